@@ -1,0 +1,143 @@
+#include "runtime/base/file_io.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace rt {
+namespace fs = std::filesystem;
+
+namespace {
+
+void SetError(FileError* error, const std::string& message) {
+  if (error) error->message = message;
+}
+
+std::string ErrnoText(const std::string& what, const std::string& path) {
+  return what + " '" + path + "': " + std::strerror(errno);
+}
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string Utf16ToUtf8(const uint8_t* p, size_t n, bool bigEndian) {
+  std::string out;
+  out.reserve(n);
+  auto unit = [&](size_t i) -> uint32_t {
+    return bigEndian ? (uint32_t(p[i]) << 8) | p[i + 1] : (uint32_t(p[i + 1]) << 8) | p[i];
+  };
+  for (size_t i = 0; i + 1 < n; i += 2) {
+    uint32_t u = unit(i);
+    if (u >= 0xD800 && u <= 0xDBFF && i + 3 < n) {
+      uint32_t lo = unit(i + 2);
+      if (lo >= 0xDC00 && lo <= 0xDFFF) {
+        AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+        i += 2;
+        continue;
+      }
+    }
+    if (u >= 0xD800 && u <= 0xDFFF) u = 0xFFFD;  // a lone surrogate
+    AppendUtf8(out, u);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string& path, FileError* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    SetError(error, ErrnoText("cannot open", path));
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    SetError(error, ErrnoText("cannot read", path));
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+std::optional<std::string> ReadAllText(const std::string& path, FileError* error) {
+  auto bytes = ReadAllBytes(path, error);
+  if (!bytes) return std::nullopt;
+  const auto& b = *bytes;
+  if (b.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF)
+    return std::string(b.begin() + 3, b.end());
+  if (b.size() >= 2 && b[0] == 0xFF && b[1] == 0xFE) return Utf16ToUtf8(b.data() + 2, b.size() - 2, false);
+  if (b.size() >= 2 && b[0] == 0xFE && b[1] == 0xFF) return Utf16ToUtf8(b.data() + 2, b.size() - 2, true);
+  return std::string(b.begin(), b.end());
+}
+
+FileError WriteAllBytes(const std::string& path, const void* data, size_t size) {
+  std::error_code ec;
+  fs::path target(path);
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  if (ec) return {"cannot create folder for '" + path + "': " + ec.message()};
+
+  static thread_local std::mt19937_64 rng{std::random_device{}()};
+  std::string temp = path + ".tmp" + std::to_string(rng() % 1000000000ULL);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return {ErrnoText("cannot create", temp)};
+  const char* p = static_cast<const char*>(data);
+  size_t left = size;
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      FileError e{ErrnoText("cannot write", temp)};
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return e;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    FileError e{ErrnoText("cannot flush", temp)};
+    ::unlink(temp.c_str());
+    return e;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    FileError e{ErrnoText("cannot replace", path)};
+    ::unlink(temp.c_str());
+    return e;
+  }
+  return {};
+}
+
+FileError WriteAllText(const std::string& path, std::string_view text) {
+  return WriteAllBytes(path, text.data(), text.size());
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool DeleteFile(const std::string& path) {
+  std::error_code ec;
+  return fs::remove(path, ec);
+}
+
+}  // namespace rt

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Configures and builds one configuration. Usage: build.sh <build-dir> <Debug|Release> [extra cmake args...]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+dir="$1"; type="$2"; shift 2
+"$root/scripts/ensure-packages.sh"
+generator=()
+command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
+if [[ -f "$dir/CMakeCache.txt" ]] && ! grep -q "CMAKE_HOME_DIRECTORY:INTERNAL=$root\$" "$dir/CMakeCache.txt"; then
+  rm -rf "$dir"   # a cache made from another checkout cannot be reused
+fi
+cmake -S "$root" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE="$type" "$@"
+cmake --build "$dir" --parallel "$(nproc)"
