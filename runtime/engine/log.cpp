@@ -1,0 +1,84 @@
+#include "runtime/engine/log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+namespace rt {
+
+const char* LogTypeName(LogType type) {
+  switch (type) {
+    case LogType::Error: return "Error";
+    case LogType::Assert: return "Assert";
+    case LogType::Warning: return "Warning";
+    case LogType::Log: return "Log";
+    case LogType::Exception: return "Exception";
+  }
+  return "Log";
+}
+
+namespace Debug {
+namespace {
+
+struct LogState {
+  std::recursive_mutex mutex;  // recursive: a handler that disconnects itself re-enters
+  Signal<void(const std::string&, const std::string&, LogType)> message;
+  std::atomic<bool> echo{true};
+  std::atomic<bool> development{
+#ifdef NDEBUG
+      false
+#else
+      true
+#endif
+  };
+};
+
+LogState& State() {
+  static LogState* state = new LogState();  // never destroyed: logging may happen during exit
+  return *state;
+}
+
+}  // namespace
+
+void Write(LogType type, std::string_view message, const Object* context) {
+  (void)context;
+  LogState& s = State();
+  std::string condition(message);
+  if (s.echo.load()) std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), condition.c_str());
+  std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  s.message.Raise(condition, std::string(), type);
+}
+
+void Log(std::string_view message, const Object* context) { Write(LogType::Log, message, context); }
+void LogWarning(std::string_view message, const Object* context) {
+  Write(LogType::Warning, message, context);
+}
+void LogError(std::string_view message, const Object* context) {
+  Write(LogType::Error, message, context);
+}
+void LogAssertion(std::string_view message, const Object* context) {
+  Write(LogType::Assert, message, context);
+}
+void LogException(std::string_view message, const Object* context) {
+  Write(LogType::Exception, message, context);
+}
+
+LogListener::LogListener(LogMessageHandler handler) {
+  LogState& s = State();
+  std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  connection_ = s.message.Connect(std::move(handler));
+}
+
+LogListener::~LogListener() {
+  LogState& s = State();
+  std::lock_guard<std::recursive_mutex> lock(s.mutex);
+  connection_.Disconnect();
+}
+
+void SetEcho(bool echo) { State().echo.store(echo); }
+
+bool IsDevelopmentBuild() { return State().development.load(); }
+void SetDevelopmentBuild(bool development) { State().development.store(development); }
+
+}  // namespace Debug
+}  // namespace rt
