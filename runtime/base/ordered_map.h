@@ -8,6 +8,7 @@
 // Adding or removing keys while iterating is not supported; replacing a value is.
 
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <unordered_map>

@@ -62,6 +62,30 @@ TEST(OrderedMap, EnumeratesLikeTheClassLibraryDictionary) {
   }
 }
 
+TEST(OrderedMap, ManyKeysKeepTheirSlotsThroughGrowth) {
+  rt::OrderedMap<int, int> map;
+  std::vector<int> expected;
+  for (int i = 0; i < 1000; ++i) {
+    int key = (i * 7919) % 1000;  // a scrambled permutation of 0..999
+    ASSERT_TRUE(map.Add(key, i));
+    expected.push_back(key);
+  }
+  // Remove every slot at an odd position, then refill: the last removed slot is filled first.
+  std::vector<int> freed;
+  for (size_t i = 1; i < expected.size(); i += 2) {
+    ASSERT_TRUE(map.Remove(expected[i]));
+    freed.push_back(static_cast<int>(i));
+  }
+  for (int n = 0; n < 500; ++n) {
+    int slot = freed[freed.size() - 1 - static_cast<size_t>(n)];
+    map.Add(5000 + n, 0);
+    expected[static_cast<size_t>(slot)] = 5000 + n;
+  }
+  map.Add(9999, 0);
+  expected.push_back(9999);
+  EXPECT_EQ(map.Keys(), expected);
+}
+
 TEST(OrderedMap, LookupsAndUpdates) {
   Map map = RunScript("a b c");
   EXPECT_FALSE(map.Add("b", 99));
@@ -93,6 +117,8 @@ TEST(OrderedMap, LookupsAndUpdates) {
   EXPECT_EQ(removed, 24);
   EXPECT_FALSE(map.Remove("b"));
   EXPECT_EQ(map.Count(), 3);
+  Map::const_iterator first = map.begin();
+  EXPECT_EQ(first->first, "a");
   map.Clear();
   EXPECT_TRUE(map.Empty());
   EXPECT_EQ(map.begin(), map.end());

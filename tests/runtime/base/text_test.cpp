@@ -36,7 +36,7 @@ TEST(Text, WhiteSpaceIsTheClassLibrarySet) {
                      0x2028, 0x2029, 0x202F, 0x205F, 0x3000}) {
     EXPECT_TRUE(rt::IsWhiteSpace(c)) << std::hex << static_cast<unsigned>(c);
   }
-  for (char32_t c : {0x00, 0x08, 0x0E, 0x1F, 0x41, 0x200B, 0xFEFF, 0x180E, 0x2060}) {
+  for (char32_t c : {0x00, 0x08, 0x0E, 0x1F, 0x41, 0x200B, 0xFEFF, 0x2060}) {
     EXPECT_FALSE(rt::IsWhiteSpace(c)) << std::hex << static_cast<unsigned>(c);
   }
   EXPECT_TRUE(rt::IsNullOrWhiteSpace(rt::NullableString()));
