@@ -79,7 +79,7 @@ TEST(Lzf, CorruptBlocksFail) {
   for (const auto& block : bad) {
     std::string error;
     EXPECT_FALSE(rt::LzfDecompress(block, 1000, &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_NE(error.find("corrupt"), std::string::npos) << error;
   }
   // Damaged real blocks either fail or stay within the limit; they never crash.
   auto packed = rt::LzfCompress(Text(4000));

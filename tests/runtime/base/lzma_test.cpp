@@ -145,5 +145,5 @@ TEST(Lzma, LimitsAreEnforced) {
   // A dictionary larger than the memory allowed.
   error.clear();
   EXPECT_FALSE(rt::LzmaAloneDecode(*file, {.maxMemory = 1024}, &error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_NE(error.find("memory"), std::string::npos) << error;
 }
