@@ -212,7 +212,16 @@ void LoadLocked(PrefsState& s) {
     return;
   }
   FileError error;
-  std::optional<std::string> text = ReadAllText(s.loadedPath, &error);
+  std::optional<std::string> text;
+  if (!std::filesystem::is_regular_file(s.loadedPath, ec)) {
+    error.message = "not a regular file";
+  } else {
+    try {  // the stream library may throw on a read error
+      text = ReadAllText(s.loadedPath, &error);
+    } catch (const std::exception& e) {
+      error.message = e.what();
+    }
+  }
   if (!text) {
     s.saveBlocked = true;
     Debug::LogError("PlayerPrefs: cannot read " + s.loadedPath + " (" + error.message +
