@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "runtime/base/file_io.h"
 #include "runtime/engine/application.h"
@@ -29,12 +31,35 @@ struct PrefsState {
   bool saveBlocked = false;  // the file on disk could not be read or moved aside: never overwrite
   std::string loadedPath;
   std::map<std::string, Value, std::less<>> values;
+  std::vector<std::pair<LogType, std::string>> logs;  // written once the lock is released
 };
 
 PrefsState& State() {
   static PrefsState* state = new PrefsState();
   return *state;
 }
+
+// Holds the lock; the lines logged meanwhile go out after it is released, so that a log
+// listener may itself use the preferences.
+class Access {
+ public:
+  Access() : s_(State()), lock_(s_.mutex) {}
+  ~Access() {
+    auto logs = std::move(s_.logs);
+    s_.logs.clear();
+    lock_.unlock();
+    for (auto& [type, text] : logs) Debug::Write(type, text);
+  }
+  PrefsState& operator*() { return s_; }
+  PrefsState* operator->() { return &s_; }
+
+ private:
+  PrefsState& s_;
+  std::unique_lock<std::mutex> lock_;
+};
+
+void Warn(PrefsState& s, std::string text) { s.logs.emplace_back(LogType::Warning, std::move(text)); }
+void Fail(PrefsState& s, std::string text) { s.logs.emplace_back(LogType::Error, std::move(text)); }
 
 // JSON text must be UTF-8; keys and strings that are not (any bytes are allowed) go as hex.
 bool IsValidUtf8(std::string_view s) {
@@ -207,7 +232,7 @@ void LoadLocked(PrefsState& s) {
   if (!std::filesystem::exists(s.loadedPath, ec)) {
     if (ec) {
       s.saveBlocked = true;
-      Debug::LogError("PlayerPrefs: cannot look for " + s.loadedPath + ": " + ec.message());
+      Fail(s, "PlayerPrefs: cannot look for " + s.loadedPath + ": " + ec.message());
     }
     return;
   }
@@ -224,7 +249,7 @@ void LoadLocked(PrefsState& s) {
   }
   if (!text) {
     s.saveBlocked = true;
-    Debug::LogError("PlayerPrefs: cannot read " + s.loadedPath + " (" + error.message +
+    Fail(s, "PlayerPrefs: cannot read " + s.loadedPath + " (" + error.message +
                     "); preferences will not be saved in this run");
     return;
   }
@@ -234,19 +259,19 @@ void LoadLocked(PrefsState& s) {
   }
   std::string aside;
   if (SetAside(s.loadedPath, &aside)) {
-    Debug::LogWarning("PlayerPrefs: " + s.loadedPath + " is corrupt; kept as " + aside +
+    Warn(s, "PlayerPrefs: " + s.loadedPath + " is corrupt; kept as " + aside +
                       ", starting with empty preferences");
   } else {
     s.saveBlocked = true;
-    Debug::LogError("PlayerPrefs: " + s.loadedPath +
+    Fail(s, "PlayerPrefs: " + s.loadedPath +
                     " is corrupt and cannot be moved aside; starting empty and not saving");
   }
 }
 
 template <class T>
 std::optional<T> GetTyped(std::string_view key) {
-  PrefsState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
+  Access access;
+  PrefsState& s = *access;
   LoadLocked(s);
   auto it = s.values.find(key);
   if (it == s.values.end()) return std::nullopt;
@@ -255,8 +280,8 @@ std::optional<T> GetTyped(std::string_view key) {
 }
 
 void SetValue(std::string_view key, Value value) {
-  PrefsState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
+  Access access;
+  PrefsState& s = *access;
   LoadLocked(s);
   auto it = s.values.find(key);
   if (it == s.values.end())
@@ -287,15 +312,15 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-  PrefsState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
+  Access access;
+  PrefsState& s = *access;
   LoadLocked(s);
   return s.values.find(key) != s.values.end();
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-  PrefsState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
+  Access access;
+  PrefsState& s = *access;
   LoadLocked(s);
   auto it = s.values.find(key);
   if (it == s.values.end()) return;
@@ -304,8 +329,8 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 }
 
 void PlayerPrefs::DeleteAll() {
-  PrefsState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
+  Access access;
+  PrefsState& s = *access;
   LoadLocked(s);
   if (s.values.empty()) return;
   s.values.clear();
@@ -313,11 +338,11 @@ void PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Save() {
-  PrefsState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
+  Access access;
+  PrefsState& s = *access;
   if (!s.loaded) return true;  // never read, never changed: the file is as it was
   if (s.saveBlocked) {
-    if (s.dirty) Debug::LogWarning("PlayerPrefs: not saved, " + s.loadedPath + " is kept as found");
+    if (s.dirty) Warn(s, "PlayerPrefs: not saved, " + s.loadedPath + " is kept as found");
     return false;
   }
   if (!s.dirty) return true;
@@ -325,11 +350,11 @@ bool PlayerPrefs::Save() {
   try {
     text = Serialize(s.values);
   } catch (const std::exception& e) {
-    Debug::LogError(std::string("PlayerPrefs: cannot encode the preferences: ") + e.what());
+    Fail(s, std::string("PlayerPrefs: cannot encode the preferences: ") + e.what());
     return false;
   }
   if (FileError error = WriteAllText(s.loadedPath, text)) {
-    Debug::LogError("PlayerPrefs: cannot write " + s.loadedPath + ": " + error.message);
+    Fail(s, "PlayerPrefs: cannot write " + s.loadedPath + ": " + error.message);
     return false;
   }
   s.dirty = false;
@@ -337,21 +362,21 @@ bool PlayerPrefs::Save() {
 }
 
 void PlayerPrefs::SetFilePath(const std::string& path) {
-  PrefsState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
+  Access access;
+  PrefsState& s = *access;
   s.filePath = path;
 }
 
 std::string PlayerPrefs::FilePath() {
-  PrefsState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
+  Access access;
+  PrefsState& s = *access;
   if (s.loaded) return s.loadedPath;
   return s.filePath.empty() ? DefaultPath() : s.filePath;
 }
 
 void PlayerPrefs::Reset() {
-  PrefsState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
+  Access access;
+  PrefsState& s = *access;
   s.filePath.clear();
   s.loaded = false;
   s.dirty = false;

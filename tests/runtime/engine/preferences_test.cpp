@@ -217,6 +217,16 @@ INSTANTIATE_TEST_SUITE_P(
         std::string("{\"format\":1,\"entries\":[{\"keyHex\":\"abc\",\"type\":\"int\",\"value\":1}]}"),
         std::string("{\"format\":1,\"entries\":[{\"key\":\"a\",\"type\":\"int\",\"value\":5000000000}]}")));
 
+TEST_F(PreferencesTest, ALogListenerMayUseThePreferencesWhileTheyWarn) {
+  ASSERT_FALSE(rt::WriteAllText(PrefsFile(), "{broken"));
+  int seen = -1;
+  rt::Debug::LogListener listener([&](const std::string&, const std::string&, rt::LogType t) {
+    if (t == rt::LogType::Warning) seen = PlayerPrefs::GetInt("x", 5);
+  });
+  PlayerPrefs::SetInt("x", 6);
+  EXPECT_EQ(seen, 6);  // the warning went out after the store was ready and unlocked
+}
+
 TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverOverwritten) {
   // A folder where the file should be: it cannot be read, nor may it be replaced.
   std::filesystem::create_directories(PrefsFile());
