@@ -17,10 +17,14 @@ struct PlatformName {
   const char* name;
 };
 constexpr PlatformName kPlatformNames[] = {
-    {RuntimePlatform::OSXEditor, "OSXEditor"},         {RuntimePlatform::OSXPlayer, "OSXPlayer"},
-    {RuntimePlatform::WindowsPlayer, "WindowsPlayer"}, {RuntimePlatform::WindowsEditor, "WindowsEditor"},
-    {RuntimePlatform::IPhonePlayer, "IPhonePlayer"},   {RuntimePlatform::Android, "Android"},
-    {RuntimePlatform::LinuxPlayer, "LinuxPlayer"},     {RuntimePlatform::LinuxEditor, "LinuxEditor"},
+    {RuntimePlatform::OSXEditor, "OSXEditor"},
+    {RuntimePlatform::OSXPlayer, "OSXPlayer"},
+    {RuntimePlatform::WindowsPlayer, "WindowsPlayer"},
+    {RuntimePlatform::WindowsEditor, "WindowsEditor"},
+    {RuntimePlatform::IPhonePlayer, "IPhonePlayer"},
+    {RuntimePlatform::Android, "Android"},
+    {RuntimePlatform::LinuxPlayer, "LinuxPlayer"},
+    {RuntimePlatform::LinuxEditor, "LinuxEditor"},
 };
 
 std::string TrimTrailingSlashes(std::string path) {
@@ -43,7 +47,7 @@ std::string ExecutableFolder() {
 }
 
 struct AppState {
-  std::mutex mutex;  // guards the texts below
+  std::mutex mutex;                // guards the texts below
   std::string persistentDataPath;  // empty: the default
   std::string temporaryCachePath;
   std::string dataPath;
@@ -152,8 +156,10 @@ bool Application::IsEditor() {
   switch (Platform()) {
     case RuntimePlatform::OSXEditor:
     case RuntimePlatform::WindowsEditor:
-    case RuntimePlatform::LinuxEditor: return true;
-    default: return false;
+    case RuntimePlatform::LinuxEditor:
+      return true;
+    default:
+      return false;
   }
 }
 bool Application::IsMobilePlatform() {

@@ -32,8 +32,11 @@ const char* RuntimePlatformName(RuntimePlatform platform);
 // Case-insensitive; false for an unknown name.
 bool ParseRuntimePlatform(std::string_view name, RuntimePlatform* platform);
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1,
-                                 ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+  NotReachable = 0,
+  ReachableViaCarrierDataNetwork = 1,
+  ReachableViaLocalAreaNetwork = 2
+};
 
 class Application {
  public:

@@ -29,9 +29,9 @@ class LayerMask {
 };
 
 struct SortingLayerInfo {
-  int id;             // stable id, "Default" is 0
+  int id;  // stable id, "Default" is 0
   std::string name;
-  int value;          // drawing order: 0 for the back-most ("Default"), then 1, 2, ...
+  int value;  // drawing order: 0 for the back-most ("Default"), then 1, 2, ...
 };
 
 class SortingLayer {

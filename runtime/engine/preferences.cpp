@@ -58,7 +58,9 @@ class Access {
   std::unique_lock<std::mutex> lock_;
 };
 
-void Warn(PrefsState& s, std::string text) { s.logs.emplace_back(LogType::Warning, std::move(text)); }
+void Warn(PrefsState& s, std::string text) {
+  s.logs.emplace_back(LogType::Warning, std::move(text));
+}
 void Fail(PrefsState& s, std::string text) { s.logs.emplace_back(LogType::Error, std::move(text)); }
 
 // JSON text must be UTF-8; keys and strings that are not (any bytes are allowed) go as hex.
@@ -68,11 +70,21 @@ bool IsValidUtf8(std::string_view s) {
     auto c = static_cast<unsigned char>(s[i]);
     size_t extra;
     uint32_t cp;
-    if (c < 0x80) { ++i; continue; }
-    if (c >= 0xC2 && c <= 0xDF) { extra = 1; cp = c & 0x1F; }
-    else if (c >= 0xE0 && c <= 0xEF) { extra = 2; cp = c & 0x0F; }
-    else if (c >= 0xF0 && c <= 0xF4) { extra = 3; cp = c & 0x07; }
-    else return false;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    if (c >= 0xC2 && c <= 0xDF) {
+      extra = 1;
+      cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      extra = 2;
+      cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      extra = 3;
+      cp = c & 0x07;
+    } else
+      return false;
     if (i + extra >= s.size()) return false;
     for (size_t k = 1; k <= extra; ++k) {
       auto cc = static_cast<unsigned char>(s[i + k]);
@@ -142,9 +154,12 @@ std::string Serialize(const std::map<std::string, Value, std::less<>>& values) {
     } else if (const float* f = std::get_if<float>(&value)) {
       entry["type"] = "float";
       // JSON has no NaN or infinities.
-      if (std::isnan(*f)) entry["value"] = "NaN";
-      else if (std::isinf(*f)) entry["value"] = *f > 0 ? "Infinity" : "-Infinity";
-      else entry["value"] = static_cast<double>(*f);
+      if (std::isnan(*f))
+        entry["value"] = "NaN";
+      else if (std::isinf(*f))
+        entry["value"] = *f > 0 ? "Infinity" : "-Infinity";
+      else
+        entry["value"] = static_cast<double>(*f);
     } else {
       entry["type"] = "string";
       PutText(entry, "value", std::get<std::string>(value));
@@ -184,10 +199,14 @@ std::optional<std::map<std::string, Value, std::less<>>> Parse(const std::string
           values[*key] = static_cast<float>(value->get<double>());
         } else if (value->is_string()) {
           std::string s = value->get<std::string>();
-          if (s == "NaN") values[*key] = std::nanf("");
-          else if (s == "Infinity") values[*key] = INFINITY;
-          else if (s == "-Infinity") values[*key] = -INFINITY;
-          else return std::nullopt;
+          if (s == "NaN")
+            values[*key] = std::nanf("");
+          else if (s == "Infinity")
+            values[*key] = INFINITY;
+          else if (s == "-Infinity")
+            values[*key] = -INFINITY;
+          else
+            return std::nullopt;
         } else {
           return std::nullopt;
         }
@@ -250,7 +269,7 @@ void LoadLocked(PrefsState& s) {
   if (!text) {
     s.saveBlocked = true;
     Fail(s, "PlayerPrefs: cannot read " + s.loadedPath + " (" + error.message +
-                    "); preferences will not be saved in this run");
+                "); preferences will not be saved in this run");
     return;
   }
   if (auto values = Parse(*text)) {
@@ -260,11 +279,11 @@ void LoadLocked(PrefsState& s) {
   std::string aside;
   if (SetAside(s.loadedPath, &aside)) {
     Warn(s, "PlayerPrefs: " + s.loadedPath + " is corrupt; kept as " + aside +
-                      ", starting with empty preferences");
+                ", starting with empty preferences");
   } else {
     s.saveBlocked = true;
     Fail(s, "PlayerPrefs: " + s.loadedPath +
-                    " is corrupt and cannot be moved aside; starting empty and not saving");
+                " is corrupt and cannot be moved aside; starting empty and not saving");
   }
 }
 

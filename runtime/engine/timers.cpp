@@ -102,8 +102,7 @@ int64_t ManualTimers::NowMs() const {
 }
 
 TimerId ManualTimers::ScheduleOnce(int64_t delayMs, std::function<void()> callback) {
-  return queue_.Add(SaturatingAdd(NowMs(), std::max<int64_t>(0, delayMs)), 0,
-                    std::move(callback));
+  return queue_.Add(SaturatingAdd(NowMs(), std::max<int64_t>(0, delayMs)), 0, std::move(callback));
 }
 
 TimerId ManualTimers::SchedulePeriodic(int64_t firstDelayMs, int64_t periodMs,
@@ -136,7 +135,9 @@ size_t ManualTimers::AdvanceBy(int64_t ms) {
 
 // --- RealTimeTimers ---
 
-RealTimeTimers::RealTimeTimers() : startNs_(SteadyNs()) { thread_ = std::thread([this] { Loop(); }); }
+RealTimeTimers::RealTimeTimers() : startNs_(SteadyNs()) {
+  thread_ = std::thread([this] { Loop(); });
+}
 
 RealTimeTimers::~RealTimeTimers() {
   {
@@ -151,8 +152,8 @@ RealTimeTimers::~RealTimeTimers() {
 int64_t RealTimeTimers::NowMs() const { return (SteadyNs() - startNs_) / 1000000; }
 
 TimerId RealTimeTimers::ScheduleOnce(int64_t delayMs, std::function<void()> callback) {
-  TimerId id = queue_.Add(SaturatingAdd(NowMs(), std::max<int64_t>(0, delayMs)), 0,
-                          std::move(callback));
+  TimerId id =
+      queue_.Add(SaturatingAdd(NowMs(), std::max<int64_t>(0, delayMs)), 0, std::move(callback));
   Wake();
   return id;
 }

@@ -1,3 +1,5 @@
+#include "runtime/engine/application.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "runtime/engine/application.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/screen.h"
 #include "runtime/engine/url_escape.h"
@@ -151,8 +152,14 @@ TEST_F(ApplicationTest, DefaultFoldersFollowTheUserFolders) {
   EXPECT_TRUE(std::filesystem::is_directory(root + "/data/Maker/Game"));
   const std::string data = Application::DataPath();
   EXPECT_EQ(data.substr(data.size() - 7), "/Assets");
-  if (oldData) ::setenv("XDG_DATA_HOME", savedData.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
-  if (oldCache) ::setenv("XDG_CACHE_HOME", savedCache.c_str(), 1); else ::unsetenv("XDG_CACHE_HOME");
+  if (oldData)
+    ::setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
+  if (oldCache)
+    ::setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
+  else
+    ::unsetenv("XDG_CACHE_HOME");
 }
 
 TEST_F(ApplicationTest, OpenedUrlsAreRecordedInOrderAndLogged) {

@@ -1,9 +1,9 @@
+#include "runtime/engine/layers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "runtime/engine/layers.h"
 
 namespace {
 
@@ -25,9 +25,14 @@ struct LayerCase {
 };
 
 TEST_F(LayersTest, BuiltInLayers) {
-  const LayerCase cases[] = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2},
-                             {"Water", 4},   {"UI", 5},           {"Field", -1},
-                             {"ui", -1},     {"", -1}};
+  const LayerCase cases[] = {{"Default", 0},
+                             {"TransparentFX", 1},
+                             {"Ignore Raycast", 2},
+                             {"Water", 4},
+                             {"UI", 5},
+                             {"Field", -1},
+                             {"ui", -1},
+                             {"", -1}};
   for (const LayerCase& c : cases) {
     EXPECT_EQ(LayerMask::NameToLayer(c.name), c.index) << c.name;
     if (c.index >= 0) {
@@ -39,8 +44,8 @@ TEST_F(LayersTest, BuiltInLayers) {
 
 TEST_F(LayersTest, GameLayers) {
   rt::RegisterGameLayers();
-  const LayerCase cases[] = {{"UI", 5}, {"Field", 8}, {"BuildObject", 9}, {"Character", 10},
-                             {"Default", 0}, {"Shadow", -1}};
+  const LayerCase cases[] = {{"UI", 5},         {"Field", 8},   {"BuildObject", 9},
+                             {"Character", 10}, {"Default", 0}, {"Shadow", -1}};
   for (const LayerCase& c : cases) EXPECT_EQ(LayerMask::NameToLayer(c.name), c.index) << c.name;
   EXPECT_EQ(LayerMask::GetMask({"UI", "Character", "no such layer"}), (1 << 5) | (1 << 10));
   EXPECT_EQ(LayerMask::GetMask({}), 0);
@@ -81,7 +86,8 @@ TEST_F(LayersTest, GameSortingLayersInDrawingOrder) {
     EXPECT_EQ(SortingLayer::GetLayerValueFromName(names[i]), static_cast<int>(i));
     EXPECT_EQ(SortingLayer::GetLayerValueFromID(id), static_cast<int>(i));
   }
-  EXPECT_GT(SortingLayer::GetLayerValueFromName("UI"), SortingLayer::GetLayerValueFromName("Field"));
+  EXPECT_GT(SortingLayer::GetLayerValueFromName("UI"),
+            SortingLayer::GetLayerValueFromName("Field"));
   // Registering again gives the same tables, not doubled ones.
   rt::RegisterGameLayers();
   EXPECT_EQ(SortingLayer::Layers().size(), names.size());

@@ -1,3 +1,5 @@
+#include "runtime/engine/main_thread_dispatcher.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "runtime/engine/log.h"
-#include "runtime/engine/main_thread_dispatcher.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "runtime/engine/preferences.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -10,7 +12,6 @@
 #include "runtime/base/file_io.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/log.h"
-#include "runtime/engine/preferences.h"
 #include "temp_dir.h"
 
 namespace {
@@ -211,11 +212,15 @@ INSTANTIATE_TEST_SUITE_P(
         std::string("not json at all"), std::string(""), std::string("{\"format\":1,\"entr"),
         std::string("[1,2,3]"),
         std::string("{\"format\":2,\"entries\":[]}"),  // a format this build cannot read
-        std::string("{\"format\":1,\"entries\":[{\"key\":\"a\",\"type\":\"int\",\"value\":\"x\"}]}"),
+        std::string(
+            "{\"format\":1,\"entries\":[{\"key\":\"a\",\"type\":\"int\",\"value\":\"x\"}]}"),
         std::string("{\"format\":1,\"entries\":[{\"key\":\"a\",\"type\":\"int\",\"value\":1e40}]}"),
-        std::string("{\"format\":1,\"entries\":[{\"key\":\"a\",\"type\":\"bool\",\"value\":true}]}"),
-        std::string("{\"format\":1,\"entries\":[{\"keyHex\":\"abc\",\"type\":\"int\",\"value\":1}]}"),
-        std::string("{\"format\":1,\"entries\":[{\"key\":\"a\",\"type\":\"int\",\"value\":5000000000}]}")));
+        std::string(
+            "{\"format\":1,\"entries\":[{\"key\":\"a\",\"type\":\"bool\",\"value\":true}]}"),
+        std::string(
+            "{\"format\":1,\"entries\":[{\"keyHex\":\"abc\",\"type\":\"int\",\"value\":1}]}"),
+        std::string(
+            "{\"format\":1,\"entries\":[{\"key\":\"a\",\"type\":\"int\",\"value\":5000000000}]}")));
 
 TEST_F(PreferencesTest, ALogListenerMayUseThePreferencesWhileTheyWarn) {
   ASSERT_FALSE(rt::WriteAllText(PrefsFile(), "{broken"));

@@ -1,3 +1,5 @@
+#include "runtime/engine/thread_pool.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,7 +11,6 @@
 
 #include "runtime/engine/log.h"
 #include "runtime/engine/main_thread_dispatcher.h"
-#include "runtime/engine/thread_pool.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ TEST_F(ThreadPoolTest, ShutdownDroppingPendingWorkWaitsForTheRunningItem) {
   EXPECT_EQ(pool.PendingCount(), 5u);
 
   std::promise<size_t> dropped;
-  std::thread stopper([&] { dropped.set_value(pool.Shutdown(ThreadPool::ShutdownMode::DropPending)); });
+  std::thread stopper(
+      [&] { dropped.set_value(pool.Shutdown(ThreadPool::ShutdownMode::DropPending)); });
   while (!pool.IsShutDown()) std::this_thread::yield();
   EXPECT_FALSE(pool.Submit([&] { ++later; }));
   release.set_value();

@@ -1,3 +1,5 @@
+#include "runtime/engine/timers.h"
+
 #include <gtest/gtest.h>
 
 #include <future>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "runtime/engine/log.h"
-#include "runtime/engine/timers.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(ManualTimersTest, CallbacksMayScheduleAndCancel) {
   });
   timers_.ScheduleOnce(100, [&] {
     fired_.emplace_back("outer", timers_.NowMs());
-    timers_.ScheduleOnce(50, Record("inner"));    // falls due within the same advance
+    timers_.ScheduleOnce(50, Record("inner"));  // falls due within the same advance
     timers_.ScheduleOnce(500, Record("too late"));
   });
   timers_.AdvanceBy(200);
