@@ -54,9 +54,9 @@ struct AppState {
   std::string streamingAssetsPath;
   std::vector<std::string> openedUrls;
   std::string version = "1.0";
-  std::string identifier = "com.DefaultCompany.Client";
+  std::string identifier = "com.company.client";
   std::string productName = "Client";
-  std::string companyName = "DefaultCompany";
+  std::string companyName = "Company";
   std::string languageCode = "en";
 
   std::atomic<bool> quitRequested{false};
@@ -267,9 +267,9 @@ void Application::Reset() {
     s.streamingAssetsPath.clear();
     s.openedUrls.clear();
     s.version = "1.0";
-    s.identifier = "com.DefaultCompany.Client";
+    s.identifier = "com.company.client";
     s.productName = "Client";
-    s.companyName = "DefaultCompany";
+    s.companyName = "Company";
     s.languageCode = "en";
   }
   s.quitRequested.store(false);
