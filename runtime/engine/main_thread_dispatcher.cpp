@@ -1,11 +1,23 @@
 #include "runtime/engine/main_thread_dispatcher.h"
 
+#include <deque>
 #include <exception>
+#include <mutex>
 #include <string>
 
 #include "runtime/engine/log.h"
 
 namespace rt {
+
+struct MainThreadDispatcher::State {
+  std::mutex mutex;
+  std::deque<Action> queue;
+  unsigned long generation = 0;  // counts Clear calls
+  bool draining = false;
+};
+
+MainThreadDispatcher::MainThreadDispatcher() : s_(std::make_unique<State>()) {}
+MainThreadDispatcher::~MainThreadDispatcher() = default;
 
 MainThreadDispatcher& MainThreadDispatcher::Main() {
   static MainThreadDispatcher* dispatcher = new MainThreadDispatcher();  // outlives late posts
@@ -14,8 +26,8 @@ MainThreadDispatcher& MainThreadDispatcher::Main() {
 
 void MainThreadDispatcher::Post(Action action) {
   if (!action) return;
-  std::lock_guard<std::mutex> lock(mutex_);
-  queue_.push_back(std::move(action));
+  std::lock_guard<std::mutex> lock(s_->mutex);
+  s_->queue.push_back(std::move(action));
 }
 
 size_t MainThreadDispatcher::DrainAll() { return Drain(static_cast<size_t>(-1)); }
@@ -24,25 +36,25 @@ size_t MainThreadDispatcher::Drain(size_t maxActions) {
   std::deque<Action> batch;
   unsigned long generation;
   {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (draining_ || maxActions == 0) return 0;
-    if (maxActions >= queue_.size()) {
-      batch.swap(queue_);
+    std::lock_guard<std::mutex> lock(s_->mutex);
+    if (s_->draining || maxActions == 0) return 0;
+    if (maxActions >= s_->queue.size()) {
+      batch.swap(s_->queue);
     } else {
       for (size_t i = 0; i < maxActions; ++i) {
-        batch.push_back(std::move(queue_.front()));
-        queue_.pop_front();
+        batch.push_back(std::move(s_->queue.front()));
+        s_->queue.pop_front();
       }
     }
     if (batch.empty()) return 0;
-    draining_ = true;
-    generation = generation_;
+    s_->draining = true;
+    generation = s_->generation;
   }
   size_t ran = 0;
   for (Action& action : batch) {
     {
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (generation_ != generation) break;  // cleared by an action
+      std::lock_guard<std::mutex> lock(s_->mutex);
+      if (s_->generation != generation) break;  // cleared by an action
     }
     ++ran;
     try {
@@ -54,24 +66,24 @@ size_t MainThreadDispatcher::Drain(size_t maxActions) {
     }
     action = nullptr;  // release captures now, on the main thread
   }
-  std::lock_guard<std::mutex> lock(mutex_);
-  draining_ = false;
+  std::lock_guard<std::mutex> lock(s_->mutex);
+  s_->draining = false;
   return ran;
 }
 
 void MainThreadDispatcher::Clear() {
   std::deque<Action> dropped;
   {
-    std::lock_guard<std::mutex> lock(mutex_);
-    dropped.swap(queue_);
-    ++generation_;
+    std::lock_guard<std::mutex> lock(s_->mutex);
+    dropped.swap(s_->queue);
+    ++s_->generation;
   }
   // Destroyed outside the lock: a capture's destructor may post.
 }
 
 size_t MainThreadDispatcher::PendingCount() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return queue_.size();
+  std::lock_guard<std::mutex> lock(s_->mutex);
+  return s_->queue.size();
 }
 
 }  // namespace rt

@@ -6,9 +6,8 @@
 // does nothing, so the order is kept.
 
 #include <cstddef>
-#include <deque>
 #include <functional>
-#include <mutex>
+#include <memory>
 
 namespace rt {
 
@@ -16,7 +15,8 @@ class MainThreadDispatcher {
  public:
   using Action = std::function<void()>;
 
-  MainThreadDispatcher() = default;
+  MainThreadDispatcher();
+  ~MainThreadDispatcher();
   MainThreadDispatcher(const MainThreadDispatcher&) = delete;
   MainThreadDispatcher& operator=(const MainThreadDispatcher&) = delete;
 
@@ -37,10 +37,8 @@ class MainThreadDispatcher {
   size_t PendingCount() const;
 
  private:
-  mutable std::mutex mutex_;
-  std::deque<Action> queue_;
-  unsigned long generation_ = 0;  // counts Clear calls
-  bool draining_ = false;
+  struct State;
+  std::unique_ptr<State> s_;
 };
 
 }  // namespace rt

@@ -1,69 +1,88 @@
 #include "runtime/engine/thread_pool.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <exception>
-#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "runtime/engine/log.h"
 
 namespace rt {
 
-ThreadPool::ThreadPool(size_t threadCount) {
+struct ThreadPool::State {
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<Work> queue;
+  bool stopping = false;
+  bool dropPending = false;
+  std::vector<std::thread> threads;
+  std::mutex joinMutex;  // one Shutdown joins; a concurrent one waits for it
+
+  void WorkerLoop();
+};
+
+ThreadPool::ThreadPool(size_t threadCount) : s_(std::make_unique<State>()) {
   threadCount = std::max<size_t>(1, threadCount);
-  threads_.reserve(threadCount);
-  for (size_t i = 0; i < threadCount; ++i) threads_.emplace_back([this] { WorkerLoop(); });
+  s_->threads.reserve(threadCount);
+  State* s = s_.get();
+  for (size_t i = 0; i < threadCount; ++i) s_->threads.emplace_back([s] { s->WorkerLoop(); });
 }
+
+size_t ThreadPool::ThreadCount() const { return s_->threads.size(); }
 
 ThreadPool::~ThreadPool() { Shutdown(ShutdownMode::DropPending); }
 
 bool ThreadPool::Submit(Work work) {
   if (!work) return false;
   {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (stopping_) return false;
-    queue_.push_back(std::move(work));
+    std::lock_guard<std::mutex> lock(s_->mutex);
+    if (s_->stopping) return false;
+    s_->queue.push_back(std::move(work));
   }
-  wake_.notify_one();
+  s_->wake.notify_one();
   return true;
 }
 
 size_t ThreadPool::Shutdown(ShutdownMode mode) {
   std::deque<Work> dropped;
   {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!stopping_) {
-      stopping_ = true;
-      dropPending_ = mode == ShutdownMode::DropPending;
+    std::lock_guard<std::mutex> lock(s_->mutex);
+    if (!s_->stopping) {
+      s_->stopping = true;
+      s_->dropPending = mode == ShutdownMode::DropPending;
     }
-    if (dropPending_) dropped.swap(queue_);
+    if (s_->dropPending) dropped.swap(s_->queue);
   }
-  wake_.notify_all();
-  std::lock_guard<std::mutex> joinLock(joinMutex_);
-  for (std::thread& t : threads_)
+  s_->wake.notify_all();
+  std::lock_guard<std::mutex> joinLock(s_->joinMutex);
+  for (std::thread& t : s_->threads)
     if (t.joinable()) t.join();
   return dropped.size();
 }
 
 size_t ThreadPool::PendingCount() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return queue_.size();
+  std::lock_guard<std::mutex> lock(s_->mutex);
+  return s_->queue.size();
 }
 
 bool ThreadPool::IsShutDown() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return stopping_;
+  std::lock_guard<std::mutex> lock(s_->mutex);
+  return s_->stopping;
 }
 
-void ThreadPool::WorkerLoop() {
+void ThreadPool::State::WorkerLoop() {
   for (;;) {
     Work work;
     {
-      std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-      if (queue_.empty() || (stopping_ && dropPending_)) return;
-      work = std::move(queue_.front());
-      queue_.pop_front();
+      std::unique_lock<std::mutex> lock(mutex);
+      wake.wait(lock, [this] { return stopping || !queue.empty(); });
+      if (queue.empty() || (stopping && dropPending)) return;
+      work = std::move(queue.front());
+      queue.pop_front();
     }
     try {
       work();

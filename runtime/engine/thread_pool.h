@@ -7,13 +7,9 @@
 // running. After shutdown has begun, Submit refuses new work (returns false), also from work
 // items. Work that throws is logged. Do not shut a pool down from one of its own work items.
 
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <memory>
 
 namespace rt {
 
@@ -31,7 +27,7 @@ class ThreadPool {
   // Idempotent; returns how many pending items were dropped.
   size_t Shutdown(ShutdownMode mode = ShutdownMode::DropPending);
 
-  size_t ThreadCount() const { return threads_.size(); }
+  size_t ThreadCount() const;
   size_t PendingCount() const;
   bool IsShutDown() const;
 
@@ -41,15 +37,8 @@ class ThreadPool {
   static void ResetShared();
 
  private:
-  void WorkerLoop();
-
-  mutable std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Work> queue_;
-  bool stopping_ = false;
-  bool dropPending_ = false;
-  std::vector<std::thread> threads_;
-  std::mutex joinMutex_;  // one Shutdown joins; a concurrent one waits for it
+  struct State;
+  std::unique_ptr<State> s_;
 };
 
 }  // namespace rt

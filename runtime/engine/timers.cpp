@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <unordered_map>
+#include <utility>
 
 #include "runtime/engine/log.h"
 
@@ -27,49 +33,67 @@ int64_t SteadyNs() {
 
 // --- TimerQueue ---
 
+struct TimerQueue::State {
+  struct Entry {
+    TimerId id;
+    int64_t periodMs;
+    std::shared_ptr<std::function<void()>> callback;  // shared by a periodic timer's turns
+  };
+  using Key = std::pair<int64_t, uint64_t>;  // due time, scheduling sequence
+  std::mutex mutex;
+  std::map<Key, Entry> byDue;
+  std::unordered_map<TimerId, Key> byId;
+  TimerId nextId = 1;
+  uint64_t nextSequence = 0;
+};
+
+TimerQueue::TimerQueue() : s_(std::make_unique<State>()) {}
+TimerQueue::~TimerQueue() = default;
+
 TimerId TimerQueue::Add(int64_t dueMs, int64_t periodMs, std::function<void()> callback) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  TimerId id = nextId_++;
-  Key key{dueMs, nextSequence_++};
-  byDue_.emplace(key, Entry{id, std::max<int64_t>(0, periodMs),
-                            std::make_shared<std::function<void()>>(std::move(callback))});
-  byId_.emplace(id, key);
+  std::lock_guard<std::mutex> lock(s_->mutex);
+  TimerId id = s_->nextId++;
+  State::Key key{dueMs, s_->nextSequence++};
+  s_->byDue.emplace(key,
+                    State::Entry{id, std::max<int64_t>(0, periodMs),
+                                 std::make_shared<std::function<void()>>(std::move(callback))});
+  s_->byId.emplace(id, key);
   return id;
 }
 
 bool TimerQueue::Cancel(TimerId id) {
   std::shared_ptr<std::function<void()>> callback;  // destroyed after the lock is released
-  std::lock_guard<std::mutex> lock(mutex_);
-  auto it = byId_.find(id);
-  if (it == byId_.end()) return false;
-  auto entry = byDue_.find(it->second);
+  std::lock_guard<std::mutex> lock(s_->mutex);
+  auto it = s_->byId.find(id);
+  if (it == s_->byId.end()) return false;
+  auto entry = s_->byDue.find(it->second);
   callback = std::move(entry->second.callback);
-  byDue_.erase(entry);
-  byId_.erase(it);
+  s_->byDue.erase(entry);
+  s_->byId.erase(it);
   return true;
 }
 
 std::optional<int64_t> TimerQueue::NextDueMs() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (byDue_.empty()) return std::nullopt;
-  return byDue_.begin()->first.first;
+  std::lock_guard<std::mutex> lock(s_->mutex);
+  if (s_->byDue.empty()) return std::nullopt;
+  return s_->byDue.begin()->first.first;
 }
 
 bool TimerQueue::RunOneDue(int64_t nowMs) {
   std::shared_ptr<std::function<void()>> callback;
   {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (byDue_.empty() || byDue_.begin()->first.first > nowMs) return false;
-    auto node = byDue_.extract(byDue_.begin());
-    Entry& entry = node.mapped();
+    std::lock_guard<std::mutex> lock(s_->mutex);
+    if (s_->byDue.empty() || s_->byDue.begin()->first.first > nowMs) return false;
+    auto node = s_->byDue.extract(s_->byDue.begin());
+    State::Entry& entry = node.mapped();
     callback = entry.callback;
     if (entry.periodMs > 0) {
       // Put back before running, so the callback can cancel its own next turn.
-      node.key() = Key{SaturatingAdd(node.key().first, entry.periodMs), nextSequence_++};
-      byId_[entry.id] = node.key();
-      byDue_.insert(std::move(node));
+      node.key() = State::Key{SaturatingAdd(node.key().first, entry.periodMs), s_->nextSequence++};
+      s_->byId[entry.id] = node.key();
+      s_->byDue.insert(std::move(node));
     } else {
-      byId_.erase(entry.id);
+      s_->byId.erase(entry.id);
     }
   }
   try {
@@ -83,23 +107,20 @@ bool TimerQueue::RunOneDue(int64_t nowMs) {
 }
 
 void TimerQueue::Clear() {
-  std::map<Key, Entry> dropped;
-  std::lock_guard<std::mutex> lock(mutex_);
-  dropped.swap(byDue_);
-  byId_.clear();
+  std::map<State::Key, State::Entry> dropped;
+  std::lock_guard<std::mutex> lock(s_->mutex);
+  dropped.swap(s_->byDue);
+  s_->byId.clear();
 }
 
 size_t TimerQueue::Count() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return byDue_.size();
+  std::lock_guard<std::mutex> lock(s_->mutex);
+  return s_->byDue.size();
 }
 
 // --- ManualTimers ---
 
-int64_t ManualTimers::NowMs() const {
-  std::lock_guard<std::mutex> lock(nowMutex_);
-  return now_;
-}
+int64_t ManualTimers::NowMs() const { return now_.load(); }
 
 TimerId ManualTimers::ScheduleOnce(int64_t delayMs, std::function<void()> callback) {
   return queue_.Add(SaturatingAdd(NowMs(), std::max<int64_t>(0, delayMs)), 0, std::move(callback));
@@ -120,87 +141,95 @@ size_t ManualTimers::AdvanceBy(int64_t ms) {
   for (;;) {
     std::optional<int64_t> next = queue_.NextDueMs();
     if (!next || *next > target) break;
-    int64_t now;
-    {
-      std::lock_guard<std::mutex> lock(nowMutex_);
-      now_ = std::max(now_, *next);
-      now = now_;
-    }
+    int64_t now = std::max(now_.load(), *next);
+    now_.store(now);
     if (queue_.RunOneDue(now)) ++ran;
   }
-  std::lock_guard<std::mutex> lock(nowMutex_);
-  now_ = std::max(now_, target);
+  now_.store(std::max(now_.load(), target));
   return ran;
 }
 
 // --- RealTimeTimers ---
 
-RealTimeTimers::RealTimeTimers() : startNs_(SteadyNs()) {
-  thread_ = std::thread([this] { Loop(); });
+struct RealTimeTimers::State {
+  TimerQueue queue;
+  std::mutex wakeMutex;
+  std::condition_variable wake;
+  uint64_t changes = 0;  // bumped on every schedule, so the thread re-reads the next due time
+  bool stopping = false;
+  int64_t startNs = SteadyNs();
+  std::thread thread;
+
+  int64_t NowMs() const { return (SteadyNs() - startNs) / 1000000; }
+
+  void Wake() {
+    {
+      std::lock_guard<std::mutex> lock(wakeMutex);
+      ++changes;
+    }
+    wake.notify_all();
+  }
+
+  void Loop() {
+    constexpr int64_t kLongestWaitMs = 60 * 60 * 1000;
+    std::unique_lock<std::mutex> lock(wakeMutex);
+    while (!stopping) {
+      uint64_t seen = changes;
+      std::optional<int64_t> next = queue.NextDueMs();
+      int64_t now = NowMs();
+      if (next && *next <= now) {
+        lock.unlock();
+        queue.RunOneDue(now);
+        lock.lock();
+        continue;
+      }
+      auto changed = [&] { return stopping || changes != seen; };
+      if (next)
+        wake.wait_for(lock, std::chrono::milliseconds(std::min(*next - now, kLongestWaitMs)),
+                      changed);
+      else
+        wake.wait(lock, changed);
+    }
+  }
+};
+
+RealTimeTimers::RealTimeTimers() : s_(std::make_unique<State>()) {
+  State* s = s_.get();
+  s_->thread = std::thread([s] { s->Loop(); });
 }
 
 RealTimeTimers::~RealTimeTimers() {
   {
-    std::lock_guard<std::mutex> lock(wakeMutex_);
-    stopping_ = true;
+    std::lock_guard<std::mutex> lock(s_->wakeMutex);
+    s_->stopping = true;
   }
-  wake_.notify_all();
-  if (thread_.joinable()) thread_.join();
-  queue_.Clear();
+  s_->wake.notify_all();
+  if (s_->thread.joinable()) s_->thread.join();
+  s_->queue.Clear();
 }
 
-int64_t RealTimeTimers::NowMs() const { return (SteadyNs() - startNs_) / 1000000; }
+int64_t RealTimeTimers::NowMs() const { return s_->NowMs(); }
 
 TimerId RealTimeTimers::ScheduleOnce(int64_t delayMs, std::function<void()> callback) {
   TimerId id =
-      queue_.Add(SaturatingAdd(NowMs(), std::max<int64_t>(0, delayMs)), 0, std::move(callback));
-  Wake();
+      s_->queue.Add(SaturatingAdd(NowMs(), std::max<int64_t>(0, delayMs)), 0, std::move(callback));
+  s_->Wake();
   return id;
 }
 
 TimerId RealTimeTimers::SchedulePeriodic(int64_t firstDelayMs, int64_t periodMs,
                                          std::function<void()> callback) {
-  TimerId id = queue_.Add(SaturatingAdd(NowMs(), std::max<int64_t>(0, firstDelayMs)),
-                          std::max<int64_t>(1, periodMs), std::move(callback));
-  Wake();
+  TimerId id = s_->queue.Add(SaturatingAdd(NowMs(), std::max<int64_t>(0, firstDelayMs)),
+                             std::max<int64_t>(1, periodMs), std::move(callback));
+  s_->Wake();
   return id;
 }
 
 bool RealTimeTimers::Cancel(TimerId id) {
   // The thread needs no wake-up: at worst it wakes for a timer that is gone and sleeps again.
-  return queue_.Cancel(id);
+  return s_->queue.Cancel(id);
 }
 
-size_t RealTimeTimers::PendingCount() const { return queue_.Count(); }
-
-void RealTimeTimers::Wake() {
-  {
-    std::lock_guard<std::mutex> lock(wakeMutex_);
-    ++changes_;
-  }
-  wake_.notify_all();
-}
-
-void RealTimeTimers::Loop() {
-  constexpr int64_t kLongestWaitMs = 60 * 60 * 1000;
-  std::unique_lock<std::mutex> lock(wakeMutex_);
-  while (!stopping_) {
-    uint64_t seen = changes_;
-    std::optional<int64_t> next = queue_.NextDueMs();
-    int64_t now = NowMs();
-    if (next && *next <= now) {
-      lock.unlock();
-      queue_.RunOneDue(now);
-      lock.lock();
-      continue;
-    }
-    auto changed = [&] { return stopping_ || changes_ != seen; };
-    if (next)
-      wake_.wait_for(lock, std::chrono::milliseconds(std::min(*next - now, kLongestWaitMs)),
-                     changed);
-    else
-      wake_.wait(lock, changed);
-  }
-}
+size_t RealTimeTimers::PendingCount() const { return s_->queue.Count(); }
 
 }  // namespace rt

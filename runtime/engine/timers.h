@@ -10,16 +10,12 @@
 // stopped a timer that was still to fire; a callback that is already running is not
 // interrupted, but a cancelled periodic timer fires no more. A callback that throws is logged.
 
-#include <condition_variable>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
-#include <unordered_map>
-#include <utility>
 
 namespace rt {
 
@@ -42,6 +38,11 @@ class Timers {
 // The thread-safe ordered set of timers that both services share.
 class TimerQueue {
  public:
+  TimerQueue();
+  ~TimerQueue();
+  TimerQueue(const TimerQueue&) = delete;
+  TimerQueue& operator=(const TimerQueue&) = delete;
+
   TimerId Add(int64_t dueMs, int64_t periodMs, std::function<void()> callback);  // period 0: once
   bool Cancel(TimerId id);
   std::optional<int64_t> NextDueMs() const;
@@ -51,17 +52,8 @@ class TimerQueue {
   size_t Count() const;
 
  private:
-  struct Entry {
-    TimerId id;
-    int64_t periodMs;
-    std::shared_ptr<std::function<void()>> callback;  // shared by a periodic timer's turns
-  };
-  using Key = std::pair<int64_t, uint64_t>;  // due time, scheduling sequence
-  mutable std::mutex mutex_;
-  std::map<Key, Entry> byDue_;
-  std::unordered_map<TimerId, Key> byId_;
-  TimerId nextId_ = 1;
-  uint64_t nextSequence_ = 0;
+  struct State;
+  std::unique_ptr<State> s_;
 };
 
 // Time stands still until a test moves it. AdvanceBy fires every timer that falls due on the
@@ -80,8 +72,7 @@ class ManualTimers : public Timers {
   size_t AdvanceBy(int64_t ms);
 
  private:
-  mutable std::mutex nowMutex_;
-  int64_t now_;
+  std::atomic<int64_t> now_;
   TimerQueue queue_;
 };
 
@@ -103,16 +94,8 @@ class RealTimeTimers : public Timers {
   size_t PendingCount() const override;
 
  private:
-  void Loop();
-  void Wake();
-
-  TimerQueue queue_;
-  std::mutex wakeMutex_;
-  std::condition_variable wake_;
-  uint64_t changes_ = 0;  // bumped on every schedule, so the thread re-reads the next due time
-  bool stopping_ = false;
-  int64_t startNs_;  // steady clock at construction
-  std::thread thread_;
+  struct State;
+  std::unique_ptr<State> s_;
 };
 
 }  // namespace rt
