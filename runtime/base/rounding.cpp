@@ -31,4 +31,12 @@ float Round(float value, int digits, MidpointRounding mode) {
   return static_cast<float>(Round(static_cast<double>(value), digits, mode));
 }
 
+int32_t RoundToInt(double value) {
+  double rounded = Round(value);
+  if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) return INT32_MIN;
+  return static_cast<int32_t>(rounded);
+}
+
+int32_t RoundToInt(float value) { return RoundToInt(static_cast<double>(value)); }
+
 }  // namespace rt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace rt {
 
 // How a value exactly halfway between two results is rounded (the class library's names).
@@ -16,5 +18,10 @@ float Round(float value, int digits = 0, MidpointRounding mode = MidpointRoundin
 inline double RoundToEven(double value, int digits = 0) {
   return Round(value, digits, MidpointRounding::ToEven);
 }
+
+// The engine's RoundToInt: Round(value) to a 32-bit integer, halves to even. A value outside the
+// int range (or NaN) gives INT32_MIN, as the hardware conversion does.
+int32_t RoundToInt(float value);
+int32_t RoundToInt(double value);
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,16 @@ TEST(FormatComposite, ObjectArgumentsGetTheFormatText) {
   std::vector<FormatArg> args = {stamp};
   stamp.day = 9;  // the argument keeps its own copy
   EXPECT_EQ(rt::Format("{0}|{0:yyyy}|{0,7}", args), "day 3|yyyy!|  day 3");
+}
+
+struct Throwing {
+  std::string ToString(std::string_view) const { throw std::runtime_error("bad format"); }
+};
+
+TEST(FormatComposite, ThrowingObjectFailsTheTextWithoutThrowing) {
+  std::vector<FormatArg> args = {Throwing{}};
+  EXPECT_FALSE(rt::TryFormat("a{0}b", args).has_value());
+  EXPECT_EQ(rt::Format("a{0}b", args), "");
 }
 
 // Upper-cases text for "_UP", fails for "_BAD", declines everything else; records what it saw.

@@ -42,6 +42,16 @@ TEST(NumberRound, AwayFromZero) {
   EXPECT_EQ(rt::Round(2.4, 0, MidpointRounding::AwayFromZero), 2);
 }
 
+TEST(NumberRound, RoundToInt) {
+  EXPECT_EQ(rt::RoundToInt(1.5f), 2);
+  EXPECT_EQ(rt::RoundToInt(2.5f), 2);
+  EXPECT_EQ(rt::RoundToInt(-0.5f), 0);
+  EXPECT_EQ(rt::RoundToInt(-1.5), -2);
+  EXPECT_EQ(rt::RoundToInt(2147483647.0), 2147483647);
+  EXPECT_EQ(rt::RoundToInt(3e9), INT32_MIN);
+  EXPECT_EQ(rt::RoundToInt(std::nanf("")), INT32_MIN);
+}
+
 TEST(NumberRound, OutOfRangeLeavesTheValue) {
   EXPECT_EQ(rt::RoundToEven(1.2345, 16), 1.2345);
   EXPECT_EQ(rt::RoundToEven(1.2345, -1), 1.2345);
