@@ -151,7 +151,8 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Fo
     if (formatter) {
       CustomFormatResult custom;
       try {
-        custom = formatter->Format(itemFormat, hasFormat, arg);
+        custom = formatter->Format(itemFormat, hasFormat, arg,
+                                   culture ? *culture : Culture::Current());
       } catch (...) {
         return std::nullopt;
       }

@@ -105,13 +105,13 @@ struct CustomFormatResult {
 };
 
 // The custom-formatter hook: asked first for every placeholder. `format` is the text after the
-// colon; hasFormat is false for a placeholder without a colon. Declining falls back to the
-// argument's own text under the format.
+// colon; hasFormat is false for a placeholder without a colon; `culture` is the one the text is
+// formatted in. Declining falls back to the argument's own text under the format.
 class CustomFormatter {
  public:
   virtual ~CustomFormatter() = default;
-  virtual CustomFormatResult Format(std::string_view format, bool hasFormat,
-                                    const FormatArg& arg) const = 0;
+  virtual CustomFormatResult Format(std::string_view format, bool hasFormat, const FormatArg& arg,
+                                    const Culture& culture) const = 0;
 };
 
 // Composite formatting "{index[,alignment][:format]}" with "{{" and "}}" for braces. Alignment

@@ -104,10 +104,11 @@ TEST(FormatComposite, ThrowingObjectFailsTheTextWithoutThrowing) {
 class UpperFormatter : public rt::CustomFormatter {
  public:
   mutable std::vector<std::string> seen;
-  rt::CustomFormatResult Format(std::string_view format, bool hasFormat,
-                                const FormatArg& arg) const override {
+  rt::CustomFormatResult Format(std::string_view format, bool hasFormat, const FormatArg& arg,
+                                const rt::Culture& culture) const override {
     seen.push_back(hasFormat ? "[" + std::string(format) + "]" : "none");
     if (format == "_BAD") return rt::CustomFormatResult::Fail();
+    if (format == "_NUM") return rt::CustomFormatResult::Done(*arg.ToString("N1", &culture));
     if (format != "_UP") return rt::CustomFormatResult::Decline();
     std::string text = arg.ToString();
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -122,6 +123,15 @@ TEST(FormatComposite, CustomFormatterIsAskedFirstAndMayDecline) {
   ASSERT_TRUE(text.has_value());
   EXPECT_EQ(*text, "AB-1,234-ab-   |1234");
   EXPECT_EQ(upper.seen, (std::vector<std::string>{"[_UP]", "[N0]", "none", "[_UP]", "[]"}));
+}
+
+TEST(FormatComposite, CustomFormatterGetsTheCultureOfTheText) {
+  UpperFormatter upper;
+  rt::Culture comma;
+  comma.NumberFormat.NumberDecimalSeparator = ",";
+  std::vector<FormatArg> args = {2.25};
+  EXPECT_EQ(rt::Format("{0:_NUM}", args, &comma, &upper), "2,3");
+  EXPECT_EQ(rt::Format("{0:_NUM}", args, nullptr, &upper), "2.3");
 }
 
 TEST(FormatComposite, CustomFormatterFailureFailsTheText) {
