@@ -43,9 +43,11 @@ constexpr bool HasStyle(NumberStyles styles, NumberStyles flag) {
 // `culture` (nullptr: Culture::Current()). A fraction that is not zero, or a value out of the
 // type's range, fails. Hex (AllowHexSpecifier) reads the digits as the type's bits ("FFFFFFFF"
 // is -1 for Int32).
-std::optional<int32_t> ParseInt32(std::string_view text, NumberStyles styles = NumberStyles::Integer,
+std::optional<int32_t> ParseInt32(std::string_view text,
+                                  NumberStyles styles = NumberStyles::Integer,
                                   const Culture* culture = nullptr);
-std::optional<int64_t> ParseInt64(std::string_view text, NumberStyles styles = NumberStyles::Integer,
+std::optional<int64_t> ParseInt64(std::string_view text,
+                                  NumberStyles styles = NumberStyles::Integer,
                                   const Culture* culture = nullptr);
 std::optional<uint64_t> ParseUInt64(std::string_view text,
                                     NumberStyles styles = NumberStyles::Integer,

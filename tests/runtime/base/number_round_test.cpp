@@ -10,8 +10,9 @@ using rt::MidpointRounding;
 
 TEST(NumberRound, HalvesGoToEvenByDefault) {
   const std::pair<double, double> cases[] = {
-      {2.5, 2},  {3.5, 4},  {0.5, 0},  {1.5, 2},   {-2.5, -2}, {-3.5, -4},
-      {2.4, 2},  {2.6, 3},  {-2.6, -3}, {1e15 + 0.5, 1e15}, {4503599627370497.0, 4503599627370497.0},
+      {2.5, 2},  {3.5, 4},  {0.5, 0},    {1.5, 2},          {-2.5, -2},
+      {-3.5, -4}, {2.4, 2}, {2.6, 3},    {-2.6, -3},        {1e15 + 0.5, 1e15},
+      {4503599627370497.0, 4503599627370497.0},
   };
   for (const auto& [value, expected] : cases) {
     EXPECT_EQ(rt::Round(value), expected) << value;
