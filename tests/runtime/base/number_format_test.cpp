@@ -75,6 +75,7 @@ TEST(NumberFormat, DefaultTextOfDoubleHasFifteenDigits) {
       {std::numeric_limits<double>::infinity(), "Infinity"},
       {-std::numeric_limits<double>::infinity(), "-Infinity"},
       {1.7976931348623157e308, "1.79769313486232E+308"},
+      {4.9406564584124654e-324, "4.94065645841247E-324"},
   };
   for (const auto& [value, expected] : cases) {
     EXPECT_EQ(rt::DoubleToString(value, Inv()), expected) << expected;

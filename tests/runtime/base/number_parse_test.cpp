@@ -97,6 +97,7 @@ TEST(NumberParse, DoubleInTheDefaultStyle) {
       {"0.1", 0.1},        {"1e-400", 0.0}, {"000123.4500", 123.45},
       {"1.7976931348623157E+308", 1.7976931348623157e308},
       {"0.30000000000000004", 0.30000000000000004},
+      {"4.94065645841247E-324", 4.9406564584124654e-324},  // the smallest denormal
   };
   for (const auto& [text, expected] : good) {
     auto value = rt::ParseDouble(text, NumberStyles::Float | NumberStyles::AllowThousands, Inv());
