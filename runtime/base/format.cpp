@@ -172,6 +172,11 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Fo
   return out;
 }
 
+std::optional<std::string> TryFormat(std::string_view format,
+                                     std::initializer_list<FormatArg> args) {
+  return TryFormat(format, std::span<const FormatArg>(args.begin(), args.size()));
+}
+
 std::string Format(std::string_view format, std::span<const FormatArg> args,
                    const Culture* culture, const CustomFormatter* formatter) {
   auto text = TryFormat(format, args, culture, formatter);

@@ -122,6 +122,9 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Fo
                                      const Culture* culture = nullptr,
                                      const CustomFormatter* formatter = nullptr);
 
+std::optional<std::string> TryFormat(std::string_view format,
+                                     std::initializer_list<FormatArg> args);
+
 // The same, with the empty text for any failure.
 std::string Format(std::string_view format, std::span<const FormatArg> args,
                    const Culture* culture = nullptr, const CustomFormatter* formatter = nullptr);

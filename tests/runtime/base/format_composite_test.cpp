@@ -67,6 +67,9 @@ TEST(FormatComposite, RejectedNumberFormatFailsTheWholeText) {
   EXPECT_FALSE(rt::TryFormat("ok {0:D2}", std::vector<FormatArg>{1.5}).has_value());
   EXPECT_FALSE(rt::TryFormat("{0:K}", std::vector<FormatArg>{1}).has_value());
   EXPECT_EQ(rt::Format("{0:Q1}", {3}), "");
+  EXPECT_EQ(rt::TryFormat("{0:F1}", {2.25}), "2.3");
+  EXPECT_EQ(rt::TryFormat("{0:F1}", {"x", 1}), "x");
+  EXPECT_EQ(rt::TryFormat("{1}", {"x"}), std::nullopt);
 }
 
 TEST(FormatComposite, AlignmentCountsUtf16Units) {
