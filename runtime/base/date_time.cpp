@@ -290,4 +290,8 @@ std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::stri
   return ParseDateTimeExact(text, format, culture);
 }
 
+std::optional<DateTime> DateTime::TryParse(std::string_view text) {
+  return ParseDateTime(text, DateTimeFormatInfo::Invariant());
+}
+
 }  // namespace rt

@@ -141,6 +141,12 @@ class DateTime {
   static std::optional<DateTime> TryParseExact(std::string_view text, std::string_view format);
   static std::optional<DateTime> TryParseExact(std::string_view text, std::string_view format,
                                                const DateTimeFormatInfo& culture);
+  // A general read for texts whose exact form is not fixed, in the invariant culture:
+  // a date "yyyy-M-d", "yyyy/M/d" or "M/d/yyyy", optionally followed by " " or "T" and a time
+  // "H:mm[:ss[.fffffff]]" or "h:mm[:ss] AM|PM", optionally followed by "Z" or an offset
+  // "+hh:mm" (the result is then local time with the local kind); or such a time alone (today).
+  // Surrounding white space is ignored.
+  static std::optional<DateTime> TryParse(std::string_view text);
 
  private:
   static constexpr DateTime FromValid(int64_t ticks, DateTimeKind kind) {

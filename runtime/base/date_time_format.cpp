@@ -649,4 +649,31 @@ std::optional<DateTime> ParseDateTimeExact(std::string_view text, std::string_vi
   return Assemble(parser.state, *info);
 }
 
+std::optional<DateTime> ParseDateTime(std::string_view text, const DateTimeFormatInfo& culture) {
+  auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+  if (text.empty()) return std::nullopt;
+  static const char* const kDates[] = {"yyyy-M-d", "yyyy/M/d", "M/d/yyyy"};
+  static const char* const kTimes[] = {"H:mm", "H:mm:ss", "H:mm:ss.FFFFFFF", "h:mm tt",
+                                       "h:mm:ss tt"};
+  auto attempt = [&](const std::string& pattern) -> std::optional<DateTime> {
+    Parser parser(text, culture);
+    if (!parser.Run(pattern)) return std::nullopt;
+    return Assemble(parser.state, culture);
+  };
+  for (const char* date : kDates) {
+    if (auto value = attempt(date)) return value;
+    for (const char* separator : {" ", "'T'"}) {
+      for (const char* time : kTimes) {
+        if (auto value = attempt(std::string(date) + separator + time + "K")) return value;
+      }
+    }
+  }
+  for (const char* time : kTimes) {
+    if (auto value = attempt(std::string(time) + "K")) return value;
+  }
+  return std::nullopt;
+}
+
 }  // namespace rt

@@ -57,4 +57,7 @@ std::optional<std::string> FormatDateTime(DateTime value, std::string_view forma
 std::optional<DateTime> ParseDateTimeExact(std::string_view text, std::string_view format,
                                            const DateTimeFormatInfo& culture);
 
+// The general read of DateTime::TryParse.
+std::optional<DateTime> ParseDateTime(std::string_view text, const DateTimeFormatInfo& culture);
+
 }  // namespace rt

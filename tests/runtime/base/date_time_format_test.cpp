@@ -287,3 +287,36 @@ TEST_F(DateTimeFormat, ParseReadsBackWhatFormatWrote) {
     }
   }
 }
+
+TEST_F(DateTimeFormat, GeneralParse) {
+  struct Case {
+    const char* text;
+    std::optional<DateTime> expected;
+    DateTimeKind kind = DateTimeKind::Unspecified;
+  };
+  const Case cases[] = {
+      {"2024-03-05", DateTime(2024, 3, 5)},
+      {"2024-03-05 14:07:09", DateTime(2024, 3, 5, 14, 7, 9)},
+      {"2024/3/5 14:07", DateTime(2024, 3, 5, 14, 7, 0)},
+      {"3/5/2024 2:07:09 PM", DateTime(2024, 3, 5, 14, 7, 9)},
+      {"3/5/2024 12:07 AM", DateTime(2024, 3, 5, 0, 7, 0)},
+      {"2024-03-05T14:07:09.5", DateTime(2024, 3, 5, 14, 7, 9, 500)},
+      {"  2024-03-05 14:07:09\n", DateTime(2024, 3, 5, 14, 7, 9)},
+      {"2024-03-05T14:07:09Z", DateTime(2024, 3, 5, 23, 7, 9), DateTimeKind::Local},
+      {"2024-03-05T14:07:09+09:00", DateTime(2024, 3, 5, 14, 7, 9), DateTimeKind::Local},
+      {"14:07", DateTime(2024, 5, 2, 14, 7, 0)},
+      {"", std::nullopt},
+      {"garbage", std::nullopt},
+      {"2024-02-30", std::nullopt},
+      {"2024-03-05 25:00", std::nullopt},
+      {"3/5/2024x", std::nullopt},
+      {"2024-03-05 14:07:09 +09:00", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    auto parsed = DateTime::TryParse(c.text);
+    EXPECT_EQ(parsed, c.expected) << c.text;
+    if (parsed && c.expected) {
+      EXPECT_EQ(parsed->Kind(), c.kind) << c.text;
+    }
+  }
+}
