@@ -251,6 +251,8 @@ TEST_F(DateTimeFormat, ParseExactRejects) {
       {"yyyy-MM-dd", "0000-01-01"},
       {"yyyy-MM-dd", "2023-02-29"},
       {"hh:mm tt", "13:00 PM"},
+      {"hh:mm tt", "13:00 AM"},
+      {"hh:mm", "13:00"},  // a 12-hour field without designator reads as morning
       {"HH:mm tt", "13:00 AM"},
       {"HH:mm tt", "11:00 PM"},
       {"hh:mm tt", "11:00 XM"},
