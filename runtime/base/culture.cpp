@@ -3,10 +3,14 @@
 namespace rt {
 namespace {
 
-Culture MakeInvariant() { return Culture{}; }
+Culture MakeInvariant() {
+  Culture c;
+  c.DateTimeFormat = DateTimeFormatInfo::Invariant();
+  return c;
+}
 
 Culture MakeEnUs() {
-  Culture c;
+  Culture c = MakeInvariant();
   c.Name = "en-US";
   c.NumberFormat.CurrencySymbol = "$";
   c.NumberFormat.CurrencyNegativePattern = 0;
@@ -14,26 +18,26 @@ Culture MakeEnUs() {
 }
 
 Culture MakeJaJp() {
-  Culture c;
+  Culture c = MakeInvariant();
   c.Name = "ja-JP";
   c.NumberFormat.CurrencySymbol = "\u00a5";
   c.NumberFormat.CurrencyDecimalDigits = 0;
   c.NumberFormat.CurrencyNegativePattern = 1;  // "-$n"
   c.NumberFormat.PercentPositivePattern = 1;   // "n%"
   c.NumberFormat.PercentNegativePattern = 1;   // "-n%"
-  c.DateTimeFormat.AMDesignator = "\u5348\u524d";  // gozen
-  c.DateTimeFormat.PMDesignator = "\u5348\u5f8c";  // gogo
+  c.DateTimeFormat = DateTimeFormatInfo::JaJP();
   return c;
 }
 
 Culture MakeKoKr() {
-  Culture c;
+  Culture c = MakeInvariant();
   c.Name = "ko-KR";
   c.NumberFormat.CurrencySymbol = "\u20a9";
   c.NumberFormat.CurrencyDecimalDigits = 0;
   c.NumberFormat.CurrencyNegativePattern = 1;
   c.NumberFormat.PercentPositivePattern = 1;
   c.NumberFormat.PercentNegativePattern = 1;
+  c.DateTimeFormat.Name = "ko-KR";
   c.DateTimeFormat.AMDesignator = "\uc624\uc804";  // ojeon
   c.DateTimeFormat.PMDesignator = "\uc624\ud6c4";  // ohu
   return c;

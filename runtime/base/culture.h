@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/base/date_time_format_info.h"
+
 namespace rt {
 
 // The number texts of a culture, with the class library's member names. Patterns are the class
@@ -37,12 +39,6 @@ struct NumberFormatInfo {
   std::string NaNSymbol = "NaN";
   std::string PositiveInfinitySymbol = "Infinity";
   std::string NegativeInfinitySymbol = "-Infinity";
-};
-
-// The few date texts a culture adds to number texts; date patterns belong to the date code.
-struct DateTimeFormatInfo {
-  std::string AMDesignator = "AM";
-  std::string PMDesignator = "PM";
 };
 
 // A culture: the invariant one, a few named ones, or one the caller builds. The current culture
