@@ -1,0 +1,54 @@
+#pragma once
+// Culture-aware string comparison: the class library's String.Compare(a, b) and default sort
+// (CompareOptions.None), and the same ignoring case, over Unicode collation.
+//
+// Without options the order is the culture's: letters first, then accents, then case ("a" < "B"
+// < "c", "apple" < "Apple" < "apples"), and in Japanese hiragana apart from katakana. Ignoring
+// case compares the case-folded texts in that order, so only case differences vanish (width and
+// kana type still count). Canonically equivalent texts compare equal. Ill-formed UTF-8 reads as
+// U+FFFD.
+//
+// The current culture: one process-wide culture name, a language tag such as "ja-JP", "ko-KR" or
+// "en-US" (the default: the game sets none, and its texts expect an English culture); the empty
+// name is the invariant culture (root collation). It is kept here until the culture settings of
+// number formatting and of comparison are joined into one place.
+//
+// Thread safety: comparisons may run on any thread; a collator is made once per culture and only
+// read afterwards.
+
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// The name last set, "en-US" until then. A name that is no well-formed language tag is refused
+// (false) and leaves the current culture unchanged; a well-formed tag ICU has no data for sorts
+// as its nearest parent does (in the end, as the invariant culture).
+bool SetCurrentCultureName(std::string_view name);
+std::string CurrentCultureName();
+
+// -1, 0 or 1 by the current culture.
+int CompareCulture(std::string_view a, std::string_view b, bool ignoreCase = false);
+// -1, 0 or 1 by a named culture (refused names compare as the invariant culture).
+int CompareInCulture(std::string_view cultureName, std::string_view a, std::string_view b,
+                     bool ignoreCase = false);
+
+namespace detail {
+struct CultureCollator;
+}
+
+// A strict weak order for sorts and sorted containers. The culture is fixed when the functor is
+// made (the current one unless named), so a sort stays consistent even if the current culture
+// changes while it runs.
+class CultureLess {
+ public:
+  explicit CultureLess(bool ignoreCase = false);
+  CultureLess(std::string_view cultureName, bool ignoreCase);
+  bool operator()(std::string_view a, std::string_view b) const;
+
+ private:
+  const detail::CultureCollator* collator_;
+  bool ignoreCase_;
+};
+
+}  // namespace rt
