@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 
+#include "runtime/base/culture.h"
 #include "runtime/base/text.h"
 
 namespace rt {
@@ -24,17 +25,9 @@ struct CultureCollator {
 
 namespace {
 
-constexpr const char* kDefaultCulture = "en-US";
-
 std::mutex& Mutex() {
   static std::mutex mutex;
   return mutex;
-}
-
-// Guarded by Mutex().
-std::string& CurrentName() {
-  static std::string name = kDefaultCulture;
-  return name;
 }
 
 // Guarded by Mutex(). Entries are never removed, so pointers to them stay valid.
@@ -84,7 +77,7 @@ const detail::CultureCollator* CollatorFor(std::string_view cultureName) {
   return slot.get();
 }
 
-const detail::CultureCollator* CurrentCollator() { return CollatorFor(CurrentCultureName()); }
+const detail::CultureCollator* CurrentCollator() { return CollatorFor(Culture::Current().Name); }
 
 icu::StringPiece Piece(std::string_view text) {
   return icu::StringPiece(text.data(), static_cast<int32_t>(text.size()));
@@ -113,18 +106,6 @@ int CompareWith(const detail::CultureCollator* collator, std::string_view a, std
 }
 
 }  // namespace
-
-bool SetCurrentCultureName(std::string_view name) {
-  if (!LocaleOf(name)) return false;
-  std::lock_guard<std::mutex> lock(Mutex());
-  CurrentName().assign(name);
-  return true;
-}
-
-std::string CurrentCultureName() {
-  std::lock_guard<std::mutex> lock(Mutex());
-  return CurrentName();
-}
 
 int CompareCulture(std::string_view a, std::string_view b, bool ignoreCase) {
   return CompareWith(CurrentCollator(), a, b, ignoreCase);

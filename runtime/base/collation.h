@@ -8,10 +8,10 @@
 // kana type still count). Canonically equivalent texts compare equal. Ill-formed UTF-8 reads as
 // U+FFFD.
 //
-// The current culture: one process-wide culture name, a language tag such as "ja-JP", "ko-KR" or
-// "en-US" (the default: the game sets none, and its texts expect an English culture); the empty
-// name is the invariant culture (root collation). It is kept here until the culture settings of
-// number formatting and of comparison are joined into one place.
+// The current culture is rt::Culture::Current() (culture.h): its Name, a language tag such as
+// "ja-JP" or "ko-KR", picks the collation; the invariant culture's empty name is the root
+// collation. A name that is no well-formed tag, or that ICU has no data for, sorts as its
+// nearest parent does (in the end, as the invariant culture).
 //
 // Thread safety: comparisons may run on any thread; a collator is made once per culture and only
 // read afterwards.
@@ -20,12 +20,6 @@
 #include <string_view>
 
 namespace rt {
-
-// The name last set, "en-US" until then. A name that is no well-formed language tag is refused
-// (false) and leaves the current culture unchanged; a well-formed tag ICU has no data for sorts
-// as its nearest parent does (in the end, as the invariant culture).
-bool SetCurrentCultureName(std::string_view name);
-std::string CurrentCultureName();
 
 // -1, 0 or 1 by the current culture.
 int CompareCulture(std::string_view a, std::string_view b, bool ignoreCase = false);

@@ -7,17 +7,26 @@
 #include <vector>
 
 #include "runtime/base/collation.h"
+#include "runtime/base/culture.h"
 #include "runtime/base/text.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
+// Makes a culture of that name current (only its name matters to comparison).
+bool UseCulture(const char* name) {
+  rt::Culture culture = rt::Culture::Invariant();
+  culture.Name = name;
+  rt::Culture::SetCurrent(culture);
+  return true;
+}
+
 // Every test starts and ends in the default culture.
 class Collation : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(rt::SetCurrentCultureName("en-US")); }
-  void TearDown() override { rt::SetCurrentCultureName("en-US"); }
+  void SetUp() override { rt::Culture::ResetCurrent(); }
+  void TearDown() override { rt::Culture::ResetCurrent(); }
 };
 
 struct Case {
@@ -56,8 +65,7 @@ TEST_F(Collation, DefaultCultureOrder) {
 }
 
 TEST_F(Collation, InvariantCultureIsRoot) {
-  ASSERT_TRUE(rt::SetCurrentCultureName(""));
-  EXPECT_EQ(rt::CurrentCultureName(), "");
+  ASSERT_TRUE(UseCulture(""));
   EXPECT_EQ(rt::CompareCulture("a", "B"), -1);
   EXPECT_EQ(rt::CompareCulture("apple", "Apple"), -1);
   EXPECT_EQ(rt::CompareCulture("apple", "Apple", true), 0);
@@ -71,10 +79,9 @@ TEST_F(Collation, CulturesTailorTheOrder) {
   EXPECT_EQ(rt::CompareInCulture("en-US", "z", ga), -1);
   EXPECT_EQ(rt::CompareInCulture("ko-KR", "z", ga), 1);  // Korean puts Hangul first
 
-  ASSERT_TRUE(rt::SetCurrentCultureName("sv-SE"));
-  EXPECT_EQ(rt::CurrentCultureName(), "sv-SE");
+  ASSERT_TRUE(UseCulture("sv-SE"));
   EXPECT_EQ(rt::CompareCulture(oUmlaut, "z"), 1);
-  ASSERT_TRUE(rt::SetCurrentCultureName("ko-KR"));
+  ASSERT_TRUE(UseCulture("ko-KR"));
   EXPECT_EQ(rt::CompareCulture("z", ga), 1);
 }
 
@@ -92,12 +99,8 @@ TEST_F(Collation, JapaneseKana) {
 }
 
 TEST_F(Collation, CultureNames) {
-  EXPECT_EQ(rt::CurrentCultureName(), "en-US");
-  EXPECT_TRUE(rt::SetCurrentCultureName("ja-JP"));
-  EXPECT_EQ(rt::CurrentCultureName(), "ja-JP");
-  EXPECT_FALSE(rt::SetCurrentCultureName("not a culture!"));
-  EXPECT_FALSE(rt::SetCurrentCultureName("x"));
-  EXPECT_EQ(rt::CurrentCultureName(), "ja-JP");
+  ASSERT_TRUE(UseCulture("not a culture!"));
+  EXPECT_EQ(rt::CompareCulture("apple", "Apple"), -1);
   // A well-formed name without data of its own sorts as the invariant culture.
   EXPECT_EQ(rt::CompareInCulture("zz-ZZ", "a", "B"), -1);
   EXPECT_EQ(rt::CompareInCulture("not a culture!", "apple", "Apple"), -1);
@@ -124,7 +127,7 @@ TEST_F(Collation, CultureLessSorts) {
 TEST_F(Collation, CultureLessKeepsItsCulture) {
   const char* oUmlaut = "\xC3\xB6";
   rt::CultureLess english;
-  ASSERT_TRUE(rt::SetCurrentCultureName("sv-SE"));
+  ASSERT_TRUE(UseCulture("sv-SE"));
   rt::CultureLess swedish;
   EXPECT_TRUE(english(oUmlaut, "z"));
   EXPECT_FALSE(swedish(oUmlaut, "z"));
