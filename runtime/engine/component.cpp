@@ -115,6 +115,7 @@ void ComponentCalls::CancelInvokes(Component* c) {
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
+Component::Component() = default;
 Component::~Component() = default;
 
 Transform* Component::GetTransform() const {

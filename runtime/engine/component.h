@@ -100,7 +100,7 @@ class Component : public Object {
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
  protected:
-  Component() = default;
+  Component();
   // Copies the user-visible state (name, enabled), not the engine's bookkeeping.
   Component(const Component& other);
 
