@@ -35,7 +35,7 @@ struct TimeState {
 struct SceneData {
   int handle;
   std::string name;
-  std::vector<GameObject*> roots;
+  ObjectList roots;
 };
 
 struct InvokeEntry {

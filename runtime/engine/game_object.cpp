@@ -94,7 +94,7 @@ GameObject* GameObject::Create(std::string name) {
   s->objects.push_back(std::move(go));
   engine_detail::SceneData& scene = s->CreationScene();
   raw->sceneHandle_ = scene.handle;
-  scene.roots.push_back(raw);
+  scene.roots.Add(raw);
   return raw;
 }
 
@@ -218,7 +218,7 @@ GameObject* GameObject::Root() {
 }
 
 GameObject* GameObject::GetChild(int index) const {
-  if (index < 0 || index >= static_cast<int>(children_.size())) return nullptr;
+  if (index < 0 || index >= static_cast<int>(children_.Size())) return nullptr;
   return children_[index];
 }
 
@@ -227,11 +227,9 @@ int GameObject::GetSiblingIndex() const {
     EngineState* s = engine_detail::Current();
     engine_detail::SceneData* scene = s ? s->FindScene(sceneHandle_) : nullptr;
     if (!scene) return 0;
-    auto it = std::find(scene->roots.begin(), scene->roots.end(), this);
-    return it == scene->roots.end() ? 0 : static_cast<int>(it - scene->roots.begin());
+    return std::max(0, scene->roots.IndexOf(this));
   }
-  auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
-  return static_cast<int>(it - parent_->children_.begin());
+  return parent_->children_.IndexOf(this);
 }
 
 Scene GameObject::GetScene() const {
@@ -242,10 +240,10 @@ Scene GameObject::GetScene() const {
 
 void GameObject::DetachFromParent() {
   if (parent_) {
-    std::erase(parent_->children_, this);
+    parent_->children_.Remove(this);
     parent_ = nullptr;
   } else if (EngineState* s = engine_detail::Current()) {
-    if (engine_detail::SceneData* scene = s->FindScene(sceneHandle_)) std::erase(scene->roots, this);
+    if (engine_detail::SceneData* scene = s->FindScene(sceneHandle_)) scene->roots.Remove(this);
   }
 }
 
@@ -265,7 +263,7 @@ bool GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   int sceneHandle = GetScene().Handle();
   DetachFromParent();
   if (parent) {
-    parent->children_.push_back(this);
+    parent->children_.Add(this);
     parent_ = parent;
   } else {
     EngineState* s = engine_detail::Current();
@@ -273,7 +271,7 @@ bool GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (!scene && s) scene = &s->CreationScene();
     if (scene) {
       sceneHandle_ = scene->handle;
-      scene->roots.push_back(this);
+      scene->roots.Add(this);
     }
   }
   if (worldPositionStays) SetWorldPlacement(&transform_, world);
@@ -412,6 +410,47 @@ Component* FindFirstActiveComponent(GameObject::ComponentMatch match) {
     for (GameObject* root : scene->roots)
       if (Component* c = root->FindComponentInChildren(match, false)) return c;
   return nullptr;
+}
+
+}  // namespace rt
+
+namespace rt {
+
+void ObjectList::Add(GameObject* g) {
+  if (holes_) Compact();
+  g->listIndex_ = static_cast<int>(items_.size());
+  items_.push_back(g);
+  ++count_;
+}
+
+void ObjectList::Remove(GameObject* g) {
+  int i = g->listIndex_;
+  if (i < 0 || i >= static_cast<int>(items_.size()) || items_[i] != g) return;
+  items_[i] = nullptr;
+  g->listIndex_ = -1;
+  --count_;
+  if (i + 1 == static_cast<int>(items_.size()) && !holes_) {
+    items_.pop_back();
+  } else {
+    holes_ = true;
+  }
+}
+
+int ObjectList::IndexOf(const GameObject* g) const {
+  if (holes_) Compact();
+  int i = g->listIndex_;
+  return i >= 0 && i < static_cast<int>(items_.size()) && items_[i] == g ? i : -1;
+}
+
+void ObjectList::Compact() const {
+  size_t w = 0;
+  for (GameObject* g : items_) {
+    if (!g) continue;
+    g->listIndex_ = static_cast<int>(w);
+    items_[w++] = g;
+  }
+  items_.resize(w);
+  holes_ = false;
 }
 
 }  // namespace rt

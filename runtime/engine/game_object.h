@@ -16,6 +16,7 @@
 
 #include "runtime/engine/component.h"
 #include "runtime/engine/object.h"
+#include "runtime/engine/object_list.h"
 #include "runtime/engine/scene.h"
 #include "runtime/engine/transform.h"
 
@@ -56,9 +57,9 @@ class GameObject final : public Object {
   // The hierarchy.
   GameObject* Parent() const { return parent_; }
   GameObject* Root();
-  int ChildCount() const { return static_cast<int>(children_.size()); }
+  int ChildCount() const { return static_cast<int>(children_.Size()); }
   GameObject* GetChild(int index) const;
-  const std::vector<GameObject*>& Children() const { return children_; }
+  const std::vector<GameObject*>& Children() const { return children_.Items(); }
   // See Transform::SetParent. A parent below this object (a cycle) is refused with an error.
   bool SetParent(GameObject* parent, bool worldPositionStays = true);
   GameObject* FindChild(std::string_view path) const;  // "a/b/c", inactive included
@@ -125,6 +126,7 @@ class GameObject final : public Object {
   friend class Component;
   friend class Object;
   friend struct ComponentCalls;
+  friend class ObjectList;
 
   explicit GameObject(std::string name);
   void DestroyNow() override;
@@ -141,12 +143,13 @@ class GameObject final : public Object {
 
   Transform transform_;
   GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
+  ObjectList children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   int sceneHandle_ = 0;  // meaningful on roots; children take their root's
   int slot_ = -1;        // index in the engine's object table
+  int listIndex_ = -1;   // index in its parent's children or its scene's roots
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroying_ = false;

@@ -56,10 +56,10 @@ void Object::DontDestroyOnLoad(Object* object) {
   GameObject* root = go->Root();
   if (root->sceneHandle_ == s->dontDestroyOnLoad.handle) return;
   if (engine_detail::SceneData* scene = s->FindScene(root->sceneHandle_)) {
-    std::erase(scene->roots, root);
+    scene->roots.Remove(root);
   }
   root->sceneHandle_ = s->dontDestroyOnLoad.handle;
-  s->dontDestroyOnLoad.roots.push_back(root);
+  s->dontDestroyOnLoad.roots.Add(root);
 }
 
 }  // namespace rt

@@ -10,7 +10,7 @@ namespace {
 void DestroySceneObjects(EngineState& s, int handle) {
   for (int pass = 0; pass < 8; ++pass) {
     SceneData* scene = s.FindScene(handle);
-    if (!scene || scene->roots.empty()) return;
+    if (!scene || scene->roots.Empty()) return;
     std::vector<Ref<GameObject>> roots(scene->roots.begin(), scene->roots.end());
     for (auto& r : roots)
       if (GameObject* g = r.Get()) Object::DestroyImmediate(g);
@@ -186,13 +186,13 @@ std::string Scene::Name() const {
 int Scene::RootCount() const {
   auto* s = engine_detail::Current();
   auto* d = s ? s->FindScene(handle_) : nullptr;
-  return d ? static_cast<int>(d->roots.size()) : 0;
+  return d ? static_cast<int>(d->roots.Size()) : 0;
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   auto* s = engine_detail::Current();
   auto* d = s ? s->FindScene(handle_) : nullptr;
-  return d ? d->roots : std::vector<GameObject*>{};
+  return d ? d->roots.Items() : std::vector<GameObject*>{};
 }
 
 }  // namespace rt
