@@ -174,7 +174,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
 void Component::StopRoutine(const RoutineHandle& handle) {
   routine_detail::RoutineState* st = handle.State();
-  if (st && st->host == this) st->scheduler->Stop(st);
+  if (st && st->host == this && handle.IsRunning()) st->scheduler->Stop(st);
 }
 
 void Component::StopAllRoutines() {

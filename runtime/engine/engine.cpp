@@ -21,7 +21,7 @@ std::vector<Ref<Component>> LiveComponents(engine_detail::EngineState& s) {
       if (!g->ActiveInHierarchy()) return;
       for (const auto& c : g->Components())
         if (c->IsAlive() && ComponentCalls::Awoken(c.get())) out.emplace_back(c.get());
-      for (GameObject* child : g->Children()) Visit(child, out);
+      for (GameObject* child : g->ChildrenView()) Visit(child, out);
     }
   };
   for (auto* scene : scenes)

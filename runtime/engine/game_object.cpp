@@ -23,7 +23,7 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
 }
 
 GameObject* ChildNamed(const GameObject* parent, std::string_view name) {
-  for (GameObject* c : parent->Children())
+  for (GameObject* c : parent->ChildrenView())
     if (c->Name() == name) return c;
   return nullptr;
 }
@@ -31,7 +31,7 @@ GameObject* ChildNamed(const GameObject* parent, std::string_view name) {
 void Preorder(GameObject* root, bool includeInactive, std::vector<GameObject*>& out) {
   if (!includeInactive && !root->ActiveInHierarchy()) return;
   out.push_back(root);
-  for (GameObject* c : root->Children()) Preorder(c, includeInactive, out);
+  for (GameObject* c : root->ChildrenView()) Preorder(c, includeInactive, out);
 }
 
 std::vector<Ref<Component>> Snapshot(const GameObject* go) {

@@ -59,7 +59,10 @@ class GameObject final : public Object {
   GameObject* Root();
   int ChildCount() const { return static_cast<int>(children_.Size()); }
   GameObject* GetChild(int index) const;
-  const std::vector<GameObject*>& Children() const { return children_.Items(); }
+  // A copy: safe to keep while the tree changes.
+  std::vector<GameObject*> Children() const { return children_.Items(); }
+  // The live list, for walks that do not change the tree while they run.
+  const ObjectList& ChildrenView() const { return children_; }
   // See Transform::SetParent. A parent below this object (a cycle) is refused with an error.
   bool SetParent(GameObject* parent, bool worldPositionStays = true);
   GameObject* FindChild(std::string_view path) const;  // "a/b/c", inactive included

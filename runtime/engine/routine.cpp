@@ -266,7 +266,8 @@ bool RoutineHandle::Failed() const { return s_ && s_->status == routine_detail::
 bool RoutineHandle::Stopped() const { return s_ && s_->status == routine_detail::Status::Stopped; }
 
 void RoutineHandle::Stop() {
-  if (s_) s_->scheduler->Stop(s_);
+  // Only a running routine still has a scheduler (the handle may outlive its engine).
+  if (IsRunning()) s_->scheduler->Stop(s_);
 }
 
 bool RoutineHandle::await_suspend(Routine::Handle waiter) {

@@ -294,6 +294,29 @@ TEST_F(RoutineTest, RoutineStoppingItselfRunsOnToItsNextWait) {
   EXPECT_THAT(t, ElementsAre("before", "runs on to its wait"));
 }
 
+Routine DestroysItsOwnHost(Trace* t, GameObject* hostObject) {
+  rt::Ref<GameObject> self = hostObject;
+  GameObject::DestroyImmediate(hostObject);
+  t->push_back(self ? "alive" : "gone");
+  NextFrame next;
+  co_await next;
+  t->push_back("never");
+}
+
+TEST_F(RoutineTest, RoutineDestroyingItsHostEndsAtItsNextWait) {
+  RoutineHandle waiter;
+  RoutineHandle r = host->StartRoutine(Steps(&t, "first", 1));
+  Host* other = GameObject::Create("other")->AddComponent<Host>();
+  waiter = other->StartRoutine(AwaitHandle(&t, r));
+  h.Step();
+  RoutineHandle self = host->StartRoutine(DestroysItsOwnHost(&t, go));
+  EXPECT_TRUE(self.Stopped());
+  h.Step(2);
+  EXPECT_THAT(t, ElementsAre("first:begin", "waiter:begin", "first:1@1", "first:end",
+                             "waiter:resumed@1", "gone"));
+  self.Stop();  // harmless on an ended routine
+}
+
 TEST_F(RoutineTest, AsyncOperationIsAwaitedUntilDone) {
   auto op = std::make_shared<rt::AsyncOperation>();
   host->StartRoutine(AwaitOperation(&t, op));
