@@ -275,9 +275,9 @@ void Engine::RunFrame() {
   g_current = this;
   s.inFrame = true;
   AdvanceTime();
+  s.routines.BeginFrame();  // waits begun from here on belong to the next frame
   RunPhaseHooks(FramePhase::FrameStart);
   engine_detail::ProcessSceneLoads(s);
-  s.routines.BeginFrame();
   RunStarts();
   RunFixedUpdates();
   RunPhaseHooks(FramePhase::BeforeUpdate);

@@ -21,6 +21,12 @@
 //      everything destroyed this frame is released
 //
 // Components enabled in the middle of a frame get their Start (and first Update) next frame.
+// A routine wait begun in any phase of frame N (or between frames N and N+1) resumes in frame
+// N+1 at the earliest; only the end-of-frame wait and the end of an awaited routine can resume
+// within the frame they were begun in.
+// Tree changes (new objects, re-parenting, activation, immediate destroys) apply at once; every
+// walk of the engine runs on a snapshot, and memory is released only at the safe point (12).
+// Objects made by a scene builder wake (Awake/OnEnable) as their components are added.
 // Application quit: RequestQuit() asks the owner's loop to stop; Shutdown() then calls
 // OnApplicationQuit on every component and destroys everything.
 

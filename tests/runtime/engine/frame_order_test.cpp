@@ -98,3 +98,37 @@ TEST(FrameOrderTest, WaitWhileHoldsUntilThePredicateTurnsFalse) {
 
 }  // namespace
 }  // namespace engine_test
+
+namespace engine_test {
+namespace {
+
+rt::Routine OneFrame(std::vector<int>* resumedAt) {
+  rt::NextFrame next;
+  co_await next;
+  resumedAt->push_back(rt::Time::FrameCount());
+}
+
+TEST(FrameOrderTest, NextFrameBegunInAnyPhaseResumesInTheFollowingFrame) {
+  struct Host : rt::Component {};
+  std::vector<int> resumedAt;
+  testing_support::EngineHarness h;
+  Host* host = rt::GameObject::Create("h")->AddComponent<Host>();
+  h.Step();
+  bool armed = true;
+  for (rt::FramePhase phase : {rt::FramePhase::FrameStart, rt::FramePhase::BeforeUpdate,
+                               rt::FramePhase::AfterUpdate, rt::FramePhase::AfterLateUpdate,
+                               rt::FramePhase::FrameEnd}) {
+    resumedAt.clear();
+    armed = true;
+    rt::ScopedConnection hook = h.Engine().AddFrameHook(phase, [&] {
+      if (armed) host->StartRoutine(OneFrame(&resumedAt));
+      armed = false;
+    });
+    int started = rt::Time::FrameCount() + 1;
+    h.Step(3);
+    EXPECT_EQ(resumedAt, std::vector<int>{started + 1}) << static_cast<int>(phase);
+  }
+}
+
+}  // namespace
+}  // namespace engine_test
