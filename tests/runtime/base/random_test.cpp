@@ -53,10 +53,18 @@ class ReferenceRandom {
   int j_ = 21;
 };
 
-TEST(Random, SeedZeroGivesTheKnownSequence) {
-  rt::Random r(0);
-  const int32_t expected[] = {1559595546, 1755192844, 1649316166, 1198642031, 442452829};
-  for (int32_t e : expected) EXPECT_EQ(r.Next(), e);
+TEST(Random, KnownSequencesOfTheClassLibrary) {
+  struct Case {
+    int32_t seed;
+    std::vector<int32_t> draws;
+  } cases[] = {
+      {0, {1559595546, 1755192844, 1649316166, 1198642031, 442452829}},
+      {1, {534011718, 237820880, 1002897798}},
+  };
+  for (const auto& c : cases) {
+    rt::Random r(c.seed);
+    for (int32_t e : c.draws) EXPECT_EQ(r.Next(), e) << "seed " << c.seed;
+  }
 }
 
 TEST(Random, SeedZeroNextDoubleIsTheKnownValue) {
