@@ -243,6 +243,7 @@ TEST(Members, DeepEquals) {
       {"none pointer", [](LoginRes& r) { r.main.reset(); }},
       {"map value", [](LoginRes& r) { r.byKey[4].id = 0; }},
       {"map key", [](LoginRes& r) { r.byKey.clear(); r.byKey[5] = Item{4, "d"}; }},
+      {"extra map key", [](LoginRes& r) { r.byKey[6] = Item{}; }},
       {"optional", [](LoginRes& r) { r.maybe = 0; }},
       {"property", [](LoginRes& r) { r.SetLevel(3); }},
       {"opaque", [](LoginRes& r) { r.stamp.ms = 1; }},
