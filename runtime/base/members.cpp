@@ -184,6 +184,36 @@ bool SetMember(Ref obj, const MemberInfo& m, ConstRef in) {
   return true;
 }
 
+MemberPath ResolveMemberPath(Ref root, std::string_view path) {
+  MemberPath result;
+  Ref current = root;
+  while (current && current.type->IsRecord()) {
+    std::size_t dot = path.find('.');
+    std::string_view name = path.substr(0, dot);
+    const MemberInfo* m = name.empty() ? nullptr : current.type->FindMember(name);
+    if (!m) return {};
+    if (dot == std::string_view::npos) {
+      result.owner = current;
+      result.member = m;
+      return result;
+    }
+    path.remove_prefix(dot + 1);
+    const TypeInfo& t = m->Type();
+    if (t.Kind() == TypeKind::Record && m->IsField()) {
+      current = FieldRef(current, *m);
+    } else if (t.Kind() == TypeKind::Pointer) {
+      std::shared_ptr<void> holder;
+      const void* ptr = ReadPointer(OwnerPtr(ConstRef(current), *m), *m, holder);
+      if (!ptr) return {};
+      current = t.Pointer()->dynamicTarget(ptr);
+      if (holder) result.keep.push_back(std::move(holder));
+    } else {
+      return {};
+    }
+  }
+  return {};
+}
+
 int CopyMembersByName(Ref dest, ConstRef src) {
   if (!dest || !src || !dest.type->IsRecord() || !src.type->IsRecord()) return 0;
   int copied = 0;

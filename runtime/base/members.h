@@ -538,6 +538,19 @@ bool SetMemberAs(Ref obj, std::string_view name, const V& value) {
   return SetMember(obj, *m, ConstRef{&value, &TypeOf<V>()});
 }
 
+// The member at the end of a dotted path of member names ("profile.main.id") and the object that
+// holds it. Every name but the last must be a field holding a record, or a field or readable
+// property holding a std::shared_ptr (followed to its target as its own described class); an
+// unknown name, an empty name or a none pointer on the way gives an empty result. Pointers read
+// through getters are kept by the result, so owner stays valid while the result lives.
+struct MemberPath {
+  Ref owner;
+  const MemberInfo* member = nullptr;
+  std::vector<std::shared_ptr<void>> keep;
+  explicit operator bool() const { return member != nullptr; }
+};
+MemberPath ResolveMemberPath(Ref root, std::string_view path);
+
 // Copies, by name, the members of src into the members of dest that have the same name and
 // exactly the same type (no conversions; lists, maps and pointers are shared, not duplicated):
 // every field of src, into dest's field of that name, else into its writable property of that
@@ -579,9 +592,10 @@ template <class C, class M> struct MemberPtr<M C::*> {
   using Type = M;
 };
 
-template <auto P>
+// C is the record being described (the accessors receive a pointer to it), which may be derived
+// from the class that declares the member.
+template <class C, auto P>
 MemberInfo Field(const char* name) {
-  using C = typename MemberPtr<decltype(P)>::Class;
   using M = typename MemberPtr<decltype(P)>::Type;
   using V = std::remove_const_t<M>;
   static_assert(!std::is_function_v<M>, "RT_FIELD names a data member");
@@ -621,17 +635,16 @@ template <class C, class A> struct SetterTraits<void (C::*)(A) noexcept> {
   using Type = std::remove_cvref_t<A>;
 };
 
-template <auto G, auto S>
+template <class C, auto G, auto S>
 MemberInfo Property(const char* name) {
-  using C = typename GetterTraits<decltype(G)>::Class;
+  static_assert(std::is_base_of_v<typename GetterTraits<decltype(G)>::Class, C>);
   using T = typename GetterTraits<decltype(G)>::Type;
   MemberInfo::Access access;
   access.get = [](const void* o, void* out) { *static_cast<T*>(out) = (static_cast<const C*>(o)->*G)(); };
   if constexpr (!std::is_same_v<decltype(S), std::nullptr_t>) {
     static_assert(std::is_same_v<typename SetterTraits<decltype(S)>::Type, T>,
                   "getter and setter of a property take the same type");
-    static_assert(std::is_base_of_v<typename SetterTraits<decltype(S)>::Class, C> ||
-                  std::is_base_of_v<C, typename SetterTraits<decltype(S)>::Class>);
+    static_assert(std::is_base_of_v<typename SetterTraits<decltype(S)>::Class, C>);
     access.set = [](void* o, const void* in) { (static_cast<C*>(o)->*S)(*static_cast<const T*>(in)); };
   }
   return MemberInfo(name, MemberKind::Property, &TypeOf<T>, access);
@@ -659,12 +672,13 @@ const TypeInfo& MakeRecord(const char* name, std::vector<MemberInfo> members) {
 #define RT_MEMBERS_CAT_(a, b) RT_MEMBERS_CAT2_(a, b)
 
 // A public data member of the record being described.
-#define RT_FIELD(name) ::rt::members_detail::Field<&RtSelf_::name>(#name)
+#define RT_FIELD(name) ::rt::members_detail::Field<RtSelf_, &RtSelf_::name>(#name)
 // A property: getter `T Name() const` and setter `void SetName(T)`, named by the getter.
 #define RT_PROPERTY(getter, setter) \
-  ::rt::members_detail::Property<&RtSelf_::getter, &RtSelf_::setter>(#getter)
+  ::rt::members_detail::Property<RtSelf_, &RtSelf_::getter, &RtSelf_::setter>(#getter)
 // A read-only property.
-#define RT_GETTER(getter) ::rt::members_detail::Property<&RtSelf_::getter, nullptr>(#getter)
+#define RT_GETTER(getter) \
+  ::rt::members_detail::Property<RtSelf_, &RtSelf_::getter, nullptr>(#getter)
 
 // Defines Type::StaticTypeInfo() (declared by RT_DESCRIBED) and registers the type by name.
 #define RT_RECORD_AS(Type, NameText, Base, ...)                                            \

@@ -20,6 +20,8 @@ RT_ROOT_RECORD(Profile, RT_FIELD(userId), RT_FIELD(result), RT_FIELD(main),
 RT_ROOT_RECORD(PlainBase, RT_FIELD(a))
 RT_RECORD(PolyDerived, PlainBase, RT_FIELD(b))
 RT_RECORD(Multi, PlainBase, RT_FIELD(c))
+RT_ROOT_RECORD(Flat, RT_FIELD(own), RT_FIELD(z), RT_PROPERTY(Z2, SetZ2))
+RT_ROOT_RECORD(Holder, RT_FIELD(res), RT_FIELD(base), RT_GETTER(Fresh))
 RT_ROOT_RECORD(Node, RT_FIELD(value), RT_FIELD(next))
 
 }  // namespace fixture

@@ -112,6 +112,26 @@ struct Multi : Padding, PlainBase {
   int32_t c = 0;
 };
 
+// A class that describes members it inherits from an undescribed base at an offset.
+struct Mixin {
+  int32_t z = 0;
+  int32_t Z2() const { return z * 2; }
+  void SetZ2(int32_t v) { z = v / 2; }
+};
+
+struct Flat : Padding, Mixin {
+  RT_DESCRIBED(Flat);
+  int32_t own = 0;
+};
+
+// Reaches a record through a getter that makes a new one on every call.
+struct Holder {
+  RT_DESCRIBED(Holder);
+  LoginRes res;
+  std::shared_ptr<BaseRes> base;
+  std::shared_ptr<Item> Fresh() const { return std::make_shared<Item>(Item{99, "fresh"}); }
+};
+
 struct Node {
   RT_DESCRIBED(Node);
   int32_t value = 0;

@@ -103,6 +103,53 @@ TEST(Members, TypedAccessThroughBasesAtAnOffset) {
   EXPECT_FALSE(rt::GetMember(rt::RefOf(item), *a, rt::Ref{&out, &rt::TypeOf<int64_t>()}));
 }
 
+TEST(Members, InheritedMembersOfAnUndescribedBaseAtAnOffset) {
+  Flat flat;
+  rt::Ref ref = rt::RefOf(flat);
+  EXPECT_EQ(Names(*ref.type), (std::vector<std::string>{"own", "z", "Z2"}));
+  EXPECT_TRUE(rt::SetMemberAs<int32_t>(ref, "z", 21));
+  EXPECT_EQ(flat.z, 21);
+  EXPECT_EQ(rt::GetMemberAs<int32_t>(ref, "Z2"), 42);
+  EXPECT_TRUE(rt::SetMemberAs<int32_t>(ref, "Z2", 10));
+  EXPECT_EQ(flat.z, 5);
+  EXPECT_EQ(flat.pad[0], 7);
+  EXPECT_EQ(flat.pad[2], 7);
+}
+
+TEST(Members, DottedPaths) {
+  Holder h;
+  h.res.main = std::make_shared<Item>(Item{4, "four"});
+  h.base = std::make_shared<LoginRes>();
+  rt::Ref root = rt::RefOf(h);
+  struct Case {
+    const char* path;
+    const char* member;  // null: no member
+  } cases[] = {
+      {"res", "res"},          {"res.userId", "userId"},   {"res.main.name", "name"},
+      {"res.result", "result"}, {"base.userId", "userId"},  // the pointer's dynamic class
+      {"Fresh.id", "id"},      {"res.nope", nullptr},      {"res.userId.x", nullptr},
+      {"res..userId", nullptr}, {"", nullptr},             {"res.maybe.x", nullptr},
+      {"res.Level.x", nullptr}, {"res.inlineItem.id", "id"},
+  };
+  for (const auto& c : cases) {
+    rt::MemberPath p = rt::ResolveMemberPath(root, c.path);
+    if (!c.member) {
+      EXPECT_FALSE(p) << c.path;
+      continue;
+    }
+    ASSERT_TRUE(p) << c.path;
+    EXPECT_STREQ(p.member->Name(), c.member) << c.path;
+  }
+  rt::MemberPath name = rt::ResolveMemberPath(root, "res.main.name");
+  EXPECT_EQ(name.owner.ptr, h.res.main.get());
+  EXPECT_TRUE(rt::SetMemberAs<std::string>(name.owner, "name", std::string("renamed")));
+  EXPECT_EQ(h.res.main->name, "renamed");
+  rt::MemberPath fresh = rt::ResolveMemberPath(root, "Fresh.name");
+  EXPECT_EQ(rt::GetMemberAs<std::string>(fresh.owner, "name"), "fresh");  // kept alive
+  h.res.main.reset();
+  EXPECT_FALSE(rt::ResolveMemberPath(root, "res.main.name"));  // none on the way
+}
+
 TEST(Members, PropertiesGoThroughGetterAndSetter) {
   LoginRes res;
   res.userId = 10;
