@@ -107,6 +107,60 @@ bool TypeInfo::Copy(void* dst, const void* src) const {
   return true;
 }
 
+// ---- MemberInfo -------------------------------------------------------------------------
+
+MemberInfo MemberInfo::MakeField(const char* name, TypeFn type, std::ptrdiff_t offset,
+                                 bool readOnly) {
+  MemberInfo m;
+  m.name_ = name;
+  m.kind_ = MemberKind::Field;
+  m.type_ = type;
+  m.offset_ = offset;
+  m.readOnly_ = readOnly;
+  return m;
+}
+
+MemberInfo MemberInfo::MakeProperty(const char* name, TypeFn type, Getter get, Setter set) {
+  MemberInfo m;
+  m.name_ = name;
+  m.kind_ = MemberKind::Property;
+  m.type_ = type;
+  m.get_ = get;
+  m.set_ = set;
+  m.readOnly_ = set == nullptr;
+  return m;
+}
+
+bool MemberInfo::CanRead() const { return IsProperty() ? get_ != nullptr : Type().Ops().copy != nullptr; }
+
+bool MemberInfo::CanWrite() const {
+  if (readOnly_) return false;
+  return IsProperty() ? set_ != nullptr : Type().Ops().copy != nullptr;
+}
+
+void* MemberInfo::FieldAddress(void* ownerObj) const {
+  if (!IsField() || !ownerObj) return nullptr;
+  return static_cast<char*>(ownerObj) + offset_;
+}
+
+bool MemberInfo::Read(const void* ownerObj, void* out) const {
+  if (!ownerObj || !out || !CanRead()) return false;
+  if (IsProperty()) {
+    get_(ownerObj, out);
+    return true;
+  }
+  return Type().Copy(out, FieldAddress(const_cast<void*>(ownerObj)));
+}
+
+bool MemberInfo::Write(void* ownerObj, const void* in) const {
+  if (!ownerObj || !in || !CanWrite()) return false;
+  if (IsProperty()) {
+    set_(ownerObj, in);
+    return true;
+  }
+  return Type().Copy(FieldAddress(ownerObj), in);
+}
+
 // ---- Built-in scalars -------------------------------------------------------------------
 
 #define RT_SCALAR_TYPE_(T, kindName, text)                                                   \
@@ -152,10 +206,11 @@ const void* OwnerPtr(ConstRef obj, const MemberInfo& m) {
 // A pointer to the current value of m in owner: the field itself, or a copy from the getter kept
 // alive by holder. Null when m cannot be read.
 const void* ReadPointer(const void* owner, const MemberInfo& m, std::shared_ptr<void>& holder) {
+  if (!owner) return nullptr;
   if (m.IsField()) return m.FieldAddress(const_cast<void*>(owner));
   if (!m.CanRead()) return nullptr;
   holder = m.Type().New();
-  m.Accessors().get(owner, holder.get());
+  if (!m.Read(owner, holder.get())) return nullptr;
   return holder.get();
 }
 
@@ -172,16 +227,14 @@ bool GetMember(ConstRef obj, const MemberInfo& m, Ref out) {
   if (!out || out.type != &m.Type() || !m.CanRead()) return false;
   const void* owner = OwnerPtr(obj, m);
   if (!owner) return false;
-  m.Accessors().get(owner, out.ptr);
-  return true;
+  return m.Read(owner, out.ptr);
 }
 
 bool SetMember(Ref obj, const MemberInfo& m, ConstRef in) {
   if (!in || in.type != &m.Type() || !m.CanWrite()) return false;
   void* owner = OwnerPtr(obj, m);
   if (!owner) return false;
-  m.Accessors().set(owner, in.ptr);
-  return true;
+  return m.Write(owner, in.ptr);
 }
 
 MemberPath ResolveMemberPath(Ref root, std::string_view path) {

@@ -53,9 +53,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -230,13 +232,13 @@ class TypeInfo {
 class MemberInfo {
  public:
   using TypeFn = const TypeInfo& (*)();
-  struct Access {
-    void* (*address)(void* obj) = nullptr;                 // fields
-    void (*get)(const void* obj, void* out) = nullptr;     // readable members
-    void (*set)(void* obj, const void* in) = nullptr;      // writable members
-  };
-  MemberInfo(const char* name, MemberKind kind, TypeFn type, Access access)
-      : name_(name), kind_(kind), type_(type), access_(access) {}
+  using Getter = void (*)(const void* ownerObj, void* out);
+  using Setter = void (*)(void* ownerObj, const void* in);
+
+  // A field at offset bytes into its owner; readOnly for a const data member.
+  static MemberInfo MakeField(const char* name, TypeFn type, std::ptrdiff_t offset, bool readOnly);
+  // A property; set is null for a read-only one.
+  static MemberInfo MakeProperty(const char* name, TypeFn type, Getter get, Setter set);
 
   const char* Name() const { return name_; }
   MemberKind Kind() const { return kind_; }
@@ -244,21 +246,24 @@ class MemberInfo {
   bool IsProperty() const { return kind_ == MemberKind::Property; }
   const TypeInfo& Type() const { return type_(); }
   const TypeInfo& Owner() const { return *owner_; }  // the declaring record
-  bool CanRead() const { return access_.get != nullptr; }
-  bool CanWrite() const { return access_.set != nullptr; }
+  bool CanRead() const;   // a property with a getter; a field of a copyable type
+  bool CanWrite() const;  // a property with a setter; a non-const field of a copyable type
 
-  // On an object of exactly Owner(); prefer the Ref-based helpers below.
-  void* FieldAddress(void* ownerObj) const {
-    return access_.address ? access_.address(ownerObj) : nullptr;
-  }
-  const Access& Accessors() const { return access_; }
+  // On an object of exactly Owner(); prefer the Ref-based helpers below, which cast for you.
+  void* FieldAddress(void* ownerObj) const;  // null for a property
+  bool Read(const void* ownerObj, void* out) const;
+  bool Write(void* ownerObj, const void* in) const;
 
  private:
   friend class TypeInfo;
-  const char* name_;
-  MemberKind kind_;
-  TypeFn type_;
-  Access access_;
+  MemberInfo() = default;
+  const char* name_ = nullptr;
+  MemberKind kind_ = MemberKind::Field;
+  bool readOnly_ = false;
+  TypeFn type_ = nullptr;
+  std::ptrdiff_t offset_ = 0;
+  Getter get_ = nullptr;
+  Setter set_ = nullptr;
   const TypeInfo* owner_ = nullptr;
 };
 
@@ -320,20 +325,35 @@ template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 
+// Heap values share one control-block type (a function-pointer deleter) instead of one per type.
+template <class T>
+void DestroyAndFree(void* p) {
+  static_cast<T*>(p)->~T();
+  ::operator delete(p, std::align_val_t{alignof(T)});
+}
+template <class T>
+std::shared_ptr<void> MakeShared() {
+  void* memory = ::operator new(sizeof(T), std::align_val_t{alignof(T)});
+  void* object = new (memory) T();
+  return std::shared_ptr<void>(object, &DestroyAndFree<T>);
+}
+template <class T>
+void CopyAssign(void* d, const void* s) {
+  *static_cast<T*>(d) = *static_cast<const T*>(s);
+}
+template <class T>
+bool EqualsOp(const void* a, const void* b) {
+  return static_cast<bool>(*static_cast<const T*>(a) == *static_cast<const T*>(b));
+}
+
 // equals only for types compared whole (scalars, texts, enums, opaque types); the others are
 // compared by structure.
 template <class T, bool kCompareWhole = false>
 TypeOps OpsOf() {
   TypeOps ops;
-  ops.makeShared = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
-  if constexpr (std::is_copy_assignable_v<T>) {
-    ops.copy = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
-  }
-  if constexpr (kCompareWhole && std::equality_comparable<T>) {
-    ops.equals = [](const void* a, const void* b) {
-      return static_cast<bool>(*static_cast<const T*>(a) == *static_cast<const T*>(b));
-    };
-  }
+  ops.makeShared = &MakeShared<T>;
+  if constexpr (std::is_copy_assignable_v<T>) ops.copy = &CopyAssign<T>;
+  if constexpr (kCompareWhole && std::equality_comparable<T>) ops.equals = &EqualsOp<T>;
   return ops;
 }
 
@@ -347,121 +367,139 @@ const TypeInfo& EnumType() {
 }
 
 template <class L>
-const TypeInfo& ListType() {
+struct ListFns {
   using V = typename L::value_type;
-  static const ListOps ops{
-      [](const void* l) { return static_cast<const L*>(l)->size(); },
-      [](void* l) { static_cast<L*>(l)->clear(); },
-      [](void* l, std::size_t n) { static_cast<L*>(l)->resize(n); },
-      [](void* l, std::size_t i) -> void* {
-        if constexpr (std::is_same_v<L, std::vector<bool>>) {
-          return nullptr;
-        } else {
-          return &(*static_cast<L*>(l))[i];
-        }
-      },
-      [](const void* l, std::size_t i, void* out) {
-        *static_cast<V*>(out) = (*static_cast<const L*>(l))[i];
-      },
-      [](void* l, std::size_t i, const void* in) {
-        (*static_cast<L*>(l))[i] = *static_cast<const V*>(in);
-      },
-      [](void* l, const void* in) { static_cast<L*>(l)->push_back(*static_cast<const V*>(in)); },
-  };
+  static std::size_t Size(const void* l) { return static_cast<const L*>(l)->size(); }
+  static void Clear(void* l) { static_cast<L*>(l)->clear(); }
+  static void Resize(void* l, std::size_t n) { static_cast<L*>(l)->resize(n); }
+  static void* At(void* l, std::size_t i) {
+    if constexpr (std::is_same_v<L, std::vector<bool>>) {
+      return nullptr;
+    } else {
+      return &(*static_cast<L*>(l))[i];
+    }
+  }
+  static void Get(const void* l, std::size_t i, void* out) {
+    *static_cast<V*>(out) = (*static_cast<const L*>(l))[i];
+  }
+  static void Set(void* l, std::size_t i, const void* in) {
+    (*static_cast<L*>(l))[i] = *static_cast<const V*>(in);
+  }
+  static void Append(void* l, const void* in) {
+    static_cast<L*>(l)->push_back(*static_cast<const V*>(in));
+  }
+};
+
+template <class L>
+const TypeInfo& ListType() {
+  using F = ListFns<L>;
+  static const ListOps ops{&F::Size, &F::Clear, &F::Resize, &F::At, &F::Get, &F::Set, &F::Append};
   static const TypeInfo info({.kind = TypeKind::List,
                               .size = sizeof(L),
                               .ops = OpsOf<L>(),
-                              .element = &TypeOf<V>,
+                              .element = &TypeOf<typename L::value_type>,
                               .list = &ops});
   return info;
 }
 
 template <class M>
-const TypeInfo& MapType() {
+struct MapFns {
   using K = typename M::key_type;
   using V = typename M::mapped_type;
-  static const MapOps ops{
-      [](const void* m) { return static_cast<std::size_t>(static_cast<const M*>(m)->size()); },
-      [](void* m) { static_cast<M*>(m)->clear(); },
-      [](const void* m, const std::function<bool(const void*, const void*)>& visit) {
-        for (const auto& entry : *static_cast<const M*>(m)) {
-          if (!visit(&entry.first, &entry.second)) break;
-        }
-      },
-      [](const void* m, const void* k) -> const void* {
-        const M& map = *static_cast<const M*>(m);
-        auto it = map.find(*static_cast<const K*>(k));
-        return it == map.end() ? nullptr : &it->second;
-      },
-      [](void* m, const void* k, const void* v) {
-        M& map = *static_cast<M*>(m);
-        const K& key = *static_cast<const K*>(k);
-        if (map.find(key) != map.end()) return false;
-        map.try_emplace(key, *static_cast<const V*>(v));
-        return true;
-      },
-      [](void* m, const void* k) -> void* {
-        M& map = *static_cast<M*>(m);
-        const K& key = *static_cast<const K*>(k);
-        auto it = map.find(key);
-        if (it == map.end()) it = map.try_emplace(key).first;
-        return &it->second;
-      },
-  };
+  static std::size_t Size(const void* m) { return static_cast<const M*>(m)->size(); }
+  static void Clear(void* m) { static_cast<M*>(m)->clear(); }
+  static void ForEach(const void* m, const std::function<bool(const void*, const void*)>& visit) {
+    for (const auto& entry : *static_cast<const M*>(m)) {
+      if (!visit(&entry.first, &entry.second)) break;
+    }
+  }
+  static const void* Find(const void* m, const void* k) {
+    const M& map = *static_cast<const M*>(m);
+    auto it = map.find(*static_cast<const K*>(k));
+    return it == map.end() ? nullptr : &it->second;
+  }
+  static bool Insert(void* m, const void* k, const void* v) {
+    M& map = *static_cast<M*>(m);
+    const K& key = *static_cast<const K*>(k);
+    if (map.find(key) != map.end()) return false;
+    map.try_emplace(key, *static_cast<const V*>(v));
+    return true;
+  }
+  static void* FindOrAdd(void* m, const void* k) {
+    M& map = *static_cast<M*>(m);
+    const K& key = *static_cast<const K*>(k);
+    auto it = map.find(key);
+    if (it == map.end()) it = map.try_emplace(key).first;
+    return &it->second;
+  }
+};
+
+template <class M>
+const TypeInfo& MapType() {
+  using F = MapFns<M>;
+  static const MapOps ops{&F::Size, &F::Clear, &F::ForEach, &F::Find, &F::Insert, &F::FindOrAdd};
   static const TypeInfo info({.kind = TypeKind::Map,
                               .size = sizeof(M),
                               .ops = OpsOf<M>(),
-                              .element = &TypeOf<V>,
-                              .key = &TypeOf<K>,
+                              .element = &TypeOf<typename M::mapped_type>,
+                              .key = &TypeOf<typename M::key_type>,
                               .map = &ops});
   return info;
 }
 
 template <class P>
-const TypeInfo& PointerType() {
+struct PointerFns {
   using T = typename P::element_type;
-  static const PointerOps ops{
-      [](const void* p) -> void* { return static_cast<const P*>(p)->get(); },
-      [](void* p) { static_cast<P*>(p)->reset(); },
-      [](void* p) -> void* {
-        auto t = std::make_shared<T>();
-        T* raw = t.get();
-        *static_cast<P*>(p) = std::move(t);
-        return raw;
-      },
-      [](const void* p) -> Ref {
-        T* t = static_cast<const P*>(p)->get();
-        if (!t) return {};
-        if constexpr (Polymorphic<T>) {
-          return t->RtDynamicRef();
-        } else {
-          return {t, &TypeOf<T>()};
-        }
-      },
-  };
+  static void* Get(const void* p) { return static_cast<const P*>(p)->get(); }
+  static void Reset(void* p) { static_cast<P*>(p)->reset(); }
+  static void* Emplace(void* p) {
+    // Aliasing the common control block of MakeShared: no control-block type per T.
+    std::shared_ptr<void> holder = MakeShared<T>();
+    T* raw = static_cast<T*>(holder.get());
+    *static_cast<P*>(p) = std::shared_ptr<T>(std::move(holder), raw);
+    return raw;
+  }
+  static Ref DynamicTarget(const void* p) {
+    T* t = static_cast<const P*>(p)->get();
+    if (!t) return {};
+    if constexpr (Polymorphic<T>) {
+      return t->RtDynamicRef();
+    } else {
+      return {t, &TypeOf<T>()};
+    }
+  }
+};
+
+template <class P>
+const TypeInfo& PointerType() {
+  using F = PointerFns<P>;
+  static const PointerOps ops{&F::Get, &F::Reset, &F::Emplace, &F::DynamicTarget};
   static const TypeInfo info({.kind = TypeKind::Pointer,
                               .size = sizeof(P),
                               .ops = OpsOf<P>(),
-                              .element = &TypeOf<T>,
+                              .element = &TypeOf<typename P::element_type>,
                               .pointer = &ops});
   return info;
 }
 
 template <class O>
+struct NullableFns {
+  static const void* Get(const void* o) {
+    const O& opt = *static_cast<const O*>(o);
+    return opt ? &*opt : nullptr;
+  }
+  static void Reset(void* o) { static_cast<O*>(o)->reset(); }
+  static void* Emplace(void* o) { return &static_cast<O*>(o)->emplace(); }
+};
+
+template <class O>
 const TypeInfo& NullableType() {
-  using T = typename O::value_type;
-  static const NullableOps ops{
-      [](const void* o) -> const void* {
-        const O& opt = *static_cast<const O*>(o);
-        return opt ? &*opt : nullptr;
-      },
-      [](void* o) { static_cast<O*>(o)->reset(); },
-      [](void* o) -> void* { return &static_cast<O*>(o)->emplace(); },
-  };
+  using F = NullableFns<O>;
+  static const NullableOps ops{&F::Get, &F::Reset, &F::Emplace};
   static const TypeInfo info({.kind = TypeKind::Nullable,
                               .size = sizeof(O),
                               .ops = OpsOf<O>(),
-                              .element = &TypeOf<T>,
+                              .element = &TypeOf<typename O::value_type>,
                               .nullable = &ops});
   return info;
 }
@@ -586,34 +624,20 @@ Boxed CreateInstance(const TypeInfo& type);
 
 namespace members_detail {
 
-template <class P> struct MemberPtr;
-template <class C, class M> struct MemberPtr<M C::*> {
-  using Class = C;
-  using Type = M;
-};
-
-// C is the record being described (the accessors receive a pointer to it), which may be derived
-// from the class that declares the member.
-template <class C, auto P>
-MemberInfo Field(const char* name) {
-  using M = typename MemberPtr<decltype(P)>::Type;
-  using V = std::remove_const_t<M>;
+// C is the record being described, which may derive from B, the class declaring the member.
+// A data member pointer is its byte offset in the Itanium C++ ABI (GCC, Clang); converting it to
+// C's member pointer adds the base's offset, so inherited members at an offset work. No
+// function is generated per field: reads and writes go through the member type's copy.
+template <class C, class M, class B>
+MemberInfo Field(const char* name, M B::*member) {
+  static_assert(std::is_base_of_v<B, C>);
   static_assert(!std::is_function_v<M>, "RT_FIELD names a data member");
-  MemberInfo::Access access;
-  access.address = [](void* o) -> void* {
-    return const_cast<V*>(&(static_cast<C*>(o)->*P));
-  };
-  if constexpr (std::is_copy_assignable_v<V>) {
-    access.get = [](const void* o, void* out) {
-      *static_cast<V*>(out) = static_cast<const C*>(o)->*P;
-    };
-    if constexpr (!std::is_const_v<M>) {
-      access.set = [](void* o, const void* in) {
-        static_cast<C*>(o)->*P = *static_cast<const V*>(in);
-      };
-    }
-  }
-  return MemberInfo(name, MemberKind::Field, &TypeOf<V>, access);
+  M C::*own = member;
+  static_assert(sizeof(own) == sizeof(std::ptrdiff_t), "data member pointers are offsets");
+  std::ptrdiff_t offset;
+  std::memcpy(&offset, &own, sizeof offset);
+  return MemberInfo::MakeField(name, &TypeOf<std::remove_const_t<M>>, offset,
+                               std::is_const_v<M>);
 }
 
 template <class G> struct GetterTraits;
@@ -635,19 +659,28 @@ template <class C, class A> struct SetterTraits<void (C::*)(A) noexcept> {
   using Type = std::remove_cvref_t<A>;
 };
 
+template <class C, class T, auto G>
+void PropertyGet(const void* o, void* out) {
+  *static_cast<T*>(out) = (static_cast<const C*>(o)->*G)();
+}
+template <class C, class T, auto S>
+void PropertySet(void* o, const void* in) {
+  (static_cast<C*>(o)->*S)(*static_cast<const T*>(in));
+}
+
 template <class C, auto G, auto S>
 MemberInfo Property(const char* name) {
-  static_assert(std::is_base_of_v<typename GetterTraits<decltype(G)>::Class, C>);
+  static_assert(std::is_base_of_v<typename GetterTraits<decltype(G)>::Class, C>,
+                "a property getter is a const member function returning the value");
   using T = typename GetterTraits<decltype(G)>::Type;
-  MemberInfo::Access access;
-  access.get = [](const void* o, void* out) { *static_cast<T*>(out) = (static_cast<const C*>(o)->*G)(); };
+  MemberInfo::Setter set = nullptr;
   if constexpr (!std::is_same_v<decltype(S), std::nullptr_t>) {
     static_assert(std::is_same_v<typename SetterTraits<decltype(S)>::Type, T>,
                   "getter and setter of a property take the same type");
     static_assert(std::is_base_of_v<typename SetterTraits<decltype(S)>::Class, C>);
-    access.set = [](void* o, const void* in) { (static_cast<C*>(o)->*S)(*static_cast<const T*>(in)); };
+    set = &PropertySet<C, T, S>;
   }
-  return MemberInfo(name, MemberKind::Property, &TypeOf<T>, access);
+  return MemberInfo::MakeProperty(name, &TypeOf<T>, &PropertyGet<C, T, G>, set);
 }
 
 // Builds a record's description once (the caller keeps it in a function-local static); it
@@ -672,7 +705,7 @@ const TypeInfo& MakeRecord(const char* name, std::vector<MemberInfo> members) {
 #define RT_MEMBERS_CAT_(a, b) RT_MEMBERS_CAT2_(a, b)
 
 // A public data member of the record being described.
-#define RT_FIELD(name) ::rt::members_detail::Field<RtSelf_, &RtSelf_::name>(#name)
+#define RT_FIELD(name) ::rt::members_detail::Field<RtSelf_>(#name, &RtSelf_::name)
 // A property: getter `T Name() const` and setter `void SetName(T)`, named by the getter.
 #define RT_PROPERTY(getter, setter) \
   ::rt::members_detail::Property<RtSelf_, &RtSelf_::getter, &RtSelf_::setter>(#getter)
