@@ -38,15 +38,26 @@
 // another) for FindType and CreateInstance. A record's .cpp must be linked in for the name to be
 // known: the registration runs with the static initialisers of that translation unit.
 //
-// Rules a description keeps: members are public; fields are data members, properties a getter
-// returning the value (by value or const reference) and optionally a setter taking it; a record
-// is default-constructible; a name occurs once per record and kind (a member hiding an inherited
-// one of the same name is found first, as the most derived). Static members are not described.
+// Rules a description keeps: members are public; fields are data members (no virtual bases on
+// the way), properties a const getter returning the value (by value or const reference) and
+// optionally a setter taking it (`void SetX(T)` or `void SetX(const T&)`); a record is
+// default-constructible; a name occurs once per record and kind (a member hiding an inherited one
+// of the same name is found first, as the most derived). Static members are not described. A
+// class may describe members it inherits from an undescribed base (RT_FIELD(inheritedName)).
+//
+// Order: Members() is own members in declaration order, then the base's Members(). Fields and
+// properties are interleaved as declared; users that want "fields first" or "properties first"
+// filter by Kind(), which keeps the declaration order within each kind.
 //
 // Accessing members goes through Ref/ConstRef (members_decl.h): a pointer and the TypeInfo of
 // the object it points at. The helpers below cast to the member's declaring class themselves,
 // so inherited members work on a derived object. For a generic value view (bool, numbers, text,
 // enum, nested objects) see runtime/base/members_value.h.
+//
+// Cost: a field adds data only (its offset and a pointer to its type's TypeInfo); a property
+// adds two small functions; each distinct member type (List<Item>, a pointer to Item) adds one
+// set of operations shared by every record that uses it. Split the descriptions of many records
+// over several .cpp files so they build in parallel.
 //
 // Thread safety: descriptions are built on first use under function-local statics and are
 // read-only afterwards; the registry is locked.
@@ -286,6 +297,11 @@ template <> const TypeInfo& TypeOf<float>();
 template <> const TypeInfo& TypeOf<double>();
 template <> const TypeInfo& TypeOf<std::string>();
 
+template <class T>
+Ref RefOf(T& obj);
+template <class T>
+ConstRef RefOf(const T& obj);
+
 namespace members_detail {
 
 // Described by itself, not only through a described base class.
@@ -462,11 +478,7 @@ struct PointerFns {
   static Ref DynamicTarget(const void* p) {
     T* t = static_cast<const P*>(p)->get();
     if (!t) return {};
-    if constexpr (Polymorphic<T>) {
-      return t->RtDynamicRef();
-    } else {
-      return {t, &TypeOf<T>()};
-    }
+    return RefOf(*t);
   }
 };
 
@@ -530,22 +542,22 @@ const TypeInfo& TypeOf() {
 }
 
 // A Ref to obj; for a class declared RT_DESCRIBED_VIRTUAL, as its own (most derived described)
-// class.
+// class. (A class that declares only RT_DESCRIBED under a virtual base reads as itself.)
 template <class T>
 Ref RefOf(T& obj) {
   if constexpr (members_detail::Polymorphic<T>) {
-    return obj.RtDynamicRef();
-  } else {
-    return {&obj, &TypeOf<T>()};
+    Ref dynamic = obj.RtDynamicRef();
+    if (dynamic.type->DerivesFrom(TypeOf<T>())) return dynamic;
   }
+  return {&obj, &TypeOf<T>()};
 }
 template <class T>
 ConstRef RefOf(const T& obj) {
   if constexpr (members_detail::Polymorphic<T>) {
-    return obj.RtDynamicRef();
-  } else {
-    return {&obj, &TypeOf<T>()};
+    ConstRef dynamic = obj.RtDynamicRef();
+    if (dynamic.type->DerivesFrom(TypeOf<T>())) return dynamic;
   }
+  return {&obj, &TypeOf<T>()};
 }
 
 // ---- Member access ------------------------------------------------------------------------

@@ -15,6 +15,7 @@ RT_RECORD(LoginRes, BaseRes, RT_FIELD(userId), RT_FIELD(Nick), RT_FIELD(pet), RT
           RT_FIELD(ids), RT_FIELD(bits), RT_FIELD(items), RT_FIELD(byKey), RT_FIELD(maybe),
           RT_FIELD(main), RT_PROPERTY(Level, SetLevel), RT_GETTER(Total), RT_FIELD(inlineItem),
           RT_FIELD(stamp))
+RT_RECORD(QuietRes, BaseRes, RT_FIELD(quiet))
 RT_ROOT_RECORD(Profile, RT_FIELD(userId), RT_FIELD(result), RT_FIELD(main),
                RT_PROPERTY(Nick, SetNick), RT_PROPERTY(Level, SetLevel), RT_FIELD(Total))
 RT_ROOT_RECORD(PlainBase, RT_FIELD(a))

@@ -73,6 +73,12 @@ struct LoginRes : BaseRes {
   int32_t level_ = 1;
 };
 
+// Declares only RT_DESCRIBED under a polymorphic family: reads as itself, not as its base.
+struct QuietRes : BaseRes {
+  RT_DESCRIBED(QuietRes);
+  int32_t quiet = 0;
+};
+
 // Another class with some of the same member names, for copies by name.
 struct Profile {
   RT_DESCRIBED(Profile);

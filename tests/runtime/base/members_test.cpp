@@ -174,6 +174,9 @@ TEST(Members, DynamicTypeOfAPolymorphicFamily) {
   EXPECT_EQ(base->result, 200);
   const rt::TypeInfo& ptrType = rt::TypeOf<std::shared_ptr<BaseRes>>();
   EXPECT_EQ(ptrType.Pointer()->dynamicTarget(&base).type, &rt::TypeOf<LoginRes>());
+  QuietRes quiet;
+  EXPECT_EQ(rt::RefOf(quiet).type, &rt::TypeOf<QuietRes>());
+  EXPECT_EQ(rt::RefOf(static_cast<BaseRes&>(quiet)).type, &rt::TypeOf<BaseRes>());
   EXPECT_TRUE(rt::TypeOf<LoginRes>().DerivesFrom(rt::TypeOf<BaseRes>()));
   EXPECT_FALSE(rt::TypeOf<BaseRes>().DerivesFrom(rt::TypeOf<LoginRes>()));
 }
