@@ -14,7 +14,9 @@ std::string Fold(std::string_view s) {
   return out;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
@@ -50,10 +52,14 @@ EnumInfo::EnumInfo(const char* name, std::size_t size, bool isSigned, bool isFla
 
 int64_t EnumInfo::Normalize(int64_t v) const {
   switch (size_) {
-    case 1: return signed_ ? int64_t{static_cast<int8_t>(v)} : int64_t{static_cast<uint8_t>(v)};
-    case 2: return signed_ ? int64_t{static_cast<int16_t>(v)} : int64_t{static_cast<uint16_t>(v)};
-    case 4: return signed_ ? int64_t{static_cast<int32_t>(v)} : int64_t{static_cast<uint32_t>(v)};
-    default: return v;
+    case 1:
+      return signed_ ? int64_t{static_cast<int8_t>(v)} : int64_t{static_cast<uint8_t>(v)};
+    case 2:
+      return signed_ ? int64_t{static_cast<int16_t>(v)} : int64_t{static_cast<uint16_t>(v)};
+    case 4:
+      return signed_ ? int64_t{static_cast<int32_t>(v)} : int64_t{static_cast<uint32_t>(v)};
+    default:
+      return v;
   }
 }
 
@@ -123,7 +129,9 @@ std::optional<int64_t> EnumInfo::LookUp(std::string_view name, bool ignoreCase) 
   return sorted_[it->index].value;
 }
 
-std::optional<int64_t> EnumInfo::ValueOf(std::string_view name) const { return LookUp(name, false); }
+std::optional<int64_t> EnumInfo::ValueOf(std::string_view name) const {
+  return LookUp(name, false);
+}
 
 std::optional<int64_t> EnumInfo::ValueOfIgnoreCase(std::string_view name) const {
   return LookUp(name, true);

@@ -143,23 +143,23 @@ std::optional<E> EnumParse(std::string_view text, bool ignoreCase = false) {
 #define RT_ENUM_ENTRY_(name, ...) {#name, ::rt::EnumToInt64(RtEnumSelf_::name)},
 
 // Declares enum class Name : Underlying with the members of LIST, and its table hook.
-#define RT_ENUM(Name, Underlying, LIST)   \
+#define RT_ENUM(Name, Underlying, LIST)                   \
   enum class Name : Underlying { LIST(RT_ENUM_MEMBER_) }; \
   const ::rt::EnumInfo& RtEnumInfo(Name)
 
 // The same for an enum declared inside a class (the hook is a friend, found by ADL).
-#define RT_NESTED_ENUM(Name, Underlying, LIST) \
+#define RT_NESTED_ENUM(Name, Underlying, LIST)            \
   enum class Name : Underlying { LIST(RT_ENUM_MEMBER_) }; \
   friend const ::rt::EnumInfo& RtEnumInfo(Name)
 
 #define RT_ENUM_NAMES_IMPL_(Type, LIST, flags)                                               \
-  const ::rt::EnumInfo& RtEnumInfo(Type) {                                                    \
-    using RtEnumSelf_ = Type;                                                                 \
-    static const ::rt::EnumMember kMembers[] = {LIST(RT_ENUM_ENTRY_)};                        \
-    static const ::rt::EnumInfo kInfo(#Type, sizeof(Type),                                    \
-                                      std::is_signed_v<std::underlying_type_t<Type>>, flags,  \
-                                      kMembers, sizeof(kMembers) / sizeof(kMembers[0]));      \
-    return kInfo;                                                                             \
+  const ::rt::EnumInfo& RtEnumInfo(Type) {                                                   \
+    using RtEnumSelf_ = Type;                                                                \
+    static const ::rt::EnumMember kMembers[] = {LIST(RT_ENUM_ENTRY_)};                       \
+    static const ::rt::EnumInfo kInfo(#Type, sizeof(Type),                                   \
+                                      std::is_signed_v<std::underlying_type_t<Type>>, flags, \
+                                      kMembers, sizeof(kMembers) / sizeof(kMembers[0]));     \
+    return kInfo;                                                                            \
   }
 
 // Defines the table of an enum declared with RT_ENUM or RT_NESTED_ENUM. Use in the enum's

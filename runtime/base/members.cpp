@@ -42,12 +42,18 @@ TypeInfo::TypeInfo(const Parts& parts, RecordDecl decl) : TypeInfo(parts) {
 
 std::string TypeInfo::Name() const {
   switch (kind_) {
-    case TypeKind::Enum: return enum_ ? enum_->Name() : "enum";
-    case TypeKind::List: return "List<" + Element()->Name() + ">";
-    case TypeKind::Map: return "Dictionary<" + Key()->Name() + "," + Element()->Name() + ">";
-    case TypeKind::Pointer: return Element()->Name();
-    case TypeKind::Nullable: return Element()->Name() + "?";
-    default: return name_;
+    case TypeKind::Enum:
+      return enum_ ? enum_->Name() : "enum";
+    case TypeKind::List:
+      return "List<" + Element()->Name() + ">";
+    case TypeKind::Map:
+      return "Dictionary<" + Key()->Name() + "," + Element()->Name() + ">";
+    case TypeKind::Pointer:
+      return Element()->Name();
+    case TypeKind::Nullable:
+      return Element()->Name() + "?";
+    default:
+      return name_;
   }
 }
 
@@ -131,7 +137,9 @@ MemberInfo MemberInfo::MakeProperty(const char* name, TypeFn type, Getter get, S
   return m;
 }
 
-bool MemberInfo::CanRead() const { return IsProperty() ? get_ != nullptr : Type().Ops().copy != nullptr; }
+bool MemberInfo::CanRead() const {
+  return IsProperty() ? get_ != nullptr : Type().Ops().copy != nullptr;
+}
 
 bool MemberInfo::CanWrite() const {
   if (readOnly_) return false;
@@ -163,14 +171,14 @@ bool MemberInfo::Write(void* ownerObj, const void* in) const {
 
 // ---- Built-in scalars -------------------------------------------------------------------
 
-#define RT_SCALAR_TYPE_(T, kindName, text)                                                   \
-  template <>                                                                                \
-  const TypeInfo& TypeOf<T>() {                                                              \
-    static const TypeInfo info({.kind = TypeKind::kindName,                                  \
-                                .size = sizeof(T),                                           \
-                                .ops = members_detail::OpsOf<T, true>(),                           \
-                                .name = text});                                              \
-    return info;                                                                             \
+#define RT_SCALAR_TYPE_(T, kindName, text)                               \
+  template <>                                                            \
+  const TypeInfo& TypeOf<T>() {                                          \
+    static const TypeInfo info({.kind = TypeKind::kindName,              \
+                                .size = sizeof(T),                       \
+                                .ops = members_detail::OpsOf<T, true>(), \
+                                .name = text});                          \
+    return info;                                                         \
   }
 
 RT_SCALAR_TYPE_(bool, Bool, "bool")
@@ -280,10 +288,10 @@ int CopyMembersByName(Ref dest, ConstRef src) {
       std::shared_ptr<void> holder;
       const void* value = ReadPointer(OwnerPtr(src, *m), *m, holder);
       if (!value) continue;
-      const MemberInfo* first = fields ? dest.type->FindField(m->Name())
-                                       : dest.type->FindProperty(m->Name());
-      const MemberInfo* second = fields ? dest.type->FindProperty(m->Name())
-                                        : dest.type->FindField(m->Name());
+      const MemberInfo* first =
+          fields ? dest.type->FindField(m->Name()) : dest.type->FindProperty(m->Name());
+      const MemberInfo* second =
+          fields ? dest.type->FindProperty(m->Name()) : dest.type->FindField(m->Name());
       if (tryWrite(first, *m, value) || tryWrite(second, *m, value)) copied++;
     }
   }

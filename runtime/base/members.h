@@ -110,9 +110,9 @@ class MemberInfo;
 
 // Operations on values of one type; void pointers point at objects of exactly that type.
 struct TypeOps {
-  std::shared_ptr<void> (*makeShared)() = nullptr;          // a new default value
-  void (*copy)(void* dst, const void* src) = nullptr;       // *dst = *src; null if not copyable
-  bool (*equals)(const void* a, const void* b) = nullptr;   // a == b; null without operator==
+  std::shared_ptr<void> (*makeShared)() = nullptr;         // a new default value
+  void (*copy)(void* dst, const void* src) = nullptr;      // *dst = *src; null if not copyable
+  bool (*equals)(const void* a, const void* b) = nullptr;  // a == b; null without operator==
 };
 
 struct ListOps {
@@ -138,9 +138,9 @@ struct MapOps {
 };
 
 struct PointerOps {
-  void* (*get)(const void* ptr);      // the target, or null
-  void (*reset)(void* ptr);           // none
-  void* (*emplace)(void* ptr);        // a new default target of the pointer's type
+  void* (*get)(const void* ptr);          // the target, or null
+  void (*reset)(void* ptr);               // none
+  void* (*emplace)(void* ptr);            // a new default target of the pointer's type
   Ref (*dynamicTarget)(const void* ptr);  // the target as its own described class, or empty
 };
 
@@ -153,9 +153,9 @@ struct NullableOps {
 // The description of one record: built by RT_RECORD.
 struct RecordDecl {
   const char* name;
-  const TypeInfo& (*base)() = nullptr;    // null for a root record
-  void* (*upcast)(void*) = nullptr;       // this record's pointer to its base's
-  std::vector<MemberInfo> members;        // own members, declaration order
+  const TypeInfo& (*base)() = nullptr;  // null for a root record
+  void* (*upcast)(void*) = nullptr;     // this record's pointer to its base's
+  std::vector<MemberInfo> members;      // own members, declaration order
 };
 
 class TypeInfo {
@@ -169,8 +169,8 @@ class TypeInfo {
   std::size_t Size() const { return size_; }
   const TypeOps& Ops() const { return ops_; }
   bool IsRecord() const { return kind_ == TypeKind::Record; }
-  bool IsInteger() const;   // Char .. UInt64
-  bool IsNumber() const;    // IsInteger, Float, Double
+  bool IsInteger() const;  // Char .. UInt64
+  bool IsNumber() const;   // IsInteger, Float, Double
 
   // List element, Map value, Pointer target, Nullable value; null for other kinds.
   const TypeInfo* Element() const { return element_ ? &element_() : nullptr; }
@@ -283,19 +283,32 @@ class MemberInfo {
 template <class T>
 const TypeInfo& TypeOf();
 
-template <> const TypeInfo& TypeOf<bool>();
-template <> const TypeInfo& TypeOf<char16_t>();
-template <> const TypeInfo& TypeOf<int8_t>();
-template <> const TypeInfo& TypeOf<uint8_t>();
-template <> const TypeInfo& TypeOf<int16_t>();
-template <> const TypeInfo& TypeOf<uint16_t>();
-template <> const TypeInfo& TypeOf<int32_t>();
-template <> const TypeInfo& TypeOf<uint32_t>();
-template <> const TypeInfo& TypeOf<int64_t>();
-template <> const TypeInfo& TypeOf<uint64_t>();
-template <> const TypeInfo& TypeOf<float>();
-template <> const TypeInfo& TypeOf<double>();
-template <> const TypeInfo& TypeOf<std::string>();
+template <>
+const TypeInfo& TypeOf<bool>();
+template <>
+const TypeInfo& TypeOf<char16_t>();
+template <>
+const TypeInfo& TypeOf<int8_t>();
+template <>
+const TypeInfo& TypeOf<uint8_t>();
+template <>
+const TypeInfo& TypeOf<int16_t>();
+template <>
+const TypeInfo& TypeOf<uint16_t>();
+template <>
+const TypeInfo& TypeOf<int32_t>();
+template <>
+const TypeInfo& TypeOf<uint32_t>();
+template <>
+const TypeInfo& TypeOf<int64_t>();
+template <>
+const TypeInfo& TypeOf<uint64_t>();
+template <>
+const TypeInfo& TypeOf<float>();
+template <>
+const TypeInfo& TypeOf<double>();
+template <>
+const TypeInfo& TypeOf<std::string>();
 
 template <class T>
 Ref RefOf(T& obj);
@@ -316,40 +329,46 @@ concept Polymorphic = requires(T& t, const T& c) {
   { c.RtDynamicRef() } -> std::same_as<ConstRef>;
 };
 template <class T>
-concept OpaqueDescribed = requires { { RtTypeInfo(static_cast<const T*>(nullptr)) }; };
+concept OpaqueDescribed = requires {
+  {RtTypeInfo(static_cast<const T*>(nullptr))};
+};
 template <class T>
 concept MapLike = requires(T& m, const T& c, const typename T::key_type& k) {
   typename T::mapped_type;
-  { c.find(k) != c.end() };
-  { c.begin()->first };
-  { c.begin()->second };
+  {c.find(k) != c.end()};
+  {c.begin()->first};
+  {c.begin()->second};
   m.try_emplace(k);
   m.clear();
   c.size();
 };
 template <class T>
 concept ListLike = !std::is_same_v<T, std::string> && !MapLike<T> &&
-                   requires(T& l, const T& c, std::size_t n, const typename T::value_type& v) {
-                     c.size();
-                     l.resize(n);
-                     l.clear();
-                     l.push_back(v);
-                     c[n];
-                   };
-template <class T> struct IsSharedPtr : std::false_type {};
-template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+                   requires(T & l, const T& c, std::size_t n, const typename T::value_type& v) {
+  c.size();
+  l.resize(n);
+  l.clear();
+  l.push_back(v);
+  c[n];
+};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
 // Heap values share one control-block type (a function-pointer deleter) instead of one per type.
 template <class T>
 void DestroyAndFree(void* p) {
   static_cast<T*>(p)->~T();
-  ::operator delete(p, std::align_val_t{alignof(T)});
+  ::operator delete (p, std::align_val_t{alignof(T)});
 }
 template <class T>
 std::shared_ptr<void> MakeShared() {
-  void* memory = ::operator new(sizeof(T), std::align_val_t{alignof(T)});
+  void* memory = ::operator new (sizeof(T), std::align_val_t{alignof(T)});
   void* object = new (memory) T();
   return std::shared_ptr<void>(object, &DestroyAndFree<T>);
 }
@@ -648,25 +667,30 @@ MemberInfo Field(const char* name, M B::*member) {
   static_assert(sizeof(own) == sizeof(std::ptrdiff_t), "data member pointers are offsets");
   std::ptrdiff_t offset;
   std::memcpy(&offset, &own, sizeof offset);
-  return MemberInfo::MakeField(name, &TypeOf<std::remove_const_t<M>>, offset,
-                               std::is_const_v<M>);
+  return MemberInfo::MakeField(name, &TypeOf<std::remove_const_t<M>>, offset, std::is_const_v<M>);
 }
 
-template <class G> struct GetterTraits;
-template <class C, class R> struct GetterTraits<R (C::*)() const> {
+template <class G>
+struct GetterTraits;
+template <class C, class R>
+struct GetterTraits<R (C::*)() const> {
   using Class = C;
   using Type = std::remove_cvref_t<R>;
 };
-template <class C, class R> struct GetterTraits<R (C::*)() const noexcept> {
+template <class C, class R>
+struct GetterTraits<R (C::*)() const noexcept> {
   using Class = C;
   using Type = std::remove_cvref_t<R>;
 };
-template <class S> struct SetterTraits;
-template <class C, class A> struct SetterTraits<void (C::*)(A)> {
+template <class S>
+struct SetterTraits;
+template <class C, class A>
+struct SetterTraits<void (C::*)(A)> {
   using Class = C;
   using Type = std::remove_cvref_t<A>;
 };
-template <class C, class A> struct SetterTraits<void (C::*)(A) noexcept> {
+template <class C, class A>
+struct SetterTraits<void (C::*)(A) noexcept> {
   using Class = C;
   using Type = std::remove_cvref_t<A>;
 };
@@ -706,7 +730,8 @@ const TypeInfo& MakeRecord(const char* name, std::vector<MemberInfo> members) {
     decl.base = &Base::StaticTypeInfo;
     decl.upcast = [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); };
   }
-  TypeInfo::Parts parts{.kind = TypeKind::Record, .size = sizeof(T), .ops = OpsOf<T>(), .name = name};
+  TypeInfo::Parts parts{
+      .kind = TypeKind::Record, .size = sizeof(T), .ops = OpsOf<T>(), .name = name};
   return *new TypeInfo(parts, std::move(decl));
 }
 
@@ -726,14 +751,14 @@ const TypeInfo& MakeRecord(const char* name, std::vector<MemberInfo> members) {
   ::rt::members_detail::Property<RtSelf_, &RtSelf_::getter, nullptr>(#getter)
 
 // Defines Type::StaticTypeInfo() (declared by RT_DESCRIBED) and registers the type by name.
-#define RT_RECORD_AS(Type, NameText, Base, ...)                                            \
-  const ::rt::TypeInfo& Type::StaticTypeInfo() {                                           \
-    using RtSelf_ = Type;                                                                  \
-    static const ::rt::TypeInfo& info =                                                    \
-        ::rt::members_detail::MakeRecord<Type, Base>(NameText, {__VA_ARGS__});             \
-    return info;                                                                           \
-  }                                                                                        \
-  [[maybe_unused]] static const bool RT_MEMBERS_CAT_(rtRegistered_, __LINE__) =            \
+#define RT_RECORD_AS(Type, NameText, Base, ...)                                 \
+  const ::rt::TypeInfo& Type::StaticTypeInfo() {                                \
+    using RtSelf_ = Type;                                                       \
+    static const ::rt::TypeInfo& info =                                         \
+        ::rt::members_detail::MakeRecord<Type, Base>(NameText, {__VA_ARGS__});  \
+    return info;                                                                \
+  }                                                                             \
+  [[maybe_unused]] static const bool RT_MEMBERS_CAT_(rtRegistered_, __LINE__) = \
       ::rt::RegisterType(NameText, &Type::StaticTypeInfo);
 #define RT_RECORD(Type, Base, ...) RT_RECORD_AS(Type, #Type, Base, __VA_ARGS__)
 #define RT_ROOT_RECORD(Type, ...) RT_RECORD_AS(Type, #Type, void, __VA_ARGS__)
@@ -742,11 +767,11 @@ const TypeInfo& MakeRecord(const char* name, std::vector<MemberInfo> members) {
 // type's namespace, next to the type; RT_OPAQUE_TYPE(Type, "Name") in one .cpp of the same
 // namespace.
 #define RT_DECLARE_OPAQUE_TYPE(Type) const ::rt::TypeInfo& RtTypeInfo(const Type*)
-#define RT_OPAQUE_TYPE(Type, NameText)                                                     \
-  const ::rt::TypeInfo& RtTypeInfo(const Type*) {                                          \
-    static const ::rt::TypeInfo info({.kind = ::rt::TypeKind::Opaque,                      \
-                                      .size = sizeof(Type),                                \
-                                      .ops = ::rt::members_detail::OpsOf<Type, true>(),          \
-                                      .name = NameText});                                  \
-    return info;                                                                           \
+#define RT_OPAQUE_TYPE(Type, NameText)                                                  \
+  const ::rt::TypeInfo& RtTypeInfo(const Type*) {                                       \
+    static const ::rt::TypeInfo info({.kind = ::rt::TypeKind::Opaque,                   \
+                                      .size = sizeof(Type),                             \
+                                      .ops = ::rt::members_detail::OpsOf<Type, true>(), \
+                                      .name = NameText});                               \
+    return info;                                                                        \
   }

@@ -25,18 +25,19 @@ struct ConstRef {
 
 }  // namespace rt
 
-// Declares the description of a record class; RT_RECORD in a .cpp defines it.
-#define RT_DESCRIBED(Type) \
+// Declares the description of a record class (in a public section); RT_RECORD in a .cpp
+// defines it.
+#define RT_DESCRIBED(Type)       \
   using RtDescribedSelf_ = Type; \
   static const ::rt::TypeInfo& StaticTypeInfo()
 
 // The same, and lets a base pointer or reference find the object's own description: every class
 // of a family used through base pointers declares it (an undeclared subclass reads as its
 // nearest declared base).
-#define RT_DESCRIBED_VIRTUAL(Type)                                                         \
-  using RtDescribedSelf_ = Type;                                                           \
-  static const ::rt::TypeInfo& StaticTypeInfo();                                           \
+#define RT_DESCRIBED_VIRTUAL(Type)                                                           \
+  using RtDescribedSelf_ = Type;                                                             \
+  static const ::rt::TypeInfo& StaticTypeInfo();                                             \
   virtual ::rt::Ref RtDynamicRef() { return {static_cast<Type*>(this), &StaticTypeInfo()}; } \
-  virtual ::rt::ConstRef RtDynamicRef() const {                                            \
-    return {static_cast<const Type*>(this), &StaticTypeInfo()};                            \
+  virtual ::rt::ConstRef RtDynamicRef() const {                                              \
+    return {static_cast<const Type*>(this), &StaticTypeInfo()};                              \
   }

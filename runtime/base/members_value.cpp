@@ -9,19 +9,34 @@ namespace {
 
 int64_t ReadInt(const void* p, std::size_t size, bool isSigned) {
   switch (size) {
-    case 1: return isSigned ? int64_t{*static_cast<const int8_t*>(p)} : int64_t{*static_cast<const uint8_t*>(p)};
-    case 2: return isSigned ? int64_t{*static_cast<const int16_t*>(p)} : int64_t{*static_cast<const uint16_t*>(p)};
-    case 4: return isSigned ? int64_t{*static_cast<const int32_t*>(p)} : int64_t{*static_cast<const uint32_t*>(p)};
-    default: return *static_cast<const int64_t*>(p);
+    case 1:
+      return isSigned ? int64_t{*static_cast<const int8_t*>(p)}
+                      : int64_t{*static_cast<const uint8_t*>(p)};
+    case 2:
+      return isSigned ? int64_t{*static_cast<const int16_t*>(p)}
+                      : int64_t{*static_cast<const uint16_t*>(p)};
+    case 4:
+      return isSigned ? int64_t{*static_cast<const int32_t*>(p)}
+                      : int64_t{*static_cast<const uint32_t*>(p)};
+    default:
+      return *static_cast<const int64_t*>(p);
   }
 }
 
 void WriteInt(void* p, std::size_t size, int64_t v) {
   switch (size) {
-    case 1: *static_cast<uint8_t*>(p) = static_cast<uint8_t>(v); break;
-    case 2: *static_cast<uint16_t*>(p) = static_cast<uint16_t>(v); break;
-    case 4: *static_cast<uint32_t*>(p) = static_cast<uint32_t>(v); break;
-    default: *static_cast<int64_t*>(p) = v; break;
+    case 1:
+      *static_cast<uint8_t*>(p) = static_cast<uint8_t>(v);
+      break;
+    case 2:
+      *static_cast<uint16_t*>(p) = static_cast<uint16_t>(v);
+      break;
+    case 4:
+      *static_cast<uint32_t*>(p) = static_cast<uint32_t>(v);
+      break;
+    default:
+      *static_cast<int64_t*>(p) = v;
+      break;
   }
 }
 
@@ -32,16 +47,26 @@ struct IntRange {
 
 std::optional<IntRange> RangeOf(TypeKind k) {
   switch (k) {
-    case TypeKind::Char: return IntRange{0, 0xFFFF};
-    case TypeKind::SByte: return IntRange{INT8_MIN, INT8_MAX};
-    case TypeKind::Byte: return IntRange{0, UINT8_MAX};
-    case TypeKind::Int16: return IntRange{INT16_MIN, INT16_MAX};
-    case TypeKind::UInt16: return IntRange{0, UINT16_MAX};
-    case TypeKind::Int32: return IntRange{INT32_MIN, INT32_MAX};
-    case TypeKind::UInt32: return IntRange{0, UINT32_MAX};
-    case TypeKind::Int64: return IntRange{INT64_MIN, INT64_MAX};
-    case TypeKind::UInt64: return IntRange{0, UINT64_MAX};
-    default: return std::nullopt;
+    case TypeKind::Char:
+      return IntRange{0, 0xFFFF};
+    case TypeKind::SByte:
+      return IntRange{INT8_MIN, INT8_MAX};
+    case TypeKind::Byte:
+      return IntRange{0, UINT8_MAX};
+    case TypeKind::Int16:
+      return IntRange{INT16_MIN, INT16_MAX};
+    case TypeKind::UInt16:
+      return IntRange{0, UINT16_MAX};
+    case TypeKind::Int32:
+      return IntRange{INT32_MIN, INT32_MAX};
+    case TypeKind::UInt32:
+      return IntRange{0, UINT32_MAX};
+    case TypeKind::Int64:
+      return IntRange{INT64_MIN, INT64_MAX};
+    case TypeKind::UInt64:
+      return IntRange{0, UINT64_MAX};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -87,15 +112,19 @@ std::optional<uint64_t> Value::AsUInt64() const {
 
 std::optional<int64_t> Value::AsInt64() const {
   switch (GetKind()) {
-    case Kind::Int32: return std::get<int32_t>(v_);
-    case Kind::Int64: return std::get<int64_t>(v_);
+    case Kind::Int32:
+      return std::get<int32_t>(v_);
+    case Kind::Int64:
+      return std::get<int64_t>(v_);
     case Kind::UInt64: {
       uint64_t u = std::get<uint64_t>(v_);
       if (u > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
       return static_cast<int64_t>(u);
     }
-    case Kind::Enum: return std::get<EnumValue>(v_).value;
-    default: return std::nullopt;
+    case Kind::Enum:
+      return std::get<EnumValue>(v_).value;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -107,12 +136,17 @@ std::optional<int32_t> Value::AsInt32() const {
 
 std::optional<double> Value::AsDouble() const {
   switch (GetKind()) {
-    case Kind::Float: return std::get<float>(v_);
-    case Kind::Double: return std::get<double>(v_);
-    case Kind::UInt64: return static_cast<double>(std::get<uint64_t>(v_));
+    case Kind::Float:
+      return std::get<float>(v_);
+    case Kind::Double:
+      return std::get<double>(v_);
+    case Kind::UInt64:
+      return static_cast<double>(std::get<uint64_t>(v_));
     case Kind::Int32:
-    case Kind::Int64: return static_cast<double>(*AsInt64());
-    default: return std::nullopt;
+    case Kind::Int64:
+      return static_cast<double>(*AsInt64());
+    default:
+      return std::nullopt;
   }
 }
 
@@ -147,7 +181,8 @@ Value ReadValue(ConstRef ref) {
   const TypeInfo& t = *ref.type;
   const void* p = ref.ptr;
   switch (t.Kind()) {
-    case TypeKind::Bool: return *static_cast<const bool*>(p);
+    case TypeKind::Bool:
+      return *static_cast<const bool*>(p);
     case TypeKind::Char:
     case TypeKind::SByte:
     case TypeKind::Byte:
@@ -156,11 +191,16 @@ Value ReadValue(ConstRef ref) {
     case TypeKind::Int32:
       return static_cast<int32_t>(ReadInt(p, t.Size(), IsSignedKind(t.Kind())));
     case TypeKind::UInt32:
-    case TypeKind::Int64: return ReadInt(p, t.Size(), IsSignedKind(t.Kind()));
-    case TypeKind::UInt64: return *static_cast<const uint64_t*>(p);
-    case TypeKind::Float: return *static_cast<const float*>(p);
-    case TypeKind::Double: return *static_cast<const double*>(p);
-    case TypeKind::String: return *static_cast<const std::string*>(p);
+    case TypeKind::Int64:
+      return ReadInt(p, t.Size(), IsSignedKind(t.Kind()));
+    case TypeKind::UInt64:
+      return *static_cast<const uint64_t*>(p);
+    case TypeKind::Float:
+      return *static_cast<const float*>(p);
+    case TypeKind::Double:
+      return *static_cast<const double*>(p);
+    case TypeKind::String:
+      return *static_cast<const std::string*>(p);
     case TypeKind::Enum:
       return Value::FromEnum(ReadInt(p, t.Size(), t.Enum()->IsSigned()), t);
     case TypeKind::Nullable: {
@@ -185,10 +225,17 @@ bool WriteValue(Ref target, const Value& v) {
   void* p = target.ptr;
   if (v.IsNone()) {
     switch (t.Kind()) {
-      case TypeKind::Nullable: t.Nullable()->reset(p); return true;
-      case TypeKind::Pointer: t.Pointer()->reset(p); return true;
-      case TypeKind::String: static_cast<std::string*>(p)->clear(); return true;
-      default: return false;
+      case TypeKind::Nullable:
+        t.Nullable()->reset(p);
+        return true;
+      case TypeKind::Pointer:
+        t.Pointer()->reset(p);
+        return true;
+      case TypeKind::String:
+        static_cast<std::string*>(p)->clear();
+        return true;
+      default:
+        return false;
     }
   }
   if (const Boxed* box = v.AsObject()) return box->type == &t && t.Copy(p, box->object.get());
@@ -239,7 +286,8 @@ bool WriteValue(Ref target, const Value& v) {
       if (!WriteValue(Ref{inner.get(), t.Element()}, v)) return false;
       return t.Element()->Copy(t.Nullable()->emplace(p), inner.get());
     }
-    default: break;
+    default:
+      break;
   }
   if (!t.IsInteger() || v.GetKind() == Value::Kind::Enum) return false;
   IntRange range = *RangeOf(t.Kind());

@@ -34,23 +34,32 @@ namespace rt {
 
 class Value {
  public:
-  enum class Kind : uint8_t { None, Bool, Int32, Int64, UInt64, Float, Double, String, Enum, Object };
+  enum class Kind : uint8_t {
+    None,
+    Bool,
+    Int32,
+    Int64,
+    UInt64,
+    Float,
+    Double,
+    String,
+    Enum,
+    Object
+  };
 
   Value() = default;
-  Value(bool v) : v_(v) {}  // NOLINT: implicit on purpose, as the kinds it stands for
-  Value(int32_t v) : v_(v) {}  // NOLINT
-  Value(int64_t v) : v_(v) {}  // NOLINT
+  Value(bool v) : v_(v) {}      // NOLINT: implicit on purpose, as the kinds it stands for
+  Value(int32_t v) : v_(v) {}   // NOLINT
+  Value(int64_t v) : v_(v) {}   // NOLINT
   Value(uint64_t v) : v_(v) {}  // NOLINT
-  Value(float v) : v_(v) {}  // NOLINT
-  Value(double v) : v_(v) {}  // NOLINT
-  Value(std::string v) : v_(std::move(v)) {}  // NOLINT
+  Value(float v) : v_(v) {}     // NOLINT
+  Value(double v) : v_(v) {}    // NOLINT
+  Value(std::string v) : v_(std::move(v)) {}    // NOLINT
   Value(const char* v) : v_(std::string(v)) {}  // NOLINT
   static Value FromEnum(int64_t value, const TypeInfo& enumType);
   template <class E>
-    requires std::is_enum_v<E>
-  static Value FromEnum(E value) {
-    return FromEnum(EnumToInt64(value), TypeOf<E>());
-  }
+  requires std::is_enum_v<E>
+  static Value FromEnum(E value) { return FromEnum(EnumToInt64(value), TypeOf<E>()); }
   // Takes the boxed object as it is (no copy).
   static Value FromObject(Boxed object);
 

@@ -1,3 +1,5 @@
+#include "runtime/base/enum_names.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "big_enum_members.h"
-#include "runtime/base/enum_names.h"
 
 namespace fixture {
 
@@ -59,8 +60,10 @@ TEST(EnumNames, ToStringAndNames) {
     const char* text;
     bool defined;
   } cases[] = {
-      {Color::Blue, "Blue", true},       {Color::Crimson, "Red", true},  // first declared of 5
-      {Color::Back, "Back", true},       {static_cast<Color>(7), "7", false},
+      {Color::Blue, "Blue", true},
+      {Color::Crimson, "Red", true},  // first declared of 5
+      {Color::Back, "Back", true},
+      {static_cast<Color>(7), "7", false},
       {static_cast<Color>(-20), "-20", false},
   };
   for (const auto& c : cases) {
@@ -86,11 +89,20 @@ TEST(EnumNames, ParseLikeTheClassLibrary) {
     bool ignoreCase;
     std::optional<int64_t> value;
   } cases[] = {
-      {"Red", false, 5},          {"  Blue ", false, 2},      {"blue", false, std::nullopt},
-      {"blue", true, 2},          {"7", false, 7},            {"-1", false, -1},
-      {"+6", false, 6},           {"Blue, Green", false, 6},  {"Blue,Nope", false, std::nullopt},
-      {"", false, std::nullopt},  {"-", false, std::nullopt}, {"2147483648", false, std::nullopt},
-      {"-2147483648", false, INT32_MIN},                      {"12x", false, std::nullopt},
+      {"Red", false, 5},
+      {"  Blue ", false, 2},
+      {"blue", false, std::nullopt},
+      {"blue", true, 2},
+      {"7", false, 7},
+      {"-1", false, -1},
+      {"+6", false, 6},
+      {"Blue, Green", false, 6},
+      {"Blue,Nope", false, std::nullopt},
+      {"", false, std::nullopt},
+      {"-", false, std::nullopt},
+      {"2147483648", false, std::nullopt},
+      {"-2147483648", false, INT32_MIN},
+      {"12x", false, std::nullopt},
   };
   const auto& info = rt::EnumInfoOf<Color>();
   for (const auto& c : cases) EXPECT_EQ(info.Parse(c.text, c.ignoreCase), c.value) << c.text;
@@ -113,14 +125,19 @@ TEST(EnumNames, FlagsText) {
     uint64_t value;
     const char* text;
   } cases[] = {
-      {0, "NoFlag"},           {1, "Net"},   {3, "NetUi"},  // an exact member wins
-      {9, "Net, Sound"},       {11, "NetUi, Sound"},        // largest members are taken first
-      {0x8000000000000008, "Sound, Top"},  {4, "4"},        {13, "13"},  // leftover bits: a number
+      {0, "NoFlag"},
+      {1, "Net"},
+      {3, "NetUi"},  // an exact member wins
+      {9, "Net, Sound"},
+      {11, "NetUi, Sound"},  // largest members are taken first
+      {0x8000000000000008, "Sound, Top"},
+      {4, "4"},
+      {13, "13"},  // leftover bits: a number
   };
   for (const auto& c : cases) {
     EXPECT_EQ(rt::EnumToString(static_cast<DebugFlag>(c.value)), c.text) << c.value;
   }
-  EXPECT_FALSE(rt::EnumIsDefined(static_cast<DebugFlag>(9)));  // a combination is no member
+  EXPECT_FALSE(rt::EnumIsDefined(static_cast<DebugFlag>(9)));       // a combination is no member
   EXPECT_EQ(rt::EnumToString(static_cast<fixture::Bits>(0)), "0");  // no zero member
   EXPECT_EQ(rt::EnumToString(static_cast<fixture::Bits>(3)), "A, B");
   EXPECT_EQ(rt::EnumParse<DebugFlag>("Net, Sound"), static_cast<DebugFlag>(9));

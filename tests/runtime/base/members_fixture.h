@@ -82,14 +82,17 @@ struct QuietRes : BaseRes {
 // Another class with some of the same member names, for copies by name.
 struct Profile {
   RT_DESCRIBED(Profile);
-  int32_t userId = 0;        // same name and type as LoginRes::userId
-  int64_t result = 0;        // same name, other type than BaseRes::result
+  int32_t userId = 0;  // same name and type as LoginRes::userId
+  int64_t result = 0;  // same name, other type than BaseRes::result
   std::shared_ptr<Item> main;
   std::string Nick() const { return nick_; }
-  void SetNick(const std::string& v) { nick_ = v; nickSets++; }
+  void SetNick(const std::string& v) {
+    nick_ = v;
+    nickSets++;
+  }
   int32_t Level() const { return level_; }
   void SetLevel(int32_t v) { level_ = v; }
-  int32_t Total = 0;         // a field receiving LoginRes's read-only property Total
+  int32_t Total = 0;  // a field receiving LoginRes's read-only property Total
   int nickSets = 0;
 
  private:

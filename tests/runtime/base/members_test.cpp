@@ -1,3 +1,5 @@
+#include "runtime/base/members.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "members_fixture.h"
-#include "runtime/base/members.h"
 
 namespace {
 
@@ -22,10 +23,11 @@ TEST(Members, OwnMembersInDeclarationOrderThenInherited) {
   const rt::TypeInfo& t = rt::TypeOf<LoginRes>();
   EXPECT_EQ(t.Name(), "LoginRes");
   EXPECT_EQ(t.Base(), &rt::TypeOf<BaseRes>());
-  EXPECT_EQ(Names(t), (std::vector<std::string>{
-                          "userId", "Nick", "pet", "rate", "ratio", "flag", "small", "big",
-                          "letter", "ids", "bits", "items", "byKey", "maybe", "main", "Level",
-                          "Total", "inlineItem", "stamp", "result", "serverTime"}));
+  EXPECT_EQ(Names(t),
+            (std::vector<std::string>{
+                "userId", "Nick",   "pet",   "rate",       "ratio", "flag",   "small",
+                "big",    "letter", "ids",   "bits",       "items", "byKey",  "maybe",
+                "main",   "Level",  "Total", "inlineItem", "stamp", "result", "serverTime"}));
   EXPECT_EQ(t.OwnMemberCount(), 19u);
   EXPECT_EQ(&t.FindMember("result")->Owner(), &rt::TypeOf<BaseRes>());
   EXPECT_EQ(&t.FindMember("userId")->Owner(), &t);
@@ -125,11 +127,19 @@ TEST(Members, DottedPaths) {
     const char* path;
     const char* member;  // null: no member
   } cases[] = {
-      {"res", "res"},          {"res.userId", "userId"},   {"res.main.name", "name"},
-      {"res.result", "result"}, {"base.userId", "userId"},  // the pointer's dynamic class
-      {"Fresh.id", "id"},      {"res.nope", nullptr},      {"res.userId.x", nullptr},
-      {"res..userId", nullptr}, {"", nullptr},             {"res.maybe.x", nullptr},
-      {"res.Level.x", nullptr}, {"res.inlineItem.id", "id"},
+      {"res", "res"},
+      {"res.userId", "userId"},
+      {"res.main.name", "name"},
+      {"res.result", "result"},
+      {"base.userId", "userId"},  // the pointer's dynamic class
+      {"Fresh.id", "id"},
+      {"res.nope", nullptr},
+      {"res.userId.x", nullptr},
+      {"res..userId", nullptr},
+      {"", nullptr},
+      {"res.maybe.x", nullptr},
+      {"res.Level.x", nullptr},
+      {"res.inlineItem.id", "id"},
   };
   for (const auto& c : cases) {
     rt::MemberPath p = rt::ResolveMemberPath(root, c.path);
@@ -161,7 +171,7 @@ TEST(Members, PropertiesGoThroughGetterAndSetter) {
   EXPECT_EQ(rt::GetMemberAs<int32_t>(ref, "Total"), 14);
   EXPECT_FALSE(rt::SetMemberAs<int32_t>(ref, "Total", 3));  // read-only
   const rt::MemberInfo* level = ref.type->FindMember("Level");
-  EXPECT_FALSE(rt::FieldRef(ref, *level));                    // no address for a property
+  EXPECT_FALSE(rt::FieldRef(ref, *level));  // no address for a property
 }
 
 TEST(Members, DynamicTypeOfAPolymorphicFamily) {
@@ -236,13 +246,13 @@ TEST(Members, CopyByNameBetweenDifferentClasses) {
   Profile dest;
   dest.result = -1;
   int copied = rt::CopyMembersByName(rt::RefOf(dest), rt::RefOf(src));
-  EXPECT_EQ(dest.userId, 77);             // field -> field
-  EXPECT_EQ(dest.result, -1);             // int -> long: skipped
-  EXPECT_EQ(dest.Nick(), "Ann");          // field -> property, through the setter
+  EXPECT_EQ(dest.userId, 77);     // field -> field
+  EXPECT_EQ(dest.result, -1);     // int -> long: skipped
+  EXPECT_EQ(dest.Nick(), "Ann");  // field -> property, through the setter
   EXPECT_EQ(dest.nickSets, 1);
-  EXPECT_EQ(dest.Level(), 6);             // property -> property
-  EXPECT_EQ(dest.Total, 77 + 6);          // read-only property -> field
-  EXPECT_EQ(dest.main, src.main);         // shallow: the same object
+  EXPECT_EQ(dest.Level(), 6);      // property -> property
+  EXPECT_EQ(dest.Total, 77 + 6);   // read-only property -> field
+  EXPECT_EQ(dest.main, src.main);  // shallow: the same object
   EXPECT_EQ(copied, 5);
 
   // Back the other way: Profile's property Nick into LoginRes's field Nick; Total not writable.
@@ -292,7 +302,11 @@ TEST(Members, DeepEquals) {
       {"pointed-to item", [](LoginRes& r) { r.items[0]->name = "z"; }},
       {"none pointer", [](LoginRes& r) { r.main.reset(); }},
       {"map value", [](LoginRes& r) { r.byKey[4].id = 0; }},
-      {"map key", [](LoginRes& r) { r.byKey.clear(); r.byKey[5] = Item{4, "d"}; }},
+      {"map key",
+       [](LoginRes& r) {
+         r.byKey.clear();
+         r.byKey[5] = Item{4, "d"};
+       }},
       {"extra map key", [](LoginRes& r) { r.byKey[6] = Item{}; }},
       {"optional", [](LoginRes& r) { r.maybe = 0; }},
       {"property", [](LoginRes& r) { r.SetLevel(3); }},

@@ -1,3 +1,5 @@
+#include "runtime/base/members_value.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,7 +7,6 @@
 #include <string>
 
 #include "members_fixture.h"
-#include "runtime/base/members_value.h"
 
 namespace {
 
@@ -36,11 +37,11 @@ TEST(MemberValues, ReadingGivesTheCommonKinds) {
     const char* member;
     Kind kind;
   } cases[] = {
-      {"userId", Kind::Int32}, {"Nick", Kind::String},    {"pet", Kind::Enum},
-      {"rate", Kind::Float},   {"ratio", Kind::Double},   {"flag", Kind::Bool},
-      {"small", Kind::Int32},  {"big", Kind::UInt64},     {"letter", Kind::Int32},
-      {"serverTime", Kind::Int64}, {"ids", Kind::Object}, {"maybe", Kind::None},
-      {"main", Kind::Object},  {"Level", Kind::Int32},    {"inlineItem", Kind::Object},
+      {"userId", Kind::Int32},     {"Nick", Kind::String},  {"pet", Kind::Enum},
+      {"rate", Kind::Float},       {"ratio", Kind::Double}, {"flag", Kind::Bool},
+      {"small", Kind::Int32},      {"big", Kind::UInt64},   {"letter", Kind::Int32},
+      {"serverTime", Kind::Int64}, {"ids", Kind::Object},   {"maybe", Kind::None},
+      {"main", Kind::Object},      {"Level", Kind::Int32},  {"inlineItem", Kind::Object},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(rt::GetMemberValue(ref, c.member).GetKind(), c.kind) << c.member;
@@ -79,11 +80,11 @@ TEST(MemberValues, WritingConvertsOnlyWithoutLoss) {
     rt::Value value;
     bool accepted;
   } cases[] = {
-      {"userId", int64_t{3}, true},                 // a 64-bit number that fits
-      {"userId", int64_t{1} << 40, false},          // does not fit
+      {"userId", int64_t{3}, true},         // a 64-bit number that fits
+      {"userId", int64_t{1} << 40, false},  // does not fit
       {"userId", uint64_t{7}, true},
-      {"userId", 1.0, false},                       // no float into an integer
-      {"userId", "1", false},                       // no text into a number
+      {"userId", 1.0, false},  // no float into an integer
+      {"userId", "1", false},  // no text into a number
       {"userId", true, false},
       {"userId", rt::Value(), false},
       {"small", 255, true},
@@ -94,26 +95,26 @@ TEST(MemberValues, WritingConvertsOnlyWithoutLoss) {
       {"big", std::numeric_limits<uint64_t>::max(), true},
       {"big", -1, false},
       {"serverTime", std::numeric_limits<uint64_t>::max(), false},
-      {"rate", 2.5, true},                          // double into float
-      {"rate", 3, true},                            // integer into float
+      {"rate", 2.5, true},  // double into float
+      {"rate", 3, true},    // integer into float
       {"ratio", 1.5f, true},
       {"ratio", rt::Value::FromEnum(PetKind::Cat), false},
       {"Nick", "Lee", true},
       {"Nick", 5, false},
-      {"Nick", rt::Value(), true},                  // none clears a text
+      {"Nick", rt::Value(), true},  // none clears a text
       {"flag", false, true},
       {"flag", 0, false},
       {"pet", rt::Value::FromEnum(PetKind::Cat), true},
       {"pet", rt::Value::FromEnum(Shade::Dark), false},  // another enum
-      {"pet", 7, true},                             // undefined numbers are kept
-      {"pet", 40000, false},                        // outside int16
+      {"pet", 7, true},                                  // undefined numbers are kept
+      {"pet", 40000, false},                             // outside int16
       {"pet", "Cat", false},
       {"maybe", 4, true},
       {"maybe", "4", false},
       {"maybe", rt::Value(), true},
       {"main", rt::Value(), true},
-      {"Level", int64_t{9}, true},                  // through the setter
-      {"Total", 9, false},                          // read-only
+      {"Level", int64_t{9}, true},  // through the setter
+      {"Total", 9, false},          // read-only
       {"nothing", 1, false},
   };
   for (const auto& c : cases) {

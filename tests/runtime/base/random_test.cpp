@@ -1,3 +1,5 @@
+#include "runtime/base/random.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "runtime/base/crypto_random.h"
-#include "runtime/base/random.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ TEST(Random, SeedZeroNextDoubleIsTheKnownValue) {
 }
 
 TEST(Random, MatchesTheReferenceForManySeeds) {
-  const int32_t seeds[] = {0, 1, 2, 42, 161803398, 161803399, -1, -42, 1000000007, kIntMax,
-                           kIntMin, kIntMin + 1, 2000000000, -2000000000};
+  const int32_t seeds[] = {0,   1,          2,       42,      161803398,   161803399,  -1,
+                           -42, 1000000007, kIntMax, kIntMin, kIntMin + 1, 2000000000, -2000000000};
   for (int32_t seed : seeds) {
     rt::Random r(seed);
     ReferenceRandom ref(seed);
