@@ -31,8 +31,9 @@ uint64_t Bits(int64_t v) { return static_cast<uint64_t>(v); }
 EnumInfo::EnumInfo(const char* name, std::size_t size, bool isSigned, bool isFlags,
                    const EnumMember* members, std::size_t count)
     : name_(name), size_(size), signed_(isSigned), flags_(isFlags) {
-  sorted_.assign(members, members + count);
-  for (EnumMember& m : sorted_) m.value = Normalize(m.value);
+  declared_.assign(members, members + count);
+  for (EnumMember& m : declared_) m.value = Normalize(m.value);
+  sorted_ = declared_;
   std::stable_sort(sorted_.begin(), sorted_.end(), [](const EnumMember& a, const EnumMember& b) {
     return Bits(a.value) < Bits(b.value);
   });

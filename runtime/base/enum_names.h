@@ -54,6 +54,8 @@ class EnumInfo {
 
   // In value order (see above).
   const std::vector<EnumMember>& Members() const { return sorted_; }
+  // In declaration order.
+  const std::vector<EnumMember>& DeclaredMembers() const { return declared_; }
   std::size_t Count() const { return sorted_.size(); }
 
   bool IsDefined(int64_t value) const { return NameOf(value) != nullptr; }
@@ -90,6 +92,7 @@ class EnumInfo {
   std::size_t size_;
   bool signed_;
   bool flags_;
+  std::vector<EnumMember> declared_;
   std::vector<EnumMember> sorted_;
   std::vector<NameEntry> byName_;      // sorted by name (exact)
   std::vector<NameEntry> byFoldName_;  // sorted by ASCII-lower-cased name

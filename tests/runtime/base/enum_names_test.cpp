@@ -52,6 +52,9 @@ TEST(EnumNames, MembersComeInUnsignedValueOrder) {
   for (const auto& m : rt::EnumInfoOf<Color>().Members()) names.push_back(m.name);
   // -1 sorts last (its unsigned pattern is the largest); Red before Crimson (declaration order).
   EXPECT_EQ(names, (std::vector<std::string>{"None", "Blue", "Red", "Crimson", "Green", "Back"}));
+  names.clear();
+  for (const auto& m : rt::EnumInfoOf<Color>().DeclaredMembers()) names.push_back(m.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"None", "Red", "Green", "Blue", "Crimson", "Back"}));
 }
 
 TEST(EnumNames, ToStringAndNames) {
