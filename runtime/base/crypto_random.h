@@ -11,7 +11,7 @@ namespace rt {
 
 class CryptoRandom {
  public:
-  // Fills buffer[0, count); false when the generator failed (the buffer is then unspecified).
+  // Fills buffer[0, count); false when the generator failed (the buffer then holds nothing of use).
   static bool Fill(uint8_t* buffer, std::size_t count);
   // count random bytes, or none on failure.
   static std::optional<std::vector<uint8_t>> Bytes(std::size_t count);
