@@ -753,7 +753,7 @@ const TypeInfo& MakeRecord(const char* name, std::vector<MemberInfo> members) {
 // Defines Type::StaticTypeInfo() (declared by RT_DESCRIBED) and registers the type by name.
 #define RT_RECORD_AS(Type, NameText, Base, ...)                                 \
   const ::rt::TypeInfo& Type::StaticTypeInfo() {                                \
-    using RtSelf_ = Type;                                                       \
+    using RtSelf_ [[maybe_unused]] = Type;                                      \
     static const ::rt::TypeInfo& info =                                         \
         ::rt::members_detail::MakeRecord<Type, Base>(NameText, {__VA_ARGS__});  \
     return info;                                                                \

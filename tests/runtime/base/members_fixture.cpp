@@ -23,6 +23,8 @@ RT_RECORD(PolyDerived, PlainBase, RT_FIELD(b))
 RT_RECORD(Multi, PlainBase, RT_FIELD(c))
 RT_ROOT_RECORD(Flat, RT_FIELD(own), RT_FIELD(z), RT_PROPERTY(Z2, SetZ2))
 RT_ROOT_RECORD(Holder, RT_FIELD(res), RT_FIELD(base), RT_GETTER(Fresh))
+RT_ROOT_RECORD(Marker)
+RT_RECORD_AS(NamedItem, "Fixture.NamedItem", Item)
 RT_ROOT_RECORD(Node, RT_FIELD(value), RT_FIELD(next))
 
 }  // namespace fixture

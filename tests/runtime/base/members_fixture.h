@@ -141,6 +141,14 @@ struct Holder {
   std::shared_ptr<Item> Fresh() const { return std::make_shared<Item>(Item{99, "fresh"}); }
 };
 
+// Records without members of their own.
+struct Marker {
+  RT_DESCRIBED(Marker);
+};
+struct NamedItem : Item {
+  RT_DESCRIBED(NamedItem);
+};
+
 struct Node {
   RT_DESCRIBED(Node);
   int32_t value = 0;

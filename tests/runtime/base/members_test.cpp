@@ -33,6 +33,19 @@ TEST(Members, OwnMembersInDeclarationOrderThenInherited) {
   EXPECT_EQ(&t.FindMember("userId")->Owner(), &t);
 }
 
+TEST(Members, RecordsWithoutOwnMembers) {
+  EXPECT_TRUE(rt::TypeOf<Marker>().Members().empty());
+  const rt::TypeInfo& named = rt::TypeOf<NamedItem>();
+  EXPECT_EQ(named.Name(), "Fixture.NamedItem");
+  EXPECT_EQ(rt::FindType("Fixture.NamedItem"), &named);
+  EXPECT_EQ(rt::FindType("NamedItem"), nullptr);
+  EXPECT_EQ(Names(named), (std::vector<std::string>{"id", "name"}));
+  EXPECT_EQ(named.OwnMemberCount(), 0u);
+  NamedItem item;
+  EXPECT_TRUE(rt::SetMemberAs<int32_t>(rt::RefOf(item), "id", 3));
+  EXPECT_EQ(item.id, 3);
+}
+
 TEST(Members, KindsTypesAndAccess) {
   struct Case {
     const char* member;
