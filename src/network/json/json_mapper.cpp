@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "network/json/json_date_time.h"
+#include "network/json/json_mapper_internal.h"
 #include "network/json/json_writer.h"
 #include "network/messages/protocol_types.h"
 #include "runtime/base/culture.h"
