@@ -130,7 +130,9 @@ TEST(CatalogueRoundTrip, EveryClassRoundTripsThroughItsDeclaration) {
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->find("[]"), std::string::npos) << name << ": " << *empty;
     EXPECT_EQ(empty->find("{}", 1), std::string::npos) << name << ": " << *empty;
-    if (!original.type->Members().empty()) EXPECT_NE(*empty, *json) << name;
+    if (!original.type->Members().empty()) {
+      EXPECT_NE(*empty, *json) << name;
+    }
   }
 }
 
