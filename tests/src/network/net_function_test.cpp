@@ -205,6 +205,29 @@ TEST_F(NetFunctionTest, CopyToTakesSameNamedSameTypedMembers) {
   EXPECT_EQ(QmNetFunction::CopyTo(rt::Ref{}, rt::RefOf(src)), 0);
 }
 
+TEST_F(NetFunctionTest, PropertiesInBodiesRepliesAndCopies) {
+  mapper_fixture::WithProperties w;
+  w.SetI(4);
+  w.a = 1;
+  // Fields first, then read-write properties; a read-only property is not sent.
+  EXPECT_EQ(*OVJson::Write(OVValue(QmNetFunction::MakeChildObjectDic(w))),
+            R"({"a":1,"i":4,"l":0})");
+  auto read = QmNetFunction::ToObjectByDic<mapper_fixture::WithProperties>(
+      Parse(R"({"i": 7, "l": 8, "Total": 5})"));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->i(), 7);
+  EXPECT_EQ(read->l(), 8);
+
+  // Sample.i is an int: not copied into the long property i; Sample.l is a long: copied.
+  Sample s;
+  s.i = 3;
+  s.l = 5;
+  mapper_fixture::WithProperties dest;
+  EXPECT_EQ(QmNetFunction::CopyTo(rt::RefOf(dest), rt::RefOf(s)), 1);
+  EXPECT_EQ(dest.i(), 0);
+  EXPECT_EQ(dest.l(), 5);
+}
+
 // Replies as the server sends them: mapped into the typed response on both paths and written
 // back to the same JSON.
 TEST_F(NetFunctionTest, ServerRepliesRoundTrip) {
