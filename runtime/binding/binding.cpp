@@ -18,6 +18,8 @@ void Binding::SetContextTypeName(std::string typeName) {
   if (bound_) UpdateBinding();
 }
 
+DataContext* Binding::SelectedDataContext() const { return selected_.Get(); }
+
 void Binding::SetSelectedDataContext(DataContext* holder) {
   selected_ = holder;
   if (bound_) UpdateBinding();

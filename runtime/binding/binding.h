@@ -31,7 +31,7 @@ class Binding : public Component {
   // The short class name of the context to bind to; empty or "None" for the nearest holder.
   const std::string& ContextTypeName() const { return contextTypeName_; }
   void SetContextTypeName(std::string typeName);
-  DataContext* SelectedDataContext() const { return selected_.Get(); }
+  DataContext* SelectedDataContext() const;
   void SetSelectedDataContext(DataContext* holder);
 
   virtual std::vector<std::string> ReferencedPaths() const { return {path_}; }
