@@ -53,6 +53,12 @@ TypedRef FollowMember(TypedRef obj, const MemberInfo& m, ResolvedPath& out) {
 ResolvedPath ResolvePath(TypedRef root, std::string_view path, PathTarget target) {
   ResolvedPath out;
   if (!root || path.empty()) return out;
+  // A path that stops short keeps its watches: the missing part may appear later.
+  auto fail = [&out] {
+    out.property = nullptr;
+    out.collection = nullptr;
+    return std::move(out);
+  };
   TypedRef current = root;
   Collection* currentList = nullptr;
   std::string name;
@@ -60,18 +66,18 @@ ResolvedPath ResolvePath(TypedRef root, std::string_view path, PathTarget target
     std::size_t dot = path.find('.');
     std::string_view segment = path.substr(0, dot);
     bool last = dot == std::string_view::npos;
-    if (segment.empty()) return {};
+    if (segment.empty()) return fail();
 
     if (currentList) {
-      int index = 0;
-      if (!ParseIndex(segment, index)) return {};
-      std::shared_ptr<Context> row = currentList->GetItem(index);
-      if (!row) return {};
       out.watches.push_back({nullptr, {}, currentList});
+      int index = 0;
+      if (!ParseIndex(segment, index)) return fail();
+      std::shared_ptr<Context> row = currentList->GetItem(index);
+      if (!row) return fail();
       current = RefOf(*row);
       out.keep.push_back(std::move(row));
       currentList = nullptr;
-      if (last) return {};  // a path ends on a member, not on a row
+      if (last) return fail();  // a path ends on a member, not on a row
       path.remove_prefix(dot + 1);
       continue;
     }
@@ -80,19 +86,19 @@ ResolvedPath ResolvePath(TypedRef root, std::string_view path, PathTarget target
       name.assign(segment);
       name += "Property";
       const MemberInfo* m = current.type->FindMember(name);
-      if (!m || !m->IsField()) return {};
+      if (!m || !m->IsField()) return fail();
       out.property = AsProperty(FieldRef(current, *m));
-      if (!out.property) return {};
+      if (!out.property) return fail();
       return out;
     }
 
     const MemberInfo* m = current.type->FindMember(segment);
-    if (!m) return {};
+    if (!m) return fail();
     if (Context* owner = As<Context>(current)) {
       out.watches.push_back({owner, std::string(segment), nullptr});
     }
     TypedRef next = FollowMember(current, *m, out);
-    if (!next) return {};
+    if (!next) return fail();
     if (Collection* list = As<Collection>(next)) {
       if (last) {
         out.collection = list;
@@ -100,7 +106,7 @@ ResolvedPath ResolvePath(TypedRef root, std::string_view path, PathTarget target
       }
       currentList = list;
     } else {
-      if (last || !As<Context>(next)) return {};
+      if (last || !As<Context>(next)) return fail();
       current = next;
     }
     path.remove_prefix(dot + 1);

@@ -28,7 +28,7 @@ enum class PathTarget { Property, Collection };
 struct ResolvedPath {
   PropertyBase* property = nullptr;
   Collection* collection = nullptr;
-  // What the target depends on: a context whose member (by name) was followed, or a collection
+  // What the target depends on (also when the path stopped short of it): a context whose member (by name) was followed, or a collection
   // whose row was picked.
   struct Watch {
     Context* context = nullptr;
