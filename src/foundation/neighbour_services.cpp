@@ -2,13 +2,20 @@
 
 #include <utility>
 
+#include "runtime/base/clock.h"
+
 namespace {
 
 struct State {
   bool playingRecorded = false;
   bool playing = false;
   std::function<std::string()> requestNames;
+  rt::TimeSpan serverOffset;
+  int dailyResetTime = 5;
+  std::function<std::string(int)> gameString;
 };
+
+const rt::TimeSpan kKstSpan(9, 0, 0);
 
 State& S() {
   static State state;
@@ -35,6 +42,30 @@ std::string QmNeighbourServices::CurrentRequestNames() {
 
 void QmNeighbourServices::SetCurrentRequestNamesSource(std::function<std::string()> source) {
   S().requestNames = std::move(source);
+}
+
+rt::DateTime QmNeighbourServices::TimeSystemUtcNow() { return rt::Clock::Current()->UtcNow(); }
+
+rt::DateTime QmNeighbourServices::CalculateServerUtcNow() {
+  return TimeSystemUtcNow() + S().serverOffset;
+}
+
+rt::DateTime QmNeighbourServices::CalculateServerKstNow() {
+  return TimeSystemUtcNow() + kKstSpan + S().serverOffset;
+}
+
+void QmNeighbourServices::SetServerTimeOffset(rt::TimeSpan offset) { S().serverOffset = offset; }
+rt::TimeSpan QmNeighbourServices::ServerTimeOffset() { return S().serverOffset; }
+
+int QmNeighbourServices::DAILY_RESET_TIME() { return S().dailyResetTime; }
+void QmNeighbourServices::SetDAILY_RESET_TIME(int hour) { S().dailyResetTime = hour; }
+
+std::string QmNeighbourServices::GameString(int row) {
+  return S().gameString ? S().gameString(row) : std::string();
+}
+
+void QmNeighbourServices::SetGameStringSource(std::function<std::string(int)> source) {
+  S().gameString = std::move(source);
 }
 
 void QmNeighbourServices::Reset() { S() = State(); }

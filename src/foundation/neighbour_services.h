@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "runtime/base/date_time.h"
+#include "runtime/base/time_span.h"
+
 class QmNeighbourServices {
  public:
   // The process-wide flag that the game status manager records once, at its creation, from
@@ -17,6 +20,24 @@ class QmNeighbourServices {
   // the type names joined by ", "). The network core installs the source.
   static std::string CurrentRequestNames();
   static void SetCurrentRequestNamesSource(std::function<std::string()> source);
+
+  // The network core's server clock, a stand-in until that lands: the device UTC clock
+  // (rt::Clock) plus the offset between the server time of the last response and the device
+  // clock at its arrival. KST is 9 hours ahead of it.
+  static rt::DateTime CalculateServerUtcNow();
+  static rt::DateTime CalculateServerKstNow();
+  static void SetServerTimeOffset(rt::TimeSpan offset);
+  static rt::TimeSpan ServerTimeOffset();
+  // The game clock's UTC now (no debug time here): the device UTC clock.
+  static rt::DateTime TimeSystemUtcNow();
+  // The hour of the daily reset on the server's day; 5 until the login response sets it.
+  static int DAILY_RESET_TIME();
+  static void SetDAILY_RESET_TIME(int hour);
+
+  // The text of a game-string row (text lookup by typed key), until that lookup lands; the
+  // empty text when no source is installed.
+  static std::string GameString(int row);
+  static void SetGameStringSource(std::function<std::string(int)> source);
 
   // Every value back to its default.
   static void Reset();
