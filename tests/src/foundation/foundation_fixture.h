@@ -13,8 +13,18 @@
 #include "foundation/neighbour_services.h"
 #include "foundation/util/crash_log.h"
 #include "foundation/util/qm_util_crash.h"
-#include "runtime/base/clock.h"
+#include "runtime/base/date_time.h"
 #include "runtime/engine/log.h"
+
+// The device clock of the tests (a manual calendar clock installed while a test runs). Kept out
+// of this header: the calendar clock and the frame loop's clock share a name.
+namespace device_clock {
+void Install(rt::DateTime utcNow);
+void Uninstall();
+void Set(rt::DateTime utcNow);
+void Advance(double seconds);
+rt::DateTime UtcNow();
+}  // namespace device_clock
 
 struct LogLine {
   rt::LogType type;
@@ -28,10 +38,8 @@ inline void PrintTo(const LogLine& line, std::ostream* os) {
 
 class FoundationTest : public ::testing::Test {
  protected:
-  FoundationTest()
-      : clock_(std::make_shared<rt::ManualClock>(
-            rt::DateTime(2026, 1, 2, 3, 4, 5, rt::DateTimeKind::Utc))),
-        scopedClock_(clock_) {
+  FoundationTest() {
+    device_clock::Install(rt::DateTime(2026, 1, 2, 3, 4, 5, rt::DateTimeKind::Utc));
     rt::Debug::SetEcho(false);
     ResetAll();
     listener_ = std::make_unique<rt::Debug::LogListener>(
@@ -43,6 +51,7 @@ class FoundationTest : public ::testing::Test {
     listener_.reset();
     ResetAll();
     rt::Debug::SetEcho(true);
+    device_clock::Uninstall();
   }
 
   static void ResetAll() {
@@ -59,12 +68,10 @@ class FoundationTest : public ::testing::Test {
     Advance(10);
   }
 
-  void Advance(double seconds) { clock_->Advance(rt::TimeSpan::FromSeconds(seconds)); }
+  void Advance(double seconds) { device_clock::Advance(seconds); }
 
   std::vector<LogLine> TakeLines() { return std::exchange(lines_, {}); }
 
-  std::shared_ptr<rt::ManualClock> clock_;
-  rt::ScopedClock scopedClock_;
   std::vector<LogLine> lines_;
   std::unique_ptr<rt::Debug::LogListener> listener_;
 };

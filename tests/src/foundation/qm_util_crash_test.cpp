@@ -11,7 +11,7 @@ TEST_F(CrashTest, ReportsAreThrottledToOnePerThreeSeconds) {
   QmNeighbourServices::SetCurrentRequestNamesSource([] { return std::string("ReqA, ReqB"); });
   QmUtil::Fabric_Exception("first", "why", 2);
   const rt::DateTime firstTime = QmUtil::lastSendTime;
-  EXPECT_EQ(firstTime, clock_->UtcNow());
+  EXPECT_EQ(firstTime, device_clock::UtcNow());
   Advance(1);
   QmUtil::Fabric_Exception("second", "why", 2);
   EXPECT_EQ(QmUtil::lastSendTime, firstTime);
@@ -22,7 +22,7 @@ TEST_F(CrashTest, ReportsAreThrottledToOnePerThreeSeconds) {
   const std::vector<QmCrashReport> want = {{"first", "why", "ReqA, ReqB"},
                                            {"fourth", "reason4", "ReqA, ReqB"}};
   EXPECT_EQ(QmCrashLog::Reports(), want);
-  EXPECT_EQ(QmUtil::lastSendTime, clock_->UtcNow());
+  EXPECT_EQ(QmUtil::lastSendTime, device_clock::UtcNow());
 }
 
 TEST_F(CrashTest, TheFirstThreeSecondsAfterStartAreThrottledToo) {

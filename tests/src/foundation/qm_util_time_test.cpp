@@ -25,8 +25,8 @@ class TimeUtilTest : public FoundationTest {
 
   // Server UTC now: the device clock plus the offset.
   void SetServerUtcNow(DateTime utc) {
-    clock_->Set(DateTime(2026, 6, 1, 0, 0, 0, DateTimeKind::Utc));
-    QmNeighbourServices::SetServerTimeOffset(utc - clock_->UtcNow());
+    device_clock::Set(DateTime(2026, 6, 1, 0, 0, 0, DateTimeKind::Utc));
+    QmNeighbourServices::SetServerTimeOffset(utc - device_clock::UtcNow());
   }
 
   std::map<int, std::string> strings_ = {
@@ -159,7 +159,7 @@ TEST_F(TimeUtilTest, ElapsedTimeTexts) {
 }
 
 TEST_F(TimeUtilTest, AgeCountsTheNewYearOnTheBirthday) {
-  clock_->Set(DateTime(2026, 7, 15, 10, 0, 0, DateTimeKind::Utc));
+  device_clock::Set(DateTime(2026, 7, 15, 10, 0, 0, DateTimeKind::Utc));
   EXPECT_EQ(QmUtil::GetAgeText(DateTime(2000, 7, 15)), "26");
   EXPECT_EQ(QmUtil::GetAgeText(DateTime(2000, 7, 16)), "25");
   EXPECT_EQ(QmUtil::GetAgeText(DateTime(2000, 8, 1)), "25");
