@@ -51,8 +51,10 @@ rt::Routine QmTask_Enumerator::_DoTask(std::shared_ptr<QmProgressPrint> print) {
 
 QmTask* QmTask::Get() {
   auto& instance = Instance();
-  if (!instance) instance.reset(new QmTask());
-  instance->InitTask();
+  if (!instance) {
+    instance.reset(new QmTask());
+    instance->InitTask();
+  }
   return instance.get();
 }
 
