@@ -100,9 +100,10 @@ class TaskTest : public FoundationTest {
   }
 
   // Runs frames until the group is idle again; false when it never gets there.
-  bool RunUntilIdle(QmTaskGroup* group, int maxFrames = 300) {
+  // A use-once group may be gone by then: it is held by a handle, not a pointer.
+  bool RunUntilIdle(rt::Ref<QmTaskGroup> group, int maxFrames = 300) {
     for (int i = 0; i < maxFrames; ++i) {
-      if (!rt::IsAlive(group) || group->CurrentState() == QmTaskGroup::eState::None) return true;
+      if (!group || group->CurrentState() == QmTaskGroup::eState::None) return true;
       harness_.Step(1, dt_);
     }
     return false;
