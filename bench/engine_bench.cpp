@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "runtime/engine/clock.h"
+#include "runtime/engine/frame_clock.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/game_object.h"
 

@@ -2,7 +2,7 @@
 // A running engine on a virtual clock, for tests: Step(n, dt) runs n frames of dt seconds each
 // with no waiting; Jump(s) moves the clock on without a frame (a pause, a stall).
 
-#include "runtime/engine/clock.h"
+#include "runtime/engine/frame_clock.h"
 #include "runtime/engine/engine.h"
 
 namespace testing_support {
@@ -20,7 +20,7 @@ class EngineHarness {
   void Jump(double seconds) { clock_.Advance(seconds); }
 
   rt::Engine& Engine() { return engine_; }
-  rt::VirtualClock& Clock() { return clock_; }
+  rt::VirtualClock& FrameClock() { return clock_; }
 
  private:
   rt::VirtualClock clock_;  // before the engine: the engine reads it from construction on

@@ -1,5 +1,8 @@
 #include "runtime/engine/engine.h"
 
+#include "runtime/engine/application.h"
+#include "runtime/engine/preferences.h"
+
 #include <algorithm>
 
 #include "runtime/engine/engine_state.h"
@@ -66,7 +69,7 @@ void EngineState::RemoveActive(Component* c) {
 
 }  // namespace engine_detail
 
-Engine::Engine(Clock* clock) : state_(std::make_unique<engine_detail::EngineState>()), previous_(g_current) {
+Engine::Engine(FrameClock* clock) : state_(std::make_unique<engine_detail::EngineState>()), previous_(g_current) {
   auto& s = *state_;
   if (!clock) {
     s.ownClock = std::make_unique<SteadyClock>();
@@ -77,6 +80,9 @@ Engine::Engine(Clock* clock) : state_(std::make_unique<engine_detail::EngineStat
   s.routines.engine = &s;
   g_current = this;
   s.CreationScene();  // there is always an active scene
+  // The application's own quit and pause requests reach this engine.
+  appQuit_ = Application::QuitRequested().Connect([this] { RequestQuit(); });
+  appPause_ = Application::PauseChanged().Connect([this](bool paused) { SetApplicationPause(paused); });
 }
 
 Engine::~Engine() {
@@ -119,8 +125,10 @@ void Engine::Shutdown() {
   auto& s = *state_;
   if (s.shutDown || s.quitting) return;
   s.quitting = true;
+  Application::SetQuitting(true);
   for (auto& ref : LiveComponents(s))
     if (Component* c = ref.Get()) ComponentCalls::CallQuit(c);
+  PlayerPrefs::Save();  // after the quit calls, which may still set preferences
   DestroyEverything();
   s.routines.Clear();
   s.invokes.clear();

@@ -37,7 +37,7 @@
 
 namespace rt {
 
-class Clock;
+class FrameClock;
 namespace engine_detail {
 struct EngineState;
 }
@@ -48,7 +48,7 @@ inline constexpr int kFramePhaseCount = 5;
 class Engine {
  public:
   // The clock must outlive the engine; null means the steady clock.
-  explicit Engine(Clock* clock = nullptr);
+  explicit Engine(FrameClock* clock = nullptr);
   ~Engine();  // destroys every object (OnDisable, OnDestroy) and ends every routine
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -92,6 +92,8 @@ class Engine {
 
   std::unique_ptr<engine_detail::EngineState> state_;
   Engine* previous_;
+  ScopedConnection appQuit_;
+  ScopedConnection appPause_;
 };
 
 }  // namespace rt

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "runtime/base/signal.h"
-#include "runtime/engine/clock.h"
+#include "runtime/engine/frame_clock.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/routine_scheduler.h"
@@ -61,8 +61,8 @@ struct DelayedDestroy {
 };
 
 struct EngineState {
-  Clock* clock = nullptr;
-  std::unique_ptr<Clock> ownClock;
+  FrameClock* clock = nullptr;
+  std::unique_ptr<FrameClock> ownClock;
   TimeState time;
 
   std::vector<std::unique_ptr<GameObject>> objects;

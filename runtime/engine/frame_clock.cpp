@@ -1,4 +1,4 @@
-#include "runtime/engine/clock.h"
+#include "runtime/engine/frame_clock.h"
 
 #include <chrono>
 

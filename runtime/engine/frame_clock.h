@@ -4,19 +4,19 @@
 
 namespace rt {
 
-class Clock {
+class FrameClock {
  public:
-  virtual ~Clock() = default;
+  virtual ~FrameClock() = default;
   // Seconds on a monotonic scale; only differences matter.
   virtual double Now() const = 0;
 };
 
-class SteadyClock final : public Clock {
+class SteadyClock final : public FrameClock {
  public:
   double Now() const override;
 };
 
-class VirtualClock final : public Clock {
+class VirtualClock final : public FrameClock {
  public:
   explicit VirtualClock(double start = 0) : now_(start) {}
   double Now() const override { return now_; }

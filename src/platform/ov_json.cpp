@@ -1,0 +1,382 @@
+#include "platform/ov_json.h"
+
+#include <charconv>
+#include <cmath>
+#include <fmt/format.h>
+
+#include "platform/ov_debug.h"
+
+namespace {
+
+// Deeper nesting than this is refused rather than risking the stack (or a cycle of shared
+// dictionaries when writing).
+constexpr int kMaxDepth = 512;
+
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : text_(text) {}
+
+  OVJsonParseResult Run() {
+    OVJsonParseResult result;
+    SkipSpaces();
+    std::optional<OVValue> value = ReadValue(0);
+    if (value) {
+      SkipSpaces();
+      if (pos_ != text_.size()) Fail("unexpected text after the value");
+    }
+    if (!error_.empty()) {
+      result.error = fmt::format("JSON parse failed at offset {}: {}", errorPos_, error_);
+      return result;
+    }
+    result.value = std::move(value);
+    return result;
+  }
+
+ private:
+  std::optional<OVValue> Fail(std::string_view why) {
+    if (error_.empty()) {
+      error_ = why;
+      errorPos_ = pos_;
+    }
+    return std::nullopt;
+  }
+
+  void SkipSpaces() {
+    while (pos_ < text_.size() &&
+           (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r'))
+      ++pos_;
+  }
+
+  bool Literal(std::string_view word) {
+    if (text_.substr(pos_, word.size()) != word) return false;
+    pos_ += word.size();
+    return true;
+  }
+
+  std::optional<OVValue> ReadValue(int depth) {
+    if (depth > kMaxDepth) return Fail("nesting too deep");
+    if (pos_ >= text_.size()) return Fail("unexpected end of text");
+    char c = text_[pos_];
+    if (c == '{') return ReadObject(depth);
+    if (c == '[') return ReadArray(depth);
+    if (c == '"') {
+      std::optional<std::string> text = ReadString();
+      if (!text) return std::nullopt;
+      return OVValue(std::move(*text));
+    }
+    if (c == '-' || (c >= '0' && c <= '9')) return ReadNumber();
+    if (Literal("true")) return OVValue(true);
+    if (Literal("false")) return OVValue(false);
+    if (Literal("null")) return OVValue();
+    return Fail("unexpected character");
+  }
+
+  std::optional<OVValue> ReadObject(int depth) {
+    ++pos_;
+    OVDictionaryPtr dictionary = MakeOVDictionary();
+    SkipSpaces();
+    if (pos_ < text_.size() && text_[pos_] == '}') {
+      ++pos_;
+      return OVValue(dictionary);
+    }
+    while (true) {
+      SkipSpaces();
+      if (pos_ >= text_.size() || text_[pos_] != '"') return Fail("member name expected");
+      std::optional<std::string> name = ReadString();
+      if (!name) return std::nullopt;
+      SkipSpaces();
+      if (pos_ >= text_.size() || text_[pos_] != ':') return Fail("':' expected");
+      ++pos_;
+      SkipSpaces();
+      std::optional<OVValue> value = ReadValue(depth + 1);
+      if (!value) return std::nullopt;
+      dictionary->Set(*name, std::move(*value));
+      SkipSpaces();
+      if (pos_ < text_.size() && text_[pos_] == ',') {
+        ++pos_;
+        continue;
+      }
+      if (pos_ < text_.size() && text_[pos_] == '}') {
+        ++pos_;
+        return OVValue(dictionary);
+      }
+      return Fail("',' or '}' expected");
+    }
+  }
+
+  std::optional<OVValue> ReadArray(int depth) {
+    ++pos_;
+    OVListPtr list = MakeOVList();
+    SkipSpaces();
+    if (pos_ < text_.size() && text_[pos_] == ']') {
+      ++pos_;
+      return OVValue(list);
+    }
+    while (true) {
+      SkipSpaces();
+      std::optional<OVValue> value = ReadValue(depth + 1);
+      if (!value) return std::nullopt;
+      list->push_back(std::move(*value));
+      SkipSpaces();
+      if (pos_ < text_.size() && text_[pos_] == ',') {
+        ++pos_;
+        continue;
+      }
+      if (pos_ < text_.size() && text_[pos_] == ']') {
+        ++pos_;
+        return OVValue(list);
+      }
+      return Fail("',' or ']' expected");
+    }
+  }
+
+  static void AppendUtf8(std::string& out, uint32_t code) {
+    if (code < 0x80) {
+      out += static_cast<char>(code);
+    } else if (code < 0x800) {
+      out += static_cast<char>(0xC0 | (code >> 6));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      out += static_cast<char>(0xE0 | (code >> 12));
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (code >> 18));
+      out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+
+  std::optional<uint32_t> ReadHex4() {
+    if (pos_ + 4 > text_.size()) return std::nullopt;
+    uint32_t code = 0;
+    auto [end, ec] = std::from_chars(text_.data() + pos_, text_.data() + pos_ + 4, code, 16);
+    if (ec != std::errc() || end != text_.data() + pos_ + 4) return std::nullopt;
+    pos_ += 4;
+    return code;
+  }
+
+  std::optional<std::string> ReadString() {
+    ++pos_;
+    std::string out;
+    while (pos_ < text_.size()) {
+      char c = text_[pos_++];
+      if (c == '"') return out;
+      if (static_cast<unsigned char>(c) < 0x20) {
+        Fail("control character in a string");
+        return std::nullopt;
+      }
+      if (c != '\\') {
+        out += c;
+        continue;
+      }
+      if (pos_ >= text_.size()) break;
+      char e = text_[pos_++];
+      switch (e) {
+        case '"': out += '"'; break;
+        case '\\': out += '\\'; break;
+        case '/': out += '/'; break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        case 'u': {
+          std::optional<uint32_t> code = ReadHex4();
+          if (!code) {
+            Fail("bad \\u escape");
+            return std::nullopt;
+          }
+          if (*code >= 0xD800 && *code < 0xDC00 && text_.substr(pos_, 2) == "\\u") {
+            size_t save = pos_;
+            pos_ += 2;
+            std::optional<uint32_t> low = ReadHex4();
+            if (low && *low >= 0xDC00 && *low < 0xE000) {
+              *code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
+            } else {
+              pos_ = save;
+            }
+          }
+          // A lone surrogate cannot be UTF-8: it becomes the replacement character.
+          if (*code >= 0xD800 && *code < 0xE000) *code = 0xFFFD;
+          AppendUtf8(out, *code);
+          break;
+        }
+        default:
+          Fail("bad escape");
+          return std::nullopt;
+      }
+    }
+    Fail("unterminated string");
+    return std::nullopt;
+  }
+
+  std::optional<OVValue> ReadNumber() {
+    size_t start = pos_;
+    if (text_[pos_] == '-') ++pos_;
+    auto digits = [&] {
+      size_t from = pos_;
+      while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+      return pos_ - from;
+    };
+    size_t intDigits = digits();
+    if (intDigits == 0) return Fail("digit expected");
+    if (intDigits > 1 && text_[pos_ - intDigits] == '0') return Fail("leading zero");
+    bool fraction = false;
+    bool exponent = false;
+    if (pos_ < text_.size() && text_[pos_] == '.') {
+      fraction = true;
+      ++pos_;
+      if (digits() == 0) return Fail("digit expected after '.'");
+    }
+    if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
+      exponent = true;
+      ++pos_;
+      if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
+      if (digits() == 0) return Fail("digit expected in the exponent");
+    }
+    std::string_view number = text_.substr(start, pos_ - start);
+    if (fraction) {
+      double value = 0;
+      auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+      if (ec != std::errc() || end != number.data() + number.size()) {
+        pos_ = start;
+        return Fail("unreadable number");
+      }
+      return OVValue(value);
+    }
+    if (exponent) {
+      pos_ = start;
+      return Fail("unreadable number (an exponent without '.')");
+    }
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc() || end != number.data() + number.size()) {
+      pos_ = start;
+      return Fail("unreadable number (beyond 64 bits)");
+    }
+    return OVValue(value);
+  }
+
+  std::string_view text_;
+  size_t pos_ = 0;
+  std::string error_;
+  size_t errorPos_ = 0;
+};
+
+void WriteString(std::string& out, const std::string& text) {
+  out += '"';
+  for (char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          out += fmt::format("\\u{:04x}", static_cast<int>(c));
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+// Shortest text that reads back as the same number, always with a "." so that it reads back
+// as a fraction and not as a whole number.
+template <typename F>
+bool WriteFraction(std::string& out, F value) {
+  if (!std::isfinite(value)) return false;
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (ec != std::errc()) return false;
+  std::string text(buffer, end);
+  if (text.find('.') == std::string::npos) {
+    size_t e = text.find_first_of("eE");
+    if (e == std::string::npos) {
+      text += ".0";
+    } else {
+      text.insert(e, ".0");
+    }
+  }
+  out += text;
+  return true;
+}
+
+bool WriteValue(std::string& out, const OVValue& value, int depth) {
+  if (depth > kMaxDepth) return false;
+  switch (value.Kind()) {
+    case OVValueKind::Null: out += "null"; return true;
+    case OVValueKind::Bool: out += *value.AsBool() ? "true" : "false"; return true;
+    case OVValueKind::Int32: out += std::to_string(*value.AsInt32()); return true;
+    case OVValueKind::Int64: out += std::to_string(*value.AsInt64()); return true;
+    case OVValueKind::Float: return WriteFraction(out, *value.AsFloat());
+    case OVValueKind::Double: return WriteFraction(out, *value.AsDouble());
+    case OVValueKind::String: WriteString(out, *value.AsString()); return true;
+    case OVValueKind::List: {
+      out += '[';
+      bool first = true;
+      for (const OVValue& item : *value.AsList()) {
+        if (!first) out += ',';
+        first = false;
+        if (!WriteValue(out, item, depth + 1)) return false;
+      }
+      out += ']';
+      return true;
+    }
+    case OVValueKind::Dictionary: {
+      out += '{';
+      bool first = true;
+      for (const auto& [key, item] : *value.AsDictionary()) {
+        if (!first) out += ',';
+        first = false;
+        WriteString(out, key);
+        out += ':';
+        if (!WriteValue(out, item, depth + 1)) return false;
+      }
+      out += '}';
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+OVJsonParseResult OVJson::Parse(std::string_view json) { return Reader(json).Run(); }
+
+std::optional<std::string> OVJson::Write(const OVValue& value) {
+  std::string out;
+  if (!WriteValue(out, value, 0)) return std::nullopt;
+  return out;
+}
+
+std::optional<OVValue> OVJson::JsonToObject(std::string_view json) {
+  OVJsonParseResult result = Parse(json);
+  if (!result.value) {
+    OVDebug::Exception(result.error);
+    return std::nullopt;
+  }
+  return std::move(result.value);
+}
+
+OVDictionaryPtr OVJson::JsonToDictionary(std::string_view json) {
+  std::optional<OVValue> value = JsonToObject(json);
+  return value ? value->AsDictionary() : nullptr;
+}
+
+OVListPtr OVJson::JsonToList(std::string_view json) {
+  std::optional<OVValue> value = JsonToObject(json);
+  return value ? value->AsList() : nullptr;
+}
+
+std::optional<std::string> OVJson::ObjectToJson(const OVValue& value) {
+  std::optional<std::string> text = Write(value);
+  if (!text) OVDebug::Exception("JSON write failed: a value that cannot be written");
+  return text;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Where work from other threads is handed to the main thread. The platform client's dispatcher
+// implements it; every callback of the session reaches the main thread through it.
+
+#include <functional>
+
+class OVMainThreadQueue {
+ public:
+  virtual ~OVMainThreadQueue() = default;
+  // Any thread; the action later runs on the main thread, in queue order.
+  virtual void QueueOnMainThread(std::function<void()> action) = 0;
+};

@@ -1,0 +1,363 @@
+#include "platform/ov_session_connection.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <vector>
+
+#include "platform/ov_debug.h"
+#include "platform/ov_json.h"
+#include "platform/ov_transaction_number.h"
+#include "runtime/base/ordered_map.h"
+#include "runtime/engine/web_socket_client.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 16> kPushKeys = {
+    "push://v1/online/onMessage",     "push://v2/online/onMessage",
+    "login/UserTutorialsGsm",         "login/FoodInfosGsm",
+    "login/UserAchievementInfoGsm",   "login/UserRequestResultGsm",
+    "login/UserMarketSalesGsm",       "login/TimelineInfoGsm",
+    "login/GoodsDiscountRateInfoGsm", "login/GuestBookInfoGsm",
+    "login/FriendInfosGsm",           "login/BlockingIdsGsm",
+    "login/BlockerIdsGsm",            "quest/AddedUserQuestGsm",
+    "kick/KickUserGsm",               "ChatCsm"};
+
+// Numbers of sends without a callback whose replies may still come; kept so that a new request
+// never takes such a number and receives a reply meant for another.
+constexpr size_t kRememberedFireAndForget = 256;
+
+template <typename F>
+void Guarded(const char* where, F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    OVDebug::Exception(std::string(where) + " : " + e.what());
+  } catch (...) {
+    OVDebug::Exception(std::string(where) + " : unknown exception");
+  }
+}
+
+}  // namespace
+
+struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
+  Core(OVMainThreadQueue& queue, std::shared_ptr<OVTimerService> timerService,
+       OVSessionOptions sessionOptions)
+      : mainThread(queue), timers(std::move(timerService)), options(std::move(sessionOptions)) {}
+
+  OVMainThreadQueue& mainThread;
+  std::shared_ptr<OVTimerService> timers;
+  OVSessionOptions options;
+  std::atomic<int64_t> sessionTimeoutMs{kDefaultSessionTimeout.count()};
+
+  mutable std::mutex lock;  // the table, the listeners, the socket pointer, the tick source
+  rt::OrderedMap<int32_t, std::shared_ptr<OVTransaction>> transactions;
+  std::deque<int32_t> fireAndForget;
+  std::vector<OVPushListener> listeners;
+  std::shared_ptr<rt::WebSocketClient> ws;
+  std::function<int64_t()> ticks = OVLocalTicksNow;
+
+  std::shared_ptr<rt::WebSocketClient> Socket() const {
+    std::lock_guard<std::mutex> guard(lock);
+    return ws;
+  }
+
+  bool NumberTaken(int32_t number) const {
+    return transactions.ContainsKey(number) ||
+           std::find(fireAndForget.begin(), fireAndForget.end(), number) != fireAndForget.end();
+  }
+
+  void Send(std::shared_ptr<OVSessionRequest> request, OVSessionCallback callback) {
+    Guarded("OVSessionConnection::Send", [&] {
+      if (!request) {
+        OVDebug::Error("OVSessionConnection::Send : request is null");
+        return;
+      }
+      auto transaction = std::make_shared<OVTransaction>(request, std::move(callback));
+      bool waits = static_cast<bool>(transaction->callback());
+      {
+        std::lock_guard<std::mutex> guard(lock);
+        OVSubtractiveRandom random(static_cast<int32_t>(ticks() % 2147483647));
+        int32_t number = random.Next() + 1;
+        // The same clock tick gives the same first number: draw on while it is still in use.
+        while (NumberTaken(number)) number = random.Next() + 1;
+        transaction->SetTransactionNo(number);
+        if (waits) {
+          transactions.Set(number, transaction);
+        } else {
+          fireAndForget.push_back(number);
+          if (fireAndForget.size() > kRememberedFireAndForget) fireAndForget.pop_front();
+        }
+      }
+      if (waits) OVDebug::Verbose("transaction registered : " + transaction->ToString());
+
+      std::optional<std::string> text = request->RequestString();
+      if (!text) {
+        // Nothing can be sent; end the transaction now rather than leave it to wait for ever.
+        OVDebug::Exception("OVSessionConnection::Send : the frame cannot be written");
+        if (waits && Take(transaction->transactionNo(), transaction.get())) {
+          OVSessionCallback done = transaction->callback();
+          mainThread.QueueOnMainThread([done] {
+            Guarded("OVSessionConnection::Send", [&] { done(OVResult(4001), nullptr); });
+          });
+        }
+        return;
+      }
+      OVDebug::Debug("OVSessionConnection::Send(" + *text + ")");
+      if (std::shared_ptr<rt::WebSocketClient> socket = Socket()) {
+        socket->Send(std::move(*text));
+      } else {
+        OVDebug::Error("OVSessionConnection::OnError : no socket; the frame is dropped");
+      }
+      if (waits) {
+        std::weak_ptr<Core> weakSelf = weak_from_this();
+        std::weak_ptr<OVTransaction> weakTransaction = transaction;
+        transaction->StartTimeoutTimer(*timers, std::chrono::milliseconds(sessionTimeoutMs.load()),
+                                       [weakSelf, weakTransaction] {
+                                         auto self = weakSelf.lock();
+                                         auto pending = weakTransaction.lock();
+                                         if (self && pending) self->OnTimeout(pending);
+                                       });
+      }
+    });
+  }
+
+  // Removes the entry under `number` when it is still `expected` (or any entry when null).
+  std::shared_ptr<OVTransaction> Take(int32_t number, const OVTransaction* expected) {
+    std::lock_guard<std::mutex> guard(lock);
+    std::shared_ptr<OVTransaction>* found = transactions.Find(number);
+    if (!found || !*found || (expected && found->get() != expected)) return nullptr;
+    std::shared_ptr<OVTransaction> taken = *found;
+    transactions.Remove(number);
+    return taken;
+  }
+
+  void OnTimeout(const std::shared_ptr<OVTransaction>& transaction) {
+    OVDebug::Error("OVSessionConnection::OnTimeout(" + transaction->ToString() + ")");
+    std::weak_ptr<Core> weakSelf = weak_from_this();
+    mainThread.QueueOnMainThread([weakSelf, transaction] {
+      auto self = weakSelf.lock();
+      if (!self) return;
+      // Only this very transaction: its number may have been taken again since.
+      std::shared_ptr<OVTransaction> taken =
+          self->Take(transaction->transactionNo(), transaction.get());
+      if (!taken || !taken->callback()) return;
+      Guarded("OVSessionConnection::OnTimeout",
+              [&] { taken->callback()(OVResult(OVResult::OVResultCode::ServerTimeout), nullptr); });
+    });
+  }
+
+  void OnMessage(const std::string& text) {
+    OVDebug::Debug("OVSessionConnection::OnMessage : " + text);
+    std::optional<OVValue> value = OVJson::JsonToObject(text);  // logs a parse failure
+    if (!value) return;
+    OVListPtr frame = value->AsList();
+    const char* problem = nullptr;
+    if (!frame) {
+      problem = "not an array";
+    } else if (frame->size() < 3) {
+      problem = "fewer than three elements";
+    } else if (!(*frame)[0].AsString()) {
+      problem = "the uri is not a text";
+    } else if (!(*frame)[1].IsNull() && !(*frame)[1].AsDictionary()) {
+      problem = "the header is not an object";
+    } else if (!(*frame)[2].IsNull() && !(*frame)[2].AsDictionary()) {
+      problem = "the body is not an object";
+    }
+    if (problem) {
+      OVDebug::Exception(std::string("OVSessionConnection::OnMessage : malformed frame, ") +
+                         problem + " : " + text);
+      return;
+    }
+    std::string uri = *(*frame)[0].AsString();
+    OVDictionaryPtr header = (*frame)[1].AsDictionary();
+    OVDictionaryPtr body = (*frame)[2].AsDictionary();
+    if (IsPushUri(uri)) {
+      std::vector<OVPushListener> current;
+      {
+        std::lock_guard<std::mutex> guard(lock);
+        current = listeners;
+      }
+      for (OVPushListener& listener : current) {
+        mainThread.QueueOnMainThread([listener = std::move(listener), uri, body] {
+          if (!listener) return;
+          Guarded("OVSessionConnection::OnMessage", [&] { listener(uri, body); });
+        });
+      }
+      return;
+    }
+    std::weak_ptr<Core> weakSelf = weak_from_this();
+    mainThread.QueueOnMainThread([weakSelf, header, body] {
+      if (auto self = weakSelf.lock()) self->OnReply(header, body);
+    });
+  }
+
+  void OnReply(const OVDictionaryPtr& header, const OVDictionaryPtr& body) {
+    if (!header) return;
+    const OVValue* number = header->Find(OVSessionRequest::keyTransactionNo);
+    if (!number) return;
+    const int64_t* wide = number->AsInt64();
+    if (!wide) {
+      OVDebug::Exception("OVSessionConnection::OnReply : txNo is not a whole number");
+      return;
+    }
+    auto txNo = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(*wide)));
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      auto it = std::find(fireAndForget.begin(), fireAndForget.end(), txNo);
+      if (it != fireAndForget.end()) {
+        fireAndForget.erase(it);
+        return;
+      }
+    }
+    std::shared_ptr<OVTransaction> transaction = Take(txNo, nullptr);
+    if (!transaction) return;  // late, unknown, or already ended
+    transaction->StopTimeoutTimer();
+    const OVSessionCallback& callback = transaction->callback();
+    if (!callback) return;
+
+    // A matched reply that cannot be read still ends its request, with 2003.
+    const OVValue* status = body ? body->Find("status") : nullptr;
+    const OVValue* desc = body ? body->Find("desc") : nullptr;
+    const OVValue* content = body ? body->Find("content") : nullptr;
+    bool usable = status && status->AsInt64() && desc && (desc->IsNull() || desc->AsString()) &&
+                  (!content || content->IsNull() || content->AsDictionary());
+    if (!usable) {
+      OVDebug::Error("OVSessionConnection::OnReply : unusable reply for " +
+                     transaction->ToString());
+      Guarded("OVSessionConnection::OnReply", [&] {
+        callback(OVResult(OVResult::OVResultCode::ServerInvalidResponse), nullptr);
+      });
+      return;
+    }
+    auto code = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(*status->AsInt64())));
+    std::optional<std::string> description;
+    if (const std::string* text = desc->AsString()) description = *text;
+    OVDictionaryPtr data = content ? content->AsDictionary() : nullptr;
+    Guarded("OVSessionConnection::OnReply",
+            [&] { callback(OVResult(code, std::move(description)), data); });
+  }
+
+  void Close() {
+    rt::OrderedMap<int32_t, std::shared_ptr<OVTransaction>> old;
+    std::shared_ptr<rt::WebSocketClient> socket;
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      old.Swap(transactions);
+      fireAndForget.clear();
+      socket = std::move(ws);
+      ws.reset();
+    }
+    std::vector<std::shared_ptr<OVTransaction>> ended;
+    for (auto& [number, transaction] : old) {
+      transaction->StopTimeoutTimer();
+      ended.push_back(transaction);
+    }
+    if (!ended.empty()) {
+      mainThread.QueueOnMainThread([ended] {
+        for (const auto& transaction : ended) {
+          if (transaction->callback()) {
+            Guarded("OVSessionConnection::Close", [&] {
+              transaction->callback()(OVResult(OVResult::OVResultCode::ServerTimeout), nullptr);
+            });
+          }
+        }
+      });
+    }
+    if (socket) socket->Close();
+  }
+
+  bool Open(const std::string& address) {
+    Close();
+    std::weak_ptr<Core> weakSelf = weak_from_this();
+    rt::WebSocketHandlers handlers;
+    handlers.onOpen = [](const std::string& event) {
+      OVDebug::Debug("OVSessionConnection::OnOpen : " + event);
+    };
+    handlers.onMessage = [weakSelf](const std::string& text) {
+      if (auto self = weakSelf.lock()) self->OnMessage(text);
+    };
+    handlers.onError = [](const std::string& message) {
+      OVDebug::Error("OVSessionConnection::OnError : " + message);
+    };
+    rt::WebSocketOptions socketOptions;
+    socketOptions.allowPlain = options.allowPlainWebSocket;
+    socketOptions.connectTimeout = options.connectTimeout;
+    socketOptions.caFile = options.caFile;
+    std::string error;
+    std::shared_ptr<rt::WebSocketClient> socket =
+        rt::WebSocketClient::Create(address, std::move(handlers), socketOptions, &error);
+    if (!socket) {
+      OVDebug::Error("OVSessionConnection::Open : " + error);
+      return false;
+    }
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      ws = socket;
+    }
+    return socket->Connect();
+  }
+};
+
+OVSessionConnection::OVSessionConnection(OVMainThreadQueue& mainThread,
+                                         std::shared_ptr<OVTimerService> timers,
+                                         OVSessionOptions options)
+    : core_(std::make_shared<Core>(mainThread, std::move(timers), std::move(options))) {}
+
+OVSessionConnection::~OVSessionConnection() { core_->Close(); }
+
+bool OVSessionConnection::Open(const std::string& serverAddress) {
+  return core_->Open(serverAddress);
+}
+
+void OVSessionConnection::Close() { core_->Close(); }
+
+void OVSessionConnection::Send(std::shared_ptr<OVSessionRequest> request,
+                               OVSessionCallback callback) {
+  core_->Send(std::move(request), std::move(callback));
+}
+
+void OVSessionConnection::AddOnlinePushListener(OVPushListener listener) {
+  std::lock_guard<std::mutex> guard(core_->lock);
+  core_->listeners.push_back(std::move(listener));
+}
+
+bool OVSessionConnection::IsOpen() const {
+  std::shared_ptr<rt::WebSocketClient> socket = core_->Socket();
+  return socket && socket->IsAlive();
+}
+
+bool OVSessionConnection::CheckAlive(std::chrono::milliseconds wait) const {
+  std::shared_ptr<rt::WebSocketClient> socket = core_->Socket();
+  return socket && socket->Ping(wait);
+}
+
+void OVSessionConnection::SendPing() const {
+  OVDebug::Debug(std::string("OVSessionConnection::SendPing : ") +
+                 (CheckAlive() ? "true" : "false"));
+}
+
+void OVSessionConnection::SetSessionTimeout(std::chrono::milliseconds timeout) {
+  core_->sessionTimeoutMs.store(timeout.count() > 0 ? timeout.count()
+                                                    : kDefaultSessionTimeout.count());
+}
+
+void OVSessionConnection::SetTickSource(std::function<int64_t()> ticks) {
+  std::lock_guard<std::mutex> guard(core_->lock);
+  core_->ticks = ticks ? std::move(ticks) : std::function<int64_t()>(OVLocalTicksNow);
+}
+
+int OVSessionConnection::PendingCount() const {
+  std::lock_guard<std::mutex> guard(core_->lock);
+  return core_->transactions.Count();
+}
+
+bool OVSessionConnection::IsPushUri(std::string_view uri) {
+  for (std::string_view key : kPushKeys) {
+    if (uri.find(key) != std::string_view::npos) return true;
+  }
+  return false;
+}

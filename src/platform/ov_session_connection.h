@@ -1,0 +1,68 @@
+#pragma once
+// The one WebSocket session with the platform service: sends request frames with a transaction
+// number, matches replies by that number, fails requests with 2001 on time-out or close, and
+// hands server pushes to every listener. Every callback and listener runs on the main thread,
+// through the main-thread queue.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/ov_main_thread_queue.h"
+#include "platform/ov_timer_service.h"
+#include "platform/ov_transaction.h"
+
+using OVPushListener = std::function<void(const std::string& uri, OVDictionaryPtr body)>;
+
+struct OVSessionOptions {
+  bool allowPlainWebSocket = false;  // ws:// only when the configuration allows it
+  std::chrono::milliseconds connectTimeout{10000};
+  std::string caFile;  // extra trust anchors for wss://
+};
+
+class OVSessionConnection {
+ public:
+  static constexpr const char* keyOnlinePushMessageUri_v1 = "push://v1/online/onMessage";
+  static constexpr const char* keyOnlinePushMessageUri_v2 = "push://v2/online/onMessage";
+  static constexpr std::chrono::milliseconds kDefaultSessionTimeout{20000};
+  static constexpr std::chrono::milliseconds kLivenessWait{5000};
+
+  // The queue must outlive the connection; the timers are shared.
+  OVSessionConnection(OVMainThreadQueue& mainThread, std::shared_ptr<OVTimerService> timers,
+                      OVSessionOptions options = {});
+  ~OVSessionConnection();
+  OVSessionConnection(const OVSessionConnection&) = delete;
+  OVSessionConnection& operator=(const OVSessionConnection&) = delete;
+
+  // Closes any previous socket (its pending requests get 2001), then connects, blocking until the
+  // attempt has finished. False when the address is refused (no socket is kept) or the connect
+  // failed (the socket is kept, not open; the failure is logged).
+  bool Open(const std::string& serverAddress);
+  // Pending requests get 2001 in one main-thread action; the socket is closed and forgotten.
+  void Close();
+  // Any thread. The callback may be empty: then nothing waits for a reply.
+  void Send(std::shared_ptr<OVSessionRequest> request, OVSessionCallback callback);
+  void AddOnlinePushListener(OVPushListener listener);
+
+  bool IsOpen() const;
+  // The liveness check: a socket exists and answers a ping within `wait`. Blocks.
+  bool CheckAlive(std::chrono::milliseconds wait = kLivenessWait) const;
+  // One ping, its answer traced as "true" or "false".
+  void SendPing() const;
+
+  // The info desk's session time-out; zero or less falls back to the default of 20 s.
+  void SetSessionTimeout(std::chrono::milliseconds timeout);
+  // The local clock in 100-ns ticks since 0001-01-01 that seeds transaction numbers (tests).
+  void SetTickSource(std::function<int64_t()> ticks);
+
+  int PendingCount() const;
+
+  static bool IsPushUri(std::string_view uri);
+
+ private:
+  struct Core;
+  std::shared_ptr<Core> core_;
+};
