@@ -31,35 +31,7 @@ std::string FormatText(std::string_view format, std::span<const rt::FormatArg> p
 
 }  // namespace
 
-const std::vector<std::pair<eQmDebug, const char*>>& eQmDebugValues() {
-  static const std::vector<std::pair<eQmDebug, const char*>> values = {
-#define QM_DEBUG_VALUE(name) {eQmDebug::name, #name}
-      QM_DEBUG_VALUE(UnDefine),     QM_DEBUG_VALUE(Normal),
-      QM_DEBUG_VALUE(Warning),      QM_DEBUG_VALUE(Error),
-      QM_DEBUG_VALUE(Critical),     QM_DEBUG_VALUE(PopUp),
-      QM_DEBUG_VALUE(Editor),       QM_DEBUG_VALUE(UILayout),
-      QM_DEBUG_VALUE(Singleton),    QM_DEBUG_VALUE(UIWindow),
-      QM_DEBUG_VALUE(Task),         QM_DEBUG_VALUE(ByTamsel),
-      QM_DEBUG_VALUE(Network),      QM_DEBUG_VALUE(GameData),
-      QM_DEBUG_VALUE(Field),        QM_DEBUG_VALUE(AnimObject),
-      QM_DEBUG_VALUE(Billing),      QM_DEBUG_VALUE(ByPellow),
-      QM_DEBUG_VALUE(Binding),      QM_DEBUG_VALUE(ContextData),
-      QM_DEBUG_VALUE(UI),           QM_DEBUG_VALUE(PathFinder),
-      QM_DEBUG_VALUE(RoomDepth),    QM_DEBUG_VALUE(FieldMgr),
-      QM_DEBUG_VALUE(FieldObject),  QM_DEBUG_VALUE(Patch),
-      QM_DEBUG_VALUE(ByOriq),       QM_DEBUG_VALUE(LitJson),
-      QM_DEBUG_VALUE(Orvik),        QM_DEBUG_VALUE(Tutorial),
-      QM_DEBUG_VALUE(AWS),          QM_DEBUG_VALUE(ByMiro),
-      QM_DEBUG_VALUE(SpriteCollection), QM_DEBUG_VALUE(Memory),
-      QM_DEBUG_VALUE(Appsflyer),    QM_DEBUG_VALUE(AtlasMaterial),
-      QM_DEBUG_VALUE(ByQuasp),      QM_DEBUG_VALUE(ByHesk),
-      QM_DEBUG_VALUE(ByWilmarch),   QM_DEBUG_VALUE(Room),
-      QM_DEBUG_VALUE(FieldLoading), QM_DEBUG_VALUE(GameDesign),
-      QM_DEBUG_VALUE(Max),
-#undef QM_DEBUG_VALUE
-  };
-  return values;
-}
+RT_FLAGS_ENUM_NAMES(eQmDebug, QM_DEBUG_MEMBERS)
 
 eQmDebug QmDebug::BaseDrawMask() { return S().baseDrawMask; }
 void QmDebug::SetBaseDrawMask(eQmDebug mask) { S().baseDrawMask = mask; }
@@ -133,10 +105,26 @@ void QmDebug::CriticalReport(std::string_view format, std::span<const rt::Format
   QmUtil::Fabric_Exception(name, text, 2);
 }
 
+std::vector<std::string> QmDebug::MaskNames(eQmDebug mask) {
+  std::vector<std::string> names;
+  for (const rt::EnumMember& member : rt::EnumInfoOf<eQmDebug>().DeclaredMembers()) {
+    const auto value = static_cast<eQmDebug>(member.value);
+    if ((mask & value) == value) names.emplace_back(member.name);
+  }
+  return names;
+}
+
+eQmDebug QmDebug::MaskFromNames(const std::vector<std::string>& names) {
+  eQmDebug mask = static_cast<eQmDebug>(0);
+  for (const std::string& name : names)
+    if (auto value = rt::EnumFromName<eQmDebug>(name)) mask = mask | *value;
+  return mask;
+}
+
 void QmDebug::OutputCurrentMask() {
   const auto write = [](eQmDebug mask, const char* label) {
-    for (const auto& [value, name] : eQmDebugValues())
-      if ((mask & value) == value) rt::Debug::LogWarning(std::string(label) + " = " + name);
+    for (const std::string& name : MaskNames(mask))
+      rt::Debug::LogWarning(std::string(label) + " = " + name);
   };
   write(BaseDrawMask(), "BaseDrawMask");
   write(ForceDrawMask(), "ForceDrawMask");

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/base/enum_names.h"
 #include "runtime/base/format.h"
 
 namespace rt {
@@ -22,51 +23,51 @@ class Object;
 }
 
 // Log levels (bits 0-4), switches (PopUp, Editor) and channels. Bits 41 to 44 are unused.
-enum class eQmDebug : uint64_t {
-  UnDefine = 1ull << 0,
-  Normal = 1ull << 1,
-  Warning = 1ull << 2,
-  Error = 1ull << 3,
-  Critical = 1ull << 4,
-  PopUp = 1ull << 5,
-  Editor = 1ull << 6,
-  UILayout = 1ull << 7,
-  Singleton = 1ull << 8,
-  UIWindow = 1ull << 9,
-  Task = 1ull << 10,
-  ByTamsel = 1ull << 11,
-  Network = 1ull << 12,
-  GameData = 1ull << 13,
-  Field = 1ull << 14,
-  AnimObject = 1ull << 15,
-  Billing = 1ull << 16,
-  ByPellow = 1ull << 17,
-  Binding = 1ull << 18,
-  ContextData = 1ull << 19,
-  UI = 1ull << 20,
-  PathFinder = 1ull << 21,
-  RoomDepth = 1ull << 22,
-  FieldMgr = 1ull << 23,
-  FieldObject = 1ull << 24,
-  Patch = 1ull << 25,
-  ByOriq = 1ull << 26,
-  LitJson = 1ull << 27,
-  Orvik = 1ull << 28,
-  Tutorial = 1ull << 29,
-  AWS = 1ull << 30,
-  ByMiro = 1ull << 31,
-  SpriteCollection = 1ull << 32,
-  Memory = 1ull << 33,
-  Appsflyer = 1ull << 34,
-  AtlasMaterial = 1ull << 35,
-  ByQuasp = 1ull << 36,
-  ByHesk = 1ull << 37,
-  ByWilmarch = 1ull << 38,
-  Room = 1ull << 39,
-  FieldLoading = 1ull << 40,
-  GameDesign = 1ull << 45,
-  Max = ~0ull,
-};
+#define QM_DEBUG_MEMBERS(X) \
+  X(UnDefine, 1ull << 0) \
+  X(Normal, 1ull << 1) \
+  X(Warning, 1ull << 2) \
+  X(Error, 1ull << 3) \
+  X(Critical, 1ull << 4) \
+  X(PopUp, 1ull << 5) \
+  X(Editor, 1ull << 6) \
+  X(UILayout, 1ull << 7) \
+  X(Singleton, 1ull << 8) \
+  X(UIWindow, 1ull << 9) \
+  X(Task, 1ull << 10) \
+  X(ByTamsel, 1ull << 11) \
+  X(Network, 1ull << 12) \
+  X(GameData, 1ull << 13) \
+  X(Field, 1ull << 14) \
+  X(AnimObject, 1ull << 15) \
+  X(Billing, 1ull << 16) \
+  X(ByPellow, 1ull << 17) \
+  X(Binding, 1ull << 18) \
+  X(ContextData, 1ull << 19) \
+  X(UI, 1ull << 20) \
+  X(PathFinder, 1ull << 21) \
+  X(RoomDepth, 1ull << 22) \
+  X(FieldMgr, 1ull << 23) \
+  X(FieldObject, 1ull << 24) \
+  X(Patch, 1ull << 25) \
+  X(ByOriq, 1ull << 26) \
+  X(LitJson, 1ull << 27) \
+  X(Orvik, 1ull << 28) \
+  X(Tutorial, 1ull << 29) \
+  X(AWS, 1ull << 30) \
+  X(ByMiro, 1ull << 31) \
+  X(SpriteCollection, 1ull << 32) \
+  X(Memory, 1ull << 33) \
+  X(Appsflyer, 1ull << 34) \
+  X(AtlasMaterial, 1ull << 35) \
+  X(ByQuasp, 1ull << 36) \
+  X(ByHesk, 1ull << 37) \
+  X(ByWilmarch, 1ull << 38) \
+  X(Room, 1ull << 39) \
+  X(FieldLoading, 1ull << 40) \
+  X(GameDesign, 1ull << 45) \
+  X(Max, ~0ull)
+RT_ENUM(eQmDebug, uint64_t, QM_DEBUG_MEMBERS);
 
 constexpr eQmDebug operator|(eQmDebug a, eQmDebug b) {
   return static_cast<eQmDebug>(static_cast<uint64_t>(a) | static_cast<uint64_t>(b));
@@ -78,9 +79,6 @@ constexpr eQmDebug operator~(eQmDebug a) { return static_cast<eQmDebug>(~static_
 constexpr bool HasAny(eQmDebug mask, eQmDebug bits) {
   return (static_cast<uint64_t>(mask) & static_cast<uint64_t>(bits)) != 0;
 }
-
-// Every value with its name, in declaration order (Max last).
-const std::vector<std::pair<eQmDebug, const char*>>& eQmDebugValues();
 
 class QmDebug {
  public:
@@ -156,6 +154,11 @@ class QmDebug {
   // Warnings "BaseDrawMask = <name>" and "ForceDrawMask = <name>" for every value wholly
   // contained in each mask.
   static void OutputCurrentMask();
+
+  // A mask as the names of the values wholly contained in it (declaration order), as the
+  // debug-log option file keeps it, and back (unknown names are skipped).
+  static std::vector<std::string> MaskNames(eQmDebug mask);
+  static eQmDebug MaskFromNames(const std::vector<std::string>& names);
 
   static const std::map<int, std::string>& LogDict();
   static const _OnAddConsoleLog& OnAddConsoleLog();

@@ -16,8 +16,7 @@
 #include "runtime/base/date_time.h"
 #include "runtime/engine/log.h"
 
-// The device clock of the tests (a manual calendar clock installed while a test runs). Kept out
-// of this header: the calendar clock and the frame loop's clock share a name.
+// The device clock of the tests: a manual calendar clock installed while a test runs.
 namespace device_clock {
 void Install(rt::DateTime utcNow);
 void Uninstall();

@@ -154,7 +154,17 @@ TEST_F(QmDebugTest, OutputCurrentMaskNamesWhollyContainedValues) {
   QmDebug::OutputCurrentMask();
   const auto lines = TakeLines();
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[eQmDebugValues().size() - 1].text, "BaseDrawMask = Max");
+  EXPECT_EQ(lines[rt::EnumInfoOf<eQmDebug>().Count() - 1].text, "BaseDrawMask = Max");
+}
+
+TEST_F(QmDebugTest, MasksAsNamesRoundTrip) {
+  const D mask = D::Task | D::Network | D::GameDesign;
+  const std::vector<std::string> names = QmDebug::MaskNames(mask);
+  EXPECT_EQ(names, (std::vector<std::string>{"Task", "Network", "GameDesign"}));
+  EXPECT_EQ(QmDebug::MaskFromNames(names), mask);
+  EXPECT_EQ(QmDebug::MaskFromNames({"Task", "NoSuchChannel"}), D::Task);
+  EXPECT_EQ(QmDebug::MaskNames(D::Max).size(), rt::EnumInfoOf<eQmDebug>().Count());
+  EXPECT_EQ(QmDebug::MaskFromNames({"Max"}), D::Max);
 }
 
 }  // namespace
