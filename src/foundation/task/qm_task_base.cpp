@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 #include <typeinfo>
+#include <vector>
 
 #include "foundation/task/qm_task_group.h"
 #include "foundation/task/qm_task_group_manager.h"
 #include "runtime/base/format.h"
+#include "runtime/engine/engine.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/time.h"
 
@@ -38,7 +40,47 @@ rt::RoutineHandle QmTask_Base::StartCoroutine(rt::Routine routine) {
   return {};
 }
 
+namespace {
+
+// Steps whose wrapper ended, released at the start of the next frame. A wrapper may be stopped
+// while the step's own routine is still executing (a step that stops its own group): the step
+// must outlive that routine until its next wait.
+struct DeferredRelease {
+  std::vector<std::shared_ptr<QmTask_Base>> steps;
+  rt::Connection hook;
+};
+
+DeferredRelease& Deferred() {
+  static DeferredRelease deferred;
+  return deferred;
+}
+
+void ReleaseLater(std::shared_ptr<QmTask_Base> step) {
+  DeferredRelease& d = Deferred();
+  d.steps.push_back(std::move(step));
+  if (!d.hook.Connected()) {
+    rt::Engine* engine = rt::Engine::Current();
+    if (!engine) {
+      d.steps.clear();  // no frames any more: nothing can be executing
+      return;
+    }
+    d.hook = engine->AddFrameHook(rt::FramePhase::FrameStart, [] {
+      std::vector<std::shared_ptr<QmTask_Base>> steps = std::move(Deferred().steps);
+      Deferred().steps.clear();
+    });
+  }
+}
+
+struct KeepUntilNextFrame {
+  std::shared_ptr<QmTask_Base> step;
+  ~KeepUntilNextFrame() {
+    if (step) ReleaseLater(std::move(step));
+  }
+};
+
+}  // namespace
+
 rt::Routine QmRunTaskRoutine(std::shared_ptr<QmTask_Base> keep, rt::Routine routine) {
+  KeepUntilNextFrame guard{std::move(keep)};
   if (routine.Valid()) co_await routine;
-  keep.reset();
 }

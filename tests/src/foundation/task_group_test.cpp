@@ -322,3 +322,42 @@ TEST_F(TaskGroupTest, StopAllTaskGroupClearsEveryGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stops every group from inside its routine after its first wait (as a re-login handler does),
+// then goes on touching its own members until its next wait.
+class StoppingStep : public QmTask_Base {
+ public:
+  explicit StoppingStep(Trace* trace) : trace_(trace) {}
+  rt::Routine _DoTask(std::shared_ptr<QmProgressPrint>) override {
+    rt::NextFrame next;
+    co_await next;
+    QmTaskGroupManager::Get()->StopAllTaskGroup();
+    trace_->push_back(name_ + " went on");
+    rt::NextFrame after;
+    co_await after;
+    trace_->push_back(name_ + " resumed");
+  }
+
+ private:
+  Trace* trace_;
+  std::string name_ = "stopper";
+};
+
+TEST_F(TaskGroupTest, AStepMayStopItsOwnGroupFromInsideItsRoutine) {
+  QmTaskGroup* group = QmTaskGroup::MakeTaskGroup("G", nullptr, false);
+  auto step = std::make_shared<StoppingStep>(&trace_);
+  std::weak_ptr<StoppingStep> watch = step;
+  group->Begin("k");
+  group->AddTaskAtLast(std::move(step));  // held by the group alone
+  group->AddTaskAtLast(Step("never", 0));
+  group->Play("k");
+  harness_.Step(1, dt_);
+  EXPECT_EQ(group->CurrentState(), State::None);
+  harness_.Step(3, dt_);
+  EXPECT_EQ(trace_, Trace{"stopper went on"});
+  EXPECT_TRUE(watch.expired());  // released once it was safe
+}
+
+}  // namespace
