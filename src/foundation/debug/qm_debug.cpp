@@ -59,26 +59,33 @@ bool QmDebug::IsDraw(eQmDebug mask) {
   return (mask & BaseDrawMask()) == mask;
 }
 
+eQmDebug QmDebug::LevelOf(Member member) {
+  switch (member) {
+    case Member::Log:
+    case Member::LogContext: return eQmDebug::Normal;
+    case Member::Warning:
+    case Member::WarningContext: return eQmDebug::Warning;
+    case Member::Error:
+    case Member::ErrorContext: break;
+  }
+  return eQmDebug::Error;
+}
+
+bool QmDebug::IsDevelopmentOnly(Member member) {
+  return member == Member::Log || member == Member::WarningContext;
+}
+
+bool QmDebug::ShouldWrite(Member member, eQmDebug errType) {
+  if (!IsDraw(errType | LevelOf(member))) return false;
+  return !IsDevelopmentOnly(member) || rt::Debug::IsDevelopmentBuild();
+}
+
 void QmDebug::Write(Member member, eQmDebug errType, const rt::Object* context,
                     std::string_view format, std::span<const rt::FormatArg> param) {
-  eQmDebug level = eQmDebug::Normal;
-  rt::LogType kind = rt::LogType::Log;
-  bool developmentOnly = false;
-  switch (member) {
-    case Member::Log: developmentOnly = true; break;
-    case Member::LogContext: break;
-    case Member::Warning: level = eQmDebug::Warning; kind = rt::LogType::Warning; break;
-    case Member::WarningContext:
-      level = eQmDebug::Warning;
-      kind = rt::LogType::Warning;
-      developmentOnly = true;
-      break;
-    case Member::Error:
-    case Member::ErrorContext: level = eQmDebug::Error; kind = rt::LogType::Error; break;
-  }
-  if (!IsDraw(errType | level)) return;
-  if (developmentOnly && !rt::Debug::IsDevelopmentBuild()) return;
-
+  const eQmDebug level = LevelOf(member);
+  const rt::LogType kind = level == eQmDebug::Normal    ? rt::LogType::Log
+                           : level == eQmDebug::Warning ? rt::LogType::Warning
+                                                        : rt::LogType::Error;
   // Only the plain message form formats a text without values ("{{" and all).
   const bool alwaysFormat = member == Member::Log;
   std::string text = alwaysFormat || !param.empty() ? FormatText(format, param)

@@ -113,30 +113,36 @@ class QmDebug {
 
   template <class... A>
   static void Log(eQmDebug errType, std::string_view format, const A&... param) {
-    Write(Member::Log, errType, nullptr, format, Args(param...));
+    if (ShouldWrite(Member::Log, errType))
+      Write(Member::Log, errType, nullptr, format, Args(param...));
   }
   template <class... A>
   static void Log(eQmDebug errType, const rt::Object* context, std::string_view format,
                   const A&... param) {
-    Write(Member::LogContext, errType, context, format, Args(param...));
+    if (ShouldWrite(Member::LogContext, errType))
+      Write(Member::LogContext, errType, context, format, Args(param...));
   }
   template <class... A>
   static void LogWarning(eQmDebug errType, std::string_view format, const A&... param) {
-    Write(Member::Warning, errType, nullptr, format, Args(param...));
+    if (ShouldWrite(Member::Warning, errType))
+      Write(Member::Warning, errType, nullptr, format, Args(param...));
   }
   template <class... A>
   static void LogWarning(eQmDebug errType, const rt::Object* context, std::string_view format,
                          const A&... param) {
-    Write(Member::WarningContext, errType, context, format, Args(param...));
+    if (ShouldWrite(Member::WarningContext, errType))
+      Write(Member::WarningContext, errType, context, format, Args(param...));
   }
   template <class... A>
   static void LogError(eQmDebug errType, std::string_view format, const A&... param) {
-    Write(Member::Error, errType, nullptr, format, Args(param...));
+    if (ShouldWrite(Member::Error, errType))
+      Write(Member::Error, errType, nullptr, format, Args(param...));
   }
   template <class... A>
   static void LogError(eQmDebug errType, const rt::Object* context, std::string_view format,
                        const A&... param) {
-    Write(Member::ErrorContext, errType, context, format, Args(param...));
+    if (ShouldWrite(Member::ErrorContext, errType))
+      Write(Member::ErrorContext, errType, context, format, Args(param...));
   }
 
   // A Critical text goes to the critical report; nothing else happens.
@@ -174,6 +180,11 @@ class QmDebug {
   static std::array<rt::FormatArg, sizeof...(A)> Args(const A&... param) {
     return {rt::FormatArg(param)...};
   }
+  // The level bit each member adds for its test, and whether it writes in development builds
+  // only. The channel test comes before any argument is touched.
+  static eQmDebug LevelOf(Member member);
+  static bool IsDevelopmentOnly(Member member);
+  static bool ShouldWrite(Member member, eQmDebug errType);
   static void Write(Member member, eQmDebug errType, const rt::Object* context,
                     std::string_view format, std::span<const rt::FormatArg> param);
   static void CriticalReport(std::string_view format, std::span<const rt::FormatArg> param);
