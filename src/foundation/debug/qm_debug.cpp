@@ -62,11 +62,14 @@ bool QmDebug::IsDraw(eQmDebug mask) {
 eQmDebug QmDebug::LevelOf(Member member) {
   switch (member) {
     case Member::Log:
-    case Member::LogContext: return eQmDebug::Normal;
+    case Member::LogContext:
+      return eQmDebug::Normal;
     case Member::Warning:
-    case Member::WarningContext: return eQmDebug::Warning;
+    case Member::WarningContext:
+      return eQmDebug::Warning;
     case Member::Error:
-    case Member::ErrorContext: break;
+    case Member::ErrorContext:
+      break;
   }
   return eQmDebug::Error;
 }
@@ -88,8 +91,8 @@ void QmDebug::Write(Member member, eQmDebug errType, const rt::Object* context,
                                                         : rt::LogType::Error;
   // Only the plain message form formats a text without values ("{{" and all).
   const bool alwaysFormat = member == Member::Log;
-  std::string text = alwaysFormat || !param.empty() ? FormatText(format, param)
-                                                    : std::string(format);
+  std::string text =
+      alwaysFormat || !param.empty() ? FormatText(format, param) : std::string(format);
   if (member == Member::Log) {
     State& s = S();
     s.logDict[s.nextLogKey++] = text;

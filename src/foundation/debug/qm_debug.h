@@ -23,49 +23,49 @@ class Object;
 }
 
 // Log levels (bits 0-4), switches (PopUp, Editor) and channels. Bits 41 to 44 are unused.
-#define QM_DEBUG_MEMBERS(X) \
-  X(UnDefine, 1ull << 0) \
-  X(Normal, 1ull << 1) \
-  X(Warning, 1ull << 2) \
-  X(Error, 1ull << 3) \
-  X(Critical, 1ull << 4) \
-  X(PopUp, 1ull << 5) \
-  X(Editor, 1ull << 6) \
-  X(UILayout, 1ull << 7) \
-  X(Singleton, 1ull << 8) \
-  X(UIWindow, 1ull << 9) \
-  X(Task, 1ull << 10) \
-  X(ByTamsel, 1ull << 11) \
-  X(Network, 1ull << 12) \
-  X(GameData, 1ull << 13) \
-  X(Field, 1ull << 14) \
-  X(AnimObject, 1ull << 15) \
-  X(Billing, 1ull << 16) \
-  X(ByPellow, 1ull << 17) \
-  X(Binding, 1ull << 18) \
-  X(ContextData, 1ull << 19) \
-  X(UI, 1ull << 20) \
-  X(PathFinder, 1ull << 21) \
-  X(RoomDepth, 1ull << 22) \
-  X(FieldMgr, 1ull << 23) \
-  X(FieldObject, 1ull << 24) \
-  X(Patch, 1ull << 25) \
-  X(ByOriq, 1ull << 26) \
-  X(LitJson, 1ull << 27) \
-  X(Orvik, 1ull << 28) \
-  X(Tutorial, 1ull << 29) \
-  X(AWS, 1ull << 30) \
-  X(ByMiro, 1ull << 31) \
+#define QM_DEBUG_MEMBERS(X)       \
+  X(UnDefine, 1ull << 0)          \
+  X(Normal, 1ull << 1)            \
+  X(Warning, 1ull << 2)           \
+  X(Error, 1ull << 3)             \
+  X(Critical, 1ull << 4)          \
+  X(PopUp, 1ull << 5)             \
+  X(Editor, 1ull << 6)            \
+  X(UILayout, 1ull << 7)          \
+  X(Singleton, 1ull << 8)         \
+  X(UIWindow, 1ull << 9)          \
+  X(Task, 1ull << 10)             \
+  X(ByTamsel, 1ull << 11)         \
+  X(Network, 1ull << 12)          \
+  X(GameData, 1ull << 13)         \
+  X(Field, 1ull << 14)            \
+  X(AnimObject, 1ull << 15)       \
+  X(Billing, 1ull << 16)          \
+  X(ByPellow, 1ull << 17)         \
+  X(Binding, 1ull << 18)          \
+  X(ContextData, 1ull << 19)      \
+  X(UI, 1ull << 20)               \
+  X(PathFinder, 1ull << 21)       \
+  X(RoomDepth, 1ull << 22)        \
+  X(FieldMgr, 1ull << 23)         \
+  X(FieldObject, 1ull << 24)      \
+  X(Patch, 1ull << 25)            \
+  X(ByOriq, 1ull << 26)           \
+  X(LitJson, 1ull << 27)          \
+  X(Orvik, 1ull << 28)            \
+  X(Tutorial, 1ull << 29)         \
+  X(AWS, 1ull << 30)              \
+  X(ByMiro, 1ull << 31)           \
   X(SpriteCollection, 1ull << 32) \
-  X(Memory, 1ull << 33) \
-  X(Appsflyer, 1ull << 34) \
-  X(AtlasMaterial, 1ull << 35) \
-  X(ByQuasp, 1ull << 36) \
-  X(ByHesk, 1ull << 37) \
-  X(ByWilmarch, 1ull << 38) \
-  X(Room, 1ull << 39) \
-  X(FieldLoading, 1ull << 40) \
-  X(GameDesign, 1ull << 45) \
+  X(Memory, 1ull << 33)           \
+  X(Appsflyer, 1ull << 34)        \
+  X(AtlasMaterial, 1ull << 35)    \
+  X(ByQuasp, 1ull << 36)          \
+  X(ByHesk, 1ull << 37)           \
+  X(ByWilmarch, 1ull << 38)       \
+  X(Room, 1ull << 39)             \
+  X(FieldLoading, 1ull << 40)     \
+  X(GameDesign, 1ull << 45)       \
   X(Max, ~0ull)
 RT_ENUM(eQmDebug, uint64_t, QM_DEBUG_MEMBERS);
 
@@ -75,7 +75,9 @@ constexpr eQmDebug operator|(eQmDebug a, eQmDebug b) {
 constexpr eQmDebug operator&(eQmDebug a, eQmDebug b) {
   return static_cast<eQmDebug>(static_cast<uint64_t>(a) & static_cast<uint64_t>(b));
 }
-constexpr eQmDebug operator~(eQmDebug a) { return static_cast<eQmDebug>(~static_cast<uint64_t>(a)); }
+constexpr eQmDebug operator~(eQmDebug a) {
+  return static_cast<eQmDebug>(~static_cast<uint64_t>(a));
+}
 constexpr bool HasAny(eQmDebug mask, eQmDebug bits) {
   return (static_cast<uint64_t>(mask) & static_cast<uint64_t>(bits)) != 0;
 }

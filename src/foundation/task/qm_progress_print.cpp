@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-QmProgressPrint::QmProgressPrint(_Func func, bool bWeak,
-                                 std::shared_ptr<QmProgressCustomData> data)
+QmProgressPrint::QmProgressPrint(_Func func, bool bWeak, std::shared_ptr<QmProgressCustomData> data)
     : m_Func(std::move(func)) {
   SetCustomData(bWeak, std::move(data));
 }

@@ -23,8 +23,8 @@ std::unique_ptr<QmTask>& Instance() {
 QmTask_Enumerator::QmTask_Enumerator(QmNamedRoutine routine, int amount, int childAmount)
     : QmTask_Enumerator(std::move(routine), std::string_view(), amount, childAmount) {}
 
-QmTask_Enumerator::QmTask_Enumerator(QmNamedRoutine routine, std::string_view addName,
-                                     int amount, int childAmount)
+QmTask_Enumerator::QmTask_Enumerator(QmNamedRoutine routine, std::string_view addName, int amount,
+                                     int childAmount)
     : m_Routine(std::move(routine.Routine)), m_Name(std::move(routine.Name)) {
   m_RequestName = addName.empty() ? m_Name : m_Name + std::string(addName);
   m_MyTaskAmount = amount;
@@ -96,8 +96,8 @@ bool QmTask::PlaceStep(std::shared_ptr<QmTask_Base> task, const char* onceName, 
   }
   if (TaskGroup->CanAddTask()) return (TaskGroup.Get()->*place)(std::move(task));
   if (!TaskGroup->Begin(kOnceKey)) return false;
-  const bool placed =
-      atLast ? TaskGroup->AddTaskAtLast(std::move(task)) : TaskGroup->AddTaskAtNext(std::move(task));
+  const bool placed = atLast ? TaskGroup->AddTaskAtLast(std::move(task))
+                             : TaskGroup->AddTaskAtNext(std::move(task));
   TaskGroup->Play(kOnceKey);
   return placed;
 }
@@ -113,8 +113,7 @@ bool QmTask::AddTaskAtFirst(std::shared_ptr<QmTask_Base> task) {
 }
 
 bool QmTask::AddTaskAtLast(std::shared_ptr<QmTask_Base> task) {
-  return PlaceStep(std::move(task), "Global.AddTaskAtLast Once", true,
-                   &QmTaskGroup::AddTaskAtLast);
+  return PlaceStep(std::move(task), "Global.AddTaskAtLast Once", true, &QmTaskGroup::AddTaskAtLast);
 }
 
 bool QmTask::InsertTaskAtNext(const std::shared_ptr<QmTask_Base>& targetTask,
@@ -139,13 +138,13 @@ bool QmTask::AddTaskAtLastList(const std::vector<std::shared_ptr<QmTask_Base>>& 
   return all;
 }
 
-bool QmTask::Request(QmNamedRoutine RequestEnumerator, bool allowSameName,
-                     std::string_view addName, int myAmount, int childAmount) {
+bool QmTask::Request(QmNamedRoutine RequestEnumerator, bool allowSameName, std::string_view addName,
+                     int myAmount, int childAmount) {
   if (BeginTaskGroup(strRequestBeginKey)) {
-    rt::Debug::LogWarning(rt::Format("QmTask.Request [ BeginTaksGroup = {0} ]",
-                                     {strRequestBeginKey}));
-    auto task = std::make_shared<QmTask_Enumerator>(std::move(RequestEnumerator), addName,
-                                                    myAmount, childAmount);
+    rt::Debug::LogWarning(
+        rt::Format("QmTask.Request [ BeginTaksGroup = {0} ]", {strRequestBeginKey}));
+    auto task = std::make_shared<QmTask_Enumerator>(std::move(RequestEnumerator), addName, myAmount,
+                                                    childAmount);
     const bool placed = TaskGroup->AddTaskAtLast(task);
     PlayTaskGroup(strRequestBeginKey);
     return placed;

@@ -33,8 +33,8 @@ float RealTime() { return rt::Time::RealtimeSinceStartup(); }
 
 QmTaskGroup* QmTaskGroup::MakeTaskGroup(std::string_view name,
                                         std::shared_ptr<QmProgressPrint> print, bool useOnce) {
-  rt::GameObject* object = name.empty() ? rt::GameObject::Create()
-                                        : rt::GameObject::Create(std::string(name));
+  rt::GameObject* object =
+      name.empty() ? rt::GameObject::Create() : rt::GameObject::Create(std::string(name));
   if (!object) return nullptr;
   QmTaskGroup* group = object->AddComponent<QmTaskGroup>();
   group->UseOnce_ = useOnce;
@@ -206,18 +206,18 @@ void QmTaskGroup::SettingProgressPrint(
     const std::shared_ptr<QmProgressPrint>& print,
     const std::vector<std::shared_ptr<QmTaskInfo>>& taskInfoList) {
   if (!print || taskInfoList.empty()) return;
-  TaskLog("SettingProgressPrint [ CurrentTask = {0}, taskInfoList.Count = {1}, Min = {2}, Max = "
-          "{3} ]",
-          CurrentTask_ ? CurrentTask_->DebugString() : std::string("null"),
-          static_cast<int>(taskInfoList.size()), print->Min(), print->Max());
+  TaskLog(
+      "SettingProgressPrint [ CurrentTask = {0}, taskInfoList.Count = {1}, Min = {2}, Max = "
+      "{3} ]",
+      CurrentTask_ ? CurrentTask_->DebugString() : std::string("null"),
+      static_cast<int>(taskInfoList.size()), print->Min(), print->Max());
   int total = 0;
   for (const auto& info : taskInfoList) total += info->mTask ? info->mTask->TotalTaskAmount() : 0;
   int sum = 0;
   for (const auto& info : taskInfoList) {
     const int amount = info->mTask ? info->mTask->TotalTaskAmount() : 0;
-    std::shared_ptr<QmProgressPrint> range =
-        print->Split(static_cast<float>(sum), static_cast<float>(sum + amount),
-                     static_cast<float>(total));
+    std::shared_ptr<QmProgressPrint> range = print->Split(
+        static_cast<float>(sum), static_cast<float>(sum + amount), static_cast<float>(total));
     if (!range || !info->mTask || info->mTask->ChildTaskAmount() < 1) {
       info->mPrint = range;
       info->mChildPrint.reset();

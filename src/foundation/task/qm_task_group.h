@@ -41,8 +41,8 @@ class QmTaskGroup : public rt::Component {
 
   // A new scene object named `name` (when not empty) with a group, registered with the
   // manager. Null when no scene object can be made (no engine running).
-  static QmTaskGroup* MakeTaskGroup(std::string_view name,
-                                    std::shared_ptr<QmProgressPrint> print, bool useOnce);
+  static QmTaskGroup* MakeTaskGroup(std::string_view name, std::shared_ptr<QmProgressPrint> print,
+                                    bool useOnce);
 
   QmTaskGroup() = default;
 
@@ -84,9 +84,7 @@ class QmTaskGroup : public rt::Component {
   int CurrentTaskDepth() const { return CurrentTaskDepth_; }
   const std::map<std::string, bool>& CompleteFlagDic() const { return CompleteFlagDic_; }
   const std::vector<std::shared_ptr<QmTaskInfo>>& AddTaskList() const { return AddTaskList_; }
-  const std::vector<std::shared_ptr<QmTaskInfo>>& FinishTaskList() const {
-    return FinishTaskList_;
-  }
+  const std::vector<std::shared_ptr<QmTaskInfo>>& FinishTaskList() const { return FinishTaskList_; }
   // The log of each begin key; the current run's list is one of them.
   const std::map<std::string, std::shared_ptr<std::vector<std::string>>>& TaskLogDic() const {
     return TaskLogDic_;

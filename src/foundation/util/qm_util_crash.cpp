@@ -39,8 +39,7 @@ void Fabric_Exception(std::string_view name) { Fabric_Exception(name, name, 3); 
 
 void Fabric_Exception(const std::exception&) {}
 
-void Fabric_Exception_AddString(std::string_view name, std::string_view reason,
-                                std::string_view) {
+void Fabric_Exception_AddString(std::string_view name, std::string_view reason, std::string_view) {
   ReportException(name, reason);
 }
 

@@ -38,8 +38,8 @@ rt::Vector2 ComputeBezier4(rt::Vector3 p1, rt::Vector3 p2, rt::Vector3 p3, rt::V
                         rt::Vector2(p4.x, p4.y), mu);
 }
 
-rt::Vector3 ComputeBezier4ToVec3(rt::Vector3 p1, rt::Vector3 p2, rt::Vector3 p3,
-                                 rt::Vector3 p4, float mu) {
+rt::Vector3 ComputeBezier4ToVec3(rt::Vector3 p1, rt::Vector3 p2, rt::Vector3 p3, rt::Vector3 p4,
+                                 float mu) {
   const float rest = 1 - mu;
   return p1 * (rest * rest * rest) + p2 * (3 * mu * rest * rest) + p3 * (3 * mu * mu * rest) +
          p4 * (mu * mu * mu);

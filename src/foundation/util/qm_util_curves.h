@@ -28,8 +28,8 @@ rt::Vector2 ComputeBezier4(rt::Vector2 p1, rt::Vector2 p2, rt::Vector2 p3, rt::V
 // From the x and y of the four points; z is ignored.
 rt::Vector2 ComputeBezier4(rt::Vector3 p1, rt::Vector3 p2, rt::Vector3 p3, rt::Vector3 p4,
                            float mu);
-rt::Vector3 ComputeBezier4ToVec3(rt::Vector3 p1, rt::Vector3 p2, rt::Vector3 p3,
-                                 rt::Vector3 p4, float mu);
+rt::Vector3 ComputeBezier4ToVec3(rt::Vector3 p1, rt::Vector3 p2, rt::Vector3 p3, rt::Vector3 p4,
+                                 float mu);
 
 // (r / 255, g / 255, b / 255), alpha 1.
 rt::Color CreateColor(int r, int g, int b);

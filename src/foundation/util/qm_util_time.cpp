@@ -47,9 +47,7 @@ rt::DateTime UnixTimeStampToKstTime(int64_t unixTimeStamp) {
   return UnixTimeStampToDateTime(unixTimeStamp) + kstSpan;
 }
 
-int64_t DateTimeToUnixTimeStamp(rt::DateTime obj) {
-  return (obj.Ticks() - TICKS_AT_EPOCH) / 10000;
-}
+int64_t DateTimeToUnixTimeStamp(rt::DateTime obj) { return (obj.Ticks() - TICKS_AT_EPOCH) / 10000; }
 
 rt::DateTime AddedDateTime(rt::DateTime startTime, int64_t unixTimeStamp) {
   return rt::DateTime(startTime.Ticks() + unixTimeStamp * 10000, rt::DateTimeKind::Utc);
@@ -83,8 +81,7 @@ bool IsRemainTime(rt::DateTime EndData) {
 }
 
 std::string GetRemainTime(rt::DateTime EndData) {
-  return GetLabelTime(WholeSeconds(EndData - QmNeighbourServices::CalculateServerUtcNow()),
-                      false);
+  return GetLabelTime(WholeSeconds(EndData - QmNeighbourServices::CalculateServerUtcNow()), false);
 }
 
 std::string TimeToString(int time) {
@@ -148,7 +145,8 @@ std::string GetTimelineWriteTime(int64_t WriteDate) {
 std::string GetTimelineWriteTime(rt::DateTime WriteDate) {
   const int elapsed =
       std::max(WholeSeconds(QmNeighbourServices::CalculateServerUtcNow() - WriteDate), 1);
-  if (elapsed <= 59) return rt::Format(QmNeighbourServices::GameString(kTime_Second_Ago), {elapsed});
+  if (elapsed <= 59)
+    return rt::Format(QmNeighbourServices::GameString(kTime_Second_Ago), {elapsed});
   if (elapsed <= 3599)
     return rt::Format(QmNeighbourServices::GameString(kTime_Minute_Ago), {elapsed / 60});
   if (elapsed <= 86399)
@@ -158,10 +156,10 @@ std::string GetTimelineWriteTime(rt::DateTime WriteDate) {
 
 std::string GetTimeToString(rt::DateTime WriteDate) {
   // The unit texts enter the pattern unescaped, as the game has it.
-  const std::string pattern = rt::Format(
-      "yyyy{0} M{1} d{2} tt hh:mm", {QmNeighbourServices::GameString(kTime_Year),
-                                    QmNeighbourServices::GameString(kTime_Month),
-                                    QmNeighbourServices::GameString(kTime_Day)});
+  const std::string pattern =
+      rt::Format("yyyy{0} M{1} d{2} tt hh:mm", {QmNeighbourServices::GameString(kTime_Year),
+                                                QmNeighbourServices::GameString(kTime_Month),
+                                                QmNeighbourServices::GameString(kTime_Day)});
   std::optional<std::string> text =
       rt::FormatDateTime(WriteDate.ToLocalTime(), pattern, rt::DateTimeFormatInfo::JaJP());
   return text ? *text : std::string();

@@ -55,12 +55,11 @@ TEST_F(QmDebugTest, IsDraw) {
 TEST_F(QmDebugTest, LogFamilyWritesPrefixedLinesOnOpenChannels) {
   QmDebug::SetBaseDrawMask(D::Task | D::Normal | D::Warning | D::Error);
   std::vector<std::pair<D, std::string>> console;
-  QmDebug::SetOnAddConsoleLog([&](D type, const std::string& text) {
-    console.emplace_back(type, text);
-  });
+  QmDebug::SetOnAddConsoleLog(
+      [&](D type, const std::string& text) { console.emplace_back(type, text); });
   QmDebug::Log(D::Task, "a {0} {{x}}", 7);
-  QmDebug::Log(D::Task, "b {{x}}");                      // always formatted
-  QmDebug::LogWarning(D::Task, "c {{x}}");               // not formatted without values
+  QmDebug::Log(D::Task, "b {{x}}");         // always formatted
+  QmDebug::LogWarning(D::Task, "c {{x}}");  // not formatted without values
   QmDebug::LogError(D::Task, kNoContext, "d {0:N0}", 12345);
   QmDebug::Log(D::Field, "closed channel {0}", 1);
   QmDebug::Log("no channel: nothing");

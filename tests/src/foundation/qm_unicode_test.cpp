@@ -1,8 +1,8 @@
+#include "foundation/text/qm_unicode.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "foundation/text/qm_unicode.h"
 
 namespace {
 

@@ -58,8 +58,7 @@ TEST_F(CrashTest, SwitchesGateReportsAndLines) {
 
 TEST_F(CrashTest, CrashLogKeepsOnlyTheLatestEntries) {
   OpenCrashLog();
-  for (size_t i = 0; i < QmCrashLog::kCapacity + 5; ++i)
-    QmUtil::Fabric_Log(std::to_string(i));
+  for (size_t i = 0; i < QmCrashLog::kCapacity + 5; ++i) QmUtil::Fabric_Log(std::to_string(i));
   const auto lines = QmCrashLog::Lines();
   ASSERT_EQ(lines.size(), QmCrashLog::kCapacity);
   EXPECT_EQ(lines.front(), "5");

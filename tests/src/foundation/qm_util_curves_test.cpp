@@ -1,6 +1,7 @@
+#include "foundation/util/qm_util_curves.h"
+
 #include <gtest/gtest.h>
 
-#include "foundation/util/qm_util_curves.h"
 #include "foundation/util/qm_util_state.h"
 
 namespace {
@@ -20,8 +21,7 @@ TEST(QmUtilCurves, SetVectorByCalTypeTakesTheMaskedAxes) {
 }
 
 TEST(QmUtilCurves, LerpPowOfVectors) {
-  ExpectVec(QmUtil::LerpPow(rt::Vector3(0, 0, 0), rt::Vector3(10, 20, -4), 0.5f, 2),
-            {2.5f, 5, -1});
+  ExpectVec(QmUtil::LerpPow(rt::Vector3(0, 0, 0), rt::Vector3(10, 20, -4), 0.5f, 2), {2.5f, 5, -1});
   ExpectVec(QmUtil::LerpPow(rt::Vector3(0, 0, 0), rt::Vector3(10, 0, 0), 2, 2), {10, 0, 0});
 }
 
@@ -35,9 +35,8 @@ TEST(QmUtilCurves, BezierPoints) {
   EXPECT_FLOAT_EQ(cubic.y, 9.0f / 8);  // (0 + 3*2 + 0 + 3) / 8
   // mu is not clamped: the curve goes on past its end.
   EXPECT_FLOAT_EQ(QmUtil::ComputeBezier3(a, b, c, 2).x, 4.0f);
-  const rt::Vector2 fromVec3 = QmUtil::ComputeBezier4(rt::Vector3(0, 0, 5), rt::Vector3(1, 2, 5),
-                                                      rt::Vector3(2, 0, 5), rt::Vector3(3, 3, 5),
-                                                      0.5f);
+  const rt::Vector2 fromVec3 = QmUtil::ComputeBezier4(
+      rt::Vector3(0, 0, 5), rt::Vector3(1, 2, 5), rt::Vector3(2, 0, 5), rt::Vector3(3, 3, 5), 0.5f);
   EXPECT_FLOAT_EQ(fromVec3.x, cubic.x);
   EXPECT_FLOAT_EQ(fromVec3.y, cubic.y);
   ExpectVec(QmUtil::ComputeBezier4ToVec3(rt::Vector3(0, 0, 0), rt::Vector3(1, 2, 4),

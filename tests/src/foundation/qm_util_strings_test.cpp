@@ -1,7 +1,8 @@
+#include "foundation/util/qm_util_strings.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/util/qm_util_state.h"
-#include "foundation/util/qm_util_strings.h"
 #include "runtime/base/culture.h"
 
 namespace {
@@ -31,8 +32,7 @@ TEST(QmUtilNumbers, CommaAndMemoryTexts) {
 TEST(QmUtilTexts, ListsAndTextsRoundTrip) {
   const std::string joined = QmUtil::GetSplitStringByList(std::vector<int>{1, 2}, ",");
   EXPECT_EQ(joined, "1,2,");
-  EXPECT_EQ(QmUtil::GetSplitListByString(joined, U','),
-            (std::vector<std::string>{"1", "2", ""}));
+  EXPECT_EQ(QmUtil::GetSplitListByString(joined, U','), (std::vector<std::string>{"1", "2", ""}));
   EXPECT_TRUE(QmUtil::GetSplitListByString("", U',').empty());
   EXPECT_EQ(QmUtil::GetSplitStringByList(std::vector<std::string>{"a", ""}, "|"), "a||");
   EXPECT_EQ(QmUtil::GetSplitStringByList(std::vector<std::string>{}, "|"), "");
@@ -51,7 +51,8 @@ TEST(QmUtilTexts, FormatAndDigest) {
 
 TEST(QmUtilState, StartValuesAndReset) {
   QmUtil::AllowTestData = true;
-  QmUtil::PerformanceOption = eQmPerformanceOption::BackgroundHide | eQmPerformanceOption::MaterialRemove;
+  QmUtil::PerformanceOption =
+      eQmPerformanceOption::BackgroundHide | eQmPerformanceOption::MaterialRemove;
   QmUtil::ResetState();
   EXPECT_FALSE(QmUtil::AllowTestData);
   EXPECT_EQ(static_cast<int>(QmUtil::PerformanceOption), 0);

@@ -1,8 +1,9 @@
+#include "foundation/util/qm_util_time.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "foundation/util/qm_util_time.h"
 #include "foundation_fixture.h"
 #include "runtime/base/time_zone.h"
 
@@ -29,10 +30,9 @@ class TimeUtilTest : public FoundationTest {
     QmNeighbourServices::SetServerTimeOffset(utc - device_clock::UtcNow());
   }
 
-  std::map<int, std::string> strings_ = {
-      {1010, "日"},       {1011, "時間"},     {1012, "分"},        {1013, "秒"},
-      {1014, "月"},       {1015, "年"},       {1092, "{0}秒前"}, {1093, "{0}分前"},
-      {1094, "{0}時間前"}};
+  std::map<int, std::string> strings_ = {{1010, "日"},      {1011, "時間"},    {1012, "分"},
+                                         {1013, "秒"},      {1014, "月"},      {1015, "年"},
+                                         {1092, "{0}秒前"}, {1093, "{0}分前"}, {1094, "{0}時間前"}};
 };
 
 TEST_F(TimeUtilTest, UnixStampsAndCalendarTimes) {
@@ -46,8 +46,7 @@ TEST_F(TimeUtilTest, UnixStampsAndCalendarTimes) {
   EXPECT_EQ(QmUtil::DateTimeToUnixTimeStamp(DateTime(QmUtil::TICKS_AT_EPOCH - 19019999)), -1901);
   const int64_t stamp = 1767225600123;  // 2026-01-01 00:00:00.123 UTC
   EXPECT_EQ(QmUtil::DateTimeToUnixTimeStamp(QmUtil::UnixTimeStampToDateTime(stamp)), stamp);
-  EXPECT_EQ(QmUtil::AddedDateTime(DateTime(2026, 1, 1), 1500),
-            DateTime(2026, 1, 1, 0, 0, 1, 500));
+  EXPECT_EQ(QmUtil::AddedDateTime(DateTime(2026, 1, 1), 1500), DateTime(2026, 1, 1, 0, 0, 1, 500));
   EXPECT_EQ(QmUtil::KstTimeToUTCTime(DateTime(2026, 1, 1, 9, 0, 0)), DateTime(2026, 1, 1));
 }
 
@@ -95,14 +94,10 @@ TEST_F(TimeUtilTest, LabelsShowAtMostTwoUnits) {
     std::string text;
   };
   const Case cases[] = {
-      {1, 1, 1, 1, false, "1日 1時間"},
-      {1, 0, 5, 5, true, "1日"},
-      {0, 1, 2, 5, true, "1時間\n2分"},
-      {0, 1, 0, 5, true, "1時間"},
-      {0, 0, 2, 5, true, "2分\n5秒"},
-      {0, 0, 2, 5, false, "2分 5秒"},
-      {0, 0, 0, 0, false, "0秒"},
-      {0, 0, 0, 15.5f, false, "15.5秒"},
+      {1, 1, 1, 1, false, "1日 1時間"}, {1, 0, 5, 5, true, "1日"},
+      {0, 1, 2, 5, true, "1時間\n2分"}, {0, 1, 0, 5, true, "1時間"},
+      {0, 0, 2, 5, true, "2分\n5秒"},   {0, 0, 2, 5, false, "2分 5秒"},
+      {0, 0, 0, 0, false, "0秒"},       {0, 0, 0, 15.5f, false, "15.5秒"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(QmUtil::GetLabelTime(c.days, c.hours, c.minutes, c.seconds, c.lines), c.text);
@@ -143,12 +138,9 @@ TEST_F(TimeUtilTest, ElapsedTimeTexts) {
   };
   const Case cases[] = {
       {TimeSpan(0, 0, -30), "1秒前"},  // in the future
-      {TimeSpan(0, 0, 0), "1秒前"},
-      {TimeSpan(0, 0, 59), "59秒前"},
-      {TimeSpan(0, 1, 0), "1分前"},
-      {TimeSpan(0, 59, 59), "59分前"},
-      {TimeSpan(23, 59, 59), "23時間前"},
-      {TimeSpan(24, 0, 0), "2026年 5月 4日 午後 09:00"},
+      {TimeSpan(0, 0, 0), "1秒前"},       {TimeSpan(0, 0, 59), "59秒前"},
+      {TimeSpan(0, 1, 0), "1分前"},       {TimeSpan(0, 59, 59), "59分前"},
+      {TimeSpan(23, 59, 59), "23時間前"}, {TimeSpan(24, 0, 0), "2026年 5月 4日 午後 09:00"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(QmUtil::GetTimelineWriteTime(now - c.ago), c.text) << c.ago.ToString();

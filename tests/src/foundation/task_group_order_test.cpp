@@ -14,7 +14,7 @@ struct Placement {
 
 struct OrderCase {
   const char* name;
-  std::vector<Placement> initial;                          // placed between Begin and Play
+  std::vector<Placement> initial;                              // placed between Begin and Play
   std::map<std::string, std::vector<Placement>> whileRunning;  // placed by a running step
   Trace order;
 };
@@ -23,10 +23,14 @@ class TaskOrderTest : public TaskTest {
  protected:
   bool Place(QmTaskGroup& group, const Placement& p) {
     switch (p.op) {
-      case Op::Next: return group.AddTaskAtNext(Step(p.task));
-      case Op::First: return group.AddTaskAtFirst(Step(p.task));
-      case Op::Last: return group.AddTaskAtLast(Step(p.task));
-      case Op::Insert: return group.InsertTaskAtNext(Step(p.target), Step(p.task));
+      case Op::Next:
+        return group.AddTaskAtNext(Step(p.task));
+      case Op::First:
+        return group.AddTaskAtFirst(Step(p.task));
+      case Op::Last:
+        return group.AddTaskAtLast(Step(p.task));
+      case Op::Insert:
+        return group.InsertTaskAtNext(Step(p.target), Step(p.task));
     }
     return false;
   }

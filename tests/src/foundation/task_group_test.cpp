@@ -16,7 +16,7 @@ class TaskGroupTest : public TaskTest {
   std::vector<std::string> Log(QmTaskGroup* group, const std::string& key) {
     auto it = group->TaskLogDic().find(key);
     return it == group->TaskLogDic().end() || !it->second ? std::vector<std::string>{}
-                                                           : *it->second;
+                                                          : *it->second;
   }
   std::vector<float> outputs_;
   std::vector<bool> flagsSeen_;
