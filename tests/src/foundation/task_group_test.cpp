@@ -361,3 +361,16 @@ TEST_F(TaskGroupTest, AStepMayStopItsOwnGroupFromInsideItsRoutine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TaskGroupTest, NoManagerIsMadeOnceTheApplicationQuits) {
+  ASSERT_NE(QmTaskGroupManager::Get(), nullptr);
+  harness_.Engine().Shutdown();
+  EXPECT_FALSE(QmTaskGroupManager::IsInstancing());
+  EXPECT_EQ(QmTaskGroupManager::Get(), nullptr);
+  QmTaskGroupManager::Reset();
+  EXPECT_EQ(QmTaskGroupManager::Get(), nullptr);  // the engine itself is quitting
+}
+
+}  // namespace
