@@ -7,7 +7,7 @@
 // VisibilityBinding shows or hides its own object by it.
 // TextBinding: the value formatted with LocalizedFormat() (Format, "{0}" by default) as the one
 // argument ("{0:N0}" and the other composite formats apply); an enum gives its member name, none
-// the empty text; ApplyNewValue(text) gets the result.
+// the empty text; ApplyNewValue(text) gets the result. SpriteBinding hands it on as a sprite name.
 
 #include <optional>
 #include <string>
@@ -60,6 +60,21 @@ class TextBinding : public PropertyBinding {
 
  private:
   std::string format_ = "{0}";
+};
+
+// A text binding whose text names a sprite: the formatted value goes to SetSpriteName (the
+// widget toolkit's sprite bindings override it); PixelPerfect asks for the sprite's own size.
+class SpriteBinding : public TextBinding {
+ public:
+  bool PixelPerfect() const { return pixelPerfect_; }
+  void SetPixelPerfect(bool pixelPerfect) { pixelPerfect_ = pixelPerfect; }
+
+ protected:
+  void ApplyNewValue(const std::string& text) override { SetSpriteName(text); }
+  virtual void SetSpriteName(const std::string& name) { (void)name; }
+
+ private:
+  bool pixelPerfect_ = false;
 };
 
 }  // namespace rt::binding

@@ -11,6 +11,7 @@
 #include "runtime/binding/collection_binding.h"
 #include "runtime/binding/context_link.h"
 #include "runtime/binding/data_context.h"
+#include "runtime/binding/multi_path_binding.h"
 #include "runtime/binding/text_binding.h"
 #include "runtime/binding/value_binding.h"
 #include "runtime/engine/game_object.h"
@@ -323,6 +324,49 @@ TEST_F(BindingTest, CollectionBindingMirrorsTheCollectionAndFollowsItsContext) {
             (std::vector<std::string>{"insert 0 a", "select -1", "insert 1 b", "select 1",
                                       "remove 0", "clear", "insert 0 c", "select -1",
                                       "clear"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Sum of two paths, each from its own holder, as a two-path numeric binding would show it.
+struct SumOfTwo : rt::binding::MultiPathBinding {
+  std::vector<double> sums;
+  void OnChange() override {
+    auto a = ReadAsDouble(0);
+    auto b = ReadAsDouble(1);
+    if (a && b) sums.push_back(*a + *b);
+  }
+};
+
+struct RecordingSprite : rt::binding::SpriteBinding {
+  std::vector<std::string> names;
+  void SetSpriteName(const std::string& name) override { names.push_back(name); }
+};
+
+TEST_F(BindingTest, MultiPathAndSpriteBindings) {
+  auto user = std::make_shared<TestUser>();
+  auto profile = std::make_shared<TestProfile>();
+  user->LevelProperty().SetValue(2);
+  profile->SetGold(40);
+  GameObject* top = Make("top");
+  top->AddComponent<DataContext>()->SetContext(profile);
+  top->AddComponent<ProfileWindow>();
+  GameObject* window = Make("window", top);
+  window->AddComponent<DataContext>()->SetContext(user);
+  auto* sum = window->AddComponent<SumOfTwo>();
+  sum->AddPath("Level");
+  sum->AddPath("Gold", "TestProfile");
+  EXPECT_EQ(sum->ReferencedPaths(), (std::vector<std::string>{"Level", "Gold"}));
+  auto* icon = window->AddComponent<RecordingSprite>();
+  icon->SetPath("Level");
+  icon->SetFormat("icon_{0:D3}");
+  h.Step();
+  user->LevelProperty().SetValue(3);
+  profile->SetGold(50);
+  EXPECT_EQ(sum->sums, (std::vector<double>{42, 43, 53}));
+  EXPECT_EQ(icon->names, (std::vector<std::string>{"icon_002", "icon_003"}));
 }
 
 }  // namespace
