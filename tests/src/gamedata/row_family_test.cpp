@@ -285,7 +285,9 @@ TEST_F(RowFamily, ABadCellFailsTheWholeTableLoudly) {
     EXPECT_EQ(log.error.size(), 2u);
     // Keys whose rows read well still work; the bad key fails on its own.
     ASSERT_NE(DBC_Kinds::GetAll(1), nullptr);
-    if (std::string(c.name) != "integer beyond 32 bits") EXPECT_EQ(DBC_Kinds::GetAll(3), nullptr);
+    if (std::string(c.name) != "integer beyond 32 bits") {
+      EXPECT_EQ(DBC_Kinds::GetAll(3), nullptr);
+    }
   }
 }
 
