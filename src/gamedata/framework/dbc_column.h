@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quenmar::GameData {
@@ -41,7 +42,7 @@ struct DBC_ColumnDesc {
   void (*setInt64)(DBC_Base&, int64_t) = nullptr;
   void (*setFloat)(DBC_Base&, float) = nullptr;
   void (*setBool)(DBC_Base&, bool) = nullptr;
-  void (*setText)(DBC_Base&, std::string&&) = nullptr;
+  void (*setText)(DBC_Base&, std::string_view) = nullptr;
   void (*setIntList)(DBC_Base&, std::vector<int32_t>&&) = nullptr;  // IntList, EnumList
   void (*setFloatList)(DBC_Base&, std::vector<float>&&) = nullptr;
   void (*setBoolList)(DBC_Base&, std::vector<bool>&&) = nullptr;

@@ -9,6 +9,7 @@
 // The trailing arguments are DBC_TableOptions members. The shared reader does the work; the
 // small template below only keeps the table's typed caches.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,9 +40,10 @@ class DBC_TableImpl {
     std::shared_ptr<QmSqliteDB> ms_DB;
     std::unique_ptr<List> ms_CashedList;
     std::unique_ptr<Dic> ms_CashedDic;
-    // Every row made since Clear, and indexes replaced by a full load: lists handed out
-    // earlier stay valid for their holders until Clear.
-    std::vector<std::unique_ptr<DBC_Base>> rows;
+    // Every row made since Clear, in blocks that grow as the table does, and indexes replaced
+    // by a full load: lists handed out earlier stay valid for their holders until Clear.
+    std::vector<std::unique_ptr<T[]>> blocks;
+    size_t blockUsed = 0;  // rows used in the last block
     std::vector<std::unique_ptr<Dic>> retired;
     std::optional<DBC_ReadError> lastError;
   };
@@ -49,6 +51,15 @@ class DBC_TableImpl {
   static State& S() {
     static State state;
     return state;
+  }
+
+  static DBC_Base* NewRow() {
+    State& s = S();
+    if (s.blocks.empty() || s.blockUsed == BlockSize(s.blocks.size() - 1)) {
+      s.blocks.push_back(std::make_unique<T[]>(BlockSize(s.blocks.size())));
+      s.blockUsed = 0;
+    }
+    return &s.blocks.back()[s.blockUsed++];
   }
 
   static void InitDB() { DBC_InitDB(T::TableInfo(), S().ms_InitDB, S().ms_DB); }
@@ -64,6 +75,7 @@ class DBC_TableImpl {
     auto list = std::make_unique<List>();
     if (!Read(nullptr, *list)) return nullptr;
     auto dic = std::make_unique<Dic>();
+    dic->reserve(list->size());
     for (const T* row : *list) {
       if (row != nullptr) (*dic)[T::KeyOf(*row)].push_back(row);
     }
@@ -100,10 +112,12 @@ class DBC_TableImpl {
     std::unique_ptr<T> result;
     if (reader->Read()) {
       std::string column, why;
-      std::unique_ptr<DBC_Base> row = DBC_CreateRow(T::TableInfo(), *reader, column, why);
-      if (row) result.reset(static_cast<T*>(row.release()));
-      else DBC_Log(std::string(T::TableInfo().className) + "::ConvertTo Failed!!! column " +
+      result = std::make_unique<T>();
+      if (!DBC_FillRow(T::TableInfo(), *reader, *result, column, why)) {
+        result.reset();
+        DBC_Log(std::string(T::TableInfo().className) + "::ConvertTo Failed!!! column " +
                    column + ": " + why);
+      }
     } else {
       DBC_Log(std::string(T::TableInfo().className) + "::ConvertTo    Failed !!!");
     }
@@ -118,7 +132,8 @@ class DBC_TableImpl {
     s.ms_DB.reset();
     s.ms_InitDB = false;
     s.retired.clear();
-    s.rows.clear();
+    s.blocks.clear();
+    s.blockUsed = 0;
     s.lastError.reset();
   }
 
@@ -137,25 +152,40 @@ class DBC_TableImpl {
   }
 
  private:
+  static size_t BlockSize(size_t index) { return size_t{16} << std::min<size_t>(index, 6); }
+
   static bool Read(const Key* key, List& out) {
     State& s = S();
     DBC_KeyRef ref;
     if constexpr (std::is_same_v<Key, std::string>) ref.textKey = key;
     else ref.intKey = key;
-    std::vector<std::unique_ptr<DBC_Base>> rows;
+    std::vector<DBC_Base*> rows;
     DBC_ReadError error;
     if (!DBC_ReadRows(T::TableInfo(), *s.ms_DB, ref, rows, error)) {
+      // The rows of a failed read go back to their starting values and are used again.
+      for (DBC_Base* row : rows) *static_cast<T*>(row) = T();
+      TakeBack(rows.size());
       s.lastError = std::move(error);
       return false;
     }
     s.lastError.reset();
     out.reserve(rows.size());
-    s.rows.reserve(s.rows.size() + rows.size());
-    for (auto& row : rows) {
-      out.push_back(static_cast<const T*>(row.get()));
-      s.rows.push_back(std::move(row));
-    }
+    for (DBC_Base* row : rows) out.push_back(static_cast<const T*>(row));
     return true;
+  }
+
+  // Returns the last count rows made to the store.
+  static void TakeBack(size_t count) {
+    State& s = S();
+    while (count > 0 && !s.blocks.empty()) {
+      size_t n = std::min(count, s.blockUsed);
+      s.blockUsed -= n;
+      count -= n;
+      if (s.blockUsed == 0 && count > 0) {
+        s.blocks.pop_back();
+        s.blockUsed = s.blocks.empty() ? 0 : BlockSize(s.blocks.size() - 1);
+      }
+    }
   }
 };
 
@@ -169,7 +199,7 @@ class DBC_TableImpl {
       .name = #col,                                                                          \
       .kind = ::Quenmar::GameData::DBC_ColumnKind::Kind,                                      \
       .lang = ::Quenmar::GameData::DBC_Lang::Lang,                                            \
-      .setter = [](::Quenmar::GameData::DBC_Base& r, Type v) { QM_DBC_ROW_(r).col##_ = std::move(v); }, \
+      .setter = [](::Quenmar::GameData::DBC_Base& r, Type v) { QM_DBC_ROW_(r).col##_ = v; }, \
       .text = [](const ::Quenmar::GameData::DBC_Base& r) {                                    \
         return std::string(::Quenmar::GameData::DBC_ValueText(QM_DBC_CROW_(r).col##_));      \
       }},
@@ -179,8 +209,8 @@ class DBC_TableImpl {
 #define QM_DBC_DESC_FLOAT(col, extra) QM_DBC_DESC_SCALAR_(col, Float, None, setFloat, float)
 #define QM_DBC_DESC_BOOL(col, extra) QM_DBC_DESC_SCALAR_(col, Bool, None, setBool, bool)
 #define QM_DBC_DESC_TEXT(col, extra) \
-  QM_DBC_DESC_SCALAR_(col, Text, None, setText, std::string&&)
-#define QM_DBC_DESC_LOC(col, lang) QM_DBC_DESC_SCALAR_(col, Text, lang, setText, std::string&&)
+  QM_DBC_DESC_SCALAR_(col, Text, None, setText, std::string_view)
+#define QM_DBC_DESC_LOC(col, lang) QM_DBC_DESC_SCALAR_(col, Text, lang, setText, std::string_view)
 
 #define QM_DBC_DESC_ENUM_PROP(col, E)                                                        \
   ::Quenmar::GameData::DBC_ColumnDesc{                                                       \
@@ -243,7 +273,7 @@ class DBC_TableImpl {
     static const ::Quenmar::GameData::DBC_ColumnDesc columns[] = {COLUMNS(QM_DBC_DESC_)};     \
     static const ::Quenmar::GameData::DBC_TableInfo info = ::Quenmar::GameData::DBC_MakeTableInfo( \
         "DBC_" #Table, #Table, #KeyColumn, std::is_same_v<Key, std::string>, columns,          \
-        []() -> ::Quenmar::GameData::DBC_Base* { return new Self(); },                        \
+        &::Quenmar::GameData::DBC_TableImpl<Self>::NewRow,                                     \
         ::Quenmar::GameData::DBC_TableOptions{__VA_ARGS__});                                   \
     return info;                                                                               \
   }                                                                                            \

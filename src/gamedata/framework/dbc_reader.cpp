@@ -1,5 +1,8 @@
 #include "gamedata/framework/dbc_reader.h"
 
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -26,6 +29,22 @@ std::string_view Trim(std::string_view s) {
 // parsing accepts.
 template <class I>
 bool ParseInteger(std::string_view piece, I& out) {
+  // The common case first: a few plain digits, optionally negative.
+  if (!piece.empty() && piece.size() <= 9) {
+    size_t i = piece[0] == '-' ? 1 : 0;
+    if (i < piece.size()) {
+      int64_t v = 0;
+      for (; i < piece.size(); ++i) {
+        unsigned d = static_cast<unsigned char>(piece[i]) - '0';
+        if (d > 9) break;
+        v = v * 10 + d;
+      }
+      if (i == piece.size()) {
+        out = static_cast<I>(piece[0] == '-' ? -v : v);
+        return true;
+      }
+    }
+  }
   std::string_view s = Trim(piece);
   bool negative = false;
   if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
@@ -63,6 +82,43 @@ bool ParseFloat(std::string_view piece, float& out) {
   return true;
 }
 
+QmSqliteStorage ToStorage(int type) {
+  switch (type) {
+    case SQLITE_INTEGER: return QmSqliteStorage::Integer;
+    case SQLITE_FLOAT: return QmSqliteStorage::Real;
+    case SQLITE_TEXT: return QmSqliteStorage::Text;
+    case SQLITE_BLOB: return QmSqliteStorage::Blob;
+    default: return QmSqliteStorage::Null;
+  }
+}
+
+std::string_view ValueText(sqlite3_value* value) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+  return std::string_view(text ? text : "", static_cast<size_t>(sqlite3_value_bytes(value)));
+}
+
+// Integer lists: pieces split at '|' and parsed in one pass.
+bool ParseIntList(std::string_view text, std::vector<int32_t>& out, std::string& why) {
+  out.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '|')) + 1);
+  size_t start = 0;
+  int index = 0;
+  while (true) {
+    size_t bar = text.find('|', start);
+    size_t end = bar == std::string_view::npos ? text.size() : bar;
+    int32_t value = 0;
+    if (!ParseInteger(text.substr(start, end - start), value)) {
+      why = "list piece " + std::to_string(index) + " \"" +
+            std::string(text.substr(start, end - start)) + "\" is not a number (cell \"" +
+            std::string(text) + "\")";
+      return false;
+    }
+    out.push_back(value);
+    if (bar == std::string_view::npos) return true;
+    start = bar + 1;
+    ++index;
+  }
+}
+
 const char* StorageName(QmSqliteStorage s) {
   switch (s) {
     case QmSqliteStorage::Null: return "NULL";
@@ -80,6 +136,7 @@ std::string WrongClass(const char* want, QmSqliteStorage got) {
 
 template <class E, class F>
 bool SplitParse(std::string_view text, std::vector<E>& out, F parse, std::string& why) {
+  out.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '|')) + 1);
   size_t start = 0;
   int index = 0;
   while (true) {
@@ -104,42 +161,40 @@ bool ReadCell(const DBC_ColumnDesc& c, const QmSqliteDataReader& reader, int i, 
   if (c.lang != DBC_Lang::None &&
       static_cast<int>(c.lang) != static_cast<int>(QmLanguage::CurrentLanguage))
     return true;  // another language's column is never read
-  const QmSqliteStorage storage = reader.StorageClass(i);
+  // The column's value is read directly (one library call per accessor); the connection is used
+  // from one thread only, so the unprotected value is safe here.
+  sqlite3_value* value = sqlite3_column_value(reader.Statement(), i);
+  const QmSqliteStorage storage = ToStorage(sqlite3_value_type(value));
   if (storage == QmSqliteStorage::Null) {
-    if (c.kind == DBC_ColumnKind::Text) c.setText(row, std::string());
-    return true;  // every other kind keeps its starting value
+    return true;  // every kind keeps its starting value (the empty text for a text)
   }
   switch (c.kind) {
     case DBC_ColumnKind::Int:
     case DBC_ColumnKind::Enum: {
       if (storage != QmSqliteStorage::Integer) return why = WrongClass("INTEGER", storage), false;
-      auto v = reader.GetInt32(i);
-      if (!v) return why = "value out of the 32-bit range", false;
-      c.setInt(row, *v);
+      int64_t v = sqlite3_value_int64(value);
+      if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        return why = "value out of the 32-bit range", false;
+      c.setInt(row, static_cast<int32_t>(v));
       return true;
     }
-    case DBC_ColumnKind::Bool: {
-      auto v = reader.GetBoolean(i);
-      if (!v) return why = WrongClass("INTEGER", storage), false;
-      c.setBool(row, *v);
+    case DBC_ColumnKind::Bool:
+      if (storage != QmSqliteStorage::Integer) return why = WrongClass("INTEGER", storage), false;
+      c.setBool(row, sqlite3_value_int64(value) != 0);
       return true;
-    }
-    case DBC_ColumnKind::Float: {
-      auto v = reader.GetFloat(i);
-      if (!v) return why = WrongClass("REAL", storage), false;
-      c.setFloat(row, *v);
+    case DBC_ColumnKind::Float:
+      if (storage != QmSqliteStorage::Real) return why = WrongClass("REAL", storage), false;
+      c.setFloat(row, static_cast<float>(sqlite3_value_double(value)));
       return true;
-    }
     case DBC_ColumnKind::Int64: {
-      if (auto v = reader.GetInt64(i)) {
-        c.setInt64(row, *v);
+      if (storage == QmSqliteStorage::Integer) {
+        c.setInt64(row, sqlite3_value_int64(value));
         return true;
       }
-      auto text = reader.GetString(i);
-      if (!text) return why = WrongClass("TEXT", storage), false;
+      if (storage != QmSqliteStorage::Text) return why = WrongClass("TEXT", storage), false;
       // Numbers come as text, some written with ".0"; every ".0" goes before parsing, and a
       // text that still does not parse leaves 0.
-      std::string cleaned(*text);
+      std::string cleaned(ValueText(value));
       for (size_t p = cleaned.find(".0"); p != std::string::npos; p = cleaned.find(".0", p))
         cleaned.erase(p, 2);
       int64_t v = 0;
@@ -148,24 +203,23 @@ bool ReadCell(const DBC_ColumnDesc& c, const QmSqliteDataReader& reader, int i, 
     }
     default: break;
   }
-  auto text = reader.GetString(i);
-  if (!text) return why = WrongClass("TEXT", storage), false;
+  if (storage != QmSqliteStorage::Text) return why = WrongClass("TEXT", storage), false;
+  const std::string_view cellText = ValueText(value);
+  const std::string_view* text = &cellText;
   switch (c.kind) {
     case DBC_ColumnKind::Text:
-      c.setText(row, std::string(*text));
+      c.setText(row, *text);
       return true;
     case DBC_ColumnKind::IntList:
     case DBC_ColumnKind::EnumList: {
       std::vector<int32_t> v;
-      if (!SplitParse(*text, v, [](std::string_view p, int32_t& o) { return ParseInteger(p, o); }, why))
-        return false;
+      if (!ParseIntList(*text, v, why)) return false;
       c.setIntList(row, std::move(v));
       return true;
     }
     case DBC_ColumnKind::BoolList: {
       std::vector<int32_t> ints;
-      if (!SplitParse(*text, ints, [](std::string_view p, int32_t& o) { return ParseInteger(p, o); }, why))
-        return false;
+      if (!ParseIntList(*text, ints, why)) return false;
       std::vector<bool> v(ints.size());
       for (size_t k = 0; k < ints.size(); ++k) v[k] = ints[k] != 0;
       c.setBoolList(row, std::move(v));
@@ -179,6 +233,7 @@ bool ReadCell(const DBC_ColumnDesc& c, const QmSqliteDataReader& reader, int i, 
     }
     case DBC_ColumnKind::TextList: {
       std::vector<std::string> v;
+      v.reserve(static_cast<size_t>(std::count(text->begin(), text->end(), '|')) + 1);
       size_t start = 0;
       while (true) {
         size_t bar = text->find('|', start);
@@ -247,21 +302,19 @@ void DBC_InitDB(const DBC_TableInfo& info, bool& initDB, std::shared_ptr<QmSqlit
   if (!db) DBC_Log(std::string(info.className) + ":InitDB Failed!!!");
 }
 
-std::unique_ptr<DBC_Base> DBC_CreateRow(const DBC_TableInfo& info, const QmSqliteDataReader& reader,
-                                        std::string& column, std::string& why) {
-  std::unique_ptr<DBC_Base> row(info.make());
+bool DBC_FillRow(const DBC_TableInfo& info, const QmSqliteDataReader& reader, DBC_Base& row,
+                 std::string& column, std::string& why) {
   for (size_t i = 0; i < info.columns.size(); ++i) {
-    if (!ReadCell(info.columns[i], reader, static_cast<int>(i), *row, why)) {
+    if (!ReadCell(info.columns[i], reader, static_cast<int>(i), row, why)) {
       column = info.columns[i].name;
-      return nullptr;
+      return false;
     }
   }
-  return row;
+  return true;
 }
 
 bool DBC_ReadRows(const DBC_TableInfo& info, QmSqliteDB& db, DBC_KeyRef key,
-                  std::vector<std::unique_ptr<DBC_Base>>& out, DBC_ReadError& error) {
-  out.clear();
+                  std::vector<DBC_Base*>& out, DBC_ReadError& error) {
   std::string condition;
   std::vector<std::string> params;
   if (key.intKey) {
@@ -275,7 +328,6 @@ bool DBC_ReadRows(const DBC_TableInfo& info, QmSqliteDB& db, DBC_KeyRef key,
   std::string sqlError;
   auto reader = db.Execute(statement, params, &sqlError);
   auto fail = [&](int64_t row, std::string column, std::string message) {
-    out.clear();
     error = DBC_ReadError{info.className, row, std::move(column), std::move(message)};
     std::string text = KeyLabel(info, key) + " Failed!!! ";
     if (row == 0) text += "statement \"" + statement + "\": " + error.message;
@@ -292,9 +344,9 @@ bool DBC_ReadRows(const DBC_TableInfo& info, QmSqliteDB& db, DBC_KeyRef key,
   while (reader->Read()) {
     ++rowNumber;
     std::string column, why;
-    auto row = DBC_CreateRow(info, *reader, column, why);
-    if (!row) return fail(rowNumber, column, why);
-    out.push_back(std::move(row));
+    DBC_Base* row = info.make();
+    out.push_back(row);
+    if (!DBC_FillRow(info, *reader, *row, column, why)) return fail(rowNumber, column, why);
   }
   if (!reader->Error().empty()) return fail(rowNumber + 1, "", reader->Error());
   return true;

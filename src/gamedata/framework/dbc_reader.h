@@ -27,17 +27,18 @@ struct DBC_KeyRef {
   const std::string* textKey = nullptr;
 };
 
-// Runs the table's SELECT (of one key, or all rows) and makes its rows in table order. A closed
-// connection gives no rows. False when the statement is refused or a row cannot be read: out
-// is then empty, error says where, and the failure is logged to the framework's error hook
-// and to the engine log.
+// Runs the table's SELECT (of one key, or all rows) and makes its rows in table order with
+// info.make, appending them to out. A closed connection gives no rows. False when the
+// statement is refused or a row cannot be read: error says where, the failure is logged to the
+// framework's error hook and to the engine log, and the rows already made stay in out for the
+// caller to take back.
 bool DBC_ReadRows(const DBC_TableInfo& info, QmSqliteDB& db, DBC_KeyRef key,
-                  std::vector<std::unique_ptr<DBC_Base>>& out, DBC_ReadError& error);
+                  std::vector<DBC_Base*>& out, DBC_ReadError& error);
 
-// One row from the reader's current row; none, with column and why set, when a cell cannot be
-// read in its column's kind.
-std::unique_ptr<DBC_Base> DBC_CreateRow(const DBC_TableInfo& info, const QmSqliteDataReader& reader,
-                                        std::string& column, std::string& why);
+// Fills a row with its starting values from the reader's current row; false, with column and
+// why set, when a cell cannot be read in its column's kind.
+bool DBC_FillRow(const DBC_TableInfo& info, const QmSqliteDataReader& reader, DBC_Base& row,
+                 std::string& column, std::string& why);
 
 std::string DBC_RowToString(const DBC_TableInfo& info, const DBC_Base& row);
 

@@ -86,6 +86,31 @@ std::optional<std::string_view> QmSqliteDataReader::GetString(int i) const {
   return std::string_view(text ? text : "", static_cast<size_t>(size));
 }
 
+QmSqliteDataReader::Cell QmSqliteDataReader::CellAt(int i) const {
+  return Cell(sqlite3_column_value(stmt_, i));
+}
+
+QmSqliteStorage QmSqliteDataReader::Cell::Storage() const {
+  switch (sqlite3_value_type(static_cast<sqlite3_value*>(value_))) {
+    case SQLITE_INTEGER: return QmSqliteStorage::Integer;
+    case SQLITE_FLOAT: return QmSqliteStorage::Real;
+    case SQLITE_TEXT: return QmSqliteStorage::Text;
+    case SQLITE_BLOB: return QmSqliteStorage::Blob;
+    default: return QmSqliteStorage::Null;
+  }
+}
+int64_t QmSqliteDataReader::Cell::Int64() const {
+  return sqlite3_value_int64(static_cast<sqlite3_value*>(value_));
+}
+double QmSqliteDataReader::Cell::Double() const {
+  return sqlite3_value_double(static_cast<sqlite3_value*>(value_));
+}
+std::string_view QmSqliteDataReader::Cell::Text() const {
+  auto* value = static_cast<sqlite3_value*>(value_);
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+  return std::string_view(text ? text : "", static_cast<size_t>(sqlite3_value_bytes(value)));
+}
+
 void QmSqliteDataReader::Dispose() {
   if (stmt_ != nullptr) {
     sqlite3_finalize(stmt_);
@@ -142,7 +167,9 @@ QmSqliteOpenResult QmSqliteDB::OpenReadOnlyDbConnection(bool encrypt, const QmIm
   }
   const std::string name = QmMemoryVfsAdd(bytes);
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY, QmMemoryVfsName());
+  // Each connection is used from one thread only, so the library's per-call locking is skipped.
+  int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                           QmMemoryVfsName());
   auto fail = [&](const std::string& why) {
     result.error = why;
     if (db != nullptr) sqlite3_close_v2(db);

@@ -42,6 +42,24 @@ class QmSqliteDataReader {
   std::optional<std::string_view> GetString(int i) const;
   void Dispose();
 
+  // One cell of the current row, read without further checks by callers that look at its
+  // storage class first; valid until the next Read or Dispose.
+  class Cell {
+   public:
+    QmSqliteStorage Storage() const;
+    int64_t Int64() const;
+    double Double() const;
+    std::string_view Text() const;
+
+   private:
+    friend class QmSqliteDataReader;
+    explicit Cell(void* value) : value_(value) {}
+    void* value_;
+  };
+  Cell CellAt(int i) const;
+  // For the framework's own row reader, which reads cells through the library directly.
+  sqlite3_stmt* Statement() const { return stmt_; }
+
  private:
   friend class QmSqliteDB;
   QmSqliteDataReader(sqlite3_stmt* stmt, sqlite3* db) : stmt_(stmt), db_(db) {}
