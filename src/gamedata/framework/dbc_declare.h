@@ -16,7 +16,7 @@
 //   LIST_ENUM_OPT (E)                   public field NameArray that starts absent
 //   LOC_LIST (Kor|Eng|Jpn)              a text list field read only under its language
 // Getters: LOC3 / LOC2 (stem text of three or two languages), LOC_LIST3 / LOC_LIST2 (stem
-// array). Key specs: INT, TEXT, REF(E) (an int key with overloads taking the Ref_ enum).
+// array). Key kinds: INT, TEXT, REF(E) (an int key with overloads taking the Ref_ enum).
 // The table's .cpp defines it with QM_DBC_DEFINE_TABLE (gamedata/framework/dbc_define.h).
 
 #include <cstdint>
@@ -121,7 +121,8 @@ struct DBC_ReadError;
     QM_DBC_KEYEXTRA_##KEYSPEC                                                             \
     static void InitDB();                                                                 \
     /* The first row of a reader, or none (logged); the reader is disposed. */            \
-    static std::unique_ptr<Self> ConvertTo(::Quenmar::GameData::QmSqliteDataReader* dataReader); \
+    static std::unique_ptr<Self> ConvertTo(                                               \
+        std::unique_ptr<::Quenmar::GameData::QmSqliteDataReader> dataReader);               \
     static void Clear();                                                                  \
     static void LoadByEditor(::Quenmar::GameData::QmImageBytes bytes, bool force = true); \
     /* The failure of the table's last read, or none when it succeeded. */                \

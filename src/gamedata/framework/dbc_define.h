@@ -107,7 +107,7 @@ class DBC_TableImpl {
     return nullptr;
   }
 
-  static std::unique_ptr<T> ConvertTo(QmSqliteDataReader* reader) {
+  static std::unique_ptr<T> ConvertTo(std::unique_ptr<QmSqliteDataReader> reader) {
     if (reader == nullptr) return nullptr;
     std::unique_ptr<T> result;
     if (reader->Read()) {
@@ -289,8 +289,8 @@ class DBC_TableImpl {
   }                                                                                            \
   void DBC_##Table::InitDB() { ::Quenmar::GameData::DBC_TableImpl<Self>::InitDB(); }          \
   std::unique_ptr<DBC_##Table> DBC_##Table::ConvertTo(                                         \
-      ::Quenmar::GameData::QmSqliteDataReader* dataReader) {                                   \
-    return ::Quenmar::GameData::DBC_TableImpl<Self>::ConvertTo(dataReader);                    \
+      std::unique_ptr<::Quenmar::GameData::QmSqliteDataReader> dataReader) {                   \
+    return ::Quenmar::GameData::DBC_TableImpl<Self>::ConvertTo(std::move(dataReader));         \
   }                                                                                            \
   void DBC_##Table::Clear() { ::Quenmar::GameData::DBC_TableImpl<Self>::Clear(); }            \
   void DBC_##Table::LoadByEditor(::Quenmar::GameData::QmImageBytes bytes, bool force) {        \

@@ -326,10 +326,10 @@ TEST_F(RowFamily, ConvertToAndLoadByEditor) {
   auto db = QmSqliteDBMgr::Instance()->GetDefaultDB();
   auto row = DBC_Kinds::ConvertTo(
       db->Execute("SELECT " + DBC_JoinColumnNames(DBC_Kinds::TableInfo().columns) +
-                  " FROM Kinds WHERE Id=2").release());
+                  " FROM Kinds WHERE Id=2"));
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->Id(), 2);
-  auto none = DBC_Kinds::ConvertTo(db->Execute("SELECT Id FROM Kinds WHERE Id=-1").release());
+  auto none = DBC_Kinds::ConvertTo(db->Execute("SELECT Id FROM Kinds WHERE Id=-1"));
   EXPECT_EQ(none, nullptr);
   EXPECT_EQ(log.error, std::vector<std::string>{"DBC_Kinds::ConvertTo    Failed !!!"});
 
