@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,7 +110,8 @@ struct DBC_ReadError;
   class DBC_##Table final : public ::Quenmar::GameData::DBC_Base {                        \
    public:                                                                                \
     using Self = DBC_##Table;                                                             \
-    using List = std::vector<const Self*>;                                                \
+    /* Rows in table order; the table's store provides the memory. */                     \
+    using List = std::pmr::vector<const Self*>;                                           \
     QM_DBC_KEYTYPE_##KEYSPEC                                                              \
     /* The whole table, cached on first use; none without a database or when a row */   \
     /* cannot be read (LastError() then says where). Some readers sort it in place. */   \

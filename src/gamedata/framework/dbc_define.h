@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -33,7 +34,7 @@ class DBC_TableImpl {
  public:
   using List = typename T::List;
   using Key = typename T::Key;
-  using Dic = std::unordered_map<Key, List>;
+  using Dic = std::pmr::unordered_map<Key, List>;
 
   struct State {
     bool ms_InitDB = false;
@@ -46,6 +47,14 @@ class DBC_TableImpl {
     size_t blockUsed = 0;  // rows used in the last block
     std::vector<std::unique_ptr<Dic>> retired;
     std::optional<DBC_ReadError> lastError;
+    // Lists and index entries live here until Clear: a full load makes one list per key, and
+    // taking them from one growing buffer costs far less than an allocation each.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> pool;
+
+    std::pmr::memory_resource* Pool() {
+      if (!pool) pool = std::make_unique<std::pmr::monotonic_buffer_resource>();
+      return pool.get();
+    }
   };
 
   static State& S() {
@@ -72,9 +81,9 @@ class DBC_TableImpl {
       DBC_Log(std::string(T::TableInfo().className) + "::GetAll()");
       return nullptr;
     }
-    auto list = std::make_unique<List>();
+    auto list = std::make_unique<List>(s.Pool());
     if (!Read(nullptr, *list)) return nullptr;
-    auto dic = std::make_unique<Dic>();
+    auto dic = std::make_unique<Dic>(s.Pool());
     dic->reserve(list->size());
     for (const T* row : *list) {
       if (row != nullptr) (*dic)[T::KeyOf(*row)].push_back(row);
@@ -87,7 +96,7 @@ class DBC_TableImpl {
 
   static const List* GetAll(const Key& key) {
     State& s = S();
-    if (!s.ms_CashedDic) s.ms_CashedDic = std::make_unique<Dic>();
+    if (!s.ms_CashedDic) s.ms_CashedDic = std::make_unique<Dic>(s.Pool());
     auto it = s.ms_CashedDic->find(key);
     if (it != s.ms_CashedDic->end()) return &it->second;
     InitDB();
@@ -95,7 +104,7 @@ class DBC_TableImpl {
       DBC_Log(DBC_GetAllKeyFailedText(T::TableInfo(), DBC_KeyText(key)));
       return nullptr;
     }
-    List list;
+    List list(s.Pool());
     if (!Read(&key, list)) return nullptr;
     return &s.ms_CashedDic->emplace(key, std::move(list)).first->second;
   }
@@ -132,6 +141,7 @@ class DBC_TableImpl {
     s.ms_DB.reset();
     s.ms_InitDB = false;
     s.retired.clear();
+    s.pool.reset();  // after everything that took memory from it
     s.blocks.clear();
     s.blockUsed = 0;
     s.lastError.reset();

@@ -97,24 +97,36 @@ std::string_view ValueText(sqlite3_value* value) {
   return std::string_view(text ? text : "", static_cast<size_t>(sqlite3_value_bytes(value)));
 }
 
-// Integer lists: pieces split at '|' and parsed in one pass.
+// Integer lists: pieces split at '|' and parsed in one pass; a piece that is not a few plain
+// digits goes through the full integer rules.
 bool ParseIntList(std::string_view text, std::vector<int32_t>& out, std::string& why) {
   out.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '|')) + 1);
-  size_t start = 0;
+  const char* const end = text.data() + text.size();
+  const char* piece = text.data();
   int index = 0;
   while (true) {
-    size_t bar = text.find('|', start);
-    size_t end = bar == std::string_view::npos ? text.size() : bar;
-    int32_t value = 0;
-    if (!ParseInteger(text.substr(start, end - start), value)) {
-      why = "list piece " + std::to_string(index) + " \"" +
-            std::string(text.substr(start, end - start)) + "\" is not a number (cell \"" +
-            std::string(text) + "\")";
-      return false;
+    const char* q = piece;
+    const bool negative = q < end && *q == '-';
+    if (negative) ++q;
+    const char* digits = q;
+    int64_t v = 0;
+    while (q < end && q - digits < 9 && static_cast<unsigned>(*q - '0') <= 9) v = v * 10 + (*q++ - '0');
+    if (q > digits && (q == end || *q == '|')) {
+      out.push_back(static_cast<int32_t>(negative ? -v : v));
+    } else {
+      const char* bar = std::find(piece, end, '|');
+      std::string_view slow(piece, static_cast<size_t>(bar - piece));
+      int32_t value = 0;
+      if (!ParseInteger(slow, value)) {
+        why = "list piece " + std::to_string(index) + " \"" + std::string(slow) +
+              "\" is not a number (cell \"" + std::string(text) + "\")";
+        return false;
+      }
+      out.push_back(value);
+      q = bar;
     }
-    out.push_back(value);
-    if (bar == std::string_view::npos) return true;
-    start = bar + 1;
+    if (q == end) return true;
+    piece = q + 1;
     ++index;
   }
 }
