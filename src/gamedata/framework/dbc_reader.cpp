@@ -31,7 +31,8 @@ template <class I>
 bool ParseInteger(std::string_view piece, I& out) {
   // The common case first: a few plain digits, optionally negative.
   if (!piece.empty() && piece.size() <= 9) {
-    size_t i = piece[0] == '-' ? 1 : 0;
+    const size_t first = piece[0] == '-' ? 1 : 0;
+    size_t i = first;
     if (i < piece.size()) {
       int64_t v = 0;
       for (; i < piece.size(); ++i) {
@@ -39,7 +40,7 @@ bool ParseInteger(std::string_view piece, I& out) {
         if (d > 9) break;
         v = v * 10 + d;
       }
-      if (i == piece.size()) {
+      if (i == piece.size() && i > first) {
         out = static_cast<I>(piece[0] == '-' ? -v : v);
         return true;
       }
@@ -342,15 +343,20 @@ bool DBC_ReadRows(const DBC_TableInfo& info, QmSqliteDB& db, DBC_KeyRef key,
   auto fail = [&](int64_t row, std::string column, std::string message) {
     error = DBC_ReadError{info.className, row, std::move(column), std::move(message)};
     std::string text = KeyLabel(info, key) + " Failed!!! ";
-    if (row == 0) text += "statement \"" + statement + "\": " + error.message;
+    if (row == 0 && db.IsOpen()) text += "statement \"" + statement + "\": " + error.message;
+    else if (row == 0) text += error.message;
     else if (error.column.empty()) text += "row " + std::to_string(row) + ": " + error.message;
     else text += "row " + std::to_string(row) + ", column " + error.column + ": " + error.message;
     LogFailure(text);
     return false;
   };
   if (!reader) {
-    if (sqlError.empty()) return true;  // a closed connection answers with no rows
-    return fail(0, "", sqlError);
+    if (!sqlError.empty()) return fail(0, "", sqlError);
+    // A closed connection answers a key with no rows (the table was loaded before it closed);
+    // a whole table read from it would pass for an empty table, so that is a failure.
+    if (key.intKey == nullptr && key.textKey == nullptr)
+      return fail(0, "", "the database is closed");
+    return true;
   }
   int64_t rowNumber = 0;
   while (reader->Read()) {

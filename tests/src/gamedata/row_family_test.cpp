@@ -217,6 +217,18 @@ TEST_F(RowFamily, NoDatabaseLogsTheFamilyTextsAndCachesNothing) {
   EXPECT_NE(DBC_Kinds::GetAll(), nullptr);
 }
 
+TEST_F(RowFamily, AWholeTableIsNeverReadFromAClosedDatabase) {
+  Open();
+  ASSERT_NE(DBC_Kinds::GetAll(1), nullptr);  // bound, then the databases close
+  QmSqliteDBMgr::Instance()->Clear();
+  LogCapture log;
+  EXPECT_EQ(DBC_Kinds::GetAll(), nullptr);  // not an empty table that counts as loaded
+  EXPECT_EQ(log.error, std::vector<std::string>{"DBC_Kinds::GetAll() Failed!!! the database is closed"});
+  ASSERT_NE(DBC_Kinds::LastError(), nullptr);
+  EXPECT_EQ(DBC_Kinds::GetAll(1)->size(), 2u);  // what was read stays readable
+  EXPECT_TRUE(DBC_Kinds::GetAll(2)->empty());   // keys not read before: no rows, cached
+}
+
 TEST_F(RowFamily, TextKeysAreBoundNotSpliced) {
   Open();
   struct Case {
@@ -259,6 +271,9 @@ TEST_F(RowFamily, ABadCellFailsTheWholeTableLoudly) {
        "DBC_Kinds::GetAll() Failed!!! row 4, column Flag: expected INTEGER, found REAL"},
       {"integer beyond 32 bits", "INSERT INTO Kinds (Id) VALUES (4294967296);",
        "DBC_Kinds::GetAll() Failed!!! row 4, column Id: value out of the 32-bit range"},
+      {"a lone minus sign", "INSERT INTO Kinds (Id, Ids) VALUES (3, '1|-');",
+       "DBC_Kinds::GetAll() Failed!!! row 4, column Ids: list piece 1 \"-\" is not a number"
+       " (cell \"1|-\")"},
       {"bad float piece", "INSERT INTO Kinds (Id, Rates) VALUES (3, '1.5|x');",
        "DBC_Kinds::GetAll() Failed!!! row 4, column Rates: list piece 1 \"x\" is not a number"
        " (cell \"1.5|x\")"},
@@ -298,7 +313,7 @@ TEST_F(RowFamily, Int64TextRules) {
   };
   const std::vector<Case> cases = {{"'1500.0'", 1500},           {"'12'", 12},
                                    {"'abc'", 0},                 {"'9000000000'", 9000000000},
-                                   {"'1.05'", 15},               {"'-3'", -3},
+                                   {"'1.05'", 15},               {"'-3'", -3}, {"'-'", 0}, {"' 42 '", 42},
                                    {"9000000001", 9000000001}};
   std::string rows;
   for (size_t i = 0; i < cases.size(); ++i)
