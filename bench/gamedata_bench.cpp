@@ -18,27 +18,28 @@
 namespace Quenmar::GameData {
 
 // A typical table shape: ids, an icon, a localized name, a coded column, flags, a rate and a list.
-#define QM_DBC_COLUMNS_Bench(C)                \
-  C(INT, Id, _)                                \
-  C(INT, GroupId, _)                           \
-  C(TEXT, IconId, _)                           \
-  C(LOC, Name_Kor, Kor)                        \
-  C(LOC, Name_Eng, Eng)                        \
-  C(LOC, Name_Jpn, Jpn)                        \
-  C(ENUM, Kind, Type_MessageBoxKind)           \
-  C(BOOL, IsShow, _)                           \
-  C(FLOAT, Rate, _)                            \
-  C(LIST_INT, Ids, _)                          \
-  C(INT, SortIndex, _)                         \
+#define QM_DBC_COLUMNS_Bench(C)      \
+  C(INT, Id, _)                      \
+  C(INT, GroupId, _)                 \
+  C(TEXT, IconId, _)                 \
+  C(LOC, Name_Kor, Kor)              \
+  C(LOC, Name_Eng, Eng)              \
+  C(LOC, Name_Jpn, Jpn)              \
+  C(ENUM, Kind, Type_MessageBoxKind) \
+  C(BOOL, IsShow, _)                 \
+  C(FLOAT, Rate, _)                  \
+  C(LIST_INT, Ids, _)                \
+  C(INT, SortIndex, _)               \
   C(BOOL, IsTestData, _)
 #define QM_DBC_GETTERS_Bench(G) G(LOC3, Name)
 
-#define QM_BENCH_TABLES(X) \
-  X(Bench00) X(Bench01) X(Bench02) X(Bench03) X(Bench04) X(Bench05) X(Bench06) X(Bench07) \
-  X(Bench08) X(Bench09) X(Bench10) X(Bench11) X(Bench12) X(Bench13) X(Bench14) X(Bench15) \
-  X(Bench16) X(Bench17) X(Bench18) X(Bench19)
+#define QM_BENCH_TABLES(X)                                                                    \
+  X(Bench00)                                                                                  \
+  X(Bench01) X(Bench02) X(Bench03) X(Bench04) X(Bench05) X(Bench06) X(Bench07) X(Bench08)     \
+      X(Bench09) X(Bench10) X(Bench11) X(Bench12) X(Bench13) X(Bench14) X(Bench15) X(Bench16) \
+          X(Bench17) X(Bench18) X(Bench19)
 
-#define QM_BENCH_DECLARE(T)                                                        \
+#define QM_BENCH_DECLARE(T)                                                 \
   QM_DBC_DECLARE_TABLE(T, INT, QM_DBC_COLUMNS_Bench, QM_DBC_GETTERS_Bench); \
   QM_DBC_DEFINE_TABLE(T, Id, QM_DBC_COLUMNS_Bench)
 QM_BENCH_TABLES(QM_BENCH_DECLARE)
@@ -63,7 +64,8 @@ QmImageBytes BuildBenchImage() {
     scripts.push_back(
         "CREATE TABLE " + table +
         " (Id INTEGER, GroupId INTEGER, IconId TEXT, Name_Kor TEXT, Name_Eng TEXT, Name_Jpn TEXT,"
-        " Kind INTEGER, IsShow INTEGER, Rate REAL, Ids TEXT, SortIndex INTEGER, IsTestData INTEGER);"
+        " Kind INTEGER, IsShow INTEGER, Rate REAL, Ids TEXT, SortIndex INTEGER, IsTestData "
+        "INTEGER);"
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
         std::to_string(kRowsPerTable) + ") INSERT INTO " + table +
         " SELECT i, i / 10, 'icon_' || i, '이름 ' || i, 'Name ' || i, '名前 ' || i, i % 5,"
@@ -116,8 +118,10 @@ void BM_GameDataBareStepLoop(benchmark::State& state) {
   int64_t sum = 0;
   for (auto _ : state) {
     for (const char* table : kTables) {
-      std::string sql = std::string("SELECT Id,GroupId,IconId,Name_Kor,Name_Eng,Name_Jpn,Kind,"
-                                    "IsShow,Rate,Ids,SortIndex,IsTestData FROM ") + table;
+      std::string sql = std::string(
+                            "SELECT Id,GroupId,IconId,Name_Kor,Name_Eng,Name_Jpn,Kind,"
+                            "IsShow,Rate,Ids,SortIndex,IsTestData FROM ") +
+                        table;
       sqlite3_stmt* stmt = nullptr;
       sqlite3_prepare_v2(db.db, sql.c_str(), -1, &stmt, nullptr);
       while (sqlite3_step(stmt) == SQLITE_ROW) {

@@ -4,7 +4,6 @@
 //                    --table FreeBundleString
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>

@@ -75,8 +75,10 @@ struct DBC_ReadError;
   std::optional<std::vector<E>> name##Array;
 #define QM_DBC_MEMBER_(kind, name, extra) QM_DBC_MEMBER_##kind(name, extra)
 
-#define QM_DBC_GETTER_LOC3(stem) \
-  const std::string& stem() const { return QmLanguage::Pick(stem##_Kor_, stem##_Eng_, stem##_Jpn_); }
+#define QM_DBC_GETTER_LOC3(stem)                                      \
+  const std::string& stem() const {                                   \
+    return QmLanguage::Pick(stem##_Kor_, stem##_Eng_, stem##_Jpn_);   \
+  }
 #define QM_DBC_GETTER_LOC2(stem) \
   const std::string& stem() const { return QmLanguage::Pick(stem##_Kor_, stem##_Eng_); }
 #define QM_DBC_GETTER_LOC_LIST3(stem)                                                  \

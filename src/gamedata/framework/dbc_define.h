@@ -227,7 +227,9 @@ class DBC_TableImpl {
       .name = #col,                                                                          \
       .kind = ::Quenmar::GameData::DBC_ColumnKind::Enum,                                     \
       .lang = ::Quenmar::GameData::DBC_Lang::None,                                           \
-      .setInt = [](::Quenmar::GameData::DBC_Base& r, int32_t v) { QM_DBC_ROW_(r).col##_ = static_cast<E>(v); }, \
+      .setInt = [](::Quenmar::GameData::DBC_Base& r, int32_t v) {                            \
+        QM_DBC_ROW_(r).col##_ = static_cast<E>(v);                                           \
+      },                                                                                     \
       .text = [](const ::Quenmar::GameData::DBC_Base& r) {                                   \
         E value = QM_DBC_CROW_(r).col##_;                                                    \
         return ::Quenmar::GameData::DBC_EnumText(EnumName(value), static_cast<int32_t>(value)); \
@@ -238,7 +240,9 @@ class DBC_TableImpl {
       .name = #col,                                                                         \
       .kind = ::Quenmar::GameData::DBC_ColumnKind::Enum,                                     \
       .lang = ::Quenmar::GameData::DBC_Lang::None,                                           \
-      .setInt = [](::Quenmar::GameData::DBC_Base& r, int32_t v) { QM_DBC_ROW_(r).col = static_cast<E>(v); }, \
+      .setInt = [](::Quenmar::GameData::DBC_Base& r, int32_t v) {                            \
+        QM_DBC_ROW_(r).col = static_cast<E>(v);                                              \
+      },                                                                                     \
       .text = [](const ::Quenmar::GameData::DBC_Base& r) {                                   \
         E value = QM_DBC_CROW_(r).col;                                                      \
         return ::Quenmar::GameData::DBC_EnumText(EnumName(value), static_cast<int32_t>(value)); \

@@ -17,7 +17,9 @@
 namespace Quenmar::GameData {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -85,11 +87,16 @@ bool ParseFloat(std::string_view piece, float& out) {
 
 QmSqliteStorage ToStorage(int type) {
   switch (type) {
-    case SQLITE_INTEGER: return QmSqliteStorage::Integer;
-    case SQLITE_FLOAT: return QmSqliteStorage::Real;
-    case SQLITE_TEXT: return QmSqliteStorage::Text;
-    case SQLITE_BLOB: return QmSqliteStorage::Blob;
-    default: return QmSqliteStorage::Null;
+    case SQLITE_INTEGER:
+      return QmSqliteStorage::Integer;
+    case SQLITE_FLOAT:
+      return QmSqliteStorage::Real;
+    case SQLITE_TEXT:
+      return QmSqliteStorage::Text;
+    case SQLITE_BLOB:
+      return QmSqliteStorage::Blob;
+    default:
+      return QmSqliteStorage::Null;
   }
 }
 
@@ -111,7 +118,8 @@ bool ParseIntList(std::string_view text, std::vector<int32_t>& out, std::string&
     if (negative) ++q;
     const char* digits = q;
     int64_t v = 0;
-    while (q < end && q - digits < 9 && static_cast<unsigned>(*q - '0') <= 9) v = v * 10 + (*q++ - '0');
+    while (q < end && q - digits < 9 && static_cast<unsigned>(*q - '0') <= 9)
+      v = v * 10 + (*q++ - '0');
     if (q > digits && (q == end || *q == '|')) {
       out.push_back(static_cast<int32_t>(negative ? -v : v));
     } else {
@@ -134,11 +142,16 @@ bool ParseIntList(std::string_view text, std::vector<int32_t>& out, std::string&
 
 const char* StorageName(QmSqliteStorage s) {
   switch (s) {
-    case QmSqliteStorage::Null: return "NULL";
-    case QmSqliteStorage::Integer: return "INTEGER";
-    case QmSqliteStorage::Real: return "REAL";
-    case QmSqliteStorage::Text: return "TEXT";
-    case QmSqliteStorage::Blob: return "BLOB";
+    case QmSqliteStorage::Null:
+      return "NULL";
+    case QmSqliteStorage::Integer:
+      return "INTEGER";
+    case QmSqliteStorage::Real:
+      return "REAL";
+    case QmSqliteStorage::Text:
+      return "TEXT";
+    case QmSqliteStorage::Blob:
+      return "BLOB";
   }
   return "?";
 }
@@ -154,7 +167,8 @@ bool SplitParse(std::string_view text, std::vector<E>& out, F parse, std::string
   int index = 0;
   while (true) {
     size_t bar = text.find('|', start);
-    std::string_view piece = text.substr(start, bar == std::string_view::npos ? text.npos : bar - start);
+    std::string_view piece =
+        text.substr(start, bar == std::string_view::npos ? text.npos : bar - start);
     E value{};
     if (!parse(piece, value)) {
       why = "list piece " + std::to_string(index) + " \"" + std::string(piece) +
@@ -214,7 +228,8 @@ bool ReadCell(const DBC_ColumnDesc& c, const QmSqliteDataReader& reader, int i, 
       if (ParseInteger(cleaned, v)) c.setInt64(row, v);
       return true;
     }
-    default: break;
+    default:
+      break;
   }
   if (storage != QmSqliteStorage::Text) return why = WrongClass("TEXT", storage), false;
   const std::string_view cellText = ValueText(value);
@@ -250,19 +265,22 @@ bool ReadCell(const DBC_ColumnDesc& c, const QmSqliteDataReader& reader, int i, 
       size_t start = 0;
       while (true) {
         size_t bar = text->find('|', start);
-        v.emplace_back(text->substr(start, bar == std::string_view::npos ? text->npos : bar - start));
+        v.emplace_back(
+            text->substr(start, bar == std::string_view::npos ? text->npos : bar - start));
         if (bar == std::string_view::npos) break;
         start = bar + 1;
       }
       c.setTextList(row, std::move(v));
       return true;
     }
-    default: return true;
+    default:
+      return true;
   }
 }
 
 std::string KeyLabel(const DBC_TableInfo& info, DBC_KeyRef key) {
-  if (key.intKey == nullptr && key.textKey == nullptr) return std::string(info.className) + "::GetAll()";
+  if (key.intKey == nullptr && key.textKey == nullptr)
+    return std::string(info.className) + "::GetAll()";
   std::string label = info.options.getAllKeyLabel ? info.options.getAllKeyLabel : info.keyName;
   return std::string(info.className) + "::GetAll(" + label + "=" +
          (key.intKey ? DBC_KeyText(*key.intKey) : *key.textKey) + ")";
@@ -282,8 +300,10 @@ bool DBC_IsList(DBC_ColumnKind kind) {
     case DBC_ColumnKind::FloatList:
     case DBC_ColumnKind::BoolList:
     case DBC_ColumnKind::TextList:
-    case DBC_ColumnKind::EnumList: return true;
-    default: return false;
+    case DBC_ColumnKind::EnumList:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -291,9 +311,12 @@ const char* DBC_SqlType(DBC_ColumnKind kind) {
   switch (kind) {
     case DBC_ColumnKind::Int:
     case DBC_ColumnKind::Bool:
-    case DBC_ColumnKind::Enum: return "INTEGER";
-    case DBC_ColumnKind::Float: return "REAL";
-    default: return "TEXT";
+    case DBC_ColumnKind::Enum:
+      return "INTEGER";
+    case DBC_ColumnKind::Float:
+      return "REAL";
+    default:
+      return "TEXT";
   }
 }
 
@@ -343,10 +366,14 @@ bool DBC_ReadRows(const DBC_TableInfo& info, QmSqliteDB& db, DBC_KeyRef key,
   auto fail = [&](int64_t row, std::string column, std::string message) {
     error = DBC_ReadError{info.className, row, std::move(column), std::move(message)};
     std::string text = KeyLabel(info, key) + " Failed!!! ";
-    if (row == 0 && db.IsOpen()) text += "statement \"" + statement + "\": " + error.message;
-    else if (row == 0) text += error.message;
-    else if (error.column.empty()) text += "row " + std::to_string(row) + ": " + error.message;
-    else text += "row " + std::to_string(row) + ", column " + error.column + ": " + error.message;
+    if (row == 0 && db.IsOpen())
+      text += "statement \"" + statement + "\": " + error.message;
+    else if (row == 0)
+      text += error.message;
+    else if (error.column.empty())
+      text += "row " + std::to_string(row) + ": " + error.message;
+    else
+      text += "row " + std::to_string(row) + ", column " + error.column + ": " + error.message;
     LogFailure(text);
     return false;
   };

@@ -29,9 +29,9 @@ struct DBC_KeyRef {
 
 // Runs the table's SELECT (of one key, or all rows) and makes its rows in table order with
 // info.make, appending them to out. A closed connection gives no rows for a key and fails a
-// whole-table read. False when the statement is refused or a row cannot be read: error says where, the failure is logged to the
-// framework's error hook and to the engine log, and the rows already made stay in out for the
-// caller to take back.
+// whole-table read. False when the statement is refused or a row cannot be read: error says where,
+// the failure is logged to the framework's error hook and to the engine log, and the rows already
+// made stay in out for the caller to take back.
 bool DBC_ReadRows(const DBC_TableInfo& info, QmSqliteDB& db, DBC_KeyRef key,
                   std::vector<DBC_Base*>& out, DBC_ReadError& error);
 

@@ -38,7 +38,8 @@ int Read(sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
   const auto& data = **reinterpret_cast<MemFile*>(f)->bytes;
   const auto size = static_cast<sqlite3_int64>(data.size());
   if (offset < 0 || amount < 0) return SQLITE_IOERR_READ;
-  sqlite3_int64 available = std::max<sqlite3_int64>(0, std::min<sqlite3_int64>(amount, size - offset));
+  sqlite3_int64 available =
+      std::max<sqlite3_int64>(0, std::min<sqlite3_int64>(amount, size - offset));
   if (available > 0) std::memcpy(out, data.data() + offset, static_cast<size_t>(available));
   if (available < amount) {
     // The library expects the missing tail zero-filled on a short read.
@@ -65,10 +66,25 @@ int FileControl(sqlite3_file*, int, void*) { return SQLITE_NOTFOUND; }
 int SectorSize(sqlite3_file*) { return 512; }
 int DeviceCharacteristics(sqlite3_file*) { return SQLITE_IOCAP_IMMUTABLE; }
 
-const sqlite3_io_methods kIoMethods = {
-    1, Close, Read, Write, Truncate, Sync, FileSize, Lock, Unlock, CheckReservedLock,
-    FileControl, SectorSize, DeviceCharacteristics, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr};
+const sqlite3_io_methods kIoMethods = {1,
+                                       Close,
+                                       Read,
+                                       Write,
+                                       Truncate,
+                                       Sync,
+                                       FileSize,
+                                       Lock,
+                                       Unlock,
+                                       CheckReservedLock,
+                                       FileControl,
+                                       SectorSize,
+                                       DeviceCharacteristics,
+                                       nullptr,
+                                       nullptr,
+                                       nullptr,
+                                       nullptr,
+                                       nullptr,
+                                       nullptr};
 
 sqlite3_vfs* DefaultVfs() {
   static sqlite3_vfs* v = sqlite3_vfs_find(nullptr);
@@ -106,7 +122,9 @@ void* DlOpen(sqlite3_vfs*, const char*) { return nullptr; }
 void DlError(sqlite3_vfs*, int n, char* out) { sqlite3_snprintf(n, out, "not supported"); }
 void (*DlSym(sqlite3_vfs*, void*, const char*))(void) { return nullptr; }
 void DlClose(sqlite3_vfs*, void*) {}
-int Randomness(sqlite3_vfs*, int n, char* out) { return DefaultVfs()->xRandomness(DefaultVfs(), n, out); }
+int Randomness(sqlite3_vfs*, int n, char* out) {
+  return DefaultVfs()->xRandomness(DefaultVfs(), n, out);
+}
 int Sleep(sqlite3_vfs*, int us) { return DefaultVfs()->xSleep(DefaultVfs(), us); }
 int CurrentTime(sqlite3_vfs*, double* t) { return DefaultVfs()->xCurrentTime(DefaultVfs(), t); }
 int GetLastError(sqlite3_vfs*, int, char*) { return 0; }
@@ -118,10 +136,28 @@ int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* t) {
 
 const char* QmMemoryVfsName() {
   static const bool registered = [] {
-    static sqlite3_vfs vfs = {2, static_cast<int>(sizeof(MemFile)), 512, nullptr, kVfsName,
-                              nullptr, Open, Delete, Access, FullPathname, DlOpen, DlError,
-                              DlSym, DlClose, Randomness, Sleep, CurrentTime, GetLastError,
-                              CurrentTimeInt64, nullptr, nullptr, nullptr};
+    static sqlite3_vfs vfs = {2,
+                              static_cast<int>(sizeof(MemFile)),
+                              512,
+                              nullptr,
+                              kVfsName,
+                              nullptr,
+                              Open,
+                              Delete,
+                              Access,
+                              FullPathname,
+                              DlOpen,
+                              DlError,
+                              DlSym,
+                              DlClose,
+                              Randomness,
+                              Sleep,
+                              CurrentTime,
+                              GetLastError,
+                              CurrentTimeInt64,
+                              nullptr,
+                              nullptr,
+                              nullptr};
     return sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
   }();
   (void)registered;

@@ -36,17 +36,20 @@ bool QmSqliteDataReader::Read() {
   return false;
 }
 
-int QmSqliteDataReader::FieldCount() const {
-  return stmt_ ? sqlite3_column_count(stmt_) : 0;
-}
+int QmSqliteDataReader::FieldCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
 
 QmSqliteStorage QmSqliteDataReader::StorageClass(int i) const {
   switch (sqlite3_column_type(stmt_, i)) {
-    case SQLITE_INTEGER: return QmSqliteStorage::Integer;
-    case SQLITE_FLOAT: return QmSqliteStorage::Real;
-    case SQLITE_TEXT: return QmSqliteStorage::Text;
-    case SQLITE_BLOB: return QmSqliteStorage::Blob;
-    default: return QmSqliteStorage::Null;
+    case SQLITE_INTEGER:
+      return QmSqliteStorage::Integer;
+    case SQLITE_FLOAT:
+      return QmSqliteStorage::Real;
+    case SQLITE_TEXT:
+      return QmSqliteStorage::Text;
+    case SQLITE_BLOB:
+      return QmSqliteStorage::Blob;
+    default:
+      return QmSqliteStorage::Null;
   }
 }
 
@@ -92,11 +95,16 @@ QmSqliteDataReader::Cell QmSqliteDataReader::CellAt(int i) const {
 
 QmSqliteStorage QmSqliteDataReader::Cell::Storage() const {
   switch (sqlite3_value_type(static_cast<sqlite3_value*>(value_))) {
-    case SQLITE_INTEGER: return QmSqliteStorage::Integer;
-    case SQLITE_FLOAT: return QmSqliteStorage::Real;
-    case SQLITE_TEXT: return QmSqliteStorage::Text;
-    case SQLITE_BLOB: return QmSqliteStorage::Blob;
-    default: return QmSqliteStorage::Null;
+    case SQLITE_INTEGER:
+      return QmSqliteStorage::Integer;
+    case SQLITE_FLOAT:
+      return QmSqliteStorage::Real;
+    case SQLITE_TEXT:
+      return QmSqliteStorage::Text;
+    case SQLITE_BLOB:
+      return QmSqliteStorage::Blob;
+    default:
+      return QmSqliteStorage::Null;
   }
 }
 int64_t QmSqliteDataReader::Cell::Int64() const {
@@ -129,8 +137,7 @@ std::unique_ptr<QmSqliteDataReader> QmSqliteDB::Execute(std::string_view command
   if (error) error->clear();
   if (db == nullptr) return nullptr;
   sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db, command.data(), static_cast<int>(command.size()), &stmt,
-                              nullptr);
+  int rc = sqlite3_prepare_v2(db, command.data(), static_cast<int>(command.size()), &stmt, nullptr);
   if (rc != SQLITE_OK || stmt == nullptr) {
     if (error) *error = rc == SQLITE_OK ? "empty statement" : sqlite3_errmsg(db);
     sqlite3_finalize(stmt);

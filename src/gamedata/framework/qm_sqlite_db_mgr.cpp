@@ -30,8 +30,10 @@ std::string Substitute(std::string_view text, std::span<const std::string> param
         size_t index = 0;
         bool digits = true;
         for (size_t j = i + 1; j < close; ++j) {
-          if (text[j] < '0' || text[j] > '9') digits = false;
-          else index = index * 10 + static_cast<size_t>(text[j] - '0');
+          if (text[j] < '0' || text[j] > '9')
+            digits = false;
+          else
+            index = index * 10 + static_cast<size_t>(text[j] - '0');
         }
         if (digits && index < params.size()) {
           out += params[index];

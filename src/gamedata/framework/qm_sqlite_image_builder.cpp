@@ -24,7 +24,8 @@ std::string DBC_CreateTableSql(const DBC_TableInfo& info) {
   return sql;
 }
 
-QmImageBuildResult QmBuildImage(const std::vector<std::string>& sqlScripts, const std::string& key) {
+QmImageBuildResult QmBuildImage(const std::vector<std::string>& sqlScripts,
+                                const std::string& key) {
   QmImageBuildResult result;
   std::string pattern = (std::filesystem::temp_directory_path() / "qm-image-XXXXXX").string();
   int fd = ::mkstemp(pattern.data());

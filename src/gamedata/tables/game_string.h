@@ -14,6 +14,7 @@ namespace Quenmar::GameData {
   C(BOOL, IsTestData, _)
 #define QM_DBC_GETTERS_GameString(G) G(LOC3, Name)
 
-QM_DBC_DECLARE_TABLE(GameString, REF(Ref_GameString), QM_DBC_COLUMNS_GameString, QM_DBC_GETTERS_GameString);
+QM_DBC_DECLARE_TABLE(GameString, REF(Ref_GameString), QM_DBC_COLUMNS_GameString,
+                     QM_DBC_GETTERS_GameString);
 
 }  // namespace Quenmar::GameData

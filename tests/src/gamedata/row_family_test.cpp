@@ -3,35 +3,35 @@
 #include <string>
 #include <vector>
 
-#include "gamedata_support.h"
 #include "gamedata/framework/dbc_declare.h"
 #include "gamedata/framework/dbc_define.h"
 #include "gamedata/framework/dbc_read_error.h"
 #include "gamedata/tables/ref_message_box.h"
+#include "gamedata_support.h"
 
 // A table with one column of every kind, declared the way every game table is.
 namespace Quenmar::GameData {
 
-#define QM_DBC_COLUMNS_Kinds(C)                     \
-  C(INT, Id, _)                                     \
-  C(LIST_INT, Ids, _)                               \
-  C(ENUM, Kind, Type_MessageBoxKind)                \
-  C(BOOL, Flag, _)                                  \
-  C(INT64, Exp, _)                                  \
-  C(FLOAT, Rate, _)                                 \
-  C(TEXT, Label, _)                                 \
-  C(LOC, Title_Kor, Kor)                            \
-  C(LOC, Title_Eng, Eng)                            \
-  C(LOC, Title_Jpn, Jpn)                            \
-  C(LOC, Hint_Kor, Kor)                             \
-  C(LOC, Hint_Eng, Eng)                             \
-  C(LIST_FLOAT, Rates, _)                           \
-  C(LIST_BOOL, Flags, _)                            \
-  C(LIST_TEXT, Tags, _)                             \
-  C(LIST_ENUM, Kinds, Type_MessageBoxKind)          \
-  C(LIST_ENUM_OPT, Opts, Type_MessageBoxKind)       \
-  C(LOC_LIST, Lines_Kor, Kor)                       \
-  C(LOC_LIST, Lines_Eng, Eng)                       \
+#define QM_DBC_COLUMNS_Kinds(C)               \
+  C(INT, Id, _)                               \
+  C(LIST_INT, Ids, _)                         \
+  C(ENUM, Kind, Type_MessageBoxKind)          \
+  C(BOOL, Flag, _)                            \
+  C(INT64, Exp, _)                            \
+  C(FLOAT, Rate, _)                           \
+  C(TEXT, Label, _)                           \
+  C(LOC, Title_Kor, Kor)                      \
+  C(LOC, Title_Eng, Eng)                      \
+  C(LOC, Title_Jpn, Jpn)                      \
+  C(LOC, Hint_Kor, Kor)                       \
+  C(LOC, Hint_Eng, Eng)                       \
+  C(LIST_FLOAT, Rates, _)                     \
+  C(LIST_BOOL, Flags, _)                      \
+  C(LIST_TEXT, Tags, _)                       \
+  C(LIST_ENUM, Kinds, Type_MessageBoxKind)    \
+  C(LIST_ENUM_OPT, Opts, Type_MessageBoxKind) \
+  C(LOC_LIST, Lines_Kor, Kor)                 \
+  C(LOC_LIST, Lines_Eng, Eng)                 \
   C(LOC_LIST, Lines_Jpn, Jpn)
 #define QM_DBC_GETTERS_Kinds(G) G(LOC3, Title) G(LOC2, Hint) G(LOC_LIST3, Lines)
 QM_DBC_DECLARE_TABLE(Kinds, INT, QM_DBC_COLUMNS_Kinds, QM_DBC_GETTERS_Kinds);
@@ -76,8 +76,8 @@ class RowFamily : public ::testing::Test {
     rt::Debug::SetEcho(true);
   }
   void Open(const std::string& extra = "") {
-    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false,
-                                                             MakeImage(kSchema + std::string(kRows) + extra)));
+    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(
+        false, MakeImage(kSchema + std::string(kRows) + extra)));
   }
 };
 
@@ -223,7 +223,8 @@ TEST_F(RowFamily, AWholeTableIsNeverReadFromAClosedDatabase) {
   QmSqliteDBMgr::Instance()->Clear();
   LogCapture log;
   EXPECT_EQ(DBC_Kinds::GetAll(), nullptr);  // not an empty table that counts as loaded
-  EXPECT_EQ(log.error, std::vector<std::string>{"DBC_Kinds::GetAll() Failed!!! the database is closed"});
+  EXPECT_EQ(log.error,
+            std::vector<std::string>{"DBC_Kinds::GetAll() Failed!!! the database is closed"});
   ASSERT_NE(DBC_Kinds::LastError(), nullptr);
   EXPECT_EQ(DBC_Kinds::GetAll(1)->size(), 2u);  // what was read stays readable
   EXPECT_TRUE(DBC_Kinds::GetAll(2)->empty());   // keys not read before: no rows, cached
@@ -235,8 +236,8 @@ TEST_F(RowFamily, TextKeysAreBoundNotSpliced) {
     std::string key;
     int want;  // 0: no row
   };
-  const std::vector<Case> cases = {
-      {"it's", 1}, {"a\"b", 2}, {"plain", 3}, {"x' OR '1'='1", 4}, {"' OR '1'='1", 0}, {"", 0}};
+  const std::vector<Case> cases = {{"it's", 1},         {"a\"b", 2},        {"plain", 3},
+                                   {"x' OR '1'='1", 4}, {"' OR '1'='1", 0}, {"", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     const auto* rows = DBC_Tagged::GetAll(c.key);
@@ -284,9 +285,10 @@ TEST_F(RowFamily, ABadCellFailsTheWholeTableLoudly) {
     DBC_Kinds::Clear();
     Open(c.row);
     std::vector<std::string> engineErrors;
-    rt::Debug::LogListener listener([&](const std::string& text, const std::string&, rt::LogType t) {
-      if (t == rt::LogType::Error) engineErrors.push_back(text);
-    });
+    rt::Debug::LogListener listener(
+        [&](const std::string& text, const std::string&, rt::LogType t) {
+          if (t == rt::LogType::Error) engineErrors.push_back(text);
+        });
     LogCapture log;
     EXPECT_EQ(DBC_Kinds::GetAll(), nullptr);
     EXPECT_EQ(log.error, std::vector<std::string>{c.log});
@@ -311,9 +313,14 @@ TEST_F(RowFamily, Int64TextRules) {
     const char* cell;
     int64_t want;
   };
-  const std::vector<Case> cases = {{"'1500.0'", 1500},           {"'12'", 12},
-                                   {"'abc'", 0},                 {"'9000000000'", 9000000000},
-                                   {"'1.05'", 15},               {"'-3'", -3}, {"'-'", 0}, {"' 42 '", 42},
+  const std::vector<Case> cases = {{"'1500.0'", 1500},
+                                   {"'12'", 12},
+                                   {"'abc'", 0},
+                                   {"'9000000000'", 9000000000},
+                                   {"'1.05'", 15},
+                                   {"'-3'", -3},
+                                   {"'-'", 0},
+                                   {"' 42 '", 42},
                                    {"9000000001", 9000000001}};
   std::string rows;
   for (size_t i = 0; i < cases.size(); ++i)
@@ -339,9 +346,8 @@ TEST_F(RowFamily, ConvertToAndLoadByEditor) {
   Open();
   LogCapture log;
   auto db = QmSqliteDBMgr::Instance()->GetDefaultDB();
-  auto row = DBC_Kinds::ConvertTo(
-      db->Execute("SELECT " + DBC_JoinColumnNames(DBC_Kinds::TableInfo().columns) +
-                  " FROM Kinds WHERE Id=2"));
+  auto row = DBC_Kinds::ConvertTo(db->Execute(
+      "SELECT " + DBC_JoinColumnNames(DBC_Kinds::TableInfo().columns) + " FROM Kinds WHERE Id=2"));
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->Id(), 2);
   auto none = DBC_Kinds::ConvertTo(db->Execute("SELECT Id FROM Kinds WHERE Id=-1"));
@@ -350,8 +356,8 @@ TEST_F(RowFamily, ConvertToAndLoadByEditor) {
 
   // An image of the table's own is read only while no default database is open.
   QmSqliteDBMgr::Instance()->Clear();
-  DBC_Tagged::LoadByEditor(
-      MakeImage("CREATE TABLE Tagged (Tag TEXT, Value INTEGER); INSERT INTO Tagged VALUES ('own', 9);"));
+  DBC_Tagged::LoadByEditor(MakeImage(
+      "CREATE TABLE Tagged (Tag TEXT, Value INTEGER); INSERT INTO Tagged VALUES ('own', 9);"));
   ASSERT_NE(DBC_Tagged::GetData("own"), nullptr);
   EXPECT_EQ(DBC_Tagged::GetData("own")->Value(), 9);
   DBC_Tagged::LoadByEditor(nullptr, false);  // already loaded: nothing happens

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "gamedata_support.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/tables/cmd_result.h"
 #include "gamedata/tables/data_version.h"
@@ -14,6 +13,7 @@
 #include "gamedata/tables/message_box.h"
 #include "gamedata/tables/string_format.h"
 #include "gamedata/tables/ui_string.h"
+#include "gamedata_support.h"
 #include "temp_dir.h"
 
 namespace gamedata_test {
@@ -40,7 +40,8 @@ class SampleImage : public ::testing::Test {
     ResetFramework();
   }
   void OpenMain() {
-    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
+    ASSERT_TRUE(
+        QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
   }
 };
 
@@ -67,7 +68,8 @@ TEST_F(SampleImage, PreDownloadTextsReadTheirOwnImage) {
   const DBC_FreeBundleString* ok = DBC_FreeBundleString::GetData(Ref_FreeBundleString::Button_Ok);
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->Name(), "OK");
-  const DBC_FreeBundleString* quit = DBC_FreeBundleString::GetData(Ref_FreeBundleString::Game_Quit_Ask);
+  const DBC_FreeBundleString* quit =
+      DBC_FreeBundleString::GetData(Ref_FreeBundleString::Game_Quit_Ask);
   ASSERT_NE(quit, nullptr);
   EXPECT_EQ(quit->MessageBoxType(), static_cast<int>(Type_MessageBoxKind::OkCancel));
   EXPECT_TRUE(quit->IgnoreBackButton());
@@ -91,7 +93,8 @@ TEST_F(SampleImage, ResultCodesTextsAndActions) {
             Type_CmdResultAction::None);  // NULL action
   LogCapture log;
   EXPECT_EQ(DBC_CmdResult::GetData(Ref_CmdResult::GUILD_DUP_NAME), nullptr);
-  EXPECT_EQ(log.error, std::vector<std::string>{"DBC_CmdResult::GetData(Result_ID=710000)  Failed!!!"});
+  EXPECT_EQ(log.error,
+            std::vector<std::string>{"DBC_CmdResult::GetData(Result_ID=710000)  Failed!!!"});
 
   ResetFramework();
   DBC_CmdResult::Clear();
@@ -194,8 +197,8 @@ TEST(TableList, EveryDeclaredTableIsListedOnceWithItsKeyFirst) {
     EXPECT_STREQ(info->columns[0].name, info->keyName) << info->tableName;
     EXPECT_EQ(std::string("DBC_") + info->tableName, info->className);
   }
-  const std::vector<std::string> want = {"CmdResult",  "DataVersion",  "FreeBundleString",
-                                         "GameString", "MessageBox",   "StringFormat",
+  const std::vector<std::string> want = {"CmdResult",  "DataVersion", "FreeBundleString",
+                                         "GameString", "MessageBox",  "StringFormat",
                                          "UIString"};
   EXPECT_EQ(names, want);
   EXPECT_EQ(DBC_FindTable("MessageBox"), &DBC_MessageBox::TableInfo());
@@ -211,7 +214,8 @@ TEST(TableList, EveryDeclaredTableIsListedOnceWithItsKeyFirst) {
             "TextNo_Jpn,TextCancel_Jpn,IsTestData");
   EXPECT_EQ(DBC_StringFormat::TableInfo().columnNames,
             "Enum,String_ID,IsJongCheck,Param0_Kor,Param1_Kor,Param0_Eng,Param1_Eng,IsTestData");
-  EXPECT_EQ(DBC_UIString::TableInfo().columnNames, "String_ID,Name_Kor,Name_Eng,Name_Jpn,IsTestData");
+  EXPECT_EQ(DBC_UIString::TableInfo().columnNames,
+            "String_ID,Name_Kor,Name_Eng,Name_Jpn,IsTestData");
 }
 
 TEST(Enums, NamesAndValuesFromTheDeclarations) {

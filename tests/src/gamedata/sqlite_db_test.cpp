@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "gamedata_support.h"
 #include "gamedata/framework/qm_sqlite_util.h"
+#include "gamedata_support.h"
 #include "temp_dir.h"
 
 namespace gamedata_test {
@@ -177,8 +177,8 @@ TEST_F(SqliteDb, RegistersAFileByPath) {
   EXPECT_FALSE(mgr->ResisterDBFile("T", dir.File("missing.db")));
   LogCapture log;
   ASSERT_TRUE(mgr->ResisterDBFile("T", dir.File("t.db")));
-  EXPECT_EQ(log.warning.front(),
-            "QmSqliteDBMgr.ResisterDBFile [dbTableName = T, dbFilePath = " + dir.File("t.db") + "] ");
+  EXPECT_EQ(log.warning.front(), "QmSqliteDBMgr.ResisterDBFile [dbTableName = T, dbFilePath = " +
+                                     dir.File("t.db") + "] ");
   EXPECT_EQ(ReadOne(*mgr->GetDB("T"), "SELECT A FROM T"), "from file");
 }
 
