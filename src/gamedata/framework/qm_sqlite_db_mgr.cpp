@@ -112,7 +112,8 @@ bool QmSqliteDBMgr::MakeDefaultDBFile(bool encryption, QmImageBytes bytes) {
     LogError("QmSqliteDBMgr.MakeDefaultDBFile " + lastError_);
     return false;
   }
-  if (m_defaultDB) m_defaultDB->Dispose();
+  // The earlier default is let go, not closed: tables bound to it read it until they are
+  // cleared, and it closes with its last holder.
   m_defaultDB = std::move(db);
   return true;
 }

@@ -148,6 +148,17 @@ TEST_F(SqliteDb, RegistryPrefersTheDefaultAndKeepsConnectionsUntilDisposed) {
   EXPECT_EQ(log.warning, want);
 }
 
+TEST_F(SqliteDb, ANewDefaultReplacesTheOldOneWithoutClosingItUnderItsHolders) {
+  auto* mgr = QmSqliteDBMgr::Instance();
+  ASSERT_TRUE(mgr->MakeDefaultDBFile(
+      false, MakeImage("CREATE TABLE T (A TEXT); INSERT INTO T VALUES ('old');")));
+  auto held = mgr->GetDB("T");
+  ASSERT_TRUE(mgr->MakeDefaultDBFile(
+      false, MakeImage("CREATE TABLE T (A TEXT); INSERT INTO T VALUES ('custom');")));
+  EXPECT_EQ(ReadOne(*mgr->GetDB("T"), "SELECT A FROM T"), "custom");
+  EXPECT_EQ(ReadOne(*held, "SELECT A FROM T"), "old");
+}
+
 TEST_F(SqliteDb, ClearDisposesEverythingAndTheNextInstanceIsFresh) {
   auto* mgr = QmSqliteDBMgr::Instance();
   auto image = MakeImage("CREATE TABLE T (A TEXT); INSERT INTO T VALUES ('x');");
