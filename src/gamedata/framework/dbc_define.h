@@ -37,6 +37,10 @@ class DBC_TableImpl {
   using Dic = std::pmr::unordered_map<Key, List>;
 
   struct State {
+    // Lists and index entries live here until Clear: a full load makes one list per key, and
+    // taking them from one growing buffer costs far less than an allocation each. Declared
+    // first, so it outlives the lists when the program ends.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> pool;
     bool ms_InitDB = false;
     std::shared_ptr<QmSqliteDB> ms_DB;
     std::unique_ptr<List> ms_CashedList;
@@ -47,10 +51,6 @@ class DBC_TableImpl {
     size_t blockUsed = 0;  // rows used in the last block
     std::vector<std::unique_ptr<Dic>> retired;
     std::optional<DBC_ReadError> lastError;
-    // Lists and index entries live here until Clear: a full load makes one list per key, and
-    // taking them from one growing buffer costs far less than an allocation each.
-    std::unique_ptr<std::pmr::monotonic_buffer_resource> pool;
-
     std::pmr::memory_resource* Pool() {
       if (!pool) pool = std::make_unique<std::pmr::monotonic_buffer_resource>();
       return pool.get();
