@@ -2,6 +2,9 @@
 
 #include "gamedata/framework/qm_sqlite_db.h"
 #include "runtime/base/file_io.h"
+#include "runtime/base/format.h"
+
+#include <vector>
 
 namespace Quenmar::GameData {
 namespace {
@@ -12,45 +15,15 @@ std::unique_ptr<QmSqliteDBMgr>& InstanceSlot() {
 }
 bool g_instancing = false;
 
-// Stands in for the composite formatter until the shared one is in place: only "{n}"
-// placeholders and the "{{" / "}}" escapes occur in the framework's texts.
-std::string Substitute(std::string_view text, std::span<const std::string> params) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if ((c == '{' || c == '}') && i + 1 < text.size() && text[i + 1] == c) {
-      out += c;
-      ++i;
-      continue;
-    }
-    if (c == '{') {
-      size_t close = text.find('}', i);
-      if (close != std::string_view::npos && close > i + 1) {
-        size_t index = 0;
-        bool digits = true;
-        for (size_t j = i + 1; j < close; ++j) {
-          if (text[j] < '0' || text[j] > '9')
-            digits = false;
-          else
-            index = index * 10 + static_cast<size_t>(text[j] - '0');
-        }
-        if (digits && index < params.size()) {
-          out += params[index];
-          i = close;
-          continue;
-        }
-      }
-    }
-    out += c;
-  }
-  return out;
-}
-
 void Send(const QmSqliteDBMgr::Func_Log& hook, std::string_view text,
           std::span<const std::string> params) {
   if (!hook) return;
-  hook(params.empty() ? std::string(text) : Substitute(text, params));
+  if (params.empty()) {
+    hook(std::string(text));
+    return;
+  }
+  std::vector<rt::FormatArg> args(params.begin(), params.end());
+  hook(rt::Format(text, std::span<const rt::FormatArg>(args)));
 }
 
 }  // namespace
