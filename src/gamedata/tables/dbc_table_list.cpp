@@ -1,6 +1,7 @@
 #include "gamedata/tables/dbc_table_list.h"
 
 #include <string_view>
+#include <vector>
 
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/tables/cmd_result.h"
@@ -13,10 +14,20 @@
 
 namespace Quenmar::GameData {
 
-std::span<const DBC_TableInfo* const> DBC_AllTables() {
+std::span<const DBC_TableInfo* const> DBC_FrameworkTables() {
 #define QM_DBC_TABLE_INFO_(Table) &DBC_##Table::TableInfo(),
-  static const DBC_TableInfo* const tables[] = {QM_DBC_ALL_TABLES(QM_DBC_TABLE_INFO_)};
+  static const DBC_TableInfo* const tables[] = {QM_DBC_FRAMEWORK_TABLES(QM_DBC_TABLE_INFO_)};
 #undef QM_DBC_TABLE_INFO_
+  return tables;
+}
+
+std::span<const DBC_TableInfo* const> DBC_AllTables() {
+  static const std::vector<const DBC_TableInfo*> tables = [] {
+    std::vector<const DBC_TableInfo*> all;
+    for (auto group : {DBC_FrameworkTables(), DBC_ItemTables(), DBC_WorldTables(), DBC_PetShopTables()})
+      all.insert(all.end(), group.begin(), group.end());
+    return all;
+  }();
   return tables;
 }
 
