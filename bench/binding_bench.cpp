@@ -70,9 +70,9 @@ void BM_DeliveredSet(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(sink->sum);
   state.SetItemsProcessed(state.iterations() * kSets);
-  state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * kSets),
-                                                  benchmark::Counter::kIsRate |
-                                                      benchmark::Counter::kInvert);
+  state.counters["per_item"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * kSets),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DeliveredSet)->Unit(benchmark::kMillisecond);
 
@@ -86,9 +86,9 @@ void BM_ResolveThreeSegmentPath(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(state.iterations() * kPaths);
-  state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * kPaths),
-                                                  benchmark::Counter::kIsRate |
-                                                      benchmark::Counter::kInvert);
+  state.counters["per_item"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * kPaths),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ResolveThreeSegmentPath)->Unit(benchmark::kMillisecond);
 

@@ -19,9 +19,7 @@ int Collection::IndexOf(const Context* row) const {
   return -1;
 }
 
-bool Collection::Add(std::shared_ptr<Context> row) {
-  return Insert(ItemsCount(), std::move(row));
-}
+bool Collection::Add(std::shared_ptr<Context> row) { return Insert(ItemsCount(), std::move(row)); }
 
 bool Collection::Insert(int position, std::shared_ptr<Context> row) {
   if (!row || position < 0 || position > ItemsCount()) return false;

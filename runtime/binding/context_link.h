@@ -6,9 +6,9 @@
 // marked only-child serves only bindings on the holder's own object.
 
 #include <map>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/engine/object.h"
 

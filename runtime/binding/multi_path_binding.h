@@ -15,8 +15,7 @@ namespace rt::binding {
 class MultiPathBinding : public Binding {
  public:
   // Adds a path; returns its index. Takes effect at the next binding.
-  int AddPath(std::string path, std::string contextTypeName = {},
-              DataContext* selected = nullptr);
+  int AddPath(std::string path, std::string contextTypeName = {}, DataContext* selected = nullptr);
   int PathCount() const { return static_cast<int>(paths_.size()); }
   std::vector<std::string> ReferencedPaths() const override;
 

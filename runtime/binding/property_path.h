@@ -28,8 +28,8 @@ enum class PathTarget { Property, Collection };
 struct ResolvedPath {
   PropertyBase* property = nullptr;
   Collection* collection = nullptr;
-  // What the target depends on (also when the path stopped short of it): a context whose member (by name) was followed, or a collection
-  // whose row was picked.
+  // What the target depends on (also when the path stopped short of it): a context whose member (by
+  // name) was followed, or a collection whose row was picked.
   struct Watch {
     Context* context = nullptr;
     std::string member;

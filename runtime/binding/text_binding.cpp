@@ -56,12 +56,24 @@ bool BooleanBinding::ToBool(const Value& v) const {
       if (comparison_ == Comparison::NotEqual) b = !b;
     } else if (a && r && v.GetKind() != Value::Kind::Bool) {
       switch (comparison_) {
-        case Comparison::Equal: b = *a == *r; break;
-        case Comparison::NotEqual: b = *a != *r; break;
-        case Comparison::Greater: b = *a > *r; break;
-        case Comparison::Less: b = *a < *r; break;
-        case Comparison::GreaterOrEqual: b = *a >= *r; break;
-        case Comparison::LessOrEqual: b = *a <= *r; break;
+        case Comparison::Equal:
+          b = *a == *r;
+          break;
+        case Comparison::NotEqual:
+          b = *a != *r;
+          break;
+        case Comparison::Greater:
+          b = *a > *r;
+          break;
+        case Comparison::Less:
+          b = *a < *r;
+          break;
+        case Comparison::GreaterOrEqual:
+          b = *a >= *r;
+          break;
+        case Comparison::LessOrEqual:
+          b = *a <= *r;
+          break;
       }
     } else {
       b = v == *reference_;

@@ -33,9 +33,7 @@ bool PropertyString::IsValueDifferent(const std::optional<std::string>& v) const
   if (current.has_value() != v.has_value()) return true;
   return current.has_value() && *current != *v;
 }
-bool PropertySafeBool::IsValueDifferent(const bool& v) const {
-  return TruthDiffers(GetValue(), v);
-}
+bool PropertySafeBool::IsValueDifferent(const bool& v) const { return TruthDiffers(GetValue(), v); }
 bool PropertySafeInt::IsValueDifferent(const int32_t& v) const {
   return NumberDiffers(GetValue(), v);
 }

@@ -20,13 +20,13 @@
 
 #include "runtime/binding/property.h"
 
-#define QM_PROPERTY_TYPE_(Name, T)                                    \
-  class Name : public rt::binding::Property<T> {                     \
-   public:                                                            \
-    RT_DESCRIBED(Name);                                               \
-    Name() = default;                                                 \
-    explicit Name(T initial) : Property(std::move(initial)) {}        \
-    bool IsValueDifferent(const T& value) const override;             \
+#define QM_PROPERTY_TYPE_(Name, T)                             \
+  class Name : public rt::binding::Property<T> {               \
+   public:                                                     \
+    RT_DESCRIBED(Name);                                        \
+    Name() = default;                                          \
+    explicit Name(T initial) : Property(std::move(initial)) {} \
+    bool IsValueDifferent(const T& value) const override;      \
   }
 
 QM_PROPERTY_TYPE_(PropertyBool, bool);

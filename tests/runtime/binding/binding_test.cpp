@@ -296,11 +296,13 @@ struct RecordingList : rt::binding::CollectionBinding {
     events.push_back("insert " + std::to_string(position) + " " +
                      std::static_pointer_cast<TestItem>(item)->NameProperty().GetValue());
   }
-  void OnItemRemove(int position) override { events.push_back("remove " + std::to_string(position)); }
+  void OnItemRemove(int position) override {
+    events.push_back("remove " + std::to_string(position));
+  }
   void OnItemsClear() override { events.push_back("clear"); }
   void OnSelectionChange() override {
-    events.push_back("select " + std::to_string(GetCollection() ? GetCollection()->SelectedIndex()
-                                                                : -2));
+    events.push_back("select " +
+                     std::to_string(GetCollection() ? GetCollection()->SelectedIndex() : -2));
   }
 };
 
@@ -322,8 +324,7 @@ TEST_F(BindingTest, CollectionBindingMirrorsTheCollectionAndFollowsItsContext) {
   rt::Object::DestroyImmediate(list);
   EXPECT_EQ(list->events,
             (std::vector<std::string>{"insert 0 a", "select -1", "insert 1 b", "select 1",
-                                      "remove 0", "clear", "insert 0 c", "select -1",
-                                      "clear"}));
+                                      "remove 0", "clear", "insert 0 c", "select -1", "clear"}));
 }
 
 }  // namespace

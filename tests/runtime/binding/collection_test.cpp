@@ -24,10 +24,12 @@ struct Log {
     auto name = [](const std::shared_ptr<Context>& row) {
       return std::static_pointer_cast<TestItem>(row)->NameProperty().GetValue();
     };
-    connections.emplace_back(c.ItemInserted().Connect(
-        [this, name](int i, const auto& row) { Add("insert " + std::to_string(i) + " " + name(row)); }));
-    connections.emplace_back(c.ItemRemoved().Connect(
-        [this, name](int i, const auto& row) { Add("remove " + std::to_string(i) + " " + name(row)); }));
+    connections.emplace_back(c.ItemInserted().Connect([this, name](int i, const auto& row) {
+      Add("insert " + std::to_string(i) + " " + name(row));
+    }));
+    connections.emplace_back(c.ItemRemoved().Connect([this, name](int i, const auto& row) {
+      Add("remove " + std::to_string(i) + " " + name(row));
+    }));
     connections.emplace_back(c.ItemsCleared().Connect([this] { Add("clear"); }));
     connections.emplace_back(c.SelectionChanged().Connect(
         [this, &c] { Add("select " + std::to_string(c.SelectedIndex())); }));
@@ -47,10 +49,9 @@ TEST(CollectionTest, ChangesAreNotifiedInOrder) {
   EXPECT_TRUE(c.RemoveAt(0));
   EXPECT_TRUE(c.Remove(c.GetItem(0).get()));
   c.Clear();
-  EXPECT_EQ(log.events,
-            (std::vector<std::string>{"insert 0 a", "insert 1 c", "insert 1 b", "select 2",
-                                      "insert 0 z", "remove 0 z", "remove 0 a", "clear",
-                                      "select -1"}));
+  EXPECT_EQ(log.events, (std::vector<std::string>{"insert 0 a", "insert 1 c", "insert 1 b",
+                                                  "select 2", "insert 0 z", "remove 0 z",
+                                                  "remove 0 a", "clear", "select -1"}));
   EXPECT_EQ(c.ItemsCount(), 0);
   EXPECT_EQ(c.SelectedItem(), nullptr);
 }

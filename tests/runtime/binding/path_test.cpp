@@ -1,11 +1,10 @@
-#include "runtime/binding/property_path.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "runtime/binding/collection.h"
+#include "runtime/binding/property_path.h"
 #include "test_contexts.h"
 
 namespace {
@@ -31,7 +30,7 @@ class PathTest : public ::testing::Test {
 
 TEST_F(PathTest, SegmentsGoThroughNestedContextsRowsAndAccessors) {
   TestUser& user = *root->MyData();
-  EXPECT_EQ(Find("MyData.Profile.Gold"), &user.Profile.GoldProperty());   // accessor, by value
+  EXPECT_EQ(Find("MyData.Profile.Gold"), &user.Profile.GoldProperty());  // accessor, by value
   EXPECT_EQ(Find("MyData.Level"), &user.LevelProperty());
   EXPECT_EQ(Find("Friend.Gold"), &root->Friend->GoldProperty());  // public pointer field
   EXPECT_EQ(Find("MyData.ItemCollection.1.Name"),
@@ -53,8 +52,8 @@ TEST_F(PathTest, PathsThatLeadToNoPropertyResolveToNothing) {
     EXPECT_EQ(Find(path), nullptr) << path;
   }
   EXPECT_EQ(ResolvePath(root, "MyData.Level", PathTarget::Collection).collection, nullptr);
-  EXPECT_FALSE(ResolvePath(std::shared_ptr<rt::binding::Context>(), "MyData.Level",
-                           PathTarget::Property));
+  EXPECT_FALSE(
+      ResolvePath(std::shared_ptr<rt::binding::Context>(), "MyData.Level", PathTarget::Property));
 }
 
 TEST_F(PathTest, NoneNestedContextOnTheWayResolvesToNothing) {

@@ -85,12 +85,13 @@ TEST(ContextClassInfoTest, KeepsTheFirstTypeOfANameAndLogsTheRepeatOnce) {
     info.AddMember("Gold", rt::TypeOf<PropertyFloat>());
     EXPECT_EQ(&info.MyType(), &rt::TypeOf<CDSample>());
     EXPECT_EQ(info.MemberNames(), (std::vector<std::string>{"Gold", "Name"}));
-    EXPECT_EQ(info.MemberTypes(), (std::vector<const rt::TypeInfo*>{&rt::TypeOf<PropertyInt>(),
-                                                                    &rt::TypeOf<PropertyString>()}));
+    EXPECT_EQ(info.MemberTypes(), (std::vector<const rt::TypeInfo*>{
+                                      &rt::TypeOf<PropertyInt>(), &rt::TypeOf<PropertyString>()}));
   }
   rt::Debug::SetEcho(true);
-  EXPECT_EQ(errors, (std::vector<std::string>{
-                        "ContextClassInfo.AddMember Failed!!!  Type = CDSample Member Name = Gold"}));
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{
+                "ContextClassInfo.AddMember Failed!!!  Type = CDSample Member Name = Gold"}));
 }
 
 }  // namespace

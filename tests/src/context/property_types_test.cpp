@@ -65,9 +65,9 @@ struct Cases<std::optional<std::string>> {
 template <class P>
 class PropertyTypesTest : public ::testing::Test {};
 
-using AllTypes = ::testing::Types<PropertyBool, PropertySafeBool, PropertyInt, PropertySafeInt,
-                                  PropertyInt64, PropertySafeInt64, PropertyFloat,
-                                  PropertySafeFloat, PropertyString>;
+using AllTypes =
+    ::testing::Types<PropertyBool, PropertySafeBool, PropertyInt, PropertySafeInt, PropertyInt64,
+                     PropertySafeInt64, PropertyFloat, PropertySafeFloat, PropertyString>;
 TYPED_TEST_SUITE(PropertyTypesTest, AllTypes);
 
 template <class V>
@@ -91,7 +91,7 @@ TYPED_TEST(PropertyTypesTest, DefaultsAndDifferenceRules) {
     rt::ScopedConnection c = p.Subscribe([&] {
       ++changes;
       EXPECT_TRUE(Same(p.GetValue(), next));  // stored before the delivery
-      p.SetValue(current);                     // ignored while delivering
+      p.SetValue(current);                    // ignored while delivering
     });
     p.SetValue(next);
     EXPECT_EQ(changes, delivers ? 1 : 0);
