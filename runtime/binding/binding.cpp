@@ -51,13 +51,13 @@ void Binding::Unbound() {
 
 std::shared_ptr<Context> Binding::ContextFor(std::string_view typeName, DataContext* selected) {
   DataContext* holder = selected;
-  if (!rt::IsAlive(holder)) {
+  if (!rt::IsAlive(holder) || holder->IsReleased()) {
     holder = nullptr;
     GameObject* own = GetGameObject();
     if (!typeName.empty() && typeName != "None") {
       holder = FindDataContextByTypeName(own, typeName, &cache_);
     } else if (own) {
-      holder = own->GetComponentInParent<DataContext>(true);
+      holder = FindNearestDataContext(own);
     }
   }
   if (!holder) return nullptr;

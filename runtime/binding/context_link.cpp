@@ -59,11 +59,12 @@ DataContext* FindDataContextByTypeName(const GameObject* own, std::string_view t
                                        DataContextCache* cache) {
   if (!IsAlive(own) || typeName.empty() || typeName == "None") return nullptr;
   if (cache) {
-    if (DataContext* hit = cache->Find(typeName)) return hit;
+    DataContext* hit = cache->Find(typeName);
+    if (hit && !hit->IsReleased()) return hit;
   }
   for (const GameObject* o = own; o; o = o->Parent()) {
     for (DataContext* holder : o->GetComponents<DataContext>()) {
-      if (!IsAlive(holder)) continue;
+      if (!IsAlive(holder) || holder->IsReleased()) continue;
       for (const auto& c : o->Components()) {
         if (!IsAlive(c.get()) || !Honoured(*c, typeName, o, own)) continue;
         if (cache) cache->Store(typeName, holder);

@@ -371,3 +371,31 @@ TEST_F(BindingTest, MultiPathAndSpriteBindings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BindingTest, WhenItsHolderIsDestroyedABindingMovesToTheNextHolderUp) {
+  auto outer = std::make_shared<TestUser>();
+  auto inner = std::make_shared<TestUser>();
+  outer->LevelProperty().SetValue(1);
+  inner->LevelProperty().SetValue(2);
+  GameObject* top = Make("top");
+  top->AddComponent<DataContext>()->SetContext(outer);
+  top->AddComponent<UserWindow>();
+  GameObject* row = Make("row", top);
+  auto* rowHolder = row->AddComponent<DataContext>();
+  rowHolder->SetContext(inner);
+  row->AddComponent<UserWindow>();
+  GameObject* nearest = Make("nearest", row);
+  Bind(nearest, "Level");
+  GameObject* byName = Make("byName", row);
+  Bind(byName, "Level", "TestUser");
+  h.Step();
+  rt::Object::DestroyImmediate(rowHolder);
+  outer->LevelProperty().SetValue(5);
+  EXPECT_EQ(nearest->GetComponent<Counter>()->values, (std::vector<int32_t>{2, 1, 5}));
+  EXPECT_EQ(byName->GetComponent<Counter>()->values, (std::vector<int32_t>{2, 1, 5}));
+  EXPECT_EQ(inner->LevelProperty().SubscriberCount(), 0);
+}
+
+}  // namespace
