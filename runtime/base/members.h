@@ -142,6 +142,8 @@ struct PointerOps {
   void (*reset)(void* ptr);               // none
   void* (*emplace)(void* ptr);            // a new default target of the pointer's type
   TypedRef (*dynamicTarget)(const void* ptr);  // the target as its own described class, or empty
+  // A copy of the pointer that shares its ownership (keeps the target alive).
+  std::shared_ptr<void> (*share)(const void* ptr) = nullptr;
 };
 
 struct NullableOps {
@@ -494,6 +496,7 @@ struct PointerFns {
     *static_cast<P*>(p) = std::shared_ptr<T>(std::move(holder), raw);
     return raw;
   }
+  static std::shared_ptr<void> Share(const void* p) { return *static_cast<const P*>(p); }
   static TypedRef DynamicTarget(const void* p) {
     T* t = static_cast<const P*>(p)->get();
     if (!t) return {};
@@ -504,7 +507,7 @@ struct PointerFns {
 template <class P>
 const TypeInfo& PointerType() {
   using F = PointerFns<P>;
-  static const PointerOps ops{&F::Get, &F::Reset, &F::Emplace, &F::DynamicTarget};
+  static const PointerOps ops{&F::Get, &F::Reset, &F::Emplace, &F::DynamicTarget, &F::Share};
   static const TypeInfo info({.kind = TypeKind::Pointer,
                               .size = sizeof(P),
                               .ops = OpsOf<P>(),

@@ -36,15 +36,19 @@ TypedRef FollowMember(TypedRef obj, const MemberInfo& m, ResolvedPath& out) {
     return m.IsField() ? FieldRef(obj, m) : TypedRef{};  // a record read by value would be a copy
   }
   if (type.Kind() != TypeKind::Pointer) return {};
-  std::shared_ptr<void> copy = type.New();
+  const PointerOps& ops = *type.Pointer();
   if (m.IsField()) {
     TypedRef field = FieldRef(obj, m);
-    if (!field || !type.Copy(copy.get(), field.ptr)) return {};
-  } else if (!GetMember(obj, m, TypedRef{copy.get(), &type})) {
-    return {};
+    if (!field) return {};
+    TypedRef target = ops.dynamicTarget(field.ptr);
+    if (target) out.keep.push_back(ops.share(field.ptr));
+    return target;
   }
-  TypedRef target = type.Pointer()->dynamicTarget(copy.get());
-  if (target) out.keep.push_back(std::move(copy));
+  // A read accessor returns its pointer by value: read it into a pointer of our own.
+  std::shared_ptr<void> copy = type.New();
+  if (!GetMember(obj, m, TypedRef{copy.get(), &type})) return {};
+  TypedRef target = ops.dynamicTarget(copy.get());
+  if (target) out.keep.push_back(ops.share(copy.get()));
   return target;
 }
 
@@ -53,6 +57,8 @@ TypedRef FollowMember(TypedRef obj, const MemberInfo& m, ResolvedPath& out) {
 ResolvedPath ResolvePath(TypedRef root, std::string_view path, PathTarget target) {
   ResolvedPath out;
   if (!root || path.empty()) return out;
+  out.watches.reserve(4);
+  out.keep.reserve(4);
   // A path that stops short keeps its watches: the missing part may appear later.
   auto fail = [&out] {
     out.property = nullptr;
