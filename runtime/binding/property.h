@@ -107,6 +107,13 @@ const TypeInfo& Property<T>::StaticTypeInfo() {
   return info;
 }
 
+// The typed view of a property: itself as the generic property of T, or null when it holds
+// another value type (a bool view of an int property is null).
+template <class T>
+Property<T>* PropertyAs(PropertyBase* property) {
+  return dynamic_cast<Property<T>*>(property);
+}
+
 // The property object at the end of a described member: a field whose type derives from
 // PropertyBase. Null for other members.
 PropertyBase* AsProperty(TypedRef member);

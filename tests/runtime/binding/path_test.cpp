@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/binding/collection.h"
+#include "runtime/binding/property.h"
 #include "runtime/binding/property_path.h"
 #include "test_contexts.h"
 
@@ -119,6 +120,25 @@ TEST_F(PathTest, FollowerFollowsTheRowAtItsIndex) {
   items.Add(hatAgain);  // a row appears at the index again
   EXPECT_EQ(follower.Property(), &hatAgain->NameProperty());
   EXPECT_EQ(targets, 3);
+}
+
+TEST_F(PathTest, ANestedContextStaysAliveWhileAPathGoesThroughIt) {
+  PathFollower follower;
+  follower.SetHandlers(nullptr, nullptr);
+  follower.Follow(root, "Friend.Gold", PathTarget::Property);
+  std::weak_ptr<TestProfile> old = root->Friend;
+  root->Friend = std::make_shared<TestProfile>();  // replaced without telling anyone
+  ASSERT_FALSE(old.expired());
+  EXPECT_EQ(follower.Property(), &old.lock()->GoldProperty());  // still a live object
+  follower.Reset();
+  EXPECT_TRUE(old.expired());
+}
+
+TEST_F(PathTest, TypedViews) {
+  PropertyBase* level = Find("MyData.Level");
+  EXPECT_EQ(rt::binding::PropertyAs<int32_t>(level), &root->MyData()->LevelProperty());
+  EXPECT_EQ(rt::binding::PropertyAs<bool>(level), nullptr);
+  EXPECT_NE(rt::binding::PropertyAs<eKind>(Find("MyData.Profile.Kind")), nullptr);
 }
 
 TEST_F(PathTest, ResetEndsEverySubscription) {
