@@ -155,14 +155,14 @@ TEST_F(NetFunctionTest, LenientFillingWidensAndReadsTextAsJson) {
   Sample cleared;
   cleared.inner = std::make_shared<Inner>();
   OVValue empty = Parse(R"({"inner": ""})");
-  QmNetFunction::ToObject(rt::Ref{&cleared, &rt::TypeOf<Sample>()}, *empty.AsDictionary());
+  QmNetFunction::ToObject(rt::TypedRef{&cleared, &rt::TypeOf<Sample>()}, *empty.AsDictionary());
   EXPECT_EQ(cleared.inner, nullptr);
   EXPECT_TRUE(errors_.empty());
 
   // A failure stops the filling (members are taken in table order) and is logged.
   Sample partial;
   OVValue bad = Parse(R"({"inner": {"a": 1}, "ints": "oops", "b": true, "i": 1})");
-  QmNetFunction::ToObject(rt::Ref{&partial, &rt::TypeOf<Sample>()}, *bad.AsDictionary());
+  QmNetFunction::ToObject(rt::TypedRef{&partial, &rt::TypeOf<Sample>()}, *bad.AsDictionary());
   EXPECT_EQ(partial.i, 1);  // before "ints" in the table
   EXPECT_TRUE(partial.b);
   EXPECT_EQ(partial.inner, nullptr);  // after it: not filled
@@ -202,7 +202,7 @@ TEST_F(NetFunctionTest, CopyToTakesSameNamedSameTypedMembers) {
   money.gold = 9;
   Sample s;
   EXPECT_EQ(QmNetFunction::CopyTo(rt::RefOf(s), rt::RefOf(money)), 0);
-  EXPECT_EQ(QmNetFunction::CopyTo(rt::Ref{}, rt::RefOf(src)), 0);
+  EXPECT_EQ(QmNetFunction::CopyTo(rt::TypedRef{}, rt::RefOf(src)), 0);
 }
 
 TEST_F(NetFunctionTest, PropertiesInBodiesRepliesAndCopies) {
