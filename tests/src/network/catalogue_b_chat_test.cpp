@@ -70,6 +70,23 @@ TEST(CatalogueBChat, EndpointsAndBases) {
   EXPECT_EQ(kinds.ValueOf("ModifyPlayer"), 8);
 }
 
+// Members in table order with their wire names (the history key is "messges"), base members last.
+TEST(CatalogueBChat, WireNamesInTableOrder) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(catalogue_b::MemberNamesOf("GetMessages2Res"), V{"messges"});
+  EXPECT_EQ(catalogue_b::MemberNamesOf("PlayerInfo2"),
+            (V{"nickname", "properties", "joinTime", "location", "playerId", "channelId",
+               "sessionId", "sessionAddress", "modifyTime"}));
+  EXPECT_EQ(catalogue_b::MemberNamesOf("SendAction2Req"),
+            (V{"channelId", "type", "location", "objectId", "emotionId", "targetPlayerId",
+               "requestTime"}));
+  EXPECT_EQ(catalogue_b::MemberNamesOf("PlayerNotice2Csm"),
+            (V{"toast", "message", "messageId", "channelId", "senderId", "sendTime"}));
+  EXPECT_EQ(catalogue_b::MemberNamesOf("ChannelJoin2Res"),
+            (V{"channelId", "messageId", "playerInfos", "maxChannelMemberSize", "channelObject",
+               "myLocation"}));
+}
+
 // Replies as the chat service sends them: typed on the dictionary path and written back.
 TEST(CatalogueBChat, RepliesMapAndWriteBack) {
   struct Case {
@@ -126,7 +143,8 @@ TEST(CatalogueBChat, ChatPushCarriesEventsAsJsonText) {
   for (int i = 0; i < 3; i++) {
     if (i) push += ",";
     OVValue text(eventTexts[i]);
-    push += R"({"type":)" + std::to_string(kinds[i]) + R"(,"jsonCsm":)" + *OVJson::Write(text) + "}";
+    push += R"({"type":)" + std::to_string(kinds[i]) + R"(,"jsonCsm":)" + *OVJson::Write(text);
+    push += "}";
   }
   push += "]}";
 

@@ -157,3 +157,37 @@ std::optional<std::string> UrlOf(std::string_view name) {
 }
 
 }  // namespace catalogue_b
+
+namespace catalogue_b {
+
+void ExpectEndpointsRoundTrip(const Endpoint* begin, const Endpoint* end) {
+  for (const Endpoint* e = begin; e != end; ++e) {
+    EXPECT_TRUE(RoundTripsByName(e->request));
+    EXPECT_EQ(UrlOf(e->request), e->url) << e->request;
+    const rt::TypeInfo* req = rt::FindType(e->request);
+    EXPECT_TRUE(req && req->DerivesFrom(rt::TypeOf<Req_Orvik>())) << e->request;
+    if (e->response) {
+      EXPECT_TRUE(RoundTripsByName(e->response));
+      const rt::TypeInfo* res = rt::FindType(e->response);
+      EXPECT_TRUE(res && res->DerivesFrom(rt::TypeOf<Res_Orvik>())) << e->response;
+    } else {
+      std::string own(e->request);
+      own.replace(own.size() - 3, 3, "Res");
+      EXPECT_FALSE(rt::FindType(own)) << own;
+    }
+  }
+}
+
+}  // namespace catalogue_b
+
+namespace catalogue_b {
+
+std::vector<std::string> MemberNamesOf(std::string_view name) {
+  std::vector<std::string> names;
+  if (const rt::TypeInfo* type = rt::FindType(name)) {
+    for (const rt::MemberInfo* m : type->Members()) names.emplace_back(m->Name());
+  }
+  return names;
+}
+
+}  // namespace catalogue_b
