@@ -163,7 +163,7 @@ namespace catalogue_b {
 void ExpectEndpointsRoundTrip(const Endpoint* begin, const Endpoint* end) {
   for (const Endpoint* e = begin; e != end; ++e) {
     EXPECT_TRUE(RoundTripsByName(e->request));
-    EXPECT_EQ(UrlOf(e->request), e->url) << e->request;
+    EXPECT_EQ(UrlOf(e->request), std::optional<std::string>(e->url)) << e->request;
     const rt::TypeInfo* req = rt::FindType(e->request);
     EXPECT_TRUE(req && req->DerivesFrom(rt::TypeOf<Req_Orvik>())) << e->request;
     if (e->response) {
