@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_b_fill.h"
+#include "catalogue_b_checks.h"
 #include "network/json/qm_net_function.h"
 #include "network/messages/chat_messages.h"
 #include "platform/ov_json.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_b_fill.h"
+#include "catalogue_b_checks.h"
 #include "network/json/qm_net_function.h"
 #include "network/messages/guestbook_messages.h"
 #include "network/messages/social_records.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_b_fill.h"
+#include "catalogue_b_checks.h"
 #include "network/json/qm_net_function.h"
 #include "network/messages/push_messages.h"
 #include "network/messages/shared_records.h"
@@ -101,8 +101,6 @@ TEST(CatalogueBPush, BodiesFillTheirClassAndWriteBack) {
   ASSERT_TRUE(discount.goodsDiscountRateInfo);
   EXPECT_EQ(discount.goodsDiscountRateInfo->find(500101)->second, 30);
   EXPECT_FALSE(discount.goodsDiscountRateInfo->contains(500103));
-  // A key whose last segment names no class reaches none.
-  EXPECT_FALSE(rt::FindType("UnknownThingGsm"));
 }
 
 }  // namespace

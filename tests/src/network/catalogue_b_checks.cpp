@@ -1,12 +1,20 @@
-#include "catalogue_b_fill.h"
+#include "catalogue_b_checks.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "network/json/qm_net_function.h"
+#include "network/messages/orvik_envelope.h"
 #include "network/messages/protocol_types.h"
 #include "platform/ov_value.h"
 
 namespace catalogue_b {
+
+using Quenmar::Network::QmNetFunction;
+
 namespace {
 
 class Filler {
@@ -84,15 +92,6 @@ void FillSample(rt::Ref obj, int depth) {
   filler.Record(obj, depth);
 }
 
-}  // namespace catalogue_b
-
-#include "network/json/qm_net_function.h"
-#include "network/messages/orvik_envelope.h"
-
-namespace catalogue_b {
-
-using Quenmar::Network::QmNetFunction;
-
 namespace {
 
 ::testing::AssertionResult SameThroughText(const rt::TypeInfo& type, const rt::Boxed& obj) {
@@ -156,9 +155,6 @@ std::optional<std::string> UrlOf(std::string_view name) {
   return std::string(static_cast<Req_Orvik*>(base)->Url());
 }
 
-}  // namespace catalogue_b
-
-namespace catalogue_b {
 
 void ExpectEndpointsRoundTrip(const Endpoint* begin, const Endpoint* end) {
   for (const Endpoint* e = begin; e != end; ++e) {
@@ -178,9 +174,6 @@ void ExpectEndpointsRoundTrip(const Endpoint* begin, const Endpoint* end) {
   }
 }
 
-}  // namespace catalogue_b
-
-namespace catalogue_b {
 
 std::vector<std::string> MemberNamesOf(std::string_view name) {
   std::vector<std::string> names;
