@@ -69,7 +69,7 @@ TEST_F(NetFunctionTest, RequestBodyHoldsEveryFieldAndRequestTime) {
   EXPECT_EQ(QmNetFunction::MakeChildObjectDic(rt::ConstRef{}), nullptr);
 }
 
-// The dictionary path as the Parts fix it: what converts and what fails the whole response.
+// The dictionary path: what converts and what fails the whole response.
 TEST_F(NetFunctionTest, DictionaryPathConversionTable) {
   struct Case {
     const char* data;
