@@ -10,6 +10,7 @@
 #include "network/json/qm_net_function.h"
 #include "network/messages/chat_messages.h"
 #include "platform/ov_json.h"
+#include "round_trip_check.h"
 
 namespace {
 
@@ -31,7 +32,10 @@ TEST(CatalogueBChat, EveryClassRoundTripsThroughItsDeclaration) {
       "GetChannelInfo2Req", "GetChannelInfo2Res", "GetMessages2Req", "GetMessages2Res",
       "ModifyPlayer2Req", "ModifyPlayer2Res", "SyncLocation2Req", "SyncLocation2Res",
       "SendAction2Req", "SendAction2Res", "SendMessage2Req", "SendMessage2Res"};
-  for (const char* name : names) EXPECT_TRUE(catalogue_b::RoundTripsByName(name));
+  for (const char* name : names) {
+    EXPECT_TRUE(catalogue_b::RoundTripsByName(name));
+    ExpectRoundTrip(name);
+  }
 }
 
 TEST(CatalogueBChat, EndpointsAndBases) {

@@ -10,6 +10,7 @@
 #include "network/messages/orvik_envelope.h"
 #include "network/messages/protocol_types.h"
 #include "platform/ov_value.h"
+#include "round_trip_check.h"
 
 namespace catalogue_b {
 
@@ -159,11 +160,13 @@ std::optional<std::string> UrlOf(std::string_view name) {
 void ExpectEndpointsRoundTrip(const Endpoint* begin, const Endpoint* end) {
   for (const Endpoint* e = begin; e != end; ++e) {
     EXPECT_TRUE(RoundTripsByName(e->request));
+    ExpectRoundTrip(e->request);
     EXPECT_EQ(UrlOf(e->request), std::optional<std::string>(e->url)) << e->request;
     const rt::TypeInfo* req = rt::FindType(e->request);
     EXPECT_TRUE(req && req->DerivesFrom(rt::TypeOf<Req_Orvik>())) << e->request;
     if (e->response) {
       EXPECT_TRUE(RoundTripsByName(e->response));
+      ExpectRoundTrip(e->response);
       const rt::TypeInfo* res = rt::FindType(e->response);
       EXPECT_TRUE(res && res->DerivesFrom(rt::TypeOf<Res_Orvik>())) << e->response;
     } else {

@@ -40,7 +40,8 @@ struct Endpoint {
   const char* response;
 };
 
-// Every request and response of the table round-trips by name, each request derives from
+// Every request and response of the table round-trips by name (here and through the core's
+// ExpectRoundTrip), each request derives from
 // Req_Orvik and has its endpoint, each response derives from Res_Orvik, and a request answered
 // by the bare Res_Orvik has no response class of its own name.
 void ExpectEndpointsRoundTrip(const Endpoint* begin, const Endpoint* end);

@@ -11,6 +11,7 @@
 #include "network/json/qm_net_function.h"
 #include "network/messages/guild_board_messages.h"
 #include "platform/ov_json.h"
+#include "round_trip_check.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ const Endpoint kEndpoints[] = {
 TEST(CatalogueBGuildBoard, EveryClassRoundTripsWithItsEndpoint) {
   catalogue_b::ExpectEndpointsRoundTrip(std::begin(kEndpoints), std::end(kEndpoints));
   EXPECT_TRUE(catalogue_b::RoundTripsByName("GuildBoard"));
+  ExpectRoundTrip("GuildBoard");
   EXPECT_EQ(rt::TypeOf<GuildBoard>().Base(), &rt::TypeOf<BriefPlayer>());
   EXPECT_EQ(rt::EnumInfoOf<GuildBoard::State>().ValueOf("DELETED"), 1);
 }

@@ -13,6 +13,7 @@
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"
 #include "platform/ov_json.h"
+#include "round_trip_check.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ TEST(CatalogueBGuild, EveryClassRoundTripsWithItsEndpoint) {
   for (const char* record :
        {"GuildField", "GuildFieldObject", "GuildGameData", "GuildProfile", "GuildZone"}) {
     EXPECT_TRUE(catalogue_b::RoundTripsByName(record));
+    ExpectRoundTrip(record);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"
 #include "platform/ov_json.h"
+#include "round_trip_check.h"
 
 namespace {
 
@@ -31,11 +32,13 @@ TEST(CatalogueBPush, EveryClassRoundTripsThroughItsDeclaration) {
                           "AddedUserQuestGsm", "GuildMemberInfosGsm"};
   for (const char* name : pushes) {
     EXPECT_TRUE(catalogue_b::RoundTripsByName(name));
+    ExpectRoundTrip(name);
     const rt::TypeInfo* type = rt::FindType(name);
     EXPECT_TRUE(type && type->Base() == &rt::TypeOf<Quenmar::Network::Gsm_Orvik>()) << name;
   }
   for (const char* name : {"LoginInfo", "UserRequestResult", "UserTutorial"}) {
     EXPECT_TRUE(catalogue_b::RoundTripsByName(name));
+    ExpectRoundTrip(name);
   }
   const rt::EnumInfo& reasons = rt::EnumInfoOf<KickUserGsm::KickReason>();
   EXPECT_EQ(reasons.ValueOf("duplicatedConnection"), 0);

@@ -14,6 +14,7 @@
 #include "network/messages/shared_records.h"
 #include "network/messages/social_messages.h"
 #include "platform/ov_json.h"
+#include "round_trip_check.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ const Endpoint kEndpoints[] = {
 TEST(CatalogueBSocial, EveryClassRoundTripsWithItsEndpoint) {
   catalogue_b::ExpectEndpointsRoundTrip(std::begin(kEndpoints), std::end(kEndpoints));
   EXPECT_TRUE(catalogue_b::RoundTripsByName("UserVisitHistoryEx"));
+  ExpectRoundTrip("UserVisitHistoryEx");
   EXPECT_EQ(rt::TypeOf<UserVisitHistoryEx>().Base(), &rt::TypeOf<UserBriefProfile>());
   EXPECT_FALSE(rt::FindType("UnblockedRes"));  // UnblockedReq is answered by UnBlockedRes
   EXPECT_EQ(rt::EnumInfoOf<FollowRes::ErrorReason>().ValueOf("notExisted"), 3);
