@@ -32,8 +32,33 @@ RT_RECORD(CheckIn2Csm, Common2Csm, RT_FIELD(objectId))
 RT_RECORD(CheckOut2Csm, Common2Csm, RT_FIELD(objectId))
 RT_RECORD(ModifyPlayer2Csm, Common2Csm, RT_FIELD(player))
 
-RT_RECORD(ChannelJoin2Req, Req_Orvik, RT_FIELD(channelId), RT_FIELD(locationX),
-          RT_FIELD(locationY), RT_FIELD(nickname), RT_FIELD(properties))
+const rt::TypeInfo* ChatEventClassOf(ChatMessage2::MessageType type) {
+  using T = ChatMessage2::MessageType;
+  switch (type) {
+    case T::Move:
+      return &rt::TypeOf<Move2Csm>();
+    case T::Join:
+      return &rt::TypeOf<Join2Csm>();
+    case T::Leave:
+      return &rt::TypeOf<Leave2Csm>();
+    case T::Message:
+      return &rt::TypeOf<Message2Csm>();
+    case T::PlayerNotice:
+      return &rt::TypeOf<PlayerNotice2Csm>();
+    case T::Emotion:
+      return &rt::TypeOf<Emotion2Csm>();
+    case T::CheckIn:
+      return &rt::TypeOf<CheckIn2Csm>();
+    case T::CheckOut:
+      return &rt::TypeOf<CheckOut2Csm>();
+    case T::ModifyPlayer:
+      return &rt::TypeOf<ModifyPlayer2Csm>();
+  }
+  return nullptr;
+}
+
+RT_RECORD(ChannelJoin2Req, Req_Orvik, RT_FIELD(channelId), RT_FIELD(locationX), RT_FIELD(locationY),
+          RT_FIELD(nickname), RT_FIELD(properties))
 RT_RECORD(ChannelJoin2Res, Res_Orvik, RT_FIELD(channelId), RT_FIELD(messageId),
           RT_FIELD(playerInfos), RT_FIELD(maxChannelMemberSize), RT_FIELD(channelObject),
           RT_FIELD(myLocation))

@@ -9,9 +9,11 @@
 
 // ---- Records ----
 
-#define CHAT_MESSAGE2_MESSAGE_TYPE_MEMBERS(X)                                             \
+// clang-format off
+#define CHAT_MESSAGE2_MESSAGE_TYPE_MEMBERS(X)                                          \
   X(Move, 0) X(Join, 1) X(Leave, 2) X(Message, 3) X(PlayerNotice, 4) X(Emotion, 5) \
   X(CheckIn, 6) X(CheckOut, 7) X(ModifyPlayer, 8)
+// clang-format on
 
 // One chat event: its kind and its body as JSON text of the kind's event class.
 struct ChatMessage2 {
@@ -135,6 +137,10 @@ struct ModifyPlayer2Csm : Common2Csm {
   QM_PUSH(ModifyPlayer2Csm);
   proto::Obj<PlayerInfo2> player;
 };
+
+// The event class that a chat entry of this kind carries in its jsonCsm; null for a kind outside
+// the table (such an entry is ignored).
+const rt::TypeInfo* ChatEventClassOf(ChatMessage2::MessageType type);
 
 // ---- Requests and responses ----
 

@@ -11,8 +11,8 @@ RT_ROOT_RECORD(GuildFieldObject, RT_FIELD(id), RT_FIELD(parentId), RT_FIELD(guil
                RT_FIELD(posY))
 RT_ROOT_RECORD(GuildGameData, RT_FIELD(id), RT_FIELD(exp), RT_FIELD(regTime), RT_FIELD(modTime))
 RT_ROOT_RECORD(GuildProfile, RT_FIELD(id), RT_FIELD(name), RT_FIELD(desc), RT_FIELD(level),
-               RT_FIELD(memberCount), RT_FIELD(markUrl), RT_FIELD(masterNickName),
-               RT_FIELD(ccId), RT_FIELD(regTime), RT_FIELD(modTime))
+               RT_FIELD(memberCount), RT_FIELD(markUrl), RT_FIELD(masterNickName), RT_FIELD(ccId),
+               RT_FIELD(regTime), RT_FIELD(modTime))
 RT_ROOT_RECORD(GuildZone, RT_FIELD(zoneSeq), RT_FIELD(fieldSeq), RT_FIELD(zoneId),
                RT_FIELD(zoneGroupId), RT_FIELD(wallSkinItemId), RT_FIELD(floorSkinItemId))
 

@@ -24,14 +24,16 @@ OVValue Parse(std::string_view json) {
 
 TEST(CatalogueBChat, EveryClassRoundTripsThroughItsDeclaration) {
   const char* names[] = {
-      "ChatMessage2", "Location", "Location2", "PlayerInfo", "PlayerInfo2", "PlayerLocation",
-      "PlayerSessionInfo", "PlayerSessionInfo2", "ChatCsm", "Common2Csm", "Join2Csm",
-      "Leave2Csm", "Move2Csm", "Message2Csm", "PlayerNotice2Csm", "Emotion2Csm", "CheckIn2Csm",
-      "CheckOut2Csm", "ModifyPlayer2Csm", "ChannelJoin2Req", "ChannelJoin2Res",
-      "ChannelLeave2Req", "ChannelLeave2Res", "ChannelRejoin2Req", "ChannelRejoin2Res",
-      "GetChannelInfo2Req", "GetChannelInfo2Res", "GetMessages2Req", "GetMessages2Res",
-      "ModifyPlayer2Req", "ModifyPlayer2Res", "SyncLocation2Req", "SyncLocation2Res",
-      "SendAction2Req", "SendAction2Res", "SendMessage2Req", "SendMessage2Res"};
+      "ChatMessage2",      "Location",           "Location2",          "PlayerInfo",
+      "PlayerInfo2",       "PlayerLocation",     "PlayerSessionInfo",  "PlayerSessionInfo2",
+      "ChatCsm",           "Common2Csm",         "Join2Csm",           "Leave2Csm",
+      "Move2Csm",          "Message2Csm",        "PlayerNotice2Csm",   "Emotion2Csm",
+      "CheckIn2Csm",       "CheckOut2Csm",       "ModifyPlayer2Csm",   "ChannelJoin2Req",
+      "ChannelJoin2Res",   "ChannelLeave2Req",   "ChannelLeave2Res",   "ChannelRejoin2Req",
+      "ChannelRejoin2Res", "GetChannelInfo2Req", "GetChannelInfo2Res", "GetMessages2Req",
+      "GetMessages2Res",   "ModifyPlayer2Req",   "ModifyPlayer2Res",   "SyncLocation2Req",
+      "SyncLocation2Res",  "SendAction2Req",     "SendAction2Res",     "SendMessage2Req",
+      "SendMessage2Res"};
   for (const char* name : names) {
     EXPECT_TRUE(catalogue_b::RoundTripsByName(name));
     ExpectRoundTrip(name);
@@ -89,6 +91,20 @@ TEST(CatalogueBChat, WireNamesInTableOrder) {
   EXPECT_EQ(catalogue_b::MemberNamesOf("ChannelJoin2Res"),
             (V{"channelId", "messageId", "playerInfos", "maxChannelMemberSize", "channelObject",
                "myLocation"}));
+}
+
+TEST(CatalogueBChat, EventClassByKind) {
+  const char* classes[] = {"Move2Csm",    "Join2Csm",         "Leave2Csm",
+                           "Message2Csm", "PlayerNotice2Csm", "Emotion2Csm",
+                           "CheckIn2Csm", "CheckOut2Csm",     "ModifyPlayer2Csm"};
+  for (int kind = 0; kind < 9; kind++) {
+    const rt::TypeInfo* type = ChatEventClassOf(static_cast<ChatMessage2::MessageType>(kind));
+    ASSERT_TRUE(type) << kind;
+    EXPECT_EQ(type->Name(), classes[kind]);
+  }
+  for (int kind : {-1, 9, 100}) {
+    EXPECT_EQ(ChatEventClassOf(static_cast<ChatMessage2::MessageType>(kind)), nullptr) << kind;
+  }
 }
 
 // Replies as the chat service sends them: typed on the dictionary path and written back.
@@ -163,11 +179,12 @@ TEST(CatalogueBChat, ChatPushCarriesEventsAsJsonText) {
   for (int i = 0; i < 3; i++) {
     const ChatMessage2& entry = *(*chat.messages)[i];
     EXPECT_EQ(entry.type, static_cast<ChatMessage2::MessageType>(kinds[i]));
+    ASSERT_EQ(ChatEventClassOf(entry.type), classes[i]);
     rt::Boxed event = QmNetFunction::ToObject(*classes[i], *entry.jsonCsm);
     ASSERT_TRUE(event) << i;
     EXPECT_EQ(QmNetFunction::ToJson(rt::ConstRef(event.AsRef())), eventTexts[i]);
-    auto* common = static_cast<Common2Csm*>(event.type->UpcastTo(event.object.get(),
-                                                                 rt::TypeOf<Common2Csm>()));
+    auto* common = static_cast<Common2Csm*>(
+        event.type->UpcastTo(event.object.get(), rt::TypeOf<Common2Csm>()));
     ASSERT_TRUE(common);
     EXPECT_EQ(common->messageId, 40 + i);
     EXPECT_EQ(common->channelId, 7);

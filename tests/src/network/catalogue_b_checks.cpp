@@ -23,15 +23,31 @@ class Filler {
   void Value(const rt::TypeInfo& type, void* at, int depth) {
     const int n = ++counter_;
     switch (type.Kind()) {
-      case rt::TypeKind::Bool: *static_cast<bool*>(at) = true; break;
-      case rt::TypeKind::Int32: *static_cast<int32_t*>(at) = 1000 + n; break;
+      case rt::TypeKind::Bool:
+        *static_cast<bool*>(at) = true;
+        break;
+      case rt::TypeKind::Int32:
+        *static_cast<int32_t*>(at) = 1000 + n;
+        break;
       // Past 32 bits, so a long read as an int would show.
-      case rt::TypeKind::Int64: *static_cast<int64_t*>(at) = 5000000000LL + n; break;
-      case rt::TypeKind::Float: *static_cast<float*>(at) = static_cast<float>(n) + 0.5f; break;
-      case rt::TypeKind::Double: *static_cast<double*>(at) = n + 0.25; break;
-      case rt::TypeKind::String: *static_cast<std::string*>(at) = "t" + std::to_string(n); break;
-      case rt::TypeKind::Enum: Enum(type, at); break;
-      case rt::TypeKind::Record: Record(rt::Ref{at, &type}, depth); break;
+      case rt::TypeKind::Int64:
+        *static_cast<int64_t*>(at) = 5000000000LL + n;
+        break;
+      case rt::TypeKind::Float:
+        *static_cast<float*>(at) = static_cast<float>(n) + 0.5f;
+        break;
+      case rt::TypeKind::Double:
+        *static_cast<double*>(at) = n + 0.25;
+        break;
+      case rt::TypeKind::String:
+        *static_cast<std::string*>(at) = "t" + std::to_string(n);
+        break;
+      case rt::TypeKind::Enum:
+        Enum(type, at);
+        break;
+      case rt::TypeKind::Record:
+        Record(rt::Ref{at, &type}, depth);
+        break;
       case rt::TypeKind::Pointer:
         if (depth > 0) Value(*type.Element(), type.Pointer()->emplace(at), depth - 1);
         break;
@@ -57,7 +73,8 @@ class Filler {
           *static_cast<OVValue*>(at) = OVValue("v" + std::to_string(n));
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
 
@@ -75,10 +92,18 @@ class Filler {
     const auto& members = type.Enum()->DeclaredMembers();
     const int64_t v = members.empty() ? 1 : members.back().value;
     switch (type.Size()) {
-      case 1: *static_cast<int8_t*>(at) = static_cast<int8_t>(v); break;
-      case 2: *static_cast<int16_t*>(at) = static_cast<int16_t>(v); break;
-      case 4: *static_cast<int32_t*>(at) = static_cast<int32_t>(v); break;
-      default: *static_cast<int64_t*>(at) = v; break;
+      case 1:
+        *static_cast<int8_t*>(at) = static_cast<int8_t>(v);
+        break;
+      case 2:
+        *static_cast<int16_t*>(at) = static_cast<int16_t>(v);
+        break;
+      case 4:
+        *static_cast<int32_t*>(at) = static_cast<int32_t>(v);
+        break;
+      default:
+        *static_cast<int64_t*>(at) = v;
+        break;
     }
   }
 
@@ -106,8 +131,8 @@ namespace {
   }
   std::optional<std::string> again = QmNetFunction::ToJson(rt::ConstRef(back.AsRef()));
   if (again != text) {
-    return ::testing::AssertionFailure() << "written again as " << again.value_or("(none)")
-                                         << " instead of " << *text;
+    return ::testing::AssertionFailure()
+           << "written again as " << again.value_or("(none)") << " instead of " << *text;
   }
   return ::testing::AssertionSuccess();
 }
@@ -156,7 +181,6 @@ std::optional<std::string> UrlOf(std::string_view name) {
   return std::string(static_cast<Req_Orvik*>(base)->Url());
 }
 
-
 void ExpectEndpointsRoundTrip(const Endpoint* begin, const Endpoint* end) {
   for (const Endpoint* e = begin; e != end; ++e) {
     EXPECT_TRUE(RoundTripsByName(e->request));
@@ -176,7 +200,6 @@ void ExpectEndpointsRoundTrip(const Endpoint* begin, const Endpoint* end) {
     }
   }
 }
-
 
 std::vector<std::string> MemberNamesOf(std::string_view name) {
   std::vector<std::string> names;

@@ -77,12 +77,12 @@ TEST(CatalogueBGuild, WireNamesInTableOrder) {
   EXPECT_EQ(catalogue_b::MemberNamesOf("GuildProfile"),
             (V{"id", "name", "desc", "level", "memberCount", "markUrl", "masterNickName", "ccId",
                "regTime", "modTime"}));
-  EXPECT_EQ(catalogue_b::MemberNamesOf("DonateItemRes"),
-            (V{"stackItemInfo", "dressroomItemInfo", "dBadges", "guildGameData",
-               "userGuildMember"}));
+  EXPECT_EQ(
+      catalogue_b::MemberNamesOf("DonateItemRes"),
+      (V{"stackItemInfo", "dressroomItemInfo", "dBadges", "guildGameData", "userGuildMember"}));
   EXPECT_EQ(catalogue_b::MemberNamesOf("EnterGuildLoungeRes"),
-            (V{"myGuildMember", "guildProfile", "guildGameData", "guildFieldList",
-               "guildZoneList", "guildFieldObjectMap", "nextDailyInitTime"}));
+            (V{"myGuildMember", "guildProfile", "guildGameData", "guildFieldList", "guildZoneList",
+               "guildFieldObjectMap", "nextDailyInitTime"}));
   EXPECT_EQ(catalogue_b::MemberNamesOf("RecommendGuildRes"), V{"guildBriefInfo"});
   EXPECT_EQ(catalogue_b::MemberNamesOf("SearchGuildRes"), V{"guildBriefInfos"});
 }
@@ -114,8 +114,8 @@ TEST(CatalogueBGuild, RepliesMapAndWriteBack) {
        R"("updated":null,"removed":[500102]},"receivedGuildRewardIds":[1,2]})"},
       {&rt::TypeOf<SearchGuildRes>(), R"({"guildBriefInfos":[)" + profile + "]}"},
       {&rt::TypeOf<SetMarkImageRes>(), R"({"imageUri":"https://img.example/g-5.png"})"},
-      {&rt::TypeOf<TryJoinGuildRes>(), R"({"guildId":"g-5","guildMember":)" +
-                                           std::string(kMember) + "}"},
+      {&rt::TypeOf<TryJoinGuildRes>(),
+       R"({"guildId":"g-5","guildMember":)" + std::string(kMember) + "}"},
   };
   for (const Case& c : cases) {
     rt::Boxed typed = QmNetFunction::ToObjectByDic(*c.type, Parse(c.data));

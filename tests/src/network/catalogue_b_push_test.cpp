@@ -25,11 +25,20 @@ OVValue Parse(std::string_view json) {
 }
 
 TEST(CatalogueBPush, EveryClassRoundTripsThroughItsDeclaration) {
-  const char* pushes[] = {"GoodsDiscountRateInfoGsm", "FriendInfosGsm", "BlockingIdsGsm",
-                          "BlockerIdsGsm", "UserRequestResultGsm", "UserMarketSalesGsm",
-                          "FoodInfosGsm", "UserAchievementInfoGsm", "UserTutorialsGsm",
-                          "TimelineInfoGsm", "GuestBookInfoGsm", "KickUserGsm",
-                          "AddedUserQuestGsm", "GuildMemberInfosGsm"};
+  const char* pushes[] = {"GoodsDiscountRateInfoGsm",
+                          "FriendInfosGsm",
+                          "BlockingIdsGsm",
+                          "BlockerIdsGsm",
+                          "UserRequestResultGsm",
+                          "UserMarketSalesGsm",
+                          "FoodInfosGsm",
+                          "UserAchievementInfoGsm",
+                          "UserTutorialsGsm",
+                          "TimelineInfoGsm",
+                          "GuestBookInfoGsm",
+                          "KickUserGsm",
+                          "AddedUserQuestGsm",
+                          "GuildMemberInfosGsm"};
   for (const char* name : pushes) {
     EXPECT_TRUE(catalogue_b::RoundTripsByName(name));
     ExpectRoundTrip(name);

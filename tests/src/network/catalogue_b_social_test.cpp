@@ -60,9 +60,8 @@ TEST(CatalogueBSocial, EveryClassRoundTripsWithItsEndpoint) {
   EXPECT_EQ(rt::EnumInfoOf<BlockRes::ErrorReason>().ValueOf("exceedBlockCount"), 1);
 }
 
-const char kBrief[] =
-    R"({"playerId":"p-2","nickname":"Tam","level":3,"todayWord":"hi",)"
-    R"("lastLoginTime":1766700000000,"profileUrl":null,"presentAllowType":1})";
+const char kBrief[] = R"({"playerId":"p-2","nickname":"Tam","level":3,"todayWord":"hi",)"
+                      R"("lastLoginTime":1766700000000,"profileUrl":null,"presentAllowType":1})";
 
 TEST(CatalogueBSocial, WireNamesInTableOrder) {
   using V = std::vector<std::string>;
@@ -74,8 +73,7 @@ TEST(CatalogueBSocial, WireNamesInTableOrder) {
                "harvestedFriendHeart", "foodTable", "playerRequests", "sales", "greetings"}));
   EXPECT_EQ(catalogue_b::MemberNamesOf("WriteGameFeedArticleReq"),
             (V{"nickname", "level", "content", "openLevel", "lang", "imageUrl", "thumbnailUrl",
-               "gameFeedType", "gameFeedTags", "gameFeedValue1", "gameFeedValue2",
-               "requestTime"}));
+               "gameFeedType", "gameFeedTags", "gameFeedValue1", "gameFeedValue2", "requestTime"}));
   const V visitor = catalogue_b::MemberNamesOf("UserVisitHistoryEx");
   ASSERT_FALSE(visitor.empty());
   EXPECT_EQ(visitor.front(), "visitTime");
@@ -118,8 +116,7 @@ TEST(CatalogueBSocial, RepliesMapAndWriteBack) {
   }
   auto follow = QmNetFunction::ToObjectByDic<FollowRes>(Parse(cases[0].data));
   ASSERT_TRUE(follow && follow->friendInfo && follow->friendInfo->socialInfo);
-  EXPECT_EQ(follow->friendInfo->socialInfo->relationType,
-            OrvikSocialEntity::RelationType::FRIEND);
+  EXPECT_EQ(follow->friendInfo->socialInfo->relationType, OrvikSocialEntity::RelationType::FRIEND);
   auto visitors = QmNetFunction::ToObjectByDic<GetVisitHistoryRes>(Parse(cases[3].data));
   ASSERT_TRUE(visitors && visitors->historys);
   EXPECT_EQ((*visitors->historys)[0]->nickname, "Tam");  // a base field

@@ -104,8 +104,8 @@ TEST(CatalogueBTimeline, RepliesMapAndWriteBack) {
   const Case cases[] = {
       {&rt::TypeOf<GetArticlesRes>(), R"({"articles":[)" + article + "]}"},
       {&rt::TypeOf<GetArticleIdsRes>(), R"({"articleIds":["a-1","a-2"],"noticeIds":[]})"},
-      {&rt::TypeOf<GetCommentsRes>(), R"({"comments":[)" + std::string(kComment) +
-                                          R"(],"commentCount":1})"},
+      {&rt::TypeOf<GetCommentsRes>(),
+       R"({"comments":[)" + std::string(kComment) + R"(],"commentCount":1})"},
       {&rt::TypeOf<GetLoveReadersRes>(),
        R"({"players":[{"playerId":"p-4","nickname":"Tam","profileUrl":null,"level":12}],)"
        R"("loveCount":1})"},
