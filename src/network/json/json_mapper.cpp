@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <mutex>
 #include <vector>
@@ -597,7 +598,7 @@ class Reader {
 
   JsonLexer lex_;
   JsonScalar scalar_;
-  std::vector<std::string> keys_;
+  std::deque<std::string> keys_;  // one per depth; references stay valid as it grows
   std::string error_;
 };
 

@@ -29,7 +29,7 @@ class QmNetFunction {
  public:
   static constexpr int MAX_PACKET_SIZE = 1638400;
 
-  // Sinks; none of them is required. LogError lines (the specified client prints nothing);
+  // Sinks; none of them is required. LogError lines (the game prints none of them);
   // crash log lines; crash reports (name, reason), which also receive the mapper's critical
   // lines as ("LitJson Critical", text).
   using LogSink = std::function<void(const std::string&)>;

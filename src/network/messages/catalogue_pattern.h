@@ -81,6 +81,11 @@
 // network/messages/shared_records.h and home_records.h (records the envelope needs, a base and
 // a derived record, a ModifiedInfo).
 //
+// Tests: each group lists its classes in tests/src/network/<group>_test.cpp and calls
+// ExpectRoundTrip(name) (tests/src/network/round_trip_check.h) for each: the class is filled
+// through its description, written, read back on both reply paths and written to the same text.
+// Add a reply text as the server sends it for a sample of the group's responses as well.
+//
 // Registration: RT_RECORD registers every class under its name (rt::FindType,
 // rt::CreateInstance), which the push router uses. The client library is linked as a whole, so
 // every group's .cpp is in every program.
