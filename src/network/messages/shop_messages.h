@@ -88,10 +88,11 @@ struct GmPopUpPromotion {
   int64_t modTime = 0;
 };
 
-#define PROMOTION_CONDITION_CONDITION_ID_MEMBERS(X)                                     \
-  X(NONE, 0)                                                                            \
-  X(onePer1Day, 1) X(onlyOne, 2) X(completeTutorial, 3) X(dDay, 4) X(dailyLoginLoop, 5) \
-      X(inviteCount, 6) X(level, 7)
+// clang-format off
+#define PROMOTION_CONDITION_CONDITION_ID_MEMBERS(X)                           \
+  X(NONE, 0) X(onePer1Day, 1) X(onlyOne, 2) X(completeTutorial, 3) X(dDay, 4) \
+  X(dailyLoginLoop, 5) X(inviteCount, 6) X(level, 7)
+// clang-format on
 #define PROMOTION_CONDITION_CONDITION_TYPE_MEMBERS(X) X(promoCond, 0) X(rewardCond, 1)
 struct PromotionCondition {
   QM_RECORD(PromotionCondition);
@@ -107,14 +108,16 @@ struct PromotionCondition {
 };
 
 #define PROMOTION_MASTER_CHECKING_TYPE_MEMBERS(X) X(login, 0) X(count, 1) X(levelUp, 2) X(client, 3)
-#define PROMOTION_MASTER_CONDITION_ID_MEMBERS(X)                                        \
-  X(NONE, 0)                                                                            \
-  X(onePer1Day, 1) X(onlyOne, 2) X(completeTutorial, 3) X(dDay, 4) X(dailyLoginLoop, 5) \
-      X(inviteCount, 6) X(level, 7)
-#define PROMOTION_MASTER_PROMOTION_TYPE_MEMBERS(X)                                    \
-  X(dDay, 0)                                                                          \
-  X(inviteFriend, 1) X(daily, 2) X(tolloEmoticon, 3) X(tolloFeed, 4) X(tolloBadge, 5) \
-      X(tolloShare, 6) X(monthly, 7) X(monthlyExtra, 8)
+// clang-format off
+#define PROMOTION_MASTER_CONDITION_ID_MEMBERS(X)                              \
+  X(NONE, 0) X(onePer1Day, 1) X(onlyOne, 2) X(completeTutorial, 3) X(dDay, 4) \
+  X(dailyLoginLoop, 5) X(inviteCount, 6) X(level, 7)
+// clang-format on
+// clang-format off
+#define PROMOTION_MASTER_PROMOTION_TYPE_MEMBERS(X)                                               \
+  X(dDay, 0) X(inviteFriend, 1) X(daily, 2) X(tolloEmoticon, 3) X(tolloFeed, 4) X(tolloBadge, 5) \
+  X(tolloShare, 6) X(monthly, 7) X(monthlyExtra, 8)
+// clang-format on
 struct PromotionMaster {
   QM_RECORD(PromotionMaster);
   RT_NESTED_ENUM(CheckingType, int32_t, PROMOTION_MASTER_CHECKING_TYPE_MEMBERS);
@@ -315,8 +318,10 @@ struct GetInviteFriendPromotionReq : Req_Orvik {
   QM_REQUEST(GetInviteFriendPromotionReq, "dovrel_game://v1/promotion/getInviteFriendPromotion");
 };
 
-#define GET_TODAY_IN_GAME_PROMOTIONS_REQ_TYPE_MEMBERS(X) \
+// clang-format off
+#define GET_TODAY_IN_GAME_PROMOTIONS_REQ_TYPE_MEMBERS(X)                \
   X(tolloBadge, 0) X(tolloFeed, 1) X(tolloShare, 2) X(tolloEmoticon, 3)
+// clang-format on
 struct GetTodayInGamePromotionsReq : Req_Orvik {
   QM_REQUEST(GetTodayInGamePromotionsReq, "dovrel_game://v1/promotion/getTodayInGamePromotions");
   RT_NESTED_ENUM(Type, int32_t, GET_TODAY_IN_GAME_PROMOTIONS_REQ_TYPE_MEMBERS);

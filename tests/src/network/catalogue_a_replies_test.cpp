@@ -363,6 +363,39 @@ TEST(CatalogueAReplies, PetExplorationAndAvatarChanges) {
   ExpectSameJson(avatars, *change);
 }
 
+// Enum members with their numbers, and names where a string field carries them.
+TEST(CatalogueAReplies, EnumsKeepTheirNamesAndNumbers) {
+  struct Case {
+    const rt::EnumInfo& info;
+    const char* name;
+    int64_t value;
+  };
+  const Case cases[] = {
+      {rt::EnumInfoOf<Reason::Code>(), "changeCharPart", 0},
+      {rt::EnumInfoOf<Reason::Code>(), "InviteNpcFood", 67},
+      {rt::EnumInfoOf<Reason::Code>(), "junitTest", 103},
+      {rt::EnumInfoOf<PlayerNotice::NoticeType>(), "GUILD_NEW_REQUEST_JOIN", 11},
+      {rt::EnumInfoOf<GuildMember::UserGuildState>(), "kickout", 4},
+      {rt::EnumInfoOf<OrvikSocialContents::Key>(), "visitTime", 3},
+      {rt::EnumInfoOf<UserGreeting::GreetingType>(), "EAT", 2},
+      {rt::EnumInfoOf<GuestBook::State>(), "BLOCKED", 2},
+      {rt::EnumInfoOf<ReadingHistory::PreferenceType>(), "DISCARD", 3},
+      {rt::EnumInfoOf<AttachedBenefit::State>(), "notEnoughSace", 1},
+      {rt::EnumInfoOf<Quenmar::GameData::Ref_PriceType>(), "REALCASH", 98},
+      {rt::EnumInfoOf<Quenmar::GameData::Ref_PriceType>(), "DEFAULT", 99},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.info.ValueOf(c.name), c.value) << c.name;
+    EXPECT_STREQ(c.info.NameOf(c.value), c.name);
+  }
+  EXPECT_EQ(rt::EnumInfoOf<Reason::Code>().Count(), 104u);
+
+  GetTodayInGamePromotionsReq today;
+  today.types = std::vector<proto::String>{
+      std::string(rt::EnumInfoOf<PromotionMaster::PromotionType>().NameOf(8))};
+  EXPECT_EQ(Body(today).at("types"), json::parse(R"(["monthlyExtra"])"));
+}
+
 // Social records reach this part through the profile reply; an enum the server sends by its
 // name reads as that member and is written back as its number.
 TEST(CatalogueAReplies, ProfilesAndRelationsByName) {
