@@ -650,7 +650,7 @@ class Writer {
         return Write(*t.Element(), inner, depth);
       }
       case TypeKind::Pointer: {
-        rt::Ref target = t.Pointer()->dynamicTarget(v);
+        rt::TypedRef target = t.Pointer()->dynamicTarget(v);
         if (!target) {
           if (void* raw = t.Pointer()->get(v)) return Write(*t.Element(), raw, depth);
           w_.Null();
@@ -821,7 +821,7 @@ std::optional<std::string> JsonMapper::ToJson(rt::ConstRef obj, std::string* err
   return writer.Take();
 }
 
-bool JsonMapper::ToObject(rt::Ref out, std::string_view text, std::string* error) {
+bool JsonMapper::ToObject(rt::TypedRef out, std::string_view text, std::string* error) {
   if (!out) {
     SetError(error, "no object to read into");
     return false;

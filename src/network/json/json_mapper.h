@@ -65,7 +65,7 @@ class JsonMapper {
   static bool ToJson(rt::ConstRef obj, JsonWriter& writer, std::string* error = nullptr);
 
   // Reads the text as one value into out, a freshly made object of its type.
-  static bool ToObject(rt::Ref out, std::string_view text, std::string* error = nullptr);
+  static bool ToObject(rt::TypedRef out, std::string_view text, std::string* error = nullptr);
   static rt::Boxed ToObject(const rt::TypeInfo& type, std::string_view text,
                             std::string* error = nullptr);
   template <class T>
@@ -96,7 +96,7 @@ std::optional<std::string> JsonMapper::ToJson(const T& obj, std::string* error) 
 template <class T>
 std::optional<T> JsonMapper::ToObject(std::string_view text, std::string* error) {
   std::optional<T> out(std::in_place);
-  if (!ToObject(rt::Ref{&*out, &rt::TypeOf<T>()}, text, error)) return std::nullopt;
+  if (!ToObject(rt::TypedRef{&*out, &rt::TypeOf<T>()}, text, error)) return std::nullopt;
   return out;
 }
 

@@ -31,8 +31,8 @@ bool Equal(const TypeInfo& t, const void* a, const void* b) {
     case TypeKind::Record:
       return EqualRecords(t, a, b);
     case TypeKind::Pointer: {
-      rt::Ref ta = t.Pointer()->dynamicTarget(a);
-      rt::Ref tb = t.Pointer()->dynamicTarget(b);
+      rt::TypedRef ta = t.Pointer()->dynamicTarget(a);
+      rt::TypedRef tb = t.Pointer()->dynamicTarget(b);
       const void* ra = t.Pointer()->get(a);
       const void* rb = t.Pointer()->get(b);
       if (!ra || !rb) return !ra && !rb;

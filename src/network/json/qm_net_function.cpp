@@ -199,7 +199,7 @@ bool ReadValueImpl(const TypeInfo& type, std::string_view name, const OVValue& v
   }
   QmNetFunction::InitLitJson();
   std::string error;
-  if (JsonMapper::ToObject(rt::Ref{out, &type}, text, &error)) return true;
+  if (JsonMapper::ToObject(rt::TypedRef{out, &type}, text, &error)) return true;
   f.failed = true;
   f.text = error;
   return false;
@@ -390,7 +390,7 @@ OVValue ToTree(const TypeInfo& t, const void* v) {
       return inner ? ToTree(*t.Element(), inner) : OVValue();
     }
     case TypeKind::Pointer: {
-      rt::Ref target = t.Pointer()->dynamicTarget(v);
+      rt::TypedRef target = t.Pointer()->dynamicTarget(v);
       if (target) return ToTree(*target.type, target.ptr);
       const void* raw = t.Pointer()->get(v);
       return raw ? ToTree(*t.Element(), raw) : OVValue();
@@ -494,7 +494,7 @@ bool LenientMember(const TypeInfo& t, void* out, const OVValue& v, std::string& 
   } else {
     text = TreeJson(v);
   }
-  return JsonMapper::ToObject(rt::Ref{out, &t}, text, &error);
+  return JsonMapper::ToObject(rt::TypedRef{out, &t}, text, &error);
 }
 
 }  // namespace
@@ -579,7 +579,7 @@ bool QmNetFunction::ReadValueByObject(const rt::TypeInfo& type, std::string_view
   return false;
 }
 
-void QmNetFunction::ToObject(rt::Ref out, const OVDictionary& dictionary) {
+void QmNetFunction::ToObject(rt::TypedRef out, const OVDictionary& dictionary) {
   if (!out || !out.type->IsRecord()) return;
   InitLitJson();
   const TypeInfo& type = *out.type;
@@ -618,7 +618,7 @@ rt::Boxed QmNetFunction::ToObject(const rt::TypeInfo& type, std::string_view tex
   return JsonMapper::ToObject(type, text, error);
 }
 
-int QmNetFunction::CopyTo(rt::Ref dest, rt::ConstRef src) { return rt::CopyMembersByName(dest, src); }
+int QmNetFunction::CopyTo(rt::TypedRef dest, rt::ConstRef src) { return rt::CopyMembersByName(dest, src); }
 
 std::vector<const rt::MemberInfo*> QmNetFunction::GetFields(const rt::TypeInfo& type) {
   std::vector<const rt::MemberInfo*> out;

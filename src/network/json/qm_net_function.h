@@ -59,11 +59,11 @@ class QmNetFunction {
                                 const OVValue& value, void* out);
 
   // The lenient record filling: out keeps what was filled before a failure.
-  static void ToObject(rt::Ref out, const OVDictionary& dictionary);
+  static void ToObject(rt::TypedRef out, const OVDictionary& dictionary);
   template <class T>
   static T ToObject(const OVDictionary& dictionary) {
     T out{};
-    ToObject(rt::Ref{&out, &rt::TypeOf<T>()}, dictionary);
+    ToObject(rt::TypedRef{&out, &rt::TypeOf<T>()}, dictionary);
     return out;
   }
 
@@ -84,7 +84,7 @@ class QmNetFunction {
   // ---- Members ----
   // Same-named members of exactly the same type, src into dest (records and texts are shared
   // through their pointers; lists and maps are copied). Returns the number copied.
-  static int CopyTo(rt::Ref dest, rt::ConstRef src);
+  static int CopyTo(rt::TypedRef dest, rt::ConstRef src);
   static std::vector<const rt::MemberInfo*> GetFields(const rt::TypeInfo& type);
   static std::vector<const rt::MemberInfo*> GetProperties(const rt::TypeInfo& type);
   static const rt::MemberInfo* GetField(const rt::TypeInfo& type, std::string_view name);

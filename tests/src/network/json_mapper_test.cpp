@@ -133,7 +133,7 @@ TEST_F(JsonMapperTest, ValuesReadIntoTheirMembers) {
 TEST_F(JsonMapperTest, NullsUnknownKeysAndMissingMembers) {
   Sample before;
   before.i = 42;  // a member missing from the text keeps its value
-  rt::Ref ref{&before, &rt::TypeOf<Sample>()};
+  rt::TypedRef ref{&before, &rt::TypeOf<Sample>()};
   ASSERT_TRUE(JsonMapper::ToObject(
       ref, R"({"unknown": {"deep": [1, {"x": 2}]}, "l": null, "s": null, "inner": null,
               "when": null, "color": 7})"));

@@ -40,4 +40,19 @@ struct Node {
   proto::Obj<Node> child;
 };
 
+// Read-write properties beside a field, and a read-only one.
+struct WithProperties {
+  QM_RECORD(WithProperties);
+  int64_t i() const { return i_; }
+  void SetI(int64_t v) { i_ = v; }
+  int64_t l() const { return l_; }
+  void SetL(int64_t v) { l_ = v; }
+  int32_t Total() const { return 99; }
+  int32_t a = 0;
+
+ private:
+  int64_t i_ = 0;
+  int64_t l_ = 0;
+};
+
 }  // namespace mapper_fixture

@@ -155,14 +155,14 @@ TEST_F(NetFunctionTest, LenientFillingWidensAndReadsTextAsJson) {
   Sample cleared;
   cleared.inner = std::make_shared<Inner>();
   OVValue empty = Parse(R"({"inner": ""})");
-  QmNetFunction::ToObject(rt::Ref{&cleared, &rt::TypeOf<Sample>()}, *empty.AsDictionary());
+  QmNetFunction::ToObject(rt::TypedRef{&cleared, &rt::TypeOf<Sample>()}, *empty.AsDictionary());
   EXPECT_EQ(cleared.inner, nullptr);
   EXPECT_TRUE(errors_.empty());
 
   // A failure stops the filling (members are taken in table order) and is logged.
   Sample partial;
   OVValue bad = Parse(R"({"inner": {"a": 1}, "ints": "oops", "b": true, "i": 1})");
-  QmNetFunction::ToObject(rt::Ref{&partial, &rt::TypeOf<Sample>()}, *bad.AsDictionary());
+  QmNetFunction::ToObject(rt::TypedRef{&partial, &rt::TypeOf<Sample>()}, *bad.AsDictionary());
   EXPECT_EQ(partial.i, 1);  // before "ints" in the table
   EXPECT_TRUE(partial.b);
   EXPECT_EQ(partial.inner, nullptr);  // after it: not filled
@@ -202,7 +202,30 @@ TEST_F(NetFunctionTest, CopyToTakesSameNamedSameTypedMembers) {
   money.gold = 9;
   Sample s;
   EXPECT_EQ(QmNetFunction::CopyTo(rt::RefOf(s), rt::RefOf(money)), 0);
-  EXPECT_EQ(QmNetFunction::CopyTo(rt::Ref{}, rt::RefOf(src)), 0);
+  EXPECT_EQ(QmNetFunction::CopyTo(rt::TypedRef{}, rt::RefOf(src)), 0);
+}
+
+TEST_F(NetFunctionTest, PropertiesInBodiesRepliesAndCopies) {
+  mapper_fixture::WithProperties w;
+  w.SetI(4);
+  w.a = 1;
+  // Fields first, then read-write properties; a read-only property is not sent.
+  EXPECT_EQ(*OVJson::Write(OVValue(QmNetFunction::MakeChildObjectDic(w))),
+            R"({"a":1,"i":4,"l":0})");
+  auto read = QmNetFunction::ToObjectByDic<mapper_fixture::WithProperties>(
+      Parse(R"({"i": 7, "l": 8, "Total": 5})"));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->i(), 7);
+  EXPECT_EQ(read->l(), 8);
+
+  // Sample.i is an int: not copied into the long property i; Sample.l is a long: copied.
+  Sample s;
+  s.i = 3;
+  s.l = 5;
+  mapper_fixture::WithProperties dest;
+  EXPECT_EQ(QmNetFunction::CopyTo(rt::RefOf(dest), rt::RefOf(s)), 1);
+  EXPECT_EQ(dest.i(), 0);
+  EXPECT_EQ(dest.l(), 5);
 }
 
 // Replies as the server sends them: mapped into the typed response on both paths and written

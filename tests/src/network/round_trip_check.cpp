@@ -35,7 +35,7 @@ class Filler {
       case TypeKind::Enum: {
         const auto& members = t.Enum()->DeclaredMembers();
         int64_t value = members.empty() ? 0 : members[n_ % members.size()].value;
-        rt::WriteValue(rt::Ref{v, &t}, rt::Value::FromEnum(value, t));
+        rt::WriteValue(rt::TypedRef{v, &t}, rt::Value::FromEnum(value, t));
         return;
       }
       case TypeKind::Nullable:
