@@ -46,7 +46,7 @@ class Filler {
         Enum(type, at);
         break;
       case rt::TypeKind::Record:
-        Record(rt::Ref{at, &type}, depth);
+        Record(rt::TypedRef{at, &type}, depth);
         break;
       case rt::TypeKind::Pointer:
         if (depth > 0) Value(*type.Element(), type.Pointer()->emplace(at), depth - 1);
@@ -78,7 +78,7 @@ class Filler {
     }
   }
 
-  void Record(rt::Ref obj, int depth) {
+  void Record(rt::TypedRef obj, int depth) {
     for (const rt::MemberInfo* m : obj.type->Members()) {
       if (!m->IsField()) continue;
       void* owner = obj.type->UpcastTo(obj.ptr, m->Owner());
@@ -112,7 +112,7 @@ class Filler {
 
 }  // namespace
 
-void FillSample(rt::Ref obj, int depth) {
+void FillSample(rt::TypedRef obj, int depth) {
   if (!obj) return;
   Filler filler;
   filler.Record(obj, depth);

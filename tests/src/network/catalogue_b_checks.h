@@ -17,7 +17,7 @@ namespace catalogue_b {
 
 // depth bounds records that hold their own kind (an article's best comment): below it, nested
 // records stay null.
-void FillSample(rt::Ref obj, int depth = 3);
+void FillSample(rt::TypedRef obj, int depth = 3);
 
 // The class registered under name is found and made by that name, and an instance of it, new
 // and filled, reads back equal from its JSON text (writing the same text again) and from its
