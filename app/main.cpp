@@ -1,16 +1,29 @@
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <atomic>
+#include <string>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
 #include "runtime/base/version.h"
+#include "runtime/engine/application.h"
+#include "runtime/engine/frame_clock.h"
+#include "runtime/engine/engine.h"
 
 namespace {
 
 std::atomic<bool> g_stopRequested{false};
+std::atomic<bool> g_pauseRequested{false};
+std::atomic<bool> g_resumeRequested{false};
 
 void OnStopSignal(int) { g_stopRequested.store(true); }
+// Ctrl-Z pauses the game (its pause calls run) before the process really stops; SIGCONT resumes.
+void OnPauseSignal(int) { g_pauseRequested.store(true); }
+void OnContinueSignal(int) { g_resumeRequested.store(true); }
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
 
 }  // namespace
 
@@ -21,14 +34,48 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", frames, "Quit after this many frames (default: run until SIGINT/SIGTERM)")
       ->check(CLI::NonNegativeNumber);
   cli.add_flag("--version", showVersion, "Print the version and exit");
+  std::string dataRoot;
+  cli.add_option("--data-root", dataRoot,
+                 "Keep persistent data, caches and assets under this folder");
   CLI11_PARSE(cli, argc, argv);
 
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
+  std::signal(SIGTSTP, OnPauseSignal);
+  std::signal(SIGCONT, OnContinueSignal);
 
   std::printf("qmclient %s\n", rt::Version());
+  std::fflush(stdout);
   if (showVersion) return 0;
-  // The frame loop arrives with the engine runtime; until then the client only reports itself.
-  (void)frames;
+
+  if (!dataRoot.empty()) rt::Application::SetRoot(dataRoot);
+  rt::Application::SetPlaying(true);
+  rt::SteadyClock clock;
+  rt::Engine engine(&clock);
+  // Frames are paced to fixed deadlines; a late frame does not make the next ones hurry.
+  using SteadyTime = std::chrono::steady_clock;
+  const auto step = std::chrono::duration_cast<SteadyTime::duration>(
+      std::chrono::duration<double>(kFrameSeconds));
+  auto deadline = SteadyTime::now();
+  for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+    if (g_stopRequested.load() || engine.QuitRequested()) break;
+    if (g_pauseRequested.exchange(false)) {
+      rt::Application::SetPaused(true);
+      std::raise(SIGSTOP);
+    }
+    if (g_resumeRequested.exchange(false)) {
+      rt::Application::SetPaused(false);
+      deadline = SteadyTime::now();
+    }
+    engine.RunFrame();
+    deadline += step;
+    auto now = SteadyTime::now();
+    if (deadline > now) {
+      std::this_thread::sleep_until(deadline);
+    } else {
+      deadline = now;
+    }
+  }
+  engine.Shutdown();
   return 0;
 }

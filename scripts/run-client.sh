@@ -3,4 +3,4 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh" "$root/build/release" Release >&2
-exec "$root/build/release/app/qmclient" "$@"
+exec "$root/build/release/qmclient" "$@"

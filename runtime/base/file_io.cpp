@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 namespace rt {
@@ -65,16 +64,25 @@ std::string Utf16ToUtf8(const uint8_t* p, size_t n, bool bigEndian) {
 }  // namespace
 
 std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string& path, FileError* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     SetError(error, ErrnoText("cannot open", path));
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    SetError(error, ErrnoText("cannot read", path));
-    return std::nullopt;
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[64 * 1024];
+  for (;;) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      SetError(error, ErrnoText("cannot read", path));  // e.g. a folder
+      ::close(fd);
+      return std::nullopt;
+    }
+    bytes.insert(bytes.end(), chunk, chunk + n);
   }
+  ::close(fd);
   return bytes;
 }
 

@@ -60,4 +60,8 @@ TEST(FileIo, ErrorsAreReported) {
   // A file where a folder must be.
   EXPECT_TRUE(rt::WriteAllText(blocker + "/child.txt", "x"));
   EXPECT_EQ(rt::ReadAllText(blocker).value(), "x");
+  // A folder where a file must be.
+  rt::FileError folderErr;
+  EXPECT_FALSE(rt::ReadAllBytes(dir.Path().string(), &folderErr));
+  EXPECT_TRUE(folderErr);
 }

@@ -1,0 +1,456 @@
+#include "runtime/engine/game_object.h"
+
+#include <algorithm>
+
+#include "runtime/engine/engine_state.h"
+#include "runtime/engine/log.h"
+
+namespace rt {
+namespace {
+
+using engine_detail::EngineState;
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string_view::npos) slash = path.size();
+    if (slash > start) parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return parts;
+}
+
+GameObject* ChildNamed(const GameObject* parent, std::string_view name) {
+  for (GameObject* c : parent->ChildrenView())
+    if (c->Name() == name) return c;
+  return nullptr;
+}
+
+void Preorder(GameObject* root, bool includeInactive, std::vector<GameObject*>& out) {
+  if (!includeInactive && !root->ActiveInHierarchy()) return;
+  out.push_back(root);
+  for (GameObject* c : root->ChildrenView()) Preorder(c, includeInactive, out);
+}
+
+std::vector<Ref<Component>> Snapshot(const GameObject* go) {
+  std::vector<Ref<Component>> out;
+  out.reserve(go->Components().size());
+  for (const auto& c : go->Components()) out.emplace_back(c.get());
+  return out;
+}
+
+void DeliverMessage(const GameObject* go, std::string_view name, const std::any& arg) {
+  std::vector<Ref<Component>> snapshot = Snapshot(go);
+  for (auto& ref : snapshot) {
+    Component* c = ref.Get();
+    if (!c) continue;
+    try {
+      c->OnMessage(name, arg);
+    } catch (const std::exception& e) {
+      Debug::LogException(std::string("Message ") + std::string(name) + ": " + e.what(), c);
+    } catch (...) {
+      Debug::LogException(std::string("Message ") + std::string(name) + ": unknown exception", c);
+    }
+  }
+}
+
+struct Placement {
+  Vector3 position;
+  Quaternion rotation;
+  Vector3 scale;
+};
+
+Placement WorldPlacement(const Transform* t) {
+  return {t->Position(), t->Rotation(), t->LossyScale()};
+}
+
+float SafeDiv(float a, float b) { return b != 0 ? a / b : a; }
+
+void SetWorldPlacement(Transform* t, const Placement& p) {
+  t->SetPosition(p.position);
+  t->SetRotation(p.rotation);
+  const Transform* parent = t->Parent();
+  Vector3 ps = parent ? parent->LossyScale() : Vector3::One();
+  t->SetLocalScale({SafeDiv(p.scale.x, ps.x), SafeDiv(p.scale.y, ps.y), SafeDiv(p.scale.z, ps.z)});
+}
+
+}  // namespace
+
+GameObject::GameObject(std::string name) : Object(name), transform_(this, name) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name) {
+  EngineState* s = engine_detail::Current();
+  if (!s) {
+    Debug::LogError("GameObject::Create: no engine is running");
+    return nullptr;
+  }
+  std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
+  GameObject* raw = go.get();
+  raw->slot_ = static_cast<int>(s->objects.size());
+  s->objects.push_back(std::move(go));
+  engine_detail::SceneData& scene = s->CreationScene();
+  raw->sceneHandle_ = scene.handle;
+  scene.roots.Add(raw);
+  return raw;
+}
+
+namespace {
+
+// Builds the copy below an inactive top, so no component wakes before the tree is complete.
+GameObject* CopyTree(const GameObject* src, GameObject* parent, std::string name) {
+  GameObject* copy = GameObject::Create(std::move(name));
+  if (!copy) return nullptr;
+  if (parent) {
+    copy->SetParent(parent, false);
+  } else {
+    copy->SetActive(false);
+  }
+  copy->SetLayer(src->Layer());
+  copy->SetTag(src->Tag());
+  Transform* t = copy->GetTransform();
+  const Transform* st = src->GetTransform();
+  t->SetLocalPosition(st->LocalPosition());
+  t->SetLocalRotation(st->LocalRotation());
+  t->SetLocalScale(st->LocalScale());
+  if (parent) copy->SetActive(src->ActiveSelf());
+  for (const auto& c : src->Components()) {
+    if (!c->IsAlive()) continue;
+    if (auto clone = c->Clone()) copy->AttachComponent(std::move(clone));
+  }
+  for (GameObject* child : src->Children()) CopyTree(child, copy, child->Name());
+  return copy;
+}
+
+}  // namespace
+
+GameObject* GameObject::Instantiate(const GameObject* original, GameObject* parent,
+                                    bool worldPositionStays) {
+  if (!rt::IsAlive(original)) {
+    Debug::LogError("Instantiate: the object to copy is null or destroyed");
+    return nullptr;
+  }
+  GameObject* copy = CopyTree(original, nullptr, original->Name() + "(Clone)");
+  if (!copy) return nullptr;
+  if (rt::IsAlive(parent)) {
+    copy->SetParent(parent, false);
+    if (worldPositionStays) SetWorldPlacement(copy->GetTransform(), WorldPlacement(original->GetTransform()));
+  }
+  copy->SetActive(original->ActiveSelf());
+  return copy;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  EngineState* s = engine_detail::Current();
+  if (!s) return nullptr;
+  std::vector<engine_detail::SceneData*> scenes;
+  for (auto& scene : s->scenes) scenes.push_back(&scene);
+  scenes.push_back(&s->dontDestroyOnLoad);
+  if (nameOrPath.find('/') != std::string_view::npos) {
+    std::vector<std::string_view> parts = SplitPath(nameOrPath);
+    if (parts.empty()) return nullptr;
+    for (auto* scene : scenes)
+      for (GameObject* root : scene->roots) {
+        if (root->Name() != parts[0] || !root->ActiveInHierarchy()) continue;
+        GameObject* at = root;
+        for (size_t i = 1; at && i < parts.size(); ++i) at = ChildNamed(at, parts[i]);
+        if (at && at->ActiveInHierarchy()) return at;
+      }
+    return nullptr;
+  }
+  for (auto* scene : scenes)
+    for (GameObject* root : scene->roots) {
+      std::vector<GameObject*> all;
+      Preorder(root, false, all);
+      for (GameObject* go : all)
+        if (go->Name() == nameOrPath) return go;
+    }
+  return nullptr;
+}
+
+void GameObject::SetName(std::string name) {
+  transform_.Object::SetName(name);
+  Object::SetName(std::move(name));
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active || !IsAlive()) return;
+  activeSelf_ = active;
+  UpdateActiveInHierarchy();
+}
+
+void GameObject::UpdateActiveInHierarchy() {
+  bool now = activeSelf_ && !destroying_ && (parent_ ? parent_->activeInHierarchy_ : true);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  std::vector<Ref<Component>> comps = Snapshot(this);
+  for (auto& ref : comps) {
+    Component* c = ref.Get();
+    if (!c) continue;
+    // A callback may have flipped the object again; follow the current state only.
+    if (activeInHierarchy_ != now) return;
+    if (now) {
+      ComponentCalls::Activate(c);
+    } else {
+      ComponentCalls::Deactivate(c);
+    }
+  }
+  if (activeInHierarchy_ != now) return;
+  std::vector<Ref<GameObject>> kids(children_.begin(), children_.end());
+  for (auto& ref : kids) {
+    GameObject* k = ref.Get();
+    if (k && k->parent_ == this) k->UpdateActiveInHierarchy();
+  }
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+  layer_ = layer;
+  for (GameObject* c : children_) c->SetLayerRecursively(layer);
+}
+
+GameObject* GameObject::Root() {
+  GameObject* g = this;
+  while (g->parent_) g = g->parent_;
+  return g;
+}
+
+GameObject* GameObject::GetChild(int index) const {
+  if (index < 0 || index >= static_cast<int>(children_.Size())) return nullptr;
+  return children_[index];
+}
+
+int GameObject::GetSiblingIndex() const {
+  if (!parent_) {
+    EngineState* s = engine_detail::Current();
+    engine_detail::SceneData* scene = s ? s->FindScene(sceneHandle_) : nullptr;
+    if (!scene) return 0;
+    return std::max(0, scene->roots.IndexOf(this));
+  }
+  return parent_->children_.IndexOf(this);
+}
+
+Scene GameObject::GetScene() const {
+  const GameObject* g = this;
+  while (g->parent_) g = g->parent_;
+  return Scene(g->sceneHandle_);
+}
+
+void GameObject::DetachFromParent() {
+  if (parent_) {
+    parent_->children_.Remove(this);
+    parent_ = nullptr;
+  } else if (EngineState* s = engine_detail::Current()) {
+    if (engine_detail::SceneData* scene = s->FindScene(sceneHandle_)) scene->roots.Remove(this);
+  }
+}
+
+bool GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+  if (!IsAlive() || destroying_) return false;
+  if (parent && (!parent->IsAlive() || parent->destroying_)) {
+    Debug::LogError("SetParent: the new parent is destroyed", this);
+    return false;
+  }
+  if (parent == parent_) return true;
+  for (GameObject* p = parent; p; p = p->parent_)
+    if (p == this) {
+      Debug::LogError("SetParent: an object cannot be placed below itself", this);
+      return false;
+    }
+  Placement world = WorldPlacement(&transform_);
+  int sceneHandle = GetScene().Handle();
+  DetachFromParent();
+  if (parent) {
+    parent->children_.Add(this);
+    parent_ = parent;
+  } else {
+    EngineState* s = engine_detail::Current();
+    engine_detail::SceneData* scene = s ? s->FindScene(sceneHandle) : nullptr;
+    if (!scene && s) scene = &s->CreationScene();
+    if (scene) {
+      sceneHandle_ = scene->handle;
+      scene->roots.Add(this);
+    }
+  }
+  if (worldPositionStays) SetWorldPlacement(&transform_, world);
+  UpdateActiveInHierarchy();
+  return true;
+}
+
+GameObject* GameObject::FindChild(std::string_view path) const {
+  const GameObject* at = this;
+  for (std::string_view part : SplitPath(path)) {
+    at = ChildNamed(at, part);
+    if (!at) return nullptr;
+  }
+  return at == this ? nullptr : const_cast<GameObject*>(at);
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  if (!component) return nullptr;
+  if (!IsAlive() || destroying_) {
+    Debug::LogError("AddComponent: the object is destroyed", this);
+    return nullptr;
+  }
+  Component* raw = component.get();
+  raw->gameObject_ = this;
+  components_.push_back(std::move(component));
+  if (activeInHierarchy_) ComponentCalls::Activate(raw);
+  return raw;
+}
+
+Component* GameObject::FindComponent(ComponentMatch match) const {
+  for (const auto& c : components_)
+    if (c->IsAlive() && match(c.get())) return c.get();
+  return nullptr;
+}
+
+Component* GameObject::FindComponentInChildren(ComponentMatch match, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (Component* c = FindComponent(match)) return c;
+  for (GameObject* child : children_)
+    if (Component* c = child->FindComponentInChildren(match, includeInactive)) return c;
+  return nullptr;
+}
+
+Component* GameObject::FindComponentInParent(ComponentMatch match, bool includeInactive) const {
+  for (const GameObject* g = this; g; g = g->parent_) {
+    if (!includeInactive && !g->activeInHierarchy_) continue;
+    if (Component* c = g->FindComponent(match)) return c;
+  }
+  return nullptr;
+}
+
+std::vector<Component*> GameObject::CollectComponents(ComponentMatch match, bool children,
+                                                      bool includeInactive) const {
+  std::vector<Component*> out;
+  std::vector<GameObject*> objects;
+  if (children) {
+    Preorder(const_cast<GameObject*>(this), includeInactive, objects);
+  } else {
+    objects.push_back(const_cast<GameObject*>(this));
+  }
+  for (GameObject* g : objects)
+    for (const auto& c : g->components_)
+      if (c->IsAlive() && match(c.get())) out.push_back(c.get());
+  return out;
+}
+
+void GameObject::SendMessage(std::string_view name, const std::any& arg) const {
+  if (!IsAlive() || !activeInHierarchy_) return;
+  DeliverMessage(this, name, arg);
+}
+
+void GameObject::BroadcastMessage(std::string_view name, const std::any& arg) const {
+  if (!IsAlive()) return;
+  std::vector<GameObject*> all;
+  Preorder(const_cast<GameObject*>(this), false, all);
+  std::vector<Ref<GameObject>> snapshot(all.begin(), all.end());
+  for (auto& ref : snapshot)
+    if (GameObject* g = ref.Get(); g && g->activeInHierarchy_) DeliverMessage(g, name, arg);
+}
+
+void GameObject::DestroyNow() {
+  if (destroying_ || !IsAlive()) return;
+  std::vector<GameObject*> tree;
+  Preorder(this, true, tree);
+  for (GameObject* g : tree) g->destroying_ = true;
+  // Disable everything first (a node before its children), then OnDestroy in the same order.
+  for (GameObject* g : tree) {
+    if (!g->activeInHierarchy_) continue;
+    g->activeInHierarchy_ = false;
+    std::vector<Ref<Component>> comps = Snapshot(g);
+    for (auto& ref : comps)
+      if (Component* c = ref.Get()) ComponentCalls::Deactivate(c);
+  }
+  for (GameObject* g : tree) {
+    std::vector<Ref<Component>> comps = Snapshot(g);
+    for (auto& ref : comps)
+      if (Component* c = ref.Get()) ComponentCalls::CallDestroy(c);
+  }
+  DetachFromParent();
+  EngineState* s = engine_detail::Current();
+  for (GameObject* g : tree) g->KillTree();
+  if (!s) return;
+  for (GameObject* g : tree) {
+    int slot = g->slot_;
+    if (slot < 0 || slot >= static_cast<int>(s->objects.size()) || s->objects[slot].get() != g) continue;
+    std::unique_ptr<GameObject> owned = std::move(s->objects[slot]);
+    if (slot + 1 != static_cast<int>(s->objects.size())) {
+      s->objects[slot] = std::move(s->objects.back());
+      s->objects[slot]->slot_ = slot;
+    }
+    s->objects.pop_back();
+    owned->slot_ = -1;
+    s->Bury(std::move(owned));
+  }
+}
+
+void GameObject::KillTree() {
+  // Components added during the teardown callbacks die with the object as well.
+  for (auto& c : components_) {
+    if (c->IsAlive()) {
+      ComponentCalls::Deactivate(c.get());
+      ComponentCalls::Kill(c.get());
+    }
+  }
+  transform_.Kill();
+  MarkDead();
+}
+
+Component* FindFirstActiveComponent(GameObject::ComponentMatch match) {
+  EngineState* s = engine_detail::Current();
+  if (!s) return nullptr;
+  std::vector<engine_detail::SceneData*> scenes;
+  for (auto& scene : s->scenes) scenes.push_back(&scene);
+  scenes.push_back(&s->dontDestroyOnLoad);
+  for (auto* scene : scenes)
+    for (GameObject* root : scene->roots)
+      if (Component* c = root->FindComponentInChildren(match, false)) return c;
+  return nullptr;
+}
+
+}  // namespace rt
+
+namespace rt {
+
+void ObjectList::Add(GameObject* g) {
+  if (holes_) Compact();
+  g->listIndex_ = static_cast<int>(items_.size());
+  items_.push_back(g);
+  ++count_;
+}
+
+void ObjectList::Remove(GameObject* g) {
+  int i = g->listIndex_;
+  if (i < 0 || i >= static_cast<int>(items_.size()) || items_[i] != g) return;
+  items_[i] = nullptr;
+  g->listIndex_ = -1;
+  --count_;
+  if (i + 1 == static_cast<int>(items_.size()) && !holes_) {
+    items_.pop_back();
+  } else {
+    holes_ = true;
+  }
+}
+
+int ObjectList::IndexOf(const GameObject* g) const {
+  if (holes_) Compact();
+  int i = g->listIndex_;
+  return i >= 0 && i < static_cast<int>(items_.size()) && items_[i] == g ? i : -1;
+}
+
+void ObjectList::Compact() const {
+  size_t w = 0;
+  for (GameObject* g : items_) {
+    if (!g) continue;
+    g->listIndex_ = static_cast<int>(w);
+    items_[w++] = g;
+  }
+  items_.resize(w);
+  holes_ = false;
+}
+
+}  // namespace rt

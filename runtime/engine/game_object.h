@@ -1,0 +1,187 @@
+#pragma once
+// Scene objects: a name, layer, tag, own active flag, an ordered list of children, a transform
+// and components. Objects are made with GameObject::Create or Instantiate and owned by the
+// engine; they are reached through raw pointers for the moment and through Ref<GameObject>
+// for keeps.
+//
+// Walks (component searches, messages, activation) work on a snapshot of the children and
+// components they visit, so a call that changes the tree during a walk is safe: objects added
+// are not visited, objects removed are skipped.
+
+#include <any>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/engine/component.h"
+#include "runtime/engine/object.h"
+#include "runtime/engine/object_list.h"
+#include "runtime/engine/scene.h"
+#include "runtime/engine/transform.h"
+
+namespace rt {
+
+class GameObject final : public Object {
+ public:
+  // A new active root object in the active scene (or in the scene a builder is making).
+  // Needs a running Engine; returns null (and logs an error) without one.
+  static GameObject* Create(std::string name = "New Game Object");
+  // A copy of `original` and its subtree: name + "(Clone)" for the top object, flags, layer, tag,
+  // local placement, and every component that can Clone() itself. Awake/OnEnable of the copy
+  // run after the whole tree is made. Placed under `parent` (keeping the original's world
+  // placement when worldPositionStays), else at the root of the active scene.
+  static GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr,
+                                 bool worldPositionStays = false);
+  // The first active object named `name`, or the object at path "a/b/c" from an active root.
+  static GameObject* Find(std::string_view nameOrPath);
+
+  ~GameObject() override;
+  void SetName(std::string name) override;
+
+  Transform* GetTransform() { return &transform_; }
+  const Transform* GetTransform() const { return &transform_; }
+
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  // Redundant sets call nothing.
+  void SetActive(bool active);
+
+  int Layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayerRecursively(int layer);
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+  // The hierarchy.
+  GameObject* Parent() const { return parent_; }
+  GameObject* Root();
+  int ChildCount() const { return static_cast<int>(children_.Size()); }
+  GameObject* GetChild(int index) const;
+  // A copy: safe to keep while the tree changes.
+  std::vector<GameObject*> Children() const { return children_.Items(); }
+  // The live list, for walks that do not change the tree while they run.
+  const ObjectList& ChildrenView() const { return children_; }
+  // See Transform::SetParent. A parent below this object (a cycle) is refused with an error.
+  bool SetParent(GameObject* parent, bool worldPositionStays = true);
+  GameObject* FindChild(std::string_view path) const;  // "a/b/c", inactive included
+  int GetSiblingIndex() const;
+  Scene GetScene() const;
+
+  // Components.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+  }
+  Component* AttachComponent(std::unique_ptr<Component> component);
+  template <class T>
+  T* GetComponent() const {
+    return static_cast<T*>(FindComponent(&Is<T>));
+  }
+  template <class T>
+  T* GetOrAddComponent() {
+    T* c = GetComponent<T>();
+    return c ? c : AddComponent<T>();
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    return Cast<T>(CollectComponents(&Is<T>, false, false));
+  }
+  // This object, then its descendants (a node before its children, children in order);
+  // active objects only unless includeInactive.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    return static_cast<T*>(FindComponentInChildren(&Is<T>, includeInactive));
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    return Cast<T>(CollectComponents(&Is<T>, true, includeInactive));
+  }
+  // This object, then its parents, nearest first; active objects only unless includeInactive.
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const {
+    return static_cast<T*>(FindComponentInParent(&Is<T>, includeInactive));
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  int ComponentCount() const { return static_cast<int>(components_.size()); }
+
+  // Calls OnMessage(name, arg) on every component of this object (active objects only).
+  void SendMessage(std::string_view name, const std::any& arg = {}) const;
+  // The same for this object and every active descendant, a node before its children.
+  void BroadcastMessage(std::string_view name, const std::any& arg = {}) const;
+
+  using ComponentMatch = bool (*)(const Component*);
+  Component* FindComponent(ComponentMatch match) const;
+  Component* FindComponentInChildren(ComponentMatch match, bool includeInactive) const;
+  Component* FindComponentInParent(ComponentMatch match, bool includeInactive) const;
+  std::vector<Component*> CollectComponents(ComponentMatch match, bool children,
+                                            bool includeInactive) const;
+
+  template <class T>
+  static bool Is(const Component* c) {
+    return dynamic_cast<const T*>(c) != nullptr;
+  }
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  friend class Component;
+  friend class Object;
+  friend struct ComponentCalls;
+  friend class ObjectList;
+
+  explicit GameObject(std::string name);
+  void DestroyNow() override;
+  void UpdateActiveInHierarchy();
+  void DetachFromParent();
+  void KillTree();
+  template <class T>
+  static std::vector<T*> Cast(const std::vector<Component*>& in) {
+    std::vector<T*> out;
+    out.reserve(in.size());
+    for (Component* c : in) out.push_back(static_cast<T*>(c));
+    return out;
+  }
+
+  Transform transform_;
+  GameObject* parent_ = nullptr;
+  ObjectList children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  int sceneHandle_ = 0;  // meaningful on roots; children take their root's
+  int slot_ = -1;        // index in the engine's object table
+  int listIndex_ = -1;   // index in its parent's children or its scene's roots
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroying_ = false;
+};
+
+// The first component of type T on an active object among all loaded objects (scenes in load
+// order, roots in order, a node before its children).
+Component* FindFirstActiveComponent(GameObject::ComponentMatch match);
+template <class T>
+T* FindObjectOfType() {
+  return static_cast<T*>(FindFirstActiveComponent(&GameObject::Is<T>));
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_ ? gameObject_->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+  return gameObject_ ? gameObject_->GetComponentInParent<T>(includeInactive) : nullptr;
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+  return gameObject_ ? gameObject_->GetComponentsInChildren<T>(includeInactive)
+                     : std::vector<T*>{};
+}
+
+}  // namespace rt

@@ -1,0 +1,86 @@
+#include "foundation/task/qm_task_base.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+#include <vector>
+
+#include "foundation/task/qm_task_group.h"
+#include "foundation/task/qm_task_group_manager.h"
+#include "runtime/base/format.h"
+#include "runtime/engine/engine.h"
+#include "runtime/engine/log.h"
+#include "runtime/engine/time.h"
+
+void QmTask_Base::DoTaskBefore() { doStartTime = rt::Time::RealtimeSinceStartup(); }
+
+void QmTask_Base::DoTaskAfter() {
+  const float seconds = rt::Time::RealtimeSinceStartup() - doStartTime;
+  rt::Debug::Log(rt::Format("    TaskEnd [ {0} = {1} ]", {DebugString(), seconds}));
+}
+
+std::string QmTask_Base::DebugString() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : mangled;
+  std::free(demangled);
+  return name;
+}
+
+void QmTask_Base::SetOwnerGroup(QmTaskGroup* group) {
+  if (m_OwnerGroup.Get() != group) m_OwnerGroup = group;
+}
+
+rt::RoutineHandle QmTask_Base::StartCoroutine(rt::Routine routine) {
+  if (QmTaskGroup* group = OwnerGroup()) return group->StartRoutine(std::move(routine));
+  if (QmTaskGroupManager* manager = QmTaskGroupManager::Get())
+    return manager->StartRoutine(std::move(routine));
+  return {};
+}
+
+namespace {
+
+// Steps whose wrapper ended, released at the start of the next frame. A wrapper may be stopped
+// while the step's own routine is still executing (a step that stops its own group): the step
+// must outlive that routine until its next wait.
+struct DeferredRelease {
+  std::vector<std::shared_ptr<QmTask_Base>> steps;
+  rt::Connection hook;
+};
+
+DeferredRelease& Deferred() {
+  static DeferredRelease deferred;
+  return deferred;
+}
+
+void ReleaseLater(std::shared_ptr<QmTask_Base> step) {
+  DeferredRelease& d = Deferred();
+  d.steps.push_back(std::move(step));
+  if (!d.hook.Connected()) {
+    rt::Engine* engine = rt::Engine::Current();
+    if (!engine) {
+      d.steps.clear();  // no frames any more: nothing can be executing
+      return;
+    }
+    d.hook = engine->AddFrameHook(rt::FramePhase::FrameStart, [] {
+      std::vector<std::shared_ptr<QmTask_Base>> steps = std::move(Deferred().steps);
+      Deferred().steps.clear();
+    });
+  }
+}
+
+struct KeepUntilNextFrame {
+  std::shared_ptr<QmTask_Base> step;
+  ~KeepUntilNextFrame() {
+    if (step) ReleaseLater(std::move(step));
+  }
+};
+
+}  // namespace
+
+rt::Routine QmRunTaskRoutine(std::shared_ptr<QmTask_Base> keep, rt::Routine routine) {
+  KeepUntilNextFrame guard{std::move(keep)};
+  if (routine.Valid()) co_await routine;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// How a table is described to the shared reader: its columns in select order, each with the
+// way its cell is read and stored. Included by table definitions (.cpp), the reader and the
+// image builder; users of a table need only its header.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quenmar::GameData {
+
+class DBC_Base;
+
+enum class DBC_ColumnKind : uint8_t {
+  Int,        // 32-bit INTEGER
+  Int64,      // 64-bit number stored as TEXT (".0" pieces removed before parsing)
+  Float,      // REAL
+  Bool,       // INTEGER, true when not 0
+  Text,       // TEXT; NULL reads as the empty text
+  Enum,       // INTEGER kept as it is, named or not
+  IntList,    // TEXT split at '|'
+  FloatList,
+  BoolList,
+  TextList,
+  EnumList,
+};
+
+// The language of a localized column; None for every other column.
+enum class DBC_Lang : int8_t { None = -1, Kor = 0, Eng = 1, Jpn = 2 };
+
+bool DBC_IsList(DBC_ColumnKind kind);
+// The declared type of the column in a built image: INTEGER, REAL or TEXT.
+const char* DBC_SqlType(DBC_ColumnKind kind);
+
+struct DBC_ColumnDesc {
+  const char* name = nullptr;
+  DBC_ColumnKind kind = DBC_ColumnKind::Int;
+  DBC_Lang lang = DBC_Lang::None;
+  void (*setInt)(DBC_Base&, int32_t) = nullptr;  // Int, Enum
+  void (*setInt64)(DBC_Base&, int64_t) = nullptr;
+  void (*setFloat)(DBC_Base&, float) = nullptr;
+  void (*setBool)(DBC_Base&, bool) = nullptr;
+  void (*setText)(DBC_Base&, std::string_view) = nullptr;
+  void (*setIntList)(DBC_Base&, std::vector<int32_t>&&) = nullptr;  // IntList, EnumList
+  void (*setFloatList)(DBC_Base&, std::vector<float>&&) = nullptr;
+  void (*setBoolList)(DBC_Base&, std::vector<bool>&&) = nullptr;
+  void (*setTextList)(DBC_Base&, std::vector<std::string>&&) = nullptr;
+  std::string (*text)(const DBC_Base&) = nullptr;  // the value's text form; none for lists
+};
+
+struct DBC_TableOptions {
+  const char* columnNames = nullptr;     // the select list when it is not the names joined by ","
+  const char* getAllKeyLabel = nullptr;  // the key's name in the keyed GetAll log text
+  const char* getDataKeyLabel = nullptr;  // the key's name in the GetData log text
+  // ToString with fewer than three columns: "A=1, B=2, ]" (true) or "A=1, B=2]" (false).
+  bool toStringTrailingSeparator = true;
+};
+
+struct DBC_TableInfo {
+  const char* className;  // "DBC_CmdResult"
+  const char* tableName;  // "CmdResult"
+  const char* keyName;    // the first column
+  bool textKey;
+  std::span<const DBC_ColumnDesc> columns;
+  DBC_Base* (*make)() = nullptr;
+  DBC_TableOptions options;
+  std::string columnNames;  // the select list
+};
+
+}  // namespace Quenmar::GameData

@@ -1,0 +1,13 @@
+#include "gamedata/tables/dbc_table_list.h"
+
+#include "gamedata/framework/dbc_column.h"
+
+namespace Quenmar::GameData {
+
+// The pet, shop, guild and season tables. One line per table: &DBC_<Table>::TableInfo(),
+std::span<const DBC_TableInfo* const> DBC_PetShopTables() {
+  static const DBC_TableInfo* const* const tables = nullptr;
+  return {tables, size_t{0}};
+}
+
+}  // namespace Quenmar::GameData

@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine_harness.h"
+#include "probe.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/log.h"
+
+namespace engine_test {
+namespace {
+
+using rt::GameObject;
+using testing::ElementsAre;
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  Journal j;  // outlives the engine: teardown calls still write to it
+  testing_support::EngineHarness h;
+};
+
+TEST_F(LifecycleTest, CallsComeInTheEngineOrder) {
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<Probe>(&j, "A");
+  go->AddComponent<Probe>(&j, "B");
+  EXPECT_THAT(j, ElementsAre("A:Awake", "A:OnEnable", "B:Awake", "B:OnEnable"));
+  j.clear();
+  h.Step();
+  EXPECT_THAT(j, ElementsAre("A:Start", "B:Start", "A:Update", "B:Update", "A:LateUpdate",
+                             "B:LateUpdate"));
+  j.clear();
+  h.Step();
+  EXPECT_THAT(j, ElementsAre("A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate"));
+  j.clear();
+  GameObject::DestroyImmediate(go);
+  EXPECT_THAT(j, ElementsAre("A:OnDisable", "B:OnDisable", "A:OnDestroy", "B:OnDestroy"));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesItsComponentsWhenActivated) {
+  GameObject* go = GameObject::Create("a");
+  go->SetActive(false);
+  Probe* p = go->AddComponent<Probe>(&j, "A");
+  h.Step();
+  EXPECT_TRUE(j.empty());
+  go->SetActive(true);
+  EXPECT_THAT(j, ElementsAre("A:Awake", "A:OnEnable"));
+  h.Step();
+  EXPECT_EQ(p->updates, 1);
+}
+
+TEST_F(LifecycleTest, RedundantActiveAndEnabledSetsCallNothing) {
+  GameObject* go = GameObject::Create("a");
+  Probe* p = go->AddComponent<Probe>(&j, "A");
+  h.Step();
+  j.clear();
+  go->SetActive(true);
+  p->SetEnabled(true);
+  EXPECT_TRUE(j.empty());
+  go->SetActive(false);
+  go->SetActive(false);
+  p->SetEnabled(false);  // already off through the object: no second OnDisable
+  EXPECT_THAT(j, ElementsAre("A:OnDisable"));
+  j.clear();
+  go->SetActive(true);  // the component itself is now disabled
+  EXPECT_TRUE(j.empty());
+  p->SetEnabled(true);
+  EXPECT_THAT(j, ElementsAre("A:OnEnable"));  // no second Awake or Start
+  h.Step();
+  EXPECT_THAT(j, ElementsAre("A:OnEnable", "A:Update", "A:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, DisabledComponentStartsWhenFirstEnabled) {
+  GameObject* go = GameObject::Create("a");
+  Probe* p = go->AddComponent<Probe>(&j, "A");
+  p->SetEnabled(false);
+  h.Step(3);
+  EXPECT_THAT(j, ElementsAre("A:Awake", "A:OnEnable", "A:OnDisable"));
+  j.clear();
+  p->SetEnabled(true);
+  h.Step();
+  EXPECT_THAT(j, ElementsAre("A:OnEnable", "A:Start", "A:Update", "A:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, ParentActivityGovernsChildren) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c");
+  GameObject* off = GameObject::Create("off");
+  child->SetParent(parent);
+  off->SetParent(parent);
+  off->SetActive(false);
+  child->AddComponent<Probe>(&j, "C");
+  off->AddComponent<Probe>(&j, "O");
+  j.clear();
+  parent->SetActive(false);
+  EXPECT_FALSE(child->ActiveInHierarchy());
+  EXPECT_TRUE(child->ActiveSelf());
+  EXPECT_THAT(j, ElementsAre("C:OnDisable"));
+  j.clear();
+  parent->SetActive(true);
+  EXPECT_THAT(j, ElementsAre("C:OnEnable"));  // "off" keeps its own flag
+  EXPECT_FALSE(off->ActiveInHierarchy());
+  // Moving an active object below an inactive parent disables it.
+  j.clear();
+  GameObject* loose = GameObject::Create("loose");
+  loose->AddComponent<Probe>(&j, "L");
+  loose->SetParent(off);
+  EXPECT_THAT(j, ElementsAre("L:Awake", "L:OnEnable", "L:OnDisable"));
+}
+
+class Spawner : public rt::Component {
+ public:
+  Spawner(Journal* j) : j_(j) {}
+  Probe* spawned = nullptr;
+
+ protected:
+  void Update() override {
+    if (!spawned) spawned = GetGameObject()->AddComponent<Probe>(j_, "New");
+  }
+
+ private:
+  Journal* j_;
+};
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+  GameObject* go = GameObject::Create("a");
+  Spawner* s = go->AddComponent<Spawner>(&j);
+  h.Step();
+  EXPECT_THAT(j, ElementsAre("New:Awake", "New:OnEnable"));
+  j.clear();
+  h.Step();
+  EXPECT_THAT(j, ElementsAre("New:Start", "New:Update", "New:LateUpdate"));
+  EXPECT_EQ(s->spawned->updates, 1);
+}
+
+class Thrower : public rt::Component {
+ protected:
+  void Update() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(LifecycleTest, ExceptionInACallIsLoggedAndGoesNoFurther) {
+  rt::Debug::SetEcho(false);
+  std::vector<std::string> errors;
+  rt::Debug::LogListener listener([&](const std::string& m, const std::string&, rt::LogType t) {
+    if (t == rt::LogType::Exception) errors.push_back(m);
+  });
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<Thrower>();
+  Probe* p = go->AddComponent<Probe>(&j, "P");
+  h.Step(2);
+  rt::Debug::SetEcho(true);
+  EXPECT_EQ(p->updates, 2);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("boom"), std::string::npos);
+}
+
+TEST_F(LifecycleTest, PauseAndQuitReachEveryAwakeComponentOnActiveObjects) {
+  GameObject* a = GameObject::Create("a");
+  a->AddComponent<Probe>(&j, "A");
+  GameObject* b = GameObject::Create("b");
+  b->AddComponent<Probe>(&j, "B");
+  GameObject* hidden = GameObject::Create("hidden");
+  hidden->SetActive(false);
+  hidden->AddComponent<Probe>(&j, "H");
+  h.Step();
+  j.clear();
+  h.Engine().SetApplicationPause(true);
+  h.Engine().SetApplicationPause(true);
+  h.Engine().SetApplicationPause(false);
+  EXPECT_THAT(j, ElementsAre("A:Pause(true)", "B:Pause(true)", "A:Pause(false)", "B:Pause(false)"));
+  j.clear();
+  h.Engine().RequestQuit();
+  EXPECT_TRUE(h.Engine().QuitRequested());
+  h.Engine().Shutdown();
+  EXPECT_TRUE(h.Engine().IsQuitting());
+  EXPECT_THAT(j, ElementsAre("A:Quit", "B:Quit", "A:OnDisable", "A:OnDestroy", "B:OnDisable",
+                             "B:OnDestroy"));  // H never woke: no OnDestroy
+  EXPECT_EQ(h.Engine().ObjectCount(), 0);
+  j.clear();
+  h.Step();
+  EXPECT_TRUE(j.empty());
+}
+
+}  // namespace
+}  // namespace engine_test

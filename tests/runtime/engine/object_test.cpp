@@ -1,0 +1,253 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <unordered_map>
+
+#include "engine_harness.h"
+#include "probe.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/log.h"
+#include "runtime/engine/scene_manager.h"
+
+namespace engine_test {
+namespace {
+
+using rt::GameObject;
+using rt::Ref;
+using testing::ElementsAre;
+
+struct Marker : rt::Cloneable<Marker> {
+  explicit Marker(int v = 0) : value(v) {}
+  int value;
+};
+struct Other : rt::Component {};  // no Clone: left out of copies
+
+class ObjectTest : public ::testing::Test {
+ protected:
+  // root
+  //   a (Marker 1)
+  //     a1 (Marker 2, inactive)
+  //     a2 (Marker 3)
+  //   b (Marker 4)
+  void SetUp() override {
+    root = GameObject::Create("root");
+    a = Child(root, "a", 1);
+    a1 = Child(a, "a1", 2);
+    a2 = Child(a, "a2", 3);
+    b = Child(root, "b", 4);
+    a1->SetActive(false);
+  }
+  GameObject* Child(GameObject* parent, const char* name, int v) {
+    GameObject* g = GameObject::Create(name);
+    g->SetParent(parent, false);
+    g->AddComponent<Marker>(v);
+    return g;
+  }
+  static std::vector<int> Values(const std::vector<Marker*>& ms) {
+    std::vector<int> out;
+    for (auto* m : ms) out.push_back(m->value);
+    return out;
+  }
+
+  Journal j;
+  testing_support::EngineHarness h;
+  GameObject *root, *a, *a1, *a2, *b;
+};
+
+TEST_F(ObjectTest, TreeAndPaths) {
+  EXPECT_EQ(root->ChildCount(), 2);
+  EXPECT_EQ(a1->Parent(), a);
+  EXPECT_EQ(a1->Root(), root);
+  EXPECT_EQ(root->FindChild("a/a2"), a2);
+  EXPECT_EQ(root->FindChild("a/a1"), a1);  // inactive objects are found by path
+  EXPECT_EQ(root->FindChild("a/zz"), nullptr);
+  EXPECT_EQ(root->GetTransform()->Find("b")->GetGameObject(), b);
+  EXPECT_EQ(a2->GetSiblingIndex(), 1);
+  EXPECT_EQ(GameObject::Find("a2"), a2);
+  EXPECT_EQ(GameObject::Find("a1"), nullptr);  // global find sees active objects only
+  EXPECT_EQ(GameObject::Find("root/a/a2"), a2);
+  EXPECT_EQ(root->GetScene(), rt::Scene(a2->GetScene()));
+}
+
+TEST_F(ObjectTest, ComponentSearchesVisitNodeBeforeChildrenInOrder) {
+  EXPECT_THAT(Values(root->GetComponentsInChildren<Marker>()), ElementsAre(1, 3, 4));
+  EXPECT_THAT(Values(root->GetComponentsInChildren<Marker>(true)), ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(root->GetComponentInChildren<Marker>()->value, 1);
+  EXPECT_EQ(a1->GetComponentInChildren<Marker>(), nullptr);
+  EXPECT_EQ(a1->GetComponentInChildren<Marker>(true)->value, 2);
+  // Parents: nearest first.
+  root->AddComponent<Marker>(9);
+  EXPECT_EQ(a2->GetComponentInParent<Marker>()->value, 3);
+  EXPECT_EQ(a2->GetComponentInParent<Other>(), nullptr);
+  a->AddComponent<Other>();
+  EXPECT_EQ(a2->GetComponentInParent<Other>()->GetGameObject(), a);
+  EXPECT_EQ(rt::FindObjectOfType<Other>()->GetGameObject(), a);
+  a->SetActive(false);
+  EXPECT_EQ(rt::FindObjectOfType<Other>(), nullptr);
+  EXPECT_EQ(b->GetOrAddComponent<Marker>()->value, 4);
+  EXPECT_NE(b->GetOrAddComponent<Other>(), nullptr);
+  EXPECT_EQ(b->GetComponents<rt::Component>().size(), 2u);
+}
+
+TEST_F(ObjectTest, InstanceIdsAreUniqueMapKeys) {
+  std::unordered_map<int, GameObject*> byId;
+  for (GameObject* g : {root, a, a1, a2, b}) byId[g->GetInstanceID()] = g;
+  EXPECT_EQ(byId.size(), 5u);
+  EXPECT_NE(a->GetComponent<Marker>()->GetInstanceID(), a->GetInstanceID());
+}
+
+TEST_F(ObjectTest, DestroyedObjectsReadAsNoneThroughEveryHandle) {
+  Ref<GameObject> ra = a;
+  Ref<GameObject> ra2 = a2;
+  Ref<Marker> marker = a2->GetComponent<Marker>();
+  Ref<rt::Component> asBase = marker;
+  Ref<rt::Transform> t = a2->GetTransform();
+  GameObject::Destroy(a);
+  EXPECT_TRUE(ra && ra2 && marker && t);  // deferred: alive until the end of the frame
+  h.Step();
+  EXPECT_FALSE(ra);
+  EXPECT_TRUE(ra == nullptr);
+  EXPECT_EQ(ra2.Get(), nullptr);
+  EXPECT_EQ(marker.Get(), nullptr);
+  EXPECT_EQ(asBase.Get(), nullptr);
+  EXPECT_EQ(t.Get(), nullptr);
+  EXPECT_EQ(root->ChildCount(), 1);
+  EXPECT_THAT(Values(root->GetComponentsInChildren<Marker>(true)), ElementsAre(4));
+  EXPECT_EQ(rt::RefCast<Marker>(asBase).Get(), nullptr);
+}
+
+TEST_F(ObjectTest, ImmediateDestroyEndsAtOnceAndAComponentCanGoAlone) {
+  Ref<GameObject> rb = b;
+  Ref<Marker> m = a->GetComponent<Marker>();
+  GameObject::DestroyImmediate(m.Get());
+  EXPECT_FALSE(m);
+  EXPECT_EQ(a->GetComponent<Marker>(), nullptr);
+  EXPECT_TRUE(a->IsAlive());
+  GameObject::DestroyImmediate(b);
+  EXPECT_FALSE(rb);
+  EXPECT_EQ(root->ChildCount(), 1);
+  int before = h.Engine().ObjectCount();
+  GameObject::DestroyImmediate(b);  // a second destroy of a dead handle is harmless
+  GameObject::Destroy(rb.Get());
+  h.Step();
+  EXPECT_EQ(h.Engine().ObjectCount(), before);
+}
+
+class DestroyInUpdate : public rt::Component {
+ public:
+  Ref<GameObject> victim;
+  bool immediate = false;
+
+ protected:
+  void Update() override {
+    if (immediate) {
+      GameObject::DestroyImmediate(victim.Get());
+    } else {
+      GameObject::Destroy(victim.Get());
+    }
+  }
+};
+
+TEST_F(ObjectTest, DeferredDestroyLetsTheFrameFinishImmediateDoesNot) {
+  for (bool immediate : {false, true}) {
+    SCOPED_TRACE(immediate);
+    j.clear();
+    GameObject* killer = GameObject::Create("killer");
+    auto* d = killer->AddComponent<DestroyInUpdate>();
+    GameObject* victim = GameObject::Create("victim");
+    victim->AddComponent<Probe>(&j, "V");
+    d->victim = victim;
+    d->immediate = immediate;
+    h.Step();  // both start; the victim updates after the killer (enabled later)
+    if (immediate) {
+      EXPECT_THAT(j, ElementsAre("V:Awake", "V:OnEnable", "V:Start", "V:OnDisable", "V:OnDestroy"));
+    } else {
+      EXPECT_THAT(j, ElementsAre("V:Awake", "V:OnEnable", "V:Start", "V:Update", "V:LateUpdate",
+                                 "V:OnDisable", "V:OnDestroy"));
+    }
+    GameObject::DestroyImmediate(killer);
+  }
+}
+
+class Spawn : public rt::Component {
+ public:
+  std::vector<Ref<GameObject>> made;
+  bool OnMessage(std::string_view name, const std::any& arg) override {
+    if (name == "spawn") {
+      // Changes the tree during the broadcast walk: new children are not visited this time.
+      GameObject* g = GameObject::Create("spawned");
+      g->SetParent(GetGameObject());
+      g->AddComponent<Spawn>();
+      made.push_back(g);
+      if (auto* victim = std::any_cast<GameObject*>(&arg)) GameObject::DestroyImmediate(*victim);
+      return true;
+    }
+    return Component::OnMessage(name, arg);
+  }
+};
+
+TEST_F(ObjectTest, TreeChangesDuringAWalkAreSafe) {
+  auto* sa = a->AddComponent<Spawn>();
+  auto* sb = b->AddComponent<Spawn>();
+  root->BroadcastMessage("spawn", std::any(b));  // a's handler destroys b before b is visited
+  EXPECT_EQ(sa->made.size(), 1u);
+  (void)sb;  // destroyed before its turn
+  EXPECT_EQ(root->ChildCount(), 1);
+  EXPECT_EQ(a->ChildCount(), 3);
+  h.Step();
+}
+
+TEST_F(ObjectTest, ReparentingRefusesCyclesAndDestroyedParents) {
+  rt::Debug::SetEcho(false);
+  EXPECT_FALSE(a->SetParent(a2));
+  EXPECT_FALSE(a->SetParent(a));
+  GameObject* dead = GameObject::Create("dead");
+  GameObject::DestroyImmediate(dead);
+  EXPECT_FALSE(b->SetParent(dead));
+  rt::Debug::SetEcho(true);
+  EXPECT_EQ(a->Parent(), root);
+  EXPECT_TRUE(b->SetParent(nullptr));
+  EXPECT_EQ(b->Parent(), nullptr);
+  EXPECT_EQ(root->ChildCount(), 1);
+  auto roots = rt::SceneManager::GetActiveScene().GetRootGameObjects();
+  EXPECT_THAT(roots, ElementsAre(root, b));
+}
+
+TEST_F(ObjectTest, InstantiateCopiesTheTreeAndWakesItWhenComplete) {
+  a->AddComponent<Other>();
+  a->SetLayer(5);
+  a->SetTag("Player");
+  a->GetTransform()->SetLocalPosition({1, 2, 3});
+  a2->AddComponent<Probe>(&j, "P");
+  j.clear();
+  GameObject* copy = GameObject::Instantiate(a);
+  EXPECT_EQ(copy->Name(), "a(Clone)");
+  EXPECT_EQ(copy->Parent(), nullptr);
+  EXPECT_EQ(copy->Layer(), 5);
+  EXPECT_EQ(copy->Tag(), "Player");
+  EXPECT_EQ(copy->GetTransform()->LocalPosition(), rt::Vector3(1, 2, 3));
+  EXPECT_EQ(copy->GetComponent<Other>(), nullptr);
+  EXPECT_EQ(copy->GetComponent<Marker>()->value, 1);
+  ASSERT_EQ(copy->ChildCount(), 2);
+  EXPECT_EQ(copy->GetChild(0)->Name(), "a1");
+  EXPECT_FALSE(copy->GetChild(0)->ActiveSelf());
+  EXPECT_THAT(Values(copy->GetComponentsInChildren<Marker>(true)), ElementsAre(1, 2, 3));
+  EXPECT_NE(copy->GetComponent<Marker>(), a->GetComponent<Marker>());
+  EXPECT_THAT(j, ElementsAre("P:Awake", "P:OnEnable"));  // the copy's probe woke once
+  GameObject* under = GameObject::Instantiate(a2, b);
+  EXPECT_EQ(under->Parent(), b);
+}
+
+TEST_F(ObjectTest, AnEngineTakesItsObjectsWithIt) {
+  Ref<GameObject> kept;
+  {
+    testing_support::EngineHarness inner;
+    kept = GameObject::Create("inner");
+    EXPECT_TRUE(kept);
+  }
+  EXPECT_FALSE(kept);  // the engine took its objects with it
+}
+
+}  // namespace
+}  // namespace engine_test

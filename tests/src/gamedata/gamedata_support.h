@@ -1,0 +1,59 @@
+#pragma once
+// Shared pieces of the game-data tests: log capture, fixture images, and a reset of the whole
+// framework between tests.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gamedata/framework/qm_image_bytes.h"
+#include "gamedata/framework/qm_language.h"
+#include "gamedata/framework/qm_sqlite_db.h"
+#include "gamedata/framework/qm_sqlite_db_mgr.h"
+#include "gamedata/framework/qm_sqlite_image_builder.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/log.h"
+
+namespace gamedata_test {
+
+using namespace Quenmar::GameData;
+
+inline constexpr const char* kKey = "0x00112233445566778899aabbccddeeff";
+inline constexpr const char* kOtherKey = "0xffeeddccbbaa99887766554433221100";
+
+// Collects what the framework sends to its three hooks while alive.
+struct LogCapture {
+  std::vector<std::string> normal, warning, error;
+  LogCapture() {
+    QmSqliteDBMgr::m_LogFunc_Normal = [this](const std::string& s) { normal.push_back(s); };
+    QmSqliteDBMgr::m_LogFunc_Warning = [this](const std::string& s) { warning.push_back(s); };
+    QmSqliteDBMgr::m_LogFunc_Error = [this](const std::string& s) { error.push_back(s); };
+  }
+  ~LogCapture() {
+    QmSqliteDBMgr::m_LogFunc_Normal = nullptr;
+    QmSqliteDBMgr::m_LogFunc_Warning = nullptr;
+    QmSqliteDBMgr::m_LogFunc_Error = nullptr;
+  }
+};
+
+inline QmImageBytes MakeImage(const std::string& sql, const std::string& key = {}) {
+  QmImageBuildResult built = QmBuildImage({sql}, key);
+  EXPECT_TRUE(built.bytes.has_value()) << built.error;
+  return built.bytes ? MakeImageBytes(std::move(*built.bytes)) : nullptr;
+}
+
+inline QmImageBytes ReadSampleImage(const std::string& name) {
+  auto bytes = rt::ReadAllBytes(std::string(QM_GAMEDATA_DIR) + "/" + name);
+  EXPECT_TRUE(bytes.has_value()) << name;
+  return bytes ? MakeImageBytes(std::move(*bytes)) : nullptr;
+}
+
+// Drops the registry and the key, and resets the language; tables are cleared by each test.
+inline void ResetFramework() {
+  QmSqliteDBMgr::Instance()->Clear();
+  QmSqliteDB::SetDatabaseKey("");
+  QmLanguage::CurrentLanguage = QmLanguage::eDefine::_Jpn;
+}
+
+}  // namespace gamedata_test
