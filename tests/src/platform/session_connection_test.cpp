@@ -8,7 +8,8 @@
 #include "../../../tools/loopback_platform_server/loopback_server.h"
 #include "log_capture.h"
 #include "platform/ov_json.h"
-#include "platform/ov_transaction_number.h"
+#include "runtime/base/random.h"
+#include "runtime/engine/timers.h"
 #include "session_test_support.h"
 
 namespace {
@@ -26,15 +27,14 @@ class SessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server_.Start());
-    timers_ = std::make_shared<ManualTimers>();
     Make(timers_);
   }
 
-  void Make(std::shared_ptr<OVTimerService> timers) {
+  void Make(rt::Timers& timers) {
     OVSessionOptions options;
     options.allowPlainWebSocket = true;  // the loopback server speaks plain ws://
     options.connectTimeout = 5s;
-    connection_ = std::make_unique<OVSessionConnection>(main_, std::move(timers), options);
+    connection_ = std::make_unique<OVSessionConnection>(main_, timers, options);
   }
 
   // Actions still queued (the 2001s of the close) are dropped unrun: the outcomes they would
@@ -78,7 +78,8 @@ class SessionTest : public ::testing::Test {
 
   loopback::Server server_;
   TestMainThread main_;
-  std::shared_ptr<ManualTimers> timers_;
+  rt::ManualTimers timers_;
+  rt::RealTimeTimers realTimers_;
   std::unique_ptr<OVSessionConnection> connection_;
 };
 
@@ -115,7 +116,7 @@ TEST_F(SessionTest, RepliesMatchTheirCallbacksAmongManyPending) {
   }
   EXPECT_EQ(numbers.size(), static_cast<size_t>(kCount));
   EXPECT_EQ(connection_->PendingCount(), 0);
-  EXPECT_EQ(timers_->Running(), 0);  // every time-out timer was stopped
+  EXPECT_EQ(timers_.PendingCount(), 0u);  // every time-out timer was stopped
 }
 
 TEST_F(SessionTest, NumbersFromOneClockTickStayUniqueWhilePending) {
@@ -140,7 +141,7 @@ TEST_F(SessionTest, NumbersFromOneClockTickStayUniqueWhilePending) {
   }
   EXPECT_EQ(numbers.size(), 5u);
   // The first is the generator's first draw, as without the redraws.
-  OVSubtractiveRandom random(static_cast<int32_t>(638000000000000000 % 2147483647));
+  rt::Random random(static_cast<int32_t>(638000000000000000 % 2147483647));
   EXPECT_EQ(*WireHeader(0)->Find("txNo")->AsInt64(), random.Next() + 1);
   server_.ReleaseHeld();
   ASSERT_TRUE(main_.PumpUntil([&] { return outcomes[4].calls == 1; }));
@@ -173,12 +174,12 @@ TEST_F(SessionTest, FrameTextIsCompactInInsertionOrder) {
       OVJson::JsonToDictionary(R"({"z":"é\"","a":[1,true,null],"seq":1})"));
   connection_->Send(request, nullptr);
   ASSERT_TRUE(WaitFrames(1));
-  OVSubtractiveRandom random(5);
+  rt::Random random(5);
   EXPECT_EQ(server_.Frames()[0], "[\"presence://v2/player/heartbeat\",{\"txNo\":" +
                                      std::to_string(random.Next() + 1) +
                                      "},{\"z\":\"é\\\"\",\"a\":[1,true,null],\"seq\":1}]");
   EXPECT_EQ(connection_->PendingCount(), 0);  // nothing waits for a send without a callback
-  EXPECT_EQ(timers_->Durations().size(), 0u);
+  EXPECT_EQ(timers_.PendingCount(), 0u);
 }
 
 TEST_F(SessionTest, TimeOutGives2001AndTheLateReplyIsDropped) {
@@ -190,8 +191,8 @@ TEST_F(SessionTest, TimeOutGives2001AndTheLateReplyIsDropped) {
   Outcome outcome;
   connection_->Send(Request("test://slow"), Into(outcome));
   ASSERT_TRUE(WaitFrames(1));
-  ASSERT_EQ(timers_->Durations(), std::vector<std::chrono::milliseconds>{7s});
-  EXPECT_EQ(timers_->FireAll(), 1);
+  EXPECT_EQ(timers_.AdvanceBy(6999), 0u);
+  EXPECT_EQ(timers_.AdvanceBy(1), 1u);
   ASSERT_TRUE(main_.PumpUntil([&] { return outcome.calls == 1; }));
   EXPECT_EQ(outcome.code, 2001);
   EXPECT_EQ(outcome.description, "Time out");
@@ -212,12 +213,15 @@ TEST_F(SessionTest, ZeroTimeOutFallsBackToTheDefault) {
   Outcome outcome;
   connection_->Send(Request("test://slow"), Into(outcome));
   ASSERT_TRUE(WaitFrames(1));
-  EXPECT_EQ(timers_->Durations(), std::vector<std::chrono::milliseconds>{20s});
+  EXPECT_EQ(timers_.AdvanceBy(19999), 0u);
+  EXPECT_EQ(timers_.AdvanceBy(1), 1u);
+  ASSERT_TRUE(main_.PumpUntil([&] { return outcome.calls == 1; }));
+  EXPECT_EQ(outcome.code, 2001);
 }
 
 TEST_F(SessionTest, RealTimerTimesOut) {
   connection_.reset();
-  Make(MakeThreadTimerService());
+  Make(realTimers_);
   loopback::Answer drop;
   drop.drop = true;
   server_.SetAnswer("test://never", drop);
@@ -356,7 +360,7 @@ TEST_F(SessionTest, CloseEndsEveryPendingRequestInOneAction) {
   connection_->Close();
   EXPECT_EQ(connection_->PendingCount(), 0);
   EXPECT_FALSE(connection_->IsOpen());
-  EXPECT_EQ(timers_->Running(), 0);
+  EXPECT_EQ(timers_.PendingCount(), 0u);
   ASSERT_EQ(main_.Pending(), 1u);
   main_.RunOne();
   for (const Outcome& o : outcomes) {
@@ -377,7 +381,7 @@ TEST_F(SessionTest, SendWithoutASocketEndsByItsTimeOut) {
   connection_->Send(Request("test://x"), Into(outcome));
   EXPECT_GE(capture.CountContaining("OVSessionConnection::OnError"), 1);
   EXPECT_EQ(outcome.calls, 0);
-  timers_->FireAll();
+  timers_.AdvanceBy(20000);
   ASSERT_TRUE(main_.PumpUntil([&] { return outcome.calls == 1; }));
   EXPECT_EQ(outcome.code, 2001);
 }
@@ -437,7 +441,7 @@ TEST_F(SessionTest, NoSecretInAnyLogLine) {
   Outcome timedOut;
   connection_->Send(Request("auth://v2/ovt/login", body), Into(timedOut));
   ASSERT_TRUE(WaitFrames(2));
-  timers_->FireAll();
+  timers_.AdvanceBy(20000);
   ASSERT_TRUE(main_.PumpUntil([&] { return timedOut.calls == 1; }));
 
   EXPECT_GE(capture.CountContaining("OVSessionConnection::Send("), 2);
@@ -447,20 +451,6 @@ TEST_F(SessionTest, NoSecretInAnyLogLine) {
   EXPECT_GE(capture.CountContaining("\"playerId\":\"p1\""), 1);  // other values stay readable
   for (const std::string& line : capture.Lines()) {
     EXPECT_EQ(line.find("S3CR3T"), std::string::npos) << line;
-  }
-}
-
-TEST(OVSubtractiveRandom, MatchesTheClassLibrarySequence) {
-  OVSubtractiveRandom zero(0);
-  EXPECT_EQ(zero.Next(), 1559595546);
-  // Every draw stays in range, also for seeds that wrap inside the seeding.
-  for (int32_t seed : {1, 161803398, 2147483646, -5}) {
-    OVSubtractiveRandom random(seed);
-    for (int i = 0; i < 1000; ++i) {
-      int32_t value = random.Next();
-      ASSERT_GE(value, 0);
-      ASSERT_LT(value, 2147483647);
-    }
   }
 }
 
