@@ -245,6 +245,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   int accepted = 0;
   int pings = 0;
   std::vector<std::shared_ptr<Connection>> connections;  // I/O thread only
+  std::vector<std::weak_ptr<asio::steady_timer>> delayed;  // I/O thread only
   struct Held {
     std::weak_ptr<Connection> connection;
     std::string frame;
@@ -303,6 +304,8 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
 
   void SendLater(const std::shared_ptr<Connection>& connection, std::string bytes, int delayMs) {
     auto timer = std::make_shared<asio::steady_timer>(io, std::chrono::milliseconds(delayMs));
+    std::erase_if(delayed, [](const auto& weak) { return weak.expired(); });
+    delayed.push_back(timer);
     std::weak_ptr<Connection> weak = connection;
     timer->async_wait([timer, weak, bytes = std::move(bytes)](boost::system::error_code ec) {
       auto target = weak.lock();
@@ -419,7 +422,11 @@ void Server::Stop() {
     auto connections = impl->connections;
     for (auto& connection : connections) connection->Shut();
     impl->connections.clear();
-    impl->io.stop();  // delayed answers still waiting are abandoned
+    // Delayed answers still waiting are abandoned; with nothing left to do the loop ends.
+    for (auto& weak : impl->delayed) {
+      if (auto timer = weak.lock()) timer->cancel();
+    }
+    impl->delayed.clear();
   });
   impl_->work.reset();
   impl_->thread.join();
