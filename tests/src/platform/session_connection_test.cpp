@@ -411,6 +411,23 @@ TEST_F(SessionTest, RefusedAndUnusableAddresses) {
   EXPECT_GE(capture.CountContaining("OVSessionConnection::Open"), 2);
 }
 
+TEST_F(SessionTest, TlsAgainstAPlainServerFailsCleanly) {
+  // The server waits for an HTTP request that never comes: the connect time-out ends it.
+  OVSessionOptions options;
+  options.connectTimeout = 200ms;
+  connection_ = std::make_unique<OVSessionConnection>(main_, timers_, options);
+  LogCapture capture(OVDebugLevel::Error);
+  std::string secure = "wss://127.0.0.1:" + std::to_string(server_.Port()) + "/session";
+  EXPECT_FALSE(connection_->Open(secure));
+  EXPECT_FALSE(connection_->IsOpen());
+  EXPECT_GE(capture.CountContaining("OVSessionConnection::OnError : tls: "), 1);
+  connection_.reset();
+  Make(timers_);
+  // The same connection still opens a usable plain socket afterwards.
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  RoundTrip();
+}
+
 TEST_F(SessionTest, LivenessCheckFollowsThePongs) {
   ASSERT_TRUE(connection_->Open(server_.Url()));
   EXPECT_TRUE(connection_->CheckAlive(2s));
