@@ -1,4 +1,4 @@
-#include "gamedata/world/npcai_data.h"
+#include "gamedata/world/npc_ai_data.h"
 
 #include "gamedata/framework/dbc_define.h"
 

@@ -1,4 +1,4 @@
-#include "gamedata/world/npcai_data_group.h"
+#include "gamedata/world/npc_ai_data_group.h"
 
 #include "gamedata/framework/dbc_define.h"
 
