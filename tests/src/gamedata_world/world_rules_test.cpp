@@ -7,6 +7,7 @@
 #include "../gamedata/gamedata_support.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/world/affinity_rules.h"
+#include "gamedata/world/cutscene_rules.h"
 #include "gamedata/world/deco_rules.h"
 #include "gamedata/world/farm_rules.h"
 #include "gamedata/world/field_rules.h"
@@ -562,6 +563,64 @@ TEST_F(WorldRowsFromImage, CellsReadAsTheRowsExpect) {
   EXPECT_EQ(zone->Name(), "j");
   EXPECT_EQ(zone->Name_Kor(), "");
   EXPECT_EQ(zone->Name_Eng(), "");
+}
+
+}  // namespace
+}  // namespace world_test
+
+namespace world_test {
+namespace {
+
+TEST_F(WorldRowsFromImage, CutScenesArePage1AndTableOrder) {
+  std::string sql = DBC_CreateTableSql(DBC_QuestCutSceneTable::TableInfo()) + "\n" +
+                    "INSERT INTO QuestCutSceneTable (CutSceneId, QuestId, MyAvataAnim) VALUES "
+                    "(702, 7, '1|100'), (701, 7, '100|1'), (802, 8, NULL), (902, 9, '7');\n";
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(sql)));
+  LogCapture log;
+  struct Case {
+    int32_t quest;
+    bool has;
+  } cases[] = {{7, true}, {8, false}, {9, false}, {5, false}, {2147483647, false}};
+  for (const Case& c : cases) EXPECT_EQ(QmQuestHasCutScene(c.quest), c.has) << c.quest;
+  EXPECT_TRUE(log.error.empty());  // the page test looks up without logging
+  const DBC_QuestCutSceneTable::List* all = DBC_QuestCutSceneTable::GetAll();
+  ASSERT_NE(all, nullptr);
+  std::vector<int> pages;
+  for (const auto* p : QmCutScenePages(*all, 7)) pages.push_back(p->CutSceneId());
+  EXPECT_EQ(pages, (std::vector<int>{702, 701}));
+  EXPECT_TRUE(QmCutSceneHidesAvatar(*all->at(1)));
+  EXPECT_TRUE(all->at(2)->MyAvataAnimArray.empty());
+}
+
+TEST(CutSceneRules, PagesAvatarAndThoughts) {
+  Rows<DBC_QuestCutSceneTable> rows;
+  struct Def {
+    int id, quest;
+    std::vector<Ref_UserEmotion> avatar;
+  } defs[] = {{702, 7, {Ref_UserEmotion::HAPPY, Ref_UserEmotion::NOTHING}},
+              {801, 8, {}},
+              {701, 7, {Ref_UserEmotion::NOTHING}}};
+  for (const Def& d : defs) {
+    auto& row = rows.Add();
+    row.SetCutSceneId(d.id);
+    row.SetQuestId(d.quest);
+    row.MyAvataAnimArray = d.avatar;
+  }
+  std::vector<int> pages;
+  for (const auto* p : QmCutScenePages(rows.list, 7)) pages.push_back(p->CutSceneId());
+  EXPECT_EQ(pages, (std::vector<int>{702, 701}));
+  EXPECT_FALSE(QmCutSceneHidesAvatar(rows.store[0]));
+  EXPECT_FALSE(QmCutSceneHidesAvatar(rows.store[1]));
+  EXPECT_TRUE(QmCutSceneHidesAvatar(rows.store[2]));
+
+  Rows<DBC_IdeaScript> ideas;
+  Draws none({0});
+  EXPECT_EQ(QmPickIdea(ideas.list, none.Fn()), nullptr);
+  EXPECT_TRUE(none.counts.empty());
+  for (int id : {1, 2, 3}) ideas.Add().SetIdeaId(id);
+  Draws d({2});
+  EXPECT_EQ(QmPickIdea(ideas.list, d.Fn())->IdeaId(), 3);
+  EXPECT_EQ(d.counts, std::vector<int32_t>{3});
 }
 
 }  // namespace
