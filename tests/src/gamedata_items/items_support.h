@@ -1,5 +1,14 @@
 #pragma once
-// The item group's tables for the tests: one list to clear and load them all.
+// The item group's tables for the tests: one list to clear and load them all, and a fixture
+// that opens a small image of some of them as the default database.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "gamedata/framework/qm_sqlite_image_builder.h"
+#include "src/gamedata/gamedata_support.h"
 
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/item_type_tables.h"
@@ -54,10 +63,52 @@
 
 namespace items_test {
 
+using namespace Quenmar::GameData;
+
 inline void ClearItemTables() {
 #define QM_CLEAR_(T) ::Quenmar::GameData::DBC_##T::Clear();
   QM_ITEMS_TEST_TABLES(QM_CLEAR_)
 #undef QM_CLEAR_
 }
+
+
+
+// Every message of the framework's three hooks, in one list.
+inline std::vector<std::string> AllLines(const gamedata_test::LogCapture& log) {
+  std::vector<std::string> all = log.normal;
+  all.insert(all.end(), log.warning.begin(), log.warning.end());
+  all.insert(all.end(), log.error.begin(), log.error.end());
+  return all;
+}
+
+inline bool Logged(const gamedata_test::LogCapture& log, const std::string& part) {
+  for (const std::string& line : AllLines(log))
+    if (line.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// Clears the tables and the framework around each test.
+class ItemTablesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gamedata_test::ResetFramework();
+    ClearItemTables();
+  }
+  void TearDown() override {
+    ClearItemTables();
+    gamedata_test::ResetFramework();
+  }
+  // Opens an image of the given tables' schemas with the inserts as the default database.
+  void OpenFixture(std::initializer_list<const DBC_TableInfo*> tables, const std::string& sql) {
+    std::string script;
+    for (const DBC_TableInfo* info : tables) script += DBC_CreateTableSql(*info);
+    script += sql;
+    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
+  }
+  void OpenSample() {
+    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(
+        false, gamedata_test::ReadSampleImage("GameData.bytes")));
+  }
+};
 
 }  // namespace items_test
