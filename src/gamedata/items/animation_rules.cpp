@@ -12,7 +12,7 @@ Ref_AnimationLists QmAnimationRules::FromName(std::string_view name) {
 #define QM_ANIM_NAME_(member, value) t.emplace(#member, Ref_AnimationLists::member);
     QM_ENUM_Ref_AnimationLists(QM_ANIM_NAME_)
 #undef QM_ANIM_NAME_
-    return t;
+        return t;
   }();
   auto it = table.find(name);
   return it == table.end() ? Ref_AnimationLists::Max : it->second;

@@ -39,7 +39,8 @@ class QmAnimFollowUps {
  public:
   void Build(const std::vector<const DBC_AnimChangeList*>& rows);
   // The mapped name, or "Max".
-  const std::string& GetNextAnimation(const std::string& previous, const std::string& current) const;
+  const std::string& GetNextAnimation(const std::string& previous,
+                                      const std::string& current) const;
 
  private:
   std::map<std::pair<std::string, std::string>, std::string> next_;

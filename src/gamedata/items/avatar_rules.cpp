@@ -54,8 +54,8 @@ QmColor QmColorRules::DisplayColor(const DBC_ColorListData* row, int index) {
     return QmColor::FromComponents(row->ColorR(), row->ColorG(), row->ColorB(), row->ColorA());
   if (!HasDisplayColor(*row, index)) {
     if (index < 0 || !row->CustomColorsRListArray.empty()) {
-      DBC_Log("QmColorRules: colour " + std::to_string(row->ColorId()) +
-              " has no display colour " + std::to_string(index));
+      DBC_Log("QmColorRules: colour " + std::to_string(row->ColorId()) + " has no display colour " +
+              std::to_string(index));
     }
     return QmColor::White();
   }
@@ -106,7 +106,8 @@ QmColor QmFlatColors::ObjectColor(const DBC_ItemData& item) const {
   for (const auto* r : rows_) {
     if (r == nullptr || r->fc_Type != Type_FlatColorType::FCOBJECT) continue;
     if (item.PlaceType == Type_ItemPlaceType::FUNITURETYPE) {
-      if (item.PlaceLocate == Type_ItemPlaceLocateType::FLOORTYPE && r->fc_FloorType == item.FloorType)
+      if (item.PlaceLocate == Type_ItemPlaceLocateType::FLOORTYPE &&
+          r->fc_FloorType == item.FloorType)
         return Face(*r);
       if (item.PlaceLocate == Type_ItemPlaceLocateType::WALLTYPE && r->fc_WallType == item.WallType)
         return Face(*r);
@@ -121,7 +122,8 @@ QmColor QmFlatColors::ObjectColor(const DBC_ItemData& item) const {
 
 QmColor QmFlatColors::GridLineColor(Type_ItemPlaceLocateType locate) const {
   for (const auto* r : rows_)
-    if (r != nullptr && r->fc_Type == Type_FlatColorType::FCFIELDTILE && r->fc_PlaceLocate == locate)
+    if (r != nullptr && r->fc_Type == Type_FlatColorType::FCFIELDTILE &&
+        r->fc_PlaceLocate == locate)
       return Line(*r);
   return QmColor::Clear();
 }

@@ -54,8 +54,8 @@ std::vector<QmBoxRules::PreviewEntry> QmBoxRules::Preview(const DBC_BoxData& box
   } else {
     for (const Group& g : Groups(box))
       for (size_t i = 0; i < g.items->size(); ++i)
-        entries.push_back({(*g.items)[i], At(*g.counts, i, box, "count"),
-                           At(*g.rates, i, box, "count rate")});
+        entries.push_back(
+            {(*g.items)[i], At(*g.counts, i, box, "count"), At(*g.rates, i, box, "count rate")});
   }
   std::sort(entries.begin(), entries.end(), [](const PreviewEntry& a, const PreviewEntry& b) {
     return std::tie(a.rate, a.itemId, a.count) < std::tie(b.rate, b.itemId, b.count);
@@ -68,7 +68,8 @@ std::vector<std::pair<int32_t, int32_t>> QmBoxRules::RateSums(const DBC_BoxData&
   for (const Group& g : Groups(box)) {
     for (size_t i = 0; i < g.items->size(); ++i) {
       const int32_t id = (*g.items)[i];
-      auto it = std::find_if(sums.begin(), sums.end(), [id](const auto& p) { return p.first == id; });
+      auto it =
+          std::find_if(sums.begin(), sums.end(), [id](const auto& p) { return p.first == id; });
       if (it == sums.end()) it = sums.insert(sums.end(), {id, 0});
       it->second += At(*g.rates, i, box, "count rate");
     }

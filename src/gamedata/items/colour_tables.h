@@ -4,26 +4,26 @@
 
 #include "gamedata/framework/dbc_declare.h"
 #include "gamedata/framework/dbc_enum.h"
-#include "gamedata/items/ref_shared_kinds.h"
-#include "gamedata/items/ref_item_kinds.h"
 #include "gamedata/items/item_enums.h"
+#include "gamedata/items/ref_item_kinds.h"
+#include "gamedata/items/ref_shared_kinds.h"
 
 namespace Quenmar::GameData {
 
 #define QM_ENUM_Type_FlatColorType(X) \
-  X(FCSYSTEM, 0) \
-  X(FCOBJECT, 1) \
-  X(FCSYSTEMDEFAULT, 100) \
-  X(FCOBJECTDEFAULT, 101) \
-  X(FCFIELDTILE, 102) \
-  X(Max, 103) \
+  X(FCSYSTEM, 0)                      \
+  X(FCOBJECT, 1)                      \
+  X(FCSYSTEMDEFAULT, 100)             \
+  X(FCOBJECTDEFAULT, 101)             \
+  X(FCFIELDTILE, 102)                 \
+  X(Max, 103)
 
 QM_DECLARE_ENUM(Type_FlatColorType, QM_ENUM_Type_FlatColorType)
 
 #define QM_ENUM_Type_FlatColorSystemType(X) \
-  X(CANPUT, 0) \
-  X(CANNOTPUT, 1) \
-  X(Max, 2) \
+  X(CANPUT, 0)                              \
+  X(CANNOTPUT, 1)                           \
+  X(Max, 2)
 
 QM_DECLARE_ENUM(Type_FlatColorSystemType, QM_ENUM_Type_FlatColorSystemType)
 
@@ -39,10 +39,11 @@ QM_DECLARE_ENUM(Type_FlatColorSystemType, QM_ENUM_Type_FlatColorSystemType)
   C(INT, ColorG, _)                        \
   C(INT, ColorB, _)                        \
   C(INT, ColorA, _)                        \
-  C(BOOL, IsTestData, _)                   
+  C(BOOL, IsTestData, _)
 #define QM_DBC_GETTERS_CharBodyColorSet(G) G(LOC3, ColorName)
 
-QM_DBC_DECLARE_TABLE(CharBodyColorSet, INT, QM_DBC_COLUMNS_CharBodyColorSet, QM_DBC_GETTERS_CharBodyColorSet);
+QM_DBC_DECLARE_TABLE(CharBodyColorSet, INT, QM_DBC_COLUMNS_CharBodyColorSet,
+                     QM_DBC_GETTERS_CharBodyColorSet);
 
 #define QM_DBC_COLUMNS_CharEyeColorSet(C) \
   C(INT, EyeColorID, _)                   \
@@ -56,10 +57,11 @@ QM_DBC_DECLARE_TABLE(CharBodyColorSet, INT, QM_DBC_COLUMNS_CharBodyColorSet, QM_
   C(INT, ColorG, _)                       \
   C(INT, ColorB, _)                       \
   C(INT, ColorA, _)                       \
-  C(BOOL, IsTestData, _)                  
+  C(BOOL, IsTestData, _)
 #define QM_DBC_GETTERS_CharEyeColorSet(G) G(LOC3, ColorName)
 
-QM_DBC_DECLARE_TABLE(CharEyeColorSet, INT, QM_DBC_COLUMNS_CharEyeColorSet, QM_DBC_GETTERS_CharEyeColorSet);
+QM_DBC_DECLARE_TABLE(CharEyeColorSet, INT, QM_DBC_COLUMNS_CharEyeColorSet,
+                     QM_DBC_GETTERS_CharEyeColorSet);
 
 #define QM_DBC_COLUMNS_CharHairColorSet(C) \
   C(INT, HairColorID, _)                   \
@@ -73,10 +75,11 @@ QM_DBC_DECLARE_TABLE(CharEyeColorSet, INT, QM_DBC_COLUMNS_CharEyeColorSet, QM_DB
   C(INT, ColorG, _)                        \
   C(INT, ColorB, _)                        \
   C(INT, ColorA, _)                        \
-  C(BOOL, IsTestData, _)                   
+  C(BOOL, IsTestData, _)
 #define QM_DBC_GETTERS_CharHairColorSet(G) G(LOC3, ColorName)
 
-QM_DBC_DECLARE_TABLE(CharHairColorSet, INT, QM_DBC_COLUMNS_CharHairColorSet, QM_DBC_GETTERS_CharHairColorSet);
+QM_DBC_DECLARE_TABLE(CharHairColorSet, INT, QM_DBC_COLUMNS_CharHairColorSet,
+                     QM_DBC_GETTERS_CharHairColorSet);
 
 #define QM_DBC_COLUMNS_ColorListData(C) \
   C(INT, ColorId, _)                    \
@@ -98,30 +101,31 @@ QM_DBC_DECLARE_TABLE(CharHairColorSet, INT, QM_DBC_COLUMNS_CharHairColorSet, QM_
   C(LIST_INT, LensCustomColorsRList, _) \
   C(LIST_INT, LensCustomColorsGList, _) \
   C(LIST_INT, LensCustomColorsBList, _) \
-  C(LIST_INT, LensCustomColorsAList, _) 
+  C(LIST_INT, LensCustomColorsAList, _)
 #define QM_DBC_GETTERS_ColorListData(G) G(LOC3, Name)
 
-QM_DBC_DECLARE_TABLE(ColorListData, INT, QM_DBC_COLUMNS_ColorListData, QM_DBC_GETTERS_ColorListData);
+QM_DBC_DECLARE_TABLE(ColorListData, INT, QM_DBC_COLUMNS_ColorListData,
+                     QM_DBC_GETTERS_ColorListData);
 
-#define QM_DBC_COLUMNS_FlatColorData(C)            \
-  C(INT, fc_Id, _)                                 \
-  C(ENUM, fc_Type, Type_FlatColorType)             \
-  C(ENUM, fc_SystemType, Type_FlatColorSystemType) \
-  C(ENUM, fc_ItemType, Ref_ItemType)               \
-  C(ENUM, fc_PlaceType, Type_ItemPlaceType)        \
-  C(ENUM, fc_MakeType, Type_MakeType)              \
-  C(ENUM, fc_PlaceLocate, Type_ItemPlaceLocateType)\
-  C(ENUM, fc_FloorType, Type_ItemFloorType)        \
-  C(ENUM, fc_WallType, Type_ItemWallType)          \
-  C(INT, fc_FaceColorR, _)                         \
-  C(INT, fc_FaceColorG, _)                         \
-  C(INT, fc_FaceColorB, _)                         \
-  C(INT, fc_FaceColorA, _)                         \
-  C(INT, fc_OutlineColorR, _)                      \
-  C(INT, fc_OutlineColorG, _)                      \
-  C(INT, fc_OutlineColorB, _)                      \
-  C(INT, fc_OutlineColorA, _)                      \
-  C(BOOL, IsTestData, _)                           
+#define QM_DBC_COLUMNS_FlatColorData(C)             \
+  C(INT, fc_Id, _)                                  \
+  C(ENUM, fc_Type, Type_FlatColorType)              \
+  C(ENUM, fc_SystemType, Type_FlatColorSystemType)  \
+  C(ENUM, fc_ItemType, Ref_ItemType)                \
+  C(ENUM, fc_PlaceType, Type_ItemPlaceType)         \
+  C(ENUM, fc_MakeType, Type_MakeType)               \
+  C(ENUM, fc_PlaceLocate, Type_ItemPlaceLocateType) \
+  C(ENUM, fc_FloorType, Type_ItemFloorType)         \
+  C(ENUM, fc_WallType, Type_ItemWallType)           \
+  C(INT, fc_FaceColorR, _)                          \
+  C(INT, fc_FaceColorG, _)                          \
+  C(INT, fc_FaceColorB, _)                          \
+  C(INT, fc_FaceColorA, _)                          \
+  C(INT, fc_OutlineColorR, _)                       \
+  C(INT, fc_OutlineColorG, _)                       \
+  C(INT, fc_OutlineColorB, _)                       \
+  C(INT, fc_OutlineColorA, _)                       \
+  C(BOOL, IsTestData, _)
 
 QM_DBC_DECLARE_TABLE(FlatColorData, INT, QM_DBC_COLUMNS_FlatColorData, QM_DBC_NO_GETTERS);
 

@@ -95,8 +95,9 @@ int64_t QmCraftingRules::Price(const DBC_CraftingData& recipe, int32_t makes,
     price = n * (p + m * (n - 1) * (n - 1) / span);
   } else {
     if (span == 0 || multiValueRate == 0) {
-      DBC_Log("QmCraftingRules: the rising price needs a count other than 1 and a rate other "
-              "than 0");
+      DBC_Log(
+          "QmCraftingRules: the rising price needs a count other than 1 and a rate other "
+          "than 0");
       return plain;
     }
     price = n * (p + m + m * (n - c) * (n - c) / (span * multiValueRate));
@@ -115,8 +116,10 @@ QmCraftingRules::Animation QmCraftingRules::ResolveAnimation(const DBC_CraftingD
     a.animName = station->AnimName();
     a.touchAnimNames = station->TouchAnimNamesArray;
   }
-  if (!recipe.AnimAttachedSkin().empty()) a.attachedSkin = recipe.AnimAttachedSkin();
-  else if (station != nullptr) a.attachedSkin = station->AnimAttachedSkin();
+  if (!recipe.AnimAttachedSkin().empty())
+    a.attachedSkin = recipe.AnimAttachedSkin();
+  else if (station != nullptr)
+    a.attachedSkin = station->AnimAttachedSkin();
   return a;
 }
 

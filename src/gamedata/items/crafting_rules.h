@@ -24,7 +24,8 @@ class QmCraftingRules {
  public:
   // Listed (IsShow, test rows only when allowed) and inside its period: StartDate and EndDate
   // in Korea time, both included, and no period when either is empty.
-  static bool IsAvailable(const DBC_CraftingData& recipe, bool testDataAllowed, rt::DateTime nowUtc);
+  static bool IsAvailable(const DBC_CraftingData& recipe, bool testDataAllowed,
+                          rt::DateTime nowUtc);
 
   // The recipes of a kind offered at a station, by SortIndex then CraftId: at a public station
   // (PublicCraftObj) those naming it as CraftObjItemId; elsewhere those with ShowItemInfoShotcut.

@@ -15,10 +15,11 @@ namespace Quenmar::GameData {
   C(INT, BuyPriceValue, _)                    \
   C(LOC, BuyLabel_Kor, Kor)                   \
   C(LOC, BuyLabel_Eng, Eng)                   \
-  C(BOOL, IsTestData, _)                      
+  C(BOOL, IsTestData, _)
 #define QM_DBC_GETTERS_InventoryExpandData(G) G(LOC2, BuyLabel)
 
-QM_DBC_DECLARE_TABLE(InventoryExpandData, INT, QM_DBC_COLUMNS_InventoryExpandData, QM_DBC_GETTERS_InventoryExpandData);
+QM_DBC_DECLARE_TABLE(InventoryExpandData, INT, QM_DBC_COLUMNS_InventoryExpandData,
+                     QM_DBC_GETTERS_InventoryExpandData);
 
 #define QM_DBC_COLUMNS_DressroomExpandData(C) \
   C(INT, DressroomId, _)                      \
@@ -28,10 +29,11 @@ QM_DBC_DECLARE_TABLE(InventoryExpandData, INT, QM_DBC_COLUMNS_InventoryExpandDat
   C(INT, BuyPriceValue, _)                    \
   C(LOC, BuyLabel_Kor, Kor)                   \
   C(LOC, BuyLabel_Eng, Eng)                   \
-  C(BOOL, IsTestData, _)                      
+  C(BOOL, IsTestData, _)
 #define QM_DBC_GETTERS_DressroomExpandData(G) G(LOC2, BuyLabel)
 
-QM_DBC_DECLARE_TABLE(DressroomExpandData, INT, QM_DBC_COLUMNS_DressroomExpandData, QM_DBC_GETTERS_DressroomExpandData);
+QM_DBC_DECLARE_TABLE(DressroomExpandData, INT, QM_DBC_COLUMNS_DressroomExpandData,
+                     QM_DBC_GETTERS_DressroomExpandData);
 
 #define QM_DBC_COLUMNS_AvatarInventoryExpandData(C) \
   C(INT, AvatarId, _)                               \
@@ -40,8 +42,9 @@ QM_DBC_DECLARE_TABLE(DressroomExpandData, INT, QM_DBC_COLUMNS_DressroomExpandDat
   C(INT, BuyPriceValue, _)                          \
   C(TEXT, SlotDefaultName, _)                       \
   C(BOOL, IsTestData, _)                            \
-  C(BOOL, IsShow, _)                                
+  C(BOOL, IsShow, _)
 
-QM_DBC_DECLARE_TABLE(AvatarInventoryExpandData, INT, QM_DBC_COLUMNS_AvatarInventoryExpandData, QM_DBC_NO_GETTERS);
+QM_DBC_DECLARE_TABLE(AvatarInventoryExpandData, INT, QM_DBC_COLUMNS_AvatarInventoryExpandData,
+                     QM_DBC_NO_GETTERS);
 
 }  // namespace Quenmar::GameData

@@ -4,9 +4,7 @@
 
 namespace Quenmar::GameData {
 
-int32_t FoldItemId(int32_t itemId) {
-  return itemId > 100000000 ? itemId % 100000000 : itemId;
-}
+int32_t FoldItemId(int32_t itemId) { return itemId > 100000000 ? itemId % 100000000 : itemId; }
 
 QM_DBC_DEFINE_TABLE(ItemData, ItemId, QM_DBC_COLUMNS_ItemData, .getDataKeyFold = &FoldItemId)
 

@@ -16,5 +16,4 @@ QM_DEFINE_ENUM(Type_ItemCharSkinType, QM_ENUM_Type_ItemCharSkinType)
 QM_DEFINE_ENUM(Type_ColorKindType, QM_ENUM_Type_ColorKindType)
 QM_DEFINE_ENUM(Type_InvenTapType, QM_ENUM_Type_InvenTapType)
 
-
 }  // namespace Quenmar::GameData

@@ -9,15 +9,15 @@
 namespace Quenmar::GameData {
 
 #define QM_ENUM_Type_ItemGradeType(X) \
-  X(NONE, 0) \
-  X(E, 1) \
-  X(D, 2) \
-  X(C, 3) \
-  X(B, 4) \
-  X(A, 5) \
-  X(S, 6) \
-  X(SS, 7) \
-  X(Max, 8) \
+  X(NONE, 0)                          \
+  X(E, 1)                             \
+  X(D, 2)                             \
+  X(C, 3)                             \
+  X(B, 4)                             \
+  X(A, 5)                             \
+  X(S, 6)                             \
+  X(SS, 7)                            \
+  X(Max, 8)
 
 QM_DECLARE_ENUM(Type_ItemGradeType, QM_ENUM_Type_ItemGradeType)
 
@@ -27,7 +27,7 @@ QM_DECLARE_ENUM(Type_ItemGradeType, QM_ENUM_Type_ItemGradeType)
   C(LOC, Name_Eng, Eng)            \
   C(LOC, Name_Jpn, Jpn)            \
   C(TEXT, MediumIcon, _)           \
-  C(INT, SortIndex, _)             
+  C(INT, SortIndex, _)
 #define QM_DBC_GETTERS_ItemType(G) G(LOC3, Name)
 
 QM_DBC_DECLARE_TABLE(ItemType, REF(Ref_ItemType), QM_DBC_COLUMNS_ItemType, QM_DBC_GETTERS_ItemType);
@@ -36,7 +36,7 @@ QM_DBC_DECLARE_TABLE(ItemType, REF(Ref_ItemType), QM_DBC_COLUMNS_ItemType, QM_DB
   C(INT, ItemGroupId, _)                \
   C(INT, ItemId, _)                     \
   C(INT, Grade, _)                      \
-  C(BOOL, IsTestData, _)                
+  C(BOOL, IsTestData, _)
 
 QM_DBC_DECLARE_TABLE(GroupItemData, INT, QM_DBC_COLUMNS_GroupItemData, QM_DBC_NO_GETTERS);
 
@@ -49,9 +49,10 @@ QM_DBC_DECLARE_TABLE(GroupItemData, INT, QM_DBC_COLUMNS_GroupItemData, QM_DBC_NO
   C(LOC, TooltipDesc_Eng, Eng)            \
   C(LOC, TooltipDesc_Jpn, Jpn)            \
   C(BOOL, IsShow, _)                      \
-  C(BOOL, IsTestData, _)                  
+  C(BOOL, IsTestData, _)
 #define QM_DBC_GETTERS_LimitShareGroup(G) G(LOC3, TooltipDesc)
 
-QM_DBC_DECLARE_TABLE(LimitShareGroup, INT, QM_DBC_COLUMNS_LimitShareGroup, QM_DBC_GETTERS_LimitShareGroup);
+QM_DBC_DECLARE_TABLE(LimitShareGroup, INT, QM_DBC_COLUMNS_LimitShareGroup,
+                     QM_DBC_GETTERS_LimitShareGroup);
 
 }  // namespace Quenmar::GameData

@@ -1,19 +1,18 @@
-#include "gamedata/tables/dbc_table_list.h"
-
 #include "gamedata/framework/dbc_column.h"
-#include "gamedata/items/item_data.h"
-#include "gamedata/items/item_type_tables.h"
+#include "gamedata/items/animation_tables.h"
+#include "gamedata/items/book_tables.h"
 #include "gamedata/items/box_data.h"
 #include "gamedata/items/buff_tables.h"
-#include "gamedata/items/crafting_tables.h"
-#include "gamedata/items/reform_exchange_tables.h"
 #include "gamedata/items/char_tables.h"
 #include "gamedata/items/colour_tables.h"
-#include "gamedata/items/animation_tables.h"
-#include "gamedata/items/preset_tables.h"
+#include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/expand_tables.h"
-#include "gamedata/items/book_tables.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/items/item_type_tables.h"
 #include "gamedata/items/level_tables.h"
+#include "gamedata/items/preset_tables.h"
+#include "gamedata/items/reform_exchange_tables.h"
+#include "gamedata/tables/dbc_table_list.h"
 
 namespace Quenmar::GameData {
 

@@ -8,10 +8,10 @@
 namespace Quenmar::GameData {
 
 #define QM_ENUM_Type_RegularType(X) \
-  X(WEEKLYMONEY, 0) \
-  X(MONTHLYMONEY, 1) \
-  X(SEASONMONEY, 2) \
-  X(Max, 3) \
+  X(WEEKLYMONEY, 0)                 \
+  X(MONTHLYMONEY, 1)                \
+  X(SEASONMONEY, 2)                 \
+  X(Max, 3)
 
 QM_DECLARE_ENUM(Type_RegularType, QM_ENUM_Type_RegularType)
 
@@ -22,7 +22,7 @@ QM_DECLARE_ENUM(Type_RegularType, QM_ENUM_Type_RegularType)
   C(INT, ActionPointMax, _)          \
   C(INT, RoomMax, _)                 \
   C(TEXT, TolloLvupFeed, _)          \
-  C(BOOL, IsTestData, _)             
+  C(BOOL, IsTestData, _)
 
 QM_DBC_DECLARE_TABLE(LevelTable, INT, QM_DBC_COLUMNS_LevelTable, QM_DBC_NO_GETTERS);
 
@@ -39,7 +39,7 @@ QM_DBC_DECLARE_TABLE(LevelTable, INT, QM_DBC_COLUMNS_LevelTable, QM_DBC_NO_GETTE
   C(LOC, Desc_Kor, Kor)               \
   C(LOC, Desc_Eng, Eng)               \
   C(LOC, Desc_Jpn, Jpn)               \
-  C(BOOL, IsTestData, _)              
+  C(BOOL, IsTestData, _)
 #define QM_DBC_GETTERS_RegularData(G) G(LOC3, Desc)
 
 QM_DBC_DECLARE_TABLE(RegularData, INT, QM_DBC_COLUMNS_RegularData, QM_DBC_GETTERS_RegularData);
@@ -49,9 +49,10 @@ QM_DBC_DECLARE_TABLE(RegularData, INT, QM_DBC_COLUMNS_RegularData, QM_DBC_GETTER
   C(LOC, Desc_Kor, Kor)                       \
   C(LOC, Desc_Eng, Eng)                       \
   C(LOC, Desc_Jpn, Jpn)                       \
-  C(BOOL, IsTestData, _)                      
+  C(BOOL, IsTestData, _)
 #define QM_DBC_GETTERS_DefaultTodayMessage(G) G(LOC3, Desc)
 
-QM_DBC_DECLARE_TABLE(DefaultTodayMessage, INT, QM_DBC_COLUMNS_DefaultTodayMessage, QM_DBC_GETTERS_DefaultTodayMessage);
+QM_DBC_DECLARE_TABLE(DefaultTodayMessage, INT, QM_DBC_COLUMNS_DefaultTodayMessage,
+                     QM_DBC_GETTERS_DefaultTodayMessage);
 
 }  // namespace Quenmar::GameData

@@ -8,10 +8,10 @@
 namespace Quenmar::GameData {
 
 #define QM_ENUM_Ref_UserGender(X) \
-  X(FEMALE, 1) \
-  X(MALE, 2) \
-  X(NONE, 3) \
-  X(Max, 4) \
+  X(FEMALE, 1)                    \
+  X(MALE, 2)                      \
+  X(NONE, 3)                      \
+  X(Max, 4)
 
 QM_DECLARE_ENUM(Ref_UserGender, QM_ENUM_Ref_UserGender)
 
@@ -34,7 +34,7 @@ QM_DECLARE_ENUM(Ref_UserGender, QM_ENUM_Ref_UserGender)
   C(LOC, GuestUserNick_Jpn, Jpn)     \
   C(INT, GuestUserCharId, _)         \
   C(INT, GuestLevelMax, _)           \
-  C(BOOL, IsTestData, _)             
+  C(BOOL, IsTestData, _)
 #define QM_DBC_GETTERS_UserPreset(G) G(LOC3, GuestUserNick)
 
 QM_DBC_DECLARE_TABLE(UserPreset, INT, QM_DBC_COLUMNS_UserPreset, QM_DBC_GETTERS_UserPreset);
@@ -44,7 +44,7 @@ QM_DBC_DECLARE_TABLE(UserPreset, INT, QM_DBC_COLUMNS_UserPreset, QM_DBC_GETTERS_
   C(INT, ItemValue, _)                \
   C(INT, CharId, _)                   \
   C(BOOL, IsEquip, _)                 \
-  C(BOOL, IsTestData, _)              
+  C(BOOL, IsTestData, _)
 
 QM_DBC_DECLARE_TABLE(InvenPreset, INT, QM_DBC_COLUMNS_InvenPreset, QM_DBC_NO_GETTERS);
 
@@ -54,10 +54,11 @@ QM_DBC_DECLARE_TABLE(InvenPreset, INT, QM_DBC_COLUMNS_InvenPreset, QM_DBC_NO_GET
   C(LOC, Name_Eng, Eng)              \
   C(LOC, Name_Jpn, Jpn)              \
   C(TEXT, MediumIcon, _)             \
-  C(BOOL, IsTestData, _)             
+  C(BOOL, IsTestData, _)
 #define QM_DBC_GETTERS_UserGender(G) G(LOC3, Name)
 
-QM_DBC_DECLARE_TABLE(UserGender, REF(Ref_UserGender), QM_DBC_COLUMNS_UserGender, QM_DBC_GETTERS_UserGender);
+QM_DBC_DECLARE_TABLE(UserGender, REF(Ref_UserGender), QM_DBC_COLUMNS_UserGender,
+                     QM_DBC_GETTERS_UserGender);
 
 #define QM_DBC_COLUMNS_UserZodiac(C) \
   C(INT, Value, _)                   \
@@ -67,7 +68,7 @@ QM_DBC_DECLARE_TABLE(UserGender, REF(Ref_UserGender), QM_DBC_COLUMNS_UserGender,
   C(LOC, Name_Eng, Eng)              \
   C(LOC, Name_Jpn, Jpn)              \
   C(TEXT, MediumIcon, _)             \
-  C(BOOL, IsTestData, _)             
+  C(BOOL, IsTestData, _)
 #define QM_DBC_GETTERS_UserZodiac(G) G(LOC3, Name)
 
 QM_DBC_DECLARE_TABLE(UserZodiac, INT, QM_DBC_COLUMNS_UserZodiac, QM_DBC_GETTERS_UserZodiac);

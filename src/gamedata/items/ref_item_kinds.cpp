@@ -8,5 +8,4 @@ QM_DEFINE_ENUM(Ref_CharData, QM_ENUM_Ref_CharData)
 QM_DEFINE_ENUM(Ref_AccPartType, QM_ENUM_Ref_AccPartType)
 QM_DEFINE_ENUM(Ref_CraftType, QM_ENUM_Ref_CraftType)
 
-
 }  // namespace Quenmar::GameData

@@ -8,5 +8,4 @@ QM_DEFINE_ENUM(Ref_IconTagType, QM_ENUM_Ref_IconTagType)
 QM_DEFINE_ENUM(Ref_UiLinkType, QM_ENUM_Ref_UiLinkType)
 QM_DEFINE_ENUM(Ref_ValueFormatType, QM_ENUM_Ref_ValueFormatType)
 
-
 }  // namespace Quenmar::GameData

@@ -22,25 +22,25 @@ namespace Quenmar::GameData {
   C(INT, PriceValue, _)                  \
   C(INT, DecoPoint, _)                   \
   C(BOOL, IsSell, _)                     \
-  C(BOOL, IsTrade, _)                    
+  C(BOOL, IsTrade, _)
 
 QM_DBC_DECLARE_TABLE(ReformItemData, INT, QM_DBC_COLUMNS_ReformItemData, QM_DBC_NO_GETTERS);
 
-#define QM_DBC_COLUMNS_ExchangeItemData(C) \
-  C(INT, ItemId, _)                        \
-  C(INT, ExchangeType, _)                  \
-  C(ENUM, ExchangePriceType, Ref_PriceType)\
-  C(INT, ExchangePriceValue, _)            \
-  C(LIST_INT, RewItemId, _)                \
-  C(LIST_INT, RewItemValue, _)             \
-  C(INT, RareItemCnt, _)                   \
-  C(LIST_INT, RareItemId, _)               \
-  C(LIST_INT, RareItemValue, _)            \
-  C(LIST_INT, RareItemRate, _)             \
-  C(INT, RareItemRateMax, _)               \
-  C(LIST_BOOL, RareItemUIShow, _)          \
-  C(BOOL, IsTestData, _)                   \
-  C(BOOL, IsShow, _)                       
+#define QM_DBC_COLUMNS_ExchangeItemData(C)  \
+  C(INT, ItemId, _)                         \
+  C(INT, ExchangeType, _)                   \
+  C(ENUM, ExchangePriceType, Ref_PriceType) \
+  C(INT, ExchangePriceValue, _)             \
+  C(LIST_INT, RewItemId, _)                 \
+  C(LIST_INT, RewItemValue, _)              \
+  C(INT, RareItemCnt, _)                    \
+  C(LIST_INT, RareItemId, _)                \
+  C(LIST_INT, RareItemValue, _)             \
+  C(LIST_INT, RareItemRate, _)              \
+  C(INT, RareItemRateMax, _)                \
+  C(LIST_BOOL, RareItemUIShow, _)           \
+  C(BOOL, IsTestData, _)                    \
+  C(BOOL, IsShow, _)
 
 QM_DBC_DECLARE_TABLE(ExchangeItemData, INT, QM_DBC_COLUMNS_ExchangeItemData, QM_DBC_NO_GETTERS);
 

@@ -16,10 +16,10 @@ TEST(CharChangeRules, DressroomAndNicknamePrices) {
     bool sale;
     int32_t saleValue, price, dressroom, nickname;
   };
-  for (Case c : {Case{false, 30, 1000, 700, 1000}, Case{true, 30, 1000, 700, 700},
-                 Case{true, 100, 1000, 0, 0}, Case{false, 100, 1000, 0, 1000},
-                 Case{true, 150, 1000, 0, 0}, Case{true, 0, 999, 999, 999},
-                 Case{true, 33, 10, 7, 6}}) {
+  for (Case c :
+       {Case{false, 30, 1000, 700, 1000}, Case{true, 30, 1000, 700, 700},
+        Case{true, 100, 1000, 0, 0}, Case{false, 100, 1000, 0, 1000}, Case{true, 150, 1000, 0, 0},
+        Case{true, 0, 999, 999, 999}, Case{true, 33, 10, 7, 6}}) {
     DBC_CharChangeData row;
     row.SetIsSale(c.sale);
     row.SetSaleValue(c.saleValue);
@@ -30,7 +30,8 @@ TEST(CharChangeRules, DressroomAndNicknamePrices) {
 }
 
 TEST(ColorRules, ComponentsToColours) {
-  EXPECT_EQ(QmColor::FromComponents(255, 128, 0, 255), (QmColor{1.0f, 128.0f / 255.0f, 0.0f, 1.0f}));
+  EXPECT_EQ(QmColor::FromComponents(255, 128, 0, 255),
+            (QmColor{1.0f, 128.0f / 255.0f, 0.0f, 1.0f}));
   struct Case {
     int32_t value;
     uint8_t byte;
@@ -60,9 +61,10 @@ TEST(ColorRules, DisplayColourOfPlainAndCustomRows) {
     QmColor color;
     bool custom;
   };
-  for (Case c : {Case{nullptr, 0, QmColor::White(), false}, Case{&plain, 1, {1, 0, 0, 1}, false},
-                 Case{&custom, 0, {1, 0, 0, 1}, true}, Case{&custom, 1, {0, 1, 0, 1}, true},
-                 Case{&custom, 2, QmColor::White(), true}, Case{&broken, 0, QmColor::White(), true}}) {
+  for (Case c :
+       {Case{nullptr, 0, QmColor::White(), false}, Case{&plain, 1, {1, 0, 0, 1}, false},
+        Case{&custom, 0, {1, 0, 0, 1}, true}, Case{&custom, 1, {0, 1, 0, 1}, true},
+        Case{&custom, 2, QmColor::White(), true}, Case{&broken, 0, QmColor::White(), true}}) {
     EXPECT_EQ(QmColorRules::DisplayColor(c.row, c.index), c.color) << c.index;
     EXPECT_EQ(QmColorRules::IsCustomColor(c.row), c.custom);
   }
@@ -98,11 +100,13 @@ TEST_F(ColourTables, FlatColoursTakeTheFirstMatchingRow) {
   const auto* all = DBC_FlatColorData::GetAll();
   ASSERT_NE(all, nullptr);
   QmFlatColors colors({all->begin(), all->end()});
-  EXPECT_EQ(colors.SystemColor(Type_FlatColorSystemType::CANPUT), QmColor::FromComponents(51, 0, 0, 255));
+  EXPECT_EQ(colors.SystemColor(Type_FlatColorSystemType::CANPUT),
+            QmColor::FromComponents(51, 0, 0, 255));
   EXPECT_EQ(colors.SystemColor(Type_FlatColorSystemType::CANNOTPUT),
             QmColor::FromComponents(153, 0, 0, 255));
   EXPECT_EQ(colors.OutlineColor(), QmColor::FromComponents(0, 255, 0, 255));
-  EXPECT_EQ(colors.GridLineColor(Type_ItemPlaceLocateType::WALLTYPE), QmColor::FromComponents(0, 102, 0, 255));
+  EXPECT_EQ(colors.GridLineColor(Type_ItemPlaceLocateType::WALLTYPE),
+            QmColor::FromComponents(0, 102, 0, 255));
   EXPECT_EQ(colors.GridLineColor(Type_ItemPlaceLocateType::FLOORTYPE), QmColor::Clear());
   struct Case {
     Type_ItemPlaceType place;
@@ -114,15 +118,27 @@ TEST_F(ColourTables, FlatColoursTakeTheFirstMatchingRow) {
   };
   const QmColor first = QmColor::FromComponents(51, 0, 0, 255);
   const QmColor produce = QmColor::FromComponents(204, 0, 0, 255);
-  for (Case c : {Case{Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
-                      Type_ItemFloorType::FUNITURE, Type_ItemWallType::WALLSKIN, {}, first},
-                 Case{Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::WALLTYPE,
-                      Type_ItemFloorType::CARPET, Type_ItemWallType::WALLSKIN, {}, QmColor::Black()},
+  for (Case c : {Case{Type_ItemPlaceType::FUNITURETYPE,
+                      Type_ItemPlaceLocateType::FLOORTYPE,
+                      Type_ItemFloorType::FUNITURE,
+                      Type_ItemWallType::WALLSKIN,
+                      {},
+                      first},
+                 Case{Type_ItemPlaceType::FUNITURETYPE,
+                      Type_ItemPlaceLocateType::WALLTYPE,
+                      Type_ItemFloorType::CARPET,
+                      Type_ItemWallType::WALLSKIN,
+                      {},
+                      QmColor::Black()},
                  Case{Type_ItemPlaceType::PRODUCETYPE, Type_ItemPlaceLocateType::FLOORTYPE,
                       Type_ItemFloorType::CARPET, Type_ItemWallType::WALLSKIN,
                       Type_MakeType::LIVESTOCK, produce},
-                 Case{Type_ItemPlaceType::SKINTYPE, Type_ItemPlaceLocateType::FLOORTYPE,
-                      Type_ItemFloorType::FUNITURE, Type_ItemWallType::WALLITEM, {}, QmColor::Black()}}) {
+                 Case{Type_ItemPlaceType::SKINTYPE,
+                      Type_ItemPlaceLocateType::FLOORTYPE,
+                      Type_ItemFloorType::FUNITURE,
+                      Type_ItemWallType::WALLITEM,
+                      {},
+                      QmColor::Black()}}) {
     DBC_ItemData item;
     item.PlaceType = c.place;
     item.PlaceLocate = c.locate;

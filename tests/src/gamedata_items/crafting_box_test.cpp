@@ -22,11 +22,10 @@ TEST(TableDates, KoreaTimeTextsReadAsUtc) {
     rt::DateTime utc;
   };
   const rt::DateTime dayStart(2026, 3, 1, 0, 0, 0, rt::DateTimeKind::Utc);
-  for (Case c : {Case{"2026-03-01 09:00:00", true, dayStart},
-                 Case{"2026/03/01 09:00:00", true, dayStart},
-                 Case{"2026-03-01 08:59:59", true, dayStart.AddSeconds(-1)},
-                 Case{"", false, {}}, Case{"2026-13-01 00:00:00", false, {}},
-                 Case{"yesterday", false, {}}}) {
+  for (Case c :
+       {Case{"2026-03-01 09:00:00", true, dayStart}, Case{"2026/03/01 09:00:00", true, dayStart},
+        Case{"2026-03-01 08:59:59", true, dayStart.AddSeconds(-1)}, Case{"", false, {}},
+        Case{"2026-13-01 00:00:00", false, {}}, Case{"yesterday", false, {}}}) {
     auto utc = QmTableDates::ParseKoreaTime(c.text);
     ASSERT_EQ(utc.has_value(), c.parses) << c.text;
     if (c.parses) {
@@ -73,8 +72,8 @@ TEST(CraftingRules, MakesAllowedByMaterials) {
     int32_t makes;
   };
   const std::vector<Case> cases = {
-      {{1, 2}, {2, 1}, {9}, {1}, 3},   {{1}, {2}, {9}, {1}, 3},     {{1, 3}, {1, 1}, {9}, {1}, 0},
-      {{1, 2}, {2}, {9}, {1}, 0},      {{1}, {2}, {9, 8}, {1}, 0},  {{}, {}, {9}, {1}, INT32_MAX},
+      {{1, 2}, {2, 1}, {9}, {1}, 3}, {{1}, {2}, {9}, {1}, 3},    {{1, 3}, {1, 1}, {9}, {1}, 0},
+      {{1, 2}, {2}, {9}, {1}, 0},    {{1}, {2}, {9, 8}, {1}, 0}, {{}, {}, {9}, {1}, INT32_MAX},
       {{1, 2}, {0, 1}, {9}, {1}, 3},
   };
   for (const Case& c : cases) {
@@ -103,7 +102,7 @@ TEST(CraftingRules, MakeExperienceWalksTheLevelSteps) {
     std::vector<int32_t> levels, limits;
     int32_t level, exp;
   };
-  const std::vector<Case> cases = {{{}, {}, 30, 10},         {{10, 20}, {5, 2}, 9, 10},
+  const std::vector<Case> cases = {{{}, {}, 30, 10},          {{10, 20}, {5, 2}, 9, 10},
                                    {{10, 20}, {5, 2}, 15, 5}, {{10, 20}, {5, 2}, 20, 2},
                                    {{10, 20}, {5, 2}, 25, 2}, {{10, 20}, {5}, 25, 5}};
   for (const Case& c : cases) {
@@ -188,14 +187,17 @@ TEST_F(CraftingLists, PublicStationsListOnlyTheirOwnRecipes) {
   const DBC_ItemData* wood = DBC_ItemData::GetData(21);
   const DBC_ItemData* cook = DBC_ItemData::GetData(22);
   ASSERT_TRUE(wood && cook);
-  EXPECT_EQ(ids(QmCraftingRules::RecipeList(recipes, Ref_CraftType::WOODENCRAFTING, wood, false, now)),
-            std::vector<int32_t>{1});
-  EXPECT_EQ(ids(QmCraftingRules::RecipeList(recipes, Ref_CraftType::WOODENCRAFTING, wood, true, now)),
-            (std::vector<int32_t>{1, 4}));
+  EXPECT_EQ(
+      ids(QmCraftingRules::RecipeList(recipes, Ref_CraftType::WOODENCRAFTING, wood, false, now)),
+      std::vector<int32_t>{1});
+  EXPECT_EQ(
+      ids(QmCraftingRules::RecipeList(recipes, Ref_CraftType::WOODENCRAFTING, wood, true, now)),
+      (std::vector<int32_t>{1, 4}));
   // Recipe 2 is listed only at its own public station.
   EXPECT_EQ(ids(QmCraftingRules::RecipeList(recipes, Ref_CraftType::COOKING, cook, false, now)),
             std::vector<int32_t>{2});
-  EXPECT_TRUE(QmCraftingRules::RecipeList(recipes, Ref_CraftType::COOKING, wood, false, now).empty());
+  EXPECT_TRUE(
+      QmCraftingRules::RecipeList(recipes, Ref_CraftType::COOKING, wood, false, now).empty());
 }
 
 TEST(BoxRules, DescriptionCountsFilledRandomGroups) {

@@ -50,8 +50,8 @@ TEST_F(ItemCatalogue, ListsStartAbsentOnlyWhereDeclaredSo) {
   const DBC_ItemData* two = DBC_ItemData::GetData(2);
   ASSERT_TRUE(one && two);
   ASSERT_TRUE(one->GetTypeArray.has_value());
-  EXPECT_EQ(*one->GetTypeArray,
-            (std::vector<Type_ItemGetType>{Type_ItemGetType::CRAFTING, Type_ItemGetType::CRAFTINGRARE}));
+  EXPECT_EQ(*one->GetTypeArray, (std::vector<Type_ItemGetType>{Type_ItemGetType::CRAFTING,
+                                                               Type_ItemGetType::CRAFTINGRARE}));
   EXPECT_FALSE(two->GetTypeArray.has_value());
   EXPECT_FALSE(two->BuffDescArray.has_value());
   EXPECT_FALSE(two->ReqBodyTypeArray.has_value());
@@ -92,9 +92,9 @@ TEST(ItemRules, PossessionLimitIsTheEntryAtTheLastLevelReached) {
     int32_t level, limit;
   };
   const std::vector<Case> cases = {
-      {{1, 10}, {5, 8}, 0, 5},   {{1, 10}, {5, 8}, 1, 5},   {{1, 10}, {5, 8}, 9, 5},
-      {{1, 10}, {5, 8}, 10, 8},  {{1, 10}, {5, 8}, 99, 8},  {{1, 10}, {5, 0}, 12, 5},
-      {{}, {}, 5, 0},            {{1, 10}, {}, 12, 0},      {{1, 10, 20}, {4, 6}, 25, 4},
+      {{1, 10}, {5, 8}, 0, 5},  {{1, 10}, {5, 8}, 1, 5},  {{1, 10}, {5, 8}, 9, 5},
+      {{1, 10}, {5, 8}, 10, 8}, {{1, 10}, {5, 8}, 99, 8}, {{1, 10}, {5, 0}, 12, 5},
+      {{}, {}, 5, 0},           {{1, 10}, {}, 12, 0},     {{1, 10, 20}, {4, 6}, 25, 4},
   };
   for (const Case& c : cases) {
     DBC_ItemData item;
@@ -134,8 +134,10 @@ TEST(ItemRules, ReformedPricesAndDecoPoints) {
   // Level 2 adds a fifth of the price, rounded down; deco points add a tenth per level.
   for (Case c : {Case{100, 2, 120, 20}, Case{99, 2, 118, 19}, Case{7, 1, 7, 0}, Case{15, 3, 19, 4},
                  Case{-10, 1, -11, -1}, Case{50, 0, 50, 0}}) {
-    EXPECT_EQ(QmItemRules::ReformedSellPrice(c.value, c.level), c.price) << c.value << "/" << c.level;
-    EXPECT_EQ(QmItemRules::ReformedDecoBonus(c.value, c.level), c.deco) << c.value << "/" << c.level;
+    EXPECT_EQ(QmItemRules::ReformedSellPrice(c.value, c.level), c.price)
+        << c.value << "/" << c.level;
+    EXPECT_EQ(QmItemRules::ReformedDecoBonus(c.value, c.level), c.deco)
+        << c.value << "/" << c.level;
   }
 }
 
@@ -143,9 +145,9 @@ TEST(ItemRules, UpgradePassPriceScalesWithTheTimeLeft) {
   struct Case {
     int32_t price, growth, remaining, result;
   };
-  for (Case c : {Case{10, 600, 600, 10}, Case{10, 600, 300, 5}, Case{10, 600, 301, 6},
-                 Case{10, 600, 1, 1}, Case{10, 600, 0, 1}, Case{10, 600, 9999, 10},
-                 Case{10, 0, 100, 10}, Case{0, 600, 300, 0}}) {
+  for (Case c :
+       {Case{10, 600, 600, 10}, Case{10, 600, 300, 5}, Case{10, 600, 301, 6}, Case{10, 600, 1, 1},
+        Case{10, 600, 0, 1}, Case{10, 600, 9999, 10}, Case{10, 0, 100, 10}, Case{0, 600, 300, 0}}) {
     DBC_ItemData item;
     item.SetPassPriceValue(c.price);
     item.SetGrowthTime(c.growth);

@@ -8,57 +8,56 @@
 #include <string>
 
 #include "gamedata/framework/qm_sqlite_image_builder.h"
-#include "src/gamedata/gamedata_support.h"
-
-#include "gamedata/items/item_data.h"
-#include "gamedata/items/item_type_tables.h"
+#include "gamedata/items/animation_tables.h"
+#include "gamedata/items/book_tables.h"
 #include "gamedata/items/box_data.h"
 #include "gamedata/items/buff_tables.h"
-#include "gamedata/items/crafting_tables.h"
-#include "gamedata/items/reform_exchange_tables.h"
 #include "gamedata/items/char_tables.h"
 #include "gamedata/items/colour_tables.h"
-#include "gamedata/items/animation_tables.h"
-#include "gamedata/items/preset_tables.h"
+#include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/expand_tables.h"
-#include "gamedata/items/book_tables.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/items/item_type_tables.h"
 #include "gamedata/items/level_tables.h"
+#include "gamedata/items/preset_tables.h"
+#include "gamedata/items/reform_exchange_tables.h"
+#include "src/gamedata/gamedata_support.h"
 
 #define QM_ITEMS_TEST_TABLES(X) \
-  X(ItemData) \
-  X(ItemType) \
-  X(GroupItemData) \
-  X(LimitShareGroup) \
-  X(BoxData) \
-  X(BuffData) \
-  X(BuffDesc) \
-  X(CraftingData) \
-  X(CraftingAnimData) \
-  X(CraftType) \
-  X(ReformItemData) \
-  X(ExchangeItemData) \
-  X(CharData) \
-  X(CharPartData) \
-  X(CharChangeData) \
-  X(AccPartType) \
-  X(CharBodyColorSet) \
-  X(CharEyeColorSet) \
-  X(CharHairColorSet) \
-  X(ColorListData) \
-  X(FlatColorData) \
-  X(AnimationLists) \
-  X(AnimChangeList) \
-  X(UserPreset) \
-  X(InvenPreset) \
-  X(UserGender) \
-  X(UserZodiac) \
-  X(InventoryExpandData) \
-  X(DressroomExpandData) \
-  X(AvatarInventoryExpandData) \
-  X(BookData) \
-  X(BookCollection) \
-  X(LevelTable) \
-  X(RegularData) \
+  X(ItemData)                   \
+  X(ItemType)                   \
+  X(GroupItemData)              \
+  X(LimitShareGroup)            \
+  X(BoxData)                    \
+  X(BuffData)                   \
+  X(BuffDesc)                   \
+  X(CraftingData)               \
+  X(CraftingAnimData)           \
+  X(CraftType)                  \
+  X(ReformItemData)             \
+  X(ExchangeItemData)           \
+  X(CharData)                   \
+  X(CharPartData)               \
+  X(CharChangeData)             \
+  X(AccPartType)                \
+  X(CharBodyColorSet)           \
+  X(CharEyeColorSet)            \
+  X(CharHairColorSet)           \
+  X(ColorListData)              \
+  X(FlatColorData)              \
+  X(AnimationLists)             \
+  X(AnimChangeList)             \
+  X(UserPreset)                 \
+  X(InvenPreset)                \
+  X(UserGender)                 \
+  X(UserZodiac)                 \
+  X(InventoryExpandData)        \
+  X(DressroomExpandData)        \
+  X(AvatarInventoryExpandData)  \
+  X(BookData)                   \
+  X(BookCollection)             \
+  X(LevelTable)                 \
+  X(RegularData)                \
   X(DefaultTodayMessage)
 
 namespace items_test {
@@ -70,8 +69,6 @@ inline void ClearItemTables() {
   QM_ITEMS_TEST_TABLES(QM_CLEAR_)
 #undef QM_CLEAR_
 }
-
-
 
 // Every message of the framework's three hooks, in one list.
 inline std::vector<std::string> AllLines(const gamedata_test::LogCapture& log) {
@@ -103,7 +100,8 @@ class ItemTablesTest : public ::testing::Test {
     std::string script;
     for (const DBC_TableInfo* info : tables) script += DBC_CreateTableSql(*info);
     script += sql;
-    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
+    ASSERT_TRUE(
+        QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
   }
   void OpenSample() {
     ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(

@@ -107,7 +107,8 @@ TEST(BookRules, PagesCloseByTheirDates) {
     page.SetBookType(c.type);
     page.SetStartDate(c.start);
     page.SetEndDate(c.end);
-    EXPECT_EQ(QmBookRules::IsClosed(page, now), c.closed) << c.type << " " << c.start << " " << c.end;
+    EXPECT_EQ(QmBookRules::IsClosed(page, now), c.closed)
+        << c.type << " " << c.start << " " << c.end;
   }
 }
 

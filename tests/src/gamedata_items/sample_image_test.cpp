@@ -5,8 +5,8 @@
 
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/tables/dbc_table_list.h"
-#include "src/gamedata/gamedata_support.h"
 #include "items_support.h"
+#include "src/gamedata/gamedata_support.h"
 
 namespace items_test {
 namespace {
@@ -31,13 +31,13 @@ class ItemSampleImage : public ::testing::Test {
 TEST_F(ItemSampleImage, EveryTableOfTheGroupLoads) {
   gamedata_test::LogCapture log;
   std::vector<const DBC_TableInfo*> loaded;
-#define QM_LOAD_(T)                                                    \
-  {                                                                    \
-    const auto* all = DBC_##T::GetAll();                               \
-    ASSERT_NE(all, nullptr) << #T;                                     \
-    EXPECT_EQ(DBC_##T::LastError(), nullptr) << #T;                    \
-    EXPECT_FALSE(all->empty()) << #T;                                  \
-    loaded.push_back(&DBC_##T::TableInfo());                           \
+#define QM_LOAD_(T)                                 \
+  {                                                 \
+    const auto* all = DBC_##T::GetAll();            \
+    ASSERT_NE(all, nullptr) << #T;                  \
+    EXPECT_EQ(DBC_##T::LastError(), nullptr) << #T; \
+    EXPECT_FALSE(all->empty()) << #T;               \
+    loaded.push_back(&DBC_##T::TableInfo());        \
   }
   QM_ITEMS_TEST_TABLES(QM_LOAD_)
 #undef QM_LOAD_
