@@ -9,6 +9,14 @@
 
 namespace Quenmar::GameData {
 
+bool QmCharPartRules::SortParts() {
+  DBC_CharPartData::List* rows = DBC_CharPartData::GetAll();
+  if (rows == nullptr) return false;
+  std::sort(rows->begin(), rows->end(),
+            [](const auto* a, const auto* b) { return a->SortIndex() < b->SortIndex(); });
+  return true;
+}
+
 int32_t QmCharChangeRules::DressroomPrice(const DBC_CharChangeData& row) {
   const int32_t full = row.BuyPriceValue();
   const auto discount = static_cast<int32_t>(static_cast<float>(full) *

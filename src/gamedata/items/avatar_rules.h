@@ -12,6 +12,13 @@ namespace Quenmar::GameData {
 class DBC_CharChangeData;
 class DBC_ItemData;
 
+class QmCharPartRules {
+ public:
+  // Sorts the cached whole-table list of CharPartData in place by SortIndex, as the dress room
+  // does; every later GetAll() sees that order, the keyed lists keep theirs. False without it.
+  static bool SortParts();
+};
+
 class QmCharChangeRules {
  public:
   // The dress room: BuyPriceValue minus the discount BuyPriceValue x (SaleValue / 100), in
