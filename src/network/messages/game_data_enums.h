@@ -1,0 +1,22 @@
+#pragma once
+// Game-data enumerations that protocol members carry as numbers (the numbers are shared with
+// the server). The game-data layer owns them; they live here until it exists.
+
+#include <cstdint>
+
+#include "runtime/base/enum_names.h"
+
+namespace Quenmar::GameData {
+
+// The currency kinds; DEFAULT marks something given without buying.
+#define REF_PRICE_TYPE_MEMBERS(X) \
+  X(GOLD, 0)                      \
+  X(CASH, 1) X(HEART, 2) X(ACTIONPOINT, 3) X(MPOINT, 5) X(DBADGE, 9) X(REALCASH, 98) X(DEFAULT, 99)
+RT_ENUM(Ref_PriceType, int32_t, REF_PRICE_TYPE_MEMBERS);
+
+// The surface a room skin covers.
+#define TYPE_ITEM_PLACE_SKIN_TYPE_MEMBERS(X) \
+  X(BACKGROUNDSKIN, 0) X(FLOORSKIN, 1) X(CEILINGSKIN, 2) X(Max, 3)
+RT_ENUM(Type_ItemPlaceSkinType, int32_t, TYPE_ITEM_PLACE_SKIN_TYPE_MEMBERS);
+
+}  // namespace Quenmar::GameData
