@@ -3,8 +3,6 @@
 namespace Quenmar::GameData {
 
 QM_DEFINE_ENUM(Type_ItemGetType, QM_ENUM_Type_ItemGetType)
-QM_DEFINE_ENUM(Type_MakeType, QM_ENUM_Type_MakeType)
-QM_DEFINE_ENUM(Type_FarmType, QM_ENUM_Type_FarmType)
 QM_DEFINE_ENUM(Type_ItemUseType, QM_ENUM_Type_ItemUseType)
 QM_DEFINE_ENUM(Type_ItemUseAloneType, QM_ENUM_Type_ItemUseAloneType)
 QM_DEFINE_ENUM(Type_ItemPlaceType, QM_ENUM_Type_ItemPlaceType)

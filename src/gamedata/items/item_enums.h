@@ -2,6 +2,9 @@
 // The coded columns of the item catalogue.
 
 #include "gamedata/framework/dbc_enum.h"
+// Make and farm kinds came in with the world tables; one definition serves both groups.
+#include "gamedata/world/world_enums.h"
+#include "gamedata/world/world_neighbour_enums.h"
 
 namespace Quenmar::GameData {
 
@@ -17,33 +20,6 @@ namespace Quenmar::GameData {
   X(Max, 100)
 
 QM_DECLARE_ENUM(Type_ItemGetType, QM_ENUM_Type_ItemGetType)
-
-#define QM_ENUM_Type_MakeType(X) \
-  X(CROP, 1)                     \
-  X(TREE, 2)                     \
-  X(TIMBER, 3)                   \
-  X(LIVESTOCK, 4)                \
-  X(INSECT, 5)                   \
-  X(FISHING, 6)                  \
-  X(MINING, 7)                   \
-  X(GATHERING, 8)                \
-  X(CAVE, 11)                    \
-  X(Max, 12)
-
-QM_DECLARE_ENUM(Type_MakeType, QM_ENUM_Type_MakeType)
-
-#define QM_ENUM_Type_FarmType(X) \
-  X(NOFARMTYPE, 0)               \
-  X(ONETOONETYPE, 1)             \
-  X(ONETOMULTITYPE, 2)           \
-  X(CONSUMETYPE, 3)              \
-  X(COLLECTTYPE, 4)              \
-  X(USEITEMTYPE, 5)              \
-  X(RESERVETYPE, 6)              \
-  X(RESERVEUSEITEMTYPE, 7)       \
-  X(Max, 8)
-
-QM_DECLARE_ENUM(Type_FarmType, QM_ENUM_Type_FarmType)
 
 #define QM_ENUM_Type_ItemUseType(X) \
   X(ALONE, 0)                       \
