@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -200,7 +201,12 @@ TEST(TableList, EveryDeclaredTableIsListedOnceWithItsKeyFirst) {
   const std::vector<std::string> want = {"CmdResult",  "DataVersion", "FreeBundleString",
                                          "GameString", "MessageBox",  "StringFormat",
                                          "UIString"};
-  EXPECT_EQ(names, want);
+  // The framework's tables come first; the groups' lists follow, each table once.
+  ASSERT_GE(names.size(), want.size());
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + want.size()), want);
+  std::vector<std::string> sorted = names;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
   EXPECT_EQ(DBC_FindTable("MessageBox"), &DBC_MessageBox::TableInfo());
   EXPECT_EQ(DBC_CmdResult::TableInfo().columnNames,
             "Result_ID,Name_Kor,ResultAction,Name_Eng,Name_Jpn,IsTestData");

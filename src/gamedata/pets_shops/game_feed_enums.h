@@ -1,0 +1,51 @@
+#pragma once
+// Enumerations of the game feed and greeting script tables.
+
+#include "gamedata/framework/dbc_enum.h"
+
+namespace Quenmar::GameData {
+
+#define QM_ENUM_Ref_GameFeed(X) \
+  X(LEVELUP, 1) \
+  X(ZONEOPEN, 2) \
+  X(UPGRADE, 3) \
+  X(CRAFT, 4) \
+  X(DYE, 5) \
+  X(REQUEST, 6) \
+  X(MARKET, 7) \
+  X(ACHIEVEMENT, 8) \
+  X(AVATAR, 9) \
+  X(FIELD, 10) \
+  X(FOOD, 11) \
+  X(SHARE, 12) \
+  X(FORTUNE, 13) \
+  X(LUCKYBOX, 14) \
+  X(CHATCHANNEL, 15) \
+  X(BOX, 16) \
+  X(Max, 17) \
+
+QM_DECLARE_ENUM(Ref_GameFeed, QM_ENUM_Ref_GameFeed)
+
+#define QM_ENUM_Type_ShortcutType(X) \
+  X(NONE, 0) \
+  X(ITEMSHORTCUT, 1) \
+  X(OPENUI, 2) \
+  X(UPGRADESHORTCUT, 3) \
+  X(ZONEOPENUI, 4) \
+  X(EXTERNALLINK, 5) \
+  X(FARMINNSHORTCUT, 6) \
+  X(GAMEFEEDUI, 7) \
+  X(MOVEFIELD, 8) \
+  X(Max, 9) \
+
+QM_DECLARE_ENUM(Type_ShortcutType, QM_ENUM_Type_ShortcutType)
+
+#define QM_ENUM_Type_FriendScriptType(X) \
+  X(FSGETHEART, 1) \
+  X(FSEATFOOD, 2) \
+  X(FSSITCHAIR, 3) \
+  X(Max, 4) \
+
+QM_DECLARE_ENUM(Type_FriendScriptType, QM_ENUM_Type_FriendScriptType)
+
+}  // namespace Quenmar::GameData
