@@ -1,4 +1,4 @@
--- The emotions an avatar can show: animation, icon and chat-log lines.
+-- The emotions an avatar can show: animation, icon and chat-log lines. The twelve message columns come grouped by language, each getter picks its own message.
 INSERT INTO UserEmotion (Value, Name_Kor, Name_Eng, Name_Jpn, AnimName, MediumIcon, EmotionTarget, ChatMsg, ChatMsg01_Kor, ChatMsg02_Kor, ChatMsg03_Kor, ChatMsg04_Kor, ChatMsg01_Eng, ChatMsg02_Eng, ChatMsg03_Eng, ChatMsg04_Eng, ChatMsg01_Jpn, ChatMsg02_Jpn, ChatMsg03_Jpn, ChatMsg04_Jpn, IsTestData, IsShow) VALUES
   (1, '기쁨', 'Happy', 'うれしい', 'emotion_happy', 'emoji_happy', 0, 'Happy emotion', '{0}님이 기쁨', '{0}님에게 기쁨', '{0}님이 나에게 기쁨', '{0}님이 {1}님에게 기쁨', '{0} is happy.', 'You: happy to {0}.', '{0}: happy to you.', '{0}: happy to {1}.', '{0}さんがうれしい', '{0}さんにうれしい', '{0}さんがあなたにうれしい', '{0}さんが{1}さんにうれしい', 0, 1),
   (2, '화남', 'Angry', 'おこる', 'emotion_angry', 'emoji_angry', 0, 'Angry emotion', '{0}님이 화남', '{0}님에게 화남', '{0}님이 나에게 화남', '{0}님이 {1}님에게 화남', '{0} is angry.', 'You: angry to {0}.', '{0}: angry to you.', '{0}: angry to {1}.', '{0}さんがおこる', '{0}さんにおこる', '{0}さんがあなたにおこる', '{0}さんが{1}さんにおこる', 0, 1),

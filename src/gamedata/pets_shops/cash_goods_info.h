@@ -1,5 +1,6 @@
 #pragma once
-// Table CashGoodsInfo: the goods of the cash shop, each tied to an item and an application-store product.
+// Table CashGoodsInfo: the goods of the cash shop, each tied to an item and an application-store
+// product.
 
 #include "gamedata/framework/dbc_declare.h"
 #include "gamedata/pets_shops/cash_goods_enums.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Table LuckyBoxInfo: the lucky boxes: picture, texts, prices, free draws, ticket, sale and M-point settings.
+// Table LuckyBoxInfo: the lucky boxes: picture, texts, prices, free draws, ticket, sale and M-point
+// settings.
 
 #include "gamedata/framework/dbc_declare.h"
 #include "gamedata/pets_shops/lucky_box_enums.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Table PetData: each pet: its template object and skin per evolution step, name, grade, release rewards and buff effect.
+// Table PetData: each pet: its template object and skin per evolution step, name, grade, release
+// rewards and buff effect.
 
 #include "gamedata/framework/dbc_declare.h"
 

@@ -25,15 +25,20 @@ int32_t Pick(const QmPickFn& pick, int32_t maxExclusive) {
 }  // namespace
 
 std::optional<int32_t> PetLvExp(const DBC_PetLvTable& row, int32_t grade, int32_t step) {
-#define QM_PET_EXP_ROW_(g)                                        \
-  case g:                                                         \
-    switch (step) {                                               \
-      case 1: return row.PetG##g##E1to2Exp();                     \
-      case 2: return row.PetG##g##E2to3Exp();                     \
-      case 3: return row.PetG##g##E3to4Exp();                     \
-      case 4: return row.PetG##g##E4to5Exp();                     \
-      default: break;                                             \
-    }                                                             \
+#define QM_PET_EXP_ROW_(g)              \
+  case g:                               \
+    switch (step) {                     \
+      case 1:                           \
+        return row.PetG##g##E1to2Exp(); \
+      case 2:                           \
+        return row.PetG##g##E2to3Exp(); \
+      case 3:                           \
+        return row.PetG##g##E3to4Exp(); \
+      case 4:                           \
+        return row.PetG##g##E4to5Exp(); \
+      default:                          \
+        break;                          \
+    }                                   \
     break;
   switch (grade) {
     QM_PET_EXP_ROW_(1)
@@ -41,11 +46,12 @@ std::optional<int32_t> PetLvExp(const DBC_PetLvTable& row, int32_t grade, int32_
     QM_PET_EXP_ROW_(3)
     QM_PET_EXP_ROW_(4)
     QM_PET_EXP_ROW_(5)
-    default: break;
+    default:
+      break;
   }
 #undef QM_PET_EXP_ROW_
-  DBC_Log("PetLvTable has no experience column for grade " + std::to_string(grade) +
-          " step " + std::to_string(step));
+  DBC_Log("PetLvTable has no experience column for grade " + std::to_string(grade) + " step " +
+          std::to_string(step));
   return std::nullopt;
 }
 
@@ -74,8 +80,7 @@ const DBC_PetGoodFeelingTable* PetGoodFeelingFor(int32_t points) {
 std::optional<std::pair<int32_t, int32_t>> PetGoodFeelingRange() {
   const DBC_PetGoodFeelingTable::List* rows = DBC_PetGoodFeelingTable::GetAll();
   if (rows == nullptr || rows->empty()) return std::nullopt;
-  std::pair<int32_t, int32_t> range{rows->front()->PetGFMinValue(),
-                                    rows->front()->PetGFMaxValue()};
+  std::pair<int32_t, int32_t> range{rows->front()->PetGFMinValue(), rows->front()->PetGFMaxValue()};
   for (const DBC_PetGoodFeelingTable* row : *rows) {
     range.first = std::min(range.first, row->PetGFMinValue());
     range.second = std::max(range.second, row->PetGFMaxValue());
@@ -97,14 +102,13 @@ bool PetEvolutionCost::HasMaterials() const {
          itemIds->size() == itemValues->size();
 }
 
-std::optional<PetEvolutionCost> PetEvolutionCostOf(const DBC_PetEvolutionInfo& row,
-                                                   int32_t step) {
+std::optional<PetEvolutionCost> PetEvolutionCostOf(const DBC_PetEvolutionInfo& row, int32_t step) {
   switch (step) {
-#define QM_PET_EVO_BLOCK_(a, b)                                                         \
-  case a:                                                                               \
-    return PetEvolutionCost{&row.PetEv##a##To##b##ItemIdListArray,                      \
-                            &row.PetEv##a##To##b##ItemValueListArray,                   \
-                            row.PetEv##a##To##b##BuyPriceType, row.PetEv##a##To##b##BuyPriceValue()};
+#define QM_PET_EVO_BLOCK_(a, b)                                                          \
+  case a:                                                                                \
+    return PetEvolutionCost{                                                             \
+        &row.PetEv##a##To##b##ItemIdListArray, &row.PetEv##a##To##b##ItemValueListArray, \
+        row.PetEv##a##To##b##BuyPriceType, row.PetEv##a##To##b##BuyPriceValue()};
     QM_PET_EVO_BLOCK_(1, 2)
     QM_PET_EVO_BLOCK_(2, 3)
     QM_PET_EVO_BLOCK_(3, 4)
@@ -118,12 +122,18 @@ std::optional<PetEvolutionCost> PetEvolutionCostOf(const DBC_PetEvolutionInfo& r
 
 int32_t PetBuffPresetId(const DBC_PetBuffInfo& row, int32_t step) {
   switch (step) {
-    case 1: return row.PetBuffEv1();
-    case 2: return row.PetBuffEv2();
-    case 3: return row.PetBuffEv3();
-    case 4: return row.PetBuffEv4();
-    case 5: return row.PetBuffEv5();
-    default: return 0;
+    case 1:
+      return row.PetBuffEv1();
+    case 2:
+      return row.PetBuffEv2();
+    case 3:
+      return row.PetBuffEv3();
+    case 4:
+      return row.PetBuffEv4();
+    case 5:
+      return row.PetBuffEv5();
+    default:
+      return 0;
   }
 }
 

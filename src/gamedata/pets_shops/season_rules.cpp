@@ -157,8 +157,7 @@ const std::string& GameFeedTag(const DBC_GameFeed& feed, int32_t index) {
 }
 
 std::vector<const DBC_FriendScript*> FriendScriptsOfType(Type_FriendScriptType type,
-                                                         bool includeTestRows,
-                                                         bool allowTestData) {
+                                                         bool includeTestRows, bool allowTestData) {
   std::vector<const DBC_FriendScript*> lines;
   const DBC_FriendScript::List* rows = DBC_FriendScript::GetAll();
   if (rows == nullptr) return lines;
@@ -181,8 +180,8 @@ const DBC_FriendScript* RandomFriendScript(Type_FriendScriptType type, const QmP
 std::optional<int64_t> MailRemainingSeconds(const DBC_MailBox* kind, double elapsedSeconds) {
   if (kind == nullptr || !kind->IsExpire()) return std::nullopt;
   // A clock that went backwards counts as no time elapsed.
-  const double whole = std::isfinite(elapsedSeconds) ? std::floor(std::max(elapsedSeconds, 0.0))
-                                                     : 0.0;
+  const double whole =
+      std::isfinite(elapsedSeconds) ? std::floor(std::max(elapsedSeconds, 0.0)) : 0.0;
   const int64_t elapsed = whole >= 9.0e18 ? INT64_MAX / 2 : static_cast<int64_t>(whole);
   return static_cast<int64_t>(kind->ExpireTime()) - elapsed;
 }

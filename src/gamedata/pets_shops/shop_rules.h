@@ -42,6 +42,7 @@ int32_t LuckyBoxFreeCoolTimeHours(const DBC_LuckyBoxInfo& box);
 std::vector<const DBC_LBGoods*> LBGoodsOfBox(int32_t lbId, bool allowTestData);
 // A goods row's shown chance in percent: its weight over the sum of the weights of boxGoods;
 // 0 when that sum is not positive.
-float LBGoodsChancePercent(const DBC_LBGoods& goods, const std::vector<const DBC_LBGoods*>& boxGoods);
+float LBGoodsChancePercent(const DBC_LBGoods& goods,
+                           const std::vector<const DBC_LBGoods*>& boxGoods);
 
 }  // namespace Quenmar::GameData

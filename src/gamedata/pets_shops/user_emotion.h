@@ -1,5 +1,6 @@
 #pragma once
-// Table UserEmotion: the emotions an avatar can show: animation, icon and chat-log lines.
+// Table UserEmotion: the emotions an avatar can show: animation, icon and chat-log lines. The
+// twelve message columns come grouped by language, each getter picks its own message.
 
 #include "gamedata/framework/dbc_declare.h"
 #include "gamedata/pets_shops/emotion_enums.h"
@@ -29,7 +30,12 @@ namespace Quenmar::GameData {
   C(LOC, ChatMsg04_Jpn, Jpn)  \
   C(BOOL, IsTestData, _)      \
   C(BOOL, IsShow, _)
-#define QM_DBC_GETTERS_UserEmotion(G) G(LOC3, Name) G(LOC3, ChatMsg01) G(LOC3, ChatMsg02) G(LOC3, ChatMsg03) G(LOC3, ChatMsg04)
+#define QM_DBC_GETTERS_UserEmotion(G) \
+  G(LOC3, Name) \
+  G(LOC3, ChatMsg01) \
+  G(LOC3, ChatMsg02) \
+  G(LOC3, ChatMsg03) \
+  G(LOC3, ChatMsg04)
 
 QM_DBC_DECLARE_TABLE(UserEmotion, REF(Ref_UserEmotion), QM_DBC_COLUMNS_UserEmotion,
                      QM_DBC_GETTERS_UserEmotion);

@@ -1,10 +1,11 @@
+#include "gamedata/pets_shops/pet_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
 #include "gamedata/pets_shops/pet_house_expend.h"
-#include "gamedata/pets_shops/pet_rules.h"
 #include "petshop_support.h"
 #include "runtime/base/random.h"
 
@@ -32,7 +33,7 @@ TEST_F(PetRules, LevelIsTheLastRowNotAboveTheExperience) {
   OpenFixture(
       "INSERT INTO PetLvTable (PetLv, PetG2E3to4Exp, PetG5E4to5Exp) VALUES"
       " (1, 10, 1), (2, 100, 2), (3, 250, 3), (4, 400, 4);");
-  const LevelCase cases[] = {{-5, 1},  {5, 1},   {10, 1},  {99, 1},    {100, 2},
+  const LevelCase cases[] = {{-5, 1},  {5, 1},   {10, 1},  {99, 1},  {100, 2},
                              {249, 2}, {250, 3}, {399, 3}, {400, 4}, {100000, 4}};
   for (const LevelCase& c : cases) EXPECT_EQ(PetLevelOf(2, 3, c.exp), c.level) << c.exp;
   EXPECT_EQ(PetLevelOf(5, 4, 3), 3);
@@ -55,7 +56,7 @@ TEST_F(PetRules, AffinityLevelIsTheFirstWhoseInclusiveBoundsHoldThePoints) {
   OpenFixture(
       "INSERT INTO PetGoodFeelingTable (PetGFId, PetGFMinValue, PetGFMaxValue) VALUES"
       " (1, 0, 99), (2, 100, 299), (3, 250, 999);");
-  const std::pair<int32_t, int32_t> cases[] = {{-1, 0}, {0, 1},   {99, 1},  {100, 2},
+  const std::pair<int32_t, int32_t> cases[] = {{-1, 0},  {0, 1},   {99, 1},  {100, 2},
                                                {260, 2}, {300, 3}, {999, 3}, {1000, 0}};
   for (const auto& [points, id] : cases) {
     const DBC_PetGoodFeelingTable* level = PetGoodFeelingFor(points);
@@ -115,8 +116,8 @@ TEST_F(PetRules, FoodListsAndCatchTime) {
     int32_t id;
     bool care, taming;
   };
-  for (Case c : {Case{1, true, true}, Case{2, false, true}, Case{3, true, false},
-                 Case{4, false, false}}) {
+  for (Case c :
+       {Case{1, true, true}, Case{2, false, true}, Case{3, true, false}, Case{4, false, false}}) {
     const DBC_PetFoodType* food = DBC_PetFoodType::GetData(c.id);
     EXPECT_EQ(PetFoodForCare(*food), c.care) << c.id;
     EXPECT_EQ(PetFoodForTaming(*food), c.taming) << c.id;
@@ -153,7 +154,8 @@ TEST_F(PetRules, SpawnGradeIsDrawnByWeight) {
 
 TEST_F(PetRules, SpawnPetIsPickedUniformlyFromTheList) {
   OpenFixture(
-      "INSERT INTO PetFoodType (PetFoodPresetId, PetSpawnPetIdList) VALUES (1, '4|5|2'), (2, NULL);");
+      "INSERT INTO PetFoodType (PetFoodPresetId, PetSpawnPetIdList) VALUES (1, '4|5|2'), (2, "
+      "NULL);");
   const DBC_PetFoodType& food = *DBC_PetFoodType::GetData(1);
   int32_t asked = 0;
   EXPECT_EQ(PickSpawnPetId(food, FixedPick{0, &asked}), 4);

@@ -45,8 +45,8 @@ class PetShopTest : public ::testing::Test {
   void OpenFixture(const std::string& rows) {
     std::string sql;
     for (const DBC_TableInfo* info : DBC_PetShopTables()) sql += DBC_CreateTableSql(*info);
-    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(
-        false, gamedata_test::MakeImage(sql + rows)));
+    ASSERT_TRUE(
+        QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(sql + rows)));
   }
 };
 

@@ -12,17 +12,53 @@ namespace {
 using SampleTables = PetShopTest;
 
 TEST_F(SampleTables, TheListHoldsTheGroupsTablesInTheirSubjectsOrder) {
-  const std::vector<std::string> want = {
-      "PetData", "PetSkinInfo", "PetDefaultAction", "PetEvolutionInfo", "PetLvTable",
-      "PetGoodFeelingTable", "PetFoodType", "PetHouseExpend", "PetBuffInfo", "PetBuffPresetData",
-      "ShopInfo", "ShopGoods", "ShopScriptData", "ShopSetInfo", "ShopSetItem",
-      "SeasonShopSetInfo", "SeasonShopSetItem", "PresentShopInfo", "LuckyBoxInfo", "LBGoods",
-      "LuckyBoxGroup", "LBCapsuleType", "CashGoodsInfo", "CashPromotion", "DailyReward",
-      "MonthlyReward", "DdayReward", "InviteReward", "GuildLevelTable", "GuildMemberType",
-      "GuildReward", "LeaderPosition", "MemberPosition", "HabSeasonInfo", "HabSeasonReward",
-      "HabRewardDesc", "VoySeasonInfo", "VoySeasonReward", "VoyGradeDesc", "UserEmotion",
-      "EmotionChatData", "SquareObjectIcon", "GameFeed", "FriendScript", "MailBox",
-      "MarketExpandData", "NgWord"};
+  const std::vector<std::string> want = {"PetData",
+                                         "PetSkinInfo",
+                                         "PetDefaultAction",
+                                         "PetEvolutionInfo",
+                                         "PetLvTable",
+                                         "PetGoodFeelingTable",
+                                         "PetFoodType",
+                                         "PetHouseExpend",
+                                         "PetBuffInfo",
+                                         "PetBuffPresetData",
+                                         "ShopInfo",
+                                         "ShopGoods",
+                                         "ShopScriptData",
+                                         "ShopSetInfo",
+                                         "ShopSetItem",
+                                         "SeasonShopSetInfo",
+                                         "SeasonShopSetItem",
+                                         "PresentShopInfo",
+                                         "LuckyBoxInfo",
+                                         "LBGoods",
+                                         "LuckyBoxGroup",
+                                         "LBCapsuleType",
+                                         "CashGoodsInfo",
+                                         "CashPromotion",
+                                         "DailyReward",
+                                         "MonthlyReward",
+                                         "DdayReward",
+                                         "InviteReward",
+                                         "GuildLevelTable",
+                                         "GuildMemberType",
+                                         "GuildReward",
+                                         "LeaderPosition",
+                                         "MemberPosition",
+                                         "HabSeasonInfo",
+                                         "HabSeasonReward",
+                                         "HabRewardDesc",
+                                         "VoySeasonInfo",
+                                         "VoySeasonReward",
+                                         "VoyGradeDesc",
+                                         "UserEmotion",
+                                         "EmotionChatData",
+                                         "SquareObjectIcon",
+                                         "GameFeed",
+                                         "FriendScript",
+                                         "MailBox",
+                                         "MarketExpandData",
+                                         "NgWord"};
   std::vector<std::string> names;
   for (const DBC_TableInfo* info : DBC_PetShopTables()) {
     names.push_back(info->tableName);
@@ -37,16 +73,15 @@ TEST_F(SampleTables, EveryTableOfTheGroupLoadsFromTheSampleImage) {
   OpenSample();
   LogCapture log;
   std::vector<std::string> loaded;
-#define QM_PETSHOP_LOAD_(Table)                                                  \
-  {                                                                              \
-    auto* all = DBC_##Table::GetAll();                                           \
-    ASSERT_NE(all, nullptr) << #Table;                                           \
-    EXPECT_EQ(DBC_##Table::LastError(), nullptr) << #Table;                      \
-    ASSERT_FALSE(all->empty()) << #Table;                                        \
-    EXPECT_LE(all->size(), 6u) << #Table;                                        \
-    EXPECT_EQ(DBC_##Table::GetData(DBC_##Table::KeyOf(*all->front())), all->front()) \
-        << #Table;                                                               \
-    loaded.push_back(#Table);                                                    \
+#define QM_PETSHOP_LOAD_(Table)                                                                 \
+  {                                                                                             \
+    auto* all = DBC_##Table::GetAll();                                                          \
+    ASSERT_NE(all, nullptr) << #Table;                                                          \
+    EXPECT_EQ(DBC_##Table::LastError(), nullptr) << #Table;                                     \
+    ASSERT_FALSE(all->empty()) << #Table;                                                       \
+    EXPECT_LE(all->size(), 6u) << #Table;                                                       \
+    EXPECT_EQ(DBC_##Table::GetData(DBC_##Table::KeyOf(*all->front())), all->front()) << #Table; \
+    loaded.push_back(#Table);                                                                   \
   }
   QM_DBC_PETSHOP_TABLES(QM_PETSHOP_LOAD_)
 #undef QM_PETSHOP_LOAD_
@@ -60,20 +95,53 @@ struct Shape {
 };
 
 TEST_F(SampleTables, ColumnCountsOfEveryTable) {
-  const Shape shapes[] = {
-      {"PetData", 28}, {"PetSkinInfo", 16}, {"PetDefaultAction", 11}, {"PetEvolutionInfo", 20},
-      {"PetLvTable", 23}, {"PetGoodFeelingTable", 11}, {"PetFoodType", 24},
-      {"PetHouseExpend", 6}, {"PetBuffInfo", 11}, {"PetBuffPresetData", 13}, {"ShopInfo", 11},
-      {"ShopGoods", 14}, {"ShopScriptData", 12}, {"ShopSetInfo", 32}, {"ShopSetItem", 5},
-      {"SeasonShopSetInfo", 14}, {"SeasonShopSetItem", 6}, {"PresentShopInfo", 25},
-      {"LuckyBoxInfo", 43}, {"LBGoods", 11}, {"LuckyBoxGroup", 4}, {"LBCapsuleType", 8},
-      {"CashGoodsInfo", 8}, {"CashPromotion", 19}, {"DailyReward", 15}, {"MonthlyReward", 16},
-      {"DdayReward", 15}, {"InviteReward", 8}, {"GuildLevelTable", 8}, {"GuildMemberType", 1},
-      {"GuildReward", 5}, {"LeaderPosition", 10}, {"MemberPosition", 10}, {"HabSeasonInfo", 11},
-      {"HabSeasonReward", 9}, {"HabRewardDesc", 4}, {"VoySeasonInfo", 12},
-      {"VoySeasonReward", 11}, {"VoyGradeDesc", 11}, {"UserEmotion", 22},
-      {"EmotionChatData", 5}, {"SquareObjectIcon", 3}, {"GameFeed", 11}, {"FriendScript", 7},
-      {"MailBox", 9}, {"MarketExpandData", 8}, {"NgWord", 6}};
+  const Shape shapes[] = {{"PetData", 28},
+                          {"PetSkinInfo", 16},
+                          {"PetDefaultAction", 11},
+                          {"PetEvolutionInfo", 20},
+                          {"PetLvTable", 23},
+                          {"PetGoodFeelingTable", 11},
+                          {"PetFoodType", 24},
+                          {"PetHouseExpend", 6},
+                          {"PetBuffInfo", 11},
+                          {"PetBuffPresetData", 13},
+                          {"ShopInfo", 11},
+                          {"ShopGoods", 14},
+                          {"ShopScriptData", 12},
+                          {"ShopSetInfo", 32},
+                          {"ShopSetItem", 5},
+                          {"SeasonShopSetInfo", 14},
+                          {"SeasonShopSetItem", 6},
+                          {"PresentShopInfo", 25},
+                          {"LuckyBoxInfo", 43},
+                          {"LBGoods", 11},
+                          {"LuckyBoxGroup", 4},
+                          {"LBCapsuleType", 8},
+                          {"CashGoodsInfo", 8},
+                          {"CashPromotion", 19},
+                          {"DailyReward", 15},
+                          {"MonthlyReward", 16},
+                          {"DdayReward", 15},
+                          {"InviteReward", 8},
+                          {"GuildLevelTable", 8},
+                          {"GuildMemberType", 1},
+                          {"GuildReward", 5},
+                          {"LeaderPosition", 10},
+                          {"MemberPosition", 10},
+                          {"HabSeasonInfo", 11},
+                          {"HabSeasonReward", 9},
+                          {"HabRewardDesc", 4},
+                          {"VoySeasonInfo", 12},
+                          {"VoySeasonReward", 11},
+                          {"VoyGradeDesc", 11},
+                          {"UserEmotion", 22},
+                          {"EmotionChatData", 5},
+                          {"SquareObjectIcon", 3},
+                          {"GameFeed", 11},
+                          {"FriendScript", 7},
+                          {"MailBox", 9},
+                          {"MarketExpandData", 8},
+                          {"NgWord", 6}};
   EXPECT_EQ(std::size(shapes), DBC_PetShopTables().size());
   for (const Shape& shape : shapes) {
     const DBC_TableInfo* info = DBC_FindTable(shape.table);
@@ -178,8 +246,8 @@ TEST_F(SampleTables, SampleRowsReferToRowsThatExist) {
 }
 
 TEST_F(SampleTables, EveryLanguageColumnHasItsText) {
-  for (auto language : {QmLanguage::eDefine::_Kor, QmLanguage::eDefine::_Eng,
-                        QmLanguage::eDefine::_Jpn}) {
+  for (auto language :
+       {QmLanguage::eDefine::_Kor, QmLanguage::eDefine::_Eng, QmLanguage::eDefine::_Jpn}) {
     ClearGroupTables();
     gamedata_test::ResetFramework();
     QmLanguage::CurrentLanguage = language;

@@ -1,9 +1,10 @@
+#include "gamedata/pets_shops/season_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
-#include "gamedata/pets_shops/season_rules.h"
 #include "petshop_support.h"
 
 namespace petshop_test {
@@ -41,9 +42,9 @@ struct ClearCase {
 
 TEST_F(SeasonRules, ClearRewardsByInclusivePointRanges) {
   OpenSample();
-  const ClearCase cases[] = {{1, 0, 1},           {1, 2499, 1},          {1, 2500, 2},
-                             {1, 9999999999LL, 2}, {1, 10000000000LL, 0}, {1, -1, 0},
-                             {2, 100, 0}};
+  const ClearCase cases[] = {
+      {1, 0, 1},  {1, 2499, 1}, {1, 2500, 2}, {1, 9999999999LL, 2}, {1, 10000000000LL, 0},
+      {1, -1, 0}, {2, 100, 0}};
   for (const ClearCase& c : cases) {
     const DBC_HabSeasonReward* hab = HabClearReward(c.season, c.points);
     EXPECT_EQ(hab == nullptr ? 0 : hab->Id(), c.id) << c.points;
@@ -105,15 +106,16 @@ TEST_F(SeasonRules, VoyageGradeSortsTheCacheAndTakesTheFirstRangeHoldingTheValue
   OpenSample();
   ASSERT_NE(DBC_VoyGradeDesc::GetAll(), nullptr);
   const DBC_VoyGradeDesc* third = DBC_VoyGradeDesc::GetData(3);
-  const GradeCase cases[] = {{1, 100, 1},   {3, 100, 1},   {4, 100, 2},   {9, 100, 2},
-                             {10, 100, 4},  {50, 100, 4},  {100, 100, 4}, {200, 100, 0},
-                             {5, 1000, 2},  {0, 100, 0},   {5, 0, 0},     {-2, 10, 0}};
+  const GradeCase cases[] = {{1, 100, 1},  {3, 100, 1},  {4, 100, 2},   {9, 100, 2},
+                             {10, 100, 4}, {50, 100, 4}, {100, 100, 4}, {200, 100, 0},
+                             {5, 1000, 2}, {0, 100, 0},  {5, 0, 0},     {-2, 10, 0}};
   for (const GradeCase& c : cases) {
     const DBC_VoyGradeDesc* grade = VoyGradeFor(c.rank, c.ranked);
     EXPECT_EQ(grade == nullptr ? 0 : grade->GradeId(), c.grade) << c.rank << "/" << c.ranked;
   }
   std::vector<int32_t> order;
-  for (const DBC_VoyGradeDesc* grade : *DBC_VoyGradeDesc::GetAll()) order.push_back(grade->GradeId());
+  for (const DBC_VoyGradeDesc* grade : *DBC_VoyGradeDesc::GetAll())
+    order.push_back(grade->GradeId());
   EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 3, 4}));
   EXPECT_EQ(DBC_VoyGradeDesc::GetData(3), third);  // rows themselves are not moved
 }
@@ -151,8 +153,11 @@ TEST_F(SeasonRules, GreetingLinesByKindAndTheirRandomPick) {
   EXPECT_EQ(ids(FriendScriptsOfType(Type_FriendScriptType::FSGETHEART, true, false)),
             (std::vector<int32_t>{1, 2, 6}));
   int32_t asked = 0;
-  const DBC_FriendScript* picked = RandomFriendScript(
-      Type_FriendScriptType::FSGETHEART, [&](int32_t max) { asked = max; return 2; });
+  const DBC_FriendScript* picked =
+      RandomFriendScript(Type_FriendScriptType::FSGETHEART, [&](int32_t max) {
+        asked = max;
+        return 2;
+      });
   ASSERT_NE(picked, nullptr);
   EXPECT_EQ(picked->FsId(), 6);
   EXPECT_EQ(asked, 3);

@@ -1,8 +1,9 @@
+#include "gamedata/pets_shops/shop_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "gamedata/pets_shops/shop_rules.h"
 #include "petshop_support.h"
 
 namespace petshop_test {
@@ -24,11 +25,10 @@ TEST_F(ShopRules, ShopKeeperLinesByTabAffinityRangeAndStock) {
       "INSERT INTO ShopScriptData (ShopScriptID, TabID, NpcGFMinLv, NpcGFMaxLv, ItemId) VALUES"
       " (1, 3, 0, 0, 0), (2, 3, 3, 0, 0), (3, 3, 1, 2, 0), (4, 3, 0, 4, 0), (5, 3, 0, 0, 11);");
   const ScriptCase cases[] = {
-      {1, 3, 0, {}, true},     {1, 3, 99, {}, true},   {1, 4, 5, {}, false},
-      {2, 3, 2, {}, false},    {2, 3, 3, {}, true},    {2, 3, 50, {}, true},
-      {3, 3, 0, {}, false},    {3, 3, 1, {}, true},    {3, 3, 2, {}, true},
-      {3, 3, 3, {}, false},    {4, 3, 0, {}, true},    {4, 3, 4, {}, true},
-      {4, 3, 5, {}, false},    {5, 3, 1, {1, 2}, false}, {5, 3, 1, {1, 11}, true}};
+      {1, 3, 0, {}, true},  {1, 3, 99, {}, true},     {1, 4, 5, {}, false},    {2, 3, 2, {}, false},
+      {2, 3, 3, {}, true},  {2, 3, 50, {}, true},     {3, 3, 0, {}, false},    {3, 3, 1, {}, true},
+      {3, 3, 2, {}, true},  {3, 3, 3, {}, false},     {4, 3, 0, {}, true},     {4, 3, 4, {}, true},
+      {4, 3, 5, {}, false}, {5, 3, 1, {1, 2}, false}, {5, 3, 1, {1, 11}, true}};
   for (const ScriptCase& c : cases) {
     EXPECT_EQ(ShopScriptApplies(*DBC_ShopScriptData::GetData(c.id), c.tab, c.level, c.stock),
               c.applies)
@@ -45,10 +45,10 @@ TEST_F(ShopRules, WeekdayFlagsAndWeightsPastTheEndAreAbsent) {
     bool appointed;
     int32_t rate;
   };
-  for (Case c : {Case{1, 0, true, 0}, Case{1, 3, true, 30}, Case{1, 6, true, 60},
-                 Case{1, 5, false, 50}, Case{1, 7, false, 0}, Case{1, -1, false, 0},
-                 Case{2, 1, true, 0}, Case{2, 0, true, 7}, Case{2, 2, false, 0},
-                 Case{3, 0, false, 0}}) {
+  for (Case c :
+       {Case{1, 0, true, 0}, Case{1, 3, true, 30}, Case{1, 6, true, 60}, Case{1, 5, false, 50},
+        Case{1, 7, false, 0}, Case{1, -1, false, 0}, Case{2, 1, true, 0}, Case{2, 0, true, 7},
+        Case{2, 2, false, 0}, Case{3, 0, false, 0}}) {
     const DBC_ShopGoods& goods = *DBC_ShopGoods::GetData(c.id);
     EXPECT_EQ(ShopGoodsAppointedOn(goods, c.weekday), c.appointed) << c.id << "/" << c.weekday;
     EXPECT_EQ(ShopGoodsDailyRate(goods, c.weekday), c.rate) << c.id << "/" << c.weekday;
@@ -75,10 +75,10 @@ TEST_F(ShopRules, DiscountedPricesKeepTheFractionOfTheirPrice) {
   struct Case {
     int32_t price, rate, season, luckyBox;
   };
-  for (Case c : {Case{999, 30, 700, 700}, Case{100, 0, 100, 100}, Case{5, 10, 5, 5},
-                 Case{25, 10, 23, 23}, Case{270, 10, 243, 243}, Case{1, 50, 1, 1},
-                 Case{3, 50, 2, 2}, Case{7, 100, 0, 0}, Case{15, 30, 11, 11},
-                 Case{19, 30, 14, 14}, Case{11, 50, 6, 6}}) {
+  for (Case c :
+       {Case{999, 30, 700, 700}, Case{100, 0, 100, 100}, Case{5, 10, 5, 5}, Case{25, 10, 23, 23},
+        Case{270, 10, 243, 243}, Case{1, 50, 1, 1}, Case{3, 50, 2, 2}, Case{7, 100, 0, 0},
+        Case{15, 30, 11, 11}, Case{19, 30, 14, 14}, Case{11, 50, 6, 6}}) {
     EXPECT_EQ(SeasonShopSalePrice(c.price, c.rate), c.season) << c.price << "-" << c.rate;
     EXPECT_EQ(LuckyBoxSalePrice(c.price, c.rate), c.luckyBox) << c.price << "-" << c.rate;
   }

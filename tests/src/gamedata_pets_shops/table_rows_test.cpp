@@ -14,7 +14,8 @@ TEST_F(TableRows, NullListCellsLeaveEmptyListsAndTheOtherListsStay) {
   OpenFixture(
       "INSERT INTO PetData (PetId, PetRewItemIdList, PetRewItemValueList, PetRewRareItemIdList)"
       " VALUES (1, '3|5|8', NULL, '9');"
-      "INSERT INTO PetEvolutionInfo (PetEvolutionId, PetGrade, PetEv2To3ItemIdList) VALUES (1, 1, '4');"
+      "INSERT INTO PetEvolutionInfo (PetEvolutionId, PetGrade, PetEv2To3ItemIdList) VALUES (1, 1, "
+      "'4');"
       "INSERT INTO ShopGoods (ShopID) VALUES (1);"
       "INSERT INTO ShopScriptData (ShopScriptID) VALUES (1);"
       "INSERT INTO LuckyBoxInfo (LBId) VALUES (1);"
@@ -45,7 +46,8 @@ TEST_F(TableRows, NullListCellsLeaveEmptyListsAndTheOtherListsStay) {
 
 TEST_F(TableRows, ListCellsOfEachKind) {
   OpenFixture(
-      "INSERT INTO LuckyBoxInfo (LBId, ResWeekly, MPointGradeValue) VALUES (1, '1|0|7', '10|50|200');"
+      "INSERT INTO LuckyBoxInfo (LBId, ResWeekly, MPointGradeValue) VALUES (1, '1|0|7', "
+      "'10|50|200');"
       "INSERT INTO ShopGoods (ShopID, IsAppointed, DailyRate) VALUES (1, '1|0|0|1|0|0|0', '5');"
       "INSERT INTO ShopScriptData (ShopScriptID, NpcAnim) VALUES (1, 'greet||wave');"
       "INSERT INTO DailyReward (DailyRewId, RewItemId, RewItemCnt) VALUES (1, '7', '2|3');"
@@ -110,15 +112,16 @@ struct Int64Case {
 };
 
 TEST_F(TableRows, SixtyFourBitCriteriaReadFromText) {
-  const Int64Case cases[] = {{"'2500.0'", 2500},       {"'120.0'", 120}, {"'12'", 12},
-                             {"'9999999999'", 9999999999LL}, {"'abc'", 0},     {"NULL", 0}};
+  const Int64Case cases[] = {{"'2500.0'", 2500}, {"'120.0'", 120},
+                             {"'12'", 12},       {"'9999999999'", 9999999999LL},
+                             {"'abc'", 0},       {"NULL", 0}};
   std::string rows;
   int id = 1;
   for (const Int64Case& c : cases) {
     rows += "INSERT INTO HabSeasonReward (Id, CriteriaValue1) VALUES (" + std::to_string(id) +
             ", " + c.cell + ");";
-    rows += "INSERT INTO VoySeasonReward (RewardId, CriteriaValue2) VALUES (" +
-            std::to_string(id) + ", " + c.cell + ");";
+    rows += "INSERT INTO VoySeasonReward (RewardId, CriteriaValue2) VALUES (" + std::to_string(id) +
+            ", " + c.cell + ");";
     rows += "INSERT INTO VoyGradeDesc (GradeId, CriteriaValue1) VALUES (" + std::to_string(id) +
             ", " + c.cell + ");";
     ++id;
@@ -225,8 +228,7 @@ TEST_F(TableRows, RefKeyedTablesAnswerTheirEnumKeys) {
   EXPECT_EQ(DBC_GuildMemberType::GetAll(Ref_GuildMemberType::LEADER)->size(), 1u);
   LogCapture log;
   EXPECT_EQ(DBC_UserEmotion::GetData(Ref_UserEmotion::NOTHING), nullptr);
-  EXPECT_EQ(log.error,
-            std::vector<std::string>{"DBC_UserEmotion::GetData(Value=100)  Failed!!!"});
+  EXPECT_EQ(log.error, std::vector<std::string>{"DBC_UserEmotion::GetData(Value=100)  Failed!!!"});
 }
 
 TEST_F(TableRows, AStandAloneShopGoodsRowIsFoundByNoLookup) {
