@@ -202,13 +202,13 @@ RT_SCALAR_TYPE_(std::string, String, "string")
 namespace {
 
 // obj as the declaring class of m, or null when m is no member of obj's type.
-void* OwnerPtr(Ref obj, const MemberInfo& m) {
+void* OwnerPtr(TypedRef obj, const MemberInfo& m) {
   if (!obj || !obj.type->IsRecord()) return nullptr;
   return obj.type->UpcastTo(obj.ptr, m.Owner());
 }
 
 const void* OwnerPtr(ConstRef obj, const MemberInfo& m) {
-  return OwnerPtr(Ref{const_cast<void*>(obj.ptr), obj.type}, m);
+  return OwnerPtr(TypedRef{const_cast<void*>(obj.ptr), obj.type}, m);
 }
 
 // A pointer to the current value of m in owner: the field itself, or a copy from the getter kept
@@ -224,30 +224,30 @@ const void* ReadPointer(const void* owner, const MemberInfo& m, std::shared_ptr<
 
 }  // namespace
 
-Ref FieldRef(Ref obj, const MemberInfo& m) {
+TypedRef FieldRef(TypedRef obj, const MemberInfo& m) {
   if (!m.IsField()) return {};
   void* owner = OwnerPtr(obj, m);
   if (!owner) return {};
   return {m.FieldAddress(owner), &m.Type()};
 }
 
-bool GetMember(ConstRef obj, const MemberInfo& m, Ref out) {
+bool GetMember(ConstRef obj, const MemberInfo& m, TypedRef out) {
   if (!out || out.type != &m.Type() || !m.CanRead()) return false;
   const void* owner = OwnerPtr(obj, m);
   if (!owner) return false;
   return m.Read(owner, out.ptr);
 }
 
-bool SetMember(Ref obj, const MemberInfo& m, ConstRef in) {
+bool SetMember(TypedRef obj, const MemberInfo& m, ConstRef in) {
   if (!in || in.type != &m.Type() || !m.CanWrite()) return false;
   void* owner = OwnerPtr(obj, m);
   if (!owner) return false;
   return m.Write(owner, in.ptr);
 }
 
-MemberPath ResolveMemberPath(Ref root, std::string_view path) {
+MemberPath ResolveMemberPath(TypedRef root, std::string_view path) {
   MemberPath result;
-  Ref current = root;
+  TypedRef current = root;
   while (current && current.type->IsRecord()) {
     std::size_t dot = path.find('.');
     std::string_view name = path.substr(0, dot);
@@ -275,7 +275,7 @@ MemberPath ResolveMemberPath(Ref root, std::string_view path) {
   return {};
 }
 
-int CopyMembersByName(Ref dest, ConstRef src) {
+int CopyMembersByName(TypedRef dest, ConstRef src) {
   if (!dest || !src || !dest.type->IsRecord() || !src.type->IsRecord()) return 0;
   int copied = 0;
   auto tryWrite = [&](const MemberInfo* target, const MemberInfo& from, const void* value) {

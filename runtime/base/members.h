@@ -49,7 +49,7 @@
 // properties are interleaved as declared; users that want "fields first" or "properties first"
 // filter by Kind(), which keeps the declaration order within each kind.
 //
-// Accessing members goes through Ref/ConstRef (members_decl.h): a pointer and the TypeInfo of
+// Accessing members goes through TypedRef/ConstRef (members_decl.h): a pointer and the TypeInfo of
 // the object it points at. The helpers below cast to the member's declaring class themselves,
 // so inherited members work on a derived object. For a generic value view (bool, numbers, text,
 // enum, nested objects) see runtime/base/members_value.h.
@@ -141,7 +141,9 @@ struct PointerOps {
   void* (*get)(const void* ptr);          // the target, or null
   void (*reset)(void* ptr);               // none
   void* (*emplace)(void* ptr);            // a new default target of the pointer's type
-  Ref (*dynamicTarget)(const void* ptr);  // the target as its own described class, or empty
+  TypedRef (*dynamicTarget)(const void* ptr);  // the target as its own described class, or empty
+  // A copy of the pointer that shares its ownership (keeps the target alive).
+  std::shared_ptr<void> (*share)(const void* ptr) = nullptr;
 };
 
 struct NullableOps {
@@ -260,7 +262,7 @@ class MemberInfo {
   bool CanRead() const;   // a property with a getter; a field of a copyable type
   bool CanWrite() const;  // a property with a setter; a non-const field of a copyable type
 
-  // On an object of exactly Owner(); prefer the Ref-based helpers below, which cast for you.
+  // On an object of exactly Owner(); prefer the TypedRef-based helpers below, which cast for you.
   void* FieldAddress(void* ownerObj) const;  // null for a property
   bool Read(const void* ownerObj, void* out) const;
   bool Write(void* ownerObj, const void* in) const;
@@ -311,7 +313,7 @@ template <>
 const TypeInfo& TypeOf<std::string>();
 
 template <class T>
-Ref RefOf(T& obj);
+TypedRef RefOf(T& obj);
 template <class T>
 ConstRef RefOf(const T& obj);
 
@@ -325,7 +327,7 @@ concept Described = requires {
 };
 template <class T>
 concept Polymorphic = requires(T& t, const T& c) {
-  { t.RtDynamicRef() } -> std::same_as<Ref>;
+  { t.RtDynamicRef() } -> std::same_as<TypedRef>;
   { c.RtDynamicRef() } -> std::same_as<ConstRef>;
 };
 template <class T>
@@ -494,7 +496,8 @@ struct PointerFns {
     *static_cast<P*>(p) = std::shared_ptr<T>(std::move(holder), raw);
     return raw;
   }
-  static Ref DynamicTarget(const void* p) {
+  static std::shared_ptr<void> Share(const void* p) { return *static_cast<const P*>(p); }
+  static TypedRef DynamicTarget(const void* p) {
     T* t = static_cast<const P*>(p)->get();
     if (!t) return {};
     return RefOf(*t);
@@ -504,7 +507,7 @@ struct PointerFns {
 template <class P>
 const TypeInfo& PointerType() {
   using F = PointerFns<P>;
-  static const PointerOps ops{&F::Get, &F::Reset, &F::Emplace, &F::DynamicTarget};
+  static const PointerOps ops{&F::Get, &F::Reset, &F::Emplace, &F::DynamicTarget, &F::Share};
   static const TypeInfo info({.kind = TypeKind::Pointer,
                               .size = sizeof(P),
                               .ops = OpsOf<P>(),
@@ -560,12 +563,12 @@ const TypeInfo& TypeOf() {
   }
 }
 
-// A Ref to obj; for a class declared RT_DESCRIBED_VIRTUAL, as its own (most derived described)
+// A TypedRef to obj; for a class declared RT_DESCRIBED_VIRTUAL, as its own (most derived described)
 // class. (A class that declares only RT_DESCRIBED under a virtual base reads as itself.)
 template <class T>
-Ref RefOf(T& obj) {
+TypedRef RefOf(T& obj) {
   if constexpr (members_detail::Polymorphic<T>) {
-    Ref dynamic = obj.RtDynamicRef();
+    TypedRef dynamic = obj.RtDynamicRef();
     if (dynamic.type->DerivesFrom(TypeOf<T>())) return dynamic;
   }
   return {&obj, &TypeOf<T>()};
@@ -581,13 +584,13 @@ ConstRef RefOf(const T& obj) {
 
 // ---- Member access ------------------------------------------------------------------------
 
-// The field of obj described by m, or an empty Ref (a property, or m not a member of obj's type).
-Ref FieldRef(Ref obj, const MemberInfo& m);
+// The field of obj described by m, or an empty TypedRef (a property, or m not a member of obj's type).
+TypedRef FieldRef(TypedRef obj, const MemberInfo& m);
 // Reads member m of obj into out (an object of m.Type()). False when m is not readable, not a
 // member of obj's type, or out is of another type.
-bool GetMember(ConstRef obj, const MemberInfo& m, Ref out);
+bool GetMember(ConstRef obj, const MemberInfo& m, TypedRef out);
 // Writes in (of m.Type()) into member m of obj.
-bool SetMember(Ref obj, const MemberInfo& m, ConstRef in);
+bool SetMember(TypedRef obj, const MemberInfo& m, ConstRef in);
 
 // Typed access by name: the member must have exactly the type V.
 template <class V>
@@ -596,11 +599,11 @@ std::optional<V> GetMemberAs(ConstRef obj, std::string_view name) {
   const MemberInfo* m = obj.type->FindMember(name);
   if (!m || &m->Type() != &TypeOf<V>()) return std::nullopt;
   V v{};
-  if (!GetMember(obj, *m, Ref{&v, &TypeOf<V>()})) return std::nullopt;
+  if (!GetMember(obj, *m, TypedRef{&v, &TypeOf<V>()})) return std::nullopt;
   return v;
 }
 template <class V>
-bool SetMemberAs(Ref obj, std::string_view name, const V& value) {
+bool SetMemberAs(TypedRef obj, std::string_view name, const V& value) {
   if (!obj) return false;
   const MemberInfo* m = obj.type->FindMember(name);
   if (!m) return false;
@@ -613,12 +616,12 @@ bool SetMemberAs(Ref obj, std::string_view name, const V& value) {
 // unknown name, an empty name or a none pointer on the way gives an empty result. Pointers read
 // through getters are kept by the result, so owner stays valid while the result lives.
 struct MemberPath {
-  Ref owner;
+  TypedRef owner;
   const MemberInfo* member = nullptr;
   std::vector<std::shared_ptr<void>> keep;
   explicit operator bool() const { return member != nullptr; }
 };
-MemberPath ResolveMemberPath(Ref root, std::string_view path);
+MemberPath ResolveMemberPath(TypedRef root, std::string_view path);
 
 // Copies, by name, the members of src into the members of dest that have the same name and
 // exactly the same type (no conversions; lists, maps and pointers are shared, not duplicated):
@@ -626,7 +629,7 @@ MemberPath ResolveMemberPath(Ref root, std::string_view path);
 // name; then every readable property of src, into dest's writable property of that name, else
 // into its field of that name. Members without a counterpart, of another type, or not writable
 // are skipped. Does nothing when either is empty. Returns the number of members copied.
-int CopyMembersByName(Ref dest, ConstRef src);
+int CopyMembersByName(TypedRef dest, ConstRef src);
 
 // Structural equality: same type; scalars, texts, enums and opaque values by ==; lists by count
 // and items in order; maps by count and every key of a with an equal value in b; pointers both
@@ -645,7 +648,7 @@ const TypeInfo* FindType(std::string_view name);
 struct Boxed {
   std::shared_ptr<void> object;
   const TypeInfo* type = nullptr;
-  Ref AsRef() const { return {object.get(), type}; }
+  TypedRef AsRef() const { return {object.get(), type}; }
   explicit operator bool() const { return object != nullptr; }
 };
 Boxed CreateInstance(std::string_view name);
@@ -743,6 +746,11 @@ const TypeInfo& MakeRecord(const char* name, std::vector<MemberInfo> members) {
 
 // A public data member of the record being described.
 #define RT_FIELD(name) ::rt::members_detail::Field<RtSelf_>(#name, &RtSelf_::name)
+// A data member described under another name (a private member reached by its public name, or a
+// name that differs from the member's). The description is written inside the class's own
+// StaticTypeInfo, so private members may be named.
+#define RT_FIELD_AS(nameText, member) \
+  ::rt::members_detail::Field<RtSelf_>(nameText, &RtSelf_::member)
 // A property: getter `T Name() const` and setter `void SetName(T)`, named by the getter.
 #define RT_PROPERTY(getter, setter) \
   ::rt::members_detail::Property<RtSelf_, &RtSelf_::getter, &RtSelf_::setter>(#getter)

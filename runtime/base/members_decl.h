@@ -8,7 +8,7 @@ namespace rt {
 class TypeInfo;
 
 // A typed pointer to an object of a described type (ptr points at an object of exactly *type).
-struct Ref {
+struct TypedRef {
   void* ptr = nullptr;
   const TypeInfo* type = nullptr;
   explicit operator bool() const { return ptr != nullptr && type != nullptr; }
@@ -19,7 +19,7 @@ struct ConstRef {
   const TypeInfo* type = nullptr;
   ConstRef() = default;
   ConstRef(const void* p, const TypeInfo* t) : ptr(p), type(t) {}
-  ConstRef(Ref r) : ptr(r.ptr), type(r.type) {}  // NOLINT: a Ref reads as a ConstRef
+  ConstRef(TypedRef r) : ptr(r.ptr), type(r.type) {}  // NOLINT: a TypedRef reads as a ConstRef
   explicit operator bool() const { return ptr != nullptr && type != nullptr; }
 };
 
@@ -37,7 +37,7 @@ struct ConstRef {
 #define RT_DESCRIBED_VIRTUAL(Type)                                                           \
   using RtDescribedSelf_ = Type;                                                             \
   static const ::rt::TypeInfo& StaticTypeInfo();                                             \
-  virtual ::rt::Ref RtDynamicRef() { return {static_cast<Type*>(this), &StaticTypeInfo()}; } \
+  virtual ::rt::TypedRef RtDynamicRef() { return {static_cast<Type*>(this), &StaticTypeInfo()}; } \
   virtual ::rt::ConstRef RtDynamicRef() const {                                              \
     return {static_cast<const Type*>(this), &StaticTypeInfo()};                              \
   }

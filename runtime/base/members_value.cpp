@@ -219,7 +219,7 @@ Value ReadValue(ConstRef ref) {
   }
 }
 
-bool WriteValue(Ref target, const Value& v) {
+bool WriteValue(TypedRef target, const Value& v) {
   if (!target) return false;
   const TypeInfo& t = *target.type;
   void* p = target.ptr;
@@ -283,7 +283,7 @@ bool WriteValue(Ref target, const Value& v) {
     }
     case TypeKind::Nullable: {
       std::shared_ptr<void> inner = t.Element()->New();
-      if (!WriteValue(Ref{inner.get(), t.Element()}, v)) return false;
+      if (!WriteValue(TypedRef{inner.get(), t.Element()}, v)) return false;
       return t.Element()->Copy(t.Nullable()->emplace(p), inner.get());
     }
     default:
@@ -305,7 +305,7 @@ bool WriteValue(Ref target, const Value& v) {
 
 Value GetMemberValue(ConstRef obj, const MemberInfo& m) {
   std::shared_ptr<void> holder = m.Type().New();
-  if (!GetMember(obj, m, Ref{holder.get(), &m.Type()})) return {};
+  if (!GetMember(obj, m, TypedRef{holder.get(), &m.Type()})) return {};
   return ReadValue(ConstRef{holder.get(), &m.Type()});
 }
 
@@ -315,14 +315,14 @@ Value GetMemberValue(ConstRef obj, std::string_view name) {
   return m ? GetMemberValue(obj, *m) : Value();
 }
 
-bool SetMemberValue(Ref obj, const MemberInfo& m, const Value& v) {
+bool SetMemberValue(TypedRef obj, const MemberInfo& m, const Value& v) {
   if (!m.CanWrite()) return false;
   std::shared_ptr<void> holder = m.Type().New();
-  if (!WriteValue(Ref{holder.get(), &m.Type()}, v)) return false;
+  if (!WriteValue(TypedRef{holder.get(), &m.Type()}, v)) return false;
   return SetMember(obj, m, ConstRef{holder.get(), &m.Type()});
 }
 
-bool SetMemberValue(Ref obj, std::string_view name, const Value& v) {
+bool SetMemberValue(TypedRef obj, std::string_view name, const Value& v) {
   if (!obj || !obj.type->IsRecord()) return false;
   const MemberInfo* m = obj.type->FindMember(name);
   return m && SetMemberValue(obj, *m, v);

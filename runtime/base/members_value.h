@@ -96,12 +96,12 @@ class Value {
 // The value of any described type.
 Value ReadValue(ConstRef value);
 // Writes v into target by the rules above; false (target unchanged) when refused.
-bool WriteValue(Ref target, const Value& v);
+bool WriteValue(TypedRef target, const Value& v);
 
 // Member values; None when the member cannot be read (or obj has no such member).
 Value GetMemberValue(ConstRef obj, const MemberInfo& m);
 Value GetMemberValue(ConstRef obj, std::string_view name);
-bool SetMemberValue(Ref obj, const MemberInfo& m, const Value& v);
-bool SetMemberValue(Ref obj, std::string_view name, const Value& v);
+bool SetMemberValue(TypedRef obj, const MemberInfo& m, const Value& v);
+bool SetMemberValue(TypedRef obj, std::string_view name, const Value& v);
 
 }  // namespace rt

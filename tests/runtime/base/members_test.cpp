@@ -90,7 +90,7 @@ TEST(Members, KindsTypesAndAccess) {
 TEST(Members, TypedAccessThroughBasesAtAnOffset) {
   Multi multi;
   multi.a = 41;
-  rt::Ref ref = rt::RefOf(multi);
+  rt::TypedRef ref = rt::RefOf(multi);
   ASSERT_NE(static_cast<void*>(static_cast<PlainBase*>(&multi)), static_cast<void*>(&multi));
   EXPECT_EQ(rt::GetMemberAs<int64_t>(ref, "a"), 41);
   EXPECT_TRUE(rt::SetMemberAs<int64_t>(ref, "a", int64_t{42}));
@@ -104,23 +104,23 @@ TEST(Members, TypedAccessThroughBasesAtAnOffset) {
   EXPECT_FALSE(rt::SetMemberAs<int32_t>(ref, "nothing", 1));
 
   PolyDerived poly;  // derived class with a vtable over a base without one
-  rt::Ref p = rt::RefOf(poly);
+  rt::TypedRef p = rt::RefOf(poly);
   EXPECT_TRUE(rt::SetMemberAs<int64_t>(p, "a", int64_t{9}));
   EXPECT_EQ(poly.a, 9);
   const rt::MemberInfo* a = p.type->FindMember("a");
-  rt::Ref field = rt::FieldRef(p, *a);
+  rt::TypedRef field = rt::FieldRef(p, *a);
   EXPECT_EQ(field.ptr, &poly.a);
   EXPECT_EQ(field.type, &rt::TypeOf<int64_t>());
   // A member of another record does not apply.
   Item item;
   EXPECT_FALSE(rt::FieldRef(rt::RefOf(item), *a));
   int64_t out = 0;
-  EXPECT_FALSE(rt::GetMember(rt::RefOf(item), *a, rt::Ref{&out, &rt::TypeOf<int64_t>()}));
+  EXPECT_FALSE(rt::GetMember(rt::RefOf(item), *a, rt::TypedRef{&out, &rt::TypeOf<int64_t>()}));
 }
 
 TEST(Members, InheritedMembersOfAnUndescribedBaseAtAnOffset) {
   Flat flat;
-  rt::Ref ref = rt::RefOf(flat);
+  rt::TypedRef ref = rt::RefOf(flat);
   EXPECT_EQ(Names(*ref.type), (std::vector<std::string>{"own", "z", "Z2"}));
   EXPECT_TRUE(rt::SetMemberAs<int32_t>(ref, "z", 21));
   EXPECT_EQ(flat.z, 21);
@@ -135,7 +135,7 @@ TEST(Members, DottedPaths) {
   Holder h;
   h.res.main = std::make_shared<Item>(Item{4, "four"});
   h.base = std::make_shared<LoginRes>();
-  rt::Ref root = rt::RefOf(h);
+  rt::TypedRef root = rt::RefOf(h);
   struct Case {
     const char* path;
     const char* member;  // null: no member
@@ -176,7 +176,7 @@ TEST(Members, DottedPaths) {
 TEST(Members, PropertiesGoThroughGetterAndSetter) {
   LoginRes res;
   res.userId = 10;
-  rt::Ref ref = rt::RefOf(res);
+  rt::TypedRef ref = rt::RefOf(res);
   EXPECT_EQ(rt::GetMemberAs<int32_t>(ref, "Level"), 1);
   EXPECT_TRUE(rt::SetMemberAs<int32_t>(ref, "Level", 4));
   EXPECT_EQ(res.Level(), 4);
@@ -189,7 +189,7 @@ TEST(Members, PropertiesGoThroughGetterAndSetter) {
 
 TEST(Members, DynamicTypeOfAPolymorphicFamily) {
   std::shared_ptr<BaseRes> base = std::make_shared<LoginRes>();
-  rt::Ref ref = rt::RefOf(*base);
+  rt::TypedRef ref = rt::RefOf(*base);
   EXPECT_EQ(ref.type, &rt::TypeOf<LoginRes>());
   EXPECT_TRUE(rt::SetMemberAs<int32_t>(ref, "userId", 3));
   EXPECT_TRUE(rt::SetMemberAs<int32_t>(ref, "result", 200));
@@ -206,10 +206,10 @@ TEST(Members, DynamicTypeOfAPolymorphicFamily) {
 
 TEST(Members, ContainerOperations) {
   LoginRes res;
-  rt::Ref ref = rt::RefOf(res);
+  rt::TypedRef ref = rt::RefOf(res);
   const rt::TypeInfo& t = *ref.type;
 
-  rt::Ref bits = rt::FieldRef(ref, *t.FindMember("bits"));
+  rt::TypedRef bits = rt::FieldRef(ref, *t.FindMember("bits"));
   const rt::ListOps& list = *bits.type->List();
   bool on = true;
   list.append(bits.ptr, &on);
@@ -218,7 +218,7 @@ TEST(Members, ContainerOperations) {
   EXPECT_EQ(res.bits, (std::vector<bool>{true, false, true}));
   EXPECT_EQ(list.at(bits.ptr, 0), nullptr);  // packed: no element address
 
-  rt::Ref items = rt::FieldRef(ref, *t.FindMember("items"));
+  rt::TypedRef items = rt::FieldRef(ref, *t.FindMember("items"));
   items.type->List()->resize(items.ptr, 1);
   auto* slot = items.type->List()->at(items.ptr, 0);
   const rt::TypeInfo& ptr = *items.type->Element();
@@ -227,7 +227,7 @@ TEST(Members, ContainerOperations) {
   ASSERT_EQ(res.items.size(), 1u);
   EXPECT_EQ(res.items[0]->id, 5);
 
-  rt::Ref byKey = rt::FieldRef(ref, *t.FindMember("byKey"));
+  rt::TypedRef byKey = rt::FieldRef(ref, *t.FindMember("byKey"));
   const rt::MapOps& map = *byKey.type->Map();
   int64_t k1 = 9, k2 = 3;
   Item a{1, "a"};
@@ -243,7 +243,7 @@ TEST(Members, ContainerOperations) {
   });
   EXPECT_EQ(keys, (std::vector<int64_t>{3, 9}));
 
-  rt::Ref maybe = rt::FieldRef(ref, *t.FindMember("maybe"));
+  rt::TypedRef maybe = rt::FieldRef(ref, *t.FindMember("maybe"));
   EXPECT_EQ(maybe.type->Nullable()->get(maybe.ptr), nullptr);
   *static_cast<int32_t*>(maybe.type->Nullable()->emplace(maybe.ptr)) = 8;
   EXPECT_EQ(res.maybe, 8);
@@ -276,7 +276,7 @@ TEST(Members, CopyByNameBetweenDifferentClasses) {
   EXPECT_EQ(back.userId, 77);
   EXPECT_EQ(back.result, 0);
 
-  EXPECT_EQ(rt::CopyMembersByName(rt::Ref{}, rt::RefOf(src)), 0);
+  EXPECT_EQ(rt::CopyMembersByName(rt::TypedRef{}, rt::RefOf(src)), 0);
   EXPECT_EQ(rt::CopyMembersByName(rt::RefOf(dest), rt::ConstRef{}), 0);
 }
 

@@ -130,7 +130,7 @@ TEST(MemberValues, WritingConvertsOnlyWithoutLoss) {
 
 TEST(MemberValues, WrittenValuesArrive) {
   LoginRes r = Sample();
-  rt::Ref ref = rt::RefOf(r);
+  rt::TypedRef ref = rt::RefOf(r);
   ASSERT_TRUE(rt::SetMemberValue(ref, "rate", 2.1));
   EXPECT_EQ(r.rate, 2.1f);
   ASSERT_TRUE(rt::SetMemberValue(ref, "pet", 7));

@@ -45,7 +45,7 @@ json Write(rt::ConstRef v) {
       return out;
     }
     case rt::TypeKind::Pointer: {
-      rt::Ref target = t.Pointer()->dynamicTarget(v.ptr);
+      rt::TypedRef target = t.Pointer()->dynamicTarget(v.ptr);
       return target ? Write(target) : json(nullptr);
     }
     case rt::TypeKind::Nullable: {
@@ -56,7 +56,7 @@ json Write(rt::ConstRef v) {
       json out = json::object();
       for (const rt::MemberInfo* m : t.Members()) {
         auto value = m->Type().New();
-        if (rt::GetMember(v, *m, rt::Ref{value.get(), &m->Type()})) {
+        if (rt::GetMember(v, *m, rt::TypedRef{value.get(), &m->Type()})) {
           out[m->Name()] = Write({value.get(), &m->Type()});
         }
       }
@@ -84,7 +84,7 @@ rt::Value Scalar(const json& j) {
   return {};
 }
 
-bool Read(const json& j, rt::Ref v) {
+bool Read(const json& j, rt::TypedRef v) {
   const rt::TypeInfo& t = *v.type;
   switch (t.Kind()) {
     case rt::TypeKind::List: {
@@ -121,7 +121,7 @@ bool Read(const json& j, rt::Ref v) {
       for (const auto& [key, item] : j.items()) {
         const rt::MemberInfo* m = t.FindMember(key);
         if (!m || !m->CanWrite() || item.is_null()) continue;
-        if (rt::Ref field = rt::FieldRef(v, *m)) {
+        if (rt::TypedRef field = rt::FieldRef(v, *m)) {
           if (!Read(item, field)) return false;
           continue;
         }

@@ -1,0 +1,17 @@
+#include "runtime/binding/value_binding.h"
+
+#include "runtime/binding/property.h"
+
+namespace rt::binding {
+
+void ValueBinding::OnChange() {
+  lastApplied_ = false;
+  PropertyBase* property = GetProperty();
+  Component* target = target_.Get();
+  if (!property || !target || !apply_) return;
+  Value v = property->GetValueToObject();
+  if (convert_) v = convert_(v);
+  lastApplied_ = apply_(*target, v);
+}
+
+}  // namespace rt::binding

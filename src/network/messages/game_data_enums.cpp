@@ -1,0 +1,9 @@
+#include "network/messages/game_data_enums.h"
+
+namespace Quenmar::GameData {
+
+RT_ENUM_NAMES(Ref_PriceType, REF_PRICE_TYPE_MEMBERS)
+RT_ENUM_NAMES(Type_ItemPlaceSkinType, TYPE_ITEM_PLACE_SKIN_TYPE_MEMBERS)
+RT_ENUM_NAMES(Type_CharPartType, TYPE_CHAR_PART_TYPE_MEMBERS)
+
+}  // namespace Quenmar::GameData
