@@ -2,6 +2,8 @@
 
 namespace Quenmar::GameData {
 
-QM_DEFINE_ENUM(Ref_PriceType, QM_ENUM_Ref_PriceType)
+RT_ENUM_NAMES(Ref_PriceType, REF_PRICE_TYPE_MEMBERS)
+
+const char* EnumName(Ref_PriceType value) { return rt::EnumName(value); }
 
 }  // namespace Quenmar::GameData

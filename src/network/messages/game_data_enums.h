@@ -4,16 +4,10 @@
 
 #include <cstdint>
 
+#include "gamedata/tables/ref_price_type.h"  // the currency kinds
 #include "runtime/base/enum_names.h"
 
 namespace Quenmar::GameData {
-
-// The currency kinds; DEFAULT marks something given without buying.
-#define REF_PRICE_TYPE_MEMBERS(X)                                                    \
-  X(GOLD, 0)                                                                         \
-  X(CASH, 1) X(HEART, 2) X(ACTIONPOINT, 3) X(MPOINT, 5) X(DBADGE, 9) X(REALCASH, 98) \
-      X(DEFAULT, 99)
-RT_ENUM(Ref_PriceType, int32_t, REF_PRICE_TYPE_MEMBERS);
 
 // The surface a room skin covers.
 #define TYPE_ITEM_PLACE_SKIN_TYPE_MEMBERS(X) \
