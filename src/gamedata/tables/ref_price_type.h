@@ -1,6 +1,7 @@
 #pragma once
-// The currency of a price; DEFAULT marks something given without buying. Owned by the game-data layer and shared with the protocol, which
-// maps it by name through its rt name table; table columns name it through EnumName.
+// The currency of a price; DEFAULT marks something given without buying. Owned by the game-data
+// layer and shared with the protocol, which maps it by name through its rt name table; table
+// columns name it through EnumName.
 
 #include <cstdint>
 
