@@ -68,6 +68,36 @@ int32_t PetLevelOf(int32_t grade, int32_t step, int32_t exp) {
   return level;
 }
 
+std::optional<int32_t> PetLvCeiling(int32_t grade, int32_t step) {
+  const DBC_PetLvTable::List* rows = DBC_PetLvTable::GetAll();
+  if (rows == nullptr || rows->empty()) return std::nullopt;
+  return PetLvExp(*rows->back(), grade, step);
+}
+
+std::vector<PetRewardItem> DrawPetRareRewards(const DBC_PetData& pet, const QmPickFn& pick) {
+  std::vector<PetRewardItem> won;
+  const std::vector<int32_t>& ids = pet.PetRewRareItemIdListArray;
+  const std::vector<int32_t>& counts = pet.PetRewRareItemValueListArray;
+  const std::vector<int32_t>& rates = pet.PetRewRareItemRateListArray;
+  const size_t n = std::min({ids.size(), counts.size(), rates.size()});
+  if (n < ids.size())
+    DBC_Log("PetData " + std::to_string(pet.PetId()) + " has rare items without count or rate");
+  if (n == 0) return won;
+  if (pet.PetRewRareItemRateMax() < 1) {
+    DBC_Log("PetData " + std::to_string(pet.PetId()) + " has no rare rate maximum");
+    return won;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    int64_t total = 0;
+    for (int32_t draw = 0; draw < pet.PetRewRareItemLoopCnt(); ++draw) {
+      if (Pick(pick, pet.PetRewRareItemRateMax()) < rates[i]) total += counts[i];
+    }
+    if (total > 0)
+      won.push_back({ids[i], static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX))});
+  }
+  return won;
+}
+
 const DBC_PetGoodFeelingTable* PetGoodFeelingFor(int32_t points) {
   const DBC_PetGoodFeelingTable::List* rows = DBC_PetGoodFeelingTable::GetAll();
   if (rows == nullptr) return nullptr;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gamedata/pets_shops/pet_buff_info.h"
+#include "gamedata/pets_shops/pet_data.h"
 #include "gamedata/pets_shops/pet_evolution_info.h"
 #include "gamedata/pets_shops/pet_food_type.h"
 #include "gamedata/pets_shops/pet_good_feeling_table.h"
@@ -33,6 +34,20 @@ std::optional<int32_t> PetLvExp(const DBC_PetLvTable& row, int32_t grade, int32_
 // before the first row whose value exceeds exp; 1 when the first row already does, when the
 // table has no rows or when grade or step is outside the columns.
 int32_t PetLevelOf(int32_t grade, int32_t step, int32_t exp);
+
+// The experience ceiling of a step: the value of the last level row; none without rows or for
+// a grade or step outside the columns.
+std::optional<int32_t> PetLvCeiling(int32_t grade, int32_t step);
+
+struct PetRewardItem {
+  int32_t itemId = 0;
+  int32_t count = 0;
+};
+// The rare rewards of releasing a pet: for each rare item, PetRewRareItemLoopCnt draws in
+// [0, PetRewRareItemRateMax); a draw below the item's rate adds the item's count. Items that won
+// nothing are left out. Positions past the end of the shorter of the three lists are skipped,
+// and a rate maximum below 1 draws nothing (both logged).
+std::vector<PetRewardItem> DrawPetRareRewards(const DBC_PetData& pet, const QmPickFn& pick);
 
 // The first affinity level, in load order, whose bounds (both inclusive) hold points.
 const DBC_PetGoodFeelingTable* PetGoodFeelingFor(int32_t points);

@@ -83,6 +83,23 @@ int32_t GuildHighestLevel() {
   return rows == nullptr ? 0 : static_cast<int32_t>(rows->size());
 }
 
+float QmGuildExpSpan::Ratio() const {
+  if (span <= 0) {
+    DBC_Log("GuildLevelTable levels do not grow in experience");
+    return 0.0f;
+  }
+  return std::clamp(static_cast<float>(into) / static_cast<float>(span), 0.0f, 1.0f);
+}
+
+std::optional<QmGuildExpSpan> GuildExpSpan(int32_t level, int64_t guildExp) {
+  if (level == INT32_MAX) return std::nullopt;
+  const DBC_GuildLevelTable* current = DBC_GuildLevelTable::GetData(level, true);
+  const DBC_GuildLevelTable* next = DBC_GuildLevelTable::GetData(level + 1, false);
+  if (current == nullptr || next == nullptr) return std::nullopt;
+  return QmGuildExpSpan{guildExp - current->GuildExp(),
+                        static_cast<int64_t>(next->GuildExp()) - current->GuildExp()};
+}
+
 bool HabIsSpecialPet(int32_t seasonId, int32_t petId) {
   const DBC_HabSeasonInfo* season = DBC_HabSeasonInfo::GetData(seasonId, true);
   return season != nullptr && Contains(season->SpecialPetListArray, petId);

@@ -39,6 +39,16 @@ DBC_MonthlyReward::List* SortMonthlyRewardsByDay();
 // The highest guild level: the number of level rows (0 without the table).
 int32_t GuildHighestLevel();
 
+// A guild's experience within its level: above the level's GuildExp, against the span up to
+// the next level's GuildExp. None when the level has no row or is the highest.
+struct QmGuildExpSpan {
+  int64_t into = 0;
+  int64_t span = 0;
+  // into / span, from 0 to 1; 0 (logged) when the span is not positive.
+  float Ratio() const;
+};
+std::optional<QmGuildExpSpan> GuildExpSpan(int32_t level, int64_t guildExp);
+
 // Air-balloon seasons: whether a pet id earns double points, the clear reward whose point
 // range (both bounds inclusive) holds points, the season's rewards of a kind ordered by Id, and
 // the season's first develop reward.

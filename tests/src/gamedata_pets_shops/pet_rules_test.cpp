@@ -40,6 +40,43 @@ TEST_F(PetRules, LevelIsTheLastRowNotAboveTheExperience) {
   EXPECT_EQ(PetLvExp(*DBC_PetLvTable::GetData(4), 5, 4), std::optional<int32_t>(4));
 }
 
+TEST_F(PetRules, TheLastLevelRowIsTheCeilingOfTheStep) {
+  OpenFixture("INSERT INTO PetLvTable (PetLv, PetG3E2to3Exp) VALUES (1, 0), (2, 80), (3, 200);");
+  EXPECT_EQ(PetLvCeiling(3, 2), std::optional<int32_t>(200));
+  EXPECT_EQ(PetLvCeiling(3, 1), std::optional<int32_t>(0));
+  EXPECT_EQ(PetLvCeiling(7, 1), std::nullopt);
+}
+
+TEST_F(PetRules, RareRewardsWinWhenTheDrawIsBelowTheRate) {
+  OpenFixture(
+      "INSERT INTO PetData (PetId, PetRewRareItemIdList, PetRewRareItemValueList,"
+      " PetRewRareItemRateList, PetRewRareItemLoopCnt, PetRewRareItemRateMax) VALUES"
+      " (1, '11|12', '2|5', '25|0', 3, 100), (2, '11|12', '2', '25|25', 1, 100),"
+      " (3, '11', '1', '50', 2, 0), (4, NULL, NULL, NULL, 5, 100);");
+  // Draws answered in turn: item 11 gets 24, 25, 0 (two wins), item 12 gets 0, 0, 0 (rate 0).
+  std::vector<int32_t> draws = {24, 25, 0, 0, 0, 0};
+  size_t next = 0;
+  std::vector<int32_t> asked;
+  auto pick = [&](int32_t max) {
+    asked.push_back(max);
+    return draws[next++ % draws.size()];
+  };
+  std::vector<PetRewardItem> won = DrawPetRareRewards(*DBC_PetData::GetData(1), pick);
+  ASSERT_EQ(won.size(), 1u);
+  EXPECT_EQ(won[0].itemId, 11);
+  EXPECT_EQ(won[0].count, 4);
+  EXPECT_EQ(asked, std::vector<int32_t>(6, 100));
+  LogCapture log;
+  next = 0;
+  won = DrawPetRareRewards(*DBC_PetData::GetData(2), pick);  // counts list is shorter
+  ASSERT_EQ(won.size(), 1u);
+  EXPECT_EQ(won[0].count, 2);
+  EXPECT_EQ(log.error.size(), 1u);
+  EXPECT_TRUE(DrawPetRareRewards(*DBC_PetData::GetData(3), pick).empty());  // no maximum
+  EXPECT_EQ(log.error.size(), 2u);
+  EXPECT_TRUE(DrawPetRareRewards(*DBC_PetData::GetData(4), pick).empty());
+}
+
 TEST_F(PetRules, GradeOrStepOutsideTheColumnsIsLoggedAndGivesLevelOne) {
   OpenFixture("INSERT INTO PetLvTable (PetLv, PetG1E1to2Exp) VALUES (1, 0), (2, 5);");
   const int32_t bad[][2] = {{0, 1}, {6, 1}, {1, 0}, {1, 5}, {-1, -1}};

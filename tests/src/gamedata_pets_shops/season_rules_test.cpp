@@ -34,6 +34,32 @@ TEST_F(SeasonRules, GuildHighestLevelIsTheNumberOfLevelRows) {
   EXPECT_EQ(GuildHighestLevel(), 3);
 }
 
+TEST_F(SeasonRules, GuildExperienceWithinItsLevel) {
+  OpenFixture(
+      "INSERT INTO GuildLevelTable (GuildLevel, GuildExp) VALUES (1, 0), (2, 1000), (3, 3000),"
+      " (4, 3000);");
+  struct Case {
+    int32_t level;
+    int64_t exp, into, span;
+    float ratio;
+  };
+  for (Case c : {Case{1, 0, 0, 1000, 0.0f}, Case{1, 250, 250, 1000, 0.25f},
+                 Case{2, 2000, 1000, 2000, 0.5f}, Case{2, 5000, 4000, 2000, 1.0f}}) {
+    std::optional<QmGuildExpSpan> span = GuildExpSpan(c.level, c.exp);
+    ASSERT_TRUE(span.has_value()) << c.level << "/" << c.exp;
+    EXPECT_EQ(span->into, c.into);
+    EXPECT_EQ(span->span, c.span);
+    EXPECT_FLOAT_EQ(span->Ratio(), c.ratio);
+  }
+  LogCapture log;
+  std::optional<QmGuildExpSpan> flat = GuildExpSpan(3, 3000);  // the next level starts there too
+  ASSERT_TRUE(flat.has_value());
+  EXPECT_FLOAT_EQ(flat->Ratio(), 0.0f);
+  EXPECT_EQ(log.error.size(), 1u);
+  EXPECT_EQ(GuildExpSpan(4, 3500), std::nullopt);  // the highest level
+  EXPECT_EQ(GuildExpSpan(9, 10), std::nullopt);
+}
+
 struct ClearCase {
   int32_t season;
   int64_t points;
