@@ -5,13 +5,8 @@
 
 #include "gamedata/framework/dbc_reader.h"
 #include "gamedata/pets_shops/pet_house_expend.h"
-#include "runtime/base/random.h"
 
 namespace Quenmar::GameData {
-
-QmPickFn QmPickFrom(rt::Random& random) {
-  return [&random](int32_t maxExclusive) { return random.Next(maxExclusive); };
-}
 
 namespace {
 

@@ -4,7 +4,6 @@
 // index outside the table's columns is logged and gives the neutral result named below.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -15,16 +14,9 @@
 #include "gamedata/pets_shops/pet_food_type.h"
 #include "gamedata/pets_shops/pet_good_feeling_table.h"
 #include "gamedata/pets_shops/pet_lv_table.h"
-
-namespace rt {
-class Random;
-}
+#include "gamedata/pets_shops/qm_pick.h"
 
 namespace Quenmar::GameData {
-
-// A draw in [0, maxExclusive); maxExclusive is at least 1.
-using QmPickFn = std::function<int32_t(int32_t maxExclusive)>;
-QmPickFn QmPickFrom(rt::Random& random);
 
 // The experience column of a level row for pet grade 1..5 and evolution step 1..4; none (logged)
 // for any other grade or step.

@@ -15,7 +15,7 @@
 #include "gamedata/pets_shops/mail_box.h"
 #include "gamedata/pets_shops/market_expand_data.h"
 #include "gamedata/pets_shops/monthly_reward.h"
-#include "gamedata/pets_shops/pet_rules.h"
+#include "gamedata/pets_shops/qm_pick.h"
 #include "gamedata/pets_shops/voy_grade_desc.h"
 #include "gamedata/pets_shops/voy_season_reward.h"
 
