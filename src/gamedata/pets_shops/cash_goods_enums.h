@@ -5,6 +5,7 @@
 
 namespace Quenmar::GameData {
 
+// The application store of a cash product.
 #define QM_ENUM_Type_MarketType(X) \
   X(APPLE, 0) \
   X(GOOGLEPLAY, 1) \
@@ -12,6 +13,7 @@ namespace Quenmar::GameData {
 
 QM_DECLARE_ENUM(Type_MarketType, QM_ENUM_Type_MarketType)
 
+// Kinds of cash promotion.
 #define QM_ENUM_Type_cashPromotionType(X) \
   X(DISCOUNT, 1) \
   X(FIRSTBUY, 2) \

@@ -5,6 +5,7 @@
 
 namespace Quenmar::GameData {
 
+// The emotions that code names; the emoji buttons carry them.
 #define QM_ENUM_Ref_UserEmotion(X) \
   X(HAPPY, 1) \
   X(ANGRY, 2) \
@@ -19,6 +20,7 @@ namespace Quenmar::GameData {
 
 QM_DECLARE_ENUM(Ref_UserEmotion, QM_ENUM_Ref_UserEmotion)
 
+// The tappable plaza objects whose icon the focus menu shows.
 #define QM_ENUM_Ref_SquareObjectIcon(X) \
   X(RovinShop, 0) \
   X(RovinCrafting, 1) \

@@ -5,6 +5,7 @@
 
 namespace Quenmar::GameData {
 
+// The kinds of game feed; no member has the value 0.
 #define QM_ENUM_Ref_GameFeed(X) \
   X(LEVELUP, 1) \
   X(ZONEOPEN, 2) \
@@ -26,6 +27,7 @@ namespace Quenmar::GameData {
 
 QM_DECLARE_ENUM(Ref_GameFeed, QM_ENUM_Ref_GameFeed)
 
+// The shortcut kind of a quest step type or a daily mission.
 #define QM_ENUM_Type_ShortcutType(X) \
   X(NONE, 0) \
   X(ITEMSHORTCUT, 1) \
@@ -40,6 +42,7 @@ QM_DECLARE_ENUM(Ref_GameFeed, QM_ENUM_Ref_GameFeed)
 
 QM_DECLARE_ENUM(Type_ShortcutType, QM_ENUM_Type_ShortcutType)
 
+// The moment a greeting line belongs to; no member has the value 0.
 #define QM_ENUM_Type_FriendScriptType(X) \
   X(FSGETHEART, 1) \
   X(FSEATFOOD, 2) \

@@ -5,6 +5,7 @@
 
 namespace Quenmar::GameData {
 
+// The member kinds of a guild.
 #define QM_ENUM_Ref_GuildMemberType(X) \
   X(LEADER, 0) \
   X(MEMBER, 1) \

@@ -5,6 +5,7 @@
 
 namespace Quenmar::GameData {
 
+// What a lucky-box draw is paid with.
 #define QM_ENUM_Type_LBBuyPriceType(X) \
   X(GOLD, 0) \
   X(CASH, 1) \
@@ -19,6 +20,7 @@ namespace Quenmar::GameData {
 
 QM_DECLARE_ENUM(Type_LBBuyPriceType, QM_ENUM_Type_LBBuyPriceType)
 
+// The capsule grade of lucky-box goods.
 #define QM_ENUM_Ref_LBCapsuleType(X) \
   X(NoramlCapsule, 0) \
   X(RareCapsule, 1) \

@@ -5,6 +5,7 @@
 
 namespace Quenmar::GameData {
 
+// The kinds of mail; no member has a value below 3.
 #define QM_ENUM_Ref_MailBox(X) \
   X(Mailbox_Request, 3) \
   X(Mailbox_Inven_Fail, 4) \

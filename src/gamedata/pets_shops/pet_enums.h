@@ -5,6 +5,7 @@
 
 namespace Quenmar::GameData {
 
+// The twelve skin-name columns of PetSkinInfo, in column order.
 #define QM_ENUM_Type_PetSkinPartsType(X) \
   X(PETSKINHEAD, 1) \
   X(PETSKINHEADACC01, 2) \
@@ -22,6 +23,7 @@ namespace Quenmar::GameData {
 
 QM_DECLARE_ENUM(Type_PetSkinPartsType, QM_ENUM_Type_PetSkinPartsType)
 
+// The kind of buff a pet gives; also the values of the plain PBPBuffType column.
 #define QM_ENUM_Type_PetBuffType(X) \
   X(GETITEMEACHTIME, 1) \
   X(CRAFTCOUNTMAX, 2) \
@@ -31,6 +33,7 @@ QM_DECLARE_ENUM(Type_PetSkinPartsType, QM_ENUM_Type_PetSkinPartsType)
 
 QM_DECLARE_ENUM(Type_PetBuffType, QM_ENUM_Type_PetBuffType)
 
+// How a food shows its cool time; it has no member 0.
 #define QM_ENUM_Type_PetFoodCoolTimeShowType(X) \
   X(SHOWICON, 1) \
   X(SHOWUI, 2) \

@@ -5,6 +5,7 @@
 
 namespace Quenmar::GameData {
 
+// Tab ids of the normal shop, the cash shop and the room list.
 #define QM_ENUM_Type_ShopTapType(X) \
   X(TREE, 101) \
   X(LIVESTOCK, 102) \
@@ -21,6 +22,7 @@ namespace Quenmar::GameData {
 
 QM_DECLARE_ENUM(Type_ShopTapType, QM_ENUM_Type_ShopTapType)
 
+// The shop that sells goods, or that a tab belongs to.
 #define QM_ENUM_Type_ShopType(X) \
   X(NORMALSHOP, 1) \
   X(MONEYSHOP, 2) \
@@ -31,6 +33,7 @@ QM_DECLARE_ENUM(Type_ShopTapType, QM_ENUM_Type_ShopTapType)
 
 QM_DECLARE_ENUM(Type_ShopType, QM_ENUM_Type_ShopType)
 
+// How a purchase proceeds.
 #define QM_ENUM_Type_BuyMethodType(X) \
   X(BUYEDITMODE, 0) \
   X(BUYINVENADD, 1) \
@@ -40,6 +43,7 @@ QM_DECLARE_ENUM(Type_ShopType, QM_ENUM_Type_ShopType)
 
 QM_DECLARE_ENUM(Type_BuyMethodType, QM_ENUM_Type_BuyMethodType)
 
+// The kind of a shop or season-shop set.
 #define QM_ENUM_Type_SetItemType(X) \
   X(NONE, 0) \
   X(AVATAR, 1) \
@@ -48,6 +52,7 @@ QM_DECLARE_ENUM(Type_BuyMethodType, QM_ENUM_Type_BuyMethodType)
 
 QM_DECLARE_ENUM(Type_SetItemType, QM_ENUM_Type_SetItemType)
 
+// Where a shop tab row comes from.
 #define QM_ENUM_Type_TapType(X) \
   X(SHOPGOODSDATA, 0) \
   X(ADMINTOOLDATA, 1) \

@@ -5,6 +5,7 @@
 
 namespace Quenmar::GameData {
 
+// The tag shown on an offered thing; NONE is none.
 #define QM_ENUM_Ref_IconTagType(X) \
   X(NONE, 0) \
   X(NEW, 1) \
