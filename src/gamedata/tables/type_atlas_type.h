@@ -5,7 +5,6 @@
 
 namespace Quenmar::GameData {
 
-// The sprite atlas that holds a sprite a row names.
 #define QM_ENUM_Type_AtlasType(X) \
   X(UIATLAS, 0) \
   X(ICONATLAS, 1) \
