@@ -2,7 +2,6 @@
 
 namespace Quenmar::GameData {
 
-QM_DEFINE_ENUM(Ref_UserEmotion, QM_ENUM_Ref_UserEmotion)
 QM_DEFINE_ENUM(Ref_SquareObjectIcon, QM_ENUM_Ref_SquareObjectIcon)
 
 }  // namespace Quenmar::GameData

@@ -5,21 +5,6 @@
 
 namespace Quenmar::GameData {
 
-// The emotions that code names; the emoji buttons carry them.
-#define QM_ENUM_Ref_UserEmotion(X) \
-  X(HAPPY, 1) \
-  X(ANGRY, 2) \
-  X(SAD, 3) \
-  X(SHY, 4) \
-  X(SHOCK, 5) \
-  X(THINK, 6) \
-  X(HI, 7) \
-  X(EXCITING, 8) \
-  X(NOTHING, 100) \
-  X(Max, 101) \
-
-QM_DECLARE_ENUM(Ref_UserEmotion, QM_ENUM_Ref_UserEmotion)
-
 // The tappable plaza objects whose icon the focus menu shows.
 #define QM_ENUM_Ref_SquareObjectIcon(X) \
   X(RovinShop, 0) \

@@ -3,7 +3,6 @@
 namespace Quenmar::GameData {
 
 QM_DEFINE_ENUM(Ref_GameFeed, QM_ENUM_Ref_GameFeed)
-QM_DEFINE_ENUM(Type_ShortcutType, QM_ENUM_Type_ShortcutType)
 QM_DEFINE_ENUM(Type_FriendScriptType, QM_ENUM_Type_FriendScriptType)
 
 }  // namespace Quenmar::GameData

@@ -27,21 +27,6 @@ namespace Quenmar::GameData {
 
 QM_DECLARE_ENUM(Ref_GameFeed, QM_ENUM_Ref_GameFeed)
 
-// The shortcut kind of a quest step type or a daily mission.
-#define QM_ENUM_Type_ShortcutType(X) \
-  X(NONE, 0) \
-  X(ITEMSHORTCUT, 1) \
-  X(OPENUI, 2) \
-  X(UPGRADESHORTCUT, 3) \
-  X(ZONEOPENUI, 4) \
-  X(EXTERNALLINK, 5) \
-  X(FARMINNSHORTCUT, 6) \
-  X(GAMEFEEDUI, 7) \
-  X(MOVEFIELD, 8) \
-  X(Max, 9) \
-
-QM_DECLARE_ENUM(Type_ShortcutType, QM_ENUM_Type_ShortcutType)
-
 // The moment a greeting line belongs to; no member has the value 0.
 #define QM_ENUM_Type_FriendScriptType(X) \
   X(FSGETHEART, 1) \

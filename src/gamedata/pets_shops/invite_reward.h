@@ -2,7 +2,7 @@
 // Table InviteReward: friend-invitation rewards.
 
 #include "gamedata/framework/dbc_declare.h"
-#include "gamedata/tables/ref_reward_type.h"
+#include "gamedata/world/world_neighbour_enums.h"
 
 namespace Quenmar::GameData {
 

@@ -5,7 +5,7 @@
 #include "gamedata/framework/dbc_declare.h"
 #include "gamedata/pets_shops/lucky_box_enums.h"
 #include "gamedata/tables/ref_icon_tag_type.h"
-#include "gamedata/tables/type_atlas_type.h"
+#include "gamedata/world/world_neighbour_enums.h"
 
 namespace Quenmar::GameData {
 

@@ -2,7 +2,7 @@
 // Table MarketExpandData: the expansion steps of the market stall.
 
 #include "gamedata/framework/dbc_declare.h"
-#include "gamedata/tables/ref_price_type.h"
+#include "gamedata/world/world_neighbour_enums.h"
 
 namespace Quenmar::GameData {
 

@@ -2,8 +2,7 @@
 // Table MonthlyReward: the monthly login bonus, one row per day of the month.
 
 #include "gamedata/framework/dbc_declare.h"
-#include "gamedata/tables/ref_reward_type.h"
-#include "gamedata/tables/type_atlas_type.h"
+#include "gamedata/world/world_neighbour_enums.h"
 
 namespace Quenmar::GameData {
 

@@ -2,7 +2,7 @@
 // Table PetEvolutionInfo: materials and price of each evolution step, by pet grade.
 
 #include "gamedata/framework/dbc_declare.h"
-#include "gamedata/tables/ref_price_type.h"
+#include "gamedata/world/world_neighbour_enums.h"
 
 namespace Quenmar::GameData {
 

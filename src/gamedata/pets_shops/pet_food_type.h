@@ -3,7 +3,7 @@
 
 #include "gamedata/framework/dbc_declare.h"
 #include "gamedata/pets_shops/pet_enums.h"
-#include "gamedata/tables/ref_price_type.h"
+#include "gamedata/world/world_neighbour_enums.h"
 
 namespace Quenmar::GameData {
 

@@ -4,7 +4,7 @@
 #include "gamedata/framework/dbc_declare.h"
 #include "gamedata/pets_shops/shop_enums.h"
 #include "gamedata/tables/ref_icon_tag_type.h"
-#include "gamedata/tables/ref_price_type.h"
+#include "gamedata/world/world_neighbour_enums.h"
 
 namespace Quenmar::GameData {
 

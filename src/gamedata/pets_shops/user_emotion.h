@@ -3,7 +3,7 @@
 // twelve message columns come grouped by language, each getter picks its own message.
 
 #include "gamedata/framework/dbc_declare.h"
-#include "gamedata/pets_shops/emotion_enums.h"
+#include "gamedata/world/world_neighbour_enums.h"
 
 namespace Quenmar::GameData {
 

@@ -3,6 +3,5 @@
 namespace Quenmar::GameData {
 
 RT_ENUM_NAMES(Type_ItemPlaceSkinType, TYPE_ITEM_PLACE_SKIN_TYPE_MEMBERS)
-RT_ENUM_NAMES(Type_CharPartType, TYPE_CHAR_PART_TYPE_MEMBERS)
 
 }  // namespace Quenmar::GameData

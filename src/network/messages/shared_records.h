@@ -99,71 +99,37 @@ struct LuckyBox {
   int64_t endTime = 0;
 };
 
-#define REASON_CODE_MEMBERS(X)                                                                     \
-  X(changeCharPart, 0)                                                                             \
-  X(changeColor, 1) X(questReward, 2) X(achievementReward, 3) X(finishQuest, 4) X(                 \
-      finishAchievement, 5) X(endUserMarketSale, 6) X(cancelUserMarketSale,                        \
-                                                      7) X(buyUserMarketSale,                      \
-                                                           8) X(completeUserMarketSale, 9)         \
-      X(expandUserMarketSale, 10) X(openZone, 11) X(deployFieldObject, 12) X(                      \
-          sellFieldObject, 13) X(storeFieldObject,                                                 \
-                                 14) X(sellUserStackInventoryItem,                                 \
-                                       15) X(changeZoneSkin,                                       \
-                                             16) X(sellZoneSkin,                                   \
-                                                   17) X(storeZoneSkin, 18)                        \
-          X(selectFarmingObject, 19) X(harvestFarmingObject, 20) X(completeFarmingObject, 21) X(   \
-              craftItem, 22) X(publicCraft, 23)                                                    \
-              X(upgradeFieldObject, 24) X(eatFood, 25) X(putAwayPlate, 26) X(harvestHeart, 27) X(  \
-                  buyItemNormalShop, 28) X(buyItemNpcShop,                                         \
-                                           29) X(buySetShopItem,                                   \
-                                                 30) X(buyItemAdditionalItem, 31)                  \
-                  X(buyCashShopItem, 32) X(buyPresent, 33) X(buyPopupShop, 34) X(sellItem, 35) X(  \
-                      forcedUpdateNpcShop, 36) X(setStockTime, 37)                                 \
-                      X(registerUserRequest, 38) X(cancelUserRequest, 39) X(registerSale, 40) X(   \
-                          buySale, 41) X(cancelSale,                                               \
-                                         42) X(accomplishUserPlayerRequest,                        \
-                                               43) X(accomplishSquarePlayerRequest,                \
-                                                     44) X(accomplishUserNpcRequest,               \
-                                                           45) X(cashResetUserPlayerRequest, 46)   \
-                          X(cashResetUserNpcRequest, 47) X(openMessage, 48) X(                     \
-                              writeGameFeed, 49) X(competeTutorial, 50)                            \
-                              X(levelUp, 51) X(completeQuestStepUsingMoney, 52) X(                 \
-                                  inGamePromotion, 53) X(expandUserStackItemInventory,             \
-                                                         54) X(expandUserDressroom, 55) X(gacha,   \
-                                                                                          56)      \
-                                  X(buyGift, 57) X(buyGiftBonus, 58) X(getGift, 59) X(             \
-                                      tolloInviteReward,                                           \
-                                      60) X(exchangeItem, 61)                                      \
-                                      X(changeName, 62) X(dailyMission, 63) X(login, 64) X(        \
-                                          visit, 65) X(joinSquare,                                 \
-                                                       66) X(InviteNpcFood, 67)                    \
-                                          X(InviteNpcFoodPass, 68) X(buffer, 69) X(buyRoom, 70) X( \
-                                              upgradeRoom, 71) X(forceRemoveItem, 72)              \
-                                              X(forceRemoveFieldObject, 73) X(petEvolution, 74) X( \
-                                                  petExpansion,                                    \
-                                                  75) X(petChangeName, 76) X(petResetFeeding, 77)  \
-                                                  X(petGet, 78) X(petFree, 79) X(petFail, 80) X(   \
-                                                      petGetEvolution, 81) X(petUseEvolution,      \
-                                                                             82) X(petFeeding, 83) \
-                                                      X(petGetItem, 84) X(petGetUseItem, 85) X(    \
-                                                          petLevelUp, 86) X(buyHairdyeShop, 87)    \
-                                                          X(buyAvatarRoom, 88) X(changeGender, 89) \
-                                                              X(UseChangeGender, 90) X(            \
-                                                                  GetChangeGender, 91) X(farming,  \
-                                                                                         92)       \
-                                                                  X(getTreasureBox, 93) X(         \
-                                                                      buySeasonShopSetItem,        \
-                                                                      94) X(buySeasonShopItem, 95) \
-                                                                      X(buyItem, 96) X(            \
-                                                                          buyFarmingSlot, 97)      \
-                                                                          X(founding, 98) X(       \
-                                                                              donation, 99)        \
-                                                                              X(attend, 100) X(    \
-                                                                                  reform, 101)     \
-                                                                                  X(hotAirBalloon, \
-                                                                                    102)           \
-                                                                                      X(junitTest, \
-                                                                                        103)
+// clang-format off
+#define REASON_CODE_MEMBERS(X)                                                                  \
+  X(changeCharPart, 0) X(changeColor, 1) X(questReward, 2) X(achievementReward, 3)              \
+  X(finishQuest, 4) X(finishAchievement, 5) X(endUserMarketSale, 6) X(cancelUserMarketSale, 7)  \
+  X(buyUserMarketSale, 8) X(completeUserMarketSale, 9) X(expandUserMarketSale, 10)              \
+  X(openZone, 11) X(deployFieldObject, 12) X(sellFieldObject, 13) X(storeFieldObject, 14)       \
+  X(sellUserStackInventoryItem, 15) X(changeZoneSkin, 16) X(sellZoneSkin, 17)                   \
+  X(storeZoneSkin, 18) X(selectFarmingObject, 19) X(harvestFarmingObject, 20)                   \
+  X(completeFarmingObject, 21) X(craftItem, 22) X(publicCraft, 23) X(upgradeFieldObject, 24)    \
+  X(eatFood, 25) X(putAwayPlate, 26) X(harvestHeart, 27) X(buyItemNormalShop, 28)               \
+  X(buyItemNpcShop, 29) X(buySetShopItem, 30) X(buyItemAdditionalItem, 31)                      \
+  X(buyCashShopItem, 32) X(buyPresent, 33) X(buyPopupShop, 34) X(sellItem, 35)                  \
+  X(forcedUpdateNpcShop, 36) X(setStockTime, 37) X(registerUserRequest, 38)                     \
+  X(cancelUserRequest, 39) X(registerSale, 40) X(buySale, 41) X(cancelSale, 42)                 \
+  X(accomplishUserPlayerRequest, 43) X(accomplishSquarePlayerRequest, 44)                       \
+  X(accomplishUserNpcRequest, 45) X(cashResetUserPlayerRequest, 46)                             \
+  X(cashResetUserNpcRequest, 47) X(openMessage, 48) X(writeGameFeed, 49) X(competeTutorial, 50) \
+  X(levelUp, 51) X(completeQuestStepUsingMoney, 52) X(inGamePromotion, 53)                      \
+  X(expandUserStackItemInventory, 54) X(expandUserDressroom, 55) X(gacha, 56) X(buyGift, 57)    \
+  X(buyGiftBonus, 58) X(getGift, 59) X(tolloInviteReward, 60) X(exchangeItem, 61)               \
+  X(changeName, 62) X(dailyMission, 63) X(login, 64) X(visit, 65) X(joinSquare, 66)             \
+  X(InviteNpcFood, 67) X(InviteNpcFoodPass, 68) X(buffer, 69) X(buyRoom, 70) X(upgradeRoom, 71) \
+  X(forceRemoveItem, 72) X(forceRemoveFieldObject, 73) X(petEvolution, 74) X(petExpansion, 75)  \
+  X(petChangeName, 76) X(petResetFeeding, 77) X(petGet, 78) X(petFree, 79) X(petFail, 80)       \
+  X(petGetEvolution, 81) X(petUseEvolution, 82) X(petFeeding, 83) X(petGetItem, 84)             \
+  X(petGetUseItem, 85) X(petLevelUp, 86) X(buyHairdyeShop, 87) X(buyAvatarRoom, 88)             \
+  X(changeGender, 89) X(UseChangeGender, 90) X(GetChangeGender, 91) X(farming, 92)              \
+  X(getTreasureBox, 93) X(buySeasonShopSetItem, 94) X(buySeasonShopItem, 95) X(buyItem, 96)     \
+  X(buyFarmingSlot, 97) X(founding, 98) X(donation, 99) X(attend, 100) X(reform, 101)           \
+  X(hotAirBalloon, 102) X(junitTest, 103)
+// clang-format on
 struct Reason {
   QM_RECORD(Reason);
   RT_NESTED_ENUM(Code, int32_t, REASON_CODE_MEMBERS);

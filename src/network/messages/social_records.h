@@ -26,8 +26,10 @@ struct ArticleSubscription {
 };
 
 #define ARTICLE_STATE_MEMBERS(X) X(NORMAL, 0) X(BLOCKED, 1) X(DELETED, 2) X(PRIVATE, 3)
-#define ARTICLE_TYPE_MEMBERS(X) \
+// clang-format off
+#define ARTICLE_TYPE_MEMBERS(X)                                                    \
   X(USER, 0) X(GAME_FEED, 1) X(ADMIN_TEXT, 2) X(ADMIN_IMAGE, 3) X(ADMIN_TARGET, 4)
+// clang-format on
 struct Article {
   QM_RECORD(Article);
   RT_NESTED_ENUM(State, int32_t, ARTICLE_STATE_MEMBERS);
@@ -123,8 +125,10 @@ struct GuestBook : BriefPlayer {
   GuestBook::PreferenceType preferenceType{};
 };
 
-#define GUILD_MEMBER_USER_GUILD_STATE_MEMBERS(X) \
+// clang-format off
+#define GUILD_MEMBER_USER_GUILD_STATE_MEMBERS(X)                        \
   X(alone, 0) X(requestJoin, 1) X(belong, 2) X(reject, 3) X(kickout, 4)
+// clang-format on
 struct GuildMember {
   QM_RECORD(GuildMember);
   RT_NESTED_ENUM(UserGuildState, int32_t, GUILD_MEMBER_USER_GUILD_STATE_MEMBERS);
@@ -144,11 +148,12 @@ struct GuildMember {
 
 #define PLAYER_NOTICE_NOTICE_GROUP_MEMBERS(X) X(TIMELINE, 0) X(GUEST_BOOK, 1)
 #define PLAYER_NOTICE_NOTICE_STATE_MEMBERS(X) X(NEW, 0) X(READ, 1) X(DELETED, 2)
-#define PLAYER_NOTICE_NOTICE_TYPE_MEMBERS(X)                                                  \
-  X(GUEST_BOOK, 0)                                                                            \
-  X(COMMENT, 1) X(LOVE_ARTICLE, 2) X(LOVE_COMMENT, 3) X(COMMENT_REPLY, 4) X(ADD_FOLLOWER, 5)  \
-      X(GUILD_KICKOUT, 6) X(GUILD_ALLOW_JOIN, 7) X(GUILD_REJECT_JOIN, 8) X(GUILD_LEVEL_UP, 9) \
-          X(GUILD_TRANSFER_MASTER, 10) X(GUILD_NEW_REQUEST_JOIN, 11)
+// clang-format off
+#define PLAYER_NOTICE_NOTICE_TYPE_MEMBERS(X)                                               \
+  X(GUEST_BOOK, 0) X(COMMENT, 1) X(LOVE_ARTICLE, 2) X(LOVE_COMMENT, 3) X(COMMENT_REPLY, 4) \
+  X(ADD_FOLLOWER, 5) X(GUILD_KICKOUT, 6) X(GUILD_ALLOW_JOIN, 7) X(GUILD_REJECT_JOIN, 8)    \
+  X(GUILD_LEVEL_UP, 9) X(GUILD_TRANSFER_MASTER, 10) X(GUILD_NEW_REQUEST_JOIN, 11)
+// clang-format on
 struct PlayerNotice {
   QM_RECORD(PlayerNotice);
   RT_NESTED_ENUM(NoticeGroup, int32_t, PLAYER_NOTICE_NOTICE_GROUP_MEMBERS);
@@ -225,8 +230,10 @@ struct UserProfile : UserBriefProfile {
   int32_t equippedPetEvolutionStep = 0;
 };
 
-#define ORVIK_SOCIAL_CONTENTS_KEY_MEMBERS(X) \
+// clang-format off
+#define ORVIK_SOCIAL_CONTENTS_KEY_MEMBERS(X)                           \
   X(favorite, 0) X(todayHeartCount, 1) X(heartTime, 2) X(visitTime, 3)
+// clang-format on
 struct OrvikSocialContents {
   QM_RECORD(OrvikSocialContents);
   RT_NESTED_ENUM(Key, int32_t, ORVIK_SOCIAL_CONTENTS_KEY_MEMBERS);
@@ -236,8 +243,10 @@ struct OrvikSocialContents {
   int64_t visitTime = 0;
 };
 
-#define ORVIK_SOCIAL_ENTITY_RELATION_TYPE_MEMBERS(X) \
+// clang-format off
+#define ORVIK_SOCIAL_ENTITY_RELATION_TYPE_MEMBERS(X)                                   \
   X(NO_RELATION, 0) X(FOLLOW, 1) X(FRIEND, 2) X(FOLLOWED, 3) X(BLOCK, 4) X(BLOCKED, 5)
+// clang-format on
 struct OrvikSocialEntity {
   QM_RECORD(OrvikSocialEntity);
   RT_NESTED_ENUM(RelationType, int32_t, ORVIK_SOCIAL_ENTITY_RELATION_TYPE_MEMBERS);

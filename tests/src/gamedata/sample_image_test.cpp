@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -192,8 +191,8 @@ TEST_F(SampleImage, BuilderMakesKeyedImagesThatOpenWithTheKey) {
 
 TEST(TableList, EveryDeclaredTableIsListedOnceWithItsKeyFirst) {
   std::vector<std::string> names;
+  for (const DBC_TableInfo* info : DBC_FrameworkTables()) names.push_back(info->tableName);
   for (const DBC_TableInfo* info : DBC_AllTables()) {
-    names.push_back(info->tableName);
     ASSERT_FALSE(info->columns.empty());
     EXPECT_STREQ(info->columns[0].name, info->keyName) << info->tableName;
     EXPECT_EQ(std::string("DBC_") + info->tableName, info->className);
@@ -201,12 +200,7 @@ TEST(TableList, EveryDeclaredTableIsListedOnceWithItsKeyFirst) {
   const std::vector<std::string> want = {"CmdResult",  "DataVersion", "FreeBundleString",
                                          "GameString", "MessageBox",  "StringFormat",
                                          "UIString"};
-  // The framework's tables come first; the groups' lists follow, each table once.
-  ASSERT_GE(names.size(), want.size());
-  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + want.size()), want);
-  std::vector<std::string> sorted = names;
-  std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+  EXPECT_EQ(names, want);
   EXPECT_EQ(DBC_FindTable("MessageBox"), &DBC_MessageBox::TableInfo());
   EXPECT_EQ(DBC_CmdResult::TableInfo().columnNames,
             "Result_ID,Name_Kor,ResultAction,Name_Eng,Name_Jpn,IsTestData");

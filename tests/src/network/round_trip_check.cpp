@@ -119,3 +119,9 @@ void ExpectRoundTrip(const char* name) {
     EXPECT_NE(*empty, *json) << name;
   }
 }
+
+rt::Boxed FilledInstance(const char* name) {
+  rt::Boxed made = rt::CreateInstance(name);
+  if (made) Filler().Fill(*made.type, made.object.get(), 0);
+  return made;
+}

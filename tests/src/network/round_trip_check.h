@@ -8,3 +8,8 @@
 //   TEST(LoginMessages, RoundTrip) { for (const char* n : {"Login2Req", ...}) ExpectRoundTrip(n); }
 
 void ExpectRoundTrip(const char* name);
+
+#include "runtime/base/members.h"
+
+// The class registered under name, filled as ExpectRoundTrip fills it; none when unregistered.
+rt::Boxed FilledInstance(const char* name);
