@@ -56,6 +56,9 @@ struct DBC_TableOptions {
   const char* getDataKeyLabel = nullptr;  // the key's name in the GetData log text
   // ToString with fewer than three columns: "A=1, B=2, ]" (true) or "A=1, B=2]" (false).
   bool toStringTrailingSeparator = true;
+  // Applied to an int key by GetData alone, before the lookup and its log line (the item
+  // catalogue reads reformed ids as their original item's); none leaves the key as it is.
+  int32_t (*getDataKeyFold)(int32_t key) = nullptr;
 };
 
 struct DBC_TableInfo {

@@ -109,7 +109,11 @@ class DBC_TableImpl {
     return &s.ms_CashedDic->emplace(key, std::move(list)).first->second;
   }
 
-  static const T* GetData(const Key& key, bool IsOutputLog) {
+  static const T* GetData(const Key& askedKey, bool IsOutputLog) {
+    Key key = askedKey;
+    if constexpr (!std::is_same_v<Key, std::string>) {
+      if (auto fold = T::TableInfo().options.getDataKeyFold) key = fold(key);
+    }
     const List* list = GetAll(key);
     if (list != nullptr && !list->empty()) return list->front();
     if (IsOutputLog) DBC_Log(DBC_GetDataFailedText(T::TableInfo(), DBC_KeyText(key)));

@@ -1,0 +1,10 @@
+-- Avatar parts: the body types and the girl's default parts.
+INSERT INTO CharPartData (CharPartId, CharPartType, Name_Kor, Name_Eng, Name_Jpn, IconId, IconId_ColorA, IconId_ColorB, ReqBodyType, DefaultCharId, DefaultEyeColorId, DefaultHairSkin, DefaultHairColorId, DefaultClothSkin, DefaultClothSkinColorAMeterialType, DefaultClothSkinColorAId, DefaultClothSkinColorBMeterialType, DefaultClothSkinColorBId, DefaultBodyColorId, DefaultFaceSkin, IconTagType, IsCreate, IsDressroom, SortIndex, IsTestData) VALUES
+  (100, 6, '파츠 100', 'Look 100', 'パーツ 100', 'icon_girl', '', '', 0, 100, 0, '', 0, '', 0, 0, 0, 0, 0, '', 0, 1, 1, 1, 0),
+  (200, 6, '파츠 200', 'Look 200', 'パーツ 200', 'icon_boy', '', '', 0, 200, 0, '', 0, '', 0, 0, 0, 0, 0, '', 0, 1, 1, 2, 0),
+  (1, 0, '파츠 1', 'Look 1', 'パーツ 1', '', '', '', 100, 0, 1, '', 0, '', 0, 0, 0, 0, 0, '', 0, 0, 0, 5, 0),
+  (2, 1, '파츠 2', 'Look 2', 'パーツ 2', '', '', '', 100, 0, 0, 'hair_girl01', 0, '', 1, 0, 0, 0, 0, '', 0, 0, 0, 4, 0),
+  (3, 2, '파츠 3', 'Look 3', 'パーツ 3', '', '', '', 100, 0, 0, '', 2, '', 0, 0, 0, 0, 0, '', 0, 1, 0, 3, 0),
+  (4, 3, '파츠 4', 'Look 4', 'パーツ 4', '', '', '', 100, 0, 0, '', 0, 'cloth_girl01', 3, 1, 3, 2, 0, '', 0, 1, 0, 6, 0),
+  (5, 4, '파츠 5', 'Look 5', 'パーツ 5', '', '', '', 100, 0, 0, '', 0, '', 0, 0, 0, 0, 1, '', 1, 1, 1, 7, 0),
+  (6, 5, '파츠 6', 'Look 6', 'パーツ 6', '', '', '', 100, 0, 0, '', 0, '', 0, 0, 0, 0, 0, 'face_girl01', 0, 1, 1, 8, 0);

@@ -1,0 +1,82 @@
+#include "gamedata/items/book_expand_rules.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "gamedata/items/book_tables.h"
+#include "gamedata/items/expand_tables.h"
+#include "gamedata/items/table_dates.h"
+
+namespace Quenmar::GameData {
+
+bool QmBookRules::SortCollections() {
+  DBC_BookCollection::List* rows = DBC_BookCollection::GetAll();
+  if (rows == nullptr) return false;
+  std::stable_sort(rows->begin(), rows->end(), [](const auto* a, const auto* b) {
+    return std::make_tuple(a->SortIndex(), a->ReqItemId()) <
+           std::make_tuple(b->SortIndex(), b->ReqItemId());
+  });
+  return true;
+}
+
+std::optional<rt::DateTime> QmBookRules::StartUtc(const DBC_BookData& page) {
+  return QmTableDates::ParseKoreaTime(page.StartDate());
+}
+
+std::optional<rt::DateTime> QmBookRules::EndUtc(const DBC_BookData& page) {
+  return QmTableDates::ParseKoreaTime(page.EndDate());
+}
+
+bool QmBookRules::IsClosed(const DBC_BookData& page, rt::DateTime nowUtc) {
+  const auto end = EndUtc(page);
+  if (page.BookType() == 0) {
+    if (!StartUtc(page)) return false;
+    return !end || nowUtc > *end;
+  }
+  return end && nowUtc > *end;
+}
+
+namespace {
+
+template <class T>
+const T* Row(int32_t key) {
+  return T::GetData(key, false);
+}
+
+}  // namespace
+
+bool QmExpandRules::HasNextInventoryStep(int32_t currentStep) {
+  const auto* rows = DBC_InventoryExpandData::GetAll();
+  return rows != nullptr && int64_t{currentStep} + 1 <= static_cast<int64_t>(rows->size()) - 1;
+}
+
+bool QmExpandRules::HasNextDressroomStep(int32_t currentStep) {
+  const auto* rows = DBC_DressroomExpandData::GetAll();
+  return rows != nullptr && int64_t{currentStep} + 1 <= static_cast<int64_t>(rows->size()) - 1;
+}
+
+bool QmExpandRules::HasNextAvatarStep(int32_t currentStep) {
+  const auto* rows = DBC_AvatarInventoryExpandData::GetAll();
+  return rows != nullptr && !rows->empty() && int64_t{currentStep} + 1 <= rows->back()->AvatarId();
+}
+
+int32_t QmExpandRules::InventoryGain(int32_t currentStep) {
+  const auto* now = Row<DBC_InventoryExpandData>(currentStep);
+  const auto* next = Row<DBC_InventoryExpandData>(currentStep + 1);
+  return now && next ? next->MaxCnt() - now->MaxCnt() : 0;
+}
+
+int32_t QmExpandRules::DressroomGain(int32_t currentStep) {
+  const auto* next = Row<DBC_DressroomExpandData>(currentStep + 1);
+  return next ? next->AddCnt() : 0;
+}
+
+int32_t QmExpandRules::AvatarStep(int32_t avatarCount, int32_t knownStep) {
+  const auto* rows = DBC_AvatarInventoryExpandData::GetAll();
+  if (rows == nullptr) return knownStep;
+  for (const auto* row : *rows)
+    if (row->MaxCnt() == avatarCount) return std::max(row->AvatarId(), knownStep);
+  return knownStep;
+}
+
+}  // namespace Quenmar::GameData
