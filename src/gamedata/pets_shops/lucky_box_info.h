@@ -3,8 +3,8 @@
 // settings.
 
 #include "gamedata/framework/dbc_declare.h"
+#include "gamedata/items/ref_shared_kinds.h"
 #include "gamedata/pets_shops/lucky_box_enums.h"
-#include "gamedata/tables/ref_icon_tag_type.h"
 #include "gamedata/world/world_neighbour_enums.h"
 
 namespace Quenmar::GameData {

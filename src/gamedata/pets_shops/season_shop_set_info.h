@@ -2,8 +2,8 @@
 // Table SeasonShopSetInfo: the season shop's sets of avatar or furniture items.
 
 #include "gamedata/framework/dbc_declare.h"
+#include "gamedata/items/ref_shared_kinds.h"
 #include "gamedata/pets_shops/shop_enums.h"
-#include "gamedata/tables/ref_icon_tag_type.h"
 
 namespace Quenmar::GameData {
 

@@ -2,8 +2,8 @@
 // Table ShopSetInfo: sets of goods sold together.
 
 #include "gamedata/framework/dbc_declare.h"
+#include "gamedata/items/ref_shared_kinds.h"
 #include "gamedata/pets_shops/shop_enums.h"
-#include "gamedata/tables/ref_icon_tag_type.h"
 #include "gamedata/world/world_neighbour_enums.h"
 
 namespace Quenmar::GameData {

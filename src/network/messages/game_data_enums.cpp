@@ -2,6 +2,6 @@
 
 namespace Quenmar::GameData {
 
-RT_ENUM_NAMES(Type_ItemPlaceSkinType, TYPE_ITEM_PLACE_SKIN_TYPE_MEMBERS)
+// Every kind here is defined with its table group.
 
 }  // namespace Quenmar::GameData
