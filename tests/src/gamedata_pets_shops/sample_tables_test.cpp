@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/items/item_data.h"
+#include "gamedata/world/npc_data.h"
 #include "petshop_support.h"
 
 namespace petshop_test {
@@ -243,6 +245,38 @@ TEST_F(SampleTables, SampleRowsReferToRowsThatExist) {
     for (int32_t pet : season->SpecialPetListArray) EXPECT_NE(DBC_PetData::GetData(pet), nullptr);
   for (const DBC_MailBox* mail : *DBC_MailBox::GetAll())
     EXPECT_NE(EnumName(static_cast<Ref_MailBox>(mail->Value())), nullptr) << mail->Value();
+}
+
+// The item and NPC rows that the group's sample rows name are in the image.
+TEST_F(SampleTables, ItemsAndNpcsNamedBySampleRowsExist) {
+  OpenSample();
+  std::vector<int32_t> items;
+  for (const DBC_ShopGoods* goods : *DBC_ShopGoods::GetAll())
+    if (goods->ShopType != Type_ShopType::ROOMSHOP) items.push_back(goods->ItemId());
+  for (const DBC_ShopSetItem* line : *DBC_ShopSetItem::GetAll()) items.push_back(line->ItemId());
+  for (const DBC_SeasonShopSetItem* line : *DBC_SeasonShopSetItem::GetAll())
+    items.push_back(line->ItemId());
+  for (const DBC_LBGoods* goods : *DBC_LBGoods::GetAll()) items.push_back(goods->ItemId());
+  for (const DBC_CashGoodsInfo* goods : *DBC_CashGoodsInfo::GetAll())
+    items.push_back(goods->ItemId());
+  for (const DBC_PresentShopInfo* goods : *DBC_PresentShopInfo::GetAll())
+    items.push_back(goods->PresentItemId());
+  for (const DBC_GuildReward* reward : *DBC_GuildReward::GetAll())
+    items.push_back(reward->GetItemId());
+  for (const DBC_PetBuffPresetData* preset : *DBC_PetBuffPresetData::GetAll())
+    for (int32_t item : preset->PBPBuffType1ItemIdListArray) items.push_back(item);
+  for (int32_t item : items) EXPECT_NE(DBC_ItemData::GetData(item, false), nullptr) << item;
+  std::vector<int32_t> npcs;
+  for (const DBC_ShopScriptData* line : *DBC_ShopScriptData::GetAll())
+    npcs.push_back(line->NpcId());
+  for (const DBC_MailBox* mail : *DBC_MailBox::GetAll())
+    if (mail->NpcId() != 0) npcs.push_back(mail->NpcId());
+  for (const DBC_HabRewardDesc* entry : *DBC_HabRewardDesc::GetAll())
+    npcs.push_back(entry->NpcId());
+  for (const DBC_DailyReward* day : *DBC_DailyReward::GetAll()) npcs.push_back(day->NpcId());
+  for (int32_t npc : npcs) EXPECT_NE(DBC_NpcData::GetData(npc, false), nullptr) << npc;
+  DBC_ItemData::Clear();
+  DBC_NpcData::Clear();
 }
 
 TEST_F(SampleTables, EveryLanguageColumnHasItsText) {
