@@ -1,0 +1,7 @@
+-- Each pet: its template object and skin per evolution step, name, grade, release rewards and buff effect.
+INSERT INTO PetData (PetId, PetE1PrefabName, PetE1SkinId, PetE2PrefabName, PetE2SkinId, PetE3PrefabName, PetE3SkinId, PetE4PrefabName, PetE4SkinId, PetE5PrefabName, PetE5SkinId, PetName_Kor, PetName_Eng, PetName_Jpn, PetGrade, PetSpawnFieldIdList, PetRewItemIdList, PetRewItemValueList, PetRewRareItemIdList, PetRewRareItemValueList, PetRewRareItemRateList, PetRewRareItemLoopCnt, PetRewRareItemRateMax, PetSpawnUseFood, PetBuffDecide, PBPBuffTypeEffName, IsTestData, IsShow) VALUES
+  (1, 'pet_1_e1', 1, 'pet_1_e2', 1, 'pet_1_e3', 1, 'pet_1_e4', 1, 'pet_1_e5', 1, '토끼', 'Rabbit', 'ウサギ', 1, '1|2', '1|2', '2|1', '11', '1', '25', 2, 100, 1, 0, 'fx_pet_buff_1', 0, 1),
+  (2, 'pet_2_e1', 2, 'pet_2_e2', 2, 'pet_2_e3', 2, 'pet_2_e4', 2, 'pet_2_e5', 2, '고양이', 'Cat', 'ネコ', 2, '1|2', '2|3', '2|1', '12', '1', '25', 2, 100, 1, 0, '', 0, 1),
+  (3, 'pet_3_e1', 3, 'pet_3_e2', 3, 'pet_3_e3', 3, 'pet_3_e4', 3, 'pet_3_e5', 3, '강아지', 'Puppy', 'イヌ', 3, '1|2', '3|4', '2|1', '13', '1', '25', 2, 100, 1, 0, 'fx_pet_buff_3', 0, 1),
+  (4, 'pet_4_e1', 4, 'pet_4_e2', 4, 'pet_4_e3', 4, 'pet_4_e4', 4, 'pet_4_e5', 4, '여우', 'Fox', 'キツネ', 4, '1|2', '4|5', '2|1', '14', '1', '25', 2, 100, 1, 0, '', 0, 1),
+  (5, 'pet_5_e1', 5, 'pet_5_e2', 5, 'pet_5_e3', 5, 'pet_5_e4', 5, 'pet_5_e5', 5, '용', 'Dragon', 'ドラゴン', 5, '1|2', '5|6', '2|1', NULL, NULL, NULL, 2, 100, 0, 0, 'fx_pet_buff_5', 0, 1);

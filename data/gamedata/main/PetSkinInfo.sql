@@ -1,0 +1,7 @@
+-- The part skin names of a pet skin.
+INSERT INTO PetSkinInfo (PetSkinId, PetSkinGrade, PetSkinHeadSkinName, PetSkinHeadAcc01, PetSkinHeadAdd01, PetSkinHeadAdd01Acc01, PetSkinHeadAdd02, PetSkinHeadAdd02Acc01, PetSkinBody, PetSkinBodyAcc01, PetSkinBodyAdd01, PetSkinBodyAdd01Acc01, PetSkinBodyAdd02, PetSkinBodyAdd02Acc01, IsTestData, IsShow) VALUES
+  (1, 1, 'skin_1_headskinname', 'skin_1_headacc01', 'skin_1_headadd01', 'skin_1_headadd01acc01', 'skin_1_headadd02', '', 'skin_1_body', 'skin_1_bodyacc01', 'skin_1_bodyadd01', 'skin_1_bodyadd01acc01', 'skin_1_bodyadd02', '', 0, 1),
+  (2, 2, 'skin_2_headskinname', 'skin_2_headacc01', 'skin_2_headadd01', 'skin_2_headadd01acc01', 'skin_2_headadd02', '', 'skin_2_body', 'skin_2_bodyacc01', 'skin_2_bodyadd01', 'skin_2_bodyadd01acc01', 'skin_2_bodyadd02', '', 0, 1),
+  (3, 3, 'skin_3_headskinname', 'skin_3_headacc01', 'skin_3_headadd01', 'skin_3_headadd01acc01', 'skin_3_headadd02', '', 'skin_3_body', 'skin_3_bodyacc01', 'skin_3_bodyadd01', 'skin_3_bodyadd01acc01', 'skin_3_bodyadd02', '', 0, 1),
+  (4, 4, 'skin_4_headskinname', 'skin_4_headacc01', 'skin_4_headadd01', 'skin_4_headadd01acc01', 'skin_4_headadd02', '', 'skin_4_body', 'skin_4_bodyacc01', 'skin_4_bodyadd01', 'skin_4_bodyadd01acc01', 'skin_4_bodyadd02', '', 0, 1),
+  (5, 5, 'skin_5_headskinname', 'skin_5_headacc01', 'skin_5_headadd01', 'skin_5_headadd01acc01', 'skin_5_headadd02', '', 'skin_5_body', 'skin_5_bodyacc01', 'skin_5_bodyadd01', 'skin_5_bodyadd01acc01', 'skin_5_bodyadd02', '', 0, 1);

@@ -1,0 +1,4 @@
+-- Sets of goods sold together.
+INSERT INTO ShopSetInfo (ShopSetId, BannerResName, IconResName, PreviewResName, Name_Kor, Name_Eng, Name_Jpn, Desc_Kor, Desc_Eng, Desc_Jpn, BuyPriceType, BuyPriceValue, SaleRate, IconTag, HasBonusItem, ShowBonusItem, IsKor, IsEng, IsJpn, IsTestData, IsShow, SortIndex, SetItemType, StartDate, EndDate, ShowAvatar, AvatarBodyType, AvatarFaceType, AvatarSkinColor, ShowSalesDay, SalesDayUpperRow, SalesDayUnderRow) VALUES
+  (1, 'banner_set_1', 'icon_set_1', 'preview_set_1', '봄 의상 세트', 'Spring outfit set', '春コーデセット', '봄 의상 모음', 'Clothes for spring', '春の服のセット', 1, 300, 10, 2, 1, 45, 1, 1, 1, 0, 1, 1, 1, '2026-01-01 00:00:00', '2026-12-31 23:59:59', 1, 1, 1, 1, 0, '', ''),
+  (2, 'banner_set_2', 'icon_set_2', 'preview_set_2', '정원 가구 세트', 'Garden furniture set', 'ガーデン家具セット', '정원을 꾸며요', 'Decorate your garden', '庭を飾ろう', 0, 5000, 0, 1, 1, 0, 1, 1, 1, 0, 1, 2, 2, '2026-01-01 00:00:00', '2026-12-31 23:59:59', 0, 0, 0, 0, 0, '', '');

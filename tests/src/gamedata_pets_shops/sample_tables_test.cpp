@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gamedata/items/item_data.h"
+#include "gamedata/world/npc_data.h"
+#include "petshop_support.h"
+
+namespace petshop_test {
+namespace {
+
+using SampleTables = PetShopTest;
+
+TEST_F(SampleTables, TheListHoldsTheGroupsTablesInTheirSubjectsOrder) {
+  const std::vector<std::string> want = {"PetData",
+                                         "PetSkinInfo",
+                                         "PetDefaultAction",
+                                         "PetEvolutionInfo",
+                                         "PetLvTable",
+                                         "PetGoodFeelingTable",
+                                         "PetFoodType",
+                                         "PetHouseExpend",
+                                         "PetBuffInfo",
+                                         "PetBuffPresetData",
+                                         "ShopInfo",
+                                         "ShopGoods",
+                                         "ShopScriptData",
+                                         "ShopSetInfo",
+                                         "ShopSetItem",
+                                         "SeasonShopSetInfo",
+                                         "SeasonShopSetItem",
+                                         "PresentShopInfo",
+                                         "LuckyBoxInfo",
+                                         "LBGoods",
+                                         "LuckyBoxGroup",
+                                         "LBCapsuleType",
+                                         "CashGoodsInfo",
+                                         "CashPromotion",
+                                         "DailyReward",
+                                         "MonthlyReward",
+                                         "DdayReward",
+                                         "InviteReward",
+                                         "GuildLevelTable",
+                                         "GuildMemberType",
+                                         "GuildReward",
+                                         "LeaderPosition",
+                                         "MemberPosition",
+                                         "HabSeasonInfo",
+                                         "HabSeasonReward",
+                                         "HabRewardDesc",
+                                         "VoySeasonInfo",
+                                         "VoySeasonReward",
+                                         "VoyGradeDesc",
+                                         "UserEmotion",
+                                         "EmotionChatData",
+                                         "SquareObjectIcon",
+                                         "GameFeed",
+                                         "FriendScript",
+                                         "MailBox",
+                                         "MarketExpandData",
+                                         "NgWord"};
+  std::vector<std::string> names;
+  for (const DBC_TableInfo* info : DBC_PetShopTables()) {
+    names.push_back(info->tableName);
+    EXPECT_EQ(DBC_FindTable(info->tableName), info) << info->tableName;
+    EXPECT_STREQ(info->columns[0].name, info->keyName) << info->tableName;
+    EXPECT_FALSE(info->textKey) << info->tableName;
+  }
+  EXPECT_EQ(names, want);
+}
+
+TEST_F(SampleTables, EveryTableOfTheGroupLoadsFromTheSampleImage) {
+  OpenSample();
+  LogCapture log;
+  std::vector<std::string> loaded;
+#define QM_PETSHOP_LOAD_(Table)                                                                 \
+  {                                                                                             \
+    auto* all = DBC_##Table::GetAll();                                                          \
+    ASSERT_NE(all, nullptr) << #Table;                                                          \
+    EXPECT_EQ(DBC_##Table::LastError(), nullptr) << #Table;                                     \
+    ASSERT_FALSE(all->empty()) << #Table;                                                       \
+    EXPECT_LE(all->size(), 6u) << #Table;                                                       \
+    EXPECT_EQ(DBC_##Table::GetData(DBC_##Table::KeyOf(*all->front())), all->front()) << #Table; \
+    loaded.push_back(#Table);                                                                   \
+  }
+  QM_DBC_PETSHOP_TABLES(QM_PETSHOP_LOAD_)
+#undef QM_PETSHOP_LOAD_
+  EXPECT_EQ(loaded.size(), DBC_PetShopTables().size());
+  EXPECT_TRUE(log.error.empty()) << log.error.front();
+}
+
+struct Shape {
+  const char* table;
+  size_t columns;
+};
+
+TEST_F(SampleTables, ColumnCountsOfEveryTable) {
+  const Shape shapes[] = {{"PetData", 28},
+                          {"PetSkinInfo", 16},
+                          {"PetDefaultAction", 11},
+                          {"PetEvolutionInfo", 20},
+                          {"PetLvTable", 23},
+                          {"PetGoodFeelingTable", 11},
+                          {"PetFoodType", 24},
+                          {"PetHouseExpend", 6},
+                          {"PetBuffInfo", 11},
+                          {"PetBuffPresetData", 13},
+                          {"ShopInfo", 11},
+                          {"ShopGoods", 14},
+                          {"ShopScriptData", 12},
+                          {"ShopSetInfo", 32},
+                          {"ShopSetItem", 5},
+                          {"SeasonShopSetInfo", 14},
+                          {"SeasonShopSetItem", 6},
+                          {"PresentShopInfo", 25},
+                          {"LuckyBoxInfo", 43},
+                          {"LBGoods", 11},
+                          {"LuckyBoxGroup", 4},
+                          {"LBCapsuleType", 8},
+                          {"CashGoodsInfo", 8},
+                          {"CashPromotion", 19},
+                          {"DailyReward", 15},
+                          {"MonthlyReward", 16},
+                          {"DdayReward", 15},
+                          {"InviteReward", 8},
+                          {"GuildLevelTable", 8},
+                          {"GuildMemberType", 1},
+                          {"GuildReward", 5},
+                          {"LeaderPosition", 10},
+                          {"MemberPosition", 10},
+                          {"HabSeasonInfo", 11},
+                          {"HabSeasonReward", 9},
+                          {"HabRewardDesc", 4},
+                          {"VoySeasonInfo", 12},
+                          {"VoySeasonReward", 11},
+                          {"VoyGradeDesc", 11},
+                          {"UserEmotion", 22},
+                          {"EmotionChatData", 5},
+                          {"SquareObjectIcon", 3},
+                          {"GameFeed", 11},
+                          {"FriendScript", 7},
+                          {"MailBox", 9},
+                          {"MarketExpandData", 8},
+                          {"NgWord", 6}};
+  EXPECT_EQ(std::size(shapes), DBC_PetShopTables().size());
+  for (const Shape& shape : shapes) {
+    const DBC_TableInfo* info = DBC_FindTable(shape.table);
+    ASSERT_NE(info, nullptr) << shape.table;
+    EXPECT_EQ(info->columns.size(), shape.columns) << shape.table;
+  }
+}
+
+struct Columns {
+  const char* table;
+  const char* columnNames;
+};
+
+// The select lists of tables whose columns are spelled unusually or ordered by language.
+TEST_F(SampleTables, SelectListsKeepTheImagesSpelling) {
+  const Columns cases[] = {
+      {"PetGoodFeelingTable",
+       "PetGFId,PetGFName_Kor,PetGFName_Eng,PetGFName_Jpn,PetGFDesc_Kor,PetGFDesc_Eng,"
+       "PetGFDesc_Jpn,PetGFMinValue,PetGFMaxValue,isTestData,IsShow"},
+      {"EmotionChatData", "EChatId,ChatWord,Animname,isShow,IsTestData"},
+      {"UserEmotion",
+       "Value,Name_Kor,Name_Eng,Name_Jpn,AnimName,MediumIcon,EmotionTarget,ChatMsg,"
+       "ChatMsg01_Kor,ChatMsg02_Kor,ChatMsg03_Kor,ChatMsg04_Kor,ChatMsg01_Eng,ChatMsg02_Eng,"
+       "ChatMsg03_Eng,ChatMsg04_Eng,ChatMsg01_Jpn,ChatMsg02_Jpn,ChatMsg03_Jpn,ChatMsg04_Jpn,"
+       "IsTestData,IsShow"},
+      {"MonthlyReward",
+       "DailyRewId,DailyRewDay,RewDesc_Kor,RewDesc_Eng,RewDesc_Jpn,IconId,AtlasType,NpcId,"
+       "RewType,RewStatusValue,RewItemId,RewItemCnt,RewGfNpcId,RewGfValue,Effect,IsTestData"},
+      {"MemberPosition",
+       "Pos_Id,Req_DPoint,Position_Name,Member_Buff1,Value1,Member_Buff2,Value2,Desc1,Desc2,Icon"},
+      {"LeaderPosition",
+       "Pos_Id,GuildLevel,Position_Name,GM_Buff1,Value1,GM_Buff2,Value2,Desc1,Desc2,Icon"},
+      {"MarketExpandData",
+       "MarketId,MaxCnt,AddCnt,BuyPriceType,BuyPriceValue,BuyLabel_Kor,BuyLabel_Eng,IsTestData"},
+      {"VoyGradeDesc",
+       "GradeId,CriteriaType,IconId,CriteriaValue1,CriteriaValue2,Name_Kor,Name_Eng,Name_Jpn,"
+       "Desc_Kor,Desc_Eng,Desc_Jpn"},
+      {"SquareObjectIcon", "Value,AtlasType,IconSpriteName"},
+  };
+  for (const Columns& c : cases) {
+    const DBC_TableInfo* info = DBC_FindTable(c.table);
+    ASSERT_NE(info, nullptr) << c.table;
+    EXPECT_EQ(info->columnNames, c.columnNames) << c.table;
+  }
+}
+
+bool IsItem(int32_t id) { return (id >= 1 && id <= 60) || (id >= 61 && id <= 65); }
+
+// The sample rows name only rows that exist: their own group's and the agreed id ranges of the
+// item and world tables.
+TEST_F(SampleTables, SampleRowsReferToRowsThatExist) {
+  OpenSample();
+  for (const DBC_PetData* pet : *DBC_PetData::GetAll()) {
+    for (int32_t skin : {pet->PetE1SkinId(), pet->PetE2SkinId(), pet->PetE3SkinId(),
+                         pet->PetE4SkinId(), pet->PetE5SkinId()})
+      EXPECT_NE(DBC_PetSkinInfo::GetData(skin), nullptr) << pet->ToString();
+    EXPECT_EQ(pet->PetRewItemIdListArray.size(), pet->PetRewItemValueListArray.size());
+    EXPECT_EQ(pet->PetRewRareItemIdListArray.size(), pet->PetRewRareItemRateListArray.size());
+    for (int32_t item : pet->PetRewItemIdListArray) EXPECT_TRUE(IsItem(item)) << item;
+    EXPECT_GE(pet->PetGrade(), 1);
+    EXPECT_LE(pet->PetGrade(), 5);
+  }
+  const DBC_PetDefaultAction* action = DBC_PetDefaultAction::GetData(1);
+  ASSERT_NE(action, nullptr);
+  EXPECT_NE(DBC_PetFoodType::GetData(action->PDAFoodId()), nullptr);
+  for (const DBC_PetFoodType* food : *DBC_PetFoodType::GetAll())
+    for (int32_t pet : food->PetSpawnPetIdListArray) EXPECT_NE(DBC_PetData::GetData(pet), nullptr);
+  for (const DBC_PetBuffInfo* buff : *DBC_PetBuffInfo::GetAll())
+    EXPECT_NE(DBC_PetBuffPresetData::GetData(buff->PetBuffEv1()), nullptr);
+  std::set<int32_t> tabs;
+  for (const DBC_ShopInfo* tab : *DBC_ShopInfo::GetAll()) tabs.insert(tab->TabID());
+  for (int32_t shop : {1, 2, 3}) EXPECT_TRUE(tabs.count(shop)) << shop;
+  for (const DBC_ShopGoods* goods : *DBC_ShopGoods::GetAll()) {
+    if (goods->ShopType == Type_ShopType::ROOMSHOP) {
+      EXPECT_TRUE(goods->ItemId() >= 1 && goods->ItemId() <= 2) << goods->ToString();
+    } else {
+      EXPECT_TRUE(IsItem(goods->ItemId())) << goods->ToString();
+      EXPECT_TRUE(tabs.count(goods->TabID())) << goods->ToString();
+    }
+  }
+  for (const DBC_ShopSetItem* line : *DBC_ShopSetItem::GetAll())
+    EXPECT_NE(DBC_ShopSetInfo::GetData(line->ShopSetId()), nullptr);
+  for (const DBC_SeasonShopSetItem* line : *DBC_SeasonShopSetItem::GetAll())
+    EXPECT_NE(DBC_SeasonShopSetInfo::GetData(line->SeasonSetId()), nullptr);
+  for (const DBC_LBGoods* goods : *DBC_LBGoods::GetAll()) {
+    EXPECT_NE(DBC_LuckyBoxInfo::GetData(goods->LBId()), nullptr);
+    EXPECT_NE(DBC_LBCapsuleType::GetData(goods->LBItemGrade), nullptr);
+    EXPECT_TRUE(IsItem(goods->ItemId()));
+  }
+  for (const DBC_LuckyBoxGroup* group : *DBC_LuckyBoxGroup::GetAll())
+    EXPECT_NE(DBC_LuckyBoxInfo::GetData(group->LBId()), nullptr);
+  for (const DBC_HabSeasonReward* reward : *DBC_HabSeasonReward::GetAll()) {
+    EXPECT_NE(DBC_HabSeasonInfo::GetData(reward->SeasonId()), nullptr);
+    EXPECT_GE(reward->GetItemCountArray.size(), reward->GetItemIdsArray.size());
+  }
+  for (const DBC_VoySeasonReward* reward : *DBC_VoySeasonReward::GetAll())
+    EXPECT_NE(DBC_VoySeasonInfo::GetData(reward->SeasonId()), nullptr);
+  for (const DBC_HabSeasonInfo* season : *DBC_HabSeasonInfo::GetAll())
+    for (int32_t pet : season->SpecialPetListArray) EXPECT_NE(DBC_PetData::GetData(pet), nullptr);
+  for (const DBC_MailBox* mail : *DBC_MailBox::GetAll())
+    EXPECT_NE(EnumName(static_cast<Ref_MailBox>(mail->Value())), nullptr) << mail->Value();
+}
+
+// The item and NPC rows that the group's sample rows name are in the image.
+TEST_F(SampleTables, ItemsAndNpcsNamedBySampleRowsExist) {
+  OpenSample();
+  std::vector<int32_t> items;
+  for (const DBC_ShopGoods* goods : *DBC_ShopGoods::GetAll())
+    if (goods->ShopType != Type_ShopType::ROOMSHOP) items.push_back(goods->ItemId());
+  for (const DBC_ShopSetItem* line : *DBC_ShopSetItem::GetAll()) items.push_back(line->ItemId());
+  for (const DBC_SeasonShopSetItem* line : *DBC_SeasonShopSetItem::GetAll())
+    items.push_back(line->ItemId());
+  for (const DBC_LBGoods* goods : *DBC_LBGoods::GetAll()) items.push_back(goods->ItemId());
+  for (const DBC_CashGoodsInfo* goods : *DBC_CashGoodsInfo::GetAll())
+    items.push_back(goods->ItemId());
+  for (const DBC_PresentShopInfo* goods : *DBC_PresentShopInfo::GetAll())
+    items.push_back(goods->PresentItemId());
+  for (const DBC_GuildReward* reward : *DBC_GuildReward::GetAll())
+    items.push_back(reward->GetItemId());
+  for (const DBC_PetBuffPresetData* preset : *DBC_PetBuffPresetData::GetAll())
+    for (int32_t item : preset->PBPBuffType1ItemIdListArray) items.push_back(item);
+  for (int32_t item : items) EXPECT_NE(DBC_ItemData::GetData(item, false), nullptr) << item;
+  std::vector<int32_t> npcs;
+  for (const DBC_ShopScriptData* line : *DBC_ShopScriptData::GetAll())
+    npcs.push_back(line->NpcId());
+  for (const DBC_MailBox* mail : *DBC_MailBox::GetAll())
+    if (mail->NpcId() != 0) npcs.push_back(mail->NpcId());
+  for (const DBC_HabRewardDesc* entry : *DBC_HabRewardDesc::GetAll())
+    npcs.push_back(entry->NpcId());
+  for (const DBC_DailyReward* day : *DBC_DailyReward::GetAll()) npcs.push_back(day->NpcId());
+  for (int32_t npc : npcs) EXPECT_NE(DBC_NpcData::GetData(npc, false), nullptr) << npc;
+  DBC_ItemData::Clear();
+  DBC_NpcData::Clear();
+}
+
+TEST_F(SampleTables, EveryLanguageColumnHasItsText) {
+  for (auto language :
+       {QmLanguage::eDefine::_Kor, QmLanguage::eDefine::_Eng, QmLanguage::eDefine::_Jpn}) {
+    ClearGroupTables();
+    gamedata_test::ResetFramework();
+    QmLanguage::CurrentLanguage = language;
+    OpenSample();
+    for (const DBC_PetData* pet : *DBC_PetData::GetAll()) EXPECT_FALSE(pet->PetName().empty());
+    for (const DBC_ShopInfo* tab : *DBC_ShopInfo::GetAll()) EXPECT_FALSE(tab->TabName().empty());
+    for (const DBC_LuckyBoxInfo* box : *DBC_LuckyBoxInfo::GetAll())
+      EXPECT_FALSE(box->LBDesc().empty());
+    for (const DBC_UserEmotion* emotion : *DBC_UserEmotion::GetAll())
+      EXPECT_FALSE(emotion->ChatMsg04().empty());
+    for (const DBC_FriendScript* line : *DBC_FriendScript::GetAll())
+      EXPECT_FALSE(line->FsDesc().empty());
+    for (const DBC_MailBox* mail : *DBC_MailBox::GetAll()) EXPECT_FALSE(mail->Name().empty());
+  }
+  EXPECT_EQ(DBC_PetData::GetData(2)->PetName(), "ネコ");
+}
+
+}  // namespace
+}  // namespace petshop_test
