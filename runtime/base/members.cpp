@@ -409,6 +409,15 @@ const TypeInfo* FindType(std::string_view name) {
   return &fn();  // outside the lock: building a description may register nothing, but be safe
 }
 
+std::vector<std::string> RegisteredTypeNames() {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  std::vector<std::string> names;
+  names.reserve(r.types.size());
+  for (const auto& entry : r.types) names.push_back(entry.first);
+  return names;
+}
+
 Boxed CreateInstance(const TypeInfo& type) { return {type.New(), &type}; }
 
 Boxed CreateInstance(std::string_view name) {

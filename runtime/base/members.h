@@ -653,6 +653,8 @@ struct Boxed {
 };
 Boxed CreateInstance(std::string_view name);
 Boxed CreateInstance(const TypeInfo& type);
+// Every registered name, in name order (for checks that walk the whole registry).
+std::vector<std::string> RegisteredTypeNames();
 
 // ---- Declaration helpers (used by the macros) ---------------------------------------------
 

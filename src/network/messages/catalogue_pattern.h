@@ -15,6 +15,7 @@
 //   chat_messages        chat channel and the chat push with its events
 //   push_messages        game-server pushes          home_records        fields, food, pets, avatars
 //   social_records       players, social, guild
+//   unused_messages      classes that nothing sends, carries or reads (no fields)
 // A header includes only this file and forward-declares the records it carries from other
 // groups (members hold them through proto::Obj, which needs no complete type); the .cpp includes
 // runtime/base/members.h and the headers of those records.

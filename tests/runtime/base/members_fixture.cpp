@@ -10,11 +10,13 @@ RT_OPAQUE_TYPE(Stamp, "Stamp")
 
 RT_ROOT_RECORD(Item, RT_FIELD(id), RT_FIELD(name))
 RT_ROOT_RECORD(BaseRes, RT_FIELD(result), RT_FIELD(serverTime))
-RT_RECORD(LoginRes, BaseRes, RT_FIELD(userId), RT_FIELD(Nick), RT_FIELD(pet), RT_FIELD(rate),
-          RT_FIELD(ratio), RT_FIELD(flag), RT_FIELD(small), RT_FIELD(big), RT_FIELD(letter),
-          RT_FIELD(ids), RT_FIELD(bits), RT_FIELD(items), RT_FIELD(byKey), RT_FIELD(maybe),
-          RT_FIELD(main), RT_PROPERTY(Level, SetLevel), RT_GETTER(Total), RT_FIELD(inlineItem),
-          RT_FIELD(stamp))
+// Registered under a name of its own: every test program also links the client, whose
+// protocol has a LoginRes.
+RT_RECORD_AS(LoginRes, "Fixture.LoginRes", BaseRes, RT_FIELD(userId), RT_FIELD(Nick),
+             RT_FIELD(pet), RT_FIELD(rate), RT_FIELD(ratio), RT_FIELD(flag), RT_FIELD(small),
+             RT_FIELD(big), RT_FIELD(letter), RT_FIELD(ids), RT_FIELD(bits), RT_FIELD(items),
+             RT_FIELD(byKey), RT_FIELD(maybe), RT_FIELD(main), RT_PROPERTY(Level, SetLevel),
+             RT_GETTER(Total), RT_FIELD(inlineItem), RT_FIELD(stamp))
 RT_RECORD(QuietRes, BaseRes, RT_FIELD(quiet))
 RT_ROOT_RECORD(Profile, RT_FIELD(userId), RT_FIELD(result), RT_FIELD(main),
                RT_PROPERTY(Nick, SetNick), RT_PROPERTY(Level, SetLevel), RT_FIELD(Total))

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -21,7 +22,7 @@ std::vector<std::string> Names(const rt::TypeInfo& t) {
 
 TEST(Members, OwnMembersInDeclarationOrderThenInherited) {
   const rt::TypeInfo& t = rt::TypeOf<LoginRes>();
-  EXPECT_EQ(t.Name(), "LoginRes");
+  EXPECT_EQ(t.Name(), "Fixture.LoginRes");
   EXPECT_EQ(t.Base(), &rt::TypeOf<BaseRes>());
   EXPECT_EQ(Names(t),
             (std::vector<std::string>{
@@ -347,19 +348,33 @@ TEST(Members, DeepEqualsEndsOnCycles) {
 }
 
 TEST(Members, RegistryCreatesByName) {
-  const rt::TypeInfo* t = rt::FindType("LoginRes");
+  const rt::TypeInfo* t = rt::FindType("Fixture.LoginRes");
   EXPECT_EQ(t, &rt::TypeOf<LoginRes>());
-  EXPECT_EQ(rt::FindType("loginres"), nullptr);
+  EXPECT_EQ(rt::FindType("fixture.loginres"), nullptr);
   EXPECT_EQ(rt::FindType("Nope"), nullptr);
-  rt::Boxed obj = rt::CreateInstance("LoginRes");
+  rt::Boxed obj = rt::CreateInstance("Fixture.LoginRes");
   ASSERT_TRUE(obj);
   EXPECT_EQ(obj.type, t);
   EXPECT_EQ(rt::GetMemberAs<int32_t>(obj.AsRef(), "Level"), 1);  // constructed defaults
   EXPECT_TRUE(rt::SetMemberAs<std::string>(obj.AsRef(), "Nick", std::string("n")));
   EXPECT_EQ(static_cast<LoginRes*>(obj.object.get())->Nick, "n");
   EXPECT_FALSE(rt::CreateInstance("Nope"));
-  EXPECT_FALSE(rt::RegisterType("LoginRes", &Item::StaticTypeInfo));  // first one stays
-  EXPECT_EQ(rt::FindType("LoginRes"), t);
+  EXPECT_FALSE(rt::RegisterType("Fixture.LoginRes", &Item::StaticTypeInfo));  // first one stays
+  EXPECT_EQ(rt::FindType("Fixture.LoginRes"), t);
+}
+
+TEST(Members, RegisteredNamesListEveryTypeOnceInNameOrder) {
+  const std::vector<std::string> names = rt::RegisteredTypeNames();
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Fixture.LoginRes"), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Fixture.NamedItem"), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "NamedItem"), 0);
+  // A name registered later shows up too.
+  EXPECT_TRUE(rt::RegisterType("Fixture.LateName", &Item::StaticTypeInfo));
+  const std::vector<std::string> later = rt::RegisteredTypeNames();
+  EXPECT_EQ(later.size(), names.size() + 1);
+  EXPECT_EQ(std::count(later.begin(), later.end(), "Fixture.LateName"), 1);
 }
 
 }  // namespace

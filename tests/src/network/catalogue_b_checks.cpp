@@ -196,7 +196,13 @@ void ExpectEndpointsRoundTrip(const Endpoint* begin, const Endpoint* end) {
     } else {
       std::string own(e->request);
       own.replace(own.size() - 3, 3, "Res");
-      EXPECT_FALSE(rt::FindType(own)) << own;
+      if (own == "DiscardCommentRes") {
+        // The one exception: an empty class of that name exists that no routine asks for.
+        const rt::TypeInfo* res = rt::FindType(own);
+        EXPECT_TRUE(res && res->Members().empty()) << own;
+      } else {
+        EXPECT_FALSE(rt::FindType(own)) << own;
+      }
     }
   }
 }
