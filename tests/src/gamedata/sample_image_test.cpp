@@ -192,14 +192,18 @@ TEST_F(SampleImage, BuilderMakesKeyedImagesThatOpenWithTheKey) {
 TEST(TableList, EveryDeclaredTableIsListedOnceWithItsKeyFirst) {
   std::vector<std::string> names;
   for (const DBC_TableInfo* info : DBC_AllTables()) {
-    names.push_back(info->tableName);
     ASSERT_FALSE(info->columns.empty());
     EXPECT_STREQ(info->columns[0].name, info->keyName) << info->tableName;
     EXPECT_EQ(std::string("DBC_") + info->tableName, info->className);
+    EXPECT_NE(info->loadAll, nullptr) << info->tableName;
+    EXPECT_NE(info->clear, nullptr) << info->tableName;
   }
-  const std::vector<std::string> want = {"CmdResult",  "DataVersion", "FreeBundleString",
-                                         "GameString", "MessageBox",  "StringFormat",
-                                         "UIString"};
+  for (const DBC_TableInfo* info : DBC_FrameworkTables()) names.push_back(info->tableName);
+  const std::vector<std::string> want = {
+      "CmdResult", "DataVersion",     "FreeBundleString", "GameString", "IconTagType",
+      "LoadingData", "MessageBox",    "OpenData",         "OpenTooltipType", "OpenType",
+      "PriceType", "PushData",        "RewardType",       "StringFormat", "UIString",
+      "UiLinkType", "ValueFormatType"};
   EXPECT_EQ(names, want);
   EXPECT_EQ(DBC_FindTable("MessageBox"), &DBC_MessageBox::TableInfo());
   EXPECT_EQ(DBC_CmdResult::TableInfo().columnNames,
