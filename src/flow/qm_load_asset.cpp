@@ -110,6 +110,12 @@ std::shared_ptr<rt::Asset> QmLoadAsset::FindCached(const std::string& assetName)
   return it->second;
 }
 
+void QmLoadAsset::AddCashingObject(const std::string& bundleName,
+                                   const std::shared_ptr<rt::Asset>& asset) {
+  (void)bundleName;  // names are unique across the build's bundles
+  PutInCache(asset);
+}
+
 void QmLoadAsset::ClearCache() { S().cache.clear(); }
 
 void QmLoadAsset::Reset() {

@@ -57,6 +57,9 @@ class QmLoadAsset {
   static void DestroyAllAssetBundle(bool unloadAllLoadedObjects);
 
   static std::shared_ptr<rt::Asset> FindCached(const std::string& assetName);
+  // Puts an asset of the bundle into the cache under its own (lower-case) name.
+  static void AddCashingObject(const std::string& bundleName,
+                               const std::shared_ptr<rt::Asset>& asset);
   static void ClearCache();
   static void Reset();  // cache, build information and every bundle
 };
