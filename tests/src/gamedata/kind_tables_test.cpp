@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gamedata/tables/cmd_result.h"
 #include "gamedata/tables/icon_tag_ui_link.h"
 #include "gamedata/tables/loading_data.h"
 #include "gamedata/tables/open_tables.h"
@@ -36,6 +37,7 @@ class KindTables : public ::testing::TestWithParam<QmLanguage::eDefine> {
         QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, ReadSampleImage("GameData.bytes")));
   }
   void TearDown() override {
+    DBC_CmdResult::Clear();
     ClearKindTables();
     ResetFramework();
   }
@@ -112,9 +114,30 @@ TEST_P(KindTables, MissingRowsAndNullColumns) {
   EXPECT_EQ(DBC_PriceType::GetData(Ref_PriceType::REALCASH)->SmallIcon(), "icon_currency_");
 }
 
+TEST_P(KindTables, EveryResultCodeHasItsTextAndAction) {
+#define QM_TEST_RESULT_CODE_(member, value) value,
+  const int32_t codes[] = {QM_ENUM_Ref_CmdResult(QM_TEST_RESULT_CODE_)};
+#undef QM_TEST_RESULT_CODE_
+  int checked = 0;
+  for (int32_t code : codes) {
+    if (code == static_cast<int32_t>(Ref_CmdResult::Max)) continue;
+    const DBC_CmdResult* row = DBC_CmdResult::GetData(code, false);
+    ASSERT_NE(row, nullptr) << code;
+    EXPECT_FALSE(row->Name().empty()) << code;
+    EXPECT_LT(static_cast<int>(row->ResultAction), static_cast<int>(Type_CmdResultAction::Max));
+    ++checked;
+  }
+  EXPECT_GT(checked, 200);
+  EXPECT_EQ(DBC_CmdResult::GetData(Ref_CmdResult::SUCCESS)->ResultAction,
+            Type_CmdResultAction::None);
+  EXPECT_EQ(DBC_CmdResult::GetData(Ref_CmdResult::SERVER_TIMEOUT)->ResultAction,
+            Type_CmdResultAction::Retry);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, KindTables,
                          ::testing::Values(QmLanguage::eDefine::_Kor, QmLanguage::eDefine::_Eng,
                                            QmLanguage::eDefine::_Jpn));
 
 }  // namespace
 }  // namespace gamedata_test
+

@@ -92,9 +92,9 @@ TEST_F(SampleImage, ResultCodesTextsAndActions) {
   EXPECT_EQ(DBC_CmdResult::GetData(Ref_CmdResult::MAX_ERROR)->ResultAction,
             Type_CmdResultAction::None);  // NULL action
   LogCapture log;
-  EXPECT_EQ(DBC_CmdResult::GetData(Ref_CmdResult::GUILD_DUP_NAME), nullptr);
+  EXPECT_EQ(DBC_CmdResult::GetData(123456), nullptr);  // a code no member has
   EXPECT_EQ(log.error,
-            std::vector<std::string>{"DBC_CmdResult::GetData(Result_ID=710000)  Failed!!!"});
+            std::vector<std::string>{"DBC_CmdResult::GetData(Result_ID=123456)  Failed!!!"});
 
   ResetFramework();
   DBC_CmdResult::Clear();
