@@ -5,6 +5,7 @@
 #include "gamedata/tables/cmd_result.h"
 #include "gamedata/tables/icon_tag_ui_link.h"
 #include "gamedata/tables/loading_data.h"
+#include "gamedata/tables/message_box.h"
 #include "gamedata/tables/open_tables.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/tables/push_data.h"
@@ -132,6 +133,21 @@ TEST_P(KindTables, EveryResultCodeHasItsTextAndAction) {
             Type_CmdResultAction::None);
   EXPECT_EQ(DBC_CmdResult::GetData(Ref_CmdResult::SERVER_TIMEOUT)->ResultAction,
             Type_CmdResultAction::Retry);
+}
+
+TEST_P(KindTables, EveryMessageBoxHasItsTextAndKind) {
+#define QM_TEST_BOX_(member, value) value,
+  const int32_t boxes[] = {QM_ENUM_Ref_MessageBox(QM_TEST_BOX_)};
+#undef QM_TEST_BOX_
+  for (int32_t box : boxes) {
+    if (box == static_cast<int32_t>(Ref_MessageBox::Max)) continue;
+    const DBC_MessageBox* row = DBC_MessageBox::GetData(box, false);
+    ASSERT_NE(row, nullptr) << box;
+    EXPECT_FALSE(row->Name().empty()) << box;
+    EXPECT_LT(static_cast<int>(row->MessageBoxKind()), static_cast<int>(Type_MessageBoxKind::Max))
+        << box;
+  }
+  DBC_MessageBox::Clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, KindTables,
