@@ -12,19 +12,27 @@
 #include "platform/ov_json.h"
 #include "platform/ov_transaction_number.h"
 #include "runtime/base/ordered_map.h"
+#include "runtime/base/random.h"
 #include "runtime/engine/web_socket_client.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 16> kPushKeys = {
-    "push://v1/online/onMessage",     "push://v2/online/onMessage",
-    "login/UserTutorialsGsm",         "login/FoodInfosGsm",
-    "login/UserAchievementInfoGsm",   "login/UserRequestResultGsm",
-    "login/UserMarketSalesGsm",       "login/TimelineInfoGsm",
-    "login/GoodsDiscountRateInfoGsm", "login/GuestBookInfoGsm",
-    "login/FriendInfosGsm",           "login/BlockingIdsGsm",
-    "login/BlockerIdsGsm",            "quest/AddedUserQuestGsm",
-    "kick/KickUserGsm",               "ChatCsm"};
+constexpr std::array<std::string_view, 16> kPushKeys = {"push://v1/online/onMessage",
+                                                        "push://v2/online/onMessage",
+                                                        "login/UserTutorialsGsm",
+                                                        "login/FoodInfosGsm",
+                                                        "login/UserAchievementInfoGsm",
+                                                        "login/UserRequestResultGsm",
+                                                        "login/UserMarketSalesGsm",
+                                                        "login/TimelineInfoGsm",
+                                                        "login/GoodsDiscountRateInfoGsm",
+                                                        "login/GuestBookInfoGsm",
+                                                        "login/FriendInfosGsm",
+                                                        "login/BlockingIdsGsm",
+                                                        "login/BlockerIdsGsm",
+                                                        "quest/AddedUserQuestGsm",
+                                                        "kick/KickUserGsm",
+                                                        "ChatCsm"};
 
 // Numbers of sends without a callback whose replies may still come; kept so that a new request
 // never takes such a number and receives a reply meant for another.
@@ -44,12 +52,11 @@ void Guarded(const char* where, F&& call) {
 }  // namespace
 
 struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
-  Core(OVMainThreadQueue& queue, std::shared_ptr<OVTimerService> timerService,
-       OVSessionOptions sessionOptions)
-      : mainThread(queue), timers(std::move(timerService)), options(std::move(sessionOptions)) {}
+  Core(OVMainThreadQueue& queue, rt::Timers& timerService, OVSessionOptions sessionOptions)
+      : mainThread(queue), timers(timerService), options(std::move(sessionOptions)) {}
 
   OVMainThreadQueue& mainThread;
-  std::shared_ptr<OVTimerService> timers;
+  rt::Timers& timers;
   OVSessionOptions options;
   std::atomic<int64_t> sessionTimeoutMs{kDefaultSessionTimeout.count()};
 
@@ -80,7 +87,7 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
       bool waits = static_cast<bool>(transaction->callback());
       {
         std::lock_guard<std::mutex> guard(lock);
-        OVSubtractiveRandom random(static_cast<int32_t>(ticks() % 2147483647));
+        rt::Random random(static_cast<int32_t>(ticks() % 2147483647));
         int32_t number = random.Next() + 1;
         // The same clock tick gives the same first number: draw on while it is still in use.
         while (NumberTaken(number)) number = random.Next() + 1;
@@ -115,7 +122,7 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
       if (waits) {
         std::weak_ptr<Core> weakSelf = weak_from_this();
         std::weak_ptr<OVTransaction> weakTransaction = transaction;
-        transaction->StartTimeoutTimer(*timers, std::chrono::milliseconds(sessionTimeoutMs.load()),
+        transaction->StartTimeoutTimer(timers, std::chrono::milliseconds(sessionTimeoutMs.load()),
                                        [weakSelf, weakTransaction] {
                                          auto self = weakSelf.lock();
                                          auto pending = weakTransaction.lock();
@@ -228,12 +235,12 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
     if (!usable) {
       OVDebug::Error("OVSessionConnection::OnReply : unusable reply for " +
                      transaction->ToString());
-      Guarded("OVSessionConnection::OnReply", [&] {
-        callback(OVResult(OVResult::OVResultCode::ServerInvalidResponse), nullptr);
-      });
+      Guarded("OVSessionConnection::OnReply",
+              [&] { callback(OVResult(OVResult::OVResultCode::ServerInvalidResponse), nullptr); });
       return;
     }
-    auto code = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(*status->AsInt64())));
+    auto code =
+        static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(*status->AsInt64())));
     std::optional<std::string> description;
     if (const std::string* text = desc->AsString()) description = *text;
     OVDictionaryPtr data = content ? content->AsDictionary() : nullptr;
@@ -302,10 +309,9 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
   }
 };
 
-OVSessionConnection::OVSessionConnection(OVMainThreadQueue& mainThread,
-                                         std::shared_ptr<OVTimerService> timers,
+OVSessionConnection::OVSessionConnection(OVMainThreadQueue& mainThread, rt::Timers& timers,
                                          OVSessionOptions options)
-    : core_(std::make_shared<Core>(mainThread, std::move(timers), std::move(options))) {}
+    : core_(std::make_shared<Core>(mainThread, timers, std::move(options))) {}
 
 OVSessionConnection::~OVSessionConnection() { core_->Close(); }
 

@@ -1,0 +1,5 @@
+-- Sample rows of MinigameData.
+INSERT INTO MinigameData (MinigameId, ItemId, EventItemId, Name_Kor, Name_Eng, Name_Jpn, Desc_Kor, Desc_Eng, Desc_Jpn, WorldId, MinigameLevel, EnergyCost, OpenDataId, OpenValue, GradeScore, GradeValue, RewardID, RewardValue, RewardRate, EventID, EventValue, MinigameExp, MinigameExpLmtLvl, MinigameExpLmtVal, MinigameExpLmtMin, UserExp, IsShow, SortIndex) VALUES
+  (1, 1, 1, '미니게임 이름 1', 'Minigame name 1', 'ミニゲーム 名前 1', '미니게임 설명 1', 'Minigame description 1', 'ミニゲーム 説明 1', 3, 1, 1, '1|2', '1|2', '1|2', '1|2', '1|2', '1|2', '1|2', '1|2', '1|2', '1|2', 10, 10, 10, '1|2', 1, 1),
+  (2, 2, 2, '미니게임 이름 2', 'Minigame name 2', 'ミニゲーム 名前 2', '미니게임 설명 2', 'Minigame description 2', 'ミニゲーム 説明 2', 3, 2, 2, '2|3', '2|3', '2|3', '2|3', '2|3', '2|3', '2|3', '2|3', '2|3', '2|3', 20, 20, 20, '2|3', 1, 2),
+  (3, 3, 3, '미니게임 이름 3', 'Minigame name 3', 'ミニゲーム 名前 3', '미니게임 설명 3', 'Minigame description 3', 'ミニゲーム 説明 3', 3, 3, 3, '3|4', '3|4', '3|4', '3|4', '3|4', '3|4', '3|4', '3|4', '3|4', '3|4', 30, 30, 30, '3|4', 1, 3);

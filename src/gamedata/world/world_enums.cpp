@@ -1,0 +1,34 @@
+#include "gamedata/world/world_enums.h"
+#include "gamedata/world/world_neighbour_enums.h"
+
+namespace Quenmar::GameData {
+
+QM_DEFINE_ENUM(Ref_BalloonIconType, QM_ENUM_Ref_BalloonIconType)
+QM_DEFINE_ENUM(Ref_GatherUIType, QM_ENUM_Ref_GatherUIType)
+QM_DEFINE_ENUM(Ref_MinigameResultGrade, QM_ENUM_Ref_MinigameResultGrade)
+QM_DEFINE_ENUM(Ref_StepType, QM_ENUM_Ref_StepType)
+QM_DEFINE_ENUM(Ref_ZoneIconType, QM_ENUM_Ref_ZoneIconType)
+QM_DEFINE_ENUM(Type_AITargetType, QM_ENUM_Type_AITargetType)
+QM_DEFINE_ENUM(Type_AchieveFilterType, QM_ENUM_Type_AchieveFilterType)
+QM_DEFINE_ENUM(Type_AchieveGrade, QM_ENUM_Type_AchieveGrade)
+QM_DEFINE_ENUM(Type_FarmType, QM_ENUM_Type_FarmType)
+QM_DEFINE_ENUM(Type_FieldType, QM_ENUM_Type_FieldType)
+QM_DEFINE_ENUM(Type_GatherFarmType, QM_ENUM_Type_GatherFarmType)
+QM_DEFINE_ENUM(Type_GoogleAchieveSteptype, QM_ENUM_Type_GoogleAchieveSteptype)
+QM_DEFINE_ENUM(Type_MinigameObjType, QM_ENUM_Type_MinigameObjType)
+QM_DEFINE_ENUM(Type_NpcActionType, QM_ENUM_Type_NpcActionType)
+QM_DEFINE_ENUM(Type_NpcScriptType, QM_ENUM_Type_NpcScriptType)
+QM_DEFINE_ENUM(Type_QuestStepValue1Type, QM_ENUM_Type_QuestStepValue1Type)
+QM_DEFINE_ENUM(Type_QuestType, QM_ENUM_Type_QuestType)
+QM_DEFINE_ENUM(Type_ShortcutType, QM_ENUM_Type_ShortcutType)
+QM_DEFINE_ENUM(Type_SummonNpcActionType, QM_ENUM_Type_SummonNpcActionType)
+QM_DEFINE_ENUM(Type_WorldType, QM_ENUM_Type_WorldType)
+QM_DEFINE_ENUM(Ref_OpenType, QM_ENUM_Ref_OpenType)
+QM_DEFINE_ENUM(Ref_PriceType, QM_ENUM_Ref_PriceType)
+QM_DEFINE_ENUM(Ref_RewardType, QM_ENUM_Ref_RewardType)
+QM_DEFINE_ENUM(Ref_UiLinkType, QM_ENUM_Ref_UiLinkType)
+QM_DEFINE_ENUM(Ref_UserEmotion, QM_ENUM_Ref_UserEmotion)
+QM_DEFINE_ENUM(Type_AtlasType, QM_ENUM_Type_AtlasType)
+QM_DEFINE_ENUM(Type_MakeType, QM_ENUM_Type_MakeType)
+
+}  // namespace Quenmar::GameData
