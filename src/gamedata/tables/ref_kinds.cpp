@@ -2,14 +2,9 @@
 
 namespace Quenmar::GameData {
 
-QM_DEFINE_ENUM(Ref_PriceType, QM_ENUM_Ref_PriceType)
-QM_DEFINE_ENUM(Ref_RewardType, QM_ENUM_Ref_RewardType)
-QM_DEFINE_ENUM(Type_AtlasType, QM_ENUM_Type_AtlasType)
-QM_DEFINE_ENUM(Ref_OpenType, QM_ENUM_Ref_OpenType)
 QM_DEFINE_ENUM(Ref_OpenTooltipType, QM_ENUM_Ref_OpenTooltipType)
 QM_DEFINE_ENUM(Ref_PushData, QM_ENUM_Ref_PushData)
 QM_DEFINE_ENUM(Ref_IconTagType, QM_ENUM_Ref_IconTagType)
-QM_DEFINE_ENUM(Ref_UiLinkType, QM_ENUM_Ref_UiLinkType)
 QM_DEFINE_ENUM(Ref_ValueFormatType, QM_ENUM_Ref_ValueFormatType)
 QM_DEFINE_ENUM(Type_LoadingType, QM_ENUM_Type_LoadingType)
 

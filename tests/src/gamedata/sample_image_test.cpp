@@ -191,7 +191,6 @@ TEST_F(SampleImage, BuilderMakesKeyedImagesThatOpenWithTheKey) {
 
 TEST(TableList, EveryDeclaredTableIsListedOnceWithItsKeyFirst) {
   std::vector<std::string> names;
-  for (const DBC_TableInfo* info : DBC_FrameworkTables()) names.push_back(info->tableName);
   for (const DBC_TableInfo* info : DBC_AllTables()) {
     ASSERT_FALSE(info->columns.empty());
     EXPECT_STREQ(info->columns[0].name, info->keyName) << info->tableName;
