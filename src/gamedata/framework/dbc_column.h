@@ -70,6 +70,10 @@ struct DBC_TableInfo {
   DBC_Base* (*make)() = nullptr;
   DBC_TableOptions options;
   std::string columnNames;  // the select list
+  // The table's full load (true when its list is cached) and its reset, for code that walks
+  // tables by name (the start-up table list).
+  bool (*loadAll)() = nullptr;
+  void (*clear)() = nullptr;
 };
 
 }  // namespace Quenmar::GameData

@@ -289,10 +289,15 @@ class DBC_TableImpl {
 #define QM_DBC_DEFINE_TABLE(Table, KeyColumn, COLUMNS, ...)                                    \
   const ::Quenmar::GameData::DBC_TableInfo& DBC_##Table::TableInfo() {                        \
     static const ::Quenmar::GameData::DBC_ColumnDesc columns[] = {COLUMNS(QM_DBC_DESC_)};     \
-    static const ::Quenmar::GameData::DBC_TableInfo info = ::Quenmar::GameData::DBC_MakeTableInfo( \
-        "DBC_" #Table, #Table, #KeyColumn, std::is_same_v<Key, std::string>, columns,          \
-        &::Quenmar::GameData::DBC_TableImpl<Self>::NewRow,                                     \
-        ::Quenmar::GameData::DBC_TableOptions{__VA_ARGS__});                                   \
+    static const ::Quenmar::GameData::DBC_TableInfo info = [] {                                \
+      ::Quenmar::GameData::DBC_TableInfo made = ::Quenmar::GameData::DBC_MakeTableInfo(        \
+          "DBC_" #Table, #Table, #KeyColumn, std::is_same_v<Key, std::string>, columns,        \
+          &::Quenmar::GameData::DBC_TableImpl<Self>::NewRow,                                   \
+          ::Quenmar::GameData::DBC_TableOptions{__VA_ARGS__});                                 \
+      made.loadAll = [] { return DBC_##Table::GetAll() != nullptr; };                          \
+      made.clear = [] { DBC_##Table::Clear(); };                                               \
+      return made;                                                                             \
+    }();                                                                                       \
     return info;                                                                               \
   }                                                                                            \
   DBC_##Table::Key DBC_##Table::KeyOf(const Self& row) { return row.KeyColumn(); }            \

@@ -8,9 +8,15 @@
 #include "gamedata/tables/data_version.h"
 #include "gamedata/tables/free_bundle_string.h"
 #include "gamedata/tables/game_string.h"
+#include "gamedata/tables/icon_tag_ui_link.h"
+#include "gamedata/tables/loading_data.h"
 #include "gamedata/tables/message_box.h"
+#include "gamedata/tables/open_tables.h"
+#include "gamedata/tables/price_reward_type.h"
+#include "gamedata/tables/push_data.h"
 #include "gamedata/tables/string_format.h"
 #include "gamedata/tables/ui_string.h"
+#include "gamedata/tables/value_format_type.h"
 
 namespace Quenmar::GameData {
 

@@ -11,13 +11,23 @@ namespace Quenmar::GameData {
 struct DBC_TableInfo;
 
 #define QM_DBC_FRAMEWORK_TABLES(X) \
-  X(CmdResult)               \
-  X(DataVersion)             \
-  X(FreeBundleString)        \
-  X(GameString)              \
-  X(MessageBox)              \
-  X(StringFormat)            \
-  X(UIString)
+  X(CmdResult) \
+  X(DataVersion) \
+  X(FreeBundleString) \
+  X(GameString) \
+  X(IconTagType) \
+  X(LoadingData) \
+  X(MessageBox) \
+  X(OpenData) \
+  X(OpenTooltipType) \
+  X(OpenType) \
+  X(PriceType) \
+  X(PushData) \
+  X(RewardType) \
+  X(StringFormat) \
+  X(UIString) \
+  X(UiLinkType) \
+  X(ValueFormatType)
 
 // The groups' lists, each in its group's folder.
 std::span<const DBC_TableInfo* const> DBC_FrameworkTables();

@@ -92,9 +92,9 @@ TEST_F(SampleImage, ResultCodesTextsAndActions) {
   EXPECT_EQ(DBC_CmdResult::GetData(Ref_CmdResult::MAX_ERROR)->ResultAction,
             Type_CmdResultAction::None);  // NULL action
   LogCapture log;
-  EXPECT_EQ(DBC_CmdResult::GetData(Ref_CmdResult::GUILD_DUP_NAME), nullptr);
+  EXPECT_EQ(DBC_CmdResult::GetData(123456), nullptr);  // a code no member has
   EXPECT_EQ(log.error,
-            std::vector<std::string>{"DBC_CmdResult::GetData(Result_ID=710000)  Failed!!!"});
+            std::vector<std::string>{"DBC_CmdResult::GetData(Result_ID=123456)  Failed!!!"});
 
   ResetFramework();
   DBC_CmdResult::Clear();
@@ -191,15 +191,19 @@ TEST_F(SampleImage, BuilderMakesKeyedImagesThatOpenWithTheKey) {
 
 TEST(TableList, EveryDeclaredTableIsListedOnceWithItsKeyFirst) {
   std::vector<std::string> names;
-  for (const DBC_TableInfo* info : DBC_FrameworkTables()) names.push_back(info->tableName);
   for (const DBC_TableInfo* info : DBC_AllTables()) {
     ASSERT_FALSE(info->columns.empty());
     EXPECT_STREQ(info->columns[0].name, info->keyName) << info->tableName;
     EXPECT_EQ(std::string("DBC_") + info->tableName, info->className);
+    EXPECT_NE(info->loadAll, nullptr) << info->tableName;
+    EXPECT_NE(info->clear, nullptr) << info->tableName;
   }
-  const std::vector<std::string> want = {"CmdResult",  "DataVersion", "FreeBundleString",
-                                         "GameString", "MessageBox",  "StringFormat",
-                                         "UIString"};
+  for (const DBC_TableInfo* info : DBC_FrameworkTables()) names.push_back(info->tableName);
+  const std::vector<std::string> want = {
+      "CmdResult", "DataVersion",     "FreeBundleString", "GameString", "IconTagType",
+      "LoadingData", "MessageBox",    "OpenData",         "OpenTooltipType", "OpenType",
+      "PriceType", "PushData",        "RewardType",       "StringFormat", "UIString",
+      "UiLinkType", "ValueFormatType"};
   EXPECT_EQ(names, want);
   EXPECT_EQ(DBC_FindTable("MessageBox"), &DBC_MessageBox::TableInfo());
   EXPECT_EQ(DBC_CmdResult::TableInfo().columnNames,

@@ -1,0 +1,70 @@
+#pragma once
+// Assets: what built-in resources and bundles hand out. An asset is an engine object, so a Ref to
+// it reads as none once its bundle was unloaded together with its loaded objects. Assets are
+// shared (std::shared_ptr) by the bundle or resource cache that made them and by their users.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/engine/object.h"
+
+namespace rt {
+
+class GameObject;
+
+enum class AssetKind : uint8_t { Text = 1, Template = 2, Manifest = 3 };
+
+class Asset : public Object {
+ public:
+  AssetKind Kind() const { return kind_; }
+  // Destroys the asset now: every Ref to it reads as none.
+  void Release() { DestroyNow(); }
+
+ protected:
+  Asset(std::string name, AssetKind kind) : Object(std::move(name)), kind_(kind) {}
+  void DestroyNow() override { MarkDead(); }
+
+ private:
+  AssetKind kind_;
+};
+
+// Raw bytes with a text view (data files, game-data images, manifests).
+class TextAsset : public Asset {
+ public:
+  TextAsset(std::string name, std::vector<uint8_t> bytes, AssetKind kind = AssetKind::Text)
+      : Asset(std::move(name), kind), bytes_(std::move(bytes)) {}
+  const std::vector<uint8_t>& Bytes() const { return bytes_; }
+  std::string Text() const { return std::string(bytes_.begin(), bytes_.end()); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+// A scene-object template: made by the builder registered under its key (Resources), which may
+// read the template's sibling assets (the other assets of its bundle or folder).
+class TemplateAsset : public Asset {
+ public:
+  using Resolver = std::function<std::shared_ptr<Asset>(std::string_view name)>;
+
+  TemplateAsset(std::string name, std::string builderKey, Resolver siblings)
+      : Asset(std::move(name), AssetKind::Template),
+        builderKey_(std::move(builderKey)),
+        siblings_(std::move(siblings)) {}
+
+  const std::string& BuilderKey() const { return builderKey_; }
+  // A sibling asset by name, or none.
+  std::shared_ptr<Asset> Sibling(std::string_view name) const;
+  // A new scene object made by the builder; none (logged) without a builder or an engine, or
+  // once the template was released.
+  GameObject* Instantiate() const;
+
+ private:
+  std::string builderKey_;
+  Resolver siblings_;
+};
+
+}  // namespace rt

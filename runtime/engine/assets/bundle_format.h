@@ -1,0 +1,33 @@
+#pragma once
+// The bundle container: one file holding named assets.
+//
+//   "QMBUNDLE"  u32 version (1)  u32 count
+//   count x { u8 kind  u32 nameLength  name  u64 size  bytes }
+//   u32 CRC-32 of everything before it
+//
+// Little-endian. Names are unique ignoring case. A file that is truncated, has trailing bytes,
+// a wrong check sum, an unknown kind or a repeated name is refused as a whole.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/base/bytes.h"
+#include "runtime/engine/assets/asset.h"
+
+namespace rt {
+
+struct BundleEntry {
+  std::string name;
+  AssetKind kind = AssetKind::Text;
+  std::vector<uint8_t> bytes;
+};
+
+std::vector<uint8_t> WriteBundle(const std::vector<BundleEntry>& entries);
+// The entries, or none with the reason in *error.
+std::optional<std::vector<BundleEntry>> ReadBundle(ByteSpan bytes, std::string* error = nullptr);
+
+std::string AssetKeyOf(std::string_view name);  // the case-insensitive lookup key
+
+}  // namespace rt

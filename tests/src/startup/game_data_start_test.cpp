@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine_harness.h"
+#include "foundation/task/qm_progress_print.h"
+#include "gamedata/framework/dbc_column.h"
+#include "gamedata/framework/qm_sqlite_image_builder.h"
+#include "gamedata/tables/cmd_result.h"
+#include "gamedata/tables/data_version.h"
+#include "gamedata/tables/dbc_table_list.h"
+#include "gamedata/tables/game_string.h"
+#include "gamedata/tables/message_box.h"
+#include "gamedata/tables/string_format.h"
+#include "gamedata/tables/ui_string.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/game_object.h"
+#include "startup_support.h"
+#include "temp_dir.h"
+
+namespace startup_test {
+namespace {
+
+class GameDataStart : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetAll(); }
+  void TearDown() override { ResetAll(); }
+
+  // The listed tables that no group declares yet.
+  static std::vector<std::string> Undeclared() {
+    std::vector<std::string> missing;
+    for (const char* name : DBC_SQL_Table_List::TableNames())
+      if (DBC_FindTable(name) == nullptr) missing.push_back(name);
+    return missing;
+  }
+
+  struct Run {
+    std::vector<float> progress;  // one value per frame
+    int frames = 0;
+    std::vector<std::string> failed;
+  };
+
+  // The start-up's game-data step: the manager from its template, its image opened, the tables
+  // loaded over frames into the progress range 0.2..0.8, then the databases closed, the manager
+  // destroyed and its bundle unloaded with its objects.
+  Run StartUp(testing_support::EngineHarness& harness) {
+    Run run;
+    QmGameDataMgr* mgr = QmGameDataMgr::Get();
+    EXPECT_NE(mgr, nullptr);
+    if (mgr == nullptr) return run;
+    EXPECT_TRUE(mgr->Init());
+    auto print = std::make_shared<QmProgressPrint>(
+        [&run](float value, bool) { run.progress.push_back(value); }, 0.2f, 0.8f);
+    rt::RoutineHandle load = mgr->StartRoutine(mgr->_LoadAll(print));
+    while (load.IsRunning() && run.frames < 20) {
+      harness.Step();
+      ++run.frames;
+    }
+    harness.Step();  // the frame that reports the end
+    run.failed = mgr->m_DBC_SQL_List.FailedTables();
+    QmSqliteDBMgr::Instance()->Clear();
+    rt::GameObject* go = mgr->GetGameObject();
+    rt::Object::DestroyImmediate(go);
+    QmUtil::UnloadAssetBundle(eBundleNameType::Singleton_GameData, true);
+    return run;
+  }
+};
+
+TEST_F(GameDataStart, LoadsTheSampleImageThroughTheTemplateOverFiveFrames) {
+  UseSampleBundles();
+  testing_support::EngineHarness harness;
+  Run run = StartUp(harness);
+  EXPECT_EQ(run.frames, 4);  // 30 tables now, then 30, 30, 30 and 23 in the next frames
+  std::vector<float> expected;
+  for (int loaded : {30, 60, 90, 120, 143}) expected.push_back(0.2f + 0.6f * loaded / 143.0f);
+  ASSERT_EQ(run.progress.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(run.progress[i], expected[i], 1e-5);
+  // Every listed table that is declared loads; the rest are reported, and then the data is not
+  // ready.
+  EXPECT_EQ(run.failed, Undeclared());
+  EXPECT_EQ(QmGameDataMgr::m_IsDBCLoadComplete, Undeclared().empty());
+  EXPECT_TRUE(QmGameDataMgr::m_IsDBCLoadStarted);
+  // The manager is gone, and no second one is made.
+  EXPECT_FALSE(QmGameDataMgr::IsInstancing());
+  EXPECT_EQ(QmGameDataMgr::Get(), nullptr);
+  EXPECT_EQ(QmAssetBundlesMgr::GetLoadedAssetBundle("singleton_gamedata"), nullptr);
+  // The caches outlive the databases.
+  ASSERT_NE(DBC_DataVersion::GetAll(), nullptr);
+  EXPECT_EQ(DBC_DataVersion::GetAll()->size(), 1u);
+}
+
+TEST_F(GameDataStart, ReadsATextOfEachKindInEachLanguage) {
+  struct Case {
+    QmLanguage::eDefine language;
+    const char* cmdResult;
+    const char* messageBox;
+    const char* uiString;
+    const char* gameString;
+    const char* formatParam0;
+  };
+  const Case cases[] = {
+      {QmLanguage::eDefine::_Kor, "서버 응답 시간이 초과되었습니다.", "{0}을(를) 판매하시겠습니까?",
+       "사용", "레벨 {0} 달성!", "를"},
+      {QmLanguage::eDefine::_Eng, "The server did not answer in time.", "Sell {0}?", "Use",
+       "Reached level {0}!", ""},
+      {QmLanguage::eDefine::_Jpn, "サーバーの応答がタイムアウトしました。", "{0}を売却しますか？",
+       "使用", "レベル{0}達成！", ""},
+  };
+  for (const Case& c : cases) {
+    ResetAll();
+    QmLanguage::CurrentLanguage = c.language;
+    UseSampleBundles();
+    testing_support::EngineHarness harness;
+    StartUp(harness);
+    SCOPED_TRACE(static_cast<int>(c.language));
+    const DBC_CmdResult* result = DBC_CmdResult::GetData(100);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->Name(), c.cmdResult);
+    const DBC_MessageBox* box = DBC_MessageBox::GetData(7002);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Name(), c.messageBox);
+    ASSERT_NE(DBC_UIString::GetData(1000), nullptr);
+    EXPECT_EQ(DBC_UIString::GetData(1000)->Name(), c.uiString);
+    ASSERT_NE(DBC_GameString::GetData(1005), nullptr);
+    EXPECT_EQ(DBC_GameString::GetData(1005)->Name(), c.gameString);
+    ASSERT_NE(DBC_StringFormat::GetData("_UR"), nullptr);
+    EXPECT_EQ(DBC_StringFormat::GetData("_UR")->Param0(), c.formatParam0);
+  }
+}
+
+TEST_F(GameDataStart, AFailingTableIsReportedAndTheDataIsNotReady) {
+  // The sample sources without the result codes: that table has no rows to read.
+  std::vector<std::string> scripts;
+  for (const DBC_TableInfo* info : DBC_AllTables())
+    if (std::string_view(info->tableName) != "CmdResult")
+      scripts.push_back(DBC_CreateTableSql(*info));
+  QmImageBuildResult image = QmBuildImage(scripts);
+  ASSERT_TRUE(image.bytes) << image.error;
+  QmGameDataMgr::CustomData = *image.bytes;
+  UseSampleBundles();
+  testing_support::EngineHarness harness;
+  ErrorLog log;
+  Run run = StartUp(harness);
+  EXPECT_NE(std::find(run.failed.begin(), run.failed.end(), "CmdResult"), run.failed.end());
+  EXPECT_FALSE(QmGameDataMgr::m_IsDBCLoadComplete);
+  EXPECT_TRUE(log.Has("table CmdResult failed to load")) << log.lines.size();
+  EXPECT_TRUE(log.Has("game data not ready"));
+  // The tables after it still loaded, from the custom image (empty there).
+  ASSERT_NE(DBC_UIString::GetAll(), nullptr);
+  EXPECT_TRUE(DBC_UIString::GetAll()->empty());
+}
+
+TEST_F(GameDataStart, InitTwiceOpensTheImageOnce) {
+  UseSampleBundles();
+  testing_support::EngineHarness harness;
+  QmGameDataMgr* mgr = QmGameDataMgr::Get();
+  ASSERT_NE(mgr, nullptr);
+  EXPECT_EQ(QmGameDataMgr::Get(), mgr);
+  ASSERT_TRUE(mgr->Init());
+  ASSERT_NE(DBC_CmdResult::GetAll(), nullptr);
+  auto db = QmSqliteDBMgr::Instance()->GetDefaultDB();
+  EXPECT_TRUE(mgr->Init());
+  EXPECT_EQ(QmSqliteDBMgr::Instance()->GetDefaultDB(), db);
+}
+
+TEST_F(GameDataStart, WithoutTheTemplateThereIsNoManager) {
+  BuildInfo info;
+  info.IsBundleLoad = true;
+  QmLoadAsset::SetBuildInfo(info);
+  QmAssetBundlesMgr::BaseDownloadingURL = "/nonexistent";
+  testing_support::EngineHarness harness;
+  ErrorLog log;
+  EXPECT_EQ(QmGameDataMgr::Get(), nullptr);
+  EXPECT_TRUE(log.Has("PrefabToGameObject:: prefab is null QmGameDataMgr"));
+  EXPECT_TRUE(log.Has("singleton_gamedata"));  // the bundle that failed to open
+}
+
+TEST_F(GameDataStart, AnEmptyImageIsReportedAndLoadsNothing) {
+  testing_support::TempDir dir;
+  ASSERT_FALSE(rt::WriteAllText(dir.File("gd/QmGameDataMgr.template"), "QmGameDataMgr"));
+  ASSERT_FALSE(rt::WriteAllBytes(dir.File("gd/GameData.bytes"), "", 0));
+  rt::Resources::SetRoot(dir.Path().string());
+  BuildInfo info;  // built-in resources
+  info.BundlePaths["Singleton_GameData"] = "gd";
+  QmLoadAsset::SetBuildInfo(info);
+  QmGameDataMgr::RegisterTemplate();
+  testing_support::EngineHarness harness;
+  ErrorLog log;
+  QmGameDataMgr* mgr = QmGameDataMgr::Get();
+  ASSERT_NE(mgr, nullptr);
+  EXPECT_FALSE(mgr->Init());
+  EXPECT_TRUE(log.Has("DBC_SQL_Table_List Default DB Connection Failed!!!"));
+  EXPECT_FALSE(mgr->LoadAll());
+  EXPECT_EQ(mgr->m_DBC_SQL_List.FailedTables().size(), 143u);
+  EXPECT_FALSE(QmGameDataMgr::m_IsDBCLoadComplete);
+}
+
+TEST(TableList, NamesEveryTableOnceInLoadOrderWithDataVersionLast) {
+  auto names = DBC_SQL_Table_List::TableNames();
+  ASSERT_EQ(names.size(), 143u);
+  EXPECT_EQ(std::string(names.back()), "DataVersion");
+  auto lower = [](std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+  };
+  for (size_t i = 1; i + 1 < names.size(); ++i)
+    EXPECT_LT(lower(names[i - 1]), lower(names[i])) << names[i];
+}
+
+}  // namespace
+}  // namespace startup_test

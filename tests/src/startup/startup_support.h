@@ -1,0 +1,61 @@
+#pragma once
+// The start-up pieces of the tests: a clean loader, bundle folder and game-data framework per
+// test, and the build's sample bundles.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "flow/qm_asset_bundles_mgr.h"
+#include "flow/qm_load_asset.h"
+#include "foundation/util/qm_util_resources.h"
+#include "gamedata/framework/dbc_sql_table_list.h"
+#include "gamedata/framework/qm_game_data_mgr.h"
+#include "gamedata/framework/qm_language.h"
+#include "gamedata/framework/qm_sqlite_db_mgr.h"
+#include "runtime/engine/assets/resources.h"
+#include "runtime/engine/log.h"
+
+namespace startup_test {
+
+using namespace Quenmar::GameData;
+
+inline void ResetAll() {
+  QmLoadAsset::Reset();
+  rt::Resources::Reset();
+  QmGameDataMgr::ResetStatics();
+  DBC_SQL_Table_List().Clear();
+  QmSqliteDBMgr::Instance()->Clear();
+  QmSqliteDBMgr::m_LogFunc_Normal = nullptr;
+  QmSqliteDBMgr::m_LogFunc_Warning = nullptr;
+  QmSqliteDBMgr::m_LogFunc_Error = nullptr;
+  QmLanguage::CurrentLanguage = QmLanguage::eDefine::_Jpn;
+  QmUtil::ResetDocumentsPath();
+}
+
+// Bundle mode over the folder of the build's sample bundles.
+inline void UseSampleBundles() {
+  BuildInfo info;
+  info.IsBundleLoad = true;
+  QmLoadAsset::SetBuildInfo(info);
+  QmAssetBundlesMgr::BaseDownloadingURL = QM_GAMEDATA_DIR;
+  ASSERT_TRUE(QmAssetBundlesMgr::Initialize());
+  QmGameDataMgr::RegisterTemplate();
+}
+
+// The engine's error lines while alive.
+struct ErrorLog {
+  std::vector<std::string> lines;
+  rt::Debug::LogListener listener{[this](const std::string& text, const std::string&,
+                                         rt::LogType type) {
+    if (type == rt::LogType::Error) lines.push_back(text);
+  }};
+  bool Has(const std::string& part) const {
+    for (const auto& l : lines)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+};
+
+}  // namespace startup_test
