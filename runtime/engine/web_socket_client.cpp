@@ -14,6 +14,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
@@ -85,6 +86,8 @@ class Core {
   virtual void Send(std::string text) = 0;
   virtual bool Ping(std::chrono::milliseconds wait) = 0;
   virtual void Close() = 0;
+  // Drops the socket at once, without the closing handshake.
+  virtual void ForceClose() = 0;
 };
 
 template <typename Stream>
@@ -166,6 +169,18 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
     if (ioThread_ != std::this_thread::get_id()) finished.wait_for(std::chrono::seconds(2));
   }
 
+  void ForceClose() override {
+    auto self = this->shared_from_this();
+    asio::post(io_, [self] {
+      self->closed_ = true;
+      self->open_ = false;
+      self->resolver_.cancel();
+      beast::error_code ignored;
+      beast::get_lowest_layer(*self->ws_).socket().close(ignored);
+      self->FailPings();
+    });
+  }
+
   void SetIoThread(std::thread::id id) { ioThread_ = id; }
 
  private:
@@ -207,12 +222,9 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
     }
   }
 
+  // Time limits come from the TCP stream's expiry, not from the WebSocket's own timeouts: the
+  // latter leave a timer behind after a failed handshake, which keeps the I/O thread busy.
   void StartHandshake() {
-    beast::get_lowest_layer(*ws_).expires_never();
-    websocket::stream_base::timeout timeouts =
-        websocket::stream_base::timeout::suggested(beast::role_type::client);
-    timeouts.handshake_timeout = options_.connectTimeout;
-    ws_->set_option(timeouts);
     auto self = this->shared_from_this();
     ws_->control_callback([self](websocket::frame_type kind, beast::string_view payload) {
       if (kind != websocket::frame_type::pong) return;
@@ -227,6 +239,7 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
     std::string hostHeader = url_.host + ":" + url_.port;
     ws_->async_handshake(hostHeader, url_.target, [self](beast::error_code ec) {
       if (ec) return self->FinishConnect(false, "handshake: " + ec.message());
+      beast::get_lowest_layer(*self->ws_).expires_never();
       self->open_ = true;
       self->FinishConnect(true, "");
       self->StartRead();
@@ -254,7 +267,9 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
       std::string text = beast::buffers_to_string(self->readBuffer_.data());
       self->readBuffer_.consume(self->readBuffer_.size());
       if (self->handlers_.onMessage) self->handlers_.onMessage(text);
-      self->StartRead();
+      // Once closing has begun the close operation reads the rest; a read of ours competing
+      // with it can leave both suspended for ever.
+      if (!self->closed_) self->StartRead();
     });
   }
 
@@ -318,8 +333,15 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
     FailPings();
     queue_.clear();
     auto self = this->shared_from_this();
-    beast::get_lowest_layer(*ws_).expires_after(std::chrono::seconds(1));
-    ws_->async_close(websocket::close_code::normal, [self, done](beast::error_code) {
+    // The closing handshake waits at most a second for the server's answer.
+    auto limit = std::make_shared<asio::steady_timer>(io_, std::chrono::seconds(1));
+    limit->async_wait([self](beast::error_code ec) {
+      if (ec) return;
+      beast::error_code ignored;
+      beast::get_lowest_layer(*self->ws_).socket().close(ignored);
+    });
+    ws_->async_close(websocket::close_code::normal, [self, done, limit](beast::error_code) {
+      limit->cancel();
       beast::error_code ignored;
       beast::get_lowest_layer(*self->ws_).socket().close(ignored);
       done->set_value();
@@ -365,18 +387,27 @@ class Handle : public WebSocketClient {
   Handle(std::shared_ptr<asio::io_context> io, std::shared_ptr<Core> core,
          std::function<void(std::thread::id)> tellThread)
       : io_(std::move(io)), core_(std::move(core)), work_(asio::make_work_guard(*io_)) {
-    thread_ = std::thread([io = io_] { io->run(); });
+    auto finished = std::make_shared<std::promise<void>>();
+    finished_ = finished->get_future();
+    thread_ = std::thread([io = io_, finished] {
+      io->run();
+      finished->set_value();
+    });
     tellThread(thread_.get_id());
   }
   ~Handle() override {
     core_->Close();
+    core_->ForceClose();
     core_.reset();
     work_.reset();
     if (thread_.get_id() == std::this_thread::get_id()) {
       thread_.detach();
-    } else {
-      thread_.join();
+      return;
     }
+    // Every operation has been cancelled, so the thread runs out of work; should one still
+    // hang, stop the loop rather than the caller.
+    if (finished_.wait_for(std::chrono::seconds(3)) != std::future_status::ready) io_->stop();
+    thread_.join();
   }
   bool Connect() override { return core_->Connect(); }
   bool IsAlive() const override { return core_->IsAlive(); }
@@ -389,6 +420,7 @@ class Handle : public WebSocketClient {
   std::shared_ptr<Core> core_;
   asio::executor_work_guard<asio::io_context::executor_type> work_;
   std::thread thread_;
+  std::future<void> finished_;
 };
 
 using PlainStream = websocket::stream<beast::tcp_stream>;

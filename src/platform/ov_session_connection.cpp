@@ -12,6 +12,7 @@
 #include "platform/ov_json.h"
 #include "platform/ov_transaction_number.h"
 #include "runtime/base/ordered_map.h"
+#include "runtime/base/random.h"
 #include "runtime/engine/web_socket_client.h"
 
 namespace {
@@ -44,12 +45,11 @@ void Guarded(const char* where, F&& call) {
 }  // namespace
 
 struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
-  Core(OVMainThreadQueue& queue, std::shared_ptr<OVTimerService> timerService,
-       OVSessionOptions sessionOptions)
-      : mainThread(queue), timers(std::move(timerService)), options(std::move(sessionOptions)) {}
+  Core(OVMainThreadQueue& queue, rt::Timers& timerService, OVSessionOptions sessionOptions)
+      : mainThread(queue), timers(timerService), options(std::move(sessionOptions)) {}
 
   OVMainThreadQueue& mainThread;
-  std::shared_ptr<OVTimerService> timers;
+  rt::Timers& timers;
   OVSessionOptions options;
   std::atomic<int64_t> sessionTimeoutMs{kDefaultSessionTimeout.count()};
 
@@ -80,7 +80,7 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
       bool waits = static_cast<bool>(transaction->callback());
       {
         std::lock_guard<std::mutex> guard(lock);
-        OVSubtractiveRandom random(static_cast<int32_t>(ticks() % 2147483647));
+        rt::Random random(static_cast<int32_t>(ticks() % 2147483647));
         int32_t number = random.Next() + 1;
         // The same clock tick gives the same first number: draw on while it is still in use.
         while (NumberTaken(number)) number = random.Next() + 1;
@@ -115,7 +115,7 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
       if (waits) {
         std::weak_ptr<Core> weakSelf = weak_from_this();
         std::weak_ptr<OVTransaction> weakTransaction = transaction;
-        transaction->StartTimeoutTimer(*timers, std::chrono::milliseconds(sessionTimeoutMs.load()),
+        transaction->StartTimeoutTimer(timers, std::chrono::milliseconds(sessionTimeoutMs.load()),
                                        [weakSelf, weakTransaction] {
                                          auto self = weakSelf.lock();
                                          auto pending = weakTransaction.lock();
@@ -302,10 +302,9 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
   }
 };
 
-OVSessionConnection::OVSessionConnection(OVMainThreadQueue& mainThread,
-                                         std::shared_ptr<OVTimerService> timers,
+OVSessionConnection::OVSessionConnection(OVMainThreadQueue& mainThread, rt::Timers& timers,
                                          OVSessionOptions options)
-    : core_(std::make_shared<Core>(mainThread, std::move(timers), std::move(options))) {}
+    : core_(std::make_shared<Core>(mainThread, timers, std::move(options))) {}
 
 OVSessionConnection::~OVSessionConnection() { core_->Close(); }
 

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "platform/ov_main_thread_queue.h"
-#include "platform/ov_timer_service.h"
 #include "platform/ov_transaction.h"
 
 using OVPushListener = std::function<void(const std::string& uri, OVDictionaryPtr body)>;
@@ -30,8 +29,8 @@ class OVSessionConnection {
   static constexpr std::chrono::milliseconds kDefaultSessionTimeout{20000};
   static constexpr std::chrono::milliseconds kLivenessWait{5000};
 
-  // The queue must outlive the connection; the timers are shared.
-  OVSessionConnection(OVMainThreadQueue& mainThread, std::shared_ptr<OVTimerService> timers,
+  // The queue and the timers must outlive the connection.
+  OVSessionConnection(OVMainThreadQueue& mainThread, rt::Timers& timers,
                       OVSessionOptions options = {});
   ~OVSessionConnection();
   OVSessionConnection(const OVSessionConnection&) = delete;

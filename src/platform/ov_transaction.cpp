@@ -8,22 +8,26 @@ void OVTransaction::SetTransactionNo(int32_t number) {
   request_->SetTransactionNo(number);
 }
 
-void OVTransaction::StartTimeoutTimer(OVTimerService& timers, std::chrono::milliseconds after,
+void OVTransaction::StartTimeoutTimer(rt::Timers& timers, std::chrono::milliseconds after,
                                       std::function<void()> onTimeout) {
   std::lock_guard<std::mutex> guard(timerLock_);
   // The reply may already have ended the transaction on the main thread.
-  if (!callback_ || timer_ || ended_) return;
-  timer_ = timers.StartOneShot(after, std::move(onTimeout));
+  if (!callback_ || timer_ != 0 || ended_) return;
+  timers_ = &timers;
+  timer_ = timers.ScheduleOnce(after.count(), std::move(onTimeout));
 }
 
 void OVTransaction::StopTimeoutTimer() {
-  std::unique_ptr<OVOneShotTimer> timer;
+  rt::Timers* timers;
+  rt::TimerId timer;
   {
     std::lock_guard<std::mutex> guard(timerLock_);
     ended_ = true;
-    timer = std::move(timer_);
+    timers = timers_;
+    timer = timer_;
+    timer_ = 0;
   }
-  if (timer) timer->Stop();
+  if (timers && timer != 0) timers->Cancel(timer);
 }
 
 std::string OVTransaction::ToString() const {

@@ -1,6 +1,7 @@
 #pragma once
 // One request that waits for its reply: its number, its callback and its time-out timer.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -8,7 +9,7 @@
 
 #include "platform/ov_result.h"
 #include "platform/ov_session_request.h"
-#include "platform/ov_timer_service.h"
+#include "runtime/engine/timers.h"
 
 // The outcome of a session request: the result and the reply's content (null when none).
 using OVSessionCallback = std::function<void(const OVResult& result, OVDictionaryPtr content)>;
@@ -24,7 +25,7 @@ class OVTransaction {
   const OVSessionCallback& callback() const { return callback_; }
 
   // Only with a callback, only once, and never after StopTimeoutTimer.
-  void StartTimeoutTimer(OVTimerService& timers, std::chrono::milliseconds after,
+  void StartTimeoutTimer(rt::Timers& timers, std::chrono::milliseconds after,
                          std::function<void()> onTimeout);
   void StopTimeoutTimer();
 
@@ -36,6 +37,7 @@ class OVTransaction {
   std::shared_ptr<OVSessionRequest> request_;
   OVSessionCallback callback_;
   std::mutex timerLock_;
-  std::unique_ptr<OVOneShotTimer> timer_;
+  rt::Timers* timers_ = nullptr;
+  rt::TimerId timer_ = 0;
   bool ended_ = false;
 };

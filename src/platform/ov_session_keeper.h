@@ -1,0 +1,51 @@
+#pragma once
+// Keeps the platform session usable: every send first checks the socket with a ping answered
+// within 5 s (on a pool thread), and reconnects through the core's resume when it is dead; a
+// liveness tick every 30 s while authorised does the same check and, when a resume brings the
+// socket back, tells the game to release what lost requests had locked. The core owns one.
+
+#include <functional>
+#include <memory>
+
+#include "platform/ov_main_thread_queue.h"
+#include "platform/ov_session_connection.h"
+
+namespace rt {
+class ThreadPool;
+class Timers;
+}  // namespace rt
+
+struct OVSessionKeeperHooks {
+  // Main thread: whether the game-server authorisation still holds.
+  std::function<bool()> isAuthorized;
+  // Main thread: reconnect and sign in again; reports once, on the main thread.
+  std::function<void(std::function<void(const OVResult&)> done)> resume;
+  // Main thread: after a liveness tick's resume brought the socket back (the game clears its
+  // global input lock and its packet-wait window here).
+  std::function<void()> onRevived;
+};
+
+class OVSessionKeeper {
+ public:
+  static constexpr int64_t kPingIntervalMs = 30000;
+
+  // Everything given must outlive the keeper.
+  OVSessionKeeper(OVSessionConnection& connection, OVMainThreadQueue& mainThread,
+                  rt::ThreadPool& pool, rt::Timers& timers, OVSessionKeeperHooks hooks);
+  ~OVSessionKeeper();
+  OVSessionKeeper(const OVSessionKeeper&) = delete;
+  OVSessionKeeper& operator=(const OVSessionKeeper&) = delete;
+
+  // Any thread. A missing request reports 4000 "request is null" on a later frame.
+  void SendRequest(std::shared_ptr<OVSessionRequest> request, OVSessionCallback callback);
+
+  // Main thread. The first tick comes at once (on the next frame), then every 30 s.
+  void StartPing();
+  void StopPing();
+  // Main thread: one liveness tick.
+  void SendPing();
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};

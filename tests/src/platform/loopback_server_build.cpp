@@ -1,0 +1,2 @@
+// The loopback server's core, built into this test program so tests run it in-process.
+#include "../../../tools/loopback_platform_server/loopback_server.cpp"

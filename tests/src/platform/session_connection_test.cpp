@@ -1,0 +1,457 @@
+#include "platform/ov_session_connection.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "../../../tools/loopback_platform_server/loopback_server.h"
+#include "log_capture.h"
+#include "platform/ov_json.h"
+#include "runtime/base/random.h"
+#include "runtime/engine/timers.h"
+#include "session_test_support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Outcome {
+  int32_t code = 0;
+  std::optional<std::string> description;
+  OVDictionaryPtr content;
+  int calls = 0;
+};
+
+class SessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server_.Start());
+    Make(timers_);
+  }
+
+  void Make(rt::Timers& timers) {
+    OVSessionOptions options;
+    options.allowPlainWebSocket = true;  // the loopback server speaks plain ws://
+    options.connectTimeout = 5s;
+    connection_ = std::make_unique<OVSessionConnection>(main_, timers, options);
+  }
+
+  // Actions still queued (the 2001s of the close) are dropped unrun: the outcomes they would
+  // write to lived in the finished test's body.
+  void TearDown() override {
+    connection_.reset();
+    server_.Stop();
+  }
+
+  static std::shared_ptr<OVSessionRequest> Request(const std::string& uri,
+                                                   const std::string& bodyJson = "{}") {
+    return std::make_shared<OVSessionRequest>(uri, OVJson::JsonToDictionary(bodyJson));
+  }
+
+  OVSessionCallback Into(Outcome& outcome) {
+    return [&outcome](const OVResult& result, OVDictionaryPtr content) {
+      outcome.code = result.code();
+      outcome.description = result.description();
+      outcome.content = content;
+      ++outcome.calls;
+    };
+  }
+
+  bool WaitFrames(size_t count) {
+    return server_.WaitUntil([&] { return server_.FrameCount() >= count; }, 5s);
+  }
+
+  // The header of the n-th frame the server received.
+  OVDictionaryPtr WireHeader(size_t n) {
+    OVListPtr frame = OVJson::JsonToList(server_.Frames().at(n));
+    return frame ? frame->at(1).AsDictionary() : nullptr;
+  }
+
+  // A request answered at once, used as a marker: once its callback ran, everything the
+  // server sent before its reply has been handled on the main thread.
+  void RoundTrip() {
+    Outcome marker;
+    connection_->Send(Request("test://marker"), Into(marker));
+    ASSERT_TRUE(main_.PumpUntil([&] { return marker.calls == 1; }));
+  }
+
+  loopback::Server server_;
+  TestMainThread main_;
+  rt::ManualTimers timers_;
+  rt::RealTimeTimers realTimers_;
+  std::unique_ptr<OVSessionConnection> connection_;
+};
+
+TEST_F(SessionTest, RepliesMatchTheirCallbacksAmongManyPending) {
+  loopback::Answer held;
+  held.echoBody = true;
+  held.hold = true;
+  server_.SetAnswer("test://echo", held);
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+
+  constexpr int kCount = 20;
+  std::vector<Outcome> outcomes(kCount);
+  for (int i = 0; i < kCount; ++i) {
+    connection_->Send(Request("test://echo", "{\"i\":" + std::to_string(i) + "}"),
+                      Into(outcomes[static_cast<size_t>(i)]));
+  }
+  ASSERT_TRUE(WaitFrames(kCount));
+  EXPECT_EQ(connection_->PendingCount(), kCount);
+  ASSERT_EQ(server_.ReleaseHeld(/*reverse=*/true), static_cast<size_t>(kCount));
+  ASSERT_TRUE(main_.PumpUntil([&] {
+    for (const Outcome& o : outcomes) {
+      if (o.calls == 0) return false;
+    }
+    return true;
+  }));
+  std::set<int64_t> numbers;
+  for (int i = 0; i < kCount; ++i) {
+    const Outcome& o = outcomes[static_cast<size_t>(i)];
+    EXPECT_EQ(o.calls, 1);
+    EXPECT_EQ(o.code, 200);
+    ASSERT_TRUE(o.content);
+    EXPECT_EQ(*o.content->Find("i")->AsInt64(), i);
+    numbers.insert(*WireHeader(static_cast<size_t>(i))->Find("txNo")->AsInt64());
+  }
+  EXPECT_EQ(numbers.size(), static_cast<size_t>(kCount));
+  EXPECT_EQ(connection_->PendingCount(), 0);
+  EXPECT_EQ(timers_.PendingCount(), 0u);  // every time-out timer was stopped
+}
+
+TEST_F(SessionTest, NumbersFromOneClockTickStayUniqueWhilePending) {
+  connection_->SetTickSource([] { return int64_t{638000000000000000}; });
+  loopback::Answer held;
+  held.echoBody = true;
+  held.hold = true;
+  server_.SetAnswer("test://echo", held);
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  std::vector<Outcome> outcomes(5);
+  for (int i = 0; i < 5; ++i) {
+    connection_->Send(Request("test://echo", "{\"i\":" + std::to_string(i) + "}"),
+                      Into(outcomes[static_cast<size_t>(i)]));
+  }
+  ASSERT_TRUE(WaitFrames(5));
+  std::set<int64_t> numbers;
+  for (size_t i = 0; i < 5; ++i) {
+    int64_t number = *WireHeader(i)->Find("txNo")->AsInt64();
+    EXPECT_GE(number, 1);
+    EXPECT_LE(number, 2147483647);
+    numbers.insert(number);
+  }
+  EXPECT_EQ(numbers.size(), 5u);
+  // The first is the generator's first draw, as without the redraws.
+  rt::Random random(static_cast<int32_t>(638000000000000000 % 2147483647));
+  EXPECT_EQ(*WireHeader(0)->Find("txNo")->AsInt64(), random.Next() + 1);
+  server_.ReleaseHeld();
+  ASSERT_TRUE(main_.PumpUntil([&] { return outcomes[4].calls == 1; }));
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(*outcomes[static_cast<size_t>(i)].content->Find("i")->AsInt64(), i);
+  }
+}
+
+TEST_F(SessionTest, CallersTxNoNeverReachesTheWire) {
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  Outcome outcome;
+  auto request = std::make_shared<OVSessionRequest>(
+      "test://x", OVJson::JsonToDictionary(R"({"txNo":77,"keep":"yes"})"),
+      OVJson::JsonToDictionary(R"({"b":1})"));
+  connection_->Send(request, Into(outcome));
+  ASSERT_TRUE(WaitFrames(1));
+  OVDictionaryPtr header = WireHeader(0);
+  EXPECT_NE(*header->Find("txNo")->AsInt64(), 77);
+  EXPECT_EQ(*header->Find("keep")->AsString(), "yes");
+  EXPECT_EQ(request->transactionNo(), *header->Find("txNo")->AsInt64());
+  ASSERT_TRUE(main_.PumpUntil([&] { return outcome.calls == 1; }));
+  EXPECT_EQ(outcome.code, 200);
+}
+
+TEST_F(SessionTest, FrameTextIsCompactInInsertionOrder) {
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  connection_->SetTickSource([] { return int64_t{5}; });
+  auto request = std::make_shared<OVSessionRequest>(
+      "presence://v2/player/heartbeat",
+      OVJson::JsonToDictionary(R"({"z":"é\"","a":[1,true,null],"seq":1})"));
+  connection_->Send(request, nullptr);
+  ASSERT_TRUE(WaitFrames(1));
+  rt::Random random(5);
+  EXPECT_EQ(server_.Frames()[0], "[\"presence://v2/player/heartbeat\",{\"txNo\":" +
+                                     std::to_string(random.Next() + 1) +
+                                     "},{\"z\":\"é\\\"\",\"a\":[1,true,null],\"seq\":1}]");
+  EXPECT_EQ(connection_->PendingCount(), 0);  // nothing waits for a send without a callback
+  EXPECT_EQ(timers_.PendingCount(), 0u);
+}
+
+TEST_F(SessionTest, TimeOutGives2001AndTheLateReplyIsDropped) {
+  loopback::Answer held;
+  held.hold = true;
+  server_.SetAnswer("test://slow", held);
+  connection_->SetSessionTimeout(7s);
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  Outcome outcome;
+  connection_->Send(Request("test://slow"), Into(outcome));
+  ASSERT_TRUE(WaitFrames(1));
+  EXPECT_EQ(timers_.AdvanceBy(6999), 0u);
+  EXPECT_EQ(timers_.AdvanceBy(1), 1u);
+  ASSERT_TRUE(main_.PumpUntil([&] { return outcome.calls == 1; }));
+  EXPECT_EQ(outcome.code, 2001);
+  EXPECT_EQ(outcome.description, "Time out");
+  EXPECT_FALSE(outcome.content);
+  EXPECT_EQ(connection_->PendingCount(), 0);
+
+  server_.ReleaseHeld();
+  RoundTrip();
+  EXPECT_EQ(outcome.calls, 1);
+}
+
+TEST_F(SessionTest, ZeroTimeOutFallsBackToTheDefault) {
+  connection_->SetSessionTimeout(0ms);
+  loopback::Answer held;
+  held.hold = true;
+  server_.SetDefaultAnswer(held);
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  Outcome outcome;
+  connection_->Send(Request("test://slow"), Into(outcome));
+  ASSERT_TRUE(WaitFrames(1));
+  EXPECT_EQ(timers_.AdvanceBy(19999), 0u);
+  EXPECT_EQ(timers_.AdvanceBy(1), 1u);
+  ASSERT_TRUE(main_.PumpUntil([&] { return outcome.calls == 1; }));
+  EXPECT_EQ(outcome.code, 2001);
+}
+
+TEST_F(SessionTest, RealTimerTimesOut) {
+  connection_.reset();
+  Make(realTimers_);
+  loopback::Answer drop;
+  drop.drop = true;
+  server_.SetAnswer("test://never", drop);
+  connection_->SetSessionTimeout(50ms);
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  Outcome outcome;
+  connection_->Send(Request("test://never"), Into(outcome));
+  ASSERT_TRUE(main_.PumpUntil([&] { return outcome.calls == 1; }));
+  EXPECT_EQ(outcome.code, 2001);
+}
+
+TEST_F(SessionTest, ReplyBodies) {
+  struct Case {
+    const char* rawBody;
+    int32_t code;
+    std::optional<std::string> description;
+    bool hasContent;
+  };
+  const Case cases[] = {
+      {R"({"status":200,"desc":null})", 200, std::nullopt, false},
+      {R"({"status":200,"desc":"ok","content":null})", 200, "ok", false},
+      {R"({"status":406,"desc":"gone","content":{"txNo":3}})", 406, "gone", true},
+      // Matched replies that cannot be read still end their request, with 2003.
+      {R"({"desc":"no status"})", 2003, "Invalid network protocol", false},
+      {R"({"status":200})", 2003, "Invalid network protocol", false},
+      {R"({"status":"200","desc":"x"})", 2003, "Invalid network protocol", false},
+      {R"({"status":200,"desc":"x","content":[1]})", 2003, "Invalid network protocol", false},
+      {"null", 2003, "Invalid network protocol", false},
+  };
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  for (const Case& c : cases) {
+    loopback::Answer answer;
+    answer.rawBody = c.rawBody;
+    server_.SetAnswer("test://body", answer);
+    Outcome outcome;
+    connection_->Send(Request("test://body"), Into(outcome));
+    ASSERT_TRUE(main_.PumpUntil([&] { return outcome.calls == 1; })) << c.rawBody;
+    EXPECT_EQ(outcome.code, c.code) << c.rawBody;
+    EXPECT_EQ(outcome.description, c.description) << c.rawBody;
+    EXPECT_EQ(static_cast<bool>(outcome.content), c.hasContent) << c.rawBody;
+  }
+  EXPECT_EQ(connection_->PendingCount(), 0);
+}
+
+TEST_F(SessionTest, UnknownRepliesAreDropped) {
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  Outcome pending;
+  loopback::Answer held;
+  held.hold = true;
+  server_.SetAnswer("test://held", held);
+  connection_->Send(Request("test://held"), Into(pending));
+  ASSERT_TRUE(WaitFrames(1));
+  server_.SendRaw(R"(["x",{"txNo":123},{"status":200,"desc":"ok"}])");
+  server_.SendRaw(R"(["x",{},{"status":200,"desc":"ok"}])");
+  server_.SendRaw(R"(["x",null,{"status":200,"desc":"ok"}])");
+  RoundTrip();
+  EXPECT_EQ(pending.calls, 0);
+  EXPECT_EQ(connection_->PendingCount(), 1);
+}
+
+TEST_F(SessionTest, PushesGoToEveryListenerInOrderOneActionEach) {
+  std::vector<std::string> calls;
+  connection_->AddOnlinePushListener([&](const std::string& uri, OVDictionaryPtr body) {
+    calls.push_back("first " + uri + " " + OVJson::Write(OVValue(body)).value());
+  });
+  connection_->AddOnlinePushListener([&](const std::string&, OVDictionaryPtr) {
+    calls.push_back("second");
+    throw std::runtime_error("listener failure");  // must not stop the others
+  });
+  connection_->AddOnlinePushListener([&](const std::string& uri, OVDictionaryPtr) {
+    calls.push_back("third " + uri);
+  });
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  LogCapture capture(OVDebugLevel::None);
+  server_.Push("dovrel_game://v1/login/FriendInfosGsm", R"({"n":1})");
+  ASSERT_TRUE(main_.WaitForPending(3));
+  ASSERT_TRUE(main_.RunOne());
+  EXPECT_EQ(calls.size(), 1u);  // one listener per main-thread action
+  main_.Drain();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0], R"(first dovrel_game://v1/login/FriendInfosGsm {"n":1})");
+  EXPECT_EQ(calls[1], "second");
+  EXPECT_EQ(calls[2], "third dovrel_game://v1/login/FriendInfosGsm");
+  EXPECT_EQ(capture.CountContaining("listener failure"), 1);
+
+  calls.clear();
+  server_.Push("chatcsm", "{}");  // another letter case: a reply without a number, dropped
+  server_.Push("ChatCsmExtra", "{}");
+  RoundTrip();
+  EXPECT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[2], "third ChatCsmExtra");
+}
+
+TEST(OVSessionConnectionPush, SixteenKeysBySubstringCaseSensitive) {
+  const char* pushes[] = {
+      "push://v1/online/onMessage",  "push://v2/online/onMessage",
+      "x/login/UserTutorialsGsm",    "login/FoodInfosGsm",
+      "login/UserAchievementInfoGsm", "login/UserRequestResultGsm",
+      "login/UserMarketSalesGsm",    "login/TimelineInfoGsm",
+      "login/GoodsDiscountRateInfoGsm", "login/GuestBookInfoGsm",
+      "dovrel_game://v1/login/FriendInfosGsm", "login/BlockingIdsGsm",
+      "login/BlockerIdsGsm",         "quest/AddedUserQuestGsm",
+      "kick/KickUserGsm",            "dovrel_chat2://ChatCsmMore"};
+  for (const char* uri : pushes) EXPECT_TRUE(OVSessionConnection::IsPushUri(uri)) << uri;
+  const char* replies[] = {"login/friendinfosgsm", "push://v3/online/onMessage", "ChatCs",
+                           "FriendInfosGsm", "dovrel_game://v1/user/login2", ""};
+  for (const char* uri : replies) EXPECT_FALSE(OVSessionConnection::IsPushUri(uri)) << uri;
+}
+
+TEST_F(SessionTest, MalformedFramesAreLoggedAndDropped) {
+  std::vector<std::string> pushes;
+  connection_->AddOnlinePushListener(
+      [&](const std::string& uri, OVDictionaryPtr) { pushes.push_back(uri); });
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  LogCapture capture(OVDebugLevel::None);
+  const char* frames[] = {"not json", "[1,2,3]", R"(["kick/KickUserGsm",{}])",
+                          R"(["kick/KickUserGsm",5,{}])", R"(["kick/KickUserGsm",{},"b"])",
+                          R"({"a":1})", "1e5"};
+  for (const char* frame : frames) server_.SendRaw(frame);
+  RoundTrip();
+  EXPECT_TRUE(pushes.empty());
+  int exceptions = 0;
+  for (rt::LogType type : capture.Types()) exceptions += type == rt::LogType::Exception;
+  EXPECT_EQ(exceptions, 7);
+  EXPECT_TRUE(connection_->IsOpen());
+}
+
+TEST_F(SessionTest, CloseEndsEveryPendingRequestInOneAction) {
+  loopback::Answer held;
+  held.hold = true;
+  server_.SetDefaultAnswer(held);
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  std::vector<Outcome> outcomes(3);
+  for (Outcome& o : outcomes) connection_->Send(Request("test://held"), Into(o));
+  ASSERT_TRUE(WaitFrames(3));
+  connection_->Close();
+  EXPECT_EQ(connection_->PendingCount(), 0);
+  EXPECT_FALSE(connection_->IsOpen());
+  EXPECT_EQ(timers_.PendingCount(), 0u);
+  ASSERT_EQ(main_.Pending(), 1u);
+  main_.RunOne();
+  for (const Outcome& o : outcomes) {
+    EXPECT_EQ(o.calls, 1);
+    EXPECT_EQ(o.code, 2001);
+  }
+  // Reopening works, and the old replies, if any came, reach nobody.
+  server_.SetDefaultAnswer(loopback::Answer{});
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  server_.ReleaseHeld();
+  RoundTrip();
+  for (const Outcome& o : outcomes) EXPECT_EQ(o.calls, 1);
+}
+
+TEST_F(SessionTest, SendWithoutASocketEndsByItsTimeOut) {
+  LogCapture capture(OVDebugLevel::Error);
+  Outcome outcome;
+  connection_->Send(Request("test://x"), Into(outcome));
+  EXPECT_GE(capture.CountContaining("OVSessionConnection::OnError"), 1);
+  EXPECT_EQ(outcome.calls, 0);
+  timers_.AdvanceBy(20000);
+  ASSERT_TRUE(main_.PumpUntil([&] { return outcome.calls == 1; }));
+  EXPECT_EQ(outcome.code, 2001);
+}
+
+TEST_F(SessionTest, RefusedAndUnusableAddresses) {
+  LogCapture capture(OVDebugLevel::Error);
+  server_.SetRefuseConnect(true);
+  EXPECT_FALSE(connection_->Open(server_.Url()));
+  EXPECT_FALSE(connection_->IsOpen());
+  EXPECT_FALSE(connection_->CheckAlive(100ms));
+  EXPECT_FALSE(connection_->Open("http://127.0.0.1/x"));
+  EXPECT_FALSE(connection_->Open(""));
+
+  OVSessionConnection strict(main_, timers_);  // plain ws:// not allowed
+  server_.SetRefuseConnect(false);
+  EXPECT_FALSE(strict.Open(server_.Url()));
+  EXPECT_EQ(server_.AcceptedConnections(), 0);
+  EXPECT_GE(capture.CountContaining("OVSessionConnection::Open"), 2);
+}
+
+TEST_F(SessionTest, LivenessCheckFollowsThePongs) {
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  EXPECT_TRUE(connection_->CheckAlive(2s));
+  server_.SetPongMode(loopback::PongMode::Silent);
+  EXPECT_FALSE(connection_->CheckAlive(200ms));
+  server_.SetPongMode(loopback::PongMode::Delay, 50);
+  EXPECT_TRUE(connection_->CheckAlive(3s));
+  server_.SetPongMode(loopback::PongMode::Answer);
+  EXPECT_GE(server_.PingsReceived(), 3);
+
+  server_.DropConnections();
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.OpenConnections() == 0; }, 5s));
+  EXPECT_FALSE(connection_->CheckAlive(2s));
+  // A dead socket is brought back by opening again.
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  EXPECT_TRUE(connection_->CheckAlive(2s));
+  RoundTrip();
+}
+
+TEST_F(SessionTest, NoSecretInAnyLogLine) {
+  LogCapture capture(OVDebugLevel::Verbose);
+  loopback::Answer echo;
+  echo.echoBody = true;
+  server_.SetDefaultAnswer(echo);
+  loopback::Answer held;
+  held.hold = true;
+  server_.SetAnswer("auth://v2/ovt/login", held);
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  const std::string body =
+      R"({"appId":"app","appSecret":"S3CR3T-A","playerId":"p1","ovt":"S3CR3T-B",)"
+      R"("nested":{"list":[{"accessToken":"S3CR3T-C"}]},"orvikAccessToken":"S3CR3T-D"})";
+  Outcome echoed;
+  connection_->Send(Request("session://v2/app/login", body), Into(echoed));
+  ASSERT_TRUE(main_.PumpUntil([&] { return echoed.calls == 1; }));
+  ASSERT_TRUE(echoed.content);
+  EXPECT_EQ(*echoed.content->Find("appSecret")->AsString(), "S3CR3T-A");  // data is untouched
+  Outcome timedOut;
+  connection_->Send(Request("auth://v2/ovt/login", body), Into(timedOut));
+  ASSERT_TRUE(WaitFrames(2));
+  timers_.AdvanceBy(20000);
+  ASSERT_TRUE(main_.PumpUntil([&] { return timedOut.calls == 1; }));
+
+  EXPECT_GE(capture.CountContaining("OVSessionConnection::Send("), 2);
+  EXPECT_GE(capture.CountContaining("OVSessionConnection::OnMessage : "), 1);
+  EXPECT_GE(capture.CountContaining("transaction registered : "), 2);
+  EXPECT_GE(capture.CountContaining("OVSessionConnection::OnTimeout("), 1);
+  EXPECT_GE(capture.CountContaining("\"playerId\":\"p1\""), 1);  // other values stay readable
+  for (const std::string& line : capture.Lines()) {
+    EXPECT_EQ(line.find("S3CR3T"), std::string::npos) << line;
+  }
+}
+
+}  // namespace

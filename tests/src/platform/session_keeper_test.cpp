@@ -1,0 +1,194 @@
+#include "platform/ov_session_keeper.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "../../../tools/loopback_platform_server/loopback_server.h"
+#include "platform/ov_json.h"
+#include "platform/ov_session.h"
+#include "runtime/engine/thread_pool.h"
+#include "runtime/engine/timers.h"
+#include "session_test_support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class SessionKeeperTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server_.Start());
+    OVSessionOptions options;
+    options.allowPlainWebSocket = true;
+    connection_ = std::make_unique<OVSessionConnection>(main_, sessionTimers_, options);
+    OVSessionKeeperHooks hooks;
+    hooks.isAuthorized = [this] { return authorized_; };
+    hooks.resume = [this](std::function<void(const OVResult&)> done) {
+      ++resumes_;
+      bool ok = resumeWorks_ && connection_->Open(server_.Url());
+      done(ok ? OVResult(200) : OVResult(1001));
+    };
+    hooks.onRevived = [this] { ++revived_; };
+    keeper_ = std::make_unique<OVSessionKeeper>(*connection_, main_, pool_, pingTimers_, hooks);
+  }
+
+  void TearDown() override {
+    keeper_.reset();
+    connection_.reset();
+    pool_.Shutdown(rt::ThreadPool::ShutdownMode::RunPending);
+    server_.Stop();
+  }
+
+  static std::shared_ptr<OVSessionRequest> Request() {
+    return std::make_shared<OVSessionRequest>("test://x", OVJson::JsonToDictionary("{}"));
+  }
+
+  bool SendAndWait(int32_t& code) {
+    std::atomic<int> calls{0};
+    keeper_->SendRequest(Request(), [&](const OVResult& result, OVDictionaryPtr) {
+      code = result.code();
+      ++calls;
+    });
+    return main_.PumpUntil([&] { return calls == 1; });
+  }
+
+  loopback::Server server_;
+  TestMainThread main_;
+  rt::ManualTimers sessionTimers_;
+  rt::ManualTimers pingTimers_;
+  rt::ThreadPool pool_{2};
+  std::unique_ptr<OVSessionConnection> connection_;
+  std::unique_ptr<OVSessionKeeper> keeper_;
+  bool authorized_ = true;
+  bool resumeWorks_ = true;
+  int resumes_ = 0;
+  int revived_ = 0;
+};
+
+TEST_F(SessionKeeperTest, EverySendIsPrecededByAPing) {
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  int32_t code = 0;
+  ASSERT_TRUE(SendAndWait(code));
+  EXPECT_EQ(code, 200);
+  EXPECT_EQ(server_.PingsReceived(), 1);
+  EXPECT_EQ(server_.FrameCount(), 1u);
+  EXPECT_EQ(resumes_, 0);
+}
+
+TEST_F(SessionKeeperTest, MissingRequestReportsOnALaterFrame) {
+  int calls = 0;
+  OVResult got;
+  keeper_->SendRequest(nullptr, [&](const OVResult& result, OVDictionaryPtr content) {
+    got = result;
+    EXPECT_FALSE(content);
+    ++calls;
+  });
+  EXPECT_EQ(calls, 0);  // never inside the call
+  ASSERT_TRUE(main_.PumpUntil([&] { return calls == 1; }));
+  EXPECT_EQ(got.code(), 4000);
+  EXPECT_EQ(got.description(), "request is null");
+}
+
+TEST_F(SessionKeeperTest, DeadSocketIsResumedBeforeTheSend) {
+  // Never opened: the ping fails, the fallback resumes, then sends.
+  int32_t code = 0;
+  ASSERT_TRUE(SendAndWait(code));
+  EXPECT_EQ(code, 200);
+  EXPECT_EQ(resumes_, 1);
+  EXPECT_EQ(server_.FrameCount(), 1u);
+}
+
+TEST_F(SessionKeeperTest, DroppedSocketAndAFailedResumeAreReported) {
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  server_.DropConnections();
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.OpenConnections() == 0; }, 5s));
+  resumeWorks_ = false;
+  int32_t code = 0;
+  ASSERT_TRUE(SendAndWait(code));
+  EXPECT_EQ(code, 1001);  // the resume's own result
+  EXPECT_EQ(resumes_, 1);
+  EXPECT_EQ(server_.FrameCount(), 0u);
+}
+
+TEST_F(SessionKeeperTest, LivenessTickResumesADeadSocketAndReleasesTheGame) {
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  keeper_->StartPing();
+  EXPECT_EQ(pingTimers_.AdvanceBy(0), 1u);  // the first tick comes at once
+  EXPECT_EQ(server_.PingsReceived(), 0);   // the tick runs on the main thread
+  main_.Drain();
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.PingsReceived() == 1; }, 5s));
+  main_.Drain();
+  EXPECT_EQ(resumes_, 0);
+
+  server_.DropConnections();
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.OpenConnections() == 0; }, 5s));
+  EXPECT_EQ(pingTimers_.AdvanceBy(29999), 0u);
+  EXPECT_EQ(pingTimers_.AdvanceBy(1), 1u);
+  ASSERT_TRUE(main_.PumpUntil([&] { return revived_ == 1; }));
+  EXPECT_EQ(resumes_, 1);
+  EXPECT_TRUE(connection_->IsOpen());
+
+  // A resume that fails leaves the game locked until a later tick.
+  server_.DropConnections();
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.OpenConnections() == 0; }, 5s));
+  resumeWorks_ = false;
+  pingTimers_.AdvanceBy(30000);
+  ASSERT_TRUE(main_.PumpUntil([&] { return resumes_ == 2; }));
+  EXPECT_EQ(revived_, 1);
+}
+
+TEST_F(SessionKeeperTest, TickAfterTheAuthorisationEndedStopsThePing) {
+  keeper_->StartPing();
+  EXPECT_EQ(pingTimers_.PendingCount(), 1u);
+  authorized_ = false;
+  pingTimers_.AdvanceBy(0);
+  ASSERT_TRUE(main_.PumpUntil([&] { return pingTimers_.PendingCount() == 0; }));
+  EXPECT_EQ(resumes_, 0);
+}
+
+TEST_F(SessionKeeperTest, SessionFacadeSendsThroughTheKeeper) {
+  loopback::Answer echo;
+  echo.echoBody = true;
+  server_.SetDefaultAnswer(echo);
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  EXPECT_FALSE(OVSession::RegisterOnlinePushListener([](const std::string&, OVDictionaryPtr) {}));
+  OVSession::Bind(connection_.get(), keeper_.get(), &main_);
+  struct Unbind {
+    ~Unbind() { OVSession::Unbind(); }
+  } unbindAtEnd;
+  std::vector<std::string> pushes;
+  EXPECT_TRUE(OVSession::RegisterOnlinePushListener(
+      [&](const std::string& uri, OVDictionaryPtr) { pushes.push_back(uri); }));
+
+  int calls = 0;
+  OVResultOf<OVDictionaryPtr> typed;
+  OVSession::Request("dovrel_game://v1/x", MakeOVDictionary(),
+                     OVJson::JsonToDictionary(R"({"requestTime":1})"), 0,
+                     OVSession::TypedCallback([&](const OVResultOf<OVDictionaryPtr>& result) {
+                       typed = result;
+                       ++calls;
+                     }));
+  ASSERT_TRUE(main_.PumpUntil([&] { return calls == 1; }));
+  EXPECT_EQ(typed.code(), 200);
+  ASSERT_TRUE(typed.content());
+  EXPECT_EQ(*typed.content()->Find("requestTime")->AsInt64(), 1);
+  EXPECT_EQ(server_.PingsReceived(), 1);
+
+  OVResult refused;
+  OVSession::Request("", nullptr, nullptr, 0,
+                     OVSessionCallback([&](const OVResult& result, OVDictionaryPtr) {
+                       refused = result;
+                       ++calls;
+                     }));
+  EXPECT_EQ(calls, 1);  // never inside the call
+  ASSERT_TRUE(main_.PumpUntil([&] { return calls == 2; }));
+  EXPECT_EQ(refused.code(), 4000);
+  EXPECT_EQ(refused.description(), "request is null");
+  EXPECT_EQ(server_.FrameCount(), 1u);
+
+  server_.Push("push://v2/online/onMessage", R"({"pushDataId":13})");
+  ASSERT_TRUE(main_.PumpUntil([&] { return pushes.size() == 1; }));
+}
+
+}  // namespace

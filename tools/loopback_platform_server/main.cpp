@@ -1,0 +1,89 @@
+// The loopback platform server as a program: prints "listening 127.0.0.1:PORT" first, then
+// "frame TEXT" for every frame received. Control lines on stdin:
+//   push URI JSON | raw TEXT | release [reverse] | refuse on|off | drop
+//   pong answer|silent|delay MS | answer URI JSON | quit
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "loopback_server.h"
+#include "runtime/base/file_io.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Loopback platform session server"};
+  std::string scriptPath;
+  app.add_option("--script", scriptPath, "JSON file of scripted answers");
+  CLI11_PARSE(app, argc, argv);
+
+  loopback::Server server;
+  if (!scriptPath.empty()) {
+    std::optional<std::string> script = rt::ReadAllText(scriptPath);
+    std::string error;
+    if (!script || !server.LoadScript(*script, &error)) {
+      std::cerr << "cannot read the script " << scriptPath << ": " << error << "\n";
+      return 2;
+    }
+  }
+  std::mutex out;
+  server.SetFrameObserver([&out](const std::string& frame) {
+    std::lock_guard<std::mutex> guard(out);
+    std::cout << "frame " << frame << std::endl;
+  });
+  std::string error;
+  if (!server.Start(&error)) {
+    std::cerr << "cannot listen: " << error << "\n";
+    return 1;
+  }
+  {
+    std::lock_guard<std::mutex> guard(out);
+    std::cout << "listening 127.0.0.1:" << server.Port() << std::endl;
+  }
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+    if (command == "quit") break;
+    if (command == "push") {
+      std::istringstream parts(rest);
+      std::string uri;
+      parts >> uri;
+      std::string body;
+      std::getline(parts >> std::ws, body);
+      server.Push(uri, body.empty() ? "{}" : body);
+    } else if (command == "raw") {
+      server.SendRaw(rest);
+    } else if (command == "release") {
+      server.ReleaseHeld(rest == "reverse");
+    } else if (command == "refuse") {
+      server.SetRefuseConnect(rest == "on");
+    } else if (command == "drop") {
+      server.DropConnections();
+    } else if (command == "pong") {
+      std::istringstream parts(rest);
+      std::string mode;
+      int delay = 0;
+      parts >> mode >> delay;
+      server.SetPongMode(mode == "silent"  ? loopback::PongMode::Silent
+                         : mode == "delay" ? loopback::PongMode::Delay
+                                           : loopback::PongMode::Answer,
+                         delay);
+    } else if (command == "answer") {
+      std::istringstream parts(rest);
+      std::string uri;
+      parts >> uri;
+      std::string answer;
+      std::getline(parts >> std::ws, answer);
+      if (!server.LoadScript("{\"answers\":{\"" + uri + "\":" + answer + "}}", &error)) {
+        std::cerr << "bad answer: " << error << "\n";
+      }
+    }
+  }
+  server.Stop();
+  return 0;
+}
