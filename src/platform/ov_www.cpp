@@ -9,7 +9,8 @@
 #include "platform/ov_debug.h"
 #include "platform/ov_json.h"
 #include "runtime/engine/component.h"
-#include "runtime/engine/main_thread_dispatcher.h"
+#include "runtime/engine/engine.h"
+#include "runtime/engine/game_object.h"
 #include "runtime/engine/routine.h"
 #include "runtime/engine/thread_pool.h"
 #include "runtime/engine/url_escape.h"
@@ -134,6 +135,15 @@ std::string HeadersJson(const OVWWW::Headers& headers) {
   return OVJson::Write(OVValue(dictionary)).value_or("");
 }
 
+class StandInHost : public rt::Component {};
+
+rt::Routine AnswerLater(StandInHost* host, OVWWW::Callback callback, std::string text) {
+  rt::NextFrame next;
+  co_await next;
+  callback(false, text);
+  rt::Object::Destroy(host->GetGameObject());
+}
+
 }  // namespace
 
 void OVWWW::Request(rt::Component* monoBehaviour, const std::string& url, OVHttpMethod method,
@@ -149,7 +159,11 @@ void OVWWW::Request(rt::Component* monoBehaviour, const std::string& url, int me
   if (!monoBehaviour) {
     static const std::string text = "OVWWW::Request - monoBehaviour is null";
     OVDebug::Error(text);
-    if (callback) rt::MainThreadDispatcher::Main().Post([callback] { callback(false, text); });
+    if (callback && rt::Engine::Current()) {
+      // A host of its own for this one answer; it removes itself once it has called back.
+      auto* stand = rt::GameObject::Create("OVWWW.failure")->AddComponent<StandInHost>();
+      stand->StartRoutine(AnswerLater(stand, std::move(callback), text));
+    }
     return;
   }
   if (method == 1) {

@@ -32,8 +32,8 @@ class OVWWW {
   using Callback = std::function<void(bool, const std::string&)>;
   using Headers = std::vector<std::pair<std::string, std::string>>;
 
-  // Without a host component: an error trace, and the callback gets (false, that text) on a
-  // later frame, so every caller still hears once. A method outside Get and Post does nothing.
+  // Without a host component: an error trace, and the callback gets (false, that text) on the
+  // next frame (through a stand-in host), so every caller still hears once. A method outside Get and Post does nothing.
   static void Request(rt::Component* monoBehaviour, const std::string& url, OVHttpMethod method,
                       const Headers& headerDic, const OVDictionaryPtr& bodyDic,
                       Callback callback);
