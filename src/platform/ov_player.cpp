@@ -75,7 +75,8 @@ OVPlayer::ReadPlayersWithIdpIdsReply(const OVResult& result, const OVDictionaryP
   }
   try {
     rt::OrderedMap<std::string, OVPlayer> byIdp;
-    for (OVPlayer& player : *ReadList(content)) {
+    std::optional<std::vector<OVPlayer>> players = ReadList(content);
+    for (OVPlayer& player : *players) {
       std::optional<OVValue> idp = player.Item("idpId");
       if (!idp) continue;
       if (!idp->AsString()) throw OVReplyShapeError("\"idpId\" is not a text");
