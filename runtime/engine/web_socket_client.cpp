@@ -1,6 +1,17 @@
 #include "runtime/engine/web_socket_client.h"
 
 #include <atomic>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -8,18 +19,6 @@
 #include <mutex>
 #include <thread>
 #include <variant>
-
-#include <boost/asio/connect.hpp>
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/post.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/asio/ssl.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 
 namespace rt {
 namespace {
@@ -184,7 +183,6 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
   void SetIoThread(std::thread::id id) { ioThread_ = id; }
 
  private:
-
   void StartResolve(std::shared_ptr<std::promise<bool>> done) {
     connectDone_ = std::move(done);
     auto self = this->shared_from_this();
@@ -445,16 +443,18 @@ std::shared_ptr<WebSocketClient> WebSocketClient::Create(const std::string& url,
   try {
     auto io = std::make_shared<asio::io_context>();
     if (!parsed.secure) {
-      auto core = std::make_shared<Client<PlainStream>>(io, parsed, std::move(handlers), options,
-                                                        nullptr);
-      return std::make_shared<Handle>(io, core, [core](std::thread::id id) { core->SetIoThread(id); });
+      auto core =
+          std::make_shared<Client<PlainStream>>(io, parsed, std::move(handlers), options, nullptr);
+      return std::make_shared<Handle>(io, core,
+                                      [core](std::thread::id id) { core->SetIoThread(id); });
     }
     auto tls = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_client);
     tls->set_default_verify_paths();
     if (!options.caFile.empty()) tls->load_verify_file(options.caFile);
     tls->set_verify_mode(asio::ssl::verify_peer);
     auto core = std::make_shared<Client<TlsStream>>(io, parsed, std::move(handlers), options, tls);
-    return std::make_shared<Handle>(io, core, [core](std::thread::id id) { core->SetIoThread(id); });
+    return std::make_shared<Handle>(io, core,
+                                    [core](std::thread::id id) { core->SetIoThread(id); });
   } catch (const std::exception& e) {
     if (error) *error = std::string("cannot create the socket: ") + e.what();
     return nullptr;

@@ -20,15 +20,24 @@ void Join(std::string& built, const std::string& piece) {
 
 std::string TextForm(const OVValue& value) {
   switch (value.Kind()) {
-    case OVValueKind::Null: return "";
-    case OVValueKind::Bool: return *value.AsBool() ? "True" : "False";
-    case OVValueKind::Int32: return std::to_string(*value.AsInt32());
-    case OVValueKind::Int64: return std::to_string(*value.AsInt64());
-    case OVValueKind::Float: return rt::FloatToString(*value.AsFloat());
-    case OVValueKind::Double: return rt::DoubleToString(*value.AsDouble());
-    case OVValueKind::String: return *value.AsString();
-    case OVValueKind::List: return GetStringFromList(value.AsList());
-    case OVValueKind::Dictionary: return GetStringFromDictionary(value.AsDictionary());
+    case OVValueKind::Null:
+      return "";
+    case OVValueKind::Bool:
+      return *value.AsBool() ? "True" : "False";
+    case OVValueKind::Int32:
+      return std::to_string(*value.AsInt32());
+    case OVValueKind::Int64:
+      return std::to_string(*value.AsInt64());
+    case OVValueKind::Float:
+      return rt::FloatToString(*value.AsFloat());
+    case OVValueKind::Double:
+      return rt::DoubleToString(*value.AsDouble());
+    case OVValueKind::String:
+      return *value.AsString();
+    case OVValueKind::List:
+      return GetStringFromList(value.AsList());
+    case OVValueKind::Dictionary:
+      return GetStringFromDictionary(value.AsDictionary());
   }
   return "";
 }

@@ -1,11 +1,11 @@
 #include "platform/ov_debug.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <chrono>
 #include <ctime>
 #include <mutex>
-
-#include <fmt/format.h>
 
 #include "platform/ov_secrets.h"
 #include "runtime/engine/log.h"
@@ -34,7 +34,8 @@ int ThreadNumber() {
 std::string LocalNow() {
   auto now = std::chrono::system_clock::now();
   std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+  auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
   std::tm local{};
   localtime_r(&seconds, &local);
   char text[32];
@@ -45,10 +46,14 @@ std::string LocalNow() {
 bool Passes(LineKind kind) {
   OVDebugLevel level = OVDebug::logLevel();
   switch (kind) {
-    case LineKind::Verbose: return level == OVDebugLevel::Verbose;
-    case LineKind::Debug: return level <= OVDebugLevel::Debug;
-    case LineKind::Error: return level <= OVDebugLevel::Error;
-    default: return true;
+    case LineKind::Verbose:
+      return level == OVDebugLevel::Verbose;
+    case LineKind::Debug:
+      return level <= OVDebugLevel::Debug;
+    case LineKind::Error:
+      return level <= OVDebugLevel::Error;
+    default:
+      return true;
   }
 }
 
@@ -59,7 +64,8 @@ void Write(LineKind kind, std::string_view text) {
   int thread = ThreadNumber();
   switch (kind) {
     case LineKind::Verbose:
-      rt::Debug::Log(fmt::format("<color=green>[{}][VERBOSE][{}]</color> {}", when, thread, masked));
+      rt::Debug::Log(
+          fmt::format("<color=green>[{}][VERBOSE][{}]</color> {}", when, thread, masked));
       break;
     case LineKind::Debug:
       rt::Debug::Log(fmt::format("<color=yellow>[{}][DEBUG][{}]</color> {}", when, thread, masked));

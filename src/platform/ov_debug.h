@@ -21,7 +21,7 @@ class OVDebug {
   static void Verbose(std::string_view text);
   static void Debug(std::string_view text);
   static void Error(std::string_view text);
-  static void Warning(std::string_view text);  // at every level, None included
+  static void Warning(std::string_view text);    // at every level, None included
   static void Exception(std::string_view text);  // at every level; the failure's own text
 
   static void Enter(std::string_view method);

@@ -1,8 +1,9 @@
 #include "platform/ov_json.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "platform/ov_debug.h"
 
@@ -42,8 +43,8 @@ class Reader {
   }
 
   void SkipSpaces() {
-    while (pos_ < text_.size() &&
-           (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r'))
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' ||
+                                   text_[pos_] == '\n' || text_[pos_] == '\r'))
       ++pos_;
   }
 
@@ -174,14 +175,30 @@ class Reader {
       if (pos_ >= text_.size()) break;
       char e = text_[pos_++];
       switch (e) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case '/':
+          out += '/';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
         case 'u': {
           std::optional<uint32_t> code = ReadHex4();
           if (!code) {
@@ -269,13 +286,27 @@ void WriteString(std::string& out, const std::string& text) {
   out += '"';
   for (char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           out += fmt::format("\\u{:04x}", static_cast<int>(c));
@@ -311,13 +342,25 @@ bool WriteFraction(std::string& out, F value) {
 bool WriteValue(std::string& out, const OVValue& value, int depth) {
   if (depth > kMaxDepth) return false;
   switch (value.Kind()) {
-    case OVValueKind::Null: out += "null"; return true;
-    case OVValueKind::Bool: out += *value.AsBool() ? "true" : "false"; return true;
-    case OVValueKind::Int32: out += std::to_string(*value.AsInt32()); return true;
-    case OVValueKind::Int64: out += std::to_string(*value.AsInt64()); return true;
-    case OVValueKind::Float: return WriteFraction(out, *value.AsFloat());
-    case OVValueKind::Double: return WriteFraction(out, *value.AsDouble());
-    case OVValueKind::String: WriteString(out, *value.AsString()); return true;
+    case OVValueKind::Null:
+      out += "null";
+      return true;
+    case OVValueKind::Bool:
+      out += *value.AsBool() ? "true" : "false";
+      return true;
+    case OVValueKind::Int32:
+      out += std::to_string(*value.AsInt32());
+      return true;
+    case OVValueKind::Int64:
+      out += std::to_string(*value.AsInt64());
+      return true;
+    case OVValueKind::Float:
+      return WriteFraction(out, *value.AsFloat());
+    case OVValueKind::Double:
+      return WriteFraction(out, *value.AsDouble());
+    case OVValueKind::String:
+      WriteString(out, *value.AsString());
+      return true;
     case OVValueKind::List: {
       out += '[';
       bool first = true;

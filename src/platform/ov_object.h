@@ -101,8 +101,8 @@ E GetEnumValueOrDefault(const OVObject& object, const std::string& key, E defaul
 
 // Enumerations travel by name.
 template <typename E>
-  requires std::is_enum_v<E>
-E GetValueOrDefault(const OVObject& object, const std::string& key, E defaultValue) {
+requires std::is_enum_v<E> E GetValueOrDefault(const OVObject& object, const std::string& key,
+                                               E defaultValue) {
   return GetEnumValueOrDefault(object, key, defaultValue);
 }
 

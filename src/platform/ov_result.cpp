@@ -12,7 +12,9 @@ OVResult::OVResult(int32_t code, std::optional<std::string> description) {
   SetDescription(std::move(description));
 }
 
-int32_t OVResult::code() const { return SKObjectExt::GetValueOrDefault<int32_t>(*this, keyCode, 9999); }
+int32_t OVResult::code() const {
+  return SKObjectExt::GetValueOrDefault<int32_t>(*this, keyCode, 9999);
+}
 
 void OVResult::SetCode(int32_t code) { Set(keyCode, OVValue(code)); }
 
@@ -27,27 +29,48 @@ void OVResult::SetDescription(std::optional<std::string> description) {
 
 std::string OVResult::GetDefaultDescription(int32_t code) {
   switch (code) {
-    case 200: return "Success";
-    case 400: return "Invalid request";
-    case 401: return "Failed to authenticate";
-    case 403: return "Request is forbidden";
-    case 404: return "Not found";
-    case 406: return "Data is not exist";
-    case 409: return "Data has conflicted";
-    case 500: return "System fault";
-    case 503: return "Service unavailable";
-    case 1001: return "Network connection fault";
-    case 2001: return "Time out";
-    case 2002: return "An exception has raised in network operation";
-    case 2003: return "Invalid network protocol";
-    case 3000: return "Initialization failed";
-    case 3001: return "Not initialized";
-    case 3002: return "Not authorized";
-    case 4001: return "An exception has raised in client operation";
-    case 4010: return "IDP Authorization failed";
-    case 9001: return "User canceled operation";
-    case 9900: return "App terminated";
-    default: return "Unknown error";
+    case 200:
+      return "Success";
+    case 400:
+      return "Invalid request";
+    case 401:
+      return "Failed to authenticate";
+    case 403:
+      return "Request is forbidden";
+    case 404:
+      return "Not found";
+    case 406:
+      return "Data is not exist";
+    case 409:
+      return "Data has conflicted";
+    case 500:
+      return "System fault";
+    case 503:
+      return "Service unavailable";
+    case 1001:
+      return "Network connection fault";
+    case 2001:
+      return "Time out";
+    case 2002:
+      return "An exception has raised in network operation";
+    case 2003:
+      return "Invalid network protocol";
+    case 3000:
+      return "Initialization failed";
+    case 3001:
+      return "Not initialized";
+    case 3002:
+      return "Not authorized";
+    case 4001:
+      return "An exception has raised in client operation";
+    case 4010:
+      return "IDP Authorization failed";
+    case 9001:
+      return "User canceled operation";
+    case 9900:
+      return "App terminated";
+    default:
+      return "Unknown error";
   }
 }
 

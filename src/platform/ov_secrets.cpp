@@ -9,9 +9,7 @@ constexpr std::array<std::string_view, 7> kSecretKeys = {
     "appSecret", "gspAppSecret", "ovt", "accessToken", "orvikAccessToken", "signature", "salt"};
 constexpr std::string_view kMask = "***";
 
-bool IsWordChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -24,8 +22,8 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 size_t SkipSpaces(std::string_view text, size_t pos) {
-  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' ||
-                               text[pos] == '\r'))
+  while (pos < text.size() &&
+         (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' || text[pos] == '\r'))
     ++pos;
   return pos;
 }

@@ -17,15 +17,22 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 16> kPushKeys = {
-    "push://v1/online/onMessage",     "push://v2/online/onMessage",
-    "login/UserTutorialsGsm",         "login/FoodInfosGsm",
-    "login/UserAchievementInfoGsm",   "login/UserRequestResultGsm",
-    "login/UserMarketSalesGsm",       "login/TimelineInfoGsm",
-    "login/GoodsDiscountRateInfoGsm", "login/GuestBookInfoGsm",
-    "login/FriendInfosGsm",           "login/BlockingIdsGsm",
-    "login/BlockerIdsGsm",            "quest/AddedUserQuestGsm",
-    "kick/KickUserGsm",               "ChatCsm"};
+constexpr std::array<std::string_view, 16> kPushKeys = {"push://v1/online/onMessage",
+                                                        "push://v2/online/onMessage",
+                                                        "login/UserTutorialsGsm",
+                                                        "login/FoodInfosGsm",
+                                                        "login/UserAchievementInfoGsm",
+                                                        "login/UserRequestResultGsm",
+                                                        "login/UserMarketSalesGsm",
+                                                        "login/TimelineInfoGsm",
+                                                        "login/GoodsDiscountRateInfoGsm",
+                                                        "login/GuestBookInfoGsm",
+                                                        "login/FriendInfosGsm",
+                                                        "login/BlockingIdsGsm",
+                                                        "login/BlockerIdsGsm",
+                                                        "quest/AddedUserQuestGsm",
+                                                        "kick/KickUserGsm",
+                                                        "ChatCsm"};
 
 // Numbers of sends without a callback whose replies may still come; kept so that a new request
 // never takes such a number and receives a reply meant for another.
@@ -228,12 +235,12 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
     if (!usable) {
       OVDebug::Error("OVSessionConnection::OnReply : unusable reply for " +
                      transaction->ToString());
-      Guarded("OVSessionConnection::OnReply", [&] {
-        callback(OVResult(OVResult::OVResultCode::ServerInvalidResponse), nullptr);
-      });
+      Guarded("OVSessionConnection::OnReply",
+              [&] { callback(OVResult(OVResult::OVResultCode::ServerInvalidResponse), nullptr); });
       return;
     }
-    auto code = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(*status->AsInt64())));
+    auto code =
+        static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(*status->AsInt64())));
     std::optional<std::string> description;
     if (const std::string* text = desc->AsString()) description = *text;
     OVDictionaryPtr data = content ? content->AsDictionary() : nullptr;

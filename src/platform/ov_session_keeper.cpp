@@ -85,10 +85,8 @@ void OVSessionKeeper::SendRequest(std::shared_ptr<OVSessionRequest> request,
   if (!request) {
     OVDebug::Error("OVCore::AssertCallback called : request is null");
     if (callback) {
-      state_->mainThread.QueueOnMainThread([callback] {
-        callback(OVResult(4000, std::string("request is null")),
-                 nullptr);
-      });
+      state_->mainThread.QueueOnMainThread(
+          [callback] { callback(OVResult(4000, std::string("request is null")), nullptr); });
     }
     return;
   }

@@ -2,17 +2,25 @@
 
 #include <algorithm>
 #include <atomic>
+#include <boost/asio/buffers_iterator.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/streambuf.hpp>
+#include <boost/asio/write.hpp>
 #include <cctype>
 #include <condition_variable>
 #include <deque>
 #include <future>
 #include <map>
 #include <mutex>
-#include <thread>
-#include <utility>  // before Asio: its coroutine header needs std::exchange
-
-#include <boost/asio.hpp>
 #include <nlohmann/json.hpp>
+#include <thread>
+#include <utility>
 
 #include "runtime/base/base64.h"
 #include "runtime/base/hash.h"
@@ -95,13 +103,14 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
 
     void Start() {
       auto self = shared_from_this();
-      asio::async_read_until(socket, input, "\r\n\r\n", [self](boost::system::error_code ec, size_t n) {
-        if (ec) return self->Shut();
-        std::string request(asio::buffers_begin(self->input.data()),
-                            asio::buffers_begin(self->input.data()) + static_cast<long>(n));
-        self->input.consume(n);
-        self->Handshake(request);
-      });
+      asio::async_read_until(
+          socket, input, "\r\n\r\n", [self](boost::system::error_code ec, size_t n) {
+            if (ec) return self->Shut();
+            std::string request(asio::buffers_begin(self->input.data()),
+                                asio::buffers_begin(self->input.data()) + static_cast<long>(n));
+            self->input.consume(n);
+            self->Handshake(request);
+          });
     }
 
     void Handshake(const std::string& request) {
@@ -110,8 +119,11 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         Write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", true);
         return;
       }
-      Write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-            "Sec-WebSocket-Accept: " + AcceptKey(key) + "\r\n\r\n", false);
+      Write(
+          "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+          "Sec-WebSocket-Accept: " +
+              AcceptKey(key) + "\r\n\r\n",
+          false);
       open = true;
       owner.Opened(shared_from_this());
       ReadFrames();
@@ -158,7 +170,8 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
       }
       if (bytes.size() < at + size) return false;
       std::string payload = bytes.substr(at, size);
-      for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>(payload[i] ^ mask[i % 4]);
+      for (size_t i = 0; i < payload.size(); ++i)
+        payload[i] = static_cast<char>(payload[i] ^ mask[i % 4]);
       input.consume(at + size);
 
       switch (opcode) {
@@ -244,7 +257,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   int pongDelayMs = 0;
   int accepted = 0;
   int pings = 0;
-  std::vector<std::shared_ptr<Connection>> connections;  // I/O thread only
+  std::vector<std::shared_ptr<Connection>> connections;    // I/O thread only
   std::vector<std::weak_ptr<asio::steady_timer>> delayed;  // I/O thread only
   struct Held {
     std::weak_ptr<Connection> connection;
@@ -357,8 +370,8 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         body = *answer.rawBody;
       } else {
         Json status = answer.status;
-        body = "{\"status\":" + status.dump() + ",\"desc\":" +
-               (answer.desc ? Json(*answer.desc).dump() : std::string("null"));
+        body = "{\"status\":" + status.dump() +
+               ",\"desc\":" + (answer.desc ? Json(*answer.desc).dump() : std::string("null"));
         if (answer.echoBody) {
           body += ",\"content\":" + frame[2].dump();
         } else if (answer.content) {
@@ -436,9 +449,7 @@ void Server::Stop() {
 
 uint16_t Server::Port() const { return impl_->port.load(); }
 
-std::string Server::Url() const {
-  return "ws://127.0.0.1:" + std::to_string(Port()) + "/session";
-}
+std::string Server::Url() const { return "ws://127.0.0.1:" + std::to_string(Port()) + "/session"; }
 
 void Server::SetDefaultAnswer(Answer answer) {
   std::lock_guard<std::mutex> guard(impl_->lock);

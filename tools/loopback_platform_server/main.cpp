@@ -2,12 +2,11 @@
 // "frame TEXT" for every frame received. Control lines on stdin:
 //   push URI JSON | raw TEXT | release [reverse] | refuse on|off | drop
 //   pong answer|silent|delay MS | answer URI JSON | quit
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <mutex>
 #include <sstream>
 #include <string>
-
-#include <CLI/CLI.hpp>
 
 #include "loopback_server.h"
 #include "runtime/base/file_io.h"

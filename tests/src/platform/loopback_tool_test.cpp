@@ -1,7 +1,6 @@
 // The loopback server as a program: started from the build's tools folder, driven through its
 // standard input, read through its standard output.
 #include <gtest/gtest.h>
-
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -109,12 +108,14 @@ class ToolProcess {
 TEST(LoopbackTool, ScriptedAnswersPushesAndTheFrameLog) {
   testing_support::TempDir dir;
   std::string script = dir.File("script.json");
-  ASSERT_TRUE(rt::WriteAllText(
-      script, R"({"answers":{"test://scripted":{"status":406,"desc":"gone","content":{"a":1}}}})")
-                  .message.empty());
+  ASSERT_TRUE(
+      rt::WriteAllText(
+          script,
+          R"({"answers":{"test://scripted":{"status":406,"desc":"gone","content":{"a":1}}}})")
+          .message.empty());
   ToolProcess tool;
-  ASSERT_TRUE(tool.Start(std::string(QM_TOOLS_DIR) + "/loopback_platform_server",
-                         {"--script", script}));
+  ASSERT_TRUE(
+      tool.Start(std::string(QM_TOOLS_DIR) + "/loopback_platform_server", {"--script", script}));
   std::optional<std::string> first = tool.ReadLine();
   ASSERT_TRUE(first);
   ASSERT_EQ(first->rfind("listening 127.0.0.1:", 0), 0u) << *first;

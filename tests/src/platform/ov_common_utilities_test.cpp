@@ -21,8 +21,8 @@ TEST(OVString, ListAndDictionaryTextForms) {
 
 TEST(OVDateTime, MillisecondsTruncateTowardZero) {
   const int64_t epoch = rt::DateTime::UnixEpochTicks;
-  EXPECT_EQ(OVDateTime::GetMilliSeconds(rt::DateTime(epoch + 9000)), 0);   // +0.0009 s
-  EXPECT_EQ(OVDateTime::GetMilliSeconds(rt::DateTime(epoch - 5000)), 0);   // -0.0005 s
+  EXPECT_EQ(OVDateTime::GetMilliSeconds(rt::DateTime(epoch + 9000)), 0);  // +0.0009 s
+  EXPECT_EQ(OVDateTime::GetMilliSeconds(rt::DateTime(epoch - 5000)), 0);  // -0.0005 s
   EXPECT_EQ(OVDateTime::GetMilliSeconds(rt::DateTime(epoch - 15000)), -1);
   EXPECT_EQ(OVDateTime::GetMilliSeconds(rt::DateTime(2001, 9, 9, 1, 46, 40)), 1000000000000);
   std::optional<rt::DateTime> back = OVDateTime::FromMilliSeconds(1000000000000);

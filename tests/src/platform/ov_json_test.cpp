@@ -46,9 +46,14 @@ TEST(OVJsonRead, StringEscapes) {
 }
 
 TEST(OVJsonRead, BadTextGivesNoneAndOneExceptionLog) {
-  const char* cases[] = {"1e5",  "99999999999999999999", "{\"a\":1", "[1,]",  "[1 2]",
-                         "1 2",  "",                      "{'a':1}",  "\"abc", "tru",
-                         "01",   "[1.]",                  "{\"a\" 1}", "\"a\x01\"", "-"};
+  const char* cases[] = {"1e5",       "99999999999999999999",
+                         "{\"a\":1",  "[1,]",
+                         "[1 2]",     "1 2",
+                         "",          "{'a':1}",
+                         "\"abc",     "tru",
+                         "01",        "[1.]",
+                         "{\"a\" 1}", "\"a\x01\"",
+                         "-"};
   for (const char* text : cases) {
     LogCapture capture;
     EXPECT_FALSE(OVJson::JsonToObject(text)) << text;

@@ -14,7 +14,8 @@ template <>
 struct OVEnumNames<MessageState> {
   static const std::vector<std::pair<MessageState, const char*>>& Values() {
     static const std::vector<std::pair<MessageState, const char*>> values = {
-        {MessageState::Expired, "Expired"}, {MessageState::Unread, "Unread"},
+        {MessageState::Expired, "Expired"},
+        {MessageState::Unread, "Unread"},
         {MessageState::Read, "Read"}};
     return values;
   }
@@ -28,25 +29,40 @@ struct CodeText {
 };
 
 TEST(OVResultCodes, DefaultDescriptionsByValue) {
-  const CodeText cases[] = {
-      {200, "Success"}, {400, "Invalid request"}, {401, "Failed to authenticate"},
-      {403, "Request is forbidden"}, {404, "Not found"}, {406, "Data is not exist"},
-      {409, "Data has conflicted"}, {500, "System fault"}, {503, "Service unavailable"},
-      {1001, "Network connection fault"}, {2001, "Time out"},
-      {2002, "An exception has raised in network operation"},
-      {2003, "Invalid network protocol"}, {3000, "Initialization failed"},
-      {3001, "Not initialized"}, {3002, "Not authorized"}, {4000, "Unknown error"},
-      {4001, "An exception has raised in client operation"},
-      {4010, "IDP Authorization failed"}, {9001, "User canceled operation"},
-      {9900, "App terminated"}, {9999, "Unknown error"}, {461, "Unknown error"},
-      {402, "Unknown error"}, {405, "Unknown error"}, {407, "Unknown error"},
-      {408, "Unknown error"}, {501, "Unknown error"}, {502, "Unknown error"}};
+  const CodeText cases[] = {{200, "Success"},
+                            {400, "Invalid request"},
+                            {401, "Failed to authenticate"},
+                            {403, "Request is forbidden"},
+                            {404, "Not found"},
+                            {406, "Data is not exist"},
+                            {409, "Data has conflicted"},
+                            {500, "System fault"},
+                            {503, "Service unavailable"},
+                            {1001, "Network connection fault"},
+                            {2001, "Time out"},
+                            {2002, "An exception has raised in network operation"},
+                            {2003, "Invalid network protocol"},
+                            {3000, "Initialization failed"},
+                            {3001, "Not initialized"},
+                            {3002, "Not authorized"},
+                            {4000, "Unknown error"},
+                            {4001, "An exception has raised in client operation"},
+                            {4010, "IDP Authorization failed"},
+                            {9001, "User canceled operation"},
+                            {9900, "App terminated"},
+                            {9999, "Unknown error"},
+                            {461, "Unknown error"},
+                            {402, "Unknown error"},
+                            {405, "Unknown error"},
+                            {407, "Unknown error"},
+                            {408, "Unknown error"},
+                            {501, "Unknown error"},
+                            {502, "Unknown error"}};
   for (const CodeText& c : cases) {
     EXPECT_EQ(OVResult::GetDefaultDescription(c.code), c.text) << c.code;
     EXPECT_EQ(OVResult(c.code).description(), c.text) << c.code;
   }
-  EXPECT_EQ(OVResult(OVResult::OVResultCode::PromotionNotExist).description(),
-            "Data is not exist");
+  EXPECT_EQ(OVResult(OVResult::OVResultCode::PromotionNotExist).description(), "Data is not exist");
   EXPECT_EQ(OVResult(OVResult::OVResultCode::CouponServerError).code(), 503);
 }
 
@@ -112,8 +128,8 @@ TEST(OVObject, SharesItsDictionaryAndRefusesInterfaceWrites) {
 }
 
 TEST(SKObjectExt, NoConversionBetweenKinds) {
-  OVObject r(OVJson::JsonToDictionary(
-      R"({"i":7,"d":1.5,"s":"12","b":true,"n":null,"o":{},"l":[]})"));
+  OVObject r(
+      OVJson::JsonToDictionary(R"({"i":7,"d":1.5,"s":"12","b":true,"n":null,"o":{},"l":[]})"));
   using namespace SKObjectExt;
   EXPECT_EQ(GetValueOrDefault<int64_t>(r, "i", -1), 7);
   EXPECT_EQ(GetValueOrDefault<int32_t>(r, "i", -1), -1);
@@ -134,8 +150,8 @@ TEST(SKObjectExt, NoConversionBetweenKinds) {
 }
 
 TEST(SKObjectExt, EnumerationsByNameInAnyCase) {
-  OVObject r(OVJson::JsonToDictionary(
-      R"({"a":"READ","b":"unread","c":2,"d":"","e":"Gone","f":null})"));
+  OVObject r(
+      OVJson::JsonToDictionary(R"({"a":"READ","b":"unread","c":2,"d":"","e":"Gone","f":null})"));
   using SKObjectExt::GetValueOrDefault;
   EXPECT_EQ(GetValueOrDefault(r, "a", MessageState::Expired), MessageState::Read);
   EXPECT_EQ(GetValueOrDefault(r, "b", MessageState::Expired), MessageState::Unread);

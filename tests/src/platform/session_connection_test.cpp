@@ -1,5 +1,3 @@
-#include "platform/ov_session_connection.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +6,7 @@
 #include "../../../tools/loopback_platform_server/loopback_server.h"
 #include "log_capture.h"
 #include "platform/ov_json.h"
+#include "platform/ov_session_connection.h"
 #include "runtime/base/random.h"
 #include "runtime/engine/timers.h"
 #include "session_test_support.h"
@@ -175,9 +174,9 @@ TEST_F(SessionTest, FrameTextIsCompactInInsertionOrder) {
   connection_->Send(request, nullptr);
   ASSERT_TRUE(WaitFrames(1));
   rt::Random random(5);
-  EXPECT_EQ(server_.Frames()[0], "[\"presence://v2/player/heartbeat\",{\"txNo\":" +
-                                     std::to_string(random.Next() + 1) +
-                                     "},{\"z\":\"é\\\"\",\"a\":[1,true,null],\"seq\":1}]");
+  EXPECT_EQ(server_.Frames()[0],
+            "[\"presence://v2/player/heartbeat\",{\"txNo\":" + std::to_string(random.Next() + 1) +
+                "},{\"z\":\"é\\\"\",\"a\":[1,true,null],\"seq\":1}]");
   EXPECT_EQ(connection_->PendingCount(), 0);  // nothing waits for a send without a callback
   EXPECT_EQ(timers_.PendingCount(), 0u);
 }
@@ -291,9 +290,8 @@ TEST_F(SessionTest, PushesGoToEveryListenerInOrderOneActionEach) {
     calls.push_back("second");
     throw std::runtime_error("listener failure");  // must not stop the others
   });
-  connection_->AddOnlinePushListener([&](const std::string& uri, OVDictionaryPtr) {
-    calls.push_back("third " + uri);
-  });
+  connection_->AddOnlinePushListener(
+      [&](const std::string& uri, OVDictionaryPtr) { calls.push_back("third " + uri); });
   ASSERT_TRUE(connection_->Open(server_.Url()));
   LogCapture capture(OVDebugLevel::None);
   server_.Push("dovrel_game://v1/login/FriendInfosGsm", R"({"n":1})");
@@ -316,18 +314,25 @@ TEST_F(SessionTest, PushesGoToEveryListenerInOrderOneActionEach) {
 }
 
 TEST(OVSessionConnectionPush, SixteenKeysBySubstringCaseSensitive) {
-  const char* pushes[] = {
-      "push://v1/online/onMessage",  "push://v2/online/onMessage",
-      "x/login/UserTutorialsGsm",    "login/FoodInfosGsm",
-      "login/UserAchievementInfoGsm", "login/UserRequestResultGsm",
-      "login/UserMarketSalesGsm",    "login/TimelineInfoGsm",
-      "login/GoodsDiscountRateInfoGsm", "login/GuestBookInfoGsm",
-      "dovrel_game://v1/login/FriendInfosGsm", "login/BlockingIdsGsm",
-      "login/BlockerIdsGsm",         "quest/AddedUserQuestGsm",
-      "kick/KickUserGsm",            "dovrel_chat2://ChatCsmMore"};
+  const char* pushes[] = {"push://v1/online/onMessage",
+                          "push://v2/online/onMessage",
+                          "x/login/UserTutorialsGsm",
+                          "login/FoodInfosGsm",
+                          "login/UserAchievementInfoGsm",
+                          "login/UserRequestResultGsm",
+                          "login/UserMarketSalesGsm",
+                          "login/TimelineInfoGsm",
+                          "login/GoodsDiscountRateInfoGsm",
+                          "login/GuestBookInfoGsm",
+                          "dovrel_game://v1/login/FriendInfosGsm",
+                          "login/BlockingIdsGsm",
+                          "login/BlockerIdsGsm",
+                          "quest/AddedUserQuestGsm",
+                          "kick/KickUserGsm",
+                          "dovrel_chat2://ChatCsmMore"};
   for (const char* uri : pushes) EXPECT_TRUE(OVSessionConnection::IsPushUri(uri)) << uri;
-  const char* replies[] = {"login/friendinfosgsm", "push://v3/online/onMessage", "ChatCs",
-                           "FriendInfosGsm", "dovrel_game://v1/user/login2", ""};
+  const char* replies[] = {"login/friendinfosgsm", "push://v3/online/onMessage",   "ChatCs",
+                           "FriendInfosGsm",       "dovrel_game://v1/user/login2", ""};
   for (const char* uri : replies) EXPECT_FALSE(OVSessionConnection::IsPushUri(uri)) << uri;
 }
 
@@ -337,9 +342,13 @@ TEST_F(SessionTest, MalformedFramesAreLoggedAndDropped) {
       [&](const std::string& uri, OVDictionaryPtr) { pushes.push_back(uri); });
   ASSERT_TRUE(connection_->Open(server_.Url()));
   LogCapture capture(OVDebugLevel::None);
-  const char* frames[] = {"not json", "[1,2,3]", R"(["kick/KickUserGsm",{}])",
-                          R"(["kick/KickUserGsm",5,{}])", R"(["kick/KickUserGsm",{},"b"])",
-                          R"({"a":1})", "1e5"};
+  const char* frames[] = {"not json",
+                          "[1,2,3]",
+                          R"(["kick/KickUserGsm",{}])",
+                          R"(["kick/KickUserGsm",5,{}])",
+                          R"(["kick/KickUserGsm",{},"b"])",
+                          R"({"a":1})",
+                          "1e5"};
   for (const char* frame : frames) server_.SendRaw(frame);
   RoundTrip();
   EXPECT_TRUE(pushes.empty());
@@ -400,6 +409,23 @@ TEST_F(SessionTest, RefusedAndUnusableAddresses) {
   EXPECT_FALSE(strict.Open(server_.Url()));
   EXPECT_EQ(server_.AcceptedConnections(), 0);
   EXPECT_GE(capture.CountContaining("OVSessionConnection::Open"), 2);
+}
+
+TEST_F(SessionTest, TlsAgainstAPlainServerFailsCleanly) {
+  // The server waits for an HTTP request that never comes: the connect time-out ends it.
+  OVSessionOptions options;
+  options.connectTimeout = 200ms;
+  connection_ = std::make_unique<OVSessionConnection>(main_, timers_, options);
+  LogCapture capture(OVDebugLevel::Error);
+  std::string secure = "wss://127.0.0.1:" + std::to_string(server_.Port()) + "/session";
+  EXPECT_FALSE(connection_->Open(secure));
+  EXPECT_FALSE(connection_->IsOpen());
+  EXPECT_GE(capture.CountContaining("OVSessionConnection::OnError : tls: "), 1);
+  connection_.reset();
+  Make(timers_);
+  // The same connection still opens a usable plain socket afterwards.
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  RoundTrip();
 }
 
 TEST_F(SessionTest, LivenessCheckFollowsThePongs) {

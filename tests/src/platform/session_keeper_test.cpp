@@ -1,5 +1,3 @@
-#include "platform/ov_session_keeper.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,6 +5,7 @@
 #include "../../../tools/loopback_platform_server/loopback_server.h"
 #include "platform/ov_json.h"
 #include "platform/ov_session.h"
+#include "platform/ov_session_keeper.h"
 #include "runtime/engine/thread_pool.h"
 #include "runtime/engine/timers.h"
 #include "session_test_support.h"
@@ -115,7 +114,7 @@ TEST_F(SessionKeeperTest, LivenessTickResumesADeadSocketAndReleasesTheGame) {
   ASSERT_TRUE(connection_->Open(server_.Url()));
   keeper_->StartPing();
   EXPECT_EQ(pingTimers_.AdvanceBy(0), 1u);  // the first tick comes at once
-  EXPECT_EQ(server_.PingsReceived(), 0);   // the tick runs on the main thread
+  EXPECT_EQ(server_.PingsReceived(), 0);    // the tick runs on the main thread
   main_.Drain();
   ASSERT_TRUE(server_.WaitUntil([&] { return server_.PingsReceived() == 1; }, 5s));
   main_.Drain();
