@@ -86,6 +86,12 @@ TEST_F(AuthDataTest, RoundTripKeepsUnknownMembersAndStaysOutOfPreferences) {
   struct stat info {};
   ASSERT_EQ(::stat(dir_.File("identity.json").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600);
+
+  // A file left readable by others is replaced by a private one at the next write.
+  ASSERT_EQ(::chmod(dir_.File("identity.json").c_str(), 0644), 0);
+  ASSERT_TRUE(data.SaveToPersistentStorage(config_));
+  ASSERT_EQ(::stat(dir_.File("identity.json").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600);
 }
 
 TEST_F(AuthDataTest, ExpiredOrUnreadableStoredDataLoadsAsNothingAndIsKept) {
@@ -180,8 +186,12 @@ TEST_F(AuthDataTest, SecretStoreNeverLogsValues) {
 }
 
 TEST_F(AuthDataTest, SecretStoreFailsVisiblyWhenItCannotWrite) {
-  OVSecretStore::SetFilePath(dir_.File("no-dir-file") + "/x/../../");
+  ASSERT_FALSE(rt::WriteAllText(dir_.File("blocker"), "a file, not a folder"));
+  OVSecretStore::SetFilePath(dir_.File("blocker") + "/identity.json");
+  LogCapture log(OVDebugLevel::Error);
   EXPECT_FALSE(OVSecretStore::Set("k", "v"));
+  EXPECT_EQ(OVSecretStore::Get("k"), "v");  // kept in memory for this run
+  EXPECT_EQ(log.CountContaining("cannot write the identity file"), 1);
 }
 
 }  // namespace
