@@ -1,6 +1,7 @@
 #include "platform/ov_www.h"
 
 #include <curl/curl.h>
+#include <openssl/crypto.h>
 
 #include <atomic>
 #include <mutex>
@@ -107,6 +108,9 @@ OVHttpHandle Start(const std::string& url, bool post, OVWWW::Headers headers,
     exchange->error = std::move(outcome.error);
     exchange->body = std::move(outcome.body);
     exchange->status = outcome.status;
+    // The TLS library keeps per-thread state that it would otherwise free only when the thread
+    // ends, which for these workers is after the process has torn the library down.
+    OPENSSL_thread_stop();
     exchange->finished.store(true, std::memory_order_release);
   });
   if (!submitted) {
