@@ -1,0 +1,145 @@
+#include "platform/ov_secret_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "platform/ov_debug.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/application.h"
+
+namespace {
+
+struct Store {
+  std::mutex lock;
+  bool loaded = false;
+  std::string pathOverride;
+  std::map<std::string, std::string, std::less<>> values;
+};
+
+Store& TheStore() {
+  static Store store;
+  return store;
+}
+
+std::string PathLocked(const Store& store) {
+  return store.pathOverride.empty()
+             ? rt::Application::PersistentDataPath() + "/orvik_identity.json"
+             : store.pathOverride;
+}
+
+void LoadLocked(Store& store) {
+  if (store.loaded) return;
+  store.loaded = true;
+  store.values.clear();
+  std::optional<std::string> text = rt::ReadAllText(PathLocked(store));
+  if (!text || text->empty()) return;
+  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    OVDebug::Warning("OVSecretStore: the identity file is unreadable and is ignored");
+    return;
+  }
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    if (it.value().is_string()) store.values[it.key()] = it.value().get<std::string>();
+  }
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// The temporary file is made with mode 0600 before any byte is written, so the secret is never
+// readable by others, not even for a moment; then it replaces the file in one rename.
+bool SaveLocked(const Store& store) {
+  nlohmann::json json = nlohmann::json::object();
+  for (const auto& [key, value] : store.values) json[key] = value;
+  std::string text = json.dump();
+  std::string path = PathLocked(store);
+  std::error_code ec;
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  std::string temp = path + ".tmp-" + std::to_string(::getpid());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    OVDebug::Error("OVSecretStore: cannot write the identity file");
+    return false;
+  }
+  bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    OVDebug::Error("OVSecretStore: cannot write the identity file");
+  }
+  return ok;
+}
+
+}  // namespace
+
+std::string OVSecretStore::Get(std::string_view key) {
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> guard(store.lock);
+  LoadLocked(store);
+  auto it = store.values.find(key);
+  return it == store.values.end() ? std::string() : it->second;
+}
+
+bool OVSecretStore::Set(std::string_view key, std::string_view value) {
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> guard(store.lock);
+  LoadLocked(store);
+  store.values[std::string(key)] = std::string(value);
+  return SaveLocked(store);
+}
+
+bool OVSecretStore::Erase(std::string_view key) {
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> guard(store.lock);
+  LoadLocked(store);
+  auto it = store.values.find(key);
+  if (it == store.values.end()) return true;
+  store.values.erase(it);
+  return SaveLocked(store);
+}
+
+bool OVSecretStore::HasKey(std::string_view key) {
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> guard(store.lock);
+  LoadLocked(store);
+  return store.values.find(key) != store.values.end();
+}
+
+void OVSecretStore::SetFilePath(std::string path) {
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> guard(store.lock);
+  store.pathOverride = std::move(path);
+  store.loaded = false;
+}
+
+std::string OVSecretStore::FilePath() {
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> guard(store.lock);
+  return PathLocked(store);
+}
+
+void OVSecretStore::Reset() {
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> guard(store.lock);
+  store.pathOverride.clear();
+  store.loaded = false;
+  store.values.clear();
+}

@@ -1,0 +1,238 @@
+#include "platform/ov_www.h"
+
+#include <curl/curl.h>
+#include <openssl/crypto.h>
+
+#include <atomic>
+#include <mutex>
+
+#include "platform/ov_configuration.h"
+#include "platform/ov_debug.h"
+#include "platform/ov_json.h"
+#include "runtime/engine/component.h"
+#include "runtime/engine/engine.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/routine.h"
+#include "runtime/engine/thread_pool.h"
+#include "runtime/engine/url_escape.h"
+
+struct OVHttpExchange {
+  std::atomic<bool> finished{false};
+  std::string error;  // empty on success
+  std::string body;
+  long status = 0;
+};
+
+namespace {
+
+constexpr long kAsyncTimeoutMs = 60000;
+constexpr long kGetTimeoutMs = 100000;
+constexpr long kPostTimeoutMs = 30000;
+constexpr long kConnectTimeoutMs = 15000;
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t Append(char* data, size_t size, size_t count, void* target) {
+  static_cast<std::string*>(target)->append(data, size * count);
+  return size * count;
+}
+
+struct Outcome {
+  std::string error;  // empty on success
+  std::string body;
+  long status = 0;
+};
+
+// The one place libcurl is called. Error statuses count as failures, with "HTTP/1.1 <code>" as
+// their error text.
+Outcome Perform(const std::string& url, bool post, const OVWWW::Headers& headers,
+                const std::string* postBody, long timeoutMs) {
+  Outcome outcome;
+  if (!OVTransportPolicy::IsUrlAllowed(url)) {
+    outcome.error = "insecure or unsupported URL refused";
+    return outcome;
+  }
+  GlobalInit();
+  CURL* curl = curl_easy_init();
+  if (!curl) {
+    outcome.error = "cannot start an HTTP exchange";
+    return outcome;
+  }
+  curl_slist* list = nullptr;
+  for (const auto& [name, value] : headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+  list = curl_slist_append(list, "Expect:");  // no 100-continue handshake
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Append);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &outcome.body);
+  if (post) {
+    curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    const std::string empty;
+    const std::string& bytes = postBody ? *postBody : empty;
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(bytes.size()));
+    curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, bytes.c_str());
+  }
+  CURLcode code = curl_easy_perform(curl);
+  if (code != CURLE_OK) {
+    outcome.error = curl_easy_strerror(code);
+  } else {
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &outcome.status);
+    if (outcome.status >= 400) outcome.error = "HTTP/1.1 " + std::to_string(outcome.status);
+  }
+  curl_slist_free_all(list);
+  curl_easy_cleanup(curl);
+  return outcome;
+}
+
+// Blocking exchanges must not hold up the shared pool's pings, so HTTP has workers of its own.
+rt::ThreadPool& HttpPool() {
+  static rt::ThreadPool pool(4);
+  return pool;
+}
+
+OVHttpHandle Start(const std::string& url, bool post, OVWWW::Headers headers,
+                   std::string body) {
+  auto exchange = std::make_shared<OVHttpExchange>();
+  bool submitted = HttpPool().Submit([exchange, url, post, headers = std::move(headers),
+                                      body = std::move(body)] {
+    Outcome outcome = Perform(url, post, headers, post ? &body : nullptr, kAsyncTimeoutMs);
+    exchange->error = std::move(outcome.error);
+    exchange->body = std::move(outcome.body);
+    exchange->status = outcome.status;
+    // The TLS library keeps per-thread state that it would otherwise free only when the thread
+    // ends, which for these workers is after the process has torn the library down.
+    OPENSSL_thread_stop();
+    exchange->finished.store(true, std::memory_order_release);
+  });
+  if (!submitted) {
+    exchange->error = "the HTTP workers are shut down";
+    exchange->finished.store(true, std::memory_order_release);
+  }
+  return exchange;
+}
+
+rt::Routine WaitForExchange(OVHttpHandle exchange, bool post, OVWWW::Callback callback) {
+  rt::WaitUntil finished{[exchange] { return exchange->finished.load(std::memory_order_acquire); }};
+  co_await finished;
+  const char* name = post ? "OVWWW::RequestPostMethod" : "OVWWW::RequestGetMethod";
+  if (!exchange->error.empty()) {
+    OVDebug::Error(std::string(name) + " failed : " + exchange->error);
+    if (callback) callback(false, exchange->error);
+  } else {
+    OVDebug::Debug(std::string(name) + " success : " + exchange->body);
+    if (callback) callback(true, exchange->body);
+  }
+}
+
+std::string HeadersJson(const OVWWW::Headers& headers) {
+  OVDictionaryPtr dictionary = MakeOVDictionary();
+  for (const auto& [name, value] : headers) (*dictionary)[name] = OVValue(value);
+  return OVJson::Write(OVValue(dictionary)).value_or("");
+}
+
+class StandInHost : public rt::Component {};
+
+rt::Routine AnswerLater(StandInHost* host, OVWWW::Callback callback, std::string text) {
+  rt::NextFrame next;
+  co_await next;
+  callback(false, text);
+  rt::Object::Destroy(host->GetGameObject());
+}
+
+}  // namespace
+
+void OVWWW::Request(rt::Component* monoBehaviour, const std::string& url, OVHttpMethod method,
+                    const Headers& headerDic, const OVDictionaryPtr& bodyDic,
+                    Callback callback) {
+  Request(monoBehaviour, url, static_cast<int>(method), headerDic, bodyDic, std::move(callback));
+}
+
+void OVWWW::Request(rt::Component* monoBehaviour, const std::string& url, int method,
+                    const Headers& headerDic, const OVDictionaryPtr& bodyDic,
+                    Callback callback) {
+  if (method != 0 && method != 1) return;
+  if (!monoBehaviour) {
+    static const std::string text = "OVWWW::Request - monoBehaviour is null";
+    OVDebug::Error(text);
+    if (callback && rt::Engine::Current()) {
+      // A host of its own for this one answer; it removes itself once it has called back.
+      auto* stand = rt::GameObject::Create("OVWWW.failure")->AddComponent<StandInHost>();
+      stand->StartRoutine(AnswerLater(stand, std::move(callback), text));
+    }
+    return;
+  }
+  if (method == 1) {
+    RequestPostMethod(monoBehaviour, url, headerDic, bodyDic, std::move(callback));
+  } else {
+    RequestGetMethod(monoBehaviour, url, std::move(callback));
+  }
+}
+
+OVHttpHandle OVWWW::RequestGetMethod(rt::Component* monoBehaviour, const std::string& url,
+                                     Callback callback) {
+  OVDebug::Debug("OVWWW::RequestGetMethod url : " + url);
+  OVHttpHandle exchange = Start(url, false, {}, {});
+  if (monoBehaviour) monoBehaviour->StartRoutine(WaitForExchange(exchange, false, std::move(callback)));
+  return exchange;
+}
+
+OVHttpHandle OVWWW::RequestPostMethod(rt::Component* monoBehaviour, const std::string& url,
+                                      const Headers& headerDic, const OVDictionaryPtr& bodyDic,
+                                      Callback callback) {
+  OVDictionaryPtr body = bodyDic ? bodyDic : MakeOVDictionary();
+  std::string bodyJson = OVJson::Write(OVValue(body)).value_or("{}");
+  OVDebug::Debug("OVWWW::RequestPostMethod url : " + url + ", headerDic : " +
+                 HeadersJson(headerDic) + ", bodyDic : " + bodyJson);
+  OVHttpHandle exchange = Start(url, true, headerDic, bodyJson);
+  if (monoBehaviour) monoBehaviour->StartRoutine(WaitForExchange(exchange, true, std::move(callback)));
+  return exchange;
+}
+
+bool OVWWW::IsDone(const OVHttpHandle& handle) {
+  return handle && handle->finished.load(std::memory_order_acquire);
+}
+
+namespace {
+std::optional<std::string> Blocking(const std::string& url, bool post,
+                                    const OVWWW::Headers& headers, long timeoutMs) {
+  OVDebug::Debug("OVHttpRequest::GetResponse(" + url + ")");
+  Outcome outcome = Perform(url, post, headers, nullptr, timeoutMs);
+  if (!outcome.error.empty()) {
+    OVDebug::Exception("OVHttpRequest::GetResponse failed : " + outcome.error);
+    return std::nullopt;
+  }
+  OVDebug::Debug("OVHttpRequest::GetResponse return : " + outcome.body);
+  return outcome.body;
+}
+}  // namespace
+
+std::optional<std::string> OVHttpRequest::GetResponse(const std::string& url) {
+  return Blocking(url, false, {}, kGetTimeoutMs);
+}
+
+std::optional<std::string> OVHttpRequest::GetResponsePost(
+    const std::string& url, const std::map<std::string, std::string>& headerParams) {
+  OVWWW::Headers headers(headerParams.begin(), headerParams.end());
+  return Blocking(url, true, headers, kPostTimeoutMs);
+}
+
+std::string OVBuildQueryUrl(const std::string& url,
+                            const std::vector<std::pair<std::string, std::string>>& query) {
+  std::string text = url;
+  char separator = url.find('?') == std::string::npos ? '?' : '&';
+  for (const auto& [name, value] : query) {
+    text += separator;
+    text += rt::EscapeURL(name) + "=" + rt::EscapeURL(value);
+    separator = '&';
+  }
+  return text;
+}

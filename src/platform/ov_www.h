@@ -1,0 +1,66 @@
+#pragma once
+// Plain HTTP exchanges of the platform client, through libcurl. OVWWW is asynchronous: the
+// exchange runs on a worker thread and a routine on the host component waits for it and calls
+// back on the main thread. OVHttpRequest blocks the calling thread.
+//
+// Every trace passes through the platform logger, which masks credentials; URLs must be https
+// unless the configuration allows plain transport (OVTransportPolicy), and a refused URL fails
+// like a transport error. Server certificates are always verified.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ov_value.h"
+
+namespace rt {
+class Component;
+}
+
+// One exchange in flight: written by the worker thread until `finished` is set, then only read.
+struct OVHttpExchange;
+using OVHttpHandle = std::shared_ptr<OVHttpExchange>;
+
+class OVWWW {
+ public:
+  enum class OVHttpMethod { Get = 0, Post = 1 };
+  // (success, the answer body on success or the error text on failure)
+  using Callback = std::function<void(bool, const std::string&)>;
+  using Headers = std::vector<std::pair<std::string, std::string>>;
+
+  // Without a host component: an error trace, and the callback gets (false, that text) on the
+  // next frame (through a stand-in host), so every caller still hears once. A method outside Get and Post does nothing.
+  static void Request(rt::Component* monoBehaviour, const std::string& url, OVHttpMethod method,
+                      const Headers& headerDic, const OVDictionaryPtr& bodyDic,
+                      Callback callback);
+  static void Request(rt::Component* monoBehaviour, const std::string& url, int method,
+                      const Headers& headerDic, const OVDictionaryPtr& bodyDic,
+                      Callback callback);
+  static OVHttpHandle RequestGetMethod(rt::Component* monoBehaviour, const std::string& url,
+                                       Callback callback);
+  // The body goes out as compact JSON in insertion order, with exactly the given headers.
+  static OVHttpHandle RequestPostMethod(rt::Component* monoBehaviour, const std::string& url,
+                                        const Headers& headerDic, const OVDictionaryPtr& bodyDic,
+                                        Callback callback);
+
+  // Whether the exchange has finished (any thread may ask).
+  static bool IsDone(const OVHttpHandle& handle);
+};
+
+class OVHttpRequest {
+ public:
+  // The answer text, or none after logging a web error (transport failure, time-out, error
+  // status, refused URL). GET keeps the default time-out (100 s); POST sends no body, has the
+  // given headers and a 30 s time-out.
+  static std::optional<std::string> GetResponse(const std::string& url);
+  static std::optional<std::string> GetResponsePost(
+      const std::string& url, const std::map<std::string, std::string>& headerParams);
+};
+
+// url + "?" + name=value pairs joined by "&", names and values escaped.
+std::string OVBuildQueryUrl(const std::string& url,
+                            const std::vector<std::pair<std::string, std::string>>& query);

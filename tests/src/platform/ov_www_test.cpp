@@ -1,0 +1,209 @@
+#include "platform/ov_www.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+
+#include "../../engine_harness.h"
+#include "http_loopback_server.h"
+#include "log_capture.h"
+#include "platform/ov_configuration.h"
+#include "runtime/engine/component.h"
+#include "runtime/engine/game_object.h"
+
+namespace {
+
+class Host : public rt::Component {};
+
+struct Reply {
+  int calls = 0;
+  bool ok = false;
+  std::string text;
+};
+
+class WwwTest : public ::testing::Test {
+ protected:
+  WwwTest() {
+    OVTransportPolicy::SetAllowPlainTransport(true);  // the loopback server speaks plain HTTP
+    host_ = rt::GameObject::Create("http-host")->AddComponent<Host>();
+  }
+  ~WwwTest() override { OVTransportPolicy::SetAllowPlainTransport(false); }
+
+  OVWWW::Callback Into(Reply* reply) {
+    return [reply](bool ok, const std::string& text) {
+      ++reply->calls;
+      reply->ok = ok;
+      reply->text = text;
+    };
+  }
+  // Runs frames until the condition holds or a generous deadline passes.
+  bool PumpUntil(const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      harness_.Step();
+    }
+    return true;
+  }
+
+  testing_support::EngineHarness harness_;
+  HttpLoopbackServer server_;
+  Host* host_ = nullptr;
+};
+
+TEST_F(WwwTest, PostSendsCompactJsonWithExactlyTheGivenHeaders) {
+  LogCapture log;
+  server_.Script("/service/createOrvikDevice2Token", {200, R"({"accessToken":"tok-123"})"});
+  OVDictionaryPtr body = MakeOVDictionary();
+  (*body)["appVer"] = OVValue("1.0");
+  (*body)["sdkVer"] = OVValue("2.29.14");
+  (*body)["ovt"] = OVValue("ovt-secret");
+  Reply reply;
+  OVWWW::Request(host_, server_.Url("/service/createOrvikDevice2Token"), OVWWW::OVHttpMethod::Post,
+                 {{"Content-Type", "application/json"}, {"appSecret", "app-secret-value"}}, body,
+                 Into(&reply));
+  EXPECT_EQ(reply.calls, 0);  // never inside the call
+  ASSERT_TRUE(PumpUntil([&] { return reply.calls > 0; }));
+  EXPECT_EQ(reply.calls, 1);
+  EXPECT_TRUE(reply.ok);
+  EXPECT_EQ(reply.text, R"({"accessToken":"tok-123"})");
+
+  std::vector<HttpLoopbackServer::Recorded> requests = server_.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].method, "POST");
+  EXPECT_EQ(requests[0].body, R"({"appVer":"1.0","sdkVer":"2.29.14","ovt":"ovt-secret"})");
+  EXPECT_EQ(requests[0].headers["content-type"], "application/json");
+  EXPECT_EQ(requests[0].headers["appsecret"], "app-secret-value");
+  EXPECT_EQ(requests[0].headers.count("expect"), 0u);
+
+  EXPECT_GE(log.CountContaining("OVWWW::RequestPostMethod url : "), 1);
+  EXPECT_GE(log.CountContaining("OVWWW::RequestPostMethod success : "), 1);
+  for (const std::string& line : log.Lines()) {
+    EXPECT_EQ(line.find("app-secret-value"), std::string::npos) << line;
+    EXPECT_EQ(line.find("ovt-secret"), std::string::npos) << line;
+    EXPECT_EQ(line.find("tok-123"), std::string::npos) << line;
+  }
+}
+
+TEST_F(WwwTest, GetOutcomes) {
+  struct Case {
+    const char* path;
+    HttpLoopbackServer::Answer answer;
+    bool ok;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"/v2/app", {200, R"({"status":200})"}, true, R"({"status":200})"},
+      {"/empty", {200, ""}, true, ""},
+      {"/missing", {404, "gone"}, false, "HTTP/1.1 404"},
+      {"/broken", {500, "oops"}, false, "HTTP/1.1 500"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    server_.Script(c.path, c.answer);
+    Reply reply;
+    OVHttpHandle handle = OVWWW::RequestGetMethod(host_, server_.Url(c.path), Into(&reply));
+    ASSERT_TRUE(handle);
+    ASSERT_TRUE(PumpUntil([&] { return reply.calls > 0; }));
+    EXPECT_TRUE(OVWWW::IsDone(handle));
+    EXPECT_EQ(reply.ok, c.ok);
+    EXPECT_EQ(reply.text, c.text);
+  }
+  EXPECT_EQ(server_.Requests().back().method, "GET");
+}
+
+TEST_F(WwwTest, ManyExchangesEachCallBackOnce) {
+  server_.Script("/a", {200, "A"});
+  server_.Script("/b", {200, "B"});
+  Reply a, b;
+  OVWWW::RequestGetMethod(host_, server_.Url("/a"), Into(&a));
+  OVWWW::RequestGetMethod(host_, server_.Url("/b"), Into(&b));
+  ASSERT_TRUE(PumpUntil([&] { return a.calls > 0 && b.calls > 0; }));
+  harness_.Step(3);
+  EXPECT_EQ(a.calls, 1);
+  EXPECT_EQ(b.calls, 1);
+  EXPECT_EQ(a.text, "A");
+  EXPECT_EQ(b.text, "B");
+}
+
+TEST_F(WwwTest, TransportFailureReportsTheClientsErrorText) {
+  std::string url;
+  {
+    HttpLoopbackServer closed;
+    url = closed.Url("/x");
+  }  // nothing listens there now
+  Reply reply;
+  LogCapture log(OVDebugLevel::Error);
+  OVWWW::RequestGetMethod(host_, url, Into(&reply));
+  ASSERT_TRUE(PumpUntil([&] { return reply.calls > 0; }));
+  EXPECT_FALSE(reply.ok);
+  EXPECT_FALSE(reply.text.empty());
+  EXPECT_EQ(log.CountContaining("OVWWW::RequestGetMethod failed : " + reply.text), 1);
+}
+
+TEST_F(WwwTest, PlainHttpIsRefusedUnlessAllowed) {
+  OVTransportPolicy::SetAllowPlainTransport(false);
+  server_.Script("/x", {200, "X"});
+  Reply reply;
+  OVWWW::RequestGetMethod(host_, server_.Url("/x"), Into(&reply));
+  ASSERT_TRUE(PumpUntil([&] { return reply.calls > 0; }));
+  EXPECT_FALSE(reply.ok);
+  EXPECT_TRUE(server_.Requests().empty());
+  EXPECT_EQ(OVHttpRequest::GetResponse(server_.Url("/x")), std::nullopt);
+  EXPECT_TRUE(server_.Requests().empty());
+}
+
+TEST_F(WwwTest, UnknownMethodDoesNothingAndNoHostStillAnswersOnce) {
+  server_.Script("/x", {200, "X"});
+  Reply reply;
+  OVWWW::Request(host_, server_.Url("/x"), 2, {}, nullptr, Into(&reply));
+  harness_.Step(5);
+  EXPECT_EQ(reply.calls, 0);
+  EXPECT_TRUE(server_.Requests().empty());
+
+  LogCapture log(OVDebugLevel::Error);
+  OVWWW::Request(nullptr, server_.Url("/x"), OVWWW::OVHttpMethod::Get, {}, nullptr,
+                 Into(&reply));
+  EXPECT_EQ(reply.calls, 0);
+  ASSERT_TRUE(PumpUntil([&] { return reply.calls > 0; }));
+  EXPECT_FALSE(reply.ok);
+  EXPECT_EQ(log.CountContaining("OVWWW::Request - monoBehaviour is null"), 1);
+  EXPECT_TRUE(server_.Requests().empty());
+}
+
+TEST_F(WwwTest, DestroyedHostNeverCallsBack) {
+  server_.Script("/x", {200, "X"});
+  Reply reply;
+  OVHttpHandle handle = OVWWW::RequestGetMethod(host_, server_.Url("/x"), Into(&reply));
+  rt::Object::Destroy(host_->GetGameObject());
+  host_ = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return OVWWW::IsDone(handle); }));
+  harness_.Step(3);
+  EXPECT_EQ(reply.calls, 0);
+}
+
+TEST_F(WwwTest, BlockingExchanges) {
+  server_.Script("/get", {200, "hello"});
+  server_.Script("/post", {200, "posted"});
+  server_.Script("/bad", {503, "down"});
+  EXPECT_EQ(OVHttpRequest::GetResponse(server_.Url("/get")), "hello");
+  EXPECT_EQ(OVHttpRequest::GetResponsePost(server_.Url("/post"), {{"appId", "A"}}), "posted");
+  LogCapture log(OVDebugLevel::Error);
+  EXPECT_EQ(OVHttpRequest::GetResponse(server_.Url("/bad")), std::nullopt);
+  EXPECT_EQ(log.CountContaining("503"), 1);
+
+  std::vector<HttpLoopbackServer::Recorded> requests = server_.Requests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[1].method, "POST");
+  EXPECT_EQ(requests[1].headers["appid"], "A");
+  EXPECT_EQ(requests[1].body, "");
+}
+
+TEST(QueryUrl, EscapesNamesAndValues) {
+  EXPECT_EQ(OVBuildQueryUrl("https://h/v2/app", {{"appId", "a&b"}, {"ver", "1 0/x?"}}),
+            "https://h/v2/app?appId=a%26b&ver=1+0%2fx%3f");
+  EXPECT_EQ(OVBuildQueryUrl("https://h/p?x=1", {{"y", "2"}}), "https://h/p?x=1&y=2");
+}
+
+}  // namespace
