@@ -1,8 +1,15 @@
 #include "platform/ov_core.h"
 
+#include <exception>
 #include <string>
 
+#include "platform/ov_configuration.h"
 #include "platform/ov_debug.h"
+#include "platform/ov_player.h"
+#include "platform/ov_session_keeper.h"
+#include "runtime/base/clock.h"
+#include "runtime/engine/thread_pool.h"
+#include "runtime/engine/timers.h"
 
 namespace {
 
@@ -10,7 +17,58 @@ void LogAssert(const OVResult& param) {
   OVDebug::Error("OVCore::AssertCallback called : " + param.ToString());
 }
 
+std::string TextOf(const std::optional<std::string>& text) { return text.value_or(""); }
+
+OVDictionaryPtr Member(const OVDictionaryPtr& dictionary, const char* key) {
+  OVValue value;
+  if (!dictionary || !dictionary->TryGetValue(key, value)) return nullptr;
+  return value.AsDictionary();
+}
+
+int64_t CurrentUnixMs() { return rt::Clock::Current()->UtcNow().ToUnixTimeMilliseconds(); }
+
+bool CredentialsRefused(int32_t code) { return code == 401 || code == 403 || code == 406; }
+
 }  // namespace
+
+OVCore::OVCore(rt::ThreadPool* pool) : asyncManager_(pool), alive_(std::make_shared<bool>(true)) {
+  services_.pool = pool;
+}
+
+OVCore::OVCore(OVCoreServices services)
+    : services_(std::move(services)),
+      asyncManager_(services_.pool),
+      pushListeners_(std::make_shared<std::map<std::string, OVPushListener>>()),
+      alive_(std::make_shared<bool>(true)) {
+  if (!services_.sessionTimers || !services_.keeperTimers) return;
+  connection_ = std::make_unique<OVSessionConnection>(asyncManager_, *services_.sessionTimers,
+                                                      services_.sessionOptions);
+  // One listener on the connection for the life of the core; re-logins only replace entries.
+  std::weak_ptr<std::map<std::string, OVPushListener>> listeners = pushListeners_;
+  connection_->AddOnlinePushListener([listeners](const std::string& uri, OVDictionaryPtr body) {
+    auto map = listeners.lock();
+    if (!map) return;
+    auto snapshot = *map;
+    for (auto& entry : snapshot) entry.second(uri, body);
+  });
+  OVSessionKeeperHooks hooks;
+  hooks.isAuthorized = [this] { return isAuthorized(); };
+  hooks.resume = [this](std::function<void(const OVResult&)> done) { Resume(std::move(done)); };
+  hooks.onRevived = [this] {
+    if (onRevived_) onRevived_();
+  };
+  rt::ThreadPool& pool = services_.pool ? *services_.pool : rt::ThreadPool::Shared();
+  keeper_ = std::make_unique<OVSessionKeeper>(*connection_, asyncManager_, pool,
+                                              *services_.keeperTimers, std::move(hooks));
+}
+
+OVCore::~OVCore() {
+  *alive_ = false;
+  StopHeartbeat();
+  keeper_.reset();
+  if (connection_) connection_->Close();
+  asyncManager_.Disable();
+}
 
 bool OVCore::AssertCallback(bool expression, const OVResult& param, ResultCallback callback) {
   if (expression) return false;
@@ -29,4 +87,305 @@ bool OVCore::AssertCallback(bool expression, const OVResult& param, OVDictionary
     RunOnMainThread([callback = std::move(callback), param, param2] { callback(param, param2); });
   }
   return true;
+}
+
+bool OVCore::isAuthorized() const { return authData_ && authData_->IsValid() && account_; }
+
+void OVCore::SendRequest(std::shared_ptr<OVSessionRequest> request,
+                         ResultContentCallback callback) {
+  if (AssertCallback(keeper_ != nullptr, OVResult(3001), nullptr, callback)) return;
+  keeper_->SendRequest(std::move(request), std::move(callback));
+}
+
+bool OVCore::OpenSession(const std::string& address) {
+  if (!connection_) return false;
+  connection_->SetSessionTimeout(
+      std::chrono::milliseconds(static_cast<int64_t>(sessionTimeoutFromInfodesk() * 1000)));
+  return connection_->Open(address);
+}
+
+double OVCore::InfodeskSdkSeconds(const char* key, double fallback) const {
+  OVDictionaryPtr sdk = Member(infodesk_, "sdk");
+  OVValue value;
+  if (!sdk || !sdk->TryGetValue(key, value)) return fallback;
+  if (const int64_t* ms = value.AsInt64()) return static_cast<double>(*ms) / 1000.0;
+  if (const int32_t* ms = value.AsInt32()) return static_cast<double>(*ms) / 1000.0;
+  OVDebug::Exception(std::string("info desk option of another type: ") + key);
+  return fallback;
+}
+
+double OVCore::heartbeatIntervalFromInfodesk() const {
+  return InfodeskSdkSeconds("heartbeatInterval", defaultHeartbeatIntervalSecond);
+}
+
+double OVCore::sessionTimeoutFromInfodesk() const {
+  return InfodeskSdkSeconds("sessionTimeout", defaultSessionTimeoutSecond);
+}
+
+void OVCore::ConnectAndUpdateInfodeskAndLogin(const OVAccount& account,
+                                              const OVAuthData& authData, PairCallback callback) {
+  const OVConfiguration* config = environment().configuration.get();
+  OpenSession(config ? TextOf(config->sessionUrl()) : "");
+  UpdateInfodesk([this, account, authData, callback](const OVResult& infodesk) {
+    if (!infodesk.isSuccess()) {
+      if (callback) callback(infodesk, std::nullopt);
+      return;
+    }
+    Login(account, authData, [this, infodesk, callback](const OVResult& login) {
+      if (!login.isSuccess()) {
+        if (callback) callback(infodesk, login);
+        return;
+      }
+      UpdateLocalPlayer([infodesk, callback](const OVResult& player) {
+        if (callback) callback(infodesk, player);
+      });
+    });
+  });
+}
+
+void OVCore::UpdateInfodesk(ResultCallback callback) {
+  const OVRequestEnvironment& env = environment();
+  const OVConfiguration* config = env.configuration.get();
+  const std::pair<std::string, const char*> checks[] = {
+      {config ? TextOf(config->appId()) : "", "invalid appId"},
+      {config ? TextOf(config->appVersion()) : "", "invalid appVersion"},
+      {env.sdkVersion, "invalid sdkVersion"},
+      {env.device.os, "invalid os"},
+      {config ? TextOf(config->market()) : "", "invalid market"},
+      {env.device.languageCode, "invalid languageCode"},
+      {env.device.deviceId, "invalid deviceId"},
+  };
+  for (const auto& check : checks) {
+    if (AssertCallback(!check.first.empty(), OVResult(4000, std::string(check.second)),
+                       callback)) {
+      return;
+    }
+  }
+  SendRequest(OVPlatformRequests::InfodeskRequest(env),
+              [this, callback](const OVResult& result, OVDictionaryPtr content) {
+                if (result.isSuccess() && content) infodesk_ = content;
+                if (callback) callback(result);
+              });
+}
+
+void OVCore::Login(const OVAccount& account, const std::optional<OVAuthData>& authData,
+                   ResultCallback callback) {
+  if (AssertCallback(account.IsValid(), OVResult(4000, std::string("account is null")),
+                     callback)) {
+    return;
+  }
+  OVRequestPtr request =
+      OVPlatformRequests::LoginRequest(environment(), &account, authData ? &*authData : nullptr);
+  if (AssertCallback(request != nullptr, OVResult(4000, std::string("request is null")),
+                     callback)) {
+    return;
+  }
+  SendRequest(request, [this, account, callback](const OVResult& result,
+                                                 OVDictionaryPtr content) {
+    OVResult outcome = result;
+    if (!result.isSuccess()) {
+      RemoveAuthData(result.code() == 401 || result.code() == 406);
+      CloseSession();
+    } else {
+      OVDictionaryPtr playerDictionary = Member(content, "player");
+      OVPlayer player(playerDictionary);
+      OVValue ovt;
+      OVValue expiry;
+      if (!playerDictionary) {
+        outcome = OVResult(4001, std::string("reply has no player"));
+      } else if (!player.playerId() || player.playerId()->empty()) {
+        outcome = OVResult(2003);
+      } else if (!content->TryGetValue("ovt", ovt) || !ovt.AsString() ||
+                 !content->TryGetValue("ovtExpiryTime", expiry) || !expiry.AsInt64()) {
+        outcome = OVResult(4001, std::string("reply has no ovt or ovtExpiryTime"));
+      } else {
+        OVAccount signedIn = account;
+        OVValue idpId;
+        if (account.idpCode() != std::optional<std::string>(OVAccount::OVIdpCode::GSP) &&
+            playerDictionary->TryGetValue("idpId", idpId) && idpId.AsString() &&
+            !idpId.AsString()->empty()) {
+          signedIn.SetUserId(*idpId.AsString());
+        }
+        account_ = signedIn;
+        authData_ = OVAuthData(*player.playerId(), *ovt.AsString(), *expiry.AsInt64());
+        authorisedByGameServer_ = false;
+        if (const OVConfiguration* config = environment().configuration.get()) {
+          account_->SaveToPersistentStorage(*config);
+          authData_->SaveToPersistentStorage(*config);
+        }
+        StartHeartbeat();
+        StartPing();
+      }
+    }
+    if (callback) callback(outcome);
+  });
+}
+
+void OVCore::UpdateLocalPlayer(ResultCallback callback) {
+  if (AssertCallback(account_ && account_->IsValid(), OVResult(3002), callback)) return;
+  if (AssertCallback(authData_ && authData_->IsValid(), OVResult(3002), callback)) return;
+  SendRequest(OVPlatformRequests::LocalPlayerRequest(environment(), &*authData_),
+              [this, callback](const OVResult& result, OVDictionaryPtr content) {
+                OVResult outcome = result;
+                if (result.isSuccess()) {
+                  OVDictionaryPtr player = Member(content, "player");
+                  if (player) {
+                    localPlayer_ = std::make_shared<OVLocalPlayer>(player);
+                  } else {
+                    outcome = OVResult(4001, std::string("reply has no player"));
+                  }
+                }
+                if (callback) callback(outcome);
+              });
+}
+
+void OVCore::ConnectGameServer(const std::string& playerId, const std::string& token,
+                               ResultCallback callback, const std::string& serverAddress) {
+  const OVConfiguration* config = environment().configuration.get();
+  std::string address = serverAddress;
+  if (address.empty()) address = gameServerAddress_;
+  if (address.empty() && config) address = TextOf(config->sessionUrl());
+  // A socket that cannot be opened fails the connect here rather than re-entering resume from
+  // the send path over and over.
+  if (!OpenSession(address)) {
+    if (connection_) connection_->Close();
+    StopHeartbeat();
+    StopPing();
+    AssertCallback(false, OVResult(1001, std::string("session connect failed")), callback);
+    return;
+  }
+  gameServerAddress_ = address;
+  SendGameLogin(playerId, token, std::move(callback), false);
+}
+
+void OVCore::SendGameLogin(const std::string& playerId, const std::string& token,
+                           ResultCallback callback, bool renewal) {
+  OVRequestPtr request = OVPlatformRequests::GameLoginRequest(environment(), playerId, token);
+  SendRequest(request, [this, playerId, token, callback, renewal](const OVResult& result,
+                                                                  OVDictionaryPtr) {
+    renewing_ = false;
+    if (!result.isSuccess()) {
+      // Only a refusal of the credentials themselves forgets them; a lost or slow server keeps
+      // them for the next resume.
+      if (CredentialsRefused(result.code())) {
+        gameServerPlayerId_.clear();
+        gameServerAccessToken_.clear();
+      }
+      if (!renewal) CloseSession();
+      if (callback) callback(result);
+      return;
+    }
+    gameServerPlayerId_ = playerId;
+    gameServerAccessToken_ = token;
+    authData_ = OVAuthData(playerId, token, CurrentUnixMs() + kGameServerAuthorisationMs);
+    account_ = OVAccount::CreateDeviceAccount(playerId, token);
+    authorisedByGameServer_ = true;
+    if (renewal) {
+      if (callback) callback(result);
+      return;
+    }
+    StartHeartbeat();
+    StartPing();
+    SendRequest(OVPlatformRequests::InfodeskRequest(environment()),
+                [this, result, callback](const OVResult& infodesk, OVDictionaryPtr content) {
+                  if (infodesk.isSuccess() && content) infodesk_ = content;
+                  if (callback) callback(result);
+                });
+  });
+}
+
+void OVCore::Resume(ResultCallback callback) {
+  if (connection_ && connection_->CheckAlive()) {
+    OVResult opened(200, std::string("_sessionConnection is opened"));
+    RunOnMainThread([callback, opened] {
+      if (callback) callback(opened);
+    });
+    return;
+  }
+  if (AssertCallback(HasGameServerCredentials(), OVResult(3002), callback)) return;
+  ConnectGameServer(gameServerPlayerId_, gameServerAccessToken_, std::move(callback));
+}
+
+void OVCore::Stop() {
+  StopHeartbeat();
+  StopPing();
+}
+
+void OVCore::CloseSession() {
+  if (connection_) connection_->Close();
+  StopHeartbeat();
+  StopPing();
+  // The game-server credentials stay: a paused or failed session is resumed with them.
+}
+
+void OVCore::RemoveAuthData(bool persistent) {
+  account_.reset();
+  authData_.reset();
+  localPlayer_.reset();
+  authorisedByGameServer_ = false;
+  if (persistent) {
+    if (const OVConfiguration* config = environment().configuration.get()) {
+      OVAccount::RemovePersistentStorage(*config);
+      OVAuthData::RemovePersistentStorage(*config);
+    }
+  }
+}
+
+void OVCore::RegisterOnlinePushListener(const std::string& key, OVPushListener listener) {
+  if (!pushListeners_) return;
+  if (listener) {
+    (*pushListeners_)[key] = std::move(listener);
+  } else {
+    pushListeners_->erase(key);
+  }
+}
+
+void OVCore::StartHeartbeat() {
+  StopHeartbeat();
+  heartbeatSequence_ = 1;
+  heartbeatInterval_ = heartbeatIntervalFromInfodesk();
+  if (heartbeatInterval_ <= 0 || !services_.keeperTimers) return;
+  std::weak_ptr<bool> alive = alive_;
+  OVAsyncManager* manager = &asyncManager_;
+  heartbeatTimer_ = services_.keeperTimers->SchedulePeriodic(
+      0, static_cast<int64_t>(heartbeatInterval_ * 1000), [this, alive, manager] {
+        auto flag = alive.lock();
+        if (!flag || !*flag) return;
+        manager->QueueOnMainThread([this, alive] {
+          auto still = alive.lock();
+          if (still && *still) SendHeartbeat();
+        });
+      });
+}
+
+void OVCore::StopHeartbeat() {
+  if (heartbeatTimer_ != 0 && services_.keeperTimers) services_.keeperTimers->Cancel(heartbeatTimer_);
+  heartbeatTimer_ = 0;
+}
+
+void OVCore::RenewIfDue() {
+  if (!authorisedByGameServer_ || renewing_ || !authData_ || !HasGameServerCredentials()) return;
+  if (authData_->MillisecondsToExpiry() > kRenewBeforeExpiryMs) return;
+  renewing_ = true;
+  SendGameLogin(gameServerPlayerId_, gameServerAccessToken_, nullptr, true);
+}
+
+void OVCore::SendHeartbeat() {
+  RenewIfDue();
+  if (!isAuthorized()) {
+    StopHeartbeat();
+    return;
+  }
+  SendRequest(OVPlatformRequests::HeartbeatRequest(
+                  environment(), &*authData_, heartbeatSequence_,
+                  static_cast<int64_t>(heartbeatInterval_ * 1000)),
+              nullptr);
+}
+
+void OVCore::StartPing() {
+  if (keeper_) keeper_->StartPing();
+}
+
+void OVCore::StopPing() {
+  if (keeper_) keeper_->StopPing();
 }

@@ -1,22 +1,60 @@
 #pragma once
-// The platform client's core: owns the main-thread dispatcher, and guards public operations so
-// that a failure found before any work reaches its callback on a later frame, never inside the
-// call that failed.
+// The platform client's core: owns the main-thread dispatcher and, when given its services, the
+// session connection and its keeper, the signed-in account and auth data, the local player and
+// the last info desk. It carries out the stored login over the session, the game-server connect,
+// resume after a lost socket and the heartbeat. Public operations run on the main thread; every
+// callback runs there too, and a failure found before any work reaches its callback on a later
+// frame, never inside the call that failed.
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/ov_async_manager.h"
+#include "platform/ov_auth_data.h"
+#include "platform/ov_platform_requests.h"
 #include "platform/ov_result.h"
+#include "platform/ov_session_connection.h"
 #include "platform/ov_value.h"
+
+class OVSessionKeeper;
+class OVLocalPlayer;
+namespace rt {
+class Timers;
+}
+
+struct OVCoreServices {
+  rt::ThreadPool* pool = nullptr;       // null: the shared pool
+  rt::Timers* sessionTimers = nullptr;  // request time-outs
+  rt::Timers* keeperTimers = nullptr;   // liveness ticks and heartbeats
+  OVSessionOptions sessionOptions;
+  OVRequestEnvironment environment;     // configuration and device facts
+};
 
 class OVCore {
  public:
   using ResultCallback = std::function<void(const OVResult& result)>;
   using ResultContentCallback =
       std::function<void(const OVResult& result, OVDictionaryPtr content)>;
+  using PairCallback =
+      std::function<void(const OVResult& infodesk, const std::optional<OVResult>& last)>;
 
-  // The pool must outlive the core; null means the shared pool.
-  explicit OVCore(rt::ThreadPool* pool = nullptr) : asyncManager_(pool) {}
+  static constexpr double defaultSessionTimeoutSecond = 20.0;
+  static constexpr double defaultHeartbeatIntervalSecond = 120.0;
+  // A game-server connect authorises for this long; renewed by a new game login beforehand.
+  static constexpr int64_t kGameServerAuthorisationMs = 3600000;
+  static constexpr int64_t kRenewBeforeExpiryMs = 300000;
+
+  // Guards only: no session.
+  explicit OVCore(rt::ThreadPool* pool = nullptr);
+  // With the session (both timer services are required).
+  explicit OVCore(OVCoreServices services);
+  ~OVCore();
+  OVCore(const OVCore&) = delete;
+  OVCore& operator=(const OVCore&) = delete;
 
   OVAsyncManager& asyncManager() { return asyncManager_; }
   void RunOnMainThread(std::function<void()> action) {
@@ -29,6 +67,69 @@ class OVCore {
   bool AssertCallback(bool expression, const OVResult& param, OVDictionaryPtr param2,
                       ResultContentCallback callback);
 
+  // Session operations (need the services).
+  void SendRequest(std::shared_ptr<OVSessionRequest> request, ResultContentCallback callback);
+  void ConnectAndUpdateInfodeskAndLogin(const OVAccount& account, const OVAuthData& authData,
+                                        PairCallback callback);
+  void UpdateInfodesk(ResultCallback callback);
+  void Login(const OVAccount& account, const std::optional<OVAuthData>& authData,
+             ResultCallback callback);
+  void UpdateLocalPlayer(ResultCallback callback);
+  // `serverAddress` empty: the configuration's session url.
+  void ConnectGameServer(const std::string& playerId, const std::string& orvikAccessToken,
+                         ResultCallback callback, const std::string& serverAddress = "");
+  void Resume(ResultCallback callback);
+  void Stop();
+  void CloseSession();
+  void RemoveAuthData(bool persistent);
+
+  // One listener per key: registering a key again replaces its listener.
+  void RegisterOnlinePushListener(const std::string& key, OVPushListener listener);
+
+  void StartHeartbeat();
+  void StopHeartbeat();
+  void SendHeartbeat();
+  void StartPing();
+  void StopPing();
+
+  bool isAuthorized() const;
+  const std::optional<OVAccount>& account() const { return account_; }
+  const std::optional<OVAuthData>& authData() const { return authData_; }
+  OVDictionaryPtr infodesk() const { return infodesk_; }
+  std::shared_ptr<OVLocalPlayer> localPlayer() const { return localPlayer_; }
+  bool HasGameServerCredentials() const { return !gameServerPlayerId_.empty(); }
+  double heartbeatIntervalFromInfodesk() const;
+  double sessionTimeoutFromInfodesk() const;
+  OVSessionConnection* sessionConnection() { return connection_.get(); }
+  const OVRequestEnvironment& environment() const { return services_.environment; }
+
+  // Tests: clears the game's input lock after a revived socket.
+  void SetOnRevived(std::function<void()> hook) { onRevived_ = std::move(hook); }
+
  private:
+  bool OpenSession(const std::string& address);
+  void SendGameLogin(const std::string& playerId, const std::string& token,
+                     ResultCallback callback, bool renewal);
+  void RenewIfDue();
+  double InfodeskSdkSeconds(const char* key, double fallback) const;
+
+  OVCoreServices services_;
   OVAsyncManager asyncManager_;
+  std::unique_ptr<OVSessionConnection> connection_;
+  std::unique_ptr<OVSessionKeeper> keeper_;
+  std::optional<OVAccount> account_;
+  std::optional<OVAuthData> authData_;
+  std::shared_ptr<OVLocalPlayer> localPlayer_;
+  OVDictionaryPtr infodesk_;
+  std::string gameServerPlayerId_;
+  std::string gameServerAccessToken_;
+  std::string gameServerAddress_;
+  bool authorisedByGameServer_ = false;
+  bool renewing_ = false;
+  int64_t heartbeatSequence_ = 1;
+  double heartbeatInterval_ = defaultHeartbeatIntervalSecond;
+  uint64_t heartbeatTimer_ = 0;
+  std::function<void()> onRevived_;
+  std::shared_ptr<std::map<std::string, OVPushListener>> pushListeners_;
+  std::shared_ptr<bool> alive_;  // false once the core is gone (for timer callbacks)
 };
