@@ -1,0 +1,339 @@
+#include "platform/ov_core.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "../../../tools/loopback_platform_server/loopback_server.h"
+#include "../../engine_harness.h"
+#include "../../temp_dir.h"
+#include "log_capture.h"
+#include "platform/ov_configuration.h"
+#include "platform/ov_json.h"
+#include "platform/ov_secret_store.h"
+#include "runtime/base/clock.h"
+#include "runtime/engine/preferences.h"
+#include "runtime/engine/thread_pool.h"
+#include "runtime/engine/timers.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+constexpr int64_t kNow = 1700000000000;
+constexpr const char* kSecret = "SEC-very-secret";
+constexpr const char* kToken = "TOKEN-xyz-42";
+constexpr const char* kNewOvt = "NEWOVT-777";
+
+class CoreSessionTest : public ::testing::Test {
+ protected:
+  CoreSessionTest()
+      : clock_(std::make_shared<rt::ManualClock>(rt::DateTime::FromUnixTimeMilliseconds(kNow))),
+        scoped_(clock_) {}
+
+  void SetUp() override {
+    OVSecretStore::Reset();
+    OVSecretStore::SetFilePath(dir_.File("identity.json"));
+    rt::PlayerPrefs::Reset();
+    rt::PlayerPrefs::SetFilePath(dir_.File("prefs.json"));
+    ASSERT_TRUE(server_.Start());
+    config_ = std::make_shared<OVConfiguration>(OVConfiguration::OVServerType::Beta, "APP",
+                                                kSecret, "1.0", "mk", OVDebugLevel::None);
+    config_->Set(OVConfiguration::keySessionUrl, server_.Url());
+    OVCoreServices services;
+    services.pool = &pool_;
+    services.sessionTimers = &sessionTimers_;
+    services.keeperTimers = &keeperTimers_;
+    services.sessionOptions.allowPlainWebSocket = true;
+    services.environment.configuration = config_;
+    services.environment.device.deviceId = "DEV";
+    services.environment.device.os = "linux";
+    core_ = std::make_unique<OVCore>(services);
+    core_->SetOnRevived([this] { ++revived_; });
+    core_->asyncManager().Enable(harness_.Engine());
+  }
+
+  void TearDown() override {
+    core_.reset();
+    pool_.Shutdown(rt::ThreadPool::ShutdownMode::RunPending);
+    server_.Stop();
+    OVSecretStore::Reset();
+    rt::PlayerPrefs::Reset();
+  }
+
+  // Runs frames until the condition holds (bounded by a real-time deadline).
+  bool PumpUntil(const std::function<bool()>& condition) {
+    auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      harness_.Step();
+      std::this_thread::yield();
+    }
+    return true;
+  }
+
+  // The uri of every frame the server received, in order.
+  std::vector<std::string> Uris() const {
+    std::vector<std::string> uris;
+    for (const std::string& frame : server_.Frames()) {
+      OVListPtr list = OVJson::JsonToList(frame);
+      uris.push_back(list && !list->empty() && (*list)[0].AsString() ? *(*list)[0].AsString()
+                                                                     : "?");
+    }
+    return uris;
+  }
+  OVDictionaryPtr FrameBody(size_t index) const {
+    OVListPtr list = OVJson::JsonToList(server_.Frames().at(index));
+    return list && list->size() == 3 ? (*list)[2].AsDictionary() : nullptr;
+  }
+  static std::string Text(const OVDictionaryPtr& body, const char* key) {
+    OVValue value;
+    return body && body->TryGetValue(key, value) && value.AsString() ? *value.AsString() : "";
+  }
+
+  bool Connect(int32_t& code) {
+    int calls = 0;
+    core_->ConnectGameServer("P1", kToken, [&](const OVResult& r) {
+      code = r.code();
+      ++calls;
+    });
+    return PumpUntil([&] { return calls == 1; });
+  }
+
+  void ScriptStoredLogin() {
+    loopback::Answer login;
+    login.content = std::string(R"({"player":{"playerId":"P7","idpId":"U9"},"ovt":")") +
+                    kNewOvt + R"(","ovtExpiryTime":)" + std::to_string(kNow + 7200000) + "}";
+    server_.SetAnswer("auth://v2/ovt/login", login);
+    server_.SetAnswer("auth://v2/auth/loginOrvikDevice3", login);
+    loopback::Answer player;
+    player.content = R"({"player":{"playerId":"P7"}})";
+    server_.SetAnswer("profile://v2/player/getLocal", player);
+  }
+
+  testing_support::TempDir dir_;
+  std::shared_ptr<rt::ManualClock> clock_;
+  rt::ScopedClock scoped_;
+  loopback::Server server_;
+  testing_support::EngineHarness harness_;
+  rt::ThreadPool pool_{2};
+  rt::ManualTimers sessionTimers_;
+  rt::ManualTimers keeperTimers_;
+  std::shared_ptr<OVConfiguration> config_;
+  std::unique_ptr<OVCore> core_;
+  int revived_ = 0;
+};
+
+TEST_F(CoreSessionTest, GameServerConnectLogsInThenFetchesTheInfodeskAndAuthorisesForAnHour) {
+  LogCapture log;
+  int32_t code = 0;
+  ASSERT_TRUE(Connect(code));
+  EXPECT_EQ(code, 200);
+  EXPECT_EQ(Uris(), (std::vector<std::string>{"session://v2/app/login",
+                                              "infodesk://v2/getAppClient"}));
+  EXPECT_EQ(Text(FrameBody(0), "ovt"), kToken);
+  EXPECT_EQ(Text(FrameBody(0), "appSecret"), kSecret);
+  ASSERT_TRUE(core_->isAuthorized());
+  EXPECT_EQ(core_->authData()->expiryTime(), kNow + 3600000);
+  // Nothing of the game-server connect is stored.
+  EXPECT_FALSE(OVAuthData::LoadFromPersistentStorage(*config_).has_value());
+
+  // The first heartbeat tick: sequence 1, the default interval in whole milliseconds.
+  keeperTimers_.AdvanceBy(0);
+  ASSERT_TRUE(PumpUntil([&] { return Uris().size() == 3; }));
+  EXPECT_EQ(Uris()[2], "presence://v2/player/heartbeat");
+  OVDictionaryPtr beat = FrameBody(2);
+  ASSERT_NE(beat, nullptr);
+  EXPECT_EQ(*(*beat)["seq"].AsInt64(), 1);
+  EXPECT_EQ(*(*beat)["heartbeatIntervals"].AsInt64(), 120000);
+
+  for (const std::string& line : log.Lines()) {
+    EXPECT_EQ(line.find(kToken), std::string::npos) << line;
+    EXPECT_EQ(line.find(kSecret), std::string::npos) << line;
+  }
+}
+
+TEST_F(CoreSessionTest, StoredLoginRunsInfodeskLoginAndLocalPlayerInOrderAndStores) {
+  LogCapture log;
+  ScriptStoredLogin();
+  OVAccount account = *OVAccount::CreateDeviceAccount("U9", "DEVICE-AT");
+  OVAuthData stored("P7", kToken, kNow + 60000);
+  int calls = 0;
+  int32_t infodesk = 0;
+  std::optional<OVResult> last;
+  core_->ConnectAndUpdateInfodeskAndLogin(
+      account, stored, [&](const OVResult& i, const std::optional<OVResult>& l) {
+        infodesk = i.code();
+        last = l;
+        ++calls;
+      });
+  ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+  EXPECT_EQ(infodesk, 200);
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(last->code(), 200);
+  EXPECT_EQ(Uris(), (std::vector<std::string>{"infodesk://v2/getAppClient",
+                                              "auth://v2/ovt/login",
+                                              "profile://v2/player/getLocal"}));
+  EXPECT_EQ(Text(FrameBody(1), "loginType"), "auto");
+  ASSERT_TRUE(core_->isAuthorized());
+  EXPECT_EQ(core_->authData()->orvikAccessToken(), std::optional<std::string>(kNewOvt));
+  std::optional<OVAuthData> saved = OVAuthData::LoadFromPersistentStorage(*config_);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->orvikAccessToken(), std::optional<std::string>(kNewOvt));
+  ASSERT_NE(core_->localPlayer(), nullptr);
+  for (const std::string& line : log.Lines()) {
+    EXPECT_EQ(line.find(kNewOvt), std::string::npos) << line;
+    EXPECT_EQ(line.find(kToken), std::string::npos) << line;
+    EXPECT_EQ(line.find(kSecret), std::string::npos) << line;
+  }
+}
+
+TEST_F(CoreSessionTest, FreshDeviceSignInUsesTheDeviceCredentials) {
+  ScriptStoredLogin();
+  ASSERT_TRUE(sessionTimers_.PendingCount() == 0);
+  OVAccount account = *OVAccount::CreateDeviceAccount("U9", "DEVICE-AT");
+  int calls = 0;
+  int32_t code = 0;
+  ASSERT_TRUE(core_->sessionConnection()->Open(server_.Url()));
+  core_->Login(account, std::nullopt, [&](const OVResult& r) {
+    code = r.code();
+    ++calls;
+  });
+  ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+  EXPECT_EQ(code, 200);
+  ASSERT_EQ(Uris(), (std::vector<std::string>{"auth://v2/auth/loginOrvikDevice3"}));
+  EXPECT_EQ(Text(FrameBody(0), "loginType"), "manual");
+  EXPECT_EQ(Text(FrameBody(0), "deviceId"), "U9");
+  EXPECT_EQ(Text(FrameBody(0), "accessToken"), "DEVICE-AT");
+  EXPECT_TRUE(core_->isAuthorized());
+}
+
+TEST_F(CoreSessionTest, RefusedLoginErasesStoredRecordsOnlyFor401And406) {
+  struct Case {
+    int status;
+    bool erased;
+  };
+  for (const Case c : {Case{401, true}, Case{406, true}, Case{500, false}}) {
+    SCOPED_TRACE(c.status);
+    OVAccount account = *OVAccount::CreateDeviceAccount("U9", "DEVICE-AT");
+    OVAuthData stored("P7", kToken, kNow + 60000);
+    ASSERT_TRUE(account.SaveToPersistentStorage(*config_));
+    ASSERT_TRUE(stored.SaveToPersistentStorage(*config_));
+    loopback::Answer refused;
+    refused.status = c.status;
+    refused.desc = std::string("no");
+    server_.SetAnswer("auth://v2/ovt/login", refused);
+    ASSERT_TRUE(core_->sessionConnection()->Open(server_.Url()));
+    int calls = 0;
+    int32_t code = 0;
+    core_->Login(account, stored, [&](const OVResult& r) {
+      code = r.code();
+      ++calls;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+    EXPECT_EQ(code, c.status);
+    EXPECT_FALSE(core_->isAuthorized());
+    EXPECT_FALSE(core_->sessionConnection()->IsOpen());
+    EXPECT_EQ(OVAuthData::LoadFromPersistentStorage(*config_).has_value(), !c.erased);
+    EXPECT_EQ(OVAccount::LoadFromPersistentStorage(*config_).has_value(), !c.erased);
+  }
+}
+
+TEST_F(CoreSessionTest, DroppedSocketFoundByPingIsResumedWithTheStoredCredentials) {
+  LogCapture log;
+  int32_t code = 0;
+  ASSERT_TRUE(Connect(code));
+  ASSERT_EQ(code, 200);
+  server_.DropConnections();
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.OpenConnections() == 0; }, 5s));
+  keeperTimers_.AdvanceBy(0);  // first liveness tick (and heartbeat)
+  auto logins = [&] {
+    std::vector<std::string> uris = Uris();
+    return std::count(uris.begin(), uris.end(), "session://v2/app/login");
+  };
+  ASSERT_TRUE(PumpUntil([&] { return revived_ == 1 && logins() == 2 && core_->isAuthorized(); }));
+  EXPECT_EQ(server_.AcceptedConnections(), 2);
+  std::vector<std::string> uris = Uris();
+  for (size_t i = 0; i < uris.size(); ++i) {
+    if (uris[i] != "session://v2/app/login") continue;
+    EXPECT_EQ(Text(FrameBody(i), "playerId"), "P1");
+    EXPECT_EQ(Text(FrameBody(i), "ovt"), kToken);
+  }
+  for (const std::string& line : log.Lines()) {
+    EXPECT_EQ(line.find(kToken), std::string::npos) << line;
+    EXPECT_EQ(line.find(kSecret), std::string::npos) << line;
+  }
+}
+
+TEST_F(CoreSessionTest, FailedReconnectKeepsTheCredentialsForALaterResume) {
+  int32_t code = 0;
+  ASSERT_TRUE(Connect(code));
+  server_.SetRefuseConnect(true);
+  server_.DropConnections();
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.OpenConnections() == 0; }, 5s));
+  int calls = 0;
+  core_->Resume([&](const OVResult& r) {
+    code = r.code();
+    ++calls;
+  });
+  ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+  EXPECT_NE(code, 200);
+  EXPECT_TRUE(core_->HasGameServerCredentials());
+  server_.SetRefuseConnect(false);
+  core_->Resume([&](const OVResult& r) {
+    code = r.code();
+    ++calls;
+  });
+  ASSERT_TRUE(PumpUntil([&] { return calls == 2; }));
+  EXPECT_EQ(code, 200);
+  EXPECT_TRUE(core_->isAuthorized());
+}
+
+TEST_F(CoreSessionTest, ResumeWithoutCredentialsIsRefusedOnALaterFrame) {
+  int calls = 0;
+  int32_t code = 0;
+  core_->Resume([&](const OVResult& r) {
+    code = r.code();
+    ++calls;
+  });
+  EXPECT_EQ(calls, 0);
+  ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+  EXPECT_EQ(code, 3002);
+  EXPECT_EQ(server_.AcceptedConnections(), 0);
+}
+
+TEST_F(CoreSessionTest, HeartbeatRenewsTheGameServerAuthorisationBeforeItExpires) {
+  int32_t code = 0;
+  ASSERT_TRUE(Connect(code));
+  ASSERT_EQ(Uris().size(), 2u);
+  clock_->Set(rt::DateTime::FromUnixTimeMilliseconds(kNow + 56 * 60000));
+  keeperTimers_.AdvanceBy(0);
+  ASSERT_TRUE(PumpUntil([&] {
+    return core_->authData() && core_->authData()->expiryTime() > kNow + 3600000;
+  }));
+  EXPECT_EQ(core_->authData()->expiryTime(), kNow + 56 * 60000 + 3600000);
+  std::vector<std::string> uris = Uris();
+  EXPECT_EQ(std::count(uris.begin(), uris.end(), "session://v2/app/login"), 2);
+  // 61 minutes after the first login the client is still authorised.
+  clock_->Set(rt::DateTime::FromUnixTimeMilliseconds(kNow + 61 * 60000));
+  EXPECT_TRUE(core_->isAuthorized());
+}
+
+TEST_F(CoreSessionTest, PushListenerRegisteredAgainOnReLoginIsCalledOnce) {
+  int32_t code = 0;
+  ASSERT_TRUE(Connect(code));
+  int first = 0;
+  int second = 0;
+  core_->RegisterOnlinePushListener("game", [&](const std::string&, OVDictionaryPtr) { ++first; });
+  ASSERT_TRUE(Connect(code));  // a re-login registers again under the same key
+  core_->RegisterOnlinePushListener("game",
+                                    [&](const std::string&, OVDictionaryPtr) { ++second; });
+  server_.Push("push://v2/online/onMessage", R"({"x":1})");
+  ASSERT_TRUE(PumpUntil([&] { return second == 1; }));
+  harness_.Step(3);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+}
+
+}  // namespace
