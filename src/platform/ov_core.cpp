@@ -122,8 +122,9 @@ double OVCore::sessionTimeoutFromInfodesk() const {
   return InfodeskSdkSeconds("sessionTimeout", defaultSessionTimeoutSecond);
 }
 
-void OVCore::ConnectAndUpdateInfodeskAndLogin(const OVAccount& account,
-                                              const OVAuthData& authData, PairCallback callback) {
+void OVCore::ConnectAndUpdateInfodeskAndLogin(const std::optional<OVAccount>& account,
+                                              const std::optional<OVAuthData>& authData,
+                                              PairCallback callback) {
   const OVConfiguration* config = environment().configuration.get();
   OpenSession(config ? TextOf(config->sessionUrl()) : "");
   UpdateInfodesk([this, account, authData, callback](const OVResult& infodesk) {
@@ -131,7 +132,8 @@ void OVCore::ConnectAndUpdateInfodeskAndLogin(const OVAccount& account,
       if (callback) callback(infodesk, std::nullopt);
       return;
     }
-    Login(account, authData, [this, infodesk, callback](const OVResult& login) {
+    Login(account.value_or(OVAccount()), authData,
+          [this, infodesk, callback](const OVResult& login) {
       if (!login.isSuccess()) {
         if (callback) callback(infodesk, login);
         return;
@@ -236,6 +238,21 @@ void OVCore::UpdateLocalPlayer(ResultCallback callback) {
                   }
                 }
                 if (callback) callback(outcome);
+              });
+}
+
+void OVCore::Logout(ResultCallback callback) {
+  if (AssertCallback(account_ && account_->IsValid(), OVResult(3002), callback)) return;
+  if (AssertCallback(authData_ && authData_->IsValid(), OVResult(3002), callback)) return;
+  SendRequest(OVPlatformRequests::OVTLogoutRequest(environment(), &*authData_),
+              [this, callback](const OVResult& result, OVDictionaryPtr) {
+                if (result.isSuccess()) {
+                  RemoveAuthData(true);
+                  CloseSession();
+                  gameServerPlayerId_.clear();
+                  gameServerAccessToken_.clear();
+                }
+                if (callback) callback(result);
               });
 }
 

@@ -69,12 +69,16 @@ class OVCore {
 
   // Session operations (need the services).
   void SendRequest(std::shared_ptr<OVSessionRequest> request, ResultContentCallback callback);
-  void ConnectAndUpdateInfodeskAndLogin(const OVAccount& account, const OVAuthData& authData,
+  // `authData` none: the account signs in with its own credentials.
+  void ConnectAndUpdateInfodeskAndLogin(const std::optional<OVAccount>& account,
+                                        const std::optional<OVAuthData>& authData,
                                         PairCallback callback);
   void UpdateInfodesk(ResultCallback callback);
   void Login(const OVAccount& account, const std::optional<OVAuthData>& authData,
              ResultCallback callback);
   void UpdateLocalPlayer(ResultCallback callback);
+  // On 200 erases the stored records and closes the session.
+  void Logout(ResultCallback callback);
   // `serverAddress` empty: the configuration's session url.
   void ConnectGameServer(const std::string& playerId, const std::string& orvikAccessToken,
                          ResultCallback callback, const std::string& serverAddress = "");

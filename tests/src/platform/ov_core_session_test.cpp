@@ -10,7 +10,11 @@
 #include "../../engine_harness.h"
 #include "../../temp_dir.h"
 #include "log_capture.h"
+#include "http_loopback_server.h"
+#include "platform/ov_auth.h"
 #include "platform/ov_configuration.h"
+#include "runtime/engine/component.h"
+#include "runtime/engine/game_object.h"
 #include "platform/ov_json.h"
 #include "platform/ov_secret_store.h"
 #include "runtime/base/clock.h"
@@ -334,6 +338,83 @@ TEST_F(CoreSessionTest, PushListenerRegisteredAgainOnReLoginIsCalledOnce) {
   harness_.Step(3);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
+}
+
+class AuthHost : public rt::Component {};
+
+TEST_F(CoreSessionTest, DeviceSignInGetsTheTokenThenSignsInOverTheSessionInOrder) {
+  LogCapture log;
+  HttpLoopbackServer http;
+  http.Script("/open/createOrvikDevice2Token", {200, R"({"accessToken":"DEVTOKEN-5"})"});
+  config_->Set(OVConfiguration::keyOpenApiUrl, http.Url("/open"));
+  OVTransportPolicy::SetAllowPlainTransport(true);
+  ScriptStoredLogin();
+  AuthHost* host = rt::GameObject::Create("auth-host")->AddComponent<AuthHost>();
+  int calls = 0;
+  int32_t code = 0;
+  OVAuth::Login(*core_, host, {"DEV", "linux", "SN"}, OVAccount::OVIdpCode::Device,
+                [&](const OVResult& r) {
+                  code = r.code();
+                  ++calls;
+                });
+  ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+  OVTransportPolicy::SetAllowPlainTransport(false);
+  EXPECT_EQ(code, 200);
+  EXPECT_EQ(Uris(), (std::vector<std::string>{"infodesk://v2/getAppClient",
+                                              "auth://v2/auth/loginOrvikDevice3",
+                                              "profile://v2/player/getLocal"}));
+  EXPECT_EQ(Text(FrameBody(1), "accessToken"), "DEVTOKEN-5");
+  EXPECT_EQ(Text(FrameBody(1), "deviceId"), "DEV");
+  EXPECT_TRUE(OVAuth::isAuthorized(*core_));
+  EXPECT_EQ(OVAuth::accessToken(*core_), std::optional<std::string>(kNewOvt));
+  EXPECT_TRUE(OVAccount::LoadFromPersistentStorage(*config_).has_value());
+  for (const std::string& line : log.Lines()) {
+    EXPECT_EQ(line.find("DEVTOKEN-5"), std::string::npos) << line;
+    EXPECT_EQ(line.find(kNewOvt), std::string::npos) << line;
+    EXPECT_EQ(line.find(kSecret), std::string::npos) << line;
+  }
+}
+
+TEST_F(CoreSessionTest, SignInFailuresReachTheCallerOnALaterFrame) {
+  int calls = 0;
+  int32_t code = 0;
+  auto record = [&](const OVResult& r) {
+    code = r.code();
+    ++calls;
+  };
+  OVAuth::Login(*core_, nullptr, {}, OVAccount::OVIdpCode::Facebook, record);
+  EXPECT_EQ(calls, 0);
+  ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+  EXPECT_EQ(code, 9999);
+  OVAuth::Logout(*core_, record);  // nobody signed in
+  ASSERT_TRUE(PumpUntil([&] { return calls == 2; }));
+  EXPECT_EQ(code, 3002);
+  EXPECT_EQ(server_.FrameCount(), 0u);
+}
+
+TEST_F(CoreSessionTest, LogoutErasesTheStoredRecordsAndClosesTheSession) {
+  ScriptStoredLogin();
+  int calls = 0;
+  int32_t code = 0;
+  OVAuth::Authorize(*core_, OVAccount::CreateDeviceAccount("U9", "DEVICE-AT"),
+                    [&](const OVResult& r) {
+                      code = r.code();
+                      ++calls;
+                    });
+  ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+  ASSERT_EQ(code, 200);
+  ASSERT_TRUE(OVAuthData::LoadFromPersistentStorage(*config_).has_value());
+  OVAuth::Logout(*core_, [&](const OVResult& r) {
+    code = r.code();
+    ++calls;
+  });
+  ASSERT_TRUE(PumpUntil([&] { return calls == 2; }));
+  EXPECT_EQ(code, 200);
+  EXPECT_EQ(Uris().back(), "auth://v2/ovt/logout");
+  EXPECT_FALSE(OVAuthData::LoadFromPersistentStorage(*config_).has_value());
+  EXPECT_FALSE(OVAccount::LoadFromPersistentStorage(*config_).has_value());
+  EXPECT_FALSE(core_->isAuthorized());
+  EXPECT_FALSE(core_->sessionConnection()->IsOpen());
 }
 
 }  // namespace
