@@ -298,6 +298,11 @@ void OVCore::SendGameLogin(const std::string& playerId, const std::string& token
     account_ = OVAccount::CreateDeviceAccount(playerId, token);
     authorisedByGameServer_ = true;
     if (renewal) {
+      // A renewal that lands after the expiry stopped the timers starts them again.
+      if (heartbeatTimer_ == 0) {
+        StartHeartbeat();
+        StartPing();
+      }
       if (callback) callback(result);
       return;
     }

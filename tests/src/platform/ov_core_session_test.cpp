@@ -417,4 +417,62 @@ TEST_F(CoreSessionTest, LogoutErasesTheStoredRecordsAndClosesTheSession) {
   EXPECT_FALSE(core_->sessionConnection()->IsOpen());
 }
 
+TEST_F(CoreSessionTest, HeartbeatIntervalComesFromTheInfodeskAndZeroStartsNoTimer) {
+  struct Case {
+    const char* sdk;
+    size_t timers;  // liveness tick plus heartbeat
+    int64_t beatMs;
+  };
+  for (const Case c : {Case{R"({"sdk":{"heartbeatInterval":0}})", 1, 0},
+                       Case{R"({"sdk":{"heartbeatInterval":-5}})", 1, 0},
+                       Case{R"({"sdk":{"heartbeatInterval":45000}})", 2, 45000},
+                       Case{R"({"sdk":{}})", 2, 120000}}) {
+    SCOPED_TRACE(c.sdk);
+    loopback::Answer infodesk;
+    infodesk.content = std::string(c.sdk);
+    server_.SetAnswer("infodesk://v2/getAppClient", infodesk);
+    int32_t code = 0;
+    ASSERT_TRUE(Connect(code));  // fetches the info desk
+    ASSERT_TRUE(Connect(code));  // starts the heartbeat with it
+    EXPECT_EQ(keeperTimers_.PendingCount(), c.timers);
+    if (c.beatMs == 0) continue;
+    size_t before = server_.FrameCount();
+    keeperTimers_.AdvanceBy(0);
+    ASSERT_TRUE(PumpUntil([&] { return Uris().size() > before; }));
+    OVDictionaryPtr beat = FrameBody(Uris().size() - 1);
+    ASSERT_EQ(Uris().back(), "presence://v2/player/heartbeat");
+    EXPECT_EQ(*(*beat)["heartbeatIntervals"].AsInt64(), c.beatMs);
+  }
+}
+
+TEST_F(CoreSessionTest, ExpiredAuthorisationStopsTheHeartbeatAndARenewalRestartsIt) {
+  int32_t code = 0;
+  ASSERT_TRUE(Connect(code));
+  ASSERT_EQ(keeperTimers_.PendingCount(), 2u);
+  loopback::Answer refused;
+  refused.status = 500;
+  server_.SetAnswer("session://v2/app/login", refused);
+  clock_->Set(rt::DateTime::FromUnixTimeMilliseconds(kNow + 61 * 60000));
+  EXPECT_FALSE(core_->isAuthorized());
+  keeperTimers_.AdvanceBy(0);
+  // The renewal is refused; the tick finds the client unauthorised and stops the heartbeat.
+  ASSERT_TRUE(PumpUntil([&] {
+    return server_.FrameCount() == 3 && keeperTimers_.PendingCount() == 0;
+  }));
+  EXPECT_EQ(Uris()[2], "session://v2/app/login");
+  EXPECT_TRUE(core_->HasGameServerCredentials());
+  // Once the service accepts the login again, a resume authorises and restarts the timers.
+  server_.SetAnswer("session://v2/app/login", loopback::Answer{});
+  core_->sessionConnection()->Close();
+  int calls = 0;
+  core_->Resume([&](const OVResult& r) {
+    code = r.code();
+    ++calls;
+  });
+  ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+  EXPECT_EQ(code, 200);
+  EXPECT_TRUE(core_->isAuthorized());
+  EXPECT_EQ(keeperTimers_.PendingCount(), 2u);
+}
+
 }  // namespace
