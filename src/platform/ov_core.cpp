@@ -5,11 +5,14 @@
 
 #include "platform/ov_configuration.h"
 #include "platform/ov_debug.h"
+#include "platform/ov_json.h"
+#include "platform/ov_www.h"
 #include "platform/ov_player.h"
 #include "platform/ov_session_keeper.h"
 #include "runtime/base/clock.h"
 #include "runtime/engine/thread_pool.h"
 #include "runtime/engine/timers.h"
+#include "runtime/engine/url_escape.h"
 
 namespace {
 
@@ -120,6 +123,79 @@ double OVCore::heartbeatIntervalFromInfodesk() const {
 
 double OVCore::sessionTimeoutFromInfodesk() const {
   return InfodeskSdkSeconds("sessionTimeout", defaultSessionTimeoutSecond);
+}
+
+void OVCore::Start(rt::Component* host, std::function<void(const OVResult&, bool)> callback) {
+  CloseSession();
+  const OVConfiguration* config = environment().configuration.get();
+  std::optional<OVAccount> account =
+      config ? OVAccount::LoadFromPersistentStorage(*config) : std::nullopt;
+  std::optional<OVAuthData> authData =
+      config ? OVAuthData::LoadFromPersistentStorage(*config) : std::nullopt;
+  if (account && authData) {
+    ConnectAndUpdateInfodeskAndLogin(
+        account, authData,
+        [this, callback](const OVResult& infodesk, const std::optional<OVResult>&) {
+          if (callback) callback(infodesk, isAuthorized());
+        });
+    return;
+  }
+  UpdateInfodeskViaHTTP(host, [callback](const OVResult& infodesk) {
+    if (callback) callback(infodesk, false);
+  });
+}
+
+void OVCore::UpdateInfodeskViaHTTP(rt::Component* host, ResultCallback callback) {
+  const OVRequestEnvironment& env = environment();
+  const OVConfiguration* config = env.configuration.get();
+  const std::string infodeskUrl = config ? TextOf(config->infodeskUrl()) : "";
+  const std::string appId = config ? TextOf(config->appId()) : "";
+  const std::string appVersion = config ? TextOf(config->appVersion()) : "";
+  const std::string market = config ? TextOf(config->market()) : "";
+  const std::pair<std::string, const char*> checks[] = {
+      {infodeskUrl, "invalid infodeskUrl"},
+      {appId, "invalid appId"},
+      {appVersion, "invalid appVersion"},
+      {env.sdkVersion, "invalid sdkVersion"},
+      {env.device.os, "invalid os"},
+      {market, "invalid market"},
+      {env.device.languageCode, "invalid languageCode"},
+      {env.device.deviceId, "invalid deviceId"},
+  };
+  for (const auto& check : checks) {
+    if (AssertCallback(!check.first.empty(), OVResult(4000, std::string(check.second)),
+                       callback)) {
+      return;
+    }
+  }
+  // The values are escaped: device facts and versions are not ours to trust in a query.
+  const std::pair<const char*, std::string> query[] = {
+      {"?appId=", appId},           {"&appVer=", appVersion},
+      {"&sdkVer=", env.sdkVersion}, {"&os=", env.device.os},
+      {"&osVer=", env.device.osVersion}, {"&market=", market},
+      {"&lang=", "en"},             {"&deviceId=", env.device.deviceId},
+      {"&country=", env.device.countryCode}, {"&whiteKey=", env.device.deviceId},
+  };
+  std::string url = infodeskUrl;
+  for (const auto& part : query) url += part.first + rt::EscapeURL(part.second);
+  OVWWW::RequestGetMethod(host, url, [this, callback](bool ok, const std::string& text) {
+    OVResult result(1001, std::string("Infodesk request fail"));
+    if (ok && !text.empty()) {
+      OVDictionaryPtr reply = OVJson::JsonToDictionary(text);
+      OVDictionaryPtr content = Member(reply, "content");
+      if (content) infodesk_ = content;
+      OVValue status;
+      if (reply && reply->TryGetValue("status", status) && status.AsInt64()) {
+        OVValue desc;
+        std::string description =
+            reply->TryGetValue("desc", desc) && desc.AsString() ? *desc.AsString() : "";
+        result = OVResult(static_cast<int32_t>(*status.AsInt64()), description);
+      } else {
+        result = OVResult(2003);
+      }
+    }
+    if (callback) callback(result);
+  });
 }
 
 void OVCore::ConnectAndUpdateInfodeskAndLogin(const std::optional<OVAccount>& account,

@@ -23,8 +23,9 @@
 class OVSessionKeeper;
 class OVLocalPlayer;
 namespace rt {
+class Component;
 class Timers;
-}
+}  // namespace rt
 
 struct OVCoreServices {
   rt::ThreadPool* pool = nullptr;       // null: the shared pool
@@ -66,6 +67,12 @@ class OVCore {
   bool AssertCallback(bool expression, const OVResult& param, ResultCallback callback);
   bool AssertCallback(bool expression, const OVResult& param, OVDictionaryPtr param2,
                       ResultContentCallback callback);
+
+  // Start-up: closes the session; with a stored account and unexpired auth data, the stored
+  // login over the session, otherwise the info desk over HTTP (on `host`'s frames). The callback
+  // gets the info desk's result and whether the client is authorised then.
+  void Start(rt::Component* host, std::function<void(const OVResult&, bool)> callback);
+  void UpdateInfodeskViaHTTP(rt::Component* host, ResultCallback callback);
 
   // Session operations (need the services).
   void SendRequest(std::shared_ptr<OVSessionRequest> request, ResultContentCallback callback);

@@ -475,4 +475,95 @@ TEST_F(CoreSessionTest, ExpiredAuthorisationStopsTheHeartbeatAndARenewalRestarts
   EXPECT_EQ(keeperTimers_.PendingCount(), 2u);
 }
 
+class CoreStartTest : public CoreSessionTest {
+ protected:
+  void SetUp() override {
+    CoreSessionTest::SetUp();
+    OVTransportPolicy::SetAllowPlainTransport(true);
+    config_->Set(OVConfiguration::keyInfodeskUrl, http_.Url("/desk"));
+    host_ = rt::GameObject::Create("start-host")->AddComponent<AuthHost>();
+  }
+  void TearDown() override {
+    OVTransportPolicy::SetAllowPlainTransport(false);
+    CoreSessionTest::TearDown();
+  }
+
+  bool RunStart(int32_t& code, std::string& description, bool& authorised) {
+    int calls = 0;
+    core_->Start(host_, [&](const OVResult& r, bool a) {
+      code = r.code();
+      description = r.description().value_or("");
+      authorised = a;
+      ++calls;
+    });
+    EXPECT_EQ(calls, 0);
+    return PumpUntil([&] { return calls == 1; });
+  }
+
+  HttpLoopbackServer http_;
+  AuthHost* host_ = nullptr;
+};
+
+TEST_F(CoreStartTest, NothingStoredFetchesTheInfodeskOverHttpWithAnEscapedQuery) {
+  http_.Script("/desk", {200, R"({"status":503,"desc":"maintenance","content":{"sdk":{}}})"});
+  config_->Set(OVConfiguration::keyAppVersion, std::string("1.0 b&x=y"));
+  int32_t code = 0;
+  std::string description;
+  bool authorised = true;
+  ASSERT_TRUE(RunStart(code, description, authorised));
+  EXPECT_EQ(code, 503);
+  EXPECT_EQ(description, "maintenance");
+  EXPECT_FALSE(authorised);
+  ASSERT_NE(core_->infodesk(), nullptr);
+  EXPECT_TRUE(core_->infodesk()->ContainsKey("sdk"));
+  ASSERT_EQ(http_.Requests().size(), 1u);
+  EXPECT_EQ(http_.Requests()[0].target,
+            "/desk?appId=APP&appVer=1.0+b%26x%3dy&sdkVer=2.29.14&os=linux&osVer=&market=mk&lang=en"
+            "&deviceId=DEV&country=zw&whiteKey=DEV");
+  EXPECT_EQ(server_.AcceptedConnections(), 0);
+}
+
+TEST_F(CoreStartTest, InfodeskReplyWithoutStatusGives2003AndAnEmptyAddressSendsNothing) {
+  http_.Script("/desk", {200, R"({"content":{"a":1}})"});
+  int32_t code = 0;
+  std::string description;
+  bool authorised = true;
+  ASSERT_TRUE(RunStart(code, description, authorised));
+  EXPECT_EQ(code, 2003);
+  ASSERT_NE(core_->infodesk(), nullptr);
+  config_->Set(OVConfiguration::keyInfodeskUrl, std::string());
+  ASSERT_TRUE(RunStart(code, description, authorised));
+  EXPECT_EQ(code, 4000);
+  EXPECT_EQ(description, "invalid infodeskUrl");
+  EXPECT_EQ(http_.Requests().size(), 1u);
+}
+
+TEST_F(CoreStartTest, StoredLoginSignsInOverTheSessionAndExpiredTokenFallsBackToHttp) {
+  ScriptStoredLogin();
+  http_.Script("/desk", {200, R"({"status":200,"desc":"ok"})"});
+  OVAccount account = *OVAccount::CreateDeviceAccount("U9", "DEVICE-AT");
+  ASSERT_TRUE(account.SaveToPersistentStorage(*config_));
+  ASSERT_TRUE(OVAuthData("P7", kToken, kNow + 60000).SaveToPersistentStorage(*config_));
+  int32_t code = 0;
+  std::string description;
+  bool authorised = false;
+  ASSERT_TRUE(RunStart(code, description, authorised));
+  EXPECT_EQ(code, 200);
+  EXPECT_TRUE(authorised);
+  EXPECT_EQ(Uris(), (std::vector<std::string>{"infodesk://v2/getAppClient",
+                                              "auth://v2/ovt/login",
+                                              "profile://v2/player/getLocal"}));
+  EXPECT_TRUE(http_.Requests().empty());
+
+  // The token stored by that login expires: the next start goes over HTTP, keeping the texts.
+  clock_->Set(rt::DateTime::FromUnixTimeMilliseconds(kNow + 7200001));
+  ASSERT_TRUE(RunStart(code, description, authorised));
+  EXPECT_EQ(code, 200);
+  EXPECT_FALSE(authorised);
+  EXPECT_EQ(http_.Requests().size(), 1u);
+  EXPECT_TRUE(OVAccount::LoadFromPersistentStorage(*config_).has_value());
+  clock_->Set(rt::DateTime::FromUnixTimeMilliseconds(kNow));
+  EXPECT_TRUE(OVAuthData::LoadFromPersistentStorage(*config_).has_value());
+}
+
 }  // namespace
