@@ -457,15 +457,39 @@ void OVCore::StartHeartbeat() {
 }
 
 void OVCore::StopHeartbeat() {
-  if (heartbeatTimer_ != 0 && services_.keeperTimers) services_.keeperTimers->Cancel(heartbeatTimer_);
+  if (heartbeatTimer_ != 0 && services_.keeperTimers) {
+    services_.keeperTimers->Cancel(heartbeatTimer_);
+  }
   heartbeatTimer_ = 0;
 }
 
 void OVCore::RenewIfDue() {
-  if (!authorisedByGameServer_ || renewing_ || !authData_ || !HasGameServerCredentials()) return;
-  if (authData_->MillisecondsToExpiry() > kRenewBeforeExpiryMs) return;
+  if (renewing_ || !authData_ || authData_->MillisecondsToExpiry() > kRenewBeforeExpiryMs) return;
+  if (authorisedByGameServer_) {
+    if (!HasGameServerCredentials()) return;
+    renewing_ = true;
+    SendGameLogin(gameServerPlayerId_, gameServerAccessToken_, nullptr, true);
+    return;
+  }
+  // A stored login is renewed with the token refresh while the token still holds.
+  OVRequestPtr refresh = OVPlatformRequests::OVTRefreshRequest(environment(), &*authData_);
+  if (!refresh || !account_) return;
   renewing_ = true;
-  SendGameLogin(gameServerPlayerId_, gameServerAccessToken_, nullptr, true);
+  SendRequest(refresh, [this](const OVResult& result, OVDictionaryPtr content) {
+    renewing_ = false;
+    OVValue ovt;
+    OVValue expiry;
+    if (!result.isSuccess() || !content || !authData_ || !content->TryGetValue("ovt", ovt) ||
+        !ovt.AsString() || !content->TryGetValue("ovtExpiryTime", expiry) ||
+        !expiry.AsInt64()) {
+      OVDebug::Error("ovt refresh failed: " + std::to_string(result.code()));
+      return;
+    }
+    authData_ = OVAuthData(authData_->playerId().value_or(""), *ovt.AsString(), *expiry.AsInt64());
+    if (const OVConfiguration* config = environment().configuration.get()) {
+      authData_->SaveToPersistentStorage(*config);
+    }
+  });
 }
 
 void OVCore::SendHeartbeat() {

@@ -566,4 +566,30 @@ TEST_F(CoreStartTest, StoredLoginSignsInOverTheSessionAndExpiredTokenFallsBackTo
   EXPECT_TRUE(OVAuthData::LoadFromPersistentStorage(*config_).has_value());
 }
 
+TEST_F(CoreSessionTest, HeartbeatRefreshesAStoredLoginTokenBeforeItExpires) {
+  ScriptStoredLogin();
+  loopback::Answer refreshed;
+  refreshed.content = std::string(R"({"ovt":"REFRESHED-1","ovtExpiryTime":)") +
+                      std::to_string(kNow + 9000000) + "}";
+  server_.SetAnswer("auth://v2/ovt/refreshToken", refreshed);
+  ASSERT_TRUE(core_->sessionConnection()->Open(server_.Url()));
+  int calls = 0;
+  core_->Login(*OVAccount::CreateDeviceAccount("U9", "DEVICE-AT"), std::nullopt,
+               [&](const OVResult&) { ++calls; });
+  ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+  ASSERT_TRUE(core_->isAuthorized());  // until kNow + 2 h
+  keeperTimers_.AdvanceBy(0);           // far from the expiry: a plain heartbeat
+  ASSERT_TRUE(PumpUntil([&] { return Uris().size() == 2; }));
+  EXPECT_EQ(Uris()[1], "presence://v2/player/heartbeat");
+  clock_->Set(rt::DateTime::FromUnixTimeMilliseconds(kNow + 7200000 - 60000));
+  keeperTimers_.AdvanceBy(120000);
+  ASSERT_TRUE(PumpUntil([&] { return core_->authData()->expiryTime() == kNow + 9000000; }));
+  EXPECT_EQ(Uris()[2], "auth://v2/ovt/refreshToken");
+  EXPECT_EQ(Text(FrameBody(2), "ovt"), kNewOvt);
+  EXPECT_EQ(core_->authData()->orvikAccessToken(), std::optional<std::string>("REFRESHED-1"));
+  std::optional<OVAuthData> saved = OVAuthData::LoadFromPersistentStorage(*config_);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->orvikAccessToken(), std::optional<std::string>("REFRESHED-1"));
+}
+
 }  // namespace
