@@ -85,21 +85,6 @@ bool ParseFloat(std::string_view piece, float& out) {
   return true;
 }
 
-QmSqliteStorage ToStorage(int type) {
-  switch (type) {
-    case SQLITE_INTEGER:
-      return QmSqliteStorage::Integer;
-    case SQLITE_FLOAT:
-      return QmSqliteStorage::Real;
-    case SQLITE_TEXT:
-      return QmSqliteStorage::Text;
-    case SQLITE_BLOB:
-      return QmSqliteStorage::Blob;
-    default:
-      return QmSqliteStorage::Null;
-  }
-}
-
 std::string_view ValueText(sqlite3_value* value) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
   return std::string_view(text ? text : "", static_cast<size_t>(sqlite3_value_bytes(value)));
@@ -191,7 +176,7 @@ bool ReadCell(const DBC_ColumnDesc& c, const QmSqliteDataReader& reader, int i, 
   // The column's value is read directly (one library call per accessor); the connection is used
   // from one thread only, so the unprotected value is safe here.
   sqlite3_value* value = sqlite3_column_value(reader.Statement(), i);
-  const QmSqliteStorage storage = ToStorage(sqlite3_value_type(value));
+  const QmSqliteStorage storage = QmSqliteStorageOf(sqlite3_value_type(value));
   if (storage == QmSqliteStorage::Null) {
     return true;  // every kind keeps its starting value (the empty text for a text)
   }

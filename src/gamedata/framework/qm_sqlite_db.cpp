@@ -8,6 +8,21 @@
 #include "gamedata/framework/qm_memory_vfs.h"
 
 namespace Quenmar::GameData {
+
+QmSqliteStorage QmSqliteStorageOf(int sqliteType) {
+  switch (sqliteType) {
+    case SQLITE_INTEGER:
+      return QmSqliteStorage::Integer;
+    case SQLITE_FLOAT:
+      return QmSqliteStorage::Real;
+    case SQLITE_TEXT:
+      return QmSqliteStorage::Text;
+    case SQLITE_BLOB:
+      return QmSqliteStorage::Blob;
+    default:
+      return QmSqliteStorage::Null;
+  }
+}
 namespace {
 
 std::string& KeySetting() {
@@ -39,18 +54,7 @@ bool QmSqliteDataReader::Read() {
 int QmSqliteDataReader::FieldCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
 
 QmSqliteStorage QmSqliteDataReader::StorageClass(int i) const {
-  switch (sqlite3_column_type(stmt_, i)) {
-    case SQLITE_INTEGER:
-      return QmSqliteStorage::Integer;
-    case SQLITE_FLOAT:
-      return QmSqliteStorage::Real;
-    case SQLITE_TEXT:
-      return QmSqliteStorage::Text;
-    case SQLITE_BLOB:
-      return QmSqliteStorage::Blob;
-    default:
-      return QmSqliteStorage::Null;
-  }
+  return QmSqliteStorageOf(sqlite3_column_type(stmt_, i));
 }
 
 std::optional<int64_t> QmSqliteDataReader::GetInt64(int i) const {
@@ -94,18 +98,7 @@ QmSqliteDataReader::Cell QmSqliteDataReader::CellAt(int i) const {
 }
 
 QmSqliteStorage QmSqliteDataReader::Cell::Storage() const {
-  switch (sqlite3_value_type(static_cast<sqlite3_value*>(value_))) {
-    case SQLITE_INTEGER:
-      return QmSqliteStorage::Integer;
-    case SQLITE_FLOAT:
-      return QmSqliteStorage::Real;
-    case SQLITE_TEXT:
-      return QmSqliteStorage::Text;
-    case SQLITE_BLOB:
-      return QmSqliteStorage::Blob;
-    default:
-      return QmSqliteStorage::Null;
-  }
+  return QmSqliteStorageOf(sqlite3_value_type(static_cast<sqlite3_value*>(value_)));
 }
 int64_t QmSqliteDataReader::Cell::Int64() const {
   return sqlite3_value_int64(static_cast<sqlite3_value*>(value_));

@@ -17,6 +17,9 @@ namespace Quenmar::GameData {
 
 enum class QmSqliteStorage { Null, Integer, Real, Text, Blob };
 
+// The storage class of a library type code (SQLITE_INTEGER ...).
+QmSqliteStorage QmSqliteStorageOf(int sqliteType);
+
 // The cursor of one statement. Typed getters read a cell only in its own storage class (an
 // INTEGER cell as an integer, a TEXT cell as text, ...) and give none otherwise, so a caller
 // can tell a NULL or a mistyped cell from a value.

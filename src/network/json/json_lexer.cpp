@@ -1,28 +1,12 @@
 #include "network/json/json_lexer.h"
 
+#include "runtime/base/utf16.h"
+
 #include <charconv>
 
 
 namespace LitJsonDovrel {
 namespace {
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -132,7 +116,7 @@ bool JsonLexer::ReadString(char quote, std::string& out) {
         }
         // A lone surrogate cannot be UTF-8: it becomes the replacement character.
         if (unit >= 0xD800 && unit < 0xE000) unit = 0xFFFD;
-        AppendUtf8(out, unit);
+        rt::AppendUtf8(out, unit);
         break;
       }
       default:
