@@ -584,8 +584,11 @@ TEST_F(CoreSessionTest, HeartbeatRefreshesAStoredLoginTokenBeforeItExpires) {
   clock_->Set(rt::DateTime::FromUnixTimeMilliseconds(kNow + 7200000 - 60000));
   keeperTimers_.AdvanceBy(120000);
   ASSERT_TRUE(PumpUntil([&] { return core_->authData()->expiryTime() == kNow + 9000000; }));
-  EXPECT_EQ(Uris()[2], "auth://v2/ovt/refreshToken");
-  EXPECT_EQ(Text(FrameBody(2), "ovt"), kNewOvt);
+  // The refresh and that tick's heartbeat leave from pool threads in either order.
+  std::vector<std::string> uris = Uris();
+  auto refresh = std::find(uris.begin(), uris.end(), "auth://v2/ovt/refreshToken");
+  ASSERT_NE(refresh, uris.end());
+  EXPECT_EQ(Text(FrameBody(refresh - uris.begin()), "ovt"), kNewOvt);
   EXPECT_EQ(core_->authData()->orvikAccessToken(), std::optional<std::string>("REFRESHED-1"));
   std::optional<OVAuthData> saved = OVAuthData::LoadFromPersistentStorage(*config_);
   ASSERT_TRUE(saved.has_value());
