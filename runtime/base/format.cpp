@@ -2,33 +2,9 @@
 
 #include "runtime/base/culture.h"
 #include "runtime/base/number_format.h"
+#include "runtime/base/utf16.h"
 
 namespace rt {
-namespace {
-
-// UTF-16 units of UTF-8 text: two for a four-byte sequence, one for any other character; a
-// stray byte counts as one.
-size_t Utf16Length(std::string_view text) {
-  size_t units = 0;
-  for (size_t i = 0; i < text.size();) {
-    unsigned char lead = static_cast<unsigned char>(text[i]);
-    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                : (lead >> 3) == 0x1E ? 4 : 1;
-    if (i + length > text.size()) length = 1;
-    for (size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-        length = 1;
-        break;
-      }
-    }
-    units += length == 4 ? 2 : 1;
-    i += length;
-  }
-  return units;
-}
-
-}  // namespace
-
 std::optional<std::string> FormatArg::ToString(std::string_view format,
                                                const Culture* culture) const {
   switch (kind_) {
@@ -163,7 +139,7 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Fo
       text = arg.ToString(itemFormat, culture);
       if (!text) return std::nullopt;
     }
-    size_t units = width > 0 ? Utf16Length(*text) : 0;
+    size_t units = width > 0 ? static_cast<size_t>(Utf16Length(*text)) : 0;
     size_t pad = width > units ? width - units : 0;
     if (!leftJustify) out.append(pad, ' ');
     out += *text;
