@@ -1,5 +1,8 @@
 #include "runtime/engine/preferences.h"
 
+#include "runtime/base/bytes.h"
+#include "runtime/base/hex.h"
+
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -99,33 +102,12 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
-std::string ToHex(std::string_view s) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(s.size() * 2);
-  for (char c : s) {
-    auto b = static_cast<unsigned char>(c);
-    out += kHex[b >> 4];
-    out += kHex[b & 15];
-  }
-  return out;
-}
+std::string ToHex(std::string_view s) { return ToHexLower(AsBytes(s)); }
 
-std::optional<std::string> FromHex(std::string_view hex) {
-  auto digit = [](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  };
-  if (hex.size() % 2 != 0) return std::nullopt;
-  std::string out;
-  for (size_t i = 0; i < hex.size(); i += 2) {
-    int hi = digit(hex[i]), lo = digit(hex[i + 1]);
-    if (hi < 0 || lo < 0) return std::nullopt;
-    out += static_cast<char>(hi * 16 + lo);
-  }
-  return out;
+std::optional<std::string> TextFromHex(std::string_view hex) {
+  std::optional<Bytes> bytes = FromHex(hex);
+  if (!bytes) return std::nullopt;
+  return BytesToString(*bytes);
 }
 
 void PutText(Json& entry, const char* name, const std::string& text) {
@@ -139,7 +121,7 @@ std::optional<std::string> GetText(const Json& entry, const char* name) {
   if (auto it = entry.find(name); it != entry.end())
     return it->is_string() ? std::optional<std::string>(it->get<std::string>()) : std::nullopt;
   if (auto it = entry.find(std::string(name) + "Hex"); it != entry.end() && it->is_string())
-    return FromHex(it->get<std::string>());
+    return TextFromHex(it->get<std::string>());
   return std::nullopt;
 }
 

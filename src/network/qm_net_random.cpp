@@ -1,5 +1,7 @@
 #include "network/qm_net_random.h"
 
+#include "runtime/base/hex.h"
+
 #include <memory>
 
 #include "runtime/base/crypto_random.h"
@@ -27,14 +29,7 @@ float QmNetRandom::CreateRandomSingle(float min, float max) {
 }
 
 std::string QmNetRandom::BytesToHexString(std::span<const uint8_t> bytes) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  for (uint8_t b : bytes) {
-    out += kHex[b >> 4];
-    out += kHex[b & 15];
-  }
-  return out;
+  return rt::ToHexUpper(bytes);
 }
 
 std::string QmNetRandom::CreateRandomString(int byteCount) {
