@@ -12,7 +12,7 @@ std::optional<std::string> OVAuth::accessToken(const OVCore& core) {
 
 bool OVAuth::isAuthorized(const OVCore& core) { return core.isAuthorized(); }
 
-void OVAuth::Login(OVCore& core, rt::Component* host, const OVDeviceFacts& device,
+void OVAuth::Login(OVCore& core, rt::Component* host, const OVSystemInfo& device,
                    const std::string& idpCode, Callback callback) {
   if (core.AssertCallback(idpCode == OVAccount::OVIdpCode::Device,
                           OVResult(9999, std::string("Not supported idp code")), callback)) {

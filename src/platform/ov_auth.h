@@ -24,7 +24,7 @@ class OVAuth {
 
   // Only the device provider "od3": any other gives 9999 on a later frame. A failed device
   // token gives 4010 "Device login fail". `host` runs the HTTP exchange on its frames.
-  static void Login(OVCore& core, rt::Component* host, const OVDeviceFacts& device,
+  static void Login(OVCore& core, rt::Component* host, const OVSystemInfo& device,
                     const std::string& idpCode, Callback callback);
   // Opens the session, fetches the info desk over it, signs the account in and fetches the
   // local player; the callback gets the info desk's failure or the last step's result.

@@ -69,6 +69,7 @@ std::optional<OVConfigSetting> OVConfigSetting::LoadFromFile(const std::string& 
   setting.infodeskUrl = TextMember(json, "_infodeskUrl");
   setting.sessionUrl = TextMember(json, "_sessionUrl");
   setting.openApiUrl = TextMember(json, "_openApiUrl");
+  setting.deviceIdKey = TextMember(json, "_deviceIdKey");
   return setting;
 }
 

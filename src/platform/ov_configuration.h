@@ -7,7 +7,8 @@
 // Plain (unencrypted) transports are refused unless the asset allows them
 // ("_allowPlainTransport": true), which a loopback test setup does. The asset may also name its
 // own endpoints ("_infodeskUrl", "_sessionUrl", "_openApiUrl"), which then replace the
-// built-in ones of the environment.
+// built-in ones of the environment. "_deviceIdKey" is the Base64 key (16 bytes) under which the
+// device's id is encrypted into the device id that requests carry.
 
 #include <memory>
 #include <optional>
@@ -34,6 +35,7 @@ class OVConfigSetting {
   std::string bundleId, iosSdkPath, aosBundleId;
   bool allowPlainTransport = false;
   std::string infodeskUrl, sessionUrl, openApiUrl;  // empty: the built-in endpoint
+  std::string deviceIdKey;
 };
 
 class OVConfiguration : public OVObject {

@@ -3,10 +3,11 @@
 #include "platform/ov_configuration.h"
 #include "platform/ov_debug.h"
 #include "platform/ov_json.h"
+#include "platform/ov_platform_requests.h"
 #include "platform/ov_www.h"
 
 void OVDeviceAuth::DeviceLoginViaHTTP(rt::Component* host, const OVConfiguration& configuration,
-                                      const OVDeviceFacts& device, Callback callback) {
+                                      const OVSystemInfo& device, Callback callback) {
   OVWWW::Headers headers = {{"Content-Type", "application/json"},
                             {"appId", configuration.appId().value_or("")},
                             {"appSecret", configuration.appSecret().value_or("")}};

@@ -167,7 +167,8 @@ TEST_F(PermissionHelperTest, ResponderDecidesAndMayLeaveACallUnanswered) {
   PermissionHelper::SetResponder([&asked](const PermissionCall& call) -> std::optional<bool> {
     asked.push_back(call.id);
     if (call.id == 3) return std::nullopt;
-    return call.method == PermissionMethod::Check && call.permissions == std::vector<std::string>{"ok"};
+    return call.method == PermissionMethod::Check &&
+           call.permissions == std::vector<std::string>{"ok"};
   });
   PermissionHelper::CheckPermissions(Activity{1}, R"(["ok"])", 1);
   PermissionHelper::RequestPermissions(Activity{1}, R"(["ok"])", 2);

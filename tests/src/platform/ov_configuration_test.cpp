@@ -4,6 +4,7 @@
 
 #include "../../temp_dir.h"
 #include "log_capture.h"
+#include "runtime/base/base64.h"
 #include "runtime/base/file_io.h"
 
 namespace {
@@ -92,6 +93,10 @@ TEST_F(ConfigurationTest, TheShippedAssetIsReadable) {
   EXPECT_FALSE(setting->appId.empty());
   EXPECT_FALSE(setting->appSecret.empty());
   EXPECT_FALSE(setting->allowPlainTransport);
+  std::optional<rt::Bytes> key = rt::Base64Decode(setting->deviceIdKey);
+  ASSERT_TRUE(key) << setting->deviceIdKey;
+  EXPECT_EQ(setting->deviceIdKey.size(), 24u);
+  EXPECT_EQ(key->size(), 16u);
 }
 
 TEST_F(ConfigurationTest, ExplicitValuesHaveNoZoneAndNameTheirEnums) {

@@ -352,7 +352,11 @@ TEST_F(CoreSessionTest, DeviceSignInGetsTheTokenThenSignsInOverTheSessionInOrder
   AuthHost* host = rt::GameObject::Create("auth-host")->AddComponent<AuthHost>();
   int calls = 0;
   int32_t code = 0;
-  OVAuth::Login(*core_, host, {"DEV", "linux", "SN"}, OVAccount::OVIdpCode::Device,
+  OVSystemInfo device;
+  device.deviceId = "DEV";
+  device.os = "linux";
+  device.serialNo = "SN";
+  OVAuth::Login(*core_, host, device, OVAccount::OVIdpCode::Device,
                 [&](const OVResult& r) {
                   code = r.code();
                   ++calls;

@@ -8,6 +8,7 @@
 #include "http_loopback_server.h"
 #include "log_capture.h"
 #include "platform/ov_configuration.h"
+#include "platform/ov_platform_requests.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/game_object.h"
 
@@ -34,8 +35,13 @@ class DeviceAuthTest : public ::testing::Test {
 
   Answer Run() {
     Answer answer;
+    // Only the device id, os and serial number of the facts are sent.
+    OVSystemInfo device{.deviceId = "device-42", .countryCode = "KR", .languageCode = "ko",
+                        .deviceModel = "brand model", .os = "linux", .osVersion = "13",
+                        .serialNo = "serial-7", .telecom = "unknown",
+                        .bundleId = "com.company.client", .networkType = "wifi"};
     OVDeviceAuth::DeviceLoginViaHTTP(
-        host_, config_, {"device-42", "linux", "serial-7"},
+        host_, config_, device,
         [&answer](bool ok, const std::string& user, const std::string& token) {
           ++answer.calls;
           answer.ok = ok;
