@@ -253,3 +253,20 @@ TEST(PermissionHelperNoEngineTest, CallWithoutAnEngineIsRecordedUnansweredAndLog
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CurrentActivityTest, MainActivityUntilSetAndAgainAfterReset) {
+  using rt::sdk::CurrentActivity;
+  CurrentActivity::Reset();
+  EXPECT_EQ(CurrentActivity::Get(), Activity{CurrentActivity::kMainActivity});
+  EXPECT_FALSE(CurrentActivity::Get().IsNone());
+  CurrentActivity::Set(Activity{});
+  EXPECT_TRUE(CurrentActivity::Get().IsNone());
+  CurrentActivity::Set(Activity{42});
+  EXPECT_EQ(CurrentActivity::Get(), Activity{42});
+  CurrentActivity::Reset();
+  EXPECT_EQ(CurrentActivity::Get().handle, 1u);
+}
+
+}  // namespace
