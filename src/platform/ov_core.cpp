@@ -5,9 +5,11 @@
 
 #include "platform/ov_configuration.h"
 #include "platform/ov_debug.h"
+#include "platform/ov_host.h"
 #include "platform/ov_json.h"
 #include "platform/ov_www.h"
 #include "platform/ov_player.h"
+#include "platform/ov_session.h"
 #include "platform/ov_session_keeper.h"
 #include "runtime/base/clock.h"
 #include "runtime/engine/thread_pool.h"
@@ -32,18 +34,65 @@ int64_t CurrentUnixMs() { return rt::Clock::Current()->UtcNow().ToUnixTimeMillis
 
 bool CredentialsRefused(int32_t code) { return code == 401 || code == 403 || code == 406; }
 
+// The process-wide core, with the timers a default one is given (declared first: they outlive it).
+struct ProcessCore {
+  std::unique_ptr<rt::RealTimeTimers> timers;
+  std::unique_ptr<OVCore> core;
+  ~ProcessCore() { Replace(nullptr); }
+  void Replace(std::unique_ptr<OVCore> next) {
+    OVSession::Unbind();
+    core = std::move(next);
+    if (core) {
+      OVSession::Bind(core->sessionConnection(), core->sessionKeeper(), &core->asyncManager());
+    }
+  }
+};
+
+ProcessCore& Process() {
+  OVHost::instance();  // made first, so it is still there when the core goes at exit
+  static ProcessCore process;
+  return process;
+}
+
 }  // namespace
 
-OVCore::OVCore(rt::ThreadPool* pool) : asyncManager_(pool), alive_(std::make_shared<bool>(true)) {
+OVCore& OVCore::instance() {
+  ProcessCore& process = Process();
+  if (!process.core) {
+    if (!process.timers) process.timers = std::make_unique<rt::RealTimeTimers>();
+    OVCoreServices services;
+    services.sessionTimers = process.timers.get();
+    services.environment = DefaultEnvironment();
+    services.sessionOptions.allowPlainWebSocket =
+        services.environment.configuration &&
+        services.environment.configuration->allowPlainTransport();
+    process.Replace(std::make_unique<OVCore>(std::move(services)));
+  }
+  return *process.core;
+}
+
+void OVCore::SetInstance(std::unique_ptr<OVCore> core) { Process().Replace(std::move(core)); }
+
+bool OVCore::HasInstance() { return Process().core != nullptr; }
+
+OVRequestEnvironment OVCore::DefaultEnvironment() {
+  OVRequestEnvironment environment;
+  environment.configuration = OVConfiguration::Current();
+  environment.sdkVersion = OVHost::sdkVersion;
+  return environment;
+}
+
+OVCore::OVCore(rt::ThreadPool* pool) : asyncManager_(pool) {
   services_.pool = pool;
+  Host();
 }
 
 OVCore::OVCore(OVCoreServices services)
     : services_(std::move(services)),
       asyncManager_(services_.pool),
-      pushListeners_(std::make_shared<std::map<std::string, OVPushListener>>()),
-      alive_(std::make_shared<bool>(true)) {
-  if (!services_.sessionTimers || !services_.keeperTimers) return;
+      pushListeners_(std::make_shared<std::map<std::string, OVPushListener>>()) {
+  Host();
+  if (!services_.sessionTimers) return;
   connection_ = std::make_unique<OVSessionConnection>(asyncManager_, *services_.sessionTimers,
                                                       services_.sessionOptions);
   // One listener on the connection for the life of the core; re-logins only replace entries.
@@ -55,21 +104,19 @@ OVCore::OVCore(OVCoreServices services)
     for (auto& entry : snapshot) entry.second(uri, body);
   });
   OVSessionKeeperHooks hooks;
-  hooks.isAuthorized = [this] { return isAuthorized(); };
   hooks.resume = [this](std::function<void(const OVResult&)> done) { Resume(std::move(done)); };
   hooks.onRevived = [this] {
     if (onRevived_) onRevived_();
   };
   rt::ThreadPool& pool = services_.pool ? *services_.pool : rt::ThreadPool::Shared();
-  keeper_ = std::make_unique<OVSessionKeeper>(*connection_, asyncManager_, pool,
-                                              *services_.keeperTimers, std::move(hooks));
+  keeper_ = std::make_unique<OVSessionKeeper>(*connection_, asyncManager_, pool, std::move(hooks));
 }
 
 OVCore::~OVCore() {
-  *alive_ = false;
-  StopHeartbeat();
-  keeper_.reset();
+  // Without making a host: the engine may be gone already.
+  if (OVHostController* host = OVHost::instance().heldController()) host->Detach(this);
   if (connection_) connection_->Close();
+  keeper_.reset();  // waits for its pool work, which reaches the connection and the queue
   asyncManager_.Disable();
 }
 
@@ -178,7 +225,7 @@ void OVCore::UpdateInfodeskViaHTTP(rt::Component* host, ResultCallback callback)
   };
   std::string url = infodeskUrl;
   for (const auto& part : query) url += part.first + rt::EscapeURL(part.second);
-  OVWWW::RequestGetMethod(host, url, [this, callback](bool ok, const std::string& text) {
+  OVWWW::RequestGetMethod(HttpHost(host), url, [this, callback](bool ok, const std::string& text) {
     OVResult result(1001, std::string("Infodesk request fail"));
     if (ok && !text.empty()) {
       OVDictionaryPtr reply = OVJson::JsonToDictionary(text);
@@ -348,6 +395,7 @@ void OVCore::ConnectGameServer(const std::string& playerId, const std::string& t
     return;
   }
   gameServerAddress_ = address;
+  GetPlayerViaHTTP(nullptr, playerId, nullptr);
   SendGameLogin(playerId, token, std::move(callback), false);
 }
 
@@ -375,7 +423,7 @@ void OVCore::SendGameLogin(const std::string& playerId, const std::string& token
     authorisedByGameServer_ = true;
     if (renewal) {
       // A renewal that lands after the expiry stopped the timers starts them again.
-      if (heartbeatTimer_ == 0) {
+      if (!heartbeatRunning_) {
         StartHeartbeat();
         StartPing();
       }
@@ -390,6 +438,50 @@ void OVCore::SendGameLogin(const std::string& playerId, const std::string& token
                   if (callback) callback(result);
                 });
   });
+}
+
+void OVCore::GetPlayerViaHTTP(rt::Component* host, const std::string& playerId,
+                              ResultCallback callback) {
+  const OVRequestEnvironment& env = environment();
+  const OVConfiguration* config = env.configuration.get();
+  const std::string openApiUrl = config ? TextOf(config->openApiUrl()) : "";
+  const std::string appId = config ? TextOf(config->appId()) : "";
+  const std::string appSecret = config ? TextOf(config->appSecret()) : "";
+  const std::pair<const std::string*, const char*> checks[] = {
+      {&openApiUrl, "invalid openApiUrl"}, {&appId, "invalid appId"},
+      {&appSecret, "invalid appSecret"}};
+  for (const auto& check : checks) {
+    if (AssertCallback(!check.first->empty(), OVResult(4000, std::string(check.second)),
+                       callback)) {
+      return;
+    }
+  }
+  // "ovt" stands where a token would: this call carries none.
+  const OVWWW::Headers headers = {{"appId", appId},
+                                  {"appSecret", appSecret},
+                                  {"playerId", playerId},
+                                  {"ovt", "0"},
+                                  {"country", env.device.countryCode},
+                                  {"os", env.device.os},
+                                  {"market", config ? TextOf(config->market()) : ""},
+                                  {"deviceId", env.device.deviceId}};
+  OVWWW::RequestPostMethod(
+      HttpHost(host), openApiUrl + "/client/getPlayer", headers, nullptr,
+      [callback](bool ok, const std::string& text) {
+        OVResult result;
+        if (!ok || text.empty()) {
+          result = OVResult(1001, std::string("playerInfo request fail"));
+        } else if (OVDictionaryPtr reply = OVJson::JsonToDictionary(text)) {
+          if (OVDictionaryPtr player = Member(reply, "player")) {
+            OVPlayer read(player);
+            OVDebug::Debug("OVCore::GetPlayerViaHTTP : player " +
+                           read.playerId().value_or(""));
+          }
+        } else {
+          result = OVResult(2003);
+        }
+        if (callback) callback(result);
+      });
 }
 
 void OVCore::Resume(ResultCallback callback) {
@@ -438,29 +530,30 @@ void OVCore::RegisterOnlinePushListener(const std::string& key, OVPushListener l
   }
 }
 
+rt::Component* OVCore::HttpHost(rt::Component* host) {
+  return host ? host : static_cast<rt::Component*>(Host());
+}
+
+OVHostController* OVCore::Host() {
+  OVHostController* host = OVHost::instance().controller();
+  if (host && host->servedCore() != this) host->Serve(this);
+  return host;
+}
+
 void OVCore::StartHeartbeat() {
   StopHeartbeat();
   heartbeatSequence_ = 1;
   heartbeatInterval_ = heartbeatIntervalFromInfodesk();
-  if (heartbeatInterval_ <= 0 || !services_.keeperTimers) return;
-  std::weak_ptr<bool> alive = alive_;
-  OVAsyncManager* manager = &asyncManager_;
-  heartbeatTimer_ = services_.keeperTimers->SchedulePeriodic(
-      0, static_cast<int64_t>(heartbeatInterval_ * 1000), [this, alive, manager] {
-        auto flag = alive.lock();
-        if (!flag || !*flag) return;
-        manager->QueueOnMainThread([this, alive] {
-          auto still = alive.lock();
-          if (still && *still) SendHeartbeat();
-        });
-      });
+  if (heartbeatInterval_ <= 0) return;
+  if (OVHostController* host = Host()) {
+    host->StartHeartbeat(static_cast<float>(heartbeatInterval_));
+    heartbeatRunning_ = true;
+  }
 }
 
 void OVCore::StopHeartbeat() {
-  if (heartbeatTimer_ != 0 && services_.keeperTimers) {
-    services_.keeperTimers->Cancel(heartbeatTimer_);
-  }
-  heartbeatTimer_ = 0;
+  heartbeatRunning_ = false;
+  if (OVHostController* host = Host()) host->StopHeartbeat();
 }
 
 void OVCore::RenewIfDue() {
@@ -505,9 +598,19 @@ void OVCore::SendHeartbeat() {
 }
 
 void OVCore::StartPing() {
-  if (keeper_) keeper_->StartPing();
+  StopPing();
+  pingInterval_ = kPingIntervalSecond;
+  if (OVHostController* host = Host()) host->StartPing(pingInterval_);
 }
 
 void OVCore::StopPing() {
-  if (keeper_) keeper_->StopPing();
+  if (OVHostController* host = Host()) host->StopPing();
+}
+
+void OVCore::SendPing() {
+  if (!isAuthorized()) {
+    StopPing();
+    return;
+  }
+  if (keeper_) keeper_->CheckLiveness();
 }

@@ -22,6 +22,7 @@
 
 class OVSessionKeeper;
 class OVLocalPlayer;
+class OVHostController;
 namespace rt {
 class Component;
 class Timers;
@@ -30,7 +31,6 @@ class Timers;
 struct OVCoreServices {
   rt::ThreadPool* pool = nullptr;       // null: the shared pool
   rt::Timers* sessionTimers = nullptr;  // request time-outs
-  rt::Timers* keeperTimers = nullptr;   // liveness ticks and heartbeats
   OVSessionOptions sessionOptions;
   OVRequestEnvironment environment;     // configuration and device facts
 };
@@ -49,12 +49,29 @@ class OVCore {
   static constexpr int64_t kGameServerAuthorisationMs = 3600000;
   static constexpr int64_t kRenewBeforeExpiryMs = 300000;
 
+  static constexpr float kPingIntervalSecond = 30.0f;
+
+  // Both forms take the host object (made when missing) while an engine runs: its component
+  // drives the dispatcher and the repeating timers of this core.
   // Guards only: no session.
   explicit OVCore(rt::ThreadPool* pool = nullptr);
-  // With the session (both timer services are required).
+  // With the session (the session timer service is required).
   explicit OVCore(OVCoreServices services);
   ~OVCore();
   OVCore(const OVCore&) = delete;
+
+  // The process-wide core: the installed one, or one made on first read with the default
+  // services (the shared pool, real-time session timers, the current configuration and the
+  // device facts). The session facade serves it.
+  static OVCore& instance();
+  // Replaces the process-wide core (null: the next read makes a default one). The services the
+  // core was given must outlive it.
+  static void SetInstance(std::unique_ptr<OVCore> core);
+  static bool HasInstance();
+  // The default request environment: the current configuration, the device facts, the SDK
+  // version.
+  static OVRequestEnvironment DefaultEnvironment();
+
   OVCore& operator=(const OVCore&) = delete;
 
   OVAsyncManager& asyncManager() { return asyncManager_; }
@@ -71,8 +88,11 @@ class OVCore {
   // Start-up: closes the session; with a stored account and unexpired auth data, the stored
   // login over the session, otherwise the info desk over HTTP (on `host`'s frames). The callback
   // gets the info desk's result and whether the client is authorised then.
+  // `host` null: the core's host component.
   void Start(rt::Component* host, std::function<void(const OVResult&, bool)> callback);
   void UpdateInfodeskViaHTTP(rt::Component* host, ResultCallback callback);
+  // The host component serving this core (made when missing); null without an engine.
+  OVHostController* Host();
 
   // Session operations (need the services).
   void SendRequest(std::shared_ptr<OVSessionRequest> request, ResultContentCallback callback);
@@ -89,6 +109,11 @@ class OVCore {
   // `serverAddress` empty: the configuration's session url.
   void ConnectGameServer(const std::string& playerId, const std::string& orvikAccessToken,
                          ResultCallback callback, const std::string& serverAddress = "");
+  // The player's record over the open API, read and not kept; on `host`'s frames (null: the
+  // core's host). The callback gets 1001 "playerInfo request fail" after a failed or empty
+  // exchange, else an empty result.
+  void GetPlayerViaHTTP(rt::Component* host, const std::string& playerId,
+                        ResultCallback callback);
   void Resume(ResultCallback callback);
   void Stop();
   void CloseSession();
@@ -102,6 +127,7 @@ class OVCore {
   void SendHeartbeat();
   void StartPing();
   void StopPing();
+  void SendPing();
 
   bool isAuthorized() const;
   const std::optional<OVAccount>& account() const { return account_; }
@@ -112,6 +138,7 @@ class OVCore {
   double heartbeatIntervalFromInfodesk() const;
   double sessionTimeoutFromInfodesk() const;
   OVSessionConnection* sessionConnection() { return connection_.get(); }
+  OVSessionKeeper* sessionKeeper() { return keeper_.get(); }
   const OVRequestEnvironment& environment() const { return services_.environment; }
 
   // Tests: clears the game's input lock after a revived socket.
@@ -123,6 +150,7 @@ class OVCore {
                      ResultCallback callback, bool renewal);
   void RenewIfDue();
   double InfodeskSdkSeconds(const char* key, double fallback) const;
+  rt::Component* HttpHost(rt::Component* host);
 
   OVCoreServices services_;
   OVAsyncManager asyncManager_;
@@ -139,8 +167,8 @@ class OVCore {
   bool renewing_ = false;
   int64_t heartbeatSequence_ = 1;
   double heartbeatInterval_ = defaultHeartbeatIntervalSecond;
-  uint64_t heartbeatTimer_ = 0;
+  float pingInterval_ = kPingIntervalSecond;
+  bool heartbeatRunning_ = false;
   std::function<void()> onRevived_;
   std::shared_ptr<std::map<std::string, OVPushListener>> pushListeners_;
-  std::shared_ptr<bool> alive_;  // false once the core is gone (for timer callbacks)
 };

@@ -1,23 +1,51 @@
 #include "platform/ov_session_keeper.h"
 
+#include <condition_variable>
 #include <mutex>
 
 #include "platform/ov_debug.h"
 #include "runtime/engine/thread_pool.h"
-#include "runtime/engine/timers.h"
 
 struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
-  State(OVSessionConnection& c, OVMainThreadQueue& m, rt::ThreadPool& p, rt::Timers& t,
-        OVSessionKeeperHooks h)
-      : connection(c), mainThread(m), pool(p), timers(t), hooks(std::move(h)) {}
+  State(OVSessionConnection& c, OVMainThreadQueue& m, rt::ThreadPool& p, OVSessionKeeperHooks h)
+      : connection(c), mainThread(m), pool(p), hooks(std::move(h)) {}
 
   OVSessionConnection& connection;
   OVMainThreadQueue& mainThread;
   rt::ThreadPool& pool;
-  rt::Timers& timers;
   OVSessionKeeperHooks hooks;
-  std::mutex lock;
-  rt::TimerId pingTimer = 0;
+  // Pool work in flight: the keeper's end waits for it, since it reaches the connection and the
+  // main-thread queue, which go away with the core right after.
+  std::mutex workLock;
+  std::condition_variable workDone;
+  int working = 0;
+  bool closed = false;
+
+  // Held by a pool task while it runs; false (the task does nothing) once the keeper ends.
+  class Work {
+   public:
+    explicit Work(State& state) : state_(state) {
+      std::lock_guard<std::mutex> guard(state_.workLock);
+      entered_ = !state_.closed;
+      if (entered_) ++state_.working;
+    }
+    ~Work() {
+      if (!entered_) return;
+      std::lock_guard<std::mutex> guard(state_.workLock);
+      if (--state_.working == 0) state_.workDone.notify_all();
+    }
+    explicit operator bool() const { return entered_; }
+
+   private:
+    State& state_;
+    bool entered_ = false;
+  };
+
+  void Close() {
+    std::unique_lock<std::mutex> guard(workLock);
+    closed = true;
+    workDone.wait(guard, [this] { return working == 0; });
+  }
 
   void Fallback(std::shared_ptr<OVSessionRequest> request, OVSessionCallback callback) {
     if (connection.CheckAlive()) {
@@ -40,14 +68,12 @@ struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
   }
 
   void Tick() {
-    if (!hooks.isAuthorized || !hooks.isAuthorized()) {
-      StopPing();
-      return;
-    }
     std::weak_ptr<State> weak = weak_from_this();
     pool.Submit([weak] {
       auto self = weak.lock();
-      if (!self || self->connection.CheckAlive()) return;
+      if (!self) return;
+      Work work(*self);
+      if (!work || self->connection.CheckAlive()) return;
       self->mainThread.QueueOnMainThread([weak] {
         auto again = weak.lock();
         if (!again || !again->hooks.resume) return;
@@ -61,24 +87,13 @@ struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
       });
     });
   }
-
-  void StopPing() {
-    rt::TimerId timer;
-    {
-      std::lock_guard<std::mutex> guard(lock);
-      timer = pingTimer;
-      pingTimer = 0;
-    }
-    if (timer != 0) timers.Cancel(timer);
-  }
 };
 
 OVSessionKeeper::OVSessionKeeper(OVSessionConnection& connection, OVMainThreadQueue& mainThread,
-                                 rt::ThreadPool& pool, rt::Timers& timers,
-                                 OVSessionKeeperHooks hooks)
-    : state_(std::make_shared<State>(connection, mainThread, pool, timers, std::move(hooks))) {}
+                                 rt::ThreadPool& pool, OVSessionKeeperHooks hooks)
+    : state_(std::make_shared<State>(connection, mainThread, pool, std::move(hooks))) {}
 
-OVSessionKeeper::~OVSessionKeeper() { state_->StopPing(); }
+OVSessionKeeper::~OVSessionKeeper() { state_->Close(); }
 
 void OVSessionKeeper::SendRequest(std::shared_ptr<OVSessionRequest> request,
                                   OVSessionCallback callback) {
@@ -94,6 +109,8 @@ void OVSessionKeeper::SendRequest(std::shared_ptr<OVSessionRequest> request,
   bool queued = state_->pool.Submit([weak, request, callback] {
     auto self = weak.lock();
     if (!self) return;
+    State::Work work(*self);
+    if (!work) return;
     if (self->connection.CheckAlive()) {
       self->connection.Send(request, callback);
       return;
@@ -109,20 +126,4 @@ void OVSessionKeeper::SendRequest(std::shared_ptr<OVSessionRequest> request,
   }
 }
 
-void OVSessionKeeper::StartPing() {
-  StopPing();
-  std::weak_ptr<State> weak = state_;
-  OVMainThreadQueue& mainThread = state_->mainThread;
-  rt::TimerId timer = state_->timers.SchedulePeriodic(0, kPingIntervalMs, [weak, &mainThread] {
-    if (!weak.lock()) return;
-    mainThread.QueueOnMainThread([weak] {
-      if (auto self = weak.lock()) self->Tick();
-    });
-  });
-  std::lock_guard<std::mutex> guard(state_->lock);
-  state_->pingTimer = timer;
-}
-
-void OVSessionKeeper::StopPing() { state_->StopPing(); }
-
-void OVSessionKeeper::SendPing() { state_->Tick(); }
+void OVSessionKeeper::CheckLiveness() { state_->Tick(); }

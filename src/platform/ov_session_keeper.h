@@ -1,8 +1,9 @@
 #pragma once
 // Keeps the platform session usable: every send first checks the socket with a ping answered
-// within 5 s (on a pool thread), and reconnects through the core's resume when it is dead; a
-// liveness tick every 30 s while authorised does the same check and, when a resume brings the
-// socket back, tells the game to release what lost requests had locked. The core owns one.
+// within 5 s (on a pool thread), and reconnects through the core's resume when it is dead; the
+// core's liveness tick (every 30 s while authorised) does the same check and, when a resume
+// brings the socket back, tells the game to release what lost requests had locked. The core
+// owns one.
 
 #include <functional>
 #include <memory>
@@ -12,12 +13,9 @@
 
 namespace rt {
 class ThreadPool;
-class Timers;
 }  // namespace rt
 
 struct OVSessionKeeperHooks {
-  // Main thread: whether the game-server authorisation still holds.
-  std::function<bool()> isAuthorized;
   // Main thread: reconnect and sign in again; reports once, on the main thread.
   std::function<void(std::function<void(const OVResult&)> done)> resume;
   // Main thread: after a liveness tick's resume brought the socket back (the game clears its
@@ -27,11 +25,9 @@ struct OVSessionKeeperHooks {
 
 class OVSessionKeeper {
  public:
-  static constexpr int64_t kPingIntervalMs = 30000;
-
   // Everything given must outlive the keeper.
   OVSessionKeeper(OVSessionConnection& connection, OVMainThreadQueue& mainThread,
-                  rt::ThreadPool& pool, rt::Timers& timers, OVSessionKeeperHooks hooks);
+                  rt::ThreadPool& pool, OVSessionKeeperHooks hooks);
   ~OVSessionKeeper();
   OVSessionKeeper(const OVSessionKeeper&) = delete;
   OVSessionKeeper& operator=(const OVSessionKeeper&) = delete;
@@ -39,11 +35,9 @@ class OVSessionKeeper {
   // Any thread. A missing request reports 4000 "request is null" on a later frame.
   void SendRequest(std::shared_ptr<OVSessionRequest> request, OVSessionCallback callback);
 
-  // Main thread. The first tick comes at once (on the next frame), then every 30 s.
-  void StartPing();
-  void StopPing();
-  // Main thread: one liveness tick.
-  void SendPing();
+  // Main thread: one liveness tick. The check runs on a pool thread; a dead socket is resumed
+  // on the main thread, at most once per tick.
+  void CheckLiveness();
 
  private:
   struct State;

@@ -13,6 +13,7 @@
 #include "http_loopback_server.h"
 #include "platform/ov_auth.h"
 #include "platform/ov_configuration.h"
+#include "platform/ov_host.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/game_object.h"
 #include "platform/ov_json.h"
@@ -45,36 +46,63 @@ class CoreSessionTest : public ::testing::Test {
     config_ = std::make_shared<OVConfiguration>(OVConfiguration::OVServerType::Beta, "APP",
                                                 kSecret, "1.0", "mk", OVDebugLevel::None);
     config_->Set(OVConfiguration::keySessionUrl, server_.Url());
+    config_->Set(OVConfiguration::keyOpenApiUrl, http_.Url("/open"));
+    OVTransportPolicy::SetAllowPlainTransport(true);
     OVCoreServices services;
     services.pool = &pool_;
     services.sessionTimers = &sessionTimers_;
-    services.keeperTimers = &keeperTimers_;
     services.sessionOptions.allowPlainWebSocket = true;
     services.environment.configuration = config_;
     services.environment.device.deviceId = "DEV";
     services.environment.device.os = "linux";
     core_ = std::make_unique<OVCore>(services);
     core_->SetOnRevived([this] { ++revived_; });
-    core_->asyncManager().Enable(harness_.Engine());
   }
 
   void TearDown() override {
     core_.reset();
     pool_.Shutdown(rt::ThreadPool::ShutdownMode::RunPending);
     server_.Stop();
+    OVTransportPolicy::SetAllowPlainTransport(false);
     OVSecretStore::Reset();
     rt::PlayerPrefs::Reset();
   }
 
-  // Runs frames until the condition holds (bounded by a real-time deadline).
+  // Runs frames until the condition holds (bounded by a real-time deadline). Game time stands
+  // still meanwhile, so the heartbeat and the liveness tick come only when a test moves it.
   bool PumpUntil(const std::function<bool()>& condition) {
     auto deadline = std::chrono::steady_clock::now() + 5s;
     while (!condition()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
-      harness_.Step();
+      harness_.Step(1, 0.0);
       std::this_thread::yield();
     }
     return true;
+  }
+  // Moves game time on by `seconds` in frames of a third of a second (the longest one frame
+  // takes), so every repeating tick due on the way runs.
+  void PassGameTime(double seconds) {
+    for (double passed = 0; passed < seconds; passed += 1.0 / 3) harness_.Step(1, 1.0 / 3);
+  }
+  OVHostController* Host() { return OVHost::instance().heldController(); }
+  size_t RunningTimers() {
+    OVHostController* host = Host();
+    return host ? size_t(host->IsHeartbeatRunning()) + size_t(host->IsPingRunning()) : 0;
+  }
+  // The uris without the heartbeats, whose first tick leaves beside the login's next step.
+  std::vector<std::string> UrisWithoutBeats() const {
+    std::vector<std::string> uris = Uris();
+    uris.erase(std::remove(uris.begin(), uris.end(), "presence://v2/player/heartbeat"),
+               uris.end());
+    return uris;
+  }
+  size_t IndexOf(const std::string& uri) const {
+    std::vector<std::string> uris = Uris();
+    return static_cast<size_t>(std::find(uris.begin(), uris.end(), uri) - uris.begin());
+  }
+  size_t CountOf(const std::string& uri) const {
+    std::vector<std::string> uris = Uris();
+    return static_cast<size_t>(std::count(uris.begin(), uris.end(), uri));
   }
 
   // The uri of every frame the server received, in order.
@@ -120,10 +148,10 @@ class CoreSessionTest : public ::testing::Test {
   std::shared_ptr<rt::ManualClock> clock_;
   rt::ScopedClock scoped_;
   loopback::Server server_;
+  HttpLoopbackServer http_;
   testing_support::EngineHarness harness_;
   rt::ThreadPool pool_{2};
   rt::ManualTimers sessionTimers_;
-  rt::ManualTimers keeperTimers_;
   std::shared_ptr<OVConfiguration> config_;
   std::unique_ptr<OVCore> core_;
   int revived_ = 0;
@@ -134,8 +162,12 @@ TEST_F(CoreSessionTest, GameServerConnectLogsInThenFetchesTheInfodeskAndAuthoris
   int32_t code = 0;
   ASSERT_TRUE(Connect(code));
   EXPECT_EQ(code, 200);
-  EXPECT_EQ(Uris(), (std::vector<std::string>{"session://v2/app/login",
-                                              "infodesk://v2/getAppClient"}));
+  // The first heartbeat tick comes on the frame after the login, so it and the info desk leave
+  // from pool threads in either order.
+  ASSERT_TRUE(PumpUntil([&] { return CountOf("presence://v2/player/heartbeat") == 1; }));
+  ASSERT_EQ(Uris().size(), 3u);
+  EXPECT_EQ(Uris()[0], "session://v2/app/login");
+  EXPECT_EQ(CountOf("infodesk://v2/getAppClient"), 1u);
   EXPECT_EQ(Text(FrameBody(0), "ovt"), kToken);
   EXPECT_EQ(Text(FrameBody(0), "appSecret"), kSecret);
   ASSERT_TRUE(core_->isAuthorized());
@@ -143,14 +175,25 @@ TEST_F(CoreSessionTest, GameServerConnectLogsInThenFetchesTheInfodeskAndAuthoris
   // Nothing of the game-server connect is stored.
   EXPECT_FALSE(OVAuthData::LoadFromPersistentStorage(*config_).has_value());
 
-  // The first heartbeat tick: sequence 1, the default interval in whole milliseconds.
-  keeperTimers_.AdvanceBy(0);
-  ASSERT_TRUE(PumpUntil([&] { return Uris().size() == 3; }));
-  EXPECT_EQ(Uris()[2], "presence://v2/player/heartbeat");
-  OVDictionaryPtr beat = FrameBody(2);
+  // The heartbeat: sequence 1, the default interval in whole milliseconds.
+  OVDictionaryPtr beat = FrameBody(IndexOf("presence://v2/player/heartbeat"));
   ASSERT_NE(beat, nullptr);
   EXPECT_EQ(*(*beat)["seq"].AsInt64(), 1);
   EXPECT_EQ(*(*beat)["heartbeatIntervals"].AsInt64(), 120000);
+
+  // The player record over the open API, with a placeholder where a token would stand.
+  ASSERT_TRUE(PumpUntil([&] { return !http_.Requests().empty(); }));
+  HttpLoopbackServer::Recorded player = http_.Requests()[0];
+  EXPECT_EQ(player.method, "POST");
+  EXPECT_EQ(player.target, "/open/client/getPlayer");
+  EXPECT_EQ(player.headers["appid"], "APP");
+  EXPECT_EQ(player.headers["appsecret"], kSecret);
+  EXPECT_EQ(player.headers["playerid"], "P1");
+  EXPECT_EQ(player.headers["ovt"], "0");
+  EXPECT_EQ(player.headers["deviceid"], "DEV");
+  EXPECT_EQ(player.headers["country"], "zw");
+  EXPECT_EQ(player.headers["os"], "linux");
+  EXPECT_EQ(player.headers["market"], "mk");
 
   for (const std::string& line : log.Lines()) {
     EXPECT_EQ(line.find(kToken), std::string::npos) << line;
@@ -176,7 +219,7 @@ TEST_F(CoreSessionTest, StoredLoginRunsInfodeskLoginAndLocalPlayerInOrderAndStor
   EXPECT_EQ(infodesk, 200);
   ASSERT_TRUE(last.has_value());
   EXPECT_EQ(last->code(), 200);
-  EXPECT_EQ(Uris(), (std::vector<std::string>{"infodesk://v2/getAppClient",
+  EXPECT_EQ(UrisWithoutBeats(), (std::vector<std::string>{"infodesk://v2/getAppClient",
                                               "auth://v2/ovt/login",
                                               "profile://v2/player/getLocal"}));
   EXPECT_EQ(Text(FrameBody(1), "loginType"), "auto");
@@ -251,7 +294,7 @@ TEST_F(CoreSessionTest, DroppedSocketFoundByPingIsResumedWithTheStoredCredential
   ASSERT_EQ(code, 200);
   server_.DropConnections();
   ASSERT_TRUE(server_.WaitUntil([&] { return server_.OpenConnections() == 0; }, 5s));
-  keeperTimers_.AdvanceBy(0);  // first liveness tick (and heartbeat)
+  PassGameTime(30.5);  // the next liveness tick
   auto logins = [&] {
     std::vector<std::string> uris = Uris();
     return std::count(uris.begin(), uris.end(), "session://v2/app/login");
@@ -310,9 +353,9 @@ TEST_F(CoreSessionTest, ResumeWithoutCredentialsIsRefusedOnALaterFrame) {
 TEST_F(CoreSessionTest, HeartbeatRenewsTheGameServerAuthorisationBeforeItExpires) {
   int32_t code = 0;
   ASSERT_TRUE(Connect(code));
-  ASSERT_EQ(Uris().size(), 2u);
+  ASSERT_EQ(CountOf("session://v2/app/login"), 1u);
   clock_->Set(rt::DateTime::FromUnixTimeMilliseconds(kNow + 56 * 60000));
-  keeperTimers_.AdvanceBy(0);
+  PassGameTime(120.5);  // the next heartbeat tick
   ASSERT_TRUE(PumpUntil([&] {
     return core_->authData() && core_->authData()->expiryTime() > kNow + 3600000;
   }));
@@ -364,7 +407,7 @@ TEST_F(CoreSessionTest, DeviceSignInGetsTheTokenThenSignsInOverTheSessionInOrder
   ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
   OVTransportPolicy::SetAllowPlainTransport(false);
   EXPECT_EQ(code, 200);
-  EXPECT_EQ(Uris(), (std::vector<std::string>{"infodesk://v2/getAppClient",
+  EXPECT_EQ(UrisWithoutBeats(), (std::vector<std::string>{"infodesk://v2/getAppClient",
                                               "auth://v2/auth/loginOrvikDevice3",
                                               "profile://v2/player/getLocal"}));
   EXPECT_EQ(Text(FrameBody(1), "accessToken"), "DEVTOKEN-5");
@@ -414,7 +457,7 @@ TEST_F(CoreSessionTest, LogoutErasesTheStoredRecordsAndClosesTheSession) {
   });
   ASSERT_TRUE(PumpUntil([&] { return calls == 2; }));
   EXPECT_EQ(code, 200);
-  EXPECT_EQ(Uris().back(), "auth://v2/ovt/logout");
+  EXPECT_EQ(UrisWithoutBeats().back(), "auth://v2/ovt/logout");
   EXPECT_FALSE(OVAuthData::LoadFromPersistentStorage(*config_).has_value());
   EXPECT_FALSE(OVAccount::LoadFromPersistentStorage(*config_).has_value());
   EXPECT_FALSE(core_->isAuthorized());
@@ -438,32 +481,43 @@ TEST_F(CoreSessionTest, HeartbeatIntervalComesFromTheInfodeskAndZeroStartsNoTime
     int32_t code = 0;
     ASSERT_TRUE(Connect(code));  // fetches the info desk
     ASSERT_TRUE(Connect(code));  // starts the heartbeat with it
-    EXPECT_EQ(keeperTimers_.PendingCount(), c.timers);
+    EXPECT_EQ(RunningTimers(), c.timers);
     if (c.beatMs == 0) continue;
-    size_t before = server_.FrameCount();
-    keeperTimers_.AdvanceBy(0);
-    ASSERT_TRUE(PumpUntil([&] { return Uris().size() > before; }));
-    OVDictionaryPtr beat = FrameBody(Uris().size() - 1);
-    ASSERT_EQ(Uris().back(), "presence://v2/player/heartbeat");
-    EXPECT_EQ(*(*beat)["heartbeatIntervals"].AsInt64(), c.beatMs);
+    // A beat of the earlier connect may still be on its way: wait for one with this interval.
+    auto beatWithInterval = [&] {
+      std::vector<std::string> uris = Uris();
+      for (size_t i = 0; i < uris.size(); ++i) {
+        if (uris[i] != "presence://v2/player/heartbeat") continue;
+        OVValue interval;
+        OVDictionaryPtr beat = FrameBody(i);
+        if (beat && beat->TryGetValue("heartbeatIntervals", interval) && interval.AsInt64() &&
+            *interval.AsInt64() == c.beatMs) {
+          return true;
+        }
+      }
+      return false;
+    };
+    EXPECT_TRUE(PumpUntil(beatWithInterval));
   }
 }
 
 TEST_F(CoreSessionTest, ExpiredAuthorisationStopsTheHeartbeatAndARenewalRestartsIt) {
   int32_t code = 0;
   ASSERT_TRUE(Connect(code));
-  ASSERT_EQ(keeperTimers_.PendingCount(), 2u);
+  ASSERT_EQ(RunningTimers(), 2u);
   loopback::Answer refused;
   refused.status = 500;
   server_.SetAnswer("session://v2/app/login", refused);
   clock_->Set(rt::DateTime::FromUnixTimeMilliseconds(kNow + 61 * 60000));
   EXPECT_FALSE(core_->isAuthorized());
-  keeperTimers_.AdvanceBy(0);
-  // The renewal is refused; the tick finds the client unauthorised and stops the heartbeat.
+  // The liveness tick finds the client unauthorised and stops; the heartbeat tick asks for a
+  // renewal, which is refused, and stops too.
+  PassGameTime(30.5);
+  EXPECT_EQ(RunningTimers(), 1u);
+  PassGameTime(90.5);
   ASSERT_TRUE(PumpUntil([&] {
-    return server_.FrameCount() == 3 && keeperTimers_.PendingCount() == 0;
+    return CountOf("session://v2/app/login") == 2 && RunningTimers() == 0;
   }));
-  EXPECT_EQ(Uris()[2], "session://v2/app/login");
   EXPECT_TRUE(core_->HasGameServerCredentials());
   // Once the service accepts the login again, a resume authorises and restarts the timers.
   server_.SetAnswer("session://v2/app/login", loopback::Answer{});
@@ -476,20 +530,15 @@ TEST_F(CoreSessionTest, ExpiredAuthorisationStopsTheHeartbeatAndARenewalRestarts
   ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
   EXPECT_EQ(code, 200);
   EXPECT_TRUE(core_->isAuthorized());
-  EXPECT_EQ(keeperTimers_.PendingCount(), 2u);
+  EXPECT_EQ(RunningTimers(), 2u);
 }
 
 class CoreStartTest : public CoreSessionTest {
  protected:
   void SetUp() override {
     CoreSessionTest::SetUp();
-    OVTransportPolicy::SetAllowPlainTransport(true);
     config_->Set(OVConfiguration::keyInfodeskUrl, http_.Url("/desk"));
     host_ = rt::GameObject::Create("start-host")->AddComponent<AuthHost>();
-  }
-  void TearDown() override {
-    OVTransportPolicy::SetAllowPlainTransport(false);
-    CoreSessionTest::TearDown();
   }
 
   bool RunStart(int32_t& code, std::string& description, bool& authorised) {
@@ -504,7 +553,6 @@ class CoreStartTest : public CoreSessionTest {
     return PumpUntil([&] { return calls == 1; });
   }
 
-  HttpLoopbackServer http_;
   AuthHost* host_ = nullptr;
 };
 
@@ -554,7 +602,7 @@ TEST_F(CoreStartTest, StoredLoginSignsInOverTheSessionAndExpiredTokenFallsBackTo
   ASSERT_TRUE(RunStart(code, description, authorised));
   EXPECT_EQ(code, 200);
   EXPECT_TRUE(authorised);
-  EXPECT_EQ(Uris(), (std::vector<std::string>{"infodesk://v2/getAppClient",
+  EXPECT_EQ(UrisWithoutBeats(), (std::vector<std::string>{"infodesk://v2/getAppClient",
                                               "auth://v2/ovt/login",
                                               "profile://v2/player/getLocal"}));
   EXPECT_TRUE(http_.Requests().empty());
@@ -582,11 +630,11 @@ TEST_F(CoreSessionTest, HeartbeatRefreshesAStoredLoginTokenBeforeItExpires) {
                [&](const OVResult&) { ++calls; });
   ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
   ASSERT_TRUE(core_->isAuthorized());  // until kNow + 2 h
-  keeperTimers_.AdvanceBy(0);           // far from the expiry: a plain heartbeat
+  // The first tick, far from the expiry: a plain heartbeat.
   ASSERT_TRUE(PumpUntil([&] { return Uris().size() == 2; }));
   EXPECT_EQ(Uris()[1], "presence://v2/player/heartbeat");
   clock_->Set(rt::DateTime::FromUnixTimeMilliseconds(kNow + 7200000 - 60000));
-  keeperTimers_.AdvanceBy(120000);
+  PassGameTime(120.5);
   ASSERT_TRUE(PumpUntil([&] { return core_->authData()->expiryTime() == kNow + 9000000; }));
   // The refresh and that tick's heartbeat leave from pool threads in either order.
   std::vector<std::string> uris = Uris();

@@ -22,14 +22,13 @@ class SessionKeeperTest : public ::testing::Test {
     options.allowPlainWebSocket = true;
     connection_ = std::make_unique<OVSessionConnection>(main_, sessionTimers_, options);
     OVSessionKeeperHooks hooks;
-    hooks.isAuthorized = [this] { return authorized_; };
     hooks.resume = [this](std::function<void(const OVResult&)> done) {
       ++resumes_;
       bool ok = resumeWorks_ && connection_->Open(server_.Url());
       done(ok ? OVResult(200) : OVResult(1001));
     };
     hooks.onRevived = [this] { ++revived_; };
-    keeper_ = std::make_unique<OVSessionKeeper>(*connection_, main_, pool_, pingTimers_, hooks);
+    keeper_ = std::make_unique<OVSessionKeeper>(*connection_, main_, pool_, hooks);
   }
 
   void TearDown() override {
@@ -55,7 +54,6 @@ class SessionKeeperTest : public ::testing::Test {
   loopback::Server server_;
   TestMainThread main_;
   rt::ManualTimers sessionTimers_;
-  rt::ManualTimers pingTimers_;
   rt::ThreadPool pool_{2};
   std::unique_ptr<OVSessionConnection> connection_;
   std::unique_ptr<OVSessionKeeper> keeper_;
@@ -112,18 +110,14 @@ TEST_F(SessionKeeperTest, DroppedSocketAndAFailedResumeAreReported) {
 
 TEST_F(SessionKeeperTest, LivenessTickResumesADeadSocketAndReleasesTheGame) {
   ASSERT_TRUE(connection_->Open(server_.Url()));
-  keeper_->StartPing();
-  EXPECT_EQ(pingTimers_.AdvanceBy(0), 1u);  // the first tick comes at once
-  EXPECT_EQ(server_.PingsReceived(), 0);    // the tick runs on the main thread
-  main_.Drain();
+  keeper_->CheckLiveness();  // a live socket: one ping, nothing more
   ASSERT_TRUE(server_.WaitUntil([&] { return server_.PingsReceived() == 1; }, 5s));
   main_.Drain();
   EXPECT_EQ(resumes_, 0);
 
   server_.DropConnections();
   ASSERT_TRUE(server_.WaitUntil([&] { return server_.OpenConnections() == 0; }, 5s));
-  EXPECT_EQ(pingTimers_.AdvanceBy(29999), 0u);
-  EXPECT_EQ(pingTimers_.AdvanceBy(1), 1u);
+  keeper_->CheckLiveness();
   ASSERT_TRUE(main_.PumpUntil([&] { return revived_ == 1; }));
   EXPECT_EQ(resumes_, 1);
   EXPECT_TRUE(connection_->IsOpen());
@@ -132,17 +126,21 @@ TEST_F(SessionKeeperTest, LivenessTickResumesADeadSocketAndReleasesTheGame) {
   server_.DropConnections();
   ASSERT_TRUE(server_.WaitUntil([&] { return server_.OpenConnections() == 0; }, 5s));
   resumeWorks_ = false;
-  pingTimers_.AdvanceBy(30000);
+  keeper_->CheckLiveness();
   ASSERT_TRUE(main_.PumpUntil([&] { return resumes_ == 2; }));
   EXPECT_EQ(revived_, 1);
 }
 
-TEST_F(SessionKeeperTest, TickAfterTheAuthorisationEndedStopsThePing) {
-  keeper_->StartPing();
-  EXPECT_EQ(pingTimers_.PendingCount(), 1u);
-  authorized_ = false;
-  pingTimers_.AdvanceBy(0);
-  ASSERT_TRUE(main_.PumpUntil([&] { return pingTimers_.PendingCount() == 0; }));
+TEST_F(SessionKeeperTest, EndingTheKeeperWaitsForItsPoolWork) {
+  // A liveness check blocked on a silent socket still runs on a pool thread when the keeper
+  // goes: the keeper's end must wait for it, or the check would reach a connection already gone.
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  server_.SetPongMode(loopback::PongMode::Delay, 300);
+  keeper_->CheckLiveness();
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.PingsReceived() == 1; }, 5s));
+  keeper_.reset();
+  connection_.reset();
+  main_.Drain();
   EXPECT_EQ(resumes_, 0);
 }
 
