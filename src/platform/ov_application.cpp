@@ -3,6 +3,9 @@
 #include "platform/ov_configuration.h"
 #include "platform/ov_core.h"
 #include "platform/ov_host.h"
+#include "platform/ov_json.h"
+#include "runtime/sdk/activity.h"
+#include "runtime/sdk/permission_helper.h"
 
 namespace {
 int64_t g_callbackId = 0;  // main thread only
@@ -59,11 +62,17 @@ void OVApplication::ResetCallbackId() { g_callbackId = 0; }
 
 void OVApplication::AskPermissions(bool request, const std::vector<std::string>& permissions,
                                    PermissionCallback callback) {
-  (void)request;
-  (void)permissions;
   const int64_t id = ++g_callbackId;
   if (OVHostController* host = OVHost::instance().controller()) {
     host->AddPermissionCallback(id, std::move(callback));
   }
-  // The native helper is asked once the device layer lands.
+  auto names = std::make_shared<OVList>();
+  for (const std::string& permission : permissions) names->push_back(OVValue(permission));
+  const std::string json = OVJson::ObjectToJson(OVValue(names)).value_or("[]");
+  const rt::sdk::Activity activity = rt::sdk::CurrentActivity::Get();
+  if (request) {
+    rt::sdk::PermissionHelper::RequestPermissions(activity, json, id);
+  } else {
+    rt::sdk::PermissionHelper::CheckPermissions(activity, json, id);
+  }
 }

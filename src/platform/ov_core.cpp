@@ -10,6 +10,7 @@
 #include "platform/ov_www.h"
 #include "platform/ov_player.h"
 #include "platform/ov_session.h"
+#include "platform/ov_system_internal.h"
 #include "platform/ov_session_keeper.h"
 #include "runtime/base/clock.h"
 #include "runtime/engine/thread_pool.h"
@@ -78,6 +79,7 @@ bool OVCore::HasInstance() { return Process().core != nullptr; }
 OVRequestEnvironment OVCore::DefaultEnvironment() {
   OVRequestEnvironment environment;
   environment.configuration = OVConfiguration::Current();
+  environment.device = OVSystemInternal::instance()->systemInfo();
   environment.sdkVersion = OVHost::sdkVersion;
   return environment;
 }
