@@ -1,12 +1,16 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <string>
 #include <thread>
 
 #include <CLI/CLI.hpp>
 
+#include "platform/ov_configuration.h"
+#include "platform/ov_core.h"
+#include "platform_start.h"
 #include "runtime/base/version.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/frame_clock.h"
@@ -37,6 +41,10 @@ int main(int argc, char** argv) {
   std::string dataRoot;
   cli.add_option("--data-root", dataRoot,
                  "Keep persistent data, caches and assets under this folder");
+  std::string platformServer;
+  cli.add_option("--platform-server", platformServer,
+                 "Sign in against this platform server (http://HOST:PORT, e.g. the loopback "
+                 "server of tools/) and connect to its game server");
   CLI11_PARSE(cli, argc, argv);
 
   std::signal(SIGINT, OnStopSignal);
@@ -52,6 +60,25 @@ int main(int argc, char** argv) {
   rt::Application::SetPlaying(true);
   rt::SteadyClock clock;
   rt::Engine engine(&clock);
+  if (!platformServer.empty()) {
+    // A data root without its own settings asset uses the one shipped beside the program.
+    std::error_code ignored;
+    if (!std::filesystem::exists(OVConfigSetting::AssetPath(), ignored)) {
+      OVConfigSetting::SetAssetPath(
+          (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "Assets" /
+           "OrvikConfiguration.json")
+              .string());
+    }
+    std::string error;
+    if (!UsePlatformServer(platformServer, &error)) {
+      std::fprintf(stderr, "qmclient: %s\n", error.c_str());
+      return 2;
+    }
+    StartPlatformSignIn([](const std::string& line) {
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    });
+  }
   // Frames are paced to fixed deadlines; a late frame does not make the next ones hurry.
   using SteadyTime = std::chrono::steady_clock;
   const auto step = std::chrono::duration_cast<SteadyTime::duration>(
@@ -76,6 +103,7 @@ int main(int argc, char** argv) {
       deadline = now;
     }
   }
+  if (OVCore::HasInstance()) OVCore::SetInstance(nullptr);
   engine.Shutdown();
   return 0;
 }
