@@ -2,80 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
-#include "../../../tools/loopback_platform_server/loopback_server.h"
-#include "../../engine_harness.h"
-#include "../../temp_dir.h"
-#include "http_loopback_server.h"
-#include "platform/ov_configuration.h"
-#include "platform/ov_core.h"
 #include "platform/ov_host.h"
-#include "platform/ov_secret_store.h"
-#include "runtime/engine/preferences.h"
-#include "runtime/engine/thread_pool.h"
-#include "runtime/engine/timers.h"
+#include "platform_loopback_fixture.h"
 #include "runtime/sdk/permission_helper.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-
 // The facade over an installed process-wide core that talks to the loopback servers.
-class ApplicationTest : public ::testing::Test {
+class ApplicationTest : public PlatformLoopbackTest {
  protected:
   void SetUp() override {
-    OVSecretStore::Reset();
-    OVSecretStore::SetFilePath(dir_.File("identity.json"));
-    rt::PlayerPrefs::Reset();
-    rt::PlayerPrefs::SetFilePath(dir_.File("prefs.json"));
+    PlatformLoopbackTest::SetUp();
     rt::sdk::PermissionHelper::Reset();
     OVApplication::ResetCallbackId();
-    OVTransportPolicy::SetAllowPlainTransport(true);
-    ASSERT_TRUE(server_.Start());
-    config_ = std::make_shared<OVConfiguration>(OVConfiguration::OVServerType::Beta, "APP",
-                                                "SECRET", "1.0", "mk", OVDebugLevel::None);
-    config_->Set(OVConfiguration::keySessionUrl, server_.Url());
     config_->Set(OVConfiguration::keyInfodeskUrl, http_.Url("/desk"));
-    config_->Set(OVConfiguration::keyOpenApiUrl, http_.Url("/open"));
-    OVCoreServices services;
-    services.pool = &pool_;
-    services.sessionTimers = &timers_;
-    services.sessionOptions.allowPlainWebSocket = true;
-    services.environment.configuration = config_;
-    services.environment.device.deviceId = "DEV";
-    services.environment.device.os = "android";
-    OVCore::SetInstance(std::make_unique<OVCore>(services));
+    OVCore::SetInstance(std::make_unique<OVCore>(Services()));
   }
 
   void TearDown() override {
     OVCore::SetInstance(nullptr);
-    pool_.Shutdown(rt::ThreadPool::ShutdownMode::RunPending);
-    server_.Stop();
     rt::sdk::PermissionHelper::Reset();
-    OVTransportPolicy::SetAllowPlainTransport(false);
-    OVSecretStore::Reset();
-    rt::PlayerPrefs::Reset();
+    PlatformLoopbackTest::TearDown();
   }
-
-  bool PumpUntil(const std::function<bool()>& condition) {
-    auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      harness_.Step(1, 0.0);
-      std::this_thread::yield();
-    }
-    return true;
-  }
-
-  testing_support::TempDir dir_;
-  loopback::Server server_;
-  HttpLoopbackServer http_;
-  testing_support::EngineHarness harness_;
-  rt::ThreadPool pool_{2};
-  rt::ManualTimers timers_;
-  std::shared_ptr<OVConfiguration> config_;
 };
 
 TEST_F(ApplicationTest, StartTurnsTheInfodeskResultAndTheFlagIntoOneResult) {

@@ -6,11 +6,8 @@
 #include <chrono>
 #include <thread>
 
-#include "../../../tools/loopback_platform_server/loopback_server.h"
-#include "../../engine_harness.h"
-#include "../../temp_dir.h"
 #include "log_capture.h"
-#include "http_loopback_server.h"
+#include "platform_loopback_fixture.h"
 #include "platform/ov_auth.h"
 #include "platform/ov_configuration.h"
 #include "platform/ov_host.h"
@@ -27,58 +24,26 @@ namespace {
 
 using namespace std::chrono_literals;
 constexpr int64_t kNow = 1700000000000;
-constexpr const char* kSecret = "SEC-very-secret";
 constexpr const char* kToken = "TOKEN-xyz-42";
 constexpr const char* kNewOvt = "NEWOVT-777";
 
-class CoreSessionTest : public ::testing::Test {
+class CoreSessionTest : public PlatformLoopbackTest {
  protected:
   CoreSessionTest()
       : clock_(std::make_shared<rt::ManualClock>(rt::DateTime::FromUnixTimeMilliseconds(kNow))),
         scoped_(clock_) {}
 
   void SetUp() override {
-    OVSecretStore::Reset();
-    OVSecretStore::SetFilePath(dir_.File("identity.json"));
-    rt::PlayerPrefs::Reset();
-    rt::PlayerPrefs::SetFilePath(dir_.File("prefs.json"));
-    ASSERT_TRUE(server_.Start());
-    config_ = std::make_shared<OVConfiguration>(OVConfiguration::OVServerType::Beta, "APP",
-                                                kSecret, "1.0", "mk", OVDebugLevel::None);
-    config_->Set(OVConfiguration::keySessionUrl, server_.Url());
-    config_->Set(OVConfiguration::keyOpenApiUrl, http_.Url("/open"));
-    OVTransportPolicy::SetAllowPlainTransport(true);
-    OVCoreServices services;
-    services.pool = &pool_;
-    services.sessionTimers = &sessionTimers_;
-    services.sessionOptions.allowPlainWebSocket = true;
-    services.environment.configuration = config_;
-    services.environment.device.deviceId = "DEV";
-    services.environment.device.os = "linux";
-    core_ = std::make_unique<OVCore>(services);
+    PlatformLoopbackTest::SetUp();
+    core_ = std::make_unique<OVCore>(Services());
     core_->SetOnRevived([this] { ++revived_; });
   }
 
   void TearDown() override {
     core_.reset();
-    pool_.Shutdown(rt::ThreadPool::ShutdownMode::RunPending);
-    server_.Stop();
-    OVTransportPolicy::SetAllowPlainTransport(false);
-    OVSecretStore::Reset();
-    rt::PlayerPrefs::Reset();
+    PlatformLoopbackTest::TearDown();
   }
 
-  // Runs frames until the condition holds (bounded by a real-time deadline). Game time stands
-  // still meanwhile, so the heartbeat and the liveness tick come only when a test moves it.
-  bool PumpUntil(const std::function<bool()>& condition) {
-    auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      harness_.Step(1, 0.0);
-      std::this_thread::yield();
-    }
-    return true;
-  }
   // Moves game time on by `seconds` in frames of a third of a second (the longest one frame
   // takes), so every repeating tick due on the way runs.
   void PassGameTime(double seconds) {
@@ -144,15 +109,8 @@ class CoreSessionTest : public ::testing::Test {
     server_.SetAnswer("profile://v2/player/getLocal", player);
   }
 
-  testing_support::TempDir dir_;
   std::shared_ptr<rt::ManualClock> clock_;
   rt::ScopedClock scoped_;
-  loopback::Server server_;
-  HttpLoopbackServer http_;
-  testing_support::EngineHarness harness_;
-  rt::ThreadPool pool_{2};
-  rt::ManualTimers sessionTimers_;
-  std::shared_ptr<OVConfiguration> config_;
   std::unique_ptr<OVCore> core_;
   int revived_ = 0;
 };

@@ -108,13 +108,19 @@ struct AnswerCase {
   const char* logged;
 };
 
+// A core with its host, for the answers of the native permission helper.
+struct HostWorld {
+  testing_support::EngineHarness harness;
+  rt::ThreadPool pool{1};
+  OVCore core{&pool};
+  OVHostController* host = OVHost::instance().heldController();
+};
+
 class PermissionAnswerTest : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(PermissionAnswerTest, AnswerReachesItsCallbackOrIsLogged) {
-  testing_support::EngineHarness harness;
-  rt::ThreadPool pool(1);
-  OVCore core(&pool);
-  OVHostController* host = OVHost::instance().heldController();
+  HostWorld world;
+  OVHostController* host = world.host;
   ASSERT_NE(host, nullptr);
   LogCapture log;
   int calls = 0;
@@ -147,10 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PermissionAnswerRepeat, SecondAnswerWithTheSameIdCallsTheSameCallbackAgain) {
-  testing_support::EngineHarness harness;
-  rt::ThreadPool pool(1);
-  OVCore core(&pool);
-  OVHostController* host = OVHost::instance().heldController();
+  HostWorld world;
+  OVHostController* host = world.host;
   ASSERT_NE(host, nullptr);
   std::vector<bool> answers;
   host->AddPermissionCallback(3, [&](const OVResultOf<bool>& r) { answers.push_back(r.content()); });
