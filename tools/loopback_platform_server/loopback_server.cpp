@@ -93,9 +93,9 @@ HttpAnswer HttpAnswerFromJson(const Json& j) {
 // "METHOD /path": a method without spaces, one space, a path from the root without a query.
 bool IsRoute(const std::string& route) {
   size_t space = route.find(' ');
-  return space != std::string::npos && space > 0 && route.find(' ', space + 1) == std::string::npos &&
-         space + 1 < route.size() && route[space + 1] == '/' &&
-         route.find('?') == std::string::npos;
+  return space != std::string::npos && space > 0 &&
+         route.find(' ', space + 1) == std::string::npos && space + 1 < route.size() &&
+         route[space + 1] == '/' && route.find('?') == std::string::npos;
 }
 
 // The answers the server gives until a script replaces them: a small info desk whose app options

@@ -255,7 +255,8 @@ TEST_F(LoopbackHttpTest, ProtocolEdgesOverARawSocket) {
   };
   const Case cases[] = {
       {"chunked body refused",
-       {"POST /echo HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"},
+       {"POST /echo HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: "
+        "chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"},
        "HTTP/1.1 411 Length Required\r\n",
        nullptr},
       {"not HTTP", {"hello there\r\n\r\n"}, "HTTP/1.1 400 Bad Request\r\n", nullptr},
