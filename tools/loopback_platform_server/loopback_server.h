@@ -9,14 +9,17 @@
 // implementation other than its own.
 //
 // HTTP/1.1 on the same port: a request that is not a WebSocket upgrade is answered per
-// "METHOD PATH" (the path without its query) from a script, with built-in answers for the info
-// desk, the device token and the player info; other routes answer 404. Bodies must come with
-// Content-Length (a chunked body is refused with 411); every answer closes the connection.
-// Every request is recorded.
+// "METHOD PATH" (the path without its query) from a script. Until a script replaces them,
+// "GET /infodesk" (an info desk whose app option "gameServerAddr" is this server's Url()),
+// "POST /createOrvikDevice2Token" (access token "loopback-device-token") and
+// "POST /client/getPlayer" (the player named by the "playerId" header) have built-in answers;
+// other routes answer 404. Bodies must come with Content-Length (a chunked body is refused with
+// 411, a malformed head with 400); every answer closes the connection. Every request that
+// reaches the routes is recorded (refused ones are not).
 //
 // TLS: with a certificate path in the options, Start makes a fresh self-signed certificate
 // (127.0.0.1 and localhost, valid for a day), writes its PEM there for clients to trust, and
-// both protocols go over TLS (wss://, https://).
+// both protocols go over TLS (wss://, https://). Sockets are closed without a TLS close_notify.
 //
 // Runs on its own I/O thread; every method is thread-safe.
 

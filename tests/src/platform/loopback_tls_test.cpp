@@ -12,6 +12,7 @@
 #include "../../../tools/loopback_platform_server/loopback_server.h"
 #include "../../../tools/loopback_platform_server/self_signed_certificate.h"
 #include "log_capture.h"
+#include "platform/ov_configuration.h"
 #include "platform/ov_json.h"
 #include "platform/ov_session_connection.h"
 #include "runtime/base/file_io.h"
@@ -203,6 +204,25 @@ TEST_F(LoopbackTlsTest, UntrustedCertificateFailsCleanly) {
 
   // The server is unharmed: a trusting client still gets in.
   Connect(CertificatePath());
+  EXPECT_TRUE(connection_->Open(server_.Url()));
+}
+
+TEST_F(LoopbackTlsTest, PlainClientsAreTurnedAway) {
+  OVTransportPolicy::SetAllowPlainTransport(true);
+  OVSessionOptions options;
+  options.allowPlainWebSocket = true;
+  options.connectTimeout = 5s;
+  connection_ = std::make_unique<OVSessionConnection>(main_, timers_, options);
+  std::string port = std::to_string(server_.Port());
+  EXPECT_FALSE(connection_->Open("ws://127.0.0.1:" + port + "/session"));
+  WwwRunner www;
+  WwwReply plain = www.Get("http://127.0.0.1:" + port + "/infodesk");
+  OVTransportPolicy::SetAllowPlainTransport(false);
+  EXPECT_FALSE(plain.ok);
+  EXPECT_EQ(server_.AcceptedConnections(), 0);
+  EXPECT_EQ(server_.HttpRequestCount(), 0u);
+
+  Connect(CertificatePath());  // and TLS clients are still served
   EXPECT_TRUE(connection_->Open(server_.Url()));
 }
 
