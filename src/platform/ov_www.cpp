@@ -30,6 +30,9 @@ constexpr long kGetTimeoutMs = 100000;
 constexpr long kPostTimeoutMs = 30000;
 constexpr long kConnectTimeoutMs = 15000;
 
+std::mutex caFileLock;
+std::string caFile;  // under caFileLock
+
 void GlobalInit() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -70,6 +73,8 @@ Outcome Perform(const std::string& url, bool post, const OVWWW::Headers& headers
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  const std::string trusted = OVWWW::CaFile();
+  if (!trusted.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, trusted.c_str());
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Append);
@@ -199,6 +204,16 @@ OVHttpHandle OVWWW::RequestPostMethod(rt::Component* monoBehaviour, const std::s
 
 bool OVWWW::IsDone(const OVHttpHandle& handle) {
   return handle && handle->finished.load(std::memory_order_acquire);
+}
+
+void OVWWW::SetCaFile(std::string path) {
+  std::lock_guard<std::mutex> guard(caFileLock);
+  caFile = std::move(path);
+}
+
+std::string OVWWW::CaFile() {
+  std::lock_guard<std::mutex> guard(caFileLock);
+  return caFile;
 }
 
 namespace {

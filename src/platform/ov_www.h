@@ -49,6 +49,12 @@ class OVWWW {
 
   // Whether the exchange has finished (any thread may ask).
   static bool IsDone(const OVHttpHandle& handle);
+
+  // A PEM file of trust anchors for https, read by every later exchange (OVHttpRequest too),
+  // e.g. a loopback server's own certificate. It takes the place of the default bundle file;
+  // the system's certificate folder still applies. Empty (the default): the system's only.
+  static void SetCaFile(std::string path);
+  static std::string CaFile();
 };
 
 class OVHttpRequest {

@@ -8,7 +8,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/read.hpp>
-#include <boost/asio/read_until.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/streambuf.hpp>
 #include <boost/asio/write.hpp>
@@ -23,7 +23,9 @@
 #include <utility>
 
 #include "runtime/base/base64.h"
+#include "runtime/base/file_io.h"
 #include "runtime/base/hash.h"
+#include "self_signed_certificate.h"
 
 namespace loopback {
 namespace {
@@ -35,21 +37,6 @@ using Json = nlohmann::ordered_json;
 std::string AcceptKey(const std::string& key) {
   std::string joined = key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
   return rt::Base64Encode(rt::Sha1(rt::AsBytes(joined)));
-}
-
-std::string HeaderValue(const std::string& request, const std::string& name) {
-  std::string lower = request;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  std::string wanted = "\r\n" + name + ":";
-  size_t at = lower.find(wanted);
-  if (at == std::string::npos) return "";
-  size_t start = at + wanted.size();
-  size_t end = request.find("\r\n", start);
-  std::string value = request.substr(start, end - start);
-  value.erase(0, value.find_first_not_of(" \t"));
-  value.erase(value.find_last_not_of(" \t") + 1);
-  return value;
 }
 
 // An unmasked server frame.
@@ -87,38 +74,182 @@ Answer AnswerFromJson(const Json& j) {
   return answer;
 }
 
+HttpAnswer HttpAnswerFromJson(const Json& j) {
+  if (!j.is_object()) throw std::invalid_argument("an HTTP answer must be an object");
+  HttpAnswer answer;
+  if (j.contains("status")) answer.status = j["status"].get<int>();
+  if (answer.status < 100 || answer.status > 599) {
+    throw std::invalid_argument("HTTP status out of range: " + std::to_string(answer.status));
+  }
+  if (j.contains("body")) {
+    answer.body = j["body"].is_string() ? j["body"].get<std::string>() : j["body"].dump();
+  }
+  if (j.contains("contentType")) answer.contentType = j["contentType"].get<std::string>();
+  if (j.contains("delayMs")) answer.delayMs = j["delayMs"].get<int>();
+  if (j.contains("drop")) answer.drop = j["drop"].get<bool>();
+  return answer;
+}
+
+// "METHOD /path": a method without spaces, one space, a path from the root without a query.
+bool IsRoute(const std::string& route) {
+  size_t space = route.find(' ');
+  return space != std::string::npos && space > 0 &&
+         route.find(' ', space + 1) == std::string::npos && space + 1 < route.size() &&
+         route[space + 1] == '/' && route.find('?') == std::string::npos;
+}
+
+// The answers the server gives until a script replaces them: a small info desk whose app options
+// point the game-server connect back at this server, a device token, and a player record that
+// carries the asked player id.
+std::optional<HttpAnswer> BuiltInHttpAnswer(const std::string& route, const HttpRequest& request,
+                                            const std::string& sessionUrl) {
+  HttpAnswer answer;
+  if (route == "GET /infodesk") {
+    Json content = {
+        {"appVerStatus", "noNeedToUpdate"},
+        {"verRecent", "1.0.0"},
+        {"svcStatus", "open"},
+        {"marketUrl", ""},
+        {"isWhitelist", false},
+        {"notices", Json::array({Json{{"noticeId", "loopback-welcome"},
+                                      {"msg", "Welcome to the loopback service."},
+                                      {"link", ""},
+                                      {"displayRule", "once"},
+                                      {"actionOnClose", "none"}}})},
+        {"appOption",
+         {{"gameServerAddr", sessionUrl}, {"RetryCount", 1}, {"RetryAllowSeconds", 10.0}}},
+        {"sdk", {{"sessionTimeout", 20000}, {"heartbeatInterval", 120000}}}};
+    answer.body = Json{{"status", 200}, {"desc", "Success"}, {"content", content}}.dump();
+    return answer;
+  }
+  if (route == "POST /createOrvikDevice2Token") {
+    answer.body =
+        Json{{"status", 200}, {"desc", "Success"}, {"accessToken", "loopback-device-token"}}.dump();
+    return answer;
+  }
+  if (route == "POST /client/getPlayer") {
+    std::string playerId = request.Header("playerid");
+    Json player = {{"playerId", playerId.empty() ? "loopback-player" : playerId},
+                   {"customProperty", {{"nickname", "Loopback"}}}};
+    answer.body = Json{{"status", 200}, {"desc", "Success"}, {"player", player}}.dump();
+    return answer;
+  }
+  return std::nullopt;
+}
+
+constexpr size_t kMaxHeadBytes = 64 * 1024;
+constexpr size_t kMaxBodyBytes = 16 * 1024 * 1024;
+
 }  // namespace
 
 struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   struct Connection : std::enable_shared_from_this<Connection> {
-    Connection(Impl& server, tcp::socket s) : owner(server), socket(std::move(s)) {}
+    Connection(Impl& server, tcp::socket s, asio::ssl::context* tlsContext)
+        : owner(server), socket(std::move(s)) {
+      if (tlsContext) tls.emplace(socket, *tlsContext);
+    }
 
     Impl& owner;
     tcp::socket socket;
+    // Over the socket above when TLS is on; declared after it, so it goes first.
+    std::optional<asio::ssl::stream<tcp::socket&>> tls;
     asio::streambuf input;
     std::deque<std::string> output;
     bool writing = false;
-    bool open = false;
+    bool open = false;    // an open WebSocket session
     std::string message;  // a fragmented text message being put together
 
-    void Start() {
-      auto self = shared_from_this();
-      asio::async_read_until(
-          socket, input, "\r\n\r\n", [self](boost::system::error_code ec, size_t n) {
-            if (ec) return self->Shut();
-            std::string request(asio::buffers_begin(self->input.data()),
-                                asio::buffers_begin(self->input.data()) + static_cast<long>(n));
-            self->input.consume(n);
-            self->Handshake(request);
-          });
+    // The byte stream under both protocols: TLS or the plain socket. Everything above it (the
+    // HTTP head and body, the WebSocket framing) is written once.
+    template <typename Handler>
+    void ReadMore(Handler&& handler) {
+      if (tls) {
+        asio::async_read(*tls, input, asio::transfer_at_least(1), std::forward<Handler>(handler));
+      } else {
+        asio::async_read(socket, input, asio::transfer_at_least(1), std::forward<Handler>(handler));
+      }
+    }
+    template <typename Handler>
+    void WriteBytes(const std::string& bytes, Handler&& handler) {
+      if (tls) {
+        asio::async_write(*tls, asio::buffer(bytes), std::forward<Handler>(handler));
+      } else {
+        asio::async_write(socket, asio::buffer(bytes), std::forward<Handler>(handler));
+      }
     }
 
-    void Handshake(const std::string& request) {
-      std::string key = HeaderValue(request, "sec-websocket-key");
-      if (owner.refuse.load() || key.empty()) {
-        Write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", true);
-        return;
+    void Start() {
+      if (!tls) return ReadHead();
+      auto self = shared_from_this();
+      tls->async_handshake(asio::ssl::stream_base::server, [self](boost::system::error_code ec) {
+        if (ec) return self->Shut();
+        self->ReadHead();
+      });
+    }
+
+    std::string InputText() const {
+      auto data = input.data();
+      return std::string(asio::buffers_begin(data), asio::buffers_end(data));
+    }
+
+    void ReadHead() {
+      std::string bytes = InputText();
+      size_t end = bytes.find("\r\n\r\n");
+      if (end != std::string::npos) {
+        input.consume(end + 4);
+        return OnHead(bytes.substr(0, end + 2));
       }
+      if (bytes.size() > kMaxHeadBytes) return AnswerHttp(431, "");
+      auto self = shared_from_this();
+      ReadMore([self](boost::system::error_code ec, size_t) {
+        if (ec) return self->Shut();
+        self->ReadHead();
+      });
+    }
+
+    void OnHead(const std::string& head) {
+      std::optional<HttpRequest> request = ParseHttpRequestHead(head);
+      if (!request) return AnswerHttp(400, "");
+      if (HeaderHasToken(request->Header("upgrade"), "websocket")) return Handshake(*request);
+      if (owner.refuse.load()) return AnswerHttp(503, "");
+      if (!request->Header("transfer-encoding").empty()) return AnswerHttp(411, "");
+      size_t length = 0;
+      std::string lengthText = request->Header("content-length");
+      if (!lengthText.empty()) {
+        if (lengthText.find_first_not_of("0123456789") != std::string::npos ||
+            lengthText.size() > 9) {
+          return AnswerHttp(lengthText.size() > 9 ? 413 : 400, "");
+        }
+        length = std::stoul(lengthText);
+        if (length > kMaxBodyBytes) return AnswerHttp(413, "");
+      }
+      if (HeaderHasToken(request->Header("expect"), "100-continue")) {
+        Write("HTTP/1.1 100 Continue\r\n\r\n", false);
+      }
+      ReadBody(std::make_shared<HttpRequest>(std::move(*request)), length);
+    }
+
+    void ReadBody(std::shared_ptr<HttpRequest> request, size_t length) {
+      if (input.size() >= length) {
+        auto data = input.data();
+        request->body.assign(asio::buffers_begin(data),
+                             asio::buffers_begin(data) + static_cast<long>(length));
+        input.consume(length);
+        return owner.OnHttp(shared_from_this(), *request);
+      }
+      auto self = shared_from_this();
+      ReadMore([self, request, length](boost::system::error_code ec, size_t) {
+        if (ec) return self->Shut();
+        self->ReadBody(request, length);
+      });
+    }
+
+    // A whole HTTP answer, then the connection ends.
+    void AnswerHttp(int status, std::string_view body) { Write(HttpResponse(status, body), true); }
+
+    void Handshake(const HttpRequest& request) {
+      std::string key = request.Header("sec-websocket-key");
+      if (owner.refuse.load() || key.empty()) return AnswerHttp(403, "");
       Write(
           "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
           "Sec-WebSocket-Accept: " +
@@ -134,11 +265,10 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
       }
       if (!socket.is_open()) return;
       auto self = shared_from_this();
-      asio::async_read(socket, input, asio::transfer_at_least(1),
-                       [self](boost::system::error_code ec, size_t) {
-                         if (ec) return self->Shut();
-                         self->ReadFrames();
-                       });
+      ReadMore([self](boost::system::error_code ec, size_t) {
+        if (ec) return self->Shut();
+        self->ReadFrames();
+      });
     }
 
     // One complete frame from the input, when there is one.
@@ -215,16 +345,15 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
       }
       writing = true;
       auto self = shared_from_this();
-      asio::async_write(socket, asio::buffer(output.front()),
-                        [self](boost::system::error_code ec, size_t) {
-                          self->output.pop_front();
-                          if (ec) {
-                            self->output.clear();
-                            self->writing = false;
-                            return self->Shut();
-                          }
-                          self->WriteNext();
-                        });
+      WriteBytes(output.front(), [self](boost::system::error_code ec, size_t) {
+        self->output.pop_front();
+        if (ec) {
+          self->output.clear();
+          self->writing = false;
+          return self->Shut();
+        }
+        self->WriteNext();
+      });
     }
 
     void Shut() {
@@ -240,9 +369,14 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     }
   };
 
+  explicit Impl(ServerOptions serverOptions) : options(std::move(serverOptions)) {}
+
+  const ServerOptions options;
   asio::io_context io;
   asio::executor_work_guard<asio::io_context::executor_type> work{asio::make_work_guard(io)};
   tcp::acceptor acceptor{io};
+  std::unique_ptr<asio::ssl::context> tlsContext;  // set by Start when TLS is on
+  std::string certificatePem;                      // written by Start only
   std::thread thread;
   std::atomic<uint16_t> port{0};
   std::atomic<bool> refuse{false};
@@ -257,7 +391,11 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   int pongDelayMs = 0;
   int accepted = 0;
   int pings = 0;
-  std::vector<std::shared_ptr<Connection>> connections;    // I/O thread only
+  std::map<std::string, HttpAnswer> httpAnswers;
+  std::vector<HttpRequest> httpRequests;
+  std::function<void(const HttpRequest&)> httpObserver;
+  std::vector<std::shared_ptr<Connection>> connections;    // open sessions; I/O thread only
+  std::vector<std::weak_ptr<Connection>> everyConnection;  // HTTP too; I/O thread only
   std::vector<std::weak_ptr<asio::steady_timer>> delayed;  // I/O thread only
   struct Held {
     std::weak_ptr<Connection> connection;
@@ -278,7 +416,11 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     auto self = shared_from_this();
     acceptor.async_accept([self](boost::system::error_code ec, tcp::socket socket) {
       if (ec) return;
-      std::make_shared<Connection>(*self, std::move(socket))->Start();
+      auto connection =
+          std::make_shared<Connection>(*self, std::move(socket), self->tlsContext.get());
+      std::erase_if(self->everyConnection, [](const auto& weak) { return weak.expired(); });
+      self->everyConnection.push_back(connection);
+      connection->Start();
       self->Accept();
     });
   }
@@ -315,15 +457,58 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     SendLater(connection, pong, delay);
   }
 
-  void SendLater(const std::shared_ptr<Connection>& connection, std::string bytes, int delayMs) {
+  // Runs the action on the connection after the delay, unless the socket closed meanwhile or
+  // the server stopped. The timer keeps the connection alive: an HTTP exchange has nothing else
+  // that does while its answer waits.
+  void Later(const std::shared_ptr<Connection>& connection, int delayMs,
+             std::function<void(Connection&)> action) {
     auto timer = std::make_shared<asio::steady_timer>(io, std::chrono::milliseconds(delayMs));
     std::erase_if(delayed, [](const auto& weak) { return weak.expired(); });
     delayed.push_back(timer);
-    std::weak_ptr<Connection> weak = connection;
-    timer->async_wait([timer, weak, bytes = std::move(bytes)](boost::system::error_code ec) {
-      auto target = weak.lock();
-      if (!ec && target && target->socket.is_open()) target->Write(bytes, false);
-    });
+    timer->async_wait(
+        [timer, connection, action = std::move(action)](boost::system::error_code ec) {
+          if (!ec && connection->socket.is_open()) action(*connection);
+        });
+  }
+
+  void SendLater(const std::shared_ptr<Connection>& connection, std::string bytes, int delayMs) {
+    Later(connection, delayMs,
+          [bytes = std::move(bytes)](Connection& target) { target.Write(bytes, false); });
+  }
+
+  void OnHttp(const std::shared_ptr<Connection>& connection, const HttpRequest& request) {
+    std::string route = request.method + " " + request.Path();
+    std::function<void(const HttpRequest&)> watch;
+    std::optional<HttpAnswer> answer;
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      watch = httpObserver;
+      auto found = httpAnswers.find(route);
+      if (found != httpAnswers.end()) answer = found->second;
+    }
+    if (watch) watch(request);
+    if (!answer) {
+      std::string scheme = tlsContext ? "wss://" : "ws://";
+      answer = BuiltInHttpAnswer(route, request,
+                                 scheme + "127.0.0.1:" + std::to_string(port.load()) + "/session");
+    }
+    if (!answer) {
+      answer = HttpAnswer{404, Json{{"status", 404}, {"desc", "no such route: " + route}}.dump()};
+    }
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      httpRequests.push_back(request);
+    }
+    Notify();
+    std::function<void(Connection&)> finish;
+    if (answer->drop) {
+      finish = [](Connection& target) { target.Shut(); };
+    } else {
+      finish = [bytes = HttpResponse(answer->status, answer->body, answer->contentType)](
+                   Connection& target) { target.Write(bytes, true); };
+    }
+    if (answer->delayMs > 0) return Later(connection, answer->delayMs, std::move(finish));
+    finish(*connection);
   }
 
   void OnText(const std::shared_ptr<Connection>& connection, const std::string& text) {
@@ -406,11 +591,53 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   }
 };
 
-Server::Server() : impl_(std::make_shared<Impl>()) {}
+Server::Server() : Server(ServerOptions{}) {}
+
+Server::Server(ServerOptions options) : impl_(std::make_shared<Impl>(std::move(options))) {}
 
 Server::~Server() { Stop(); }
 
+namespace {
+
+// The server side of TLS with a certificate made now; its PEM goes to `path` for clients.
+std::unique_ptr<asio::ssl::context> MakeTlsContext(const std::string& path, std::string* pem,
+                                                   std::string* error) {
+  std::optional<SelfSignedCertificate> made = MakeSelfSignedCertificate(std::time(nullptr), error);
+  if (!made) return nullptr;
+  rt::FileError written = rt::WriteAllText(path, made->certificatePem);
+  if (!written.message.empty()) {
+    if (error) *error = "cannot write the certificate to " + path + ": " + written.message;
+    return nullptr;
+  }
+  try {
+    auto context = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+    context->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                         asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+                         asio::ssl::context::no_tlsv1_1);
+    context->use_certificate(asio::buffer(made->certificatePem), asio::ssl::context::pem);
+    context->use_private_key(asio::buffer(made->privateKeyPem), asio::ssl::context::pem);
+    *pem = std::move(made->certificatePem);
+    return context;
+  } catch (const std::exception& e) {
+    if (error) *error = std::string("TLS setup: ") + e.what();
+    return nullptr;
+  }
+}
+
+}  // namespace
+
 bool Server::Start(std::string* error) {
+  if (impl_->thread.joinable()) {
+    if (error) *error = "already started";
+    return false;
+  }
+  if (!impl_->options.tlsCertificatePath.empty()) {
+    std::string pem;
+    impl_->tlsContext = MakeTlsContext(impl_->options.tlsCertificatePath, &pem, error);
+    if (!impl_->tlsContext) return false;
+    std::lock_guard<std::mutex> guard(impl_->lock);
+    impl_->certificatePem = std::move(pem);
+  }
   try {
     tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
     impl_->acceptor.open(endpoint.protocol());
@@ -432,8 +659,10 @@ void Server::Stop() {
   asio::post(impl_->io, [impl = impl_] {
     boost::system::error_code ignored;
     impl->acceptor.close(ignored);
-    auto connections = impl->connections;
-    for (auto& connection : connections) connection->Shut();
+    for (auto& weak : impl->everyConnection) {
+      if (auto connection = weak.lock()) connection->Shut();
+    }
+    impl->everyConnection.clear();
     impl->connections.clear();
     // Delayed answers still waiting are abandoned; with nothing left to do the loop ends.
     for (auto& weak : impl->delayed) {
@@ -449,7 +678,20 @@ void Server::Stop() {
 
 uint16_t Server::Port() const { return impl_->port.load(); }
 
-std::string Server::Url() const { return "ws://127.0.0.1:" + std::to_string(Port()) + "/session"; }
+std::string Server::Url() const {
+  return (Tls() ? "wss://127.0.0.1:" : "ws://127.0.0.1:") + std::to_string(Port()) + "/session";
+}
+
+std::string Server::HttpUrl() const {
+  return (Tls() ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(Port());
+}
+
+bool Server::Tls() const { return !impl_->options.tlsCertificatePath.empty(); }
+
+std::string Server::CertificatePem() const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  return impl_->certificatePem;
+}
 
 void Server::SetDefaultAnswer(Answer answer) {
   std::lock_guard<std::mutex> guard(impl_->lock);
@@ -461,18 +703,38 @@ void Server::SetAnswer(const std::string& uri, Answer answer) {
   impl_->answers[uri] = std::move(answer);
 }
 
+void Server::SetHttpAnswer(const std::string& route, HttpAnswer answer) {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  impl_->httpAnswers[route] = std::move(answer);
+}
+
 bool Server::LoadScript(std::string_view json, std::string* error) {
+  std::optional<Answer> fallback;
+  std::vector<std::pair<std::string, Answer>> answers;
+  std::vector<std::pair<std::string, HttpAnswer>> httpAnswers;
   try {
     Json script = Json::parse(json);
-    if (script.contains("default")) SetDefaultAnswer(AnswerFromJson(script["default"]));
+    if (!script.is_object()) throw std::invalid_argument("a script must be an object");
+    if (script.contains("default")) fallback = AnswerFromJson(script["default"]);
     if (script.contains("answers")) {
-      for (auto& [uri, answer] : script["answers"].items()) SetAnswer(uri, AnswerFromJson(answer));
+      for (auto& [uri, answer] : script["answers"].items()) {
+        answers.emplace_back(uri, AnswerFromJson(answer));
+      }
     }
-    return true;
+    if (script.contains("http")) {
+      for (auto& [route, answer] : script["http"].items()) {
+        if (!IsRoute(route)) throw std::invalid_argument("not a \"METHOD /path\" route: " + route);
+        httpAnswers.emplace_back(route, HttpAnswerFromJson(answer));
+      }
+    }
   } catch (const std::exception& e) {
     if (error) *error = e.what();
     return false;
   }
+  if (fallback) SetDefaultAnswer(std::move(*fallback));
+  for (auto& [uri, answer] : answers) SetAnswer(uri, std::move(answer));
+  for (auto& [route, answer] : httpAnswers) SetHttpAnswer(route, std::move(answer));
+  return true;
 }
 
 void Server::Push(const std::string& uri, const std::string& bodyJson) {
@@ -502,8 +764,10 @@ void Server::SetRefuseConnect(bool refuse) { impl_->refuse = refuse; }
 
 void Server::DropConnections() {
   asio::post(impl_->io, [impl = impl_] {
-    auto connections = impl->connections;
-    for (auto& connection : connections) connection->Shut();
+    auto every = impl->everyConnection;
+    for (auto& weak : every) {
+      if (auto connection = weak.lock()) connection->Shut();
+    }
   });
 }
 
@@ -569,6 +833,21 @@ bool Server::WaitUntil(const std::function<bool()>& condition,
 void Server::SetFrameObserver(std::function<void(const std::string&)> observer) {
   std::lock_guard<std::mutex> guard(impl_->lock);
   impl_->observer = std::move(observer);
+}
+
+std::vector<HttpRequest> Server::HttpRequests() const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  return impl_->httpRequests;
+}
+
+size_t Server::HttpRequestCount() const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  return impl_->httpRequests.size();
+}
+
+void Server::SetHttpObserver(std::function<void(const HttpRequest&)> observer) {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  impl_->httpObserver = std::move(observer);
 }
 
 }  // namespace loopback

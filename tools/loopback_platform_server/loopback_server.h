@@ -1,11 +1,27 @@
 #pragma once
-// A loopback stand-in for the platform service: a WebSocket server on 127.0.0.1 (ephemeral
-// port) that speaks the session protocol. Every text frame received is recorded; requests are
+// A loopback stand-in for the platform service on 127.0.0.1 (ephemeral port), plain or TLS.
+//
+// WebSocket: speaks the session protocol. Every text frame received is recorded; requests are
 // answered per uri from a script ([uri, {"txNo": N}, {"status", "desc", "content"}] with the
 // request's own number), and switches let a test refuse connects, drop sockets, stop or delay
 // pongs, delay, hold or drop replies, and push frames. Its WebSocket framing is written here by
 // hand so that pongs can be withheld, and so that the client is tested against an
-// implementation other than its own. Runs on its own I/O thread; every method is thread-safe.
+// implementation other than its own.
+//
+// HTTP/1.1 on the same port: a request that is not a WebSocket upgrade is answered per
+// "METHOD PATH" (the path without its query) from a script. Until a script replaces them,
+// "GET /infodesk" (an info desk whose app option "gameServerAddr" is this server's Url()),
+// "POST /createOrvikDevice2Token" (access token "loopback-device-token") and
+// "POST /client/getPlayer" (the player named by the "playerId" header) have built-in answers;
+// other routes answer 404. Bodies must come with Content-Length (a chunked body is refused with
+// 411, a malformed head with 400); every answer closes the connection. Every request that
+// reaches the routes is recorded (refused ones are not).
+//
+// TLS: with a certificate path in the options, Start makes a fresh self-signed certificate
+// (127.0.0.1 and localhost, valid for a day), writes its PEM there for clients to trust, and
+// both protocols go over TLS (wss://, https://). Sockets are closed without a TLS close_notify.
+//
+// Runs on its own I/O thread; every method is thread-safe.
 
 #include <chrono>
 #include <cstdint>
@@ -15,6 +31,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "http_message.h"
 
 namespace loopback {
 
@@ -29,11 +47,26 @@ struct Answer {
   std::optional<std::string> rawBody;  // JSON text that replaces the whole reply body
 };
 
+// An HTTP answer for one route.
+struct HttpAnswer {
+  int status = 200;
+  std::string body;
+  std::string contentType = "application/json";
+  int delayMs = 0;    // answer (or drop) after this long
+  bool drop = false;  // close the connection without answering
+};
+
 enum class PongMode { Answer, Silent, Delay };
+
+struct ServerOptions {
+  // Not empty: serve TLS; Start writes the certificate's PEM to this file before it returns.
+  std::string tlsCertificatePath;
+};
 
 class Server {
  public:
   Server();
+  explicit Server(ServerOptions options);
   ~Server();
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
@@ -41,12 +74,20 @@ class Server {
   bool Start(std::string* error = nullptr);
   void Stop();
   uint16_t Port() const;
-  std::string Url() const;  // ws://127.0.0.1:PORT/session
+  std::string Url() const;      // ws://127.0.0.1:PORT/session (wss:// with TLS)
+  std::string HttpUrl() const;  // http://127.0.0.1:PORT (https:// with TLS)
+  bool Tls() const;
+  std::string CertificatePem() const;  // empty without TLS or before Start
 
   void SetDefaultAnswer(Answer answer);
   void SetAnswer(const std::string& uri, Answer answer);
-  // {"default": {answer}, "answers": {"uri": {answer}, ...}} with the members of Answer
-  // ("status", "desc", "content" as JSON, "echoBody", "delayMs", "drop", "hold", "rawBody").
+  // The answer to "METHOD PATH" (e.g. "GET /infodesk"); replaces a built-in one.
+  void SetHttpAnswer(const std::string& route, HttpAnswer answer);
+  // {"default": {answer}, "answers": {"uri": {answer}, ...}, "http": {"METHOD PATH": {http}}}
+  // with the members of Answer ("status", "desc", "content" as JSON, "echoBody", "delayMs",
+  // "drop", "hold", "rawBody") and of HttpAnswer ("status", "body" as a text or as any other
+  // JSON value written compactly, "contentType", "delayMs", "drop"). Nothing is applied unless
+  // the whole script reads.
   bool LoadScript(std::string_view json, std::string* error = nullptr);
 
   // To every open socket: a push frame [uri, {}, body] or any text.
@@ -55,8 +96,9 @@ class Server {
   // Sends the held replies, in arrival order or reversed; the number sent.
   size_t ReleaseHeld(bool reverse = false);
 
+  // While on, WebSocket upgrades get 403 and HTTP requests 503 (neither is recorded).
   void SetRefuseConnect(bool refuse);
-  void DropConnections();  // closes every socket abruptly, without a close frame
+  void DropConnections();  // closes every socket abruptly, without a close frame or an answer
   void SetPongMode(PongMode mode, int delayMs = 0);
 
   std::vector<std::string> Frames() const;  // every text frame received, in order
@@ -65,6 +107,8 @@ class Server {
   int OpenConnections() const;
   int AcceptedConnections() const;
   int PingsReceived() const;
+  std::vector<HttpRequest> HttpRequests() const;  // every HTTP request received, in order
+  size_t HttpRequestCount() const;
 
   // Waits (without polling the clock in a loop) until the condition holds or the time is up;
   // re-checked after every server event.
@@ -72,6 +116,8 @@ class Server {
 
   // Called on the server thread for every frame received (the tool prints them).
   void SetFrameObserver(std::function<void(const std::string&)> observer);
+  // Called on the server thread for every HTTP request, before it is answered.
+  void SetHttpObserver(std::function<void(const HttpRequest&)> observer);
 
  private:
   struct Impl;

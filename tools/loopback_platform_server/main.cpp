@@ -1,7 +1,10 @@
-// The loopback platform server as a program: prints "listening 127.0.0.1:PORT" first, then
-// "frame TEXT" for every frame received. Control lines on stdin:
+// The loopback platform server as a program: prints "listening 127.0.0.1:PORT" first (with
+// --tls, once the certificate's PEM is written), then "frame TEXT" for every frame received and
+// "http METHOD TARGET" for every HTTP request (never its headers: they carry the app secret),
+// and "route METHOD PATH STATUS" once an "http" control line has taken effect.
+// Control lines on stdin:
 //   push URI JSON | raw TEXT | release [reverse] | refuse on|off | drop
-//   pong answer|silent|delay MS | answer URI JSON | quit
+//   pong answer|silent|delay MS | answer URI JSON | http METHOD PATH STATUS [BODY...] | quit
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <mutex>
@@ -14,10 +17,13 @@
 int main(int argc, char** argv) {
   CLI::App app{"Loopback platform session server"};
   std::string scriptPath;
+  std::string certificatePath;
   app.add_option("--script", scriptPath, "JSON file of scripted answers");
+  app.add_option("--tls", certificatePath,
+                 "serve TLS with a fresh self-signed certificate, its PEM written to this file");
   CLI11_PARSE(app, argc, argv);
 
-  loopback::Server server;
+  loopback::Server server(loopback::ServerOptions{certificatePath});
   if (!scriptPath.empty()) {
     std::optional<std::string> script = rt::ReadAllText(scriptPath);
     std::string error;
@@ -30,6 +36,10 @@ int main(int argc, char** argv) {
   server.SetFrameObserver([&out](const std::string& frame) {
     std::lock_guard<std::mutex> guard(out);
     std::cout << "frame " << frame << std::endl;
+  });
+  server.SetHttpObserver([&out](const loopback::HttpRequest& request) {
+    std::lock_guard<std::mutex> guard(out);
+    std::cout << "http " << request.method << " " << request.target << std::endl;
   });
   std::string error;
   if (!server.Start(&error)) {
@@ -81,6 +91,29 @@ int main(int argc, char** argv) {
       if (!server.LoadScript("{\"answers\":{\"" + uri + "\":" + answer + "}}", &error)) {
         std::cerr << "bad answer: " << error << "\n";
       }
+    } else if (command == "http") {
+      std::istringstream parts(rest);
+      std::string method, path, statusText, body;
+      parts >> method >> path >> statusText;
+      std::getline(parts >> std::ws, body);
+      loopback::HttpAnswer answer;
+      answer.body = body;
+      try {
+        size_t used = 0;
+        answer.status = std::stoi(statusText, &used);
+        if (used != statusText.size()) throw std::invalid_argument(statusText);
+      } catch (const std::exception&) {
+        answer.status = 0;
+      }
+      if (method.empty() || path.empty() || path[0] != '/' || answer.status < 100 ||
+          answer.status > 599) {
+        std::cerr << "bad http line: " << line << "\n";
+        continue;
+      }
+      std::string route = method + " " + path.substr(0, path.find('?'));
+      server.SetHttpAnswer(route, answer);
+      std::lock_guard<std::mutex> guard(out);
+      std::cout << "route " << route << " " << answer.status << std::endl;  // the change is in
     }
   }
   server.Stop();

@@ -11,6 +11,7 @@
 
 #include "platform/ov_json.h"
 #include "platform/ov_session_connection.h"
+#include "platform/ov_www.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/timers.h"
 #include "session_test_support.h"
@@ -154,6 +155,47 @@ TEST(LoopbackTool, ScriptedAnswersPushesAndTheFrameLog) {
   EXPECT_EQ(pushes[0], "kick/KickUserGsm");
 
   connection.Close();
+  tool.WriteLine("quit");
+  EXPECT_EQ(tool.WaitExit(), 0);
+}
+
+TEST(LoopbackTool, TlsWritesTheCertificateAndHttpLinesChangeAnswers) {
+  testing_support::TempDir dir;
+  std::string pem = dir.File("loopback.pem");
+  ToolProcess tool;
+  ASSERT_TRUE(tool.Start(std::string(QM_TOOLS_DIR) + "/loopback_platform_server", {"--tls", pem}));
+  std::optional<std::string> first = tool.ReadLine();
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->rfind("listening 127.0.0.1:", 0), 0u) << *first;
+  std::string port = first->substr(std::string("listening 127.0.0.1:").size());
+  // The certificate is in place by the time the program says it listens.
+  std::optional<std::string> certificate = rt::ReadAllText(pem);
+  ASSERT_TRUE(certificate);
+  EXPECT_EQ(certificate->rfind("-----BEGIN CERTIFICATE-----", 0), 0u);
+
+  struct TrustReset {
+    ~TrustReset() { OVWWW::SetCaFile(""); }
+  } reset;
+  OVWWW::SetCaFile(pem);
+  std::string url = "https://127.0.0.1:" + port + "/x";
+  EXPECT_EQ(OVHttpRequest::GetResponse(url), std::nullopt);  // 404 until a line scripts it
+  EXPECT_EQ(tool.ReadLine(), "http GET /x");
+
+  tool.WriteLine("http GET /x not-a-status");  // refused, on the error output only
+  tool.WriteLine(R"(http GET /x?query-ignored 200 {"changed":true})");
+  EXPECT_EQ(tool.ReadLine(), "route GET /x 200");
+  EXPECT_EQ(OVHttpRequest::GetResponse(url + "?a=1"), R"({"changed":true})");
+  EXPECT_EQ(tool.ReadLine(), "http GET /x?a=1");
+
+  // The session is served over TLS as well.
+  TestMainThread main;
+  rt::ManualTimers timers;
+  OVSessionOptions options;
+  options.caFile = pem;
+  OVSessionConnection connection(main, timers, options);
+  ASSERT_TRUE(connection.Open("wss://127.0.0.1:" + port + "/session"));
+  connection.Close();
+
   tool.WriteLine("quit");
   EXPECT_EQ(tool.WaitExit(), 0);
 }
