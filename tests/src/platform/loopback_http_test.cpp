@@ -12,6 +12,7 @@
 
 #include "../../../tools/loopback_platform_server/loopback_server.h"
 #include "platform/ov_configuration.h"
+#include "platform/ov_platform_requests.h"
 #include "platform/ov_device_auth.h"
 #include "platform/ov_infodesk.h"
 #include "platform/ov_json.h"
@@ -95,8 +96,12 @@ TEST_F(LoopbackHttpTest, BuiltInDeviceTokenSatisfiesTheDeviceLogin) {
   int calls = 0;
   bool ok = false;
   std::string user, token;
+  OVSystemInfo device;
+  device.deviceId = "device-42";
+  device.os = "linux";
+  device.serialNo = "serial-7";
   OVDeviceAuth::DeviceLoginViaHTTP(
-      www_.HostComponent(), config, {"device-42", "linux", "serial-7"},
+      www_.HostComponent(), config, device,
       [&](bool success, const std::string& userId, const std::string& accessToken) {
         ++calls;
         ok = success;
