@@ -98,27 +98,30 @@ bool IsRoute(const std::string& route) {
          route[space + 1] == '/' && route.find('?') == std::string::npos;
 }
 
-// The answers the server gives until a script replaces them: a small info desk whose app options
-// point the game-server connect back at this server, a device token, and a player record that
-// carries the asked player id.
+// A small info desk whose app options point the game-server connect back at this server.
+Json InfodeskContent(const std::string& sessionUrl) {
+  return {{"appVerStatus", "noNeedToUpdate"},
+          {"verRecent", "1.0.0"},
+          {"svcStatus", "open"},
+          {"marketUrl", ""},
+          {"isWhitelist", false},
+          {"notices", Json::array({Json{{"noticeId", "loopback-welcome"},
+                                        {"msg", "Welcome to the loopback service."},
+                                        {"link", ""},
+                                        {"displayRule", "once"},
+                                        {"actionOnClose", "none"}}})},
+          {"appOption",
+           {{"gameServerAddr", sessionUrl}, {"RetryCount", 1}, {"RetryAllowSeconds", 10.0}}},
+          {"sdk", {{"sessionTimeout", 20000}, {"heartbeatInterval", 120000}}}};
+}
+
+// The answers the server gives until a script replaces them: the info desk, a device token, and
+// a player record that carries the asked player id.
 std::optional<HttpAnswer> BuiltInHttpAnswer(const std::string& route, const HttpRequest& request,
                                             const std::string& sessionUrl) {
   HttpAnswer answer;
   if (route == "GET /infodesk") {
-    Json content = {
-        {"appVerStatus", "noNeedToUpdate"},
-        {"verRecent", "1.0.0"},
-        {"svcStatus", "open"},
-        {"marketUrl", ""},
-        {"isWhitelist", false},
-        {"notices", Json::array({Json{{"noticeId", "loopback-welcome"},
-                                      {"msg", "Welcome to the loopback service."},
-                                      {"link", ""},
-                                      {"displayRule", "once"},
-                                      {"actionOnClose", "none"}}})},
-        {"appOption",
-         {{"gameServerAddr", sessionUrl}, {"RetryCount", 1}, {"RetryAllowSeconds", 10.0}}},
-        {"sdk", {{"sessionTimeout", 20000}, {"heartbeatInterval", 120000}}}};
+    Json content = InfodeskContent(sessionUrl);
     answer.body = Json{{"status", 200}, {"desc", "Success"}, {"content", content}}.dump();
     return answer;
   }
@@ -701,6 +704,26 @@ void Server::SetDefaultAnswer(Answer answer) {
 void Server::SetAnswer(const std::string& uri, Answer answer) {
   std::lock_guard<std::mutex> guard(impl_->lock);
   impl_->answers[uri] = std::move(answer);
+}
+
+void Server::AddSignInAnswers() {
+  // The token never expires within a run: the answer is fixed text (2100-01-01).
+  constexpr int64_t kExpiry = 4102444800000;
+  Answer login;
+  login.content = Json{{"player", {{"playerId", "loopback-player-1"}, {"idpId", "loopback-user"}}},
+                       {"ovt", "loopback-ovt"},
+                       {"ovtExpiryTime", kExpiry}}
+                      .dump();
+  Answer player;
+  player.content =
+      Json{{"player", {{"playerId", "loopback-player-1"},
+                       {"customProperty", {{"nickname", "Loopback"}}}}}}.dump();
+  Answer infodesk;
+  infodesk.content = InfodeskContent(Url()).dump();
+  SetAnswer("auth://v2/auth/loginOrvikDevice3", login);
+  SetAnswer("auth://v2/ovt/login", login);
+  SetAnswer("profile://v2/player/getLocal", player);
+  SetAnswer("infodesk://v2/getAppClient", infodesk);
 }
 
 void Server::SetHttpAnswer(const std::string& route, HttpAnswer answer) {

@@ -81,6 +81,9 @@ class Server {
 
   void SetDefaultAnswer(Answer answer);
   void SetAnswer(const std::string& uri, Answer answer);
+  // Answers for a whole sign-in over the session (device and token login, the local player, the
+  // info desk), so a client signs in without a script; after Start, before any script.
+  void AddSignInAnswers();
   // The answer to "METHOD PATH" (e.g. "GET /infodesk"); replaces a built-in one.
   void SetHttpAnswer(const std::string& route, HttpAnswer answer);
   // {"default": {answer}, "answers": {"uri": {answer}, ...}, "http": {"METHOD PATH": {http}}}

@@ -1,4 +1,4 @@
-// The loopback platform server as a program: prints "listening 127.0.0.1:PORT" first (with
+// The loopback platform server as a program; it answers a whole sign-in out of the box. Prints "listening 127.0.0.1:PORT" first (with
 // --tls, once the certificate's PEM is written), then "frame TEXT" for every frame received and
 // "http METHOD TARGET" for every HTTP request (never its headers: they carry the app secret),
 // and "route METHOD PATH STATUS" once an "http" control line has taken effect.
@@ -24,11 +24,11 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   loopback::Server server(loopback::ServerOptions{certificatePath});
+  std::optional<std::string> script;
   if (!scriptPath.empty()) {
-    std::optional<std::string> script = rt::ReadAllText(scriptPath);
-    std::string error;
-    if (!script || !server.LoadScript(*script, &error)) {
-      std::cerr << "cannot read the script " << scriptPath << ": " << error << "\n";
+    script = rt::ReadAllText(scriptPath);
+    if (!script) {
+      std::cerr << "cannot read the script " << scriptPath << "\n";
       return 2;
     }
   }
@@ -45,6 +45,12 @@ int main(int argc, char** argv) {
   if (!server.Start(&error)) {
     std::cerr << "cannot listen: " << error << "\n";
     return 1;
+  }
+  // A client signs in without a script; a script's answers replace these.
+  server.AddSignInAnswers();
+  if (script && !server.LoadScript(*script, &error)) {
+    std::cerr << "cannot use the script " << scriptPath << ": " << error << "\n";
+    return 2;
   }
   {
     std::lock_guard<std::mutex> guard(out);

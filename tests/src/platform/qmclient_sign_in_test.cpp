@@ -1,0 +1,127 @@
+// The client program signing in against the loopback platform server program, both run as they
+// are built: a first run signs the device in, a second one signs in with what the first stored.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/ov_json.h"
+#include "runtime/base/file_io.h"
+#include "temp_dir.h"
+#include "tool_process.h"
+
+namespace {
+
+constexpr const char* kListening = "listening 127.0.0.1:";
+
+class QmClientSignInTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server_.Start(std::string(QM_TOOLS_DIR) + "/loopback_platform_server", {}));
+    std::optional<std::string> first = server_.ReadLine();
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->rfind(kListening, 0), 0u) << *first;
+    port_ = first->substr(std::string(kListening).size());
+  }
+
+  // One run of the client; its output lines.
+  std::vector<std::string> RunClient() {
+    ToolProcess client;
+    std::vector<std::string> lines;
+    EXPECT_TRUE(client.Start(QM_CLIENT_PROGRAM,
+                             {"--frames", "240", "--data-root", dir_.File("client"),
+                              "--platform-server", "http://127.0.0.1:" + port_}));
+    std::optional<int> status = client.WaitExit(std::chrono::seconds(30), &lines);
+    EXPECT_EQ(status, std::optional<int>(0));
+    return lines;
+  }
+
+  // The server's lines since the last call: the uris of the frames and the HTTP paths, without
+  // queries and in arrival order, but for two steps that run beside others and so may arrive in
+  // either order: the heartbeats (left out) and the player record of the game-server connect
+  // (counted in `playerRecords`).
+  std::vector<std::string> ServerSteps(int* playerRecords = nullptr) {
+    std::vector<std::string> steps;
+    while (std::optional<std::string> line = server_.ReadLine(std::chrono::milliseconds(200))) {
+      if (line->rfind("http POST /client/getPlayer", 0) == 0) {
+        if (playerRecords) ++*playerRecords;
+      } else if (line->rfind("http ", 0) == 0) {
+        steps.push_back(line->substr(0, line->find('?')));
+      } else if (line->rfind("frame ", 0) == 0) {
+        OVListPtr frame = OVJson::JsonToList(line->substr(6));
+        std::string uri = frame && !frame->empty() && (*frame)[0].AsString()
+                              ? *(*frame)[0].AsString()
+                              : "?";
+        if (uri != "presence://v2/player/heartbeat") steps.push_back(uri);
+      }
+    }
+    return steps;
+  }
+
+  static bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+
+  testing_support::TempDir dir_;
+  ToolProcess server_;
+  std::string port_;
+};
+
+TEST_F(QmClientSignInTest, DeviceSignInThenTheStoredSignInOnTheNextRun) {
+  std::vector<std::string> first = RunClient();
+  EXPECT_TRUE(Has(first, "platform start: 200 Success")) << testing::PrintToString(first);
+  EXPECT_TRUE(Has(first, "platform sign-in: 200 Success")) << testing::PrintToString(first);
+  EXPECT_TRUE(Has(first, "platform game server: 200 Success")) << testing::PrintToString(first);
+  int playerRecords = 0;
+  EXPECT_EQ(ServerSteps(&playerRecords), (std::vector<std::string>{
+                                             "http GET /infodesk",
+                                             "http POST /createOrvikDevice2Token",
+                                             "infodesk://v2/getAppClient",
+                                             "auth://v2/auth/loginOrvikDevice3",
+                                             "profile://v2/player/getLocal",
+                                             "session://v2/app/login",
+                                             "infodesk://v2/getAppClient",
+                                         }));
+  EXPECT_EQ(playerRecords, 1);
+
+  std::vector<std::string> second = RunClient();
+  EXPECT_TRUE(Has(second, "platform start: 200 Success signed-in"))
+      << testing::PrintToString(second);
+  EXPECT_FALSE(Has(second, "platform sign-in: 200 Success"));
+  EXPECT_TRUE(Has(second, "platform game server: 200 Success"));
+  EXPECT_EQ(ServerSteps(&playerRecords), (std::vector<std::string>{
+                                             "infodesk://v2/getAppClient",
+                                             "auth://v2/ovt/login",
+                                             "profile://v2/player/getLocal",
+                                             "session://v2/app/login",
+                                             "infodesk://v2/getAppClient",
+                                         }));
+  EXPECT_EQ(playerRecords, 2);
+
+  // The client's own output never carries the token or the application secret.
+  std::optional<std::string> settings =
+      rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/platform/OrvikConfiguration.json");
+  ASSERT_TRUE(settings);
+  OVDictionaryPtr asset = OVJson::JsonToDictionary(*settings);
+  ASSERT_NE(asset, nullptr);
+  OVValue secret;
+  ASSERT_TRUE(asset->TryGetValue("_appSecret", secret) && secret.AsString());
+  std::vector<std::string> output = first;
+  output.insert(output.end(), second.begin(), second.end());
+  for (const std::string& line : output) {
+    EXPECT_EQ(line.find("loopback-ovt"), std::string::npos) << line;
+    EXPECT_EQ(line.find(*secret.AsString()), std::string::npos) << line;
+  }
+}
+
+TEST_F(QmClientSignInTest, AddressOfAnotherFormIsRefusedBeforeAnything) {
+  ToolProcess client;
+  ASSERT_TRUE(client.Start(QM_CLIENT_PROGRAM, {"--frames", "5", "--data-root",
+                                               dir_.File("client"), "--platform-server",
+                                               "ftp://127.0.0.1:" + port_}));
+  EXPECT_EQ(client.WaitExit(std::chrono::seconds(10)), std::optional<int>(2));
+  EXPECT_TRUE(ServerSteps().empty());
+}
+
+}  // namespace
