@@ -425,7 +425,8 @@ void OVCore::SendGameLogin(const std::string& playerId, const std::string& token
     authorisedByGameServer_ = true;
     if (renewal) {
       // A renewal that lands after the expiry stopped the timers starts them again.
-      if (!heartbeatRunning_) {
+      OVHostController* host = OVHost::instance().heldController();
+      if (!host || host->servedCore() != this || !host->IsHeartbeatRunning()) {
         StartHeartbeat();
         StartPing();
       }
@@ -547,14 +548,10 @@ void OVCore::StartHeartbeat() {
   heartbeatSequence_ = 1;
   heartbeatInterval_ = heartbeatIntervalFromInfodesk();
   if (heartbeatInterval_ <= 0) return;
-  if (OVHostController* host = Host()) {
-    host->StartHeartbeat(static_cast<float>(heartbeatInterval_));
-    heartbeatRunning_ = true;
-  }
+  if (OVHostController* host = Host()) host->StartHeartbeat(static_cast<float>(heartbeatInterval_));
 }
 
 void OVCore::StopHeartbeat() {
-  heartbeatRunning_ = false;
   if (OVHostController* host = Host()) host->StopHeartbeat();
 }
 

@@ -168,7 +168,6 @@ class OVCore {
   int64_t heartbeatSequence_ = 1;
   double heartbeatInterval_ = defaultHeartbeatIntervalSecond;
   float pingInterval_ = kPingIntervalSecond;
-  bool heartbeatRunning_ = false;
   std::function<void()> onRevived_;
   std::shared_ptr<std::map<std::string, OVPushListener>> pushListeners_;
 };
