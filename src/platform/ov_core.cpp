@@ -93,8 +93,12 @@ OVCore::OVCore(OVCoreServices services)
     : services_(std::move(services)),
       asyncManager_(services_.pool),
       pushListeners_(std::make_shared<std::map<std::string, OVPushListener>>()) {
+  // The host comes last: enabling it starts this core's dispatcher.
+  if (services_.sessionTimers) CreateSession();
   Host();
-  if (!services_.sessionTimers) return;
+}
+
+void OVCore::CreateSession() {
   connection_ = std::make_unique<OVSessionConnection>(asyncManager_, *services_.sessionTimers,
                                                       services_.sessionOptions);
   // One listener on the connection for the life of the core; re-logins only replace entries.

@@ -140,11 +140,16 @@ class OVCore {
   OVSessionConnection* sessionConnection() { return connection_.get(); }
   OVSessionKeeper* sessionKeeper() { return keeper_.get(); }
   const OVRequestEnvironment& environment() const { return services_.environment; }
+  // Main thread: later requests and checks read this configuration.
+  void SetConfiguration(std::shared_ptr<const OVConfiguration> configuration) {
+    services_.environment.configuration = std::move(configuration);
+  }
 
   // Tests: clears the game's input lock after a revived socket.
   void SetOnRevived(std::function<void()> hook) { onRevived_ = std::move(hook); }
 
  private:
+  void CreateSession();
   bool OpenSession(const std::string& address);
   void SendGameLogin(const std::string& playerId, const std::string& token,
                      ResultCallback callback, bool renewal);
