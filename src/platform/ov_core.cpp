@@ -9,7 +9,6 @@
 #include "platform/ov_json.h"
 #include "platform/ov_www.h"
 #include "platform/ov_player.h"
-#include "platform/ov_session.h"
 #include "platform/ov_system_internal.h"
 #include "platform/ov_session_keeper.h"
 #include "runtime/base/clock.h"
@@ -41,11 +40,8 @@ struct ProcessCore {
   std::unique_ptr<OVCore> core;
   ~ProcessCore() { Replace(nullptr); }
   void Replace(std::unique_ptr<OVCore> next) {
-    OVSession::Unbind();
+    core.reset();  // the old one goes first: it lets go of the host
     core = std::move(next);
-    if (core) {
-      OVSession::Bind(core->sessionConnection(), core->sessionKeeper(), &core->asyncManager());
-    }
   }
 };
 
@@ -91,8 +87,7 @@ OVCore::OVCore(rt::ThreadPool* pool) : asyncManager_(pool) {
 
 OVCore::OVCore(OVCoreServices services)
     : services_(std::move(services)),
-      asyncManager_(services_.pool),
-      pushListeners_(std::make_shared<std::map<std::string, OVPushListener>>()) {
+      asyncManager_(services_.pool) {
   // The host comes last: enabling it starts this core's dispatcher.
   if (services_.sessionTimers) CreateSession();
   Host();
@@ -101,14 +96,6 @@ OVCore::OVCore(OVCoreServices services)
 void OVCore::CreateSession() {
   connection_ = std::make_unique<OVSessionConnection>(asyncManager_, *services_.sessionTimers,
                                                       services_.sessionOptions);
-  // One listener on the connection for the life of the core; re-logins only replace entries.
-  std::weak_ptr<std::map<std::string, OVPushListener>> listeners = pushListeners_;
-  connection_->AddOnlinePushListener([listeners](const std::string& uri, OVDictionaryPtr body) {
-    auto map = listeners.lock();
-    if (!map) return;
-    auto snapshot = *map;
-    for (auto& entry : snapshot) entry.second(uri, body);
-  });
   OVSessionKeeperHooks hooks;
   hooks.resume = [this](std::function<void(const OVResult&)> done) { Resume(std::move(done)); };
   hooks.onRevived = [this] {
@@ -149,6 +136,10 @@ bool OVCore::isAuthorized() const { return authData_ && authData_->IsValid() && 
 
 void OVCore::SendRequest(std::shared_ptr<OVSessionRequest> request,
                          ResultContentCallback callback) {
+  if (AssertCallback(request != nullptr, OVResult(4000, std::string("request is null")), nullptr,
+                     callback)) {
+    return;
+  }
   if (AssertCallback(keeper_ != nullptr, OVResult(3001), nullptr, callback)) return;
   keeper_->SendRequest(std::move(request), std::move(callback));
 }
@@ -529,12 +520,7 @@ void OVCore::RemoveAuthData(bool persistent) {
 }
 
 void OVCore::RegisterOnlinePushListener(const std::string& key, OVPushListener listener) {
-  if (!pushListeners_) return;
-  if (listener) {
-    (*pushListeners_)[key] = std::move(listener);
-  } else {
-    pushListeners_->erase(key);
-  }
+  if (connection_) connection_->SetOnlinePushListener(key, std::move(listener));
 }
 
 rt::Component* OVCore::HttpHost(rt::Component* host) {

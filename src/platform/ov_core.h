@@ -62,7 +62,7 @@ class OVCore {
 
   // The process-wide core: the installed one, or one made on first read with the default
   // services (the shared pool, real-time session timers, the current configuration and the
-  // device facts). The session facade serves it.
+  // device facts). The session facade reaches it.
   static OVCore& instance();
   // Replaces the process-wide core (null: the next read makes a default one). The services the
   // core was given must outlive it.
@@ -174,5 +174,4 @@ class OVCore {
   double heartbeatInterval_ = defaultHeartbeatIntervalSecond;
   float pingInterval_ = kPingIntervalSecond;
   std::function<void()> onRevived_;
-  std::shared_ptr<std::map<std::string, OVPushListener>> pushListeners_;
 };

@@ -1,22 +1,16 @@
 #pragma once
-// The session facade for the game: requests by uri and the push listeners. The platform core
-// binds its connection, keeper and main-thread queue here when it is made (and unbinds them
-// before they go); until then requests fail with 3001 and listeners are refused.
+// The session facade for the game: requests by uri and the push listeners, on the process-wide
+// platform core (made on first use).
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "platform/ov_session_connection.h"
-#include "platform/ov_session_keeper.h"
 
 class OVSession {
  public:
   using TypedCallback = std::function<void(const OVResultOf<OVDictionaryPtr>& result)>;
-
-  static void Bind(OVSessionConnection* connection, OVSessionKeeper* keeper,
-                   OVMainThreadQueue* mainThread);
-  static void Unbind();
 
   // An empty uri reports 4000 "request is null" on a later frame and sends nothing. `timeOut`
   // is accepted and not used: the session time-out applies to every request.
@@ -26,6 +20,7 @@ class OVSession {
   static void Request(const std::string& uri, OVDictionaryPtr header, OVDictionaryPtr body,
                       uint64_t timeOut, TypedCallback callback);
 
-  // False when nothing is bound.
-  static bool RegisterOnlinePushListener(OVPushListener listener);
+  // One listener per key: a sign-in that registers again replaces its own listeners instead of
+  // adding a second copy of each. Listeners run in registration order.
+  static void RegisterOnlinePushListener(const std::string& key, OVPushListener listener);
 };

@@ -63,7 +63,7 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
   mutable std::mutex lock;  // the table, the listeners, the socket pointer, the tick source
   rt::OrderedMap<int32_t, std::shared_ptr<OVTransaction>> transactions;
   std::deque<int32_t> fireAndForget;
-  std::vector<OVPushListener> listeners;
+  std::vector<std::pair<std::string, OVPushListener>> listeners;  // (key, listener); "": no key
   std::shared_ptr<rt::WebSocketClient> ws;
   std::function<int64_t()> ticks = OVLocalTicksNow;
 
@@ -183,13 +183,13 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
     OVDictionaryPtr header = (*frame)[1].AsDictionary();
     OVDictionaryPtr body = (*frame)[2].AsDictionary();
     if (IsPushUri(uri)) {
-      std::vector<OVPushListener> current;
+      std::vector<std::pair<std::string, OVPushListener>> current;
       {
         std::lock_guard<std::mutex> guard(lock);
         current = listeners;
       }
-      for (OVPushListener& listener : current) {
-        mainThread.QueueOnMainThread([listener = std::move(listener), uri, body] {
+      for (auto& entry : current) {
+        mainThread.QueueOnMainThread([listener = std::move(entry.second), uri, body] {
           if (!listener) return;
           Guarded("OVSessionConnection::OnMessage", [&] { listener(uri, body); });
         });
@@ -328,7 +328,21 @@ void OVSessionConnection::Send(std::shared_ptr<OVSessionRequest> request,
 
 void OVSessionConnection::AddOnlinePushListener(OVPushListener listener) {
   std::lock_guard<std::mutex> guard(core_->lock);
-  core_->listeners.push_back(std::move(listener));
+  core_->listeners.emplace_back(std::string(), std::move(listener));
+}
+
+void OVSessionConnection::SetOnlinePushListener(const std::string& key, OVPushListener listener) {
+  std::lock_guard<std::mutex> guard(core_->lock);
+  auto& listeners = core_->listeners;
+  auto entry = std::find_if(listeners.begin(), listeners.end(),
+                            [&key](const auto& e) { return !key.empty() && e.first == key; });
+  if (!listener) {
+    if (entry != listeners.end()) listeners.erase(entry);
+  } else if (entry != listeners.end()) {
+    entry->second = std::move(listener);
+  } else {
+    listeners.emplace_back(key, std::move(listener));
+  }
 }
 
 bool OVSessionConnection::IsOpen() const {

@@ -44,7 +44,11 @@ class OVSessionConnection {
   void Close();
   // Any thread. The callback may be empty: then nothing waits for a reply.
   void Send(std::shared_ptr<OVSessionRequest> request, OVSessionCallback callback);
+  // Listeners are called in registration order, each in a main-thread action of its own.
   void AddOnlinePushListener(OVPushListener listener);
+  // The listener kept under `key`: registering the key again replaces it in its place, so a
+  // re-login that registers again is not called twice; a null listener removes the key.
+  void SetOnlinePushListener(const std::string& key, OVPushListener listener);
 
   bool IsOpen() const;
   // The liveness check: a socket exists and answers a ping within `wait`. Blocks.

@@ -3,7 +3,6 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "platform/ov_debug.h"
 #include "runtime/engine/thread_pool.h"
 
 struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
@@ -97,14 +96,7 @@ OVSessionKeeper::~OVSessionKeeper() { state_->Close(); }
 
 void OVSessionKeeper::SendRequest(std::shared_ptr<OVSessionRequest> request,
                                   OVSessionCallback callback) {
-  if (!request) {
-    OVDebug::Error("OVCore::AssertCallback called : request is null");
-    if (callback) {
-      state_->mainThread.QueueOnMainThread(
-          [callback] { callback(OVResult(4000, std::string("request is null")), nullptr); });
-    }
-    return;
-  }
+  if (!request) return;  // the core's guard reports it
   std::weak_ptr<State> weak = state_;
   bool queued = state_->pool.Submit([weak, request, callback] {
     auto self = weak.lock();

@@ -32,7 +32,7 @@ class OVSessionKeeper {
   OVSessionKeeper(const OVSessionKeeper&) = delete;
   OVSessionKeeper& operator=(const OVSessionKeeper&) = delete;
 
-  // Any thread. A missing request reports 4000 "request is null" on a later frame.
+  // Any thread. The request must be present (the core reports a missing one).
   void SendRequest(std::shared_ptr<OVSessionRequest> request, OVSessionCallback callback);
 
   // Main thread: one liveness tick. The check runs on a pool thread; a dead socket is resumed

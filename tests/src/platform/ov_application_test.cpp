@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "log_capture.h"
 #include "platform/ov_host.h"
+#include "platform/ov_json.h"
+#include "platform/ov_session.h"
 #include "platform_loopback_fixture.h"
 #include "runtime/sdk/permission_helper.h"
 
@@ -105,6 +108,66 @@ TEST_F(ApplicationTest, PermissionQuestionsGetNewIdsAndTheirAnswersOnALaterFrame
   ASSERT_TRUE(PumpUntil([&] { return answers.size() == 2; }));
   EXPECT_EQ(answers, (std::vector<std::pair<int, bool>>{{1, true}, {2, false}}));
   EXPECT_EQ(OVHost::instance().heldController()->PermissionCallbackCount(), 2u);
+}
+
+TEST_F(ApplicationTest, SessionFacadeSendsThroughTheCoreAndKeepsOneListenerPerKey) {
+  loopback::Answer echo;
+  echo.echoBody = true;
+  server_.SetDefaultAnswer(echo);
+  int32_t code = 0;
+  int calls = 0;
+  OVApplication::ConnectGameServer("P1", "TOKEN", [&](const OVResult& r) {
+    code = r.code();
+    ++calls;
+  });
+  ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+  ASSERT_EQ(code, 200);
+
+  OVResultOf<OVDictionaryPtr> typed;
+  OVSession::Request("dovrel_game://v1/x", MakeOVDictionary(),
+                     OVJson::JsonToDictionary(R"({"requestTime":7})"), 0,
+                     OVSession::TypedCallback([&](const OVResultOf<OVDictionaryPtr>& result) {
+                       typed = result;
+                       ++calls;
+                     }));
+  ASSERT_TRUE(PumpUntil([&] { return calls == 2; }));
+  EXPECT_EQ(typed.code(), 200);
+  ASSERT_TRUE(typed.content());
+  EXPECT_EQ(*typed.content()->Find("requestTime")->AsInt64(), 7);
+
+  LogCapture log;
+  OVResult refused;
+  OVSession::Request("", nullptr, nullptr, 0,
+                     OVSessionCallback([&](const OVResult& result, OVDictionaryPtr) {
+                       refused = result;
+                       ++calls;
+                     }));
+  EXPECT_EQ(calls, 2);  // never inside the call
+  ASSERT_TRUE(PumpUntil([&] { return calls == 3; }));
+  EXPECT_EQ(refused.code(), 4000);
+  EXPECT_EQ(refused.description(), std::optional<std::string>("request is null"));
+  EXPECT_EQ(log.CountContaining("OVCore::AssertCallback called : "), 1);
+
+  // A second sign-in registering the same keys again replaces them in place: each push reaches
+  // each receiver once, in the order of first registration, one frame each; one that throws
+  // costs only itself.
+  std::vector<std::string> heard;
+  auto listener = [&heard](const char* name) {
+    return [&heard, name](const std::string&, OVDictionaryPtr) { heard.push_back(name); };
+  };
+  for (int signIn = 0; signIn < 2; ++signIn) {
+    OVSession::RegisterOnlinePushListener("online", listener("online"));
+    OVSession::RegisterOnlinePushListener("broken", [](const std::string&, OVDictionaryPtr) {
+      throw std::runtime_error("listener failed");
+    });
+    OVSession::RegisterOnlinePushListener("game", listener("game"));
+  }
+  server_.Push("push://v2/online/onMessage", R"({"pushDataId":13})");
+  ASSERT_TRUE(PumpUntil([&] { return heard.size() == 1; }));
+  EXPECT_EQ(heard, (std::vector<std::string>{"online"}));
+  ASSERT_TRUE(PumpUntil([&] { return heard.size() == 2; }));
+  harness_.Step(3);
+  EXPECT_EQ(heard, (std::vector<std::string>{"online", "game"}));
 }
 
 }  // namespace

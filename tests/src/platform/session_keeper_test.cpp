@@ -4,7 +4,6 @@
 
 #include "../../../tools/loopback_platform_server/loopback_server.h"
 #include "platform/ov_json.h"
-#include "platform/ov_session.h"
 #include "platform/ov_session_keeper.h"
 #include "runtime/engine/thread_pool.h"
 #include "runtime/engine/timers.h"
@@ -73,20 +72,6 @@ TEST_F(SessionKeeperTest, EverySendIsPrecededByAPing) {
   EXPECT_EQ(resumes_, 0);
 }
 
-TEST_F(SessionKeeperTest, MissingRequestReportsOnALaterFrame) {
-  int calls = 0;
-  OVResult got;
-  keeper_->SendRequest(nullptr, [&](const OVResult& result, OVDictionaryPtr content) {
-    got = result;
-    EXPECT_FALSE(content);
-    ++calls;
-  });
-  EXPECT_EQ(calls, 0);  // never inside the call
-  ASSERT_TRUE(main_.PumpUntil([&] { return calls == 1; }));
-  EXPECT_EQ(got.code(), 4000);
-  EXPECT_EQ(got.description(), "request is null");
-}
-
 TEST_F(SessionKeeperTest, DeadSocketIsResumedBeforeTheSend) {
   // Never opened: the ping fails, the fallback resumes, then sends.
   int32_t code = 0;
@@ -142,50 +127,6 @@ TEST_F(SessionKeeperTest, EndingTheKeeperWaitsForItsPoolWork) {
   connection_.reset();
   main_.Drain();
   EXPECT_EQ(resumes_, 0);
-}
-
-TEST_F(SessionKeeperTest, SessionFacadeSendsThroughTheKeeper) {
-  loopback::Answer echo;
-  echo.echoBody = true;
-  server_.SetDefaultAnswer(echo);
-  ASSERT_TRUE(connection_->Open(server_.Url()));
-  EXPECT_FALSE(OVSession::RegisterOnlinePushListener([](const std::string&, OVDictionaryPtr) {}));
-  OVSession::Bind(connection_.get(), keeper_.get(), &main_);
-  struct Unbind {
-    ~Unbind() { OVSession::Unbind(); }
-  } unbindAtEnd;
-  std::vector<std::string> pushes;
-  EXPECT_TRUE(OVSession::RegisterOnlinePushListener(
-      [&](const std::string& uri, OVDictionaryPtr) { pushes.push_back(uri); }));
-
-  int calls = 0;
-  OVResultOf<OVDictionaryPtr> typed;
-  OVSession::Request("dovrel_game://v1/x", MakeOVDictionary(),
-                     OVJson::JsonToDictionary(R"({"requestTime":1})"), 0,
-                     OVSession::TypedCallback([&](const OVResultOf<OVDictionaryPtr>& result) {
-                       typed = result;
-                       ++calls;
-                     }));
-  ASSERT_TRUE(main_.PumpUntil([&] { return calls == 1; }));
-  EXPECT_EQ(typed.code(), 200);
-  ASSERT_TRUE(typed.content());
-  EXPECT_EQ(*typed.content()->Find("requestTime")->AsInt64(), 1);
-  EXPECT_EQ(server_.PingsReceived(), 1);
-
-  OVResult refused;
-  OVSession::Request("", nullptr, nullptr, 0,
-                     OVSessionCallback([&](const OVResult& result, OVDictionaryPtr) {
-                       refused = result;
-                       ++calls;
-                     }));
-  EXPECT_EQ(calls, 1);  // never inside the call
-  ASSERT_TRUE(main_.PumpUntil([&] { return calls == 2; }));
-  EXPECT_EQ(refused.code(), 4000);
-  EXPECT_EQ(refused.description(), "request is null");
-  EXPECT_EQ(server_.FrameCount(), 1u);
-
-  server_.Push("push://v2/online/onMessage", R"({"pushDataId":13})");
-  ASSERT_TRUE(main_.PumpUntil([&] { return pushes.size() == 1; }));
 }
 
 }  // namespace
