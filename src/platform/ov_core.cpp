@@ -6,6 +6,7 @@
 #include "platform/ov_configuration.h"
 #include "platform/ov_debug.h"
 #include "platform/ov_host.h"
+#include "platform/ov_infodesk.h"
 #include "platform/ov_json.h"
 #include "platform/ov_www.h"
 #include "platform/ov_player.h"
@@ -106,6 +107,10 @@ void OVCore::CreateSession() {
 }
 
 OVCore::~OVCore() {
+  std::shared_ptr<OVInfodesk> current = OVInfodesk::currentInfodesk();
+  if (current && infodesk_ && current->GetDictionary() == infodesk_) {
+    OVInfodesk::SetCurrentInfodesk(nullptr);
+  }
   // Without making a host: the engine may be gone already.
   if (OVHostController* host = OVHost::instance().heldController()) host->Detach(this);
   if (connection_) connection_->Close();
@@ -146,9 +151,24 @@ void OVCore::SendRequest(std::shared_ptr<OVSessionRequest> request,
 
 bool OVCore::OpenSession(const std::string& address) {
   if (!connection_) return false;
+  ApplySessionTimeout();
+  return connection_->Open(address);
+}
+
+void OVCore::ApplySessionTimeout() {
+  if (!connection_) return;
   connection_->SetSessionTimeout(
       std::chrono::milliseconds(static_cast<int64_t>(sessionTimeoutFromInfodesk() * 1000)));
-  return connection_->Open(address);
+}
+
+void OVCore::SetInfodesk(OVDictionaryPtr content) {
+  infodesk_ = content;
+  auto record = std::make_shared<OVInfodesk>(content);
+  // Such a notice is kept as an empty one; the fetch still counts as done.
+  if (!record->IsBuiltWhole()) OVDebug::Error("OVCore : an info desk notice is not an object");
+  OVInfodesk::SetCurrentInfodesk(record);
+  // Requests sent from now on wait as long as this info desk says.
+  ApplySessionTimeout();
 }
 
 double OVCore::InfodeskSdkSeconds(const char* key, double fallback) const {
@@ -227,7 +247,7 @@ void OVCore::UpdateInfodeskViaHTTP(rt::Component* host, ResultCallback callback)
     if (ok && !text.empty()) {
       OVDictionaryPtr reply = OVJson::JsonToDictionary(text);
       OVDictionaryPtr content = Member(reply, "content");
-      if (content) infodesk_ = content;
+      if (content) SetInfodesk(content);
       OVValue status;
       if (reply && reply->TryGetValue("status", status) && status.AsInt64()) {
         OVValue desc;
@@ -285,7 +305,7 @@ void OVCore::UpdateInfodesk(ResultCallback callback) {
   }
   SendRequest(OVPlatformRequests::InfodeskRequest(env),
               [this, callback](const OVResult& result, OVDictionaryPtr content) {
-                if (result.isSuccess() && content) infodesk_ = content;
+                if (result.isSuccess() && content) SetInfodesk(content);
                 if (callback) callback(result);
               });
 }
@@ -432,7 +452,7 @@ void OVCore::SendGameLogin(const std::string& playerId, const std::string& token
     StartPing();
     SendRequest(OVPlatformRequests::InfodeskRequest(environment()),
                 [this, result, callback](const OVResult& infodesk, OVDictionaryPtr content) {
-                  if (infodesk.isSuccess() && content) infodesk_ = content;
+                  if (infodesk.isSuccess() && content) SetInfodesk(content);
                   if (callback) callback(result);
                 });
   });

@@ -150,6 +150,9 @@ class OVCore {
 
  private:
   void CreateSession();
+  // The last fetched info desk, also as the record the game reads (OVInfodesk::currentInfodesk).
+  void SetInfodesk(OVDictionaryPtr content);
+  void ApplySessionTimeout();
   bool OpenSession(const std::string& address);
   void SendGameLogin(const std::string& playerId, const std::string& token,
                      ResultCallback callback, bool renewal);

@@ -114,6 +114,8 @@ void OVInfodesk::SetCurrentInfodesk(std::shared_ptr<OVInfodesk> infodesk) {
   current = std::move(infodesk);
 }
 
+void OVInfodesk::RegisterWhitelist(const std::string&, std::function<void(const OVResult&)>) {}
+
 UpdateStatus OVInfodesk::appUpdateStatus() const {
   return SKObjectExt::GetEnumValueOrDefault(*this, keyAppUpdateStatus, UpdateStatus::Latest);
 }

@@ -3,12 +3,14 @@
 // version, store address, whitelist, notices, remote options), and the notice display rules
 // whose marks live in the stored preferences ("NOTICE_<id>" = the UTC date "yyyy/MM/dd").
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ov_object.h"
+#include "platform/ov_result.h"
 
 class OVInfodesk : public OVObject {
  public:
@@ -52,12 +54,15 @@ class OVInfodesk : public OVObject {
 
   OVInfodesk() = default;
   // Builds appOption and notices. A "notices" element that is not an object becomes a notice
-  // over an empty dictionary (IsBuiltWhole then reads false, so the fetch can report it).
+  // over an empty dictionary (IsBuiltWhole then reads false; the core logs it).
   explicit OVInfodesk(OVDictionaryPtr dictionary);
 
   // The core's last fetched record; none before the first successful fetch.
   static std::shared_ptr<OVInfodesk> currentInfodesk();
   static void SetCurrentInfodesk(std::shared_ptr<OVInfodesk> infodesk);
+  // Has no effect and never calls back: the service offers it, nothing here uses it.
+  static void RegisterWhitelist(const std::string& deviceNickname,
+                                std::function<void(const OVResult&)> callback);
 
   OVInfodeskAppUpdateStatus appUpdateStatus() const;
   OVInfodeskAppServiceStatus appServiceStatus() const;

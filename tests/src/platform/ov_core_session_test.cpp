@@ -11,6 +11,7 @@
 #include "platform/ov_auth.h"
 #include "platform/ov_configuration.h"
 #include "platform/ov_host.h"
+#include "platform/ov_infodesk.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/game_object.h"
 #include "platform/ov_json.h"
@@ -531,6 +532,43 @@ TEST_F(CoreStartTest, NothingStoredFetchesTheInfodeskOverHttpWithAnEscapedQuery)
             "/desk?appId=APP&appVer=1.0+b%26x%3dy&sdkVer=2.29.14&os=linux&osVer=&market=mk&lang=en"
             "&deviceId=DEV&country=zw&whiteKey=DEV");
   EXPECT_EQ(server_.AcceptedConnections(), 0);
+}
+
+TEST_F(CoreSessionTest, FetchedInfodeskIsTheGamesRecordAndSetsTheRequestTimeOut) {
+  loopback::Answer infodesk;
+  infodesk.content =
+      std::string(R"({"svcStatus":"close","notices":[{"noticeId":"n1"}],"sdk":{"sessionTimeout":1000}})");
+  server_.SetAnswer("infodesk://v2/getAppClient", infodesk);
+  int32_t code = 0;
+  ASSERT_TRUE(Connect(code));
+  ASSERT_EQ(code, 200);
+  std::shared_ptr<OVInfodesk> record = OVInfodesk::currentInfodesk();
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->appServiceStatus(), OVInfodesk::OVInfodeskAppServiceStatus::Close);
+  ASSERT_TRUE(record->notices().has_value());
+  EXPECT_EQ(record->notices()->size(), 1u);
+
+  // The socket was opened before this info desk came: its time-out still applies from now on.
+  loopback::Answer held;
+  held.hold = true;
+  server_.SetAnswer("test://held", held);
+  int calls = 0;
+  core_->SendRequest(std::make_shared<OVSessionRequest>("test://held", MakeOVDictionary()),
+                     [&](const OVResult& r, OVDictionaryPtr) {
+                       code = r.code();
+                       ++calls;
+                     });
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.HeldCount() == 1; }, 5s));
+  sessionTimers_.AdvanceBy(999);
+  harness_.Step(3, 0.0);
+  EXPECT_EQ(calls, 0);
+  sessionTimers_.AdvanceBy(1);
+  ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+  EXPECT_EQ(code, 2001);
+
+  // The record goes with its core.
+  core_.reset();
+  EXPECT_EQ(OVInfodesk::currentInfodesk(), nullptr);
 }
 
 TEST_F(CoreStartTest, InfodeskReplyWithoutStatusGives2003AndAnEmptyAddressSendsNothing) {
