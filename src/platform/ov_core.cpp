@@ -77,6 +77,7 @@ OVRequestEnvironment OVCore::DefaultEnvironment() {
   OVRequestEnvironment environment;
   environment.configuration = OVConfiguration::Current();
   environment.device = OVSystemInternal::instance()->systemInfo();
+  environment.device.networkType.clear();  // it changes while the client runs
   environment.sdkVersion = OVHost::sdkVersion;
   return environment;
 }
@@ -106,7 +107,15 @@ void OVCore::CreateSession() {
   keeper_ = std::make_unique<OVSessionKeeper>(*connection_, asyncManager_, pool, std::move(hooks));
 }
 
+void OVCore::ForgetLocalPlayer() {
+  if (localPlayer_ && OVLocalPlayer::currentPlayer() == localPlayer_) {
+    OVLocalPlayer::SetCurrentPlayer(nullptr);
+  }
+  localPlayer_.reset();
+}
+
 OVCore::~OVCore() {
+  ForgetLocalPlayer();
   std::shared_ptr<OVInfodesk> current = OVInfodesk::currentInfodesk();
   if (current && infodesk_ && current->GetDictionary() == infodesk_) {
     OVInfodesk::SetCurrentInfodesk(nullptr);
@@ -373,6 +382,7 @@ void OVCore::UpdateLocalPlayer(ResultCallback callback) {
                   OVDictionaryPtr player = Member(content, "player");
                   if (player) {
                     localPlayer_ = std::make_shared<OVLocalPlayer>(player);
+                    OVLocalPlayer::SetCurrentPlayer(localPlayer_);
                   } else {
                     outcome = OVResult(4001, std::string("reply has no player"));
                   }
@@ -529,7 +539,7 @@ void OVCore::CloseSession() {
 void OVCore::RemoveAuthData(bool persistent) {
   account_.reset();
   authData_.reset();
-  localPlayer_.reset();
+  ForgetLocalPlayer();
   authorisedByGameServer_ = false;
   if (persistent) {
     if (const OVConfiguration* config = environment().configuration.get()) {
@@ -567,31 +577,12 @@ void OVCore::StopHeartbeat() {
 
 void OVCore::RenewIfDue() {
   if (renewing_ || !authData_ || authData_->MillisecondsToExpiry() > kRenewBeforeExpiryMs) return;
-  if (authorisedByGameServer_) {
-    if (!HasGameServerCredentials()) return;
+  // The game-server authorisation lasts an hour: a new game login renews it in time.
+  if (authorisedByGameServer_ && HasGameServerCredentials()) {
     renewing_ = true;
     SendGameLogin(gameServerPlayerId_, gameServerAccessToken_, nullptr, true);
-    return;
   }
-  // A stored login is renewed with the token refresh while the token still holds.
-  OVRequestPtr refresh = OVPlatformRequests::OVTRefreshRequest(environment(), &*authData_);
-  if (!refresh || !account_) return;
-  renewing_ = true;
-  SendRequest(refresh, [this](const OVResult& result, OVDictionaryPtr content) {
-    renewing_ = false;
-    OVValue ovt;
-    OVValue expiry;
-    if (!result.isSuccess() || !content || !authData_ || !content->TryGetValue("ovt", ovt) ||
-        !ovt.AsString() || !content->TryGetValue("ovtExpiryTime", expiry) ||
-        !expiry.AsInt64()) {
-      OVDebug::Error("ovt refresh failed: " + std::to_string(result.code()));
-      return;
-    }
-    authData_ = OVAuthData(authData_->playerId().value_or(""), *ovt.AsString(), *expiry.AsInt64());
-    if (const OVConfiguration* config = environment().configuration.get()) {
-      authData_->SaveToPersistentStorage(*config);
-    }
-  });
+  // A session login holds until the server's own expiry: the client never refreshes its token.
 }
 
 void OVCore::SendHeartbeat() {

@@ -140,10 +140,6 @@ class OVCore {
   OVSessionConnection* sessionConnection() { return connection_.get(); }
   OVSessionKeeper* sessionKeeper() { return keeper_.get(); }
   const OVRequestEnvironment& environment() const { return services_.environment; }
-  // Main thread: later requests and checks read this configuration.
-  void SetConfiguration(std::shared_ptr<const OVConfiguration> configuration) {
-    services_.environment.configuration = std::move(configuration);
-  }
 
   // Tests: clears the game's input lock after a revived socket.
   void SetOnRevived(std::function<void()> hook) { onRevived_ = std::move(hook); }
@@ -153,6 +149,8 @@ class OVCore {
   // The last fetched info desk, also as the record the game reads (OVInfodesk::currentInfodesk).
   void SetInfodesk(OVDictionaryPtr content);
   void ApplySessionTimeout();
+  // Drops the local player, also as the game's current player when it is this one.
+  void ForgetLocalPlayer();
   bool OpenSession(const std::string& address);
   void SendGameLogin(const std::string& playerId, const std::string& token,
                      ResultCallback callback, bool renewal);

@@ -6,6 +6,7 @@
 #include "platform/ov_auth_data.h"
 #include "platform/ov_configuration.h"
 #include "platform/ov_message.h"
+#include "platform/ov_system.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ OVValue Common(const OVRequestEnvironment& env, std::string_view key, const OVAu
   if (key == "serialNo") return OVValue(d.serialNo);
   if (key == "telecom") return OVValue(d.telecom);
   if (key == "deviceModel") return OVValue(d.deviceModel);
-  if (key == "network") return OVValue(d.networkType);
+  if (key == "network") {
+    return OVValue(d.networkType.empty() ? OVSystem::networkType() : d.networkType);
+  }
   if (key == "playerId" || key == "receiverId" || key == "modUser") {
     return auth ? Text(auth->playerId()) : OVValue(nullptr);
   }

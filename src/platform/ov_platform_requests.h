@@ -28,7 +28,8 @@ struct OVSystemInfo {
   std::string serialNo;
   std::string telecom = "unknown";
   std::string bundleId;
-  std::string networkType = "wifi";  // "wifi", "cellular" or "none", at build time
+  // "wifi", "cellular" or "none"; empty: read from the device when each request is built.
+  std::string networkType = "wifi";
 };
 
 struct OVRequestEnvironment {

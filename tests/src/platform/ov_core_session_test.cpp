@@ -12,6 +12,7 @@
 #include "platform/ov_configuration.h"
 #include "platform/ov_host.h"
 #include "platform/ov_infodesk.h"
+#include "platform/ov_player.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/game_object.h"
 #include "platform/ov_json.h"
@@ -395,6 +396,17 @@ TEST_F(CoreSessionTest, SignInFailuresReachTheCallerOnALaterFrame) {
   OVAuth::Logout(*core_, record);  // nobody signed in
   ASSERT_TRUE(PumpUntil([&] { return calls == 2; }));
   EXPECT_EQ(code, 3002);
+  // The device token refused by the open API: a failed device login, nothing on the session.
+  http_.Script("/open/createOrvikDevice2Token", {500, "down"});
+  std::string description;
+  OVAuth::Login(*core_, core_->Host(), core_->environment().device, OVAccount::OVIdpCode::Device,
+                [&](const OVResult& r) {
+                  record(r);
+                  description = r.description().value_or("");
+                });
+  ASSERT_TRUE(PumpUntil([&] { return calls == 3; }));
+  EXPECT_EQ(code, 4010);
+  EXPECT_EQ(description, "Device login fail");
   EXPECT_EQ(server_.FrameCount(), 0u);
 }
 
@@ -410,6 +422,9 @@ TEST_F(CoreSessionTest, LogoutErasesTheStoredRecordsAndClosesTheSession) {
   ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
   ASSERT_EQ(code, 200);
   ASSERT_TRUE(OVAuthData::LoadFromPersistentStorage(*config_).has_value());
+  // The signed-in player is the game's current one until the logout.
+  ASSERT_NE(core_->localPlayer(), nullptr);
+  EXPECT_EQ(OVLocalPlayer::currentPlayer(), core_->localPlayer());
   OVAuth::Logout(*core_, [&](const OVResult& r) {
     code = r.code();
     ++calls;
@@ -421,6 +436,7 @@ TEST_F(CoreSessionTest, LogoutErasesTheStoredRecordsAndClosesTheSession) {
   EXPECT_FALSE(OVAccount::LoadFromPersistentStorage(*config_).has_value());
   EXPECT_FALSE(core_->isAuthorized());
   EXPECT_FALSE(core_->sessionConnection()->IsOpen());
+  EXPECT_EQ(OVLocalPlayer::currentPlayer(), nullptr);
 }
 
 TEST_F(CoreSessionTest, HeartbeatIntervalComesFromTheInfodeskAndZeroStartsNoTimer) {
@@ -614,12 +630,8 @@ TEST_F(CoreStartTest, StoredLoginSignsInOverTheSessionAndExpiredTokenFallsBackTo
   EXPECT_TRUE(OVAuthData::LoadFromPersistentStorage(*config_).has_value());
 }
 
-TEST_F(CoreSessionTest, HeartbeatRefreshesAStoredLoginTokenBeforeItExpires) {
+TEST_F(CoreSessionTest, SessionLoginIsNeverRefreshedAndItsTimersStopAtTheServersExpiry) {
   ScriptStoredLogin();
-  loopback::Answer refreshed;
-  refreshed.content = std::string(R"({"ovt":"REFRESHED-1","ovtExpiryTime":)") +
-                      std::to_string(kNow + 9000000) + "}";
-  server_.SetAnswer("auth://v2/ovt/refreshToken", refreshed);
   ASSERT_TRUE(core_->sessionConnection()->Open(server_.Url()));
   int calls = 0;
   core_->Login(*OVAccount::CreateDeviceAccount("U9", "DEVICE-AT"), std::nullopt,
@@ -629,18 +641,19 @@ TEST_F(CoreSessionTest, HeartbeatRefreshesAStoredLoginTokenBeforeItExpires) {
   // The first tick, far from the expiry: a plain heartbeat.
   ASSERT_TRUE(PumpUntil([&] { return Uris().size() == 2; }));
   EXPECT_EQ(Uris()[1], "presence://v2/player/heartbeat");
+  // A minute before the expiry the beats go on and nothing asks for a new token.
   clock_->Set(rt::DateTime::FromUnixTimeMilliseconds(kNow + 7200000 - 60000));
   PassGameTime(120.5);
-  ASSERT_TRUE(PumpUntil([&] { return core_->authData()->expiryTime() == kNow + 9000000; }));
-  // The refresh and that tick's heartbeat leave from pool threads in either order.
-  std::vector<std::string> uris = Uris();
-  auto refresh = std::find(uris.begin(), uris.end(), "auth://v2/ovt/refreshToken");
-  ASSERT_NE(refresh, uris.end());
-  EXPECT_EQ(Text(FrameBody(refresh - uris.begin()), "ovt"), kNewOvt);
-  EXPECT_EQ(core_->authData()->orvikAccessToken(), std::optional<std::string>("REFRESHED-1"));
-  std::optional<OVAuthData> saved = OVAuthData::LoadFromPersistentStorage(*config_);
-  ASSERT_TRUE(saved.has_value());
-  EXPECT_EQ(saved->orvikAccessToken(), std::optional<std::string>("REFRESHED-1"));
+  ASSERT_TRUE(PumpUntil([&] { return CountOf("presence://v2/player/heartbeat") == 2; }));
+  EXPECT_EQ(RunningTimers(), 2u);
+  // Past it, the next ticks stop both timers, still without a refresh.
+  clock_->Set(rt::DateTime::FromUnixTimeMilliseconds(kNow + 7200000));
+  PassGameTime(120.5);
+  EXPECT_EQ(RunningTimers(), 0u);
+  harness_.Step(3, 0.0);
+  EXPECT_EQ(CountOf("auth://v2/ovt/refreshToken"), 0u);
+  EXPECT_EQ(CountOf("presence://v2/player/heartbeat"), 2u);
+  EXPECT_EQ(core_->authData()->orvikAccessToken(), std::optional<std::string>(kNewOvt));
 }
 
 }  // namespace

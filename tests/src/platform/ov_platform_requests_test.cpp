@@ -7,6 +7,7 @@
 #include "platform/ov_json.h"
 #include "platform/ov_message.h"
 #include "runtime/base/clock.h"
+#include "runtime/engine/application.h"
 
 namespace {
 
@@ -41,6 +42,27 @@ class PlatformRequestsTest : public ::testing::Test {
   OVAuthData expired_;
   OVAccount device_;
 };
+
+TEST_F(PlatformRequestsTest, NetworkTypeLeftOpenIsReadWhenEachRequestIsBuilt) {
+  env_.device.networkType.clear();
+  rt::Application::SetPlatform(rt::RuntimePlatform::Android);
+  struct Restore {
+    ~Restore() { rt::Application::Reset(); }
+  } restore;
+  auto network = [&] {
+    OVRequestPtr login = R::LoginRequest(env_, &device_, &valid_);
+    OVValue value;
+    return login && login->body()->TryGetValue("network", value) && value.AsString()
+               ? *value.AsString()
+               : std::string("?");
+  };
+  rt::Application::SetInternetReachability(rt::NetworkReachability::ReachableViaCarrierDataNetwork);
+  EXPECT_EQ(network(), "cellular");
+  rt::Application::SetInternetReachability(rt::NetworkReachability::NotReachable);
+  EXPECT_EQ(network(), "none");
+  rt::Application::SetInternetReachability(rt::NetworkReachability::ReachableViaLocalAreaNetwork);
+  EXPECT_EQ(network(), "wifi");
+}
 
 TEST_F(PlatformRequestsTest, UrisAndBodiesInWireOrder) {
   OVDictionaryPtr props = OVJson::JsonToDictionary(R"({"a":1})");
