@@ -9,6 +9,7 @@
 #include "platform/ov_configuration.h"
 #include "platform/ov_debug.h"
 #include "platform/ov_json.h"
+#include "runtime/base/text.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/game_object.h"
@@ -64,9 +65,19 @@ Outcome Perform(const std::string& url, bool post, const OVWWW::Headers& headers
     outcome.error = "cannot start an HTTP exchange";
     return outcome;
   }
+  // Exactly the given headers: an empty value still goes out ("name;" is how the library sends
+  // one), and the library's own defaults are switched off unless the caller gave them.
   curl_slist* list = nullptr;
-  for (const auto& [name, value] : headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+  bool hasContentType = false;
+  bool hasAccept = false;
+  for (const auto& [name, value] : headers) {
+    hasContentType = hasContentType || rt::EqualsOrdinalIgnoreCase(name, "Content-Type");
+    hasAccept = hasAccept || rt::EqualsOrdinalIgnoreCase(name, "Accept");
+    list = curl_slist_append(list, (value.empty() ? name + ";" : name + ": " + value).c_str());
+  }
   list = curl_slist_append(list, "Expect:");  // no 100-continue handshake
+  if (!hasAccept) list = curl_slist_append(list, "Accept:");
+  if (post && !hasContentType) list = curl_slist_append(list, "Content-Type:");
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);

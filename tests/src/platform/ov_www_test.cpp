@@ -61,7 +61,9 @@ TEST_F(WwwTest, PostSendsCompactJsonWithExactlyTheGivenHeaders) {
   (*body)["ovt"] = OVValue("ovt-secret");
   Reply reply;
   OVWWW::Request(host_, server_.Url("/service/createOrvikDevice2Token"), OVWWW::OVHttpMethod::Post,
-                 {{"Content-Type", "application/json"}, {"appSecret", "app-secret-value"}}, body,
+                 {{"Content-Type", "application/json"}, {"appSecret", "app-secret-value"},
+                  {"market", ""}},
+                 body,
                  Into(&reply));
   EXPECT_EQ(reply.calls, 0);  // never inside the call
   ASSERT_TRUE(PumpUntil([&] { return reply.calls > 0; }));
@@ -76,6 +78,13 @@ TEST_F(WwwTest, PostSendsCompactJsonWithExactlyTheGivenHeaders) {
   EXPECT_EQ(requests[0].headers["content-type"], "application/json");
   EXPECT_EQ(requests[0].headers["appsecret"], "app-secret-value");
   EXPECT_EQ(requests[0].headers.count("expect"), 0u);
+  // Exactly those: an empty value still goes out, and nothing of the client's own is added.
+  ASSERT_EQ(requests[0].headers.count("market"), 1u);
+  EXPECT_EQ(requests[0].headers["market"], "");
+  std::vector<std::string> names;
+  for (const auto& header : requests[0].headers) names.push_back(header.first);
+  EXPECT_EQ(names, (std::vector<std::string>{"appsecret", "content-length", "content-type", "host",
+                                             "market"}));
 
   EXPECT_GE(log.CountContaining("OVWWW::RequestPostMethod url : "), 1);
   EXPECT_GE(log.CountContaining("OVWWW::RequestPostMethod success : "), 1);
