@@ -141,3 +141,5 @@ void OVDebug::SaveBufferedLogs(std::string_view filePath) {
 }
 
 void OVDebug::AddBufferedLog(std::string_view) {}
+
+void OVDebug::PrintStackTrace(int) {}

@@ -34,6 +34,9 @@ class OVDebug {
   // Buffering is switched off: a non-empty path only warns; no file is written.
   static void SaveBufferedLogs(std::string_view filePath);
   static void AddBufferedLog(std::string_view text);
+  // The stack's lines are made and written nowhere, so nothing is observable: kept as an empty
+  // operation for its callers.
+  static void PrintStackTrace(int skipFrames);
 
   static constexpr int MAX_LINES = 200;
 };

@@ -96,16 +96,17 @@ std::vector<std::string> OVMessage::StateTexts(int states) {
   return texts;
 }
 
-std::vector<std::string> OVMessage::UnreadIds(const std::vector<OVMessage>& messages) {
-  std::vector<std::string> ids;
+std::vector<std::optional<std::string>> OVMessage::UnreadIds(
+    const std::vector<OVMessage>& messages) {
+  std::vector<std::optional<std::string>> ids;
   for (const OVMessage& m : messages)
-    if (m.state() == State::Unread) ids.push_back(m.messageId().value_or(""));
+    if (m.state() == State::Unread) ids.push_back(m.messageId());
   return ids;
 }
 
-std::vector<std::string> OVMessage::AllIds(const std::vector<OVMessage>& messages) {
-  std::vector<std::string> ids;
-  for (const OVMessage& m : messages) ids.push_back(m.messageId().value_or(""));
+std::vector<std::optional<std::string>> OVMessage::AllIds(const std::vector<OVMessage>& messages) {
+  std::vector<std::optional<std::string>> ids;
+  for (const OVMessage& m : messages) ids.push_back(m.messageId());
   return ids;
 }
 

@@ -5,6 +5,7 @@
 // becomes 4001 with the reason, after an exception log.
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 #include "platform/ov_object.h"
 #include "platform/ov_result.h"
 #include "platform/ov_result_with.h"
+
+class OVCore;
 
 class OVItem : public OVObject {
  public:
@@ -85,9 +88,32 @@ class OVMessage : public OVObject {
 
   // The "states" texts of a request: "read", "unread", "deleted", "expired", in that order.
   static std::vector<std::string> StateTexts(int states);
-  // The ids a mark-as-read request carries (unread messages only) and a delete carries (all).
-  static std::vector<std::string> UnreadIds(const std::vector<OVMessage>& messages);
-  static std::vector<std::string> AllIds(const std::vector<OVMessage>& messages);
+  // The ids a mark-as-read request carries (unread messages only) and a delete carries (all);
+  // a message without a text id gives none (null on the wire), not an empty text.
+  static std::vector<std::optional<std::string>> UnreadIds(const std::vector<OVMessage>& messages);
+  static std::vector<std::optional<std::string>> AllIds(const std::vector<OVMessage>& messages);
+
+  using ResultCallback = std::function<void(const OVResult& result)>;
+  using PageCallback = std::function<void(const OVResultWith<OVMessageResponse>& result)>;
+  using CountCallback = std::function<void(const OVResultWith<int32_t>& result)>;
+
+  // The box operations over `core`'s session (callers pass OVCore::instance()). Each reports
+  // exactly once, on the main thread and never inside the call; every callback may be empty.
+  // A page of the box: `states` is a set of OVMessageState bits, `offset` the page key
+  // (PageKeyInit first, then the previous page's nextPageKey), `count` the page size. No check
+  // of its own: without valid auth data, a box id or a positive count the send path reports
+  // 4000 "request is null".
+  static void LoadMessages(OVCore& core, const std::optional<std::string>& messageBoxId,
+                           int states, int64_t offset, int32_t count, PageCallback callback);
+  static void LoadUnreadMessageCount(OVCore& core, const std::optional<std::string>& messageBoxId,
+                                     CountCallback callback);
+  // Not signed in: 3002; `messages` null or empty: 4000 "messages is invalid". Mark-as-read
+  // carries the ids of the unread messages only, delete every id. The session's result is
+  // passed on unchanged; the local records are not changed.
+  static void MarkAsReadMessages(OVCore& core, const std::vector<OVMessage>* messages,
+                                 ResultCallback callback);
+  static void DeleteMessages(OVCore& core, const std::vector<OVMessage>* messages,
+                             ResultCallback callback);
 
   // What LoadMessages hands its callback for a reply (result and content).
   static OVResultWith<OVMessageResponse> ReadMessagesReply(const OVResult& result,

@@ -20,6 +20,13 @@ OVValue TextList(const std::vector<std::string>& texts) {
   return OVValue(list);
 }
 
+// None is written as null.
+OVValue OptionalTextList(const std::vector<std::optional<std::string>>& texts) {
+  OVListPtr list = MakeOVList();
+  for (const auto& text : texts) list->push_back(text ? OVValue(*text) : OVValue());
+  return OVValue(list);
+}
+
 // The value every request takes from the same source for `key`.
 OVValue Common(const OVRequestEnvironment& env, std::string_view key, const OVAuthData* auth) {
   const OVConfiguration* config = env.configuration.get();
@@ -212,7 +219,7 @@ OVRequestPtr OVPlatformRequests::MarkAsReadMessagesRequest(
     const std::vector<OVMessage>* messages) {
   if (!Valid(authData) || !messages) return nullptr;
   OVDictionaryPtr body = Body(env, {"appId", "receiverId"}, authData);
-  body->Set("messageIds", TextList(OVMessage::UnreadIds(*messages)));
+  body->Set("messageIds", OptionalTextList(OVMessage::UnreadIds(*messages)));
   return Make("delivery://v2/message/markAsRead", body);
 }
 
@@ -221,7 +228,7 @@ OVRequestPtr OVPlatformRequests::DeleteMessagesRequest(const OVRequestEnvironmen
                                                        const std::vector<OVMessage>* messages) {
   if (!Valid(authData) || !messages) return nullptr;
   OVDictionaryPtr body = Body(env, {"appId", "receiverId"}, authData);
-  body->Set("messageIds", TextList(OVMessage::AllIds(*messages)));
+  body->Set("messageIds", OptionalTextList(OVMessage::AllIds(*messages)));
   return Make("delivery://v2/message/deleteMessages", body);
 }
 

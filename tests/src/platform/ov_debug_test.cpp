@@ -67,6 +67,13 @@ TEST(OVDebug, BufferedLogsOnlyWarn) {
   EXPECT_EQ(capture.CountContaining("log buffereing disabled"), 1);
 }
 
+TEST(OVDebug, StackTraceIsWrittenNowhere) {
+  LogCapture capture(OVDebugLevel::Verbose);
+  OVDebug::PrintStackTrace(0);
+  OVDebug::PrintStackTrace(3);
+  EXPECT_TRUE(capture.Lines().empty());
+}
+
 TEST(OVDebug, EveryLineIsMasked) {
   LogCapture capture(OVDebugLevel::Verbose);
   OVDebug::Debug(R"(Send(["a",{"txNo":1},{"appSecret":"S3CR3T","x":{"ovt":"T0K3N"}}]))");

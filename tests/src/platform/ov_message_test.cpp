@@ -51,8 +51,13 @@ TEST(OVMessageTest, RequestStateTextsAndIds) {
             (std::vector<std::string>{"read", "unread", "deleted", "expired"}));
   std::vector<OVMessage> messages = {OVMessage(Json(R"({"messageId":"a","state":"read"})")),
                                      OVMessage(Json(R"({"messageId":"b","state":"unread"})"))};
-  EXPECT_EQ(OVMessage::UnreadIds(messages), (std::vector<std::string>{"b"}));
-  EXPECT_EQ(OVMessage::AllIds(messages), (std::vector<std::string>{"a", "b"}));
+  using Ids = std::vector<std::optional<std::string>>;
+  EXPECT_EQ(OVMessage::UnreadIds(messages), (Ids{"b"}));
+  EXPECT_EQ(OVMessage::AllIds(messages), (Ids{"a", "b"}));
+  // Without a text id the entry is none, not an empty text.
+  messages.push_back(OVMessage(Json(R"({"messageId":7,"state":"unread"})")));
+  EXPECT_EQ(OVMessage::UnreadIds(messages), (Ids{"b", std::nullopt}));
+  EXPECT_EQ(OVMessage::AllIds(messages), (Ids{"a", "b", std::nullopt}));
   EXPECT_TRUE(OVMessage::UnreadIds({messages[0]}).empty());
 }
 
