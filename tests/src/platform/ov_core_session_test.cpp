@@ -574,7 +574,9 @@ TEST_F(CoreSessionTest, FetchedInfodeskIsTheGamesRecordAndSetsTheRequestTimeOut)
                        code = r.code();
                        ++calls;
                      });
+  // The time-out is armed on the sending pool thread, around the write: wait for both.
   ASSERT_TRUE(server_.WaitUntil([&] { return server_.HeldCount() == 1; }, 5s));
+  ASSERT_TRUE(PumpUntil([&] { return sessionTimers_.PendingCount() == 1; }));
   sessionTimers_.AdvanceBy(999);
   harness_.Step(3, 0.0);
   EXPECT_EQ(calls, 0);
