@@ -7,6 +7,7 @@
 
 #include "../../engine_harness.h"
 #include "http_loopback_server.h"
+#include "www_exchange_support.h"
 #include "log_capture.h"
 #include "platform/ov_configuration.h"
 #include "runtime/engine/component.h"
@@ -14,42 +15,20 @@
 
 namespace {
 
-class Host : public rt::Component {};
-
-struct Reply {
-  int calls = 0;
-  bool ok = false;
-  std::string text;
-};
+using Reply = WwwReply;
 
 class WwwTest : public ::testing::Test {
  protected:
-  WwwTest() {
-    OVTransportPolicy::SetAllowPlainTransport(true);  // the loopback server speaks plain HTTP
-    host_ = rt::GameObject::Create("http-host")->AddComponent<Host>();
-  }
+  WwwTest() { OVTransportPolicy::SetAllowPlainTransport(true); }  // the server speaks plain HTTP
   ~WwwTest() override { OVTransportPolicy::SetAllowPlainTransport(false); }
 
-  OVWWW::Callback Into(Reply* reply) {
-    return [reply](bool ok, const std::string& text) {
-      ++reply->calls;
-      reply->ok = ok;
-      reply->text = text;
-    };
-  }
-  // Runs frames until the condition holds or a generous deadline passes.
-  bool PumpUntil(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      harness_.Step();
-    }
-    return true;
-  }
+  static OVWWW::Callback Into(Reply* reply) { return WwwRunner::Into(reply); }
+  bool PumpUntil(const std::function<bool()>& done) { return www_.PumpUntil(done); }
 
-  testing_support::EngineHarness harness_;
+  WwwRunner www_;
   HttpLoopbackServer server_;
-  Host* host_ = nullptr;
+  rt::Component* host_ = www_.HostComponent();
+  testing_support::EngineHarness& harness_ = www_.Harness();
 };
 
 TEST_F(WwwTest, PostSendsCompactJsonWithExactlyTheGivenHeaders) {

@@ -53,9 +53,6 @@ class WwwRunner {
   rt::Component* HostComponent() { return host_; }
   testing_support::EngineHarness& Harness() { return harness_; }
 
- private:
-  class Host : public rt::Component {};
-
   static OVWWW::Callback Into(WwwReply* reply) {
     return [reply](bool ok, const std::string& text) {
       ++reply->calls;
@@ -63,6 +60,9 @@ class WwwRunner {
       reply->text = text;
     };
   }
+
+ private:
+  class Host : public rt::Component {};
 
   testing_support::EngineHarness harness_;  // first: the host needs a running engine
   Host* host_ = nullptr;
