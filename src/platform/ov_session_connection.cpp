@@ -65,6 +65,9 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
   std::deque<int32_t> fireAndForget;
   std::vector<std::pair<std::string, OVPushListener>> listeners;  // (key, listener); "": no key
   std::shared_ptr<rt::WebSocketClient> ws;
+  // Counts closes: a reply read from a socket before its close must not end a request of a later
+  // socket that happens to carry the same transaction number.
+  uint64_t generation = 0;
   std::function<int64_t()> ticks = OVLocalTicksNow;
 
   std::shared_ptr<rt::WebSocketClient> Socket() const {
@@ -157,7 +160,7 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
     });
   }
 
-  void OnMessage(const std::string& text) {
+  void OnMessage(const std::string& text, uint64_t socketGeneration) {
     OVDebug::Debug("OVSessionConnection::OnMessage : " + text);
     std::optional<OVValue> value = OVJson::JsonToObject(text);  // logs a parse failure
     if (!value) return;
@@ -197,13 +200,18 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
       return;
     }
     std::weak_ptr<Core> weakSelf = weak_from_this();
-    mainThread.QueueOnMainThread([weakSelf, header, body] {
-      if (auto self = weakSelf.lock()) self->OnReply(header, body);
+    mainThread.QueueOnMainThread([weakSelf, header, body, socketGeneration] {
+      if (auto self = weakSelf.lock()) self->OnReply(header, body, socketGeneration);
     });
   }
 
-  void OnReply(const OVDictionaryPtr& header, const OVDictionaryPtr& body) {
+  void OnReply(const OVDictionaryPtr& header, const OVDictionaryPtr& body,
+               uint64_t socketGeneration) {
     if (!header) return;
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      if (socketGeneration != generation) return;  // its socket was closed since
+    }
     const OVValue* number = header->Find(OVSessionRequest::keyTransactionNo);
     if (!number) return;
     const int64_t* wide = number->AsInt64();
@@ -257,6 +265,7 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
       fireAndForget.clear();
       socket = std::move(ws);
       ws.reset();
+      ++generation;
     }
     std::vector<std::shared_ptr<OVTransaction>> ended;
     for (auto& [number, transaction] : old) {
@@ -279,13 +288,18 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
 
   bool Open(const std::string& address) {
     Close();
+    uint64_t socketGeneration;
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      socketGeneration = generation;
+    }
     std::weak_ptr<Core> weakSelf = weak_from_this();
     rt::WebSocketHandlers handlers;
     handlers.onOpen = [](const std::string& event) {
       OVDebug::Debug("OVSessionConnection::OnOpen : " + event);
     };
-    handlers.onMessage = [weakSelf](const std::string& text) {
-      if (auto self = weakSelf.lock()) self->OnMessage(text);
+    handlers.onMessage = [weakSelf, socketGeneration](const std::string& text) {
+      if (auto self = weakSelf.lock()) self->OnMessage(text, socketGeneration);
     };
     handlers.onError = [](const std::string& message) {
       OVDebug::Error("OVSessionConnection::OnError : " + message);

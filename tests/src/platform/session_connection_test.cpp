@@ -384,6 +384,35 @@ TEST_F(SessionTest, CloseEndsEveryPendingRequestInOneAction) {
   for (const Outcome& o : outcomes) EXPECT_EQ(o.calls, 1);
 }
 
+TEST_F(SessionTest, ReplyReadBeforeACloseNeverEndsARequestOfTheNextSocket) {
+  // One clock tick for every draw: the request on the new socket gets the same number as the
+  // one whose reply was already read from the old socket when it closed.
+  connection_->SetTickSource([] { return int64_t{638000000000000000}; });
+  loopback::Answer refused;
+  refused.status = 500;
+  server_.SetAnswer("test://old", refused);
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  Outcome old;
+  connection_->Send(Request("test://old"), Into(old));
+  ASSERT_TRUE(main_.WaitForPending(1));  // the 500 is read and waits for the main thread
+  connection_->Close();
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  loopback::Answer held;
+  held.hold = true;
+  server_.SetAnswer("test://new", held);
+  Outcome fresh;
+  connection_->Send(Request("test://new"), Into(fresh));
+  ASSERT_TRUE(WaitFrames(2));
+  EXPECT_EQ(*WireHeader(1)->Find("txNo")->AsInt64(), *WireHeader(0)->Find("txNo")->AsInt64());
+  main_.Drain();
+  EXPECT_EQ(old.calls, 1);
+  EXPECT_EQ(old.code, 2001);  // ended by the close
+  EXPECT_EQ(fresh.calls, 0);  // still waiting for its own reply
+  server_.ReleaseHeld();
+  ASSERT_TRUE(main_.PumpUntil([&] { return fresh.calls == 1; }));
+  EXPECT_EQ(fresh.code, 200);
+}
+
 TEST_F(SessionTest, SendWithoutASocketEndsByItsTimeOut) {
   LogCapture capture(OVDebugLevel::Error);
   Outcome outcome;
