@@ -116,8 +116,7 @@ void OVCore::ForgetLocalPlayer() {
 
 OVCore::~OVCore() {
   ForgetLocalPlayer();
-  std::shared_ptr<OVInfodesk> current = OVInfodesk::currentInfodesk();
-  if (current && infodesk_ && current->GetDictionary() == infodesk_) {
+  if (infodesk_ && OVInfodesk::currentInfodesk() == infodesk_) {
     OVInfodesk::SetCurrentInfodesk(nullptr);
   }
   // Without making a host: the engine may be gone already.
@@ -170,18 +169,21 @@ void OVCore::ApplySessionTimeout() {
       std::chrono::milliseconds(static_cast<int64_t>(sessionTimeoutFromInfodesk() * 1000)));
 }
 
+OVDictionaryPtr OVCore::infodesk() const {
+  return infodesk_ ? infodesk_->GetDictionary() : nullptr;
+}
+
 void OVCore::SetInfodesk(OVDictionaryPtr content) {
-  infodesk_ = content;
-  auto record = std::make_shared<OVInfodesk>(content);
+  infodesk_ = std::make_shared<OVInfodesk>(content);
   // Such a notice is kept as an empty one; the fetch still counts as done.
-  if (!record->IsBuiltWhole()) OVDebug::Error("OVCore : an info desk notice is not an object");
-  OVInfodesk::SetCurrentInfodesk(record);
+  if (!infodesk_->IsBuiltWhole()) OVDebug::Error("OVCore : an info desk notice is not an object");
+  OVInfodesk::SetCurrentInfodesk(infodesk_);
   // Requests sent from now on wait as long as this info desk says.
   ApplySessionTimeout();
 }
 
 double OVCore::InfodeskSdkSeconds(const char* key, double fallback) const {
-  OVDictionaryPtr sdk = Member(infodesk_, "sdk");
+  OVDictionaryPtr sdk = Member(infodesk(), "sdk");
   OVValue value;
   if (!sdk || !sdk->TryGetValue(key, value)) return fallback;
   if (const int64_t* ms = value.AsInt64()) return static_cast<double>(*ms) / 1000.0;

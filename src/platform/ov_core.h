@@ -22,6 +22,7 @@
 
 class OVSessionKeeper;
 class OVLocalPlayer;
+class OVInfodesk;
 class OVHostController;
 namespace rt {
 class Component;
@@ -132,7 +133,7 @@ class OVCore {
   bool isAuthorized() const;
   const std::optional<OVAccount>& account() const { return account_; }
   const std::optional<OVAuthData>& authData() const { return authData_; }
-  OVDictionaryPtr infodesk() const { return infodesk_; }
+  OVDictionaryPtr infodesk() const;
   std::shared_ptr<OVLocalPlayer> localPlayer() const { return localPlayer_; }
   bool HasGameServerCredentials() const { return !gameServerPlayerId_.empty(); }
   double heartbeatIntervalFromInfodesk() const;
@@ -165,7 +166,7 @@ class OVCore {
   std::optional<OVAccount> account_;
   std::optional<OVAuthData> authData_;
   std::shared_ptr<OVLocalPlayer> localPlayer_;
-  OVDictionaryPtr infodesk_;
+  std::shared_ptr<OVInfodesk> infodesk_;  // the last fetched one; also the game's record
   std::string gameServerPlayerId_;
   std::string gameServerAccessToken_;
   std::string gameServerAddress_;
