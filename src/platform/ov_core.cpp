@@ -260,11 +260,13 @@ void OVCore::UpdateInfodeskViaHTTP(rt::Component* host, ResultCallback callback)
       OVDictionaryPtr content = Member(reply, "content");
       if (content) SetInfodesk(content);
       OVValue status;
-      if (reply && reply->TryGetValue("status", status) && status.AsInt64()) {
+      std::optional<int32_t> code;
+      if (reply && reply->TryGetValue("status", status)) code = status.AsWholeInt32();
+      if (code) {
         OVValue desc;
         std::string description =
             reply->TryGetValue("desc", desc) && desc.AsString() ? *desc.AsString() : "";
-        result = OVResult(static_cast<int32_t>(*status.AsInt64()), description);
+        result = OVResult(*code, description);
       } else {
         result = OVResult(2003);
       }
@@ -495,10 +497,11 @@ void OVCore::GetPlayerViaHTTP(rt::Component* host, const std::string& playerId,
                                   {"os", env.device.os},
                                   {"market", config ? TextOf(config->market()) : ""},
                                   {"deviceId", env.device.deviceId}};
-  OVWWW::RequestPostMethod(
-      HttpHost(host), openApiUrl + "/client/getPlayer", headers, nullptr,
+  OVWWW::RequestPostEmptyForm(
+      HttpHost(host), openApiUrl + "/client/getPlayer", headers,
       [callback](bool ok, const std::string& text) {
-        OVResult result;
+        // A read record is a success and says so: an empty result would read as 9999.
+        OVResult result(OVResult::OVResultCode::Success);
         if (!ok || text.empty()) {
           result = OVResult(1001, std::string("playerInfo request fail"));
         } else if (OVDictionaryPtr reply = OVJson::JsonToDictionary(text)) {

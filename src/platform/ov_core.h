@@ -112,7 +112,7 @@ class OVCore {
                          ResultCallback callback, const std::string& serverAddress = "");
   // The player's record over the open API, read and not kept; on `host`'s frames (null: the
   // core's host). The callback gets 1001 "playerInfo request fail" after a failed or empty
-  // exchange, else an empty result.
+  // exchange, 2003 for a reply that is not a JSON object, else 200.
   void GetPlayerViaHTTP(rt::Component* host, const std::string& playerId,
                         ResultCallback callback);
   void Resume(ResultCallback callback);

@@ -167,7 +167,8 @@ std::string DataPath_To_AssetPath(const std::string& dataPath) {
 
 std::string AssetPath_To_DataPath(const std::string& assetPath) {
   std::string path = ReplaceAll(assetPath, "\\", "/");
-  path = ReplaceAll(path, "Assets", "");
+  // Only the leading folder: "Assets" elsewhere in a path is part of a name.
+  if (path == "Assets" || path.rfind("Assets/", 0) == 0) path.erase(0, 6);
   return ReplaceAll(rt::Application::DataPath() + path, "\\", "/");
 }
 

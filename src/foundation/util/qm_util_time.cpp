@@ -81,7 +81,9 @@ bool IsRemainTime(rt::DateTime EndData) {
 }
 
 std::string GetRemainTime(rt::DateTime EndData) {
-  return GetLabelTime(WholeSeconds(EndData - QmNeighbourServices::CalculateServerUtcNow()), false);
+  // A past end has nothing left: zero, never a negative count.
+  return GetLabelTime(
+      std::max(0, WholeSeconds(EndData - QmNeighbourServices::CalculateServerUtcNow())), false);
 }
 
 std::string TimeToString(int time) {

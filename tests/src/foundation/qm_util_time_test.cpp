@@ -122,7 +122,9 @@ TEST_F(TimeUtilTest, RemainingTimeAgainstTheServerClock) {
   EXPECT_FALSE(QmUtil::IsRemainTime(now + TimeSpan::FromMilliseconds(900)));
   EXPECT_TRUE(QmUtil::IsRemainTime(now + TimeSpan::FromSeconds(1)));
   EXPECT_EQ(QmUtil::GetRemainTime(now + TimeSpan(0, 1, 30, 10)), "1時間 30分");
-  EXPECT_EQ(QmUtil::GetRemainTime(now - TimeSpan(0, 0, 2, 5)), "-2分 -5秒");
+  EXPECT_EQ(QmUtil::GetRemainTime(now - TimeSpan(0, 0, 2, 5)), "0秒");
+  EXPECT_EQ(QmUtil::GetRemainTime(now - TimeSpan(400, 0, 0, 0)), "0秒");
+  EXPECT_EQ(QmUtil::GetRemainTime(now), "0秒");
   // The offset moves the server clock away from the device clock.
   QmNeighbourServices::SetServerTimeOffset(TimeSpan::Zero);
   EXPECT_FALSE(QmUtil::IsRemainTime(now));

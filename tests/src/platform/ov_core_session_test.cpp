@@ -146,6 +146,8 @@ TEST_F(CoreSessionTest, GameServerConnectLogsInThenFetchesTheInfodeskAndAuthoris
   HttpLoopbackServer::Recorded player = http_.Requests()[0];
   EXPECT_EQ(player.method, "POST");
   EXPECT_EQ(player.target, "/open/client/getPlayer");
+  EXPECT_EQ(player.body, "");  // an empty form, not a JSON object
+  EXPECT_EQ(player.headers["content-length"], "0");
   EXPECT_EQ(player.headers["appid"], "APP");
   EXPECT_EQ(player.headers["appsecret"], kSecret);
   EXPECT_EQ(player.headers["playerid"], "P1");
@@ -602,6 +604,41 @@ TEST_F(CoreStartTest, InfodeskReplyWithoutStatusGives2003AndAnEmptyAddressSendsN
   EXPECT_EQ(code, 4000);
   EXPECT_EQ(description, "invalid infodeskUrl");
   EXPECT_EQ(http_.Requests().size(), 1u);
+}
+
+TEST_F(CoreStartTest, InfodeskStatusOutside32BitsIsMalformed) {
+  http_.Script("/desk", {200, R"({"status":4294967496,"desc":"wrapped","content":{"a":1}})"});
+  int32_t code = 0;
+  std::string description;
+  bool authorised = true;
+  ASSERT_TRUE(RunStart(code, description, authorised));
+  EXPECT_EQ(code, 2003);
+}
+
+TEST_F(CoreStartTest, PlayerFetchOverHttpReportsItsOutcome) {
+  struct Case {
+    HttpLoopbackServer::Answer answer;
+    int32_t code;
+  };
+  const Case cases[] = {
+      {{200, R"({"player":{"playerId":"P1"}})"}, 200},
+      {{200, R"({"status":200})"}, 200},
+      {{200, "not json"}, 2003},
+      {{200, ""}, 1001},
+      {{500, "oops"}, 1001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer.body);
+    http_.Script("/open/client/getPlayer", c.answer);
+    int calls = 0;
+    int32_t code = 0;
+    core_->GetPlayerViaHTTP(host_, "P1", [&](const OVResult& r) {
+      code = r.code();
+      ++calls;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+    EXPECT_EQ(code, c.code);
+  }
 }
 
 TEST_F(CoreStartTest, StoredLoginSignsInOverTheSessionAndExpiredTokenFallsBackToHttp) {

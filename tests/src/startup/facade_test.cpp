@@ -196,7 +196,9 @@ TEST_F(Facade, AssetAndDataPathsConvertBothWays) {
   EXPECT_EQ(QmUtil::DataPath_To_AssetPath("/game/Assets/UI/a.png"), "Assets/UI/a.png");
   EXPECT_EQ(QmUtil::DataPath_To_AssetPath("\\game\\Assets\\UI\\a.png"), "Assets/UI/a.png");
   EXPECT_EQ(QmUtil::AssetPath_To_DataPath("Assets/UI/a.png"), "/game/Assets/UI/a.png");
-  EXPECT_EQ(QmUtil::AssetPath_To_DataPath("Assets/Assets/a.png"), "/game/Assets//a.png");
+  EXPECT_EQ(QmUtil::AssetPath_To_DataPath("Assets/Assets/a.png"), "/game/Assets/Assets/a.png");
+  EXPECT_EQ(QmUtil::AssetPath_To_DataPath("Assets/UI/MyAssets/b.png"),
+            "/game/Assets/UI/MyAssets/b.png");
   rt::Application::SetDataPath(saved);
 }
 
