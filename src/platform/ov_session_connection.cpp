@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/ov_configuration.h"
 #include "platform/ov_debug.h"
 #include "platform/ov_json.h"
 #include "platform/ov_transaction_number.h"
@@ -289,6 +290,13 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
 
   bool Open(const std::string& address) {
     Close();
+    // Plain sockets carry the secret and the tokens in clear: loopback or named hosts only.
+    std::optional<OVEndpoint> endpoint = OVParseEndpoint(address);
+    if (endpoint && endpoint->scheme == "ws" && !OVIsLoopbackHost(endpoint->host) &&
+        !OVTransportPolicy::IsUrlAllowed(address)) {
+      OVDebug::Error("OVSessionConnection::Open : " + OVTransportPolicy::RefusalReason(address));
+      return false;
+    }
     uint64_t socketGeneration;
     {
       std::lock_guard<std::mutex> guard(lock);

@@ -71,8 +71,8 @@ struct Outcome {
 Outcome Perform(const std::string& url, bool post, const OVWWW::Headers& headers,
                 const std::string* postBody, long timeoutMs) {
   Outcome outcome;
-  if (!OVTransportPolicy::IsUrlAllowed(url)) {
-    outcome.error = "insecure or unsupported URL refused";
+  if (std::string reason = OVTransportPolicy::RefusalReason(url); !reason.empty()) {
+    outcome.error = "URL refused: " + reason;
     return outcome;
   }
   GlobalInit();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "assets/qm_load_asset.h"
+#include "foundation/util/qm_safe_path.h"
 #include "foundation/util/qm_util_crash.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/application.h"
@@ -189,12 +190,17 @@ std::string DocumentsFolder(bool iosPersistent) {
 }
 }  // namespace
 
+// The empty text (logged) for a name that would leave the documents folder.
 std::string pathForDocumentsFile(const std::string& filename) {
-  return (std::filesystem::path(DocumentsFolder(false)) / filename).string();
+  return PathInFolder(DocumentsFolder(false), filename, eNameRule::RelativePath,
+                      "pathForDocumentsFile")
+      .value_or("");
 }
 
 std::string pathForDocumentsFileNew(const std::string& filename) {
-  return (std::filesystem::path(DocumentsFolder(true)) / filename).string();
+  return PathInFolder(DocumentsFolder(true), filename, eNameRule::RelativePath,
+                      "pathForDocumentsFileNew")
+      .value_or("");
 }
 
 std::string pathForDocuments() {

@@ -17,6 +17,8 @@
 #include "gamedata/tables/string_format.h"
 #include "gamedata/tables/ui_string.h"
 #include "runtime/base/file_io.h"
+#include "runtime/engine/application.h"
+#include "runtime/engine/assets/asset.h"
 #include "runtime/engine/game_object.h"
 #include "startup_support.h"
 #include "temp_dir.h"
@@ -208,6 +210,30 @@ TEST(TableList, NamesEveryTableOnceInLoadOrderWithDataVersionLast) {
   };
   for (size_t i = 1; i + 1 < names.size(); ++i)
     EXPECT_LT(lower(names[i - 1]), lower(names[i])) << names[i];
+}
+
+TEST(TableList, MakeDBFilePathWritesOnlyPlainNamesInsideTheDataFolder) {
+  testing_support::TempDir dir;
+  const std::string saved = rt::Application::PersistentDataPath();
+  rt::Application::SetPersistentDataPath(dir.File("data"));
+  ErrorLog log;
+  auto image = [](std::string name, std::string text) {
+    return std::make_shared<rt::TextAsset>(std::move(name),
+                                           std::vector<uint8_t>(text.begin(), text.end()));
+  };
+  std::optional<std::string> path = DBC_SQL_Table_List::MakeDBFilePath(image("Game", "one"));
+  ASSERT_TRUE(path);
+  EXPECT_EQ(*path, dir.File("data") + "/Game.db");
+  // A second image replaces the first whole.
+  ASSERT_EQ(DBC_SQL_Table_List::MakeDBFilePath(image("Game", "two")), path);
+  EXPECT_EQ(rt::ReadAllText(*path), std::optional<std::string>("two"));
+  for (const char* name : {"../Game", "sub/Game", "/tmp/Game", "..\\Game"}) {
+    EXPECT_EQ(DBC_SQL_Table_List::MakeDBFilePath(image(name, "x")), std::nullopt) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("Game.db")));
+  EXPECT_TRUE(log.Has("MakeDBFilePath: the name \"../Game.db\" could reach outside its folder"));
+  EXPECT_EQ(DBC_SQL_Table_List::MakeDBFilePath(nullptr), std::nullopt);
+  rt::Application::SetPersistentDataPath(saved);
 }
 
 }  // namespace
