@@ -194,6 +194,7 @@ void Engine::RunFixedUpdates() {
     t.fixedTime += t.fixedDelta;
     for (size_t i = 0, n = s.active.size(); i < n; ++i)
       if (Component* c = s.active[i]) ComponentCalls::CallFixedUpdate(c);
+    RunPhaseHooks(FramePhase::AfterFixedStep);
   }
 }
 
