@@ -13,12 +13,14 @@ class Material;
 
 namespace rt::ui {
 
-// A read-only view of RGBA pixels, rows from the bottom up (texture order).
+// A read-only view of pixels, rows from the bottom up (texture order): RGBA, or coverage alone
+// (white with that alpha, as glyph pages are kept).
 struct UIPixels {
   int width = 0;
   int height = 0;
   const rt::Color32* data = nullptr;
-  bool Empty() const { return data == nullptr || width <= 0 || height <= 0; }
+  const uint8_t* alpha = nullptr;
+  bool Empty() const { return (data == nullptr && alpha == nullptr) || width <= 0 || height <= 0; }
 };
 
 class UIDrawSource {
