@@ -2,6 +2,7 @@
 
 #include "foundation/task/qm_progress_print.h"
 #include "foundation/util/qm_util_resources.h"
+#include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/resources.h"
@@ -88,7 +89,12 @@ bool QmGameDataMgr::LoadAll() {
 
 void QmGameDataMgr::Finish() {
   m_IsDBCLoadComplete = m_DBC_SQL_List.Succeeded();
-  if (!m_IsDBCLoadComplete) {
+  if (m_IsDBCLoadComplete) {
+    // The derived lookups are built in the load's last frame from the fresh caches; an
+    // instance of earlier caches points at rows that are gone, so it is dropped first.
+    QmNetGameData::Clear();
+    QmNetGameData::Get();
+  } else {
     rt::Debug::LogError("QmGameDataMgr: game data not ready, " +
                         std::to_string(m_DBC_SQL_List.FailedTables().size()) +
                         " table(s) missing or failed, first " +
