@@ -105,13 +105,20 @@ void QmGameDataMgr::Finish() {
 }
 
 void QmGameDataMgr::Clear(bool dbData) {
-  if (dbData) m_DBC_SQL_List.Clear();
+  // The derived lookups hold rows of the caches: they go with them.
+  if (dbData) {
+    QmNetGameData::Clear();
+    m_DBC_SQL_List.Clear();
+  }
   if (QmSqliteDBMgr::IsInstanceExist()) QmSqliteDBMgr::Instance()->Clear();
   if (m_Instance == this) m_Instance = nullptr;
   m_bInit = false;
 }
 
-void QmGameDataMgr::ClearData() { m_DBC_SQL_List.Clear(); }
+void QmGameDataMgr::ClearData() {
+  QmNetGameData::Clear();
+  m_DBC_SQL_List.Clear();
+}
 
 void QmGameDataMgr::LogNormal(const std::string&) {}
 void QmGameDataMgr::LogWarning(const std::string&) {}
