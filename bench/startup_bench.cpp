@@ -12,9 +12,11 @@
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
 #include "foundation/util/qm_util_resources.h"
+#include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/framework/dbc_sql_table_list.h"
 #include "gamedata/framework/qm_game_data_mgr.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
+#include "runtime/base/file_io.h"
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/frame_clock.h"
@@ -60,7 +62,7 @@ void BM_StartUpLoad(benchmark::State& state) {
       engine.RunFrame();
       ++frames;
     }
-    ready = QmGameDataMgr::m_IsDBCLoadComplete;
+    ready = QmGameDataMgr::m_IsDBCLoadComplete && QmNetGameData::IsInstancing();
     QmSqliteDBMgr::Instance()->Clear();
     rt::Object::DestroyImmediate(mgr->GetGameObject());
     QmUtil::UnloadAssetBundle(eBundleNameType::Singleton_GameData, true);
@@ -72,5 +74,27 @@ void BM_StartUpLoad(benchmark::State& state) {
   state.counters["peak_rss_kb"] = static_cast<double>(usage.ru_maxrss);
 }
 BENCHMARK(BM_StartUpLoad)->Unit(benchmark::kMillisecond);
+
+// The derived lookups alone, rebuilt from the loaded caches of the sample image (the load's
+// last frame runs this once).
+void BM_DerivedGameDataBuild(benchmark::State& state) {
+  QmSqliteDBMgr::Instance()->Clear();
+  DBC_SQL_Table_List list;
+  list.Clear();
+  auto bytes = rt::ReadAllBytes(SampleFolder() + "/GameData.bytes");
+  if (!bytes || !QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, MakeImageBytes(std::move(*bytes)))) {
+    state.SkipWithError("the sample image did not open");
+    return;
+  }
+  list.GetAll();
+  QmNetGameData::Clear();
+  QmNetGameData* data = QmNetGameData::Get();
+  for (auto _ : state) data->InitGameData();
+  state.counters["tables_ok"] = list.Succeeded() ? 1 : 0;
+  QmNetGameData::Clear();
+  list.Clear();
+  QmSqliteDBMgr::Instance()->Clear();
+}
+BENCHMARK(BM_DerivedGameDataBuild)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
