@@ -18,7 +18,9 @@ int main(int argc, char** argv) {
   CLI::App app{"Loopback platform session server"};
   std::string scriptPath;
   std::string certificatePath;
+  std::string repliesPath;
   app.add_option("--script", scriptPath, "JSON file of scripted answers");
+  app.add_option("--replies", repliesPath, "JSON file of game replies (data/loopback/)");
   app.add_option("--tls", certificatePath,
                  "serve TLS with a fresh self-signed certificate, its PEM written to this file");
   bool silentAfterSignIn = false;
@@ -55,6 +57,13 @@ int main(int argc, char** argv) {
   if (script && !server.LoadScript(*script, &error)) {
     std::cerr << "cannot use the script " << scriptPath << ": " << error << "\n";
     return 2;
+  }
+  if (!repliesPath.empty()) {
+    std::optional<std::string> replies = rt::ReadAllText(repliesPath);
+    if (!replies || !server.LoadGameReplies(*replies, &error)) {
+      std::cerr << "cannot use the game replies " << repliesPath << ": " << error << "\n";
+      return 2;
+    }
   }
   {
     std::lock_guard<std::mutex> guard(out);
