@@ -1,6 +1,6 @@
 #include "assets/qm_asset_bundles_mgr.h"
 
-#include "foundation/util/qm_safe_path.h"
+#include "assets/qm_safe_path.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/log.h"

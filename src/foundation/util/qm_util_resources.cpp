@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "assets/qm_load_asset.h"
-#include "foundation/util/qm_safe_path.h"
+#include "assets/qm_safe_path.h"
 #include "foundation/util/qm_util_crash.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/application.h"

@@ -1,6 +1,6 @@
 #include "gamedata/framework/dbc_sql_table_list.h"
 
-#include "foundation/util/qm_safe_path.h"
+#include "assets/qm_safe_path.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/tables/dbc_table_list.h"

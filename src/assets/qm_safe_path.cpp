@@ -1,4 +1,4 @@
-#include "foundation/util/qm_safe_path.h"
+#include "assets/qm_safe_path.h"
 
 #include "runtime/engine/log.h"
 
