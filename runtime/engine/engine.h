@@ -40,6 +40,7 @@ namespace rt {
 class FrameClock;
 namespace engine_detail {
 struct EngineState;
+EngineState* Current();
 }
 
 enum class FramePhase { FrameStart, BeforeUpdate, AfterUpdate, AfterLateUpdate, FrameEnd };
@@ -77,9 +78,9 @@ class Engine {
   int ActiveComponentCount() const;  // components that get Update
   int RunningRoutineCount() const;
 
-  engine_detail::EngineState& State() { return *state_; }
-
  private:
+  friend engine_detail::EngineState* engine_detail::Current();
+
   void RunPhaseHooks(FramePhase phase);
   void AdvanceTime();
   void RunStarts();
