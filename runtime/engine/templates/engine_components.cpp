@@ -2,6 +2,7 @@
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/physics/collider_2d.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/renderer.h"
 #include "runtime/engine/templates/described.h"
 
 namespace rt {
@@ -41,6 +42,20 @@ RT_COMPONENT(CircleCollider2D)
 RT_ROOT_RECORD(Rigidbody2D, RT_PROPERTY(IsKinematic, SetIsKinematic),
                RT_PROPERTY(GravityScale, SetGravityScale))
 RT_COMPONENT(Rigidbody2D)
+
+RT_ROOT_RECORD(MeshFilter)
+RT_COMPONENT(MeshFilter)
+RT_ROOT_RECORD(MeshRenderer, RT_PROPERTY(SortingLayerID, SetSortingLayerID),
+               RT_PROPERTY(SortingOrder, SetSortingOrder))
+RT_COMPONENT(MeshRenderer)
+RT_ROOT_RECORD(SpriteRenderer, RT_PROPERTY(SortingLayerID, SetSortingLayerID),
+               RT_PROPERTY(SortingOrder, SetSortingOrder), RT_PROPERTY(Color, SetColor),
+               RT_PROPERTY(FlipX, SetFlipX), RT_PROPERTY(FlipY, SetFlipY),
+               RT_PROPERTY(Size, SetSize))
+RT_COMPONENT(SpriteRenderer)
+RT_ROOT_RECORD(ParticleSystemRenderer, RT_PROPERTY(SortingLayerID, SetSortingLayerID),
+               RT_PROPERTY(SortingOrder, SetSortingOrder))
+RT_COMPONENT(ParticleSystemRenderer)
 
 // Called by the template loader: linking it brings these registrations into every program that
 // loads templates, even when nothing else names the classes.
