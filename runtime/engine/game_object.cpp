@@ -274,6 +274,7 @@ bool GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
       scene->roots.Add(this);
     }
   }
+  transform_.MarkParentChanged();
   if (worldPositionStays) SetWorldPlacement(&transform_, world);
   UpdateActiveInHierarchy();
   return true;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "flow/qm_load_asset.h"
+#include "assets/qm_load_asset.h"
 #include "foundation/util/qm_util_crash.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/application.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/text/qm_string_format.h"
+#include "gamedata/framework/qm_string_format.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/framework/qm_game_data_mgr.h"
 #include "gamedata/framework/qm_language.h"

@@ -1,6 +1,6 @@
-#include "flow/qm_load_asset.h"
+#include "assets/qm_load_asset.h"
 
-#include "flow/qm_asset_bundles_mgr.h"
+#include "assets/qm_asset_bundles_mgr.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/bundle_format.h"
 

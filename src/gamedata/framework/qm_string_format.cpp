@@ -1,4 +1,4 @@
-#include "foundation/text/qm_string_format.h"
+#include "gamedata/framework/qm_string_format.h"
 
 #include <cmath>
 

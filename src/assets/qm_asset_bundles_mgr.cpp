@@ -1,4 +1,4 @@
-#include "flow/qm_asset_bundles_mgr.h"
+#include "assets/qm_asset_bundles_mgr.h"
 
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/asset_bundle.h"
