@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "runtime/engine/log.h"
+#include "runtime/engine/render/texture.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 
 namespace rt::ui {
@@ -31,13 +32,19 @@ const UIAtlas* UIAtlas::EndOfChain() const {
 }
 UIAtlas* UIAtlas::EndOfChain() { return const_cast<UIAtlas*>(static_cast<const UIAtlas*>(this)->EndOfChain()); }
 
-void UIAtlas::SetTexture(UIPixels pixels, std::shared_ptr<const void> keepAlive) {
-  mTexture = pixels;
-  mTextureKeep = std::move(keepAlive);
+UIPixels PixelsOf(const rt::Texture2D* t) {
+  if (!t || !t->IsAlive()) return {};
+  return {t->Width(), t->Height(), t->GetPixels32().data(), nullptr};
+}
+
+void UIAtlas::SetTexture(std::shared_ptr<rt::Texture2D> texture) {
+  mTexture = std::move(texture);
   MarkAsChanged();
 }
 
-UIPixels UIAtlas::texture() const { return EndOfChain()->mTexture; }
+const std::shared_ptr<rt::Texture2D>& UIAtlas::mainTexture() const { return EndOfChain()->mTexture; }
+
+UIPixels UIAtlas::texture() const { return PixelsOf(EndOfChain()->mTexture.get()); }
 
 float UIAtlas::pixelSize() const { return EndOfChain()->mPixelSize; }
 
@@ -145,10 +152,7 @@ void UIAtlas::SetReplacement(UIAtlas* a) {
   if (a && a->mReplacement.Get() == this) a->mReplacement.Reset();
   if (mReplacement.Get()) MarkAsChanged();
   mReplacement = a;
-  if (a) {
-    mTexture = {};
-    mTextureKeep.reset();
-  }
+  if (a) mTexture.reset();
   MarkAsChanged();
 }
 

@@ -19,6 +19,10 @@
 #include "runtime/engine/object.h"
 #include "runtime/ui/render/ui_draw_source.h"
 
+namespace rt {
+class Texture2D;
+}
+
 namespace rt::ui {
 
 struct UISpriteData {
@@ -51,8 +55,9 @@ class UIAtlas : public rt::Object, public UIDrawSource {
     return mAtlasType == AtlasType::Normal || mAtlasType == AtlasType::Tk2DReference || mAtlasType == AtlasType::ShineAtlas;
   }
 
-  // The texture (pixels stay alive with `keepAlive`); read at the end of the replacement chain.
-  void SetTexture(UIPixels pixels, std::shared_ptr<const void> keepAlive);
+  // The texture; read at the end of the replacement chain.
+  void SetTexture(std::shared_ptr<rt::Texture2D> texture);
+  const std::shared_ptr<rt::Texture2D>& mainTexture() const;
   UIPixels texture() const;
   float pixelSize() const;
   void SetPixelSize(float s);  // clamped to 0.25..4
@@ -119,8 +124,10 @@ class UIAtlas : public rt::Object, public UIDrawSource {
   std::unordered_map<std::string, rt::Ref<UIAtlas>> mSpriteNameToChildAtlas;
   bool mIsCanApplyLowTexture = false;
   bool mLowTextureApplied = false;
-  UIPixels mTexture;
-  std::shared_ptr<const void> mTextureKeep;
+  std::shared_ptr<rt::Texture2D> mTexture;
 };
+
+// The pixels of an engine texture (none for none).
+UIPixels PixelsOf(const rt::Texture2D* texture);
 
 }  // namespace rt::ui

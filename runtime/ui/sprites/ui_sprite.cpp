@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/engine/render/texture.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 
 namespace rt::ui {
@@ -365,9 +366,8 @@ void UISprite::OnFill(UIGeometry& g) {
 
 // ---- UITexture
 
-void UITexture::SetMainTexture(UIPixels pixels, std::shared_ptr<const void> keepAlive) {
-  mTexture = pixels;
-  mKeep = std::move(keepAlive);
+void UITexture::SetMainTexture(std::shared_ptr<rt::Texture2D> texture) {
+  mTexture = std::move(texture);
   MarkAsChanged();
 }
 
@@ -378,18 +378,18 @@ void UITexture::SetUVRect(rt::Vector4 r) {
 
 void UITexture::MakePixelPerfect() {
   UIWidget::MakePixelPerfect();
-  if (mTexture.Empty() || type() == Type::Sliced || type() == Type::Tiled) return;
-  int x = static_cast<int>(std::lround(mTexture.width * mUVRect.z));
-  int y = static_cast<int>(std::lround(mTexture.height * mUVRect.w));
+  if (!mTexture || type() == Type::Sliced || type() == Type::Tiled) return;
+  int x = static_cast<int>(std::lround(mTexture->Width() * mUVRect.z));
+  int y = static_cast<int>(std::lround(mTexture->Height() * mUVRect.w));
   if (x & 1) ++x;
   if (y & 1) ++y;
   SetDimensions(x, y);
 }
 
 void UITexture::OnFill(UIGeometry& g) {
-  if (mTexture.Empty()) return;
+  if (!mTexture) return;
   const rt::Vector4 outer{mUVRect.x, mUVRect.y, mUVRect.x + mUVRect.z, mUVRect.y + mUVRect.w};
-  Fill(g, outer, outer, {}, {static_cast<float>(mTexture.width), static_cast<float>(mTexture.height)});
+  Fill(g, outer, outer, {}, {static_cast<float>(mTexture->Width()), static_cast<float>(mTexture->Height())});
 }
 
 }  // namespace rt::ui

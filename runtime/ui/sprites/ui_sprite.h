@@ -108,25 +108,24 @@ class UISprite : public UIBasicSprite {
 class UITexture : public UIBasicSprite, public UIDrawSource {
  public:
   UITexture() = default;
-  UITexture(const UITexture& o) : UIBasicSprite(o), UIDrawSource(o), mTexture(o.mTexture), mKeep(o.mKeep), mUVRect(o.mUVRect) {}
+  UITexture(const UITexture& o) : UIBasicSprite(o), UIDrawSource(o), mTexture(o.mTexture), mUVRect(o.mUVRect) {}
   std::unique_ptr<rt::Component> Clone() const override { return std::make_unique<UITexture>(*this); }
 
-  UIPixels mainTexture() const { return mTexture; }
-  void SetMainTexture(UIPixels pixels, std::shared_ptr<const void> keepAlive);
+  const std::shared_ptr<rt::Texture2D>& mainTexture() const { return mTexture; }
+  void SetMainTexture(std::shared_ptr<rt::Texture2D> texture);
   // The part of the texture drawn (x, y, width, height in UV units).
   rt::Vector4 uvRect() const { return mUVRect; }
   void SetUVRect(rt::Vector4 r);
   void MakePixelPerfect() override;
 
-  const UIDrawSource* drawSource() const override { return mTexture.Empty() ? nullptr : this; }
-  UIPixels SourcePixels() const override { return mTexture; }
+  const UIDrawSource* drawSource() const override { return mTexture ? this : nullptr; }
+  UIPixels SourcePixels() const override { return PixelsOf(mTexture.get()); }
 
  protected:
   void OnFill(UIGeometry& g) override;
 
  private:
-  UIPixels mTexture;
-  std::shared_ptr<const void> mKeep;
+  std::shared_ptr<rt::Texture2D> mTexture;
   rt::Vector4 mUVRect{0, 0, 1, 1};
 };
 
