@@ -11,6 +11,7 @@
 #include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/panels/ui_draw_call.h"
 #include "runtime/ui/render/ui_draw_source.h"
+#include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/widgets/ui_widget.h"
 
 namespace rt::ui {
@@ -24,6 +25,7 @@ std::vector<UIPanel*>& Panels() {
 rt::Connection g_passHook;
 void EnsurePassHook() {
   if (g_passHook.Connected()) return;
+  UIRenderer::Install();
   if (rt::Engine* e = rt::Engine::Current())
     g_passHook = e->AddFrameHook(rt::FramePhase::AfterLateUpdate,
                                  [] { UIPanel::UpdateAll(rt::Time::FrameCount()); });
