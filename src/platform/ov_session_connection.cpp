@@ -18,7 +18,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 16> kPushKeys = {"push://v1/online/onMessage",
+// "GuildMemberInfosGsm" comes under its bare class name; without its own key its frame would be
+// taken for a reply and dropped.
+constexpr std::array<std::string_view, 17> kPushKeys = {"push://v1/online/onMessage",
                                                         "push://v2/online/onMessage",
                                                         "login/UserTutorialsGsm",
                                                         "login/FoodInfosGsm",
@@ -33,7 +35,8 @@ constexpr std::array<std::string_view, 16> kPushKeys = {"push://v1/online/onMess
                                                         "login/BlockerIdsGsm",
                                                         "quest/AddedUserQuestGsm",
                                                         "kick/KickUserGsm",
-                                                        "ChatCsm"};
+                                                        "ChatCsm",
+                                                        "GuildMemberInfosGsm"};
 
 // Numbers of sends without a callback whose replies may still come; kept so that a new request
 // never takes such a number and receives a reply meant for another.
