@@ -273,4 +273,13 @@ TEST_F(NetFunctionTest, ResponseWithoutFieldsIsCreatedEmptyWhateverDataHolds) {
   EXPECT_FALSE(typed->uploadUrl.has_value());
 }
 
+TEST(NetFunctionServerSide, RegisterDeviceRegistersNothingAndCheckAuthGrantsNothing) {
+  bool notification = true;
+  EXPECT_TRUE(QmNetFunction::RegisterDevice("u", "g", "1.0", "android", "14", "tok", notification));
+  EXPECT_FALSE(notification);
+  int code = 200;
+  EXPECT_FALSE(QmNetFunction::CheckAuth("session://v2/app/login", "{}", code));
+  EXPECT_EQ(code, 401);
+}
+
 }  // namespace
