@@ -287,6 +287,7 @@ void Engine::RunFixedUpdates() {
   for (; steps < kMaxSteps && t.fixedTime + t.fixedDelta <= t.time + 1e-9; ++steps) {
     t.fixedTime += t.fixedDelta;
     WalkUpdateList<&ComponentCalls::CallFixedUpdate>(s.updateLists[engine_detail::kFixedUpdatePhase]);
+    RunPhaseHooks(FramePhase::AfterFixedStep);
   }
   if (steps == kMaxSteps && t.fixedTime + t.fixedDelta <= t.time + 1e-9) {
     // Left behind, fixed time would never catch up and every later frame would hit the limit.
