@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_harness.h"
+#include "sample_layers.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/render/material.h"
@@ -90,7 +91,7 @@ TEST_F(MaterialTest, ACopyChangedLeavesTheSharedMaterialAlone) {
 }
 
 TEST_F(MaterialTest, RenderersSortBoundsAndPropertyBlocks) {
-  rt::RegisterGameLayers();
+  testing_support::RegisterSampleLayers();
   rt::GameObject* g = rt::GameObject::Create("quad");
   g->GetTransform()->SetPosition({1, 2, 3});
   g->GetTransform()->SetLocalScale({2, 2, 2});

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine_harness.h"
+#include "sample_layers.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/assets/bundle_format.h"
@@ -45,7 +46,7 @@ class TemplateTest : public ::testing::Test {
   void SetUp() override {
     rt::Resources::Reset();
     rt::Resources::SetRoot(dir.Path().string());
-    rt::RegisterGameLayers();
+    testing_support::RegisterSampleLayers();
   }
   void TearDown() override {
     rt::Resources::Reset();
