@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "engine_harness.h"
-#include "sample_layers.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/assets/bundle_format.h"
@@ -46,7 +45,6 @@ class TemplateTest : public ::testing::Test {
   void SetUp() override {
     rt::Resources::Reset();
     rt::Resources::SetRoot(dir.Path().string());
-    testing_support::RegisterSampleLayers();
   }
   void TearDown() override {
     rt::Resources::Reset();
