@@ -91,7 +91,7 @@ TEST_F(MaterialTest, ACopyChangedLeavesTheSharedMaterialAlone) {
 
 TEST_F(MaterialTest, RenderersSortBoundsAndPropertyBlocks) {
   rt::SortingLayer::Reset();
-  for (const char* name : {"Back", "Middle", "Field"}) rt::SortingLayer::Register(name);
+  for (const char* name : {"Background", "Shadow", "Field"}) rt::SortingLayer::Register(name);
   rt::GameObject* g = rt::GameObject::Create("quad");
   g->GetTransform()->SetPosition({1, 2, 3});
   g->GetTransform()->SetLocalScale({2, 2, 2});
