@@ -11,6 +11,7 @@
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/pool/spawn_pool.h"
 
 namespace QmUtil {
 namespace {
@@ -159,6 +160,39 @@ rt::GameObject* PrefabToGameObject(const std::shared_ptr<rt::TemplateAsset>& pre
 }
 
 void DestroyObject(rt::GameObject* obj) { rt::Object::Destroy(obj); }
+
+namespace {
+
+rt::Transform* Spawn(rt::SpawnPool* pool, const std::string& prefabName, eBundleNameType kind,
+                     bool useObjPath, bool bUseCashing, rt::Vector3 position,
+                     rt::Quaternion rotation) {
+  if (!rt::IsAlive(pool)) return nullptr;
+  if (pool->HasTemplate(prefabName)) return pool->Spawn(prefabName, position, rotation);
+  auto prefab = std::dynamic_pointer_cast<rt::TemplateAsset>(
+      ResourcesLoad(prefabName, kind, useObjPath, bUseCashing));
+  if (!prefab) return nullptr;
+  return pool->Spawn(prefab, position, rotation);
+}
+
+}  // namespace
+
+rt::Transform* SpawnWithBundle(rt::SpawnPool* pool, const std::string& prefabName,
+                               eBundleNameType kind, rt::Vector3 position,
+                               rt::Quaternion rotation) {
+  return Spawn(pool, prefabName, kind, false, false, position, rotation);
+}
+
+rt::Transform* SpawnWithBundle(rt::SpawnPool* pool, const std::string& prefabName,
+                               eBundleNameType kind) {
+  return Spawn(pool, prefabName, kind, false, false, rt::Vector3::Zero(),
+               rt::Quaternion::Identity());
+}
+
+rt::Transform* SpawnWithBundle(rt::SpawnPool* pool, const std::string& prefabName,
+                               eBundleNameType kind, bool useObjPath, bool bUseCashing) {
+  return Spawn(pool, prefabName, kind, useObjPath, bUseCashing, rt::Vector3::Zero(),
+               rt::Quaternion::Identity());
+}
 
 std::string DataPath_To_AssetPath(const std::string& dataPath) {
   std::string path = ReplaceAll(dataPath, "\\", "/");

@@ -1,6 +1,7 @@
 // The network mapper: request bodies, the strict reply mapping and its failures, the lenient
 // record filling, member copy, and replies as the server sends them mapped and written back.
 
+#include "ov_json_parse.h"
 #include "network/json/qm_net_function.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,7 @@ using mapper_fixture::Inner;
 using mapper_fixture::Sample;
 using Quenmar::Network::QmNetFunction;
 
-OVValue Parse(std::string_view json) {
-  auto parsed = OVJson::Parse(json);
-  EXPECT_TRUE(parsed.value) << parsed.error;
-  return parsed.value ? *parsed.value : OVValue();
-}
+OVValue Parse(std::string_view json) { return testing_support::ParseJson(json); }
 
 class NetFunctionTest : public ::testing::Test {
  protected:
