@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "assets/qm_load_asset.h"
+#include "assets/qm_safe_path.h"
 #include "foundation/util/qm_util_crash.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/application.h"
@@ -201,7 +202,8 @@ std::string DataPath_To_AssetPath(const std::string& dataPath) {
 
 std::string AssetPath_To_DataPath(const std::string& assetPath) {
   std::string path = ReplaceAll(assetPath, "\\", "/");
-  path = ReplaceAll(path, "Assets", "");
+  // Only the leading folder: "Assets" elsewhere in a path is part of a name.
+  if (path == "Assets" || path.rfind("Assets/", 0) == 0) path.erase(0, 6);
   return ReplaceAll(rt::Application::DataPath() + path, "\\", "/");
 }
 
@@ -222,12 +224,17 @@ std::string DocumentsFolder(bool iosPersistent) {
 }
 }  // namespace
 
+// The empty text (logged) for a name that would leave the documents folder.
 std::string pathForDocumentsFile(const std::string& filename) {
-  return (std::filesystem::path(DocumentsFolder(false)) / filename).string();
+  return PathInFolder(DocumentsFolder(false), filename, eNameRule::RelativePath,
+                      "pathForDocumentsFile")
+      .value_or("");
 }
 
 std::string pathForDocumentsFileNew(const std::string& filename) {
-  return (std::filesystem::path(DocumentsFolder(true)) / filename).string();
+  return PathInFolder(DocumentsFolder(true), filename, eNameRule::RelativePath,
+                      "pathForDocumentsFileNew")
+      .value_or("");
 }
 
 std::string pathForDocuments() {
