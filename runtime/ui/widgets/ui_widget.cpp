@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/engine/math/matrix4x4.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/panels/ui_panel.h"
 
@@ -21,6 +22,7 @@ UIWidget::UIWidget(const UIWidget& o)
       minWidth(o.minWidth),
       minHeight(o.minHeight),
       raycastTarget(o.raycastTarget),
+      autoResizeBoxCollider(o.autoResizeBoxCollider),
       mWidth(o.mWidth),
       mHeight(o.mHeight),
       mDepth(o.mDepth),
@@ -58,6 +60,22 @@ void UIWidget::SetDimensions(int w, int h) {
   mWidth = w;
   mHeight = h;
   MarkAsChanged();
+  if (autoResizeBoxCollider) ResizeCollider();
+}
+
+void UIWidget::ResizeCollider() {
+  rt::BoxCollider* box = GetComponent<rt::BoxCollider>();
+  if (!box) return;
+  const rt::Vector4 d = UIWidget::drawingDimensions();
+  box->SetCenter({(d.x + d.z) * 0.5f, (d.y + d.w) * 0.5f, 0});
+  box->SetSize({d.z - d.x, d.w - d.y, 1});
+}
+
+void UIWidget::AddWidgetCollider(UIWidget* w) {
+  if (!w) return;
+  w->GetGameObject()->GetOrAddComponent<rt::BoxCollider>();
+  w->autoResizeBoxCollider = true;
+  w->ResizeCollider();
 }
 
 void UIWidget::SetDepth(int d) {
@@ -104,6 +122,7 @@ void UIWidget::SetPivot(Pivot p) {
   rt::Vector3 lp = t->LocalPosition();
   t->SetLocalPosition({std::floor(lp.x + 0.5f), std::floor(lp.y + 0.5f), lp.z});
   MarkAsChanged();
+  if (autoResizeBoxCollider) ResizeCollider();
 }
 
 std::array<rt::Vector3, 4> UIWidget::localCorners() const {
@@ -365,6 +384,7 @@ void UIWidget::OnAnchor() {
     mWidth = w;
     mHeight = h;
     MarkAsChanged();
+    if (autoResizeBoxCollider) ResizeCollider();
   }
 }
 

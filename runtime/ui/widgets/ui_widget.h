@@ -108,6 +108,11 @@ class UIWidget : public UIRect {
 
   // Whether a raycast of the event system may hit this widget.
   bool raycastTarget = true;
+  // Keeps a box collider on the object the size of the rect (event hits follow the widget).
+  bool autoResizeBoxCollider = false;
+  void ResizeCollider();
+  // Adds (or fits) a box collider the size of the widget and keeps it fitted.
+  static void AddWidgetCollider(UIWidget* w);
 
   // The panel's view of a widget. Not for other callers.
   void SetPanel(UIPanel* p) { mPanel = p; }
