@@ -15,6 +15,7 @@
 #include "runtime/engine/application.h"
 #include "runtime/engine/frame_clock.h"
 #include "runtime/engine/engine.h"
+#include "runtime/ui/render/ui_renderer.h"
 
 namespace {
 
@@ -45,7 +46,20 @@ int main(int argc, char** argv) {
   cli.add_option("--platform-server", platformServer,
                  "Sign in against this platform server (http://HOST:PORT, e.g. the loopback "
                  "server of tools/) and connect to its game server");
+  std::string screenshotFile;
+  long screenshotFrame = 1;
+  cli.add_option("--screenshot", screenshotFile,
+                 "Write the screen as a PNG file after frame N (--screenshot-frame, default 1); "
+                 "without --frames the client then quits");
+  cli.add_option("--screenshot-frame", screenshotFrame, "The frame after which --screenshot is taken")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(cli, argc, argv);
+  if (!screenshotFile.empty() && frames < 0) frames = screenshotFrame;
+  if (!screenshotFile.empty() && screenshotFrame > frames) {
+    std::fprintf(stderr, "qmclient: --screenshot-frame %ld comes after the last frame (%ld)\n",
+                 screenshotFrame, frames);
+    return 2;
+  }
 
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
@@ -95,6 +109,15 @@ int main(int argc, char** argv) {
       deadline = SteadyTime::now();
     }
     engine.RunFrame();
+    if (!screenshotFile.empty() && frame + 1 == screenshotFrame) {
+      std::string error;
+      if (!rt::ui::UIRenderer::WriteScreenPng(screenshotFile, &error)) {
+        std::fprintf(stderr, "qmclient: screenshot: %s\n", error.c_str());
+        return 3;
+      }
+      std::printf("screenshot %s\n", screenshotFile.c_str());
+      std::fflush(stdout);
+    }
     deadline += step;
     auto now = SteadyTime::now();
     if (deadline > now) {
