@@ -94,20 +94,17 @@ std::optional<std::vector<UISpriteData>> AtlasRecordsFromJson(std::string_view t
       s.y = e.at("y").get<int>();
       s.width = e.at("width").get<int>();
       s.height = e.at("height").get<int>();
-      if (e.contains("border")) {
-        const auto& b = e["border"];
-        s.borderLeft = b.at(0).get<int>();
-        s.borderRight = b.at(1).get<int>();
-        s.borderBottom = b.at(2).get<int>();
-        s.borderTop = b.at(3).get<int>();
-      }
-      if (e.contains("padding")) {
-        const auto& p = e["padding"];
-        s.paddingLeft = p.at(0).get<int>();
-        s.paddingRight = p.at(1).get<int>();
-        s.paddingBottom = p.at(2).get<int>();
-        s.paddingTop = p.at(3).get<int>();
-      }
+      // Four sides in the order left, right, bottom, top.
+      auto sides = [&e](const char* key, int& l, int& r, int& b, int& t) {
+        if (!e.contains(key)) return;
+        const auto& v = e[key];
+        l = v.at(0).get<int>();
+        r = v.at(1).get<int>();
+        b = v.at(2).get<int>();
+        t = v.at(3).get<int>();
+      };
+      sides("border", s.borderLeft, s.borderRight, s.borderBottom, s.borderTop);
+      sides("padding", s.paddingLeft, s.paddingRight, s.paddingBottom, s.paddingTop);
     } catch (const nlohmann::json::exception& ex) {
       if (error) *error = std::string("bad sprite record: ") + ex.what();
       return std::nullopt;

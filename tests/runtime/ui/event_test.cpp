@@ -36,12 +36,8 @@ class EventTest : public UITest {
   EventTest() {
     rt::InputDevice::Reset();
     UICamera::ResetAll();
-    rt::GameObject* camObject = rt::GameObject::Create("UI Camera");
-    camObject->GetTransform()->SetPosition({0, 0, -1});
-    camera = camObject->AddComponent<rt::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(1);
-    camera->SetNearClipPlane(0.1f);
+    rt::GameObject* camObject = nullptr;
+    camera = MakeUICamera(&camObject);
     uiCamera = camObject->AddComponent<UICamera>();
     fall = camObject->AddComponent<Recorder>();
     UICamera::fallThrough = camObject;
