@@ -156,9 +156,14 @@ class UIWidget : public UIRect {
   void FindPanel();
 
   UIPanel* mPanel = nullptr;
+  rt::Transform* mTrans = nullptr;  // this object's, kept: the per-frame check reads it
   UIDrawCall* mDrawCall = nullptr;
   UIGeometry mGeometry;
-  std::vector<ChainLink> mChain;
+  // The placements between the widget and its panel when it was last carried into the panel's
+  // space: the widget's own inline (the usual chain is just that one), the rest after it.
+  ChainLink mChainFirst{};
+  std::vector<ChainLink> mChainRest;
+  int mChainLength = -1;  // -1: never taken
   float mLastFinalAlpha = -1;
   bool mDrawCallChangedPending = false;
   bool mIsVisible = true;
