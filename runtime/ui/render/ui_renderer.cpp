@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/base/file_io.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/screen_capture.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/screen.h"
 #include "runtime/engine/time.h"
@@ -263,31 +263,24 @@ void UIRenderer::Draw(rt::Camera& camera, rt::DrawTarget& target) {
   }
 }
 
-std::shared_ptr<rt::Texture2D> UIRenderer::CaptureScreen() {
-  Install();
+namespace {
+// The screen starts black, so a frame without cameras shows nothing stale.
+void PrepareScreen() {
+  UIRenderer::Install();
   UIPanel::UpdateAll(rt::Time::FrameCount());
-  const int w = rt::Screen::Width(), h = rt::Screen::Height();
   std::vector<rt::Color32>& screen = rt::ScreenPixels();
   std::fill(screen.begin(), screen.end(), rt::Color32(0, 0, 0, 255));
-  rt::Camera::RenderAll();
-  auto tex = std::make_shared<rt::Texture2D>(w, h, rt::TextureFormat::RGBA32, false);
-  tex->SetPixels32(rt::ScreenPixels());
-  tex->Apply(false);
-  return tex;
+}
+}  // namespace
+
+std::shared_ptr<rt::Texture2D> UIRenderer::CaptureScreen() {
+  PrepareScreen();
+  return rt::ScreenCapture::CaptureScreenshotAsTexture(rt::TextureFormat::RGBA32);
 }
 
 bool UIRenderer::WriteScreenPng(const std::string& path, std::string* error) {
-  const auto tex = CaptureScreen();
-  const std::vector<uint8_t> png = tex->EncodeToPNG();
-  if (png.empty()) {
-    if (error) *error = "could not encode the picture";
-    return false;
-  }
-  if (const rt::FileError fe = rt::WriteAllBytes(path, png.data(), png.size())) {
-    if (error) *error = fe.message;
-    return false;
-  }
-  return true;
+  PrepareScreen();
+  return rt::ScreenCapture::CaptureScreenshot(path, error);
 }
 
 }  // namespace rt::ui

@@ -47,10 +47,9 @@ bool QmStringFormat::Build() {
   for (const DBC_StringFormat* row : *rows) {
     const std::string& tag = row->Enum();
     if (tag.empty() || tag[0] != '_') continue;
-    if (!mDBCStringFormatDic.emplace(tag.substr(1), row).second) {
+    // A repeated tag keeps its first row: one bad row must not cost every formatted text.
+    if (!mDBCStringFormatDic.emplace(tag.substr(1), row).second)
       rt::Debug::LogError("QmStringFormat: the StringFormat table repeats the tag " + tag);
-      return false;
-    }
   }
   return true;
 }
@@ -114,5 +113,8 @@ rt::CustomFormatResult QmStringFormat::Format(std::string_view format, bool hasF
   std::string result;
   if (hasFormat && HandleCustomStringFormats(format, arg, culture, result))
     return rt::CustomFormatResult::Done(std::move(result));
+  // A tag that cannot apply gives the plain argument, never a failed (empty) message.
+  if (hasFormat && !format.empty() && format[0] == '_')
+    return rt::CustomFormatResult::Done(arg.IsNull() ? std::string() : arg.ToString());
   return rt::CustomFormatResult::Decline();
 }

@@ -20,7 +20,7 @@ class DBC_StringFormat;
 class QmStringFormat : public rt::CustomFormatter {
  public:
   // The instance, made once the game data can be read (the game-data manager exists or its
-  // load has begun); none before, and none (logged) when the table repeats a tag.
+  // load has begun); none before. A repeated tag keeps its first row (logged).
   static QmStringFormat* Get();
   // Drops the instance; the next Get reads the table again.
   static void Clear();

@@ -110,13 +110,20 @@ TEST_F(StringFormatTags, OtherLanguagesHaveNoParticles) {
   EXPECT_EQ(F("{0:_NICK}", "x"), "Mika");
 }
 
-TEST_F(StringFormatTags, NoInstanceBeforeTheGameDataOrWithARepeatedTag) {
+TEST_F(StringFormatTags, NoInstanceBeforeTheGameDataAndARepeatedTagKeepsItsFirstRow) {
   QmGameDataMgr::m_IsDBCLoadStarted = false;
   QmStringFormat::Clear();
   EXPECT_EQ(QmStringFormat::Get(), nullptr);
-  Open("INSERT INTO StringFormat (Enum, String_ID, IsJongCheck) VALUES "
-       "('_UR', 1000, 1), ('_UR', 1000, 1);");
-  EXPECT_EQ(QmStringFormat::Get(), nullptr);
+  Open("INSERT INTO StringFormat (Enum, String_ID, IsJongCheck, Param0_Kor, Param1_Kor) VALUES "
+       "('_UR', 1000, 1, 'A', 'B'), ('_UR', 1000, 1, 'X', 'Y');");
+  ASSERT_NE(QmStringFormat::Get(), nullptr);
+  EXPECT_EQ(F("{0:_UR}", "\uAC00"), "\uAC00A");
+}
+
+TEST_F(StringFormatTags, ATagThatCannotApplyGivesThePlainArgument) {
+  EXPECT_EQ(F("{0:_UR}", 12), "12");
+  EXPECT_EQ(F("{0:_UR}", ""), "");
+  EXPECT_EQ(F("{0:_ICDC}", "many"), "many");
 }
 
 }  // namespace
