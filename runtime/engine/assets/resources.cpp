@@ -42,15 +42,12 @@ std::shared_ptr<Asset> LoadFile(const std::string& path) {
     if (!bytes) return nullptr;
     std::string name = FileNameOf(path);
     if (std::string_view(ext) == ".template") {
-      std::string key(bytes->begin(), bytes->end());
-      while (!key.empty() && (key.back() == '\n' || key.back() == '\r' || key.back() == ' '))
-        key.pop_back();
+      std::string text(bytes->begin(), bytes->end());
       std::string folder = FolderOf(path);
-      return std::make_shared<TemplateAsset>(
-          name, key, [folder](std::string_view sibling) {
-            return Resources::Load(folder.empty() ? std::string(sibling)
-                                                  : folder + "/" + std::string(sibling));
-          });
+      return TemplateAsset::Make(name, path + ext, text, [folder](std::string_view sibling) {
+        return Resources::Load(folder.empty() ? std::string(sibling)
+                                              : folder + "/" + std::string(sibling));
+      });
     }
     return std::make_shared<TextAsset>(name, std::move(*bytes));
   }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/kind_registry.h"
 #include "runtime/engine/math/geometry.h"
@@ -62,6 +63,7 @@ class Collider : public Component, public Listed<Collider> {
 
 class BoxCollider final : public Cloneable<BoxCollider, Collider> {
  public:
+  RT_DESCRIBED(BoxCollider);
   Vector3 Center() const { return center_; }
   void SetCenter(Vector3 c);
   Vector3 Size() const { return size_; }
@@ -78,6 +80,7 @@ class BoxCollider final : public Cloneable<BoxCollider, Collider> {
 
 class SphereCollider final : public Cloneable<SphereCollider, Collider> {
  public:
+  RT_DESCRIBED(SphereCollider);
   Vector3 Center() const { return center_; }
   void SetCenter(Vector3 c);
   float Radius() const { return radius_; }
@@ -97,6 +100,7 @@ class SphereCollider final : public Cloneable<SphereCollider, Collider> {
 // Triangles of a shared mesh in the object's local space (hit from either side).
 class MeshCollider final : public Cloneable<MeshCollider, Collider> {
  public:
+  RT_DESCRIBED(MeshCollider);
   const std::shared_ptr<Mesh>& SharedMesh() const { return mesh_; }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh);
   // Kept for callers; a convex hull is not computed, the triangles are tested as they are.
@@ -115,6 +119,7 @@ class MeshCollider final : public Cloneable<MeshCollider, Collider> {
 // A body record: it makes its colliders (and those of its children) take part in triggers.
 class Rigidbody final : public Cloneable<Rigidbody> {
  public:
+  RT_DESCRIBED(Rigidbody);
   bool UseGravity() const { return useGravity_; }
   void SetUseGravity(bool g) { useGravity_ = g; }
   bool IsKinematic() const { return isKinematic_; }

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/kind_registry.h"
 #include "runtime/engine/math/geometry.h"
@@ -56,6 +57,7 @@ class Collider2D : public Component, public Listed<Collider2D> {
 
 class BoxCollider2D final : public Cloneable<BoxCollider2D, Collider2D> {
  public:
+  RT_DESCRIBED(BoxCollider2D);
   Vector2 Size() const { return size_; }
   void SetSize(Vector2 s) { size_ = s; }
   std::vector<Vector2> WorldPolygon() const override;
@@ -66,6 +68,7 @@ class BoxCollider2D final : public Cloneable<BoxCollider2D, Collider2D> {
 
 class PolygonCollider2D final : public Cloneable<PolygonCollider2D, Collider2D> {
  public:
+  RT_DESCRIBED(PolygonCollider2D);
   const std::vector<Vector2>& Points() const { return points_; }
   void SetPoints(std::vector<Vector2> points) { points_ = std::move(points); }
   std::vector<Vector2> WorldPolygon() const override;
@@ -76,6 +79,7 @@ class PolygonCollider2D final : public Cloneable<PolygonCollider2D, Collider2D> 
 
 class CircleCollider2D final : public Cloneable<CircleCollider2D, Collider2D> {
  public:
+  RT_DESCRIBED(CircleCollider2D);
   float Radius() const { return radius_; }
   void SetRadius(float r) { radius_ = r; }
   std::vector<Vector2> WorldPolygon() const override { return {}; }
@@ -91,6 +95,7 @@ class CircleCollider2D final : public Cloneable<CircleCollider2D, Collider2D> {
 
 class Rigidbody2D final : public Cloneable<Rigidbody2D> {
  public:
+  RT_DESCRIBED(Rigidbody2D);
   bool IsKinematic() const { return isKinematic_; }
   void SetIsKinematic(bool k) { isKinematic_ = k; }
   float GravityScale() const { return gravityScale_; }

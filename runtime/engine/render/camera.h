@@ -17,6 +17,7 @@
 
 #include "runtime/base/enum_names.h"
 #include "runtime/base/signal.h"
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/kind_registry.h"
 #include "runtime/engine/math/color.h"
@@ -42,6 +43,7 @@ struct DrawTarget {
 
 class Camera : public Cloneable<Camera>, public Listed<Camera> {
  public:
+  RT_DESCRIBED(Camera);
   using DrawHook = void(Camera&, DrawTarget&);
 
   float Depth() const { return depth_; }
