@@ -1,7 +1,11 @@
 #include "foundation/util/qm_util_destroy.h"
 
+#include <algorithm>
+
 #include "runtime/engine/application.h"
+#include "runtime/engine/render/material.h"
 #include "runtime/engine/render/mesh.h"
+#include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/texture.h"
 
 namespace {
@@ -51,6 +55,29 @@ void DestroyMesh(std::shared_ptr<rt::Mesh>& mesh, bool allowDestroyingAssets) {
     return;
   }
   Destroy(mesh, allowDestroyingAssets, false);
+}
+
+void DestroyMaterial(std::shared_ptr<rt::Material>& mat, bool allowDestroyingAssets,
+                     bool removeinfo) {
+  if (removeinfo && mat) Neighbours().removeClippingInfo(mat->GetInstanceID());
+  Destroy(mat, allowDestroyingAssets, false);
+}
+
+std::vector<std::shared_ptr<rt::Material>> GetMaterials(rt::Renderer* tempRenderer,
+                                                        bool useOnlySharedMaterial) {
+  std::vector<std::shared_ptr<rt::Material>> list;
+  if (!tempRenderer) return list;
+  auto add = [&list](const std::shared_ptr<rt::Material>& m) {
+    if (m && std::find(list.begin(), list.end(), m) == list.end()) list.push_back(m);
+  };
+  if (useOnlySharedMaterial) {
+    add(tempRenderer->SharedMaterial());
+    for (const auto& m : tempRenderer->SharedMaterials()) add(m);
+  } else {
+    add(tempRenderer->Material());
+    for (const auto& m : tempRenderer->Materials()) add(m);
+  }
+  return list;
 }
 
 }  // namespace QmUtil

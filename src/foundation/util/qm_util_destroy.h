@@ -5,9 +5,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace rt {
+class Material;
 class Mesh;
+class Renderer;
 class Texture;
 class Texture2D;
 }  // namespace rt
@@ -18,6 +21,8 @@ struct QmDestroyNeighbours {
   std::function<bool()> isLiveNetwork = [] { return false; };
   // The remote option IsDestroyImmediate.
   std::function<bool()> isDestroyImmediate = [] { return false; };
+  // The widget kit's renderer clipping: releases what it keeps for a material instance id.
+  std::function<void(int)> removeClippingInfo = [](int) {};
   static QmDestroyNeighbours& Get();
   static void Reset();
 };
@@ -27,5 +32,11 @@ namespace QmUtil {
 void DestroyTexture(std::shared_ptr<rt::Texture2D>& tex, bool allowDestroyingAssets);
 void DestroyTexture(std::shared_ptr<rt::Texture>& tex, bool allowDestroyingAssets);
 void DestroyMesh(std::shared_ptr<rt::Mesh>& mesh, bool allowDestroyingAssets);
+void DestroyMaterial(std::shared_ptr<rt::Material>& mat, bool allowDestroyingAssets, bool removeinfo);
+
+// The renderer's materials, main one first: the shared ones, or this renderer's own copies.
+// Each present material once (no empty entries, the main one not repeated).
+std::vector<std::shared_ptr<rt::Material>> GetMaterials(rt::Renderer* tempRenderer,
+                                                        bool useOnlySharedMaterial);
 
 }  // namespace QmUtil

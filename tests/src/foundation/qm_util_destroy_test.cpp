@@ -3,6 +3,9 @@
 #include "engine_harness.h"
 #include "foundation/util/qm_util_destroy.h"
 #include "runtime/engine/application.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/render/material.h"
+#include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/texture.h"
 
@@ -49,6 +52,29 @@ TEST_F(DestroyTest, OutsidePlayMeshesAndTexturesGoAtOnce) {
   EXPECT_FALSE(keep->IsAlive());
   std::shared_ptr<rt::Texture2D> none;
   QmUtil::DestroyTexture(none, true);  // nothing to do
+}
+
+TEST_F(DestroyTest, GetMaterialsListsEachPresentMaterialOnceMainFirst) {
+  auto shader = std::make_shared<rt::Shader>("Test/Plain", std::vector<int>{}, 2000);
+  auto a = std::make_shared<rt::Material>(shader);
+  auto b = std::make_shared<rt::Material>(shader);
+  auto* renderer = rt::GameObject::Create("r")->AddComponent<rt::MeshRenderer>();
+  renderer->SetSharedMaterials({a, nullptr, b});
+  EXPECT_EQ(QmUtil::GetMaterials(renderer, true), (std::vector<std::shared_ptr<rt::Material>>{a, b}));
+  const auto own = QmUtil::GetMaterials(renderer, false);
+  ASSERT_EQ(own.size(), 2u);
+  EXPECT_NE(own[0], a);  // the renderer's own copies
+  EXPECT_EQ(own[0], renderer->Material());
+  renderer->SetSharedMaterials({});
+  EXPECT_TRUE(QmUtil::GetMaterials(renderer, true).empty());  // no empty main entry
+  EXPECT_TRUE(QmUtil::GetMaterials(nullptr, true).empty());
+
+  int released = 0;
+  QmDestroyNeighbours::Get().removeClippingInfo = [&](int id) { released += id == a->GetInstanceID(); };
+  std::shared_ptr<rt::Material> mat = a;
+  QmUtil::DestroyMaterial(mat, false, true);
+  EXPECT_EQ(released, 1);
+  EXPECT_EQ(mat, nullptr);
 }
 
 }  // namespace
