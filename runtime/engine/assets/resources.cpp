@@ -13,6 +13,7 @@ struct ResourcesState {
   std::string root;
   std::map<std::string, Resources::TemplateBuilder, std::less<>> builders;
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache;
+  int unloads = 0;
 };
 
 ResourcesState& S() {
@@ -96,12 +97,18 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path) {
   return asset;
 }
 
-void Resources::UnloadUnusedAssets() { S().cache.clear(); }
+void Resources::UnloadUnusedAssets() {
+  S().cache.clear();
+  ++S().unloads;
+}
+
+int Resources::UnloadUnusedAssetsCount() { return S().unloads; }
 
 void Resources::Reset() {
   S().cache.clear();
   S().builders.clear();
   S().root.clear();
+  S().unloads = 0;
 }
 
 }  // namespace rt

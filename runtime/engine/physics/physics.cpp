@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "runtime/engine/engine.h"
+#include "runtime/engine/engine_hook.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/time.h"
 
@@ -46,8 +46,6 @@ struct PhysicsState {
   // Trigger pairs by instance ids (lower first), with their colliders.
   std::map<std::pair<int, int>, std::pair<Ref<Collider>, Ref<Collider>>> pairs;
   std::map<std::pair<int, int>, std::pair<Ref<Collider2D>, Ref<Collider2D>>> pairs2d;
-  Engine* hookedEngine = nullptr;
-  Connection hook;
 };
 
 PhysicsState& S() {
@@ -308,14 +306,12 @@ void Collider::MarkShapesChanged() { ++S().shapes; }
 
 namespace physics_detail {
 void EnsureTriggerHook() {
-  PhysicsState& s = S();
-  Engine* engine = Engine::Current();
-  if (!engine || (engine == s.hookedEngine && s.hook.Connected())) return;
-  s.hook.Disconnect();
-  s.pairs.clear();
-  s.pairs2d.clear();
-  s.hookedEngine = engine;
-  s.hook = engine->AddFrameHook(FramePhase::AfterFixedStep, &FixedStep);
+  static EngineHook hook(FramePhase::AfterFixedStep, &FixedStep);
+  if (hook.Ensure()) {
+    // Pairs of another engine's colliders mean nothing here.
+    S().pairs.clear();
+    S().pairs2d.clear();
+  }
 }
 }  // namespace physics_detail
 

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/quaternion.h"
 #include "runtime/engine/math/vector3.h"
@@ -28,6 +29,7 @@ class TemplateAsset;
 
 class SpawnPool : public Component {
  public:
+  RT_DESCRIBED(SpawnPool);
   ~SpawnPool() override;
 
   const std::string& PoolName() const { return poolName_; }

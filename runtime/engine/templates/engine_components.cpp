@@ -1,8 +1,12 @@
 // Descriptions of the engine's own components, so templates set them by name.
+#include "runtime/engine/animation/animator.h"
+#include "runtime/engine/audio/audio.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/physics/collider_2d.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/particle_system.h"
 #include "runtime/engine/render/renderer.h"
+#include "runtime/engine/pool/spawn_pool.h"
 #include "runtime/engine/templates/described.h"
 
 namespace rt {
@@ -56,6 +60,27 @@ RT_COMPONENT(SpriteRenderer)
 RT_ROOT_RECORD(ParticleSystemRenderer, RT_PROPERTY(SortingLayerID, SetSortingLayerID),
                RT_PROPERTY(SortingOrder, SetSortingOrder))
 RT_COMPONENT(ParticleSystemRenderer)
+
+RT_ROOT_RECORD(ParticleSystem, RT_PROPERTY(Duration, SetDuration),
+               RT_PROPERTY(StartDelay, SetStartDelay), RT_PROPERTY(Loop, SetLoop),
+               RT_PROPERTY(PlayOnAwake, SetPlayOnAwake),
+               RT_PROPERTY(EmissionEnabled, SetEmissionEnabled),
+               RT_PROPERTY(SimulationSpeed, SetSimulationSpeed),
+               RT_PROPERTY(StartLifetime, SetStartLifetime),
+               RT_PROPERTY(StartColor, SetStartColor))
+RT_COMPONENT(ParticleSystem)
+RT_ROOT_RECORD(AudioSource, RT_PROPERTY(Volume, SetVolume), RT_PROPERTY(Pitch, SetPitch),
+               RT_PROPERTY(Loop, SetLoop), RT_PROPERTY(Mute, SetMute),
+               RT_PROPERTY(PlayOnAwake, SetPlayOnAwake))
+RT_COMPONENT(AudioSource)
+RT_ROOT_RECORD(AudioListener)
+RT_COMPONENT(AudioListener)
+RT_ROOT_RECORD(Animator, RT_PROPERTY(Speed, SetSpeed))
+RT_COMPONENT(Animator)
+RT_ROOT_RECORD(Animation)
+RT_COMPONENT(Animation)
+RT_ROOT_RECORD(SpawnPool, RT_PROPERTY(PoolName, SetPoolName), RT_PROPERTY(UsePooling, SetUsePooling))
+RT_COMPONENT(SpawnPool)
 
 // Called by the template loader: linking it brings these registrations into every program that
 // loads templates, even when nothing else names the classes.
