@@ -1,6 +1,7 @@
 #include "foundation/sound/qm_sound_mgr.h"
 
 #include "foundation/debug/qm_debug.h"
+#include "foundation/util/qm_singleton_object.h"
 #include "foundation/util/qm_util_crash.h"
 #include "foundation/util/qm_util_resources.h"
 #include "runtime/base/format.h"
@@ -30,15 +31,8 @@ void QmSoundOptions::Reset() { Options() = QmSoundOptions{}; }
 
 QmSoundMgr* QmSoundMgr::Get() {
   if (m_Instance || !rt::Application::IsPlaying() || !m_IsAllowMake) return m_Instance.Get();
-  rt::GameObject* go = QmUtil::PrefabToGameObject("Singleton/QmSoundMgr",
-                                                  eBundleNameType::Singleton_SoundMgr);
-  if (!go) {
-    go = rt::GameObject::Create("QmSoundMgr");
-    if (!go) return nullptr;
-    go->AddComponent<QmSoundMgr>();
-  }
-  m_Instance = go->GetComponent<QmSoundMgr>();
-  rt::Object::DontDestroyOnLoad(go);
+  m_Instance = QmMakeSingletonObject<QmSoundMgr>("Singleton/QmSoundMgr",
+                                                 eBundleNameType::Singleton_SoundMgr, "QmSoundMgr");
   return m_Instance.Get();
 }
 

@@ -1,7 +1,7 @@
 #include "ui/framework/qm_ui_sound_manager.h"
 
 #include "foundation/sound/qm_sound_mgr.h"
-#include "foundation/util/qm_util_resources.h"
+#include "foundation/util/qm_singleton_object.h"
 #include "runtime/engine/audio/audio.h"
 #include "runtime/engine/game_object.h"
 
@@ -13,15 +13,8 @@ std::function<bool()> QmUISoundManager::CurrentStatusIsAssetBundleAfter = [] { r
 
 QmUISoundManager* QmUISoundManager::Get() {
   if (m_Instance || !m_IsAllowMake || !CurrentStatusIsAssetBundleAfter()) return m_Instance.Get();
-  rt::GameObject* go = QmUtil::PrefabToGameObject("Singleton/QmUISoundManager",
-                                                  eBundleNameType::Singleton_UISound);
-  if (!go) {
-    go = rt::GameObject::Create("QmUISoundManager");
-    if (!go) return nullptr;
-    go->AddComponent<QmUISoundManager>();
-  }
-  m_Instance = go->GetComponent<QmUISoundManager>();
-  rt::Object::DontDestroyOnLoad(go);
+  m_Instance = QmMakeSingletonObject<QmUISoundManager>(
+      "Singleton/QmUISoundManager", eBundleNameType::Singleton_UISound, "QmUISoundManager");
   return m_Instance.Get();
 }
 
