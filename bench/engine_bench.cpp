@@ -6,8 +6,7 @@
 
 #include <vector>
 
-#include "runtime/engine/frame_clock.h"
-#include "runtime/engine/engine.h"
+#include "bench_world.h"
 #include "runtime/engine/game_object.h"
 
 namespace {
@@ -29,18 +28,7 @@ rt::Routine Forever(int* resumes) {
   }
 }
 
-class World {
- public:
-  World() : engine_(&clock_) {}
-  void Frame() {
-    clock_.Advance(1.0 / 60);
-    engine_.RunFrame();
-  }
-
- private:
-  rt::VirtualClock clock_;
-  rt::Engine engine_;
-};
+using bench_support::World;
 
 void PerItem(benchmark::State& state) {
   state.counters["per_item"] = benchmark::Counter(

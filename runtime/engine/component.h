@@ -21,8 +21,8 @@
 // order.
 //
 // Copies for Instantiate: a component is copied through Clone(). Derive through
-// Cloneable<YourType> to get a Clone() made from your copy constructor; a component without a
-// Clone (the default returns null) is left out of the copy.
+// Cloneable<YourType> to get a Clone() made from your copy constructor. A component without a
+// Clone (the default returns null) makes Instantiate fail with an error naming it.
 
 #include <any>
 #include <cstdint>

@@ -39,7 +39,7 @@ std::vector<Ref<Component>> LiveComponents(engine_detail::EngineState& s) {
 
 namespace engine_detail {
 
-EngineState* Current() { return g_current ? &g_current->State() : nullptr; }
+EngineState* Current() { return g_current ? g_current->state_.get() : nullptr; }
 
 SceneData* EngineState::FindScene(int handle) {
   if (handle == dontDestroyOnLoad.handle) return &dontDestroyOnLoad;

@@ -41,6 +41,7 @@ namespace rt {
 class FrameClock;
 namespace engine_detail {
 struct EngineState;
+EngineState* Current();
 }
 
 enum class FramePhase {
@@ -85,9 +86,9 @@ class Engine {
   int ActiveComponentCount() const;  // components that get Update
   int RunningRoutineCount() const;
 
-  engine_detail::EngineState& State() { return *state_; }
-
  private:
+  friend engine_detail::EngineState* engine_detail::Current();
+
   void RunPhaseHooks(FramePhase phase);
   void AdvanceTime();
   void RunStarts();

@@ -1,6 +1,10 @@
 #include "runtime/engine/game_object.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
 
 #include "runtime/engine/engine_state.h"
 #include "runtime/engine/log.h"
@@ -100,8 +104,24 @@ GameObject* GameObject::Create(std::string name) {
 
 namespace {
 
+// "root/child/leaf": where an object sits, for messages.
+std::string ObjectPath(const GameObject* g) {
+  std::string path = g->Name();
+  for (const GameObject* p = g->Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+  return path;
+}
+
+std::string TypeNameOf(const Component& c) {
+  const char* mangled = typeid(c).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                   std::free);
+  return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+}
+
 // Builds the copy below an inactive top, so no component wakes before the tree is complete.
-GameObject* CopyTree(const GameObject* src, GameObject* parent, std::string name) {
+// A component that cannot be copied is reported in `failure` (the first one only).
+GameObject* CopyTree(const GameObject* src, GameObject* parent, std::string name, std::string& failure) {
   GameObject* copy = GameObject::Create(std::move(name));
   if (!copy) return nullptr;
   if (parent) {
@@ -119,9 +139,14 @@ GameObject* CopyTree(const GameObject* src, GameObject* parent, std::string name
   if (parent) copy->SetActive(src->ActiveSelf());
   for (const auto& c : src->Components()) {
     if (!c->IsAlive()) continue;
-    if (auto clone = c->Clone()) copy->AttachComponent(std::move(clone));
+    if (auto clone = c->Clone()) {
+      copy->AttachComponent(std::move(clone));
+    } else if (failure.empty()) {
+      failure = "the component " + TypeNameOf(*c) + " on \"" + ObjectPath(src) +
+                "\" cannot be copied (it has no Clone)";
+    }
   }
-  for (GameObject* child : src->Children()) CopyTree(child, copy, child->Name());
+  for (GameObject* child : src->Children()) CopyTree(child, copy, child->Name(), failure);
   return copy;
 }
 
@@ -133,8 +158,15 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
     Debug::LogError("Instantiate: the object to copy is null or destroyed");
     return nullptr;
   }
-  GameObject* copy = CopyTree(original, nullptr, original->Name() + "(Clone)");
+  std::string failure;
+  GameObject* copy = CopyTree(original, nullptr, original->Name() + "(Clone)", failure);
   if (!copy) return nullptr;
+  if (!failure.empty()) {
+    // Nothing of the copy has woken yet (its top is inactive): it goes without a callback.
+    Object::DestroyImmediate(copy);
+    Debug::LogError("Instantiate: " + failure + "; nothing was copied", original);
+    return nullptr;
+  }
   if (rt::IsAlive(parent)) {
     copy->SetParent(parent, false);
     if (worldPositionStays) SetWorldPlacement(copy->GetTransform(), WorldPlacement(original->GetTransform()));

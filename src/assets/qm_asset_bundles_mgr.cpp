@@ -1,5 +1,6 @@
 #include "assets/qm_asset_bundles_mgr.h"
 
+#include "assets/qm_safe_path.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/log.h"
@@ -39,8 +40,12 @@ rt::AssetBundleStore& QmAssetBundlesMgr::Store() {
 }
 
 std::string QmAssetBundlesMgr::FilePathOf(const std::string& lowerName) {
-  if (IsExistBundle && IsExistBundle(lowerName)) return HybridDownloadingURL + "/" + lowerName;
-  return BaseDownloadingURL + "/" + lowerName;
+  // Bundle names come from the manifest and the server: a name that could leave the bundle
+  // folder resolves to no file, so the bundle does not open.
+  const std::string& folder =
+      IsExistBundle && IsExistBundle(lowerName) ? HybridDownloadingURL : BaseDownloadingURL;
+  return QmUtil::PathInFolder(folder, lowerName, QmUtil::eNameRule::FileName, "QmAssetBundlesMgr")
+      .value_or("");
 }
 
 bool QmAssetBundlesMgr::Initialize(const std::string& manifestAssetBundleName) {

@@ -1,7 +1,7 @@
 // Checks that every quoted include under runtime/ and src/ follows the folder order: a folder
 // may include itself and the folders before it, never one after it or beside it.
 //
-//   runtime/base <- runtime/engine <- runtime/binding, runtime/sdk, runtime/ui
+//   runtime/base <- runtime/engine <- runtime/binding, runtime/sdk <- runtime/ui
 //     <- src/assets <- src/foundation <- src/gamedata <- src/platform <- src/network
 //     <- src/context <- src/ui <- src/flow <- every other src/ folder (the features)
 //
@@ -28,14 +28,14 @@ namespace {
 const std::map<std::string, int, std::less<>>& Ranks() {
   static const std::map<std::string, int, std::less<>> ranks = {
       {"runtime/base", 0},    {"runtime/engine", 1},  {"runtime/binding", 2},
-      {"runtime/sdk", 2},     {"runtime/ui", 2},      {"src/assets", 3},
-      {"src/foundation", 4},  {"src/gamedata", 5},    {"src/platform", 6},
-      {"src/network", 7},     {"src/context", 8},     {"src/ui", 9},
-      {"src/flow", 10},
+      {"runtime/sdk", 2},     {"runtime/ui", 3},      {"src/assets", 4},
+      {"src/foundation", 5},  {"src/gamedata", 6},    {"src/platform", 7},
+      {"src/network", 8},     {"src/context", 9},     {"src/ui", 10},
+      {"src/flow", 11},
   };
   return ranks;
 }
-constexpr int kFeatureRank = 11;
+constexpr int kFeatureRank = 12;
 
 std::optional<int> RankOf(const std::string& folder) {
   auto it = Ranks().find(folder);

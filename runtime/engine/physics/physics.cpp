@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <type_traits>
 #include <utility>
@@ -27,6 +28,7 @@ struct Node {
 struct Entry {
   Collider* collider;
   Vector3 lo, hi;
+  Matrix4x4 placed;  // the transform's world matrix the bounds were made with
 };
 
 struct Index {
@@ -37,6 +39,7 @@ struct Index {
   uint64_t builtShapes = ~0ull;
   int builtFrame = -1;
   int builds = 0;
+  int refits = 0;
 };
 
 struct PhysicsState {
@@ -98,7 +101,7 @@ void Rebuild(Index& ix) {
   for (Collider* c : KindRegistry<Collider>::Items()) {
     if (!c->IsAlive() || !c->GetGameObject()) continue;
     rt::Bounds b = c->GetBounds();
-    ix.entries.push_back({c, b.Min(), b.Max()});
+    ix.entries.push_back({c, b.Min(), b.Max(), c->GetTransform()->LocalToWorldMatrix()});
   }
   ix.order.resize(ix.entries.size());
   for (size_t i = 0; i < ix.order.size(); ++i) ix.order[i] = static_cast<int>(i);
@@ -108,15 +111,54 @@ void Rebuild(Index& ix) {
   ++ix.builds;
 }
 
+// Takes the moves of transforms since the last look (cached world matrices make the look a
+// comparison per collider): moved colliders get new bounds and the tree is refitted around them
+// (its shape stays; a rebuild comes with the next added, removed or reshaped collider). True
+// when something moved.
+bool TakeMoves(Index& ix) {
+  bool moved = false;
+  for (Entry& e : ix.entries) {
+    if (!e.collider->IsAlive()) continue;
+    Matrix4x4 now = e.collider->GetTransform()->LocalToWorldMatrix();
+    if (std::memcmp(&now, &e.placed, sizeof now) == 0) continue;
+    rt::Bounds b = e.collider->GetBounds();
+    e.lo = b.Min();
+    e.hi = b.Max();
+    e.placed = now;
+    moved = true;
+  }
+  if (!moved) return false;
+  // Children come after their parent in the node list: refit from the back.
+  for (size_t i = ix.nodes.size(); i-- > 0;) {
+    Node& n = ix.nodes[i];
+    Vector3 lo{kInfinity, kInfinity, kInfinity}, hi = -lo;
+    if (n.left < 0) {
+      for (int k = n.first; k < n.first + n.count; ++k) {
+        const Entry& e = ix.entries[ix.order[k]];
+        Grow(lo, hi, e.lo, e.hi);
+      }
+    } else {
+      Grow(lo, hi, ix.nodes[n.left].lo, ix.nodes[n.left].hi);
+      Grow(lo, hi, ix.nodes[n.right].lo, ix.nodes[n.right].hi);
+    }
+    n.lo = lo;
+    n.hi = hi;
+  }
+  ++ix.refits;
+  return true;
+}
+
 Index& FreshIndex() {
   PhysicsState& s = S();
   Index& ix = s.index;
   int frame = Time::FrameCount();
-  if (ix.builtVersion != KindRegistry<Collider>::Version() || ix.builtShapes != s.shapes ||
-      ix.builtFrame != frame) {
+  if (ix.builtVersion != KindRegistry<Collider>::Version() || ix.builtShapes != s.shapes) {
     Rebuild(ix);
     ix.builtVersion = KindRegistry<Collider>::Version();
     ix.builtShapes = s.shapes;
+    ix.builtFrame = frame;
+  } else if (ix.builtFrame != frame) {
+    TakeMoves(ix);  // once per frame
     ix.builtFrame = frame;
   }
   return ix;
@@ -405,10 +447,7 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int 
 bool Physics::QueriesHitTriggers() { return S().hitTriggers; }
 void Physics::SetQueriesHitTriggers(bool hit) { S().hitTriggers = hit; }
 
-void Physics::SyncTransforms() {
-  ++S().shapes;
-  FreshIndex();
-}
+void Physics::SyncTransforms() { TakeMoves(FreshIndex()); }
 
 int Physics::IndexBuildCount() { return S().index.builds; }
 

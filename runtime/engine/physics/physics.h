@@ -2,8 +2,9 @@
 // Physics queries over the collider records (no simulation).
 //
 // 3D queries go through a bounding-volume tree over the colliders' world bounds. It is rebuilt
-// when colliders come or go or change shape, once per frame for moves made by transforms, and
-// at once by SyncTransforms() (for a move that must be seen in the same frame). Only enabled
+// when colliders come or go or change shape, and refitted around colliders whose transform
+// moved: moves are looked for at the first query of each frame, and at once by SyncTransforms()
+// (for a move that must be seen in the same frame). Only enabled
 // colliders on active objects whose layer is in the mask are hit; triggers too while
 // QueriesHitTriggers() is on (the default).
 
@@ -47,7 +48,7 @@ class Physics {
 
   static bool QueriesHitTriggers();
   static void SetQueriesHitTriggers(bool hit);
-  // Rebuilds the query index now from the current transforms.
+  // Brings the query index up to the current transforms now.
   static void SyncTransforms();
   // How often the index was built (tests and benchmarks read it).
   static int IndexBuildCount();

@@ -15,7 +15,7 @@ class DBC_Base;
 
 enum class DBC_ColumnKind : uint8_t {
   Int,        // 32-bit INTEGER
-  Int64,      // 64-bit number stored as TEXT (".0" pieces removed before parsing)
+  Int64,      // 64-bit number stored as TEXT (a zero fraction such as ".0" is dropped)
   Float,      // REAL
   Bool,       // INTEGER, true when not 0
   Text,       // TEXT; NULL reads as the empty text

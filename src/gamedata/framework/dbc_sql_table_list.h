@@ -38,8 +38,9 @@ class DBC_SQL_Table_List {
   float getAllPercent() const;
   // Every listed table's cache, then the database registry.
   void Clear();
-  // Writes the asset's bytes to the persistent data folder as "<name>.db"; none for a missing
-  // asset, an empty name or image, or a write error (logged).
+  // Writes the asset's bytes to the persistent data folder as "<name>.db" (atomic replace);
+  // none for a missing asset, an empty name or image, a name that is not a plain file name, or
+  // a write error (logged).
   static std::optional<std::string> MakeDBFilePath(const std::shared_ptr<rt::TextAsset>& asset);
 
   // The tables of the last load that were missing or failed, in list order.

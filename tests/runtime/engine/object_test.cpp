@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine_harness.h"
+#include "engine_log_capture.h"
 #include "probe.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
@@ -21,7 +22,7 @@ struct Marker : rt::Cloneable<Marker> {
   explicit Marker(int v = 0) : value(v) {}
   int value;
 };
-struct Other : rt::Component {};  // no Clone: left out of copies
+struct Other : rt::Component {};  // no copy support: Instantiate refuses it
 
 class ObjectTest : public ::testing::Test {
  protected:
@@ -215,7 +216,6 @@ TEST_F(ObjectTest, ReparentingRefusesCyclesAndDestroyedParents) {
 }
 
 TEST_F(ObjectTest, InstantiateCopiesTheTreeAndWakesItWhenComplete) {
-  a->AddComponent<Other>();
   a->SetLayer(5);
   a->SetTag("Player");
   a->GetTransform()->SetLocalPosition({1, 2, 3});
@@ -227,7 +227,6 @@ TEST_F(ObjectTest, InstantiateCopiesTheTreeAndWakesItWhenComplete) {
   EXPECT_EQ(copy->Layer(), 5);
   EXPECT_EQ(copy->Tag(), "Player");
   EXPECT_EQ(copy->GetTransform()->LocalPosition(), rt::Vector3(1, 2, 3));
-  EXPECT_EQ(copy->GetComponent<Other>(), nullptr);
   EXPECT_EQ(copy->GetComponent<Marker>()->value, 1);
   ASSERT_EQ(copy->ChildCount(), 2);
   EXPECT_EQ(copy->GetChild(0)->Name(), "a1");
@@ -237,6 +236,23 @@ TEST_F(ObjectTest, InstantiateCopiesTheTreeAndWakesItWhenComplete) {
   EXPECT_THAT(j, ElementsAre("P:Awake", "P:OnEnable"));  // the copy's probe woke once
   GameObject* under = GameObject::Instantiate(a2, b);
   EXPECT_EQ(under->Parent(), b);
+}
+
+TEST_F(ObjectTest, AComponentWithoutCopySupportFailsInstantiateByPathAndType) {
+  testing_support::EngineLogCapture log;
+  a2->AddComponent<Other>();
+  a2->AddComponent<Probe>(&j, "P");
+  const int before = h.Engine().ObjectCount();
+  j.clear();
+  EXPECT_EQ(GameObject::Instantiate(a), nullptr);
+  EXPECT_TRUE(log.Has(rt::LogType::Error,
+                      "the component engine_test::(anonymous namespace)::Other on \"root/a/a2\" "
+                      "cannot be copied"))
+      << (log.Lines().empty() ? "" : log.Lines().back().text);
+  EXPECT_EQ(h.Engine().ObjectCount(), before);  // nothing half-made is left
+  EXPECT_TRUE(j.empty());                        // the partial copy never woke
+  h.Step();
+  EXPECT_EQ(GameObject::Find("a(Clone)"), nullptr);
 }
 
 TEST_F(ObjectTest, AnEngineTakesItsObjectsWithIt) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/util/qm_game_layers.h"
+
 #include "engine_harness.h"
 #include "foundation/debug/qm_layers.h"
 #include "foundation/debug/qm_scene_hooks.h"
@@ -20,7 +22,7 @@ TEST(QmGameLayerTest, LayersAreLookedUpByNameAndMissingOnesReadMinusOne) {
   EXPECT_EQ(QmGameLayer::UI(), 5);
   EXPECT_EQ(QmGameLayer::Field(), 8);
   EXPECT_EQ(QmGameLayer::BuildObject(), -1);
-  rt::RegisterGameLayers();
+  RegisterGameLayers();
   EXPECT_EQ(QmGameLayer::BuildObject(), -1);  // looked up once
   QmGameLayer::Reset();
   EXPECT_EQ(QmGameLayer::BuildObject(), 9);

@@ -17,7 +17,11 @@
 #include "gamedata/tables/string_format.h"
 #include "gamedata/tables/ui_string.h"
 #include "runtime/base/file_io.h"
+#include "runtime/engine/application.h"
+#include "runtime/engine/assets/asset.h"
 #include "runtime/engine/game_object.h"
+#include "gamedata/items/level_tables.h"
+#include "gamedata/pets_shops/market_expand_data.h"
 #include "startup_support.h"
 #include "temp_dir.h"
 
@@ -92,6 +96,23 @@ TEST_F(GameDataStart, LoadsTheSampleImageThroughTheTemplateOverFiveFrames) {
   EXPECT_EQ(DBC_DataVersion::GetAll()->size(), 1u);
 }
 
+TEST_F(GameDataStart, TheLoadBuildsTheDerivedDataFromItsOwnCaches) {
+  UseSampleBundles();
+  testing_support::EngineHarness harness;
+  // An instance left from earlier caches is replaced, not refilled.
+  QmNetGameData* stale = QmNetGameData::Get();
+  stale->MarketExpandMaxId = -99;
+  Run run = StartUp(harness);
+  ASSERT_TRUE(QmGameDataMgr::m_IsDBCLoadComplete) << run.failed.size();
+  ASSERT_TRUE(QmNetGameData::IsInstancing());
+  QmNetGameData* data = QmNetGameData::Get();
+  ASSERT_NE(DBC_MarketExpandData::GetAll(), nullptr);
+  ASSERT_FALSE(DBC_MarketExpandData::GetAll()->empty());
+  EXPECT_EQ(data->MarketExpandMaxId, DBC_MarketExpandData::GetAll()->back()->MarketId());
+  ASSERT_NE(DBC_LevelTable::GetAll(), nullptr);
+  EXPECT_EQ(data->SortedLevelTable(), DBC_LevelTable::GetAll());
+}
+
 TEST_F(GameDataStart, ReadsATextOfEachKindInEachLanguage) {
   struct Case {
     QmLanguage::eDefine language;
@@ -146,6 +167,7 @@ TEST_F(GameDataStart, AFailingTableIsReportedAndTheDataIsNotReady) {
   Run run = StartUp(harness);
   EXPECT_NE(std::find(run.failed.begin(), run.failed.end(), "CmdResult"), run.failed.end());
   EXPECT_FALSE(QmGameDataMgr::m_IsDBCLoadComplete);
+  EXPECT_FALSE(QmNetGameData::IsInstancing());  // nothing is derived from data not ready
   EXPECT_TRUE(log.Has("table CmdResult failed to load")) << log.lines.size();
   EXPECT_TRUE(log.Has("game data not ready"));
   // The tables after it still loaded, from the custom image (empty there).
@@ -208,6 +230,30 @@ TEST(TableList, NamesEveryTableOnceInLoadOrderWithDataVersionLast) {
   };
   for (size_t i = 1; i + 1 < names.size(); ++i)
     EXPECT_LT(lower(names[i - 1]), lower(names[i])) << names[i];
+}
+
+TEST(TableList, MakeDBFilePathWritesOnlyPlainNamesInsideTheDataFolder) {
+  testing_support::TempDir dir;
+  const std::string saved = rt::Application::PersistentDataPath();
+  rt::Application::SetPersistentDataPath(dir.File("data"));
+  ErrorLog log;
+  auto image = [](std::string name, std::string text) {
+    return std::make_shared<rt::TextAsset>(std::move(name),
+                                           std::vector<uint8_t>(text.begin(), text.end()));
+  };
+  std::optional<std::string> path = DBC_SQL_Table_List::MakeDBFilePath(image("Game", "one"));
+  ASSERT_TRUE(path);
+  EXPECT_EQ(*path, dir.File("data") + "/Game.db");
+  // A second image replaces the first whole.
+  ASSERT_EQ(DBC_SQL_Table_List::MakeDBFilePath(image("Game", "two")), path);
+  EXPECT_EQ(rt::ReadAllText(*path), std::optional<std::string>("two"));
+  for (const char* name : {"../Game", "sub/Game", "/tmp/Game", "..\\Game"}) {
+    EXPECT_EQ(DBC_SQL_Table_List::MakeDBFilePath(image(name, "x")), std::nullopt) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("Game.db")));
+  EXPECT_TRUE(log.Has("MakeDBFilePath: the name \"../Game.db\" could reach outside its folder"));
+  EXPECT_EQ(DBC_SQL_Table_List::MakeDBFilePath(nullptr), std::nullopt);
+  rt::Application::SetPersistentDataPath(saved);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ class IncludeOrderTest : public ::testing::TestWithParam<Case> {};
 
 // Folders the planted trees may name; every case has them, so includes resolve as in the project.
 const std::vector<const char*> kFolders = {"runtime/base", "runtime/engine", "runtime/binding",
-                                           "src/assets", "src/foundation", "src/gamedata",
+                                           "runtime/sdk", "runtime/ui", "src/assets", "src/foundation", "src/gamedata",
                                            "src/network", "src/flow", "src/field", "src/social"};
 
 TEST_P(IncludeOrderTest, FaultsAreNamedByFileAndLine) {
@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FeatureIncludingAnotherFeature",
              {{"src/field/f.cpp", "#include \"flow/ok.h\"\n#include \"social/s.h\"\n"}},
              "src/field/f.cpp:2: includes \"social/s.h\": src/field may not include src/social"},
+        Case{"WidgetsOverBinding", {{"runtime/ui/w.h", "#include \"runtime/binding/property.h\"\n"}}, ""},
+        Case{"BindingBesideTheSdk",
+             {{"runtime/binding/p.cpp", "#include \"runtime/sdk/s.h\"\n"}},
+             "runtime/binding/p.cpp:1: includes \"runtime/sdk/s.h\": runtime/binding may not include runtime/sdk"},
         Case{"AssetsBelowFoundation", {{"src/foundation/r.cpp", "#include \"assets/qm_asset_bundles_mgr.h\"\n"}}, ""},
         Case{"LibraryHeadersInQuotesAreNotFolders", {{"src/assets/l.cpp", "#include \"nlohmann/json.hpp\"\n"}}, ""}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

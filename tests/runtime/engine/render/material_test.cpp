@@ -90,7 +90,8 @@ TEST_F(MaterialTest, ACopyChangedLeavesTheSharedMaterialAlone) {
 }
 
 TEST_F(MaterialTest, RenderersSortBoundsAndPropertyBlocks) {
-  rt::RegisterGameLayers();
+  rt::SortingLayer::Reset();
+  for (const char* name : {"Background", "Shadow", "Field"}) rt::SortingLayer::Register(name);
   rt::GameObject* g = rt::GameObject::Create("quad");
   g->GetTransform()->SetPosition({1, 2, 3});
   g->GetTransform()->SetLocalScale({2, 2, 2});
@@ -102,7 +103,7 @@ TEST_F(MaterialTest, RenderersSortBoundsAndPropertyBlocks) {
   EXPECT_EQ(r->GetBounds().center, rt::Vector3(1, 2, 3));
   r->SetSortingLayerName("Field");
   EXPECT_EQ(r->SortingLayerName(), "Field");
-  EXPECT_EQ(rt::SortingLayer::GetLayerValueFromID(r->SortingLayerID()), 6);
+  EXPECT_EQ(rt::SortingLayer::GetLayerValueFromID(r->SortingLayerID()), 3);
   r->SetSortingLayerName("NoSuchLayer");
   EXPECT_EQ(r->SortingLayerName(), "Default");
   r->SetSortingOrder(-32700);

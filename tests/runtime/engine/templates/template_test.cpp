@@ -45,7 +45,6 @@ class TemplateTest : public ::testing::Test {
   void SetUp() override {
     rt::Resources::Reset();
     rt::Resources::SetRoot(dir.Path().string());
-    rt::RegisterGameLayers();
   }
   void TearDown() override {
     rt::Resources::Reset();
