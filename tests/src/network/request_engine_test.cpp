@@ -313,11 +313,15 @@ TEST_F(RequestEngineTest, TwoRequestsOfOneTypeAreEachJudgedOnTheirOwnResult) {
   PassSeconds(1.25);
   ASSERT_TRUE(PumpUntil([&] { return a.IsDone() && b.IsDone(); }));
 
-  ASSERT_EQ(second.size(), 1u);
-  EXPECT_EQ(second[0].code, Ref_CmdResult::SUCCESS);
-  ASSERT_EQ(first.size(), 2u);
-  EXPECT_EQ(first[0].code, static_cast<Ref_CmdResult>(300100));
-  EXPECT_EQ(first[1].code, Ref_CmdResult::SUCCESS);
+  // The sends leave from pool threads, so which request reached the server first (and met the
+  // failure) is open: one was failed then resent, the other succeeded once.
+  std::vector<Call>& failed = first.size() == 2 ? first : second;
+  std::vector<Call>& succeeded = first.size() == 2 ? second : first;
+  ASSERT_EQ(failed.size(), 2u);
+  EXPECT_EQ(failed[0].code, static_cast<Ref_CmdResult>(300100));
+  EXPECT_EQ(failed[1].code, Ref_CmdResult::SUCCESS);
+  ASSERT_EQ(succeeded.size(), 1u);
+  EXPECT_EQ(succeeded[0].code, Ref_CmdResult::SUCCESS);
   // Three sends: each request once, and the failed one resent with its own id.
   auto notices = Bodies(kNotice);
   ASSERT_EQ(notices.size(), 3u);
