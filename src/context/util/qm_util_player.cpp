@@ -81,24 +81,23 @@ bool CheckShopItemPrice(const DBC_ShopGoods* dbcShopGoodsData, int32_t Count, bo
 }
 
 void ShowNotEnoughValueMsgBox(Ref_PriceType priceType) {
-  Ref_MessageBox box;
-  switch (priceType) {
-    case Ref_PriceType::GOLD:
-      MoveTabType = Type_ShopTapType::GOLD, box = Ref_MessageBox::NotEnough_Gold;
-      break;
-    case Ref_PriceType::CASH:
-      MoveTabType = Type_ShopTapType::CASH, box = Ref_MessageBox::NotEnough_Cash;
-      break;
-    case Ref_PriceType::HEART:
-      MoveTabType = Type_ShopTapType::HEART, box = Ref_MessageBox::NotEnough_Heart;
-      break;
-    case Ref_PriceType::ACTIONPOINT:
-      MoveTabType = Type_ShopTapType::CASH, box = Ref_MessageBox::NotEnough_Energy;
-      break;
-    default:
-      return;
+  struct NotEnough {
+    Ref_PriceType kind;
+    Type_ShopTapType tab;
+    Ref_MessageBox box;
+  };
+  static constexpr NotEnough kBoxes[] = {
+      {Ref_PriceType::GOLD, Type_ShopTapType::GOLD, Ref_MessageBox::NotEnough_Gold},
+      {Ref_PriceType::CASH, Type_ShopTapType::CASH, Ref_MessageBox::NotEnough_Cash},
+      {Ref_PriceType::HEART, Type_ShopTapType::HEART, Ref_MessageBox::NotEnough_Heart},
+      {Ref_PriceType::ACTIONPOINT, Type_ShopTapType::CASH, Ref_MessageBox::NotEnough_Energy},
+  };
+  for (const NotEnough& entry : kBoxes) {
+    if (entry.kind != priceType) continue;
+    MoveTabType = entry.tab;
+    ShowBox(entry.box, {}, [](Type_MessageBoxResult result) { _MoveStore(result); });
+    return;
   }
-  ShowBox(box, {}, [](Type_MessageBoxResult result) { _MoveStore(result); });
 }
 
 void _MoveStore(Type_MessageBoxResult result) {
