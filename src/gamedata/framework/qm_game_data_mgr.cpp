@@ -2,6 +2,7 @@
 
 #include "foundation/task/qm_progress_print.h"
 #include "foundation/util/qm_util_resources.h"
+#include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/resources.h"
@@ -88,7 +89,12 @@ bool QmGameDataMgr::LoadAll() {
 
 void QmGameDataMgr::Finish() {
   m_IsDBCLoadComplete = m_DBC_SQL_List.Succeeded();
-  if (!m_IsDBCLoadComplete) {
+  if (m_IsDBCLoadComplete) {
+    // The derived lookups are built in the load's last frame from the fresh caches; an
+    // instance of earlier caches points at rows that are gone, so it is dropped first.
+    QmNetGameData::Clear();
+    QmNetGameData::Get();
+  } else {
     rt::Debug::LogError("QmGameDataMgr: game data not ready, " +
                         std::to_string(m_DBC_SQL_List.FailedTables().size()) +
                         " table(s) missing or failed, first " +
@@ -99,13 +105,20 @@ void QmGameDataMgr::Finish() {
 }
 
 void QmGameDataMgr::Clear(bool dbData) {
-  if (dbData) m_DBC_SQL_List.Clear();
+  // The derived lookups hold rows of the caches: they go with them.
+  if (dbData) {
+    QmNetGameData::Clear();
+    m_DBC_SQL_List.Clear();
+  }
   if (QmSqliteDBMgr::IsInstanceExist()) QmSqliteDBMgr::Instance()->Clear();
   if (m_Instance == this) m_Instance = nullptr;
   m_bInit = false;
 }
 
-void QmGameDataMgr::ClearData() { m_DBC_SQL_List.Clear(); }
+void QmGameDataMgr::ClearData() {
+  QmNetGameData::Clear();
+  m_DBC_SQL_List.Clear();
+}
 
 void QmGameDataMgr::LogNormal(const std::string&) {}
 void QmGameDataMgr::LogWarning(const std::string&) {}

@@ -18,6 +18,8 @@
 #include "gamedata/tables/ui_string.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/game_object.h"
+#include "gamedata/items/level_tables.h"
+#include "gamedata/pets_shops/market_expand_data.h"
 #include "startup_support.h"
 #include "temp_dir.h"
 
@@ -92,6 +94,23 @@ TEST_F(GameDataStart, LoadsTheSampleImageThroughTheTemplateOverFiveFrames) {
   EXPECT_EQ(DBC_DataVersion::GetAll()->size(), 1u);
 }
 
+TEST_F(GameDataStart, TheLoadBuildsTheDerivedDataFromItsOwnCaches) {
+  UseSampleBundles();
+  testing_support::EngineHarness harness;
+  // An instance left from earlier caches is replaced, not refilled.
+  QmNetGameData* stale = QmNetGameData::Get();
+  stale->MarketExpandMaxId = -99;
+  Run run = StartUp(harness);
+  ASSERT_TRUE(QmGameDataMgr::m_IsDBCLoadComplete) << run.failed.size();
+  ASSERT_TRUE(QmNetGameData::IsInstancing());
+  QmNetGameData* data = QmNetGameData::Get();
+  ASSERT_NE(DBC_MarketExpandData::GetAll(), nullptr);
+  ASSERT_FALSE(DBC_MarketExpandData::GetAll()->empty());
+  EXPECT_EQ(data->MarketExpandMaxId, DBC_MarketExpandData::GetAll()->back()->MarketId());
+  ASSERT_NE(DBC_LevelTable::GetAll(), nullptr);
+  EXPECT_EQ(data->SortedLevelTable(), DBC_LevelTable::GetAll());
+}
+
 TEST_F(GameDataStart, ReadsATextOfEachKindInEachLanguage) {
   struct Case {
     QmLanguage::eDefine language;
@@ -146,6 +165,7 @@ TEST_F(GameDataStart, AFailingTableIsReportedAndTheDataIsNotReady) {
   Run run = StartUp(harness);
   EXPECT_NE(std::find(run.failed.begin(), run.failed.end(), "CmdResult"), run.failed.end());
   EXPECT_FALSE(QmGameDataMgr::m_IsDBCLoadComplete);
+  EXPECT_FALSE(QmNetGameData::IsInstancing());  // nothing is derived from data not ready
   EXPECT_TRUE(log.Has("table CmdResult failed to load")) << log.lines.size();
   EXPECT_TRUE(log.Has("game data not ready"));
   // The tables after it still loaded, from the custom image (empty there).

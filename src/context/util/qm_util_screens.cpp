@@ -1,0 +1,19 @@
+#include "context/util/qm_util_screens.h"
+
+std::function<void(Quenmar::GameData::Ref_MessageBox, std::vector<rt::FormatArg>,
+                   QmUtilScreens::Answer)>
+    QmUtilScreens::MsgBox;
+std::function<bool()> QmUtilScreens::IsCashShopShown;
+std::function<void(Quenmar::GameData::Type_ShopTapType)> QmUtilScreens::SetCashShopTabAndRefresh;
+std::function<void(Quenmar::GameData::Type_ShopTapType)> QmUtilScreens::BeginCashShop;
+std::function<void(const std::string&)> QmUtilScreens::ShowInventoryExtendWindow;
+std::function<void()> QmUtilScreens::ShowDressRoomExtendWindow;
+
+void QmUtilScreens::Reset() {
+  MsgBox = nullptr;
+  IsCashShopShown = nullptr;
+  SetCashShopTabAndRefresh = nullptr;
+  BeginCashShop = nullptr;
+  ShowInventoryExtendWindow = nullptr;
+  ShowDressRoomExtendWindow = nullptr;
+}
