@@ -11,7 +11,9 @@
 #include "context/timer/cd_timer.h"
 #include "context/user/cd_user.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
+#include "gamedata/framework/dbc_sql_table_list.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
+#include "gamedata/tables/dbc_table_list.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/level_tables.h"
 #include "network/messages/home_records.h"
@@ -29,7 +31,10 @@ void OpenItemTables() {
   static bool opened = false;
   if (opened) return;
   opened = true;
-  std::string sql = DBC_CreateTableSql(DBC_ItemData::TableInfo()) + DBC_CreateTableSql(DBC_LevelTable::TableInfo());
+  // Every start-up table exists (empty but for items and levels), as in the game's image.
+  std::string sql;
+  for (const char* name : DBC_SQL_Table_List::TableNames())
+    if (const DBC_TableInfo* info = DBC_FindTable(name)) sql += DBC_CreateTableSql(*info);
   sql += "INSERT INTO ItemData (ItemId, ItemGroupId, IsUnique, UseSlot, MaxStack, ItemType, IsLimit, LimitCntLevel, LimitCnt) VALUES ";
   for (int i = 1; i <= 1200; ++i) {
     if (i > 1) sql += ",";
