@@ -194,7 +194,15 @@ bool ReadCell(const DBC_ColumnDesc& c, const QmSqliteDataReader& reader, int i, 
   // The column's value is read directly (one library call per accessor); the connection is used
   // from one thread only, so the unprotected value is safe here.
   sqlite3_value* value = sqlite3_column_value(reader.Statement(), i);
-  const QmSqliteStorage storage = QmSqliteStorageOf(sqlite3_value_type(value));
+  // The storage class by the library's own numbers (SQLITE_INTEGER 1 .. SQLITE_NULL 5), mapped
+  // inline: this runs for every cell of every table.
+  static_assert(SQLITE_INTEGER == 1 && SQLITE_FLOAT == 2 && SQLITE_TEXT == 3 && SQLITE_BLOB == 4);
+  static constexpr QmSqliteStorage kStorage[] = {QmSqliteStorage::Null, QmSqliteStorage::Integer,
+                                                 QmSqliteStorage::Real, QmSqliteStorage::Text,
+                                                 QmSqliteStorage::Blob, QmSqliteStorage::Null};
+  const int type = sqlite3_value_type(value);
+  const QmSqliteStorage storage =
+      type >= 1 && type <= 4 ? kStorage[type] : QmSqliteStorage::Null;
   if (storage == QmSqliteStorage::Null) {
     return true;  // every kind keeps its starting value (the empty text for a text)
   }
@@ -389,9 +397,9 @@ bool DBC_ReadRows(const DBC_TableInfo& info, QmSqliteDB& db, DBC_KeyRef key,
     return true;
   }
   int64_t rowNumber = 0;
+  std::string column, why;  // set only on the failure that ends the read
   while (reader->Read()) {
     ++rowNumber;
-    std::string column, why;
     DBC_Base* row = info.make();
     out.push_back(row);
     if (!DBC_FillRow(info, *reader, *row, column, why)) return fail(rowNumber, column, why);
