@@ -432,6 +432,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   std::map<std::string, std::deque<Answer>> queuedAnswers;
   PongMode pongMode = PongMode::Answer;
   int pongDelayMs = 0;
+  std::optional<PongMode> pongModeAfterSignIn;  // takes over once a sign-in frame arrives
   int accepted = 0;
   int pings = 0;
   std::map<std::string, HttpAnswer> httpAnswers;
@@ -592,6 +593,11 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         } else {
           auto found = answers.find(uri);
           answer = found != answers.end() ? found->second : defaultAnswer;
+        }
+        if (pongModeAfterSignIn && (uri == "session://v2/app/login" ||
+                                    uri == "auth://v2/ovt/login" ||
+                                    uri == "auth://v2/auth/loginOrvikDevice3")) {
+          pongMode = *pongModeAfterSignIn;
         }
       }
       if (answer.drop) {
@@ -882,6 +888,11 @@ void Server::SetPongMode(PongMode mode, int delayMs) {
   std::lock_guard<std::mutex> guard(impl_->lock);
   impl_->pongMode = mode;
   impl_->pongDelayMs = delayMs;
+}
+
+void Server::SetPongModeAfterSignIn(PongMode mode) {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  impl_->pongModeAfterSignIn = mode;
 }
 
 std::vector<std::string> Server::Frames() const {

@@ -119,6 +119,9 @@ class Server {
   void SetRefuseConnect(bool refuse);
   void DropConnections();  // closes every socket abruptly, without a close frame or an answer
   void SetPongMode(PongMode mode, int delayMs = 0);
+  // From the first sign-in frame on (device, token or game-server login), pongs follow `mode`:
+  // a session that opens and signs in but then stops answering pings.
+  void SetPongModeAfterSignIn(PongMode mode);
 
   std::vector<std::string> Frames() const;  // every text frame received, in order
   size_t FrameCount() const;

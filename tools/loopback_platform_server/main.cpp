@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
   app.add_option("--replies", repliesPath, "JSON file of game replies (data/loopback/)");
   app.add_option("--tls", certificatePath,
                  "serve TLS with a fresh self-signed certificate, its PEM written to this file");
+  bool silentAfterSignIn = false;
+  app.add_flag("--silent-after-sign-in", silentAfterSignIn,
+               "stop answering pings once a client has signed in");
   CLI11_PARSE(app, argc, argv);
 
   loopback::Server server(loopback::ServerOptions{certificatePath});
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
   }
   // A client signs in without a script; a script's answers replace these.
   server.AddSignInAnswers();
+  if (silentAfterSignIn) server.SetPongModeAfterSignIn(loopback::PongMode::Silent);
   if (script && !server.LoadScript(*script, &error)) {
     std::cerr << "cannot use the script " << scriptPath << ": " << error << "\n";
     return 2;

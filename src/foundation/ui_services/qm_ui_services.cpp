@@ -25,6 +25,8 @@ const char* SourceName(QmMsgBoxSource source) {
     case QmMsgBoxSource::FreeBundleString: return "FreeBundleString";
     case QmMsgBoxSource::UIString: return "UIString";
     case QmMsgBoxSource::Literal: return "Literal";
+    case QmMsgBoxSource::GameString: return "GameString";
+    case QmMsgBoxSource::CmdResult: return "CmdResult";
   }
   return "?";
 }

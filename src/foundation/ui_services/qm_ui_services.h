@@ -17,11 +17,16 @@
 #include <string>
 #include <vector>
 
+namespace rt {
+class Component;
+}
+
 // Keys of the global input lock and the packet-wait window. The window framework owns the full
 // list; the ones named here are those code below it raises.
 enum class eQmLock : int32_t {
   PostDelete = 20,
   PostLoadMessages = 21,
+  QmTask_PacketWait = 40,
   _Etc_All = 73,
 };
 
@@ -31,7 +36,15 @@ enum class QmMsgBoxSource {
   FreeBundleString,  // a row of the free-bundle text table (Ref_FreeBundleString)
   UIString,          // a row of the UIString table (Ref_UIString), shown as a notice
   Literal,           // `text` as it stands
+  GameString,        // a row of the GameString table (Ref_GameString), a one-button box
+  CmdResult,         // a row of the CmdResult table (Ref_CmdResult), a one-button box
 };
+
+// Window types, window groups and UI modes: the window framework owns the full lists; the ones
+// named here are those code below it names.
+enum class eQmWindowType : int32_t { None = 0 };
+enum class eQmWindowGroup : int32_t { None = 0 };
+enum class eQmUIMode : int32_t { None = 0, Craft_Result = 9, Review_Main = 77 };
 
 // The player's answer; the numbers are those of Type_MessageBoxResult.
 enum class QmMsgBoxAnswer : int32_t { OkYes = 0, Cancel = 1, No = 2 };
@@ -41,6 +54,9 @@ struct QmMsgBoxSpec {
   int32_t textId = 0;
   std::string text;                  // Literal only
   std::vector<std::string> inserts;  // the "{0}", "{1}"... values
+  int32_t kind = 1;                  // Literal only: a Type_MessageBoxKind (None 0 is a notice)
+  bool ignoreBackButton = false;     // Literal only
+  std::string addString;             // appended right after the formatted text
 };
 
 class QmMsgBox;
@@ -55,11 +71,19 @@ class QmMsgBox {
   std::optional<QmMsgBoxAnswer> Answer() const { return answer_; }
   // A second close changes nothing.
   void Close(QmMsgBoxAnswer answer);
+  // The presenter did not open it (the same box is open, asked too early, no row, a notice):
+  // the callback never runs and callers that return the open box return none.
+  void Refuse() {
+    refused_ = true;
+    callback_ = nullptr;
+  }
+  bool IsRefused() const { return refused_; }
 
  private:
   QmMsgBoxSpec spec_;
   QmMsgBoxCallback callback_;
   std::optional<QmMsgBoxAnswer> answer_;
+  bool refused_ = false;
 };
 
 // A raised packet-wait key; move-only. Released on destruction.
@@ -94,6 +118,40 @@ class IQmUiPresenter {
   virtual void SetPacketWaitShown(bool shown) = 0;
   // Touches are to be blocked (some lock held) or free.
   virtual void SetInputLocked(bool locked) = 0;
+
+  // Windows, UI modes and the loading screen. The defaults are those of a client without
+  // windows: nothing is made or shown, the mode stack stays empty, no batch ever completes.
+  // Windows are the window framework's window components.
+  virtual void MakeWindow(eQmWindowType) {}
+  // Made hidden when it does not exist yet; none when it cannot be made.
+  virtual rt::Component* GetWindow(eQmWindowType) { return nullptr; }
+  virtual bool IsHaveWindow(eQmWindowType) { return false; }
+  virtual std::vector<eQmWindowType> GetWindowTypeList(eQmWindowGroup) { return {}; }
+  virtual void ShowWindow(rt::Component*) {}
+  // Leaves a close-locked window open.
+  virtual void CloseWindow(rt::Component*) {}
+  // Showing or shown.
+  virtual bool IsShowWindow(const rt::Component*) { return false; }
+  virtual float WidgetShowActionTotalDuration(const rt::Component*) { return 0; }
+  virtual float WidgetHideActionTotalDuration(const rt::Component*) { return 0; }
+  virtual int64_t UICompleteBatchingNumber() { return 0; }
+  // option: useModeTask 1, useWindowTask 2.
+  virtual bool UIModeBegin(eQmUIMode, int32_t /*option*/) { return false; }
+  virtual eQmUIMode UIModeCurrent() { return eQmUIMode::None; }
+  virtual bool HasPacketWaitWindow() { return true; }
+  // The loading screen of a scene type with eQmLoadingOption flags.
+  virtual void Loading(int32_t /*sceneType*/, int32_t /*loadingOption*/) {}
+  // Enumeration names of the window framework's lists (the number as text until it names them).
+  virtual std::string WindowTypeName(eQmWindowType type) {
+    return std::to_string(static_cast<int32_t>(type));
+  }
+  virtual eQmWindowType WindowTypeValue(const std::string&) { return eQmWindowType::None; }
+  virtual std::string WindowGroupName(eQmWindowGroup group) {
+    return std::to_string(static_cast<int32_t>(group));
+  }
+  virtual std::string UIModeName(eQmUIMode mode) {
+    return std::to_string(static_cast<int32_t>(mode));
+  }
 };
 
 class QmUiServices {

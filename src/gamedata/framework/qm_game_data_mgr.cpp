@@ -2,6 +2,7 @@
 
 #include "foundation/task/qm_progress_print.h"
 #include "foundation/util/qm_util_resources.h"
+#include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/resources.h"
@@ -57,9 +58,7 @@ void QmGameDataMgr::ResetStatics() {
 
 bool QmGameDataMgr::Init() {
   if (m_bInit) return true;
-  QmSqliteDBMgr::m_LogFunc_Normal = &LogNormal;
-  QmSqliteDBMgr::m_LogFunc_Warning = &LogWarning;
-  QmSqliteDBMgr::m_LogFunc_Error = &LogError;
+  InstallLogHooks();
   m_bInit = true;
   m_DBC_SQL_List.Clear();
   bool opened = m_DBC_SQL_List.RegisterAll(UseEncryption);
@@ -88,7 +87,12 @@ bool QmGameDataMgr::LoadAll() {
 
 void QmGameDataMgr::Finish() {
   m_IsDBCLoadComplete = m_DBC_SQL_List.Succeeded();
-  if (!m_IsDBCLoadComplete) {
+  if (m_IsDBCLoadComplete) {
+    // The derived lookups are built in the load's last frame from the fresh caches; an
+    // instance of earlier caches points at rows that are gone, so it is dropped first.
+    QmNetGameData::Clear();
+    QmNetGameData::Get();
+  } else {
     rt::Debug::LogError("QmGameDataMgr: game data not ready, " +
                         std::to_string(m_DBC_SQL_List.FailedTables().size()) +
                         " table(s) missing or failed, first " +
@@ -99,17 +103,30 @@ void QmGameDataMgr::Finish() {
 }
 
 void QmGameDataMgr::Clear(bool dbData) {
-  if (dbData) m_DBC_SQL_List.Clear();
+  // The derived lookups hold rows of the caches: they go with them.
+  if (dbData) {
+    QmNetGameData::Clear();
+    m_DBC_SQL_List.Clear();
+  }
   if (QmSqliteDBMgr::IsInstanceExist()) QmSqliteDBMgr::Instance()->Clear();
   if (m_Instance == this) m_Instance = nullptr;
   m_bInit = false;
 }
 
-void QmGameDataMgr::ClearData() { m_DBC_SQL_List.Clear(); }
+void QmGameDataMgr::ClearData() {
+  QmNetGameData::Clear();
+  m_DBC_SQL_List.Clear();
+}
 
 void QmGameDataMgr::LogNormal(const std::string&) {}
 void QmGameDataMgr::LogWarning(const std::string&) {}
-void QmGameDataMgr::LogError(const std::string&) {}
+void QmGameDataMgr::LogError(const std::string& error) { rt::Debug::LogWarning(error); }
+
+void QmGameDataMgr::InstallLogHooks() {
+  QmSqliteDBMgr::m_LogFunc_Normal = &LogNormal;
+  QmSqliteDBMgr::m_LogFunc_Warning = &LogWarning;
+  QmSqliteDBMgr::m_LogFunc_Error = &LogError;
+}
 
 void QmGameDataMgr::Update() {
   if (MyPrint) MyPrint->Output(m_DBC_SQL_List.getAllPercent(), false);

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "flow/qm_asset_bundles_mgr.h"
-#include "flow/qm_load_asset.h"
+#include "assets/qm_asset_bundles_mgr.h"
+#include "assets/qm_load_asset.h"
 #include "foundation/util/qm_util_resources.h"
 #include "gamedata/framework/dbc_sql_table_list.h"
+#include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/framework/qm_game_data_mgr.h"
 #include "gamedata/framework/qm_language.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
@@ -25,6 +26,7 @@ inline void ResetAll() {
   QmLoadAsset::Reset();
   rt::Resources::Reset();
   QmGameDataMgr::ResetStatics();
+  QmNetGameData::Clear();
   DBC_SQL_Table_List().Clear();
   QmSqliteDBMgr::Instance()->Clear();
   QmSqliteDBMgr::m_LogFunc_Normal = nullptr;

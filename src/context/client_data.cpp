@@ -1,0 +1,27 @@
+#include "context/client_data.h"
+
+#include "context/hud/cd_hud_display.h"
+#include "context/social/cd_social.h"
+#include "context/user/cd_user.h"
+#include "runtime/base/members.h"
+
+RT_RECORD(ClientData, rt::binding::Context, RT_FIELD(MyData), RT_FIELD(MyHudDisplay),
+          RT_FIELD(FriendData))
+
+ClientData::ClientData() { Init(); }
+ClientData::~ClientData() = default;
+
+void ClientData::Init() {
+  MyData = std::make_shared<CDUser>();
+  MyHudDisplay = CDHudDisplay::Make(MyData->Profile, MyData->LevelInfo, MyData->Inventory);
+  FriendData = std::make_shared<CDFriendHome>();
+}
+
+void ClientData::Clear() {
+  Init();
+  MyHudDisplay->UpdateForce();
+}
+
+void ClientData::UpdateForce() { MyHudDisplay->UpdateForce(); }
+
+CDUser* ClientData::MyUser() { return current_ ? current_->MyData.get() : nullptr; }

@@ -1,0 +1,93 @@
+#pragma once
+// What the player state model calls of the subsystems above it (windows, UI modes, requests,
+// field set-up steps, the room character, platform analytics) and of network-core values that
+// have not landed yet. Each entry is a hook or a value with the documented default; the owning
+// subsystem installs its own when it is built, and tests install theirs to watch the calls.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CDField;
+struct LevelUpInfo;
+struct UserFieldObject;
+template <class K, class V>
+struct ModifiedInfo;
+
+// The network kind chosen at login.
+enum class eQmNetworkKind : int32_t { None = 0, Client = 1, Orvik = 3 };
+
+// The window types the player model asks about.
+enum class eQmWindowType : int32_t { Request_main = 49, Market_Main = 58 };
+
+namespace Quenmar::GameData {
+struct ResLevelUpInfo;  // the local-mode level-up record
+}
+using Quenmar::GameData::ResLevelUpInfo;
+
+class QmContextNeighbours {
+ public:
+  // Network core values (set from the login reply).
+  static eQmNetworkKind NetworkKind;
+  static int32_t USER_HEART_MAX;     // 5000 until the login reply sets it
+  static float DECO_PENALTY_LIMIT;   // 80 until the login reply sets it
+  static bool COUPON_BTN_STATUS;     // false until the login reply sets it
+
+  // Game flow: the status is past the version check (the game tables are readable).
+  static std::function<bool()> IsPastVersionCheck;
+  // The patch version of the content in use ("" by default).
+  static std::function<std::string()> PatchVersionNum;
+  // The device's total memory in megabytes (0 when unknown).
+  static std::function<int32_t()> DeviceMemoryMB;
+  // The title name of a title id ("" when unknown).
+  static std::function<std::string(int32_t)> TitleName;
+
+  // Window manager: a window of the type has been made (shown or not).
+  static std::function<bool(eQmWindowType)> IsHaveWindow;
+  // The friend-home top window is shown.
+  static std::function<bool()> IsShowFriendRoomTop;
+  // The main menu's inventory tooltip sub-state (true: show).
+  static std::function<void(bool)> MainMenuInventoryTooltip;
+  // The current UI mode is the crafting result screen.
+  static std::function<bool()> IsCraftResultMode;
+  // The level-up result window takes a record (a server one applies it to the player first)
+  // and is shown.
+  static std::function<void(const ResLevelUpInfo&)> LevelUpWindowSetLocal;
+  static std::function<void(const LevelUpInfo&)> LevelUpWindowSetServer;
+  static std::function<void()> LevelUpWindowShow;
+
+  // Requests.
+  static std::function<void()> Do_ResetDailyGameData;
+  static std::function<void()> Do_RefreshDailyMission;
+  // Field world: queue a field set-up step for the current field (objects: the changed
+  // objects, or none) and a zone-state step showing an opening.
+  static std::function<void(CDField*, std::shared_ptr<ModifiedInfo<int64_t, UserFieldObject>>)>
+      QueueSettingField;
+  static std::function<void(CDField*, std::vector<int64_t>)> QueueSettingZoneState;
+  // The room character shows buff effects; false when it does not exist.
+  static std::function<bool(const std::vector<int32_t>&, const std::vector<int32_t>&)>
+      RoomCharUpdateEffectBuff;
+  // NPC affinity experience.
+  static std::function<void(int32_t, int32_t)> AddGFExp;
+  // The achievement alarm of achievements that became completable; false without the alarm.
+  static std::function<bool(const std::vector<int32_t>&)> AchievementAlarm;
+  // Platform analytics: the player's level.
+  static std::function<void(int32_t)> SetPlayerLevel;
+
+  // Every value and hook back to its default.
+  static void Reset();
+};
+
+// The one gate through which server-given addresses leave the game: only https addresses on an
+// allowed host go to the system's handler. False when refused.
+class QmOpenUrlGate {
+ public:
+  static bool Open(std::string_view url);
+  static bool IsAllowed(std::string_view url);
+  // Hosts (exact, or a sub-domain of an entry) that may be opened.
+  static void SetAllowedHosts(std::vector<std::string> hosts);
+  static void Reset();
+};

@@ -1,0 +1,43 @@
+#pragma once
+// A player's level and total experience, and what the experience bar shows. The player's
+// instance feeds each new experience value to the HUD's experience counter.
+
+#include <cstdint>
+#include <memory>
+
+#include "context/context_macros.h"
+#include "context/property_types.h"
+#include "runtime/binding/context.h"
+
+struct UserGameData;
+class CDHudDisplay;
+
+class CDLevelInfo : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDLevelInfo);
+
+  QM_BINDABLE(PropertySafeInt, int32_t, UserLevel)
+  QM_BINDABLE_CUSTOM(PropertySafeInt64, int64_t, UserExp)
+  QM_BINDABLE(PropertySafeInt64, int64_t, UserMaxExp)
+  QM_BINDABLE(PropertyInt64, int64_t, UserExp_DisplayCur)
+  QM_BINDABLE(PropertyInt64, int64_t, UserExp_DisplayMax)
+  QM_BINDABLE(PropertyInt64, int64_t, UserRemainExp)
+  QM_BINDABLE(PropertyBool, bool, IsMaxLevel)
+
+  std::shared_ptr<CDHudDisplay> HudDisplay() const { return mWeakHudDisplay.lock(); }
+  void SetHudDisplay(const std::shared_ptr<CDHudDisplay>& display) { mWeakHudDisplay = display; }
+
+  // From the game data of the login and modified-info records; always tells the platform.
+  void SetByDB(const UserGameData* userGameData);
+  // From a result's level and experience; tells the platform only when the level changes.
+  void SetByDB(int32_t level, int64_t exp);
+  // Re-derives the bar from the level table; never changes UserLevel.
+  void SettingInfo();
+  // Adds experience (clamped at the last level's); false at the last level.
+  bool AddUserExp(int32_t addExp);
+  // Lets the shop refresh its goods for the level.
+  void LateUpdateLevelInfo();
+
+ private:
+  std::weak_ptr<CDHudDisplay> mWeakHudDisplay;
+};

@@ -1,0 +1,73 @@
+#pragma once
+// The single context of the level-up result window, and the last minigame record.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "context/context_macros.h"
+#include "context/property_types.h"
+#include "gamedata/world/world_neighbour_enums.h"
+#include "runtime/base/date_time.h"
+#include "runtime/binding/context.h"
+
+struct LevelUpInfo;
+struct Reward;
+namespace Quenmar::GameData {
+struct ResLevelUpInfo;
+}
+using Quenmar::GameData::ResLevelUpInfo;
+
+class CDLevelUpResult : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDLevelUpResult);
+  using Type_AtlasType = Quenmar::GameData::Type_AtlasType;
+
+  static CDLevelUpResult* Get();
+  static void ResetForTests();
+
+  QM_BINDABLE(PropertySafeInt, int32_t, LevelValue)
+  QM_BINDABLE(PropertySafeInt, int32_t, RewardValue)
+  int64_t TotalValue = 0;
+  QM_BINDABLE(PropertyBool, bool, IsBtnShare)
+  QM_BINDABLE(PropertyBool, bool, IsShowTolloShare)
+  QM_BINDABLE(PropertyInt, int32_t, FeedTolloShareRewardAmount)
+  QM_BINDABLE(rt::binding::Property<Type_AtlasType>, Type_AtlasType, FeedTolloShareIconAtlas)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, FeedTolloShareIconId)
+
+  void InitLevelUpResult() {}
+  void ShowLevelUpInfo(const ResLevelUpInfo* record);
+  void ShowLevelUpInfo(const std::vector<std::shared_ptr<LevelUpInfo>>* levelUpInfos);
+  void ShowWindowByRequestAccept_Client(const ResLevelUpInfo& record);
+  void ShowWindowByRequestAccept_Orvik(const std::vector<std::shared_ptr<LevelUpInfo>>* levelUpInfos);
+  void ShowWindowByCraftingResult_Client(const ResLevelUpInfo& record);
+  void ShowWindowByCraftingResult_Orvik(const std::vector<std::shared_ptr<LevelUpInfo>>* levelUpInfos);
+  void SetLevelUpResultRewardValue(int32_t rewardValue) { SetRewardValue(rewardValue); }
+  void SetLevelUpResultRewardValue(const Reward* reward);
+  void SetCurrentLevel();
+  void SetTolloShareRewardInfo(int32_t ItemId, int32_t ItemAmount);
+};
+
+// The last minigame start of the local user record.
+struct QmDBLastGame {
+  int32_t World_ID = 0;
+  int64_t MinigameStartUniqueKey = 0;
+  int32_t Minigame_ID = 0;
+  rt::DateTime MinigameStartTime;
+};
+
+class CDLastGame : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDLastGame);
+  CDLastGame();
+
+  int32_t World_ID = 0;
+  int64_t MinigameStartUniqueKey = 0;
+  int32_t Minigame_ID = 0;
+  QM_BINDABLE(PropertySafeInt, int32_t, EnergyCost)
+  rt::DateTime MinigameStartTime;
+
+  void SetByDB(const QmDBLastGame& record);
+};

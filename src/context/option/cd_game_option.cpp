@@ -1,0 +1,209 @@
+#include "context/option/cd_game_option.h"
+
+#include <nlohmann/json.hpp>
+
+#include "context/context_neighbours.h"
+#include "context/context_singleton.h"
+#include "foundation/util/qm_util_resources.h"
+#include "runtime/base/file_io.h"
+#include "runtime/base/members.h"
+#include "runtime/engine/application.h"
+#include "runtime/engine/log.h"
+
+RT_ENUM_NAMES(CDGameOption::ALLOW_GIFT, QM_ENUM_CDGameOption_ALLOW_GIFT)
+
+RT_RECORD(CDGameOption, rt::binding::Context, QM_BIND_FIELD(Sound_BGM_ON), QM_BIND_FIELD(Sound_FX_ON),
+          QM_BIND_FIELD(Push_Alarm_ON), QM_BIND_FIELD(Push_Night_ON), QM_BIND_FIELD(Title_Show),
+          QM_BIND_FIELD(High_Spec_ON), QM_BIND_FIELD(Set_High_Texture), QM_BIND_FIELD(Allow_Gift),
+          QM_BIND_FIELD(DownloadProfileImg_ON), QM_BIND_FIELD(Field_Icon_ON))
+RT_RECORD(CDSetting, rt::binding::Context, QM_BIND_FIELD(ShowCoupon), QM_BIND_FIELD(IsTolloPlusFriend),
+          QM_BIND_FIELD(IsShowAddTolloPlusFriend))
+
+CDGameOption::CDGameOption()
+    : NPC_Visit_Time(rt::DateTime::UtcNow()), CurrentSkipDate(rt::DateTime::Today()) {}
+
+std::vector<int32_t>& CDGameOption::Skipped_PromotionIDList() {
+  if (!skipped_) skipped_.emplace();
+  return *skipped_;
+}
+
+std::vector<int32_t>& CDGameOption::Skipped_CashPromotionIDList() {
+  if (!skippedCash_) skippedCash_.emplace();
+  return *skippedCash_;
+}
+
+void CDGameOption::SetAllowGiftFromServer(int32_t type) {
+  SetAllow_Gift(type == -1 ? ALLOW_GIFT::Deny : static_cast<ALLOW_GIFT>(type));
+}
+
+namespace {
+// Dates as the decimal text of Unix milliseconds, as the game's JSON mapper writes them.
+std::string DateText(rt::DateTime date) { return std::to_string(date.ToUnixTimeMilliseconds()); }
+std::optional<rt::DateTime> DateFrom(const nlohmann::json& value) {
+  int64_t ms = 0;
+  if (value.is_number_integer()) {
+    ms = value.get<int64_t>();
+  } else if (value.is_string()) {
+    try {
+      ms = std::stoll(value.get<std::string>());
+    } catch (...) {
+      return std::nullopt;
+    }
+  } else {
+    return std::nullopt;
+  }
+  return rt::DateTime::TryFromUnixTimeMilliseconds(ms);
+}
+}  // namespace
+
+std::string CDGameOption::ToJson() const {
+  nlohmann::ordered_json j;
+  j["LastUserID"] = LastUserID;
+  j["IsLastServerNetwork"] = IsLastServerNetwork;
+  j["Sound_BGM_ON"] = Sound_BGM_ON();
+  j["Sound_FX_ON"] = Sound_FX_ON();
+  j["Push_Alarm_ON"] = Push_Alarm_ON();
+  j["Push_Night_ON"] = Push_Night_ON();
+  j["Title_Show"] = Title_Show();
+  j["High_Spec_ON"] = High_Spec_ON();
+  j["Set_High_Texture"] = Set_High_Texture();
+  j["Allow_Gift"] = static_cast<int32_t>(Allow_Gift());
+  j["DownloadProfileImg_ON"] = DownloadProfileImg_ON();
+  j["Field_Icon_ON"] = Field_Icon_ON();
+  j["NPC_Visit_Time"] = DateText(NPC_Visit_Time);
+  j["SavedNGWordURL"] = SavedNGWordURL;
+  j["Skipped_PromotionIDList"] = skipped_ ? nlohmann::ordered_json(*skipped_) : nlohmann::ordered_json();
+  j["Skipped_CashPromotionIDList"] = skippedCash_ ? nlohmann::ordered_json(*skippedCash_) : nlohmann::ordered_json();
+  j["CurrentSkipDate"] = DateText(CurrentSkipDate);
+  return j.dump();
+}
+
+bool CDGameOption::FromJson(std::string_view text) {
+  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return false;
+  auto flag = [&](const char* name, auto setter) {
+    if (auto it = j.find(name); it != j.end() && it->is_boolean()) setter(it->template get<bool>());
+  };
+  if (auto it = j.find("LastUserID"); it != j.end() && it->is_string()) LastUserID = it->get<std::string>();
+  flag("IsLastServerNetwork", [this](bool v) { IsLastServerNetwork = v; });
+  flag("Sound_BGM_ON", [this](bool v) { SetSound_BGM_ON(v); });
+  flag("Sound_FX_ON", [this](bool v) { SetSound_FX_ON(v); });
+  flag("Push_Alarm_ON", [this](bool v) { SetPush_Alarm_ON(v); });
+  flag("Push_Night_ON", [this](bool v) { SetPush_Night_ON(v); });
+  flag("Title_Show", [this](bool v) { SetTitle_Show(v); });
+  flag("High_Spec_ON", [this](bool v) { SetHigh_Spec_ON(v); });
+  flag("Set_High_Texture", [this](bool v) { SetSet_High_Texture(v); });
+  flag("DownloadProfileImg_ON", [this](bool v) { SetDownloadProfileImg_ON(v); });
+  flag("Field_Icon_ON", [this](bool v) { SetField_Icon_ON(v); });
+  if (auto it = j.find("Allow_Gift"); it != j.end() && it->is_number_integer()) {
+    const int32_t v = it->get<int32_t>();
+    if (v >= 0 && v <= 2) SetAllow_Gift(static_cast<ALLOW_GIFT>(v));
+  }
+  if (auto it = j.find("NPC_Visit_Time"); it != j.end())
+    if (auto date = DateFrom(*it)) NPC_Visit_Time = *date;
+  if (auto it = j.find("SavedNGWordURL"); it != j.end() && it->is_string()) SavedNGWordURL = it->get<std::string>();
+  auto ids = [&](const char* name, std::optional<std::vector<int32_t>>& list) {
+    auto it = j.find(name);
+    if (it == j.end()) return;
+    if (it->is_null()) {
+      list.reset();
+      return;
+    }
+    if (!it->is_array()) return;
+    std::vector<int32_t> out;
+    for (const auto& v : *it)
+      if (v.is_number_integer()) out.push_back(v.get<int32_t>());
+    list = std::move(out);
+  };
+  ids("Skipped_PromotionIDList", skipped_);
+  ids("Skipped_CashPromotionIDList", skippedCash_);
+  if (auto it = j.find("CurrentSkipDate"); it != j.end())
+    if (auto date = DateFrom(*it)) CurrentSkipDate = *date;
+  return true;
+}
+
+// ---- Storage
+
+namespace {
+std::unique_ptr<QmLocalOptionStore>& StoreSlot() {
+  static std::unique_ptr<QmLocalOptionStore> store;
+  return store;
+}
+std::string BackupPath(const std::string& path) { return path + ".bak"; }
+
+// The options of a file, or none when it is missing or not an options object.
+std::shared_ptr<CDGameOption> ReadOptions(const std::string& path) {
+  if (!rt::FileExists(path)) return nullptr;
+  rt::FileError error;
+  const std::optional<std::string> text = rt::ReadAllText(path, &error);
+  if (!text) return nullptr;
+  auto option = std::make_shared<CDGameOption>();
+  if (!option->FromJson(*text)) return nullptr;
+  return option;
+}
+}  // namespace
+
+QmLocalOptionStore& QmLocalOptionStore::Get() {
+  if (!StoreSlot()) {
+    StoreSlot() = std::make_unique<QmLocalOptionStore>();
+    StoreSlot()->LoadOption();
+  }
+  return *StoreSlot();
+}
+
+void QmLocalOptionStore::ResetForTests() { StoreSlot().reset(); }
+
+std::string QmLocalOptionStore::FilePath() const { return QmUtil::pathForDocumentsFile(FileName); }
+
+CDGameOption& QmLocalOptionStore::GameOption() {
+  if (!option_) option_ = std::make_shared<CDGameOption>();
+  return *option_;
+}
+
+bool QmLocalOptionStore::LoadOption() {
+  const std::string path = FilePath();
+  const bool exists = rt::FileExists(path) || rt::FileExists(BackupPath(path));
+  loaded_ = exists;
+  if (!exists) return false;
+  // A file that cannot be read falls back to the last good copy.
+  std::shared_ptr<CDGameOption> option = ReadOptions(path);
+  if (!option) {
+    rt::Debug::LogError("LOAD OPTION : " + path + " cannot be read; using the last good copy");
+    option = ReadOptions(BackupPath(path));
+  }
+  if (!option) return false;
+  option_ = std::move(option);
+  return true;
+}
+
+bool QmLocalOptionStore::SaveOption() {
+  const std::string path = FilePath();
+  // The current file, when it is a good one, becomes the backup before it is replaced.
+  if (auto good = rt::ReadAllText(path); good && CDGameOption().FromJson(*good))
+    rt::WriteAllText(BackupPath(path), *good);
+  const rt::FileError error = rt::WriteAllText(path, GameOption().ToJson());
+  if (error) {
+    rt::Debug::LogError("SAVE OPTION : " + std::string(FileName));
+    rt::Debug::LogError("SaveJson ERROR : " + error.message);
+    return false;
+  }
+  return true;
+}
+
+void QmLocalOptionStore::ApplyFirstRunDefaults(bool highSpec, bool highTexture) {
+  if (loaded_) return;
+  GameOption().SetHigh_Spec_ON(highSpec);
+  GameOption().SetSet_High_Texture(highTexture);
+  SaveOption();
+  loaded_ = true;
+}
+
+// ---- The options window's context
+
+CDSetting* CDSetting::Get() { return QmContextSingleton<CDSetting>::Get(); }
+
+void CDSetting::SetUpCoupon() {
+  SetShowCoupon(rt::Application::Platform() == rt::RuntimePlatform::IPhonePlayer
+                    ? QmContextNeighbours::COUPON_BTN_STATUS
+                    : true);
+}

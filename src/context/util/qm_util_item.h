@@ -1,0 +1,74 @@
+#pragma once
+// Item rules of the utility class that many features share: the reward kind of an item, stack
+// sizes, item classes, limits by level, buff values and their texts, buff comparison lines and
+// the equipment slot of a wearable item.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "gamedata/items/item_data.h"
+
+namespace Quenmar::GameData {
+class DBC_CraftingData;
+class DBC_ValueFormatType;
+}  // namespace Quenmar::GameData
+
+// One line of a buff comparison list.
+struct BuffValueInfo {
+  Quenmar::GameData::Ref_BuffDesc BuffDesc = Quenmar::GameData::Ref_BuffDesc::Max;
+  int32_t DefaultValue = 0;
+  int32_t ChangeValue = 0;
+  int32_t ItemId = 0;
+  int32_t CurBuffValueStatus = 0;
+  // ItemId when the buff's value is an item (value format ITEMNAME), else DefaultValue.
+  int32_t GetValue() const;
+};
+
+// The equipment slots of the local character record.
+struct QmDBChar {
+  enum class eEquip : int32_t {
+    Hair = 0, Eye = 1, Clothes = 2, Accessory1 = 3, Accessory2 = 4, Accessory3 = 5,
+    Accessory4 = 6, Max = 7,
+  };
+};
+
+namespace QmUtil {
+
+using Quenmar::GameData::DBC_ItemData;
+using Quenmar::GameData::Ref_RewardType;
+
+Ref_RewardType GetRewardTypeByItemID(int32_t itemId);
+int32_t GetItemMaxStack(const DBC_ItemData* dbcItemData);
+
+bool IsRecipeItem(int32_t ItemId);
+bool IsRecipeItem(const DBC_ItemData* dbcItemData);
+bool IsAmpouleItem(const DBC_ItemData* dbcItemData);
+bool IsPerfumeItem(const DBC_ItemData* dbcItemData);
+bool IsTreasureItem(const DBC_ItemData* dbcItemData);
+bool IsPetItem(const DBC_ItemData* dbcItemData);
+
+// The count at the last threshold the level reaches, or the first count when that is 0 or no
+// threshold is reached (0 without counts).
+int32_t GetItemLimitCount(int32_t UserLevel, const std::vector<int32_t>& LimitCntLevelArray,
+                          const std::vector<int32_t>& LimitCntArray);
+
+const DBC_ItemData* GetCraftingGetItemData(const Quenmar::GameData::DBC_CraftingData* dbcCraftingData);
+std::string GetTitle(int32_t titleID);
+std::string GetBuffValueFormat(const Quenmar::GameData::DBC_ValueFormatType* dbValueFormat,
+                               int32_t Value);
+
+bool IsEffectBuffItem(const DBC_ItemData* dbcItemData);
+std::map<Quenmar::GameData::Ref_BuffDesc, std::vector<int32_t>> GetItemBuffValues(
+    const DBC_ItemData* dbcItemData);
+void AddBuffValueInfo(std::vector<BuffValueInfo>& buffValueInfos, const DBC_ItemData* dbcItemData);
+// Merges one buff into the lines by the two rules of the comparison list (nothing for a buff
+// without a BuffDesc row).
+void MergeBuffValueInfo(std::vector<BuffValueInfo>& buffValueInfos,
+                        Quenmar::GameData::Ref_BuffDesc id, int32_t value);
+
+QmDBChar::eEquip ConvertEquipPart(Quenmar::GameData::Type_ItemCharSkinType skinType,
+                                  int32_t accSlotType);
+
+}  // namespace QmUtil

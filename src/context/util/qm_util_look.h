@@ -1,0 +1,54 @@
+#pragma once
+// Look helpers of the utility class: dye colours from the colour table, the dye layers of an
+// item icon, grade colours, and the template resources of field objects.
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/util/qm_bundle_name_type.h"
+#include "runtime/engine/math/color.h"
+
+namespace Quenmar::GameData {
+class DBC_ColorListData;
+class DBC_FarmData;
+class DBC_ItemData;
+}  // namespace Quenmar::GameData
+
+// How a character colour applies: the row's own colour or one of its custom colours.
+struct QmCharColorTable {
+  enum class eApplyKind : int32_t { Default = 0, Custom = 1 };
+};
+
+namespace QmUtil {
+
+using Quenmar::GameData::DBC_ColorListData;
+using Quenmar::GameData::DBC_FarmData;
+using Quenmar::GameData::DBC_ItemData;
+
+// White for 0 or a missing row; the row's colour when it has no custom colours; else custom
+// colour Idx (white when that entry is missing from a list).
+rt::Color GetColorById(int32_t ColorId, int32_t Idx);
+bool GetColorListData(int32_t ColorId, rt::Color& compareColor,
+                      QmCharColorTable::eApplyKind& applyKind, int32_t& customIndex);
+bool IsCustomColorId(int32_t SkinColorId);
+// The colour becomes custom colour Idx (lens: lens colour idx); false, colour unchanged, when
+// the row has none at that index.
+bool SetCustomColorByIdx(const DBC_ColorListData* dbcColorListData, int32_t Idx,
+                         rt::Color& ColorValue);
+bool SetLensCustomColorByIdx(const DBC_ColorListData* dbcColorListData, int32_t idx,
+                             rt::Color& ColorValue);
+
+// The dye-layer decision of an item icon without widgets: which layers show, in which colour.
+void SetIconSkinColorBGLayer(const DBC_ItemData* dbcItemData, int32_t SkinColorAId,
+                             int32_t SkinColorBId, bool& IsShowA, bool& IsShowB,
+                             rt::Color& SkinColorA, rt::Color& SkinColorB);
+
+rt::Color GetGradeTextColor(int32_t Grade);
+
+std::string GetFieldObjectPrefabName(const DBC_ItemData* dbcItemData, const DBC_FarmData* dbcFarmData);
+eBundleNameType GetFieldObjectPrefabBundleNameType(const DBC_ItemData* dbcItemData);
+// "Units/Chair01.bin" gives "Chair01"; ("Chair01", "Furniture") gives "Prefabs/Furniture/Chair01".
+std::string GetUnitPrefabName(const std::string& pathPrefab);
+std::string GetUnitResourcePath(const std::string& pathPrefab, const std::string& folderName);
+
+}  // namespace QmUtil

@@ -1,0 +1,74 @@
+#pragma once
+// Price rules of the utility class: the one discounted-price routine that display, checks and
+// payment share, price and reward kind conversions, price names and icons, the texts of a shop
+// slot's price, store prices and the last price used on the market and request board.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "gamedata/tables/price_reward_type.h"
+#include "gamedata/tables/ref_kinds.h"
+#include "runtime/engine/math/color.h"
+
+struct UserMoney;
+
+// A platform store product's price as the store reports it.
+struct BillingPriceData {
+  std::string productid;
+  std::string localizedPrice;  // ready-made text
+  std::string currencyCode;    // ISO 4217
+  double price = 0;
+};
+
+namespace QmUtil {
+
+using Quenmar::GameData::Ref_PriceType;
+using Quenmar::GameData::Ref_RewardType;
+
+// The price after a SaleRate percent discount, rounded up: ceil(p x (100 - r) / 100) in 64-bit
+// integers (a rate above 100 gives 0). Every shown, checked and paid price goes through it.
+int64_t GetPriceValue64(int64_t PriceValue, int32_t SaleRate);
+// The same for 32-bit prices (the result never exceeds a non-negative price).
+int32_t GetPriceValue(int32_t PriceValue, int32_t SaleRate);
+
+Ref_PriceType GetPriceTypeByRewardType(Ref_RewardType rewardType);
+int64_t GetTotalValueByPriceType(Ref_PriceType priceType, const UserMoney& money);
+// SmallIcon or LargeIcon, and Name, of the price kind's row; "" without a row.
+std::string GetPriceIconName(Ref_PriceType type, bool isSmall);
+std::string GetPriceName(Ref_PriceType type);
+float GetPriceSliderValueByPrice(int64_t Price, int64_t Min, int64_t Max);
+// The started hours of a cool-down, at least 1.
+int32_t GetResetCoolTimePrice(float remainSeconds);
+
+// What a shop slot's price labels read: the full price struck through beside the sale price
+// when there is a sale, else the full price alone ("{0:#,0.##}").
+struct ShopPriceTexts {
+  bool showSale = false;
+  std::string priceText;      // PriceValueLabel
+  std::string salePriceText;  // SalePriceValueLabel (the full price), shown with the sale line
+};
+ShopPriceTexts GetShopPriceTexts(int32_t SaleRate, int64_t PriceValue);
+
+// What a shop slot's tag and sale badges show: the sale badge ("{0}%") with any sale; the tag
+// (its name, tinted by its colour row) unless it is NONE, a sale badge is given and there is a
+// sale, or it is a SALE tag without a sale.
+struct ShopTagDisplay {
+  bool showSale = false;
+  std::string saleText;
+  bool showTag = false;
+  std::string tagName;
+  std::optional<rt::Color> tagColor;  // none when the tag has no colour row
+};
+ShopTagDisplay GetShopTagDisplay(Quenmar::GameData::Ref_IconTagType IconTagType, int32_t SaleRate,
+                                 bool hasSaleIconSprite);
+
+// The reward kind's SmallIcon or LargeIcon; "" without a row.
+std::string GetRewardIconName(Ref_RewardType rewardType, bool IsSmallSize);
+
+// A store price: the icon is the REALCASH row's SmallIcon followed by the currency code; with
+// that icon the label shows the price written for its own currency, otherwise the store's text.
+std::string GetBillingPriceIconName(const BillingPriceData& priceData);
+std::string GetBillingPriceText(const BillingPriceData& priceData, bool hasIcon);
+
+}  // namespace QmUtil

@@ -1,0 +1,228 @@
+#include <algorithm>
+#include <map>
+
+#include "context/character/cd_char.h"
+#include "context/home/cd_home.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/level/cd_level_info.h"
+#include "context/profile/cd_profile.h"
+#include "context/social/cd_social.h"
+#include "network/messages/home_records.h"
+#include "network/messages/login_messages.h"
+#include "network/messages/shared_records.h"
+#include "network/messages/social_records.h"
+#include "player_fixture.h"
+#include "runtime/base/members.h"
+#include "runtime/binding/property.h"
+#include "runtime/binding/property_path.h"
+
+namespace player_test {
+namespace {
+
+std::shared_ptr<UserDressroomItem> Dress(int64_t key, int32_t itemId, int32_t slot) {
+  auto item = std::make_shared<UserDressroomItem>();
+  item->id = key;
+  item->itemId = itemId;
+  item->equipType = slot;
+  return item;
+}
+
+// A login reply's user record: wallet, level, two stacks, two dress-room items of which one is
+// worn, and a field with a zone and a placed object.
+struct LoginReply {
+  UserInfo info;
+  UserFieldData fields;
+  LoginReply() {
+    info.profile = std::make_shared<UserProfile>();
+    info.profile->playerId = "p-1";
+    info.profile->nickname = "Mina";
+    info.gameData = std::make_shared<UserGameData>();
+    info.gameData->level = 2;
+    info.gameData->exp = 150;
+    info.gameData->gold = 1200;
+    info.gameData->heart = 30;
+    info.gameData->cashFree = 5;
+    info.gameData->cashPay = 7;
+    info.decoInfo = std::make_shared<DecoInfo>();
+    info.decoInfo->currentDecoPoint = 40;
+    info.decoInfo->maxDecoPoint = 60;
+    info.stackItemInventory.emplace();
+    auto stack = std::make_shared<UserStackItem>();
+    stack->itemId = 10;
+    stack->count = 3;
+    (*info.stackItemInventory)[10] = stack;
+    info.dressroomItems.emplace();
+    (*info.dressroomItems)[501] = Dress(501, 30, 2);
+    (*info.dressroomItems)[502] = Dress(502, 31, 0);
+    info.equipedDressroomItems.emplace();
+    (*info.equipedDressroomItems)[501] = Dress(501, 30, 2);
+    auto field = std::make_shared<UserField>();
+    field->fieldSeq = 7;
+    field->fieldId = 1;
+    fields.fields.emplace().push_back(field);
+    auto zone = std::make_shared<UserZone>();
+    zone->zoneSeq = 70;
+    zone->fieldSeq = 7;
+    zone->zoneId = 900;
+    fields.zones.emplace().push_back(zone);
+    auto object = std::make_shared<UserFieldObject>();
+    object->id = 7001;
+    object->zoneSeq = 70;
+    object->itemId = 20;
+    fields.dovrelFieldObjects.emplace().push_back(object);
+  }
+};
+
+TEST_F(PlayerTest, RootHoldsThePlayerAndHudOnTheSameParts) {
+  CDUser& user = NewLogin();
+  EXPECT_FALSE(user.IsInit);
+  EXPECT_EQ(Root().MyHudDisplay->OriginalProfile(), user.Profile);
+  EXPECT_EQ(Root().MyHudDisplay->OriginalLevelInfo(), user.LevelInfo);
+  EXPECT_EQ(Root().MyHudDisplay->OriginalInventory(), user.Inventory);
+  EXPECT_EQ(user.Profile->HudDisplay(), Root().MyHudDisplay);
+  EXPECT_EQ(CDHudDisplay::Get(), Root().MyHudDisplay);
+  EXPECT_TRUE(user.Char && user.Home && user.Quest && user.PetHouse && user.WelComeEventPromotion);
+  EXPECT_FALSE(user.DailyMissionCountShow());
+  EXPECT_FALSE(user.CurrentPosName().has_value());
+
+  user.Profile->SetGold(500);
+  EXPECT_EQ(Root().MyHudDisplay->Gold->DisplayValue(), 500);
+  auto oldUser = Root().MyData;
+  Root().Clear();
+  EXPECT_NE(Root().MyData, oldUser);
+  EXPECT_EQ(Root().MyHudDisplay->OriginalProfile(), Root().MyData->Profile);
+  EXPECT_EQ(Root().MyHudDisplay->Gold->DisplayValue(), 0);  // the new player's empty wallet
+}
+
+TEST_F(PlayerTest, BindingPathsResolveFromTheRoot) {
+  CDUser& user = NewLogin();
+  user.Profile->SetGold(77);
+  using rt::binding::PathTarget;
+  rt::binding::ResolvedPath path = rt::binding::ResolvePath(root_, "MyData.Profile.Gold", PathTarget::Property);
+  auto* gold = rt::binding::PropertyAs<int64_t>(path.property);
+  ASSERT_NE(gold, nullptr);
+  EXPECT_EQ(gold->GetValue(), 77);
+  EXPECT_TRUE(rt::binding::ResolvePath(root_, "MyHudDisplay.Gold.DisplayValue", PathTarget::Property));
+  EXPECT_TRUE(rt::binding::ResolvePath(root_, "MyData.LevelInfo.UserLevel", PathTarget::Property));
+}
+
+TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
+  OpenTables("INSERT INTO ItemData (ItemId, IsUnique, UseSlot) VALUES (10, 0, 1), (30, 1, 1), (31, 1, 1), (20, 0, 0);"
+             "INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (2, 100), (3, 250);");
+  CDUser& user = NewLogin();
+  QmContextNeighbours::NetworkKind = eQmNetworkKind::Orvik;
+  int windowAsks = 0;
+  QmContextNeighbours::IsHaveWindow = [&](eQmWindowType) { return ++windowAsks, false; };
+  std::vector<int32_t> levels;
+  QmContextNeighbours::SetPlayerLevel = [&](int32_t level) { levels.push_back(level); };
+  LoginReply reply;
+  user.SetByDB(reply.info, &reply.fields, nullptr);
+
+  const std::vector<std::string> expected = {
+      "CDChar.SetByDB",         "CDInventory.SetByDB",     "CDHome.SetByDB",
+      "CDGFInfo.SetByOrvik",    "CDTutorial.SetByOrvik",   "CDQuest.SetByDB",
+      "CDProfileGreeting.SetByDB", "CDPerfume.SetByDB",    "CDPetHouse.SetByDB",
+      "CDAvatar.SetByDB",       "CDFriend.SetUserFoodTable", "CDInviteNPC.SetByDB",
+      "CDHome.LateUpdateOpenCondition", "CDQuest.UpdateStepTypeGiveItem"};
+  EXPECT_EQ(QmStandInCalls::Calls(), expected);
+  EXPECT_EQ(windowAsks, 2);  // request board and market, once each: one LateUpdateInfo
+  EXPECT_TRUE(user.IsInit);
+  EXPECT_EQ(levels, (std::vector<int32_t>{2}));
+  EXPECT_EQ(user.Profile->Gold(), 1200);
+  EXPECT_EQ(user.Profile->Cash(), 12);
+  EXPECT_EQ(user.Profile->DecoPoint(), 40);
+  EXPECT_EQ(user.LevelInfo->UserExp_DisplayCur(), 50);
+  EXPECT_EQ(user.Home->FieldCount(), 1);
+  EXPECT_TRUE(user.Home->IsCheckZoneOpen(900));
+  // The worn item is marked from the look set just before the inventory.
+  ASSERT_EQ(user.Inventory->UniqueItemList.size(), 2u);
+  for (const auto& item : user.Inventory->UniqueItemList)
+    EXPECT_EQ(item->IsEquipItem, item->UniqueKey == 501) << item->UniqueKey;
+  EXPECT_EQ(user.Inventory->CurrentUniqueSlotCount, 1);
+  EXPECT_EQ(Root().MyHudDisplay->Gold->DisplayValue(), 1200);
+  EXPECT_EQ(Root().MyHudDisplay->LevelInfo->DisplayValue(), 150);
+}
+
+// Counts the deliveries of every property object of a context.
+class DeliveryCounter {
+ public:
+  void Watch(rt::binding::Context& context, const std::string& prefix) {
+    const rt::TypedRef self = context.RtDynamicRef();
+    for (const rt::MemberInfo* member : self.type->Members()) {
+      if (!member->IsField()) continue;
+      rt::binding::PropertyBase* property = rt::binding::AsProperty(rt::FieldRef(self, *member));
+      if (!property) continue;
+      const std::string name = prefix + member->Name();
+      connections_.push_back(property->Subscribe([this, name] { ++counts_[name]; }));
+    }
+  }
+  std::vector<std::string> Twice() const {
+    std::vector<std::string> out;
+    for (const auto& [name, count] : counts_)
+      if (count > 1) out.push_back(name + " x" + std::to_string(count));
+    return out;
+  }
+  int Delivered(const std::string& name) const {
+    auto it = counts_.find(name);
+    return it == counts_.end() ? 0 : it->second;
+  }
+
+ private:
+  std::map<std::string, int> counts_;
+  std::vector<rt::Connection> connections_;
+};
+
+TEST_F(PlayerTest, LoginFillDeliversEachBoundValueAtMostOnce) {
+  OpenTables("INSERT INTO ItemData (ItemId, IsUnique, UseSlot) VALUES (10, 0, 1), (30, 1, 1), (31, 1, 1);"
+             "INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (2, 100), (3, 250);");
+  CDUser& user = NewLogin();
+  DeliveryCounter counter;
+  counter.Watch(*user.Profile, "Profile.");
+  counter.Watch(*user.LevelInfo, "LevelInfo.");
+  counter.Watch(user, "User.");
+  CDHudDisplay& hud = *Root().MyHudDisplay;
+  counter.Watch(*hud.Gold, "Hud.Gold.");
+  counter.Watch(*hud.Cash, "Hud.Cash.");
+  counter.Watch(*hud.Heart, "Hud.Heart.");
+  counter.Watch(*hud.LevelInfo, "Hud.LevelInfo.");
+  counter.Watch(*hud.InventoryGageInfo, "Hud.Inventory.");
+  LoginReply reply;
+  user.SetByDB(reply.info, &reply.fields, nullptr);
+  EXPECT_EQ(counter.Twice(), std::vector<std::string>{});
+  EXPECT_EQ(counter.Delivered("Profile.CashProperty"), 1);
+  EXPECT_EQ(counter.Delivered("Profile.DecoPointPercentProperty"), 1);
+  EXPECT_EQ(counter.Delivered("Hud.Cash.DisplayValueProperty"), 1);
+}
+
+TEST_F(PlayerTest, LateUpdateInfoTouchesOnlyTheWindowsThatExist) {
+  CDUser& user = NewLogin();
+  QmContextNeighbours::NetworkKind = eQmNetworkKind::Client;
+  user.LateUpdateInfo();
+  EXPECT_EQ(QmStandInCalls::Calls(), (std::vector<std::string>{"CDHome.LateUpdateOpenCondition"}));
+
+  QmStandInCalls::Clear();
+  QmContextNeighbours::IsHaveWindow = [](eQmWindowType type) { return type == eQmWindowType::Market_Main; };
+  user.LateUpdateInfo();
+  EXPECT_EQ(QmStandInCalls::Calls(),
+            (std::vector<std::string>{"CDHome.LateUpdateOpenCondition", "CDMarket.CheckChangeAnimObject"}));
+}
+
+TEST_F(PlayerTest, EffectBuffWithoutRoomCharacterChangesNothing) {
+  CDUser& user = NewLogin();
+  EXPECT_NO_FATAL_FAILURE(user.LateUpdateEffectBuff());
+  std::vector<int32_t> shownPets;
+  QmContextNeighbours::RoomCharUpdateEffectBuff = [&](const auto&, const auto& pets) {
+    shownPets = pets;
+    return true;
+  };
+  UserPetInfo pet;
+  pet.petId = 44;
+  pet.buffId = 3;
+  pet.isEquip = true;
+  user.PetHouse->AddPet(pet);
+  user.LateUpdateEffectBuff();
+  EXPECT_EQ(shownPets, (std::vector<int32_t>{44}));
+}
+
+}  // namespace
+}  // namespace player_test

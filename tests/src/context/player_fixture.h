@@ -1,0 +1,111 @@
+#pragma once
+// The player model's tests: a small game-data image of the tables the model reads, a fresh root
+// context installed as the current login, and every singleton, hook and stand-in log reset
+// around each test.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "context/client_data.h"
+#include "context/condition/context_utills.h"
+#include "context/context_neighbours.h"
+#include "context/hud/cd_hud_display.h"
+#include "context/level/cd_level_up_result.h"
+#include "context/loading/cd_loading.h"
+#include "context/menu/cd_main_menu.h"
+#include "context/option/cd_game_option.h"
+#include "context/progress/cd_progress.h"
+#include "context/standin_calls.h"
+#include "context/timer/cd_timer.h"
+#include "context/user/cd_user.h"
+#include "foundation/neighbour_services.h"
+#include "gamedata/derived/qm_net_game_data.h"
+#include "gamedata/framework/qm_sqlite_image_builder.h"
+#include "gamedata/items/book_tables.h"
+#include "gamedata/items/char_tables.h"
+#include "gamedata/items/colour_tables.h"
+#include "gamedata/items/expand_tables.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/items/item_type_tables.h"
+#include "gamedata/items/level_tables.h"
+#include "gamedata/items/preset_tables.h"
+#include "gamedata/pets_shops/pet_buff_preset_data.h"
+#include "gamedata/tables/loading_data.h"
+#include "gamedata/tables/open_tables.h"
+#include "gamedata/world/deco_bonus.h"
+#include "gamedata/world/field_list.h"
+#include "gamedata/world/minigame_data.h"
+#include "gamedata/world/zone_list.h"
+#include "src/gamedata/gamedata_support.h"
+
+#define QM_PLAYER_TEST_TABLES(X)                                                                  \
+  X(ItemData) X(LevelTable) X(LimitShareGroup) X(BookCollection) X(OpenData) X(OpenType)          \
+  X(UserPreset) X(DecoBonus) X(ItemType) X(CharEyeColorSet) X(CharHairColorSet)                   \
+  X(CharBodyColorSet) X(LoadingData) X(GroupItemData) X(InventoryExpandData)                      \
+  X(DressroomExpandData) X(FieldList) X(ZoneList) X(MinigameData) X(PetBuffPresetData)            \
+  X(AccPartType)
+
+namespace player_test {
+
+using namespace Quenmar::GameData;
+
+inline void ClearPlayerTables() {
+#define QM_CLEAR_(T) ::Quenmar::GameData::DBC_##T::Clear();
+  QM_PLAYER_TEST_TABLES(QM_CLEAR_)
+#undef QM_CLEAR_
+}
+
+inline void ResetPlayerModel() {
+  QmContextNeighbours::Reset();
+  QmNeighbourServices::Reset();
+  QmStandInCalls::Clear();
+  QmCollectionFlags::Reset();
+  QmOpenUrlGate::Reset();
+  ResetContextSingletons();
+  CDLevelUpResult::ResetForTests();
+  CDLoading::ResetForTests();
+  CDMainMenu::ResetForTests();
+  ContextUtills::ResetForTests();
+  CDTimer::ClearTimers();
+  ClientData::SetCurrent(nullptr);
+  QmNetGameData::Clear();  // built again from the next test's tables
+  QmNetGameData::ResetNeighbours();
+}
+
+class PlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gamedata_test::ResetFramework();
+    ClearPlayerTables();
+    ResetPlayerModel();
+  }
+  void TearDown() override {
+    ResetPlayerModel();
+    ClearPlayerTables();
+    gamedata_test::ResetFramework();
+  }
+
+  // Opens an image of every table the model reads, with the given inserts.
+  void OpenTables(const std::string& sql) {
+    std::string script;
+#define QM_SCHEMA_(T) script += DBC_CreateTableSql(::Quenmar::GameData::DBC_##T::TableInfo());
+    QM_PLAYER_TEST_TABLES(QM_SCHEMA_)
+#undef QM_SCHEMA_
+    script += sql;
+    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
+  }
+
+  // A new root installed as the current login; its player.
+  CDUser& NewLogin() {
+    root_ = std::make_shared<ClientData>();
+    ClientData::SetCurrent(root_);
+    return *root_->MyData;
+  }
+  ClientData& Root() { return *root_; }
+
+  std::shared_ptr<ClientData> root_;
+};
+
+}  // namespace player_test
