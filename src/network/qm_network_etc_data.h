@@ -38,6 +38,18 @@ struct QmEtcDataResultGroup {
   std::vector<QmEtcDataResultData> m_datas;
 };
 
+// The price set of opening one zone of the home (no part of etc-data): the zone-opening price
+// rule fills it, the zone-opening screen reads it.
+struct QmNetZoneOpenPayInfo {
+  int32_t GoldValue = 0;
+  int32_t CashValue = 0;
+  int32_t HeartValue = 0;
+  int64_t ItemGoldValue = 0;
+  int32_t ItemCashValue = 0;
+  int32_t ItemHeartValue = 0;
+  int32_t PassCashValue = 0;
+};
+
 class QmNetworkEtcData : public rt::Component {
  public:
   using InnerMap = proto::Dictionary<std::string, std::string>;
