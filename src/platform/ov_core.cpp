@@ -548,8 +548,11 @@ void OVCore::GetPlayerViaHTTP(rt::Component* host, const std::string& playerId,
 }
 
 void OVCore::Resume(ResultCallback callback) {
-  if (keeper_) keeper_->ResetReconnects();
-  Reconnect(std::move(callback));
+  if (keeper_) {
+    keeper_->Resume(std::move(callback));  // through the keeper: see OVSessionKeeper::Resume
+  } else {
+    Reconnect(std::move(callback));
+  }
 }
 
 void OVCore::Reconnect(ResultCallback callback) {

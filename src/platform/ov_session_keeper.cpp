@@ -37,7 +37,6 @@ struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
   int attempts = 0;
   bool lost = false;
   bool resuming = false;
-  bool tickChecking = false;
   int connecting = 0;
   std::vector<Done> waiting;  // told when the resume under way ends
 
@@ -151,14 +150,11 @@ struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
 
   void Tick() {
     allowance = true;
-    if (tickChecking || resuming) return;
-    tickChecking = true;
+    if (resuming) return;  // the reconnect under way answers for this tick too
     std::weak_ptr<State> weak = weak_from_this();
     Check([weak](bool alive) {
       auto self = weak.lock();
-      if (!self) return;
-      self->tickChecking = false;
-      if (alive) return;
+      if (!self || alive) return;
       self->Reconnect([weak](const OVResult& result) {
         auto after = weak.lock();
         if (!after || !result.isSuccess()) return;
@@ -219,12 +215,16 @@ void OVSessionKeeper::ResetReconnects() {
   state_->allowance = true;
 }
 
+void OVSessionKeeper::Resume(std::function<void(const OVResult&)> done) {
+  ResetReconnects();
+  state_->Reconnect(std::move(done));
+}
+
 int OVSessionKeeper::reconnects() const {
   return state_->sawAlive.load() ? 0 : state_->attempts;
 }
 bool OVSessionKeeper::isLost() const { return state_->lost; }
 
 bool OVSessionKeeper::IsBusy() const {
-  return state_->checks.load() > 0 || state_->resuming || state_->tickChecking ||
-         state_->connecting > 0;
+  return state_->checks.load() > 0 || state_->resuming || state_->connecting > 0;
 }

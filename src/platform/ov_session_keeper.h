@@ -61,6 +61,10 @@ class OVSessionKeeper {
 
   // Main thread: the game asked for the session again; the count of reconnects starts over.
   void ResetReconnects();
+  // Main thread: the game's own resume. The count starts over and the reconnect runs as the
+  // keeper's own, so that sends finding the socket dead meanwhile wait for it rather than
+  // starting another; `done` reports once.
+  void Resume(std::function<void(const OVResult&)> done);
 
   // Main thread: reconnects in a row that have not yet seen a live socket; lost once they ran out.
   int reconnects() const;

@@ -157,6 +157,10 @@ OVHttpHandle Start(const std::string& url, bool post, OVWWW::Headers headers,
 }
 
 rt::Routine WaitForExchange(OVHttpHandle exchange, bool post, OVWWW::Callback callback) {
+  // A fast exchange may be over before this routine starts: the answer still comes on a later
+  // frame, never inside the call that made the request.
+  rt::NextFrame later;
+  co_await later;
   rt::WaitUntil finished{[exchange] { return exchange->finished.load(std::memory_order_acquire); }};
   co_await finished;
   const char* name = post ? "OVWWW::RequestPostMethod" : "OVWWW::RequestGetMethod";

@@ -66,8 +66,16 @@ TEST_F(ApplicationTest, PauseClosesTheSessionAndResumeConnectsAgainWithTheSameCr
   EXPECT_TRUE(core.sessionConnection()->IsOpen());
   EXPECT_EQ(server_.AcceptedConnections(), 2);
 
-  // With a live socket a resume answers at once, on a later frame, and sends nothing.
-  const size_t frames = server_.FrameCount();
+  // With a live socket a resume answers at once, on a later frame, and sends nothing of its
+  // own (heartbeats, and one queued before the pause, may still go out meanwhile).
+  auto sent = [this] {
+    size_t others = 0;
+    for (const std::string& frame : server_.Frames()) {
+      if (frame.find("presence://v2/player/heartbeat") == std::string::npos) ++others;
+    }
+    return others;
+  };
+  const size_t frames = sent();
   OVResult opened;
   OVApplication::Resume([&](const OVResult& r) {
     opened = r;
@@ -78,7 +86,8 @@ TEST_F(ApplicationTest, PauseClosesTheSessionAndResumeConnectsAgainWithTheSameCr
   EXPECT_EQ(opened.code(), 200);
   EXPECT_EQ(opened.description(), std::optional<std::string>("_sessionConnection is opened"));
   EXPECT_EQ(server_.AcceptedConnections(), 2);
-  EXPECT_LE(server_.FrameCount(), frames + 1);  // at most the first heartbeat
+  harness_.Step(3, 0.0);
+  EXPECT_EQ(sent(), frames);
 }
 
 TEST_F(ApplicationTest, PermissionQuestionsGetNewIdsAndTheirAnswersOnALaterFrame) {
