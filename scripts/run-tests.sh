@@ -12,4 +12,4 @@ for arg in "$@"; do
 done
 "$root/scripts/build.sh" "$dir" Debug -DQM_WERROR=ON "${extra[@]}"
 cd "$dir"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+ctest --output-on-failure --parallel "${QM_JOBS:-$(nproc)}" --timeout 300
