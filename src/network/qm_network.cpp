@@ -86,6 +86,7 @@ std::string DictionaryText(const OVDictionaryPtr& dictionary) {
 
 struct CallbackState {
   bool came = false;
+  rt::RoutineHandle latch;  // the watchdog; stopped when the reply comes
   int32_t code = 0;
   OVDictionaryPtr content;
 };
@@ -271,6 +272,13 @@ const std::vector<QmNetwork::PacketDebug>& QmNetwork::PacketDebugList() { return
 
 // ---- Requests ----
 
+// Ends after the watchdog's time unless the reply stops it first. A send waits on it, so it is
+// woken by the reply instead of checking for it every frame (thousands may be in flight).
+rt::Routine QmNetwork::WatchdogLatch(float seconds) {
+  rt::WaitForSecondsRealtime watchdog{seconds};
+  co_await watchdog;
+}
+
 rt::RoutineHandle QmNetwork::StartRequest(std::shared_ptr<Req_Orvik> message,
                                           std::shared_ptr<RequestSpec> spec,
                                           QmRequestOptions options) {
@@ -447,6 +455,7 @@ rt::Routine QmNetwork::_RequestOrvik(std::shared_ptr<Req_Orvik> message,
     state->came = true;
     state->code = code;
     state->content = std::move(content);
+    state->latch.Stop();
   };
   if (sender) {
     sender(uri, header, body, TimeOutSeconds * 1000, callback);
@@ -454,10 +463,13 @@ rt::Routine QmNetwork::_RequestOrvik(std::shared_ptr<Req_Orvik> message,
     SendThroughSession(uri, header, body, TimeOutSeconds * 1000, callback);
   }
 
-  while (!state->came) {
-    if (checkCallback && Now() - start > WatchdogSeconds) break;
-    rt::NextFrame frame;
-    co_await frame;
+  if (!state->came && checkCallback) {
+    // The time already spent in the call counts.
+    state->latch = StartRoutine(WatchdogLatch(WatchdogSeconds - (Now() - start)));
+    co_await state->latch;
+  } else if (!state->came) {
+    rt::WaitUntil reply{[state] { return state->came; }};
+    co_await reply;
   }
 
   std::string errorText;

@@ -185,6 +185,7 @@ class QmNetwork : public rt::Component {
   rt::Routine _RequestOrvik(std::shared_ptr<Req_Orvik> message, std::shared_ptr<RequestSpec> spec,
                             bool useRetry, eRequestKind kind, int32_t txNo, int64_t requestId,
                             bool checkCallback, std::shared_ptr<SendOutcome> outcome);
+  rt::Routine WatchdogLatch(float seconds);
   void SettingFuncResult(const Req_Orvik& message, const RequestSpec& spec, bool useRetry,
                          Ref_CmdResult code);
   void Record(const rt::TypeInfo& type, std::shared_ptr<IQmFunction> function);

@@ -1,10 +1,12 @@
 #include "foundation/util/qm_util_scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/util/qm_util_state.h"
 #include "runtime/base/collation.h"
 #include "runtime/base/format.h"
+#include "runtime/engine/render/particle_system.h"
 
 namespace QmUtil {
 
@@ -149,6 +151,14 @@ std::string GetFullName(const rt::GameObject* obj) {
 
 float GetDistanceBetweenGO_X(const rt::GameObject* goA, const rt::GameObject* goB) {
   return std::fabs(goA->GetTransform()->Position().x - goB->GetTransform()->Position().x);
+}
+
+float GetParticlesMaxDuration(const rt::GameObject* obj) {
+  float longest = 0;
+  if (!obj) return longest;
+  for (rt::ParticleSystem* ps : obj->GetComponentsInChildren<rt::ParticleSystem>(true))
+    longest = std::max(longest, ps->Duration() + ps->StartDelay());
+  return longest;
 }
 
 }  // namespace QmUtil

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/scene_queries.h"
 #include "runtime/engine/transform.h"
 
 namespace QmUtil {
@@ -36,6 +37,9 @@ void SetTagRecursively(rt::GameObject* obj, const std::string& tag);
 // Root first, joined by "/".
 std::string GetFullName(const rt::GameObject* obj);
 float GetDistanceBetweenGO_X(const rt::GameObject* goA, const rt::GameObject* goB);
+// The longest duration plus start delay of the particle systems on and below obj, inactive
+// ones included; 0 without any.
+float GetParticlesMaxDuration(const rt::GameObject* obj);
 
 // ---- by component type ----
 
@@ -113,6 +117,12 @@ std::optional<std::vector<T*>> FindInParentsAll(rt::GameObject* go) {
 template <class T>
 T* FindInRoot(rt::GameObject* go) {
   return go ? go->Root()->GetComponent<T>() : nullptr;
+}
+
+// Every loaded active component of type T.
+template <class T>
+std::vector<T*> FindActive() {
+  return rt::FindObjectsOfType<T>(false);
 }
 
 template <class T>

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "foundation/neighbour_services.h"
+#include "foundation/util/qm_util_destroy.h"
 #include "foundation/util/qm_util_friends.h"
 #include "foundation/util/qm_util_resources.h"
 #include "platform/ov_www.h"
@@ -85,8 +86,7 @@ std::string NewGuid() {
 
 void DestroyTexture(std::shared_ptr<rt::Texture2D>& tex) {
   if (!tex) return;
-  rt::Object::DestroyImmediate(tex.get(), true);
-  tex.reset();
+  QmUtil::DestroyTexture(tex, true);
   Settings().requestTextureGC();
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/util/qm_util_scene.h"
 #include "foundation/util/qm_util_state.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/render/particle_system.h"
 
 namespace {
 
@@ -114,6 +115,20 @@ TEST_F(SceneUtilTest, ReparentingAndSubtreeChanges) {
   QmUtil::SetLayerRecursively(eff_, 4);
   EXPECT_EQ(leaf_->Layer(), 4);
   QmUtil::SetLayerRecursively(nullptr, 4);
+}
+
+TEST_F(SceneUtilTest, ParticlesAndActiveComponents) {
+  EXPECT_EQ(QmUtil::GetParticlesMaxDuration(root_), 0.0f);
+  auto* a = a_->AddComponent<rt::ParticleSystem>();
+  a->SetDuration(2);
+  a->SetStartDelay(1);
+  auto* b = leaf_->AddComponent<rt::ParticleSystem>();
+  b->SetDuration(2.5f);
+  eff_->SetActive(false);  // inactive ones count too
+  EXPECT_FLOAT_EQ(QmUtil::GetParticlesMaxDuration(root_), 3.0f);
+  b->SetStartDelay(1);
+  EXPECT_FLOAT_EQ(QmUtil::GetParticlesMaxDuration(root_), 3.5f);
+  EXPECT_EQ(QmUtil::FindActive<Marker>().size(), 2u);  // A and its Target
 }
 
 TEST(QmUtilContainersTest, ListsAndArrays) {

@@ -47,21 +47,6 @@ class RequestEngineTest : public NetworkLoopbackTest {
         [this](const Res_Base*, const Res_OrvikSubInfo*, bool) { order_.push_back("basePost"); });
   }
 
-  // CmdResult rows with their actions, as if the game data had loaded.
-  void LoadCmdResults(const std::string& values) {
-    auto built = Quenmar::GameData::QmBuildImage(
-        {"CREATE TABLE CmdResult (Result_ID INTEGER, Name_Kor TEXT, ResultAction INTEGER, "
-         "Name_Eng TEXT, Name_Jpn TEXT, IsTestData INTEGER);"
-         "INSERT INTO CmdResult VALUES " + values + ";"},
-        "");
-    ASSERT_TRUE(built.bytes.has_value()) << built.error;
-    DBC_CmdResult::LoadByEditor(Quenmar::GameData::MakeImageBytes(std::move(*built.bytes)));
-    QmGameDataMgr::m_IsDBCLoadComplete = true;
-  }
-  void TearDown() override {
-    DBC_CmdResult::Clear();
-    NetworkLoopbackTest::TearDown();
-  }
 
   template <class TReq>
   rt::RoutineHandle Send(std::vector<Call>* calls, QmRequestOptions options = {}) {
@@ -313,11 +298,15 @@ TEST_F(RequestEngineTest, TwoRequestsOfOneTypeAreEachJudgedOnTheirOwnResult) {
   PassSeconds(1.25);
   ASSERT_TRUE(PumpUntil([&] { return a.IsDone() && b.IsDone(); }));
 
-  ASSERT_EQ(second.size(), 1u);
-  EXPECT_EQ(second[0].code, Ref_CmdResult::SUCCESS);
-  ASSERT_EQ(first.size(), 2u);
-  EXPECT_EQ(first[0].code, static_cast<Ref_CmdResult>(300100));
-  EXPECT_EQ(first[1].code, Ref_CmdResult::SUCCESS);
+  // The sends leave from pool threads, so which request reached the server first (and met the
+  // failure) is open: one was failed then resent, the other succeeded once.
+  std::vector<Call>& failed = first.size() == 2 ? first : second;
+  std::vector<Call>& succeeded = first.size() == 2 ? second : first;
+  ASSERT_EQ(failed.size(), 2u);
+  EXPECT_EQ(failed[0].code, static_cast<Ref_CmdResult>(300100));
+  EXPECT_EQ(failed[1].code, Ref_CmdResult::SUCCESS);
+  ASSERT_EQ(succeeded.size(), 1u);
+  EXPECT_EQ(succeeded[0].code, Ref_CmdResult::SUCCESS);
   // Three sends: each request once, and the failed one resent with its own id.
   auto notices = Bodies(kNotice);
   ASSERT_EQ(notices.size(), 3u);

@@ -109,6 +109,7 @@ TEST_F(UrlImageCacheTest, TwoWidgetsShareOneDownloadAndTheFileServesTheNextRun) 
   Mgr().UnRegisterUILoader(url, a, false);
   EXPECT_TRUE(tex->IsAlive());
   b->ReleaseLoadedTexture();
+  harness_.Step();  // destroyed at the end of the frame
   EXPECT_FALSE(tex->IsAlive());
   EXPECT_FALSE(Mgr().LoadInfoDic.ContainsKey(url));
 
@@ -235,6 +236,7 @@ TEST_F(UrlImageCacheTest, TimelinePictureSizesItsWidgetAndKeepsTheOldPictureUnti
   EXPECT_EQ(p->m_UITexture->mainTexture, oldTex);  // still the old one
   ASSERT_TRUE(PumpUntil([&] { return p->m_UITexture->mainTexture != oldTex; }));
   EXPECT_EQ(p->m_UITexture->mainTexture->Width(), 5);
+  harness_.Step();
   EXPECT_FALSE(oldTex->IsAlive());  // its address was dropped with the new picture
 }
 
