@@ -228,3 +228,77 @@ TEST_F(SpriteTest, GradientTintsTopAndBottom) {
 
 }  // namespace
 }  // namespace ui_test
+
+#include "runtime/engine/render/material.h"
+#include "runtime/engine/render/texture.h"
+
+namespace ui_test {
+namespace {
+
+std::shared_ptr<rt::Material> MakeMaterial(const char* shader) {
+  auto s = rt::Shader::Find(shader);
+  if (!s) s = rt::Shader::Register(shader, {"_MainTex", "_MaskTex", "_Color"}, rt::RenderQueue::Transparent);
+  return std::make_shared<rt::Material>(s);
+}
+
+TEST(AtlasMaterialTest, GrayAtlasDrawsWithItsOwnMaterialAndTheRealOneWithItsOwn) {
+  auto real = MakeAtlas("real", {Sprite("icon", 0, 0, 10, 10)});
+  auto mat = MakeMaterial("Unlit/Transparent Colored");
+  real->SetSpriteMaterial(mat);
+  auto gray = MakeAtlas("gray", {});
+  gray->SetAtlasType(UIAtlas::AtlasType::GrayAtlas);
+  gray->SetReplacement(real.get());
+  auto grayMat = MakeMaterial("Unlit/Transparent Colored Gray");
+  gray->SetCustomMaterial(grayMat);
+  // Without the switch a reference shows the real material.
+  EXPECT_EQ(gray->spriteMaterial(), mat);
+  gray->SetUseCustomMaterial(true);
+  EXPECT_EQ(gray->spriteMaterial(), grayMat);
+  EXPECT_EQ(real->spriteMaterial(), mat);
+  EXPECT_EQ(gray->GetSprite("icon"), real->GetSprite("icon"));
+  EXPECT_EQ(real->shaderName(), "Unlit/Transparent Colored");
+  // The texture of an atlas is its material's main texture.
+  auto tex = std::make_shared<rt::Texture2D>(4, 4);
+  mat->SetMainTexture(tex);
+  EXPECT_EQ(gray->mainTexture(), tex);
+  EXPECT_EQ(gray->drawingAtlas()->SourceMaterial(), grayMat.get());
+}
+
+TEST(AtlasMaterialTest, PremultipliedStateFollowsTheShaderAndMaterialChanges) {
+  auto a = MakeAtlas("a", {});
+  a->SetSpriteMaterial(MakeMaterial("Unlit/Premultiplied Colored"));
+  EXPECT_FALSE(a->premultipliedAlpha());  // a first material fixes the state at 0
+  a->SetSpriteMaterial(MakeMaterial("Unlit/Premultiplied Colored"));
+  EXPECT_TRUE(a->premultipliedAlpha());   // replacing one makes it undetermined again
+  a->SetSpriteMaterial(MakeMaterial("Unlit/Transparent Colored"));
+  EXPECT_FALSE(a->premultipliedAlpha());
+  // The atlas material manager takes the material off and puts it back directly.
+  auto kept = a->material();
+  a->SetSpriteMaterial(nullptr, true);
+  EXPECT_EQ(a->material(), nullptr);
+  a->SetSpriteMaterial(kept, true);
+  EXPECT_EQ(a->material(), kept);
+}
+
+TEST(AtlasMaterialTest, ShineTexturesAreLentAndTakenBack) {
+  auto real = MakeAtlas("real", {});
+  auto mat = MakeMaterial("Unlit/Transparent Colored");
+  real->SetSpriteMaterial(mat);
+  auto main = std::make_shared<rt::Texture2D>(2, 2), mask = std::make_shared<rt::Texture2D>(2, 2);
+  mat->SetTexture("_MainTex", main);
+  mat->SetTexture("_MaskTex", mask);
+  auto shine = MakeAtlas("shine", {});
+  shine->SetAtlasType(UIAtlas::AtlasType::ShineAtlas);
+  shine->SetReplacement(real.get());
+  auto shineMat = MakeMaterial("Unlit/Shine");
+  shine->SetCustomMaterial(shineMat);
+  real->SetShineAtlas(shine.get());
+  real->SetShineTexture();
+  EXPECT_EQ(shineMat->GetTexture("_MainTex"), main);
+  EXPECT_EQ(shineMat->GetTexture("_MaskTex"), mask);
+  real->RemoveShineTexture();
+  EXPECT_EQ(shineMat->GetTexture("_MainTex"), nullptr);
+}
+
+}  // namespace
+}  // namespace ui_test
