@@ -64,10 +64,11 @@ class UIBasicSprite : public UIWidget {
   rt::Color mGradientBottom{0.7f, 0.7f, 0.7f, 1};
 };
 
-class UISprite : public UIBasicSprite {
+class UISprite : public UIBasicSprite, public rt::Listed<UISprite> {
  public:
   UISprite() = default;
-  UISprite(const UISprite&) = default;
+  UISprite(const UISprite& o)
+      : UIBasicSprite(o), rt::Listed<UISprite>(o), mAtlas(o.mAtlas), mSpriteName(o.mSpriteName) {}
   ~UISprite() override;
   std::unique_ptr<rt::Component> Clone() const override { return std::make_unique<UISprite>(*this); }
 

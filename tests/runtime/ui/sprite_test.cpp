@@ -4,6 +4,7 @@
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/tweens/tweens.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "ui_fixture.h"
 
 namespace ui_test {
@@ -298,6 +299,34 @@ TEST(AtlasMaterialTest, ShineTexturesAreLentAndTakenBack) {
   EXPECT_EQ(shineMat->GetTexture("_MaskTex"), mask);
   real->RemoveShineTexture();
   EXPECT_EQ(shineMat->GetTexture("_MainTex"), nullptr);
+}
+
+}  // namespace
+}  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+class CopyTest : public UITest {};
+
+TEST_F(CopyTest, ACopiedWindowDrawsLikeTheOriginal) {
+  auto atlas = MakeAtlas("atlas", {Sprite("dot", 0, 0, 8, 8)});
+  rt::ui::UIPanel* panel = Panel(rootObject, "window", 3);
+  auto* s = Child(panel->GetGameObject(), "icon")->AddComponent<UISprite>();
+  s->SetAtlas(atlas.get());
+  s->SetSpriteName("dot");
+  auto* l = Child(panel->GetGameObject(), "title")->AddComponent<rt::ui::UILabel>();
+  l->SetText("Hi");
+  h.Step();
+  rt::GameObject* copy = rt::GameObject::Instantiate(panel->GetGameObject(), rootObject);
+  h.Step();
+  auto* copied = copy->GetComponent<rt::ui::UIPanel>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->depth(), 3);
+  EXPECT_EQ(copied->widgets().size(), 2u);
+  ASSERT_EQ(copied->drawCalls().size(), panel->drawCalls().size());
+  EXPECT_EQ(copy->FindChild("icon")->GetComponent<UISprite>()->atlas(), atlas.get());
+  EXPECT_EQ(copy->FindChild("title")->GetComponent<rt::ui::UILabel>()->text(), "Hi");
 }
 
 }  // namespace
