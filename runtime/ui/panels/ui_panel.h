@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/kind_registry.h"
 #include "runtime/engine/math/vector4.h"
@@ -24,6 +25,7 @@ class UIDrawCall;
 
 class UIPanel : public UIRect, public rt::Listed<UIPanel> {
  public:
+  RT_DESCRIBED(UIPanel);
   enum class Clipping { None = 0, SoftClip = 3, ConstrainButDontClip = 4 };
   enum class RenderQueue { Automatic, StartAt, Explicit };
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/kind_registry.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/math/quaternion.h"
@@ -38,6 +39,7 @@ struct UIGeometry {
 // Every widget is listed in rt::KindRegistry<UIWidget> (the window framework walks them there).
 class UIWidget : public UIRect, public rt::Listed<UIWidget> {
  public:
+  RT_DESCRIBED(UIWidget);
   enum class Pivot { TopLeft = 0, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
   using DrawCallChanged = std::function<void()>;
 
