@@ -2,12 +2,14 @@
 // The root of a UI tree: it scales everything below so that one unit is one virtual pixel of a
 // screen `activeHeight` pixels high, whatever the real screen is.
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 
 namespace rt::ui {
 
 class UIRoot : public rt::Cloneable<UIRoot> {
  public:
+  RT_DESCRIBED(UIRoot);
   enum class Scaling { Flexible, Constrained, ConstrainedOnMobiles };
 
   Scaling scalingStyle = Scaling::Constrained;

@@ -17,6 +17,7 @@
 
 #include <map>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/input/input.h"
@@ -32,6 +33,7 @@ namespace rt::ui {
 
 class UICamera : public rt::Cloneable<UICamera>, public rt::Listed<UICamera> {
  public:
+  RT_DESCRIBED(UICamera);
   enum class ClickNotification { None, Always, BasedOnDelta };
 
   struct MouseOrTouch {

@@ -26,6 +26,11 @@ bool AnchorPoint::GetSides(rt::Transform* relativeTo, std::array<rt::Vector3, 4>
   return true;
 }
 
+// Defined with the toolkit's component descriptions: calling it keeps them in every program
+// that uses a widget or panel (a static library drops objects nothing refers to).
+void LinkUIComponentTypes();
+
+UIRect::UIRect() { LinkUIComponentTypes(); }
 UIRect::~UIRect() = default;
 
 UIRect::UIRect(const UIRect& other)

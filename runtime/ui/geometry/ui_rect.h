@@ -98,7 +98,7 @@ class UIRect : public rt::Component {
   }
 
  protected:
-  UIRect() = default;
+  UIRect();
   UIRect(const UIRect& other);
 
   void OnEnable() override;

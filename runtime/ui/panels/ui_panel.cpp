@@ -49,6 +49,7 @@ UIPanel::UIPanel() = default;
 
 UIPanel::UIPanel(const UIPanel& o)
     : UIRect(o),
+      rt::Listed<UIPanel>(o),
       renderQueue(o.renderQueue),
       startingRenderQueue(o.startingRenderQueue),
       mDepth(o.mDepth),

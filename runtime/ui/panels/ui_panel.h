@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/base/signal.h"
+#include "runtime/engine/kind_registry.h"
 #include "runtime/engine/math/vector4.h"
 #include "runtime/ui/geometry/ui_rect.h"
 
@@ -21,8 +23,9 @@ namespace rt::ui {
 class UIWidget;
 class UIDrawCall;
 
-class UIPanel : public UIRect {
+class UIPanel : public UIRect, public rt::Listed<UIPanel> {
  public:
+  RT_DESCRIBED(UIPanel);
   enum class Clipping { None = 0, SoftClip = 3, ConstrainButDontClip = 4 };
   enum class RenderQueue { Automatic, StartAt, Explicit };
 
@@ -31,7 +34,8 @@ class UIPanel : public UIRect {
   ~UIPanel() override;
   std::unique_ptr<rt::Component> Clone() const override { return std::make_unique<UIPanel>(*this); }
 
-  // Every enabled panel, sorted by depth (then creation) after SortPanels().
+  // Every enabled panel in drawing order: by depth, then creation (every panel, enabled or not,
+  // is in rt::KindRegistry<UIPanel>).
   static const std::vector<UIPanel*>& list();
   // Re-sorts every panel by depth; draw calls get their queues again in the next pass.
   static void SortPanels();

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "runtime/engine/log.h"
+#include "runtime/engine/render/material.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 
@@ -42,9 +43,83 @@ void UIAtlas::SetTexture(std::shared_ptr<rt::Texture2D> texture) {
   MarkAsChanged();
 }
 
-const std::shared_ptr<rt::Texture2D>& UIAtlas::mainTexture() const { return EndOfChain()->mTexture; }
+std::shared_ptr<rt::Texture2D> UIAtlas::mainTexture() const {
+  const UIAtlas* end = EndOfChain();
+  if (end->mMaterial)
+    if (auto t = std::dynamic_pointer_cast<rt::Texture2D>(end->mMaterial->MainTexture())) return t;
+  return end->mTexture;
+}
 
-UIPixels UIAtlas::texture() const { return PixelsOf(EndOfChain()->mTexture.get()); }
+UIPixels UIAtlas::texture() const { return PixelsOf(mainTexture().get()); }
+
+std::shared_ptr<rt::Material> UIAtlas::spriteMaterial() const {
+  const UIAtlas* a = this;
+  for (int guard = 0; a->mReplacement.Get() && guard < 64; ++guard) {
+    if (a->mUseCustomMaterial && a->mCustomMaterial) return a->mCustomMaterial;
+    a = a->mReplacement.Get();
+  }
+  return a->mMaterial;
+}
+
+namespace {
+std::string ShaderNameOf(const std::shared_ptr<rt::Material>& m) {
+  return m && m->GetShader() ? m->GetShader()->Name() : std::string();
+}
+}  // namespace
+
+void UIAtlas::SetSpriteMaterial(std::shared_ptr<rt::Material> m) {
+  UIAtlas* a = this;
+  for (int guard = 0; a->mReplacement.Get() && guard < 64; ++guard) {
+    if (a->mUseCustomMaterial) {
+      a->MarkAsChanged();
+      a->mCustomMaterial = m;
+      a->mCustomShaderName = ShaderNameOf(m);
+      a->mPMA = -1;
+      a->MarkAsChanged();
+      return;
+    }
+    a = a->mReplacement.Get();
+  }
+  if (!a->mMaterial) {
+    a->mPMA = 0;
+    a->mMaterial = std::move(m);
+  } else {
+    a->MarkAsChanged();
+    a->mPMA = -1;
+    a->mMaterial = std::move(m);
+    a->MarkAsChanged();
+  }
+  a->mShaderName = ShaderNameOf(a->mMaterial);
+}
+
+void UIAtlas::SetSpriteMaterial(std::shared_ptr<rt::Material> m, bool bForce) {
+  if (!bForce) {
+    SetSpriteMaterial(std::move(m));
+    return;
+  }
+  mMaterial = std::move(m);
+}
+
+bool UIAtlas::premultipliedAlpha() {
+  UIAtlas* end = EndOfChain();
+  if (end->mPMA == -1) end->mPMA = ShaderNameOf(spriteMaterial()).find("Premultiplied") != std::string::npos ? 1 : 0;
+  return end->mPMA == 1;
+}
+
+void UIAtlas::SetShineTexture() {
+  UIAtlas* shine = mShineAtlas.Get();
+  if (!mMaterial || !shine || !shine->mCustomMaterial) return;
+  for (const char* prop : {"_MainTex", "_MaskTex"})
+    if (mMaterial->HasProperty(prop)) shine->mCustomMaterial->SetTexture(prop, mMaterial->GetTexture(prop));
+}
+
+void UIAtlas::RemoveShineTexture() {
+  UIAtlas* shine = mShineAtlas.Get();
+  if (!shine || !shine->mCustomMaterial) return;
+  for (const char* prop : {"_MainTex", "_MaskTex"}) shine->mCustomMaterial->SetTexture(prop, nullptr);
+}
+
+rt::Material* UIAtlas::SourceMaterial() const { return spriteMaterial().get(); }
 
 float UIAtlas::pixelSize() const { return EndOfChain()->mPixelSize; }
 
@@ -152,7 +227,10 @@ void UIAtlas::SetReplacement(UIAtlas* a) {
   if (a && a->mReplacement.Get() == this) a->mReplacement.Reset();
   if (mReplacement.Get()) MarkAsChanged();
   mReplacement = a;
-  if (a) mTexture.reset();
+  if (a) {
+    mTexture.reset();
+    mMaterial.reset();
+  }
   MarkAsChanged();
 }
 

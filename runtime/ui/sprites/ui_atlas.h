@@ -20,6 +20,7 @@
 #include "runtime/ui/render/ui_draw_source.h"
 
 namespace rt {
+class Material;
 class Texture2D;
 }
 
@@ -55,10 +56,29 @@ class UIAtlas : public rt::Object, public UIDrawSource {
     return mAtlasType == AtlasType::Normal || mAtlasType == AtlasType::Tk2DReference || mAtlasType == AtlasType::ShineAtlas;
   }
 
-  // The texture; read at the end of the replacement chain.
+  // The texture; read at the end of the replacement chain: the main texture of its material,
+  // else the texture set here.
   void SetTexture(std::shared_ptr<rt::Texture2D> texture);
-  const std::shared_ptr<rt::Texture2D>& mainTexture() const;
+  std::shared_ptr<rt::Texture2D> mainTexture() const;
   UIPixels texture() const;
+
+  // Materials. The atlas's own material (none while the atlas material manager has released
+  // it) and a reference atlas's own look (grey, shine).
+  const std::shared_ptr<rt::Material>& material() const { return mMaterial; }
+  const std::shared_ptr<rt::Material>& customMaterial() const { return mCustomMaterial; }
+  void SetCustomMaterial(std::shared_ptr<rt::Material> m) { mCustomMaterial = std::move(m); }
+  // Along the chain: a reference's custom material when it uses one, else the end's material.
+  std::shared_ptr<rt::Material> spriteMaterial() const;
+  void SetSpriteMaterial(std::shared_ptr<rt::Material> m);
+  // With force, the material is stored on this atlas directly (no notices, no shader name).
+  void SetSpriteMaterial(std::shared_ptr<rt::Material> m, bool bForce);
+  bool premultipliedAlpha();
+  const std::string& shaderName() const { return mShaderName; }
+  const std::string& customShaderName() const { return mCustomShaderName; }
+  // Lends this atlas's "_MainTex" and "_MaskTex" to its shine atlas's custom material, and
+  // takes them back.
+  void SetShineTexture();
+  void RemoveShineTexture();
   float pixelSize() const;
   void SetPixelSize(float s);  // clamped to 0.25..4
 
@@ -105,6 +125,7 @@ class UIAtlas : public rt::Object, public UIDrawSource {
   const UIAtlas* drawingAtlas() const;
   UIPixels SourcePixels() const override;
   bool SourceIsGray() const override;
+  rt::Material* SourceMaterial() const override;
 
  protected:
   void DestroyNow() override { MarkDead(); }
@@ -125,6 +146,9 @@ class UIAtlas : public rt::Object, public UIDrawSource {
   bool mIsCanApplyLowTexture = false;
   bool mLowTextureApplied = false;
   std::shared_ptr<rt::Texture2D> mTexture;
+  std::shared_ptr<rt::Material> mMaterial, mCustomMaterial;
+  std::string mShaderName, mCustomShaderName;
+  int mPMA = -1;  // premultiplied alpha: -1 not known yet, 0 no, 1 yes
 };
 
 // The pixels of an engine texture (none for none).

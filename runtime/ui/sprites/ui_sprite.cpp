@@ -11,10 +11,6 @@ namespace rt::ui {
 
 namespace {
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-std::vector<UISprite*>& EnabledSprites() {
-  static std::vector<UISprite*> list;
-  return list;
-}
 }  // namespace
 
 std::function<void(UIAtlas*)> UISprite::onAtlasRegister;
@@ -248,7 +244,7 @@ void UIBasicSprite::Fill(UIGeometry& g, rt::Vector4 outer, rt::Vector4 inner, rt
 
 // ---- UISprite
 
-UISprite::~UISprite() { std::erase(EnabledSprites(), this); }
+UISprite::~UISprite() = default;
 
 void UISprite::Register(UIAtlas* a) {
   if (mRegistered || !a) return;
@@ -329,18 +325,16 @@ const UIDrawSource* UISprite::drawSource() const {
 }
 
 void UISprite::AtlasChanged(const UIAtlas* atlas) {
-  for (UISprite* s : EnabledSprites())
-    if (UIAtlas::CheckIfRelated(s->atlas(), atlas)) s->MarkAsChanged();
+  for (UISprite* s : rt::KindRegistry<UISprite>::Snapshot())
+    if (s->IsAlive() && s->IsActiveAndEnabled() && UIAtlas::CheckIfRelated(s->atlas(), atlas)) s->MarkAsChanged();
 }
 
 void UISprite::OnEnable() {
   UIBasicSprite::OnEnable();
-  EnabledSprites().push_back(this);
   Register(mAtlas.Get());
 }
 
 void UISprite::OnDisable() {
-  std::erase(EnabledSprites(), this);
   Unregister(mAtlas.Get());
   UIBasicSprite::OnDisable();
 }

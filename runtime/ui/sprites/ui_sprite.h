@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/ui/render/ui_draw_source.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/widgets/ui_widget.h"
@@ -16,10 +17,12 @@ namespace rt::ui {
 
 class UIBasicSprite : public UIWidget {
  public:
+  RT_DESCRIBED(UIBasicSprite);
   enum class Type { Simple, Sliced, Tiled, Filled, Advanced };
   enum class FillDirection { Horizontal, Vertical, Radial90, Radial180, Radial360 };
   enum class Flip { Nothing, Horizontally, Vertically, Both };
 
+  UIBasicSprite() = default;
   UIBasicSprite(const UIBasicSprite&) = default;
 
   Type type() const { return mType; }
@@ -42,7 +45,6 @@ class UIBasicSprite : public UIWidget {
   void SetGradient(rt::Color top, rt::Color bottom);
 
  protected:
-  UIBasicSprite() = default;
   // Fills from outer and inner UV rects (x0, y0, x1, y1) and the border in widget units.
   void Fill(UIGeometry& g, rt::Vector4 outerUV, rt::Vector4 innerUV, rt::Vector4 border,
             rt::Vector2 tileSize);
@@ -64,10 +66,12 @@ class UIBasicSprite : public UIWidget {
   rt::Color mGradientBottom{0.7f, 0.7f, 0.7f, 1};
 };
 
-class UISprite : public UIBasicSprite {
+class UISprite : public UIBasicSprite, public rt::Listed<UISprite> {
  public:
+  RT_DESCRIBED(UISprite);
   UISprite() = default;
-  UISprite(const UISprite&) = default;
+  UISprite(const UISprite& o)
+      : UIBasicSprite(o), rt::Listed<UISprite>(o), mAtlas(o.mAtlas), mSpriteName(o.mSpriteName) {}
   ~UISprite() override;
   std::unique_ptr<rt::Component> Clone() const override { return std::make_unique<UISprite>(*this); }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/base/signal.h"
 #include "runtime/ui/text/text_printer.h"
 #include "runtime/ui/widgets/ui_widget.h"
@@ -19,6 +20,7 @@ class UIFont;
 
 class UILabel : public UIWidget {
  public:
+  RT_DESCRIBED(UILabel);
   enum class Effect { None, Shadow, Outline, Outline8 };
   enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
   using Alignment = UIText::Alignment;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "runtime/engine/math/matrix4x4.h"
 #include "runtime/engine/physics/collider.h"
@@ -19,6 +20,7 @@ UIWidget::UIWidget() = default;
 
 UIWidget::UIWidget(const UIWidget& o)
     : UIRect(o),
+      rt::Listed<UIWidget>(o),
       minWidth(o.minWidth),
       minHeight(o.minHeight),
       raycastTarget(o.raycastTarget),
@@ -30,6 +32,11 @@ UIWidget::UIWidget(const UIWidget& o)
       mPivot(o.mPivot),
       mPriorityLayerIndex(o.mPriorityLayerIndex),
       mPriorityAddValue(o.mPriorityAddValue) {}
+
+std::unique_ptr<rt::Component> UIWidget::Clone() const {
+  if (typeid(*this) != typeid(UIWidget)) return nullptr;
+  return std::make_unique<UIWidget>(*this);
+}
 
 UIWidget::~UIWidget() {
   if (mPanel) mPanel->RemoveWidget(this);

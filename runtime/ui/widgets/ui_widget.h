@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
+#include "runtime/engine/kind_registry.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/math/quaternion.h"
 #include "runtime/engine/math/vector4.h"
@@ -34,15 +36,19 @@ struct UIGeometry {
   bool HasVertices() const { return !verts.empty(); }
 };
 
-class UIWidget : public UIRect {
+// Every widget is listed in rt::KindRegistry<UIWidget> (the window framework walks them there).
+class UIWidget : public UIRect, public rt::Listed<UIWidget> {
  public:
+  RT_DESCRIBED(UIWidget);
   enum class Pivot { TopLeft = 0, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
   using DrawCallChanged = std::function<void()>;
 
   UIWidget();
   UIWidget(const UIWidget& other);
   ~UIWidget() override;
-  std::unique_ptr<rt::Component> Clone() const override { return std::make_unique<UIWidget>(*this); }
+  // A kind of widget that does not copy itself is not copied as a plain widget (the engine
+  // reports it instead).
+  std::unique_ptr<rt::Component> Clone() const override;
 
   // Size.
   int width() const { return mWidth; }

@@ -4,6 +4,7 @@
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/tweens/tweens.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "ui_fixture.h"
 
 namespace ui_test {
@@ -224,6 +225,108 @@ TEST_F(SpriteTest, GradientTintsTopAndBottom) {
   const auto& c = s->geometry().cols;
   EXPECT_EQ(c[0], (rt::Color{0, 0, 1, 1}));
   EXPECT_EQ(c[1], (rt::Color{1, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace ui_test
+
+#include "runtime/engine/render/material.h"
+#include "runtime/engine/render/texture.h"
+
+namespace ui_test {
+namespace {
+
+std::shared_ptr<rt::Material> MakeMaterial(const char* shader) {
+  auto s = rt::Shader::Find(shader);
+  if (!s) s = rt::Shader::Register(shader, {"_MainTex", "_MaskTex", "_Color"}, rt::RenderQueue::Transparent);
+  return std::make_shared<rt::Material>(s);
+}
+
+TEST(AtlasMaterialTest, GrayAtlasDrawsWithItsOwnMaterialAndTheRealOneWithItsOwn) {
+  auto real = MakeAtlas("real", {Sprite("icon", 0, 0, 10, 10)});
+  auto mat = MakeMaterial("Unlit/Transparent Colored");
+  real->SetSpriteMaterial(mat);
+  auto gray = MakeAtlas("gray", {});
+  gray->SetAtlasType(UIAtlas::AtlasType::GrayAtlas);
+  gray->SetReplacement(real.get());
+  auto grayMat = MakeMaterial("Unlit/Transparent Colored Gray");
+  gray->SetCustomMaterial(grayMat);
+  // Without the switch a reference shows the real material.
+  EXPECT_EQ(gray->spriteMaterial(), mat);
+  gray->SetUseCustomMaterial(true);
+  EXPECT_EQ(gray->spriteMaterial(), grayMat);
+  EXPECT_EQ(real->spriteMaterial(), mat);
+  EXPECT_EQ(gray->GetSprite("icon"), real->GetSprite("icon"));
+  EXPECT_EQ(real->shaderName(), "Unlit/Transparent Colored");
+  // The texture of an atlas is its material's main texture.
+  auto tex = std::make_shared<rt::Texture2D>(4, 4);
+  mat->SetMainTexture(tex);
+  EXPECT_EQ(gray->mainTexture(), tex);
+  EXPECT_EQ(gray->drawingAtlas()->SourceMaterial(), grayMat.get());
+}
+
+TEST(AtlasMaterialTest, PremultipliedStateFollowsTheShaderAndMaterialChanges) {
+  auto a = MakeAtlas("a", {});
+  a->SetSpriteMaterial(MakeMaterial("Unlit/Premultiplied Colored"));
+  EXPECT_FALSE(a->premultipliedAlpha());  // a first material fixes the state at 0
+  a->SetSpriteMaterial(MakeMaterial("Unlit/Premultiplied Colored"));
+  EXPECT_TRUE(a->premultipliedAlpha());   // replacing one makes it undetermined again
+  a->SetSpriteMaterial(MakeMaterial("Unlit/Transparent Colored"));
+  EXPECT_FALSE(a->premultipliedAlpha());
+  // The atlas material manager takes the material off and puts it back directly.
+  auto kept = a->material();
+  a->SetSpriteMaterial(nullptr, true);
+  EXPECT_EQ(a->material(), nullptr);
+  a->SetSpriteMaterial(kept, true);
+  EXPECT_EQ(a->material(), kept);
+}
+
+TEST(AtlasMaterialTest, ShineTexturesAreLentAndTakenBack) {
+  auto real = MakeAtlas("real", {});
+  auto mat = MakeMaterial("Unlit/Transparent Colored");
+  real->SetSpriteMaterial(mat);
+  auto main = std::make_shared<rt::Texture2D>(2, 2), mask = std::make_shared<rt::Texture2D>(2, 2);
+  mat->SetTexture("_MainTex", main);
+  mat->SetTexture("_MaskTex", mask);
+  auto shine = MakeAtlas("shine", {});
+  shine->SetAtlasType(UIAtlas::AtlasType::ShineAtlas);
+  shine->SetReplacement(real.get());
+  auto shineMat = MakeMaterial("Unlit/Shine");
+  shine->SetCustomMaterial(shineMat);
+  real->SetShineAtlas(shine.get());
+  real->SetShineTexture();
+  EXPECT_EQ(shineMat->GetTexture("_MainTex"), main);
+  EXPECT_EQ(shineMat->GetTexture("_MaskTex"), mask);
+  real->RemoveShineTexture();
+  EXPECT_EQ(shineMat->GetTexture("_MainTex"), nullptr);
+}
+
+}  // namespace
+}  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+class CopyTest : public UITest {};
+
+TEST_F(CopyTest, ACopiedWindowDrawsLikeTheOriginal) {
+  auto atlas = MakeAtlas("atlas", {Sprite("dot", 0, 0, 8, 8)});
+  rt::ui::UIPanel* panel = Panel(rootObject, "window", 3);
+  auto* s = Child(panel->GetGameObject(), "icon")->AddComponent<UISprite>();
+  s->SetAtlas(atlas.get());
+  s->SetSpriteName("dot");
+  auto* l = Child(panel->GetGameObject(), "title")->AddComponent<rt::ui::UILabel>();
+  l->SetText("Hi");
+  h.Step();
+  rt::GameObject* copy = rt::GameObject::Instantiate(panel->GetGameObject(), rootObject);
+  h.Step();
+  auto* copied = copy->GetComponent<rt::ui::UIPanel>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->depth(), 3);
+  EXPECT_EQ(copied->widgets().size(), 2u);
+  ASSERT_EQ(copied->drawCalls().size(), panel->drawCalls().size());
+  EXPECT_EQ(copy->FindChild("icon")->GetComponent<UISprite>()->atlas(), atlas.get());
+  EXPECT_EQ(copy->FindChild("title")->GetComponent<rt::ui::UILabel>()->text(), "Hi");
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// Descriptions of the toolkit's components, so window and widget templates set them by name.
+
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/core/ui_root.h"
+#include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+
+namespace rt::ui {
+
+RT_ROOT_RECORD(UIRoot, RT_FIELD(manualWidth), RT_FIELD(manualHeight), RT_FIELD(minimumHeight),
+               RT_FIELD(maximumHeight), RT_FIELD(fitWidth), RT_FIELD(fitHeight))
+RT_COMPONENT(UIRoot)
+
+RT_ROOT_RECORD(UIWidget, RT_PROPERTY(depth, SetDepth), RT_PROPERTY(width, SetWidth),
+               RT_PROPERTY(height, SetHeight), RT_PROPERTY(color, SetColor), RT_FIELD(minWidth),
+               RT_FIELD(minHeight), RT_FIELD(raycastTarget), RT_FIELD(autoResizeBoxCollider))
+RT_COMPONENT(UIWidget)
+
+RT_ROOT_RECORD(UIPanel, RT_PROPERTY(depth, SetDepth), RT_PROPERTY(alpha, SetAlpha),
+               RT_PROPERTY(sortingOrder, SetSortingOrder), RT_FIELD(startingRenderQueue),
+               RT_PROPERTY(baseClipRegion, SetBaseClipRegion), RT_PROPERTY(clipOffset, SetClipOffset),
+               RT_PROPERTY(clipSoftness, SetClipSoftness))
+RT_COMPONENT(UIPanel)
+
+RT_RECORD(UIBasicSprite, UIWidget, RT_PROPERTY(fillAmount, SetFillAmount), RT_PROPERTY(invert, SetInvert),
+          RT_PROPERTY(fillCenter, SetFillCenter))
+
+RT_RECORD(UISprite, UIBasicSprite, RT_FIELD_AS("spriteName", mSpriteName))
+RT_COMPONENT(UISprite)
+
+RT_RECORD(UILabel, UIWidget, RT_FIELD_AS("text", mText), RT_PROPERTY(fontSize, SetFontSize),
+          RT_PROPERTY(effectColor, SetEffectColor), RT_PROPERTY(maxLineCount, SetMaxLineCount),
+          RT_PROPERTY(supportEncoding, SetSupportEncoding))
+RT_COMPONENT(UILabel)
+
+RT_ROOT_RECORD(UICamera, RT_FIELD(mouseDragThreshold), RT_FIELD(mouseClickThreshold),
+               RT_FIELD(touchDragThreshold), RT_FIELD(touchClickThreshold), RT_FIELD(eventReceiverMask),
+               RT_FIELD(useMouse), RT_FIELD(useTouch), RT_FIELD(useKeyboard))
+RT_COMPONENT(UICamera)
+
+void LinkUIComponentTypes() {}
+
+}  // namespace rt::ui
