@@ -66,14 +66,18 @@ bool IsKeyEvent(EventKind k) { return k == EventKind::KeyDown || k == EventKind:
 
 // One frame: the state of frame `frame` from that of the frame before and the events fed
 // before it.
-void TakeFrame(InputState& s, int frame) {
-  s.frame = frame;
+void ClearFrameChanges(InputState& s) {
   std::fill(std::begin(s.buttonDown), std::end(s.buttonDown), false);
   std::fill(std::begin(s.buttonUp), std::end(s.buttonUp), false);
   s.keysDown.clear();
   s.keysUp.clear();
   s.mouseDelta = {};
   s.scroll = {};
+}
+
+void TakeFrame(InputState& s, int frame) {
+  s.frame = frame;
+  ClearFrameChanges(s);
   std::erase_if(s.touches, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });
@@ -271,12 +275,7 @@ void Input::SetAxisSensitivity(std::string_view name, float sensitivity) {
 
 void Input::ResetInputAxes() {
   InputState& s = Current();
-  std::fill(std::begin(s.buttonDown), std::end(s.buttonDown), false);
-  std::fill(std::begin(s.buttonUp), std::end(s.buttonUp), false);
-  s.keysDown.clear();
-  s.keysUp.clear();
-  s.mouseDelta = {};
-  s.scroll = {};
+  ClearFrameChanges(s);
   for (Touch& t : s.touches) t.deltaPosition = {};
 }
 

@@ -22,6 +22,13 @@ bool Plane::Raycast(const Ray& ray, float& enter) const {
   return enter > 0;
 }
 
+bool RayEntersSphere(float b, float cc, float& distance) {
+  float disc = b * b - cc;
+  if (cc <= 0 || b > 0 || disc < 0) return false;
+  distance = -b - std::sqrt(disc);
+  return true;
+}
+
 void Bounds::SetMinMax(Vector3 min, Vector3 max) {
   extents = (max - min) * 0.5f;
   center = min + extents;

@@ -46,6 +46,10 @@ struct Plane {
   bool Raycast(const Ray& ray, float& enter) const;
 };
 
+// Where a ray from outside a sphere enters it: b is Dot(origin - centre, direction), cc is
+// |origin - centre|^2 - radius^2 (> 0 outside). False when the ray misses or points away.
+bool RayEntersSphere(float b, float cc, float& distance);
+
 // An axis-aligned box by centre and half size.
 struct Bounds {
   Vector3 center;

@@ -148,13 +148,11 @@ bool SphereCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit&
   Vector3 c = WorldCenter();
   float r = WorldRadius();
   Vector3 oc = ray.origin - c;
-  float cc = oc.SqrMagnitude() - r * r;
-  if (cc <= 0) return false;  // inside
-  float b = Vector3::Dot(oc, ray.direction);
-  float disc = b * b - cc;
-  if (b > 0 || disc < 0) return false;
-  float t = -b - std::sqrt(disc);
-  if (t > maxDistance) return false;
+  float t;
+  // From inside (cc <= 0) the shape is not hit.
+  if (!RayEntersSphere(Vector3::Dot(oc, ray.direction), oc.SqrMagnitude() - r * r, t) ||
+      t > maxDistance)
+    return false;
   hit.distance = t;
   hit.point = ray.GetPoint(t);
   hit.normal = (hit.point - c).Normalized();

@@ -126,11 +126,9 @@ bool CircleCollider2D::RaycastShape(const Ray2D& ray, float maxDistance, Raycast
     hit.normal = -ray.direction;
     return true;
   }
-  float b = oc.x * ray.direction.x + oc.y * ray.direction.y;
-  float disc = b * b - cc;
-  if (b > 0 || disc < 0) return false;
-  float t = -b - std::sqrt(disc);
-  if (t > maxDistance) return false;
+  float t;
+  if (!RayEntersSphere(oc.x * ray.direction.x + oc.y * ray.direction.y, cc, t) || t > maxDistance)
+    return false;
   hit.distance = t;
   hit.point = ray.GetPoint(t);
   hit.normal = (hit.point - c).Normalized();

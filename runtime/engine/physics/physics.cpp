@@ -408,11 +408,7 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
       Vector3 c = sphere->WorldCenter();
       float r = sphere->WorldRadius() + radius;
       Vector3 oc = ray.origin - c;
-      float cc = oc.SqrMagnitude() - r * r;
-      float b = Vector3::Dot(oc, ray.direction);
-      float disc = b * b - cc;
-      if (cc <= 0 || b > 0 || disc < 0) return;
-      d = -b - std::sqrt(disc);
+      if (!RayEntersSphere(Vector3::Dot(oc, ray.direction), oc.SqrMagnitude() - r * r, d)) return;
       normal = (ray.GetPoint(d) - c).Normalized();
     } else {
       rt::Bounds grown;

@@ -18,7 +18,21 @@ std::map<std::string, SpawnPool*, std::less<>>& Pools() {
 
 }  // namespace
 
+SpawnPool::SpawnPool(const SpawnPool& other)
+    : Cloneable<SpawnPool>(other), poolName_(other.poolName_), usePooling_(other.usePooling_) {
+  for (const std::string& name : other.order_) {
+    const Source& from = *other.sources_.at(name);
+    Source& to = Learn(name);
+    to.asset = from.asset;
+    to.prefab = from.prefab;
+  }
+}
+
 SpawnPool::~SpawnPool() { Unregister(); }
+
+void SpawnPool::Awake() {
+  if (!poolName_.empty()) Pools()[poolName_] = this;
+}
 
 void SpawnPool::Unregister() {
   auto it = Pools().find(poolName_);

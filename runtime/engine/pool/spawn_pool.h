@@ -27,9 +27,13 @@ namespace rt {
 
 class TemplateAsset;
 
-class SpawnPool : public Component {
+class SpawnPool : public Cloneable<SpawnPool> {
  public:
   RT_DESCRIBED(SpawnPool);
+  SpawnPool() = default;
+  // A copy knows the same templates and settings but holds no copies; it takes the pool name
+  // over when it wakes.
+  SpawnPool(const SpawnPool& other);
   ~SpawnPool() override;
 
   const std::string& PoolName() const { return poolName_; }
@@ -71,6 +75,7 @@ class SpawnPool : public Component {
   int DespawnedCount() const;
 
  protected:
+  void Awake() override;
   void OnDestroy() override;
 
  private:

@@ -254,7 +254,9 @@ bool Convert(const Json& j, TypedRef out, std::string* why) {
         Boxed e = CreateInstance(*t.Element());
         std::string inner;
         if (!e) break;
-        if (!j[i].is_object() || !j[i].contains("ref")) {
+        // References are set once the objects exist (see ReadComponent).
+        bool reference = FindRefMemberOps(*t.Element()) && j[i].is_object() && j[i].contains("ref");
+        if (!reference) {
           if (!Convert(j[i], e.AsRef(), &inner)) {
             *why = "[" + std::to_string(i) + "]: " + inner;
             return false;
@@ -291,10 +293,6 @@ struct TemplateCompiler {
   static std::string Join(const std::string& parent, const std::string& name, bool isRoot) {
     if (isRoot) return "";
     return parent.empty() ? name : parent + "/" + name;
-  }
-
-  std::string Display(int node) const {
-    return paths[node].empty() ? (*nodes)[node].name : (*nodes)[0].name + "/" + paths[node];
   }
 
   bool ReadPlacement(const Json& j, TemplateData::Node& n, const std::string& where) {

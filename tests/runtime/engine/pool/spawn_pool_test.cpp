@@ -135,6 +135,18 @@ TEST_F(SpawnPoolTest, WithoutPoolingCopiesAreMadeAndDestroyed) {
   EXPECT_EQ(pool->DespawnedCount(), 0);
 }
 
+TEST_F(SpawnPoolTest, ACopiedPoolKnowsTheTemplatesButHoldsNoCopies) {
+  pool->Prewarm("Balloon", 2);
+  GameObject* copy = GameObject::Instantiate(pool->GetGameObject());
+  ASSERT_TRUE(copy);
+  auto* twin = copy->GetComponent<SpawnPool>();
+  ASSERT_TRUE(twin);
+  EXPECT_EQ(SpawnPool::Find("UI"), twin) << "the copy took the name over when it woke";
+  EXPECT_TRUE(twin->HasTemplate("Balloon"));
+  EXPECT_EQ(twin->DespawnedCount(), 0);
+  EXPECT_EQ(pool->DespawnedCount(), 2);
+}
+
 TEST_F(SpawnPoolTest, DataTemplatesAreLearntBySpawning) {
   auto asset = rt::TemplateAsset::Make("Row", "Row.template", R"({"name": "Row", "children": [{"name": "Cell"}]})", nullptr);
   ASSERT_TRUE(asset);

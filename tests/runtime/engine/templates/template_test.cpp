@@ -6,6 +6,7 @@
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/assets/bundle_format.h"
+#include "runtime/engine/assets/bundle_packing.h"
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/log.h"
@@ -191,6 +192,23 @@ TEST_F(TemplateTest, BundleTemplatesNestTheirSiblingsAndBuildersStay) {
   ASSERT_TRUE(built);
   EXPECT_EQ(built->Data(), nullptr);
   EXPECT_EQ(built->Instantiate()->Name(), "from builder");
+}
+
+TEST_F(TemplateTest, TemplateFilesArePackedIntoBundlesAsTheyAre) {
+  Write("pack/Row.template", kRow);
+  Write("pack/List.template", std::string(kList));
+  std::string error;
+  auto entries = rt::BundleEntriesFromFolder(dir.File("pack"), &error);
+  ASSERT_TRUE(entries) << error;
+  auto bytes = rt::WriteBundle(*entries);
+  auto bundle = rt::AssetBundle::LoadFromMemory("ui_list", bytes, &error);
+  ASSERT_TRUE(bundle) << error;
+  // "Prefabs/Row" is found as the sibling "Row" of the same bundle.
+  auto list = std::dynamic_pointer_cast<rt::TemplateAsset>(bundle->LoadAsset("List"));
+  ASSERT_TRUE(list && list->Data());
+  GameObject* g = list->Instantiate();
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->GetComponent<Holder>()->target.Get(), g->FindChild("Rows/Row2/Label"));
 }
 
 TEST_F(TemplateTest, EngineComponentsAreSetByTheirDescriptions) {
