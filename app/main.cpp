@@ -18,6 +18,7 @@
 #include "runtime/engine/frame_clock.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/log.h"
+#include "runtime/ui/render/ui_renderer.h"
 
 namespace {
 
@@ -89,7 +90,20 @@ int main(int argc, char** argv) {
   bool verbose = false;
   cli.add_flag("--verbose", verbose,
                "Print every line of the log on stderr (by default only warnings and errors)");
+  std::string screenshotFile;
+  long screenshotFrame = 1;
+  cli.add_option("--screenshot", screenshotFile,
+                 "Write the screen as a PNG file after frame N (--screenshot-frame, default 1); "
+                 "without --frames the client then quits");
+  cli.add_option("--screenshot-frame", screenshotFrame, "The frame after which --screenshot is taken")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(cli, argc, argv);
+  if (!screenshotFile.empty() && frames < 0) frames = screenshotFrame;
+  if (!screenshotFile.empty() && screenshotFrame > frames) {
+    std::fprintf(stderr, "qmclient: --screenshot-frame %ld comes after the last frame (%ld)\n",
+                 screenshotFrame, frames);
+    return 2;
+  }
 
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
@@ -144,6 +158,15 @@ int main(int argc, char** argv) {
       deadline = SteadyTime::now();
     }
     engine.RunFrame();
+    if (!screenshotFile.empty() && frame + 1 == screenshotFrame) {
+      std::string error;
+      if (!rt::ui::UIRenderer::WriteScreenPng(screenshotFile, &error)) {
+        std::fprintf(stderr, "qmclient: screenshot: %s\n", error.c_str());
+        return 3;
+      }
+      std::printf("screenshot %s\n", screenshotFile.c_str());
+      std::fflush(stdout);
+    }
     deadline += step;
     auto now = SteadyTime::now();
     if (deadline > now) {

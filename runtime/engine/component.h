@@ -20,9 +20,11 @@
 // execution order (lower first, 0 by default), and in the order they became active within one
 // order.
 //
-// Copies for Instantiate: a component is copied through Clone(). Derive through
-// Cloneable<YourType> to get a Clone() made from your copy constructor. A component without a
-// Clone (the default returns null) makes Instantiate fail with an error naming it.
+// Copies for Instantiate: a component whose type is registered with its description
+// (RT_COMPONENT, runtime/engine/templates/component_types.h) is copied member by member through
+// it, the default. Clone() is the explicit path and comes first: derive through
+// Cloneable<YourType> to get a Clone() made from your copy constructor. A component with
+// neither makes Instantiate fail with an error naming it.
 
 #include <any>
 #include <cstdint>

@@ -23,12 +23,10 @@ enum class eQmNetworkKind : int32_t { None = 0, Client = 1, Orvik = 3 };
 // The window types the player model asks about.
 enum class eQmWindowType : int32_t { Request_main = 49, Market_Main = 58 };
 
-// A local-mode level-up record.
-struct ResLevelUpInfo {
-  int32_t Level = 0;
-  int32_t LevelUpRewardValue = 0;
-  bool IsLevelUp = false;
-};
+namespace Quenmar::GameData {
+struct ResLevelUpInfo;  // the local-mode level-up record
+}
+using Quenmar::GameData::ResLevelUpInfo;
 
 class QmContextNeighbours {
  public:

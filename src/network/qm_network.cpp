@@ -17,6 +17,7 @@
 #include "platform/ov_session.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
+#include "runtime/base/text.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/time.h"
@@ -118,7 +119,8 @@ void QmNetwork::OnApplicationQuit() {
 
 void QmNetwork::SetUserID(std::string id) {
   m_userID = std::move(id);
-  rt::Debug::Log("QmNetwork.UserID = " + m_userID);
+  // A player id is personal: the log gets its hash.
+  rt::Debug::Log(rt::Format("QmNetwork.UserID = #{0:X8}", {rt::StringHash32(m_userID)}));
 }
 
 void QmNetwork::SetSessionSender(QmSessionSender sender) { S().sender = std::move(sender); }

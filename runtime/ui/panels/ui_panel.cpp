@@ -339,6 +339,8 @@ void UIPanel::AssignQueues(int startQueue) {
 }
 
 void UIPanel::NotifyDrawCallChanges() {
+  if (!mNotifyPending) return;
+  mNotifyPending = false;
   for (size_t i = 0; i < mWidgets.size(); ++i) mWidgets[i]->RaiseDrawCallChanged();
 }
 
@@ -370,6 +372,7 @@ void UIPanel::RebuildAllDrawCalls() {
 
 void UIPanel::FillAllDrawCalls() {
   mRebuild = false;
+  mNotifyPending = true;
   ++mRebuildCount;
   if (mSortWidgets) {
     std::stable_sort(mWidgets.begin(), mWidgets.end(), WidgetLess);

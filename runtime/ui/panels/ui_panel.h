@@ -131,6 +131,7 @@ class UIPanel : public UIRect {
   std::vector<std::unique_ptr<UIDrawCall>> mDrawCalls;
   bool mRebuild = true;
   bool mSortWidgets = true;
+  bool mNotifyPending = false;  // widgets may have moved to other draw calls
   float mLastAlpha = -1;
   int mRebuildCount = 0;
 };

@@ -20,8 +20,8 @@ class UIRenderer {
   static void Install();
   // Draws what `camera` sees of the UI into `target`.
   static void Draw(rt::Camera& camera, rt::DrawTarget& target);
-  // Brings the UI up to date, renders every camera into the screen and returns the screen's
-  // picture.
+  // Brings the UI up to date, clears the screen to black and takes the engine's screenshot
+  // (every camera by depth).
   static std::shared_ptr<rt::Texture2D> CaptureScreen();
   // The same as a PNG file; false with the reason in *error.
   static bool WriteScreenPng(const std::string& path, std::string* error = nullptr);

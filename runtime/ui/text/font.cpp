@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <unordered_map>
 #include <mutex>
 #include <tuple>
 
@@ -15,6 +16,11 @@
 namespace rt::ui {
 
 namespace {
+
+uint64_t GlyphKey(char32_t cp, int size, bool bold, bool italic) {
+  return static_cast<uint64_t>(cp) | (static_cast<uint64_t>(size) << 24) | (static_cast<uint64_t>(bold) << 40) |
+         (static_cast<uint64_t>(italic) << 41);
+}
 
 FT_Library Library() {
   static FT_Library lib = [] {
@@ -67,7 +73,7 @@ class FontFace {
   bool Has(char32_t cp) const { return FT_Get_Char_Index(face_, cp) != 0; }
 
   const GlyphInfo* Get(char32_t cp, int size, bool bold, bool italic) {
-    const auto key = std::make_tuple(cp, size, bold, italic);
+    const uint64_t key = GlyphKey(cp, size, bold, italic);
     if (auto it = cache_.find(key); it != cache_.end()) return &it->second;
     const FT_UInt index = FT_Get_Char_Index(face_, cp);
     if (index == 0 || !SetSize(size)) return nullptr;
@@ -121,7 +127,7 @@ class FontFace {
   }
   FT_Face face_ = nullptr;
   int currentSize_ = -1;
-  std::map<std::tuple<char32_t, int, bool, bool>, GlyphInfo> cache_;
+  std::unordered_map<uint64_t, GlyphInfo> cache_;  // nodes stay put: pointers to them are kept
 };
 
 GlyphPage& GlyphPage::Get() {
@@ -219,9 +225,17 @@ bool Font::HasGlyph(char32_t cp) const {
 }
 
 const GlyphInfo* Font::GetGlyph(char32_t cp, int size, bool bold, bool italic) {
+  // One look-up per printed character: the face that draws it is found once.
+  const uint64_t key = GlyphKey(cp, size, bold, italic);
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+  const GlyphInfo* g = nullptr;
   for (const auto& f : faces_)
-    if (f->Has(cp)) return f->Get(cp, size, bold, italic);
-  return nullptr;
+    if (f->Has(cp)) {
+      g = f->Get(cp, size, bold, italic);
+      break;
+    }
+  glyphs_.emplace(key, g);
+  return g;
 }
 
 float Font::Ascent(int size) const {

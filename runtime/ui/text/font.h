@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/engine/math/vector2.h"
@@ -74,6 +75,7 @@ class Font {
   Font() = default;
   std::string name_;
   std::vector<std::unique_ptr<FontFace>> faces_;
+  std::unordered_map<uint64_t, const GlyphInfo*> glyphs_;  // null: no face has it
   int id_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/engine/math/matrix4x4.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/panels/ui_panel.h"
 
@@ -21,6 +22,7 @@ UIWidget::UIWidget(const UIWidget& o)
       minWidth(o.minWidth),
       minHeight(o.minHeight),
       raycastTarget(o.raycastTarget),
+      autoResizeBoxCollider(o.autoResizeBoxCollider),
       mWidth(o.mWidth),
       mHeight(o.mHeight),
       mDepth(o.mDepth),
@@ -58,6 +60,22 @@ void UIWidget::SetDimensions(int w, int h) {
   mWidth = w;
   mHeight = h;
   MarkAsChanged();
+  if (autoResizeBoxCollider) ResizeCollider();
+}
+
+void UIWidget::ResizeCollider() {
+  rt::BoxCollider* box = GetComponent<rt::BoxCollider>();
+  if (!box) return;
+  const rt::Vector4 d = UIWidget::drawingDimensions();
+  box->SetCenter({(d.x + d.z) * 0.5f, (d.y + d.w) * 0.5f, 0});
+  box->SetSize({d.z - d.x, d.w - d.y, 1});
+}
+
+void UIWidget::AddWidgetCollider(UIWidget* w) {
+  if (!w) return;
+  w->GetGameObject()->GetOrAddComponent<rt::BoxCollider>();
+  w->autoResizeBoxCollider = true;
+  w->ResizeCollider();
 }
 
 void UIWidget::SetDepth(int d) {
@@ -104,6 +122,7 @@ void UIWidget::SetPivot(Pivot p) {
   rt::Vector3 lp = t->LocalPosition();
   t->SetLocalPosition({std::floor(lp.x + 0.5f), std::floor(lp.y + 0.5f), lp.z});
   MarkAsChanged();
+  if (autoResizeBoxCollider) ResizeCollider();
 }
 
 std::array<rt::Vector3, 4> UIWidget::localCorners() const {
@@ -222,7 +241,7 @@ void UIWidget::FindPanel() {
   if (mPanel) mPanel->RemoveWidget(this);
   mPanel = nullptr;
   if (p) p->AddWidget(this);
-  mChain.clear();
+  mChainLength = -1;
 }
 
 void UIWidget::CheckPanel() {
@@ -230,6 +249,7 @@ void UIWidget::CheckPanel() {
 }
 
 void UIWidget::OnEnable() {
+  mTrans = GetTransform();
   UIRect::OnEnable();
   mChanged = true;
   mAlphaFrameID = -1;
@@ -239,7 +259,7 @@ void UIWidget::OnEnable() {
 void UIWidget::OnDisable() {
   if (mPanel) mPanel->RemoveWidget(this);
   mPanel = nullptr;
-  mChain.clear();
+  mChainLength = -1;
   AssignDrawCall(nullptr);
   RaiseDrawCallChanged();
   UIRect::OnDisable();
@@ -250,29 +270,42 @@ void UIWidget::OnDestroy() {
   mPanel = nullptr;
 }
 
+namespace {
+bool SamePlacement(const rt::Transform* t, const rt::Vector3& p, const rt::Quaternion& r, const rt::Vector3& sc) {
+  const rt::Vector3 lp = t->LocalPosition(), ls = t->LocalScale();
+  const rt::Quaternion lr = t->LocalRotation();
+  return lp.x == p.x && lp.y == p.y && lp.z == p.z && ls.x == sc.x && ls.y == sc.y && ls.z == sc.z &&
+         lr.x == r.x && lr.y == r.y && lr.z == r.z && lr.w == r.w;
+}
+}  // namespace
+
 bool UIWidget::ChainMoved(UIPanel* p) const {
+  if (mChainLength < 1 || !mTrans) return true;
   const rt::Transform* stop = p->GetTransform();
-  const rt::Transform* t = GetTransform();
-  size_t i = 0;
-  for (; t && t != stop; t = t->Parent(), ++i) {
-    if (i >= mChain.size()) return true;
-    const ChainLink& l = mChain[i];
-    if (l.transform != t || l.parent != t->Parent()) return true;
-    const rt::Vector3 lp = t->LocalPosition(), ls = t->LocalScale();
-    const rt::Quaternion lr = t->LocalRotation();
-    if (lp.x != l.position.x || lp.y != l.position.y || lp.z != l.position.z) return true;
-    if (ls.x != l.scale.x || ls.y != l.scale.y || ls.z != l.scale.z) return true;
-    if (lr.x != l.rotation.x || lr.y != l.rotation.y || lr.z != l.rotation.z || lr.w != l.rotation.w)
-      return true;
+  const rt::Transform* t = mTrans;
+  for (int i = 0; i < mChainLength; ++i) {
+    if (!t || t == stop) return true;
+    const ChainLink& l = i == 0 ? mChainFirst : mChainRest[static_cast<size_t>(i - 1)];
+    const rt::Transform* parent = t->Parent();
+    if (l.transform != t || l.parent != parent || !SamePlacement(t, l.position, l.rotation, l.scale)) return true;
+    t = parent;
   }
-  return i != mChain.size() || t != stop;
+  return t != stop;
 }
 
 void UIWidget::SnapshotChain(UIPanel* p) {
-  mChain.clear();
+  mChainRest.clear();
+  mChainLength = 0;
   const rt::Transform* stop = p->GetTransform();
-  for (rt::Transform* t = GetTransform(); t && t != stop; t = t->Parent())
-    mChain.push_back({t, t->Parent(), t->LocalPosition(), t->LocalRotation(), t->LocalScale()});
+  for (rt::Transform* t = GetTransform(); t && t != stop; t = t->Parent()) {
+    const ChainLink l{t, t->Parent(), t->LocalPosition(), t->LocalRotation(), t->LocalScale()};
+    if (mChainLength == 0) {
+      mChainFirst = l;
+    } else {
+      mChainRest.push_back(l);
+    }
+    ++mChainLength;
+  }
 }
 
 bool UIWidget::UpdateGeometry(UIPanel* p, int frame) {
@@ -284,7 +317,7 @@ bool UIWidget::UpdateGeometry(UIPanel* p, int frame) {
       FindPanel();
       return true;
     }
-    if (!mChain.empty() && mChain.back().parent != GetTransform()->Parent()) mAlphaFrameID = -1;
+    if (mChainLength > 0 && mChainFirst.parent != GetTransform()->Parent()) mAlphaFrameID = -1;
   }
   const float fa = CalculateFinalAlpha(frame);
   if (fa != mLastFinalAlpha) {
@@ -365,6 +398,7 @@ void UIWidget::OnAnchor() {
     mWidth = w;
     mHeight = h;
     MarkAsChanged();
+    if (autoResizeBoxCollider) ResizeCollider();
   }
 }
 

@@ -108,6 +108,11 @@ class UIWidget : public UIRect {
 
   // Whether a raycast of the event system may hit this widget.
   bool raycastTarget = true;
+  // Keeps a box collider on the object the size of the rect (event hits follow the widget).
+  bool autoResizeBoxCollider = false;
+  void ResizeCollider();
+  // Adds (or fits) a box collider the size of the widget and keeps it fitted.
+  static void AddWidgetCollider(UIWidget* w);
 
   // The panel's view of a widget. Not for other callers.
   void SetPanel(UIPanel* p) { mPanel = p; }
@@ -151,9 +156,14 @@ class UIWidget : public UIRect {
   void FindPanel();
 
   UIPanel* mPanel = nullptr;
+  rt::Transform* mTrans = nullptr;  // this object's, kept: the per-frame check reads it
   UIDrawCall* mDrawCall = nullptr;
   UIGeometry mGeometry;
-  std::vector<ChainLink> mChain;
+  // The placements between the widget and its panel when it was last carried into the panel's
+  // space: the widget's own inline (the usual chain is just that one), the rest after it.
+  ChainLink mChainFirst{};
+  std::vector<ChainLink> mChainRest;
+  int mChainLength = -1;  // -1: never taken
   float mLastFinalAlpha = -1;
   bool mDrawCallChangedPending = false;
   bool mIsVisible = true;

@@ -18,6 +18,7 @@ class CDChar : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDChar);
   EquipItemMap EquipItems;
+  int32_t Char_ID = 0;  // the character id
   void SetByDB(const UserProfile* profile,
                const proto::Map<int64_t, proto::Obj<UserDressroomItem>>& equipItemDic,
                const UserAvatar* avatar);

@@ -142,6 +142,9 @@ class CDPet : public rt::binding::Context {
   int32_t BuffType = 0;
   int32_t GetPetBuffType() const { return BuffType; }
   int32_t GetPetBuffPresetId(int32_t index) const { return index == 0 ? BuffId : 0; }
+  // Affection at or below the anger threshold (the pet context keeps it).
+  bool Angry = false;
+  bool IsAngry() const { return Angry; }
 };
 
 class CDPetHouse : public rt::binding::Context {

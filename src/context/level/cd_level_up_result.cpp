@@ -4,6 +4,7 @@
 #include "context/context_neighbours.h"
 #include "context/level/cd_level_info.h"
 #include "context/user/cd_user.h"
+#include "gamedata/derived/qm_net_game_data.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_base.h"
 #include "foundation/task/qm_task_group.h"

@@ -15,7 +15,10 @@
 
 struct LevelUpInfo;
 struct Reward;
+namespace Quenmar::GameData {
 struct ResLevelUpInfo;
+}
+using Quenmar::GameData::ResLevelUpInfo;
 
 class CDLevelUpResult : public rt::binding::Context {
  public:

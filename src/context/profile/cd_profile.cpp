@@ -74,6 +74,23 @@ void CDProfile::SetCash(int64_t value) {
   if (auto hud = HudDisplay()) hud->Cash->SetValue(value);
 }
 
+void CDProfile::SetCashParts(int32_t cashFree, int32_t cashPay) {
+  _privateCash_FreeProperty.SetValue(cashFree);
+  _privateCash_PayProperty.SetValue(cashPay);
+  SetCash(static_cast<int64_t>(cashFree) + cashPay);
+}
+
+void CDProfile::SetDecoFigures(int32_t current, int32_t maximum) {
+  _privateDecoPointProperty.SetValue(current);
+  _privatePlusDecoPointProperty.SetValue(maximum);
+  const int32_t penalty = WrongPositionPenaltyPoint();
+  _privateAbsCurDecoPointProperty.SetValue(current - penalty < 1 ? 0 : current - penalty);
+  _privateAbsMaxDecoPointProperty.SetValue(maximum - penalty < 1 ? 1 : maximum - penalty);
+  SetDisplayDecoPoint(current - penalty);
+  SetDisplayMaxDecoPoint(maximum - penalty);
+  RecomputeDecoPercent();
+}
+
 void CDProfile::SetDecoPenalty(float value) {
   _privateDecoPenaltyProperty.SetValue(value);
   const float limit = QmContextNeighbours::DECO_PENALTY_LIMIT;
@@ -126,8 +143,7 @@ void CDProfile::SetByDB(const UserMoney* money) {
   if (!money) return;
   SetGold(money->gold);
   SetHeart(money->heart);
-  SetCash_Free(money->cashFree);
-  SetCash_Pay(money->cashPay);
+  SetCashParts(money->cashFree, money->cashPay);
   SetMPoint(money->mPoint);
   SetBadgePoint(money->dBadge);
 }
@@ -136,8 +152,7 @@ void CDProfile::SetByDB(const UserGameData* data) {
   if (!data) return;
   SetGold(data->gold);
   SetHeart(data->heart);
-  SetCash_Free(data->cashFree);
-  SetCash_Pay(data->cashPay);
+  SetCashParts(data->cashFree, data->cashPay);
   SetTodayFoodCount(data->foodCount);
   SetTodayHeartCount(data->heartCount);
   dailyResetTime = data->dailyResetTime;
@@ -207,8 +222,7 @@ void CDProfile::SetByDB(const GuildProfile* guild) {
 void CDProfile::SetByDB(const UserInfo* info) {
   if (!info) return;
   if (const DecoInfo* deco = info->decoInfo.get()) {
-    SetDecoPoint(deco->currentDecoPoint);
-    SetPlusDecoPoint(deco->maxDecoPoint);
+    SetDecoFigures(deco->currentDecoPoint, deco->maxDecoPoint);
     SetMinusDecoPoint(deco->usedDecoPoint);
     SetDecoPenalty(deco->fieldComplexity);
     SetDecoBonusRate(deco->decoBonusRate);
@@ -250,8 +264,7 @@ void CDProfile::SetSocialInfo(int32_t todayVisitCount, const OrvikSocialEntity* 
 
 void CDProfile::SetDecoPoint(std::shared_ptr<DecoInfo> deco) {
   if (!deco) return;
-  SetDecoPoint(deco->currentDecoPoint);
-  SetPlusDecoPoint(deco->maxDecoPoint);
+  SetDecoFigures(deco->currentDecoPoint, deco->maxDecoPoint);
   SetMinusDecoPoint(deco->usedDecoPoint);
   SetDecoBonusRate(deco->decoBonusRate);
   SetDecoPenalty(deco->fieldComplexity);
@@ -264,8 +277,7 @@ void CDProfile::SetRoomDecoPoint(const CDRoomInfo* room) {
     SetDecoPoint(ServerDecoInfo);
     return;
   }
-  SetDecoPoint(room->m_TotalDeco);
-  SetPlusDecoPoint(room->MaxDeco);
+  SetDecoFigures(room->m_TotalDeco, room->MaxDeco);
   SetMinusDecoPoint(0);
 }
 

@@ -170,5 +170,9 @@ class CDProfile : public rt::binding::Context {
 
  private:
   void RecomputeDecoPercent();
+  // Both cash parts, then their sum once (a fill delivers each changed value once).
+  void SetCashParts(int32_t cashFree, int32_t cashPay);
+  // Current and maximum deco points, then the gauge once.
+  void SetDecoFigures(int32_t current, int32_t maximum);
   std::weak_ptr<CDHudDisplay> mWeakHudDisplay;
 };

@@ -84,6 +84,10 @@ void CDRequest::ChangeAnimObject() { QmStandInCalls::Record("CDRequest.ChangeAni
 
 
 CDShop* CDShop::Get() { return QmContextSingleton<CDShop>::Get(); }
+int32_t CDShop::GetDisCountByItemId(int32_t itemId) const {
+  auto found = DiscountByItemId.find(itemId);
+  return found != DiscountByItemId.end() ? found->second : 0;
+}
 CDMarket* CDMarket::Get() { return QmContextSingleton<CDMarket>::Get(); }
 CDRequest* CDRequest::Get() { return QmContextSingleton<CDRequest>::Get(); }
 CDAirBalloon* CDAirBalloon::Get() { return QmContextSingleton<CDAirBalloon>::Get(); }

@@ -1,7 +1,6 @@
 #pragma once
-// The few derived game-data answers the player model reads (share groups, user preset, deco
-// bonus rate, expansions, next grade), gathered in one place so that they can come from the
-// derived-data index once it is in.
+// The derived game-data answers the player model reads (share groups, user preset, deco bonus
+// rate, expansions, next grade), in the shapes its queries use; they come from QmNetGameData.
 
 #include <cstdint>
 #include <vector>

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "context/client_data.h"
+#include "context/condition/context_utills.h"
+#include "context/level/cd_level_info.h"
+#include "context/user/cd_user.h"
 #include "foundation/util/qm_util_content.h"
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/item_data.h"
@@ -106,6 +110,20 @@ void FindOpenContents(const OpenContentPlayer& player, Ref_OpenType OpenType,
   }
   std::stable_sort(OpenContents.begin(), OpenContents.end(),
                    [](const ContentInfo& a, const ContentInfo& b) { return SortKey(a) < SortKey(b); });
+}
+
+void FindOpenContents(Ref_OpenType OpenType, std::vector<ContentInfo>& OpenContents,
+                      int32_t LevelUp, int32_t ZoneID, bool isopenlevel) {
+  OpenContents.clear();
+  CDUser* user = ClientData::MyUser();
+  if (user == nullptr || user->LevelInfo == nullptr) return;
+  OpenContentPlayer player;
+  player.userLevel = user->LevelInfo->UserLevel();
+  player.isCheckOpenCondition = [](const std::vector<int32_t>& ids,
+                                   const std::vector<int32_t>& values, bool flag) {
+    return ContextUtills::IsCheckOpenCondition(ids, values, nullptr, flag);
+  };
+  FindOpenContents(player, OpenType, OpenContents, LevelUp, ZoneID, isopenlevel);
 }
 
 }  // namespace QmUtil

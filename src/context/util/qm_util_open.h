@@ -36,5 +36,9 @@ struct OpenContentPlayer {
 void FindOpenContents(const OpenContentPlayer& player, Ref_OpenType OpenType,
                       std::vector<ContentInfo>& OpenContents, int32_t LevelUp, int32_t ZoneID,
                       bool isopenlevel);
+// The same for the current player (ClientData::MyUser): its level and the open conditions of
+// the condition rules; nothing opens without a player.
+void FindOpenContents(Ref_OpenType OpenType, std::vector<ContentInfo>& OpenContents,
+                      int32_t LevelUp, int32_t ZoneID, bool isopenlevel);
 
 }  // namespace QmUtil

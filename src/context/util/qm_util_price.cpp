@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "gamedata/items/colour_tables.h"
+#include "gamedata/tables/icon_tag_ui_link.h"
 #include "network/messages/shared_records.h"
 #include "runtime/base/culture.h"
 #include "runtime/base/currency_format.h"
@@ -89,6 +91,30 @@ ShopPriceTexts GetShopPriceTexts(int32_t SaleRate, int64_t PriceValue) {
     texts.priceText = rt::Format("{0:#,0.##}", {PriceValue});
   }
   return texts;
+}
+
+ShopTagDisplay GetShopTagDisplay(Ref_IconTagType IconTagType, int32_t SaleRate,
+                                 bool hasSaleIconSprite) {
+  ShopTagDisplay display;
+  display.showSale = SaleRate > 0;
+  display.saleText = rt::Format("{0}%", {SaleRate});
+  display.showTag = IconTagType != Ref_IconTagType::NONE && !(hasSaleIconSprite && SaleRate >= 1) &&
+                    !(IconTagType == Ref_IconTagType::SALE && SaleRate <= 0);
+  if (!display.showTag) return display;
+  const DBC_IconTagType* tag = DBC_IconTagType::GetData(IconTagType);
+  if (tag == nullptr) return display;
+  display.tagName = tag->Name();
+  if (const DBC_ColorListData* colour = DBC_ColorListData::GetData(tag->ColorId(), false)) {
+    display.tagColor = rt::Color(colour->ColorR() / 255.0f, colour->ColorG() / 255.0f,
+                                 colour->ColorB() / 255.0f, colour->ColorA() / 255.0f);
+  }
+  return display;
+}
+
+std::string GetRewardIconName(Ref_RewardType rewardType, bool IsSmallSize) {
+  const DBC_RewardType* row = DBC_RewardType::GetData(rewardType);
+  if (row == nullptr) return {};
+  return IsSmallSize ? row->SmallIcon() : row->LargeIcon();
 }
 
 std::string GetBillingPriceIconName(const BillingPriceData& priceData) {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "gamedata/tables/price_reward_type.h"
+#include "gamedata/tables/ref_kinds.h"
+#include "runtime/engine/math/color.h"
 
 struct UserMoney;
 
@@ -47,6 +49,22 @@ struct ShopPriceTexts {
   std::string salePriceText;  // SalePriceValueLabel (the full price), shown with the sale line
 };
 ShopPriceTexts GetShopPriceTexts(int32_t SaleRate, int64_t PriceValue);
+
+// What a shop slot's tag and sale badges show: the sale badge ("{0}%") with any sale; the tag
+// (its name, tinted by its colour row) unless it is NONE, a sale badge is given and there is a
+// sale, or it is a SALE tag without a sale.
+struct ShopTagDisplay {
+  bool showSale = false;
+  std::string saleText;
+  bool showTag = false;
+  std::string tagName;
+  std::optional<rt::Color> tagColor;  // none when the tag has no colour row
+};
+ShopTagDisplay GetShopTagDisplay(Quenmar::GameData::Ref_IconTagType IconTagType, int32_t SaleRate,
+                                 bool hasSaleIconSprite);
+
+// The reward kind's SmallIcon or LargeIcon; "" without a row.
+std::string GetRewardIconName(Ref_RewardType rewardType, bool IsSmallSize);
 
 // A store price: the icon is the REALCASH row's SmallIcon followed by the currency code; with
 // that icon the label shows the price written for its own currency, otherwise the store's text.

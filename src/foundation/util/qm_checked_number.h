@@ -4,6 +4,7 @@
 // a cast (undefined behaviour) and is seen in the log.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace QmUtil {
@@ -12,5 +13,8 @@ namespace QmUtil {
 // and a warning naming `what`.
 int32_t CheckedToInt32(double value, int32_t neutral, std::string_view what);
 int64_t CheckedToInt64(double value, int64_t neutral, std::string_view what);
+// The same test without a log: none where the checked forms give the neutral value.
+std::optional<int32_t> TryToInt32(double value);
+std::optional<int64_t> TryToInt64(double value);
 
 }  // namespace QmUtil

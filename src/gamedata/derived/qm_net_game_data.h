@@ -39,8 +39,8 @@
 #include "runtime/base/multi_map.h"
 #include "runtime/base/ordered_map.h"
 
-// The player's inventory stack item (the inventory context owns the type).
-class CDInventoryStackItem;
+// An item of the player's inventory stacks (the inventory context owns the type).
+class CDInventoryItem;
 
 namespace Quenmar::GameData {
 
@@ -66,7 +66,7 @@ struct QmNetGameDataNeighbours {
   std::function<int32_t(int32_t min, int32_t max)> randomNumber;
   // The player's stack items with their item rows, in inventory order (none: no inventory).
   using StackItems =
-      std::vector<std::pair<std::shared_ptr<CDInventoryStackItem>, const DBC_ItemData*>>;
+      std::vector<std::pair<std::shared_ptr<CDInventoryItem>, const DBC_ItemData*>>;
   std::function<StackItems()> stackItems;
 };
 
@@ -111,7 +111,7 @@ class QmNetGameData {
   const CraftMap* GetCraftList(Ref_CraftType CraftType, int32_t CraftObjItemId);
   void CheckCraftingPeriod(Ref_CraftType CraftType);
   const rt::OrderedMap<int32_t, int32_t>* GetCraftItemIDList(int32_t Item_ID) const;
-  const std::vector<std::shared_ptr<CDInventoryStackItem>>& GetReformList(
+  const std::vector<std::shared_ptr<CDInventoryItem>>& GetReformList(
       Ref_CraftType CraftType, int32_t CraftObjItemId);
   const DBC_CraftingData* InContainItemInCraftingReward(int32_t ItemId, int32_t ItemGroupId) const;
   int32_t IsCraftingResultItem(const DBC_CraftingData* dbcCraftingData, int32_t ItemId) const;
@@ -195,7 +195,7 @@ class QmNetGameData {
   std::map<int32_t, rt::OrderedMap<int32_t, int32_t>> m_CraftMakeDict;
   std::map<Ref_CraftType, CraftMap> m_CraftListDict;
   std::map<Ref_CraftType, CraftMap> m_NotShotcutCraftListDict;
-  std::vector<std::shared_ptr<CDInventoryStackItem>> m_ReformApplyList;
+  std::vector<std::shared_ptr<CDInventoryItem>> m_ReformApplyList;
   std::unique_ptr<rt::OrderedMap<Ref_ItemType, Rows<DBC_ItemData>>> RequestSelectItemDict;
   Rows<DBC_ItemData> ProductItemDataList;
   int32_t MarketExpandMaxId = 0;

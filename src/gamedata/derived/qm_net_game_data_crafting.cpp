@@ -114,7 +114,7 @@ const rt::OrderedMap<int32_t, int32_t>* QmNetGameData::GetCraftItemIDList(int32_
   return found == m_CraftMakeDict.end() ? nullptr : &found->second;
 }
 
-const std::vector<std::shared_ptr<CDInventoryStackItem>>& QmNetGameData::GetReformList(
+const std::vector<std::shared_ptr<CDInventoryItem>>& QmNetGameData::GetReformList(
     Ref_CraftType, int32_t) {
   // Every placeable item that carries deco points is offered, whatever the type or object.
   m_ReformApplyList.clear();

@@ -134,4 +134,42 @@ std::optional<std::string> DBC_SQL_Table_List::MakeDBFilePath(
   return path;
 }
 
+std::vector<std::string> DBC_SERVER_SQL_Table_List::TableNames() {
+  std::vector<std::string> names;
+  for (const char* table : kTables) {
+    if (std::string_view(table) != "DataVersion") names.emplace_back(table);
+  }
+  return names;
+}
+
+bool DBC_SERVER_SQL_Table_List::RegisterAll(const std::string& path) {
+  bool all = true;
+  for (const std::string& table : TableNames()) {
+    // Table names are the list's own, never data: a plain join is safe.
+    all = QmSqliteDBMgr::Instance()->ResisterDBFile(table, path + "/GameData/" + table + ".bytes") &&
+          all;
+  }
+  return all;
+}
+
+bool DBC_SERVER_SQL_Table_List::GetAll() {
+  bool all = true;
+  for (const std::string& table : TableNames()) {
+    const DBC_TableInfo* info = DBC_FindTable(table);
+    const bool loaded = info != nullptr && info->loadAll != nullptr && info->loadAll();
+    if (!loaded) {
+      rt::Debug::LogError("DBC_SERVER_SQL_Table_List: table " + table + " did not load");
+    }
+    all = loaded && all;
+  }
+  return all;
+}
+
+void DBC_SERVER_SQL_Table_List::Clear() {
+  for (const std::string& table : TableNames()) {
+    const DBC_TableInfo* info = DBC_FindTable(table);
+    if (info != nullptr && info->clear != nullptr) info->clear();
+  }
+}
+
 }  // namespace Quenmar::GameData

@@ -55,4 +55,20 @@ class DBC_SQL_Table_List {
   bool finished_ = false;
 };
 
+// The server's way to read the listed tables (the client's flow does not call it): one image
+// file per table, "GameData/<table>.bytes" under a folder, registered with the database
+// registry; DataVersion is not among them.
+class DBC_SERVER_SQL_Table_List {
+ public:
+  // The tables it registers: the start-up list without DataVersion (142).
+  static std::vector<std::string> TableNames();
+  // Registers every table's file; true when every one could be read (a missing one is logged
+  // by the registry and the others still register).
+  static bool RegisterAll(const std::string& path);
+  // Every table's full load, in list order; true when every one loaded.
+  static bool GetAll();
+  // Every table's cache; the registry keeps its files.
+  static void Clear();
+};
+
 }  // namespace Quenmar::GameData

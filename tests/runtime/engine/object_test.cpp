@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <unordered_map>
 
 #include "engine_harness.h"
@@ -10,8 +11,28 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/scene_manager.h"
+#include "runtime/engine/templates/described.h"
 
 namespace engine_test {
+
+// A client-style component without a hand-written copy: described, registered, copied by
+// Instantiate through its description.
+struct CopiedByDescription : rt::Component {
+  RT_DESCRIBED(CopiedByDescription);
+  int count = 0;
+  std::string label;
+  rt::Ref<rt::GameObject> inside;   // an object of the copied tree
+  rt::Ref<rt::GameObject> outside;  // an object elsewhere
+  rt::Ref<rt::Transform> self;
+  int awakeCount = 0;  // not described: a copy starts from its own default
+
+ protected:
+  void Awake() override { ++awakeCount; }
+};
+RT_ROOT_RECORD(CopiedByDescription, RT_FIELD(count), RT_FIELD(label), RT_FIELD(inside),
+               RT_FIELD(outside), RT_FIELD(self))
+RT_COMPONENT(CopiedByDescription)
+
 namespace {
 
 using rt::GameObject;
@@ -253,6 +274,31 @@ TEST_F(ObjectTest, AComponentWithoutCopySupportFailsInstantiateByPathAndType) {
   EXPECT_TRUE(j.empty());                        // the partial copy never woke
   h.Step();
   EXPECT_EQ(GameObject::Find("a(Clone)"), nullptr);
+}
+
+TEST_F(ObjectTest, InstantiateCopiesDescribedComponentsAndPointsTheirReferencesIntoTheCopy) {
+  auto* d = a->AddComponent<CopiedByDescription>();
+  d->count = 7;
+  d->label = "seven";
+  d->inside = a2;
+  d->outside = b;
+  d->self = a->GetTransform();
+  d->SetEnabled(false);
+  d->SetExecutionOrder(-3);
+  GameObject* copy = GameObject::Instantiate(a);
+  ASSERT_NE(copy, nullptr);
+  auto* c = copy->GetComponent<CopiedByDescription>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_NE(c, d);
+  EXPECT_EQ(c->count, 7);
+  EXPECT_EQ(c->label, "seven");
+  EXPECT_EQ(c->inside.Get(), copy->GetChild(1));  // a2's copy, not a2
+  EXPECT_EQ(c->outside.Get(), b);                 // outside the tree: kept
+  EXPECT_EQ(c->self.Get(), copy->GetTransform());
+  EXPECT_FALSE(c->Enabled());
+  EXPECT_EQ(c->ExecutionOrder(), -3);
+  EXPECT_EQ(c->awakeCount, 1);
+  EXPECT_EQ(d->inside.Get(), a2);  // the original is untouched
 }
 
 TEST_F(ObjectTest, AnEngineTakesItsObjectsWithIt) {

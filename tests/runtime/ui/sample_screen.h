@@ -14,6 +14,7 @@
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "ui_fixture.h"
 
 namespace ui_test {
 
@@ -74,12 +75,7 @@ struct SampleScreen {
 
   // Under `root` (a UIRoot for a 1280 x 720 screen).
   void Build(rt::GameObject* root) {
-    rt::GameObject* camObject = rt::GameObject::Create("UI Camera");
-    camObject->GetTransform()->SetPosition({0, 0, -1});
-    camera = camObject->AddComponent<rt::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(1);
-    camera->SetNearClipPlane(0.1f);
+    camera = MakeUICamera();
     camera->SetClearFlags(rt::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor({0.12f, 0.14f, 0.18f, 1});
 

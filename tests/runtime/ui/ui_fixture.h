@@ -6,6 +6,7 @@
 
 #include "engine_harness.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/render/camera.h"
 #include "runtime/engine/screen.h"
 #include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/panels/ui_draw_call.h"
@@ -14,6 +15,19 @@
 #include "runtime/ui/widgets/ui_widget.h"
 
 namespace ui_test {
+
+// An orthographic camera two units high looking at the UI root: one virtual pixel is one screen
+// pixel on a 720-pixel-high screen.
+inline rt::Camera* MakeUICamera(rt::GameObject** object = nullptr) {
+  rt::GameObject* go = rt::GameObject::Create("UI Camera");
+  go->GetTransform()->SetPosition({0, 0, -1});
+  auto* camera = go->AddComponent<rt::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(1);
+  camera->SetNearClipPlane(0.1f);
+  if (object) *object = go;
+  return camera;
+}
 
 // A source with no pixels: draw calls break where sources change.
 class FakeSource : public rt::ui::UIDrawSource {

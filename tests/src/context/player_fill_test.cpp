@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "context/character/cd_char.h"
 #include "context/home/cd_home.h"
@@ -11,6 +12,8 @@
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"
 #include "player_fixture.h"
+#include "runtime/base/members.h"
+#include "runtime/binding/property.h"
 #include "runtime/binding/property_path.h"
 
 namespace player_test {
@@ -138,6 +141,57 @@ TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   EXPECT_EQ(user.Inventory->CurrentUniqueSlotCount, 1);
   EXPECT_EQ(Root().MyHudDisplay->Gold->DisplayValue(), 1200);
   EXPECT_EQ(Root().MyHudDisplay->LevelInfo->DisplayValue(), 150);
+}
+
+// Counts the deliveries of every property object of a context.
+class DeliveryCounter {
+ public:
+  void Watch(rt::binding::Context& context, const std::string& prefix) {
+    const rt::TypedRef self = context.RtDynamicRef();
+    for (const rt::MemberInfo* member : self.type->Members()) {
+      if (!member->IsField()) continue;
+      rt::binding::PropertyBase* property = rt::binding::AsProperty(rt::FieldRef(self, *member));
+      if (!property) continue;
+      const std::string name = prefix + member->Name();
+      connections_.push_back(property->Subscribe([this, name] { ++counts_[name]; }));
+    }
+  }
+  std::vector<std::string> Twice() const {
+    std::vector<std::string> out;
+    for (const auto& [name, count] : counts_)
+      if (count > 1) out.push_back(name + " x" + std::to_string(count));
+    return out;
+  }
+  int Delivered(const std::string& name) const {
+    auto it = counts_.find(name);
+    return it == counts_.end() ? 0 : it->second;
+  }
+
+ private:
+  std::map<std::string, int> counts_;
+  std::vector<rt::Connection> connections_;
+};
+
+TEST_F(PlayerTest, LoginFillDeliversEachBoundValueAtMostOnce) {
+  OpenTables("INSERT INTO ItemData (ItemId, IsUnique, UseSlot) VALUES (10, 0, 1), (30, 1, 1), (31, 1, 1);"
+             "INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (2, 100), (3, 250);");
+  CDUser& user = NewLogin();
+  DeliveryCounter counter;
+  counter.Watch(*user.Profile, "Profile.");
+  counter.Watch(*user.LevelInfo, "LevelInfo.");
+  counter.Watch(user, "User.");
+  CDHudDisplay& hud = *Root().MyHudDisplay;
+  counter.Watch(*hud.Gold, "Hud.Gold.");
+  counter.Watch(*hud.Cash, "Hud.Cash.");
+  counter.Watch(*hud.Heart, "Hud.Heart.");
+  counter.Watch(*hud.LevelInfo, "Hud.LevelInfo.");
+  counter.Watch(*hud.InventoryGageInfo, "Hud.Inventory.");
+  LoginReply reply;
+  user.SetByDB(reply.info, &reply.fields, nullptr);
+  EXPECT_EQ(counter.Twice(), std::vector<std::string>{});
+  EXPECT_EQ(counter.Delivered("Profile.CashProperty"), 1);
+  EXPECT_EQ(counter.Delivered("Profile.DecoPointPercentProperty"), 1);
+  EXPECT_EQ(counter.Delivered("Hud.Cash.DisplayValueProperty"), 1);
 }
 
 TEST_F(PlayerTest, LateUpdateInfoTouchesOnlyTheWindowsThatExist) {

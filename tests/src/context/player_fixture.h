@@ -21,6 +21,7 @@
 #include "context/timer/cd_timer.h"
 #include "context/user/cd_user.h"
 #include "foundation/neighbour_services.h"
+#include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/items/book_tables.h"
 #include "gamedata/items/char_tables.h"
@@ -69,6 +70,8 @@ inline void ResetPlayerModel() {
   ContextUtills::ResetForTests();
   CDTimer::ClearTimers();
   ClientData::SetCurrent(nullptr);
+  QmNetGameData::Clear();  // built again from the next test's tables
+  QmNetGameData::ResetNeighbours();
 }
 
 class PlayerTest : public ::testing::Test {

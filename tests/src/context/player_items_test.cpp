@@ -191,7 +191,7 @@ class PlayerDecoTest : public PlayerTest {
     OpenTables(
         "INSERT INTO ItemData (ItemId, DecoPoint, DecoPanaltyTileCnt, PlaceType) VALUES"
         " (1, 10, 2, 0), (2, -5, 0, 0), (3, 5, 0, 0);"
-        "INSERT INTO UserPreset (DecoPoint) VALUES (100);"
+        "INSERT INTO UserPreset (UserLevel, DecoPoint) VALUES (1, 100);"
         "INSERT INTO DecoBonus (DecoBonusId, MinDeco, MaxDeco, DecoRate) VALUES (1, 0, 200, 3);");
     user_ = &NewLogin();
     field_ = std::make_shared<CDField>();

@@ -1,5 +1,8 @@
 // What opens at a level-up or a zone opening.
 
+#include "context/client_data.h"
+#include "context/level/cd_level_info.h"
+#include "context/user/cd_user.h"
 #include "context/util/qm_util_open.h"
 #include "src/context_util/util_support.h"
 
@@ -92,6 +95,21 @@ TEST_F(UtilTest, AddingSkipsRepeatsAndFarmProducts) {
   EXPECT_EQ(list, (std::vector<ContentInfo>{{20, Ref_OpenContentType::FARM},
                                             {10, Ref_OpenContentType::ITEM},
                                             {77, Ref_OpenContentType::FARM}}));
+}
+
+TEST_F(UtilTest, TheCurrentPlayersLevelAndConditionsDecide) {
+  OpenFixture(kOpenRows);
+  std::vector<ContentInfo> list = {{99, Ref_OpenContentType::ITEM}};
+  ClientData::SetCurrent(nullptr);
+  QmUtil::FindOpenContents(Ref_OpenType::USERLEVEL, list, 5, 0, false);
+  EXPECT_TRUE(list.empty());  // no player, nothing opens
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  ClientData::MyUser()->LevelInfo->SetUserLevel(5);
+  QmUtil::FindOpenContents(Ref_OpenType::USERLEVEL, list, 5, 0, false);
+  EXPECT_EQ(list.size(), 4u);
+  QmUtil::FindOpenContents(Ref_OpenType::USERLEVEL, list, 6, 0, false);
+  EXPECT_TRUE(list.empty());
+  ClientData::SetCurrent(nullptr);
 }
 
 }  // namespace

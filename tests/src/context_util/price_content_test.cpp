@@ -97,6 +97,37 @@ INSERT INTO PriceType (Value, Name_Jpn, SmallIcon, LargeIcon) VALUES
   EXPECT_EQ(QmUtil::GetBillingPriceText(odd, true), "1.99 ??");
 }
 
+TEST_F(UtilTest, ShopTagAndSaleBadges) {
+  OpenFixture(R"(
+INSERT INTO IconTagType (Value, ColorId, Name_Jpn) VALUES (1, 5, 'NEW'), (2, 0, 'SALE'), (3, 99, 'HOT');
+INSERT INTO ColorListData (ColorId, ColorR, ColorG, ColorB, ColorA) VALUES (5, 255, 0, 51, 255);
+INSERT INTO RewardType (Value, SmallIcon, LargeIcon) VALUES (2, 'gold_s', 'gold_l');
+)");
+  // A SALE tag without a sale shows neither badge.
+  QmUtil::ShopTagDisplay saleTag = QmUtil::GetShopTagDisplay(Ref_IconTagType::SALE, 0, true);
+  EXPECT_FALSE(saleTag.showSale);
+  EXPECT_FALSE(saleTag.showTag);
+  // A sale with a sale badge given: the badge wins over the tag.
+  QmUtil::ShopTagDisplay newOnSale = QmUtil::GetShopTagDisplay(Ref_IconTagType::NEW, 20, true);
+  EXPECT_TRUE(newOnSale.showSale);
+  EXPECT_EQ(newOnSale.saleText, "20%");
+  EXPECT_FALSE(newOnSale.showTag);
+  // Without a sale badge the tag shows with its name and colour.
+  QmUtil::ShopTagDisplay tag = QmUtil::GetShopTagDisplay(Ref_IconTagType::NEW, 20, false);
+  EXPECT_TRUE(tag.showTag);
+  EXPECT_EQ(tag.tagName, "NEW");
+  ASSERT_TRUE(tag.tagColor.has_value());
+  EXPECT_EQ(*tag.tagColor, rt::Color(1, 0, 0.2f, 1));
+  QmUtil::ShopTagDisplay hot = QmUtil::GetShopTagDisplay(Ref_IconTagType::HOT, 0, true);
+  EXPECT_TRUE(hot.showTag);
+  EXPECT_FALSE(hot.tagColor.has_value());  // its colour row is missing
+  EXPECT_FALSE(QmUtil::GetShopTagDisplay(Ref_IconTagType::NONE, 0, false).showTag);
+
+  EXPECT_EQ(QmUtil::GetRewardIconName(QmUtil::Ref_RewardType::GOLD, true), "gold_s");
+  EXPECT_EQ(QmUtil::GetRewardIconName(QmUtil::Ref_RewardType::GOLD, false), "gold_l");
+  EXPECT_EQ(QmUtil::GetRewardIconName(QmUtil::Ref_RewardType::CASH, true), "");
+}
+
 TEST(QmUtilContent, ShownRowsFollowTheTestDataFlag) {
   QmUtil::ResetState();
   EXPECT_TRUE(QmUtil::IsDBCShow(true, false));

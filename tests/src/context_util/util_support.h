@@ -20,13 +20,18 @@
 #include "gamedata/world/farm_data.h"
 #include "gamedata/world/zone_list.h"
 #include "gamedata/tables/open_tables.h"
+#include "gamedata/tables/icon_tag_ui_link.h"
+#include "gamedata/items/expand_tables.h"
+#include "gamedata/pets_shops/pet_buff_preset_data.h"
+#include "gamedata/pets_shops/shop_goods.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/culture.h"
 #include "src/gamedata/gamedata_support.h"
 
 #define QM_UTIL_TEST_TABLES(X)                                                               \
   X(ItemData) X(PriceType) X(RewardType) X(ColorListData) X(BuffDesc) X(ValueFormatType)     \
-  X(AchieveInfoTable) X(CraftingData) X(FarmData) X(ZoneList) X(OpenData)
+  X(AchieveInfoTable) X(CraftingData) X(FarmData) X(ZoneList) X(OpenData) X(ShopGoods)          \
+  X(InventoryExpandData) X(DressroomExpandData) X(PetBuffPresetData) X(IconTagType)
 
 namespace util_test {
 

@@ -115,6 +115,29 @@ TEST_F(RowFamily, ReadsEveryKindUnderTheCurrentLanguage) {
   EXPECT_EQ(r.LinesArray(), (std::vector<std::string>{"j1", "", "j3"}));
 }
 
+TEST_F(RowFamily, IntegerListsOfEveryLengthKeepTheirOrder) {
+  // Lengths around the reader's short-list buffer, and one far beyond it.
+  std::string extra;
+  std::vector<std::vector<int32_t>> lists;
+  for (int length : {15, 16, 17, 40}) {
+    std::vector<int32_t> values;
+    std::string text;
+    for (int i = 0; i < length; ++i) {
+      values.push_back(i * 37 - 100);
+      text += (i ? "|" : "") + std::to_string(values.back());
+    }
+    extra += "INSERT INTO Kinds (Id, Ids) VALUES (" + std::to_string(100 + length) + ", '" + text + "');";
+    lists.push_back(values);
+  }
+  Open(extra);
+  size_t n = 0;
+  for (int length : {15, 16, 17, 40}) {
+    const DBC_Kinds* row = DBC_Kinds::GetData(100 + length);
+    ASSERT_NE(row, nullptr) << length;
+    EXPECT_EQ(row->IdsArray, lists[n++]) << length;
+  }
+}
+
 TEST_F(RowFamily, NullCellsKeepTheStartingValues) {
   Open();
   const DBC_Kinds* r = DBC_Kinds::GetData(2);

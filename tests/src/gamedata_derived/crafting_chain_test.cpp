@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "context/inventory/cd_inventory.h"
 #include "src/gamedata_derived/derived_support.h"
 
 namespace derived_test {
@@ -138,21 +139,18 @@ TEST_F(DerivedDataTest, ReformListIsOneListRefilledFromTheInventory) {
 INSERT INTO ItemData (ItemId, IsShow, InvenTapType, DecoPoint) VALUES
   (1, 1, 2, 5), (2, 1, 2, 0), (3, 1, 4, 9), (4, 1, 2, 1);
 )");
-  std::vector<int32_t> inventory = {1, 2, 3, 4};
+  std::vector<std::shared_ptr<CDInventoryItem>> inventory;
+  for (int32_t id : {1, 2, 3, 4}) inventory.push_back(std::make_shared<CDInventoryItem>(id, 1));
   QmNetGameData::Neighbours().stackItems = [&] {
     QmNetGameDataNeighbours::StackItems items;
-    for (int32_t id : inventory)
-      items.emplace_back(std::shared_ptr<CDInventoryStackItem>(
-                             reinterpret_cast<CDInventoryStackItem*>(new int32_t(id)),
-                             [](CDInventoryStackItem* p) { delete reinterpret_cast<int32_t*>(p); }),
-                         DBC_ItemData::GetData(id));
+    for (const auto& stack : inventory) items.emplace_back(stack, stack->ItemData());
     return items;
   };
   QmNetGameData* data = QmNetGameData::Get();
   const auto& list = data->GetReformList(Ref_CraftType::REFORM, 0);
   ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(*reinterpret_cast<int32_t*>(list[0].get()), 1);
-  EXPECT_EQ(*reinterpret_cast<int32_t*>(list[1].get()), 4);
+  EXPECT_EQ(list[0], inventory[0]);
+  EXPECT_EQ(list[1], inventory[3]);
   inventory.clear();
   EXPECT_EQ(&data->GetReformList(Ref_CraftType::COOKING, 5), &list);
   EXPECT_TRUE(list.empty());

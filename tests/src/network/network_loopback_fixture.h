@@ -12,6 +12,8 @@
 #include "../platform/platform_loopback_fixture.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/framework/qm_game_data_mgr.h"
+#include "gamedata/framework/qm_sqlite_image_builder.h"
+#include "gamedata/tables/cmd_result.h"
 #include "network/qm_network.h"
 #include "platform/ov_json.h"
 #include "runtime/base/clock.h"
@@ -45,6 +47,7 @@ class NetworkLoopbackTest : public PlatformLoopbackTest {
 
   void TearDown() override {
     QmNetwork::ResetForTests();
+    Quenmar::GameData::DBC_CmdResult::Clear();
     OVCore::SetInstance(nullptr);
     QmUiServices::Reset();
     rt::Application::Reset();
@@ -52,6 +55,18 @@ class NetworkLoopbackTest : public PlatformLoopbackTest {
     PlatformLoopbackTest::TearDown();
   }
 
+  // CmdResult rows with their actions, as if the game data had loaded.
+  void LoadCmdResults(const std::string& values) {
+    auto built = Quenmar::GameData::QmBuildImage(
+        {"CREATE TABLE CmdResult (Result_ID INTEGER, Name_Kor TEXT, ResultAction INTEGER, "
+         "Name_Eng TEXT, Name_Jpn TEXT, IsTestData INTEGER);"
+         "INSERT INTO CmdResult VALUES " + values + ";"},
+        "");
+    ASSERT_TRUE(built.bytes.has_value()) << built.error;
+    Quenmar::GameData::DBC_CmdResult::LoadByEditor(
+        Quenmar::GameData::MakeImageBytes(std::move(*built.bytes)));
+    Quenmar::GameData::QmGameDataMgr::m_IsDBCLoadComplete = true;
+  }
   void Replies(const std::string& json) {
     std::string error;
     ASSERT_TRUE(server_.LoadGameReplies(json, &error)) << error;

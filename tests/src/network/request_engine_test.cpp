@@ -47,21 +47,6 @@ class RequestEngineTest : public NetworkLoopbackTest {
         [this](const Res_Base*, const Res_OrvikSubInfo*, bool) { order_.push_back("basePost"); });
   }
 
-  // CmdResult rows with their actions, as if the game data had loaded.
-  void LoadCmdResults(const std::string& values) {
-    auto built = Quenmar::GameData::QmBuildImage(
-        {"CREATE TABLE CmdResult (Result_ID INTEGER, Name_Kor TEXT, ResultAction INTEGER, "
-         "Name_Eng TEXT, Name_Jpn TEXT, IsTestData INTEGER);"
-         "INSERT INTO CmdResult VALUES " + values + ";"},
-        "");
-    ASSERT_TRUE(built.bytes.has_value()) << built.error;
-    DBC_CmdResult::LoadByEditor(Quenmar::GameData::MakeImageBytes(std::move(*built.bytes)));
-    QmGameDataMgr::m_IsDBCLoadComplete = true;
-  }
-  void TearDown() override {
-    DBC_CmdResult::Clear();
-    NetworkLoopbackTest::TearDown();
-  }
 
   template <class TReq>
   rt::RoutineHandle Send(std::vector<Call>* calls, QmRequestOptions options = {}) {

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_b_checks.h"
+#include "ov_json_parse.h"
+#include "group_b_checks.h"
 #include "network/json/qm_net_function.h"
 #include "network/messages/guild_messages.h"
 #include "network/messages/shared_records.h"
@@ -17,53 +18,9 @@
 
 namespace {
 
-using catalogue_b::Endpoint;
 using Quenmar::Network::QmNetFunction;
 
-OVValue Parse(std::string_view json) {
-  auto parsed = OVJson::Parse(json);
-  EXPECT_TRUE(parsed.value) << parsed.error;
-  return parsed.value ? *parsed.value : OVValue();
-}
-
-const Endpoint kEndpoints[] = {
-    {"AttendGuildReq", "dovrel_game://v1/guild/attend", "AttendGuildRes"},
-    {"ConfirmChangedMasterReq", "dovrel_game://v1/guild/confirmChangedMaster",
-     "ConfirmChangedMasterRes"},
-    {"CreateGuildReq", "dovrel_game://v1/guild/create", "CreateGuildRes"},
-    {"DisbandGuildReq", "dovrel_game://v1/guild/disband", "DisbandGuildRes"},
-    {"DonateItemReq", "dovrel_game://v1/guild/donateItem", "DonateItemRes"},
-    {"ChangeGuildInfoReq", "dovrel_game://v1/guild/info/change", "ChangeGuildInfoRes"},
-    {"GetGuildInfoReq", "dovrel_game://v1/guild/info/get", "GetGuildInfoRes"},
-    {"SetMarkImageReq", "dovrel_game://v1/guild/info/setMarkImage", "SetMarkImageRes"},
-    {"AllowJoinGuildReq", "dovrel_game://v1/guild/join/allow", "AllowJoinGuildRes"},
-    {"CancelJoinGuildReq", "dovrel_game://v1/guild/join/cancle", "CancelJoinGuildRes"},
-    {"RejectJoinGuildReq", "dovrel_game://v1/guild/join/reject", "RejectJoinGuildRes"},
-    {"ConfirmRejectJoinGuildReq", "dovrel_game://v1/guild/join/reject/confirm",
-     "ConfirmRejectJoinGuildRes"},
-    {"TryJoinGuildReq", "dovrel_game://v1/guild/join/try", "TryJoinGuildRes"},
-    {"LeaveGuildReq", "dovrel_game://v1/guild/leave", "LeaveGuildRes"},
-    {"EnterGuildLoungeReq", "dovrel_game://v1/guild/lounge/enter", "EnterGuildLoungeRes"},
-    {"LeaveGuildLoungeReq", "dovrel_game://v1/guild/lounge/leave", "LeaveGuildLoungeRes"},
-    {"GetGuildMembersReq", "dovrel_game://v1/guild/member/get", "GetGuildMembersRes"},
-    {"GetJoinGuildUsersReq", "dovrel_game://v1/guild/member/join/get", "GetJoinGuildUsersRes"},
-    {"KickOutGuildMemberReq", "dovrel_game://v1/guild/member/kickOut", "KickOutGuildMemberRes"},
-    {"RecommendGuildReq", "dovrel_game://v1/guild/recommend", "RecommendGuildRes"},
-    {"RecoverContributionReq", "dovrel_game://v1/guild/recoverContribution",
-     "RecoverContributionRes"},
-    {"ReformItemReq", "dovrel_game://v1/guild/reformItem", "ReformItemRes"},
-    {"SearchGuildReq", "dovrel_game://v1/guild/search", "SearchGuildRes"},
-    {"TransferGuildMasterReq", "dovrel_game://v1/guild/transferMaster", "TransferGuildMasterRes"},
-};
-
-TEST(CatalogueBGuild, EveryClassRoundTripsWithItsEndpoint) {
-  catalogue_b::ExpectEndpointsRoundTrip(std::begin(kEndpoints), std::end(kEndpoints));
-  for (const char* record :
-       {"GuildField", "GuildFieldObject", "GuildGameData", "GuildProfile", "GuildZone"}) {
-    EXPECT_TRUE(catalogue_b::RoundTripsByName(record));
-    ExpectRoundTrip(record);
-  }
-}
+OVValue Parse(std::string_view json) { return testing_support::ParseJson(json); }
 
 const char kMember[] =
     R"({"profile":{"playerId":"p-1","nickname":"Ona","level":8,"todayWord":null,)"
@@ -72,22 +29,7 @@ const char kMember[] =
     R"("totalGuildContribution":900,"missedContribution":0,"changedMaster":false,)"
     R"("isTodayAttend":true,"lastVisitTime":1766700000000})";
 
-TEST(CatalogueBGuild, WireNamesInTableOrder) {
-  using V = std::vector<std::string>;
-  EXPECT_EQ(catalogue_b::MemberNamesOf("GuildProfile"),
-            (V{"id", "name", "desc", "level", "memberCount", "markUrl", "masterNickName", "ccId",
-               "regTime", "modTime"}));
-  EXPECT_EQ(
-      catalogue_b::MemberNamesOf("DonateItemRes"),
-      (V{"stackItemInfo", "dressroomItemInfo", "dBadges", "guildGameData", "userGuildMember"}));
-  EXPECT_EQ(catalogue_b::MemberNamesOf("EnterGuildLoungeRes"),
-            (V{"myGuildMember", "guildProfile", "guildGameData", "guildFieldList", "guildZoneList",
-               "guildFieldObjectMap", "nextDailyInitTime"}));
-  EXPECT_EQ(catalogue_b::MemberNamesOf("RecommendGuildRes"), V{"guildBriefInfo"});
-  EXPECT_EQ(catalogue_b::MemberNamesOf("SearchGuildRes"), V{"guildBriefInfos"});
-}
-
-TEST(CatalogueBGuild, RepliesMapAndWriteBack) {
+TEST(GroupBGuild, RepliesMapAndWriteBack) {
   const std::string profile =
       R"({"id":"g-5","name":"Tea Club","desc":"we farm","level":3,"memberCount":12,)"
       R"("markUrl":null,"masterNickName":"Ona","ccId":7000000001,"regTime":1766600000000,)"
@@ -132,7 +74,7 @@ TEST(CatalogueBGuild, RepliesMapAndWriteBack) {
       Parse(R"({"guildFieldObjectMap":{"lounge":{"id":1}}})")));
 }
 
-TEST(CatalogueBGuild, RequestBodies) {
+TEST(GroupBGuild, RequestBodies) {
   DonateItemReq donate;
   donate.itemId = 500101;
   donate.dressroomItemId = 9000000000LL;

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_b_checks.h"
+#include "ov_json_parse.h"
+#include "group_b_checks.h"
 #include "network/json/qm_net_function.h"
 #include "network/messages/chat_messages.h"
 #include "platform/ov_json.h"
@@ -16,84 +17,9 @@ namespace {
 
 using Quenmar::Network::QmNetFunction;
 
-OVValue Parse(std::string_view json) {
-  auto parsed = OVJson::Parse(json);
-  EXPECT_TRUE(parsed.value) << parsed.error;
-  return parsed.value ? *parsed.value : OVValue();
-}
+OVValue Parse(std::string_view json) { return testing_support::ParseJson(json); }
 
-TEST(CatalogueBChat, EveryClassRoundTripsThroughItsDeclaration) {
-  const char* names[] = {
-      "ChatMessage2",      "Location",           "Location2",          "PlayerInfo",
-      "PlayerInfo2",       "PlayerLocation",     "PlayerSessionInfo",  "PlayerSessionInfo2",
-      "ChatCsm",           "Common2Csm",         "Join2Csm",           "Leave2Csm",
-      "Move2Csm",          "Message2Csm",        "PlayerNotice2Csm",   "Emotion2Csm",
-      "CheckIn2Csm",       "CheckOut2Csm",       "ModifyPlayer2Csm",   "ChannelJoin2Req",
-      "ChannelJoin2Res",   "ChannelLeave2Req",   "ChannelLeave2Res",   "ChannelRejoin2Req",
-      "ChannelRejoin2Res", "GetChannelInfo2Req", "GetChannelInfo2Res", "GetMessages2Req",
-      "GetMessages2Res",   "ModifyPlayer2Req",   "ModifyPlayer2Res",   "SyncLocation2Req",
-      "SyncLocation2Res",  "SendAction2Req",     "SendAction2Res",     "SendMessage2Req",
-      "SendMessage2Res"};
-  for (const char* name : names) {
-    EXPECT_TRUE(catalogue_b::RoundTripsByName(name));
-    ExpectRoundTrip(name);
-  }
-}
-
-TEST(CatalogueBChat, EndpointsAndBases) {
-  struct Case {
-    const char* name;
-    const char* url;
-  };
-  const Case cases[] = {
-      {"ChannelJoin2Req", "dovrel_chat2://v1/chat/channel/join"},
-      {"ChannelLeave2Req", "dovrel_chat2://v1/chat/channel/leave"},
-      {"ChannelRejoin2Req", "dovrel_chat2://v1/chat/channel/rejoin"},
-      {"GetChannelInfo2Req", "dovrel_chat2://v1/chat/get/channelInfo"},
-      {"GetMessages2Req", "dovrel_chat2://v1/chat/get/messages"},
-      {"ModifyPlayer2Req", "dovrel_chat2://v1/chat/player/modifyPlayer"},
-      {"SyncLocation2Req", "dovrel_chat2://v1/chat/player/syncLocation"},
-      {"SendAction2Req", "dovrel_chat2://v1/chat/send/action"},
-      {"SendMessage2Req", "dovrel_chat2://v1/chat/send/message"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(catalogue_b::UrlOf(c.name), c.url) << c.name;
-
-  const rt::TypeInfo& push = rt::TypeOf<Quenmar::Network::Gsm_Orvik>();
-  EXPECT_TRUE(rt::TypeOf<ChatCsm>().DerivesFrom(push));
-  for (const char* event : {"Join2Csm", "Leave2Csm", "Move2Csm", "Message2Csm", "PlayerNotice2Csm",
-                            "Emotion2Csm", "CheckIn2Csm", "CheckOut2Csm", "ModifyPlayer2Csm"}) {
-    const rt::TypeInfo* type = rt::FindType(event);
-    ASSERT_TRUE(type) << event;
-    EXPECT_EQ(type->Base(), &rt::TypeOf<Common2Csm>()) << event;
-    EXPECT_TRUE(type->DerivesFrom(push)) << event;
-  }
-  EXPECT_EQ(rt::TypeOf<PlayerInfo2>().Base(), &rt::TypeOf<PlayerSessionInfo2>());
-  EXPECT_EQ(rt::TypeOf<PlayerInfo>().Base(), &rt::TypeOf<PlayerSessionInfo>());
-  EXPECT_EQ(rt::TypeOf<PlayerLocation>().Base(), &rt::TypeOf<Location>());
-  const rt::EnumInfo& kinds = rt::EnumInfoOf<ChatMessage2::MessageType>();
-  EXPECT_EQ(kinds.Count(), 9u);
-  EXPECT_EQ(kinds.ValueOf("Move"), 0);
-  EXPECT_EQ(kinds.ValueOf("ModifyPlayer"), 8);
-}
-
-// Members in table order with their wire names (the history key is "messges"), base members last.
-TEST(CatalogueBChat, WireNamesInTableOrder) {
-  using V = std::vector<std::string>;
-  EXPECT_EQ(catalogue_b::MemberNamesOf("GetMessages2Res"), V{"messges"});
-  EXPECT_EQ(catalogue_b::MemberNamesOf("PlayerInfo2"),
-            (V{"nickname", "properties", "joinTime", "location", "playerId", "channelId",
-               "sessionId", "sessionAddress", "modifyTime"}));
-  EXPECT_EQ(catalogue_b::MemberNamesOf("SendAction2Req"),
-            (V{"channelId", "type", "location", "objectId", "emotionId", "targetPlayerId",
-               "requestTime"}));
-  EXPECT_EQ(catalogue_b::MemberNamesOf("PlayerNotice2Csm"),
-            (V{"toast", "message", "messageId", "channelId", "senderId", "sendTime"}));
-  EXPECT_EQ(catalogue_b::MemberNamesOf("ChannelJoin2Res"),
-            (V{"channelId", "messageId", "playerInfos", "maxChannelMemberSize", "channelObject",
-               "myLocation"}));
-}
-
-TEST(CatalogueBChat, EventClassByKind) {
+TEST(GroupBChat, EventClassByKind) {
   const char* classes[] = {"Move2Csm",    "Join2Csm",         "Leave2Csm",
                            "Message2Csm", "PlayerNotice2Csm", "Emotion2Csm",
                            "CheckIn2Csm", "CheckOut2Csm",     "ModifyPlayer2Csm"};
@@ -108,7 +34,7 @@ TEST(CatalogueBChat, EventClassByKind) {
 }
 
 // Replies as the chat service sends them: typed on the dictionary path and written back.
-TEST(CatalogueBChat, RepliesMapAndWriteBack) {
+TEST(GroupBChat, RepliesMapAndWriteBack) {
   struct Case {
     const rt::TypeInfo* type;
     const char* data;
@@ -149,7 +75,7 @@ TEST(CatalogueBChat, RepliesMapAndWriteBack) {
 
 // The chat push: one event per entry, in list order, each read from its JSON text into the class
 // its kind names and written back.
-TEST(CatalogueBChat, ChatPushCarriesEventsAsJsonText) {
+TEST(GroupBChat, ChatPushCarriesEventsAsJsonText) {
   const char* eventTexts[] = {
       R"({"location":{"locationX":3,"locationY":5,"path":"[[2,5],[3,5]]"},"messageId":40,)"
       R"("channelId":7,"senderId":"p-2","sendTime":1766700001000})",
@@ -191,7 +117,7 @@ TEST(CatalogueBChat, ChatPushCarriesEventsAsJsonText) {
   }
 }
 
-TEST(CatalogueBChat, RequestBodies) {
+TEST(GroupBChat, RequestBodies) {
   SendAction2Req move;
   move.channelId = 7000000001;
   move.type = "Move";

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_b_checks.h"
+#include "ov_json_parse.h"
+#include "group_b_checks.h"
 #include "network/json/qm_net_function.h"
 #include "network/messages/guestbook_messages.h"
 #include "network/messages/social_records.h"
@@ -17,55 +18,10 @@ namespace {
 
 using Quenmar::Network::QmNetFunction;
 
-OVValue Parse(std::string_view json) {
-  auto parsed = OVJson::Parse(json);
-  EXPECT_TRUE(parsed.value) << parsed.error;
-  return parsed.value ? *parsed.value : OVValue();
-}
+OVValue Parse(std::string_view json) { return testing_support::ParseJson(json); }
 
-using catalogue_b::Endpoint;
 
-const Endpoint kEndpoints[] = {
-    {"DiscardGuestBookReq", "dovrel_social://v1/guestbook/discardGuestBook", nullptr},
-    {"GetGuestBookReq", "dovrel_social://v1/guestbook/getGuestBook", "GetGuestBookRes"},
-    {"GetGuestBookPlayerNoticeCountReq",
-     "dovrel_social://v1/guestbook/getGuestBookPlayerNoticeCount",
-     "GetGuestBookPlayerNoticeCountRes"},
-    {"GetGuestBookPlayerNoticesReq", "dovrel_social://v1/guestbook/getGuestBookPlayerNotices",
-     "GetGuestBookPlayerNoticesRes"},
-    {"GetGuestBooksReq", "dovrel_social://v1/guestbook/getGuestBooks", "GetGuestBooksRes"},
-    {"GetGuestNoticeReq", "dovrel_social://v1/guestbook/getGuestNotice", "GetGuestNoticeRes"},
-    {"GetUnreadCountReq", "dovrel_social://v1/guestbook/getUnreadCount", "GetUnreadCountRes"},
-    {"ModifyGuestBookReq", "dovrel_social://v1/guestbook/modifyGuestBook", "ModifyGuestBookRes"},
-    {"ModifyGuestBookCommentReq", "dovrel_social://v1/guestbook/modifyGuestBookComment",
-     "ModifyGuestBookCommentRes"},
-    {"RemoveAllGuestBookReq", "dovrel_social://v1/guestbook/removeAllGuestBook",
-     "RemoveAllGuestBookRes"},
-    {"RemoveGuestBookReq", "dovrel_social://v1/guestbook/removeGuestBook", "RemoveGuestBookRes"},
-    {"RemoveGuestBookCommentReq", "dovrel_social://v1/guestbook/removeGuestBookComment",
-     "RemoveGuestBookCommentRes"},
-    {"ReportGuestBookReq", "dovrel_social://v1/guestbook/reportGuestBook", nullptr},
-    {"WriteGuestBookCommentReq", "dovrel_social://v1/guestbook/writeGuestBookComment",
-     "WriteGuestBookCommentRes"},
-};
-
-TEST(CatalogueBGuestBook, EveryClassRoundTripsWithItsEndpoint) {
-  catalogue_b::ExpectEndpointsRoundTrip(std::begin(kEndpoints), std::end(kEndpoints));
-}
-
-TEST(CatalogueBGuestBook, WireNamesInTableOrder) {
-  using V = std::vector<std::string>;
-  for (const char* name :
-       {"ModifyGuestBookRes", "ModifyGuestBookCommentRes", "WriteGuestBookCommentRes"}) {
-    EXPECT_EQ(catalogue_b::MemberNamesOf(name), (V{"guestBook", "errCode"})) << name;
-  }
-  EXPECT_EQ(catalogue_b::MemberNamesOf("ModifyGuestBookReq"),
-            (V{"guestBookId", "guestId", "content", "nickname", "level", "requestTime"}));
-  EXPECT_EQ(catalogue_b::MemberNamesOf("GetGuestBookPlayerNoticesReq"),
-            (V{"offset", "limit", "beforeDays", "requestTime"}));
-}
-
-TEST(CatalogueBGuestBook, RepliesMapAndWriteBack) {
+TEST(GroupBGuestBook, RepliesMapAndWriteBack) {
   // An entry as the server sends it: its own fields, then those of its author block.
   const std::string entry =
       R"({"guestBookId":"gb-100","hostId":"p-1","guestId":"p-2","state":0,"type":1,)"
@@ -102,7 +58,7 @@ TEST(CatalogueBGuestBook, RepliesMapAndWriteBack) {
   EXPECT_EQ(other->errCode, 0);
 }
 
-TEST(CatalogueBGuestBook, RequestBodies) {
+TEST(GroupBGuestBook, RequestBodies) {
   ModifyGuestBookReq modify;
   modify.guestBookId = "gb-100";
   modify.content = R"({"content":"hi"})";

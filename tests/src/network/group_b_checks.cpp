@@ -1,4 +1,4 @@
-#include "catalogue_b_checks.h"
+#include "group_b_checks.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +12,7 @@
 #include "platform/ov_value.h"
 #include "round_trip_check.h"
 
-namespace catalogue_b {
+namespace group_b {
 
 using Quenmar::Network::QmNetFunction;
 
@@ -173,46 +173,4 @@ namespace {
   return ::testing::AssertionSuccess();
 }
 
-std::optional<std::string> UrlOf(std::string_view name) {
-  rt::Boxed made = rt::CreateInstance(name);
-  if (!made) return std::nullopt;
-  void* base = made.type->UpcastTo(made.object.get(), rt::TypeOf<Req_Orvik>());
-  if (!base) return std::nullopt;
-  return std::string(static_cast<Req_Orvik*>(base)->Url());
-}
-
-void ExpectEndpointsRoundTrip(const Endpoint* begin, const Endpoint* end) {
-  for (const Endpoint* e = begin; e != end; ++e) {
-    EXPECT_TRUE(RoundTripsByName(e->request));
-    ExpectRoundTrip(e->request);
-    EXPECT_EQ(UrlOf(e->request), std::optional<std::string>(e->url)) << e->request;
-    const rt::TypeInfo* req = rt::FindType(e->request);
-    EXPECT_TRUE(req && req->DerivesFrom(rt::TypeOf<Req_Orvik>())) << e->request;
-    if (e->response) {
-      EXPECT_TRUE(RoundTripsByName(e->response));
-      ExpectRoundTrip(e->response);
-      const rt::TypeInfo* res = rt::FindType(e->response);
-      EXPECT_TRUE(res && res->DerivesFrom(rt::TypeOf<Res_Orvik>())) << e->response;
-    } else {
-      std::string own(e->request);
-      own.replace(own.size() - 3, 3, "Res");
-      if (own == "DiscardCommentRes") {
-        // The one exception: an empty class of that name exists that no routine asks for.
-        const rt::TypeInfo* res = rt::FindType(own);
-        EXPECT_TRUE(res && res->Members().empty()) << own;
-      } else {
-        EXPECT_FALSE(rt::FindType(own)) << own;
-      }
-    }
-  }
-}
-
-std::vector<std::string> MemberNamesOf(std::string_view name) {
-  std::vector<std::string> names;
-  if (const rt::TypeInfo* type = rt::FindType(name)) {
-    for (const rt::MemberInfo* m : type->Members()) names.emplace_back(m->Name());
-  }
-  return names;
-}
-
-}  // namespace catalogue_b
+}  // namespace group_b

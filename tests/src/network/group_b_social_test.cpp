@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_b_checks.h"
+#include "ov_json_parse.h"
+#include "group_b_checks.h"
 #include "network/json/qm_net_function.h"
 #include "network/messages/home_records.h"
 #include "network/messages/shared_records.h"
@@ -18,69 +19,14 @@
 
 namespace {
 
-using catalogue_b::Endpoint;
 using Quenmar::Network::QmNetFunction;
 
-OVValue Parse(std::string_view json) {
-  auto parsed = OVJson::Parse(json);
-  EXPECT_TRUE(parsed.value) << parsed.error;
-  return parsed.value ? *parsed.value : OVValue();
-}
-
-const Endpoint kEndpoints[] = {
-    {"BlockReq", "dovrel_game://v1/social/block", "BlockRes"},
-    {"BlockedReq", "dovrel_game://v1/social/blocked", "BlockedRes"},
-    {"FollowReq", "dovrel_game://v1/social/follow", "FollowRes"},
-    {"GetBlockInfosReq", "dovrel_game://v1/social/getBlockInfos", "GetBlockInfosRes"},
-    {"GetFriendInfoReq", "dovrel_game://v1/social/getFriendInfo", "GetFriendInfoRes"},
-    {"GetRelationsReq", "dovrel_game://v1/social/getRelations", "GetRelationsRes"},
-    {"RefreshRelationsReq", "dovrel_game://v1/social/refreshRelations", "RefreshRelationsRes"},
-    {"SearchFriendReq", "dovrel_game://v1/social/searchFriend", "SearchFriendRes"},
-    {"SetFavoriteFollowingReq", "dovrel_game://v1/social/setFavoriteFollowing",
-     "SetFavoriteFollowingRes"},
-    {"UnblockReq", "dovrel_game://v1/social/unblock", "UnblockRes"},
-    {"UnblockedReq", "dovrel_game://v1/social/unblocked", "UnBlockedRes"},
-    {"UnfollowReq", "dovrel_game://v1/social/unfollow", "UnfollowRes"},
-    {"VisitToOtherHomeReq", "dovrel_game://v1/social/visit", "VisitToOtherHomeRes"},
-    {"GetVisitHistoryReq", "dovrel_game://v1/social/visit/historys/get", "GetVisitHistoryRes"},
-    {"GetChatStatusReq", "dovrel_game://v1/square/get/chatStatus", "GetChatStatusRes"},
-    {"WriteGameFeedArticleReq", "dovrel_game://v1/timeline/writeGameFeedArticle",
-     "WriteGameFeedArticleRes"},
-    {"WriteGuestBookReq", "dovrel_game://v1/timeline/writeGuestBook", "WriteGuestBookRes"},
-    {"WriteUserArticleReq", "dovrel_game://v1/timeline/writeUserArticle", "WriteUserArticleRes"},
-};
-
-TEST(CatalogueBSocial, EveryClassRoundTripsWithItsEndpoint) {
-  catalogue_b::ExpectEndpointsRoundTrip(std::begin(kEndpoints), std::end(kEndpoints));
-  EXPECT_TRUE(catalogue_b::RoundTripsByName("UserVisitHistoryEx"));
-  ExpectRoundTrip("UserVisitHistoryEx");
-  EXPECT_EQ(rt::TypeOf<UserVisitHistoryEx>().Base(), &rt::TypeOf<UserBriefProfile>());
-  EXPECT_FALSE(rt::FindType("UnblockedRes"));  // UnblockedReq is answered by UnBlockedRes
-  EXPECT_EQ(rt::EnumInfoOf<FollowRes::ErrorReason>().ValueOf("notExisted"), 3);
-  EXPECT_EQ(rt::EnumInfoOf<BlockRes::ErrorReason>().ValueOf("exceedBlockCount"), 1);
-}
+OVValue Parse(std::string_view json) { return testing_support::ParseJson(json); }
 
 const char kBrief[] = R"({"playerId":"p-2","nickname":"Tam","level":3,"todayWord":"hi",)"
                       R"("lastLoginTime":1766700000000,"profileUrl":null,"presentAllowType":1})";
 
-TEST(CatalogueBSocial, WireNamesInTableOrder) {
-  using V = std::vector<std::string>;
-  EXPECT_EQ(catalogue_b::MemberNamesOf("GetVisitHistoryRes"), (V{"offset", "limit", "historys"}));
-  EXPECT_EQ(catalogue_b::MemberNamesOf("GetFriendInfoRes"),
-            (V{"friendInfo", "todayVisitCount", "equipedDressroomItems"}));
-  EXPECT_EQ(catalogue_b::MemberNamesOf("VisitToOtherHomeRes"),
-            (V{"info", "visiteeMarketId", "todayVisitCount", "userFieldData", "equipments",
-               "harvestedFriendHeart", "foodTable", "playerRequests", "sales", "greetings"}));
-  EXPECT_EQ(catalogue_b::MemberNamesOf("WriteGameFeedArticleReq"),
-            (V{"nickname", "level", "content", "openLevel", "lang", "imageUrl", "thumbnailUrl",
-               "gameFeedType", "gameFeedTags", "gameFeedValue1", "gameFeedValue2", "requestTime"}));
-  const V visitor = catalogue_b::MemberNamesOf("UserVisitHistoryEx");
-  ASSERT_FALSE(visitor.empty());
-  EXPECT_EQ(visitor.front(), "visitTime");
-  EXPECT_EQ(visitor.size(), 1 + catalogue_b::MemberNamesOf("UserBriefProfile").size());
-}
-
-TEST(CatalogueBSocial, RepliesMapAndWriteBack) {
+TEST(GroupBSocial, RepliesMapAndWriteBack) {
   const std::string friendInfo =
       R"({"npc":false,"briefProfile":)" + std::string(kBrief) +
       R"(,"profile":null,"socialInfo":{"playerId":"p-2","relationType":2,)"
@@ -122,7 +68,7 @@ TEST(CatalogueBSocial, RepliesMapAndWriteBack) {
   EXPECT_EQ((*visitors->historys)[0]->nickname, "Tam");  // a base field
 }
 
-TEST(CatalogueBSocial, RequestBodies) {
+TEST(GroupBSocial, RequestBodies) {
   // addOrSubtract goes as true or false; the guest-book type as a member name.
   SetFavoriteFollowingReq favorite;
   favorite.objectPlayerId = "p-2";

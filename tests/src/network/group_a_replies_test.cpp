@@ -1,4 +1,4 @@
-// Replies of part A of the catalogue as the server sends them: the "data" object of a reply maps
+// Replies of group A of the catalogue as the server sends them: the "data" object of a reply maps
 // strictly to its typed response (the platform tree, then the reply mapper) and is written back
 // to the same JSON; request bodies carry their keys as they stand.
 
@@ -79,7 +79,7 @@ json Body(const T& request) {
   return text ? json::parse(*text) : json();
 }
 
-TEST(CatalogueAReplies, LoginCarriesTheWholePlayer) {
+TEST(GroupAReplies, LoginCarriesTheWholePlayer) {
   const std::string reply = R"({
     "gmAdminCode": {"AMPLE_SLOT_LIMIT_COUNT": 30, "COUPON_BTN_STATUS": true,
                     "CRAFTING_PRICE_ANIMTIME_ADDRATE": 0.25, "USER_GOLD_MAX": 99999999999,
@@ -179,7 +179,7 @@ TEST(CatalogueAReplies, LoginCarriesTheWholePlayer) {
   ExpectSameJson(reply, *res);
 }
 
-TEST(CatalogueAReplies, AccountEtcDataAndTutorialRewards) {
+TEST(GroupAReplies, AccountEtcDataAndTutorialRewards) {
   const std::string etc = R"({"userEtcDataMap": {
       "tutorial": [{"seq": 10, "playerId": "p-1", "key1": "tutorial", "key2": "step",
                     "val": "{\"done\":[1,2]}"}],
@@ -212,7 +212,7 @@ TEST(CatalogueAReplies, AccountEtcDataAndTutorialRewards) {
   ExpectSameJson(reward, *res);
 }
 
-TEST(CatalogueAReplies, AccountBodiesKeepTheirOwnSpellings) {
+TEST(GroupAReplies, AccountBodiesKeepTheirOwnSpellings) {
   SetProfileReq profile;
   profile.nickname = "Mira";
   profile.showBirthDay = true;
@@ -233,7 +233,7 @@ TEST(CatalogueAReplies, AccountBodiesKeepTheirOwnSpellings) {
   EXPECT_EQ(RewardTutorialReq().Url(), "");
 }
 
-TEST(CatalogueAReplies, ShopBenefitWithMoneyChangesByPriceType) {
+TEST(GroupAReplies, ShopBenefitWithMoneyChangesByPriceType) {
   const std::string reply = R"({
     "attachedBenefit": {"messageId": "m-1", "itemId": 1001, "itemAmount": 2, "state": 1,
       "addingUserItemResult": {"itemId": 1001, "itemCnt": 2, "ids": [9100000005, 9100000006],
@@ -265,7 +265,7 @@ TEST(CatalogueAReplies, ShopBenefitWithMoneyChangesByPriceType) {
   ExpectSameJson(reply, *res);
 }
 
-TEST(CatalogueAReplies, MarketSalesWithTheirSellers) {
+TEST(GroupAReplies, MarketSalesWithTheirSellers) {
   const std::string reply = R"({"userMarketId": 2,
     "sales": [{"saleId": "s-1", "sellerId": "p-1", "state": 0, "itemId": 1001,
                "itemPrice": 4000000000, "itemCount": 3, "buyerId": null, "dressroomItemId": 0,
@@ -281,7 +281,7 @@ TEST(CatalogueAReplies, MarketSalesWithTheirSellers) {
   ExpectSameJson(reply, *res);
 }
 
-TEST(CatalogueAReplies, QuestRewardsWithTheZoneTheyOpened) {
+TEST(GroupAReplies, QuestRewardsWithTheZoneTheyOpened) {
   const std::string reply = R"({"finishedQuestId": 300, "userExp": 800, "userLevel": 5,
     "givenRewards": [{"reward": {"rewardType": 2, "statusValue": 0, "itemId": 0, "itemCnt": 0,
                                  "gfNpcId": 0, "gfValue": 0, "zoneSeq": 6, "zoneId": 101,
@@ -311,7 +311,7 @@ TEST(CatalogueAReplies, QuestRewardsWithTheZoneTheyOpened) {
   EXPECT_EQ(Body(extra).at("questId"), json::parse("[300]"));
 }
 
-TEST(CatalogueAReplies, FieldEditWithObjectsAndSkins) {
+TEST(GroupAReplies, FieldEditWithObjectsAndSkins) {
   const std::string reply = R"({"fieldSeq": 1,
     "userField": {"fieldSeq": 1, "fieldId": 10, "fieldName": "home", "decoPoint": 9},
     "money": {"gold": 10, "heart": 0, "cashFree": 0, "cashPay": 0, "mPoint": 0, "dBadge": 0},
@@ -337,7 +337,7 @@ TEST(CatalogueAReplies, FieldEditWithObjectsAndSkins) {
   ExpectSameJson(reply, *res);
 }
 
-TEST(CatalogueAReplies, PetExplorationAndAvatarChanges) {
+TEST(GroupAReplies, PetExplorationAndAvatarChanges) {
   const std::string reply = R"({
     "changedUserPetInfo": {"petUid": 5000000001, "petId": 11, "petExp": 40, "evolutionStep": 1,
                            "petGFPoint": 70, "buffId": 0, "petName": "Bo",
@@ -364,7 +364,7 @@ TEST(CatalogueAReplies, PetExplorationAndAvatarChanges) {
 }
 
 // Enum members with their numbers, and names where a string field carries them.
-TEST(CatalogueAReplies, EnumsKeepTheirNamesAndNumbers) {
+TEST(GroupAReplies, EnumsKeepTheirNamesAndNumbers) {
   struct Case {
     const rt::EnumInfo& info;
     const char* name;
@@ -398,7 +398,7 @@ TEST(CatalogueAReplies, EnumsKeepTheirNamesAndNumbers) {
 
 // Social records reach this part through the profile reply; an enum the server sends by its
 // name reads as that member and is written back as its number.
-TEST(CatalogueAReplies, ProfilesAndRelationsByName) {
+TEST(GroupAReplies, ProfilesAndRelationsByName) {
   const std::string reply = R"({"profile": {"profile1Url": null, "profile5Url": "https://i/5",
       "starTree": 2, "equippedPetId": 11, "equippedPetEvolutionStep": 1,
       "playerId": "p-2", "nickname": "Ann", "level": 30},
@@ -430,7 +430,7 @@ TEST(CatalogueAReplies, ProfilesAndRelationsByName) {
 
 // One member that does not convert fails the whole reply, as the strict mapping does; a key
 // the class lacks is skipped.
-TEST(CatalogueAReplies, ABadMemberFailsTheWholeReply) {
+TEST(GroupAReplies, ABadMemberFailsTheWholeReply) {
   struct Case {
     const char* what;
     bool (*maps)(const std::string&);

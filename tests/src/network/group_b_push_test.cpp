@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_b_checks.h"
+#include "ov_json_parse.h"
+#include "group_b_checks.h"
 #include "network/json/qm_net_function.h"
 #include "network/messages/push_messages.h"
 #include "network/messages/shared_records.h"
@@ -18,56 +19,10 @@ namespace {
 
 using Quenmar::Network::QmNetFunction;
 
-OVValue Parse(std::string_view json) {
-  auto parsed = OVJson::Parse(json);
-  EXPECT_TRUE(parsed.value) << parsed.error;
-  return parsed.value ? *parsed.value : OVValue();
-}
-
-TEST(CatalogueBPush, EveryClassRoundTripsThroughItsDeclaration) {
-  const char* pushes[] = {"GoodsDiscountRateInfoGsm",
-                          "FriendInfosGsm",
-                          "BlockingIdsGsm",
-                          "BlockerIdsGsm",
-                          "UserRequestResultGsm",
-                          "UserMarketSalesGsm",
-                          "FoodInfosGsm",
-                          "UserAchievementInfoGsm",
-                          "UserTutorialsGsm",
-                          "TimelineInfoGsm",
-                          "GuestBookInfoGsm",
-                          "KickUserGsm",
-                          "AddedUserQuestGsm",
-                          "GuildMemberInfosGsm"};
-  for (const char* name : pushes) {
-    EXPECT_TRUE(catalogue_b::RoundTripsByName(name));
-    ExpectRoundTrip(name);
-    const rt::TypeInfo* type = rt::FindType(name);
-    EXPECT_TRUE(type && type->Base() == &rt::TypeOf<Quenmar::Network::Gsm_Orvik>()) << name;
-  }
-  for (const char* name : {"LoginInfo", "UserRequestResult", "UserTutorial"}) {
-    EXPECT_TRUE(catalogue_b::RoundTripsByName(name));
-    ExpectRoundTrip(name);
-  }
-  const rt::EnumInfo& reasons = rt::EnumInfoOf<KickUserGsm::KickReason>();
-  EXPECT_EQ(reasons.ValueOf("duplicatedConnection"), 0);
-  EXPECT_EQ(reasons.ValueOf("onCsProcessing"), 1);
-  EXPECT_EQ(reasons.ValueOf("leaving"), 2);
-}
-
-TEST(CatalogueBPush, WireNamesInTableOrder) {
-  using V = std::vector<std::string>;
-  EXPECT_EQ(catalogue_b::MemberNamesOf("KickUserGsm"), (V{"playerId", "reason", "deviceId"}));
-  EXPECT_EQ(catalogue_b::MemberNamesOf("LoginInfo"),
-            (V{"playerNoticeCount", "timelineUnreadCount", "guestBookNoticeCount",
-               "guestBookUnreadCount", "guildBoardUnreadCount"}));
-  EXPECT_EQ(catalogue_b::MemberNamesOf("UserRequestResult"),
-            (V{"myRequests", "friendRequests", "npcRequests"}));
-  EXPECT_EQ(catalogue_b::MemberNamesOf("GuestBookInfoGsm"), V{"recentGuestBooks"});
-}
+OVValue Parse(std::string_view json) { return testing_support::ParseJson(json); }
 
 // Push bodies by the class of their key's last segment, filled as the push router fills them.
-TEST(CatalogueBPush, BodiesFillTheirClassAndWriteBack) {
+TEST(GroupBPush, BodiesFillTheirClassAndWriteBack) {
   struct Case {
     const char* key;
     const char* body;

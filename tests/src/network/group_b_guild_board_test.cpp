@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_b_checks.h"
+#include "ov_json_parse.h"
+#include "group_b_checks.h"
 #include "network/json/qm_net_function.h"
 #include "network/messages/guild_board_messages.h"
 #include "platform/ov_json.h"
@@ -15,48 +16,11 @@
 
 namespace {
 
-using catalogue_b::Endpoint;
 using Quenmar::Network::QmNetFunction;
 
-OVValue Parse(std::string_view json) {
-  auto parsed = OVJson::Parse(json);
-  EXPECT_TRUE(parsed.value) << parsed.error;
-  return parsed.value ? *parsed.value : OVValue();
-}
+OVValue Parse(std::string_view json) { return testing_support::ParseJson(json); }
 
-// The comment write lives under "guildBoard", the others under "guildboard".
-const Endpoint kEndpoints[] = {
-    {"WriteGuildBoardCommentReq", "dovrel_game://v1/guildBoard/comment/writeComment",
-     "WriteGuildBoardCommentRes"},
-    {"DeleteGuildBoardCommentReq", "dovrel_game://v1/guildboard/comment/deleteComment",
-     "DeleteGuildBoardCommentRes"},
-    {"GetGuildBoardCommentsReq", "dovrel_game://v1/guildboard/comment/getComments",
-     "GetGuildBoardCommentsRes"},
-    {"GetGuildBoardsReq", "dovrel_game://v1/guildboard/getGuildBoards", "GetGuildBoardsRes"},
-    {"PreferGuildBoardReq", "dovrel_game://v1/guildboard/preferGuildBoard", "PreferGuildBoardRes"},
-    {"RemoveGuildBoardReq", "dovrel_game://v1/guildboard/removeGuildBoard", "RemoveGuildBoardRes"},
-    {"WriteGuildBoardReq", "dovrel_game://v1/guildboard/writeGuildBoard", "WriteGuildBoardRes"},
-};
-
-TEST(CatalogueBGuildBoard, EveryClassRoundTripsWithItsEndpoint) {
-  catalogue_b::ExpectEndpointsRoundTrip(std::begin(kEndpoints), std::end(kEndpoints));
-  EXPECT_TRUE(catalogue_b::RoundTripsByName("GuildBoard"));
-  ExpectRoundTrip("GuildBoard");
-  EXPECT_EQ(rt::TypeOf<GuildBoard>().Base(), &rt::TypeOf<BriefPlayer>());
-  EXPECT_EQ(rt::EnumInfoOf<GuildBoard::State>().ValueOf("DELETED"), 1);
-}
-
-TEST(CatalogueBGuildBoard, WireNamesInTableOrder) {
-  using V = std::vector<std::string>;
-  V post = catalogue_b::MemberNamesOf("GuildBoard");
-  post.resize(11);
-  EXPECT_EQ(post, (V{"guildBoardId", "guildId", "authorId", "state", "content", "loveCount",
-                     "commentCount", "regTime", "modTime", "preferenceType", "commentYn"}));
-  EXPECT_EQ(catalogue_b::MemberNamesOf("GetGuildBoardCommentsRes"),
-            (V{"comments", "commentCount"}));
-}
-
-TEST(CatalogueBGuildBoard, RepliesMapAndWriteBack) {
+TEST(GroupBGuildBoard, RepliesMapAndWriteBack) {
   const std::string post =
       R"({"guildBoardId":"gbd-1","guildId":"g-5","authorId":"p-1","state":1,)"
       R"("content":"meet at 9","loveCount":2,"commentCount":0,"regTime":1766700000000,)"
@@ -87,7 +51,7 @@ TEST(CatalogueBGuildBoard, RepliesMapAndWriteBack) {
   EXPECT_EQ(written->guildBoard->nickname, "Ona");
 }
 
-TEST(CatalogueBGuildBoard, RequestBodies) {
+TEST(GroupBGuildBoard, RequestBodies) {
   PreferGuildBoardReq prefer;
   prefer.guildBoardId = "gbd-1";
   prefer.addOrSubtract = false;

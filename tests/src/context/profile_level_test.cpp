@@ -1,0 +1,242 @@
+#include "context/level/cd_level_info.h"
+#include "context/profile/cd_profile.h"
+#include "context/social/cd_social.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
+#include "engine_harness.h"
+#include "gamedata/world/world_neighbour_enums.h"
+#include "network/messages/home_records.h"
+#include "network/messages/shared_records.h"
+#include "network/messages/social_records.h"
+#include "player_fixture.h"
+
+namespace player_test {
+namespace {
+
+using Quenmar::GameData::Ref_PriceType;
+
+TEST(ProfileWalletTest, CashPaysThePaidPartFirst) {
+  struct Case {
+    int32_t freeCash, paidCash;
+    bool paid;
+    int32_t freeAfter, paidAfter;
+  };
+  const Case cases[] = {{10, 50, true, 10, 0}, {10, 60, true, 10, 10}, {40, 10, true, 0, 0}, {10, 30, false, 10, 30}};
+  for (const Case& c : cases) {
+    CDProfile profile;
+    profile.SetCash_Free(c.freeCash);
+    profile.SetCash_Pay(c.paidCash);
+    EXPECT_EQ(profile.PaymentPrice(Ref_PriceType::CASH, 50, false), c.paid);
+    EXPECT_EQ(profile.Cash_Free(), c.freeAfter);
+    EXPECT_EQ(profile.Cash_Pay(), c.paidAfter);
+    EXPECT_EQ(profile.Cash(), c.freeAfter + c.paidAfter);
+  }
+}
+
+TEST(ProfileWalletTest, EachKindChecksItsOwnBalance) {
+  CDProfile profile;
+  profile.SetGold(100);
+  profile.SetHeart(5);
+  profile.SetBadgePoint(7);
+  profile.SetCash_Pay(9);
+  EXPECT_TRUE(profile.PaymentPrice(Ref_PriceType::GOLD, 100, true));
+  EXPECT_EQ(profile.Gold(), 100);  // a check changes nothing
+  EXPECT_TRUE(profile.PaymentPrice(Ref_PriceType::GOLD, 60, false));
+  EXPECT_EQ(profile.Gold(), 40);
+  EXPECT_FALSE(profile.PaymentPrice(Ref_PriceType::HEART, 6, false));
+  EXPECT_TRUE(profile.PaymentPrice(Ref_PriceType::DBADGE, 7, false));
+  EXPECT_EQ(profile.BadgePoint(), 0);
+  EXPECT_TRUE(profile.PaymentPrice(Ref_PriceType::REALCASH, 9, false));
+  EXPECT_EQ(profile.Cash_Pay(), 0);
+  EXPECT_FALSE(profile.PaymentPrice(Ref_PriceType::MPOINT, 0, true));
+  EXPECT_FALSE(profile.PaymentPrice(Ref_PriceType::ACTIONPOINT, 0, true));
+  EXPECT_TRUE(profile.SellPrice(Ref_PriceType::HEART, 3));
+  EXPECT_EQ(profile.Heart(), 8);
+  EXPECT_FALSE(profile.SellPrice(Ref_PriceType::MPOINT, 3));
+}
+
+TEST(ProfileWalletTest, HeartMaxPenaltyRateAndDecoFigures) {
+  QmContextNeighbours::Reset();
+  CDProfile profile;
+  profile.SetHeart(QmContextNeighbours::USER_HEART_MAX);
+  EXPECT_TRUE(profile.IsHeartMax());
+  profile.SetHeart(QmContextNeighbours::USER_HEART_MAX - 1);
+  EXPECT_FALSE(profile.IsHeartMax());
+  profile.SetDecoPenalty(40);
+  EXPECT_FLOAT_EQ(profile.DecoPenaltyRate(), 50.0f);
+  QmContextNeighbours::DECO_PENALTY_LIMIT = 0;
+  profile.SetDecoPenalty(41);
+  EXPECT_FLOAT_EQ(profile.DecoPenaltyRate(), 100.0f);
+  QmContextNeighbours::Reset();
+  EXPECT_FLOAT_EQ(profile.DecoPenaltyRateMax(), 100.0f);
+
+  profile.SetWrongPositionPenaltyPoint(8);
+  profile.SetDecoPoint(5);
+  EXPECT_EQ(profile.AbsCurDecoPoint(), 0);
+  EXPECT_EQ(profile.DisplayDecoPoint(), -3);
+  profile.SetPlusDecoPoint(8);
+  EXPECT_EQ(profile.AbsMaxDecoPoint(), 1);
+  EXPECT_EQ(profile.DecoPointPercent(), 0);
+  profile.SetWrongPositionPenaltyPoint(0);
+  profile.SetDecoPoint(30);
+  profile.SetPlusDecoPoint(60);
+  EXPECT_EQ(profile.DecoPointPercent(), 50);
+  profile.SetDisplayDecoPoint(3);
+  EXPECT_FALSE(profile.IsRangeDecoPoint(-5));
+  EXPECT_TRUE(profile.IsRangeDecoPoint(0));
+}
+
+TEST(ProfileWalletTest, AdjustValuesAreFreshRecordsWithTheBadgeDifference) {
+  CDProfile profile;
+  profile.SetGold(100);
+  profile.SetBadgePoint(2);
+  UserMoney server;
+  server.gold = 130;
+  server.dBadge = 5;
+  auto first = profile.GetAdjustValue(server);
+  server.gold = 90;
+  auto second = profile.GetAdjustValue(server);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first->gold, 30);
+  EXPECT_EQ(second->gold, -10);
+  EXPECT_EQ(first->dBadge, 3);
+}
+
+TEST(ProfileWalletTest, MainImageSlotAndUrlByNetworkKind) {
+  QmContextNeighbours::Reset();
+  CDProfile profile;
+  profile.SetProfileUrlByIdx(2, std::string("b.png"));
+  profile.SetMainProfileUrl(std::string("b.png"));
+  EXPECT_EQ(profile.MainProfileUrlIdx(), 2);
+  profile.SetMainProfileUrl(std::string("nowhere.png"));
+  EXPECT_EQ(profile.MainProfileUrlIdx(), 2);  // no slot matches: kept
+  EXPECT_EQ(profile.GetMainProfileUrl(), "b.png");
+  profile.ChangeMainProfileUrlByIdx(0);
+  EXPECT_EQ(profile.GetMainProfileUrl(), "");  // the local kind reads the slot
+  QmContextNeighbours::NetworkKind = eQmNetworkKind::Orvik;
+  EXPECT_EQ(profile.GetMainProfileUrl(), "nowhere.png");
+  profile.SetMainProfileUrl(std::string());
+  EXPECT_EQ(profile.MainProfileUrlIdx(), 0);
+  EXPECT_FALSE(profile.IsEmptyProfileUrl());
+  QmContextNeighbours::Reset();
+}
+
+TEST(ProfileWalletTest, ProfileRecordFillsIdentityAndAge) {
+  ResetContextSingletons();
+  CDPopupProfile::Get()->SetIsShowTolloShareBadge(true);
+  CDProfile profile;
+  UserProfile record;
+  record.playerId = "p";
+  record.nickname = "Nana";
+  record.showBirthday = false;
+  record.birthday = 0;
+  record.presentAllowType = -1;
+  profile.SetByDB(&record);
+  EXPECT_EQ(profile.NickName(), std::optional<std::string>("Nana"));
+  EXPECT_EQ(profile.Age(), std::optional<std::string>("?"));
+  EXPECT_EQ(profile.PresentAllowType(), -1);
+  EXPECT_FALSE(CDPopupProfile::Get()->IsShowTolloShareBadge());  // the title setter clears it
+  OrvikSocialEntity social;
+  profile.SetSocialInfo(4, &social);  // no counts: nothing
+  EXPECT_EQ(profile.TodayVisited(), 0);
+  social.counts = std::make_shared<SocialCounts>();
+  social.counts->followCount = 1;
+  social.counts->followedCount = 2;
+  social.counts->friendCount = 3;
+  profile.SetSocialInfo(4, &social);
+  EXPECT_EQ(profile.Followers(), 5);
+  EXPECT_EQ(profile.Following(), 4);
+  ResetContextSingletons();
+}
+
+// ---- Level
+
+class LevelTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    OpenTables("INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (2, 100), (3, 250);"
+               "INSERT INTO MinigameData (MinigameId, EnergyCost) VALUES (4, 12);");
+    QmContextNeighbours::SetPlayerLevel = [this](int32_t level) { told_.push_back(level); };
+  }
+  std::vector<int32_t> told_;
+};
+
+TEST_F(LevelTest, BarFromTheLevelTable) {
+  CDLevelInfo level;
+  level.SetByDB(1, 40);
+  EXPECT_EQ(level.UserMaxExp(), 100);
+  EXPECT_EQ(level.UserExp_DisplayCur(), 40);
+  EXPECT_EQ(level.UserExp_DisplayMax(), 100);
+  EXPECT_EQ(level.UserRemainExp(), 60);
+  EXPECT_FALSE(level.IsMaxLevel());
+  level.SetByDB(2, 90);  // below the level's start: shown as it is, never corrected
+  EXPECT_EQ(level.UserExp_DisplayCur(), -10);
+  EXPECT_EQ(level.UserRemainExp(), 160);
+  EXPECT_EQ(level.UserLevel(), 2);
+  EXPECT_EQ(told_, (std::vector<int32_t>{1, 2}));
+  level.SetByDB(2, 150);  // same level: the platform is not told again
+  EXPECT_EQ(told_.size(), 2u);
+}
+
+TEST_F(LevelTest, AddingExperienceClampsAtTheLastLevel) {
+  CDLevelInfo level;
+  level.SetByDB(2, 120);
+  told_.clear();
+  EXPECT_TRUE(level.AddUserExp(200));
+  EXPECT_EQ(level.UserLevel(), 3);
+  EXPECT_EQ(level.UserExp(), 250);
+  EXPECT_EQ(level.UserMaxExp(), 0);
+  EXPECT_TRUE(level.IsMaxLevel());
+  EXPECT_EQ(told_, (std::vector<int32_t>{3}));
+  EXPECT_FALSE(level.AddUserExp(10));
+  EXPECT_EQ(level.UserExp(), 250);
+}
+
+TEST_F(LevelTest, LevelUpWindowAfterTheCraftingResultScreen) {
+  testing_support::EngineHarness h;
+  bool craftScreen = true;
+  int taken = 0, shown = 0;
+  QmContextNeighbours::IsCraftResultMode = [&] { return craftScreen; };
+  QmContextNeighbours::LevelUpWindowSetServer = [&](const LevelUpInfo&) { ++taken; };
+  QmContextNeighbours::LevelUpWindowShow = [&] { ++shown; };
+  std::vector<std::shared_ptr<LevelUpInfo>> ups{std::make_shared<LevelUpInfo>()};
+  CDLevelUpResult::Get()->ShowWindowByCraftingResult_Orvik(&ups);
+  EXPECT_EQ(taken, 1);  // the player is updated at once
+  h.Step(5);
+  EXPECT_EQ(shown, 0);
+  craftScreen = false;
+  h.Step(3);
+  EXPECT_EQ(shown, 1);
+  std::vector<std::shared_ptr<LevelUpInfo>> none;
+  CDLevelUpResult::Get()->ShowLevelUpInfo(&none);
+  EXPECT_EQ(taken, 1);
+  ResLevelUpInfo local;
+  local.IsLevelUp = false;
+  CDLevelUpResult::Get()->ShowLevelUpInfo(&local);
+  EXPECT_EQ(shown, 1);
+  CDLevelUpResult::Get()->ShowWindowByRequestAccept_Client(local);
+  EXPECT_EQ(shown, 2);
+  QmTask::Reset();
+}
+
+TEST_F(LevelTest, RewardValueTakesCashOnlyAndLastGameItsEnergyCost) {
+  Reward gold;
+  gold.rewardType = 2;
+  gold.statusValue = 9;
+  CDLevelUpResult::Get()->SetLevelUpResultRewardValue(7);
+  CDLevelUpResult::Get()->SetLevelUpResultRewardValue(&gold);
+  EXPECT_EQ(CDLevelUpResult::Get()->RewardValue(), 7);
+  Reward cash = gold;
+  cash.rewardType = 4;
+  CDLevelUpResult::Get()->SetLevelUpResultRewardValue(&cash);
+  EXPECT_EQ(CDLevelUpResult::Get()->RewardValue(), 9);
+  CDLastGame last;
+  last.SetByDB({1, 2, 4, rt::DateTime::UnixEpoch});
+  EXPECT_EQ(last.EnergyCost(), 12);
+  last.SetByDB({1, 2, 0, rt::DateTime::UnixEpoch});
+  EXPECT_EQ(last.EnergyCost(), 0);
+}
+
+}  // namespace
+}  // namespace player_test
