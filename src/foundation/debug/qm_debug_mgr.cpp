@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <typeinfo>
 
 #include "foundation/util/qm_util_resources.h"
@@ -16,17 +17,29 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/scene_manager.h"
+#include "runtime/engine/scene_queries.h"
 
 namespace {
 
+bool AnyComponent(const rt::Component*) { return true; }
+
+// The scene objects of the loaded scenes and of those kept across loads (found through their
+// components), inactive ones included.
 std::vector<rt::Object*> LoadedSceneObjects() {
+  std::vector<rt::GameObject*> roots;
+  for (int i = 0; i < rt::SceneManager::SceneCount(); ++i)
+    for (rt::GameObject* root : rt::SceneManager::GetSceneAt(i).GetRootGameObjects())
+      roots.push_back(root);
+  for (rt::Component* c : rt::FindAllComponents(&AnyComponent, true))
+    if (rt::GameObject* go = c->GetGameObject()) roots.push_back(go->Root());
   std::vector<rt::Object*> out;
+  std::set<const rt::GameObject*> seen;
   std::function<void(rt::GameObject*)> walk = [&](rt::GameObject* go) {
+    if (!seen.insert(go).second) return;
     out.push_back(go);
     for (rt::GameObject* child : go->Children()) walk(child);
   };
-  for (int i = 0; i < rt::SceneManager::SceneCount(); ++i)
-    for (rt::GameObject* root : rt::SceneManager::GetSceneAt(i).GetRootGameObjects()) walk(root);
+  for (rt::GameObject* root : roots) walk(root);
   return out;
 }
 

@@ -71,7 +71,8 @@ class QmDebugMgr {
   };
 
   // Every object the engine holds: scene objects (with their components) and the assets and
-  // textures in memory. Until the engine lists them all, the stand-in walks the loaded scenes.
+  // textures in memory. Until the engine lists them all, the stand-in gives the scene objects
+  // of the loaded scenes and of those kept across loads; textures and assets are left out.
   static std::function<std::vector<rt::Object*>()> ObjectsInMemory;
   // Takes a census into Info and saves it; false when the file cannot be written.
   static bool CollectObjectInfos();

@@ -57,6 +57,9 @@ struct QmMsgBoxSpec {
   int32_t kind = 1;                  // Literal only: a Type_MessageBoxKind (None 0 is a notice)
   bool ignoreBackButton = false;     // Literal only
   std::string addString;             // appended right after the formatted text
+  // The message text already formatted by the text lookup (number formats and "_" tags
+  // applied), when the caller had it; the presenter shows it instead of formatting `inserts`.
+  std::optional<std::string> formattedText;
 };
 
 class QmMsgBox;

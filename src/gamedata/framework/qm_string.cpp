@@ -37,13 +37,15 @@ QmString::Box Open(QmMsgBoxSpec spec, QmString::ReceiveFun fun) {
   return box && !box->IsRefused() ? box : nullptr;
 }
 
-QmString::Box Keyed(QmMsgBoxSource source, int32_t id, std::string addString,
-                    QmString::ReceiveFun fun, const QmStringArgs& args) {
+template <class Key>
+QmString::Box Keyed(QmMsgBoxSource source, Key id, std::string addString, QmString::ReceiveFun fun,
+                    const QmStringArgs& args) {
   QmMsgBoxSpec spec;
   spec.source = source;
-  spec.textId = id;
+  spec.textId = static_cast<int32_t>(id);
   spec.inserts = InsertTexts(args);
   spec.addString = std::move(addString);
+  spec.formattedText = QmString::Get(id, args);
   return Open(std::move(spec), std::move(fun));
 }
 
@@ -55,6 +57,8 @@ QmString::Box Literal(int32_t kind, std::string text, QmString::ReceiveFun fun,
   spec.kind = kind;
   spec.ignoreBackButton = true;
   spec.inserts = InsertTexts(args);
+  QmStringArgs formatArgs = args;
+  spec.formattedText = QmString::GetWithFormat(nullptr, spec.text, &formatArgs);
   return Open(std::move(spec), std::move(fun));
 }
 
@@ -115,24 +119,24 @@ std::string QmString::GetAppendsString(const std::vector<std::optional<std::stri
 }
 
 QmString::Box QmString::MsgBox(Ref_MessageBox id, ReceiveFun fun, QmStringArgs args) {
-  return Keyed(QmMsgBoxSource::MessageBox, static_cast<int32_t>(id), {}, std::move(fun), args);
+  return Keyed(QmMsgBoxSource::MessageBox, id, {}, std::move(fun), args);
 }
 QmString::Box QmString::MsgBoxAddString(Ref_MessageBox id, std::string add, ReceiveFun fun,
                                         QmStringArgs args) {
-  return Keyed(QmMsgBoxSource::MessageBox, static_cast<int32_t>(id), std::move(add), std::move(fun), args);
+  return Keyed(QmMsgBoxSource::MessageBox, id, std::move(add), std::move(fun), args);
 }
 QmString::Box QmString::MsgBox(Ref_GameString id, ReceiveFun fun, QmStringArgs args) {
-  return Keyed(QmMsgBoxSource::GameString, static_cast<int32_t>(id), {}, std::move(fun), args);
+  return Keyed(QmMsgBoxSource::GameString, id, {}, std::move(fun), args);
 }
 QmString::Box QmString::MsgBox(Ref_CmdResult id, ReceiveFun fun, QmStringArgs args) {
-  return Keyed(QmMsgBoxSource::CmdResult, static_cast<int32_t>(id), {}, std::move(fun), args);
+  return Keyed(QmMsgBoxSource::CmdResult, id, {}, std::move(fun), args);
 }
 QmString::Box QmString::MsgBox(Ref_FreeBundleString id, ReceiveFun fun, QmStringArgs args) {
-  return Keyed(QmMsgBoxSource::FreeBundleString, static_cast<int32_t>(id), {}, std::move(fun), args);
+  return Keyed(QmMsgBoxSource::FreeBundleString, id, {}, std::move(fun), args);
 }
 QmString::Box QmString::MsgBoxAddString(Ref_FreeBundleString id, std::string add, ReceiveFun fun,
                                         QmStringArgs args) {
-  return Keyed(QmMsgBoxSource::FreeBundleString, static_cast<int32_t>(id), std::move(add),
+  return Keyed(QmMsgBoxSource::FreeBundleString, id, std::move(add),
                std::move(fun), args);
 }
 

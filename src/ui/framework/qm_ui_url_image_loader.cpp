@@ -1,6 +1,8 @@
 #include "ui/framework/qm_ui_url_image_loader.h"
 
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/render/material.h"
+#include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/texture.h"
 #include "ui/framework/qm_url_image_load_manager.h"
 
@@ -78,6 +80,9 @@ void QmUIUrlImageLoader::SetProfileTexture(std::shared_ptr<rt::Texture2D> tex, b
   if (widget) {
     widget->SetEnabled(tex != nullptr);
     widget->mainTexture = tex;
+  } else if (rt::Renderer* renderer = GetComponent<rt::Renderer>();
+             renderer && !renderer->SharedMaterials().empty()) {
+    if (std::shared_ptr<rt::Material> material = renderer->Material()) material->SetMainTexture(tex);
   }
   if (UrlImageType == eUrlImageType::TimelineField) {
     if (widget && tex && tex->Width() > 0)

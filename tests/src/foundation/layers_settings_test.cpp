@@ -6,6 +6,7 @@
 #include "foundation/debug/qm_layers.h"
 #include "foundation/debug/qm_scene_hooks.h"
 #include "foundation/debug/qm_settings.h"
+#include "foundation/util/qm_game_layers.h"
 #include "foundation_fixture.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/layers.h"

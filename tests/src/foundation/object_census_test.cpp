@@ -87,3 +87,22 @@ TEST_F(ObjectCensusTest, TexturesAndTextAssetsBySizeThenNameAndPlacedObjectsByRo
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ObjectCensusStandIn, FindsSceneObjectsAlsoThoseKeptAcrossLoads) {
+  testing_support::EngineHarness harness;
+  QmDebugMgr::Reset();
+  rt::GameObject* kept = rt::GameObject::Create("Kept");
+  kept->AddComponent<Gizmo>();
+  rt::Object::DontDestroyOnLoad(kept);
+  rt::GameObject* child = rt::GameObject::Create("Child");
+  child->SetParent(kept);
+  child->SetActive(false);
+  const std::vector<rt::Object*> objects = QmDebugMgr::ObjectsInMemory();
+  EXPECT_NE(std::find(objects.begin(), objects.end(), kept), objects.end());
+  EXPECT_NE(std::find(objects.begin(), objects.end(), child), objects.end());
+  EXPECT_EQ(std::count(objects.begin(), objects.end(), kept), 1);
+}
+
+}  // namespace

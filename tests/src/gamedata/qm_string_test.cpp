@@ -126,6 +126,11 @@ TEST_F(QmStringTest, BoxesAreForwardedAndRefusalsReturnNone) {
   EXPECT_EQ(box->Spec().inserts, std::vector<std::string>{"5"});
   EXPECT_EQ(box->Spec().addString, " (2)");
   EXPECT_FALSE(QmString::MsgBox(Ref_MessageBox::Room_EditMode_Revert));  // already open
+  // The box carries the text as the lookup formats it, number formats included.
+  auto formatted = QmString::MsgBox(Ref_GameString::Item_Sent_MessageBox_Part, {}, {12, 3000});
+  ASSERT_TRUE(formatted);
+  EXPECT_EQ(formatted->Spec().formattedText, "12 x3,000");
+  EXPECT_EQ(formatted->Spec().inserts, (std::vector<std::string>{"12", "3000"}));
 
   EXPECT_TRUE(QmString::MsgBoxOk("Saved"));
   EXPECT_FALSE(QmString::MsgBoxOk("Saved"));  // the same Ok box is open
@@ -133,6 +138,7 @@ TEST_F(QmStringTest, BoxesAreForwardedAndRefusalsReturnNone) {
   const auto& last = presenter_->Shown().back()->Spec();
   EXPECT_EQ(last.kind, static_cast<int32_t>(Type_MessageBoxKind::OkCancel));
   EXPECT_TRUE(last.ignoreBackButton);
+  EXPECT_EQ(last.formattedText, "Saved");
   EXPECT_FALSE(QmString::Notice("Shown anyway"));
   EXPECT_EQ(presenter_->Shown().back()->Spec().text, "Shown anyway");
 

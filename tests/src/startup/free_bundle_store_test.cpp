@@ -4,6 +4,7 @@
 
 #include "engine_harness.h"
 #include "gamedata/framework/qm_free_bundle_data_manager.h"
+#include "gamedata/framework/qm_string.h"
 #include "gamedata/tables/free_bundle_string.h"
 #include "runtime/base/file_io.h"
 #include "startup_support.h"
@@ -83,6 +84,17 @@ TEST_F(FreeBundleStore, WithoutItsTemplateTheStoreIsEmptyAndSaysSo) {
   ASSERT_NE(store, nullptr);
   EXPECT_TRUE(log.Has("DBC_Ref_FreeBundleString ResisterDB Failed!!!"));
   EXPECT_EQ(store->GetStringData(Ref_FreeBundleString::Button_Ok), nullptr);
+}
+
+// The pre-download texts through the text lookup, as start-up reads them before any download.
+TEST_F(FreeBundleStore, TextLookupReadsTheStoreAndFormats) {
+  ShipTemplate();
+  QmLanguage::CurrentLanguage = QmLanguage::eDefine::_Eng;
+  testing_support::EngineHarness harness;
+  EXPECT_EQ(QmString::Get(Ref_FreeBundleString::Loading_Download, {42}), "Downloading... 42%");
+  EXPECT_EQ(QmString::Get(Ref_FreeBundleString::Loading_Download), "Downloading... {0}%");
+  EXPECT_EQ(QmString::Get(Ref_FreeBundleString::Button_Cancel), "Cancel");
+  QmLanguage::CurrentLanguage = QmLanguage::eDefine::_Jpn;
 }
 
 }  // namespace

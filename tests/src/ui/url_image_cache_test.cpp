@@ -14,6 +14,8 @@
 #include "runtime/base/file_io.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/render/material.h"
+#include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/texture.h"
 #include "temp_dir.h"
 #include "ui/framework/qm_ui_url_image_loader.h"
@@ -238,6 +240,21 @@ TEST_F(UrlImageCacheTest, TimelinePictureSizesItsWidgetAndKeepsTheOldPictureUnti
   EXPECT_EQ(p->m_UITexture->mainTexture->Width(), 5);
   harness_.Step();
   EXPECT_FALSE(oldTex->IsAlive());  // its address was dropped with the new picture
+}
+
+TEST_F(UrlImageCacheTest, WithoutATextureWidgetThePictureGoesOnTheRenderersMaterial) {
+  const std::string url = Serve("/p/board.png", Png(4, 4));
+  rt::GameObject* go = rt::GameObject::Create("board");
+  auto* renderer = go->AddComponent<rt::MeshRenderer>();
+  auto shared = std::make_shared<rt::Material>(
+      std::make_shared<rt::Shader>("Test/Board", std::vector<int>{}, 2000));
+  renderer->SetSharedMaterials({shared});
+  auto* loader = go->AddComponent<QmUIUrlImageLoader>();
+  loader->SetProfileImage(url, true, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return Mgr().IsLoadingFinished(url); }));
+  ASSERT_TRUE(renderer->Material()->MainTexture());
+  EXPECT_EQ(renderer->Material()->MainTexture()->Width(), 4);
+  EXPECT_FALSE(shared->MainTexture());  // the renderer's own copy, not the shared material
 }
 
 }  // namespace
