@@ -5,6 +5,7 @@
 
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
+#include "context/context_neighbours.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/profile/cd_profile.h"
@@ -198,6 +199,9 @@ bool IsCanWearItem(const DBC_ItemData* dbcItemData) {
 }
 
 void InstallDerivedDataNeighbours() {
+  QmNetGameData::Neighbours().isOnlineNetwork = [] {
+    return QmContextNeighbours::NetworkKind == eQmNetworkKind::Orvik;
+  };
   QmNetGameData::Neighbours().stackItems = [] {
     QmNetGameDataNeighbours::StackItems items;
     CDUser* user = ClientData::MyUser();
@@ -207,5 +211,11 @@ void InstallDerivedDataNeighbours() {
     return items;
   };
 }
+
+namespace {
+// The contexts are linked into every program that has the derived data, so they point it at the
+// player when the program starts (ResetNeighbours drops this; tests install again).
+const bool kDerivedDataNeighboursInstalled = (InstallDerivedDataNeighbours(), true);
+}  // namespace
 
 }  // namespace QmUtil

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "context/client_data.h"
+#include "context/context_neighbours.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/profile/cd_profile.h"
@@ -258,6 +259,11 @@ INSERT INTO ItemData (ItemId, ItemGroupId, InvenTapType, DecoPoint) VALUES
   const auto& reform = QmNetGameData::Get()->GetReformList(Ref_CraftType::REFORM, 0);
   ASSERT_EQ(reform.size(), 1u);
   EXPECT_EQ(reform[0], User().Inventory->StackItemList[1]);
+  // The network kind chosen at login decides whether the shop build is online.
+  EXPECT_FALSE(QmNetGameData::Neighbours().isOnlineNetwork());
+  QmContextNeighbours::NetworkKind = eQmNetworkKind::Orvik;
+  EXPECT_TRUE(QmNetGameData::Neighbours().isOnlineNetwork());
+  QmContextNeighbours::Reset();
   QmNetGameData::ResetNeighbours();
 }
 
