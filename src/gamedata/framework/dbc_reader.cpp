@@ -230,13 +230,23 @@ bool ReadCell(const DBC_ColumnDesc& c, const QmSqliteDataReader& reader, int i, 
         return true;
       }
       if (storage != QmSqliteStorage::Text) return why = WrongClass("TEXT", storage), false;
-      // Numbers come as text, some written with ".0"; every ".0" goes before parsing, and a
-      // text that still does not parse leaves 0.
-      std::string cleaned(ValueText(value));
-      for (size_t p = cleaned.find(".0"); p != std::string::npos; p = cleaned.find(".0", p))
-        cleaned.erase(p, 2);
+      // Numbers come as text, some written with a zero fraction ("1500.0"): only such a
+      // trailing fraction goes. Anything else that does not parse ("10.05") leaves 0, logged.
+      const std::string_view text = ValueText(value);
+      std::string_view whole = text;
+      if (size_t dot = text.rfind('.'); dot != std::string_view::npos) {
+        std::string_view fraction = text.substr(dot + 1);
+        while (!fraction.empty() && IsBlank(fraction.back())) fraction.remove_suffix(1);
+        if (!fraction.empty() && fraction.find_first_not_of('0') == std::string_view::npos)
+          whole = text.substr(0, dot);
+      }
       int64_t v = 0;
-      if (ParseInteger(cleaned, v)) c.setInt64(row, v);
+      if (ParseInteger(whole, v)) {
+        c.setInt64(row, v);
+      } else {
+        DBC_Log(std::string("DBC: column ") + c.name + ": '" + std::string(text) +
+                "' is not a whole number; read as 0");
+      }
       return true;
     }
     default:

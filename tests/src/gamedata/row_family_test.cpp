@@ -340,7 +340,11 @@ TEST_F(RowFamily, Int64TextRules) {
                                    {"'12'", 12},
                                    {"'abc'", 0},
                                    {"'9000000000'", 9000000000},
-                                   {"'1.05'", 15},
+                                   {"'1.05'", 0},
+                                   {"'1500.00'", 1500},
+                                   {"'10.05'", 0},
+                                   {"'1.0.0'", 0},
+                                   {"'100'", 100},
                                    {"'-3'", -3},
                                    {"'-'", 0},
                                    {"' 42 '", 42},
@@ -349,12 +353,19 @@ TEST_F(RowFamily, Int64TextRules) {
   for (size_t i = 0; i < cases.size(); ++i)
     rows += "INSERT INTO Kinds (Id, Exp) VALUES (" + std::to_string(100 + i) + ", " +
             cases[i].cell + ");";
+  gamedata_test::LogCapture log;
   Open(rows);
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].cell);
     const DBC_Kinds* r = DBC_Kinds::GetData(static_cast<int32_t>(100 + i));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Exp(), cases[i].want);
+  }
+  // Every text that did not read is named in the log.
+  for (const char* bad : {"'abc'", "'1.05'", "'10.05'", "'1.0.0'", "'-'"}) {
+    bool named = false;
+    for (const std::string& line : log.error) named = named || line.find(bad) != std::string::npos;
+    EXPECT_TRUE(named) << bad;
   }
 }
 
