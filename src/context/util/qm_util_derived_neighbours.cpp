@@ -1,11 +1,11 @@
 // The derived data's view of the player: its stack items and the network kind of the login.
 
 #include "context/client_data.h"
-#include "context/context_neighbours.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_player.h"
 #include "gamedata/derived/qm_net_game_data.h"
+#include "network/qm_network.h"
 
 using namespace Quenmar::GameData;
 
@@ -13,7 +13,7 @@ namespace QmUtil {
 
 void InstallDerivedDataNeighbours() {
   QmNetGameData::Neighbours().isOnlineNetwork = [] {
-    return QmContextNeighbours::NetworkKind == eQmNetworkKind::Orvik;
+    return QmNetwork::Kind == eQmNetworkKind::Orvik;
   };
   QmNetGameData::Neighbours().stackItems = [] {
     QmNetGameDataNeighbours::StackItems items;

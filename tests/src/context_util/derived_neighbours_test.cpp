@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "context/client_data.h"
-#include "context/context_neighbours.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_player.h"
@@ -11,6 +10,9 @@
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
+#include "gamedata/framework/dbc_column.h"
+#include "gamedata/tables/dbc_table_list.h"
+#include "network/qm_network.h"
 #include "src/gamedata/gamedata_support.h"
 
 namespace {
@@ -19,11 +21,12 @@ using namespace Quenmar::GameData;
 
 TEST(DerivedDataNeighbours, TheReformListAndTheShopBuildFollowThePlayer) {
   gamedata_test::ResetFramework();
-  DBC_ItemData::Clear();
-  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(
-      false, gamedata_test::MakeImage(DBC_CreateTableSql(DBC_ItemData::TableInfo()) + R"(
-INSERT INTO ItemData (ItemId, InvenTapType, DecoPoint) VALUES (1, 2, 0), (2, 2, 3);
-)")));
+  for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
+  // Every table's schema, so the build reads empty tables rather than missing ones.
+  std::string script;
+  for (const DBC_TableInfo* info : DBC_AllTables()) script += DBC_CreateTableSql(*info);
+  script += "INSERT INTO ItemData (ItemId, InvenTapType, DecoPoint) VALUES (1, 2, 0), (2, 2, 3);";
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
   QmNetGameData::Clear();
   ClientData::SetCurrent(std::make_shared<ClientData>());
   CDUser& user = *ClientData::MyUser();
@@ -35,16 +38,17 @@ INSERT INTO ItemData (ItemId, InvenTapType, DecoPoint) VALUES (1, 2, 0), (2, 2, 
   ASSERT_EQ(reform.size(), 1u);
   EXPECT_EQ(reform[0], user.Inventory->StackItemList[1]);
   // The network kind chosen at login decides whether the shop build is online.
+  QmNetwork::Kind = eQmNetworkKind::None;
   EXPECT_FALSE(QmNetGameData::Neighbours().isOnlineNetwork());
-  QmContextNeighbours::NetworkKind = eQmNetworkKind::Orvik;
+  QmNetwork::Kind = eQmNetworkKind::Orvik;
   EXPECT_TRUE(QmNetGameData::Neighbours().isOnlineNetwork());
   ClientData::SetCurrent(nullptr);
   EXPECT_TRUE(QmNetGameData::Neighbours().stackItems().empty());
 
-  QmContextNeighbours::Reset();
+  QmNetwork::Kind = eQmNetworkKind::None;
   QmNetGameData::Clear();
   QmNetGameData::ResetNeighbours();
-  DBC_ItemData::Clear();
+  for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
   gamedata_test::ResetFramework();
 }
 
