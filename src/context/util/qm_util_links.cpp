@@ -4,7 +4,10 @@
 
 #include "context/util/qm_util_screens.h"
 #include "foundation/task/qm_task_group_manager.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_crash.h"
+#include "gamedata/tables/ref_free_bundle_string.h"
+#include "gamedata/tables/ref_message_box.h"
 #include "runtime/engine/application.h"
 
 using namespace Quenmar::GameData;
@@ -20,7 +23,8 @@ enum UiMode : int32_t {
 };
 
 void Begin(int32_t mode) {
-  if (QmUtilScreens::BeginMode) QmUtilScreens::BeginMode(mode);
+  constexpr int32_t kUseWindowTask = 2;
+  QmUiServices::Presenter().UIModeBegin(static_cast<eQmUIMode>(mode), kUseWindowTask);
 }
 
 void Open(Ref_UiLinkType link) {
@@ -50,7 +54,8 @@ bool ShortCutUILink(Ref_UiLinkType UILink) {
     const bool placed =
         QmUtilScreens::IsPlaceByUILinkTypeObject && QmUtilScreens::IsPlaceByUILinkTypeObject(UILink);
     if (!placed) {
-      if (QmUtilScreens::MsgBox) QmUtilScreens::MsgBox(Ref_MessageBox::Shortcut_Failed_No_Object, {}, nullptr);
+      QmUiServices::MsgBox(QmMsgBoxSource::MessageBox,
+                           static_cast<int32_t>(Ref_MessageBox::Shortcut_Failed_No_Object));
       return false;
     }
   }
@@ -97,10 +102,10 @@ void ShowQuitBox(eReLoginKind kind) {
   }
   Fabric_Exception("QmUtil.ShowReLoginBox", std::string("kind = ") + ReLoginKindName(kind), 2);
   // One answer for every box: whatever the player answers, the game ends.
-  static const QmUtilScreens::Answer quit = [](Type_MessageBoxResult) { rt::Application::Quit(); };
-  if (QmUtilScreens::MsgBoxFree)
-    QmUtilScreens::MsgBoxFree(Ref_FreeBundleString::GameClientException,
-                              {static_cast<int32_t>(kind)}, quit);
+  static const QmMsgBoxCallback quit = [](QmMsgBox&, QmMsgBoxAnswer) { rt::Application::Quit(); };
+  QmUiServices::MsgBox(QmMsgBoxSource::FreeBundleString,
+                       static_cast<int32_t>(Ref_FreeBundleString::GameClientException), quit,
+                       {std::to_string(static_cast<int32_t>(kind))});
 }
 
 }  // namespace QmUtil

@@ -13,6 +13,8 @@
 #include "context/util/qm_util_price.h"
 #include "context/util/qm_util_screens.h"
 #include "foundation/neighbour_services.h"
+#include "gamedata/tables/ref_game_string.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/items/buff_tables.h"
 #include "gamedata/pets_shops/pet_buff_preset_data.h"
@@ -27,9 +29,19 @@ namespace QmUtil {
 
 namespace {
 
-void ShowBox(Ref_MessageBox key, std::vector<rt::FormatArg> args = {},
-             QmUtilScreens::Answer answer = nullptr) {
-  if (QmUtilScreens::MsgBox) QmUtilScreens::MsgBox(key, std::move(args), std::move(answer));
+constexpr int32_t kShopCashMode = 42;  // the UI mode Shop_Cash
+constexpr int32_t kUseWindowTask = 2;
+
+void ShowBox(Ref_MessageBox key, std::vector<std::string> inserts = {},
+             std::function<void(Type_MessageBoxResult)> answer = nullptr) {
+  QmMsgBoxCallback callback;
+  if (answer) {
+    callback = [answer = std::move(answer)](QmMsgBox&, QmMsgBoxAnswer result) {
+      answer(static_cast<Type_MessageBoxResult>(result));
+    };
+  }
+  QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, static_cast<int32_t>(key), std::move(callback),
+                       std::move(inserts));
 }
 
 }  // namespace
@@ -70,7 +82,7 @@ bool CheckShopItemPrice(const DBC_ShopGoods* dbcShopGoodsData, int32_t Count, bo
     const DBC_PriceType* cash = DBC_PriceType::GetData(Ref_PriceType::CASH);
     if (cash == nullptr) return false;
     // The confirmation names the price that will be charged, the discount taken off.
-    ShowBox(Ref_MessageBox::Cash_Pay_Ask, {*pay, cash->Name()},
+    ShowBox(Ref_MessageBox::Cash_Pay_Ask, {std::to_string(*pay), cash->Name()},
             [onFinish](Type_MessageBoxResult result) {
               if (result == Type_MessageBoxResult::OkYes && onFinish) onFinish();
             });
@@ -102,11 +114,9 @@ void ShowNotEnoughValueMsgBox(Ref_PriceType priceType) {
 
 void _MoveStore(Type_MessageBoxResult result) {
   if (result != Type_MessageBoxResult::OkYes) return;
-  if (QmUtilScreens::IsCashShopShown && QmUtilScreens::IsCashShopShown()) {
-    if (QmUtilScreens::SetCashShopTabAndRefresh) QmUtilScreens::SetCashShopTabAndRefresh(MoveTabType);
-  } else if (QmUtilScreens::BeginCashShop) {
-    QmUtilScreens::BeginCashShop(MoveTabType);
-  }
+  const bool shown = QmUtilScreens::IsCashShopShown && QmUtilScreens::IsCashShopShown();
+  if (QmUtilScreens::SetCashShopTab) QmUtilScreens::SetCashShopTab(MoveTabType, shown);
+  if (!shown) QmUiServices::Presenter().UIModeBegin(static_cast<eQmUIMode>(kShopCashMode), kUseWindowTask);
 }
 
 bool IsEnoghInventorySlot(int32_t ItemId, int32_t AddCount, const std::vector<int32_t>* ReqItemId,
@@ -195,17 +205,6 @@ bool IsCanWearItem(const DBC_ItemData* dbcItemData) {
   for (Ref_CharData body : *dbcItemData->ReqBodyTypeArray)
     if (static_cast<int32_t>(body) == charId) return true;
   return false;
-}
-
-void InstallDerivedDataNeighbours() {
-  QmNetGameData::Neighbours().stackItems = [] {
-    QmNetGameDataNeighbours::StackItems items;
-    CDUser* user = ClientData::MyUser();
-    if (user == nullptr || user->Inventory == nullptr) return items;
-    for (const auto& stack : user->Inventory->StackItemList)
-      if (stack != nullptr) items.emplace_back(stack, stack->ItemData());
-    return items;
-  };
 }
 
 }  // namespace QmUtil

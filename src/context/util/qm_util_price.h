@@ -12,6 +12,7 @@
 #include "runtime/engine/math/color.h"
 
 struct UserMoney;
+enum class eEtcDataType : int32_t;
 
 // A platform store product's price as the store reports it.
 struct BillingPriceData {
@@ -70,5 +71,11 @@ std::string GetRewardIconName(Ref_RewardType rewardType, bool IsSmallSize);
 // that icon the label shows the price written for its own currency, otherwise the store's text.
 std::string GetBillingPriceIconName(const BillingPriceData& priceData);
 std::string GetBillingPriceText(const BillingPriceData& priceData, bool hasIcon);
+
+// The last price the player used on the market ("csp" + item id) and the request board ("crp" +
+// item id), kept in the server's etc-data. An unset or unreadable value reads as 0.
+std::string GetCurrentPriceKey(eEtcDataType etcDataType);
+void SaveEtcCurrentPrice(eEtcDataType etcDataType, int32_t ItemId, int32_t Price);
+int32_t GetEtcCurrentPrice(eEtcDataType etcDataType, int32_t ItemId);
 
 }  // namespace QmUtil

@@ -4,6 +4,8 @@
 
 #include "context/util/qm_util_links.h"
 #include "context/util/qm_util_screens.h"
+#include "gamedata/tables/ref_free_bundle_string.h"
+#include "gamedata/tables/ref_message_box.h"
 #include "foundation/util/crash_log.h"
 #include "foundation/util/qm_util_crash.h"
 #include "runtime/engine/application.h"
@@ -17,9 +19,8 @@ class LinksTest : public UtilTest {
   void SetUp() override {
     UtilTest::SetUp();
     QmUtilScreens::Reset();
-    QmUtilScreens::MsgBox = [this](Ref_MessageBox key, std::vector<rt::FormatArg>,
-                                   QmUtilScreens::Answer) { boxes.push_back(key); };
-    QmUtilScreens::BeginMode = [this](int32_t mode) { calls.push_back(mode); };
+    screen = std::make_shared<ModeRecorder>(calls);
+    QmUiServices::Install(screen);
     QmUtilScreens::OpenLinkScreen = [this](Ref_UiLinkType link) {
       calls.push_back(-static_cast<int32_t>(link));  // windows as negative link numbers
     };
@@ -29,10 +30,21 @@ class LinksTest : public UtilTest {
   }
   void TearDown() override {
     QmUtilScreens::Reset();
+    QmUiServices::Reset();
     UtilTest::TearDown();
   }
-  std::vector<Ref_MessageBox> boxes;
+  // Modes begun go into the same call list as the link windows.
+  struct ModeRecorder : RecordingPresenter {
+    explicit ModeRecorder(std::vector<int32_t>& calls) : calls_(calls) {}
+    bool UIModeBegin(eQmUIMode mode, int32_t option) override {
+      calls_.push_back(static_cast<int32_t>(mode));
+      EXPECT_EQ(option, 2);  // with the window task
+      return true;
+    }
+    std::vector<int32_t>& calls_;
+  };
   std::vector<int32_t> calls;
+  std::shared_ptr<ModeRecorder> screen;
   bool marketPlaced = false;
 };
 
@@ -56,12 +68,13 @@ TEST_F(LinksTest, EachLinkOpensItsScreen) {
     EXPECT_TRUE(QmUtil::ShortCutUILink(c.link)) << static_cast<int>(c.link);
     EXPECT_EQ(calls, c.calls) << static_cast<int>(c.link);
   }
-  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(screen->boxes.empty());
 }
 
 TEST_F(LinksTest, AnObjectLinkNeedsItsObjectOnTheHomeField) {
   EXPECT_FALSE(QmUtil::ShortCutUILink(Ref_UiLinkType::MARKET));
-  EXPECT_EQ(boxes, (std::vector<Ref_MessageBox>{Ref_MessageBox::Shortcut_Failed_No_Object}));
+  EXPECT_EQ(screen->BoxIds(),
+            (std::vector<int32_t>{static_cast<int32_t>(Ref_MessageBox::Shortcut_Failed_No_Object)}));
   EXPECT_TRUE(calls.empty());
   marketPlaced = true;
   EXPECT_TRUE(QmUtil::ShortCutUILink(Ref_UiLinkType::MARKET));
@@ -78,22 +91,17 @@ TEST_F(LinksTest, TheQuitBoxReportsAndEveryAnswerQuits) {
   device->Advance(rt::TimeSpan::FromSeconds(10));
   rt::Application::Reset();
 
-  std::vector<std::string> args;
-  QmUtilScreens::Answer answer;
-  QmUtilScreens::MsgBoxFree = [&](Ref_FreeBundleString key, std::vector<rt::FormatArg> a,
-                                  QmUtilScreens::Answer reply) {
-    EXPECT_EQ(key, Ref_FreeBundleString::GameClientException);
-    for (const auto& arg : a) args.push_back(rt::Format("{0}", {arg}));
-    answer = std::move(reply);
-  };
   QmUtil::ShowQuitBox(QmUtil::eReLoginKind::QmNetGameData_Is_Null);
-  EXPECT_EQ(args, (std::vector<std::string>{"6003"}));
+  ASSERT_EQ(screen->boxes.size(), 1u);
+  const QmMsgBox& box = *screen->boxes[0];
+  EXPECT_EQ(box.Spec().source, QmMsgBoxSource::FreeBundleString);
+  EXPECT_EQ(box.Spec().textId, static_cast<int32_t>(Ref_FreeBundleString::GameClientException));
+  EXPECT_EQ(box.Spec().inserts, (std::vector<std::string>{"6003"}));
   ASSERT_EQ(QmCrashLog::Reports().size(), 1u);
   EXPECT_EQ(QmCrashLog::Reports()[0].name, "QmUtil.ShowReLoginBox");
   EXPECT_EQ(QmCrashLog::Reports()[0].reason, "kind = QmNetGameData_Is_Null");
-  ASSERT_TRUE(answer);
   EXPECT_FALSE(rt::Application::IsQuitRequested());
-  answer(Type_MessageBoxResult::Cancel);
+  screen->boxes[0]->Close(QmMsgBoxAnswer::Cancel);
   EXPECT_TRUE(rt::Application::IsQuitRequested());
 
   rt::Application::Reset();

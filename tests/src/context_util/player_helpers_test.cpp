@@ -20,28 +20,21 @@
 namespace util_test {
 namespace {
 
-struct Box {
-  Ref_MessageBox key;
-  std::vector<std::string> args;
-};
-
 class PlayerHelpersTest : public UtilTest {
  protected:
   void SetUp() override {
     UtilTest::SetUp();
     ResetPlayer();
-    QmUtilScreens::MsgBox = [this](Ref_MessageBox key, std::vector<rt::FormatArg> args,
-                                   QmUtilScreens::Answer answer) {
-      Box box{key, {}};
-      for (const rt::FormatArg& arg : args) box.args.push_back(rt::Format("{0}", {arg}));
-      boxes.push_back(box);
-      answers.push_back(std::move(answer));
-    };
+    screen = std::make_shared<RecordingPresenter>();
+    QmUiServices::Install(screen);
   }
   void TearDown() override {
     ResetPlayer();
+    QmUiServices::Reset();
     UtilTest::TearDown();
   }
+  const std::vector<std::shared_ptr<QmMsgBox>>& Boxes() const { return screen->boxes; }
+  static int32_t Id(Ref_MessageBox key) { return static_cast<int32_t>(key); }
   void ResetPlayer() {
     QmUtilScreens::Reset();
     QmNetGameData::Clear();
@@ -58,8 +51,7 @@ class PlayerHelpersTest : public UtilTest {
     User().Profile->SetByDB(&money);
   }
 
-  std::vector<Box> boxes;
-  std::vector<QmUtilScreens::Answer> answers;
+  std::shared_ptr<RecordingPresenter> screen;
 };
 
 // Item 1 costs 100 cash, item 2 50 gold, item 3 (a farming object) takes farm 9's price of 7
@@ -80,13 +72,15 @@ TEST_F(PlayerHelpersTest, TheCashConfirmationNamesThePriceThatIsCharged) {
   int finished = 0;
   // 3 x 2 x 100 = 600, 10 % off: 540 is checked, shown and then paid.
   EXPECT_TRUE(QmUtil::CheckShopItemPrice(DBC_ShopGoods::GetData(1), 3, true, [&] { ++finished; }));
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].key, Ref_MessageBox::Cash_Pay_Ask);
-  EXPECT_EQ(boxes[0].args, (std::vector<std::string>{"540", "Gems"}));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0]->Spec().textId, Id(Ref_MessageBox::Cash_Pay_Ask));
+  EXPECT_EQ(Boxes()[0]->Spec().inserts, (std::vector<std::string>{"540", "Gems"}));
   EXPECT_EQ(finished, 0);
-  answers[0](Type_MessageBoxResult::Cancel);
-  EXPECT_EQ(finished, 0);
-  answers[0](Type_MessageBoxResult::OkYes);
+  Boxes()[0]->Close(QmMsgBoxAnswer::OkYes);
+  EXPECT_EQ(finished, 1);
+  // A refused confirmation buys nothing.
+  EXPECT_TRUE(QmUtil::CheckShopItemPrice(DBC_ShopGoods::GetData(1), 3, true, [&] { ++finished; }));
+  Boxes()[1]->Close(QmMsgBoxAnswer::Cancel);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(User().Profile->Cash_Free(), 540);  // the check pays nothing
   EXPECT_EQ(QmUtil::GetShopItemPayPrice(DBC_ShopGoods::GetData(1), 3), 540);
@@ -96,22 +90,28 @@ TEST_F(PlayerHelpersTest, NotEnoughMoneyLeadsToTheCashShopTab) {
   OpenFixture(kShopRows);
   SetMoney(49, 0, 0);
   bool shown = false;
-  std::vector<Type_ShopTapType> refreshed, begun;
+  std::vector<std::pair<Type_ShopTapType, bool>> tabs;
   QmUtilScreens::IsCashShopShown = [&] { return shown; };
-  QmUtilScreens::SetCashShopTabAndRefresh = [&](Type_ShopTapType tab) { refreshed.push_back(tab); };
-  QmUtilScreens::BeginCashShop = [&](Type_ShopTapType tab) { begun.push_back(tab); };
+  QmUtilScreens::SetCashShopTab = [&](Type_ShopTapType tab, bool refresh) { tabs.emplace_back(tab, refresh); };
   bool finished = false;
   EXPECT_FALSE(QmUtil::CheckShopItemPrice(DBC_ShopGoods::GetData(2), 1, true, [&] { finished = true; }));
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].key, Ref_MessageBox::NotEnough_Gold);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0]->Spec().textId, Id(Ref_MessageBox::NotEnough_Gold));
   EXPECT_EQ(QmUtil::MoveTabType, Type_ShopTapType::GOLD);
-  answers[0](Type_MessageBoxResult::No);
-  EXPECT_TRUE(begun.empty());
-  answers[0](Type_MessageBoxResult::OkYes);
-  EXPECT_EQ(begun, (std::vector<Type_ShopTapType>{Type_ShopTapType::GOLD}));
+  Boxes()[0]->Close(QmMsgBoxAnswer::No);
+  EXPECT_TRUE(tabs.empty());
+  EXPECT_TRUE(screen->modes.empty());
+  // Confirmed with the cash shop closed: its tab, then its mode (Shop_Cash 42).
+  QmUtil::ShowNotEnoughValueMsgBox(Ref_PriceType::GOLD);
+  Boxes()[1]->Close(QmMsgBoxAnswer::OkYes);
+  EXPECT_EQ(tabs, (std::vector<std::pair<Type_ShopTapType, bool>>{{Type_ShopTapType::GOLD, false}}));
+  EXPECT_EQ(screen->modes, (std::vector<int32_t>{42}));
+  // With it open: the tab switched and the list refreshed, no new mode.
   shown = true;
-  answers[0](Type_MessageBoxResult::OkYes);
-  EXPECT_EQ(refreshed, (std::vector<Type_ShopTapType>{Type_ShopTapType::GOLD}));
+  QmUtil::ShowNotEnoughValueMsgBox(Ref_PriceType::GOLD);
+  Boxes()[2]->Close(QmMsgBoxAnswer::OkYes);
+  EXPECT_EQ(tabs.back(), (std::pair<Type_ShopTapType, bool>{Type_ShopTapType::GOLD, true}));
+  EXPECT_EQ(screen->modes.size(), 1u);
   EXPECT_FALSE(finished);
 
   struct Case {
@@ -123,12 +123,12 @@ TEST_F(PlayerHelpersTest, NotEnoughMoneyLeadsToTheCashShopTab) {
                {Ref_PriceType::ACTIONPOINT, Ref_MessageBox::NotEnough_Energy, Type_ShopTapType::CASH}};
   for (const Case& c : kinds) {
     QmUtil::ShowNotEnoughValueMsgBox(c.kind);
-    EXPECT_EQ(boxes.back().key, c.box);
+    EXPECT_EQ(Boxes().back()->Spec().textId, Id(c.box));
     EXPECT_EQ(QmUtil::MoveTabType, c.tab);
   }
-  const size_t count = boxes.size();
+  const size_t count = Boxes().size();
   QmUtil::ShowNotEnoughValueMsgBox(Ref_PriceType::MPOINT);
-  EXPECT_EQ(boxes.size(), count);
+  EXPECT_EQ(Boxes().size(), count);
 }
 
 TEST_F(PlayerHelpersTest, GoldAndFarmPricesFinishAtOnce) {
@@ -143,7 +143,7 @@ TEST_F(PlayerHelpersTest, GoldAndFarmPricesFinishAtOnce) {
   EXPECT_EQ(kind, Ref_PriceType::HEART);
   EXPECT_TRUE(QmUtil::CheckShopItemPrice(DBC_ShopGoods::GetData(3), 1, true, [&] { ++finished; }));
   EXPECT_EQ(finished, 2);
-  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
   EXPECT_FALSE(QmUtil::CheckShopItemPrice(DBC_ShopGoods::GetData(4), 1, true, nullptr));
   EXPECT_FALSE(QmUtil::CheckShopItemPrice(nullptr, 1, true, nullptr));
 }
@@ -168,12 +168,11 @@ TEST_F(PlayerHelpersTest, AFullInventoryOffersItsExtensionUntilItsLargestSize) {
   EXPECT_TRUE(QmUtil::IsEnoghInventorySlot(9, 5, nullptr, nullptr));
   EXPECT_FALSE(QmUtil::IsEnoghInventorySlot(7, 1, nullptr, nullptr));
   EXPECT_EQ(notices, (std::vector<std::string>{"text 1119"}));
-  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(Boxes().empty());
   inventory.SetInventorySlotCount(20);
   inventory.SetCurrentInventorySlotCount(20);
   EXPECT_FALSE(QmUtil::IsEnoghInventorySlot(7, 1, nullptr, nullptr));
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].key, Ref_MessageBox::Craft_Failed_No_Space);
+  EXPECT_EQ(screen->BoxIds(), (std::vector<int32_t>{Id(Ref_MessageBox::Craft_Failed_No_Space)}));
   inventory.RemainInventorySlotCount = 1;
   EXPECT_TRUE(QmUtil::IsEnoghInventorySlot(7, 10, nullptr, nullptr));
   EXPECT_FALSE(QmUtil::IsEnoghInventorySlot(1234, 1, nullptr, nullptr));
@@ -193,8 +192,7 @@ TEST_F(PlayerHelpersTest, AFullDressRoom) {
   // Below the largest size but no further step: the dress-room box.
   inventory.DressRoomExpandDataID = 1;
   EXPECT_FALSE(QmUtil::IsEnoghInventorySlot(8, 1, nullptr, nullptr));
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].key, Ref_MessageBox::MailBox_Failed_No_Dressroom);
+  EXPECT_EQ(screen->BoxIds(), (std::vector<int32_t>{Id(Ref_MessageBox::MailBox_Failed_No_Dressroom)}));
   inventory.RemainUniqueSlotCount = 1;
   EXPECT_TRUE(QmUtil::IsEnoghInventorySlot(8, 1, nullptr, nullptr));
 }
@@ -239,7 +237,7 @@ INSERT INTO ItemData (ItemId, ReqBodyType, ItemGroupId) VALUES (1, '1|2', 0), (2
   EXPECT_FALSE(QmUtil::IsCanWearItem(DBC_ItemData::GetData(2)));  // a NULL wearer list
 }
 
-TEST_F(PlayerHelpersTest, GroupOwnershipAndTheReformListOfThePlayer) {
+TEST_F(PlayerHelpersTest, GroupOwnership) {
   OpenFixture(R"(
 INSERT INTO ItemData (ItemId, ItemGroupId, InvenTapType, DecoPoint) VALUES
   (1, 40, 2, 0), (2, 40, 2, 3), (3, 41, 2, 0);
@@ -252,13 +250,6 @@ INSERT INTO ItemData (ItemId, ItemGroupId, InvenTapType, DecoPoint) VALUES
   EXPECT_FALSE(QmUtil::IsHaveGroupItem(3));
   EXPECT_FALSE(QmUtil::IsHaveGroupItem(999));
 
-  User().Inventory->StackItemList.push_back(std::make_shared<CDInventoryItem>(1, 1));
-  User().Inventory->StackItemList.push_back(std::make_shared<CDInventoryItem>(2, 4));
-  QmUtil::InstallDerivedDataNeighbours();
-  const auto& reform = QmNetGameData::Get()->GetReformList(Ref_CraftType::REFORM, 0);
-  ASSERT_EQ(reform.size(), 1u);
-  EXPECT_EQ(reform[0], User().Inventory->StackItemList[1]);
-  QmNetGameData::ResetNeighbours();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/neighbour_services.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_state.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/items/buff_tables.h"
@@ -36,6 +37,24 @@
 namespace util_test {
 
 using namespace Quenmar::GameData;
+
+// A window framework that records the boxes it is asked to show and the UI modes begun.
+struct RecordingPresenter : IQmUiPresenter {
+  std::vector<std::shared_ptr<QmMsgBox>> boxes;
+  std::vector<int32_t> modes;
+  void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override { boxes.push_back(box); }
+  void SetPacketWaitShown(bool) override {}
+  void SetInputLocked(bool) override {}
+  bool UIModeBegin(eQmUIMode mode, int32_t) override {
+    modes.push_back(static_cast<int32_t>(mode));
+    return true;
+  }
+  std::vector<int32_t> BoxIds() const {
+    std::vector<int32_t> ids;
+    for (const auto& box : boxes) ids.push_back(box->Spec().textId);
+    return ids;
+  }
+};
 
 inline void ClearUtilTables() {
 #define QM_CLEAR_(T) ::Quenmar::GameData::DBC_##T::Clear();
