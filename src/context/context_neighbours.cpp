@@ -26,6 +26,7 @@ std::function<bool(const std::vector<int32_t>&, const std::vector<int32_t>&)>
     QmContextNeighbours::RoomCharUpdateEffectBuff;
 std::function<void(int32_t, int32_t)> QmContextNeighbours::AddGFExp;
 std::function<bool(const std::vector<int32_t>&)> QmContextNeighbours::AchievementAlarm;
+std::function<void()> QmContextNeighbours::RebuildOwnCharacters;
 std::function<void(int32_t)> QmContextNeighbours::SetPlayerLevel;
 
 void QmContextNeighbours::Reset() {
@@ -51,6 +52,7 @@ void QmContextNeighbours::Reset() {
   RoomCharUpdateEffectBuff = nullptr;
   AddGFExp = nullptr;
   AchievementAlarm = nullptr;
+  RebuildOwnCharacters = nullptr;
   SetPlayerLevel = nullptr;
 }
 

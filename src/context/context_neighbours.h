@@ -74,6 +74,8 @@ class QmContextNeighbours {
   static std::function<void(int32_t, int32_t)> AddGFExp;
   // The achievement alarm of achievements that became completable; false without the alarm.
   static std::function<bool(const std::vector<int32_t>&)> AchievementAlarm;
+  // Every displayed character of the player's own kind rebuilds its body from its look.
+  static std::function<void()> RebuildOwnCharacters;
   // Platform analytics: the player's level.
   static std::function<void(int32_t)> SetPlayerLevel;
 
