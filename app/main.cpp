@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -10,11 +11,14 @@
 
 #include "platform/ov_configuration.h"
 #include "platform/ov_core.h"
+#include "platform/ov_debug.h"
 #include "platform_start.h"
 #include "runtime/base/version.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/frame_clock.h"
 #include "runtime/engine/engine.h"
+#include "runtime/engine/log.h"
+#include "runtime/ui/render/ui_renderer.h"
 
 namespace {
 
@@ -28,6 +32,44 @@ void OnPauseSignal(int) { g_pauseRequested.store(true); }
 void OnContinueSignal(int) { g_resumeRequested.store(true); }
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// What the client does is visible: the engine log's warnings and errors on stderr (every line
+// with --verbose), and every line in a file under the data root, so a failed sign-in or
+// request can be read afterwards.
+class ClientLog {
+ public:
+  ClientLog(const std::string& filePath, bool verbose) : verbose_(verbose) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(filePath).parent_path(), ignored);
+    file_ = std::fopen(filePath.c_str(), "a");
+    if (!file_) std::fprintf(stderr, "qmclient: cannot write the log file %s\n", filePath.c_str());
+    rt::Debug::SetEcho(false);  // this log writes stderr itself
+  }
+  ~ClientLog() {
+    listener_.reset();
+    rt::Debug::SetEcho(true);
+    if (file_) std::fclose(file_);
+  }
+  ClientLog(const ClientLog&) = delete;
+  ClientLog& operator=(const ClientLog&) = delete;
+
+ private:
+  void Write(const std::string& text, rt::LogType type) {
+    std::lock_guard<std::mutex> guard(lock_);
+    const char* name = rt::LogTypeName(type);
+    if (verbose_ || type != rt::LogType::Log) std::fprintf(stderr, "[%s] %s\n", name, text.c_str());
+    if (file_) {
+      std::fprintf(file_, "[%s] %s\n", name, text.c_str());
+      std::fflush(file_);
+    }
+  }
+
+  bool verbose_;
+  std::FILE* file_ = nullptr;
+  std::mutex lock_;
+  std::unique_ptr<rt::Debug::LogListener> listener_ = std::make_unique<rt::Debug::LogListener>(
+      [this](const std::string& text, const std::string&, rt::LogType type) { Write(text, type); });
+};
 
 }  // namespace
 
@@ -45,7 +87,23 @@ int main(int argc, char** argv) {
   cli.add_option("--platform-server", platformServer,
                  "Sign in against this platform server (http://HOST:PORT, e.g. the loopback "
                  "server of tools/) and connect to its game server");
+  bool verbose = false;
+  cli.add_flag("--verbose", verbose,
+               "Print every line of the log on stderr (by default only warnings and errors)");
+  std::string screenshotFile;
+  long screenshotFrame = 1;
+  cli.add_option("--screenshot", screenshotFile,
+                 "Write the screen as a PNG file after frame N (--screenshot-frame, default 1); "
+                 "without --frames the client then quits");
+  cli.add_option("--screenshot-frame", screenshotFrame, "The frame after which --screenshot is taken")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(cli, argc, argv);
+  if (!screenshotFile.empty() && frames < 0) frames = screenshotFrame;
+  if (!screenshotFile.empty() && screenshotFrame > frames) {
+    std::fprintf(stderr, "qmclient: --screenshot-frame %ld comes after the last frame (%ld)\n",
+                 screenshotFrame, frames);
+    return 2;
+  }
 
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
@@ -57,6 +115,7 @@ int main(int argc, char** argv) {
   if (showVersion) return 0;
 
   if (!dataRoot.empty()) rt::Application::SetRoot(dataRoot);
+  ClientLog log(rt::Application::PersistentDataPath() + "/Logs/qmclient.log", verbose);
   rt::Application::SetPlaying(true);
   rt::SteadyClock clock;
   rt::Engine engine(&clock);
@@ -74,6 +133,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "qmclient: %s\n", error.c_str());
       return 2;
     }
+    // The platform's own trace (masked) joins the log: errors always, everything with
+    // --verbose.
+    OVDebug::SetUseVelkaLog(true);
+    if (verbose) OVDebug::SetLogLevel(OVDebugLevel::Verbose);
     StartPlatformSignIn([](const std::string& line) {
       std::printf("%s\n", line.c_str());
       std::fflush(stdout);
@@ -95,6 +158,15 @@ int main(int argc, char** argv) {
       deadline = SteadyTime::now();
     }
     engine.RunFrame();
+    if (!screenshotFile.empty() && frame + 1 == screenshotFrame) {
+      std::string error;
+      if (!rt::ui::UIRenderer::WriteScreenPng(screenshotFile, &error)) {
+        std::fprintf(stderr, "qmclient: screenshot: %s\n", error.c_str());
+        return 3;
+      }
+      std::printf("screenshot %s\n", screenshotFile.c_str());
+      std::fflush(stdout);
+    }
     deadline += step;
     auto now = SteadyTime::now();
     if (deadline > now) {

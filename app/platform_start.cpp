@@ -43,6 +43,12 @@ bool UsePlatformServer(const std::string& serverUrl, std::string* error) {
               OVValue((plain ? "ws://" : "wss://") + url.substr(hostStart) + "/session"));
   config->Set(OVConfiguration::keyAllowPlainTransport, OVValue(plain));
   OVTransportPolicy::SetAllowPlainTransport(plain);
+  // Plain addresses carry the secret and the tokens in clear: loopback or named hosts only.
+  if (std::string reason = OVTransportPolicy::RefusalReason(url); !reason.empty()) {
+    OVTransportPolicy::SetAllowPlainTransport(false);
+    if (error) *error = "refused " + serverUrl + ": " + reason;
+    return false;
+  }
   OVConfiguration::SetCurrent(config);
   return true;
 }

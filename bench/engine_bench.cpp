@@ -4,8 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "runtime/engine/frame_clock.h"
-#include "runtime/engine/engine.h"
+#include <vector>
+
+#include "bench_world.h"
 #include "runtime/engine/game_object.h"
 
 namespace {
@@ -27,18 +28,7 @@ rt::Routine Forever(int* resumes) {
   }
 }
 
-class World {
- public:
-  World() : engine_(&clock_) {}
-  void Frame() {
-    clock_.Advance(1.0 / 60);
-    engine_.RunFrame();
-  }
-
- private:
-  rt::VirtualClock clock_;
-  rt::Engine engine_;
-};
+using bench_support::World;
 
 void PerItem(benchmark::State& state) {
   state.counters["per_item"] = benchmark::Counter(
@@ -66,6 +56,76 @@ void BM_FrameWithRoutinesWaitingNextFrame(benchmark::State& state) {
   PerItem(state);
 }
 BENCHMARK(BM_FrameWithRoutinesWaitingNextFrame);
+
+// A frame of idle components (none overrides a per-frame call): the goal is under 2 us in all.
+void BM_FrameWithIdleComponents(benchmark::State& state) {
+  World world;
+  for (int i = 0; i < kCount; ++i) rt::GameObject::Create("o")->AddComponent<Idle>();
+  world.Frame();  // Start
+  for (auto _ : state) world.Frame();
+  PerItem(state);
+}
+BENCHMARK(BM_FrameWithIdleComponents);
+
+// World position reads when nothing moved: 1 000 leaves at depth 3, and every bone of a
+// 60-deep chain (goal: under 10 ns per read).
+void BM_WorldPositionReadsDepth3(benchmark::State& state) {
+  World world;
+  std::vector<rt::Transform*> leaves;
+  for (int i = 0; i < 1000; ++i) {
+    rt::GameObject* a = rt::GameObject::Create("a");
+    rt::GameObject* b = rt::GameObject::Create("b");
+    rt::GameObject* c = rt::GameObject::Create("c");
+    b->SetParent(a, false);
+    c->SetParent(b, false);
+    for (rt::GameObject* g : {a, b, c}) g->GetTransform()->SetLocalPosition({1, 2, 3});
+    leaves.push_back(c->GetTransform());
+  }
+  for (auto _ : state)
+    for (rt::Transform* t : leaves) benchmark::DoNotOptimize(t->Position());
+  state.counters["per_read"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WorldPositionReadsDepth3);
+
+void BM_WorldPositionReadsChain60(benchmark::State& state) {
+  World world;
+  std::vector<rt::Transform*> bones;
+  rt::GameObject* parent = nullptr;
+  for (int i = 0; i < 60; ++i) {
+    rt::GameObject* g = rt::GameObject::Create("bone");
+    if (parent) g->SetParent(parent, false);
+    g->GetTransform()->SetLocalPosition({0, 1, 0});
+    g->GetTransform()->SetLocalEulerAngles({0, 0, 3});
+    bones.push_back(g->GetTransform());
+    parent = g;
+  }
+  for (auto _ : state)
+    for (rt::Transform* t : bones) benchmark::DoNotOptimize(t->Position());
+  state.counters["per_read"] = benchmark::Counter(static_cast<double>(state.iterations()) * 60,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WorldPositionReadsChain60);
+
+// The root of the chain moves every frame; every bone is read once after it.
+void BM_MoveRootThenReadChain60(benchmark::State& state) {
+  World world;
+  std::vector<rt::Transform*> bones;
+  rt::GameObject* parent = nullptr;
+  for (int i = 0; i < 60; ++i) {
+    rt::GameObject* g = rt::GameObject::Create("bone");
+    if (parent) g->SetParent(parent, false);
+    g->GetTransform()->SetLocalPosition({0, 1, 0});
+    bones.push_back(g->GetTransform());
+    parent = g;
+  }
+  float x = 0;
+  for (auto _ : state) {
+    bones.front()->SetLocalPosition({x += 0.001f, 0, 0});
+    for (rt::Transform* t : bones) benchmark::DoNotOptimize(t->Position());
+  }
+}
+BENCHMARK(BM_MoveRootThenReadChain60);
 
 void BM_CreateAndDestroyObjects(benchmark::State& state) {
   World world;

@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "../tests/src/platform/session_test_support.h"
-#include "../tools/loopback_platform_server/http_message.cpp"
-#include "../tools/loopback_platform_server/loopback_server.cpp"
-#include "../tools/loopback_platform_server/self_signed_certificate.cpp"
+#include "../tools/loopback_platform_server/loopback_server.h"
 #include "platform/ov_json.h"
 #include "platform/ov_session_connection.h"
 #include "runtime/engine/timers.h"

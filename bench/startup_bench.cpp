@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/qm_asset_bundles_mgr.h"
-#include "flow/qm_load_asset.h"
+#include "assets/qm_asset_bundles_mgr.h"
+#include "assets/qm_load_asset.h"
 #include "foundation/util/qm_util_resources.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/framework/dbc_sql_table_list.h"

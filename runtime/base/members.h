@@ -768,7 +768,7 @@ const TypeInfo& MakeRecord(const char* name, std::vector<MemberInfo> members) {
         ::rt::members_detail::MakeRecord<Type, Base>(NameText, {__VA_ARGS__});  \
     return info;                                                                \
   }                                                                             \
-  [[maybe_unused]] static const bool RT_MEMBERS_CAT_(rtRegistered_, __LINE__) = \
+  [[maybe_unused]] static const bool RT_MEMBERS_CAT_(rtRegistered_, __COUNTER__) = \
       ::rt::RegisterType(NameText, &Type::StaticTypeInfo);
 #define RT_RECORD(Type, Base, ...) RT_RECORD_AS(Type, #Type, Base, __VA_ARGS__)
 #define RT_ROOT_RECORD(Type, ...) RT_RECORD_AS(Type, #Type, void, __VA_ARGS__)

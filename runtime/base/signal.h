@@ -3,10 +3,14 @@
 // is being raised: handlers connected during a raise are first called by the next raise, handlers
 // disconnected during a raise are not called any more. The owner keeps the Signal and raises it;
 // listeners get a Sink, which can only connect.
+//
+// A raise walks the handler list in place (no copy): removals during a raise only mark their
+// slot, and the list is swept when the outermost raise ends. A signal destroyed by one of its own
+// handlers lets the raise finish safely. A moved-from signal is empty and can be used again.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -14,10 +18,46 @@
 namespace rt {
 
 namespace signal_detail {
+
+struct Core;
+
+// One subscription's shared state; the handler lives in the derived slot of its Signal type.
 struct SlotState {
   bool connected = true;
-  std::function<void()> detach;  // removes the slot from its signal, if the signal still exists
+  Core* core = nullptr;  // null once the signal is gone
 };
+
+// The type-independent part of a signal: its slots in connection order, and the raise depth.
+struct Core {
+  std::vector<std::shared_ptr<SlotState>> slots;
+  std::size_t connectedCount = 0;
+  int depth = 0;            // raises in progress
+  bool needsSweep = false;  // slots were disconnected during a raise
+  bool orphaned = false;    // the signal was destroyed during a raise; the last raise frees this
+
+  void Add(std::shared_ptr<SlotState> slot);
+  void Remove(SlotState* slot);
+  void DisconnectAll();
+  // Called when a raise ends (depth already lowered): sweeps, or frees an orphaned core.
+  static void EndRaise(Core* core);
+};
+
+void Disconnect(SlotState* slot);
+
+// Raise depth for one raise, restored on every exit (a handler may throw).
+class RaiseScope {
+ public:
+  explicit RaiseScope(Core* core) : core_(core) { ++core_->depth; }
+  ~RaiseScope() {
+    if (--core_->depth == 0 && (core_->needsSweep || core_->orphaned)) Core::EndRaise(core_);
+  }
+  RaiseScope(const RaiseScope&) = delete;
+  RaiseScope& operator=(const RaiseScope&) = delete;
+
+ private:
+  Core* core_;
+};
+
 }  // namespace signal_detail
 
 // A subscription. Copyable; Disconnect ends it for every copy. It does not end by itself.
@@ -31,10 +71,7 @@ class Connection {
     return s && s->connected;
   }
   void Disconnect() {
-    if (auto s = state_.lock(); s && s->connected) {
-      s->connected = false;
-      if (s->detach) std::exchange(s->detach, nullptr)();
-    }
+    if (auto s = state_.lock(); s && s->connected) signal_detail::Disconnect(s.get());
   }
 
  private:
@@ -78,49 +115,53 @@ class Signal<R(Args...)> {
  public:
   using Handler = std::function<R(Args...)>;
 
-  Signal() : core_(std::make_shared<Core>()) {}
+  Signal() = default;
   Signal(const Signal&) = delete;
   Signal& operator=(const Signal&) = delete;
-  Signal(Signal&&) noexcept = default;
-  Signal& operator=(Signal&&) noexcept = default;
-  ~Signal() {
-    if (core_) DisconnectAll();
+  Signal(Signal&& o) noexcept : core_(std::exchange(o.core_, nullptr)) {}
+  Signal& operator=(Signal&& o) noexcept {
+    if (this != &o) {
+      Release();
+      core_ = std::exchange(o.core_, nullptr);
+    }
+    return *this;
   }
+  ~Signal() { Release(); }
 
   Connection Connect(Handler h) {
-    auto state = std::make_shared<signal_detail::SlotState>();
-    std::weak_ptr<Core> weakCore = core_;
-    signal_detail::SlotState* raw = state.get();
-    state->detach = [weakCore, raw] {
-      if (auto c = weakCore.lock()) c->Remove(raw);
-    };
-    core_->slots.push_back(Slot{std::move(h), state});
-    return Connection(state);
+    if (!core_) core_ = new signal_detail::Core();
+    auto slot = std::make_shared<Slot>();
+    slot->handler = std::move(h);
+    std::weak_ptr<signal_detail::SlotState> weak = slot;
+    core_->Add(std::move(slot));
+    return Connection(std::move(weak));
   }
 
   void DisconnectAll() {
-    auto slots = std::move(core_->slots);
-    core_->slots.clear();
-    for (auto& s : slots) {
-      s.state->connected = false;
-      s.state->detach = nullptr;
-    }
+    if (core_) core_->DisconnectAll();
   }
 
-  bool Empty() const { return core_->slots.empty(); }
-  size_t Count() const { return core_->slots.size(); }
+  bool Empty() const { return !core_ || core_->connectedCount == 0; }
+  size_t Count() const { return core_ ? core_->connectedCount : 0; }
+  // A raise of this signal is in progress (possibly nested).
+  bool Raising() const { return core_ && core_->depth > 0; }
 
   R Raise(Args... args) const {
-    // Iterate over a snapshot: the list may change under us.
-    auto core = core_;
-    std::vector<Slot> snapshot = core->slots;
+    signal_detail::Core* core = core_;
+    if (!core) return R();
+    signal_detail::RaiseScope scope(core);
+    const size_t n = core->slots.size();  // handlers connected from here on wait for the next raise
     if constexpr (std::is_void_v<R>) {
-      for (auto& s : snapshot)
-        if (s.state->connected) s.handler(args...);
+      for (size_t i = 0; i < n; ++i) {
+        signal_detail::SlotState* s = core->slots[i].get();
+        if (s->connected) static_cast<Slot*>(s)->handler(args...);
+      }
     } else {
       R result{};
-      for (auto& s : snapshot)
-        if (s.state->connected) result = s.handler(args...);
+      for (size_t i = 0; i < n; ++i) {
+        signal_detail::SlotState* s = core->slots[i].get();
+        if (s->connected) result = static_cast<Slot*>(s)->handler(args...);
+      }
       return result;
     }
   }
@@ -129,21 +170,22 @@ class Signal<R(Args...)> {
   Sink<R(Args...)> GetSink() { return Sink<R(Args...)>(*this); }
 
  private:
-  struct Slot {
+  struct Slot final : signal_detail::SlotState {
     Handler handler;
-    std::shared_ptr<signal_detail::SlotState> state;
   };
-  struct Core {
-    std::vector<Slot> slots;
-    void Remove(signal_detail::SlotState* raw) {
-      for (auto it = slots.begin(); it != slots.end(); ++it)
-        if (it->state.get() == raw) {
-          slots.erase(it);
-          return;
-        }
+
+  void Release() {
+    signal_detail::Core* core = std::exchange(core_, nullptr);
+    if (!core) return;
+    core->DisconnectAll();
+    if (core->depth > 0) {
+      core->orphaned = true;  // the raise in progress frees it
+    } else {
+      delete core;
     }
-  };
-  std::shared_ptr<Core> core_;
+  }
+
+  signal_detail::Core* core_ = nullptr;  // made at the first Connect
 };
 
 // The right to subscribe, without the right to raise.

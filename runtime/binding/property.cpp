@@ -8,50 +8,12 @@
 
 namespace rt::binding {
 
-namespace property_detail {
-
-// The subscriber list of one property. Kept by shared pointer so that a delivery can finish
-// safely even when a subscriber destroys the property's context. Iterates by index without a
-// copy (a delivered set is the hot path); entries removed during a delivery are only marked and
-// swept afterwards, entries added during it are past the count taken at its start.
-struct Subscribers {
-  struct Entry {
-    std::function<void()> handler;
-    std::shared_ptr<signal_detail::SlotState> state;
-  };
-  std::vector<std::unique_ptr<Entry>> entries;
-  bool delivering = false;
-  bool needsSweep = false;
-
-  void Remove(signal_detail::SlotState* raw) {
-    if (delivering) {
-      needsSweep = true;
-      return;
-    }
-    auto it = std::find_if(entries.begin(), entries.end(),
-                           [raw](const auto& e) { return e->state.get() == raw; });
-    if (it != entries.end()) entries.erase(it);
-  }
-  void Sweep() {
-    std::erase_if(entries, [](const auto& e) { return !e->state->connected; });
-    needsSweep = false;
-  }
-};
-
-}  // namespace property_detail
-
 RT_ROOT_RECORD(PropertyBase)
 
-PropertyBase::PropertyBase() : subscribers_(std::make_shared<property_detail::Subscribers>()) {}
+PropertyBase::PropertyBase() = default;
 
-PropertyBase::~PropertyBase() {
-  // Subscriptions outliving the property end quietly.
-  for (auto& e : subscribers_->entries) {
-    e->state->connected = false;
-    e->state->detach = nullptr;
-  }
-  if (!subscribers_->delivering) subscribers_->entries.clear();
-}
+// Subscriptions outliving the property end quietly; a delivery in progress finishes safely.
+PropertyBase::~PropertyBase() = default;
 
 std::string PropertyBase::GetValueToString() const {
   Value v = GetValueToObject();
@@ -88,38 +50,10 @@ std::optional<int64_t> PropertyBase::GetEnumValue() const { return std::nullopt;
 const TypeInfo* PropertyBase::GetValueType() const { return nullptr; }
 
 Connection PropertyBase::Subscribe(std::function<void()> handler) {
-  auto state = std::make_shared<signal_detail::SlotState>();
-  std::weak_ptr<property_detail::Subscribers> weak = subscribers_;
-  signal_detail::SlotState* raw = state.get();
-  state->detach = [weak, raw] {
-    if (auto s = weak.lock()) s->Remove(raw);
-  };
-  auto entry = std::make_unique<property_detail::Subscribers::Entry>();
-  entry->handler = std::move(handler);
-  entry->state = state;
-  subscribers_->entries.push_back(std::move(entry));
-  return Connection(state);
+  return changed_.Connect(std::move(handler));
 }
 
-int PropertyBase::SubscriberCount() const {
-  int n = 0;
-  for (const auto& e : subscribers_->entries) n += e->state->connected ? 1 : 0;
-  return n;
-}
-
-bool PropertyBase::IsDelivering() const { return subscribers_->delivering; }
-
-void PropertyBase::DeliverChange() {
-  std::shared_ptr<property_detail::Subscribers> s = subscribers_;
-  s->delivering = true;
-  const std::size_t count = s->entries.size();
-  for (std::size_t i = 0; i < count && i < s->entries.size(); ++i) {
-    property_detail::Subscribers::Entry* e = s->entries[i].get();
-    if (e->state->connected) e->handler();
-  }
-  s->delivering = false;
-  if (s->needsSweep) s->Sweep();
-}
+int PropertyBase::SubscriberCount() const { return static_cast<int>(changed_.Count()); }
 
 PropertyBase* AsProperty(TypedRef member) {
   if (!member || !member.type->IsRecord()) return nullptr;

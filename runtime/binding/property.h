@@ -25,10 +25,6 @@
 
 namespace rt::binding {
 
-namespace property_detail {
-struct Subscribers;
-}
-
 class PropertyBase {
  public:
   RT_DESCRIBED(PropertyBase);
@@ -51,14 +47,14 @@ class PropertyBase {
   Connection Subscribe(std::function<void()> handler);
   int SubscriberCount() const;
   // A change of this property is being delivered now.
-  bool IsDelivering() const;
+  bool IsDelivering() const { return changed_.Raising(); }
 
  protected:
   // Delivers a change to the subscribers (the caller stored the value first).
-  void DeliverChange();
+  void DeliverChange() { changed_.Raise(); }
 
  private:
-  std::shared_ptr<property_detail::Subscribers> subscribers_;
+  Signal<void()> changed_;
 };
 
 // The generic property of a value type T (any described type with ==).

@@ -113,7 +113,21 @@ void ComponentCalls::CancelInvokes(Component* c) {
 
 // ---- Component ----
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Object(other), enabled_(other.enabled_), executionOrder_(other.executionOrder_) {}
+
+void Component::SetExecutionOrder(int order) {
+  if (executionOrder_ == order) return;
+  if (!active_) {
+    executionOrder_ = order;
+    return;
+  }
+  // Taking its new place counts as a new activation.
+  EngineState* s = engine_detail::Current();
+  if (s) s->RemoveActive(this);
+  executionOrder_ = order;
+  if (s) s->AddActive(this);
+}
 
 Component::Component() = default;
 Component::~Component() = default;

@@ -15,11 +15,19 @@
 // Setting enabled or active to the value it already has calls nothing. Exceptions thrown by a
 // call are caught and logged; they never cross the frame loop.
 //
-// Copies for Instantiate: a component is copied through Clone(). Derive through
-// Cloneable<YourType> to get a Clone() made from your copy constructor; a component without a
-// Clone (the default returns null) is left out of the copy.
+// A component is called in FixedUpdate, Update and LateUpdate only for the calls its type
+// overrides (an idle component costs the frame nothing). Within a phase, components run by their
+// execution order (lower first, 0 by default), and in the order they became active within one
+// order.
+//
+// Copies for Instantiate: a component whose type is registered with its description
+// (RT_COMPONENT, runtime/engine/templates/component_types.h) is copied member by member through
+// it, the default. Clone() is the explicit path and comes first: derive through
+// Cloneable<YourType> to get a Clone() made from your copy constructor. A component with
+// neither makes Instantiate fail with an error naming it.
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +48,7 @@ struct Scheduler;
 }
 namespace engine_detail {
 struct EngineState;
+class UpdateList;
 }
 class Engine;
 
@@ -56,6 +65,10 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled and on an object that is active in the hierarchy, and not destroyed.
   bool IsActiveAndEnabled() const;
+
+  // Lower runs first in every phase; equal orders keep the order of activation.
+  int ExecutionOrder() const { return executionOrder_; }
+  void SetExecutionOrder(int order);
 
   template <class T>
   T* GetComponent() const;
@@ -122,6 +135,7 @@ class Component : public Object {
   friend struct engine_detail::EngineState;
   friend class Engine;
   struct Tables;
+  friend class engine_detail::UpdateList;
 
   void DestroyNow() override;
 
@@ -132,7 +146,10 @@ class Component : public Object {
   bool live_ = false;  // OnEnable delivered, OnDisable not yet
   bool inStartQueue_ = false;
   bool destroying_ = false;
-  int activeIndex_ = -1;
+  bool active_ = false;  // started, enabled, active: in the update lists of its calls
+  int executionOrder_ = 0;
+  uint64_t activationSeq_ = 0;
+  int updateIndex_[3] = {-1, -1, -1};  // place in each phase list (engine_detail::UpdateList)
   routine_detail::RoutineState* routines_ = nullptr;  // routines hosted here, a linked list
   std::unique_ptr<Tables> tables_;
 };

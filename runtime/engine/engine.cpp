@@ -4,6 +4,9 @@
 #include "runtime/engine/preferences.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
 
 #include "runtime/engine/engine_state.h"
 #include "runtime/engine/log.h"
@@ -36,7 +39,7 @@ std::vector<Ref<Component>> LiveComponents(engine_detail::EngineState& s) {
 
 namespace engine_detail {
 
-EngineState* Current() { return g_current ? &g_current->State() : nullptr; }
+EngineState* Current() { return g_current ? g_current->state_.get() : nullptr; }
 
 SceneData* EngineState::FindScene(int handle) {
   if (handle == dontDestroyOnLoad.handle) return &dontDestroyOnLoad;
@@ -54,17 +57,91 @@ SceneData& EngineState::CreationScene() {
   return scenes.front();
 }
 
+namespace {
+
+// Which of the per-frame calls the component's type overrides, one bit per UpdatePhase.
+// GCC gives the address a virtual call would reach; elsewhere every call is taken as overridden
+// (correct, only slower).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+using PhaseFn = void (*)(Component*);
+#define RT_OVERRIDES(c, member) ((PhaseFn)((c)->*(&Component::member)) != (PhaseFn)(&Component::member))
+#else
+#define RT_OVERRIDES(c, member) true
+#endif
+
+}  // namespace
+
 void EngineState::AddActive(Component* c) {
-  if (c->activeIndex_ >= 0) return;
-  c->activeIndex_ = static_cast<int>(active.size());
-  active.push_back(c);
+  if (c->active_) return;
+  c->active_ = true;
+  ++activeCount;
+  c->activationSeq_ = nextActivationSeq++;
+  if (RT_OVERRIDES(c, FixedUpdate)) updateLists[kFixedUpdatePhase].Add(c);
+  if (RT_OVERRIDES(c, Update)) updateLists[kUpdatePhase].Add(c);
+  if (RT_OVERRIDES(c, LateUpdate)) updateLists[kLateUpdatePhase].Add(c);
 }
 
+#undef RT_OVERRIDES
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 void EngineState::RemoveActive(Component* c) {
-  if (c->activeIndex_ < 0) return;
-  active[c->activeIndex_] = nullptr;
-  c->activeIndex_ = -1;
-  activeHoles = true;
+  if (!c->active_) return;
+  c->active_ = false;
+  --activeCount;
+  for (auto& list : updateLists) list.Remove(c);
+}
+
+// updateIndex_: >= 0 a place in items_, <= -2 a place in pending_ (-2 - index), -1 not here.
+void UpdateList::Add(Component* c) {
+  c->updateIndex_[phase_] = -2 - static_cast<int>(pending_.size());
+  pending_.push_back(c);
+}
+
+void UpdateList::Remove(Component* c) {
+  int& at = c->updateIndex_[phase_];
+  if (at >= 0) {
+    items_[at] = nullptr;
+    holes_ = true;
+  } else if (at <= -2) {
+    pending_[-2 - at] = nullptr;
+  }
+  at = -1;
+}
+
+void UpdateList::Flush() {
+  if (pending_.empty() && !holes_) return;
+  size_t from = items_.size();
+  if (holes_) {
+    std::erase(items_, nullptr);
+    holes_ = false;
+    from = 0;
+  }
+  std::erase(pending_, nullptr);
+  if (!pending_.empty()) {
+    auto before = [](const Component* a, const Component* b) {
+      return a->executionOrder_ != b->executionOrder_ ? a->executionOrder_ < b->executionOrder_
+                                                      : a->activationSeq_ < b->activationSeq_;
+    };
+    // Pending entries are in activation order already; sort them by order, then merge.
+    std::stable_sort(pending_.begin(), pending_.end(), before);
+    if (items_.empty() || !before(pending_.front(), items_.back())) {
+      from = std::min(from, items_.size());
+      items_.insert(items_.end(), pending_.begin(), pending_.end());
+    } else {
+      std::vector<Component*> merged;
+      merged.reserve(items_.size() + pending_.size());
+      std::merge(items_.begin(), items_.end(), pending_.begin(), pending_.end(),
+                 std::back_inserter(merged), before);
+      items_ = std::move(merged);
+      from = 0;
+    }
+    pending_.clear();
+  }
+  for (size_t i = from; i < items_.size(); ++i) items_[i]->updateIndex_[phase_] = static_cast<int>(i);
 }
 
 }  // namespace engine_detail
@@ -108,10 +185,7 @@ bool Engine::IsPaused() const { return state_->paused; }
 int Engine::ObjectCount() const { return static_cast<int>(state_->objects.size()); }
 int Engine::RunningRoutineCount() const { return state_->routines.running; }
 
-int Engine::ActiveComponentCount() const {
-  return static_cast<int>(std::count_if(state_->active.begin(), state_->active.end(),
-                                        [](Component* c) { return c != nullptr; }));
-}
+int Engine::ActiveComponentCount() const { return state_->activeCount; }
 
 void Engine::SetApplicationPause(bool paused) {
   auto& s = *state_;
@@ -139,7 +213,8 @@ void Engine::Shutdown() {
 void Engine::DestroyEverything() {
   auto& s = *state_;
   // Roots in order; a destroy may make new objects, so repeat until the world is empty.
-  for (int pass = 0; pass < 8 && !s.objects.empty(); ++pass) {
+  constexpr int kMaxPasses = 8;
+  for (int pass = 0; pass < kMaxPasses && !s.objects.empty(); ++pass) {
     std::vector<Ref<GameObject>> roots;
     for (auto& scene : s.scenes)
       for (GameObject* r : scene.roots) roots.emplace_back(r);
@@ -147,6 +222,10 @@ void Engine::DestroyEverything() {
     for (auto& r : roots)
       if (GameObject* g = r.Get()) Object::DestroyImmediate(g);
   }
+  if (!s.objects.empty())
+    Debug::LogError("Engine teardown: destroys kept making new objects for " +
+                    std::to_string(kMaxPasses) + " passes; " + std::to_string(s.objects.size()) +
+                    " objects remain");
   s.destroyQueue.clear();
   s.delayedDestroys.clear();
   s.startQueue.clear();
@@ -179,34 +258,52 @@ void Engine::AdvanceTime() {
 
 void Engine::RunStarts() {
   auto& s = *state_;
-  for (int round = 0; round < 100 && !s.startQueue.empty(); ++round) {
+  constexpr int kMaxRounds = 100;
+  for (int round = 0; round < kMaxRounds && !s.startQueue.empty(); ++round) {
     std::vector<Ref<Component>> batch = std::move(s.startQueue);
     s.startQueue.clear();
     for (auto& ref : batch)
       if (Component* c = ref.Get()) ComponentCalls::CallStart(c);
   }
+  if (!s.startQueue.empty())
+    Debug::LogError("Start: components kept enabling more for " + std::to_string(kMaxRounds) +
+                    " rounds; " + std::to_string(s.startQueue.size()) + " start next frame");
 }
+
+namespace {
+template <void (*Call)(Component*)>
+void WalkUpdateList(engine_detail::UpdateList& list) {
+  list.Flush();
+  for (size_t i = 0, n = list.Size(); i < n; ++i)
+    if (Component* c = list.At(i)) Call(c);
+}
+}  // namespace
 
 void Engine::RunFixedUpdates() {
   auto& s = *state_;
   auto& t = s.time;
-  for (int steps = 0; steps < 50 && t.fixedTime + t.fixedDelta <= t.time + 1e-9; ++steps) {
+  constexpr int kMaxSteps = 50;
+  int steps = 0;
+  for (; steps < kMaxSteps && t.fixedTime + t.fixedDelta <= t.time + 1e-9; ++steps) {
     t.fixedTime += t.fixedDelta;
-    for (size_t i = 0, n = s.active.size(); i < n; ++i)
-      if (Component* c = s.active[i]) ComponentCalls::CallFixedUpdate(c);
+    WalkUpdateList<&ComponentCalls::CallFixedUpdate>(s.updateLists[engine_detail::kFixedUpdatePhase]);
+    RunPhaseHooks(FramePhase::AfterFixedStep);
+  }
+  if (steps == kMaxSteps && t.fixedTime + t.fixedDelta <= t.time + 1e-9) {
+    // Left behind, fixed time would never catch up and every later frame would hit the limit.
+    Debug::LogWarning("FixedUpdate: " + std::to_string(kMaxSteps) + " steps in one frame; " +
+                      std::to_string(static_cast<int64_t>((t.time - t.fixedTime) / t.fixedDelta)) +
+                      " more steps skipped");
+    t.fixedTime += std::floor((t.time - t.fixedTime) / t.fixedDelta) * t.fixedDelta;
   }
 }
 
 void Engine::RunUpdates() {
-  auto& active = state_->active;
-  for (size_t i = 0, n = active.size(); i < n; ++i)
-    if (Component* c = active[i]) ComponentCalls::CallUpdate(c);
+  WalkUpdateList<&ComponentCalls::CallUpdate>(state_->updateLists[engine_detail::kUpdatePhase]);
 }
 
 void Engine::RunLateUpdates() {
-  auto& active = state_->active;
-  for (size_t i = 0, n = active.size(); i < n; ++i)
-    if (Component* c = active[i]) ComponentCalls::CallLateUpdate(c);
+  WalkUpdateList<&ComponentCalls::CallLateUpdate>(state_->updateLists[engine_detail::kLateUpdatePhase]);
 }
 
 void Engine::RunInvokes() {
@@ -256,23 +353,16 @@ void Engine::RunSafePoint() {
     s.delayedDestroys = std::move(waiting);
   }
   // Destroys requested by OnDestroy callbacks are carried out in the same safe point.
-  for (int round = 0; round < 100 && !s.destroyQueue.empty(); ++round) {
+  constexpr int kMaxRounds = 100;
+  for (int round = 0; round < kMaxRounds && !s.destroyQueue.empty(); ++round) {
     std::vector<Ref<Object>> batch = std::move(s.destroyQueue);
     s.destroyQueue.clear();
     for (auto& ref : batch)
       if (Object* o = ref.Get()) Object::DestroyImmediate(o);
   }
-  if (s.activeHoles) {
-    size_t w = 0;
-    for (size_t r = 0; r < s.active.size(); ++r) {
-      Component* c = s.active[r];
-      if (!c) continue;
-      c->activeIndex_ = static_cast<int>(w);
-      s.active[w++] = c;
-    }
-    s.active.resize(w);
-    s.activeHoles = false;
-  }
+  if (!s.destroyQueue.empty())
+    Debug::LogError("Destroy: destroys kept queueing more for " + std::to_string(kMaxRounds) +
+                    " rounds; " + std::to_string(s.destroyQueue.size()) + " wait for the next frame");
   s.graveyard.clear();
 }
 

@@ -9,7 +9,8 @@
 //   2. hook FrameStart
 //   3. queued scene loads (a load requested during frame N is carried out in frame N+1)
 //   4. Start for every component enabled since the last frame (repeated while Starts enable more)
-//   5. FixedUpdate, once per whole fixed step that scaled time has passed
+//   5. FixedUpdate, once per whole fixed step that scaled time has passed; hook AfterFixedStep
+//      after each step (trigger checks)
 //   6. hook BeforeUpdate, then Update on every started, enabled, active component
 //   7. hook AfterUpdate (the main-thread dispatch point)
 //   8. delayed calls (Invoke) that are due
@@ -40,10 +41,18 @@ namespace rt {
 class FrameClock;
 namespace engine_detail {
 struct EngineState;
+EngineState* Current();
 }
 
-enum class FramePhase { FrameStart, BeforeUpdate, AfterUpdate, AfterLateUpdate, FrameEnd };
-inline constexpr int kFramePhaseCount = 5;
+enum class FramePhase {
+  FrameStart,
+  BeforeUpdate,
+  AfterUpdate,
+  AfterLateUpdate,
+  FrameEnd,
+  AfterFixedStep
+};
+inline constexpr int kFramePhaseCount = 6;
 
 class Engine {
  public:
@@ -77,9 +86,9 @@ class Engine {
   int ActiveComponentCount() const;  // components that get Update
   int RunningRoutineCount() const;
 
-  engine_detail::EngineState& State() { return *state_; }
-
  private:
+  friend engine_detail::EngineState* engine_detail::Current();
+
   void RunPhaseHooks(FramePhase phase);
   void AdvanceTime();
   void RunStarts();

@@ -60,6 +60,27 @@ struct DelayedDestroy {
   double due;
 };
 
+enum UpdatePhase { kFixedUpdatePhase, kUpdatePhase, kLateUpdatePhase, kUpdatePhaseCount };
+
+// The components called in one phase, by execution order and then activation. Removal leaves a
+// hole; additions wait until the next walk begins (a component activated during a walk is first
+// called by the next one). Holes close and additions merge in Flush, never during a walk.
+class UpdateList {
+ public:
+  explicit UpdateList(int phase) : phase_(phase) {}
+  void Add(Component* c);
+  void Remove(Component* c);
+  void Flush();
+  size_t Size() const { return items_.size(); }
+  Component* At(size_t i) const { return items_[i]; }
+
+ private:
+  int phase_;
+  std::vector<Component*> items_;    // null = removed
+  std::vector<Component*> pending_;  // null = removed before it joined
+  bool holes_ = false;
+};
+
 struct EngineState {
   FrameClock* clock = nullptr;
   std::unique_ptr<FrameClock> ownClock;
@@ -67,8 +88,11 @@ struct EngineState {
 
   std::vector<std::unique_ptr<GameObject>> objects;
   std::vector<std::unique_ptr<Object>> graveyard;  // freed at the safe point
-  std::vector<Component*> active;                  // started, enabled, active; null = removed
-  bool activeHoles = false;
+  // Started, enabled, active components, in the lists of the calls their types override.
+  UpdateList updateLists[kUpdatePhaseCount] = {UpdateList(kFixedUpdatePhase),
+                                               UpdateList(kUpdatePhase), UpdateList(kLateUpdatePhase)};
+  int activeCount = 0;
+  uint64_t nextActivationSeq = 1;
   std::vector<Ref<Component>> startQueue;
   std::vector<Ref<Object>> destroyQueue;
   std::vector<DelayedDestroy> delayedDestroys;

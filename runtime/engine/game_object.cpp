@@ -1,8 +1,15 @@
 #include "runtime/engine/game_object.h"
 
-#include <algorithm>
+#include <cxxabi.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "runtime/base/members.h"
 #include "runtime/engine/engine_state.h"
+#include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/log.h"
 
 namespace rt {
@@ -100,8 +107,71 @@ GameObject* GameObject::Create(std::string name) {
 
 namespace {
 
+// "root/child/leaf": where an object sits, for messages.
+std::string ObjectPath(const GameObject* g) {
+  std::string path = g->Name();
+  for (const GameObject* p = g->Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+  return path;
+}
+
+std::string TypeNameOf(const Component& c) {
+  const char* mangled = typeid(c).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                   std::free);
+  return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+}
+
+// One copy in the making: the objects copied so far (original to copy) and the components
+// copied through their descriptions, whose object references are pointed into the copy last.
+struct CopyState {
+  std::string failure;  // the first component that could not be copied
+  std::unordered_map<const GameObject*, GameObject*> objects;
+  struct Described {
+    const ComponentType* type;
+    Component* original;
+    Component* copy;
+  };
+  std::vector<Described> described;
+};
+
+// A new component of the original's registered type, its members copied by their descriptions
+// (lists, maps and shared records are shared, as a member-wise copy does); null when the type is
+// not registered.
+std::unique_ptr<Component> CopyByDescription(const Component& original, CopyState& state) {
+  const ComponentType* type = ComponentTypeOf(&original);
+  if (!type || !type->create) return nullptr;
+  std::unique_ptr<Component> copy = type->create();
+  if (!copy) return nullptr;
+  Component* source = const_cast<Component*>(&original);
+  CopyMembersByName(type->RefTo(copy.get()), ConstRef(type->RefTo(source)));
+  copy->SetName(original.Name());
+  copy->SetEnabled(original.Enabled());
+  copy->SetExecutionOrder(original.ExecutionOrder());
+  state.described.push_back({type, source, copy.get()});
+  return copy;
+}
+
+// Object references of copied components that point into the original tree now point at the
+// same place in the copy (a component reference takes the copy object's first of its type).
+void RetargetReferences(CopyState& state) {
+  for (const CopyState::Described& d : state.described) {
+    TypedRef from = d.type->RefTo(d.original);
+    TypedRef to = d.type->RefTo(d.copy);
+    for (const MemberInfo* m : d.type->type->Members()) {
+      if (!m->IsField()) continue;
+      const RefMemberOps* ops = FindRefMemberOps(m->Type());
+      if (!ops) continue;
+      void* field = m->FieldAddress(to.type->UpcastTo(to.ptr, m->Owner()));
+      const void* originalField = m->FieldAddress(from.type->UpcastTo(from.ptr, m->Owner()));
+      auto it = state.objects.find(ops->target(originalField));
+      if (it != state.objects.end()) ops->assign(field, it->second);
+    }
+  }
+}
+
 // Builds the copy below an inactive top, so no component wakes before the tree is complete.
-GameObject* CopyTree(const GameObject* src, GameObject* parent, std::string name) {
+GameObject* CopyTree(const GameObject* src, GameObject* parent, std::string name, CopyState& state) {
   GameObject* copy = GameObject::Create(std::move(name));
   if (!copy) return nullptr;
   if (parent) {
@@ -117,11 +187,19 @@ GameObject* CopyTree(const GameObject* src, GameObject* parent, std::string name
   t->SetLocalRotation(st->LocalRotation());
   t->SetLocalScale(st->LocalScale());
   if (parent) copy->SetActive(src->ActiveSelf());
+  state.objects[src] = copy;
   for (const auto& c : src->Components()) {
     if (!c->IsAlive()) continue;
-    if (auto clone = c->Clone()) copy->AttachComponent(std::move(clone));
+    std::unique_ptr<Component> made = c->Clone();
+    if (!made) made = CopyByDescription(*c, state);
+    if (made) {
+      copy->AttachComponent(std::move(made));
+    } else if (state.failure.empty()) {
+      state.failure = "the component " + TypeNameOf(*c) + " on \"" + ObjectPath(src) +
+                      "\" cannot be copied (no Clone and no registered description)";
+    }
   }
-  for (GameObject* child : src->Children()) CopyTree(child, copy, child->Name());
+  for (GameObject* child : src->Children()) CopyTree(child, copy, child->Name(), state);
   return copy;
 }
 
@@ -133,8 +211,16 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
     Debug::LogError("Instantiate: the object to copy is null or destroyed");
     return nullptr;
   }
-  GameObject* copy = CopyTree(original, nullptr, original->Name() + "(Clone)");
+  CopyState state;
+  GameObject* copy = CopyTree(original, nullptr, original->Name() + "(Clone)", state);
   if (!copy) return nullptr;
+  if (!state.failure.empty()) {
+    // Nothing of the copy has woken yet (its top is inactive): it goes without a callback.
+    Object::DestroyImmediate(copy);
+    Debug::LogError("Instantiate: " + state.failure + "; nothing was copied", original);
+    return nullptr;
+  }
+  RetargetReferences(state);
   if (rt::IsAlive(parent)) {
     copy->SetParent(parent, false);
     if (worldPositionStays) SetWorldPlacement(copy->GetTransform(), WorldPlacement(original->GetTransform()));
@@ -274,6 +360,7 @@ bool GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
       scene->roots.Add(this);
     }
   }
+  transform_.MarkParentChanged();
   if (worldPositionStays) SetWorldPlacement(&transform_, world);
   UpdateActiveInHierarchy();
   return true;

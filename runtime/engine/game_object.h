@@ -28,9 +28,11 @@ class GameObject final : public Object {
   // Needs a running Engine; returns null (and logs an error) without one.
   static GameObject* Create(std::string name = "New Game Object");
   // A copy of `original` and its subtree: name + "(Clone)" for the top object, flags, layer, tag,
-  // local placement, and every component that can Clone() itself. Awake/OnEnable of the copy
-  // run after the whole tree is made. Placed under `parent` (keeping the original's world
-  // placement when worldPositionStays), else at the root of the active scene.
+  // local placement, and a copy of every component (Clone, else through its registered
+  // description; references to objects of the copied tree then point into the copy).
+  // Awake/OnEnable of the copy run after the whole tree is made. Placed under `parent` (keeping the original's world placement when
+  // worldPositionStays), else at the root of the active scene. A component that cannot be
+  // copied fails the whole copy: null, with an error naming its object's path and its type.
   static GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr,
                                  bool worldPositionStays = false);
   // The first active object named `name`, or the object at path "a/b/c" from an active root.

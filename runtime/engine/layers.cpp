@@ -158,15 +158,4 @@ void SortingLayer::Reset() {
   ResetSortingLocked(s);
 }
 
-void RegisterGameLayers() {
-  LayerMask::Reset();
-  LayerMask::RegisterLayer(8, "Field");
-  LayerMask::RegisterLayer(9, "BuildObject");
-  LayerMask::RegisterLayer(10, "Character");
-  SortingLayer::Reset();
-  for (const char* name : {"Background", "CarpetShadow", "Carpet", "Shadow", "FieldFlat", "Field",
-                           "FieldOver", "Balloon", "UI"})
-    SortingLayer::Register(name);
-}
-
 }  // namespace rt

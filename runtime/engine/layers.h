@@ -1,8 +1,7 @@
 #pragma once
 // Object layers (32 numbered slots with names) and sorting layers (named, with a drawing
-// order: a higher value draws in front). Both start with the engine's built-ins;
-// RegisterGameLayers adds the game's own. Registration is for start-up, before the game reads
-// them; lookups are thread-safe.
+// order: a higher value draws in front). Both start with the engine's built-ins; the game
+// registers its own at start-up, before it reads them. Lookups are thread-safe.
 
 #include <string>
 #include <string_view>
@@ -53,10 +52,5 @@ class SortingLayer {
   // Only "Default".
   static void Reset();
 };
-
-// The game's layers: "Field" 8, "BuildObject" 9, "Character" 10, and the sorting layers
-// Default, Background, CarpetShadow, Carpet, Shadow, FieldFlat, Field, FieldOver, Balloon, UI
-// in that order (values 0 to 9). Resets both tables first.
-void RegisterGameLayers();
 
 }  // namespace rt

@@ -44,35 +44,65 @@ Transform* Transform::Find(std::string_view path) const {
 
 int Transform::GetSiblingIndex() const { return owner_->GetSiblingIndex(); }
 
-Matrix4x4 Transform::LocalToWorldMatrix() const {
+namespace {
+// How many times any HasChanged was cleared. A subtree marked whole since the last clear is all
+// dirty and all flagged, so marking it again can stop at its top.
+uint64_t g_hasChangedClears = 0;
+}  // namespace
+
+void Transform::Recompute() const {
   Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  const Transform* p = Parent();
-  return p ? p->LocalToWorldMatrix() * local : local;
+  if (const Transform* p = Parent()) {
+    const WorldCache& pw = p->World();
+    world_.localToWorld = pw.localToWorld * local;
+    world_.rotation = (pw.rotation * localRotation_).Normalized();
+    world_.lossyScale = Vector3::Scale(pw.lossyScale, localScale_);
+  } else {
+    world_.localToWorld = local;
+    world_.rotation = localRotation_;
+    world_.lossyScale = localScale_;
+  }
+  worldDirty_ = false;
+  inverseDirty_ = true;
 }
 
-Vector3 Transform::Position() const {
-  const Transform* p = Parent();
-  return p ? p->LocalToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+const Matrix4x4& Transform::WorldToLocalMatrix() const {
+  const WorldCache& w = World();
+  if (inverseDirty_) {
+    world_.worldToLocal = w.localToWorld.Inverse();
+    inverseDirty_ = false;
+  }
+  return world_.worldToLocal;
+}
+
+void Transform::MarkChanged() {
+  if (worldDirty_ && hasChanged_ && markedAtClear_ == g_hasChangedClears) return;
+  MarkSubtree();
+}
+
+void Transform::MarkParentChanged() { MarkSubtree(); }
+
+void Transform::MarkSubtree() {
+  worldDirty_ = true;
+  inverseDirty_ = true;
+  hasChanged_ = true;
+  markedAtClear_ = g_hasChangedClears;
+  for (GameObject* child : owner_->ChildrenView()) child->transform_.MarkChanged();
+}
+
+void Transform::SetHasChanged(bool changed) {
+  if (hasChanged_ && !changed) ++g_hasChangedClears;
+  hasChanged_ = changed;
 }
 
 void Transform::SetPosition(Vector3 world) {
   const Transform* p = Parent();
-  localPosition_ = p ? p->WorldToLocalMatrix().MultiplyPoint3x4(world) : world;
-}
-
-Quaternion Transform::Rotation() const {
-  const Transform* p = Parent();
-  return p ? (p->Rotation() * localRotation_).Normalized() : localRotation_;
+  SetLocalPosition(p ? p->WorldToLocalMatrix().MultiplyPoint3x4(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
   const Transform* p = Parent();
-  localRotation_ = p ? (Quaternion::Inverse(p->Rotation()) * world).Normalized() : world.Normalized();
-}
-
-Vector3 Transform::LossyScale() const {
-  const Transform* p = Parent();
-  return p ? Vector3::Scale(p->LossyScale(), localScale_) : localScale_;
+  SetLocalRotation(p ? Quaternion::Inverse(p->Rotation()) * world : world);
 }
 
 }  // namespace rt

@@ -2,7 +2,14 @@
 // The placement of a scene object: local position, rotation and scale relative to its parent,
 // and the world values derived from them. Every GameObject has exactly one; it lives and dies
 // with its object. The hierarchy itself is kept by the GameObject; the tree calls here forward.
+//
+// World values are cached: a change of the local values (or of the parent) marks this transform
+// and its subtree dirty, and the next read recomputes along the dirty part of the parent chain
+// only, so a read when nothing moved costs a flag test. HasChanged is set by every change of the
+// placement (own or inherited) and stays set until someone clears it (panels, renderers and
+// colliders clear it once they have caught up).
 
+#include <cstdint>
 #include <string_view>
 
 #include "runtime/engine/math/matrix4x4.h"
@@ -20,29 +27,42 @@ class Transform final : public Object {
   void SetName(std::string name) override;
 
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    MarkChanged();
+  }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q.Normalized();
+    MarkChanged();
+  }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 deg) { localRotation_ = Quaternion::Euler(deg); }
+  void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    MarkChanged();
+  }
 
-  Vector3 Position() const;
+  Vector3 Position() const { return World().localToWorld.GetPosition(); }
   void SetPosition(Vector3 world);
-  Quaternion Rotation() const;
+  Quaternion Rotation() const { return World().rotation; }
   void SetRotation(Quaternion world);
   Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
   void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
   // Product of the local scales up to the root (exact without rotated non-uniform scales).
-  Vector3 LossyScale() const;
+  Vector3 LossyScale() const { return World().lossyScale; }
 
-  Matrix4x4 LocalToWorldMatrix() const;
-  Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+  const Matrix4x4& LocalToWorldMatrix() const { return World().localToWorld; }
+  const Matrix4x4& WorldToLocalMatrix() const;
   Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint3x4(local); }
   Vector3 InverseTransformPoint(Vector3 world) const {
     return WorldToLocalMatrix().MultiplyPoint3x4(world);
   }
+
+  // Set by every change of this placement or of a parent's; cleared by its readers.
+  bool HasChanged() const { return hasChanged_; }
+  void SetHasChanged(bool changed);
 
   // The hierarchy, through the object.
   Transform* Parent() const;
@@ -58,15 +78,39 @@ class Transform final : public Object {
 
  private:
   friend class GameObject;
+  struct WorldCache {
+    Matrix4x4 localToWorld;
+    Matrix4x4 worldToLocal;
+    Quaternion rotation;
+    Vector3 lossyScale;
+  };
+
   explicit Transform(GameObject* owner, std::string name);
   Transform(GameObject* owner, const Transform& other);
   void DestroyNow() override;
   void Kill() { MarkDead(); }
 
+  const WorldCache& World() const {
+    if (worldDirty_) Recompute();
+    return world_;
+  }
+  void Recompute() const;
+  // This transform and its subtree: world values stale, HasChanged set.
+  void MarkChanged();
+  // The same after the parent changed (the subtree is walked whole).
+  void MarkParentChanged();
+  void MarkSubtree();
+
   GameObject* owner_;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
+  mutable WorldCache world_;
+  mutable bool worldDirty_ = true;
+  mutable bool inverseDirty_ = true;
+  bool hasChanged_ = true;
+  // The count of HasChanged clears when this subtree was last marked whole (see MarkChanged).
+  uint64_t markedAtClear_ = 0;
 };
 
 }  // namespace rt

@@ -25,6 +25,7 @@ struct PendingAnswer {
 struct State {
   std::mutex mutex;
   Responder responder;
+  std::string receiverName;
   std::vector<PermissionCall> calls;
   std::vector<PendingAnswer> pending;
   Engine* engine = nullptr;
@@ -48,10 +49,12 @@ std::optional<std::vector<std::string>> ReadNames(std::string_view jsonText) {
 }
 
 void Deliver(const PendingAnswer& answer) {
-  GameObject* host = GameObject::Find(PermissionHelper::kHostObjectName);
+  const std::string name = PermissionHelper::ReceiverName();
+  GameObject* host = name.empty() ? nullptr : GameObject::Find(name);
   if (!host) {
     Debug::LogError(std::string("Permission answer ") + std::to_string(answer.id) +
-                    " is lost: no object named " + PermissionHelper::kHostObjectName);
+                    (name.empty() ? std::string(" is lost: no receiver is set")
+                                  : " is lost: no object named " + name));
     return;
   }
   host->SendMessage(PermissionHelper::kAnswerMessage, std::any(answer.text));
@@ -130,6 +133,18 @@ void Call(PermissionMethod method, Activity activity, std::string_view jsonText,
 }
 
 }  // namespace
+
+void PermissionHelper::SetReceiverName(std::string name) {
+  State& s = S();
+  std::lock_guard<std::mutex> guard(s.mutex);
+  s.receiverName = std::move(name);
+}
+
+std::string PermissionHelper::ReceiverName() {
+  State& s = S();
+  std::lock_guard<std::mutex> guard(s.mutex);
+  return s.receiverName;
+}
 
 void PermissionHelper::CheckPermissions(Activity activity, std::string_view jsonText,
                                         int64_t id) {

@@ -1,7 +1,8 @@
 #pragma once
 // The platform service's Android permission class: native code that checks or requests runtime
 // permissions and answers later. Each call is answered on a later frame by sending the message
-// "onReceiveMessage" to the scene object named "OrvikSDK" with a std::string argument, the text
+// "onReceiveMessage" to the receiver: the scene object whose name the client set with
+// SetReceiverName, found when the answer is sent. The argument is a std::string, the text
 // [{"txNo":<id>},{"result":<bool>},{"permissions":[<the names asked>]}]. The desktop has no
 // runtime permissions: unless a responder says otherwise, every permission is granted. A call
 // whose text is not a JSON list of names is answered false. Every call is recorded.
@@ -31,8 +32,11 @@ struct PermissionCall {
 
 class PermissionHelper {
  public:
-  static constexpr const char* kHostObjectName = "OrvikSDK";
   static constexpr const char* kAnswerMessage = "onReceiveMessage";
+
+  // The name of the object that receives the answers (none until set; Reset keeps it).
+  static void SetReceiverName(std::string name);
+  static std::string ReceiverName();
 
   // Decides the result of a call; none leaves it unanswered, as native code that never calls
   // back would. Asked during the call.

@@ -36,6 +36,6 @@ bool DeclareContextLink(const ContextLinkAttribute& link) {
 #define QM_CONTEXT_LINK_CAT2_(a, b) a##b
 #define QM_CONTEXT_LINK_CAT_(a, b) QM_CONTEXT_LINK_CAT2_(a, b)
 #define QM_CONTEXT_LINK(ComponentClass, ContextClass, ...)                            \
-  [[maybe_unused]] static const bool QM_CONTEXT_LINK_CAT_(qmContextLink_, __LINE__) = \
+  [[maybe_unused]] static const bool QM_CONTEXT_LINK_CAT_(qmContextLink_, __COUNTER__) = \
       DeclareContextLink<ComponentClass>(                                             \
           ContextLinkAttribute(rt::TypeOf<ContextClass>() __VA_OPT__(, ) __VA_ARGS__))

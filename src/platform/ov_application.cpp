@@ -70,6 +70,7 @@ void OVApplication::AskPermissions(bool request, const std::vector<std::string>&
   for (const std::string& permission : permissions) names->push_back(OVValue(permission));
   const std::string json = OVJson::ObjectToJson(OVValue(names)).value_or("[]");
   const rt::sdk::Activity activity = rt::sdk::CurrentActivity::Get();
+  rt::sdk::PermissionHelper::SetReceiverName(OVHost::kHostObjectName);  // answers reach the host
   if (request) {
     rt::sdk::PermissionHelper::RequestPermissions(activity, json, id);
   } else {

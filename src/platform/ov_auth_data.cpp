@@ -24,9 +24,12 @@ std::string ServerTypeWord(OVConfiguration::OVServerType type) {
   }
 }
 
+// Bound to the session's endpoint as well: pointed at another server, the client finds no
+// identity to replay to it.
 std::string KeyOf(const char* prefix, const OVConfiguration& c) {
+  std::optional<OVEndpoint> endpoint = OVParseEndpoint(c.sessionUrl().value_or(""));
   return std::string(prefix) + c.serverZone().value_or("") + "_" + ServerTypeWord(c.serverType()) +
-         "_" + c.appId().value_or("");
+         "_" + c.appId().value_or("") + "@" + (endpoint ? endpoint->ToString() : "");
 }
 
 int64_t NowMilliseconds() {

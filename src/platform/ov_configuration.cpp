@@ -32,6 +32,32 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 std::atomic<bool> plainTransportAllowed{false};
+std::mutex plainHostsLock;
+std::vector<std::string> plainHosts;  // under plainHostsLock
+
+std::vector<std::string> TextList(const nlohmann::json& object, const char* key) {
+  std::vector<std::string> list;
+  auto it = object.find(key);
+  if (it == object.end() || !it->is_array()) return list;
+  for (const auto& item : *it) {
+    if (item.is_string()) list.push_back(item.get<std::string>());
+  }
+  return list;
+}
+
+OVValue ListValue(const std::vector<std::string>& texts) {
+  OVListPtr list = MakeOVList();
+  for (const std::string& text : texts) list->push_back(OVValue(text));
+  return OVValue(list);
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -70,6 +96,8 @@ std::optional<OVConfigSetting> OVConfigSetting::LoadFromFile(const std::string& 
   setting.sessionUrl = TextMember(json, "_sessionUrl");
   setting.openApiUrl = TextMember(json, "_openApiUrl");
   setting.deviceIdKey = TextMember(json, "_deviceIdKey");
+  setting.plainTransportHosts = TextList(json, "_plainTransportHosts");
+  setting.gameServerHosts = TextList(json, "_gameServerHosts");
   return setting;
 }
 
@@ -116,8 +144,11 @@ OVConfiguration::OVConfiguration() : OVObject(MakeOVDictionary()) {
   Set(keySessionUrl, setting.sessionUrl.empty() ? *SessionUrl(type) : setting.sessionUrl);
   Set(keyOpenApiUrl, setting.openApiUrl.empty() ? *OpenApiUrl(type) : setting.openApiUrl);
   Set(keyAllowPlainTransport, setting.allowPlainTransport);
+  Set(keyPlainTransportHosts, ListValue(setting.plainTransportHosts));
+  Set(keyGameServerHosts, ListValue(setting.gameServerHosts));
   OVDebug::SetLogLevel(debugLevel());
   OVTransportPolicy::SetAllowPlainTransport(setting.allowPlainTransport);
+  OVTransportPolicy::SetPlainTransportHosts(setting.plainTransportHosts);
 }
 
 OVConfiguration::OVConfiguration(OVServerType type, std::string appId, std::string appSecret,
@@ -170,6 +201,101 @@ std::optional<std::string> OVConfiguration::openApiUrl() const {
 }
 bool OVConfiguration::allowPlainTransport() const {
   return SKObjectExt::GetValueOrDefault<bool>(*this, keyAllowPlainTransport, false);
+}
+
+namespace {
+std::vector<std::string> Texts(const OVObject& o, const char* key) {
+  std::vector<std::string> texts;
+  std::optional<OVValue> value = o.Item(key);
+  OVListPtr list = value ? value->AsList() : nullptr;
+  if (!list) return texts;
+  for (const OVValue& item : *list) {
+    if (const std::string* text = item.AsString()) texts.push_back(*text);
+  }
+  return texts;
+}
+}  // namespace
+
+std::vector<std::string> OVConfiguration::plainTransportHosts() const {
+  return Texts(*this, keyPlainTransportHosts);
+}
+
+bool OVConfiguration::IsGameServerAddressAllowed(std::string_view address) const {
+  std::optional<OVEndpoint> target = OVParseEndpoint(address);
+  if (!target) return false;
+  std::optional<OVEndpoint> session = OVParseEndpoint(sessionUrl().value_or(""));
+  if (session && session->host == target->host) return true;
+  for (const std::string& host : Texts(*this, keyGameServerHosts)) {
+    if (Lower(host) == target->host) return true;
+  }
+  return false;
+}
+
+std::string OVEndpoint::ToString() const {
+  const bool v6 = host.find(':') != std::string::npos;
+  return scheme + "://" + (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
+}
+
+std::optional<OVEndpoint> OVParseEndpoint(std::string_view url) {
+  const size_t schemeEnd = url.find("://");
+  if (schemeEnd == std::string_view::npos || schemeEnd == 0) return std::nullopt;
+  OVEndpoint endpoint;
+  endpoint.scheme = Lower(url.substr(0, schemeEnd));
+  std::string_view authority = url.substr(schemeEnd + 3);
+  authority = authority.substr(0, authority.find_first_of("/?#"));
+  // A user part before "@" names no server: the host is what follows the last one.
+  if (size_t at = authority.rfind('@'); at != std::string_view::npos) {
+    authority = authority.substr(at + 1);
+  }
+  std::string_view host = authority;
+  std::string_view port;
+  if (!authority.empty() && authority.front() == '[') {
+    const size_t close = authority.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    host = authority.substr(1, close - 1);
+    std::string_view rest = authority.substr(close + 1);
+    if (!rest.empty()) {
+      if (rest.front() != ':') return std::nullopt;
+      port = rest.substr(1);
+    }
+  } else if (size_t colon = authority.rfind(':'); colon != std::string_view::npos) {
+    host = authority.substr(0, colon);
+    port = authority.substr(colon + 1);
+  }
+  if (host.empty()) return std::nullopt;
+  endpoint.host = Lower(host);
+  if (port.empty()) {
+    const std::string& s = endpoint.scheme;
+    endpoint.port = s == "https" || s == "wss" ? 443 : s == "http" || s == "ws" ? 80 : 0;
+  } else {
+    if (port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos) {
+      return std::nullopt;
+    }
+    endpoint.port = std::stoi(std::string(port));
+    if (endpoint.port <= 0 || endpoint.port > 65535) return std::nullopt;
+  }
+  return endpoint;
+}
+
+bool OVIsLoopbackHost(std::string_view host) {
+  const std::string name = Lower(host);
+  if (name == "localhost" || name == "::1" || name == "[::1]") return true;
+  // 127.0.0.0/8, written as four decimal parts.
+  int parts = 0;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t dot = name.find('.', start);
+    std::string_view part = std::string_view(name).substr(
+        start, (dot == std::string::npos ? name.size() : dot) - start);
+    if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string::npos)
+      return false;
+    const int value = std::stoi(std::string(part));
+    if (value > 255 || (parts == 0 && value != 127)) return false;
+    ++parts;
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  return parts == 4;
 }
 
 std::optional<std::string> OVConfiguration::InfodeskUrl(int serverType) {
@@ -262,16 +388,32 @@ void OVConfiguration::ResetCurrent() { SetCurrent(nullptr); }
 
 namespace OVTransportPolicy {
 
-bool IsUrlAllowed(std::string_view url) {
+std::string RefusalReason(std::string_view url) {
   auto hasScheme = [url](std::string_view scheme) {
     return url.size() > scheme.size() && EqualsIgnoreCase(url.substr(0, scheme.size()), scheme);
   };
-  if (hasScheme("https://") || hasScheme("wss://")) return true;
-  if (hasScheme("http://") || hasScheme("ws://")) return plainTransportAllowed.load();
-  return false;
+  if (hasScheme("https://") || hasScheme("wss://")) return {};
+  if (!hasScheme("http://") && !hasScheme("ws://")) return "unsupported URL scheme";
+  if (!plainTransportAllowed.load()) return "plain http:// and ws:// are not allowed";
+  std::optional<OVEndpoint> endpoint = OVParseEndpoint(url);
+  if (!endpoint) return "malformed URL";
+  if (OVIsLoopbackHost(endpoint->host)) return {};
+  std::lock_guard<std::mutex> guard(plainHostsLock);
+  for (const std::string& host : plainHosts) {
+    if (Lower(host) == endpoint->host) return {};
+  }
+  return "plain http:// and ws:// reach only loopback addresses or the configuration's "
+         "plainTransportHosts, not " + endpoint->host;
 }
 
+bool IsUrlAllowed(std::string_view url) { return RefusalReason(url).empty(); }
+
 void SetAllowPlainTransport(bool allow) { plainTransportAllowed.store(allow); }
+
+void SetPlainTransportHosts(std::vector<std::string> hosts) {
+  std::lock_guard<std::mutex> guard(plainHostsLock);
+  plainHosts = std::move(hosts);
+}
 bool AllowPlainTransport() { return plainTransportAllowed.load(); }
 
 }  // namespace OVTransportPolicy

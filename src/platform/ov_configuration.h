@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ov_debug.h"
 #include "platform/ov_object.h"
@@ -36,6 +37,10 @@ class OVConfigSetting {
   bool allowPlainTransport = false;
   std::string infodeskUrl, sessionUrl, openApiUrl;  // empty: the built-in endpoint
   std::string deviceIdKey;
+  // Hosts reached over plain http/ws besides loopback ones ("_plainTransportHosts"), and the
+  // game-server hosts a remote option may name besides the session's own
+  // ("_gameServerHosts").
+  std::vector<std::string> plainTransportHosts, gameServerHosts;
 };
 
 class OVConfiguration : public OVObject {
@@ -54,6 +59,8 @@ class OVConfiguration : public OVObject {
   static constexpr const char* keySessionUrl = "sessionUrl";
   static constexpr const char* keyOpenApiUrl = "openApiUrl";
   static constexpr const char* keyAllowPlainTransport = "allowPlainTransport";
+  static constexpr const char* keyPlainTransportHosts = "plainTransportHosts";
+  static constexpr const char* keyGameServerHosts = "gameServerHosts";
   static constexpr const char* currentServerZone = "global";
 
   static const char* const infodeskUrlKRAlpha;
@@ -83,6 +90,10 @@ class OVConfiguration : public OVObject {
   std::optional<std::string> sessionUrl() const;
   std::optional<std::string> openApiUrl() const;
   bool allowPlainTransport() const;
+  std::vector<std::string> plainTransportHosts() const;
+  // Whether a game-server address a remote option names may be connected to: its host is the
+  // session url's own or one of "gameServerHosts" (ignoring case).
+  bool IsGameServerAddressAllowed(std::string_view address) const;
 
   static std::optional<std::string> InfodeskUrl(int serverType);
   static std::optional<std::string> SessionUrl(int serverType);
@@ -105,10 +116,24 @@ class OVConfiguration : public OVObject {
   static void ResetCurrent();
 };
 
+// The parts of an absolute URL that name its server; the scheme and host in lower case, the
+// port filled in from the scheme when the URL has none.
+struct OVEndpoint {
+  std::string scheme, host;
+  int port = 0;
+  std::string ToString() const;  // scheme://host:port
+};
+std::optional<OVEndpoint> OVParseEndpoint(std::string_view url);
+bool OVIsLoopbackHost(std::string_view host);
+
 // Whether a URL may be used: TLS schemes (https, wss) always; http and ws only while plain
-// transport is allowed (set by the last OVConfiguration built, off by default).
+// transport is allowed (set by the last OVConfiguration built, off by default) and only to a
+// loopback host or one the configuration names in "plainTransportHosts".
 namespace OVTransportPolicy {
 bool IsUrlAllowed(std::string_view url);
+// Why a URL is refused (empty when it is allowed).
+std::string RefusalReason(std::string_view url);
 void SetAllowPlainTransport(bool allow);
 bool AllowPlainTransport();
+void SetPlainTransportHosts(std::vector<std::string> hosts);
 }  // namespace OVTransportPolicy

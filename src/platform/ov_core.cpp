@@ -1,8 +1,10 @@
 #include "platform/ov_core.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
+#include "foundation/util/qm_checked_number.h"
 #include "platform/ov_configuration.h"
 #include "platform/ov_debug.h"
 #include "platform/ov_host.h"
@@ -99,12 +101,16 @@ void OVCore::CreateSession() {
   connection_ = std::make_unique<OVSessionConnection>(asyncManager_, *services_.sessionTimers,
                                                       services_.sessionOptions);
   OVSessionKeeperHooks hooks;
-  hooks.resume = [this](std::function<void(const OVResult&)> done) { Resume(std::move(done)); };
+  hooks.resume = [this](std::function<void(const OVResult&)> done) {
+    Reconnect(std::move(done));
+  };
   hooks.onRevived = [this] {
     if (onRevived_) onRevived_();
   };
+  hooks.onLost = [this] { OnSessionLost(); };
   rt::ThreadPool& pool = services_.pool ? *services_.pool : rt::ThreadPool::Shared();
-  keeper_ = std::make_unique<OVSessionKeeper>(*connection_, asyncManager_, pool, std::move(hooks));
+  keeper_ = std::make_unique<OVSessionKeeper>(*connection_, asyncManager_, pool, std::move(hooks),
+                                              services_.livenessWait);
 }
 
 void OVCore::ForgetLocalPlayer() {
@@ -165,8 +171,12 @@ bool OVCore::OpenSession(const std::string& address) {
 
 void OVCore::ApplySessionTimeout() {
   if (!connection_) return;
-  connection_->SetSessionTimeout(
-      std::chrono::milliseconds(static_cast<int64_t>(sessionTimeoutFromInfodesk() * 1000)));
+  // The server's value, kept between 1 s and 10 min before it becomes milliseconds (a huge one
+  // would wrap); none or zero and less take the default.
+  double seconds = sessionTimeoutFromInfodesk();
+  seconds = seconds > 0 ? std::clamp(seconds, 1.0, 600.0) : defaultSessionTimeoutSecond;
+  connection_->SetSessionTimeout(std::chrono::milliseconds(
+      QmUtil::CheckedToInt64(seconds * 1000, 20000, "OVCore sessionTimeout")));
 }
 
 OVDictionaryPtr OVCore::infodesk() const {
@@ -260,11 +270,13 @@ void OVCore::UpdateInfodeskViaHTTP(rt::Component* host, ResultCallback callback)
       OVDictionaryPtr content = Member(reply, "content");
       if (content) SetInfodesk(content);
       OVValue status;
-      if (reply && reply->TryGetValue("status", status) && status.AsInt64()) {
+      std::optional<int32_t> code;
+      if (reply && reply->TryGetValue("status", status)) code = status.AsWholeInt32();
+      if (code) {
         OVValue desc;
         std::string description =
             reply->TryGetValue("desc", desc) && desc.AsString() ? *desc.AsString() : "";
-        result = OVResult(static_cast<int32_t>(*status.AsInt64()), description);
+        result = OVResult(*code, description);
       } else {
         result = OVResult(2003);
       }
@@ -410,7 +422,19 @@ void OVCore::Logout(ResultCallback callback) {
 
 void OVCore::ConnectGameServer(const std::string& playerId, const std::string& token,
                                ResultCallback callback, const std::string& serverAddress) {
+  if (keeper_) keeper_->ResetReconnects();
+  OpenGameServer(playerId, token, std::move(callback), serverAddress);
+}
+
+void OVCore::OpenGameServer(const std::string& playerId, const std::string& token,
+                            ResultCallback callback, const std::string& serverAddress) {
   const OVConfiguration* config = environment().configuration.get();
+  // The remote options are the server's word: credentials go only to a host the client's own
+  // settings name.
+  if (!serverAddress.empty() && (!config || !config->IsGameServerAddressAllowed(serverAddress))) {
+    AssertCallback(false, OVResult(4000, std::string("game server host not allowed")), callback);
+    return;
+  }
   std::string address = serverAddress;
   if (address.empty()) address = gameServerAddress_;
   if (address.empty() && config) address = TextOf(config->sessionUrl());
@@ -425,7 +449,15 @@ void OVCore::ConnectGameServer(const std::string& playerId, const std::string& t
   }
   gameServerAddress_ = address;
   GetPlayerViaHTTP(nullptr, playerId, nullptr);
-  SendGameLogin(playerId, token, std::move(callback), false);
+  // Until the login is answered, sends go out on the socket just opened: a socket that misses
+  // its pongs must not start another reconnect from inside this one.
+  if (keeper_) keeper_->BeginConnect();
+  SendGameLogin(playerId, token,
+                [this, callback](const OVResult& result) {
+                  if (keeper_) keeper_->EndConnect();
+                  if (callback) callback(result);
+                },
+                false);
 }
 
 void OVCore::SendGameLogin(const std::string& playerId, const std::string& token,
@@ -495,10 +527,11 @@ void OVCore::GetPlayerViaHTTP(rt::Component* host, const std::string& playerId,
                                   {"os", env.device.os},
                                   {"market", config ? TextOf(config->market()) : ""},
                                   {"deviceId", env.device.deviceId}};
-  OVWWW::RequestPostMethod(
-      HttpHost(host), openApiUrl + "/client/getPlayer", headers, nullptr,
+  OVWWW::RequestPostEmptyForm(
+      HttpHost(host), openApiUrl + "/client/getPlayer", headers,
       [callback](bool ok, const std::string& text) {
-        OVResult result;
+        // A read record is a success and says so: an empty result would read as 9999.
+        OVResult result(OVResult::OVResultCode::Success);
         if (!ok || text.empty()) {
           result = OVResult(1001, std::string("playerInfo request fail"));
         } else if (OVDictionaryPtr reply = OVJson::JsonToDictionary(text)) {
@@ -515,15 +548,31 @@ void OVCore::GetPlayerViaHTTP(rt::Component* host, const std::string& playerId,
 }
 
 void OVCore::Resume(ResultCallback callback) {
-  if (connection_ && connection_->CheckAlive()) {
-    OVResult opened(200, std::string("_sessionConnection is opened"));
-    RunOnMainThread([callback, opened] {
-      if (callback) callback(opened);
-    });
-    return;
+  if (keeper_) keeper_->ResetReconnects();
+  Reconnect(std::move(callback));
+}
+
+void OVCore::Reconnect(ResultCallback callback) {
+  auto proceed = [this, callback](bool alive) {
+    if (alive) {
+      if (callback) callback(OVResult(200, std::string("_sessionConnection is opened")));
+      return;
+    }
+    if (AssertCallback(HasGameServerCredentials(), OVResult(3002), callback)) return;
+    OpenGameServer(gameServerPlayerId_, gameServerAccessToken_, callback, "");
+  };
+  // The pong wait runs on a pool thread; the answer comes back on a later frame.
+  if (keeper_) {
+    keeper_->CheckAlive(proceed);
+  } else {
+    RunOnMainThread([proceed] { proceed(false); });
   }
-  if (AssertCallback(HasGameServerCredentials(), OVResult(3002), callback)) return;
-  ConnectGameServer(gameServerPlayerId_, gameServerAccessToken_, std::move(callback));
+}
+
+void OVCore::OnSessionLost() {
+  OVDebug::Error("OVCore : the session stopped answering and its reconnects ran out");
+  CloseSession();
+  if (onSessionLost_) onSessionLost_();
 }
 
 void OVCore::Stop() {
@@ -595,7 +644,8 @@ void OVCore::SendHeartbeat() {
   }
   SendRequest(OVPlatformRequests::HeartbeatRequest(
                   environment(), &*authData_, heartbeatSequence_,
-                  static_cast<int64_t>(heartbeatInterval_ * 1000)),
+                  QmUtil::CheckedToInt64(heartbeatInterval_ * 1000, 120000,
+                                         "OVCore heartbeatInterval")),
               nullptr);
 }
 

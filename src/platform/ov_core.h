@@ -33,6 +33,8 @@ struct OVCoreServices {
   rt::ThreadPool* pool = nullptr;       // null: the shared pool
   rt::Timers* sessionTimers = nullptr;  // request time-outs
   OVSessionOptions sessionOptions;
+  // How long a liveness check waits for its pong (always on a pool thread).
+  std::chrono::milliseconds livenessWait = OVSessionConnection::kLivenessWait;
   OVRequestEnvironment environment;     // configuration and device facts
 };
 
@@ -107,14 +109,18 @@ class OVCore {
   void UpdateLocalPlayer(ResultCallback callback);
   // On 200 erases the stored records and closes the session.
   void Logout(ResultCallback callback);
-  // `serverAddress` empty: the configuration's session url.
+  // `serverAddress` empty: the configuration's session url. An address from the remote options
+  // must be on the configuration's game-server hosts, or the connect fails with 4000 before
+  // anything is sent. Starts the keeper's count of reconnects over.
   void ConnectGameServer(const std::string& playerId, const std::string& orvikAccessToken,
                          ResultCallback callback, const std::string& serverAddress = "");
   // The player's record over the open API, read and not kept; on `host`'s frames (null: the
   // core's host). The callback gets 1001 "playerInfo request fail" after a failed or empty
-  // exchange, else an empty result.
+  // exchange, 2003 for a reply that is not a JSON object, else 200.
   void GetPlayerViaHTTP(rt::Component* host, const std::string& playerId,
                         ResultCallback callback);
+  // The game's resume: starts the keeper's count of reconnects over, then reconnects when the
+  // socket fails its liveness check (made on a pool thread).
   void Resume(ResultCallback callback);
   void Stop();
   void CloseSession();
@@ -144,6 +150,8 @@ class OVCore {
 
   // Tests: clears the game's input lock after a revived socket.
   void SetOnRevived(std::function<void()> hook) { onRevived_ = std::move(hook); }
+  // The game hears here that the reconnects ran out; the session is closed by then.
+  void SetOnSessionLost(std::function<void()> hook) { onSessionLost_ = std::move(hook); }
 
  private:
   void CreateSession();
@@ -153,6 +161,11 @@ class OVCore {
   // Drops the local player, also as the game's current player when it is this one.
   void ForgetLocalPlayer();
   bool OpenSession(const std::string& address);
+  void OpenGameServer(const std::string& playerId, const std::string& token,
+                      ResultCallback callback, const std::string& serverAddress);
+  // The keeper's resume: the game-server connect again unless the socket turns out alive.
+  void Reconnect(ResultCallback callback);
+  void OnSessionLost();
   void SendGameLogin(const std::string& playerId, const std::string& token,
                      ResultCallback callback, bool renewal);
   void RenewIfDue();
@@ -176,4 +189,5 @@ class OVCore {
   double heartbeatInterval_ = defaultHeartbeatIntervalSecond;
   float pingInterval_ = kPingIntervalSecond;
   std::function<void()> onRevived_;
+  std::function<void()> onSessionLost_;
 };

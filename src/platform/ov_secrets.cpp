@@ -2,11 +2,18 @@
 
 #include <array>
 #include <cctype>
+#include <string>
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kSecretKeys = {
-    "appSecret", "gspAppSecret", "ovt", "accessToken", "orvikAccessToken", "signature", "salt"};
+constexpr std::array<std::string_view, 8> kSecretKeys = {
+    "appSecret", "gspAppSecret", "ovt", "accessToken", "orvikAccessToken", "signature", "salt",
+    "receipt"};
+// Any key ending so (ignoring case and "_") is a secret too: every token of an identity
+// provider ("fbToken", "idToken", "access_token", "refreshToken"...), every secret, every
+// password (including the food password the game server carries).
+constexpr std::array<std::string_view, 4> kSecretSuffixes = {"token", "secret", "password",
+                                                             "passwd"};
 constexpr std::string_view kMask = "***";
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
@@ -99,6 +106,16 @@ size_t ValueEnd(std::string_view text, size_t pos, std::string_view quote) {
 bool OVIsSecretKey(std::string_view key) {
   for (std::string_view secret : kSecretKeys) {
     if (EqualsNoCase(key, secret)) return true;
+  }
+  std::string folded;
+  for (char c : key) {
+    if (c != '_') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  for (std::string_view suffix : kSecretSuffixes) {
+    if (folded.size() >= suffix.size() &&
+        std::string_view(folded).substr(folded.size() - suffix.size()) == suffix) {
+      return true;
+    }
   }
   return false;
 }

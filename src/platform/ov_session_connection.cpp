@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/ov_configuration.h"
 #include "platform/ov_debug.h"
 #include "platform/ov_json.h"
 #include "platform/ov_transaction_number.h"
@@ -17,7 +18,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 16> kPushKeys = {"push://v1/online/onMessage",
+// "GuildMemberInfosGsm" comes under its bare class name; without its own key its frame would be
+// taken for a reply and dropped.
+constexpr std::array<std::string_view, 17> kPushKeys = {"push://v1/online/onMessage",
                                                         "push://v2/online/onMessage",
                                                         "login/UserTutorialsGsm",
                                                         "login/FoodInfosGsm",
@@ -32,7 +35,8 @@ constexpr std::array<std::string_view, 16> kPushKeys = {"push://v1/online/onMess
                                                         "login/BlockerIdsGsm",
                                                         "quest/AddedUserQuestGsm",
                                                         "kick/KickUserGsm",
-                                                        "ChatCsm"};
+                                                        "ChatCsm",
+                                                        "GuildMemberInfosGsm"};
 
 // Numbers of sends without a callback whose replies may still come; kept so that a new request
 // never takes such a number and receives a reply meant for another.
@@ -214,12 +218,14 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
     }
     const OVValue* number = header->Find(OVSessionRequest::keyTransactionNo);
     if (!number) return;
-    const int64_t* wide = number->AsInt64();
-    if (!wide) {
-      OVDebug::Exception("OVSessionConnection::OnReply : txNo is not a whole number");
+    // A number outside 32 bits names no request of ours: wrapping it could end another one.
+    std::optional<int32_t> checkedNo = number->AsWholeInt32();
+    if (!checkedNo) {
+      OVDebug::Exception("OVSessionConnection::OnReply : malformed reply, txNo is not a 32-bit "
+                         "whole number");
       return;
     }
-    auto txNo = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(*wide)));
+    const int32_t txNo = *checkedNo;
     {
       std::lock_guard<std::mutex> guard(lock);
       auto it = std::find(fireAndForget.begin(), fireAndForget.end(), txNo);
@@ -238,7 +244,8 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
     const OVValue* status = body ? body->Find("status") : nullptr;
     const OVValue* desc = body ? body->Find("desc") : nullptr;
     const OVValue* content = body ? body->Find("content") : nullptr;
-    bool usable = status && status->AsInt64() && desc && (desc->IsNull() || desc->AsString()) &&
+    std::optional<int32_t> code = status ? status->AsWholeInt32() : std::nullopt;
+    bool usable = code && desc && (desc->IsNull() || desc->AsString()) &&
                   (!content || content->IsNull() || content->AsDictionary());
     if (!usable) {
       OVDebug::Error("OVSessionConnection::OnReply : unusable reply for " +
@@ -247,13 +254,11 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
               [&] { callback(OVResult(OVResult::OVResultCode::ServerInvalidResponse), nullptr); });
       return;
     }
-    auto code =
-        static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(*status->AsInt64())));
     std::optional<std::string> description;
     if (const std::string* text = desc->AsString()) description = *text;
     OVDictionaryPtr data = content ? content->AsDictionary() : nullptr;
     Guarded("OVSessionConnection::OnReply",
-            [&] { callback(OVResult(code, std::move(description)), data); });
+            [&] { callback(OVResult(*code, std::move(description)), data); });
   }
 
   void Close() {
@@ -288,6 +293,13 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
 
   bool Open(const std::string& address) {
     Close();
+    // Plain sockets carry the secret and the tokens in clear: loopback or named hosts only.
+    std::optional<OVEndpoint> endpoint = OVParseEndpoint(address);
+    if (endpoint && endpoint->scheme == "ws" && !OVIsLoopbackHost(endpoint->host) &&
+        !OVTransportPolicy::IsUrlAllowed(address)) {
+      OVDebug::Error("OVSessionConnection::Open : " + OVTransportPolicy::RefusalReason(address));
+      return false;
+    }
     uint64_t socketGeneration;
     {
       std::lock_guard<std::mutex> guard(lock);

@@ -1,24 +1,45 @@
 #include "platform/ov_session_keeper.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <string>
+#include <vector>
 
+#include "platform/ov_debug.h"
 #include "runtime/engine/thread_pool.h"
 
 struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
-  State(OVSessionConnection& c, OVMainThreadQueue& m, rt::ThreadPool& p, OVSessionKeeperHooks h)
-      : connection(c), mainThread(m), pool(p), hooks(std::move(h)) {}
+  using Done = std::function<void(const OVResult&)>;
+
+  State(OVSessionConnection& c, OVMainThreadQueue& m, rt::ThreadPool& p, OVSessionKeeperHooks h,
+        std::chrono::milliseconds w)
+      : connection(c), mainThread(m), pool(p), hooks(std::move(h)), wait(w) {}
 
   OVSessionConnection& connection;
   OVMainThreadQueue& mainThread;
   rt::ThreadPool& pool;
   OVSessionKeeperHooks hooks;
+  const std::chrono::milliseconds wait;
   // Pool work in flight: the keeper's end waits for it, since it reaches the connection and the
   // main-thread queue, which go away with the core right after.
   std::mutex workLock;
   std::condition_variable workDone;
   int working = 0;
   bool closed = false;
+
+  // Set by any check that found the socket alive; the main thread then starts the count of
+  // reconnects over.
+  std::atomic<bool> sawAlive{false};
+  std::atomic<int> checks{0};  // checks whose answer has not reached the main thread yet
+  // Main thread only.
+  bool allowance = true;  // one reconnect per liveness tick
+  int attempts = 0;
+  bool lost = false;
+  bool resuming = false;
+  bool tickChecking = false;
+  int connecting = 0;
+  std::vector<Done> waiting;  // told when the resume under way ends
 
   // Held by a pool task while it runs; false (the task does nothing) once the keeper ends.
   class Work {
@@ -46,17 +67,42 @@ struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
     workDone.wait(guard, [this] { return working == 0; });
   }
 
-  void Fallback(std::shared_ptr<OVSessionRequest> request, OVSessionCallback callback) {
-    if (connection.CheckAlive()) {
+  // Pool thread: the ping and its wait.
+  bool PingNow() {
+    bool alive = connection.CheckAlive(wait);
+    if (alive) sawAlive.store(true);
+    return alive;
+  }
+
+  void Check(std::function<void(bool)> onMain) {
+    std::weak_ptr<State> weak = weak_from_this();
+    checks.fetch_add(1);
+    auto answer = [weak, onMain](bool alive) {
+      auto self = weak.lock();
+      if (!self) return;
+      self->checks.fetch_sub(1);
+      if (onMain) onMain(alive);
+    };
+    bool queued = pool.Submit([weak, answer] {
+      auto self = weak.lock();
+      if (!self) return;
+      Work work(*self);
+      if (!work) return;
+      bool alive = self->PingNow();
+      self->mainThread.QueueOnMainThread([answer, alive] { answer(alive); });
+    });
+    if (!queued) mainThread.QueueOnMainThread([answer] { answer(false); });
+  }
+
+  void OnDeadSend(std::shared_ptr<OVSessionRequest> request, OVSessionCallback callback) {
+    // The core's own connect opened this socket just now: the request goes out on it (the
+    // connect's game login is one of these), never into another reconnect.
+    if (connecting > 0) {
       connection.Send(std::move(request), std::move(callback));
       return;
     }
-    if (!hooks.resume) {
-      if (callback) callback(OVResult(OVResult::OVResultCode::NetworkFailure), nullptr);
-      return;
-    }
     std::weak_ptr<State> weak = weak_from_this();
-    hooks.resume([weak, request, callback](const OVResult& result) {
+    Reconnect([weak, request, callback](const OVResult& result) {
       auto self = weak.lock();
       if (self && result.isSuccess()) {
         self->connection.Send(request, callback);
@@ -66,22 +112,60 @@ struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
     });
   }
 
-  void Tick() {
+  void Reconnect(Done done) {
+    if (resuming) {
+      waiting.push_back(std::move(done));
+      return;
+    }
+    if (sawAlive.exchange(false)) attempts = 0;
+    if (!hooks.resume) {
+      done(OVResult(OVResult::OVResultCode::NetworkFailure));
+      return;
+    }
+    if (!lost && allowance && attempts >= kMaxReconnects) {
+      lost = true;
+      OVDebug::Error("OVSessionKeeper : the session is lost after " +
+                     std::to_string(attempts) + " reconnects");
+      if (hooks.onLost) hooks.onLost();
+    }
+    if (lost || !allowance) {
+      done(OVResult(static_cast<int32_t>(OVResult::OVResultCode::NetworkFailure),
+                    std::string(lost ? "the session is lost"
+                                     : "the session reconnects at the next liveness tick")));
+      return;
+    }
+    allowance = false;
+    ++attempts;
+    resuming = true;
+    waiting.push_back(std::move(done));
     std::weak_ptr<State> weak = weak_from_this();
-    pool.Submit([weak] {
+    hooks.resume([weak](const OVResult& result) {
       auto self = weak.lock();
       if (!self) return;
-      Work work(*self);
-      if (!work || self->connection.CheckAlive()) return;
-      self->mainThread.QueueOnMainThread([weak] {
-        auto again = weak.lock();
-        if (!again || !again->hooks.resume) return;
-        again->hooks.resume([weak](const OVResult&) {
-          auto after = weak.lock();
-          // A socket still dead waits for the next tick.
-          if (after && after->connection.CheckAlive() && after->hooks.onRevived) {
-            after->hooks.onRevived();
-          }
+      self->resuming = false;
+      std::vector<Done> told;
+      told.swap(self->waiting);
+      for (Done& each : told) each(result);
+    });
+  }
+
+  void Tick() {
+    allowance = true;
+    if (tickChecking || resuming) return;
+    tickChecking = true;
+    std::weak_ptr<State> weak = weak_from_this();
+    Check([weak](bool alive) {
+      auto self = weak.lock();
+      if (!self) return;
+      self->tickChecking = false;
+      if (alive) return;
+      self->Reconnect([weak](const OVResult& result) {
+        auto after = weak.lock();
+        if (!after || !result.isSuccess()) return;
+        // A socket still dead waits for the next tick.
+        after->Check([weak](bool revived) {
+          auto again = weak.lock();
+          if (again && revived && again->hooks.onRevived) again->hooks.onRevived();
         });
       });
     });
@@ -89,8 +173,10 @@ struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
 };
 
 OVSessionKeeper::OVSessionKeeper(OVSessionConnection& connection, OVMainThreadQueue& mainThread,
-                                 rt::ThreadPool& pool, OVSessionKeeperHooks hooks)
-    : state_(std::make_shared<State>(connection, mainThread, pool, std::move(hooks))) {}
+                                 rt::ThreadPool& pool, OVSessionKeeperHooks hooks,
+                                 std::chrono::milliseconds livenessWait)
+    : state_(std::make_shared<State>(connection, mainThread, pool, std::move(hooks),
+                                     livenessWait)) {}
 
 OVSessionKeeper::~OVSessionKeeper() { state_->Close(); }
 
@@ -98,24 +184,47 @@ void OVSessionKeeper::SendRequest(std::shared_ptr<OVSessionRequest> request,
                                   OVSessionCallback callback) {
   if (!request) return;  // the core's guard reports it
   std::weak_ptr<State> weak = state_;
-  bool queued = state_->pool.Submit([weak, request, callback] {
+  auto onDead = [weak, request, callback] {
+    if (auto self = weak.lock()) self->OnDeadSend(request, callback);
+  };
+  bool queued = state_->pool.Submit([weak, request, callback, onDead] {
     auto self = weak.lock();
     if (!self) return;
     State::Work work(*self);
     if (!work) return;
-    if (self->connection.CheckAlive()) {
+    if (self->PingNow()) {
       self->connection.Send(request, callback);
       return;
     }
-    self->mainThread.QueueOnMainThread([weak, request, callback] {
-      if (auto again = weak.lock()) again->Fallback(request, callback);
-    });
+    self->mainThread.QueueOnMainThread(onDead);
   });
-  if (!queued) {
-    state_->mainThread.QueueOnMainThread([weak, request, callback] {
-      if (auto self = weak.lock()) self->Fallback(request, callback);
-    });
-  }
+  if (!queued) state_->mainThread.QueueOnMainThread(onDead);
 }
 
 void OVSessionKeeper::CheckLiveness() { state_->Tick(); }
+
+void OVSessionKeeper::CheckAlive(std::function<void(bool alive)> onMain) {
+  state_->Check(std::move(onMain));
+}
+
+void OVSessionKeeper::BeginConnect() { ++state_->connecting; }
+
+void OVSessionKeeper::EndConnect() {
+  if (state_->connecting > 0) --state_->connecting;
+}
+
+void OVSessionKeeper::ResetReconnects() {
+  state_->attempts = 0;
+  state_->lost = false;
+  state_->allowance = true;
+}
+
+int OVSessionKeeper::reconnects() const {
+  return state_->sawAlive.load() ? 0 : state_->attempts;
+}
+bool OVSessionKeeper::isLost() const { return state_->lost; }
+
+bool OVSessionKeeper::IsBusy() const {
+  return state_->checks.load() > 0 || state_->resuming || state_->tickChecking ||
+         state_->connecting > 0;
+}

@@ -1,10 +1,16 @@
 #pragma once
-// Keeps the platform session usable: every send first checks the socket with a ping answered
-// within 5 s (on a pool thread), and reconnects through the core's resume when it is dead; the
-// core's liveness tick (every 30 s while authorised) does the same check and, when a resume
-// brings the socket back, tells the game to release what lost requests had locked. The core
-// owns one.
+// Keeps the platform session usable: every send first checks the socket with a ping (on a pool
+// thread), and a dead socket is reconnected through the core's resume; the core's liveness tick
+// (every 30 s while authorised) does the same check and, when a resume brings the socket back,
+// tells the game to release what lost requests had locked. The core owns one.
+//
+// No pong wait ever runs on the main thread: every check runs on the pool and reports back
+// through the main-thread queue. Reconnects are bounded: at most one starts per liveness tick
+// (the send path shares the tick's allowance), and after kMaxReconnects in a row that never
+// brought back a socket answering its pings, the session is reported lost and nothing
+// reconnects until the game asks again (ResetReconnects).
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -21,13 +27,18 @@ struct OVSessionKeeperHooks {
   // Main thread: after a liveness tick's resume brought the socket back (the game clears its
   // global input lock and its packet-wait window here).
   std::function<void()> onRevived;
+  // Main thread: the reconnects ran out; the session is lost until the game resumes it.
+  std::function<void()> onLost;
 };
 
 class OVSessionKeeper {
  public:
+  static constexpr int kMaxReconnects = 3;
+
   // Everything given must outlive the keeper.
   OVSessionKeeper(OVSessionConnection& connection, OVMainThreadQueue& mainThread,
-                  rt::ThreadPool& pool, OVSessionKeeperHooks hooks);
+                  rt::ThreadPool& pool, OVSessionKeeperHooks hooks,
+                  std::chrono::milliseconds livenessWait = OVSessionConnection::kLivenessWait);
   ~OVSessionKeeper();
   OVSessionKeeper(const OVSessionKeeper&) = delete;
   OVSessionKeeper& operator=(const OVSessionKeeper&) = delete;
@@ -38,6 +49,24 @@ class OVSessionKeeper {
   // Main thread: one liveness tick. The check runs on a pool thread; a dead socket is resumed
   // on the main thread, at most once per tick.
   void CheckLiveness();
+
+  // Main thread: the liveness check on a pool thread; `onMain` gets its answer on the main
+  // thread (never when the keeper is gone by then).
+  void CheckAlive(std::function<void(bool alive)> onMain);
+
+  // Main thread: the core's own connect (a game-server connect) is under way; sends that find
+  // the socket dead meanwhile go out on the socket it opened rather than reconnecting again.
+  void BeginConnect();
+  void EndConnect();
+
+  // Main thread: the game asked for the session again; the count of reconnects starts over.
+  void ResetReconnects();
+
+  // Main thread: reconnects in a row that have not yet seen a live socket; lost once they ran out.
+  int reconnects() const;
+  bool isLost() const;
+  // Main thread: a check, a resume or a connect is under way (tests wait for quiet).
+  bool IsBusy() const;
 
  private:
   struct State;

@@ -13,9 +13,7 @@ int32_t OVSessionRequest::transactionNo() const {
   if (!header_) return 0;
   const OVValue* number = header_->Find(keyTransactionNo);
   if (!number) return 0;
-  if (const int32_t* small = number->AsInt32()) return *small;
-  if (const int64_t* large = number->AsInt64()) return static_cast<int32_t>(*large);
-  return 0;
+  return number->AsWholeInt32().value_or(0);
 }
 
 void OVSessionRequest::SetTransactionNo(int32_t number) {

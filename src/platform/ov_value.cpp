@@ -8,6 +8,13 @@ OVValue::OVValue(OVDictionaryPtr value) {
   if (value) value_ = std::move(value);
 }
 
+std::optional<int32_t> OVValue::AsWholeInt32() const {
+  if (const int32_t* small = AsInt32()) return *small;
+  const int64_t* wide = AsInt64();
+  if (!wide || *wide < INT32_MIN || *wide > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(*wide);
+}
+
 OVListPtr OVValue::AsList() const {
   const OVListPtr* list = std::get_if<OVListPtr>(&value_);
   return list ? *list : nullptr;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -49,6 +50,8 @@ class OVValue {
   const std::string* AsString() const { return std::get_if<std::string>(&value_); }
   OVListPtr AsList() const;
   OVDictionaryPtr AsDictionary() const;
+  // A whole number of either width that fits 32 bits; none otherwise (never wrapped).
+  std::optional<int32_t> AsWholeInt32() const;
 
   // Deep comparison (same kinds, same entries in the same order).
   bool operator==(const OVValue& other) const;

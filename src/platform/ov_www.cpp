@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -39,9 +40,24 @@ void GlobalInit() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+std::atomic<size_t> maxBodyBytes{OVWWW::kDefaultMaxBodyBytes};
+
+struct BodySink {
+  std::string* body;
+  size_t limit;
+  bool overflowed = false;
+};
+
+// Stops the exchange (a short count makes the library fail it) once the body passes its cap.
 size_t Append(char* data, size_t size, size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
-  return size * count;
+  auto* sink = static_cast<BodySink*>(target);
+  const size_t bytes = size * count;
+  if (bytes > sink->limit - std::min(sink->limit, sink->body->size())) {
+    sink->overflowed = true;
+    return 0;
+  }
+  sink->body->append(data, bytes);
+  return bytes;
 }
 
 struct Outcome {
@@ -55,8 +71,8 @@ struct Outcome {
 Outcome Perform(const std::string& url, bool post, const OVWWW::Headers& headers,
                 const std::string* postBody, long timeoutMs) {
   Outcome outcome;
-  if (!OVTransportPolicy::IsUrlAllowed(url)) {
-    outcome.error = "insecure or unsupported URL refused";
+  if (std::string reason = OVTransportPolicy::RefusalReason(url); !reason.empty()) {
+    outcome.error = "URL refused: " + reason;
     return outcome;
   }
   GlobalInit();
@@ -89,7 +105,8 @@ Outcome Perform(const std::string& url, bool post, const OVWWW::Headers& headers
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Append);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &outcome.body);
+  BodySink sink{&outcome.body, OVWWW::MaxBodyBytes()};
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
   if (post) {
     curl_easy_setopt(curl, CURLOPT_POST, 1L);
     const std::string empty;
@@ -98,7 +115,10 @@ Outcome Perform(const std::string& url, bool post, const OVWWW::Headers& headers
     curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, bytes.c_str());
   }
   CURLcode code = curl_easy_perform(curl);
-  if (code != CURLE_OK) {
+  if (sink.overflowed) {
+    outcome.error = "the answer body is larger than " + std::to_string(sink.limit) + " bytes";
+    outcome.body.clear();
+  } else if (code != CURLE_OK) {
     outcome.error = curl_easy_strerror(code);
   } else {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &outcome.status);
@@ -205,13 +225,29 @@ OVHttpHandle OVWWW::RequestPostMethod(rt::Component* monoBehaviour, const std::s
                                       const Headers& headerDic, const OVDictionaryPtr& bodyDic,
                                       Callback callback) {
   OVDictionaryPtr body = bodyDic ? bodyDic : MakeOVDictionary();
-  std::string bodyJson = OVJson::Write(OVValue(body)).value_or("{}");
+  return Post(monoBehaviour, url, headerDic, OVJson::Write(OVValue(body)).value_or("{}"),
+              std::move(callback));
+}
+
+OVHttpHandle OVWWW::RequestPostEmptyForm(rt::Component* monoBehaviour, const std::string& url,
+                                         const Headers& headerDic, Callback callback) {
+  return Post(monoBehaviour, url, headerDic, std::string(), std::move(callback));
+}
+
+OVHttpHandle OVWWW::Post(rt::Component* monoBehaviour, const std::string& url,
+                         const Headers& headerDic, std::string body, Callback callback) {
   OVDebug::Debug("OVWWW::RequestPostMethod url : " + url + ", headerDic : " +
-                 HeadersJson(headerDic) + ", bodyDic : " + bodyJson);
-  OVHttpHandle exchange = Start(url, true, headerDic, bodyJson);
+                 HeadersJson(headerDic) + ", bodyDic : " + body);
+  OVHttpHandle exchange = Start(url, true, headerDic, std::move(body));
   if (monoBehaviour) monoBehaviour->StartRoutine(WaitForExchange(exchange, true, std::move(callback)));
   return exchange;
 }
+
+void OVWWW::SetMaxBodyBytes(size_t bytes) {
+  maxBodyBytes.store(bytes == 0 ? kDefaultMaxBodyBytes : bytes);
+}
+
+size_t OVWWW::MaxBodyBytes() { return maxBodyBytes.load(); }
 
 bool OVWWW::IsDone(const OVHttpHandle& handle) {
   return handle && handle->finished.load(std::memory_order_acquire);

@@ -7,6 +7,7 @@
 // unless the configuration allows plain transport (OVTransportPolicy), and a refused URL fails
 // like a transport error. Server certificates are always verified.
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,6 +48,16 @@ class OVWWW {
                                         const Headers& headerDic, const OVDictionaryPtr& bodyDic,
                                         Callback callback);
 
+  // An empty form: no body at all (Content-Length 0).
+  static OVHttpHandle RequestPostEmptyForm(rt::Component* monoBehaviour, const std::string& url,
+                                           const Headers& headerDic, Callback callback);
+
+  // Answer bodies larger than this fail their exchange (OVHttpRequest's too); 0 restores the
+  // default.
+  static constexpr size_t kDefaultMaxBodyBytes = size_t{4} << 20;
+  static void SetMaxBodyBytes(size_t bytes);
+  static size_t MaxBodyBytes();
+
   // Whether the exchange has finished (any thread may ask).
   static bool IsDone(const OVHttpHandle& handle);
 
@@ -55,6 +66,10 @@ class OVWWW {
   // the system's certificate folder still applies. Empty (the default): the system's only.
   static void SetCaFile(std::string path);
   static std::string CaFile();
+
+ private:
+  static OVHttpHandle Post(rt::Component* monoBehaviour, const std::string& url,
+                           const Headers& headerDic, std::string body, Callback callback);
 };
 
 class OVHttpRequest {

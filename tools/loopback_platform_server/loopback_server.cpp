@@ -58,6 +58,45 @@ std::string EncodeFrame(uint8_t opcode, std::string_view payload) {
   return frame;
 }
 
+// The content with "utcNow" (this machine's clock) first when it is an object without one.
+std::string StampUtcNow(const std::string& content) {
+  Json parsed = Json::parse(content, nullptr, false);
+  if (!parsed.is_object() || parsed.contains("utcNow")) return content;
+  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  Json stamped = Json::object();
+  stamped["utcNow"] = now;
+  for (auto& [key, value] : parsed.items()) stamped[key] = value;
+  return stamped.dump();
+}
+
+// One game reply of a reply script as a session answer.
+Answer GameReplyFromJson(const Json& j) {
+  if (!j.is_object()) throw std::invalid_argument("a reply is not an object");
+  Answer answer;
+  answer.status = j.value("result", int64_t{200});
+  answer.desc = answer.status == 200 ? "Success" : "Fail";
+  Json content = Json::object();
+  if (answer.status == 200) {
+    answer.stampUtcNow = true;
+    for (const char* key : {"utcNow", "data", "changeQuest", "changeAchieve",
+                            "changeDailyMissionInfo", "levelUpInfos"}) {
+      if (j.contains(key)) content[key] = j[key];
+    }
+  } else if (j.contains("txNo")) {
+    content["txNo"] = j["txNo"];
+  }
+  answer.content = content.dump();
+  answer.delayMs = j.value("delayMs", 0);
+  answer.drop = j.value("drop", false);
+  if (j.contains("pushes")) {
+    for (const auto& push : j["pushes"])
+      answer.pushes.emplace_back(push.at("uri").get<std::string>(), push.at("body").dump());
+  }
+  return answer;
+}
+
 Answer AnswerFromJson(const Json& j) {
   Answer answer;
   if (j.contains("status")) answer.status = j["status"].get<int64_t>();
@@ -390,8 +429,10 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   std::vector<std::string> frames;
   Answer defaultAnswer;
   std::map<std::string, Answer> answers;
+  std::map<std::string, std::deque<Answer>> queuedAnswers;
   PongMode pongMode = PongMode::Answer;
   int pongDelayMs = 0;
+  std::optional<PongMode> pongModeAfterSignIn;  // takes over once a sign-in frame arrives
   int accepted = 0;
   int pings = 0;
   std::map<std::string, HttpAnswer> httpAnswers;
@@ -533,6 +574,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
       Notify();
     };
     std::string reply;
+    std::vector<std::string> pushFrames;
     bool hold = false;
     int delay = 0;
     try {
@@ -544,8 +586,19 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
       std::string uri = frame[0].get<std::string>();
       {
         std::lock_guard<std::mutex> guard(lock);
-        auto found = answers.find(uri);
-        answer = found != answers.end() ? found->second : defaultAnswer;
+        auto queued = queuedAnswers.find(uri);
+        if (queued != queuedAnswers.end() && !queued->second.empty()) {
+          answer = std::move(queued->second.front());
+          queued->second.pop_front();
+        } else {
+          auto found = answers.find(uri);
+          answer = found != answers.end() ? found->second : defaultAnswer;
+        }
+        if (pongModeAfterSignIn && (uri == "session://v2/app/login" ||
+                                    uri == "auth://v2/ovt/login" ||
+                                    uri == "auth://v2/auth/loginOrvikDevice3")) {
+          pongMode = *pongModeAfterSignIn;
+        }
       }
       if (answer.drop) {
         record(nullptr);
@@ -562,12 +615,16 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
                ",\"desc\":" + (answer.desc ? Json(*answer.desc).dump() : std::string("null"));
         if (answer.echoBody) {
           body += ",\"content\":" + frame[2].dump();
+        } else if (answer.content && answer.stampUtcNow) {
+          body += ",\"content\":" + StampUtcNow(*answer.content);
         } else if (answer.content) {
           body += ",\"content\":" + *answer.content;
         }
         body += "}";
       }
       reply = "[" + Json(uri).dump() + "," + header.dump() + "," + body + "]";
+      for (const auto& [pushUri, pushBody] : answer.pushes)
+        pushFrames.push_back("[" + Json(pushUri).dump() + ",{}," + pushBody + "]");
       hold = answer.hold;
       delay = answer.delayMs;
     } catch (const std::exception&) {
@@ -579,10 +636,13 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
       return;
     }
     record(nullptr);
+    // The pushes go in the same write as the reply, so they always follow it.
+    std::string out = EncodeFrame(0x1, reply);
+    for (const auto& push : pushFrames) out += EncodeFrame(0x1, push);
     if (delay > 0) {
-      SendLater(connection, EncodeFrame(0x1, reply), delay);
+      SendLater(connection, std::move(out), delay);
     } else {
-      connection->Write(EncodeFrame(0x1, reply), false);
+      connection->Write(std::move(out), false);
     }
   }
 
@@ -760,6 +820,36 @@ bool Server::LoadScript(std::string_view json, std::string* error) {
   return true;
 }
 
+void Server::QueueAnswer(const std::string& uri, Answer answer) {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  impl_->queuedAnswers[uri].push_back(std::move(answer));
+}
+
+bool Server::LoadGameReplies(std::string_view json, std::string* error) {
+  std::vector<std::pair<std::string, std::vector<Answer>>> replies;
+  try {
+    Json script = Json::parse(json);
+    for (auto& [uri, reply] : script.at("replies").items()) {
+      std::vector<Answer> answers;
+      if (reply.is_array()) {
+        for (const auto& one : reply) answers.push_back(GameReplyFromJson(one));
+        if (answers.empty()) throw std::invalid_argument("no reply for " + uri);
+      } else {
+        answers.push_back(GameReplyFromJson(reply));
+      }
+      replies.emplace_back(uri, std::move(answers));
+    }
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+  for (auto& [uri, answers] : replies) {
+    SetAnswer(uri, answers.back());
+    for (size_t i = 0; i + 1 < answers.size(); ++i) QueueAnswer(uri, std::move(answers[i]));
+  }
+  return true;
+}
+
 void Server::Push(const std::string& uri, const std::string& bodyJson) {
   impl_->ToAll("[" + Json(uri).dump() + ",{}," + bodyJson + "]");
 }
@@ -798,6 +888,11 @@ void Server::SetPongMode(PongMode mode, int delayMs) {
   std::lock_guard<std::mutex> guard(impl_->lock);
   impl_->pongMode = mode;
   impl_->pongDelayMs = delayMs;
+}
+
+void Server::SetPongModeAfterSignIn(PongMode mode) {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  impl_->pongModeAfterSignIn = mode;
 }
 
 std::vector<std::string> Server::Frames() const {

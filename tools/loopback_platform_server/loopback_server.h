@@ -45,6 +45,10 @@ struct Answer {
   bool drop = false;                   // never answer
   bool hold = false;                   // keep the reply until ReleaseHeld
   std::optional<std::string> rawBody;  // JSON text that replaces the whole reply body
+  // Game replies: "utcNow" (the server's clock, ms) is put into an object "content" that has
+  // none, and these push frames [uri, {}, body] follow the reply on the same socket.
+  bool stampUtcNow = false;
+  std::vector<std::pair<std::string, std::string>> pushes;  // uri, body JSON
 };
 
 // An HTTP answer for one route.
@@ -93,6 +97,18 @@ class Server {
   // the whole script reads.
   bool LoadScript(std::string_view json, std::string* error = nullptr);
 
+  // Answers used once each, oldest first, before the uri's standing answer.
+  void QueueAnswer(const std::string& uri, Answer answer);
+  // A game reply script (a data file; see data/loopback/README.md):
+  //   {"replies": {"dovrel_game://v1/...": REPLY or [REPLY, ...]}}
+  //   REPLY: {"result": 200 (default) or a failure code, "data": any JSON, "utcNow": ms (else
+  //   the server's clock), "changeQuest"/"changeAchieve"/"changeDailyMissionInfo"/
+  //   "levelUpInfos": sub-info, "txNo": the transaction number of a failure, "delayMs", "drop",
+  //   "pushes": [{"uri": "login/FriendInfosGsm", "body": {...}}]}
+  // A list is answered in order, its last reply standing for every later request. Nothing is
+  // applied unless the whole script reads.
+  bool LoadGameReplies(std::string_view json, std::string* error = nullptr);
+
   // To every open socket: a push frame [uri, {}, body] or any text.
   void Push(const std::string& uri, const std::string& bodyJson);
   void SendRaw(const std::string& text);
@@ -103,6 +119,9 @@ class Server {
   void SetRefuseConnect(bool refuse);
   void DropConnections();  // closes every socket abruptly, without a close frame or an answer
   void SetPongMode(PongMode mode, int delayMs = 0);
+  // From the first sign-in frame on (device, token or game-server login), pongs follow `mode`:
+  // a session that opens and signs in but then stops answering pings.
+  void SetPongModeAfterSignIn(PongMode mode);
 
   std::vector<std::string> Frames() const;  // every text frame received, in order
   size_t FrameCount() const;

@@ -18,9 +18,14 @@ int main(int argc, char** argv) {
   CLI::App app{"Loopback platform session server"};
   std::string scriptPath;
   std::string certificatePath;
+  std::string repliesPath;
   app.add_option("--script", scriptPath, "JSON file of scripted answers");
+  app.add_option("--replies", repliesPath, "JSON file of game replies (data/loopback/)");
   app.add_option("--tls", certificatePath,
                  "serve TLS with a fresh self-signed certificate, its PEM written to this file");
+  bool silentAfterSignIn = false;
+  app.add_flag("--silent-after-sign-in", silentAfterSignIn,
+               "stop answering pings once a client has signed in");
   CLI11_PARSE(app, argc, argv);
 
   loopback::Server server(loopback::ServerOptions{certificatePath});
@@ -48,9 +53,17 @@ int main(int argc, char** argv) {
   }
   // A client signs in without a script; a script's answers replace these.
   server.AddSignInAnswers();
+  if (silentAfterSignIn) server.SetPongModeAfterSignIn(loopback::PongMode::Silent);
   if (script && !server.LoadScript(*script, &error)) {
     std::cerr << "cannot use the script " << scriptPath << ": " << error << "\n";
     return 2;
+  }
+  if (!repliesPath.empty()) {
+    std::optional<std::string> replies = rt::ReadAllText(repliesPath);
+    if (!replies || !server.LoadGameReplies(*replies, &error)) {
+      std::cerr << "cannot use the game replies " << repliesPath << ": " << error << "\n";
+      return 2;
+    }
   }
   {
     std::lock_guard<std::mutex> guard(out);

@@ -15,6 +15,7 @@
 namespace rt {
 
 class GameObject;
+class TemplateData;
 
 enum class AssetKind : uint8_t { Text = 1, Template = 2, Manifest = 3 };
 
@@ -44,8 +45,9 @@ class TextAsset : public Asset {
   std::vector<uint8_t> bytes_;
 };
 
-// A scene-object template: made by the builder registered under its key (Resources), which may
-// read the template's sibling assets (the other assets of its bundle or folder).
+// A scene-object template: either data (an object tree as JSON, templates/template_data.h) or
+// made by the builder registered under its key (Resources), which may read the template's
+// sibling assets (the other assets of its bundle or folder).
 class TemplateAsset : public Asset {
  public:
   using Resolver = std::function<std::shared_ptr<Asset>(std::string_view name)>;
@@ -54,6 +56,15 @@ class TemplateAsset : public Asset {
       : Asset(std::move(name), AssetKind::Template),
         builderKey_(std::move(builderKey)),
         siblings_(std::move(siblings)) {}
+  // The template stored as `text`: data when it is a JSON object (compiled now, nested
+  // templates found among the siblings, then in Resources), else a builder key. None, with the
+  // error logged and in *error, when the data does not compile.
+  // `file` names the template in errors (its path, or bundle and name).
+  static std::shared_ptr<TemplateAsset> Make(std::string name, std::string_view file,
+                                             std::string_view text, Resolver siblings,
+                                             std::string* error = nullptr);
+  // The compiled tree of a data template; null for a builder's.
+  const std::shared_ptr<const TemplateData>& Data() const { return data_; }
 
   const std::string& BuilderKey() const { return builderKey_; }
   // A sibling asset by name, or none.
@@ -65,6 +76,7 @@ class TemplateAsset : public Asset {
  private:
   std::string builderKey_;
   Resolver siblings_;
+  std::shared_ptr<const TemplateData> data_;
 };
 
 }  // namespace rt

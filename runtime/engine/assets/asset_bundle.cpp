@@ -6,11 +6,12 @@
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/bundle_format.h"
 #include "runtime/engine/engine.h"
+#include "runtime/engine/templates/template_data.h"
 
 namespace rt {
 
 // Shared with the templates of the bundle, which read their siblings through it.
-struct AssetBundle::Data {
+struct AssetBundle::Data : std::enable_shared_from_this<AssetBundle::Data> {
   std::string name;
   bool alive = true;
   std::vector<BundleEntry> entries;
@@ -29,15 +30,31 @@ struct AssetBundle::Data {
     if (e.kind == AssetKind::Template) {
       // The template keeps the bundle's data: its references stay readable after the bundle
       // is closed without its objects. The cycle through `made` ends at Unload or destruction.
-      std::shared_ptr<Data> data = self;
-      asset = std::make_shared<TemplateAsset>(
-          e.name, std::string(e.bytes.begin(), e.bytes.end()),
-          [data](std::string_view sibling) { return data->LoadDetached(sibling); });
+      asset = MakeTemplate(e, self);
+      if (!asset) return nullptr;
     } else {
       asset = std::make_shared<TextAsset>(e.name, e.bytes, e.kind);
     }
     made[key] = asset;
     return asset;
+  }
+
+  // Siblings are read through `self` (or a weak link when made as a sibling, so the data does
+  // not keep itself).
+  std::shared_ptr<Asset> MakeTemplate(const BundleEntry& e, const std::shared_ptr<Data>& self) {
+    TemplateAsset::Resolver siblings;
+    if (self) {
+      std::shared_ptr<Data> data = self;
+      siblings = [data](std::string_view sibling) { return data->LoadDetached(sibling); };
+    } else {
+      std::weak_ptr<Data> weak = weak_from_this();
+      siblings = [weak](std::string_view sibling) -> std::shared_ptr<Asset> {
+        std::shared_ptr<Data> data = weak.lock();
+        return data ? data->LoadDetached(sibling) : nullptr;
+      };
+    }
+    std::string_view text(reinterpret_cast<const char*>(e.bytes.data()), e.bytes.size());
+    return TemplateAsset::Make(e.name, name + "/" + e.name, text, std::move(siblings));
   }
 
   // A sibling of a template; also after the bundle was closed without its objects.
@@ -46,9 +63,18 @@ struct AssetBundle::Data {
     auto madeIt = made.find(key);
     if (madeIt != made.end() && madeIt->second->IsAlive()) return madeIt->second;
     auto it = index.find(key);
-    if (it == index.end() || entries[it->second].kind == AssetKind::Template) return nullptr;
+    if (it == index.end()) return nullptr;
     const BundleEntry& e = entries[it->second];
-    auto asset = std::make_shared<TextAsset>(e.name, e.bytes, e.kind);
+    std::shared_ptr<Asset> asset;
+    if (e.kind == AssetKind::Template) {
+      // Only data templates are reachable this way (nested in another template).
+      std::string_view text(reinterpret_cast<const char*>(e.bytes.data()), e.bytes.size());
+      if (!TemplateData::IsDataText(text)) return nullptr;
+      asset = MakeTemplate(e, nullptr);
+      if (!asset) return nullptr;
+    } else {
+      asset = std::make_shared<TextAsset>(e.name, e.bytes, e.kind);
+    }
     made[key] = asset;
     return asset;
   }

@@ -77,6 +77,16 @@ std::shared_ptr<AssetBundle> AssetBundleStore::GetLoaded(std::string_view name) 
     const Entry* dep = Find(dependency);
     if (dep == nullptr || !IsOpen(*dep)) return nullptr;
   }
+  // Every dependency the manifest lists, not only those that opened: one that failed to open
+  // leaves the bundle unusable.
+  if (manifest_) {
+    const std::string key = MapName(name);
+    for (const std::string& dependency : manifest_->GetAllDependencies(key)) {
+      if (MapName(dependency) == key) continue;
+      const Entry* dep = Find(dependency);
+      if (dep == nullptr || !IsOpen(*dep)) return nullptr;
+    }
+  }
   return entry->bundle;
 }
 

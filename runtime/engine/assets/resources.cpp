@@ -13,6 +13,7 @@ struct ResourcesState {
   std::string root;
   std::map<std::string, Resources::TemplateBuilder, std::less<>> builders;
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache;
+  int unloads = 0;
 };
 
 ResourcesState& S() {
@@ -42,15 +43,12 @@ std::shared_ptr<Asset> LoadFile(const std::string& path) {
     if (!bytes) return nullptr;
     std::string name = FileNameOf(path);
     if (std::string_view(ext) == ".template") {
-      std::string key(bytes->begin(), bytes->end());
-      while (!key.empty() && (key.back() == '\n' || key.back() == '\r' || key.back() == ' '))
-        key.pop_back();
+      std::string text(bytes->begin(), bytes->end());
       std::string folder = FolderOf(path);
-      return std::make_shared<TemplateAsset>(
-          name, key, [folder](std::string_view sibling) {
-            return Resources::Load(folder.empty() ? std::string(sibling)
-                                                  : folder + "/" + std::string(sibling));
-          });
+      return TemplateAsset::Make(name, path + ext, text, [folder](std::string_view sibling) {
+        return Resources::Load(folder.empty() ? std::string(sibling)
+                                              : folder + "/" + std::string(sibling));
+      });
     }
     return std::make_shared<TextAsset>(name, std::move(*bytes));
   }
@@ -99,12 +97,18 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path) {
   return asset;
 }
 
-void Resources::UnloadUnusedAssets() { S().cache.clear(); }
+void Resources::UnloadUnusedAssets() {
+  S().cache.clear();
+  ++S().unloads;
+}
+
+int Resources::UnloadUnusedAssetsCount() { return S().unloads; }
 
 void Resources::Reset() {
   S().cache.clear();
   S().builders.clear();
   S().root.clear();
+  S().unloads = 0;
 }
 
 }  // namespace rt

@@ -30,8 +30,9 @@ class Resources {
 
   // The asset at the path, or none.
   static std::shared_ptr<Asset> Load(std::string_view path);
-  // Forgets the cache; assets still held elsewhere stay alive.
+  // Forgets the cache; assets still held elsewhere stay alive. Each call is counted.
   static void UnloadUnusedAssets();
+  static int UnloadUnusedAssetsCount();
   // The cache, the builders and the root, for tests and the game's reset.
   static void Reset();
 };

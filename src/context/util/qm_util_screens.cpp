@@ -6,6 +6,12 @@ std::function<void(Quenmar::GameData::Ref_MessageBox, std::vector<rt::FormatArg>
 std::function<bool()> QmUtilScreens::IsCashShopShown;
 std::function<void(Quenmar::GameData::Type_ShopTapType)> QmUtilScreens::SetCashShopTabAndRefresh;
 std::function<void(Quenmar::GameData::Type_ShopTapType)> QmUtilScreens::BeginCashShop;
+std::function<void(Quenmar::GameData::Ref_FreeBundleString, std::vector<rt::FormatArg>,
+                   QmUtilScreens::Answer)>
+    QmUtilScreens::MsgBoxFree;
+std::function<void(int32_t)> QmUtilScreens::BeginMode;
+std::function<bool(Quenmar::GameData::Ref_UiLinkType)> QmUtilScreens::IsPlaceByUILinkTypeObject;
+std::function<void(Quenmar::GameData::Ref_UiLinkType)> QmUtilScreens::OpenLinkScreen;
 std::function<void(const std::string&)> QmUtilScreens::ShowInventoryExtendWindow;
 std::function<void()> QmUtilScreens::ShowDressRoomExtendWindow;
 
@@ -14,6 +20,10 @@ void QmUtilScreens::Reset() {
   IsCashShopShown = nullptr;
   SetCashShopTabAndRefresh = nullptr;
   BeginCashShop = nullptr;
+  MsgBoxFree = nullptr;
+  BeginMode = nullptr;
+  IsPlaceByUILinkTypeObject = nullptr;
+  OpenLinkScreen = nullptr;
   ShowInventoryExtendWindow = nullptr;
   ShowDressRoomExtendWindow = nullptr;
 }

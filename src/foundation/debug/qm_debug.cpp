@@ -53,7 +53,9 @@ void QmDebug::SetForceDrawMask(eQmDebug mask) {
 }
 
 bool QmDebug::IsDraw(eQmDebug mask) {
-  if (HasAny(mask, eQmDebug::Billing)) return true;
+  // Billing lines carry purchase details: never in a release build, and otherwise only when the
+  // channel is open like any other.
+  if (HasAny(mask, eQmDebug::Billing) && !rt::Debug::IsDevelopmentBuild()) return false;
   if (HasAny(mask, eQmDebug::Editor)) return false;
   if (HasAny(mask, ForceDrawMask())) return true;
   return (mask & BaseDrawMask()) == mask;

@@ -96,7 +96,8 @@ class QmDebug {
   static void SetForceDrawMask(eQmDebug mask);
   static void InitForceDrawMask();
 
-  // Billing always; Editor never; any bit of the force mask; else every bit in the base mask.
+  // Editor never, Billing never in a release build; any bit of the force mask; else every bit
+  // in the base mask.
   static bool IsDraw(eQmDebug mask);
 
   // The forms without a channel write nothing.

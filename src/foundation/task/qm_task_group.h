@@ -66,6 +66,8 @@ class QmTaskGroup : public rt::Component {
 
   bool IsCheckFlag(eTaskCheckFlag calculateKind, const std::vector<std::string>& flagList) const;
   bool IsHaveSameRequestName(std::string_view taskName) const;
+  // Writes a log list to "TaskGroup_<key>.xml" in the documents folder (a JSON text).
+  static bool SaveDebugXml(std::string_view beginKey, const std::vector<std::string>& logs);
 
   const std::shared_ptr<QmProgressPrint>& ProgressPrint() const { return ProgressPrint_; }
   void SetProgressPrint(std::shared_ptr<QmProgressPrint> print) {

@@ -1,7 +1,7 @@
 #include "foundation/task/qm_task_resources_load_async.h"
 
-#include "flow/qm_asset_bundles_mgr.h"
-#include "flow/qm_load_asset.h"
+#include "assets/qm_asset_bundles_mgr.h"
+#include "assets/qm_load_asset.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/util/qm_util_resources.h"
 #include "runtime/engine/assets/asset.h"

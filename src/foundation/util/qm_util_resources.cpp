@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "flow/qm_load_asset.h"
+#include "assets/qm_load_asset.h"
+#include "assets/qm_safe_path.h"
 #include "foundation/util/qm_util_crash.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/application.h"
@@ -10,6 +11,7 @@
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/pool/spawn_pool.h"
 
 namespace QmUtil {
 namespace {
@@ -159,6 +161,39 @@ rt::GameObject* PrefabToGameObject(const std::shared_ptr<rt::TemplateAsset>& pre
 
 void DestroyObject(rt::GameObject* obj) { rt::Object::Destroy(obj); }
 
+namespace {
+
+rt::Transform* Spawn(rt::SpawnPool* pool, const std::string& prefabName, eBundleNameType kind,
+                     bool useObjPath, bool bUseCashing, rt::Vector3 position,
+                     rt::Quaternion rotation) {
+  if (!rt::IsAlive(pool)) return nullptr;
+  if (pool->HasTemplate(prefabName)) return pool->Spawn(prefabName, position, rotation);
+  auto prefab = std::dynamic_pointer_cast<rt::TemplateAsset>(
+      ResourcesLoad(prefabName, kind, useObjPath, bUseCashing));
+  if (!prefab) return nullptr;
+  return pool->Spawn(prefab, position, rotation);
+}
+
+}  // namespace
+
+rt::Transform* SpawnWithBundle(rt::SpawnPool* pool, const std::string& prefabName,
+                               eBundleNameType kind, rt::Vector3 position,
+                               rt::Quaternion rotation) {
+  return Spawn(pool, prefabName, kind, false, false, position, rotation);
+}
+
+rt::Transform* SpawnWithBundle(rt::SpawnPool* pool, const std::string& prefabName,
+                               eBundleNameType kind) {
+  return Spawn(pool, prefabName, kind, false, false, rt::Vector3::Zero(),
+               rt::Quaternion::Identity());
+}
+
+rt::Transform* SpawnWithBundle(rt::SpawnPool* pool, const std::string& prefabName,
+                               eBundleNameType kind, bool useObjPath, bool bUseCashing) {
+  return Spawn(pool, prefabName, kind, useObjPath, bUseCashing, rt::Vector3::Zero(),
+               rt::Quaternion::Identity());
+}
+
 std::string DataPath_To_AssetPath(const std::string& dataPath) {
   std::string path = ReplaceAll(dataPath, "\\", "/");
   path = ReplaceAll(path, rt::Application::DataPath(), "");
@@ -167,7 +202,8 @@ std::string DataPath_To_AssetPath(const std::string& dataPath) {
 
 std::string AssetPath_To_DataPath(const std::string& assetPath) {
   std::string path = ReplaceAll(assetPath, "\\", "/");
-  path = ReplaceAll(path, "Assets", "");
+  // Only the leading folder: "Assets" elsewhere in a path is part of a name.
+  if (path == "Assets" || path.rfind("Assets/", 0) == 0) path.erase(0, 6);
   return ReplaceAll(rt::Application::DataPath() + path, "\\", "/");
 }
 
@@ -188,12 +224,17 @@ std::string DocumentsFolder(bool iosPersistent) {
 }
 }  // namespace
 
+// The empty text (logged) for a name that would leave the documents folder.
 std::string pathForDocumentsFile(const std::string& filename) {
-  return (std::filesystem::path(DocumentsFolder(false)) / filename).string();
+  return PathInFolder(DocumentsFolder(false), filename, eNameRule::RelativePath,
+                      "pathForDocumentsFile")
+      .value_or("");
 }
 
 std::string pathForDocumentsFileNew(const std::string& filename) {
-  return (std::filesystem::path(DocumentsFolder(true)) / filename).string();
+  return PathInFolder(DocumentsFolder(true), filename, eNameRule::RelativePath,
+                      "pathForDocumentsFileNew")
+      .value_or("");
 }
 
 std::string pathForDocuments() {

@@ -10,10 +10,15 @@
 #include "foundation/util/qm_bundle_name_type.h"
 #include "runtime/engine/assets/asset_bundle.h"
 
+#include "runtime/engine/math/quaternion.h"
+#include "runtime/engine/math/vector3.h"
+
 namespace rt {
 class Asset;
 class GameObject;
+class SpawnPool;
 class TemplateAsset;
+class Transform;
 }  // namespace rt
 
 namespace QmUtil {
@@ -50,6 +55,18 @@ rt::GameObject* PrefabToGameObject(const std::string& prefabPath, eBundleNameTyp
 rt::GameObject* PrefabToGameObject(const std::shared_ptr<rt::TemplateAsset>& prefab,
                                    bool usePrefabUtility, const std::string& prefabPath);
 void DestroyObject(rt::GameObject* obj);
+
+// A copy from the spawn pool: by name when the pool knows a template of that name (nothing is
+// loaded), else the template loaded with ResourcesLoad, which the pool then learns. The spawned
+// copy's transform, or none (no pool, or no template at the path). The forms without a place
+// spawn at the origin, unrotated.
+rt::Transform* SpawnWithBundle(rt::SpawnPool* pool, const std::string& prefabName,
+                               eBundleNameType kind, rt::Vector3 position,
+                               rt::Quaternion rotation);
+rt::Transform* SpawnWithBundle(rt::SpawnPool* pool, const std::string& prefabName,
+                               eBundleNameType kind);
+rt::Transform* SpawnWithBundle(rt::SpawnPool* pool, const std::string& prefabName,
+                               eBundleNameType kind, bool useObjPath, bool bUseCashing);
 
 std::string DataPath_To_AssetPath(const std::string& dataPath);
 std::string AssetPath_To_DataPath(const std::string& assetPath);

@@ -1,6 +1,13 @@
 #include "foundation/util/qm_util_state.h"
 
+#include "runtime/engine/render/material.h"
+
 namespace QmUtil {
+
+const int PropID_Mirror = rt::Shader::PropertyToID("_Mirror");
+const int PropID_WorldPos = rt::Shader::PropertyToID("_WorldPos");
+const int PropertyID_MainTex = rt::Shader::PropertyToID("_MainTex");
+const int PropertyID_MaskTex = rt::Shader::PropertyToID("_MaskTex");
 
 void ResetState() {
   PerformanceOption = static_cast<eQmPerformanceOption>(0);

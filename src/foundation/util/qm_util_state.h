@@ -22,6 +22,11 @@ namespace QmUtil {
 inline eQmPerformanceOption PerformanceOption = static_cast<eQmPerformanceOption>(0);
 inline const std::string Max = "Max";
 inline bool UseOnlySharedMaterial = true;
+// Shader property ids, obtained from the engine by name when the program starts.
+extern const int PropID_Mirror;
+extern const int PropID_WorldPos;
+extern const int PropertyID_MainTex;
+extern const int PropertyID_MaskTex;
 // Axis masks of SetVectorByCalType.
 inline constexpr int eX = 1;
 inline constexpr int eY = 2;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/neighbour_services.h"
+#include "foundation/util/qm_checked_number.h"
 #include "runtime/base/date_time_format.h"
 #include "runtime/base/date_time_format_info.h"
 #include "runtime/base/format.h"
@@ -81,7 +82,9 @@ bool IsRemainTime(rt::DateTime EndData) {
 }
 
 std::string GetRemainTime(rt::DateTime EndData) {
-  return GetLabelTime(WholeSeconds(EndData - QmNeighbourServices::CalculateServerUtcNow()), false);
+  // A past end has nothing left: zero, never a negative count.
+  return GetLabelTime(
+      std::max(0, WholeSeconds(EndData - QmNeighbourServices::CalculateServerUtcNow())), false);
 }
 
 std::string TimeToString(int time) {
@@ -94,8 +97,10 @@ std::string GetLabelTime(int Seconds, bool IsLineAlignment) {
 }
 
 std::string GetLabelTimeToFloat(float Seconds, bool IsLineAlignment) {
-  const int whole = static_cast<int>(Seconds);
-  const float seconds = static_cast<float>(whole % 60) + (Seconds - static_cast<float>(whole));
+  const int whole = CheckedToInt32(Seconds, 0, "GetLabelTimeToFloat");
+  float fraction = Seconds - static_cast<float>(whole);
+  if (!(std::fabs(fraction) < 1.0f)) fraction = 0;  // NaN or out of range: nothing left over
+  const float seconds = static_cast<float>(whole % 60) + fraction;
   return GetLabelTime(whole / 86400, whole % 86400 / 3600, whole % 3600 / 60, seconds,
                       IsLineAlignment);
 }

@@ -4,6 +4,7 @@
 // image builder; users of a table need only its header.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ class DBC_Base;
 
 enum class DBC_ColumnKind : uint8_t {
   Int,        // 32-bit INTEGER
-  Int64,      // 64-bit number stored as TEXT (".0" pieces removed before parsing)
+  Int64,      // 64-bit number stored as TEXT (a zero fraction such as ".0" is dropped)
   Float,      // REAL
   Bool,       // INTEGER, true when not 0
   Text,       // TEXT; NULL reads as the empty text
@@ -50,6 +51,26 @@ struct DBC_ColumnDesc {
   std::string (*text)(const DBC_Base&) = nullptr;  // the value's text form; none for lists
 };
 
+// A mark on a table whose column members carry descriptions; no data.
+struct DBC_ClassAttribute {};
+
+// The description of one column member.
+class DBC_FieldAttribute {
+ public:
+  explicit DBC_FieldAttribute(std::string desc) : desc_(std::move(desc)) {}
+  const std::string& Desc() const { return desc_; }
+  void SetDesc(std::string desc) { desc_ = std::move(desc); }
+
+ private:
+  std::string desc_;
+};
+
+// One column's description as a table definition gives it.
+struct DBC_ColumnDescription {
+  const char* column;
+  const char* desc;
+};
+
 struct DBC_TableOptions {
   const char* columnNames = nullptr;     // the select list when it is not the names joined by ","
   const char* getAllKeyLabel = nullptr;  // the key's name in the keyed GetAll log text
@@ -59,6 +80,8 @@ struct DBC_TableOptions {
   // Applied to an int key by GetData alone, before the lookup and its log line (the item
   // catalogue reads reformed ids as their original item's); none leaves the key as it is.
   int32_t (*getDataKeyFold)(int32_t key) = nullptr;
+  // Descriptions of columns; not empty marks the table (DBC_ClassAttribute).
+  std::span<const DBC_ColumnDescription> descriptions{};
 };
 
 struct DBC_TableInfo {
@@ -74,6 +97,12 @@ struct DBC_TableInfo {
   // tables by name (the start-up table list).
   bool (*loadAll)() = nullptr;
   void (*clear)() = nullptr;
+  // Emitted from the declaration: the mark of a described table, and one entry per column
+  // (in column order) with its description, none for an undescribed column.
+  std::optional<DBC_ClassAttribute> classAttribute;
+  std::vector<std::optional<DBC_FieldAttribute>> fieldAttributes;
+
+  const DBC_FieldAttribute* FieldAttribute(std::string_view column) const;
 };
 
 }  // namespace Quenmar::GameData

@@ -91,9 +91,24 @@ std::string_view ValueText(sqlite3_value* value) {
 }
 
 // Integer lists: pieces split at '|' and parsed in one pass; a piece that is not a few plain
-// digits goes through the full integer rules.
+// digits goes through the full integer rules. Short lists (nearly all) are gathered on the stack
+// and copied out with one exact allocation.
 bool ParseIntList(std::string_view text, std::vector<int32_t>& out, std::string& why) {
-  out.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '|')) + 1);
+  constexpr size_t kLocal = 16;
+  int32_t local[kLocal];
+  size_t count = 0;
+  auto put = [&](int32_t v) {
+    if (count < kLocal) {
+      local[count++] = v;
+      return;
+    }
+    if (count == kLocal) {
+      out.reserve(kLocal * 2);
+      out.assign(local, local + kLocal);
+      ++count;
+    }
+    out.push_back(v);
+  };
   const char* const end = text.data() + text.size();
   const char* piece = text.data();
   int index = 0;
@@ -106,7 +121,7 @@ bool ParseIntList(std::string_view text, std::vector<int32_t>& out, std::string&
     while (q < end && q - digits < 9 && static_cast<unsigned>(*q - '0') <= 9)
       v = v * 10 + (*q++ - '0');
     if (q > digits && (q == end || *q == '|')) {
-      out.push_back(static_cast<int32_t>(negative ? -v : v));
+      put(static_cast<int32_t>(negative ? -v : v));
     } else {
       const char* bar = std::find(piece, end, '|');
       std::string_view slow(piece, static_cast<size_t>(bar - piece));
@@ -116,10 +131,13 @@ bool ParseIntList(std::string_view text, std::vector<int32_t>& out, std::string&
               "\" is not a number (cell \"" + std::string(text) + "\")";
         return false;
       }
-      out.push_back(value);
+      put(value);
       q = bar;
     }
-    if (q == end) return true;
+    if (q == end) {
+      if (count <= kLocal) out.assign(local, local + count);
+      return true;
+    }
     piece = q + 1;
     ++index;
   }
@@ -176,7 +194,15 @@ bool ReadCell(const DBC_ColumnDesc& c, const QmSqliteDataReader& reader, int i, 
   // The column's value is read directly (one library call per accessor); the connection is used
   // from one thread only, so the unprotected value is safe here.
   sqlite3_value* value = sqlite3_column_value(reader.Statement(), i);
-  const QmSqliteStorage storage = QmSqliteStorageOf(sqlite3_value_type(value));
+  // The storage class by the library's own numbers (SQLITE_INTEGER 1 .. SQLITE_NULL 5), mapped
+  // inline: this runs for every cell of every table.
+  static_assert(SQLITE_INTEGER == 1 && SQLITE_FLOAT == 2 && SQLITE_TEXT == 3 && SQLITE_BLOB == 4);
+  static constexpr QmSqliteStorage kStorage[] = {QmSqliteStorage::Null, QmSqliteStorage::Integer,
+                                                 QmSqliteStorage::Real, QmSqliteStorage::Text,
+                                                 QmSqliteStorage::Blob, QmSqliteStorage::Null};
+  const int type = sqlite3_value_type(value);
+  const QmSqliteStorage storage =
+      type >= 1 && type <= 4 ? kStorage[type] : QmSqliteStorage::Null;
   if (storage == QmSqliteStorage::Null) {
     return true;  // every kind keeps its starting value (the empty text for a text)
   }
@@ -204,13 +230,23 @@ bool ReadCell(const DBC_ColumnDesc& c, const QmSqliteDataReader& reader, int i, 
         return true;
       }
       if (storage != QmSqliteStorage::Text) return why = WrongClass("TEXT", storage), false;
-      // Numbers come as text, some written with ".0"; every ".0" goes before parsing, and a
-      // text that still does not parse leaves 0.
-      std::string cleaned(ValueText(value));
-      for (size_t p = cleaned.find(".0"); p != std::string::npos; p = cleaned.find(".0", p))
-        cleaned.erase(p, 2);
+      // Numbers come as text, some written with a zero fraction ("1500.0"): only such a
+      // trailing fraction goes. Anything else that does not parse ("10.05") leaves 0, logged.
+      const std::string_view text = ValueText(value);
+      std::string_view whole = text;
+      if (size_t dot = text.rfind('.'); dot != std::string_view::npos) {
+        std::string_view fraction = text.substr(dot + 1);
+        while (!fraction.empty() && IsBlank(fraction.back())) fraction.remove_suffix(1);
+        if (!fraction.empty() && fraction.find_first_not_of('0') == std::string_view::npos)
+          whole = text.substr(0, dot);
+      }
       int64_t v = 0;
-      if (ParseInteger(cleaned, v)) c.setInt64(row, v);
+      if (ParseInteger(whole, v)) {
+        c.setInt64(row, v);
+      } else {
+        DBC_Log(std::string("DBC: column ") + c.name + ": '" + std::string(text) +
+                "' is not a whole number; read as 0");
+      }
       return true;
     }
     default:
@@ -371,9 +407,9 @@ bool DBC_ReadRows(const DBC_TableInfo& info, QmSqliteDB& db, DBC_KeyRef key,
     return true;
   }
   int64_t rowNumber = 0;
+  std::string column, why;  // set only on the failure that ends the read
   while (reader->Read()) {
     ++rowNumber;
-    std::string column, why;
     DBC_Base* row = info.make();
     out.push_back(row);
     if (!DBC_FillRow(info, *reader, *row, column, why)) return fail(rowNumber, column, why);

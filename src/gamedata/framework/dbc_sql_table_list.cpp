@@ -1,5 +1,6 @@
 #include "gamedata/framework/dbc_sql_table_list.h"
 
+#include "assets/qm_safe_path.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/tables/dbc_table_list.h"
@@ -117,7 +118,13 @@ void DBC_SQL_Table_List::Clear() {
 std::optional<std::string> DBC_SQL_Table_List::MakeDBFilePath(
     const std::shared_ptr<rt::TextAsset>& asset) {
   if (!asset || asset->Name().empty() || asset->Bytes().empty()) return std::nullopt;
-  std::string path = rt::Application::PersistentDataPath() + "/" + asset->Name() + ".db";
+  // The asset's name is data: it must name a file in the folder, never a path out of it.
+  std::optional<std::string> checked =
+      QmUtil::PathInFolder(rt::Application::PersistentDataPath(), asset->Name() + ".db",
+                           QmUtil::eNameRule::FileName, "MakeDBFilePath");
+  if (!checked) return std::nullopt;
+  const std::string& path = *checked;
+  // Written whole to a temporary file, then renamed over the old one.
   rt::FileError error = rt::WriteAllBytes(path, asset->Bytes().data(), asset->Bytes().size());
   if (error) {
     rt::Debug::LogError(error.message);
@@ -125,6 +132,44 @@ std::optional<std::string> DBC_SQL_Table_List::MakeDBFilePath(
     return std::nullopt;
   }
   return path;
+}
+
+std::vector<std::string> DBC_SERVER_SQL_Table_List::TableNames() {
+  std::vector<std::string> names;
+  for (const char* table : kTables) {
+    if (std::string_view(table) != "DataVersion") names.emplace_back(table);
+  }
+  return names;
+}
+
+bool DBC_SERVER_SQL_Table_List::RegisterAll(const std::string& path) {
+  bool all = true;
+  for (const std::string& table : TableNames()) {
+    // Table names are the list's own, never data: a plain join is safe.
+    all = QmSqliteDBMgr::Instance()->ResisterDBFile(table, path + "/GameData/" + table + ".bytes") &&
+          all;
+  }
+  return all;
+}
+
+bool DBC_SERVER_SQL_Table_List::GetAll() {
+  bool all = true;
+  for (const std::string& table : TableNames()) {
+    const DBC_TableInfo* info = DBC_FindTable(table);
+    const bool loaded = info != nullptr && info->loadAll != nullptr && info->loadAll();
+    if (!loaded) {
+      rt::Debug::LogError("DBC_SERVER_SQL_Table_List: table " + table + " did not load");
+    }
+    all = loaded && all;
+  }
+  return all;
+}
+
+void DBC_SERVER_SQL_Table_List::Clear() {
+  for (const std::string& table : TableNames()) {
+    const DBC_TableInfo* info = DBC_FindTable(table);
+    if (info != nullptr && info->clear != nullptr) info->clear();
+  }
 }
 
 }  // namespace Quenmar::GameData

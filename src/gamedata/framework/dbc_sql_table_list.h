@@ -38,8 +38,9 @@ class DBC_SQL_Table_List {
   float getAllPercent() const;
   // Every listed table's cache, then the database registry.
   void Clear();
-  // Writes the asset's bytes to the persistent data folder as "<name>.db"; none for a missing
-  // asset, an empty name or image, or a write error (logged).
+  // Writes the asset's bytes to the persistent data folder as "<name>.db" (atomic replace);
+  // none for a missing asset, an empty name or image, a name that is not a plain file name, or
+  // a write error (logged).
   static std::optional<std::string> MakeDBFilePath(const std::shared_ptr<rt::TextAsset>& asset);
 
   // The tables of the last load that were missing or failed, in list order.
@@ -52,6 +53,22 @@ class DBC_SQL_Table_List {
   void LoadOne(const char* tableName);
   std::vector<std::string> failed_;
   bool finished_ = false;
+};
+
+// The server's way to read the listed tables (the client's flow does not call it): one image
+// file per table, "GameData/<table>.bytes" under a folder, registered with the database
+// registry; DataVersion is not among them.
+class DBC_SERVER_SQL_Table_List {
+ public:
+  // The tables it registers: the start-up list without DataVersion (142).
+  static std::vector<std::string> TableNames();
+  // Registers every table's file; true when every one could be read (a missing one is logged
+  // by the registry and the others still register).
+  static bool RegisterAll(const std::string& path);
+  // Every table's full load, in list order; true when every one loaded.
+  static bool GetAll();
+  // Every table's cache; the registry keeps its files.
+  static void Clear();
 };
 
 }  // namespace Quenmar::GameData

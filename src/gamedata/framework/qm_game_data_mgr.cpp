@@ -58,9 +58,7 @@ void QmGameDataMgr::ResetStatics() {
 
 bool QmGameDataMgr::Init() {
   if (m_bInit) return true;
-  QmSqliteDBMgr::m_LogFunc_Normal = &LogNormal;
-  QmSqliteDBMgr::m_LogFunc_Warning = &LogWarning;
-  QmSqliteDBMgr::m_LogFunc_Error = &LogError;
+  InstallLogHooks();
   m_bInit = true;
   m_DBC_SQL_List.Clear();
   bool opened = m_DBC_SQL_List.RegisterAll(UseEncryption);
@@ -122,7 +120,13 @@ void QmGameDataMgr::ClearData() {
 
 void QmGameDataMgr::LogNormal(const std::string&) {}
 void QmGameDataMgr::LogWarning(const std::string&) {}
-void QmGameDataMgr::LogError(const std::string&) {}
+void QmGameDataMgr::LogError(const std::string& error) { rt::Debug::LogWarning(error); }
+
+void QmGameDataMgr::InstallLogHooks() {
+  QmSqliteDBMgr::m_LogFunc_Normal = &LogNormal;
+  QmSqliteDBMgr::m_LogFunc_Warning = &LogWarning;
+  QmSqliteDBMgr::m_LogFunc_Error = &LogError;
+}
 
 void QmGameDataMgr::Update() {
   if (MyPrint) MyPrint->Output(m_DBC_SQL_List.getAllPercent(), false);

@@ -53,9 +53,12 @@ class QmGameDataMgr : public rt::Component {
   void Clear(bool dbData);
   void ClearData();
 
+  // The framework's three hooks in the running game: its ordinary chatter (normal and warning)
+  // stays quiet, its errors and the table guards' messages reach the engine log as warnings.
   static void LogNormal(const std::string& error);
   static void LogWarning(const std::string& error);
   static void LogError(const std::string& error);
+  static void InstallLogHooks();
 
  protected:
   void Update() override;

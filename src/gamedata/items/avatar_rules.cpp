@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/util/qm_checked_number.h"
 #include "gamedata/framework/dbc_reader.h"
 #include "gamedata/items/char_tables.h"
 #include "gamedata/items/item_data.h"
@@ -19,9 +20,10 @@ bool QmCharPartRules::SortParts() {
 
 int32_t QmCharChangeRules::DressroomPrice(const DBC_CharChangeData& row) {
   const int32_t full = row.BuyPriceValue();
-  const auto discount = static_cast<int32_t>(static_cast<float>(full) *
-                                             (static_cast<float>(row.SaleValue()) / 100.0f));
-  // A discount above the price (SaleValue over 100) would charge a negative amount.
+  // A rate outside 0..100 would charge more than the price or a negative amount.
+  const float rate = static_cast<float>(std::clamp(row.SaleValue(), 0, 100)) / 100.0f;
+  const int32_t discount =
+      QmUtil::CheckedToInt32(static_cast<float>(full) * rate, 0, "DressroomPrice");
   return std::max(full - discount, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "gamedata/items/book_expand_rules.h"
 
+#include <cstdint>
 #include <algorithm>
 #include <tuple>
 
@@ -45,14 +46,14 @@ const T* Row(int32_t key) {
 
 }  // namespace
 
+// The next step is offered when its row exists: counting rows assumed keys from 0, and with
+// keys from 1 hid the last step.
 bool QmExpandRules::HasNextInventoryStep(int32_t currentStep) {
-  const auto* rows = DBC_InventoryExpandData::GetAll();
-  return rows != nullptr && int64_t{currentStep} + 1 <= static_cast<int64_t>(rows->size()) - 1;
+  return currentStep < INT32_MAX && Row<DBC_InventoryExpandData>(currentStep + 1) != nullptr;
 }
 
 bool QmExpandRules::HasNextDressroomStep(int32_t currentStep) {
-  const auto* rows = DBC_DressroomExpandData::GetAll();
-  return rows != nullptr && int64_t{currentStep} + 1 <= static_cast<int64_t>(rows->size()) - 1;
+  return currentStep < INT32_MAX && Row<DBC_DressroomExpandData>(currentStep + 1) != nullptr;
 }
 
 bool QmExpandRules::HasNextAvatarStep(int32_t currentStep) {

@@ -25,7 +25,7 @@ class QmBookRules {
 
 class QmExpandRules {
  public:
-  // Whether a further inventory or dress-room step exists: current + 1 <= rows - 1.
+  // Whether a further inventory or dress-room step exists: the row keyed current + 1.
   static bool HasNextInventoryStep(int32_t currentStep);
   static bool HasNextDressroomStep(int32_t currentStep);
   // Whether a further avatar step exists: current + 1 <= the last row's AvatarId.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "foundation/util/qm_checked_number.h"
 #include "gamedata/framework/dbc_reader.h"
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/item_data.h"
@@ -102,7 +103,7 @@ int64_t QmCraftingRules::Price(const DBC_CraftingData& recipe, int32_t makes,
     }
     price = n * (p + m + m * (n - c) * (n - c) / (span * multiValueRate));
   }
-  return static_cast<int64_t>(std::ceil(price));
+  return QmUtil::CheckedToInt64(std::ceil(price), plain, "QmCraftingRules::Price");
 }
 
 QmCraftingRules::Animation QmCraftingRules::ResolveAnimation(const DBC_CraftingData& recipe,

@@ -38,17 +38,19 @@ int32_t ShopGoodsPassPrice(const DBC_ShopGoods& goods, int32_t remainingSeconds)
   return static_cast<int32_t>(std::clamp<int64_t>(price, 1, whole));
 }
 
+// Rates outside 0..100 come from server data only by mistake: they must neither raise a price
+// nor make it negative.
 int32_t SeasonShopSalePrice(int32_t price, int32_t saleRate) {
-  const int64_t discount = static_cast<int64_t>(saleRate) * price / 100;
-  return static_cast<int32_t>(price - discount);
+  const int64_t discount = int64_t{std::clamp(saleRate, 0, 100)} * price / 100;
+  return static_cast<int32_t>(std::max<int64_t>(price - discount, 0));
 }
 
 int32_t LuckyBoxSalePrice(int32_t price, int32_t saleRate) {
-  const int64_t kept = static_cast<int64_t>(price) * (100 - static_cast<int64_t>(saleRate));
+  const int64_t kept = int64_t{price} * (100 - std::clamp(saleRate, 0, 100));
   // Rounded up, for positive and negative products alike.
   int64_t result = kept / 100;
   if (kept % 100 > 0) ++result;
-  return static_cast<int32_t>(result);
+  return static_cast<int32_t>(std::max<int64_t>(result, 0));
 }
 
 int32_t LuckyBoxMPointPrice(const DBC_LuckyBoxInfo& box, Ref_LBCapsuleType grade) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/util/qm_checked_number.h"
 #include "gamedata/framework/dbc_reader.h"
 #include "gamedata/world/world_ranges.h"
 #include "runtime/base/format.h"
@@ -82,10 +83,14 @@ int32_t QmStepPassPrice(const DBC_QuestStepTable& step, int32_t progress) {
             "), full price");
     return step.PassPriceValue();
   }
-  // In 64 bits: a wrapped 32-bit product would be undefined here.
-  int64_t product = int64_t{step.Value2() - progress} * step.PassPriceValue();
-  return static_cast<int32_t>(
-      std::ceil(static_cast<float>(product) / static_cast<float>(step.Value2())));
+  // Progress outside 0..Value2 would price above the full price or below nothing; the ceiling
+  // is taken in whole numbers, which a float quotient is not for large values.
+  const int64_t count = step.Value2();
+  const int64_t done = std::clamp<int64_t>(progress, 0, count);
+  const int64_t product = (count - done) * step.PassPriceValue();
+  int64_t price = product / count;
+  if (product % count > 0) ++price;
+  return static_cast<int32_t>(price);
 }
 
 std::optional<rt::DateTime> QmParseTableDateUtc(const std::string& text) {
@@ -132,8 +137,8 @@ bool QmRequestOffered(const DBC_RequestData& request, int userLevel, int npcGFLe
 }
 
 int32_t QmRequestItemValue(int32_t value, float eventRate) {
-  float scaled = std::floor(static_cast<float>(value) * eventRate);
-  return std::max(1, static_cast<int32_t>(scaled));
+  const float scaled = std::floor(static_cast<float>(value) * eventRate);
+  return std::max(1, QmUtil::CheckedToInt32(scaled, value, "QmRequestItemValue"));
 }
 
 QmTableReward QmMissionReward(const DBC_DailyMissionInfoTable& m, int slot) {

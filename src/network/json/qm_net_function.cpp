@@ -644,4 +644,16 @@ const rt::MemberInfo* QmNetFunction::GetProperty(const rt::TypeInfo& type, std::
   return type.FindProperty(name);
 }
 
+bool QmNetFunction::RegisterDevice(const std::string&, const std::string&, const std::string&,
+                                   const std::string&, const std::string&, const std::string&,
+                                   bool& notification) {
+  notification = false;
+  return true;
+}
+
+bool QmNetFunction::CheckAuth(const std::string&, const std::string&, int& resultCode) {
+  resultCode = 401;
+  return false;
+}
+
 }  // namespace Quenmar::Network

@@ -90,6 +90,17 @@ class QmNetFunction {
   static const rt::MemberInfo* GetField(const rt::TypeInfo& type, std::string_view name);
   static const rt::MemberInfo* GetProperty(const rt::TypeInfo& type, std::string_view name);
 
+  // The device registration of the SDK's server side: the client registers nothing and
+  // turns notifications off; true. Nothing calls it.
+  static bool RegisterDevice(const std::string& userId, const std::string& gameId,
+                             const std::string& gameVer, const std::string& os,
+                             const std::string& osVer, const std::string& deviceToken,
+                             bool& notification);
+  // The request authority check of the SDK's server side. The client holds nothing to check a
+  // request with, so it grants nothing: 401 and false. Nothing calls it.
+  static bool CheckAuth(const std::string& requestURI, const std::string& requestBody,
+                        int& resultCode);
+
   static void LogError(const std::string& text);
   static void CrashLog(const std::string& text);
   static void CrashReport(const std::string& name, const std::string& reason);

@@ -199,8 +199,14 @@ TEST_F(Store, AMissingDependencyMakesTheBundleUnavailable) {
   WriteBundles({"ui", "font"});
   Manifest("depends ui font\ndepends ui shader\n");  // no shader file
   ASSERT_NE(store.Open("ui"), nullptr);
-  // The dependencies that opened are held; the missing one is not counted.
+  // The dependencies that opened are held; the missing one is not counted, and while it is
+  // missing the bundle is not handed out.
   EXPECT_EQ(store.Find("ui")->dependencies, std::vector<std::string>{"font"});
+  EXPECT_EQ(store.GetLoaded("ui"), nullptr);
+  EXPECT_NE(store.GetLoaded("font"), nullptr);
+  // Once the missing one opens, the bundle is whole.
+  WriteBundles({"shader"});
+  ASSERT_NE(store.Open("shader"), nullptr);
   EXPECT_NE(store.GetLoaded("ui"), nullptr);
   store.Release("font", false);  // someone releases a hold that was not theirs
   EXPECT_EQ(store.GetLoaded("ui"), nullptr);

@@ -42,15 +42,6 @@ TEST_F(LayersTest, BuiltInLayers) {
   for (int unnamed : {3, 6, 7, 8, 31, 32, -1, 1000}) EXPECT_EQ(LayerMask::LayerToName(unnamed), "");
 }
 
-TEST_F(LayersTest, GameLayers) {
-  rt::RegisterGameLayers();
-  const LayerCase cases[] = {{"UI", 5},         {"Field", 8},   {"BuildObject", 9},
-                             {"Character", 10}, {"Default", 0}, {"Shadow", -1}};
-  for (const LayerCase& c : cases) EXPECT_EQ(LayerMask::NameToLayer(c.name), c.index) << c.name;
-  EXPECT_EQ(LayerMask::GetMask({"UI", "Character", "no such layer"}), (1 << 5) | (1 << 10));
-  EXPECT_EQ(LayerMask::GetMask({}), 0);
-}
-
 TEST_F(LayersTest, RegistrationRefusals) {
   EXPECT_TRUE(LayerMask::RegisterLayer(31, "Top"));
   EXPECT_EQ(LayerMask::GetMask({"Top"}), static_cast<int>(1u << 31));
@@ -66,31 +57,6 @@ TEST_F(LayersTest, RegistrationRefusals) {
   EXPECT_EQ(LayerMask::NameToLayer("Top"), -1);
   LayerMask::Reset();
   EXPECT_EQ(LayerMask::NameToLayer("Renamed"), -1);
-}
-
-TEST_F(LayersTest, GameSortingLayersInDrawingOrder) {
-  rt::RegisterGameLayers();
-  const std::vector<std::string> names = {"Default", "Background", "CarpetShadow", "Carpet",
-                                          "Shadow",  "FieldFlat",  "Field",        "FieldOver",
-                                          "Balloon", "UI"};
-  std::vector<rt::SortingLayerInfo> layers = SortingLayer::Layers();
-  ASSERT_EQ(layers.size(), names.size());
-  for (size_t i = 0; i < names.size(); ++i) {
-    SCOPED_TRACE(names[i]);
-    EXPECT_EQ(layers[i].name, names[i]);
-    EXPECT_EQ(layers[i].value, static_cast<int>(i));
-    EXPECT_TRUE(SortingLayer::Exists(names[i]));
-    int id = SortingLayer::NameToID(names[i]);
-    EXPECT_EQ(id, layers[i].id);
-    EXPECT_EQ(SortingLayer::IDToName(id), names[i]);
-    EXPECT_EQ(SortingLayer::GetLayerValueFromName(names[i]), static_cast<int>(i));
-    EXPECT_EQ(SortingLayer::GetLayerValueFromID(id), static_cast<int>(i));
-  }
-  EXPECT_GT(SortingLayer::GetLayerValueFromName("UI"),
-            SortingLayer::GetLayerValueFromName("Field"));
-  // Registering again gives the same tables, not doubled ones.
-  rt::RegisterGameLayers();
-  EXPECT_EQ(SortingLayer::Layers().size(), names.size());
 }
 
 TEST_F(LayersTest, UnknownSortingLayers) {

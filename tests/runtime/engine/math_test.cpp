@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine_harness.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/math/color.h"
@@ -110,6 +113,94 @@ TEST(TransformTest, WorldPlacementAndReparenting) {
   ExpectNear(ct->Position(), {-2, 5, 0});
   EXPECT_EQ(ct->Root(), other->GetTransform());
   EXPECT_EQ(pt->ChildCount(), 0);
+}
+
+
+// The world placement computed from scratch up the parents, to check the cached one against.
+rt::Matrix4x4 ReferenceLocalToWorld(const rt::Transform* t) {
+  rt::Matrix4x4 m = rt::Matrix4x4::TRS(t->LocalPosition(), t->LocalRotation(), t->LocalScale());
+  return t->Parent() ? ReferenceLocalToWorld(t->Parent()) * m : m;
+}
+
+// Random moves, turns, scales and re-parentings of a small forest, each followed by reads of
+// random nodes: a cache that misses a change anywhere up the chain reads a stale placement.
+TEST(TransformTest, CachedWorldPlacementFollowsEveryChange) {
+  testing_support::EngineHarness h;
+  std::vector<rt::Transform*> nodes;
+  for (int i = 0; i < 12; ++i) {
+    rt::GameObject* g = rt::GameObject::Create("n" + std::to_string(i));
+    if (i > 0 && i % 4 != 0) g->SetParent(nodes[i - 1]->GetGameObject(), false);
+    nodes.push_back(g->GetTransform());
+  }
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  auto f = [&next] { return static_cast<float>(next(200)) / 20.0f - 5.0f; };
+  for (int step = 0; step < 400; ++step) {
+    rt::Transform* t = nodes[next(nodes.size())];
+    switch (next(5)) {
+      case 0: t->SetLocalPosition({f(), f(), f()}); break;
+      case 1: t->SetLocalEulerAngles({f() * 30, f() * 30, f() * 30}); break;
+      case 2: t->SetLocalScale({1 + next(3) * 0.5f, 1 + next(3) * 0.5f, 1 + next(3) * 0.5f}); break;
+      case 3: t->SetPosition({f(), f(), f()}); break;
+      case 4: {
+        rt::Transform* parent = next(4) == 0 ? nullptr : nodes[next(nodes.size())];
+        t->SetParent(parent, next(2) == 0);  // a cycle is refused; the tree stays as it was
+        break;
+      }
+    }
+    for (int r = 0; r < 3; ++r) {
+      rt::Transform* read = nodes[next(nodes.size())];
+      rt::Matrix4x4 want = ReferenceLocalToWorld(read);
+      const rt::Matrix4x4& got = read->LocalToWorldMatrix();
+      for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+          ASSERT_NEAR(got(row, col), want(row, col), 1e-2f)
+              << "step " << step << " node " << read->GetGameObject()->Name();
+      ExpectNear(read->InverseTransformPoint(read->TransformPoint({1, 2, 3})), {1, 2, 3}, 1e-2f);
+    }
+  }
+}
+
+TEST(TransformTest, HasChangedIsSetByOwnAndInheritedChangesAndClearedByItsReader) {
+  testing_support::EngineHarness h;
+  rt::GameObject* root = rt::GameObject::Create("root");
+  rt::GameObject* mid = rt::GameObject::Create("mid");
+  rt::GameObject* leaf = rt::GameObject::Create("leaf");
+  rt::GameObject* other = rt::GameObject::Create("other");
+  mid->SetParent(root, false);
+  leaf->SetParent(mid, false);
+  rt::Transform* rt_ = root->GetTransform();
+  rt::Transform* mt = mid->GetTransform();
+  rt::Transform* lt = leaf->GetTransform();
+  rt::Transform* ot = other->GetTransform();
+  EXPECT_TRUE(lt->HasChanged());  // new placements count as changed
+  for (rt::Transform* t : {rt_, mt, lt, ot}) t->SetHasChanged(false);
+
+  (void)lt->Position();  // reading changes nothing
+  EXPECT_FALSE(lt->HasChanged());
+  rt_->SetLocalScale({2, 2, 2});
+  EXPECT_TRUE(rt_->HasChanged());
+  EXPECT_TRUE(mt->HasChanged());
+  EXPECT_TRUE(lt->HasChanged());
+  EXPECT_FALSE(ot->HasChanged());
+
+  // Cleared while the parent's world values are still stale, then the parent moves again.
+  lt->SetHasChanged(false);
+  rt_->SetLocalPosition({1, 0, 0});
+  EXPECT_TRUE(lt->HasChanged());
+
+  lt->SetHasChanged(false);
+  leaf->SetParent(other, true);  // re-parenting keeping the world placement still flags it
+  EXPECT_TRUE(lt->HasChanged());
+  ExpectNear(lt->LossyScale(), {2, 2, 2});
+  ot->SetHasChanged(false);
+  lt->SetHasChanged(false);
+  mt->SetLocalPosition({0, 3, 0});
+  EXPECT_FALSE(lt->HasChanged());  // no longer below mid
+  EXPECT_FALSE(ot->HasChanged());
 }
 
 }  // namespace

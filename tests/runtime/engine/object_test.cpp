@@ -2,15 +2,37 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <unordered_map>
 
 #include "engine_harness.h"
+#include "engine_log_capture.h"
 #include "probe.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/scene_manager.h"
+#include "runtime/engine/templates/described.h"
 
 namespace engine_test {
+
+// A client-style component without a hand-written copy: described, registered, copied by
+// Instantiate through its description.
+struct CopiedByDescription : rt::Component {
+  RT_DESCRIBED(CopiedByDescription);
+  int count = 0;
+  std::string label;
+  rt::Ref<rt::GameObject> inside;   // an object of the copied tree
+  rt::Ref<rt::GameObject> outside;  // an object elsewhere
+  rt::Ref<rt::Transform> self;
+  int awakeCount = 0;  // not described: a copy starts from its own default
+
+ protected:
+  void Awake() override { ++awakeCount; }
+};
+RT_ROOT_RECORD(CopiedByDescription, RT_FIELD(count), RT_FIELD(label), RT_FIELD(inside),
+               RT_FIELD(outside), RT_FIELD(self))
+RT_COMPONENT(CopiedByDescription)
+
 namespace {
 
 using rt::GameObject;
@@ -21,7 +43,7 @@ struct Marker : rt::Cloneable<Marker> {
   explicit Marker(int v = 0) : value(v) {}
   int value;
 };
-struct Other : rt::Component {};  // no Clone: left out of copies
+struct Other : rt::Component {};  // no copy support: Instantiate refuses it
 
 class ObjectTest : public ::testing::Test {
  protected:
@@ -215,7 +237,6 @@ TEST_F(ObjectTest, ReparentingRefusesCyclesAndDestroyedParents) {
 }
 
 TEST_F(ObjectTest, InstantiateCopiesTheTreeAndWakesItWhenComplete) {
-  a->AddComponent<Other>();
   a->SetLayer(5);
   a->SetTag("Player");
   a->GetTransform()->SetLocalPosition({1, 2, 3});
@@ -227,7 +248,6 @@ TEST_F(ObjectTest, InstantiateCopiesTheTreeAndWakesItWhenComplete) {
   EXPECT_EQ(copy->Layer(), 5);
   EXPECT_EQ(copy->Tag(), "Player");
   EXPECT_EQ(copy->GetTransform()->LocalPosition(), rt::Vector3(1, 2, 3));
-  EXPECT_EQ(copy->GetComponent<Other>(), nullptr);
   EXPECT_EQ(copy->GetComponent<Marker>()->value, 1);
   ASSERT_EQ(copy->ChildCount(), 2);
   EXPECT_EQ(copy->GetChild(0)->Name(), "a1");
@@ -237,6 +257,48 @@ TEST_F(ObjectTest, InstantiateCopiesTheTreeAndWakesItWhenComplete) {
   EXPECT_THAT(j, ElementsAre("P:Awake", "P:OnEnable"));  // the copy's probe woke once
   GameObject* under = GameObject::Instantiate(a2, b);
   EXPECT_EQ(under->Parent(), b);
+}
+
+TEST_F(ObjectTest, AComponentWithoutCopySupportFailsInstantiateByPathAndType) {
+  testing_support::EngineLogCapture log;
+  a2->AddComponent<Other>();
+  a2->AddComponent<Probe>(&j, "P");
+  const int before = h.Engine().ObjectCount();
+  j.clear();
+  EXPECT_EQ(GameObject::Instantiate(a), nullptr);
+  EXPECT_TRUE(log.Has(rt::LogType::Error,
+                      "the component engine_test::(anonymous namespace)::Other on \"root/a/a2\" "
+                      "cannot be copied"))
+      << (log.Lines().empty() ? "" : log.Lines().back().text);
+  EXPECT_EQ(h.Engine().ObjectCount(), before);  // nothing half-made is left
+  EXPECT_TRUE(j.empty());                        // the partial copy never woke
+  h.Step();
+  EXPECT_EQ(GameObject::Find("a(Clone)"), nullptr);
+}
+
+TEST_F(ObjectTest, InstantiateCopiesDescribedComponentsAndPointsTheirReferencesIntoTheCopy) {
+  auto* d = a->AddComponent<CopiedByDescription>();
+  d->count = 7;
+  d->label = "seven";
+  d->inside = a2;
+  d->outside = b;
+  d->self = a->GetTransform();
+  d->SetEnabled(false);
+  d->SetExecutionOrder(-3);
+  GameObject* copy = GameObject::Instantiate(a);
+  ASSERT_NE(copy, nullptr);
+  auto* c = copy->GetComponent<CopiedByDescription>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_NE(c, d);
+  EXPECT_EQ(c->count, 7);
+  EXPECT_EQ(c->label, "seven");
+  EXPECT_EQ(c->inside.Get(), copy->GetChild(1));  // a2's copy, not a2
+  EXPECT_EQ(c->outside.Get(), b);                 // outside the tree: kept
+  EXPECT_EQ(c->self.Get(), copy->GetTransform());
+  EXPECT_FALSE(c->Enabled());
+  EXPECT_EQ(c->ExecutionOrder(), -3);
+  EXPECT_EQ(c->awakeCount, 1);
+  EXPECT_EQ(d->inside.Get(), a2);  // the original is untouched
 }
 
 TEST_F(ObjectTest, AnEngineTakesItsObjectsWithIt) {

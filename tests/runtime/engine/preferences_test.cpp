@@ -206,21 +206,35 @@ TEST_P(CorruptPreferencesTest, FileIsKeptAsideAndTheStoreStartsEmpty) {
   EXPECT_EQ(warnings.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contents, CorruptPreferencesTest,
-    testing::Values(
-        std::string("not json at all"), std::string(""), std::string("{\"format\":1,\"entr"),
-        std::string("[1,2,3]"),
-        std::string("{\"format\":2,\"entries\":[]}"),  // a format this build cannot read
-        std::string(
-            "{\"format\":1,\"entries\":[{\"key\":\"a\",\"type\":\"int\",\"value\":\"x\"}]}"),
-        std::string("{\"format\":1,\"entries\":[{\"key\":\"a\",\"type\":\"int\",\"value\":1e40}]}"),
-        std::string(
-            "{\"format\":1,\"entries\":[{\"key\":\"a\",\"type\":\"bool\",\"value\":true}]}"),
-        std::string(
-            "{\"format\":1,\"entries\":[{\"keyHex\":\"abc\",\"type\":\"int\",\"value\":1}]}"),
-        std::string(
-            "{\"format\":1,\"entries\":[{\"key\":\"a\",\"type\":\"int\",\"value\":5000000000}]}")));
+struct CorruptCase {
+  const char* name;
+  std::string content;
+};
+
+// The file's content by case name.
+const CorruptCase kCorruptCases[] = {
+    {"NotJson", "not json at all"},
+    {"Empty", ""},
+    {"CutShort", "{\"format\":1,\"entr"},
+    {"ListAtTheTop", "[1,2,3]"},
+    {"UnknownFormat", "{\"format\":2,\"entries\":[]}"},  // a format this build cannot read
+    {"IntAsText", "{\"format\":1,\"entries\":[{\"key\":\"a\",\"type\":\"int\",\"value\":\"x\"}]}"},
+    {"IntBeyondDouble", "{\"format\":1,\"entries\":[{\"key\":\"a\",\"type\":\"int\",\"value\":1e40}]}"},
+    {"UnknownType", "{\"format\":1,\"entries\":[{\"key\":\"a\",\"type\":\"bool\",\"value\":true}]}"},
+    {"BadKeyHex", "{\"format\":1,\"entries\":[{\"keyHex\":\"abc\",\"type\":\"int\",\"value\":1}]}"},
+    {"IntBeyond32Bits", "{\"format\":1,\"entries\":[{\"key\":\"a\",\"type\":\"int\",\"value\":5000000000}]}"},
+};
+
+std::vector<std::string> CorruptContents() {
+  std::vector<std::string> out;
+  for (const CorruptCase& c : kCorruptCases) out.push_back(c.content);
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, CorruptPreferencesTest, testing::ValuesIn(CorruptContents()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return std::string(kCorruptCases[info.index].name);
+                         });
 
 TEST_F(PreferencesTest, ALogListenerMayUseThePreferencesWhileTheyWarn) {
   ASSERT_FALSE(rt::WriteAllText(PrefsFile(), "{broken"));

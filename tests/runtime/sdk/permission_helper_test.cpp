@@ -79,7 +79,8 @@ class PermissionHelperTest : public ::testing::Test {
  protected:
   PermissionHelperTest() {
     PermissionHelper::Reset();
-    receiver_ = rt::GameObject::Create("OrvikSDK")->AddComponent<Receiver>();
+    PermissionHelper::SetReceiverName("PermissionHost");
+    receiver_ = rt::GameObject::Create("PermissionHost")->AddComponent<Receiver>();
   }
   ~PermissionHelperTest() override { PermissionHelper::Reset(); }
 
@@ -219,17 +220,27 @@ TEST_F(PermissionHelperTest, WithoutTheHostObjectTheAnswerIsLostAndLogged) {
   EXPECT_TRUE(receiver_->messages.empty());
   ASSERT_EQ(log.errors.size(), 1u);
   EXPECT_THAT(log.errors[0], testing::HasSubstr("11"));
-  EXPECT_THAT(log.errors[0], testing::HasSubstr("OrvikSDK"));
+  EXPECT_THAT(log.errors[0], testing::HasSubstr("PermissionHost"));
   EXPECT_EQ(PermissionHelper::PendingAnswerCount(), 0u);
 }
 
 TEST_F(PermissionHelperTest, HostFoundWhenTheAnswerIsSentNotWhenAsked) {
   receiver_->GetGameObject()->SetName("later");
   PermissionHelper::CheckPermissions(Activity{1}, R"(["p"])", 12);
-  receiver_->GetGameObject()->SetName("OrvikSDK");
+  receiver_->GetGameObject()->SetName("PermissionHost");
   harness_.Step();
   ASSERT_EQ(receiver_->messages.size(), 1u);
   EXPECT_EQ(ReadAnswer(receiver_->messages[0]).txNo, 12);
+}
+
+TEST_F(PermissionHelperTest, WithoutAReceiverNameTheAnswerIsLostAndLogged) {
+  LogLines log;
+  PermissionHelper::SetReceiverName("");
+  PermissionHelper::CheckPermissions(Activity{1}, R"(["p"])", 13);
+  harness_.Step(2);
+  EXPECT_TRUE(receiver_->messages.empty());
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_THAT(log.errors[0], testing::HasSubstr("no receiver is set"));
 }
 
 TEST_F(PermissionHelperTest, ResetDropsAnswersNotYetSent) {

@@ -34,7 +34,9 @@ struct DrawCase {
 TEST_F(QmDebugTest, IsDraw) {
   const D none = static_cast<D>(0);
   const DrawCase cases[] = {
-      {none, D::Billing | D::Editor, true},
+      {none, D::Billing | D::Editor, false},
+      {none, D::Billing, false},
+      {D::Billing, D::Billing, true},
       {none, D::Editor | D::Critical, false},
       {none, D::Critical, true},
       {none, none, true},
@@ -50,6 +52,18 @@ TEST_F(QmDebugTest, IsDraw) {
     EXPECT_EQ(QmDebug::IsDraw(c.mask), c.drawn)
         << static_cast<uint64_t>(c.base) << " / " << static_cast<uint64_t>(c.mask);
   }
+}
+
+TEST_F(QmDebugTest, BillingIsClosedInAReleaseEvenWhenForced) {
+  QmDebug::SetBaseDrawMask(D::Billing | D::Normal);
+  QmDebug::SetForceDrawMask(D::Billing);
+  EXPECT_TRUE(QmDebug::IsDraw(D::Billing));
+  rt::Debug::SetDevelopmentBuild(false);
+  EXPECT_FALSE(QmDebug::IsDraw(D::Billing));
+  EXPECT_FALSE(QmDebug::IsDraw(D::Billing | D::Critical));
+  EXPECT_TRUE(QmDebug::IsDraw(D::Normal));
+  QmDebug::Log(D::Billing, kNoContext, "receipt {0}", 1);
+  EXPECT_TRUE(TakeLines().empty());
 }
 
 TEST_F(QmDebugTest, LogFamilyWritesPrefixedLinesOnOpenChannels) {

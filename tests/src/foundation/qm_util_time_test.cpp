@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <map>
 
 #include "foundation_fixture.h"
@@ -104,6 +106,10 @@ TEST_F(TimeUtilTest, LabelsShowAtMostTwoUnits) {
   EXPECT_EQ(QmUtil::GetLabelTime(86400 + 3600 + 61, false), "1日 1時間");
   EXPECT_EQ(QmUtil::GetLabelTime(3600 + 120 + 5, true), "1時間\n2分");
   EXPECT_EQ(QmUtil::GetLabelTimeToFloat(75.5f, false), "1分 15.5秒");
+  // No number, or too many seconds for a whole count: nothing shown rather than a wrapped count.
+  EXPECT_EQ(QmUtil::GetLabelTimeToFloat(std::numeric_limits<float>::quiet_NaN(), false), "0秒");
+  EXPECT_EQ(QmUtil::GetLabelTimeToFloat(1e20f, false), "0秒");
+  EXPECT_EQ(QmUtil::GetLabelTimeToFloat(-1e20f, false), "0秒");
   EXPECT_EQ(QmUtil::TimeToString(25 * 3600), "25:00:00");
   EXPECT_EQ(QmUtil::TimeToString(3723), "01:02:03");
 }
@@ -122,7 +128,9 @@ TEST_F(TimeUtilTest, RemainingTimeAgainstTheServerClock) {
   EXPECT_FALSE(QmUtil::IsRemainTime(now + TimeSpan::FromMilliseconds(900)));
   EXPECT_TRUE(QmUtil::IsRemainTime(now + TimeSpan::FromSeconds(1)));
   EXPECT_EQ(QmUtil::GetRemainTime(now + TimeSpan(0, 1, 30, 10)), "1時間 30分");
-  EXPECT_EQ(QmUtil::GetRemainTime(now - TimeSpan(0, 0, 2, 5)), "-2分 -5秒");
+  EXPECT_EQ(QmUtil::GetRemainTime(now - TimeSpan(0, 0, 2, 5)), "0秒");
+  EXPECT_EQ(QmUtil::GetRemainTime(now - TimeSpan(400, 0, 0, 0)), "0秒");
+  EXPECT_EQ(QmUtil::GetRemainTime(now), "0秒");
   // The offset moves the server clock away from the device clock.
   QmNeighbourServices::SetServerTimeOffset(TimeSpan::Zero);
   EXPECT_FALSE(QmUtil::IsRemainTime(now));

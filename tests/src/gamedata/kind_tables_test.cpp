@@ -150,9 +150,23 @@ TEST_P(KindTables, EveryMessageBoxHasItsTextAndKind) {
   DBC_MessageBox::Clear();
 }
 
+std::string LanguageName(const ::testing::TestParamInfo<QmLanguage::eDefine>& info) {
+  switch (info.param) {
+    case QmLanguage::eDefine::_Kor:
+      return "Korean";
+    case QmLanguage::eDefine::_Eng:
+      return "English";
+    case QmLanguage::eDefine::_Jpn:
+      return "Japanese";
+    default:
+      return "Language" + std::to_string(info.index);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, KindTables,
                          ::testing::Values(QmLanguage::eDefine::_Kor, QmLanguage::eDefine::_Eng,
-                                           QmLanguage::eDefine::_Jpn));
+                                           QmLanguage::eDefine::_Jpn),
+                         LanguageName);
 
 }  // namespace
 }  // namespace gamedata_test

@@ -115,6 +115,29 @@ TEST_F(RowFamily, ReadsEveryKindUnderTheCurrentLanguage) {
   EXPECT_EQ(r.LinesArray(), (std::vector<std::string>{"j1", "", "j3"}));
 }
 
+TEST_F(RowFamily, IntegerListsOfEveryLengthKeepTheirOrder) {
+  // Lengths around the reader's short-list buffer, and one far beyond it.
+  std::string extra;
+  std::vector<std::vector<int32_t>> lists;
+  for (int length : {15, 16, 17, 40}) {
+    std::vector<int32_t> values;
+    std::string text;
+    for (int i = 0; i < length; ++i) {
+      values.push_back(i * 37 - 100);
+      text += (i ? "|" : "") + std::to_string(values.back());
+    }
+    extra += "INSERT INTO Kinds (Id, Ids) VALUES (" + std::to_string(100 + length) + ", '" + text + "');";
+    lists.push_back(values);
+  }
+  Open(extra);
+  size_t n = 0;
+  for (int length : {15, 16, 17, 40}) {
+    const DBC_Kinds* row = DBC_Kinds::GetData(100 + length);
+    ASSERT_NE(row, nullptr) << length;
+    EXPECT_EQ(row->IdsArray, lists[n++]) << length;
+  }
+}
+
 TEST_F(RowFamily, NullCellsKeepTheStartingValues) {
   Open();
   const DBC_Kinds* r = DBC_Kinds::GetData(2);
@@ -317,7 +340,11 @@ TEST_F(RowFamily, Int64TextRules) {
                                    {"'12'", 12},
                                    {"'abc'", 0},
                                    {"'9000000000'", 9000000000},
-                                   {"'1.05'", 15},
+                                   {"'1.05'", 0},
+                                   {"'1500.00'", 1500},
+                                   {"'10.05'", 0},
+                                   {"'1.0.0'", 0},
+                                   {"'100'", 100},
                                    {"'-3'", -3},
                                    {"'-'", 0},
                                    {"' 42 '", 42},
@@ -326,12 +353,19 @@ TEST_F(RowFamily, Int64TextRules) {
   for (size_t i = 0; i < cases.size(); ++i)
     rows += "INSERT INTO Kinds (Id, Exp) VALUES (" + std::to_string(100 + i) + ", " +
             cases[i].cell + ");";
+  gamedata_test::LogCapture log;
   Open(rows);
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].cell);
     const DBC_Kinds* r = DBC_Kinds::GetData(static_cast<int32_t>(100 + i));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Exp(), cases[i].want);
+  }
+  // Every text that did not read is named in the log.
+  for (const char* bad : {"'abc'", "'1.05'", "'10.05'", "'1.0.0'", "'-'"}) {
+    bool named = false;
+    for (const std::string& line : log.error) named = named || line.find(bad) != std::string::npos;
+    EXPECT_TRUE(named) << bad;
   }
 }
 

@@ -15,6 +15,9 @@ TEST_F(DerivedDataTest, FriendScriptsArePickedUniformlyFromTheSeededSource) {
 INSERT INTO FriendScript (FsId, FsType) VALUES (1, 1), (2, 1), (3, 1), (4, 2);
 )");
   QmNetGameData* data = QmNetGameData::Get();
+  data->InitGameData();  // a rebuild lists each line once
+  ASSERT_NE(data->FriendScriptDic.Find(Type_FriendScriptType::FSGETHEART), nullptr);
+  EXPECT_EQ(data->FriendScriptDic.Find(Type_FriendScriptType::FSGETHEART)->size(), 3u);
   const DBC_FriendScript* only = data->GetRandomFriendScript(Type_FriendScriptType::FSEATFOOD);
   ASSERT_NE(only, nullptr);
   EXPECT_EQ(only->FsId(), 4);
@@ -54,6 +57,10 @@ INSERT INTO GoogleAchieveTable (googleAchiID, steptype) VALUES (1, 2), (2, 0), (
   ASSERT_EQ(requests->size(), 2u);
   EXPECT_EQ((*requests)[1]->googleAchiID(), 3);
   EXPECT_EQ(data->GetGoogleAchieveTable(Type_GoogleAchieveSteptype::FOOD), nullptr);
+  // A rebuild starts from empty lists: nothing is listed twice.
+  data->InitGameData();
+  data->InitGameData();
+  EXPECT_EQ(data->GetGoogleAchieveTable(Type_GoogleAchieveSteptype::REQUEST)->size(), 2u);
 }
 
 TEST_F(DerivedDataTest, AnimationFollowUps) {

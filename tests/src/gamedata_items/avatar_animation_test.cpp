@@ -19,7 +19,10 @@ TEST(CharChangeRules, DressroomAndNicknamePrices) {
   for (Case c :
        {Case{false, 30, 1000, 700, 1000}, Case{true, 30, 1000, 700, 700},
         Case{true, 100, 1000, 0, 0}, Case{false, 100, 1000, 0, 1000}, Case{true, 150, 1000, 0, 0},
-        Case{true, 0, 999, 999, 999}, Case{true, 33, 10, 7, 6}}) {
+        Case{true, 0, 999, 999, 999}, Case{true, 33, 10, 7, 6},
+        // A negative rate gives no surcharge; extreme prices neither wrap nor go negative.
+        Case{false, -50, 1000, 1000, 1000}, Case{false, INT32_MIN, 1000, 1000, 1000},
+        Case{false, 30, -1000, 0, -1000}, Case{false, 50, INT32_MIN, 0, INT32_MIN}}) {
     DBC_CharChangeData row;
     row.SetIsSale(c.sale);
     row.SetSaleValue(c.saleValue);

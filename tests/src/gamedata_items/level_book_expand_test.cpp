@@ -112,6 +112,19 @@ TEST(BookRules, PagesCloseByTheirDates) {
   }
 }
 
+TEST_F(ItemTablesTest, TheLastExpansionStepIsOfferedWhenKeysStartAtOne) {
+  OpenFixture({&DBC_InventoryExpandData::TableInfo(), &DBC_DressroomExpandData::TableInfo()},
+              "INSERT INTO InventoryExpandData (InvenId, MaxCnt) VALUES (1, 50), (2, 60), (3, 70);"
+              "INSERT INTO DressroomExpandData (DressroomId, MaxCnt) VALUES (1, 30), (2, 40);");
+  ASSERT_NE(DBC_InventoryExpandData::GetAll(), nullptr);
+  ASSERT_NE(DBC_DressroomExpandData::GetAll(), nullptr);
+  EXPECT_TRUE(QmExpandRules::HasNextInventoryStep(2));
+  EXPECT_FALSE(QmExpandRules::HasNextInventoryStep(3));
+  EXPECT_TRUE(QmExpandRules::HasNextDressroomStep(1));
+  EXPECT_FALSE(QmExpandRules::HasNextDressroomStep(2));
+  EXPECT_FALSE(QmExpandRules::HasNextInventoryStep(INT32_MAX));
+}
+
 TEST_F(PlayerTables, ExpansionSteps) {
   struct Step {
     int32_t current;

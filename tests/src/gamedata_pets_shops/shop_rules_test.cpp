@@ -78,7 +78,11 @@ TEST_F(ShopRules, DiscountedPricesKeepTheFractionOfTheirPrice) {
   for (Case c :
        {Case{999, 30, 700, 700}, Case{100, 0, 100, 100}, Case{5, 10, 5, 5}, Case{25, 10, 23, 23},
         Case{270, 10, 243, 243}, Case{1, 50, 1, 1}, Case{3, 50, 2, 2}, Case{7, 100, 0, 0},
-        Case{15, 30, 11, 11}, Case{19, 30, 14, 14}, Case{11, 50, 6, 6}}) {
+        Case{15, 30, 11, 11}, Case{19, 30, 14, 14}, Case{11, 50, 6, 6},
+        // Rates outside 0..100 and negative prices: never above the price, never below 0.
+        Case{100, -50, 100, 100}, Case{100, 150, 0, 0}, Case{100, INT32_MIN, 100, 100},
+        Case{100, INT32_MAX, 0, 0}, Case{-100, 30, 0, 0}, Case{INT32_MAX, 0, INT32_MAX, INT32_MAX},
+        Case{INT32_MIN, 50, 0, 0}}) {
     EXPECT_EQ(SeasonShopSalePrice(c.price, c.rate), c.season) << c.price << "-" << c.rate;
     EXPECT_EQ(LuckyBoxSalePrice(c.price, c.rate), c.luckyBox) << c.price << "-" << c.rate;
   }

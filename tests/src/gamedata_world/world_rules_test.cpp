@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "../gamedata/gamedata_support.h"
 #include "gamedata/framework/dbc_column.h"
+#include "gamedata/framework/qm_game_data_mgr.h"
+#include "gamedata/framework/qm_sqlite_db_mgr.h"
+#include "runtime/engine/log.h"
 #include "gamedata/world/affinity_rules.h"
 #include "gamedata/world/cutscene_rules.h"
 #include "gamedata/world/deco_rules.h"
@@ -122,6 +127,17 @@ TEST(QuestRules, StepPassPriceShrinksWithProgressAndIsGuarded) {
   step.SetValue2(100000);
   step.SetPassPriceValue(100000);
   EXPECT_EQ(QmStepPassPrice(step, 0), 100000);
+  // Progress outside 0..Value2 prices neither above the full price nor below nothing, and the
+  // ceiling is exact at the largest values (a float quotient gave 2^31, out of range).
+  step.SetValue2(3);
+  step.SetPassPriceValue(10);
+  EXPECT_EQ(QmStepPassPrice(step, -1000), 10);
+  EXPECT_EQ(QmStepPassPrice(step, INT32_MIN), 10);
+  EXPECT_EQ(QmStepPassPrice(step, 7), 0);
+  step.SetValue2(INT32_MAX);
+  step.SetPassPriceValue(INT32_MAX);
+  EXPECT_EQ(QmStepPassPrice(step, 1), INT32_MAX - 1);
+  EXPECT_EQ(QmStepPassPrice(step, INT32_MAX - 1), 1);
 
   step.SetValue1(11);
   step.SetValue6(12);
@@ -208,6 +224,10 @@ TEST(QuestRules, RequestOffersAndMissionRewards) {
   EXPECT_FALSE(QmRequestOffered(r, 5, 0));
   EXPECT_EQ(QmRequestItemValue(1, 0.5f), 1);
   EXPECT_EQ(QmRequestItemValue(5, 1.5f), 7);
+  // Rates that would leave the 32-bit range or are no number keep the plain value.
+  EXPECT_EQ(QmRequestItemValue(5, std::numeric_limits<float>::quiet_NaN()), 5);
+  EXPECT_EQ(QmRequestItemValue(INT32_MAX, 2.0f), INT32_MAX);
+  EXPECT_EQ(QmRequestItemValue(5, -2.0f), 1);
 
   DBC_DailyMissionInfoTable m;
   m.RewType1 = Ref_RewardType::ITEM;
@@ -624,4 +644,28 @@ TEST(CutSceneRules, PagesAvatarAndThoughts) {
 }
 
 }  // namespace
+
+// In the running game the guards' messages reach the engine log as warnings; the framework's
+// ordinary chatter does not.
+TEST(GameDataLog, GuardMessagesReachTheEngineLogAsWarnings) {
+  std::vector<std::pair<rt::LogType, std::string>> lines;
+  {
+    rt::Debug::LogListener listener([&lines](const std::string& text, const std::string&,
+                                             rt::LogType type) { lines.emplace_back(type, text); });
+    QmGameDataMgr::InstallLogHooks();
+    DBC_QuestStepTable step;
+    step.SetPassPriceValue(10);
+    step.SetValue2(0);
+    EXPECT_EQ(QmStepPassPrice(step, 0), 10);
+    QmSqliteDBMgr::LogWarning("QmSqliteDBMgr.Clear");
+    QmSqliteDBMgr::LogNormal("chatter");
+    QmSqliteDBMgr::m_LogFunc_Normal = nullptr;
+    QmSqliteDBMgr::m_LogFunc_Warning = nullptr;
+    QmSqliteDBMgr::m_LogFunc_Error = nullptr;
+  }
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].first, rt::LogType::Warning);
+  EXPECT_NE(lines[0].second.find("QmStepPassPrice: step"), std::string::npos) << lines[0].second;
+}
+
 }  // namespace world_test

@@ -1,6 +1,7 @@
 // The network mapper: request bodies, the strict reply mapping and its failures, the lenient
 // record filling, member copy, and replies as the server sends them mapped and written back.
 
+#include "ov_json_parse.h"
 #include "network/json/qm_net_function.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,7 @@ using mapper_fixture::Inner;
 using mapper_fixture::Sample;
 using Quenmar::Network::QmNetFunction;
 
-OVValue Parse(std::string_view json) {
-  auto parsed = OVJson::Parse(json);
-  EXPECT_TRUE(parsed.value) << parsed.error;
-  return parsed.value ? *parsed.value : OVValue();
-}
+OVValue Parse(std::string_view json) { return testing_support::ParseJson(json); }
 
 class NetFunctionTest : public ::testing::Test {
  protected:
@@ -271,6 +268,15 @@ TEST_F(NetFunctionTest, ResponseWithoutFieldsIsCreatedEmptyWhateverDataHolds) {
   auto typed = QmNetFunction::ToObjectByDic<GetImageUploadUrlRes>(Parse("{}"));
   ASSERT_TRUE(typed);
   EXPECT_FALSE(typed->uploadUrl.has_value());
+}
+
+TEST(NetFunctionServerSide, RegisterDeviceRegistersNothingAndCheckAuthGrantsNothing) {
+  bool notification = true;
+  EXPECT_TRUE(QmNetFunction::RegisterDevice("u", "g", "1.0", "android", "14", "tok", notification));
+  EXPECT_FALSE(notification);
+  int code = 200;
+  EXPECT_FALSE(QmNetFunction::CheckAuth("session://v2/app/login", "{}", code));
+  EXPECT_EQ(code, 401);
 }
 
 }  // namespace

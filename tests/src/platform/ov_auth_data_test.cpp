@@ -39,11 +39,50 @@ class AuthDataTest : public ::testing::Test {
   OVConfiguration config_;
 };
 
-TEST_F(AuthDataTest, KeysNameZoneServerTypeWordAndApp) {
-  EXPECT_EQ(OVAuthData::StorageKey(config_), "ORVIK_VELKA_AUTHDATA_Z_BETA_APP");
-  EXPECT_EQ(OVAccount::StorageKey(config_), "ORVIK_VELKA_ACCOUNT_V2_Z_BETA_APP");
+TEST_F(AuthDataTest, KeysNameZoneServerTypeWordAppAndTheSessionEndpoint) {
+  EXPECT_EQ(OVAuthData::StorageKey(config_),
+            "ORVIK_VELKA_AUTHDATA_Z_BETA_APP@wss://session-alpha.orvik.net:22071");
+  EXPECT_EQ(OVAccount::StorageKey(config_),
+            "ORVIK_VELKA_ACCOUNT_V2_Z_BETA_APP@wss://session-alpha.orvik.net:22071");
   OVConfiguration alpha(OVConfiguration::OVServerType::Alpha, "X", "", "", "", OVDebugLevel::None);
-  EXPECT_EQ(OVAuthData::StorageKey(alpha), "ORVIK_VELKA_AUTHDATA__ALPHA_X");
+  alpha.Set(OVConfiguration::keySessionUrl, std::string("WS://LocalHost/session"));
+  EXPECT_EQ(OVAuthData::StorageKey(alpha), "ORVIK_VELKA_AUTHDATA__ALPHA_X@ws://localhost:80");
+  // Another port is another server: nothing stored for the first one is found for it.
+  ASSERT_TRUE(OVAuthData("P", "T", kNow + 1000).SaveToPersistentStorage(config_));
+  OVConfiguration other(OVConfiguration::OVServerType::Beta, "APP", "secret", "1", "m",
+                        OVDebugLevel::None);
+  other.Set(OVConfiguration::keyServerZone, "Z");
+  other.Set(OVConfiguration::keySessionUrl, std::string("wss://session-alpha.orvik.net:22072/s"));
+  EXPECT_TRUE(OVAuthData::LoadFromPersistentStorage(config_).has_value());
+  EXPECT_FALSE(OVAuthData::LoadFromPersistentStorage(other).has_value());
+}
+
+TEST(OVEndpoint, ParsesTheServerPartOfAUrl) {
+  struct Case {
+    const char* url;
+    const char* endpoint;  // "" : none
+  };
+  const Case cases[] = {
+      {"wss://Session.Example:23071/session", "wss://session.example:23071"},
+      {"https://a.example/x?y#z", "https://a.example:443"},
+      {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
+      {"ws://user@evil.example@127.0.0.1:9/p", "ws://127.0.0.1:9"},
+      {"http://127.0.0.1@evil.example/", "http://evil.example:80"},
+      {"ws://[::1]:7/s", "ws://[::1]:7"},
+      {"ws://host:99999", ""},
+      {"ws://host:x", ""},
+      {"no-scheme", ""},
+      {"ws:///path", ""},
+  };
+  for (const Case& c : cases) {
+    std::optional<OVEndpoint> endpoint = OVParseEndpoint(c.url);
+    EXPECT_EQ(endpoint ? endpoint->ToString() : "", c.endpoint) << c.url;
+  }
+  for (const char* host : {"127.0.0.1", "127.1.2.3", "localhost", "::1", "LOCALHOST"})
+    EXPECT_TRUE(OVIsLoopbackHost(host)) << host;
+  for (const char* host : {"128.0.0.1", "127.0.0", "127.0.0.1.5", "127.0.0.256", "localhost.evil",
+                           "10.0.0.1", ""})
+    EXPECT_FALSE(OVIsLoopbackHost(host)) << host;
 }
 
 TEST_F(AuthDataTest, ValidityIsStrictlyBeforeTheExpiry) {

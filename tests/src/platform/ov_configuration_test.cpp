@@ -155,6 +155,34 @@ TEST_F(ConfigurationTest, PlainTransportOnlyWhenTheAssetAllowsIt) {
   EXPECT_EQ(configuration.openApiUrl(), "http://127.0.0.1:9/service");
   EXPECT_TRUE(OVTransportPolicy::IsUrlAllowed("http://127.0.0.1:1/x"));
   EXPECT_FALSE(OVTransportPolicy::IsUrlAllowed("file:///etc/passwd"));
+  // Allowed in plain means loopback only.
+  EXPECT_FALSE(OVTransportPolicy::IsUrlAllowed("http://game.example/x"));
+  EXPECT_FALSE(OVTransportPolicy::IsUrlAllowed("ws://10.0.0.7:80/session"));
+  EXPECT_FALSE(OVTransportPolicy::IsUrlAllowed("http://127.0.0.1@game.example/x"));
+  EXPECT_EQ(OVTransportPolicy::RefusalReason("ws://game.example/s"),
+            "plain http:// and ws:// reach only loopback addresses or the configuration's "
+            "plainTransportHosts, not game.example");
+}
+
+TEST_F(ConfigurationTest, PlainHostsAndGameServerHostsComeFromTheAsset) {
+  WriteAsset(R"({"_appId":"app","_allowPlainTransport":true,
+                 "_sessionUrl":"wss://session.example:1/s",
+                 "_plainTransportHosts":["Dev.Example"],
+                 "_gameServerHosts":["game1.example", 7]})");
+  OVConfiguration configuration;
+  EXPECT_EQ(configuration.plainTransportHosts(), std::vector<std::string>{"Dev.Example"});
+  EXPECT_TRUE(OVTransportPolicy::IsUrlAllowed("http://dev.example:8080/x"));
+  EXPECT_FALSE(OVTransportPolicy::IsUrlAllowed("http://other.example/x"));
+  struct Case {
+    const char* address;
+    bool allowed;
+  };
+  for (Case c : {Case{"wss://session.example:9/other", true}, Case{"wss://GAME1.example/s", true},
+                 Case{"wss://game2.example/s", false}, Case{"wss://evil.example@x.example/", false},
+                 Case{"not a url", false}, Case{"", false}}) {
+    EXPECT_EQ(configuration.IsGameServerAddressAllowed(c.address), c.allowed) << c.address;
+  }
+  OVTransportPolicy::SetPlainTransportHosts({});
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "runtime/engine/game_object.h"
 #include "platform/ov_json.h"
 #include "platform/ov_secret_store.h"
+#include "platform/ov_session_keeper.h"
+#include "runtime/engine/time.h"
 #include "runtime/base/clock.h"
 #include "runtime/engine/preferences.h"
 #include "runtime/engine/thread_pool.h"
@@ -146,6 +148,8 @@ TEST_F(CoreSessionTest, GameServerConnectLogsInThenFetchesTheInfodeskAndAuthoris
   HttpLoopbackServer::Recorded player = http_.Requests()[0];
   EXPECT_EQ(player.method, "POST");
   EXPECT_EQ(player.target, "/open/client/getPlayer");
+  EXPECT_EQ(player.body, "");  // an empty form, not a JSON object
+  EXPECT_EQ(player.headers["content-length"], "0");
   EXPECT_EQ(player.headers["appid"], "APP");
   EXPECT_EQ(player.headers["appsecret"], kSecret);
   EXPECT_EQ(player.headers["playerid"], "P1");
@@ -271,6 +275,101 @@ TEST_F(CoreSessionTest, DroppedSocketFoundByPingIsResumedWithTheStoredCredential
     EXPECT_EQ(line.find(kToken), std::string::npos) << line;
     EXPECT_EQ(line.find(kSecret), std::string::npos) << line;
   }
+}
+
+TEST_F(CoreSessionTest, SessionThatStopsAnsweringPingsIsReconnectedABoundedNumberOfTimes) {
+  // Pong waits short enough for a test, long enough that a frame blocked on one shows.
+  constexpr auto kWait = 600ms;
+  OVCoreServices services = Services();
+  services.livenessWait = kWait;
+  core_ = std::make_unique<OVCore>(services);
+  int lost = 0;
+  core_->SetOnSessionLost([&lost] { ++lost; });
+  server_.SetPongModeAfterSignIn(loopback::PongMode::Silent);
+  int32_t code = 0;
+  ASSERT_TRUE(Connect(code));
+  ASSERT_EQ(code, 200);
+
+  // Frames run at 60 a second of game time; after each liveness tick the test lets the pool's
+  // checks finish on still frames. No frame may wait for a pong.
+  const int firstFrame = rt::Time::FrameCount();
+  int steps = 0;
+  std::chrono::steady_clock::duration longest{};
+  auto frame = [&](double dt) {
+    auto start = std::chrono::steady_clock::now();
+    harness_.Step(1, dt);
+    longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    ++steps;
+  };
+  const int ticks = OVSessionKeeper::kMaxReconnects + 3;
+  for (int tick = 0; tick < ticks; ++tick) {
+    for (int i = 0; i < 30 * 60; ++i) frame(1.0 / 60);
+    auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (core_->sessionKeeper()->IsBusy() && std::chrono::steady_clock::now() < deadline) {
+      frame(0.0);
+      std::this_thread::yield();
+    }
+    ASSERT_FALSE(core_->sessionKeeper()->IsBusy()) << tick;
+  }
+  EXPECT_EQ(server_.AcceptedConnections() - 1, OVSessionKeeper::kMaxReconnects);
+  EXPECT_EQ(CountOf("session://v2/app/login"), 1u + OVSessionKeeper::kMaxReconnects);
+  EXPECT_EQ(lost, 1);
+  EXPECT_EQ(RunningTimers(), 0u);  // the lost session stops ticking
+  EXPECT_EQ(rt::Time::FrameCount() - firstFrame, steps);
+  EXPECT_LT(longest, kWait);
+  EXPECT_EQ(revived_, 0);
+
+  // The game's own resume is heard again (here the server answers pongs once more).
+  server_.SetPongModeAfterSignIn(loopback::PongMode::Answer);
+  int calls = 0;
+  core_->Resume([&](const OVResult& r) {
+    code = r.code();
+    ++calls;
+  });
+  ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+  EXPECT_EQ(code, 200);
+  EXPECT_EQ(RunningTimers(), 2u);
+}
+
+TEST_F(CoreSessionTest, GameServerAddressFromTheRemoteOptionsMustBeAnAllowedHost) {
+  const std::string port = std::to_string(server_.Port());
+  struct Case {
+    std::string address;
+    int32_t code;
+  };
+  const Case refused[] = {{"ws://game.example:" + port + "/session", 4000},
+                          {"ws://localhost:" + port + "/session", 4000},
+                          {"ws://127.0.0.1@game.example/session", 4000},
+                          {"not an address", 4000}};
+  for (const Case& c : refused) {
+    int calls = 0;
+    int32_t code = 0;
+    core_->ConnectGameServer("P1", kToken, [&](const OVResult& r) {
+      code = r.code();
+      ++calls;
+    }, c.address);
+    EXPECT_EQ(calls, 0);
+    ASSERT_TRUE(PumpUntil([&] { return calls == 1; })) << c.address;
+    EXPECT_EQ(code, c.code) << c.address;
+  }
+  EXPECT_EQ(server_.AcceptedConnections(), 0);
+  EXPECT_TRUE(http_.Requests().empty());  // not even the player fetch with the app secret
+
+  // A host the settings name is connected to, as is the session url's own.
+  auto hosts = MakeOVList();
+  hosts->push_back(OVValue("LOCALHOST"));
+  config_->Set(OVConfiguration::keyGameServerHosts, OVValue(hosts));
+  for (const std::string& address : {"ws://localhost:" + port + "/session", server_.Url()}) {
+    int calls = 0;
+    int32_t code = 0;
+    core_->ConnectGameServer("P1", kToken, [&](const OVResult& r) {
+      code = r.code();
+      ++calls;
+    }, address);
+    ASSERT_TRUE(PumpUntil([&] { return calls == 1; })) << address;
+    EXPECT_EQ(code, 200) << address;
+  }
+  EXPECT_EQ(server_.AcceptedConnections(), 2);
 }
 
 TEST_F(CoreSessionTest, FailedReconnectKeepsTheCredentialsForALaterResume) {
@@ -531,6 +630,33 @@ class CoreStartTest : public CoreSessionTest {
   AuthHost* host_ = nullptr;
 };
 
+TEST_F(CoreSessionTest, InfodeskTimeOutIsKeptInASaneRange) {
+  loopback::Answer infodesk;
+  infodesk.content = std::string(R"({"sdk":{"sessionTimeout":9223372036854775807}})");
+  server_.SetAnswer("infodesk://v2/getAppClient", infodesk);
+  int32_t code = 0;
+  ASSERT_TRUE(Connect(code));
+  ASSERT_EQ(code, 200);
+  loopback::Answer held;
+  held.hold = true;
+  server_.SetAnswer("test://held", held);
+  int calls = 0;
+  core_->SendRequest(std::make_shared<OVSessionRequest>("test://held", MakeOVDictionary()),
+                     [&](const OVResult& r, OVDictionaryPtr) {
+                       code = r.code();
+                       ++calls;
+                     });
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.HeldCount() == 1; }, 5s));
+  ASSERT_TRUE(PumpUntil([&] { return sessionTimers_.PendingCount() == 1; }));
+  // Ten minutes at most: a wrapped value would have timed out at once or never.
+  sessionTimers_.AdvanceBy(599999);
+  harness_.Step(3, 0.0);
+  EXPECT_EQ(calls, 0);
+  sessionTimers_.AdvanceBy(1);
+  ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+  EXPECT_EQ(code, 2001);
+}
+
 TEST_F(CoreStartTest, NothingStoredFetchesTheInfodeskOverHttpWithAnEscapedQuery) {
   http_.Script("/desk", {200, R"({"status":503,"desc":"maintenance","content":{"sdk":{}}})"});
   config_->Set(OVConfiguration::keyAppVersion, std::string("1.0 b&x=y"));
@@ -602,6 +728,67 @@ TEST_F(CoreStartTest, InfodeskReplyWithoutStatusGives2003AndAnEmptyAddressSendsN
   EXPECT_EQ(code, 4000);
   EXPECT_EQ(description, "invalid infodeskUrl");
   EXPECT_EQ(http_.Requests().size(), 1u);
+}
+
+TEST_F(CoreStartTest, InfodeskStatusOutside32BitsIsMalformed) {
+  http_.Script("/desk", {200, R"({"status":4294967496,"desc":"wrapped","content":{"a":1}})"});
+  int32_t code = 0;
+  std::string description;
+  bool authorised = true;
+  ASSERT_TRUE(RunStart(code, description, authorised));
+  EXPECT_EQ(code, 2003);
+}
+
+TEST_F(CoreStartTest, PlayerFetchOverHttpReportsItsOutcome) {
+  struct Case {
+    HttpLoopbackServer::Answer answer;
+    int32_t code;
+  };
+  const Case cases[] = {
+      {{200, R"({"player":{"playerId":"P1"}})"}, 200},
+      {{200, R"({"status":200})"}, 200},
+      {{200, "not json"}, 2003},
+      {{200, ""}, 1001},
+      {{500, "oops"}, 1001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer.body);
+    http_.Script("/open/client/getPlayer", c.answer);
+    int calls = 0;
+    int32_t code = 0;
+    core_->GetPlayerViaHTTP(host_, "P1", [&](const OVResult& r) {
+      code = r.code();
+      ++calls;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+    EXPECT_EQ(code, c.code);
+  }
+}
+
+TEST_F(CoreStartTest, AnotherServerNeverReceivesTheStoredIdentityOfTheFirst) {
+  ScriptStoredLogin();
+  http_.Script("/desk", {200, R"({"status":200,"desc":"ok"})"});
+  OVAccount account = *OVAccount::CreateDeviceAccount("U9", "DEVICE-AT");
+  ASSERT_TRUE(account.SaveToPersistentStorage(*config_));
+  ASSERT_TRUE(OVAuthData("P7", kToken, kNow + 60000).SaveToPersistentStorage(*config_));
+  loopback::Server other;
+  ASSERT_TRUE(other.Start());
+  other.AddSignInAnswers();
+  config_->Set(OVConfiguration::keySessionUrl, other.Url());
+  int32_t code = 0;
+  std::string description;
+  bool authorised = true;
+  ASSERT_TRUE(RunStart(code, description, authorised));
+  EXPECT_EQ(code, 200);
+  EXPECT_FALSE(authorised);
+  EXPECT_EQ(other.AcceptedConnections(), 0);
+  EXPECT_EQ(other.FrameCount(), 0u);
+  EXPECT_EQ(server_.AcceptedConnections(), 0);
+  EXPECT_EQ(http_.Requests().size(), 1u);  // the info desk over HTTP, as for a new install
+  // Back at the first server, its identity is still there.
+  config_->Set(OVConfiguration::keySessionUrl, server_.Url());
+  EXPECT_TRUE(OVAuthData::LoadFromPersistentStorage(*config_).has_value());
+  other.Stop();
 }
 
 TEST_F(CoreStartTest, StoredLoginSignsInOverTheSessionAndExpiredTokenFallsBackToHttp) {

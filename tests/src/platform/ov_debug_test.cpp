@@ -107,6 +107,13 @@ TEST(OVMaskSecrets, MasksSecretValuesWherever) {
        R"({"gspAppSecret":"***","salt":"***","signature":"***"})"},
       {"no secrets here: ovt", "no secrets here: ovt"},
       {R"({"ovt":"unterminated)", R"({"ovt":"***")"},
+      // Every password and every provider token, whatever its spelling.
+      {R"({"password":"p","fbToken":"f","idToken":"i","access_token":"a","ID_TOKEN":"b"})",
+       R"({"password":"***","fbToken":"***","idToken":"***","access_token":"***","ID_TOKEN":"***"})"},
+      {R"({"refreshToken":"r","deviceToken":"d","clientSecret":"c","receipt":"x"})",
+       R"({"refreshToken":"***","deviceToken":"***","clientSecret":"***","receipt":"***"})"},
+      {R"({"passwordColor":3,"tokens":1,"isHavePassword":true})",
+       R"({"passwordColor":3,"tokens":1,"isHavePassword":***})"},
   };
   for (const MaskCase& c : cases) EXPECT_EQ(OVMaskSecrets(c.in), c.out) << c.in;
 }

@@ -101,6 +101,24 @@ TEST_F(WwwTest, GetOutcomes) {
   EXPECT_EQ(server_.Requests().back().method, "GET");
 }
 
+TEST_F(WwwTest, AnswerBodiesOverTheCapFailTheExchange) {
+  OVWWW::SetMaxBodyBytes(1000);
+  server_.Script("/fits", {200, std::string(1000, 'a')});
+  server_.Script("/over", {200, std::string(1001, 'b')});
+  Reply fits, over;
+  OVWWW::RequestGetMethod(host_, server_.Url("/fits"), Into(&fits));
+  OVWWW::RequestGetMethod(host_, server_.Url("/over"), Into(&over));
+  ASSERT_TRUE(PumpUntil([&] { return fits.calls > 0 && over.calls > 0; }));
+  EXPECT_TRUE(fits.ok);
+  EXPECT_EQ(fits.text.size(), 1000u);
+  EXPECT_FALSE(over.ok);
+  EXPECT_EQ(over.text, "the answer body is larger than 1000 bytes");
+  EXPECT_EQ(OVHttpRequest::GetResponse(server_.Url("/over")), std::nullopt);
+  OVWWW::SetMaxBodyBytes(0);
+  EXPECT_EQ(OVWWW::MaxBodyBytes(), OVWWW::kDefaultMaxBodyBytes);
+  EXPECT_EQ(OVHttpRequest::GetResponse(server_.Url("/over")), std::string(1001, 'b'));
+}
+
 TEST_F(WwwTest, ManyExchangesEachCallBackOnce) {
   server_.Script("/a", {200, "A"});
   server_.Script("/b", {200, "B"});

@@ -115,6 +115,58 @@ TEST_F(QmClientSignInTest, DeviceSignInThenTheStoredSignInOnTheNextRun) {
   }
 }
 
+TEST_F(QmClientSignInTest, PlainAddressOfAnotherHostIsRefusedWithAReason) {
+  ToolProcess client;
+  ASSERT_TRUE(client.Start(QM_CLIENT_PROGRAM,
+                           {"--frames", "5", "--data-root", dir_.File("client"),
+                            "--platform-server", "http://game.example:" + port_},
+                           true));
+  std::vector<std::string> lines;
+  EXPECT_EQ(client.WaitExit(std::chrono::seconds(10), &lines), std::optional<int>(2));
+  EXPECT_TRUE(Has(lines, "qmclient: refused http://game.example:" + port_ +
+                             ": plain http:// and ws:// reach only loopback addresses or the "
+                             "configuration's plainTransportHosts, not game.example"))
+      << testing::PrintToString(lines);
+}
+
+TEST_F(QmClientSignInTest, FailuresShowOnStderrAndTheWholeLogIsKeptInAFile) {
+  server_.WriteLine("http GET /infodesk 500 down");
+  ASSERT_EQ(server_.ReadLine(), std::optional<std::string>("route GET /infodesk 500"));
+  auto run = [&](bool verbose) {
+    ToolProcess client;
+    std::vector<std::string> args = {"--frames", "120", "--data-root", dir_.File("client"),
+                                     "--platform-server", "http://127.0.0.1:" + port_};
+    if (verbose) args.push_back("--verbose");
+    std::vector<std::string> lines;
+    EXPECT_TRUE(client.Start(QM_CLIENT_PROGRAM, args, true));
+    EXPECT_EQ(client.WaitExit(std::chrono::seconds(30), &lines), std::optional<int>(0));
+    return lines;
+  };
+  auto count = [](const std::vector<std::string>& lines, const std::string& part) {
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.find(part) != std::string::npos;
+    });
+  };
+  std::vector<std::string> quiet = run(false);
+  EXPECT_TRUE(Has(quiet, "platform start: 1001 Infodesk request fail"))
+      << testing::PrintToString(quiet);
+  // The reason, on stderr: the failed exchange, as an error of the engine log.
+  EXPECT_GE(count(quiet, "[Error] "), 1) << testing::PrintToString(quiet);
+  EXPECT_GE(count(quiet, "OVWWW::RequestGetMethod failed : HTTP/1.1 500"), 1)
+      << testing::PrintToString(quiet);
+  EXPECT_EQ(count(quiet, "[Log] "), 0) << testing::PrintToString(quiet);
+  std::vector<std::string> loud = run(true);
+  EXPECT_GE(count(loud, "[Log] "), 1) << testing::PrintToString(loud);
+  EXPECT_GE(count(loud, "OVWWW::RequestGetMethod url : "), 1);
+
+  std::optional<std::string> file =
+      rt::ReadAllText(dir_.File("client") + "/PersistentData/Logs/qmclient.log");
+  ASSERT_TRUE(file);
+  EXPECT_NE(file->find("OVWWW::RequestGetMethod failed : HTTP/1.1 500"), std::string::npos);
+  EXPECT_NE(file->find("[Log] "), std::string::npos);  // the verbose run's lines too
+  EXPECT_EQ(file->find("qm-desktop-sample-secret"), std::string::npos);
+}
+
 TEST_F(QmClientSignInTest, AddressOfAnotherFormIsRefusedBeforeAnything) {
   ToolProcess client;
   ASSERT_TRUE(client.Start(QM_CLIENT_PROGRAM, {"--frames", "5", "--data-root",

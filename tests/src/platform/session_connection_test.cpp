@@ -249,6 +249,10 @@ TEST_F(SessionTest, ReplyBodies) {
       {R"({"status":"200","desc":"x"})", 2003, "Invalid network protocol", false},
       {R"({"status":200,"desc":"x","content":[1]})", 2003, "Invalid network protocol", false},
       {"null", 2003, "Invalid network protocol", false},
+      // A status outside 32 bits is malformed, never wrapped (4294967496 wraps to 200).
+      {R"({"status":4294967496,"desc":"x"})", 2003, "Invalid network protocol", false},
+      {R"({"status":-2147483649,"desc":"x"})", 2003, "Invalid network protocol", false},
+      {R"({"status":-2147483648,"desc":"x"})", -2147483647 - 1, "x", false},
   };
   ASSERT_TRUE(connection_->Open(server_.Url()));
   for (const Case& c : cases) {
@@ -276,6 +280,12 @@ TEST_F(SessionTest, UnknownRepliesAreDropped) {
   server_.SendRaw(R"(["x",{"txNo":123},{"status":200,"desc":"ok"}])");
   server_.SendRaw(R"(["x",{},{"status":200,"desc":"ok"}])");
   server_.SendRaw(R"(["x",null,{"status":200,"desc":"ok"}])");
+  // The pending number plus 2^32 is another number, not this request's.
+  const int64_t pendingNo = *WireHeader(0)->Find("txNo")->AsWholeInt32();
+  for (int64_t wrapped : {pendingNo + (int64_t{1} << 32), pendingNo - (int64_t{1} << 32)}) {
+    server_.SendRaw(R"(["x",{"txNo":)" + std::to_string(wrapped) +
+                    R"(},{"status":200,"desc":"ok"}])");
+  }
   RoundTrip();
   EXPECT_EQ(pending.calls, 0);
   EXPECT_EQ(connection_->PendingCount(), 1);
@@ -487,7 +497,9 @@ TEST_F(SessionTest, NoSecretInAnyLogLine) {
   ASSERT_TRUE(connection_->Open(server_.Url()));
   const std::string body =
       R"({"appId":"app","appSecret":"S3CR3T-A","playerId":"p1","ovt":"S3CR3T-B",)"
-      R"("nested":{"list":[{"accessToken":"S3CR3T-C"}]},"orvikAccessToken":"S3CR3T-D"})";
+      R"("nested":{"list":[{"accessToken":"S3CR3T-C"}]},"orvikAccessToken":"S3CR3T-D",)"
+      R"("password":"S3CR3T-E","fbToken":"S3CR3T-F","idToken":"S3CR3T-G",)"
+      R"("access_token":"S3CR3T-H","refreshToken":"S3CR3T-I","deviceToken":"S3CR3T-J"})";
   Outcome echoed;
   connection_->Send(Request("session://v2/app/login", body), Into(echoed));
   ASSERT_TRUE(main_.PumpUntil([&] { return echoed.calls == 1; }));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 #include "../../../tools/loopback_platform_server/loopback_server.h"
 #include "platform/ov_json.h"
@@ -20,14 +22,14 @@ class SessionKeeperTest : public ::testing::Test {
     OVSessionOptions options;
     options.allowPlainWebSocket = true;
     connection_ = std::make_unique<OVSessionConnection>(main_, sessionTimers_, options);
-    OVSessionKeeperHooks hooks;
-    hooks.resume = [this](std::function<void(const OVResult&)> done) {
+    hooks_.resume = [this](std::function<void(const OVResult&)> done) {
       ++resumes_;
       bool ok = resumeWorks_ && connection_->Open(server_.Url());
       done(ok ? OVResult(200) : OVResult(1001));
     };
-    hooks.onRevived = [this] { ++revived_; };
-    keeper_ = std::make_unique<OVSessionKeeper>(*connection_, main_, pool_, hooks);
+    hooks_.onRevived = [this] { ++revived_; };
+    hooks_.onLost = [this] { ++lost_; };
+    keeper_ = std::make_unique<OVSessionKeeper>(*connection_, main_, pool_, hooks_);
   }
 
   void TearDown() override {
@@ -56,6 +58,8 @@ class SessionKeeperTest : public ::testing::Test {
   rt::ThreadPool pool_{2};
   std::unique_ptr<OVSessionConnection> connection_;
   std::unique_ptr<OVSessionKeeper> keeper_;
+  OVSessionKeeperHooks hooks_;
+  int lost_ = 0;
   bool authorized_ = true;
   bool resumeWorks_ = true;
   int resumes_ = 0;
@@ -97,7 +101,7 @@ TEST_F(SessionKeeperTest, LivenessTickResumesADeadSocketAndReleasesTheGame) {
   ASSERT_TRUE(connection_->Open(server_.Url()));
   keeper_->CheckLiveness();  // a live socket: one ping, nothing more
   ASSERT_TRUE(server_.WaitUntil([&] { return server_.PingsReceived() == 1; }, 5s));
-  main_.Drain();
+  ASSERT_TRUE(main_.PumpUntil([&] { return !keeper_->IsBusy(); }));  // its answer is in
   EXPECT_EQ(resumes_, 0);
 
   server_.DropConnections();
@@ -114,6 +118,66 @@ TEST_F(SessionKeeperTest, LivenessTickResumesADeadSocketAndReleasesTheGame) {
   keeper_->CheckLiveness();
   ASSERT_TRUE(main_.PumpUntil([&] { return resumes_ == 2; }));
   EXPECT_EQ(revived_, 1);
+}
+
+TEST_F(SessionKeeperTest, ASocketThatStopsAnsweringIsReconnectedABoundedNumberOfTimes) {
+  keeper_ = std::make_unique<OVSessionKeeper>(*connection_, main_, pool_, hooks_, 200ms);
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  server_.SetPongMode(loopback::PongMode::Silent);  // open, answering requests, never a pong
+
+  // Several sends within one tick: one reconnect between them, the others fail at once.
+  std::vector<int32_t> codes;
+  for (int i = 0; i < 3; ++i) {
+    keeper_->SendRequest(Request(), [&](const OVResult& r, OVDictionaryPtr) {
+      codes.push_back(r.code());
+    });
+  }
+  ASSERT_TRUE(main_.PumpUntil([&] { return codes.size() == 3 && !keeper_->IsBusy(); }));
+  EXPECT_EQ(resumes_, 1);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), 200), 1);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), 1001), 2);
+
+  // Then one reconnect per tick until the bound; the session is lost once, for good.
+  for (int tick = 0; tick < OVSessionKeeper::kMaxReconnects + 3; ++tick) {
+    keeper_->CheckLiveness();
+    ASSERT_TRUE(main_.PumpUntil([&] { return !keeper_->IsBusy(); })) << tick;
+  }
+  EXPECT_EQ(resumes_, OVSessionKeeper::kMaxReconnects);
+  EXPECT_EQ(lost_, 1);
+  EXPECT_TRUE(keeper_->isLost());
+  EXPECT_EQ(revived_, 0);
+  int32_t code = 0;
+  ASSERT_TRUE(SendAndWait(code));
+  EXPECT_EQ(code, 1001);
+  EXPECT_EQ(resumes_, OVSessionKeeper::kMaxReconnects);
+
+  // The game asks again: reconnects are allowed anew, and a socket that answers is kept.
+  keeper_->ResetReconnects();
+  EXPECT_FALSE(keeper_->isLost());
+  server_.SetPongMode(loopback::PongMode::Answer);
+  ASSERT_TRUE(SendAndWait(code));
+  EXPECT_EQ(code, 200);
+}
+
+TEST_F(SessionKeeperTest, ALiveCheckStartsTheCountOfReconnectsOver) {
+  keeper_ = std::make_unique<OVSessionKeeper>(*connection_, main_, pool_, hooks_, 200ms);
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  for (int round = 0; round < 3; ++round) {
+    server_.SetPongMode(loopback::PongMode::Silent);
+    for (int tick = 0; tick < OVSessionKeeper::kMaxReconnects - 1; ++tick) {
+      keeper_->CheckLiveness();
+      ASSERT_TRUE(main_.PumpUntil([&] { return !keeper_->IsBusy(); }));
+    }
+    server_.SetPongMode(loopback::PongMode::Answer);
+    keeper_->CheckLiveness();
+    ASSERT_TRUE(main_.PumpUntil([&] { return !keeper_->IsBusy(); }));
+  }
+  EXPECT_EQ(resumes_, 3 * (OVSessionKeeper::kMaxReconnects - 1));
+  EXPECT_EQ(lost_, 0);
+  int32_t code = 0;
+  ASSERT_TRUE(SendAndWait(code));
+  EXPECT_EQ(code, 200);
+  EXPECT_EQ(keeper_->reconnects(), 0);
 }
 
 TEST_F(SessionKeeperTest, EndingTheKeeperWaitsForItsPoolWork) {

@@ -15,7 +15,9 @@
 
 class ToolProcess {
  public:
-  bool Start(const std::string& program, const std::vector<std::string>& args) {
+  // `withStderr`: the program's stderr joins its stdout, line by line as written.
+  bool Start(const std::string& program, const std::vector<std::string>& args,
+             bool withStderr = false) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return false;
     pid_ = fork();
@@ -23,6 +25,7 @@ class ToolProcess {
     if (pid_ == 0) {
       dup2(in[0], STDIN_FILENO);
       dup2(out[1], STDOUT_FILENO);
+      if (withStderr) dup2(out[1], STDERR_FILENO);
       close(in[1]);
       close(out[0]);
       std::vector<char*> argv;

@@ -103,6 +103,44 @@ TEST_F(Facade, BundleModeLoadsReleasesAndCaches) {
   EXPECT_EQ(QmUtil::ResourcesLoad("Popup", eBundleNameType::Field), nullptr);  // no such file
 }
 
+TEST_F(Facade, ABundleWhoseDependencyIsMissingOrEscapesItsFolderIsWithheld) {
+  Bundle("ui", {{"Popup", rt::AssetKind::Text, Bytes("popup")}});
+  Bundle("field", {{"Tile", rt::AssetKind::Text, Bytes("tile")}});
+  Bundle("font", {{"Glyphs", rt::AssetKind::Text, Bytes("glyphs")}});
+  // A bundle file one folder up, which a name from the manifest must never reach.
+  auto bytes = rt::WriteBundle({{"Secret", rt::AssetKind::Text, Bytes("secret")}});
+  ASSERT_FALSE(rt::WriteAllBytes(dir.File("secret"), bytes.data(), bytes.size()));
+  Manifest("depends ui font\ndepends ui shader\ndepends field ../secret\n");
+  BundleMode();
+  ASSERT_TRUE(QmAssetBundlesMgr::Initialize());
+  ErrorLog log;
+  QmAssetBundlesMgr::LoadAssetBundle("ui");
+  QmAssetBundlesMgr::LoadAssetBundle("field");
+  EXPECT_EQ(QmAssetBundlesMgr::GetLoadedAssetBundle("ui"), nullptr);  // no shader file
+  EXPECT_EQ(QmAssetBundlesMgr::GetLoadedAssetBundle("field"), nullptr);
+  EXPECT_NE(QmAssetBundlesMgr::GetLoadedAssetBundle("font"), nullptr);
+  EXPECT_EQ(QmAssetBundlesMgr::ReferencedCount("../secret"), 0);
+  EXPECT_TRUE(log.Has("QmAssetBundlesMgr: the name \"../secret\" could reach outside its "
+                      "folder; refused"));
+  for (const char* name : {"../secret", "/etc/passwd", "a/b", "a\\b", "..", ""})
+    EXPECT_EQ(QmAssetBundlesMgr::FilePathOf(name), "") << name;
+  EXPECT_EQ(QmAssetBundlesMgr::FilePathOf("ui"), dir.File("bundles") + "/ui");
+}
+
+TEST_F(Facade, DocumentsFilesStayInsideTheDocumentsFolder) {
+  std::string saved = rt::Application::DataPath();
+  rt::Application::SetDataPath("/data/docs/Assets");  // the desktop's documents: its parent
+  ErrorLog log;
+  EXPECT_EQ(QmUtil::pathForDocumentsFileNew("save/slot1.json"), "/data/docs/save/slot1.json");
+  for (const char* name : {"../escape", "save/../../escape", "/etc/passwd", "a\\..\\b", ""}) {
+    EXPECT_EQ(QmUtil::pathForDocumentsFileNew(name), "") << name;
+    EXPECT_EQ(QmUtil::pathForDocumentsFile(name), "") << name;
+  }
+  EXPECT_TRUE(log.Has("pathForDocumentsFileNew: the name \"../escape\" could reach outside its "
+                      "folder; refused"));
+  rt::Application::SetDataPath(saved);
+}
+
 TEST_F(Facade, AsyncLoadsCompleteOverAFrameAndFillTheCache) {
   Bundle("sp_ui", {{"A", rt::AssetKind::Text, Bytes("a")}, {"B", rt::AssetKind::Text, Bytes("b")}});
   BundleMode();
@@ -196,7 +234,9 @@ TEST_F(Facade, AssetAndDataPathsConvertBothWays) {
   EXPECT_EQ(QmUtil::DataPath_To_AssetPath("/game/Assets/UI/a.png"), "Assets/UI/a.png");
   EXPECT_EQ(QmUtil::DataPath_To_AssetPath("\\game\\Assets\\UI\\a.png"), "Assets/UI/a.png");
   EXPECT_EQ(QmUtil::AssetPath_To_DataPath("Assets/UI/a.png"), "/game/Assets/UI/a.png");
-  EXPECT_EQ(QmUtil::AssetPath_To_DataPath("Assets/Assets/a.png"), "/game/Assets//a.png");
+  EXPECT_EQ(QmUtil::AssetPath_To_DataPath("Assets/Assets/a.png"), "/game/Assets/Assets/a.png");
+  EXPECT_EQ(QmUtil::AssetPath_To_DataPath("Assets/UI/MyAssets/b.png"),
+            "/game/Assets/UI/MyAssets/b.png");
   rt::Application::SetDataPath(saved);
 }
 

@@ -17,6 +17,8 @@
 #include "gamedata/tables/string_format.h"
 #include "gamedata/tables/ui_string.h"
 #include "runtime/base/file_io.h"
+#include "runtime/engine/application.h"
+#include "runtime/engine/assets/asset.h"
 #include "runtime/engine/game_object.h"
 #include "gamedata/items/level_tables.h"
 #include "gamedata/pets_shops/market_expand_data.h"
@@ -228,6 +230,87 @@ TEST(TableList, NamesEveryTableOnceInLoadOrderWithDataVersionLast) {
   };
   for (size_t i = 1; i + 1 < names.size(); ++i)
     EXPECT_LT(lower(names[i - 1]), lower(names[i])) << names[i];
+}
+
+TEST(TableList, MakeDBFilePathWritesOnlyPlainNamesInsideTheDataFolder) {
+  testing_support::TempDir dir;
+  const std::string saved = rt::Application::PersistentDataPath();
+  rt::Application::SetPersistentDataPath(dir.File("data"));
+  ErrorLog log;
+  auto image = [](std::string name, std::string text) {
+    return std::make_shared<rt::TextAsset>(std::move(name),
+                                           std::vector<uint8_t>(text.begin(), text.end()));
+  };
+  std::optional<std::string> path = DBC_SQL_Table_List::MakeDBFilePath(image("Game", "one"));
+  ASSERT_TRUE(path);
+  EXPECT_EQ(*path, dir.File("data") + "/Game.db");
+  // A second image replaces the first whole.
+  ASSERT_EQ(DBC_SQL_Table_List::MakeDBFilePath(image("Game", "two")), path);
+  EXPECT_EQ(rt::ReadAllText(*path), std::optional<std::string>("two"));
+  for (const char* name : {"../Game", "sub/Game", "/tmp/Game", "..\\Game"}) {
+    EXPECT_EQ(DBC_SQL_Table_List::MakeDBFilePath(image(name, "x")), std::nullopt) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("Game.db")));
+  EXPECT_TRUE(log.Has("MakeDBFilePath: the name \"../Game.db\" could reach outside its folder"));
+  EXPECT_EQ(DBC_SQL_Table_List::MakeDBFilePath(nullptr), std::nullopt);
+  rt::Application::SetPersistentDataPath(saved);
+}
+
+TEST(ServerTableList, RegistersOneFilePerTableAndLoadsFromThem) {
+  ResetAll();
+  testing_support::TempDir dir;
+  std::vector<std::string> names = DBC_SERVER_SQL_Table_List::TableNames();
+  ASSERT_EQ(names.size(), 142u);
+  EXPECT_EQ(std::find(names.begin(), names.end(), "DataVersion"), names.end());
+  // Every table's own image but UIString's; the result codes hold one row.
+  for (const std::string& name : names) {
+    const DBC_TableInfo* info = DBC_FindTable(name);
+    if (info == nullptr || name == "UIString") continue;
+    std::string script = DBC_CreateTableSql(*info);
+    if (name == "CmdResult") {
+      script += "INSERT INTO CmdResult (Result_ID, Name_Jpn) VALUES (7, 'seven');";
+    }
+    QmImageBuildResult image = QmBuildImage({script});
+    ASSERT_TRUE(image.bytes) << image.error;
+    ASSERT_FALSE(rt::WriteAllBytes(dir.File("GameData/" + name + ".bytes"), image.bytes->data(),
+                                   image.bytes->size()));
+  }
+  ErrorLog log;
+  EXPECT_FALSE(DBC_SERVER_SQL_Table_List::RegisterAll(dir.File("")));  // UIString is missing
+  EXPECT_FALSE(DBC_SERVER_SQL_Table_List::GetAll());
+  EXPECT_TRUE(log.Has("DBC_SERVER_SQL_Table_List: table UIString did not load"));
+  ASSERT_NE(DBC_CmdResult::GetData(7), nullptr);
+  EXPECT_EQ(DBC_CmdResult::GetData(7)->Name(), "seven");
+  // Clear empties the caches and keeps the registry: the next load reads the files again.
+  DBC_SERVER_SQL_Table_List::Clear();
+  ASSERT_NE(DBC_CmdResult::GetAll(), nullptr);
+  EXPECT_EQ(DBC_CmdResult::GetAll()->size(), 1u);
+  ResetAll();
+}
+
+TEST(TableAttributes, DescribedTablesCarryTheirMarkAndColumnDescriptions) {
+  const DBC_TableInfo* described[] = {DBC_FindTable("FieldPreset"), DBC_FindTable("NPCAIData"),
+                                      DBC_FindTable("NPCAIDataGroup"),
+                                      DBC_FindTable("ZoneAreaInfo")};
+  for (const DBC_TableInfo* info : described) {
+    ASSERT_NE(info, nullptr);
+    SCOPED_TRACE(info->tableName);
+    EXPECT_TRUE(info->classAttribute.has_value());
+    ASSERT_EQ(info->fieldAttributes.size(), info->columns.size());
+    for (size_t i = 0; i < info->columns.size(); ++i) {
+      ASSERT_TRUE(info->fieldAttributes[i].has_value()) << info->columns[i].name;
+      EXPECT_FALSE(info->fieldAttributes[i]->Desc().empty()) << info->columns[i].name;
+    }
+  }
+  EXPECT_EQ(DBC_FindTable("FieldPreset")->FieldAttribute("FieldId")->Desc(), "필드 ID");
+  EXPECT_EQ(DBC_FindTable("FieldPreset")->FieldAttribute("NoSuchColumn"), nullptr);
+  const DBC_TableInfo* plain = DBC_FindTable("CmdResult");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_FALSE(plain->classAttribute.has_value());
+  EXPECT_EQ(plain->FieldAttribute("Result_ID"), nullptr);
+  DBC_FieldAttribute attribute("설명");
+  attribute.SetDesc("other");
+  EXPECT_EQ(attribute.Desc(), "other");
 }
 
 }  // namespace

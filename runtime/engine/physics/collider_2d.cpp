@@ -1,0 +1,140 @@
+#include "runtime/engine/physics/collider_2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/physics.h"
+
+namespace rt {
+namespace {
+
+float Cross2(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+
+bool InsidePolygon(const std::vector<Vector2>& poly, Vector2 p) {
+  bool inside = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const Vector2 &a = poly[i], &b = poly[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+      inside = !inside;
+  }
+  return inside;
+}
+
+}  // namespace
+
+GameObject* RaycastHit2D::GetGameObject() const {
+  return collider ? collider->GetGameObject() : nullptr;
+}
+Transform* RaycastHit2D::GetTransform() const {
+  return collider ? collider->GetTransform() : nullptr;
+}
+
+void Collider2D::OnEnable() { physics_detail::EnsureTriggerHook(); }
+
+Vector2 Collider2D::ToWorld(Vector2 local) const {
+  Vector3 w = GetTransform()->TransformPoint({local.x, local.y, 0});
+  return {w.x, w.y};
+}
+
+rt::Bounds Collider2D::GetBounds() const {
+  std::vector<Vector2> poly = WorldPolygon();
+  if (poly.empty()) return rt::Bounds(GetTransform()->Position(), {});
+  rt::Bounds b({poly[0].x, poly[0].y, 0}, Vector3::Zero());
+  for (Vector2 p : poly) b.Encapsulate({p.x, p.y, 0});
+  return b;
+}
+
+bool Collider2D::OverlapPoint(Vector2 point) const {
+  std::vector<Vector2> poly = WorldPolygon();
+  return poly.size() >= 3 && InsidePolygon(poly, point);
+}
+
+Rigidbody2D* Collider2D::AttachedRigidbody() const {
+  return GetGameObject() ? GetGameObject()->GetComponentInParent<Rigidbody2D>(true) : nullptr;
+}
+
+bool Collider2D::RaycastShape(const Ray2D& ray, float maxDistance, RaycastHit2D& hit) const {
+  std::vector<Vector2> poly = WorldPolygon();
+  if (poly.size() < 3) return false;
+  if (InsidePolygon(poly, ray.origin)) {
+    hit.distance = 0;
+    hit.point = ray.origin;
+    hit.normal = -ray.direction;
+    return true;
+  }
+  float best = maxDistance;
+  bool found = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    Vector2 a = poly[j], e = poly[i] - poly[j];
+    float denom = Cross2(ray.direction, e);
+    if (std::fabs(denom) < 1e-12f) continue;
+    Vector2 ao = a - ray.origin;
+    float t = Cross2(ao, e) / denom;
+    float u = Cross2(ao, ray.direction) / denom;
+    if (t < 0 || u < 0 || u > 1 || t > best) continue;
+    best = t;
+    found = true;
+    Vector2 n{e.y, -e.x};
+    n = n.Normalized();
+    if (n.x * ray.direction.x + n.y * ray.direction.y > 0) n = -n;
+    hit.normal = n;
+  }
+  if (!found) return false;
+  hit.distance = best;
+  hit.point = ray.GetPoint(best);
+  return true;
+}
+
+std::vector<Vector2> BoxCollider2D::WorldPolygon() const {
+  Vector2 c = Offset(), e = size_ * 0.5f;
+  return {ToWorld({c.x - e.x, c.y - e.y}), ToWorld({c.x + e.x, c.y - e.y}),
+          ToWorld({c.x + e.x, c.y + e.y}), ToWorld({c.x - e.x, c.y + e.y})};
+}
+
+std::vector<Vector2> PolygonCollider2D::WorldPolygon() const {
+  std::vector<Vector2> out;
+  out.reserve(points_.size());
+  for (Vector2 p : points_) out.push_back(ToWorld(p + Offset()));
+  return out;
+}
+
+float CircleCollider2D::WorldRadius() const {
+  Vector3 s = GetTransform()->LossyScale();
+  return radius_ * std::max(std::fabs(s.x), std::fabs(s.y));
+}
+
+rt::Bounds CircleCollider2D::GetBounds() const {
+  Vector2 c = WorldCenter();
+  float r = WorldRadius();
+  return rt::Bounds({c.x, c.y, 0}, {2 * r, 2 * r, 0});
+}
+
+bool CircleCollider2D::OverlapPoint(Vector2 point) const {
+  float r = WorldRadius();
+  return (point - WorldCenter()).SqrMagnitude() <= r * r;
+}
+
+bool CircleCollider2D::RaycastShape(const Ray2D& ray, float maxDistance, RaycastHit2D& hit) const {
+  Vector2 c = WorldCenter();
+  float r = WorldRadius();
+  Vector2 oc = ray.origin - c;
+  float cc = oc.SqrMagnitude() - r * r;
+  if (cc <= 0) {
+    hit.distance = 0;
+    hit.point = ray.origin;
+    hit.normal = -ray.direction;
+    return true;
+  }
+  float b = oc.x * ray.direction.x + oc.y * ray.direction.y;
+  float disc = b * b - cc;
+  if (b > 0 || disc < 0) return false;
+  float t = -b - std::sqrt(disc);
+  if (t > maxDistance) return false;
+  hit.distance = t;
+  hit.point = ray.GetPoint(t);
+  hit.normal = (hit.point - c).Normalized();
+  return true;
+}
+
+}  // namespace rt

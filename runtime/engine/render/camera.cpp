@@ -1,0 +1,180 @@
+#include "runtime/engine/render/camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/log.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/engine/screen.h"
+
+namespace rt {
+
+RT_ENUM_NAMES(CameraClearFlags, RT_CAMERA_CLEAR_FLAGS)
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+Signal<Camera::DrawHook>& DrawHooks() {
+  static Signal<Camera::DrawHook> hooks;
+  return hooks;
+}
+
+Camera*& CurrentCamera() {
+  static Camera* current = nullptr;
+  return current;
+}
+
+float SafeDivide(float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a / 1e-12f; }
+
+bool Usable(const Camera* c) { return c->IsAlive() && c->IsActiveAndEnabled(); }
+
+}  // namespace
+
+int Camera::TargetWidth() const { return target_ ? target_->Width() : Screen::Width(); }
+int Camera::TargetHeight() const { return target_ ? target_->Height() : Screen::Height(); }
+
+Rect Camera::PixelRect() const {
+  float w = static_cast<float>(TargetWidth()), h = static_cast<float>(TargetHeight());
+  float x0 = std::clamp(rect_.x, 0.f, 1.f), y0 = std::clamp(rect_.y, 0.f, 1.f);
+  float x1 = std::clamp(rect_.x + rect_.width, 0.f, 1.f);
+  float y1 = std::clamp(rect_.y + rect_.height, 0.f, 1.f);
+  return {x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h};
+}
+
+void Camera::SetPixelRect(const Rect& p) {
+  float w = static_cast<float>(TargetWidth()), h = static_cast<float>(TargetHeight());
+  rect_ = {p.x / w, p.y / h, p.width / w, p.height / h};
+}
+
+int Camera::PixelWidth() const { return static_cast<int>(std::lround(PixelRect().width)); }
+int Camera::PixelHeight() const { return static_cast<int>(std::lround(PixelRect().height)); }
+
+float Camera::Aspect() const {
+  Rect r = PixelRect();
+  return r.height > 0 ? r.width / r.height : 1.0f;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+  const Transform* t = GetTransform();
+  Vector3 local = Quaternion::Inverse(t->Rotation()) * (world - t->Position());
+  float aspect = Aspect();
+  if (orthographic_) {
+    return {local.x / (2 * orthographicSize_ * aspect) + 0.5f,
+            local.y / (2 * orthographicSize_) + 0.5f, local.z};
+  }
+  float tanHalf = std::tan(fieldOfView_ * 0.5f * kDegToRad);
+  return {0.5f + SafeDivide(local.x, 2 * local.z * tanHalf * aspect),
+          0.5f + SafeDivide(local.y, 2 * local.z * tanHalf), local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
+  const Transform* t = GetTransform();
+  float aspect = Aspect();
+  Vector3 local;
+  if (orthographic_) {
+    local = {(v.x - 0.5f) * 2 * orthographicSize_ * aspect, (v.y - 0.5f) * 2 * orthographicSize_,
+             v.z};
+  } else {
+    float tanHalf = std::tan(fieldOfView_ * 0.5f * kDegToRad);
+    local = {(v.x - 0.5f) * 2 * v.z * tanHalf * aspect, (v.y - 0.5f) * 2 * v.z * tanHalf, v.z};
+  }
+  return t->Position() + t->Rotation() * local;
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
+  Rect r = PixelRect();
+  return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
+  Rect r = PixelRect();
+  return {SafeDivide(s.x - r.x, r.width), SafeDivide(s.y - r.y, r.height), s.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+  return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Ray Camera::ViewportPointToRay(Vector3 v) const {
+  Vector3 origin = ViewportToWorldPoint({v.x, v.y, nearClip_});
+  const Transform* t = GetTransform();
+  if (orthographic_) return Ray(origin, t->Rotation() * Vector3::Forward());
+  return Ray(origin, origin - t->Position());
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+  return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
+
+void Camera::Render() {
+  if (!IsAlive()) return;
+  DrawTarget target;
+  target.width = TargetWidth();
+  target.height = TargetHeight();
+  target.pixels = target_ ? &target_->Pixels() : &ScreenPixels();
+  target.pixelRect = PixelRect();
+  if (clearFlags_ == CameraClearFlags::SolidColor || clearFlags_ == CameraClearFlags::Skybox) {
+    // No sky is drawn here: a sky clears to the background colour as well.
+    Color32 c = background_.ToColor32();
+    int x0 = static_cast<int>(target.pixelRect.x), y0 = static_cast<int>(target.pixelRect.y);
+    int x1 = static_cast<int>(std::lround(target.pixelRect.x + target.pixelRect.width));
+    int y1 = static_cast<int>(std::lround(target.pixelRect.y + target.pixelRect.height));
+    x1 = std::min(x1, target.width);
+    y1 = std::min(y1, target.height);
+    for (int y = std::max(0, y0); y < y1; ++y)
+      std::fill(target.pixels->begin() + static_cast<std::ptrdiff_t>(y) * target.width + std::max(0, x0),
+                target.pixels->begin() + static_cast<std::ptrdiff_t>(y) * target.width + x1, c);
+  }
+  Camera* outer = CurrentCamera();
+  CurrentCamera() = this;
+  DrawHooks().Raise(*this, target);
+  CurrentCamera() = outer;
+  if (target_) target_->MarkDrawn();
+}
+
+Camera* Camera::Main() {
+  for (Camera* c : KindRegistry<Camera>::Items())
+    if (Usable(c) && c->CompareTag("MainCamera")) return c;
+  return nullptr;
+}
+
+Camera* Camera::Current() { return CurrentCamera(); }
+
+std::vector<Camera*> Camera::AllCameras() {
+  std::vector<Camera*> out;
+  for (Camera* c : KindRegistry<Camera>::Items())
+    if (Usable(c)) out.push_back(c);
+  return out;
+}
+
+int Camera::AllCamerasCount() { return static_cast<int>(AllCameras().size()); }
+
+Camera* Camera::FindCameraForLayer(int layer) {
+  Camera* main = Main();
+  if (main && main->Culls(layer)) return main;
+  for (Camera* c : KindRegistry<Camera>::Items())
+    if (Usable(c) && c->Culls(layer)) return c;
+  return nullptr;
+}
+
+void Camera::RenderAll() {
+  std::vector<Ref<Camera>> cameras;
+  std::vector<Camera*> all = AllCameras();
+  std::stable_sort(all.begin(), all.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth_ < b->depth_; });
+  for (Camera* c : all) cameras.emplace_back(c);
+  for (auto& ref : cameras)
+    if (Camera* c = ref.Get(); c && c->IsActiveAndEnabled()) c->Render();
+}
+
+Connection Camera::AddDrawHook(std::function<DrawHook> hook) {
+  return DrawHooks().Connect(std::move(hook));
+}
+
+}  // namespace rt

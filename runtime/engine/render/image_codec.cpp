@@ -1,0 +1,212 @@
+// PNG through libpng's simplified API, JPEG through libjpeg(-turbo). Sizes are checked against
+// the limits before any pixel memory is allocated.
+#include <png.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include "runtime/engine/render/texture.h"
+// jpeglib.h needs size_t and FILE declared first.
+#include <jpeglib.h>
+
+namespace rt {
+namespace {
+
+bool SizeAllowed(int64_t w, int64_t h, std::string* error) {
+  if (w < 1 || h < 1 || w > kMaxTextureSide || h > kMaxTextureSide || w * h > kMaxTexturePixels) {
+    if (error)
+      *error = "image size " + std::to_string(w) + "x" + std::to_string(h) + " is outside the limits";
+    return false;
+  }
+  return true;
+}
+
+bool IsPng(ByteSpan b) {
+  static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  return b.size() >= 8 && std::memcmp(b.data(), sig, 8) == 0;
+}
+
+bool IsJpeg(ByteSpan b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
+
+std::optional<PixelImage> DecodePng(ByteSpan bytes, std::string* error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    if (error) *error = std::string("corrupt PNG: ") + image.message;
+    return std::nullopt;
+  }
+  if (!SizeAllowed(image.width, image.height, error)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  image.format = PNG_FORMAT_RGBA;
+  PixelImage out;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.hasAlpha = alpha;
+  out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+  // A negative stride writes the rows bottom-up: row 0 of the picture is its bottom row.
+  auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+  if (!png_image_finish_read(&image, nullptr, out.pixels.data(), stride, nullptr)) {
+    if (error) *error = std::string("corrupt PNG: ") + image.message;
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  return out;
+}
+
+struct JpegError {
+  jpeg_error_mgr mgr;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+void JpegFail(j_common_ptr cinfo) {
+  auto* err = reinterpret_cast<JpegError*>(cinfo->err);
+  (*cinfo->err->format_message)(cinfo, err->message);
+  std::longjmp(err->jump, 1);
+}
+
+void JpegQuiet(j_common_ptr, int) {}
+
+// Kept apart from the objects with destructors: longjmp must not cross them.
+bool DecodeJpegInto(ByteSpan bytes, PixelImage& out, std::vector<uint8_t>& row, std::string* error) {
+  jpeg_decompress_struct cinfo;
+  JpegError err;
+  cinfo.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = &JpegFail;
+  err.mgr.emit_message = &JpegQuiet;
+  if (setjmp(err.jump)) {
+    if (error) *error = std::string("corrupt JPEG: ") + err.message;
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&cinfo, TRUE);
+  if (!SizeAllowed(cinfo.image_width, cinfo.image_height, error)) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  cinfo.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&cinfo);
+  out.width = static_cast<int>(cinfo.output_width);
+  out.height = static_cast<int>(cinfo.output_height);
+  out.hasAlpha = false;
+  out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+  row.resize(static_cast<size_t>(out.width) * 3);
+  while (cinfo.output_scanline < cinfo.output_height) {
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_read_scanlines(&cinfo, rows, 1);
+    int y = out.height - static_cast<int>(cinfo.output_scanline);  // bottom row first
+    Color32* dst = &out.pixels[static_cast<size_t>(y) * out.width];
+    for (int x = 0; x < out.width; ++x)
+      dst[x] = Color32(row[x * 3], row[x * 3 + 1], row[x * 3 + 2], 255);
+  }
+  jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+  return true;
+}
+
+bool EncodeJpegInto(const PixelImage& image, int quality, unsigned char** buffer,
+                    unsigned long* size, std::vector<uint8_t>& row) {
+  jpeg_compress_struct cinfo;
+  JpegError err;
+  cinfo.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = &JpegFail;
+  err.mgr.emit_message = &JpegQuiet;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_compress(&cinfo);
+    return false;
+  }
+  jpeg_create_compress(&cinfo);
+  jpeg_mem_dest(&cinfo, buffer, size);
+  cinfo.image_width = static_cast<JDIMENSION>(image.width);
+  cinfo.image_height = static_cast<JDIMENSION>(image.height);
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, quality, TRUE);
+  jpeg_start_compress(&cinfo, TRUE);
+  row.resize(static_cast<size_t>(image.width) * 3);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    int y = image.height - 1 - static_cast<int>(cinfo.next_scanline);
+    const Color32* src = &image.pixels[static_cast<size_t>(y) * image.width];
+    for (int x = 0; x < image.width; ++x) {
+      row[x * 3] = src[x].r;
+      row[x * 3 + 1] = src[x].g;
+      row[x * 3 + 2] = src[x].b;
+    }
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&cinfo, rows, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  return true;
+}
+
+bool ImageValid(const PixelImage& image) {
+  return image.width > 0 && image.height > 0 &&
+         image.pixels.size() == static_cast<size_t>(image.width) * image.height;
+}
+
+}  // namespace
+
+std::optional<PixelImage> DecodeImage(ByteSpan bytes, std::string* error) {
+  if (IsPng(bytes)) return DecodePng(bytes, error);
+  if (IsJpeg(bytes)) {
+    PixelImage out;
+    std::vector<uint8_t> row;
+    if (!DecodeJpegInto(bytes, out, row, error)) return std::nullopt;
+    return out;
+  }
+  if (error) *error = bytes.empty() ? "no image bytes" : "not a PNG or JPEG image";
+  return std::nullopt;
+}
+
+std::vector<uint8_t> EncodePng(const PixelImage& image, bool withAlpha) {
+  if (!ImageValid(image)) return {};
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb;
+  const void* data = image.pixels.data();
+  if (!withAlpha) {
+    rgb.resize(image.pixels.size() * 3);
+    for (size_t i = 0; i < image.pixels.size(); ++i) {
+      rgb[i * 3] = image.pixels[i].r;
+      rgb[i * 3 + 1] = image.pixels[i].g;
+      rgb[i * 3 + 2] = image.pixels[i].b;
+    }
+    data = rgb.data();
+  }
+  // Bottom row first in memory: a negative stride.
+  auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(png));
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&png, nullptr, &size, 0, data, stride, nullptr)) return {};
+  std::vector<uint8_t> out(size);
+  if (!png_image_write_to_memory(&png, out.data(), &size, 0, data, stride, nullptr)) return {};
+  out.resize(size);
+  return out;
+}
+
+std::vector<uint8_t> EncodeJpeg(const PixelImage& image, int quality) {
+  if (!ImageValid(image)) return {};
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  std::vector<uint8_t> row;
+  bool ok = EncodeJpegInto(image, std::clamp(quality, 1, 100), &buffer, &size, row);
+  std::vector<uint8_t> out;
+  if (ok && buffer) out.assign(buffer, buffer + size);
+  std::free(buffer);
+  return out;
+}
+
+}  // namespace rt

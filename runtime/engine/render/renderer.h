@@ -1,0 +1,108 @@
+#pragma once
+// Renderers as records: what a drawing pass reads (materials, sorting, bounds, property
+// blocks), listed by kind in KindRegistry<Renderer>.
+//
+// Materials: SharedMaterial(s) are the materials as assigned, shared with everything else that
+// uses them. Material() gives this renderer's own instance: the first call copies the shared
+// material (named "<name> (Instance)") and puts the copy in its place, so changes to it touch no
+// other renderer; later calls give the same instance.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/base/members_decl.h"
+#include "runtime/engine/component.h"
+#include "runtime/engine/kind_registry.h"
+#include "runtime/engine/math/color.h"
+#include "runtime/engine/math/geometry.h"
+#include "runtime/engine/render/material.h"
+
+namespace rt {
+
+class Mesh;
+
+class Renderer : public Component, public Listed<Renderer> {
+ public:
+  // World bounds.
+  virtual rt::Bounds GetBounds() const;
+
+  const std::string& SortingLayerName() const { return sortingLayerName_; }
+  // Unknown names fall back to "Default" (id 0), as the engine answers.
+  void SetSortingLayerName(std::string_view name);
+  int SortingLayerID() const { return sortingLayerId_; }
+  void SetSortingLayerID(int id);
+  int SortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  std::shared_ptr<rt::Material> SharedMaterial() const;
+  void SetSharedMaterial(std::shared_ptr<rt::Material> material);
+  const std::vector<std::shared_ptr<rt::Material>>& SharedMaterials() const { return materials_; }
+  void SetSharedMaterials(std::vector<std::shared_ptr<rt::Material>> materials);
+  // This renderer's own instance of the first material (see the top of this file); null
+  // without a material.
+  std::shared_ptr<rt::Material> Material();
+  std::vector<std::shared_ptr<rt::Material>> Materials();
+
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+  void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+  bool HasPropertyBlock() const { return !block_.IsEmpty(); }
+
+ protected:
+  Renderer() = default;
+  Renderer(const Renderer&) = default;
+
+ private:
+  std::string sortingLayerName_ = "Default";
+  int sortingLayerId_ = 0;
+  int sortingOrder_ = 0;
+  std::vector<std::shared_ptr<rt::Material>> materials_;
+  std::vector<bool> instanced_;
+  MaterialPropertyBlock block_;
+};
+
+class MeshFilter final : public Cloneable<MeshFilter> {
+ public:
+  RT_DESCRIBED(MeshFilter);
+  const std::shared_ptr<rt::Mesh>& SharedMesh() const { return mesh_; }
+  void SetSharedMesh(std::shared_ptr<rt::Mesh> mesh) { mesh_ = std::move(mesh); }
+
+ private:
+  std::shared_ptr<rt::Mesh> mesh_;
+};
+
+// Draws the mesh of the MeshFilter on its object.
+class MeshRenderer final : public Cloneable<MeshRenderer, Renderer> {
+ public:
+  RT_DESCRIBED(MeshRenderer);
+  rt::Bounds GetBounds() const override;
+};
+
+class SpriteRenderer final : public Cloneable<SpriteRenderer, Renderer> {
+ public:
+  RT_DESCRIBED(SpriteRenderer);
+  rt::Color Color() const { return color_; }
+  void SetColor(rt::Color c) { color_ = c; }
+  bool FlipX() const { return flipX_; }
+  void SetFlipX(bool f) { flipX_ = f; }
+  bool FlipY() const { return flipY_; }
+  void SetFlipY(bool f) { flipY_ = f; }
+  // The sprite's size in world units before the transform's scale.
+  Vector2 Size() const { return size_; }
+  void SetSize(Vector2 s) { size_ = s; }
+  rt::Bounds GetBounds() const override;
+
+ private:
+  rt::Color color_ = rt::Color::White();
+  bool flipX_ = false;
+  bool flipY_ = false;
+  Vector2 size_ = Vector2::One();
+};
+
+class ParticleSystemRenderer final : public Cloneable<ParticleSystemRenderer, Renderer> {
+ public:
+  RT_DESCRIBED(ParticleSystemRenderer);
+};
+
+}  // namespace rt

@@ -1,0 +1,439 @@
+#pragma once
+// Internal to the WebSocket client: the client over one stream type and the handle that owns
+// its I/O thread. The plain and the TLS client are instantiated in two translation units
+// (web_socket_client.cpp, web_socket_client_tls.cpp), so the heaviest part of the runtime's
+// build runs in parallel. Include from those two files only.
+
+#include "runtime/engine/web_socket_client.h"
+
+#include <atomic>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <variant>
+
+namespace rt {
+namespace web_socket_detail {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = boost::beast::websocket;
+using tcp = asio::ip::tcp;
+
+struct ParsedUrl {
+  bool secure = false;
+  std::string host;
+  std::string port;
+  std::string target;
+};
+
+inline bool ParseUrl(const std::string& url, ParsedUrl& out, std::string& error) {
+  std::string rest;
+  if (url.rfind("ws://", 0) == 0) {
+    rest = url.substr(5);
+  } else if (url.rfind("wss://", 0) == 0) {
+    out.secure = true;
+    rest = url.substr(6);
+  } else {
+    error = "not a WebSocket URL: " + url;
+    return false;
+  }
+  size_t slash = rest.find('/');
+  std::string authority = rest.substr(0, slash);
+  out.target = slash == std::string::npos ? "/" : rest.substr(slash);
+  if (!authority.empty() && authority[0] == '[') {
+    size_t close = authority.find(']');
+    if (close == std::string::npos) {
+      error = "bad host in " + url;
+      return false;
+    }
+    out.host = authority.substr(1, close - 1);
+    if (close + 1 < authority.size() && authority[close + 1] == ':')
+      out.port = authority.substr(close + 2);
+  } else {
+    size_t colon = authority.rfind(':');
+    out.host = authority.substr(0, colon);
+    if (colon != std::string::npos) out.port = authority.substr(colon + 1);
+  }
+  if (out.port.empty()) out.port = out.secure ? "443" : "80";
+  if (out.host.empty()) {
+    error = "no host in " + url;
+    return false;
+  }
+  return true;
+}
+
+// One text message or one ping, written in queue order so that only one write runs at a time.
+struct Outgoing {
+  std::variant<std::string, websocket::ping_data> item;
+};
+
+// What the handle forwards to; lives on the I/O thread's handlers, which keep it alive.
+class Core {
+ public:
+  virtual ~Core() = default;
+  virtual bool Connect() = 0;
+  virtual bool IsAlive() const = 0;
+  virtual void Send(std::string text) = 0;
+  virtual bool Ping(std::chrono::milliseconds wait) = 0;
+  virtual void Close() = 0;
+  // Drops the socket at once, without the closing handshake.
+  virtual void ForceClose() = 0;
+};
+
+template <typename Stream>
+class Client : public Core, public std::enable_shared_from_this<Client<Stream>> {
+ public:
+  Client(std::shared_ptr<asio::io_context> io, ParsedUrl url, WebSocketHandlers handlers,
+         WebSocketOptions options, std::shared_ptr<asio::ssl::context> tls)
+      : ioOwner_(std::move(io)),
+        io_(*ioOwner_),
+        url_(std::move(url)),
+        handlers_(std::move(handlers)),
+        options_(std::move(options)),
+        tls_(std::move(tls)),
+        resolver_(io_) {
+    if constexpr (std::is_same_v<Stream, websocket::stream<beast::tcp_stream>>) {
+      ws_ = std::make_unique<Stream>(io_);
+    } else {
+      ws_ = std::make_unique<Stream>(io_, *tls_);
+    }
+  }
+
+  bool Connect() override {
+    auto done = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = done->get_future();
+    auto self = this->shared_from_this();
+    asio::post(io_, [self, done] { self->StartResolve(done); });
+    if (result.wait_for(options_.connectTimeout + std::chrono::seconds(2)) !=
+        std::future_status::ready) {
+      asio::post(io_, [self] { self->Abort("connect timed out"); });
+      return false;
+    }
+    return result.get();
+  }
+
+  bool IsAlive() const override { return open_.load(); }
+
+  void Send(std::string text) override {
+    auto self = this->shared_from_this();
+    asio::post(io_, [self, text = std::move(text)]() mutable {
+      if (!self->open_) {
+        self->ReportError("send on a socket that is not open");
+        return;
+      }
+      self->Enqueue(Outgoing{std::move(text)});
+    });
+  }
+
+  bool Ping(std::chrono::milliseconds wait) override {
+    if (!open_) return false;
+    auto answered = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = answered->get_future();
+    uint64_t id;
+    {
+      std::lock_guard<std::mutex> guard(pingLock_);
+      id = ++pingCounter_;
+      pings_[id] = answered;
+    }
+    auto self = this->shared_from_this();
+    asio::post(io_, [self, id] {
+      if (!self->open_) {
+        self->AnswerPing(id, false);
+        return;
+      }
+      websocket::ping_data payload(std::to_string(id));
+      self->Enqueue(Outgoing{payload});
+    });
+    bool alive = result.wait_for(wait) == std::future_status::ready && result.get();
+    std::lock_guard<std::mutex> guard(pingLock_);
+    pings_.erase(id);
+    return alive;
+  }
+
+  void Close() override {
+    if (closed_.exchange(true)) return;
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
+    auto self = this->shared_from_this();
+    asio::post(io_, [self, done] { self->StartClose(done); });
+    if (ioThread_ != std::this_thread::get_id()) finished.wait_for(std::chrono::seconds(2));
+  }
+
+  void ForceClose() override {
+    auto self = this->shared_from_this();
+    asio::post(io_, [self] {
+      self->closed_ = true;
+      self->open_ = false;
+      self->resolver_.cancel();
+      beast::error_code ignored;
+      beast::get_lowest_layer(*self->ws_).socket().close(ignored);
+      self->FailPings();
+    });
+  }
+
+  void SetIoThread(std::thread::id id) { ioThread_ = id; }
+
+ private:
+  void StartResolve(std::shared_ptr<std::promise<bool>> done) {
+    connectDone_ = std::move(done);
+    auto self = this->shared_from_this();
+    resolver_.async_resolve(url_.host, url_.port,
+                            [self](beast::error_code ec, tcp::resolver::results_type results) {
+                              if (ec) return self->FinishConnect(false, "resolve: " + ec.message());
+                              self->StartConnect(results);
+                            });
+  }
+
+  void StartConnect(const tcp::resolver::results_type& results) {
+    auto self = this->shared_from_this();
+    auto& lowest = beast::get_lowest_layer(*ws_);
+    lowest.expires_after(options_.connectTimeout);
+    lowest.async_connect(results, [self](beast::error_code ec, tcp::endpoint) {
+      if (ec) return self->FinishConnect(false, "connect: " + ec.message());
+      self->StartTls();
+    });
+  }
+
+  void StartTls() {
+    if constexpr (std::is_same_v<Stream, websocket::stream<beast::ssl_stream<beast::tcp_stream>>>) {
+      auto& tls = ws_->next_layer();
+      if (!SSL_set_tlsext_host_name(tls.native_handle(), url_.host.c_str())) {
+        return FinishConnect(false, "tls: cannot set the server name");
+      }
+      tls.set_verify_callback(asio::ssl::host_name_verification(url_.host));
+      auto self = this->shared_from_this();
+      tls.async_handshake(asio::ssl::stream_base::client, [self](beast::error_code ec) {
+        if (ec) return self->FinishConnect(false, "tls: " + ec.message());
+        self->StartHandshake();
+      });
+    } else {
+      StartHandshake();
+    }
+  }
+
+  // Time limits come from the TCP stream's expiry, not from the WebSocket's own timeouts: the
+  // latter leave a timer behind after a failed handshake, which keeps the I/O thread busy.
+  void StartHandshake() {
+    auto self = this->shared_from_this();
+    ws_->control_callback([self](websocket::frame_type kind, beast::string_view payload) {
+      if (kind != websocket::frame_type::pong) return;
+      uint64_t id = 0;
+      try {
+        id = std::stoull(std::string(payload));
+      } catch (...) {
+        return;
+      }
+      self->AnswerPing(id, true);
+    });
+    std::string hostHeader = url_.host + ":" + url_.port;
+    ws_->async_handshake(hostHeader, url_.target, [self](beast::error_code ec) {
+      if (ec) return self->FinishConnect(false, "handshake: " + ec.message());
+      beast::get_lowest_layer(*self->ws_).expires_never();
+      self->open_ = true;
+      self->FinishConnect(true, "");
+      self->StartRead();
+    });
+  }
+
+  void FinishConnect(bool ok, const std::string& error) {
+    if (!ok) ReportError(error);
+    if (ok && handlers_.onOpen) handlers_.onOpen("open");
+    if (connectDone_) {
+      connectDone_->set_value(ok);
+      connectDone_.reset();
+    }
+  }
+
+  void StartRead() {
+    auto self = this->shared_from_this();
+    ws_->async_read(readBuffer_, [self](beast::error_code ec, size_t) {
+      if (ec) {
+        bool wasOpen = self->open_.exchange(false);
+        self->FailPings();
+        if (wasOpen && !self->closed_) self->ReportError("read: " + ec.message());
+        return;
+      }
+      std::string text = beast::buffers_to_string(self->readBuffer_.data());
+      self->readBuffer_.consume(self->readBuffer_.size());
+      if (self->handlers_.onMessage) self->handlers_.onMessage(text);
+      // Once closing has begun the close operation reads the rest; a read of ours competing
+      // with it can leave both suspended for ever.
+      if (!self->closed_) self->StartRead();
+    });
+  }
+
+  void Enqueue(Outgoing item) {
+    queue_.push_back(std::move(item));
+    if (!writing_) WriteNext();
+  }
+
+  void WriteNext() {
+    if (queue_.empty() || !open_) {
+      writing_ = false;
+      return;
+    }
+    writing_ = true;
+    auto self = this->shared_from_this();
+    auto finished = [self](beast::error_code ec, size_t = 0) {
+      self->queue_.pop_front();
+      if (ec) {
+        self->open_ = false;
+        self->FailPings();
+        self->queue_.clear();
+        self->writing_ = false;
+        if (!self->closed_) self->ReportError("write: " + ec.message());
+        return;
+      }
+      self->WriteNext();
+    };
+    Outgoing& next = queue_.front();
+    if (auto* text = std::get_if<std::string>(&next.item)) {
+      ws_->text(true);
+      ws_->async_write(asio::buffer(*text), finished);
+    } else {
+      ws_->async_ping(std::get<websocket::ping_data>(next.item),
+                      [finished](beast::error_code ec) { finished(ec); });
+    }
+  }
+
+  void AnswerPing(uint64_t id, bool alive) {
+    std::lock_guard<std::mutex> guard(pingLock_);
+    auto it = pings_.find(id);
+    if (it == pings_.end()) return;
+    it->second->set_value(alive);
+    pings_.erase(it);
+  }
+
+  void FailPings() {
+    std::lock_guard<std::mutex> guard(pingLock_);
+    for (auto& [id, promise] : pings_) promise->set_value(false);
+    pings_.clear();
+  }
+
+  void StartClose(std::shared_ptr<std::promise<void>> done) {
+    resolver_.cancel();
+    if (!open_.exchange(false)) {
+      beast::error_code ignored;
+      beast::get_lowest_layer(*ws_).socket().close(ignored);
+      FailPings();
+      done->set_value();
+      return;
+    }
+    FailPings();
+    queue_.clear();
+    auto self = this->shared_from_this();
+    // The closing handshake waits at most a second for the server's answer.
+    auto limit = std::make_shared<asio::steady_timer>(io_, std::chrono::seconds(1));
+    limit->async_wait([self](beast::error_code ec) {
+      if (ec) return;
+      beast::error_code ignored;
+      beast::get_lowest_layer(*self->ws_).socket().close(ignored);
+    });
+    ws_->async_close(websocket::close_code::normal, [self, done, limit](beast::error_code) {
+      limit->cancel();
+      beast::error_code ignored;
+      beast::get_lowest_layer(*self->ws_).socket().close(ignored);
+      done->set_value();
+    });
+  }
+
+  void Abort(const std::string& why) {
+    resolver_.cancel();
+    beast::error_code ignored;
+    beast::get_lowest_layer(*ws_).socket().close(ignored);
+    if (connectDone_) FinishConnect(false, why);
+  }
+
+  void ReportError(const std::string& message) {
+    if (handlers_.onError) handlers_.onError(message);
+  }
+
+  std::shared_ptr<asio::io_context> ioOwner_;
+  asio::io_context& io_;
+  ParsedUrl url_;
+  WebSocketHandlers handlers_;
+  WebSocketOptions options_;
+  std::shared_ptr<asio::ssl::context> tls_;  // outlives the stream below
+  tcp::resolver resolver_;
+  std::unique_ptr<Stream> ws_;
+  std::thread::id ioThread_;
+  std::shared_ptr<std::promise<bool>> connectDone_;
+  beast::flat_buffer readBuffer_;
+  std::deque<Outgoing> queue_;  // I/O thread only
+  bool writing_ = false;        // I/O thread only
+  std::atomic<bool> open_{false};
+  std::atomic<bool> closed_{false};
+  std::mutex pingLock_;
+  uint64_t pingCounter_ = 0;
+  std::map<uint64_t, std::shared_ptr<std::promise<bool>>> pings_;
+};
+
+// The public object: owns the I/O thread. Destroying it closes the socket and lets the thread
+// run out of work; the io_context is shared with the thread, so a handle dropped from the
+// thread's own handler is safe too (the thread is then left to finish by itself).
+class Handle : public WebSocketClient {
+ public:
+  Handle(std::shared_ptr<asio::io_context> io, std::shared_ptr<Core> core,
+         std::function<void(std::thread::id)> tellThread)
+      : io_(std::move(io)), core_(std::move(core)), work_(asio::make_work_guard(*io_)) {
+    auto finished = std::make_shared<std::promise<void>>();
+    finished_ = finished->get_future();
+    thread_ = std::thread([io = io_, finished] {
+      io->run();
+      finished->set_value();
+    });
+    tellThread(thread_.get_id());
+  }
+  ~Handle() override {
+    core_->Close();
+    core_->ForceClose();
+    core_.reset();
+    work_.reset();
+    if (thread_.get_id() == std::this_thread::get_id()) {
+      thread_.detach();
+      return;
+    }
+    // Every operation has been cancelled, so the thread runs out of work; should one still
+    // hang, stop the loop rather than the caller.
+    if (finished_.wait_for(std::chrono::seconds(3)) != std::future_status::ready) io_->stop();
+    thread_.join();
+  }
+  bool Connect() override { return core_->Connect(); }
+  bool IsAlive() const override { return core_->IsAlive(); }
+  void Send(std::string text) override { core_->Send(std::move(text)); }
+  bool Ping(std::chrono::milliseconds wait) override { return core_->Ping(wait); }
+  void Close() override { core_->Close(); }
+
+ private:
+  std::shared_ptr<asio::io_context> io_;
+  std::shared_ptr<Core> core_;
+  asio::executor_work_guard<asio::io_context::executor_type> work_;
+  std::thread thread_;
+  std::future<void> finished_;
+};
+
+using PlainStream = websocket::stream<beast::tcp_stream>;
+using TlsStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+
+// A wss:// client over a TLS context that verifies the peer (web_socket_client_tls.cpp).
+std::shared_ptr<WebSocketClient> CreateTlsClient(std::shared_ptr<asio::io_context> io,
+                                                 ParsedUrl parsed, WebSocketHandlers handlers,
+                                                 const WebSocketOptions& options);
+
+}  // namespace web_socket_detail
+}  // namespace rt

@@ -1,0 +1,355 @@
+#include "runtime/ui/events/ui_camera.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "runtime/engine/physics/physics.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/time.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/widgets/ui_widget.h"
+
+namespace rt::ui {
+
+UICamera::MouseOrTouch* UICamera::currentTouch = nullptr;
+int UICamera::currentTouchID = -100;
+rt::Vector2 UICamera::lastEventPosition;
+rt::Vector3 UICamera::lastHit;
+rt::Ref<rt::GameObject> UICamera::hoveredObject;
+rt::Ref<rt::GameObject> UICamera::selectedObject;
+rt::Ref<rt::GameObject> UICamera::fallThrough;
+bool UICamera::isDragging = false;
+rt::Signal<void(rt::GameObject*, bool)> UICamera::onPress;
+rt::Signal<void(rt::GameObject*)> UICamera::onClick;
+rt::Signal<void(rt::GameObject*)> UICamera::onDragStart;
+rt::Signal<void(rt::GameObject*, rt::Vector2)> UICamera::onDrag;
+rt::Signal<void(rt::GameObject*)> UICamera::onDragEnd;
+
+namespace {
+std::map<int, UICamera::MouseOrTouch>& Touches() {
+  static std::map<int, UICamera::MouseOrTouch> touches;
+  return touches;
+}
+UICamera::MouseOrTouch& TouchState(int id) {
+  auto& t = Touches()[id];
+  t.id = id;
+  return t;
+}
+rt::Ref<rt::GameObject> g_hoverSent;  // the object that last got OnHover(true)
+// Hover needs a pointer that moves: it starts once the mouse has moved (never on a phone).
+bool g_mouseMoved = false;
+bool g_haveMouse = false;
+rt::Vector2 g_lastMouse;
+// A second click on the same object within the double-click time is a double click.
+rt::Ref<rt::GameObject> g_lastClicked;
+float g_lastClickTime = 0;
+}  // namespace
+
+rt::Camera* UICamera::cachedCamera() const { return GetComponent<rt::Camera>(); }
+
+UICamera* UICamera::eventHandler() {
+  for (UICamera* c : rt::KindRegistry<UICamera>::Items())
+    if (c->IsAlive() && c->IsActiveAndEnabled()) return c;
+  return nullptr;
+}
+
+UICamera* UICamera::Find(rt::GameObject* go) { return go ? go->GetComponentInParent<UICamera>(true) : nullptr; }
+
+UICamera* UICamera::FindCameraForLayer(int layer) {
+  for (UICamera* c : rt::KindRegistry<UICamera>::Items()) {
+    if (!c->IsAlive() || !c->IsActiveAndEnabled()) continue;
+    if (rt::Camera* cam = c->cachedCamera(); cam && cam->Culls(layer)) return c;
+  }
+  return nullptr;
+}
+
+int UICamera::activeTouchCount() {
+  int n = 0;
+  for (auto& [id, t] : Touches())
+    if (t.pressed.Get()) ++n;
+  return n;
+}
+
+void UICamera::SetSelectedObject(rt::GameObject* go) {
+  if (selectedObject.Get() == go) return;
+  if (rt::GameObject* old = selectedObject.Get()) Notify(old, "OnSelect", false);
+  selectedObject = go;
+  if (go) Notify(go, "OnSelect", true);
+}
+
+void UICamera::Notify(rt::GameObject* go, std::string_view name, const std::any& arg) {
+  if (!go || !go->IsAlive() || !go->ActiveInHierarchy()) return;
+  go->SendMessage(name, arg);
+}
+
+rt::GameObject* UICamera::Raycast(rt::Vector2 screenPos) {
+  std::vector<UICamera*> cams;
+  for (UICamera* c : rt::KindRegistry<UICamera>::Items())
+    if (c->IsAlive() && c->IsActiveAndEnabled() && c->cachedCamera()) cams.push_back(c);
+  std::stable_sort(cams.begin(), cams.end(), [](UICamera* a, UICamera* b) {
+    return a->cachedCamera()->Depth() > b->cachedCamera()->Depth();
+  });
+  for (UICamera* uc : cams) {
+    rt::Camera* cam = uc->cachedCamera();
+    if (!cam->PixelRect().Contains(screenPos)) continue;
+    const rt::Ray ray = cam->ScreenPointToRay({screenPos.x, screenPos.y, 0});
+    const float dist = cam->FarClipPlane() - cam->NearClipPlane();
+    const int mask = cam->CullingMask() & uc->eventReceiverMask;
+    struct Candidate {
+      rt::GameObject* go;
+      int panelDepth, widgetDepth;
+      float distance;
+      rt::Vector3 point;
+    };
+    std::vector<Candidate> found;
+    for (const rt::RaycastHit& hit : rt::Physics::RaycastAll(ray, dist, mask)) {
+      rt::GameObject* go = hit.GetGameObject();
+      if (!go) continue;
+      const UIWidget* w = go->GetComponent<UIWidget>();
+      const UIPanel* p = w ? w->panel() : UIPanel::Find(go->GetTransform());
+      // A hit on a part of the widget that its panel clips away does not count.
+      if (p && !p->IsVisible(hit.point)) continue;
+      if (w && (!w->isVisible() || !w->raycastTarget)) continue;
+      found.push_back({go, p ? p->depth() : INT_MIN, w ? w->depth() : INT_MIN, hit.distance, hit.point});
+    }
+    if (found.empty()) continue;
+    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+      if (a.panelDepth != b.panelDepth) return a.panelDepth > b.panelDepth;
+      if (a.widgetDepth != b.widgetDepth) return a.widgetDepth > b.widgetDepth;
+      return a.distance < b.distance;
+    });
+    lastHit = found.front().point;
+    return found.front().go;
+  }
+  return nullptr;
+}
+
+void UICamera::ClearAllTouches() {
+  auto touches = std::move(Touches());
+  Touches().clear();
+  for (auto& [id, t] : touches) {
+    if (rt::GameObject* p = t.pressed.Get()) {
+      currentTouch = &t;
+      currentTouchID = id;
+      if (t.dragStarted) {
+        Notify(t.dragged.Get(), "OnDragEnd");
+        onDragEnd.Raise(t.dragged.Get());
+      }
+      Notify(p, "OnPress", false);
+      onPress.Raise(p, false);
+    }
+  }
+  currentTouch = nullptr;
+  currentTouchID = -100;
+  isDragging = false;
+}
+
+void UICamera::ResetAll() {
+  Touches().clear();
+  currentTouch = nullptr;
+  currentTouchID = -100;
+  hoveredObject.Reset();
+  selectedObject.Reset();
+  fallThrough.Reset();
+  g_hoverSent.Reset();
+  g_lastClicked.Reset();
+  g_mouseMoved = g_haveMouse = false;
+  isDragging = false;
+  onPress.DisconnectAll();
+  onClick.DisconnectAll();
+  onDragStart.DisconnectAll();
+  onDrag.DisconnectAll();
+  onDragEnd.DisconnectAll();
+}
+
+void UICamera::OnDisable() {
+  if (eventHandler() == nullptr) ClearAllTouches();
+}
+
+void UICamera::Update() {
+  if (eventHandler() != this) return;
+  const bool touching = rt::Input::TouchCount() > 0;
+  if (useTouch) ProcessTouches();
+  if (useMouse && !touching) ProcessMouse();
+  if (useKeyboard) ProcessKeys();
+  currentTouch = nullptr;
+  currentTouchID = -100;
+}
+
+void UICamera::ProcessTouches() {
+  for (const rt::Touch& touch : rt::Input::Touches()) {
+    const bool pressed = touch.phase == rt::TouchPhase::Began;
+    const bool unpressed = touch.phase == rt::TouchPhase::Ended || touch.phase == rt::TouchPhase::Canceled;
+    MouseOrTouch& t = TouchState(touch.fingerId);
+    if (pressed) {
+      t.pos = touch.position;
+      t.totalDelta = {};
+    }
+    t.lastPos = t.pos;
+    t.delta = touch.position - t.pos;
+    t.pos = touch.position;
+    if (!pressed) t.totalDelta += t.delta;
+    currentTouch = &t;
+    currentTouchID = touch.fingerId;
+    lastEventPosition = t.pos;
+    rt::GameObject* hit = Raycast(t.pos);
+    t.current = hit ? hit : fallThrough.Get();
+    hoveredObject = t.current;
+    ProcessTouch(t, pressed, unpressed, false);
+    if (unpressed) Touches().erase(touch.fingerId);
+  }
+}
+
+void UICamera::ProcessMouse() {
+  const rt::Vector3 mp = rt::Input::MousePosition();
+  const rt::Vector2 pos{mp.x, mp.y};
+  rt::GameObject* hit = Raycast(pos);
+  rt::GameObject* over = hit ? hit : fallThrough.Get();
+  lastEventPosition = pos;
+  bool anyHeld = false;
+  for (int button = 0; button < 3; ++button) {
+    const bool pressed = rt::Input::GetMouseButtonDown(button);
+    const bool unpressed = rt::Input::GetMouseButtonUp(button);
+    const bool held = rt::Input::GetMouseButton(button);
+    anyHeld = anyHeld || held || pressed;
+    MouseOrTouch& t = TouchState(-1 - button);
+    if (!pressed && !unpressed && !held && !t.pressed.Get()) {
+      t.pos = pos;
+      continue;
+    }
+    if (pressed) {
+      t.pos = pos;
+      t.totalDelta = {};
+    }
+    t.lastPos = t.pos;
+    t.delta = pos - t.pos;
+    t.pos = pos;
+    if (!pressed) t.totalDelta += t.delta;
+    t.current = over;
+    currentTouch = &t;
+    currentTouchID = t.id;
+    ProcessTouch(t, pressed, unpressed, true);
+  }
+  if (g_haveMouse && !(pos == g_lastMouse)) g_mouseMoved = true;
+  g_haveMouse = true;
+  g_lastMouse = pos;
+  // Hover follows the pointer while no button is held.
+  if (g_mouseMoved && !anyHeld && g_hoverSent.Get() != over) {
+    if (rt::GameObject* old = g_hoverSent.Get()) Notify(old, "OnHover", false);
+    g_hoverSent = over;
+    if (over) Notify(over, "OnHover", true);
+  }
+  hoveredObject = over;
+  const rt::Vector2 scroll = rt::Input::MouseScrollDelta();
+  if (scroll.y != 0 && over) Notify(over, "OnScroll", scroll.y);
+}
+
+void UICamera::ProcessKeys() {
+  rt::GameObject* sel = selectedObject.Get();
+  if (!sel) return;
+  static constexpr rt::KeyCode kKeys[] = {rt::KeyCode::Return, rt::KeyCode::Escape, rt::KeyCode::Tab,
+                                          rt::KeyCode::UpArrow, rt::KeyCode::DownArrow,
+                                          rt::KeyCode::LeftArrow, rt::KeyCode::RightArrow,
+                                          rt::KeyCode::Backspace, rt::KeyCode::Delete};
+  for (rt::KeyCode k : kKeys)
+    if (rt::Input::GetKeyDown(k)) Notify(sel, "OnKey", k);
+}
+
+void UICamera::ProcessTouch(MouseOrTouch& t, bool pressed, bool unpressed, bool isMouse) {
+  const float dragThreshold = isMouse ? mouseDragThreshold : touchDragThreshold;
+  const float clickThreshold = isMouse ? mouseClickThreshold : touchClickThreshold;
+  if (pressed) {
+    if (rt::GameObject* old = t.pressed.Get()) {
+      Notify(old, "OnPress", false);
+      onPress.Raise(old, false);
+    }
+    t.pressed = t.current;
+    t.dragged = t.current;
+    t.last = t.current;
+    t.clickNotification = ClickNotification::BasedOnDelta;
+    t.dragStarted = false;
+    t.pressTime = rt::Time::UnscaledTime();
+    if (rt::GameObject* p = t.pressed.Get()) {
+      Notify(p, "OnPress", true);
+      onPress.Raise(p, true);
+    }
+    // A press selects what it hits (or clears the selection).
+    if (t.id != -2 && t.id != -3) SetSelectedObject(t.pressed.Get());
+  } else if (t.pressed.Get() && (t.delta.SqrMagnitude() > 0 || t.dragStarted)) {
+    const float mag = t.totalDelta.Magnitude();
+    if (!t.dragStarted && mag > dragThreshold) {
+      t.dragStarted = true;
+      isDragging = true;
+      t.delta = t.totalDelta;  // the first drag carries the whole movement so far
+      Notify(t.dragged.Get(), "OnDragStart");
+      onDragStart.Raise(t.dragged.Get());
+      Notify(t.current.Get(), "OnDragOver", t.dragged.Get());
+      t.last = t.current;
+    } else if (t.dragStarted && t.last.Get() != t.current.Get()) {
+      Notify(t.last.Get(), "OnDragOut", t.dragged.Get());
+      Notify(t.current.Get(), "OnDragOver", t.dragged.Get());
+      t.last = t.current;
+    }
+    if (t.dragStarted && t.delta.SqrMagnitude() > 0) {
+      Notify(t.dragged.Get(), "OnDrag", t.delta);
+      onDrag.Raise(t.dragged.Get(), t.delta);
+    }
+    if (t.clickNotification == ClickNotification::BasedOnDelta && mag > clickThreshold)
+      t.clickNotification = ClickNotification::None;
+  }
+  if (unpressed) {
+    if (rt::GameObject* p = t.pressed.Get()) {
+      if (t.dragStarted) {
+        Notify(t.last.Get(), "OnDragOut", t.dragged.Get());
+        Notify(t.dragged.Get(), "OnDragEnd");
+        onDragEnd.Raise(t.dragged.Get());
+      }
+      Notify(p, "OnPress", false);
+      onPress.Raise(p, false);
+      if (t.current.Get() == p && t.clickNotification != ClickNotification::None) {
+        const float now = rt::Time::UnscaledTime();
+        Notify(p, "OnClick");
+        onClick.Raise(p);
+        if (g_lastClicked.Get() == p && g_lastClickTime + kDoubleClickTime > now) {
+          Notify(p, "OnDoubleClick");
+          g_lastClicked.Reset();
+        } else {
+          g_lastClicked = p;
+          g_lastClickTime = now;
+        }
+        t.clickTime = now;
+      } else if (t.dragStarted && t.current.Get()) {
+        Notify(t.current.Get(), "OnDrop", t.dragged.Get());
+      }
+    }
+    t.dragStarted = false;
+    t.pressed.Reset();
+    t.dragged.Reset();
+    isDragging = false;
+  }
+}
+
+bool UIEventListener::OnMessage(std::string_view name, const std::any& arg) {
+  rt::GameObject* go = GetGameObject();
+  auto as = [&arg]<class T>(T fallback) {
+    const T* v = std::any_cast<T>(&arg);
+    return v ? *v : fallback;
+  };
+  if (name == "OnClick" && onClick) onClick(go);
+  else if (name == "OnDoubleClick" && onDoubleClick) onDoubleClick(go);
+  else if (name == "OnPress" && onPress) onPress(go, as(false));
+  else if (name == "OnHover" && onHover) onHover(go, as(false));
+  else if (name == "OnSelect" && onSelect) onSelect(go, as(false));
+  else if (name == "OnDragStart" && onDragStart) onDragStart(go);
+  else if (name == "OnDrag" && onDrag) onDrag(go, as(rt::Vector2{}));
+  else if (name == "OnDragEnd" && onDragEnd) onDragEnd(go);
+  else if (name == "OnDragOver" && onDragOver) onDragOver(go, as(static_cast<rt::GameObject*>(nullptr)));
+  else if (name == "OnDragOut" && onDragOut) onDragOut(go, as(static_cast<rt::GameObject*>(nullptr)));
+  else if (name == "OnDrop" && onDrop) onDrop(go, as(static_cast<rt::GameObject*>(nullptr)));
+  else if (name == "OnScroll" && onScroll) onScroll(go, as(0.0f));
+  else if (name == "OnKey" && onKey) onKey(go, as(rt::KeyCode::None));
+  else return rt::Component::OnMessage(name, arg);
+  return true;
+}
+
+}  // namespace rt::ui

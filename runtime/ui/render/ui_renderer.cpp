@@ -1,0 +1,286 @@
+#include "runtime/ui/render/ui_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/screen_capture.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/engine/screen.h"
+#include "runtime/engine/time.h"
+#include "runtime/ui/panels/ui_draw_call.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/render/ui_draw_source.h"
+
+namespace rt::ui {
+
+namespace {
+
+long long g_pixels = 0;
+
+struct Clip {
+  rt::Matrix4x4 toClip;  // draw-call panel space to the clipping panel's space
+  float cx, cy, hx, hy;  // centre and half size
+  float sx, sy;          // softness in pixels (0: hard)
+};
+
+struct Vertex {
+  float x, y;     // target pixels
+  float u, v;
+  rt::Color c;
+  float lx, ly;   // panel space, for clipping
+};
+
+struct Sampler {
+  UIPixels px;
+  bool gray = false;
+  // The filtered texel at (u, v), 8 bits a channel; white without pixels.
+  rt::Color32 Sample(float u, float v) const {
+    if (px.Empty()) return {255, 255, 255, 255};
+    const float fx = u * px.width - 0.5f, fy = v * px.height - 0.5f;
+    const float flx = std::floor(fx), fly = std::floor(fy);
+    const int wx = static_cast<int>((fx - flx) * 256.0f), wy = static_cast<int>((fy - fly) * 256.0f);
+    int x0 = static_cast<int>(flx), y0 = static_cast<int>(fly);
+    int x1 = x0 + 1, y1 = y0 + 1;
+    x0 = std::clamp(x0, 0, px.width - 1);
+    x1 = std::clamp(x1, 0, px.width - 1);
+    y0 = std::clamp(y0, 0, px.height - 1);
+    y1 = std::clamp(y1, 0, px.height - 1);
+    const int ix = 256 - wx, iy = 256 - wy;
+    auto mix = [&](int a, int b, int c, int d) { return static_cast<uint8_t>(((a * ix + b * wx) * iy + (c * ix + d * wx) * wy) >> 16); };
+    if (px.alpha) {
+      const uint8_t* a = px.alpha;
+      return {255, 255, 255, mix(a[y0 * px.width + x0], a[y0 * px.width + x1], a[y1 * px.width + x0], a[y1 * px.width + x1])};
+    }
+    const rt::Color32 c00 = px.data[y0 * px.width + x0], c10 = px.data[y0 * px.width + x1];
+    const rt::Color32 c01 = px.data[y1 * px.width + x0], c11 = px.data[y1 * px.width + x1];
+    rt::Color32 out{mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g),
+                    mix(c00.b, c10.b, c01.b, c11.b), mix(c00.a, c10.a, c01.a, c11.a)};
+    if (gray) {
+      const uint8_t l = static_cast<uint8_t>((out.r * 77 + out.g * 150 + out.b * 29 + 128) >> 8);
+      out.r = out.g = out.b = l;
+    }
+    return out;
+  }
+};
+
+// A vertex colour as fixed point (0..256 a channel).
+struct Tint {
+  int r, g, b, a;
+  explicit Tint(const rt::Color& c)
+      : r(static_cast<int>(std::clamp(c.r, 0.0f, 1.0f) * 256.0f)),
+        g(static_cast<int>(std::clamp(c.g, 0.0f, 1.0f) * 256.0f)),
+        b(static_cast<int>(std::clamp(c.b, 0.0f, 1.0f) * 256.0f)),
+        a(static_cast<int>(std::clamp(c.a, 0.0f, 1.0f) * 256.0f)) {}
+};
+
+inline void Blend(rt::Color32& d, rt::Color32 tex, const Tint& t, float alphaFactor);
+float ClipFactor(const std::vector<Clip>& clips, float lx, float ly);
+
+float Edge(const Vertex& a, const Vertex& b, float px, float py) {
+  return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+}
+// Pixels on a shared edge belong to one triangle only, so quads never blend their diagonal twice.
+bool Owns(const Vertex& a, const Vertex& b) { return b.y < a.y || (b.y == a.y && b.x < a.x); }
+
+void Triangle(Vertex a, Vertex b, Vertex c, const Sampler& s, const std::vector<Clip>& clips,
+              rt::DrawTarget& t, int rx0, int ry0, int rx1, int ry1) {
+  float area = Edge(a, b, c.x, c.y);
+  if (area == 0) return;
+  if (area < 0) {
+    std::swap(b, c);
+    area = -area;
+  }
+  const int x0 = std::max(rx0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+  const int x1 = std::min(rx1 - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+  const int y0 = std::max(ry0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+  const int y1 = std::min(ry1 - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+  if (x0 > x1 || y0 > y1) return;
+  const bool ownA = Owns(b, c), ownB = Owns(c, a), ownC = Owns(a, b);
+  const float inv = 1.0f / area;
+  std::vector<rt::Color32>& px = *t.pixels;
+  for (int y = y0; y <= y1; ++y) {
+    const float py = static_cast<float>(y) + 0.5f;
+    for (int x = x0; x <= x1; ++x) {
+      const float pxf = static_cast<float>(x) + 0.5f;
+      const float w0 = Edge(b, c, pxf, py), w1 = Edge(c, a, pxf, py), w2 = Edge(a, b, pxf, py);
+      if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+      if ((w0 == 0 && !ownA) || (w1 == 0 && !ownB) || (w2 == 0 && !ownC)) continue;
+      const float l0 = w0 * inv, l1 = w1 * inv, l2 = 1 - l0 - l1;
+      const float factor = clips.empty() ? 1.0f
+                                         : ClipFactor(clips, a.lx * l0 + b.lx * l1 + c.lx * l2,
+                                                      a.ly * l0 + b.ly * l1 + c.ly * l2);
+      if (factor <= 0) continue;
+      const rt::Color32 tex = s.Sample(a.u * l0 + b.u * l1 + c.u * l2, a.v * l0 + b.v * l1 + c.v * l2);
+      const rt::Color vc{a.c.r * l0 + b.c.r * l1 + c.c.r * l2, a.c.g * l0 + b.c.g * l1 + c.c.g * l2,
+                         a.c.b * l0 + b.c.b * l1 + c.c.b * l2, a.c.a * l0 + b.c.a * l1 + c.c.a * l2};
+      Blend(px[static_cast<size_t>(y) * t.width + x], tex, Tint(vc), factor);
+    }
+  }
+}
+
+// Blends one sample, tinted, into the target pixel (source-over).
+inline void Blend(rt::Color32& d, rt::Color32 tex, const Tint& t, float alphaFactor) {
+  int sa = (tex.a * t.a) >> 8;
+  if (alphaFactor < 1) sa = static_cast<int>(static_cast<float>(sa) * alphaFactor);
+  if (sa <= 0) return;
+  const int ia = 255 - sa;
+  auto mix = [&](int src, int dst) { return static_cast<uint8_t>((src * sa + dst * ia + 127) / 255); };
+  d.r = mix((tex.r * t.r) >> 8, d.r);
+  d.g = mix((tex.g * t.g) >> 8, d.g);
+  d.b = mix((tex.b * t.b) >> 8, d.b);
+  d.a = static_cast<uint8_t>(sa + (d.a * ia + 127) / 255);
+  ++g_pixels;
+}
+
+float ClipFactor(const std::vector<Clip>& clips, float lx, float ly) {
+  float f = 1;
+  for (const Clip& cl : clips) {
+    const rt::Vector3 p = cl.toClip.MultiplyPoint3x4({lx, ly, 0});
+    const float dx = cl.hx - std::fabs(p.x - cl.cx), dy = cl.hy - std::fabs(p.y - cl.cy);
+    if (dx <= 0 || dy <= 0) return 0;
+    if (cl.sx > 0) f *= std::min(1.0f, dx / cl.sx);
+    if (cl.sy > 0) f *= std::min(1.0f, dy / cl.sy);
+  }
+  return f;
+}
+
+// Most quads are rectangles on screen with rectangular UVs: drawn row by row without edge
+// tests. False when the quad is not one (the triangles draw it then).
+bool RectQuad(const Vertex* q, const Sampler& s, const std::vector<Clip>& clips, rt::DrawTarget& t,
+              int rx0, int ry0, int rx1, int ry1) {
+  constexpr float eps = 1e-3f;
+  if (std::fabs(q[0].x - q[1].x) > eps || std::fabs(q[2].x - q[3].x) > eps ||
+      std::fabs(q[0].y - q[3].y) > eps || std::fabs(q[1].y - q[2].y) > eps)
+    return false;
+  // UVs and panel positions must be affine over the rect (a parallelogram).
+  auto affine = [&](float a0, float a1, float a2, float a3) { return std::fabs(a2 - (a1 + a3 - a0)) < 1e-4f; };
+  if (!affine(q[0].u, q[1].u, q[2].u, q[3].u) || !affine(q[0].v, q[1].v, q[2].v, q[3].v)) return false;
+  const float x0 = q[0].x, x1 = q[3].x, y0 = q[0].y, y1 = q[1].y;
+  if (std::fabs(x1 - x0) < eps || std::fabs(y1 - y0) < eps) return true;  // nothing to draw
+  const int px0 = std::max(rx0, static_cast<int>(std::ceil(std::min(x0, x1) - 0.5f)));
+  const int px1 = std::min(rx1, static_cast<int>(std::ceil(std::max(x0, x1) - 0.5f)));
+  const int py0 = std::max(ry0, static_cast<int>(std::ceil(std::min(y0, y1) - 0.5f)));
+  const int py1 = std::min(ry1, static_cast<int>(std::ceil(std::max(y0, y1) - 0.5f)));
+  const float invW = 1.0f / (x1 - x0), invH = 1.0f / (y1 - y0);
+  const bool flat = q[0].c == q[1].c && q[0].c == q[2].c && q[0].c == q[3].c;
+  const Tint flatTint(q[0].c);
+  std::vector<rt::Color32>& px = *t.pixels;
+  for (int y = py0; y < py1; ++y) {
+    const float tt = (static_cast<float>(y) + 0.5f - y0) * invH;
+    const float vRow = q[0].v + tt * (q[1].v - q[0].v), uRow = q[0].u + tt * (q[1].u - q[0].u);
+    const float lxRow = q[0].lx + tt * (q[1].lx - q[0].lx), lyRow = q[0].ly + tt * (q[1].ly - q[0].ly);
+    const float du = q[3].u - q[0].u, dv = q[3].v - q[0].v, dlx = q[3].lx - q[0].lx, dly = q[3].ly - q[0].ly;
+    rt::Color32* row = &px[static_cast<size_t>(y) * t.width];
+    for (int x = px0; x < px1; ++x) {
+      const float ss = (static_cast<float>(x) + 0.5f - x0) * invW;
+      const float factor = clips.empty() ? 1.0f : ClipFactor(clips, lxRow + ss * dlx, lyRow + ss * dly);
+      if (factor <= 0) continue;
+      if (flat) {
+        Blend(row[x], s.Sample(uRow + ss * du, vRow + ss * dv), flatTint, factor);
+      } else {
+        const rt::Color bottom = rt::Color::Lerp(q[0].c, q[3].c, ss), top = rt::Color::Lerp(q[1].c, q[2].c, ss);
+        Blend(row[x], s.Sample(uRow + ss * du, vRow + ss * dv), Tint(rt::Color::Lerp(bottom, top, tt)), factor);
+      }
+    }
+  }
+  return true;
+}
+
+std::vector<Clip> ClipsOf(const UIPanel* panel) {
+  std::vector<Clip> clips;
+  const rt::Matrix4x4 toWorld = panel->GetTransform()->LocalToWorldMatrix();
+  for (const UIPanel* p = panel; p;) {
+    if (p->hasClipping()) {
+      const rt::Vector4 r = p->drawCallClipRange();
+      const rt::Vector2 soft = p->clipSoftness();
+      clips.push_back({p->GetTransform()->WorldToLocalMatrix() * toWorld, r.x, r.y, r.z, r.w,
+                       std::max(0.0f, soft.x), std::max(0.0f, soft.y)});
+    }
+    rt::Transform* parent = p->GetTransform()->Parent();
+    p = parent ? UIPanel::Find(parent) : nullptr;
+  }
+  return clips;
+}
+
+}  // namespace
+
+void UIRenderer::Install() {
+  static rt::Connection hook;
+  if (hook.Connected()) return;
+  hook = rt::Camera::AddDrawHook([](rt::Camera& c, rt::DrawTarget& t) { Draw(c, t); });
+}
+
+long long UIRenderer::lastPixelCount() { return g_pixels; }
+
+void UIRenderer::Draw(rt::Camera& camera, rt::DrawTarget& target) {
+  g_pixels = 0;
+  if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+  struct Item {
+    const UIDrawCall* dc;
+    int panelIndex;
+    int index;
+  };
+  std::vector<Item> items;
+  const auto& panels = UIPanel::list();
+  for (size_t p = 0; p < panels.size(); ++p) {
+    const UIPanel* panel = panels[p];
+    if (!panel->IsActiveAndEnabled() || !camera.Culls(panel->GetGameObject()->Layer())) continue;
+    for (size_t i = 0; i < panel->drawCalls().size(); ++i)
+      items.push_back({panel->drawCalls()[i].get(), static_cast<int>(p), static_cast<int>(i)});
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.dc->finalRenderQueue() != b.dc->finalRenderQueue()) return a.dc->finalRenderQueue() < b.dc->finalRenderQueue();
+    if (a.dc->sortingOrder() != b.dc->sortingOrder()) return a.dc->sortingOrder() < b.dc->sortingOrder();
+    if (a.panelIndex != b.panelIndex) return a.panelIndex < b.panelIndex;
+    return a.index < b.index;
+  });
+  const rt::Rect r = target.pixelRect;
+  const int rx0 = std::max(0, static_cast<int>(r.x)), ry0 = std::max(0, static_cast<int>(r.y));
+  const int rx1 = std::min(target.width, static_cast<int>(std::lround(r.x + r.width)));
+  const int ry1 = std::min(target.height, static_cast<int>(std::lround(r.y + r.height)));
+  std::vector<Vertex> verts;
+  for (const Item& it : items) {
+    const UIDrawCall& dc = *it.dc;
+    const UIPanel* panel = dc.panel();
+    const rt::Matrix4x4 toWorld = panel->GetTransform()->LocalToWorldMatrix();
+    const std::vector<Clip> clips = ClipsOf(panel);
+    Sampler s;
+    if (dc.source()) {
+      s.px = dc.source()->SourcePixels();
+      s.gray = dc.source()->SourceIsGray();
+    }
+    verts.resize(dc.verts.size());
+    for (size_t i = 0; i < dc.verts.size(); ++i) {
+      const rt::Vector3 sp = camera.WorldToScreenPoint(toWorld.MultiplyPoint3x4(dc.verts[i]));
+      verts[i] = {sp.x, sp.y, dc.uvs[i].x, dc.uvs[i].y, dc.cols[i], dc.verts[i].x, dc.verts[i].y};
+    }
+    for (size_t q = 0; q + 3 < verts.size(); q += 4) {
+      if (RectQuad(&verts[q], s, clips, target, rx0, ry0, rx1, ry1)) continue;
+      Triangle(verts[q], verts[q + 1], verts[q + 2], s, clips, target, rx0, ry0, rx1, ry1);
+      Triangle(verts[q], verts[q + 2], verts[q + 3], s, clips, target, rx0, ry0, rx1, ry1);
+    }
+  }
+}
+
+namespace {
+// The screen starts black, so a frame without cameras shows nothing stale.
+void PrepareScreen() {
+  UIRenderer::Install();
+  UIPanel::UpdateAll(rt::Time::FrameCount());
+  std::vector<rt::Color32>& screen = rt::ScreenPixels();
+  std::fill(screen.begin(), screen.end(), rt::Color32(0, 0, 0, 255));
+}
+}  // namespace
+
+std::shared_ptr<rt::Texture2D> UIRenderer::CaptureScreen() {
+  PrepareScreen();
+  return rt::ScreenCapture::CaptureScreenshotAsTexture(rt::TextureFormat::RGBA32);
+}
+
+bool UIRenderer::WriteScreenPng(const std::string& path, std::string* error) {
+  PrepareScreen();
+  return rt::ScreenCapture::CaptureScreenshot(path, error);
+}
+
+}  // namespace rt::ui

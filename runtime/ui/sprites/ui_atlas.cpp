@@ -1,0 +1,237 @@
+#include "runtime/ui/sprites/ui_atlas.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "runtime/engine/log.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+
+namespace rt::ui {
+
+UIAtlas::Quality UIAtlas::AssetBundle_AtlasQuality = UIAtlas::Quality::High;
+std::function<std::vector<UIAtlas*>(const UIAtlas*)> UIAtlas::fallbackAtlases;
+
+namespace {
+std::string Lower(std::string_view s) {
+  std::string o(s);
+  for (char& c : o) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return o;
+}
+}  // namespace
+
+UIAtlas::UIAtlas(std::string name) : rt::Object(std::move(name)) {}
+UIAtlas::~UIAtlas() = default;
+
+const UIAtlas* UIAtlas::EndOfChain() const {
+  const UIAtlas* a = this;
+  // A chain is never longer than the atlases that exist; guard against a cycle anyway.
+  for (int guard = 0; a->mReplacement.Get() && guard < 64; ++guard) a = a->mReplacement.Get();
+  return a;
+}
+UIAtlas* UIAtlas::EndOfChain() { return const_cast<UIAtlas*>(static_cast<const UIAtlas*>(this)->EndOfChain()); }
+
+UIPixels PixelsOf(const rt::Texture2D* t) {
+  if (!t || !t->IsAlive()) return {};
+  return {t->Width(), t->Height(), t->GetPixels32().data(), nullptr};
+}
+
+void UIAtlas::SetTexture(std::shared_ptr<rt::Texture2D> texture) {
+  mTexture = std::move(texture);
+  MarkAsChanged();
+}
+
+const std::shared_ptr<rt::Texture2D>& UIAtlas::mainTexture() const { return EndOfChain()->mTexture; }
+
+UIPixels UIAtlas::texture() const { return PixelsOf(EndOfChain()->mTexture.get()); }
+
+float UIAtlas::pixelSize() const { return EndOfChain()->mPixelSize; }
+
+void UIAtlas::SetPixelSize(float s) {
+  UIAtlas* end = EndOfChain();
+  s = std::clamp(s, 0.25f, 4.0f);
+  if (s == end->mPixelSize) return;
+  end->mPixelSize = s;
+  MarkAsChanged();
+}
+
+void UIAtlas::ApplyLowTexture() {
+  // Decided once, at the first read: records are never halved twice.
+  if (mLowTextureApplied) return;
+  mLowTextureApplied = true;
+  if (AssetBundle_AtlasQuality != Quality::Low || !mIsCanApplyLowTexture) return;
+  for (UISpriteData& s : mSprites) {
+    s.x /= 2;
+    s.y /= 2;
+    s.width /= 2;
+    s.height /= 2;
+  }
+}
+
+const std::vector<UISpriteData>& UIAtlas::spriteList() {
+  UIAtlas* end = EndOfChain();
+  end->ApplyLowTexture();
+  return end->mSprites;
+}
+
+void UIAtlas::SetSpriteList(std::vector<UISpriteData> sprites) {
+  UIAtlas* end = EndOfChain();
+  end->mSprites = std::move(sprites);
+  end->MarkSpriteListAsChanged();
+  end->MarkAsChanged();
+}
+
+void UIAtlas::AddSprite(UISpriteData sprite) {
+  UIAtlas* end = EndOfChain();
+  end->mSprites.push_back(std::move(sprite));
+  end->MarkSpriteListAsChanged();
+}
+
+void UIAtlas::MarkSpriteListAsChanged() {
+  mSpriteIndices.clear();
+  for (size_t i = 0; i < mSprites.size(); ++i) mSpriteIndices[mSprites[i].name] = static_cast<int>(i);
+}
+
+const UISpriteData* UIAtlas::GetSprite(std::string_view name) {
+  if (UIAtlas* r = mReplacement.Get()) return r->GetSprite(name);
+  if (name.empty() || mSprites.empty()) return nullptr;
+  ApplyLowTexture();
+  if (mSpriteIndices.size() != mSprites.size()) MarkSpriteListAsChanged();
+  const std::string key(name);
+  if (auto it = mSpriteIndices.find(key); it != mSpriteIndices.end()) {
+    if (it->second >= 0 && it->second < static_cast<int>(mSprites.size()) && mSprites[it->second].name == key)
+      return &mSprites[it->second];
+    MarkSpriteListAsChanged();
+    it = mSpriteIndices.find(key);
+    return it == mSpriteIndices.end() ? nullptr : &mSprites[it->second];
+  }
+  for (const UISpriteData& s : mSprites)
+    if (!s.name.empty() && s.name == key) {
+      MarkSpriteListAsChanged();
+      return &s;
+    }
+  return nullptr;
+}
+
+std::vector<std::string> UIAtlas::GetListOfSprites() {
+  std::vector<std::string> out;
+  for (const UISpriteData& s : spriteList())
+    if (!s.name.empty()) out.push_back(s.name);
+  return out;
+}
+
+std::vector<std::string> UIAtlas::GetListOfSprites(std::string_view match) {
+  const auto& sprites = spriteList();
+  if (match.empty()) return GetListOfSprites();
+  const std::string lm = Lower(match);
+  for (const UISpriteData& s : sprites)
+    if (!s.name.empty() && Lower(s.name) == lm) return {s.name};
+  std::vector<std::string> words;
+  std::istringstream in(lm);
+  for (std::string w; in >> w;) words.push_back(w);
+  std::vector<std::string> out;
+  for (const UISpriteData& s : sprites) {
+    if (s.name.empty()) continue;
+    const std::string ln = Lower(s.name);
+    if (std::all_of(words.begin(), words.end(), [&](const std::string& w) { return ln.find(w) != std::string::npos; }))
+      out.push_back(s.name);
+  }
+  return out;
+}
+
+void UIAtlas::SortAlphabetically() {
+  std::sort(mSprites.begin(), mSprites.end(), [](const UISpriteData& a, const UISpriteData& b) { return a.name < b.name; });
+  MarkSpriteListAsChanged();
+}
+
+void UIAtlas::SetReplacement(UIAtlas* a) {
+  if (a == this) a = nullptr;
+  if (mReplacement.Get() == a) return;
+  // Two atlases never point at each other.
+  if (a && a->mReplacement.Get() == this) a->mReplacement.Reset();
+  if (mReplacement.Get()) MarkAsChanged();
+  mReplacement = a;
+  if (a) mTexture.reset();
+  MarkAsChanged();
+}
+
+void UIAtlas::SetUseCustomMaterial(bool on) {
+  if (on == mUseCustomMaterial) return;
+  mUseCustomMaterial = on;
+  MarkAsChanged();
+}
+
+bool UIAtlas::CheckIfRelated(const UIAtlas* a, const UIAtlas* b) {
+  if (!a || !b) return false;
+  if (a == b) return true;
+  for (const UIAtlas* r = a->replacement(); r; r = r->replacement())
+    if (r == b) return true;
+  for (const UIAtlas* r = b->replacement(); r; r = r->replacement())
+    if (r == a) return true;
+  return false;
+}
+
+void UIAtlas::ClearChildAtlas() {
+  mChildAtlasList.clear();
+  mSpriteNameToChildAtlas.clear();
+}
+
+void UIAtlas::AddChildAtlas(UIAtlas* child) {
+  mChildAtlasList.emplace_back(child);
+  mSpriteNameToChildAtlas.clear();
+}
+
+void UIAtlas::InitSpriteNameToChildAtlasDic() {
+  mSpriteNameToChildAtlas.clear();
+  for (const auto& ref : mChildAtlasList) {
+    UIAtlas* child = ref.Get();
+    if (!child) continue;
+    for (const UISpriteData& s : child->spriteList()) mSpriteNameToChildAtlas[s.name] = child;
+  }
+}
+
+UIAtlas* UIAtlas::FindChildAtlasBySpriteName(std::string_view spriteName) {
+  if (spriteName.empty()) return nullptr;
+  if (mSpriteNameToChildAtlas.empty() && !mChildAtlasList.empty()) InitSpriteNameToChildAtlasDic();
+  if (auto it = mSpriteNameToChildAtlas.find(std::string(spriteName)); it != mSpriteNameToChildAtlas.end())
+    if (UIAtlas* a = it->second.Get()) return a;
+  if (fallbackAtlases)
+    for (UIAtlas* f : fallbackAtlases(this))
+      if (f && f != this)
+        if (UIAtlas* a = f->FindChildAtlasBySpriteName(spriteName)) return a;
+  return nullptr;
+}
+
+bool UIAtlas::GetSpriteDataAll(std::map<std::string, UISpriteData>& spriteDic) {
+  if (mAtlasType != AtlasType::RootAtlas) {
+    rt::Debug::LogError("UIAtlas.GetSpriteDataAll() Error!!! < AtalsType miss Match!!!> !!!");
+    return false;
+  }
+  if (mSpriteNameToChildAtlas.empty() && !mChildAtlasList.empty()) InitSpriteNameToChildAtlasDic();
+  spriteDic.clear();
+  for (const auto& ref : mChildAtlasList)
+    if (UIAtlas* child = ref.Get())
+      for (const UISpriteData& s : child->spriteList()) spriteDic.emplace(s.name, s);
+  return true;
+}
+
+void UIAtlas::MarkAsChanged() {
+  if (UIAtlas* r = mReplacement.Get()) r->MarkAsChanged();
+  UISprite::AtlasChanged(this);
+}
+
+const UIAtlas* UIAtlas::drawingAtlas() const {
+  const UIAtlas* a = this;
+  for (int guard = 0; a->mReplacement.Get() && guard < 64; ++guard) {
+    if (a->mUseCustomMaterial) return a;
+    a = a->mReplacement.Get();
+  }
+  return a;
+}
+
+UIPixels UIAtlas::SourcePixels() const { return texture(); }
+
+bool UIAtlas::SourceIsGray() const { return mAtlasType == AtlasType::GrayAtlas && mUseCustomMaterial; }
+
+}  // namespace rt::ui

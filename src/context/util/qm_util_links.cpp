@@ -1,0 +1,106 @@
+#include "context/util/qm_util_links.h"
+
+#include <string>
+
+#include "context/util/qm_util_screens.h"
+#include "foundation/task/qm_task_group_manager.h"
+#include "foundation/util/qm_util_crash.h"
+#include "runtime/engine/application.h"
+
+using namespace Quenmar::GameData;
+
+namespace QmUtil {
+
+namespace {
+
+// The UI modes the links begin.
+enum UiMode : int32_t {
+  RoomEdit = 2, Room_Dress = 11, Shop_NPC = 15, Request = 17, TimeLine = 21, Market = 22,
+  Friend = 25, Screenshot = 31, Post_main = 41, LuckyBox_Main = 44, Book = 51,
+};
+
+void Begin(int32_t mode) {
+  if (QmUtilScreens::BeginMode) QmUtilScreens::BeginMode(mode);
+}
+
+void Open(Ref_UiLinkType link) {
+  if (QmUtilScreens::OpenLinkScreen) QmUtilScreens::OpenLinkScreen(link);
+}
+
+const char* ReLoginKindName(eReLoginKind kind) {
+  switch (kind) {
+    case eReLoginKind::QmUITweenAnimManager_Is_Null:
+      return "QmUITweenAnimManager_Is_Null";
+    case eReLoginKind::QmUISoundManager_Is_Null:
+      return "QmUISoundManager_Is_Null";
+    case eReLoginKind::QmPrefabPool_Is_Null:
+      return "QmPrefabPool_Is_Null";
+    case eReLoginKind::QmNetGameData_Is_Null:
+      return "QmNetGameData_Is_Null";
+  }
+  return "";
+}
+
+}  // namespace
+
+bool ShortCutUILink(Ref_UiLinkType UILink) {
+  const int32_t link = static_cast<int32_t>(UILink);
+  if (link >= static_cast<int32_t>(Ref_UiLinkType::MAILBOX) &&
+      link <= static_cast<int32_t>(Ref_UiLinkType::NPCSHOP)) {
+    const bool placed =
+        QmUtilScreens::IsPlaceByUILinkTypeObject && QmUtilScreens::IsPlaceByUILinkTypeObject(UILink);
+    if (!placed) {
+      if (QmUtilScreens::MsgBox) QmUtilScreens::MsgBox(Ref_MessageBox::Shortcut_Failed_No_Object, {}, nullptr);
+      return false;
+    }
+  }
+  switch (UILink) {
+    case Ref_UiLinkType::MAILBOX: Begin(Post_main); break;
+    case Ref_UiLinkType::REQUESTBOARD: Begin(Request); break;
+    case Ref_UiLinkType::WARDROBE: Begin(Room_Dress); break;
+    case Ref_UiLinkType::MARKET: Begin(Market); break;
+    case Ref_UiLinkType::NPCSHOP: Begin(Shop_NPC); break;
+    case Ref_UiLinkType::FRIEND: Begin(Friend); break;
+    case Ref_UiLinkType::TIMELINE: Begin(TimeLine); break;
+    case Ref_UiLinkType::ROOMEDIT: Begin(RoomEdit); break;
+    case Ref_UiLinkType::SCREENSHOT: Begin(Screenshot); break;
+    case Ref_UiLinkType::INVENTORY:
+    case Ref_UiLinkType::PROFILE:
+    case Ref_UiLinkType::GUILD:
+      Open(UILink);
+      break;
+    case Ref_UiLinkType::FRIENDSADD:
+      Begin(Friend);
+      Open(UILink);
+      break;
+    case Ref_UiLinkType::LUCKYBOX:
+      Open(UILink);  // the lucky box group first, as its button does
+      Begin(LuckyBox_Main);
+      break;
+    case Ref_UiLinkType::BOOK:
+      Open(UILink);  // opened by button and initialised before its mode
+      Begin(Book);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+void ShowQuitBox(eReLoginKind kind) {
+  if (QmTaskGroupManager::IsInstancing()) {
+    QmTaskGroupManager* manager = QmTaskGroupManager::Get();
+    if (manager != nullptr) {
+      manager->StopAllTaskGroup();
+      manager->StopAllRoutines();
+    }
+  }
+  Fabric_Exception("QmUtil.ShowReLoginBox", std::string("kind = ") + ReLoginKindName(kind), 2);
+  // One answer for every box: whatever the player answers, the game ends.
+  static const QmUtilScreens::Answer quit = [](Type_MessageBoxResult) { rt::Application::Quit(); };
+  if (QmUtilScreens::MsgBoxFree)
+    QmUtilScreens::MsgBoxFree(Ref_FreeBundleString::GameClientException,
+                              {static_cast<int32_t>(kind)}, quit);
+}
+
+}  // namespace QmUtil

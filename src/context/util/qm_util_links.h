@@ -1,0 +1,25 @@
+#pragma once
+// Jumps from a UI link of a quest or mission to the screen it names, and the box that ends the
+// game when the client cannot go on.
+
+#include <cstdint>
+
+#include "gamedata/world/world_neighbour_enums.h"
+
+namespace QmUtil {
+
+// Links 1 to 5 need their object placed on the current home field (otherwise the box
+// Shortcut_Failed_No_Object and false); then the link's screen opens and the result is true.
+bool ShortCutUILink(Quenmar::GameData::Ref_UiLinkType UILink);
+
+enum class eReLoginKind : int32_t {
+  QmUITweenAnimManager_Is_Null = 6000,
+  QmUISoundManager_Is_Null = 6001,
+  QmPrefabPool_Is_Null = 6002,
+  QmNetGameData_Is_Null = 6003,
+};
+// Stops every task group, reports to the crash log and shows GameClientException with the
+// kind's number; whatever the answer, the application quits.
+void ShowQuitBox(eReLoginKind kind);
+
+}  // namespace QmUtil

@@ -1,0 +1,98 @@
+#pragma once
+// Every sound effect plays through QmSoundMgr: a sound is a template object with an audio
+// source; playing takes a copy from the manager's pool, stopping gives it back. The player's
+// effects switch is read anew at every play, and a per-template play limit keeps one sound from
+// piling up when it is triggered many times in a row.
+
+#include <functional>
+#include <string>
+
+#include "runtime/base/ordered_map.h"
+#include "runtime/engine/component.h"
+#include "runtime/engine/math/quaternion.h"
+#include "runtime/engine/math/vector3.h"
+#include "runtime/engine/object.h"
+
+namespace rt {
+class AudioSource;
+class SpawnPool;
+class Transform;
+}  // namespace rt
+
+// The player's sound options (the local data manager's game options) until those land.
+struct QmSoundOptions {
+  std::function<bool()> localDataMgrExists = [] { return true; };
+  std::function<bool()> Sound_FX_ON = [] { return true; };
+  std::function<bool()> Sound_BGM_ON = [] { return true; };
+  static QmSoundOptions& Get();
+  static void Reset();
+};
+
+class QmSoundMgr : public rt::Component {
+ public:
+  enum class PlayLimitType { None = 0, FixedTimeLimit = 1, SkipPrevSound = 2 };
+
+  struct QmSound {
+    float m_LastPlayTime = 0;
+    rt::Ref<rt::AudioSource> m_source;
+  };
+
+  static QmSoundMgr* Get();
+  static bool IsInstancing() { return m_Instance.Get() != nullptr; }
+  // Back to the start values (tests and the game's reset).
+  static void ResetStatics();
+
+  // The spawned instance, the template itself (effects off, limited) or none.
+  rt::AudioSource* Play(rt::AudioSource* prefab, rt::Vector3 position, rt::Quaternion rotation);
+  rt::AudioSource* Play(rt::AudioSource* prefab);
+  rt::AudioSource* Play(rt::AudioSource* prefab, rt::Transform* parent);
+  rt::AudioSource* Play(const std::string& name);
+  bool IsPlayLimit(const std::string& name);
+  void SetPlayLimit(const std::string& name, rt::AudioSource* source);
+  void Stop(rt::Transform* instance);
+  rt::AudioSource* PlayBGM(rt::AudioSource* prefab);
+  void StopFXSounds();
+
+  PlayLimitType m_PlayLimitType = PlayLimitType::SkipPrevSound;
+  float m_FixedTimeLimit = 0.5f;
+  rt::OrderedMap<std::string, QmSound> m_PlayList;
+  rt::Ref<rt::SpawnPool> Pool;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
+
+ private:
+  enum class Placement { At, Own, Under };
+  rt::AudioSource* PlayTemplate(rt::AudioSource* prefab, Placement placement, rt::Vector3 position,
+                                rt::Quaternion rotation, rt::Transform* parent);
+  static rt::AudioSource* Started(rt::Transform* copy);
+
+  static rt::Ref<QmSoundMgr> m_Instance;
+  static bool m_IsAllowMake;
+};
+
+// Plays its template each time it is enabled; a looping instance it started is stopped when it
+// is disabled.
+class QmSoundPlay : public rt::Component {
+ public:
+  void Play();
+  rt::AudioSource* soundInst() const;
+  void SetSoundInst(rt::AudioSource* inst);
+
+  rt::Ref<rt::AudioSource> soundPrefab;
+
+ protected:
+  void OnEnable() override { Play(); }
+  void OnDisable() override;
+
+ private:
+  rt::Ref<rt::AudioSource> mWeaksoundInst;
+};
+
+struct FMSoundOption {
+  static inline bool IsEffectSound = true;
+  static inline bool IsBGMSound = true;
+};

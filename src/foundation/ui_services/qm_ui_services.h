@@ -1,0 +1,214 @@
+#pragma once
+// What code below the window framework asks of the screen: message boxes (by a text-table key
+// or a literal text, with "{0}" inserts and an answer callback), packet-wait holds that show the
+// wait window and lock touches, and the input-lock state. The window framework installs its
+// presenter at start; until then (and in tests) a headless presenter logs and answers boxes as
+// it is told.
+//
+// Packet-wait holds are tokens, not set members: each raise gives its own hold, the key stays
+// held while any of its holds lives, and a hold ends when it is released or destroyed, so every
+// exit path of a routine (success, failure, time-out, a stopped routine) lets go of it.
+// Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+class Component;
+}
+
+// Keys of the global input lock and the packet-wait window. The window framework owns the full
+// list; the ones named here are those code below it raises.
+enum class eQmLock : int32_t {
+  PostDelete = 20,
+  PostLoadMessages = 21,
+  QmTask_PacketWait = 40,
+  _Etc_All = 73,
+};
+
+// Where a message box takes its text from.
+enum class QmMsgBoxSource {
+  MessageBox,        // a row of the MessageBox table (textId is its Ref_MessageBox key)
+  FreeBundleString,  // a row of the free-bundle text table (Ref_FreeBundleString)
+  UIString,          // a row of the UIString table (Ref_UIString), shown as a notice
+  Literal,           // `text` as it stands
+  GameString,        // a row of the GameString table (Ref_GameString), a one-button box
+  CmdResult,         // a row of the CmdResult table (Ref_CmdResult), a one-button box
+};
+
+// Window types, window groups and UI modes: the window framework owns the full lists; the ones
+// named here are those code below it names.
+enum class eQmWindowType : int32_t { None = 0 };
+enum class eQmWindowGroup : int32_t { None = 0 };
+enum class eQmUIMode : int32_t { None = 0, Craft_Result = 9, Review_Main = 77 };
+
+// The player's answer; the numbers are those of Type_MessageBoxResult.
+enum class QmMsgBoxAnswer : int32_t { OkYes = 0, Cancel = 1, No = 2 };
+
+struct QmMsgBoxSpec {
+  QmMsgBoxSource source = QmMsgBoxSource::MessageBox;
+  int32_t textId = 0;
+  std::string text;                  // Literal only
+  std::vector<std::string> inserts;  // the "{0}", "{1}"... values
+  int32_t kind = 1;                  // Literal only: a Type_MessageBoxKind (None 0 is a notice)
+  bool ignoreBackButton = false;     // Literal only
+  std::string addString;             // appended right after the formatted text
+};
+
+class QmMsgBox;
+using QmMsgBoxCallback = std::function<void(QmMsgBox& box, QmMsgBoxAnswer answer)>;
+
+// One open box. The presenter closes it with the player's answer; the callback runs once.
+class QmMsgBox {
+ public:
+  QmMsgBox(QmMsgBoxSpec spec, QmMsgBoxCallback callback);
+  const QmMsgBoxSpec& Spec() const { return spec_; }
+  bool IsClosed() const { return answer_.has_value(); }
+  std::optional<QmMsgBoxAnswer> Answer() const { return answer_; }
+  // A second close changes nothing.
+  void Close(QmMsgBoxAnswer answer);
+  // The presenter did not open it (the same box is open, asked too early, no row, a notice):
+  // the callback never runs and callers that return the open box return none.
+  void Refuse() {
+    refused_ = true;
+    callback_ = nullptr;
+  }
+  bool IsRefused() const { return refused_; }
+
+ private:
+  QmMsgBoxSpec spec_;
+  QmMsgBoxCallback callback_;
+  std::optional<QmMsgBoxAnswer> answer_;
+  bool refused_ = false;
+};
+
+// A raised packet-wait key; move-only. Released on destruction.
+class QmPacketWaitHold {
+ public:
+  QmPacketWaitHold() = default;
+  ~QmPacketWaitHold() { Release(); }
+  QmPacketWaitHold(QmPacketWaitHold&& other) noexcept;
+  QmPacketWaitHold& operator=(QmPacketWaitHold&& other) noexcept;
+  QmPacketWaitHold(const QmPacketWaitHold&) = delete;
+  QmPacketWaitHold& operator=(const QmPacketWaitHold&) = delete;
+
+  // Still counted (false once released, or after ClearPacketWaitWindow).
+  bool IsHeld() const;
+  eQmLock Key() const { return key_; }
+  void Release();
+
+ private:
+  friend class QmUiServices;
+  QmPacketWaitHold(eQmLock key, uint64_t id) : key_(key), id_(id) {}
+  eQmLock key_ = eQmLock::_Etc_All;
+  uint64_t id_ = 0;
+};
+
+// What the window framework implements.
+class IQmUiPresenter {
+ public:
+  virtual ~IQmUiPresenter() = default;
+  // Show the box; close it through QmMsgBox::Close when the player answers (now or later).
+  virtual void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) = 0;
+  // The packet-wait window is to show (some key held) or hide (none).
+  virtual void SetPacketWaitShown(bool shown) = 0;
+  // Touches are to be blocked (some lock held) or free.
+  virtual void SetInputLocked(bool locked) = 0;
+
+  // Windows, UI modes and the loading screen. The defaults are those of a client without
+  // windows: nothing is made or shown, the mode stack stays empty, no batch ever completes.
+  // Windows are the window framework's window components.
+  virtual void MakeWindow(eQmWindowType) {}
+  // Made hidden when it does not exist yet; none when it cannot be made.
+  virtual rt::Component* GetWindow(eQmWindowType) { return nullptr; }
+  virtual bool IsHaveWindow(eQmWindowType) { return false; }
+  virtual std::vector<eQmWindowType> GetWindowTypeList(eQmWindowGroup) { return {}; }
+  virtual void ShowWindow(rt::Component*) {}
+  // Leaves a close-locked window open.
+  virtual void CloseWindow(rt::Component*) {}
+  // Showing or shown.
+  virtual bool IsShowWindow(const rt::Component*) { return false; }
+  virtual float WidgetShowActionTotalDuration(const rt::Component*) { return 0; }
+  virtual float WidgetHideActionTotalDuration(const rt::Component*) { return 0; }
+  virtual int64_t UICompleteBatchingNumber() { return 0; }
+  // option: useModeTask 1, useWindowTask 2.
+  virtual bool UIModeBegin(eQmUIMode, int32_t /*option*/) { return false; }
+  virtual eQmUIMode UIModeCurrent() { return eQmUIMode::None; }
+  virtual bool HasPacketWaitWindow() { return true; }
+  // The loading screen of a scene type with eQmLoadingOption flags.
+  virtual void Loading(int32_t /*sceneType*/, int32_t /*loadingOption*/) {}
+  // Enumeration names of the window framework's lists (the number as text until it names them).
+  virtual std::string WindowTypeName(eQmWindowType type) {
+    return std::to_string(static_cast<int32_t>(type));
+  }
+  virtual eQmWindowType WindowTypeValue(const std::string&) { return eQmWindowType::None; }
+  virtual std::string WindowGroupName(eQmWindowGroup group) {
+    return std::to_string(static_cast<int32_t>(group));
+  }
+  virtual std::string UIModeName(eQmUIMode mode) {
+    return std::to_string(static_cast<int32_t>(mode));
+  }
+};
+
+class QmUiServices {
+ public:
+  // The window framework's presenter; none puts the headless one back.
+  static void Install(std::shared_ptr<IQmUiPresenter> presenter);
+  static IQmUiPresenter& Presenter();
+
+  static std::shared_ptr<QmMsgBox> MsgBox(QmMsgBoxSpec spec, QmMsgBoxCallback callback = {});
+  static std::shared_ptr<QmMsgBox> MsgBox(QmMsgBoxSource source, int32_t textId,
+                                          QmMsgBoxCallback callback = {},
+                                          std::vector<std::string> inserts = {});
+  // A plain notice with a literal text.
+  static std::shared_ptr<QmMsgBox> Notice(std::string text);
+
+  static QmPacketWaitHold RaisePacketWait(eQmLock key);
+  static bool IsPacketWaitHeld(eQmLock key);
+  static int HoldCount();
+  static bool IsInputLocked();
+  // Every key and hold dropped at once (the holds still alive turn into no-ops).
+  static void ClearPacketWaitWindow();
+  static void ClearGlobalInputLock() { ClearPacketWaitWindow(); }
+
+  // Holds dropped and the headless presenter back, for test isolation.
+  static void Reset();
+
+ private:
+  friend class QmPacketWaitHold;
+  static void ReleaseHold(uint64_t id);
+  static bool IsHoldAlive(uint64_t id);
+};
+
+// The default presenter: writes one log line per box ("QmUiServices MsgBox source=... id=...",
+// inserts counted, never shown) and answers with the queued answers, oldest first; with none
+// queued it answers with the standing answer, or leaves the box open when there is none.
+class QmHeadlessUiPresenter : public IQmUiPresenter {
+ public:
+  void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override;
+  void SetPacketWaitShown(bool shown) override { waitShown_ = shown; }
+  void SetInputLocked(bool locked) override { inputLocked_ = locked; }
+
+  void QueueAnswer(QmMsgBoxAnswer answer) { queued_.push_back(answer); }
+  void SetStandingAnswer(std::optional<QmMsgBoxAnswer> answer) { standing_ = answer; }
+  // Answers every box still open.
+  void AnswerOpen(QmMsgBoxAnswer answer);
+
+  const std::vector<std::shared_ptr<QmMsgBox>>& Shown() const { return shown_; }
+  bool WaitShown() const { return waitShown_; }
+  bool InputLocked() const { return inputLocked_; }
+
+ private:
+  std::vector<std::shared_ptr<QmMsgBox>> shown_;
+  std::vector<QmMsgBoxAnswer> queued_;
+  std::optional<QmMsgBoxAnswer> standing_;
+  bool waitShown_ = false;
+  bool inputLocked_ = false;
+};
+
+// The headless presenter in use, or none when another is installed.
+QmHeadlessUiPresenter* QmHeadlessUi();

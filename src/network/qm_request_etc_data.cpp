@@ -1,0 +1,100 @@
+#include "network/qm_request_etc_data.h"
+
+#include <utility>
+
+#include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/util/qm_util_strings.h"
+#include "network/qm_network.h"
+#include "network/qm_server_constants.h"
+
+namespace {
+
+QmEtcDataLoginHandover& Handover() {
+  static QmEtcDataLoginHandover handover;
+  return handover;
+}
+
+bool OnDay(const std::string& text, rt::DateTime day) {
+  std::optional<rt::DateTime> parsed = rt::DateTime::TryParse(text);
+  // The calendar fields as written, with no conversion between zones.
+  return parsed && parsed->Year() == day.Year() && parsed->Month() == day.Month() &&
+         parsed->Day() == day.Day();
+}
+
+void HandKeywords(eEtcDataType type, const std::function<void(std::vector<std::string>)>& set) {
+  std::string value;
+  QmNetwork* network = QmNetwork::Get();
+  if (!set || !network) return;
+  if (QmNetworkEtcData::Get()->TryGetLoadedEtcData(type, network->UserID(), &value))
+    set(QmUtil::GetSplitListByString(value, '|'));
+}
+
+}  // namespace
+
+void QmRequestEtcData::SetHandover(QmEtcDataLoginHandover handover) {
+  Handover() = std::move(handover);
+}
+
+const std::vector<eEtcDataType>& QmRequestEtcData::LoginTypes() {
+  static const std::vector<eEtcDataType> types = {
+      eEtcDataType::FriendInvite,          eEtcDataType::FriendWakeUp,
+      eEtcDataType::MarketKeyword,         eEtcDataType::RequestKeyword,
+      eEtcDataType::ShopNewTag,            eEtcDataType::ShopNormalNewTagItems,
+      eEtcDataType::ShopCashNewTagItems,   eEtcDataType::ShopSetNewTagItems,
+      eEtcDataType::ShopNpcItems,          eEtcDataType::NPCBookTagInfo,
+      eEtcDataType::FavoriteItem,          eEtcDataType::FavoriteCraft};
+  return types;
+}
+
+int QmRequestEtcData::CountTodayInvites(const QmNetworkEtcData::InnerMap* invites,
+                                        const QmNetworkEtcData::InnerMap* wakeUps,
+                                        rt::DateTime serverUtcNow, int dayMax) {
+  int count = 0;
+  if (invites) {
+    for (const auto& [friendId, when] : *invites) {
+      if (OnDay(when, serverUtcNow)) ++count;
+      if (count >= dayMax) break;
+    }
+  }
+  if (wakeUps) {
+    for (const auto& [friendId, when] : *wakeUps) {
+      if (count >= dayMax) break;
+      if (OnDay(when, serverUtcNow)) ++count;
+    }
+  }
+  return count;
+}
+
+rt::Routine QmRequestEtcData::_RequestEtcData_Login() {
+  IsRequestEtcData_Login = false;
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_Etc_All);
+  QmNetworkEtcData* store = QmNetworkEtcData::Get();
+  {
+    rt::RoutineHandle load = store->RequestGetEtcData(LoginTypes());
+    co_await load;
+  }
+  const QmEtcDataLoginHandover& handover = Handover();
+  if (handover.SetTodayInviteCount) {
+    handover.SetTodayInviteCount(CountTodayInvites(
+        store->GetLoadedEtcDataByType(eEtcDataType::FriendInvite),
+        store->GetLoadedEtcDataByType(eEtcDataType::FriendWakeUp),
+        QmNetwork::CalculateServerUtcNow(), QmServerConstants::Get()->TOLLO_INVITE_DAY_MAX()));
+  }
+  HandKeywords(eEtcDataType::MarketKeyword, handover.SetMarketKeywordList);
+  HandKeywords(eEtcDataType::RequestKeyword, handover.SetRequestKeywordList);
+  if (handover.ShopNewTag) {
+    handover.ShopNewTag(store->GetLoadedEtcDataByType(eEtcDataType::ShopNewTag),
+                        store->GetLoadedEtcDataByType(eEtcDataType::ShopNormalNewTagItems),
+                        store->GetLoadedEtcDataByType(eEtcDataType::ShopCashNewTagItems),
+                        store->GetLoadedEtcDataByType(eEtcDataType::ShopSetNewTagItems));
+  }
+  if (handover.ShopNpcNewTag)
+    handover.ShopNpcNewTag(store->GetLoadedEtcDataByType(eEtcDataType::ShopNpcItems));
+  if (handover.ClearGuideBookNewBadge) handover.ClearGuideBookNewBadge();
+  hold.Release();
+  IsRequestEtcData_Login = true;
+
+  const std::string options = handover.GameOptionJson ? handover.GameOptionJson() : "{}";
+  rt::RoutineHandle save = store->RequestSetEtcData(eEtcDataType::GameOption, "Json", options, {});
+  co_await save;
+}

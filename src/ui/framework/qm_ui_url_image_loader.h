@@ -1,0 +1,63 @@
+#pragma once
+// The widget component that shows a picture from an address: it registers with the URL image
+// cache, shows its placeholder group while there is no picture, and drops the addresses it no
+// longer shows once the next picture is on.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/engine/component.h"
+#include "runtime/engine/object.h"
+
+namespace rt {
+class GameObject;
+class Texture2D;
+}  // namespace rt
+
+// Stand-in for the toolkit's texture widget until the widget kit lands: the picture it draws
+// and its size; shown and hidden through its object.
+class QmUrlImageTexture : public rt::Cloneable<QmUrlImageTexture> {
+ public:
+  std::shared_ptr<rt::Texture2D> mainTexture;
+  int width = 100;
+  int height = 100;
+};
+
+class QmUIUrlImageLoader : public rt::Component {
+ public:
+  using _OnLoadFinish = std::function<void(const std::shared_ptr<rt::Texture2D>&)>;
+  using _OnReAlign = std::function<void()>;
+  enum class eUrlImageType { Profile = 0, TimelineField = 1 };
+
+  void SetProfileImage(const std::string& ImageURL, bool waitIsNull, _OnLoadFinish onFinish);
+  // reSize has no effect.
+  void SetTimelineFieldImage(const std::string& ImageURL, bool reSize);
+  void ReleaseLoadedTexture();
+  void SetProfileTexture(std::shared_ptr<rt::Texture2D> tex, bool IsEventExecute);
+  bool isDownloadProfileImageOn() const;
+  void TestProfileURL();
+
+  const std::string& ProfileImageURL() const { return m_ProfileImageURL; }
+
+  // The player's option for downloading profile pictures (the local data manager's), true
+  // until the game options land.
+  static std::function<bool()> DownloadProfileImgOption;
+
+  _OnLoadFinish OnLoadFinish;
+  rt::Ref<QmUrlImageTexture> m_UITexture;
+  rt::Ref<rt::GameObject> m_DefaultDrawGroup;
+  std::string m_TestProfileURL;
+  eUrlImageType UrlImageType = eUrlImageType::Profile;
+  _OnReAlign OnReAlign;
+  bool m_UseCaching = true;
+  bool m_IsProfileImage = true;
+  std::vector<std::string> m_ReserveUnRigstList;
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::string m_ProfileImageURL;
+};

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "engine_harness.h"
+#include "runtime/base/crc32.h"
+#include "runtime/engine/log.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/engine/screen.h"
+
+namespace engine_test {
+namespace {
+
+using rt::Color;
+using rt::Color32;
+using rt::Texture2D;
+using rt::TextureFormat;
+
+// A 3x2 picture with distinct pixels; (0, 0) is the bottom left.
+std::shared_ptr<Texture2D> Pattern(TextureFormat format) {
+  auto t = std::make_shared<Texture2D>(3, 2, format, false);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x)
+      t->SetPixel(x, y, Color(x / 2.0f, y * 1.0f, 0.25f, format == TextureFormat::RGB24 ? 1 : 0.5f));
+  t->Apply();
+  return t;
+}
+
+TEST(TextureTest, PngRoundTripKeepsEveryPixelAndTheBottomRow) {
+  for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::RGB24}) {
+    auto source = Pattern(format);
+    std::vector<uint8_t> png = source->EncodeToPNG();
+    ASSERT_GT(png.size(), 8u);
+    std::string error;
+    auto back = Texture2D::FromImage(png, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->Width(), 3);
+    EXPECT_EQ(back->Height(), 2);
+    EXPECT_EQ(back->Format(), format);
+    EXPECT_EQ(back->GetPixels32(), source->GetPixels32());
+  }
+}
+
+TEST(TextureTest, PngRowsAreStoredTopFirstInTheFile) {
+  // A file decoded elsewhere shows the top row first: check through our own decoder with a
+  // 1x2 picture whose rows differ, against the engine order (row 0 at the bottom).
+  auto t = std::make_shared<Texture2D>(1, 2);
+  t->SetPixel(0, 0, Color(1, 0, 0, 1));  // bottom: red
+  t->SetPixel(0, 1, Color(0, 0, 1, 1));  // top: blue
+  auto image = rt::DecodeImage(t->EncodeToPNG());
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->pixels[0], Color32(255, 0, 0, 255));
+  EXPECT_EQ(image->pixels[1], Color32(0, 0, 255, 255));
+}
+
+TEST(TextureTest, JpegRoundTripIsCloseAndOpaque) {
+  auto t = std::make_shared<Texture2D>(16, 16, TextureFormat::RGB24);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) t->SetPixel(x, y, y < 8 ? Color(0.8f, 0.2f, 0.2f) : Color(0.1f, 0.3f, 0.9f));
+  std::vector<uint8_t> jpg = t->EncodeToJPG(80);
+  ASSERT_GT(jpg.size(), 3u);
+  EXPECT_EQ(jpg[0], 0xFF);
+  EXPECT_EQ(jpg[1], 0xD8);
+  auto back = Texture2D::FromImage(jpg);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Format(), TextureFormat::RGB24);
+  for (auto [x, y] : {std::pair{2, 2}, std::pair{13, 13}}) {
+    Color a = t->GetPixel(x, y), b = back->GetPixel(x, y);
+    EXPECT_NEAR(a.r, b.r, 0.05f);
+    EXPECT_NEAR(a.g, b.g, 0.05f);
+    EXPECT_NEAR(a.b, b.b, 0.05f);
+    EXPECT_EQ(b.a, 1.0f);
+  }
+  EXPECT_LT(t->EncodeToJPG(10).size(), t->EncodeToJPG(95).size()) << "quality is applied";
+}
+
+TEST(TextureTest, BadImageBytesGiveAReasonAndNoTexture) {
+  auto good = Pattern(TextureFormat::RGBA32)->EncodeToPNG();
+  std::vector<uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
+  std::vector<uint8_t> corruptJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1};
+  // A well-formed header that claims 100000 x 100000 pixels: refused before any allocation.
+  std::vector<uint8_t> huge = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  auto chunk = [&huge](std::vector<uint8_t> typeAndData) {
+    uint32_t length = static_cast<uint32_t>(typeAndData.size() - 4);
+    for (int shift : {24, 16, 8, 0}) huge.push_back(static_cast<uint8_t>(length >> shift));
+    huge.insert(huge.end(), typeAndData.begin(), typeAndData.end());
+    uint32_t crc = rt::Crc32(typeAndData);
+    for (int shift : {24, 16, 8, 0}) huge.push_back(static_cast<uint8_t>(crc >> shift));
+  };
+  chunk({'I', 'H', 'D', 'R', 0, 1, 0x86, 0xA0, 0, 1, 0x86, 0xA0, 8, 6, 0, 0, 0});
+  chunk({'I', 'D', 'A', 'T'});
+  chunk({'I', 'E', 'N', 'D'});
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* reason;
+  };
+  std::vector<Case> cases = {{"empty", {}, "no image bytes"},
+                             {"text", {'h', 'e', 'l', 'l', 'o'}, "not a PNG or JPEG"},
+                             {"truncated png", truncated, "PNG"},
+                             {"corrupt jpeg", corruptJpeg, "JPEG"},
+                             {"huge png", huge, "outside the limits"}};
+  rt::Debug::SetEcho(false);
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(Texture2D::FromImage(c.bytes, &error), nullptr) << c.what;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+    EXPECT_FALSE(error.empty()) << c.what;
+  }
+  // A texture that fails to load keeps what it had.
+  auto t = Pattern(TextureFormat::RGBA32);
+  auto before = t->GetPixels32();
+  EXPECT_FALSE(t->LoadImage(truncated));
+  EXPECT_EQ(t->GetPixels32(), before);
+  EXPECT_EQ(t->Width(), 3);
+  rt::Debug::SetEcho(true);
+}
+
+TEST(TextureTest, BilinearSampleAndWrapModes) {
+  auto t = std::make_shared<Texture2D>(2, 1);
+  t->SetPixel(0, 0, Color(0, 0, 0, 1));
+  t->SetPixel(1, 0, Color(1, 1, 1, 1));
+  t->SetWrapMode(rt::TextureWrapMode::Clamp);
+  EXPECT_NEAR(t->GetPixelBilinear(0.25f, 0.5f).r, 0.0f, 1e-5f) << "texel centre";
+  EXPECT_NEAR(t->GetPixelBilinear(0.5f, 0.5f).r, 0.5f, 1e-5f) << "half way between centres";
+  EXPECT_NEAR(t->GetPixelBilinear(1.0f, 0.5f).r, 1.0f, 1e-5f) << "clamped beyond the edge";
+  t->SetWrapMode(rt::TextureWrapMode::Repeat);
+  EXPECT_NEAR(t->GetPixelBilinear(1.0f, 0.5f).r, 0.5f, 1e-5f) << "repeat blends with column 0";
+  EXPECT_EQ(t->GetPixel(-1, 0), t->GetPixel(1, 0));
+}
+
+TEST(TextureTest, PixelsBlocksAndFormats) {
+  Texture2D t(4, 4, TextureFormat::RGB24);
+  EXPECT_EQ(t.GetPixel(0, 0), Color(0, 0, 0, 1)) << "RGB24 starts opaque";
+  t.SetPixel(1, 1, Color(2, -1, 0.5f, 0));
+  EXPECT_EQ(t.GetPixel32(1, 1), Color32(255, 0, 127, 255)) << "clamped, truncated, alpha kept";
+  EXPECT_FALSE(t.SetPixels(std::vector<Color>(3)));
+  EXPECT_TRUE(t.SetPixels(2, 2, 2, 2, std::vector<Color>(4, Color(1, 1, 1, 1))));
+  EXPECT_EQ(t.GetPixels(2, 2, 2, 2), std::vector<Color>(4, Color(1, 1, 1, 1)));
+  EXPECT_TRUE(t.GetPixels(3, 3, 2, 2).empty());
+  uint64_t before = t.UpdateCount();
+  t.Apply(false, true);
+  EXPECT_GT(t.UpdateCount(), before);
+  EXPECT_FALSE(t.IsReadable());
+}
+
+TEST(TextureTest, ReadPixelsFromTheActiveTargetOrTheScreen) {
+  rt::Screen::SetResolution(8, 4);
+  rt::ResetRenderTargets();
+  auto target = std::make_shared<rt::RenderTexture>(4, 4, 24);
+  target->Clear(Color32(10, 20, 30, 255));
+  target->Pixels()[1 * 4 + 2] = Color32(200, 100, 50, 255);  // (2, 1)
+  rt::RenderTexture::SetActive(target.get());
+  Texture2D t(2, 2, TextureFormat::RGB24);
+  t.ReadPixels(rt::Rect(2, 1, 2, 2), 0, 0);
+  EXPECT_EQ(t.GetPixel32(0, 0), Color32(200, 100, 50, 255));
+  EXPECT_EQ(t.GetPixel32(1, 1), Color32(10, 20, 30, 255));
+  rt::RenderTexture::SetActive(nullptr);
+  t.ReadPixels(rt::Rect(7, 3, 2, 2), 0, 0);  // only (7, 3) is on the screen
+  EXPECT_EQ(t.GetPixel32(0, 0), Color32(0, 0, 0, 255));
+  EXPECT_EQ(t.GetPixel32(1, 1), Color32(10, 20, 30, 255)) << "outside the screen left as it was";
+  rt::Screen::Reset();
+}
+
+}  // namespace
+}  // namespace engine_test

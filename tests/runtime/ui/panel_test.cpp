@@ -1,0 +1,243 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ui_fixture.h"
+
+namespace ui_test {
+namespace {
+
+using rt::ui::UIDrawCall;
+using rt::ui::UIPanel;
+
+class PanelTest : public UITest {};
+
+TEST_F(PanelTest, DrawCallsFollowDepthAndBreakWhereTheSourceChanges) {
+  FakeSource a, b;
+  UIPanel* panel = Panel(rootObject, "panel", 0);
+  // Depth order 1 a, 2 a, 3 b, 4 a: three draw calls; equal depths order by source.
+  Quad(panel->GetGameObject(), "w4", 4, &a);
+  Quad(panel->GetGameObject(), "w1", 1, &a);
+  Quad(panel->GetGameObject(), "w3", 3, &b);
+  QuadWidget* w2 = Quad(panel->GetGameObject(), "w2", 2, &a);
+  h.Step();
+  const auto& dcs = panel->drawCalls();
+  ASSERT_EQ(dcs.size(), 3u);
+  EXPECT_EQ(dcs[0]->source(), &a);
+  EXPECT_EQ(dcs[0]->widgetCount(), 2);
+  EXPECT_EQ(dcs[0]->depthStart(), 1);
+  EXPECT_EQ(dcs[0]->depthEnd(), 2);
+  EXPECT_EQ(dcs[1]->source(), &b);
+  EXPECT_EQ(dcs[2]->source(), &a);
+  EXPECT_EQ(w2->drawCall(), dcs[0].get());
+  EXPECT_EQ(dcs[0]->verts.size(), 8u);
+
+  // Moving w2 above w3 joins it to the last run.
+  w2->SetDepth(5);
+  h.Step();
+  ASSERT_EQ(panel->drawCalls().size(), 3u);
+  EXPECT_EQ(panel->drawCalls()[0]->widgetCount(), 1);
+  EXPECT_EQ(panel->drawCalls()[2]->widgetCount(), 2);
+  EXPECT_EQ(w2->drawCall(), panel->drawCalls()[2].get());
+}
+
+TEST_F(PanelTest, QueuesAndOrdersStepByTwoAndByAHundred) {
+  FakeSource a, b;
+  UIPanel* back = Panel(rootObject, "back", 1);
+  UIPanel* front = Panel(rootObject, "front", 5);
+  back->SetSortingOrder(10);
+  front->SetSortingOrder(400);
+  for (int i = 0; i < 3; ++i) Quad(back->GetGameObject(), "b", i, i % 2 ? &b : &a);
+  Quad(front->GetGameObject(), "f", 0, &a);
+  h.Step();
+  ASSERT_EQ(back->drawCalls().size(), 3u);
+  EXPECT_EQ(back->startingRenderQueue, 3000);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(back->drawCalls()[i]->renderQueue(), 3000 + 2 * i);
+    EXPECT_EQ(back->drawCalls()[i]->finalRenderQueue(), 3000 + 2 * i);
+    EXPECT_EQ(back->drawCalls()[i]->sortingOrder(), 10 + 100 * i);
+  }
+  // The next panel by depth starts after the three of the first.
+  EXPECT_EQ(front->startingRenderQueue, 3006);
+  EXPECT_EQ(front->drawCalls()[0]->renderQueue(), 3006);
+  EXPECT_EQ(front->drawCalls()[0]->sortingOrder(), 400);
+
+  // Re-sorting by depth swaps the starting queues.
+  back->SetDepth(9);
+  h.Step();
+  EXPECT_EQ(front->startingRenderQueue, 3000);
+  EXPECT_EQ(back->startingRenderQueue, 3002);
+  EXPECT_EQ(UIPanel::list().front(), front);
+}
+
+TEST_F(PanelTest, AnUnchangedFrameRebuildsNothingAndAChangeRebuildsOnlyItsPanel) {
+  FakeSource a;
+  UIPanel* p1 = Panel(rootObject, "p1", 0);
+  UIPanel* p2 = Panel(rootObject, "p2", 1);
+  QuadWidget* w1 = Quad(p1->GetGameObject(), "w1", 0, &a);
+  QuadWidget* w2 = Quad(p2->GetGameObject(), "w2", 0, &a);
+  h.Step();
+  const int r1 = p1->rebuildCount(), r2 = p2->rebuildCount();
+  const int f1 = w1->fills, f2 = w2->fills;
+  h.Step(3);
+  EXPECT_EQ(p1->rebuildCount(), r1);
+  EXPECT_EQ(p2->rebuildCount(), r2);
+  EXPECT_EQ(w1->fills, f1);
+
+  w1->SetWidth(50);
+  h.Step();
+  EXPECT_EQ(p1->rebuildCount(), r1 + 1);
+  EXPECT_EQ(p2->rebuildCount(), r2);
+  EXPECT_EQ(w1->fills, f1 + 1);
+  EXPECT_EQ(w2->fills, f2);
+
+  // Moving a widget re-places its vertices without filling it again.
+  w2->GetTransform()->SetLocalPosition({7, 0, 0});
+  h.Step();
+  EXPECT_EQ(p2->rebuildCount(), r2 + 1);
+  EXPECT_EQ(w2->fills, f2);
+  EXPECT_FLOAT_EQ(p2->drawCalls()[0]->verts[0].x, 7 - 50);
+}
+
+TEST_F(PanelTest, AlphaIsMultipliedDownTheTree) {
+  FakeSource a;
+  UIPanel* outer = Panel(rootObject, "outer", 0);
+  UIPanel* inner = Panel(outer->GetGameObject(), "inner", 1);
+  QuadWidget* parentWidget = Quad(inner->GetGameObject(), "parent", 0, &a);
+  QuadWidget* child = Quad(parentWidget->GetGameObject(), "child", 1, &a);
+  outer->SetAlpha(0.5f);
+  parentWidget->SetAlpha(0.5f);
+  child->SetAlpha(0.8f);
+  h.Step();
+  EXPECT_FLOAT_EQ(child->finalAlpha(), 0.5f * 0.5f * 0.8f);
+  EXPECT_FLOAT_EQ(inner->drawCalls()[0]->cols[4].a, 0.2f);
+  outer->SetAlpha(1);
+  h.Step();
+  EXPECT_FLOAT_EQ(child->finalAlpha(), 0.4f);
+  // A widget at alpha 0 is not drawn.
+  parentWidget->SetAlpha(0);
+  h.Step();
+  EXPECT_TRUE(inner->drawCalls().empty());
+}
+
+TEST_F(PanelTest, DrawCallChangedCallbacksRunWhenAWidgetMovesToAnotherDrawCall) {
+  FakeSource a, b;
+  UIPanel* panel = Panel(rootObject, "panel", 0);
+  QuadWidget* w = Quad(panel->GetGameObject(), "w", 2, &a);
+  int calls = 0;
+  int seenQueue = -1;
+  const int id = w->AddDrawCallChanged([&] {
+    ++calls;
+    seenQueue = w->drawCall() ? w->drawCall()->renderQueue() : -1;
+  });
+  h.Step();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(seenQueue, 3000);
+  h.Step(2);
+  EXPECT_EQ(calls, 1);
+  Quad(panel->GetGameObject(), "under", 1, &b);
+  h.Step();
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(seenQueue, 3002);  // the callback sees the queue of the new draw call
+  w->RemoveDrawCallChanged(id);
+  w->GetGameObject()->SetActive(false);
+  h.Step();
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(PanelTest, RebuildAllDrawCallsFillsEveryWidgetAtOnce) {
+  FakeSource a;
+  UIPanel* panel = Panel(rootObject, "panel", 0);
+  QuadWidget* w = Quad(panel->GetGameObject(), "w", 0, &a);
+  h.Step();
+  const int fills = w->fills;
+  const int rebuilds = panel->rebuildCount();
+  panel->RebuildAllDrawCalls();
+  EXPECT_EQ(w->fills, fills + 1);
+  EXPECT_EQ(panel->rebuildCount(), rebuilds + 1);
+  EXPECT_EQ(panel->drawCalls().size(), 1u);
+}
+
+}  // namespace
+}  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+class ClipTest : public UITest {};
+
+TEST_F(ClipTest, FinalRegionIsTheBaseMovedByTheOffsetAndClipMoveIsRaised) {
+  UIPanel* p = Panel(rootObject, "clip", 0);
+  p->SetClipping(UIPanel::Clipping::SoftClip);
+  p->SetBaseClipRegion({10, 20, 200, 100});
+  int moves = 0;
+  rt::ScopedConnection c = p->onClipMove().Connect([&](UIPanel* who) {
+    EXPECT_EQ(who, p);
+    ++moves;
+  });
+  p->SetClipOffset({5, -5});
+  p->SetClipOffset({5, -5});
+  EXPECT_EQ(moves, 1);
+  const rt::Vector4 f = p->finalClipRegion();
+  EXPECT_FLOAT_EQ(f.x, 15);
+  EXPECT_FLOAT_EQ(f.y, 15);
+  EXPECT_FLOAT_EQ(f.z, 200);
+  const rt::Vector4 r = p->drawCallClipRange();
+  EXPECT_FLOAT_EQ(r.z, 100);
+  EXPECT_FLOAT_EQ(r.w, 50);
+  p->SetBaseClipRegion({0, 0, 50, 50});
+  EXPECT_EQ(moves, 2);
+  // Corners of a clipping panel are its region.
+  EXPECT_EQ(p->localCorners()[0], (rt::Vector3{-20, -30, 0}));
+  // Without clipping the panel covers the screen in virtual pixels.
+  UIPanel* plain = Panel(rootObject, "plain", 1);
+  EXPECT_FLOAT_EQ(plain->finalClipRegion().z, 1280);
+  EXPECT_FLOAT_EQ(plain->finalClipRegion().w, 720);
+}
+
+TEST_F(ClipTest, SoftClipKeepsConstrainedTargetsInsideTheSoftness) {
+  FakeSource a;
+  UIPanel* p = Panel(rootObject, "clip", 0);
+  p->SetClipping(UIPanel::Clipping::SoftClip);
+  p->SetBaseClipRegion({0, 0, 200, 100});
+  p->SetClipSoftness({10, 4});
+  QuadWidget* w = Quad(p->GetGameObject(), "w", 0, &a, {90, 0, 0}, 20, 20);
+  EXPECT_TRUE(p->ConstrainTargetToBounds(w->GetTransform(), true));
+  // The right edge 100 is brought back to 100 - softness 10.
+  EXPECT_NEAR(w->GetTransform()->LocalPosition().x, 80, 1e-4f);
+  EXPECT_FALSE(p->ConstrainTargetToBounds(w->GetTransform(), true));
+  EXPECT_FALSE(p->IsVisible(p->GetTransform()->TransformPoint({150, 0, 0})));
+  EXPECT_TRUE(p->IsVisible(p->GetTransform()->TransformPoint({99, 0, 0})));
+}
+
+TEST_F(ClipTest, ConstrainButDontClipConstrainsWithoutSoftnessAndHidesNothing) {
+  FakeSource a;
+  UIPanel* p = Panel(rootObject, "constrain", 0);
+  p->SetClipping(UIPanel::Clipping::ConstrainButDontClip);
+  p->SetBaseClipRegion({0, 0, 200, 100});
+  p->SetClipSoftness({10, 4});
+  QuadWidget* w = Quad(p->GetGameObject(), "w", 0, &a, {0, 60, 0}, 20, 20);
+  EXPECT_FALSE(p->hasClipping());
+  EXPECT_TRUE(p->IsVisible(p->GetTransform()->TransformPoint({500, 0, 0})));
+  EXPECT_TRUE(p->ConstrainTargetToBounds(w->GetTransform(), true));
+  EXPECT_NEAR(w->GetTransform()->LocalPosition().y, 40, 1e-4f);
+  h.Step();
+  EXPECT_EQ(p->drawCalls().size(), 1u);
+}
+
+TEST_F(ClipTest, AnchoredClippingPanelSizesItsRegion) {
+  FakeSource a;
+  UIPanel* outer = Panel(rootObject, "outer", 0);
+  QuadWidget* frame = Quad(outer->GetGameObject(), "frame", 0, &a, {}, 300, 200);
+  UIPanel* view = Panel(frame->GetGameObject(), "view", 1);
+  view->SetClipping(UIPanel::Clipping::SoftClip);
+  view->SetAnchor(frame->GetTransform(), 10, 10, -10, -10);
+  h.Step();
+  EXPECT_FLOAT_EQ(view->finalClipRegion().z, 280);
+  EXPECT_FLOAT_EQ(view->finalClipRegion().w, 180);
+  frame->SetWidth(400);
+  h.Step();
+  EXPECT_FLOAT_EQ(view->finalClipRegion().z, 380);
+}
+
+}  // namespace
+}  // namespace ui_test

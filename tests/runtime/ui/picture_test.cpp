@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "runtime/base/file_io.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "sample_screen.h"
+#include "temp_dir.h"
+#include "ui_fixture.h"
+
+namespace ui_test {
+namespace {
+
+class PictureTest : public UITest {
+ protected:
+  PictureTest() {
+    screen.Build(rootObject);
+    h.Step();
+  }
+  static void ExpectNear(rt::Color32 got, rt::Color want, int tolerance = 1) {
+    const rt::Color32 w = want.ToColor32();
+    EXPECT_NEAR(got.r, w.r, tolerance);
+    EXPECT_NEAR(got.g, w.g, tolerance);
+    EXPECT_NEAR(got.b, w.b, tolerance);
+    EXPECT_NEAR(got.a, w.a, tolerance);
+  }
+  // The pixel at virtual-screen point (x, y) from the centre.
+  rt::Color32 At(const rt::Texture2D& t, int x, int y) { return t.GetPixel32(640 + x, 360 + y); }
+  SampleScreen screen;
+};
+
+TEST_F(PictureTest, TheScreenShowsWhatThePanelsDraw) {
+  testing_support::TempDir dir;
+  const std::string file = dir.File("screen.png");
+  std::string error;
+  ASSERT_TRUE(rt::ui::UIRenderer::WriteScreenPng(file, &error)) << error;
+  auto bytes = rt::ReadAllBytes(file);
+  ASSERT_TRUE(bytes);
+  auto picture = rt::Texture2D::FromImage(*bytes);
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(picture->Width(), 1280);
+  const rt::Texture2D& p = *picture;
+  if (const char* keep = std::getenv("QM_UI_SAMPLE_PNG")) rt::WriteAllBytes(keep, bytes->data(), bytes->size());
+
+  // Outside the window: the camera's clear colour.
+  ExpectNear(At(p, -600, 300), {0.12f, 0.14f, 0.18f, 1});
+  // The frame's border and its light middle (sliced: the border stays 8 pixels).
+  EXPECT_EQ(At(p, -318, 0), rt::Color32(40, 60, 90, 255));
+  EXPECT_EQ(At(p, -300, -120), rt::Color32(235, 240, 248, 255));
+  // The red icon, and its grey twin drawn from the same texels.
+  const rt::Color32 red = At(p, -250, 180);
+  EXPECT_EQ(red, rt::Color32(220, 40, 40, 255));
+  const rt::Color32 grey = At(p, 250, 180);
+  EXPECT_EQ(grey.r, grey.g);
+  EXPECT_EQ(grey.g, grey.b);
+  EXPECT_NEAR(grey.r, 220 * 0.299 + 40 * 0.587 + 40 * 0.114, 2);
+  // The first row in the clipped list, tinted by its colour.
+  ExpectNear(At(p, 200, 90), {0.95f, 0.75f, 0.3f, 1});
+  // The third row runs past the clip region's bottom (20 - 100 = -80): clipped there.
+  EXPECT_EQ(At(p, 200, -100), rt::Color32(235, 240, 248, 255));
+  // Inside the soft edge it fades: neither the row's blue nor the frame's white.
+  const rt::Color32 soft = At(p, 200, -76);
+  const rt::Color32 blue = rt::Color(0.35f, 0.55f, 0.9f, 1).ToColor32();
+  EXPECT_GT(soft.r, blue.r + 20);
+  EXPECT_LT(soft.r, 235 - 20);
+  // The progress bar is filled to 60 %: green at 20 % of its length, dark at 80 %.
+  ExpectNear(At(p, -150, -170), {0.3f, 0.8f, 0.4f, 1});
+  ExpectNear(At(p, 150, -170), {0.2f, 0.22f, 0.28f, 1});
+  // The title has glyph pixels in the markup's colour.
+  bool titleBlue = false;
+  for (int x = -280; x < 0 && !titleBlue; ++x)
+    for (int y = 165; y < 200; ++y) {
+      const rt::Color32 c = At(p, x, y);
+      if (c.b > 120 && c.r < 70 && c.b > c.r + 60) {
+        titleBlue = true;
+        break;
+      }
+    }
+  EXPECT_TRUE(titleBlue);
+}
+
+TEST_F(PictureTest, PanelDepthDecidesWhatIsOnTop) {
+  // A panel above the window covers the icon; lowering it below puts the icon on top again.
+  auto* over = Panel(rootObject, "Over", 5);
+  auto* cover = SampleScreen::Child(over->GetGameObject(), "Cover", {-250, 180, 0})->AddComponent<rt::ui::UISprite>();
+  cover->SetAtlas(screen.atlas.get());
+  cover->SetSpriteName("white");
+  cover->SetDimensions(20, 20);
+  cover->SetColor({0, 0, 1, 1});
+  h.Step();
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  EXPECT_EQ(At(*pic, -250, 180), rt::Color32(0, 0, 255, 255));
+  over->SetDepth(0);
+  h.Step();
+  pic = rt::ui::UIRenderer::CaptureScreen();
+  EXPECT_EQ(At(*pic, -250, 180), rt::Color32(220, 40, 40, 255));
+  // Alpha down the tree: the window at half alpha lets the blue cover below show through its
+  // frame, and the icon blends with both.
+  screen.window->SetAlpha(0.5f);
+  h.Step();
+  pic = rt::ui::UIRenderer::CaptureScreen();
+  const rt::Color32 c = At(*pic, -250, 180);
+  EXPECT_NEAR(c.r, (220 + 235 / 2.0) / 2, 2);
+  EXPECT_NEAR(c.b, (40 + (248 + 255) / 2.0) / 2, 2);
+}
+
+}  // namespace
+}  // namespace ui_test

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "foundation/util/qm_util_friends.h"
+#include "foundation_fixture.h"
+
+namespace {
+
+class FriendsTest : public FoundationTest {
+ protected:
+  FriendsTest() {
+    QmFriendNeighbours::Reset();
+    QmImageUrlSettings::Reset();
+    n().TOLLO_INVITE_WAIT_TIME_DAY = 7;
+    n().packetRecvServerTime = [this] { return serverTime_; };
+    n().etcData = [this](int kind, const std::string& uuid) -> std::optional<std::string> {
+      auto it = etc_.find({kind, uuid});
+      if (it == etc_.end()) return std::nullopt;
+      return it->second;
+    };
+    n().userID = [] { return std::string("me"); };
+    n().saveInviteInfo = [this] { ++saves_; };
+    n().RemoveFriendIds = &removed_;
+  }
+  ~FriendsTest() override {
+    QmFriendNeighbours::Reset();
+    QmImageUrlSettings::Reset();
+  }
+  static QmFriendNeighbours& n() { return QmFriendNeighbours::Get(); }
+  static rt::DateTime At(int day, int hour) {
+    return rt::DateTime(2024, 1, day, hour, 0, 0, rt::DateTimeKind::Utc);
+  }
+  rt::DateTime serverTime_ = At(1, 10);
+  std::map<std::pair<int, std::string>, std::string> etc_;
+  std::vector<std::string> removed_;
+  int saves_ = 0;
+};
+
+TEST_F(FriendsTest, LiveInvitationsWaitOutThePeriodStrictly) {
+  n().isLiveKind = [] { return true; };
+  etc_[{QmUtil::kEtcFriendInvite, "f1"}] = QmUtil::InviteTimeText(At(1, 10));
+  serverTime_ = At(8, 10);  // exactly seven days later: not yet
+  EXPECT_FALSE(QmUtil::IsPossibleInviteFriend("f1"));
+  EXPECT_TRUE(removed_.empty());
+  serverTime_ = At(8, 10).AddSeconds(1);
+  EXPECT_TRUE(QmUtil::IsPossibleInviteFriend("f1"));
+  EXPECT_EQ(removed_, std::vector<std::string>{"f1"});
+  EXPECT_TRUE(QmUtil::IsPossibleInviteFriend("never-invited"));
+  // Wake-up uses its own records in every kind.
+  n().isLiveKind = [] { return false; };
+  etc_[{QmUtil::kEtcFriendWakeUp, "f2"}] = QmUtil::InviteTimeText(At(8, 9));
+  EXPECT_FALSE(QmUtil::IsPossibleWakeUpFriend("f2"));
+}
+
+TEST_F(FriendsTest, AnUnreadableInviteTimeCountsAsNoEarlierInvite) {
+  n().isLiveKind = [] { return true; };
+  etc_[{QmUtil::kEtcFriendInvite, "f1"}] = "not a time";
+  EXPECT_TRUE(QmUtil::IsPossibleInviteFriend("f1"));
+  const auto lines = TakeLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].type, rt::LogType::Warning);
+}
+
+TEST_F(FriendsTest, LocalInvitationsAreRecordedOnceAndExpire) {
+  serverTime_ = At(10, 10);
+  EXPECT_TRUE(QmUtil::AddLocalInviteInfo("f1", true));
+  EXPECT_FALSE(QmUtil::AddLocalInviteInfo("f1", false));
+  EXPECT_EQ(saves_, 1);
+  const int64_t ms = n().InviteInfos["me"]["f1"];
+  EXPECT_EQ(rt::DateTime::FromUnixTimeMilliseconds(ms), At(4, 10));  // six days before
+  EXPECT_FALSE(QmUtil::IsPossibleInviteFriend("f1"));
+  serverTime_ = At(11, 11);  // one day and an hour later
+  EXPECT_TRUE(QmUtil::IsPossibleInviteFriend("f1"));
+  EXPECT_FALSE(n().InviteInfos["me"].count("f1"));  // dropped, not saved here
+  EXPECT_EQ(saves_, 1);
+}
+
+TEST_F(FriendsTest, BlockingAndVisitOrder) {
+  n().isBlocker = [](const std::string& id) { return id == "b"; };
+  EXPECT_TRUE(QmUtil::IsBlockOrBlocker("b"));
+  EXPECT_FALSE(QmUtil::IsBlockOrBlocker("c"));
+  struct Row {
+    int64_t visitTime;
+  };
+  std::vector<Row> rows{{5}, {9}, {1}};
+  QmUtil::SortUserVisitHistory(rows);
+  EXPECT_EQ(rows[0].visitTime, 9);
+  EXPECT_EQ(rows[2].visitTime, 1);
+}
+
+TEST_F(FriendsTest, ProfileAndThumbnailAddresses) {
+  n().imageDomain = "https://img.test/";
+  EXPECT_EQ(QmUtil::GetProfileImageUrl(QmUtil::GetThumbnailUrl("profile/123.png"), true),
+            "https://img.test/profile/123_thumb.png");
+  EXPECT_EQ(QmUtil::GetProfileImageUrl("https://other.test/a.png", true), "https://other.test/a.png");
+  EXPECT_EQ(QmUtil::GetProfileImageUrl("profile/1.png", false), "profile/1.png");
+  EXPECT_EQ(QmUtil::GetProfileImageUrl("", true), "");
+  const std::pair<const char*, const char*> thumbs[] = {
+      {"a.png/b.png", "a.png/b_thumb.png"},  // only the final extension
+      {"https://img.v1.test/p/x.jpg?v=1.2", "https://img.v1.test/p/x_thumb.jpg?v=1.2"},
+      {"https://img.test", "https://img.test"},
+      {"dir.v2/noext", "dir.v2/noext"},
+  };
+  for (const auto& [in, out] : thumbs) EXPECT_EQ(QmUtil::GetThumbnailUrl(in), out) << in;
+}
+
+TEST_F(FriendsTest, TheImageGateTakesHttpsOnAllowedHostsAndPlainRelativeNames) {
+  QmImageUrlSettings::SetAllowedHosts({"img.test", "CDN.test"});
+  n().imageDomain = "https://img.test/";
+  const std::pair<const char*, const char*> cases[] = {
+      {"https://img.test/p/1.png", "https://img.test/p/1.png"},
+      {"https://cdn.TEST:443/p/1.png", "https://cdn.TEST:443/p/1.png"},
+      {"profile/1.png", "https://img.test/profile/1.png"},
+      {"http://img.test/p/1.png", ""},           // plain http
+      {"https://evil.test/p/1.png", ""},         // host not allowed
+      {"https://img.test@evil.test/p.png", ""},  // user part hiding the host
+      {"https://img.test.evil.test/p.png", ""},
+      {"file:///etc/passwd", ""},
+      {"../secret.png", ""},
+      {"a//b.png", ""},
+      {"a\\b.png", ""},
+      {"/abs.png", ""},
+      {"", ""},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(QmUtil::GateImageUrl(in), out) << in;
+  n().imageDomain = "";  // local mode: a relative name has no server to come from
+  EXPECT_EQ(QmUtil::GateImageUrl("profile/1.png"), "");
+}
+
+}  // namespace

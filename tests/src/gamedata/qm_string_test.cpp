@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine_harness.h"
+#include "gamedata_support.h"
+#include "gamedata/framework/dbc_column.h"
+#include "gamedata/framework/qm_game_data_mgr.h"
+#include "gamedata/framework/qm_language.h"
+#include "gamedata/framework/qm_sqlite_db_mgr.h"
+#include "gamedata/framework/qm_sqlite_image_builder.h"
+#include "gamedata/framework/qm_string.h"
+#include "gamedata/framework/qm_string_format.h"
+#include "gamedata/tables/game_string.h"
+#include "gamedata/tables/message_box.h"
+#include "gamedata/tables/string_format.h"
+#include "gamedata/tables/ui_string.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/log.h"
+
+namespace {
+
+using namespace Quenmar::GameData;
+
+class RoutineHost : public rt::Component {};
+
+// The framework's side as the text services see it: a box with the same kind and text as an
+// open one is refused, a notice opens no box.
+class DedupePresenter : public QmHeadlessUiPresenter {
+ public:
+  void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override {
+    const QmMsgBoxSpec& s = box->Spec();
+    const bool notice = s.source == QmMsgBoxSource::Literal && s.kind == 0;
+    for (const auto& open : Shown()) {
+      const QmMsgBoxSpec& o = open->Spec();
+      if (!open->IsClosed() && !open->IsRefused() && o.source == s.source && o.textId == s.textId &&
+          o.text == s.text && o.kind == s.kind) {
+        box->Refuse();
+      }
+    }
+    QmHeadlessUiPresenter::ShowMsgBox(box);
+    if (notice) box->Refuse();
+  }
+};
+
+class QmStringTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<std::string> sql = {
+        DBC_CreateTableSql(DBC_MessageBox::TableInfo()),
+        DBC_CreateTableSql(DBC_GameString::TableInfo()),
+        DBC_CreateTableSql(DBC_UIString::TableInfo()),
+        DBC_CreateTableSql(DBC_StringFormat::TableInfo()),
+        *rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/gamedata/main/StringFormat.sql"),
+        "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, "
+        "Name_Kor, Name_Eng, Name_Jpn) VALUES (7000, 1, 0, 0, 'k', 'e', 'Stays {0} {{x}}');",
+        "INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUES "
+        "(1000, 'k', 'e', 'Got {0} and {1}', 0), (1001, 'k', 'e', '{0:_UR} x{1:N0}', 0),"
+        "(1002, 'k', 'e', 'Hi {0:_NICK}!', 0);",
+        "INSERT INTO UIString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUES "
+        "(1000, 'k', 'e', 'Use {0}', 0);",
+    };
+    QmSqliteDBMgr::Instance()->Clear();
+    auto image = QmBuildImage(sql);
+    ASSERT_TRUE(image.bytes) << image.error;
+    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, MakeImageBytes(*image.bytes)));
+    QmGameDataMgr::m_IsDBCLoadStarted = true;
+    QmLanguage::CurrentLanguage = QmLanguage::eDefine::_Jpn;
+    presenter_ = std::make_shared<DedupePresenter>();
+    QmUiServices::Install(presenter_);
+    rt::Debug::SetEcho(false);
+  }
+  void TearDown() override {
+    QmUiServices::Reset();
+    QmStringFormat::Clear();
+    QmStringFormat::NicknameSource = nullptr;
+    DBC_MessageBox::Clear();
+    DBC_GameString::Clear();
+    DBC_UIString::Clear();
+    DBC_StringFormat::Clear();
+    QmSqliteDBMgr::Instance()->Clear();
+    QmGameDataMgr::ResetStatics();
+    rt::Debug::SetEcho(true);
+  }
+  std::shared_ptr<DedupePresenter> presenter_;
+};
+
+TEST_F(QmStringTest, LookupFormatsByKeyTypeAndKeepsTextsWithoutArguments) {
+  EXPECT_EQ(QmString::Get(Ref_MessageBox::Room_EditMode_Revert), "Stays {0} {{x}}");
+  EXPECT_EQ(QmString::Get(Ref_GameString::Item_Sent_Inventory_All, {"a", "b"}), "Got a and b");
+  // Index 1 has no argument: the whole text fails to the empty text, not to none.
+  EXPECT_EQ(QmString::Get(Ref_GameString::Item_Sent_Inventory_All, {"a"}), "");
+  // A null argument is the empty text.
+  EXPECT_EQ(QmString::Get(Ref_GameString::Item_Sent_Inventory_All, {"a", nullptr}), "Got a and ");
+  EXPECT_EQ(QmString::Get(Ref_UIString::Btn_Item_Use), "Use {0}");
+  // A tag that cannot apply (a number has no final syllable) keeps the message.
+  EXPECT_EQ(QmString::Get(Ref_GameString::Item_Sent_MessageBox_Part, {12, 3000}), "12 x3,000");
+}
+
+TEST_F(QmStringTest, AMissingRowIsNoneAndLogsTheTablesLine) {
+  gamedata_test::LogCapture log;
+  EXPECT_EQ(QmString::Get(Ref_UIString::Btn_Item_Place), std::nullopt);
+  EXPECT_EQ(log.error, std::vector<std::string>{"DBC_UIString::GetData(String_ID=1001)  Failed!!!"});
+}
+
+TEST_F(QmStringTest, OneArgumentFormAndAppends) {
+  QmStringFormat::NicknameSource = [] { return std::string("Mika"); };
+  EXPECT_EQ(QmString::GetWithFormat("Hi {0:_NICK}!"), "Hi Mika!");
+  EXPECT_EQ(QmString::GetWithFormat("{0}{5}."), ".");
+  EXPECT_EQ(QmString::GetWithFormat("{6}"), "");
+  const std::vector<std::optional<std::string>> parts{"1.", std::nullopt, "27"};
+  EXPECT_EQ(QmString::GetAppendsString(&parts), "1.27");
+  const std::vector<std::optional<std::string>> none;
+  EXPECT_EQ(QmString::GetAppendsString(&none), "");
+  EXPECT_EQ(QmString::GetAppendsString(nullptr), "");
+}
+
+TEST_F(QmStringTest, BoxesAreForwardedAndRefusalsReturnNone) {
+  int answers = 0;
+  auto box = QmString::MsgBoxAddString(Ref_MessageBox::Room_EditMode_Revert, " (2)",
+                                       [&](QmMsgBox&, QmMsgBoxAnswer) { ++answers; }, {5});
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->Spec().source, QmMsgBoxSource::MessageBox);
+  EXPECT_EQ(box->Spec().textId, 7000);
+  EXPECT_EQ(box->Spec().inserts, std::vector<std::string>{"5"});
+  EXPECT_EQ(box->Spec().addString, " (2)");
+  EXPECT_FALSE(QmString::MsgBox(Ref_MessageBox::Room_EditMode_Revert));  // already open
+
+  EXPECT_TRUE(QmString::MsgBoxOk("Saved"));
+  EXPECT_FALSE(QmString::MsgBoxOk("Saved"));  // the same Ok box is open
+  EXPECT_TRUE(QmString::MsgBoxOkCancel("Saved"));
+  const auto& last = presenter_->Shown().back()->Spec();
+  EXPECT_EQ(last.kind, static_cast<int32_t>(Type_MessageBoxKind::OkCancel));
+  EXPECT_TRUE(last.ignoreBackButton);
+  EXPECT_FALSE(QmString::Notice("Shown anyway"));
+  EXPECT_EQ(presenter_->Shown().back()->Spec().text, "Shown anyway");
+
+  presenter_->AnswerOpen(QmMsgBoxAnswer::OkYes);
+  EXPECT_EQ(answers, 1);
+}
+
+TEST_F(QmStringTest, TheRoutineFormRunsWhileItsBoxIsOpen) {
+  testing_support::EngineHarness harness;
+  rt::GameObject* host = rt::GameObject::Create("host");
+  auto* component = host->AddComponent<RoutineHost>();
+  rt::RoutineHandle handle =
+      component->StartRoutine(QmString::_MsgBox(Ref_GameString::Item_Sent_Inventory_All));
+  harness.Step(3);
+  EXPECT_TRUE(handle.IsRunning());
+  ASSERT_FALSE(presenter_->Shown().empty());
+  EXPECT_EQ(presenter_->Shown().back()->Spec().source, QmMsgBoxSource::GameString);
+  presenter_->AnswerOpen(QmMsgBoxAnswer::OkYes);
+  harness.Step(1);
+  EXPECT_TRUE(handle.IsDone());
+}
+
+}  // namespace

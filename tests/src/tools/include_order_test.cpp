@@ -1,0 +1,112 @@
+// The include-order tool on small planted trees, and on the project itself.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "temp_dir.h"
+
+namespace {
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+ToolRun RunIncludeOrder(const std::string& root) {
+  const std::string command = std::string(QM_TOOLS_DIR) + "/include_order --root '" + root + "' 2>&1";
+  ToolRun run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer{};
+  size_t n;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+  int status = ::pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+struct PlantedFile {
+  const char* path;
+  const char* text;
+};
+
+struct Case {
+  const char* name;
+  std::vector<PlantedFile> files;
+  // Empty: the tree holds; otherwise the line the tool must print.
+  const char* fault;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class IncludeOrderTest : public ::testing::TestWithParam<Case> {};
+
+// Folders the planted trees may name; every case has them, so includes resolve as in the project.
+const std::vector<const char*> kFolders = {"runtime/base", "runtime/engine", "runtime/binding",
+                                           "runtime/sdk", "runtime/ui", "src/assets", "src/foundation", "src/gamedata",
+                                           "src/network", "src/flow", "src/field", "src/social"};
+
+TEST_P(IncludeOrderTest, FaultsAreNamedByFileAndLine) {
+  const Case& c = GetParam();
+  testing_support::TempDir dir;
+  for (const char* folder : kFolders) std::filesystem::create_directories(dir.Path() / folder);
+  for (const PlantedFile& f : c.files) {
+    std::filesystem::create_directories((dir.Path() / f.path).parent_path());
+    std::ofstream(dir.Path() / f.path) << f.text;
+  }
+  ToolRun run = RunIncludeOrder(dir.Path().string());
+  if (*c.fault == '\0') {
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+  } else {
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(c.fault), std::string::npos) << run.output;
+  }
+}
+
+const char* kGood =
+    "#pragma once\n"
+    "#include <vector>\n"
+    "#include \"runtime/base/text.h\"\n"
+    "#include \"gamedata/x.h\"\n"
+    "#include \"beside.h\"\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Trees, IncludeOrderTest,
+    ::testing::Values(
+        Case{"IncludesToTheLeftHold", {{"src/network/a.h", kGood}, {"src/flow/b.cpp", "#include \"network/a.h\"\n"}}, ""},
+        Case{"FoundationIncludingGameData",
+             {{"src/foundation/bad.cpp", "#include <string>\n\n  #  include \"gamedata/framework/x.h\"\n"}},
+             "src/foundation/bad.cpp:3: includes \"gamedata/framework/x.h\": src/foundation may not include src/gamedata"},
+        Case{"RuntimeIncludingTheClient",
+             {{"runtime/engine/e.h", "#include \"runtime/base/b.h\"\n#include \"assets/qm_load_asset.h\"\n"}},
+             "runtime/engine/e.h:2: includes \"assets/qm_load_asset.h\": runtime/engine may not include src/assets"},
+        Case{"BaseIncludingTheEngine",
+             {{"runtime/base/deep/b.cpp", "// why\n#include \"runtime/engine/log.h\"\n"}},
+             "runtime/base/deep/b.cpp:2: includes \"runtime/engine/log.h\": runtime/base may not include runtime/engine"},
+        Case{"FeatureIncludingAnotherFeature",
+             {{"src/field/f.cpp", "#include \"flow/ok.h\"\n#include \"social/s.h\"\n"}},
+             "src/field/f.cpp:2: includes \"social/s.h\": src/field may not include src/social"},
+        Case{"WidgetsOverBinding", {{"runtime/ui/w.h", "#include \"runtime/binding/property.h\"\n"}}, ""},
+        Case{"BindingBesideTheSdk",
+             {{"runtime/binding/p.cpp", "#include \"runtime/sdk/s.h\"\n"}},
+             "runtime/binding/p.cpp:1: includes \"runtime/sdk/s.h\": runtime/binding may not include runtime/sdk"},
+        Case{"AssetsBelowFoundation", {{"src/foundation/r.cpp", "#include \"assets/qm_asset_bundles_mgr.h\"\n"}}, ""},
+        Case{"LibraryHeadersInQuotesAreNotFolders", {{"src/assets/l.cpp", "#include \"nlohmann/json.hpp\"\n"}}, ""}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(IncludeOrderProjectTest, TheProjectFollowsTheFolderOrder) {
+  ToolRun run = RunIncludeOrder(QM_SOURCE_DIR);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+}  // namespace

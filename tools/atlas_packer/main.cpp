@@ -1,0 +1,148 @@
+// Draws the sample UI sprites (all made here by code) and packs them into an atlas bundle:
+// "<name>.png" and "<name>.atlas.json".
+//
+//   atlas_packer --out build/gamedata/sp_ui --name UIAtlas
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "runtime/base/file_io.h"
+#include "runtime/engine/assets/bundle_format.h"
+#include "runtime/ui/sprites/atlas_packing.h"
+
+namespace {
+
+using rt::Color32;
+
+// An image painted by a function of the pixel centre (x, y from the top left, in pixels).
+rt::PixelImage Paint(int w, int h, const std::function<Color32(float, float)>& f) {
+  rt::PixelImage img;
+  img.width = w;
+  img.height = h;
+  img.pixels.resize(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      img.pixels[static_cast<size_t>(h - 1 - y) * w + x] = f(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+  return img;
+}
+
+uint8_t Cov(float d) { return static_cast<uint8_t>(std::clamp(0.5f - d, 0.0f, 1.0f) * 255.0f); }
+
+// Signed distance to a rounded box of half size (hx, hy) and corner radius r around (cx, cy).
+float RoundBox(float x, float y, float cx, float cy, float hx, float hy, float r) {
+  const float qx = std::fabs(x - cx) - (hx - r), qy = std::fabs(y - cy) - (hy - r);
+  const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+Color32 Mix(Color32 a, Color32 b, float t) {
+  auto l = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x + (y - x) * std::clamp(t, 0.0f, 1.0f)); };
+  return {l(a.r, b.r), l(a.g, b.g), l(a.b, b.b), l(a.a, b.a)};
+}
+
+// A button: rounded box, a darker rim and a light top half.
+rt::PixelImage Button(Color32 body, Color32 rim) {
+  return Paint(32, 32, [=](float x, float y) {
+    const float d = RoundBox(x, y, 16, 16, 16, 16, 7);
+    Color32 c = d > -3 ? rim : Mix(body, Color32(255, 255, 255, 255), y < 14 ? 0.18f : 0.0f);
+    c.a = Cov(d);
+    return c;
+  });
+}
+
+rt::PixelImage Disc(int size, Color32 fill, Color32 ring) {
+  return Paint(size, size, [=](float x, float y) {
+    const float r = size * 0.5f;
+    const float d = std::hypot(x - r, y - r) - (r - 1);
+    Color32 c = d > -2.5f ? ring : fill;
+    c.a = Cov(d);
+    return c;
+  });
+}
+
+rt::PixelImage Heart(int size) {
+  return Paint(size, size, [=](float x, float y) {
+    const float u = (x / size - 0.5f) * 2.6f, v = (0.55f - y / size) * 2.6f;
+    const float f = std::pow(u * u + v * v - 1, 3.0f) - u * u * v * v * v;
+    Color32 c(225, 60, 90, 255);
+    c.a = f <= 0 ? 255 : 0;
+    return c;
+  });
+}
+
+rt::PixelImage Leaf(int size) {
+  return Paint(size, size, [=](float x, float y) {
+    const float u = x / size - 0.5f, v = y / size - 0.5f;
+    const float a = std::hypot(u - 0.18f, v + 0.18f), b = std::hypot(u + 0.18f, v - 0.18f);
+    const bool in = a < 0.45f && b < 0.45f;
+    const bool vein = std::fabs(u + v) < 0.03f && in;
+    Color32 c = vein ? Color32(40, 110, 50, 255) : Color32(80, 170, 80, 255);
+    c.a = in ? 255 : 0;
+    return c;
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Draws the sample UI sprites and packs them into an atlas bundle"};
+  std::string out, name = "UIAtlas";
+  cli.add_option("--out", out, "Bundle file to write")->required();
+  cli.add_option("--name", name, "Atlas name");
+  std::string pngCopy;
+  cli.add_option("--png", pngCopy, "Also write the atlas texture as this PNG file");
+  CLI11_PARSE(cli, argc, argv);
+
+  std::vector<rt::ui::SpriteImage> sprites;
+  auto add = [&](std::string n, rt::PixelImage img, int border = 0) {
+    sprites.push_back({std::move(n), std::move(img), border, border, border, border});
+  };
+  add("button_normal", Button({90, 150, 220, 255}, {40, 80, 150, 255}), 10);
+  add("button_pressed", Button({60, 110, 180, 255}, {30, 60, 120, 255}), 10);
+  add("button_disabled", Button({160, 160, 165, 255}, {110, 110, 115, 255}), 10);
+  add("frame_window", Paint(48, 48, [](float x, float y) {
+        const float d = RoundBox(x, y, 24, 24, 24, 24, 10);
+        Color32 c = d > -4 ? Color32(60, 70, 95, 255) : Color32(245, 242, 232, 255);
+        c.a = Cov(d);
+        return c;
+      }), 16);
+  add("bar_fill", Paint(16, 16, [](float, float y) { return Mix({120, 220, 110, 255}, {50, 150, 60, 255}, y / 16); }), 4);
+  add("white", Paint(8, 8, [](float, float) { return Color32(255, 255, 255, 255); }));
+  add("icon_coin", Disc(40, {245, 200, 60, 255}, {190, 140, 30, 255}));
+  add("icon_gem", Disc(40, {90, 200, 230, 255}, {40, 120, 170, 255}));
+  add("icon_heart", Heart(40));
+  add("icon_leaf", Leaf(40));
+  add("dummy_item_icon", Paint(40, 40, [](float x, float y) {
+        const bool check = (static_cast<int>(x) / 8 + static_cast<int>(y) / 8) % 2 == 0;
+        return check ? Color32(200, 200, 205, 255) : Color32(150, 150, 160, 255);
+      }));
+
+  const auto packed = rt::ui::PackAtlas(std::move(sprites));
+  if (!packed) {
+    std::fprintf(stderr, "atlas_packer: the sprites do not fit in one atlas\n");
+    return 1;
+  }
+  const std::vector<uint8_t> png = rt::EncodePng(packed->texture);
+  const std::string json = rt::ui::AtlasRecordsToJson(packed->sprites);
+  std::vector<rt::BundleEntry> entries;
+  entries.push_back({name + ".png", rt::AssetKind::Text, png});
+  entries.push_back({name + ".atlas.json", rt::AssetKind::Text, std::vector<uint8_t>(json.begin(), json.end())});
+  const std::vector<uint8_t> bundle = rt::WriteBundle(entries);
+  if (rt::FileError e = rt::WriteAllBytes(out, bundle.data(), bundle.size())) {
+    std::fprintf(stderr, "atlas_packer: %s\n", e.message.c_str());
+    return 1;
+  }
+  if (!pngCopy.empty()) {
+    if (rt::FileError e = rt::WriteAllBytes(pngCopy, png.data(), png.size())) {
+      std::fprintf(stderr, "atlas_packer: %s\n", e.message.c_str());
+      return 1;
+    }
+  }
+  std::printf("atlas_packer: %zu sprites in %dx%d -> %s\n", packed->sprites.size(), packed->texture.width,
+              packed->texture.height, out.c_str());
+  return 0;
+}

@@ -1,0 +1,137 @@
+// Checks that every quoted include under runtime/ and src/ follows the folder order: a folder
+// may include itself and the folders before it, never one after it or beside it.
+//
+//   runtime/base <- runtime/engine <- runtime/binding, runtime/sdk <- runtime/ui
+//     <- src/assets <- src/foundation <- src/gamedata <- src/platform <- src/network
+//     <- src/context <- src/ui <- src/flow <- every other src/ folder (the features)
+//
+//   include_order --root SOURCE_DIR
+//
+// Prints "FILE:LINE: ..." for each include against the order and exits 1; exits 0 when all hold.
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Folders beside each other share a rank; none may include another of its rank.
+const std::map<std::string, int, std::less<>>& Ranks() {
+  static const std::map<std::string, int, std::less<>> ranks = {
+      {"runtime/base", 0},    {"runtime/engine", 1},  {"runtime/binding", 2},
+      {"runtime/sdk", 2},     {"runtime/ui", 3},      {"src/assets", 4},
+      {"src/foundation", 5},  {"src/gamedata", 6},    {"src/platform", 7},
+      {"src/network", 8},     {"src/context", 9},     {"src/ui", 10},
+      {"src/flow", 11},
+  };
+  return ranks;
+}
+constexpr int kFeatureRank = 12;
+
+std::optional<int> RankOf(const std::string& folder) {
+  auto it = Ranks().find(folder);
+  if (it != Ranks().end()) return it->second;
+  if (folder.rfind("src/", 0) == 0) return kFeatureRank;
+  return std::nullopt;  // an unknown runtime/ folder
+}
+
+std::string FirstSegments(const std::string& path, int count) {
+  size_t at = 0;
+  for (int i = 0; i < count; ++i) {
+    at = path.find('/', at);
+    if (at == std::string::npos) return {};
+    ++at;
+  }
+  return path.substr(0, at - 1);
+}
+
+// The folder a file belongs to ("runtime/engine", "src/network"); empty outside both trees.
+std::string FolderOfFile(const std::string& relative) {
+  if (relative.rfind("runtime/", 0) == 0 || relative.rfind("src/", 0) == 0)
+    return FirstSegments(relative, 2);
+  return {};
+}
+
+// The folder an include names: "runtime/x/..." from the source root, "x/..." from src/ when
+// src/x exists. Empty for a file beside the includer or outside the project (a library).
+std::string FolderOfInclude(const fs::path& root, const std::string& include) {
+  if (include.rfind("runtime/", 0) == 0) return FirstSegments(include, 2);
+  std::string top = FirstSegments(include, 1);
+  if (top.empty()) return {};
+  std::error_code ec;
+  if (fs::is_directory(root / "src" / top, ec)) return "src/" + top;
+  return {};
+}
+
+std::optional<std::string> QuotedInclude(const std::string& line) {
+  size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line[i] != '#') return std::nullopt;
+  i = line.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos || line.compare(i, 7, "include") != 0) return std::nullopt;
+  i = line.find_first_not_of(" \t", i + 7);
+  if (i == std::string::npos || line[i] != '"') return std::nullopt;
+  size_t end = line.find('"', i + 1);
+  if (end == std::string::npos) return std::nullopt;
+  return line.substr(i + 1, end - i - 1);
+}
+
+bool IsSource(const fs::path& p) {
+  static const std::vector<std::string> exts = {".h", ".hpp", ".cpp", ".cc", ".inc"};
+  return std::find(exts.begin(), exts.end(), p.extension().string()) != exts.end();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Checks the folder order of includes"};
+  std::string rootText = ".";
+  cli.add_option("--root", rootText, "The source folder (holds runtime/ and src/)");
+  CLI11_PARSE(cli, argc, argv);
+  const fs::path root = fs::path(rootText);
+
+  std::vector<std::string> files;
+  for (const char* tree : {"runtime", "src"}) {
+    std::error_code ec;
+    if (!fs::is_directory(root / tree, ec)) continue;
+    for (auto it = fs::recursive_directory_iterator(root / tree, ec);
+         it != fs::recursive_directory_iterator(); it.increment(ec)) {
+      if (ec) break;
+      if (it->is_regular_file() && IsSource(it->path()))
+        files.push_back(fs::relative(it->path(), root).generic_string());
+    }
+  }
+  std::sort(files.begin(), files.end());
+
+  int faults = 0;
+  for (const std::string& file : files) {
+    const std::string from = FolderOfFile(file);
+    std::optional<int> fromRank = RankOf(from);
+    std::ifstream in(root / file);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      std::optional<std::string> include = QuotedInclude(line);
+      if (!include) continue;
+      const std::string to = FolderOfInclude(root, *include);
+      if (to.empty() || to == from) continue;
+      std::optional<int> toRank = RankOf(to);
+      if (fromRank && toRank && *toRank < *fromRank) continue;
+      ++faults;
+      std::printf("%s:%d: includes \"%s\": %s may not include %s\n", file.c_str(), number,
+                  include->c_str(), from.c_str(), to.c_str());
+    }
+  }
+  if (faults > 0) {
+    std::printf("%d include(s) against the folder order\n", faults);
+    return 1;
+  }
+  return 0;
+}
