@@ -228,7 +228,7 @@ TEST_F(PlayerDecoTest, PenaltyByTilesAndBuffAndItsLimit) {
   EXPECT_FLOAT_EQ(user_->GetCalculateDecoPenalty(0, &info, nullptr, nullptr), 25.0f);
   EXPECT_EQ(info.filledTileCount, 30);
   EXPECT_FLOAT_EQ(user_->GetCalculateDecoPenalty(1, nullptr, nullptr, nullptr), 32 * 100.0f / 120.0f);
-  QmContextNeighbours::DECO_PENALTY_LIMIT = 25.0f;
+  QmServerConstants::Get()->SetDECO_PENALTY_LIMIT(25.0f);
   EXPECT_FALSE(user_->IsCheckDecoPenalty(0, nullptr, nullptr, nullptr));  // equal is not over
   EXPECT_TRUE(user_->IsCheckDecoPenalty(1, nullptr, nullptr, nullptr));
   // A home without tiles is not crowded (and never refuses every placement).

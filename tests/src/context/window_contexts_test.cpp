@@ -98,7 +98,7 @@ TEST_F(OptionFileTest, ACorruptFileFallsBackToTheLastGoodCopy) {
 
 TEST_F(OptionFileTest, CouponFollowsTheServerOnTheIPhoneOnly) {
   const rt::RuntimePlatform before = rt::Application::Platform();
-  QmContextNeighbours::Reset();
+  QmServerConstants::ResetForTests();
   rt::Application::SetPlatform(rt::RuntimePlatform::IPhonePlayer);
   CDSetting::Get()->SetUpCoupon();
   EXPECT_FALSE(CDSetting::Get()->ShowCoupon());
