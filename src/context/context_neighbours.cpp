@@ -2,18 +2,12 @@
 
 #include "runtime/engine/application.h"
 
-eQmNetworkKind QmContextNeighbours::NetworkKind = eQmNetworkKind::None;
-int32_t QmContextNeighbours::USER_HEART_MAX = 5000;
-float QmContextNeighbours::DECO_PENALTY_LIMIT = 80.0f;
-bool QmContextNeighbours::COUPON_BTN_STATUS = false;
 std::function<bool()> QmContextNeighbours::IsPastVersionCheck;
 std::function<std::string()> QmContextNeighbours::PatchVersionNum;
 std::function<int32_t()> QmContextNeighbours::DeviceMemoryMB;
 std::function<std::string(int32_t)> QmContextNeighbours::TitleName;
-std::function<bool(eQmWindowType)> QmContextNeighbours::IsHaveWindow;
 std::function<bool()> QmContextNeighbours::IsShowFriendRoomTop;
 std::function<void(bool)> QmContextNeighbours::MainMenuInventoryTooltip;
-std::function<bool()> QmContextNeighbours::IsCraftResultMode;
 std::function<void(const ResLevelUpInfo&)> QmContextNeighbours::LevelUpWindowSetLocal;
 std::function<void(const LevelUpInfo&)> QmContextNeighbours::LevelUpWindowSetServer;
 std::function<void()> QmContextNeighbours::LevelUpWindowShow;
@@ -26,21 +20,16 @@ std::function<bool(const std::vector<int32_t>&, const std::vector<int32_t>&)>
     QmContextNeighbours::RoomCharUpdateEffectBuff;
 std::function<void(int32_t, int32_t)> QmContextNeighbours::AddGFExp;
 std::function<bool(const std::vector<int32_t>&)> QmContextNeighbours::AchievementAlarm;
+std::function<void()> QmContextNeighbours::RebuildOwnCharacters;
 std::function<void(int32_t)> QmContextNeighbours::SetPlayerLevel;
 
 void QmContextNeighbours::Reset() {
-  NetworkKind = eQmNetworkKind::None;
-  USER_HEART_MAX = 5000;
-  DECO_PENALTY_LIMIT = 80.0f;
-  COUPON_BTN_STATUS = false;
   IsPastVersionCheck = nullptr;
   PatchVersionNum = nullptr;
   DeviceMemoryMB = nullptr;
   TitleName = nullptr;
-  IsHaveWindow = nullptr;
   IsShowFriendRoomTop = nullptr;
   MainMenuInventoryTooltip = nullptr;
-  IsCraftResultMode = nullptr;
   LevelUpWindowSetLocal = nullptr;
   LevelUpWindowSetServer = nullptr;
   LevelUpWindowShow = nullptr;
@@ -51,6 +40,7 @@ void QmContextNeighbours::Reset() {
   RoomCharUpdateEffectBuff = nullptr;
   AddGFExp = nullptr;
   AchievementAlarm = nullptr;
+  RebuildOwnCharacters = nullptr;
   SetPlayerLevel = nullptr;
 }
 

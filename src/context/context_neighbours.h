@@ -1,7 +1,7 @@
 #pragma once
-// What the player state model calls of the subsystems above it (windows, UI modes, requests,
-// field set-up steps, the room character, platform analytics) and of network-core values that
-// have not landed yet. Each entry is a hook or a value with the documented default; the owning
+// What the player state model calls of the subsystems above it that the UI presenter
+// (foundation/ui_services) does not cover: the main menu's and the level-up window's own calls,
+// requests, field set-up steps, the room character, platform analytics. Each entry is a hook or a value with the documented default; the owning
 // subsystem installs its own when it is built, and tests install theirs to watch the calls.
 
 #include <cstdint>
@@ -17,12 +17,6 @@ struct UserFieldObject;
 template <class K, class V>
 struct ModifiedInfo;
 
-// The network kind chosen at login.
-enum class eQmNetworkKind : int32_t { None = 0, Client = 1, Orvik = 3 };
-
-// The window types the player model asks about.
-enum class eQmWindowType : int32_t { Request_main = 49, Market_Main = 58 };
-
 namespace Quenmar::GameData {
 struct ResLevelUpInfo;  // the local-mode level-up record
 }
@@ -30,12 +24,6 @@ using Quenmar::GameData::ResLevelUpInfo;
 
 class QmContextNeighbours {
  public:
-  // Network core values (set from the login reply).
-  static eQmNetworkKind NetworkKind;
-  static int32_t USER_HEART_MAX;     // 5000 until the login reply sets it
-  static float DECO_PENALTY_LIMIT;   // 80 until the login reply sets it
-  static bool COUPON_BTN_STATUS;     // false until the login reply sets it
-
   // Game flow: the status is past the version check (the game tables are readable).
   static std::function<bool()> IsPastVersionCheck;
   // The patch version of the content in use ("" by default).
@@ -45,14 +33,10 @@ class QmContextNeighbours {
   // The title name of a title id ("" when unknown).
   static std::function<std::string(int32_t)> TitleName;
 
-  // Window manager: a window of the type has been made (shown or not).
-  static std::function<bool(eQmWindowType)> IsHaveWindow;
   // The friend-home top window is shown.
   static std::function<bool()> IsShowFriendRoomTop;
   // The main menu's inventory tooltip sub-state (true: show).
   static std::function<void(bool)> MainMenuInventoryTooltip;
-  // The current UI mode is the crafting result screen.
-  static std::function<bool()> IsCraftResultMode;
   // The level-up result window takes a record (a server one applies it to the player first)
   // and is shown.
   static std::function<void(const ResLevelUpInfo&)> LevelUpWindowSetLocal;
@@ -74,6 +58,8 @@ class QmContextNeighbours {
   static std::function<void(int32_t, int32_t)> AddGFExp;
   // The achievement alarm of achievements that became completable; false without the alarm.
   static std::function<bool(const std::vector<int32_t>&)> AchievementAlarm;
+  // Every displayed character of the player's own kind rebuilds its body from its look.
+  static std::function<void()> RebuildOwnCharacters;
   // Platform analytics: the player's level.
   static std::function<void(int32_t)> SetPlayerLevel;
 

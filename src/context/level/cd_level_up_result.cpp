@@ -6,6 +6,7 @@
 #include "context/user/cd_user.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "foundation/task/qm_task.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/task/qm_task_base.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/items/item_data.h"
@@ -44,7 +45,7 @@ const LevelUpInfo* Last(const std::vector<std::shared_ptr<LevelUpInfo>>* list) {
 class QmTask_WaitEndCraftResult final : public QmTask_Base {
  public:
   rt::Routine _DoTask(std::shared_ptr<QmProgressPrint>) override {
-    while (QmContextNeighbours::IsCraftResultMode && QmContextNeighbours::IsCraftResultMode())
+    while (QmUiServices::Presenter().UIModeCurrent() == eQmUIMode::Craft_Result)
       co_await rt::NextFrame();
   }
 };

@@ -5,6 +5,7 @@
 #include "context/context_neighbours.h"
 #include "context/context_singleton.h"
 #include "foundation/util/qm_util_resources.h"
+#include "network/qm_server_constants.h"
 #include "runtime/base/file_io.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/application.h"
@@ -204,6 +205,6 @@ CDSetting* CDSetting::Get() { return QmContextSingleton<CDSetting>::Get(); }
 
 void CDSetting::SetUpCoupon() {
   SetShowCoupon(rt::Application::Platform() == rt::RuntimePlatform::IPhonePlayer
-                    ? QmContextNeighbours::COUPON_BTN_STATUS
+                    ? QmServerConstants::Get()->COUPON_BTN_STATUS()
                     : true);
 }

@@ -1,5 +1,6 @@
 #include "context/popup/cd_ui_popup_list.h"
 
+#include "context/context_neighbours.h"
 #include "gamedata/items/char_tables.h"
 #include "gamedata/items/colour_tables.h"
 #include "gamedata/items/item_type_tables.h"
@@ -90,3 +91,7 @@ CDUICheatConsole::CDUICheatConsole()
     : CharEyeColor(std::make_shared<CDEnumCharEyeColor>(Type_ColorKindType::EYE)),
       CharHairColor(std::make_shared<CDEnumCharHairColor>(Type_ColorKindType::HAIR)),
       CharSkinColor(std::make_shared<CDEnumCharSkinColor>(Type_ColorKindType::BODY)) {}
+
+void CDUICheatConsole::UpdateCharColor(Type_ColorKindType, uint32_t) {
+  if (QmContextNeighbours::RebuildOwnCharacters) QmContextNeighbours::RebuildOwnCharacters();
+}

@@ -126,4 +126,6 @@ class CDUICheatConsole : public rt::binding::Context {
   std::shared_ptr<CDEnumCharEyeColor> CharEyeColor;
   std::shared_ptr<CDEnumCharHairColor> CharHairColor;
   std::shared_ptr<CDEnumCharSkinColor> CharSkinColor;
+  // The player's own displayed characters take their look again; the arguments change nothing.
+  void UpdateCharColor(Quenmar::GameData::Type_ColorKindType ColorKindType, uint32_t color);
 };

@@ -14,6 +14,8 @@
 #include "network/messages/login_messages.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"
+#include "network/qm_network.h"
+#include "network/qm_server_constants.h"
 #include "runtime/base/members.h"
 
 using Quenmar::GameData::Ref_PriceType;
@@ -55,7 +57,7 @@ void CDProfile::SetGold(int64_t value) {
 
 void CDProfile::SetHeart(int32_t value) {
   _privateHeartProperty.SetValue(value);
-  SetIsHeartMax(value >= QmContextNeighbours::USER_HEART_MAX);
+  SetIsHeartMax(value >= QmServerConstants::Get()->USER_HEART_MAX());
   if (auto hud = HudDisplay()) hud->Heart->SetValue(value);
 }
 
@@ -93,7 +95,7 @@ void CDProfile::SetDecoFigures(int32_t current, int32_t maximum) {
 
 void CDProfile::SetDecoPenalty(float value) {
   _privateDecoPenaltyProperty.SetValue(value);
-  const float limit = QmContextNeighbours::DECO_PENALTY_LIMIT;
+  const float limit = QmServerConstants::Get()->DECO_PENALTY_LIMIT();
   SetDecoPenaltyRate(limit > 0.0f ? value * 100.0f / limit : 100.0f);
 }
 
@@ -457,7 +459,7 @@ std::string CDProfile::GetProfileUrlByIdx(int32_t Idx) const {
 }
 
 std::string CDProfile::GetMainProfileUrl() const {
-  if (QmContextNeighbours::NetworkKind == eQmNetworkKind::Orvik)
+  if (QmNetwork::Kind == eQmNetworkKind::Orvik)
     return MainProfileUrl().value_or(std::string());
   return GetProfileUrlByIdx(MainProfileUrlIdx());
 }

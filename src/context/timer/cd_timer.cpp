@@ -7,8 +7,8 @@
 #include "context/context_neighbours.h"
 #include "context/progress/cd_progress.h"
 #include "context/user/cd_user.h"
-#include "foundation/neighbour_services.h"
 #include "foundation/util/qm_util_time.h"
+#include "network/qm_time_system.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/time.h"
 
@@ -24,8 +24,8 @@ std::vector<int64_t> CDTimer::msRemoveList;
 
 namespace {
 
-const rt::DateTime kMaxValue = rt::DateTime(3000, 1, 1, 0, 0, 0, rt::DateTimeKind::Utc);
-const rt::DateTime kMinValue = rt::DateTime::UnixEpoch;
+const rt::DateTime& kMaxValue = QmTimeSystem::MaxValue;
+const rt::DateTime& kMinValue = QmTimeSystem::MinValue;
 
 // The three clocks, read once per registry pass (every timer of a pass sees the same frame).
 struct Clocks {
@@ -39,7 +39,7 @@ Clocks gPassClocks;
 
 Clocks ReadClocks() {
   if (gInPass) return gPassClocks;
-  return {QmNeighbourServices::TimeSystemUtcNow(), rt::Time::UnscaledTime(),
+  return {QmTimeSystem::UtcNow(), rt::Time::UnscaledTime(),
           rt::Time::RealtimeSinceStartup(), rt::Time::UnscaledDeltaTime()};
 }
 
@@ -181,7 +181,7 @@ void CDTimer::ForEachAndPrune(F&& action) {
 }
 
 void CDTimer::UpdateTimers() {
-  gPassClocks = Clocks{QmNeighbourServices::TimeSystemUtcNow(), rt::Time::UnscaledTime(),
+  gPassClocks = Clocks{QmTimeSystem::UtcNow(), rt::Time::UnscaledTime(),
                        rt::Time::RealtimeSinceStartup(), rt::Time::UnscaledDeltaTime()};
   gInPass = true;
   ForEachAndPrune([](CDTimer& timer) { timer.UpdateTimer(); });
@@ -206,7 +206,7 @@ int CDTimer::RegisteredCount() { return static_cast<int>(msTimerDic.size()); }
 // ---- Update timer
 
 rt::DateTime CDUpdateTimer::GetNowDateTime(eStandardTime standardTime) {
-  const rt::DateTime utc = QmNeighbourServices::TimeSystemUtcNow();
+  const rt::DateTime utc = QmTimeSystem::UtcNow();
   return standardTime == eStandardTime::Kst ? utc + QmUtil::kstSpan : utc;
 }
 

@@ -10,10 +10,18 @@
 #include "context/profile/cd_profile.h"
 #include "context/progress/cd_progress.h"
 #include "context/social/cd_social.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "network/messages/home_records.h"
 #include "network/messages/login_messages.h"
 #include "network/messages/shared_records.h"
+#include "network/qm_network.h"
 #include "runtime/base/members.h"
+
+namespace {
+// The window types of the request board and the market.
+constexpr eQmWindowType kRequest_main = static_cast<eQmWindowType>(49);
+constexpr eQmWindowType kMarket_Main = static_cast<eQmWindowType>(58);
+}  // namespace
 
 RT_RECORD(CDUser, rt::binding::Context, RT_FIELD(Profile), RT_FIELD(Char), RT_FIELD(Home),
           RT_FIELD(Inventory), RT_FIELD(LevelInfo), RT_FIELD(LastGame), RT_FIELD(CheatConsole),
@@ -98,13 +106,11 @@ void CDUser::SetInviteNPCFood(const UserInfo& info) { CDInviteNPC::Get()->SetByD
 
 void CDUser::LateUpdateInfo() {
   Home->LateUpdateOpenCondition();
-  if (QmContextNeighbours::NetworkKind == eQmNetworkKind::Orvik) Quest->UpdateStepTypeGiveItem();
+  if (QmNetwork::Kind == eQmNetworkKind::Orvik) Quest->UpdateStepTypeGiveItem();
   Inventory->UpdateUniqueSlotCountInfo(Char->EquipItems);
-  auto has = [](eQmWindowType type) {
-    return QmContextNeighbours::IsHaveWindow && QmContextNeighbours::IsHaveWindow(type);
-  };
-  if (has(eQmWindowType::Request_main)) CDRequest::Get()->ChangeAnimObject();
-  if (has(eQmWindowType::Market_Main)) CDMarket::Get()->CheckChangeAnimObject(nullptr);
+  IQmUiPresenter& windows = QmUiServices::Presenter();
+  if (windows.IsHaveWindow(kRequest_main)) CDRequest::Get()->ChangeAnimObject();
+  if (windows.IsHaveWindow(kMarket_Main)) CDMarket::Get()->CheckChangeAnimObject(nullptr);
 }
 
 void CDUser::LateUpdateEffectBuff() {

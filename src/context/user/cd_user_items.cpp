@@ -24,6 +24,7 @@
 #include "gamedata/tables/open_tables.h"
 #include "gamedata/world/field_list.h"
 #include "network/messages/home_records.h"
+#include "network/qm_server_constants.h"
 #include "runtime/base/format.h"
 
 using namespace Quenmar::GameData;
@@ -458,7 +459,7 @@ bool CDUser::IsCheckDecoPenalty(int32_t addTestItemID, DecoInfo* decoInfo,
                                 const std::vector<int32_t>* ignoreFieldIDs,
                                 const std::vector<int64_t>* ignoreKeys) const {
   return GetCalculateDecoPenalty(addTestItemID, decoInfo, ignoreFieldIDs, ignoreKeys) >
-         QmContextNeighbours::DECO_PENALTY_LIMIT;
+         QmServerConstants::Get()->DECO_PENALTY_LIMIT();
 }
 
 void CDUser::UpdateWrongPositionPenaltyPoint() {
@@ -498,7 +499,7 @@ void CDUser::DecoCheckProcess() const {
   auto hundredths = [](float v) { return std::isfinite(v) ? static_cast<int64_t>(std::floor(v * 100.0f)) : 0; };
   if (hundredths(Profile->DecoPenalty()) != hundredths(penalty)) {
     QmUtil::Fabric_Log(rt::Format("DecoPenalty [ Server = {0}, Client = {1}, Limit = {2} ]",
-                                  {Profile->DecoPenalty(), penalty, QmContextNeighbours::DECO_PENALTY_LIMIT}) +
+                                  {Profile->DecoPenalty(), penalty, QmServerConstants::Get()->DECO_PENALTY_LIMIT()}) +
                        block());
     QmUtil::Fabric_Exception("CDUser DecoPenalty Miss Matching!!!");
   }

@@ -110,9 +110,9 @@ TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   OpenTables("INSERT INTO ItemData (ItemId, IsUnique, UseSlot) VALUES (10, 0, 1), (30, 1, 1), (31, 1, 1), (20, 0, 0);"
              "INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (2, 100), (3, 250);");
   CDUser& user = NewLogin();
-  QmContextNeighbours::NetworkKind = eQmNetworkKind::Orvik;
+  QmNetwork::Kind = eQmNetworkKind::Orvik;
   int windowAsks = 0;
-  QmContextNeighbours::IsHaveWindow = [&](eQmWindowType) { return ++windowAsks, false; };
+  Presenter().haveWindow = [&](eQmWindowType) { return ++windowAsks, false; };
   std::vector<int32_t> levels;
   QmContextNeighbours::SetPlayerLevel = [&](int32_t level) { levels.push_back(level); };
   LoginReply reply;
@@ -196,12 +196,12 @@ TEST_F(PlayerTest, LoginFillDeliversEachBoundValueAtMostOnce) {
 
 TEST_F(PlayerTest, LateUpdateInfoTouchesOnlyTheWindowsThatExist) {
   CDUser& user = NewLogin();
-  QmContextNeighbours::NetworkKind = eQmNetworkKind::Client;
+  QmNetwork::Kind = eQmNetworkKind::Client;
   user.LateUpdateInfo();
   EXPECT_EQ(QmStandInCalls::Calls(), (std::vector<std::string>{"CDHome.LateUpdateOpenCondition"}));
 
   QmStandInCalls::Clear();
-  QmContextNeighbours::IsHaveWindow = [](eQmWindowType type) { return type == eQmWindowType::Market_Main; };
+  Presenter().haveWindow = [](eQmWindowType type) { return static_cast<int32_t>(type) == 58; };  // the market
   user.LateUpdateInfo();
   EXPECT_EQ(QmStandInCalls::Calls(),
             (std::vector<std::string>{"CDHome.LateUpdateOpenCondition", "CDMarket.CheckChangeAnimObject"}));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,9 @@
 #include "context/timer/cd_timer.h"
 #include "context/user/cd_user.h"
 #include "foundation/neighbour_services.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "network/qm_network.h"
+#include "network/qm_server_constants.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/items/book_tables.h"
@@ -57,8 +61,20 @@ inline void ClearPlayerTables() {
 #undef QM_CLEAR_
 }
 
+// The windows and UI mode a test stages.
+class TestPresenter : public QmHeadlessUiPresenter {
+ public:
+  std::function<bool(eQmWindowType)> haveWindow;
+  eQmUIMode mode = eQmUIMode::None;
+  bool IsHaveWindow(eQmWindowType type) override { return haveWindow && haveWindow(type); }
+  eQmUIMode UIModeCurrent() override { return mode; }
+};
+
 inline void ResetPlayerModel() {
   QmContextNeighbours::Reset();
+  QmUiServices::Reset();
+  QmServerConstants::ResetForTests();
+  QmNetwork::Kind = eQmNetworkKind::None;
   QmNeighbourServices::Reset();
   QmStandInCalls::Clear();
   QmCollectionFlags::Reset();
@@ -97,6 +113,15 @@ class PlayerTest : public ::testing::Test {
     ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
   }
 
+  // Installs a presenter for the windows and mode the test stages.
+  TestPresenter& Presenter() {
+    if (!presenter_) {
+      presenter_ = std::make_shared<TestPresenter>();
+      QmUiServices::Install(presenter_);
+    }
+    return *presenter_;
+  }
+
   // A new root installed as the current login; its player.
   CDUser& NewLogin() {
     root_ = std::make_shared<ClientData>();
@@ -106,6 +131,7 @@ class PlayerTest : public ::testing::Test {
   ClientData& Root() { return *root_; }
 
   std::shared_ptr<ClientData> root_;
+  std::shared_ptr<TestPresenter> presenter_;
 };
 
 }  // namespace player_test

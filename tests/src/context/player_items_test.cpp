@@ -228,7 +228,7 @@ TEST_F(PlayerDecoTest, PenaltyByTilesAndBuffAndItsLimit) {
   EXPECT_FLOAT_EQ(user_->GetCalculateDecoPenalty(0, &info, nullptr, nullptr), 25.0f);
   EXPECT_EQ(info.filledTileCount, 30);
   EXPECT_FLOAT_EQ(user_->GetCalculateDecoPenalty(1, nullptr, nullptr, nullptr), 32 * 100.0f / 120.0f);
-  QmContextNeighbours::DECO_PENALTY_LIMIT = 25.0f;
+  QmServerConstants::Get()->SetDECO_PENALTY_LIMIT(25.0f);
   EXPECT_FALSE(user_->IsCheckDecoPenalty(0, nullptr, nullptr, nullptr));  // equal is not over
   EXPECT_TRUE(user_->IsCheckDecoPenalty(1, nullptr, nullptr, nullptr));
   // A home without tiles is not crowded (and never refuses every placement).
@@ -254,6 +254,64 @@ TEST_F(PlayerDecoTest, WrongPositionsAndRoomDecoReachTheProfile) {
   user_->UpdateRoomDeconInfo();
   EXPECT_EQ(user_->Profile->DecoPoint(), 33);
   EXPECT_EQ(user_->Profile->PlusDecoPoint(), 50);
+}
+
+}  // namespace
+}  // namespace player_test
+
+namespace player_test {
+namespace {
+
+// Market picker lists, and buffs from worn items, perfumes and the equipped pet.
+class PlayerListsTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    OpenTables(
+        "INSERT INTO ItemData (ItemId, ItemType, InvenTapType, IsTrade, IsShow, SortIndex, UseSlot, BuffDesc, BuffDescValue)"
+        " VALUES (1, 0, 3, 1, 1, 5, 1, NULL, NULL), (2, 0, 3, 1, 1, 1, 1, NULL, NULL), (3, 0, 3, 0, 1, 0, 1, NULL, NULL),"
+        " (4, 3, 0, 1, 1, 3, 1, '9|1', '20|7'), (5, 1, 4, 1, 1, 0, 1, '9', '15');"
+        "INSERT INTO PetBuffPresetData (PBPId, PBPBuffType, PBPBuffTypeValue) VALUES (12, 4, 33);");
+    user_ = &NewLogin();
+  }
+  CDUser* user_ = nullptr;
+};
+
+TEST_F(PlayerListsTest, PickerListMergesStacksAndSortsByIndex) {
+  user_->Inventory->AddStackItem(1, 2);
+  user_->Inventory->AddStackItem(2, 1);
+  user_->Inventory->AddStackItem(3, 9);  // not tradable
+  user_->Inventory->StackItemList.push_back(std::make_shared<CDInventoryItem>(1, 3));  // a second stack of 1
+  const auto materials = user_->GetInventoryItemByItemType(0);
+  ASSERT_EQ(materials.size(), 2u);
+  EXPECT_EQ(materials[0]->Item_ID(), 2);
+  EXPECT_EQ(materials[1]->Item_ID(), 1);
+  EXPECT_EQ(materials[1]->Item_Count(), 5);
+  UserDressroomItem cloth;
+  cloth.id = 9;
+  cloth.itemId = 4;
+  user_->Inventory->SetByModifiedInfo(&cloth, user_->Char->EquipItems);
+  const auto clothes = user_->GetInventoryItemByItemType(3);
+  ASSERT_EQ(clothes.size(), 1u);
+  EXPECT_EQ(clothes[0], user_->Inventory->UniqueItemList[0]);  // the inventory's own object
+}
+
+TEST_F(PlayerListsTest, BuffsAddWornItemsAndPerfumesAndThePetByItsKind) {
+  auto worn = std::make_shared<UserDressroomItem>();
+  worn->id = 1;
+  worn->itemId = 4;
+  user_->Char->EquipItems[2] = worn;
+  user_->Perfume->ItemIds = {5};
+  EXPECT_EQ(user_->GetBuffValue(Ref_BuffDesc::BN_DECOPENALTY), 35);
+  EXPECT_EQ(user_->GetBuffValue(Ref_BuffDesc::BN_FARMEXP), 7);
+  EXPECT_EQ(user_->GetBuffValueByPet(4), 0);  // no pet equipped
+  UserPetInfo pet;
+  pet.buffId = 12;
+  pet.isEquip = true;
+  user_->PetHouse->AddPet(pet);
+  user_->PetHouse->EquipPet->BuffType = 4;
+  EXPECT_EQ(user_->GetBuffValueByPet(4), 33);
+  EXPECT_EQ(user_->GetBuffValueByPet(5), 0);
 }
 
 }  // namespace

@@ -56,18 +56,18 @@ TEST(ProfileWalletTest, EachKindChecksItsOwnBalance) {
 }
 
 TEST(ProfileWalletTest, HeartMaxPenaltyRateAndDecoFigures) {
-  QmContextNeighbours::Reset();
+  QmServerConstants::ResetForTests();
   CDProfile profile;
-  profile.SetHeart(QmContextNeighbours::USER_HEART_MAX);
+  profile.SetHeart(QmServerConstants::Get()->USER_HEART_MAX());
   EXPECT_TRUE(profile.IsHeartMax());
-  profile.SetHeart(QmContextNeighbours::USER_HEART_MAX - 1);
+  profile.SetHeart(QmServerConstants::Get()->USER_HEART_MAX() - 1);
   EXPECT_FALSE(profile.IsHeartMax());
   profile.SetDecoPenalty(40);
   EXPECT_FLOAT_EQ(profile.DecoPenaltyRate(), 50.0f);
-  QmContextNeighbours::DECO_PENALTY_LIMIT = 0;
+  QmServerConstants::Get()->SetDECO_PENALTY_LIMIT(0);
   profile.SetDecoPenalty(41);
   EXPECT_FLOAT_EQ(profile.DecoPenaltyRate(), 100.0f);
-  QmContextNeighbours::Reset();
+  QmServerConstants::ResetForTests();
   EXPECT_FLOAT_EQ(profile.DecoPenaltyRateMax(), 100.0f);
 
   profile.SetWrongPositionPenaltyPoint(8);
@@ -103,7 +103,7 @@ TEST(ProfileWalletTest, AdjustValuesAreFreshRecordsWithTheBadgeDifference) {
 }
 
 TEST(ProfileWalletTest, MainImageSlotAndUrlByNetworkKind) {
-  QmContextNeighbours::Reset();
+  QmNetwork::Kind = eQmNetworkKind::Client;
   CDProfile profile;
   profile.SetProfileUrlByIdx(2, std::string("b.png"));
   profile.SetMainProfileUrl(std::string("b.png"));
@@ -113,12 +113,12 @@ TEST(ProfileWalletTest, MainImageSlotAndUrlByNetworkKind) {
   EXPECT_EQ(profile.GetMainProfileUrl(), "b.png");
   profile.ChangeMainProfileUrlByIdx(0);
   EXPECT_EQ(profile.GetMainProfileUrl(), "");  // the local kind reads the slot
-  QmContextNeighbours::NetworkKind = eQmNetworkKind::Orvik;
+  QmNetwork::Kind = eQmNetworkKind::Orvik;
   EXPECT_EQ(profile.GetMainProfileUrl(), "nowhere.png");
   profile.SetMainProfileUrl(std::string());
   EXPECT_EQ(profile.MainProfileUrlIdx(), 0);
   EXPECT_FALSE(profile.IsEmptyProfileUrl());
-  QmContextNeighbours::Reset();
+  QmNetwork::Kind = eQmNetworkKind::None;
 }
 
 TEST(ProfileWalletTest, ProfileRecordFillsIdentityAndAge) {
@@ -195,9 +195,8 @@ TEST_F(LevelTest, AddingExperienceClampsAtTheLastLevel) {
 
 TEST_F(LevelTest, LevelUpWindowAfterTheCraftingResultScreen) {
   testing_support::EngineHarness h;
-  bool craftScreen = true;
   int taken = 0, shown = 0;
-  QmContextNeighbours::IsCraftResultMode = [&] { return craftScreen; };
+  Presenter().mode = eQmUIMode::Craft_Result;
   QmContextNeighbours::LevelUpWindowSetServer = [&](const LevelUpInfo&) { ++taken; };
   QmContextNeighbours::LevelUpWindowShow = [&] { ++shown; };
   std::vector<std::shared_ptr<LevelUpInfo>> ups{std::make_shared<LevelUpInfo>()};
@@ -205,7 +204,7 @@ TEST_F(LevelTest, LevelUpWindowAfterTheCraftingResultScreen) {
   EXPECT_EQ(taken, 1);  // the player is updated at once
   h.Step(5);
   EXPECT_EQ(shown, 0);
-  craftScreen = false;
+  Presenter().mode = eQmUIMode::None;
   h.Step(3);
   EXPECT_EQ(shown, 1);
   std::vector<std::shared_ptr<LevelUpInfo>> none;

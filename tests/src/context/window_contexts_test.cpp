@@ -98,7 +98,7 @@ TEST_F(OptionFileTest, ACorruptFileFallsBackToTheLastGoodCopy) {
 
 TEST_F(OptionFileTest, CouponFollowsTheServerOnTheIPhoneOnly) {
   const rt::RuntimePlatform before = rt::Application::Platform();
-  QmContextNeighbours::Reset();
+  QmServerConstants::ResetForTests();
   rt::Application::SetPlatform(rt::RuntimePlatform::IPhonePlayer);
   CDSetting::Get()->SetUpCoupon();
   EXPECT_FALSE(CDSetting::Get()->ShowCoupon());
@@ -242,6 +242,12 @@ TEST_F(PlayerTest, PopupListsFromTheTables) {
   EXPECT_EQ(acc.accSlot03CurrentName(), std::optional<std::string>("Acc Parts"));
   EXPECT_EQ(acc.m_accSlot03->ItemCollection().ItemsCount(), 0);
   EXPECT_FALSE(acc.accSlot01CurrentName().has_value());
+  int rebuilt = 0;
+  QmContextNeighbours::RebuildOwnCharacters = [&] { ++rebuilt; };
+  CDUICheatConsole console;
+  console.UpdateCharColor(Type_ColorKindType::EYE, 0);
+  EXPECT_EQ(rebuilt, 1);
+  EXPECT_EQ(console.CharEyeColor->ItemCollection().ItemsCount(), 5);  // read when made
 }
 
 }  // namespace
