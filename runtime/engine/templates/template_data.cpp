@@ -381,6 +381,32 @@ struct TemplateCompiler {
     return true;
   }
 
+  // The component just read onto the node `at` (a nested root) folds into the first earlier
+  // component of its type there: its values replace the ones of the same members, its
+  // references join.
+  bool MergeOverride(int at) {
+    std::vector<ComponentPlan>& list = (*nodes)[at].components;
+    size_t added = list.size() - 1;
+    for (size_t k = 0; k < added; ++k) {
+      if (list[k].type != list[added].type) continue;
+      ComponentPlan& into = list[k];
+      ComponentPlan& from = list[added];
+      into.enabled = from.enabled;
+      for (ValueSet& v : from.values) {
+        std::erase_if(into.values, [&](const ValueSet& old) { return old.member == v.member; });
+        into.values.push_back(std::move(v));
+      }
+      for (PendingRef& r : refs) {
+        if (r.node != at || r.component != added) continue;
+        std::erase_if(into.refs, [&](const RefSet& old) { return old.member == r.member; });
+        r.component = k;
+      }
+      list.pop_back();
+      return true;
+    }
+    return true;  // a component the nested root did not have: added
+  }
+
   // Reads the node j below `parent` (-1 for the root); false with `error` set.
   bool ReadNode(const Json& j, int parent) {
     bool isRoot = parent < 0;
@@ -397,8 +423,6 @@ struct TemplateCompiler {
 
     if (j.contains("template")) {
       if (!j["template"].is_string()) return Fail(parentPath, "template: expected a path");
-      if (j.contains("components") || j.contains("children"))
-        return Fail(j.value("name", parentPath), "a nested template takes no components or children here");
       std::string path = j["template"].get<std::string>();
       std::string why;
       std::shared_ptr<const TemplateData> inner = (*nested) ? (*nested)(path, &why) : nullptr;
@@ -421,6 +445,21 @@ struct TemplateCompiler {
       for (size_t i = 1; i < inner->nodes_.size(); ++i) {
         int at = base + static_cast<int>(i);
         paths[at] = Join(paths[(*nodes)[at].parent], (*nodes)[at].name, false);
+      }
+      // Components here change the nested root's component of that type (or add one);
+      // children here are added below the nested root.
+      std::string topWhere = isRoot ? top.name : paths[base];
+      if (j.contains("components")) {
+        const Json& list = j["components"];
+        if (!list.is_array()) return Fail(topWhere, "components: expected a list");
+        for (const Json& c : list)
+          if (!ReadComponent(c, base, topWhere) || !MergeOverride(base)) return false;
+      }
+      if (j.contains("children")) {
+        const Json& list = j["children"];
+        if (!list.is_array()) return Fail(topWhere, "children: expected a list");
+        for (const Json& c : list)
+          if (!ReadNode(c, base)) return false;
       }
       return true;
     }

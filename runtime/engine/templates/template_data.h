@@ -15,7 +15,9 @@
 // rects as arrays; records as objects; lists as arrays; {"ref": "a/b"} points a Ref<T> field at
 // the object at that path from the template's root ("" is the root; the field's type picks the
 // object, its transform or its first T component). A node with "template" nests another
-// template (found by the asset layer), renaming and placing its root; paths reach inside it.
+// template (found by the asset layer), renaming and placing its root; its "components" change
+// the nested root's component of that type (or add one) and its "children" are added below the
+// nested root; paths reach inside it.
 //
 // Compiling checks everything: an unknown key, component, field, enum name or path, a value of
 // the wrong shape, a nesting cycle: the error names the file, the object path and the name,

@@ -89,7 +89,9 @@ const char* kList = R"({
     "items": [{"ref": "Rows/Row1"}, {"ref": "Rows/Row2"}]}}],
   "children": [{"name": "Rows", "active": false, "children": [
       {"template": "Prefabs/Row", "name": "Row1"},
-      {"template": "Prefabs/Row", "name": "Row2", "position": [0, 40, 0]}]}]
+      {"template": "Prefabs/Row", "name": "Row2", "position": [0, 40, 0],
+       "components": [{"type": "Holder", "fields": {"title": "second", "target": {"ref": "Rows/Row2/Extra"}}}],
+       "children": [{"name": "Extra"}]}]}]
 })";
 
 TEST_F(TemplateTest, NestedTemplatesWithInnerReferencesPointInsideEachCopy) {
@@ -97,7 +99,7 @@ TEST_F(TemplateTest, NestedTemplatesWithInnerReferencesPointInsideEachCopy) {
   Write("Prefabs/List.template", kList);
   auto list = Load("Prefabs/List");
   ASSERT_TRUE(list && list->Data());
-  EXPECT_EQ(list->Data()->ObjectCount(), 6);
+  EXPECT_EQ(list->Data()->ObjectCount(), 7);
 
   GameObject* first = list->Instantiate();
   GameObject* second = list->Instantiate();
@@ -113,11 +115,15 @@ TEST_F(TemplateTest, NestedTemplatesWithInnerReferencesPointInsideEachCopy) {
     ASSERT_EQ(holder->items.size(), 2u);
     EXPECT_EQ(holder->items[1].Get(), copy->FindChild("Rows/Row2")->GetTransform());
     EXPECT_TRUE(holder->sawTargetAtAwake) << "references are set before Awake";
-    // The nested template's own reference points inside its own copy.
+    // The nested template's own reference points inside its own copy; an override replaces it.
+    GameObject* row1 = copy->FindChild("Rows/Row1");
+    EXPECT_EQ(row1->GetComponent<Holder>()->target.Get(), row1->FindChild("Label"));
+    EXPECT_EQ(row1->GetComponent<Holder>()->title, "row");
     GameObject* row2 = copy->FindChild("Rows/Row2");
     auto* rowHolder = row2->GetComponent<Holder>();
-    EXPECT_EQ(rowHolder->target.Get(), row2->FindChild("Label"));
-    EXPECT_EQ(rowHolder->title, "row");
+    EXPECT_EQ(row2->GetComponents<Holder>().size(), 1u) << "the override changed, not added";
+    EXPECT_EQ(rowHolder->target.Get(), row2->FindChild("Extra"));
+    EXPECT_EQ(rowHolder->title, "second");
     EXPECT_FALSE(rowHolder->sawTargetAtAwake) << "inside an inactive part nothing woke";
     EXPECT_EQ(row2->Layer(), rt::LayerMask::NameToLayer("UI"));
     EXPECT_EQ(row2->GetTransform()->LocalPosition(), rt::Vector3(0, 40, 0)) << "placement overridden";
