@@ -38,6 +38,7 @@ UICamera::MouseOrTouch& TouchState(int id) {
 rt::Ref<rt::GameObject> g_hoverSent;  // the object that last got OnHover(true)
 // Hover needs a pointer that moves: it starts once the mouse has moved (never on a phone).
 bool g_mouseMoved = false;
+bool g_touchSeen = false;  // a touch screen: the mouse only echoes the fingers
 bool g_haveMouse = false;
 rt::Vector2 g_lastMouse;
 // A second click on the same object within the double-click time is a double click.
@@ -153,7 +154,7 @@ void UICamera::ResetAll() {
   fallThrough.Reset();
   g_hoverSent.Reset();
   g_lastClicked.Reset();
-  g_mouseMoved = g_haveMouse = false;
+  g_mouseMoved = g_haveMouse = g_touchSeen = false;
   isDragging = false;
   onPress.DisconnectAll();
   onClick.DisconnectAll();
@@ -178,6 +179,7 @@ void UICamera::Update() {
 
 void UICamera::ProcessTouches() {
   for (const rt::Touch& touch : rt::Input::Touches()) {
+    g_touchSeen = true;
     const bool pressed = touch.phase == rt::TouchPhase::Began;
     const bool unpressed = touch.phase == rt::TouchPhase::Ended || touch.phase == rt::TouchPhase::Canceled;
     MouseOrTouch& t = TouchState(touch.fingerId);
@@ -234,7 +236,7 @@ void UICamera::ProcessMouse() {
   g_haveMouse = true;
   g_lastMouse = pos;
   // Hover follows the pointer while no button is held.
-  if (g_mouseMoved && !anyHeld && g_hoverSent.Get() != over) {
+  if (g_mouseMoved && !g_touchSeen && !anyHeld && g_hoverSent.Get() != over) {
     if (rt::GameObject* old = g_hoverSent.Get()) Notify(old, "OnHover", false);
     g_hoverSent = over;
     if (over) Notify(over, "OnHover", true);

@@ -13,7 +13,8 @@
 // below, so global listeners (the field camera's drag) see them too.
 //
 // The first enabled UICamera (in creation order) processes the input once per frame, in its
-// Update; other UI cameras only take part in ray casts.
+// Update; other UI cameras only take part in ray casts. Hover needs a mouse that moves, and stops
+// once a touch was seen (the emulated mouse then only echoes the fingers).
 
 #include <map>
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/kind_registry.h"
@@ -26,7 +27,8 @@ class UIDrawCall;
 class UIPanel : public UIRect, public rt::Listed<UIPanel> {
  public:
   RT_DESCRIBED(UIPanel);
-  enum class Clipping { None = 0, SoftClip = 3, ConstrainButDontClip = 4 };
+#define RT_UI_CLIPPING(X) X(None, 0) X(SoftClip, 3) X(ConstrainButDontClip, 4)
+  RT_NESTED_ENUM(Clipping, int32_t, RT_UI_CLIPPING);
   enum class RenderQueue { Automatic, StartAt, Explicit };
 
   UIPanel();

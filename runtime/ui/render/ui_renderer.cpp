@@ -166,6 +166,51 @@ bool RectQuad(const Vertex* q, const Sampler& s, const std::vector<Clip>& clips,
   const bool flat = q[0].c == q[1].c && q[0].c == q[2].c && q[0].c == q[3].c;
   const Tint flatTint(q[0].c);
   std::vector<rt::Color32>& px = *t.pixels;
+  // The usual case (one tint, no clipping, UVs along the screen axes): the texel columns are
+  // found once for the whole rect and each row fetches along them.
+  if (flat && clips.empty() && !s.px.Empty() && std::fabs(q[1].u - q[0].u) < 1e-7f &&
+      std::fabs(q[3].v - q[0].v) < 1e-7f && px1 > px0) {
+    static thread_local std::vector<int> colA, colB, colW;
+    const int n = px1 - px0, tw = s.px.width, th = s.px.height;
+    colA.resize(static_cast<size_t>(n));
+    colB.resize(static_cast<size_t>(n));
+    colW.resize(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) {
+      const float ss = (static_cast<float>(px0 + k) + 0.5f - x0) * invW;
+      const float fx = (q[0].u + ss * (q[3].u - q[0].u)) * tw - 0.5f, fl = std::floor(fx);
+      colW[k] = static_cast<int>((fx - fl) * 256.0f);
+      colA[k] = std::clamp(static_cast<int>(fl), 0, tw - 1);
+      colB[k] = std::clamp(static_cast<int>(fl) + 1, 0, tw - 1);
+    }
+    for (int y = py0; y < py1; ++y) {
+      const float tt = (static_cast<float>(y) + 0.5f - y0) * invH;
+      const float fy = (q[0].v + tt * (q[1].v - q[0].v)) * th - 0.5f, fl = std::floor(fy);
+      const int wy = static_cast<int>((fy - fl) * 256.0f), iy = 256 - wy;
+      const int ya = std::clamp(static_cast<int>(fl), 0, th - 1), yb = std::clamp(static_cast<int>(fl) + 1, 0, th - 1);
+      rt::Color32* row = &px[static_cast<size_t>(y) * t.width + px0];
+      for (int k = 0; k < n; ++k) {
+        const int wx = colW[k], ix = 256 - wx;
+        auto mix = [&](int a, int b, int c, int d) {
+          return static_cast<uint8_t>(((a * ix + b * wx) * iy + (c * ix + d * wx) * wy) >> 16);
+        };
+        rt::Color32 tex;
+        if (s.px.alpha) {
+          const uint8_t* ra = s.px.alpha + static_cast<size_t>(ya) * tw;
+          const uint8_t* rb = s.px.alpha + static_cast<size_t>(yb) * tw;
+          tex = {255, 255, 255, mix(ra[colA[k]], ra[colB[k]], rb[colA[k]], rb[colB[k]])};
+        } else {
+          const rt::Color32* ra = s.px.data + static_cast<size_t>(ya) * tw;
+          const rt::Color32* rb = s.px.data + static_cast<size_t>(yb) * tw;
+          const rt::Color32 c00 = ra[colA[k]], c10 = ra[colB[k]], c01 = rb[colA[k]], c11 = rb[colB[k]];
+          tex = {mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g),
+                 mix(c00.b, c10.b, c01.b, c11.b), mix(c00.a, c10.a, c01.a, c11.a)};
+          if (s.gray) tex.r = tex.g = tex.b = static_cast<uint8_t>((tex.r * 77 + tex.g * 150 + tex.b * 29 + 128) >> 8);
+        }
+        Blend(row[k], tex, flatTint, 1.0f);
+      }
+    }
+    return true;
+  }
   for (int y = py0; y < py1; ++y) {
     const float tt = (static_cast<float>(y) + 0.5f - y0) * invH;
     const float vRow = q[0].v + tt * (q[1].v - q[0].v), uRow = q[0].u + tt * (q[1].u - q[0].u);

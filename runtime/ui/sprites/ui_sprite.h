@@ -18,8 +18,10 @@ namespace rt::ui {
 class UIBasicSprite : public UIWidget {
  public:
   RT_DESCRIBED(UIBasicSprite);
-  enum class Type { Simple, Sliced, Tiled, Filled, Advanced };
-  enum class FillDirection { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+#define RT_UI_SPRITE_TYPE(X) X(Simple, 0) X(Sliced, 1) X(Tiled, 2) X(Filled, 3) X(Advanced, 4)
+  RT_NESTED_ENUM(Type, int32_t, RT_UI_SPRITE_TYPE);
+#define RT_UI_FILL_DIRECTION(X) X(Horizontal, 0) X(Vertical, 1) X(Radial90, 2) X(Radial180, 3) X(Radial360, 4)
+  RT_NESTED_ENUM(FillDirection, int32_t, RT_UI_FILL_DIRECTION);
   enum class Flip { Nothing, Horizontally, Vertically, Both };
 
   UIBasicSprite() = default;

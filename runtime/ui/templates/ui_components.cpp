@@ -9,29 +9,41 @@
 
 namespace rt::ui {
 
+RT_ENUM_NAMES(UIWidget::Pivot, RT_UI_PIVOT)
+RT_ENUM_NAMES(UIPanel::Clipping, RT_UI_CLIPPING)
+RT_ENUM_NAMES(UILabel::Effect, RT_UI_LABEL_EFFECT)
+RT_ENUM_NAMES(UILabel::Overflow, RT_UI_LABEL_OVERFLOW)
+RT_ENUM_NAMES(UIBasicSprite::Type, RT_UI_SPRITE_TYPE)
+RT_ENUM_NAMES(UIBasicSprite::FillDirection, RT_UI_FILL_DIRECTION)
+
 RT_ROOT_RECORD(UIRoot, RT_FIELD(manualWidth), RT_FIELD(manualHeight), RT_FIELD(minimumHeight),
                RT_FIELD(maximumHeight), RT_FIELD(fitWidth), RT_FIELD(fitHeight))
 RT_COMPONENT(UIRoot)
 
 RT_ROOT_RECORD(UIWidget, RT_PROPERTY(depth, SetDepth), RT_PROPERTY(width, SetWidth),
-               RT_PROPERTY(height, SetHeight), RT_PROPERTY(color, SetColor), RT_FIELD(minWidth),
+               RT_PROPERTY(height, SetHeight), RT_PROPERTY(color, SetColor),
+               RT_FIELD_AS("pivot", mPivot),  // stored as set: no move to keep the rect in place
+               RT_FIELD(minWidth),
                RT_FIELD(minHeight), RT_FIELD(raycastTarget), RT_FIELD(autoResizeBoxCollider))
 RT_COMPONENT(UIWidget)
 
 RT_ROOT_RECORD(UIPanel, RT_PROPERTY(depth, SetDepth), RT_PROPERTY(alpha, SetAlpha),
+               RT_PROPERTY(clipping, SetClipping),
                RT_PROPERTY(sortingOrder, SetSortingOrder), RT_FIELD(startingRenderQueue),
                RT_PROPERTY(baseClipRegion, SetBaseClipRegion), RT_PROPERTY(clipOffset, SetClipOffset),
                RT_PROPERTY(clipSoftness, SetClipSoftness))
 RT_COMPONENT(UIPanel)
 
-RT_RECORD(UIBasicSprite, UIWidget, RT_PROPERTY(fillAmount, SetFillAmount), RT_PROPERTY(invert, SetInvert),
+RT_RECORD(UIBasicSprite, UIWidget, RT_PROPERTY(type, SetType), RT_PROPERTY(fillDirection, SetFillDirection),
+          RT_PROPERTY(fillAmount, SetFillAmount), RT_PROPERTY(invert, SetInvert),
           RT_PROPERTY(fillCenter, SetFillCenter))
 
 RT_RECORD(UISprite, UIBasicSprite, RT_FIELD_AS("spriteName", mSpriteName))
 RT_COMPONENT(UISprite)
 
 RT_RECORD(UILabel, UIWidget, RT_FIELD_AS("text", mText), RT_PROPERTY(fontSize, SetFontSize),
-          RT_PROPERTY(effectColor, SetEffectColor), RT_PROPERTY(maxLineCount, SetMaxLineCount),
+          RT_PROPERTY(effectStyle, SetEffectStyle), RT_PROPERTY(effectColor, SetEffectColor),
+          RT_PROPERTY(overflowMethod, SetOverflowMethod), RT_PROPERTY(maxLineCount, SetMaxLineCount),
           RT_PROPERTY(supportEncoding, SetSupportEncoding))
 RT_COMPONENT(UILabel)
 

@@ -21,8 +21,10 @@ class UIFont;
 class UILabel : public UIWidget {
  public:
   RT_DESCRIBED(UILabel);
-  enum class Effect { None, Shadow, Outline, Outline8 };
-  enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
+#define RT_UI_LABEL_EFFECT(X) X(None, 0) X(Shadow, 1) X(Outline, 2) X(Outline8, 3)
+  RT_NESTED_ENUM(Effect, int32_t, RT_UI_LABEL_EFFECT);
+#define RT_UI_LABEL_OVERFLOW(X) X(ShrinkContent, 0) X(ClampContent, 1) X(ResizeFreely, 2) X(ResizeHeight, 3)
+  RT_NESTED_ENUM(Overflow, int32_t, RT_UI_LABEL_OVERFLOW);
   using Alignment = UIText::Alignment;
 
   UILabel();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/kind_registry.h"
 #include "runtime/engine/math/color.h"
@@ -40,7 +41,9 @@ struct UIGeometry {
 class UIWidget : public UIRect, public rt::Listed<UIWidget> {
  public:
   RT_DESCRIBED(UIWidget);
-  enum class Pivot { TopLeft = 0, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+#define RT_UI_PIVOT(X) \
+  X(TopLeft, 0) X(Top, 1) X(TopRight, 2) X(Left, 3) X(Center, 4) X(Right, 5) X(BottomLeft, 6) X(Bottom, 7) X(BottomRight, 8)
+  RT_NESTED_ENUM(Pivot, int32_t, RT_UI_PIVOT);
   using DrawCallChanged = std::function<void()>;
 
   UIWidget();
