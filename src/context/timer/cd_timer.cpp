@@ -8,6 +8,7 @@
 #include "context/progress/cd_progress.h"
 #include "context/user/cd_user.h"
 #include "foundation/util/qm_util_time.h"
+#include "network/qm_network.h"
 #include "network/qm_time_system.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/time.h"
@@ -202,6 +203,15 @@ void CDTimer::ClearTimers() {
 }
 
 int CDTimer::RegisteredCount() { return static_cast<int>(msTimerDic.size()); }
+
+void CDTimer::InstallPauseShift() {
+  QmNetwork::SetTimerAdjusters([](double seconds) { AdjustTimers(seconds); },
+                               [](rt::DateTime now) { AdjustTimers(now); });
+}
+
+namespace {
+[[maybe_unused]] const bool gPauseShiftInstalled = (CDTimer::InstallPauseShift(), true);
+}  // namespace
 
 // ---- Update timer
 

@@ -3,6 +3,7 @@
 #include "context/progress/cd_progress.h"
 #include "engine_harness.h"
 #include "foundation/util/qm_util_time.h"
+#include "network/qm_network.h"
 #include "player_fixture.h"
 #include "runtime/base/clock.h"
 #include "runtime/engine/time.h"
@@ -113,6 +114,20 @@ TEST_F(TimerTest, ResumeShiftsByThePausedTimeCompletingOnceAndNeverBelowZero) {
   Frames(1);
   EXPECT_NEAR(longOne.RealRemainSeconds(), 29.9, 1e-3);
   EXPECT_EQ(paused.RealRemainSeconds(), 50.0);
+}
+
+TEST_F(TimerTest, TheNetworkCoreShiftsTimersByThePausedTime) {
+  QmNetwork::ResetForTests();
+  CDTimer::InstallPauseShift();
+  QmNetwork::Kind = eQmNetworkKind::Orvik;
+  QmNetwork* network = QmNetwork::Get();
+  CDTimer timer;
+  timer.InitTimer(100.0);
+  network->OnApplicationPause(true);
+  calendar_->Advance(rt::TimeSpan::FromSeconds(30));
+  network->OnApplicationPause(false);
+  EXPECT_NEAR(timer.RealRemainSeconds(), 70.0, 1e-6);
+  QmNetwork::ResetForTests();
 }
 
 TEST_F(TimerTest, ShiftByServerTimeLeavesSecondsStartedTimersAlone) {
