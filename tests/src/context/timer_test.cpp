@@ -164,6 +164,30 @@ TEST_F(TimerTest, UpdateTimerFiresItsCallbackAlsoForAnEndAlreadyPassed) {
   EXPECT_EQ(later, 1);
 }
 
+TEST_F(TimerTest, CompletionsMayStartReleaseOrClearTimersDuringAPass) {
+  Frames(1);
+  auto released = std::make_unique<CDTimer>();
+  released->InitTimer(5.0);
+  CDCompleteCallbackTimer restarts, clears, later;
+  int restarted = 0;
+  restarts.InitTimer(0.05, [&] {
+    if (++restarted == 1) restarts.InitTimer(10.0);  // restarts itself
+    released.reset();                                // releases another
+  });
+  later.InitTimer(3.0);
+  Frames(1);
+  EXPECT_EQ(restarted, 1);
+  EXPECT_TRUE(restarts.IsRegistered());
+  Frames(1);  // the released timer drops out at the next pass
+  EXPECT_EQ(CDTimer::RegisteredCount(), 2);
+  clears.InitTimer(0.05, [] { CDTimer::ClearTimers(); });  // a log-out from a completion
+  Frames(1);
+  EXPECT_EQ(CDTimer::RegisteredCount(), 0);
+  const double left = later.RealRemainSeconds();
+  Frames(3);
+  EXPECT_EQ(later.RealRemainSeconds(), left);  // no longer counted
+}
+
 TEST_F(TimerTest, KstClockIsNineHoursAhead) {
   EXPECT_EQ(CDUpdateTimer::GetNowDateTime(eStandardTime::Kst) - CDUpdateTimer::GetNowDateTime(eStandardTime::Utc),
             rt::TimeSpan::FromHours(9));
