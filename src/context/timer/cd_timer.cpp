@@ -8,6 +8,7 @@
 #include "context/progress/cd_progress.h"
 #include "context/user/cd_user.h"
 #include "foundation/util/qm_util_time.h"
+#include "network/qm_network.h"
 #include "network/qm_time_system.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/time.h"
@@ -156,12 +157,19 @@ const std::optional<std::string>& CDTimer::RemainTimeText() {
   return _privateRemainTimeTextProperty.GetValue();
 }
 
+namespace {
+// A walk of the registry is running; a clear asked for meanwhile waits for its end.
+bool gWalking = false;
+bool gClearAfterWalk = false;
+}  // namespace
+
 template <class F>
 void CDTimer::ForEachAndPrune(F&& action) {
   msRemoveList.clear();
+  gWalking = true;
   // Entries made during the walk are kept by the map's iterators and seen in this walk when
   // their key comes later.
-  for (auto it = msTimerDic.begin(); it != msTimerDic.end(); ++it) {
+  for (auto it = msTimerDic.begin(); it != msTimerDic.end() && !gClearAfterWalk; ++it) {
     CDTimer* timer = it->second;
     if (!timer) {
       msRemoveList.push_back(it->first);
@@ -170,6 +178,12 @@ void CDTimer::ForEachAndPrune(F&& action) {
     action(*timer);
     // The action may have destroyed the timer (its entry then reads null).
     if (!it->second || it->second->mRealRemainSeconds <= 0) msRemoveList.push_back(it->first);
+  }
+  gWalking = false;
+  if (gClearAfterWalk) {
+    gClearAfterWalk = false;
+    ClearTimers();
+    return;
   }
   for (int64_t key : msRemoveList) {
     auto it = msTimerDic.find(key);
@@ -197,11 +211,26 @@ void CDTimer::AdjustTimers(rt::DateTime serverTime) {
 }
 
 void CDTimer::ClearTimers() {
+  if (gWalking) {
+    // A completion logged the player out: the walk stops and the registry empties after it.
+    gClearAfterWalk = true;
+    for (auto& [key, timer] : msTimerDic) timer = nullptr;
+    return;
+  }
   msTimerDic.clear();
   msRemoveList.clear();
 }
 
 int CDTimer::RegisteredCount() { return static_cast<int>(msTimerDic.size()); }
+
+void CDTimer::InstallPauseShift() {
+  QmNetwork::SetTimerAdjusters([](double seconds) { AdjustTimers(seconds); },
+                               [](rt::DateTime now) { AdjustTimers(now); });
+}
+
+namespace {
+[[maybe_unused]] const bool gPauseShiftInstalled = (CDTimer::InstallPauseShift(), true);
+}  // namespace
 
 // ---- Update timer
 

@@ -64,6 +64,8 @@ class CDTimer : public rt::binding::Context {
   static void AdjustTimers(rt::DateTime serverTime);
   static void AdjustTimers(double elaspedSeconds);
   static void ClearTimers();
+  // Lets the network core shift every timer on resume (it is installed when the program starts).
+  static void InstallPauseShift();
   static int RegisteredCount();
 
  protected:

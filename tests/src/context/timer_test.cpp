@@ -3,6 +3,7 @@
 #include "context/progress/cd_progress.h"
 #include "engine_harness.h"
 #include "foundation/util/qm_util_time.h"
+#include "network/qm_network.h"
 #include "player_fixture.h"
 #include "runtime/base/clock.h"
 #include "runtime/engine/time.h"
@@ -115,6 +116,20 @@ TEST_F(TimerTest, ResumeShiftsByThePausedTimeCompletingOnceAndNeverBelowZero) {
   EXPECT_EQ(paused.RealRemainSeconds(), 50.0);
 }
 
+TEST_F(TimerTest, TheNetworkCoreShiftsTimersByThePausedTime) {
+  QmNetwork::ResetForTests();
+  CDTimer::InstallPauseShift();
+  QmNetwork::Kind = eQmNetworkKind::Orvik;
+  QmNetwork* network = QmNetwork::Get();
+  CDTimer timer;
+  timer.InitTimer(100.0);
+  network->OnApplicationPause(true);
+  calendar_->Advance(rt::TimeSpan::FromSeconds(30));
+  network->OnApplicationPause(false);
+  EXPECT_NEAR(timer.RealRemainSeconds(), 70.0, 1e-6);
+  QmNetwork::ResetForTests();
+}
+
 TEST_F(TimerTest, ShiftByServerTimeLeavesSecondsStartedTimersAlone) {
   CDTimer fromServer, fromSeconds;
   fromServer.InitTimer(Now(), Now() + rt::TimeSpan::FromSeconds(100));
@@ -147,6 +162,30 @@ TEST_F(TimerTest, UpdateTimerFiresItsCallbackAlsoForAnEndAlreadyPassed) {
   future.SetUpdateTimer(end, [&] { later = 2; }, eStandardTime::Utc);
   Frames(12);
   EXPECT_EQ(later, 1);
+}
+
+TEST_F(TimerTest, CompletionsMayStartReleaseOrClearTimersDuringAPass) {
+  Frames(1);
+  auto released = std::make_unique<CDTimer>();
+  released->InitTimer(5.0);
+  CDCompleteCallbackTimer restarts, clears, later;
+  int restarted = 0;
+  restarts.InitTimer(0.05, [&] {
+    if (++restarted == 1) restarts.InitTimer(10.0);  // restarts itself
+    released.reset();                                // releases another
+  });
+  later.InitTimer(3.0);
+  Frames(1);
+  EXPECT_EQ(restarted, 1);
+  EXPECT_TRUE(restarts.IsRegistered());
+  Frames(1);  // the released timer drops out at the next pass
+  EXPECT_EQ(CDTimer::RegisteredCount(), 2);
+  clears.InitTimer(0.05, [] { CDTimer::ClearTimers(); });  // a log-out from a completion
+  Frames(1);
+  EXPECT_EQ(CDTimer::RegisteredCount(), 0);
+  const double left = later.RealRemainSeconds();
+  Frames(3);
+  EXPECT_EQ(later.RealRemainSeconds(), left);  // no longer counted
 }
 
 TEST_F(TimerTest, KstClockIsNineHoursAhead) {
