@@ -56,6 +56,7 @@ TEST_F(OptionFileTest, SavedOptionsLoadBackAndMissingMembersKeepTheirDefaults) {
   option.LastUserID = "p-9";
   option.Skipped_CashPromotionIDList() = {3, 4};
   option.NPC_Visit_Time = rt::DateTime(2026, 1, 2, 3, 4, 5, rt::DateTimeKind::Utc);
+  const rt::DateTime visitTime = option.NPC_Visit_Time;  // `option` goes with the reset
   ASSERT_TRUE(QmLocalOptionStore::Get().SaveOption());
   QmLocalOptionStore::ResetForTests();
   CDGameOption& loaded = QmLocalOptionStore::Get().GameOption();
@@ -63,7 +64,7 @@ TEST_F(OptionFileTest, SavedOptionsLoadBackAndMissingMembersKeepTheirDefaults) {
   EXPECT_FALSE(loaded.Sound_BGM_ON());
   EXPECT_EQ(loaded.LastUserID, "p-9");
   EXPECT_EQ(loaded.Skipped_CashPromotionIDList(), (std::vector<int32_t>{3, 4}));
-  EXPECT_EQ(loaded.NPC_Visit_Time, option.NPC_Visit_Time);
+  EXPECT_EQ(loaded.NPC_Visit_Time, visitTime);
 
   ASSERT_FALSE(rt::WriteAllText(File(), R"({"Sound_FX_ON": false})"));
   QmLocalOptionStore::ResetForTests();
