@@ -204,8 +204,8 @@ void QmNetwork::ExecutePostCommonResponse(const rt::TypeInfo& type, Ref_CmdResul
 
 void QmNetwork::ExecuteBasePreCommonResponse(const Res_Base* response,
                                              const Res_OrvikSubInfo* subInfo, bool retry) {
-  // The local path's response base (which would set the clock from its utcNow) never reaches
-  // the live engine.
+  // Only a local response has a base; a live reply set the clock when it arrived.
+  if (response) SettingPacketRecvServerTime("Res_Base", response->utcNow);
   basePre_.Raise(response, subInfo, retry);
 }
 
@@ -280,6 +280,22 @@ rt::Routine QmNetwork::WatchdogLatch(float seconds) {
   rt::WaitForSecondsRealtime watchdog{seconds};
   co_await watchdog;
 }
+
+rt::RoutineHandle QmNetwork::StartLocalRequest(std::shared_ptr<Req_Base> message) {
+  QmNetwork* self = Get();
+  if (!self || !message || Kind != eQmNetworkKind::Client) return {};
+  return self->StartRoutine(_RequestLocal());
+}
+
+rt::Routine QmNetwork::_RequestLocal() { co_return; }
+
+QmCmdResult QmNetwork::Dispatch(const std::string& typeName, const std::string& json) {
+  auto found = m_funcMap.find(typeName);
+  if (found == m_funcMap.end()) return QmCmdResult(Ref_CmdResult::UNDEFINED_REQUEST, {typeName});
+  return found->second->Execute(json);
+}
+
+std::optional<std::string> QmNetwork::ProtocolPerformanceTest(int) { return std::nullopt; }
 
 rt::RoutineHandle QmNetwork::StartRequest(std::shared_ptr<Req_Orvik> message,
                                           std::shared_ptr<RequestSpec> spec,

@@ -18,10 +18,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "network/local/qm_local_command_function.h"
+#include "network/local/qm_local_registry.h"
 #include "network/qm_command_function.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/signal.h"
@@ -90,6 +93,36 @@ class QmNetwork : public rt::Component {
     return RequestOrvik<TRes, EventArgs>(std::move(message), std::move(handler), EventArgs{},
                                          options);
   }
+
+  // The local path (Kind Client): the routine ends at once and never calls the handler, as the
+  // offline mode answers its requests itself. Every other kind: no routine.
+  template <class TRes, class TArgs>
+  rt::RoutineHandle Request(std::shared_ptr<Req_Base> message, QmCommandEvent<TRes, TArgs> handler,
+                            TArgs args, float waitForSeconds = 0) {
+    static_assert(std::is_base_of_v<Res_Base, TRes>, "a local response derives from Res_Base");
+    (void)handler, (void)args, (void)waitForSeconds;
+    return StartLocalRequest(std::move(message));
+  }
+  template <class TRes>
+  rt::RoutineHandle Request(std::shared_ptr<Req_Base> message,
+                            QmCommandEvent<TRes, EventArgs> handler, float waitForSeconds = 0) {
+    return Request<TRes, EventArgs>(std::move(message), std::move(handler), EventArgs{},
+                                    waitForSeconds);
+  }
+
+  // ---- Local-path handler registry ----
+  // False when the type already has a handler (the first one stays).
+  template <class T>
+  bool Register(QmHandler<T> handler) {
+    return m_funcMap.try_emplace(T::StaticTypeInfo().Name(),
+                                 std::make_unique<QmDelegate<T>>(std::move(handler)))
+        .second;
+  }
+  // The registered handler's result; UNDEFINED_REQUEST naming the type when it has none.
+  QmCmdResult Dispatch(const std::string& typeName, const std::string& json);
+
+  // The debug console's protocol timing: this build times nothing, so there is no text.
+  std::optional<std::string> ProtocolPerformanceTest(int count);
 
   bool IsCanRequestOrvik() const { return mIsCanRequestOrvik; }
   void SetIsCanRequestOrvik(bool value) { mIsCanRequestOrvik = value; }
@@ -176,6 +209,8 @@ class QmNetwork : public rt::Component {
 
  private:
   struct SendOutcome;
+  rt::RoutineHandle StartLocalRequest(std::shared_ptr<Req_Base> message);
+  static rt::Routine _RequestLocal();
   QmCommandHooks Hooks();
   rt::RoutineHandle StartRequest(std::shared_ptr<Req_Orvik> message,
                                  std::shared_ptr<RequestSpec> spec, QmRequestOptions options);
@@ -199,6 +234,7 @@ class QmNetwork : public rt::Component {
 
   std::unordered_map<const rt::TypeInfo*, ResponseInfo> ResponseDic;
   std::map<int64_t, int32_t> TxNoDic;
+  std::map<std::string, std::unique_ptr<IQmDelegate>> m_funcMap;
 
   QmPreCommonResult m_defaultPreCommonResponseFunc;
   std::map<int32_t, QmPreCommonResult> m_PreCommonResponseFuncMap;

@@ -19,6 +19,13 @@ class CDChar : public rt::binding::Context {
   RT_DESCRIBED_VIRTUAL(CDChar);
   EquipItemMap EquipItems;
   int32_t Char_ID = 0;  // the character id
+  // The look's colour and skin rows.
+  int32_t EyeColorDataID = 0;
+  int32_t HairSkinDataID = 0;
+  int32_t HairColorDataID = 0;
+  int32_t ClothSkinDataID = 0;
+  int32_t BodyColorDataID = 0;
+  int32_t FaceSkinDataID = 0;
   void SetByDB(const UserProfile* profile,
                const proto::Map<int64_t, proto::Obj<UserDressroomItem>>& equipItemDic,
                const UserAvatar* avatar);

@@ -19,6 +19,7 @@
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::QmItemRules;
 
+RT_RECORD(CDFarm, rt::binding::Context)
 RT_RECORD(CDFieldObject, rt::binding::Context)
 RT_RECORD(CDZone, rt::binding::Context)
 RT_RECORD(CDRoomInfo, rt::binding::Context)
@@ -46,14 +47,19 @@ const DBC_ItemData* CDFieldObject::ItemData() const { return DBC_ItemData::GetDa
 
 void CDFieldObject::SetByDB(const UserFieldObject& record, bool, int32_t) {
   UniqueKey = record.id;
+  Parent_UniqueKey = record.parentId;
   ItemId = record.itemId;
   ZoneSeq = record.zoneSeq;
   UpgradeTime = record.upgradeTime;
+  isFlip = record.isFlip;
+  baseTileCoord_X = record.posX;
+  baseTileCoord_Y = record.posY;
 }
 
-void CDZone::SetByDB(CDField*, const UserZone& zone) {
+void CDZone::SetByDB(CDField* field, const UserZone& zone) {
   ZoneID = zone.zoneId;
   ZoneSeq = zone.zoneSeq;
+  Field_UniqueKey = field ? field->FieldUniqueKey : zone.fieldSeq;
   Skin_Floor = zone.floorSkinItemId;
   Skin_Wall = zone.wallSkinItemId;
   IsOpen = true;

@@ -11,6 +11,7 @@
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "network/messages/protocol_types.h"
+#include "runtime/base/date_time.h"
 #include "runtime/base/ordered_map.h"
 #include "runtime/binding/context.h"
 
@@ -39,13 +40,30 @@ enum class Type_FieldType : int32_t;
 
 using FieldObjectMap = proto::Map<int64_t, proto::Obj<UserFieldObject>>;
 
+// The crop growing on a placed farm object: what was sown, when, and the extra items the
+// harvest carries (item id to amount, in the order the server listed them).
+class CDFarm : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDFarm);
+  int32_t Farm_ID = 0;
+  rt::DateTime StartTime;
+  rt::DateTime CompleteTime;
+  rt::OrderedMap<int32_t, int32_t> RareItemDic;
+  rt::OrderedMap<int32_t, int32_t> QuestItemDic;
+};
+
 class CDFieldObject : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDFieldObject);
   int64_t UniqueKey = 0;
+  int64_t Parent_UniqueKey = 0;
   int32_t ItemId = 0;
   int32_t ZoneSeq = 0;
-  int64_t UpgradeTime = 0;
+  int64_t UpgradeTime = 0;  // unix milliseconds, as the server sends it
+  bool isFlip = false;
+  int32_t baseTileCoord_X = 0;
+  int32_t baseTileCoord_Y = 0;
+  std::shared_ptr<CDFarm> CurrentFarm;  // none while nothing grows
   bool IsWrongPosition = false;
   const Quenmar::GameData::DBC_ItemData* ItemData() const;
   void SetByDB(const UserFieldObject& record, bool initCollectFarmPos, int32_t option);
@@ -56,6 +74,7 @@ class CDZone : public rt::binding::Context {
   RT_DESCRIBED_VIRTUAL(CDZone);
   int32_t ZoneID = 0;
   int32_t ZoneSeq = 0;
+  int64_t Field_UniqueKey = 0;  // fieldSeq of the field holding the zone
   bool IsOpen = false;
   int32_t Skin_Floor = 0;
   int32_t Skin_Wall = 0;

@@ -18,6 +18,7 @@ using Quenmar::GameData::Ref_BuffDesc;
 
 RT_RECORD(CDInventoryItem, rt::binding::Context, QM_BIND_FIELD(Item_ID), QM_BIND_FIELD(Item_Count))
 RT_RECORD(CDInventoryUniqItem, CDInventoryItem)
+RT_RECORD(CDEquipItem, CDInventoryUniqItem)
 RT_RECORD(CDInventory, rt::binding::Context)
 RT_RECORD(CDPerfume, rt::binding::Context)
 

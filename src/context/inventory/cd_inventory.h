@@ -49,6 +49,12 @@ class CDInventoryUniqItem : public CDInventoryItem {
   bool IsEquipItem = false;
 };
 
+// An item the avatar wears: a dress-room item in an equip slot.
+class CDEquipItem : public CDInventoryUniqItem {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDEquipItem);
+};
+
 class CDInventory : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDInventory);

@@ -76,6 +76,8 @@ std::vector<int32_t> CDAchievement::UpdateCollectionProgressAchievement(int32_t 
 void CDTutorial::SetByOrvik(const UserInfo* info) {
   QmStandInCalls::Record("CDTutorial.SetByOrvik");
   CompletedAllTutorial = info && info->gameData ? info->gameData->completedAllTutorial : 0;
+  isCompletedAllTutorial = CompletedAllTutorial == 2;
+  isTutorialComplete_MainRoom = CompletedAllTutorial >= 1;
 }
 
 void CDShop::SetShopItemInfoByLevelUp() { QmStandInCalls::Record("CDShop.SetShopItemInfoByLevelUp"); }

@@ -62,6 +62,8 @@ class CDTutorial : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDTutorial);
   int32_t CompletedAllTutorial = 0;
+  bool isCompletedAllTutorial = false;
+  bool isTutorialComplete_MainRoom = false;
   void SetByOrvik(const UserInfo* userInfo);
 };
 
@@ -96,6 +98,7 @@ class CDMarket : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDMarket);
   static CDMarket* Get();
+  int32_t CurrentMarketExpandId = 0;  // the market's stall-expansion row
   void CheckChangeAnimObject(const void* placementObject);
 };
 class CDRequest : public rt::binding::Context {
