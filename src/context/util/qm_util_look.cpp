@@ -72,18 +72,22 @@ void SetIconSkinColorBGLayer(const DBC_ItemData* item, int32_t SkinColorAId, int
     if (a == 0) a = item->SkinColorAId();
     if (b == 0) b = item->SkinColorBId();
   }
-  const bool customA = IsCustomColorId(a);
-  if (customA && item->UseAloneType == Type_ItemUseAloneType::COLORPOTION) {
+  GetDyeLayerColors(*item, a, b, SkinColorA, SkinColorB);
+  IsShowA = a != 0;
+  IsShowB = b != 0 || IsCustomColorId(a);
+}
+
+void GetDyeLayerColors(const DBC_ItemData& item, int32_t SkinColorAId, int32_t SkinColorBId,
+                       rt::Color& SkinColorA, rt::Color& SkinColorB) {
+  if (IsCustomColorId(SkinColorAId) && item.UseAloneType == Type_ItemUseAloneType::COLORPOTION) {
     // A colour potion shows the first two custom colours of its colour.
-    const DBC_ColorListData* row = DBC_ColorListData::GetData(a, false);
+    const DBC_ColorListData* row = DBC_ColorListData::GetData(SkinColorAId, false);
     SetCustomColorByIdx(row, 0, SkinColorA);
     SetCustomColorByIdx(row, 1, SkinColorB);
   } else {
-    SkinColorA = GetColorById(a, 0);
-    SkinColorB = GetColorById(b, 0);
+    SkinColorA = GetColorById(SkinColorAId, 0);
+    SkinColorB = GetColorById(SkinColorBId, 0);
   }
-  IsShowA = a != 0;
-  IsShowB = b != 0 || customA;
 }
 
 rt::Color GetGradeTextColor(int32_t Grade) {

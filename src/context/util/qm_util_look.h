@@ -8,6 +8,12 @@
 #include "foundation/util/qm_bundle_name_type.h"
 #include "runtime/engine/math/color.h"
 
+namespace rt {
+class GameObject;
+}
+namespace rt::ui {
+class UISprite;
+}
 namespace Quenmar::GameData {
 class DBC_ColorListData;
 class DBC_FarmData;
@@ -42,6 +48,24 @@ bool SetLensCustomColorByIdx(const DBC_ColorListData* dbcColorListData, int32_t 
 void SetIconSkinColorBGLayer(const DBC_ItemData* dbcItemData, int32_t SkinColorAId,
                              int32_t SkinColorBId, bool& IsShowA, bool& IsShowB,
                              rt::Color& SkinColorA, rt::Color& SkinColorB);
+
+// The two dye colours of an item icon for its final colour ids (a colour potion with a custom
+// colour A: custom entries 0 and 1 of A; otherwise each id's own colour).
+void GetDyeLayerColors(const DBC_ItemData& item, int32_t SkinColorAId, int32_t SkinColorBId,
+                       rt::Color& SkinColorA, rt::Color& SkinColorB);
+
+// The widget form: ids of 0 become the item's own; each layer shows its dye sprite in its colour
+// when its id (for B also a custom colour A) and its sprite name are set, else it is hidden.
+// Without an item row both layers are hidden.
+void SetIconSkinColorBGLayer(const DBC_ItemData* dbcItemData, rt::ui::UISprite* SkinColorBGLayerA,
+                             rt::ui::UISprite* SkinColorBGLayerB, int32_t SkinColorIdA,
+                             int32_t SkinColorIdB);
+
+// The colour row whose custom colours a colour-groups widget shows: A's when it has custom
+// colours, else B's when it has, else none.
+const DBC_ColorListData* GetCustomColorRow(int32_t SkinColorA, int32_t SkinColorB);
+// Gives that row (or none, which hides the groups) to the colour-groups widget on the object.
+void SetCustomColor(rt::GameObject* CustomColorInfo, int32_t SkinColorA, int32_t SkinColorB);
 
 rt::Color GetGradeTextColor(int32_t Grade);
 

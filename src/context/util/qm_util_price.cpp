@@ -103,6 +103,7 @@ ShopTagDisplay GetShopTagDisplay(Ref_IconTagType IconTagType, int32_t SaleRate,
   if (!display.showTag) return display;
   const DBC_IconTagType* tag = DBC_IconTagType::GetData(IconTagType);
   if (tag == nullptr) return display;
+  display.hasTagRow = true;
   display.tagName = tag->Name();
   if (const DBC_ColorListData* colour = DBC_ColorListData::GetData(tag->ColorId(), false)) {
     display.tagColor = rt::Color(colour->ColorR() / 255.0f, colour->ColorG() / 255.0f,

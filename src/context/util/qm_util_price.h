@@ -12,6 +12,13 @@
 #include "runtime/engine/math/color.h"
 
 struct UserMoney;
+namespace rt {
+class GameObject;
+}
+namespace rt::ui {
+class UILabel;
+class UISprite;
+}  // namespace rt::ui
 enum class eEtcDataType : int32_t;
 
 // A platform store product's price as the store reports it.
@@ -58,6 +65,7 @@ struct ShopTagDisplay {
   bool showSale = false;
   std::string saleText;
   bool showTag = false;
+  bool hasTagRow = false;  // the tag's row exists (its name is set only then)
   std::string tagName;
   std::optional<rt::Color> tagColor;  // none when the tag has no colour row
 };
@@ -77,5 +85,21 @@ std::string GetBillingPriceText(const BillingPriceData& priceData, bool hasIcon)
 std::string GetCurrentPriceKey(eEtcDataType etcDataType);
 void SaveEtcCurrentPrice(eEtcDataType etcDataType, int32_t ItemId, int32_t Price);
 int32_t GetEtcCurrentPrice(eEtcDataType etcDataType, int32_t ItemId);
+
+// The widget forms: they set the slot's sprites and labels from the decisions above (a missing
+// widget is skipped). PriceAlign is the object of the price parts' child aligner.
+void SetShopTagInfo(Quenmar::GameData::Ref_IconTagType IconTagType, rt::ui::UISprite* TagIconSprite,
+                    rt::ui::UILabel* TagIconLabel, int32_t SaleRate, rt::ui::UISprite* SaleIconSprite,
+                    rt::ui::UILabel* SaleIconLabel);
+// IconTagType is accepted and not used. The shown sale price is GetPriceValue64's.
+void SetShopPriceInfo(Quenmar::GameData::Ref_IconTagType IconTagType, Ref_PriceType PriceType,
+                      int32_t SaleRate, rt::ui::UILabel* PriceValueLabel,
+                      rt::ui::UISprite* PriceIconSprite, rt::GameObject* PriceAlign,
+                      rt::ui::UILabel* SalePriceValueLabel, double PriceValue,
+                      rt::ui::UISprite* SaleLineSprite, const BillingPriceData* billingPriceData);
+void SetBillingPriceInfo(rt::ui::UISprite* sprite, rt::ui::UILabel* label,
+                         const BillingPriceData* priceData);
+// A reward kind without a row leaves the sprite as it was.
+void SetRewardIcon(rt::ui::UISprite* sprite, Ref_RewardType rewardType, bool IsSmallSize);
 
 }  // namespace QmUtil

@@ -1,0 +1,28 @@
+#pragma once
+// Null-safe widget setters: a missing widget is skipped, and a widget changes only when its
+// state differs (so a redundant show fires no enable or disable).
+
+#include <string>
+
+#include "runtime/engine/math/color.h"
+
+namespace rt {
+class Component;
+class GameObject;
+}  // namespace rt
+namespace rt::ui {
+class UILabel;
+class UIWidget;
+}  // namespace rt::ui
+
+namespace QmUtil {
+
+void SetActive(rt::GameObject* obj, bool active);
+void SetActive(rt::Component* mono, bool active);
+bool GetActive(const rt::ui::UIWidget* widget);
+void SetLabelText(rt::ui::UILabel* label, const std::string& text);
+void SetLabelColor(rt::ui::UILabel* label, const rt::Color& color);
+// The widget's own colour (a two-colour companion is not part of the toolkit yet).
+void SetWidgetColor(rt::ui::UIWidget* widget, const rt::Color& color);
+
+}  // namespace QmUtil
