@@ -8,6 +8,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
+#include "src/ui/framework/qm_ui_utils.h"
 #include "src/ui/framework/qm_ui_window.h"
 
 RT_ENUM_NAMES(QmUISubStateHandler::eHandlerType, QM_SUB_STATE_HANDLER_TYPE_MEMBERS)
@@ -99,9 +100,7 @@ void QmUIWindowHandler::Run(void (QmUIWindowHandler::*doIt)(), const char* doNam
 }
 
 namespace {
-eQmWindowType TypeOfName(const std::string& name) {
-  return QmUiServices::Presenter().WindowTypeValue(name);
-}
+eQmWindowType TypeOfName(const std::string& name) { return QmUIUtils::eQmWindowType_GetValue(name); }
 }  // namespace
 
 void QmUIWindowHandler::CurrentType_Show() {

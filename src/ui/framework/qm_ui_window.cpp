@@ -364,28 +364,20 @@ void QmUIWindow::OnTweenPlay(UIState uiState, bool immediate) {
   }
 }
 
-bool QmUIWindow::OnTweenPlayShowAction(bool immediate) {
+bool QmUIWindow::OnTweenPlayShowAction(bool immediate) { return OnTweenPlayAction(true, immediate); }
+bool QmUIWindow::OnTweenPlayHideAction(bool immediate) { return OnTweenPlayAction(false, immediate); }
+
+bool QmUIWindow::OnTweenPlayAction(bool show, bool immediate) {
   if (mTweenPlayers.empty()) return false;
   if (immediate) {
-    PlayAllTweens(&QmUITweenAnimPlayer::Play_Window_ShowAction, true);
+    PlayAllTweens(show ? &QmUITweenAnimPlayer::Play_Window_ShowAction : &QmUITweenAnimPlayer::Play_Window_HideAction,
+                  true);
     return false;
   }
   // A routine needs an active host; without one the action cannot wait and ends at once.
   if (!IsActiveAndEnabled()) return false;
   StopAllRoutines();
-  StartRoutine(ActionRoutine(true));
-  return true;
-}
-
-bool QmUIWindow::OnTweenPlayHideAction(bool immediate) {
-  if (mTweenPlayers.empty()) return false;
-  if (immediate) {
-    PlayAllTweens(&QmUITweenAnimPlayer::Play_Window_HideAction, true);
-    return false;
-  }
-  if (!IsActiveAndEnabled()) return false;
-  StopAllRoutines();
-  StartRoutine(ActionRoutine(false));
+  StartRoutine(ActionRoutine(show));
   return true;
 }
 

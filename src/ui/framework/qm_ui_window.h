@@ -164,6 +164,7 @@ class QmUIWindow : public rt::binding::DataContext {
   void ShowActionLayoutPass();
   void BeforeShow();
   bool StartAction(bool show);
+  bool OnTweenPlayAction(bool show, bool immediate);
   float ActionTotalDuration(float (QmUITweenAnimPlayer::*duration)() const) const;
   void Transition(UIState value);
   void PlayAllTweens(void (QmUITweenAnimPlayer::*play)(bool), bool instant);
