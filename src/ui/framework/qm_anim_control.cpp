@@ -23,14 +23,17 @@ void QmAnimControl::LateUpdate() {
   auto* animator = GetComponent<rt::Animator>();
   if (!animator || !animator->HasController()) return;
   const int layers = animator->LayerCount();
-  layerStates_.resize(static_cast<size_t>(layers), 0);
+  layerStates_.resize(static_cast<size_t>(layers));
   for (int layer = 0; layer < layers; ++layer) {
-    const rt::AnimatorStateInfo state = animator->IsInTransition(layer) ? animator->GetNextAnimatorStateInfo(layer)
-                                                                        : animator->GetCurrentAnimatorStateInfo(layer);
-    int& remembered = layerStates_[static_cast<size_t>(layer)];
-    if (state.fullPathHash == remembered) continue;
-    const QmAnimChangeInfo info{layer, remembered, state.fullPathHash};
-    remembered = state.fullPathHash;
+    const bool fading = animator->IsInTransition(layer);
+    const rt::AnimatorStateInfo state =
+        fading ? animator->GetNextAnimatorStateInfo(layer) : animator->GetCurrentAnimatorStateInfo(layer);
+    LayerState& remembered = layerStates_[static_cast<size_t>(layer)];
+    const bool restarted = state.fullPathHash == remembered.hash && state.normalizedTime < remembered.time;
+    const int endHash = remembered.hash;
+    remembered = {state.fullPathHash, state.normalizedTime};
+    if (state.fullPathHash == endHash && !restarted) continue;
+    const QmAnimChangeInfo info{layer, endHash, state.fullPathHash};
     GetGameObject()->SendMessage("OnAnimationEnd", info);
     GetGameObject()->SendMessage("OnAnimationStart", info);
   }

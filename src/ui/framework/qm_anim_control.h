@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in for the characters' animator watcher until that subsystem lands: every late frame it
 // compares each animator layer's state (the next one while a cross-fade runs) with the one it
-// remembered and, on a change, sends "OnAnimationEnd" and then "OnAnimationStart" with a
+// remembered and, on a change or a restart of the same state, sends "OnAnimationEnd" and then "OnAnimationStart" with a
 // QmAnimChangeInfo to the components of its object.
 
 #include <vector>
@@ -29,5 +29,9 @@ class QmAnimControl : public rt::Component {
 
  private:
   std::vector<int> hashes_;
-  std::vector<int> layerStates_;
+  struct LayerState {
+    int hash = 0;
+    float time = 0;  // normalized, to tell a restart
+  };
+  std::vector<LayerState> layerStates_;
 };

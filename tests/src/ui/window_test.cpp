@@ -407,3 +407,43 @@ TEST_F(WindowTest, RestrictingInTheCameraMovesAnOffScreenTargetBackAndLeavesAVis
 
 }  // namespace
 }  // namespace window_test
+
+namespace window_test {
+namespace {
+
+class StartRecorder : public rt::Component {
+ public:
+  std::vector<QmAnimChangeInfo> starts;
+  int ends = 0;
+  StartRecorder() {
+    RegisterMessage("OnAnimationStart", [this](const std::any& a) { starts.push_back(std::any_cast<QmAnimChangeInfo>(a)); });
+    RegisterMessage("OnAnimationEnd", [this](const std::any&) { ++ends; });
+  }
+};
+
+TEST_F(WindowTest, TheAnimatorWatcherReportsEachNewStateAndARestartOfTheSameOne) {
+  auto controller = rt::AnimatorController::FromJson("Watch", R"({"layers": [{"name": "UI", "default": "Hide",
+      "states": [{"name": "Hide"}, {"name": "Show", "length": 0.5, "loop": true}]}]})");
+  ASSERT_TRUE(controller);
+  rt::GameObject* go = rt::GameObject::Create("Watched");
+  auto* animator = go->AddComponent<rt::Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  go->AddComponent<QmAnimControl>();
+  auto* rec = go->AddComponent<StartRecorder>();
+  h.Step(3);
+  animator->CrossFade("UI.Show", 0);
+  h.Step(40);  // loops of a looping state are no restart
+  animator->Play("UI.Show");
+  h.Step(2);
+  const int hide = rt::Animator::StringToHash("UI.Hide"), show = rt::Animator::StringToHash("UI.Show");
+  ASSERT_EQ(rec->starts.size(), 3u);
+  EXPECT_EQ(rec->starts[0].startHash, hide);
+  EXPECT_EQ(rec->starts[1].endHash, hide);
+  EXPECT_EQ(rec->starts[1].startHash, show);
+  EXPECT_EQ(rec->starts[2].endHash, show);
+  EXPECT_EQ(rec->starts[2].startHash, show);
+  EXPECT_EQ(rec->ends, 3) << "each start follows an end";
+}
+
+}  // namespace
+}  // namespace window_test
