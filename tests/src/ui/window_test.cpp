@@ -447,3 +447,31 @@ TEST_F(WindowTest, TheAnimatorWatcherReportsEachNewStateAndARestartOfTheSameOne)
 
 }  // namespace
 }  // namespace window_test
+
+namespace window_test {
+namespace {
+
+TEST_F(WindowTest, AWindowUnderAnInactiveParentCannotWaitForItsActionsAndPassesThemAtOnce) {
+  RecordingWindow* w = MakeSampleWindow();
+  cameraObject->SetActive(false);
+  QmUIWindow::ShowWindow(w);
+  EXPECT_EQ(w->CurUIState(), UIState::Show) << "no routine can run there, so none is waited for";
+  EXPECT_THAT(log, ElementsAre("state:ShowAction", "OnShowBefore", "OnShowAfter", "state:Show", "OnShowActionFinish"));
+  QmUIWindow::CloseWindow(w);
+  EXPECT_EQ(w->CurUIState(), UIState::Hide);
+  EXPECT_FALSE(w->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(WindowTest, AShowHookThatClosesTheWindowEndsTheShowThere) {
+  RecordingWindow* w = MakeSampleWindow();
+  w->eventShowAfter.emplace_back([w] { QmUIWindow::ForceCloseWindow(w); });
+  QmUIWindow::ShowWindow(w);
+  h.Step(60);
+  EXPECT_EQ(w->CurUIState(), UIState::Hide);
+  EXPECT_FALSE(w->GetGameObject()->ActiveSelf());
+  EXPECT_THAT(log, ElementsAre("state:ShowAction", "OnShowBefore", "state:Hide", "OnHideBefore", "OnHideAfter",
+                               "OnShowAfter"));
+}
+
+}  // namespace
+}  // namespace window_test
