@@ -1,0 +1,18 @@
+#pragma once
+// The tween-player helpers of QmUtil that windows and sub-states call: they go through an
+// object's tween player when it has one and act on the object directly otherwise.
+
+#include "src/ui/framework/qm_ui_tween_anim_player.h"
+
+namespace rt {
+class GameObject;
+}
+
+namespace QmUtil {
+
+void SetActiveWithTweenPlayer(rt::GameObject* go, bool active, bool instant = false, bool isSimulate = false);
+bool IsHaveTweenPlayer(const rt::GameObject* go);
+bool ApplyBeginValueTweenPlayer(rt::GameObject* go, QmUITweenAnimPlayer::eSelfState state);
+float GetTweenSelfDuration(const rt::GameObject* go, QmUITweenAnimPlayer::eSelfState state);
+
+}  // namespace QmUtil
