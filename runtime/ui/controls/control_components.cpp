@@ -1,0 +1,36 @@
+// Descriptions of the controls, so templates make them by name and set their fields. Members of
+// nested enum types are not described (as in the core's descriptions); their defaults stand.
+
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/controls/ui_button_message.h"
+#include "runtime/ui/controls/ui_button_offset.h"
+#include "runtime/ui/controls/ui_button_scale.h"
+#include "runtime/ui/controls/ui_key_binding.h"
+
+namespace rt::ui {
+
+RT_ROOT_RECORD(UIButtonColor, RT_FIELD(tweenTarget), RT_FIELD(hover), RT_FIELD(pressed), RT_FIELD(disabledColor),
+               RT_FIELD(duration))
+RT_COMPONENT(UIButtonColor)
+
+RT_RECORD(UIButton, UIButtonColor, RT_FIELD(dragHighlight), RT_FIELD(normalSprite), RT_FIELD(hoverSprite),
+          RT_FIELD(pressedSprite), RT_FIELD(disabledSprite))
+RT_COMPONENT(UIButton)
+
+RT_ROOT_RECORD(UIButtonScale, RT_FIELD(tweenTarget), RT_FIELD(hover), RT_FIELD(pressed), RT_FIELD(duration))
+RT_COMPONENT(UIButtonScale)
+
+RT_ROOT_RECORD(UIButtonOffset, RT_FIELD(tweenTarget), RT_FIELD(hover), RT_FIELD(pressed), RT_FIELD(duration))
+RT_COMPONENT(UIButtonOffset)
+
+RT_ROOT_RECORD(UIButtonMessage, RT_FIELD(target), RT_FIELD(functionName), RT_FIELD(includeChildren))
+RT_COMPONENT(UIButtonMessage)
+
+RT_ROOT_RECORD(UIKeyBinding)
+RT_COMPONENT(UIKeyBinding)
+
+// Referenced from the core's descriptions, so a program that makes widgets links these too.
+void LinkUIControlTypes() {}
+
+}  // namespace rt::ui
