@@ -7,6 +7,9 @@
 #include "runtime/ui/controls/ui_button_offset.h"
 #include "runtime/ui/controls/ui_button_scale.h"
 #include "runtime/ui/controls/ui_key_binding.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/controls/ui_toggled_objects.h"
+#include "runtime/ui/widgets/ui_widget.h"
 
 namespace rt::ui {
 
@@ -29,6 +32,13 @@ RT_COMPONENT(UIButtonMessage)
 
 RT_ROOT_RECORD(UIKeyBinding)
 RT_COMPONENT(UIKeyBinding)
+
+RT_ROOT_RECORD(UIToggle, RT_FIELD(group), RT_FIELD(activeSprite), RT_FIELD(startsActive), RT_FIELD(instantTween),
+               RT_FIELD(optionCanBeNone))
+RT_COMPONENT(UIToggle)
+
+RT_ROOT_RECORD(UIToggledObjects, RT_FIELD(activate), RT_FIELD(deactivate))
+RT_COMPONENT(UIToggledObjects)
 
 // Referenced from the core's descriptions, so a program that makes widgets links these too.
 void LinkUIControlTypes() {}
