@@ -7,6 +7,9 @@
 #include "runtime/ui/controls/ui_button_offset.h"
 #include "runtime/ui/controls/ui_button_scale.h"
 #include "runtime/ui/controls/ui_key_binding.h"
+#include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/ui/controls/ui_scroll_bar.h"
+#include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/controls/ui_toggled_objects.h"
 #include "runtime/ui/widgets/ui_widget.h"
@@ -39,6 +42,16 @@ RT_COMPONENT(UIToggle)
 
 RT_ROOT_RECORD(UIToggledObjects, RT_FIELD(activate), RT_FIELD(deactivate))
 RT_COMPONENT(UIToggledObjects)
+
+RT_ROOT_RECORD(UIProgressBar, RT_FIELD(foregroundWidget), RT_FIELD(backgroundWidget), RT_FIELD(thumb),
+               RT_FIELD(numberOfSteps), RT_PROPERTY(value, SetValue), RT_PROPERTY(alpha, SetAlpha))
+RT_COMPONENT(UIProgressBar)
+
+RT_RECORD(UISlider, UIProgressBar)
+RT_COMPONENT(UISlider)
+
+RT_RECORD(UIScrollBar, UIProgressBar, RT_PROPERTY(barSize, SetBarSize))
+RT_COMPONENT(UIScrollBar)
 
 // Referenced from the core's descriptions, so a program that makes widgets links these too.
 void LinkUIControlTypes() {}
