@@ -6,12 +6,14 @@
 #include "runtime/ui/controls/ui_button_message.h"
 #include "runtime/ui/controls/ui_button_offset.h"
 #include "runtime/ui/controls/ui_button_scale.h"
+#include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_key_binding.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/controls/ui_scroll_bar.h"
 #include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/controls/ui_toggled_objects.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/widgets/ui_widget.h"
 
 namespace rt::ui {
@@ -52,6 +54,10 @@ RT_COMPONENT(UISlider)
 
 RT_RECORD(UIScrollBar, UIProgressBar, RT_PROPERTY(barSize, SetBarSize))
 RT_COMPONENT(UIScrollBar)
+
+RT_ROOT_RECORD(UIInput, RT_FIELD(label), RT_FIELD(defaultText), RT_FIELD(characterLimit),
+               RT_FIELD(selectAllTextOnFocus), RT_PROPERTY(value, SetValueText))
+RT_COMPONENT(UIInput)
 
 // Referenced from the core's descriptions, so a program that makes widgets links these too.
 void LinkUIControlTypes() {}

@@ -1,6 +1,7 @@
 #include "runtime/ui/controls/ui_key_binding.h"
 
 #include "runtime/engine/game_object.h"
+#include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/events/ui_camera.h"
 
 namespace rt::ui {
@@ -9,7 +10,7 @@ void UIKeyBinding::Update() {
   if (keyCode == rt::KeyCode::None) return;
   rt::GameObject* go = GetGameObject();
   const bool pressAndClick = action == Action::PressAndClick || action == Action::All;
-  if (rt::Input::GetKeyDown(keyCode)) {
+  if (rt::Input::GetKeyDown(keyCode) && !UIInput::selection) {
     if (pressAndClick) {
       mPressed = true;
       UICamera::Notify(go, "OnPress", true);

@@ -1,6 +1,6 @@
 #pragma once
 // Binds a key to this object: pressing it acts as a press and click (a button's Escape/Back), as
-// a selection, or both.
+// a selection, or both. Keys are ignored while a text input is selected (its own keys).
 
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
