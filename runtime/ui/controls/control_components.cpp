@@ -60,6 +60,7 @@ RT_ROOT_RECORD(UIInput, RT_FIELD(label), RT_FIELD(defaultText), RT_FIELD(charact
 RT_COMPONENT(UIInput)
 
 // Referenced from the core's descriptions, so a program that makes widgets links these too.
-void LinkUIControlTypes() {}
+void LinkUIControlBindingTypes();
+void LinkUIControlTypes() { LinkUIControlBindingTypes(); }
 
 }  // namespace rt::ui
