@@ -8,6 +8,7 @@
 #include "runtime/ui/controls/ui_button_scale.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_key_binding.h"
+#include "runtime/ui/controls/ui_press_tween.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/controls/ui_scroll_bar.h"
 #include "runtime/ui/controls/ui_slider.h"
@@ -26,10 +27,12 @@ RT_RECORD(UIButton, UIButtonColor, RT_FIELD(dragHighlight), RT_FIELD(normalSprit
           RT_FIELD(pressedSprite), RT_FIELD(disabledSprite))
 RT_COMPONENT(UIButton)
 
-RT_ROOT_RECORD(UIButtonScale, RT_FIELD(tweenTarget), RT_FIELD(hover), RT_FIELD(pressed), RT_FIELD(duration))
+RT_ROOT_RECORD(UIPressTween, RT_FIELD(tweenTarget), RT_FIELD(duration))
+
+RT_RECORD(UIButtonScale, UIPressTween, RT_FIELD(hover), RT_FIELD(pressed))
 RT_COMPONENT(UIButtonScale)
 
-RT_ROOT_RECORD(UIButtonOffset, RT_FIELD(tweenTarget), RT_FIELD(hover), RT_FIELD(pressed), RT_FIELD(duration))
+RT_RECORD(UIButtonOffset, UIPressTween, RT_FIELD(hover), RT_FIELD(pressed))
 RT_COMPONENT(UIButtonOffset)
 
 RT_ROOT_RECORD(UIButtonMessage, RT_FIELD(target), RT_FIELD(functionName), RT_FIELD(includeChildren))
