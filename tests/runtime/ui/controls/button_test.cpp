@@ -3,6 +3,7 @@
 
 #include "runtime/ui/controls/control_fixture.h"
 #include "runtime/engine/templates/described.h"
+#include "runtime/engine/templates/template_data.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_button_message.h"
@@ -253,6 +254,30 @@ TEST_F(ButtonTest, TemplatesMakeTheButtonsByName) {
   }
   auto hover = rt::GetMemberAs<rt::Color>(rt::ConstRef(button, &UIButton::StaticTypeInfo()), "hover");
   EXPECT_TRUE(hover && Near(*hover, button->hover));
+}
+
+TEST_F(ButtonTest, ATemplateMakesAButtonThatColoursItsTargetWhenPressed) {
+  const char* text = R"({"name": "Ok", "position": [300, 0, 0], "components": [
+      {"type": "UIWidget", "fields": {"width": 120, "height": 60}},
+      {"type": "UIButton", "fields": {"tweenTarget": {"ref": "Bg"}, "pressed": "#FF0000FF", "duration": 0}},
+      {"type": "UIButtonScale", "fields": {"pressed": [2, 2, 2], "duration": 0}}],
+    "children": [{"name": "Bg", "components": [{"type": "UISprite", "fields": {"depth": 1}}]}]})";
+  std::string error;
+  auto t = rt::TemplateData::Compile("Ok.json", text, nullptr, &error);
+  ASSERT_TRUE(t) << error;
+  rt::GameObject* ok = t->Instantiate(panel->GetGameObject());
+  ASSERT_NE(ok, nullptr);
+  rt::ui::UIWidget::AddWidgetCollider(ok->GetComponent<rt::ui::UIWidget>());
+  auto* bg = ok->FindChild("Bg")->GetComponent<rt::ui::UIWidget>();
+  h.Step();
+  Down(300, 0);
+  h.Step();
+  EXPECT_TRUE(Near(bg->color(), {1, 0, 0, 1}));
+  EXPECT_EQ(ok->GetTransform()->LocalScale().x, 2);
+  Up();
+  h.Step();
+  EXPECT_TRUE(Near(bg->color(), kWhite));
+  EXPECT_EQ(ok->GetTransform()->LocalScale().x, 1);
 }
 
 }  // namespace
