@@ -52,6 +52,7 @@ RT_ROOT_RECORD(UICamera, RT_FIELD(mouseDragThreshold), RT_FIELD(mouseClickThresh
                RT_FIELD(useMouse), RT_FIELD(useTouch), RT_FIELD(useKeyboard))
 RT_COMPONENT(UICamera)
 
-void LinkUIComponentTypes() {}
+void LinkUIControlTypes();
+void LinkUIComponentTypes() { LinkUIControlTypes(); }
 
 }  // namespace rt::ui

@@ -1,0 +1,69 @@
+// Descriptions of the controls, so templates make them by name and set their fields. Members of
+// nested enum types are not described (as in the core's descriptions); their defaults stand.
+
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/controls/ui_button_message.h"
+#include "runtime/ui/controls/ui_button_offset.h"
+#include "runtime/ui/controls/ui_button_scale.h"
+#include "runtime/ui/controls/ui_input.h"
+#include "runtime/ui/controls/ui_key_binding.h"
+#include "runtime/ui/controls/ui_press_tween.h"
+#include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/ui/controls/ui_scroll_bar.h"
+#include "runtime/ui/controls/ui_slider.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/controls/ui_toggled_objects.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "runtime/ui/widgets/ui_widget.h"
+
+namespace rt::ui {
+
+RT_ROOT_RECORD(UIButtonColor, RT_FIELD(tweenTarget), RT_FIELD(hover), RT_FIELD(pressed), RT_FIELD(disabledColor),
+               RT_FIELD(duration))
+RT_COMPONENT(UIButtonColor)
+
+RT_RECORD(UIButton, UIButtonColor, RT_FIELD(dragHighlight), RT_FIELD(normalSprite), RT_FIELD(hoverSprite),
+          RT_FIELD(pressedSprite), RT_FIELD(disabledSprite))
+RT_COMPONENT(UIButton)
+
+RT_ROOT_RECORD(UIPressTween, RT_FIELD(tweenTarget), RT_FIELD(duration))
+
+RT_RECORD(UIButtonScale, UIPressTween, RT_FIELD(hover), RT_FIELD(pressed))
+RT_COMPONENT(UIButtonScale)
+
+RT_RECORD(UIButtonOffset, UIPressTween, RT_FIELD(hover), RT_FIELD(pressed))
+RT_COMPONENT(UIButtonOffset)
+
+RT_ROOT_RECORD(UIButtonMessage, RT_FIELD(target), RT_FIELD(functionName), RT_FIELD(includeChildren))
+RT_COMPONENT(UIButtonMessage)
+
+RT_ROOT_RECORD(UIKeyBinding)
+RT_COMPONENT(UIKeyBinding)
+
+RT_ROOT_RECORD(UIToggle, RT_FIELD(group), RT_FIELD(activeSprite), RT_FIELD(startsActive), RT_FIELD(instantTween),
+               RT_FIELD(optionCanBeNone))
+RT_COMPONENT(UIToggle)
+
+RT_ROOT_RECORD(UIToggledObjects, RT_FIELD(activate), RT_FIELD(deactivate))
+RT_COMPONENT(UIToggledObjects)
+
+RT_ROOT_RECORD(UIProgressBar, RT_FIELD(foregroundWidget), RT_FIELD(backgroundWidget), RT_FIELD(thumb),
+               RT_FIELD(numberOfSteps), RT_PROPERTY(value, SetValue), RT_PROPERTY(alpha, SetAlpha))
+RT_COMPONENT(UIProgressBar)
+
+RT_RECORD(UISlider, UIProgressBar)
+RT_COMPONENT(UISlider)
+
+RT_RECORD(UIScrollBar, UIProgressBar, RT_PROPERTY(barSize, SetBarSize))
+RT_COMPONENT(UIScrollBar)
+
+RT_ROOT_RECORD(UIInput, RT_FIELD(label), RT_FIELD(defaultText), RT_FIELD(characterLimit),
+               RT_FIELD(selectAllTextOnFocus), RT_PROPERTY(value, SetValueText))
+RT_COMPONENT(UIInput)
+
+// Referenced from the core's descriptions, so a program that makes widgets links these too.
+void LinkUIControlBindingTypes();
+void LinkUIControlTypes() { LinkUIControlBindingTypes(); }
+
+}  // namespace rt::ui

@@ -1,0 +1,35 @@
+#include "runtime/ui/controls/ui_button_message.h"
+
+#include "runtime/engine/game_object.h"
+
+namespace rt::ui {
+
+bool UIButtonMessage::OnMessage(std::string_view name, const std::any& arg) {
+  if (IsActiveAndEnabled()) {
+    const bool* flag = std::any_cast<bool>(&arg);
+    bool fire = false;
+    switch (trigger) {
+      case Trigger::OnClick: fire = name == "OnClick"; break;
+      case Trigger::OnDoubleClick: fire = name == "OnDoubleClick"; break;
+      case Trigger::OnMouseOver: fire = name == "OnHover" && flag && *flag; break;
+      case Trigger::OnMouseOut: fire = name == "OnHover" && flag && !*flag; break;
+      case Trigger::OnPress: fire = name == "OnPress" && flag && *flag; break;
+      case Trigger::OnRelease: fire = name == "OnPress" && flag && !*flag; break;
+    }
+    if (fire) Send();
+  }
+  return rt::Component::OnMessage(name, arg);
+}
+
+void UIButtonMessage::Send() {
+  if (functionName.empty()) return;
+  rt::GameObject* go = target.Get() ? target.Get() : GetGameObject();
+  // The message names a handler, not an event: it carries the object that sent it.
+  if (includeChildren) {
+    go->BroadcastMessage(functionName, GetGameObject());
+  } else {
+    go->SendMessage(functionName, GetGameObject());
+  }
+}
+
+}  // namespace rt::ui

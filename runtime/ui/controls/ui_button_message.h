@@ -1,0 +1,29 @@
+#pragma once
+// Sends a message by name to a target object when this object is clicked, pressed, released,
+// hovered or double-clicked (for handlers that are not on the button).
+
+#include <string>
+
+#include "runtime/base/members_decl.h"
+#include "runtime/engine/component.h"
+
+namespace rt::ui {
+
+class UIButtonMessage : public rt::Cloneable<UIButtonMessage> {
+ public:
+  RT_DESCRIBED(UIButtonMessage);
+  enum class Trigger { OnClick, OnMouseOver, OnMouseOut, OnPress, OnRelease, OnDoubleClick };
+
+  rt::Ref<rt::GameObject> target;  // this object when none
+  std::string functionName;
+  Trigger trigger = Trigger::OnClick;
+  // Sends to the target's children too.
+  bool includeChildren = false;
+
+  bool OnMessage(std::string_view name, const std::any& arg) override;
+
+ private:
+  void Send();
+};
+
+}  // namespace rt::ui

@@ -1,0 +1,46 @@
+#include "runtime/ui/controls/ui_press_tween.h"
+
+#include <optional>
+
+#include "runtime/engine/game_object.h"
+#include "runtime/ui/events/ui_camera.h"
+
+namespace rt::ui {
+
+void UIPressTween::Init() {
+  if (mStarted) return;
+  mStarted = true;
+  if (!tweenTarget.Get()) tweenTarget = GetTransform();
+  Capture();
+}
+
+void UIPressTween::OnDisable() {
+  if (mStarted && tweenTarget.Get()) ResetNow();
+}
+
+bool UIPressTween::OnMessage(std::string_view name, const std::any& arg) {
+  if (Enabled()) {
+    const bool* flag = std::any_cast<bool>(&arg);
+    const UICamera::MouseOrTouch* t = UICamera::currentTouch;
+    const bool ownPress = t && t->pressed.Get() == GetGameObject();
+    std::optional<Look> look;
+    if (name == "OnPress" && flag) {
+      // A mouse still over the control shows hover; a lifted finger hovers nothing.
+      const bool mouseOver = t && t->id < 0 && t->current.Get() == GetGameObject();
+      look = *flag ? Look::Pressed : mouseOver ? Look::Hover : Look::Normal;
+    } else if (name == "OnHover" && flag) {
+      look = *flag ? Look::Hover : Look::Normal;
+    } else if (name == "OnDragOver" && ownPress) {
+      look = Look::Pressed;
+    } else if (name == "OnDragOut" && ownPress) {
+      look = Look::Normal;
+    }
+    if (look) {
+      Init();
+      TweenTo(*look);
+    }
+  }
+  return rt::Component::OnMessage(name, arg);
+}
+
+}  // namespace rt::ui
