@@ -285,6 +285,8 @@ void UICamera::ProcessTouch(MouseOrTouch& t, bool pressed, bool unpressed, bool 
       t.delta = t.totalDelta;  // the first drag carries the whole movement so far
       Notify(t.dragged.Get(), "OnDragStart");
       onDragStart.Raise(t.dragged.Get());
+      // A flick can leave the pressed object before the drag starts: it is left, not hovered.
+      if (t.last.Get() != t.current.Get()) Notify(t.last.Get(), "OnDragOut", t.dragged.Get());
       Notify(t.current.Get(), "OnDragOver", t.dragged.Get());
       t.last = t.current;
     } else if (t.dragStarted && t.last.Get() != t.current.Get()) {

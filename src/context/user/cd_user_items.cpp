@@ -14,6 +14,8 @@
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
+
+#include <functional>
 #include "context/user/derived_access.h"
 #include "foundation/util/qm_util_crash.h"
 #include "gamedata/framework/qm_language.h"
@@ -160,52 +162,40 @@ void CDUser::CheckItemLimitCount() const {
     };
     std::string text;
     auto nullLine = [&](int32_t id) { text += rt::Format("[ DBC_ItemData is null. ItemId = {0} ]", {id}); };
-    for (const auto& [group, items] : groups) {
-      int32_t total = 0, limit = 0;
-      std::optional<int32_t> first;
-      bool uneven = false;
-      for (const auto& [id, count] : items) {
-        total += count;
-        const DBC_ItemData* item = Row(id);
-        if (!item) {
-          nullLine(id);
-          continue;
+    // A group (or share group) is over its limit when its weighted total passes the highest
+    // limit of its items, or when its items disagree on the limit.
+    auto audit = [&](const std::map<int32_t, std::map<int32_t, int32_t>>& byGroup,
+                     const std::function<int32_t(int32_t group, int32_t id)>& weightOf,
+                     const char* lineFormat) {
+      for (const auto& [group, items] : byGroup) {
+        int32_t total = 0, limit = 0;
+        std::optional<int32_t> first;
+        bool uneven = false;
+        for (const auto& [id, count] : items) {
+          total += count * weightOf(group, id);
+          const DBC_ItemData* item = Row(id);
+          if (!item) {
+            nullLine(id);
+            continue;
+          }
+          const int32_t l = limitOf(*item);
+          limit = std::max(limit, l);
+          if (first && *first != l) uneven = true;
+          first = l;
         }
-        const int32_t l = limitOf(*item);
-        limit = std::max(limit, l);
-        if (first && *first != l) uneven = true;
-        first = l;
+        if (total <= limit && !uneven) continue;
+        for (const auto& [id, count] : items)
+          if (const DBC_ItemData* item = Row(id))
+            text += rt::Format(lineFormat, {level, group, item->Name(), count * weightOf(group, id),
+                                            limitOf(*item), total});
       }
-      if (total <= limit && !uneven) continue;
-      for (const auto& [id, count] : items)
-        if (const DBC_ItemData* item = Row(id))
-          text += rt::Format("[ Level = {0}, ItemGroupID = {1}, Item = {2}, HaveCount = {3}, LimitCount = {4}, TotalHaveCount = {5} ]",
-                             {level, group, item->Name(), count, limitOf(*item), total});
-    }
-    for (const auto& [group, items] : shares) {
-      int32_t total = 0, limit = 0;
-      std::optional<int32_t> first;
-      bool uneven = false;
-      for (const auto& [id, count] : items) {
-        total += count * QmDerivedAccess::GetLimitShareGroupCount(group, id);
-        const DBC_ItemData* item = Row(id);
-        if (!item) {
-          nullLine(id);
-          continue;
-        }
-        const int32_t l = limitOf(*item);
-        limit = std::max(limit, l);
-        if (first && *first != l) uneven = true;
-        first = l;
-      }
-      if (total <= limit && !uneven) continue;
-      for (const auto& [id, count] : items)
-        if (const DBC_ItemData* item = Row(id))
-          text += rt::Format("[ Level = {0}, LimitShareGroupID = {1}, Item = {2}, HaveShareCount = {3}, LimitCount = {4}, TotalHaveShareCount = {5} ]",
-                             {level, group, item->Name(),
-                              count * QmDerivedAccess::GetLimitShareGroupCount(group, id),
-                              limitOf(*item), total});
-    }
+    };
+    audit(groups, [](int32_t, int32_t) { return 1; },
+          "[ Level = {0}, ItemGroupID = {1}, Item = {2}, HaveCount = {3}, LimitCount = {4}, TotalHaveCount = {5} ]");
+    audit(shares, [](int32_t group, int32_t id) {
+            return QmDerivedAccess::GetLimitShareGroupCount(group, id);
+          },
+          "[ Level = {0}, LimitShareGroupID = {1}, Item = {2}, HaveShareCount = {3}, LimitCount = {4}, TotalHaveShareCount = {5} ]");
     for (const auto& [id, count] : singles) {
       const DBC_ItemData* item = Row(id);
       if (!item) {

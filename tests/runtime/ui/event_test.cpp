@@ -124,9 +124,10 @@ TEST_F(EventTest, DragStartsPastTheThresholdAndCarriesPixelDeltas) {
   rt::InputDevice::TouchUp(0);
   h.Step();
   // The first drag carries the whole movement; the pointer left the item (to the fall-through)
-  // at 60 and reached the slot at 200, where the item was dropped.
-  EXPECT_THAT(item->events, ElementsAre("OnPress:true", "OnSelect:true", "OnDragStart", "OnDrag:60,0",
-                                        "OnDrag:140,0", "OnDragEnd", "OnPress:false"));
+  // at 60, before the drag started, so the item is told it was left; it reached the slot at
+  // 200, where the item was dropped.
+  EXPECT_THAT(item->events, ElementsAre("OnPress:true", "OnSelect:true", "OnDragStart", "OnDragOut:item",
+                                        "OnDrag:60,0", "OnDrag:140,0", "OnDragEnd", "OnPress:false"));
   EXPECT_THAT(fall->events, ElementsAre("OnDragOver:item", "OnDragOut:item"));
   EXPECT_THAT(slot->events, ElementsAre("OnDragOver:item", "OnDragOut:item", "OnDrop:item"));
   EXPECT_THAT(global, ElementsAre("item:60", "item:140"));

@@ -150,6 +150,16 @@ class LoggingButton : public rt::Cloneable<LoggingButton, UIButton> {
   }
 };
 
+TEST_F(ButtonTest, AFlickThatLeavesTheButtonBeforeTheDragStartsReleasesItsColour) {
+  Down(0, 0);
+  Move(300, 0);  // off the button in the first move: the drag starts elsewhere
+  Settle();
+  EXPECT_EQ(button->state(), State::Normal);
+  EXPECT_TRUE(Near(widget->color(), kWhite));
+  Up();
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ButtonTest, SubclassesReplaceTheVirtualSteps) {
   QuadWidget* w = Hit("logging", 300, 0);
   auto* b = w->GetGameObject()->AddComponent<LoggingButton>();
