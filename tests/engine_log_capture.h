@@ -3,8 +3,10 @@
 // that expect a line. Thread-safe: any thread may log.
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/engine/log.h"
@@ -33,17 +35,37 @@ class EngineLogCapture {
     std::lock_guard<std::mutex> guard(lock_);
     return lines_;
   }
+  // The lines so far, which are then forgotten.
+  std::vector<Line> Take() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return std::exchange(lines_, {});
+  }
+  // The texts of the lines, of `type` only when given.
+  std::vector<std::string> Texts(std::optional<rt::LogType> type = {}) const {
+    std::vector<std::string> texts;
+    for (Line& l : Lines())
+      if (!type || l.type == *type) texts.push_back(std::move(l.text));
+    return texts;
+  }
+  std::vector<rt::LogType> Types() const {
+    std::vector<rt::LogType> types;
+    for (const Line& l : Lines()) types.push_back(l.type);
+    return types;
+  }
   // Lines of `type` containing `part`.
   int Count(rt::LogType type, std::string_view part = {}) const {
     int n = 0;
     for (const Line& l : Lines()) n += l.type == type && l.text.find(part) != std::string::npos;
     return n;
   }
-  bool Has(rt::LogType type, std::string_view part) const { return Count(type, part) > 0; }
-  void Clear() {
-    std::lock_guard<std::mutex> guard(lock_);
-    lines_.clear();
+  // Lines of any type containing `part`.
+  int CountContaining(std::string_view part) const {
+    int n = 0;
+    for (const Line& l : Lines()) n += l.text.find(part) != std::string::npos;
+    return n;
   }
+  bool Has(rt::LogType type, std::string_view part) const { return Count(type, part) > 0; }
+  void Clear() { Take(); }
 
  private:
   mutable std::mutex lock_;

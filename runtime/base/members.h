@@ -282,35 +282,7 @@ class MemberInfo {
 
 // ---- Finding the TypeInfo of a C++ type ---------------------------------------------------
 
-template <class T>
-const TypeInfo& TypeOf();
-
-template <>
-const TypeInfo& TypeOf<bool>();
-template <>
-const TypeInfo& TypeOf<char16_t>();
-template <>
-const TypeInfo& TypeOf<int8_t>();
-template <>
-const TypeInfo& TypeOf<uint8_t>();
-template <>
-const TypeInfo& TypeOf<int16_t>();
-template <>
-const TypeInfo& TypeOf<uint16_t>();
-template <>
-const TypeInfo& TypeOf<int32_t>();
-template <>
-const TypeInfo& TypeOf<uint32_t>();
-template <>
-const TypeInfo& TypeOf<int64_t>();
-template <>
-const TypeInfo& TypeOf<uint64_t>();
-template <>
-const TypeInfo& TypeOf<float>();
-template <>
-const TypeInfo& TypeOf<double>();
-template <>
-const TypeInfo& TypeOf<std::string>();
+// TypeOf<T>() is declared in members_decl.h; its definition follows below.
 
 template <class T>
 TypedRef RefOf(T& obj);

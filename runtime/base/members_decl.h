@@ -3,6 +3,9 @@
 // (or RT_DESCRIBED_VIRTUAL(Type) for a class used through base pointers) into the class body,
 // and describe the members once in a .cpp with RT_RECORD (runtime/base/members.h).
 
+#include <cstdint>
+#include <string>
+
 namespace rt {
 
 class TypeInfo;
@@ -22,6 +25,38 @@ struct ConstRef {
   ConstRef(TypedRef r) : ptr(r.ptr), type(r.type) {}  // NOLINT: a TypedRef reads as a ConstRef
   explicit operator bool() const { return ptr != nullptr && type != nullptr; }
 };
+
+// The description of T. The built-in scalars' are defined once in the library; any other T
+// needs runtime/base/members.h where TypeOf<T>() is used (else the link fails naming it).
+template <class T>
+const TypeInfo& TypeOf();
+
+template <>
+const TypeInfo& TypeOf<bool>();
+template <>
+const TypeInfo& TypeOf<char16_t>();
+template <>
+const TypeInfo& TypeOf<int8_t>();
+template <>
+const TypeInfo& TypeOf<uint8_t>();
+template <>
+const TypeInfo& TypeOf<int16_t>();
+template <>
+const TypeInfo& TypeOf<uint16_t>();
+template <>
+const TypeInfo& TypeOf<int32_t>();
+template <>
+const TypeInfo& TypeOf<uint32_t>();
+template <>
+const TypeInfo& TypeOf<int64_t>();
+template <>
+const TypeInfo& TypeOf<uint64_t>();
+template <>
+const TypeInfo& TypeOf<float>();
+template <>
+const TypeInfo& TypeOf<double>();
+template <>
+const TypeInfo& TypeOf<std::string>();
 
 }  // namespace rt
 

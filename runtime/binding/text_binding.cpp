@@ -1,6 +1,7 @@
 #include "runtime/binding/text_binding.h"
 
 #include "runtime/base/format.h"
+#include "runtime/base/members_value.h"
 #include "runtime/binding/property.h"
 #include "runtime/engine/game_object.h"
 
@@ -42,9 +43,11 @@ FormatArg ToArg(const Value& v) {
 }  // namespace
 
 void BooleanBinding::SetReference(Value reference, Comparison comparison) {
-  reference_ = std::move(reference);
+  reference_ = std::make_shared<const Value>(std::move(reference));
   comparison_ = comparison;
 }
+
+void BooleanBinding::ClearReference() { reference_.reset(); }
 
 bool BooleanBinding::ToBool(const Value& v) const {
   bool b = false;

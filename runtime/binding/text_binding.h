@@ -9,11 +9,14 @@
 // argument ("{0:N0}" and the other composite formats apply); an enum gives its member name, none
 // the empty text; ApplyNewValue(text) gets the result. SpriteBinding hands it on as a sprite name.
 
-#include <optional>
+#include <memory>
 #include <string>
 
-#include "runtime/base/members_value.h"
 #include "runtime/binding/binding.h"
+
+namespace rt {
+class Value;  // runtime/base/members_value.h, for callers of ToBool and ToText
+}
 
 namespace rt::binding {
 
@@ -25,7 +28,7 @@ class BooleanBinding : public PropertyBinding {
   void SetInvert(bool invert) { invert_ = invert; }
   // Compares numbers as doubles, other kinds by equality (texts, bools, enums by name or number).
   void SetReference(Value reference, Comparison comparison = Comparison::Equal);
-  void ClearReference() { reference_.reset(); }
+  void ClearReference();
 
   // The bool for a value, by the options above.
   bool ToBool(const Value& value) const;
@@ -36,7 +39,7 @@ class BooleanBinding : public PropertyBinding {
 
  private:
   bool invert_ = false;
-  std::optional<Value> reference_;
+  std::shared_ptr<const Value> reference_;  // a pointer, so the header needs no Value
   Comparison comparison_ = Comparison::Equal;
 };
 

@@ -1,8 +1,11 @@
 #include "runtime/binding/value_binding.h"
 
+#include "runtime/base/members_value.h"
 #include "runtime/binding/property.h"
 
 namespace rt::binding {
+
+bool ValueBinding::Write(TypedRef target, const Value& v) { return WriteValue(target, v); }
 
 void ValueBinding::OnChange() {
   lastApplied_ = false;

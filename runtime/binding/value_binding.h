@@ -7,8 +7,12 @@
 #include <functional>
 #include <type_traits>
 
-#include "runtime/base/members_value.h"
+#include "runtime/base/members_decl.h"
 #include "runtime/binding/binding.h"
+
+namespace rt {
+class Value;  // runtime/base/members_value.h, for converters
+}
 
 namespace rt::binding {
 
@@ -16,13 +20,15 @@ class ValueBinding : public PropertyBinding {
  public:
   using Converter = std::function<Value(const Value&)>;
 
+  // A setter of an enum or record type needs runtime/base/members.h where this is called (for
+  // TypeOf of its type); built-in scalars and texts need nothing more.
   template <class C, class T>
   void SetTarget(C* target, void (C::*setter)(T)) {
     using V = std::remove_cvref_t<T>;
     target_ = target;
     apply_ = [setter](Component& c, const Value& v) {
       V typed{};
-      if (!WriteValue(TypedRef{&typed, &TypeOf<V>()}, v)) return false;
+      if (!Write(TypedRef{&typed, &TypeOf<V>()}, v)) return false;
       (static_cast<C&>(c).*setter)(typed);
       return true;
     };
@@ -36,6 +42,9 @@ class ValueBinding : public PropertyBinding {
   void OnChange() override;
 
  private:
+  // WriteValue, kept out of line so this header needs no Value.
+  static bool Write(TypedRef target, const Value& v);
+
   Ref<Component> target_;
   std::function<bool(Component&, const Value&)> apply_;
   Converter convert_;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine_harness.h"
+#include "engine_log_capture.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/game_object.h"
-#include "runtime/engine/log.h"
 
 namespace {
 
@@ -59,21 +59,6 @@ Answer ReadAnswer(const std::string& text) {
   answer.permissions = json.at(2).at("permissions").get<std::vector<std::string>>();
   return answer;
 }
-
-class LogLines {
- public:
-  LogLines()
-      : listener_([this](const std::string& line, const std::string&, rt::LogType type) {
-          if (type == rt::LogType::Error) errors.push_back(line);
-        }) {
-    rt::Debug::SetEcho(false);
-  }
-  ~LogLines() { rt::Debug::SetEcho(true); }
-  std::vector<std::string> errors;
-
- private:
-  rt::Debug::LogListener listener_;
-};
 
 class PermissionHelperTest : public ::testing::Test {
  protected:
@@ -197,7 +182,7 @@ TEST_F(PermissionHelperTest, ResponderDecidesAndMayLeaveACallUnanswered) {
 }
 
 TEST_F(PermissionHelperTest, TextThatIsNotAListOfNamesIsAnsweredFalse) {
-  LogLines log;
+  testing_support::EngineLogCapture log;
   const char* texts[] = {"not json", R"({"a":1})", R"(["a",2])", ""};
   int64_t id = 0;
   for (const char* text : texts) PermissionHelper::RequestPermissions(Activity{1}, text, ++id);
@@ -209,18 +194,19 @@ TEST_F(PermissionHelperTest, TextThatIsNotAListOfNamesIsAnsweredFalse) {
     EXPECT_FALSE(answer.result) << texts[i];
     EXPECT_TRUE(answer.permissions.empty());
   }
-  EXPECT_EQ(log.errors.size(), 4u);
+  EXPECT_EQ(log.Count(rt::LogType::Error), 4);
 }
 
 TEST_F(PermissionHelperTest, WithoutTheHostObjectTheAnswerIsLostAndLogged) {
-  LogLines log;
+  testing_support::EngineLogCapture log;
   receiver_->GetGameObject()->SetName("renamed");
   PermissionHelper::CheckPermissions(Activity{1}, R"(["p"])", 11);
   harness_.Step(2);
   EXPECT_TRUE(receiver_->messages.empty());
-  ASSERT_EQ(log.errors.size(), 1u);
-  EXPECT_THAT(log.errors[0], testing::HasSubstr("11"));
-  EXPECT_THAT(log.errors[0], testing::HasSubstr("PermissionHost"));
+  std::vector<std::string> errors = log.Texts(rt::LogType::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], testing::HasSubstr("11"));
+  EXPECT_THAT(errors[0], testing::HasSubstr("PermissionHost"));
   EXPECT_EQ(PermissionHelper::PendingAnswerCount(), 0u);
 }
 
@@ -234,13 +220,14 @@ TEST_F(PermissionHelperTest, HostFoundWhenTheAnswerIsSentNotWhenAsked) {
 }
 
 TEST_F(PermissionHelperTest, WithoutAReceiverNameTheAnswerIsLostAndLogged) {
-  LogLines log;
+  testing_support::EngineLogCapture log;
   PermissionHelper::SetReceiverName("");
   PermissionHelper::CheckPermissions(Activity{1}, R"(["p"])", 13);
   harness_.Step(2);
   EXPECT_TRUE(receiver_->messages.empty());
-  ASSERT_EQ(log.errors.size(), 1u);
-  EXPECT_THAT(log.errors[0], testing::HasSubstr("no receiver is set"));
+  std::vector<std::string> errors = log.Texts(rt::LogType::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], testing::HasSubstr("no receiver is set"));
 }
 
 TEST_F(PermissionHelperTest, ResetDropsAnswersNotYetSent) {
@@ -253,13 +240,13 @@ TEST_F(PermissionHelperTest, ResetDropsAnswersNotYetSent) {
 
 TEST(PermissionHelperNoEngineTest, CallWithoutAnEngineIsRecordedUnansweredAndLogged) {
   PermissionHelper::Reset();
-  LogLines log;
+  testing_support::EngineLogCapture log;
   PermissionHelper::CheckPermissions(Activity{1}, R"(["p"])", 1);
   std::vector<PermissionCall> calls = PermissionHelper::Calls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].answer, std::nullopt);
   EXPECT_EQ(PermissionHelper::PendingAnswerCount(), 0u);
-  EXPECT_EQ(log.errors.size(), 1u);
+  EXPECT_EQ(log.Count(rt::LogType::Error), 1);
   PermissionHelper::Reset();
 }
 

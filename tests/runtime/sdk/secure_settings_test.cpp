@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_log_capture.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/log.h"
@@ -74,20 +75,14 @@ TEST_F(SecureSettingsTest, KeptIdIsReadWithItsLineEndAndABadOneIsReplaced) {
 TEST_F(SecureSettingsTest, IdThatCannotBeKeptIsLoggedAndLastsForTheRun) {
   // The data folder lies below a plain file, so nothing can be written there.
   ASSERT_FALSE(rt::WriteAllText(dir_.File("blocker"), "x"));
-  rt::Debug::SetEcho(false);
+  testing_support::EngineLogCapture log;
   rt::Application::SetPersistentDataPath(dir_.File("blocker") + "/data");
-  std::vector<std::string> errors;
-  rt::Debug::LogListener listener([&errors](const std::string& line, const std::string&,
-                                            rt::LogType type) {
-    if (type == rt::LogType::Error) errors.push_back(line);
-  });
   std::string first = SecureSettings::AndroidId();
   std::string second = SecureSettings::AndroidId();
   EXPECT_TRUE(IsLowerHex16(first));
   EXPECT_EQ(second, first);
   EXPECT_FALSE(rt::FileExists(SecureSettings::AndroidIdPath()));
-  EXPECT_EQ(errors.size(), 1u);
-  rt::Debug::SetEcho(true);
+  EXPECT_EQ(log.Texts(rt::LogType::Error).size(), 1u);
 }
 
 TEST_F(SecureSettingsTest, OverrideWinsUntilResetAndLeavesTheFileAlone) {

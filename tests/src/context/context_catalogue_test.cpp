@@ -8,6 +8,7 @@
 #include "context/context_link_attribute.h"
 #include "context/property_types.h"
 #include "engine_harness.h"
+#include "engine_log_capture.h"
 #include "runtime/base/members.h"
 #include "runtime/binding/context.h"
 #include "runtime/binding/data_context.h"
@@ -73,12 +74,8 @@ TEST(ContextLinkAttributeTest, FieldsAndDeclaredLinks) {
 
 TEST(ContextClassInfoTest, KeepsTheFirstTypeOfANameAndLogsTheRepeatOnce) {
   std::vector<std::string> errors;
-  rt::Debug::SetEcho(false);
   {
-    rt::Debug::LogListener listener(
-        [&](const std::string& line, const std::string&, rt::LogType type) {
-          if (type == rt::LogType::Error) errors.push_back(line);
-        });
+    testing_support::EngineLogCapture log;
     ContextClassInfo info(rt::TypeOf<CDSample>());
     info.AddMember("Gold", rt::TypeOf<PropertyInt>());
     info.AddMember("Name", rt::TypeOf<PropertyString>());
@@ -87,8 +84,8 @@ TEST(ContextClassInfoTest, KeepsTheFirstTypeOfANameAndLogsTheRepeatOnce) {
     EXPECT_EQ(info.MemberNames(), (std::vector<std::string>{"Gold", "Name"}));
     EXPECT_EQ(info.MemberTypes(), (std::vector<const rt::TypeInfo*>{
                                       &rt::TypeOf<PropertyInt>(), &rt::TypeOf<PropertyString>()}));
+    errors = log.Texts(rt::LogType::Error);
   }
-  rt::Debug::SetEcho(true);
   EXPECT_EQ(errors,
             (std::vector<std::string>{
                 "ContextClassInfo.AddMember Failed!!!  Type = CDSample Member Name = Gold"}));

@@ -3,6 +3,7 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
+#include "engine_log_capture.h"
 #include "network/json/json_mapper.h"
 #include "network/json/qm_net_function.h"
 #include "network/messages/field_messages.h"
@@ -216,12 +217,10 @@ TEST_F(PlayerUpdatesTest, ZoneRewardOpensTheZoneAndSkipsAMissingField) {
   // A zone no field of the home holds: the reward is skipped, nothing fails.
   unlocked.clear();
   given.reward->zoneId = 12345;
-  std::vector<std::string> errors;
-  rt::Debug::LogListener listener([&](const std::string& text, const std::string&, rt::LogType type) {
-    if (type == rt::LogType::Error) errors.push_back(text);
-  });
+  testing_support::EngineLogCapture log;
   user_->SetByReward_Orvik(given);
   EXPECT_TRUE(unlocked.empty());
+  std::vector<std::string> errors = log.Texts(rt::LogType::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("12345"), std::string::npos);
 }

@@ -4,17 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine_log_capture.h"
 #include "foundation/debug/qm_debug.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/util/crash_log.h"
 #include "foundation/util/qm_util_crash.h"
 #include "runtime/base/date_time.h"
-#include "runtime/engine/log.h"
 
 // The device clock of the tests: a manual calendar clock installed while a test runs.
 namespace device_clock {
@@ -39,17 +39,12 @@ class FoundationTest : public ::testing::Test {
  protected:
   FoundationTest() {
     device_clock::Install(rt::DateTime(2026, 1, 2, 3, 4, 5, rt::DateTimeKind::Utc));
-    rt::Debug::SetEcho(false);
     ResetAll();
-    listener_ = std::make_unique<rt::Debug::LogListener>(
-        [this](const std::string& text, const std::string&, rt::LogType type) {
-          lines_.push_back({type, text});
-        });
+    log_.emplace();  // after the reset, so a test sees only its own lines
   }
   ~FoundationTest() override {
-    listener_.reset();
+    log_.reset();
     ResetAll();
-    rt::Debug::SetEcho(true);
     device_clock::Uninstall();
   }
 
@@ -69,8 +64,11 @@ class FoundationTest : public ::testing::Test {
 
   void Advance(double seconds) { device_clock::Advance(seconds); }
 
-  std::vector<LogLine> TakeLines() { return std::exchange(lines_, {}); }
+  std::vector<LogLine> TakeLines() {
+    std::vector<LogLine> lines;
+    for (auto& line : log_->Take()) lines.push_back({line.type, std::move(line.text)});
+    return lines;
+  }
 
-  std::vector<LogLine> lines_;
-  std::unique_ptr<rt::Debug::LogListener> listener_;
+  std::optional<testing_support::EngineLogCapture> log_;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_log_capture.h"
 #include "runtime/engine/log.h"
 
 namespace {
@@ -24,13 +25,11 @@ TEST(CheckedNumber, WholeNumbersInRangeOnlyElseTheNeutralValueAndAWarning) {
       {-2147483649.0, -1, true},  {nan, -1, true},              {inf, -1, true},
       {-inf, -1, true},           {1e300, -1, true},
   };
-  std::vector<std::string> warnings;
-  rt::Debug::LogListener listener([&](const std::string& text, const std::string&, rt::LogType t) {
-    if (t == rt::LogType::Warning) warnings.push_back(text);
-  });
+  testing_support::EngineLogCapture log;
   for (const Case32& c : cases32) {
-    warnings.clear();
+    log.Clear();
     EXPECT_EQ(QmUtil::CheckedToInt32(c.value, -1, "what"), c.want) << c.value;
+    std::vector<std::string> warnings = log.Texts(rt::LogType::Warning);
     EXPECT_EQ(warnings.size(), c.warned ? 1u : 0u) << c.value;
     if (c.warned && !warnings.empty()) {
       EXPECT_EQ(warnings[0].rfind("what: ", 0), 0u);

@@ -19,6 +19,7 @@
 #include "network/messages/shared_records.h"
 #include "network/messages/shop_messages.h"
 #include "network/messages/social_records.h"
+#include "ov_json_parse.h"
 #include "platform/ov_json.h"
 
 namespace {
@@ -29,10 +30,9 @@ using Quenmar::Network::QmNetFunction;
 // The reply mapped as the request engine maps it: strictly, on the platform value tree.
 template <class T>
 std::shared_ptr<T> MapReply(const std::string& text) {
-  auto tree = OVJson::Parse(text);
-  EXPECT_TRUE(tree.value) << tree.error;
-  if (!tree.value) return nullptr;
-  return QmNetFunction::ToObjectByDic<T>(*tree.value);
+  OVValue tree = testing_support::ParseJson(text);
+  if (tree.IsNull()) return nullptr;  // a failed parse, already reported
+  return QmNetFunction::ToObjectByDic<T>(tree);
 }
 
 bool IsDefault(const json& v) {

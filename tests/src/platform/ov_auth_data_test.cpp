@@ -220,7 +220,7 @@ TEST_F(AuthDataTest, SecretStoreNeverLogsValues) {
   OVSecretStore::Set("k", "very-private-token");
   OVAuthData("p", "very-private-token", kNow + 5).SaveToPersistentStorage(config_);
   OVAuthData::LoadFromPersistentStorage(config_);
-  for (const std::string& line : log.Lines())
+  for (const std::string& line : log.Texts())
     EXPECT_EQ(line.find("very-private-token"), std::string::npos) << line;
 }
 

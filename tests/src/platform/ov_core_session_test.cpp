@@ -159,7 +159,7 @@ TEST_F(CoreSessionTest, GameServerConnectLogsInThenFetchesTheInfodeskAndAuthoris
   EXPECT_EQ(player.headers["os"], "linux");
   EXPECT_EQ(player.headers["market"], "mk");
 
-  for (const std::string& line : log.Lines()) {
+  for (const std::string& line : log.Texts()) {
     EXPECT_EQ(line.find(kToken), std::string::npos) << line;
     EXPECT_EQ(line.find(kSecret), std::string::npos) << line;
   }
@@ -193,7 +193,7 @@ TEST_F(CoreSessionTest, StoredLoginRunsInfodeskLoginAndLocalPlayerInOrderAndStor
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->orvikAccessToken(), std::optional<std::string>(kNewOvt));
   ASSERT_NE(core_->localPlayer(), nullptr);
-  for (const std::string& line : log.Lines()) {
+  for (const std::string& line : log.Texts()) {
     EXPECT_EQ(line.find(kNewOvt), std::string::npos) << line;
     EXPECT_EQ(line.find(kToken), std::string::npos) << line;
     EXPECT_EQ(line.find(kSecret), std::string::npos) << line;
@@ -271,7 +271,7 @@ TEST_F(CoreSessionTest, DroppedSocketFoundByPingIsResumedWithTheStoredCredential
     EXPECT_EQ(Text(FrameBody(i), "playerId"), "P1");
     EXPECT_EQ(Text(FrameBody(i), "ovt"), kToken);
   }
-  for (const std::string& line : log.Lines()) {
+  for (const std::string& line : log.Texts()) {
     EXPECT_EQ(line.find(kToken), std::string::npos) << line;
     EXPECT_EQ(line.find(kSecret), std::string::npos) << line;
   }
@@ -474,7 +474,7 @@ TEST_F(CoreSessionTest, DeviceSignInGetsTheTokenThenSignsInOverTheSessionInOrder
   EXPECT_TRUE(OVAuth::isAuthorized(*core_));
   EXPECT_EQ(OVAuth::accessToken(*core_), std::optional<std::string>(kNewOvt));
   EXPECT_TRUE(OVAccount::LoadFromPersistentStorage(*config_).has_value());
-  for (const std::string& line : log.Lines()) {
+  for (const std::string& line : log.Texts()) {
     EXPECT_EQ(line.find("DEVTOKEN-5"), std::string::npos) << line;
     EXPECT_EQ(line.find(kNewOvt), std::string::npos) << line;
     EXPECT_EQ(line.find(kSecret), std::string::npos) << line;

@@ -36,7 +36,7 @@ TEST(OVDebug, LineFormsAndPrefixes) {
   OVDebug::Enter("Start", "with args");
   OVDebug::Leave("Start");
   OVDebug::Error("bad");
-  std::vector<std::string> lines = capture.Lines();
+  std::vector<std::string> lines = capture.Texts();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_NE(lines[0].find("][VERBOSE]["), std::string::npos);
   EXPECT_NE(lines[0].find("<color=cyon>[ENTER]</color> Start - with args"), std::string::npos);
@@ -49,20 +49,20 @@ TEST(OVDebug, EnterIsVerboseOnly) {
   LogCapture capture(OVDebugLevel::Debug);
   OVDebug::Enter("Start");
   OVDebug::Callback("Start", "x");
-  EXPECT_TRUE(capture.Lines().empty());
+  EXPECT_TRUE(capture.Texts().empty());
 }
 
 TEST(OVDebug, NothingOutsideConsoleMode) {
   LogCapture capture(OVDebugLevel::Verbose);
   OVDebug::SetUseVelkaLog(false);
   OVDebug::Warning("hidden");
-  EXPECT_TRUE(capture.Lines().empty());
+  EXPECT_TRUE(capture.Texts().empty());
 }
 
 TEST(OVDebug, BufferedLogsOnlyWarn) {
   LogCapture capture(OVDebugLevel::None);
   OVDebug::SaveBufferedLogs("");
-  EXPECT_TRUE(capture.Lines().empty());
+  EXPECT_TRUE(capture.Texts().empty());
   OVDebug::SaveBufferedLogs("/tmp/x.log");
   EXPECT_EQ(capture.CountContaining("log buffereing disabled"), 1);
 }
@@ -71,18 +71,18 @@ TEST(OVDebug, StackTraceIsWrittenNowhere) {
   LogCapture capture(OVDebugLevel::Verbose);
   OVDebug::PrintStackTrace(0);
   OVDebug::PrintStackTrace(3);
-  EXPECT_TRUE(capture.Lines().empty());
+  EXPECT_TRUE(capture.Texts().empty());
 }
 
 TEST(OVDebug, EveryLineIsMasked) {
   LogCapture capture(OVDebugLevel::Verbose);
   OVDebug::Debug(R"(Send(["a",{"txNo":1},{"appSecret":"S3CR3T","x":{"ovt":"T0K3N"}}]))");
   OVDebug::Exception("ovt=T0K3N failed");
-  for (const std::string& line : capture.Lines()) {
+  for (const std::string& line : capture.Texts()) {
     EXPECT_EQ(line.find("S3CR3T"), std::string::npos) << line;
     EXPECT_EQ(line.find("T0K3N"), std::string::npos) << line;
   }
-  EXPECT_EQ(capture.Lines().size(), 2u);
+  EXPECT_EQ(capture.Texts().size(), 2u);
 }
 
 struct MaskCase {

@@ -78,7 +78,7 @@ TEST_F(DeviceAuthTest, SendsTheDeviceFactsAndAnswersTheDeviceIdAndToken) {
   EXPECT_EQ(requests[0].headers["appid"], "APP-1");
   EXPECT_EQ(requests[0].headers["appsecret"], "the-app-secret");
   EXPECT_EQ(requests[0].headers["content-type"], "application/json");
-  for (const std::string& line : log.Lines()) {
+  for (const std::string& line : log.Texts()) {
     EXPECT_EQ(line.find("dev-token-9"), std::string::npos) << line;
     EXPECT_EQ(line.find("the-app-secret"), std::string::npos) << line;
   }

@@ -66,7 +66,7 @@ TEST(OVJsonRead, KindOfTheTopLevelValueIsChecked) {
   LogCapture capture;
   EXPECT_FALSE(OVJson::JsonToDictionary("[1,2]"));
   EXPECT_FALSE(OVJson::JsonToList("{}"));
-  EXPECT_TRUE(capture.Lines().empty());  // a value of another kind is not a failure
+  EXPECT_TRUE(capture.Texts().empty());  // a value of another kind is not a failure
   OVDictionaryPtr d = OVJson::JsonToDictionary("{\"a\":1}");
   ASSERT_TRUE(d);
   EXPECT_EQ(*d->Find("a")->AsInt64(), 1);
@@ -116,7 +116,7 @@ TEST(OVJsonWrite, UnwritableValuesGiveNoneAndALog) {
   loop->Set("self", OVValue(loop));
   EXPECT_FALSE(OVJson::ObjectToJson(OVValue(loop)));
   loop->Remove("self");  // break the cycle so the test does not leak
-  EXPECT_EQ(capture.Lines().size(), 3u);
+  EXPECT_EQ(capture.Texts().size(), 3u);
 }
 
 TEST(OVJsonRoundTrip, ParseThenWriteGivesTheCompactText) {

@@ -98,7 +98,7 @@ TEST(OVMessageTest, MisshapenPagesFailWith4001) {
     EXPECT_EQ(page.code(), 4001);
     EXPECT_FALSE(page.content());
     EXPECT_FALSE(page.description().value_or("").empty());
-    EXPECT_GE(log.Lines().size(), 1u);
+    EXPECT_GE(log.Texts().size(), 1u);
   }
   EXPECT_EQ(OVMessage::ReadMessagesReply(OVResult(200), nullptr).code(), 4001);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../temp_dir.h"
+#include "engine_log_capture.h"
 #include "platform/ov_configuration.h"
 #include "platform/ov_platform_requests.h"
 #include "runtime/base/aes.h"
@@ -14,7 +15,6 @@
 #include "runtime/base/hash.h"
 #include "runtime/base/hex.h"
 #include "runtime/engine/application.h"
-#include "runtime/engine/log.h"
 #include "runtime/sdk/build_info.h"
 #include "runtime/sdk/default_locale.h"
 #include "runtime/sdk/secure_settings.h"
@@ -37,21 +37,6 @@ std::string ExpectedDeviceId(const std::string& androidId) {
 std::string Sha256Upper(const std::string& text) {
   return rt::ToHexUpper(rt::Sha256(rt::AsBytes(text)));
 }
-
-class ErrorLines {
- public:
-  ErrorLines()
-      : listener_([this](const std::string& line, const std::string&, rt::LogType type) {
-          if (type == rt::LogType::Error) lines.push_back(line);
-        }) {
-    rt::Debug::SetEcho(false);
-  }
-  ~ErrorLines() { rt::Debug::SetEcho(true); }
-  std::vector<std::string> lines;
-
- private:
-  rt::Debug::LogListener listener_;
-};
 
 class SystemInternalTest : public ::testing::Test {
  protected:
@@ -181,12 +166,13 @@ TEST_F(SystemInternalTest, MissingOrUnusableKeyIsLoggedAndGivesTheIdsSha256) {
     SCOPED_TRACE(key);
     WriteKey(key);
     OVSystemInternal::Reset();
-    ErrorLines log;
+    testing_support::EngineLogCapture log;
     std::string id = OVSystemInternal::instance()->deviceId();
     EXPECT_EQ(id, Sha256Upper(kAndroidId));
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("_deviceIdKey"), std::string::npos) << log.lines[0];
-    EXPECT_EQ(log.lines[0].find(kAndroidId), std::string::npos) << "the id is not logged";
+    std::vector<std::string> errors = log.Texts(rt::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("_deviceIdKey"), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].find(kAndroidId), std::string::npos) << "the id is not logged";
   }
   // Still one id per device.
   EXPECT_NE(OVSystemInternal::MakeDeviceId("00000000000000aa", ""),
@@ -199,17 +185,17 @@ TEST_F(SystemInternalTest, AKeyOfAnotherAesLengthStillEncrypts) {
   std::optional<rt::Bytes> cipher =
       rt::AesEncrypt(rt::AesMode::Ecb, key32, iv, rt::AsBytes(std::string(kAndroidId)));
   ASSERT_TRUE(cipher);
-  ErrorLines log;
+  testing_support::EngineLogCapture log;
   EXPECT_EQ(OVSystemInternal::MakeDeviceId(kAndroidId, rt::Base64Encode(key32)),
             rt::ToHexUpper(*cipher));
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.Texts(rt::LogType::Error).empty());
 }
 
 TEST_F(SystemInternalTest, EmptyAndroidIdIsLogged) {
   rt::sdk::SecureSettings::SetAndroidIdOverride("");
-  ErrorLines log;
+  testing_support::EngineLogCapture log;
   EXPECT_EQ(OVSystemInternal::instance()->deviceId(), ExpectedDeviceId(""));
-  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.Texts(rt::LogType::Error).size(), 1u);
 }
 
 TEST_F(SystemInternalTest, NetworkTypeIsReadOnEveryCall) {

@@ -67,7 +67,7 @@ TEST_F(WwwTest, PostSendsCompactJsonWithExactlyTheGivenHeaders) {
 
   EXPECT_GE(log.CountContaining("OVWWW::RequestPostMethod url : "), 1);
   EXPECT_GE(log.CountContaining("OVWWW::RequestPostMethod success : "), 1);
-  for (const std::string& line : log.Lines()) {
+  for (const std::string& line : log.Texts()) {
     EXPECT_EQ(line.find("app-secret-value"), std::string::npos) << line;
     EXPECT_EQ(line.find("ovt-secret"), std::string::npos) << line;
     EXPECT_EQ(line.find("tok-123"), std::string::npos) << line;

@@ -516,7 +516,7 @@ TEST_F(SessionTest, NoSecretInAnyLogLine) {
   EXPECT_GE(capture.CountContaining("transaction registered : "), 2);
   EXPECT_GE(capture.CountContaining("OVSessionConnection::OnTimeout("), 1);
   EXPECT_GE(capture.CountContaining("\"playerId\":\"p1\""), 1);  // other values stay readable
-  for (const std::string& line : capture.Lines()) {
+  for (const std::string& line : capture.Texts()) {
     EXPECT_EQ(line.find("S3CR3T"), std::string::npos) << line;
   }
 }

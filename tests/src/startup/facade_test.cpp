@@ -81,9 +81,9 @@ TEST_F(Facade, TemplatesBecomeSceneObjectsAndMissingOnesAreLogged) {
   rt::GameObject* go = QmUtil::PrefabToGameObject("Windows/Thing");
   ASSERT_NE(go, nullptr);
   EXPECT_EQ(go->Name(), "Thing");
-  ErrorLog log;
+  testing_support::EngineLogCapture log;
   EXPECT_EQ(QmUtil::PrefabToGameObject("Windows/Absent"), nullptr);
-  EXPECT_TRUE(log.Has("PrefabToGameObject:: prefab is null Windows/Absent"));
+  EXPECT_TRUE(log.Has(rt::LogType::Error, "PrefabToGameObject:: prefab is null Windows/Absent"));
 }
 
 TEST_F(Facade, BundleModeLoadsReleasesAndCaches) {
@@ -113,14 +113,14 @@ TEST_F(Facade, ABundleWhoseDependencyIsMissingOrEscapesItsFolderIsWithheld) {
   Manifest("depends ui font\ndepends ui shader\ndepends field ../secret\n");
   BundleMode();
   ASSERT_TRUE(QmAssetBundlesMgr::Initialize());
-  ErrorLog log;
+  testing_support::EngineLogCapture log;
   QmAssetBundlesMgr::LoadAssetBundle("ui");
   QmAssetBundlesMgr::LoadAssetBundle("field");
   EXPECT_EQ(QmAssetBundlesMgr::GetLoadedAssetBundle("ui"), nullptr);  // no shader file
   EXPECT_EQ(QmAssetBundlesMgr::GetLoadedAssetBundle("field"), nullptr);
   EXPECT_NE(QmAssetBundlesMgr::GetLoadedAssetBundle("font"), nullptr);
   EXPECT_EQ(QmAssetBundlesMgr::ReferencedCount("../secret"), 0);
-  EXPECT_TRUE(log.Has("QmAssetBundlesMgr: the name \"../secret\" could reach outside its "
+  EXPECT_TRUE(log.Has(rt::LogType::Error, "QmAssetBundlesMgr: the name \"../secret\" could reach outside its "
                       "folder; refused"));
   for (const char* name : {"../secret", "/etc/passwd", "a/b", "a\\b", "..", ""})
     EXPECT_EQ(QmAssetBundlesMgr::FilePathOf(name), "") << name;
@@ -130,13 +130,13 @@ TEST_F(Facade, ABundleWhoseDependencyIsMissingOrEscapesItsFolderIsWithheld) {
 TEST_F(Facade, DocumentsFilesStayInsideTheDocumentsFolder) {
   std::string saved = rt::Application::DataPath();
   rt::Application::SetDataPath("/data/docs/Assets");  // the desktop's documents: its parent
-  ErrorLog log;
+  testing_support::EngineLogCapture log;
   EXPECT_EQ(QmUtil::pathForDocumentsFileNew("save/slot1.json"), "/data/docs/save/slot1.json");
   for (const char* name : {"../escape", "save/../../escape", "/etc/passwd", "a\\..\\b", ""}) {
     EXPECT_EQ(QmUtil::pathForDocumentsFileNew(name), "") << name;
     EXPECT_EQ(QmUtil::pathForDocumentsFile(name), "") << name;
   }
-  EXPECT_TRUE(log.Has("pathForDocumentsFileNew: the name \"../escape\" could reach outside its "
+  EXPECT_TRUE(log.Has(rt::LogType::Error, "pathForDocumentsFileNew: the name \"../escape\" could reach outside its "
                       "folder; refused"));
   rt::Application::SetDataPath(saved);
 }
@@ -211,10 +211,10 @@ TEST_F(Facade, ACorruptBundleLoadsNothingAndSaysWhy) {
   bytes.resize(bytes.size() - 2);
   ASSERT_FALSE(rt::WriteAllBytes(dir.File("bundles/ui"), bytes.data(), bytes.size()));
   BundleMode();
-  ErrorLog log;
+  testing_support::EngineLogCapture log;
   EXPECT_EQ(QmUtil::ResourcesLoad("Popup", eBundleNameType::UI), nullptr);
-  EXPECT_TRUE(log.Has("bundles/ui")) << (log.lines.empty() ? "" : log.lines[0]);
-  EXPECT_TRUE(log.Has("truncated"));
+  EXPECT_TRUE(log.Has(rt::LogType::Error, "bundles/ui")) << testing::PrintToString(log.Texts(rt::LogType::Error));
+  EXPECT_TRUE(log.Has(rt::LogType::Error, "truncated"));
   EXPECT_TRUE(QmAssetBundlesMgr::Store().OpenBundleNames().empty());
 }
 

@@ -79,10 +79,10 @@ TEST_F(FreeBundleStore, LoadsOnceAndOutlivesTheGameDataReset) {
 TEST_F(FreeBundleStore, WithoutItsTemplateTheStoreIsEmptyAndSaysSo) {
   rt::Resources::SetRoot(dir.Path().string());
   testing_support::EngineHarness harness;
-  ErrorLog log;
+  testing_support::EngineLogCapture log;
   QmFreeBundleDataManager* store = QmFreeBundleDataManager::Get();
   ASSERT_NE(store, nullptr);
-  EXPECT_TRUE(log.Has("DBC_Ref_FreeBundleString ResisterDB Failed!!!"));
+  EXPECT_TRUE(log.Has(rt::LogType::Error, "DBC_Ref_FreeBundleString ResisterDB Failed!!!"));
   EXPECT_EQ(store->GetStringData(Ref_FreeBundleString::Button_Ok), nullptr);
 }
 

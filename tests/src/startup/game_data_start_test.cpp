@@ -163,13 +163,13 @@ TEST_F(GameDataStart, AFailingTableIsReportedAndTheDataIsNotReady) {
   QmGameDataMgr::CustomData = *image.bytes;
   UseSampleBundles();
   testing_support::EngineHarness harness;
-  ErrorLog log;
+  testing_support::EngineLogCapture log;
   Run run = StartUp(harness);
   EXPECT_NE(std::find(run.failed.begin(), run.failed.end(), "CmdResult"), run.failed.end());
   EXPECT_FALSE(QmGameDataMgr::m_IsDBCLoadComplete);
   EXPECT_FALSE(QmNetGameData::IsInstancing());  // nothing is derived from data not ready
-  EXPECT_TRUE(log.Has("table CmdResult failed to load")) << log.lines.size();
-  EXPECT_TRUE(log.Has("game data not ready"));
+  EXPECT_TRUE(log.Has(rt::LogType::Error, "table CmdResult failed to load")) << log.Count(rt::LogType::Error);
+  EXPECT_TRUE(log.Has(rt::LogType::Error, "game data not ready"));
   // The tables after it still loaded, from the custom image (empty there).
   ASSERT_NE(DBC_UIString::GetAll(), nullptr);
   EXPECT_TRUE(DBC_UIString::GetAll()->empty());
@@ -194,10 +194,10 @@ TEST_F(GameDataStart, WithoutTheTemplateThereIsNoManager) {
   QmLoadAsset::SetBuildInfo(info);
   QmAssetBundlesMgr::BaseDownloadingURL = "/nonexistent";
   testing_support::EngineHarness harness;
-  ErrorLog log;
+  testing_support::EngineLogCapture log;
   EXPECT_EQ(QmGameDataMgr::Get(), nullptr);
-  EXPECT_TRUE(log.Has("PrefabToGameObject:: prefab is null QmGameDataMgr"));
-  EXPECT_TRUE(log.Has("singleton_gamedata"));  // the bundle that failed to open
+  EXPECT_TRUE(log.Has(rt::LogType::Error, "PrefabToGameObject:: prefab is null QmGameDataMgr"));
+  EXPECT_TRUE(log.Has(rt::LogType::Error, "singleton_gamedata"));  // the bundle that failed to open
 }
 
 TEST_F(GameDataStart, AnEmptyImageIsReportedAndLoadsNothing) {
@@ -210,11 +210,11 @@ TEST_F(GameDataStart, AnEmptyImageIsReportedAndLoadsNothing) {
   QmLoadAsset::SetBuildInfo(info);
   QmGameDataMgr::RegisterTemplate();
   testing_support::EngineHarness harness;
-  ErrorLog log;
+  testing_support::EngineLogCapture log;
   QmGameDataMgr* mgr = QmGameDataMgr::Get();
   ASSERT_NE(mgr, nullptr);
   EXPECT_FALSE(mgr->Init());
-  EXPECT_TRUE(log.Has("DBC_SQL_Table_List Default DB Connection Failed!!!"));
+  EXPECT_TRUE(log.Has(rt::LogType::Error, "DBC_SQL_Table_List Default DB Connection Failed!!!"));
   EXPECT_FALSE(mgr->LoadAll());
   EXPECT_EQ(mgr->m_DBC_SQL_List.FailedTables().size(), 143u);
   EXPECT_FALSE(QmGameDataMgr::m_IsDBCLoadComplete);
@@ -236,7 +236,7 @@ TEST(TableList, MakeDBFilePathWritesOnlyPlainNamesInsideTheDataFolder) {
   testing_support::TempDir dir;
   const std::string saved = rt::Application::PersistentDataPath();
   rt::Application::SetPersistentDataPath(dir.File("data"));
-  ErrorLog log;
+  testing_support::EngineLogCapture log;
   auto image = [](std::string name, std::string text) {
     return std::make_shared<rt::TextAsset>(std::move(name),
                                            std::vector<uint8_t>(text.begin(), text.end()));
@@ -251,7 +251,7 @@ TEST(TableList, MakeDBFilePathWritesOnlyPlainNamesInsideTheDataFolder) {
     EXPECT_EQ(DBC_SQL_Table_List::MakeDBFilePath(image(name, "x")), std::nullopt) << name;
   }
   EXPECT_FALSE(std::filesystem::exists(dir.File("Game.db")));
-  EXPECT_TRUE(log.Has("MakeDBFilePath: the name \"../Game.db\" could reach outside its folder"));
+  EXPECT_TRUE(log.Has(rt::LogType::Error, "MakeDBFilePath: the name \"../Game.db\" could reach outside its folder"));
   EXPECT_EQ(DBC_SQL_Table_List::MakeDBFilePath(nullptr), std::nullopt);
   rt::Application::SetPersistentDataPath(saved);
 }
@@ -275,10 +275,10 @@ TEST(ServerTableList, RegistersOneFilePerTableAndLoadsFromThem) {
     ASSERT_FALSE(rt::WriteAllBytes(dir.File("GameData/" + name + ".bytes"), image.bytes->data(),
                                    image.bytes->size()));
   }
-  ErrorLog log;
+  testing_support::EngineLogCapture log;
   EXPECT_FALSE(DBC_SERVER_SQL_Table_List::RegisterAll(dir.File("")));  // UIString is missing
   EXPECT_FALSE(DBC_SERVER_SQL_Table_List::GetAll());
-  EXPECT_TRUE(log.Has("DBC_SERVER_SQL_Table_List: table UIString did not load"));
+  EXPECT_TRUE(log.Has(rt::LogType::Error, "DBC_SERVER_SQL_Table_List: table UIString did not load"));
   ASSERT_NE(DBC_CmdResult::GetData(7), nullptr);
   EXPECT_EQ(DBC_CmdResult::GetData(7)->Name(), "seven");
   // Clear empties the caches and keeps the registry: the next load reads the files again.

@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
+#include "engine_log_capture.h"
 #include "foundation/util/qm_util_resources.h"
 #include "gamedata/framework/dbc_sql_table_list.h"
 #include "gamedata/derived/qm_net_game_data.h"
@@ -16,7 +14,6 @@
 #include "gamedata/framework/qm_language.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "runtime/engine/assets/resources.h"
-#include "runtime/engine/log.h"
 
 namespace startup_test {
 
@@ -45,19 +42,5 @@ inline void UseSampleBundles() {
   ASSERT_TRUE(QmAssetBundlesMgr::Initialize());
   QmGameDataMgr::RegisterTemplate();
 }
-
-// The engine's error lines while alive.
-struct ErrorLog {
-  std::vector<std::string> lines;
-  rt::Debug::LogListener listener{[this](const std::string& text, const std::string&,
-                                         rt::LogType type) {
-    if (type == rt::LogType::Error) lines.push_back(text);
-  }};
-  bool Has(const std::string& part) const {
-    for (const auto& l : lines)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
-};
 
 }  // namespace startup_test
