@@ -6,12 +6,15 @@
 #include "runtime/ui/controls/ui_button_message.h"
 #include "runtime/ui/controls/ui_button_offset.h"
 #include "runtime/ui/controls/ui_button_scale.h"
+#include "runtime/ui/controls/ui_grid.h"
 #include "runtime/ui/controls/ui_input.h"
+#include "runtime/ui/controls/ui_layout_group.h"
 #include "runtime/ui/controls/ui_key_binding.h"
 #include "runtime/ui/controls/ui_press_tween.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/controls/ui_scroll_bar.h"
 #include "runtime/ui/controls/ui_slider.h"
+#include "runtime/ui/controls/ui_table.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/controls/ui_toggled_objects.h"
 #include "runtime/ui/widgets/ui_label.h"
@@ -61,6 +64,16 @@ RT_COMPONENT(UIScrollBar)
 RT_ROOT_RECORD(UIInput, RT_FIELD(label), RT_FIELD(defaultText), RT_FIELD(characterLimit),
                RT_FIELD(selectAllTextOnFocus), RT_PROPERTY(value, SetValueText))
 RT_COMPONENT(UIInput)
+
+// Grids and tables.
+RT_ROOT_RECORD(UILayoutGroup, RT_FIELD(hideInactive), RT_FIELD(repositionNow))
+
+RT_RECORD(UIGrid, UILayoutGroup, RT_FIELD(maxPerLine), RT_FIELD(cellWidth), RT_FIELD(cellHeight))
+RT_COMPONENT(UIGrid)
+
+RT_RECORD(UITable, UILayoutGroup, RT_FIELD(columns), RT_FIELD(padding))
+RT_COMPONENT(UITable)
+// End of grids and tables.
 
 // Referenced from the core's descriptions, so a program that makes widgets links these too.
 void LinkUIControlBindingTypes();
