@@ -44,12 +44,6 @@ Transform* Transform::Find(std::string_view path) const {
 
 int Transform::GetSiblingIndex() const { return owner_->GetSiblingIndex(); }
 
-namespace {
-// How many times any HasChanged was cleared. A subtree marked whole since the last clear is all
-// dirty and all flagged, so marking it again can stop at its top.
-uint64_t g_hasChangedClears = 0;
-}  // namespace
-
 void Transform::Recompute() const {
   Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
   if (const Transform* p = Parent()) {
@@ -76,7 +70,7 @@ const Matrix4x4& Transform::WorldToLocalMatrix() const {
 }
 
 void Transform::MarkChanged() {
-  if (worldDirty_ && hasChanged_ && markedAtClear_ == g_hasChangedClears) return;
+  if (worldDirty_ && hasChanged_ && markedAtEpoch_ == sMarkEpoch) return;
   MarkSubtree();
 }
 
@@ -86,12 +80,13 @@ void Transform::MarkSubtree() {
   worldDirty_ = true;
   inverseDirty_ = true;
   hasChanged_ = true;
-  markedAtClear_ = g_hasChangedClears;
+  changeStamp_ = ++sStamps;
+  markedAtEpoch_ = sMarkEpoch;
   for (GameObject* child : owner_->ChildrenView()) child->transform_.MarkChanged();
 }
 
 void Transform::SetHasChanged(bool changed) {
-  if (hasChanged_ && !changed) ++g_hasChangedClears;
+  if (hasChanged_ && !changed) ++sMarkEpoch;
   hasChanged_ = changed;
 }
 

@@ -7,7 +7,8 @@
 // and its subtree dirty, and the next read recomputes along the dirty part of the parent chain
 // only, so a read when nothing moved costs a flag test. HasChanged is set by every change of the
 // placement (own or inherited) and stays set until someone clears it (panels, renderers and
-// colliders clear it once they have caught up).
+// colliders clear it once they have caught up). ChangeStamp moves on the same changes but is
+// never cleared: each reader keeps the stamp it saw, so any number of readers can watch.
 
 #include <cstdint>
 #include <string_view>
@@ -63,6 +64,12 @@ class Transform final : public Object {
   // Set by every change of this placement or of a parent's; cleared by its readers.
   bool HasChanged() const { return hasChanged_; }
   void SetHasChanged(bool changed);
+  // Moves (never back) on every change of this placement or of a parent's. Reading it ends the
+  // short cut that lets repeated changes stop at the top of an already marked subtree.
+  uint64_t ChangeStamp() const {
+    ++sMarkEpoch;
+    return changeStamp_;
+  }
 
   // The hierarchy, through the object.
   Transform* Parent() const;
@@ -109,8 +116,13 @@ class Transform final : public Object {
   mutable bool worldDirty_ = true;
   mutable bool inverseDirty_ = true;
   bool hasChanged_ = true;
-  // The count of HasChanged clears when this subtree was last marked whole (see MarkChanged).
-  uint64_t markedAtClear_ = 0;
+  uint64_t changeStamp_ = ++sStamps;
+  // The epoch when this subtree was last marked whole (see MarkChanged).
+  uint64_t markedAtEpoch_ = 0;
+  // Counts HasChanged clears and stamp reads: a subtree marked whole since then is all dirty,
+  // flagged and freshly stamped, so marking it again can stop at its top.
+  static inline uint64_t sMarkEpoch = 0;
+  static inline uint64_t sStamps = 0;
 };
 
 }  // namespace rt

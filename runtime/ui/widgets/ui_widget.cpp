@@ -313,10 +313,16 @@ void UIWidget::SnapshotChain(UIPanel* p) {
     }
     ++mChainLength;
   }
+  mSeenStamp = GetTransform()->ChangeStamp();
 }
 
 bool UIWidget::UpdateGeometry(UIPanel* p, int frame) {
-  bool moved = ChainMoved(p);
+  bool moved = false;
+  if (mChainLength < 1 || !mTrans || mTrans->ChangeStamp() != mSeenStamp) {
+    // Something above moved; only a move below the panel carries the geometry again.
+    moved = ChainMoved(p);
+    if (!moved) mSeenStamp = mTrans->ChangeStamp();
+  }
   if (moved) {
     // The widget may have moved to another panel.
     UIPanel* found = UIPanel::Find(GetTransform());

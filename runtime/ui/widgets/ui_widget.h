@@ -3,7 +3,7 @@
 // panel above it. A plain UIWidget draws nothing (a container, or a hit area); sprites, labels and
 // textures fill geometry. Geometry is filled in the widget's own space and carried into the
 // panel's space when the widget or a transform between it and the panel moves; an unchanged
-// widget costs the panel one comparison per frame.
+// widget costs the panel one comparison of its transform's change stamp per frame.
 
 #include <functional>
 #include <vector>
@@ -173,6 +173,9 @@ class UIWidget : public UIRect, public rt::Listed<UIWidget> {
   ChainLink mChainFirst{};
   std::vector<ChainLink> mChainRest;
   int mChainLength = -1;  // -1: never taken
+  // The transform's change stamp when the chain was last compared: while it stays, nothing
+  // between the widget and the root moved, so the chain is not walked.
+  uint64_t mSeenStamp = 0;
   float mLastFinalAlpha = -1;
   bool mDrawCallChangedPending = false;
   bool mIsVisible = true;

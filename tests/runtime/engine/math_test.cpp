@@ -203,5 +203,47 @@ TEST(TransformTest, HasChangedIsSetByOwnAndInheritedChangesAndClearedByItsReader
   EXPECT_FALSE(ot->HasChanged());
 }
 
+TEST(TransformTest, ChangeStampMovesOnOwnAndInheritedChangesAndServesManyReaders) {
+  testing_support::EngineHarness h;
+  rt::GameObject* root = rt::GameObject::Create("root");
+  rt::GameObject* leaf = rt::GameObject::Create("leaf");
+  rt::GameObject* other = rt::GameObject::Create("other");
+  leaf->SetParent(root, false);
+  rt::Transform* rt_ = root->GetTransform();
+  rt::Transform* lt = leaf->GetTransform();
+  rt::Transform* ot = other->GetTransform();
+
+  // Two readers of the leaf: neither clears anything, so both see the one change.
+  const uint64_t seenA = lt->ChangeStamp(), seenB = lt->ChangeStamp();
+  const uint64_t otherSeen = ot->ChangeStamp();
+  (void)lt->Position();
+  EXPECT_EQ(lt->ChangeStamp(), seenA);  // reading changes nothing
+  rt_->SetLocalPosition({1, 0, 0});
+  EXPECT_NE(lt->ChangeStamp(), seenA);
+  EXPECT_NE(lt->ChangeStamp(), seenB);
+  EXPECT_EQ(ot->ChangeStamp(), otherSeen);
+
+  // A reader that caught up still sees a second change before anyone read the world values
+  // (the parent's cache is stale, which once let repeated marks stop at the parent).
+  const uint64_t caughtUp = lt->ChangeStamp();
+  rt_->SetLocalPosition({2, 0, 0});
+  EXPECT_NE(lt->ChangeStamp(), caughtUp);
+  const uint64_t again = lt->ChangeStamp();
+  rt_->SetLocalScale({2, 2, 2});
+  EXPECT_NE(lt->ChangeStamp(), again);
+
+  // Clearing HasChanged hides nothing from stamp readers.
+  const uint64_t beforeClear = lt->ChangeStamp();
+  lt->SetHasChanged(false);
+  EXPECT_EQ(lt->ChangeStamp(), beforeClear);
+  rt_->SetLocalPosition({3, 0, 0});
+  EXPECT_NE(lt->ChangeStamp(), beforeClear);
+
+  // Re-parenting moves it too.
+  const uint64_t beforeParent = lt->ChangeStamp();
+  leaf->SetParent(other, true);
+  EXPECT_NE(lt->ChangeStamp(), beforeParent);
+}
+
 }  // namespace
 }  // namespace engine_test

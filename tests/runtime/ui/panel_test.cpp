@@ -98,6 +98,47 @@ TEST_F(PanelTest, AnUnchangedFrameRebuildsNothingAndAChangeRebuildsOnlyItsPanel)
   EXPECT_FLOAT_EQ(p2->drawCalls()[0]->verts[0].x, 7 - 50);
 }
 
+TEST_F(PanelTest, AWidgetMovedThroughAParentTransformIsNoticedAndOnlyItsPanelRebuilt) {
+  FakeSource a;
+  UIPanel* p1 = Panel(rootObject, "p1", 0);
+  UIPanel* p2 = Panel(rootObject, "p2", 1);
+  rt::GameObject* group = Child(p1->GetGameObject(), "group");
+  QuadWidget* w1 = Quad(group, "w1", 0, &a);
+  QuadWidget* w2 = Quad(p2->GetGameObject(), "w2", 0, &a);
+  h.Step();
+  const int r1 = p1->rebuildCount(), r2 = p2->rebuildCount();
+  const int f1 = w1->fills, f2 = w2->fills;
+
+  // Another reader clears the has-changed flag; the panel still sees the move.
+  group->GetTransform()->SetLocalPosition({0, 9, 0});
+  w1->GetTransform()->SetHasChanged(false);
+  group->GetTransform()->SetHasChanged(false);
+  h.Step();
+  EXPECT_EQ(p1->rebuildCount(), r1 + 1);
+  EXPECT_EQ(p2->rebuildCount(), r2);
+  EXPECT_EQ(w1->fills, f1);
+  EXPECT_FLOAT_EQ(p1->drawCalls()[0]->verts[0].y, 9 - 50);
+
+  // Moved twice in one frame: the second place is the one drawn.
+  group->GetTransform()->SetLocalPosition({0, 20, 0});
+  group->GetTransform()->SetLocalPosition({0, 30, 0});
+  h.Step();
+  EXPECT_EQ(p1->rebuildCount(), r1 + 2);
+  EXPECT_FLOAT_EQ(p1->drawCalls()[0]->verts[0].y, 30 - 50);
+
+  // Moving a whole panel moves nothing inside its space: no rebuild there.
+  p2->GetTransform()->SetLocalPosition({40, 0, 0});
+  h.Step();
+  EXPECT_EQ(p2->rebuildCount(), r2);
+  EXPECT_EQ(w2->fills, f2);
+  EXPECT_FLOAT_EQ(p2->drawCalls()[0]->verts[0].x, -50);
+
+  // Then an unchanged frame again rebuilds nothing.
+  h.Step(2);
+  EXPECT_EQ(p1->rebuildCount(), r1 + 2);
+  EXPECT_EQ(p2->rebuildCount(), r2);
+}
+
 TEST_F(PanelTest, AlphaIsMultipliedDownTheTree) {
   FakeSource a;
   UIPanel* outer = Panel(rootObject, "outer", 0);
