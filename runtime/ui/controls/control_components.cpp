@@ -6,6 +6,9 @@
 #include "runtime/ui/controls/ui_button_message.h"
 #include "runtime/ui/controls/ui_button_offset.h"
 #include "runtime/ui/controls/ui_button_scale.h"
+#include "runtime/ui/controls/ui_drag_drop_container.h"
+#include "runtime/ui/controls/ui_drag_drop_item.h"
+#include "runtime/ui/controls/ui_drag_drop_surface.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_key_binding.h"
 #include "runtime/ui/controls/ui_press_tween.h"
@@ -61,6 +64,16 @@ RT_COMPONENT(UIScrollBar)
 RT_ROOT_RECORD(UIInput, RT_FIELD(label), RT_FIELD(defaultText), RT_FIELD(characterLimit),
                RT_FIELD(selectAllTextOnFocus), RT_PROPERTY(value, SetValueText))
 RT_COMPONENT(UIInput)
+
+// Drag and drop.
+RT_ROOT_RECORD(UIDragDropItem, RT_FIELD(cloneOnDrag))
+RT_COMPONENT(UIDragDropItem)
+
+RT_ROOT_RECORD(UIDragDropContainer, RT_FIELD(reparentTarget))
+RT_COMPONENT(UIDragDropContainer)
+
+RT_ROOT_RECORD(UIDragDropSurface)
+RT_COMPONENT(UIDragDropSurface)
 
 // Referenced from the core's descriptions, so a program that makes widgets links these too.
 void LinkUIControlBindingTypes();
