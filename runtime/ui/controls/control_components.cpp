@@ -11,6 +11,8 @@
 #include "runtime/ui/controls/ui_drag_drop_surface.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_key_binding.h"
+#include "runtime/ui/controls/ui_popup_list.h"
+#include "runtime/ui/controls/ui_popup_list_item.h"
 #include "runtime/ui/controls/ui_press_tween.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/controls/ui_scroll_bar.h"
@@ -74,6 +76,14 @@ RT_COMPONENT(UIDragDropContainer)
 
 RT_ROOT_RECORD(UIDragDropSurface)
 RT_COMPONENT(UIDragDropSurface)
+
+// Popup lists (item data is not described: code sets it).
+RT_ROOT_RECORD(UIPopupList, RT_FIELD(items), RT_FIELD(itemTemplate), RT_FIELD(itemHeight),
+               RT_PROPERTY(value, SetValue))
+RT_COMPONENT(UIPopupList)
+
+RT_ROOT_RECORD(UIPopupListItem, RT_FIELD(list), RT_FIELD(index))
+RT_COMPONENT(UIPopupListItem)
 
 // Referenced from the core's descriptions, so a program that makes widgets links these too.
 void LinkUIControlBindingTypes();
