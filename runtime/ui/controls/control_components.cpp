@@ -11,6 +11,7 @@
 #include "runtime/ui/controls/ui_drag_drop_surface.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_key_binding.h"
+#include "runtime/ui/controls/ui_play_tween.h"
 #include "runtime/ui/controls/ui_popup_list.h"
 #include "runtime/ui/controls/ui_popup_list_item.h"
 #include "runtime/ui/controls/ui_press_tween.h"
@@ -84,6 +85,11 @@ RT_COMPONENT(UIPopupList)
 
 RT_ROOT_RECORD(UIPopupListItem, RT_FIELD(list), RT_FIELD(index))
 RT_COMPONENT(UIPopupListItem)
+
+// Play tween.
+RT_ROOT_RECORD(UIPlayTween, RT_FIELD(tweenTarget), RT_FIELD(tweenGroup), RT_FIELD(resetOnPlay),
+               RT_FIELD(includeChildren))
+RT_COMPONENT(UIPlayTween)
 
 // Referenced from the core's descriptions, so a program that makes widgets links these too.
 void LinkUIControlBindingTypes();
