@@ -11,6 +11,8 @@
 #include "runtime/ui/controls/ui_drag_drop_surface.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_key_binding.h"
+#include "runtime/engine/animation/animator.h"
+#include "runtime/ui/controls/ui_play_animation.h"
 #include "runtime/ui/controls/ui_play_tween.h"
 #include "runtime/ui/controls/ui_popup_list.h"
 #include "runtime/ui/controls/ui_popup_list_item.h"
@@ -90,6 +92,9 @@ RT_COMPONENT(UIPopupListItem)
 RT_ROOT_RECORD(UIPlayTween, RT_FIELD(tweenTarget), RT_FIELD(tweenGroup), RT_FIELD(resetOnPlay),
                RT_FIELD(includeChildren))
 RT_COMPONENT(UIPlayTween)
+
+RT_ROOT_RECORD(UIPlayAnimation, RT_FIELD(target), RT_FIELD(clipName), RT_FIELD(resetOnPlay))
+RT_COMPONENT(UIPlayAnimation)
 
 // Referenced from the core's descriptions, so a program that makes widgets links these too.
 void LinkUIControlBindingTypes();
