@@ -7,9 +7,17 @@
 #include "runtime/ui/controls/ui_button_offset.h"
 #include "runtime/ui/controls/ui_button_scale.h"
 #include "runtime/ui/controls/ui_grid.h"
+#include "runtime/ui/controls/ui_drag_drop_container.h"
+#include "runtime/ui/controls/ui_drag_drop_item.h"
+#include "runtime/ui/controls/ui_drag_drop_surface.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_layout_group.h"
 #include "runtime/ui/controls/ui_key_binding.h"
+#include "runtime/engine/animation/animator.h"
+#include "runtime/ui/controls/ui_play_animation.h"
+#include "runtime/ui/controls/ui_play_tween.h"
+#include "runtime/ui/controls/ui_popup_list.h"
+#include "runtime/ui/controls/ui_popup_list_item.h"
 #include "runtime/ui/controls/ui_press_tween.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/controls/ui_scroll_bar.h"
@@ -74,6 +82,32 @@ RT_COMPONENT(UIGrid)
 RT_RECORD(UITable, UILayoutGroup, RT_FIELD(columns), RT_FIELD(padding))
 RT_COMPONENT(UITable)
 // End of grids and tables.
+
+// Drag and drop.
+RT_ROOT_RECORD(UIDragDropItem, RT_FIELD(cloneOnDrag))
+RT_COMPONENT(UIDragDropItem)
+
+RT_ROOT_RECORD(UIDragDropContainer, RT_FIELD(reparentTarget))
+RT_COMPONENT(UIDragDropContainer)
+
+RT_ROOT_RECORD(UIDragDropSurface)
+RT_COMPONENT(UIDragDropSurface)
+
+// Popup lists (item data is not described: code sets it).
+RT_ROOT_RECORD(UIPopupList, RT_FIELD(items), RT_FIELD(itemTemplate), RT_FIELD(itemHeight),
+               RT_PROPERTY(value, SetValue))
+RT_COMPONENT(UIPopupList)
+
+RT_ROOT_RECORD(UIPopupListItem, RT_FIELD(list), RT_FIELD(index))
+RT_COMPONENT(UIPopupListItem)
+
+// Play tween.
+RT_ROOT_RECORD(UIPlayTween, RT_FIELD(tweenTarget), RT_FIELD(tweenGroup), RT_FIELD(resetOnPlay),
+               RT_FIELD(includeChildren))
+RT_COMPONENT(UIPlayTween)
+
+RT_ROOT_RECORD(UIPlayAnimation, RT_FIELD(target), RT_FIELD(clipName), RT_FIELD(resetOnPlay))
+RT_COMPONENT(UIPlayAnimation)
 
 // Referenced from the core's descriptions, so a program that makes widgets links these too.
 void LinkUIControlBindingTypes();

@@ -1,0 +1,22 @@
+#include "runtime/ui/controls/ui_popup_list_item.h"
+
+#include "runtime/engine/game_object.h"
+#include "runtime/ui/controls/ui_popup_list.h"
+
+namespace rt::ui {
+
+bool UIPopupListItem::OnMessage(std::string_view name, const std::any& arg) {
+  UIPopupList* l = list.Get();
+  if (l && name == "OnClick") {
+    l->OnItemChosen(index);
+  } else if (l && name == "OnDrop") {
+    rt::GameObject* const* dragged = std::any_cast<rt::GameObject*>(&arg);
+    l->OnItemDrop(index, dragged ? *dragged : nullptr);
+  } else {
+    return rt::Component::OnMessage(name, arg);
+  }
+  rt::Component::OnMessage(name, arg);
+  return true;
+}
+
+}  // namespace rt::ui
