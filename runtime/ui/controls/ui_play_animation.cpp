@@ -71,8 +71,7 @@ void UIPlayAnimation::Update() {
 void UIPlayAnimation::OnFinished() {
   mPlaying = false;
   rt::Animator* anim = Target();
-  if (anim && ((disableWhenFinished == DisableCondition::DisableAfterForward && mForward) ||
-               (disableWhenFinished == DisableCondition::DisableAfterReverse && !mForward)))
+  if (anim && UIPlayTween::DisablesAfter(disableWhenFinished, mForward))
     anim->GetGameObject()->SetActive(false);
   if (current) return;
   current = this;
@@ -85,24 +84,11 @@ void UIPlayAnimation::OnEnable() {
 }
 
 bool UIPlayAnimation::OnMessage(std::string_view name, const std::any& arg) {
-  const bool* flag = std::any_cast<bool>(&arg);
-  bool handled = true;
-  if (!Enabled()) {
-    handled = false;
-  } else if (name == "OnClick") {
-    if (trigger == Trigger::OnClick) Play(true);
-  } else if (name == "OnDoubleClick") {
-    if (trigger == Trigger::OnDoubleClick) Play(true);
-  } else if (name == "OnHover" && flag) {
-    if (trigger == Trigger::OnHover || (trigger == Trigger::OnHoverTrue && *flag) ||
-        (trigger == Trigger::OnHoverFalse && !*flag))
-      Play(trigger == Trigger::OnHover ? *flag : true);
-  } else if (name == "OnPress" && flag) {
-    if (trigger == Trigger::OnPress || (trigger == Trigger::OnPressTrue && *flag) ||
-        (trigger == Trigger::OnPressFalse && !*flag))
-      Play(trigger == Trigger::OnPress ? *flag : true);
-  } else {
-    handled = false;
+  bool handled = false;
+  if (Enabled()) {
+    handled = name == "OnClick" || name == "OnDoubleClick" ||
+              ((name == "OnHover" || name == "OnPress") && std::any_cast<bool>(&arg));
+    if (std::optional<bool> forward = UIPlayTween::TriggeredPlay(trigger, name, arg)) Play(*forward);
   }
   return rt::Component::OnMessage(name, arg) || handled;
 }

@@ -56,13 +56,33 @@ void UIPlayTween::OnFinished() {
   mPlaying = false;
   mPlayed.clear();
   rt::GameObject* go = tweenTarget.Get() ? tweenTarget.Get() : GetGameObject();
-  if ((disableWhenFinished == DisableCondition::DisableAfterForward && mForward) ||
-      (disableWhenFinished == DisableCondition::DisableAfterReverse && !mForward))
-    go->SetActive(false);
+  if (DisablesAfter(disableWhenFinished, mForward)) go->SetActive(false);
   if (current) return;
   current = this;
   EventDelegate::Execute(onFinished);
   current = nullptr;
+}
+
+std::optional<bool> UIPlayTween::TriggeredPlay(Trigger trigger, std::string_view event,
+                                               const std::any& arg) {
+  if (event == "OnClick") return trigger == Trigger::OnClick ? std::optional<bool>(true) : std::nullopt;
+  if (event == "OnDoubleClick")
+    return trigger == Trigger::OnDoubleClick ? std::optional<bool>(true) : std::nullopt;
+  const bool* flag = std::any_cast<bool>(&arg);
+  if (!flag) return std::nullopt;
+  const bool hover = event == "OnHover", press = event == "OnPress";
+  if (!hover && !press) return std::nullopt;
+  const Trigger both = hover ? Trigger::OnHover : Trigger::OnPress;
+  const Trigger onTrue = hover ? Trigger::OnHoverTrue : Trigger::OnPressTrue;
+  const Trigger onFalse = hover ? Trigger::OnHoverFalse : Trigger::OnPressFalse;
+  if (trigger == both) return *flag;
+  if ((trigger == onTrue && *flag) || (trigger == onFalse && !*flag)) return true;
+  return std::nullopt;
+}
+
+bool UIPlayTween::DisablesAfter(DisableCondition condition, bool forward) {
+  return (condition == DisableCondition::DisableAfterForward && forward) ||
+         (condition == DisableCondition::DisableAfterReverse && !forward);
 }
 
 void UIPlayTween::OnEnable() {
@@ -70,24 +90,11 @@ void UIPlayTween::OnEnable() {
 }
 
 bool UIPlayTween::OnMessage(std::string_view name, const std::any& arg) {
-  const bool* flag = std::any_cast<bool>(&arg);
-  bool handled = true;
-  if (!Enabled()) {
-    handled = false;
-  } else if (name == "OnClick") {
-    if (trigger == Trigger::OnClick) Play(true);
-  } else if (name == "OnDoubleClick") {
-    if (trigger == Trigger::OnDoubleClick) Play(true);
-  } else if (name == "OnHover" && flag) {
-    if (trigger == Trigger::OnHover || (trigger == Trigger::OnHoverTrue && *flag) ||
-        (trigger == Trigger::OnHoverFalse && !*flag))
-      Play(trigger == Trigger::OnHover ? *flag : true);
-  } else if (name == "OnPress" && flag) {
-    if (trigger == Trigger::OnPress || (trigger == Trigger::OnPressTrue && *flag) ||
-        (trigger == Trigger::OnPressFalse && !*flag))
-      Play(trigger == Trigger::OnPress ? *flag : true);
-  } else {
-    handled = false;
+  bool handled = false;
+  if (Enabled()) {
+    handled = name == "OnClick" || name == "OnDoubleClick" ||
+              ((name == "OnHover" || name == "OnPress") && std::any_cast<bool>(&arg));
+    if (std::optional<bool> forward = UIPlayTween::TriggeredPlay(trigger, name, arg)) Play(*forward);
   }
   return rt::Component::OnMessage(name, arg) || handled;
 }

@@ -4,6 +4,7 @@
 // left alone or switched on first; when every tween played has finished the target may be
 // switched off (after a forward or a reverse run) and the finished list runs.
 
+#include <optional>
 #include <vector>
 
 #include "runtime/base/members_decl.h"
@@ -45,6 +46,13 @@ class UIPlayTween : public rt::Cloneable<UIPlayTween> {
 
   // The play tween whose finished list is running.
   static UIPlayTween* current;
+
+  // Shared with the play-animation component: the direction an event under `trigger` plays
+  // (true forward), or none when the event does not trigger; whether a play that ended in
+  // `forward` disables the object.
+  static std::optional<bool> TriggeredPlay(Trigger trigger, std::string_view event,
+                                           const std::any& arg);
+  static bool DisablesAfter(DisableCondition condition, bool forward);
 
   UIPlayTween() = default;
   UIPlayTween(const UIPlayTween& o);
