@@ -21,6 +21,10 @@
 #include "runtime/ui/controls/ui_press_tween.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/controls/ui_scroll_bar.h"
+#include "runtime/ui/controls/ui_scroll_view.h"
+#include "runtime/ui/controls/ui_center_on_child.h"
+#include "runtime/ui/controls/ui_drag_scroll_view.h"
+#include "runtime/ui/controls/ui_spring_panel.h"
 #include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/controls/ui_table.h"
 #include "runtime/ui/controls/ui_toggle.h"
@@ -108,6 +112,27 @@ RT_COMPONENT(UIPlayTween)
 
 RT_ROOT_RECORD(UIPlayAnimation, RT_FIELD(target), RT_FIELD(clipName), RT_FIELD(resetOnPlay))
 RT_COMPONENT(UIPlayAnimation)
+
+// Scroll views.
+RT_ENUM_NAMES(UIScrollView::Movement, RT_UI_SCROLL_MOVEMENT)
+RT_ENUM_NAMES(UIScrollView::DragEffect, RT_UI_SCROLL_DRAG_EFFECT)
+RT_ENUM_NAMES(UIScrollView::ShowCondition, RT_UI_SCROLL_SHOW_CONDITION)
+
+RT_ROOT_RECORD(UIScrollView, RT_FIELD(movement), RT_FIELD(dragEffect), RT_FIELD(restrictWithinPanel),
+               RT_FIELD(disableDragIfFits), RT_FIELD(smoothDragStart), RT_FIELD(iOSDragEmulation),
+               RT_FIELD(scrollWheelFactor), RT_FIELD(momentumAmount), RT_FIELD(dampenStrength),
+               RT_FIELD(horizontalScrollBar), RT_FIELD(verticalScrollBar), RT_FIELD(showScrollBars),
+               RT_FIELD(customMovement), RT_FIELD(contentPivot))
+RT_COMPONENT(UIScrollView)
+
+RT_ROOT_RECORD(UIDragScrollView, RT_FIELD(scrollView))
+RT_COMPONENT(UIDragScrollView)
+
+RT_ROOT_RECORD(SpringPanel, RT_FIELD(target), RT_FIELD(strength))
+RT_COMPONENT(SpringPanel)
+
+RT_ROOT_RECORD(UICenterOnChild, RT_FIELD(springStrength), RT_FIELD(nextPageThreshold))
+RT_COMPONENT(UICenterOnChild)
 
 // Referenced from the core's descriptions, so a program that makes widgets links these too.
 void LinkUIControlBindingTypes();
