@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/ui/events/event_delegate.h"
@@ -15,7 +16,8 @@ namespace rt::ui {
 class UILayoutGroup : public rt::Component {
  public:
   RT_DESCRIBED(UILayoutGroup);
-  enum class Sorting { None, Alphabetic, Horizontal, Vertical, Custom };
+  #define RT_UI_LAYOUT_SORTING(X) X(None) X(Alphabetic) X(Horizontal) X(Vertical) X(Custom)
+  RT_NESTED_ENUM(Sorting, int32_t, RT_UI_LAYOUT_SORTING);
 
   Sorting sorting = Sorting::None;
   // Inactive children are left out of the layout (and, in a table, of measuring).
