@@ -26,6 +26,7 @@
 #include "runtime/ui/controls/ui_center_on_child.h"
 #include "runtime/ui/controls/ui_drag_scroll_view.h"
 #include "runtime/ui/controls/ui_spring_panel.h"
+#include "runtime/ui/controls/ui_spring_position.h"
 #include "runtime/ui/controls/ui_slider.h"
 #include "runtime/ui/controls/ui_table.h"
 #include "runtime/ui/controls/ui_toggle.h"
@@ -151,6 +152,10 @@ RT_COMPONENT(UIDragScrollView)
 
 RT_ROOT_RECORD(SpringPanel, RT_FIELD(target), RT_FIELD(strength))
 RT_COMPONENT(SpringPanel)
+
+RT_ROOT_RECORD(SpringPosition, RT_FIELD(target), RT_FIELD(strength), RT_FIELD(worldSpace), RT_FIELD(ignoreTimeScale),
+               RT_FIELD(updateScrollView))
+RT_COMPONENT(SpringPosition)
 
 RT_ROOT_RECORD(UICenterOnChild, RT_FIELD(springStrength), RT_FIELD(nextPageThreshold))
 RT_COMPONENT(UICenterOnChild)

@@ -66,9 +66,20 @@ void UITextureBinding::ApplyNewValue(const std::string& text) {
 }
 
 void UIWidgetVisibilityBinding::ApplyNewValue(bool value) {
+  if (value) {
+    for (const auto& c : mHidden)
+      if (rt::Component* comp = c.Get()) comp->SetEnabled(true);
+    mHidden.clear();
+    return;
+  }
   rt::GameObject* go = GetGameObject();
-  for (UIWidget* w : go->GetComponents<UIWidget>()) w->SetEnabled(value);
-  for (rt::Collider* c : go->GetComponents<rt::Collider>()) c->SetEnabled(value);
+  auto hide = [this](rt::Component* c) {
+    if (!c->Enabled()) return;
+    c->SetEnabled(false);
+    mHidden.emplace_back(c);
+  };
+  for (UIWidget* w : go->GetComponents<UIWidget>()) hide(w);
+  for (rt::Collider* c : go->GetComponents<rt::Collider>()) hide(c);
 }
 
 UILayoutGroup* UICollectionRowsBinding::Layout() {

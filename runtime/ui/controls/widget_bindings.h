@@ -56,13 +56,17 @@ class UITextureBinding : public rt::binding::TextBinding {
 
 // Unlike the package's visibility binding, which switches its object off, this one keeps the
 // object (and whatever else runs on it) alive and only stops the widget drawing and taking
-// touches.
+// touches. Showing it again turns back on only what hiding turned off, so a collider that a
+// disabled button switched off stays off.
 class UIWidgetVisibilityBinding : public rt::binding::BooleanBinding {
  public:
   RT_DESCRIBED(UIWidgetVisibilityBinding);
 
  protected:
   void ApplyNewValue(bool value) override;
+
+ private:
+  std::vector<rt::Ref<rt::Component>> mHidden;
 };
 
 // On a grid or table: each item of the bound collection gets a copy of `itemTemplate` below the

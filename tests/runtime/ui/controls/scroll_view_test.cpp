@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/engine/templates/template_data.h"
+#include "runtime/engine/time.h"
 #include "runtime/ui/controls/control_fixture.h"
 #include "runtime/ui/controls/ui_center_on_child.h"
 #include "runtime/ui/controls/ui_drag_scroll_view.h"
@@ -11,11 +12,13 @@
 #include "runtime/ui/controls/ui_scroll_view.h"
 #include "runtime/ui/controls/ui_spring.h"
 #include "runtime/ui/controls/ui_spring_panel.h"
+#include "runtime/ui/controls/ui_spring_position.h"
 
 namespace ui_test {
 namespace {
 
 using rt::ui::SpringPanel;
+using rt::ui::SpringPosition;
 using rt::ui::UIScrollView;
 namespace Spring = rt::ui::Spring;
 
@@ -142,6 +145,53 @@ TEST_F(ScrollViewTest, PulledPastTheTopItFollowsAtHalfSpeedAndSpringsBackInside)
   EXPECT_FLOAT_EQ(bar->value(), 0);
   EXPECT_NEAR(bar->barSize(), 0.4f, 1e-4f);
   EXPECT_EQ(stopped, 1);
+}
+
+TEST_F(ScrollViewTest, ASpringPanelRunsOnRealTimeAndReportsItsArrivalOnce) {
+  Make(UIScrollView::Movement::Vertical, 10, false);
+  rt::Time::SetTimeScale(0);  // the game paused: the spring still runs
+  int done = 0;
+  SpringPanel* seen = nullptr;
+  SpringPanel* sp = SpringPanel::Begin(viewPanel->GetGameObject(), {0, 120, 0}, 10);
+  sp->onFinished = [&] {
+    ++done;
+    seen = SpringPanel::current;
+  };
+  h.Step(5);
+  const float early = ScrolledY();
+  EXPECT_GT(early, 0);
+  EXPECT_LT(early, 120);
+  EXPECT_NEAR(early + viewPanel->clipOffset().y, 0, 1e-3f);  // the clip region stays put
+  h.Step(120);
+  rt::Time::SetTimeScale(1);
+  EXPECT_FLOAT_EQ(ScrolledY(), 120);  // exactly on its target
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(seen, sp);
+  EXPECT_FALSE(sp->Enabled());
+  EXPECT_EQ(SpringPanel::current, nullptr);
+}
+
+TEST_F(ScrollViewTest, ASpringPositionReachesAWorldTargetWhilePausedUnlessToldToFollowTheGameClock) {
+  rt::GameObject* cam = Child(rootObject, "cam", {0, 0, 0});
+  rt::Time::SetTimeScale(0);
+  SpringPosition* sp = SpringPosition::Begin(cam, {}, 8);
+  sp->worldSpace = true;
+  sp->target = {0.5f, -0.25f, 0};
+  int done = 0;
+  sp->onFinished = [&] { ++done; };
+  h.Step(180);
+  EXPECT_EQ(cam->GetTransform()->Position(), (rt::Vector3{0.5f, -0.25f, 0}));
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(sp->Enabled());
+  // On the game clock, a paused game holds it still.
+  sp = SpringPosition::Begin(cam, {0, 0, 0}, 8);
+  sp->ignoreTimeScale = false;
+  const rt::Vector3 before = cam->GetTransform()->LocalPosition();
+  h.Step(30);
+  EXPECT_EQ(cam->GetTransform()->LocalPosition(), before);
+  rt::Time::SetTimeScale(1);
+  h.Step(240);
+  EXPECT_EQ(cam->GetTransform()->LocalPosition(), (rt::Vector3{0, 0, 0}));
 }
 
 TEST_F(ScrollViewTest, WithoutTheSpringTheContentNeverLeavesItsBounds) {

@@ -130,6 +130,13 @@ TEST_F(WidgetBindingTest, LabelSpriteTextureAndVisibilityFollowTheContext) {
   shop->open.SetValue(true);
   Tap(0, 0);
   EXPECT_EQ(presses, 2);
+  // What was off before hiding (a disabled button's collider) stays off when shown again.
+  rt::Collider* collider = door->GetGameObject()->GetComponent<rt::Collider>();
+  collider->SetEnabled(false);
+  shop->open.SetValue(false);
+  shop->open.SetValue(true);
+  EXPECT_TRUE(door->Enabled());
+  EXPECT_FALSE(collider->Enabled());
 
   // A new context: everything follows it.
   auto other = std::make_shared<ShopContext>();
