@@ -3,7 +3,12 @@
 
 #include <cmath>
 
+#include "runtime/base/file_io.h"
+#include "runtime/engine/render/texture.h"
 #include "runtime/engine/templates/template_data.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/controls/control_fixture.h"
 #include "runtime/ui/controls/ui_center_on_child.h"
@@ -379,6 +384,53 @@ TEST_F(ScrollViewTest, CentreOnChildSpringsTheNearestRowToTheMiddle) {
   h.Step(120);
   EXPECT_EQ(centred.back(), "row3");
   EXPECT_NEAR(ScrolledY(), 75, 1e-3f);
+}
+
+TEST_F(ScrollViewTest, TheScreenShowsTheScrolledRowsInsideTheClipRegionOnly) {
+  // Ten white-sprite rows tinted by their index, in a 200 x 200 hard-clipped view.
+  auto tex = std::make_shared<rt::Texture2D>(8, 8, rt::TextureFormat::RGBA32, false);
+  tex->SetPixels32(std::vector<rt::Color32>(64, rt::Color32(255, 255, 255, 255)));
+  tex->Apply(false);
+  auto atlas = rt::ui::UIAtlas::Create("rows");
+  atlas->SetTexture(tex);
+  rt::ui::UISpriteData white;
+  white.name = "white";
+  white.width = white.height = 8;
+  atlas->SetSpriteList({white});
+  viewPanel = Panel(rootObject, "view", 2);
+  viewPanel->SetClipping(rt::ui::UIPanel::Clipping::SoftClip);
+  viewPanel->SetBaseClipRegion({0, 0, 200, 200});
+  viewPanel->SetClipSoftness({0, 0});
+  view = viewPanel->GetGameObject()->AddComponent<UIScrollView>();
+  view->movement = UIScrollView::Movement::Vertical;
+  auto tint = [](int i) { return rt::Color(0.1f * static_cast<float>(i), 0.5f, 1 - 0.1f * static_cast<float>(i), 1); };
+  for (int i = 0; i < 10; ++i) {
+    rt::GameObject* row = Child(viewPanel->GetGameObject(), "row" + std::to_string(i), {0, 75.f - 50.f * i, 0});
+    auto* sp = row->AddComponent<rt::ui::UISprite>();
+    sp->SetAtlas(atlas.get());
+    sp->SetSpriteName("white");
+    sp->SetDimensions(200, 46);
+    sp->SetColor(tint(i));
+  }
+  h.Step();
+  view->SetDragAmount(0, 0.5f, true);  // 150 down: rows 3 to 6 show
+  h.Step();
+  auto shot = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(shot);
+  if (const char* keep = std::getenv("QM_SCROLL_VIEW_PNG")) rt::ui::UIRenderer::WriteScreenPng(keep);
+  auto at = [&](int x, int y) { return shot->GetPixel32(640 + x, 360 + y); };
+  auto near = [](rt::Color32 got, rt::Color want) {
+    const rt::Color32 w = want.ToColor32();
+    return std::abs(got.r - w.r) <= 1 && std::abs(got.g - w.g) <= 1 && std::abs(got.b - w.b) <= 1;
+  };
+  // Row 4 sits at 75 - 200 + 150 = 25 on screen, row 6 at -75.
+  EXPECT_TRUE(near(at(0, 25), tint(4)));
+  EXPECT_TRUE(near(at(0, -75), tint(6)));
+  // Row 2 (at 125) and row 7 (at -125) lie outside the clip region: not drawn.
+  const rt::Color32 background = at(0, 300);
+  EXPECT_EQ(at(0, 125), background);
+  EXPECT_EQ(at(0, -125), background);
+  EXPECT_NE(at(0, 25), background);
 }
 
 TEST_F(ScrollViewTest, ATemplateSetsTheScrollViewsEnumsAndBars) {
