@@ -96,7 +96,7 @@ RT_ROOT_RECORD(UIInput, RT_FIELD(label), RT_FIELD(defaultText), RT_FIELD(charact
 RT_COMPONENT(UIInput)
 
 // Grids and tables.
-RT_ROOT_RECORD(UILayoutGroup, RT_FIELD(sorting), RT_FIELD(hideInactive), RT_FIELD(repositionNow),
+RT_ROOT_RECORD(UILayoutGroup, RT_FIELD(sorting), RT_FIELD(hideInactive), RT_FIELD(repositionNow), RT_FIELD(keepWithinPanel),
                RT_FIELD(onReposition))
 
 RT_RECORD(UIGrid, UILayoutGroup, RT_FIELD(arrangement), RT_FIELD(maxPerLine), RT_FIELD(cellWidth), RT_FIELD(cellHeight))

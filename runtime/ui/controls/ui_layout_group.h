@@ -24,6 +24,9 @@ class UILayoutGroup : public rt::Component {
   bool hideInactive = false;
   // Set to lay out in the next frame; cleared when that layout runs.
   bool repositionNow = false;
+  // After each layout the children are kept inside the clip region of the panel above (and a
+  // scroll view there measures them again).
+  bool keepWithinPanel = false;
   // Runs after each layout. Callers add and later remove their own entries.
   std::vector<EventDelegate> onReposition;
   // The order for Sorting::Custom when set (less-than); by name otherwise.
@@ -44,6 +47,7 @@ class UILayoutGroup : public rt::Component {
   void Update() override;
   virtual void Sort(std::vector<rt::Transform*>& list) const;
   virtual void Layout(const std::vector<rt::Transform*>& list) { (void)list; }
+  void ConstrainWithinPanel();
 
  private:
   bool mStarted = false;

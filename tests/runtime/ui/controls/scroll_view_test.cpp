@@ -13,6 +13,7 @@
 #include "runtime/ui/controls/control_fixture.h"
 #include "runtime/ui/controls/ui_center_on_child.h"
 #include "runtime/ui/controls/ui_drag_scroll_view.h"
+#include "runtime/ui/controls/ui_grid.h"
 #include "runtime/ui/controls/ui_scroll_bar.h"
 #include "runtime/ui/controls/ui_scroll_view.h"
 #include "runtime/ui/controls/ui_spring.h"
@@ -431,6 +432,29 @@ TEST_F(ScrollViewTest, TheScreenShowsTheScrolledRowsInsideTheClipRegionOnly) {
   EXPECT_EQ(at(0, 125), background);
   EXPECT_EQ(at(0, -125), background);
   EXPECT_NE(at(0, 25), background);
+}
+
+TEST_F(ScrollViewTest, AGridKeptWithinThePanelComesBackIntoViewWhenItShrinks) {
+  Make(UIScrollView::Movement::Vertical, 0);
+  rt::GameObject* go = Child(viewPanel->GetGameObject(), "grid", {0, 75, 0});
+  auto* grid = go->AddComponent<rt::ui::UIGrid>();
+  grid->arrangement = rt::ui::UIGrid::Arrangement::Vertical;
+  grid->cellHeight = 50;
+  grid->keepWithinPanel = true;
+  std::vector<QuadWidget*> rows;
+  for (int i = 0; i < 10; ++i) rows.push_back(Hit("cell" + std::to_string(i), 0, 0, 200, 50, go));
+  h.Step();
+  view->SetDragAmount(0, 1, true);  // at the bottom of ten rows
+  EXPECT_NEAR(ScrolledY(), 300, 1e-3f);
+  for (int i = 4; i < 10; ++i) rt::Object::DestroyImmediate(rows[i]->GetGameObject());
+  grid->Reposition();
+  // Four rows are left: they are moved into the view, and the bar shows they fit.
+  const rt::Vector4 clip = viewPanel->finalClipRegion();
+  view->InvalidateBounds();
+  const rt::ui::UIBounds& b = view->bounds();
+  EXPECT_GE(b.min.y, clip.y - clip.w / 2 - 1e-3f);
+  EXPECT_LE(b.max.y, clip.y + clip.w / 2 + 1e-3f);
+  EXPECT_NEAR(bar->barSize(), 1, 1e-4f);
 }
 
 TEST_F(ScrollViewTest, ATemplateSetsTheScrollViewsEnumsAndBars) {
