@@ -21,7 +21,7 @@ class PictureTest : public UITest {
  protected:
   PictureTest() {
     screen.Build(rootObject);
-    h.Step();
+    h.Step(1, 0.5);  // half a second in: the band of the shine icon crosses its middle
   }
   static void ExpectNear(rt::Color32 got, rt::Color want, int tolerance = 1) {
     const rt::Color32 w = want.ToColor32();
