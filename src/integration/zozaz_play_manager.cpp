@@ -1,0 +1,125 @@
+#include "integration/zozaz_play_manager.h"
+
+#include <chrono>
+
+#include "context/client_data.h"
+#include "context/level/cd_level_info.h"
+#include "context/social/cd_social.h"
+#include "context/user/cd_user.h"
+#include "integration/qm_scene_instance.h"
+#include "network/qm_network.h"
+#include "platform/ov_application.h"
+#include "platform/ov_configuration.h"
+#include "runtime/engine/log.h"
+#include "runtime/sdk/player_analytics.h"
+
+namespace {
+
+double RealSeconds() {
+  if (ZozazPlayManager::UploadClock) return ZozazPlayManager::UploadClock();
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+ZozazPlayManager* ZozazPlayManager::Instance() { return QmSceneInstance<ZozazPlayManager>::Instance(); }
+ZozazPlayManager* ZozazPlayManager::Find() { return QmSceneInstance<ZozazPlayManager>::Find(); }
+
+void ZozazPlayManager::Awake() { rt::Debug::Log("ZozazPlayManager: created"); }
+
+void ZozazPlayManager::Start() {
+  rt::Debug::Log("ZozazPlayManager: started");
+  recorderReady_ = true;
+}
+
+std::string ZozazPlayManager::player_uuid() const {
+  QmNetwork* network = QmNetwork::Get();
+  return network ? network->UserID() : std::string();
+}
+
+std::string ZozazPlayManager::character_uuid() const {
+  CDUser* user = ClientData::MyUser();
+  return user && user->Avatar ? std::to_string(user->Avatar->AvatarId) : "0";
+}
+
+std::string ZozazPlayManager::app_version() const {
+  auto config = OVApplication::configuration();
+  if (!config) return {};
+  return config->appVersion().value_or("");
+}
+
+int32_t ZozazPlayManager::character_level() const {
+  CDUser* user = ClientData::MyUser();
+  return user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
+}
+
+void ZozazPlayManager::Record(const char* kind,
+                              std::vector<std::pair<std::string, std::string>> parameters) {
+  // Events given before the recorder exists (the first frame) are still kept by the package.
+  rt::sdk::PlayerAnalytics::Record({kind, std::move(parameters)});
+}
+
+void ZozazPlayManager::UploadData() { rt::sdk::PlayerAnalytics::Upload(true, RealSeconds()); }
+
+void ZozazPlayManager::Join() {
+  rt::Debug::Log("ZozazPlay:Join");
+  Record("Join", {{"player_uuid", player_uuid()}});
+  UploadData();
+}
+
+void ZozazPlayManager::LoginApp() {
+  rt::Debug::Log("ZozazPlay:LoginApp");
+  Record("LoginApp", {{"player_uuid", player_uuid()}, {"app_version", app_version()}});
+  UploadData();
+}
+
+void ZozazPlayManager::GetCharacter(int32_t avatarId, const std::string& from_category_slug) {
+  rt::Debug::Log("ZOZAZ : GetCharacter : " + std::to_string(avatarId) + " : " + from_category_slug);
+  // The avatar-slot table's default name is not read here yet: every avatar is the dummy one.
+  const std::string archetype = "DUMMY_CHARACTER";
+  rt::Debug::Log("ZozazPlay:LoginAsCharacter");
+  Record("GetCharacter", {{"player_uuid", player_uuid()},
+                          {"character_uuid", std::to_string(avatarId)},
+                          {"characterarchetype_slug", archetype},
+                          {"from_entity", "GetCharacter"},
+                          {"from_category_slug", from_category_slug},
+                          {"from_slug", archetype}});
+  UploadData();
+}
+
+void ZozazPlayManager::TPStashMail_LevelUp(int32_t newLevel, std::optional<int32_t> oldLevel) {
+  std::vector<std::pair<std::string, std::string>> parameters{
+      {"player_uuid", player_uuid()},
+      {"character_uuid", rt::sdk::PlayerAnalytics::kPlaceholderCharacterId},
+      {"level_to", std::to_string(newLevel)}};
+  if (oldLevel) parameters.emplace_back("level_from", std::to_string(*oldLevel));
+  Record("LevelUpCharacter", std::move(parameters));
+  UploadData();
+}
+
+void ZozazPlayManager::AddZozazDictionary(const std::string& name, const std::string& value) {
+  // Names only: the values carry what the player bought or sold.
+  rt::Debug::Log("ZOZAZ : AddZozazDictionary : " + name);
+  auto [entry, added] = m_zozazDict.try_emplace(name, value);
+  if (!added) {
+    rt::Debug::LogError("ZozazData Dictionary has already that value : " + name);
+    entry->second = value;
+  }
+}
+
+std::string ZozazPlayManager::GetZozazDictionary(const std::string& name) const {
+  rt::Debug::Log("ZOZAZ : GetZozazDictionary : " + name);
+  auto found = m_zozazDict.find(name);
+  return found == m_zozazDict.end() ? std::string() : found->second;
+}
+
+void ZozazPlayManager::RemoveZozazDictionary(const std::string& name) {
+  rt::Debug::Log("ZOZAZ : RemoveZozazDictionary : " + name);
+  m_zozazDict.erase(name);
+}
+
+std::string ZozazPlayManager::ShortName(const std::string& typeName) {
+  const size_t cut = typeName.find_last_of(":.");
+  return cut == std::string::npos ? typeName : typeName.substr(cut + 1);
+}
