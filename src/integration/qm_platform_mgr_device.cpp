@@ -1,5 +1,7 @@
 // The platform manager's remote options, pause handling, permissions and small hooks.
 
+#include <climits>
+
 #include "context/context_neighbours.h"
 #include "integration/pyrel_support.h"
 #include "integration/qm_game_flow_port.h"
@@ -56,7 +58,11 @@ std::string Text(const OVObject& o, const char* key) {
   return SKObjectExt::GetValueOrDefault<std::optional<std::string>>(o, key, std::string())
       .value_or("");
 }
+// Whole numbers arrive as 64-bit values from JSON; one that fits 32 bits is a 32-bit option.
 int32_t Int(const OVObject& o, const char* key, int32_t fallback) {
+  constexpr int64_t kMissing = INT64_MIN;
+  const int64_t wide = SKObjectExt::GetValueOrDefault<int64_t>(o, key, kMissing);
+  if (wide != kMissing && wide >= INT32_MIN && wide <= INT32_MAX) return static_cast<int32_t>(wide);
   return SKObjectExt::GetValueOrDefault<int32_t>(o, key, fallback);
 }
 bool Bool(const OVObject& o, const char* key, bool fallback) {

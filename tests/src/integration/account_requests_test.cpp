@@ -52,7 +52,7 @@ TEST_F(AccountRequestsTest, TheLoginKeepsItsReplyForPlayAndParksThePushesUntilTh
   EXPECT_FALSE(Text(sent[0], "deviceId").empty());
   // The extra login follows at once; the twelve pushes arrive and stay parked.
   ASSERT_TRUE(Pump([&] { return QmGameServerMessage::Get()->MissingLoginPushes().empty(); }));
-  EXPECT_EQ(Bodies(kExtra).size(), 1u);
+  ASSERT_TRUE(Pump([&] { return Bodies(kExtra).size() == 1; }));
   Frames(5);
   EXPECT_EQ(blockers, 0) << "parked until the start of play";
   QmGameServerMessage::Get()->ExecuteParkedLoginPushes();
@@ -116,6 +116,7 @@ TEST_F(AccountRequestsTest, ANewPlayerGoesToThePrologueOnceThenARefusedAndAnAcce
   EXPECT_EQ(Ui().Shown().back()->Spec().inserts, std::vector<std::string>{"bad"});
   EXPECT_TRUE(Bodies(kCreate).empty());
   // A free name asks for confirmation; OK creates; the name is taken meanwhile: no login.
+  Frames(3);  // the first check's step leaves the queue
   QmRequest::Do_CheckNickName("Mira");
   ASSERT_TRUE(Pump([&] { return Boxes().back() == Msg(QmRequest::kMake_Account_Confirm_Nick); }));
   const size_t loginsBefore = Bodies(kLogin).size();
@@ -125,6 +126,7 @@ TEST_F(AccountRequestsTest, ANewPlayerGoesToThePrologueOnceThenARefusedAndAnAcce
   EXPECT_EQ(Bodies(kLogin).size(), loginsBefore);
   EXPECT_FALSE(QmRequest::msCreateUserSuccess);
   // Again: created, and the login follows right away from the prologue.
+  Frames(3);
   QmRequest::Do_CreateUser(create);
   ReplyFile("login_chain.json");
   ASSERT_TRUE(Pump([&] { return Flow().status == eQmGameStatus::Prologue_AfterCreateAccount; }));
@@ -154,6 +156,7 @@ TEST_F(AccountRequestsTest, LeavingDeletesThePlatformUserOnlyAfterTheServerConfi
   EXPECT_TRUE(PyrelPlatformAdapter::IsSignedIn);
   EXPECT_EQ(Boxes().back(), Free(QmRequest::kLeave_Failed));
 
+  Frames(3);
   QmRequest::Do_Leave();
   ASSERT_TRUE(Pump([&] { return Boxes().back() == Free(QmRequest::kOption_Deactivate_Success); }));
   EXPECT_FALSE(rt::sdk::MobileBackend::UserExists(userId));

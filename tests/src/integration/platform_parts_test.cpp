@@ -121,6 +121,7 @@ TEST_F(IntegrationTest, RemoteOptionsHaveTheirDefaultsWithoutAnInfoDeskAndFollow
   EXPECT_EQ(mgr->RetryCount(), 1) << "a text where a number belongs keeps the default";
   EXPECT_FLOAT_EQ(mgr->MarketSuccessDelay(), 2.5f);
   EXPECT_EQ(mgr->FpsHigh(), 60);
+  EXPECT_EQ(mgr->SleepTimeout(), -1);
   // Review mode: the review content address; the game server stays the keyed one.
   QmPlatformMgr::BuildVersion = "9.9.9";
   EXPECT_TRUE(mgr->IsInReview());
@@ -278,10 +279,18 @@ TEST_F(IntegrationTest, ADuplicateRoutineIsRefusedAndTwoHoldsOnOneKeyDoNotReleas
   EXPECT_TRUE(QmRequest::Request("r", HoldFor(5, &ended)));
   EXPECT_FALSE(QmRequest::Request("r", HoldFor(5, &ended)));
   EXPECT_TRUE(QmRequest::Request("r", HoldFor(5, &ended), true));
+  // A routine started outside the queue (as the go-background request is) on the same key.
+  QmRequest::DirectHost()->StartRoutine(HoldFor(8, &ended));
   ASSERT_TRUE(Pump([&] { return ended == 1; }));
-  // The second (allowed) routine still holds the key after the first let go.
+  // The first let go; the direct one still holds the key, so input stays locked.
   EXPECT_TRUE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
-  ASSERT_TRUE(Pump([&] { return ended == 2; }));
+  ASSERT_TRUE(Pump([&] { return ended == 3; }));
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+  // A stopped routine lets go of its hold too.
+  rt::RoutineHandle stopped = QmRequest::DirectHost()->StartRoutine(HoldFor(100, &ended));
+  EXPECT_TRUE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+  stopped.Stop();
+  Frames(2);
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
   EXPECT_TRUE(QmRequest::AddRequestUniqueKey(5));
   EXPECT_FALSE(QmRequest::AddRequestUniqueKey(5));
