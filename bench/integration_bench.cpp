@@ -15,6 +15,7 @@
 #include "platform/ov_secret_store.h"
 #include "platform/ov_value.h"
 #include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "requests/qm_request.h"
 #include "runtime/engine/engine.h"

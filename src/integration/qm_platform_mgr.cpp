@@ -22,7 +22,6 @@ namespace {
 
 QmPlatformMgr* g_instance = nullptr;
 bool g_allowMake = true;
-std::function<void()> g_goBackground;
 
 void ShowFree(int32_t id, QmMsgBoxCallback callback = {}, std::vector<std::string> inserts = {}) {
   QmUiServices::MsgBox(QmMsgBoxSource::FreeBundleString, id, std::move(callback),
@@ -66,8 +65,9 @@ void QmPlatformMgr::ResetForTests() {
   if (g_instance) rt::Object::DestroyImmediate(g_instance->GetGameObject());
   g_instance = nullptr;
   g_allowMake = true;
-  g_goBackground = nullptr;
+  SetGoBackgroundAction(nullptr);
   ApiLevelOverride = 0;
+  BuildVersion.clear();
 }
 
 

@@ -137,8 +137,9 @@ class QmPlatformMgr : public rt::Component {
   int32_t DebugProtocolError();
   bool UseDestroyUIPrefab();
   bool UseShopPerfumeTab();
-  // The build's version text that review mode compares with (tests set it).
-  static inline std::string BuildVersion = "1.0.0";
+  // Review mode compares the build's version with its option; tests may set another (empty:
+  // the build's own).
+  static inline std::string BuildVersion;
 
   // ---- Pause and resume ----
   ePauseStatus PauseStatus = ePauseStatus::None;

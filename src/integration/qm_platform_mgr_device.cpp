@@ -7,6 +7,7 @@
 #include "integration/qm_game_flow_port.h"
 #include "integration/qm_platform_mgr.h"
 #include "integration/zozaz_play_manager.h"
+#include "network/qm_build_version.h"
 #include "network/qm_network.h"
 #include "platform/ov_application.h"
 #include "platform/ov_infodesk.h"
@@ -155,7 +156,10 @@ const QmPlatformMgr::QmInfoDeskOption& QmPlatformMgr::Options() {
 
 bool QmPlatformMgr::IsInReview() {
   const std::string& review = Options().reviewAppVerAOS;
-  return !review.empty() && review == BuildVersion;
+  const std::string build = BuildVersion.empty()
+                                ? std::string(Quenmar::Network::QmBuildVersion::BuildVersion())
+                                : BuildVersion;
+  return !review.empty() && review == build;
 }
 std::string QmPlatformMgr::CDNAddress() {
   const auto& o = Options();

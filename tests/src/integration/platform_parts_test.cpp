@@ -11,6 +11,7 @@
 #include "platform/ov_secret_store.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/preferences.h"
+#include "runtime/sdk/permission_helper.h"
 #include "runtime/sdk/sealed_box.h"
 
 using rt::sdk::ExternalAnswer;
@@ -127,7 +128,9 @@ TEST_F(IntegrationTest, RemoteOptionsHaveTheirDefaultsWithoutAnInfoDeskAndFollow
   EXPECT_TRUE(mgr->IsInReview());
   EXPECT_EQ(mgr->CDNAddress(), "https://review.example");
   EXPECT_EQ(mgr->GameServerAddr(), "wss://game.example/session");
-  QmPlatformMgr::BuildVersion = "1.0.0";
+  QmPlatformMgr::BuildVersion.clear();
+  EXPECT_FALSE(mgr->IsInReview());
+  EXPECT_EQ(mgr->CDNAddress(), "https://cdn.example");
   // Init drops the record; the next read rebuilds it from the current info desk.
   mgr->Init();
   EXPECT_EQ(mgr->CDNAddress(), "https://cdn.example");
@@ -355,4 +358,65 @@ TEST_F(IntegrationTest, TheNetworkTypeCheckerFollowsReachabilityAndStopEndsEvery
   EXPECT_EQ(CDLoading::Get()->NetworkConnectionType().value_or(""), "cellular");
   rt::Object::DestroyImmediate(checker->GetGameObject());
   EXPECT_FALSE(QmNetworkTypeChecker::IsInstancing());
+}
+
+// ---- Permissions ----
+
+TEST_F(IntegrationTest, StoragePermissionsAreAskedOnlyWhenMissingAndADenialQuitsAfterItsMessage) {
+  QmPlatformMgr* mgr = QmPlatformMgr::Get();
+  // Below level 23 nothing is asked.
+  rt::RoutineHandle low = mgr->StartRoutine(mgr->_CheckAndroidPermission());
+  EXPECT_TRUE(low.IsDone());
+  EXPECT_TRUE(mgr->IsAndroidPermissionOk);
+  EXPECT_TRUE(rt::sdk::PermissionHelper::Calls().empty());
+
+  QmPlatformMgr::ApiLevelOverride = 23;
+  // Only the write permission is missing; the request for it is denied.
+  rt::sdk::PermissionHelper::SetResponder([](const rt::sdk::PermissionCall& call) -> std::optional<bool> {
+    const bool write = !call.permissions.empty() &&
+                       call.permissions[0] == "android.permission.WRITE_EXTERNAL_STORAGE";
+    return !write;
+  });
+  rt::RoutineHandle check = mgr->StartRoutine(mgr->_CheckAndroidPermission());
+  ASSERT_TRUE(Pump([&] { return !Ui().Shown().empty(); }));
+  EXPECT_FALSE(mgr->IsAndroidPermissionOk);
+  EXPECT_EQ(Boxes().back(), Free(QmPlatformMgr::kAOS_Permission));
+  std::vector<std::string> requested;
+  for (const auto& call : rt::sdk::PermissionHelper::Calls())
+    if (call.method == rt::sdk::PermissionMethod::Request)
+      requested.insert(requested.end(), call.permissions.begin(), call.permissions.end());
+  EXPECT_EQ(requested, std::vector<std::string>{"android.permission.WRITE_EXTERNAL_STORAGE"});
+  Ui().Shown().back()->Close(QmMsgBoxAnswer::OkYes);
+  ASSERT_TRUE(Pump([&] { return check.IsDone(); }));
+  EXPECT_EQ(Flow().quits, 1);
+
+  // A single check: granted calls the newest pending callback once; denied shows its box.
+  int called = 0;
+  mgr->CheckPermission("android.permission.CAMERA", [&] { ++called; }, 7190);
+  ASSERT_TRUE(Pump([&] { return called == 1; }));
+  rt::sdk::PermissionHelper::SetResponder([](const rt::sdk::PermissionCall&) -> std::optional<bool> { return false; });
+  const size_t boxes = Ui().Shown().size();
+  mgr->CheckPermission("android.permission.WRITE_EXTERNAL_STORAGE", [&] { ++called; }, 7190);
+  ASSERT_TRUE(Pump([&] { return Ui().Shown().size() == boxes + 1; }));
+  EXPECT_EQ(Boxes().back(), Msg(7190));
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_CheckPermission));
+  mgr->CheckPermission("android.permission.CAMERA", [&] { ++called; }, QmPlatformMgr::kMsgBoxMax);
+  Frames(20);
+  EXPECT_EQ(Ui().Shown().size(), boxes + 1) << "Max stands for no message";
+  EXPECT_EQ(called, 1);
+  rt::sdk::PermissionHelper::Reset();
+}
+
+TEST_F(IntegrationTest, ALevelChangeAfterAKnownLevelIsReportedAndTheFirstIsOnlyRemembered) {
+  QmPlatformScene::Ensure();
+  Frames(1);
+  QmPlatformMgr::SetPlayerLevel(6);  // no manager yet: nothing
+  QmPlatformMgr::Get();
+  QmPlatformMgr::SetPlayerLevel(6);
+  QmPlatformMgr::SetPlayerLevel(5);
+  std::vector<std::string> levels;
+  for (const auto& event : rt::sdk::PlayerAnalytics::Sent())
+    if (event.Kind == "LevelUpCharacter")
+      levels.push_back(*event.Find("level_to") + "<-" + *event.Find("level_from"));
+  EXPECT_EQ(levels, std::vector<std::string>{"5<-6"});
 }
