@@ -6,6 +6,7 @@
 #include "context/level/cd_level_info.h"
 #include "context/social/cd_social.h"
 #include "context/user/cd_user.h"
+#include "gamedata/items/item_data.h"
 #include "integration/qm_scene_instance.h"
 #include "network/qm_network.h"
 #include "platform/ov_application.h"
@@ -122,4 +123,86 @@ void ZozazPlayManager::RemoveZozazDictionary(const std::string& name) {
 std::string ZozazPlayManager::ShortName(const std::string& typeName) {
   const size_t cut = typeName.find_last_of(":.");
   return cut == std::string::npos ? typeName : typeName.substr(cut + 1);
+}
+
+// ---- Item kinds ----
+
+ZozazPlayManager::ItemType ZozazPlayManager::GetTPItemType(
+    const Quenmar::GameData::DBC_ItemData* item) {
+  using namespace Quenmar::GameData;
+  if (!item) return ItemType::Etc;
+  switch (item->ItemType) {
+    case Ref_ItemType::MATERIALITEM: return ItemType::Material;
+    case Ref_ItemType::USEITEM:
+      if (item->UseAloneType == Type_ItemUseAloneType::TICKET) return ItemType::Token;
+      if (item->UseAloneType == Type_ItemUseAloneType::BOXITEM) return ItemType::RandomBox;
+      return ItemType::Consumable;
+    case Ref_ItemType::PLACEITEM:
+      if (item->Eatable()) return ItemType::Consumable;
+      if (item->CraftObjType != Ref_CraftType::NONE && static_cast<int32_t>(item->CraftObjType) != 12)
+        return ItemType::Infrastructure;
+      if (item->PlaceType == Type_ItemPlaceType::PRODUCETYPE) return ItemType::Equipment;
+      if (item->IsSell()) return ItemType::Equipment;
+      return ItemType::Infrastructure;
+    case Ref_ItemType::CLOTHITEM:
+      return item->BuffIDArray.empty() ? ItemType::Cosmetic : ItemType::Equipment;
+    case Ref_ItemType::MONEYITEM:
+    case Ref_ItemType::GETGOLDITEM:
+    case Ref_ItemType::GETCASHITEM:
+    case Ref_ItemType::GETHEARTITEM: return ItemType::Currency;
+    case Ref_ItemType::GETMPOINTITEM:
+    case Ref_ItemType::GETDBADGEITEM: return ItemType::Token;
+    default: return ItemType::Etc;
+  }
+}
+
+const char* ZozazPlayManager::GetTPGetItemEntity(ItemType type) {
+  switch (type) {
+    case ItemType::Equipment: return "GetEquipment";
+    case ItemType::Consumable: return "GetConsumable";
+    case ItemType::Cosmetic: return "GetCosmetic";
+    case ItemType::Token: return "GetToken";
+    case ItemType::Material: return "GetMaterial";
+    case ItemType::Infrastructure: return "GetInfrastructure";
+    case ItemType::RandomBox: return "GetRandomBox";
+    case ItemType::Currency: return "GetCurrency";
+    default: return "Etc";
+  }
+}
+
+const char* ZozazPlayManager::GetTPDismissItemEntity(ItemType type) {
+  switch (type) {
+    case ItemType::Equipment: return "DismissEquipment";
+    case ItemType::Consumable: return "DismissConsumable";
+    case ItemType::Cosmetic: return "DismissCosmetic";
+    case ItemType::Token: return "DismissToken";
+    case ItemType::Material: return "DismissMaterial";
+    case ItemType::Infrastructure: return "DismissInfrastructure";
+    case ItemType::RandomBox: return "DismissRandomBox";
+    default: return "Etc";
+  }
+}
+
+const char* ZozazPlayManager::GetTPEquipEntity(const Quenmar::GameData::DBC_ItemData* item) {
+  switch (GetTPItemType(item)) {
+    case ItemType::Equipment: return "EquipEquipment";
+    case ItemType::Cosmetic: return "EquipCosmetic";
+    case ItemType::Infrastructure: return "EquipInfrastructure";
+    default: return "Etc";
+  }
+}
+
+const char* ZozazPlayManager::GetTPItemLevelUpEntity(const Quenmar::GameData::DBC_ItemData* item) {
+  switch (GetTPItemType(item)) {
+    case ItemType::Equipment: return "LevelUpEquipment";
+    case ItemType::Consumable: return "LevelUpConsumable";
+    case ItemType::Cosmetic: return "LevelUpCosmetic";
+    case ItemType::Material: return "LevelUpMaterial";
+    case ItemType::Infrastructure: return "LevelUpInfrastructure";
+    default: return "Etc";
+  }
+}
+
+bool ZozazPlayManager::GetTPIsUsableItemType(ItemType type) {
+  return type == ItemType::Consumable || type == ItemType::Token || type == ItemType::Material;
 }

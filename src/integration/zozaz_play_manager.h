@@ -15,6 +15,10 @@
 #include "network/json/qm_net_function.h"
 #include "runtime/engine/component.h"
 
+namespace Quenmar::GameData {
+class DBC_ItemData;
+}
+
 class ZozazPlayManager : public rt::Component {
  public:
   static constexpr const char* kTypeName = "ZozazPlayManager";
@@ -28,6 +32,14 @@ class ZozazPlayManager : public rt::Component {
   // The scene's manager (never made here); Find without the error line.
   static ZozazPlayManager* Instance();
   static ZozazPlayManager* Find();
+
+  // ---- Item kinds and their entity values ----
+  static ItemType GetTPItemType(const Quenmar::GameData::DBC_ItemData* itemData);
+  static const char* GetTPGetItemEntity(ItemType type);
+  static const char* GetTPDismissItemEntity(ItemType type);
+  static const char* GetTPEquipEntity(const Quenmar::GameData::DBC_ItemData* itemData);
+  static const char* GetTPItemLevelUpEntity(const Quenmar::GameData::DBC_ItemData* itemData);
+  static bool GetTPIsUsableItemType(ItemType type);
 
   // ---- Identity ----
   std::string player_uuid() const;

@@ -6,6 +6,8 @@
 #include "integration/qm_network_type_checker.h"
 #include "integration/qm_platform_scene.h"
 #include "integration/qm_scene_instance.h"
+#include "gamedata/items/item_data.h"
+#include "integration/zozaz_play_manager.h"
 #include "integration_fixture.h"
 #include "platform/ov_infodesk.h"
 #include "platform/ov_secret_store.h"
@@ -419,4 +421,41 @@ TEST_F(IntegrationTest, ALevelChangeAfterAKnownLevelIsReportedAndTheFirstIsOnlyR
     if (event.Kind == "LevelUpCharacter")
       levels.push_back(*event.Find("level_to") + "<-" + *event.Find("level_from"));
   EXPECT_EQ(levels, std::vector<std::string>{"5<-6"});
+}
+
+// ---- Analytics item kinds ----
+
+TEST_F(IntegrationTest, ItemRowsAreSortedIntoTheServicesItemKinds) {
+  using namespace Quenmar::GameData;
+  using Kind = ZozazPlayManager::ItemType;
+  auto row = [](Ref_ItemType type) {
+    DBC_ItemData item;
+    item.ItemType = type;
+    return item;
+  };
+  DBC_ItemData cloth = row(Ref_ItemType::CLOTHITEM);
+  EXPECT_EQ(ZozazPlayManager::GetTPItemType(&cloth), Kind::Cosmetic);
+  cloth.BuffIDArray.push_back(3);
+  EXPECT_EQ(ZozazPlayManager::GetTPItemType(&cloth), Kind::Equipment);
+  DBC_ItemData placed = row(Ref_ItemType::PLACEITEM);  // not eatable, no crafting, not produce, not sold
+  EXPECT_EQ(ZozazPlayManager::GetTPItemType(&placed), Kind::Infrastructure);
+  placed.SetIsSell(true);
+  EXPECT_EQ(ZozazPlayManager::GetTPItemType(&placed), Kind::Equipment);
+  placed.SetEatable(true);
+  EXPECT_EQ(ZozazPlayManager::GetTPItemType(&placed), Kind::Consumable);
+  DBC_ItemData ticket = row(Ref_ItemType::USEITEM);
+  ticket.UseAloneType = Type_ItemUseAloneType::TICKET;
+  EXPECT_EQ(ZozazPlayManager::GetTPItemType(&ticket), Kind::Token);
+  ticket.UseAloneType = Type_ItemUseAloneType::BOXITEM;
+  EXPECT_EQ(ZozazPlayManager::GetTPItemType(&ticket), Kind::RandomBox);
+  DBC_ItemData gold = row(Ref_ItemType::GETGOLDITEM);
+  EXPECT_EQ(ZozazPlayManager::GetTPItemType(&gold), Kind::Currency);
+  DBC_ItemData exp = row(Ref_ItemType::GETEXPITEM);
+  EXPECT_EQ(ZozazPlayManager::GetTPItemType(&exp), Kind::Etc);
+  EXPECT_EQ(ZozazPlayManager::GetTPItemType(nullptr), Kind::Etc);
+  EXPECT_STREQ(ZozazPlayManager::GetTPGetItemEntity(Kind::RandomBox), "GetRandomBox");
+  EXPECT_STREQ(ZozazPlayManager::GetTPDismissItemEntity(Kind::Currency), "Etc");
+  EXPECT_STREQ(ZozazPlayManager::GetTPEquipEntity(&cloth), "EquipEquipment");
+  EXPECT_TRUE(ZozazPlayManager::GetTPIsUsableItemType(Kind::Material));
+  EXPECT_FALSE(ZozazPlayManager::GetTPIsUsableItemType(Kind::Cosmetic));
 }
