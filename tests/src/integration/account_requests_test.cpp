@@ -3,7 +3,9 @@
 #include "context/timer/cd_timer.h"
 #include "integration/zozaz_play_manager.h"
 #include "integration_fixture.h"
+#include "network/messages/account_messages.h"
 #include "network/messages/login_messages.h"
+#include "network/messages/shared_records.h"
 #include "network/messages/push_messages.h"
 #include "network/messages/social_records.h"
 #include "runtime/base/file_io.h"
@@ -189,4 +191,28 @@ TEST_F(AccountRequestsTest, APauseSendsTheGoBackgroundRequestOnceAndALongAbsence
   EXPECT_EQ(Boxes().back(), Free(QmPlatformMgr::kLongTime_Game_Exit));
   Ui().Shown().back()->Close(QmMsgBoxAnswer::OkYes);
   EXPECT_EQ(Flow().quits, 1);
+}
+
+TEST_F(AccountRequestsTest, GoingToTheBackgroundSendsAtOnceEvenWhileTheSessionIsNotReady) {
+  QmNetwork::Get()->SetIsCanRequestOrvik(false);
+  QmRequest::Do_GoBackground();
+  ASSERT_TRUE(Pump([&] { return Bodies(kBackground).size() == 1; }, 2000));
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+TEST_F(AccountRequestsTest, ANicknameChangeHoldsItsOwnKeyAndHandsTheAnswerToItsWindow) {
+  std::optional<int64_t> gold;
+  QmLoginHandover handover;
+  handover.NicknameChanged = [&](const ChangeNicknameRes& res) {
+    gold = res.money ? res.money->gold : -1;
+  };
+  QmRequest::SetHandover(handover);
+  ASSERT_TRUE(QmRequest::Request("QmRequest._ChangeNickName", QmRequest::_ChangeNickName("Nova", 100)));
+  EXPECT_TRUE(QmUiServices::IsPacketWaitHeld(eQmLock::_ChangeNickName));
+  ASSERT_TRUE(Pump([&] { return gold.has_value(); }));
+  EXPECT_EQ(*gold, 5000);
+  auto sent = Bodies("dovrel_game://v1/user/change/nickname");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Text(sent[0], "nickname"), "Nova");
+  ASSERT_TRUE(Pump([&] { return !QmUiServices::IsPacketWaitHeld(eQmLock::_ChangeNickName); }));
 }
