@@ -10,6 +10,7 @@
 #include "network/qm_build_version.h"
 #include "network/qm_network.h"
 #include "platform/ov_application.h"
+#include "platform/ov_configuration.h"
 #include "platform/ov_infodesk.h"
 #include "platform/ov_object.h"
 #include "runtime/base/clock.h"
@@ -77,6 +78,18 @@ float Float(const OVObject& o, const char* key, float fallback) {
   return SKObjectExt::GetValueOrDefault<float>(o, key, fallback);
 }
 
+// A server address from the remote options follows the platform client's transport rules:
+// TLS, or plain only to the hosts the client's own settings allow. Others are dropped.
+std::string Address(const OVObject& o, const char* key) {
+  std::string url = Text(o, key);
+  if (url.empty()) return url;
+  if (std::string reason = OVTransportPolicy::RefusalReason(url); !reason.empty()) {
+    rt::Debug::LogWarning(std::string("remote option ") + key + " refused: " + reason);
+    return {};
+  }
+  return url;
+}
+
 }  // namespace
 
 void QmPlatformMgr::InitInfoDeskOption(bool forceUpdate) {
@@ -91,12 +104,12 @@ void QmPlatformMgr::InitInfoDeskOption(bool forceUpdate) {
   OVObject empty(nullptr);
   const OVObject& a = desk && desk->appOption() ? static_cast<const OVObject&>(*desk->appOption())
                                                 : empty;
-  o.cdnAddr = Text(a, "cdnAddr");
-  o.imageServerAddr = Text(a, "imageServerAddr");
-  o.gameServerAddr = Text(a, "gameServerAddr");
+  o.cdnAddr = Address(a, "cdnAddr");
+  o.imageServerAddr = Address(a, "imageServerAddr");
+  o.gameServerAddr = Address(a, "gameServerAddr");
   o.reviewAppVerAOS = Text(a, "ReviewAppVerAOS");
-  o.reviewCdnAddrAOS = Text(a, "ReviewCdnAddrAOS");
-  o.reviewImageServerAddrAOS = Text(a, "ReviewImageServerAddrAOS");
+  o.reviewCdnAddrAOS = Address(a, "ReviewCdnAddrAOS");
+  o.reviewImageServerAddrAOS = Address(a, "ReviewImageServerAddrAOS");
   o.termsServiceUrl = Text(a, "TermsServiceUrl");
   o.usePreLoading = Bool(a, "UsePreLoading", false);
   o.maxImageLoadingCount = Int(a, "MaxImageLoadingCount", 3);

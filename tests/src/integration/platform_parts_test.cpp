@@ -116,7 +116,8 @@ TEST_F(IntegrationTest, RemoteOptionsHaveTheirDefaultsWithoutAnInfoDeskAndFollow
   server_.SetHttpAnswer("GET /infodesk", loopback::HttpAnswer{200, R"({"status": 200, "desc": "Success",
     "content": {"appOption": {"cdnAddr": "https://cdn.example", "ReviewAppVerAOS": "9.9.9",
     "ReviewCdnAddrAOS": "https://review.example", "gameServerAddr": "wss://game.example/session",
-    "RetryCount": "three", "MarketSuccessDelay": 2.5, "AOSFpsHigh": 60}}})"});
+    "RetryCount": "three", "MarketSuccessDelay": 2.5, "AOSFpsHigh": 60,
+    "imageServerAddr": "http://images.example"}}})"});
   OVApplication::Start([&](const OVResultOf<bool>&) { started = true; });
   ASSERT_TRUE(Pump([&] { return started; }));
   ASSERT_TRUE(OVInfodesk::currentInfodesk());
@@ -125,6 +126,7 @@ TEST_F(IntegrationTest, RemoteOptionsHaveTheirDefaultsWithoutAnInfoDeskAndFollow
   EXPECT_FLOAT_EQ(mgr->MarketSuccessDelay(), 2.5f);
   EXPECT_EQ(mgr->FpsHigh(), 60);
   EXPECT_EQ(mgr->SleepTimeout(), -1);
+  EXPECT_EQ(mgr->ImageServerAddress(), "") << "a plain address to another host is refused";
   // Review mode: the review content address; the game server stays the keyed one.
   QmPlatformMgr::BuildVersion = "9.9.9";
   EXPECT_TRUE(mgr->IsInReview());
