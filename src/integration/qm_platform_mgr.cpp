@@ -174,6 +174,15 @@ rt::Routine QmPlatformMgr::_PlatformStart() {
   co_await end;
   rt::WaitForSeconds wait{NormalWaitSeconds};
   co_await wait;
+  // A retry or a later reconnect must not offer a token that was refused or has expired: ask
+  // the back-end for a fresh one of the signed-in user first.
+  if (PyrelFirebaseManager::User && PyrelFirebaseManager::AccessToken) {
+    rt::sdk::BackendTaskPtr refresh =
+        rt::sdk::MobileBackend::GetIdToken(PyrelFirebaseManager::User->UserId, true);
+    rt::WaitUntil refreshed{[refresh] { return refresh->IsCompleted(); }};
+    co_await refreshed;
+    if (refresh->IsCompletedSuccessfully()) PyrelFirebaseManager::AccessToken = refresh->Text();
+  }
   QmNetwork* network = QmNetwork::Get();
   QmNetwork::Kind = eQmNetworkKind::Orvik;
   if (network) network->SetIsCanRequestOrvik(true);
@@ -181,6 +190,7 @@ rt::Routine QmPlatformMgr::_PlatformStart() {
   // The server checks this sign-in's ID token; never a placeholder.
   const std::string token = PyrelFirebaseManager::AccessToken.value_or("");
   ++connectCount_;
+  lastConnectCode_ = 0;
   rt::Ref<QmPlatformMgr> self(this);
   OVApplication::ConnectGameServer(
       userId, token,

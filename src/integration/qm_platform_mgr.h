@@ -66,7 +66,7 @@ class QmPlatformMgr : public rt::Component {
   void RegisterOnlinePushListener();
   void UnregisterOnlinePushListener();
   bool IsPushListenerRegistered() const { return pushListenersRegistered_; }
-  // The code of the last game-server connection (0 before one ended).
+  // The code of the last game-server connection (0 while one is under way or before any).
   int32_t LastConnectCode() const { return lastConnectCode_; }
   int ConnectCount() const { return connectCount_; }
 #if QM_DEVELOPMENT_BUILD

@@ -85,7 +85,8 @@ TEST_F(IntegrationTest, ARefusedTokenEndsInTheErrorBoxWhoseOkRetriesAndWhoseOthe
   // Another refusal answered with Cancel quits.
   server_.SetIdTokenKey(rt::Bytes(32, 7));
   mgr->DoPlatformStart(false);
-  ASSERT_TRUE(Pump([&] { return mgr->ConnectCount() == 3 && mgr->LastConnectCode() == 401; }));
+  ASSERT_TRUE(Pump([&] { return mgr->ConnectCount() == 3 && mgr->LastConnectCode() != 0; }));
+  EXPECT_EQ(mgr->LastConnectCode(), 401);
   Ui().Shown().back()->Close(QmMsgBoxAnswer::Cancel);
   EXPECT_EQ(Flow().quits, 1);
 }
@@ -128,7 +129,8 @@ TEST_F(IntegrationTest, AReconnectKeepsOnePushListenerAndLogOutRemovesIt) {
   // Connect again (a re-login): the listeners are replaced, not added.
   QmPlatformMgr::Get()->DoPlatformStart(false);
   ASSERT_TRUE(Pump([&] { return QmPlatformMgr::Get()->ConnectCount() == 2 &&
-                                QmPlatformMgr::Get()->LastConnectCode() == 200; }));
+                                QmPlatformMgr::Get()->LastConnectCode() != 0; }));
+  ASSERT_EQ(QmPlatformMgr::Get()->LastConnectCode(), 200);
   int gameServer = 0;
   ASSERT_TRUE(QmGameServerMessage::Get()->SetHandler<BlockerIdsGsm>(
       [&](const BlockerIdsGsm&) { ++gameServer; }));
@@ -147,4 +149,23 @@ TEST_F(IntegrationTest, AReconnectKeepsOnePushListenerAndLogOutRemovesIt) {
   EXPECT_EQ(Flow().savedConfigs, 1);
   EXPECT_EQ(Flow().quits, 0) << "a button other than OK ends the log-out without quitting";
   EXPECT_EQ(Boxes().back(), Free(QmPlatformMgr::kOption_Logout_Success));
+}
+
+TEST_F(IntegrationTest, AReconnectHoursAfterSignInOffersAFreshTokenNotTheExpiredOne) {
+  auto clock = std::make_shared<rt::ManualClock>(rt::DateTime(2026, 5, 1, 0, 0, 0, rt::DateTimeKind::Utc));
+  rt::ScopedClock scoped(clock);
+  SignInAsGuestToVersionCheck();
+  const std::string first = *PyrelFirebaseManager::AccessToken;
+  const std::string userId = PyrelFirebaseManager::User->UserId;
+  clock->Advance(rt::TimeSpan::FromHours(2));
+  const int64_t now = clock->UtcNow().ToUnixTimeMilliseconds();
+  EXPECT_FALSE(rt::sdk::VerifyBackendIdToken(MobileBackend::TokenKey(), first, userId, now));
+  QmPlatformMgr* mgr = QmPlatformMgr::Get();
+  mgr->DoPlatformStart(false);
+  ASSERT_TRUE(Pump([&] { return mgr->ConnectCount() == 2 && mgr->LastConnectCode() != 0; }));
+  EXPECT_EQ(mgr->LastConnectCode(), 200);
+  EXPECT_EQ(server_.RefusedGameLogins(), 0);
+  const std::string second = Text(Bodies("session://v2/app/login")[1], "ovt");
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(rt::sdk::VerifyBackendIdToken(MobileBackend::TokenKey(), second, userId, now));
 }
