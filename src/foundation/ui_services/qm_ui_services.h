@@ -24,9 +24,15 @@ class Component;
 // Keys of the global input lock and the packet-wait window. The window framework owns the full
 // list; the ones named here are those code below it raises.
 enum class eQmLock : int32_t {
+  CheckOnce = 0,
   PostDelete = 20,
   PostLoadMessages = 21,
+  _PlatformStart = 26,
+  _DoLogout = 30,
+  _Leave = 34,
+  _CheckPermission = 37,
   QmTask_PacketWait = 40,
+  _ChangeNickName = 63,
   _Etc_All = 73,
 };
 
