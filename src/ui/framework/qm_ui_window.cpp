@@ -31,7 +31,8 @@ bool QmUIWindow::mUseShowHideBatchProcessing = false;
 std::map<int, rt::Ref<QmUIWindow>> QmUIWindow::mShowBatchWindows;
 std::map<int, rt::Ref<QmUIWindow>> QmUIWindow::mHideBatchWindows;
 int64_t QmUIWindow::mUIStartBatchingNumber = 0;
-int64_t QmUIWindow::mUICompleteBatchingNumber = 0;
+// Below the first batch number (0), so that the first batch's wait step waits for it.
+int64_t QmUIWindow::mUICompleteBatchingNumber = -1;
 
 namespace {
 
