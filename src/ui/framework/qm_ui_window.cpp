@@ -473,6 +473,7 @@ void QmUIWindow::AttachToCamera(rt::Camera* targetCamera) {
   }
   for (rt::ui::UIRect* rect : GetGameObject()->GetComponentsInChildren<rt::ui::UIRect>(false))
     if (rect->updateAnchors == rt::ui::UIRect::AnchorUpdate::OnQmUIWindow_Awake) rect->UpdateAnchors();
+  if (OnAttachedToCamera) OnAttachedToCamera(GetGameObject());
 }
 
 void QmUIWindow::SetRestrictInCamera(rt::Transform* targetTrans, bool ignoreRoot) {

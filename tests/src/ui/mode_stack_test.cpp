@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "foundation/task/qm_task_steps.h"
+#include "foundation/ui_services/qm_util_modes.h"
 #include "framework_fixture.h"
+#include "runtime/engine/game_object.h"
+#include "src/ui/framework/modes/qm_ui_mode_handler.h"
+#include "src/ui/framework/qm_ui_framework_neighbours.h"
 
 namespace framework_test {
 namespace {
@@ -118,6 +122,46 @@ TEST_F(ModeStackTest, ABlockedModeRefusesTheWholeListAndAQueuedChangeWaitsForIts
   EXPECT_EQ(QmUIMode::Array(), (std::vector<M>{M::Craft_Select, M::Room}));
   EXPECT_EQ(batches.size(), 1u);
   EXPECT_EQ(ShownList(), std::vector<W>{W::Craft_Select});
+}
+
+// The tutorial as the mode handler's gate sees it.
+class Tutorial : public QmUIWindowNeighbours {
+ public:
+  bool running = false;
+  bool IsStartTutorial() override { return running; }
+  bool HasTutorialManager() override { return true; }
+  std::string TutoTargetButtonName() override { return "GoShop"; }
+};
+
+TEST_F(ModeStackTest, AModeButtonChecksAtTheClickActsAfterItsDelayAndObeysTheTutorial) {
+  rt::GameObject* go = rt::GameObject::Create("GoCraft");
+  go->SetActive(false);
+  auto* handler = go->AddComponent<QmUIModeHandler>();
+  handler->modeName = "Craft_Select";
+  handler->WaitSeconds = 0.5f;
+  go->SetActive(true);  // the name resolves when the object wakes
+  ASSERT_EQ(handler->mode, M::Craft_Select);
+  handler->BeginMode();
+  QmUIMode::Begin(M::Inventory, QmUIMode::useWindowTask);  // something else happens meanwhile
+  h.Step(15);
+  EXPECT_EQ(QmUIMode::Current(), M::Inventory);
+  h.Step(30);
+  EXPECT_EQ(QmUIMode::Current(), M::Craft_Select) << "begun half a second later, unchecked again";
+  EXPECT_TRUE(QmUtil::IsExistModeNow({M::Inventory}));
+  EXPECT_FALSE(QmUtil::IsExistModeNow({M::Shop_Main, M::Craft_Result}));
+
+  // During the tutorial only its target button changes the mode.
+  Tutorial tutorial;
+  tutorial.running = true;
+  QmUIWindowNeighbours* saved = &QmUIWindowNeighbours::Get();
+  QmUIWindowNeighbours::Set(&tutorial);
+  handler->WaitSeconds = 0;
+  handler->EndMode();
+  EXPECT_EQ(QmUIMode::Current(), M::Craft_Select) << "not the tutorial's button";
+  go->SetName("GoShop");
+  handler->EndMode();
+  EXPECT_EQ(QmUIMode::Current(), M::Inventory);
+  QmUIWindowNeighbours::Set(saved);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ RT_ROOT_RECORD(QmUIGlobalCommon, RT_FIELD(m_GlobalInputLockPanel), RT_FIELD(m_Me
                RT_FIELD(m_MessageBox), RT_FIELD(m_MessageBoxPanelDepth), RT_FIELD(m_Global_Notify_Window_Prefab),
                RT_FIELD(FadeInOut_Panel), RT_FIELD(FadeInOut_Image), RT_FIELD(FadeInOut_DefaultDuration),
                RT_FIELD(MainLoadingWindowPrefab), RT_FIELD(LoadingWindowPrefabs), RT_FIELD(LoadingMinSeconds),
-               RT_FIELD(PacketWaitWindow), RT_FIELD(PacketWaitPlatform))
+               RT_FIELD(PacketWaitWindow), RT_FIELD(PacketWaitPlatform), RT_FIELD(m_UICommonPool))
 RT_COMPONENT(QmUIGlobalCommon)
 
 using namespace Quenmar::GameData;

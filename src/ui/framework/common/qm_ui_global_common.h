@@ -91,6 +91,8 @@ class QmUIGlobalCommon : public rt::Component {
   float LoadingMinSeconds = 2;
   QmUIWindowPrefab PacketWaitWindow;
   QmUIWindowPrefab PacketWaitPlatform;
+  // The pool of UI templates attached to other panels (served by the attach layer).
+  rt::Ref<rt::SpawnPool> m_UICommonPool;
 
   rt::Camera* MyCamera();
 
