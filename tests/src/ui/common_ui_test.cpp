@@ -131,6 +131,22 @@ TEST_F(CommonUITest, TheLoadingScreenFadesShowsItsBarAndKeepsItsMinimumTime) {
   EXPECT_FALSE(c->ResourceLoadingTaskGroup({}));
 }
 
+TEST_F(CommonUITest, TheFpsLabelShowsTheFramesOfTheLastSecond) {
+  QmUIGlobalCommon* c = Common();
+  h.Step();
+  c->SetIsShowFps(true);
+  c->InitFps();
+  for (int i = 0; i < 70; ++i) {
+    h.Step(1, 1.0 / 60);
+    c->UpdateFps();
+  }
+  EXPECT_EQ(c->m_FpsText->text(), "FPS 61");
+  c->SetIsShowFps(false);
+  EXPECT_FALSE(c->m_FpsPanel->GetGameObject()->ActiveSelf());
+  c->ShowPermissionWindow(true);  // no record in the template: nothing
+  EXPECT_FALSE(c->IsShowPermissionWindow());
+}
+
 class MessageBoxTest : public CommonUITest {
  protected:
   void SetUp() override { UseTexts(); }
@@ -191,6 +207,11 @@ TEST_F(MessageBoxTest, ButtonsFollowTheKindAndATappedButtonAnswersOnce) {
   EXPECT_STREQ(Caption(box, "ButtonCancel2"), "No");
   EXPECT_STREQ(Caption(box, "ButtonClose2"), "Back");
   EXPECT_FALSE(box->GetGameObject()->FindChild("Frame/ButtonOk1")->ActiveSelf());
+  {
+    QmPacketWaitHold lock = Common()->GlobalInputLock(eQmLock::_Room_Edit);
+    Tap(170, -90);
+    EXPECT_TRUE(answers.empty()) << "the input-lock panel takes the touch";
+  }
   Tap(170, -90);  // the middle answer of a three-button box is No
   EXPECT_EQ(answers, std::vector<Result>{Result::No});
   Tap(170, -90);

@@ -13,7 +13,10 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
+#include "runtime/engine/log.h"
+#include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/tweens/tweens.h"
 #include "src/context/loading/cd_loading.h"
@@ -34,7 +37,9 @@ RT_ROOT_RECORD(QmUIGlobalCommon, RT_FIELD(m_GlobalInputLockPanel), RT_FIELD(m_Me
                RT_FIELD(m_MessageBox), RT_FIELD(m_MessageBoxPanelDepth), RT_FIELD(m_Global_Notify_Window_Prefab),
                RT_FIELD(FadeInOut_Panel), RT_FIELD(FadeInOut_Image), RT_FIELD(FadeInOut_DefaultDuration),
                RT_FIELD(MainLoadingWindowPrefab), RT_FIELD(LoadingWindowPrefabs), RT_FIELD(LoadingMinSeconds),
-               RT_FIELD(PacketWaitWindow), RT_FIELD(PacketWaitPlatform), RT_FIELD(m_UICommonPool))
+               RT_FIELD(PacketWaitWindow), RT_FIELD(PacketWaitPlatform), RT_FIELD(m_UICommonPool),
+               RT_FIELD(m_NoticeBarWindowPrefab), RT_FIELD(PermissionWindow), RT_FIELD(m_VersionText),
+               RT_FIELD(m_FpsText), RT_FIELD(m_SelectObjectText), RT_FIELD(m_FpsPanel))
 RT_COMPONENT(QmUIGlobalCommon)
 
 using namespace Quenmar::GameData;
@@ -102,16 +107,81 @@ void QmUIGlobalCommon::Reset() {
 }
 
 void QmUIGlobalCommon::Awake() {
+  ShowGameSystemInfo();
+  sceneLoaded = rt::SceneManager::SceneLoaded().Connect([this](rt::Scene, rt::LoadSceneMode) { InitFps(); });
   MyCamera();
   UpdateGlobalInputLock();
 }
 
-void QmUIGlobalCommon::Start() { UpdateGlobalInputLock(); }
+void QmUIGlobalCommon::Start() {
+  UpdateGlobalInputLock();
+  SetIsShowFps(rt::Debug::IsDevelopmentBuild());
+  if (m_SelectObjectText) m_SelectObjectText->GetGameObject()->SetActive(false);
+  SetIsShowVersion(true);
+}
 
 void QmUIGlobalCommon::OnApplicationQuit() { gCommon = nullptr; }
 
 void QmUIGlobalCommon::OnDestroy() {
+  sceneLoaded.Disconnect();
   if (gCommon.Get() == this) gCommon = nullptr;
+}
+
+// ---- kept windows and the debug display ----
+
+QmUIWindow* QmUIGlobalCommon::WindowNoticeBar() {
+  if (!m_WindowNoticeBar && !m_NoticeBarWindowPrefab.PrefabObject.empty())
+    m_WindowNoticeBar = m_NoticeBarWindowPrefab.GetWindow(MyCamera());
+  return m_WindowNoticeBar.Get();
+}
+
+void QmUIGlobalCommon::ShowPermissionWindow(bool bShow) {
+  if (PermissionWindow.PrefabObject.empty()) return;
+  if (!bShow && !PermissionWindow.IsHaveWindow()) return;
+  ShowOrClose(PermissionWindow, MyCamera(), bShow);
+}
+
+void QmUIGlobalCommon::SetIsShowVersion(bool show) {
+  m_IsShowVersion = show;
+  if (m_VersionText) m_VersionText->GetGameObject()->SetActive(show);
+}
+
+void QmUIGlobalCommon::ShowGameSystemInfo() {
+  if (m_VersionText) m_VersionText->GetGameObject()->SetActive(true);
+}
+
+void QmUIGlobalCommon::SetIsShowFps(bool show) {
+  m_IsShowFps = show;
+  if (m_FpsPanel) m_FpsPanel->GetGameObject()->SetActive(show);
+  if (m_FpsText) m_FpsText->GetGameObject()->SetActive(show);
+}
+
+void QmUIGlobalCommon::InitFps() {
+  timeA = rt::Time::TimeSinceLevelLoad();
+  fps = 0;
+  lastFPS = 0;
+}
+
+void QmUIGlobalCommon::UpdateFps() {
+  const float now = rt::Time::TimeSinceLevelLoad();
+  if (timeA > now) {
+    timeA = now;
+    fps = 0;
+    lastFPS = 0;
+  }
+  if (now - timeA <= 1) {
+    ++fps;
+  } else {
+    lastFPS = fps + 1;
+    fps = 0;
+    timeA = now;
+    if (m_FpsText && m_FpsText->GetGameObject()->ActiveInHierarchy())
+      m_FpsText->SetText(rt::Format("FPS {0}", {lastFPS}));
+  }
+  if (m_SelectObjectText && m_SelectObjectText->GetGameObject()->ActiveInHierarchy()) {
+    rt::GameObject* selected = rt::ui::UICamera::selectedObject.Get();
+    m_SelectObjectText->SetText(selected ? selected->Name() : "null");
+  }
 }
 
 rt::Camera* QmUIGlobalCommon::MyCamera() {

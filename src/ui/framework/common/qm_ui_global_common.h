@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "runtime/base/ordered_map.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/routine.h"
@@ -93,6 +94,23 @@ class QmUIGlobalCommon : public rt::Component {
   QmUIWindowPrefab PacketWaitPlatform;
   // The pool of UI templates attached to other panels (served by the attach layer).
   rt::Ref<rt::SpawnPool> m_UICommonPool;
+  QmUIWindowPrefab m_NoticeBarWindowPrefab;
+  QmUIWindowPrefab PermissionWindow;
+  rt::Ref<rt::ui::UILabel> m_VersionText, m_FpsText, m_SelectObjectText;
+  rt::Ref<rt::ui::UIPanel> m_FpsPanel;
+
+  // ---- windows kept here, and the debug display ----
+  QmUIWindow* WindowNoticeBar();
+  void ShowPermissionWindow(bool bShow);
+  bool IsShowPermissionWindow() const { return !PermissionWindow.PrefabObject.empty() && PermissionWindow.IsShowWindow(); }
+  bool IsShowVersion() const { return m_IsShowVersion; }
+  void SetIsShowVersion(bool show);
+  void ShowGameSystemInfo();
+  bool IsShowFps() const { return m_IsShowFps; }
+  void SetIsShowFps(bool show);
+  void InitFps();
+  // One frame counted; once a second the FPS label shows "FPS {0}".
+  void UpdateFps();
 
   rt::Camera* MyCamera();
 
@@ -189,6 +207,11 @@ class QmUIGlobalCommon : public rt::Component {
   void Notice(const std::string& text);
 
   rt::Ref<rt::Camera> mMyCamera;
+  rt::Ref<QmUIWindow> m_WindowNoticeBar;
+  bool m_IsShowVersion = true, m_IsShowFps = true;
+  float timeA = 0;
+  int fps = 0, lastFPS = 0;
+  rt::Connection sceneLoaded;
   rt::OrderedMap<int, rt::Ref<QmUIMessageBox>> m_MessageBoxDic;
   std::string lastNotice;
   rt::Ref<QmUIWindowLoading> m_LoadingWindow;
