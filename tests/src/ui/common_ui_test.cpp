@@ -264,6 +264,10 @@ TEST_F(MessageBoxTest, TheTextLookupsBoxesOpenRealBoxesThroughTheSeam) {
   window->OnButtonOk();
   EXPECT_EQ(answers, std::vector<QmMsgBoxAnswer>{QmMsgBoxAnswer::OkYes});
   EXPECT_TRUE(box->IsClosed());
+  // The lookup's formatting (number formats) reaches the box as it made it.
+  ASSERT_NE(QmString::MsgBox(Ref_GameString::Item_Sent_MessageBox_Part, {}, {"roses", 3000}), nullptr);
+  EXPECT_EQ(Common()->GetMsgBox().back()->MessageText(), "Costs 3,000 for roses");
+  Common()->GetMsgBox().back()->OnButtonOk();
 
   // Taken down early by its caller: the window closes, no answer.
   auto early = QmString::MsgBox(static_cast<Ref_MessageBox>(7000));

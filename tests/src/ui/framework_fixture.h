@@ -142,7 +142,7 @@ class FrameworkTest : public ::testing::Test {
         "(7003, 0, 0, 0, 'k', 'e', 'Just so you know', '', '', ''),"
         "(7004, 3, 1, 0, 'k', 'e', 'Stuck here', '', '', '');",
         "INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUES "
-        "(1000, 'k', 'e', 'Got {0}', 0);",
+        "(1000, 'k', 'e', 'Got {0}', 0), (1001, 'k', 'e', 'Costs {1:N0} for {0}', 0);",
     };
     QmSqliteDBMgr::Instance()->Clear();
     auto image = QmBuildImage(sql);

@@ -47,21 +47,21 @@ void QmUIFrameworkPresenter::ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) {
   switch (spec.source) {
     case QmMsgBoxSource::MessageBox:
       opened = spec.addString.empty()
-                   ? common->MsgBox(static_cast<Ref_MessageBox>(spec.textId), answer, spec.inserts)
+                   ? common->MsgBox(static_cast<Ref_MessageBox>(spec.textId), answer, spec.inserts, formatted)
                    : common->MsgBoxAddString(static_cast<Ref_MessageBox>(spec.textId), spec.addString, answer,
-                                             spec.inserts);
+                                             spec.inserts, formatted);
       break;
     case QmMsgBoxSource::FreeBundleString:
       opened = spec.addString.empty()
-                   ? common->MsgBox(static_cast<Ref_FreeBundleString>(spec.textId), answer, spec.inserts)
+                   ? common->MsgBox(static_cast<Ref_FreeBundleString>(spec.textId), answer, spec.inserts, formatted)
                    : common->MsgBoxAddString(static_cast<Ref_FreeBundleString>(spec.textId), spec.addString,
-                                             answer, spec.inserts);
+                                             answer, spec.inserts, formatted);
       break;
     case QmMsgBoxSource::GameString:
-      opened = common->MsgBox(static_cast<Ref_GameString>(spec.textId), answer, spec.inserts);
+      opened = common->MsgBox(static_cast<Ref_GameString>(spec.textId), answer, spec.inserts, formatted);
       break;
     case QmMsgBoxSource::CmdResult:
-      opened = common->MsgBox(static_cast<Ref_CmdResult>(spec.textId), answer, spec.inserts);
+      opened = common->MsgBox(static_cast<Ref_CmdResult>(spec.textId), answer, spec.inserts, formatted);
       break;
     case QmMsgBoxSource::UIString:
       common->MsgBox(Kind::None, QmString::Get(static_cast<Ref_UIString>(spec.textId)).value_or(""), true);

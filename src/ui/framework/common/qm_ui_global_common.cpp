@@ -335,18 +335,20 @@ bool QmUIGlobalCommon::BoxesRefusedEarly(const char* idKind, const char* idName)
   return true;
 }
 
-QmUIMessageBox* QmUIGlobalCommon::MsgBox(Ref_MessageBox id, ReceiveFun fun, const std::vector<std::string>& inserts) {
-  return MsgBoxAddString(id, {}, std::move(fun), inserts);
+QmUIMessageBox* QmUIGlobalCommon::MsgBox(Ref_MessageBox id, ReceiveFun fun, const std::vector<std::string>& inserts,
+                                         const std::string* formatted) {
+  return MsgBoxAddString(id, {}, std::move(fun), inserts, formatted);
 }
 
 QmUIMessageBox* QmUIGlobalCommon::MsgBoxAddString(Ref_MessageBox id, const std::string& addString, ReceiveFun fun,
-                                                  const std::vector<std::string>& inserts) {
+                                                  const std::vector<std::string>& inserts,
+                                                  const std::string* formatted) {
   if (IsHaveMsgBox(id)) return nullptr;
   if (BoxesRefusedEarly("Ref_MessageBox", rt::EnumName(id))) return nullptr;
   const DBC_MessageBox* row = DBC_MessageBox::GetData(id, true);
   if (!row) return nullptr;
   if (row->MessageBoxKind() == Kind::None) {
-    MsgBox(Kind::None, row->Name(), row->IgnoreBackButton(), {}, std::move(fun), inserts);
+    MsgBox(Kind::None, row->Name(), row->IgnoreBackButton(), {}, std::move(fun), inserts, formatted);
     return nullptr;
   }
   QmUIMessageBox* box = Spawn_MsgBox(m_MessageBox);
@@ -355,25 +357,27 @@ QmUIMessageBox* QmUIGlobalCommon::MsgBoxAddString(Ref_MessageBox id, const std::
         rt::Format("QmUIGlobalCommon.MsgBox(Ref_MessageBox={0}) MessageBox Spawn Failed !!!", {rt::EnumName(id)}));
     return nullptr;
   }
-  return OpenSpawned(box, box->Show(row, std::move(fun), inserts, addString));
+  return OpenSpawned(box, box->Show(row, std::move(fun), inserts, addString, formatted));
 }
 
-QmUIMessageBox* QmUIGlobalCommon::MsgBox(Ref_GameString id, ReceiveFun fun, const std::vector<std::string>& inserts) {
+QmUIMessageBox* QmUIGlobalCommon::MsgBox(Ref_GameString id, ReceiveFun fun, const std::vector<std::string>& inserts,
+                                         const std::string* formatted) {
   if (BoxesRefusedEarly("Ref_GameString", rt::EnumName(id))) return nullptr;
   const DBC_GameString* row = DBC_GameString::GetData(id, true);
   if (!row) return nullptr;
-  return MsgBox(Kind::Ok, row->Name(), true, {}, std::move(fun), inserts);
+  return MsgBox(Kind::Ok, row->Name(), true, {}, std::move(fun), inserts, formatted);
 }
 
-QmUIMessageBox* QmUIGlobalCommon::MsgBox(Ref_CmdResult id, ReceiveFun fun, const std::vector<std::string>& inserts) {
+QmUIMessageBox* QmUIGlobalCommon::MsgBox(Ref_CmdResult id, ReceiveFun fun, const std::vector<std::string>& inserts,
+                                         const std::string* formatted) {
   if (BoxesRefusedEarly("Ref_CmdResult", rt::EnumName(id))) return nullptr;
   const DBC_CmdResult* row = DBC_CmdResult::GetData(id, true);
   if (!row) return nullptr;
-  return MsgBox(Kind::Ok, row->Name(), true, {}, std::move(fun), inserts);
+  return MsgBox(Kind::Ok, row->Name(), true, {}, std::move(fun), inserts, formatted);
 }
 
 QmUIMessageBox* QmUIGlobalCommon::MsgBox(Ref_FreeBundleString id, ReceiveFun fun,
-                                         const std::vector<std::string>& inserts) {
+                                         const std::vector<std::string>& inserts, const std::string* formatted) {
   if (IsHaveMsgBox(id)) return nullptr;
   QmFreeBundleDataManager* store = QmFreeBundleDataManager::Get();
   const DBC_FreeBundleString* row = store ? store->GetStringData(id, false) : nullptr;
@@ -384,7 +388,7 @@ QmUIMessageBox* QmUIGlobalCommon::MsgBox(Ref_FreeBundleString id, ReceiveFun fun
   }
   const auto kind = static_cast<Kind>(row->MessageBoxType());
   if (kind == Kind::None) {
-    MsgBox(Kind::None, row->Name(), row->IgnoreBackButton(), {}, std::move(fun), inserts);
+    MsgBox(Kind::None, row->Name(), row->IgnoreBackButton(), {}, std::move(fun), inserts, formatted);
     return nullptr;
   }
   QmUIMessageBox* box = Spawn_MsgBox(m_MessageBox);
@@ -393,11 +397,12 @@ QmUIMessageBox* QmUIGlobalCommon::MsgBox(Ref_FreeBundleString id, ReceiveFun fun
         "QmUIGlobalCommon.MsgBox(Ref_FreeBundleString={0}) MessageBox Spawn Failed !!!", {rt::EnumName(id)}));
     return nullptr;
   }
-  return OpenSpawned(box, box->Show(row, std::move(fun), inserts));
+  return OpenSpawned(box, box->Show(row, std::move(fun), inserts, {}, formatted));
 }
 
 QmUIMessageBox* QmUIGlobalCommon::MsgBoxAddString(Ref_FreeBundleString id, const std::string& addString,
-                                                  ReceiveFun fun, const std::vector<std::string>& inserts) {
+                                                  ReceiveFun fun, const std::vector<std::string>& inserts,
+                                                  const std::string* formatted) {
   QmFreeBundleDataManager* store = QmFreeBundleDataManager::Get();
   const DBC_FreeBundleString* row = store ? store->GetStringData(id, false) : nullptr;
   if (!row) {
@@ -406,7 +411,7 @@ QmUIMessageBox* QmUIGlobalCommon::MsgBoxAddString(Ref_FreeBundleString id, const
     return nullptr;
   }
   QmUIMessageBox* box = MsgBox(static_cast<Kind>(row->MessageBoxType()), row->Name(), row->IgnoreBackButton(),
-                               addString, std::move(fun), inserts);
+                               addString, std::move(fun), inserts, formatted);
   if (box) box->CurrentFreeBundleString = id;
   return box;
 }

@@ -152,15 +152,23 @@ class QmUIGlobalCommon : public rt::Component {
   QmUIMessageBox* MsgBox(Kind messageBoxType, const std::string& outputString, bool ignoreBackButton = false,
                          const std::string& addString = {}, ReceiveFun fun = {},
                          const std::vector<std::string>& insertStrings = {}, const std::string* formattedText = nullptr);
-  QmUIMessageBox* MsgBox(Ref_MessageBox stringID, ReceiveFun fun = {}, const std::vector<std::string>& insertStrings = {});
+  // The keyed forms; `formattedText`, when given, is the row's text already formatted by the
+  // text lookup (number formats and tags applied), shown instead of formatting the inserts.
+  QmUIMessageBox* MsgBox(Ref_MessageBox stringID, ReceiveFun fun = {}, const std::vector<std::string>& insertStrings = {},
+                         const std::string* formattedText = nullptr);
   QmUIMessageBox* MsgBoxAddString(Ref_MessageBox stringID, const std::string& addString, ReceiveFun fun = {},
-                                  const std::vector<std::string>& insertStrings = {});
-  QmUIMessageBox* MsgBox(Ref_GameString stringID, ReceiveFun fun = {}, const std::vector<std::string>& insertStrings = {});
-  QmUIMessageBox* MsgBox(Ref_CmdResult stringID, ReceiveFun fun = {}, const std::vector<std::string>& insertStrings = {});
+                                  const std::vector<std::string>& insertStrings = {},
+                         const std::string* formattedText = nullptr);
+  QmUIMessageBox* MsgBox(Ref_GameString stringID, ReceiveFun fun = {}, const std::vector<std::string>& insertStrings = {},
+                         const std::string* formattedText = nullptr);
+  QmUIMessageBox* MsgBox(Ref_CmdResult stringID, ReceiveFun fun = {}, const std::vector<std::string>& insertStrings = {},
+                         const std::string* formattedText = nullptr);
   QmUIMessageBox* MsgBox(Ref_FreeBundleString stringID, ReceiveFun fun = {},
-                         const std::vector<std::string>& insertStrings = {});
+                         const std::vector<std::string>& insertStrings = {},
+                         const std::string* formattedText = nullptr);
   QmUIMessageBox* MsgBoxAddString(Ref_FreeBundleString stringID, const std::string& addString, ReceiveFun fun = {},
-                                  const std::vector<std::string>& insertStrings = {});
+                                  const std::vector<std::string>& insertStrings = {},
+                         const std::string* formattedText = nullptr);
   // Runs while the box is open (at once done when none opened): a flow waits on it.
   static rt::Routine _MsgBox(rt::Ref<QmUIMessageBox> box);
   const std::string& LastNoticeText() const { return lastNotice; }

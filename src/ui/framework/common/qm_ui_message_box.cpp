@@ -81,18 +81,22 @@ void QmUIMessageBox::FillText(const std::string& id, const std::string& outputSt
 }
 
 bool QmUIMessageBox::Show(const Quenmar::GameData::DBC_MessageBox* row, OnDelegateEvenHandler fun,
-                          const std::vector<std::string>& insertParams, const std::string& addString) {
+                          const std::vector<std::string>& insertParams, const std::string& addString,
+                          const std::string* formattedText) {
   if (!row) return false;
-  const std::string text = QmString::Get(static_cast<Ref_MessageBox>(row->String_ID()), Args(insertParams)).value_or("");
+  const std::string text =
+      formattedText ? *formattedText
+                    : QmString::Get(static_cast<Ref_MessageBox>(row->String_ID()), Args(insertParams)).value_or("");
   return Show(static_cast<Ref_MessageBox>(row->String_ID()), row->MessageBoxKind(), text, addString, row->TextOkYes(),
               row->TextNo(), row->TextCancel(), row->IgnoreBackButton(), std::move(fun), {}, nullptr);
 }
 
 bool QmUIMessageBox::Show(const Quenmar::GameData::DBC_FreeBundleString* row, OnDelegateEvenHandler fun,
-                          const std::vector<std::string>& insertParams, const std::string& addString) {
+                          const std::vector<std::string>& insertParams, const std::string& addString,
+                          const std::string* formattedText) {
   if (!row) return false;
   const auto id = static_cast<Ref_FreeBundleString>(row->String_ID());
-  const std::string text = QmString::Get(id, Args(insertParams)).value_or("");
+  const std::string text = formattedText ? *formattedText : QmString::Get(id, Args(insertParams)).value_or("");
   return Show(id, static_cast<Kind>(row->MessageBoxType()), text, addString, row->TextOkYes(), row->TextNo(),
               row->TextCancel(), row->IgnoreBackButton(), std::move(fun), {}, nullptr);
 }

@@ -45,10 +45,13 @@ class QmUIMessageBox : public QmUIWindow {
 
   int SetParent(QmUIGlobalCommon* common, int finalDepth);
 
+  // `formattedText`, when given, is the row's text as the lookup already formatted it.
   bool Show(const Quenmar::GameData::DBC_MessageBox* row, OnDelegateEvenHandler fun,
-            const std::vector<std::string>& insertParams, const std::string& addString = {});
+            const std::vector<std::string>& insertParams, const std::string& addString = {},
+            const std::string* formattedText = nullptr);
   bool Show(const Quenmar::GameData::DBC_FreeBundleString* row, OnDelegateEvenHandler fun,
-            const std::vector<std::string>& insertParams, const std::string& addString = {});
+            const std::vector<std::string>& insertParams, const std::string& addString = {},
+            const std::string* formattedText = nullptr);
   // The full forms; `formattedText`, when given, is the text already formatted by the lookup.
   bool Show(Ref_MessageBox id, Kind kind, const std::string& outputString, const std::string& addString,
             const std::string& okyesText, const std::string& noText, const std::string& cancelText,
