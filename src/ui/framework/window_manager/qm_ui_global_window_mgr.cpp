@@ -207,6 +207,7 @@ QmUIGlobalWindowMgr* QmUIGlobalWindowMgr::Get() {
   rt::Object::DontDestroyOnLoad(go);
   QmUIWindowNeighbours::Set(&gNeighbours);
   QmUIFrameworkPresenter::InstallIfNeeded();
+  if (OnMade) OnMade();
   return mgr;
 }
 
