@@ -134,6 +134,49 @@ TEST_F(WindowManagerTest, TypedGettersMakeTheirWindowHiddenOnceAndCheckItsClass)
   EXPECT_EQ(QmUIMode::WindowDyeMain(), nullptr);
 }
 
+TEST_F(WindowManagerTest, PerformanceOptionsNarrowDuringABatchAndHiddenWindowsAreDestroyedOnRequest) {
+  UseRows({W::Shop_Main, W::Inventory_main, W::Craft_Select});
+  QmUIGlobalWindowMgr* m = Mgr();
+  m->WindowDatas[0].PerformanceOption = 1 | 2;  // BackgroundHide | FieldObjectHide
+  m->WindowDatas[1].PerformanceOption = 2 | 4;  // FieldObjectHide | SkeletonUpdateStop
+  m->WindowDatas[2].UseAutoDestroyWhenHide = true;
+  UseModes({Mode(eQmUIMode::Room, {}), Mode(eQmUIMode::Shop_Main, {W::Shop_Main}),
+            Mode(eQmUIMode::Inventory, {W::Inventory_main})});
+  std::vector<std::pair<int, int>> changes;
+  rt::ScopedConnection perf = QmUIGlobalWindowMgr::OnEvent_PerformanceOption.Connect(
+      [&](eQmPerformanceOption a, eQmPerformanceOption b) { changes.push_back({int(a), int(b)}); });
+  QmUIMode::Init(eQmUIMode::Room);
+  QmUIMode::Begin(eQmUIMode::Shop_Main, QmUIMode::useWindowTask);
+  RunBatches();
+  QmUIMode::Begin(eQmUIMode::Inventory, QmUIMode::useWindowTask);
+  RunBatches();
+  // Each batch: only what both window sets ask for while it runs, then the new set's options.
+  EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{0, 0}, {0, 3}, {3, 2}, {2, 6}}));
+  EXPECT_EQ(static_cast<int>(QmUtil::PerformanceOption), 6);
+
+  // A window that destroys itself when hidden leaves its row without instance.
+  m->ShowWindow(W::Craft_Select, true);
+  RunBatches();
+  h.Step(20);
+  ASSERT_TRUE(m->IsShowWindow(W::Craft_Select));
+  m->ShowWindow(W::Craft_Select, false);
+  h.Step(30);
+  EXPECT_FALSE(m->IsHaveWindow(W::Craft_Select));
+
+  // Back to the default mode with UseDestroyUIPrefab: the hidden windows go too.
+  QmUIGlobalWindowMgr::UseDestroyUIPrefab = true;
+  int destroyed = 0;
+  QmUIGlobalWindowMgr::OnWindowDestroyed = [&] { ++destroyed; };
+  QmUIMode::End(eQmUIMode::Inventory, QmUIMode::useWindowTask);
+  QmUIMode::End(eQmUIMode::Shop_Main, QmUIMode::useWindowTask);
+  RunBatches();
+  h.Step();
+  EXPECT_FALSE(m->IsHaveWindow(W::Shop_Main));
+  EXPECT_FALSE(m->IsHaveWindow(W::Inventory_main));
+  EXPECT_EQ(destroyed, 2);
+  QmUtil::PerformanceOption = static_cast<eQmPerformanceOption>(0);
+}
+
 TEST_F(WindowManagerTest, TheFirstRowOfANameWinsAndArraySearchesSeeBoth) {
   UseRows({W::Shop_Main, W::Shop_Main});
   QmUIGlobalWindowMgr* m = Mgr();
