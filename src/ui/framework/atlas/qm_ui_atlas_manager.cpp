@@ -129,8 +129,11 @@ void QmUIAtlasManager::SetSpriteInfo(rt::ui::UISprite* sprite, Type_AtlasType at
       return;
     }
   }
+  // The icon atlas followed to the child that holds the dummy, so a root icon atlas shows it too.
+  UIAtlas* icons = GetAtlas(Type_AtlasType::ICONATLAS);
+  UIAtlas* dummyAtlas = Resolve(icons, kDummyIcon);
   sprite->SetSpriteName("");
-  sprite->SetAtlas(GetAtlas(Type_AtlasType::ICONATLAS));
+  sprite->SetAtlas(dummyAtlas ? dummyAtlas : icons);
   sprite->SetSpriteName(kDummyIcon);
 }
 
