@@ -244,6 +244,7 @@ QmUIWindowBalloonDialog* QmUIGlobalDialogMgr::Spawn_Dialog(QmUIWindowBalloonDial
     DialogPool->Despawn(inst);
     return nullptr;
   }
+  dialog->mSpawned = true;
   dialog->HideForAccess();
   UsedBalloonList.emplace_back(dialog);
   dialog->Init(kind);
@@ -256,7 +257,9 @@ void QmUIGlobalDialogMgr::Despawn_Dialog(QmUIWindowBalloonDialog* dialog) {
   UsedBalloonList.erase(std::remove_if(UsedBalloonList.begin(), UsedBalloonList.end(),
                                        [dialog](const auto& r) { return !r || r.Get() == dialog; }),
                         UsedBalloonList.end());
-  if (dialog->IsSpawned()) DialogPool->Despawn(dialog->GetTransform());
+  // A hidden balloon is inactive and misses the pool's notice, so the pool's own word counts.
+  if (DialogPool->IsSpawned(dialog->GetTransform())) DialogPool->Despawn(dialog->GetTransform());
+  dialog->mSpawned = false;
 }
 
 void QmUIGlobalDialogMgr::SortBalloons() {

@@ -80,6 +80,7 @@ class QmUIWindowBalloonDialog : public QmUIWindow {
   bool OnMessage(std::string_view name, const std::any& arg) override;
 
  private:
+  friend class QmUIGlobalDialogMgr;  // marks the balloon spawned also when the notices miss it
   void ReAlign();
   void HideSpeech();
   void PlayAllSelf(bool instant, bool simulate);
