@@ -7,7 +7,10 @@
 #include "engine_harness.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/material.h"
+#include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/renderer.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/engine/screen.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_draw_call.h"
 #include "runtime/ui/panels/ui_panel.h"
@@ -191,6 +194,33 @@ TEST_F(SortingTest, AnInactiveRendererGetsSortingValuesButNoRenderQueue) {
   EXPECT_EQ(q->ChildRendererCount(), 1);
   EXPECT_EQ(Renderers(fx2)[0]->Materials()[0]->RenderQueueValue(), panel->drawCalls()[0]->renderQueue() + 3);
   EXPECT_NE(Renderers(fx2)[1]->Materials()[0]->RenderQueueValue(), panel->drawCalls()[0]->renderQueue() + 3);
+}
+
+TEST_F(SortingTest, TheRenderCameraCapturesARectangleAndIsLeftOffWithThePreviousTargetActive) {
+  rt::Screen::SetResolution(320, 240);
+  auto* none = rt::GameObject::Create("NoCamera")->AddComponent<QmUIRenderCamMgr>();
+  EXPECT_EQ(none->GetRenderTexture({0, 0, 10, 10}), nullptr);
+  rt::Object::DestroyImmediate(none->GetGameObject());
+
+  rt::GameObject* go = rt::GameObject::Create("RenderCam");
+  auto* cam = go->AddComponent<rt::Camera>();
+  cam->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  cam->SetBackgroundColor({1, 0, 0, 1});
+  auto* mgr = go->AddComponent<QmUIRenderCamMgr>();
+  EXPECT_EQ(QmUIRenderCamMgr::Get(), mgr);
+  EXPECT_FALSE(cam->Enabled()) << "off until asked";
+  auto previous = std::make_shared<rt::RenderTexture>(8, 8, 0);
+  rt::RenderTexture::SetActive(previous.get());
+  std::shared_ptr<rt::Texture2D> shot = mgr->GetRenderTexture({10, 20, 64.7f, 32});
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->Width(), 64);
+  EXPECT_EQ(shot->Height(), 32);
+  EXPECT_EQ(shot->GetPixel(5, 5).r, 1) << "what the camera rendered";
+  EXPECT_FALSE(cam->Enabled());
+  EXPECT_EQ(cam->TargetTexture(), nullptr);
+  EXPECT_EQ(rt::RenderTexture::Active(), previous.get());
+  rt::RenderTexture::SetActive(nullptr);
+  rt::Screen::Reset();
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/renderer.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/engine/screen.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/panels/ui_draw_call.h"
@@ -306,3 +309,44 @@ void RenderQueueReSet(rt::ui::UIWidget* widget) {
 }
 
 }  // namespace QmUtil
+
+// ---- render camera ----
+
+RT_ROOT_RECORD(QmUIRenderCamMgr)
+RT_COMPONENT(QmUIRenderCamMgr)
+
+namespace {
+QmUIRenderCamMgr* gRenderCamMgr = nullptr;
+}
+
+QmUIRenderCamMgr* QmUIRenderCamMgr::Get() { return gRenderCamMgr; }
+rt::Camera* QmUIRenderCamMgr::RenderCamera() const { return RenderCam.Get(); }
+
+void QmUIRenderCamMgr::Awake() {
+  gRenderCamMgr = this;
+  if (!RenderCam) RenderCam = GetComponent<rt::Camera>();
+  if (RenderCam) RenderCam->SetEnabled(false);
+}
+
+void QmUIRenderCamMgr::OnDestroy() {
+  if (gRenderCamMgr == this) gRenderCamMgr = nullptr;
+}
+
+std::shared_ptr<rt::Texture2D> QmUIRenderCamMgr::GetRenderTexture(const rt::Rect& rect) {
+  rt::Camera* cam = RenderCam.Get();
+  if (!cam) return nullptr;
+  rt::RenderTexture* previous = rt::RenderTexture::Active();
+  auto target = std::make_shared<rt::RenderTexture>(rt::Screen::Width(), rt::Screen::Height(), 24);
+  auto tex = std::make_shared<rt::Texture2D>(static_cast<int>(rect.width), static_cast<int>(rect.height),
+                                             rt::TextureFormat::ARGB32, false);
+  rt::RenderTexture::SetActive(target.get());
+  cam->SetEnabled(true);
+  cam->SetTargetTexture(target);
+  cam->Render();
+  tex->ReadPixels(rect, 0, 0, false);
+  tex->Apply(false);
+  cam->SetTargetTexture(nullptr);
+  cam->SetEnabled(false);
+  rt::RenderTexture::SetActive(previous);
+  return tex;
+}

@@ -146,3 +146,27 @@ namespace QmUtil {
 void RenderQueueReSet(rt::GameObject* objData);
 void RenderQueueReSet(rt::ui::UIWidget* widget);
 }  // namespace QmUtil
+
+namespace rt {
+class Camera;
+class Texture2D;
+struct Rect;
+}  // namespace rt
+
+// A camera that stays off and renders on demand into an off-screen target, from which a
+// rectangle of pixels is read back (the image crop and timeline windows capture the UI so).
+class QmUIRenderCamMgr : public rt::Component {
+ public:
+  RT_DESCRIBED(QmUIRenderCamMgr);
+  static QmUIRenderCamMgr* Get();
+  rt::Camera* RenderCamera() const;
+  // The rectangle (screen pixels) as the camera renders it; the caller owns the texture. None
+  // without a camera. The camera is left off and the previous target active.
+  std::shared_ptr<rt::Texture2D> GetRenderTexture(const rt::Rect& rect);
+
+  rt::Ref<rt::Camera> RenderCam;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+};
