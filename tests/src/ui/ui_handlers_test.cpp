@@ -11,6 +11,8 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
 
@@ -192,6 +194,56 @@ TEST_F(HandlersTest, AnimationEventTargetsAreFoundByNameWhileEnabled) {
   EXPECT_EQ(QmUISpineEventHandler::GetHandlerAll().size(), 1u);
   a->SetActive(false);
   EXPECT_EQ(QmUISpineEventHandler::GetHandler("sui_title"), nullptr);
+}
+
+TEST_F(HandlersTest, GreyScaleWaitsItsDelayAndToggleFollowsTheHandlersOwnSprite) {
+  auto normal = rt::ui::UIAtlas::Create("n");
+  auto gray = rt::ui::UIAtlas::Create("g");
+  gray->SetReplacement(normal.get());
+  normal->SetGrayAtlas(gray.get());
+  rt::GameObject* go = rt::GameObject::Create("Icon");
+  auto* own = go->AddComponent<rt::ui::UISprite>();
+  own->SetAtlas(normal.get());
+  rt::GameObject* child = rt::GameObject::Create("Child");
+  child->SetParent(go, false);
+  auto* inner = child->AddComponent<rt::ui::UISprite>();
+  inner->SetAtlas(normal.get());
+  auto* grey = go->AddComponent<QmUIGrayscaleHandler>();
+  grey->WaitSeconds = 0.5f;
+  grey->All_GrayScale_Toggle();
+  h.Step(20);
+  EXPECT_EQ(own->atlas(), normal.get()) << "waiting";
+  h.Step(15);
+  EXPECT_EQ(own->atlas(), gray.get());
+  EXPECT_EQ(inner->atlas(), gray.get());
+  grey->WaitSeconds = 0;
+  grey->Self_GrayScale_Toggle();
+  EXPECT_EQ(own->atlas(), normal.get()) << "at once without a wait";
+  EXPECT_EQ(inner->atlas(), gray.get()) << "the self form leaves the children";
+}
+
+TEST_F(HandlersTest, TableTextLabelsWithoutAnIdAreEmptyAndSizesFollowTheirTarget) {
+  rt::GameObject* go = rt::GameObject::Create("Caption");
+  auto* label = go->AddComponent<rt::ui::UILabel>();
+  label->SetText("placeholder");
+  go->AddComponent<QmUIString>();
+  h.Step();
+  EXPECT_EQ(label->text(), "");
+
+  rt::GameObject* target = rt::GameObject::Create("Target");
+  auto* targetWidget = target->AddComponent<rt::ui::UIWidget>();
+  targetWidget->SetDimensions(120, 48);
+  rt::GameObject* follower = rt::GameObject::Create("Follower");
+  follower->SetActive(false);
+  auto* mine = follower->AddComponent<rt::ui::UIWidget>();
+  follower->AddComponent<QmUIRectSizeHandler>()->TargetRect = targetWidget;
+  follower->SetActive(true);
+  h.Step();
+  EXPECT_EQ(mine->width(), 120);
+  EXPECT_EQ(mine->height(), 48);
+  targetWidget->SetDimensions(200, 60);
+  h.Step();
+  EXPECT_EQ(mine->width(), 200) << "every frame by default";
 }
 
 TEST_F(HandlersTest, IntegerComparersOrderBothWays) {

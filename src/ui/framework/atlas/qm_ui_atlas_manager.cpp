@@ -154,3 +154,5 @@ UIAtlas* QmUIAtlasManager::GetTextAtlas(UIAtlas* atlas) const {
 
 RT_ROOT_RECORD(QmUIAtlasManager)
 RT_COMPONENT(QmUIAtlasManager)
+RT_ROOT_RECORD(QmUISetNonAtlasName, RT_FIELD(m_nonAtlasName))
+RT_COMPONENT(QmUISetNonAtlasName)

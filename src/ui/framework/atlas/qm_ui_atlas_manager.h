@@ -56,3 +56,11 @@ class QmUIAtlasManager : public rt::Cloneable<QmUIAtlasManager> {
   void OnDestroy() override;
   void OnApplicationQuit() override;
 };
+
+// Names a picture kept outside any atlas (the plaza's tap handling reads it for the taming cut
+// scene's background).
+class QmUISetNonAtlasName : public rt::Component {
+ public:
+  RT_DESCRIBED(QmUISetNonAtlasName);
+  std::string m_nonAtlasName;
+};

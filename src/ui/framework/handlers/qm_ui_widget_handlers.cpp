@@ -48,6 +48,10 @@ RT_ROOT_RECORD(QmUIStringFreeBundle, RT_FIELD(stringID), RT_FIELD(FilterName))
 RT_COMPONENT(QmUIStringFreeBundle)
 RT_ROOT_RECORD(QmUIOpenURL, RT_FIELD(m_url))
 RT_COMPONENT(QmUIOpenURL)
+#if QM_DEVELOPMENT_BUILD
+RT_ROOT_RECORD(QmUICheatHandler, RT_FIELD(cheatMessage))
+RT_COMPONENT(QmUICheatHandler)
+#endif
 RT_ROOT_RECORD(QmUIEditorPauseHandler)
 RT_COMPONENT(QmUIEditorPauseHandler)
 RT_ROOT_RECORD(QmUIEventSender)

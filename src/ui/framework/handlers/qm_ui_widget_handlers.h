@@ -276,6 +276,20 @@ class QmUIOpenURL : public rt::Component {
   bool OnOpenURL();
 };
 
+#if QM_DEVELOPMENT_BUILD
+// Hands its text to the cheat console's request (a development-build feature only).
+class QmUICheatHandler : public rt::Component {
+ public:
+  RT_DESCRIBED(QmUICheatHandler);
+  std::string cheatMessage;
+  // The cheat console window's request; none until that window exists.
+  static inline std::function<void(const std::string&)> RequestCheatCommand;
+  void OnClick() {
+    if (RequestCheatCommand) RequestCheatCommand(cheatMessage);
+  }
+};
+#endif
+
 class QmUIEditorPauseHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmUIEditorPauseHandler);
