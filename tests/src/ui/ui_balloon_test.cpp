@@ -156,5 +156,58 @@ TEST_F(BalloonTest, AClosedBalloonGoesBackToThePoolAndIsReusedFromTheHiddenState
   EXPECT_EQ(mgr->Spawn_Dialog(Kind::Dialog02), nullptr) << "no template for the kind";
 }
 
+// The field's balloon layer as the scripted talker sees it.
+class FieldPanel : public QmUIFieldBalloonPanel {
+ public:
+  QmUIGlobalDialogMgr* mgr = nullptr;
+  bool editMode = false;
+  std::vector<std::string> shown;
+  int closed = 0;
+  QmUIWindowBalloonDialog* AddDialogBalloon(rt::GameObject*, const std::string& text) override {
+    if (editMode) return nullptr;
+    shown.push_back(text);
+    QmUIWindowBalloonDialog* b = mgr->Spawn_Dialog(Kind::Dialog01);
+    b->SetDialogText("", text, QmUIWindowBalloonDialog::kNever, nullptr, false, false);
+    return b;
+  }
+  void CloseBalloon(QmUIWindowBalloonDialog* b) override {
+    ++closed;
+    b->CloseBalloon(false);
+  }
+};
+
+TEST_F(BalloonTest, AScriptedTalkerSpeaksItsLinesInTurnAndSkipsThemInEditMode) {
+  FieldPanel field;
+  field.mgr = mgr;
+  rt::GameObject* npc = rt::GameObject::Create("Npc");
+  npc->SetActive(false);
+  auto* talker = npc->AddComponent<QmUIDialogBalloonHandler>();
+  talker->StartWaitSeconds = 1;
+  talker->TextList = {{"Hello", 2, 1}, {"Nice day", 2, 1}};
+  npc->SetActive(true);
+  h.Step(30);
+  EXPECT_TRUE(field.shown.empty()) << "no balloon layer yet";
+  QmUIFieldBalloonPanel::Set(&field);
+  h.Step(70);  // past the start wait
+  EXPECT_EQ(field.shown, std::vector<std::string>{"Hello"});
+  h.Step(120 + 60 + 10);  // shown 2 s, closed, 1 s pause, the next line
+  EXPECT_EQ(field.closed, 1);
+  EXPECT_EQ(field.shown, (std::vector<std::string>{"Hello", "Nice day"}));
+
+  field.editMode = true;
+  field.shown.clear();
+  h.Step(60 * 8);
+  EXPECT_TRUE(field.shown.empty()) << "edit mode: every line skipped, and the talker keeps trying";
+  field.editMode = false;
+  h.Step(60 * 3);
+  EXPECT_FALSE(field.shown.empty());
+
+  talker->StartWaitSeconds = 0;
+  talker->TextList = {{"x", 0, 0}};
+  field.editMode = true;
+  h.Step(3);  // returns: a pass without waits still gives the frame back
+  QmUIFieldBalloonPanel::Set(nullptr);
+}
+
 }  // namespace
 }  // namespace balloon_test

@@ -304,5 +304,8 @@ rt::Routine QmUIDialogBalloonHandler::_PlayDialog() {
       rt::WaitForSeconds pause{line.WaitSeconds};
       co_await pause;
     }
+    // A pass that showed nothing with no waits must still give the frame back.
+    rt::NextFrame passEnd;
+    co_await passEnd;
   }
 }
