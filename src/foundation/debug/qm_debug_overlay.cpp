@@ -94,6 +94,58 @@ void QmDebugOverlayPages::ToggleShowKind() {
   QmDebugMgr::ShowKind = static_cast<Kind>(next);
 }
 
+static int DetailLastPage() { return QmDebugMgr::DetailTotalCount / QmDebugMgr::DetailLineCount + 1; }
+
+std::string QmDebugOverlayPages::DetailHeader() const {
+  const std::string type = QmDebugMgr::DetailType.empty() ? "null" : QmDebugMgr::DetailType;
+  return rt::Format("DetailKindNum = {0}, DetailType = {1}, DetailPage = {2} / {3}",
+                    {DetailKindNum, type, DetailPageNum, DetailLastPage()});
+}
+
+void QmDebugOverlayPages::StepDetailKind(int delta) {
+  DetailKindNum += delta;
+  if (DetailKindNum < 0) DetailKindNum = QmDebugMgr::LineCount - 1;
+  else if (DetailKindNum >= QmDebugMgr::LineCount) DetailKindNum = 0;
+}
+
+void QmDebugOverlayPages::StepDetailPage(int delta) {
+  DetailPageNum += delta;
+  if (DetailPageNum < 0) DetailPageNum = DetailLastPage();
+  else if (DetailPageNum > DetailLastPage()) DetailPageNum = 0;
+}
+
+std::vector<QmDebugOverlayLine> QmDebugOverlayPages::DetailLines(const std::vector<std::string>& visibleTypes) {
+  std::vector<QmDebugOverlayLine> out;
+  if (DetailKindNum < 0 || DetailKindNum >= static_cast<int>(visibleTypes.size())) {
+    if (!QmDebugMgr::DetailNameDic.empty() || !QmDebugMgr::DetailType.empty()) {
+      QmDebugMgr::DetailType.clear();
+      QmDebugMgr::DetailNameDic.clear();
+    }
+    return out;
+  }
+  if (QmDebugMgr::DetailType != visibleTypes[DetailKindNum]) {
+    QmDebugMgr::DetailType = visibleTypes[DetailKindNum];
+    QmDebugMgr::CollectObjectDetails();
+  }
+  const int first = DetailPageNum * QmDebugMgr::DetailLineCount;
+  const int last = first + QmDebugMgr::DetailLineCount;
+  int n = 0;
+  for (const auto& [flags, names] : QmDebugMgr::DetailNameDic) {
+    bool headed = false;
+    for (const std::string& name : names) {
+      if (n >= first && n < last) {
+        if (!headed) {
+          out.push_back({"    " + QmDebugMgr::GetHideFlagsString(flags)});
+          headed = true;
+        }
+        out.push_back({rt::Format("      [{0}]{1}", {n, name})});
+      }
+      ++n;
+    }
+  }
+  return out;
+}
+
 // ---- widgets ----
 
 rt::ui::UILabel* QmDebugOverlay::Text(const std::string& text, rt::Color color, float x, float y) {
@@ -172,9 +224,39 @@ void QmDebugOverlay::Redraw() {
     x += SmallButtonW + XGap;
   }
   y += SmallButtonH + YGap;
+  if (kind == Kind::Object) {
+    Text(pages.DetailHeader(), kYellow, StartX, y);
+    y += LargeTextHeight;
+    x = StartX;
+    const std::pair<const char*, int> detail[] = {{"Reset", 0}, {"Kind-1", -1}, {"Kind+1", 1}, {"Page-1", -2}, {"Page+1", 2}};
+    for (const auto& [name, what] : detail) {
+      const int w = what;
+      Button(name, x, y, SmallButtonW, SmallButtonH, [this, w] {
+        if (w == 0) pages.DetailKindNum = -1;
+        else if (w == -1 || w == 1) pages.StepDetailKind(w);
+        else pages.StepDetailPage(w / 2);
+      });
+      x += SmallButtonW + XGap;
+    }
+    y += SmallButtonH + YGap;
+  }
+  // The visible rows' types, for the object detail.
+  const int first = QmDebugMgr::LineCount * pages.PageNum[static_cast<int>(kind)];
+  std::vector<std::string> visibleTypes;
+  if (kind == Kind::Object)
+    for (int i = first; i < static_cast<int>(QmDebugMgr::Info.ObjectList.size()) && i < first + QmDebugMgr::LineCount; ++i)
+      visibleTypes.push_back(QmDebugMgr::Info.ObjectList[i].objTypeName);
+  const std::vector<QmDebugOverlayLine> detail = kind == Kind::Object ? pages.DetailLines(visibleTypes)
+                                                                       : std::vector<QmDebugOverlayLine>{};
+  int row = 0;
   for (const QmDebugOverlayLine& line : pages.PageLines(kind)) {
     Text(line.text, line.color, StartX, y);
     y += LargeTextHeight;
+    if (kind == Kind::Object && row++ == pages.DetailKindNum)
+      for (const QmDebugOverlayLine& d : detail) {
+        Text(d.text, d.color, StartX, y);
+        y += LargeTextHeight;
+      }
   }
 }
 

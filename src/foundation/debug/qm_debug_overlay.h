@@ -40,6 +40,18 @@ class QmDebugOverlayPages {
   void ResetPage(QmDebugMgr::eShowKind kind) { PageNum[static_cast<int>(kind)] = 0; }
   static void ToggleShowKind();
 
+  // The object list's detail: the row of the page whose instances are listed (-1: none).
+  int DetailKindNum = -1;
+  int DetailPageNum = 0;
+  // "DetailKindNum = {0}, DetailType = {1}, DetailPage = {2} / {3}".
+  std::string DetailHeader() const;
+  void StepDetailKind(int delta);  // wraps within the page's rows
+  void StepDetailPage(int delta);  // wraps within the detail pages
+  // The detail of the visible row at DetailKindNum: its type's instances by hide flags, one
+  // header per group, the names numbered across groups; the census of details runs when the
+  // row's type changed, and is dropped when no visible row matches.
+  std::vector<QmDebugOverlayLine> DetailLines(const std::vector<std::string>& visibleTypes);
+
   // What the asset layers give the two lists they own (the bundle manager and the loader's cache).
   static inline std::function<std::vector<QmDebugOverlayLine>()> AssetbundleLines;
   static inline std::function<std::vector<QmDebugOverlayLine>()> CashingObjectLines;

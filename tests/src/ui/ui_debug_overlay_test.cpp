@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -77,6 +78,39 @@ TEST_F(DebugOverlayTest, TheListIsDrawnAPageAtATimeAndThePageButtonsWrap) {
   QmDebugOverlayPages::UseLateUpdateLimit = true;
   for (int i = 0; i < 7; ++i) QmDebugOverlayPages::ToggleShowKind();
   EXPECT_EQ(QmDebugMgr::ShowKind, Kind::None) << "from the last kind back to None";
+}
+
+TEST_F(DebugOverlayTest, AnObjectRowOpensTheListOfItsInstancesByHideFlags) {
+  std::vector<rt::Object*> objects;
+  for (const char* name : {"alpha", "beta"}) objects.push_back(rt::GameObject::Create(name));
+  QmDebugMgr::ObjectsInMemory = [objects] { return objects; };
+  for (const char* type : {"GameObject", "Material"}) {
+    DOData d;
+    d.objTypeName = type;
+    d.OutputString = type;
+    QmDebugMgr::Info.ObjectList.push_back(d);
+  }
+  QmDebugMgr::ShowKind = Kind::Object;
+  overlay->Redraw();
+  h.Step();
+  EXPECT_NE(std::find(Texts().begin(), Texts().end(), "DetailKindNum = -1, DetailType = null, DetailPage = 0 / 1"),
+            Texts().end());
+  overlay->Press("Kind+1");
+  h.Step();
+  std::vector<std::string> t = Texts();
+  auto row = std::find(t.begin(), t.end(), "GameObject");
+  ASSERT_NE(row, t.end());
+  ASSERT_GE(t.end() - row, 5);
+  EXPECT_EQ(row[1], "    None");
+  EXPECT_EQ(row[2], "      [0]alpha");
+  EXPECT_EQ(row[3], "      [1]beta");
+  EXPECT_EQ(row[4], "Material") << "the detail sits under its row";
+  EXPECT_EQ(QmDebugMgr::DetailTotalCount, 2);
+
+  overlay->pages.StepDetailKind(-1);
+  EXPECT_EQ(overlay->pages.DetailKindNum, QmDebugMgr::LineCount - 1) << "wraps within the page's rows";
+  overlay->Redraw();
+  EXPECT_TRUE(QmDebugMgr::DetailNameDic.empty()) << "no visible row there: the detail is dropped";
 }
 
 }  // namespace
