@@ -10,6 +10,11 @@
 #include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/tweens/tweens.h"
+#include "runtime/engine/render/camera.h"
+#include "foundation/debug/qm_layers.h"
+#include "src/ui/framework/qm_ui_tween_anim_player.h"
+#include "src/ui/framework/util/qm_util_tween_players.h"
 
 namespace widget_kit_test {
 namespace {
@@ -111,6 +116,53 @@ TEST_F(WidgetKitTest, TheScaleUpToTheUIRootLeavesTheRootOut) {
   leaf->GetTransform()->SetLocalScale({0.5f, 4, 1});
   EXPECT_EQ(QmUtil::GetRelativeScaleUIRoot(leaf), (rt::Vector3{1, 4, 1}));
   EXPECT_EQ(QmUtil::GetRelativeScaleUIRoot(nullptr), rt::Vector3::One());
+}
+
+TEST_F(WidgetKitTest, TweenPlayersBelowAnObjectHideItOrTheObjectItselfAndTweensBeginShaped) {
+  rt::GameObject* bare = rt::GameObject::Create("bare");
+  QmUtil::SetActiveWithTweenPlayerInChildren(bare, false, false);
+  EXPECT_FALSE(bare->ActiveSelf()) << "no tween player: the object itself";
+
+  rt::GameObject* holder = rt::GameObject::Create("holder");
+  rt::GameObject* part = rt::GameObject::Create("part");
+  part->SetParent(holder, false);
+  auto* player = part->AddComponent<QmUITweenAnimPlayer>();
+  player->selfDisable.use = true;
+  player->selfDisable.duration = 0.2f;
+  QmUtil::SetActiveWithTweenPlayerInChildren(holder, false, false);
+  EXPECT_TRUE(holder->ActiveSelf()) << "the players hide, not the holder";
+  EXPECT_TRUE(part->ActiveSelf()) << "still tweening";
+  h.Step(15);
+  EXPECT_FALSE(part->ActiveSelf());
+
+  rt::ui::TweenPosition* t = QmUtil::BeginTweenPosition(bare, 0.5f, {1, 2, 3}, rt::ui::UITweener::Method::EaseOut,
+                                                        rt::ui::UITweener::Style::PingPong);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->method, rt::ui::UITweener::Method::EaseOut);
+  EXPECT_EQ(t->style, rt::ui::UITweener::Style::PingPong);
+  EXPECT_EQ(QmUtil::BeginTweenScale(nullptr, 1, {}, rt::ui::UITweener::Method::Linear, rt::ui::UITweener::Style::Once),
+            nullptr);
+}
+
+TEST_F(WidgetKitTest, AFieldPositionMapsToTheSamePlaceOfTheUICamera) {
+  EXPECT_EQ(QmUtil::CalcWorldToNgui(rt::Vector3{1, 1, 1}), rt::Vector3::Zero()) << "no field camera";
+  rt::GameObject* fieldObject = rt::GameObject::Create("FieldCamera");
+  auto* field = fieldObject->AddComponent<rt::Camera>();
+  field->SetOrthographic(true);
+  field->SetOrthographicSize(10);
+  field->SetCullingMask(~(1 << QmGameLayer::UI()));
+  fieldObject->GetTransform()->SetPosition({0, 0, -10});
+  rt::GameObject* uiObject = rt::GameObject::Create("UICamera");
+  auto* ui = uiObject->AddComponent<rt::Camera>();
+  ui->SetOrthographic(true);
+  ui->SetOrthographicSize(1);
+  ui->SetCullingMask(1 << QmGameLayer::UI());
+  QmUtil::FieldCamera = [field] { return field; };
+  const rt::Vector3 p = QmUtil::CalcWorldToNgui(rt::Vector3{5, -5, 3});
+  EXPECT_NEAR(p.x, 0.5f, 1e-4f);
+  EXPECT_NEAR(p.y, -0.5f, 1e-4f);
+  EXPECT_EQ(p.z, 0);
+  QmUtil::FieldCamera = nullptr;
 }
 
 TEST(CurveParamTest, TheDefaultCurveRisesFromZeroToOneOverOneUnit) {
