@@ -76,7 +76,7 @@ void QmUIPrefabAttachInfo::Spawn() {
   SetInstancePanel(panel);
   if (!panel) return;
   auto* root = panel->GetGameObject()->GetOrAddComponent<QmUIPrefabAttachRoot>();
-  root->SetAttachInfo(shared_from_this());
+  root->SetAttachInfo(weak_from_this().lock());  // none when the record is not shared
   CurrentState = eState::Spawn;
 }
 
