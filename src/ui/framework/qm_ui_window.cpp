@@ -12,6 +12,7 @@
 #include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/geometry/ui_rect.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "src/ui/framework/notice/qm_ui_notices.h"
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
 #include "src/ui/framework/qm_ui_sub_state.h"
 #include "src/ui/framework/qm_ui_tween_anim_player.h"
@@ -471,9 +472,9 @@ void QmUIWindow::AttachToCamera(rt::Camera* targetCamera) {
     t->SetLocalRotation(rt::Quaternion::Identity());
     mBaseCamera = nullptr;
   }
+  if (auto* autoAnchor = GetComponent<QmUIWindowAutoAnchorToCamera>()) autoAnchor->UpdateAnchor();
   for (rt::ui::UIRect* rect : GetGameObject()->GetComponentsInChildren<rt::ui::UIRect>(false))
     if (rect->updateAnchors == rt::ui::UIRect::AnchorUpdate::OnQmUIWindow_Awake) rect->UpdateAnchors();
-  if (OnAttachedToCamera) OnAttachedToCamera(GetGameObject());
 }
 
 void QmUIWindow::SetRestrictInCamera(rt::Transform* targetTrans, bool ignoreRoot) {

@@ -29,7 +29,7 @@ class BalloonTest : public ::testing::Test {
     QmLocalOptionStore::ResetForTests();
     rt::GameObject* templates = rt::GameObject::Create("Templates");
     templates->SetActive(false);
-    const std::string file = std::string(QM_SOURCE_DIR) + "/data/ui/balloons/UI_Dialog_01.template";
+    const std::string file = std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_Dialog_01.template";
     auto text = rt::ReadAllText(file);
     std::string error;
     auto data = rt::TemplateData::Compile("UI_Dialog_01.template", text ? *text : "", nullptr, &error);

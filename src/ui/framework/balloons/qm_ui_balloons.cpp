@@ -213,6 +213,7 @@ QmUIGlobalDialogMgr* QmUIGlobalDialogMgr::Get() {
 bool QmUIGlobalDialogMgr::IsInstancing() { return gDialogMgr != nullptr; }
 
 void QmUIGlobalDialogMgr::Reset() {
+  if (gDialogMgr) rt::Object::DestroyImmediate(gDialogMgr->GetGameObject());
   gDialogMgr = nullptr;
   gDialogAllowMake = true;
 }

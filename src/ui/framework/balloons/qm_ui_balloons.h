@@ -96,6 +96,7 @@ class QmUIGlobalDialogMgr : public rt::Component {
   RT_DESCRIBED(QmUIGlobalDialogMgr);
   static QmUIGlobalDialogMgr* Get();
   static bool IsInstancing();
+  // Forgets the instance, destroying its object.
   static void Reset();
 
   rt::Ref<rt::SpawnPool> DialogPool;

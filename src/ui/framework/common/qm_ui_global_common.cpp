@@ -22,6 +22,8 @@
 #include "src/context/loading/cd_loading.h"
 #include "src/foundation/debug/qm_debug.h"
 #include "src/ui/framework/common/qm_ui_framework_presenter.h"
+#include "src/ui/framework/notice/qm_ui_notices.h"
+#include "src/ui/framework/pools/qm_ui_prefab_attach.h"
 #include "src/foundation/task/qm_task.h"
 #include "src/foundation/task/qm_task_group.h"
 #include "src/foundation/util/qm_util_resources.h"
@@ -103,10 +105,10 @@ void QmUIGlobalCommon::Reset() {
   if (gCommon) rt::Object::DestroyImmediate(gCommon->GetGameObject());
   gCommon = nullptr;
   IsPastVersionCheck = nullptr;
-  ShowNotify = nullptr;
 }
 
 void QmUIGlobalCommon::Awake() {
+  QmUIAttachSpawn::SetCommonPool(m_UICommonPool.Get());
   ShowGameSystemInfo();
   sceneLoaded = rt::SceneManager::SceneLoaded().Connect([this](rt::Scene, rt::LoadSceneMode) { InitFps(); });
   MyCamera();
@@ -124,7 +126,21 @@ void QmUIGlobalCommon::OnApplicationQuit() { gCommon = nullptr; }
 
 void QmUIGlobalCommon::OnDestroy() {
   sceneLoaded.Disconnect();
+  if (m_UICommonPool && QmUIAttachSpawn::CommonPool() == m_UICommonPool.Get()) QmUIAttachSpawn::SetCommonPool(nullptr);
   if (gCommon.Get() == this) gCommon = nullptr;
+}
+
+// ---- templates attached to other panels ----
+
+rt::ui::UIPanel* QmUIGlobalCommon::Spawn_UIPrefab(rt::GameObject* prefab, rt::Transform* attachTrans, rt::Vector3 pos,
+                                                  rt::Vector3 angle, rt::Vector3 scale, int addPanelDepth,
+                                                  bool applyFirstWidgetPivot, rt::ui::UIWidget::Pivot pivot) {
+  return QmUIAttachSpawn::Spawn_UIPrefab(m_UICommonPool.Get(), prefab, attachTrans, pos, angle, scale, addPanelDepth,
+                                         applyFirstWidgetPivot, pivot);
+}
+
+void QmUIGlobalCommon::Despawn_UIPrefab(rt::Transform* instTrans) {
+  QmUIAttachSpawn::Despawn_UIPrefab(m_UICommonPool.Get(), instTrans);
 }
 
 // ---- kept windows and the debug display ----
@@ -302,8 +318,8 @@ QmUIMessageBox* QmUIGlobalCommon::OpenSpawned(QmUIMessageBox* box, bool shown) {
 void QmUIGlobalCommon::Notice(const std::string& text) {
   lastNotice = text;
   if (m_Global_Notify_Window_Prefab.PrefabObject.empty()) return;
-  QmUIWindow* window = m_Global_Notify_Window_Prefab.GetWindow(MyCamera());
-  if (window && ShowNotify) ShowNotify(window, text);
+  auto* window = dynamic_cast<QmUIWindowCommonNotify*>(m_Global_Notify_Window_Prefab.GetWindow(MyCamera()));
+  if (window) window->ShowNotify(text);
 }
 
 QmUIMessageBox* QmUIGlobalCommon::MsgBox(Kind kind, const std::string& outputString, bool ignoreBackButton,

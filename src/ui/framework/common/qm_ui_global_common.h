@@ -18,7 +18,9 @@
 #include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
+#include "runtime/engine/math/vector3.h"
 #include "runtime/engine/routine.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "src/foundation/ui_services/qm_ui_services.h"
 #include "src/gamedata/tables/ref_cmd_result.h"
 #include "src/gamedata/tables/ref_game_string.h"
@@ -32,7 +34,9 @@ class QmTaskGroup;
 
 namespace rt {
 class Camera;
+class GameObject;
 class SpawnPool;
+class Transform;
 namespace ui {
 class UIPanel;
 class UISprite;
@@ -68,9 +72,6 @@ class QmUIGlobalCommon : public rt::Component {
   // Whether the game status is past VersionCheck (keyed boxes are refused before); the game
   // status manager's. Unset: not past.
   static inline std::function<bool()> IsPastVersionCheck;
-  // The notice window's text (the notice window is the notice layer's); unset, notices are
-  // only kept as LastNoticeText.
-  static inline std::function<void(QmUIWindow* noticeWindow, const std::string& text)> ShowNotify;
 
   // Made on first use from the built-in template; none (reported) when it is missing.
   static QmUIGlobalCommon* Get();
@@ -98,6 +99,15 @@ class QmUIGlobalCommon : public rt::Component {
   QmUIWindowPrefab PermissionWindow;
   rt::Ref<rt::ui::UILabel> m_VersionText, m_FpsText, m_SelectObjectText;
   rt::Ref<rt::ui::UIPanel> m_FpsPanel;
+
+  // ---- templates attached to other panels (the common pool) ----
+  // A copy of `prefab` from m_UICommonPool under `attachTrans`, its panels renumbered above the
+  // nearest parent panel; none when the template, the pool, the transform or a parent panel is
+  // missing. The attach layer (QmUIPrefabAttachInfo) uses the same pool.
+  rt::ui::UIPanel* Spawn_UIPrefab(rt::GameObject* prefab, rt::Transform* attachTrans, rt::Vector3 pos,
+                                  rt::Vector3 angle, rt::Vector3 scale, int addPanelDepth,
+                                  bool applyFirstWidgetPivot, rt::ui::UIWidget::Pivot pivot);
+  void Despawn_UIPrefab(rt::Transform* instTrans);
 
   // ---- windows kept here, and the debug display ----
   QmUIWindow* WindowNoticeBar();

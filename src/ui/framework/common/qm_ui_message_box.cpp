@@ -14,6 +14,7 @@
 #include "src/gamedata/tables/free_bundle_string.h"
 #include "src/gamedata/tables/message_box.h"
 #include "src/ui/framework/common/qm_ui_global_common.h"
+#include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
 
 RT_RECORD(QmUIMessageBox, QmUIWindow, RT_FIELD(m_MessageText), RT_FIELD(m_Type1_Button_Ok), RT_FIELD(m_Type2_Button_Ok),
           RT_FIELD(m_Type2_Button_Cancel), RT_FIELD(m_Type2_Button_Close))
@@ -36,6 +37,9 @@ QmStringArgs Args(const std::vector<std::string>& texts) {
 
 void QmUIMessageBox::OnAwakeUI() {
   using Quenmar::GameData::Ref_FreeBundleString;
+  BackButtonHandlers.clear();
+  for (QmUIBackButtonHandler* h : GetGameObject()->GetComponentsInChildren<QmUIBackButtonHandler>(true))
+    BackButtonHandlers.emplace_back(h);
   m_strButtonOk = QmString::Get(Ref_FreeBundleString::Button_Ok).value_or("OK");
   m_strButtonCancel = QmString::Get(Ref_FreeBundleString::Button_Cancel).value_or("Cancel");
   m_strButtonNo = QmString::Get(Ref_FreeBundleString::Button_No).value_or("No");
@@ -141,6 +145,8 @@ void QmUIMessageBox::SetButtonActive(rt::ui::UIButton* button, bool active, void
 bool QmUIMessageBox::ShowMessageBox(bool ignoreBackButton, const std::string& okyesText, const std::string& noText,
                                     const std::string& cancelText, OnDelegateEvenHandler fun) {
   m_IgnoreBackButton = ignoreBackButton;
+  for (const rt::Ref<QmUIBackButtonHandler>& h : BackButtonHandlers)
+    if (h) h->SetEnabled(!ignoreBackButton);
   const Kind kind = m_CurrentMessageBoxType;
   if (kind == Kind::None) return false;
   if (kind == Kind::InputOkCancel) {

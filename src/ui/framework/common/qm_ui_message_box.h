@@ -12,6 +12,7 @@
 #include "src/gamedata/tables/ref_message_box.h"
 #include "src/ui/framework/qm_ui_window.h"
 
+class QmUIBackButtonHandler;
 class QmUIGlobalCommon;
 namespace rt::ui {
 class UIButton;
@@ -34,6 +35,9 @@ class QmUIMessageBox : public QmUIWindow {
   // Template data.
   rt::Ref<rt::ui::UILabel> m_MessageText;
   rt::Ref<rt::ui::UIButton> m_Type1_Button_Ok, m_Type2_Button_Ok, m_Type2_Button_Cancel, m_Type2_Button_Close;
+  // The back-key buttons inside the box (inactive ones too), switched off while the box ignores
+  // the back key.
+  std::vector<rt::Ref<QmUIBackButtonHandler>> BackButtonHandlers;
 
   int KeyDepth() const { return m_KeyDepth; }
   Ref_MessageBox CurrentMessageBoxID() const { return m_CurrentMessageBoxID; }

@@ -8,6 +8,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 
 using namespace Quenmar::GameData;
 
@@ -48,6 +49,18 @@ QmUITabWindows* gWindows = nullptr;
 void QmUITabWindows::Set(QmUITabWindows* windows) { gWindows = windows; }
 QmUITabWindows& QmUITabWindows::Get() { return gWindows ? *gWindows : gNoWindows; }
 int QmUITabWindows::TouchCount() { return rt::Input::TouchCount(); }
+
+namespace {
+// Asked without making the window manager or the window.
+bool Shown(eQmWindowType type) {
+  return QmUIGlobalWindowMgr::IsInstancing() && QmUIGlobalWindowMgr::Get()->IsShowWindow(type);
+}
+}  // namespace
+
+bool QmUITabWindows::IsDressRoomShown() { return Shown(eQmWindowType::Dressroom_main); }
+bool QmUITabWindows::IsDyeShown() { return Shown(eQmWindowType::Dye_Main); }
+bool QmUITabWindows::IsQuestShown() { return Shown(eQmWindowType::Quest_main); }
+bool QmUITabWindows::IsQuestShortcutShown() { return Shown(eQmWindowType::Quest_Step_ShortCut); }
 
 void QmUIMarketKeywordHandler::SearchMarketItemByKeyword() {
   if (KeywordLabel) QmUITabWindows::Get().SearchMarketItemByKeyword(KeywordLabel->text());

@@ -30,7 +30,8 @@ enum class eQmEquipSlot : int32_t { Hair = 0, Eye = 1, Clothes = 2, Accessory1 =
 enum class eQmGenderTab : int32_t { None = 0, Male = 1, FeMale = 2 };
 
 // The window operations the handlers call, answered by the windows when they exist (through
-// the mode stack's getters). Each default does nothing: no window is shown.
+// the mode stack's getters). Whether a window is shown the window manager answers; the other
+// defaults do nothing until the feature windows are built.
 class QmUITabWindows {
  public:
   virtual ~QmUITabWindows() = default;
@@ -42,17 +43,17 @@ class QmUITabWindows {
   virtual void SelectEquipSlot(eQmEquipSlot, bool /*emptySlot*/) {}
   virtual void SelectNewEquipSlot(eQmEquipSlot) {}
   virtual void CloseEditCharacterIndicators() {}
-  virtual bool IsDressRoomShown() { return false; }
-  virtual bool IsDyeShown() { return false; }
+  virtual bool IsDressRoomShown();
+  virtual bool IsDyeShown();
   virtual void DressRoomSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType) {}
   virtual void DyeSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType) {}
   virtual void UpdateGenderTabByType(eQmGenderTab) {}
   // The item-info context's current item id, none when it has none.
   virtual std::optional<int32_t> CurrentItemInfo() { return std::nullopt; }
   virtual void OnClickQuickMove(int32_t /*quickMove*/, std::vector<int32_t> /*itemIds*/) {}
-  virtual bool IsQuestShown() { return false; }
+  virtual bool IsQuestShown();
   virtual void OutQuestNpc() {}
-  virtual bool IsQuestShortcutShown() { return false; }
+  virtual bool IsQuestShortcutShown();
   virtual int32_t QuestShortcutType() { return 0; }
   virtual std::vector<int32_t> QuestShortcutItemIds() { return {}; }
   virtual void UpdateInventoryTabByType(Quenmar::GameData::Type_InvenTapType) {}

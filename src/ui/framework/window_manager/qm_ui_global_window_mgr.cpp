@@ -19,6 +19,7 @@
 #include "src/foundation/task/qm_task_window_steps.h"
 #include "src/foundation/ui_services/qm_ui_services.h"
 #include "src/foundation/util/qm_util_resources.h"
+#include "src/ui/framework/balloons/qm_ui_balloons.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
 #include "src/ui/framework/qm_ui_utils.h"
@@ -207,7 +208,7 @@ QmUIGlobalWindowMgr* QmUIGlobalWindowMgr::Get() {
   rt::Object::DontDestroyOnLoad(go);
   QmUIWindowNeighbours::Set(&gNeighbours);
   QmUIFrameworkPresenter::InstallIfNeeded();
-  if (OnMade) OnMade();
+  QmUIGlobalDialogMgr::Get();  // the balloons exist together with the UI
   return mgr;
 }
 
@@ -216,6 +217,7 @@ bool QmUIGlobalWindowMgr::IsInstancing() { return static_cast<bool>(gInstance); 
 void QmUIGlobalWindowMgr::Reset() {
   if (gInstance) rt::Object::DestroyImmediate(gInstance->GetGameObject());
   gInstance = nullptr;
+  QmUIGlobalDialogMgr::Reset();
   gAllowMake = true;
   gInitBuildLimitOption = false;
   UseDestroyUIPrefab = false;

@@ -51,8 +51,6 @@ class QmUIGlobalWindowMgr : public rt::Component {
   // Asked whenever a window's row destroys it, so that memory is released (the game status
   // manager's flag).
   static std::function<void()> OnWindowDestroyed;
-  // Told once the instance is made (the dialog-balloon manager is made with it).
-  static inline std::function<void()> OnMade;
 
   static inline bool UseDestroyUIPrefab = false;
 
