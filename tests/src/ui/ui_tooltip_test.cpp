@@ -20,7 +20,7 @@ class TooltipTest : public WindowTest {
  protected:
   TooltipTest() {
     h.Step();  // the root takes its scale, so world places below stay as set
-    const std::string file = std::string(QM_SOURCE_DIR) + "/data/ui/tooltips/TooltipString.template";
+    const std::string file = std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/ToolTip_String.template";
     auto text = rt::ReadAllText(file);
     std::string error;
     auto data = rt::TemplateData::Compile("TooltipString.template", text ? *text : "", nullptr, &error);

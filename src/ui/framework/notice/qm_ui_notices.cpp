@@ -223,7 +223,8 @@ rt::ui::UIPanel* QmUIWindowAutoAnchorToCamera::basePanel() {
 }
 
 rt::ui::UICamera* QmUIWindowAutoAnchorToCamera::targetCamera() {
-  if (!mTargetCamera) mTargetCamera = GetComponentInParent<rt::ui::UICamera>(true);
+  // Found again each time: attaching the window to another camera moves it under that one.
+  mTargetCamera = GetComponentInParent<rt::ui::UICamera>(true);
   return mTargetCamera.Get();
 }
 
