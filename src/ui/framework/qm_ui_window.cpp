@@ -473,7 +473,12 @@ void QmUIWindow::AttachToCamera(rt::Camera* targetCamera) {
     mBaseCamera = nullptr;
   }
   if (auto* autoAnchor = GetComponent<QmUIWindowAutoAnchorToCamera>()) autoAnchor->UpdateAnchor();
-  for (rt::ui::UIRect* rect : GetGameObject()->GetComponentsInChildren<rt::ui::UIRect>(false))
+  UpdateWindowModeAnchors(GetGameObject());
+}
+
+void QmUIWindow::UpdateWindowModeAnchors(rt::GameObject* root) {
+  if (!root) return;
+  for (rt::ui::UIRect* rect : root->GetComponentsInChildren<rt::ui::UIRect>(false))
     if (rect->updateAnchors == rt::ui::UIRect::AnchorUpdate::OnQmUIWindow_Awake) rect->UpdateAnchors();
 }
 
@@ -488,13 +493,20 @@ void QmUIWindow::SetRestrictInCamera(rt::Transform* targetTrans, bool ignoreRoot
     areaMin = {std::min(areaMin.x, w.x), std::min(areaMin.y, w.y)};
     areaMax = {std::max(areaMax.x, w.x), std::max(areaMax.y, w.y)};
   }
-  const rt::ui::UIBounds b = rt::ui::UIMath::CalculateRelativeWidgetBounds(targetTrans, targetTrans, false, true, ignoreRoot);
-  if (!b.valid) return;
-  // The bounds are in the target's own space, so its own matrix carries them to the world.
-  const rt::Matrix4x4& m = targetTrans->LocalToWorldMatrix();
-  const rt::Vector3 wMin = m.MultiplyPoint3x4(b.min), wMax = m.MultiplyPoint3x4(b.max);
+  rt::Vector3 wMin, wMax;
+  if (!RestrictRect(targetTrans, ignoreRoot, wMin, wMax)) return;
   const rt::Vector2 offset = rt::ui::UIMath::ConstrainRect({wMin.x, wMin.y}, {wMax.x, wMax.y}, areaMin, areaMax);
   if (offset.x != 0 || offset.y != 0) targetTrans->SetPosition(targetTrans->Position() + rt::Vector3{offset.x, offset.y, 0});
+}
+
+bool QmUIWindow::RestrictRect(rt::Transform* targetTrans, bool ignoreRoot, rt::Vector3& min, rt::Vector3& max) {
+  const rt::ui::UIBounds b = rt::ui::UIMath::CalculateRelativeWidgetBounds(targetTrans, targetTrans, false, true, ignoreRoot);
+  if (!b.valid) return false;
+  // The bounds are in the target's own space, so its own matrix carries them to the world.
+  const rt::Matrix4x4& m = targetTrans->LocalToWorldMatrix();
+  min = m.MultiplyPoint3x4(b.min);
+  max = m.MultiplyPoint3x4(b.max);
+  return true;
 }
 
 // ---- batches ----

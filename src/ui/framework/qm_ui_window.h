@@ -108,7 +108,10 @@ class QmUIWindow : public rt::binding::DataContext {
   rt::Camera* BaseCamera();
   void AttachToCamera(rt::Camera* targetCamera);
   void SetRestrictInCamera() { SetRestrictInCamera(MyTransform(), true); }
-  virtual void SetRestrictInCamera(rt::Transform* targetTrans, bool ignoreRoot);
+  // Moves the target by what brings RestrictRect inside the camera's view.
+  void SetRestrictInCamera(rt::Transform* targetTrans, bool ignoreRoot);
+  // Recomputes the anchors of the active rectangles under `root` updated in the window's mode.
+  static void UpdateWindowModeAnchors(rt::GameObject* root);
   const std::vector<QmUITweenAnimPlayer*>& TweenPlayers() const { return mTweenPlayers; }
   const std::vector<QmUISubState*>& SubStates() const { return mSubStates; }
 
@@ -144,6 +147,9 @@ class QmUIWindow : public rt::binding::DataContext {
   virtual void ClearLayoutScrollView(bool) {}
 
  protected:
+  // The world rectangle SetRestrictInCamera keeps in view: the target's widgets; false when there
+  // is nothing to keep.
+  virtual bool RestrictRect(rt::Transform* targetTrans, bool ignoreRoot, rt::Vector3& min, rt::Vector3& max);
   void ShowWindow() { SetCurUIState(UIState::ShowAction); }
   void CloseWindow();
   void ToggleWindow();

@@ -246,7 +246,6 @@ bool QmUIWindowAutoAnchorToCamera::Update_PanelAnchorToParentCamera(float x, flo
   panel->bottomAnchor.Set(t, panel->bottomAnchor.relative, static_cast<int>(std::floor(z)));
   panel->topAnchor.Set(t, panel->topAnchor.relative, static_cast<int>(std::floor(w)));
   panel->UpdateAnchors();
-  for (rt::ui::UIRect* rect : GetGameObject()->GetComponentsInChildren<rt::ui::UIRect>(false))
-    if (rect->updateAnchors == rt::ui::UIRect::AnchorUpdate::OnQmUIWindow_Awake) rect->UpdateAnchors();
+  QmUIWindow::UpdateWindowModeAnchors(GetGameObject());
   return true;
 }

@@ -53,6 +53,17 @@ rt::ui::UIWidget* WidgetOnOrAbove(rt::GameObject* go) {
   return go ? go->GetComponentInParent<rt::ui::UIWidget>(true) : nullptr;
 }
 
+// Moves the draw-call listener from the followed widget to `w` (none: only takes it off).
+void FollowWidget(rt::Ref<rt::ui::UIWidget>& current, int& callbackId, rt::ui::UIWidget* w,
+                  std::function<void()> onChanged) {
+  rt::ui::UIWidget* old = current.Get();
+  if (old == w && (w == nullptr || callbackId != 0)) return;
+  if (old && callbackId) old->RemoveDrawCallChanged(callbackId);
+  callbackId = 0;
+  current = w;
+  if (w) callbackId = w->AddDrawCallChanged(std::move(onChanged));
+}
+
 }  // namespace
 
 // ---- sorting order ----
@@ -98,12 +109,7 @@ void QmUISortingOrderSetting::ResettingSortingOrder() {
 }
 
 void QmUISortingOrderSetting::SetCurrentWidget(rt::ui::UIWidget* w) {
-  rt::ui::UIWidget* old = m_Current_Widget.Get();
-  if (old == w && (w == nullptr || mWidgetCallbackId != 0)) return;
-  if (old && mWidgetCallbackId) old->RemoveDrawCallChanged(mWidgetCallbackId);
-  mWidgetCallbackId = 0;
-  m_Current_Widget = w;
-  if (w) mWidgetCallbackId = w->AddDrawCallChanged([this] { OnDrawCallChanged(); });
+  FollowWidget(m_Current_Widget, mWidgetCallbackId, w, [this] { OnDrawCallChanged(); });
 }
 
 QmUISortingOrderSetting::Targets QmUISortingOrderSetting::ComputeTargets() {
@@ -224,12 +230,7 @@ void QmUIRenderQueueSetting::ResettingRenderQueue() {
 }
 
 void QmUIRenderQueueSetting::SetCurrentWidget(rt::ui::UIWidget* w) {
-  rt::ui::UIWidget* old = m_Current_Widget.Get();
-  if (old == w && (w == nullptr || mWidgetCallbackId != 0)) return;
-  if (old && mWidgetCallbackId) old->RemoveDrawCallChanged(mWidgetCallbackId);
-  mWidgetCallbackId = 0;
-  m_Current_Widget = w;
-  if (w) mWidgetCallbackId = w->AddDrawCallChanged([this] { OnDrawCallChanged(); });
+  FollowWidget(m_Current_Widget, mWidgetCallbackId, w, [this] { OnDrawCallChanged(); });
 }
 
 int32_t QmUIRenderQueueSetting::ComputeTarget() {

@@ -167,19 +167,7 @@ void QmUIWindowTooltipString::OnUpdateUI() {
   if (IsFollow()) UpdateArrowTransPosition();
 }
 
-void QmUIWindowTooltipString::SetRestrictInCamera(rt::Transform* targetTrans, bool ignoreRoot) {
-  rt::Camera* camera = BaseCamera();
-  if (!camera || !targetTrans) return;
-  static const rt::Vector3 kCorners[4] = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
-  const rt::Vector3 first = camera->ViewportToWorldPoint(kCorners[0]);
-  rt::Vector2 areaMin{first.x, first.y}, areaMax = areaMin;
-  for (const rt::Vector3& c : kCorners) {
-    const rt::Vector3 w = camera->ViewportToWorldPoint(c);
-    areaMin = {std::min(areaMin.x, w.x), std::min(areaMin.y, w.y)};
-    areaMax = {std::max(areaMax.x, w.x), std::max(areaMax.y, w.y)};
-  }
-  rt::Vector3 min, max;
-  if (!BoardWorldRect(ignoreRoot, min, max)) return;
-  const rt::Vector2 offset = rt::ui::UIMath::ConstrainRect({min.x, min.y}, {max.x, max.y}, areaMin, areaMax);
-  if (offset.x != 0 || offset.y != 0) targetTrans->SetPosition(targetTrans->Position() + rt::Vector3{offset.x, offset.y, 0});
+bool QmUIWindowTooltipString::RestrictRect(rt::Transform* /*targetTrans*/, bool ignoreRoot, rt::Vector3& min,
+                                           rt::Vector3& max) {
+  return BoardWorldRect(ignoreRoot, min, max);
 }

@@ -95,9 +95,10 @@ class QmUIWindowTooltipString : public QmUIWindowToolTip {
   void OnShowAfter() override;
   void OnHideBefore() override;
   void OnUpdateUI() override;
+
+ protected:
   // Only the board counts, not the arrows.
-  void SetRestrictInCamera(rt::Transform* targetTrans, bool ignoreRoot) override;
-  using QmUIWindow::SetRestrictInCamera;
+  bool RestrictRect(rt::Transform* targetTrans, bool ignoreRoot, rt::Vector3& min, rt::Vector3& max) override;
 
  private:
   // The board's left and right world edges; false without a board or widgets on it.
