@@ -4,6 +4,7 @@
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/texture.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "ui/framework/qm_url_image_load_manager.h"
 
 std::function<bool()> QmUIUrlImageLoader::DownloadProfileImgOption;
@@ -19,7 +20,7 @@ void Unregister(const std::string& url, QmUIUrlImageLoader* loader, bool deleteK
 }  // namespace
 
 void QmUIUrlImageLoader::Awake() {
-  if (!m_UITexture) m_UITexture = GetComponent<QmUrlImageTexture>();
+  if (!m_UITexture) m_UITexture = GetComponent<rt::ui::UITexture>();
   if (!m_TestProfileURL.empty()) TestProfileURL();
 }
 
@@ -76,18 +77,17 @@ void QmUIUrlImageLoader::SetProfileTexture(std::shared_ptr<rt::Texture2D> tex, b
   m_ReserveUnRigstList.clear();
   for (const std::string& url : old) Unregister(url, this, false);
   if (rt::GameObject* group = m_DefaultDrawGroup.Get()) group->SetActive(tex == nullptr);
-  QmUrlImageTexture* widget = m_UITexture.Get();
+  rt::ui::UITexture* widget = m_UITexture.Get();
   if (widget) {
     widget->SetEnabled(tex != nullptr);
-    widget->mainTexture = tex;
+    widget->SetMainTexture(tex);
   } else if (rt::Renderer* renderer = GetComponent<rt::Renderer>();
              renderer && !renderer->SharedMaterials().empty()) {
     if (std::shared_ptr<rt::Material> material = renderer->Material()) material->SetMainTexture(tex);
   }
   if (UrlImageType == eUrlImageType::TimelineField) {
     if (widget && tex && tex->Width() > 0)
-      widget->height =
-          static_cast<int>(static_cast<float>(widget->width) / tex->Width() * tex->Height());
+      widget->SetHeight(static_cast<int>(static_cast<float>(widget->width()) / tex->Width() * tex->Height()));
     if (OnReAlign) OnReAlign();
   }
   if (IsEventExecute && OnLoadFinish) {

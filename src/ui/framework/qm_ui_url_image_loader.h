@@ -15,15 +15,11 @@ namespace rt {
 class GameObject;
 class Texture2D;
 }  // namespace rt
+namespace rt::ui {
+class UITexture;
+class UIWidget;
+}  // namespace rt::ui
 
-// Stand-in for the toolkit's texture widget until the widget kit lands: the picture it draws
-// and its size; shown and hidden through its object.
-class QmUrlImageTexture : public rt::Cloneable<QmUrlImageTexture> {
- public:
-  std::shared_ptr<rt::Texture2D> mainTexture;
-  int width = 100;
-  int height = 100;
-};
 
 class QmUIUrlImageLoader : public rt::Component {
  public:
@@ -46,7 +42,7 @@ class QmUIUrlImageLoader : public rt::Component {
   static std::function<bool()> DownloadProfileImgOption;
 
   _OnLoadFinish OnLoadFinish;
-  rt::Ref<QmUrlImageTexture> m_UITexture;
+  rt::Ref<rt::ui::UITexture> m_UITexture;
   rt::Ref<rt::GameObject> m_DefaultDrawGroup;
   std::string m_TestProfileURL;
   eUrlImageType UrlImageType = eUrlImageType::Profile;
@@ -60,4 +56,10 @@ class QmUIUrlImageLoader : public rt::Component {
 
  private:
   std::string m_ProfileImageURL;
+};
+
+// The loader of a field picture: the widget it sizes is set with it; no behaviour of its own.
+class QmUIUrlImageLoaderField : public QmUIUrlImageLoader {
+ public:
+  rt::Ref<rt::ui::UIWidget> m_Widget;
 };

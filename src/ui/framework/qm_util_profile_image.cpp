@@ -2,6 +2,7 @@
 
 #include "foundation/util/qm_util_friends.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 
 namespace QmUtil {
 
@@ -32,7 +33,7 @@ void SetProfileImage(const std::string& ProfileUrl, QmUIUrlImageLoader* UrlLoade
   if (!UrlLoader) return;
   UrlLoader->SetProfileImage(url, IsWaitIsNull, std::move(onFinish));
   if (url.empty()) {
-    if (QmUrlImageTexture* tex = UrlLoader->m_UITexture.Get()) tex->SetEnabled(false);
+    if (rt::ui::UITexture* tex = UrlLoader->m_UITexture.Get()) tex->SetEnabled(false);
     SetActive(UrlLoader->m_DefaultDrawGroup.Get(), true);
   }
 }

@@ -18,6 +18,7 @@
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/texture.h"
 #include "temp_dir.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "ui/framework/qm_ui_url_image_loader.h"
 #include "ui/framework/qm_url_image_load_manager.h"
 #include "ui/framework/qm_util_profile_image.h"
@@ -76,7 +77,7 @@ class UrlImageCacheTest : public FoundationTest {
   }
   QmUIUrlImageLoader* Widget(const std::string& name) {
     rt::GameObject* go = rt::GameObject::Create(name);
-    auto* texture = go->AddComponent<QmUrlImageTexture>();
+    auto* texture = go->AddComponent<rt::ui::UITexture>();
     auto* loader = go->AddComponent<QmUIUrlImageLoader>();
     loader->m_UITexture = texture;
     rt::GameObject* placeholder = rt::GameObject::Create(name + ".default");
@@ -100,9 +101,9 @@ TEST_F(UrlImageCacheTest, TwoWidgetsShareOneDownloadAndTheFileServesTheNextRun) 
   b->SetProfileImage(url, true, nullptr);
   ASSERT_TRUE(PumpUntil([&] { return Mgr().IsLoadingFinished(url); }));
   EXPECT_EQ(Requests("/p/1.png"), 1);
-  std::shared_ptr<rt::Texture2D> tex = a->m_UITexture->mainTexture;
+  std::shared_ptr<rt::Texture2D> tex = a->m_UITexture->mainTexture();
   ASSERT_TRUE(tex);
-  EXPECT_EQ(b->m_UITexture->mainTexture, tex);
+  EXPECT_EQ(b->m_UITexture->mainTexture(), tex);
   EXPECT_EQ(tex->Width(), 8);
   EXPECT_FALSE(a->m_DefaultDrawGroup->ActiveSelf());
 
@@ -123,8 +124,8 @@ TEST_F(UrlImageCacheTest, TwoWidgetsShareOneDownloadAndTheFileServesTheNextRun) 
   EXPECT_EQ(file.substr(file.size() - 4), ".png");
   QmUIUrlImageLoader* c = Widget("c");
   c->SetProfileImage(url, true, nullptr);
-  ASSERT_TRUE(c->m_UITexture->mainTexture);  // from the file, within the call
-  EXPECT_EQ(c->m_UITexture->mainTexture->Height(), 4);
+  ASSERT_TRUE(c->m_UITexture->mainTexture());  // from the file, within the call
+  EXPECT_EQ(c->m_UITexture->mainTexture()->Height(), 4);
   EXPECT_EQ(Requests("/p/1.png"), 1);
 }
 
@@ -220,24 +221,24 @@ TEST_F(UrlImageCacheTest, QueuedPrefetchWithoutUsersIsDroppedWhenItsTurnComes) {
 TEST_F(UrlImageCacheTest, TimelinePictureSizesItsWidgetAndKeepsTheOldPictureUntilTheNew) {
   const std::string wide = Serve("/t/wide.png", Png(400, 300));
   QmUIUrlImageLoader* w = Widget("timeline");
-  w->m_UITexture->width = 200;
+  w->m_UITexture->SetWidth(200);
   int realigned = 0;
   w->OnReAlign = [&] { ++realigned; };
   w->SetTimelineFieldImage(wide, true);
-  ASSERT_TRUE(PumpUntil([&] { return w->m_UITexture->mainTexture != nullptr; }));
-  EXPECT_EQ(w->m_UITexture->height, 150);
+  ASSERT_TRUE(PumpUntil([&] { return w->m_UITexture->mainTexture() != nullptr; }));
+  EXPECT_EQ(w->m_UITexture->height(), 150);
   EXPECT_GE(realigned, 1);
 
   const std::string one = Serve("/p/one.png", Png(3, 3));
   const std::string two = Serve("/p/two.png", Png(5, 5));
   QmUIUrlImageLoader* p = Widget("profile");
   p->SetProfileImage(one, false, nullptr);
-  ASSERT_TRUE(PumpUntil([&] { return p->m_UITexture->mainTexture != nullptr; }));
-  std::shared_ptr<rt::Texture2D> oldTex = p->m_UITexture->mainTexture;
+  ASSERT_TRUE(PumpUntil([&] { return p->m_UITexture->mainTexture() != nullptr; }));
+  std::shared_ptr<rt::Texture2D> oldTex = p->m_UITexture->mainTexture();
   p->SetProfileImage(two, false, nullptr);
-  EXPECT_EQ(p->m_UITexture->mainTexture, oldTex);  // still the old one
-  ASSERT_TRUE(PumpUntil([&] { return p->m_UITexture->mainTexture != oldTex; }));
-  EXPECT_EQ(p->m_UITexture->mainTexture->Width(), 5);
+  EXPECT_EQ(p->m_UITexture->mainTexture(), oldTex);  // still the old one
+  ASSERT_TRUE(PumpUntil([&] { return p->m_UITexture->mainTexture() != oldTex; }));
+  EXPECT_EQ(p->m_UITexture->mainTexture()->Width(), 5);
   harness_.Step();
   EXPECT_FALSE(oldTex->IsAlive());  // its address was dropped with the new picture
 }
