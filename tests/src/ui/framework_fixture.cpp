@@ -1,3 +1,4 @@
+#include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
 
 namespace framework_test {
@@ -8,6 +9,17 @@ void UseUiBundleFolder() {
   QmLoadAsset::SetBuildInfo(info);
 }
 
-void ForgetBuildInfo() { QmLoadAsset::SetBuildInfo(std::nullopt); }
+bool UseSampleBundleFiles() {
+  BuildInfo info;
+  info.IsBundleLoad = true;
+  QmLoadAsset::SetBuildInfo(info);
+  QmAssetBundlesMgr::BaseDownloadingURL = QM_GAMEDATA_DIR;
+  return QmAssetBundlesMgr::Initialize();
+}
+
+void ForgetBuildInfo() {
+  QmLoadAsset::SetBuildInfo(std::nullopt);
+  QmAssetBundlesMgr::Reset();
+}
 
 }  // namespace framework_test

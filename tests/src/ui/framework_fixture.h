@@ -37,6 +37,8 @@ namespace framework_test {
 // The built-in build information with the UI bundle kind standing for the resources folder
 // "UI" (apart: the asset layer's header cannot share a file with the settings header).
 void UseUiBundleFolder();
+// Bundle mode over the build's packed bundles (the UI templates in the bundle "ui").
+bool UseSampleBundleFiles();
 void ForgetBuildInfo();
 
 using namespace Quenmar::GameData;

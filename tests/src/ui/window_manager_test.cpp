@@ -177,6 +177,15 @@ TEST_F(WindowManagerTest, PerformanceOptionsNarrowDuringABatchAndHiddenWindowsAr
   QmUtil::PerformanceOption = static_cast<eQmPerformanceOption>(0);
 }
 
+TEST_F(WindowManagerTest, TheTemplatesComeFromThePackedUIBundle) {
+  ASSERT_TRUE(UseSampleBundleFiles());
+  rt::Resources::SetRoot("");  // nothing from the source folder
+  QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo();
+  ASSERT_NE(info, nullptr);
+  EXPECT_NE(info->GetGameObject()->FindChild("Title"), nullptr);
+  EXPECT_EQ(Mgr()->WindowDatas.size(), 201u);
+}
+
 TEST_F(WindowManagerTest, TheFirstRowOfANameWinsAndArraySearchesSeeBoth) {
   UseRows({W::Shop_Main, W::Shop_Main});
   QmUIGlobalWindowMgr* m = Mgr();
