@@ -276,6 +276,13 @@ TEST_F(MessageBoxTest, TheTextLookupsBoxesOpenRealBoxesThroughTheSeam) {
   early->Dismiss();
   h.Step(30);
   EXPECT_TRUE(Common()->GetMsgBox().empty());
+  // Taken down by the window side (closed without an answer): the seam's box ends too.
+  auto other = QmString::MsgBox(static_cast<Ref_MessageBox>(7000));
+  ASSERT_NE(other, nullptr);
+  Common()->GetMsgBox()[0]->CloseMsgBox();
+  h.Step(30);
+  EXPECT_TRUE(other->IsClosed());
+  EXPECT_EQ(other->Answer(), std::nullopt);
   EXPECT_FALSE(QmString::Notice("Saved"));
   EXPECT_EQ(Common()->LastNoticeText(), "Saved");
 }

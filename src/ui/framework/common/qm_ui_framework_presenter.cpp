@@ -79,6 +79,10 @@ void QmUIFrameworkPresenter::ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) {
   box->SetCloser([window] {
     if (window) window->CloseMsgBox();
   });
+  std::weak_ptr<QmMsgBox> seam = box;
+  opened->OnHidden = [seam] {
+    if (auto b = seam.lock()) b->Dismiss();
+  };
 }
 
 void QmUIFrameworkPresenter::SetPacketWaitShown(bool) {

@@ -48,6 +48,10 @@ void QmUIMessageBox::OnAwakeUI() {
 void QmUIMessageBox::OnStartUI() { GetTransform()->SetLocalScale(rt::Vector3::One()); }
 
 void QmUIMessageBox::OnHideAfter() {
+  if (auto hidden = std::move(OnHidden)) hidden();
+  OnHidden = nullptr;
+  // A pooled box must not answer a later caller's box with this caller's callback.
+  DelegateFunc = nullptr;
   if (m_UIProcessCommon) m_UIProcessCommon->RemoveMsgBox(this);
 }
 

@@ -75,6 +75,9 @@ class QmUIMessageBox : public QmUIWindow {
   void CloseMsgBox() { QmUIWindow::CloseWindow(this); }
   bool ExecuteBackButton();
   const std::string& MessageText() const;
+  // Told once when the box has hidden (answered or not), then forgotten: the seam's box of a
+  // box taken down without an answer ends there, so nothing waits on it for good.
+  std::function<void()> OnHidden;
   const std::string& DefaultCaption(Result which) const;
 
  protected:
