@@ -14,6 +14,7 @@
 #include "runtime/engine/frame_clock.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/texture.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "ui/framework/qm_ui_url_image_loader.h"
 #include "ui/framework/qm_url_image_load_manager.h"
 
@@ -64,7 +65,7 @@ BENCHMARK(BM_UrlImageCacheHit_LoadImage);
 void BM_UrlImageCacheHit_Widget(benchmark::State& state) {
   CacheWorld world;
   rt::GameObject* go = rt::GameObject::Create("widget");
-  auto* texture = go->AddComponent<QmUrlImageTexture>();
+  auto* texture = go->AddComponent<rt::ui::UITexture>();
   auto* loader = go->AddComponent<QmUIUrlImageLoader>();
   loader->m_UITexture = texture;
   const std::string url = CacheWorld::kUrl;
@@ -73,7 +74,7 @@ void BM_UrlImageCacheHit_Widget(benchmark::State& state) {
     loader->ReleaseLoadedTexture();
   }
   loader->SetProfileImage(url, true, nullptr);
-  if (!texture->mainTexture) state.SkipWithError("the widget got no picture");
+  if (!texture->mainTexture()) state.SkipWithError("the widget got no picture");
 }
 BENCHMARK(BM_UrlImageCacheHit_Widget);
 
