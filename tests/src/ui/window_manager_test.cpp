@@ -12,6 +12,7 @@
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/engine/transform.h"
+#include "src/ui/framework/balloons/qm_ui_balloons.h"
 #include "src/ui/framework/modes/qm_ui_window_class_headers.h"
 
 namespace framework_test {
@@ -184,6 +185,9 @@ TEST_F(WindowManagerTest, TheTemplatesComeFromThePackedUIBundle) {
   ASSERT_NE(info, nullptr);
   EXPECT_NE(info->GetGameObject()->FindChild("Title"), nullptr);
   EXPECT_EQ(Mgr()->WindowDatas.size(), 201u);
+  // The balloon manager made with it, its balloons nested from their sibling templates.
+  ASSERT_TRUE(QmUIGlobalDialogMgr::IsInstancing()) << rt::TemplateData::LastError();
+  EXPECT_NE(QmUIGlobalDialogMgr::Get()->Spawn_Dialog(QmUIWindowBalloonDialog::ePrefabKind::Dialog02), nullptr);
 }
 
 TEST_F(WindowManagerTest, TheFirstRowOfANameWinsAndArraySearchesSeeBoth) {
