@@ -68,5 +68,32 @@ TEST_F(MessageBoxPictureTest, AMessageBoxOverTheLoadingScreen) {
   EXPECT_TRUE(c->GetMsgBox().empty());
 }
 
+TEST_F(MessageBoxPictureTest, ANoticeShowsItsTextOnItsBoard) {
+  QmUIGlobalCommon* c = Common();
+  c->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  c->MyCamera()->SetBackgroundColor({0, 0, 0, 1});
+  EXPECT_EQ(c->MsgBox(QmUIMessageBox::Kind::None, "Maintenance at 04:00"), nullptr);
+  QmUIWindow* notice = c->m_Global_Notify_Window_Prefab.mWindow.Get();
+  ASSERT_NE(notice, nullptr);
+  Paint(notice->GetGameObject());
+  h.Step(30);
+
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  // The board's row at y = 200 has bright text pixels on the dark board; the screen below is black.
+  int bright = 0;
+  for (int x = -150; x <= 150; ++x)
+    if (At(*pic, x, 200).r > 150) ++bright;
+  EXPECT_GT(bright, 5) << "the bound text is drawn";
+  const rt::Color32 boardEdge = At(*pic, -250, 200);
+  EXPECT_GT(boardEdge.r, 5) << "the board";
+  EXPECT_LT(boardEdge.r, 100);
+  EXPECT_EQ(At(*pic, 0, -200).r, 0) << "nothing else on screen";
+  if (const char* keep = std::getenv("QM_NOTICE_PNG")) {
+    std::string error;
+    EXPECT_TRUE(rt::ui::UIRenderer::WriteScreenPng(keep, &error)) << error;
+  }
+}
+
 }  // namespace
 }  // namespace framework_test
