@@ -17,6 +17,8 @@ namespace rt {
 
 class AudioClip final : public Object {
  public:
+  RT_DESCRIBED(AudioClip);  // an asset kind of templates (asset_refs.h)
+  AudioClip() : AudioClip("AudioClip", 0) {}
   AudioClip(std::string name, float lengthSeconds, int frequency = 44100, int channels = 2)
       : Object(std::move(name)), length_(lengthSeconds), frequency_(frequency), channels_(channels) {}
   // A clip from PCM WAV bytes (its length from the data size and format); none with the reason

@@ -13,6 +13,7 @@
 #include "runtime/engine/math/rect.h"
 #include "runtime/engine/math/vector4.h"
 #include "runtime/engine/object.h"
+#include "runtime/engine/templates/asset_refs.h"
 #include "runtime/engine/templates/component_types.h"
 
 namespace rt {
@@ -88,6 +89,34 @@ const TypeInfo& RtTypeInfo(const Ref<T>*) {
                                 &template_detail::RefFns<T>::AssignObject};
   [[maybe_unused]] static const bool registered = RegisterRefMemberOps(&info, &ops);
   return info;
+}
+
+namespace template_detail {
+template <class T>
+struct AssetFns {
+  static bool Accepts(const Object* asset) { return dynamic_cast<const T*>(asset) != nullptr; }
+  static void AssignRef(void* field, const std::shared_ptr<Object>& asset) {
+    *static_cast<Ref<T>*>(field) = dynamic_cast<T*>(asset.get());
+  }
+  static void AssignShared(void* field, const std::shared_ptr<Object>& asset) {
+    *static_cast<std::shared_ptr<T>*>(field) = std::dynamic_pointer_cast<T>(asset);
+  }
+};
+}  // namespace template_detail
+
+// Fields of type Ref<T> take the asset by name in templates, and so do std::shared_ptr<T>
+// fields when T is described.
+template <class T>
+bool RegisterAssetKind(const char* kind) {
+  static_assert(std::is_base_of_v<Object, T> && !std::is_base_of_v<Component, T>);
+  using F = template_detail::AssetFns<T>;
+  static const AssetMemberOps refOps{kind, &F::Accepts, &F::AssignRef};
+  bool ok = RegisterAssetMemberOps(&TypeOf<Ref<T>>(), &refOps);
+  if constexpr (members_detail::Described<T>) {
+    static const AssetMemberOps sharedOps{kind, &F::Accepts, &F::AssignShared};
+    ok = RegisterAssetMemberOps(&TypeOf<std::shared_ptr<T>>(), &sharedOps) && ok;
+  }
+  return ok;
 }
 
 template <class T>

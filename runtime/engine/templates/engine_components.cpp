@@ -4,8 +4,10 @@
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/physics/collider_2d.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/material.h"
 #include "runtime/engine/render/particle_system.h"
 #include "runtime/engine/render/renderer.h"
+#include "runtime/engine/render/texture.h"
 #include "runtime/engine/pool/spawn_pool.h"
 #include "runtime/engine/templates/described.h"
 
@@ -69,7 +71,8 @@ RT_ROOT_RECORD(ParticleSystem, RT_PROPERTY(Duration, SetDuration),
                RT_PROPERTY(StartLifetime, SetStartLifetime),
                RT_PROPERTY(StartColor, SetStartColor))
 RT_COMPONENT(ParticleSystem)
-RT_ROOT_RECORD(AudioSource, RT_PROPERTY(Volume, SetVolume), RT_PROPERTY(Pitch, SetPitch),
+RT_ROOT_RECORD(AudioClip, RT_GETTER(Length), RT_GETTER(Frequency), RT_GETTER(Channels))
+RT_ROOT_RECORD(AudioSource, RT_PROPERTY(Clip, SetClip), RT_PROPERTY(Volume, SetVolume), RT_PROPERTY(Pitch, SetPitch),
                RT_PROPERTY(Loop, SetLoop), RT_PROPERTY(Mute, SetMute),
                RT_PROPERTY(PlayOnAwake, SetPlayOnAwake))
 RT_COMPONENT(AudioSource)
@@ -81,6 +84,15 @@ RT_ROOT_RECORD(Animation)
 RT_COMPONENT(Animation)
 RT_ROOT_RECORD(SpawnPool, RT_PROPERTY(PoolName, SetPoolName), RT_PROPERTY(UsePooling, SetUsePooling))
 RT_COMPONENT(SpawnPool)
+
+}  // namespace rt
+
+// The engine's asset kinds: fields holding them are written by name in templates.
+RT_ASSET_KIND(rt::AudioClip, "AudioClip")
+RT_ASSET_KIND(rt::Texture2D, "Texture2D")
+RT_ASSET_KIND(rt::Material, "Material")
+
+namespace rt {
 
 // Called by the template loader: linking it brings these registrations into every program that
 // loads templates, even when nothing else names the classes.

@@ -10,6 +10,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/templates/asset_refs.h"
 #include "runtime/engine/templates/described.h"
 
 namespace rt {
@@ -121,8 +122,70 @@ bool ParseHexColor(const std::string& s, Color& out) {
   return true;
 }
 
+// Where a value being read sits, for the warnings of asset references, and what the template
+// keeps of the assets it got.
+struct AssetScope {
+  const std::string* file = nullptr;
+  std::string where;  // object path
+  std::string field;  // component, field and the place inside it
+  std::vector<std::shared_ptr<Object>>* keep = nullptr;
+};
+
+// Grows scope->field by `part` while a nested value is read.
+class FieldPart {
+ public:
+  FieldPart(AssetScope* scope, const std::string& part) : scope_(scope) {
+    if (scope_) {
+      size_ = scope_->field.size();
+      scope_->field += part;
+    }
+  }
+  ~FieldPart() {
+    if (scope_) scope_->field.resize(size_);
+  }
+  FieldPart(const FieldPart&) = delete;
+  FieldPart& operator=(const FieldPart&) = delete;
+
+ private:
+  AssetScope* scope_;
+  size_t size_ = 0;
+};
+
 // Writes a JSON value into the typed place `out`; false with the reason in *why.
-bool Convert(const Json& j, TypedRef out, std::string* why);
+bool Convert(const Json& j, TypedRef out, std::string* why, AssetScope* scope);
+
+bool IsAssetValue(const Json& j) {
+  if (!j.is_object() || !j.contains("asset") || !j["asset"].is_string()) return false;
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (it.key() != "asset" && !(it.key() == "bundle" && it.value().is_string())) return false;
+  return true;
+}
+
+// An asset by name: asked of the client's resolver now, kept by the template. What cannot be
+// had leaves the field empty with a warning; only a value of the wrong shape fails the load.
+bool ConvertAsset(const Json& j, TypedRef out, const AssetMemberOps& ops, std::string* why, AssetScope* scope) {
+  ops.assign(out.ptr, nullptr);
+  if (j.is_null()) return true;
+  if (!IsAssetValue(j)) {
+    *why = std::string("expected {\"asset\": \"name\", \"bundle\": \"name\"} or null (a ") + ops.kind + ")";
+    return false;
+  }
+  const std::string name = j["asset"].get<std::string>();
+  const std::string bundle = j.value("bundle", std::string());
+  const std::string file = scope && scope->file ? *scope->file : std::string();
+  std::shared_ptr<Object> got = ResolveTemplateAsset({ops.kind, name, bundle, file});
+  auto warn = [&](const std::string& what) {
+    std::string in = bundle.empty() ? "" : " in bundle \"" + bundle + "\"";
+    Debug::LogWarning("Template " + file + ": object \"" + (scope ? scope->where : "") + "\": " +
+                      (scope ? scope->field : "") + ": " + what + " \"" + name + "\"" + in + "; left empty");
+    return true;
+  };
+  if (!got) return warn(std::string("no ") + ops.kind + " named");
+  if (!ops.accepts(got.get())) return warn(std::string("not a ") + ops.kind + ":");
+  ops.assign(out.ptr, got);
+  if (scope && scope->keep) scope->keep->push_back(std::move(got));
+  return true;
+}
 
 bool ConvertOpaque(const Json& j, TypedRef out, std::string* why) {
   const TypeInfo* t = out.type;
@@ -173,7 +236,7 @@ bool ConvertOpaque(const Json& j, TypedRef out, std::string* why) {
   return true;
 }
 
-bool ConvertRecord(const Json& j, TypedRef out, std::string* why) {
+bool ConvertRecord(const Json& j, TypedRef out, std::string* why, AssetScope* scope) {
   if (!j.is_object()) {
     *why = "expected an object of " + out.type->Name();
     return false;
@@ -185,14 +248,15 @@ bool ConvertRecord(const Json& j, TypedRef out, std::string* why) {
       return false;
     }
     // A reference inside a record is set once the objects exist (see ReadComponent).
-    if (FindRefMemberOps(m->Type())) {
+    if (!FindAssetMemberOps(m->Type()) && FindRefMemberOps(m->Type())) {
       if (it.value().is_null() || IsRefValue(it.value())) continue;
       *why = it.key() + ": expected {\"ref\": \"path\"} or null";
       return false;
     }
     Boxed v = CreateInstance(m->Type());
     std::string inner;
-    if (!v || !Convert(it.value(), v.AsRef(), &inner)) {
+    FieldPart part(scope, "." + it.key());
+    if (!v || !Convert(it.value(), v.AsRef(), &inner, scope)) {
       *why = it.key() + ": " + inner;
       return false;
     }
@@ -201,8 +265,9 @@ bool ConvertRecord(const Json& j, TypedRef out, std::string* why) {
   return true;
 }
 
-bool Convert(const Json& j, TypedRef out, std::string* why) {
+bool Convert(const Json& j, TypedRef out, std::string* why, AssetScope* scope) {
   const TypeInfo& t = *out.type;
+  if (const AssetMemberOps* asset = FindAssetMemberOps(t)) return ConvertAsset(j, out, *asset, why, scope);
   switch (t.Kind()) {
     case TypeKind::Enum:
       if (j.is_string()) {
@@ -241,20 +306,20 @@ bool Convert(const Json& j, TypedRef out, std::string* why) {
       return true;
     }
     case TypeKind::Record:
-      return ConvertRecord(j, out, why);
+      return ConvertRecord(j, out, why, scope);
     case TypeKind::Nullable:
       if (j.is_null()) {
         t.Nullable()->reset(out.ptr);
         return true;
       }
-      return Convert(j, {t.Nullable()->emplace(out.ptr), t.Element()}, why);
+      return Convert(j, {t.Nullable()->emplace(out.ptr), t.Element()}, why, scope);
     case TypeKind::Pointer:
       if (j.is_null()) {
         t.Pointer()->reset(out.ptr);
         return true;
       }
       if (!t.Element()->IsRecord()) break;
-      return Convert(j, {t.Pointer()->emplace(out.ptr), t.Element()}, why);
+      return Convert(j, {t.Pointer()->emplace(out.ptr), t.Element()}, why, scope);
     case TypeKind::List: {
       if (!j.is_array()) {
         *why = "expected a list";
@@ -267,9 +332,11 @@ bool Convert(const Json& j, TypedRef out, std::string* why) {
         std::string inner;
         if (!e) break;
         // References are set once the objects exist (see ReadComponent).
-        bool reference = FindRefMemberOps(*t.Element()) && j[i].is_object() && j[i].contains("ref");
+        bool reference = !FindAssetMemberOps(*t.Element()) && FindRefMemberOps(*t.Element()) &&
+                         j[i].is_object() && j[i].contains("ref");
         if (!reference) {
-          if (!Convert(j[i], e.AsRef(), &inner)) {
+          FieldPart part(scope, "[" + std::to_string(i) + "]");
+          if (!Convert(j[i], e.AsRef(), &inner, scope)) {
             *why = "[" + std::to_string(i) + "]: " + inner;
             return false;
           }
@@ -296,6 +363,7 @@ struct TemplateCompiler {
   std::vector<std::string> paths;  // object path of each node, from the root ("" for it)
   std::vector<PendingRef> refs;
   std::string error;
+  std::vector<std::shared_ptr<Object>>* assets = nullptr;  // what the asset references got
 
   bool Fail(const std::string& where, const std::string& what) {
     error = "template " + file + ": object \"" + where + "\": " + what;
@@ -366,7 +434,8 @@ struct TemplateCompiler {
         if (!m || !m->CanWrite()) return Fail(where, "unknown field \"" + field + "\" of " + typeName);
         const Json& v = it.value();
         std::string fieldWhere = typeName + "." + field;
-        if (FindRefMemberOps(m->Type())) {
+        const bool asset = FindAssetMemberOps(m->Type()) != nullptr;
+        if (!asset && FindRefMemberOps(m->Type())) {
           if (!v.is_null() && (!v.is_object() || !v.contains("ref") || !v["ref"].is_string()))
             return Fail(where, fieldWhere + ": expected {\"ref\": \"path\"} or null");
           if (!v.is_null())
@@ -375,9 +444,11 @@ struct TemplateCompiler {
         }
         Boxed value = CreateInstance(m->Type());
         std::string why;
-        if (!value || !Convert(v, value.AsRef(), &why)) return Fail(where, fieldWhere + ": " + why);
+        AssetScope scope{&file, where, fieldWhere, assets};
+        if (!value || !Convert(v, value.AsRef(), &why, &scope)) return Fail(where, fieldWhere + ": " + why);
         // References held in a list field: set per element once the objects exist.
-        if (m->Type().Kind() == TypeKind::List && FindRefMemberOps(*m->Type().Element())) {
+        if (m->Type().Kind() == TypeKind::List && FindRefMemberOps(*m->Type().Element()) &&
+            !FindAssetMemberOps(*m->Type().Element())) {
           if (!m->IsField()) return Fail(where, fieldWhere + ": references in a list must be a field");
           for (size_t i = 0; i < v.size(); ++i) {
             const Json& e = v[i];
@@ -442,7 +513,9 @@ struct TemplateCompiler {
       std::shared_ptr<const TemplateData> inner = (*nested) ? (*nested)(path, &why) : nullptr;
       std::string where = Join(parentPath, j.value("name", path), isRoot);
       if (!inner) return Fail(where, "nested template \"" + path + "\": " + (why.empty() ? "not found" : why));
-      // The nested tree joins this one; its own references shift with it.
+      // The nested tree joins this one; its own references shift with it, and its assets are
+      // held here too.
+      if (assets) assets->insert(assets->end(), inner->assets_.begin(), inner->assets_.end());
       int base = static_cast<int>(nodes->size());
       for (size_t i = 0; i < inner->nodes_.size(); ++i) {
         TemplateData::Node n = inner->nodes_[i];
@@ -564,7 +637,7 @@ std::shared_ptr<const TemplateData> TemplateData::Compile(std::string_view file,
   if (j.is_discarded()) return fail("template " + std::string(file) + ": not valid JSON");
   auto data = std::make_shared<TemplateData>();
   data->file_ = std::string(file);
-  TemplateCompiler compiler{data->file_, &nested, &data->nodes_, {}, {}, {}};
+  TemplateCompiler compiler{data->file_, &nested, &data->nodes_, {}, {}, {}, &data->assets_};
   stack.push_back(data->file_);
   bool ok = compiler.ReadNode(j, -1) && compiler.ResolveRefs();
   stack.pop_back();

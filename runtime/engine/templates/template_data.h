@@ -12,7 +12,8 @@
 // Components are named by their registered type (component_types.h) and their fields by the
 // member descriptions. Values: numbers, booleans and texts; enums by member name (or number);
 // vectors, quaternions (x y z w, or three Euler degrees), colours ([r g b a] or "#RRGGBBAA"),
-// rects as arrays; records as objects; lists as arrays; {"ref": "a/b"} points a Ref<T> field at
+// rects as arrays; records as objects; lists as arrays; {"asset": "name", "bundle": "b"} names an
+// asset for a field that holds one (asset_refs.h); {"ref": "a/b"} points a Ref<T> field at
 // the object at that path from the template's root ("" is the root; the field's type picks the
 // object, its transform or its first T component). A node with "template" nests another
 // template (found by the asset layer), renaming and placing its root; its "components" change
@@ -34,6 +35,7 @@
 namespace rt {
 
 class GameObject;
+class Object;
 class TemplateData;
 
 using TemplateResolver =
@@ -55,12 +57,15 @@ class TemplateData {
 
   const std::string& File() const { return file_; }
   int ObjectCount() const;
+  // The assets its fields name (asset_refs.h), nested templates' included; held while it lives.
+  const std::vector<std::shared_ptr<Object>>& Assets() const { return assets_; }
 
   struct Node;
 
  private:
   std::string file_;
   std::vector<Node> nodes_;  // pre-order; nodes_[0] is the root
+  std::vector<std::shared_ptr<Object>> assets_;
   friend struct TemplateCompiler;
 
  public:

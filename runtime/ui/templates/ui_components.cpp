@@ -5,6 +5,7 @@
 #include "runtime/ui/events/event_delegate.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 
@@ -64,3 +65,6 @@ void LinkUIComponentTypes() {
 }
 
 }  // namespace rt::ui
+
+// Atlases are assets: a template names one by atlas name (and bundle).
+RT_ASSET_KIND(rt::ui::UIAtlas, "UIAtlas")
