@@ -174,14 +174,14 @@ bool ConvertAsset(const Json& j, TypedRef out, const AssetMemberOps& ops, std::s
   const std::string bundle = j.value("bundle", std::string());
   const std::string file = scope && scope->file ? *scope->file : std::string();
   std::shared_ptr<Object> got = ResolveTemplateAsset({ops.kind, name, bundle, file});
+  const std::string named = "\"" + name + "\"" + (bundle.empty() ? "" : " of bundle \"" + bundle + "\"");
   auto warn = [&](const std::string& what) {
-    std::string in = bundle.empty() ? "" : " in bundle \"" + bundle + "\"";
     Debug::LogWarning("Template " + file + ": object \"" + (scope ? scope->where : "") + "\": " +
-                      (scope ? scope->field : "") + ": " + what + " \"" + name + "\"" + in + "; left empty");
+                      (scope ? scope->field : "") + ": " + what + "; left empty");
     return true;
   };
-  if (!got) return warn(std::string("no ") + ops.kind + " named");
-  if (!ops.accepts(got.get())) return warn(std::string("not a ") + ops.kind + ":");
+  if (!got) return warn(std::string("no ") + ops.kind + " " + named);
+  if (!ops.accepts(got.get())) return warn(named + " is not a " + ops.kind);
   ops.assign(out.ptr, got);
   if (scope && scope->keep) scope->keep->push_back(std::move(got));
   return true;

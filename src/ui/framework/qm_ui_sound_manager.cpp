@@ -4,8 +4,14 @@
 #include "foundation/util/qm_singleton_object.h"
 #include "runtime/engine/audio/audio.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/described.h"
 
 RT_ENUM_NAMES(eQmUISound, QM_UI_SOUND_MEMBERS)
+
+// The table as the template writes it; the run-time map is built on Awake.
+RT_ROOT_RECORD(QmUISoundData, RT_FIELD(SoundName), RT_FIELD(Prefab), RT_FIELD(IsEditorDelete))
+RT_ROOT_RECORD(QmUISoundManager, RT_FIELD(UISoundDatas), RT_FIELD(IsDirty))
+RT_COMPONENT(QmUISoundManager)
 
 rt::Ref<QmUISoundManager> QmUISoundManager::m_Instance;
 bool QmUISoundManager::m_IsAllowMake = true;

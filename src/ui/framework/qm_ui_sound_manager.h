@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/base/enum_names.h"
+#include "runtime/base/members_decl.h"
 #include "runtime/base/ordered_map.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/object.h"
@@ -34,6 +35,7 @@ class AudioSource;
 RT_ENUM(eQmUISound, int32_t, QM_UI_SOUND_MEMBERS);
 
 struct QmUISoundData {
+  RT_DESCRIBED(QmUISoundData);
   std::string SoundName;
   rt::Ref<rt::AudioSource> Prefab;
   bool IsEditorDelete = false;
@@ -41,6 +43,7 @@ struct QmUISoundData {
 
 class QmUISoundManager : public rt::Component {
  public:
+  RT_DESCRIBED(QmUISoundManager);
   // Made only once the game status is past the version check (the asset bundles are there).
   static QmUISoundManager* Get();
   static bool IsInstancing() { return m_Instance.Get() != nullptr; }

@@ -152,7 +152,9 @@ UIAtlas* QmUIAtlasManager::GetTextAtlas(UIAtlas* atlas) const {
   return atlas;
 }
 
-RT_ROOT_RECORD(QmUIAtlasManager)
+// The template names its atlases by name: {"asset": "UIAtlas", "bundle": "sp_ui"}.
+RT_ROOT_RECORD(QmUIAtlasManager, RT_FIELD(m_TextKorAtlas), RT_FIELD(m_TextEngAtlas), RT_FIELD(m_AtlasList),
+               RT_FIELD(m_subIconAtlasList))
 RT_COMPONENT(QmUIAtlasManager)
 RT_ROOT_RECORD(QmUISetNonAtlasName, RT_FIELD(m_nonAtlasName))
 RT_COMPONENT(QmUISetNonAtlasName)

@@ -1,0 +1,30 @@
+#pragma once
+// The client's answer to asset references in data templates (runtime/engine/templates/
+// asset_refs.h): atlases, audio clips, textures and materials by name and bundle kind, read as
+// every asset is (QmUtil::ResourcesLoad: the bundle when the build loads bundles, else the
+// kind's folder among the built-in resources). Installed when the program starts; what resolved
+// is kept for the run, like a bundle's loaded objects, so a manager's atlas references stay good
+// after its template is gone.
+//
+//   UIAtlas    "<name>.png" and "<name>.atlas.json" (bundle kind sp_ui when none is named)
+//   AudioClip  "<name>" or "<name>.wav", PCM WAV (AudioClip)
+//   Texture2D  "<name>" or "<name>.png", PNG or JPEG (Sprites_nonAtlas)
+//   Material   a material around the picture "<name>" or "<name>.png" (raw_Atlas)
+
+#include <memory>
+
+namespace rt {
+class Object;
+struct AssetRequest;
+}  // namespace rt
+
+namespace QmTemplateAssets {
+
+// Makes this the engine's resolver (again, after a test installed its own).
+void Install();
+std::shared_ptr<rt::Object> Resolve(const rt::AssetRequest& request);
+// Forgets what resolved (the game's reset, tests); holders keep theirs.
+void ClearCache();
+int CachedCount();
+
+}  // namespace QmTemplateAssets

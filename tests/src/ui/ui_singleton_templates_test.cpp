@@ -1,0 +1,174 @@
+// The atlas and UI sound managers made from their data templates, whose fields name atlases and
+// clips by asset name: from the build's packed bundles, and from the source folders.
+#include <gtest/gtest.h>
+
+#include "assets/qm_asset_bundles_mgr.h"
+#include "assets/qm_load_asset.h"
+#include "engine_harness.h"
+#include "engine_log_capture.h"
+#include "foundation/sound/qm_sound_mgr.h"
+#include "foundation/util/qm_template_assets.h"
+#include "runtime/engine/application.h"
+#include "runtime/engine/assets/resources.h"
+#include "runtime/engine/audio/audio.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/pool/spawn_pool.h"
+#include "runtime/engine/templates/template_data.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "src/ui/framework/atlas/qm_ui_atlas_manager.h"
+#include "ui/framework/qm_ui_sound_manager.h"
+
+namespace {
+
+using Quenmar::GameData::Type_AtlasType;
+
+class SingletonTemplatesTest : public ::testing::Test {
+ protected:
+  SingletonTemplatesTest() {
+    rt::Application::SetPlaying(true);
+    QmTemplateAssets::Install();
+    QmTemplateAssets::ClearCache();
+    QmSoundOptions::Reset();
+    QmSoundMgr::ResetStatics();
+    QmUISoundManager::ResetStatics();
+    QmUIAtlasManager::Reset();
+  }
+  ~SingletonTemplatesTest() override {
+    QmUIAtlasManager::Reset();
+    QmUISoundManager::ResetStatics();
+    QmSoundMgr::ResetStatics();
+    QmSoundOptions::Reset();
+    QmTemplateAssets::ClearCache();
+    QmLoadAsset::Reset();
+    QmAssetBundlesMgr::Reset();
+    rt::Resources::Reset();
+  }
+
+  // Bundle mode over the bundles the build packed beside the game data.
+  static bool UsePackedBundles() {
+    BuildInfo info;
+    info.IsBundleLoad = true;
+    QmLoadAsset::SetBuildInfo(info);
+    QmAssetBundlesMgr::BaseDownloadingURL = QM_GAMEDATA_DIR;
+    rt::Resources::SetRoot("");  // nothing from the source folder
+    return QmAssetBundlesMgr::Initialize();
+  }
+  // Built-in mode: each kind is its folder of data/ui/windows.
+  static void UseSourceFolders() {
+    BuildInfo info;
+    for (const char* kind : {"Singleton_UIAtlas", "Singleton_UISound", "AudioClip"}) info.BundlePaths[kind] = kind;
+    QmLoadAsset::SetBuildInfo(info);
+    rt::Resources::SetRoot(std::string(QM_SOURCE_DIR) + "/data/ui/windows");
+  }
+
+  // The UI sound of the key plays a pooled copy of its source; the copy that plays now.
+  static rt::AudioSource* Played(const std::string& key) {
+    QmSoundMgr* fx = QmSoundMgr::Get();
+    const int before = fx->Pool->SpawnedCount();
+    QmUISoundManager* mgr = QmUISoundManager::Get();
+    mgr->PlaySound(key);
+    if (fx->Pool->SpawnedCount() != before + 1) return nullptr;
+    QmUISoundData* const* data = mgr->UISoundDataDic.Find(key);
+    if (!data || !(*data)->Prefab) return nullptr;
+    QmSoundMgr::QmSound* record = fx->m_PlayList.Find((*data)->Prefab->GetGameObject()->Name());
+    rt::AudioSource* copy = record ? record->m_source.Get() : nullptr;
+    return copy && copy != (*data)->Prefab.Get() && copy->IsPlaying() ? copy : nullptr;
+  }
+
+  void CheckSounds() {
+    QmUISoundManager::CurrentStatusIsAssetBundleAfter = [] { return true; };
+    QmUISoundManager* mgr = QmUISoundManager::Get();
+    ASSERT_NE(mgr, nullptr);
+    EXPECT_EQ(mgr->UISoundDatas.size(), 13u) << "made from the template, not an empty manager";
+    struct Case {
+      const char* key;
+      const char* clip;
+      float seconds;
+    };
+    for (const Case& c : {Case{"Btn_Tab_01", "ui_tab", 0.08f}, Case{"Btn_Normal_01", "ui_click", 0.06f},
+                          Case{"Show_Alarm_01", "ui_alarm", 0.4f}, Case{"Hide_Normal_01", "ui_popup_close", 0.2f}}) {
+      rt::AudioSource* source = Played(c.key);
+      ASSERT_NE(source, nullptr) << c.key;
+      ASSERT_TRUE(source->Clip()) << c.key;
+      EXPECT_EQ(source->Clip()->Name(), c.clip);
+      EXPECT_NEAR(source->Clip()->Length(), c.seconds, 1e-3f) << c.key;
+    }
+    // The engine's records run the clips out (the finished copies go back to the pool); a second
+    // key of the alarm plays it again, and it stops after its 0.4 s.
+    h.Step(10, 0.1);
+    rt::Ref<rt::AudioSource> alarm = Played("Show_Alarm_02");
+    ASSERT_TRUE(alarm);
+    h.Step(3, 0.1);
+    EXPECT_TRUE(alarm->IsPlaying());
+    h.Step(3, 0.1);
+    EXPECT_TRUE(!alarm || !alarm->IsPlaying());
+    EXPECT_EQ(Played("Show_Book_List"), nullptr) << "a key the table does not hold is silent";
+  }
+
+  testing_support::EngineHarness h;
+};
+
+TEST_F(SingletonTemplatesTest, TheAtlasManagerFindsItsAtlasesInThePackedBundles) {
+  ASSERT_TRUE(UsePackedBundles());
+  QmUIAtlasManager* mgr = QmUIAtlasManager::Get();
+  ASSERT_NE(mgr, nullptr) << rt::TemplateData::LastError();
+  EXPECT_EQ(QmUIAtlasManager::InstanceState(), QmUIAtlasManager::eQmInstanceState::Complete);
+  ASSERT_EQ(mgr->m_AtlasList.size(), static_cast<size_t>(Type_AtlasType::Max));
+  rt::ui::UIAtlas* ui = mgr->GetAtlas(Type_AtlasType::UIATLAS);
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(ui->Name(), "UIAtlas");
+  EXPECT_NE(ui->GetSprite("button_normal"), nullptr);
+  EXPECT_GT(ui->texture().width, 0);
+  for (int k = 0; k < static_cast<int>(Type_AtlasType::Max); ++k)
+    EXPECT_EQ(mgr->GetAtlas(static_cast<Type_AtlasType>(k)), ui) << k;  // the sample build has one atlas
+  EXPECT_EQ(mgr->GetTextAtlas(ui), mgr->m_TextEngAtlas.Get());
+
+  // A sprite widget set by kind and name, and the dummy icon for a name no atlas holds.
+  rt::GameObject* go = rt::GameObject::Create("Icon");
+  auto* sprite = go->AddComponent<rt::ui::UISprite>();
+  mgr->SetSpriteInfo(sprite, Type_AtlasType::ICONATLAS, "icon_coin");
+  EXPECT_EQ(sprite->atlas(), ui);
+  EXPECT_EQ(sprite->spriteName(), "icon_coin");
+  mgr->SetSpriteInfo(sprite, Type_AtlasType::ICONATLAS, "no_such_icon");
+  EXPECT_EQ(sprite->spriteName(), QmUIAtlasManager::kDummyIcon);
+
+  // The atlases stay loaded after the template and the resource cache are gone.
+  rt::Resources::UnloadUnusedAssets();
+  QmLoadAsset::ClearCache();
+  h.Step();
+  EXPECT_EQ(mgr->GetAtlas(Type_AtlasType::UIATLAS), ui);
+}
+
+TEST_F(SingletonTemplatesTest, UiSoundsPlayTheirClipsFromThePackedBundles) {
+  ASSERT_TRUE(UsePackedBundles());
+  CheckSounds();
+}
+
+TEST_F(SingletonTemplatesTest, UiSoundsPlayTheirClipsFromTheSourceFolders) {
+  UseSourceFolders();
+  CheckSounds();
+}
+
+TEST_F(SingletonTemplatesTest, AnAtlasThatIsNotThereLeavesTheManagerWithoutIt) {
+  // The source folders hold no atlas (the sample atlas is drawn at build time): every atlas
+  // field warns once and stays empty; the manager is still made and falls back quietly.
+  UseSourceFolders();
+  testing_support::EngineLogCapture log;
+  QmUIAtlasManager* mgr = QmUIAtlasManager::Get();
+  ASSERT_NE(mgr, nullptr) << rt::TemplateData::LastError();
+  EXPECT_EQ(mgr->GetAtlas(Type_AtlasType::UIATLAS), nullptr);
+  int warnings = 0;
+  for (const auto& line : log.Lines())
+    if (line.type == rt::LogType::Warning && line.text.find("QmUIAtlasManager") != std::string::npos &&
+        line.text.find("\"UIAtlas\"") != std::string::npos)
+      ++warnings;
+  EXPECT_EQ(warnings, 9);  // two text atlases and seven kinds
+  rt::GameObject* go = rt::GameObject::Create("Icon");
+  auto* sprite = go->AddComponent<rt::ui::UISprite>();
+  mgr->SetSpriteInfo(sprite, Type_AtlasType::ICONATLAS, "icon_coin");
+  EXPECT_EQ(sprite->atlas(), nullptr);
+  EXPECT_EQ(sprite->spriteName(), QmUIAtlasManager::kDummyIcon);
+}
+
+}  // namespace
