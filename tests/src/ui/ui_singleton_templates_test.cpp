@@ -2,6 +2,8 @@
 // clips by asset name: from the build's packed bundles, and from the source folders.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
 #include "engine_harness.h"
@@ -13,10 +15,15 @@
 #include "runtime/engine/audio/audio.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/pool/spawn_pool.h"
+#include "runtime/engine/render/material.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/engine/templates/asset_refs.h"
+#include "runtime/base/file_io.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/framework/atlas/qm_ui_atlas_manager.h"
+#include "temp_dir.h"
 #include "ui/framework/qm_ui_sound_manager.h"
 
 namespace {
@@ -169,6 +176,50 @@ TEST_F(SingletonTemplatesTest, AnAtlasThatIsNotThereLeavesTheManagerWithoutIt) {
   mgr->SetSpriteInfo(sprite, Type_AtlasType::ICONATLAS, "icon_coin");
   EXPECT_EQ(sprite->atlas(), nullptr);
   EXPECT_EQ(sprite->spriteName(), QmUIAtlasManager::kDummyIcon);
+}
+
+}  // namespace
+
+namespace {
+
+// The client's resolver on its own: pictures and materials from a kind's folder, kept once made.
+TEST_F(SingletonTemplatesTest, PicturesAndMaterialsResolveFromTheirKindsFolder) {
+  testing_support::TempDir dir;
+  std::filesystem::create_directories(dir.Path() / "pics");
+  rt::PixelImage image;
+  image.width = 4;
+  image.height = 2;
+  image.pixels.assign(8, rt::Color32(10, 20, 30, 255));
+  const std::vector<uint8_t> png = rt::EncodePng(image);
+  ASSERT_FALSE(rt::WriteAllBytes(dir.File("pics/bg.png"), png.data(), png.size()));
+  BuildInfo info;
+  info.BundlePaths["Sprites_nonAtlas"] = "pics";
+  info.BundlePaths["raw_Atlas"] = "pics";
+  QmLoadAsset::SetBuildInfo(info);
+  rt::Resources::SetRoot(dir.Path().string());
+
+  auto texture = std::dynamic_pointer_cast<rt::Texture2D>(QmTemplateAssets::Resolve({"Texture2D", "bg", "", "t"}));
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width(), 4);
+  EXPECT_EQ(texture->Name(), "bg");
+  EXPECT_EQ(QmTemplateAssets::Resolve({"Texture2D", "bg", "", "t"}), texture) << "made once";
+  auto material = std::dynamic_pointer_cast<rt::Material>(QmTemplateAssets::Resolve({"Material", "bg", "", "t"}));
+  ASSERT_TRUE(material);
+  ASSERT_TRUE(material->MainTexture());
+  EXPECT_EQ(material->MainTexture()->Width(), 4);
+  EXPECT_EQ(QmTemplateAssets::CachedCount(), 2);
+
+  // Nothing for a missing name, a folder no kind has, or a kind the client does not know. A
+  // name is read by its last element inside the kind's folder, as every asset: a picture
+  // beside the folder is out of reach.
+  ASSERT_FALSE(rt::WriteAllBytes(dir.File("outside.png"), png.data(), png.size()));
+  EXPECT_FALSE(QmTemplateAssets::Resolve({"Texture2D", "missing", "", "t"}));
+  EXPECT_FALSE(QmTemplateAssets::Resolve({"Texture2D", "bg", "Field", "t"}));
+  EXPECT_FALSE(QmTemplateAssets::Resolve({"Mesh", "bg", "", "t"}));
+  EXPECT_FALSE(QmTemplateAssets::Resolve({"Texture2D", "../outside", "", "t"}));
+  QmTemplateAssets::ClearCache();
+  EXPECT_EQ(QmTemplateAssets::CachedCount(), 0);
+  EXPECT_TRUE(texture->IsAlive()) << "holders keep theirs";
 }
 
 }  // namespace
