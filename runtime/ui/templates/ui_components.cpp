@@ -43,7 +43,8 @@ RT_RECORD(UIBasicSprite, UIWidget, RT_PROPERTY(type, SetType), RT_PROPERTY(fillD
           RT_PROPERTY(fillAmount, SetFillAmount), RT_PROPERTY(invert, SetInvert),
           RT_PROPERTY(fillCenter, SetFillCenter))
 
-RT_RECORD(UISprite, UIBasicSprite, RT_FIELD_AS("spriteName", mSpriteName))
+// The atlas is set before the sprite is enabled, so the enable registers its user as always.
+RT_RECORD(UISprite, UIBasicSprite, RT_FIELD_AS("atlas", mAtlas), RT_FIELD_AS("spriteName", mSpriteName))
 RT_COMPONENT(UISprite)
 
 RT_RECORD(UILabel, UIWidget, RT_FIELD_AS("text", mText), RT_PROPERTY(fontSize, SetFontSize),

@@ -10,6 +10,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "ui_fixture.h"
 
 namespace ui_test {
@@ -102,6 +103,29 @@ TEST_F(TemplateAssetRefsTest, AtlasAndClipFieldsTakeTheirAssetsByName) {
   ASSERT_EQ(asked.size(), 5u);
   EXPECT_EQ(asked.back(), std::make_tuple(std::string("AudioClip"), std::string(), std::string("beep"),
                                           std::string("Mgr.template")));
+}
+
+TEST_F(TemplateAssetRefsTest, ASpriteNamesItsAtlasAndCountsAsItsUserOnceShown) {
+  auto icons = rt::ui::UIAtlas::Create("Icons");
+  icons->AddSprite({"coin", 0, 0, 8, 8});
+  table[{"UIAtlas", "sp_ui", "Icons"}] = icons;
+  std::vector<std::string> events;
+  rt::ui::UISprite::onAtlasRegister = [&](rt::ui::UIAtlas* a) { events.push_back("+" + a->Name()); };
+  rt::ui::UISprite::onAtlasUnregister = [&](rt::ui::UIAtlas* a) { events.push_back("-" + a->Name()); };
+  std::string error;
+  auto t = Compile("Row.template", R"({"name": "Row", "children": [{"name": "Icon", "components": [
+      {"type": "UISprite", "fields": {"atlas": {"asset": "Icons", "bundle": "sp_ui"}, "spriteName": "coin",
+                                      "width": 8, "height": 8}}]}]})", &error);
+  ASSERT_TRUE(t) << error;
+  rt::GameObject* row = t->Instantiate(rootObject);
+  auto* sprite = row->FindChild("Icon")->GetComponent<rt::ui::UISprite>();
+  EXPECT_EQ(sprite->atlas(), icons.get());
+  EXPECT_NE(sprite->GetAtlasSprite(), nullptr);
+  EXPECT_EQ(events, std::vector<std::string>{"+Icons"});
+  row->SetActive(false);
+  EXPECT_EQ(events, (std::vector<std::string>{"+Icons", "-Icons"}));
+  rt::ui::UISprite::onAtlasRegister = nullptr;
+  rt::ui::UISprite::onAtlasUnregister = nullptr;
 }
 
 TEST_F(TemplateAssetRefsTest, AnUnknownNameLeavesTheFieldEmptyWithOneWarning) {
