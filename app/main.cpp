@@ -9,15 +9,20 @@
 
 #include <CLI/CLI.hpp>
 
+#include "embedded_default.h"
+#include "flow/qm_flow_ports.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "flow/qm_flow_start.h"
+#include "flow/qm_global_game_status_mgr.h"
 #include "platform/ov_configuration.h"
 #include "platform/ov_core.h"
 #include "platform/ov_debug.h"
-#include "platform_start.h"
 #include "runtime/base/version.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/frame_clock.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/time.h"
 #include "runtime/ui/render/ui_renderer.h"
 
 namespace {
@@ -85,8 +90,11 @@ int main(int argc, char** argv) {
                  "Keep persistent data, caches and assets under this folder");
   std::string platformServer;
   cli.add_option("--platform-server", platformServer,
-                 "Sign in against this platform server (http://HOST:PORT, e.g. the loopback "
-                 "server of tools/) and connect to its game server");
+                 "Play against this platform server (http://HOST:PORT or https://...) instead of "
+                 "the loopback server the client starts in its own process");
+  std::string cdnServer;
+  cli.add_option("--cdn", cdnServer,
+                 "The content server's base address (default: PLATFORM-SERVER/cdn/)");
   bool verbose = false;
   cli.add_flag("--verbose", verbose,
                "Print every line of the log on stderr (by default only warnings and errors)");
@@ -119,29 +127,60 @@ int main(int argc, char** argv) {
   rt::Application::SetPlaying(true);
   rt::SteadyClock clock;
   rt::Engine engine(&clock);
-  if (!platformServer.empty()) {
-    // A data root without its own settings asset uses the one shipped beside the program.
-    std::error_code ignored;
-    if (!std::filesystem::exists(OVConfigSetting::AssetPath(), ignored)) {
-      OVConfigSetting::SetAssetPath(
-          (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "Assets" /
-           "OrvikConfiguration.json")
-              .string());
-    }
+  // A data root without its own settings asset uses the one shipped beside the program.
+  std::error_code ignored;
+  const std::filesystem::path programFolder =
+      std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+  if (!std::filesystem::exists(OVConfigSetting::AssetPath(), ignored))
+    OVConfigSetting::SetAssetPath((programFolder / "Assets" / "OrvikConfiguration.json").string());
+  // Without a platform server the loopback one runs in this process, with the sample player,
+  // its game replies and the content-delivery folder.
+  std::unique_ptr<loopback::EmbeddedDefault> embedded;
+  if (platformServer.empty()) {
     std::string error;
-    if (!UsePlatformServer(platformServer, &error)) {
+    embedded = loopback::StartEmbeddedDefault((programFolder / "Assets").string(), &error);
+    if (!embedded) {
+      std::fprintf(stderr, "qmclient: the embedded server did not start: %s\n", error.c_str());
+      return 2;
+    }
+    platformServer = embedded->PlatformUrl();
+    std::printf("embedded server %s\n", platformServer.c_str());
+    std::fflush(stdout);
+  }
+  if (cdnServer.empty()) {
+    cdnServer = platformServer;
+    while (!cdnServer.empty() && cdnServer.back() == '/') cdnServer.pop_back();
+    cdnServer += "/cdn/";
+  }
+  QmFlowStartOptions options;
+  options.platformServer = platformServer;
+  options.cdnAddress = cdnServer;
+  options.bundleFolder = (programFolder / "gamedata").string();
+  options.resourcesFolder = (programFolder / "Assets" / "Resources").string();
+  {
+    std::string error;
+    if (!QmFlowStart::Configure(options, &error)) {
       std::fprintf(stderr, "qmclient: %s\n", error.c_str());
       return 2;
     }
-    // The platform's own trace (masked) joins the log: errors always, everything with
-    // --verbose.
-    OVDebug::SetUseVelkaLog(true);
-    if (verbose) OVDebug::SetLogLevel(OVDebugLevel::Verbose);
-    StartPlatformSignIn([](const std::string& line) {
-      std::printf("%s\n", line.c_str());
-      std::fflush(stdout);
-    });
   }
+  // The platform's own trace (masked) joins the log: errors always, everything with --verbose.
+  OVDebug::SetUseVelkaLog(true);
+  if (verbose) OVDebug::SetLogLevel(OVDebugLevel::Verbose);
+  rt::ScopedConnection statusLines = QmGlobalGameStatusMgr::Get()->StatusChanged().Connect(
+      [](eQmGameStatus, eQmGameStatus status) {
+        std::printf("status %s (frame %d)\n", rt::EnumToString(status).c_str(),
+                    rt::Time::FrameCount());
+        std::fflush(stdout);
+      });
+  // Nobody answers a box on this headless screen: each is answered with OK, which retries a
+  // failed step, so every box is a line on the output.
+  if (QmHeadlessUiPresenter* headless = QmHeadlessUi()) headless->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+  QmFlowPorts::SetReport([](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  });
+  QmFlowStart::Begin();
   // Frames are paced to fixed deadlines; a late frame does not make the next ones hurry.
   using SteadyTime = std::chrono::steady_clock;
   const auto step = std::chrono::duration_cast<SteadyTime::duration>(
@@ -175,7 +214,12 @@ int main(int argc, char** argv) {
       deadline = now;
     }
   }
+  if (QmGlobalGameStatusMgr::IsInstancing())
+    std::printf("last status %s\n",
+                rt::EnumToString(QmGlobalGameStatusMgr::Get()->CurrentStatus()).c_str());
+  statusLines.Disconnect();
   if (OVCore::HasInstance()) OVCore::SetInstance(nullptr);
   engine.Shutdown();
+  embedded.reset();
   return 0;
 }

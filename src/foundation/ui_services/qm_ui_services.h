@@ -26,6 +26,8 @@ class Component;
 enum class eQmLock : int32_t {
   PostDelete = 20,
   PostLoadMessages = 21,
+  _VersionCheck = 23,
+  _GetLoadingImage = 24,
   QmTask_PacketWait = 40,
   _Etc_All = 73,
 };

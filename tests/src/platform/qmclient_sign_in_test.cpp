@@ -46,6 +46,8 @@ class QmClientSignInTest : public ::testing::Test {
     while (std::optional<std::string> line = server_.ReadLine(std::chrono::milliseconds(200))) {
       if (line->rfind("http POST /client/getPlayer", 0) == 0) {
         if (playerRecords) ++*playerRecords;
+      } else if (line->rfind("http GET /cdn/", 0) == 0) {
+        // The game flow's content check follows the sign-in; this test is about the sign-in.
       } else if (line->rfind("http ", 0) == 0) {
         steps.push_back(line->substr(0, line->find('?')));
       } else if (line->rfind("frame ", 0) == 0) {
@@ -53,7 +55,8 @@ class QmClientSignInTest : public ::testing::Test {
         std::string uri = frame && !frame->empty() && (*frame)[0].AsString()
                               ? *(*frame)[0].AsString()
                               : "?";
-        if (uri != "presence://v2/player/heartbeat") steps.push_back(uri);
+        if (uri != "presence://v2/player/heartbeat" && uri.rfind("dovrel_game://", 0) != 0)
+          steps.push_back(uri);
       }
     }
     return steps;

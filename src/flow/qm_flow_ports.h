@@ -1,0 +1,75 @@
+#pragma once
+// What the game flow asks of subsystems that sit beside or above it and are not built yet: the
+// platform manager's sign-in and account operations, the login request with the data it keeps,
+// and the home field's set-up. Each is one small interface with a default that does the least
+// the flow needs; the owning subsystem installs its own.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+struct Login2Res;
+
+// The platform manager's part of the flow.
+class IQmFlowPlatform {
+ public:
+  virtual ~IQmFlowPlatform() = default;
+  // The login status resets it: the network kind returns to None, remote options are read again.
+  virtual void Init() = 0;
+  // The login scene's sign-in. Success sets the network core's user id from the sign-in result,
+  // readies the session and sets the status VersionCheck; failure shows its box.
+  virtual void StartSignIn() = 0;
+  virtual void LogOut(std::function<void()> done) = 0;
+  virtual void DeleteUser(std::function<void()> done) = 0;
+};
+
+// The login request and the data its response leaves for the play start.
+class IQmFlowRequests {
+ public:
+  virtual ~IQmFlowRequests() = default;
+  virtual void InitValue() = 0;
+  // Sends the game-server login; its handler keeps the login data and sets LoadingPrologue or
+  // LoadingHome.
+  virtual void Do_Login() = 0;
+};
+
+// The login data the play start reads (kept by the login handler).
+struct QmFlowLoginData {
+  bool IsHaveLoginData = false;
+  bool IsWaitExtraData = false;
+  std::shared_ptr<Login2Res> LoginRes_Orvik;
+  void Drop() {
+    IsHaveLoginData = false;
+    IsWaitExtraData = false;
+    LoginRes_Orvik.reset();
+  }
+};
+
+class QmFlowPorts {
+ public:
+  static IQmFlowPlatform& Platform();
+  static void InstallPlatform(std::shared_ptr<IQmFlowPlatform> platform);  // none: the default
+  static IQmFlowRequests& Requests();
+  static void InstallRequests(std::shared_ptr<IQmFlowRequests> requests);
+  static QmFlowLoginData& LoginData();
+
+  // The home field's set-up step of the play start (field id); until the field world lands the
+  // default logs that no field is drawn.
+  static void SetFieldSetup(std::function<void(int32_t fieldId)> setup);
+  static void SetupField(int32_t fieldId);
+
+  // The splash screen (the window framework's) tells the login routine that it has finished;
+  // the login routine closes it and then lets the login scene sign in.
+  static bool IsSplashFinished();
+  static void SetSplashFinished(bool finished);
+  static void DestroySplash();
+  static bool IsLoginReady();
+  static void SetLoginReady(bool ready);
+
+  // One line per sign-in step for a program's output ("platform start: 200 Success", ...).
+  static void SetReport(std::function<void(const std::string&)> report);
+  static void Report(const std::string& line);
+
+  static void Reset();
+};

@@ -1,0 +1,163 @@
+#pragma once
+// QmGlobalGameStatusMgr: the one global component that owns the game status. Setting a status
+// checks the change against the table of allowed transitions (a change outside it is reported
+// and made all the same), tells the scene's start script and starts the status's work: scene
+// loads, routines on this component and steps on the main task group. It also does the
+// per-frame housekeeping (unused-asset unloading and collection on request, at most once per
+// accumulated second of fixed steps; the back key and the quit box) and hosts the start-up and
+// connect chains, the play start and the common result hooks of every game-server response.
+//
+// Lives for the whole run on the object "QmGlobalGameStatusMgr", kept across scenes; after the
+// application has started quitting Get makes nothing.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "flow/qm_game_status.h"
+#include "gamedata/tables/ref_cmd_result.h"
+#include "runtime/base/signal.h"
+#include "runtime/engine/component.h"
+#include "runtime/engine/routine.h"
+
+class QmTask_Base;
+class QmPatcher;
+struct Res_Base;
+struct Res_OrvikSubInfo;
+namespace rt {
+class TypeInfo;
+}
+
+class QmGlobalGameStatusMgr : public rt::Component {
+ public:
+  static QmGlobalGameStatusMgr* Get();
+  static bool IsInstancing() { return m_Instance != nullptr; }
+  // Everything static back to its start, the instance destroyed (tests).
+  static void ResetForTests();
+
+  // ---- The status ----
+  eQmGameStatus CurrentStatus() const { return m_currentStatus; }
+  void SetCurrentStatus(eQmGameStatus status);
+  bool CurrentStatusIsSplashAfter() const { return m_currentStatus > eQmGameStatus::LoadingLogin; }
+  bool CurrentStatusIsAssetBundleAfter() const {
+    return m_currentStatus > eQmGameStatus::VersionCheck;
+  }
+  bool CurrentStatusIsPlaying() const {
+    return m_currentStatus == eQmGameStatus::PlayingTutorial ||
+           m_currentStatus == eQmGameStatus::Playing;
+  }
+  // Raised after every change (previous, new), once the status's action has run.
+  rt::Sink<void(eQmGameStatus, eQmGameStatus)> StatusChanged() { return statusChanged_.GetSink(); }
+
+  // False (nothing changed) for a pair already registered.
+  bool RegisterStatusAllow(eQmGameStatus from, eQmGameStatus to);
+  bool IsStatusAllow(eQmGameStatus from, eQmGameStatus to) const;
+  size_t StatusAllowCount() const;
+
+  const std::string& dataVersion() const { return mDataVersion; }
+  void SetDataVersion(std::string version) { mDataVersion = std::move(version); }
+
+  // ---- Start-up and connect chains ----
+  rt::Routine _Login();
+  rt::Routine _VersionCheck();
+  void AddGameServerConnectTask(QmPatcher* patcher);
+  void AddGameServerReConnectTask();
+  // Builds the game's global components once per login. False, with the failing step's label,
+  // when a step failed: the chain then stops behind a retry-or-quit box.
+  bool InitGameComponent();
+  void ClearGameComponent();
+  void ResetLocalDatas();
+  void InitFreeBundleData();
+  // A reconnect asked while the game server's part of the loading runs (GameServerConnect to
+  // PlayingStart) restarts the connect chain instead of being dropped.
+  void RequestReConnect();
+
+  // ---- Play start ----
+  bool SettingPlayerInfo();
+  rt::Routine _PlayingStart();
+  static void SetAllowGift(int type);
+
+  // ---- Common result hooks ----
+  int32_t GameServer_PreCommonResult(const rt::TypeInfo& resType,
+                                     Quenmar::GameData::Ref_CmdResult code);
+  void GameServer_PostCommonResult(const rt::TypeInfo& resType,
+                                   Quenmar::GameData::Ref_CmdResult code);
+  void GameServer_BasePreCommonRes(const Res_Base* base, const Res_OrvikSubInfo* subInfo);
+  void GameServer_BasePostCommonRes(const Res_Base* base, const Res_OrvikSubInfo* subInfo);
+
+  // ---- Housekeeping requests of other components ----
+  static inline bool Need_UnLoad = false;
+  static inline bool Need_GC = false;
+  static inline bool IsGC_TextureDestroy = false;
+  static inline bool IsGC_RendererClippingByNGUI = false;
+  static inline bool IsGC_Tk2dMaterialMgr = false;
+  static inline bool IsGC_SkeletonDataMgr = false;
+  static inline bool IsGC_RoomEdit = false;
+  static inline bool IsGC_UIModeInit = false;
+  static inline bool IsGC_ImageUrlLoadMgr = false;
+  // Counted housekeeping runs, for tests and the log.
+  int UnloadCount() const { return unloadCount_; }
+  int CollectCount() const { return collectCount_; }
+
+  // ---- State ----
+  bool IsStartFromLogin = false;
+  bool IsInitComponent = false;
+  bool IsLogOut = false;
+  bool IsLeave = false;
+  bool IsPlayingStartEndTask = false;
+  bool IsAllowSimpleNotice = true;
+  bool m_InitNoticeBar = false;
+  bool isBeginAssetBundleAll = false;
+  int deviceMemTotal = 0;
+  // The device memory class (eQmMemory of the foundation settings: None 0, Low 1, Mid 2, High 3).
+  int32_t MemoryKind = 0;
+  // Where the flow stopped on a failure box (empty while it runs): the box's key.
+  const std::string& StoppedAt() const { return stoppedAt_; }
+
+  float texture_GCElapsedSeconds = 0;
+  float min_GCElapsedSeconds = 0;
+  float min_UnLoadElapsedSeconds = 0;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
+
+ private:
+  void Init();
+  void InitStatusAllow();
+  void RunStatusAction(eQmGameStatus previous, eQmGameStatus status);
+  void StopForReLogin(bool stopOwnRoutines);
+  void SaveConfigAndForgetLastUser();
+  void HouseKeeping();
+  void BackKey();
+  rt::Routine _GameServerError(Quenmar::GameData::Ref_CmdResult code,
+                               Quenmar::GameData::Type_CmdResultAction action);
+  rt::Routine _ShaderLoading();
+  rt::Routine _InitGameStep();
+  rt::Routine _SettingMyCharacter();
+  rt::Routine _MainTutorialStart();
+  rt::Routine _WaitMainTutorial();
+  void RunLoading(eQmSceneType scene, int32_t options,
+                  std::vector<std::shared_ptr<QmTask_Base>> before);
+  void StopAt(const std::string& key);
+
+  static inline QmGlobalGameStatusMgr* m_Instance = nullptr;
+  static inline bool m_IsAllowMake = true;
+
+  eQmGameStatus m_currentStatus = eQmGameStatus::None;
+  std::map<eQmGameStatus, std::set<eQmGameStatus>> m_StatusAllowDic;
+  std::string mDataVersion;
+  std::string stoppedAt_;
+  int unloadCount_ = 0;
+  int collectCount_ = 0;
+  rt::Signal<void(eQmGameStatus, eQmGameStatus)> statusChanged_;
+  std::vector<rt::ScopedConnection> connections_;
+  std::shared_ptr<void> versionCheckHold_;
+  bool hooksRegistered_ = false;
+};
