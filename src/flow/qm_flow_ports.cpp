@@ -54,6 +54,18 @@ class DeviceSignIn : public IQmFlowPlatform {
     });
   }
 
+  void Reconnect(std::function<void(bool)> done) override {
+    OVCore& core = OVCore::instance();
+    const std::string playerId = core.authData() ? core.authData()->playerId().value_or("") : "";
+    const std::string token = OVAuth::accessToken(core).value_or("");
+    if (QmNetwork::IsInstancing()) QmNetwork::Get()->SetIsCanRequestOrvik(false);
+    OVApplication::ConnectGameServer(playerId, token, [done](const OVResult& result) {
+      QmFlowPorts::Report("platform game server again: " + Outcome(result));
+      if (result.isSuccess() && QmNetwork::IsInstancing()) QmNetwork::Get()->SetIsCanRequestOrvik(true);
+      if (done) done(result.isSuccess());
+    });
+  }
+
   void LogOut(std::function<void()> done) override {
     OVAuth::Logout(OVCore::instance(), [done](const OVResult&) {
       if (done) done();
@@ -74,6 +86,10 @@ class DeviceSignIn : public IQmFlowPlatform {
       network->SetUserID(playerId);
       network->SetIsCanRequestOrvik(true);
       QmRegisterPushListeners();
+      // A session that cannot be revived asks the flow to connect again, whatever it is doing.
+      OVCore::instance().SetOnSessionLost([] {
+        if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get()) mgr->RequestReConnect();
+      });
       SetStatus(eQmGameStatus::VersionCheck);
     });
   }

@@ -20,6 +20,8 @@ class IQmFlowPlatform {
   // The login scene's sign-in. Success sets the network core's user id from the sign-in result,
   // readies the session and sets the status VersionCheck; failure shows its box.
   virtual void StartSignIn() = 0;
+  // The game-server session again, after it was lost (the reconnect chain); done(success).
+  virtual void Reconnect(std::function<void(bool)> done) = 0;
   virtual void LogOut(std::function<void()> done) = 0;
   virtual void DeleteUser(std::function<void()> done) = 0;
 };

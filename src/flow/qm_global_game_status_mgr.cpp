@@ -533,8 +533,28 @@ void QmGlobalGameStatusMgr::AddGameServerConnectTask(QmPatcher* patcher) {
              std::move(steps));
 }
 
+rt::Routine QmGlobalGameStatusMgr::_PlatformReconnect() {
+  while (true) {
+    // The answer may come after this routine was stopped: it writes to shared state only.
+    auto answer = std::make_shared<std::optional<bool>>();
+    QmFlowPorts::Platform().Reconnect([answer](bool success) { *answer = success; });
+    while (!answer->has_value()) co_await rt::NextFrame{};
+    if (**answer) co_return;
+    auto box = QmString::MsgBox(Ref_FreeBundleString::GameServer_Connection_Failed);
+    while (BoxOpen(box)) co_await rt::NextFrame{};
+    if (box && box->Answer() != QmMsgBoxAnswer::OkYes) {
+      StopAt("GameServer_Connection_Failed");
+      QmUtil::ApplicationQuit();
+      if (QmTask::Get()->RequestTaskGroup()) QmTask::Get()->RequestTaskGroup()->Clear();
+      co_return;
+    }
+  }
+}
+
 void QmGlobalGameStatusMgr::AddGameServerReConnectTask() {
   std::vector<std::shared_ptr<QmTask_Base>> steps;
+  steps.push_back(std::make_shared<QmTask_Enumerator>(
+      QmNamedRoutine{"_PlatformReconnect", _PlatformReconnect()}, 100));
   steps.push_back(std::make_shared<QmTask_GameStatus>(eQmGameStatus::GameServerConnect, 100, 10000));
   RunLoading(eQmSceneType::None,
              static_cast<int32_t>(eQmLoadingOption::MainLoadingWindow) |

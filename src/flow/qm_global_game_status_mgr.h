@@ -139,6 +139,7 @@ class QmGlobalGameStatusMgr : public rt::Component {
   rt::Routine _GameServerError(Quenmar::GameData::Ref_CmdResult code,
                                Quenmar::GameData::Type_CmdResultAction action);
   rt::Routine _ShaderLoading();
+  rt::Routine _PlatformReconnect();
   rt::Routine _InitGameStep();
   rt::Routine _SettingMyCharacter();
   rt::Routine _MainTutorialStart();

@@ -131,13 +131,20 @@ rt::Routine QmPatcher::_Fetch(std::string url, bool* ok, std::string* body) {
     *body = refusal;
     co_return;
   }
-  bool done = false;
-  OVWWW::RequestGetMethod(this, url, [&done, ok, body](bool success, const std::string& text) {
-    *ok = success;
-    *body = text;
-    done = true;
+  // The answer may come after this routine was stopped: it writes to shared state only.
+  struct Answer {
+    bool done = false, success = false;
+    std::string text;
+  };
+  auto answer = std::make_shared<Answer>();
+  OVWWW::RequestGetMethod(this, url, [answer](bool success, const std::string& text) {
+    answer->success = success;
+    answer->text = text;
+    answer->done = true;
   });
-  while (!done) co_await rt::NextFrame{};
+  while (!answer->done) co_await rt::NextFrame{};
+  *ok = answer->success;
+  *body = std::move(answer->text);
 }
 
 // ---- Lists ----

@@ -57,8 +57,14 @@ void QmStartPrologue::Start() {
 void QmStartRoom::Start() {
   QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get();
   if (!mgr) return;
-  mgr->SetCurrentStatus(mgr->CurrentStatus() == eQmGameStatus::None ? eQmGameStatus::InitGame
-                                                                     : eQmGameStatus::PlayingStart);
+  const eQmGameStatus status = mgr->CurrentStatus();
+  if (status == eQmGameStatus::None) {
+    mgr->SetCurrentStatus(eQmGameStatus::InitGame);
+  } else if (status == eQmGameStatus::ReConnect || status == eQmGameStatus::GameServerConnect) {
+    // A reconnect began while this scene loaded: its own home load starts the play.
+  } else {
+    mgr->SetCurrentStatus(eQmGameStatus::PlayingStart);
+  }
 }
 
 void QmStartBase::RegisterScenes() {
