@@ -245,7 +245,9 @@ void QmGlobalGameStatusMgr::RunStatusAction(eQmGameStatus previous, eQmGameStatu
       break;
     case S::GameServerConnect:
       QmFlowPorts::Requests().InitValue();
-      if (QmNetwork::Get() && !QmNetwork::Get()->UserID().empty()) {
+      // The network core's id before any sign-in is its placeholder, which is no player.
+      if (QmNetwork::Get() && !QmNetwork::Get()->UserID().empty() &&
+          QmNetwork::Get()->UserID() != "QmNetwork.NoUser") {
         QmFlowPorts::Requests().Do_Login();
       } else {
         QmString::MsgBoxOk("InValid PlayerID!!",
