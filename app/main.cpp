@@ -6,6 +6,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -105,6 +107,10 @@ int main(int argc, char** argv) {
                  "without --frames the client then quits");
   cli.add_option("--screenshot-frame", screenshotFrame, "The frame after which --screenshot is taken")
       ->check(CLI::PositiveNumber);
+  std::string statusShots;
+  cli.add_option("--screenshot-each-status", statusShots,
+                 "Write the screen into this folder a few frames after each status is entered "
+                 "(NNN-Status.png)");
   CLI11_PARSE(cli, argc, argv);
   if (!screenshotFile.empty() && frames < 0) frames = screenshotFrame;
   if (!screenshotFile.empty() && screenshotFrame > frames) {
@@ -167,8 +173,16 @@ int main(int argc, char** argv) {
   // The platform's own trace (masked) joins the log: errors always, everything with --verbose.
   OVDebug::SetUseVelkaLog(true);
   if (verbose) OVDebug::SetLogLevel(OVDebugLevel::Verbose);
+  std::vector<std::pair<long, std::string>> pendingShots;  // frame, file
+  long frameNow = 0;
   rt::ScopedConnection statusLines = QmGlobalGameStatusMgr::Get()->StatusChanged().Connect(
-      [](eQmGameStatus, eQmGameStatus status) {
+      [&](eQmGameStatus, eQmGameStatus status) {
+        if (!statusShots.empty()) {
+          char name[64];
+          std::snprintf(name, sizeof name, "%03zu-%s.png", pendingShots.size() + 1,
+                        rt::EnumToString(status).c_str());
+          pendingShots.emplace_back(frameNow + 3, (std::filesystem::path(statusShots) / name).string());
+        }
         std::printf("status %s (frame %d)\n", rt::EnumToString(status).c_str(),
                     rt::Time::FrameCount());
         std::fflush(stdout);
@@ -196,7 +210,20 @@ int main(int argc, char** argv) {
       rt::Application::SetPaused(false);
       deadline = SteadyTime::now();
     }
+    frameNow = frame;
     engine.RunFrame();
+    for (const auto& [due, file] : pendingShots) {
+      if (due != frame) continue;
+      std::error_code made;
+      std::filesystem::create_directories(statusShots, made);
+      std::string error;
+      if (rt::ui::UIRenderer::WriteScreenPng(file, &error)) {
+        std::printf("screenshot %s\n", file.c_str());
+      } else {
+        std::fprintf(stderr, "qmclient: screenshot: %s\n", error.c_str());
+      }
+      std::fflush(stdout);
+    }
     if (!screenshotFile.empty() && frame + 1 == screenshotFrame) {
       std::string error;
       if (!rt::ui::UIRenderer::WriteScreenPng(screenshotFile, &error)) {

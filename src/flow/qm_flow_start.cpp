@@ -7,6 +7,7 @@
 #include "flow/patch/qm_patcher.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/scenes/qm_start_base.h"
+#include "flow/screens/qm_flow_screen.h"
 #include "gamedata/framework/qm_game_data_mgr.h"
 #include "platform/ov_configuration.h"
 #include "runtime/engine/assets/resources.h"
@@ -65,5 +66,6 @@ bool QmFlowStart::Configure(const QmFlowStartOptions& options, std::string* erro
 
 void QmFlowStart::Begin() {
   QmGlobalGameStatusMgr::Get();
+  QmFlowScreen::Make();
   rt::SceneManager::LoadScene("MainLogo");
 }

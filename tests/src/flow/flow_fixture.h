@@ -29,6 +29,7 @@
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_start.h"
 #include "flow/qm_global_game_status_mgr.h"
+#include "flow/screens/qm_flow_screen.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/task/qm_task_group_manager.h"
@@ -89,6 +90,7 @@ class FlowTest : public ::testing::Test {
 
   static void ResetFlow() {
     QmGlobalGameStatusMgr::ResetForTests();
+    QmFlowScreen::ResetForTests();
     QmPatcher::ResetForTests();
     QmGlobalTimeMgr::ResetForTests();
     QmGlobalUserMgr::ResetForTests();
