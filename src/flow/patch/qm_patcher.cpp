@@ -442,6 +442,23 @@ rt::Routine QmPatcher::_Download() {
   IsPatchStartCoroutine = false;
 }
 
+std::string QmPatcher::VerifyAndWrite(const PatchInfo& entry, rt::ByteSpan compressed) {
+  if (compressed.empty()) return "arrived empty";
+  rt::LzmaDecodeLimits limits;
+  limits.maxOutput = static_cast<uint64_t>(entry.lzmaFileSize);
+  auto decoded = rt::LzmaAloneDecode(compressed, limits);
+  if (!decoded) return "does not decompress";
+  if (static_cast<int64_t>(decoded->size()) != entry.lzmaFileSize) return "has the wrong length";
+  // One pass over the decoded bytes in memory, before anything reaches the disk.
+  if (rt::Sha256Hex(*decoded) != entry.SHA256) return "does not match its digest";
+  auto path = QmUtil::PathInFolder(PatchFolder(), entry.FileName, QmUtil::eNameRule::FileName,
+                                   "patch file");
+  if (!path) return "has an unsafe name";
+  if (rt::FileError error = rt::WriteAllBytes(*path, decoded->data(), decoded->size()))
+    return "was not written: " + error.message;
+  return {};
+}
+
 rt::Routine QmPatcher::_DownloadFile(PatchInfo entry) {
   const std::string url = BaseUrl() + mVersionPath + entry.FileName + ".lzma";
   QmFlowLoading::Get().SetTip(QmString::Get(Ref_FreeBundleString::Loading_Download).value_or(""));
@@ -454,40 +471,21 @@ rt::Routine QmPatcher::_DownloadFile(PatchInfo entry) {
     std::string why;
     if (ok) {
       fCurDownprogress = 1;
-      rt::LzmaDecodeLimits limits;
-      limits.maxOutput = static_cast<uint64_t>(entry.lzmaFileSize);
-      auto decoded = body.empty() ? std::nullopt
-                                  : rt::LzmaAloneDecode(rt::ByteSpan(
-                                        reinterpret_cast<const uint8_t*>(body.data()), body.size()),
-                                        limits);
-      if (!decoded) {
-        why = "does not decompress";
-      } else if (static_cast<int64_t>(decoded->size()) != entry.lzmaFileSize) {
-        why = "has the wrong length";
-      } else if (rt::Sha256Hex(*decoded) != entry.SHA256) {
-        why = "does not match its digest";
-      } else {
-        auto path = QmUtil::PathInFolder(PatchFolder(), entry.FileName, QmUtil::eNameRule::FileName,
-                                         "patch file");
-        if (!path) {
-          why = "has an unsafe name";
-        } else if (rt::FileError error = rt::WriteAllBytes(*path, decoded->data(), decoded->size())) {
-          why = "was not written: " + error.message;
-          if (error.message.find("No space") != std::string::npos) {
-            auto box = QmString::MsgBox(Ref_FreeBundleString::NOT_ENOUGH_STORAGE);
-            while (BoxOpen(box)) co_await rt::NextFrame{};
-            QmUtil::ApplicationQuit();
-            co_return;
-          }
-        } else {
-          auto same = std::find_if(LocPatchInfo.begin(), LocPatchInfo.end(),
-                                   [&](const PatchInfo& l) { return l.FileName == entry.FileName; });
-          if (same == LocPatchInfo.end()) LocPatchInfo.push_back(entry);
-          else *same = entry;
-          ++downSuccessCount;
-          ++fDownCompleteCount;
-          co_return;
-        }
+      why = VerifyAndWrite(entry, rt::ByteSpan(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
+      if (why.empty()) {
+        auto same = std::find_if(LocPatchInfo.begin(), LocPatchInfo.end(),
+                                 [&](const PatchInfo& l) { return l.FileName == entry.FileName; });
+        if (same == LocPatchInfo.end()) LocPatchInfo.push_back(entry);
+        else *same = entry;
+        ++downSuccessCount;
+        ++fDownCompleteCount;
+        co_return;
+      }
+      if (why.find("No space") != std::string::npos) {
+        auto box = QmString::MsgBox(Ref_FreeBundleString::NOT_ENOUGH_STORAGE);
+        while (BoxOpen(box)) co_await rt::NextFrame{};
+        QmUtil::ApplicationQuit();
+        co_return;
       }
       ++refused_;
     } else {

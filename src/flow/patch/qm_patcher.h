@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,9 @@ class QmPatcher : public rt::Component {
   static std::string WriteList(const std::vector<PatchInfo>& list);
   static std::vector<PatchInfo> Normalise(std::vector<PatchInfo> list);
   static bool IsBareBundleName(const std::string& name);
+  // Decodes a downloaded file, checks its length and digest and writes it into the patch folder;
+  // the reason when it was refused, empty when written.
+  static std::string VerifyAndWrite(const PatchInfo& entry, std::span<const uint8_t> compressed);
 
  protected:
   void Awake() override;
