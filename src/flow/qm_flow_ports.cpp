@@ -146,6 +146,7 @@ struct Ports {
   bool splashFinished = false;
   bool loginReady = false;
   std::function<void(const std::string&)> report;
+  std::function<void(int32_t)> levelUp;
 };
 
 Ports& State() {
@@ -193,6 +194,14 @@ void QmFlowPorts::SetReport(std::function<void(const std::string&)> report) {
 void QmFlowPorts::Report(const std::string& line) {
   rt::Debug::Log("QmFlow " + line);
   if (State().report) State().report(line);
+}
+
+void QmFlowPorts::SetLevelUpTracker(std::function<void(int32_t)> tracker) {
+  State().levelUp = std::move(tracker);
+}
+void QmFlowPorts::TrackLevelUp(int32_t level) {
+  if (State().levelUp) return State().levelUp(level);
+  rt::Debug::Log(rt::Format("QmFlow level up {0} (no tracker yet)", {level}));
 }
 
 void QmFlowPorts::Reset() { State() = Ports{}; }

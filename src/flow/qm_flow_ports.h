@@ -69,6 +69,10 @@ class QmFlowPorts {
   static bool IsLoginReady();
   static void SetLoginReady(bool ready);
 
+  // The analytics tracker's level-up event (the platform integration's); the default logs it.
+  static void SetLevelUpTracker(std::function<void(int32_t level)> tracker);
+  static void TrackLevelUp(int32_t level);
+
   // One line per sign-in step for a program's output ("platform start: 200 Success", ...).
   static void SetReport(std::function<void(const std::string&)> report);
   static void Report(const std::string& line);

@@ -7,6 +7,8 @@
 #include "assets/qm_load_asset.h"
 #include "context/client_data.h"
 #include "context/home/cd_home.h"
+#include "context/hud/cd_hud_display.h"
+#include "context/level/cd_level_up_result.h"
 #include "context/option/cd_game_option.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
@@ -37,6 +39,8 @@
 #include "network/messages/social_records.h"
 #include "gamedata/tables/cmd_result.h"
 #include "network/messages/login_messages.h"
+#include "network/messages/orvik_envelope.h"
+#include "network/messages/shared_records.h"
 #include "network/qm_game_server_message.h"
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
@@ -831,12 +835,22 @@ rt::Routine QmGlobalGameStatusMgr::_GameServerError(Ref_CmdResult code, Type_Cmd
   }
 }
 
-void QmGlobalGameStatusMgr::GameServer_BasePreCommonRes(const Res_Base*, const Res_OrvikSubInfo*) {
-  if (!CurrentStatusIsPlaying()) return;
-  // Quests, achievements, levels and missions come with their contexts; the HUD batch begins
-  // here once they do.
+void QmGlobalGameStatusMgr::GameServer_BasePreCommonRes(const Res_Base*,
+                                                        const Res_OrvikSubInfo* subInfo) {
+  if (!CurrentStatusIsPlaying() || !subInfo) return;
+  // Quest, achievement and mission changes go to their contexts once those are built; the
+  // levels reached are told to the tracker and the HUD counters begin their batch.
+  if (subInfo->levelUpInfos && !subInfo->levelUpInfos->empty()) {
+    for (const auto& info : *subInfo->levelUpInfos)
+      if (info) QmFlowPorts::TrackLevelUp(info->level);
+    CDHudDisplay::SettingBegin(false, false, true, false, true);
+  }
 }
 
-void QmGlobalGameStatusMgr::GameServer_BasePostCommonRes(const Res_Base*, const Res_OrvikSubInfo*) {
-  if (!CurrentStatusIsPlaying()) return;
+void QmGlobalGameStatusMgr::GameServer_BasePostCommonRes(const Res_Base*,
+                                                         const Res_OrvikSubInfo* subInfo) {
+  if (!CurrentStatusIsPlaying() || !subInfo) return;
+  if (subInfo->levelUpInfos) {
+    if (CDLevelUpResult* result = CDLevelUpResult::Get()) result->ShowLevelUpInfo(&*subInfo->levelUpInfos);
+  }
 }
