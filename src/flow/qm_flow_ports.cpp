@@ -147,6 +147,8 @@ struct Ports {
   bool loginReady = false;
   std::function<void(const std::string&)> report;
   std::function<void(int32_t)> levelUp;
+  std::function<void(const std::string&, int64_t, bool)> noticeBar;
+  std::function<void(const std::string&)> logUpload;
 };
 
 Ports& State() {
@@ -202,6 +204,21 @@ void QmFlowPorts::SetLevelUpTracker(std::function<void(int32_t)> tracker) {
 void QmFlowPorts::TrackLevelUp(int32_t level) {
   if (State().levelUp) return State().levelUp(level);
   rt::Debug::Log(rt::Format("QmFlow level up {0} (no tracker yet)", {level}));
+}
+
+void QmFlowPorts::SetNoticeBar(std::function<void(const std::string&, int64_t, bool)> bar) {
+  State().noticeBar = std::move(bar);
+}
+void QmFlowPorts::ShowNotice(const std::string& content, int64_t endTime, bool scheduled) {
+  if (State().noticeBar) return State().noticeBar(content, endTime, scheduled);
+  rt::Debug::Log(rt::Format("QmFlow notice ({0} chars, {1})", {static_cast<int>(content.size()),
+                                                               scheduled ? "scheduled" : "immediate"}));
+}
+void QmFlowPorts::SetLogUpload(std::function<void(const std::string&)> upload) {
+  State().logUpload = std::move(upload);
+}
+void QmFlowPorts::UploadLog(const std::string& text) {
+  if (State().logUpload) State().logUpload(text);
 }
 
 void QmFlowPorts::Reset() { State() = Ports{}; }

@@ -69,6 +69,13 @@ class QmFlowPorts {
   static bool IsLoginReady();
   static void SetLoginReady(bool ready);
 
+  // The notice bar window (text, end time, scheduled or immediate); the default logs it.
+  static void SetNoticeBar(std::function<void(const std::string&, int64_t, bool)> bar);
+  static void ShowNotice(const std::string& content, int64_t endTime, bool scheduled);
+  // The platform's log upload (any thread); the default keeps nothing.
+  static void SetLogUpload(std::function<void(const std::string&)> upload);
+  static void UploadLog(const std::string& text);
+
   // The analytics tracker's level-up event (the platform integration's); the default logs it.
   static void SetLevelUpTracker(std::function<void(int32_t level)> tracker);
   static void TrackLevelUp(int32_t level);

@@ -16,6 +16,7 @@
 #include "flow/managers/qm_global_local_db_mgr.h"
 #include "flow/managers/qm_global_time_mgr.h"
 #include "flow/managers/qm_global_user_mgr.h"
+#include "flow/managers/qm_ng_word_mgr.h"
 #include "flow/patch/qm_patcher.h"
 #include "flow/qm_flow_loading.h"
 #include "flow/qm_flow_ports.h"
@@ -44,6 +45,7 @@
 #include "network/qm_game_server_message.h"
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
+#include "runtime/base/clock.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
@@ -103,6 +105,11 @@ void QmGlobalGameStatusMgr::ResetForTests() {
 
 void QmGlobalGameStatusMgr::Awake() {
   m_Instance = this;
+  lastSendTimeMs_ = rt::DateTime::UtcNow().ToUnixTimeMilliseconds();
+  logHook_ = std::make_unique<rt::Debug::LogListener>(
+      [this](const std::string& text, const std::string&, rt::LogType type) {
+        if (type == rt::LogType::Exception) Write_ActionLog_Exception(text);
+      });
   QmGlobalLocalDBMgr::Get().LoadDebugLogOption();
   QmNetwork* network = QmNetwork::Get();
   if (network) {
@@ -145,6 +152,7 @@ void QmGlobalGameStatusMgr::Start() {
 
 void QmGlobalGameStatusMgr::OnDestroy() {
   if (m_Instance == this) m_Instance = nullptr;
+  logHook_.reset();
   connections_.clear();
   if (hooksRegistered_ && QmNetwork::IsInstancing()) {
     QmNetwork::Get()->RegisterDefaultPreCommonResponse(nullptr);
@@ -465,9 +473,8 @@ rt::Routine QmGlobalGameStatusMgr::_VersionCheck() {
     options.useRetry = false;
     rt::RoutineHandle request = QmNetwork::Get()->RequestOrvik<GetLoadingImageRes>(
         std::make_shared<GetLoadingImageReq>(),
-        [](Ref_CmdResult code, GetLoadingImageRes& res, const EventArgs&, const Res_OrvikSubInfo*) {
-          if (code == Ref_CmdResult::SUCCESS) QmFlowLoading::Get().SetLoadingImages(res);
-          return eCommonResponse::NextExecute;
+        [this](Ref_CmdResult code, GetLoadingImageRes& res, const EventArgs&, const Res_OrvikSubInfo*) {
+          return static_cast<eCommonResponse>(OnRes_GetLoadingImage(code, res));
         },
         options);
     while (request.IsRunning()) co_await rt::NextFrame{};
@@ -768,6 +775,7 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
         QmNamedRoutine{"_WaitMainTutorial", _WaitMainTutorial()}, 100));
     group->AddTaskAtLast(std::make_shared<QmTask_GameStatus>(eQmGameStatus::Playing, 1, 1000));
     group->Play("PlayingStart");
+    if (!m_InitNoticeBar && QmNetwork::Kind == eQmNetworkKind::Orvik) SettingNoticeBarProcess(true);
   }
 }
 
@@ -777,6 +785,7 @@ rt::Routine QmGlobalGameStatusMgr::_SettingMyCharacter() {
 }
 
 rt::Routine QmGlobalGameStatusMgr::_MainTutorialStart() {
+  QmNGWordMgr::Get().init();
   if (QmGlobalTimeMgr* time = QmGlobalTimeMgr::Get()) time->SetFrame();
   SetCurrentStatus(eQmGameStatus::PlayingTutorial);
   co_return;
@@ -853,4 +862,75 @@ void QmGlobalGameStatusMgr::GameServer_BasePostCommonRes(const Res_Base*,
   if (subInfo->levelUpInfos) {
     if (CDLevelUpResult* result = CDLevelUpResult::Get()) result->ShowLevelUpInfo(&*subInfo->levelUpInfos);
   }
+}
+
+// ---- Notices, loading images, the log hook ----
+
+void QmGlobalGameStatusMgr::SettingNoticeBarProcess(bool enable) {
+  if (noticeRoutine_.IsRunning()) StopRoutine(noticeRoutine_);
+  noticeRoutine_ = {};
+  if (enable) noticeRoutine_ = StartRoutine(_NoticeBarProcess());
+}
+
+rt::Routine QmGlobalGameStatusMgr::_NoticeBarProcess() {
+  m_InitNoticeBar = true;
+  m_NoticeSequences[0] = m_NoticeSequences[1] = 0;
+  while (true) {
+    while (!CurrentStatusIsPlaying()) co_await rt::NextFrame{};
+    if (QmNetwork::Kind != eQmNetworkKind::Orvik) {
+      m_InitNoticeBar = false;
+      co_return;
+    }
+    rt::WaitForSeconds minute{60.0f};
+    co_await minute;
+    if (IsAllowSimpleNotice)
+      QmTask::Get()->Request(QmNamedRoutine{"_GetSimpleNotice", _GetSimpleNotice()}, false, {}, 100, 0);
+  }
+}
+
+rt::Routine QmGlobalGameStatusMgr::_GetSimpleNotice() {
+  QmRequestOptions options;
+  options.useRetry = false;
+  rt::RoutineHandle request = QmNetwork::Get()->RequestOrvik<GetSimpleNoticeRes>(
+      std::make_shared<GetSimpleNoticeReq>(),
+      [this](Ref_CmdResult code, GetSimpleNoticeRes& res, const EventArgs&, const Res_OrvikSubInfo*) {
+        return static_cast<eCommonResponse>(Res_GetSimpleNotice(code, res));
+      },
+      options);
+  while (request.IsRunning()) co_await rt::NextFrame{};
+}
+
+int32_t QmGlobalGameStatusMgr::Res_GetSimpleNotice(Ref_CmdResult code, const GetSimpleNoticeRes& res) {
+  if (code == Ref_CmdResult::INVALID_SESSION_USER_ID) return static_cast<int32_t>(eCommonResponse::NextExecute);
+  if (code == Ref_CmdResult::SUCCESS && !ShowNoticeBar(res.immediatelyNotice.get(), 0))
+    ShowNoticeBar(res.scheduledNotice.get(), 1);
+  return static_cast<int32_t>(eCommonResponse::PassThrough);
+}
+
+bool QmGlobalGameStatusMgr::ShowNoticeBar(const SimpleNotice* notice, int type) {
+  if (!notice || type < 0 || type > 1 || notice->seq == m_NoticeSequences[type]) return false;
+  QmFlowPorts::ShowNotice(notice->content.value_or(""), notice->endTime, type == 1);
+  m_NoticeSequences[type] = notice->seq;
+  return true;
+}
+
+int32_t QmGlobalGameStatusMgr::OnRes_GetLoadingImage(Ref_CmdResult code, const GetLoadingImageRes& res) {
+  if (code == Ref_CmdResult::SUCCESS) {
+    QmFlowLoading::Get().SetLoadingImages(res);
+    QmNGWordMgr::ListUrl = res.bannedWordUrl.value_or("");
+  }
+  return static_cast<int32_t>(eCommonResponse::PassThrough);
+}
+
+void QmGlobalGameStatusMgr::Write_ActionLog_Exception(const std::string& logString) {
+  const int64_t now = rt::DateTime::UtcNow().ToUnixTimeMilliseconds();
+  int64_t last = lastSendTimeMs_.load();
+  // One forward per 3 s, whichever thread wins the exchange.
+  if (now - last < 3000 || !lastSendTimeMs_.compare_exchange_strong(last, now)) return;
+  ++forwardedExceptions_;
+  QmFlowPorts::UploadLog(logString);
+}
+
+void QmGlobalGameStatusMgr::RestartAppForAOS() {
+  rt::Debug::Log("QmGlobalGameStatusMgr: restarting the application is an Android service, not built here");
 }

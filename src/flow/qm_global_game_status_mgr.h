@@ -10,6 +10,7 @@
 // Lives for the whole run on the object "QmGlobalGameStatusMgr", kept across scenes; after the
 // application has started quitting Get makes nothing.
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,11 +22,15 @@
 #include "gamedata/tables/ref_cmd_result.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
+#include "runtime/engine/log.h"
 #include "runtime/engine/routine.h"
 
 class QmTask_Base;
 class QmPatcher;
 struct Res_Base;
+struct SimpleNotice;
+struct GetSimpleNoticeRes;
+struct GetLoadingImageRes;
 struct Res_OrvikSubInfo;
 namespace rt {
 class TypeInfo;
@@ -79,6 +84,19 @@ class QmGlobalGameStatusMgr : public rt::Component {
   bool SettingPlayerInfo();
   rt::Routine _PlayingStart();
   static void SetAllowGift(int type);
+
+  // ---- Notices, loading images, the log hook ----
+  void SettingNoticeBarProcess(bool enable);
+  // Shows a notice unless it is the last one shown of its kind (0 immediate, 1 scheduled).
+  bool ShowNoticeBar(const SimpleNotice* notice, int type);
+  int32_t Res_GetSimpleNotice(Quenmar::GameData::Ref_CmdResult code, const GetSimpleNoticeRes& res);
+  int32_t OnRes_GetLoadingImage(Quenmar::GameData::Ref_CmdResult code, const GetLoadingImageRes& res);
+  // Any thread: an exception line goes to the platform's log upload, at most one per 3 s.
+  void Write_ActionLog_Exception(const std::string& logString);
+  int ForwardedExceptions() const { return forwardedExceptions_.load(); }
+  int NoticeSequence(int type) const { return m_NoticeSequences[type]; }
+  // The Android restart is not built on this platform: it logs and does nothing.
+  void RestartAppForAOS();
 
   // ---- Common result hooks ----
   int32_t GameServer_PreCommonResult(const rt::TypeInfo& resType,
@@ -139,6 +157,8 @@ class QmGlobalGameStatusMgr : public rt::Component {
   rt::Routine _GameServerError(Quenmar::GameData::Ref_CmdResult code,
                                Quenmar::GameData::Type_CmdResultAction action);
   rt::Routine _ShaderLoading();
+  rt::Routine _NoticeBarProcess();
+  rt::Routine _GetSimpleNotice();
   rt::Routine _PlatformReconnect();
   rt::Routine _InitGameStep();
   rt::Routine _SettingMyCharacter();
@@ -161,4 +181,10 @@ class QmGlobalGameStatusMgr : public rt::Component {
   std::vector<rt::ScopedConnection> connections_;
   std::shared_ptr<void> versionCheckHold_;
   bool hooksRegistered_ = false;
+  int m_NoticeSequences[2] = {0, 0};
+  rt::RoutineHandle noticeRoutine_;
+  // Written from any thread by the log hook.
+  std::atomic<int64_t> lastSendTimeMs_{0};
+  std::atomic<int> forwardedExceptions_{0};
+  std::unique_ptr<rt::Debug::LogListener> logHook_;
 };

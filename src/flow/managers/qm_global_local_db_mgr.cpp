@@ -200,35 +200,33 @@ bool QmGlobalLocalDBMgr::SaveRequestKeywordLocalInfo() {
 
 // ---- Blocked words ----
 
+// One file: "sha256:<digest of the list>" on the first line, then the list. A file replaced
+// atomically is either the old list or the new one, and a list that does not match its digest
+// is never used.
 std::optional<std::string> QmGlobalLocalDBMgr::LoadNGWords() {
   const std::string path = PathOf(FILE_NGWORD);
   if (!rt::FileExists(path)) return std::nullopt;
   auto text = rt::ReadAllText(path);
-  auto digest = rt::ReadAllText(path + ".sha256");
-  if (!text || !digest || DigestOf(*text) != *digest) {
+  const size_t lineEnd = text ? text->find('\n') : std::string::npos;
+  if (!text || lineEnd == std::string::npos || text->compare(0, 7, "sha256:") != 0 ||
+      text->substr(7, lineEnd - 7) != DigestOf(text->substr(lineEnd + 1))) {
     KeepAside(path, "the word list does not match its digest");
     return std::nullopt;
   }
-  return text;
+  return text->substr(lineEnd + 1);
 }
 
 bool QmGlobalLocalDBMgr::SaveNGWords(const std::string& words) {
   const std::string path = PathOf(FILE_NGWORD);
-  // The digest goes first: a crash between the two writes leaves a list that does not match
-  // and is not used, never a wrong list that is.
-  if (rt::WriteAllText(path + ".sha256", DigestOf(words))) return false;
-  if (rt::FileError error = rt::WriteAllText(path, words)) {
+  if (rt::FileError error = rt::WriteAllText(path, "sha256:" + DigestOf(words) + "\n" + words)) {
     rt::Debug::LogError("QmGlobalLocalDBMgr: " + path + " " + error.message);
     return false;
   }
-  return true;
+  // Read back: only a list that reads as written counts as saved.
+  return LoadNGWords() == std::optional<std::string>(words);
 }
 
-void QmGlobalLocalDBMgr::DeleteNGWords() {
-  const std::string path = PathOf(FILE_NGWORD);
-  rt::DeleteFile(path);
-  rt::DeleteFile(path + ".sha256");
-}
+void QmGlobalLocalDBMgr::DeleteNGWords() { rt::DeleteFile(PathOf(FILE_NGWORD)); }
 
 // ---- Debug-log option ----
 

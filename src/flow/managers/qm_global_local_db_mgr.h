@@ -6,8 +6,8 @@
 // "<name>.corrupt-<n>" and reported, so the next save does not overwrite what may be recovered,
 // and the record starts empty.
 //
-// The blocked-word cache "NGwords.txt" is public data: it is kept as plain text with its
-// SHA-256 digest in "NGwords.txt.sha256"; a cache whose digest does not match is not used.
+// The blocked-word cache "NGwords.txt" is public data: plain text after a first line with its
+// SHA-256 digest; a cache whose digest does not match is not used.
 // The debug-log option file counts in development builds only.
 //
 // A plain singleton: the store lives for the whole run (the component teardown of a new login

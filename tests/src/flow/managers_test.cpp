@@ -103,11 +103,12 @@ TEST_F(ManagersTest, RecordsSurviveASaveAndAReloadAndASecondDamageGetsItsOwnName
 TEST_F(ManagersTest, TheBlockedWordCacheIsPlainTextUsedOnlyWhenItsDigestMatches) {
   auto& store = QmGlobalLocalDBMgr::Get();
   ASSERT_TRUE(store.SaveNGWords("badword\nother\n"));
-  EXPECT_EQ(rt::ReadAllText(PathOf(QmGlobalLocalDBMgr::FILE_NGWORD)),
-            std::optional<std::string>("badword\nother\n"));
+  auto file = rt::ReadAllText(PathOf(QmGlobalLocalDBMgr::FILE_NGWORD));
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->substr(file->find('\n') + 1), "badword\nother\n");  // readable as it is
   EXPECT_EQ(store.LoadNGWords(), std::optional<std::string>("badword\nother\n"));
   // Changed behind the store's back: not used, kept aside.
-  Write(QmGlobalLocalDBMgr::FILE_NGWORD, "badword\n");
+  Write(QmGlobalLocalDBMgr::FILE_NGWORD, file->substr(0, file->find('\n') + 1) + "badword\n");
   EXPECT_EQ(store.LoadNGWords(), std::nullopt);
   EXPECT_TRUE(rt::FileExists(PathOf(QmGlobalLocalDBMgr::FILE_NGWORD) + ".corrupt-1"));
   store.DeleteNGWords();
