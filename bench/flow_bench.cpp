@@ -16,6 +16,7 @@
 #include "context/client_data.h"
 #include "context/option/cd_game_option.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
+#include "flow/managers/qm_ng_word_mgr.h"
 #include "flow/managers/qm_global_time_mgr.h"
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/patch/qm_patcher.h"
@@ -60,6 +61,7 @@ void ResetFlow() {
   QmGlobalTimeMgr::ResetForTests();
   QmGlobalUserMgr::ResetForTests();
   QmGlobalLocalDBMgr::ResetForTests();
+  QmNGWordMgr::ResetForTests();
   QmFlowPorts::Reset();
   QmFlowLoading::Reset();
   QmNetwork::ResetForTests();

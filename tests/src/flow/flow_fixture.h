@@ -22,6 +22,7 @@
 #include "context/option/cd_game_option.h"
 #include "engine_harness.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
+#include "flow/managers/qm_ng_word_mgr.h"
 #include "flow/managers/qm_global_time_mgr.h"
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/patch/qm_patcher.h"
@@ -95,6 +96,7 @@ class FlowTest : public ::testing::Test {
     QmGlobalTimeMgr::ResetForTests();
     QmGlobalUserMgr::ResetForTests();
     QmGlobalLocalDBMgr::ResetForTests();
+    QmNGWordMgr::ResetForTests();
     QmFlowPorts::Reset();
     QmFlowLoading::Reset();
     QmNetwork::ResetForTests();
