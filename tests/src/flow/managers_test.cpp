@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "context/client_data.h"
@@ -12,6 +13,7 @@
 #include "flow/managers/qm_global_local_db_mgr.h"
 #include "flow/managers/qm_global_time_mgr.h"
 #include "flow/managers/qm_global_user_mgr.h"
+#include "flow/managers/qm_singletons.h"
 #include "foundation/util/qm_util_resources.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/application.h"
@@ -167,6 +169,29 @@ TEST_F(ManagersTest, TheUserManagerOwnsTheLoginsModelAndAdvancesItsHudEveryFrame
   harness.Step();
   EXPECT_EQ(ClientData::Current(), nullptr);
   EXPECT_FALSE(QmGlobalUserMgr::IsInstancing());
+}
+
+TEST_F(ManagersTest, TheRecordStoreHandsOutCopiesAndTakesNewKeysOnlyThroughRegister) {
+  struct Record {
+    int stars = 0;
+  };
+  QmLocalFileDB<Record> store;
+  EXPECT_FALSE(store.SetData("u1", Record{5}));  // a new key is not stored by SetData
+  EXPECT_TRUE(store.Datas.empty());
+  EXPECT_TRUE(store.RegisterData("u1", Record{1}));
+  EXPECT_FALSE(store.RegisterData("u1", Record{2}));  // the first record stays
+  Record copy;
+  ASSERT_TRUE(store.GetData("u1", copy));
+  copy.stars = 9;
+  Record again;
+  store.GetData("u1", again);
+  EXPECT_EQ(again.stars, 1);
+  EXPECT_TRUE(store.SetData("u1", copy));
+  store.GetData("u1", again);
+  EXPECT_EQ(again.stars, 9);
+  EXPECT_TRUE(store.DelData("u1"));
+  EXPECT_FALSE(store.DelData("u1"));
+  EXPECT_FALSE(store.GetData("u1", again));
 }
 
 }  // namespace
