@@ -87,8 +87,9 @@ void ResetFlow() {
   rt::Application::Reset();
 }
 
-// One fresh start (new data root, so the patch is downloaded) to Playing; the frames each status
-// took are averaged into counters.
+// One fresh start (new data root, so the patch is downloaded) to Playing, frames run back to
+// back; the wall time each status took is averaged into counters (ms_<status>), and the frames
+// of a 60 fps run are in docs/architecture.md.
 void BM_StatusChainToPlaying(benchmark::State& state) {
   const fs::path base = fs::temp_directory_path() / "qm_flow_bench";
   std::map<std::string, double> framesPer;
@@ -126,12 +127,13 @@ void BM_StatusChainToPlaying(benchmark::State& state) {
       return;
     }
     QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
-    int frame = 0, last = 0;
+    auto last = std::chrono::steady_clock::now();
     std::string lastName = "Begin";
     rt::ScopedConnection changes = QmGlobalGameStatusMgr::Get()->StatusChanged().Connect(
         [&](eQmGameStatus, eQmGameStatus status) {
-          framesPer[lastName] += frame - last;
-          last = frame;
+          const auto now = std::chrono::steady_clock::now();
+          framesPer[lastName] += std::chrono::duration<double, std::milli>(now - last).count();
+          last = now;
           lastName = rt::EnumToString(status);
         });
     state.ResumeTiming();
@@ -143,7 +145,6 @@ void BM_StatusChainToPlaying(benchmark::State& state) {
         break;
       }
       engine->RunFrame();
-      ++frame;
       std::this_thread::yield();
     }
     state.PauseTiming();
@@ -159,7 +160,7 @@ void BM_StatusChainToPlaying(benchmark::State& state) {
       return;
     }
   }
-  for (const auto& [name, frames] : framesPer) state.counters["frames_" + name] = frames / runs;
+  for (const auto& [name, ms] : framesPer) state.counters["ms_" + name] = ms / runs;
 }
 BENCHMARK(BM_StatusChainToPlaying)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
@@ -178,8 +179,13 @@ struct Bundles {
   }
 };
 
-void BM_PatcherVerify200Bundles(benchmark::State& state) {
+const Bundles& SharedBundles() {
   static Bundles bundles;
+  return bundles;
+}
+
+void BM_PatcherVerify200Bundles(benchmark::State& state) {
+  const Bundles& bundles = SharedBundles();
   const fs::path folder = fs::temp_directory_path() / "qm_flow_bench_patch";
   fs::remove_all(folder);
   fs::create_directories(folder);
@@ -200,6 +206,17 @@ void BM_PatcherVerify200Bundles(benchmark::State& state) {
   QmPatcher::PatchFolderOverride.clear();
 }
 BENCHMARK(BM_PatcherVerify200Bundles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The decoding alone of the same 200 files, the part of the check that is not hashing or disk.
+void BM_LzmaDecode200Bundles(benchmark::State& state) {
+  const Bundles& bundles = SharedBundles();
+  for (auto _ : state)
+    for (int i = 0; i < 200; ++i)
+      benchmark::DoNotOptimize(
+          rt::LzmaAloneDecode(rt::ByteSpan(bundles.compressed->data(), bundles.compressed->size())));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 200 * (1 << 20));
+}
+BENCHMARK(BM_LzmaDecode200Bundles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The same 200 files read back and hashed: the disk-and-digest speed the check is held to.
 void BM_ReadAndHash200Files(benchmark::State& state) {
