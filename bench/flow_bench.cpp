@@ -21,6 +21,9 @@
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/patch/qm_patcher.h"
 #include "flow/qm_flow_loading.h"
+#include "flow/qm_flow_options.h"
+#include "foundation/util/qm_util_crash.h"
+#include "runtime/ui/sprites/ui_atlas.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_start.h"
 #include "flow/qm_global_game_status_mgr.h"
@@ -79,6 +82,9 @@ void ResetFlow() {
   QmLocalOptionStore::ResetForTests();
   QmServerConstants::ResetForTests();
   QmUtil::ResetDocumentsPath();
+  QmUtil::ResetCrashState();
+  QmFlowOptions::SetSource(nullptr);
+  rt::ui::UIAtlas::AssetBundle_AtlasQuality = rt::ui::UIAtlas::Quality::High;
   ClientData::SetCurrent(nullptr);
   if (OVCore::HasInstance()) OVCore::SetInstance(nullptr);
   OVSecretStore::Reset();

@@ -19,6 +19,7 @@
 #include "flow/managers/qm_ng_word_mgr.h"
 #include "flow/patch/qm_patcher.h"
 #include "flow/qm_flow_loading.h"
+#include "flow/qm_flow_options.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_steps.h"
 #include "flow/scenes/qm_start_base.h"
@@ -468,6 +469,7 @@ rt::Routine QmGlobalGameStatusMgr::_Login() {
 
 rt::Routine QmGlobalGameStatusMgr::_VersionCheck() {
   if (QmNetwork::Kind == eQmNetworkKind::Orvik && QmNetwork::Get()) {
+    QmFlowOptions::SettingPlatformOption(deviceMemTotal, &MemoryKind);
     QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_GetLoadingImage);
     QmRequestOptions options;
     options.useRetry = false;

@@ -40,7 +40,11 @@ std::string DigestOf(const std::string& text) {
 }  // namespace
 
 QmGlobalLocalDBMgr& QmGlobalLocalDBMgr::Get() {
-  if (!Instance()) Instance().reset(new QmGlobalLocalDBMgr());
+  if (!Instance()) {
+    Instance().reset(new QmGlobalLocalDBMgr());
+    // Creating the store reads the options, so the first run is known before anything saves.
+    QmLocalOptionStore::Get().LoadOption();
+  }
   return *Instance();
 }
 

@@ -36,6 +36,8 @@ void QmGlobalTimeMgr::ResetForTests() {
   if (m_Instance) rt::Object::DestroyImmediate(m_Instance->GetGameObject());
   m_Instance = nullptr;
   m_IsAllowMake = true;
+  FpsHigh = 30;
+  FpsLow = 15;
   rt::Time::SetTimeScale(1);
 }
 

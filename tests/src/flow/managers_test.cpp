@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 
 #include "context/client_data.h"
 #include "context/timer/cd_timer.h"
@@ -14,6 +15,9 @@
 #include "flow/managers/qm_global_time_mgr.h"
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/managers/qm_singletons.h"
+#include "flow/qm_flow_options.h"
+#include "context/option/cd_game_option.h"
+#include "network/qm_network.h"
 #include "foundation/util/qm_util_resources.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/application.h"
@@ -192,6 +196,42 @@ TEST_F(ManagersTest, TheRecordStoreHandsOutCopiesAndTakesNewKeysOnlyThroughRegis
   EXPECT_TRUE(store.DelData("u1"));
   EXPECT_FALSE(store.DelData("u1"));
   EXPECT_FALSE(store.GetData("u1", again));
+}
+
+TEST_F(ManagersTest, TheMemoryClassAndTheFirstRunsQualityComeFromTheRemoteOptions) {
+  std::map<std::string, double> remote = {{"SystemMemory_Low", 2000}, {"SystemMemory_High", 3000},
+                                          {"FpsLow", 20}, {"FpsHigh", 50}, {"RetryCount", 4},
+                                          {"Default_MemMid_FpsHigh", 1}, {"Default_MemMid_TexHigh", 0}};
+  QmFlowOptions::SetSource([&](const std::string& name) -> std::optional<double> {
+    auto it = remote.find(name);
+    return it == remote.end() ? std::nullopt : std::optional<double>(it->second);
+  });
+  struct Case {
+    int megabytes;
+    int32_t kind;
+  };
+  for (const Case& c : {Case{0, 1}, Case{2000, 1}, Case{2001, 2}, Case{2999, 2}, Case{3000, 3}})
+    EXPECT_EQ(QmFlowOptions::MemoryClass(c.megabytes), c.kind) << c.megabytes;
+  QmLocalOptionStore::ResetForTests();
+  int32_t kind = 0;
+  QmFlowOptions::SettingPlatformOption(2500, &kind);
+  EXPECT_EQ(kind, 2);
+  EXPECT_EQ(QmGlobalTimeMgr::FpsHigh, 50);
+  EXPECT_EQ(QmNetwork::RetryCount, 4);
+  EXPECT_TRUE(QmLocalOptionStore::Get().GameOption().High_Spec_ON());
+  EXPECT_FALSE(QmLocalOptionStore::Get().GameOption().Set_High_Texture());
+  // A later run keeps the player's choices.
+  QmLocalOptionStore::Get().GameOption().SetHigh_Spec_ON(false);
+  QmLocalOptionStore::Get().SaveOption();
+  QmLocalOptionStore::ResetForTests();
+  QmLocalOptionStore::Get().LoadOption();
+  QmFlowOptions::SettingPlatformOption(2500, &kind);
+  EXPECT_FALSE(QmLocalOptionStore::Get().GameOption().High_Spec_ON());
+  QmFlowOptions::SetSource(nullptr);
+  QmNetwork::ResetForTests();
+  QmLocalOptionStore::ResetForTests();
+  QmGlobalTimeMgr::FpsHigh = 30;
+  QmGlobalTimeMgr::FpsLow = 15;
 }
 
 }  // namespace
