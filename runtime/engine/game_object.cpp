@@ -326,6 +326,7 @@ Scene GameObject::GetScene() const {
 
 void GameObject::DetachFromParent() {
   if (parent_) {
+    Transform::StampUpwards(&parent_->transform_);  // the old parent's subtree lost this one
     parent_->children_.Remove(this);
     parent_ = nullptr;
   } else if (EngineState* s = engine_detail::Current()) {

@@ -149,6 +149,7 @@ struct Ports {
   std::function<void(int32_t)> levelUp;
   std::function<void(const std::string&, int64_t, bool)> noticeBar;
   std::function<void(const std::string&)> logUpload;
+  eQmLoginSubState loginSubState = eQmLoginSubState::None;
 };
 
 Ports& State() {
@@ -220,5 +221,8 @@ void QmFlowPorts::SetLogUpload(std::function<void(const std::string&)> upload) {
 void QmFlowPorts::UploadLog(const std::string& text) {
   if (State().logUpload) State().logUpload(text);
 }
+
+void QmFlowPorts::SetLoginSubState(eQmLoginSubState state) { State().loginSubState = state; }
+eQmLoginSubState QmFlowPorts::LoginSubState() { return State().loginSubState; }
 
 void QmFlowPorts::Reset() { State() = Ports{}; }

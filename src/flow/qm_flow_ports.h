@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "integration/qm_game_flow_port.h"
+
 struct Login2Res;
 
 // The platform manager's part of the flow.
@@ -83,6 +85,10 @@ class QmFlowPorts {
   // One line per sign-in step for a program's output ("platform start: 200 Success", ...).
   static void SetReport(std::function<void(const std::string&)> report);
   static void Report(const std::string& line);
+
+  // The login scene's sub-state (the platform manager sets it; the login page shows it).
+  static void SetLoginSubState(eQmLoginSubState state);
+  static eQmLoginSubState LoginSubState();
 
   static void Reset();
 };

@@ -79,6 +79,30 @@ std::string CodeName(Ref_CmdResult code) {
 
 bool BoxOpen(const std::shared_ptr<QmMsgBox>& box) { return box && !box->IsClosed(); }
 
+// What the platform integration and the request routines ask of the flow.
+class StatusFlowPort : public IQmGameFlow {
+ public:
+  eQmGameStatus CurrentStatus() const override {
+    return QmGlobalGameStatusMgr::IsInstancing() ? QmGlobalGameStatusMgr::Get()->CurrentStatus()
+                                                 : eQmGameStatus::None;
+  }
+  void SetCurrentStatus(eQmGameStatus status) override {
+    if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get()) mgr->SetCurrentStatus(status);
+  }
+  void SetAllowSimpleNotice(bool allow) override {
+    if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get()) mgr->IsAllowSimpleNotice = allow;
+  }
+  void SetDataVersion(const std::string& version) override {
+    if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get()) mgr->SetDataVersion(version);
+  }
+  void SetLoginSubState(eQmLoginSubState state) override { QmFlowPorts::SetLoginSubState(state); }
+  void SaveConfigAndForgetLastUser() override {
+    if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get()) mgr->SaveConfigAndForgetLastUser();
+  }
+  void ApplicationQuit() override { QmUtil::ApplicationQuit(); }
+  rt::Component* RoutineHost() override { return QmGlobalGameStatusMgr::Get(); }
+};
+
 }  // namespace
 
 // ---- The instance ----
@@ -92,6 +116,7 @@ QmGlobalGameStatusMgr* QmGlobalGameStatusMgr::Get() {
   mgr->Init();
   mgr->InitStatusAllow();
   rt::Object::DontDestroyOnLoad(go);
+  QmGameFlowPort::Install(std::make_shared<StatusFlowPort>());
   return mgr;
 }
 
@@ -152,7 +177,10 @@ void QmGlobalGameStatusMgr::Start() {
 }
 
 void QmGlobalGameStatusMgr::OnDestroy() {
-  if (m_Instance == this) m_Instance = nullptr;
+  if (m_Instance == this) {
+    m_Instance = nullptr;
+    QmGameFlowPort::Install(nullptr);
+  }
   logHook_.reset();
   connections_.clear();
   if (hooksRegistered_ && QmNetwork::IsInstancing()) {

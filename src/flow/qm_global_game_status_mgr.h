@@ -79,6 +79,8 @@ class QmGlobalGameStatusMgr : public rt::Component {
   // A reconnect asked while the game server's part of the loading runs (GameServerConnect to
   // PlayingStart) restarts the connect chain instead of being dropped.
   void RequestReConnect();
+  // Saves the local configuration, empties the options' last user and saves them.
+  void SaveConfigAndForgetLastUser();
 
   // ---- Play start ----
   bool SettingPlayerInfo();
@@ -151,7 +153,6 @@ class QmGlobalGameStatusMgr : public rt::Component {
   void InitStatusAllow();
   void RunStatusAction(eQmGameStatus previous, eQmGameStatus status);
   void StopForReLogin(bool stopOwnRoutines);
-  void SaveConfigAndForgetLastUser();
   void HouseKeeping();
   void BackKey();
   rt::Routine _GameServerError(Quenmar::GameData::Ref_CmdResult code,
