@@ -38,7 +38,17 @@
 #include "gamedata/framework/qm_free_bundle_data_manager.h"
 #include "gamedata/framework/qm_game_data_mgr.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
+#include "integration/cryp_player_prefs.h"
+#include "integration/pyrel_firebase.h"
+#include "integration/pyrel_sign_in.h"
+#include "integration/qm_platform_mgr.h"
+#include "integration/qm_tracking_mgr.h"
 #include "network/qm_game_server_message.h"
+#include "network/qm_online_push.h"
+#include "requests/qm_request.h"
+#include "runtime/sdk/external_sign_in.h"
+#include "runtime/sdk/mobile_backend.h"
+#include "runtime/sdk/player_analytics.h"
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
 #include "platform/ov_configuration.h"
@@ -67,6 +77,16 @@ void ResetFlow() {
   QmNGWordMgr::ResetForTests();
   QmFlowPorts::Reset();
   QmFlowLoading::Reset();
+  QmPlatformMgr::ResetForTests();
+  QmTrackingMgr::ResetForTests();
+  QmRequest::ResetForTests();
+  QmOnlinePush::ResetForTests();
+  PyrelFirebaseManager::ResetForTests();
+  PyrelPlatformAdapter::ResetForTests();
+  CrypPlayerPrefs::ResetForTests();
+  rt::sdk::MobileBackend::Reset();
+  rt::sdk::ExternalSignIn::Reset();
+  rt::sdk::PlayerAnalytics::Reset();
   QmNetwork::ResetForTests();
   QmGameServerMessage::ResetForTests();
   QmTask::Reset();

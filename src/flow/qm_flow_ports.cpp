@@ -9,7 +9,12 @@
 #include "network/qm_network.h"
 #include "platform/ov_application.h"
 #include "platform/ov_auth.h"
+#include "integration/pyrel_firebase.h"
+#include "integration/qm_platform_mgr.h"
 #include "platform/ov_core.h"
+#include "foundation/task/qm_task_group.h"
+#include "requests/qm_request.h"
+#include "runtime/sdk/mobile_backend.h"
 #include "platform/ov_host.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/log.h"
@@ -24,124 +29,99 @@ std::string Outcome(const OVResult& result) {
   return std::to_string(result.code()) + " " + result.description().value_or("");
 }
 
-void SetStatus(eQmGameStatus status) {
-  if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get()) mgr->SetCurrentStatus(status);
-}
 
-// The platform manager's sign-in as the flow needs it: the platform start-up, the stored
-// sign-in or a device sign-in, then the game-server connect. The user id comes from the
-// sign-in's own result only.
-class DeviceSignIn : public IQmFlowPlatform {
+// The platform manager: the login scene's sign-in (a cached provider signs in silently; the
+// login input is answered by the login page), log-out, and a connect of the game server again
+// under the signed-in user with a fresh ID token (the reconnect chain; the manager's own start
+// would run the version check again).
+class PlatformManager : public IQmFlowPlatform {
  public:
   void Init() override {
-    QmNetwork::Kind = eQmNetworkKind::None;
-    if (QmNetwork::IsInstancing()) QmNetwork::Get()->SetIsCanRequestOrvik(false);
+    if (QmPlatformMgr* mgr = QmPlatformMgr::Get()) mgr->Init();
   }
-
   void StartSignIn() override {
-    OVApplication::Start([](const OVResultOf<bool>& started) {
-      QmFlowPorts::Report("platform start: " + Outcome(started) +
-                          (started.content() ? " signed-in" : ""));
-      if (!started.isSuccess()) return Failed(Ref_FreeBundleString::OVApplication_Start_Failed);
-      if (started.content()) return Connect();
-      OVCore& core = OVCore::instance();
-      OVAuth::Login(core, core.Host(), core.environment().device, OVAccount::OVIdpCode::Device,
-                    [](const OVResult& signedIn) {
-                      QmFlowPorts::Report("platform sign-in: " + Outcome(signedIn));
-                      if (!signedIn.isSuccess()) return Failed(Ref_FreeBundleString::OVAuth_Login_Failed);
-                      Connect();
-                    });
+    QmPlatformMgr* mgr = QmPlatformMgr::Get();
+    if (!mgr) return;
+    // A session that cannot be revived asks the flow to connect again, whatever it is doing.
+    OVCore::instance().SetOnSessionLost([] {
+      if (QmGlobalGameStatusMgr* status = QmGlobalGameStatusMgr::Get()) status->RequestReConnect();
     });
+    mgr->StartSignIn();
   }
-
   void Reconnect(std::function<void(bool)> done) override {
-    OVCore& core = OVCore::instance();
-    const std::string playerId = core.authData() ? core.authData()->playerId().value_or("") : "";
-    const std::string token = OVAuth::accessToken(core).value_or("");
-    if (QmNetwork::IsInstancing()) QmNetwork::Get()->SetIsCanRequestOrvik(false);
-    OVApplication::ConnectGameServer(playerId, token, [done](const OVResult& result) {
-      QmFlowPorts::Report("platform game server again: " + Outcome(result));
-      if (result.isSuccess() && QmNetwork::IsInstancing()) QmNetwork::Get()->SetIsCanRequestOrvik(true);
-      if (done) done(result.isSuccess());
-    });
+    QmPlatformMgr* mgr = QmPlatformMgr::Get();
+    QmNetwork* network = QmNetwork::Get();
+    if (!mgr || !network) {
+      if (done) done(false);
+      return;
+    }
+    network->SetIsCanRequestOrvik(false);
+    auto connect = [done](std::string userId, std::string address) {
+      const std::string token = PyrelFirebaseManager::AccessToken.value_or("");
+      OVApplication::ConnectGameServer(
+          userId, token,
+          [done](const OVResult& result) {
+            QmFlowPorts::Report("platform game server again: " + Outcome(result));
+            if (result.isSuccess() && QmNetwork::IsInstancing()) QmNetwork::Get()->SetIsCanRequestOrvik(true);
+            if (done) done(result.isSuccess());
+          },
+          address);
+    };
+    const std::string userId = network->UserID();
+    const std::string address = mgr->GameServerAddr();
+    if (PyrelFirebaseManager::User) {
+      // The token of the sign-in may have expired meanwhile: a fresh one first.
+      rt::sdk::BackendTaskPtr refresh =
+          rt::sdk::MobileBackend::GetIdToken(PyrelFirebaseManager::User->UserId, true);
+      WaitThen(refresh, [refresh, connect, userId, address] {
+        if (refresh->IsCompletedSuccessfully()) PyrelFirebaseManager::AccessToken = refresh->Text();
+        connect(userId, address);
+      });
+      return;
+    }
+    connect(userId, address);
   }
-
   void LogOut(std::function<void()> done) override {
-    OVAuth::Logout(OVCore::instance(), [done](const OVResult&) {
-      if (done) done();
-    });
+    if (QmPlatformMgr* mgr = QmPlatformMgr::Get()) mgr->DoLogout(false);
+    if (done) done();
   }
   void DeleteUser(std::function<void()> done) override { LogOut(std::move(done)); }
 
  private:
-  static void Connect() {
-    OVCore& core = OVCore::instance();
-    const std::string playerId = core.authData() ? core.authData()->playerId().value_or("") : "";
-    const std::string token = OVAuth::accessToken(core).value_or("");
-    OVApplication::ConnectGameServer(playerId, token, [playerId](const OVResult& result) {
-      QmFlowPorts::Report("platform game server: " + Outcome(result));
-      if (!result.isSuccess()) return Failed(Ref_FreeBundleString::OVAuth_Connect_Failed);
-      QmNetwork::Kind = eQmNetworkKind::Orvik;
-      QmNetwork* network = QmNetwork::Get();
-      network->SetUserID(playerId);
-      network->SetIsCanRequestOrvik(true);
-      QmRegisterPushListeners();
-      // A session that cannot be revived asks the flow to connect again, whatever it is doing.
-      OVCore::instance().SetOnSessionLost([] {
-        if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get()) mgr->RequestReConnect();
-      });
-      SetStatus(eQmGameStatus::VersionCheck);
-    });
-  }
-  // A failed sign-in asks again or quits; it never leaves the login scene waiting.
-  static void Failed(Ref_FreeBundleString text) {
-    SetStatus(eQmGameStatus::Login_Failed);
-    QmString::MsgBox(text, [](QmMsgBox&, QmMsgBoxAnswer answer) {
-      if (answer == QmMsgBoxAnswer::OkYes) {
-        QmFlowPorts::Platform().StartSignIn();
-      } else {
-        QmUtil::ApplicationQuit();
-      }
-    });
+  // Runs `then` on the first frame the back-end task has completed.
+  static void WaitThen(rt::sdk::BackendTaskPtr task, std::function<void()> then) {
+    QmGlobalGameStatusMgr* host = QmGlobalGameStatusMgr::Get();
+    if (!host) return then();
+    host->StartRoutine([](rt::sdk::BackendTaskPtr t, std::function<void()> f) -> rt::Routine {
+      rt::WaitUntil completed{[t] { return t->IsCompleted(); }};
+      co_await completed;
+      f();
+    }(std::move(task), std::move(then)));
   }
 };
 
-// The game-server login of the request module: the login data kept for the play start, then
-// the prologue for a player without a record, the home for everyone else.
-class LoginRequest : public IQmFlowRequests {
+// The request module's game-server login and the login data it keeps.
+class RequestModule : public IQmFlowRequests {
  public:
-  void InitValue() override { QmFlowPorts::LoginData().Drop(); }
-  void Do_Login() override {
-    auto request = std::make_shared<Login2Req>();
-    request->gameVer = std::string("1.0.0");
-    request->os = std::string("linux");
-    QmNetwork::Get()->RequestOrvik<Login2Res>(
-        request, [](Ref_CmdResult code, Login2Res& res, const EventArgs&, const Res_OrvikSubInfo*) {
-          if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-          QmFlowLoginData& data = QmFlowPorts::LoginData();
-          data.LoginRes_Orvik = std::make_shared<Login2Res>(res);
-          data.IsHaveLoginData = true;
-          data.IsWaitExtraData = true;
-          if (QmGameServerMessage* pushes = QmGameServerMessage::Get()) pushes->ParkLoginPushes();
-          QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get();
-          if (res.dataVersion && mgr) mgr->SetDataVersion(*res.dataVersion);
-          if (!res.userInfo) {
-            SetStatus(eQmGameStatus::LoadingPrologue);
-          } else if (mgr && mgr->CurrentStatus() == eQmGameStatus::Prologue) {
-            SetStatus(eQmGameStatus::Prologue_AfterCreateAccount);
-          } else {
-            SetStatus(eQmGameStatus::LoadingHome);
-          }
-          return eCommonResponse::PassThrough;
-        },
-        QmRequestOptions{});
+  void InitValue() override { QmRequest::InitValue(); }
+  void Do_Login() override { QmRequest::Do_Login(false); }
+  QmFlowLoginData LoginData() override {
+    QmFlowLoginData data;
+    data.IsHaveLoginData = QmRequest::IsHaveLoginData;
+    data.IsWaitExtraData = QmRequest::IsWaitExtraData;
+    data.LoginRes_Orvik = QmRequest::LoginRes_Orvik;
+    return data;
   }
+  void DropLoginData() override {
+    QmRequest::IsHaveLoginData = false;
+    QmRequest::LoginRes_Orvik.reset();
+  }
+  void SetWaitExtraData(bool wait) override { QmRequest::IsWaitExtraData = wait; }
 };
 
 struct Ports {
   std::shared_ptr<IQmFlowPlatform> platform;
   std::shared_ptr<IQmFlowRequests> requests;
-  QmFlowLoginData login;
   std::function<void(int32_t)> fieldSetup;
   bool splashFinished = false;
   bool loginReady = false;
@@ -160,20 +140,19 @@ Ports& State() {
 }  // namespace
 
 IQmFlowPlatform& QmFlowPorts::Platform() {
-  if (!State().platform) State().platform = std::make_shared<DeviceSignIn>();
+  if (!State().platform) State().platform = std::make_shared<PlatformManager>();
   return *State().platform;
 }
 void QmFlowPorts::InstallPlatform(std::shared_ptr<IQmFlowPlatform> platform) {
   State().platform = std::move(platform);
 }
 IQmFlowRequests& QmFlowPorts::Requests() {
-  if (!State().requests) State().requests = std::make_shared<LoginRequest>();
+  if (!State().requests) State().requests = std::make_shared<RequestModule>();
   return *State().requests;
 }
 void QmFlowPorts::InstallRequests(std::shared_ptr<IQmFlowRequests> requests) {
   State().requests = std::move(requests);
 }
-QmFlowLoginData& QmFlowPorts::LoginData() { return State().login; }
 
 void QmFlowPorts::SetFieldSetup(std::function<void(int32_t)> setup) {
   State().fieldSetup = std::move(setup);

@@ -1,8 +1,9 @@
 #pragma once
-// What the game flow asks of subsystems that sit beside or above it and are not built yet: the
-// platform manager's sign-in and account operations, the login request with the data it keeps,
-// and the home field's set-up. Each is one small interface with a default that does the least
-// the flow needs; the owning subsystem installs its own.
+// What the game flow asks of the subsystems around it: the platform manager's sign-in and
+// account operations and the request module's login (the defaults are QmPlatformMgr and
+// QmRequest; tests install their own), and what is not built yet: the home field's set-up, the
+// splash, the notice bar, the log upload and the analytics tracker, each with the least
+// behaviour the flow needs.
 
 #include <cstdint>
 #include <functional>
@@ -28,16 +29,6 @@ class IQmFlowPlatform {
   virtual void DeleteUser(std::function<void()> done) = 0;
 };
 
-// The login request and the data its response leaves for the play start.
-class IQmFlowRequests {
- public:
-  virtual ~IQmFlowRequests() = default;
-  virtual void InitValue() = 0;
-  // Sends the game-server login; its handler keeps the login data and sets LoadingPrologue or
-  // LoadingHome.
-  virtual void Do_Login() = 0;
-};
-
 // The login data the play start reads (kept by the login handler).
 struct QmFlowLoginData {
   bool IsHaveLoginData = false;
@@ -50,13 +41,26 @@ struct QmFlowLoginData {
   }
 };
 
+// The login request and the data its response leaves for the play start.
+class IQmFlowRequests {
+ public:
+  virtual ~IQmFlowRequests() = default;
+  virtual void InitValue() = 0;
+  // Sends the game-server login; its handler keeps the login data and sets LoadingPrologue or
+  // LoadingHome.
+  virtual void Do_Login() = 0;
+  // The login data as the handler left it; Drop forgets it.
+  virtual QmFlowLoginData LoginData() = 0;
+  virtual void DropLoginData() = 0;
+  virtual void SetWaitExtraData(bool wait) = 0;
+};
+
 class QmFlowPorts {
  public:
   static IQmFlowPlatform& Platform();
   static void InstallPlatform(std::shared_ptr<IQmFlowPlatform> platform);  // none: the default
   static IQmFlowRequests& Requests();
   static void InstallRequests(std::shared_ptr<IQmFlowRequests> requests);
-  static QmFlowLoginData& LoginData();
 
   // The home field's set-up step of the play start (field id); until the field world lands the
   // default logs that no field is drawn.

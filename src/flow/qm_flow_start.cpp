@@ -10,6 +10,8 @@
 #include "flow/screens/qm_flow_screen.h"
 #include "gamedata/framework/qm_game_data_mgr.h"
 #include "platform/ov_configuration.h"
+#include "foundation/task/qm_task_group.h"
+#include "requests/qm_request.h"
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/scene_manager.h"
 
@@ -61,6 +63,7 @@ bool QmFlowStart::Configure(const QmFlowStartOptions& options, std::string* erro
   Quenmar::GameData::QmGameDataMgr::RegisterTemplate();
   QmStartPatch::SplashSeconds = options.splashSeconds;
   QmStartBase::RegisterScenes();
+  QmRequest::Install();
   return true;
 }
 

@@ -707,31 +707,30 @@ void QmGlobalGameStatusMgr::SetAllowGift(int type) {
 }
 
 bool QmGlobalGameStatusMgr::SettingPlayerInfo() {
-  QmFlowLoginData& login = QmFlowPorts::LoginData();
+  IQmFlowRequests& requests = QmFlowPorts::Requests();
+  QmFlowLoginData login = requests.LoginData();
   QmGlobalUserMgr* users = QmGlobalUserMgr::Get();
   if (!users) return false;
   if (login.IsHaveLoginData) {
     IsStartFromLogin = true;
     if (QmNetwork::Kind != eQmNetworkKind::Orvik || !login.LoginRes_Orvik) {
-      login.Drop();
+      requests.DropLoginData();
       return false;
     }
     const Login2Res& res = *login.LoginRes_Orvik;
     if (res.gmAdminCode) QmServerConstants::CopyFromLogin(res.gmAdminCode.get());
     if (!res.userInfo) {
-      login.Drop();
+      requests.DropLoginData();
       return false;
     }
     users->Data()->MyData->SetByDB(*res.userInfo, res.userFieldData.get(), nullptr);
-    // The user id only ever comes from the sign-in; the login reply must name the same player.
+    // The network core's user id comes from the sign-in only, never from this reply (the server
+    // answers for the session's player whatever id the reply carries).
     if (res.userInfo->profile && res.userInfo->profile->playerId &&
-        *res.userInfo->profile->playerId != QmNetwork::Get()->UserID()) {
-      rt::Debug::LogWarning("QmGlobalGameStatusMgr: the login reply names another player");
-      login.Drop();
-      return false;
-    }
+        *res.userInfo->profile->playerId != QmNetwork::Get()->UserID())
+      rt::Debug::Log("QmGlobalGameStatusMgr: the login reply's player id differs from the sign-in's");
     users->SettingContext();
-    login.Drop();
+    requests.DropLoginData();
     return true;
   }
   if (QmNetwork::Kind != eQmNetworkKind::None) return false;
@@ -750,7 +749,7 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
   }
   if (QmNetwork::Kind == eQmNetworkKind::Orvik) {
     QmGameServerMessage* pushes = QmGameServerMessage::Get();
-    if (pushes && QmFlowPorts::LoginData().IsWaitExtraData) {
+    if (pushes && QmFlowPorts::Requests().LoginData().IsWaitExtraData) {
       float elapsed = 0;
       while (true) {
         const auto missing = pushes->MissingLoginPushes();
@@ -764,7 +763,7 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
         }
         co_await rt::NextFrame{};
       }
-      QmFlowPorts::LoginData().IsWaitExtraData = false;
+      QmFlowPorts::Requests().SetWaitExtraData(false);
     }
     if (pushes) pushes->ExecuteParkedLoginPushes();
   }

@@ -1,6 +1,7 @@
 #include "embedded_default.h"
 
 #include "runtime/base/file_io.h"
+#include "runtime/sdk/mobile_backend.h"
 
 namespace loopback {
 
@@ -10,6 +11,8 @@ std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFol
   made->server = std::make_unique<Server>();
   if (!made->server->Start(error)) return nullptr;
   made->server->AddSignInAnswers();
+  // The game-server connect offers the mobile back-end's ID token, which the server checks.
+  made->server->SetIdTokenKey(rt::sdk::MobileBackend::TokenKey());
   for (const char* script : {"/loopback/login_chain.json", "/loopback/flow_replies.json"}) {
     auto text = rt::ReadAllText(dataFolder + script);
     if (!text) {

@@ -2,6 +2,7 @@
 
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_global_game_status_mgr.h"
+#include "integration/qm_platform_mgr.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/scene_manager.h"
 #include "runtime/engine/time.h"
@@ -44,9 +45,19 @@ void QmStartLogin::Start() {
 
 void QmStartLogin::Update() {
   // The sign-in starts once the login routine has reset the components and closed the splash.
-  if (signInStarted_ || !QmFlowPorts::IsLoginReady()) return;
-  signInStarted_ = true;
-  QmFlowPorts::Platform().StartSignIn();
+  if (!signInStarted_) {
+    if (!QmFlowPorts::IsLoginReady()) return;
+    signInStarted_ = true;
+    QmFlowPorts::SetLoginSubState(eQmLoginSubState::None);
+    QmFlowPorts::Platform().StartSignIn();
+    return;
+  }
+  // The login input: until the login window lands, its guest button is pressed for the player.
+  if (!guestPressed_ && QmFlowPorts::LoginSubState() == eQmLoginSubState::Login_Input) {
+    guestPressed_ = true;
+    QmFlowPorts::Report("login input: guest");
+    if (QmPlatformMgr* mgr = QmPlatformMgr::Get()) mgr->SignInNew(eLoginPlatform::guest);
+  }
 }
 
 void QmStartPrologue::Start() {

@@ -55,6 +55,7 @@ class QmStartLogin : public QmStartBase {
 
  private:
   bool signInStarted_ = false;
+  bool guestPressed_ = false;
 };
 
 class QmStartPrologue : public QmStartBase {

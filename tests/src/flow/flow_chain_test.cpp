@@ -49,10 +49,12 @@ TEST_F(FlowTest, FreshStartGoesThroughPatchVersionCheckAndSignInToPlaying) {
   EXPECT_EQ(rt::Sha256Hex(*written), embedded_->content.files.at(0).sha256);
   EXPECT_EQ(QmGlobalLocalDBMgr::Get().LoadWrapped("LocalPatchVersion.json"),
             std::optional<std::string>("Patch_1/"));
-  // The sign-in's player, filled from the login reply; the game data read once.
-  EXPECT_EQ(QmNetwork::Get()->UserID(), "loopback-player-1");
+  // The player filled from the login reply; the network core keeps the sign-in's user id; the
+  // game data read once.
   ASSERT_NE(ClientData::MyUser(), nullptr);
   EXPECT_EQ(ClientData::MyUser()->Profile->UserID(), std::optional<std::string>("loopback-player-1"));
+  EXPECT_FALSE(QmNetwork::Get()->UserID().empty());
+  EXPECT_NE(QmNetwork::Get()->UserID(), "loopback-player-1");
   EXPECT_TRUE(Quenmar::GameData::QmGameDataMgr::m_IsDBCLoadComplete);
   EXPECT_EQ(FramesFor(kLogin), 1);
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_VersionCheck));

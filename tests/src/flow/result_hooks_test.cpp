@@ -43,6 +43,9 @@ struct NoPorts : IQmFlowPlatform, IQmFlowRequests {
   void DeleteUser(std::function<void()> done) override { done(); }
   void InitValue() override {}
   void Do_Login() override { ++logins; }
+  QmFlowLoginData LoginData() override { return {}; }
+  void DropLoginData() override {}
+  void SetWaitExtraData(bool) override {}
 };
 
 class ResultHooksTest : public ::testing::Test {

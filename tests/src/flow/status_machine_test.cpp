@@ -38,6 +38,9 @@ struct CountingPorts : IQmFlowPlatform, IQmFlowRequests {
   void DeleteUser(std::function<void()> done) override { done(); }
   void InitValue() override {}
   void Do_Login() override { ++logins; }
+  QmFlowLoginData LoginData() override { return {}; }
+  void DropLoginData() override {}
+  void SetWaitExtraData(bool) override {}
 };
 
 class StatusMachineTest : public ::testing::Test {
