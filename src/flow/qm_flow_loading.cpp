@@ -48,6 +48,7 @@ void QmFlowLoading::Run(eQmSceneType scene, int32_t options,
       }}));
   loading_ = true;
   progress_ = 0;
+  tip_.clear();  // the previous chain's tip (a download's) does not carry over
   QmTask* task = QmTask::Get();
   auto print = std::make_shared<QmProgressPrint>(
       [this](float value, bool) { SetProgress(value); }, 0.0f, 1.0f);

@@ -299,12 +299,12 @@ void QmGlobalGameStatusMgr::RunStatusAction(eQmGameStatus previous, eQmGameStatu
     case S::LoadingPrologue: {
       std::vector<std::shared_ptr<QmTask_Base>> steps;
       steps.push_back(std::make_shared<QmTask_PreLoadingGameData>(QmTask::LARGE_TASK_AMOUNT));
-      QmFlowLoading::Get().SetTip(QmString::Get(Ref_FreeBundleString::Loading_Opening).value_or(""));
       RunLoading(eQmSceneType::MainPrologue,
                  static_cast<int32_t>(eQmLoadingOption::LoadLevel) |
                      static_cast<int32_t>(eQmLoadingOption::FadeInOut) |
                      static_cast<int32_t>(eQmLoadingOption::Tip_Priority),
                  std::move(steps));
+      QmFlowLoading::Get().SetTip(QmString::Get(Ref_FreeBundleString::Loading_Opening).value_or(""));
       break;
     }
     case S::Prologue:

@@ -48,21 +48,21 @@ std::string CdnContent::PatchListJson() const {
   return nlohmann::json{{"userInfoDB_json", list.dump()}}.dump();
 }
 
-bool LoadCdnContent(const std::string& specPath, CdnContent* content, std::string* error) {
+bool LoadCdnContent(const std::string& descriptionPath, CdnContent* content, std::string* error) {
   auto fail = [error](std::string why) {
     if (error) *error = std::move(why);
     return false;
   };
-  auto text = rt::ReadAllText(specPath);
-  if (!text) return fail("cannot read " + specPath);
-  nlohmann::json spec = nlohmann::json::parse(*text, nullptr, false);
-  if (!spec.is_object()) return fail(specPath + " is not a JSON object");
-  const std::filesystem::path folder = std::filesystem::path(specPath).parent_path();
+  auto text = rt::ReadAllText(descriptionPath);
+  if (!text) return fail("cannot read " + descriptionPath);
+  nlohmann::json description = nlohmann::json::parse(*text, nullptr, false);
+  if (!description.is_object()) return fail(descriptionPath + " is not a JSON object");
+  const std::filesystem::path folder = std::filesystem::path(descriptionPath).parent_path();
   CdnContent made;
-  made.assetFolder = spec.value("assetFolder", made.assetFolder);
-  made.indexName = spec.value("index", made.indexName);
-  made.patchFolder = spec.value("patchFolder", made.patchFolder);
-  for (const auto& bundle : spec.value("bundles", nlohmann::json::array())) {
+  made.assetFolder = description.value("assetFolder", made.assetFolder);
+  made.indexName = description.value("index", made.indexName);
+  made.patchFolder = description.value("patchFolder", made.patchFolder);
+  for (const auto& bundle : description.value("bundles", nlohmann::json::array())) {
     if (!bundle.is_object() || !bundle.contains("name")) return fail("a bundle without a name");
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& entry : bundle.value("entries", nlohmann::json::array())) {

@@ -1,9 +1,9 @@
 #pragma once
 // The content-delivery side of the loopback server: a patch index, its patch list and the
 // LZMA-compressed bundles, served over the server's HTTP routes under "/cdn/<asset folder>/".
-// A spec (data/cdn/cdn.json) names the index, the patch folder and the bundles with their
-// entries (text files beside the spec); the bundles are packed, compressed and digested when the
-// spec is loaded, so the data files stay small and readable.
+// A description (data/cdn/cdn.json) names the index, the patch folder and the bundles with their
+// entries (text files beside the description); the bundles are packed, compressed and digested when the
+// description is loaded, so the data files stay small and readable.
 
 #include <cstdint>
 #include <string>
@@ -39,8 +39,8 @@ struct CdnContent {
                   int preset = 0);
 };
 
-// Reads a spec; entry files are found beside it. False with the reason on any error.
-bool LoadCdnContent(const std::string& specPath, CdnContent* content, std::string* error);
+// Reads a description; entry files are found beside it. False with the reason on any error.
+bool LoadCdnContent(const std::string& descriptionPath, CdnContent* content, std::string* error);
 
 // Puts the index, the list and every file on the server's HTTP routes (replacing earlier ones).
 void ServeCdnContent(Server& server, const CdnContent& content);
