@@ -19,6 +19,7 @@
 #include "platform/ov_configuration.h"
 #include "platform/ov_core.h"
 #include "platform/ov_debug.h"
+#include "platform/ov_www.h"
 #include "runtime/base/version.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/frame_clock.h"
@@ -94,6 +95,10 @@ int main(int argc, char** argv) {
   cli.add_option("--platform-server", platformServer,
                  "Play against this platform server (http://HOST:PORT or https://...) instead of "
                  "the loopback server the client starts in its own process");
+  bool untilSignedIn = false;
+  cli.add_flag("--until-signed-in", untilSignedIn,
+               "Quit once the sign-in is over (the version check begins) and no HTTP exchange is in "
+               "flight, with status 0; 1 when --frames runs out first");
   std::string cdnServer;
   cli.add_option("--cdn", cdnServer,
                  "The content server's base address (default: PLATFORM-SERVER/cdn/)");
@@ -173,10 +178,12 @@ int main(int argc, char** argv) {
   // The platform's own trace (masked) joins the log: errors always, everything with --verbose.
   OVDebug::SetUseVelkaLog(true);
   if (verbose) OVDebug::SetLogLevel(OVDebugLevel::Verbose);
+  bool signedIn = false;
   std::vector<std::pair<long, std::string>> pendingShots;  // frame, file
   long frameNow = 0;
   rt::ScopedConnection statusLines = QmGlobalGameStatusMgr::Get()->StatusChanged().Connect(
       [&](eQmGameStatus, eQmGameStatus status) {
+        if (status == eQmGameStatus::VersionCheck) signedIn = true;
         if (!statusShots.empty()) {
           char name[64];
           std::snprintf(name, sizeof name, "%03zu-%s.png", pendingShots.size() + 1,
@@ -202,6 +209,8 @@ int main(int argc, char** argv) {
   auto deadline = SteadyTime::now();
   for (long frame = 0; frames < 0 || frame < frames; ++frame) {
     if (g_stopRequested.load() || engine.QuitRequested()) break;
+    // The sign-in's side exchanges (the player record) end too before the client quits.
+    if (untilSignedIn && signedIn && OVWWW::ExchangesInFlight() == 0) break;
     if (g_pauseRequested.exchange(false)) {
       rt::Application::SetPaused(true);
       std::raise(SIGSTOP);
@@ -248,5 +257,5 @@ int main(int argc, char** argv) {
   if (OVCore::HasInstance()) OVCore::SetInstance(nullptr);
   engine.Shutdown();
   embedded.reset();
-  return 0;
+  return untilSignedIn && !signedIn ? 1 : 0;
 }

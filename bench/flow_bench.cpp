@@ -129,15 +129,16 @@ void BM_StatusChainToPlaying(benchmark::State& state) {
                   base / "res/Singleton/QmFreeBundleDataManager.template");
     fs::copy_file(std::string(QM_GAMEDATA_DIR) + "/FreeBundleString.bytes",
                   base / "res/Singleton/FreeBundleString.bytes");
+    rt::SteadyClock clock;
+    auto engine = std::make_unique<rt::Engine>(&clock);
+    // Reset first: the server takes the back-end's token key as it is when it starts.
+    ResetFlow();
     std::string error;
     auto embedded = loopback::StartEmbeddedDefault(std::string(QM_SOURCE_DIR) + "/data", &error);
     if (!embedded) {
       state.SkipWithError(error.c_str());
       return;
     }
-    rt::SteadyClock clock;
-    auto engine = std::make_unique<rt::Engine>(&clock);
-    ResetFlow();
     rt::Application::SetRoot((base / "root").string());
     OVSecretStore::SetFilePath((base / "identity.json").string());
     rt::PlayerPrefs::SetFilePath((base / "prefs.json").string());

@@ -1,5 +1,7 @@
 // The client program signing in against the loopback platform server program, both run as they
-// are built: a first run signs in as a guest, a second one with the cached provider.
+// are built: a first run signs in as a guest, a second one with the cached provider. The client
+// quits as soon as its sign-in is over (--until-signed-in); its frame count is only a bound far
+// beyond what the steps take.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,11 +31,11 @@ class QmClientSignInTest : public ::testing::Test {
   std::vector<std::string> RunClient() {
     ToolProcess client;
     std::vector<std::string> lines;
-    EXPECT_TRUE(client.Start(QM_CLIENT_PROGRAM,
-                             {"--frames", "240", "--data-root", dir_.File("client"),
-                              "--platform-server", "http://127.0.0.1:" + port_}));
-    std::optional<int> status = client.WaitExit(std::chrono::seconds(30), &lines);
-    EXPECT_EQ(status, std::optional<int>(0));
+    EXPECT_TRUE(client.Start(QM_CLIENT_PROGRAM, {"--until-signed-in", "--frames", "3600",
+                                                 "--data-root", dir_.File("client"),
+                                                 "--platform-server", "http://127.0.0.1:" + port_}));
+    std::optional<int> status = client.WaitExit(std::chrono::seconds(120), &lines);
+    EXPECT_EQ(status, std::optional<int>(0)) << testing::PrintToString(lines);
     return lines;
   }
 

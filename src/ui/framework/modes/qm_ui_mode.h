@@ -13,8 +13,9 @@
 #include "src/foundation/ui_services/qm_ui_enums.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_list.h"
 
-#define QM_UI_MODE_DECLARE_CLASS(windowClass) class windowClass;
-QM_UI_WINDOW_CLASS_STUBS(QM_UI_MODE_DECLARE_CLASS)
+// Every class a getter returns, bare or built by a feature.
+#define QM_UI_MODE_DECLARE_CLASS(getter, windowType, windowClass) class windowClass;
+QM_UI_MODE_WINDOW_GETTERS(QM_UI_MODE_DECLARE_CLASS)
 #undef QM_UI_MODE_DECLARE_CLASS
 
 class QmUIMode {

@@ -300,7 +300,6 @@
   X(QmUIWindowFarmingInfo) \
   X(QmUIWindowFarmingOpenCondition) \
   X(QmUIWindowFarmingDragGuide) \
-  X(QmUIWindowTooltipString) \
   X(QmUIWindowTooltipDyeColor) \
   X(QmUIWindowZoneOpenReady) \
   X(QmUIWindowZoneOpenResult) \
