@@ -22,10 +22,12 @@
 #include "gamedata/tables/ref_cmd_result.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
+#include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/routine.h"
 
 class QmTask_Base;
+class QmProgressPrint;
 class QmPatcher;
 struct Res_Base;
 struct SimpleNotice;
@@ -99,6 +101,15 @@ class QmGlobalGameStatusMgr : public rt::Component {
   int NoticeSequence(int type) const { return m_NoticeSequences[type]; }
   // The Android restart is not built on this platform: it logs and does nothing.
   void RestartAppForAOS();
+
+  // ---- Field templates ----
+  // The field whose scenery is shown (0: none), as the field world's tile manager would tell it.
+  static inline int32_t ShownFieldId = 0;
+  static constexpr int32_t kDestroyAllDespawned = 2048;
+  // Replaces the shown field's scenery with that of `fieldId`: the old template and its bundle
+  // go, memory is freed (with a paced wait on low-memory devices), the new template is made.
+  rt::Routine _FieldPrefabLoading(int32_t fieldId, int32_t option, std::shared_ptr<QmProgressPrint> print);
+  rt::GameObject* ShownField() const { return shownField_.Get(); }
 
   // ---- Common result hooks ----
   int32_t GameServer_PreCommonResult(const rt::TypeInfo& resType,
@@ -188,4 +199,5 @@ class QmGlobalGameStatusMgr : public rt::Component {
   std::atomic<int64_t> lastSendTimeMs_{0};
   std::atomic<int> forwardedExceptions_{0};
   std::unique_ptr<rt::Debug::LogListener> logHook_;
+  rt::Ref<rt::GameObject> shownField_;
 };

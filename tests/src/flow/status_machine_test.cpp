@@ -18,6 +18,11 @@
 #include "foundation/task/qm_task_group_manager.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/qm_network.h"
+#include "flow/qm_flow_options.h"
+#include "foundation/task/qm_progress_print.h"
+#include "gamedata/framework/qm_image_bytes.h"
+#include "gamedata/world/field_list.h"
+#include "runtime/base/file_io.h"
 #include "gamedata/tables/ref_free_bundle_string.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/input/input.h"
@@ -224,6 +229,41 @@ TEST_F(StatusMachineTest, TheBackKeyOpensAndThenClosesTheQuitBoxButNotBeforeTheL
   harness_.Step(2);
   EXPECT_EQ(box->Answer(), std::optional<QmMsgBoxAnswer>(QmMsgBoxAnswer::Cancel));
   EXPECT_FALSE(rt::Application::IsQuitRequested());
+}
+
+TEST_F(StatusMachineTest, AFieldChangeOnALowMemoryDeviceWaitsInSlicesAndItsBarNeverGoesBack) {
+  auto image = rt::ReadAllBytes(std::string(QM_GAMEDATA_DIR) + "/GameData.bytes");
+  ASSERT_TRUE(image);
+  Quenmar::GameData::DBC_FieldList::LoadByEditor(Quenmar::GameData::MakeImageBytes(*image));
+  ASSERT_NE(Quenmar::GameData::DBC_FieldList::GetData(1, false), nullptr);
+  QmFlowOptions::SetSource([](const std::string& name) -> std::optional<double> {
+    if (name == "FieldChangeWaitSeconds") return 2.5;
+    return std::nullopt;
+  });
+  std::vector<float> progress;
+  auto print = std::make_shared<QmProgressPrint>([&](float v, bool) { progress.push_back(v); }, 0.0f, 1.0f);
+  auto run = [&](int32_t field) {
+    progress.clear();
+    rt::RoutineHandle loading = mgr_->StartRoutine(mgr_->_FieldPrefabLoading(field, 0, print));
+    for (int i = 0; i < 2000 && loading.IsRunning(); ++i) harness_.Step(1, 0.05);
+    EXPECT_FALSE(loading.IsRunning());
+  };
+  // The first field of a run loads at once.
+  run(1);
+  EXPECT_EQ(progress, std::vector<float>{1.0f});
+  // The same field again: nothing.
+  run(1);
+  EXPECT_TRUE(progress.empty());
+  // Another field on a low-memory device: 1 s, 1 s and 0.5 s slices; the bar holds at its
+  // highest value instead of falling back to 0.7.
+  mgr_->MemoryKind = 1;
+  run(2);
+  const std::vector<float> expected = {0.1f, 0.3f, 0.46f, 0.62f, 0.78f, 0.78f, 1.0f};
+  ASSERT_EQ(progress.size(), expected.size()) << testing::PrintToString(progress);
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(progress[i], expected[i], 1e-5) << i;
+  EXPECT_EQ(QmGlobalGameStatusMgr::ShownFieldId, 2);
+  QmFlowOptions::SetSource(nullptr);
+  Quenmar::GameData::DBC_FieldList::Clear();
 }
 
 }  // namespace
