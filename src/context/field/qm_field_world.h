@@ -59,6 +59,8 @@ class IQmFieldWorld {
   virtual QmFieldTileState CurrentTile(rt::Object* object) const = 0;
   virtual void BackupDynamic(rt::Object* object) = 0;
   virtual QmFieldTileState RestoreDynamic(rt::Object* object) = 0;
+  // The skin manager holds skins moved to the inventory or sold in this edit.
+  virtual bool HasPendingSkinMoves() const { return false; }
 };
 
 class QmFieldWorldPort {

@@ -164,7 +164,7 @@ bool CDFieldObject::IsModifed(const CDFieldObject& o) const {
 }
 
 void CDFieldObject::CopyMembersTo(CDFieldObject& d) const {
-  d.OnStatusChanged = OnStatusChanged;
+  // The status listener belongs to the placement binding of each object and is not copied.
   d.FieldObject_ClientKey = FieldObject_ClientKey;
   d.Parent_ClientKey = Parent_ClientKey;
   d.FieldObject_UniqueKey = FieldObject_UniqueKey;
