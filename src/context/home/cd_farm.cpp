@@ -326,6 +326,12 @@ void CDFarm::UpdateTimer() {
   const float r1 = RemainSeconds();
   if (before != after) UpdateStatus();
   if ((r0 == 0) != (r1 == 0)) UpdateStatus();
+  // A resume shifts the remaining time without a frame in between: the stage is taken from
+  // the time left, so a pause across the divide time does not leave the first stage shown.
+  const bool shownSecond = m_CurrentStatus == eStatus::Produce2;
+  if ((m_CurrentStatus == eStatus::Produce1 || shownSecond) && GrowthDivideSeconds() > 0 &&
+      shownSecond != (RemainSeconds() <= limit))
+    UpdateStatus();
 }
 
 void CDFarm::OnCompleteTimer() {

@@ -102,9 +102,14 @@ class CDFarm : public CDTimer {
   void FillBaseItems(int32_t bonusEach);
   float StageLimit() const;
 
-  QM_BINDABLE_GET_(PropertyString, std::optional<std::string>, PassValueText)
-  QM_BINDABLE_GET_(PropertyInt, int32_t, CurrentPassValue)
+  // The skip price properties have no plain getters: reading computes the price first.
+ public:
+  PropertyString& PassValueTextProperty() { return _privatePassValueTextProperty; }
+  PropertyInt& CurrentPassValueProperty() { return _privateCurrentPassValueProperty; }
+
  private:
+  PropertyString _privatePassValueTextProperty;
+  PropertyInt _privateCurrentPassValueProperty;
   eStatus m_CurrentStatus = eStatus::Ready;
   _OnStatusChanged m_OnStatusChanged;
   std::shared_ptr<UserFarmData> m_userFarmData;

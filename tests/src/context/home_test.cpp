@@ -69,6 +69,7 @@ class HomeTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
+    DBC_FieldPreset::Clear();  // not among the player tables: its cache is ours to drop
     OpenTables(std::string(DBC_CreateTableSql(DBC_FieldPreset::TableInfo())) + kTables +
                "INSERT INTO FieldPreset (FieldId, ZoneId, CreateIndex, ParentIndex, ItemId, IsFlip, TileCoordX,"
                " TileCoordY) VALUES (3, 0, 1, 0, 5, 0, 4, 4), (3, 0, 2, 1, 5, 1, 4, 5), (9, 0, 1, 0, 8008, 0, 7, 9);");
@@ -83,6 +84,7 @@ class HomeTest : public PlayerTest {
     QmUtil::ResetCrashState();
     QmCrashLog::Clear();
     PlayerTest::TearDown();
+    DBC_FieldPreset::Clear();
   }
   // The home field (seq 1) with zones 16, 17 and 20 (of them only group 15 is in the table), a
   // room (seq 20), objects.
