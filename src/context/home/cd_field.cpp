@@ -186,6 +186,8 @@ void CDField::AddFilteredObjects(const FieldObjectRecords* objects, bool ignoreC
     const DBC_ItemData* row = DBC_ItemData::GetData(vo->itemId, false);
     if (!row || (ignoreCollectObject && row->FarmType == Type_FarmType::COLLECTTYPE)) continue;
     auto object = std::make_shared<CDFieldObject>();
+    object->Item_ID = vo->itemId;
+    object->PrimeItemData(row);
     object->SetByDB(vo, true, option);
     FieldObjectDic.Set(object->FieldObject_ClientKey, object);
     held.insert(vo->id);

@@ -108,8 +108,13 @@ void CDFieldObject::SetByDB(const std::shared_ptr<UserFieldObject>& record, bool
   IsHavePassword = vo.isSetPassword;
   FoodPasswordColor = vo.passwordColor;
   // Another player's code is never kept: only whether there is one, and its colour.
-  FoodPassword = std::make_shared<std::vector<int32_t>>();
-  if (!(option & DropFoodPassword) && vo.password) *FoodPassword = *vo.password;
+  const bool keepDigits = !(option & DropFoodPassword) && vo.password && !vo.password->empty();
+  if (keepDigits) {
+    FoodPassword = std::make_shared<std::vector<int32_t>>(*vo.password);
+  } else if (!FoodPassword || FoodPassword.use_count() > 1 || !FoodPassword->empty()) {
+    // An empty list nobody else holds can stay; any other is replaced, never emptied in place.
+    FoodPassword = std::make_shared<std::vector<int32_t>>();
+  }
   if (vo.state != 0) {
     const rt::TimeSpan remain = QmUtil::UnixTimeStampToDateTime(vo.upgradeTime) - QmNetwork::PacketRecvServerTime;
     SetUpgradeState(remain.TotalSeconds() > 0 ? UpgradeProgress : UpgradeFinish);

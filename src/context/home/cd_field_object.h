@@ -95,6 +95,8 @@ class CDFieldObject : public rt::binding::Context {
   int64_t PlacementClientTime = 0;
 
   const Quenmar::GameData::DBC_ItemData* ItemData() const;
+  // A fill that has just looked the row up hands it over (the cache still follows Item_ID).
+  void PrimeItemData(const Quenmar::GameData::DBC_ItemData* row) const { m_ItemData = row; }
   eFarmingKind FarmingKind() const;
   // Makes the farm of an object that can farm on first use.
   std::shared_ptr<CDFarm> CurrentFarm();

@@ -15,6 +15,7 @@
 #include "gamedata/world/field_preset.h"
 #include "gamedata/world/zone_list.h"
 #include "network/messages/field_messages.h"
+#include "network/messages/guild_messages.h"
 #include "network/messages/home_records.h"
 #include "network/messages/login_messages.h"
 #include "network/messages/orvik_envelope.h"
@@ -228,6 +229,32 @@ void CDHome::SetByDB(const UserFieldData* data, FoodRows* foodInfos, bool ignore
           if (record)
             if (auto object = GetFieldObjectByFieldObjectUniqueKey(record->userFieldObjectId))
               object->SetReservedFarmDataToCDFarm(record);
+}
+
+void CDHome::SetByGuildDB(const std::vector<std::shared_ptr<GuildZone>>* guildInfo) {
+  ZoneRecords zones;
+  if (guildInfo)
+    for (const auto& g : *guildInfo) {
+      if (!g) continue;
+      auto z = std::make_shared<UserZone>();
+      z->zoneSeq = g->zoneSeq;
+      z->fieldSeq = g->fieldSeq;
+      z->zoneId = g->zoneId;
+      z->zoneGroupId = g->zoneGroupId;
+      z->wallSkinItemId = g->wallSkinItemId;
+      z->floorSkinItemId = g->floorSkinItemId;
+      zones.push_back(z);
+    }
+  const auto* rows = DBC_FieldList::GetAll();
+  if (!rows) return;
+  for (const DBC_FieldList* row : *rows) {
+    if (!row || static_cast<int32_t>(row->FieldType) != kAssociation) continue;
+    auto field = std::make_shared<CDField>();
+    field->MakePresetFieldObjects(row->FieldId());
+    field->SetGuildUniqueKey(row->FieldId());
+    field->SetZoneList(&zones);
+    FieldDic.Set(row->FieldId(), field);
+  }
 }
 
 void CDHome::SettingRoomField(const GetFieldObjectListRes& res) {

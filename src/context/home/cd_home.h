@@ -23,6 +23,7 @@ struct BuyFieldRes;
 struct FieldUpgradeRes;
 struct SwapZoneRes;
 struct GetFieldObjectListRes;
+struct GuildZone;
 
 class CDHome : public rt::binding::Context {
  public:
@@ -45,6 +46,8 @@ class CDHome : public rt::binding::Context {
 
   // The login passes its food rows and false; a visit passes none and true.
   void SetByDB(const UserFieldData* data, FoodRows* foodInfos, bool ignoreCollectObject);
+  // Guild squares: one field per guild-square row, keyed by its field id.
+  void SetByGuildDB(const std::vector<std::shared_ptr<GuildZone>>* guildInfo);
   void SettingCurrentField();
   void SetCurrentField(const std::shared_ptr<CDField>& field);
   void SetCurrentFieldID(int32_t fieldID) { SetCurrentField(GetFieldByFieldID(fieldID)); }

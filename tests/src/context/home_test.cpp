@@ -10,6 +10,7 @@
 #include "gamedata/world/field_preset.h"
 #include "home_world_fake.h"
 #include "network/messages/field_messages.h"
+#include "network/messages/guild_messages.h"
 #include "network/messages/home_records.h"
 #include "network/messages/orvik_envelope.h"
 #include "network/qm_network.h"
@@ -32,7 +33,9 @@ constexpr const char* kTables =
     "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId, PlaceableTileCount) VALUES"
     " (34, 1, 15, 100), (35, 1, 16, 50), (40, 2, 20, 10);"
     "INSERT INTO FieldList (FieldId, FieldType, BuyPriceType, MaxLv, MaxDecoPointEachLevelList, Name_Jpn) VALUES"
-    " (1, 0, 99, 1, '999', 'home'), (2, 2, 1, 2, '10|20', 'attic'), (3, 1, 0, 1, '0', 'plaza');";
+    " (1, 0, 99, 1, '999', 'home'), (2, 2, 1, 2, '10|20', 'attic'), (3, 1, 0, 1, '0', 'plaza'),"
+    " (4, 3, 0, 1, '0', 'guild');"
+    "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId, PlaceableTileCount) VALUES (41, 4, 30, 10);";
 
 std::shared_ptr<UserZone> Zone(int32_t seq, int32_t fieldSeq, int32_t zoneId, int32_t group, int32_t floor = 0,
                                int32_t wall = 0) {
@@ -337,6 +340,22 @@ TEST_F(HomeTest, SkinsAreKeyedWithoutOverflowAndShownOnTheirAreas) {
   EXPECT_EQ(main->GetZone(34, false)->Skin_Wall->Item_ID(), 300000);
   floor->loaded = false;
   EXPECT_FALSE(main->IsZoneSkinLoadComplete());
+}
+
+TEST_F(HomeTest, GuildSquaresAreKeyedByTheirFieldIdAndReplacedByTheNextFill) {
+  auto zone = std::make_shared<GuildZone>();
+  zone->zoneSeq = 5;
+  zone->zoneGroupId = 30;
+  const std::vector<std::shared_ptr<GuildZone>> guild{zone};
+  user_->Home->SetByGuildDB(&guild);
+  auto square = user_->Home->GetFieldByUniqueKey(4);
+  ASSERT_NE(square, nullptr);
+  EXPECT_EQ(square->Field_ID, 4);
+  ASSERT_NE(square->GetZone(41, false), nullptr);
+  EXPECT_TRUE(square->GetZone(41, false)->IsOpened());
+  user_->Home->SetByGuildDB(nullptr);
+  EXPECT_NE(user_->Home->GetFieldByUniqueKey(4), square);
+  EXPECT_FALSE(user_->Home->GetFieldByUniqueKey(4)->GetZone(41, false)->IsOpened()) << "known only to the table";
 }
 
 }  // namespace
