@@ -6,6 +6,7 @@
 
 #include "context/context_singleton.h"
 #include "context/field/qm_field_world.h"
+#include "context/home/cd_food_password.h"
 #include "context/profile/cd_profile.h"
 #include "context/standin_calls.h"
 #include "foundation/util/qm_util_crash.h"
@@ -584,4 +585,7 @@ void ResetHomeSingletons() {
   QmContextSingleton<CDInviteNPC>::Reset();
   QmContextSingleton<CDEditMode>::Reset();
   QmContextSingleton<CDUIZoneOpen>::Reset();
+  CDFoodPassword::ResetForTests();
+  CDFoodEmpty::ResetForTests();
+  QmFoodPasswordPort::Reset();
 }
