@@ -31,7 +31,6 @@ RT_RECORD(CDPet, rt::binding::Context)
 RT_RECORD(CDPetHouse, rt::binding::Context)
 RT_RECORD(CDInviteNPC, rt::binding::Context)
 RT_RECORD(CDEditMode, rt::binding::Context)
-RT_RECORD(CDUIZoneOpen, rt::binding::Context)
 
 namespace {
 constexpr int32_t kField = 0;
@@ -543,7 +542,7 @@ std::shared_ptr<UserFarmSlotData> CDHome::GetUserFarmSlotDataById(int64_t id) {
   return made ? *made : nullptr;
 }
 
-// ---- Stand-ins: pets, NPC invitation, edit mode, zone opening
+// ---- Stand-ins: pets, NPC invitation, edit mode
 
 void CDPetHouse::SetByDB(const UserInfo* info, const UserGameData*) {
   QmStandInCalls::Record("CDPetHouse.SetByDB");
@@ -578,8 +577,6 @@ void CDInviteNPC::SetByDB(const UserInviteNpcFood* food) {
 }
 CDEditMode::CDEditMode() : EditProfile(std::make_shared<CDProfile>()) {}
 CDEditMode* CDEditMode::Get() { return QmContextSingleton<CDEditMode>::Get(); }
-CDUIZoneOpen* CDUIZoneOpen::Get() { return QmContextSingleton<CDUIZoneOpen>::Get(); }
-void CDUIZoneOpen::InitZoneOpen(const DBC_ZoneList* zone) { Zone_ID = zone ? zone->ZoneId() : 0; }
 
 void ResetHomeSingletons() {
   QmContextSingleton<CDInviteNPC>::Reset();

@@ -10,6 +10,7 @@
 #include "context/home/cd_field.h"
 #include "context/home/cd_home_standins.h"
 #include "context/home/cd_room_info.h"
+#include "context/home/cd_ui_zone_open.h"
 #include "network/messages/protocol_types.h"
 #include "runtime/base/ordered_map.h"
 #include "runtime/binding/context.h"

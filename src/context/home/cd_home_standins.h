@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins of the home contexts not built yet (pets, NPC invitation, the edit-mode context, the
-// zone-opening window): the least the player model asks of them, recording their fills.
+// Stand-ins of the home contexts not built yet (pets, NPC invitation, the edit-mode context):
+// the least the player model asks of them, recording their fills.
 
 #include <cstdint>
 #include <memory>
@@ -58,10 +58,3 @@ class CDEditMode : public rt::binding::Context {
   std::shared_ptr<CDProfile> EditProfile;
 };
 
-class CDUIZoneOpen : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDUIZoneOpen);
-  static CDUIZoneOpen* Get();
-  int32_t Zone_ID = 0;
-  void InitZoneOpen(const Quenmar::GameData::DBC_ZoneList* zone);
-};

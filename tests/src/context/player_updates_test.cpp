@@ -214,7 +214,7 @@ TEST_F(PlayerUpdatesTest, ZoneRewardOpensTheZoneAndSkipsAMissingField) {
   EXPECT_TRUE(user_->Home->IsCheckZoneOpen(900));
   EXPECT_EQ(unlocked, (std::vector<int64_t>{31}));
   EXPECT_NE(field_->GetFieldObjectByFieldObjectUniqueKey(31), nullptr);
-  EXPECT_EQ(CDUIZoneOpen::Get()->Zone_ID, 900);
+  EXPECT_EQ(CDUIZoneOpen::Get()->Zone_ID(), 900);
 
   // A zone no field of the home holds: the reward is skipped, nothing fails.
   unlocked.clear();
