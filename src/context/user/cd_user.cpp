@@ -62,7 +62,8 @@ CDUser::CDUser()
 
 CDUser::~CDUser() { Inventory->OnItemAdded = nullptr; }
 
-void CDUser::SetByDB(const UserInfo& info, const UserFieldData* userFieldData, const void* foodInfos) {
+void CDUser::SetByDB(const UserInfo& info, const UserFieldData* userFieldData,
+                     std::vector<std::shared_ptr<UserFoodTableEx>>* foodInfos) {
   IsInit = true;
   Profile->SetByDB(&info);
   Char->SetByDB(info.profile.get(), info.equipedDressroomItems, info.userAvatar.get());

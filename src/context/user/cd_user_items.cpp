@@ -93,8 +93,8 @@ int32_t CDUser::GetItemCurrentCount(int32_t ItemId, bool OnlyInventory, bool IsC
       count += static_cast<int32_t>(field->GetFieldObjectsByItemId(ItemId).size());
     }
     if (IsAddEquipItem)
-      for (const auto& zone : field->ZoneList)
-        if (zone->Skin_Floor == ItemId || zone->Skin_Wall == ItemId) ++count;
+      for (const auto& zone : field->ZoneList())
+        if (zone->Skin_Floor->Item_ID() == ItemId || zone->Skin_Wall->Item_ID() == ItemId) ++count;
   }
   return count;
 }
@@ -153,9 +153,9 @@ void CDUser::CheckItemLimitCount() const {
     for (const auto& stack : Inventory->StackItemList) step(stack->Item_ID(), stack->Item_Count());
     for (const auto& unique : Inventory->UniqueItemList) step(unique->Item_ID(), unique->Item_Count());
     for (const auto& field : Home->GetFieldList()) {
-      const auto* row = DBC_FieldList::GetData(field->FieldID, false);
+      const auto* row = DBC_FieldList::GetData(field->Field_ID, false);
       if (!row || static_cast<int32_t>(row->FieldType) != 0) continue;
-      for (const auto& [key, object] : field->FieldObjectDic) step(object->ItemId, 1);
+      for (const auto& [key, object] : field->FieldObjectDic) step(object->Item_ID, 1);
     }
     auto limitOf = [this](const DBC_ItemData& item) {
       return GetItemLimitCount(item.LimitCntLevelArray, item.LimitCntArray);
@@ -459,7 +459,7 @@ void CDUser::UpdateWrongPositionPenaltyPoint() {
 }
 
 void CDUser::UpdateRoomDeconInfo() {
-  Profile->SetRoomDecoPoint(Home->GetRoomInfoByUniqueKey(Home->CurrentFieldUniqueKey).get());
+  Profile->SetRoomDecoPoint(Home->GetRoomInfoByUniqueKey(Home->CurrentFieldUniqueKey()).get());
 }
 
 void CDUser::DecoCheckProcess() const {

@@ -290,7 +290,7 @@ void CDUser::SetByReward_Orvik(const GivenReward& gReward) {
       std::shared_ptr<CDZone> zone = field->GetZone(reward.zoneId, true);
       std::vector<int64_t> unlocked;
       if (const UserZoneEx* opened = gReward.userZoneEx.get()) {
-        zone->SetByDB(field.get(), *opened);
+        field->SetZoneByDB(*zone, *opened);
         if (opened->fieldObjects) {
           auto added = AddedObjects(*opened->fieldObjects);
           field->SetByModifiedInfo(&added->added, nullptr, nullptr, 0);

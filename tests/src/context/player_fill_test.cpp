@@ -64,6 +64,7 @@ struct LoginReply {
     zone->zoneSeq = 70;
     zone->fieldSeq = 7;
     zone->zoneId = 900;
+    zone->zoneGroupId = 9;
     fields.zones.emplace().push_back(zone);
     auto object = std::make_shared<UserFieldObject>();
     object->id = 7001;
@@ -108,7 +109,8 @@ TEST_F(PlayerTest, BindingPathsResolveFromTheRoot) {
 
 TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   OpenTables("INSERT INTO ItemData (ItemId, IsUnique, UseSlot) VALUES (10, 0, 1), (30, 1, 1), (31, 1, 1), (20, 0, 0);"
-             "INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (2, 100), (3, 250);");
+             "INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (2, 100), (3, 250);"
+             "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId) VALUES (900, 1, 9);");
   CDUser& user = NewLogin();
   QmNetwork::Kind = eQmNetworkKind::Orvik;
   int windowAsks = 0;
@@ -119,11 +121,11 @@ TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   user.SetByDB(reply.info, &reply.fields, nullptr);
 
   const std::vector<std::string> expected = {
-      "CDChar.SetByDB",         "CDInventory.SetByDB",     "CDHome.SetByDB",
+      "CDChar.SetByDB",         "CDInventory.SetByDB",
       "CDGFInfo.SetByOrvik",    "CDTutorial.SetByOrvik",   "CDQuest.SetByDB",
       "CDProfileGreeting.SetByDB", "CDPerfume.SetByDB",    "CDPetHouse.SetByDB",
       "CDAvatar.SetByDB",       "CDFriend.SetUserFoodTable", "CDInviteNPC.SetByDB",
-      "CDHome.LateUpdateOpenCondition", "CDQuest.UpdateStepTypeGiveItem"};
+      "CDQuest.UpdateStepTypeGiveItem"};
   EXPECT_EQ(QmStandInCalls::Calls(), expected);
   EXPECT_EQ(windowAsks, 2);  // request board and market, once each: one LateUpdateInfo
   EXPECT_TRUE(user.IsInit);
@@ -198,13 +200,13 @@ TEST_F(PlayerTest, LateUpdateInfoTouchesOnlyTheWindowsThatExist) {
   CDUser& user = NewLogin();
   QmNetwork::Kind = eQmNetworkKind::Client;
   user.LateUpdateInfo();
-  EXPECT_EQ(QmStandInCalls::Calls(), (std::vector<std::string>{"CDHome.LateUpdateOpenCondition"}));
+  EXPECT_EQ(QmStandInCalls::Calls(), std::vector<std::string>{});
 
   QmStandInCalls::Clear();
   Presenter().haveWindow = [](eQmWindowType type) { return static_cast<int32_t>(type) == 58; };  // the market
   user.LateUpdateInfo();
   EXPECT_EQ(QmStandInCalls::Calls(),
-            (std::vector<std::string>{"CDHome.LateUpdateOpenCondition", "CDMarket.CheckChangeAnimObject"}));
+            (std::vector<std::string>{"CDMarket.CheckChangeAnimObject"}));
 }
 
 TEST_F(PlayerTest, EffectBuffWithoutRoomCharacterChangesNothing) {

@@ -37,9 +37,9 @@ class PlayerItemsTest : public PlayerTest {
     OpenTables(kItems);
     user_ = &NewLogin();
     field_ = std::make_shared<CDField>();
-    field_->FieldUniqueKey = 1;
+    field_->Field_UniqueKey = 1;
     user_->Home->FieldDic.Set(1, field_);
-    user_->Home->CurrentFieldUniqueKey = 1;
+    user_->Home->SetCurrentField(field_);
     user_->Inventory->SetInventorySlotCount(10);
   }
   void Stack(int32_t itemId, int32_t count) { user_->Inventory->AddStackItem(itemId, count); }
@@ -53,9 +53,9 @@ class PlayerItemsTest : public PlayerTest {
   }
   void Place(int64_t key, int32_t itemId) {
     auto object = std::make_shared<CDFieldObject>();
-    object->UniqueKey = key;
-    object->ItemId = itemId;
-    field_->FieldObjectDic.Set(key, object);
+    object->FieldObject_UniqueKey = key;
+    object->Item_ID = itemId;
+    field_->FieldObjectDic.Set(object->FieldObject_ClientKey, object);
   }
   CDUser* user_ = nullptr;
   std::shared_ptr<CDField> field_;
@@ -190,21 +190,24 @@ class PlayerDecoTest : public PlayerTest {
     PlayerTest::SetUp();
     OpenTables(
         "INSERT INTO ItemData (ItemId, DecoPoint, DecoPanaltyTileCnt, PlaceType) VALUES"
-        " (1, 10, 2, 0), (2, -5, 0, 0), (3, 5, 0, 0);"
+        " (1, 10, 2, 0), (2, -5, 0, 0), (3, 5, 0, 0), (4, 0, 28, 0);"
+        "INSERT INTO ZoneList (ZoneId, PlaceableTileCount) VALUES (50, 120);"
+        "INSERT INTO FieldList (FieldId, FieldType, MaxDecoPointEachLevelList) VALUES (60, 2, '50|70');"
         "INSERT INTO UserPreset (UserLevel, DecoPoint) VALUES (1, 100);"
         "INSERT INTO DecoBonus (DecoBonusId, MinDeco, MaxDeco, DecoRate) VALUES (1, 0, 200, 3);");
     user_ = &NewLogin();
     field_ = std::make_shared<CDField>();
-    field_->FieldUniqueKey = 1;
+    field_->Field_UniqueKey = 1;
     user_->Home->FieldDic.Set(1, field_);
-    user_->Home->CurrentFieldUniqueKey = 1;
-    auto object = std::make_shared<CDFieldObject>();
-    object->UniqueKey = 11;
-    object->ItemId = 1;
-    field_->FieldObjectDic.Set(11, object);
+    user_->Home->SetCurrentField(field_);
+    lamp_ = std::make_shared<CDFieldObject>();
+    lamp_->FieldObject_UniqueKey = 11;
+    lamp_->Item_ID = 1;
+    field_->FieldObjectDic.Set(lamp_->FieldObject_ClientKey, lamp_);
   }
   CDUser* user_ = nullptr;
   std::shared_ptr<CDField> field_;
+  std::shared_ptr<CDFieldObject> lamp_;
 };
 
 TEST_F(PlayerDecoTest, TestItemChangesOnlyTheReturnedValues) {
@@ -217,13 +220,14 @@ TEST_F(PlayerDecoTest, TestItemChangesOnlyTheReturnedValues) {
   EXPECT_EQ(user_->GetCalculateDecoPoint(3, &plus, nullptr, nullptr), 115);
   EXPECT_EQ(plus.maxDecoPoint, base.maxDecoPoint + 5);
   EXPECT_EQ(user_->GetCalculateDecoPoint(999, nullptr, nullptr, nullptr), 110);  // no row: ignored
-  const std::vector<int64_t> ignore{11};
+  const std::vector<int64_t> ignore{lamp_->FieldObject_ClientKey};
   EXPECT_EQ(user_->GetCalculateDecoPoint(0, nullptr, nullptr, &ignore), 100);
 }
 
 TEST_F(PlayerDecoTest, PenaltyByTilesAndBuffAndItsLimit) {
-  field_->FilledTileCount = 30;
-  field_->TotalTileCount = 120;
+  // 2 tiles of the lamp and 28 of a rug in an open zone of 120 placeable tiles.
+  field_->AddFieldObject(4, 0, false, 0, 0);
+  field_->GetZone(50, true)->ZoneState = eQmZoneState::Opened;
   DecoInfo info;
   EXPECT_FLOAT_EQ(user_->GetCalculateDecoPenalty(0, &info, nullptr, nullptr), 25.0f);
   EXPECT_EQ(info.filledTileCount, 30);
@@ -232,25 +236,27 @@ TEST_F(PlayerDecoTest, PenaltyByTilesAndBuffAndItsLimit) {
   EXPECT_FALSE(user_->IsCheckDecoPenalty(0, nullptr, nullptr, nullptr));  // equal is not over
   EXPECT_TRUE(user_->IsCheckDecoPenalty(1, nullptr, nullptr, nullptr));
   // A home without tiles is not crowded (and never refuses every placement).
-  field_->FilledTileCount = 3;
-  field_->TotalTileCount = 0;
+  field_->GetZone(50, true)->ZoneState = eQmZoneState::Closed;
   EXPECT_EQ(user_->GetCalculateDecoPenalty(0, nullptr, nullptr, nullptr), 0.0f);
   EXPECT_FALSE(user_->IsCheckDecoPenalty(0, nullptr, nullptr, nullptr));
 }
 
 TEST_F(PlayerDecoTest, WrongPositionsAndRoomDecoReachTheProfile) {
   auto wrong = std::make_shared<CDFieldObject>();
-  wrong->UniqueKey = 12;
-  wrong->ItemId = 3;
-  wrong->IsWrongPosition = true;
-  field_->FieldObjectDic.Set(12, wrong);
+  wrong->FieldObject_UniqueKey = 12;
+  wrong->Item_ID = 3;
+  wrong->SetIsWrongPosition(true);
+  field_->FieldObjectDic.Set(wrong->FieldObject_ClientKey, wrong);
   user_->Profile->SetDecoPoint(20);
   user_->UpdateWrongPositionPenaltyPoint();
   EXPECT_EQ(user_->Profile->WrongPositionPenaltyPoint(), 5);
   EXPECT_EQ(user_->Profile->DisplayDecoPoint(), 15);
-  field_->RoomInfo->FieldType = 2;
-  field_->RoomInfo->m_TotalDeco = 33;
-  field_->RoomInfo->MaxDeco = 50;
+  auto room = std::make_shared<CDRoomInfo>();
+  room->Field_UniqueKey = 1;
+  room->Field_ID = 60;  // a room whose level-1 cap is 50
+  room->m_Level = 1;
+  room->m_TotalDeco = 33;
+  user_->Home->AddRoomInfo(room);
   user_->UpdateRoomDeconInfo();
   EXPECT_EQ(user_->Profile->DecoPoint(), 33);
   EXPECT_EQ(user_->Profile->PlusDecoPoint(), 50);
