@@ -785,9 +785,8 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
   int32_t fieldId = 0;
   if (user && user->Home) {
     auto fields = user->Home->GetFieldList();
-    if (!user->Home->CurrentField() && !fields.empty())
-      user->Home->CurrentFieldUniqueKey = fields.front()->FieldUniqueKey;
-    if (auto field = user->Home->CurrentField()) fieldId = field->FieldID;
+    if (!user->Home->CurrentField() && !fields.empty()) user->Home->SetCurrentField(fields.front());
+    if (auto field = user->Home->CurrentField()) fieldId = field->Field_ID;
   }
   task->AddTaskAtNext(std::make_shared<QmTask_ExecuteFunc>(
       QmTask::DEFAULT_TASK_AMOUNT, "QmTask_SettingField",
