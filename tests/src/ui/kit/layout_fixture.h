@@ -48,6 +48,12 @@ class TestRow : public rt::Cloneable<TestRow, QmUILayoutDrawItem> {
 
 class FillerRow : public rt::Cloneable<FillerRow, QmUILayoutDrawItem> {};
 
+inline std::vector<int> Range(int from, int to) {
+  std::vector<int> v;
+  for (int i = from; i <= to; ++i) v.push_back(i);
+  return v;
+}
+
 struct EventRecord {
   eQmLayoutEvent event;
   int realIndex;  // of the item's record; -1 without one
@@ -101,11 +107,7 @@ class LayoutTest : public ui_test::ControlTest {
     std::sort(out.begin(), out.end());
     return out;
   }
-  static std::vector<int> Range(int from, int to) {
-    std::vector<int> v;
-    for (int i = from; i <= to; ++i) v.push_back(i);
-    return v;
-  }
+  static std::vector<int> Range(int from, int to) { return kit_test::Range(from, to); }
 
   rt::ui::UIPanel* listPanel = nullptr;
   TestRow* rowTemplate = nullptr;
