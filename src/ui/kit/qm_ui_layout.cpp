@@ -60,7 +60,7 @@ void QmUILayout::SetItemAttachTarget(rt::Transform* target) {
 // --- building
 
 std::shared_ptr<QmUILayoutMain> QmUILayout::BeginLayout(eQmLayoutDir dir, rt::Transform* target) {
-  IsRelativeDirty = true;
+  MarkSizeDirty();
   UnUseItemAll();
   UnRegisterLayoutItemAll();
   SetItemAttachTarget(target);
@@ -202,6 +202,8 @@ std::shared_ptr<QmUILayoutItem> QmUILayout::AttachItem(const std::shared_ptr<QmU
 }
 
 void QmUILayout::LayoutPasses() {
+  if (!mSizeDirty) return;
+  mSizeDirty = false;
   mMainLayoutGroup->CalculateRelativeRect();
   mMainLayoutGroup->CalculateViewPos();
 }
@@ -416,7 +418,7 @@ QmUILayoutDrawItem* QmUILayout::UseItem(QmLayoutRowType type, rt::Vector3 localP
     if (w != owner->mViewRect.width || h != owner->mViewRect.height) {
       owner->mViewRect.width = w;
       owner->mViewRect.height = h;
-      IsRelativeDirty = true;
+      MarkSizeDirty();
     }
   }
   return row;

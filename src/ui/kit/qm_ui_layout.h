@@ -221,6 +221,12 @@ class QmUILayout : public rt::Component {
   int MainRightSpace() const { return OverlayPosKind == eQmLayoutOverlayPos::Right ? OverlaySpace : 0; }
   bool IsRelativeDirty = false;
   bool IsWaitRefresh = false;
+  // Sizes or the tree changed: the size passes run at the next layout pass (a visibility change
+  // alone leaves every size as it was, so it only asks for another clipping pass).
+  void MarkSizeDirty() {
+    IsRelativeDirty = true;
+    mSizeDirty = true;
+  }
 
   virtual rt::Rect LayoutClipRealRect() { return m_LayoutClipViewRect; }
   virtual eQmLayoutClippingKind LayoutClippingKind() { return eQmLayoutClippingKind::None; }
@@ -304,6 +310,7 @@ class QmUILayout : public rt::Component {
   bool mInitBasePrefab = false;
   std::map<std::type_index, PoolMaps> mPools;
   int mLastRefreshPasses = 0;
+  bool mSizeDirty = true;
 };
 
 // Forwards the touches of a widget that is not a row (a background, an empty area) to its layout.

@@ -11,6 +11,10 @@ void QmUILayoutRect::MarkDirty() {
   if (mLayout) mLayout->IsRelativeDirty = true;
 }
 
+void QmUILayoutRect::MarkSizeDirty() {
+  if (mLayout) mLayout->MarkSizeDirty();
+}
+
 void QmUILayoutRect::SetActive(bool v) {
   SetActiveSelf(v);
   SetVisible(m_ActiveSelf && m_ActiveByParent && !m_bClipped);
@@ -19,12 +23,15 @@ void QmUILayoutRect::SetActive(bool v) {
 void QmUILayoutRect::SetActiveSelf(bool v) {
   if (m_ActiveSelf == v) return;
   m_ActiveSelf = v;
+  m_SettledOut = false;
+  MarkSizeDirty();
   for (auto& c : mChildRect) c->SetActiveByParent(v && m_ActiveByParent);
 }
 
 void QmUILayoutRect::SetActiveByParent(bool v) {
   if (m_ActiveByParent == v) return;
   m_ActiveByParent = v;
+  m_SettledOut = false;
   for (auto& c : mChildRect) c->SetActiveByParent(v && m_ActiveSelf);
 }
 
@@ -32,6 +39,7 @@ void QmUILayoutRect::SetVisible(bool v) {
   if (m_bVisible == v) return;
   MarkDirty();
   m_bVisible = v;
+  m_SettledOut = false;
   OnChangedVisible(v);
 }
 
@@ -57,7 +65,7 @@ void QmUILayoutRect::AttachChild(const std::shared_ptr<QmUILayoutRect>& node, in
   if (auto p = node->mParent()) p->DetachChild(node);
   if (auto* item = dynamic_cast<QmUILayoutItem*>(node.get()); item && mLayout) mLayout->RegisterLayoutItem(item);
   node->mLayout = mLayout;
-  MarkDirty();
+  MarkSizeDirty();
   node->SetParent(shared_from_this());
   node->mDepth = mDepth + 1;
   if (insertPosition < 0 || insertPosition >= static_cast<int>(mChildRect.size()))
@@ -74,7 +82,7 @@ void QmUILayoutRect::DetachChild(const std::shared_ptr<QmUILayoutRect>& node) {
   std::shared_ptr<QmUILayoutRect> keep = node;
   mChildRect.erase(it);
   keep->SetParent(nullptr);
-  MarkDirty();
+  MarkSizeDirty();
   if (auto* item = dynamic_cast<QmUILayoutItem*>(keep.get()); item && mLayout) mLayout->UnRegisterLayoutItem(item);
 }
 
@@ -148,7 +156,89 @@ void QmUILayoutRect::CalculateClipping(rt::Vector2 offset, eQmLayoutClippingKind
     SetClippingRectIn(true);
   }
   if (!m_bClipped) CalculateItemPos();
-  for (size_t i = 0; i < mChildRect.size(); ++i) mChildRect[i]->CalculateClipping(offset, kind, clipRect, out);
+  ClipChildren(offset, kind, clipRect, out);
+  m_SettledOut = out;
+  m_SettledKind = kind;
+}
+
+void QmUILayoutRect::ClipChildren(rt::Vector2 offset, eQmLayoutClippingKind kind, const rt::Rect& clipRect, bool out) {
+  for (size_t i = 0; i < mChildRect.size(); ++i) {
+    QmUILayoutRect* c = mChildRect[i].get();
+    if (out && c->SettledOut(kind)) continue;
+    c->CalculateClipping(offset, kind, clipRect, out);
+  }
+}
+
+void QmUILayoutGroup::AttachChild(const std::shared_ptr<QmUILayoutRect>& node, int insertPosition) {
+  QmUILayoutRect::AttachChild(node, insertPosition);
+  mStacked = false;
+  mRangeValid = false;
+  m_SettledOut = false;
+}
+
+void QmUILayoutGroup::DetachChild(const std::shared_ptr<QmUILayoutRect>& node) {
+  QmUILayoutRect::DetachChild(node);
+  mStacked = false;
+  mRangeValid = false;
+  m_SettledOut = false;
+}
+
+void QmUILayoutGroup::ClipChildren(rt::Vector2 offset, eQmLayoutClippingKind kind, const rt::Rect& clipRect, bool out) {
+  const size_t n = mChildRect.size();
+  if (!mStacked || n < 16) {
+    mRangeValid = false;
+    QmUILayoutRect::ClipChildren(offset, kind, clipRect, out);
+    return;
+  }
+  // Children that may meet the clip rect along the stacking axis: [lo, hi).
+  size_t lo = 0, hi = 0;
+  if (!out) {
+    const bool vertical = mDir == eQmLayoutDir::Vertical;
+    auto first = [&](auto pred) {
+      size_t a = 0, b = n;
+      while (a < b) {
+        const size_t m = (a + b) / 2;
+        if (pred(*mChildRect[m])) b = m;
+        else a = m + 1;
+      }
+      return a;
+    };
+    if (vertical) {
+      const float base = mViewRect.y;
+      const float enter = offset.y - clipRect.y - clipRect.height;  // a bottom edge below this meets the rect
+      const float leave = offset.y - clipRect.y;                     // a top edge at or past this does not
+      lo = first([&](const QmUILayoutRect& c) { return base + c.mRelativeRect.y + c.mRelativeRect.height > enter; });
+      hi = first([&](const QmUILayoutRect& c) { return base + c.mRelativeRect.y >= leave; });
+    } else {
+      const float base = mViewRect.x;
+      const float enter = clipRect.x - offset.x;
+      const float leave = clipRect.x + clipRect.width - offset.x;
+      lo = first([&](const QmUILayoutRect& c) { return base + c.mRelativeRect.x + c.mRelativeRect.width > enter; });
+      hi = first([&](const QmUILayoutRect& c) { return base + c.mRelativeRect.x >= leave; });
+    }
+    hi = std::max(lo, hi);
+  }
+  // Children outside both this range and the last one were left outside then: pass them over.
+  size_t from = lo, to = hi;
+  if (mRangeValid && mRangeKind == kind) {
+    if (mRangeHi > mRangeLo) {
+      from = std::min(from, mRangeLo);
+      to = std::max(to, mRangeHi);
+    }
+  } else {
+    from = 0;
+    to = n;
+  }
+  for (size_t i = from; i < to; ++i) {
+    QmUILayoutRect* c = mChildRect[i].get();
+    const bool childOut = out || i < lo || i >= hi;
+    if (childOut && c->SettledOut(kind)) continue;
+    c->CalculateClipping(offset, kind, clipRect, out);
+  }
+  mRangeValid = true;
+  mRangeLo = lo;
+  mRangeHi = hi;
+  mRangeKind = kind;
 }
 
 void QmUILayoutRect::OutputDebug(int depth) {
@@ -222,8 +312,12 @@ void QmUILayoutGroup::CalculateRelativeRect() {
   if (IsCalculateRect)
     for (auto& c : mChildRect) c->CalculateRelativeRect();
   const bool vertical = mDir == eQmLayoutDir::Vertical;
+  bool stacked = IsCalculateRect;
   for (auto& c : mChildRect) {
-    if (!c->Active()) continue;
+    if (!c->Active()) {
+      stacked = false;
+      continue;
+    }
     if (vertical) {
       mViewRect.width = std::max(mViewRect.width, c->mViewRect.width);
       if (IsCalculateRect) {
@@ -240,6 +334,7 @@ void QmUILayoutGroup::CalculateRelativeRect() {
       mViewRect.width += c->mViewRect.width;
     }
   }
+  mStacked = stacked;
   if (!IsCalculateRect) return;
   for (auto& c : mChildRect) {
     if (vertical) {

@@ -76,7 +76,10 @@ class QmUILayoutRect : public std::enable_shared_from_this<QmUILayoutRect> {
   virtual std::string ToString() const { return "QmUILayoutRect"; }
 
  protected:
+  // A visibility change asks for another clipping pass; a change of the tree, an activity or a
+  // size asks for the size passes too.
   void MarkDirty();
+  void MarkSizeDirty();
 
   std::weak_ptr<QmUILayoutRect> mWeakParent;
   bool m_ActiveByParent = true;
@@ -84,6 +87,14 @@ class QmUILayoutRect : public std::enable_shared_from_this<QmUILayoutRect> {
   bool m_bClippingRectIn = false;
   bool m_bClipped = false;
   bool m_bVisible = false;
+
+  // Clipping of the children, after the node's own. A subtree that was outside at its last pass
+  // (with the same clipping kind) and has not changed since is passed over.
+  virtual void ClipChildren(rt::Vector2 offset, eQmLayoutClippingKind kind, const rt::Rect& clipRect, bool out);
+  bool SettledOut(eQmLayoutClippingKind kind) const { return m_SettledOut && m_SettledKind == kind; }
+  bool m_SettledOut = false;
+  eQmLayoutClippingKind m_SettledKind = eQmLayoutClippingKind::None;
+  friend class QmUILayoutGroup;
 };
 
 class QmUILayoutItem : public QmUILayoutRect {
@@ -110,7 +121,11 @@ class QmUILayoutItem : public QmUILayoutRect {
   void SetDrawData(std::shared_ptr<DrawData> d) { m_DrawData = std::move(d); }
   QmLayoutRowType GetBasePrefabType() const { return mBasePrefabType; }
   bool IsDirtyViewRect() const { return mIsDirtyViewRect; }
-  void SetIsDirtyViewRect(bool v) { mIsDirtyViewRect = v; }
+  // Marks the layout too, so the next refresh measures the item again.
+  void SetIsDirtyViewRect(bool v) {
+    mIsDirtyViewRect = v;
+    if (v) MarkSizeDirty();
+  }
   QmUILayoutDrawItem* GetDrawItem() const { return mInstObject.Get(); }
   void SetDrawItem(QmUILayoutDrawItem* d) { mInstObject = d; }
   template <class T>
@@ -155,7 +170,20 @@ class QmUILayoutGroup : public QmUILayoutItem {
   }
   void CalculateRelativeRect() override;
   void SettingItemPos() override;
+  void AttachChild(const std::shared_ptr<QmUILayoutRect>& node, int insertPosition) override;
+  void DetachChild(const std::shared_ptr<QmUILayoutRect>& node) override;
   std::string ToString() const override { return mName; }
+
+ protected:
+  // Children stacked in order (all active, slots computed): the ones that can meet the clip
+  // rect are found by halving, the rest were left outside by an earlier pass.
+  void ClipChildren(rt::Vector2 offset, eQmLayoutClippingKind kind, const rt::Rect& clipRect, bool out) override;
+
+ private:
+  bool mStacked = false;
+  bool mRangeValid = false;
+  size_t mRangeLo = 0, mRangeHi = 0;
+  eQmLayoutClippingKind mRangeKind = eQmLayoutClippingKind::None;
 };
 
 class QmUILayoutMain : public QmUILayoutGroup {

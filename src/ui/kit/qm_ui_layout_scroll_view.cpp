@@ -125,7 +125,8 @@ void QmUILayoutScrollView::RefreshScrollView(bool updateScrollbars, bool ignoreD
     return;
   }
   if (LateUpdateRefreshState == eRefreshState::Dirty) return;
-  IsRelativeDirty = true;
+  // Sizes are measured again only when the tree, an activity or a size changed since the last
+  // pass (each of those marks the layout): a scroll alone only clips.
   ++mRefreshCount;
   Refresh({-(m_showPosition.x + m_dragEffectPosition.x) + m_drawOffset.x,
            m_showPosition.y + m_dragEffectPosition.y + m_drawOffset.y});
