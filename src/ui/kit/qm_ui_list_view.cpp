@@ -14,6 +14,7 @@
 #include "runtime/ui/controls/ui_spring_position.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "src/ui/kit/qm_ui_child_widget_align.h"
 #include "src/ui/kit/qm_ui_kit_easing.h"
 
 namespace Spring = rt::ui::Spring;
@@ -126,6 +127,12 @@ void QmUIListView::LookUpGrid() {
     mMaxPerLine = g->maxPerLine;
     mVertical = g->arrangement == rt::ui::UIGrid::Arrangement::Vertical;
     mHorizontal = g->arrangement == rt::ui::UIGrid::Arrangement::Horizontal;
+  } else if (auto* a = GetGameObject()->GetComponent<QmUIChildWidgetAlign>()) {
+    mCellWidth = a->cellWidth;
+    mCellHeight = a->cellHeight;
+    mMaxPerLine = a->maxPerLine;
+    mVertical = a->arrangement == QmUIChildWidgetAlign::Arrangement::Vertical;
+    mHorizontal = a->arrangement == QmUIChildWidgetAlign::Arrangement::Horizontal;
   }
 }
 
