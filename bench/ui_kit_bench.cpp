@@ -19,7 +19,9 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/kit/qm_ui_tween_anim.h"
 
 namespace {
 
@@ -140,5 +142,39 @@ void BM_KitBlockLayout1000Records(benchmark::State& state) {
   if (made != recs.size()) state.SkipWithError("not every record was placed");
 }
 BENCHMARK(BM_KitBlockLayout1000Records)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// 500 players, each running a self loop (position, scale and colour ping-pong) on a widget.
+void BM_KitTweenSets500Running(benchmark::State& state) {
+  rt::VirtualClock clock;
+  rt::Engine engine(&clock);
+  auto loop = std::make_shared<QmUITweenAnimData>();
+  loop->UseData = true;
+  loop->calculateType = eCalculateType::Pos_Scale_Color;
+  loop->mTo.Pos = {0, 40, 0};
+  loop->mTo.Scale = {1.2f, 1.2f, 1};
+  loop->mTo.Color = rt::Color(1, 0.5f, 0.5f, 1);
+  loop->style = rt::ui::UITweener::Style::PingPong;
+  loop->Duration = 0.7f;
+  constexpr int kSets = 500;
+  for (int i = 0; i < kSets; ++i) {
+    rt::GameObject* go = rt::GameObject::Create("animated");
+    go->AddComponent<rt::ui::UIWidget>();
+    auto* p = go->AddComponent<QmUIKit::QmUITweenAnimPlayer>();
+    p->self_LoopData = loop;
+    p->GatherAnimData();
+    p->SetSelfTweenAnimation(QmUIKit::QmUITweenAnimPlayer::eTweenSelfState::Loop, false, false);
+  }
+  for (auto _ : state) {
+    clock.Advance(1.0 / 60);
+    engine.RunFrame();
+  }
+  state.counters["ns_per_tween"] = benchmark::Counter(kSets * static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_KitTweenSets500Running)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
