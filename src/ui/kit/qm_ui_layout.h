@@ -21,7 +21,6 @@
 
 namespace rt::ui {
 class UIWidget;
-class UIDragDropSurface;
 }
 
 enum class eQmLayoutEvent : int32_t {
@@ -95,7 +94,7 @@ class QmUILayoutDrawItem : public rt::binding::DataContext {
   virtual void OnDragDropClone(rt::GameObject* original);
   virtual void OnDragDropStart();
   virtual void OnDragDropMove(rt::Vector2 delta);
-  virtual void OnDragDropRelease(rt::ui::UIDragDropSurface* surface, bool cloneOnDrag);
+  virtual void OnDragDropRelease(rt::GameObject* surface, bool cloneOnDrag);
   virtual void OnDragDropEnd();
   virtual void OnDragDropEvent(eDragDropEvent evt) { (void)evt; }
 

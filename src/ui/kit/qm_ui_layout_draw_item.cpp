@@ -3,9 +3,9 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_button_color.h"
-#include "runtime/ui/controls/ui_drag_drop_item.h"
 #include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/widgets/ui_widget.h"
+#include "src/ui/kit/qm_ui_drag_drop_item.h"
 #include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 
@@ -130,7 +130,7 @@ rt::GameObject* QmUILayoutDrawItem::MakeDraggingCloneObject(rt::GameObject* pare
   auto* d = go->AddComponent<QmUILayoutDrawItem>();
   d->SetLayoutSystem(mLayoutSystem());
   d->SetOwnerItem(OwnerItem());
-  go->AddComponent<rt::ui::UIDragDropItem>();
+  go->AddComponent<QmUIDragDropItem>()->LayoutDrawItem = d;
   return go;
 }
 
@@ -186,7 +186,7 @@ rt::Routine EnableAtEndOfFrame(rt::Ref<QmUILayout> layout) {
 }
 }  // namespace
 
-void QmUILayoutDrawItem::OnDragDropRelease(rt::ui::UIDragDropSurface* surface, bool cloneOnDrag) {
+void QmUILayoutDrawItem::OnDragDropRelease(rt::GameObject* surface, bool cloneOnDrag) {
   (void)surface;
   QmUILayout* l = mLayoutSystem();
   if (!l) return;
