@@ -16,7 +16,7 @@
 #include "runtime/ui/controls/ui_spring_panel.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/ui/framework/qm_ui_framework_neighbours.h"
+#include "src/ui/kit/qm_ui_kit_tutorial.h"
 #include "src/ui/kit/qm_ui_kit_easing.h"
 
 namespace Spring = rt::ui::Spring;
@@ -25,7 +25,7 @@ using rt::ui::UIPanel;
 
 namespace {
 constexpr int kNoDrag = -10;
-bool TutorialRuns() { return QmUIWindowNeighbours::Get().IsStartTutorial(); }
+bool TutorialRuns() { return QmUIKitTutorial::Get().IsStartTutorial(); }
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 bool LeftColumn(eQmLayoutAlign a) {
   return a == eQmLayoutAlign::TopLeft || a == eQmLayoutAlign::Left || a == eQmLayoutAlign::BottomLeft;
