@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/base/format.h"
+#include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/particle_system.h"
 #include "runtime/engine/time.h"
@@ -11,6 +12,11 @@
 #include "src/ui/kit/qm_ui_value_tweens.h"
 
 // --- attach records
+
+RT_ROOT_RECORD(QmUIEffectAttachInfo, RT_FIELD(PrefabObj), RT_FIELD(SettingType), RT_FIELD(Panel), RT_FIELD(Widget),
+               RT_FIELD(AttachTrans), RT_FIELD(AttachType), RT_FIELD(Pos), RT_FIELD(Angle), RT_FIELD(DespawnOnlyLoop),
+               RT_FIELD(Scale), RT_FIELD(SortingOrderValue), RT_FIELD(SpawnOnlyActive), RT_FIELD(MaxSpawnCount),
+               RT_FIELD(NextSpawnIndex))
 
 void QmUIEffectAttachInfo::Spawn() {
   if (rt::Transform* a = AttachTrans.Get(); a && SpawnOnlyActive && !a->GetGameObject()->ActiveInHierarchy()) return;
@@ -26,11 +32,18 @@ void QmUIEffectAttachInfo::Spawn() {
   if (!PrefabObj) return;
   auto& slot = mEffectSpawnInfos[static_cast<size_t>(NextSpawnIndex)];
   if (slot->effectCtrl) QmEffect::DeSpawnEffectCtrl(slot->effectCtrl, DespawnOnlyLoop, false);
-  // The sorting-order setting of the window framework is not applied here yet.
   QmEffectControl* e = QmEffect::SpawnHud(PrefabObj.Get(), Pos, Angle, {Scale, Scale, Scale}, false, AttachTrans.Get(),
                                           AttachType);
   slot->effectCtrl = e;
   if (!e) return;
+  // The copy draws where the record places it among the widgets.
+  auto* sorting = e->GetGameObject()->GetOrAddComponent<QmUISortingOrderSetting>();
+  sorting->m_Panel = Panel;
+  sorting->m_Widget = Widget;
+  sorting->m_SettingType = SettingType;
+  sorting->m_OnlyValueSortingOrder = SortingOrderValue;
+  sorting->ResettingSortingOrder();
+  sorting->CheckChange();
   e->SetMyOwner(slot);
   NextSpawnIndex = (NextSpawnIndex + 1) % MaxSpawnCount;
 }

@@ -6,8 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/vector3.h"
+#include "src/ui/framework/sorting/qm_ui_sorting_settings.h"
 #include "src/ui/kit/qm_effect.h"
 
 namespace rt {
@@ -28,11 +30,13 @@ class QmUIEffectSpawnInfo : public QmEffectOwner {
   }
 };
 
+// The one attach record: the window framework's effect handler carries it too.
 class QmUIEffectAttachInfo {
  public:
+  RT_DESCRIBED(QmUIEffectAttachInfo);
   virtual ~QmUIEffectAttachInfo() = default;
   rt::Ref<rt::GameObject> PrefabObj;
-  int SettingType = 3;  // the sorting-order setting's Panel_Front
+  QmUISortingOrderSetting::eSettingType SettingType = QmUISortingOrderSetting::eSettingType::Panel_Front;
   rt::Ref<rt::ui::UIPanel> Panel;
   rt::Ref<rt::ui::UIWidget> Widget;
   rt::Ref<rt::Transform> AttachTrans;
