@@ -205,10 +205,6 @@ std::vector<rt::Ref<QmUIPressSignal>>& Signals() {
   static std::vector<rt::Ref<QmUIPressSignal>> list;
   return list;
 }
-std::vector<rt::Ref<QmUITouchHider>>& Hiders() {
-  static std::vector<rt::Ref<QmUITouchHider>> list;
-  return list;
-}
 }  // namespace
 
 void QmUIPressSignal::OnEnable() { Signals().push_back(this); }
@@ -249,28 +245,3 @@ void QmUIPressSignal::Update() {
   ElapsedSeconds += rt::Time::UnscaledDeltaTime();
 }
 
-// --- touch hiders
-
-void QmUITouchHider::AddTouchHider(QmUITouchHider* hider) {
-  if (hider) Hiders().push_back(hider);
-}
-
-void QmUITouchHider::RemoveTouchHider(QmUITouchHider* hider) {
-  auto& l = Hiders();
-  l.erase(std::remove_if(l.begin(), l.end(), [hider](const rt::Ref<QmUITouchHider>& r) { return !r || r.Get() == hider; }),
-          l.end());
-}
-
-int QmUITouchHider::Count() { return static_cast<int>(Hiders().size()); }
-
-void QmUITouchHider::HideAll() {
-  const auto copy = Hiders();
-  for (const auto& r : copy) {
-    QmUITouchHider* h = r.Get();
-    if (!h || !h->Enabled() || !h->GetGameObject()->ActiveSelf()) continue;
-    if (QmUIWindow* w = h->GetGameObject()->GetComponent<QmUIWindow>())
-      QmUIWindow::CloseWindow(w);
-    else
-      h->GetGameObject()->SetActive(false);
-  }
-}

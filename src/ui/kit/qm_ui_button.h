@@ -9,6 +9,7 @@
 
 #include "runtime/engine/math/color.h"
 #include "runtime/ui/controls/ui_button.h"
+#include "src/ui/kit/qm_ui_touch_hider.h"
 
 namespace rt::ui {
 class UILabel;
@@ -81,15 +82,4 @@ class QmUIPressSignal : public rt::Cloneable<QmUIPressSignal> {
   void Update() override;
 };
 
-class QmUITouchHider : public rt::Cloneable<QmUITouchHider> {
- public:
-  // Closes every registered hider's window, attached template or object.
-  static void HideAll();
-  static void AddTouchHider(QmUITouchHider* hider);
-  static void RemoveTouchHider(QmUITouchHider* hider);
-  static int Count();
 
- protected:
-  void OnEnable() override { AddTouchHider(this); }
-  void OnDisable() override { RemoveTouchHider(this); }
-};

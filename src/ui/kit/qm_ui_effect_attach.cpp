@@ -6,8 +6,12 @@
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/particle_system.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/kit/qm_ui_value_tweens.h"
 

@@ -4,6 +4,8 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/widgets/ui_widget.h"
 
 RT_ROOT_RECORD(QmUIEffectHandler, RT_FIELD(effectInfo), RT_FIELD(DespawnEffectByDisable))
 RT_COMPONENT(QmUIEffectHandler)
