@@ -12,6 +12,9 @@
 #include "runtime/binding/context.h"
 
 struct UserProfile;
+namespace Quenmar::GameData {
+enum class Ref_BuffDesc : int32_t;
+}
 struct UserAvatar;
 
 class CDChar : public rt::binding::Context {

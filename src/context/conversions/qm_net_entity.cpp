@@ -140,8 +140,8 @@ void QmNetEntity::FromCD(UserGameData& userGameData, const CDProfile& cdProfile,
   userGameData.cashFree = cdProfile.Cash_Free();
   userGameData.cashPay = cdProfile.Cash_Pay();
   userGameData.retentionType = cdProfile.RetentionType();
-  userGameData.inventoryId = cdInventory.InventorySlotExpandID;
-  userGameData.dressroomId = cdInventory.DressRoomExpandDataID;
+  userGameData.inventoryId = cdInventory.InventorySlotExpandID();
+  userGameData.dressroomId = cdInventory.DressRoomExpandDataID();
   userGameData.userMarketId = CDMarket::Get()->CurrentMarketExpandId;
   userGameData.foodCount = cdProfile.TodayFoodCount();
   userGameData.heartCount = cdProfile.TodayHeartCount();
@@ -185,10 +185,10 @@ void QmNetEntity::FromCD(UserStackItem& userStackItem, const CDInventoryStackIte
 
 void QmNetEntity::FromCD(UserDressroomItem& userDressroomItem,
                          const CDInventoryUniqItem& cdUniqItem) {
-  userDressroomItem.id = cdUniqItem.UniqueKey;
+  userDressroomItem.id = cdUniqItem.Item_UniqueKey;
   userDressroomItem.itemId = cdUniqItem.Item_ID();
-  userDressroomItem.skinColorIdA = cdUniqItem.SkinColorIdA;
-  userDressroomItem.skinColorIdB = cdUniqItem.SkinColorIdB;
+  userDressroomItem.skinColorIdA = cdUniqItem.SkinColorIdA();
+  userDressroomItem.skinColorIdB = cdUniqItem.SkinColorIdB();
 }
 
 void QmNetEntity::FromCD(proto::List<proto::Obj<UserField>>& fieldVOList,

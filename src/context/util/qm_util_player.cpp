@@ -132,8 +132,8 @@ bool IsEnoghInventorySlot(int32_t ItemId, int32_t AddCount, const std::vector<in
     if (inventory.RemainUniqueSlotCount >= AddCount ||
         user->IsEnoughInventorySlotCount(Ref_ItemType::CLOTHITEM, AddCount, ReqItemId, ReqItemValue))
       return true;
-    if (inventory.MaxUniqueSlotCount < derived->DressRoomSlotMaxCount) {
-      if (derived->IsNextDressRoomExpandData(inventory.DressRoomExpandDataID)) {
+    if (inventory.MaxUniqueSlotCount() < derived->DressRoomSlotMaxCount) {
+      if (derived->IsNextDressRoomExpandData(inventory.DressRoomExpandDataID())) {
         if (QmUtilScreens::ShowDressRoomExtendWindow) QmUtilScreens::ShowDressRoomExtendWindow();
       } else {
         ShowBox(Ref_MessageBox::MailBox_Failed_No_Dressroom);

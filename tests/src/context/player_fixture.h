@@ -110,6 +110,10 @@ class PlayerTest : public ::testing::Test {
     QM_PLAYER_TEST_TABLES(QM_SCHEMA_)
 #undef QM_SCHEMA_
     script += sql;
+    // The inventory keeps only items whose kind has a row: every kind gets one unless the test
+    // writes its own.
+    if (sql.find("INTO ItemType") == std::string::npos)
+      script += "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0), (1, 1), (2, 2), (3, 3), (5, 5);";
     ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
   }
 
