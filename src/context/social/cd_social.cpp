@@ -4,6 +4,7 @@
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/context_singleton.h"
+#include "context/crafting/item_context_singletons.h"
 #include "context/standin_calls.h"
 #include "network/messages/home_records.h"
 #include "network/messages/login_messages.h"
@@ -41,6 +42,7 @@ CDPopupProfile* CDPopupProfile::Get() { return QmContextSingleton<CDPopupProfile
 CDVisitInfo* CDVisitInfo::Get() { return QmContextSingleton<CDVisitInfo>::Get(); }
 
 void ResetSocialSingletons() {
+  ResetItemContextSingletons();
   QmContextSingleton<CDFriend>::Reset();
   QmContextSingleton<CDPopupProfile>::Reset();
   QmContextSingleton<CDVisitInfo>::Reset();

@@ -1,5 +1,6 @@
 #pragma once
 // Stand-ins of the look, social and visit contexts the player model makes and calls.
+// ResetSocialSingletons also resets the item screens' window contexts.
 
 #include <cstdint>
 #include <memory>

@@ -1,0 +1,17 @@
+#include "context/crafting/item_context_singletons.h"
+
+#include "context/context_singleton.h"
+#include "context/crafting/cd_crafting_detail.h"
+#include "context/crafting/cd_crafting_make.h"
+#include "context/crafting/cd_item_upgrade.h"
+#include "context/inventory/cd_perfume.h"
+
+void ResetItemContextSingletons() {
+  QmContextSingleton<CDCraftingDetail>::Reset();
+  QmContextSingleton<CDCraftingMake>::Reset();
+  QmContextSingleton<CDItemUpgrade>::Reset();
+  QmContextSingleton<CDItemUpgradeResult>::Reset();
+  QmContextSingleton<CDPerfumeChange>::Reset();
+  QmContextSingleton<CDPerfumeNoticeData>::Reset();
+  QmPerfumeNeighbours::Reset();
+}
