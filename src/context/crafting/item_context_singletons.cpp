@@ -4,6 +4,7 @@
 #include "context/crafting/cd_crafting_detail.h"
 #include "context/crafting/cd_crafting_make.h"
 #include "context/crafting/cd_item_upgrade.h"
+#include "context/exchange/cd_exchange_item.h"
 #include "context/inventory/cd_perfume.h"
 
 void ResetItemContextSingletons() {
@@ -13,5 +14,7 @@ void ResetItemContextSingletons() {
   QmContextSingleton<CDItemUpgradeResult>::Reset();
   QmContextSingleton<CDPerfumeChange>::Reset();
   QmContextSingleton<CDPerfumeNoticeData>::Reset();
+  QmContextSingleton<CDExchangeItem>::Reset();
+  QmContextSingleton<CDDonationItem>::Reset();
   QmPerfumeNeighbours::Reset();
 }
