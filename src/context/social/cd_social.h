@@ -10,6 +10,9 @@
 #include "context/property_types.h"
 #include "network/messages/protocol_types.h"
 #include "runtime/binding/context.h"
+#include "context/social/cd_friend.h"
+#include "context/social/cd_profile_greeting.h"
+#include "context/visit/cd_friend_home.h"
 
 struct UserInfo;
 struct UserAvatar;
@@ -26,11 +29,6 @@ class CDPostBox : public rt::binding::Context {
   RT_DESCRIBED_VIRTUAL(CDPostBox);
 };
 
-class CDProfileGreeting : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDProfileGreeting);
-  void SetByDB(const UserInfo* userInfo);
-};
 
 class CDAvatar : public rt::binding::Context {
  public:
@@ -39,24 +37,7 @@ class CDAvatar : public rt::binding::Context {
   void SetByDB(const UserAvatar* avatar);
 };
 
-// The home being visited.
-class CDFriendHome : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDFriendHome);
-  CDFriendHome();
-  std::shared_ptr<CDProfile> Profile;
-  std::shared_ptr<CDLevelInfo> LevelInfo;
-  std::shared_ptr<CDHome> Home;
-};
 
-class CDFriend : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDFriend);
-  static CDFriend* Get();
-  // Foods eaten today, per friend home.
-  proto::Map<std::string, proto::List<proto::Obj<UserFoodTable>>> TodayEatenFoods;
-  void SetUserFoodTable(const proto::Map<std::string, proto::List<proto::Obj<UserFoodTable>>>& foods);
-};
 
 class CDPopupProfile : public rt::binding::Context {
  public:
@@ -65,9 +46,3 @@ class CDPopupProfile : public rt::binding::Context {
   QM_BINDABLE(PropertyBool, bool, IsShowTolloShareBadge)
 };
 
-class CDVisitInfo : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDVisitInfo);
-  static CDVisitInfo* Get();
-  QM_BINDABLE(PropertyBool, bool, IsShowHeartCount)
-};

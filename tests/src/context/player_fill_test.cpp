@@ -123,8 +123,8 @@ TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   const std::vector<std::string> expected = {
       "CDChar.SetByDB",         "CDHome.SetByDB",
       "CDGFInfo.SetByOrvik",    "CDTutorial.SetByOrvik",   "CDQuest.SetByDB",
-      "CDProfileGreeting.SetByDB", "CDPetHouse.SetByDB",
-      "CDAvatar.SetByDB",       "CDFriend.SetUserFoodTable", "CDInviteNPC.SetByDB",
+      "CDPetHouse.SetByDB",
+      "CDAvatar.SetByDB",       "CDInviteNPC.SetByDB",
       "CDHome.LateUpdateOpenCondition", "CDQuest.UpdateStepTypeGiveItem"};
   EXPECT_EQ(QmStandInCalls::Calls(), expected);
   EXPECT_EQ(windowAsks, 2);  // request board and market, once each: one LateUpdateInfo

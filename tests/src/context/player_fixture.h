@@ -35,6 +35,8 @@
 #include "gamedata/items/item_type_tables.h"
 #include "gamedata/items/level_tables.h"
 #include "gamedata/items/preset_tables.h"
+#include "gamedata/pets_shops/friend_script.h"
+#include "gamedata/pets_shops/market_expand_data.h"
 #include "gamedata/pets_shops/pet_buff_preset_data.h"
 #include "gamedata/tables/loading_data.h"
 #include "gamedata/tables/open_tables.h"
@@ -49,7 +51,7 @@
   X(UserPreset) X(DecoBonus) X(ItemType) X(CharEyeColorSet) X(CharHairColorSet)                   \
   X(CharBodyColorSet) X(LoadingData) X(GroupItemData) X(InventoryExpandData)                      \
   X(DressroomExpandData) X(FieldList) X(ZoneList) X(MinigameData) X(PetBuffPresetData)            \
-  X(AccPartType)
+  X(AccPartType) X(FriendScript) X(MarketExpandData)
 
 namespace player_test {
 
