@@ -16,7 +16,6 @@
 
 using namespace Quenmar::GameData;
 
-RT_RECORD(CDEquipItem, CDInventoryUniqItem)
 RT_RECORD(CDInventory, rt::binding::Context, QM_BIND_FIELD(InventorySlotExpandID),
           QM_BIND_FIELD(IsInventorySlotExpand), QM_BIND_FIELD(CurrentInventorySlotCount),
           QM_BIND_FIELD(InventorySlotCount), QM_BIND_FIELD(InventoryProgressValue),

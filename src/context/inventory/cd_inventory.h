@@ -30,15 +30,6 @@ enum class Type_ItemUseAloneType : int32_t;
 enum class Type_ItemCharSkinType : int32_t;
 }  // namespace Quenmar::GameData
 
-// The look's equipped items by equip slot.
-using EquipItemMap = std::map<int32_t, std::shared_ptr<UserDressroomItem>>;
-
-// An item the avatar wears: a dress-room item in an equip slot.
-class CDEquipItem : public CDInventoryUniqItem {
- public:
-  RT_DESCRIBED_VIRTUAL(CDEquipItem);
-};
-
 class CDInventory : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDInventory);

@@ -201,7 +201,7 @@ bool IsCanWearItem(const DBC_ItemData* dbcItemData) {
   if (dbcItemData == nullptr || !dbcItemData->ReqBodyTypeArray) return false;
   CDUser* user = ClientData::MyUser();
   if (user == nullptr || user->Char == nullptr) return false;
-  const int32_t charId = user->Char->Char_ID;
+  const int32_t charId = user->Char->Char_ID();
   for (Ref_CharData body : *dbcItemData->ReqBodyTypeArray)
     if (static_cast<int32_t>(body) == charId) return true;
   return false;

@@ -29,7 +29,7 @@ constexpr const char* kRows =
     " (12, 2, 50, 3, 9, NULL, NULL, 0, 500, 60, 1, 1, 99, 'bench++'),"
     " (20, 2, 60, 1, 1, NULL, NULL, 0, 0, 0, 1, 1, 99, 'stove');"
     "UPDATE ItemData SET BuffDesc = NULL;"
-    "INSERT INTO ItemData (ItemId, ItemType, IsUnique, BuffDesc, BuffDescValue, IsShow) VALUES (30, 3, 1, '19|20', '10|15', 1);"
+    "INSERT INTO ItemData (ItemId, ItemType, IsUnique, BuffID, BuffValue, IsShow) VALUES (30, 3, 1, '19|20', '10|15', 1);"
     "INSERT INTO GroupItemData (ItemGroupId, ItemId, Grade) VALUES (50, 10, 1), (50, 11, 2), (50, 12, 3);"
     "INSERT INTO CraftingData (CraftId, CraftObjItemId, CraftType, ReqItemId, ReqItemValue, GetItemId, GetItemValue,"
     " CraftPriceType, CraftPriceValue, CraftMax, MultiStart, MultiValue, UserExp, UserExpLevel, UserExpLimit, IsShow,"
@@ -129,10 +129,10 @@ TEST_F(CraftingTest, PriceSavingAndExperienceUseWholeNumbers) {
   EXPECT_FALSE(make.IsShowReducePrice());
   // A worn piece takes 10 gold off, then 15 %: 190 - 28 = 162; the saving shows whatever the
   // wallet holds.
-  auto worn = std::make_shared<UserDressroomItem>();
-  worn->id = 1;
-  worn->itemId = 30;
-  user_->Char->EquipItems[2] = worn;
+  auto worn = std::make_shared<CDEquipItem>();
+  worn->Item_UniqueKey = 1;
+  worn->SetByItemId(30);
+  user_->Char->AddEquip(eEquip::Clothes, worn);
   make.ChangedCurrentSetMakeCount(1);
   EXPECT_EQ(make.ReducePriceValue(), 38);
   EXPECT_TRUE(make.IsShowReducePrice());

@@ -121,7 +121,7 @@ TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   user.SetByDB(reply.info, &reply.fields, nullptr);
 
   const std::vector<std::string> expected = {
-      "CDChar.SetByDB",         "CDHome.SetByDB",
+      "CDHome.SetByDB",
       "CDGFInfo.SetByOrvik",    "CDTutorial.SetByOrvik",   "CDQuest.SetByDB",
       "CDPetHouse.SetByDB",
       "CDAvatar.SetByDB",       "CDInviteNPC.SetByDB",

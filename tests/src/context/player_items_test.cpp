@@ -276,7 +276,7 @@ class PlayerListsTest : public PlayerTest {
         " BuffID, BuffValue)"
         " VALUES (1, 0, 3, 1, 1, 5, 1, NULL, NULL, NULL, NULL), (2, 0, 3, 1, 1, 1, 1, NULL, NULL, NULL, NULL),"
         " (3, 0, 3, 0, 1, 0, 1, NULL, NULL, NULL, NULL),"
-        " (4, 3, 0, 1, 1, 3, 1, '9|1', '20|7', NULL, NULL), (5, 1, 4, 1, 1, 0, 1, '9', '15', '9', '15');"
+        " (4, 3, 0, 1, 1, 3, 1, '9|1', '20|7', '9|1', '20|7'), (5, 1, 4, 1, 1, 0, 1, '9', '15', '9', '15');"
         "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 1), (1, 2), (3, 3);"
         "INSERT INTO PetBuffPresetData (PBPId, PBPBuffType, PBPBuffTypeValue) VALUES (12, 4, 33);");
     user_ = &NewLogin();
@@ -304,10 +304,10 @@ TEST_F(PlayerListsTest, PickerListMergesStacksAndSortsByIndex) {
 }
 
 TEST_F(PlayerListsTest, BuffsAddWornItemsAndPerfumesAndThePetByItsKind) {
-  auto worn = std::make_shared<UserDressroomItem>();
-  worn->id = 1;
-  worn->itemId = 4;
-  user_->Char->EquipItems[2] = worn;
+  auto worn = std::make_shared<CDEquipItem>();
+  worn->Item_UniqueKey = 1;
+  worn->SetByItemId(4);
+  user_->Char->AddEquip(eEquip::Clothes, worn);
   proto::Map<int32_t, proto::Obj<UserItemConsumingBuff>> perfumes;
   perfumes.emplace();
   auto perfume = std::make_shared<UserItemConsumingBuff>();

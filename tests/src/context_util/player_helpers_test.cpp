@@ -230,9 +230,9 @@ INSERT INTO ItemData (ItemId, ReqBodyType, ItemGroupId) VALUES (1, '1|2', 0), (2
   QmUtil::AddBuffValueInfo(lines, static_cast<const CDPet*>(nullptr));
   EXPECT_EQ(lines[0].DefaultValue, 3);
 
-  User().Char->Char_ID = 2;
+  User().Char->SetChar_ID(2);
   EXPECT_TRUE(QmUtil::IsCanWearItem(DBC_ItemData::GetData(1)));
-  User().Char->Char_ID = 3;
+  User().Char->SetChar_ID(3);
   EXPECT_FALSE(QmUtil::IsCanWearItem(DBC_ItemData::GetData(1)));
   EXPECT_FALSE(QmUtil::IsCanWearItem(DBC_ItemData::GetData(2)));  // a NULL wearer list
 }

@@ -62,9 +62,9 @@ TEST_F(NetEntityTest, ThePlayerGoesIntoANewRecordWithItsProfileWalletAndLevel) {
   profile.Birthday = rt::DateTime(1970, 1, 1, 0, 0, 1, rt::DateTimeKind::Utc);
   profile.LastPlayTime = rt::DateTime(2000, 1, 1, 0, 0, 0, rt::DateTimeKind::Utc);
   user_->LevelInfo->SetUserLevel(8);
-  user_->Char->Char_ID = 3;
-  user_->Char->HairColorDataID = 31;
-  user_->Char->FaceSkinDataID = 36;
+  user_->Char->SetChar_ID(3);
+  user_->Char->SetHairColorDataID(31);
+  user_->Char->SetFaceSkinDataID(36);
   user_->Inventory->SetInventorySlotExpandID(501);
   user_->Inventory->SetDressRoomExpandDataID(601);
   CDMarket::Get()->CurrentMarketExpandId = 701;
