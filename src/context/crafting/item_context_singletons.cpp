@@ -1,5 +1,6 @@
 #include "context/crafting/item_context_singletons.h"
 
+#include "context/character/cd_dress_room.h"
 #include "context/context_singleton.h"
 #include "context/crafting/cd_crafting_detail.h"
 #include "context/crafting/cd_crafting_make.h"
@@ -16,5 +17,6 @@ void ResetItemContextSingletons() {
   QmContextSingleton<CDPerfumeNoticeData>::Reset();
   QmContextSingleton<CDExchangeItem>::Reset();
   QmContextSingleton<CDDonationItem>::Reset();
+  QmContextSingleton<CDPreviewChar>::Reset();
   QmPerfumeNeighbours::Reset();
 }
