@@ -7,6 +7,7 @@
 #include "context/crafting/cd_item_upgrade.h"
 #include "context/exchange/cd_exchange_item.h"
 #include "context/inventory/cd_perfume.h"
+#include "context/social/cd_guest_book.h"
 
 void ResetItemContextSingletons() {
   QmContextSingleton<CDCraftingDetail>::Reset();
@@ -18,5 +19,9 @@ void ResetItemContextSingletons() {
   QmContextSingleton<CDExchangeItem>::Reset();
   QmContextSingleton<CDDonationItem>::Reset();
   QmContextSingleton<CDPreviewChar>::Reset();
+  QmContextSingleton<CDGuestBook>::Reset();
+  QmContextSingleton<CDGuestBookWrite>::Reset();
+  QmContextSingleton<CDGiftHistory>::Reset();
+  CDGuestBook::IsShowingOwnGuestBook = nullptr;
   QmPerfumeNeighbours::Reset();
 }

@@ -1,0 +1,96 @@
+#include "context/social/cd_guest_book.h"
+#include "network/messages/social_records.h"
+#include "player_fixture.h"
+#include "runtime/ui/text/markup.h"
+
+namespace player_test {
+namespace {
+
+class GuestBookTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    book_ = CDGuestBook::Get();
+  }
+  CDGuestBook* book_ = nullptr;
+};
+
+TEST_F(GuestBookTest, CountersSumAndTheActivityWindowLeavesUnreadEntriesCounted) {
+  book_->OnTimelineInfo(3, 2, 4);
+  EXPECT_EQ(book_->UnreadCount(), 5);
+  EXPECT_EQ(book_->GuildUnreadCount(), 4);
+  book_->OnNotice();
+  book_->OnNewEntry(std::make_shared<GuestBook>(), false);
+  EXPECT_EQ(book_->UnreadCount(), 7);
+  book_->OnActivityShown();
+  EXPECT_EQ(book_->NoticeCount(), 0);
+  EXPECT_EQ(book_->UnreadCount(), 4);  // the four unread entries remain
+  book_->OnGuestBookShown();
+  EXPECT_EQ(book_->UnreadCount(), 0);
+  book_->OnGuildBoardRequested();
+  EXPECT_EQ(book_->GuildUnreadCount(), 0);
+}
+
+TEST_F(GuestBookTest, TheRefreshButtonShowsOnlyOverTheOwnGuestBook) {
+  bool own = false;
+  CDGuestBook::IsShowingOwnGuestBook = [&] { return own; };
+  book_->OnNewEntry(nullptr, false);
+  EXPECT_FALSE(book_->IsShowRefesh());
+  own = true;
+  book_->OnNewEntry(nullptr, false);
+  EXPECT_TRUE(book_->IsShowRefesh());
+  book_->OnGuestBookShown();
+  EXPECT_FALSE(book_->IsShowRefesh());
+}
+
+TEST_F(GuestBookTest, RecentEntriesKeepFourInTheTutorialAndOneOtherwise) {
+  for (int i = 0; i < 5; ++i) book_->OnNewEntry(std::make_shared<GuestBook>(), true);
+  EXPECT_EQ(book_->recentGuestBooks.size(), 4u);
+  auto newest = std::make_shared<GuestBook>();
+  book_->OnNewEntry(newest, false);
+  ASSERT_EQ(book_->recentGuestBooks.size(), 1u);
+  EXPECT_EQ(book_->recentGuestBooks[0], newest);
+}
+
+TEST_F(GuestBookTest, ThePayloadKeepsItsKeysAndShowsTheTextEscaped) {
+  GuestBookJson payload;
+  payload.userId = "p1";
+  payload.nickName = "Mina";
+  payload.level = 7;
+  payload.profileUrl = "";
+  payload.avatarJson = "";
+  payload.content = "[FF0000]notice[-] hi";
+  const std::string text = payload.ToJsonText();
+  size_t at = 0;
+  for (const char* key : {"\"userId\"", "\"nickName\"", "\"level\"", "\"profileUrl\"", "\"avatarJson\"", "\"content\""}) {
+    const size_t found = text.find(key);
+    ASSERT_NE(found, std::string::npos) << key << " in " << text;
+    EXPECT_GE(found, at) << key;
+    at = found;
+  }
+  const auto back = GuestBookJson::FromJsonText(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->content, payload.content);
+  EXPECT_EQ(back->DisplayContent(), rt::ui::UIText::EscapeSymbols("[FF0000]notice[-] hi"));
+  EXPECT_NE(back->DisplayContent(), "[FF0000]notice[-] hi");
+}
+
+TEST_F(GuestBookTest, TheWriteWindowCountsWhatIsLeftAndTheGiftHistoryItsEmptyState) {
+  CDGuestBookWrite& write = *CDGuestBookWrite::Get();
+  write.OnShow();
+  EXPECT_EQ(write.RemainText(), 140);
+  write.OnEdit("hello");
+  EXPECT_EQ(write.RemainText(), 135);
+  write.OnEdit(std::string(200, 'x'));
+  EXPECT_EQ(write.RemainText(), 0);
+  CDGiftHistory& gifts = *CDGiftHistory::Get();
+  gifts.OnPage(0, 0, false);
+  EXPECT_TRUE(gifts.IsGiftHistoryEmpty());
+  gifts.OnPage(3, 0, false);
+  EXPECT_FALSE(gifts.IsGiftHistoryEmpty());
+  gifts.OnPage(0, 3, false);  // an empty later page changes nothing
+  EXPECT_FALSE(gifts.IsGiftHistoryEmpty());
+}
+
+}  // namespace
+}  // namespace player_test
