@@ -5,7 +5,11 @@
 #include "context/client_data.h"
 #include "context/condition/context_utills.h"
 #include "context/context_singleton.h"
+#include "context/inventory/cd_inventory.h"
 #include "context/user/cd_user.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "gamedata/items/reform_exchange_tables.h"
+#include "gamedata/tables/ref_message_box.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/item_data.h"
@@ -18,12 +22,19 @@ RT_RECORD(CDCraftingDetailSlot, rt::binding::Context, QM_BIND_FIELD(IsShowCrafti
           QM_BIND_FIELD(IsOpenCrafting), QM_BIND_FIELD(CraftingMakePossibleCount),
           QM_BIND_FIELD(IsCraftingMakePossible), QM_BIND_FIELD(IsShowCount), QM_BIND_FIELD(CraftingIconName),
           QM_BIND_FIELD(IsToggle))
+RT_RECORD(CDReformDetailSlot, rt::binding::Context, QM_BIND_FIELD(IsShowCraftingSlot), QM_BIND_FIELD(IsOpenReform),
+          QM_BIND_FIELD(CraftingMakePossibleCount), QM_BIND_FIELD(IsCraftingMakePossible), QM_BIND_FIELD(IsShowCount),
+          QM_BIND_FIELD(CraftingIconName), QM_BIND_FIELD(IsToggle))
 RT_RECORD(CDCraftingDetail, rt::binding::Context, QM_BIND_FIELD(ItemName), QM_BIND_FIELD(ObjectUpgradeLevel),
           QM_BIND_FIELD(IsShowMaxButton), QM_BIND_FIELD(IsShowUpgradeButton),
           QM_BIND_FIELD(IsShowUpgradeConditionButton))
 
+std::function<int32_t()> CDCraftingDetail::GuildLevel;
+std::function<void()> CDCraftingDetail::EndCraftSelectMode;
+
 namespace {
 constexpr int32_t kCraftTypeMax = 12;
+constexpr int64_t kReformGrade = 100000000;
 
 bool IsFavouriteCraft(const DBC_CraftingData& recipe) {
   return QmNetworkEtcData::IsInstancing() &&
@@ -81,7 +92,11 @@ void CDCraftingDetail::UpdateCraftingDetailList() {
   if (CraftingType == kCraftTypeMax) return;
   m_OrignCraftList.clear();
   CraftingDetailSlotList.clear();
-  if (static_cast<Ref_CraftType>(CraftingType) == Ref_CraftType::REFORM) return;  // the reform list is not held here
+  ReformDetailSlotList.clear();
+  if (static_cast<Ref_CraftType>(CraftingType) == Ref_CraftType::REFORM) {
+    BuildReformList();
+    return;
+  }
   const QmNetGameData::CraftMap* recipes =
       QmNetGameData::Get()->GetCraftList(static_cast<Ref_CraftType>(CraftingType), CraftingItemId);
   if (!recipes) return;
@@ -145,6 +160,91 @@ void CDCraftingDetail::UpdateSlotAfterCrafting(const CDCraftingDetailSlot* slot)
       const int32_t count = shown->CountMakeable();
       shown->SetCraftingMakePossibleCount(count);
       shown->SetIsCraftingMakePossible(count > 0);
+      return;
+    }
+  }
+}
+
+// ---- Reform
+
+std::optional<int32_t> NextReformItemId(int32_t itemId) {
+  const int64_t id = itemId;
+  const int64_t next = (id / kReformGrade + 1) * kReformGrade + id % kReformGrade;
+  if (next > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(next);
+}
+
+void CDReformDetailSlot::SetCraftingDetailSlot(std::shared_ptr<CDInventoryStackItem> stack,
+                                               const DBC_ReformItemData* reform, const DBC_CraftingData* recipe) {
+  ReformData = std::move(stack);
+  dbcReformData = reform;
+  dbcCraftingData = recipe;
+  SetIsShowCraftingSlot(ReformData != nullptr);
+  if (!ReformData) return;
+  if (const DBC_ItemData* row = ReformData->ItemData()) SetCraftingIconName(row->IconId());
+  UpdateCraftingDetailSlotInfo();
+  SetIsToggle(false);
+}
+
+int32_t CDReformDetailSlot::CountMakeable() const {
+  const CDUser* user = ClientData::MyUser();
+  if (!user || !dbcReformData) return 0;
+  const std::vector<int32_t>* amounts = dbcCraftingData ? &dbcCraftingData->GetItemValueArray : nullptr;
+  return user->GetMakePossibleCount(dbcReformData->ItemId(), amounts, &dbcReformData->ReqItemIdArray,
+                                    &dbcReformData->ReqItemValueArray);
+}
+
+void CDReformDetailSlot::UpdateCraftingDetailSlotInfo() {
+  SetIsOpenReform(true);
+  const int32_t count = CountMakeable();
+  SetCraftingMakePossibleCount(count);
+  SetIsCraftingMakePossible(count > 0);
+  SetIsShowCount(count > 0);
+}
+
+void CDCraftingDetail::BuildReformList() {
+  const auto& candidates = QmNetGameData::Get()->GetReformList(Ref_CraftType::REFORM, CraftingItemId);
+  auto noFurniture = [] {
+    QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, static_cast<int32_t>(Ref_MessageBox::No_Furniture_Inventory),
+                         [](QmMsgBox&, QmMsgBoxAnswer answer) {
+                           if (answer == QmMsgBoxAnswer::Cancel && EndCraftSelectMode) EndCraftSelectMode();
+                         });
+  };
+  if (candidates.empty()) {
+    noFurniture();
+    return;
+  }
+  const int32_t guildLevel = GuildLevel ? GuildLevel() : 0;
+  const auto* reforms = DBC_ReformItemData::GetAll();
+  const auto* recipes = DBC_CraftingData::GetAll();
+  for (const auto& candidate : candidates) {
+    auto stack = std::dynamic_pointer_cast<CDInventoryStackItem>(candidate);
+    if (!stack || !reforms) continue;
+    const auto target = NextReformItemId(stack->Item_ID());
+    if (!target) continue;  // no further grade fits an item id
+    const DBC_ReformItemData* reform = nullptr;
+    for (const DBC_ReformItemData* row : *reforms)
+      if (row->ItemId() == *target && row->OpenValue() <= guildLevel) reform = row;
+    if (!reform) continue;
+    const DBC_ItemData* base = stack->ItemData();
+    if (!base || !recipes) continue;
+    for (const DBC_CraftingData* recipe : *recipes) {
+      // A row that is no reform, or has no product, is never read for one.
+      if (!recipe->IsReform() || recipe->GetItemIdArray.empty()) continue;
+      if (recipe->GetItemIdArray.front() == base->ItemId())
+        ReformDetailSlotList.push_back(std::make_shared<CDReformDetailSlot>(stack, reform, recipe));
+    }
+  }
+  if (ReformDetailSlotList.empty()) noFurniture();
+}
+
+void CDCraftingDetail::UpdateSlotAfterReform(const CDReformDetailSlot* slot) {
+  if (!slot || !slot->dbcCraftingData) return;
+  for (const auto& entry : ReformDetailSlotList) {
+    if (entry->dbcCraftingData && entry->dbcCraftingData->CraftId() == slot->dbcCraftingData->CraftId()) {
+      const int32_t count = entry->CountMakeable();
+      entry->SetCraftingMakePossibleCount(count);
+      entry->SetIsCraftingMakePossible(count > 0);
       return;
     }
   }

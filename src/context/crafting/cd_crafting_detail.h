@@ -3,6 +3,7 @@
 // favourites first, and the object's upgrade state.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +13,10 @@
 #include "context/property_types.h"
 #include "runtime/binding/context.h"
 
+class CDInventoryStackItem;
 namespace Quenmar::GameData {
 class DBC_CraftingData;
+class DBC_ReformItemData;
 enum class Ref_CraftType : int32_t;
 }  // namespace Quenmar::GameData
 
@@ -39,6 +42,39 @@ class CDCraftingDetailSlot : public rt::binding::Context {
   int32_t CountMakeable() const;
 };
 
+// One furniture stack that can be reformed, with its target row and the reform recipe.
+class CDReformDetailSlot : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDReformDetailSlot);
+  CDReformDetailSlot() = default;
+  CDReformDetailSlot(std::shared_ptr<CDInventoryStackItem> stack, const Quenmar::GameData::DBC_ReformItemData* reform,
+                     const Quenmar::GameData::DBC_CraftingData* recipe) {
+    SetCraftingDetailSlot(std::move(stack), reform, recipe);
+  }
+  std::shared_ptr<CDInventoryStackItem> ReformData;
+  const Quenmar::GameData::DBC_ReformItemData* dbcReformData = nullptr;
+  const Quenmar::GameData::DBC_CraftingData* dbcCraftingData = nullptr;
+  QM_BINDABLE(PropertyBool, bool, IsShowCraftingSlot)
+  QM_BINDABLE(PropertyBool, bool, IsOpenReform)
+  QM_BINDABLE(PropertyInt, int32_t, CraftingMakePossibleCount)
+  QM_BINDABLE(PropertyBool, bool, IsCraftingMakePossible)
+  QM_BINDABLE(PropertyBool, bool, IsShowCount)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, CraftingIconName)
+  QM_BINDABLE(PropertyBool, bool, IsToggle)
+
+  void SetCraftingDetailSlot(std::shared_ptr<CDInventoryStackItem> stack,
+                             const Quenmar::GameData::DBC_ReformItemData* reform,
+                             const Quenmar::GameData::DBC_CraftingData* recipe);
+  void SetdbcReformData(const Quenmar::GameData::DBC_ReformItemData* reform) { dbcReformData = reform; }
+  void SetdbcCraftData(const Quenmar::GameData::DBC_CraftingData* recipe) { dbcCraftingData = recipe; }
+  void UpdateCraftingDetailSlotInfo();
+  int32_t CountMakeable() const;
+};
+
+// The id of an item's next reform grade (grade in the hundred-millions), or none when it would
+// not fit an item id.
+std::optional<int32_t> NextReformItemId(int32_t itemId);
+
 class CDCraftingDetail : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDCraftingDetail);
@@ -52,6 +88,7 @@ class CDCraftingDetail : public rt::binding::Context {
   QM_BINDABLE(PropertyBool, bool, IsShowUpgradeConditionButton)
   SlotList m_OrignCraftList;
   SlotList CraftingDetailSlotList;
+  std::vector<std::shared_ptr<CDReformDetailSlot>> ReformDetailSlotList;
   int32_t CraftingType = 12;  // Max until the first fill
   int32_t CraftingItemId = 0;
 
@@ -60,4 +97,13 @@ class CDCraftingDetail : public rt::binding::Context {
   void SetUpgradeInfo(int32_t itemId);
   void UpdateCraftingDetailCollection(bool openOnly);
   void UpdateSlotAfterCrafting(const CDCraftingDetailSlot* slot);
+  void UpdateSlotAfterReform(const CDReformDetailSlot* slot);
+
+  // The player's guild level for reform rows (0 without a guild).
+  static std::function<int32_t()> GuildLevel;
+  // Ends the crafting select mode (the answer Cancel to "no furniture to reform").
+  static std::function<void()> EndCraftSelectMode;
+
+ private:
+  void BuildReformList();
 };

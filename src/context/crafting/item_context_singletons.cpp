@@ -5,6 +5,7 @@
 #include "context/crafting/cd_crafting_detail.h"
 #include "context/crafting/cd_crafting_make.h"
 #include "context/crafting/cd_item_upgrade.h"
+#include "context/crafting/cd_reform_make.h"
 #include "context/exchange/cd_exchange_item.h"
 #include "context/inventory/cd_perfume.h"
 #include "context/social/cd_guest_book.h"
@@ -23,5 +24,8 @@ void ResetItemContextSingletons() {
   QmContextSingleton<CDGuestBookWrite>::Reset();
   QmContextSingleton<CDGiftHistory>::Reset();
   CDGuestBook::IsShowingOwnGuestBook = nullptr;
+  QmContextSingleton<CDReformMake>::Reset();
+  CDCraftingDetail::GuildLevel = nullptr;
+  CDCraftingDetail::EndCraftSelectMode = nullptr;
   QmPerfumeNeighbours::Reset();
 }

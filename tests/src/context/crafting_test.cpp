@@ -2,8 +2,11 @@
 #include "context/crafting/cd_crafting_make.h"
 #include "context/crafting/cd_item_material_slot.h"
 #include "context/crafting/cd_item_upgrade.h"
+#include "context/crafting/cd_reform_make.h"
+#include "gamedata/items/reform_exchange_tables.h"
 #include "context/character/cd_char.h"
 #include "context/home/cd_home.h"
+#include "context/util/qm_util_player.h"
 #include "network/messages/shared_records.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
@@ -28,6 +31,13 @@ constexpr const char* kRows =
     " (11, 2, 50, 2, 3, '1', '2', 0, 300, 3700, 1, 1, 99, 'bench+'),"
     " (12, 2, 50, 3, 9, NULL, NULL, 0, 500, 60, 1, 1, 99, 'bench++'),"
     " (20, 2, 60, 1, 1, NULL, NULL, 0, 0, 0, 1, 1, 99, 'stove');"
+    "INSERT INTO ItemData (ItemId, ItemType, InvenTapType, DecoPoint, IsShow, UseSlot, MaxStack, Name_Jpn) VALUES"
+    " (70, 2, 2, 30, 1, 1, 99, 'chair');"
+    "INSERT INTO ReformItemData (ItemId, OriginalId, OpenValue, PriceType, PriceValue, DecoPoint, ReqItemId,"
+    " ReqItemValue) VALUES (100000070, 70, 1, 0, 500, 45, '1', '1'), (100000070, 70, 2, 0, 600, 46, '1', '1'),"
+    " (300000070, 70, 1, 0, 900, 80, '1', '1');"
+    "INSERT INTO CraftingData (CraftId, CraftType, IsReform, GetItemId, GetItemValue, IsShow) VALUES"
+    " (200, 11, 1, '70', '1', 1), (201, 11, 1, '70', '1', 1), (202, 11, 1, NULL, NULL, 1), (203, 11, 0, '70', '1', 1);"
     "UPDATE ItemData SET BuffDesc = NULL;"
     "INSERT INTO ItemData (ItemId, ItemType, IsUnique, BuffID, BuffValue, IsShow) VALUES (30, 3, 1, '19|20', '10|15', 1);"
     "INSERT INTO GroupItemData (ItemGroupId, ItemId, Grade) VALUES (50, 10, 1), (50, 11, 2), (50, 12, 3);"
@@ -237,6 +247,48 @@ TEST_F(CraftingTest, AnUpgradeShortOfMaterialsCannotStart) {
   Hold(1, 2);
   upgrade.UpdateUIByItemChange(3);
   EXPECT_TRUE(upgrade.EnoughMaterial);
+}
+
+TEST_F(CraftingTest, ReformRowsFollowTheGuildLevelAndTheGainComesFromTheRows) {
+  Hold(70, 2);
+  Hold(1, 3);
+  user_->Inventory->AddCDInventoryItem(2100000070, 1, eItemState_None);  // grade 21: no grade above fits an id
+  user_->Profile->SetGold(550);
+  CDCraftingDetail::GuildLevel = [] { return 2; };
+  QmUtil::InstallDerivedDataNeighbours();
+  CDCraftingDetail& detail = *CDCraftingDetail::Get();
+  detail.UpdateCraftingDetailList(Ref_CraftType::REFORM, 20);
+  // Two reform recipes of the chair, the later row of the target id open at level 2; the
+  // recipe without products and the one that is no reform give nothing.
+  ASSERT_EQ(detail.ReformDetailSlotList.size(), 2u);
+  const auto& slot = detail.ReformDetailSlotList[0];
+  EXPECT_EQ(slot->dbcReformData->PriceValue(), 600);
+  EXPECT_TRUE(slot->IsOpenReform());
+  EXPECT_EQ(slot->CraftingMakePossibleCount(), 3);
+  EXPECT_EQ(detail.ObjectUpgradeLevel(), 0);
+  CDCraftingDetail::GuildLevel = [] { return 1; };
+  detail.UpdateCraftingDetailList();
+  ASSERT_EQ(detail.ReformDetailSlotList.size(), 2u);
+  EXPECT_EQ(detail.ReformDetailSlotList[0]->dbcReformData->PriceValue(), 500);
+  EXPECT_FALSE(NextReformItemId(2100000070).has_value());
+  EXPECT_EQ(NextReformItemId(100000070), std::optional<int32_t>(200000070));
+
+  CDReformMake& make = *CDReformMake::Get();
+  auto chosen = detail.ReformDetailSlotList[0];
+  make.SetCraftingMakeWindow(3, chosen);
+  make.UpdateContextData(chosen, chosen->CraftingMakePossibleCount(), 1);
+  EXPECT_EQ(make.GetUserExpValue(), 15);  // 45 - 30
+  EXPECT_EQ(make.TotalPriceValue(), 500);
+  EXPECT_TRUE(make.EnoughPrice());
+  make.ChangedCurrentSetMakeCount(3);
+  EXPECT_EQ(make.TotalPriceValue(), 500);  // flat
+  EXPECT_FALSE(make.IsMaxCount());
+  EXPECT_FALSE(make.IsMinCount());
+  EXPECT_FALSE(make.IsShowReducePrice());
+  // A third-grade target whose second-grade row is missing: no gain, not the last one shown.
+  chosen->SetdbcReformData(DBC_ReformItemData::GetData(300000070, false));
+  make.ChangedCurrentSetMakeCount(1);
+  EXPECT_EQ(make.GetUserExpValue(), 0);
 }
 
 }  // namespace
