@@ -8,6 +8,7 @@
 #include "context/crafting/cd_reform_make.h"
 #include "context/exchange/cd_exchange_item.h"
 #include "context/inventory/cd_perfume.h"
+#include "context/postbox/cd_post_box.h"
 #include "context/social/cd_guest_book.h"
 
 void ResetItemContextSingletons() {
@@ -27,5 +28,6 @@ void ResetItemContextSingletons() {
   QmContextSingleton<CDReformMake>::Reset();
   CDCraftingDetail::GuildLevel = nullptr;
   CDCraftingDetail::EndCraftSelectMode = nullptr;
+  QmPostBoxNeighbours::Reset();
   QmPerfumeNeighbours::Reset();
 }

@@ -10,7 +10,6 @@
 #include "network/messages/login_messages.h"
 #include "runtime/base/members.h"
 
-RT_RECORD(CDPostBox, rt::binding::Context)
 RT_RECORD(CDAvatar, rt::binding::Context)
 RT_RECORD(CDPopupProfile, rt::binding::Context, QM_BIND_FIELD(IsShowTolloShareBadge))
 

@@ -10,6 +10,7 @@
 #include "context/property_types.h"
 #include "network/messages/protocol_types.h"
 #include "runtime/binding/context.h"
+#include "context/postbox/cd_post_box.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_profile_greeting.h"
 #include "context/visit/cd_friend_home.h"
@@ -24,10 +25,6 @@ class CDHome;
 // Every singleton of the social stand-ins back to a new one.
 void ResetSocialSingletons();
 
-class CDPostBox : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDPostBox);
-};
 
 
 class CDAvatar : public rt::binding::Context {
