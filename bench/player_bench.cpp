@@ -42,6 +42,8 @@ void OpenItemTables() {
     sql += "(" + std::to_string(i) + "," + std::to_string(i % 7 == 0 ? i / 7 : 0) + "," + (unique ? "1" : "0") +
            ",1,99," + (unique ? "3" : "0") + ",1,'1|10','50|99')";
   }
+  // The inventory keeps only items whose kind has a row.
+  sql += ";INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0), (3, 3)";
   sql += ";INSERT INTO LevelTable (UserLevel, UserExp) VALUES ";
   for (int l = 1; l <= 60; ++l) sql += (l > 1 ? "," : "") + std::string("(") + std::to_string(l) + "," + std::to_string(l * l * 100) + ")";
   sql += ";";

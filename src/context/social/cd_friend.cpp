@@ -307,19 +307,32 @@ bool CDFriend::AddUserEatFood(const std::string& playerId) {
 
 std::vector<OrvikFriendInfoPtr>& CDFriend::SortFriend(std::vector<OrvikFriendInfoPtr>& list, bool byHeart) {
   const int32_t perFriend = QmServerConstants::Get()->DAILY_HEART_BALLOON_MAX_PER_FRIEND();
-  auto hearts = [perFriend](const OrvikFriendInfo& e) {
-    return e.socialInfo && e.socialInfo->contents ? perFriend - e.socialInfo->contents->todayHeartCount : perFriend;
+  // Each entry's keys are read once; the collator is fixed for the whole sort.
+  struct Key {
+    int32_t hearts;
+    bool favourite;
+    bool messenger;
+    int32_t level;
+    std::string_view id;
+    OrvikFriendInfoPtr entry;
   };
-  auto level = [](const OrvikFriendInfo& e) { return e.briefProfile ? e.briefProfile->level : 0; };
-  auto id = [](const OrvikFriendInfo& e) { return e.briefProfile ? Text(e.briefProfile->playerId) : std::string(); };
-  std::sort(list.begin(), list.end(), [&](const OrvikFriendInfoPtr& x, const OrvikFriendInfoPtr& y) {
-    const OrvikFriendInfo& a = *x;
-    const OrvikFriendInfo& b = *y;
-    if (byHeart && hearts(a) != hearts(b)) return hearts(a) > hearts(b);
-    if (a.IsFavorite() != b.IsFavorite()) return a.IsFavorite();
-    if (a.IsToLloFriend != b.IsToLloFriend) return a.IsToLloFriend;
-    if (level(a) != level(b)) return level(a) > level(b);
-    return rt::CompareCulture(id(a), id(b)) < 0;
+  static const std::string kNoId;
+  std::vector<Key> keys;
+  keys.reserve(list.size());
+  for (auto& e : list) {
+    const bool contents = e->socialInfo && e->socialInfo->contents;
+    const std::string* id = e->briefProfile && e->briefProfile->playerId ? &*e->briefProfile->playerId : &kNoId;
+    keys.push_back({contents ? perFriend - e->socialInfo->contents->todayHeartCount : perFriend, e->IsFavorite(),
+                    e->IsToLloFriend, e->briefProfile ? e->briefProfile->level : 0, *id, std::move(e)});
+  }
+  const rt::CultureLess byText;
+  std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+    if (byHeart && a.hearts != b.hearts) return a.hearts > b.hearts;
+    if (a.favourite != b.favourite) return a.favourite;
+    if (a.messenger != b.messenger) return a.messenger;
+    if (a.level != b.level) return a.level > b.level;
+    return byText(a.id, b.id);
   });
+  for (size_t i = 0; i < keys.size(); ++i) list[i] = std::move(keys[i].entry);
   return list;
 }
