@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "platform/ov_configuration.h"
 #include "platform/ov_core.h"
 #include "platform/ov_debug.h"
+#include "platform/ov_www.h"
 #include "platform_start.h"
 #include "runtime/base/version.h"
 #include "runtime/engine/application.h"
@@ -87,6 +89,11 @@ int main(int argc, char** argv) {
   cli.add_option("--platform-server", platformServer,
                  "Sign in against this platform server (http://HOST:PORT, e.g. the loopback "
                  "server of tools/) and connect to its game server");
+  bool untilSignedIn = false;
+  cli.add_flag("--until-signed-in", untilSignedIn,
+               "With --platform-server: quit once the sign-in steps are over and no HTTP exchange "
+               "is in flight, with status 0 when the game server is connected and 1 otherwise "
+               "(also when --frames runs out first)");
   bool verbose = false;
   cli.add_flag("--verbose", verbose,
                "Print every line of the log on stderr (by default only warnings and errors)");
@@ -98,6 +105,10 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot-frame", screenshotFrame, "The frame after which --screenshot is taken")
       ->check(CLI::PositiveNumber);
   CLI11_PARSE(cli, argc, argv);
+  if (untilSignedIn && platformServer.empty()) {
+    std::fprintf(stderr, "qmclient: --until-signed-in needs --platform-server\n");
+    return 2;
+  }
   if (!screenshotFile.empty() && frames < 0) frames = screenshotFrame;
   if (!screenshotFile.empty() && screenshotFrame > frames) {
     std::fprintf(stderr, "qmclient: --screenshot-frame %ld comes after the last frame (%ld)\n",
@@ -117,6 +128,7 @@ int main(int argc, char** argv) {
   if (!dataRoot.empty()) rt::Application::SetRoot(dataRoot);
   ClientLog log(rt::Application::PersistentDataPath() + "/Logs/qmclient.log", verbose);
   rt::Application::SetPlaying(true);
+  std::optional<bool> signInEnded;  // true: the game server is connected
   rt::SteadyClock clock;
   rt::Engine engine(&clock);
   if (!platformServer.empty()) {
@@ -137,10 +149,12 @@ int main(int argc, char** argv) {
     // --verbose.
     OVDebug::SetUseVelkaLog(true);
     if (verbose) OVDebug::SetLogLevel(OVDebugLevel::Verbose);
-    StartPlatformSignIn([](const std::string& line) {
-      std::printf("%s\n", line.c_str());
-      std::fflush(stdout);
-    });
+    StartPlatformSignIn(
+        [](const std::string& line) {
+          std::printf("%s\n", line.c_str());
+          std::fflush(stdout);
+        },
+        [&signInEnded](bool connected) { signInEnded = connected; });
   }
   // Frames are paced to fixed deadlines; a late frame does not make the next ones hurry.
   using SteadyTime = std::chrono::steady_clock;
@@ -149,6 +163,8 @@ int main(int argc, char** argv) {
   auto deadline = SteadyTime::now();
   for (long frame = 0; frames < 0 || frame < frames; ++frame) {
     if (g_stopRequested.load() || engine.QuitRequested()) break;
+    // The steps' side exchanges (the player record) end too before the client quits.
+    if (untilSignedIn && signInEnded && OVWWW::ExchangesInFlight() == 0) break;
     if (g_pauseRequested.exchange(false)) {
       rt::Application::SetPaused(true);
       std::raise(SIGSTOP);
@@ -177,5 +193,9 @@ int main(int argc, char** argv) {
   }
   if (OVCore::HasInstance()) OVCore::SetInstance(nullptr);
   engine.Shutdown();
+  if (untilSignedIn && !signInEnded) {
+    std::fprintf(stderr, "qmclient: the client stopped before the sign-in steps were over\n");
+  }
+  if (untilSignedIn) return signInEnded.value_or(false) ? 0 : 1;
   return 0;
 }

@@ -14,12 +14,15 @@ std::string Outcome(const OVResult& result) {
   return std::to_string(result.code()) + " " + result.description().value_or("");
 }
 
-void ConnectGameServer(const std::function<void(const std::string&)>& report) {
+using Ended = std::function<void(bool connected)>;
+
+void ConnectGameServer(const std::function<void(const std::string&)>& report, Ended ended) {
   OVCore& core = OVCore::instance();
   const std::string playerId = core.authData() ? core.authData()->playerId().value_or("") : "";
   const std::string token = OVAuth::accessToken(core).value_or("");
-  OVApplication::ConnectGameServer(playerId, token, [report](const OVResult& result) {
+  OVApplication::ConnectGameServer(playerId, token, [report, ended](const OVResult& result) {
     report("platform game server: " + Outcome(result));
+    if (ended) ended(result.isSuccess());
   });
 }
 
@@ -53,19 +56,27 @@ bool UsePlatformServer(const std::string& serverUrl, std::string* error) {
   return true;
 }
 
-void StartPlatformSignIn(std::function<void(const std::string&)> report) {
-  OVApplication::Start([report](const OVResultOf<bool>& started) {
+void StartPlatformSignIn(std::function<void(const std::string&)> report,
+                         std::function<void(bool connected)> ended) {
+  OVApplication::Start([report, ended](const OVResultOf<bool>& started) {
     report("platform start: " + Outcome(started) + (started.content() ? " signed-in" : ""));
-    if (!started.isSuccess()) return;
+    if (!started.isSuccess()) {
+      if (ended) ended(false);
+      return;
+    }
     if (started.content()) {
-      ConnectGameServer(report);
+      ConnectGameServer(report, ended);
       return;
     }
     OVCore& core = OVCore::instance();
     OVAuth::Login(core, core.Host(), core.environment().device, OVAccount::OVIdpCode::Device,
-                  [report](const OVResult& signedIn) {
+                  [report, ended](const OVResult& signedIn) {
                     report("platform sign-in: " + Outcome(signedIn));
-                    if (signedIn.isSuccess()) ConnectGameServer(report);
+                    if (signedIn.isSuccess()) {
+                      ConnectGameServer(report, ended);
+                    } else if (ended) {
+                      ended(false);
+                    }
                   });
   });
 }

@@ -11,5 +11,7 @@
 // False, with `error` set, for an address of another form.
 bool UsePlatformServer(const std::string& serverUrl, std::string* error);
 
-// Runs the sign-in on the frames of the current engine; `report` gets one line per step.
-void StartPlatformSignIn(std::function<void(const std::string&)> report);
+// Runs the sign-in on the frames of the current engine; `report` gets one line per step and
+// `ended`, if given, is told once when the steps are over (true: the game server is connected).
+void StartPlatformSignIn(std::function<void(const std::string&)> report,
+                         std::function<void(bool connected)> ended = nullptr);

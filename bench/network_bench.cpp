@@ -36,7 +36,7 @@ struct LiveStage {
   loopback::Server server;
   rt::SteadyClock clock;
   rt::Engine engine{&clock};
-  rt::ThreadPool pool{8};  // the pre-send pings wait for their pongs on these
+  rt::ThreadPool pool{8};  // the pre-send ping rounds wait for their pongs on these
   rt::RealTimeTimers timers;
   bool ready = false;
 

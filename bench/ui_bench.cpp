@@ -76,6 +76,7 @@ class Screen2000 {
         sp->SetDimensions(28, 14);
         sp->SetDepth(i);
         rt::ui::UIWidget::AddWidgetCollider(sp);
+        if (p == 7 && i == 45) sprite_ = sp;
       }
       for (int i = 0; i < kLabelsPerPanel; ++i) {
         auto* l = Child(panel->GetGameObject(), "Label", {-120.0f + (i % 5) * 60.0f, 50.0f - (i / 5) * 20.0f, 0})
@@ -98,6 +99,7 @@ class Screen2000 {
   }
   int frame() const { return frame_; }
   std::vector<rt::ui::UILabel*> labels_;
+  rt::ui::UISprite* sprite_ = nullptr;
 
  private:
   rt::VirtualClock clock_;
@@ -127,6 +129,35 @@ void BM_UnchangedFrame(benchmark::State& state) {
   (void)w;
 }
 BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame with every panel asked to check its widgets (as after a change of an alpha
+// above them): the cost of looking at 2 000 unchanged widgets one by one.
+void BM_UnchangedFrameEveryWidgetChecked(benchmark::State& state) {
+  Screen2000& w = World();
+  const int before = TotalRebuilds();
+  int frame = 50000;
+  for (auto _ : state) {
+    for (rt::ui::UIPanel* p : rt::ui::UIPanel::list()) p->RequestWidgetPass();
+    rt::ui::UIPanel::UpdateAll(++frame);
+  }
+  if (TotalRebuilds() != before) state.SkipWithError("an unchanged frame rebuilt draw calls");
+  (void)w;
+}
+BENCHMARK(BM_UnchangedFrameEveryWidgetChecked)->Unit(benchmark::kMicrosecond);
+
+// One sprite of one panel moves each frame: that panel checks its widgets and rebuilds,
+// the other 19 skip theirs.
+void BM_OneSpriteMoved(benchmark::State& state) {
+  Screen2000& w = World();
+  int frame = 200000, n = 0;
+  rt::Transform* t = w.sprite_->GetTransform();
+  const rt::Vector3 p = t->LocalPosition();
+  for (auto _ : state) {
+    t->SetLocalPosition({p.x + static_cast<float>(n++ % 2), p.y, p.z});
+    rt::ui::UIPanel::UpdateAll(++frame);
+  }
+}
+BENCHMARK(BM_OneSpriteMoved)->Unit(benchmark::kMicrosecond);
 
 void BM_OneLabelChanged(benchmark::State& state) {
   Screen2000& w = World();

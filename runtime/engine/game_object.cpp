@@ -122,11 +122,12 @@ std::string TypeNameOf(const Component& c) {
   return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
 }
 
-// One copy in the making: the objects copied so far (original to copy) and the components
-// copied through their descriptions, whose object references are pointed into the copy last.
+// One copy in the making: what was copied so far (objects, their transforms and components,
+// original to copy) and the components copied through their descriptions, whose references are
+// pointed into the copy last.
 struct CopyState {
   std::string failure;  // the first component that could not be copied
-  std::unordered_map<const GameObject*, GameObject*> objects;
+  std::unordered_map<const Object*, Object*> copies;
   struct Described {
     const ComponentType* type;
     Component* original;
@@ -152,20 +153,34 @@ std::unique_ptr<Component> CopyByDescription(const Component& original, CopyStat
   return copy;
 }
 
-// Object references of copied components that point into the original tree now point at the
-// same place in the copy (a component reference takes the copy object's first of its type).
+// References of copied components that point into the original tree (fields, and the items of
+// list fields) now point at the same place in the copy: the copied object, its transform, or the
+// copy of that very component (not merely the first of its type).
 void RetargetReferences(CopyState& state) {
+  auto retarget = [&state](const RefMemberOps& ops, void* field, const void* originalField) {
+    auto it = state.copies.find(ops.object(originalField));
+    if (it != state.copies.end()) ops.assignObject(field, it->second);
+  };
   for (const CopyState::Described& d : state.described) {
     TypedRef from = d.type->RefTo(d.original);
     TypedRef to = d.type->RefTo(d.copy);
     for (const MemberInfo* m : d.type->type->Members()) {
       if (!m->IsField()) continue;
-      const RefMemberOps* ops = FindRefMemberOps(m->Type());
-      if (!ops) continue;
       void* field = m->FieldAddress(to.type->UpcastTo(to.ptr, m->Owner()));
-      const void* originalField = m->FieldAddress(from.type->UpcastTo(from.ptr, m->Owner()));
-      auto it = state.objects.find(ops->target(originalField));
-      if (it != state.objects.end()) ops->assign(field, it->second);
+      void* originalField = m->FieldAddress(from.type->UpcastTo(from.ptr, m->Owner()));
+      if (const RefMemberOps* ops = FindRefMemberOps(m->Type())) {
+        retarget(*ops, field, originalField);
+        continue;
+      }
+      const TypeInfo& type = m->Type();
+      const RefMemberOps* itemOps =
+          type.Kind() == TypeKind::List ? FindRefMemberOps(*type.Element()) : nullptr;
+      if (!itemOps) continue;
+      const ListOps& list = *type.List();
+      size_t count = std::min(list.size(field), list.size(originalField));
+      for (size_t i = 0; i < count; ++i) {
+        retarget(*itemOps, list.at(field, i), list.at(originalField, i));
+      }
     }
   }
 }
@@ -187,13 +202,16 @@ GameObject* CopyTree(const GameObject* src, GameObject* parent, std::string name
   t->SetLocalRotation(st->LocalRotation());
   t->SetLocalScale(st->LocalScale());
   if (parent) copy->SetActive(src->ActiveSelf());
-  state.objects[src] = copy;
+  state.copies[src] = copy;
+  state.copies[st] = t;
   for (const auto& c : src->Components()) {
     if (!c->IsAlive()) continue;
     std::unique_ptr<Component> made = c->Clone();
     if (!made) made = CopyByDescription(*c, state);
     if (made) {
-      copy->AttachComponent(std::move(made));
+      if (Component* attached = copy->AttachComponent(std::move(made))) {
+        state.copies[c.get()] = attached;
+      }
     } else if (state.failure.empty()) {
       state.failure = "the component " + TypeNameOf(*c) + " on \"" + ObjectPath(src) +
                       "\" cannot be copied (no Clone and no registered description)";
@@ -326,6 +344,7 @@ Scene GameObject::GetScene() const {
 
 void GameObject::DetachFromParent() {
   if (parent_) {
+    Transform::StampUpwards(&parent_->transform_);  // the old parent's subtree lost this one
     parent_->children_.Remove(this);
     parent_ = nullptr;
   } else if (EngineState* s = engine_detail::Current()) {

@@ -82,7 +82,17 @@ void Transform::MarkSubtree() {
   hasChanged_ = true;
   changeStamp_ = ++sStamps;
   markedAtEpoch_ = sMarkEpoch;
+  subtreeStamp_ = changeStamp_;
+  subtreeStampedAt_ = sMarkEpoch;
+  StampUpwards(Parent());
   for (GameObject* child : owner_->ChildrenView()) child->transform_.MarkChanged();
+}
+
+void Transform::StampUpwards(Transform* from) {
+  for (Transform* t = from; t && t->subtreeStampedAt_ != sMarkEpoch; t = t->Parent()) {
+    t->subtreeStamp_ = ++sStamps;
+    t->subtreeStampedAt_ = sMarkEpoch;
+  }
 }
 
 void Transform::SetHasChanged(bool changed) {

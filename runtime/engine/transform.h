@@ -9,6 +9,8 @@
 // placement (own or inherited) and stays set until someone clears it (panels, renderers and
 // colliders clear it once they have caught up). ChangeStamp moves on the same changes but is
 // never cleared: each reader keeps the stamp it saw, so any number of readers can watch.
+// SubtreeStamp moves as well when anything below changes (a descendant's placement, an object
+// joining or leaving the subtree), so a reader of a whole subtree needs one comparison.
 
 #include <cstdint>
 #include <string_view>
@@ -70,6 +72,12 @@ class Transform final : public Object {
     ++sMarkEpoch;
     return changeStamp_;
   }
+  // Moves (never back) on every change of ChangeStamp and on every change of a placement below,
+  // and when an object joins or leaves the subtree. Reading it ends the same short cut.
+  uint64_t SubtreeStamp() const {
+    ++sMarkEpoch;
+    return subtreeStamp_;
+  }
 
   // The hierarchy, through the object.
   Transform* Parent() const;
@@ -107,6 +115,8 @@ class Transform final : public Object {
   // The same after the parent changed (the subtree is walked whole).
   void MarkParentChanged();
   void MarkSubtree();
+  // Moves the subtree stamps of `from` and of every transform above it.
+  static void StampUpwards(Transform* from);
 
   GameObject* owner_;
   Vector3 localPosition_;
@@ -117,6 +127,11 @@ class Transform final : public Object {
   mutable bool inverseDirty_ = true;
   bool hasChanged_ = true;
   uint64_t changeStamp_ = ++sStamps;
+  uint64_t subtreeStamp_ = changeStamp_;
+  // The epoch in which the subtree stamp last moved. While the epoch stays (nobody read a stamp
+  // since), every transform above moved its stamp in the same epoch, so stamping upwards can
+  // stop here.
+  uint64_t subtreeStampedAt_ = ~uint64_t{0};
   // The epoch when this subtree was last marked whole (see MarkChanged).
   uint64_t markedAtEpoch_ = 0;
   // Counts HasChanged clears and stamp reads: a subtree marked whole since then is all dirty,

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/util/qm_open_url_gate.h"
+
 class CDField;
 struct LevelUpInfo;
 struct UserFieldObject;
@@ -67,13 +69,4 @@ class QmContextNeighbours {
   static void Reset();
 };
 
-// The one gate through which server-given addresses leave the game: only https addresses on an
-// allowed host go to the system's handler. False when refused.
-class QmOpenUrlGate {
- public:
-  static bool Open(std::string_view url);
-  static bool IsAllowed(std::string_view url);
-  // Hosts (exact, or a sub-domain of an entry) that may be opened.
-  static void SetAllowedHosts(std::vector<std::string> hosts);
-  static void Reset();
-};
+// The open-URL gate lives in foundation (the window framework owns its setting).

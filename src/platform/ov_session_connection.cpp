@@ -6,6 +6,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/ov_configuration.h"
@@ -84,16 +85,25 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
            std::find(fireAndForget.begin(), fireAndForget.end(), number) != fireAndForget.end();
   }
 
-  void Send(std::shared_ptr<OVSessionRequest> request, OVSessionCallback callback) {
+  // `onSocket`: only while that socket is the current one; false (nothing sent, nothing kept)
+  // once it has been closed or replaced.
+  bool Send(std::shared_ptr<OVSessionRequest> request, OVSessionCallback callback,
+            std::optional<uint64_t> onSocket = std::nullopt) {
+    bool sent = false;
     Guarded("OVSessionConnection::Send", [&] {
       if (!request) {
         OVDebug::Error("OVSessionConnection::Send : request is null");
+        sent = true;  // nothing to send on another socket either
         return;
       }
       auto transaction = std::make_shared<OVTransaction>(request, std::move(callback));
       bool waits = static_cast<bool>(transaction->callback());
+      std::shared_ptr<rt::WebSocketClient> socket;
       {
         std::lock_guard<std::mutex> guard(lock);
+        // Checked with the registration: a close after this ends the transaction with 2001.
+        if (onSocket && *onSocket != generation) return;
+        socket = ws;
         rt::Random random(static_cast<int32_t>(ticks() % 2147483647));
         int32_t number = random.Next() + 1;
         // The same clock tick gives the same first number: draw on while it is still in use.
@@ -106,6 +116,7 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
           if (fireAndForget.size() > kRememberedFireAndForget) fireAndForget.pop_front();
         }
       }
+      sent = true;
       if (waits) OVDebug::Verbose("transaction registered : " + transaction->ToString());
 
       std::optional<std::string> text = request->RequestString();
@@ -121,7 +132,7 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
         return;
       }
       OVDebug::Debug("OVSessionConnection::Send(" + *text + ")");
-      if (std::shared_ptr<rt::WebSocketClient> socket = Socket()) {
+      if (socket) {
         socket->Send(std::move(*text));
       } else {
         OVDebug::Error("OVSessionConnection::OnError : no socket; the frame is dropped");
@@ -137,6 +148,7 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
                                        });
       }
     });
+    return sent;
   }
 
   // Removes the entry under `number` when it is still `expected` (or any entry when null).
@@ -352,6 +364,16 @@ void OVSessionConnection::Send(std::shared_ptr<OVSessionRequest> request,
   core_->Send(std::move(request), std::move(callback));
 }
 
+bool OVSessionConnection::SendOnSocket(uint64_t socket, std::shared_ptr<OVSessionRequest> request,
+                                       OVSessionCallback callback) {
+  return core_->Send(std::move(request), std::move(callback), socket);
+}
+
+uint64_t OVSessionConnection::SocketGeneration() const {
+  std::lock_guard<std::mutex> guard(core_->lock);
+  return core_->generation;
+}
+
 void OVSessionConnection::AddOnlinePushListener(OVPushListener listener) {
   std::lock_guard<std::mutex> guard(core_->lock);
   core_->listeners.emplace_back(std::string(), std::move(listener));
@@ -378,6 +400,16 @@ bool OVSessionConnection::IsOpen() const {
 
 bool OVSessionConnection::CheckAlive(std::chrono::milliseconds wait) const {
   std::shared_ptr<rt::WebSocketClient> socket = core_->Socket();
+  return socket && socket->Ping(wait);
+}
+
+bool OVSessionConnection::CheckAliveOn(uint64_t socketGeneration,
+                                       std::chrono::milliseconds wait) const {
+  std::shared_ptr<rt::WebSocketClient> socket;
+  {
+    std::lock_guard<std::mutex> guard(core_->lock);
+    if (core_->generation == socketGeneration) socket = core_->ws;
+  }
   return socket && socket->Ping(wait);
 }
 

@@ -44,6 +44,12 @@ class OVSessionConnection {
   void Close();
   // Any thread. The callback may be empty: then nothing waits for a reply.
   void Send(std::shared_ptr<OVSessionRequest> request, OVSessionCallback callback);
+  // The same, only on the socket numbered `socket` (SocketGeneration): false, and nothing is
+  // sent or kept, once that socket has been closed or replaced.
+  bool SendOnSocket(uint64_t socket, std::shared_ptr<OVSessionRequest> request,
+                    OVSessionCallback callback);
+  // The number of the current socket; it changes whenever the socket is closed or replaced.
+  uint64_t SocketGeneration() const;
   // Listeners are called in registration order, each in a main-thread action of its own.
   void AddOnlinePushListener(OVPushListener listener);
   // The listener kept under `key`: registering the key again replaces it in its place, so a
@@ -53,6 +59,8 @@ class OVSessionConnection {
   bool IsOpen() const;
   // The liveness check: a socket exists and answers a ping within `wait`. Blocks.
   bool CheckAlive(std::chrono::milliseconds wait = kLivenessWait) const;
+  // The same check of the socket numbered `socket` only: false once it is not the current one.
+  bool CheckAliveOn(uint64_t socket, std::chrono::milliseconds wait) const;
   // One ping, its answer traced as "true" or "false".
   void SendPing() const;
 

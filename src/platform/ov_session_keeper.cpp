@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ov_debug.h"
@@ -39,6 +41,19 @@ struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
   bool resuming = false;
   int connecting = 0;
   std::vector<Done> waiting;  // told when the resume under way ends
+
+  // Sends share ping rounds: a round takes every send asked before its ping is written and, on
+  // the pong, sends them in order on the socket it pinged; sends asked meanwhile wait for the
+  // next round. One pool thread per round, not per send, so the pool no longer bounds the
+  // request rate. Rounds belong to a socket and run one at a time per socket: a ping hanging on
+  // a dropped socket never holds up the sends (a resume's login among them) of the next one.
+  using Pending = std::pair<std::shared_ptr<OVSessionRequest>, OVSessionCallback>;
+  struct Lane {
+    std::vector<Pending> next;
+    bool running = false;
+  };
+  std::mutex sendLock;
+  std::map<uint64_t, Lane> lanes;  // by socket number
 
   // Held by a pool task while it runs; false (the task does nothing) once the keeper ends.
   class Work {
@@ -91,6 +106,101 @@ struct OVSessionKeeper::State : std::enable_shared_from_this<State> {
       self->mainThread.QueueOnMainThread([answer, alive] { answer(alive); });
     });
     if (!queued) mainThread.QueueOnMainThread([answer] { answer(false); });
+  }
+
+  // Any thread: the send joins the next round of the current socket; starts one when none runs.
+  void Enqueue(std::shared_ptr<OVSessionRequest> request, OVSessionCallback callback) {
+    std::vector<Pending> one;
+    one.emplace_back(std::move(request), std::move(callback));
+    Join(connection.SocketGeneration(), std::move(one), false);
+  }
+
+  // `first`: sends of an earlier round that lost their socket go ahead of those asked later.
+  void Join(uint64_t socket, std::vector<Pending> sends, bool first) {
+    {
+      std::lock_guard<std::mutex> guard(sendLock);
+      Lane& lane = lanes[socket];
+      if (first) {
+        lane.next.insert(lane.next.begin(), std::make_move_iterator(sends.begin()),
+                         std::make_move_iterator(sends.end()));
+      } else {
+        for (Pending& each : sends) lane.next.push_back(std::move(each));
+      }
+      if (lane.running) return;
+      lane.running = true;
+    }
+    StartRound(socket);
+  }
+
+  // The lane is marked running; a refused pool fails what waits into the dead-socket path.
+  void StartRound(uint64_t socket) {
+    std::weak_ptr<State> weak = weak_from_this();
+    if (pool.Submit([weak, socket] {
+          if (auto self = weak.lock()) self->RunRound(socket);
+        }))
+      return;
+    std::vector<Pending> round;
+    {
+      std::lock_guard<std::mutex> guard(sendLock);
+      auto lane = lanes.find(socket);
+      if (lane != lanes.end()) {
+        round.swap(lane->second.next);
+        lanes.erase(lane);
+      }
+    }
+    FailRound(std::move(round));
+  }
+
+  // Pool thread. All of it under the work guard: the connection and the main-thread queue go
+  // away with the keeper.
+  void RunRound(uint64_t socket) {
+    Work work(*this);
+    if (!work) return;
+    std::vector<Pending> round;
+    {
+      std::lock_guard<std::mutex> guard(sendLock);
+      round.swap(lanes[socket].next);
+    }
+    size_t sent = 0;
+    if (connection.CheckAliveOn(socket, wait)) {
+      sawAlive.store(true);
+      // Stops at the first send the socket no longer takes (closed or replaced meanwhile).
+      while (sent < round.size() &&
+             connection.SendOnSocket(socket, round[sent].first, round[sent].second)) {
+        ++sent;
+      }
+    }
+    if (sent < round.size()) {
+      std::vector<Pending> unsent(std::make_move_iterator(round.begin() + sent),
+                                  std::make_move_iterator(round.end()));
+      // Another socket took this one's place: the sends go there, pinged again. This socket is
+      // still the current one and dead: the reconnect path.
+      uint64_t now = connection.SocketGeneration();
+      if (now != socket) {
+        Join(now, std::move(unsent), true);
+      } else {
+        FailRound(std::move(unsent));
+      }
+    }
+    {
+      std::lock_guard<std::mutex> guard(sendLock);
+      auto lane = lanes.find(socket);
+      if (lane == lanes.end() || lane->second.next.empty()) {
+        if (lane != lanes.end()) lanes.erase(lane);
+        return;
+      }
+    }
+    StartRound(socket);
+  }
+
+  void FailRound(std::vector<Pending> round) {
+    if (round.empty()) return;
+    std::weak_ptr<State> weak = weak_from_this();
+    mainThread.QueueOnMainThread([weak, round = std::move(round)]() mutable {
+      auto self = weak.lock();
+      if (!self) return;
+      for (Pending& each : round) self->OnDeadSend(std::move(each.first), std::move(each.second));
+    });
   }
 
   void OnDeadSend(std::shared_ptr<OVSessionRequest> request, OVSessionCallback callback) {
@@ -179,22 +289,7 @@ OVSessionKeeper::~OVSessionKeeper() { state_->Close(); }
 void OVSessionKeeper::SendRequest(std::shared_ptr<OVSessionRequest> request,
                                   OVSessionCallback callback) {
   if (!request) return;  // the core's guard reports it
-  std::weak_ptr<State> weak = state_;
-  auto onDead = [weak, request, callback] {
-    if (auto self = weak.lock()) self->OnDeadSend(request, callback);
-  };
-  bool queued = state_->pool.Submit([weak, request, callback, onDead] {
-    auto self = weak.lock();
-    if (!self) return;
-    State::Work work(*self);
-    if (!work) return;
-    if (self->PingNow()) {
-      self->connection.Send(request, callback);
-      return;
-    }
-    self->mainThread.QueueOnMainThread(onDead);
-  });
-  if (!queued) state_->mainThread.QueueOnMainThread(onDead);
+  state_->Enqueue(std::move(request), std::move(callback));
 }
 
 void OVSessionKeeper::CheckLiveness() { state_->Tick(); }

@@ -1,8 +1,9 @@
 #pragma once
-// Keeps the platform session usable: every send first checks the socket with a ping (on a pool
-// thread), and a dead socket is reconnected through the core's resume; the core's liveness tick
-// (every 30 s while authorised) does the same check and, when a resume brings the socket back,
-// tells the game to release what lost requests had locked. The core owns one.
+// Keeps the platform session usable: every send first checks the socket with a ping written after
+// it was asked for (sends waiting together share one ping, on a pool thread), and a dead socket
+// is reconnected through the core's resume; the core's liveness tick (every 30 s while
+// authorised) does the same check and, when a resume brings the socket back, tells the game to
+// release what lost requests had locked. The core owns one.
 //
 // No pong wait ever runs on the main thread: every check runs on the pool and reports back
 // through the main-thread queue. Reconnects are bounded: at most one starts per liveness tick
@@ -43,7 +44,9 @@ class OVSessionKeeper {
   OVSessionKeeper(const OVSessionKeeper&) = delete;
   OVSessionKeeper& operator=(const OVSessionKeeper&) = delete;
 
-  // Any thread. The request must be present (the core reports a missing one).
+  // Any thread. The request must be present (the core reports a missing one). It leaves on the
+  // pong of the next ping round of the current socket, in the order asked; when that socket is
+  // replaced first it goes to the new one's next round, and when it is dead, to the resume.
   void SendRequest(std::shared_ptr<OVSessionRequest> request, OVSessionCallback callback);
 
   // Main thread: one liveness tick. The check runs on a pool thread; a dead socket is resumed

@@ -129,6 +129,8 @@ Outcome Perform(const std::string& url, bool post, const OVWWW::Headers& headers
   return outcome;
 }
 
+std::atomic<int> g_inFlight{0};  // asynchronous exchanges started and not finished
+
 // Blocking exchanges must not hold up the shared pool's pings, so HTTP has workers of its own.
 rt::ThreadPool& HttpPool() {
   static rt::ThreadPool pool(4);
@@ -138,6 +140,7 @@ rt::ThreadPool& HttpPool() {
 OVHttpHandle Start(const std::string& url, bool post, OVWWW::Headers headers,
                    std::string body) {
   auto exchange = std::make_shared<OVHttpExchange>();
+  g_inFlight.fetch_add(1);
   bool submitted = HttpPool().Submit([exchange, url, post, headers = std::move(headers),
                                       body = std::move(body)] {
     Outcome outcome = Perform(url, post, headers, post ? &body : nullptr, kAsyncTimeoutMs);
@@ -148,10 +151,12 @@ OVHttpHandle Start(const std::string& url, bool post, OVWWW::Headers headers,
     // ends, which for these workers is after the process has torn the library down.
     OPENSSL_thread_stop();
     exchange->finished.store(true, std::memory_order_release);
+    g_inFlight.fetch_sub(1);
   });
   if (!submitted) {
     exchange->error = "the HTTP workers are shut down";
     exchange->finished.store(true, std::memory_order_release);
+    g_inFlight.fetch_sub(1);
   }
   return exchange;
 }
@@ -256,6 +261,8 @@ size_t OVWWW::MaxBodyBytes() { return maxBodyBytes.load(); }
 bool OVWWW::IsDone(const OVHttpHandle& handle) {
   return handle && handle->finished.load(std::memory_order_acquire);
 }
+
+int OVWWW::ExchangesInFlight() { return g_inFlight.load(); }
 
 void OVWWW::SetCaFile(std::string path) {
   std::lock_guard<std::mutex> guard(caFileLock);

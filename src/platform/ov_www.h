@@ -60,6 +60,8 @@ class OVWWW {
 
   // Whether the exchange has finished (any thread may ask).
   static bool IsDone(const OVHttpHandle& handle);
+  // Exchanges started here whose answer (or failure) has not come back yet (any thread).
+  static int ExchangesInFlight();
 
   // A PEM file of trust anchors for https, read by every later exchange (OVHttpRequest too),
   // e.g. a loopback server's own certificate. It takes the place of the default bundle file;

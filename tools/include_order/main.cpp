@@ -3,7 +3,8 @@
 //
 //   runtime/base <- runtime/engine <- runtime/binding, runtime/sdk <- runtime/ui
 //     <- src/assets <- src/foundation <- src/gamedata <- src/platform <- src/network
-//     <- src/context <- src/ui <- src/flow <- every other src/ folder (the features)
+//     <- src/context <- src/integration <- src/requests <- src/ui <- src/flow
+//     <- every other src/ folder (the features)
 //
 //   include_order --root SOURCE_DIR
 //
@@ -30,12 +31,12 @@ const std::map<std::string, int, std::less<>>& Ranks() {
       {"runtime/base", 0},    {"runtime/engine", 1},  {"runtime/binding", 2},
       {"runtime/sdk", 2},     {"runtime/ui", 3},      {"src/assets", 4},
       {"src/foundation", 5},  {"src/gamedata", 6},    {"src/platform", 7},
-      {"src/network", 8},     {"src/context", 9},     {"src/ui", 10},
-      {"src/flow", 11},
+      {"src/network", 8},     {"src/context", 9},     {"src/integration", 10},
+      {"src/requests", 11},   {"src/ui", 12},         {"src/flow", 13},
   };
   return ranks;
 }
-constexpr int kFeatureRank = 12;
+constexpr int kFeatureRank = 14;
 
 std::optional<int> RankOf(const std::string& folder) {
   auto it = Ranks().find(folder);

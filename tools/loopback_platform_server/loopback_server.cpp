@@ -23,8 +23,10 @@
 #include <utility>
 
 #include "runtime/base/base64.h"
+#include "runtime/base/clock.h"
 #include "runtime/base/file_io.h"
 #include "runtime/base/hash.h"
+#include "runtime/sdk/mobile_backend.h"
 #include "self_signed_certificate.h"
 
 namespace loopback {
@@ -433,6 +435,8 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   PongMode pongMode = PongMode::Answer;
   int pongDelayMs = 0;
   std::optional<PongMode> pongModeAfterSignIn;  // takes over once a sign-in frame arrives
+  std::optional<std::vector<uint8_t>> idTokenKey;  // game-server logins must carry a valid token
+  int refusedGameLogins = 0;
   int accepted = 0;
   int pings = 0;
   std::map<std::string, HttpAnswer> httpAnswers;
@@ -593,6 +597,26 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         } else {
           auto found = answers.find(uri);
           answer = found != answers.end() ? found->second : defaultAnswer;
+        }
+        if (idTokenKey && uri == "session://v2/app/login") {
+          // The game-server login names a player; only a back-end token issued for that
+          // player (and not expired) lets it in.
+          const Json& body = frame[2];
+          std::string playerId, token;
+          if (body.is_object()) {
+            if (body.contains("playerId") && body["playerId"].is_string())
+              playerId = body["playerId"].get<std::string>();
+            if (body.contains("ovt") && body["ovt"].is_string())
+              token = body["ovt"].get<std::string>();
+          }
+          const int64_t now = rt::Clock::Current()->UtcNow().ToUnixTimeMilliseconds();
+          if (playerId.empty() ||
+              !rt::sdk::VerifyBackendIdToken(*idTokenKey, token, playerId, now)) {
+            answer = Answer{};
+            answer.status = 401;
+            answer.desc = "token refused";
+            ++refusedGameLogins;
+          }
         }
         if (pongModeAfterSignIn && (uri == "session://v2/app/login" ||
                                     uri == "auth://v2/ovt/login" ||
@@ -888,6 +912,16 @@ void Server::SetPongMode(PongMode mode, int delayMs) {
   std::lock_guard<std::mutex> guard(impl_->lock);
   impl_->pongMode = mode;
   impl_->pongDelayMs = delayMs;
+}
+
+void Server::SetIdTokenKey(std::vector<uint8_t> key) {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  impl_->idTokenKey = std::move(key);
+}
+
+int Server::RefusedGameLogins() const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  return impl_->refusedGameLogins;
 }
 
 void Server::SetPongModeAfterSignIn(PongMode mode) {

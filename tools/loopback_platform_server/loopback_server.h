@@ -109,6 +109,12 @@ class Server {
   // applied unless the whole script reads.
   bool LoadGameReplies(std::string_view json, std::string* error = nullptr);
 
+  // From now on the game-server login ("session://v2/app/login") must carry, as its "ovt", a
+  // mobile back-end ID token made under this key for the player it names (runtime/sdk/
+  // mobile_backend.h); any other is answered 401 "token refused".
+  void SetIdTokenKey(std::vector<uint8_t> key);
+  int RefusedGameLogins() const;
+
   // To every open socket: a push frame [uri, {}, body] or any text.
   void Push(const std::string& uri, const std::string& bodyJson);
   void SendRaw(const std::string& text);

@@ -13,6 +13,7 @@
 
 #include "loopback_server.h"
 #include "runtime/base/file_io.h"
+#include "runtime/base/hex.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Loopback platform session server"};
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
   app.add_option("--replies", repliesPath, "JSON file of game replies (data/loopback/)");
   app.add_option("--tls", certificatePath,
                  "serve TLS with a fresh self-signed certificate, its PEM written to this file");
+  std::string idTokenKeyHex;
+  app.add_option("--id-token-key", idTokenKeyHex,
+                 "hex key of the back-end ID tokens the game-server login must carry");
   bool silentAfterSignIn = false;
   app.add_flag("--silent-after-sign-in", silentAfterSignIn,
                "stop answering pings once a client has signed in");
@@ -53,6 +57,14 @@ int main(int argc, char** argv) {
   }
   // A client signs in without a script; a script's answers replace these.
   server.AddSignInAnswers();
+  if (!idTokenKeyHex.empty()) {
+    std::optional<rt::Bytes> key = rt::FromHex(idTokenKeyHex);
+    if (!key || key->empty()) {
+      std::cerr << "the id token key is not hex\n";
+      return 2;
+    }
+    server.SetIdTokenKey(std::move(*key));
+  }
   if (silentAfterSignIn) server.SetPongModeAfterSignIn(loopback::PongMode::Silent);
   if (script && !server.LoadScript(*script, &error)) {
     std::cerr << "cannot use the script " << scriptPath << ": " << error << "\n";

@@ -24,6 +24,7 @@ namespace rt {
 
 class Component;
 class GameObject;
+class Object;
 class TypeInfo;
 
 struct ComponentType {
@@ -51,6 +52,10 @@ bool RegisterComponentType();
 struct RefMemberOps {
   bool (*assign)(void* field, GameObject* target);  // false when target has nothing of type T
   GameObject* (*target)(const void* field);          // the object it points into, or null
+  // What it points at itself (an object, a transform, a component), or null; and pointing it
+  // at exactly that (false, and nothing changes, when `object` is not a T).
+  Object* (*object)(const void* field);
+  bool (*assignObject)(void* field, Object* object);
 };
 const RefMemberOps* FindRefMemberOps(const TypeInfo& type);
 bool RegisterRefMemberOps(const TypeInfo* type, const RefMemberOps* ops);

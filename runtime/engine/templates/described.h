@@ -49,6 +49,18 @@ struct RefFns {
       return false;
     }
   }
+  static Object* ObjectOf(const void* field) { return static_cast<const Ref<T>*>(field)->Get(); }
+  static bool AssignObject(void* field, Object* object) {
+    Ref<T>& ref = *static_cast<Ref<T>*>(field);
+    if constexpr (std::is_same_v<T, Object>) {
+      ref = object;
+    } else {
+      T* typed = dynamic_cast<T*>(object);
+      if (object && !typed) return false;
+      ref = typed;
+    }
+    return true;
+  }
   static GameObject* Target(const void* field) {
     T* o = static_cast<const Ref<T>*>(field)->Get();
     if (!o) return nullptr;
@@ -71,7 +83,9 @@ const TypeInfo& RtTypeInfo(const Ref<T>*) {
                               .ops = members_detail::OpsOf<Ref<T>, true>(),
                               .name = "Ref"});
   static const RefMemberOps ops{&template_detail::RefFns<T>::Assign,
-                                &template_detail::RefFns<T>::Target};
+                                &template_detail::RefFns<T>::Target,
+                                &template_detail::RefFns<T>::ObjectOf,
+                                &template_detail::RefFns<T>::AssignObject};
   [[maybe_unused]] static const bool registered = RegisterRefMemberOps(&info, &ops);
   return info;
 }

@@ -26,6 +26,9 @@ struct RefSet {
   const MemberInfo* member;
   int listIndex;  // -1: the field itself
   int target;     // node index
+  // A member of the record held there (the field, or its list element), or null for the place
+  // itself.
+  const MemberInfo* inner = nullptr;
 };
 
 struct ValueSet {
@@ -86,7 +89,10 @@ struct PendingRef {
   int listIndex;
   std::string path;
   std::string where;  // object path and field, for the error
+  const MemberInfo* inner = nullptr;
 };
+
+bool IsRefValue(const Json& j) { return j.is_object() && j.contains("ref") && j["ref"].is_string(); }
 
 bool ReadFloats(const Json& j, float* out, size_t n, size_t alt = 0) {
   if (!j.is_array() || (j.size() != n && (alt == 0 || j.size() != alt))) return false;
@@ -176,6 +182,12 @@ bool ConvertRecord(const Json& j, TypedRef out, std::string* why) {
     const MemberInfo* m = out.type->FindMember(it.key());
     if (!m || !m->CanWrite()) {
       *why = "unknown field \"" + it.key() + "\" of " + out.type->Name();
+      return false;
+    }
+    // A reference inside a record is set once the objects exist (see ReadComponent).
+    if (FindRefMemberOps(m->Type())) {
+      if (it.value().is_null() || IsRefValue(it.value())) continue;
+      *why = it.key() + ": expected {\"ref\": \"path\"} or null";
       return false;
     }
     Boxed v = CreateInstance(m->Type());
@@ -374,6 +386,8 @@ struct TemplateCompiler {
             refs.push_back({node, index, m, static_cast<int>(i), e["ref"].get<std::string>(), fieldWhere});
           }
         }
+        // References inside records: of a record field, or of each record of a list field.
+        if (!AddInnerRefs(node, index, m, v, fieldWhere, where)) return false;
         plan.values.push_back({m, std::move(value)});
       }
     }
@@ -496,12 +510,37 @@ struct TemplateCompiler {
     return -1;
   }
 
+  // Queues the {"ref"} members of the record value v (a record field, or a list of records)
+  // of member m; they must be fields of the component, reached in place when instantiating.
+  bool AddInnerRefs(int node, size_t index, const MemberInfo* m, const Json& v, const std::string& fieldWhere,
+                    const std::string& where) {
+    const TypeInfo& t = m->Type();
+    const bool list = t.Kind() == TypeKind::List;
+    const TypeInfo* record = list ? t.Element() : &t;
+    if (!record || !record->IsRecord()) return true;
+    auto add = [&](const Json& e, int listIndex) {
+      if (!e.is_object()) return true;
+      for (auto it = e.begin(); it != e.end(); ++it) {
+        const MemberInfo* inner = record->FindMember(it.key());
+        if (!inner || !FindRefMemberOps(inner->Type()) || !IsRefValue(it.value())) continue;
+        if (!m->IsField()) return Fail(where, fieldWhere + ": references in records must be in a field");
+        refs.push_back({node, index, m, listIndex, it.value()["ref"].get<std::string>(),
+                        fieldWhere + "." + it.key(), inner});
+      }
+      return true;
+    };
+    if (!list) return add(v, -1);
+    for (size_t i = 0; i < v.size(); ++i)
+      if (!add(v[i], static_cast<int>(i))) return false;
+    return true;
+  }
+
   bool ResolveRefs() {
     for (const PendingRef& r : refs) {
       int target = FindPath(r.path);
       std::string where = r.node == 0 ? (*nodes)[0].name : paths[r.node];
       if (target < 0) return Fail(where, r.where + ": no object at path \"" + r.path + "\"");
-      (*nodes)[r.node].components[r.component].refs.push_back({r.member, r.listIndex, target});
+      (*nodes)[r.node].components[r.component].refs.push_back({r.member, r.listIndex, target, r.inner});
     }
     return true;
   }
@@ -573,6 +612,22 @@ GameObject* TemplateData::Instantiate(GameObject* parent) const {
       if (plan.refs.empty()) continue;
       TypedRef self = plan.type->RefTo(components[i][k]);
       for (const RefSet& r : plan.refs) {
+        if (r.inner) {
+          // A reference member of a record held in a field (or in an element of a list field).
+          TypedRef field = FieldRef(self, *r.member);
+          TypedRef record = field;
+          if (r.listIndex >= 0)
+            record = {field.type->List()->at(field.ptr, static_cast<size_t>(r.listIndex)), field.type->Element()};
+          const RefMemberOps* ops = FindRefMemberOps(r.inner->Type());
+          Boxed v = CreateInstance(r.inner->Type());
+          if (!record.ptr || !v || !ops->assign(v.object.get(), objects[r.target])) {
+            Debug::LogError("Template " + file_ + ": " + r.member->Name() + "." + r.inner->Name() +
+                            " found nothing of its type on " + objects[r.target]->Name());
+            continue;
+          }
+          SetMember(record, *r.inner, v.AsRef());
+          continue;
+        }
         const RefMemberOps* ops = r.listIndex < 0 ? FindRefMemberOps(r.member->Type())
                                                   : FindRefMemberOps(*r.member->Type().Element());
         if (r.listIndex >= 0 || r.member->IsField()) {

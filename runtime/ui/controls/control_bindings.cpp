@@ -107,6 +107,7 @@ RT_ROOT_RECORD(UIInputValueBinding, RT_PROPERTY(Path, SetPath), RT_PROPERTY(Cont
 RT_COMPONENT(UIInputValueBinding)
 
 // Referenced from the controls' descriptions, so the receivers link with them.
-void LinkUIControlBindingTypes() {}
+void LinkUIWidgetBindingTypes();
+void LinkUIControlBindingTypes() { LinkUIWidgetBindingTypes(); }
 
 }  // namespace rt::ui

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 
@@ -12,7 +13,8 @@ namespace rt::ui {
 class UIButtonMessage : public rt::Cloneable<UIButtonMessage> {
  public:
   RT_DESCRIBED(UIButtonMessage);
-  enum class Trigger { OnClick, OnMouseOver, OnMouseOut, OnPress, OnRelease, OnDoubleClick };
+  #define RT_UI_BUTTON_MESSAGE_TRIGGER(X) X(OnClick) X(OnMouseOver) X(OnMouseOut) X(OnPress) X(OnRelease) X(OnDoubleClick)
+  RT_NESTED_ENUM(Trigger, int32_t, RT_UI_BUTTON_MESSAGE_TRIGGER);
 
   rt::Ref<rt::GameObject> target;  // this object when none
   std::string functionName;

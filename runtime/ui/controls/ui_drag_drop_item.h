@@ -6,6 +6,7 @@
 // then OnClone on the copy), OnDragDropStart, OnDragDropMove(delta), OnDragDropRelease(surface)
 // with the object under the finger (or none) and OnDragDropEnd.
 
+#include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/vector2.h"
@@ -18,7 +19,8 @@ class UIDragDropItem : public rt::Cloneable<UIDragDropItem> {
   RT_DESCRIBED(UIDragDropItem);
   // Which drags start: any, or only those mostly horizontal or mostly vertical (the others are
   // left to, say, a scroll view behind).
-  enum class Restriction { None = 0, Horizontal = 1, Vertical = 2 };
+  #define RT_UI_DRAG_DROP_RESTRICTION(X) X(None, 0) X(Horizontal, 1) X(Vertical, 2)
+  RT_NESTED_ENUM(Restriction, int32_t, RT_UI_DRAG_DROP_RESTRICTION);
 
   Restriction restriction = Restriction::None;
   bool cloneOnDrag = false;

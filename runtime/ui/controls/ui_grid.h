@@ -10,7 +10,8 @@ namespace rt::ui {
 class UIGrid : public rt::Cloneable<UIGrid, UILayoutGroup> {
  public:
   RT_DESCRIBED(UIGrid);
-  enum class Arrangement { Horizontal, Vertical, CellSnap };
+  #define RT_UI_GRID_ARRANGEMENT(X) X(Horizontal) X(Vertical) X(CellSnap)
+  RT_NESTED_ENUM(Arrangement, int32_t, RT_UI_GRID_ARRANGEMENT);
 
   Arrangement arrangement = Arrangement::Horizontal;
   int maxPerLine = 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/input/input.h"
@@ -23,9 +24,12 @@ class UILabel;
 class UIInput : public rt::Cloneable<UIInput> {
  public:
   RT_DESCRIBED(UIInput);
-  enum class InputType { Standard, AutoCorrect, Password };
-  enum class Validation { None, Integer, Float, Alphanumeric, Username, Name };
-  enum class OnReturnKey { Default, Submit, NewLine };
+  #define RT_UI_INPUT_TYPE(X) X(Standard) X(AutoCorrect) X(Password)
+  RT_NESTED_ENUM(InputType, int32_t, RT_UI_INPUT_TYPE);
+  #define RT_UI_INPUT_VALIDATION(X) X(None) X(Integer) X(Float) X(Alphanumeric) X(Username) X(Name)
+  RT_NESTED_ENUM(Validation, int32_t, RT_UI_INPUT_VALIDATION);
+  #define RT_UI_INPUT_ON_RETURN_KEY(X) X(Default) X(Submit) X(NewLine)
+  RT_NESTED_ENUM(OnReturnKey, int32_t, RT_UI_INPUT_ON_RETURN_KEY);
   using KeyboardType = rt::sdk::TouchKeyboardType;
   // The character to add at `charIndex` of `text` (a replacement allowed), or 0 to refuse it.
   using Validator = std::function<char16_t(const std::u16string& text, int charIndex, char16_t addedChar)>;

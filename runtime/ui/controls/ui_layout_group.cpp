@@ -4,6 +4,8 @@
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
+#include "runtime/ui/controls/ui_scroll_view.h"
+#include "runtime/ui/panels/ui_panel.h"
 
 namespace rt::ui {
 
@@ -12,6 +14,7 @@ UILayoutGroup::UILayoutGroup(const UILayoutGroup& o)
       sorting(o.sorting),
       hideInactive(o.hideInactive),
       repositionNow(o.repositionNow),
+      keepWithinPanel(o.keepWithinPanel),
       onReposition(o.onReposition),
       onCustomSort(o.onCustomSort) {}
 
@@ -34,7 +37,16 @@ void UILayoutGroup::Reposition() {
     return;
   }
   Layout(GetChildList());
+  if (keepWithinPanel) ConstrainWithinPanel();
   EventDelegate::Execute(onReposition);
+}
+
+void UILayoutGroup::ConstrainWithinPanel() {
+  UIPanel* panel = UIPanel::Find(GetTransform());
+  if (!panel) return;
+  panel->ConstrainTargetToBounds(GetTransform(), true);
+  // A scroll view on the panel measures its content again (fewer rows, say).
+  if (UIScrollView* sv = panel->GetComponent<UIScrollView>()) sv->UpdateScrollbars(true);
 }
 
 std::vector<rt::Transform*> UILayoutGroup::GetChildList() const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/ui/events/event_delegate.h"
@@ -15,13 +16,17 @@ namespace rt::ui {
 class UILayoutGroup : public rt::Component {
  public:
   RT_DESCRIBED(UILayoutGroup);
-  enum class Sorting { None, Alphabetic, Horizontal, Vertical, Custom };
+  #define RT_UI_LAYOUT_SORTING(X) X(None) X(Alphabetic) X(Horizontal) X(Vertical) X(Custom)
+  RT_NESTED_ENUM(Sorting, int32_t, RT_UI_LAYOUT_SORTING);
 
   Sorting sorting = Sorting::None;
   // Inactive children are left out of the layout (and, in a table, of measuring).
   bool hideInactive = false;
   // Set to lay out in the next frame; cleared when that layout runs.
   bool repositionNow = false;
+  // After each layout the children are kept inside the clip region of the panel above (and a
+  // scroll view there measures them again).
+  bool keepWithinPanel = false;
   // Runs after each layout. Callers add and later remove their own entries.
   std::vector<EventDelegate> onReposition;
   // The order for Sorting::Custom when set (less-than); by name otherwise.
@@ -42,6 +47,7 @@ class UILayoutGroup : public rt::Component {
   void Update() override;
   virtual void Sort(std::vector<rt::Transform*>& list) const;
   virtual void Layout(const std::vector<rt::Transform*>& list) { (void)list; }
+  void ConstrainWithinPanel();
 
  private:
   bool mStarted = false;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/ui/events/event_delegate.h"
@@ -17,20 +18,15 @@ namespace rt::ui {
 class UIPlayTween : public rt::Cloneable<UIPlayTween> {
  public:
   RT_DESCRIBED(UIPlayTween);
-  enum class Trigger {
-    OnClick = 0,
-    OnHover = 1,
-    OnPress = 2,
-    OnHoverTrue = 3,
-    OnHoverFalse = 4,
-    OnPressTrue = 5,
-    OnPressFalse = 6,
-    OnDoubleClick = 7,
-    OnActivate = 8,  // on the object's OnEnable; never from an event
-    Manual = 9,
-  };
-  enum class EnableCondition { DoNothing = 0, EnableThenPlay = 1 };
-  enum class DisableCondition { DisableAfterReverse = -1, DoNotDisable = 0, DisableAfterForward = 1 };
+  // OnActivate plays on the object's OnEnable, never from an event.
+#define RT_UI_PLAY_TRIGGER(X)                                                                       \
+  X(OnClick, 0) X(OnHover, 1) X(OnPress, 2) X(OnHoverTrue, 3) X(OnHoverFalse, 4) X(OnPressTrue, 5) \
+      X(OnPressFalse, 6) X(OnDoubleClick, 7) X(OnActivate, 8) X(Manual, 9)
+  RT_NESTED_ENUM(Trigger, int32_t, RT_UI_PLAY_TRIGGER);
+  #define RT_UI_PLAY_ENABLE_CONDITION(X) X(DoNothing, 0) X(EnableThenPlay, 1)
+  RT_NESTED_ENUM(EnableCondition, int32_t, RT_UI_PLAY_ENABLE_CONDITION);
+  #define RT_UI_PLAY_DISABLE_CONDITION(X) X(DisableAfterReverse, -1) X(DoNotDisable, 0) X(DisableAfterForward, 1)
+  RT_NESTED_ENUM(DisableCondition, int32_t, RT_UI_PLAY_DISABLE_CONDITION);
 
   // The object whose tweens play (this one when none).
   rt::Ref<rt::GameObject> tweenTarget;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/ui/events/event_delegate.h"
@@ -21,7 +22,8 @@ namespace rt::ui {
 class UIPopupList : public rt::Cloneable<UIPopupList> {
  public:
   RT_DESCRIBED(UIPopupList);
-  enum class OpenOn { ClickOrTap = 0, RightClick = 1, DoubleClick = 2, Manual = 3 };
+  #define RT_UI_POPUP_OPEN_ON(X) X(ClickOrTap, 0) X(RightClick, 1) X(DoubleClick, 2) X(Manual, 3)
+  RT_NESTED_ENUM(OpenOn, int32_t, RT_UI_POPUP_OPEN_ON);
 
   // The popup list whose change list is running.
   static UIPopupList* current;

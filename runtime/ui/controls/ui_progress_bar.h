@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/input/input.h"
@@ -22,7 +23,8 @@ class UIWidget;
 class UIProgressBar : public rt::Cloneable<UIProgressBar> {
  public:
   RT_DESCRIBED(UIProgressBar);
-  enum class FillDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+  #define RT_UI_PROGRESS_FILL_DIRECTION(X) X(LeftToRight) X(RightToLeft) X(BottomToTop) X(TopToBottom)
+  RT_NESTED_ENUM(FillDirection, int32_t, RT_UI_PROGRESS_FILL_DIRECTION);
 
   // The bar whose change list is running.
   static UIProgressBar* current;

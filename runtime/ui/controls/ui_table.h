@@ -11,7 +11,8 @@ namespace rt::ui {
 class UITable : public rt::Cloneable<UITable, UILayoutGroup> {
  public:
   RT_DESCRIBED(UITable);
-  enum class Direction { Down, Up };
+  #define RT_UI_TABLE_DIRECTION(X) X(Down) X(Up)
+  RT_NESTED_ENUM(Direction, int32_t, RT_UI_TABLE_DIRECTION);
 
   int columns = 0;
   Direction direction = Direction::Down;

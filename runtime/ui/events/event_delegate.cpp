@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/engine/game_object.h"
+
 namespace rt::ui {
 
 EventDelegate::EventDelegate(Callback callback) : callback_(std::move(callback)) {
@@ -16,7 +18,12 @@ bool EventDelegate::Execute() const {
   }
   rt::Component* t = target_.Get();
   if (!t || methodName_.empty()) return false;
-  return t->OnMessage(methodName_, {});
+  if (t->OnMessage(methodName_, {})) return true;
+  if (rt::GameObject* go = t->GetGameObject()) {
+    for (rt::Component* c : go->GetComponents<rt::Component>())
+      if (c != t && c->OnMessage(methodName_, {})) return true;
+  }
+  return false;
 }
 
 void EventDelegate::Execute(std::vector<EventDelegate>& list) {

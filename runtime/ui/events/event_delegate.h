@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 
 namespace rt::ui {
 
 class EventDelegate {
  public:
+  // Described for data templates: "target" (a reference) and "method" (runtime/ui/templates/).
+  RT_DESCRIBED(EventDelegate);
   using Callback = std::function<void()>;
 
   EventDelegate() = default;
@@ -27,7 +30,9 @@ class EventDelegate {
 
   // A bound function, or a live target with a method name.
   bool isValid() const { return callback_ || (target_.Get() && !methodName_.empty()); }
-  // Runs the handler; false when there was none (or the target did not handle the name).
+  // Runs the handler; false when there was none (or nothing handled the name). A target that does
+  // not handle the name passes it to the other components of its object: a template names the
+  // object, and its first component stands for it.
   bool Execute() const;
 
   // Named delegates are equal by target and name; bound functions only to their own copies.

@@ -67,7 +67,10 @@ void UIRect::Invalidate(bool includeChildren) {
   mAlphaFrameID = -1;
   if (!includeChildren) return;
   for (UIRect* r : GetComponentsInChildren<UIRect>(true))
-    if (r != this) r->mAlphaFrameID = -1;
+    if (r != this) {
+      r->mAlphaFrameID = -1;
+      r->OnParentAlphaInvalidated();
+    }
 }
 
 UIRect* UIRect::parentRect() const {
@@ -82,6 +85,7 @@ void UIRect::UpdateAnchors() {
   mAnchorFrame = -1;
   UpdateAnchorsForFrame(rt::Time::FrameCount());
   mAnchorFrame = -1;  // an explicit update never blocks the pass of this frame
+  OnAnchorsUpdatedNow();
 }
 
 void UIRect::UpdateAnchorsForFrame(int frame) {

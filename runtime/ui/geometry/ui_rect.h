@@ -67,7 +67,9 @@ class UIRect : public rt::Component {
   void SetAnchor(rt::Transform* t, int left, int bottom, int right, int top);
   void ResetAnchors();
 
-  // Recomputes the anchors now (targets first), whatever the mode.
+  // Recomputes the anchors now (targets first), whatever the mode. Anchors set on the fields of
+  // a rect that is already enabled are followed every frame (OnUpdate) from this call or the
+  // next enable on; SetAnchor calls it.
   void UpdateAnchors();
 
   // Own alpha and the alpha multiplied down the tree of rects.
@@ -108,6 +110,10 @@ class UIRect : public rt::Component {
   // Applies the anchors to position and size.
   virtual void OnAnchor() = 0;
   virtual void OnStartRect() {}
+  // The alpha of a rect above changed (the cached final alpha is already forgotten).
+  virtual void OnParentAlphaInvalidated() {}
+  // UpdateAnchors() was called from outside the frame's pass.
+  virtual void OnAnchorsUpdatedNow() {}
   // Offsets of an anchor for a side at `value` in the parent's space.
   static void SetHorizontalOffset(AnchorPoint& a, rt::Transform* parent, float value);
   static void SetVerticalOffset(AnchorPoint& a, rt::Transform* parent, float value);

@@ -274,6 +274,7 @@ void UIPanel::RemoveWidget(UIWidget* w) {
   auto it = std::find(mWidgets.begin(), mWidgets.end(), w);
   if (it == mWidgets.end()) return;
   mWidgets.erase(it);
+  std::erase(mFollowingWidgets, w);
   if (w->panel() == this) w->SetPanel(nullptr);
   w->AssignDrawCall(nullptr);
   mRebuild = true;
@@ -347,11 +348,25 @@ void UIPanel::NotifyDrawCallChanges() {
 
 void UIPanel::UpdateSelf(int frame) {
   if (WantsAnchorUpdate()) UpdateAnchorsForFrame(frame);
+  // Anchors that follow their targets first: a target may lie outside the panel. What they
+  // move or resize shows in the stamp or the flags below.
+  for (size_t i = 0; i < mFollowingWidgets.size(); ++i)
+    if (UIWidget* w = mFollowingWidgets[i]; w->WantsAnchorUpdate()) w->UpdateAnchorsForFrame(frame);
+  // Nothing below the panel moved, joined or left, and no widget changed: the widgets' geometry
+  // and draw calls stand as they are.
+  const uint64_t stamp = GetTransform()->SubtreeStamp();
+  if (!mRebuild && !mWidgetPass && stamp == mSeenSubtreeStamp) return;
+  mSeenSubtreeStamp = stamp;
+  mWidgetPass = false;
+  mFollowingWidgets.clear();
   bool changed = false;
   // Index loop over a list that a widget may leave (it moved to another panel).
   for (size_t i = 0; i < mWidgets.size();) {
     UIWidget* w = mWidgets[i];
-    if (w->WantsAnchorUpdate()) w->UpdateAnchorsForFrame(frame);
+    if (w->WantsAnchorUpdate()) {
+      w->UpdateAnchorsForFrame(frame);
+      if (w->updateAnchors == AnchorUpdate::OnUpdate) mFollowingWidgets.push_back(w);
+    }
     if (w->UpdateGeometry(this, frame)) changed = true;
     if (i < mWidgets.size() && mWidgets[i] == w) ++i;
   }

@@ -6,8 +6,10 @@
 //
 // Work happens in the UI pass of each frame (after every LateUpdate): anchors,
 // then the widgets whose geometry changed, then the draw calls of panels with such widgets.
-// A frame in which nothing changed rebuilds nothing.
+// A frame in which nothing changed rebuilds nothing, and a panel under which nothing moved or
+// changed does not look at its widgets at all.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +107,9 @@ class UIPanel : public UIRect, public rt::Listed<UIPanel> {
   void AddWidget(UIWidget* w);
   void RemoveWidget(UIWidget* w);
   void SetDirty() { mRebuild = true; }
+  // Checks every widget in the next pass, though no transform below moved (a drawn alpha may
+  // have changed, or anchors were set).
+  void RequestWidgetPass() { mWidgetPass = true; }
   void SortWidgetsLater() { mSortWidgets = true; }
 
   // The UI pass of one frame, for every panel: it runs after every LateUpdate of the frame
@@ -136,6 +141,12 @@ class UIPanel : public UIRect, public rt::Listed<UIPanel> {
   std::vector<UIWidget*> mWidgets;
   std::vector<std::unique_ptr<UIDrawCall>> mDrawCalls;
   bool mRebuild = true;
+  // The widgets are checked when something below the panel moved (its transform's subtree
+  // stamp), when a widget changed or asked for it; else the pass skips them all at once.
+  bool mWidgetPass = true;
+  uint64_t mSeenSubtreeStamp = 0;
+  // Widgets whose anchors follow their targets every frame: updated even in a skipped pass.
+  std::vector<UIWidget*> mFollowingWidgets;
   bool mSortWidgets = true;
   bool mNotifyPending = false;  // widgets may have moved to other draw calls
   float mLastAlpha = -1;

@@ -36,6 +36,8 @@ class UIDrawSource {
   virtual UIPixels SourcePixels() const = 0;
   // Pixels the renderer reads as grey (a grey-scale material).
   virtual bool SourceIsGray() const { return false; }
+  // Pixels the renderer draws with the shine look (a shine material).
+  virtual bool SourceIsShine() const { return false; }
   // The engine material behind the source, when there is one.
   virtual rt::Material* SourceMaterial() const { return nullptr; }
 

@@ -31,9 +31,46 @@ struct Vertex {
   float lx, ly;   // panel space, for clipping
 };
 
+// The shine look: the sprite's own pixels (alpha unchanged) lifted towards white, brightest in
+// a band of light that sweeps diagonally, lower left to upper right, across what the draw call
+// covers on the target: one sweep of kShineSweep seconds every kShinePeriod seconds of unscaled
+// time, so the sprites of one run (a button's) shine as one.
+constexpr float kShineSweep = 1.0f;
+constexpr float kShinePeriod = 2.0f;
+constexpr float kShineBase = 0.2f;       // lift everywhere
+constexpr float kShinePeak = 0.6f;       // more at the band's centre
+constexpr float kShineHalfWidth = 0.3f;  // in units of the extent's width plus height
+
+struct Shine {
+  bool on = false;
+  float x0 = 0, y0 = 0, invW = 0, invH = 0;  // the draw call's extent on the target
+  float centre = 0;                           // along (x - x0) / width + (y - y0) / height, 0..2
+  // Band position at `time`: before the extent, across it during the sweep, past it until the
+  // next period.
+  void SetTime(float time) {
+    const float phase = std::fmod(std::max(time, 0.0f), kShinePeriod);
+    centre = -kShineHalfWidth + (2 + 2 * kShineHalfWidth) * std::min(1.0f, phase / kShineSweep);
+  }
+  void Apply(rt::Color32& c, int x, int y) const {
+    const float d = (static_cast<float>(x) + 0.5f - x0) * invW + (static_cast<float>(y) + 0.5f - y0) * invH;
+    const float band = std::max(0.0f, 1 - std::fabs(d - centre) / kShineHalfWidth);
+    const int lift = static_cast<int>((kShineBase + kShinePeak * band) * 256.0f);
+    c.r = static_cast<uint8_t>(c.r + (((255 - c.r) * lift) >> 8));
+    c.g = static_cast<uint8_t>(c.g + (((255 - c.g) * lift) >> 8));
+    c.b = static_cast<uint8_t>(c.b + (((255 - c.b) * lift) >> 8));
+  }
+};
+
 struct Sampler {
   UIPixels px;
   bool gray = false;
+  Shine shine;
+  // The look of the source at target pixel (x, y).
+  rt::Color32 At(float u, float v, int x, int y) const {
+    rt::Color32 c = Sample(u, v);
+    if (shine.on) shine.Apply(c, x, y);
+    return c;
+  }
   // The filtered texel at (u, v), 8 bits a channel; white without pixels.
   rt::Color32 Sample(float u, float v) const {
     if (px.Empty()) return {255, 255, 255, 255};
@@ -111,7 +148,7 @@ void Triangle(Vertex a, Vertex b, Vertex c, const Sampler& s, const std::vector<
                                          : ClipFactor(clips, a.lx * l0 + b.lx * l1 + c.lx * l2,
                                                       a.ly * l0 + b.ly * l1 + c.ly * l2);
       if (factor <= 0) continue;
-      const rt::Color32 tex = s.Sample(a.u * l0 + b.u * l1 + c.u * l2, a.v * l0 + b.v * l1 + c.v * l2);
+      const rt::Color32 tex = s.At(a.u * l0 + b.u * l1 + c.u * l2, a.v * l0 + b.v * l1 + c.v * l2, x, y);
       const rt::Color vc{a.c.r * l0 + b.c.r * l1 + c.c.r * l2, a.c.g * l0 + b.c.g * l1 + c.c.g * l2,
                          a.c.b * l0 + b.c.b * l1 + c.c.b * l2, a.c.a * l0 + b.c.a * l1 + c.c.a * l2};
       Blend(px[static_cast<size_t>(y) * t.width + x], tex, Tint(vc), factor);
@@ -205,6 +242,7 @@ bool RectQuad(const Vertex* q, const Sampler& s, const std::vector<Clip>& clips,
           tex = {mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g),
                  mix(c00.b, c10.b, c01.b, c11.b), mix(c00.a, c10.a, c01.a, c11.a)};
           if (s.gray) tex.r = tex.g = tex.b = static_cast<uint8_t>((tex.r * 77 + tex.g * 150 + tex.b * 29 + 128) >> 8);
+          if (s.shine.on) s.shine.Apply(tex, px0 + k, y);
         }
         Blend(row[k], tex, flatTint, 1.0f);
       }
@@ -222,10 +260,10 @@ bool RectQuad(const Vertex* q, const Sampler& s, const std::vector<Clip>& clips,
       const float factor = clips.empty() ? 1.0f : ClipFactor(clips, lxRow + ss * dlx, lyRow + ss * dly);
       if (factor <= 0) continue;
       if (flat) {
-        Blend(row[x], s.Sample(uRow + ss * du, vRow + ss * dv), flatTint, factor);
+        Blend(row[x], s.At(uRow + ss * du, vRow + ss * dv, x, y), flatTint, factor);
       } else {
         const rt::Color bottom = rt::Color::Lerp(q[0].c, q[3].c, ss), top = rt::Color::Lerp(q[1].c, q[2].c, ss);
-        Blend(row[x], s.Sample(uRow + ss * du, vRow + ss * dv), Tint(rt::Color::Lerp(bottom, top, tt)), factor);
+        Blend(row[x], s.At(uRow + ss * du, vRow + ss * dv, x, y), Tint(rt::Color::Lerp(bottom, top, tt)), factor);
       }
     }
   }
@@ -294,11 +332,25 @@ void UIRenderer::Draw(rt::Camera& camera, rt::DrawTarget& target) {
     if (dc.source()) {
       s.px = dc.source()->SourcePixels();
       s.gray = dc.source()->SourceIsGray();
+      // Coverage pages (glyphs) have no shine look.
+      s.shine.on = dc.source()->SourceIsShine() && !s.px.alpha;
     }
     verts.resize(dc.verts.size());
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (size_t i = 0; i < dc.verts.size(); ++i) {
       const rt::Vector3 sp = camera.WorldToScreenPoint(toWorld.MultiplyPoint3x4(dc.verts[i]));
       verts[i] = {sp.x, sp.y, dc.uvs[i].x, dc.uvs[i].y, dc.cols[i], dc.verts[i].x, dc.verts[i].y};
+      minX = i == 0 ? sp.x : std::min(minX, sp.x);
+      maxX = i == 0 ? sp.x : std::max(maxX, sp.x);
+      minY = i == 0 ? sp.y : std::min(minY, sp.y);
+      maxY = i == 0 ? sp.y : std::max(maxY, sp.y);
+    }
+    if (s.shine.on) {
+      s.shine.x0 = minX;
+      s.shine.y0 = minY;
+      s.shine.invW = maxX > minX ? 1.0f / (maxX - minX) : 0.0f;
+      s.shine.invH = maxY > minY ? 1.0f / (maxY - minY) : 0.0f;
+      s.shine.SetTime(rt::Time::UnscaledTime());
     }
     for (size_t q = 0; q + 3 < verts.size(); q += 4) {
       if (RectQuad(&verts[q], s, clips, target, rx0, ry0, rx1, ry1)) continue;

@@ -312,4 +312,6 @@ UIPixels UIAtlas::SourcePixels() const { return texture(); }
 
 bool UIAtlas::SourceIsGray() const { return mAtlasType == AtlasType::GrayAtlas && mUseCustomMaterial; }
 
+bool UIAtlas::SourceIsShine() const { return mAtlasType == AtlasType::ShineAtlas && mUseCustomMaterial; }
+
 }  // namespace rt::ui

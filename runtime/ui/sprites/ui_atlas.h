@@ -125,6 +125,7 @@ class UIAtlas : public rt::Object, public UIDrawSource {
   const UIAtlas* drawingAtlas() const;
   UIPixels SourcePixels() const override;
   bool SourceIsGray() const override;
+  bool SourceIsShine() const override;
   rt::Material* SourceMaterial() const override;
 
  protected:

@@ -2,6 +2,7 @@
 
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/core/ui_root.h"
+#include "runtime/ui/events/event_delegate.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
@@ -15,6 +16,9 @@ RT_ENUM_NAMES(UILabel::Effect, RT_UI_LABEL_EFFECT)
 RT_ENUM_NAMES(UILabel::Overflow, RT_UI_LABEL_OVERFLOW)
 RT_ENUM_NAMES(UIBasicSprite::Type, RT_UI_SPRITE_TYPE)
 RT_ENUM_NAMES(UIBasicSprite::FillDirection, RT_UI_FILL_DIRECTION)
+
+// An event handler named in a template: {"target": {"ref": "Path"}, "method": "OnOk"}.
+RT_ROOT_RECORD(EventDelegate, RT_FIELD_AS("target", target_), RT_FIELD_AS("method", methodName_), RT_FIELD(oneShot))
 
 RT_ROOT_RECORD(UIRoot, RT_FIELD(manualWidth), RT_FIELD(manualHeight), RT_FIELD(minimumHeight),
                RT_FIELD(maximumHeight), RT_FIELD(fitWidth), RT_FIELD(fitHeight))
@@ -53,6 +57,10 @@ RT_ROOT_RECORD(UICamera, RT_FIELD(mouseDragThreshold), RT_FIELD(mouseClickThresh
 RT_COMPONENT(UICamera)
 
 void LinkUIControlTypes();
-void LinkUIComponentTypes() { LinkUIControlTypes(); }
+void LinkUITweenTypes();
+void LinkUIComponentTypes() {
+  LinkUIControlTypes();
+  LinkUITweenTypes();
+}
 
 }  // namespace rt::ui

@@ -121,18 +121,35 @@ PrintResult Print(const ParsedText& text, const PrintSettings& s) {
     if (e > b) lineWidth -= static_cast<float>(s.spacingX);
     maxLineWidth = std::max(maxLineWidth, lineWidth);
     float x = 0;
+    // Justified: the room left on the line is shared out after its spaces (those after the
+    // first printed character), or, on a line without one (Japanese text), after every
+    // character but the last.
     float extra = 0;
+    size_t stretchFrom = e;
+    bool stretchSpaces = false;
     const float room = s.maxWidth > 0 ? s.maxWidth - lineWidth : 0;
     switch (s.alignment) {
       case Alignment::Center: x = std::round(room * 0.5f); break;
       case Alignment::Right: x = std::round(room); break;
-      case Alignment::Justified:
-        // Stretch every wrapped line but the last of its paragraph.
-        if (e > b + 1 && e < text.chars.size() && text.chars[e].cp != U'\n' && room > 0)
-          extra = room / static_cast<float>(e - b - 1);
+      case Alignment::Justified: {
+        // Every line but the last of its paragraph fills the width; the last stays left.
+        const bool lastOfParagraph = e >= text.chars.size() || text.chars[e].cp == U'\n';
+        if (lastOfParagraph || room <= 0) break;
+        size_t first = b;
+        while (first < e && IsSpace(text.chars[first].cp)) ++first;
+        size_t spaces = 0;
+        for (size_t i = first; i < e; ++i) spaces += IsSpace(text.chars[i].cp) ? 1 : 0;
+        const size_t gaps = spaces > 0 ? spaces : (e > first ? e - first - 1 : 0);
+        if (gaps == 0) break;
+        stretchSpaces = spaces > 0;
+        stretchFrom = first;
+        extra = room / static_cast<float>(gaps);
         break;
+      }
       default: break;
     }
+    if (extra > 0) maxLineWidth = std::max(maxLineWidth, s.maxWidth);
+    float stretched = 0;  // the room given out before the current character
     const float baseline = -static_cast<float>(lineIndex) * step - ascent;
     const float lineTop = -static_cast<float>(lineIndex) * step;
     for (size_t i = b; i < e; ++i) {
@@ -143,7 +160,9 @@ PrintResult Print(const ParsedText& text, const PrintSettings& s) {
       float base = baseline;
       if (st.script == 1) base -= std::round(s.fontSize * 0.15f);
       if (st.script == 2) base += std::round(s.fontSize * 0.35f);
-      const float px = std::round(x + extra * static_cast<float>(i - b));
+      const float px = std::round(x + stretched);
+      // What this character adds to the line's stretch (its underline spans it too).
+      const float gap = extra > 0 && i >= stretchFrom && i + 1 < e && (!stretchSpaces || IsSpace(sc.cp)) ? extra : 0;
       if (const GlyphInfo* g = s.font->GetGlyph(sc.cp, size, st.bold, st.italic); g && g->width > 0) {
         const float x0 = px + g->left, y1 = base + g->top;
         const float x1 = x0 + g->width, y0 = y1 - g->height;
@@ -154,7 +173,7 @@ PrintResult Print(const ParsedText& text, const PrintSettings& s) {
         r.glyphBottoms.push_back(lineTop - lineH);
       }
       auto line = [&](float y, float thickness) {
-        const float x0 = px, x1 = px + adv, y0 = std::round(y), y1 = y0 + thickness;
+        const float x0 = px, x1 = px + adv + gap, y0 = std::round(y), y1 = y0 + thickness;
         r.verts.insert(r.verts.end(), {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}});
         r.uvs.insert(r.uvs.end(), 4, solid);
         r.cols.insert(r.cols.end(), 4, st.color);
@@ -165,6 +184,7 @@ PrintResult Print(const ParsedText& text, const PrintSettings& s) {
       if (st.underline) line(base - std::max(1.0f, std::round(size * 0.1f)) - thick, thick);
       if (st.strike) line(base + std::round(size * 0.3f), thick);
       x += adv;
+      stretched += gap;
       ++r.printedChars;
     }
     ++lineIndex;

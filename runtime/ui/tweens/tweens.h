@@ -15,6 +15,7 @@ class UIBasicSprite;
 
 class TweenPosition : public rt::Cloneable<TweenPosition, UITweener> {
  public:
+  RT_DESCRIBED(TweenPosition);
   rt::Vector3 from, to;
   bool worldSpace = false;
   rt::Vector3 value() const;
@@ -29,6 +30,7 @@ class TweenPosition : public rt::Cloneable<TweenPosition, UITweener> {
 
 class TweenRotation : public rt::Cloneable<TweenRotation, UITweener> {
  public:
+  RT_DESCRIBED(TweenRotation);
   rt::Vector3 from, to;  // Euler degrees, interpolated as angles
   rt::Vector3 value() const;
   void SetValue(rt::Vector3 euler);
@@ -42,6 +44,7 @@ class TweenRotation : public rt::Cloneable<TweenRotation, UITweener> {
 
 class TweenScale : public rt::Cloneable<TweenScale, UITweener> {
  public:
+  RT_DESCRIBED(TweenScale);
   rt::Vector3 from = rt::Vector3::One(), to = rt::Vector3::One();
   rt::Vector3 value() const;
   void SetValue(rt::Vector3 v);
@@ -56,6 +59,7 @@ class TweenScale : public rt::Cloneable<TweenScale, UITweener> {
 // The colour of the widget on the object.
 class TweenColor : public rt::Cloneable<TweenColor, UITweener> {
  public:
+  RT_DESCRIBED(TweenColor);
   rt::Color from = rt::Color::White(), to = rt::Color::White();
   rt::Color value() const;
   void SetValue(rt::Color c);
@@ -70,6 +74,7 @@ class TweenColor : public rt::Cloneable<TweenColor, UITweener> {
 // The alpha of the rect (widget or panel) on the object.
 class TweenAlpha : public rt::Cloneable<TweenAlpha, UITweener> {
  public:
+  RT_DESCRIBED(TweenAlpha);
   float from = 1, to = 1;
   float value() const;
   void SetValue(float a);
@@ -83,6 +88,7 @@ class TweenAlpha : public rt::Cloneable<TweenAlpha, UITweener> {
 
 class TweenWidth : public rt::Cloneable<TweenWidth, UITweener> {
  public:
+  RT_DESCRIBED(TweenWidth);
   int from = 100, to = 100;
   int value() const;
   void SetValue(int w);
@@ -96,6 +102,7 @@ class TweenWidth : public rt::Cloneable<TweenWidth, UITweener> {
 
 class TweenHeight : public rt::Cloneable<TweenHeight, UITweener> {
  public:
+  RT_DESCRIBED(TweenHeight);
   int from = 100, to = 100;
   int value() const;
   void SetValue(int h);
@@ -110,6 +117,7 @@ class TweenHeight : public rt::Cloneable<TweenHeight, UITweener> {
 // The fill amount of the sprite on the object.
 class TweenFill : public rt::Cloneable<TweenFill, UITweener> {
  public:
+  RT_DESCRIBED(TweenFill);
   float from = 1, to = 1;
   float value() const;
   void SetValue(float v);
@@ -124,6 +132,7 @@ class TweenFill : public rt::Cloneable<TweenFill, UITweener> {
 // Moves, turns and scales the object from one transform's placement to another's.
 class TweenTransform : public rt::Cloneable<TweenTransform, UITweener> {
  public:
+  RT_DESCRIBED(TweenTransform);
   rt::Ref<rt::Transform> from, to;
   bool parentWhenFinished = false;
   static TweenTransform* Begin(rt::GameObject* go, float duration, rt::Transform* from, rt::Transform* to);

@@ -6,15 +6,20 @@
 #include <functional>
 #include <vector>
 
+#include "runtime/base/enum_names.h"
+#include "runtime/base/members_decl.h"
 #include "runtime/ui/events/event_delegate.h"
 
 namespace rt::ui {
 
 class UITweener : public rt::Component {
  public:
-  enum class Method { Linear = 0, EaseIn = 1, EaseOut = 2, EaseInOut = 3, BounceIn = 4, BounceOut = 5 };
-  enum class Style { Once, Loop, PingPong };
-  enum class Direction { Reverse = -1, Toggle = 0, Forward = 1 };
+  #define RT_UI_TWEEN_METHOD(X) X(Linear, 0) X(EaseIn, 1) X(EaseOut, 2) X(EaseInOut, 3) X(BounceIn, 4) X(BounceOut, 5)
+  RT_NESTED_ENUM(Method, int32_t, RT_UI_TWEEN_METHOD);
+  #define RT_UI_TWEEN_STYLE(X) X(Once) X(Loop) X(PingPong)
+  RT_NESTED_ENUM(Style, int32_t, RT_UI_TWEEN_STYLE);
+  #define RT_UI_TWEEN_DIRECTION(X) X(Reverse, -1) X(Toggle, 0) X(Forward, 1)
+  RT_NESTED_ENUM(Direction, int32_t, RT_UI_TWEEN_DIRECTION);
 
   Method method = Method::Linear;
   Style style = Style::Once;

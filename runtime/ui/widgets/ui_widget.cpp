@@ -359,6 +359,14 @@ bool UIWidget::UpdateGeometry(UIPanel* p, int frame) {
   return filled || moved;
 }
 
+void UIWidget::OnParentAlphaInvalidated() {
+  if (mPanel) mPanel->RequestWidgetPass();
+}
+
+void UIWidget::OnAnchorsUpdatedNow() {
+  if (mPanel) mPanel->RequestWidgetPass();
+}
+
 void UIWidget::OnAnchor() {
   float lt, bt, rt_, tt;
   rt::Transform* trans = GetTransform();

@@ -138,6 +138,8 @@ class UIWidget : public UIRect, public rt::Listed<UIWidget> {
   void OnDisable() override;
   void OnDestroy() override;
   void OnAnchor() override;
+  void OnParentAlphaInvalidated() override;
+  void OnAnchorsUpdatedNow() override;
 
   // Fills quads in the widget's own space with UVs and colours (final colour included).
   virtual void OnFill(UIGeometry& geometry) { (void)geometry; }

@@ -82,8 +82,13 @@ constexpr bool HasAny(eQmDebug mask, eQmDebug bits) {
   return (static_cast<uint64_t>(mask) & static_cast<uint64_t>(bits)) != 0;
 }
 
+class QmMsgBox;
+enum class QmMsgBoxAnswer : int32_t;
+
 class QmDebug {
  public:
+  // A message-box answer handler that does nothing (for boxes of critical reports).
+  static void Res_CriticalPopUp(QmMsgBox&, QmMsgBoxAnswer) {}
   using _OnAddConsoleLog = std::function<void(eQmDebug, const std::string&)>;
 
   // The history keeps the latest kLogDictCapacity texts; keys keep counting in logging order.

@@ -1,22 +1,44 @@
 #include "foundation/ui_services/qm_ui_services.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
+#include "foundation/ui_services/qm_util_modes.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/log.h"
 
 namespace {
 
+struct Hold {
+  eQmLock key;
+  QmUiHoldKind kind;
+};
+
 struct UiState {
   std::shared_ptr<IQmUiPresenter> presenter;
   uint64_t nextId = 1;
-  std::map<uint64_t, eQmLock> holds;  // live hold id -> key
+  std::map<uint64_t, Hold> holds;  // live hold id -> key and kind
 };
 
 UiState& S() {
   static UiState state;
   return state;
+}
+
+struct Shown {
+  bool locked = false, wait = false, platform = false;
+};
+
+Shown Now() {
+  Shown s;
+  for (const auto& [id, h] : S().holds) {
+    s.locked = true;
+    if (h.kind == QmUiHoldKind::PacketWait) s.wait = true;
+    if (h.kind == QmUiHoldKind::PacketWaitPlatform) s.platform = true;
+  }
+  return s;
 }
 
 const char* SourceName(QmMsgBoxSource source) {
@@ -31,12 +53,19 @@ const char* SourceName(QmMsgBoxSource source) {
   return "?";
 }
 
-// Tells the presenter the window and lock state after a change of the live holds.
-void Publish(bool wasHeld) {
-  const bool held = !S().holds.empty();
-  if (held == wasHeld) return;
-  QmUiServices::Presenter().SetPacketWaitShown(held);
-  QmUiServices::Presenter().SetInputLocked(held);
+// Tells the presenter the windows and the lock after a change of the live holds.
+void Publish(const Shown& was) {
+  const Shown now = Now();
+  IQmUiPresenter& p = QmUiServices::Presenter();
+  if (now.wait != was.wait) p.SetPacketWaitShown(now.wait);
+  if (now.platform != was.platform) p.SetPacketWaitPlatformShown(now.platform);
+  if (now.locked != was.locked) p.SetInputLocked(now.locked);
+}
+
+bool AnyHeld(eQmLock key, std::optional<QmUiHoldKind> kind) {
+  for (const auto& [id, h] : S().holds)
+    if (h.key == key && (!kind || h.kind == *kind)) return true;
+  return false;
 }
 
 }  // namespace
@@ -44,8 +73,16 @@ void Publish(bool wasHeld) {
 QmMsgBox::QmMsgBox(QmMsgBoxSpec spec, QmMsgBoxCallback callback)
     : spec_(std::move(spec)), callback_(std::move(callback)) {}
 
+void QmMsgBox::Dismiss() {
+  if (IsClosed()) return;
+  dismissed_ = true;
+  callback_ = nullptr;
+  if (auto closer = std::move(closer_)) closer();
+}
+
 void QmMsgBox::Close(QmMsgBoxAnswer answer) {
-  if (answer_) return;
+  if (IsClosed()) return;
+  closer_ = nullptr;
   answer_ = answer;
   if (auto callback = std::move(callback_)) callback(*this, answer);
 }
@@ -104,34 +141,43 @@ std::shared_ptr<QmMsgBox> QmUiServices::Notice(std::string text) {
   return MsgBox(std::move(spec));
 }
 
-QmPacketWaitHold QmUiServices::RaisePacketWait(eQmLock key) {
-  const bool wasHeld = !S().holds.empty();
+QmPacketWaitHold QmUiServices::RaiseHold(QmUiHoldKind kind, eQmLock key) {
+  const Shown was = Now();
   const uint64_t id = S().nextId++;
-  S().holds.emplace(id, key);
-  Publish(wasHeld);
+  S().holds.emplace(id, Hold{key, kind});
+  Presenter().OnHoldRaised();
+  Publish(was);
   return QmPacketWaitHold(key, id);
 }
 
-bool QmUiServices::IsPacketWaitHeld(eQmLock key) {
-  for (const auto& [id, held] : S().holds)
-    if (held == key) return true;
-  return false;
+bool QmUiServices::IsPacketWaitHeld(eQmLock key) { return AnyHeld(key, QmUiHoldKind::PacketWait); }
+bool QmUiServices::IsPacketWaitPlatformHeld(eQmLock key) {
+  return AnyHeld(key, QmUiHoldKind::PacketWaitPlatform);
 }
+bool QmUiServices::IsInputLockHeld(eQmLock key) { return AnyHeld(key, std::nullopt); }
 
 int QmUiServices::HoldCount() { return static_cast<int>(S().holds.size()); }
 
 bool QmUiServices::IsInputLocked() { return !S().holds.empty(); }
+bool QmUiServices::IsPacketWaitShown() { return Now().wait; }
+bool QmUiServices::IsPacketWaitPlatformShown() { return Now().platform; }
 
-void QmUiServices::ClearPacketWaitWindow() {
-  const bool wasHeld = !S().holds.empty();
+void QmUiServices::ClearHolds(QmUiHoldKind kind) {
+  const Shown was = Now();
+  std::erase_if(S().holds, [kind](const auto& entry) { return entry.second.kind == kind; });
+  Publish(was);
+}
+
+void QmUiServices::ClearGlobalInputLock() {
+  const Shown was = Now();
   S().holds.clear();
-  Publish(wasHeld);
+  Publish(was);
 }
 
 void QmUiServices::ReleaseHold(uint64_t id) {
-  const bool wasHeld = !S().holds.empty();
+  const Shown was = Now();
   S().holds.erase(id);
-  Publish(wasHeld);
+  Publish(was);
 }
 
 bool QmUiServices::IsHoldAlive(uint64_t id) { return S().holds.count(id) != 0; }
@@ -166,4 +212,16 @@ void QmHeadlessUiPresenter::AnswerOpen(QmMsgBoxAnswer answer) {
 
 QmHeadlessUiPresenter* QmHeadlessUi() {
   return dynamic_cast<QmHeadlessUiPresenter*>(&QmUiServices::Presenter());
+}
+
+RT_ENUM_NAMES(eQmWindowType, QM_WINDOW_TYPE_MEMBERS)
+RT_ENUM_NAMES(eQmWindowGroup, QM_WINDOW_GROUP_MEMBERS)
+RT_ENUM_NAMES(eQmUIMode, QM_UI_MODE_MEMBERS)
+RT_ENUM_NAMES(eQmLock, QM_LOCK_MEMBERS)
+
+bool QmUtil::IsExistModeNow(const std::vector<eQmUIMode>& modes) {
+  const std::vector<eQmUIMode> stack = QmUiServices::Presenter().UIModeArray();
+  for (eQmUIMode m : modes)
+    if (std::find(stack.begin(), stack.end(), m) != stack.end()) return true;
+  return false;
 }

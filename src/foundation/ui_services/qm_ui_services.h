@@ -5,9 +5,11 @@
 // presenter at start; until then (and in tests) a headless presenter logs and answers boxes as
 // it is told.
 //
-// Packet-wait holds are tokens, not set members: each raise gives its own hold, the key stays
-// held while any of its holds lives, and a hold ends when it is released or destroyed, so every
-// exit path of a routine (success, failure, time-out, a stopped routine) lets go of it.
+// Input locks and packet waits are holds, not set members: each raise gives its own hold, a key
+// stays held while any of its holds lives, and a hold ends when it is released or destroyed, so
+// every exit path of a routine (success, failure, time-out, a stopped routine) lets go of it.
+// Touches are locked while any hold lives; the game-server wait window shows while a
+// game-server wait hold lives, the platform wait window while a platform wait hold lives.
 // Main thread only.
 
 #include <cstdint>
@@ -17,18 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ui_services/qm_ui_enums.h"
+
 namespace rt {
 class Component;
 }
-
-// Keys of the global input lock and the packet-wait window. The window framework owns the full
-// list; the ones named here are those code below it raises.
-enum class eQmLock : int32_t {
-  PostDelete = 20,
-  PostLoadMessages = 21,
-  QmTask_PacketWait = 40,
-  _Etc_All = 73,
-};
 
 // Where a message box takes its text from.
 enum class QmMsgBoxSource {
@@ -39,12 +34,6 @@ enum class QmMsgBoxSource {
   GameString,        // a row of the GameString table (Ref_GameString), a one-button box
   CmdResult,         // a row of the CmdResult table (Ref_CmdResult), a one-button box
 };
-
-// Window types, window groups and UI modes: the window framework owns the full lists; the ones
-// named here are those code below it names.
-enum class eQmWindowType : int32_t { None = 0 };
-enum class eQmWindowGroup : int32_t { None = 0 };
-enum class eQmUIMode : int32_t { None = 0, Craft_Result = 9, Review_Main = 77 };
 
 // The player's answer; the numbers are those of Type_MessageBoxResult.
 enum class QmMsgBoxAnswer : int32_t { OkYes = 0, Cancel = 1, No = 2 };
@@ -70,10 +59,14 @@ class QmMsgBox {
  public:
   QmMsgBox(QmMsgBoxSpec spec, QmMsgBoxCallback callback);
   const QmMsgBoxSpec& Spec() const { return spec_; }
-  bool IsClosed() const { return answer_.has_value(); }
+  bool IsClosed() const { return answer_.has_value() || dismissed_; }
   std::optional<QmMsgBoxAnswer> Answer() const { return answer_; }
   // A second close changes nothing.
   void Close(QmMsgBoxAnswer answer);
+  // Taken down without an answer (the callback never runs); the presenter's closer, when it
+  // set one, takes its window down.
+  void Dismiss();
+  void SetCloser(std::function<void()> closer) { closer_ = std::move(closer); }
   // The presenter did not open it (the same box is open, asked too early, no row, a notice):
   // the callback never runs and callers that return the open box return none.
   void Refuse() {
@@ -86,10 +79,15 @@ class QmMsgBox {
   QmMsgBoxSpec spec_;
   QmMsgBoxCallback callback_;
   std::optional<QmMsgBoxAnswer> answer_;
+  std::function<void()> closer_;
   bool refused_ = false;
+  bool dismissed_ = false;
 };
 
-// A raised packet-wait key; move-only. Released on destruction.
+// What a hold stands for: the input lock alone, or the lock and one of the two wait windows.
+enum class QmUiHoldKind : int32_t { InputLock = 0, PacketWait = 1, PacketWaitPlatform = 2 };
+
+// A raised key; move-only. Released on destruction.
 class QmPacketWaitHold {
  public:
   QmPacketWaitHold() = default;
@@ -121,6 +119,10 @@ class IQmUiPresenter {
   virtual void SetPacketWaitShown(bool shown) = 0;
   // Touches are to be blocked (some lock held) or free.
   virtual void SetInputLocked(bool locked) = 0;
+  // The platform wait window is to show or hide.
+  virtual void SetPacketWaitPlatformShown(bool) {}
+  // A hold was raised: touches in progress are to be cancelled.
+  virtual void OnHoldRaised() {}
 
   // Windows, UI modes and the loading screen. The defaults are those of a client without
   // windows: nothing is made or shown, the mode stack stays empty, no batch ever completes.
@@ -141,6 +143,9 @@ class IQmUiPresenter {
   // option: useModeTask 1, useWindowTask 2.
   virtual bool UIModeBegin(eQmUIMode, int32_t /*option*/) { return false; }
   virtual eQmUIMode UIModeCurrent() { return eQmUIMode::None; }
+  // The mode stack, top first.
+  virtual std::vector<eQmUIMode> UIModeArray() { return {}; }
+  virtual void UIModeEnd(eQmUIMode, int32_t /*option*/) {}
   virtual bool HasPacketWaitWindow() { return true; }
   // The loading screen of a scene type with eQmLoadingOption flags.
   virtual void Loading(int32_t /*sceneType*/, int32_t /*loadingOption*/) {}
@@ -170,13 +175,28 @@ class QmUiServices {
   // A plain notice with a literal text.
   static std::shared_ptr<QmMsgBox> Notice(std::string text);
 
-  static QmPacketWaitHold RaisePacketWait(eQmLock key);
+  static QmPacketWaitHold RaiseHold(QmUiHoldKind kind, eQmLock key);
+  // The game-server wait window and the input lock.
+  static QmPacketWaitHold RaisePacketWait(eQmLock key) { return RaiseHold(QmUiHoldKind::PacketWait, key); }
+  static QmPacketWaitHold RaisePacketWaitPlatform(eQmLock key) {
+    return RaiseHold(QmUiHoldKind::PacketWaitPlatform, key);
+  }
+  static QmPacketWaitHold RaiseInputLock(eQmLock key) { return RaiseHold(QmUiHoldKind::InputLock, key); }
+  // A game-server wait hold of the key lives.
   static bool IsPacketWaitHeld(eQmLock key);
+  static bool IsPacketWaitPlatformHeld(eQmLock key);
+  // Some hold of the key, of any kind, lives.
+  static bool IsInputLockHeld(eQmLock key);
   static int HoldCount();
   static bool IsInputLocked();
-  // Every key and hold dropped at once (the holds still alive turn into no-ops).
-  static void ClearPacketWaitWindow();
-  static void ClearGlobalInputLock() { ClearPacketWaitWindow(); }
+  static bool IsPacketWaitShown();
+  static bool IsPacketWaitPlatformShown();
+  // The holds of one kind dropped at once (the holds still alive turn into no-ops).
+  static void ClearPacketWaitWindow() { ClearHolds(QmUiHoldKind::PacketWait); }
+  static void ClearPacketWaitPlatform() { ClearHolds(QmUiHoldKind::PacketWaitPlatform); }
+  // Every hold of every kind (the re-login reset).
+  static void ClearGlobalInputLock();
+  static void ClearHolds(QmUiHoldKind kind);
 
   // Holds dropped and the headless presenter back, for test isolation.
   static void Reset();

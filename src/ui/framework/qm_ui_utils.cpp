@@ -38,7 +38,6 @@ struct NameTable {
   }
 };
 
-// The members the enumerations have so far; the window manager and the mode stack list the rest.
 NameTable gWindowType, gWindowGroup, gUIMode, gSubState;
 
 template <class E>
@@ -55,7 +54,8 @@ std::string NameIn(const NameTable& table, void (*init)(), E value, const char* 
 
 }  // namespace
 
-void QmUIUtils::Init_eQmWindowType() { gWindowType.Init({{"None", 0}}); }
+#define QM_NAME_ROW(name, value) {#name, value},
+void QmUIUtils::Init_eQmWindowType() { gWindowType.Init({QM_WINDOW_TYPE_MEMBERS(QM_NAME_ROW)}); }
 eQmWindowType QmUIUtils::eQmWindowType_GetValue(const std::string& name) {
   return ValueIn<eQmWindowType>(gWindowType, &QmUIUtils::Init_eQmWindowType, name);
 }
@@ -63,7 +63,7 @@ std::string QmUIUtils::eQmWindowType_GetName(eQmWindowType value) {
   return NameIn(gWindowType, &QmUIUtils::Init_eQmWindowType, value, "None");
 }
 
-void QmUIUtils::Init_eQmWindowGroup() { gWindowGroup.Init({{"None", 0}}); }
+void QmUIUtils::Init_eQmWindowGroup() { gWindowGroup.Init({QM_WINDOW_GROUP_MEMBERS(QM_NAME_ROW)}); }
 eQmWindowGroup QmUIUtils::eQmWindowGroup_GetValue(const std::string& name) {
   return ValueIn<eQmWindowGroup>(gWindowGroup, &QmUIUtils::Init_eQmWindowGroup, name);
 }
@@ -71,7 +71,8 @@ std::string QmUIUtils::eQmWindowGroup_GetName(eQmWindowGroup value) {
   return NameIn(gWindowGroup, &QmUIUtils::Init_eQmWindowGroup, value, "None");
 }
 
-void QmUIUtils::Init_eQmUIMode() { gUIMode.Init({{"None", 0}, {"Craft_Result", 9}, {"Review_Main", 77}}); }
+void QmUIUtils::Init_eQmUIMode() { gUIMode.Init({QM_UI_MODE_MEMBERS(QM_NAME_ROW)}); }
+#undef QM_NAME_ROW
 eQmUIMode QmUIUtils::eQmUIMode_GetValue(const std::string& name) {
   return ValueIn<eQmUIMode>(gUIMode, &QmUIUtils::Init_eQmUIMode, name);
 }

@@ -31,7 +31,8 @@ bool QmUIWindow::mUseShowHideBatchProcessing = false;
 std::map<int, rt::Ref<QmUIWindow>> QmUIWindow::mShowBatchWindows;
 std::map<int, rt::Ref<QmUIWindow>> QmUIWindow::mHideBatchWindows;
 int64_t QmUIWindow::mUIStartBatchingNumber = 0;
-int64_t QmUIWindow::mUICompleteBatchingNumber = 0;
+// Below the first batch number (0), so that the first batch's wait step waits for it.
+int64_t QmUIWindow::mUICompleteBatchingNumber = -1;
 
 namespace {
 
@@ -472,6 +473,7 @@ void QmUIWindow::AttachToCamera(rt::Camera* targetCamera) {
   }
   for (rt::ui::UIRect* rect : GetGameObject()->GetComponentsInChildren<rt::ui::UIRect>(false))
     if (rect->updateAnchors == rt::ui::UIRect::AnchorUpdate::OnQmUIWindow_Awake) rect->UpdateAnchors();
+  if (OnAttachedToCamera) OnAttachedToCamera(GetGameObject());
 }
 
 void QmUIWindow::SetRestrictInCamera(rt::Transform* targetTrans, bool ignoreRoot) {

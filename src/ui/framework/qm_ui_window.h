@@ -107,6 +107,8 @@ class QmUIWindow : public rt::binding::DataContext {
   rt::ui::UIPanel* basePanel();
   rt::Camera* BaseCamera();
   void AttachToCamera(rt::Camera* targetCamera);
+  // Told after every AttachToCamera, with the window's object (the camera auto-anchor sets it).
+  static inline std::function<void(rt::GameObject*)> OnAttachedToCamera;
   void SetRestrictInCamera() { SetRestrictInCamera(MyTransform(), true); }
   virtual void SetRestrictInCamera(rt::Transform* targetTrans, bool ignoreRoot);
   const std::vector<QmUITweenAnimPlayer*>& TweenPlayers() const { return mTweenPlayers; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,65 @@ TEST(TransformTest, ChangeStampMovesOnOwnAndInheritedChangesAndServesManyReaders
   const uint64_t beforeParent = lt->ChangeStamp();
   leaf->SetParent(other, true);
   EXPECT_NE(lt->ChangeStamp(), beforeParent);
+}
+
+TEST(TransformTest, SubtreeStampMovesOnAnyChangeBelowAndOnlyThere) {
+  testing_support::EngineHarness h;
+  // top / a / a1 / a2, top / b / b1, and an object elsewhere.
+  auto make = [](const char* name, rt::GameObject* parent) {
+    rt::GameObject* go = rt::GameObject::Create(name);
+    if (parent) go->SetParent(parent, false);
+    return go;
+  };
+  rt::GameObject* top = make("top", nullptr);
+  rt::GameObject* a = make("a", top);
+  rt::GameObject* a1 = make("a1", a);
+  rt::GameObject* a2 = make("a2", a1);
+  rt::GameObject* b = make("b", top);
+  rt::GameObject* b1 = make("b1", b);
+  rt::GameObject* away = make("away", nullptr);
+  auto stamp = [](rt::GameObject* g) { return g->GetTransform()->SubtreeStamp(); };
+  struct Seen {
+    uint64_t top, a, b, away;
+  };
+  auto seen = [&] { return Seen{stamp(top), stamp(a), stamp(b), stamp(away)}; };
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool top, a, b, away;  // whose stamp moves
+  } cases[] = {
+      {"a deep child moved", [&] { a2->GetTransform()->SetLocalPosition({1, 2, 0}); }, true, true, false, false},
+      {"the same child moved twice before a read",
+       [&] {
+         a2->GetTransform()->SetLocalPosition({3, 0, 0});
+         a2->GetTransform()->SetLocalScale({2, 2, 2});
+       },
+       true, true, false, false},
+      {"a child rotated", [&] { b1->GetTransform()->SetLocalEulerAngles({0, 0, 30}); }, true, false, true, false},
+      {"a child moved from one subtree to the other", [&] { a2->SetParent(b1, false); }, true, true, true, false},
+      {"a child left the tree", [&] { a2->SetParent(away, false); }, true, false, true, true},
+      {"an outside object joined a subtree", [&] { a2->SetParent(a, false); }, true, true, false, true},
+      {"a child destroyed", [&] { rt::Object::DestroyImmediate(a2); }, true, true, false, false},
+      {"the top moved: everything below with it", [&] { top->GetTransform()->SetLocalPosition({5, 0, 0}); }, true,
+       true, true, false},
+      {"only read", [&] { (void)a1->GetTransform()->Position(); }, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    const Seen before = seen();
+    const Seen second = seen();  // a second reader saw the same
+    c.change();
+    const Seen after = seen();
+    EXPECT_EQ(after.top != before.top, c.top) << c.what;
+    EXPECT_EQ(after.a != before.a, c.a) << c.what;
+    EXPECT_EQ(after.b != before.b, c.b) << c.what;
+    EXPECT_EQ(after.away != before.away, c.away) << c.what;
+    EXPECT_EQ(after.top != second.top, c.top) << c.what;
+  }
+  // The stamp of a subtree's own top moves with its own ChangeStamp too.
+  const uint64_t own = a->GetTransform()->SubtreeStamp();
+  a->GetTransform()->SetLocalPosition({0, 1, 0});
+  EXPECT_NE(a->GetTransform()->SubtreeStamp(), own);
 }
 
 }  // namespace

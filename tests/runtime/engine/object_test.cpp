@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine_harness.h"
 #include "engine_log_capture.h"
@@ -44,6 +45,18 @@ struct Marker : rt::Cloneable<Marker> {
   int value;
 };
 struct Other : rt::Component {};  // no copy support: Instantiate refuses it
+
+// References by component, and lists of references, copied through the description.
+struct ReferenceLists : rt::Component {
+  RT_DESCRIBED(ReferenceLists);
+  rt::Ref<Marker> marker;
+  std::vector<rt::Ref<rt::GameObject>> objects;
+  std::vector<rt::Ref<Marker>> markers;
+  std::vector<rt::Ref<rt::Transform>> transforms;
+};
+RT_ROOT_RECORD(ReferenceLists, RT_FIELD(marker), RT_FIELD(objects), RT_FIELD(markers),
+               RT_FIELD(transforms))
+RT_COMPONENT(ReferenceLists)
 
 class ObjectTest : public ::testing::Test {
  protected:
@@ -299,6 +312,44 @@ TEST_F(ObjectTest, InstantiateCopiesDescribedComponentsAndPointsTheirReferencesI
   EXPECT_EQ(c->ExecutionOrder(), -3);
   EXPECT_EQ(c->awakeCount, 1);
   EXPECT_EQ(d->inside.Get(), a2);  // the original is untouched
+}
+
+TEST_F(ObjectTest, InstantiatePointsListedReferencesAndComponentReferencesAtTheirOwnCopies) {
+  Marker* first = a2->GetComponent<Marker>();
+  Marker* second = a2->AddComponent<Marker>(30);
+  Marker* outsideMarker = b->GetComponent<Marker>();
+  auto* d = a->AddComponent<ReferenceLists>();
+  d->marker = second;  // the second of its type on a2: the copy's second, not its first
+  d->objects = {a1, b, a, nullptr};
+  d->markers = {second, first, outsideMarker};
+  d->transforms = {a2->GetTransform(), root->GetTransform()};
+  GameObject* copy = GameObject::Instantiate(a);
+  ASSERT_NE(copy, nullptr);
+  GameObject* a1Copy = copy->GetChild(0);
+  GameObject* a2Copy = copy->GetChild(1);
+  std::vector<Marker*> copiedMarkers = a2Copy->GetComponents<Marker>();
+  ASSERT_EQ(copiedMarkers.size(), 2u);
+  auto* c = copy->GetComponent<ReferenceLists>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->marker.Get(), copiedMarkers[1]);
+  EXPECT_EQ(c->marker->value, 30);
+  ASSERT_EQ(c->objects.size(), 4u);
+  EXPECT_EQ(c->objects[0].Get(), a1Copy);
+  EXPECT_EQ(c->objects[1].Get(), b);  // outside the tree: kept
+  EXPECT_EQ(c->objects[2].Get(), copy);
+  EXPECT_EQ(c->objects[3].Get(), nullptr);
+  ASSERT_EQ(c->markers.size(), 3u);
+  EXPECT_EQ(c->markers[0].Get(), copiedMarkers[1]);
+  EXPECT_EQ(c->markers[1].Get(), copiedMarkers[0]);
+  EXPECT_EQ(c->markers[2].Get(), outsideMarker);
+  ASSERT_EQ(c->transforms.size(), 2u);
+  EXPECT_EQ(c->transforms[0].Get(), a2Copy->GetTransform());
+  EXPECT_EQ(c->transforms[1].Get(), root->GetTransform());
+  // The original's lists are its own and still point into the original.
+  EXPECT_EQ(d->marker.Get(), second);
+  EXPECT_EQ(d->objects[0].Get(), a1);
+  EXPECT_EQ(d->markers[0].Get(), second);
+  EXPECT_EQ(d->transforms[0].Get(), a2->GetTransform());
 }
 
 TEST_F(ObjectTest, AnEngineTakesItsObjectsWithIt) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "ui_fixture.h"
 
 namespace ui_test {
@@ -137,6 +141,80 @@ TEST_F(PanelTest, AWidgetMovedThroughAParentTransformIsNoticedAndOnlyItsPanelReb
   h.Step(2);
   EXPECT_EQ(p1->rebuildCount(), r1 + 2);
   EXPECT_EQ(p2->rebuildCount(), r2);
+}
+
+// Panels skip their widgets while nothing below them moved or changed; every kind of change
+// must still reach its own panel, and only that one.
+TEST_F(PanelTest, EachKindOfChangeRebuildsItsPanelOnlyAndTheNextFrameNothing) {
+  FakeSource a, b;
+  UIPanel* p0 = Panel(rootObject, "p0", 0);
+  UIPanel* p1 = Panel(rootObject, "p1", 1);
+  UIPanel* p2 = Panel(rootObject, "p2", 2);
+  // p0: group / sub / deep widget, and a plain widget.
+  rt::GameObject* group = Child(p0->GetGameObject(), "group", {10, 0, 0});
+  rt::GameObject* sub = Child(group, "sub", {0, 10, 0});
+  QuadWidget* deep = Quad(sub, "deep", 0, &a, {}, 20, 20);
+  QuadWidget* plain0 = Quad(p0->GetGameObject(), "plain0", 1, &a, {100, 0, 0}, 20, 20);
+  // p1: a widget holding a nested panel with its own widget.
+  QuadWidget* holder = Quad(p1->GetGameObject(), "holder", 0, &a, {}, 40, 40);
+  UIPanel* nested = Panel(holder->GetGameObject(), "nested", 3);
+  QuadWidget* inner = Quad(nested->GetGameObject(), "inner", 0, &a, {}, 10, 10);
+  // p2: two widgets of two sources, and one anchored to a marker outside every panel.
+  QuadWidget* first = Quad(p2->GetGameObject(), "first", 0, &a, {}, 20, 20);
+  QuadWidget* second = Quad(p2->GetGameObject(), "second", 1, &b, {}, 20, 20);
+  rt::GameObject* marker = Child(rootObject, "marker", {300, 0, 0});
+  QuadWidget* follower = Quad(p2->GetGameObject(), "follower", 2, &b, {}, 20, 20);
+  follower->leftAnchor.Set(marker->GetTransform(), 0, 0);
+  follower->rightAnchor.Set(marker->GetTransform(), 0, 30);
+  h.Step(2);
+
+  auto drawnX = [](const UIPanel* p, int call) { return p->drawCalls()[static_cast<size_t>(call)]->verts[0].x; };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::vector<const UIPanel*> rebuilt;
+    std::function<void()> check;
+  } cases[] = {
+      {"a deep child's parent moved", [&] { sub->GetTransform()->SetLocalPosition({5, 10, 0}); }, {p0},
+       [&] { EXPECT_FLOAT_EQ(drawnX(p0, 0), 10 + 5 - 10); }},
+      {"colour", [&] { plain0->SetColor({1, 0, 0, 1}); }, {p0},
+       [&] { EXPECT_EQ(p0->drawCalls()[0]->cols[4], (rt::Color{1, 0, 0, 1})); }},
+      {"depth", [&] { first->SetDepth(5); }, {p2},
+       [&] { EXPECT_EQ(p2->drawCalls().back()->source(), &a); }},
+      {"size", [&] { second->SetDimensions(40, 20); }, {p2},
+       [&] { EXPECT_FLOAT_EQ(drawnX(p2, 0), -20); }},
+      {"deactivated", [&] { deep->GetGameObject()->SetActive(false); }, {p0},
+       [&] { EXPECT_EQ(p0->drawCalls()[0]->widgetCount(), 1); }},
+      {"activated", [&] { deep->GetGameObject()->SetActive(true); }, {p0},
+       [&] { EXPECT_EQ(p0->drawCalls()[0]->widgetCount(), 2); }},
+      {"re-parented into another panel", [&] { plain0->GetGameObject()->SetParent(p2->GetGameObject(), false); },
+       {p0, p2}, [&] { EXPECT_EQ(plain0->panel(), p2); }},
+      {"alpha of a widget above a nested panel", [&] { holder->SetAlpha(0.5f); }, {p1, nested},
+       [&] { EXPECT_FLOAT_EQ(nested->drawCalls()[0]->cols[0].a, 0.5f); }},
+      {"an anchor target outside the panel moved", [&] { marker->GetTransform()->SetLocalPosition({200, 0, 0}); },
+       {p2}, [&] { EXPECT_FLOAT_EQ(follower->GetTransform()->LocalPosition().x, 215); }},
+      {"a panel moved as a whole", [&] { p1->GetTransform()->SetLocalPosition({0, 50, 0}); }, {}, [] {}},
+  };
+  const std::vector<const UIPanel*> all = {p0, p1, p2, nested};
+  for (const Case& c : cases) {
+    std::vector<int> before;
+    for (const UIPanel* p : all) before.push_back(p->rebuildCount());
+    c.change();
+    h.Step();
+    for (size_t i = 0; i < all.size(); ++i) {
+      const bool expected = std::find(c.rebuilt.begin(), c.rebuilt.end(), all[i]) != c.rebuilt.end();
+      EXPECT_EQ(all[i]->rebuildCount(), before[i] + (expected ? 1 : 0))
+          << c.what << ", panel " << all[i]->GetGameObject()->Name();
+    }
+    c.check();
+    // The frame after rebuilds nothing anywhere.
+    for (size_t i = 0; i < all.size(); ++i) before[i] = all[i]->rebuildCount();
+    h.Step();
+    for (size_t i = 0; i < all.size(); ++i)
+      EXPECT_EQ(all[i]->rebuildCount(), before[i])
+          << c.what << ", the frame after, panel " << all[i]->GetGameObject()->Name();
+  }
+  EXPECT_FLOAT_EQ(inner->finalAlpha(), 0.5f);
 }
 
 TEST_F(PanelTest, AlphaIsMultipliedDownTheTree) {

@@ -1,7 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
+
 #include "runtime/base/file_io.h"
+#include "runtime/base/format.h"
+#include "runtime/engine/time.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "sample_screen.h"
 #include "temp_dir.h"
@@ -14,7 +21,7 @@ class PictureTest : public UITest {
  protected:
   PictureTest() {
     screen.Build(rootObject);
-    h.Step();
+    h.Step(1, 0.5);  // half a second in: the band of the shine icon crosses its middle
   }
   static void ExpectNear(rt::Color32 got, rt::Color want, int tolerance = 1) {
     const rt::Color32 w = want.ToColor32();
@@ -101,6 +108,88 @@ TEST_F(PictureTest, PanelDepthDecidesWhatIsOnTop) {
   const rt::Color32 c = At(*pic, -250, 180);
   EXPECT_NEAR(c.r, (220 + 235 / 2.0) / 2, 2);
   EXPECT_NEAR(c.b, (40 + (248 + 255) / 2.0) / 2, 2);
+}
+
+// The shine twin draws the same texels brightened, most in a band of light that sweeps across
+// the sprite from the lower left to the upper right once every two seconds.
+class ShineTest : public UITest {
+ protected:
+  ShineTest() {
+    camera = MakeUICamera();
+    camera->SetClearFlags(rt::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor({0, 0, 0, 1});
+    atlas = rt::ui::UIAtlas::Create("sample");
+    atlas->SetTexture(PaintAtlasTexture());
+    atlas->SetSpriteList({SpriteRecord("icon", 40, 0, 32, 32, 0)});
+    shine = rt::ui::UIAtlas::Create("sample-shine");
+    shine->SetAtlasType(rt::ui::UIAtlas::AtlasType::ShineAtlas);
+    shine->SetReplacement(atlas.get());
+    shine->SetUseCustomMaterial(true);
+    atlas->SetShineAtlas(shine.get());
+    auto* panel = Panel(rootObject, "Panel", 0);
+    auto icon = [&](const char* name, rt::ui::UIAtlas* a, float x) {
+      auto* s = SampleScreen::Child(panel->GetGameObject(), name, {x, 0, 0})->AddComponent<rt::ui::UISprite>();
+      s->SetAtlas(a);
+      s->SetSpriteName("icon");
+      s->SetDimensions(64, 64);
+      return s;
+    };
+    icon("Normal", atlas.get(), -100);
+    icon("Shine", shine.get(), 100);
+  }
+  // The pixel at (x, y) from the centre of the normal icon and of the shine icon.
+  rt::Color32 Normal(const rt::Texture2D& t, int x, int y) { return t.GetPixel32(640 - 100 + x, 360 + y); }
+  rt::Color32 Shone(const rt::Texture2D& t, int x, int y) { return t.GetPixel32(640 + 100 + x, 360 + y); }
+  // At `time` seconds of unscaled time.
+  std::shared_ptr<rt::Texture2D> PictureAt(float time) {
+    h.Step(1, time - rt::Time::UnscaledTime());
+    EXPECT_NEAR(rt::Time::UnscaledTime(), time, 1e-4f);
+    auto pic = rt::ui::UIRenderer::CaptureScreen();
+    if (const char* keep = std::getenv("QM_UI_SHINE_PNG")) {
+      std::string error;
+      rt::ui::UIRenderer::WriteScreenPng(rt::Format("{0}-{1}.png", {rt::FormatArg(keep), rt::FormatArg(time)}), &error);
+    }
+    return pic;
+  }
+  rt::Camera* camera = nullptr;
+  std::shared_ptr<rt::ui::UIAtlas> atlas, shine;
+};
+
+TEST_F(ShineTest, TheShineTwinIsBrighterAndItsBandSweepsAcross) {
+  const rt::Color32 red(220, 40, 40, 255), black(0, 0, 0, 255);
+  // Lifted towards white by a fifth off the band: 40 + 215 / 5.
+  auto offBand = [](rt::Color32 c) { return c.g >= 75 && c.g <= 90 && c.r > 220 && c.r < 235; };
+  auto onBand = [](rt::Color32 c) { return c.g >= 190 && c.r >= 240; };
+  struct Case {
+    float time;
+    bool centreLit, lowerLeftLit, upperRightLit;
+  } cases[] = {
+      {0.5f, true, false, false},       // half way: the band crosses the middle
+      {0.25f + 2, false, true, false},  // a quarter: still at the lower left, one period later
+      {0.75f + 2, false, false, true},  // three quarters: at the upper right
+      {1.5f + 2, false, false, false},  // between sweeps: no band
+  };
+  for (const Case& c : cases) {
+    auto pic = PictureAt(c.time);
+    const rt::Texture2D& p = *pic;
+    // The normal icon keeps its texels; the shine twin is never darker than it, alpha kept.
+    EXPECT_EQ(Normal(p, 0, 0), red) << c.time;
+    const std::pair<int, int> points[] = {{0, 0}, {-18, -18}, {18, 18}, {20, -10}};
+    for (auto [x, y] : points) {
+      const rt::Color32 n = Normal(p, x, y), s = Shone(p, x, y);
+      EXPECT_GE(s.r, n.r);
+      EXPECT_GT(s.g, n.g) << c.time << " at " << x << "," << y;
+      EXPECT_EQ(s.a, n.a);
+    }
+    // Outside the disc the texels are clear: nothing drawn there, shine or not.
+    EXPECT_EQ(Shone(p, -30, 30), black);
+    EXPECT_EQ(Shone(p, 30, -30), black);
+    const rt::Color32 centre = Shone(p, 0, 0), lowerLeft = Shone(p, -18, -18), upperRight = Shone(p, 18, 18);
+    EXPECT_TRUE(c.centreLit ? onBand(centre) : offBand(centre))
+        << c.time << ": " << int(centre.r) << " " << int(centre.g) << " " << int(centre.b);
+    EXPECT_TRUE(c.lowerLeftLit ? lowerLeft.g > 150 : offBand(lowerLeft)) << c.time << ": " << int(lowerLeft.g);
+    EXPECT_TRUE(c.upperRightLit ? upperRight.g > 150 : offBand(upperRight)) << c.time << ": " << int(upperRight.g);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // A small sample screen for the renderer's tests (and the picture in docs/): a UI camera, a
-// window frame, a title, a clipped list with three rows, a progress bar and a grey icon, drawn
+// window frame, a title, a clipped list with three rows, a progress bar, a grey and a shine icon, drawn
 // from an atlas made here by code.
 
 #include <cmath>
@@ -56,12 +56,13 @@ inline rt::ui::UISpriteData SpriteRecord(std::string name, int x, int y, int w, 
 }
 
 struct SampleScreen {
-  std::shared_ptr<rt::ui::UIAtlas> atlas, gray;
+  std::shared_ptr<rt::ui::UIAtlas> atlas, gray, shine;
   rt::Camera* camera = nullptr;
   rt::ui::UIPanel* window = nullptr;
   rt::ui::UIPanel* list = nullptr;
   rt::ui::UISprite* icon = nullptr;
   rt::ui::UISprite* grayIcon = nullptr;
+  rt::ui::UISprite* shineIcon = nullptr;
   rt::ui::UISprite* bar = nullptr;
   rt::ui::UILabel* title = nullptr;
   std::vector<rt::ui::UISprite*> rows;
@@ -87,6 +88,10 @@ struct SampleScreen {
     gray->SetAtlasType(rt::ui::UIAtlas::AtlasType::GrayAtlas);
     gray->SetReplacement(atlas.get());
     gray->SetUseCustomMaterial(true);
+    shine = rt::ui::UIAtlas::Create("sample-shine");
+    shine->SetAtlasType(rt::ui::UIAtlas::AtlasType::ShineAtlas);
+    shine->SetReplacement(atlas.get());
+    shine->SetUseCustomMaterial(true);
 
     window = Child(root, "Window")->AddComponent<rt::ui::UIPanel>();
     window->SetDepth(1);
@@ -113,6 +118,7 @@ struct SampleScreen {
 
     icon = sprite(window->GetGameObject(), "Icon", atlas.get(), "icon", {-250, 180, 0}, 48, 48, 3);
     grayIcon = sprite(window->GetGameObject(), "GrayIcon", gray.get(), "icon", {250, 180, 0}, 48, 48, 3);
+    shineIcon = sprite(window->GetGameObject(), "ShineIcon", shine.get(), "icon", {-250, -120, 0}, 48, 48, 3);
 
     // A list clipped to 520 x 200 with 12 pixels of soft edge; the third row runs past it.
     list = Child(window->GetGameObject(), "List", {0, 20, 0})->AddComponent<rt::ui::UIPanel>();

@@ -119,6 +119,92 @@ TEST_F(LineBreakTest, LongWordsAreCutAndNewLinesAlwaysBreak) {
   EXPECT_THAT(Lines("  ", 0), ElementsAre("  "));
 }
 
+// Pen positions of the printed characters that have a glyph, line by line, and where each
+// line's last character ends.
+struct PrintedLine {
+  std::string text;
+  std::vector<float> pens;
+  std::vector<int> word;  // spaces before this character on its line
+  float end = 0;
+};
+
+std::vector<PrintedLine> PrintLines(Font* font, const std::string& text, float maxWidth,
+                                     UIText::Alignment a) {
+  const auto t = UIText::Parse(text, rt::Color::White());
+  UIText::PrintSettings s;
+  s.font = font;
+  s.fontSize = 20;
+  s.maxWidth = maxWidth;
+  s.alignment = a;
+  const UIText::PrintResult r = UIText::Print(t, s);
+  std::vector<PrintedLine> out;
+  size_t quad = 0;
+  for (auto [b, e] : UIText::WrapLines(t, s)) {
+    PrintedLine line;
+    line.text = Plain(t, b, e);
+    int spaces = 0;
+    for (size_t i = b; i < e; ++i) {
+      const char32_t cp = t.chars[i].cp;
+      const GlyphInfo* g = font->GetGlyph(cp, 20, false, false);
+      if (cp == U' ') ++spaces;
+      if (!g || g->width <= 0) continue;
+      const float pen = r.verts[quad * 4].x - static_cast<float>(g->left);
+      ++quad;
+      line.pens.push_back(pen);
+      line.word.push_back(spaces);
+      line.end = pen + g->advance;
+    }
+    out.push_back(std::move(line));
+  }
+  EXPECT_EQ(quad * 4, r.verts.size());
+  return out;
+}
+
+TEST_F(LineBreakTest, JustifiedLinesFillTheWidthBySpacesAndParagraphEndsStayLeft) {
+  struct Case {
+    const char* text;
+    float width;
+    std::vector<bool> fills;  // per line: stretched to the width, or left as it is
+  } cases[] = {
+      {"one two three four five six seven\neight nine ten eleven twelve", 130, {}},
+      {"日本語のテキストです。", 110, {true, true, false}},  // no spaces: between the characters
+  };
+  for (const Case& c : cases) {
+    const auto left = PrintLines(font.get(), c.text, c.width, UIText::Alignment::Left);
+    const auto just = PrintLines(font.get(), c.text, c.width, UIText::Alignment::Justified);
+    ASSERT_EQ(left.size(), just.size());
+    ASSERT_GE(just.size(), 3u) << c.text;
+    for (size_t l = 0; l < just.size(); ++l) {
+      const PrintedLine& L = left[l];
+      const PrintedLine& J = just[l];
+      ASSERT_EQ(L.pens.size(), J.pens.size());
+      // The last line of each paragraph (the one before a line break, and the last) stays left.
+      const bool paragraphEnd =
+          l + 1 == just.size() || std::string(c.text).find(L.text + "\n") != std::string::npos;
+      if (!c.fills.empty()) {
+        EXPECT_EQ(!paragraphEnd, c.fills[l]) << c.text << " line " << l;
+      }
+      if (paragraphEnd) {
+        EXPECT_EQ(J.pens, L.pens) << L.text;
+        continue;
+      }
+      EXPECT_NEAR(J.end, c.width, 0.51f) << J.text;
+      EXPECT_LT(L.end, c.width - 2) << "the case must leave room on line " << L.text;
+      EXPECT_FLOAT_EQ(J.pens[0], 0);
+      // With spaces, only they stretch: the letters of a word keep their distances.
+      if (J.word.back() == 0) continue;
+      for (size_t k = 1; k < J.pens.size(); ++k) {
+        const float stretchedBy = (J.pens[k] - J.pens[k - 1]) - (L.pens[k] - L.pens[k - 1]);
+        if (J.word[k] == J.word[k - 1]) {
+          EXPECT_NEAR(stretchedBy, 0, 1.01f) << J.text << " at " << k;
+        } else {
+          EXPECT_GT(stretchedBy, 1) << J.text << " at " << k;
+        }
+      }
+    }
+  }
+}
+
 class LabelTest : public UITest {
  protected:
   LabelTest() { panel = Panel(rootObject, "panel", 0); }

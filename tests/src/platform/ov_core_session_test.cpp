@@ -256,6 +256,9 @@ TEST_F(CoreSessionTest, DroppedSocketFoundByPingIsResumedWithTheStoredCredential
   int32_t code = 0;
   ASSERT_TRUE(Connect(code));
   ASSERT_EQ(code, 200);
+  // The first heartbeat leaves on the frame after the login; dropped before it, the heartbeat's
+  // send would find the dead socket ahead of the liveness tick and resume it itself.
+  ASSERT_TRUE(PumpUntil([&] { return CountOf("presence://v2/player/heartbeat") == 1; }));
   server_.DropConnections();
   ASSERT_TRUE(server_.WaitUntil([&] { return server_.OpenConnections() == 0; }, 5s));
   PassGameTime(30.5);  // the next liveness tick

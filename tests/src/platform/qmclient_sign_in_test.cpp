@@ -1,5 +1,7 @@
 // The client program signing in against the loopback platform server program, both run as they
 // are built: a first run signs the device in, a second one signs in with what the first stored.
+// The client quits as soon as its sign-in steps are over (--until-signed-in); its frame count
+// is only a bound far beyond what the steps take.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +16,8 @@
 namespace {
 
 constexpr const char* kListening = "listening 127.0.0.1:";
+constexpr const char* kFrameBound = "3600";
+constexpr auto kExitBound = std::chrono::seconds(120);
 
 class QmClientSignInTest : public ::testing::Test {
  protected:
@@ -29,11 +33,11 @@ class QmClientSignInTest : public ::testing::Test {
   std::vector<std::string> RunClient() {
     ToolProcess client;
     std::vector<std::string> lines;
-    EXPECT_TRUE(client.Start(QM_CLIENT_PROGRAM,
-                             {"--frames", "240", "--data-root", dir_.File("client"),
-                              "--platform-server", "http://127.0.0.1:" + port_}));
-    std::optional<int> status = client.WaitExit(std::chrono::seconds(30), &lines);
-    EXPECT_EQ(status, std::optional<int>(0));
+    EXPECT_TRUE(client.Start(QM_CLIENT_PROGRAM, {"--until-signed-in", "--frames", kFrameBound,
+                                                 "--data-root", dir_.File("client"),
+                                                 "--platform-server", "http://127.0.0.1:" + port_}));
+    std::optional<int> status = client.WaitExit(kExitBound, &lines);
+    EXPECT_EQ(status, std::optional<int>(0)) << testing::PrintToString(lines);
     return lines;
   }
 
@@ -134,12 +138,14 @@ TEST_F(QmClientSignInTest, FailuresShowOnStderrAndTheWholeLogIsKeptInAFile) {
   ASSERT_EQ(server_.ReadLine(), std::optional<std::string>("route GET /infodesk 500"));
   auto run = [&](bool verbose) {
     ToolProcess client;
-    std::vector<std::string> args = {"--frames", "120", "--data-root", dir_.File("client"),
-                                     "--platform-server", "http://127.0.0.1:" + port_};
+    std::vector<std::string> args = {"--until-signed-in", "--frames", kFrameBound,
+                                     "--data-root", dir_.File("client"), "--platform-server",
+                                     "http://127.0.0.1:" + port_};
     if (verbose) args.push_back("--verbose");
     std::vector<std::string> lines;
     EXPECT_TRUE(client.Start(QM_CLIENT_PROGRAM, args, true));
-    EXPECT_EQ(client.WaitExit(std::chrono::seconds(30), &lines), std::optional<int>(0));
+    // The start failed, so the sign-in is over at once and failed.
+    EXPECT_EQ(client.WaitExit(kExitBound, &lines), std::optional<int>(1));
     return lines;
   };
   auto count = [](const std::vector<std::string>& lines, const std::string& part) {

@@ -486,6 +486,34 @@ TEST_F(SessionTest, LivenessCheckFollowsThePongs) {
   RoundTrip();
 }
 
+TEST_F(SessionTest, ASocketByNumberIsPingedAndWrittenOnlyWhileItIsTheCurrentOne) {
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  const uint64_t first = connection_->SocketGeneration();
+  EXPECT_TRUE(connection_->CheckAliveOn(first, 2s));
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  const uint64_t second = connection_->SocketGeneration();
+  EXPECT_NE(second, first);
+  const int pings = server_.PingsReceived();
+  // The replaced socket: no ping goes out, and nothing is sent or kept.
+  EXPECT_FALSE(connection_->CheckAliveOn(first, 2s));
+  EXPECT_EQ(server_.PingsReceived(), pings);
+  Outcome stale;
+  EXPECT_FALSE(connection_->SendOnSocket(first, Request("test://stale"), Into(stale)));
+  EXPECT_EQ(connection_->PendingCount(), 0);
+  // The current one.
+  EXPECT_TRUE(connection_->CheckAliveOn(second, 2s));
+  Outcome current;
+  EXPECT_TRUE(connection_->SendOnSocket(second, Request("test://current"), Into(current)));
+  ASSERT_TRUE(main_.PumpUntil([&] { return current.calls == 1; }));
+  EXPECT_EQ(current.code, 200);
+  EXPECT_EQ(stale.calls, 0);
+  ASSERT_EQ(server_.FrameCount(), 1u);
+  // A close numbers the next socket anew.
+  connection_->Close();
+  EXPECT_NE(connection_->SocketGeneration(), second);
+  EXPECT_FALSE(connection_->SendOnSocket(second, Request("test://closed"), Into(stale)));
+}
+
 TEST_F(SessionTest, NoSecretInAnyLogLine) {
   LogCapture capture(OVDebugLevel::Verbose);
   loopback::Answer echo;

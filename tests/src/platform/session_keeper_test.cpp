@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
 #include <vector>
 
 #include "../../../tools/loopback_platform_server/loopback_server.h"
@@ -39,8 +42,39 @@ class SessionKeeperTest : public ::testing::Test {
     server_.Stop();
   }
 
-  static std::shared_ptr<OVSessionRequest> Request() {
-    return std::make_shared<OVSessionRequest>("test://x", OVJson::JsonToDictionary("{}"));
+  static std::shared_ptr<OVSessionRequest> Request(const std::string& uri = "test://x") {
+    return std::make_shared<OVSessionRequest>(uri, OVJson::JsonToDictionary("{}"));
+  }
+
+  // Holds both pool threads, so that sends asked meanwhile wait together for the next round.
+  void HoldPool() {
+    for (int i = 0; i < 2; ++i) {
+      pool_.Submit([this] {
+        std::unique_lock<std::mutex> guard(holdLock_);
+        ++held_;
+        holdWake_.notify_all();
+        holdWake_.wait(guard, [this] { return released_; });
+      });
+    }
+    std::unique_lock<std::mutex> guard(holdLock_);
+    holdWake_.wait(guard, [this] { return held_ == 2; });
+  }
+  void ReleasePool() {
+    {
+      std::lock_guard<std::mutex> guard(holdLock_);
+      released_ = true;
+    }
+    holdWake_.notify_all();
+  }
+
+  // The uris of the frames the server received, in order.
+  std::vector<std::string> FrameUris() const {
+    std::vector<std::string> uris;
+    for (const std::string& frame : server_.Frames()) {
+      OVListPtr list = OVJson::JsonToObject(frame)->AsList();
+      uris.push_back(*(*list)[0].AsString());
+    }
+    return uris;
   }
 
   bool SendAndWait(int32_t& code) {
@@ -64,6 +98,10 @@ class SessionKeeperTest : public ::testing::Test {
   bool resumeWorks_ = true;
   int resumes_ = 0;
   int revived_ = 0;
+  std::mutex holdLock_;
+  std::condition_variable holdWake_;
+  int held_ = 0;
+  bool released_ = false;
 };
 
 TEST_F(SessionKeeperTest, EverySendIsPrecededByAPing) {
@@ -74,6 +112,84 @@ TEST_F(SessionKeeperTest, EverySendIsPrecededByAPing) {
   EXPECT_EQ(server_.PingsReceived(), 1);
   EXPECT_EQ(server_.FrameCount(), 1u);
   EXPECT_EQ(resumes_, 0);
+}
+
+TEST_F(SessionKeeperTest, SendsAskedTogetherShareOnePingAndLeaveInOrder) {
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  server_.SetPongMode(loopback::PongMode::Delay, 300);
+  std::vector<std::string> answered;
+  auto send = [&](const std::string& uri) {
+    keeper_->SendRequest(Request(uri), [&answered, uri](const OVResult& r, OVDictionaryPtr) {
+      answered.push_back(uri + ":" + std::to_string(r.code()));
+    });
+  };
+  HoldPool();
+  send("test://a");
+  send("test://b");
+  send("test://c");
+  ReleasePool();
+  // Asked once the round's ping is out: it waits for a ping of its own.
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.PingsReceived() == 1; }, 5s));
+  send("test://d");
+  ASSERT_TRUE(main_.PumpUntil([&] { return answered.size() == 4; }));
+  EXPECT_EQ(server_.PingsReceived(), 2);
+  EXPECT_EQ(FrameUris(),
+            (std::vector<std::string>{"test://a", "test://b", "test://c", "test://d"}));
+  EXPECT_EQ(answered, (std::vector<std::string>{"test://a:200", "test://b:200", "test://c:200",
+                                                "test://d:200"}));
+  EXPECT_EQ(resumes_, 0);
+}
+
+TEST_F(SessionKeeperTest, ALostPongFailsTheWholeRoundIntoTheReconnectInOrder) {
+  keeper_ = std::make_unique<OVSessionKeeper>(*connection_, main_, pool_, hooks_, 200ms);
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  server_.SetPongMode(loopback::PongMode::Silent);
+  std::vector<std::string> answered;
+  HoldPool();
+  for (const char* uri : {"test://a", "test://b", "test://c"}) {
+    std::string name = uri;
+    keeper_->SendRequest(Request(name), [&answered, name](const OVResult& r, OVDictionaryPtr) {
+      answered.push_back(name + ":" + std::to_string(r.code()));
+    });
+  }
+  ReleasePool();
+  ASSERT_TRUE(main_.PumpUntil([&] { return answered.size() == 3 && !keeper_->IsBusy(); }));
+  // One ping for the round; its first send takes the tick's one reconnect, the rest fail at once
+  // (so they are answered before the first one's reply comes back).
+  EXPECT_EQ(server_.PingsReceived(), 1);
+  EXPECT_EQ(resumes_, 1);
+  std::sort(answered.begin(), answered.end());
+  EXPECT_EQ(answered,
+            (std::vector<std::string>{"test://a:200", "test://b:1001", "test://c:1001"}));
+  EXPECT_EQ(FrameUris(), (std::vector<std::string>{"test://a"}));
+}
+
+TEST_F(SessionKeeperTest, ARoundWhoseSocketWasReplacedSendsOnTheNewSocketAfterItsOwnPing) {
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  std::vector<std::string> answered;
+  auto send = [&](const std::string& uri) {
+    keeper_->SendRequest(Request(uri), [&answered, uri](const OVResult& r, OVDictionaryPtr) {
+      answered.push_back(uri + ":" + std::to_string(r.code()));
+    });
+  };
+  HoldPool();
+  send("test://a");
+  send("test://b");
+  // The socket they were asked on is replaced before their round pings it.
+  ASSERT_TRUE(connection_->Open(server_.Url()));
+  send("test://c");
+  ReleasePool();
+  ASSERT_TRUE(main_.PumpUntil([&] { return answered.size() == 3 && !keeper_->IsBusy(); }));
+  // No reconnect, no failure: the new socket is alive and pinged. (The two rounds may run side
+  // by side, so c may leave before a and b.)
+  EXPECT_EQ(resumes_, 0);
+  EXPECT_EQ(server_.AcceptedConnections(), 2);
+  EXPECT_GE(server_.PingsReceived(), 1);
+  std::vector<std::string> uris = FrameUris();
+  std::sort(uris.begin(), uris.end());
+  EXPECT_EQ(uris, (std::vector<std::string>{"test://a", "test://b", "test://c"}));
+  std::sort(answered.begin(), answered.end());
+  EXPECT_EQ(answered, (std::vector<std::string>{"test://a:200", "test://b:200", "test://c:200"}));
 }
 
 TEST_F(SessionKeeperTest, DeadSocketIsResumedBeforeTheSend) {

@@ -1,0 +1,18 @@
+#include "integration/qm_game_flow_port.h"
+
+namespace {
+std::shared_ptr<IQmGameFlow>& Slot() {
+  static std::shared_ptr<IQmGameFlow> flow = std::make_shared<QmRecordingGameFlow>();
+  return flow;
+}
+}  // namespace
+
+void QmGameFlowPort::Install(std::shared_ptr<IQmGameFlow> flow) {
+  Slot() = flow ? std::move(flow) : std::make_shared<QmRecordingGameFlow>();
+}
+
+IQmGameFlow& QmGameFlowPort::Get() { return *Slot(); }
+
+QmRecordingGameFlow* QmGameFlowPort::Recording() {
+  return dynamic_cast<QmRecordingGameFlow*>(Slot().get());
+}

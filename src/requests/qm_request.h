@@ -1,0 +1,171 @@
+#pragma once
+// The server requests of the game: every one is a routine queued on the main task group that
+// raises its packet-wait hold, sends one live message through QmNetwork::RequestOrvik and
+// lets its handler apply the answer. This header holds the shared anatomy (queueing, the
+// standard send options, the handler-wrapper cache, the display-result queue, the in-flight
+// guard, the start-of-session reset) and the account requests: login and the daily reset,
+// nickname check, account creation, nickname change, messenger link, leaving, going to the
+// background.
+//
+// Holds are tokens: a routine's hold lives in its frame, so every way out (success, failure,
+// time-out, a stopped routine) lets go of it and two routines on one key never release each
+// other. A handler returns PassThrough when it took the code and NextExecute to leave it to the
+// default result handling. Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/task/qm_task.h"
+#include "network/qm_network.h"
+#include "runtime/engine/routine.h"
+
+struct Login2Res;
+struct LoginExtraRes;
+struct ResetDailyUserGameDataRes;
+struct CheckNicknameRes;
+struct CreateUserRes;
+struct LeaveRes;
+struct GoBackgroundRes;
+struct ChangeNicknameRes;
+struct LinkTolloAccountRes;
+struct UpdateTolloAccountRes;
+class CDDailyResetTimer;
+
+// What the login and the daily reset hand to parts of the game that live above the requests or
+// are not built yet (promotions, lucky boxes, the request board, missions, season records, the
+// visit bookkeeping). Each entry may be empty.
+struct QmLoginHandover {
+  std::function<void(const Login2Res&)> PopupPromotions;
+  std::function<void(const Login2Res&)> LuckyBoxes;
+  std::function<void(const Login2Res&)> RequestBoardHotTime;
+  std::function<void(const Login2Res&)> DailyMission;
+  std::function<void(const Login2Res&)> SeasonRecords;
+  std::function<void(const ResetDailyUserGameDataRes&)> DailyRequests;
+  std::function<void()> ClearVisitBookkeeping;
+  std::function<void()> RefreshDailyMission;
+  // The nickname-change window takes the answer.
+  std::function<void(const ChangeNicknameRes&)> NicknameChanged;
+};
+
+// What the account-creation window filled: the look, the nickname and the star tree. (The
+// look's context lives with the character contexts; this carries what the request sends.)
+struct QmAccountCreate {
+  int32_t Char_ID = 0;
+  int32_t EyeColorDataID = 0;
+  int32_t HairSkinDataID = 0;
+  int32_t HairColorDataID = 0;
+  int32_t ClothSkinDataID = 0;
+  int32_t BodyColorDataID = 0;
+  int32_t FaceSkinDataID = 0;
+  std::string NickName;
+  int32_t StarTreeID = 0;
+};
+
+// The record of money and item changes a field result shows as fly-outs (the shop windows own
+// its display).
+struct QmDisplayResultInfo {
+  int64_t gold = 0;
+  int32_t heart = 0;
+  int32_t cash = 0;
+  std::vector<std::pair<int32_t, int32_t>> items;  // item id, count
+};
+
+class QmRequest {
+ public:
+  // ---- Anatomy ----
+  static constexpr float WaitExtraData_MaxDuration = 3.0f;
+  // The standard send options: no start delay, retry on, no retry delay, watchdog on, wait for
+  // a ready session.
+  static QmRequestOptions StandardOptions() { return {}; }
+  // Queues a routine on the main task group; false when refused as a duplicate.
+  static bool Request(std::string name, rt::Routine routine, bool allowSameName = false,
+                      std::string_view addName = {}, int myAmount = 100, int childAmount = 0);
+  // Where routines outside the queue run: the game status manager, else a host of our own.
+  static rt::Component* DirectHost();
+  // Installs the requests into the layers below: the daily reset timer's expiry, the network
+  // core's refresh handler, the platform manager's go-background action and the player-level
+  // report. The game flow calls it once at start (tests too).
+  static void Install();
+  static void SetHandover(QmLoginHandover handover);
+  static const QmLoginHandover& Handover();
+
+  // ---- Shared helper state ----
+  static inline std::map<int64_t, QmDisplayResultInfo> DisplayResultInfoDic;
+  static inline std::vector<int64_t> RequestHeartNFoodUniqueKeyList;
+  static inline int32_t Heart_Or_Food_Req_Count = 0;
+  static inline bool User_Visit_Lock = false;
+  static inline bool Harvest_Heart_Lock = false;
+  static inline bool HarvestEntityListSet = false;  // the harvest list exists
+  static inline int32_t FarmingHarvestState = 0;
+  static void AddDisplayResultInfo(int64_t uniqueKey, QmDisplayResultInfo info);
+  // The stored record for the key (it stays stored); none when there is none.
+  static const QmDisplayResultInfo* PlayDisplayResultIno(int64_t uniqueKey);
+  static void ClearDisplayResultInfo();
+  static bool IsHaveRequestUniqueKey(int64_t uniqueKey);
+  static bool AddRequestUniqueKey(int64_t uniqueKey);
+  static void ClearRequestUniqueKey(int64_t uniqueKey);
+  static void InitValue();
+  static bool m_isAddInventoryEditMode() { return addInventoryEditMode_; }
+  static void Set_m_isAddInventoryEditMode(bool value) { addInventoryEditMode_ = value; }
+
+  // ---- Login and daily reset ----
+  static inline bool IsGoCreateUser = false;
+  static inline bool IsHaveLoginData = false;
+  static inline std::shared_ptr<Login2Res> LoginRes_Orvik;
+  static inline bool IsWaitExtraData = false;
+  static void Do_Login(bool isShowPacketWaitWindow);
+  static rt::Routine _Login(bool isShowPacketWaitWindow);
+  static eCommonResponse OnRes_Login_Orvik(Ref_CmdResult code, Login2Res& res);
+  static eCommonResponse OnRes_LoginExtra_Orvik(Ref_CmdResult code, LoginExtraRes& res);
+  static void Do_ResetDailyGameData();
+  static rt::Routine _ResetDailyGameData();
+  static eCommonResponse OnRes_ResetDailyGameData(Ref_CmdResult code, ResetDailyUserGameDataRes& res);
+  // Registers the daily reset handler as the network core's refresh handler.
+  static void RegisterRefreshHandler();
+  // The daily reset countdown (made on first use).
+  static CDDailyResetTimer& DailyResetTimer();
+
+  // ---- Account ----
+  static inline bool msCreateUserSuccess = false;
+  static void Do_CheckNickName(const std::string& nickname);
+  static rt::Routine _CheckNickName(std::string nickname);
+  static eCommonResponse OnRes_CheckNickName(Ref_CmdResult code, CheckNicknameRes& res);
+  // The account-creation context the confirmation creates the account from (the creation
+  // window sets it before the check).
+  static inline std::shared_ptr<QmAccountCreate> PendingAccountCreate;
+  static void Do_CreateUser(std::shared_ptr<QmAccountCreate> accountCreate);
+  static rt::Routine _CreateUser(std::shared_ptr<QmAccountCreate> accountCreate);
+  static eCommonResponse OnRes_CreateUser_Orvik(Ref_CmdResult code, CreateUserRes& res);
+  static void Do_LinkTolloAccount();
+  static void Do_UpdateTolloAccount();
+  static void Do_Leave();
+  static rt::Routine _Leave();
+  static eCommonResponse OnRes_LeaveRes(Ref_CmdResult code, LeaveRes& res);
+  static void Do_GoBackground();
+  static rt::Routine _GoBackground();
+  static rt::Routine _ChangeNickName(std::string nickname, int32_t cash);
+  static eCommonResponse OnResChangeNickName_Orvik(Ref_CmdResult code, ChangeNicknameRes& res);
+
+  // Message rows.
+  static constexpr int32_t kOption_Deactivate_Success = 7001;  // free-bundle
+  static constexpr int32_t kLogin_Conflict_CS = 8002;          // free-bundle
+  static constexpr int32_t kLogin_Penalty = 8008;              // free-bundle
+  static constexpr int32_t kMake_Account_Failed_Nick_Letter = 7096;
+  static constexpr int32_t kMake_Account_Failed_Nick_Occupied = 7098;
+  static constexpr int32_t kMake_Account_Failed_Nick_Equal = 7099;
+  static constexpr int32_t kMake_Account_Failed_Nick_Included = 7100;
+  static constexpr int32_t kMake_Account_Confirm_Nick = 7101;
+  static constexpr int32_t kLeave_Failed = 2000;  // free-bundle OVGameServer_Error
+
+  // Everything back to its start (tests).
+  static void ResetForTests();
+
+ private:
+  static inline bool addInventoryEditMode_ = false;
+};

@@ -1,0 +1,131 @@
+#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
+
+#include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/input/input.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/framework/qm_ui_framework_neighbours.h"
+
+using namespace Quenmar::GameData;
+
+RT_ROOT_RECORD(QmUIMarketKeywordHandler, RT_FIELD(KeywordLabel))
+RT_COMPONENT(QmUIMarketKeywordHandler)
+RT_ROOT_RECORD(QmUIMarketSearchCountHandler, RT_FIELD(minSearchCount))
+RT_COMPONENT(QmUIMarketSearchCountHandler)
+RT_ROOT_RECORD(QmUIMarketTabHandler)
+RT_COMPONENT(QmUIMarketTabHandler)
+RT_ROOT_RECORD(QmUIDressRoomSlotHandler)
+RT_COMPONENT(QmUIDressRoomSlotHandler)
+RT_ROOT_RECORD(QmUIDressTabHandler, RT_FIELD(SelectSkin))
+RT_COMPONENT(QmUIDressTabHandler)
+RT_ROOT_RECORD(QmUIEditGenderHandler)
+RT_COMPONENT(QmUIEditGenderHandler)
+RT_ROOT_RECORD(QmUIFriendTabHandler)
+RT_COMPONENT(QmUIFriendTabHandler)
+RT_ROOT_RECORD(QmUISelectTabHandler, RT_FIELD(m_TabType))
+RT_COMPONENT(QmUISelectTabHandler)
+RT_ROOT_RECORD(QmUIGetItemHandler, RT_FIELD(QuickMove))
+RT_COMPONENT(QmUIGetItemHandler)
+RT_ROOT_RECORD(QmUIInventoryTabHandler, RT_FIELD(m_TabType))
+RT_COMPONENT(QmUIInventoryTabHandler)
+RT_ROOT_RECORD(QmUIRoomListTabHandler)
+RT_COMPONENT(QmUIRoomListTabHandler)
+RT_ROOT_RECORD(QmUIRoomViewModeHandler)
+RT_COMPONENT(QmUIRoomViewModeHandler)
+RT_ROOT_RECORD(QmUIShopTabHandler, RT_FIELD(TabType))
+RT_COMPONENT(QmUIShopTabHandler)
+RT_ROOT_RECORD(QmUISkinSlotHandler, RT_FIELD(mSprite), RT_FIELD(skinType), RT_FIELD(defaultIconName))
+RT_COMPONENT(QmUISkinSlotHandler)
+
+namespace {
+QmUITabWindows gNoWindows;
+QmUITabWindows* gWindows = nullptr;
+}  // namespace
+
+void QmUITabWindows::Set(QmUITabWindows* windows) { gWindows = windows; }
+QmUITabWindows& QmUITabWindows::Get() { return gWindows ? *gWindows : gNoWindows; }
+int QmUITabWindows::TouchCount() { return rt::Input::TouchCount(); }
+
+void QmUIMarketKeywordHandler::SearchMarketItemByKeyword() {
+  if (KeywordLabel) QmUITabWindows::Get().SearchMarketItemByKeyword(KeywordLabel->text());
+}
+void QmUIMarketKeywordHandler::SearchRequestItemByKeyword() {
+  if (KeywordLabel) QmUITabWindows::Get().SearchRequestItemByKeyword(KeywordLabel->text());
+}
+void QmUIMarketKeywordHandler::SearchBookItemByKeyword() {
+  if (KeywordLabel) QmUITabWindows::Get().SearchBookItemByKeyword(KeywordLabel->text());
+}
+
+void QmUIDressRoomSlotHandler::OnClickEquipItemSlot() {
+  QmUITabWindows::Get().SelectEquipSlot(Equip, false);
+  QmUITabWindows::Get().CloseEditCharacterIndicators();
+}
+void QmUIDressRoomSlotHandler::OnClickEmptySlot() {
+  QmUITabWindows::Get().SelectEquipSlot(Equip, true);
+  QmUITabWindows::Get().CloseEditCharacterIndicators();
+}
+void QmUIDressRoomSlotHandler::OnClickNewEquipItem() {
+  QmUITabWindows::Get().SelectNewEquipSlot(Equip);
+  QmUITabWindows::Get().CloseEditCharacterIndicators();
+}
+
+void QmUIDressTabHandler::SelectSkinType() {
+  QmUITabWindows& w = QmUITabWindows::Get();
+  if (w.IsDressRoomShown()) w.DressRoomSelectSkinType(SelectSkin);
+  else if (w.IsDyeShown()) w.DyeSelectSkinType(SelectSkin);
+}
+
+void QmUIGetItemHandler::OnButton_GetItemQuickMove() {
+  if (std::optional<int32_t> item = QmUITabWindows::Get().CurrentItemInfo())
+    QmUITabWindows::Get().OnClickQuickMove(QuickMove, {*item});
+}
+
+void QmUIGetItemHandler::OnButton_QuestQuickMove() {
+  QmUITabWindows& w = QmUITabWindows::Get();
+  if (w.IsQuestShown()) w.OutQuestNpc();
+  if (!w.IsQuestShortcutShown()) return;
+  std::vector<int32_t> ids = w.QuestShortcutItemIds();
+  if (w.QuestShortcutType() == static_cast<int32_t>(Type_ShortcutType::UPGRADESHORTCUT)) {
+    w.OnClickQuickMove(QuickMove, std::move(ids));
+    return;
+  }
+  // The first item's row only; none when the list is empty.
+  if (ids.size() > 1) ids.resize(1);
+  w.OnClickQuickMove(QuickMove, std::move(ids));
+}
+
+void QmUIRoomViewModeHandler::OnClick() {
+  if (QmUIWindowNeighbours::Get().IsStartTutorial()) return;
+  if (QmUITabWindows::Get().HasObjectManager()) QmUITabWindows::Get().SetViewMode(type);
+}
+
+void QmUIShopTabHandler::UpdateTabByType() {
+  QmUIWindowNeighbours& tutorial = QmUIWindowNeighbours::Get();
+  QmUITabWindows& w = QmUITabWindows::Get();
+  if (tutorial.IsStartTutorial() && tutorial.HasTutorialManager()) {
+    if (tutorial.TutorialCameraMoving() || w.TouchCount() > 1) return;
+    const std::string& name = GetGameObject()->Name();
+    if (name != tutorial.TutoTargetButtonName() && name != tutorial.TutorialClickTargetButtonName()) return;
+  }
+  const int32_t tab = static_cast<int32_t>(TabType);
+  if (tab < 201) w.ShopTabClick(TabType);
+  else if (tab <= 203) w.CashShopTabClick(TabType);
+  w.ChangeShopNewTagTab(TabType, false);
+}
+
+bool QmUISkinSlotHandler::SetSprite(const std::string& spriteName) {
+  if (!mSprite) return false;
+  mSprite->SetSpriteName(spriteName);
+  isItemInstalled = true;
+  return true;
+}
+
+bool QmUISkinSlotHandler::ResetSprite() {
+  if (!mSprite) return false;
+  mSprite->SetSpriteName(defaultIconName);
+  isItemInstalled = false;
+  return true;
+}

@@ -1,0 +1,410 @@
+#pragma once
+// The windows the game talks to directly, declared once: the getter's name, the window type it
+// asks the window manager for, and the window class it returns. The getters of QmUIMode and the
+// window classes are made from these lists. A class that a feature builds leaves
+// QM_UI_WINDOW_CLASS_STUBS (where it is a bare window until then) for its own header, listed
+// in qm_ui_window_class_headers.h; its getter does not change.
+
+// X(getter, windowType, windowClass)
+#define QM_UI_MODE_WINDOW_GETTERS(X) \
+  X(WindowRoomTop, Room_Hud_Top, QmUIWindowRoomTop) \
+  X(WindowMainMenu, Room_Hud_Menu, QmUIWindowMainMenu) \
+  X(WindowInventory, Inventory_main, QmUIWindowInventory) \
+  X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
+  X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
+  X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
+  X(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake) \
+  X(WindowCraftingResult, Craft_Result, QmUIWindowCraftingResult) \
+  X(WindowCraftingLoading, Craft_Loading, QmUIWindowCraftingLoading) \
+  X(WindowRecipeInfo, invenroty_popup_recipe, QmUIWindowRecipeInfo) \
+  X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
+  X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
+  X(WindowShop, Shop_Main, QmUIWindowShop) \
+  X(WindowShopNpc, Shop_Npc, QmUIWindowShopNpc) \
+  X(WindowShopCash, Shop_Cash, QmUIWindowShopCash) \
+  X(WindowShopSetBuyInfo, Shop_SetItem_Purchase, QmUIWindowShopSetBuyInfo) \
+  X(WindowShopSetPreview, Shop_SetItem_Preview, QmUIWindowShopSetPreview) \
+  X(WindowShopEditCircle, Menu_Focus_Edit_4B, QmUIWindowShopEditCircle) \
+  X(WindowShopEditBottom, Shop_Edit_Bottom, QmUIWindowShopEditBottom) \
+  X(WindowShopSeasonOffInfo, Shop_SeasonItem_Purchase, QmUIWindowShopSeasonOffInfo) \
+  X(WindowRequestMain, Request_main, QmUIWindowRequest) \
+  X(WindowRequestInfo, Request_Info, QmUIWindowRequestInfo) \
+  X(WindowRequestSelect, Request_Select, QmUIWindowRequestSelect) \
+  X(WindowRequestReady, Request_Ready, QmUIWindowRequestReady) \
+  X(WindowRequestEventTooltip, Request_HotTime_Tooltip, QmUIWindowRequestEventTooltip) \
+  X(WindowMarketMain, Market_Main, QmUIWindowMarket) \
+  X(WindowMarketSelect, Market_Select, QmUIWindowMarketSelect) \
+  X(WindowMarketReady, Market_Ready, QmUIWindowMarketReady) \
+  X(WindowMarketProductDetail, Market_Info, QmUIWindowMarketProductDetail) \
+  X(WindowMarketSearch, Market_Sale_Info, QmUIWindowMarketSearch) \
+  X(WindowMarketSearchDetail, popup_Market_Sale_Info, QmUIWindowMarketSearchDetail) \
+  X(WindowMarketFriend, Market_Friend, QmUIWindowMarketFriend) \
+  X(WindowLevelUpResult, CHR_LevelUP_Result, QmUIWindowLevelUpResult) \
+  X(WindowItemPreview, Inventory_Info_Preview, QmUIWindowItemPreview) \
+  X(WindowFriend, Friends_main, QmUIWindowFriend) \
+  X(WindowFriendAdd, Friends_Add, QmUIWindowFriendAdd) \
+  X(WindowBlockFriend, Setting_block_list, QmUIWindowBlockFriend) \
+  X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
+  X(WindowProfileEdit, Profile_Edit, QmUIWindowPopupEdit) \
+  X(WindowProfileEditMessage, Profile_Message, QmUIWindowPopupEditMessage) \
+  X(WindowPhotoSelect, Profile_Select, QmUIWindowPopupPhotoSelect) \
+  X(WindowImageCrop, Profile_ImageCrop, QmUIWindowPopupImageCrop) \
+  X(WindowPhotoPreview, Profile_Photo_Preview, QmUIWindowPopupPhotoPreview) \
+  X(WindowFriendProfile, Profile_Friend, QmUIWindowPopupFriendProfile) \
+  X(WindowTolloShare, Popup_Tollo_Share, QmUIWindowTolloShare) \
+  X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
+  X(WindowColorInfo, popup_color_info, QmUIWindowPopupColorInfo) \
+  X(WindowItemInfo, invenroty_popup_info, QmUIWindowItemInfo) \
+  X(WindowItemSell, invenroty_popup_sell, QmUIWindowPopupItemSell) \
+  X(WindowTimerHold, Room_Timer_Hold, QmUIWindowTimerHold) \
+  X(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI) \
+  X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
+  X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
+  X(WindowOpenCondition, Tooltip_open_Condition, QmUIWindowOpenCondition) \
+  X(WindowCheatConsole, popup_CheatConsole, QmUIWindowCheatConsole) \
+  X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
+  X(WindowDressRoom, Dressroom_main, QmUIWindowDressRoom) \
+  X(WindowDyeMain, Dye_Main, QmUIWindowDyeMain) \
+  X(WindowDyeReady, Dye_Ready, QmUIWindowDyeReady) \
+  X(WindowDyeResult, Dye_Result, QmUIWindowDyeResult) \
+  X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
+  X(WindowTimelineMain, TimeLine_main, QmUIWindowTimelineMain) \
+  X(WindowTimelineWrite, TimeLine_Write, QmUIWindowTimelineWrite) \
+  X(WindowTimelinePopupHashTag, Timeline_Popup_HashTag, QmUIWindowTimelinePopupHashTag) \
+  X(WindowTimelinePopupItem, Timeline_Popup_Item, QmUIWindowTimelinePopupItem) \
+  X(WindowTimelineSetting, TimeLine_Setting, QmUIWindowTimelineSetting) \
+  X(WindowTimelinePost, TimeLine_post, QmUIWindowTimelinePost) \
+  X(WindowTimelineHashTagList, TimeLine_HashTagList, QmUIWindowTimelineHashTagList) \
+  X(WindowTimelineHashTagResult, TimeLine_HashTagResult, QmUIWindowTimelineHashTagResult) \
+  X(WindowTimelineSympathyList, TimeLine_SympathyList, QmUIWindowTimelineSympathyList) \
+  X(WindowTimelineActivity, TimeLine_Activity, QmUIWindowTimelineActivity) \
+  X(WindowTimelineCapturePreview, Timeline_Capture_preview, QmUIWindowShopSetPreview) \
+  X(WindowGuestBookMain, Guestbook_main, QmUIWindowGuestBookMain) \
+  X(WindowGuestBookWrite, Guestbook_user_write, QmUIWindowGuestBookWrite) \
+  X(WindowGuestBookFriendWrite, Guestbook_friend_write, QmUIWindowGuestBookFriendWrite) \
+  X(WindowGuestBookActivity, Guestbook_Activity, QmUIWindowGuestBookActivity) \
+  X(WindowGuestBookSetting, Guestbook_Setting, QmUIWindowGuestBookSetting) \
+  X(WindowRoomQuest, Room_Hud_Quest, QmUIWindowRoomQuest) \
+  X(WindowQuestMain, Quest_main, QmUIWindowQuestMain) \
+  X(WindowQuestResult, Quest_Result, QmUIWindowQuestResult) \
+  X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
+  X(WindowQuestRetentionResult, Quest_Retention_Result, QmUIWindowQuestRetentionResult) \
+  X(WindowQuestCutScene, Cut_Scene_main, QmUIWindowQuestCutScene) \
+  X(WindowQuestStepShortcut, Quest_Step_ShortCut, QmUIWindowQuestStepShortcut) \
+  X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
+  X(WindowFarmingProgress, Farming_Progress, QmUIWindowFarmingProgress) \
+  X(WindowFarmingBottomList, Farming_Bottom_List, QmUIWindowFarmingBottomList) \
+  X(WindowFarmingInfo, Farming_Info, QmUIWindowFarmingInfo) \
+  X(WindowFarmingOpenCondition, Farming_OpenCondition, QmUIWindowFarmingOpenCondition) \
+  X(WindowFarmingDragGuide, Farming_DragGuide, QmUIWindowFarmingDragGuide) \
+  X(WindowTooltipString, ToolTip_String, QmUIWindowTooltipString) \
+  X(WindowTooltipDyeColor, ToolTip_DyeColor, QmUIWindowTooltipDyeColor) \
+  X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
+  X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
+  X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
+  X(WindowAccountCreate, Account_Create, QmUIWindowAccountCreate) \
+  X(WindowAchievementMain, Achievement_main, QmUIWindowAchievement) \
+  X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
+  X(WindowAchieveObtainPopup, Achievement_obtain, QmUIWindowAchieveObtainPopup) \
+  X(WindowGameOption, Setting_main, QmUIWindowGameOption) \
+  X(WindowMenuGatherTool, Farming_GatherTool, QmUIWindowMenuGatherTool) \
+  X(WindowTutorialComment, Popup_NPC_Comment, QmUIWindowTutorialComment) \
+  X(WindowTutorialReward, Tutorial_Result, QmUIWindowTutorialReward) \
+  X(WindowAmpouleBottomList, Ampoule_Bottom_List, QmUIWindowAmpouleBottomList) \
+  X(WindowAmpouleInfo, Ampoule_Info, QmUIWindowAmpouleInfo) \
+  X(WindowPerfumeChange, Perfume_Change, QmUIWindowPerfumeChange) \
+  X(WindowPerfumeRemove, Perfume_Remove, QmUIWindowPerfumeRemove) \
+  X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
+  X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
+  X(WindowPetHouseTooltip, Pet_House_Tooltip, QmUIWindowPetHouseTooltip) \
+  X(WindowPetCare, Pet_Care, QmUIWindowPetCare) \
+  X(WindowPetPopupInfo, Pet_popup_info, QmUIWindowPetPopupInfo) \
+  X(WindowPetEvolutionReady, Pet_Evolution_Ready, QmUIWindowPetEvolutionReady) \
+  X(WindowPetEvolutionResult, Pet_Evolution_Result, QmUIWindowPetEvolutionResult) \
+  X(WindowLoginBonusWeekly, LoginBonus_Weekly, QmUIWindowLoginBonusWeekly) \
+  X(WindowLoginBonusTenDays, LoginBonus_TenDays, QmUIWindowLoginBonusWeekly) \
+  X(WindowLoginBonusMonthly, LoginBonus_Monthly, QmUIWindowLoginBonusMonthly) \
+  X(WindowLoginBonusRetention, LoginBonus_Retention, QmUIWindowLoginBonusRetention) \
+  X(WindowRoomEditDecoPenalty, Room_Edit_Deco_Penalty, QmUIWindowRoomEditDecoPenalty) \
+  X(WindowGiftShop, Shop_Gift, QmUIWindowGiftShop) \
+  X(WindowGiftHistory, Setting_gift_list, QmUIWindowGiftHistory) \
+  X(WindowPopupGiftWrite, Gift_Write, QmUIWindowPopupGiftWrite) \
+  X(WindowNickNameChange, Profile_name_edit, QmUIWindowNickNameChange) \
+  X(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo) \
+  X(WindowChannelChange, Channel_Popup_change, QmUIWindowChannelChange) \
+  X(WindowSquareChatlist, Square_chat_List, QmUIWindowSquareChat) \
+  X(WindowSquareChatEmoji, Square_Chat_Emoji, QmUIWindowSquareChatEmoji) \
+  X(WindowSquarehudGroupRT, Square_Hud_Group_RT, QmUIWindowSquarehudGroupRT) \
+  X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
+  X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
+  X(WindowDailyMissionMain, Daily_Mission_Main, QmUIWindowDailyMission) \
+  X(WindowDailyMissionResult, Daily_Mission_Result, QmUIWindowDailyMissionResult) \
+  X(WindowLuckyBoxMain, LuckyBox_MainList, QmUIWindowLuckyBox) \
+  X(WindowGuideBookMain, Book_Main, QmUIWindowGuideBookMain) \
+  X(WindowGuideBookLockInfo, Book_NPC_Lock_Info, QmUIWindowGuideBookLockInfo) \
+  X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
+  X(WindowFoodEmptyList, Food_Empty_List, QmUIWindowFoodEmptyList) \
+  X(WindowFoodEatFriendList, Food_Eat_FriendList, QmUIWindowFoodEatFriendList) \
+  X(WindowFoodPasswordKeypad, Food_Password_Keypad, QmUIWindowFoodPasswordKeypad) \
+  X(WindowFoodPasswordUnlock, Food_Password_Unlock, QmUIWindowFoodPasswordUnlock) \
+  X(WindowRoomMenu, SubRoom_Edit_Menu, QmUIWindowRoomMenu) \
+  X(WindowRoomList, Buy_Room_Main, QmUIWindowRoomList) \
+  X(WindowRoomUpgrade, SubRoom_Popup_Room_Upgrade, QmUIWindowRoomUpgrade) \
+  X(WindowRoomSwap, SubRoom_Result, QmUIWindowRoomSwap) \
+  X(WindowRoomSwapLoading, SubRoom_Edit_Exchange, QmUIWindowRoomSwapLoading) \
+  X(WindowRoomNameEdit, SubRoom_Popup_Room_Name_Edit, QmUIWindowRoomNameEdit) \
+  X(WindowLuckyboxTicket, Popup_Luckybox_Purchase, QmUIWindowLuckyBoxTicket) \
+  X(WindowPetReady, Pet_Ready, QmUIWindowPetReady) \
+  X(WindowPetTamBg, Pet_TamBG, QmUIWindowPetTamBg) \
+  X(WindowPetAction, Pet_Action, QmUIWindowPetAction) \
+  X(WindowPetFail, Pet_Taming_Fail, QmUIWindowPetCatchFail) \
+  X(WindowPetCatchSuccess, Pet_Taming_Success, QmUIWindowPetCatchSuccess) \
+  X(WindowPetSend, Pet_Send, QmUIWindowPetSend) \
+  X(WindowPetProgress, Pet_Item_Progress, QmUIWindowPetProgress) \
+  X(WindowAvatarPreset, Avatar_Preset, QmUIWindowAvatarPreset) \
+  X(WindowItemFarmingBottomList, Farming_S_Bottom_List, QmUIWindowItemFarmingBottomList) \
+  X(WindowLuckyBoxMPointInfo, LuckyBox_MPoint, QmUIWindowLuckyBoxMPointInfo) \
+  X(WindowLuckyBoxMPointChange, LuckyBox_popup_Change, QmUIWindowLuckyBoxMPointChange) \
+  X(WindowTreaseurBox, Treasurebox, QmUIWindowTreasureBox) \
+  X(WindowTreaseurSelectBox, Treasurebox_Select, QmUIWindowTreasureBoxSelect) \
+  X(WindowTreaseurSelectConfirm, Popup_Treasurebox_Select, QmUIWindowTreasureBoxSelectConfirm) \
+  X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
+  X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
+  X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
+  X(Windowredit, Credit_main, QmUIWindowCredits) \
+  X(WindowWelcomePromotion, Quest_Event, QmUIWindowWelcomeEventPromotion) \
+  X(WindowPanelhudGroupRT, Room_Hud_RightTop, QmUIWindowPanelhudGroupRT) \
+  X(WindowPanelhudGroupLT, Room_Hud_LeftTop, QmUIWindowPanelhudGroupLT) \
+  X(WindowGuildMain, Guild_Member_Main, QmUIWindowGuild) \
+  X(WindowGuildReward, Guild_Popup_Reward, QmUIWindowPopupGuildRewardInfo) \
+  X(WindowGuildOffice, Guild_Office_Main, QmUIWindowGuildOffice) \
+  X(WindowGuildDanationPopup, Popup_guild_donation, QmUIWindowGuildDonationPopup) \
+  X(WindowGuildLevelPopup, Popup_guild_level, QmUIWindowGuildLevelPopup) \
+  X(WindowGuildMsgPopup, Guild_Message, QmUIWindowPopupGuildmessage) \
+  X(WindowGuildAttendResult, Guild_Attend_Result, QmUIWindowGuildAttendResult) \
+  X(WindowGuildJoin, Guild_Join, QmUIWindowGuildJoin) \
+  X(WindowGuildBuildPopup, Guild_Name_Edit, QmUIWindowGuildBuildPopup) \
+  X(WindowGuildChat, Guild_Chat, QmUIWindowGuildChat) \
+  X(WindowGuildChatEmoji, Guild_Chat_Emoji, QmUIWindowGuildChatEmoji) \
+  X(WindowGuildhudGroupRT, Guild_Hud_Group_RT, QmUIWindowGuildhudGroupRT) \
+  X(WindowAirBalloonMain, AirBalloon_main, QmUIWindowAirBalloonMain) \
+  X(WindowExploreCountReward, AirBalloon_Reward, QmUIWindowExploreCountRewardPopup) \
+  X(WindowExploreResultPopup, AirBalloon_SeasonEnd_Result, QmUIWindowExploreResultPopup) \
+  X(WindowExploreRankingPopup, AirBalloon_Ranking, QmUIWindowExploreRankingPopup) \
+  X(WindowGuildPositionBoard, Guild_Position_Main, QmUIWindowGuildPositionBoard) \
+  X(WindowGuildTimeLineMain, Guild_Timeline_Main, QmUIWindowGuildTimeLineMain) \
+  X(WindowGuildTimeLineWrite, Guild_Timeline_Write, QmUIWindowGuildTimeLineWrite) \
+  X(WindowGuildTimelinePost, Guild_Timeline_Post, QmUIWindowGuildTimeLinePost) \
+  X(WindowGuildTimelineSetting, Guild_Timeline_Setting, QmUIWindowGuildTimeLineSetting) \
+  X(WindowReformMake, Guild_Craft_Ready, QmUIWindowReformMake) \
+  X(WindowLoungeMainMenu, Guild_hud_main, QmUIWindowGuildMainMenu) \
+  X(WindowGuildChannelInfo, Guild_Chat_Channel_Info, QmUIGuildChannelInfo) \
+  X(WindowVoyageMain, Voyage_main, QmUIWindowVoyageMain) \
+  X(WindowVoyExploreCountReward, Voyage_Reward, QmUIWindowVoyExploreCountRewardPopup) \
+  X(WindowVoyExploreResultPopup, Voyage_SeasonEnd_Result, QmUIWindowVoyExploreResultPopup) \
+  X(WindowVoyExploreRankingPopup, Voyage_Ranking, QmUIWindowVoyExploreRankingPopup) \
+  X(WindowVoyageTooltip, Voyage_Tooltip, QmUIWindowVoyageTooltip) \
+  X(WindowVoyageTooltipBuff, Voyage_TooltipBuff, QmUIWindowVoyageTooltipBuff) \
+  X(WindowVoyageBadgePopup, Voyage_Badge, QmUIWindowVoyBadgeListPopup) \
+  X(WindowReview, Review_main, QmUIWindowReview) \
+  X(WindowPopupPromotion, IngamePopupPromotion, QmUIWindowPopupPromotion)
+
+// X(windowClass): the classes not built yet, each a bare window.
+#define QM_UI_WINDOW_CLASS_STUBS(X) \
+  X(QmUIWindowRoomTop) \
+  X(QmUIWindowMainMenu) \
+  X(QmUIWindowInventory) \
+  X(QmUIWindowInvenExpandResult) \
+  X(QmUIWindowPopupExtend) \
+  X(QmUIWindowCraftingDetail) \
+  X(QmUIWindowCraftingMake) \
+  X(QmUIWindowCraftingResult) \
+  X(QmUIWindowCraftingLoading) \
+  X(QmUIWindowRecipeInfo) \
+  X(QmUIWindowItemUpgrade) \
+  X(QmUIWindowItemUpgradeResult) \
+  X(QmUIWindowShop) \
+  X(QmUIWindowShopNpc) \
+  X(QmUIWindowShopCash) \
+  X(QmUIWindowShopSetBuyInfo) \
+  X(QmUIWindowShopSetPreview) \
+  X(QmUIWindowShopEditCircle) \
+  X(QmUIWindowShopEditBottom) \
+  X(QmUIWindowShopSeasonOffInfo) \
+  X(QmUIWindowRequest) \
+  X(QmUIWindowRequestInfo) \
+  X(QmUIWindowRequestSelect) \
+  X(QmUIWindowRequestReady) \
+  X(QmUIWindowRequestEventTooltip) \
+  X(QmUIWindowMarket) \
+  X(QmUIWindowMarketSelect) \
+  X(QmUIWindowMarketReady) \
+  X(QmUIWindowMarketProductDetail) \
+  X(QmUIWindowMarketSearch) \
+  X(QmUIWindowMarketSearchDetail) \
+  X(QmUIWindowMarketFriend) \
+  X(QmUIWindowLevelUpResult) \
+  X(QmUIWindowItemPreview) \
+  X(QmUIWindowFriend) \
+  X(QmUIWindowFriendAdd) \
+  X(QmUIWindowBlockFriend) \
+  X(QmUIWindowPopupProfile) \
+  X(QmUIWindowPopupEdit) \
+  X(QmUIWindowPopupEditMessage) \
+  X(QmUIWindowPopupPhotoSelect) \
+  X(QmUIWindowPopupImageCrop) \
+  X(QmUIWindowPopupPhotoPreview) \
+  X(QmUIWindowPopupFriendProfile) \
+  X(QmUIWindowTolloShare) \
+  X(QmUIWindowFriendRoomTop) \
+  X(QmUIWindowPopupColorInfo) \
+  X(QmUIWindowItemInfo) \
+  X(QmUIWindowPopupItemSell) \
+  X(QmUIWindowTimerHold) \
+  X(QmUIWindowObjectCircleUI) \
+  X(QmUIWindowRoomBottomEdit) \
+  X(QmUIWindowZoneEdit) \
+  X(QmUIWindowOpenCondition) \
+  X(QmUIWindowCheatConsole) \
+  X(QmUIWindowConsoleLog) \
+  X(QmUIWindowDressRoom) \
+  X(QmUIWindowDyeMain) \
+  X(QmUIWindowDyeReady) \
+  X(QmUIWindowDyeResult) \
+  X(QmUIWindowPostBox) \
+  X(QmUIWindowTimelineMain) \
+  X(QmUIWindowTimelineWrite) \
+  X(QmUIWindowTimelinePopupHashTag) \
+  X(QmUIWindowTimelinePopupItem) \
+  X(QmUIWindowTimelineSetting) \
+  X(QmUIWindowTimelinePost) \
+  X(QmUIWindowTimelineHashTagList) \
+  X(QmUIWindowTimelineHashTagResult) \
+  X(QmUIWindowTimelineSympathyList) \
+  X(QmUIWindowTimelineActivity) \
+  X(QmUIWindowGuestBookMain) \
+  X(QmUIWindowGuestBookWrite) \
+  X(QmUIWindowGuestBookFriendWrite) \
+  X(QmUIWindowGuestBookActivity) \
+  X(QmUIWindowGuestBookSetting) \
+  X(QmUIWindowRoomQuest) \
+  X(QmUIWindowQuestMain) \
+  X(QmUIWindowQuestResult) \
+  X(QmUIWindowQuestRetentionMain) \
+  X(QmUIWindowQuestRetentionResult) \
+  X(QmUIWindowQuestCutScene) \
+  X(QmUIWindowQuestStepShortcut) \
+  X(QmUIWindowPopupPurchase) \
+  X(QmUIWindowFarmingProgress) \
+  X(QmUIWindowFarmingBottomList) \
+  X(QmUIWindowFarmingInfo) \
+  X(QmUIWindowFarmingOpenCondition) \
+  X(QmUIWindowFarmingDragGuide) \
+  X(QmUIWindowTooltipDyeColor) \
+  X(QmUIWindowZoneOpenReady) \
+  X(QmUIWindowZoneOpenResult) \
+  X(QmUIWindowNPCTalk) \
+  X(QmUIWindowAccountCreate) \
+  X(QmUIWindowAchievement) \
+  X(QmUIWindowAchieveCompletePopup) \
+  X(QmUIWindowAchieveObtainPopup) \
+  X(QmUIWindowGameOption) \
+  X(QmUIWindowMenuGatherTool) \
+  X(QmUIWindowTutorialComment) \
+  X(QmUIWindowTutorialReward) \
+  X(QmUIWindowAmpouleBottomList) \
+  X(QmUIWindowAmpouleInfo) \
+  X(QmUIWindowPerfumeChange) \
+  X(QmUIWindowPerfumeRemove) \
+  X(QmUIWindowPopupProfileBuffTooltip) \
+  X(QmUIWindowPetHouse) \
+  X(QmUIWindowPetHouseTooltip) \
+  X(QmUIWindowPetCare) \
+  X(QmUIWindowPetPopupInfo) \
+  X(QmUIWindowPetEvolutionReady) \
+  X(QmUIWindowPetEvolutionResult) \
+  X(QmUIWindowLoginBonusWeekly) \
+  X(QmUIWindowLoginBonusMonthly) \
+  X(QmUIWindowLoginBonusRetention) \
+  X(QmUIWindowRoomEditDecoPenalty) \
+  X(QmUIWindowGiftShop) \
+  X(QmUIWindowGiftHistory) \
+  X(QmUIWindowPopupGiftWrite) \
+  X(QmUIWindowNickNameChange) \
+  X(QmUIWindowChannelInfo) \
+  X(QmUIWindowChannelChange) \
+  X(QmUIWindowSquareChat) \
+  X(QmUIWindowSquareChatEmoji) \
+  X(QmUIWindowSquarehudGroupRT) \
+  X(QmUIWindowSquareMenuFocusChar) \
+  X(QmUIWindowDailyMission) \
+  X(QmUIWindowDailyMissionResult) \
+  X(QmUIWindowLuckyBox) \
+  X(QmUIWindowGuideBookMain) \
+  X(QmUIWindowGuideBookLockInfo) \
+  X(QmUIWindowGuideBookDetail) \
+  X(QmUIWindowFoodEmptyList) \
+  X(QmUIWindowFoodEatFriendList) \
+  X(QmUIWindowFoodPasswordKeypad) \
+  X(QmUIWindowFoodPasswordUnlock) \
+  X(QmUIWindowRoomMenu) \
+  X(QmUIWindowRoomList) \
+  X(QmUIWindowRoomUpgrade) \
+  X(QmUIWindowRoomSwap) \
+  X(QmUIWindowRoomSwapLoading) \
+  X(QmUIWindowRoomNameEdit) \
+  X(QmUIWindowLuckyBoxTicket) \
+  X(QmUIWindowPetReady) \
+  X(QmUIWindowPetTamBg) \
+  X(QmUIWindowPetAction) \
+  X(QmUIWindowPetCatchFail) \
+  X(QmUIWindowPetCatchSuccess) \
+  X(QmUIWindowPetSend) \
+  X(QmUIWindowPetProgress) \
+  X(QmUIWindowAvatarPreset) \
+  X(QmUIWindowItemFarmingBottomList) \
+  X(QmUIWindowLuckyBoxMPointInfo) \
+  X(QmUIWindowLuckyBoxMPointChange) \
+  X(QmUIWindowTreasureBox) \
+  X(QmUIWindowTreasureBoxSelect) \
+  X(QmUIWindowTreasureBoxSelectConfirm) \
+  X(QmUIWindowDyePreview) \
+  X(QmUIWindowMineMultiSlot) \
+  X(QmUIWindowReserveFarmingProgress) \
+  X(QmUIWindowCredits) \
+  X(QmUIWindowWelcomeEventPromotion) \
+  X(QmUIWindowPanelhudGroupRT) \
+  X(QmUIWindowPanelhudGroupLT) \
+  X(QmUIWindowGuild) \
+  X(QmUIWindowPopupGuildRewardInfo) \
+  X(QmUIWindowGuildOffice) \
+  X(QmUIWindowGuildDonationPopup) \
+  X(QmUIWindowGuildLevelPopup) \
+  X(QmUIWindowPopupGuildmessage) \
+  X(QmUIWindowGuildAttendResult) \
+  X(QmUIWindowGuildJoin) \
+  X(QmUIWindowGuildBuildPopup) \
+  X(QmUIWindowGuildChat) \
+  X(QmUIWindowGuildChatEmoji) \
+  X(QmUIWindowGuildhudGroupRT) \
+  X(QmUIWindowAirBalloonMain) \
+  X(QmUIWindowExploreCountRewardPopup) \
+  X(QmUIWindowExploreResultPopup) \
+  X(QmUIWindowExploreRankingPopup) \
+  X(QmUIWindowGuildPositionBoard) \
+  X(QmUIWindowGuildTimeLineMain) \
+  X(QmUIWindowGuildTimeLineWrite) \
+  X(QmUIWindowGuildTimeLinePost) \
+  X(QmUIWindowGuildTimeLineSetting) \
+  X(QmUIWindowReformMake) \
+  X(QmUIWindowGuildMainMenu) \
+  X(QmUIGuildChannelInfo) \
+  X(QmUIWindowVoyageMain) \
+  X(QmUIWindowVoyExploreCountRewardPopup) \
+  X(QmUIWindowVoyExploreResultPopup) \
+  X(QmUIWindowVoyExploreRankingPopup) \
+  X(QmUIWindowVoyageTooltip) \
+  X(QmUIWindowVoyageTooltipBuff) \
+  X(QmUIWindowVoyBadgeListPopup) \
+  X(QmUIWindowReview) \
+  X(QmUIWindowPopupPromotion)

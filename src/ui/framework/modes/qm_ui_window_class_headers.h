@@ -1,0 +1,6 @@
+#pragma once
+// Every window class the getters return: the bare ones, then the headers of the classes the
+// features build (one include each, added with the class).
+
+#include "src/ui/framework/modes/qm_ui_window_stubs.h"
+#include "src/ui/framework/tooltips/qm_ui_tooltips.h"

@@ -1,0 +1,185 @@
+#include "src/ui/framework/tooltips/qm_ui_tooltips.h"
+
+#include <algorithm>
+
+#include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/input/input.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/engine/time.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/core/ui_math.h"
+#include "runtime/ui/core/ui_root.h"
+#include "runtime/ui/panels/ui_panel.h"
+
+RT_ROOT_RECORD(QmUITouchHider)
+RT_COMPONENT(QmUITouchHider)
+RT_RECORD(QmUIWindowToolTip, QmUIWindow, RT_FIELD(AttachPivot))
+RT_COMPONENT(QmUIWindowToolTip)
+RT_RECORD(QmUIWindowTooltipString, QmUIWindowToolTip, RT_FIELD(m_Board), RT_FIELD(m_UpArrow), RT_FIELD(m_DownArrow),
+          RT_FIELD(m_ArrowSize))
+RT_COMPONENT(QmUIWindowTooltipString)
+RT_RECORD(CDTooltipString, rt::binding::Context, QM_BIND_FIELD(TooltipText), QM_BIND_FIELD(IsUpArrow),
+          QM_BIND_FIELD(IsCustomColor))
+
+namespace {
+std::shared_ptr<CDTooltipString>& TooltipSlot() {
+  static std::shared_ptr<CDTooltipString> instance;
+  return instance;
+}
+}  // namespace
+
+const std::shared_ptr<CDTooltipString>& CDTooltipString::Shared() {
+  if (!TooltipSlot()) TooltipSlot() = std::make_shared<CDTooltipString>();
+  return TooltipSlot();
+}
+void CDTooltipString::Reset() { TooltipSlot().reset(); }
+
+// ---- touch hider ----
+
+void QmUITouchHider::OnEnable() { mEnabledFrame = rt::Time::FrameCount(); }
+
+void QmUITouchHider::Update() {
+  if (rt::Time::FrameCount() == mEnabledFrame) return;
+  bool pressed = rt::Input::GetMouseButtonDown(0) || rt::Input::GetKeyDown(rt::KeyCode::Escape);
+  for (const rt::Touch& t : rt::Input::Touches())
+    if (t.phase == rt::TouchPhase::Began) pressed = true;
+  if (pressed) Hide();
+}
+
+void QmUITouchHider::Hide() {
+  if (auto* window = GetComponent<QmUIWindow>()) QmUIWindow::CloseWindow(window);
+  else GetGameObject()->SetActive(false);
+}
+
+// ---- tooltip base ----
+
+rt::Vector3 QmUIWindowToolTip::AnchorPoint(rt::Transform* targetTrans, rt::ui::UIWidget::Pivot pivot) const {
+  rt::Vector3 p = targetTrans->Position();
+  if (UsePivot()) {
+    const rt::ui::UIBounds b = rt::ui::UIMath::CalculateAbsoluteWidgetBounds(targetTrans);
+    if (b.valid) {
+      const rt::Vector2 o = rt::ui::UIWidget::GetPivotOffset(pivot);
+      p.x = b.min.x + (b.max.x - b.min.x) * o.x;
+      p.y = b.min.y + (b.max.y - b.min.y) * o.y;
+    }
+  }
+  return p;
+}
+
+void QmUIWindowToolTip::SetFollowTrans(rt::Transform* targetTrans, eQmUITooltipOption option,
+                                       rt::ui::UIWidget::Pivot pivot) {
+  CurrentOption = option;
+  if (auto* hider = GetComponent<QmUITouchHider>()) hider->SetEnabled(IsTouchHider());
+  AttachPivot = pivot;
+  TargetTrans = IsFollow() ? targetTrans : nullptr;
+  UpdateTransform(targetTrans, pivot);
+}
+
+void QmUIWindowToolTip::UpdateTransform(rt::Transform* targetTrans, rt::ui::UIWidget::Pivot pivot) {
+  if (!targetTrans) return;
+  const rt::Vector3 anchor = AnchorPoint(targetTrans, pivot);
+  rt::Transform* me = MyTransform();
+  me->SetPosition({anchor.x, anchor.y, me->Position().z});
+  if (IsRestrictInCamera()) SetRestrictInCamera();
+}
+
+void QmUIWindowToolTip::OnUpdateUI() {
+  QmUIWindow::OnUpdateUI();
+  if (IsFollow() && TargetTrans) UpdateTransform(TargetTrans.Get(), AttachPivot);
+}
+
+void QmUIWindowToolTip::OnHideBefore() {
+  QmUIWindow::OnHideBefore();
+  TargetTrans = nullptr;
+}
+
+// ---- text tooltip ----
+
+void QmUIWindowTooltipString::ShowTooltip(const std::string& str, rt::Vector3, rt::Transform* TooltipTrans,
+                                          rt::ui::UIWidget::Pivot pivot, bool enableTouchHider, bool IsUpArrow) {
+  eQmUITooltipOption options =
+      eQmUITooltipOption::Follow | eQmUITooltipOption::Pivot | eQmUITooltipOption::RestrictInCamera;
+  if (enableTouchHider) options = options | eQmUITooltipOption::TouchHider;
+  SetFollowTrans(TooltipTrans, options, pivot);
+  UpdateArrowTransPosition();
+  CDTooltipString* ctx = CDTooltipString::Get();
+  ctx->InitString(str);
+  ctx->SetIsUpArrow(IsUpArrow);
+  QmUIWindow::ShowWindow(this);
+  if (WidgetAlign) WidgetAlign();
+  EventExecuteUpdateInfo();
+}
+
+bool QmUIWindowTooltipString::BoardWorldRect(bool ignoreRoot, rt::Vector3& min, rt::Vector3& max) {
+  rt::GameObject* board = m_Board.Get();
+  if (!board) return false;
+  rt::Transform* bt = board->GetTransform();
+  const rt::ui::UIBounds b = rt::ui::UIMath::CalculateRelativeWidgetBounds(bt, bt, false, true, ignoreRoot);
+  if (!b.valid) return false;
+  // The bounds are in the board's space; its matrix carries them to the world.
+  const rt::Matrix4x4& m = bt->LocalToWorldMatrix();
+  min = m.MultiplyPoint3x4(b.min);
+  max = m.MultiplyPoint3x4(b.max);
+  if (min.x > max.x) std::swap(min.x, max.x);
+  if (min.y > max.y) std::swap(min.y, max.y);
+  return true;
+}
+
+void QmUIWindowTooltipString::SetArrowTrans(rt::GameObject* go, float worldX) {
+  if (!go) return;
+  rt::Transform* t = go->GetTransform();
+  const rt::Vector3 p = t->Position();
+  t->SetPosition({worldX, p.y, p.z});
+}
+
+void QmUIWindowTooltipString::UpdateArrowTransPosition() {
+  rt::Transform* target = TargetTrans.Get();
+  if (!IsRestrictInCamera() || !target) return;
+  float x = AnchorPoint(target, AttachPivot).x;
+  rt::Vector3 min, max;
+  if (BoardWorldRect(true, min, max)) {
+    float rootScale = 1;
+    if (rt::ui::UIPanel* panel = basePanel())
+      if (rt::ui::UIRoot* root = rt::ui::UIRoot::Find(panel->GetGameObject())) rootScale = root->GetTransform()->LossyScale().x;
+    const float half = m_ArrowSize * rootScale * 0.5f;
+    x = std::max(x, min.x + half);
+    x = std::min(x, max.x - half);
+  }
+  SetArrowTrans(m_UpArrow.Get(), x);
+  SetArrowTrans(m_DownArrow.Get(), x);
+}
+
+void QmUIWindowTooltipString::OnShowAfter() {
+  QmUIWindowToolTip::OnShowAfter();
+  SetContext(CDTooltipString::Shared());
+  SetRestrictInCamera();
+}
+
+void QmUIWindowTooltipString::OnHideBefore() {
+  QmUIWindow::OnHideBefore();
+  TargetTrans = nullptr;
+}
+
+void QmUIWindowTooltipString::OnUpdateUI() {
+  QmUIWindowToolTip::OnUpdateUI();
+  if (IsFollow()) UpdateArrowTransPosition();
+}
+
+void QmUIWindowTooltipString::SetRestrictInCamera(rt::Transform* targetTrans, bool ignoreRoot) {
+  rt::Camera* camera = BaseCamera();
+  if (!camera || !targetTrans) return;
+  static const rt::Vector3 kCorners[4] = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+  const rt::Vector3 first = camera->ViewportToWorldPoint(kCorners[0]);
+  rt::Vector2 areaMin{first.x, first.y}, areaMax = areaMin;
+  for (const rt::Vector3& c : kCorners) {
+    const rt::Vector3 w = camera->ViewportToWorldPoint(c);
+    areaMin = {std::min(areaMin.x, w.x), std::min(areaMin.y, w.y)};
+    areaMax = {std::max(areaMax.x, w.x), std::max(areaMax.y, w.y)};
+  }
+  rt::Vector3 min, max;
+  if (!BoardWorldRect(ignoreRoot, min, max)) return;
+  const rt::Vector2 offset = rt::ui::UIMath::ConstrainRect({min.x, min.y}, {max.x, max.y}, areaMin, areaMax);
+  if (offset.x != 0 || offset.y != 0) targetTrans->SetPosition(targetTrans->Position() + rt::Vector3{offset.x, offset.y, 0});
+}

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "context/option/cd_game_option.h"
+#include "engine_harness.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
+#include "runtime/engine/pool/spawn_pool.h"
+#include "runtime/engine/screen.h"
+#include "runtime/engine/templates/template_data.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/framework/balloons/qm_ui_balloons.h"
+
+namespace balloon_test {
+namespace {
+
+using Kind = QmUIWindowBalloonDialog::ePrefabKind;
+using Status = QmUIWindowBalloonDialog::eDialogStatus;
+
+class BalloonTest : public ::testing::Test {
+ protected:
+  BalloonTest() {
+    rt::Screen::SetResolution(1280, 720);
+    QmLocalOptionStore::ResetForTests();
+    rt::GameObject* templates = rt::GameObject::Create("Templates");
+    templates->SetActive(false);
+    const std::string file = std::string(QM_SOURCE_DIR) + "/data/ui/balloons/UI_Dialog_01.template";
+    auto text = rt::ReadAllText(file);
+    std::string error;
+    auto data = rt::TemplateData::Compile("UI_Dialog_01.template", text ? *text : "", nullptr, &error);
+    EXPECT_TRUE(data) << error;
+    prefab = data ? data->Instantiate(templates) : nullptr;
+
+    rt::GameObject* go = rt::GameObject::Create("UI_Dialog");
+    pool = go->AddComponent<rt::SpawnPool>();
+    mgr = go->AddComponent<QmUIGlobalDialogMgr>();
+    mgr->DialogPool = pool;
+    mgr->Dialog_01 = prefab;
+  }
+  ~BalloonTest() override {
+    QmUIGlobalDialogMgr::Reset();
+    QmLocalOptionStore::ResetForTests();
+    rt::Screen::Reset();
+  }
+  QmUIWindowBalloonDialog* At(float x, float y) {
+    QmUIWindowBalloonDialog* b = mgr->Spawn_Dialog(Kind::Dialog01);
+    EXPECT_NE(b, nullptr);
+    if (b) b->GetTransform()->SetPosition({x, y, 0});
+    return b;
+  }
+  static std::vector<int> Depths(QmUIWindowBalloonDialog* b) {
+    std::vector<int> out;
+    for (rt::ui::UIPanel* p : b->PanelList) out.push_back(p->depth());
+    return out;
+  }
+  std::string Text(QmUIWindowBalloonDialog* b) { return b->Label_Dialog->text(); }
+
+  testing_support::EngineHarness h;
+  rt::GameObject* prefab = nullptr;
+  rt::SpawnPool* pool = nullptr;
+  QmUIGlobalDialogMgr* mgr = nullptr;
+};
+
+TEST_F(BalloonTest, LowerBalloonsGetHigherDepthsAndEachKeepsItsPanelsInOrder) {
+  ASSERT_NE(prefab, nullptr);
+  QmUIWindowBalloonDialog* high = At(0, 5);
+  QmUIWindowBalloonDialog* low = At(0, 1);
+  QmUIWindowBalloonDialog* mid = At(0, 3);
+  QmUIWindowBalloonDialog* midLeft = At(-2, 3);
+  h.Step();
+  // Each balloon's panels were 2 (speech part) and 7 (root): the lower one stays first.
+  EXPECT_EQ(Depths(high), (std::vector<int>{100, 101}));
+  EXPECT_EQ(Depths(midLeft), (std::vector<int>{102, 103})) << "the same height: left first";
+  EXPECT_EQ(Depths(mid), (std::vector<int>{104, 105}));
+  EXPECT_EQ(Depths(low), (std::vector<int>{106, 107}));
+  EXPECT_EQ(high->PanelList[1], high->basePanel());
+
+  low->GetTransform()->SetPosition({0, 9, 0});
+  h.Step();
+  EXPECT_EQ(Depths(low), (std::vector<int>{100, 101})) << "re-sorted every frame";
+  EXPECT_LT(rt::ui::UIPanel::list().front()->depth(), rt::ui::UIPanel::list().back()->depth());
+}
+
+TEST_F(BalloonTest, SpeechShowsReplacesWithoutRestartAndHidesAfterItsDuration) {
+  QmUIWindowBalloonDialog* b = At(0, 0);
+  ASSERT_NE(b, nullptr);
+  EXPECT_TRUE(b->IsSpawned());
+  EXPECT_TRUE(b->IsShowWindow());
+  b->SetDialogText("", "Hello", 3, nullptr, false, false);
+  EXPECT_EQ(b->CurrentDialogStatus(), Status::ShowAction);
+  EXPECT_EQ(Text(b), "Hello");
+  h.Step(6);
+  b->SetDialogText("", "Again", 3, nullptr, false, false);
+  EXPECT_EQ(Text(b), "Again");
+  EXPECT_EQ(b->CurrentDialogStatus(), Status::ShowAction) << "the running show is not restarted";
+  h.Step(10);
+  EXPECT_EQ(b->CurrentDialogStatus(), Status::Show);
+
+  // 3 s from the last text: hidden at the first frame past it.
+  h.Step(168);
+  EXPECT_EQ(b->CurrentDialogStatus(), Status::Show);
+  h.Step(3);
+  EXPECT_EQ(b->CurrentDialogStatus(), Status::HideAction);
+  h.Step(10);
+  EXPECT_EQ(b->CurrentDialogStatus(), Status::Hide);
+  EXPECT_TRUE(b->IsShowWindow()) << "only the speech part goes";
+
+  b->SetDialogText("", "", QmUIWindowBalloonDialog::kNever, nullptr, false, false);
+  EXPECT_EQ(b->CurrentDialogStatus(), Status::Hide) << "an empty line while hidden does nothing";
+  b->SetDialogText("", "Forever", QmUIWindowBalloonDialog::kNever, nullptr, false, false);
+  EXPECT_FALSE(b->AutoHideDialog);
+  h.Step(600);
+  EXPECT_EQ(b->CurrentDialogStatus(), Status::Show) << "the largest float never hides";
+}
+
+TEST_F(BalloonTest, TapsReachTheBalloonOnlyWithACallbackAndTitlesFollowTheOption) {
+  QmUIWindowBalloonDialog* b = At(0, 0);
+  ASSERT_NE(b, nullptr);
+  auto* collider = b->GetComponent<rt::Collider>();
+  int taps = 0;
+  b->SetDialogText("", "Tap me", 3, [&] { ++taps; }, false, false);
+  EXPECT_TRUE(collider->Enabled());
+  b->OnClick_Dialog();
+  EXPECT_EQ(taps, 1);
+  b->SetDialogText("", "Plain", 3, nullptr, true, false);
+  EXPECT_FALSE(collider->Enabled()) << "taps pass through";
+  b->OnClick_Dialog();
+  EXPECT_EQ(taps, 1);
+
+  b->SetName("Mira", "Gardener", rt::Color::White(), false);
+  EXPECT_TRUE(b->Label_Name->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(b->Label_Title->text(), "Gardener");
+  QmLocalOptionStore::Get().GameOption().SetTitle_Show(false);
+  b->SetName("Mira", "Gardener", rt::Color::White(), false);
+  EXPECT_FALSE(b->Label_Name->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(b->Label_Title->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(b->Label_Name->text(), "");
+}
+
+TEST_F(BalloonTest, AClosedBalloonGoesBackToThePoolAndIsReusedFromTheHiddenState) {
+  QmUIWindowBalloonDialog* b = At(0, 0);
+  b->CloseBalloon(false);
+  h.Step(2);
+  EXPECT_FALSE(b->IsSpawned());
+  EXPECT_TRUE(mgr->UsedBalloonList.empty());
+  EXPECT_EQ(pool->SpawnedCount(), 0);
+  QmUIWindowBalloonDialog* again = mgr->Spawn_Dialog(Kind::Dialog01);
+  EXPECT_EQ(again, b) << "reused";
+  EXPECT_TRUE(again->IsShowWindow());
+  EXPECT_EQ(again->CurrentDialogStatus(), Status::None);
+  EXPECT_EQ(mgr->Spawn_Dialog(Kind::Dialog02), nullptr) << "no template for the kind";
+}
+
+// The field's balloon layer as the scripted talker sees it.
+class FieldPanel : public QmUIFieldBalloonPanel {
+ public:
+  QmUIGlobalDialogMgr* mgr = nullptr;
+  bool editMode = false;
+  std::vector<std::string> shown;
+  int closed = 0;
+  QmUIWindowBalloonDialog* AddDialogBalloon(rt::GameObject*, const std::string& text) override {
+    if (editMode) return nullptr;
+    shown.push_back(text);
+    QmUIWindowBalloonDialog* b = mgr->Spawn_Dialog(Kind::Dialog01);
+    b->SetDialogText("", text, QmUIWindowBalloonDialog::kNever, nullptr, false, false);
+    return b;
+  }
+  void CloseBalloon(QmUIWindowBalloonDialog* b) override {
+    ++closed;
+    b->CloseBalloon(false);
+  }
+};
+
+TEST_F(BalloonTest, AScriptedTalkerSpeaksItsLinesInTurnAndSkipsThemInEditMode) {
+  FieldPanel field;
+  field.mgr = mgr;
+  rt::GameObject* npc = rt::GameObject::Create("Npc");
+  npc->SetActive(false);
+  auto* talker = npc->AddComponent<QmUIDialogBalloonHandler>();
+  talker->StartWaitSeconds = 1;
+  talker->TextList = {{"Hello", 2, 1}, {"Nice day", 2, 1}};
+  npc->SetActive(true);
+  h.Step(30);
+  EXPECT_TRUE(field.shown.empty()) << "no balloon layer yet";
+  QmUIFieldBalloonPanel::Set(&field);
+  h.Step(70);  // past the start wait
+  EXPECT_EQ(field.shown, std::vector<std::string>{"Hello"});
+  h.Step(120 + 60 + 10);  // shown 2 s, closed, 1 s pause, the next line
+  EXPECT_EQ(field.closed, 1);
+  EXPECT_EQ(field.shown, (std::vector<std::string>{"Hello", "Nice day"}));
+
+  field.editMode = true;
+  field.shown.clear();
+  h.Step(60 * 8);
+  EXPECT_TRUE(field.shown.empty()) << "edit mode: every line skipped, and the talker keeps trying";
+  field.editMode = false;
+  h.Step(60 * 3);
+  EXPECT_FALSE(field.shown.empty());
+
+  talker->StartWaitSeconds = 0;
+  talker->TextList = {{"x", 0, 0}};
+  field.editMode = true;
+  h.Step(3);  // returns: a pass without waits still gives the frame back
+  QmUIFieldBalloonPanel::Set(nullptr);
+}
+
+}  // namespace
+}  // namespace balloon_test

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine_harness.h"
+#include "runtime/base/clock.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/framework/notice/qm_ui_notices.h"
+
+namespace notice_test {
+namespace {
+
+using State = QmUINoticeBarItem::State;
+
+class NoticeTest : public ::testing::Test {
+ protected:
+  testing_support::EngineHarness h;
+};
+
+TEST_F(NoticeTest, ANoticeBarLineCuesTheNextAfterItsWidthAndFinishesOnceScrolledPast) {
+  struct Case {
+    const char* what;
+    bool barCallsDone;
+  };
+  for (const Case& c : {Case{"the bar started the next line", true}, Case{"the bar never did", false}}) {
+    SCOPED_TRACE(c.what);
+    auto* item = rt::GameObject::Create("Line")->AddComponent<QmUINoticeBarItem>();
+    item->Init(600, 1);
+    EXPECT_EQ(item->curState(), State::None);
+    item->Advance(10);
+    EXPECT_EQ(item->m_pos, 0) << "an idle line does not move";
+    item->SetText("news");
+    item->m_width = 120;  // text 100 wide plus the gap
+    std::vector<std::pair<float, State>> changes;
+    State last = item->curState();
+    for (int i = 1; i <= 20 * 60; ++i) {
+      item->Advance(1.0f / 60);
+      if (item->curState() != last) {
+        last = item->curState();
+        changes.emplace_back(i / 60.0f, last);
+        if (last == State::ShowNextItem && c.barCallsDone) item->DoneNextItem();
+      }
+    }
+    ASSERT_GE(changes.size(), 2u);
+    EXPECT_NEAR(changes.front().first, 2.4f, 0.02f);
+    EXPECT_EQ(changes.front().second, State::ShowNextItem);
+    EXPECT_NEAR(changes.back().first, 14.4f, 0.02f);
+    EXPECT_EQ(changes.back().second, State::Finish);
+    const float x = item->GetTransform()->LocalPosition().x;
+    item->Advance(1);
+    EXPECT_EQ(item->GetTransform()->LocalPosition().x, x) << "a finished line does not move";
+  }
+}
+
+TEST_F(NoticeTest, ThePatchViewShowsTheTotalAndTheFileCountNeverPastTheLastFile) {
+  QmUIPatchState state;
+  QmUIPatchState::Find = [&] { return &state; };
+  rt::GameObject* go = rt::GameObject::Create("Patch");
+  auto* view = go->AddComponent<QmUIPatcher>();
+  view->laPatchInfo = go->AddComponent<rt::ui::UILabel>();
+  view->CurProgress = rt::GameObject::Create("cur")->AddComponent<rt::ui::UIProgressBar>();
+  view->TotalProgress = rt::GameObject::Create("all")->AddComponent<rt::ui::UIProgressBar>();
+  state.IsDownLoading = true;
+  state.nDownNeedFileCount = 8;
+  state.fFilePercentage = 8;
+  state.downSuccessCount = 3;
+  state.fDownCompleteCount = 3;
+  h.Step();
+  EXPECT_EQ(view->laPatchInfo->text(), "37.50% (4/8)");
+
+  state.HasCurrentDownload = true;
+  state.CurrentDownloadProgress = 0.5f;
+  h.Step();
+  EXPECT_EQ(view->laPatchInfo->text(), "43.75% (4/8)");
+  EXPECT_FLOAT_EQ(view->CurProgress->value(), 0.5f);
+  EXPECT_NEAR(view->TotalProgress->value(), 0.4375f, 0.001f);
+
+  state.HasCurrentDownload = false;
+  state.downSuccessCount = 8;
+  h.Step();
+  EXPECT_EQ(view->laPatchInfo->text(), "100.00% (8/8)") << "never (9/8)";
+
+  state.IsDownLoading = false;
+  state.downSuccessCount = 1;
+  h.Step();
+  EXPECT_EQ(view->laPatchInfo->text(), "100.00% (8/8)") << "not downloading: the last values stay";
+
+  state.IsDownLoading = true;
+  state.nDownNeedFileCount = 0;
+  h.Step();
+  EXPECT_EQ(view->laPatchInfo->text(), "0.00%") << "nothing to download: no fraction, no division by zero";
+  QmUIPatchState::Find = nullptr;
+}
+
+TEST_F(NoticeTest, APanelAnchorsToItsUICameraWithWholeOffsetsRoundedDown) {
+  rt::GameObject* cam = rt::GameObject::Create("UI Camera");
+  cam->AddComponent<rt::Camera>();
+  cam->AddComponent<rt::ui::UICamera>();
+  rt::GameObject* win = rt::GameObject::Create("Window");
+  win->SetParent(cam, false);
+  auto* panel = win->AddComponent<rt::ui::UIPanel>();
+  auto* anchor = win->AddComponent<QmUIWindowAutoAnchorToCamera>();
+
+  anchor->UseAutoAnchorToCamera = false;
+  anchor->UpdateAnchor();
+  EXPECT_FALSE(panel->leftAnchor.IsSet()) << "off: nothing changes";
+  EXPECT_EQ(panel->clipping(), rt::ui::UIPanel::Clipping::None);
+
+  anchor->UseAutoAnchorToCamera = true;
+  anchor->Normal_Anchor_Absolute = {-10.7f, 10.7f, 0, 0};
+  anchor->UpdateAnchor();
+  EXPECT_EQ(panel->leftAnchor.target.Get(), cam->GetTransform());
+  EXPECT_EQ(panel->topAnchor.target.Get(), cam->GetTransform());
+  EXPECT_EQ(panel->leftAnchor.absolute, -11);
+  EXPECT_EQ(panel->rightAnchor.absolute, 10);
+  EXPECT_EQ(panel->clipping(), rt::ui::UIPanel::Clipping::ConstrainButDontClip);
+
+  rt::GameObject* loose = rt::GameObject::Create("Loose");
+  auto* loosePanel = loose->AddComponent<rt::ui::UIPanel>();
+  auto* looseAnchor = loose->AddComponent<QmUIWindowAutoAnchorToCamera>();
+  EXPECT_FALSE(looseAnchor->Update_PanelAnchorToParentCamera(1, 2, 3, 4));
+  EXPECT_FALSE(loosePanel->leftAnchor.IsSet());
+  EXPECT_EQ(loosePanel->clipping(), rt::ui::UIPanel::Clipping::ConstrainButDontClip) << "the clipping is still set";
+}
+
+TEST_F(NoticeTest, ASecondNoticeReplacesTheTextAndRestartsTheShow) {
+  rt::GameObject* go = rt::GameObject::Create("Notify");
+  go->AddComponent<rt::ui::UIPanel>();
+  auto* w = go->AddComponent<QmUIWindowCommonNotify>();
+  w->MyWindowType = static_cast<eQmWindowType>(7);
+  w->HideForAccess();
+  std::vector<QmUIWindow::UIState> states;
+  const int id = QmUIWindow::AddWindowStateChanged(
+      [&](QmUIWindow* win, eQmWindowType, QmUIWindow::UIState, QmUIWindow::UIState to) {
+        if (win == w) states.push_back(to);
+      });
+  w->ShowNotify("first");
+  h.Step();
+  states.clear();
+  w->ShowNotify("second");
+  h.Step();
+  EXPECT_EQ(w->NotifyContext->Message(), "second");
+  ASSERT_GE(states.size(), 2u);
+  EXPECT_EQ(states[0], QmUIWindow::UIState::Hide) << "jumped to hidden first";
+  EXPECT_EQ(states[1], QmUIWindow::UIState::ShowAction) << "then shown from the beginning";
+  EXPECT_EQ(w->GetContext(), w->NotifyContext);
+  QmUIWindow::RemoveWindowStateChanged(id);
+}
+
+class StatusLog : public QmUISplashNeighbours {
+ public:
+  std::vector<std::string> statuses;
+  void SetGameStatus(const std::string& s) override { statuses.push_back(s); }
+};
+
+TEST_F(NoticeTest, TheSplashHandsOnToTheLoginAfterFiveSecondsAndASecondSplashReplacesTheFirst) {
+  StatusLog log;
+  QmUISplashNeighbours::Set(&log);
+  auto clock = std::make_shared<rt::ManualClock>(rt::DateTime(2027, 1, 1));
+  rt::ScopedClock scoped(clock);
+  EXPECT_TRUE(QmUIRootSplash::isSplashFinish()) << "no splash yet";
+  auto* first = rt::GameObject::Create("Splash")->AddComponent<QmUIRootSplash>();
+  rt::Ref<QmUIRootSplash> firstRef = first;
+  auto* second = rt::GameObject::Create("Splash")->AddComponent<QmUIRootSplash>();
+  h.Step();
+  EXPECT_FALSE(firstRef) << "the earlier splash root is destroyed";
+  EXPECT_EQ(QmUIRootSplash::instance(), second);
+  h.Step(3);
+  EXPECT_EQ(log.statuses, std::vector<std::string>{"Splash"});
+  EXPECT_FALSE(QmUIRootSplash::isSplashFinish());
+  for (int i = 0; i < 30; ++i) {
+    clock->Advance(rt::TimeSpan::FromSeconds(0.2));
+    h.Step(12);
+  }
+  EXPECT_EQ(log.statuses, (std::vector<std::string>{"Splash", "LoadingLogin"}));
+  EXPECT_TRUE(QmUIRootSplash::isSplashFinish());
+  EXPECT_TRUE(QmUIRootSplash::DestroySplash());
+  EXPECT_FALSE(QmUIRootSplash::DestroySplash());
+  EXPECT_TRUE(QmUIRootSplash::isSplashFinish());
+
+  log.statuses.clear();
+  rt::GameObject::Create("Platform")->AddComponent<QmUIRootPlatform>();
+  h.Step(3);
+  EXPECT_TRUE(log.statuses.empty());
+  h.Step(6);
+  EXPECT_EQ(log.statuses, std::vector<std::string>{"LoadingLogin"});
+  QmUISplashNeighbours::Set(nullptr);
+}
+
+}  // namespace
+}  // namespace notice_test

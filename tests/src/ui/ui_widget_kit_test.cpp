@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine_harness.h"
+#include "foundation/util/qm_curve_param.h"
+#include "foundation/util/qm_util_widget_kit.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/core/ui_root.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/tweens/tweens.h"
+#include "runtime/engine/render/camera.h"
+#include "foundation/debug/qm_layers.h"
+#include "src/ui/framework/qm_ui_tween_anim_player.h"
+#include "src/ui/framework/util/qm_util_tween_players.h"
+
+namespace widget_kit_test {
+namespace {
+
+using rt::ui::UIAtlas;
+
+class WidgetKitTest : public ::testing::Test {
+ protected:
+  WidgetKitTest() {
+    normal = UIAtlas::Create("icons");
+    normal->AddSprite({"apple", 0, 0, 24, 16});
+    gray = UIAtlas::Create("icons-gray");
+    gray->SetAtlasType(UIAtlas::AtlasType::GrayAtlas);
+    gray->SetReplacement(normal.get());
+    shine = UIAtlas::Create("icons-shine");
+    shine->SetAtlasType(UIAtlas::AtlasType::ShineAtlas);
+    shine->SetReplacement(normal.get());
+    normal->SetGrayAtlas(gray.get());
+    normal->SetShineAtlas(shine.get());
+    plain = UIAtlas::Create("plain");
+  }
+  rt::ui::UISprite* Sprite(rt::GameObject* parent, UIAtlas* atlas) {
+    rt::GameObject* go = rt::GameObject::Create("s");
+    if (parent) go->SetParent(parent, false);
+    auto* s = go->AddComponent<rt::ui::UISprite>();
+    s->SetAtlas(atlas);
+    s->SetSpriteName("apple");
+    return s;
+  }
+
+  testing_support::EngineHarness h;
+  std::shared_ptr<UIAtlas> normal, gray, shine, plain;
+};
+
+TEST_F(WidgetKitTest, SpritesSwitchOnlyToAVariantOfTheirCurrentAtlasAndBack) {
+  rt::ui::UISprite* s = Sprite(nullptr, normal.get());
+  QmUtil::SetGrayScale(s, true);
+  EXPECT_EQ(s->atlas(), gray.get());
+  EXPECT_TRUE(QmUtil::IsGrayScale(s));
+  QmUtil::SetGrayScale(s, true);
+  EXPECT_EQ(s->atlas(), gray.get()) << "grey twice stays grey";
+  QmUtil::SetShineAtlas(s, true);
+  EXPECT_EQ(s->atlas(), gray.get()) << "no shine of a grey sprite";
+  QmUtil::SetGrayScale(s, false);
+  EXPECT_EQ(s->atlas(), normal.get());
+  QmUtil::SetShineAtlas(s, true);
+  EXPECT_TRUE(QmUtil::IsShineAtlas(s));
+  QmUtil::SetShineAtlas(s, false);
+  EXPECT_EQ(s->atlas(), normal.get());
+
+  rt::ui::UISprite* other = Sprite(nullptr, plain.get());
+  QmUtil::SetGrayScale(other, true);
+  QmUtil::SetGrayScale(other, false);
+  EXPECT_EQ(other->atlas(), plain.get()) << "an atlas without variants changes nothing";
+  QmUtil::SetGrayScale(static_cast<rt::ui::UISprite*>(nullptr), true);
+
+  rt::GameObject* row = rt::GameObject::Create("row");
+  rt::ui::UISprite* a = Sprite(row, normal.get());
+  rt::ui::UISprite* b = Sprite(row, normal.get());
+  b->GetGameObject()->SetActive(false);
+  QmUtil::SetGrayScale(row, true, true);
+  EXPECT_EQ(a->atlas(), gray.get());
+  EXPECT_EQ(b->atlas(), gray.get()) << "inactive sprites too";
+}
+
+TEST_F(WidgetKitTest, SettersClampSizeAndSkipMissingWidgets) {
+  rt::ui::UISprite* s = Sprite(nullptr, normal.get());
+  struct Case {
+    float in, out;
+  };
+  for (Case c : {Case{1.5f, 1}, Case{-0.2f, 0}, Case{0.25f, 0.25f}}) {
+    QmUtil::SetSpriteAmount(s, c.in);
+    EXPECT_FLOAT_EQ(s->fillAmount(), c.out);
+  }
+  QmUtil::SetOrignSizeSprite(s);
+  EXPECT_EQ(s->width(), 24);
+  EXPECT_EQ(s->height(), 16);
+  QmUtil::SetSpriteName(nullptr, "x");
+  QmUtil::SetSpriteAmount(nullptr, 1);
+
+  rt::GameObject* plainObject = rt::GameObject::Create("plain");
+  rt::GameObject::Create("child")->SetParent(plainObject, false);
+  EXPECT_FALSE(QmUtil::InvalidateUI(plainObject, true)) << "no rectangle below";
+  s->GetGameObject()->SetParent(plainObject, false);
+  EXPECT_TRUE(QmUtil::InvalidateUI(plainObject, true));
+  QmUtil::SetActiveChilds(plainObject, false);
+  EXPECT_FALSE(s->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(WidgetKitTest, TheScaleUpToTheUIRootLeavesTheRootOut) {
+  rt::GameObject* root = rt::GameObject::Create("root");
+  root->AddComponent<rt::ui::UIRoot>();
+  root->GetTransform()->SetLocalScale({3, 3, 3});
+  rt::GameObject* mid = rt::GameObject::Create("mid");
+  mid->SetParent(root, false);
+  mid->GetTransform()->SetLocalScale({2, 1, 1});
+  rt::GameObject* leaf = rt::GameObject::Create("leaf");
+  leaf->SetParent(mid, false);
+  leaf->GetTransform()->SetLocalScale({0.5f, 4, 1});
+  EXPECT_EQ(QmUtil::GetRelativeScaleUIRoot(leaf), (rt::Vector3{1, 4, 1}));
+  EXPECT_EQ(QmUtil::GetRelativeScaleUIRoot(nullptr), rt::Vector3::One());
+}
+
+TEST_F(WidgetKitTest, TweenPlayersBelowAnObjectHideItOrTheObjectItselfAndTweensBeginShaped) {
+  rt::GameObject* bare = rt::GameObject::Create("bare");
+  QmUtil::SetActiveWithTweenPlayerInChildren(bare, false, false);
+  EXPECT_FALSE(bare->ActiveSelf()) << "no tween player: the object itself";
+
+  rt::GameObject* holder = rt::GameObject::Create("holder");
+  rt::GameObject* part = rt::GameObject::Create("part");
+  part->SetParent(holder, false);
+  auto* player = part->AddComponent<QmUITweenAnimPlayer>();
+  player->selfDisable.use = true;
+  player->selfDisable.duration = 0.2f;
+  QmUtil::SetActiveWithTweenPlayerInChildren(holder, false, false);
+  EXPECT_TRUE(holder->ActiveSelf()) << "the players hide, not the holder";
+  EXPECT_TRUE(part->ActiveSelf()) << "still tweening";
+  h.Step(15);
+  EXPECT_FALSE(part->ActiveSelf());
+
+  rt::ui::TweenPosition* t = QmUtil::BeginTweenPosition(bare, 0.5f, {1, 2, 3}, rt::ui::UITweener::Method::EaseOut,
+                                                        rt::ui::UITweener::Style::PingPong);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->method, rt::ui::UITweener::Method::EaseOut);
+  EXPECT_EQ(t->style, rt::ui::UITweener::Style::PingPong);
+  EXPECT_EQ(QmUtil::BeginTweenScale(nullptr, 1, {}, rt::ui::UITweener::Method::Linear, rt::ui::UITweener::Style::Once),
+            nullptr);
+}
+
+TEST_F(WidgetKitTest, AFieldPositionMapsToTheSamePlaceOfTheUICamera) {
+  EXPECT_EQ(QmUtil::CalcWorldToNgui(rt::Vector3{1, 1, 1}), rt::Vector3::Zero()) << "no field camera";
+  rt::GameObject* fieldObject = rt::GameObject::Create("FieldCamera");
+  auto* field = fieldObject->AddComponent<rt::Camera>();
+  field->SetOrthographic(true);
+  field->SetOrthographicSize(10);
+  field->SetCullingMask(~(1 << QmGameLayer::UI()));
+  fieldObject->GetTransform()->SetPosition({0, 0, -10});
+  rt::GameObject* uiObject = rt::GameObject::Create("UICamera");
+  auto* ui = uiObject->AddComponent<rt::Camera>();
+  ui->SetOrthographic(true);
+  ui->SetOrthographicSize(1);
+  ui->SetCullingMask(1 << QmGameLayer::UI());
+  QmUtil::FieldCamera = [field] { return field; };
+  const rt::Vector3 p = QmUtil::CalcWorldToNgui(rt::Vector3{5, -5, 3});
+  EXPECT_NEAR(p.x, 0.5f, 1e-4f);
+  EXPECT_NEAR(p.y, -0.5f, 1e-4f);
+  EXPECT_EQ(p.z, 0);
+  QmUtil::FieldCamera = nullptr;
+}
+
+TEST(CurveParamTest, TheDefaultCurveRisesFromZeroToOneOverOneUnit) {
+  const QmCurveParam p(2.5f);
+  EXPECT_FLOAT_EQ(p.Seconds, 2.5f);
+  EXPECT_FLOAT_EQ(QmCurveParam().Seconds, 0);
+  const QmAnimationCurve& c = p.animationCurve;
+  EXPECT_FLOAT_EQ(c.Evaluate(-1), 0);
+  EXPECT_FLOAT_EQ(c.Evaluate(0.25f), 0.25f);
+  EXPECT_FLOAT_EQ(c.Evaluate(0.5f), 0.5f);
+  EXPECT_FLOAT_EQ(c.Evaluate(2), 1);
+  QmAnimationCurve ease;
+  ease.keys = {{0, 0, 0, 0}, {1, 1, 0, 0}};
+  EXPECT_LT(ease.Evaluate(0.25f), 0.25f) << "flat tangents ease in";
+}
+
+}  // namespace
+}  // namespace widget_kit_test
