@@ -20,6 +20,7 @@
 #include "network/messages/login_messages.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"
+#include "network/qm_key_generator.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/frame_clock.h"
 
@@ -120,8 +121,13 @@ struct Reply {
 void BM_LoginFill(benchmark::State& state) {
   OpenItemTables();
   const Reply reply;
+  // Every fill is a login of its own: the key clock moves on a second per fill (the generator
+  // pauses a second after 10 000 keys in one second).
+  int64_t second = 60'000'000'000;
+  Quenmar::Network::QmKeyGenerator::Instance()->SetSecondSource([&second] { return second; });
   for (auto _ : state) {
     state.PauseTiming();
+    ++second;
     auto root = std::make_shared<ClientData>();
     ClientData::SetCurrent(root);
     state.ResumeTiming();
@@ -129,6 +135,7 @@ void BM_LoginFill(benchmark::State& state) {
     benchmark::DoNotOptimize(root->MyData->Inventory.get());
   }
   ClientData::SetCurrent(nullptr);
+  Quenmar::Network::QmKeyGenerator::Instance()->SetSecondSource(nullptr);
   state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -47,7 +47,9 @@ void CDFriendHome::SetByDB(const VisitToOtherHomeRes& res) {
   else if (info && info->briefProfile)
     Profile->SetByDB(info->briefProfile.get());
   const std::string hostId = Profile->UserID().value_or(std::string());
-  if (hostId.rfind("npc.", 0) != 0) {
+  if (hostId.rfind("npc.", 0) == 0) {
+    Char->SetByNpcPlayerID(hostId);
+  } else {
     proto::Map<int64_t, proto::Obj<UserDressroomItem>> worn;
     worn.emplace();
     if (res.equipments)

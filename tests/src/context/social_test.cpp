@@ -232,6 +232,13 @@ TEST_F(SocialTest, AVisitReplacesEveryPartOfThePreviousHost) {
   EXPECT_EQ(hearts.size(), 3u);
   EXPECT_TRUE(std::is_sorted(hearts.begin(), hearts.end()));
   EXPECT_EQ(user_->Greeting->m_VisitMsg[2], (std::vector<std::string>{"f1", "f2"}));
+  // An NPC host takes its NPC look.
+  VisitToOtherHomeRes npc;
+  npc.info = Friend("npc.901");
+  home.SetByDB(npc);
+  EXPECT_EQ(home.Char->Char_Kind, eQmCharKind::Npc);
+  EXPECT_EQ(home.Char->Char_ID(), 901);
+  EXPECT_FALSE(home.IsFriend());
   // A host who is not followed has no requests.
   VisitToOtherHomeRes stranger;
   stranger.info = Friend("zz");
