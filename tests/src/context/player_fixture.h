@@ -35,6 +35,7 @@
 #include "gamedata/items/item_type_tables.h"
 #include "gamedata/items/level_tables.h"
 #include "gamedata/items/preset_tables.h"
+#include "gamedata/items/reform_exchange_tables.h"
 #include "gamedata/pets_shops/friend_script.h"
 #include "gamedata/pets_shops/market_expand_data.h"
 #include "gamedata/pets_shops/pet_buff_preset_data.h"
@@ -51,7 +52,7 @@
   X(UserPreset) X(DecoBonus) X(ItemType) X(CharEyeColorSet) X(CharHairColorSet)                   \
   X(CharBodyColorSet) X(LoadingData) X(GroupItemData) X(InventoryExpandData)                      \
   X(DressroomExpandData) X(FieldList) X(ZoneList) X(MinigameData) X(PetBuffPresetData)            \
-  X(AccPartType) X(FriendScript) X(MarketExpandData)
+  X(AccPartType) X(FriendScript) X(MarketExpandData) X(ReformItemData)
 
 namespace player_test {
 
