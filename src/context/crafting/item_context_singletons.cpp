@@ -1,6 +1,7 @@
 #include "context/crafting/item_context_singletons.h"
 
 #include "context/character/cd_dress_room.h"
+#include "context/character/cd_dress_room_extend.h"
 #include "context/context_singleton.h"
 #include "context/crafting/cd_crafting_detail.h"
 #include "context/crafting/cd_crafting_make.h"
@@ -28,6 +29,7 @@ void ResetItemContextSingletons() {
   QmContextSingleton<CDReformMake>::Reset();
   CDCraftingDetail::GuildLevel = nullptr;
   CDCraftingDetail::EndCraftSelectMode = nullptr;
+  QmContextSingleton<CDDressRoomInventoryExtend>::Reset();
   QmPostBoxNeighbours::Reset();
   QmPerfumeNeighbours::Reset();
 }

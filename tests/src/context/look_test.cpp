@@ -1,5 +1,6 @@
 #include "context/character/cd_char.h"
 #include "context/character/cd_dress_room.h"
+#include "context/character/cd_dress_room_extend.h"
 #include "foundation/util/crash_log.h"
 #include "foundation/util/qm_util_crash.h"
 #include "gamedata/framework/dbc_column.h"
@@ -27,6 +28,9 @@ constexpr const char* kRows =
     "INSERT INTO ColorListData (ColorId, CustomColorId, ColorR, ColorG, ColorB, ColorA) VALUES"
     " (50, 0, 255, 0, 0, 255), (60, 0, 0, 255, 0, 255), (61, 7, 0, 0, 255, 255);"
     "INSERT INTO NpcData (NpcId) VALUES (900), (901);"
+    "INSERT INTO DressroomExpandData (DressroomId, AddCnt, BuyPriceType, BuyPriceValue) VALUES (1, 5, 0, 300),"
+    " (2, 5, 1, 900);"
+    "INSERT INTO PriceType (Value, SmallIcon) VALUES (0, 'gold-s');"
     "INSERT INTO ItemData (ItemId, ItemType, IsUnique, SkinType, SkinName, IsSkinColorA, SkinColorAId, AccPartType,"
     " ReqBodyType) VALUES"
     " (10, 3, 1, 3, 'dress', 1, 60, 0, '100|200'), (11, 3, 1, 1, 'bob', 0, 0, 0, '100'),"
@@ -248,6 +252,21 @@ TEST_F(LookTest, PreviewsWearTheItemOnTheLookOrOnItsFirstBody) {
   auto hat2 = acc.PreivewItemEquip(14, 0, 0);
   EXPECT_EQ(acc.GetSkinEquipItem(eEquip::Accessory2), hat2);  // its part type's slot, not the empty first
   EXPECT_FALSE(acc.PreivewItemEquip(0, 0, 0));
+}
+
+TEST_F(LookTest, TheExpansionPopUpOffersTheNextStep) {
+  QmNeighbourServices::SetGameStringSource([](int row) { return "text " + std::to_string(row); });
+  CDDressRoomInventoryExtend& popup = *CDDressRoomInventoryExtend::Get();
+  ASSERT_TRUE(popup.SetDressRoomExtendContext(1, std::nullopt));
+  EXPECT_EQ(popup.NoticeMessage(), std::optional<std::string>("text 1046"));
+  EXPECT_EQ(popup.ExtendCount(), 5);
+  EXPECT_EQ(popup.ExtendPrice(), 300);
+  EXPECT_EQ(popup.SmallIconName(), std::optional<std::string>("gold-s"));
+  EXPECT_TRUE(popup.IsSetExtend());
+  ASSERT_TRUE(popup.SetDressRoomExtendContext(2, std::string("full")));
+  EXPECT_EQ(popup.NoticeMessage(), std::optional<std::string>("full"));
+  EXPECT_EQ(popup.SmallIconName(), std::optional<std::string>("gold-s"));  // no row for that price type
+  EXPECT_FALSE(popup.SetDressRoomExtendContext(9, std::nullopt));
 }
 
 }  // namespace
