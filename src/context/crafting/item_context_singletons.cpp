@@ -11,6 +11,7 @@
 #include "context/inventory/cd_perfume.h"
 #include "context/postbox/cd_post_box.h"
 #include "context/social/cd_guest_book.h"
+#include "context/social/cd_nick_name_change.h"
 
 void ResetItemContextSingletons() {
   QmContextSingleton<CDCraftingDetail>::Reset();
@@ -30,6 +31,7 @@ void ResetItemContextSingletons() {
   CDCraftingDetail::GuildLevel = nullptr;
   CDCraftingDetail::EndCraftSelectMode = nullptr;
   QmContextSingleton<CDDressRoomInventoryExtend>::Reset();
+  QmContextSingleton<CDNickNameChange>::Reset();
   QmPostBoxNeighbours::Reset();
   QmPerfumeNeighbours::Reset();
 }

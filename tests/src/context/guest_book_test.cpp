@@ -1,6 +1,9 @@
 #include "context/social/cd_guest_book.h"
+#include "context/social/cd_nick_name_change.h"
 #include "network/messages/social_records.h"
 #include "player_fixture.h"
+
+#include <tuple>
 #include "runtime/ui/text/markup.h"
 
 namespace player_test {
@@ -90,6 +93,39 @@ TEST_F(GuestBookTest, TheWriteWindowCountsWhatIsLeftAndTheGiftHistoryItsEmptySta
   EXPECT_FALSE(gifts.IsGiftHistoryEmpty());
   gifts.OnPage(0, 3, false);  // an empty later page changes nothing
   EXPECT_FALSE(gifts.IsGiftHistoryEmpty());
+}
+
+TEST(NickNameChangePrice, SalesRoundDownAndNeverGoBelowZero) {
+  const std::tuple<int32_t, int32_t, int32_t> cases[] = {{300, 15, 255}, {300, 100, 0}, {300, 150, 0},
+                                                         {99, 50, 49}, {300, 0, 300}};
+  for (auto [price, sale, expected] : cases)
+    EXPECT_EQ(CDNickNameChange::SalePrice(price, sale), expected) << price << " at " << sale;
+}
+
+TEST_F(GuestBookTest, TheNicknamePriceFollowsItsRowAndKeepsTheLastSaleShown) {
+  CDNickNameChange& change = *CDNickNameChange::Get();
+  change.Fill();  // no row yet: nothing
+  EXPECT_EQ(change.PriceValue(), 0);
+  gamedata_test::ResetFramework();
+  ClearPlayerTables();
+  OpenTables("INSERT INTO CharChangeData (ChangeSetType, BuyPriceType, BuyPriceValue, IsSale, SaleValue) VALUES"
+             " (2, 1, 300, 1, 15);"
+             "INSERT INTO PriceType (Value, SmallIcon) VALUES (1, 'cash-s');");
+  change.Fill();
+  EXPECT_TRUE(change.IsSale());
+  EXPECT_EQ(change.PriceValue(), 255);
+  EXPECT_EQ(change.PrevPriceValue(), 300);
+  EXPECT_EQ(change.SaleValue(), 15);
+  EXPECT_EQ(change.PriceIconName(), std::optional<std::string>("cash-s"));
+  gamedata_test::ResetFramework();
+  ClearPlayerTables();
+  OpenTables("INSERT INTO CharChangeData (ChangeSetType, BuyPriceType, BuyPriceValue, IsSale, SaleValue) VALUES"
+             " (2, 1, 300, 0, 15);");
+  change.Fill();
+  EXPECT_FALSE(change.IsSale());
+  EXPECT_EQ(change.PriceValue(), 300);
+  EXPECT_EQ(change.PrevPriceValue(), 300);
+  EXPECT_EQ(change.SaleValue(), 15);
 }
 
 }  // namespace

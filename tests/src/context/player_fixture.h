@@ -41,6 +41,7 @@
 #include "gamedata/pets_shops/pet_buff_preset_data.h"
 #include "gamedata/tables/loading_data.h"
 #include "gamedata/tables/open_tables.h"
+#include "gamedata/tables/price_reward_type.h"
 #include "gamedata/world/deco_bonus.h"
 #include "gamedata/world/field_list.h"
 #include "gamedata/world/minigame_data.h"
@@ -52,7 +53,7 @@
   X(UserPreset) X(DecoBonus) X(ItemType) X(CharEyeColorSet) X(CharHairColorSet)                   \
   X(CharBodyColorSet) X(LoadingData) X(GroupItemData) X(InventoryExpandData)                      \
   X(DressroomExpandData) X(FieldList) X(ZoneList) X(MinigameData) X(PetBuffPresetData)            \
-  X(AccPartType) X(FriendScript) X(MarketExpandData) X(ReformItemData)
+  X(AccPartType) X(FriendScript) X(MarketExpandData) X(ReformItemData) X(CharChangeData) X(PriceType)
 
 namespace player_test {
 
