@@ -12,6 +12,7 @@
 #include "context/postbox/cd_post_box.h"
 #include "context/social/cd_guest_book.h"
 #include "context/social/cd_nick_name_change.h"
+#include "context/social/cd_timeline_write.h"
 
 void ResetItemContextSingletons() {
   QmContextSingleton<CDCraftingDetail>::Reset();
@@ -32,6 +33,7 @@ void ResetItemContextSingletons() {
   CDCraftingDetail::EndCraftSelectMode = nullptr;
   QmContextSingleton<CDDressRoomInventoryExtend>::Reset();
   QmContextSingleton<CDNickNameChange>::Reset();
+  QmContextSingleton<CDTimelineWrite>::Reset();
   QmPostBoxNeighbours::Reset();
   QmPerfumeNeighbours::Reset();
 }

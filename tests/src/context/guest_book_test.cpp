@@ -1,5 +1,6 @@
 #include "context/social/cd_guest_book.h"
 #include "context/social/cd_nick_name_change.h"
+#include "context/social/cd_timeline_write.h"
 #include "network/messages/social_records.h"
 #include "player_fixture.h"
 
@@ -126,6 +127,52 @@ TEST_F(GuestBookTest, TheNicknamePriceFollowsItsRowAndKeepsTheLastSaleShown) {
   EXPECT_EQ(change.PriceValue(), 300);
   EXPECT_EQ(change.PrevPriceValue(), 300);
   EXPECT_EQ(change.SaleValue(), 15);
+}
+
+TEST_F(GuestBookTest, EveryNewArticleStartsFromAReset) {
+  OpenTables("INSERT INTO GameFeed (Value, SharePriceType, SharePriceValue, Desc_Jpn) VALUES"
+             " (1, 2, 5, 'level {0}'), (12, 0, 9, 'shared');");
+  CDTimelineWrite& write = *CDTimelineWrite::Get();
+  write.StartGameFeed(12);  // share someone's article
+  EXPECT_TRUE(write.IsGameFeedShare());
+  EXPECT_TRUE(write.IsWrite());
+  EXPECT_EQ(write.Price(), 0);  // priced in gold: free to post
+  write.SetLevelUp(7);
+  write.StartUserArticle();
+  EXPECT_FALSE(write.IsGameFeedShare());
+  EXPECT_FALSE(write.IsGameFeed());
+  EXPECT_FALSE(write.IsLevelup());
+  EXPECT_FALSE(write.IsOpenContent());
+  EXPECT_EQ(write.GameFeed(), 17);
+  write.StartGameFeed(1);
+  EXPECT_EQ(write.Price(), 5);
+  write.SetLevelUp(7);
+  EXPECT_EQ(write.Desc(), std::optional<std::string>("level 7"));
+  write.StartGameFeed(6);  // no row: free
+  EXPECT_EQ(write.Price(), 0);
+  EXPECT_FALSE(write.IsLevelup());
+}
+
+TEST_F(GuestBookTest, ArticleTextAndBoxRewards) {
+  CDTimelineWrite& write = *CDTimelineWrite::Get();
+  write.OnShow();
+  EXPECT_EQ(write.RemainText(), 140);
+  write.OnEdit("a\nb");
+  EXPECT_EQ(write.RemainText(), 137);
+  write.OnEdit(std::string(140, 'x'));
+  EXPECT_EQ(write.RemainText(), 0);
+  write.OnEdit(std::string(400, 'x'));
+  EXPECT_EQ(write.RemainText(), 0);
+  // Four affinity rewards: only those among the first three take slots.
+  write.SetBoxRewards({std::optional<int32_t>(3), std::nullopt, std::optional<int32_t>(5), std::optional<int32_t>(9)});
+  EXPECT_TRUE(write.IsBoxRewardGF1());
+  EXPECT_EQ(write.BoxRewardGFValue1(), 3);
+  EXPECT_TRUE(write.IsBoxRewardGF2());
+  EXPECT_EQ(write.BoxRewardGFValue2(), 5);
+  EXPECT_FALSE(write.IsBoxRewardGF3());
+  EXPECT_TRUE(write.IsOpenContentMore());
+  write.SetContentsRow(3);
+  EXPECT_FALSE(write.IsOpenContentMore());
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "gamedata/items/preset_tables.h"
 #include "gamedata/items/reform_exchange_tables.h"
 #include "gamedata/pets_shops/friend_script.h"
+#include "gamedata/pets_shops/game_feed.h"
 #include "gamedata/pets_shops/market_expand_data.h"
 #include "gamedata/pets_shops/pet_buff_preset_data.h"
 #include "gamedata/tables/loading_data.h"
@@ -53,7 +54,7 @@
   X(UserPreset) X(DecoBonus) X(ItemType) X(CharEyeColorSet) X(CharHairColorSet)                   \
   X(CharBodyColorSet) X(LoadingData) X(GroupItemData) X(InventoryExpandData)                      \
   X(DressroomExpandData) X(FieldList) X(ZoneList) X(MinigameData) X(PetBuffPresetData)            \
-  X(AccPartType) X(FriendScript) X(MarketExpandData) X(ReformItemData) X(CharChangeData) X(PriceType)
+  X(AccPartType) X(FriendScript) X(MarketExpandData) X(ReformItemData) X(CharChangeData) X(PriceType) X(GameFeed)
 
 namespace player_test {
 
