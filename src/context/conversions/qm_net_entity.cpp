@@ -115,13 +115,13 @@ void QmNetEntity::FromCD(UserProfile& userProfile, const CDProfile& cdProfile,
   userProfile.profile3Url = cdProfile.Profile3Url();
   userProfile.profile4Url = cdProfile.Profile4Url();
   userProfile.profile5Url = cdProfile.Profile5Url();
-  userProfile.characterId = cdChar.Char_ID;
-  userProfile.eyeColorId = cdChar.EyeColorDataID;
-  userProfile.hairSkinId = cdChar.HairSkinDataID;
-  userProfile.hairColorId = cdChar.HairColorDataID;
-  userProfile.clothSkinId = cdChar.ClothSkinDataID;
-  userProfile.bodyColorId = cdChar.BodyColorDataID;
-  userProfile.faceSkinId = cdChar.FaceSkinDataID;
+  userProfile.characterId = cdChar.Char_ID();
+  userProfile.eyeColorId = cdChar.EyeColorDataID();
+  userProfile.hairSkinId = cdChar.HairSkinDataID();
+  userProfile.hairColorId = cdChar.HairColorDataID();
+  userProfile.clothSkinId = cdChar.ClothSkinDataID();
+  userProfile.bodyColorId = cdChar.BodyColorDataID();
+  userProfile.faceSkinId = cdChar.FaceSkinDataID();
   userProfile.starTree = cdProfile.StarTreeID();
   userProfile.gender = cdProfile.Gender();
   userProfile.birthday = QmUtil::DateTimeToUnixTimeStamp(cdProfile.Birthday);
@@ -140,8 +140,8 @@ void QmNetEntity::FromCD(UserGameData& userGameData, const CDProfile& cdProfile,
   userGameData.cashFree = cdProfile.Cash_Free();
   userGameData.cashPay = cdProfile.Cash_Pay();
   userGameData.retentionType = cdProfile.RetentionType();
-  userGameData.inventoryId = cdInventory.InventorySlotExpandID;
-  userGameData.dressroomId = cdInventory.DressRoomExpandDataID;
+  userGameData.inventoryId = cdInventory.InventorySlotExpandID();
+  userGameData.dressroomId = cdInventory.DressRoomExpandDataID();
   userGameData.userMarketId = CDMarket::Get()->CurrentMarketExpandId;
   userGameData.foodCount = cdProfile.TodayFoodCount();
   userGameData.heartCount = cdProfile.TodayHeartCount();
@@ -185,10 +185,10 @@ void QmNetEntity::FromCD(UserStackItem& userStackItem, const CDInventoryStackIte
 
 void QmNetEntity::FromCD(UserDressroomItem& userDressroomItem,
                          const CDInventoryUniqItem& cdUniqItem) {
-  userDressroomItem.id = cdUniqItem.UniqueKey;
+  userDressroomItem.id = cdUniqItem.Item_UniqueKey;
   userDressroomItem.itemId = cdUniqItem.Item_ID();
-  userDressroomItem.skinColorIdA = cdUniqItem.SkinColorIdA;
-  userDressroomItem.skinColorIdB = cdUniqItem.SkinColorIdB;
+  userDressroomItem.skinColorIdA = cdUniqItem.SkinColorIdA();
+  userDressroomItem.skinColorIdB = cdUniqItem.SkinColorIdB();
 }
 
 void QmNetEntity::FromCD(proto::List<proto::Obj<UserField>>& fieldVOList,

@@ -24,6 +24,7 @@ std::shared_ptr<UserDressroomItem> Dress(int64_t key, int32_t itemId, int32_t sl
   item->id = key;
   item->itemId = itemId;
   item->equipType = slot;
+  item->avatarId = slot != 0 ? 1 : 0;
   return item;
 }
 
@@ -109,6 +110,7 @@ TEST_F(PlayerTest, BindingPathsResolveFromTheRoot) {
 
 TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   OpenTables("INSERT INTO ItemData (ItemId, IsUnique, UseSlot) VALUES (10, 0, 1), (30, 1, 1), (31, 1, 1), (20, 0, 0);"
+             "INSERT INTO ItemType (Value) VALUES (0);"
              "INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (2, 100), (3, 250);"
              "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId) VALUES (900, 1, 9);");
   CDUser& user = NewLogin();
@@ -121,10 +123,8 @@ TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   user.SetByDB(reply.info, &reply.fields, nullptr);
 
   const std::vector<std::string> expected = {
-      "CDChar.SetByDB",         "CDInventory.SetByDB",
       "CDGFInfo.SetByOrvik",    "CDTutorial.SetByOrvik",   "CDQuest.SetByDB",
-      "CDProfileGreeting.SetByDB", "CDPerfume.SetByDB",    "CDPetHouse.SetByDB",
-      "CDAvatar.SetByDB",       "CDFriend.SetUserFoodTable", "CDInviteNPC.SetByDB",
+      "CDPetHouse.SetByDB",     "CDAvatar.SetByDB",        "CDInviteNPC.SetByDB",
       "CDQuest.UpdateStepTypeGiveItem"};
   EXPECT_EQ(QmStandInCalls::Calls(), expected);
   EXPECT_EQ(windowAsks, 2);  // request board and market, once each: one LateUpdateInfo
@@ -136,11 +136,12 @@ TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   EXPECT_EQ(user.LevelInfo->UserExp_DisplayCur(), 50);
   EXPECT_EQ(user.Home->FieldCount(), 1);
   EXPECT_TRUE(user.Home->IsCheckZoneOpen(900));
-  // The worn item is marked from the look set just before the inventory.
+  // The piece an avatar wears takes no dress-room place.
   ASSERT_EQ(user.Inventory->UniqueItemList.size(), 2u);
   for (const auto& item : user.Inventory->UniqueItemList)
-    EXPECT_EQ(item->IsEquipItem, item->UniqueKey == 501) << item->UniqueKey;
-  EXPECT_EQ(user.Inventory->CurrentUniqueSlotCount, 1);
+    EXPECT_EQ(item->IsEquipItem(), item->Item_UniqueKey == 501) << item->Item_UniqueKey;
+  EXPECT_EQ(user.Inventory->CurrentUniqueSlotCount(), 1);
+  EXPECT_EQ(user.Inventory->GetItemCount(10), 3);
   EXPECT_EQ(Root().MyHudDisplay->Gold->DisplayValue(), 1200);
   EXPECT_EQ(Root().MyHudDisplay->LevelInfo->DisplayValue(), 150);
 }

@@ -195,8 +195,8 @@ TEST_F(PlayerUpdatesTest, ItemRewardsAddStacksUniqueKeysAndPetsEachOnTheirOwn) {
     EXPECT_EQ(user.GetUniqItemCount(30, false, false), c.uniques);
     EXPECT_EQ(static_cast<int32_t>(user.PetHouse->Pets.size()), c.pets);
     for (const auto& unique : user.Inventory->UniqueItemList) {
-      EXPECT_EQ(unique->SkinColorIdA, 0);
-      EXPECT_EQ(unique->SkinColorIdB, 0);
+      EXPECT_EQ(unique->SkinColorIdA(), 0);
+      EXPECT_EQ(unique->SkinColorIdB(), 0);
     }
   }
 }

@@ -21,16 +21,16 @@ namespace {
 
 using player_test::PlayerTest;
 
-std::shared_ptr<CDInventoryItem> Stack(int32_t itemId, int32_t count) {
-  return std::make_shared<CDInventoryItem>(itemId, count);
+std::shared_ptr<CDInventoryStackItem> Stack(int32_t itemId, int32_t count) {
+  return std::make_shared<CDInventoryStackItem>(itemId, count);
 }
 
 std::shared_ptr<CDInventoryUniqItem> Unique(int64_t key, int32_t itemId, int32_t colourA) {
   auto item = std::make_shared<CDInventoryUniqItem>();
-  item->UniqueKey = key;
+  item->Item_UniqueKey = key;
   item->SetItem_ID(itemId);
-  item->SkinColorIdA = colourA;
-  item->SkinColorIdB = colourA + 1;
+  item->SetSkinColorIdA(colourA);
+  item->SetSkinColorIdB(colourA + 1);
   return item;
 }
 
@@ -62,11 +62,11 @@ TEST_F(NetEntityTest, ThePlayerGoesIntoANewRecordWithItsProfileWalletAndLevel) {
   profile.Birthday = rt::DateTime(1970, 1, 1, 0, 0, 1, rt::DateTimeKind::Utc);
   profile.LastPlayTime = rt::DateTime(2000, 1, 1, 0, 0, 0, rt::DateTimeKind::Utc);
   user_->LevelInfo->SetUserLevel(8);
-  user_->Char->Char_ID = 3;
-  user_->Char->HairColorDataID = 31;
-  user_->Char->FaceSkinDataID = 36;
-  user_->Inventory->InventorySlotExpandID = 501;
-  user_->Inventory->DressRoomExpandDataID = 601;
+  user_->Char->SetChar_ID(3);
+  user_->Char->SetHairColorDataID(31);
+  user_->Char->SetFaceSkinDataID(36);
+  user_->Inventory->SetInventorySlotExpandID(501);
+  user_->Inventory->SetDressRoomExpandDataID(601);
   CDMarket::Get()->CurrentMarketExpandId = 701;
 
   proto::Obj<UserInfo> info;
@@ -206,10 +206,10 @@ TEST_F(NetEntityTest, TheWalletWritesMoneyOnly) {
 
 TEST_F(NetEntityTest, AnEquippedItemIsWrittenAsItsUniqueItem) {
   CDEquipItem equip;
-  equip.UniqueKey = 88;
+  equip.Item_UniqueKey = 88;
   equip.SetItem_ID(4001);
-  equip.SkinColorIdA = 2;
-  equip.SkinColorIdB = 3;
+  equip.SetSkinColorIdA(2);
+  equip.SetSkinColorIdB(3);
   UserDressroomItem record;
   record.slot = 6;
   QmNetEntity::FromCD(record, equip);
