@@ -51,7 +51,7 @@ void CDItemUpgrade::SetMaterialLayout(const DBC_ItemData& row) {
 
 void CDItemUpgrade::SetItemUpgradeUI(const std::shared_ptr<CDFieldObject>& object, int32_t materialWidgets) {
   CraftingObject = object;
-  const DBC_ItemData* current = object ? DBC_ItemData::GetData(object->ItemId, false) : nullptr;
+  const DBC_ItemData* current = object ? DBC_ItemData::GetData(object->Item_ID, false) : nullptr;
   if (!current) return;
   const int32_t next = QmNetGameData::Get()->GetNextGradeItemID(current->ItemGroupId(), current->Grade() + 1);
   if (next == -1) return;
@@ -65,7 +65,7 @@ void CDItemUpgrade::SetItemUpgradeUI(const std::shared_ptr<CDFieldObject>& objec
     SetRequireDecoPoint(0);
     if (nextRow->DecoPoint() < current->DecoPoint()) {
       const CDUser* user = ClientData::MyUser();
-      const std::vector<int64_t> ignore{object->UniqueKey};
+      const std::vector<int64_t> ignore{object->Item_UniqueKey};
       const int32_t total = user ? user->GetCalculateDecoPoint(next, nullptr, nullptr, &ignore) : 0;
       SetIsRangeDecoPoint(total >= 0);
       SetRequireDecoPoint(std::abs(total));
@@ -126,10 +126,10 @@ void CDItemUpgrade::SetIsPossibleUpgrade() {
 CDItemUpgradeResult* CDItemUpgradeResult::Get() { return QmContextSingleton<CDItemUpgradeResult>::Get(); }
 
 void CDItemUpgradeResult::SetItemUpgradeResultUI(const CDFieldObject* object, Ref_CraftType craftingType) {
-  const DBC_ItemData* row = object ? DBC_ItemData::GetData(object->ItemId, false) : nullptr;
+  const DBC_ItemData* row = object ? DBC_ItemData::GetData(object->Item_ID, false) : nullptr;
   if (!row) return;
   SetItemGrade(row->Grade());
-  SetOpenCraftingDataList(craftingType, object->ItemId);
+  SetOpenCraftingDataList(craftingType, object->Item_ID);
   SetIsOpenCraftingByUpgrade(!OpenCraftingList.empty());
 }
 

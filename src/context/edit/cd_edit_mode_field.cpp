@@ -33,7 +33,7 @@ void CDEditModeField::Init(const std::shared_ptr<CDField>& field, bool isRollbac
   // A map of its own: skin moves while editing leave the live field's skins alone.
   SkinObjectDic.Clear();
   for (const auto& [key, skin] : field->SkinObjectDic)
-    if (skin) SkinObjectDic.Set(key, skin->Clone());
+    if (skin) SkinObjectDic.Set(key, skin->CloneSkin());
 
   // Objects that walk about on their own: the copy takes where they stand now (or, on a
   // rollback, where they stood when editing began).
@@ -205,7 +205,7 @@ bool CDEditModeField::RollBackToOriginZoneDic() {
   if (!live) return true;
   for (const auto& [id, zone] : live->ZoneDic) {
     for (const auto& skin : {zone->Skin_Wall, zone->Skin_Floor})
-      if (skin && skin->Item_ID() >= 1) AddSkinItemToSkinDic(skin->Clone());
+      if (skin && skin->Item_ID() >= 1) AddSkinItemToSkinDic(skin->CloneSkin());
     if (!world || !world->HasFieldZone(zone->Zone_ID)) continue;
     for (IQmFieldArea* area : world->GetFieldZoneAreas(zone->Zone_ID)) {
       if (!area) continue;

@@ -63,7 +63,6 @@ void CDSkinItem::Clear() {
 void CDSkinItem::SetItem(const CDSkinItem& o) {
   SetItem_ID(o.Item_ID());
   SetItem_Count(o.Item_Count());
-  UniqueKey = o.UniqueKey;
   Item_ClientKey = o.Item_ClientKey;
   Zone_UniqueKey = o.Zone_UniqueKey;
   FieldObject_UniqueKey = o.FieldObject_UniqueKey;
@@ -85,7 +84,6 @@ void CDSkinItem::SetByDB(int32_t, int32_t uniqueKey, int32_t itemid) {
 void CDSkinItem::CopyFrom(const CDSkinItem& o) {
   SetItem_ID(o.Item_ID());
   SetItem_Count(o.Item_Count());
-  UniqueKey = o.UniqueKey;
   Item_ClientKey = o.Item_ClientKey;
   Zone_UniqueKey = o.Zone_UniqueKey;
   FieldObject_UniqueKey = o.FieldObject_UniqueKey;
@@ -93,7 +91,7 @@ void CDSkinItem::CopyFrom(const CDSkinItem& o) {
   placeSkinType = o.placeSkinType;
 }
 
-std::shared_ptr<CDSkinItem> CDSkinItem::Clone() const {
+std::shared_ptr<CDInventoryItem> CDSkinItem::Clone() const {
   auto copy = std::make_shared<CDSkinItem>(placeSkinType);
   copy->CopyFrom(*this);
   return copy;

@@ -53,7 +53,8 @@ class CDSkinItem : public CDInventoryItem {
   void SetItem(const CDSkinItem& other);
   int32_t GetItemPlaceSkinType() const;
   void SetByDB(int32_t zoneid, int32_t uniqueKey, int32_t itemid);
-  std::shared_ptr<CDSkinItem> Clone() const;
+  std::shared_ptr<CDInventoryItem> Clone() const override;
+  std::shared_ptr<CDSkinItem> CloneSkin() const { return std::static_pointer_cast<CDSkinItem>(Clone()); }
   // Every member of the other skin, its client key and skin type included.
   void CopyFrom(const CDSkinItem& other);
   std::string ToString() const;

@@ -203,8 +203,8 @@ TEST_F(CraftingTest, UpgradeShowsTheNextGradeAndTheTopGradeLeavesNoOffer) {
   Hold(1, 2);
   user_->Profile->SetGold(1000);
   auto bench = std::make_shared<CDFieldObject>();
-  bench->UniqueKey = 5;
-  bench->ItemId = 10;
+  bench->Item_UniqueKey = 5;
+  bench->Item_ID = 10;
   CDItemUpgrade& upgrade = *CDItemUpgrade::Get();
   upgrade.SetItemUpgradeUI(bench, 3);
   EXPECT_EQ(upgrade.ItemNextGrade(), std::optional<std::string>("2"));
@@ -219,7 +219,7 @@ TEST_F(CraftingTest, UpgradeShowsTheNextGradeAndTheTopGradeLeavesNoOffer) {
   ASSERT_TRUE(upgrade.NextItemData());
 
   // A bench at the top grade: "MAX", and nothing of the previous offer stays possible.
-  bench->ItemId = 12;
+  bench->Item_ID = 12;
   upgrade.SetItemUpgradeUI(bench, 3);
   EXPECT_EQ(upgrade.ItemNextGrade(), std::optional<std::string>("MAX"));
   EXPECT_EQ(upgrade.ItemNextDecoPoint(), std::optional<std::string>(""));
@@ -232,14 +232,14 @@ TEST_F(CraftingTest, UpgradeShowsTheNextGradeAndTheTopGradeLeavesNoOffer) {
 
   // A station without a grade chain leaves the window as it was.
   auto stove = std::make_shared<CDFieldObject>();
-  stove->ItemId = 20;
+  stove->Item_ID = 20;
   upgrade.SetItemUpgradeUI(stove, 3);
   EXPECT_EQ(upgrade.ItemName(), std::optional<std::string>("bench++"));
 }
 
 TEST_F(CraftingTest, AnUpgradeShortOfMaterialsCannotStart) {
   auto bench = std::make_shared<CDFieldObject>();
-  bench->ItemId = 10;
+  bench->Item_ID = 10;
   CDItemUpgrade& upgrade = *CDItemUpgrade::Get();
   upgrade.SetItemUpgradeUI(bench, 3);
   EXPECT_FALSE(upgrade.EnoughMaterial);
