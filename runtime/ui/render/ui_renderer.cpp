@@ -204,12 +204,6 @@ struct TexelColumn {
   int a, b, w;
 };
 
-struct AxisRect {
-  int px0, py0, py1, n;
-  const TexelColumn* cols;
-  float v0, dv, y0, invH;  // v along the rect's rows
-};
-
 // The bilinear mix of four texels with 8-bit weights, as Sampler::Sample computes it.
 [[gnu::noinline]] uint32_t MixTexels(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, int wx, int wy) {
   const int ix = 256 - wx, iy = 256 - wy;
@@ -221,11 +215,56 @@ struct AxisRect {
   return out;
 }
 
+struct AxisRect {
+  int px0, py0, py1, n;
+  const TexelColumn* cols;
+  float v0, dv, y0, invH;  // v along the rect's rows
+  // Clipping: panel-space corners (as Vertex::lx, ly) and the rect's x extent.
+  const std::vector<Clip>* clips;
+  const Vertex* q;
+  float x0, invW;
+};
+
+// The pixels [begin, end) of a row of n that a clip may leave visible (outer) and those it
+// certainly leaves whole (inner), from the clip-space position being affine along the row:
+// p(k) = p0 + k * d. Both are a pixel wider (outer) or narrower (inner) than exact; the pixels
+// between are weighed one by one.
+struct RowSpan {
+  int outer0, outer1, inner0, inner1;
+};
+
+// Restricts the span to where |c + k * d| < h (outer) and < hIn (inner).
+void NarrowSpan(RowSpan& span, float c, float d, float h, float hIn, int n) {
+  constexpr float kMargin = 2;
+  if (std::fabs(d) < 1e-6f) {
+    const float m = std::fabs(c);
+    if (m > h + 1e-3f) span.outer1 = span.outer0;  // nothing visible
+    if (!(m < hIn - 1e-3f)) span.inner1 = span.inner0;
+    return;
+  }
+  // Solve -h < c + k d < h for k.
+  auto range = [&](float lim, float margin, int& lo, int& hi) {
+    float k0 = (-lim - c) / d, k1 = (lim - c) / d;
+    if (k0 > k1) std::swap(k0, k1);
+    k0 = std::clamp(k0 - margin, -1.0f, static_cast<float>(n) + 1);
+    k1 = std::clamp(k1 + margin, -1.0f, static_cast<float>(n) + 1);
+    lo = std::max(lo, static_cast<int>(std::ceil(k0)));
+    hi = std::min(hi, static_cast<int>(std::floor(k1)) + 1);
+  };
+  range(h, kMargin, span.outer0, span.outer1);
+  if (hIn > 0) {
+    range(hIn, -kMargin, span.inner0, span.inner1);
+  } else {
+    span.inner1 = span.inner0;
+  }
+}
+
 // The fast path's rows; the same arithmetic as Sampler::Sample and Blend, with the look and the
 // tint fixed for the whole rect so the inner loop has no per-pixel mode tests. Shortcuts that
 // give the same bytes: a bilinear sample of four equal texels is that texel; an untinted opaque
-// sample replaces the pixel; zero coverage leaves it alone.
-template <Look kLook, bool kTinted>
+// sample replaces the pixel; zero coverage leaves it alone. Clipped rects weigh only the pixels
+// near a clip's edge (ClipFactor, as the slow path does); the rest of the row is whole or skipped.
+template <Look kLook, bool kTinted, bool kClipped>
 void AxisRows(const AxisRect& r, const Sampler& s, const Tint& tint, rt::DrawTarget& t) {
   const int tw = s.px.width, th = s.px.height;
   rt::Color32* const screen = t.pixels->data();
@@ -240,18 +279,20 @@ void AxisRows(const AxisRect& r, const Sampler& s, const Tint& tint, rt::DrawTar
     const int wy = static_cast<int>((fy - fl) * 256.0f), iy = 256 - wy;
     const int ya = std::clamp(static_cast<int>(fl), 0, th - 1), yb = std::clamp(static_cast<int>(fl) + 1, 0, th - 1);
     rt::Color32* row = screen + static_cast<size_t>(y) * t.width + r.px0;
-    for (int k = 0; k < r.n; ++k) {
+    // One pixel; factor < 1 only at a soft edge.
+    auto pixel = [&](int k, float factor) {
       const TexelColumn col = r.cols[k];
       rt::Color32& d = row[k];
       if constexpr (kLook == Look::Coverage) {
         const uint8_t* ra = s.px.alpha + static_cast<size_t>(ya) * tw;
         const uint8_t* rb = s.px.alpha + static_cast<size_t>(yb) * tw;
         const int a00 = ra[col.a], a10 = ra[col.b], a01 = rb[col.a], a11 = rb[col.b];
-        if ((a00 | a10 | a01 | a11) == 0) continue;
+        if ((a00 | a10 | a01 | a11) == 0) return;
         const int ix = 256 - col.w;
         unsigned sa = static_cast<unsigned>(((a00 * ix + a10 * col.w) * iy + (a01 * ix + a11 * col.w) * wy) >> 16);
         if constexpr (kTinted) sa = (sa * static_cast<unsigned>(tint.a)) >> 8;
-        if (sa == 0) continue;
+        if (kClipped && factor < 1) sa = static_cast<unsigned>(static_cast<int>(static_cast<float>(sa) * factor));
+        if (sa == 0) return;
         const unsigned ia = 255 - sa;
         d.r = static_cast<uint8_t>(Div255(cr * sa + d.r * ia + 127));
         d.g = static_cast<uint8_t>(Div255(cg * sa + d.g * ia + 127));
@@ -265,10 +306,10 @@ void AxisRows(const AxisRect& r, const Sampler& s, const Tint& tint, rt::DrawTar
         uint32_t tex = c00;
         if (((c00 ^ c10) | (c00 ^ c01) | (c00 ^ c11)) != 0) tex = MixTexels(c00, c10, c01, c11, col.w, wy);
         if constexpr (kLook == Look::Rgba && !kTinted) {
-          if ((tex >> 24) == 255) {
+          if ((tex >> 24) == 255 && !(kClipped && factor < 1)) {
             d = {static_cast<uint8_t>(tex), static_cast<uint8_t>(tex >> 8), static_cast<uint8_t>(tex >> 16), 255};
             ++drawn;
-            continue;
+            return;
           }
         }
         unsigned sr = tex & 255, sg = (tex >> 8) & 255, sb = (tex >> 16) & 255, sa = tex >> 24;
@@ -285,11 +326,12 @@ void AxisRows(const AxisRect& r, const Sampler& s, const Tint& tint, rt::DrawTar
           sg = (sg * static_cast<unsigned>(tint.g)) >> 8;
           sb = (sb * static_cast<unsigned>(tint.b)) >> 8;
         }
-        if (sa == 0) continue;
+        if (kClipped && factor < 1) sa = static_cast<unsigned>(static_cast<int>(static_cast<float>(sa) * factor));
+        if (sa == 0) return;
         ++drawn;
         if (sa == 255) {
           d = {static_cast<uint8_t>(sr), static_cast<uint8_t>(sg), static_cast<uint8_t>(sb), 255};
-          continue;
+          return;
         }
         const unsigned ia = 255 - sa;
         d.r = static_cast<uint8_t>(Div255(sr * sa + d.r * ia + 127));
@@ -297,9 +339,52 @@ void AxisRows(const AxisRect& r, const Sampler& s, const Tint& tint, rt::DrawTar
         d.b = static_cast<uint8_t>(Div255(sb * sa + d.b * ia + 127));
         d.a = static_cast<uint8_t>(sa + Div255(d.a * ia + 127));
       }
+    };
+    if constexpr (!kClipped) {
+      for (int k = 0; k < r.n; ++k) pixel(k, 1.0f);
+    } else {
+      const Vertex* q = r.q;
+      const float lxRow = q[0].lx + tt * (q[1].lx - q[0].lx), lyRow = q[0].ly + tt * (q[1].ly - q[0].ly);
+      const float dlx = q[3].lx - q[0].lx, dly = q[3].ly - q[0].ly;
+      auto panelAt = [&](int k) {
+        const float ss = (static_cast<float>(r.px0 + k) + 0.5f - r.x0) * r.invW;
+        return rt::Vector3{lxRow + ss * dlx, lyRow + ss * dly, 0};
+      };
+      RowSpan span{0, r.n, 0, r.n};
+      const rt::Vector3 a = panelAt(0), b = panelAt(1);
+      for (const Clip& cl : *r.clips) {
+        const rt::Vector3 p0 = cl.toClip.MultiplyPoint3x4(a), p1 = cl.toClip.MultiplyPoint3x4(b);
+        NarrowSpan(span, p0.x - cl.cx, p1.x - p0.x, cl.hx, cl.hx - cl.sx, r.n);
+        NarrowSpan(span, p0.y - cl.cy, p1.y - p0.y, cl.hy, cl.hy - cl.sy, r.n);
+      }
+      if (span.outer1 <= span.outer0) continue;
+      span.inner0 = std::clamp(span.inner0, span.outer0, span.outer1);
+      span.inner1 = std::clamp(span.inner1, span.inner0, span.outer1);
+      auto weighed = [&](int k) {
+        const rt::Vector3 lp = panelAt(k);
+        const float factor = ClipFactor(*r.clips, lp.x, lp.y);
+        if (factor > 0) pixel(k, factor);
+      };
+      for (int k = span.outer0; k < span.inner0; ++k) weighed(k);
+      for (int k = span.inner0; k < span.inner1; ++k) pixel(k, 1.0f);
+      for (int k = span.inner1; k < span.outer1; ++k) weighed(k);
     }
   }
   g_pixels += drawn;
+}
+
+template <bool kClipped>
+void AxisRowsOf(const AxisRect& r, const Sampler& s, const Tint& tint, rt::DrawTarget& t) {
+  const bool tinted = tint.r != 256 || tint.g != 256 || tint.b != 256 || tint.a != 256;
+  if (s.px.alpha) {
+    AxisRows<Look::Coverage, true, kClipped>(r, s, tint, t);
+  } else if (s.shine.on) {
+    AxisRows<Look::Shine, true, kClipped>(r, s, tint, t);
+  } else if (s.gray) {
+    tinted ? AxisRows<Look::Gray, true, kClipped>(r, s, tint, t) : AxisRows<Look::Gray, false, kClipped>(r, s, tint, t);
+  } else {
+    tinted ? AxisRows<Look::Rgba, true, kClipped>(r, s, tint, t) : AxisRows<Look::Rgba, false, kClipped>(r, s, tint, t);
+  }
 }
 
 // Most quads are rectangles on screen with rectangular UVs: drawn row by row without edge
@@ -323,9 +408,9 @@ bool RectQuad(const Vertex* q, const Sampler& s, const std::vector<Clip>& clips,
   const bool flat = q[0].c == q[1].c && q[0].c == q[2].c && q[0].c == q[3].c;
   const Tint flatTint(q[0].c);
   std::vector<rt::Color32>& px = *t.pixels;
-  // The usual case (one tint, no clipping, UVs along the screen axes): the texel columns are
+  // The usual case (one tint, UVs along the screen axes): the texel columns are
   // found once for the whole rect and each row fetches along them.
-  if (flat && clips.empty() && !s.px.Empty() && std::fabs(q[1].u - q[0].u) < 1e-7f &&
+  if (flat && !s.px.Empty() && std::fabs(q[1].u - q[0].u) < 1e-7f &&
       std::fabs(q[3].v - q[0].v) < 1e-7f && px1 > px0) {
     static thread_local std::vector<TexelColumn> cols;
     const int n = px1 - px0, tw = s.px.width;
@@ -336,17 +421,8 @@ bool RectQuad(const Vertex* q, const Sampler& s, const std::vector<Clip>& clips,
       cols[k] = {std::clamp(static_cast<int>(fl), 0, tw - 1), std::clamp(static_cast<int>(fl) + 1, 0, tw - 1),
                  static_cast<int>((fx - fl) * 256.0f)};
     }
-    const AxisRect r{px0, py0, py1, n, cols.data(), q[0].v, q[1].v - q[0].v, y0, invH};
-    const bool tinted = flatTint.r != 256 || flatTint.g != 256 || flatTint.b != 256 || flatTint.a != 256;
-    if (s.px.alpha) {
-      AxisRows<Look::Coverage, true>(r, s, flatTint, t);
-    } else if (s.shine.on) {
-      AxisRows<Look::Shine, true>(r, s, flatTint, t);
-    } else if (s.gray) {
-      tinted ? AxisRows<Look::Gray, true>(r, s, flatTint, t) : AxisRows<Look::Gray, false>(r, s, flatTint, t);
-    } else {
-      tinted ? AxisRows<Look::Rgba, true>(r, s, flatTint, t) : AxisRows<Look::Rgba, false>(r, s, flatTint, t);
-    }
+    const AxisRect r{px0, py0, py1, n, cols.data(), q[0].v, q[1].v - q[0].v, y0, invH, &clips, q, x0, invW};
+    clips.empty() ? AxisRowsOf<false>(r, s, flatTint, t) : AxisRowsOf<true>(r, s, flatTint, t);
     return true;
   }
   for (int y = py0; y < py1; ++y) {
