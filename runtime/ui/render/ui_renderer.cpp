@@ -227,7 +227,7 @@ struct AxisRect {
 
 // The pixels [begin, end) of a row of n that a clip may leave visible (outer) and those it
 // certainly leaves whole (inner), from the clip-space position being affine along the row:
-// p(k) = p0 + k * d. Both are a pixel wider (outer) or narrower (inner) than exact; the pixels
+// p(k) = p0 + k * d. Both are two pixels wider (outer) or narrower (inner) than exact; the pixels
 // between are weighed one by one.
 struct RowSpan {
   int outer0, outer1, inner0, inner1;
