@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "runtime/base/file_io.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/render/ui_renderer.h"
@@ -222,6 +223,10 @@ TEST_F(RenderReferenceTest, TheRendererDrawsWhatThePlainDrawingDraws) {
   ASSERT_TRUE(picture);
   ASSERT_EQ(picture->Width(), 1280);
   ASSERT_EQ(picture->Height(), 720);
+  if (const char* keep = std::getenv("QM_UI_REFERENCE_PNG")) {
+    const std::vector<uint8_t> png = picture->EncodeToPNG();
+    rt::WriteAllBytes(keep, png.data(), png.size());
+  }
   ReferenceDrawing ref(1280, 720, rt::Color(0.12f, 0.14f, 0.18f, 1).ToColor32());
   ref.DrawAll(*screen.camera);
 
