@@ -12,7 +12,7 @@
 #include "src/ui/framework/qm_ui_url_image_loader.h"
 #include "src/ui/framework/qm_util_profile_image.h"
 
-RT_RECORD(QmUIWindowLoadingMain, QmUIWindowLoading, RT_FIELD(ImageLoader))
+RT_RECORD(QmUIWindowLoadingMain, QmUIWindowLoading)
 RT_COMPONENT(QmUIWindowLoadingMain)
 
 namespace {
@@ -31,10 +31,28 @@ std::vector<std::shared_ptr<LoadingImage>> ImagesOf(int32_t loadingType) {
   return images ? *images : std::vector<std::shared_ptr<LoadingImage>>{};
 }
 
+// The rotation runs on its own host: the window's show and hide actions stop the window's
+// routines whenever its state changes.
+class QmLoadingImageRotationHost : public rt::Component {};
+
 }  // namespace
+
+void QmUIWindowLoadingMain::StopRotation() {
+  if (m_rotationHost) m_rotationHost->StopAllRoutines();
+}
 
 void QmUIWindowLoadingMain::OnAwakeUI() {
   QmUIWindowLoading::OnAwakeUI();
+  // The URL picture widget is not a template component: it goes on the object named for it.
+  if (!ImageLoader) {
+    if (rt::GameObject* place = GetGameObject()->FindChild(kImageObject)) {
+      auto* texture = place->AddComponent<QmUrlImageTexture>();
+      ImageLoader = place->AddComponent<QmUIUrlImageLoader>();
+      ImageLoader->m_UITexture = texture;
+      ImageLoader->m_DefaultDrawGroup = place->FindChild("Default");
+    }
+  }
+  if (ImageLoader) m_rotationHost = ImageLoader->GetGameObject()->AddComponent<QmLoadingImageRotationHost>();
   if (QmNetworkTypeChecker* checker = QmNetworkTypeChecker::Get()) checker->StartPoll();
   SetContext(Borrowed(CDLoading::Get()));
   CDLoading::Get()->UpdateVersoinText();
@@ -44,6 +62,7 @@ void QmUIWindowLoadingMain::InitByLoadingScene(int32_t sceneType, eLoadingType l
   QmUIWindowLoading::InitByLoadingScene(sceneType, loadingType);
   m_loadingSceneType = sceneType;
   m_loadingType = static_cast<int32_t>(loadingType);
+  m_shownImages = 0;
   SettingLoadingImage();
 }
 
@@ -60,8 +79,8 @@ void QmUIWindowLoadingMain::SettingLoadingImage() {
     if (m_IsLoadingImageCoroutine) return;
     auto images = ImagesOf(m_loadingType);
     if (images.empty()) return;
-    StopAllRoutines();
-    StartRoutine(LoadingImageRotation(std::move(images)));
+    StopRotation();
+    if (m_rotationHost) m_rotationHost->StartRoutine(LoadingImageRotation(std::move(images)));
     return;
   }
   // Hidden: the first picture goes up at once, with no rotation.
@@ -115,7 +134,7 @@ void QmUIWindowLoadingMain::OnDisable() {
 void QmUIWindowLoadingMain::OnHideBefore() {
   QmUIWindowLoading::OnHideBefore();
   m_IsLoadingImageCoroutine = false;
-  StopAllRoutines();
+  StopRotation();
   if (ImageLoader) ImageLoader->ReleaseLoadedTexture();
 }
 

@@ -21,6 +21,8 @@ class QmUIWindowLoadingMain : public QmUIWindowLoading {
   // The scene kinds of the common UI's loading (None 0, MainPrologue 1, MainLogin 2, MainRoom 3,
   // MainPlatform 4) and the picture kinds (STARTAPP 0, VISITFILED 1, OPENING1 2, Max 3).
   static constexpr int32_t kLoadingTypeMax = 3;
+  // The object that carries the loading pictures (its child "Default" shows until one loads).
+  static constexpr const char* kImageObject = "LoadingImage";
 
   rt::Ref<QmUIUrlImageLoader> ImageLoader;
 
@@ -29,7 +31,7 @@ class QmUIWindowLoadingMain : public QmUIWindowLoading {
   void SettingLoadingImage() override;
   bool IsLoadingImageCoroutine() const { return m_IsLoadingImageCoroutine; }
   int32_t LoadingTypeValue() const { return m_loadingType; }
-  // How many pictures the rotation has put up so far (the flow's tests and the bench read it).
+  // How many pictures went up since the last InitByLoadingScene.
   int ShownImageCount() const { return m_shownImages; }
 
   // Run once after a full load has hidden the window (the guild's master transfer asks for one).
@@ -45,9 +47,11 @@ class QmUIWindowLoadingMain : public QmUIWindowLoading {
  private:
   rt::Routine LoadingImageRotation(std::vector<std::shared_ptr<LoadingImage>> images);
   void LoadImage(const std::shared_ptr<LoadingImage>& image);
+  void StopRotation();
 
   int32_t m_loadingSceneType = 0;
   int32_t m_loadingType = kLoadingTypeMax;
   bool m_IsLoadingImageCoroutine = false;
   int m_shownImages = 0;
+  rt::Ref<rt::Component> m_rotationHost;
 };
