@@ -209,6 +209,10 @@
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupPromotion, IngamePopupPromotion, QmUIWindowPopupPromotion)
 
+// X(windowClass): the classes the features have built (declared ahead for the getters).
+#define QM_UI_WINDOW_CLASSES_BUILT(X) \
+  X(QmUIWindowAccountCreate)
+
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
   X(QmUIWindowRoomTop) \
@@ -305,7 +309,6 @@
   X(QmUIWindowZoneOpenReady) \
   X(QmUIWindowZoneOpenResult) \
   X(QmUIWindowNPCTalk) \
-  X(QmUIWindowAccountCreate) \
   X(QmUIWindowAchievement) \
   X(QmUIWindowAchieveCompletePopup) \
   X(QmUIWindowAchieveObtainPopup) \

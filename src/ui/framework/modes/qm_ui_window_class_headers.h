@@ -3,3 +3,4 @@
 // features build (one include each, added with the class).
 
 #include "src/ui/framework/modes/qm_ui_window_stubs.h"
+#include "src/ui/windows/qm_ui_window_account_create.h"
