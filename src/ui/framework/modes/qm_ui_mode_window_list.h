@@ -211,12 +211,12 @@
 
 // X(windowClass): the classes the features have built (declared ahead for the getters).
 #define QM_UI_WINDOW_CLASSES_BUILT(X) \
-  X(QmUIWindowAccountCreate)
+  X(QmUIWindowAccountCreate) \
+  X(QmUIWindowMainMenu)
 
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
   X(QmUIWindowRoomTop) \
-  X(QmUIWindowMainMenu) \
   X(QmUIWindowInventory) \
   X(QmUIWindowInvenExpandResult) \
   X(QmUIWindowPopupExtend) \
