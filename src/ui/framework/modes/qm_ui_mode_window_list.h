@@ -212,7 +212,8 @@
 // X(windowClass): the classes the features have built (declared ahead for the getters).
 #define QM_UI_WINDOW_CLASSES_BUILT(X) \
   X(QmUIWindowAccountCreate) \
-  X(QmUIWindowMainMenu)
+  X(QmUIWindowMainMenu) \
+  X(QmUIWindowGameOption)
 
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
@@ -312,7 +313,6 @@
   X(QmUIWindowAchievement) \
   X(QmUIWindowAchieveCompletePopup) \
   X(QmUIWindowAchieveObtainPopup) \
-  X(QmUIWindowGameOption) \
   X(QmUIWindowMenuGatherTool) \
   X(QmUIWindowTutorialComment) \
   X(QmUIWindowTutorialReward) \

@@ -5,3 +5,4 @@
 #include "src/ui/framework/modes/qm_ui_window_stubs.h"
 #include "src/ui/windows/qm_ui_window_account_create.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
+#include "src/ui/windows/qm_ui_window_game_option.h"
