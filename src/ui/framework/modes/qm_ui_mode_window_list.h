@@ -213,7 +213,9 @@
 #define QM_UI_WINDOW_CLASSES_BUILT(X) \
   X(QmUIWindowAccountCreate) \
   X(QmUIWindowMainMenu) \
-  X(QmUIWindowGameOption)
+  X(QmUIWindowGameOption) \
+  X(QmUIWindowReview) \
+  X(QmUIWindowCredits)
 
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
@@ -375,7 +377,6 @@
   X(QmUIWindowDyePreview) \
   X(QmUIWindowMineMultiSlot) \
   X(QmUIWindowReserveFarmingProgress) \
-  X(QmUIWindowCredits) \
   X(QmUIWindowWelcomeEventPromotion) \
   X(QmUIWindowPanelhudGroupRT) \
   X(QmUIWindowPanelhudGroupLT) \
@@ -410,5 +411,4 @@
   X(QmUIWindowVoyageTooltip) \
   X(QmUIWindowVoyageTooltipBuff) \
   X(QmUIWindowVoyBadgeListPopup) \
-  X(QmUIWindowReview) \
   X(QmUIWindowPopupPromotion)

@@ -6,3 +6,4 @@
 #include "src/ui/windows/qm_ui_window_account_create.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
 #include "src/ui/windows/qm_ui_window_game_option.h"
+#include "src/ui/windows/qm_ui_window_review.h"
