@@ -31,6 +31,9 @@ class MainMenuWindowTest : public FrameworkTest {
     UseMenuTexts();
   }
   ~MainMenuWindowTest() override {
+    // The windows let go of the context before it goes.
+    QmUIGlobalWindowMgr::Reset();
+    QmUIGlobalCommon::Reset();
     QmUIMainMenuNeighbours::Get() = {};
     CDMainMenu::ResetForTests();
   }

@@ -40,6 +40,8 @@ class PrologueWindowTest : public ::testing::Test {
     QmUIPrologueNeighbours::Get() = {};
     QmTask::Reset();
     QmTaskGroupManager::Reset();
+    // The window lets go of the loading context before it goes.
+    if (window) rt::GameObject::DestroyImmediate(window->GetGameObject());
     CDLoading::ResetForTests();
   }
   std::string Talk() { return window->m_NpcTalkLabel->text(); }
