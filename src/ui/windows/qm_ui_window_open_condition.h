@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "runtime/engine/math.h"
+#include "runtime/engine/math/vector3.h"
 #include "src/ui/framework/qm_ui_window.h"
 
 class CDUIOpenConditionRoot;

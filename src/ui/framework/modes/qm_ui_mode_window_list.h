@@ -215,7 +215,8 @@
   X(QmUIWindowMainMenu) \
   X(QmUIWindowGameOption) \
   X(QmUIWindowReview) \
-  X(QmUIWindowCredits)
+  X(QmUIWindowCredits) \
+  X(QmUIWindowOpenCondition)
 
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
@@ -271,7 +272,6 @@
   X(QmUIWindowObjectCircleUI) \
   X(QmUIWindowRoomBottomEdit) \
   X(QmUIWindowZoneEdit) \
-  X(QmUIWindowOpenCondition) \
   X(QmUIWindowCheatConsole) \
   X(QmUIWindowConsoleLog) \
   X(QmUIWindowDressRoom) \

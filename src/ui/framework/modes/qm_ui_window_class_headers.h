@@ -7,3 +7,4 @@
 #include "src/ui/windows/qm_ui_window_main_menu.h"
 #include "src/ui/windows/qm_ui_window_game_option.h"
 #include "src/ui/windows/qm_ui_window_review.h"
+#include "src/ui/windows/qm_ui_window_open_condition.h"
