@@ -216,7 +216,7 @@ void QmUIWindowGameOption::SetHighTexture() {
   const bool on = toggle->value();
   if (on == Option().Set_High_Texture()) return;
   rt::Ref<rt::ui::UIToggle> ref(toggle);
-  QmString::MsgBox(on ? Ref_MessageBox::Option_IsHighTexture_True : Ref_MessageBox::Option_IsHighTexture_False,
+  auto box = QmString::MsgBox(on ? Ref_MessageBox::Option_IsHighTexture_True : Ref_MessageBox::Option_IsHighTexture_False,
                    [ref, on](QmMsgBox&, QmMsgBoxAnswer answer) {
                      if (answer == QmMsgBoxAnswer::OkYes) {
                        Option().SetSet_High_Texture(on);
@@ -228,6 +228,8 @@ void QmUIWindowGameOption::SetHighTexture() {
                      // Back to the old position; the handler then finds nothing changed.
                      if (rt::ui::UIToggle* t = ref.Get()) t->Set(!on, true);
                    });
+  // No question could be asked: nothing changes, so the switch goes back too.
+  if (!box || box->IsRefused()) toggle->Set(!on, true);
 }
 
 void QmUIWindowGameOption::SetDownloadProfileImg() {

@@ -147,7 +147,10 @@ void QmUIWindowMainMenu::OnButton_Guild() {
     QmString::MsgBoxOk(text, [self](QmMsgBox&, QmMsgBoxAnswer answer) {
       QmUIWindowMainMenu* w = self.Get();
       if (!w || answer != QmMsgBoxAnswer::OkYes) return;
-      if (!w->m_msgrecovercontribox && Value(N().GuildContribution) > 0) {
+      // A question the presenter refused, or one already answered, is not open.
+      const auto& open = w->m_msgrecovercontribox;
+      const bool asking = open && !open->IsClosed() && !open->IsRefused();
+      if (!asking && Value(N().GuildContribution) > 0) {
         w->m_msgrecovercontribox = QmString::MsgBox(Ref_MessageBox::Restore_Dpoint, [self](QmMsgBox&, QmMsgBoxAnswer a) {
           if (QmUIWindowMainMenu* m = self.Get()) m->OnMsgBoxRecoverContribution(a);
         });

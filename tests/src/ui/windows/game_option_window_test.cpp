@@ -160,6 +160,21 @@ TEST_F(GameOptionWindowTest, DecliningTheTextureQuestionPutsTheSwitchBackAndAcce
   EXPECT_EQ(QmGameFlowPort::Recording()->statusLog, std::vector<eQmGameStatus>{eQmGameStatus::ReLogin});
 }
 
+TEST_F(GameOptionWindowTest, ATextureQuestionThatCannotBeAskedPutsTheSwitchBack) {
+  // Texts without the question's row: no box opens.
+  QmSqliteDBMgr::Instance()->Clear();
+  auto image = QmBuildImage({DBC_CreateTableSql(DBC_MessageBox::TableInfo())});
+  ASSERT_TRUE(image.bytes) << image.error;
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, MakeImageBytes(*image.bytes)));
+  DBC_MessageBox::Clear();
+  QmUIWindowGameOption* w = Open();
+  ASSERT_NE(w, nullptr);
+  TapChild(w, "Switches/Toggle_HighTexture");
+  EXPECT_TRUE(Common()->GetMsgBox().empty());
+  EXPECT_TRUE(w->Toggle_HighTexture->value()) << "the switch shows the stored quality";
+  EXPECT_TRUE(Option().Set_High_Texture());
+}
+
 TEST_F(GameOptionWindowTest, NightPushChangesAreIgnoredWhileFillingAndAppliedInEitherNetworkKind) {
   QmUIWindowGameOption* w = Open();
   ASSERT_NE(w, nullptr);
