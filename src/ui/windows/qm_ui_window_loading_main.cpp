@@ -11,6 +11,7 @@
 #include "src/network/messages/login_messages.h"
 #include "src/ui/framework/qm_ui_url_image_loader.h"
 #include "src/ui/framework/qm_util_profile_image.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 
 RT_RECORD(QmUIWindowLoadingMain, QmUIWindowLoading)
 RT_COMPONENT(QmUIWindowLoadingMain)
@@ -46,7 +47,7 @@ void QmUIWindowLoadingMain::OnAwakeUI() {
   // The URL picture widget is not a template component: it goes on the object named for it.
   if (!ImageLoader) {
     if (rt::GameObject* place = GetGameObject()->FindChild(kImageObject)) {
-      auto* texture = place->AddComponent<QmUrlImageTexture>();
+      auto* texture = place->AddComponent<rt::ui::UITexture>();
       ImageLoader = place->AddComponent<QmUIUrlImageLoader>();
       ImageLoader->m_UITexture = texture;
       ImageLoader->m_DefaultDrawGroup = place->FindChild("Default");
