@@ -4,22 +4,28 @@
 #include <filesystem>
 #include <cstdio>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "embedded_default.h"
+#include "flow/qm_flow_ports.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "flow/qm_flow_start.h"
+#include "flow/qm_global_game_status_mgr.h"
 #include "platform/ov_configuration.h"
 #include "platform/ov_core.h"
 #include "platform/ov_debug.h"
 #include "platform/ov_www.h"
-#include "platform_start.h"
 #include "runtime/base/version.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/frame_clock.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/time.h"
 #include "runtime/ui/render/ui_renderer.h"
 
 namespace {
@@ -87,13 +93,15 @@ int main(int argc, char** argv) {
                  "Keep persistent data, caches and assets under this folder");
   std::string platformServer;
   cli.add_option("--platform-server", platformServer,
-                 "Sign in against this platform server (http://HOST:PORT, e.g. the loopback "
-                 "server of tools/) and connect to its game server");
+                 "Play against this platform server (http://HOST:PORT or https://...) instead of "
+                 "the loopback server the client starts in its own process");
   bool untilSignedIn = false;
   cli.add_flag("--until-signed-in", untilSignedIn,
-               "With --platform-server: quit once the sign-in steps are over and no HTTP exchange "
-               "is in flight, with status 0 when the game server is connected and 1 otherwise "
-               "(also when --frames runs out first)");
+               "Quit once the sign-in is over (the version check begins) and no HTTP exchange is in "
+               "flight, with status 0; 1 when --frames runs out first");
+  std::string cdnServer;
+  cli.add_option("--cdn", cdnServer,
+                 "The content server's base address (default: PLATFORM-SERVER/cdn/)");
   bool verbose = false;
   cli.add_flag("--verbose", verbose,
                "Print every line of the log on stderr (by default only warnings and errors)");
@@ -104,11 +112,11 @@ int main(int argc, char** argv) {
                  "without --frames the client then quits");
   cli.add_option("--screenshot-frame", screenshotFrame, "The frame after which --screenshot is taken")
       ->check(CLI::PositiveNumber);
+  std::string statusShots;
+  cli.add_option("--screenshot-each-status", statusShots,
+                 "Write the screen into this folder a few frames after each status is entered "
+                 "(NNN-Status.png)");
   CLI11_PARSE(cli, argc, argv);
-  if (untilSignedIn && platformServer.empty()) {
-    std::fprintf(stderr, "qmclient: --until-signed-in needs --platform-server\n");
-    return 2;
-  }
   if (!screenshotFile.empty() && frames < 0) frames = screenshotFrame;
   if (!screenshotFile.empty() && screenshotFrame > frames) {
     std::fprintf(stderr, "qmclient: --screenshot-frame %ld comes after the last frame (%ld)\n",
@@ -128,34 +136,72 @@ int main(int argc, char** argv) {
   if (!dataRoot.empty()) rt::Application::SetRoot(dataRoot);
   ClientLog log(rt::Application::PersistentDataPath() + "/Logs/qmclient.log", verbose);
   rt::Application::SetPlaying(true);
-  std::optional<bool> signInEnded;  // true: the game server is connected
   rt::SteadyClock clock;
   rt::Engine engine(&clock);
-  if (!platformServer.empty()) {
-    // A data root without its own settings asset uses the one shipped beside the program.
-    std::error_code ignored;
-    if (!std::filesystem::exists(OVConfigSetting::AssetPath(), ignored)) {
-      OVConfigSetting::SetAssetPath(
-          (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "Assets" /
-           "OrvikConfiguration.json")
-              .string());
-    }
+  // A data root without its own settings asset uses the one shipped beside the program.
+  std::error_code ignored;
+  const std::filesystem::path programFolder =
+      std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+  if (!std::filesystem::exists(OVConfigSetting::AssetPath(), ignored))
+    OVConfigSetting::SetAssetPath((programFolder / "Assets" / "OrvikConfiguration.json").string());
+  // Without a platform server the loopback one runs in this process, with the sample player,
+  // its game replies and the content-delivery folder.
+  std::unique_ptr<loopback::EmbeddedDefault> embedded;
+  if (platformServer.empty()) {
     std::string error;
-    if (!UsePlatformServer(platformServer, &error)) {
+    embedded = loopback::StartEmbeddedDefault((programFolder / "Assets").string(), &error);
+    if (!embedded) {
+      std::fprintf(stderr, "qmclient: the embedded server did not start: %s\n", error.c_str());
+      return 2;
+    }
+    platformServer = embedded->PlatformUrl();
+    std::printf("embedded server %s\n", platformServer.c_str());
+    std::fflush(stdout);
+  }
+  if (cdnServer.empty()) {
+    cdnServer = platformServer;
+    while (!cdnServer.empty() && cdnServer.back() == '/') cdnServer.pop_back();
+    cdnServer += "/cdn/";
+  }
+  QmFlowStartOptions options;
+  options.platformServer = platformServer;
+  options.cdnAddress = cdnServer;
+  options.bundleFolder = (programFolder / "gamedata").string();
+  options.resourcesFolder = (programFolder / "Assets" / "Resources").string();
+  {
+    std::string error;
+    if (!QmFlowStart::Configure(options, &error)) {
       std::fprintf(stderr, "qmclient: %s\n", error.c_str());
       return 2;
     }
-    // The platform's own trace (masked) joins the log: errors always, everything with
-    // --verbose.
-    OVDebug::SetUseVelkaLog(true);
-    if (verbose) OVDebug::SetLogLevel(OVDebugLevel::Verbose);
-    StartPlatformSignIn(
-        [](const std::string& line) {
-          std::printf("%s\n", line.c_str());
-          std::fflush(stdout);
-        },
-        [&signInEnded](bool connected) { signInEnded = connected; });
   }
+  // The platform's own trace (masked) joins the log: errors always, everything with --verbose.
+  OVDebug::SetUseVelkaLog(true);
+  if (verbose) OVDebug::SetLogLevel(OVDebugLevel::Verbose);
+  bool signedIn = false;
+  std::vector<std::pair<long, std::string>> pendingShots;  // frame, file
+  long frameNow = 0;
+  rt::ScopedConnection statusLines = QmGlobalGameStatusMgr::Get()->StatusChanged().Connect(
+      [&](eQmGameStatus, eQmGameStatus status) {
+        if (status == eQmGameStatus::VersionCheck) signedIn = true;
+        if (!statusShots.empty()) {
+          char name[64];
+          std::snprintf(name, sizeof name, "%03zu-%s.png", pendingShots.size() + 1,
+                        rt::EnumToString(status).c_str());
+          pendingShots.emplace_back(frameNow + 3, (std::filesystem::path(statusShots) / name).string());
+        }
+        std::printf("status %s (frame %d)\n", rt::EnumToString(status).c_str(),
+                    rt::Time::FrameCount());
+        std::fflush(stdout);
+      });
+  // Nobody answers a box on this headless screen: each is answered with OK, which retries a
+  // failed step, so every box is a line on the output.
+  if (QmHeadlessUiPresenter* headless = QmHeadlessUi()) headless->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+  QmFlowPorts::SetReport([](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  });
+  QmFlowStart::Begin();
   // Frames are paced to fixed deadlines; a late frame does not make the next ones hurry.
   using SteadyTime = std::chrono::steady_clock;
   const auto step = std::chrono::duration_cast<SteadyTime::duration>(
@@ -163,8 +209,8 @@ int main(int argc, char** argv) {
   auto deadline = SteadyTime::now();
   for (long frame = 0; frames < 0 || frame < frames; ++frame) {
     if (g_stopRequested.load() || engine.QuitRequested()) break;
-    // The steps' side exchanges (the player record) end too before the client quits.
-    if (untilSignedIn && signInEnded && OVWWW::ExchangesInFlight() == 0) break;
+    // The sign-in's side exchanges (the player record) end too before the client quits.
+    if (untilSignedIn && signedIn && OVWWW::ExchangesInFlight() == 0) break;
     if (g_pauseRequested.exchange(false)) {
       rt::Application::SetPaused(true);
       std::raise(SIGSTOP);
@@ -173,7 +219,20 @@ int main(int argc, char** argv) {
       rt::Application::SetPaused(false);
       deadline = SteadyTime::now();
     }
+    frameNow = frame;
     engine.RunFrame();
+    for (const auto& [due, file] : pendingShots) {
+      if (due != frame) continue;
+      std::error_code made;
+      std::filesystem::create_directories(statusShots, made);
+      std::string error;
+      if (rt::ui::UIRenderer::WriteScreenPng(file, &error)) {
+        std::printf("screenshot %s\n", file.c_str());
+      } else {
+        std::fprintf(stderr, "qmclient: screenshot: %s\n", error.c_str());
+      }
+      std::fflush(stdout);
+    }
     if (!screenshotFile.empty() && frame + 1 == screenshotFrame) {
       std::string error;
       if (!rt::ui::UIRenderer::WriteScreenPng(screenshotFile, &error)) {
@@ -191,11 +250,12 @@ int main(int argc, char** argv) {
       deadline = now;
     }
   }
+  if (QmGlobalGameStatusMgr::IsInstancing())
+    std::printf("last status %s\n",
+                rt::EnumToString(QmGlobalGameStatusMgr::Get()->CurrentStatus()).c_str());
+  statusLines.Disconnect();
   if (OVCore::HasInstance()) OVCore::SetInstance(nullptr);
   engine.Shutdown();
-  if (untilSignedIn && !signInEnded) {
-    std::fprintf(stderr, "qmclient: the client stopped before the sign-in steps were over\n");
-  }
-  if (untilSignedIn) return signInEnded.value_or(false) ? 0 : 1;
-  return 0;
+  embedded.reset();
+  return untilSignedIn && !signedIn ? 1 : 0;
 }

@@ -1,5 +1,5 @@
 // Per-frame cost of the engine core: components with an Update, routines waiting for the next
-// frame, and the making and destroying of objects. "per_item" is the time per component,
+// frame or for a time, and the making and destroying of objects. "per_item" is the time per component,
 // routine or object.
 
 #include <benchmark/benchmark.h>
@@ -56,6 +56,68 @@ void BM_FrameWithRoutinesWaitingNextFrame(benchmark::State& state) {
   PerItem(state);
 }
 BENCHMARK(BM_FrameWithRoutinesWaitingNextFrame);
+
+rt::Routine WaitLong(bool real) {
+  if (real) {
+    rt::WaitForSecondsRealtime wait{1e6f};
+    co_await wait;
+  } else {
+    rt::WaitForSeconds wait{1e6f};
+    co_await wait;
+  }
+}
+
+// A timed wait that comes due every `period` seconds, again and again.
+rt::Routine Periodic(float firstIn, float period, int* resumes) {
+  rt::WaitForSecondsRealtime first{firstIn};
+  co_await first;
+  for (;;) {
+    ++*resumes;
+    rt::WaitForSecondsRealtime wait{period};
+    co_await wait;
+  }
+}
+
+// 10 000 timed waits (half scaled, half real time) that none comes due: a request watchdog each.
+// "per_item" is the frame's time per wait.
+void BM_FrameWithIdleTimedWaits(benchmark::State& state) {
+  World world;
+  Idle* host = rt::GameObject::Create("host")->AddComponent<Idle>();
+  for (int i = 0; i < kCount; ++i) host->StartRoutine(WaitLong(i % 2 == 0));
+  world.Frame();
+  for (auto _ : state) world.Frame();
+  PerItem(state);
+}
+BENCHMARK(BM_FrameWithIdleTimedWaits);
+
+// 10 000 timed waits of which about 100 come due each frame and wait again.
+void BM_FrameWithTimedWaitsFewDue(benchmark::State& state) {
+  World world;
+  int resumes = 0;
+  Idle* host = rt::GameObject::Create("host")->AddComponent<Idle>();
+  constexpr float kPeriod = 100.0f / 60;
+  for (int i = 0; i < kCount; ++i)
+    host->StartRoutine(Periodic(kPeriod * static_cast<float>(i) / kCount, kPeriod, &resumes));
+  world.Frame();
+  for (auto _ : state) world.Frame();
+  benchmark::DoNotOptimize(resumes);
+  state.counters["resumed_per_frame"] =
+      static_cast<double>(resumes) / static_cast<double>(state.iterations() + 1);
+  PerItem(state);
+}
+BENCHMARK(BM_FrameWithTimedWaitsFewDue);
+
+// A watchdog's life with 10 000 others in flight: start a 24 s wait and stop it again.
+void BM_StartAndStopTimedWaitAmongMany(benchmark::State& state) {
+  World world;
+  Idle* host = rt::GameObject::Create("host")->AddComponent<Idle>();
+  for (int i = 0; i < kCount; ++i) host->StartRoutine(WaitLong(true));
+  for (auto _ : state) {
+    rt::RoutineHandle watchdog = host->StartRoutine(WaitLong(true));
+    watchdog.Stop();
+  }
+}
+BENCHMARK(BM_StartAndStopTimedWaitAmongMany);
 
 // A frame of idle components (none overrides a per-frame call): the goal is under 2 us in all.
 void BM_FrameWithIdleComponents(benchmark::State& state) {

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -93,9 +94,12 @@ void BM_RequestOrvikRoundTrips(benchmark::State& state) {
           "immediatelyNotice": {"seq": 7, "content": "c", "state": 1}}}}})",
       &error);
   int64_t frames = 0;
+  double longestGap = 0;  // the longest wait between two replies, in ms
+  int gapAt = 0;          // the reply that ended it
   for (auto _ : state) {
     int done = 0;
     int mapped = 0;
+    auto last = SteadyTime::now();
     std::vector<rt::RoutineHandle> handles;
     handles.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -105,6 +109,13 @@ void BM_RequestOrvikRoundTrips(benchmark::State& state) {
               const Res_OrvikSubInfo*) {
             ++done;
             if (code == Ref_CmdResult::SUCCESS && response.immediatelyNotice) ++mapped;
+            auto now = SteadyTime::now();
+            double gap = std::chrono::duration<double, std::milli>(now - last).count();
+            if (gap > longestGap) {
+              longestGap = gap;
+              gapAt = done;
+            }
+            last = now;
             return eCommonResponse::NextExecute;
           }));
     }
@@ -122,6 +133,10 @@ void BM_RequestOrvikRoundTrips(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate);
   state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["longest_gap_ms"] = longestGap;
+  state.counters["gap_before_reply"] = gapAt;
+  state.counters["connections"] = stage.server.AcceptedConnections();
+  state.counters["pings"] = stage.server.PingsReceived();
 }
 BENCHMARK(BM_RequestOrvikRoundTrips)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -20,6 +20,7 @@
 #include "network/messages/login_messages.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"
+#include "network/qm_key_generator.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/frame_clock.h"
 
@@ -42,6 +43,8 @@ void OpenItemTables() {
     sql += "(" + std::to_string(i) + "," + std::to_string(i % 7 == 0 ? i / 7 : 0) + "," + (unique ? "1" : "0") +
            ",1,99," + (unique ? "3" : "0") + ",1,'1|10','50|99')";
   }
+  // The inventory keeps only items whose kind has a row.
+  sql += ";INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0), (3, 3)";
   sql += ";INSERT INTO LevelTable (UserLevel, UserExp) VALUES ";
   for (int l = 1; l <= 60; ++l) sql += (l > 1 ? "," : "") + std::string("(") + std::to_string(l) + "," + std::to_string(l * l * 100) + ")";
   sql += ";";
@@ -118,8 +121,13 @@ struct Reply {
 void BM_LoginFill(benchmark::State& state) {
   OpenItemTables();
   const Reply reply;
+  // Every fill is a login of its own: the key clock moves on a second per fill (the generator
+  // pauses a second after 10 000 keys in one second).
+  int64_t second = 60'000'000'000;
+  Quenmar::Network::QmKeyGenerator::Instance()->SetSecondSource([&second] { return second; });
   for (auto _ : state) {
     state.PauseTiming();
+    ++second;
     auto root = std::make_shared<ClientData>();
     ClientData::SetCurrent(root);
     state.ResumeTiming();
@@ -127,6 +135,7 @@ void BM_LoginFill(benchmark::State& state) {
     benchmark::DoNotOptimize(root->MyData->Inventory.get());
   }
   ClientData::SetCurrent(nullptr);
+  Quenmar::Network::QmKeyGenerator::Instance()->SetSecondSource(nullptr);
   state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -201,4 +201,23 @@ void BM_Picture1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_Picture1280x720)->Unit(benchmark::kMillisecond);
 
+// The same picture with every panel soft-clipped a little inside its tiles (8-pixel edges), as
+// scroll lists are: the renderer's clipped path.
+void BM_Picture1280x720SoftClipped(benchmark::State& state) {
+  World();
+  for (rt::ui::UIPanel* p : rt::ui::UIPanel::list()) {
+    p->SetClipping(rt::ui::UIPanel::Clipping::SoftClip);
+    p->SetBaseClipRegion({0, 0, 300, 130});
+    p->SetClipSoftness({8, 8});
+  }
+  for (auto _ : state) {
+    auto tex = rt::ui::UIRenderer::CaptureScreen();
+    benchmark::DoNotOptimize(tex);
+  }
+  state.counters["pixels"] = static_cast<double>(rt::ui::UIRenderer::lastPixelCount());
+  for (rt::ui::UIPanel* p : rt::ui::UIPanel::list()) p->SetClipping(rt::ui::UIPanel::Clipping::None);
+  rt::ui::UIPanel::UpdateAll(1 << 20);
+}
+BENCHMARK(BM_Picture1280x720SoftClipped)->Unit(benchmark::kMillisecond);
+
 }  // namespace

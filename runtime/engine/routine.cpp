@@ -1,5 +1,6 @@
 #include "runtime/engine/routine.h"
 
+#include <algorithm>
 #include <string>
 
 #include "runtime/engine/component.h"
@@ -94,6 +95,7 @@ void Scheduler::StopAll(Component* host) {
 void Scheduler::Finish(RoutineState* s, Status status) {
   Ptr keep(s);
   s->status = status;
+  if (s->heapIndex >= 0) (s->wait == Wait::ScaledTime ? scaledWaits : realWaits).Remove(s);
   s->wait = Wait::None;
   --running;
   // The frame's locals are destroyed here; their destructors may call back into the engine.
@@ -117,10 +119,13 @@ void Scheduler::Suspend(RoutineState* s, Wait wait) {
   if (s->stopRequested) return;  // Resume finishes it as soon as it returns
   s->wait = wait;
   s->waitFrame = engine->time.frameCount;
+  s->seq = ++nextSeq;
   switch (wait) {
     case Wait::NextFrame: nextFrame.emplace_back(s); break;
     case Wait::EndOfFrame: endOfFrame.emplace_back(s); break;
     case Wait::Routine: break;  // queued by the routine it waits for
+    case Wait::ScaledTime: scaledWaits.Push(s); break;
+    case Wait::RealTime: realWaits.Push(s); break;
     default: polling.emplace_back(s); break;
   }
 }
@@ -130,15 +135,51 @@ void Scheduler::BeginFrame() {
   nextFrame.clear();
 }
 
-bool Scheduler::Due(RoutineState* s, double scaledNow, double realNow, int64_t frame) {
-  if (s->waitFrame >= frame) return false;
+bool Scheduler::PollDue(RoutineState* s) {
   switch (s->wait) {
-    case Wait::ScaledTime: return scaledNow >= s->deadline;
-    case Wait::RealTime: return realNow >= s->deadline;
     case Wait::Until: return s->predicate();
     case Wait::While: return !s->predicate();
     case Wait::Async: return !s->op || s->op->IsDone();
     default: return false;
+  }
+}
+
+// Moves the waits whose deadline has passed out of the heap; a wait begun this frame stays for
+// the next, whatever its deadline.
+void Scheduler::TakeDue(DeadlineHeap& heap, double now, int64_t frame, std::vector<Ptr>& due) {
+  std::vector<Ptr> young;
+  while (!heap.Empty() && heap.Top()->deadline <= now) {
+    Ptr p = heap.Pop();
+    (p->waitFrame >= frame ? young : due).push_back(std::move(p));
+  }
+  for (auto& p : young) heap.Push(p.get());
+}
+
+void Scheduler::ResumePolled(Ptr& p, std::vector<Ptr>& keep) {
+  RoutineState* s = p.get();
+  if (s->status != Status::Running) return;
+  if (s->waitFrame >= engine->time.frameCount) {
+    keep.push_back(std::move(p));
+    return;
+  }
+  bool due = false;
+  try {
+    due = PollDue(s);
+  } catch (const std::exception& e) {
+    Debug::LogException(std::string("A routine's wait condition failed: ") + e.what(), s->host);
+    Stop(s);
+    return;
+  } catch (...) {
+    Debug::LogException("A routine's wait condition failed", s->host);
+    Stop(s);
+    return;
+  }
+  if (due) {
+    s->predicate = nullptr;
+    s->op.reset();
+    Resume(s);
+  } else {
+    keep.push_back(std::move(p));
   }
 }
 
@@ -152,34 +193,30 @@ void Scheduler::RunAfterUpdate() {
   due.clear();
   dueThisFrame.swap(due);  // keep the capacity for next frame
 
-  if (!polling.empty()) {
-    std::vector<Ptr> waiting = std::move(polling);
+  // Timed waits: only those due leave their heaps. They resume together with the polled waits
+  // in the order the waits began, as one pass over every wait would.
+  const int64_t frame = engine->time.frameCount;
+  std::vector<Ptr> timed;
+  TakeDue(scaledWaits, engine->time.time, frame, timed);
+  TakeDue(realWaits, engine->RealNow(), frame, timed);
+  if (timed.size() > 1)
+    std::sort(timed.begin(), timed.end(),
+              [](const Ptr& a, const Ptr& b) { return a->seq < b->seq; });
+
+  if (!timed.empty() || !polling.empty()) {
+    std::vector<Ptr> waiting = std::move(polling);  // in suspension order
     polling.clear();
     std::vector<Ptr> keep;
-    double scaledNow = engine->time.time;
-    double realNow = engine->RealNow();
-    int64_t frame = engine->time.frameCount;
-    for (auto& p : waiting) {
-      RoutineState* s = p.get();
-      if (s->status != Status::Running) continue;
-      bool due = false;
-      try {
-        due = Due(s, scaledNow, realNow, frame);
-      } catch (const std::exception& e) {
-        Debug::LogException(std::string("A routine's wait condition failed: ") + e.what(), s->host);
-        Stop(s);
-        continue;
-      } catch (...) {
-        Debug::LogException("A routine's wait condition failed", s->host);
-        Stop(s);
-        continue;
-      }
-      if (due) {
-        s->predicate = nullptr;
-        s->op.reset();
-        Resume(s);
+    size_t t = 0, w = 0;
+    while (t < timed.size() || w < waiting.size()) {
+      if (w == waiting.size() || (t < timed.size() && timed[t]->seq < waiting[w]->seq)) {
+        RoutineState* s = timed[t++].get();
+        // A routine resumed earlier in this pass may have stopped it.
+        if (s->status == Status::Running &&
+            (s->wait == Wait::ScaledTime || s->wait == Wait::RealTime))
+          Resume(s);
       } else {
-        keep.push_back(std::move(p));
+        ResumePolled(waiting[w++], keep);
       }
     }
     keep.insert(keep.end(), std::make_move_iterator(polling.begin()),
@@ -216,6 +253,70 @@ void Scheduler::Clear() {
     list->clear();
     for (auto& p : items) Stop(p.get());
   }
+  for (auto* heap : {&scaledWaits, &realWaits})
+    for (auto& p : heap->Snapshot()) Stop(p.get());  // each leaves its heap as it ends
+}
+
+void DeadlineHeap::Push(RoutineState* s) {
+  AddRef(s);
+  items_.push_back(s);
+  s->heapIndex = static_cast<int>(items_.size() - 1);
+  SiftUp(items_.size() - 1);
+}
+
+Ptr DeadlineHeap::Pop() {
+  RoutineState* top = items_.front();
+  Ptr p(top);
+  Remove(top);
+  return p;
+}
+
+void DeadlineHeap::Remove(RoutineState* s) {
+  const size_t i = static_cast<size_t>(s->heapIndex);
+  RoutineState* last = items_.back();
+  items_.pop_back();
+  s->heapIndex = -1;
+  if (last != s) {
+    Place(i, last);
+    if (i > 0 && Before(last, items_[(i - 1) / 2])) {
+      SiftUp(i);
+    } else {
+      SiftDown(i);
+    }
+  }
+  Release(s);
+}
+
+std::vector<Ptr> DeadlineHeap::Snapshot() const {
+  std::vector<Ptr> copy;
+  copy.reserve(items_.size());
+  for (RoutineState* s : items_) copy.emplace_back(s);
+  return copy;
+}
+
+void DeadlineHeap::SiftUp(size_t i) {
+  RoutineState* s = items_[i];
+  while (i > 0) {
+    size_t parent = (i - 1) / 2;
+    if (!Before(s, items_[parent])) break;
+    Place(i, items_[parent]);
+    i = parent;
+  }
+  Place(i, s);
+}
+
+void DeadlineHeap::SiftDown(size_t i) {
+  RoutineState* s = items_[i];
+  const size_t n = items_.size();
+  for (;;) {
+    size_t child = 2 * i + 1;
+    if (child >= n) break;
+    if (child + 1 < n && Before(items_[child + 1], items_[child])) ++child;
+    if (!Before(items_[child], s)) break;
+    Place(i, items_[child]);
+    i = child;
+  }
+  Place(i, s);
 }
 
 }  // namespace routine_detail

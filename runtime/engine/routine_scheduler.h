@@ -31,6 +31,8 @@ struct RoutineState {
   bool executing = false;
   bool stopRequested = false;
   int64_t waitFrame = 0;
+  uint64_t seq = 0;     // order of suspension: routines due in one pass resume in this order
+  int heapIndex = -1;   // place in its clock's deadline heap while a timed wait is queued
   double deadline = 0;
   std::function<bool()> predicate;
   AsyncOperationPtr op;
@@ -53,14 +55,39 @@ class Ptr {
   RoutineState* s_ = nullptr;
 };
 
+// Timed waits of one clock, earliest deadline first (ties by suspension order). Each entry holds
+// a reference; a routine that ends leaves at once, so the heap holds only live waits.
+class DeadlineHeap {
+ public:
+  bool Empty() const { return items_.empty(); }
+  size_t Size() const { return items_.size(); }
+  RoutineState* Top() const { return items_.front(); }
+  void Push(RoutineState* s);
+  Ptr Pop();
+  void Remove(RoutineState* s);
+  std::vector<Ptr> Snapshot() const;
+
+ private:
+  static bool Before(const RoutineState* a, const RoutineState* b) {
+    return a->deadline < b->deadline || (a->deadline == b->deadline && a->seq < b->seq);
+  }
+  void Place(size_t i, RoutineState* s) { items_[i] = s; s->heapIndex = static_cast<int>(i); }
+  void SiftUp(size_t i);
+  void SiftDown(size_t i);
+  std::vector<RoutineState*> items_;
+};
+
 struct Scheduler {
   engine_detail::EngineState* engine = nullptr;
   std::vector<Ptr> nextFrame;     // waits made this frame, resumed next frame
   std::vector<Ptr> dueThisFrame;  // waits of the previous frame, resumed after Update
   std::vector<Ptr> endOfFrame;
-  std::vector<Ptr> polling;       // timed, condition and operation waits
+  std::vector<Ptr> polling;       // condition and operation waits, in suspension order
+  DeadlineHeap scaledWaits;       // WaitForSeconds: the scaled clock
+  DeadlineHeap realWaits;         // WaitForSecondsRealtime: real time since start-up
   std::vector<Ptr> ready;         // waiters whose routine ended
   int running = 0;
+  uint64_t nextSeq = 0;
 
   RoutineHandle Start(Component* host, Routine routine);
   void Resume(RoutineState* s);
@@ -77,7 +104,9 @@ struct Scheduler {
 
  private:
   void Finish(RoutineState* s, Status status);
-  bool Due(RoutineState* s, double scaledNow, double realNow, int64_t frame);
+  bool PollDue(RoutineState* s);
+  void TakeDue(DeadlineHeap& heap, double now, int64_t frame, std::vector<Ptr>& due);
+  void ResumePolled(Ptr& p, std::vector<Ptr>& keep);
 };
 
 }  // namespace routine_detail

@@ -1,6 +1,7 @@
 #include "network/qm_command_function.h"
 
 #include <atomic>
+#include <utility>
 
 #include "network/json/qm_net_function.h"
 
@@ -58,6 +59,16 @@ void QmCommandFunctionBase::ExecuteOrvikDic(Ref_CmdResult code, const OVDictiona
   if (!dictionary || dictionary->Empty()) return Deliver(nullptr, false, subInfo);
   rt::Boxed boxed = QmNetFunction::ToObjectByDic(responseType_, OVValue(dictionary));
   Deliver(boxed ? Adopt(std::move(boxed.object)) : nullptr, true, subInfo);
+}
+
+void QmCommandFunctionBase::HoldOrvik(Ref_CmdResult code) {
+  m_Result = code;
+  held_ = true;
+}
+
+void QmCommandFunctionBase::DeliverHeld() {
+  if (!std::exchange(held_, false)) return;
+  ExecuteOrvik(m_Result, nullptr, nullptr);
 }
 
 void QmCommandFunctionBase::ExecuteOrvikPostCommonResult() {

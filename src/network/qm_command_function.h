@@ -82,6 +82,11 @@ class QmCommandFunctionBase : public IQmFunction {
   void RefreshSetting() override;
   bool IsExpired() const override;
   Ref_CmdResult GetResult() const override { return m_Result; }
+  // A failed attempt's code, kept without running any hook or the handler: the engine may still
+  // resend, and a handler sees only a request's final result. DeliverHeld runs them for it.
+  void HoldOrvik(Ref_CmdResult code);
+  void DeliverHeld();
+  bool IsHeld() const { return held_; }
   std::shared_ptr<Res_Orvik> GetResponse() const override { return m_Response; }
 
   const rt::TypeInfo& ResponseType() const { return responseType_; }
@@ -109,6 +114,7 @@ class QmCommandFunctionBase : public IQmFunction {
   std::shared_ptr<Res_Orvik> m_Response;
   Ref_CmdResult m_Result = Ref_CmdResult::Max;
   eCommonResponse m_PostCommonResult = eCommonResponse::NextExecute;
+  bool held_ = false;
 };
 
 template <class TRes, class TArgs>

@@ -376,25 +376,29 @@ rt::Routine QmNetwork::_RequestOrvikWithRefresh(std::shared_ptr<Req_Orvik> messa
     if (code == Ref_CmdResult::REFRESHED_GAME_DATA) {
       if (!m_ResetDailyUserGameData) co_return;
       const int64_t refreshId = QmKeyGenerator::Instance()->NewKey("QmNetwork", "Refresh");
+      auto refreshed = std::make_shared<SendOutcome>();
       {
         rt::Routine refresh =
             _RequestOrvik(std::make_shared<ResetDailyUserGameDataReq>(), m_ResetDailyUserGameData,
-                          false, eRequestKind::RefreshData, -1, refreshId, true,
-                          std::make_shared<SendOutcome>());
+                          false, eRequestKind::RefreshData, -1, refreshId, true, refreshed);
         co_await refresh;
       }
+      if (refreshed->function) refreshed->function->DeliverHeld();
       const int64_t retryId = QmKeyGenerator::Instance()->NewKey("QmNetwork", "Retry");
       ResponseDic.erase(&type);
+      auto resent = std::make_shared<SendOutcome>();
       {
         rt::Routine resend = _RequestOrvik(message, spec, options.useRetry,
-                                           eRequestKind::RefreshRetry, -1, retryId, true,
-                                           std::make_shared<SendOutcome>());
+                                           eRequestKind::RefreshRetry, -1, retryId, true, resent);
         co_await resend;
       }
+      if (resent->function) resent->function->DeliverHeld();  // the one resend is final
       co_return;
     }
 
+    // From here on a failed attempt reaches the handler only when it is not resent.
     if (!options.useRetry) {
+      function->DeliverHeld();
       function->ExecuteOrvikPostCommonResult();
       co_return;
     }
@@ -402,10 +406,12 @@ rt::Routine QmNetwork::_RequestOrvikWithRefresh(std::shared_ptr<Req_Orvik> messa
     if (QmGameDataMgr::IsInstancing() || QmGameDataMgr::m_IsDBCLoadComplete)
       row = DBC_CmdResult::GetData(code, false);
     if (!row || row->ResultAction != Type_CmdResultAction::Retry) {
+      function->DeliverHeld();
       function->ExecuteOrvikPostCommonResult();
       co_return;
     }
     if (txNo <= 0 && code != Ref_CmdResult::ORVIK_NETWORKFAILURE) {
+      function->DeliverHeld();
       function->ExecuteOrvikPostCommonResult();
       QmUtil::Fabric_Exception(
           "QmNetwork._RequestOrvikWithRefresh Retry Error",
@@ -424,6 +430,7 @@ rt::Routine QmNetwork::_RequestOrvikWithRefresh(std::shared_ptr<Req_Orvik> messa
       rt::WaitUntil closed{[box] { return box->IsClosed(); }};
       co_await closed;
       if (box->Answer() != QmMsgBoxAnswer::OkYes) {
+        function->DeliverHeld();  // the last answer is final; no common message over the quit
         QmUtil::ApplicationQuit(false, false);
         co_return;
       }
@@ -496,7 +503,7 @@ rt::Routine QmNetwork::_RequestOrvik(std::shared_ptr<Req_Orvik> message,
         rt::Format("Packet = {0}, Code = {1}, cmdResult = {2}, isRecvResult = {3}",
                    {path, 110, 110, state->came});
     QmUtil::Fabric_Exception("QmNetwork._RequestOrvik is Error !!! [ result is null ]", reason, 2);
-    function->ExecuteOrvik(Ref_CmdResult::GAMESERVER_CALLBACK_TIMEOUT, nullptr, nullptr);
+    function->HoldOrvik(Ref_CmdResult::GAMESERVER_CALLBACK_TIMEOUT);
     errorText = "QmNetwork._RequestOrvik is Error !!! " + reason;
   } else {
     const int32_t replyCode = state->code;
@@ -546,7 +553,7 @@ rt::Routine QmNetwork::_RequestOrvik(std::shared_ptr<Req_Orvik> message,
       if (code == Ref_CmdResult::REFRESHED_GAME_DATA) {
         function->RefreshSetting();
       } else {
-        function->ExecuteOrvik(code, nullptr, nullptr);
+        function->HoldOrvik(code);  // the caller delivers it unless it resends
       }
     }
     errorText = rt::Format("QmNetwork._RequestOrvik is Error !!! Packet = {0}, Code = {1}, cmdResult = {2}",

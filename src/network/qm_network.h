@@ -7,6 +7,10 @@
 // RetryCount, then the retry-or-quit question 7169; the last result per response type; the
 // developer packet log; and the server clock (qm_time_system.h) from every reply's "utcNow".
 //
+// A handler runs once per request, on its final result: a failed attempt that is resent
+// (silently or after the question) reaches neither the hooks nor the handler. Whatever a
+// request carries for its handler (its argument object) is its own and survives its resends.
+//
 // Each request judges its own result: results are kept per request id, and ResponseDic (by
 // response type, for callers that look afterwards) holds the last one that completed. A request
 // leaves CurrentReqestTypeDic however its routine ends, a stopped routine included.

@@ -91,13 +91,13 @@ const QmMsgBoxCallback& ConfirmNickname() {
       if (user->Profile) user->Profile->SetNickName(create->NickName);
       if (user->Char) {
         CDChar& look = *user->Char;
-        look.Char_ID = create->Char_ID;
-        look.EyeColorDataID = create->EyeColorDataID;
-        look.HairSkinDataID = create->HairSkinDataID;
-        look.HairColorDataID = create->HairColorDataID;
-        look.ClothSkinDataID = create->ClothSkinDataID;
-        look.BodyColorDataID = create->BodyColorDataID;
-        look.FaceSkinDataID = create->FaceSkinDataID;
+        look.SetChar_ID(create->Char_ID);
+        look.SetEyeColorDataID(create->EyeColorDataID);
+        look.SetHairSkinDataID(create->HairSkinDataID);
+        look.SetHairColorDataID(create->HairColorDataID);
+        look.SetClothSkinDataID(create->ClothSkinDataID);
+        look.SetBodyColorDataID(create->BodyColorDataID);
+        look.SetFaceSkinDataID(create->FaceSkinDataID);
       }
     }
     QmRequest::Do_CreateUser(create);

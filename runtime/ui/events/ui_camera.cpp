@@ -30,6 +30,12 @@ std::map<int, UICamera::MouseOrTouch>& Touches() {
   static std::map<int, UICamera::MouseOrTouch> touches;
   return touches;
 }
+// Records cleared while a touch is being processed (a click handler that locks input clears
+// every touch): kept until the next pass, since the processing still writes to its record.
+std::vector<std::map<int, UICamera::MouseOrTouch>>& RetiredTouches() {
+  static std::vector<std::map<int, UICamera::MouseOrTouch>> retired;
+  return retired;
+}
 UICamera::MouseOrTouch& TouchState(int id) {
   auto& t = Touches()[id];
   t.id = id;
@@ -143,10 +149,12 @@ void UICamera::ClearAllTouches() {
   currentTouch = nullptr;
   currentTouchID = -100;
   isDragging = false;
+  RetiredTouches().push_back(std::move(touches));
 }
 
 void UICamera::ResetAll() {
   Touches().clear();
+  RetiredTouches().clear();
   currentTouch = nullptr;
   currentTouchID = -100;
   hoveredObject.Reset();
@@ -170,6 +178,7 @@ void UICamera::OnDisable() {
 void UICamera::Update() {
   if (eventHandler() != this) return;
   const bool touching = rt::Input::TouchCount() > 0;
+  RetiredTouches().clear();
   if (useTouch) ProcessTouches();
   if (useMouse && !touching) ProcessMouse();
   if (useKeyboard) ProcessKeys();

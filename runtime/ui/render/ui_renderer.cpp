@@ -1,7 +1,9 @@
 #include "runtime/ui/render/ui_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/screen_capture.h"
@@ -182,6 +184,209 @@ float ClipFactor(const std::vector<Clip>& clips, float lx, float ly) {
   return f;
 }
 
+// x / 255 rounded down, exact for x up to 65535 (every blend sum is below that).
+inline unsigned Div255(unsigned x) { return ((x + 1) * 257) >> 16; }
+
+static_assert(std::endian::native == std::endian::little, "texels are read as words: r in the low byte, alpha in the high one");
+
+inline uint32_t Word(const rt::Color32* c) {
+  uint32_t v;
+  std::memcpy(&v, c, sizeof v);
+  return v;
+}
+
+// What the axis-aligned fast path draws from: glyph coverage, plain RGBA, the grey look, the
+// shine look.
+enum class Look { Coverage, Rgba, Gray, Shine };
+
+// One pixel column of an axis-aligned rect: its two texel columns and the weight of the second.
+struct TexelColumn {
+  int a, b, w;
+};
+
+// The bilinear mix of four texels with 8-bit weights, as Sampler::Sample computes it.
+[[gnu::noinline]] uint32_t MixTexels(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, int wx, int wy) {
+  const int ix = 256 - wx, iy = 256 - wy;
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const int a = (c00 >> shift) & 255, b = (c10 >> shift) & 255, c = (c01 >> shift) & 255, d = (c11 >> shift) & 255;
+    out |= static_cast<uint32_t>(((a * ix + b * wx) * iy + (c * ix + d * wx) * wy) >> 16) << shift;
+  }
+  return out;
+}
+
+struct AxisRect {
+  int px0, py0, py1, n;
+  const TexelColumn* cols;
+  float v0, dv, y0, invH;  // v along the rect's rows
+  // Clipping: panel-space corners (as Vertex::lx, ly) and the rect's x extent.
+  const std::vector<Clip>* clips;
+  const Vertex* q;
+  float x0, invW;
+};
+
+// The pixels [begin, end) of a row of n that a clip may leave visible (outer) and those it
+// certainly leaves whole (inner), from the clip-space position being affine along the row:
+// p(k) = p0 + k * d. Both are two pixels wider (outer) or narrower (inner) than exact; the pixels
+// between are weighed one by one.
+struct RowSpan {
+  int outer0, outer1, inner0, inner1;
+};
+
+// Restricts the span to where |c + k * d| < h (outer) and < hIn (inner).
+void NarrowSpan(RowSpan& span, float c, float d, float h, float hIn, int n) {
+  constexpr float kMargin = 2;
+  if (std::fabs(d) < 1e-6f) {
+    const float m = std::fabs(c);
+    if (m > h + 1e-3f) span.outer1 = span.outer0;  // nothing visible
+    if (!(m < hIn - 1e-3f)) span.inner1 = span.inner0;
+    return;
+  }
+  // Solve -h < c + k d < h for k.
+  auto range = [&](float lim, float margin, int& lo, int& hi) {
+    float k0 = (-lim - c) / d, k1 = (lim - c) / d;
+    if (k0 > k1) std::swap(k0, k1);
+    k0 = std::clamp(k0 - margin, -1.0f, static_cast<float>(n) + 1);
+    k1 = std::clamp(k1 + margin, -1.0f, static_cast<float>(n) + 1);
+    lo = std::max(lo, static_cast<int>(std::ceil(k0)));
+    hi = std::min(hi, static_cast<int>(std::floor(k1)) + 1);
+  };
+  range(h, kMargin, span.outer0, span.outer1);
+  if (hIn > 0) {
+    range(hIn, -kMargin, span.inner0, span.inner1);
+  } else {
+    span.inner1 = span.inner0;
+  }
+}
+
+// The fast path's rows; the same arithmetic as Sampler::Sample and Blend, with the look and the
+// tint fixed for the whole rect so the inner loop has no per-pixel mode tests. Shortcuts that
+// give the same bytes: a bilinear sample of four equal texels is that texel; an untinted opaque
+// sample replaces the pixel; zero coverage leaves it alone. Clipped rects weigh only the pixels
+// near a clip's edge (ClipFactor, as the slow path does); the rest of the row is whole or skipped.
+template <Look kLook, bool kTinted, bool kClipped>
+void AxisRows(const AxisRect& r, const Sampler& s, const Tint& tint, rt::DrawTarget& t) {
+  const int tw = s.px.width, th = s.px.height;
+  rt::Color32* const screen = t.pixels->data();
+  long long drawn = 0;
+  // Coverage pages are white: the tinted colour is the same for every pixel.
+  const unsigned cr = kTinted ? (255u * static_cast<unsigned>(tint.r)) >> 8 : 255u;
+  const unsigned cg = kTinted ? (255u * static_cast<unsigned>(tint.g)) >> 8 : 255u;
+  const unsigned cb = kTinted ? (255u * static_cast<unsigned>(tint.b)) >> 8 : 255u;
+  for (int y = r.py0; y < r.py1; ++y) {
+    const float tt = (static_cast<float>(y) + 0.5f - r.y0) * r.invH;
+    const float fy = (r.v0 + tt * r.dv) * th - 0.5f, fl = std::floor(fy);
+    const int wy = static_cast<int>((fy - fl) * 256.0f), iy = 256 - wy;
+    const int ya = std::clamp(static_cast<int>(fl), 0, th - 1), yb = std::clamp(static_cast<int>(fl) + 1, 0, th - 1);
+    rt::Color32* row = screen + static_cast<size_t>(y) * t.width + r.px0;
+    // One pixel; factor < 1 only at a soft edge.
+    auto pixel = [&](int k, float factor) {
+      const TexelColumn col = r.cols[k];
+      rt::Color32& d = row[k];
+      if constexpr (kLook == Look::Coverage) {
+        const uint8_t* ra = s.px.alpha + static_cast<size_t>(ya) * tw;
+        const uint8_t* rb = s.px.alpha + static_cast<size_t>(yb) * tw;
+        const int a00 = ra[col.a], a10 = ra[col.b], a01 = rb[col.a], a11 = rb[col.b];
+        if ((a00 | a10 | a01 | a11) == 0) return;
+        const int ix = 256 - col.w;
+        unsigned sa = static_cast<unsigned>(((a00 * ix + a10 * col.w) * iy + (a01 * ix + a11 * col.w) * wy) >> 16);
+        if constexpr (kTinted) sa = (sa * static_cast<unsigned>(tint.a)) >> 8;
+        if (kClipped && factor < 1) sa = static_cast<unsigned>(static_cast<int>(static_cast<float>(sa) * factor));
+        if (sa == 0) return;
+        const unsigned ia = 255 - sa;
+        d.r = static_cast<uint8_t>(Div255(cr * sa + d.r * ia + 127));
+        d.g = static_cast<uint8_t>(Div255(cg * sa + d.g * ia + 127));
+        d.b = static_cast<uint8_t>(Div255(cb * sa + d.b * ia + 127));
+        d.a = static_cast<uint8_t>(sa + Div255(d.a * ia + 127));
+        ++drawn;
+      } else {
+        const rt::Color32* ra = s.px.data + static_cast<size_t>(ya) * tw;
+        const rt::Color32* rb = s.px.data + static_cast<size_t>(yb) * tw;
+        const uint32_t c00 = Word(ra + col.a), c10 = Word(ra + col.b), c01 = Word(rb + col.a), c11 = Word(rb + col.b);
+        uint32_t tex = c00;
+        if (((c00 ^ c10) | (c00 ^ c01) | (c00 ^ c11)) != 0) tex = MixTexels(c00, c10, c01, c11, col.w, wy);
+        if constexpr (kLook == Look::Rgba && !kTinted) {
+          if ((tex >> 24) == 255 && !(kClipped && factor < 1)) {
+            d = {static_cast<uint8_t>(tex), static_cast<uint8_t>(tex >> 8), static_cast<uint8_t>(tex >> 16), 255};
+            ++drawn;
+            return;
+          }
+        }
+        unsigned sr = tex & 255, sg = (tex >> 8) & 255, sb = (tex >> 16) & 255, sa = tex >> 24;
+        if constexpr (kLook == Look::Gray) sr = sg = sb = (sr * 77 + sg * 150 + sb * 29 + 128) >> 8;
+        if constexpr (kLook == Look::Shine) {
+          if (s.gray) sr = sg = sb = (sr * 77 + sg * 150 + sb * 29 + 128) >> 8;
+          rt::Color32 c(static_cast<uint8_t>(sr), static_cast<uint8_t>(sg), static_cast<uint8_t>(sb), static_cast<uint8_t>(sa));
+          s.shine.Apply(c, r.px0 + k, y);
+          sr = c.r, sg = c.g, sb = c.b;
+        }
+        if constexpr (kTinted) {
+          sa = (sa * static_cast<unsigned>(tint.a)) >> 8;
+          sr = (sr * static_cast<unsigned>(tint.r)) >> 8;
+          sg = (sg * static_cast<unsigned>(tint.g)) >> 8;
+          sb = (sb * static_cast<unsigned>(tint.b)) >> 8;
+        }
+        if (kClipped && factor < 1) sa = static_cast<unsigned>(static_cast<int>(static_cast<float>(sa) * factor));
+        if (sa == 0) return;
+        ++drawn;
+        if (sa == 255) {
+          d = {static_cast<uint8_t>(sr), static_cast<uint8_t>(sg), static_cast<uint8_t>(sb), 255};
+          return;
+        }
+        const unsigned ia = 255 - sa;
+        d.r = static_cast<uint8_t>(Div255(sr * sa + d.r * ia + 127));
+        d.g = static_cast<uint8_t>(Div255(sg * sa + d.g * ia + 127));
+        d.b = static_cast<uint8_t>(Div255(sb * sa + d.b * ia + 127));
+        d.a = static_cast<uint8_t>(sa + Div255(d.a * ia + 127));
+      }
+    };
+    if constexpr (!kClipped) {
+      for (int k = 0; k < r.n; ++k) pixel(k, 1.0f);
+    } else {
+      const Vertex* q = r.q;
+      const float lxRow = q[0].lx + tt * (q[1].lx - q[0].lx), lyRow = q[0].ly + tt * (q[1].ly - q[0].ly);
+      const float dlx = q[3].lx - q[0].lx, dly = q[3].ly - q[0].ly;
+      auto panelAt = [&](int k) {
+        const float ss = (static_cast<float>(r.px0 + k) + 0.5f - r.x0) * r.invW;
+        return rt::Vector3{lxRow + ss * dlx, lyRow + ss * dly, 0};
+      };
+      RowSpan span{0, r.n, 0, r.n};
+      const rt::Vector3 a = panelAt(0), b = panelAt(1);
+      for (const Clip& cl : *r.clips) {
+        const rt::Vector3 p0 = cl.toClip.MultiplyPoint3x4(a), p1 = cl.toClip.MultiplyPoint3x4(b);
+        NarrowSpan(span, p0.x - cl.cx, p1.x - p0.x, cl.hx, cl.hx - cl.sx, r.n);
+        NarrowSpan(span, p0.y - cl.cy, p1.y - p0.y, cl.hy, cl.hy - cl.sy, r.n);
+      }
+      if (span.outer1 <= span.outer0) continue;
+      span.inner0 = std::clamp(span.inner0, span.outer0, span.outer1);
+      span.inner1 = std::clamp(span.inner1, span.inner0, span.outer1);
+      auto weighed = [&](int k) {
+        const rt::Vector3 lp = panelAt(k);
+        const float factor = ClipFactor(*r.clips, lp.x, lp.y);
+        if (factor > 0) pixel(k, factor);
+      };
+      for (int k = span.outer0; k < span.inner0; ++k) weighed(k);
+      for (int k = span.inner0; k < span.inner1; ++k) pixel(k, 1.0f);
+      for (int k = span.inner1; k < span.outer1; ++k) weighed(k);
+    }
+  }
+  g_pixels += drawn;
+}
+
+template <bool kClipped>
+void AxisRowsOf(const AxisRect& r, const Sampler& s, const Tint& tint, rt::DrawTarget& t) {
+  const bool tinted = tint.r != 256 || tint.g != 256 || tint.b != 256 || tint.a != 256;
+  if (s.px.alpha) {
+    AxisRows<Look::Coverage, true, kClipped>(r, s, tint, t);
+  } else if (s.shine.on) {
+    AxisRows<Look::Shine, true, kClipped>(r, s, tint, t);
+  } else if (s.gray) {
+    tinted ? AxisRows<Look::Gray, true, kClipped>(r, s, tint, t) : AxisRows<Look::Gray, false, kClipped>(r, s, tint, t);
+  } else {
+    tinted ? AxisRows<Look::Rgba, true, kClipped>(r, s, tint, t) : AxisRows<Look::Rgba, false, kClipped>(r, s, tint, t);
+  }
+}
+
 // Most quads are rectangles on screen with rectangular UVs: drawn row by row without edge
 // tests. False when the quad is not one (the triangles draw it then).
 bool RectQuad(const Vertex* q, const Sampler& s, const std::vector<Clip>& clips, rt::DrawTarget& t,
@@ -203,50 +408,21 @@ bool RectQuad(const Vertex* q, const Sampler& s, const std::vector<Clip>& clips,
   const bool flat = q[0].c == q[1].c && q[0].c == q[2].c && q[0].c == q[3].c;
   const Tint flatTint(q[0].c);
   std::vector<rt::Color32>& px = *t.pixels;
-  // The usual case (one tint, no clipping, UVs along the screen axes): the texel columns are
+  // The usual case (one tint, UVs along the screen axes): the texel columns are
   // found once for the whole rect and each row fetches along them.
-  if (flat && clips.empty() && !s.px.Empty() && std::fabs(q[1].u - q[0].u) < 1e-7f &&
+  if (flat && !s.px.Empty() && std::fabs(q[1].u - q[0].u) < 1e-7f &&
       std::fabs(q[3].v - q[0].v) < 1e-7f && px1 > px0) {
-    static thread_local std::vector<int> colA, colB, colW;
-    const int n = px1 - px0, tw = s.px.width, th = s.px.height;
-    colA.resize(static_cast<size_t>(n));
-    colB.resize(static_cast<size_t>(n));
-    colW.resize(static_cast<size_t>(n));
+    static thread_local std::vector<TexelColumn> cols;
+    const int n = px1 - px0, tw = s.px.width;
+    cols.resize(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) {
       const float ss = (static_cast<float>(px0 + k) + 0.5f - x0) * invW;
       const float fx = (q[0].u + ss * (q[3].u - q[0].u)) * tw - 0.5f, fl = std::floor(fx);
-      colW[k] = static_cast<int>((fx - fl) * 256.0f);
-      colA[k] = std::clamp(static_cast<int>(fl), 0, tw - 1);
-      colB[k] = std::clamp(static_cast<int>(fl) + 1, 0, tw - 1);
+      cols[k] = {std::clamp(static_cast<int>(fl), 0, tw - 1), std::clamp(static_cast<int>(fl) + 1, 0, tw - 1),
+                 static_cast<int>((fx - fl) * 256.0f)};
     }
-    for (int y = py0; y < py1; ++y) {
-      const float tt = (static_cast<float>(y) + 0.5f - y0) * invH;
-      const float fy = (q[0].v + tt * (q[1].v - q[0].v)) * th - 0.5f, fl = std::floor(fy);
-      const int wy = static_cast<int>((fy - fl) * 256.0f), iy = 256 - wy;
-      const int ya = std::clamp(static_cast<int>(fl), 0, th - 1), yb = std::clamp(static_cast<int>(fl) + 1, 0, th - 1);
-      rt::Color32* row = &px[static_cast<size_t>(y) * t.width + px0];
-      for (int k = 0; k < n; ++k) {
-        const int wx = colW[k], ix = 256 - wx;
-        auto mix = [&](int a, int b, int c, int d) {
-          return static_cast<uint8_t>(((a * ix + b * wx) * iy + (c * ix + d * wx) * wy) >> 16);
-        };
-        rt::Color32 tex;
-        if (s.px.alpha) {
-          const uint8_t* ra = s.px.alpha + static_cast<size_t>(ya) * tw;
-          const uint8_t* rb = s.px.alpha + static_cast<size_t>(yb) * tw;
-          tex = {255, 255, 255, mix(ra[colA[k]], ra[colB[k]], rb[colA[k]], rb[colB[k]])};
-        } else {
-          const rt::Color32* ra = s.px.data + static_cast<size_t>(ya) * tw;
-          const rt::Color32* rb = s.px.data + static_cast<size_t>(yb) * tw;
-          const rt::Color32 c00 = ra[colA[k]], c10 = ra[colB[k]], c01 = rb[colA[k]], c11 = rb[colB[k]];
-          tex = {mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g),
-                 mix(c00.b, c10.b, c01.b, c11.b), mix(c00.a, c10.a, c01.a, c11.a)};
-          if (s.gray) tex.r = tex.g = tex.b = static_cast<uint8_t>((tex.r * 77 + tex.g * 150 + tex.b * 29 + 128) >> 8);
-          if (s.shine.on) s.shine.Apply(tex, px0 + k, y);
-        }
-        Blend(row[k], tex, flatTint, 1.0f);
-      }
-    }
+    const AxisRect r{px0, py0, py1, n, cols.data(), q[0].v, q[1].v - q[0].v, y0, invH, &clips, q, x0, invW};
+    clips.empty() ? AxisRowsOf<false>(r, s, flatTint, t) : AxisRowsOf<true>(r, s, flatTint, t);
     return true;
   }
   for (int y = py0; y < py1; ++y) {
@@ -322,6 +498,20 @@ void UIRenderer::Draw(rt::Camera& camera, rt::DrawTarget& target) {
   const int rx0 = std::max(0, static_cast<int>(r.x)), ry0 = std::max(0, static_cast<int>(r.y));
   const int rx1 = std::min(target.width, static_cast<int>(std::lround(r.x + r.width)));
   const int ry1 = std::min(target.height, static_cast<int>(std::lround(r.y + r.height)));
+  // World to target pixels, as Camera::WorldToScreenPoint computes it, with the camera's
+  // placement read once for every vertex.
+  const rt::Transform* camT = camera.GetTransform();
+  const bool ortho = camera.Orthographic();
+  const rt::Quaternion toCamera = rt::Quaternion::Inverse(camT->Rotation());
+  const rt::Vector3 camPos = camT->Position();
+  const float aspect = camera.Aspect();
+  const rt::Rect view = camera.PixelRect();
+  const float spanX = 2 * camera.OrthographicSize() * aspect, spanY = 2 * camera.OrthographicSize();
+  auto toScreen = [&](rt::Vector3 world) {
+    if (!ortho) return camera.WorldToScreenPoint(world);
+    const rt::Vector3 local = toCamera * (world - camPos);
+    return rt::Vector3{view.x + (local.x / spanX + 0.5f) * view.width, view.y + (local.y / spanY + 0.5f) * view.height, local.z};
+  };
   std::vector<Vertex> verts;
   for (const Item& it : items) {
     const UIDrawCall& dc = *it.dc;
@@ -338,7 +528,7 @@ void UIRenderer::Draw(rt::Camera& camera, rt::DrawTarget& target) {
     verts.resize(dc.verts.size());
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (size_t i = 0; i < dc.verts.size(); ++i) {
-      const rt::Vector3 sp = camera.WorldToScreenPoint(toWorld.MultiplyPoint3x4(dc.verts[i]));
+      const rt::Vector3 sp = toScreen(toWorld.MultiplyPoint3x4(dc.verts[i]));
       verts[i] = {sp.x, sp.y, dc.uvs[i].x, dc.uvs[i].y, dc.cols[i], dc.verts[i].x, dc.verts[i].y};
       minX = i == 0 ? sp.x : std::min(minX, sp.x);
       maxX = i == 0 ? sp.x : std::max(maxX, sp.x);

@@ -115,13 +115,13 @@ void QmNetEntity::FromCD(UserProfile& userProfile, const CDProfile& cdProfile,
   userProfile.profile3Url = cdProfile.Profile3Url();
   userProfile.profile4Url = cdProfile.Profile4Url();
   userProfile.profile5Url = cdProfile.Profile5Url();
-  userProfile.characterId = cdChar.Char_ID;
-  userProfile.eyeColorId = cdChar.EyeColorDataID;
-  userProfile.hairSkinId = cdChar.HairSkinDataID;
-  userProfile.hairColorId = cdChar.HairColorDataID;
-  userProfile.clothSkinId = cdChar.ClothSkinDataID;
-  userProfile.bodyColorId = cdChar.BodyColorDataID;
-  userProfile.faceSkinId = cdChar.FaceSkinDataID;
+  userProfile.characterId = cdChar.Char_ID();
+  userProfile.eyeColorId = cdChar.EyeColorDataID();
+  userProfile.hairSkinId = cdChar.HairSkinDataID();
+  userProfile.hairColorId = cdChar.HairColorDataID();
+  userProfile.clothSkinId = cdChar.ClothSkinDataID();
+  userProfile.bodyColorId = cdChar.BodyColorDataID();
+  userProfile.faceSkinId = cdChar.FaceSkinDataID();
   userProfile.starTree = cdProfile.StarTreeID();
   userProfile.gender = cdProfile.Gender();
   userProfile.birthday = QmUtil::DateTimeToUnixTimeStamp(cdProfile.Birthday);
@@ -140,8 +140,8 @@ void QmNetEntity::FromCD(UserGameData& userGameData, const CDProfile& cdProfile,
   userGameData.cashFree = cdProfile.Cash_Free();
   userGameData.cashPay = cdProfile.Cash_Pay();
   userGameData.retentionType = cdProfile.RetentionType();
-  userGameData.inventoryId = cdInventory.InventorySlotExpandID;
-  userGameData.dressroomId = cdInventory.DressRoomExpandDataID;
+  userGameData.inventoryId = cdInventory.InventorySlotExpandID();
+  userGameData.dressroomId = cdInventory.DressRoomExpandDataID();
   userGameData.userMarketId = CDMarket::Get()->CurrentMarketExpandId;
   userGameData.foodCount = cdProfile.TodayFoodCount();
   userGameData.heartCount = cdProfile.TodayHeartCount();
@@ -185,10 +185,10 @@ void QmNetEntity::FromCD(UserStackItem& userStackItem, const CDInventoryStackIte
 
 void QmNetEntity::FromCD(UserDressroomItem& userDressroomItem,
                          const CDInventoryUniqItem& cdUniqItem) {
-  userDressroomItem.id = cdUniqItem.UniqueKey;
+  userDressroomItem.id = cdUniqItem.Item_UniqueKey;
   userDressroomItem.itemId = cdUniqItem.Item_ID();
-  userDressroomItem.skinColorIdA = cdUniqItem.SkinColorIdA;
-  userDressroomItem.skinColorIdB = cdUniqItem.SkinColorIdB;
+  userDressroomItem.skinColorIdA = cdUniqItem.SkinColorIdA();
+  userDressroomItem.skinColorIdB = cdUniqItem.SkinColorIdB();
 }
 
 void QmNetEntity::FromCD(proto::List<proto::Obj<UserField>>& fieldVOList,
@@ -203,7 +203,7 @@ void QmNetEntity::FromCD(proto::List<proto::Obj<UserField>>& fieldVOList,
       fieldVOList->push_back(record);
     }
     if (zoneVOList) {
-      for (const auto& zone : field->ZoneList) {
+      for (const auto& zone : field->ZoneList()) {
         if (!zone) continue;
         auto record = std::make_shared<UserZone>();
         FromCD(*record, *zone);
@@ -222,28 +222,29 @@ void QmNetEntity::FromCD(proto::List<proto::Obj<UserField>>& fieldVOList,
 }
 
 void QmNetEntity::FromCD(UserField& userField, const CDField& cdField) {
-  userField.fieldId = cdField.FieldID;
+  userField.fieldSeq = cdField.Field_UniqueKey;
+  userField.fieldId = cdField.Field_ID;
 }
 
 void QmNetEntity::FromCD(UserZone& userZone, const CDZone& cdZone) {
-  userZone.zoneId = cdZone.ZoneID;
-  userZone.zoneSeq = cdZone.ZoneSeq;
-  userZone.fieldSeq = static_cast<int32_t>(cdZone.Field_UniqueKey);
-  userZone.floorSkinItemId = cdZone.Skin_Floor;
-  userZone.wallSkinItemId = cdZone.Skin_Wall;
+  userZone.zoneId = cdZone.Zone_ID;
+  userZone.zoneSeq = cdZone.Zone_UniqueKey;
+  userZone.fieldSeq = cdZone.Field_UniqueKey;
+  userZone.floorSkinItemId = cdZone.Skin_Floor ? cdZone.Skin_Floor->Item_ID() : 0;
+  userZone.wallSkinItemId = cdZone.Skin_Wall ? cdZone.Skin_Wall->Item_ID() : 0;
 }
 
 void QmNetEntity::FromCD(UserFieldObject& userFieldObject, const CDFieldObject& cdFieldObject) {
-  userFieldObject.id = cdFieldObject.UniqueKey;
+  userFieldObject.id = cdFieldObject.FieldObject_UniqueKey;
   userFieldObject.parentId = cdFieldObject.Parent_UniqueKey;
-  userFieldObject.zoneSeq = cdFieldObject.ZoneSeq;
-  userFieldObject.itemId = cdFieldObject.ItemId;
-  userFieldObject.upgradeTime = cdFieldObject.UpgradeTime;
+  userFieldObject.zoneSeq = cdFieldObject.Zone_UniqueKey;
+  userFieldObject.itemId = cdFieldObject.Item_ID;
+  userFieldObject.upgradeTime = QmUtil::DateTimeToUnixTimeStamp(cdFieldObject.UpgradeTime);
   userFieldObject.isFlip = cdFieldObject.isFlip;
   userFieldObject.posX = cdFieldObject.baseTileCoord_X;
   userFieldObject.posY = cdFieldObject.baseTileCoord_Y;
 
-  const CDFarm* farm = cdFieldObject.CurrentFarm.get();
+  const CDFarm* farm = cdFieldObject.HeldFarm().get();
   if (!farm) {
     userFieldObject.farmingDataId = 0;
     userFieldObject.seedTime = 0;
@@ -252,7 +253,7 @@ void QmNetEntity::FromCD(UserFieldObject& userFieldObject, const CDFieldObject& 
     userFieldObject.gachaRareItemAmountList.reset();
     return;
   }
-  userFieldObject.farmingDataId = farm->Farm_ID;
+  userFieldObject.farmingDataId = farm->Farm_ID();
   userFieldObject.seedTime = QmUtil::DateTimeToUnixTimeStamp(farm->StartTime);
   userFieldObject.harvestTime = QmUtil::DateTimeToUnixTimeStamp(farm->CompleteTime);
   FillItemLists(farm->RareItemDic, userFieldObject.gachaRareItemIdList,

@@ -31,8 +31,7 @@ struct UserZone;
 struct UserFieldObject;
 struct UserMoney;
 
-// A stack of the inventory (the inventory keeps stacks as plain items).
-using CDInventoryStackItem = CDInventoryItem;
+class CDInventoryStackItem;
 
 class QmNetEntity {
  public:

@@ -1,309 +1,548 @@
 #include "context/home/cd_home.h"
 
 #include <algorithm>
+#include <set>
+#include <unordered_set>
 
-#include "context/profile/cd_profile.h"
 #include "context/context_singleton.h"
+#include "context/field/qm_field_world.h"
+#include "context/home/cd_food_password.h"
+#include "context/profile/cd_profile.h"
 #include "context/standin_calls.h"
+#include "foundation/util/qm_util_crash.h"
 #include "gamedata/items/item_data.h"
-#include "gamedata/items/item_rules.h"
+#include "gamedata/world/farm_slot_data.h"
 #include "gamedata/world/field_list.h"
+#include "gamedata/world/field_preset.h"
 #include "gamedata/world/zone_list.h"
 #include "network/messages/field_messages.h"
+#include "network/messages/guild_messages.h"
 #include "network/messages/home_records.h"
 #include "network/messages/login_messages.h"
 #include "network/messages/orvik_envelope.h"
 #include "network/messages/shop_messages.h"
+#include "runtime/base/format.h"
 #include "runtime/base/members.h"
 
-using Quenmar::GameData::DBC_ItemData;
-using Quenmar::GameData::QmItemRules;
+using namespace Quenmar::GameData;
 
-RT_RECORD(CDFarm, rt::binding::Context)
-RT_RECORD(CDFieldObject, rt::binding::Context)
-RT_RECORD(CDZone, rt::binding::Context)
-RT_RECORD(CDRoomInfo, rt::binding::Context)
-RT_RECORD(CDField, rt::binding::Context)
 RT_RECORD(CDHome, rt::binding::Context)
 RT_RECORD(CDPet, rt::binding::Context)
 RT_RECORD(CDPetHouse, rt::binding::Context)
 RT_RECORD(CDInviteNPC, rt::binding::Context)
 RT_RECORD(CDEditMode, rt::binding::Context)
-RT_RECORD(CDUIZoneOpen, rt::binding::Context)
 
 namespace {
-constexpr int32_t kFieldTypeField = 0;
-constexpr int32_t kFieldTypeRoom = 2;
+constexpr int32_t kField = 0;
+constexpr int32_t kSquare = 1;
+constexpr int32_t kRoom = 2;
+constexpr int32_t kAssociation = 3;
+constexpr int32_t kDefaultZoneId = 35;
+constexpr int32_t kDefaultObjectItemId = 8008;
 
-template <class T>
-bool Contains(const std::vector<T>* list, T value) {
+bool Contains(const std::vector<int32_t>* list, int32_t value) {
   return list && std::find(list->begin(), list->end(), value) != list->end();
 }
 }  // namespace
 
-// ---- Placed objects and zones
+// ---- Current field
 
-const DBC_ItemData* CDFieldObject::ItemData() const { return DBC_ItemData::GetData(ItemId, false); }
-
-void CDFieldObject::SetByDB(const UserFieldObject& record, bool, int32_t) {
-  UniqueKey = record.id;
-  Parent_UniqueKey = record.parentId;
-  ItemId = record.itemId;
-  ZoneSeq = record.zoneSeq;
-  UpgradeTime = record.upgradeTime;
-  isFlip = record.isFlip;
-  baseTileCoord_X = record.posX;
-  baseTileCoord_Y = record.posY;
+std::shared_ptr<CDField> CDHome::CurrentField() const {
+  if (m_CurrentField && m_CurrentField->Field_UniqueKey == m_CurrentFieldUniqueKey) return m_CurrentField;
+  return GetFieldByUniqueKey(m_CurrentFieldUniqueKey);
 }
 
-void CDZone::SetByDB(CDField* field, const UserZone& zone) {
-  ZoneID = zone.zoneId;
-  ZoneSeq = zone.zoneSeq;
-  Field_UniqueKey = field ? field->FieldUniqueKey : zone.fieldSeq;
-  Skin_Floor = zone.floorSkinItemId;
-  Skin_Wall = zone.wallSkinItemId;
-  IsOpen = true;
+std::shared_ptr<CDRoomInfo> CDHome::CurrentRoominfo() const {
+  if (m_CurrentRoominfo && m_CurrentRoominfo->Field_UniqueKey == m_CurrentFieldUniqueKey) return m_CurrentRoominfo;
+  m_CurrentRoominfo = GetRoomInfoByUniqueKey(m_CurrentFieldUniqueKey);
+  return m_CurrentRoominfo;
 }
 
-// ---- A field
-
-std::vector<std::shared_ptr<CDFieldObject>> CDField::GetFieldObjectsByItemGroupId(int32_t groupId) const {
-  std::vector<std::shared_ptr<CDFieldObject>> out;
-  for (const auto& [key, object] : FieldObjectDic)
-    if (const DBC_ItemData* row = object->ItemData(); row && row->ItemGroupId() == groupId)
-      out.push_back(object);
-  return out;
+bool CDHome::isInRoom() const {
+  auto f = CurrentField();
+  return f && f->FieldType() == kRoom;
+}
+bool CDHome::isInSquare() const {
+  auto f = CurrentField();
+  return f && f->FieldType() == kSquare;
+}
+bool CDHome::isInAssociation() const {
+  auto f = CurrentField();
+  return f && f->FieldType() == kAssociation;
 }
 
-std::vector<std::shared_ptr<CDFieldObject>> CDField::GetFieldObjectsByItemId(int32_t itemId) const {
-  std::vector<std::shared_ptr<CDFieldObject>> out;
-  for (const auto& [key, object] : FieldObjectDic)
-    if (object->ItemId == itemId) out.push_back(object);
-  return out;
-}
-
-std::shared_ptr<CDZone> CDField::GetZone(int32_t zoneID, bool bMake) {
-  for (const auto& zone : ZoneList)
-    if (zone->ZoneID == zoneID) return zone;
-  if (!bMake) return nullptr;
-  auto zone = std::make_shared<CDZone>();
-  zone->ZoneID = zoneID;
-  ZoneList.push_back(zone);
-  return zone;
-}
-
-std::shared_ptr<CDFieldObject> CDField::GetFieldObjectByFieldObjectUniqueKey(int64_t key) const {
-  const auto* found = FieldObjectDic.Find(key);
-  return found ? *found : nullptr;
-}
-
-void CDField::SetByModifiedInfo(const FieldObjectMap* added, const FieldObjectMap* updated,
-                                const proto::List<int64_t>* removed, int32_t option) {
-  auto put = [&](const FieldObjectMap* map) {
-    if (!map || !*map) return;
-    for (const auto& [key, record] : **map) {
-      if (!record) continue;
-      auto object = GetFieldObjectByFieldObjectUniqueKey(record->id);
-      if (!object) {
-        object = std::make_shared<CDFieldObject>();
-        FieldObjectDic.Set(record->id, object);
-      }
-      object->SetByDB(*record, false, option);
+void CDHome::SettingCurrentField() {
+  for (const auto& [key, field] : FieldDic) {
+    const DBC_FieldList* row = field->FieldData();
+    if (row && static_cast<int32_t>(row->FieldType) == kField && static_cast<int32_t>(row->BuyPriceType) == 99) {
+      SetCurrentField(field);
+      return;
     }
-  };
-  put(added);
-  put(updated);
-  if (removed && *removed)
-    for (int64_t key : **removed) FieldObjectDic.Remove(key);
+  }
 }
 
-// ---- The home
-
-std::vector<std::shared_ptr<CDField>> CDHome::GetFieldList() const {
-  std::vector<std::shared_ptr<CDField>> out;
-  for (const auto& [key, field] : FieldDic) out.push_back(field);
-  return out;
+void CDHome::SetCurrentField(const std::shared_ptr<CDField>& field) {
+  if (field) {
+    // A visited room lives only while it is current.
+    if (m_CurrentField && m_CurrentField != field && m_CurrentField->FieldType() == kRoom &&
+        m_CurrentField->Field_UniqueKey != field->Field_UniqueKey)
+      m_CurrentField->Clear();
+    m_CurrentFieldID = field->Field_ID;
+    m_CurrentFieldUniqueKey = field->Field_UniqueKey;
+  } else {
+    m_CurrentFieldID = 0;
+    m_CurrentFieldUniqueKey = 0;
+  }
+  m_CurrentField = field;
+  m_CurrentRoominfo.reset();
 }
 
-std::shared_ptr<CDField> CDHome::GetFieldByFieldID(int32_t id) const {
-  for (const auto& [key, field] : FieldDic)
-    if (field->FieldID == id) return field;
-  return nullptr;
+// ---- Fill
+
+void CDHome::SetByDB(const UserFieldData* data, FoodRows* foodInfos, bool ignoreCollectObject) {
+  FieldDic.Clear();
+  FieldHavCount.Clear();
+  RoomDic.Clear();
+  m_IsVisit = ignoreCollectObject;
+  if (!data) return;
+
+  // Working copies: the repairs below change the lists, never the server's records.
+  ZoneRecords zones = data->zones.value_or(ZoneRecords{});
+  std::erase(zones, nullptr);
+  FieldObjectRecords objects = data->dovrelFieldObjects.value_or(FieldObjectRecords{});
+  std::erase(objects, nullptr);
+
+  // The default zone.
+  int32_t largestSeq = 0, defaultZoneSeq = -1;
+  for (const auto& zone : zones) {
+    if (zone->zoneId == kDefaultZoneId) {
+      defaultZoneSeq = zone->zoneSeq;
+      break;
+    }
+    largestSeq = std::max(largestSeq, zone->zoneSeq);
+  }
+  if (defaultZoneSeq < 0) {
+    auto made = std::make_shared<UserZone>();
+    if (const DBC_ZoneList* row = DBC_ZoneList::GetData(kDefaultZoneId, false)) {
+      made->zoneSeq = std::max(largestSeq + 1, 16);
+      made->fieldSeq = row->FieldId();
+      made->zoneId = row->ZoneId();
+      made->zoneGroupId = row->ZoneGroupId();
+    } else {
+      made->zoneSeq = 16;
+      made->fieldSeq = 1;
+      made->zoneId = kDefaultZoneId;
+      made->zoneGroupId = 16;
+    }
+    zones.push_back(made);
+    defaultZoneSeq = made->zoneSeq;
+  }
+
+  // Objects naming a zone nobody has land in the main field.
+  rt::OrderedMap<int32_t, ZoneRecords> zonesByField;
+  std::set<int32_t> zoneSeqs;
+  std::vector<int32_t> zoneSeqOrder;
+  for (const auto& zone : zones) {
+    zonesByField[zone->fieldSeq].push_back(zone);
+    if (zoneSeqs.insert(zone->zoneSeq).second) zoneSeqOrder.push_back(zone->zoneSeq);
+  }
+  bool repaired = false;
+  for (auto& vo : objects) {
+    if (vo->zoneSeq <= 0 || zoneSeqs.count(vo->zoneSeq)) continue;
+    if (!repaired) {
+      std::string list;
+      for (int32_t seq : zoneSeqOrder) list += std::to_string(seq) + ", ";
+      QmUtil::Fabric_Log(rt::Format("-- Has ZoneSeq List...!! {0}", {list}));
+    }
+    QmUtil::Fabric_Log(rt::Format("FieldObject Has invalid ZoneSeq...!! zoneSeq = {0}, field uniqueKey = {1}, itemId = {2}",
+                                  {vo->zoneSeq, vo->id, vo->itemId}));
+    auto copy = std::make_shared<UserFieldObject>(*vo);
+    copy->zoneSeq = 0;
+    vo = copy;
+    repaired = true;
+  }
+  if (repaired) QmUtil::Fabric_Exception("FieldObject Has invalid ZoneSeq...!!");
+
+  // The default object.
+  const bool hasDefault = std::any_of(objects.begin(), objects.end(),
+                                      [](const auto& vo) { return vo->itemId == kDefaultObjectItemId; });
+  if (!hasDefault) {
+    auto made = std::make_shared<UserFieldObject>();
+    made->id = 1234;
+    made->zoneSeq = defaultZoneSeq;
+    made->itemId = kDefaultObjectItemId;
+    made->posX = 1;
+    made->posY = 42;
+    if (const auto* all = DBC_FieldPreset::GetAll()) {
+      for (const DBC_FieldPreset* row : *all) {
+        if (row && row->ItemId() == kDefaultObjectItemId) {
+          made->posX = row->TileCoordX();
+          made->posY = row->TileCoordY();
+          break;
+        }
+      }
+    }
+    objects.push_back(made);
+  }
+
+  // Fields and rooms.
+  if (data->fields) {
+    for (const auto& record : *data->fields) {
+      if (!record) continue;
+      static const ZoneRecords kNone;
+      const ZoneRecords* own = zonesByField.Find(record->fieldSeq);
+      if (!own) own = &kNone;
+      if (record->fieldId == DovrelFieldID) {
+        auto field = std::make_shared<CDField>();
+        field->KeepsFoodPassword = !ignoreCollectObject;
+        field->SetByDB(*record, own, &objects, ignoreCollectObject);
+        FieldDic.Set(field->Field_UniqueKey, field);
+      }
+      auto room = std::make_shared<CDRoomInfo>();
+      room->SetByDB(*record, own);
+      AddRoomInfo(room);
+    }
+  }
+
+  // Squares, each under its own field id (made from presets, they have no unique key).
+  if (const auto* rows = DBC_FieldList::GetAll()) {
+    for (const DBC_FieldList* row : *rows) {
+      if (!row || static_cast<int32_t>(row->FieldType) != kSquare) continue;
+      if (auto* held = FieldDic.Find(row->FieldId())) {
+        (*held)->MakePresetFieldObjects(row->FieldId());
+      } else {
+        auto field = std::make_shared<CDField>();
+        field->MakePresetFieldObjects(row->FieldId());
+        FieldDic.Set(row->FieldId(), field);
+      }
+    }
+  }
+
+  SetFoodInfo(foodInfos, true);
+  SettingCurrentField();
+  if (data->userFarmSlotDataMap)
+    for (const auto& [id, record] : *data->userFarmSlotDataMap) SetUserFarmSlotData(record);
+  if (data->reservedFarmDataList)
+    for (const auto& [id, list] : *data->reservedFarmDataList)
+      if (list)
+        for (const auto& record : *list)
+          if (record)
+            if (auto object = GetFieldObjectByFieldObjectUniqueKey(record->userFieldObjectId))
+              object->SetReservedFarmDataToCDFarm(record);
 }
 
-std::shared_ptr<CDField> CDHome::GetFieldByUniqueKey(int64_t key) const {
+void CDHome::SetByGuildDB(const std::vector<std::shared_ptr<GuildZone>>* guildInfo) {
+  ZoneRecords zones;
+  if (guildInfo)
+    for (const auto& g : *guildInfo) {
+      if (!g) continue;
+      auto z = std::make_shared<UserZone>();
+      z->zoneSeq = g->zoneSeq;
+      z->fieldSeq = g->fieldSeq;
+      z->zoneId = g->zoneId;
+      z->zoneGroupId = g->zoneGroupId;
+      z->wallSkinItemId = g->wallSkinItemId;
+      z->floorSkinItemId = g->floorSkinItemId;
+      zones.push_back(z);
+    }
+  const auto* rows = DBC_FieldList::GetAll();
+  if (!rows) return;
+  for (const DBC_FieldList* row : *rows) {
+    if (!row || static_cast<int32_t>(row->FieldType) != kAssociation) continue;
+    auto field = std::make_shared<CDField>();
+    field->MakePresetFieldObjects(row->FieldId());
+    field->SetGuildUniqueKey(row->FieldId());
+    field->SetZoneList(&zones);
+    FieldDic.Set(row->FieldId(), field);
+  }
+}
+
+void CDHome::SettingRoomField(const GetFieldObjectListRes& res) {
+  auto room = GetRoomInfoByUniqueKey(res.fieldSeq);
+  if (!room) return;
+  auto field = std::make_shared<CDField>();
+  field->KeepsFoodPassword = !m_IsVisit;
+  const ZoneRecords zones = res.userZones.value_or(ZoneRecords{});
+  const FieldObjectRecords objects = res.fieldObjects.value_or(FieldObjectRecords{});
+  field->SetByDB(*room, &zones, &objects);
+  SetCurrentField(field);
+}
+
+void CDHome::RecountFieldHav() {
+  FieldHavCount.Clear();
+  for (const auto& [key, room] : RoomDic) FieldHavCount[room->Field_ID] += 1;
+}
+
+void CDHome::AddRoomInfo(const std::shared_ptr<CDRoomInfo>& room) {
+  if (!room) return;
+  RoomDic.Set(room->Field_UniqueKey, room);
+  // Counted from the rooms held, so replacing a room does not count it twice.
+  RecountFieldHav();
+}
+
+void CDHome::AddRoomInfo(const BuyFieldRes& res) {
+  if (!res.field) return;
+  auto room = std::make_shared<CDRoomInfo>();
+  const ZoneRecords zones = res.zones.value_or(ZoneRecords{});
+  room->SetByDB(*res.field, &zones);
+  AddRoomInfo(room);
+}
+
+// ---- Lookups
+
+std::shared_ptr<CDField> CDHome::GetFieldByUniqueKey(int32_t key) const {
+  if (m_CurrentField && m_CurrentField->Field_UniqueKey == key) return m_CurrentField;
   const auto* found = FieldDic.Find(key);
   return found ? *found : nullptr;
 }
 
-std::shared_ptr<CDField> CDHome::GetFieldByZoneID(int32_t zoneId) const {
+std::shared_ptr<CDField> CDHome::GetFieldByFieldID(int32_t id) const {
   for (const auto& [key, field] : FieldDic)
-    for (const auto& zone : field->ZoneList)
-      if (zone->ZoneID == zoneId) return field;
-  if (const auto* row = Quenmar::GameData::DBC_ZoneList::GetData(zoneId, false))
-    return GetFieldByFieldID(row->FieldId());
+    if (field->Field_ID == id) return field;
   return nullptr;
 }
 
+std::shared_ptr<CDField> CDHome::GetFieldByZoneID(int32_t zoneId) const {
+  for (const auto& [key, field] : FieldDic)
+    if (field->ZoneDic.ContainsKey(zoneId)) return field;
+  return nullptr;
+}
+
+std::shared_ptr<CDField> CDHome::GetFieldByFieldObjectUniqueKey(int64_t key) const {
+  for (const auto& [k, field] : FieldDic)
+    if (field->IsHaveFieldObjectByFieldObjectUniqueKey(key)) return field;
+  return nullptr;
+}
+
+std::shared_ptr<CDRoomInfo> CDHome::GetRoomInfoByUniqueKey(int32_t key) const {
+  const auto* found = RoomDic.Find(key);
+  return found ? *found : nullptr;
+}
+
+std::shared_ptr<CDRoomInfo> CDHome::GetRoomInfoByFieldID(int32_t id) const {
+  for (const auto& [key, room] : RoomDic)
+    if (room->Field_ID == id) return room;
+  return nullptr;
+}
+
+bool CDHome::HasRoom() const {
+  for (const auto& [key, room] : RoomDic)
+    if (room->FieldType() == kRoom) return true;
+  return false;
+}
+
 std::shared_ptr<CDFieldObject> CDHome::GetFieldObjectByFieldObjectUniqueKey(int64_t key) const {
-  for (const auto& [fieldKey, field] : FieldDic)
+  for (const auto& [k, field] : FieldDic)
     if (auto object = field->GetFieldObjectByFieldObjectUniqueKey(key)) return object;
   return nullptr;
 }
 
-std::shared_ptr<CDRoomInfo> CDHome::GetRoomInfoByUniqueKey(int64_t key) const {
-  auto field = GetFieldByUniqueKey(key);
-  return field ? field->RoomInfo : nullptr;
+std::vector<std::shared_ptr<CDFieldObject>> CDHome::FindFieldObjectsByItemID(int32_t itemId) const {
+  std::vector<std::shared_ptr<CDFieldObject>> out;
+  for (const auto& [k, field] : FieldDic) field->FindFieldObjectsByItemID(itemId, out);
+  return out;
+}
+
+std::shared_ptr<CDZone> CDHome::GetZone(int32_t zoneID) const {
+  auto field = CurrentField();
+  return field ? field->GetZone(zoneID, false) : nullptr;
+}
+
+std::shared_ptr<CDZone> CDHome::GetZoneByUniqueKey(int32_t key) const {
+  auto field = CurrentField();
+  return field ? field->GetZoneByUniqueKey(key) : nullptr;
+}
+
+int32_t CDHome::GetZoneUniqueKey(int32_t zoneID) const {
+  auto zone = GetZone(zoneID);
+  return zone ? zone->Zone_UniqueKey : -1;
+}
+
+bool CDHome::IsCheckZoneOpen(int32_t zoneId) const {
+  for (const auto& [key, field] : FieldDic)
+    if (const auto* zone = field->ZoneDic.Find(zoneId); zone && (*zone)->IsOpened()) return true;
+  return false;
+}
+
+void CDHome::LateUpdateOpenCondition() {
+  for (const auto& [key, field] : FieldDic) {
+    field->LateUpdateZoneOpenCondition();
+    field->LateUpdateUpgradeObjectCondition();
+  }
+}
+
+void CDHome::ClearField() {
+  for (const auto& [key, field] : FieldDic) field->Clear();
 }
 
 bool CDHome::IsCheckPlacementObject(int32_t itemGroupId, int32_t gradeValue) const {
   for (const auto& [key, field] : FieldDic)
     for (const auto& object : field->GetFieldObjectsByItemGroupId(itemGroupId))
-      if (const DBC_ItemData* row = object->ItemData(); row && row->Grade() >= gradeValue)
-        return true;
+      if (const DBC_ItemData* row = object->ItemData(); row && row->Grade() >= gradeValue) return true;
+  if (IQmFieldWorld* world = QmFieldWorldPort::Get()) return world->IsExistCraftingObject(itemGroupId, gradeValue);
   return false;
 }
 
-bool CDHome::IsCheckZoneOpen(int32_t zoneId) const {
-  for (const auto& [key, field] : FieldDic)
-    for (const auto& zone : field->ZoneList)
-      if (zone->ZoneID == zoneId && zone->IsOpen) return true;
-  return false;
-}
-
-void CDHome::SetByDB(const UserFieldData* data, const void*, bool) {
-  QmStandInCalls::Record("CDHome.SetByDB");
-  FieldDic.Clear();
-  CurrentFieldUniqueKey = 0;
-  if (!data) return;
-  if (data->fields) {
-    for (const auto& record : *data->fields) {
-      if (!record) continue;
-      auto field = std::make_shared<CDField>();
-      field->FieldUniqueKey = record->fieldSeq;
-      field->FieldID = record->fieldId;
-      field->FilledTileCount = record->filledTileCount;
-      if (const auto* row = Quenmar::GameData::DBC_FieldList::GetData(record->fieldId, false))
-        field->FieldType = static_cast<int32_t>(row->FieldType);
-      field->RoomInfo->FieldType = field->FieldType;
-      field->RoomInfo->m_TotalDeco = record->decoPoint;
-      FieldDic.Set(field->FieldUniqueKey, field);
-      if (CurrentFieldUniqueKey == 0 && field->FieldType == kFieldTypeField)
-        CurrentFieldUniqueKey = field->FieldUniqueKey;
-    }
-  }
-  std::map<int32_t, std::shared_ptr<CDField>> byZoneSeq;
-  if (data->zones) {
-    for (const auto& record : *data->zones) {
-      if (!record) continue;
-      auto field = GetFieldByUniqueKey(record->fieldSeq);
-      if (!field) continue;
-      field->GetZone(record->zoneId, true)->SetByDB(field.get(), *record);
-      byZoneSeq[record->zoneSeq] = field;
-    }
-  }
-  if (data->dovrelFieldObjects) {
-    for (const auto& record : *data->dovrelFieldObjects) {
-      if (!record) continue;
-      auto it = byZoneSeq.find(record->zoneSeq);
-      std::shared_ptr<CDField> field = it != byZoneSeq.end() ? it->second : CurrentField();
-      if (!field) continue;
-      auto object = std::make_shared<CDFieldObject>();
-      object->SetByDB(*record, false, 0);
-      field->FieldObjectDic.Set(object->UniqueKey, object);
-    }
-  }
-}
-
-void CDHome::LateUpdateOpenCondition() { QmStandInCalls::Record("CDHome.LateUpdateOpenCondition"); }
-
-void CDHome::SetByModifiedInfo(const ModifiedInfo<int64_t, UserFieldObject>* info, int32_t option) {
-  if (!info) return;
-  SetByModifiedInfo(&info->added, &info->updated, &info->removed, option);
-}
-
-void CDHome::SetByModifiedInfo(const FieldObjectMap* added, const FieldObjectMap* updated,
-                               const proto::List<int64_t>* removed, int32_t option) {
-  // An object already placed is merged into its own field; new ones go to the current field.
-  auto current = CurrentField();
-  auto route = [&](const FieldObjectMap* map, bool isAdded) {
-    if (!map || !*map) return;
-    for (const auto& [key, record] : **map) {
-      if (!record) continue;
-      std::shared_ptr<CDField> target = current;
-      for (const auto& [fk, field] : FieldDic)
-        if (field->GetFieldObjectByFieldObjectUniqueKey(record->id)) target = field;
-      if (!target) continue;
-      FieldObjectMap one = proto::Dictionary<int64_t, proto::Obj<UserFieldObject>>{{key, record}};
-      if (isAdded)
-        target->SetByModifiedInfo(&one, nullptr, nullptr, option);
-      else
-        target->SetByModifiedInfo(nullptr, &one, nullptr, option);
-    }
-  };
-  route(added, true);
-  route(updated, false);
-  if (removed && *removed)
-    for (const auto& [fk, field] : FieldDic) field->SetByModifiedInfo(nullptr, nullptr, removed, option);
-}
-
-void CDHome::UpdateByFieldEdit(const FieldEditRes&) { QmStandInCalls::Record("CDHome.UpdateByFieldEdit"); }
-void CDHome::UpdateByOpenZone(const OpenZoneRes&) { QmStandInCalls::Record("CDHome.UpdateByOpenZone"); }
-void CDHome::UpdateByFarmingComplete(const CompleteFarmingObjectRes&) {
-  QmStandInCalls::Record("CDHome.UpdateByFarmingComplete");
-}
-void CDHome::AddRoomInfo(const BuyFieldRes&) { QmStandInCalls::Record("CDHome.AddRoomInfo"); }
-void CDHome::UpdateByRoomUpgrade(const FieldUpgradeRes&) {
-  QmStandInCalls::Record("CDHome.UpdateByRoomUpgrade");
-}
-void CDHome::UpdateByRoomSwap(const SwapZoneRes&) { QmStandInCalls::Record("CDHome.UpdateByRoomSwap"); }
+// ---- Deco
 
 void CDHome::CalculateDecoPoint(int32_t& plus, int32_t& minus, int32_t& wrongPos,
                                 const std::vector<int32_t>* ignoreFieldIDs,
                                 const std::vector<int64_t>* ignoreKeys) const {
   auto current = CurrentField();
-  if (!current || Contains(ignoreFieldIDs, current->FieldID)) return;
-  for (const auto& [key, object] : current->FieldObjectDic) {
-    if (Contains(ignoreKeys, object->UniqueKey)) continue;
-    const DBC_ItemData* row = object->ItemData();
-    if (!row) continue;
-    const int32_t place = static_cast<int32_t>(row->PlaceType);
-    if (place != 0 && place != 2) continue;
-    int32_t points = row->DecoPoint();
-    if (points > 0) {
-      points += QmItemRules::ReformedDecoBonus(row->DecoPoint(), QmItemRules::ReformLevel(object->ItemId));
-      plus += points;
-      if (object->IsWrongPosition) wrongPos += points;
-    } else {
-      minus += points;
-    }
+  if (!current) return;
+  if (!Contains(ignoreFieldIDs, current->Field_ID)) {
+    current->CalculateDecoPoint(plus, minus, wrongPos, ignoreKeys);
+    if (current->FieldType() == kRoom)
+      if (auto room = GetRoomInfoByUniqueKey(current->Field_UniqueKey); room && room->MaxDeco() < plus)
+        plus = room->MaxDeco();
   }
-  for (const auto& zone : current->ZoneList) {
-    for (int32_t skin : {zone->Skin_Floor, zone->Skin_Wall})
-      if (const DBC_ItemData* row = DBC_ItemData::GetData(skin, false); row && row->DecoPoint() > 0)
-        plus += row->DecoPoint();
-  }
-  if (current->FieldType == kFieldTypeRoom) plus = std::min(plus, current->RoomInfo->MaxDeco);
-  if (current->FieldType == kFieldTypeField) {
-    for (const auto& [key, field] : FieldDic) {
-      if (field == current || field->FieldType != kFieldTypeRoom || Contains(ignoreFieldIDs, field->FieldID))
-        continue;
-      plus += std::min(field->RoomInfo->m_TotalDeco, field->RoomInfo->MaxDeco);
-    }
+  if (current->FieldType() != kField) return;
+  for (const auto& [key, room] : RoomDic) {
+    if (Contains(ignoreFieldIDs, room->Field_ID) || room->Field_UniqueKey == current->Field_UniqueKey ||
+        room->FieldType() != kRoom)
+      continue;
+    plus += room->m_LimitedDeco;
   }
 }
 
 void CDHome::CalculateDecoPenalty(int32_t& currentTileCount, int32_t& totalTileCount,
                                   const std::vector<int32_t>* ignoreFieldIDs,
-                                  const std::vector<int64_t>*) const {
-  for (const auto& [key, field] : FieldDic) {
-    if (field->FieldType != kFieldTypeField || Contains(ignoreFieldIDs, field->FieldID)) continue;
-    currentTileCount += field->FilledTileCount;
-    totalTileCount += field->TotalTileCount;
-  }
+                                  const std::vector<int64_t>* ignoreKeys) const {
+  for (const auto& [key, field] : FieldDic)
+    if (!Contains(ignoreFieldIDs, field->Field_ID) && field->FieldType() == kField)
+      field->CalculateDecoPenalty(currentTileCount, totalTileCount, ignoreKeys);
 }
 
-// ---- Pets
+// ---- Merges and responses
+
+void CDHome::SetByModifiedInfo(const ModifiedInfo<int64_t, UserFieldObject>* info, int32_t option) {
+  if (info) SetByModifiedInfo(&info->added, &info->updated, &info->removed, option);
+}
+
+void CDHome::SetByModifiedInfo(const FieldObjectMap* added, const FieldObjectMap* updated,
+                               const proto::List<int64_t>* removed, int32_t option) {
+  for (const auto& [key, field] : FieldDic) field->SetByModifiedInfo(added, updated, removed, option);
+}
+
+void CDHome::UpdateRoomDeco(const std::shared_ptr<UserField>& record) {
+  if (!record) return;
+  auto room = GetRoomInfoByUniqueKey(record->fieldSeq);
+  if (!room) return;
+  room->m_LimitedDeco = record->decoPoint;
+  room->m_TotalDeco = record->originDecoPoint;
+  room->m_UseTileCount = record->filledTileCount;
+  room->m_Level = record->level;
+}
+
+void CDHome::UpdateByFieldEdit(const FieldEditRes& res) {
+  if (auto field = GetFieldByUniqueKey(res.fieldSeq)) {
+    field->SetByModifiedInfo(res.fieldObjects.get(), IgnoreFoodRemainCount);
+    if (res.changeSkin)
+      for (const auto& skin : *res.changeSkin)
+        if (skin) field->AddSkinItem(*skin);
+    field->UpdateZoneData();
+  }
+  UpdateRoomDeco(res.userField);
+}
+
+namespace {
+ZoneRecords ZoneValues(const proto::Map<int32_t, proto::Obj<UserZone>>& zones) {
+  ZoneRecords out;
+  for (const auto& [key, zone] : *zones)
+    if (zone) out.push_back(zone);
+  return out;
+}
+}  // namespace
+
+void CDHome::UpdateByRoomSwap(const SwapZoneRes& res) {
+  if (res.dovrelFieldObjects) {
+    if (auto field = GetFieldByUniqueKey(res.dovrelFieldSeq)) {
+      if (res.dovrelFieldZones) {
+        const ZoneRecords zones = ZoneValues(res.dovrelFieldZones);
+        field->SetZoneList(&zones);
+      }
+      field->SetByModifiedInfo(res.dovrelFieldObjects.get(), IgnoreFoodRemainCount);
+      field->UpdateZoneData();
+    }
+  }
+  if (res.roomFieldObjects) {
+    if (auto field = CurrentField(); field && field->Field_UniqueKey == res.roomFieldSeq) {
+      if (res.roomFieldZones) {
+        const ZoneRecords zones = ZoneValues(res.roomFieldZones);
+        field->SetZoneList(&zones);
+      }
+      field->SetByModifiedInfo(res.roomFieldObjects.get(), IgnoreFoodRemainCount);
+      field->UpdateZoneData();
+    }
+  }
+  UpdateRoomDeco(res.roomField);
+}
+
+void CDHome::UpdateByRoomUpgrade(const FieldUpgradeRes& res) { UpdateRoomDeco(res.upgradedUserField); }
+
+void CDHome::UpdateByOpenZone(const OpenZoneRes& res) {
+  if (!res.zone) return;
+  if (auto field = GetFieldByUniqueKey(res.zone->fieldSeq)) field->UpdateByOpenZone(res);
+}
+
+void CDHome::UpdateByFarmingComplete(const CompleteFarmingObjectRes& res) {
+  if (!res.userFieldObject) return;
+  if (auto object = GetFieldObjectByFieldObjectUniqueKey(res.userFieldObject->id))
+    object->SetByDB(res.userFieldObject, false, 0);
+}
+
+// ---- Food and farm slots
+
+std::vector<std::shared_ptr<CDFieldObject>> CDHome::SetFoodInfo(FoodRows* rows, bool isClearAll) {
+  std::vector<std::shared_ptr<CDFieldObject>> touched;
+  if (!rows) return touched;
+  for (const auto& [key, field] : FieldDic) {
+    auto some = field->SetFoodInfo(rows, isClearAll);
+    touched.insert(touched.end(), some.begin(), some.end());
+  }
+  return touched;
+}
+
+std::vector<std::shared_ptr<CDFieldObject>> CDHome::GetAllFoodList() const {
+  std::vector<std::shared_ptr<CDFieldObject>> out;
+  for (const auto& [key, field] : FieldDic)
+    for (const auto& [k, object] : field->FieldObjectDic)
+      if (const DBC_ItemData* row = object->ItemData(); row && row->Eatable()) out.push_back(object);
+  return out;
+}
+
+void CDHome::SetUserFarmSlotData(const std::shared_ptr<UserFarmSlotData>& record) {
+  if (!record) return;
+  if (auto* held = UserFarmSlotDataDic.Find(record->userFieldObjectId); held && *held) {
+    (*held)->farmSlotId = record->farmSlotId;
+    (*held)->farmSlotIndex = record->farmSlotIndex;
+    (*held)->slotSize = record->slotSize;
+    return;
+  }
+  UserFarmSlotDataDic.Set(record->userFieldObjectId, record);
+}
+
+std::shared_ptr<UserFarmSlotData> CDHome::GetUserFarmSlotDataById(int64_t id) {
+  if (const auto* held = UserFarmSlotDataDic.Find(id); held && *held) return *held;
+  auto object = GetFieldObjectByFieldObjectUniqueKey(id);
+  const DBC_ItemData* row = object ? object->ItemData() : nullptr;
+  if (!row || row->FarmSlotId() <= 0) return nullptr;
+  const auto* slots = DBC_FarmSlotData::GetAll();
+  if (!slots) return nullptr;
+  for (const DBC_FarmSlotData* slot : *slots) {
+    if (!slot || slot->SortIndex() != 1 || slot->FarmSlotId() != row->FarmSlotId()) continue;
+    auto record = std::make_shared<UserFarmSlotData>();
+    record->userFieldObjectId = id;
+    record->farmSlotId = slot->FarmSlotId();
+    record->farmSlotIndex = slot->FarmSlotIndex();
+    record->slotSize = slot->FarmSlotCnt();
+    SetUserFarmSlotData(record);
+  }
+  const auto* made = UserFarmSlotDataDic.Find(id);
+  return made ? *made : nullptr;
+}
+
+// ---- Stand-ins: pets, NPC invitation, edit mode
 
 void CDPetHouse::SetByDB(const UserInfo* info, const UserGameData*) {
   QmStandInCalls::Record("CDPetHouse.SetByDB");
@@ -330,9 +569,6 @@ void CDPetHouse::GetEffectBuffPresetDataIDList(std::vector<int32_t>& list) const
   if (EquipPet && EquipPet->BuffId != 0) list.push_back(EquipPet->PetId);
 }
 
-// ---- Singletons
-
-
 CDInviteNPC* CDInviteNPC::Get() { return QmContextSingleton<CDInviteNPC>::Get(); }
 void CDInviteNPC::SetByDB(const UserInviteNpcFood* food) {
   QmStandInCalls::Record("CDInviteNPC.SetByDB");
@@ -341,13 +577,12 @@ void CDInviteNPC::SetByDB(const UserInviteNpcFood* food) {
 }
 CDEditMode::CDEditMode() : EditProfile(std::make_shared<CDProfile>()) {}
 CDEditMode* CDEditMode::Get() { return QmContextSingleton<CDEditMode>::Get(); }
-CDUIZoneOpen* CDUIZoneOpen::Get() { return QmContextSingleton<CDUIZoneOpen>::Get(); }
-void CDUIZoneOpen::InitZoneOpen(const Quenmar::GameData::DBC_ZoneList* zone) {
-  Zone_ID = zone ? zone->ZoneId() : 0;
-}
 
 void ResetHomeSingletons() {
   QmContextSingleton<CDInviteNPC>::Reset();
   QmContextSingleton<CDEditMode>::Reset();
   QmContextSingleton<CDUIZoneOpen>::Reset();
+  CDFoodPassword::ResetForTests();
+  CDFoodEmpty::ResetForTests();
+  QmFoodPasswordPort::Reset();
 }

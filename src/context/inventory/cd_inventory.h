@@ -1,7 +1,7 @@
 #pragma once
-// Stand-in of the inventory context: stack items and dress-room items with their slot counters,
-// filled and merged from the server's records. Slot use is counted here as one slot per full or
-// partial stack and one per dress-room item; the capacity is what the caller sets.
+// The player's item store: countable items as stacks (one item id may spread over several,
+// each at most the item's maximum stack), dress-room pieces one entry each, and the slot
+// accounting that windows, request checks and the HUD gauge read.
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "context/context_macros.h"
+#include "context/hud/cd_hud_display.h"
+#include "context/inventory/cd_inventory_item.h"
 #include "context/property_types.h"
 #include "network/messages/protocol_types.h"
 #include "runtime/binding/context.h"
@@ -17,94 +19,153 @@
 struct UserStackItem;
 struct UserDressroomItem;
 struct UserGameData;
-struct UserItemConsumingBuff;
 template <class K, class V>
 struct ModifiedInfo;
 class CDHudDisplay;
+class CDPostBox;
 namespace Quenmar::GameData {
 class DBC_ItemData;
-enum class Ref_BuffDesc : int32_t;
-}
-
-// The look's equipped items by equip slot.
-using EquipItemMap = std::map<int32_t, std::shared_ptr<UserDressroomItem>>;
-
-class CDInventoryItem : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDInventoryItem);
-  CDInventoryItem() = default;
-  CDInventoryItem(int32_t itemId, int32_t count) { SetItem_ID(itemId), SetItem_Count(count); }
-  QM_BINDABLE(PropertyInt, int32_t, Item_ID)
-  QM_BINDABLE(PropertyInt, int32_t, Item_Count)
-  int64_t UniqueKey = 0;
-  // The item's table row, or none.
-  const Quenmar::GameData::DBC_ItemData* ItemData() const;
-};
-
-class CDInventoryUniqItem : public CDInventoryItem {
- public:
-  RT_DESCRIBED_VIRTUAL(CDInventoryUniqItem);
-  int32_t SkinColorIdA = 0;
-  int32_t SkinColorIdB = 0;
-  bool IsEquipItem = false;
-};
-
-// An item the avatar wears: a dress-room item in an equip slot.
-class CDEquipItem : public CDInventoryUniqItem {
- public:
-  RT_DESCRIBED_VIRTUAL(CDEquipItem);
-};
+enum class Type_InvenTapType : int32_t;
+enum class Type_ItemUseAloneType : int32_t;
+enum class Type_ItemCharSkinType : int32_t;
+}  // namespace Quenmar::GameData
 
 class CDInventory : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDInventory);
+  using ItemCountMap = std::map<int32_t, int32_t>;      // item id -> units
+  using UniqItemMap = std::map<int64_t, int32_t>;       // unique key -> item id
 
-  std::vector<std::shared_ptr<CDInventoryItem>> StackItemList;
-  std::vector<std::shared_ptr<CDInventoryUniqItem>> UniqueItemList;
-  int32_t RemainInventorySlotCount = 0;
-  int32_t RemainUniqueSlotCount = 0;
-  int32_t CurrentUniqueSlotCount = 0;
-  int32_t MaxUniqueSlotCount = 0;
-  int32_t InventorySlotExpandID = 0;
-  int32_t DressRoomExpandDataID = 0;
+  // Raised by the request layer only while a home-edit save response is applied: pieces coming
+  // back from the home are not marked new.
+  static bool m_isAddInventoryEditMode;
+  // The field-object registry is in edit mode (then no collection-book check runs).
+  static std::function<bool()> IsFieldEditMode;
 
-  int32_t CurrentInventorySlotCount() const { return currentInventorySlotCount_; }
-  void SetCurrentInventorySlotCount(int32_t value);
-  int32_t InventorySlotCount() const { return inventorySlotCount_; }
-  void SetInventorySlotCount(int32_t value);
-  void SetMaxUniqueSlotCount(int32_t value);
-  void SetHudDisplay(const std::shared_ptr<CDHudDisplay>& display) { hud_ = display; }
+  QM_BINDABLE_CUSTOM(PropertyInt, int32_t, InventorySlotExpandID)
+  QM_BINDABLE(PropertyBool, bool, IsInventorySlotExpand)
+  QM_BINDABLE_CUSTOM(PropertyInt, int32_t, CurrentInventorySlotCount)
+  QM_BINDABLE_CUSTOM(PropertyInt, int32_t, InventorySlotCount)
+  QM_BINDABLE(PropertyFloat, float, InventoryProgressValue)
+  QM_BINDABLE(rt::binding::Property<Type_EnoughInventory>, Type_EnoughInventory, EnoughtInventoryType)
+  QM_BINDABLE(PropertyInt, int32_t, CurrentUniqueSlotCount)
+  QM_BINDABLE(PropertyInt, int32_t, MaxUniqueSlotCount)
+  QM_BINDABLE(PropertyBool, bool, IsDressRoomInvenFull)
+  QM_BINDABLE(PropertyBool, bool, IsDressRoomInvenExpand)
 
-  // Told of every item unit added through AddStackItem and the merges (the owner's book).
-  std::function<void(int32_t)> OnItemAdded;
+  int32_t RemainInventorySlotCount = 0;  // never below 0
+  int32_t RemainUniqueSlotCount = 0;     // may go below 0
+  int32_t DressRoomExpandDataID() const { return dressRoomExpandDataID_; }
+  void SetDressRoomExpandDataID(int32_t step);
 
+  std::vector<CDInventoryStackItemPtr> StackItemList;
+  std::vector<CDInventoryUniqItemPtr> UniqueItemList;
+  std::vector<CDInventoryStackItemPtr> DisPlayInventoryCollection;
+
+  // Told of each item the collection book should check (the owner installs it).
+  std::function<void(int32_t)> OnCollectionCheck;
+
+  virtual ~CDInventory() = default;
+  virtual void Clear();
+
+  // ---- Loading (each replaces both lists)
   void SetByDB(const proto::Map<int32_t, proto::Obj<UserStackItem>>& stacks,
                const proto::Map<int64_t, proto::Obj<UserDressroomItem>>& dressroom,
-               const UserGameData* gameData, const EquipItemMap& equip);
+               const UserGameData* gameData);
+
+  // ---- Merging server changes
   void SetByModifiedInfo(const ModifiedInfo<int32_t, UserStackItem>* info);
-  void SetByModifiedInfo(const ModifiedInfo<int64_t, UserDressroomItem>* info,
-                         const EquipItemMap& equip);
+  void SetByModifiedInfo(const ModifiedInfo<int64_t, UserDressroomItem>* info);
   void SetByModifiedInfo(const UserStackItem* item);
-  void SetByModifiedInfo(const UserDressroomItem* item, const EquipItemMap& equip);
+  void SetByModifiedInfo(const UserDressroomItem* item);
+
+  // ---- Adding and removing
   void AddStackItem(int32_t itemId, int32_t count);
-  void UpdateUniqueSlotCountInfo(const EquipItemMap& equip);
-  std::vector<std::shared_ptr<CDInventoryItem>> GetStackItems(int32_t itemId) const;
+  void AddStackItems(const ItemCountMap* items);
+  void RemoveStackItem(int32_t itemId, int32_t count);
+  void RemoveStackItems(const ItemCountMap* items);
+  void RemoveStackItemByItemID(int32_t itemId);
+  bool AddCDInventoryItem(int32_t itemId, int32_t count, int32_t state);
+  bool AddCDInventoryItem(const UserStackItem& item);
+  bool AddUniqItem(int64_t uniqueKey, int32_t itemId);
+  CDInventoryUniqItemPtr AddCDInventoryUniqItem(const UserDressroomItem& item);
+  CDInventoryUniqItemPtr SetCDInventoryUniqItem(const UserDressroomItem& item);
+  CDInventoryUniqItemPtr AddCDInventoryUniqItem(int64_t uniqueKey, int32_t itemId);
+  bool RemoveUniqItemByUniqueKey(int64_t uniqueKey);
+  bool RemoveUniqItemByUniqueKey(int64_t uniqueKey, int32_t itemId);
+  void UpdateRemoveItems(const ItemCountMap* stacks, const UniqItemMap* uniques);
+  void UpateRemoveStackItems(const ItemCountMap* stacks);
+  void UpateRemoveUniqueItems(const std::vector<int64_t>* keys);
+  void UpdateUseItems(const ItemCountMap* stacks, const UniqItemMap* uniques);
+  void SetUniqItemAvatarId(int64_t uniqueKey, int32_t avatarId);
+
+  // ---- Entry factories (the entry is not added to a list; none without the item's rows)
+  static CDInventoryStackItemPtr GetCDInventoryItem(const UserStackItem& item);
+  static CDInventoryStackItemPtr GetCDInventoryItem(int32_t itemId, int32_t state);
+  static CDInventoryUniqItemPtr GetCDInventoryUniqItem(const UserDressroomItem& item);
+  static CDInventoryUniqItemPtr GetCDInventoryUniqItem(int64_t uniqueKey, int32_t itemId);
+
+  // ---- Slot accounting
+  void SetSlotCountInfo(const std::vector<CDInventoryStackItemPtr>& stacks, int32_t step);
+  void UpdateSlotCountInfo() { SetSlotCountInfo(StackItemList, InventorySlotExpandID()); }
+  void SetUniqueSlotCountInfo(const std::vector<CDInventoryUniqItemPtr>& uniques, int32_t step);
+  void UpdateUniqueSlotCountInfo() { SetUniqueSlotCountInfo(UniqueItemList, dressRoomExpandDataID_); }
+  int32_t GetCurrentCountAfterAddItem(int32_t itemId, int32_t count) const;
+  void SetHudDisplay(const std::shared_ptr<CDHudDisplay>& display) { hud_ = display; }
+
+  // ---- Queries
+  int32_t GetItemCount(int32_t itemId) const;
+  int32_t GetStackItemCount(int32_t itemId) const;
+  int32_t GetHaveUniqItemCount(int32_t itemId) const;
+  bool IsHaveUniqItem(int32_t itemId) const { return GetHaveUniqItemCount(itemId) > 0; }
+  // The item's stacks, smallest count first.
+  std::vector<CDInventoryStackItemPtr> GetStackItems(int32_t itemId) const;
+  std::vector<CDInventoryStackItemPtr> GetStackItemsByClientKey(int64_t clientKey) const;
+  CDInventoryStackItemPtr GetStackItemByClientKey(int64_t clientKey) const;
+  CDInventoryStackItemPtr GetStackItem(int32_t itemId) const;
+  CDInventoryUniqItemPtr GetUniqItemByUniqueKey(int64_t uniqueKey) const;
+  CDInventoryUniqItemPtr GetUniqItemByClientKey(int64_t clientKey) const;
+  std::shared_ptr<CDInventoryItem> GetItem(int64_t clientKey) const;
+  CDInventoryStackItemPtr GetStackItemByIndex(int32_t i) const;
+  CDInventoryUniqItemPtr GetUniqItemByIndex(int32_t i) const;
+  CDInventoryStackItemPtr GetAddEnableStackItem(int32_t itemId) const;
+  std::vector<CDInventoryUniqItemPtr> GetUniqItemByItemID(int32_t itemId) const;
+  std::vector<CDInventoryUniqItemPtr> GetUniqItemsbyItemGroupId(int32_t groupId) const;
+  std::vector<CDInventoryUniqItemPtr> GetUniqItemByAvatarID(int32_t avatarId) const;
+  static std::vector<Quenmar::GameData::Type_ItemCharSkinType> GetIconTypeList(
+      const std::vector<CDInventoryUniqItemPtr>& items);
+  std::vector<Quenmar::GameData::Type_ItemCharSkinType> GetIconTypeListByAvatarID(int32_t avatarId) const {
+    return GetIconTypeList(GetUniqItemByAvatarID(avatarId));
+  }
+  std::map<int64_t, CDInventoryUniqItemPtr> GetUniqItemClientKeyDic() const;
+
+  // ---- Display lists
+  const std::vector<CDInventoryStackItemPtr>& UpdateInventoryByITemType(Quenmar::GameData::Type_InvenTapType tab) {
+    return SortByIndex(StackItemList, true, tab, false);
+  }
+  const std::vector<CDInventoryStackItemPtr>& SortByIndex(const std::vector<CDInventoryStackItemPtr>& stacks,
+                                                          bool checkFavorites,
+                                                          Quenmar::GameData::Type_InvenTapType tab,
+                                                          bool reverse);
+  const std::vector<CDInventoryUniqItemPtr>& SortByIndexUniqItems(int32_t characterId);
+  std::vector<CDInventoryStackItemPtr> UpdateInventoryByItemUseAloneType(
+      Quenmar::GameData::Type_ItemUseAloneType type) const;
+  std::vector<const Quenmar::GameData::DBC_ItemData*> GetItemIDInventoryByItemUseAloneType(
+      Quenmar::GameData::Type_ItemUseAloneType type) const;
+
+  // ---- New marks
+  void AllResetInvenItemNewMark();
+  void AllResetUniqItemNewMark();
+
+  void CheckCollectionStatus(int32_t itemId);
 
  private:
-  void PutStack(const UserStackItem& item);
-  void PutUnique(const UserDressroomItem& item, const EquipItemMap& equip);
-  void RecountStackSlots();
-  int32_t currentInventorySlotCount_ = 0;
-  int32_t inventorySlotCount_ = 0;
+  void AddSplit(int32_t itemId, int32_t count, int32_t state, bool mark);
+  void RemoveUniqItems(const UniqItemMap* uniques);
+  int32_t dressRoomExpandDataID_ = 0;
   std::weak_ptr<CDHudDisplay> hud_;
 };
 
-// Stand-in of the perfume buff slots: the item-consuming buffs in use.
-class CDPerfume : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDPerfume);
-  void SetByDB(const proto::Map<int32_t, proto::Obj<UserItemConsumingBuff>>& buffs);
-  void GetEffectBuffItemIDList(std::vector<int32_t>& list) const;
-  int32_t GetBuffValue(Quenmar::GameData::Ref_BuffDesc buffDesc) const;
-  std::vector<int32_t> ItemIds;
-};
+// The maximum stack of an item row: its MaxStack; 1 for a unique item without one, 99 for
+// anything else without one or without a row.
+int32_t InventoryMaxStack(const Quenmar::GameData::DBC_ItemData* row);

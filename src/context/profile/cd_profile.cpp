@@ -275,11 +275,11 @@ void CDProfile::SetDecoPoint(std::shared_ptr<DecoInfo> deco) {
 
 void CDProfile::SetRoomDecoPoint(const CDRoomInfo* room) {
   if (!room) return;
-  if (room->FieldType == 0) {
+  if (room->FieldType() == 0) {
     SetDecoPoint(ServerDecoInfo);
     return;
   }
-  SetDecoFigures(room->m_TotalDeco, room->MaxDeco);
+  SetDecoFigures(room->m_TotalDeco, room->MaxDeco());
   SetMinusDecoPoint(0);
 }
 

@@ -4,6 +4,7 @@
 #include "context/context_neighbours.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
+#include "context/inventory/cd_perfume.h"
 #include "context/level/cd_level_info.h"
 #include "context/level/cd_level_up_result.h"
 #include "context/popup/cd_ui_popup_list.h"
@@ -57,19 +58,18 @@ CDUser::CDUser()
       Avatar(std::make_shared<CDAvatar>()),
       WelComeEventPromotion(std::make_shared<CDWelcomeEventPromotion>()) {
   // The inventory reports every item it takes in to the collection book of its owner.
-  Inventory->OnItemAdded = [this](int32_t itemId) { CheckCollectionStatus(itemId); };
+  Inventory->OnCollectionCheck = [this](int32_t itemId) { CheckCollectionStatus(itemId); };
 }
 
-CDUser::~CDUser() { Inventory->OnItemAdded = nullptr; }
+CDUser::~CDUser() { Inventory->OnCollectionCheck = nullptr; }
 
-void CDUser::SetByDB(const UserInfo& info, const UserFieldData* userFieldData, const void* foodInfos) {
+void CDUser::SetByDB(const UserInfo& info, const UserFieldData* userFieldData,
+                     std::vector<std::shared_ptr<UserFoodTableEx>>* foodInfos) {
   IsInit = true;
   Profile->SetByDB(&info);
   Char->SetByDB(info.profile.get(), info.equipedDressroomItems, info.userAvatar.get());
   LevelInfo->SetByDB(info.gameData.get());
-  // The look comes first: the inventory marks the equipped dress-room items from it.
-  Inventory->SetByDB(info.stackItemInventory, info.dressroomItems, info.gameData.get(),
-                     Char->EquipItems);
+  Inventory->SetByDB(info.stackItemInventory, info.dressroomItems, info.gameData.get());
   Home->SetByDB(userFieldData, foodInfos, false);
   GFInfo->SetByOrvik(info.npcGoodFeelExps);
   Tutorial->SetByOrvik(&info);
@@ -90,8 +90,7 @@ void CDUser::SetByModifiedInfo(const UserInfo& info) {
   Profile->SetByDB(&info);
   Char->SetByDB(info.profile.get(), info.equipedDressroomItems, info.userAvatar.get());
   LevelInfo->SetByDB(info.gameData.get());
-  Inventory->SetByDB(info.stackItemInventory, info.dressroomItems, info.gameData.get(),
-                     Char->EquipItems);
+  Inventory->SetByDB(info.stackItemInventory, info.dressroomItems, info.gameData.get());
   Tutorial->SetByOrvik(&info);
   Quest->SetByDB(info.quests);
   LateUpdateEffectBuff();
@@ -107,7 +106,7 @@ void CDUser::SetInviteNPCFood(const UserInfo& info) { CDInviteNPC::Get()->SetByD
 void CDUser::LateUpdateInfo() {
   Home->LateUpdateOpenCondition();
   if (QmNetwork::Kind == eQmNetworkKind::Orvik) Quest->UpdateStepTypeGiveItem();
-  Inventory->UpdateUniqueSlotCountInfo(Char->EquipItems);
+  Inventory->UpdateUniqueSlotCountInfo();
   IQmUiPresenter& windows = QmUiServices::Presenter();
   if (windows.IsHaveWindow(kRequest_main)) CDRequest::Get()->ChangeAnimObject();
   if (windows.IsHaveWindow(kMarket_Main)) CDMarket::Get()->CheckChangeAnimObject(nullptr);

@@ -17,6 +17,7 @@
 #include "runtime/binding/context.h"
 
 class CDProfile;
+struct UserFoodTableEx;
 class CDChar;
 class CDHome;
 class CDInventory;
@@ -133,7 +134,8 @@ class CDUser : public rt::binding::Context {
   // ---- Fills
   // The login fill: every part from the login reply in a fixed order, the limit audit, the
   // effect buffs, then LateUpdateInfo.
-  void SetByDB(const UserInfo& userInfo, const UserFieldData* userFieldData, const void* foodInfos);
+  void SetByDB(const UserInfo& userInfo, const UserFieldData* userFieldData,
+               std::vector<std::shared_ptr<UserFoodTableEx>>* foodInfos = nullptr);
   void LateUpdateInfo();
   void LateUpdateEffectBuff();
   static void SetLevelUpResult();

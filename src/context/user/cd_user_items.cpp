@@ -11,6 +11,7 @@
 #include "context/context_neighbours.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
+#include "context/inventory/cd_perfume.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
@@ -35,8 +36,8 @@ namespace {
 const DBC_ItemData* Row(int32_t itemId) { return DBC_ItemData::GetData(itemId, false); }
 bool Passes(bool isCheckColor, const DBC_ItemData& row, const CDInventoryUniqItem& item) {
   if (!isCheckColor) return true;
-  return (item.SkinColorIdA == 0 && item.SkinColorIdB == 0) ||
-         (item.SkinColorIdA == row.SkinColorAId() && item.SkinColorIdB == row.SkinColorBId());
+  return (item.SkinColorIdA() == 0 && item.SkinColorIdB() == 0) ||
+         (item.SkinColorIdA() == row.SkinColorAId() && item.SkinColorIdB() == row.SkinColorBId());
 }
 }  // namespace
 
@@ -48,7 +49,7 @@ int32_t CDUser::GetUniqItemCount(const DBC_ItemData* row, bool IsCheckColor, boo
   for (const auto& item : Inventory->UniqueItemList) {
     if (item->Item_ID() != row->ItemId()) continue;
     if (!Passes(IsCheckColor, *row, *item)) continue;
-    if (item->IsEquipItem && !IsAddEquipItem) continue;
+    if (item->IsEquipItem() && !IsAddEquipItem) continue;
     count += item->Item_Count();
   }
   return count;
@@ -93,8 +94,8 @@ int32_t CDUser::GetItemCurrentCount(int32_t ItemId, bool OnlyInventory, bool IsC
       count += static_cast<int32_t>(field->GetFieldObjectsByItemId(ItemId).size());
     }
     if (IsAddEquipItem)
-      for (const auto& zone : field->ZoneList)
-        if (zone->Skin_Floor == ItemId || zone->Skin_Wall == ItemId) ++count;
+      for (const auto& zone : field->ZoneList())
+        if (zone->Skin_Floor->Item_ID() == ItemId || zone->Skin_Wall->Item_ID() == ItemId) ++count;
   }
   return count;
 }
@@ -153,9 +154,9 @@ void CDUser::CheckItemLimitCount() const {
     for (const auto& stack : Inventory->StackItemList) step(stack->Item_ID(), stack->Item_Count());
     for (const auto& unique : Inventory->UniqueItemList) step(unique->Item_ID(), unique->Item_Count());
     for (const auto& field : Home->GetFieldList()) {
-      const auto* row = DBC_FieldList::GetData(field->FieldID, false);
+      const auto* row = DBC_FieldList::GetData(field->Field_ID, false);
       if (!row || static_cast<int32_t>(row->FieldType) != 0) continue;
-      for (const auto& [key, object] : field->FieldObjectDic) step(object->ItemId, 1);
+      for (const auto& [key, object] : field->FieldObjectDic) step(object->Item_ID, 1);
     }
     auto limitOf = [this](const DBC_ItemData& item) {
       return GetItemLimitCount(item.LimitCntLevelArray, item.LimitCntArray);
@@ -268,8 +269,8 @@ bool CDUser::IsEnoughInventorySlotCount(Ref_ItemType ItemType, int32_t NeedSlotC
     if (last > 0 && c >= last) freed += (c - last < 1) ? 1 : 1 + (c - last) / s;
   }
   if (cloth)
-    return Inventory->CurrentUniqueSlotCount - freed < Inventory->MaxUniqueSlotCount &&
-           Inventory->MaxUniqueSlotCount + freed - Inventory->CurrentUniqueSlotCount >= NeedSlotCount;
+    return Inventory->CurrentUniqueSlotCount() - freed < Inventory->MaxUniqueSlotCount() &&
+           Inventory->MaxUniqueSlotCount() + freed - Inventory->CurrentUniqueSlotCount() >= NeedSlotCount;
   return Inventory->CurrentInventorySlotCount() - freed < Inventory->InventorySlotCount() &&
          Inventory->InventorySlotCount() + freed - Inventory->CurrentInventorySlotCount() >= NeedSlotCount;
 }
@@ -300,12 +301,12 @@ int32_t CDUser::IsEnoughItemSlotCount(const std::vector<int32_t>& itemIDs,
   }
   if (sawStack && Inventory->RemainInventorySlotCount < needStack) {
     result |= StackItemOver;
-    if (QmDerivedAccess::IsNextInventoryExpandData(Inventory->InventorySlotExpandID))
+    if (QmDerivedAccess::IsNextInventoryExpandData(Inventory->InventorySlotExpandID()))
       result |= IsCanInventoryExpand;
   }
   if (sawUnique && Inventory->RemainUniqueSlotCount < needUnique) {
     result |= UniqueItemOver;
-    if (QmDerivedAccess::IsNextDressRoomExpandData(Inventory->DressRoomExpandDataID))
+    if (QmDerivedAccess::IsNextDressRoomExpandData(Inventory->DressRoomExpandDataID()))
       result |= IsCanDressroomExpand;
   }
   return result;
@@ -459,7 +460,7 @@ void CDUser::UpdateWrongPositionPenaltyPoint() {
 }
 
 void CDUser::UpdateRoomDeconInfo() {
-  Profile->SetRoomDecoPoint(Home->GetRoomInfoByUniqueKey(Home->CurrentFieldUniqueKey).get());
+  Profile->SetRoomDecoPoint(Home->GetRoomInfoByUniqueKey(Home->CurrentFieldUniqueKey()).get());
 }
 
 void CDUser::DecoCheckProcess() const {

@@ -37,8 +37,8 @@ std::shared_ptr<FieldObjectsInfo> AddedObjects(const std::vector<proto::Obj<User
 #define QM_STEP_MONEY(f) Profile->SetByDB(res.f.get())
 #define QM_STEP_DECO() Profile->SetDecoPoint(res.decoInfo)
 #define QM_STEP_STACKS(f) Inventory->SetByModifiedInfo(res.f.get())
-#define QM_STEP_DRESS(f) Inventory->SetByModifiedInfo(res.f.get(), Char->EquipItems)
-#define QM_STEP_SLOTS() Inventory->UpdateUniqueSlotCountInfo(Char->EquipItems)
+#define QM_STEP_DRESS(f) Inventory->SetByModifiedInfo(res.f.get())
+#define QM_STEP_SLOTS() Inventory->UpdateUniqueSlotCountInfo()
 
 namespace {
 void QueueSetup(CDHome& home, std::shared_ptr<FieldObjectsInfo> info) {
@@ -113,7 +113,7 @@ void CDUser::UpdateByGoodsBuy(const BuyGoodsRes& res) {
   QM_STEP_DECO();
   QM_STEP_MONEY(money);
   Inventory->SetByModifiedInfo(res.stackItemInventory.get());
-  Inventory->SetByModifiedInfo(res.dressroomItem.get(), Char->EquipItems);
+  Inventory->SetByModifiedInfo(res.dressroomItem.get());
   if (res.fieldObject) {
     auto placed = AddedObjects({res.fieldObject});
     Home->SetByModifiedInfo(placed.get(), 0);
@@ -143,24 +143,24 @@ void CDUser::UpdateByCashGoodsBuy(const BuyCashGoodsRes& res) {
 
 namespace {
 template <class Stacks, class Dress>
-void ApplyItemLists(CDInventory& inventory, const EquipItemMap& equip, const Stacks& stacks,
+void ApplyItemLists(CDInventory& inventory, const Stacks& stacks,
                     const Dress& dress) {
   if (stacks)
     for (const auto& item : *stacks) inventory.SetByModifiedInfo(item.get());
   if (dress)
-    for (const auto& item : *dress) inventory.SetByModifiedInfo(item.get(), equip);
+    for (const auto& item : *dress) inventory.SetByModifiedInfo(item.get());
 }
 }  // namespace
 
 void CDUser::UpdateBySetGoodsBuy(const BuySetGoodsRes& res) {
   QM_STEP_MONEY(money);
-  ApplyItemLists(*Inventory, Char->EquipItems, res.inventoryItems, res.dressroomItems);
+  ApplyItemLists(*Inventory, res.inventoryItems, res.dressroomItems);
   LateUpdateInfo();
 }
 
 void CDUser::UpdateBySeasonShopSetItems(const BuySeasonShopSetItemsRes& res) {
   QM_STEP_MONEY(money);
-  ApplyItemLists(*Inventory, Char->EquipItems, res.userStackItems, res.userDressroomItems);
+  ApplyItemLists(*Inventory, res.userStackItems, res.userDressroomItems);
   LateUpdateInfo();
 }
 
@@ -269,7 +269,7 @@ void CDUser::SetByReward_Orvik(const GivenReward& gReward) {
               UserDressroomItem item;
               item.id = key;
               item.itemId = result->itemId;
-              Inventory->SetByModifiedInfo(&item, Char->EquipItems);
+              Inventory->SetByModifiedInfo(&item);
             }
           }
         }
@@ -290,7 +290,7 @@ void CDUser::SetByReward_Orvik(const GivenReward& gReward) {
       std::shared_ptr<CDZone> zone = field->GetZone(reward.zoneId, true);
       std::vector<int64_t> unlocked;
       if (const UserZoneEx* opened = gReward.userZoneEx.get()) {
-        zone->SetByDB(field.get(), *opened);
+        field->SetZoneByDB(*zone, *opened);
         if (opened->fieldObjects) {
           auto added = AddedObjects(*opened->fieldObjects);
           field->SetByModifiedInfo(&added->added, nullptr, nullptr, 0);

@@ -132,8 +132,8 @@ bool IsEnoghInventorySlot(int32_t ItemId, int32_t AddCount, const std::vector<in
     if (inventory.RemainUniqueSlotCount >= AddCount ||
         user->IsEnoughInventorySlotCount(Ref_ItemType::CLOTHITEM, AddCount, ReqItemId, ReqItemValue))
       return true;
-    if (inventory.MaxUniqueSlotCount < derived->DressRoomSlotMaxCount) {
-      if (derived->IsNextDressRoomExpandData(inventory.DressRoomExpandDataID)) {
+    if (inventory.MaxUniqueSlotCount() < derived->DressRoomSlotMaxCount) {
+      if (derived->IsNextDressRoomExpandData(inventory.DressRoomExpandDataID())) {
         if (QmUtilScreens::ShowDressRoomExtendWindow) QmUtilScreens::ShowDressRoomExtendWindow();
       } else {
         ShowBox(Ref_MessageBox::MailBox_Failed_No_Dressroom);
@@ -201,7 +201,7 @@ bool IsCanWearItem(const DBC_ItemData* dbcItemData) {
   if (dbcItemData == nullptr || !dbcItemData->ReqBodyTypeArray) return false;
   CDUser* user = ClientData::MyUser();
   if (user == nullptr || user->Char == nullptr) return false;
-  const int32_t charId = user->Char->Char_ID;
+  const int32_t charId = user->Char->Char_ID();
   for (Ref_CharData body : *dbcItemData->ReqBodyTypeArray)
     if (static_cast<int32_t>(body) == charId) return true;
   return false;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -327,6 +329,146 @@ TEST_F(RoutineTest, AsyncOperationIsAwaitedUntilDone) {
   EXPECT_EQ(op->Progress(), 1.0f);
   h.Step();
   EXPECT_THAT(t, ElementsAre("op done@3"));
+}
+
+Routine Timed(Trace* t, std::string name, bool real, float s) {
+  if (real) {
+    rt::WaitForSecondsRealtime wait{s};
+    co_await wait;
+  } else {
+    rt::WaitForSeconds wait{s};
+    co_await wait;
+  }
+  t->push_back(name + "@" + std::to_string(rt::Time::FrameCount()));
+}
+
+Routine NamedUntil(Trace* t, std::string name, bool* flag) {
+  rt::WaitUntil until{[flag] { return *flag; }};
+  co_await until;
+  t->push_back(name + "@" + std::to_string(rt::Time::FrameCount()));
+}
+
+Routine StopsAnother(Trace* t, RoutineHandle* victim, float s) {
+  rt::WaitForSeconds wait{s};
+  co_await wait;
+  t->push_back("stopper@" + std::to_string(rt::Time::FrameCount()));
+  victim->Stop();
+}
+
+// Waits due in one frame resume in the order they began, whatever their clock, kind or
+// deadline: the deadline only decides the frame.
+TEST_F(RoutineTest, WaitsDueInOneFrameResumeInTheOrderTheyBegan) {
+  bool flag = false;
+  host->StartRoutine(Timed(&t, "scaled-late", false, 0.75f));
+  host->StartRoutine(NamedUntil(&t, "until", &flag));
+  host->StartRoutine(Timed(&t, "real", true, 0.5f));
+  host->StartRoutine(Timed(&t, "scaled-early", false, 0.25f));
+  host->StartRoutine(Timed(&t, "next-frame-only", false, 2.0f));
+  flag = true;
+  h.Step(1, 0.3);  // only the earliest is due: the others wait, in order
+  EXPECT_THAT(t, ElementsAre("until@1", "scaled-early@1"));
+  h.Step(1, 0.3);
+  EXPECT_THAT(t, ElementsAre("until@1", "scaled-early@1", "real@2"));
+  h.Step(1, 0.3);
+  EXPECT_THAT(t, ElementsAre("until@1", "scaled-early@1", "real@2", "scaled-late@3"));
+
+  // All due together, started in reverse deadline order.
+  Trace u;
+  for (int i = 0; i < 4; ++i)
+    host->StartRoutine(Timed(&u, "w" + std::to_string(i), i % 2 == 1, 0.2f - 0.05f * i));
+  h.Step(1, 0.25);
+  EXPECT_THAT(u, ElementsAre("w0@4", "w1@4", "w2@4", "w3@4"));
+}
+
+// Both due in one frame: the one that began first resumes first; when that is the stopper, the
+// other never resumes.
+TEST_F(RoutineTest, RoutineResumedFirstCanStopOneDueInTheSameFrame) {
+  RoutineHandle victim = host->StartRoutine(Timed(&t, "victim", true, 0.2f));
+  host->StartRoutine(StopsAnother(&t, &victim, 0.1f));
+  h.Step(1, 0.25);
+  EXPECT_THAT(t, ElementsAre("victim@1", "stopper@1"));
+  EXPECT_FALSE(victim.Stopped());
+
+  t.clear();
+  host->StartRoutine(StopsAnother(&t, &victim, 0.1f));
+  victim = host->StartRoutine(Timed(&t, "victim", false, 0.2f));
+  h.Step(1, 0.25);
+  EXPECT_THAT(t, ElementsAre("stopper@2"));
+  EXPECT_TRUE(victim.Stopped());
+  h.Step(2, 0.25);
+  EXPECT_THAT(t, ElementsAre("stopper@2"));
+  EXPECT_EQ(host->RunningRoutineCount(), 0);
+}
+
+Routine Stamp(std::vector<int64_t>* resumedAt, std::vector<int>* order, int index, bool real,
+              float s) {
+  if (real) {
+    rt::WaitForSecondsRealtime wait{s};
+    co_await wait;
+  } else {
+    rt::WaitForSeconds wait{s};
+    co_await wait;
+  }
+  (*resumedAt)[index] = rt::Time::FrameCount();
+  order->push_back(index);
+}
+
+// Thousands of timed waits on both clocks (many with equal deadlines), a third of them ended
+// early in each way a routine ends: every other one resumes in the first frame its clock reaches
+// its deadline, those due together in the order they began, and the ended ones never. Scaled
+// time stands still for ten frames in the middle. (Times are exact binary fractions.)
+TEST_F(RoutineTest, ManyTimedWaitsResumeExactlyWhenDueAndEndedOnesNever) {
+  constexpr int kCount = 3000;
+  std::vector<int64_t> resumedAt(kCount, -1);
+  std::vector<int> order;
+  std::vector<RoutineHandle> handles;
+  std::vector<float> seconds(kCount);
+  GameObject* doomed = GameObject::Create("doomed");
+  Host* doomedHost = doomed->AddComponent<Host>();
+  GameObject* sleeper = GameObject::Create("sleeper");
+  Host* sleeperHost = sleeper->AddComponent<Host>();
+  uint32_t seed = 12345;
+  std::vector<bool> ended(kCount, false);
+  for (int i = 0; i < kCount; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    seconds[i] = static_cast<float>((seed >> 16) % 64) / 16.0f;  // 0 .. 3.9375 s
+    Host* on = i % 7 == 3 ? doomedHost : i % 11 == 5 ? sleeperHost : host;
+    handles.push_back(on->StartRoutine(Stamp(&resumedAt, &order, i, i % 2 == 0, seconds[i])));
+    ended[i] = i % 5 == 1 || i % 7 == 3 || i % 11 == 5;
+  }
+  for (int i = 0; i < kCount; ++i)
+    if (i % 5 == 1) handles[i].Stop();
+  GameObject::DestroyImmediate(doomed);
+  sleeper->SetActive(false);
+  const auto live = std::count(ended.begin(), ended.end(), false);
+  EXPECT_EQ(h.Engine().RunningRoutineCount(), live);
+
+  std::vector<double> realAt{0}, scaledAt{0};
+  for (int f = 1; f <= 50; ++f) {
+    rt::Time::SetTimeScale(f > 10 && f <= 20 ? 0.0f : 1.0f);
+    h.Step(1, 0.125);
+    realAt.push_back(rt::Time::RealtimeSinceStartup());
+    scaledAt.push_back(rt::Time::Time());
+  }
+  rt::Time::SetTimeScale(1);
+  EXPECT_EQ(scaledAt[20], scaledAt[10]);
+  for (int i = 0; i < kCount; ++i) {
+    if (ended[i]) {
+      EXPECT_EQ(resumedAt[i], -1) << i;
+      continue;
+    }
+    const std::vector<double>& clock = i % 2 == 0 ? realAt : scaledAt;
+    int64_t expected = 1;
+    while (clock[expected] < seconds[i]) ++expected;
+    EXPECT_EQ(resumedAt[i], expected) << i << " waited " << seconds[i];
+  }
+  ASSERT_EQ(static_cast<long>(order.size()), static_cast<long>(live));
+  for (size_t k = 1; k < order.size(); ++k) {
+    if (resumedAt[order[k]] == resumedAt[order[k - 1]]) {
+      EXPECT_LT(order[k - 1], order[k]) << "frame " << resumedAt[order[k]];
+    }
+  }
+  EXPECT_EQ(h.Engine().RunningRoutineCount(), 0);
 }
 
 TEST_F(RoutineTest, ManyRoutinesOverManyFramesFinish) {

@@ -72,10 +72,10 @@ TEST_F(AuditTest, CountsAboveTheLimitAreLoggedAndReported) {
 TEST_F(AuditTest, DecoMismatchAgainstTheServerIsReported) {
   auto field = std::make_shared<CDField>();
   auto lamp = std::make_shared<CDFieldObject>();
-  lamp->ItemId = 1;
+  lamp->Item_ID = 1;
   field->FieldObjectDic.Set(1, lamp);
   user_->Home->FieldDic.Set(1, field);
-  user_->Home->CurrentFieldUniqueKey = 1;
+  user_->Home->SetCurrentField(field);
   user_->Profile->SetDecoPoint(10);
   clock_->Advance(rt::TimeSpan::FromSeconds(10));
   user_->DecoCheckProcess();

@@ -52,9 +52,9 @@ TEST_F(ConditionTest, EveryKindAgreesBetweenCheckPanelAndQuery) {
   ExpectAgree(1, 6, false);
   ExpectAgree(2, 1, false);
   auto field = std::make_shared<CDField>();
-  field->GetZone(900, true)->IsOpen = true;
+  field->GetZone(900, true)->ZoneState = eQmZoneState::Opened;
   auto object = std::make_shared<CDFieldObject>();
-  object->ItemId = 11;
+  object->Item_ID = 11;
   field->FieldObjectDic.Set(1, object);
   user_->Home->FieldDic.Set(1, field);
   ExpectAgree(2, 1, true);

@@ -24,6 +24,7 @@ std::shared_ptr<UserDressroomItem> Dress(int64_t key, int32_t itemId, int32_t sl
   item->id = key;
   item->itemId = itemId;
   item->equipType = slot;
+  item->avatarId = slot != 0 ? 1 : 0;
   return item;
 }
 
@@ -64,6 +65,7 @@ struct LoginReply {
     zone->zoneSeq = 70;
     zone->fieldSeq = 7;
     zone->zoneId = 900;
+    zone->zoneGroupId = 9;
     fields.zones.emplace().push_back(zone);
     auto object = std::make_shared<UserFieldObject>();
     object->id = 7001;
@@ -108,7 +110,9 @@ TEST_F(PlayerTest, BindingPathsResolveFromTheRoot) {
 
 TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   OpenTables("INSERT INTO ItemData (ItemId, IsUnique, UseSlot) VALUES (10, 0, 1), (30, 1, 1), (31, 1, 1), (20, 0, 0);"
-             "INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (2, 100), (3, 250);");
+             "INSERT INTO ItemType (Value) VALUES (0);"
+             "INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (2, 100), (3, 250);"
+             "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId) VALUES (900, 1, 9);");
   CDUser& user = NewLogin();
   QmNetwork::Kind = eQmNetworkKind::Orvik;
   int windowAsks = 0;
@@ -119,11 +123,9 @@ TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   user.SetByDB(reply.info, &reply.fields, nullptr);
 
   const std::vector<std::string> expected = {
-      "CDChar.SetByDB",         "CDInventory.SetByDB",     "CDHome.SetByDB",
       "CDGFInfo.SetByOrvik",    "CDTutorial.SetByOrvik",   "CDQuest.SetByDB",
-      "CDProfileGreeting.SetByDB", "CDPerfume.SetByDB",    "CDPetHouse.SetByDB",
-      "CDAvatar.SetByDB",       "CDFriend.SetUserFoodTable", "CDInviteNPC.SetByDB",
-      "CDHome.LateUpdateOpenCondition", "CDQuest.UpdateStepTypeGiveItem"};
+      "CDPetHouse.SetByDB",     "CDAvatar.SetByDB",        "CDInviteNPC.SetByDB",
+      "CDQuest.UpdateStepTypeGiveItem"};
   EXPECT_EQ(QmStandInCalls::Calls(), expected);
   EXPECT_EQ(windowAsks, 2);  // request board and market, once each: one LateUpdateInfo
   EXPECT_TRUE(user.IsInit);
@@ -134,11 +136,12 @@ TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   EXPECT_EQ(user.LevelInfo->UserExp_DisplayCur(), 50);
   EXPECT_EQ(user.Home->FieldCount(), 1);
   EXPECT_TRUE(user.Home->IsCheckZoneOpen(900));
-  // The worn item is marked from the look set just before the inventory.
+  // The piece an avatar wears takes no dress-room place.
   ASSERT_EQ(user.Inventory->UniqueItemList.size(), 2u);
   for (const auto& item : user.Inventory->UniqueItemList)
-    EXPECT_EQ(item->IsEquipItem, item->UniqueKey == 501) << item->UniqueKey;
-  EXPECT_EQ(user.Inventory->CurrentUniqueSlotCount, 1);
+    EXPECT_EQ(item->IsEquipItem(), item->Item_UniqueKey == 501) << item->Item_UniqueKey;
+  EXPECT_EQ(user.Inventory->CurrentUniqueSlotCount(), 1);
+  EXPECT_EQ(user.Inventory->GetItemCount(10), 3);
   EXPECT_EQ(Root().MyHudDisplay->Gold->DisplayValue(), 1200);
   EXPECT_EQ(Root().MyHudDisplay->LevelInfo->DisplayValue(), 150);
 }
@@ -198,13 +201,13 @@ TEST_F(PlayerTest, LateUpdateInfoTouchesOnlyTheWindowsThatExist) {
   CDUser& user = NewLogin();
   QmNetwork::Kind = eQmNetworkKind::Client;
   user.LateUpdateInfo();
-  EXPECT_EQ(QmStandInCalls::Calls(), (std::vector<std::string>{"CDHome.LateUpdateOpenCondition"}));
+  EXPECT_EQ(QmStandInCalls::Calls(), std::vector<std::string>{});
 
   QmStandInCalls::Clear();
   Presenter().haveWindow = [](eQmWindowType type) { return static_cast<int32_t>(type) == 58; };  // the market
   user.LateUpdateInfo();
   EXPECT_EQ(QmStandInCalls::Calls(),
-            (std::vector<std::string>{"CDHome.LateUpdateOpenCondition", "CDMarket.CheckChangeAnimObject"}));
+            (std::vector<std::string>{"CDMarket.CheckChangeAnimObject"}));
 }
 
 TEST_F(PlayerTest, EffectBuffWithoutRoomCharacterChangesNothing) {

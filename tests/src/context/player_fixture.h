@@ -35,9 +35,14 @@
 #include "gamedata/items/item_type_tables.h"
 #include "gamedata/items/level_tables.h"
 #include "gamedata/items/preset_tables.h"
+#include "gamedata/items/reform_exchange_tables.h"
+#include "gamedata/pets_shops/friend_script.h"
+#include "gamedata/pets_shops/game_feed.h"
+#include "gamedata/pets_shops/market_expand_data.h"
 #include "gamedata/pets_shops/pet_buff_preset_data.h"
 #include "gamedata/tables/loading_data.h"
 #include "gamedata/tables/open_tables.h"
+#include "gamedata/tables/price_reward_type.h"
 #include "gamedata/world/deco_bonus.h"
 #include "gamedata/world/field_list.h"
 #include "gamedata/world/minigame_data.h"
@@ -49,7 +54,7 @@
   X(UserPreset) X(DecoBonus) X(ItemType) X(CharEyeColorSet) X(CharHairColorSet)                   \
   X(CharBodyColorSet) X(LoadingData) X(GroupItemData) X(InventoryExpandData)                      \
   X(DressroomExpandData) X(FieldList) X(ZoneList) X(MinigameData) X(PetBuffPresetData)            \
-  X(AccPartType)
+  X(AccPartType) X(FriendScript) X(MarketExpandData) X(ReformItemData) X(CharChangeData) X(PriceType) X(GameFeed)
 
 namespace player_test {
 
@@ -110,6 +115,10 @@ class PlayerTest : public ::testing::Test {
     QM_PLAYER_TEST_TABLES(QM_SCHEMA_)
 #undef QM_SCHEMA_
     script += sql;
+    // The inventory keeps only items whose kind has a row: every kind gets one unless the test
+    // writes its own.
+    if (sql.find("INTO ItemType") == std::string::npos)
+      script += "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0), (1, 1), (2, 2), (3, 3), (5, 5);";
     ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
   }
 

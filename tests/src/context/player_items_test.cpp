@@ -1,6 +1,7 @@
 #include "context/character/cd_char.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
+#include "context/inventory/cd_perfume.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "network/messages/home_records.h"
@@ -27,8 +28,12 @@ constexpr const char* kItems =
     " (100, 0, 0, 100, 1, 0, 99, 0, NULL, NULL, 0, 0, 0);"
     "INSERT INTO LimitShareGroup (LsgIndex, LsgId, LsgItemId, LsgLimitCnt, IsShow) VALUES"
     " (1, 7, 20, 1, 1), (2, 7, 21, 2, 1);"
-    "INSERT INTO InventoryExpandData (InvenId) VALUES (0), (1);"
-    "INSERT INTO DressroomExpandData (DressroomId) VALUES (0);";
+    "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 1), (2, 2), (3, 3);"
+    "INSERT INTO InventoryExpandData (InvenId, MaxCnt) VALUES (0, 1), (1, 3), (2, 10);"
+    "INSERT INTO DressroomExpandData (DressroomId, MaxCnt) VALUES (0, 1);";
+
+// Inventory steps of the table above: capacity 1, 3, 10; a step without a row holds what is used.
+constexpr int32_t kStepOne = 0, kStepThree = 1, kStepTen = 2, kStepFull = 99;
 
 class PlayerItemsTest : public PlayerTest {
  protected:
@@ -37,11 +42,12 @@ class PlayerItemsTest : public PlayerTest {
     OpenTables(kItems);
     user_ = &NewLogin();
     field_ = std::make_shared<CDField>();
-    field_->FieldUniqueKey = 1;
+    field_->Field_UniqueKey = 1;
     user_->Home->FieldDic.Set(1, field_);
-    user_->Home->CurrentFieldUniqueKey = 1;
-    user_->Inventory->SetInventorySlotCount(10);
+    user_->Home->SetCurrentField(field_);
+    Capacity(kStepTen);
   }
+  void Capacity(int32_t step) { user_->Inventory->SetSlotCountInfo(user_->Inventory->StackItemList, step); }
   void Stack(int32_t itemId, int32_t count) { user_->Inventory->AddStackItem(itemId, count); }
   void Unique(int64_t key, int32_t itemId, int32_t a = 0, int32_t b = 0) {
     UserDressroomItem item;
@@ -49,13 +55,13 @@ class PlayerItemsTest : public PlayerTest {
     item.itemId = itemId;
     item.skinColorIdA = a;
     item.skinColorIdB = b;
-    user_->Inventory->SetByModifiedInfo(&item, user_->Char->EquipItems);
+    user_->Inventory->SetByModifiedInfo(&item);
   }
   void Place(int64_t key, int32_t itemId) {
     auto object = std::make_shared<CDFieldObject>();
-    object->UniqueKey = key;
-    object->ItemId = itemId;
-    field_->FieldObjectDic.Set(key, object);
+    object->FieldObject_UniqueKey = key;
+    object->Item_ID = itemId;
+    field_->FieldObjectDic.Set(object->FieldObject_ClientKey, object);
   }
   CDUser* user_ = nullptr;
   std::shared_ptr<CDField> field_;
@@ -88,11 +94,9 @@ TEST_F(PlayerItemsTest, DressRoomCountsFollowColourAndEquipTests) {
   Unique(3, 30, 6, 5);  // dyed
   EXPECT_EQ(user_->GetUniqItemCount(30, false, false), 3);
   EXPECT_EQ(user_->GetUniqItemCount(30, true, false), 2);
-  auto worn = std::make_shared<UserDressroomItem>();
-  worn->id = 1;
-  worn->itemId = 30;
-  user_->Char->EquipItems[2] = worn;
-  user_->Inventory->UpdateUniqueSlotCountInfo(user_->Char->EquipItems);
+  // Worn by an avatar preset.
+  user_->Inventory->SetUniqItemAvatarId(1, 4);
+  user_->Inventory->UpdateUniqueSlotCountInfo();
   EXPECT_EQ(user_->GetUniqItemCount(30, false, false), 2);
   EXPECT_EQ(user_->GetUniqItemCount(30, false, true), 3);
   EXPECT_TRUE(user_->IsEnoughItem(30, 2, false));
@@ -124,7 +128,7 @@ TEST_F(PlayerItemsTest, EnoughLimitWeighsTheAdditionByItsShare) {
 
 TEST_F(PlayerItemsTest, SlotsForAnAdditionUseTheRoomOfThatItemsOwnStacks) {
   Stack(40, 150);  // two slots, 48 units of room in the last
-  user_->Inventory->SetInventorySlotCount(3);  // one free
+  Capacity(kStepThree);  // one free
   EXPECT_TRUE(user_->IsEnoughInventorySlotCount(40, 48, nullptr, nullptr));
   EXPECT_TRUE(user_->IsEnoughInventorySlotCount(40, 60, nullptr, nullptr));    // 12 left: one slot
   EXPECT_FALSE(user_->IsEnoughInventorySlotCount(40, 48 + 100, nullptr, nullptr));
@@ -134,7 +138,7 @@ TEST_F(PlayerItemsTest, SlotsForAnAdditionUseTheRoomOfThatItemsOwnStacks) {
 
   // A grouped item: the chain's other grades do not share a stack with it.
   Stack(11, 98);
-  user_->Inventory->SetInventorySlotCount(user_->Inventory->CurrentInventorySlotCount());
+  Capacity(kStepFull);
   EXPECT_FALSE(user_->IsEnoughInventorySlotCount(10, 1, nullptr, nullptr));
   EXPECT_TRUE(user_->IsEnoughInventorySlotCount(11, 1, nullptr, nullptr));
   EXPECT_TRUE(user_->IsEnoughInventorySlotCount(100, 500, nullptr, nullptr));  // a value item
@@ -145,8 +149,8 @@ TEST_F(PlayerItemsTest, ItemSlotCountFlags) {
   EXPECT_EQ(user_->IsEnoughItemSlotCount({40, 30}, {1, 2, 3}, needStack, needUnique),
             CDUser::ArrayMissmatch);
   EXPECT_EQ(needStack, -1);
-  user_->Inventory->SetInventorySlotCount(1);
-  user_->Inventory->SetMaxUniqueSlotCount(1);
+  Capacity(kStepOne);
+  user_->Inventory->UpdateUniqueSlotCountInfo();
   const int32_t result = user_->IsEnoughItemSlotCount({40, 999, 30}, {150, 1, 2}, needStack, needUnique);
   EXPECT_EQ(result, CDUser::ItemDataIsNull | CDUser::StackItemOver | CDUser::IsCanInventoryExpand |
                         CDUser::UniqueItemOver);
@@ -190,21 +194,24 @@ class PlayerDecoTest : public PlayerTest {
     PlayerTest::SetUp();
     OpenTables(
         "INSERT INTO ItemData (ItemId, DecoPoint, DecoPanaltyTileCnt, PlaceType) VALUES"
-        " (1, 10, 2, 0), (2, -5, 0, 0), (3, 5, 0, 0);"
+        " (1, 10, 2, 0), (2, -5, 0, 0), (3, 5, 0, 0), (4, 0, 28, 0);"
+        "INSERT INTO ZoneList (ZoneId, PlaceableTileCount) VALUES (50, 120);"
+        "INSERT INTO FieldList (FieldId, FieldType, MaxDecoPointEachLevelList) VALUES (60, 2, '50|70');"
         "INSERT INTO UserPreset (UserLevel, DecoPoint) VALUES (1, 100);"
         "INSERT INTO DecoBonus (DecoBonusId, MinDeco, MaxDeco, DecoRate) VALUES (1, 0, 200, 3);");
     user_ = &NewLogin();
     field_ = std::make_shared<CDField>();
-    field_->FieldUniqueKey = 1;
+    field_->Field_UniqueKey = 1;
     user_->Home->FieldDic.Set(1, field_);
-    user_->Home->CurrentFieldUniqueKey = 1;
-    auto object = std::make_shared<CDFieldObject>();
-    object->UniqueKey = 11;
-    object->ItemId = 1;
-    field_->FieldObjectDic.Set(11, object);
+    user_->Home->SetCurrentField(field_);
+    lamp_ = std::make_shared<CDFieldObject>();
+    lamp_->FieldObject_UniqueKey = 11;
+    lamp_->Item_ID = 1;
+    field_->FieldObjectDic.Set(lamp_->FieldObject_ClientKey, lamp_);
   }
   CDUser* user_ = nullptr;
   std::shared_ptr<CDField> field_;
+  std::shared_ptr<CDFieldObject> lamp_;
 };
 
 TEST_F(PlayerDecoTest, TestItemChangesOnlyTheReturnedValues) {
@@ -217,13 +224,14 @@ TEST_F(PlayerDecoTest, TestItemChangesOnlyTheReturnedValues) {
   EXPECT_EQ(user_->GetCalculateDecoPoint(3, &plus, nullptr, nullptr), 115);
   EXPECT_EQ(plus.maxDecoPoint, base.maxDecoPoint + 5);
   EXPECT_EQ(user_->GetCalculateDecoPoint(999, nullptr, nullptr, nullptr), 110);  // no row: ignored
-  const std::vector<int64_t> ignore{11};
+  const std::vector<int64_t> ignore{lamp_->FieldObject_ClientKey};
   EXPECT_EQ(user_->GetCalculateDecoPoint(0, nullptr, nullptr, &ignore), 100);
 }
 
 TEST_F(PlayerDecoTest, PenaltyByTilesAndBuffAndItsLimit) {
-  field_->FilledTileCount = 30;
-  field_->TotalTileCount = 120;
+  // 2 tiles of the lamp and 28 of a rug in an open zone of 120 placeable tiles.
+  field_->AddFieldObject(4, 0, false, 0, 0);
+  field_->GetZone(50, true)->ZoneState = eQmZoneState::Opened;
   DecoInfo info;
   EXPECT_FLOAT_EQ(user_->GetCalculateDecoPenalty(0, &info, nullptr, nullptr), 25.0f);
   EXPECT_EQ(info.filledTileCount, 30);
@@ -232,25 +240,27 @@ TEST_F(PlayerDecoTest, PenaltyByTilesAndBuffAndItsLimit) {
   EXPECT_FALSE(user_->IsCheckDecoPenalty(0, nullptr, nullptr, nullptr));  // equal is not over
   EXPECT_TRUE(user_->IsCheckDecoPenalty(1, nullptr, nullptr, nullptr));
   // A home without tiles is not crowded (and never refuses every placement).
-  field_->FilledTileCount = 3;
-  field_->TotalTileCount = 0;
+  field_->GetZone(50, true)->ZoneState = eQmZoneState::Closed;
   EXPECT_EQ(user_->GetCalculateDecoPenalty(0, nullptr, nullptr, nullptr), 0.0f);
   EXPECT_FALSE(user_->IsCheckDecoPenalty(0, nullptr, nullptr, nullptr));
 }
 
 TEST_F(PlayerDecoTest, WrongPositionsAndRoomDecoReachTheProfile) {
   auto wrong = std::make_shared<CDFieldObject>();
-  wrong->UniqueKey = 12;
-  wrong->ItemId = 3;
-  wrong->IsWrongPosition = true;
-  field_->FieldObjectDic.Set(12, wrong);
+  wrong->FieldObject_UniqueKey = 12;
+  wrong->Item_ID = 3;
+  wrong->SetIsWrongPosition(true);
+  field_->FieldObjectDic.Set(wrong->FieldObject_ClientKey, wrong);
   user_->Profile->SetDecoPoint(20);
   user_->UpdateWrongPositionPenaltyPoint();
   EXPECT_EQ(user_->Profile->WrongPositionPenaltyPoint(), 5);
   EXPECT_EQ(user_->Profile->DisplayDecoPoint(), 15);
-  field_->RoomInfo->FieldType = 2;
-  field_->RoomInfo->m_TotalDeco = 33;
-  field_->RoomInfo->MaxDeco = 50;
+  auto room = std::make_shared<CDRoomInfo>();
+  room->Field_UniqueKey = 1;
+  room->Field_ID = 60;  // a room whose level-1 cap is 50
+  room->m_Level = 1;
+  room->m_TotalDeco = 33;
+  user_->Home->AddRoomInfo(room);
   user_->UpdateRoomDeconInfo();
   EXPECT_EQ(user_->Profile->DecoPoint(), 33);
   EXPECT_EQ(user_->Profile->PlusDecoPoint(), 50);
@@ -268,9 +278,12 @@ class PlayerListsTest : public PlayerTest {
   void SetUp() override {
     PlayerTest::SetUp();
     OpenTables(
-        "INSERT INTO ItemData (ItemId, ItemType, InvenTapType, IsTrade, IsShow, SortIndex, UseSlot, BuffDesc, BuffDescValue)"
-        " VALUES (1, 0, 3, 1, 1, 5, 1, NULL, NULL), (2, 0, 3, 1, 1, 1, 1, NULL, NULL), (3, 0, 3, 0, 1, 0, 1, NULL, NULL),"
-        " (4, 3, 0, 1, 1, 3, 1, '9|1', '20|7'), (5, 1, 4, 1, 1, 0, 1, '9', '15');"
+        "INSERT INTO ItemData (ItemId, ItemType, InvenTapType, IsTrade, IsShow, SortIndex, UseSlot, BuffDesc, BuffDescValue,"
+        " BuffID, BuffValue)"
+        " VALUES (1, 0, 3, 1, 1, 5, 1, NULL, NULL, NULL, NULL), (2, 0, 3, 1, 1, 1, 1, NULL, NULL, NULL, NULL),"
+        " (3, 0, 3, 0, 1, 0, 1, NULL, NULL, NULL, NULL),"
+        " (4, 3, 0, 1, 1, 3, 1, '9|1', '20|7', '9|1', '20|7'), (5, 1, 4, 1, 1, 0, 1, '9', '15', '9', '15');"
+        "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 1), (1, 2), (3, 3);"
         "INSERT INTO PetBuffPresetData (PBPId, PBPBuffType, PBPBuffTypeValue) VALUES (12, 4, 33);");
     user_ = &NewLogin();
   }
@@ -281,7 +294,7 @@ TEST_F(PlayerListsTest, PickerListMergesStacksAndSortsByIndex) {
   user_->Inventory->AddStackItem(1, 2);
   user_->Inventory->AddStackItem(2, 1);
   user_->Inventory->AddStackItem(3, 9);  // not tradable
-  user_->Inventory->StackItemList.push_back(std::make_shared<CDInventoryItem>(1, 3));  // a second stack of 1
+  user_->Inventory->AddCDInventoryItem(1, 3, eItemState_None);  // a second stack of 1
   const auto materials = user_->GetInventoryItemByItemType(0);
   ASSERT_EQ(materials.size(), 2u);
   EXPECT_EQ(materials[0]->Item_ID(), 2);
@@ -290,18 +303,24 @@ TEST_F(PlayerListsTest, PickerListMergesStacksAndSortsByIndex) {
   UserDressroomItem cloth;
   cloth.id = 9;
   cloth.itemId = 4;
-  user_->Inventory->SetByModifiedInfo(&cloth, user_->Char->EquipItems);
+  user_->Inventory->SetByModifiedInfo(&cloth);
   const auto clothes = user_->GetInventoryItemByItemType(3);
   ASSERT_EQ(clothes.size(), 1u);
   EXPECT_EQ(clothes[0], user_->Inventory->UniqueItemList[0]);  // the inventory's own object
 }
 
 TEST_F(PlayerListsTest, BuffsAddWornItemsAndPerfumesAndThePetByItsKind) {
-  auto worn = std::make_shared<UserDressroomItem>();
-  worn->id = 1;
-  worn->itemId = 4;
-  user_->Char->EquipItems[2] = worn;
-  user_->Perfume->ItemIds = {5};
+  auto worn = std::make_shared<CDEquipItem>();
+  worn->Item_UniqueKey = 1;
+  worn->SetByItemId(4);
+  user_->Char->AddEquip(eEquip::Clothes, worn);
+  proto::Map<int32_t, proto::Obj<UserItemConsumingBuff>> perfumes;
+  perfumes.emplace();
+  auto perfume = std::make_shared<UserItemConsumingBuff>();
+  perfume->itemId = 5;
+  perfume->endTime = 4'000'000'000'000;  // far ahead
+  (*perfumes)[1] = perfume;
+  user_->Perfume->SetByDB(perfumes);
   EXPECT_EQ(user_->GetBuffValue(Ref_BuffDesc::BN_DECOPENALTY), 35);
   EXPECT_EQ(user_->GetBuffValue(Ref_BuffDesc::BN_FARMEXP), 7);
   EXPECT_EQ(user_->GetBuffValueByPet(4), 0);  // no pet equipped

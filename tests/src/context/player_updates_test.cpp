@@ -25,14 +25,15 @@ class PlayerUpdatesTest : public PlayerTest {
     OpenTables(
         "INSERT INTO ItemData (ItemId, IsUnique, UseSlot, MaxStack) VALUES (10, 0, 1, 99), (30, 1, 1, 1);"
         "INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (2, 100), (3, 250);"
-        "INSERT INTO ZoneList (ZoneId, FieldId) VALUES (900, 1);");
+        "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId) VALUES (900, 1, 9);");
     user_ = &NewLogin();
     QmContextNeighbours::QueueSettingField = [this](CDField*, auto info) { setups_.push_back(info); };
     field_ = std::make_shared<CDField>();
-    field_->FieldUniqueKey = 7;
-    field_->FieldID = 1;
+    field_->Field_UniqueKey = 7;
+    field_->Field_ID = 1;
     user_->Home->FieldDic.Set(7, field_);
-    user_->Home->CurrentFieldUniqueKey = 7;
+    user_->Home->SetCurrentField(field_);
+    field_->SetClosedZoneList();
   }
   CDUser* user_ = nullptr;
   std::shared_ptr<CDField> field_;
@@ -194,8 +195,8 @@ TEST_F(PlayerUpdatesTest, ItemRewardsAddStacksUniqueKeysAndPetsEachOnTheirOwn) {
     EXPECT_EQ(user.GetUniqItemCount(30, false, false), c.uniques);
     EXPECT_EQ(static_cast<int32_t>(user.PetHouse->Pets.size()), c.pets);
     for (const auto& unique : user.Inventory->UniqueItemList) {
-      EXPECT_EQ(unique->SkinColorIdA, 0);
-      EXPECT_EQ(unique->SkinColorIdB, 0);
+      EXPECT_EQ(unique->SkinColorIdA(), 0);
+      EXPECT_EQ(unique->SkinColorIdB(), 0);
     }
   }
 }
@@ -207,12 +208,13 @@ TEST_F(PlayerUpdatesTest, ZoneRewardOpensTheZoneAndSkipsAMissingField) {
   given.reward->zoneId = 900;
   given.userZoneEx = std::make_shared<UserZoneEx>();
   given.userZoneEx->zoneId = 900;
+  given.userZoneEx->zoneGroupId = 9;
   given.userZoneEx->fieldObjects.emplace().push_back(Object(31, 10));
   user_->SetByReward_Orvik(given);
   EXPECT_TRUE(user_->Home->IsCheckZoneOpen(900));
   EXPECT_EQ(unlocked, (std::vector<int64_t>{31}));
   EXPECT_NE(field_->GetFieldObjectByFieldObjectUniqueKey(31), nullptr);
-  EXPECT_EQ(CDUIZoneOpen::Get()->Zone_ID, 900);
+  EXPECT_EQ(CDUIZoneOpen::Get()->Zone_ID(), 900);
 
   // A zone no field of the home holds: the reward is skipped, nothing fails.
   unlocked.clear();
@@ -252,54 +254,52 @@ TEST_F(PlayerUpdatesTest, EveryFamilyAppliesItsPiecesInOrder) {
   struct Case {
     const char* name;
     std::function<void(CDUser&)> apply;
-    std::vector<std::string> homeCalls;
     int64_t gold;
     int32_t deco, stack;
   };
   const Case cases[] = {
       {"field edit", [](CDUser& u) { FieldEditRes r; r.money = Money(11, 0); r.decoInfo = Deco(5); r.stackItemInventory = Stacks(10, 2); u.UpdateByFieldEdit(r); },
-       {"CDHome.UpdateByFieldEdit"}, 11, 5, 2},
+       11, 5, 2},
       {"open zone, money by the caller", [](CDUser& u) { OpenZoneRes r; r.money = Money(99, 0); r.decoInfo = Deco(6); u.UpdateByOpenZone(r, false); },
-       {"CDHome.UpdateByOpenZone"}, 0, 6, 0},
+       0, 6, 0},
       {"open zone", [](CDUser& u) { OpenZoneRes r; r.money = Money(12, 0); u.UpdateByOpenZone(r, true); },
-       {"CDHome.UpdateByOpenZone"}, 12, 0, 0},
+       12, 0, 0},
       {"harvest", [](CDUser& u) { HarvestFarmedObjectRes r; r.decoInfo = Deco(7); r.userLevel = 2; r.userExp = 130; r.stackItemInventory = Stacks(10, 3); u.UpdateByFarmingHarvest(r); },
-       {}, 0, 7, 3},
+       0, 7, 3},
       {"farming complete", [](CDUser& u) { CompleteFarmingObjectRes r; r.money = Money(13, 0); u.UpdateByFarmingComplete(r); },
-       {"CDHome.UpdateByFarmingComplete"}, 13, 0, 0},
+       13, 0, 0},
       {"room buy", [](CDUser& u) { BuyFieldRes r; r.userMoney = Money(14, 0); u.UpdateRoomBuy(r); },
-       {"CDHome.AddRoomInfo"}, 14, 0, 0},
+       14, 0, 0},
       {"room upgrade", [](CDUser& u) { FieldUpgradeRes r; r.money = Money(15, 0); r.decoInfo = Deco(8); u.UpdateRoomUpgrade(r); },
-       {"CDHome.UpdateByRoomUpgrade"}, 15, 8, 0},
+       15, 8, 0},
       {"room swap", [](CDUser& u) { SwapZoneRes r; r.decoInfo = Deco(9); u.UpdateRoomSwap(r); },
-       {"CDHome.UpdateByRoomSwap"}, 0, 9, 0},
+       0, 9, 0},
       {"ampoule", [](CDUser& u) { UseAmpouleFarmObjectRes r; r.stackItemInfo = Stacks(10, 4); u.UpdateUseAmpoule(r); },
-       {}, 0, 0, 4},
+       0, 0, 4},
       {"cash goods", [](CDUser& u) { BuyCashGoodsRes r; r.userMoney = Money(16, 0); r.modifiedStackItems = Stacks(10, 5); u.UpdateByCashGoodsBuy(r); },
-       {}, 16, 0, 5},
+       16, 0, 5},
       {"reform", [](CDUser& u) { ReformItemRes r; r.userMoney = Money(17, 0); r.modifiedUserStackItem = Stacks(10, 6); u.UpdateByReformMakeItem_Orvik(r); },
-       {}, 17, 0, 6},
+       17, 0, 6},
       {"present", [](CDUser& u) { BuyPresentGoodsRes r; r.userMoney = Money(18, 0); u.UpdateByPresentGoods_Orvik(r); },
-       {}, 18, 0, 0},
+       18, 0, 0},
       {"set goods", [](CDUser& u) { BuySetGoodsRes r; r.money = Money(19, 0); auto s = std::make_shared<UserStackItem>(); s->itemId = 10; s->count = 7; r.inventoryItems.emplace().push_back(s); u.UpdateBySetGoodsBuy(r); },
-       {}, 19, 0, 7},
+       19, 0, 7},
       {"season shop", [](CDUser& u) { BuySeasonShopSetItemsRes r; r.money = Money(20, 0); auto s = std::make_shared<UserStackItem>(); s->itemId = 10; s->count = 8; r.userStackItems.emplace().push_back(s); u.UpdateBySeasonShopSetItems(r); },
-       {}, 20, 0, 8},
+       20, 0, 8},
       {"upgrade begins", [](CDUser& u) { BeginUpgradeFieldObjectRes r; r.money = Money(21, 0); u.UpdateByItemUpgrade(r); },
-       {}, 21, 0, 0},
+       21, 0, 0},
       {"upgrade ends unpaid", [](CDUser& u) { CompleteUpgradeFieldObjectRes r; r.decoInfo = Deco(10); r.money = Money(99, 0); u.UpdateByItemUpgradeResult(r); },
-       {}, 0, 10, 0},
+       0, 10, 0},
       {"upgrade ends paid", [](CDUser& u) { CompleteUpgradeFieldObjectRes r; r.isPass = true; r.money = Money(22, 0); u.UpdateByItemUpgradeResult(r); },
-       {}, 22, 0, 0},
+       22, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CDUser& user = NewLogin();
     QmStandInCalls::Clear();
     c.apply(user);
-    std::vector<std::string> expected = c.homeCalls;
-    expected.push_back("CDHome.LateUpdateOpenCondition");
-    EXPECT_EQ(QmStandInCalls::Calls(), expected);
+    // The home is real: no stand-in is asked for anything.
+    EXPECT_EQ(QmStandInCalls::Calls(), std::vector<std::string>{});
     EXPECT_EQ(user.Profile->Gold(), c.gold);
     EXPECT_EQ(user.Profile->DecoPoint(), c.deco);
     EXPECT_EQ(user.GetItemCurrentCount(10, true, false, false), c.stack);

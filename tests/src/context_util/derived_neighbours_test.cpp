@@ -30,8 +30,8 @@ TEST(DerivedDataNeighbours, TheReformListAndTheShopBuildFollowThePlayer) {
   QmNetGameData::Clear();
   ClientData::SetCurrent(std::make_shared<ClientData>());
   CDUser& user = *ClientData::MyUser();
-  user.Inventory->StackItemList.push_back(std::make_shared<CDInventoryItem>(1, 1));
-  user.Inventory->StackItemList.push_back(std::make_shared<CDInventoryItem>(2, 4));
+  user.Inventory->StackItemList.push_back(std::make_shared<CDInventoryStackItem>(1, 1));
+  user.Inventory->StackItemList.push_back(std::make_shared<CDInventoryStackItem>(2, 4));
   QmUtil::InstallDerivedDataNeighbours();
 
   const auto& reform = QmNetGameData::Get()->GetReformList(Ref_CraftType::REFORM, 0);

@@ -184,13 +184,13 @@ TEST_F(PlayerHelpersTest, AFullDressRoom) {
   QmUtilScreens::ShowDressRoomExtendWindow = [&] { ++extended; };
   CDInventory& inventory = *User().Inventory;
   inventory.RemainUniqueSlotCount = 0;
-  inventory.CurrentUniqueSlotCount = 5;
-  inventory.MaxUniqueSlotCount = 5;
-  inventory.DressRoomExpandDataID = 0;
+  inventory.SetCurrentUniqueSlotCount(5);
+  inventory.SetDressRoomExpandDataID(0);  // 5 places
   EXPECT_FALSE(QmUtil::IsEnoghInventorySlot(8, 1, nullptr, nullptr));
   EXPECT_EQ(extended, 1);
   // Below the largest size but no further step: the dress-room box.
-  inventory.DressRoomExpandDataID = 1;
+  inventory.SetDressRoomExpandDataID(1);
+  inventory.SetMaxUniqueSlotCount(5);
   EXPECT_FALSE(QmUtil::IsEnoghInventorySlot(8, 1, nullptr, nullptr));
   EXPECT_EQ(screen->BoxIds(), (std::vector<int32_t>{Id(Ref_MessageBox::MailBox_Failed_No_Dressroom)}));
   inventory.RemainUniqueSlotCount = 1;
@@ -230,9 +230,9 @@ INSERT INTO ItemData (ItemId, ReqBodyType, ItemGroupId) VALUES (1, '1|2', 0), (2
   QmUtil::AddBuffValueInfo(lines, static_cast<const CDPet*>(nullptr));
   EXPECT_EQ(lines[0].DefaultValue, 3);
 
-  User().Char->Char_ID = 2;
+  User().Char->SetChar_ID(2);
   EXPECT_TRUE(QmUtil::IsCanWearItem(DBC_ItemData::GetData(1)));
-  User().Char->Char_ID = 3;
+  User().Char->SetChar_ID(3);
   EXPECT_FALSE(QmUtil::IsCanWearItem(DBC_ItemData::GetData(1)));
   EXPECT_FALSE(QmUtil::IsCanWearItem(DBC_ItemData::GetData(2)));  // a NULL wearer list
 }

@@ -1,6 +1,7 @@
 // The request engine against the loopback server: typed replies, the session wait, the watchdog,
 // the daily refresh, resends, concurrent requests of one type and stopped routines.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,31 @@ class RequestEngineTest : public NetworkLoopbackTest {
     for (double passed = 0; passed < seconds; passed += 0.25) harness_.Step(1, 0.25);
   }
 
+  // The current attempt has its answer (kept for the request, not yet given to the handler when
+  // it may be resent).
+  static bool Answered() { return QmNetwork::Get()->IsRecvResponse<GetSimpleNoticeRes>(); }
+
+  // Drives a request through its resends to its end.
+  bool RunToEnd(const rt::RoutineHandle& handle) {
+    for (int round = 0; round < 8 && !handle.IsDone(); ++round) {
+      if (!PumpUntil([&] { return handle.IsDone() || Answered(); })) return false;
+      if (!handle.IsDone()) PassSeconds(1.25);
+    }
+    return handle.IsDone();
+  }
+
   std::vector<std::string> order_;
   rt::ScopedConnection basePre_, basePost_;
+};
+
+// What a purchase routine hands its handler: its own, per request.
+struct PurchaseArgs {
+  std::string placeType;
+};
+
+struct TaggedCall {
+  std::string placeType;
+  Ref_CmdResult code;
 };
 
 TEST_F(RequestEngineTest, SampleLoginReplyIsMappedToItsTypedResponseBetweenTheHooks) {
@@ -192,9 +216,11 @@ TEST_F(RequestEngineTest, RetryFailuresResendSilentlyThenAskWithTheServersTransa
   QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);
   std::vector<Call> calls;
   rt::RoutineHandle handle = Send<GetSimpleNoticeReq>(&calls);
-  ASSERT_TRUE(PumpUntil([&] { return calls.size() == 1; }));
+  ASSERT_TRUE(PumpUntil([&] { return Answered(); }));
+  EXPECT_TRUE(calls.empty());
   PassSeconds(1.25);
-  ASSERT_TRUE(PumpUntil([&] { return calls.size() == 2; }));
+  ASSERT_TRUE(PumpUntil([&] { return Answered(); }));
+  EXPECT_TRUE(calls.empty());
   PassSeconds(1.25);
   ASSERT_TRUE(PumpUntil([&] { return handle.IsDone(); }));
 
@@ -211,11 +237,10 @@ TEST_F(RequestEngineTest, RetryFailuresResendSilentlyThenAskWithTheServersTransa
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0]->Spec().textId, 7169);
   EXPECT_EQ(boxes[0]->Spec().inserts, std::vector<std::string>{"300100"});
-  // Every attempt reached the handler; only the last, not resent, reached the post-result hook.
-  ASSERT_EQ(calls.size(), 3u);
-  EXPECT_EQ(calls[2].code, Ref_CmdResult::SUCCESS);
-  EXPECT_EQ(std::count(order_.begin(), order_.end(), "post 300100"), 0);
-  EXPECT_EQ(order_.back(), "post 200");
+  // Only the final answer reached the hooks and the handler.
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].code, Ref_CmdResult::SUCCESS);
+  EXPECT_EQ(order_, (std::vector<std::string>{"pre 200", "handler", "post 200"}));
   EXPECT_FALSE(rt::Application::IsQuitRequested());
 }
 
@@ -231,7 +256,7 @@ TEST_F(RequestEngineTest, ResendsAreSpacedFromTheAttemptStartAndWithoutANumberSt
   });
   std::vector<Call> calls;
   rt::RoutineHandle handle = Send<GetSimpleNoticeReq>(&calls);
-  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_TRUE(calls.empty());  // answered, but to be resent
   harness_.Step(1, 0.0);
   harness_.Step(4, 0.25);  // 1.0 s after the attempt started: not yet
   EXPECT_EQ(sent.size(), 1u);
@@ -240,6 +265,8 @@ TEST_F(RequestEngineTest, ResendsAreSpacedFromTheAttemptStartAndWithoutANumberSt
   EXPECT_TRUE(handle.IsDone());
   EXPECT_FALSE(sent[1]->Find("requestRetry"));  // 1001 without a number: an original send
   EXPECT_EQ(Int64(sent[1], "requestTime"), Int64(sent[0], "requestTime"));
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].code, Ref_CmdResult::SUCCESS);
 }
 
 TEST_F(RequestEngineTest, RetryActionWithoutATransactionNumberIsNotResent) {
@@ -288,31 +315,92 @@ TEST_F(RequestEngineTest, TwoRequestsOfOneTypeAreEachJudgedOnTheirOwnResult) {
   later.content = R"({"data": {}})";
   server_.SetAnswer(kNotice, later);
 
-  std::vector<Call> first, second;
-  rt::RoutineHandle a = Send<GetSimpleNoticeReq>(&first);
-  rt::RoutineHandle b = Send<GetSimpleNoticeReq>(&second);
+  // Each carries its own purchase state to its handler, as two purchases started from different
+  // places would.
+  std::vector<TaggedCall> calls;
+  auto send = [&](std::shared_ptr<GetSimpleNoticeReq> request, std::string placeType) {
+    return QmNetwork::Get()->RequestOrvik<GetSimpleNoticeRes, PurchaseArgs>(
+        request,
+        [&calls](Ref_CmdResult code, GetSimpleNoticeRes&, const PurchaseArgs& args,
+                 const Res_OrvikSubInfo*) {
+          calls.push_back({args.placeType, code});
+          return eCommonResponse::NextExecute;
+        },
+        PurchaseArgs{std::move(placeType)});
+  };
+  auto first = std::make_shared<GetSimpleNoticeReq>();
+  auto second = std::make_shared<GetSimpleNoticeReq>();
+  rt::RoutineHandle a = send(first, "CashPromotion");
+  rt::RoutineHandle b = send(second, "NormalShop_Inven");
   ASSERT_TRUE(server_.WaitUntil([&] { return server_.HeldCount() == 2; }, std::chrono::seconds(5)));
   EXPECT_EQ(QmNetwork::CurrentRequestNames(), "GetSimpleNoticeReq, GetSimpleNoticeReq");
   server_.ReleaseHeld(true);
-  ASSERT_TRUE(PumpUntil([&] { return first.size() == 1 && second.size() == 1; }));
+  ASSERT_TRUE(PumpUntil([&] { return calls.size() == 1; }));  // the success; the failure waits
   PassSeconds(1.25);
   ASSERT_TRUE(PumpUntil([&] { return a.IsDone() && b.IsDone(); }));
 
   // The sends leave from pool threads, so which request reached the server first (and met the
-  // failure) is open: one was failed then resent, the other succeeded once.
-  std::vector<Call>& failed = first.size() == 2 ? first : second;
-  std::vector<Call>& succeeded = first.size() == 2 ? second : first;
-  ASSERT_EQ(failed.size(), 2u);
-  EXPECT_EQ(failed[0].code, static_cast<Ref_CmdResult>(300100));
-  EXPECT_EQ(failed[1].code, Ref_CmdResult::SUCCESS);
-  ASSERT_EQ(succeeded.size(), 1u);
-  EXPECT_EQ(succeeded[0].code, Ref_CmdResult::SUCCESS);
-  // Three sends: each request once, and the failed one resent with its own id.
+  // failure) is open: the resend carries that one's own id and the retry flag.
   auto notices = Bodies(kNotice);
   ASSERT_EQ(notices.size(), 3u);
-  EXPECT_EQ(Int64(notices[2], "requestTime"), Int64(notices[0], "requestTime"));
   EXPECT_TRUE(Flag(notices[2], "requestRetry"));
+  EXPECT_EQ(Int64(notices[2], "requestTime"), Int64(notices[0], "requestTime"));
+  const bool firstFailed = Int64(notices[2], "requestTime") == first->requestTime;
+  ASSERT_TRUE(firstFailed || Int64(notices[2], "requestTime") == second->requestTime);
+  // Each handler ran once, with its own purchase state: the one that succeeded at once first,
+  // the resent one on its final answer.
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].placeType, firstFailed ? "NormalShop_Inven" : "CashPromotion");
+  EXPECT_EQ(calls[1].placeType, firstFailed ? "CashPromotion" : "NormalShop_Inven");
+  EXPECT_EQ(calls[0].code, Ref_CmdResult::SUCCESS);
+  EXPECT_EQ(calls[1].code, Ref_CmdResult::SUCCESS);
   EXPECT_EQ(QmNetwork::CurrentRequestNames(), "request is zero");
+}
+
+// However a request is resent, its handler and hooks see its final answer only, once.
+TEST_F(RequestEngineTest, HandlerRunsOnceOnTheFinalResult) {
+  struct Case {
+    const char* name;
+    int retryCount;
+    const char* replies;  // the notice's answers in turn
+    std::optional<QmMsgBoxAnswer> answer;
+    size_t sends;
+    Ref_CmdResult handled;
+    std::vector<std::string> order;
+  };
+  const std::vector<Case> cases = {
+      {"silent resend then success", 2,
+       R"([{"result": 1001}, {"result": 300100, "txNo": 8}, {"data": {}}])", std::nullopt, 3,
+       Ref_CmdResult::SUCCESS, {"pre 200", "handler", "post 200"}},
+      {"question answered OK, then a failure that is not resent", 0,
+       R"([{"result": 300100, "txNo": 8}, {"result": 302004}])", QmMsgBoxAnswer::OkYes, 2,
+       static_cast<Ref_CmdResult>(302004), {"pre 302004", "handler", "post 302004"}},
+      {"question declined: the last failure is final and the game quits", 0,
+       R"([{"result": 300100, "txNo": 8}])", QmMsgBoxAnswer::Cancel, 1,
+       static_cast<Ref_CmdResult>(300100), {"pre 300100", "handler"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t sentBefore = Bodies(kNotice).size();
+    order_.clear();
+    QmUiServices::Reset();
+    rt::Application::Reset();
+    LoadCmdResults("(1001, 'k', 2, 'e', 'j', 0), (300100, 'k', 2, 'e', 'j', 0)");
+    QmNetwork::RetryCount = c.retryCount;
+    Replies(std::string(R"({"replies": {"dovrel_game://v1/notice/simple/get": )") + c.replies +
+            "}}");
+    if (c.answer) QmHeadlessUi()->QueueAnswer(*c.answer);
+    std::vector<Call> calls;
+    rt::RoutineHandle handle = Send<GetSimpleNoticeReq>(&calls);
+    ASSERT_TRUE(RunToEnd(handle));
+    EXPECT_EQ(Bodies(kNotice).size() - sentBefore, c.sends);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].code, c.handled);
+    EXPECT_EQ(order_, c.order);
+    EXPECT_EQ(QmHeadlessUi()->Shown().size(), c.answer ? 1u : 0u);
+    EXPECT_EQ(rt::Application::IsQuitRequested(), c.answer == QmMsgBoxAnswer::Cancel);
+    EXPECT_EQ(QmNetwork::CurrentRequestNames(), "request is zero");
+  }
 }
 
 // A request routine of the game: its packet-wait hold and the engine's request both go however

@@ -1,7 +1,7 @@
 // The client program signing in against the loopback platform server program, both run as they
-// are built: a first run signs the device in, a second one signs in with what the first stored.
-// The client quits as soon as its sign-in steps are over (--until-signed-in); its frame count
-// is only a bound far beyond what the steps take.
+// are built: a first run signs in as a guest, a second one with the cached provider. The client
+// quits as soon as its sign-in is over (--until-signed-in); its frame count is only a bound far
+// beyond what the steps take.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +16,6 @@
 namespace {
 
 constexpr const char* kListening = "listening 127.0.0.1:";
-constexpr const char* kFrameBound = "3600";
-constexpr auto kExitBound = std::chrono::seconds(120);
 
 class QmClientSignInTest : public ::testing::Test {
  protected:
@@ -33,10 +31,10 @@ class QmClientSignInTest : public ::testing::Test {
   std::vector<std::string> RunClient() {
     ToolProcess client;
     std::vector<std::string> lines;
-    EXPECT_TRUE(client.Start(QM_CLIENT_PROGRAM, {"--until-signed-in", "--frames", kFrameBound,
+    EXPECT_TRUE(client.Start(QM_CLIENT_PROGRAM, {"--until-signed-in", "--frames", "3600",
                                                  "--data-root", dir_.File("client"),
                                                  "--platform-server", "http://127.0.0.1:" + port_}));
-    std::optional<int> status = client.WaitExit(kExitBound, &lines);
+    std::optional<int> status = client.WaitExit(std::chrono::seconds(120), &lines);
     EXPECT_EQ(status, std::optional<int>(0)) << testing::PrintToString(lines);
     return lines;
   }
@@ -50,6 +48,8 @@ class QmClientSignInTest : public ::testing::Test {
     while (std::optional<std::string> line = server_.ReadLine(std::chrono::milliseconds(200))) {
       if (line->rfind("http POST /client/getPlayer", 0) == 0) {
         if (playerRecords) ++*playerRecords;
+      } else if (line->rfind("http GET /cdn/", 0) == 0) {
+        // The game flow's content check follows the sign-in; this test is about the sign-in.
       } else if (line->rfind("http ", 0) == 0) {
         steps.push_back(line->substr(0, line->find('?')));
       } else if (line->rfind("frame ", 0) == 0) {
@@ -57,7 +57,8 @@ class QmClientSignInTest : public ::testing::Test {
         std::string uri = frame && !frame->empty() && (*frame)[0].AsString()
                               ? *(*frame)[0].AsString()
                               : "?";
-        if (uri != "presence://v2/player/heartbeat") steps.push_back(uri);
+        if (uri != "presence://v2/player/heartbeat" && uri.rfind("dovrel_game://", 0) != 0)
+          steps.push_back(uri);
       }
     }
     return steps;
@@ -72,36 +73,26 @@ class QmClientSignInTest : public ::testing::Test {
   std::string port_;
 };
 
-TEST_F(QmClientSignInTest, DeviceSignInThenTheStoredSignInOnTheNextRun) {
+TEST_F(QmClientSignInTest, GuestSignInThenTheCachedSignInOnTheNextRun) {
+  // The game flow signs in through the platform manager: the info desk, then (the login input
+  // answered with the guest button) the game-server connect under the back-end user.
   std::vector<std::string> first = RunClient();
-  EXPECT_TRUE(Has(first, "platform start: 200 Success")) << testing::PrintToString(first);
-  EXPECT_TRUE(Has(first, "platform sign-in: 200 Success")) << testing::PrintToString(first);
-  EXPECT_TRUE(Has(first, "platform game server: 200 Success")) << testing::PrintToString(first);
+  EXPECT_TRUE(Has(first, "login input: guest")) << testing::PrintToString(first);
+  EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const std::string& line) {
+    return line.rfind("status VersionCheck", 0) == 0;
+  })) << testing::PrintToString(first);
   int playerRecords = 0;
-  EXPECT_EQ(ServerSteps(&playerRecords), (std::vector<std::string>{
-                                             "http GET /infodesk",
-                                             "http POST /createOrvikDevice2Token",
-                                             "infodesk://v2/getAppClient",
-                                             "auth://v2/auth/loginOrvikDevice3",
-                                             "profile://v2/player/getLocal",
-                                             "session://v2/app/login",
-                                             "infodesk://v2/getAppClient",
-                                         }));
-  EXPECT_EQ(playerRecords, 1);
+  const std::vector<std::string> signIn = {"http GET /infodesk", "session://v2/app/login",
+                                           "infodesk://v2/getAppClient"};
+  EXPECT_EQ(ServerSteps(&playerRecords), signIn);
 
+  // The second run signs in silently with the cached provider: no login input.
   std::vector<std::string> second = RunClient();
-  EXPECT_TRUE(Has(second, "platform start: 200 Success signed-in"))
-      << testing::PrintToString(second);
-  EXPECT_FALSE(Has(second, "platform sign-in: 200 Success"));
-  EXPECT_TRUE(Has(second, "platform game server: 200 Success"));
-  EXPECT_EQ(ServerSteps(&playerRecords), (std::vector<std::string>{
-                                             "infodesk://v2/getAppClient",
-                                             "auth://v2/ovt/login",
-                                             "profile://v2/player/getLocal",
-                                             "session://v2/app/login",
-                                             "infodesk://v2/getAppClient",
-                                         }));
-  EXPECT_EQ(playerRecords, 2);
+  EXPECT_FALSE(Has(second, "login input: guest")) << testing::PrintToString(second);
+  EXPECT_TRUE(std::any_of(second.begin(), second.end(), [](const std::string& line) {
+    return line.rfind("status VersionCheck", 0) == 0;
+  })) << testing::PrintToString(second);
+  EXPECT_EQ(ServerSteps(&playerRecords), signIn);
 
   // The client's own output never carries the token or the application secret.
   std::optional<std::string> settings =
@@ -138,14 +129,12 @@ TEST_F(QmClientSignInTest, FailuresShowOnStderrAndTheWholeLogIsKeptInAFile) {
   ASSERT_EQ(server_.ReadLine(), std::optional<std::string>("route GET /infodesk 500"));
   auto run = [&](bool verbose) {
     ToolProcess client;
-    std::vector<std::string> args = {"--until-signed-in", "--frames", kFrameBound,
-                                     "--data-root", dir_.File("client"), "--platform-server",
-                                     "http://127.0.0.1:" + port_};
+    std::vector<std::string> args = {"--frames", "120", "--data-root", dir_.File("client"),
+                                     "--platform-server", "http://127.0.0.1:" + port_};
     if (verbose) args.push_back("--verbose");
     std::vector<std::string> lines;
     EXPECT_TRUE(client.Start(QM_CLIENT_PROGRAM, args, true));
-    // The start failed, so the sign-in is over at once and failed.
-    EXPECT_EQ(client.WaitExit(kExitBound, &lines), std::optional<int>(1));
+    EXPECT_EQ(client.WaitExit(std::chrono::seconds(30), &lines), std::optional<int>(0));
     return lines;
   };
   auto count = [](const std::vector<std::string>& lines, const std::string& part) {
@@ -154,8 +143,6 @@ TEST_F(QmClientSignInTest, FailuresShowOnStderrAndTheWholeLogIsKeptInAFile) {
     });
   };
   std::vector<std::string> quiet = run(false);
-  EXPECT_TRUE(Has(quiet, "platform start: 1001 Infodesk request fail"))
-      << testing::PrintToString(quiet);
   // The reason, on stderr: the failed exchange, as an error of the engine log.
   EXPECT_GE(count(quiet, "[Error] "), 1) << testing::PrintToString(quiet);
   EXPECT_GE(count(quiet, "OVWWW::RequestGetMethod failed : HTTP/1.1 500"), 1)

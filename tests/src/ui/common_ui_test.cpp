@@ -143,8 +143,9 @@ TEST_F(CommonUITest, TheFpsLabelShowsTheFramesOfTheLastSecond) {
   EXPECT_EQ(c->m_FpsText->text(), "FPS 61");
   c->SetIsShowFps(false);
   EXPECT_FALSE(c->m_FpsPanel->GetGameObject()->ActiveSelf());
-  c->ShowPermissionWindow(true);  // no record in the template: nothing
-  EXPECT_FALSE(c->IsShowPermissionWindow());
+  c->ShowPermissionWindow(true);  // the template's permission pop-up
+  h.Step(30);
+  EXPECT_TRUE(c->IsShowPermissionWindow());
 }
 
 class MessageBoxTest : public CommonUITest {

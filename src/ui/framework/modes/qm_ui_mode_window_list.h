@@ -209,10 +209,18 @@
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupPromotion, IngamePopupPromotion, QmUIWindowPopupPromotion)
 
+// X(windowClass): the classes the features have built (declared ahead for the getters).
+#define QM_UI_WINDOW_CLASSES_BUILT(X) \
+  X(QmUIWindowAccountCreate) \
+  X(QmUIWindowMainMenu) \
+  X(QmUIWindowGameOption) \
+  X(QmUIWindowReview) \
+  X(QmUIWindowCredits) \
+  X(QmUIWindowOpenCondition)
+
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
   X(QmUIWindowRoomTop) \
-  X(QmUIWindowMainMenu) \
   X(QmUIWindowInventory) \
   X(QmUIWindowInvenExpandResult) \
   X(QmUIWindowPopupExtend) \
@@ -264,7 +272,6 @@
   X(QmUIWindowObjectCircleUI) \
   X(QmUIWindowRoomBottomEdit) \
   X(QmUIWindowZoneEdit) \
-  X(QmUIWindowOpenCondition) \
   X(QmUIWindowCheatConsole) \
   X(QmUIWindowConsoleLog) \
   X(QmUIWindowDressRoom) \
@@ -304,11 +311,9 @@
   X(QmUIWindowZoneOpenReady) \
   X(QmUIWindowZoneOpenResult) \
   X(QmUIWindowNPCTalk) \
-  X(QmUIWindowAccountCreate) \
   X(QmUIWindowAchievement) \
   X(QmUIWindowAchieveCompletePopup) \
   X(QmUIWindowAchieveObtainPopup) \
-  X(QmUIWindowGameOption) \
   X(QmUIWindowMenuGatherTool) \
   X(QmUIWindowTutorialComment) \
   X(QmUIWindowTutorialReward) \
@@ -371,7 +376,6 @@
   X(QmUIWindowDyePreview) \
   X(QmUIWindowMineMultiSlot) \
   X(QmUIWindowReserveFarmingProgress) \
-  X(QmUIWindowCredits) \
   X(QmUIWindowWelcomeEventPromotion) \
   X(QmUIWindowPanelhudGroupRT) \
   X(QmUIWindowPanelhudGroupLT) \
@@ -406,5 +410,4 @@
   X(QmUIWindowVoyageTooltip) \
   X(QmUIWindowVoyageTooltipBuff) \
   X(QmUIWindowVoyBadgeListPopup) \
-  X(QmUIWindowReview) \
   X(QmUIWindowPopupPromotion)

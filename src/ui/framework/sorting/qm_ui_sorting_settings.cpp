@@ -12,6 +12,9 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_widget.h"
 
+rt::ui::UIPanel* QmUISortingOrderSetting::Current_Panel() const { return m_Current_Panel.Get(); }
+rt::ui::UIWidget* QmUISortingOrderSetting::Current_Widget() const { return m_Current_Widget.Get(); }
+
 RT_ENUM_NAMES(QmUISortingOrderSetting::eSettingType, QM_UI_SORTING_SETTING_TYPES)
 RT_ENUM_NAMES(QmUIRenderQueueSetting::eSettingType, QM_UI_SORTING_SETTING_TYPES)
 RT_ROOT_RECORD(QmUISortingOrderSetting, RT_FIELD(m_SettingType), RT_FIELD(m_Panel), RT_FIELD(m_Widget),

@@ -13,19 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/object.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/widgets/ui_widget.h"
 
 namespace rt {
 class GameObject;
 class Renderer;
 }  // namespace rt
-namespace rt::ui {
-class UIPanel;
-class UIWidget;
-}  // namespace rt::ui
 
 #define QM_UI_SORTING_SETTING_TYPES(X) \
   X(None, 0) X(OnlyValue, 1) X(Panel_Back, 2) X(Panel_Front, 3) X(Widget_Back, 4) X(Widget_Front, 5)
@@ -53,8 +52,8 @@ class QmUISortingOrderSetting : public rt::Component {
   int32_t Current_SortingOrder() const { return m_Current_SortingOrder; }
   const std::string& Current_SortingLayerName() const { return m_Current_SortingLayerName; }
   eSettingType Current_SettingType() const { return m_Current_SettingType; }
-  rt::ui::UIPanel* Current_Panel() const { return m_Current_Panel.Get(); }
-  rt::ui::UIWidget* Current_Widget() const { return m_Current_Widget.Get(); }
+  rt::ui::UIPanel* Current_Panel() const;
+  rt::ui::UIWidget* Current_Widget() const;
   bool IsValid() const;
   bool IsHaveChildRenderer() const { return !m_ChildRendererList.empty(); }
   int ChildRendererCount() const { return static_cast<int>(m_ChildRendererList.size()); }

@@ -13,8 +13,6 @@
 #include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/panels/ui_panel.h"
 
-RT_ROOT_RECORD(QmUITouchHider)
-RT_COMPONENT(QmUITouchHider)
 RT_RECORD(QmUIWindowToolTip, QmUIWindow, RT_FIELD(AttachPivot))
 RT_COMPONENT(QmUIWindowToolTip)
 RT_RECORD(QmUIWindowTooltipString, QmUIWindowToolTip, RT_FIELD(m_Board), RT_FIELD(m_UpArrow), RT_FIELD(m_DownArrow),
@@ -37,21 +35,6 @@ const std::shared_ptr<CDTooltipString>& CDTooltipString::Shared() {
 void CDTooltipString::Reset() { TooltipSlot().reset(); }
 
 // ---- touch hider ----
-
-void QmUITouchHider::OnEnable() { mEnabledFrame = rt::Time::FrameCount(); }
-
-void QmUITouchHider::Update() {
-  if (rt::Time::FrameCount() == mEnabledFrame) return;
-  bool pressed = rt::Input::GetMouseButtonDown(0) || rt::Input::GetKeyDown(rt::KeyCode::Escape);
-  for (const rt::Touch& t : rt::Input::Touches())
-    if (t.phase == rt::TouchPhase::Began) pressed = true;
-  if (pressed) Hide();
-}
-
-void QmUITouchHider::Hide() {
-  if (auto* window = GetComponent<QmUIWindow>()) QmUIWindow::CloseWindow(window);
-  else GetGameObject()->SetActive(false);
-}
 
 // ---- tooltip base ----
 

@@ -14,6 +14,7 @@
 #include "runtime/engine/component.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "src/ui/framework/qm_ui_window.h"
+#include "src/ui/kit/qm_ui_touch_hider.h"
 
 enum class eQmUITooltipOption : int32_t { None = 0, Follow = 1, TouchHider = 2, Pivot = 4, RestrictInCamera = 8 };
 inline eQmUITooltipOption operator|(eQmUITooltipOption a, eQmUITooltipOption b) {
@@ -23,20 +24,6 @@ inline bool HasOption(eQmUITooltipOption set, eQmUITooltipOption bit) {
   return (static_cast<int32_t>(set) & static_cast<int32_t>(bit)) != 0;
 }
 
-// While enabled, the next press (or the back key) closes the window on its object; an object
-// without a window is deactivated. A press in the frame it was switched on does not count.
-class QmUITouchHider : public rt::Component {
- public:
-  RT_DESCRIBED(QmUITouchHider);
-  void Hide();
-
- protected:
-  void OnEnable() override;
-  void Update() override;
-
- private:
-  int mEnabledFrame = -1;
-};
 
 class QmUIWindowToolTip : public QmUIWindow {
  public:

@@ -21,16 +21,16 @@ namespace {
 
 using player_test::PlayerTest;
 
-std::shared_ptr<CDInventoryItem> Stack(int32_t itemId, int32_t count) {
-  return std::make_shared<CDInventoryItem>(itemId, count);
+std::shared_ptr<CDInventoryStackItem> Stack(int32_t itemId, int32_t count) {
+  return std::make_shared<CDInventoryStackItem>(itemId, count);
 }
 
 std::shared_ptr<CDInventoryUniqItem> Unique(int64_t key, int32_t itemId, int32_t colourA) {
   auto item = std::make_shared<CDInventoryUniqItem>();
-  item->UniqueKey = key;
+  item->Item_UniqueKey = key;
   item->SetItem_ID(itemId);
-  item->SkinColorIdA = colourA;
-  item->SkinColorIdB = colourA + 1;
+  item->SetSkinColorIdA(colourA);
+  item->SetSkinColorIdB(colourA + 1);
   return item;
 }
 
@@ -62,11 +62,11 @@ TEST_F(NetEntityTest, ThePlayerGoesIntoANewRecordWithItsProfileWalletAndLevel) {
   profile.Birthday = rt::DateTime(1970, 1, 1, 0, 0, 1, rt::DateTimeKind::Utc);
   profile.LastPlayTime = rt::DateTime(2000, 1, 1, 0, 0, 0, rt::DateTimeKind::Utc);
   user_->LevelInfo->SetUserLevel(8);
-  user_->Char->Char_ID = 3;
-  user_->Char->HairColorDataID = 31;
-  user_->Char->FaceSkinDataID = 36;
-  user_->Inventory->InventorySlotExpandID = 501;
-  user_->Inventory->DressRoomExpandDataID = 601;
+  user_->Char->SetChar_ID(3);
+  user_->Char->SetHairColorDataID(31);
+  user_->Char->SetFaceSkinDataID(36);
+  user_->Inventory->SetInventorySlotExpandID(501);
+  user_->Inventory->SetDressRoomExpandDataID(601);
   CDMarket::Get()->CurrentMarketExpandId = 701;
 
   proto::Obj<UserInfo> info;
@@ -206,10 +206,10 @@ TEST_F(NetEntityTest, TheWalletWritesMoneyOnly) {
 
 TEST_F(NetEntityTest, AnEquippedItemIsWrittenAsItsUniqueItem) {
   CDEquipItem equip;
-  equip.UniqueKey = 88;
+  equip.Item_UniqueKey = 88;
   equip.SetItem_ID(4001);
-  equip.SkinColorIdA = 2;
-  equip.SkinColorIdB = 3;
+  equip.SetSkinColorIdA(2);
+  equip.SetSkinColorIdB(3);
   UserDressroomItem record;
   record.slot = 6;
   QmNetEntity::FromCD(record, equip);
@@ -228,41 +228,41 @@ class NetEntityHomeTest : public NetEntityTest {
     user_->Profile->SetUserID("p-17");
     for (int f = 0; f < 2; ++f) {
       auto field = std::make_shared<CDField>();
-      field->FieldUniqueKey = 100 + f;
-      field->FieldID = 10 + f;
+      field->Field_UniqueKey = 100 + f;
+      field->Field_ID = 10 + f;
       for (int z = 0; z < 3; ++z) {
         auto zone = std::make_shared<CDZone>();
-        zone->ZoneID = f * 10 + z;
-        zone->ZoneSeq = 1000 + f * 10 + z;
-        zone->Field_UniqueKey = field->FieldUniqueKey;
-        zone->Skin_Floor = z == 0 ? 9001 : 0;
-        zone->Skin_Wall = z == 1 ? 9002 : 0;
-        field->ZoneList.push_back(zone);
+        zone->Zone_ID = f * 10 + z;
+        zone->Zone_UniqueKey = 1000 + f * 10 + z;
+        zone->Field_UniqueKey = field->Field_UniqueKey;
+        zone->Skin_Floor->SetItem_ID(z == 0 ? 9001 : 0);
+        zone->Skin_Wall->SetItem_ID(z == 1 ? 9002 : 0);
+        field->ZoneDic.Set(zone->Zone_ID, zone);
       }
-      user_->Home->FieldDic.Set(field->FieldUniqueKey, field);
+      user_->Home->FieldDic.Set(field->Field_UniqueKey, field);
     }
     auto bare = std::make_shared<CDFieldObject>();
-    bare->UniqueKey = 501;
+    bare->FieldObject_UniqueKey = 501;
     bare->Parent_UniqueKey = 500;
-    bare->ItemId = 7001;
-    bare->ZoneSeq = 1000;
-    bare->UpgradeTime = 4242;
+    bare->Item_ID = 7001;
+    bare->Zone_UniqueKey = 1000;
+    bare->UpgradeTime = QmUtil::UnixTimeStampToDateTime(4242);
     bare->isFlip = true;
     bare->baseTileCoord_X = 3;
     bare->baseTileCoord_Y = 4;
     auto farmed = std::make_shared<CDFieldObject>();
-    farmed->UniqueKey = 502;
-    farmed->ItemId = 7002;
+    farmed->FieldObject_UniqueKey = 502;
+    farmed->Item_ID = 7002;
     farm_ = std::make_shared<CDFarm>();
-    farm_->Farm_ID = 66;
+    farm_->SetFarm_ID(66);
     farm_->StartTime = rt::DateTime(1970, 1, 1, 0, 0, 2, rt::DateTimeKind::Utc);
     farm_->CompleteTime = rt::DateTime(1970, 1, 1, 0, 0, 5, rt::DateTimeKind::Utc);
     farm_->QuestItemDic.Set(8101, 2);
     farm_->QuestItemDic.Set(8100, 1);
-    farmed->CurrentFarm = farm_;
+    farmed->SetCurrentFarm(farm_);
     auto second = user_->Home->GetFieldByUniqueKey(101);
-    second->FieldObjectDic.Set(bare->UniqueKey, bare);
-    second->FieldObjectDic.Set(farmed->UniqueKey, farmed);
+    second->FieldObjectDic.Set(bare->FieldObject_ClientKey, bare);
+    second->FieldObjectDic.Set(farmed->FieldObject_ClientKey, farmed);
   }
   std::shared_ptr<CDFarm> farm_;
 };

@@ -1,0 +1,193 @@
+// The home: a field of 5 000 placed objects filled from its server records, its edit-mode copy
+// taken and the difference of an edit of 200 moves, 50 stores and 50 new objects computed; and
+// one registry pass over 2 000 running farms. "per_item" is the time per fill, copy, difference
+// or farm.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "context/edit/cd_edit_mode_field.h"
+#include "context/field/qm_field_world.h"
+#include "context/home/cd_home.h"
+#include "context/timer/cd_timer.h"
+#include "gamedata/framework/dbc_sql_table_list.h"
+#include "gamedata/framework/qm_sqlite_db_mgr.h"
+#include "gamedata/framework/qm_sqlite_image_builder.h"
+#include "gamedata/tables/dbc_table_list.h"
+#include "foundation/util/qm_util_time.h"
+#include "network/messages/home_records.h"
+#include "network/qm_key_generator.h"
+#include "network/qm_network.h"
+#include "network/qm_time_system.h"
+#include "runtime/engine/engine.h"
+#include "runtime/engine/frame_clock.h"
+
+namespace bench_home {
+
+using namespace Quenmar::GameData;
+
+constexpr int kObjects = 5000;
+constexpr int kZones = 20;
+
+// The key generator pauses a second after 10 000 keys of one second (its keys carry the
+// second); the bench moves its second on instead, so the figures are the model's own work.
+void FastKeys() {
+  static int64_t second = 63'900'000'000;
+  auto* keys = Quenmar::Network::QmKeyGenerator::Instance();
+  keys->SetSecondSource([] { return second; });
+  keys->SetSleeper([](int) { ++second; });
+}
+
+void OpenHomeTables() {
+  FastKeys();
+  static bool opened = false;
+  if (opened) return;
+  opened = true;
+  std::string sql;
+  for (const char* name : DBC_SQL_Table_List::TableNames())
+    if (const DBC_TableInfo* info = DBC_FindTable(name)) sql += DBC_CreateTableSql(*info);
+  sql += "INSERT INTO ItemData (ItemId, ItemType, PlaceType, FarmType, FarmId, DecoPoint, IsSell, IsStore) VALUES ";
+  for (int i = 1; i <= 200; ++i)
+    sql += (i > 1 ? "," : "") + std::string("(") + std::to_string(i) + ",2," + (i % 10 == 0 ? "2,1,1" : "0,0,0") +
+           ",3,1,1)";
+  sql += ",(8008,2,0,0,0,0,0,0);INSERT INTO FarmData (FarmId, GrowthTime, GrowthDivideTime, PassPriceValue) VALUES (1, 3600, 600, 10);";
+  sql += "INSERT INTO FieldList (FieldId, FieldType, BuyPriceType) VALUES (1, 0, 99);";
+  sql += "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId, PlaceableTileCount) VALUES ";
+  for (int z = 1; z <= kZones; ++z)
+    sql += (z > 1 ? "," : "") + std::string("(") + std::to_string(z) + ",1," + std::to_string(z) + ",100)";
+  sql += ",(35,1,35,100);";
+  QmImageBuildResult built = QmBuildImage({sql}, "");
+  QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, MakeImageBytes(std::move(*built.bytes)));
+}
+
+UserFieldData MakeHome() {
+  UserFieldData d;
+  auto field = std::make_shared<UserField>();
+  field->fieldSeq = 1;
+  field->fieldId = 1;
+  d.fields.emplace() = {field};
+  d.zones.emplace();
+  for (int z = 1; z <= kZones; ++z) {
+    auto zone = std::make_shared<UserZone>();
+    zone->zoneSeq = 100 + z;
+    zone->fieldSeq = 1;
+    zone->zoneId = z;
+    zone->zoneGroupId = z;
+    d.zones->push_back(zone);
+  }
+  d.dovrelFieldObjects.emplace();
+  for (int i = 1; i <= kObjects; ++i) {
+    auto o = std::make_shared<UserFieldObject>();
+    o->id = i;
+    o->itemId = 1 + i % 200;
+    o->zoneSeq = 101 + i % kZones;
+    o->parentId = i % 5 == 0 ? i - 1 : 0;
+    o->posX = i % 97;
+    o->posY = i % 89;
+    d.dovrelFieldObjects->push_back(o);
+  }
+  return d;
+}
+
+void BM_HomeFill5000(benchmark::State& state) {
+  OpenHomeTables();
+  const UserFieldData data = MakeHome();
+  for (auto _ : state) {
+    CDHome home;
+    home.SetByDB(&data, nullptr, false);
+    benchmark::DoNotOptimize(home.FieldCount());
+  }
+  state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HomeFill5000)->Unit(benchmark::kMillisecond);
+
+void BM_EditCopy5000(benchmark::State& state) {
+  OpenHomeTables();
+  const UserFieldData data = MakeHome();
+  CDHome home;
+  home.SetByDB(&data, nullptr, false);
+  CDEditModeField edit;
+  for (auto _ : state) {
+    edit.Init(home.CurrentField(), false);
+    benchmark::DoNotOptimize(edit.FieldObjectDic.Count());
+  }
+  state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_EditCopy5000)->Unit(benchmark::kMillisecond);
+
+void BM_EditDiff5000(benchmark::State& state) {
+  OpenHomeTables();
+  const UserFieldData data = MakeHome();
+  CDHome home;
+  home.SetByDB(&data, nullptr, false);
+  CDEditModeField edit;
+  FieldObjectDicT added, removed, sold, modified;
+  for (auto _ : state) {
+    state.PauseTiming();
+    edit.Init(home.CurrentField(), false);
+    std::vector<std::shared_ptr<CDFieldObject>> objects = edit.FieldObjectList();
+    for (int i = 0; i < 200; ++i) objects[i * 20]->baseTileCoord_X += 1;
+    for (int i = 0; i < 50; ++i) edit.RemoveFieldObject(objects[i * 20 + 7]);
+    for (int i = 0; i < 50; ++i) edit.AddFieldObject(1 + (i * 20 + 7) % 200, 0, false, 1, 1);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(edit.GetEditMode_ModifiedInfo(added, removed, sold, modified));
+  }
+  state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_EditDiff5000)->Unit(benchmark::kMillisecond);
+
+// The object registry exists and lets timers run.
+struct RunningWorld : IQmFieldWorld {
+  bool HasObjectManager() const override { return true; }
+  bool IgnoreTimer() const override { return false; }
+  bool IsFriendHome() const override { return false; }
+  bool IsSquare() const override { return false; }
+  std::vector<IQmFieldArea*> GetFieldZoneAreas(int32_t) override { return {}; }
+  bool HasFieldZone(int32_t) const override { return false; }
+  bool IsExistCraftingObject(int32_t, int32_t) const override { return false; }
+  std::vector<QmFieldFurniture> Furnitures() const override { return {}; }
+  QmFieldTileState CurrentTile(rt::Object*) const override { return {}; }
+  void BackupDynamic(rt::Object*) override {}
+  QmFieldTileState RestoreDynamic(rt::Object*) override { return {}; }
+};
+
+void BM_FarmTimers2000(benchmark::State& state) {
+  constexpr int kFarms = 2000;
+  OpenHomeTables();
+  QmFieldWorldPort::Install(std::make_shared<RunningWorld>());
+  rt::VirtualClock clock;
+  rt::Engine engine(&clock);
+  clock.Advance(1.0 / 60);
+  engine.RunFrame();
+  QmNetwork::PacketRecvServerTime = QmTimeSystem::UtcNow();
+  std::vector<std::unique_ptr<CDFarm>> farms;
+  farms.reserve(kFarms);
+  for (int i = 0; i < kFarms; ++i) {
+    auto record = std::make_shared<UserFarmData>();
+    record->farmingDataId = 1;
+    record->harvestTime = QmUtil::DateTimeToUnixTimeStamp(QmNetwork::PacketRecvServerTime) + 3'000'000 + i;
+    farms.push_back(std::make_unique<CDFarm>());
+    farms.back()->SetByDB(record);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    clock.Advance(1.0 / 60);
+    engine.RunFrame();
+    state.ResumeTiming();
+    CDTimer::UpdateTimers();
+  }
+  state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * kFarms),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  farms.clear();
+  CDTimer::ClearTimers();
+  QmFieldWorldPort::Reset();
+}
+BENCHMARK(BM_FarmTimers2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace bench_home

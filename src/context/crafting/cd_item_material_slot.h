@@ -1,0 +1,62 @@
+#pragma once
+// One material row of the upgrade, crafting and reform screens: an item an action needs, how
+// many it needs and how many the player holds. The window binds one row widget per row; the
+// rows are filled without the widgets (the widget count is all the fill needs of them).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "context/context_macros.h"
+#include "context/property_types.h"
+#include "runtime/base/enum_names.h"
+#include "runtime/binding/context.h"
+
+namespace Quenmar::GameData {
+class DBC_ItemData;
+class DBC_CraftingData;
+}  // namespace Quenmar::GameData
+
+#define QM_ENUM_Type_EnoughMaterial(X) X(EnoughMaterial, 0) X(LackMaterial, 1)
+RT_ENUM(Type_EnoughMaterial, int32_t, QM_ENUM_Type_EnoughMaterial);
+
+class CDItemMaterialSlot : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDItemMaterialSlot);
+  using List = std::vector<std::shared_ptr<CDItemMaterialSlot>>;
+  CDItemMaterialSlot() = default;
+  // A stand-alone row (zone opening).
+  CDItemMaterialSlot(int32_t itemId, int32_t count);
+
+  int32_t ItemID() const { return itemId_; }
+  int32_t ItemRequireCount = 0;
+  int32_t ItemHaveCount = 0;
+  const Quenmar::GameData::DBC_ItemData* ItemData() const;
+  QM_BINDABLE(PropertyString, std::optional<std::string>, RequireCountText)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ItemIconName)
+  QM_BINDABLE(PropertyBool, bool, IsShowItemIcon)
+  QM_BINDABLE(PropertyBool, bool, IsEmptyMaterialSlot)
+  QM_BINDABLE(PropertyBool, bool, IsShowMaterialSlot)
+  QM_BINDABLE(rt::binding::Property<Type_EnoughMaterial>, Type_EnoughMaterial, EnoughMaterialType)
+
+  // Fills the row (hasWidget: a row widget exists for it; without one only id and flags are kept).
+  void SetCraftingRecipeDetail(bool hasWidget, bool isEmpty, int32_t itemId, int32_t count, bool isActive);
+  // "{held}/{makeCount x needed}"; the held count is not counted again.
+  void UpdateSelectedCount(int32_t makeCount);
+
+  // One row per widget, materials first, then empty hidden rows; arrays of different lengths
+  // or no list leave the list as it was.
+  static void SetItemMaterialSlot(int32_t widgetCount, const std::vector<int32_t>& reqItemIds,
+                                  const std::vector<int32_t>& reqItemValues, List* list);
+  // The shown rare extras of a recipe, at most two rows.
+  static void SetCraftingRareSlot(const Quenmar::GameData::DBC_CraftingData& recipe, List* list);
+
+ private:
+  void FillCounts(int32_t count);
+  int32_t itemId_ = 0;
+};
+
+// Units of an item the current player holds in the inventory (placed objects not counted).
+int32_t QmHeldMaterialCount(int32_t itemId);

@@ -1,0 +1,39 @@
+#include "context/crafting/item_context_singletons.h"
+
+#include "context/character/cd_dress_room.h"
+#include "context/character/cd_dress_room_extend.h"
+#include "context/context_singleton.h"
+#include "context/crafting/cd_crafting_detail.h"
+#include "context/crafting/cd_crafting_make.h"
+#include "context/crafting/cd_item_upgrade.h"
+#include "context/crafting/cd_reform_make.h"
+#include "context/exchange/cd_exchange_item.h"
+#include "context/inventory/cd_perfume.h"
+#include "context/postbox/cd_post_box.h"
+#include "context/social/cd_guest_book.h"
+#include "context/social/cd_nick_name_change.h"
+#include "context/social/cd_timeline_write.h"
+
+void ResetItemContextSingletons() {
+  QmContextSingleton<CDCraftingDetail>::Reset();
+  QmContextSingleton<CDCraftingMake>::Reset();
+  QmContextSingleton<CDItemUpgrade>::Reset();
+  QmContextSingleton<CDItemUpgradeResult>::Reset();
+  QmContextSingleton<CDPerfumeChange>::Reset();
+  QmContextSingleton<CDPerfumeNoticeData>::Reset();
+  QmContextSingleton<CDExchangeItem>::Reset();
+  QmContextSingleton<CDDonationItem>::Reset();
+  QmContextSingleton<CDPreviewChar>::Reset();
+  QmContextSingleton<CDGuestBook>::Reset();
+  QmContextSingleton<CDGuestBookWrite>::Reset();
+  QmContextSingleton<CDGiftHistory>::Reset();
+  CDGuestBook::IsShowingOwnGuestBook = nullptr;
+  QmContextSingleton<CDReformMake>::Reset();
+  CDCraftingDetail::GuildLevel = nullptr;
+  CDCraftingDetail::EndCraftSelectMode = nullptr;
+  QmContextSingleton<CDDressRoomInventoryExtend>::Reset();
+  QmContextSingleton<CDNickNameChange>::Reset();
+  QmContextSingleton<CDTimelineWrite>::Reset();
+  QmPostBoxNeighbours::Reset();
+  QmPerfumeNeighbours::Reset();
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The state behind the zone-opening window and its result window: the zone's texts and icon, its
+// open conditions, the required items with the counts held, the gold and heart prices and the
+// cash price that opens it at once; the result texts also report a room upgrade.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "context/condition/context_utills.h"
+#include "context/context_macros.h"
+#include "context/property_types.h"
+#include "runtime/binding/collection.h"
+
+class CDRoomInfo;
+namespace Quenmar::GameData {
+class DBC_ZoneList;
+}
+
+// One required item of a zone: its id and the count the opening takes.
+class CDZoneReqItemSlot : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDZoneReqItemSlot);
+  QM_BINDABLE(PropertyInt, int32_t, Item_ID)
+  QM_BINDABLE(PropertyInt, int32_t, ReqCount)
+};
+
+// What opening a zone costs: the price sums by currency, the cost of the missing required items,
+// and the cash that pays for everything at once.
+struct QmZoneOpenPayInfo {
+  int32_t GoldValue = 0;
+  int32_t HeartValue = 0;
+  int32_t CashValue = 0;
+  int64_t MissingGold = 0;
+  int64_t MissingHeart = 0;
+  int64_t MissingCash = 0;
+  int32_t PassCashValue = 0;
+};
+// False when held counts are missing for some required item (the cash value then stays 0), or,
+// after computing it, when a required item has no item row.
+bool CalculateZoneOpenPayInfo(const Quenmar::GameData::DBC_ZoneList& row, const std::vector<int32_t>& held,
+                              QmZoneOpenPayInfo& info);
+
+class CDUIZoneOpen : public CDUIOpenConditionRoot {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDUIZoneOpen);
+  static CDUIZoneOpen* Get();
+  static void ResetForTests();
+
+  QM_BINDABLE(PropertyInt, int32_t, Zone_ID)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ZoneName)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ZoneDesc)
+  QM_BINDABLE(rt::binding::Property<Type_AtlasType>, Type_AtlasType, ZoneIconAtlas)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ZoneIconName)
+  QM_BINDABLE(PropertyBool, bool, IsReqItemAllOk)
+  QM_BINDABLE(PropertyInt, int32_t, GoldValue)
+  QM_BINDABLE(PropertyInt, int32_t, HeartValue)
+  QM_BINDABLE(PropertyInt, int32_t, CashValue)
+  QM_BINDABLE(PropertyInt, int32_t, ActionPointValue)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ResultTitle)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ResultDesc)
+  QM_BINDABLE(PropertyBool, bool, IsBtnShare)
+  QM_BINDABLE(PropertyBool, bool, IsPassCash)
+  rt::binding::Collection& ReqItemCollection() { return _privateReqItemCollection; }
+  bool IsRoomUpgrade = false;
+
+  void InitZoneOpen(const Quenmar::GameData::DBC_ZoneList* row);
+  void SetRoomUpgrade(const CDRoomInfo* roominfo);
+
+ private:
+  rt::binding::Collection _privateReqItemCollection;
+};

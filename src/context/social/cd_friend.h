@@ -1,0 +1,125 @@
+#pragma once
+// The player's social graph as the client knows it: followed players with their relation
+// records, visitable NPC homes, one recommended player, who is blocked and who blocks, and the
+// foods eaten today per friend home. Filled by server responses and pushes; what it says about
+// rights is presentation only (the server decides every social call).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "context/context_macros.h"
+#include "context/property_types.h"
+#include "network/messages/protocol_types.h"
+#include "network/messages/social_records.h"
+#include "runtime/binding/context.h"
+
+struct UserFoodTable;
+
+// One entry of the friend, NPC, recommended and visitor lists; shares its profile and relation
+// records with the protocol record it was built from.
+class OrvikFriendInfo : public FriendInfo {
+ public:
+  OrvikFriendInfo(const FriendInfo& info, bool isRecommand);
+  OrvikFriendInfo(proto::Obj<UserBriefProfile> brief, bool isRecommand, OrvikSocialEntity::RelationType relation,
+                  bool isFavorite);
+
+  bool IsRecommand = false;
+  bool IsNpc = false;
+  bool IsToLloFriend = false;
+  bool IsAllowMsg = false;
+  bool IsCheckWakeUpTime = false;
+  std::string uuid;
+
+  std::string playerId() const;
+  std::string nickname() const;
+  bool IsFavorite() const;
+  bool IsBlocked() const { return HasRelation(OrvikSocialEntity::RelationType::BLOCK); }
+  bool IsBothFollow() const { return HasRelation(OrvikSocialEntity::RelationType::FRIEND); }
+  bool IsFriend() const;
+  bool IsCanHarvestHeart() const;
+  bool IsEatFood() const;
+  bool IsShowHeartIcon() const { return !IsRecommand && IsCanHarvestHeart(); }
+  bool IsShowEatFoodIcon() const { return !IsCanHarvestHeart() && !IsEatFood(); }
+  bool IsLatelyVisit() const;
+  bool IsShowLastVisitDovrelTime() const;
+  // Game days since this player last visited the player's home (computed once, then kept).
+  int32_t LastVisitDovrelDate() const;
+  std::string LastVisitDovrelString() const;
+
+ private:
+  bool HasRelation(OrvikSocialEntity::RelationType type) const {
+    return socialInfo && socialInfo->relationType == type;
+  }
+  void MessengerSteps();
+  mutable std::optional<int32_t> visitDovrelDate_;
+};
+
+using OrvikFriendInfoPtr = std::shared_ptr<OrvikFriendInfo>;
+
+class CDFriend : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDFriend);
+  static CDFriend* Get();
+  // Bits of a friend edit.
+  enum eEditState : int32_t {
+    AddFavorite = 2, RemoveFavorite = 4, AddFriend = 8, RemoveFriend = 16, AddBlock = 32, RemoveBlock = 64,
+  };
+
+  QM_BINDABLE(PropertyBool, bool, IsExistFriend)
+  QM_BINDABLE(PropertyInt, int32_t, FriendCount)
+  QM_BINDABLE(PropertyInt, int32_t, FriendMaxCount)
+  QM_BINDABLE(PropertyBool, bool, IsFriendPromotion)
+
+  std::vector<OrvikFriendInfoPtr> OrvikFriends;
+  std::vector<OrvikFriendInfoPtr> OrvikNpcFriends;
+  std::vector<OrvikFriendInfoPtr> OrvikRecommendFriends;
+  std::vector<std::string> BlockOrvikPlayerIds;
+  std::vector<std::string> BlockerOrvikPlayerIds;
+  proto::Map<std::string, proto::List<proto::Obj<UserFoodTable>>> todayEatenFoods;
+
+  // ---- Fills
+  void SetOrvikFriend(const proto::List<proto::Obj<FriendInfo>>& infos);
+  void SetNpcFriends(const proto::List<proto::Obj<FriendInfo>>& infos);
+  void SetRecommendFriends(const proto::Obj<FriendInfo>& info);
+  void SetBlockOrvikPlayerIds(const proto::List<proto::String>& ids);
+  void SetBlockerOrvikPlayerIds(const proto::List<proto::String>& ids);
+  void SetUserFoodTable(const proto::Map<std::string, proto::List<proto::Obj<UserFoodTable>>>& foods);
+
+  // ---- Queries
+  bool IsOrvikFriend(const std::string& playerId) const { return GetOrvikFriendInfo(playerId) != nullptr; }
+  OrvikFriendInfoPtr GetOrvikFriendInfo(const std::string& playerId) const;
+  bool IsBlockOrvikFriend(const std::string& playerId) const;
+  bool IsBlockerOrvikFriend(const std::string& playerId) const;
+  bool IsRecommandFriend(const std::string& playerId) const;
+  bool IsVisitableNPC(const std::string& npcId) const;
+  bool IsUserEatFood(const std::string& playerId) const;
+  bool IsEnoughOrvikFriendCount() const;
+
+  // ---- Edits; true when the whole edit took effect
+  bool UpdateByEditOrvikFriend(const std::string& playerId, int32_t editState, const proto::Obj<FriendInfo>& added);
+  bool AddOrvikFriend(const proto::Obj<FriendInfo>& info);
+  bool RemoveOrvikFriend(const std::string& playerId);
+  bool AddFavoriteOrvikFriend(const std::string& playerId) { return SetFavourite(playerId, true); }
+  bool RemoveFavoriteOrvikFriend(const std::string& playerId) { return SetFavourite(playerId, false); }
+  bool AddBlockOrvikFriend(const std::string& id);
+  bool AddBlockerOrvikFriend(const std::string& id);
+  bool RemoveBlockOrvikFriend(const std::string& id);
+  bool RemoveBlockerOrvikFriend(const std::string& id);
+  void UpdateFriendRelation(const std::string& playerId, bool add);
+  void UpdateFriendRelationUpdate(const std::string& playerId, bool add);
+  // Records today's meal in a friend's home; true when it was not recorded yet.
+  bool AddUserEatFood(const std::string& playerId);
+
+  static std::vector<OrvikFriendInfoPtr>& SortFriend(std::vector<OrvikFriendInfoPtr>& list, bool byHeart);
+
+  // Called when a block removed a player (the plaza and guild square remove its avatar).
+  static std::function<void(const std::string&)> OnBlockedPlayerRemoved;
+
+ private:
+  bool SetFavourite(const std::string& playerId, bool value);
+  void UpdateCounts();
+};

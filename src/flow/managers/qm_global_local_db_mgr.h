@@ -1,0 +1,93 @@
+#pragma once
+// QmGlobalLocalDBMgr: the small files the client keeps in the documents folder, one record per
+// file. A record is loaded on first use and written back whole when a caller saves it; most
+// files wrap the record's JSON text in the one member "userInfoDB_json". Every write replaces
+// the file atomically. A file that exists but does not read is moved aside as
+// "<name>.corrupt-<n>" and reported, so the next save does not overwrite what may be recovered,
+// and the record starts empty.
+//
+// The blocked-word cache "NGwords.txt" is public data: plain text after a first line with its
+// SHA-256 digest; a cache whose digest does not match is not used.
+// The debug-log option file counts in development builds only.
+//
+// A plain singleton: the store lives for the whole run (the component teardown of a new login
+// does not touch it).
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CDGameOption;
+
+class QmGlobalLocalDBMgr {
+ public:
+  static QmGlobalLocalDBMgr& Get();
+  static void ResetForTests();
+
+  static constexpr const char* FILE_USERDATA = "LocalUserData.json";
+  static constexpr const char* FILE_INVITEINFO = "LocalInviteInfo.json";
+  static constexpr const char* FILE_MARKETKEYWORDINFO = "LocalMarketKeywordInfo.json";
+  static constexpr const char* FILE_REQUESTKEYWORDINFO = "LocalRequestKeywordInfo.json";
+  static constexpr const char* FILE_NGWORD = "NGwords.txt";
+  static constexpr const char* DebugLogOptionFileName = "DebugLogOption.json";
+
+  // ---- Options ("LocalGameOption.json", the player-state model's store) ----
+  CDGameOption& Option();
+  bool SaveOption();
+
+  // ---- The local user records of the local mode ----
+  // The user records' JSON text is kept as read (the local mode's records are its own).
+  void LoadConfig();
+  bool SaveConfig();
+  bool IsLoadedConfig() const { return isLoadedConfig_; }
+  std::string& UserDBJson() { return userDbJson_; }
+
+  // ---- Records ----
+  // Player id -> friend id -> invitation time (ms since 1970 UTC).
+  std::map<std::string, std::map<std::string, int64_t>>& InviteInfos();
+  bool SaveInviteInfo();
+  std::vector<std::string>& MarketKeywordLocal();
+  bool SaveMarketKeywordLocalInfo();
+  std::vector<std::string>& RequestKeywordLocal();
+  bool SaveRequestKeywordLocalInfo();
+
+  // ---- Blocked words ----
+  std::optional<std::string> LoadNGWords();
+  bool SaveNGWords(const std::string& words);
+  void DeleteNGWords();
+
+  // ---- Debug-log option (development builds) ----
+  // Names of the debug channels switched on by the option file; empty in a release build.
+  std::vector<std::string> LoadDebugLogOption();
+  bool SaveDebugLogOption(const std::vector<std::string>& channels);
+
+  // ---- The file layer ----
+  // The wrapped text of a file: none when the file is missing; a file that exists and does not
+  // read as a wrapper is moved aside and reported.
+  std::optional<std::string> LoadWrapped(const std::string& fileName);
+  bool SaveWrapped(const std::string& fileName, const std::string& json);
+  std::string PathOf(const std::string& fileName) const;
+  // Files moved aside so far (their new paths), and the hook that hears of each one.
+  const std::vector<std::string>& CorruptFiles() const { return corrupt_; }
+  void SetCorruptReporter(std::function<void(const std::string& path)> reporter) {
+    reporter_ = std::move(reporter);
+  }
+  // Moves a damaged file aside; returns the new path (empty when the move failed).
+  std::string KeepAside(const std::string& path, const std::string& why);
+
+ private:
+  QmGlobalLocalDBMgr() = default;
+  std::optional<std::vector<std::string>> LoadKeywords(const std::string& fileName);
+  bool SaveKeywords(const std::string& fileName, const std::vector<std::string>& words);
+
+  bool isLoadedConfig_ = false;
+  std::string userDbJson_ = "{\"Datas\":{}}";
+  std::optional<std::map<std::string, std::map<std::string, int64_t>>> invites_;
+  std::optional<std::vector<std::string>> marketKeywords_;
+  std::optional<std::vector<std::string>> requestKeywords_;
+  std::vector<std::string> corrupt_;
+  std::function<void(const std::string&)> reporter_;
+};

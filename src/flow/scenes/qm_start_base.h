@@ -1,0 +1,69 @@
+#pragma once
+// Start-scene drivers: every scene carries one; when its objects are made it becomes the
+// current start scene (held weakly), and when they start it moves the status machine into the
+// scene's status. The logo scene ("MainLogo") shows the splash and loads "MainPatch", whose
+// driver sets Splash and then LoadingLogin; "MainLogin" sets Login and, once the login routine
+// is ready, signs in; "MainPrologue" sets Prologue; "MainRoom" sets PlayingStart (InitGame when
+// nothing ran before it).
+
+#include "flow/qm_game_status.h"
+#include "runtime/engine/component.h"
+#include "runtime/engine/object.h"
+
+class QmStartBase : public rt::Component {
+ public:
+  static QmStartBase* CurrentStart();
+  static void SetCurrentStart(QmStartBase* start);
+  static bool IsFirstStart() { return QmStartAwakeCount == 1; }
+  static inline int QmStartAwakeCount = 0;
+
+  virtual void OnStatusChanged(eQmGameStatus previous, eQmGameStatus next) {
+    (void)previous, (void)next;
+  }
+  // The scene builders of the game's scenes, registered once.
+  static void RegisterScenes();
+
+ protected:
+  void Awake() override;
+
+ private:
+  static inline rt::Ref<QmStartBase> mWeakCurrentStart;
+};
+
+// The splash: shows for `SplashSeconds` of game time, then LoadingLogin.
+class QmStartPatch : public QmStartBase {
+ public:
+  static inline float SplashSeconds = 0.5f;
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  float elapsed_ = 0;
+  bool done_ = false;
+};
+
+class QmStartLogin : public QmStartBase {
+ public:
+  static QmStartLogin* Get();
+  bool IsSignInStarted() const { return signInStarted_; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  bool signInStarted_ = false;
+  bool guestPressed_ = false;
+};
+
+class QmStartPrologue : public QmStartBase {
+ protected:
+  void Start() override;
+};
+
+class QmStartRoom : public QmStartBase {
+ protected:
+  void Start() override;
+};

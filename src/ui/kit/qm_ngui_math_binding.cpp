@@ -1,0 +1,98 @@
+#include "src/ui/kit/qm_ngui_math_binding.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/base/format.h"
+#include "runtime/base/rounding.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/kit/qm_ui_tween_anim.h"
+
+void QmNguiMathBinding::Bind() {
+  if (!mPathsAdded) {
+    mPathsAdded = true;
+    AddPath(FirstPath, EditorSelectContextType_FirstPath);
+    AddPath(SecondPath, EditorSelctContextType_SecondPath);
+  }
+  MultiPathBinding::Bind();
+}
+
+void QmNguiMathBinding::OnChange() {
+  if (_ignoreChanges) return;
+  const auto a = ReadAsDouble(0);
+  const auto b = ReadAsDouble(1);
+  if (!a || !b) return;
+  if (!FirstPath.empty()) FirstValue = *a;
+  if (!SecondPath.empty()) SecondValue = *b;
+  _ignoreChanges = true;
+  double r = FirstValue;
+  switch (Operation) {
+    case eOperation::Plus: r = FirstValue + SecondValue; break;
+    case eOperation::Minus: r = FirstValue - SecondValue; break;
+    case eOperation::Multiply: r = FirstValue * SecondValue; break;
+    case eOperation::Divide: r = SecondValue != 0 ? FirstValue / SecondValue : FirstValue; break;
+    case eOperation::Max: r = std::max(FirstValue, SecondValue); break;
+    case eOperation::Min: r = std::min(FirstValue, SecondValue); break;
+  }
+  ApplyNewValue(r);
+  _ignoreChanges = false;
+}
+
+void QmNguiMathTextBinding::ApplyNewValue(double v) {
+  auto* label = GetGameObject()->GetComponent<rt::ui::UILabel>();
+  if (!label) return;
+  double n = v;
+  switch (Output) {
+    case eOutput::Ceiling: n = std::ceil(v); break;
+    case eOutput::Round: n = rt::Round(v); break;
+    case eOutput::Floor: n = std::floor(v); break;
+    case eOutput::Truncate: n = std::trunc(v); break;
+    case eOutput::None: break;
+  }
+  label->SetText(rt::Format(LocalizedFormat(), {n}));
+}
+
+void QmNguiMathBoolBinding::ApplyNewValue(double v) {
+  bool b = DefaultValue;
+  switch (CheckType) {
+    case CHECK_TYPE::EQUAL_TO_REFERENCE: b = v == Reference; break;
+    case CHECK_TYPE::GREATER_THAN_REFERENCE: b = v > Reference; break;
+    case CHECK_TYPE::LESS_THAN_REFERENCE: b = v < Reference; break;
+    case CHECK_TYPE::RANGE_IN_REFERENCE: b = Reference <= v && v <= ReferenceMax; break;
+  }
+  ApplyNewBoolean(b != Invert);
+}
+
+void QmNguiMathBoolBinding::ApplyNewBoolean(bool b) {
+  if (ExecuteType & SelfTween) {
+    if (auto* p = GetGameObject()->GetComponent<QmUIKit::QmUITweenAnimPlayer>())
+      p->SetActiveWithTween(b, false, false);
+    else
+      GetGameObject()->SetActive(b);
+  }
+  if (ExecuteType & ButtonEnable)
+    if (auto* btn = GetGameObject()->GetComponent<rt::ui::UIButton>()) btn->SetIsEnabled(b);
+}
+
+void QmNguiProgressBarBinding::Bind() {
+  if (!mPathsAdded) {
+    mPathsAdded = true;
+    AddPath(CurPath.empty() ? Path() : CurPath);
+    AddPath(MaxPath, MaxEditorSelectContextType);
+  }
+  MultiPathBinding::Bind();
+}
+
+void QmNguiProgressBarBinding::OnChange() {
+  const auto cur = ReadAsDouble(0);
+  const auto max = ReadAsDouble(1);
+  if (!cur || !max) return;
+  float r = *max == 0 ? (MaxZeroIsProgressFull ? 1.0f : 0.0f) : static_cast<float>(*cur) / static_cast<float>(*max);
+  auto* bar = GetGameObject()->GetComponent<rt::ui::UIProgressBar>();
+  if (!bar) return;
+  if (InvertProgressValue) r = 1 - r;
+  bar->SetValue(std::clamp(r, 0.0f, 1.0f));
+}

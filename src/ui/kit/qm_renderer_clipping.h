@@ -1,0 +1,70 @@
+#pragma once
+// Clips an ordinary renderer (a character or a model shown inside a UI panel) to up to two UI
+// rectangles: per rectangle the clip centre, the inverse half extent, the softness and the
+// rotation in world space go into the renderer's property block (or into materials), and shared
+// copies of materials with the clipping shader variant for one or two rectangles are handed out.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/engine/component.h"
+#include "runtime/engine/math/vector2.h"
+#include "runtime/engine/render/material.h"
+
+namespace rt {
+class Renderer;
+}
+namespace rt::ui {
+class UIRect;
+}
+
+struct QmClipping_MatData {
+  std::shared_ptr<rt::Material> original, clipMaterial0, clipMaterial1, clipMaterial2;
+};
+
+class QmRendererClippingByNGUI : public rt::Cloneable<QmRendererClippingByNGUI> {
+ public:
+  static constexpr int MaxClippingCount = 2;
+
+  rt::Ref<rt::ui::UIRect> FirstRect, SecondRect;
+  rt::Vector2 FirstSoftness, SecondSoftness;
+  rt::Ref<rt::Renderer> MyRenderer;
+  bool IsAllowUpdateMaterial = true;
+
+  int ClipCount() const;
+  static bool IsClippingRect(rt::ui::UIRect* rect);
+  void InitRenderer();
+  void UpdateMaterial() {}
+  void OnDespawned() {}
+  // Writes both rectangles into the block, or into each material.
+  void SettingClipping(rt::MaterialPropertyBlock* block);
+  void SettingClipping(const std::vector<std::shared_ptr<rt::Material>>& materials);
+  // Writes the renderer's own block now (the users call it after every frame's updates).
+  void ApplyToRenderer();
+  const rt::MaterialPropertyBlock& PropertyBlock() const { return MyMatPropBlock; }
+
+  static int GetShaderNameNumber(const std::string& text);
+  static std::string RemoveShaderNameNumber(const std::string& text);
+  static bool CheckClippingShaderProperty(const std::shared_ptr<rt::Shader>& shader);
+  static std::shared_ptr<rt::Material> FindSharedMaterial(const std::shared_ptr<rt::Material>& current, int newClipCount);
+  static std::shared_ptr<rt::Material> MakeMaterial(const std::shared_ptr<rt::Material>& current, int clipCount);
+  static void RemoveInfo(int instanceID);
+  static void SettingTexture(const std::shared_ptr<rt::Material>& curMat, const std::shared_ptr<rt::Material>& newMat);
+  static void ApplySharedMaterialProperties(const std::shared_ptr<rt::Material>& current,
+                                            const std::shared_ptr<rt::Material>& newMat);
+  // Forgets every cache (tests).
+  static void ResetCaches();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override { UpdateMaterial(); }
+  void OnDisable() override;
+
+ private:
+  template <class Target>
+  void SetClipping(int& index, Target* target, rt::ui::UIRect* rect, rt::Vector2 soft);
+
+  rt::MaterialPropertyBlock MyMatPropBlock;
+};

@@ -1,0 +1,156 @@
+#include "src/ui/windows/qm_ui_window_account_create.h"
+
+#include "runtime/base/members.h"
+#include "runtime/base/utf16.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/controls/ui_input.h"
+#include "src/foundation/text/qm_unicode.h"
+#include "src/gamedata/framework/qm_string.h"
+#include "src/gamedata/items/item_data.h"
+#include "src/gamedata/tables/ref_message_box.h"
+#include "src/foundation/task/qm_task_group.h"
+#include "src/integration/qm_platform_mgr.h"
+#include "src/requests/qm_request.h"
+#include "src/ui/framework/qm_ui_sub_state.h"
+
+RT_RECORD(QmUIWindowAccountCreate, QmUIWindow, RT_FIELD(SubState), RT_FIELD(InputNickName),
+          RT_FIELD(TreeChangeEffect), RT_FIELD(TreeChangeWaitSeconds), RT_FIELD(m_unicodeValidOption))
+RT_COMPONENT(QmUIWindowAccountCreate)
+
+using Quenmar::GameData::DBC_ItemData;
+using Quenmar::GameData::QmString;
+using Quenmar::GameData::Ref_MessageBox;
+
+QmUIWindowAccountCreate::QmUIWindowAccountCreate() : m_look(std::make_shared<QmAccountCreate>()) {
+  struct Handler {
+    const char* name;
+    void (QmUIWindowAccountCreate::*call)();
+  };
+  static constexpr Handler kHandlers[] = {
+      {"OnClickTreeSelectComplete", &QmUIWindowAccountCreate::OnClickTreeSelectComplete},
+      {"OnClickCreateComplete", &QmUIWindowAccountCreate::OnClickCreateComplete},
+      {"OnClickCharRotCW", &QmUIWindowAccountCreate::OnClickCharRotCW},
+      {"OnClickCharRotCCW", &QmUIWindowAccountCreate::OnClickCharRotCCW},
+      {"OnClickTree1", &QmUIWindowAccountCreate::OnClickTree1},
+      {"OnClickTree2", &QmUIWindowAccountCreate::OnClickTree2},
+      {"OnClickTree3", &QmUIWindowAccountCreate::OnClickTree3},
+      {"OnClickTree4", &QmUIWindowAccountCreate::OnClickTree4},
+  };
+  for (const Handler& h : kHandlers) RegisterMessage(h.name, [this, h](const std::any&) { (this->*h.call)(); });
+}
+
+void QmUIWindowAccountCreate::OnAwakeUI() {
+  if (TreeChangeEffect) TreeChangeEffect->SetActive(false);
+}
+
+void QmUIWindowAccountCreate::OnShowAfter() {
+  // A fresh look for every showing: the default tree and the preset parts.
+  *m_look = QmAccountCreate{};
+  m_look->StarTreeID = kDefaultStarTree;
+  m_facing = {};
+  ApplyTreeLook();
+  m_sendLog = false;
+  if (SubState) SubState->SetState("CreateAccount_SelectStar", true);
+}
+
+void QmUIWindowAccountCreate::OnHideBefore() { StopAllRoutines(); }
+
+void QmUIWindowAccountCreate::OnUpdateUI() {
+  m_validNickName = InputNickName && rt::ToUtf16(InputNickName->value()).size() > 1;
+}
+
+std::string QmUIWindowAccountCreate::TreeLookAnimation() const {
+  return m_look->StarTreeID == kDefaultStarTree ? "farm_stand01" : "farm_selecting03";
+}
+
+void QmUIWindowAccountCreate::ApplyTreeLook() {
+  // The tree components (field objects) take TreeLookAnimation() once the field subsystem
+  // gives them bodies.
+}
+
+void QmUIWindowAccountCreate::TreeChange(int32_t treeID) {
+  if (treeID != m_look->StarTreeID) {
+    if (TreeChangeEffect && TreeChangeWaitSeconds > 0) {
+      StopAllRoutines();
+      StartRoutine(TreeChangeRoutine(treeID));
+      return;
+    }
+    m_look->StarTreeID = treeID;
+  }
+  ApplyTreeLook();
+}
+
+rt::Routine QmUIWindowAccountCreate::TreeChangeRoutine(int32_t treeID) {
+  m_look->StarTreeID = treeID;
+  TreeChangeEffect->SetActive(false);
+  TreeChangeEffect->SetActive(true);
+  rt::WaitForSeconds wait{TreeChangeWaitSeconds};
+  co_await wait;
+  ApplyTreeLook();
+}
+
+void QmUIWindowAccountCreate::OnClickTreeSelectComplete() {
+  const DBC_ItemData* tree = DBC_ItemData::GetData(m_look->StarTreeID, false);
+  if (!tree) return;
+  rt::Ref<QmUIWindowAccountCreate> self(this);
+  QmString::MsgBox(
+      Ref_MessageBox::Make_Account_Confirm_Tree,
+      [self](QmMsgBox&, QmMsgBoxAnswer answer) {
+        QmUIWindowAccountCreate* w = self.Get();
+        if (!w || answer != QmMsgBoxAnswer::OkYes || !w->SubState) return;
+        if (!w->m_sendLog) {
+          w->m_sendLog = true;
+          if (QmPlatformMgr* mgr = QmPlatformMgr::Get())
+            mgr->Write_ActionLog(eActionLog::CharacterCreation, {}, {}, {});
+        }
+        w->SubState->SetState("CreateAccount_InputName", false);
+      },
+      {tree->Name()});
+}
+
+int32_t QmUIWindowAccountCreate::CheckNickName(const std::string& text, int32_t validOption) {
+  const std::u16string units = rt::ToUtf16(text);
+  if (units.empty() || units.find(u' ') != std::u16string::npos)
+    return static_cast<int32_t>(Ref_MessageBox::Make_Account_Failed_Nick_Blank);
+  const QmUnicode* unicode = QmUnicode::Get();
+  bool valid = units.size() > 1;
+  for (char16_t unit : units)
+    if (!unicode->isValidUnicodeWithOption(static_cast<eUnicodeValidOption>(validOption), unit)) valid = false;
+  return valid ? 0 : static_cast<int32_t>(Ref_MessageBox::Make_Account_Failed_Nick_Letter);
+}
+
+void QmUIWindowAccountCreate::OnClickCreateComplete() {
+  const std::string text = InputNickName ? InputNickName->value() : std::string();
+  const int32_t refused = CheckNickName(text, m_unicodeValidOption);
+  if (refused != 0) {
+    QmString::MsgBox(static_cast<Ref_MessageBox>(refused));
+    return;
+  }
+  m_look->NickName = text;
+  // The check's answer confirms and creates the account with this look.
+  QmRequest::PendingAccountCreate = m_look;
+  QmRequest::Do_CheckNickName(text);
+}
+
+void QmUIWindowAccountCreate::OnClickCharRotCW() {
+  // right front -> left front -> left back -> right back -> right front
+  if (!m_facing.back) {
+    if (m_facing.left) m_facing.back = true;
+    else m_facing.left = true;
+  } else {
+    if (m_facing.left) m_facing.left = false;
+    else m_facing.back = false;
+  }
+}
+
+void QmUIWindowAccountCreate::OnClickCharRotCCW() {
+  if (!m_facing.back) {
+    if (m_facing.left) m_facing.left = false;
+    else m_facing.back = true;
+  } else {
+    if (m_facing.left) m_facing.back = false;
+    else m_facing.left = true;
+  }
+}

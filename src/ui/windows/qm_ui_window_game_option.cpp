@@ -1,0 +1,296 @@
+#include "src/ui/windows/qm_ui_window_game_option.h"
+
+#include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/log.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/context/option/cd_game_option.h"
+#include "src/foundation/task/qm_task_group.h"
+#include "src/gamedata/framework/qm_string.h"
+#include "src/gamedata/tables/ref_message_box.h"
+#include "src/integration/qm_game_flow_port.h"
+#include "src/integration/qm_platform_mgr.h"
+#include "src/network/qm_network.h"
+#include "src/platform/ov_application.h"
+#include "src/platform/ov_configuration.h"
+#include "src/platform/ov_infodesk.h"
+#include "src/requests/qm_request.h"
+#include "src/ui/framework/qm_ui_sub_state.h"
+
+RT_RECORD(QmUIWindowGameOption, QmUIWindow, RT_FIELD(Toggle_Sound_FX), RT_FIELD(Toggle_Sound_BGM), RT_FIELD(Toggle_Push),
+          RT_FIELD(Toggle_Push_Night), RT_FIELD(Toggle_ShowTitle), RT_FIELD(Toggle_Spec_High), RT_FIELD(Toggle_HighTexture),
+          RT_FIELD(Toggle_DownloadProfileImg), RT_FIELD(Toggle_Field_Icon), RT_FIELD(Text_UserID),
+          RT_FIELD(Text_CurrentVersion), RT_FIELD(Text_LatestVersion), RT_FIELD(Text_Tollo), RT_FIELD(Text_Google),
+          RT_FIELD(Text_LogOut_Leave), RT_FIELD(SubState), RT_FIELD(Toggle_AllowGift))
+RT_COMPONENT(QmUIWindowGameOption)
+
+using Quenmar::GameData::QmString;
+using Quenmar::GameData::Ref_MessageBox;
+using Quenmar::GameData::Ref_UIString;
+using ALLOW_GIFT = CDGameOption::ALLOW_GIFT;
+
+QmUIGameOptionNeighbours& QmUIGameOptionNeighbours::Get() {
+  static QmUIGameOptionNeighbours hooks;
+  return hooks;
+}
+
+namespace {
+
+QmUIGameOptionNeighbours& N() { return QmUIGameOptionNeighbours::Get(); }
+void Run(const std::function<void()>& f) {
+  if (f) f();
+}
+CDGameOption& Option() { return QmLocalOptionStore::Get().GameOption(); }
+void Notice(Ref_MessageBox id) { QmString::Notice(QmString::Get(id).value_or(std::string(rt::EnumName(id)))); }
+void Notice(bool on, Ref_MessageBox onText, Ref_MessageBox offText) { Notice(on ? onText : offText); }
+void RefreshPushCopies() {
+  if (N().SetPushAlarm) N().SetPushAlarm(Option().Push_Alarm_ON(), Option().Push_Night_ON());
+}
+bool Value(const rt::Ref<rt::ui::UIToggle>& t) { return t && t->value(); }
+
+}  // namespace
+
+QmUIWindowGameOption::QmUIWindowGameOption() {
+  struct Handler {
+    const char* name;
+    void (QmUIWindowGameOption::*call)();
+  };
+  static constexpr Handler kHandlers[] = {
+      {"SetSoundFX", &QmUIWindowGameOption::SetSoundFX},
+      {"SetSoundBGM", &QmUIWindowGameOption::SetSoundBGM},
+      {"SetPushAlarm", &QmUIWindowGameOption::SetPushAlarm},
+      {"SetNightPushAlarm", &QmUIWindowGameOption::SetNightPushAlarm},
+      {"SetShowTitle", &QmUIWindowGameOption::SetShowTitle},
+      {"SetHighSpecMode", &QmUIWindowGameOption::SetHighSpecMode},
+      {"SetHighTexture", &QmUIWindowGameOption::SetHighTexture},
+      {"SetDownloadProfileImg", &QmUIWindowGameOption::SetDownloadProfileImg},
+      {"SetFieldIcon", &QmUIWindowGameOption::SetFieldIcon},
+      {"_SetPushAlarm", &QmUIWindowGameOption::_SetPushAlarm},
+      {"SubmitGameOption", &QmUIWindowGameOption::SubmitGameOption},
+      {"OnClickNotice", &QmUIWindowGameOption::OnClickNotice},
+      {"OnClickCoupon", &QmUIWindowGameOption::OnClickCoupon},
+      {"OnClickCS", &QmUIWindowGameOption::OnClickCS},
+      {"OnClickLogOut", &QmUIWindowGameOption::OnClickLogOut},
+      {"OnClickSignOut", &QmUIWindowGameOption::OnClickSignOut},
+  };
+  for (const Handler& h : kHandlers) RegisterMessage(h.name, [this, h](const std::any&) { (this->*h.call)(); });
+  // The policy toggles name the toggle that changed.
+  RegisterMessage("SetAllowGift", [this](const std::any&) {
+    if (rt::ui::UIToggle* t = rt::ui::UIToggle::current; t && t->value()) SetAllowGift(t->GetGameObject());
+  });
+}
+
+void QmUIWindowGameOption::OnAwakeUI() {
+  if (CDSetting* setting = CDSetting::Get())
+    SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), setting));
+  Init();
+}
+
+void QmUIWindowGameOption::OnShowAfter() {
+  Init();
+  SettingLabel();
+}
+
+void QmUIWindowGameOption::Init() {
+  isInitMode = true;
+  CDGameOption& o = Option();
+  struct Row {
+    rt::Ref<rt::ui::UIToggle>* toggle;
+    bool stored;
+  };
+  const Row rows[] = {{&Toggle_Sound_FX, o.Sound_FX_ON()},       {&Toggle_Sound_BGM, o.Sound_BGM_ON()},
+                      {&Toggle_Push, o.Push_Alarm_ON()},         {&Toggle_Push_Night, o.Push_Night_ON()},
+                      {&Toggle_ShowTitle, o.Title_Show()},       {&Toggle_Spec_High, o.High_Spec_ON()},
+                      {&Toggle_HighTexture, o.Set_High_Texture()}, {&Toggle_DownloadProfileImg, o.DownloadProfileImg_ON()},
+                      {&Toggle_Field_Icon, o.Field_Icon_ON()}};
+  for (const Row& r : rows) {
+    rt::ui::UIToggle* t = r.toggle->Get();
+    if (!t) continue;
+    t->Set(r.stored, false);
+    // Off runs the handlers, so switched-off sound stops at once.
+    if (!r.stored) {
+      rt::ui::UIToggle* previous = rt::ui::UIToggle::current;
+      rt::ui::UIToggle::current = t;
+      rt::ui::EventDelegate::Execute(t->onChange);
+      rt::ui::UIToggle::current = previous;
+    }
+    if (r.toggle == &Toggle_Push && N().SetSubscribeState) N().SetSubscribeState(r.stored);
+  }
+  if (CDSetting* setting = CDSetting::Get()) setting->SetUpCoupon();
+  tempAllowType = static_cast<int32_t>(o.Allow_Gift());
+  if (tempAllowType >= 0 && tempAllowType < static_cast<int32_t>(Toggle_AllowGift.size()))
+    if (rt::ui::UIToggle* t = Toggle_AllowGift[static_cast<size_t>(tempAllowType)].Get()) t->Set(true, false);
+  if (SubState)
+    SubState->SetState(QmNetwork::Kind == eQmNetworkKind::Client ? "Setting_Local" : "Setting_Server", true);
+  isInitMode = false;
+}
+
+void QmUIWindowGameOption::SettingLabel() {
+  auto set = [](const rt::Ref<rt::ui::UILabel>& label, const std::string& text) {
+    if (label) label->SetText(text);
+  };
+  using Quenmar::GameData::Ref_GameString;
+  const std::string logout = QmString::Get(Ref_GameString::Btn_Tollo_Logout).value_or("Log out");
+  if (QmNetwork::Kind != eQmNetworkKind::Orvik) {
+    set(Text_UserID, "");
+    set(Text_Tollo, logout);
+    set(Text_LogOut_Leave, logout);
+    set(Text_CurrentVersion, "Local Build");
+    set(Text_LatestVersion, "Local Build");
+    return;
+  }
+  set(Text_UserID, std::to_string(QmPlatformMgr::TolloUserId()));
+  set(Text_Tollo, QmPlatformMgr::IsIdpTollo2() ? logout : QmString::Get(Ref_GameString::Btn_Tollo_Login).value_or("Log in"));
+  auto config = OVApplication::configuration();
+  set(Text_CurrentVersion, config ? config->appVersion().value_or("") : std::string("configuration is null"));
+  auto desk = OVInfodesk::currentInfodesk();
+  set(Text_LatestVersion, desk ? desk->appLatestVersion().value_or("") : std::string());
+  set(Text_LogOut_Leave, QmPlatformMgr::IsIdpTollo2() ? QmString::Get(Ref_UIString::Btn_Account_Revoke).value_or("") : logout);
+}
+
+void QmUIWindowGameOption::SetSoundFX() {
+  const bool on = Value(Toggle_Sound_FX);
+  if (on != Option().Sound_FX_ON()) Notice(on, Ref_MessageBox::Option_Sound_On, Ref_MessageBox::Option_Sound_Off);
+  Option().SetSound_FX_ON(on);
+  if (!on) Run(N().StopFXSounds);
+}
+
+void QmUIWindowGameOption::SetSoundBGM() {
+  const bool on = Value(Toggle_Sound_BGM);
+  if (on != Option().Sound_BGM_ON()) Notice(on, Ref_MessageBox::Option_BGM_On, Ref_MessageBox::Option_BGM_Off);
+  Option().SetSound_BGM_ON(on);
+  Run(on ? N().PlayBGM : N().StopBGM);
+}
+
+void QmUIWindowGameOption::SetPushAlarm() {
+  if (isInitMode) return;
+  const bool on = Value(Toggle_Push);
+  if (on == Option().Push_Alarm_ON()) return;
+  Notice(on, Ref_MessageBox::Option_Push_On, Ref_MessageBox::Option_Push_Off);
+  Option().SetPush_Alarm_ON(on);
+  RefreshPushCopies();
+  if (N().SetSubscribeState) N().SetSubscribeState(on);
+}
+
+void QmUIWindowGameOption::SetNightPushAlarm() {
+  if (isInitMode) return;
+  const bool on = Value(Toggle_Push_Night);
+  if (on == Option().Push_Night_ON()) return;
+  Notice(on, Ref_MessageBox::Option_NightPush_On, Ref_MessageBox::Option_NightPush_Off);
+  if (QmNetwork::Kind == eQmNetworkKind::Orvik) {
+    rt::Component* host = QmGameFlowPort::Get().RoutineHost();
+    (host ? host : this)->StartRoutine(_SetNightPushAlarm(on));
+    return;
+  }
+  Option().SetPush_Night_ON(on);
+  RefreshPushCopies();
+}
+
+rt::Routine QmUIWindowGameOption::_SetNightPushAlarm(bool enablePush) {
+  if (QmNetwork::Kind != eQmNetworkKind::Orvik) co_return;
+  Option().SetPush_Night_ON(enablePush);
+  RefreshPushCopies();
+}
+
+void QmUIWindowGameOption::SetShowTitle() {
+  const bool on = Value(Toggle_ShowTitle);
+  if (on != Option().Title_Show()) Notice(on, Ref_MessageBox::Option_Name_On, Ref_MessageBox::Option_Name_Off);
+  Option().SetTitle_Show(on);
+  if (N().SetActiveTitleAll) N().SetActiveTitleAll(on);
+}
+
+void QmUIWindowGameOption::SetHighSpecMode() {
+  const bool on = Value(Toggle_Spec_High);
+  if (on == Option().High_Spec_ON()) return;
+  Option().SetHigh_Spec_ON(on);
+  if (N().ApplySpec) N().ApplySpec(on);
+  QmString::MsgBox(on ? Ref_MessageBox::Option_IsHighFrame_True : Ref_MessageBox::Option_IsHighFrame_False);
+}
+
+void QmUIWindowGameOption::SetHighTexture() {
+  rt::ui::UIToggle* toggle = Toggle_HighTexture.Get();
+  if (!toggle) return;
+  const bool on = toggle->value();
+  if (on == Option().Set_High_Texture()) return;
+  rt::Ref<rt::ui::UIToggle> ref(toggle);
+  auto box = QmString::MsgBox(on ? Ref_MessageBox::Option_IsHighTexture_True : Ref_MessageBox::Option_IsHighTexture_False,
+                   [ref, on](QmMsgBox&, QmMsgBoxAnswer answer) {
+                     if (answer == QmMsgBoxAnswer::OkYes) {
+                       Option().SetSet_High_Texture(on);
+                       Run(N().SwitchHighTexture);
+                       // The login scene patches in the assets of the chosen quality.
+                       QmGameFlowPort::Get().SetCurrentStatus(eQmGameStatus::ReLogin);
+                       return;
+                     }
+                     // Back to the old position; the handler then finds nothing changed.
+                     if (rt::ui::UIToggle* t = ref.Get()) t->Set(!on, true);
+                   });
+  // No question could be asked: nothing changes, so the switch goes back too.
+  if (!box || box->IsRefused()) toggle->Set(!on, true);
+}
+
+void QmUIWindowGameOption::SetDownloadProfileImg() {
+  const bool on = Value(Toggle_DownloadProfileImg);
+  if (on == Option().DownloadProfileImg_ON()) return;
+  Option().SetDownloadProfileImg_ON(on);
+  Run(N().ReloadProfileImage);
+  Notice(on, Ref_MessageBox::Option_Profile_On, Ref_MessageBox::Option_Profile_Off);
+}
+
+void QmUIWindowGameOption::SetFieldIcon() {
+  const bool on = Value(Toggle_Field_Icon);
+  if (on == Option().Field_Icon_ON()) return;
+  Option().SetField_Icon_ON(on);
+  Notice(on, Ref_MessageBox::Option_Indicator_On, Ref_MessageBox::Option_Indicator_Off);
+  if (N().RefreshFieldBalloons) N().RefreshFieldBalloons(on);
+}
+
+void QmUIWindowGameOption::SetAllowGift(rt::GameObject* object) {
+  if (!object) return;
+  for (size_t i = 0; i < Toggle_AllowGift.size(); ++i) {
+    rt::ui::UIToggle* t = Toggle_AllowGift[i].Get();
+    if (t && t->GetGameObject()->Name() == object->Name()) {
+      Option().SetAllow_Gift(static_cast<ALLOW_GIFT>(i));
+      return;
+    }
+  }
+  // Never a silent "everyone may send": an unknown toggle keeps the current policy.
+  rt::Debug::LogWarning("gift policy: no policy toggle named " + object->Name() + "; kept " +
+                        std::string(rt::EnumName(Option().Allow_Gift())));
+}
+
+void QmUIWindowGameOption::_SetPushAlarm() {
+  if (N().SetSubscribeState) N().SetSubscribeState(Option().Push_Alarm_ON());
+}
+
+void QmUIWindowGameOption::SubmitGameOption() { QmLocalOptionStore::Get().SaveOption(); }
+
+void QmUIWindowGameOption::OnHideBefore() {
+  const int32_t policy = static_cast<int32_t>(Option().Allow_Gift());
+  if (policy == tempAllowType) return;
+  tempAllowType = policy;
+  if (N().EditAllowGift) N().EditAllowGift(policy == static_cast<int32_t>(ALLOW_GIFT::Deny) ? -1 : policy);
+}
+
+void QmUIWindowGameOption::OnClickNotice() { Run(N().ShowNoticeView); }
+void QmUIWindowGameOption::OnClickCoupon() { Run(N().ShowCouponPopup); }
+void QmUIWindowGameOption::OnClickCS() { Run(N().ShowCSView); }
+
+void QmUIWindowGameOption::OnClickLogOut() {
+  QmString::MsgBox(Ref_MessageBox::Option_Logout_Ask, [](QmMsgBox&, QmMsgBoxAnswer answer) {
+    if (answer != QmMsgBoxAnswer::OkYes) return;
+    if (QmPlatformMgr* mgr = QmPlatformMgr::Get()) mgr->DoLogout(false);
+  });
+}
+
+void QmUIWindowGameOption::OnClickSignOut() {
+  QmString::MsgBox(Ref_MessageBox::Option_Deactivate_Ask, [](QmMsgBox&, QmMsgBoxAnswer answer) {
+    if (answer != QmMsgBoxAnswer::OkYes) return;
+    QmString::MsgBox(Ref_MessageBox::Option_Deactivate_Ask_Again, [](QmMsgBox&, QmMsgBoxAnswer again) {
+      if (again == QmMsgBoxAnswer::OkYes) QmRequest::Do_Leave();
+    });
+  });
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The settings window (window type Setting_main): nine switches over the local options record,
+// the gift policy, and the account functions (notices, coupon, support, logout, withdrawal).
+// The switches' effects on sound, notifications, characters, the frame rate and the field
+// reach their subsystems through QmUIGameOptionNeighbours until those land.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "src/ui/framework/qm_ui_window.h"
+
+namespace rt::ui {
+class UIToggle;
+class UILabel;
+}  // namespace rt::ui
+
+struct QmUIGameOptionNeighbours {
+  std::function<void()> StopFXSounds, PlayBGM, StopBGM, ReloadProfileImage, ShowNoticeView, ShowCouponPopup, ShowCSView;
+  // The local notifications' copies of the push options.
+  std::function<void(bool push, bool night)> SetPushAlarm;
+  std::function<void(bool subscribed)> SetSubscribeState;
+  std::function<void(bool shown)> SetActiveTitleAll;
+  // High spec: the frame rate, visiting avatars' wandering and the placed objects' lock.
+  std::function<void(bool high)> ApplySpec;
+  std::function<void(bool iconsOn)> RefreshFieldBalloons;
+  // The patcher compares the patch list at the next check (the texture quality changed).
+  std::function<void()> SwitchHighTexture;
+  // The profile's present-allow type (-1 deny, 0 all, 1 friends) sent to the server.
+  std::function<void(int32_t presentAllowType)> EditAllowGift;
+
+  static QmUIGameOptionNeighbours& Get();
+};
+
+class QmUIWindowGameOption : public QmUIWindow {
+ public:
+  RT_DESCRIBED(QmUIWindowGameOption);
+  QmUIWindowGameOption();
+
+  rt::Ref<rt::ui::UIToggle> Toggle_Sound_FX, Toggle_Sound_BGM, Toggle_Push, Toggle_Push_Night, Toggle_ShowTitle,
+      Toggle_Spec_High, Toggle_HighTexture, Toggle_DownloadProfileImg, Toggle_Field_Icon;
+  rt::Ref<rt::ui::UILabel> Text_UserID, Text_CurrentVersion, Text_LatestVersion, Text_Tollo, Text_Google,
+      Text_LogOut_Leave;
+  rt::Ref<QmUISubState> SubState;
+  std::vector<rt::Ref<rt::ui::UIToggle>> Toggle_AllowGift;
+
+  // The switch setters (each toggle's change handler).
+  void SetSoundFX();
+  void SetSoundBGM();
+  void SetPushAlarm();
+  void SetNightPushAlarm();
+  void SetShowTitle();
+  void SetHighSpecMode();
+  void SetHighTexture();
+  void SetDownloadProfileImg();
+  void SetFieldIcon();
+  // The gift policy of the toggle named like `object`; an unknown name keeps the policy.
+  void SetAllowGift(rt::GameObject* object);
+  void _SetPushAlarm();
+  void SubmitGameOption();
+
+  void OnClickNotice();
+  void OnClickCoupon();
+  void OnClickCS();
+  void OnClickLogOut();
+  void OnClickSignOut();
+
+  bool IsInitMode() const { return isInitMode; }
+
+ protected:
+  void OnAwakeUI() override;
+  void OnShowAfter() override;
+  void OnHideBefore() override;
+
+ private:
+  void Init();
+  void SettingLabel();
+  rt::Routine _SetNightPushAlarm(bool enablePush);
+
+  int32_t tempAllowType = 2;
+  bool isInitMode = false;
+};

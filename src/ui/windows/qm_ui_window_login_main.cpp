@@ -1,0 +1,94 @@
+#include "src/ui/windows/qm_ui_window_login_main.h"
+
+#include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/controls/ui_input.h"
+#include "src/gamedata/framework/qm_string.h"
+#include "src/integration/qm_game_flow_port.h"
+#include "src/integration/qm_platform_mgr.h"
+#include "src/network/qm_network.h"
+#include "src/ui/framework/qm_ui_sub_state.h"
+#include "src/ui/framework/qm_util_tween.h"
+
+RT_RECORD(QmUIWindowLoginMain, QmUIWindow, RT_FIELD(InputName), RT_FIELD(m_btnLocal), RT_FIELD(SubState),
+          RT_FIELD(GuestLoginButtonGroup), RT_FIELD(facebookButtonObject), RT_FIELD(googleButtonObject),
+          RT_FIELD(appleButtonObject), RT_FIELD(twitterButtonObject))
+RT_COMPONENT(QmUIWindowLoginMain)
+
+QmUIWindowLoginMain::QmUIWindowLoginMain() {
+  struct Handler {
+    const char* name;
+    void (QmUIWindowLoginMain::*call)();
+  };
+  static constexpr Handler kHandlers[] = {
+      {"OnButton_LoginToServer", &QmUIWindowLoginMain::OnButton_LoginToServer},
+      {"OnButton_LoginToLocal", &QmUIWindowLoginMain::OnButton_LoginToLocal},
+      {"OnButton_LoginTollo", &QmUIWindowLoginMain::OnButton_LoginTollo},
+      {"OnButton_LoginGuest", &QmUIWindowLoginMain::OnButton_LoginGuest},
+      {"OnButton_LoginFacebook", &QmUIWindowLoginMain::OnButton_LoginFacebook},
+      {"OnButton_LoginGoogleSignIn", &QmUIWindowLoginMain::OnButton_LoginGoogleSignIn},
+      {"OnButton_LoginApple", &QmUIWindowLoginMain::OnButton_LoginApple},
+      {"OnButton_LoginTwitter", &QmUIWindowLoginMain::OnButton_LoginTwitter},
+  };
+  for (const Handler& h : kHandlers) RegisterMessage(h.name, [this, h](const std::any&) { (this->*h.call)(); });
+}
+
+void QmUIWindowLoginMain::OnAwakeUI() {
+  if (GuestLoginButtonGroup) GuestLoginButtonGroup->SetActive(false);
+  if (InputName) InputName->GetGameObject()->SetActive(false);
+  if (m_btnLocal) m_btnLocal->GetGameObject()->SetActive(false);
+  if (appleButtonObject) appleButtonObject->SetActive(false);
+}
+
+void QmUIWindowLoginMain::OnShowActionFinish() { SetSubState(TargetSubState); }
+
+void QmUIWindowLoginMain::SetTargetSubState(eQmUISubState state) {
+  const std::string name = rt::EnumName(state);
+  if (CurUIState() == UIState::Show) {
+    SetSubState(name);
+    return;
+  }
+  TargetSubState = name;
+}
+
+void QmUIWindowLoginMain::SetSubState(const std::string& stateName) {
+  if (SubState) SubState->SetState(stateName, false);
+  // The guest group is the sub-states' business to show; every change hides it.
+  QmUtil::SetActiveWithTweenPlayer(GuestLoginButtonGroup.Get(), false);
+}
+
+// The typed user name skips the sign-in: developer builds only.
+void QmUIWindowLoginMain::OnButton_LoginToServer() {
+#if QM_DEVELOPMENT_BUILD
+  if (!InputName) return;
+  const std::string name = InputName->value();
+  if (name.empty()) {
+    Quenmar::GameData::QmString::Notice("Input UserName");
+    return;
+  }
+  if (QmPlatformMgr* mgr = QmPlatformMgr::Get()) mgr->DoDeveloperLogin(name);
+#endif
+}
+
+void QmUIWindowLoginMain::OnButton_LoginToLocal() {
+#if QM_DEVELOPMENT_BUILD
+  QmNetwork::Kind = eQmNetworkKind::Client;
+  if (!InputName) return;
+  if (QmNetwork* network = QmNetwork::Get()) network->SetUserID(InputName->value());
+  QmGameFlowPort::Get().SetCurrentStatus(eQmGameStatus::VersionCheck);
+#endif
+}
+
+void QmUIWindowLoginMain::OnButton_LoginTollo() {
+  QmNetwork::Kind = eQmNetworkKind::Orvik;
+  QmGameFlowPort::Get().SetCurrentStatus(eQmGameStatus::Login_Tollo);
+}
+
+void QmUIWindowLoginMain::LoginProvider(eLoginPlatform platform) {
+  // Logs out of an earlier provider, shows Login_Tollo while the provider works, and on its
+  // answer starts the platform session or returns to Login_Input.
+  if (QmPlatformMgr* mgr = QmPlatformMgr::Get()) mgr->SignInNew(platform);
+}

@@ -1,0 +1,186 @@
+#include "src/ui/windows/qm_ui_window_prologue.h"
+
+#include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/engine/time.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/context/loading/cd_loading.h"
+#include "src/foundation/task/qm_progress_print.h"
+#include "src/foundation/task/qm_task.h"
+#include "src/foundation/task/qm_task_group.h"
+#include "src/foundation/task/qm_task_steps.h"
+#include "src/gamedata/framework/qm_string.h"
+#include "src/integration/qm_network_type_checker.h"
+#include "src/ui/framework/qm_ui_tween_anim_player.h"
+#include "src/ui/framework/qm_util_tween.h"
+
+RT_RECORD(QmUIWindowPrologue, QmUIWindow, RT_FIELD(m_EventObjectList), RT_FIELD(m_NpcTalkObject),
+          RT_FIELD(m_NpcNameLabel), RT_FIELD(m_NpcTalkLabel), RT_FIELD(m_TouchObject), RT_FIELD(m_SkipBtnObject),
+          RT_FIELD(m_fForceWaitingLoadTime), RT_FIELD(m_fChangeLoadingStringTime))
+RT_COMPONENT(QmUIWindowPrologue)
+
+QmUIPrologueNeighbours& QmUIPrologueNeighbours::Get() {
+  static QmUIPrologueNeighbours hooks;
+  return hooks;
+}
+
+namespace {
+
+// Waits until `seconds` of real time have passed since it was made (not since it started), so
+// the loading as a whole lasts at least that long.
+class QmTask_WaitSinceMade : public QmTask_Base {
+ public:
+  explicit QmTask_WaitSinceMade(float seconds) : m_seconds(seconds), m_start(rt::Time::RealtimeSinceStartup()) {}
+  rt::Routine _DoTask(std::shared_ptr<QmProgressPrint> print) override {
+    while (true) {
+      const float elapsed = rt::Time::RealtimeSinceStartup() - m_start;
+      if (print) print->Output(m_seconds > 0 ? std::min(1.0f, elapsed / m_seconds) : 1.0f);
+      if (elapsed >= m_seconds) co_return;
+      rt::NextFrame next;
+      co_await next;
+    }
+  }
+  std::string DebugString() const override { return "QmTask_WaitSinceMade"; }
+
+ private:
+  float m_seconds;
+  float m_start;
+};
+
+}  // namespace
+
+const std::vector<std::string>& QmUIWindowPrologue::LoadingWindowGroups() {
+  static const std::vector<std::string> groups = {"Room", "Craft", "Farming", "Popup", "Dye", "ZoneOpen", "Request", "Quest"};
+  return groups;
+}
+
+QmUIWindowPrologue::QmUIWindowPrologue() {
+  RegisterMessage("OnClick_SkipAll", [this](const std::any&) { OnClick_SkipAll(); });
+  RegisterMessage("OnClick_LoadingDialogue", [this](const std::any&) { OnClick_LoadingDialogue(); });
+}
+
+void QmUIWindowPrologue::OnAwakeUI() {
+  SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDLoading::Get()));
+  m_isLoading = false;
+  // The typewriter is not a template component: the talk label gets one here.
+  if (m_NpcTalkLabel) {
+    rt::GameObject* go = m_NpcTalkLabel->GetGameObject();
+    m_TypewriterEffect = go->GetComponent<rt::ui::TypewriterEffect>();
+    if (!m_TypewriterEffect) m_TypewriterEffect = go->AddComponent<rt::ui::TypewriterEffect>();
+  }
+}
+
+void QmUIWindowPrologue::OnHideAfter() {
+  if (m_isLoading)
+    if (QmNetworkTypeChecker* checker = QmNetworkTypeChecker::Get()) checker->Stop();
+}
+
+void QmUIWindowPrologue::SetActiveTouchObject(bool state) {
+  if (!m_TouchObject) return;
+  m_TouchObject->SetActive(state);
+  for (QmUITweenAnimPlayer* p : m_TouchObject->GetComponentsInChildren<QmUITweenAnimPlayer>(true))
+    p->SetSelfTweenAnimation(state ? QmUITweenAnimPlayer::eSelfState::Enable : QmUITweenAnimPlayer::eSelfState::Disable, false, false);
+}
+
+void QmUIWindowPrologue::ResetEventObject() {
+  for (auto& o : m_EventObjectList)
+    if (o) o->SetActive(false);
+}
+
+void QmUIWindowPrologue::SetProgressBar(float rate, bool) {
+  CDLoading::Get()->SetCurPercent(rate * 100);
+  CDLoading::Get()->SetMaxPercent(100);
+}
+
+void QmUIWindowPrologue::OnClick_SkipAll() {
+  if (QmUIPrologueNeighbours::Get().SkipPrologue) QmUIPrologueNeighbours::Get().SkipPrologue();
+}
+
+void QmUIWindowPrologue::BeginLoading(int32_t npcId) {
+  m_isLoading = true;
+  if (QmNetworkTypeChecker* checker = QmNetworkTypeChecker::Get()) checker->StartPoll();
+  m_nNpcTalkNum = 0;
+  m_nNpckID = npcId;
+  OnClick_LoadingDialogue();
+  // The walking avatar and NPC come with the character subsystem.
+  if (!m_ProgressPrint)
+    m_ProgressPrint = std::make_shared<QmProgressPrint>(
+        [self = rt::Ref<QmUIWindowPrologue>(this)](float v, bool ignoreTip) {
+          if (self) self->SetProgressBar(v, ignoreTip);
+        },
+        0.0f, 1.0f);
+  m_ProgressPrint->Output(1);
+
+  auto& make = QmUIPrologueNeighbours::Get().MakeStep;
+  std::vector<std::shared_ptr<QmTask_Base>> steps;
+  m_stepNames.clear();
+  auto add = [&](std::shared_ptr<QmTask_Base> step, std::string name) {
+    if (!step) return;
+    steps.push_back(std::move(step));
+    m_stepNames.push_back(std::move(name));
+  };
+  auto flow = [&](const std::string& name, const std::string& arg, int amount) {
+    std::shared_ptr<QmTask_Base> step = make ? make(name, arg) : nullptr;
+    if (step && amount >= 0) step->SetMyTaskAmount(amount);
+    add(std::move(step), arg.empty() ? name : name + ":" + arg);
+  };
+  add(std::make_shared<QmTask_FakeProgressPrint>(1.0f, 5000), "QmTask_FakeProgressPrint");
+  flow("QmTask_PreLoadingGameData", "", 1000);
+  for (const std::string& group : LoadingWindowGroups()) flow("QmTask_CreateWindowGroup", group, 5000);
+  auto wait = std::make_shared<QmTask_WaitSinceMade>(m_fForceWaitingLoadTime);
+  wait->SetMyTaskAmount(5000);
+  add(wait, "QmTask_WaitSinceMade");
+  flow("QmTask_LoadingScene", "MainRoom", 0);
+  flow("QmTask_EndPrologue", "", -1);
+
+  // The story's pause of the system menu ends with the loading (the time manager's, once built).
+  QmTask* task = QmTask::Get();
+  static const std::string kKey = "QmUIWindowSynopsis.LoadingScene";
+  if (task->BeginTaskGroup(kKey, m_ProgressPrint)) {
+    task->AddTaskAtLastList(steps);
+    task->PlayTaskGroup(kKey);
+  } else {
+    task->AddTaskAtNextList(steps);
+    task->ApplyProgressPrint(m_ProgressPrint);
+  }
+}
+
+void QmUIWindowPrologue::OnClick_LoadingDialogue() {
+  if (!m_isLoading || m_isChangingLoadingString) return;
+  m_fAutoChangeTimer = 0;
+  m_isChangingLoadingString = true;
+  StartRoutine(ChangeLoadingString());
+}
+
+rt::Routine QmUIWindowPrologue::ChangeLoadingString() {
+  // Without a balloon no change ends, so no later one starts.
+  if (!m_NpcTalkObject) co_return;
+  if (m_NpcTalkObject->ActiveSelf()) {
+    QmUtil::SetActiveWithTweenPlayer(m_NpcTalkObject.Get(), false);
+    rt::WaitForSecondsRealtime hidden{0.2f};
+    co_await hidden;
+  }
+  const auto& tips = CDLoading::Get()->TipStringOpening1();
+  if (tips && !tips->empty()) {
+    if (m_TypewriterEffect) m_TypewriterEffect->ResetToBeginning();
+    if (m_NpcNameLabel && QmUIPrologueNeighbours::Get().NpcName)
+      m_NpcNameLabel->SetText(QmUIPrologueNeighbours::Get().NpcName(m_nNpckID));
+    if (m_NpcTalkLabel) {
+      const std::string& tip = (*tips)[static_cast<size_t>(m_nNpcTalkNum) % tips->size()];
+      m_NpcTalkLabel->SetText(Quenmar::GameData::QmString::GetWithFormat(tip));
+    }
+    QmUtil::SetActiveWithTweenPlayer(m_NpcTalkObject.Get(), true);
+    m_nNpcTalkNum = (m_nNpcTalkNum + 1) % static_cast<int>(tips->size());
+  }
+  rt::WaitForSecondsRealtime settle{0.2f};
+  co_await settle;
+  m_isChangingLoadingString = false;
+}
+
+void QmUIWindowPrologue::OnUpdateUI() {
+  if (!m_isLoading) return;
+  m_fAutoChangeTimer += rt::Time::UnscaledDeltaTime();
+  if (m_fAutoChangeTimer >= m_fChangeLoadingStringTime && !m_isChangingLoadingString) OnClick_LoadingDialogue();
+}

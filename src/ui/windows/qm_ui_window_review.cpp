@@ -1,0 +1,98 @@
+#include "src/ui/windows/qm_ui_window_review.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/preferences.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/controls/ui_slider.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/context/context_neighbours.h"
+#include "src/gamedata/tables/data_version.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+
+RT_RECORD(QmUIWindowReview, QmUIWindow, RT_FIELD(starScrollBar), RT_FIELD(starSprites))
+RT_COMPONENT(QmUIWindowReview)
+RT_RECORD(QmUIWindowCredits, QmUIWindow, RT_FIELD(Text_DataVersion))
+RT_COMPONENT(QmUIWindowCredits)
+RT_RECORD(QmUIWindowPermissionPopup, QmUIWindow)
+RT_COMPONENT(QmUIWindowPermissionPopup)
+
+QmUIWindowReview::QmUIWindowReview() {
+  RegisterMessage("OnHorizontalBar", [this](const std::any&) { OnHorizontalBar(); });
+  RegisterMessage("OnClickReviewSend", [this](const std::any&) { OnClickReviewSend(); });
+  RegisterMessage("OnClickReviewLater", [this](const std::any&) { OnClickReviewLater(); });
+  RegisterMessage("OnClickReviewNever", [this](const std::any&) { OnClickReviewNever(); });
+  RegisterMessage("SubmitGameOption", [](const std::any&) {});
+}
+
+void QmUIWindowReview::OpenReview() { QmUIMode::Begin(eQmUIMode::Review_Main, QmUIMode::useWindowTask); }
+
+bool QmUIWindowReview::CountPlayStart() {
+  const int count = rt::PlayerPrefs::GetInt(REVIEW_PREF_NAME, 0);
+  if (count < 0) return false;  // rated or refused: never again by itself
+  rt::PlayerPrefs::SetInt(REVIEW_PREF_NAME, count + 1);
+  return count + 1 > REVIEW_PAGE_VIEW_COUNT - 1;
+}
+
+void QmUIWindowReview::Init() {
+  // The NPC beside the question (NPC 3, "happy01") comes with the character subsystem.
+  rt::PlayerPrefs::SetInt(REVIEW_PREF_NAME, 0);
+}
+
+void QmUIWindowReview::OnShowAfter() {
+  Init();
+  OnHorizontalBar();
+}
+
+float QmUIWindowReview::StarFill(float sliderValue, int star) {
+  // In float, as the slider gives it: the lowest position is exactly one point, half a star.
+  const float v = std::max(sliderValue, 0.1f);
+  const float s = v > REVIEW_FIVE_STAR_LIMIT ? 10.0f : v * 10.0f;
+  const float a = 2.0f * static_cast<float>(star);
+  if (s < a) return 0;
+  return s <= a + 1 ? 0.5f : 1.0f;
+}
+
+float QmUIWindowReview::SliderValue() const { return starScrollBar ? starScrollBar->value() : 0; }
+
+void QmUIWindowReview::OnHorizontalBar() {
+  const float v = SliderValue();
+  for (size_t i = 0; i < starSprites.size(); ++i)
+    if (rt::ui::UISprite* star = starSprites[i].Get()) star->SetFillAmount(StarFill(v, static_cast<int>(i)));
+}
+
+void QmUIWindowReview::OnClickReviewSend() {
+  if (SliderValue() > REVIEW_FIVE_STAR_LIMIT) {
+    std::optional<std::string> market = MarketUrl ? MarketUrl() : std::nullopt;
+    // Server-given or built in, the address leaves the game only through the gate.
+    QmOpenUrlGate::Open(market && !market->empty() ? *market : StoreAppDetailsUrl);
+    rt::PlayerPrefs::SetInt(REVIEW_PREF_NAME, REVIEW_RATE_FINISHED);
+  } else {
+    QmOpenUrlGate::Open(SupportContactUrl);
+  }
+  CloseReviewWindow();
+}
+
+void QmUIWindowReview::OnClickReviewNever() {
+  rt::PlayerPrefs::SetInt(REVIEW_PREF_NAME, REVIEW_RATE_REJECT);
+  CloseReviewWindow();
+}
+
+void QmUIWindowReview::CloseReviewWindow() { QmUIMode::End(eQmUIMode::Review_Main, QmUIMode::useWindowTask); }
+
+void QmUIWindowCredits::SettingLabel() {
+  if (!Text_DataVersion) return;
+  std::string text = "DataVersion : S" + (DataVersion ? DataVersion() : std::string());
+  if (const auto* row = Quenmar::GameData::DBC_DataVersion::GetData(1, false))
+    text = text + " / C" + row->Version();
+  Text_DataVersion->SetText(text);
+}
+
+QmUIWindowPermissionPopup::QmUIWindowPermissionPopup() {
+  RegisterMessage("OnButton_Ok", [this](const std::any&) { OnButton_Ok(); });
+}

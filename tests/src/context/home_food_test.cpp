@@ -1,0 +1,194 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "context/home/cd_food_password.h"
+#include "context/home/cd_home.h"
+#include "engine_harness.h"
+#include "foundation/util/crash_log.h"
+#include "foundation/util/qm_util_crash.h"
+#include "network/messages/field_messages.h"
+#include "network/messages/home_records.h"
+#include "player_fixture.h"
+#include "runtime/engine/game_object.h"
+
+namespace player_test {
+namespace {
+
+// Foods: 6 a cake for 3 (sort 2, bonus: 2 of item 90 and 50 gold), 7 a pie for 2 (sort 1).
+constexpr const char* kTables =
+    "INSERT INTO ItemData (ItemId, ItemType, PlaceType, Eatable, EatableCnt, SortIndex, EFBonusItemId, EFBounsCnt,"
+    " EFBonusRewPriceTypeList, EFBonusRewPriceValueList, Name_Jpn) VALUES"
+    " (6, 2, 0, 1, 3, 2, '90', '2', '0', '50', 'cake'), (7, 2, 0, 1, 2, 1, NULL, NULL, NULL, NULL, 'pie'),"
+    " (8008, 2, 0, 0, 0, 0, NULL, NULL, NULL, NULL, 'box');"
+    "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId) VALUES (34, 1, 15);"
+    "INSERT INTO FieldList (FieldId, FieldType, BuyPriceType) VALUES (1, 0, 99);";
+
+std::shared_ptr<UserFieldObject> Food(int64_t id, int32_t itemId, int32_t remain, bool locked = false) {
+  auto o = std::make_shared<UserFieldObject>();
+  o->id = id;
+  o->itemId = itemId;
+  o->zoneSeq = 16;
+  o->remainedCount = remain;
+  if (locked) {
+    o->isSetPassword = true;
+    o->passwordColor = 2;
+    o->password = std::vector<int32_t>{1, 2, 3, 4};
+  }
+  return o;
+}
+
+UserFieldData Home(std::vector<std::shared_ptr<UserFieldObject>> foods) {
+  UserFieldData d;
+  auto f = std::make_shared<UserField>();
+  f->fieldSeq = 1;
+  f->fieldId = 1;
+  d.fields.emplace() = {f};
+  auto z = std::make_shared<UserZone>();
+  z->zoneSeq = 16;
+  z->fieldSeq = 1;
+  z->zoneGroupId = 15;
+  d.zones.emplace() = {z};
+  d.dovrelFieldObjects = std::move(foods);
+  return d;
+}
+
+class FoodTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    OpenTables(kTables);
+    user_ = &NewLogin();
+    ResetHomeSingletons();
+    QmFoodPasswordPort::SetFoodPassword = [this](auto list) { sets_.push_back(list); };
+    QmFoodPasswordPort::EatFriendFood = [this](rt::Ref<rt::Object>, int32_t, std::vector<int32_t> typed) {
+      eaten_.push_back(typed);
+    };
+  }
+  void TearDown() override {
+    ResetHomeSingletons();
+    PlayerTest::TearDown();
+  }
+  CDUser* user_ = nullptr;
+  std::vector<std::vector<std::shared_ptr<SetPasswordFoodObject>>> sets_;
+  std::vector<std::vector<int32_t>> eaten_;
+};
+
+TEST_F(FoodTest, TheKeypadTakesFourSymbolsShowingDigitsAndPictures) {
+  CDFoodPassword& pad = *CDFoodPassword::Get();
+  pad.RemovePasswordNumber();  // nothing entered: nothing happens
+  for (int32_t s : {3, 10, 7, 14, 5}) pad.SetPasswordNumber(s, false);
+  EXPECT_EQ(pad.EnteredSymbols(), (std::vector<int32_t>{3, 10, 7, 14}));
+  EXPECT_EQ(pad.PasswordNumber_01(), "3");
+  EXPECT_EQ(pad.PasswordNumber_03(), "7");
+  EXPECT_TRUE(pad.IsPasswordNPC_02());
+  EXPECT_EQ(pad.PasswordNPCIconName_02(), "icon_NPC_010");
+  EXPECT_EQ(pad.PasswordNPCIconName_04(), "icon_NPC_004");
+  EXPECT_FALSE(pad.IsAbleConfirm()) << "confirming was not allowed";
+  pad.RemovePasswordNumber();
+  EXPECT_FALSE(pad.IsHavePassword_04());
+  pad.SetPasswordNumber(14, true);
+  EXPECT_TRUE(pad.IsAbleConfirm());
+  EXPECT_EQ(CDFoodPassword::FoodLockColorIconPath(CDFoodPassword::Max), "icon_Food_unlock");
+  EXPECT_EQ(CDFoodPassword::FoodLockColorIconPath(9), "icon_Food_unlock");
+  EXPECT_EQ(CDFoodPassword::FoodLockColorIconPath(CDFoodPassword::Red), "icon_Food_lock_red");
+}
+
+TEST_F(FoodTest, AFriendsLockedFoodNeverRevealsItsCodeAndTheServerJudgesTheTypedOne) {
+  testing_support::EngineHarness h;
+  UserFieldData data = Home({Food(1, 6, 3, true)});
+  CDHome friendHome;
+  friendHome.SetByDB(&data, nullptr, true);
+  auto food = friendHome.GetFieldObjectByFieldObjectUniqueKey(1);
+  ASSERT_NE(food, nullptr);
+  rt::GameObject* placed = rt::GameObject::Create("cake");
+  CDFoodPassword& pad = *CDFoodPassword::Get();
+  pad.SetFriendFieldObject(rt::Ref<rt::Object>(placed), food, 3);
+  EXPECT_EQ(pad.foodPasswordColor(), 2) << "the colour is shown";
+  EXPECT_TRUE(food->FoodPassword->empty());
+  EXPECT_TRUE(pad.EnteredSymbols().empty());
+  for (bool have : {pad.IsHavePassword_01(), pad.IsHavePassword_02(), pad.IsHavePassword_03(), pad.IsHavePassword_04()})
+    EXPECT_FALSE(have);
+  for (const auto& text : {pad.PasswordNumber_01(), pad.PasswordNumber_02(), pad.PasswordNumber_03(), pad.PasswordNumber_04()})
+    EXPECT_FALSE(text && !text->empty());
+  EXPECT_FALSE(pad.RequestFriendEatFood()) << "four symbols first";
+  for (int32_t s : {4, 3, 2, 1}) pad.SetPasswordNumber(s, true);
+  EXPECT_TRUE(pad.RequestFriendEatFood());
+  ASSERT_EQ(eaten_.size(), 1u);
+  EXPECT_EQ(eaten_[0], (std::vector<int32_t>{4, 3, 2, 1})) << "the typed symbols go to the server as typed";
+  // Once the friend's field is gone there is nothing to eat from.
+  rt::Object::Destroy(placed);
+  h.Step(1);
+  EXPECT_FALSE(pad.RequestFriendEatFood());
+}
+
+TEST_F(FoodTest, SettingAndReleasingPasswordsOnlineAndInEditMode) {
+  UserFieldData data = Home({Food(1, 6, 3), Food(2, 6, 0), Food(3, 7, 2), Food(4, 6, 1)});
+  user_->Home->SetByDB(&data, nullptr, false);
+  auto target = user_->Home->GetFieldObjectByFieldObjectUniqueKey(1);
+  CDFoodPassword& pad = *CDFoodPassword::Get();
+  pad.SetFieldObject(target, true);
+  pad.SetIsAllApply(true);
+  for (int32_t s : {1, 2}) pad.SetPasswordNumber(s, true);
+  pad.RequestSetFoodPassword(false);
+  EXPECT_TRUE(sets_.empty()) << "fewer than four symbols send nothing";
+  for (int32_t s : {3, 4}) pad.SetPasswordNumber(s, true);
+  pad.SetfoodPasswordColor(CDFoodPassword::Blue);
+  pad.RequestSetFoodPassword(false);
+  ASSERT_EQ(sets_.size(), 1u);
+  std::vector<int64_t> keys;
+  for (const auto& r : sets_[0]) keys.push_back(r->fieldObjectId);
+  EXPECT_EQ(keys, (std::vector<int64_t>{1, 4})) << "the same item with portions left";
+  EXPECT_EQ(sets_[0][0]->passwordColor, CDFoodPassword::Blue);
+  EXPECT_FALSE(target->IsHavePassword) << "online the server's answer sets it";
+
+  // The next food opens with the last password; in edit mode every food gets it.
+  auto other = user_->Home->GetFieldObjectByFieldObjectUniqueKey(3);
+  pad.SetFieldObject(other, true);
+  EXPECT_EQ(pad.EnteredSymbols(), (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(pad.foodPasswordColor(), CDFoodPassword::Blue);
+  pad.RequestSetFoodPassword(true);
+  for (const auto& food : user_->Home->GetAllFoodList()) {
+    EXPECT_TRUE(food->IsHavePassword) << food->FieldObject_UniqueKey;
+    EXPECT_EQ(*food->FoodPassword, (std::vector<int32_t>{1, 2, 3, 4}));
+  }
+  // Releasing in edit mode gives each food a new empty list: a copy taken before keeps its own.
+  auto before = other->Clone();
+  pad.SetIsAllApply(false);
+  pad.RequestReleaseFoodPassword(true);
+  EXPECT_FALSE(other->IsHavePassword);
+  EXPECT_TRUE(other->FoodPassword->empty());
+  EXPECT_EQ(*before->FoodPassword, (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_TRUE(other->IsModifed(*before));
+}
+
+TEST_F(FoodTest, EmptyPlatesAreListedInOrderWithTheirBonusesAndMismatchesReported) {
+  QmUtil::InitCrashlytics = true;
+  QmUtil::lastSendTime = QmUtil::lastSendTime - rt::TimeSpan::FromSeconds(10);
+  QmCrashLog::Clear();
+  UserFieldData data = Home({Food(1, 6, 0), Food(2, 7, 0), Food(3, 6, 0), Food(4, 6, 2)});
+  user_->Home->SetByDB(&data, nullptr, false);
+  auto eat = [&](int64_t id, int n) {
+    auto food = user_->Home->GetFieldObjectByFieldObjectUniqueKey(id);
+    food->EatingUserSlotList.assign(static_cast<size_t>(n), CDFoodEaterSlot{});
+    food->RemainCount = 0;
+  };
+  eat(1, 3);
+  eat(2, 2);
+  eat(3, 2);  // a cake for 3 with 2 eaters: the counts disagree
+  const auto& list = CDFoodEmpty::Get()->GetFoodEmptySlotList();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].fieldObjectUniqueKey, 2) << "the pie sorts first";
+  EXPECT_EQ(list[1].fieldObjectUniqueKey, 1);
+  ASSERT_EQ(list[1].bonusSlotList.size(), 2u);
+  EXPECT_EQ(list[1].bonusSlotList[0]->ItemID(), 90);
+  EXPECT_EQ(list[1].bonusSlotList[0]->ItemCount(), 2);
+  EXPECT_EQ(list[1].bonusSlotList[1]->PriceValue(), 50);
+  ASSERT_EQ(QmCrashLog::Reports().size(), 1u);
+  EXPECT_EQ(QmCrashLog::Reports()[0].name, "CDFoodEmpty.GetFoodEmptySlotList");
+  QmUtil::ResetCrashState();
+  QmCrashLog::Clear();
+}
+
+}  // namespace
+}  // namespace player_test

@@ -1,0 +1,32 @@
+// qmclient as it is built, with no options: the loopback server starts in its process and the
+// whole chain runs against it, one line per status.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../platform/tool_process.h"
+#include "temp_dir.h"
+
+namespace {
+
+TEST(ClientProgramTest, WithNoOptionsTheEmbeddedDefaultPlaysToPlayingAndSaysSo) {
+  testing_support::TempDir dir;
+  ToolProcess client;
+  ASSERT_TRUE(client.Start(QM_CLIENT_PROGRAM, {"--frames", "300", "--data-root", dir.File("data")}));
+  std::vector<std::string> lines;
+  ASSERT_EQ(client.WaitExit(std::chrono::seconds(60), &lines), std::optional<int>(0));
+  std::vector<std::string> statuses;
+  for (const std::string& line : lines)
+    if (line.rfind("status ", 0) == 0) statuses.push_back(line.substr(7, line.find(" (") - 7));
+  EXPECT_EQ(statuses, (std::vector<std::string>{"Splash", "LoadingLogin", "Login", "VersionCheck",
+                                                "InitGame", "GameServerConnect", "LoadingHome",
+                                                "PlayingStart", "PlayingTutorial", "Playing"}))
+      << testing::PrintToString(lines);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "last status Playing"), lines.end());
+  EXPECT_EQ(lines.at(1).rfind("embedded server http://127.0.0.1:", 0), 0u) << lines.at(1);
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+// The global managers: the local file store surviving damaged files, the blocked-word cache's
+// digest, the debug-log option, the time manager's scale and the user manager's HUD pass.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+
+#include "context/client_data.h"
+#include "context/timer/cd_timer.h"
+#include "engine_harness.h"
+#include "engine_log_capture.h"
+#include "flow/managers/qm_global_local_db_mgr.h"
+#include "flow/managers/qm_global_time_mgr.h"
+#include "flow/managers/qm_global_user_mgr.h"
+#include "flow/managers/qm_singletons.h"
+#include "flow/qm_flow_options.h"
+#include "context/option/cd_game_option.h"
+#include "network/qm_network.h"
+#include "foundation/util/qm_util_resources.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/application.h"
+#include "runtime/engine/time.h"
+#include "temp_dir.h"
+
+namespace {
+
+class ManagersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QmGlobalLocalDBMgr::ResetForTests();
+    QmUtil::ResetDocumentsPath();
+    rt::Application::SetRoot(dir_.File("root"));
+  }
+  void TearDown() override {
+    QmGlobalLocalDBMgr::ResetForTests();
+    QmGlobalTimeMgr::ResetForTests();
+    QmGlobalUserMgr::ResetForTests();
+    QmUtil::ResetDocumentsPath();
+    rt::Application::Reset();
+  }
+  static std::string PathOf(const std::string& name) { return QmGlobalLocalDBMgr::Get().PathOf(name); }
+  static void Write(const std::string& name, const std::string& text) {
+    ASSERT_FALSE(rt::WriteAllText(PathOf(name), text));
+  }
+  testing_support::TempDir dir_;
+  testing_support::EngineLogCapture log_;
+};
+
+TEST_F(ManagersTest, ADamagedFileIsKeptAsideReportedAndTheRecordStartsEmpty) {
+  struct Case {
+    const char* file;
+    std::string text;
+    std::function<bool()> loadsEmpty;
+  };
+  auto& store = QmGlobalLocalDBMgr::Get();
+  std::vector<std::string> reported;
+  store.SetCorruptReporter([&](const std::string& path) { reported.push_back(path); });
+  const std::vector<Case> cases = {
+      {QmGlobalLocalDBMgr::FILE_INVITEINFO, "{\"userInfoDB_json\": \"{not json",
+       [&] { return store.InviteInfos().empty(); }},
+      {QmGlobalLocalDBMgr::FILE_MARKETKEYWORDINFO, "[1, 2, 3]",
+       [&] { return store.MarketKeywordLocal().empty(); }},
+      {QmGlobalLocalDBMgr::FILE_REQUESTKEYWORDINFO, "{\"userInfoDB_json\": \"{\\\"Other\\\": 1}\"}",
+       [&] { return store.RequestKeywordLocal().empty(); }},
+      {QmGlobalLocalDBMgr::FILE_USERDATA, "\xff\xfe garbage",
+       [&] { store.LoadConfig(); return store.UserDBJson() == "{\"Datas\":{}}"; }},
+  };
+  for (const Case& c : cases) Write(c.file, c.text);
+  for (const Case& c : cases) EXPECT_TRUE(c.loadsEmpty()) << c.file;
+  ASSERT_EQ(reported.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    // The damaged text is kept as it was, beside where it lay, and the name is free again.
+    EXPECT_EQ(reported[i], PathOf(cases[i].file) + ".corrupt-1");
+    auto kept = rt::ReadAllBytes(reported[i]);
+    ASSERT_TRUE(kept) << reported[i];
+    EXPECT_EQ(std::string(kept->begin(), kept->end()), cases[i].text);
+    EXPECT_FALSE(rt::FileExists(PathOf(cases[i].file)));
+  }
+  EXPECT_EQ(store.CorruptFiles(), reported);
+}
+
+TEST_F(ManagersTest, RecordsSurviveASaveAndAReloadAndASecondDamageGetsItsOwnName) {
+  auto& store = QmGlobalLocalDBMgr::Get();
+  store.InviteInfos()["me"]["friend"] = 1700000000123;
+  store.MarketKeywordLocal() = {"lamp", "ランプ"};
+  ASSERT_TRUE(store.SaveInviteInfo());
+  ASSERT_TRUE(store.SaveMarketKeywordLocalInfo());
+  QmGlobalLocalDBMgr::ResetForTests();
+  auto& again = QmGlobalLocalDBMgr::Get();
+  EXPECT_EQ(again.InviteInfos()["me"]["friend"], 1700000000123);
+  EXPECT_EQ(again.MarketKeywordLocal(), (std::vector<std::string>{"lamp", "ランプ"}));
+  // Two damaged files in a row keep both.
+  for (int round = 1; round <= 2; ++round) {
+    Write(QmGlobalLocalDBMgr::FILE_INVITEINFO, "broken " + std::to_string(round));
+    QmGlobalLocalDBMgr::ResetForTests();
+    EXPECT_TRUE(QmGlobalLocalDBMgr::Get().InviteInfos().empty());
+    EXPECT_TRUE(rt::FileExists(PathOf(QmGlobalLocalDBMgr::FILE_INVITEINFO) + ".corrupt-" +
+                               std::to_string(round)));
+  }
+  // The next save writes a good file again.
+  QmGlobalLocalDBMgr::Get().InviteInfos()["me"]["x"] = 5;
+  ASSERT_TRUE(QmGlobalLocalDBMgr::Get().SaveInviteInfo());
+  QmGlobalLocalDBMgr::ResetForTests();
+  EXPECT_EQ(QmGlobalLocalDBMgr::Get().InviteInfos()["me"]["x"], 5);
+}
+
+TEST_F(ManagersTest, TheBlockedWordCacheIsPlainTextUsedOnlyWhenItsDigestMatches) {
+  auto& store = QmGlobalLocalDBMgr::Get();
+  ASSERT_TRUE(store.SaveNGWords("badword\nother\n"));
+  auto file = rt::ReadAllText(PathOf(QmGlobalLocalDBMgr::FILE_NGWORD));
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->substr(file->find('\n') + 1), "badword\nother\n");  // readable as it is
+  EXPECT_EQ(store.LoadNGWords(), std::optional<std::string>("badword\nother\n"));
+  // Changed behind the store's back: not used, kept aside.
+  Write(QmGlobalLocalDBMgr::FILE_NGWORD, file->substr(0, file->find('\n') + 1) + "badword\n");
+  EXPECT_EQ(store.LoadNGWords(), std::nullopt);
+  EXPECT_TRUE(rt::FileExists(PathOf(QmGlobalLocalDBMgr::FILE_NGWORD) + ".corrupt-1"));
+  store.DeleteNGWords();
+  EXPECT_EQ(store.LoadNGWords(), std::nullopt);
+}
+
+TEST_F(ManagersTest, TheDebugLogOptionFileCountsInDevelopmentBuildsOnly) {
+  Write(QmGlobalLocalDBMgr::DebugLogOptionFileName, "{\"Channels\": [\"Network\", \"UI\"]}");
+#if QM_DEVELOPMENT_BUILD
+  EXPECT_EQ(QmGlobalLocalDBMgr::Get().LoadDebugLogOption(),
+            (std::vector<std::string>{"Network", "UI"}));
+#else
+  EXPECT_TRUE(QmGlobalLocalDBMgr::Get().LoadDebugLogOption().empty());
+#endif
+}
+
+TEST_F(ManagersTest, TheTimeScaleIsTheSmallestUnfinishedRequestZeroWhilePausedAndOneWhenGone) {
+  testing_support::EngineHarness harness;
+  QmGlobalTimeMgr* time = QmGlobalTimeMgr::Get();
+  ASSERT_NE(time, nullptr);
+  time->AddTimeScale(0, 0.5f);  // no duration
+  time->AddTimeScale(2, 1.0f);  // no slow-down
+  EXPECT_EQ(time->RequestCount(), 0u);
+  time->AddTimeScale(100, 0.5f);
+  time->AddTimeScale(100, 0.2f);
+  EXPECT_FLOAT_EQ(rt::Time::TimeScale(), 0.2f);
+  time->SetPauseBySystemMenu(true);
+  EXPECT_FLOAT_EQ(rt::Time::TimeScale(), 0.0f);
+  time->SetPauseBySystemMenu(false);
+  EXPECT_FLOAT_EQ(rt::Time::TimeScale(), 0.2f);
+  // A request that has ended (its duration in real time) no longer counts.
+  time->AddTimeScale(0.0001f, 0.1f);
+  QmTimeScaleInfo probe(0.0001f, 0.1f);
+  while (!probe.IsComplete()) {}
+  harness.Step();
+  EXPECT_FLOAT_EQ(rt::Time::TimeScale(), 0.2f);
+  EXPECT_EQ(time->RequestCount(), 2u);
+  // Paused, then the manager goes (a re-login): the next one starts from normal time.
+  time->SetPauseBySystemMenu(true);
+  QmGlobalTimeMgr::DestroyInstance();
+  harness.Step();
+  EXPECT_FLOAT_EQ(rt::Time::TimeScale(), 1.0f);
+  EXPECT_FALSE(QmGlobalTimeMgr::IsInstancing());
+}
+
+TEST_F(ManagersTest, TheUserManagerOwnsTheLoginsModelAndAdvancesItsHudEveryFrame) {
+  testing_support::EngineHarness harness;
+  QmGlobalUserMgr* users = QmGlobalUserMgr::Get();
+  ASSERT_NE(users, nullptr);
+  users->Init();
+  EXPECT_EQ(ClientData::Current(), users->Data());
+  ASSERT_NE(ClientData::MyUser(), nullptr);
+  harness.Step(3);
+  EXPECT_EQ(users->HudUpdates(), 3);
+  QmGlobalUserMgr::DestroyInstance();
+  harness.Step();
+  EXPECT_EQ(ClientData::Current(), nullptr);
+  EXPECT_FALSE(QmGlobalUserMgr::IsInstancing());
+}
+
+TEST_F(ManagersTest, TheRecordStoreHandsOutCopiesAndTakesNewKeysOnlyThroughRegister) {
+  struct Record {
+    int stars = 0;
+  };
+  QmLocalFileDB<Record> store;
+  EXPECT_FALSE(store.SetData("u1", Record{5}));  // a new key is not stored by SetData
+  EXPECT_TRUE(store.Datas.empty());
+  EXPECT_TRUE(store.RegisterData("u1", Record{1}));
+  EXPECT_FALSE(store.RegisterData("u1", Record{2}));  // the first record stays
+  Record copy;
+  ASSERT_TRUE(store.GetData("u1", copy));
+  copy.stars = 9;
+  Record again;
+  store.GetData("u1", again);
+  EXPECT_EQ(again.stars, 1);
+  EXPECT_TRUE(store.SetData("u1", copy));
+  store.GetData("u1", again);
+  EXPECT_EQ(again.stars, 9);
+  EXPECT_TRUE(store.DelData("u1"));
+  EXPECT_FALSE(store.DelData("u1"));
+  EXPECT_FALSE(store.GetData("u1", again));
+}
+
+TEST_F(ManagersTest, TheMemoryClassAndTheFirstRunsQualityComeFromTheRemoteOptions) {
+  std::map<std::string, double> remote = {{"SystemMemory_Low", 2000}, {"SystemMemory_High", 3000},
+                                          {"FpsLow", 20}, {"FpsHigh", 50}, {"RetryCount", 4},
+                                          {"Default_MemMid_FpsHigh", 1}, {"Default_MemMid_TexHigh", 0}};
+  QmFlowOptions::SetSource([&](const std::string& name) -> std::optional<double> {
+    auto it = remote.find(name);
+    return it == remote.end() ? std::nullopt : std::optional<double>(it->second);
+  });
+  struct Case {
+    int megabytes;
+    int32_t kind;
+  };
+  for (const Case& c : {Case{0, 1}, Case{2000, 1}, Case{2001, 2}, Case{2999, 2}, Case{3000, 3}})
+    EXPECT_EQ(QmFlowOptions::MemoryClass(c.megabytes), c.kind) << c.megabytes;
+  QmLocalOptionStore::ResetForTests();
+  int32_t kind = 0;
+  QmFlowOptions::SettingPlatformOption(2500, &kind);
+  EXPECT_EQ(kind, 2);
+  EXPECT_EQ(QmGlobalTimeMgr::FpsHigh, 50);
+  EXPECT_EQ(QmNetwork::RetryCount, 4);
+  EXPECT_TRUE(QmLocalOptionStore::Get().GameOption().High_Spec_ON());
+  EXPECT_FALSE(QmLocalOptionStore::Get().GameOption().Set_High_Texture());
+  // A later run keeps the player's choices.
+  QmLocalOptionStore::Get().GameOption().SetHigh_Spec_ON(false);
+  QmLocalOptionStore::Get().SaveOption();
+  QmLocalOptionStore::ResetForTests();
+  QmLocalOptionStore::Get().LoadOption();
+  QmFlowOptions::SettingPlatformOption(2500, &kind);
+  EXPECT_FALSE(QmLocalOptionStore::Get().GameOption().High_Spec_ON());
+  QmFlowOptions::SetSource(nullptr);
+  QmNetwork::ResetForTests();
+  QmLocalOptionStore::ResetForTests();
+  QmGlobalTimeMgr::FpsHigh = 30;
+  QmGlobalTimeMgr::FpsLow = 15;
+}
+
+}  // namespace

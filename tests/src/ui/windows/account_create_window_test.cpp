@@ -1,0 +1,165 @@
+// The account creation window: the nickname typed on the touch keyboard, checked by the name
+// rules and then by the loopback server, refused and then accepted; the tree and the avatar's
+// turning.
+
+#include "../../integration/integration_fixture.h"
+#include "runtime/sdk/touch_keyboard.h"
+#include "runtime/ui/controls/ui_input.h"
+#include "src/gamedata/tables/ref_message_box.h"
+#include "src/ui/framework/qm_ui_sub_state.h"
+#include "src/requests/qm_request.h"
+#include "src/ui/windows/qm_ui_window_account_create.h"
+#include "windows_stage.h"
+
+namespace {
+
+using Quenmar::GameData::Ref_MessageBox;
+using rt::sdk::TouchKeyboard;
+
+constexpr const char* kCheck = "dovrel_game://v1/user/profile/checkNickname";
+constexpr const char* kCreate = "dovrel_game://v1/user/create";
+constexpr int kBlank = static_cast<int>(Ref_MessageBox::Make_Account_Failed_Nick_Blank);
+constexpr int kLetter = static_cast<int>(Ref_MessageBox::Make_Account_Failed_Nick_Letter);
+// Digits, both Latin cases, Hangul syllables, hiragana, katakana and the CJK ideographs (the
+// template's set).
+constexpr int32_t kTemplateLetters = 2958;
+
+class AccountCreateWindowTest : public IntegrationTest {
+ protected:
+  void SetUp() override {
+    IntegrationTest::SetUp();
+    TouchKeyboard::Reset();
+    stage = std::make_unique<windows_test::WindowStage>();
+    window = stage->Make<QmUIWindowAccountCreate>("UI/Account_Create");
+    ASSERT_NE(window, nullptr);
+    QmUIWindow::ShowWindow(window);
+    Frames(30);
+    ASSERT_EQ(window->CurUIState(), QmUIWindow::UIState::Show);
+  }
+  void TearDown() override {
+    stage.reset();
+    TouchKeyboard::Reset();
+    QmRequest::PendingAccountCreate.reset();
+    IntegrationTest::TearDown();
+  }
+  rt::GameObject* Child(const char* path) { return window->GetGameObject()->FindChild(path); }
+  void Tap(const char* path) { stage->TapObject(harness_, Child(path)); }
+  // Types a name on the touch keyboard and presses the window's done button.
+  void EnterName(const std::u16string& name) {
+    Tap("InputName/NickInput");
+    ASSERT_TRUE(TouchKeyboard::visible());
+    TouchKeyboard::ReplaceText(name);
+    TouchKeyboard::PressDone();
+    Frames(2);
+    Tap("InputName/Btn_CreateComplete");
+    Frames(2);
+  }
+
+  std::unique_ptr<windows_test::WindowStage> stage;
+  QmUIWindowAccountCreate* window = nullptr;
+};
+
+TEST_F(AccountCreateWindowTest, ANameRefusedByTheRulesThenByTheServerAndThenAcceptedCreatesTheAccount) {
+  ReplyFile("login_chain.json");
+  ReplyFile("account_replies.json");
+  SignInAsGuestToVersionCheck();
+  Replies(R"({"replies": {
+    "dovrel_game://v1/session/login2": [{"result": 301101}],
+    "dovrel_game://v1/user/profile/checkNickname": [
+      {"data": {"errorCode": 100011, "bannedWord": "grr"}},
+      {"data": {"errorCode": 0, "nickname": "Mira"}}],
+    "dovrel_game://v1/user/create": [{"data": {}}]}})");
+  Flow().SetCurrentStatus(eQmGameStatus::GameServerConnect);
+  QmRequest::InitValue();
+  QmRequest::Do_Login(false);
+  ASSERT_TRUE(Pump([&] { return Flow().status == eQmGameStatus::LoadingPrologue; }));
+  Flow().SetCurrentStatus(eQmGameStatus::Prologue);
+  window->SubState->SetState("CreateAccount_InputName", true);
+  Frames(2);
+  ASSERT_TRUE(Child("InputName")->ActiveInHierarchy());
+
+  // The rules refuse without asking the server.
+  EnterName(u"M");
+  EXPECT_EQ(Boxes().back(), Msg(kLetter));
+  EXPECT_FALSE(window->ValidNickName());
+  EnterName(u"Mi ra");
+  EXPECT_EQ(Boxes().back(), Msg(kBlank));
+  EXPECT_TRUE(window->ValidNickName()) << "long enough for the done button";
+  EXPECT_TRUE(Bodies(kCheck).empty());
+
+  // The server finds a banned word.
+  EnterName(u"Grrmira");
+  ASSERT_TRUE(Pump([&] { return Boxes().back() == Msg(QmRequest::kMake_Account_Failed_Nick_Included); }));
+  EXPECT_EQ(Ui().Shown().back()->Spec().inserts, std::vector<std::string>{"grr"});
+  ASSERT_EQ(Bodies(kCheck).size(), 1u);
+  EXPECT_EQ(Text(Bodies(kCheck)[0], "nickname"), "Grrmira");
+  EXPECT_TRUE(Bodies(kCreate).empty());
+
+  // Accepted: confirmed, created with the window's look, and the login follows.
+  Frames(3);
+  EnterName(u"Mira");
+  ASSERT_TRUE(Pump([&] { return Boxes().back() == Msg(QmRequest::kMake_Account_Confirm_Nick); }));
+  Ui().Shown().back()->Close(QmMsgBoxAnswer::OkYes);
+  ReplyFile("login_chain.json");
+  ASSERT_TRUE(Pump([&] { return Flow().status == eQmGameStatus::Prologue_AfterCreateAccount; }));
+  auto created = Bodies(kCreate);
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(Text(created[0], "nickname"), "Mira");
+  EXPECT_EQ(window->Look().NickName, "Mira");
+  EXPECT_EQ(window->Look().StarTreeID, QmUIWindowAccountCreate::kDefaultStarTree);
+}
+
+TEST(AccountCreateNameRules, SpacesLettersAndLengthByUtf16Units) {
+  struct Case {
+    const char* text;
+    int refused;
+  };
+  const Case cases[] = {
+      {"", kBlank},
+      {"Mi ra", kBlank},        // a space between letters is the blank message, not the letter one
+      {" ", kBlank},
+      {"M", kLetter},           // one unit is too short
+      {"Mi", 0},
+      {"Mira7", 0},
+      {"Mira!", kLetter},       // punctuation is outside the template's blocks
+      {"\xe3\x81\xbf\xe3\x82\x89", 0},       // hiragana
+      {"\xea\xb0\x80\xeb\x82\x98", 0},       // Hangul syllables
+      {"\xf0\x9f\x98\x80", kLetter},          // outside the BMP: two units, both refused
+      {"Mi\xf0\x9f\x98\x80", kLetter},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(QmUIWindowAccountCreate::CheckNickName(c.text, kTemplateLetters), c.refused) << c.text;
+}
+
+TEST_F(AccountCreateWindowTest, TurningAndTheTreeChange) {
+  using Facing = QmUIWindowAccountCreate::Facing;
+  // The turning table, clockwise and back.
+  const Facing order[] = {{false, false}, {true, false}, {true, true}, {false, true}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(window->CurrentFacing(), order[i]) << i;
+    window->OnClickCharRotCW();
+  }
+  EXPECT_EQ(window->CurrentFacing(), order[0]) << "four clockwise turns come round";
+  for (int i = 3; i >= 0; --i) {
+    window->OnClickCharRotCCW();
+    EXPECT_EQ(window->CurrentFacing(), order[i]) << i;
+  }
+
+  // Another tree: the effect plays at once, the look follows after the wait.
+  EXPECT_EQ(window->TreeLookAnimation(), "farm_stand01");
+  Tap("SelectStar/Tree3");
+  EXPECT_EQ(window->Look().StarTreeID, 3101);
+  EXPECT_TRUE(Child("SelectStar/TreeEffect")->ActiveSelf());
+  EXPECT_EQ(window->TreeLookAnimation(), "farm_selecting03");
+  // The same tree again plays no effect.
+  Child("SelectStar/TreeEffect")->SetActive(false);
+  Tap("SelectStar/Tree3");
+  EXPECT_FALSE(Child("SelectStar/TreeEffect")->ActiveSelf());
+  // Without game data there is no tree item: the confirmation asks nothing.
+  const size_t boxes = Ui().Shown().size();
+  Tap("SelectStar/Btn_TreeSelectComplete");
+  EXPECT_EQ(Ui().Shown().size(), boxes);
+  EXPECT_TRUE(Child("SelectStar")->ActiveInHierarchy());
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// The home menu shown by the home's mode through its getter: the guild button's rules and
+// messages, the NPC shop's zone gate, the field touches, and a picture.
+
+#include "../framework_fixture.h"
+#include "src/context/menu/cd_main_menu.h"
+#include "src/ui/framework/qm_ui_sub_state.h"
+#include "src/ui/windows/qm_ui_window_main_menu.h"
+#include "windows_pictures.h"
+
+namespace framework_test {
+namespace {
+
+using Quenmar::GameData::Ref_MessageBox;
+using windows_test::At;
+using windows_test::Near;
+using Guild = QmUIMainMenuNeighbours::GuildState;
+
+class MainMenuWindowTest : public FrameworkTest {
+ protected:
+  MainMenuWindowTest() {
+    CDMainMenu::ResetForTests();
+    QmUIMainMenuNeighbours::Get() = {};
+    auto& n = QmUIMainMenuNeighbours::Get();
+    n.UserLevel = [this] { return level; };
+    n.Guild = [this] { return guild; };
+    n.GuildContribution = [this] { return contribution; };
+    n.Cash = [this] { return cash; };
+    n.IsShopZoneOpened = [this] { return shopZone; };
+    n.RequestRecoverContribution = [this](bool pay) { recover.push_back(pay); };
+    n.OpenGuildJoin = [this] { ++guildJoins; };
+    UseMenuTexts();
+  }
+  ~MainMenuWindowTest() override {
+    // The windows let go of the context before it goes.
+    QmUIGlobalWindowMgr::Reset();
+    QmUIGlobalCommon::Reset();
+    QmUIMainMenuNeighbours::Get() = {};
+    CDMainMenu::ResetForTests();
+  }
+  void UseMenuTexts() {
+    std::vector<std::string> sql = {
+        DBC_CreateTableSql(DBC_MessageBox::TableInfo()),
+        "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, "
+        "Name_Jpn, TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES "
+        "(7384, 1, 0, 0, 'k', 'e', 'Level 10 opens guilds.', '', '', ''),"
+        "(7422, 1, 0, 0, 'k', 'e', 'You were removed from the guild.', '', '', ''),"
+        "(7408, 3, 0, 0, 'k', 'e', 'Restore your points for 50?', '', '', ''),"
+        "(7430, 3, 0, 0, 'k', 'e', 'Your request was turned down.', '', '', ''),"
+        "(7007, 1, 0, 0, 'k', 'e', 'Not enough cash.', '', '', '');",
+    };
+    QmSqliteDBMgr::Instance()->Clear();
+    auto image = QmBuildImage(sql);
+    ASSERT_TRUE(image.bytes) << image.error;
+    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, MakeImageBytes(*image.bytes)));
+    QmGameDataMgr::m_IsDBCLoadStarted = true;
+    QmLanguage::CurrentLanguage = QmLanguage::eDefine::_Jpn;
+  }
+  // The home's mode shows the menu, which comes from its getter.
+  QmUIWindowMainMenu* ShowMenu() {
+    UseModes({Mode(eQmUIMode::Room, {eQmWindowType::Room_Hud_Menu})});
+    QmUIWindowMainMenu* menu = QmUIMode::WindowMainMenu();
+    EXPECT_NE(menu, nullptr);
+    QmUIMode::Begin(eQmUIMode::Room, 0);
+    RunBatches();
+    h.Step(30);
+    EXPECT_TRUE(Shown(eQmWindowType::Room_Hud_Menu));
+    return menu;
+  }
+  void TapButton(QmUIWindowMainMenu* menu, const char* name) {
+    rt::GameObject* go = menu->GetGameObject()->FindChild(name);
+    ASSERT_NE(go, nullptr) << name;
+    const rt::Vector3 p = go->GetTransform()->LocalPosition();
+    Tap(p.x, p.y);
+    h.Step(2);
+  }
+  // The message boxes on screen, by their text.
+  std::vector<std::string> Boxes() {
+    std::vector<std::string> out;
+    for (QmUIMessageBox* box : Common()->GetMsgBox()) out.push_back(box->MessageText());
+    return out;
+  }
+  QmUIMessageBox* TopBox() {
+    auto boxes = Common()->GetMsgBox();
+    return boxes.empty() ? nullptr : boxes.back();
+  }
+  void Answer(bool ok) {
+    QmUIMessageBox* box = TopBox();
+    ASSERT_NE(box, nullptr);
+    if (ok) box->OnButtonOk();
+    else box->OnButtonCancel();
+    h.Step(30);
+  }
+
+  int level = 12;
+  Guild guild = Guild::alone;
+  int contribution = 0;
+  int cash = 0;
+  bool shopZone = false;
+  std::vector<bool> recover;
+  int guildJoins = 0;
+};
+
+TEST_F(MainMenuWindowTest, TheGuildButtonFollowsLevelAndGuildState) {
+  QmUIWindowMainMenu* menu = ShowMenu();
+  ASSERT_NE(menu, nullptr);
+  // Level 9: refused.
+  level = 9;
+  TapButton(menu, "Btn_Guild");
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Level 10 opens guilds."});
+  EXPECT_EQ(guildJoins, 0);
+  Answer(true);
+  // Level 10, kicked out without points: the banned message, then the free recovery request.
+  level = 10;
+  guild = Guild::kickout;
+  TapButton(menu, "Btn_Guild");
+  EXPECT_EQ(guildJoins, 1) << "the join window opens under the message";
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"You were removed from the guild."});
+  Answer(true);
+  EXPECT_EQ(recover, std::vector<bool>{false});
+  // With points: the question; declining still sends the request without payment.
+  contribution = 30;
+  TapButton(menu, "Btn_Guild");
+  Answer(true);
+  ASSERT_TRUE(menu->HasRecoverQuestion());
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Restore your points for 50?"});
+  Answer(false);
+  EXPECT_EQ(recover, (std::vector<bool>{false, false}));
+  EXPECT_FALSE(menu->HasRecoverQuestion());
+  // Accepting with enough cash (free and paid together) pays for the recovery.
+  cash = 50;
+  TapButton(menu, "Btn_Guild");
+  Answer(true);
+  Answer(true);
+  EXPECT_EQ(recover, (std::vector<bool>{false, false, true}));
+  // With too little: the shortage message, and nothing is sent.
+  cash = 49;
+  TapButton(menu, "Btn_Guild");
+  Answer(true);
+  Answer(true);
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Not enough cash."});
+  EXPECT_EQ(recover.size(), 3u);
+}
+
+TEST_F(MainMenuWindowTest, TheShopWaitsForItsZoneAndGroundTouchesApplyOnce) {
+  QmUIWindowMainMenu* menu = ShowMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(CDMainMenu::Get()->IsOpenShopNpc());
+  EXPECT_TRUE(CDMainMenu::Get()->IsOpenGuild()) << "level 12 on the first frame";
+  TapButton(menu, "Btn_RobinShop");
+  RunBatches();
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::Shop_NPC);
+  shopZone = true;
+  TapButton(menu, "Btn_RobinShop");
+  RunBatches();
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Shop_NPC);
+  QmUIMode::End(eQmUIMode::Shop_NPC, 0);
+  RunBatches();
+
+  // The ground: the menu's normal state and the hidden friends shortcut, once.
+  const int before = menu->SubStateChanges();
+  menu->OnInputEvent(0);
+  EXPECT_EQ(menu->SubStateChanges(), before + 2);
+  menu->OnInputEvent(1);
+  EXPECT_EQ(menu->SubStateChanges(), before + 2) << "the second touch re-applies nothing";
+  menu->OnInputEvent(5);
+  EXPECT_EQ(menu->SubStateChanges(), before + 2);
+  // The inventory tooltip follows the gauge.
+  menu->InventoryTooltipSubState(true);
+  h.Step(30);
+  EXPECT_TRUE(menu->GetGameObject()->FindChild("Inventory/Tooltip")->ActiveSelf());
+}
+
+TEST_F(MainMenuWindowTest, APictureOfTheMenuShowsTheTemplateColoursAndBadges) {
+  CDMainMenu::Get()->SetIsNewGuild(false);
+  QmUIWindowMainMenu* menu = ShowMenu();
+  ASSERT_NE(menu, nullptr);
+  windows_test::Paint(menu->GetGameObject());
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  h.Step(40);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(Near(At(*pic, -520, -320), 0.85f, 0.55f, 0.3f)) << "the inventory button";
+  EXPECT_TRUE(Near(At(*pic, 520, -320), 0.95f, 0.6f, 0.7f)) << "the review button";
+  // The shop is locked (a dark veil) until its zone opens.
+  const rt::Color32 shop = At(*pic, 390, -320);
+  EXPECT_LT(shop.g, 0.65f * 255 - 30) << "veiled";
+  EXPECT_TRUE(Near(At(*pic, -70, -218), 1, 0.97f, 0.8f)) << "the temporary-pet tooltip, shown after the show";
+  windows_test::KeepPicture("QM_MAIN_MENU_PNG");
+}
+
+}  // namespace
+}  // namespace framework_test

@@ -1,0 +1,71 @@
+// Pictures of the login and account creation windows (software renderer), each compared at a
+// few points with the colours its template sets.
+
+#include <gtest/gtest.h>
+
+#include "engine_harness.h"
+#include "src/ui/framework/qm_ui_sub_state.h"
+#include "src/ui/windows/qm_ui_window_account_create.h"
+#include "src/ui/windows/qm_ui_window_login_main.h"
+#include "windows_pictures.h"
+#include "windows_stage.h"
+
+namespace windows_test {
+namespace {
+
+class SystemWindowPicturesTest : public ::testing::Test {
+ protected:
+  template <class T>
+  T* Show(const char* name) {
+    T* w = stage.Make<T>(name);
+    if (!w) return nullptr;
+    Paint(w->GetGameObject());
+    QmUIWindow::ShowWindow(w);
+    h.Step(40);
+    EXPECT_EQ(w->CurUIState(), QmUIWindow::UIState::Show);
+    return w;
+  }
+  testing_support::EngineHarness h;
+  WindowStage stage;
+};
+
+TEST_F(SystemWindowPicturesTest, TheLoginWindowWithItsSignInChoices) {
+  auto* w = Show<QmUIWindowLoginMain>(QmUIWindowLoginMain::kTemplate);
+  ASSERT_NE(w, nullptr);
+  w->SetTargetSubState(eQmUISubState::Login_Input);
+  h.Step(30);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(Near(At(*pic, -620, 340), 0.55f, 0.78f, 0.9f)) << "sky";
+  EXPECT_TRUE(Near(At(*pic, -620, -340), 0.42f, 0.7f, 0.38f)) << "ground";
+  EXPECT_TRUE(Near(At(*pic, -270, 230), 1, 0.93f, 0.7f)) << "logo plate";
+  EXPECT_TRUE(Near(At(*pic, -500, -140), 0.96f, 0.62f, 0.22f)) << "guest button";
+  EXPECT_TRUE(Near(At(*pic, -290, -140), 0.9f, 0.3f, 0.25f)) << "provider button";
+  EXPECT_TRUE(Near(At(*pic, 500, -140), 0.55f, 0.78f, 0.9f)) << "no Apple button on this device";
+  KeepPicture("QM_LOGIN_WINDOW_PNG");
+}
+
+TEST_F(SystemWindowPicturesTest, TheAccountCreationWindowInBothSteps) {
+  auto* w = Show<QmUIWindowAccountCreate>("UI/Account_Create");
+  ASSERT_NE(w, nullptr);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(Near(At(*pic, -620, 340), 0.2f, 0.24f, 0.45f)) << "background";
+  EXPECT_TRUE(Near(At(*pic, -400, 150), 0.95f, 0.55f, 0.6f)) << "the first tree";
+  EXPECT_TRUE(Near(At(*pic, 400, 150), 0.95f, 0.85f, 0.45f)) << "the fourth tree";
+  EXPECT_TRUE(Near(At(*pic, -120, -220), 0.96f, 0.62f, 0.22f)) << "the choose button";
+  KeepPicture("QM_ACCOUNT_CREATE_TREE_PNG");
+
+  w->SubState->SetState("CreateAccount_InputName", true);
+  h.Step(10);
+  pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(Near(At(*pic, -90, 200), 0.95f, 0.8f, 0.65f)) << "the avatar's place";
+  EXPECT_TRUE(Near(At(*pic, -200, -110), 1, 1, 1)) << "the name field";
+  EXPECT_TRUE(Near(At(*pic, -120, -240), 0.36f, 0.72f, 0.34f)) << "the done button";
+  EXPECT_TRUE(Near(At(*pic, -400, 150), 0.2f, 0.24f, 0.45f)) << "the trees are gone";
+  KeepPicture("QM_ACCOUNT_CREATE_PNG");
+}
+
+}  // namespace
+}  // namespace windows_test
