@@ -121,6 +121,11 @@ QmGlobalGameStatusMgr* QmGlobalGameStatusMgr::Get() {
   mgr->InitStatusAllow();
   rt::Object::DontDestroyOnLoad(go);
   QmGameFlowPort::Install(std::make_shared<StatusFlowPort>());
+  // The common UI refuses keyed boxes until the game data of the version check is in.
+  QmFlowLoading::SetPastVersionCheck([] {
+    return QmGlobalGameStatusMgr::IsInstancing() &&
+           QmGlobalGameStatusMgr::Get()->CurrentStatusIsAssetBundleAfter();
+  });
   return mgr;
 }
 
@@ -128,6 +133,7 @@ void QmGlobalGameStatusMgr::ResetForTests() {
   if (m_Instance) rt::Object::DestroyImmediate(m_Instance->GetGameObject());
   m_Instance = nullptr;
   m_IsAllowMake = true;
+  QmFlowLoading::SetPastVersionCheck(nullptr);
   ShownFieldId = 0;
   Need_UnLoad = Need_GC = false;
   IsGC_TextureDestroy = IsGC_RendererClippingByNGUI = IsGC_Tk2dMaterialMgr = false;
@@ -371,6 +377,8 @@ void QmGlobalGameStatusMgr::StopForReLogin(bool stopOwnRoutines) {
   QmUiServices::ClearPacketWaitWindow();
   versionCheckHold_.reset();
   stoppedAt_.clear();
+  // The stopped chain's hide step will not run: the loading screen starts afresh.
+  QmFlowLoading::Get().InitLoading();
   // Per-login state of the notice bar goes with the login.
   m_InitNoticeBar = false;
 }

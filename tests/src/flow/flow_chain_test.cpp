@@ -33,7 +33,29 @@ const std::vector<S> kFreshChain = {S::Splash,       S::LoadingLogin,      S::Lo
 TEST_F(FlowTest, FreshStartGoesThroughPatchVersionCheckAndSignInToPlaying) {
   QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
   Begin();
+  // The loading runs on the common UI's loading screen, its window up from the connect chain
+  // through the play start, its bar never going back.
+  struct Seen {
+    S status;
+    bool window;
+    float progress;
+  };
+  std::vector<Seen> seen;
+  rt::ScopedConnection watch = QmGlobalGameStatusMgr::Get()->StatusChanged().Connect([&](S, S status) {
+    seen.push_back({status, QmFlowLoading::Get().HasLoadingWindow(), QmFlowLoading::Get().Progress()});
+  });
   ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
+  for (const Seen& at : seen) {
+    if (at.status <= S::VersionCheck) {
+      EXPECT_FALSE(at.window) << rt::EnumToString(at.status);
+    } else if (at.status <= S::PlayingStart) {
+      EXPECT_TRUE(at.window) << rt::EnumToString(at.status);
+    }
+  }
+  for (size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i].progress, seen[i - 1].progress);
+  EXPECT_EQ(QmFlowLoading::Get().ChainCount(), 1);
+  EXPECT_FLOAT_EQ(QmFlowLoading::Get().Progress(), 1.0f);
+  EXPECT_FALSE(QmFlowLoading::Get().HasLoadingWindow());
   EXPECT_EQ(Statuses(), kFreshChain);
   // Each status is entered on a later frame than the one before it, or on the same frame when a
   // step sets the next at once.
@@ -228,6 +250,11 @@ TEST_F(FlowTest, ALostSessionDuringLoadingHomeConnectsAgainInsteadOfSticking) {
   EXPECT_EQ(Statuses(), expected);
   EXPECT_GT(embedded_->server->AcceptedConnections(), accepted);
   EXPECT_TRUE(QmGlobalGameStatusMgr::Get()->StoppedAt().empty());
+  // The stopped chain's loading screen did not stay up: the reconnect's chain began afresh and
+  // closed it.
+  EXPECT_FALSE(QmFlowLoading::Get().IsLoading());
+  EXPECT_FALSE(QmFlowLoading::Get().HasLoadingWindow());
+  EXPECT_EQ(QmFlowLoading::Get().ChainCount(), 2);
 }
 
 TEST_F(FlowTest, AReconnectOutsidePlayOrTheGameServersLoadingIsDropped) {

@@ -86,6 +86,9 @@ class FlowTest : public ::testing::Test {
                                dir_.File("res/Singleton/QmFreeBundleDataManager.template"));
     std::filesystem::copy_file(std::string(QM_GAMEDATA_DIR) + "/FreeBundleString.bytes",
                                dir_.File("res/Singleton/FreeBundleString.bytes"));
+    // The common UI, whose loading screen the flow's chains run through.
+    std::filesystem::copy(std::string(QM_SOURCE_DIR) + "/data/ui/windows/Prefabs_UI_Common",
+                          dir_.File("res/Prefabs_UI_Common"), std::filesystem::copy_options::recursive);
     std::string error;
     embedded_ = loopback::StartEmbeddedDefault(std::string(QM_SOURCE_DIR) + "/data", &error);
     ASSERT_TRUE(embedded_) << error;
