@@ -90,6 +90,11 @@ void QmFlowLoading::SetResourceLoadingProgress(float value) {
   if (QmUIGlobalCommon* common = Common()) common->SetResourceLoadingProgressValue(value, true);
 }
 
+bool QmFlowLoading::ResourceLoadingTaskGroup(const std::vector<std::shared_ptr<QmTask_Base>>& steps) {
+  QmUIGlobalCommon* common = Common();
+  return common && common->ResourceLoadingTaskGroup(steps);
+}
+
 void QmFlowLoading::InitLoading() {
   plainLoading_ = false;
   plainProgress_ = 0;

@@ -47,6 +47,9 @@ class QmFlowLoading {
   void SetTip(std::string tip) { tip_ = std::move(tip); }
   float ResourceLoadingProgress() const;
   void SetResourceLoadingProgress(float value);
+  // Runs `steps` beside the main chain on the common UI's resource-loading group, which drives
+  // the resource part of the bar; false when the common UI is missing or a step was refused.
+  bool ResourceLoadingTaskGroup(const std::vector<std::shared_ptr<QmTask_Base>>& steps);
   void SetLoadingImages(const GetLoadingImageRes& res);
   int LoadingImageCount() const { return imageCount_; }
   // Fresh chains begun (a chain inserted into a running one counts not).

@@ -1,6 +1,7 @@
 #include "flow/qm_global_game_status_mgr.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 
@@ -39,6 +40,7 @@
 #include "gamedata/framework/qm_string.h"
 #include "gamedata/framework/qm_string_format.h"
 #include "foundation/task/qm_task_steps.h"
+#include "foundation/task/qm_task_resources_load_async.h"
 #include "network/messages/social_records.h"
 #include "gamedata/tables/cmd_result.h"
 #include "gamedata/world/field_list.h"
@@ -310,6 +312,9 @@ void QmGlobalGameStatusMgr::RunStatusAction(eQmGameStatus previous, eQmGameStatu
     case S::LoadingPrologue: {
       std::vector<std::shared_ptr<QmTask_Base>> steps;
       steps.push_back(std::make_shared<QmTask_PreLoadingGameData>(QmTask::LARGE_TASK_AMOUNT));
+      if (UsePreLoading())
+        steps.push_back(std::make_shared<QmTask_Enumerator>(
+            QmNamedRoutine{"_WaitPreLoadingAsync", _WaitPreLoadingAsync()}, 10));
       RunLoading(eQmSceneType::MainPrologue,
                  static_cast<int32_t>(eQmLoadingOption::LoadLevel) |
                      static_cast<int32_t>(eQmLoadingOption::FadeInOut) |
@@ -331,6 +336,9 @@ void QmGlobalGameStatusMgr::RunStatusAction(eQmGameStatus previous, eQmGameStatu
     case S::PlayingStart: {
       QmTask* task = QmTask::Get();
       task->AddTaskAtNext(std::make_shared<QmTask_PreLoadingGameData>(QmTask::LARGE_TASK_AMOUNT));
+      if (UsePreLoading())
+        task->AddTaskAtNext(std::make_shared<QmTask_Enumerator>(
+            QmNamedRoutine{"_WaitPreLoadingAsync", _WaitPreLoadingAsync()}, 10));
       task->AddTaskAtNext(std::make_shared<QmTask_Enumerator>(
           QmNamedRoutine{"_PlayingStart", _PlayingStart()}, QmTask::DEFAULT_TASK_AMOUNT,
           QmTask::LARGE_TASK_AMOUNT));
@@ -579,7 +587,12 @@ void QmGlobalGameStatusMgr::AddGameServerConnectTask(QmPatcher* patcher) {
   if (bundles)
     steps.push_back(std::make_shared<QmTask_Enumerator>(
         QmNamedRoutine{"_ShaderLoading", _ShaderLoading()}, 100));
-  QmFlowLoading::Get().SetResourceLoadingProgress(1.0f);
+  if (bundles && UsePreLoading()) {
+    steps.push_back(std::make_shared<QmTask_Enumerator>(
+        QmNamedRoutine{"_StartPreLoadingAsync", _StartPreLoadingAsync()}, 1));
+  } else {
+    QmFlowLoading::Get().SetResourceLoadingProgress(1.0f);
+  }
   steps.push_back(std::make_shared<QmTask_Enumerator>(
       QmNamedRoutine{"_InitGameStep", _InitGameStep()}, 200, 1000));
   steps.push_back(std::make_shared<QmTask_GameStatus>(eQmGameStatus::GameServerConnect, 100, 10000));
@@ -616,6 +629,51 @@ void QmGlobalGameStatusMgr::AddGameServerReConnectTask() {
              static_cast<int32_t>(eQmLoadingOption::MainLoadingWindow) |
                  static_cast<int32_t>(eQmLoadingOption::Tip_Priority),
              std::move(steps));
+}
+
+bool QmGlobalGameStatusMgr::UsePreLoading() { return QmFlowOptions::Flag("UsePreLoading", false); }
+
+rt::Routine QmGlobalGameStatusMgr::_StartPreLoadingAsync() {
+  // Skeleton data comes with the character bodies; until then there is none to clear.
+  auto listed = [](eBundleNameType kind) {
+    std::string name(QmEnum::eBundleNameType_GetName(kind));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(QmAssetBundlesMgr::FilePathOf(name), ignored)) return true;
+    rt::Debug::Log("QmGlobalGameStatusMgr preloading skips " + name + ": no such bundle");
+    return false;
+  };
+  auto common = std::make_shared<QmTask_ResourcesLoadAsync>(nullptr, 100);
+  if (listed(eBundleNameType::sp_com01)) common->AddLoadInfoAll(eBundleNameType::sp_com01, true);
+  auto characters = std::make_shared<QmTask_ResourcesLoadAsync>(nullptr, 300);
+  if (listed(eBundleNameType::sp_girl01)) characters->AddLoadInfoAll(eBundleNameType::sp_girl01, true);
+  if (listed(eBundleNameType::sp_boy01)) characters->AddLoadInfoAll(eBundleNameType::sp_boy01, true);
+  if (listed(eBundleNameType::sp_ui)) characters->AddLoadInfoAll(eBundleNameType::sp_ui, false);
+  preLoadingAsyncList_.clear();
+  std::vector<std::shared_ptr<QmTask_Base>> steps;
+  for (auto& step : {common, characters}) {
+    if (step->LoadInfoList.empty()) continue;
+    preLoadingAsyncList_.push_back(step);
+    steps.push_back(step);
+  }
+  if (steps.empty() || !QmFlowLoading::Get().ResourceLoadingTaskGroup(steps)) {
+    // Nothing loads beside the chain: its part of the bar is full, and nobody waits for it.
+    preLoadingAsyncList_.clear();
+    QmFlowLoading::Get().SetResourceLoadingProgress(1.0f);
+  }
+  co_await rt::NextFrame{};
+}
+
+rt::Routine QmGlobalGameStatusMgr::_WaitPreLoadingAsync() {
+  if (!UsePreLoading()) co_return;
+  auto pending = [this] {
+    for (const auto& step : preLoadingAsyncList_)
+      if (step && step->CurrentStatus() != QmTask_ResourcesLoadAsync::eStatus::Complete) return true;
+    return false;
+  };
+  while (pending()) co_await rt::NextFrame{};
+  // The user manager's resource caching and the skeleton data's loading come with the
+  // character bodies.
 }
 
 rt::Routine QmGlobalGameStatusMgr::_ShaderLoading() {
@@ -682,6 +740,7 @@ bool QmGlobalGameStatusMgr::InitGameComponent() {
 }
 
 void QmGlobalGameStatusMgr::ClearGameComponent() {
+  preLoadingAsyncList_.clear();
   if (IsInitComponent) {
     QmGlobalUserMgr::DestroyInstance();
     QmStringFormat::Clear();

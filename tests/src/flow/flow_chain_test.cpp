@@ -8,6 +8,7 @@
 
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
+#include "foundation/task/qm_task_resources_load_async.h"
 #include "flow_fixture.h"
 #include "gamedata/tables/ref_free_bundle_string.h"
 #include "runtime/base/hash.h"
@@ -229,6 +230,34 @@ TEST_F(FlowTest, AnIndexWithWindowsLineEndsNamesTheFolderWithoutTheCarriageRetur
   ASSERT_TRUE(RunUntilStatus(S::Playing));
   EXPECT_EQ(QmPatcher::mVersionPath, "Patch_1/");
   EXPECT_EQ(QmPatcher::PatchVersionNum(), "1");
+}
+
+TEST_F(FlowTest, WithPreloadingTheSpriteBundlesThatExistLoadBesideTheChainAndThePlayStartWaits) {
+  QmFlowOptions::SetSource([](const std::string& name) -> std::optional<double> {
+    if (name == "UsePreLoading") return 1;
+    return std::nullopt;
+  });
+  QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+  bool waitedAtPlayingStart = false;
+  Begin();
+  rt::ScopedConnection watch = QmGlobalGameStatusMgr::Get()->StatusChanged().Connect([&](S, S status) {
+    if (status != S::PlayingTutorial) return;
+    // By the play start's own routine every preloading step has finished.
+    const auto& list = QmGlobalGameStatusMgr::Get()->PreLoadingAsyncList();
+    waitedAtPlayingStart = !list.empty();
+    for (const auto& step : list)
+      waitedAtPlayingStart = waitedAtPlayingStart &&
+                             step->CurrentStatus() == QmTask_ResourcesLoadAsync::eStatus::Complete;
+  });
+  ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
+  EXPECT_TRUE(waitedAtPlayingStart);
+  // Of the four sprite bundles only the UI's is packaged: one step, one whole-bundle entry.
+  const auto& list = QmGlobalGameStatusMgr::Get()->PreLoadingAsyncList();
+  ASSERT_EQ(list.size(), 1u);
+  ASSERT_EQ(list[0]->LoadInfoList.size(), 1u);
+  EXPECT_EQ(list[0]->LoadInfoList[0]->BundleNameType, eBundleNameType::sp_ui);
+  EXPECT_TRUE(list[0]->LoadInfoList[0]->IsFinish);
+  EXPECT_FLOAT_EQ(QmFlowLoading::Get().ResourceLoadingProgress(), 1.0f);
 }
 
 TEST_F(FlowTest, ALostSessionDuringLoadingHomeConnectsAgainInsteadOfSticking) {
