@@ -22,6 +22,7 @@
 #include "flow/patch/qm_patcher.h"
 #include "flow/qm_flow_loading.h"
 #include "flow/qm_flow_options.h"
+#include "flow/qm_flow_ui_events.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_steps.h"
 #include "flow/scenes/qm_start_base.h"
@@ -150,6 +151,8 @@ void QmGlobalGameStatusMgr::Awake() {
         if (type == rt::LogType::Exception) Write_ActionLog_Exception(text);
       });
   QmGlobalLocalDBMgr::Get().LoadDebugLogOption();
+  for (auto& connection : QmFlowUiEvents::Subscribe([this] { return CurrentStatusIsAssetBundleAfter(); }))
+    connections_.push_back(std::move(connection));
   QmNetwork* network = QmNetwork::Get();
   if (network) {
     connections_.emplace_back(network->BasePreCommonRes().Connect(
