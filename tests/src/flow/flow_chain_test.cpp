@@ -9,6 +9,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task_resources_load_async.h"
+#include "flow/scenes/qm_start_base.h"
 #include "flow_fixture.h"
 #include "gamedata/tables/ref_free_bundle_string.h"
 #include "runtime/base/hash.h"
@@ -32,6 +33,7 @@ const std::vector<S> kFreshChain = {S::Splash,       S::LoadingLogin,      S::Lo
                                     S::Playing};
 
 TEST_F(FlowTest, FreshStartGoesThroughPatchVersionCheckAndSignInToPlaying) {
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
   QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
   Begin();
   // The loading runs on the common UI's loading screen, its window up from the connect chain
@@ -117,6 +119,7 @@ TEST_F(FlowTest, ACorruptBundleIsRefusedNotWrittenAndTheRetryGetsTheGoodOne) {
   const std::string route = "GET " + embedded_->content.BasePath() +
                             embedded_->content.patchFolder + "/" + kBundle + ".lzma";
   embedded_->server->SetHttpAnswer(route, bad);
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
   QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
   Begin();
   ASSERT_TRUE(RunUntil([] { return OpenBox(kPatchFailedNetwork) != nullptr; }));
@@ -147,7 +150,8 @@ TEST_F(FlowTest, ACancelledRetryOfARefusedBundleQuitsInsteadOfWaiting) {
   embedded_->server->SetHttpAnswer("GET " + embedded_->content.BasePath() +
                                        embedded_->content.patchFolder + "/" + kBundle + ".lzma",
                                    truncated);
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
   Begin();
   ASSERT_TRUE(RunUntil([] { return OpenBox(kPatchFailedNetwork) != nullptr; }));
   OpenBox(kPatchFailedNetwork)->Close(QmMsgBoxAnswer::Cancel);
@@ -260,6 +264,58 @@ TEST_F(FlowTest, WithPreloadingTheSpriteBundlesThatExistLoadBesideTheChainAndThe
   EXPECT_FLOAT_EQ(QmFlowLoading::Get().ResourceLoadingProgress(), 1.0f);
 }
 
+TEST_F(FlowTest, TheInfoDesksNoticeHoldsTheSignInUntilClosedAndAnyCloseLetsItGoOn) {
+  answerNotices_ = false;
+  Begin();
+  ASSERT_TRUE(RunUntil([] { return OpenBox(kLoginNotice) != nullptr; }));
+  EXPECT_EQ(OpenBox(kLoginNotice)->Spec().inserts.size(), 1u);
+  ASSERT_NE(QmStartLogin::Get(), nullptr);
+  EXPECT_TRUE(QmStartLogin::Get()->NoticeShown());
+  RunFrames(30);
+  EXPECT_EQ(Status(), S::Login);  // the sign-in waits for the notice
+  // Closed otherwise than with OK: the wait ends all the same.
+  QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+  OpenBox(kLoginNotice)->Close(QmMsgBoxAnswer::Cancel);
+  ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
+  EXPECT_EQ(BoxCount(kLoginNotice), 1);
+}
+
+TEST_F(FlowTest, AClosedServiceOrARequiredUpdateQuitsAtTheStatusBoxHoweverItIsClosed) {
+  struct Case {
+    const char* update;
+    const char* service;
+    int32_t box;
+    bool quits;
+  };
+  const Case cases[] = {{"noNeedToUpdate", "close", 8004, true},
+                        {"noNeedToUpdate", "ready", 8005, true},
+                        {"updateRequired", "open", 8007, true},
+                        {"updateRecommended", "open", 8006, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    TearDown();
+    SetUp();
+    nlohmann::json content = {{"appVerStatus", c.update}, {"verRecent", "2.0.0"}, {"svcStatus", c.service},
+                              {"marketUrl", ""},          {"isWhitelist", false}, {"notices", nlohmann::json::array()},
+                              {"appOption", {{"gameServerAddr", embedded_->server->Url()}}}};
+    loopback::HttpAnswer desk;
+    desk.body = nlohmann::json{{"status", 200}, {"desc", "Success"}, {"content", content}}.dump();
+    embedded_->server->SetHttpAnswer("GET /infodesk", desk);
+    Begin();
+    ASSERT_TRUE(RunUntil([&] { return OpenBox(c.box) != nullptr; }));
+    EXPECT_EQ(OpenBox(c.box)->Spec().inserts.size(), 1u);
+    OpenBox(c.box)->Close(QmMsgBoxAnswer::Cancel);
+    if (c.quits) {
+      ASSERT_TRUE(RunUntil([] { return rt::Application::IsQuitRequested(); }, 60));
+      EXPECT_EQ(FramesFor(kLogin), 0);
+    } else {
+      QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+      EXPECT_TRUE(RunUntilStatus(S::VersionCheck));
+      EXPECT_FALSE(rt::Application::IsQuitRequested());
+    }
+  }
+}
+
 TEST_F(FlowTest, ALostSessionDuringLoadingHomeConnectsAgainInsteadOfSticking) {
   QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
   Begin();
@@ -305,6 +361,7 @@ TEST_F(FlowTest, AFailedInitialisationStopsTheChainBehindItsRetryOrQuitBox) {
   for (const char* name : {"brimelcostrun", "sp_ui"})
     std::filesystem::copy_file(std::string(QM_GAMEDATA_DIR) + "/" + name, dir_.File(std::string("bundles/") + name));
   options_.bundleFolder = dir_.File("bundles");
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
   QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
   Begin();
   ASSERT_TRUE(RunUntil([] { return OpenBox(kInitRetry) != nullptr; }));
