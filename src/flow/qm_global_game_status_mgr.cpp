@@ -1,6 +1,7 @@
 #include "flow/qm_global_game_status_mgr.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 
@@ -21,6 +22,7 @@
 #include "flow/patch/qm_patcher.h"
 #include "flow/qm_flow_loading.h"
 #include "flow/qm_flow_options.h"
+#include "flow/qm_flow_ui_events.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_steps.h"
 #include "flow/scenes/qm_start_base.h"
@@ -39,6 +41,7 @@
 #include "gamedata/framework/qm_string.h"
 #include "gamedata/framework/qm_string_format.h"
 #include "foundation/task/qm_task_steps.h"
+#include "foundation/task/qm_task_resources_load_async.h"
 #include "network/messages/social_records.h"
 #include "gamedata/tables/cmd_result.h"
 #include "gamedata/world/field_list.h"
@@ -121,6 +124,11 @@ QmGlobalGameStatusMgr* QmGlobalGameStatusMgr::Get() {
   mgr->InitStatusAllow();
   rt::Object::DontDestroyOnLoad(go);
   QmGameFlowPort::Install(std::make_shared<StatusFlowPort>());
+  // The common UI refuses keyed boxes until the game data of the version check is in.
+  QmFlowLoading::SetPastVersionCheck([] {
+    return QmGlobalGameStatusMgr::IsInstancing() &&
+           QmGlobalGameStatusMgr::Get()->CurrentStatusIsAssetBundleAfter();
+  });
   return mgr;
 }
 
@@ -128,6 +136,7 @@ void QmGlobalGameStatusMgr::ResetForTests() {
   if (m_Instance) rt::Object::DestroyImmediate(m_Instance->GetGameObject());
   m_Instance = nullptr;
   m_IsAllowMake = true;
+  QmFlowLoading::SetPastVersionCheck(nullptr);
   ShownFieldId = 0;
   Need_UnLoad = Need_GC = false;
   IsGC_TextureDestroy = IsGC_RendererClippingByNGUI = IsGC_Tk2dMaterialMgr = false;
@@ -142,6 +151,8 @@ void QmGlobalGameStatusMgr::Awake() {
         if (type == rt::LogType::Exception) Write_ActionLog_Exception(text);
       });
   QmGlobalLocalDBMgr::Get().LoadDebugLogOption();
+  for (auto& connection : QmFlowUiEvents::Subscribe([this] { return CurrentStatusIsAssetBundleAfter(); }))
+    connections_.push_back(std::move(connection));
   QmNetwork* network = QmNetwork::Get();
   if (network) {
     connections_.emplace_back(network->BasePreCommonRes().Connect(
@@ -304,6 +315,9 @@ void QmGlobalGameStatusMgr::RunStatusAction(eQmGameStatus previous, eQmGameStatu
     case S::LoadingPrologue: {
       std::vector<std::shared_ptr<QmTask_Base>> steps;
       steps.push_back(std::make_shared<QmTask_PreLoadingGameData>(QmTask::LARGE_TASK_AMOUNT));
+      if (UsePreLoading())
+        steps.push_back(std::make_shared<QmTask_Enumerator>(
+            QmNamedRoutine{"_WaitPreLoadingAsync", _WaitPreLoadingAsync()}, 10));
       RunLoading(eQmSceneType::MainPrologue,
                  static_cast<int32_t>(eQmLoadingOption::LoadLevel) |
                      static_cast<int32_t>(eQmLoadingOption::FadeInOut) |
@@ -325,6 +339,9 @@ void QmGlobalGameStatusMgr::RunStatusAction(eQmGameStatus previous, eQmGameStatu
     case S::PlayingStart: {
       QmTask* task = QmTask::Get();
       task->AddTaskAtNext(std::make_shared<QmTask_PreLoadingGameData>(QmTask::LARGE_TASK_AMOUNT));
+      if (UsePreLoading())
+        task->AddTaskAtNext(std::make_shared<QmTask_Enumerator>(
+            QmNamedRoutine{"_WaitPreLoadingAsync", _WaitPreLoadingAsync()}, 10));
       task->AddTaskAtNext(std::make_shared<QmTask_Enumerator>(
           QmNamedRoutine{"_PlayingStart", _PlayingStart()}, QmTask::DEFAULT_TASK_AMOUNT,
           QmTask::LARGE_TASK_AMOUNT));
@@ -371,6 +388,8 @@ void QmGlobalGameStatusMgr::StopForReLogin(bool stopOwnRoutines) {
   QmUiServices::ClearPacketWaitWindow();
   versionCheckHold_.reset();
   stoppedAt_.clear();
+  // The stopped chain's hide step will not run: the loading screen starts afresh.
+  QmFlowLoading::Get().InitLoading();
   // Per-login state of the notice bar goes with the login.
   m_InitNoticeBar = false;
 }
@@ -571,7 +590,12 @@ void QmGlobalGameStatusMgr::AddGameServerConnectTask(QmPatcher* patcher) {
   if (bundles)
     steps.push_back(std::make_shared<QmTask_Enumerator>(
         QmNamedRoutine{"_ShaderLoading", _ShaderLoading()}, 100));
-  QmFlowLoading::Get().SetResourceLoadingProgress(1.0f);
+  if (bundles && UsePreLoading()) {
+    steps.push_back(std::make_shared<QmTask_Enumerator>(
+        QmNamedRoutine{"_StartPreLoadingAsync", _StartPreLoadingAsync()}, 1));
+  } else {
+    QmFlowLoading::Get().SetResourceLoadingProgress(1.0f);
+  }
   steps.push_back(std::make_shared<QmTask_Enumerator>(
       QmNamedRoutine{"_InitGameStep", _InitGameStep()}, 200, 1000));
   steps.push_back(std::make_shared<QmTask_GameStatus>(eQmGameStatus::GameServerConnect, 100, 10000));
@@ -608,6 +632,51 @@ void QmGlobalGameStatusMgr::AddGameServerReConnectTask() {
              static_cast<int32_t>(eQmLoadingOption::MainLoadingWindow) |
                  static_cast<int32_t>(eQmLoadingOption::Tip_Priority),
              std::move(steps));
+}
+
+bool QmGlobalGameStatusMgr::UsePreLoading() { return QmFlowOptions::Flag("UsePreLoading", false); }
+
+rt::Routine QmGlobalGameStatusMgr::_StartPreLoadingAsync() {
+  // Skeleton data comes with the character bodies; until then there is none to clear.
+  auto listed = [](eBundleNameType kind) {
+    std::string name(QmEnum::eBundleNameType_GetName(kind));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(QmAssetBundlesMgr::FilePathOf(name), ignored)) return true;
+    rt::Debug::Log("QmGlobalGameStatusMgr preloading skips " + name + ": no such bundle");
+    return false;
+  };
+  auto common = std::make_shared<QmTask_ResourcesLoadAsync>(nullptr, 100);
+  if (listed(eBundleNameType::sp_com01)) common->AddLoadInfoAll(eBundleNameType::sp_com01, true);
+  auto characters = std::make_shared<QmTask_ResourcesLoadAsync>(nullptr, 300);
+  if (listed(eBundleNameType::sp_girl01)) characters->AddLoadInfoAll(eBundleNameType::sp_girl01, true);
+  if (listed(eBundleNameType::sp_boy01)) characters->AddLoadInfoAll(eBundleNameType::sp_boy01, true);
+  if (listed(eBundleNameType::sp_ui)) characters->AddLoadInfoAll(eBundleNameType::sp_ui, false);
+  preLoadingAsyncList_.clear();
+  std::vector<std::shared_ptr<QmTask_Base>> steps;
+  for (auto& step : {common, characters}) {
+    if (step->LoadInfoList.empty()) continue;
+    preLoadingAsyncList_.push_back(step);
+    steps.push_back(step);
+  }
+  if (steps.empty() || !QmFlowLoading::Get().ResourceLoadingTaskGroup(steps)) {
+    // Nothing loads beside the chain: its part of the bar is full, and nobody waits for it.
+    preLoadingAsyncList_.clear();
+    QmFlowLoading::Get().SetResourceLoadingProgress(1.0f);
+  }
+  co_await rt::NextFrame{};
+}
+
+rt::Routine QmGlobalGameStatusMgr::_WaitPreLoadingAsync() {
+  if (!UsePreLoading()) co_return;
+  auto pending = [this] {
+    for (const auto& step : preLoadingAsyncList_)
+      if (step && step->CurrentStatus() != QmTask_ResourcesLoadAsync::eStatus::Complete) return true;
+    return false;
+  };
+  while (pending()) co_await rt::NextFrame{};
+  // The user manager's resource caching and the skeleton data's loading come with the
+  // character bodies.
 }
 
 rt::Routine QmGlobalGameStatusMgr::_ShaderLoading() {
@@ -674,6 +743,7 @@ bool QmGlobalGameStatusMgr::InitGameComponent() {
 }
 
 void QmGlobalGameStatusMgr::ClearGameComponent() {
+  preLoadingAsyncList_.clear();
   if (IsInitComponent) {
     QmGlobalUserMgr::DestroyInstance();
     QmStringFormat::Clear();

@@ -27,6 +27,7 @@
 #include "runtime/engine/routine.h"
 
 class QmTask_Base;
+class QmTask_ResourcesLoadAsync;
 class QmProgressPrint;
 class QmPatcher;
 struct Res_Base;
@@ -83,6 +84,13 @@ class QmGlobalGameStatusMgr : public rt::Component {
   void RequestReConnect();
   // Saves the local configuration, empties the options' last user and saves them.
   void SaveConfigAndForgetLastUser();
+
+  // The character and UI sprite bundles loaded beside the connect chain (remote option
+  // "UsePreLoading"); the prologue and play start wait for them.
+  static bool UsePreLoading();
+  const std::vector<std::shared_ptr<QmTask_ResourcesLoadAsync>>& PreLoadingAsyncList() const {
+    return preLoadingAsyncList_;
+  }
 
   // ---- Play start ----
   bool SettingPlayerInfo();
@@ -169,6 +177,8 @@ class QmGlobalGameStatusMgr : public rt::Component {
   rt::Routine _GameServerError(Quenmar::GameData::Ref_CmdResult code,
                                Quenmar::GameData::Type_CmdResultAction action);
   rt::Routine _ShaderLoading();
+  rt::Routine _StartPreLoadingAsync();
+  rt::Routine _WaitPreLoadingAsync();
   rt::Routine _NoticeBarProcess();
   rt::Routine _GetSimpleNotice();
   rt::Routine _PlatformReconnect();
@@ -200,4 +210,5 @@ class QmGlobalGameStatusMgr : public rt::Component {
   std::atomic<int> forwardedExceptions_{0};
   std::unique_ptr<rt::Debug::LogListener> logHook_;
   rt::Ref<rt::GameObject> shownField_;
+  std::vector<std::shared_ptr<QmTask_ResourcesLoadAsync>> preLoadingAsyncList_;
 };

@@ -65,6 +65,7 @@ void QmPlatformMgr::ResetForTests() {
   if (g_instance) rt::Object::DestroyImmediate(g_instance->GetGameObject());
   g_instance = nullptr;
   g_allowMake = true;
+  AfterPlatformStart = nullptr;
   SetGoBackgroundAction(nullptr);
   ApiLevelOverride = 0;
   BuildVersion.clear();
@@ -113,6 +114,13 @@ rt::Routine QmPlatformMgr::_SignInAtStart() {
     ShowFree(kOVAuth_Login_Failed, {}, {"CANCEL"});
     QmGameFlowPort::Get().SetLoginSubState(eQmLoginSubState::Login_Input);
     co_return;
+  }
+  if (AfterPlatformStart) {
+    auto goOn = std::make_shared<std::optional<bool>>();
+    AfterPlatformStart([goOn](bool go) { *goOn = go; });
+    rt::WaitUntil answered{[goOn] { return goOn->has_value(); }};
+    co_await answered;
+    if (!**goOn) co_return;
   }
   const int32_t cached = PyrelPlatformAdapter::CachedPlatform();
   PyrelNetworkManager* front = PyrelNetworkManager::Instance();

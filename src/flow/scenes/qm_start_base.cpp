@@ -2,7 +2,12 @@
 
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_global_game_status_mgr.h"
+#include "foundation/util/qm_open_url_gate.h"
+#include "foundation/util/qm_util_strings.h"
+#include "gamedata/framework/qm_string.h"
+#include "gamedata/tables/ref_free_bundle_string.h"
 #include "integration/qm_platform_mgr.h"
+#include "platform/ov_infodesk.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/scene_manager.h"
 #include "runtime/engine/time.h"
@@ -38,6 +43,14 @@ void QmStartPatch::Update() {
 QmStartLogin* QmStartLogin::Get() { return dynamic_cast<QmStartLogin*>(CurrentStart()); }
 
 void QmStartLogin::Start() {
+  rt::Ref<QmStartLogin> self(this);
+  QmPlatformMgr::AfterPlatformStart = [self](std::function<void(bool)> done) {
+    if (QmStartLogin* login = self.Get()) {
+      login->StartRoutine(login->_Infodesk(std::move(done)));
+    } else {
+      done(true);
+    }
+  };
   QmFlowPorts::SetLoginReady(false);
   if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get())
     mgr->SetCurrentStatus(eQmGameStatus::Login);
@@ -58,6 +71,68 @@ void QmStartLogin::Update() {
     QmFlowPorts::Report("login input: guest");
     if (QmPlatformMgr* mgr = QmPlatformMgr::Get()) mgr->SignInNew(eLoginPlatform::guest);
   }
+}
+
+void QmStartLogin::OnDestroy() {
+  QmPlatformMgr::AfterPlatformStart = nullptr;
+  QmStartBase::OnDestroy();
+}
+
+namespace {
+// Waits until the box is closed (any answer: a box closed otherwise than with OK never leaves
+// the routine waiting).
+bool Open(const std::shared_ptr<QmMsgBox>& box) { return box && !box->IsClosed(); }
+}  // namespace
+
+rt::Routine QmStartLogin::_Infodesk(std::function<void(bool)> done) {
+  using Quenmar::GameData::Ref_FreeBundleString;
+  using Desk = OVInfodesk;
+  std::shared_ptr<Desk> desk = Desk::currentInfodesk();
+  if (desk && desk->notices()) {
+    noticeShowFlag_ = false;
+    for (const Desk::OVInfodeskNotice& notice : *desk->notices()) {
+      if (!desk->IsValidNoticeDisplay(notice)) continue;
+      noticeShowFlag_ = true;
+      auto box = Quenmar::GameData::QmString::MsgBox(Ref_FreeBundleString::Login_Notice, {},
+                                                     {notice.message().value_or("")});
+      desk->SetNoticeDisplay(notice);
+      while (Open(box)) co_await rt::NextFrame{};
+      noticeShowFlag_ = false;
+      if (!box || box->Answer() != QmMsgBoxAnswer::OkYes) continue;
+      if (notice.link() && !notice.link()->empty()) QmOpenUrlGate::Open(*notice.link());
+      if (notice.actionOnClose() == Desk::OVInfodeskNotice::OVActionOnClose::Terminate &&
+          !desk->isWhitelist()) {
+        QmUtil::ApplicationQuit();
+        done(false);
+        co_return;
+      }
+    }
+  }
+  using Update = Desk::OVInfodeskAppUpdateStatus;
+  using Service = Desk::OVInfodeskAppServiceStatus;
+  if (desk && !(desk->appServiceStatus() == Service::Open && desk->appUpdateStatus() == Update::Latest)) {
+    const Update update = desk->appUpdateStatus();
+    const Service service = desk->appServiceStatus();
+    Ref_FreeBundleString key = Ref_FreeBundleString::Login_Service_Close;
+    if (update == Update::UpdateRecommended) key = Ref_FreeBundleString::Login_Update_Recommand;
+    else if (update == Update::UpdateRequired) key = Ref_FreeBundleString::Login_Update_Required;
+    else if (service == Service::Ready) key = Ref_FreeBundleString::Login_Service_Ready;
+    noticeShowFlag_ = true;
+    auto box = Quenmar::GameData::QmString::MsgBox(key, {}, {desk->appLatestVersion().value_or("")});
+    while (Open(box)) co_await rt::NextFrame{};
+    noticeShowFlag_ = false;
+    const bool ok = box && box->Answer() == QmMsgBoxAnswer::OkYes;
+    if (ok && update == Update::UpdateRequired && desk->marketUrl() && !desk->marketUrl()->empty())
+      QmOpenUrlGate::Open(*desk->marketUrl());
+    // A closed or not yet open service and a required update never let the player in, however
+    // the box was closed.
+    if (service != Service::Open || update == Update::UpdateRequired) {
+      QmUtil::ApplicationQuit();
+      done(false);
+      co_return;
+    }
+  }
+  done(!(desk && desk->IsNoticeBlockEnter()));
 }
 
 void QmStartPrologue::Start() {

@@ -6,8 +6,11 @@
 // is ready, signs in; "MainPrologue" sets Prologue; "MainRoom" sets PlayingStart (InitGame when
 // nothing ran before it).
 
+#include <functional>
+
 #include "flow/qm_game_status.h"
 #include "runtime/engine/component.h"
+#include "runtime/engine/routine.h"
 #include "runtime/engine/object.h"
 
 class QmStartBase : public rt::Component {
@@ -48,14 +51,22 @@ class QmStartLogin : public QmStartBase {
  public:
   static QmStartLogin* Get();
   bool IsSignInStarted() const { return signInStarted_; }
+  // A notice or status box is open.
+  bool NoticeShown() const { return noticeShowFlag_; }
 
  protected:
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
+  // After the platform start: the info desk's due notices one by one, then its status box when
+  // the service is not open or the app not the latest; `done` says whether the sign-in goes on.
+  rt::Routine _Infodesk(std::function<void(bool)> done);
+
   bool signInStarted_ = false;
   bool guestPressed_ = false;
+  bool noticeShowFlag_ = false;
 };
 
 class QmStartPrologue : public QmStartBase {

@@ -140,7 +140,7 @@ void QmFlowScreen::Build() {
   loadingPanel_ = Child(rootObject, "Loading")->AddComponent<UIPanel>();
   loadingPanel_->SetDepth(2);
   rt::GameObject* loading = loadingPanel_->GetGameObject();
-  Block(loading, "Back", atlas, "white", {0, 0, 0}, 1280, 720, 0, {0.14f, 0.16f, 0.24f, 1});
+  loadingBack_ = Block(loading, "Back", atlas, "white", {0, 0, 0}, 1280, 720, 0, {0.14f, 0.16f, 0.24f, 1});
   loadingTitle_ = Text(loading, "Title", {0, 90, 0}, 900, 44, 2, {1, 1, 1, 1}, "Loading");
   Block(loading, "BarBack", atlas, "white", {0, -20, 0}, 820, 36, 1, {0.3f, 0.33f, 0.42f, 1});
   loadingBar_ = Block(loading, "Bar", atlas, "white", {0, -20, 0}, 820, 36, 2, {0.4f, 0.85f, 0.5f, 1});
@@ -207,6 +207,8 @@ void QmFlowScreen::Update() {
     case Page::Loading: {
       QmFlowLoading& loading = QmFlowLoading::Get();
       loadingBar_->SetFillAmount(std::clamp(loading.Progress(), 0.0f, 1.0f));
+      // The common UI's loading window, when up, is the backdrop; the status, bar and tip stay.
+      loadingBack_->GetGameObject()->SetActive(!loading.HasLoadingWindow());
       loadingTitle_->SetText("Loading - " + rt::EnumToString(status));
       std::string tip = loading.Tip();
       // A download tip carries the percentage of the bar.

@@ -1,7 +1,8 @@
 #pragma once
-// The flow's screens until the window framework's login, loading and home menu windows land:
-// one UI root kept across scenes that shows the login screen while signing in, the loading
-// screen (progress of the running chain, its tip) from the version check to the play start,
+// The flow's screens until the game's login, loading and home menu windows land: one UI root
+// kept across scenes that shows the login screen while signing in, the loading screen (progress
+// of the running chain, its tip; over the common UI's loading window when that is up) from the
+// version check to the play start,
 // and the home menu window in play, its buttons named by the patched "sp_home_texts" bundle
 // when it was downloaded.
 
@@ -48,6 +49,7 @@ class QmFlowScreen : public rt::Component {
   rt::ui::UILabel* loadingTitle_ = nullptr;
   rt::ui::UILabel* loadingTip_ = nullptr;
   rt::ui::UISprite* loadingBar_ = nullptr;
+  rt::ui::UISprite* loadingBack_ = nullptr;
   rt::ui::UILabel* homeTitle_ = nullptr;
   std::vector<rt::ui::UILabel*> menuLabels_;
   std::vector<std::string> menuNames_;

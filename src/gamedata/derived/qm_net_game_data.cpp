@@ -105,7 +105,9 @@ void QmNetGameData::SetShopItemData() {
         const int32_t* level = UserLevelCondition(*item);
         if (level != nullptr && *level != 0) {
           unlockLevel = *level;
-        } else if (const DBC_FarmData* farm = DBC_FarmData::GetData(item->FarmId(), true)) {
+        } else if (const DBC_FarmData* farm =
+                       // Farm id 0 is an item without a farm: asking would only log a false miss.
+                       item->FarmId() != 0 ? DBC_FarmData::GetData(item->FarmId(), true) : nullptr) {
           const int32_t* farmLevel = UserLevelCondition(*farm);
           if (farmLevel != nullptr) unlockLevel = *farmLevel;
         }

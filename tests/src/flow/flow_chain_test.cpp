@@ -8,6 +8,8 @@
 
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
+#include "foundation/task/qm_task_resources_load_async.h"
+#include "flow/scenes/qm_start_base.h"
 #include "flow_fixture.h"
 #include "gamedata/tables/ref_free_bundle_string.h"
 #include "runtime/base/hash.h"
@@ -31,9 +33,32 @@ const std::vector<S> kFreshChain = {S::Splash,       S::LoadingLogin,      S::Lo
                                     S::Playing};
 
 TEST_F(FlowTest, FreshStartGoesThroughPatchVersionCheckAndSignInToPlaying) {
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
   QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
   Begin();
+  // The loading runs on the common UI's loading screen, its window up from the connect chain
+  // through the play start, its bar never going back.
+  struct Seen {
+    S status;
+    bool window;
+    float progress;
+  };
+  std::vector<Seen> seen;
+  rt::ScopedConnection watch = QmGlobalGameStatusMgr::Get()->StatusChanged().Connect([&](S, S status) {
+    seen.push_back({status, QmFlowLoading::Get().HasLoadingWindow(), QmFlowLoading::Get().Progress()});
+  });
   ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
+  for (const Seen& at : seen) {
+    if (at.status <= S::VersionCheck) {
+      EXPECT_FALSE(at.window) << rt::EnumToString(at.status);
+    } else if (at.status <= S::PlayingStart) {
+      EXPECT_TRUE(at.window) << rt::EnumToString(at.status);
+    }
+  }
+  for (size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i].progress, seen[i - 1].progress);
+  EXPECT_EQ(QmFlowLoading::Get().ChainCount(), 1);
+  EXPECT_FLOAT_EQ(QmFlowLoading::Get().Progress(), 1.0f);
+  EXPECT_FALSE(QmFlowLoading::Get().HasLoadingWindow());
   EXPECT_EQ(Statuses(), kFreshChain);
   // Each status is entered on a later frame than the one before it, or on the same frame when a
   // step sets the next at once.
@@ -94,6 +119,7 @@ TEST_F(FlowTest, ACorruptBundleIsRefusedNotWrittenAndTheRetryGetsTheGoodOne) {
   const std::string route = "GET " + embedded_->content.BasePath() +
                             embedded_->content.patchFolder + "/" + kBundle + ".lzma";
   embedded_->server->SetHttpAnswer(route, bad);
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
   QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
   Begin();
   ASSERT_TRUE(RunUntil([] { return OpenBox(kPatchFailedNetwork) != nullptr; }));
@@ -124,7 +150,8 @@ TEST_F(FlowTest, ACancelledRetryOfARefusedBundleQuitsInsteadOfWaiting) {
   embedded_->server->SetHttpAnswer("GET " + embedded_->content.BasePath() +
                                        embedded_->content.patchFolder + "/" + kBundle + ".lzma",
                                    truncated);
-  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
   Begin();
   ASSERT_TRUE(RunUntil([] { return OpenBox(kPatchFailedNetwork) != nullptr; }));
   OpenBox(kPatchFailedNetwork)->Close(QmMsgBoxAnswer::Cancel);
@@ -209,6 +236,86 @@ TEST_F(FlowTest, AnIndexWithWindowsLineEndsNamesTheFolderWithoutTheCarriageRetur
   EXPECT_EQ(QmPatcher::PatchVersionNum(), "1");
 }
 
+TEST_F(FlowTest, WithPreloadingTheSpriteBundlesThatExistLoadBesideTheChainAndThePlayStartWaits) {
+  QmFlowOptions::SetSource([](const std::string& name) -> std::optional<double> {
+    if (name == "UsePreLoading") return 1;
+    return std::nullopt;
+  });
+  QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+  bool waitedAtPlayingStart = false;
+  Begin();
+  rt::ScopedConnection watch = QmGlobalGameStatusMgr::Get()->StatusChanged().Connect([&](S, S status) {
+    if (status != S::PlayingTutorial) return;
+    // By the play start's own routine every preloading step has finished.
+    const auto& list = QmGlobalGameStatusMgr::Get()->PreLoadingAsyncList();
+    waitedAtPlayingStart = !list.empty();
+    for (const auto& step : list)
+      waitedAtPlayingStart = waitedAtPlayingStart &&
+                             step->CurrentStatus() == QmTask_ResourcesLoadAsync::eStatus::Complete;
+  });
+  ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
+  EXPECT_TRUE(waitedAtPlayingStart);
+  // Of the four sprite bundles only the UI's is packaged: one step, one whole-bundle entry.
+  const auto& list = QmGlobalGameStatusMgr::Get()->PreLoadingAsyncList();
+  ASSERT_EQ(list.size(), 1u);
+  ASSERT_EQ(list[0]->LoadInfoList.size(), 1u);
+  EXPECT_EQ(list[0]->LoadInfoList[0]->BundleNameType, eBundleNameType::sp_ui);
+  EXPECT_TRUE(list[0]->LoadInfoList[0]->IsFinish);
+  EXPECT_FLOAT_EQ(QmFlowLoading::Get().ResourceLoadingProgress(), 1.0f);
+}
+
+TEST_F(FlowTest, TheInfoDesksNoticeHoldsTheSignInUntilClosedAndAnyCloseLetsItGoOn) {
+  answerNotices_ = false;
+  Begin();
+  ASSERT_TRUE(RunUntil([] { return OpenBox(kLoginNotice) != nullptr; }));
+  EXPECT_EQ(OpenBox(kLoginNotice)->Spec().inserts.size(), 1u);
+  ASSERT_NE(QmStartLogin::Get(), nullptr);
+  EXPECT_TRUE(QmStartLogin::Get()->NoticeShown());
+  RunFrames(30);
+  EXPECT_EQ(Status(), S::Login);  // the sign-in waits for the notice
+  // Closed otherwise than with OK: the wait ends all the same.
+  QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+  OpenBox(kLoginNotice)->Close(QmMsgBoxAnswer::Cancel);
+  ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
+  EXPECT_EQ(BoxCount(kLoginNotice), 1);
+}
+
+TEST_F(FlowTest, AClosedServiceOrARequiredUpdateQuitsAtTheStatusBoxHoweverItIsClosed) {
+  struct Case {
+    const char* update;
+    const char* service;
+    int32_t box;
+    bool quits;
+  };
+  const Case cases[] = {{"noNeedToUpdate", "close", 8004, true},
+                        {"noNeedToUpdate", "ready", 8005, true},
+                        {"updateRequired", "open", 8007, true},
+                        {"updateRecommended", "open", 8006, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    TearDown();
+    SetUp();
+    nlohmann::json content = {{"appVerStatus", c.update}, {"verRecent", "2.0.0"}, {"svcStatus", c.service},
+                              {"marketUrl", ""},          {"isWhitelist", false}, {"notices", nlohmann::json::array()},
+                              {"appOption", {{"gameServerAddr", embedded_->server->Url()}}}};
+    loopback::HttpAnswer desk;
+    desk.body = nlohmann::json{{"status", 200}, {"desc", "Success"}, {"content", content}}.dump();
+    embedded_->server->SetHttpAnswer("GET /infodesk", desk);
+    Begin();
+    ASSERT_TRUE(RunUntil([&] { return OpenBox(c.box) != nullptr; }));
+    EXPECT_EQ(OpenBox(c.box)->Spec().inserts.size(), 1u);
+    OpenBox(c.box)->Close(QmMsgBoxAnswer::Cancel);
+    if (c.quits) {
+      ASSERT_TRUE(RunUntil([] { return rt::Application::IsQuitRequested(); }, 60));
+      EXPECT_EQ(FramesFor(kLogin), 0);
+    } else {
+      QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+      EXPECT_TRUE(RunUntilStatus(S::VersionCheck));
+      EXPECT_FALSE(rt::Application::IsQuitRequested());
+    }
+  }
+}
+
 TEST_F(FlowTest, ALostSessionDuringLoadingHomeConnectsAgainInsteadOfSticking) {
   QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
   Begin();
@@ -228,6 +335,11 @@ TEST_F(FlowTest, ALostSessionDuringLoadingHomeConnectsAgainInsteadOfSticking) {
   EXPECT_EQ(Statuses(), expected);
   EXPECT_GT(embedded_->server->AcceptedConnections(), accepted);
   EXPECT_TRUE(QmGlobalGameStatusMgr::Get()->StoppedAt().empty());
+  // The stopped chain's loading screen did not stay up: the reconnect's chain began afresh and
+  // closed it.
+  EXPECT_FALSE(QmFlowLoading::Get().IsLoading());
+  EXPECT_FALSE(QmFlowLoading::Get().HasLoadingWindow());
+  EXPECT_EQ(QmFlowLoading::Get().ChainCount(), 2);
 }
 
 TEST_F(FlowTest, AReconnectOutsidePlayOrTheGameServersLoadingIsDropped) {
@@ -249,6 +361,7 @@ TEST_F(FlowTest, AFailedInitialisationStopsTheChainBehindItsRetryOrQuitBox) {
   for (const char* name : {"brimelcostrun", "sp_ui"})
     std::filesystem::copy_file(std::string(QM_GAMEDATA_DIR) + "/" + name, dir_.File(std::string("bundles/") + name));
   options_.bundleFolder = dir_.File("bundles");
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
   QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
   Begin();
   ASSERT_TRUE(RunUntil([] { return OpenBox(kInitRetry) != nullptr; }));

@@ -83,9 +83,15 @@ class FlowTest : public ::testing::Test {
     std::filesystem::create_directories(dir_.File("res/Singleton"));
     std::filesystem::copy_file(std::string(QM_SOURCE_DIR) +
                                    "/data/resources/Singleton/QmFreeBundleDataManager.template",
-                               dir_.File("res/Singleton/QmFreeBundleDataManager.template"));
+                               dir_.File("res/Singleton/QmFreeBundleDataManager.template"),
+                               std::filesystem::copy_options::overwrite_existing);
     std::filesystem::copy_file(std::string(QM_GAMEDATA_DIR) + "/FreeBundleString.bytes",
-                               dir_.File("res/Singleton/FreeBundleString.bytes"));
+                               dir_.File("res/Singleton/FreeBundleString.bytes"),
+                               std::filesystem::copy_options::overwrite_existing);
+    // The common UI, whose loading screen the flow's chains run through.
+    std::filesystem::copy(std::string(QM_SOURCE_DIR) + "/data/ui/windows/Prefabs_UI_Common",
+                          dir_.File("res/Prefabs_UI_Common"),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     std::string error;
     embedded_ = loopback::StartEmbeddedDefault(std::string(QM_SOURCE_DIR) + "/data", &error);
     ASSERT_TRUE(embedded_) << error;
@@ -164,6 +170,7 @@ class FlowTest : public ::testing::Test {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     auto last = std::chrono::steady_clock::now();
     for (int i = 0; i < maxFrames; ++i) {
+      AnswerNotices();
       if (condition()) return true;
       const auto now = std::chrono::steady_clock::now();
       if (now > deadline) return false;
@@ -181,9 +188,18 @@ class FlowTest : public ::testing::Test {
   // `count` frames of 1/60 s each (nothing on the wire is awaited).
   void RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
+      AnswerNotices();
       harness_.Step(1, 1.0 / 60);
       ++frames_;
     }
+  }
+  // The loopback info desk's welcome notice, answered with OK as a player would, unless a test
+  // answers it itself.
+  static constexpr int32_t kLoginNotice = 8003;
+  bool answerNotices_ = true;
+  void AnswerNotices() {
+    if (!answerNotices_) return;
+    if (auto box = OpenBox(kLoginNotice)) box->Close(QmMsgBoxAnswer::OkYes);
   }
   bool RunUntilStatus(eQmGameStatus status, int maxFrames = 1000000) {
     return RunUntil([status] { return Status() == status; }, maxFrames);

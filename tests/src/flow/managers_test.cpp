@@ -11,6 +11,7 @@
 #include "context/timer/cd_timer.h"
 #include "engine_harness.h"
 #include "engine_log_capture.h"
+#include "flow/managers/qm_enum_tables.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
 #include "flow/managers/qm_global_time_mgr.h"
 #include "flow/managers/qm_global_user_mgr.h"
@@ -232,6 +233,40 @@ TEST_F(ManagersTest, TheMemoryClassAndTheFirstRunsQualityComeFromTheRemoteOption
   QmLocalOptionStore::ResetForTests();
   QmGlobalTimeMgr::FpsHigh = 30;
   QmGlobalTimeMgr::FpsLow = 15;
+}
+
+}  // namespace
+
+namespace {
+
+// Each table answers both ways; a name that is no member (letter case matters) gives the enum's
+// default; a value that is no member, a combination of flags included, gives no name.
+TEST(EnumTablesTest, NamesAndValuesBothWaysWithTheDefaultsForStrangers) {
+  using namespace Quenmar::GameData;
+  EXPECT_EQ(QmEnum::eBundleNameType_GetValue("sp_ui"), eBundleNameType::sp_ui);
+  EXPECT_EQ(QmEnum::eBundleNameType_GetValue("SP_UI"), eBundleNameType::None);
+  EXPECT_EQ(QmEnum::eBundleNameType_GetValue("skins_boy01_back"), eBundleNameType::skins_boy01_back);
+
+  EXPECT_EQ(QmEnum::eQmSceneType_GetValue("MainRoom"), eQmSceneType::MainRoom);
+  EXPECT_EQ(QmEnum::eQmSceneType_GetValue("mainroom"), eQmSceneType::None);
+  EXPECT_EQ(QmEnum::eQmSceneType_GetName(eQmSceneType::MainLogin), std::optional<std::string>("MainLogin"));
+  EXPECT_EQ(QmEnum::eQmSortingLayer_GetValue("nothing"), eQmSortingLayer::Default);
+  EXPECT_EQ(QmEnum::eQmUISound_GetValue("Btn_Normal_01"), eQmUISound::Btn_Normal_01);
+
+  EXPECT_EQ(QmEnum::Ref_AnimationLists_GetValue("no such animation"), Ref_AnimationLists::Max);
+  EXPECT_EQ(static_cast<int>(Ref_AnimationLists::Max), 1010);
+  EXPECT_EQ(QmEnum::Ref_MessageBox_GetValue(""), Ref_MessageBox::Max);
+  EXPECT_EQ(static_cast<int>(Ref_MessageBox::Max), 7445);
+  EXPECT_EQ(QmEnum::Ref_PushData_GetValue("UPGRADE_PUSH"), Ref_PushData::UPGRADE_PUSH);
+  EXPECT_EQ(QmEnum::Ref_PushData_GetName(static_cast<Ref_PushData>(0)), std::nullopt);
+  EXPECT_EQ(QmEnum::Ref_GameString_GetValue("x"), Ref_GameString::Max);
+  EXPECT_EQ(static_cast<int>(Ref_GameString::Max), 1227);
+
+  // Flags: a member by name and back; two flags together are no member.
+  EXPECT_EQ(QmEnum::eQmDebug_GetValue("Warning"), eQmDebug::Warning);
+  EXPECT_EQ(QmEnum::eQmDebug_GetValue("Warning, Error"), static_cast<eQmDebug>(0));
+  EXPECT_EQ(QmEnum::eQmDebug_GetName(eQmDebug::Error), std::optional<std::string>("Error"));
+  EXPECT_EQ(QmEnum::eQmDebug_GetName(static_cast<eQmDebug>(0b1100)), std::nullopt);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "src/gamedata_derived/derived_support.h"
 
 namespace derived_test {
@@ -15,29 +16,39 @@ std::vector<int32_t> GoodsIds(const std::vector<const DBC_ShopGoods*>& goods) {
 }
 
 // Items: 10 level 3; 11 level 0 with farm 500 (level 7); 12 farm 999 (no row); 13 hidden;
-// 14 test data; 15 level 3. Fields: 70 shown, 71 hidden.
+// 14 test data; 15 level 3; 16 no level and no farm. Fields: 70 shown, 71 hidden.
 const char* kShopRows = R"(
 INSERT INTO ItemData (ItemId, IsShow, IsTestData, OpenDataId, OpenValue, FarmId) VALUES
   (10, 1, 0, '2|1', '5|3', 0), (11, 1, 0, '1', '0', 500), (12, 1, 0, NULL, NULL, 999),
-  (13, 0, 0, '1', '2', 0), (14, 1, 1, '1', '4', 0), (15, 1, 0, '1', '3', 0);
+  (13, 0, 0, '1', '2', 0), (14, 1, 1, '1', '4', 0), (15, 1, 0, '1', '3', 0),
+  (16, 1, 0, NULL, NULL, 0);
 INSERT INTO FarmData (FarmId, OpenDataId, OpenValue, IsShow) VALUES (500, '1', '7', 1);
 INSERT INTO FieldList (FieldId, isShow, IsTestData) VALUES (70, 1, 0), (71, 0, 0);
 INSERT INTO ShopGoods (ShopID, ShopType, TabID, ItemId) VALUES
   (1, 1, 1, 10), (2, 1, 1, 11), (3, 1, 1, 12), (4, 1, 1, 15), (5, 1, 2, 13), (6, 1, 1, 14),
   (7, 2, 9, 10), (8, 2, 9, 13), (9, 2, 8, 11), (20, 3, 0, 10), (21, 3, 0, 13),
-  (30, 5, 0, 70), (31, 5, 0, 71), (40, 4, 1, 10), (41, 7, 1, 10);
+  (30, 5, 0, 70), (31, 5, 0, 71), (40, 4, 1, 10), (41, 7, 1, 10), (10, 1, 1, 16);
 )";
 
 TEST_F(DerivedDataTest, NormalShopGroupsGoodsByTabAndUnlockLevel) {
   OpenFixture(kShopRows);
+  std::vector<std::string> farmMisses;
+  const auto before = QmSqliteDBMgr::m_LogFunc_Error;
+  QmSqliteDBMgr::m_LogFunc_Error = [&](const std::string& text) {
+    if (text.find("DBC_FarmData::GetData") != std::string::npos) farmMisses.push_back(text);
+  };
   QmNetGameData* data = QmNetGameData::Get();
+  QmSqliteDBMgr::m_LogFunc_Error = before;
+  // The farm row that is missing is reported; an item without a farm asks for none.
+  ASSERT_EQ(farmMisses.size(), 1u);
+  EXPECT_NE(farmMisses[0].find("999"), std::string::npos);
   const auto* tab1 = data->GetShopGoodsDataByTabID(1);
   ASSERT_NE(tab1, nullptr);
   // Level 0 from a farm id without a row; 3 from the item (the second pair); 7 from the farm.
   std::vector<int32_t> levels;
   for (const auto& [level, goods] : *tab1) levels.push_back(level);
   EXPECT_EQ(levels, (std::vector<int32_t>{0, 3, 7}));
-  EXPECT_EQ(GoodsIds(tab1->at(0)), (std::vector<int32_t>{3}));
+  EXPECT_EQ(GoodsIds(tab1->at(0)), (std::vector<int32_t>{3, 10}));
   EXPECT_EQ(GoodsIds(tab1->at(3)), (std::vector<int32_t>{1, 4}));  // table order kept
   EXPECT_EQ(GoodsIds(tab1->at(7)), (std::vector<int32_t>{2}));
   // A tab whose goods are all hidden still has its (empty) entry; an unknown tab has none.
