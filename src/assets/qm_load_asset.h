@@ -10,19 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "assets/qm_asset_bundle_load_type.h"
 #include "runtime/engine/assets/asset_bundle.h"
 
 namespace rt {
 class Asset;
 }
 
-enum class eAssetBuldleLoadType : int {
-  Ftp_Bundle = 0,
-  Local_Bundle = 1,
-  Resources_Prefab = 2,
-  StreamingAssets_Bundle = 3,
-  Hybrid_Ftp_Streaming = 4,
-};
 
 // The build's description of how assets are loaded.
 struct BuildInfo {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/qm_asset_bundle_load_type.h"
 #include "foundation/debug/qm_debug.h"
 #include "runtime/base/enum_names.h"
 
@@ -16,10 +17,6 @@
       X(LoginDevice, 256) X(LoginTollo, 512)
 RT_ENUM(eQmUILimitOption, int32_t, QM_UI_LIMIT_OPTION_MEMBERS);
 
-#define QM_ASSET_BUNDLE_LOAD_TYPE_MEMBERS(X)                                             \
-  X(Ftp_Bundle, 0) X(Local_Bundle, 1) X(Resources_Prefab, 2) X(StreamingAssets_Bundle, 3) \
-      X(Hybrid_Ftp_Streaming, 4)
-RT_ENUM(eAssetBuldleLoadType, int32_t, QM_ASSET_BUNDLE_LOAD_TYPE_MEMBERS);
 
 #define QM_MEMORY_MEMBERS(X) X(None, 0) X(Low, 1) X(Mid, 2) X(High, 3)
 RT_ENUM(eQmMemory, int32_t, QM_MEMORY_MEMBERS);
