@@ -22,8 +22,8 @@
 #include "network/qm_key_generator.h"
 #include "network/qm_network.h"
 #include "network/qm_time_system.h"
-#include "runtime/engine/engine.h"
-#include "runtime/engine/frame_clock.h"
+
+#include "bench_world.h"
 
 namespace bench_home {
 
@@ -161,10 +161,8 @@ void BM_FarmTimers2000(benchmark::State& state) {
   constexpr int kFarms = 2000;
   OpenHomeTables();
   QmFieldWorldPort::Install(std::make_shared<RunningWorld>());
-  rt::VirtualClock clock;
-  rt::Engine engine(&clock);
-  clock.Advance(1.0 / 60);
-  engine.RunFrame();
+  bench_support::World world;
+  world.Frame();
   QmNetwork::PacketRecvServerTime = QmTimeSystem::UtcNow();
   std::vector<std::unique_ptr<CDFarm>> farms;
   farms.reserve(kFarms);
@@ -175,15 +173,7 @@ void BM_FarmTimers2000(benchmark::State& state) {
     farms.push_back(std::make_unique<CDFarm>());
     farms.back()->SetByDB(record);
   }
-  for (auto _ : state) {
-    state.PauseTiming();
-    clock.Advance(1.0 / 60);
-    engine.RunFrame();
-    state.ResumeTiming();
-    CDTimer::UpdateTimers();
-  }
-  state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * kFarms),
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  bench_support::TimePassPerFrame(state, world, kFarms, &CDTimer::UpdateTimers);
   farms.clear();
   CDTimer::ClearTimers();
   QmFieldWorldPort::Reset();

@@ -21,8 +21,8 @@
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"
 #include "network/qm_key_generator.h"
-#include "runtime/engine/engine.h"
-#include "runtime/engine/frame_clock.h"
+
+#include "bench_world.h"
 
 namespace bench_player {
 
@@ -143,25 +143,15 @@ BENCHMARK(BM_LoginFill)->Unit(benchmark::kMillisecond);
 
 void BM_TimerPass(benchmark::State& state) {
   constexpr int kTimers = 10000;
-  rt::VirtualClock clock;
-  rt::Engine engine(&clock);
-  clock.Advance(1.0 / 60);
-  engine.RunFrame();
+  bench_support::World world;
+  world.Frame();
   std::vector<std::unique_ptr<CDTimer>> timers;
   timers.reserve(kTimers);
   for (int i = 0; i < kTimers; ++i) {
     timers.push_back(std::make_unique<CDTimer>());
     timers.back()->InitTimer(1e9 + i);
   }
-  for (auto _ : state) {
-    state.PauseTiming();
-    clock.Advance(1.0 / 60);
-    engine.RunFrame();
-    state.ResumeTiming();
-    CDTimer::UpdateTimers();
-  }
-  state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * kTimers),
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  bench_support::TimePassPerFrame(state, world, kTimers, &CDTimer::UpdateTimers);
   CDTimer::ClearTimers();
 }
 BENCHMARK(BM_TimerPass)->Unit(benchmark::kMicrosecond);

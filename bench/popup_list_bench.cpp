@@ -7,45 +7,29 @@
 #include <string>
 #include <vector>
 
-#include "runtime/engine/engine.h"
-#include "runtime/engine/frame_clock.h"
 #include "runtime/engine/game_object.h"
-#include "runtime/engine/render/camera.h"
-#include "runtime/engine/render/texture.h"
-#include "runtime/engine/screen.h"
 #include "runtime/ui/controls/ui_popup_list.h"
-#include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 
+#include "bench_ui_scene.h"
+#include "bench_world.h"
+
 namespace {
 
 class Popup500 {
  public:
-  Popup500() : engine_(&clock_) {
-    rt::Screen::SetResolution(1280, 720);
-    rt::GameObject* root = rt::GameObject::Create("UI Root");
-    root->AddComponent<rt::ui::UIRoot>()->UpdateScale();
-    rt::GameObject* cam = rt::GameObject::Create("UI Camera");
-    cam->GetTransform()->SetPosition({0, 0, -1});
-    auto* camera = cam->AddComponent<rt::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(1);
-    camera->SetNearClipPlane(0.1f);
-    cam->AddComponent<rt::ui::UICamera>();
+  Popup500() {
+    const bench_support::UiScene scene = bench_support::MakeUiScene();
+    rt::GameObject* root = scene.root;
+    scene.cameraObject->AddComponent<rt::ui::UICamera>();
 
-    auto tex = std::make_shared<rt::Texture2D>(64, 64, rt::TextureFormat::RGBA32, false);
-    std::vector<rt::Color32> px(64 * 64, rt::Color32(200, 120, 60, 255));
-    tex->SetPixels32(px);
-    tex->Apply(false);
-    atlas_ = rt::ui::UIAtlas::Create("bench");
-    atlas_->SetTexture(tex);
     rt::ui::UISpriteData s;
     s.name = "tile";
     s.width = s.height = 32;
-    atlas_->SetSpriteList({s});
+    atlas_ = bench_support::MakeSolidAtlas("bench", 64, rt::Color32(200, 120, 60, 255), s);
 
     rt::GameObject* panel = rt::GameObject::Create("Panel");
     panel->SetParent(root, false);
@@ -67,15 +51,11 @@ class Popup500 {
     for (int i = 0; i < 500; ++i) popup_->AddItem("item " + std::to_string(i), i);
     Frame();
   }
-  void Frame() {
-    clock_.Advance(1.0 / 60);
-    engine_.RunFrame();
-  }
+  void Frame() { world_.Frame(); }
   rt::ui::UIPopupList* popup() { return popup_; }
 
  private:
-  rt::VirtualClock clock_;
-  rt::Engine engine_;
+  bench_support::World world_;
   std::shared_ptr<rt::ui::UIAtlas> atlas_;
   rt::ui::UIPopupList* popup_ = nullptr;
 };

@@ -9,49 +9,33 @@
 #include <string>
 #include <vector>
 
-#include "runtime/engine/engine.h"
-#include "runtime/engine/frame_clock.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
-#include "runtime/engine/render/camera.h"
-#include "runtime/engine/render/texture.h"
-#include "runtime/engine/screen.h"
 #include "runtime/ui/controls/ui_drag_scroll_view.h"
 #include "runtime/ui/controls/ui_grid.h"
 #include "runtime/ui/controls/ui_scroll_view.h"
-#include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 
+#include "bench_ui_scene.h"
+#include "bench_world.h"
+
 namespace {
 
 class ScrollList200 {
  public:
-  ScrollList200() : engine_(&clock_) {
+  ScrollList200() {
     rt::InputDevice::Reset();
-    rt::Screen::SetResolution(1280, 720);
-    rt::GameObject* root = rt::GameObject::Create("UI Root");
-    root->AddComponent<rt::ui::UIRoot>()->UpdateScale();
-    rt::GameObject* cam = rt::GameObject::Create("UI Camera");
-    cam->GetTransform()->SetPosition({0, 0, -1});
-    auto* camera = cam->AddComponent<rt::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(1);
-    camera->SetNearClipPlane(0.1f);
-    cam->AddComponent<rt::ui::UICamera>()->useMouse = false;
+    const bench_support::UiScene scene = bench_support::MakeUiScene();
+    rt::GameObject* root = scene.root;
+    scene.cameraObject->AddComponent<rt::ui::UICamera>()->useMouse = false;
 
-    auto tex = std::make_shared<rt::Texture2D>(64, 64, rt::TextureFormat::RGBA32, false);
-    std::vector<rt::Color32> px(64 * 64, rt::Color32(200, 120, 60, 255));
-    tex->SetPixels32(px);
-    tex->Apply(false);
-    atlas_ = rt::ui::UIAtlas::Create("bench");
-    atlas_->SetTexture(tex);
     rt::ui::UISpriteData s;
     s.name = "row";
     s.width = s.height = 32;
-    atlas_->SetSpriteList({s});
+    atlas_ = bench_support::MakeSolidAtlas("bench", 64, rt::Color32(200, 120, 60, 255), s);
 
     rt::GameObject* view = rt::GameObject::Create("List");
     view->SetParent(root, false);
@@ -82,10 +66,7 @@ class ScrollList200 {
   }
   ~ScrollList200() { rt::InputDevice::Reset(); }
 
-  void Frame() {
-    clock_.Advance(1.0 / 60);
-    engine_.RunFrame();
-  }
+  void Frame() { world_.Frame(); }
   // One frame of the gesture.
   void GestureFrame() {
     const int step = frame_ % 120;
@@ -109,8 +90,7 @@ class ScrollList200 {
   rt::ui::UIScrollView* view() { return view_; }
 
  private:
-  rt::VirtualClock clock_;
-  rt::Engine engine_;
+  bench_support::World world_;
   std::shared_ptr<rt::ui::UIAtlas> atlas_;
   rt::ui::UIScrollView* view_ = nullptr;
   int frame_ = 0;

@@ -7,19 +7,17 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/engine/engine.h"
-#include "runtime/engine/frame_clock.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
-#include "runtime/engine/render/texture.h"
-#include "runtime/engine/screen.h"
-#include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
+
+#include "bench_ui_scene.h"
+#include "bench_world.h"
 
 namespace {
 
@@ -37,30 +35,17 @@ rt::GameObject* Child(rt::GameObject* parent, const char* name, rt::Vector3 pos)
 
 class Screen2000 {
  public:
-  Screen2000() : engine_(&clock_) {
-    rt::Screen::SetResolution(1280, 720);
-    rt::GameObject* root = rt::GameObject::Create("UI Root");
-    root->AddComponent<rt::ui::UIRoot>()->UpdateScale();
-    rt::GameObject* cam = rt::GameObject::Create("UI Camera");
-    cam->GetTransform()->SetPosition({0, 0, -1});
-    auto* camera = cam->AddComponent<rt::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(1);
-    camera->SetNearClipPlane(0.1f);
-    camera->SetClearFlags(rt::CameraClearFlags::SolidColor);
-    cam->AddComponent<rt::ui::UICamera>();
+  Screen2000() {
+    const bench_support::UiScene scene = bench_support::MakeUiScene();
+    rt::GameObject* root = scene.root;
+    scene.camera->SetClearFlags(rt::CameraClearFlags::SolidColor);
+    scene.cameraObject->AddComponent<rt::ui::UICamera>();
 
-    auto tex = std::make_shared<rt::Texture2D>(64, 64, rt::TextureFormat::RGBA32, false);
-    std::vector<rt::Color32> px(64 * 64, rt::Color32(200, 120, 60, 255));
-    tex->SetPixels32(px);
-    tex->Apply(false);
-    atlas_ = rt::ui::UIAtlas::Create("bench");
-    atlas_->SetTexture(tex);
     rt::ui::UISpriteData s;
     s.name = "tile";
     s.width = s.height = 32;
     s.borderLeft = s.borderRight = s.borderBottom = s.borderTop = 6;
-    atlas_->SetSpriteList({s});
+    atlas_ = bench_support::MakeSolidAtlas("bench", 64, rt::Color32(200, 120, 60, 255), s);
 
     for (int p = 0; p < kPanels; ++p) {
       // Four columns of five panels, 320 x 144 each, tiles of 28 x 14 on a grid.
@@ -93,17 +78,13 @@ class Screen2000 {
     Frame();
     Frame();
   }
-  void Frame() {
-    clock_.Advance(1.0 / 60);
-    engine_.RunFrame();
-  }
+  void Frame() { world_.Frame(); }
   int frame() const { return frame_; }
   std::vector<rt::ui::UILabel*> labels_;
   rt::ui::UISprite* sprite_ = nullptr;
 
  private:
-  rt::VirtualClock clock_;
-  rt::Engine engine_;
+  bench_support::World world_;
   std::shared_ptr<rt::ui::UIAtlas> atlas_;
   int frame_ = 0;
 };

@@ -8,20 +8,17 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/engine/engine.h"
-#include "runtime/engine/frame_clock.h"
 #include "runtime/engine/game_object.h"
-#include "runtime/engine/render/camera.h"
-#include "runtime/engine/render/texture.h"
-#include "runtime/engine/screen.h"
 #include "runtime/engine/transform.h"
-#include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/kit/qm_ui_tween_anim.h"
+
+#include "bench_ui_scene.h"
+#include "bench_world.h"
 
 namespace {
 
@@ -37,26 +34,14 @@ class BenchFiller : public rt::Cloneable<BenchFiller, QmUILayoutDrawItem> {};
 
 class KitList {
  public:
-  explicit KitList(int records) : engine_(&clock_) {
-    rt::Screen::SetResolution(1280, 720);
-    rt::GameObject* root = rt::GameObject::Create("UI Root");
-    root->AddComponent<rt::ui::UIRoot>()->UpdateScale();
-    rt::GameObject* cam = rt::GameObject::Create("UI Camera");
-    cam->GetTransform()->SetPosition({0, 0, -1});
-    auto* camera = cam->AddComponent<rt::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(1);
-    camera->SetNearClipPlane(0.1f);
+  explicit KitList(int records) {
+    const bench_support::UiScene scene = bench_support::MakeUiScene();
+    rt::GameObject* root = scene.root;
 
-    auto tex = std::make_shared<rt::Texture2D>(8, 8, rt::TextureFormat::RGBA32, false);
-    tex->SetPixels32(std::vector<rt::Color32>(64, rt::Color32(255, 255, 255, 255)));
-    tex->Apply(false);
-    atlas_ = rt::ui::UIAtlas::Create("kit");
-    atlas_->SetTexture(tex);
     rt::ui::UISpriteData white;
     white.name = "white";
     white.width = white.height = 8;
-    atlas_->SetSpriteList({white});
+    atlas_ = bench_support::MakeSolidAtlas("kit", 8, rt::Color32(255, 255, 255, 255), white);
 
     rt::GameObject* list = rt::GameObject::Create("list");
     list->SetParent(root, false);
@@ -76,10 +61,7 @@ class KitList {
     Frame();
   }
 
-  void Frame() {
-    clock_.Advance(1.0 / 60);
-    engine_.RunFrame();
-  }
+  void Frame() { world_.Frame(); }
   // One frame scrolled by 13.7 units, back and forth over a stretch of the list.
   void ScrollFrame() {
     y_ += 13.7f * dir_;
@@ -104,8 +86,7 @@ class KitList {
     return go->AddComponent<Row>();
   }
 
-  rt::VirtualClock clock_;
-  rt::Engine engine_;
+  bench_support::World world_;
   std::shared_ptr<rt::ui::UIAtlas> atlas_;
   QmUILayoutScrollView* sv_ = nullptr;
   float y_ = 0;

@@ -68,9 +68,13 @@ void CDCraftingMake::SetCraftingMakeWindow(int32_t materialWidgets, const DBC_Cr
   GetItemValuePerOnce = recipe->GetItemValueArray.empty() ? 1 : recipe->GetItemValueArray.front();
   CDItemMaterialSlot::SetItemMaterialSlot(materialWidgets, recipe->ReqItemIdArray, recipe->ReqItemValueArray,
                                           &ItemMaterialSlotList);
-  const size_t k = recipe->ReqItemIdArray.size();
-  SetIsShowLargeSlotBG(k > 2);
-  SetIsShowSmallSlotBG(k == 1 || k == 2);
+  ShowRecipeSlots(recipe->ReqItemIdArray.size(), recipe);
+}
+
+void CDCraftingMake::ShowRecipeSlots(size_t materials, const DBC_CraftingData* recipe) {
+  SetIsShowLargeSlotBG(materials > 2);
+  SetIsShowSmallSlotBG(materials == 1 || materials == 2);
+  if (!recipe) return;
   const auto& shown = recipe->RareItemUIShowArray;
   SetIsShowRareItemInfo(recipe->RareItemCnt() > 0 && std::any_of(shown.begin(), shown.end(), [](bool s) { return s; }));
   SetIsFavoriteCrafting(QmNetworkEtcData::IsInstancing() &&

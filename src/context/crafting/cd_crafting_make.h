@@ -96,6 +96,10 @@ class CDCraftingMake : public rt::binding::Context {
   // Experience of one craft at the player's level.
   static int32_t GetUserExp(const Quenmar::GameData::DBC_CraftingData& recipe);
 
+ protected:
+  // The slot backgrounds for `materials` materials, and the recipe's rare items and favourite mark.
+  void ShowRecipeSlots(size_t materials, const Quenmar::GameData::DBC_CraftingData* recipe);
+
  private:
   int32_t possibleCrafts_ = 0;
 };

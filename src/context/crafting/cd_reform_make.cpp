@@ -12,7 +12,6 @@
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/reform_exchange_tables.h"
 #include "gamedata/tables/price_reward_type.h"
-#include "network/qm_network_etc_data.h"
 #include "runtime/base/members.h"
 
 using namespace Quenmar::GameData;
@@ -34,17 +33,7 @@ void CDReformMake::SetCraftingMakeWindow(int32_t materialWidgets, const std::sha
   GetItemValuePerOnce = recipe && !recipe->GetItemValueArray.empty() ? recipe->GetItemValueArray.front() : 1;
   CDItemMaterialSlot::SetItemMaterialSlot(materialWidgets, reform->ReqItemIdArray, reform->ReqItemValueArray,
                                           &ItemMaterialSlotList);
-  const size_t k = reform->ReqItemIdArray.size();
-  SetIsShowLargeSlotBG(k > 2);
-  SetIsShowSmallSlotBG(k == 1 || k == 2);
-  if (recipe) {
-    const auto& shown = recipe->RareItemUIShowArray;
-    SetIsShowRareItemInfo(recipe->RareItemCnt() > 0 && std::any_of(shown.begin(), shown.end(), [](bool s) { return s; }));
-    SetIsFavoriteCrafting(QmNetworkEtcData::IsInstancing() &&
-                          QmNetworkEtcData::Get()->HasLoadedValue(eEtcDataType::FavoriteCraft,
-                                                                  std::to_string(recipe->CraftId())));
-    CDItemMaterialSlot::SetCraftingRareSlot(*recipe, &CraftingRareSlotList);
-  }
+  ShowRecipeSlots(reform->ReqItemIdArray.size(), recipe);
 }
 
 void CDReformMake::UpdateContextData(const std::shared_ptr<CDReformDetailSlot>& slot, int32_t possible,

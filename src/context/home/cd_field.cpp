@@ -61,13 +61,7 @@ void CDSkinItem::Clear() {
 }
 
 void CDSkinItem::SetItem(const CDSkinItem& o) {
-  SetItem_ID(o.Item_ID());
-  SetItem_Count(o.Item_Count());
-  Item_ClientKey = o.Item_ClientKey;
-  Zone_UniqueKey = o.Zone_UniqueKey;
-  FieldObject_UniqueKey = o.FieldObject_UniqueKey;
-  Item_UniqueKey = o.Item_UniqueKey;
-  placeSkinType = o.placeSkinType;
+  CopyFrom(o);
   if (const DBC_ItemData* row = ItemData()) placeSkinType = static_cast<int32_t>(row->PlaceSkinType);
 }
 

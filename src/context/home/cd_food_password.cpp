@@ -1,6 +1,9 @@
 #include "context/home/cd_food_password.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string>
 
 #include "context/client_data.h"
 #include "context/context_singleton.h"
@@ -80,33 +83,40 @@ std::string CDFoodPassword::FoodLockColorIconPath(int32_t color) {
   }
 }
 
+namespace {
+
+// The four properties of each password slot, slot 1 first.
+struct SlotSetters {
+  void (CDFoodPassword::*isNpc)(bool);
+  void (CDFoodPassword::*icon)(std::optional<std::string>);
+  void (CDFoodPassword::*number)(std::optional<std::string>);
+  void (CDFoodPassword::*have)(bool);
+};
+constexpr SlotSetters kSlots[] = {
+    {&CDFoodPassword::SetIsPasswordNPC_01, &CDFoodPassword::SetPasswordNPCIconName_01,
+     &CDFoodPassword::SetPasswordNumber_01, &CDFoodPassword::SetIsHavePassword_01},
+    {&CDFoodPassword::SetIsPasswordNPC_02, &CDFoodPassword::SetPasswordNPCIconName_02,
+     &CDFoodPassword::SetPasswordNumber_02, &CDFoodPassword::SetIsHavePassword_02},
+    {&CDFoodPassword::SetIsPasswordNPC_03, &CDFoodPassword::SetPasswordNPCIconName_03,
+     &CDFoodPassword::SetPasswordNumber_03, &CDFoodPassword::SetIsHavePassword_03},
+    {&CDFoodPassword::SetIsPasswordNPC_04, &CDFoodPassword::SetPasswordNPCIconName_04,
+     &CDFoodPassword::SetPasswordNumber_04, &CDFoodPassword::SetIsHavePassword_04},
+};
+constexpr int kSlotCount = static_cast<int>(std::size(kSlots));
+
+}  // namespace
+
 void CDFoodPassword::SetSlot(int p, int32_t symbol) {
+  if (p < 1 || p > kSlotCount) return;
+  const SlotSetters& slot = kSlots[p - 1];
   const bool npc = symbol > 9;
-  const bool have = symbol >= 0;
-  auto text = std::to_string(symbol);
-  switch (p) {
-    case 1:
-      SetIsPasswordNPC_01(npc);
-      npc ? SetPasswordNPCIconName_01(NPCIconPath(symbol)) : SetPasswordNumber_01(text);
-      SetIsHavePassword_01(have);
-      break;
-    case 2:
-      SetIsPasswordNPC_02(npc);
-      npc ? SetPasswordNPCIconName_02(NPCIconPath(symbol)) : SetPasswordNumber_02(text);
-      SetIsHavePassword_02(have);
-      break;
-    case 3:
-      SetIsPasswordNPC_03(npc);
-      npc ? SetPasswordNPCIconName_03(NPCIconPath(symbol)) : SetPasswordNumber_03(text);
-      SetIsHavePassword_03(have);
-      break;
-    case 4:
-      SetIsPasswordNPC_04(npc);
-      npc ? SetPasswordNPCIconName_04(NPCIconPath(symbol)) : SetPasswordNumber_04(text);
-      SetIsHavePassword_04(have);
-      break;
-    default: break;
+  (this->*slot.isNpc)(npc);
+  if (npc) {
+    (this->*slot.icon)(NPCIconPath(symbol));
+  } else {
+    (this->*slot.number)(std::to_string(symbol));
   }
+  (this->*slot.have)(symbol >= 0);
 }
 
 void CDFoodPassword::SetPasswordNumber(int32_t symbol, bool isAbleConfirm) {
@@ -122,22 +132,13 @@ void CDFoodPassword::RemovePasswordNumber() {
   if (m_Entered.empty()) return;
   const int p = static_cast<int>(m_Entered.size());
   m_Entered.pop_back();
-  switch (p) {
-    case 1: SetIsHavePassword_01(false); break;
-    case 2: SetIsHavePassword_02(false); break;
-    case 3: SetIsHavePassword_03(false); break;
-    case 4: SetIsHavePassword_04(false); break;
-    default: break;
-  }
+  if (p >= 1 && p <= kSlotCount) (this->*kSlots[p - 1].have)(false);
   SetIsAbleConfirm(false);
 }
 
 void CDFoodPassword::ClearPassword() {
   m_Entered.clear();
-  SetIsHavePassword_01(false);
-  SetIsHavePassword_02(false);
-  SetIsHavePassword_03(false);
-  SetIsHavePassword_04(false);
+  for (const SlotSetters& slot : kSlots) (this->*slot.have)(false);
   SetIsAbleConfirm(false);
 }
 

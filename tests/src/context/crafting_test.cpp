@@ -51,13 +51,7 @@ class CraftingTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    // Every table's schema, so the derived build reads empty tables rather than missing ones.
-    std::string script;
-    for (const DBC_TableInfo* info : DBC_AllTables()) script += DBC_CreateTableSql(*info);
-    script += "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0), (2, 2);";
-    script += kRows;
-    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
-    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
+    OpenAllTables(std::string("INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0), (2, 2);") + kRows);
     user_ = &NewLogin();
     user_->LevelInfo->SetUserLevel(1);
   }

@@ -35,11 +35,7 @@ class ExchangeTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    std::string script;
-    for (const DBC_TableInfo* info : DBC_AllTables()) script += DBC_CreateTableSql(*info);
-    script += kRows;
-    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
-    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
+    OpenAllTables(kRows);
     user_ = &NewLogin();
     user_->Profile->SetGold(1000);
   }

@@ -42,20 +42,10 @@ class EditFieldTest : public PlayerTest {
     PlayerTest::SetUp();
     OpenTables(kTables);
     user_ = &NewLogin();
-    UserFieldData d;
-    auto f = std::make_shared<UserField>();
-    f->fieldSeq = 1;
-    f->fieldId = 1;
-    d.fields.emplace() = {f};
-    auto z = std::make_shared<UserZone>();
-    z->zoneSeq = 16;
-    z->fieldSeq = 1;
-    z->zoneGroupId = 15;
-    z->floorSkinItemId = 4001;
-    d.zones.emplace() = {z};
     // A chair with a lamp on it, another lamp, a chair to sell, a farm plot, a collect spot.
-    d.dovrelFieldObjects.emplace() = {Obj(1, 5, 1), Obj(2, 6, 1, 1), Obj(3, 6, 3), Obj(4, 5, 4), Obj(5, 20, 5),
-                                      Obj(6, 21, 6)};
+    UserFieldData d = home_test::OneZoneHome(
+        {Obj(1, 5, 1), Obj(2, 6, 1, 1), Obj(3, 6, 3), Obj(4, 5, 4), Obj(5, 20, 5), Obj(6, 21, 6)});
+    d.zones->front()->floorSkinItemId = 4001;
     user_->Home->SetByDB(&d, nullptr, false);
     live_ = user_->Home->CurrentField();
     ASSERT_NE(live_, nullptr);

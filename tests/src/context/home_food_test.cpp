@@ -5,6 +5,7 @@
 #include "context/home/cd_food_password.h"
 #include "context/home/cd_home.h"
 #include "engine_harness.h"
+#include "home_world_fake.h"
 #include "foundation/util/crash_log.h"
 #include "foundation/util/qm_util_crash.h"
 #include "network/messages/field_messages.h"
@@ -36,21 +37,6 @@ std::shared_ptr<UserFieldObject> Food(int64_t id, int32_t itemId, int32_t remain
     o->password = std::vector<int32_t>{1, 2, 3, 4};
   }
   return o;
-}
-
-UserFieldData Home(std::vector<std::shared_ptr<UserFieldObject>> foods) {
-  UserFieldData d;
-  auto f = std::make_shared<UserField>();
-  f->fieldSeq = 1;
-  f->fieldId = 1;
-  d.fields.emplace() = {f};
-  auto z = std::make_shared<UserZone>();
-  z->zoneSeq = 16;
-  z->fieldSeq = 1;
-  z->zoneGroupId = 15;
-  d.zones.emplace() = {z};
-  d.dovrelFieldObjects = std::move(foods);
-  return d;
 }
 
 class FoodTest : public PlayerTest {
@@ -96,7 +82,7 @@ TEST_F(FoodTest, TheKeypadTakesFourSymbolsShowingDigitsAndPictures) {
 
 TEST_F(FoodTest, AFriendsLockedFoodNeverRevealsItsCodeAndTheServerJudgesTheTypedOne) {
   testing_support::EngineHarness h;
-  UserFieldData data = Home({Food(1, 6, 3, true)});
+  UserFieldData data = home_test::OneZoneHome({Food(1, 6, 3, true)});
   CDHome friendHome;
   friendHome.SetByDB(&data, nullptr, true);
   auto food = friendHome.GetFieldObjectByFieldObjectUniqueKey(1);
@@ -123,7 +109,7 @@ TEST_F(FoodTest, AFriendsLockedFoodNeverRevealsItsCodeAndTheServerJudgesTheTyped
 }
 
 TEST_F(FoodTest, SettingAndReleasingPasswordsOnlineAndInEditMode) {
-  UserFieldData data = Home({Food(1, 6, 3), Food(2, 6, 0), Food(3, 7, 2), Food(4, 6, 1)});
+  UserFieldData data = home_test::OneZoneHome({Food(1, 6, 3), Food(2, 6, 0), Food(3, 7, 2), Food(4, 6, 1)});
   user_->Home->SetByDB(&data, nullptr, false);
   auto target = user_->Home->GetFieldObjectByFieldObjectUniqueKey(1);
   CDFoodPassword& pad = *CDFoodPassword::Get();
@@ -166,7 +152,7 @@ TEST_F(FoodTest, EmptyPlatesAreListedInOrderWithTheirBonusesAndMismatchesReporte
   QmUtil::InitCrashlytics = true;
   QmUtil::lastSendTime = QmUtil::lastSendTime - rt::TimeSpan::FromSeconds(10);
   QmCrashLog::Clear();
-  UserFieldData data = Home({Food(1, 6, 0), Food(2, 7, 0), Food(3, 6, 0), Food(4, 6, 2)});
+  UserFieldData data = home_test::OneZoneHome({Food(1, 6, 0), Food(2, 7, 0), Food(3, 6, 0), Food(4, 6, 2)});
   user_->Home->SetByDB(&data, nullptr, false);
   auto eat = [&](int64_t id, int n) {
     auto food = user_->Home->GetFieldObjectByFieldObjectUniqueKey(id);

@@ -8,8 +8,25 @@
 #include <vector>
 
 #include "context/field/qm_field_world.h"
+#include "network/messages/home_records.h"
 
 namespace home_test {
+
+// A home of one field (seq 1, id 1) with one zone (seq 16, group 15) holding `objects`.
+inline UserFieldData OneZoneHome(std::vector<std::shared_ptr<UserFieldObject>> objects) {
+  UserFieldData d;
+  auto f = std::make_shared<UserField>();
+  f->fieldSeq = 1;
+  f->fieldId = 1;
+  d.fields.emplace() = {f};
+  auto z = std::make_shared<UserZone>();
+  z->zoneSeq = 16;
+  z->fieldSeq = 1;
+  z->zoneGroupId = 15;
+  d.zones.emplace() = {z};
+  d.dovrelFieldObjects = std::move(objects);
+  return d;
+}
 
 struct FakeArea : IQmFieldArea {
   eQmFieldAreaKind kind = eQmFieldAreaKind::Floor;

@@ -51,11 +51,7 @@ class LookTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    std::string script;
-    for (const DBC_TableInfo* info : DBC_AllTables()) script += DBC_CreateTableSql(*info);
-    script += kRows;
-    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
-    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
+    OpenAllTables(kRows);
     profile_.characterId = 100;
     profile_.eyeColorId = 1;
     profile_.hairSkinId = 2;

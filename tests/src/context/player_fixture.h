@@ -26,6 +26,7 @@
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
 #include "gamedata/derived/qm_net_game_data.h"
+#include "gamedata/framework/dbc_column.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/items/book_tables.h"
 #include "gamedata/items/char_tables.h"
@@ -40,6 +41,7 @@
 #include "gamedata/pets_shops/game_feed.h"
 #include "gamedata/pets_shops/market_expand_data.h"
 #include "gamedata/pets_shops/pet_buff_preset_data.h"
+#include "gamedata/tables/dbc_table_list.h"
 #include "gamedata/tables/loading_data.h"
 #include "gamedata/tables/open_tables.h"
 #include "gamedata/tables/price_reward_type.h"
@@ -119,6 +121,16 @@ class PlayerTest : public ::testing::Test {
     // writes its own.
     if (sql.find("INTO ItemType") == std::string::npos)
       script += "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0), (1, 1), (2, 2), (3, 3), (5, 5);";
+    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
+  }
+
+  // Every table's schema (so derived builds read empty tables rather than missing ones) with
+  // `rows`; every table's cache is dropped.
+  void OpenAllTables(const std::string& rows) {
+    std::string script;
+    for (const DBC_TableInfo* info : DBC_AllTables()) script += DBC_CreateTableSql(*info);
+    script += rows;
+    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
     ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
   }
 

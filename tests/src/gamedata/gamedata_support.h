@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/framework/qm_game_data_mgr.h"
 #include "gamedata/framework/qm_image_bytes.h"
 #include "gamedata/framework/qm_language.h"
 #include "gamedata/framework/qm_sqlite_db.h"
@@ -47,6 +48,18 @@ inline QmImageBytes ReadSampleImage(const std::string& name) {
   auto bytes = rt::ReadAllBytes(std::string(QM_GAMEDATA_DIR) + "/" + name);
   EXPECT_TRUE(bytes.has_value()) << name;
   return bytes ? MakeImageBytes(std::move(*bytes)) : nullptr;
+}
+
+// Makes an image of `sql` the only default database, lets the tables load from it, and sets the
+// language the texts are read in.
+inline void UseTextImage(const std::vector<std::string>& sql,
+                         QmLanguage::eDefine language = QmLanguage::eDefine::_Jpn) {
+  QmSqliteDBMgr::Instance()->Clear();
+  auto image = QmBuildImage(sql);
+  ASSERT_TRUE(image.bytes) << image.error;
+  ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, MakeImageBytes(*image.bytes)));
+  QmGameDataMgr::m_IsDBCLoadStarted = true;
+  QmLanguage::CurrentLanguage = language;
 }
 
 // Drops the registry and the key, and resets the language; tables are cleared by each test.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gamedata/framework/qm_string_format.h"
+#include "gamedata_support.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/framework/qm_game_data_mgr.h"
 #include "gamedata/framework/qm_language.h"
@@ -31,12 +32,7 @@ class StringFormatTags : public ::testing::Test {
   void Open(const std::string& rows, QmLanguage::eDefine language = QmLanguage::eDefine::_Kor) {
     QmStringFormat::Clear();
     DBC_StringFormat::Clear();
-    QmSqliteDBMgr::Instance()->Clear();
-    QmLanguage::CurrentLanguage = language;
-    auto image = QmBuildImage({DBC_CreateTableSql(DBC_StringFormat::TableInfo()), rows});
-    ASSERT_TRUE(image.bytes) << image.error;
-    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, MakeImageBytes(*image.bytes)));
-    QmGameDataMgr::m_IsDBCLoadStarted = true;
+    gamedata_test::UseTextImage({DBC_CreateTableSql(DBC_StringFormat::TableInfo()), rows}, language);
   }
   static std::string F(const char* format, rt::FormatArg arg) {
     QmStringFormat* tags = QmStringFormat::Get();

@@ -61,12 +61,7 @@ class QmStringTest : public ::testing::Test {
         "INSERT INTO UIString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUES "
         "(1000, 'k', 'e', 'Use {0}', 0);",
     };
-    QmSqliteDBMgr::Instance()->Clear();
-    auto image = QmBuildImage(sql);
-    ASSERT_TRUE(image.bytes) << image.error;
-    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, MakeImageBytes(*image.bytes)));
-    QmGameDataMgr::m_IsDBCLoadStarted = true;
-    QmLanguage::CurrentLanguage = QmLanguage::eDefine::_Jpn;
+    gamedata_test::UseTextImage(sql);
     presenter_ = std::make_shared<DedupePresenter>();
     QmUiServices::Install(presenter_);
     rt::Debug::SetEcho(false);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../gamedata/gamedata_support.h"
 #include "engine_harness.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
@@ -146,12 +147,7 @@ class FrameworkTest : public ::testing::Test {
         "INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUES "
         "(1000, 'k', 'e', 'Got {0}', 0), (1001, 'k', 'e', 'Costs {1:N0} for {0}', 0);",
     };
-    QmSqliteDBMgr::Instance()->Clear();
-    auto image = QmBuildImage(sql);
-    ASSERT_TRUE(image.bytes) << image.error;
-    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, MakeImageBytes(*image.bytes)));
-    QmGameDataMgr::m_IsDBCLoadStarted = true;
-    QmLanguage::CurrentLanguage = QmLanguage::eDefine::_Jpn;
+    gamedata_test::UseTextImage(sql);
   }
 
   // Touches at virtual-screen points of the common UI camera (0, 0 is the centre).

@@ -47,12 +47,7 @@ class GameOptionWindowTest : public FrameworkTest {
         "(7230, 3, 0, 0, 'k', 'e', 'Download high-quality textures?', '', '', ''),"
         "(7231, 3, 0, 0, 'k', 'e', 'Switch to lighter textures?', '', '', '');",
     };
-    QmSqliteDBMgr::Instance()->Clear();
-    auto image = QmBuildImage(sql);
-    ASSERT_TRUE(image.bytes) << image.error;
-    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, MakeImageBytes(*image.bytes)));
-    QmGameDataMgr::m_IsDBCLoadStarted = true;
-    QmLanguage::CurrentLanguage = QmLanguage::eDefine::_Jpn;
+    gamedata_test::UseTextImage(sql);
   }
   QmUIWindowGameOption* Open() {
     UseModes({Mode(eQmUIMode::Setting_main, {eQmWindowType::Setting_main})});

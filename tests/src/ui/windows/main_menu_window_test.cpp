@@ -48,12 +48,7 @@ class MainMenuWindowTest : public FrameworkTest {
         "(7430, 3, 0, 0, 'k', 'e', 'Your request was turned down.', '', '', ''),"
         "(7007, 1, 0, 0, 'k', 'e', 'Not enough cash.', '', '', '');",
     };
-    QmSqliteDBMgr::Instance()->Clear();
-    auto image = QmBuildImage(sql);
-    ASSERT_TRUE(image.bytes) << image.error;
-    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, MakeImageBytes(*image.bytes)));
-    QmGameDataMgr::m_IsDBCLoadStarted = true;
-    QmLanguage::CurrentLanguage = QmLanguage::eDefine::_Jpn;
+    gamedata_test::UseTextImage(sql);
   }
   // The home's mode shows the menu, which comes from its getter.
   QmUIWindowMainMenu* ShowMenu() {
