@@ -32,13 +32,10 @@ using namespace Quenmar::GameData;
 constexpr int kObjects = 5000;
 constexpr int kZones = 20;
 
-// The key generator pauses a second after 10 000 keys of one second (its keys carry the
-// second); the bench moves its second on instead, so the figures are the model's own work.
+// The keys carry a fixed second, so the figures do not depend on the clock.
 void FastKeys() {
-  static int64_t second = 63'900'000'000;
   auto* keys = Quenmar::Network::QmKeyGenerator::Instance();
-  keys->SetSecondSource([] { return second; });
-  keys->SetSleeper([](int) { ++second; });
+  keys->SetSecondSource([] { return int64_t{63'900'000'000}; });
 }
 
 void OpenHomeTables() {

@@ -1,10 +1,8 @@
 #include "network/qm_key_generator.h"
 
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "runtime/base/date_time.h"
 
@@ -18,11 +16,6 @@ QmKeyGenerator* QmKeyGenerator::Instance() {
 void QmKeyGenerator::SetSecondSource(SecondSource source) {
   std::lock_guard lock(mutex_);
   seconds_ = std::move(source);
-}
-
-void QmKeyGenerator::SetSleeper(Sleeper sleeper) {
-  std::lock_guard lock(mutex_);
-  sleeper_ = std::move(sleeper);
 }
 
 void QmKeyGenerator::Reset() {
@@ -41,24 +34,22 @@ int64_t QmKeyGenerator::NewKey(std::string_view, std::string_view) {
   const int64_t second = source ? source() : rt::DateTime::Now().Ticks() / 10'000'000;
 
   std::lock_guard lock(mutex_);
-  orderCount_++;
-  if (second != lastSecond_) {
+  if (second > lastSecond_) {
     lastSecond_ = second;
+    orderCount_ = 0;
+  } else if (++orderCount_ >= kMaxOrderCount) {
+    // A second's counts are used up: the keys go on in the next second rather than pausing
+    // the caller (the main thread) until the clock gets there. The second only moves forward,
+    // so a key is never made twice, a clock set back included.
+    ++lastSecond_;
     orderCount_ = 0;
   }
   char text[32];
-  std::snprintf(text, sizeof text, "0101%011lld%04lld", static_cast<long long>(second),
+  std::snprintf(text, sizeof text, "0101%011lld%04lld", static_cast<long long>(lastSecond_),
                 static_cast<long long>(orderCount_));
   int64_t key = 0;
   std::string_view digits(text);
   std::from_chars(digits.data(), digits.data() + digits.size(), key);
-  if (orderCount_ >= kMaxOrderCount) {
-    if (sleeper_) {
-      sleeper_(1000);
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    }
-  }
   return key;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // QmKeyGenerator: the unique 64-bit ids of requests (requestTime) and of records the player
 // state makes itself. A key reads "101", the local second (whole seconds since 0001-01-01
-// local time, 11 digits), then the count of keys made in that second (4 digits; the 10,001st
-// key of a second has 5 and is followed by a one-second pause, inside the lock, so later keys
-// carry a later second). Any thread may call NewKey.
+// local time, 11 digits), then the count of keys made in that second (4 digits). More than
+// 10 000 keys in one second go on in the next second at once, never waiting for the clock, and
+// later keys never fall back to an earlier second. Any thread may call NewKey.
 
 #include <cstdint>
 #include <functional>
@@ -19,11 +19,9 @@ class QmKeyGenerator {
   // The two texts only label the call; they do not enter the key.
   int64_t NewKey(std::string_view callerName, std::string_view comment);
 
-  // Seams for tests: the source of the local second and the pause.
+  // Seam for tests: the source of the local second.
   using SecondSource = std::function<int64_t()>;
-  using Sleeper = std::function<void(int milliseconds)>;
   void SetSecondSource(SecondSource source);  // none: the device's local clock
-  void SetSleeper(Sleeper sleeper);           // none: a real sleep
   // Counters back to their start (the generator's own state lives for the process).
   void Reset();
 
@@ -36,7 +34,6 @@ class QmKeyGenerator {
   int64_t orderCount_ = 0;
   int64_t lastSecond_ = 0;
   SecondSource seconds_;
-  Sleeper sleeper_;
 };
 
 }  // namespace Quenmar::Network

@@ -21,16 +21,13 @@ class KeyGeneratorTest : public ::testing::Test {
     gen_ = QmKeyGenerator::Instance();
     gen_->Reset();
     gen_->SetSecondSource([this] { return second_.load(); });
-    gen_->SetSleeper([this](int ms) { slept_ += ms; });
   }
   void TearDown() override {
     gen_->SetSecondSource(nullptr);
-    gen_->SetSleeper(nullptr);
     gen_->Reset();
   }
   QmKeyGenerator* gen_ = nullptr;
   std::atomic<int64_t> second_{63'900'000'000};
-  int slept_ = 0;
 };
 
 TEST_F(KeyGeneratorTest, KeysOfOneSecondCountUp) {
@@ -41,19 +38,21 @@ TEST_F(KeyGeneratorTest, KeysOfOneSecondCountUp) {
   EXPECT_EQ(second, first + 1);
   second_ += 5;  // after a pause the count starts again
   EXPECT_EQ(gen_->NewKey("QmNetwork", "Refresh"), 101'63900000005'0000LL);
-  EXPECT_EQ(slept_, 0);
 }
 
-TEST_F(KeyGeneratorTest, TheTenThousandAndFirstKeyHasFiveCountDigitsAndPauses) {
+// A burst of more than 10 000 keys in a second must not stop the caller: the keys go on in the
+// next second, and the clock catching up (or going back) never makes a key twice.
+TEST_F(KeyGeneratorTest, AFullSecondGoesOnInTheNextOneWithoutRepeatingAKey) {
   int64_t last = 0;
   for (int i = 0; i < 10000; i++) last = gen_->NewKey("QmNetwork", "RequestKey");
   EXPECT_EQ(last, 101'63900000000'9999LL);
-  EXPECT_EQ(slept_, 0);
-  int64_t overflow = gen_->NewKey("QmNetwork", "RequestKey");
-  EXPECT_EQ(std::to_string(overflow), "1016390000000010000");
-  EXPECT_EQ(slept_, 1000);
-  second_ += 1;
   EXPECT_EQ(gen_->NewKey("QmNetwork", "RequestKey"), 101'63900000001'0000LL);
+  second_ += 1;  // the clock reaches the second already begun: its count goes on
+  EXPECT_EQ(gen_->NewKey("QmNetwork", "RequestKey"), 101'63900000001'0001LL);
+  second_ -= 3;  // a clock set back
+  EXPECT_EQ(gen_->NewKey("QmNetwork", "RequestKey"), 101'63900000001'0002LL);
+  second_ += 10;
+  EXPECT_EQ(gen_->NewKey("QmNetwork", "RequestKey"), 101'63900000008'0000LL);
 }
 
 TEST_F(KeyGeneratorTest, KeysMadeOnManyThreadsAreUnique) {
