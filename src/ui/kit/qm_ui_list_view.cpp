@@ -24,6 +24,19 @@ namespace {
 constexpr int kNoDrag = -10;
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// The list's touches, from the list itself, its items or a drag forwarder; false for other messages.
+bool RouteTouch(QmUIListView& l, std::string_view name, const std::any& arg) {
+  if (name == "OnPress") {
+    if (const bool* b = std::any_cast<bool>(&arg)) l.Press(*b);
+  } else if (name == "OnDrag") {
+    l.Drag();
+  } else if (name == "OnScroll") {
+    if (const float* f = std::any_cast<float>(&arg)) l.Scroll(*f);
+  } else {
+    return false;
+  }
+  return true;
+}
 }  // namespace
 
 // --- item views
@@ -73,16 +86,7 @@ bool QmUIListViewItem::OnMessage(std::string_view name, const std::any& arg) {
     return true;
   }
   if (!l || !IsActiveAndEnabled()) return false;
-  if (name == "OnPress") {
-    if (const bool* b = std::any_cast<bool>(&arg)) l->Press(*b);
-  } else if (name == "OnDrag") {
-    l->Drag();
-  } else if (name == "OnScroll") {
-    if (const float* f = std::any_cast<float>(&arg)) l->Scroll(*f);
-  } else {
-    return false;
-  }
-  return true;
+  return RouteTouch(*l, name, arg);
 }
 
 // --- the list
@@ -368,16 +372,7 @@ void QmUIListView::UpdateScrollBars() {
 // --- touches
 
 bool QmUIListView::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == "OnPress") {
-    if (const bool* b = std::any_cast<bool>(&arg)) Press(*b);
-  } else if (name == "OnDrag") {
-    Drag();
-  } else if (name == "OnScroll") {
-    if (const float* f = std::any_cast<float>(&arg)) Scroll(*f);
-  } else {
-    return CollectionBinding::OnMessage(name, arg);
-  }
-  return true;
+  return RouteTouch(*this, name, arg) || CollectionBinding::OnMessage(name, arg);
 }
 
 void QmUIListView::Press(bool pressed) {
@@ -584,14 +579,5 @@ void QmUIListViewDrag::Awake() {
 bool QmUIListViewDrag::OnMessage(std::string_view name, const std::any& arg) {
   QmUIListView* l = m_ListView.Get();
   if (!l || !IsActiveAndEnabled()) return false;
-  if (name == "OnPress") {
-    if (const bool* b = std::any_cast<bool>(&arg)) l->Press(*b);
-  } else if (name == "OnDrag") {
-    l->Drag();
-  } else if (name == "OnScroll") {
-    if (const float* f = std::any_cast<float>(&arg)) l->Scroll(*f);
-  } else {
-    return false;
-  }
-  return true;
+  return RouteTouch(*l, name, arg);
 }
