@@ -12,6 +12,7 @@
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_scroll_bar.h"
+#include "runtime/ui/controls/ui_scroll_drag.h"
 #include "runtime/ui/controls/ui_spring.h"
 #include "runtime/ui/controls/ui_spring_panel.h"
 #include "runtime/ui/events/ui_camera.h"
@@ -40,6 +41,12 @@ bool BottomRow(eQmLayoutAlign a) {
   return a == eQmLayoutAlign::BottomLeft || a == eQmLayoutAlign::Bottom || a == eQmLayoutAlign::BottomRight;
 }
 float Whole(float v) { return std::floor(v); }
+// The view's movement codes are the toolkit scroll view's.
+rt::ui::UIScrollView::Movement RtMovement(QmUILayoutScrollView::Movement m) {
+  static_assert(static_cast<int>(QmUILayoutScrollView::Movement::Custom) ==
+                static_cast<int>(rt::ui::UIScrollView::Movement::Custom));
+  return static_cast<rt::ui::UIScrollView::Movement>(m);
+}
 }  // namespace
 
 // --- geometry
@@ -360,32 +367,18 @@ void QmUILayoutScrollView::Drag() {
     firstSmoothStep = true;
   }
   const rt::Vector2 at = smoothDragStart ? touch->pos - mDragStartOffset : touch->pos;
-  UICamera* uc = UICamera::FindCameraForLayer(GetGameObject()->Layer());
-  if (!uc) uc = UICamera::eventHandler();
-  rt::Camera* cam = uc ? uc->cachedCamera() : nullptr;
-  if (!cam) return;
-  const rt::Ray ray = cam->ScreenPointToRay({at.x, at.y, 0});
-  float dist = 0;
-  if (!mPlane.Raycast(ray, dist)) return;
-  const rt::Vector3 p = ray.GetPoint(dist);
+  const std::optional<rt::Vector3> hit = rt::ui::TouchOnPlane(*GetGameObject(), mPlane, at);
+  if (!hit) return;
+  const rt::Vector3 p = *hit;
   rt::Vector3 offset = firstSmoothStep ? rt::Vector3{} : p - mLastPos;
   if (offset.x != 0 || offset.y != 0) {
     // Content follows the finger: the show position runs the other way along x.
     offset.x = -offset.x;
     const rt::Quaternion rot = GetTransform()->Rotation();
-    rt::Vector3 local = rt::Quaternion::Inverse(rot) * offset;
-    switch (movement) {
-      case Movement::Horizontal: local.y = local.z = 0; break;
-      case Movement::Vertical: local.x = local.z = 0; break;
-      case Movement::Unrestricted: local.z = 0; break;
-      case Movement::Custom:
-        local = {local.x * dragdirection.x, local.y * dragdirection.y, local.z * dragdirection.z};
-        break;
-    }
-    offset = rot * local;
+    offset = rot * rt::ui::KeepToMovement(RtMovement(movement), rt::Quaternion::Inverse(rot) * offset, dragdirection);
   }
   mLastPos = p;
-  mMomentum = rt::Vector3::Lerp(mMomentum, mMomentum + offset * (0.01f * momentumAmount), 0.67f);
+  mMomentum = rt::ui::AddDragMomentum(mMomentum, offset, momentumAmount);
   if (iOSDragEmulation) mMomentum = mMomentum * 0.5f;
   const rt::Vector3 d = ToLocalDelta(offset);
   if (d.x != 0 || d.y != 0) {
@@ -476,13 +469,7 @@ void QmUILayoutScrollView::LateUpdate() {
     mScroll = 0;
     Spring::Dampen(mMomentum, 9, dt);
   } else {
-    rt::Vector3 wheel;
-    switch (movement) {
-      case Movement::Vertical: wheel = {0, 0.05f * mScroll, 0}; break;
-      case Movement::Horizontal: wheel = {0.05f * mScroll, 0, 0}; break;
-      case Movement::Unrestricted: wheel = {0.05f * mScroll, 0.05f * mScroll, 0}; break;
-      case Movement::Custom: wheel = {0.05f * mScroll * dragdirection.x, 0.05f * mScroll * dragdirection.y, 0}; break;
-    }
+    const rt::Vector3 wheel = rt::ui::WheelPush(RtMovement(movement), mScroll, {dragdirection.x, dragdirection.y});
     mMomentum = mMomentum - (GetTransform()->TransformPoint(wheel) - GetTransform()->TransformPoint({0, 0, 0}));
     if (mMomentum.Magnitude() > 0.0001f) {
       mScroll = Spring::Lerp(mScroll, 0, 20, dt);
