@@ -11,6 +11,7 @@
 #include "runtime/engine/time.h"
 #include "runtime/ui/controls/ui_center_on_child.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/ui/controls/ui_scroll_drag.h"
 #include "runtime/ui/controls/ui_scroll_bar.h"
 #include "runtime/ui/controls/ui_spring.h"
 #include "runtime/ui/controls/ui_spring_panel.h"
@@ -339,34 +340,19 @@ void UIScrollView::Drag() {
     mDragStartOffset = touch->totalDelta;
     if (onDragStarted) onDragStarted();
   }
-  UICamera* uc = UICamera::FindCameraForLayer(GetGameObject()->Layer());
-  if (!uc) uc = UICamera::eventHandler();
-  rt::Camera* cam = uc ? uc->cachedCamera() : nullptr;
-  if (!cam) return;
   const rt::Vector2 at = smoothDragStart ? touch->pos - mDragStartOffset : touch->pos;
-  const rt::Ray ray = cam->ScreenPointToRay({at.x, at.y, 0});
-  float dist = 0;
-  if (!mPlane.Raycast(ray, dist)) return;
-  const rt::Vector3 current = ray.GetPoint(dist);
-  rt::Vector3 offset = current - mLastPos;
-  mLastPos = current;
+  const std::optional<rt::Vector3> current = TouchOnPlane(*GetGameObject(), mPlane, at);
+  if (!current) return;
+  rt::Vector3 offset = *current - mLastPos;
+  mLastPos = *current;
   rt::Transform* t = GetTransform();
   if (offset.x != 0 || offset.y != 0) {
     // Into the view's own axes, limited to the movement, and back.
     const rt::Quaternion rot = t->Rotation();
-    offset = rt::Quaternion::Inverse(rot) * offset;
-    switch (movement) {
-      case Movement::Horizontal: offset.y = offset.z = 0; break;
-      case Movement::Vertical: offset.x = offset.z = 0; break;
-      case Movement::Unrestricted: offset.z = 0; break;
-      case Movement::Custom:
-        offset = {offset.x * customMovement.x, offset.y * customMovement.y, 0};
-        break;
-    }
-    offset = rot * offset;
+    offset = rot * KeepToMovement(movement, rt::Quaternion::Inverse(rot) * offset, {customMovement.x, customMovement.y, 0});
   }
   if (dragEffect == DragEffect::None) mMomentum = {};
-  else mMomentum = rt::Vector3::Lerp(mMomentum, mMomentum + offset * (0.01f * momentumAmount), 0.67f);
+  else mMomentum = AddDragMomentum(mMomentum, offset, momentumAmount);
   if (!iOSDragEmulation || dragEffect != DragEffect::MomentumAndSpring) {
     MoveAbsolute(offset);
   } else if (ConstrainOffset().Magnitude() > 1) {
@@ -417,17 +403,8 @@ void UIScrollView::LateUpdate() {
     return;
   }
   if (mMomentum.Magnitude() > 0.0001f || mScroll != 0) {
-    rt::Vector3 wheel;
-    switch (movement) {
-      case Movement::Horizontal: wheel = {mScroll * 0.05f, 0, 0}; break;
-      case Movement::Vertical: wheel = {0, mScroll * 0.05f, 0}; break;
-      case Movement::Unrestricted: wheel = {mScroll * 0.05f, mScroll * 0.05f, 0}; break;
-      case Movement::Custom:
-        wheel = {mScroll * customMovement.x * 0.05f, mScroll * customMovement.y * 0.05f, 0};
-        break;
-    }
     // A turn of the wheel is a push in world units, whatever the view's scale.
-    mMomentum -= GetTransform()->Rotation() * wheel;
+    mMomentum -= GetTransform()->Rotation() * WheelPush(movement, mScroll, customMovement);
     mScroll = Spring::Lerp(mScroll, 0, 20, delta);
     MoveAbsolute(Spring::Dampen(mMomentum, dampenStrength, delta));
     UIPanel* p = panel();

@@ -87,17 +87,17 @@ void UITweener::Update() {
   }
 }
 
-void UITweener::Sample(float factor, bool isFinished) {
+float UITweener::ApplyMethod(Method method, float factor, bool steeper) {
   float val = std::clamp(factor, 0.0f, 1.0f);
   constexpr float pi = std::numbers::pi_v<float>;
   switch (method) {
     case Method::EaseIn:
       val = 1 - std::sin(0.5f * pi * (1 - val));
-      if (steeperCurves) val *= val;
+      if (steeper) val *= val;
       break;
     case Method::EaseOut:
       val = std::sin(0.5f * pi * val);
-      if (steeperCurves) {
+      if (steeper) {
         val = 1 - val;
         val = 1 - val * val;
       }
@@ -105,7 +105,7 @@ void UITweener::Sample(float factor, bool isFinished) {
     case Method::EaseInOut: {
       const float pi2 = pi * 2;
       val = val - std::sin(val * pi2) / pi2;
-      if (steeperCurves) {
+      if (steeper) {
         val = val * 2 - 1;
         const float sign = val < 0 ? -1.0f : 1.0f;
         val = 1 - std::fabs(val);
@@ -116,8 +116,13 @@ void UITweener::Sample(float factor, bool isFinished) {
     }
     case Method::BounceIn: val = BounceLogic(val); break;
     case Method::BounceOut: val = 1 - BounceLogic(1 - val); break;
-    case Method::Linear: break;
+    default: break;  // linear, and codes no method has
   }
+  return val;
+}
+
+void UITweener::Sample(float factor, bool isFinished) {
+  const float val = ApplyMethod(method, factor, steeperCurves);
   OnUpdate(animationCurve ? animationCurve(val) : val, isFinished);
 }
 

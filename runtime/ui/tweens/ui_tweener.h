@@ -40,6 +40,8 @@ class UITweener : public rt::Component {
   void SetTweenFactor(float f);
   Direction direction() const { return amountPerDelta() < 0 ? Direction::Reverse : Direction::Forward; }
 
+  // `factor` clamped to 0..1 and shaped by `method`; a code no method has is linear.
+  static float ApplyMethod(Method method, float factor, bool steeper);
   // Samples at `factor` (0..1): the method, the curve, then OnUpdate.
   void Sample(float factor, bool isFinished);
   void Play(bool forward = true);

@@ -1,6 +1,7 @@
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -12,6 +13,7 @@
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_scroll_bar.h"
+#include "runtime/ui/controls/ui_scroll_drag.h"
 #include "runtime/ui/controls/ui_spring.h"
 #include "runtime/ui/controls/ui_spring_panel.h"
 #include "runtime/ui/events/ui_camera.h"
@@ -40,6 +42,30 @@ bool BottomRow(eQmLayoutAlign a) {
   return a == eQmLayoutAlign::BottomLeft || a == eQmLayoutAlign::Bottom || a == eQmLayoutAlign::BottomRight;
 }
 float Whole(float v) { return std::floor(v); }
+// The panel's clip corners in the world as lowest and highest x and y.
+struct WorldExtent {
+  float x0, x1, y0, y1;
+};
+WorldExtent Extent(const std::array<rt::Vector3, 4>& c) {
+  WorldExtent e{c[0].x, c[0].x, c[0].y, c[0].y};
+  for (const auto& p : c) {
+    e.x0 = std::min(e.x0, p.x), e.x1 = std::max(e.x1, p.x);
+    e.y0 = std::min(e.y0, p.y), e.y1 = std::max(e.y1, p.y);
+  }
+  return e;
+}
+// Where the view starts along one axis to show [pos, pos + len] at its start, its end or its middle.
+float FocusStart(bool toStart, bool toEnd, float pos, float len, float room) {
+  if (toStart) return pos;
+  if (toEnd) return pos + len - room;
+  return pos + len / 2 - room / 2;
+}
+// The view's movement codes are the toolkit scroll view's.
+rt::ui::UIScrollView::Movement RtMovement(QmUILayoutScrollView::Movement m) {
+  static_assert(static_cast<int>(QmUILayoutScrollView::Movement::Custom) ==
+                static_cast<int>(rt::ui::UIScrollView::Movement::Custom));
+  return static_cast<rt::ui::UIScrollView::Movement>(m);
+}
 }  // namespace
 
 // --- geometry
@@ -170,19 +196,8 @@ bool QmUILayoutScrollView::FocusLayoutRect(const std::shared_ptr<QmUILayoutRect>
     return false;
   const rt::Rect clip = LayoutClipRealRect();
   const rt::Rect& v = rect->mViewRect;
-  float x, y;
-  if (LeftColumn(focusAlign))
-    x = v.x;
-  else if (RightColumn(focusAlign))
-    x = v.x + v.width - clip.width;
-  else
-    x = v.x + v.width / 2 - clip.width / 2;
-  if (TopRow(focusAlign))
-    y = v.y;
-  else if (BottomRow(focusAlign))
-    y = v.y + v.height - clip.height;
-  else
-    y = v.y + v.height / 2 - clip.height / 2;
+  float x = FocusStart(LeftColumn(focusAlign), RightColumn(focusAlign), v.x, v.width, clip.width);
+  float y = FocusStart(TopRow(focusAlign), BottomRow(focusAlign), v.y, v.height, clip.height);
   const rt::Vector2 m = mMaxPosition();
   x = std::clamp(x, 0.0f, m.x);
   y = std::clamp(y, 0.0f, m.y);
@@ -249,23 +264,13 @@ void QmUILayoutScrollView::UpdateScrollBars() {
 
 bool QmUILayoutScrollView::IsInClippingRect(rt::Vector3 worldPos) {
   if (!IsHaveLayoutClipRect()) return true;
-  const auto c = mPanel()->worldCorners();
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const auto& p : c) {
-    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-  }
+  const auto [x0, x1, y0, y1] = Extent(mPanel()->worldCorners());
   return worldPos.x >= x0 && worldPos.x <= x1 && worldPos.y >= y0 && worldPos.y <= y1;
 }
 
 bool QmUILayoutScrollView::IsInClippingRect(const rt::Rect& worldRect) {
   if (!IsHaveLayoutClipRect()) return true;
-  const auto c = mPanel()->worldCorners();
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const auto& p : c) {
-    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-  }
+  const auto [x0, x1, y0, y1] = Extent(mPanel()->worldCorners());
   return worldRect.Overlaps(rt::Rect(x0, y0, x1 - x0, y1 - y0));
 }
 
@@ -360,32 +365,18 @@ void QmUILayoutScrollView::Drag() {
     firstSmoothStep = true;
   }
   const rt::Vector2 at = smoothDragStart ? touch->pos - mDragStartOffset : touch->pos;
-  UICamera* uc = UICamera::FindCameraForLayer(GetGameObject()->Layer());
-  if (!uc) uc = UICamera::eventHandler();
-  rt::Camera* cam = uc ? uc->cachedCamera() : nullptr;
-  if (!cam) return;
-  const rt::Ray ray = cam->ScreenPointToRay({at.x, at.y, 0});
-  float dist = 0;
-  if (!mPlane.Raycast(ray, dist)) return;
-  const rt::Vector3 p = ray.GetPoint(dist);
+  const std::optional<rt::Vector3> hit = rt::ui::TouchOnPlane(*GetGameObject(), mPlane, at);
+  if (!hit) return;
+  const rt::Vector3 p = *hit;
   rt::Vector3 offset = firstSmoothStep ? rt::Vector3{} : p - mLastPos;
   if (offset.x != 0 || offset.y != 0) {
     // Content follows the finger: the show position runs the other way along x.
     offset.x = -offset.x;
     const rt::Quaternion rot = GetTransform()->Rotation();
-    rt::Vector3 local = rt::Quaternion::Inverse(rot) * offset;
-    switch (movement) {
-      case Movement::Horizontal: local.y = local.z = 0; break;
-      case Movement::Vertical: local.x = local.z = 0; break;
-      case Movement::Unrestricted: local.z = 0; break;
-      case Movement::Custom:
-        local = {local.x * dragdirection.x, local.y * dragdirection.y, local.z * dragdirection.z};
-        break;
-    }
-    offset = rot * local;
+    offset = rot * rt::ui::KeepToMovement(RtMovement(movement), rt::Quaternion::Inverse(rot) * offset, dragdirection);
   }
   mLastPos = p;
-  mMomentum = rt::Vector3::Lerp(mMomentum, mMomentum + offset * (0.01f * momentumAmount), 0.67f);
+  mMomentum = rt::ui::AddDragMomentum(mMomentum, offset, momentumAmount);
   if (iOSDragEmulation) mMomentum = mMomentum * 0.5f;
   const rt::Vector3 d = ToLocalDelta(offset);
   if (d.x != 0 || d.y != 0) {
@@ -476,13 +467,7 @@ void QmUILayoutScrollView::LateUpdate() {
     mScroll = 0;
     Spring::Dampen(mMomentum, 9, dt);
   } else {
-    rt::Vector3 wheel;
-    switch (movement) {
-      case Movement::Vertical: wheel = {0, 0.05f * mScroll, 0}; break;
-      case Movement::Horizontal: wheel = {0.05f * mScroll, 0, 0}; break;
-      case Movement::Unrestricted: wheel = {0.05f * mScroll, 0.05f * mScroll, 0}; break;
-      case Movement::Custom: wheel = {0.05f * mScroll * dragdirection.x, 0.05f * mScroll * dragdirection.y, 0}; break;
-    }
+    const rt::Vector3 wheel = rt::ui::WheelPush(RtMovement(movement), mScroll, {dragdirection.x, dragdirection.y});
     mMomentum = mMomentum - (GetTransform()->TransformPoint(wheel) - GetTransform()->TransformPoint({0, 0, 0}));
     if (mMomentum.Magnitude() > 0.0001f) {
       mScroll = Spring::Lerp(mScroll, 0, 20, dt);

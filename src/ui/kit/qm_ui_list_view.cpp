@@ -10,6 +10,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_grid.h"
 #include "runtime/ui/controls/ui_scroll_bar.h"
+#include "runtime/ui/controls/ui_scroll_drag.h"
 #include "runtime/ui/controls/ui_spring.h"
 #include "runtime/ui/controls/ui_spring_position.h"
 #include "runtime/ui/events/ui_camera.h"
@@ -24,6 +25,24 @@ namespace {
 constexpr int kNoDrag = -10;
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// The list's movement codes are the toolkit scroll view's.
+rt::ui::UIScrollView::Movement RtMovement(QmUIListView::Movement m) {
+  static_assert(static_cast<int>(QmUIListView::Movement::Custom) == static_cast<int>(rt::ui::UIScrollView::Movement::Custom));
+  return static_cast<rt::ui::UIScrollView::Movement>(m);
+}
+// The list's touches, from the list itself, its items or a drag forwarder; false for other messages.
+bool RouteTouch(QmUIListView& l, std::string_view name, const std::any& arg) {
+  if (name == "OnPress") {
+    if (const bool* b = std::any_cast<bool>(&arg)) l.Press(*b);
+  } else if (name == "OnDrag") {
+    l.Drag();
+  } else if (name == "OnScroll") {
+    if (const float* f = std::any_cast<float>(&arg)) l.Scroll(*f);
+  } else {
+    return false;
+  }
+  return true;
+}
 }  // namespace
 
 // --- item views
@@ -73,16 +92,7 @@ bool QmUIListViewItem::OnMessage(std::string_view name, const std::any& arg) {
     return true;
   }
   if (!l || !IsActiveAndEnabled()) return false;
-  if (name == "OnPress") {
-    if (const bool* b = std::any_cast<bool>(&arg)) l->Press(*b);
-  } else if (name == "OnDrag") {
-    l->Drag();
-  } else if (name == "OnScroll") {
-    if (const float* f = std::any_cast<float>(&arg)) l->Scroll(*f);
-  } else {
-    return false;
-  }
-  return true;
+  return RouteTouch(*l, name, arg);
 }
 
 // --- the list
@@ -368,16 +378,7 @@ void QmUIListView::UpdateScrollBars() {
 // --- touches
 
 bool QmUIListView::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == "OnPress") {
-    if (const bool* b = std::any_cast<bool>(&arg)) Press(*b);
-  } else if (name == "OnDrag") {
-    Drag();
-  } else if (name == "OnScroll") {
-    if (const float* f = std::any_cast<float>(&arg)) Scroll(*f);
-  } else {
-    return CollectionBinding::OnMessage(name, arg);
-  }
-  return true;
+  return RouteTouch(*this, name, arg) || CollectionBinding::OnMessage(name, arg);
 }
 
 void QmUIListView::Press(bool pressed) {
@@ -419,29 +420,19 @@ void QmUIListView::Drag() {
     first = true;
   }
   const rt::Vector2 at = smoothDragStart ? touch->pos - mDragStartOffset : touch->pos;
-  UICamera* uc = UICamera::FindCameraForLayer(GetGameObject()->Layer());
-  if (!uc) uc = UICamera::eventHandler();
-  rt::Camera* cam = uc ? uc->cachedCamera() : nullptr;
-  if (!cam) return;
-  const rt::Ray ray = cam->ScreenPointToRay({at.x, at.y, 0});
-  float dist = 0;
-  if (!mPlane.Raycast(ray, dist)) return;
-  const rt::Vector3 p = ray.GetPoint(dist);
+  const std::optional<rt::Vector3> hit = rt::ui::TouchOnPlane(*GetGameObject(), mPlane, at);
+  if (!hit) return;
+  const rt::Vector3 p = *hit;
   rt::Vector3 offset = first ? rt::Vector3{} : p - mLastPos;
   rt::Transform* t = GetTransform();
   if (offset.x != 0 || offset.y != 0) {
     offset.x = -offset.x;
-    rt::Vector3 local = t->InverseTransformPoint(offset) - t->InverseTransformPoint({0, 0, 0});
-    switch (movement) {
-      case Movement::Unrestricted: local.z = 0; break;
-      case Movement::Vertical: local.x = local.z = 0; break;
-      case Movement::Horizontal: local.y = local.z = 0; break;
-      case Movement::Custom: local = {local.x * dragdirection.x, local.y * dragdirection.y, local.z * dragdirection.z}; break;
-    }
+    const rt::Vector3 local = rt::ui::KeepToMovement(
+        RtMovement(movement), t->InverseTransformPoint(offset) - t->InverseTransformPoint({0, 0, 0}), dragdirection);
     offset = t->TransformPoint(local) - t->TransformPoint({0, 0, 0});
   }
   mLastPos = p;
-  mMomentum = rt::Vector3::Lerp(mMomentum, mMomentum + offset * (momentumAmount * 0.01f), 0.67f);
+  mMomentum = rt::ui::AddDragMomentum(mMomentum, offset, momentumAmount);
   if (iOSDragEmulation) mMomentum = mMomentum * 0.5f;
   ScrollByLocal(t->InverseTransformPoint(offset) - t->InverseTransformPoint({0, 0, 0}));
 }
@@ -553,13 +544,7 @@ void QmUIListView::LateUpdate() {
     mScroll = 0;
     Spring::Dampen(mMomentum, 9, dt);
   } else {
-    rt::Vector3 s;
-    switch (movement) {
-      case Movement::Horizontal: s = {mScroll * 0.05f, 0, 0}; break;
-      case Movement::Vertical: s = {0, mScroll * 0.05f, 0}; break;
-      case Movement::Unrestricted: s = {mScroll * 0.05f, mScroll * 0.05f, 0}; break;
-      case Movement::Custom: s = {mScroll * dragdirection.x * 0.05f, mScroll * dragdirection.y * 0.05f, 0}; break;
-    }
+    const rt::Vector3 s = rt::ui::WheelPush(RtMovement(movement), mScroll, {dragdirection.x, dragdirection.y});
     rt::Transform* t = GetTransform();
     mMomentum = mMomentum - (t->TransformPoint(s) - t->TransformPoint({0, 0, 0}));
     if (mMomentum.Magnitude() > 0.0001f) {
@@ -584,14 +569,5 @@ void QmUIListViewDrag::Awake() {
 bool QmUIListViewDrag::OnMessage(std::string_view name, const std::any& arg) {
   QmUIListView* l = m_ListView.Get();
   if (!l || !IsActiveAndEnabled()) return false;
-  if (name == "OnPress") {
-    if (const bool* b = std::any_cast<bool>(&arg)) l->Press(*b);
-  } else if (name == "OnDrag") {
-    l->Drag();
-  } else if (name == "OnScroll") {
-    if (const float* f = std::any_cast<float>(&arg)) l->Scroll(*f);
-  } else {
-    return false;
-  }
-  return true;
+  return RouteTouch(*l, name, arg);
 }

@@ -283,21 +283,7 @@ void QmUITweenAnimPlayer::SetActiveWithTween(bool active, bool instant, bool isS
 
 void QmUITweenAnimPlayer::Invoke_TweenSelfEnable_Param(bool instant, bool isSimulate) {
   Stop_TweenTrasnform({GetAnimData_SelfDisable(), GetAnimData_SelfLoop()});
-  auto d = GetAnimData_SelfEnable();
-  if (!d) return;
-  if (!instant && !isSimulate) d->PlaySound();
-  mMyTweener = QmUITweenTransform::Begin(GetGameObject(), d, instant, false, nullptr);
-  if (instant || d->Duration <= 0) {
-    if (isSimulate) {
-      tweenSelfState = eTweenSelfState::None;
-      return;
-    }
-    tweenSelfState = eTweenSelfState::Enable;
-    OnTweenEnableFinish();
-    return;
-  }
-  mMyTweener->SetOnFinished(mOnEnableFinish);
-  tweenSelfState = eTweenSelfState::Enable;
+  if (auto d = GetAnimData_SelfEnable()) BeginSelfTween(d, eTweenSelfState::Enable, instant, isSimulate);
 }
 
 void QmUITweenAnimPlayer::Invoke_TweenSelfDisable_Param(bool instant, bool isSimulate) {
@@ -307,19 +293,29 @@ void QmUITweenAnimPlayer::Invoke_TweenSelfDisable_Param(bool instant, bool isSim
     if (selfDisableWithInActive) GetGameObject()->SetActive(false);
     return;
   }
+  BeginSelfTween(d, eTweenSelfState::Disable, instant, isSimulate);
+}
+
+void QmUITweenAnimPlayer::BeginSelfTween(const QmUITweenAnimDataPtr& d, eTweenSelfState state, bool instant,
+                                         bool isSimulate) {
+  const bool enable = state == eTweenSelfState::Enable;
   if (!instant && !isSimulate) d->PlaySound();
   mMyTweener = QmUITweenTransform::Begin(GetGameObject(), d, instant, false, nullptr);
   if (instant || d->Duration <= 0) {
+    // Nothing to wait for: a simulated run leaves no state, a real one finishes now.
     if (isSimulate) {
       tweenSelfState = eTweenSelfState::None;
       return;
     }
-    tweenSelfState = eTweenSelfState::Disable;
-    OnTweenDisableFinish();
+    tweenSelfState = state;
+    if (enable)
+      OnTweenEnableFinish();
+    else
+      OnTweenDisableFinish();
     return;
   }
-  mMyTweener->SetOnFinished(mOnDisableFinish);
-  tweenSelfState = eTweenSelfState::Disable;
+  mMyTweener->SetOnFinished(enable ? mOnEnableFinish : mOnDisableFinish);
+  tweenSelfState = state;
 }
 
 void QmUITweenAnimPlayer::OnTweenEnableFinish() {

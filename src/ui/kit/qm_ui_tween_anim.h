@@ -164,6 +164,8 @@ class QmUITweenAnimPlayer : public rt::Component {
   void PlayWindow(const QmUITweenAnimDataPtr& d, bool instant);
   QmUITweenAnimDataPtr SlotData(const QmUITweenAnimDataPtr& own, int slot, bool self) const;
   void Schedule(Pending p, float seconds);
+  // Runs a self enable or disable tween of `d` (state Enable or Disable).
+  void BeginSelfTween(const QmUITweenAnimDataPtr& d, eTweenSelfState state, bool instant, bool isSimulate);
 
   std::vector<QmUITweenAnimDataPtr> tweenAnimDataList;
   rt::Ref<QmUITweenTransform> mMyTweener;

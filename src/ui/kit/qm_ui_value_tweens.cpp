@@ -24,6 +24,16 @@ T* Finish(T* t, float duration) {
   }
   return t;
 }
+// The widget a value tween drives: its own, else the first below it (looked up once).
+template <class T>
+T* OwnOrChild(rt::GameObject* go, bool& cached, rt::Ref<T>& ref) {
+  if (!cached) {
+    cached = true;
+    ref = go->GetComponent<T>();
+    if (!ref) ref = go->GetComponentInChildren<T>(true);
+  }
+  return ref.Get();
+}
 }  // namespace
 
 // --- label colour
@@ -69,14 +79,7 @@ QmUITweenLabelColor* QmUITweenLabelColor::Begin(rt::GameObject* go, float durati
 
 // --- number label
 
-rt::ui::UILabel* QmUITweenNumberLabel::Label() {
-  if (!mCached) {
-    mCached = true;
-    mLabel = GetGameObject()->GetComponent<rt::ui::UILabel>();
-    if (!mLabel) mLabel = GetGameObject()->GetComponentInChildren<rt::ui::UILabel>(true);
-  }
-  return mLabel.Get();
-}
+rt::ui::UILabel* QmUITweenNumberLabel::Label() { return OwnOrChild(GetGameObject(), mCached, mLabel); }
 float QmUITweenNumberLabel::value() {
   if (!Label()) return currentValue;
   return rt::ParseFloat(Label()->text()).value_or(0);
@@ -108,14 +111,7 @@ QmUITweenNumberLabel* QmUITweenNumberLabel::Begin(rt::GameObject* go, float dura
 
 // --- fill amount
 
-rt::ui::UISprite* QmUITweenSpriteAmount::Sprite() {
-  if (!mCached) {
-    mCached = true;
-    mSprite = GetGameObject()->GetComponent<rt::ui::UISprite>();
-    if (!mSprite) mSprite = GetGameObject()->GetComponentInChildren<rt::ui::UISprite>(true);
-  }
-  return mSprite.Get();
-}
+rt::ui::UISprite* QmUITweenSpriteAmount::Sprite() { return OwnOrChild(GetGameObject(), mCached, mSprite); }
 float QmUITweenSpriteAmount::value() { return Sprite() ? Sprite()->fillAmount() : currentValue; }
 void QmUITweenSpriteAmount::SetValue(float v) {
   if (!Sprite()) return;

@@ -57,6 +57,14 @@ rt::ui::UIWidget* WidgetOnOrAbove(rt::GameObject* go) {
 }
 
 // Moves the draw-call listener from the followed widget to `w` (none: only takes it off).
+// A setting of a panel or widget type needs that panel or widget; type 0 is no setting.
+bool HasItsTarget(int type, bool hasPanel, bool hasWidget) {
+  if (type == 0) return false;
+  if (IsPanelType(type)) return hasPanel;
+  if (IsWidgetType(type)) return hasWidget;
+  return true;
+}
+
 void FollowWidget(rt::Ref<rt::ui::UIWidget>& current, int& callbackId, rt::ui::UIWidget* w,
                   std::function<void()> onChanged) {
   rt::ui::UIWidget* old = current.Get();
@@ -74,11 +82,7 @@ void FollowWidget(rt::Ref<rt::ui::UIWidget>& current, int& callbackId, rt::ui::U
 QmUISortingOrderSetting::~QmUISortingOrderSetting() { SetCurrentWidget(nullptr); }
 
 bool QmUISortingOrderSetting::IsValid() const {
-  const int t = static_cast<int>(m_SettingType);
-  if (t == 0) return false;
-  if (IsPanelType(t)) return static_cast<bool>(m_Panel);
-  if (IsWidgetType(t)) return static_cast<bool>(m_Widget);
-  return true;
+  return HasItsTarget(static_cast<int>(m_SettingType), static_cast<bool>(m_Panel), static_cast<bool>(m_Widget));
 }
 
 void QmUISortingOrderSetting::Forget() {
@@ -206,11 +210,7 @@ void QmUISortingOrderSetting::OnDrawCallChanged() {
 QmUIRenderQueueSetting::~QmUIRenderQueueSetting() { SetCurrentWidget(nullptr); }
 
 bool QmUIRenderQueueSetting::IsValid() const {
-  const int t = static_cast<int>(m_SettingType);
-  if (t == 0) return false;
-  if (IsPanelType(t)) return static_cast<bool>(m_Panel);
-  if (IsWidgetType(t)) return static_cast<bool>(m_Widget);
-  return true;
+  return HasItsTarget(static_cast<int>(m_SettingType), static_cast<bool>(m_Panel), static_cast<bool>(m_Widget));
 }
 
 void QmUIRenderQueueSetting::Awake() {
