@@ -27,7 +27,7 @@
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_start.h"
 #include "flow/qm_global_game_status_mgr.h"
-#include "flow/screens/qm_flow_screen.h"
+#include "flow/windows/qm_flow_windows.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/task/qm_task_group_manager.h"
@@ -69,7 +69,7 @@ namespace fs = std::filesystem;
 
 void ResetFlow() {
   QmGlobalGameStatusMgr::ResetForTests();
-  QmFlowScreen::ResetForTests();
+  QmFlowWindows::ResetForTests();
   QmPatcher::ResetForTests();
   QmGlobalTimeMgr::ResetForTests();
   QmGlobalUserMgr::ResetForTests();

@@ -7,7 +7,7 @@
 #include "flow/patch/qm_patcher.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/scenes/qm_start_base.h"
-#include "flow/screens/qm_flow_screen.h"
+#include "flow/windows/qm_flow_windows.h"
 #include "gamedata/framework/qm_game_data_mgr.h"
 #include "platform/ov_configuration.h"
 #include "foundation/task/qm_task_group.h"
@@ -69,6 +69,6 @@ bool QmFlowStart::Configure(const QmFlowStartOptions& options, std::string* erro
 
 void QmFlowStart::Begin() {
   QmGlobalGameStatusMgr::Get();
-  QmFlowScreen::Make();
+  QmFlowWindows::Make();
   rt::SceneManager::LoadScene("MainLogo");
 }

@@ -20,6 +20,7 @@
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/managers/qm_ng_word_mgr.h"
 #include "flow/patch/qm_patcher.h"
+#include "flow/windows/qm_flow_windows.h"
 #include "flow/qm_flow_loading.h"
 #include "flow/qm_flow_options.h"
 #include "flow/qm_flow_ui_events.h"
@@ -102,7 +103,10 @@ class StatusFlowPort : public IQmGameFlow {
   void SetDataVersion(const std::string& version) override {
     if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get()) mgr->SetDataVersion(version);
   }
-  void SetLoginSubState(eQmLoginSubState state) override { QmFlowPorts::SetLoginSubState(state); }
+  void SetLoginSubState(eQmLoginSubState state) override {
+    QmFlowPorts::SetLoginSubState(state);
+    if (QmFlowWindows* windows = QmFlowWindows::Get()) windows->SetLoginSubState(state);
+  }
   void SaveConfigAndForgetLastUser() override {
     if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get()) mgr->SaveConfigAndForgetLastUser();
   }

@@ -2,6 +2,7 @@
 
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_global_game_status_mgr.h"
+#include "flow/windows/qm_flow_windows.h"
 #include "foundation/util/qm_open_url_gate.h"
 #include "foundation/util/qm_util_strings.h"
 #include "gamedata/framework/qm_string.h"
@@ -54,6 +55,8 @@ void QmStartLogin::Start() {
   QmFlowPorts::SetLoginReady(false);
   if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get())
     mgr->SetCurrentStatus(eQmGameStatus::Login);
+  // The login window is up from the scene's start (a cached sign-in asks no sub-state).
+  if (QmFlowWindows* windows = QmFlowWindows::Get()) windows->SetLoginSubState(eQmLoginSubState::Login_Logo);
 }
 
 void QmStartLogin::Update() {
@@ -65,11 +68,18 @@ void QmStartLogin::Update() {
     QmFlowPorts::Platform().StartSignIn();
     return;
   }
-  // The login input: until the login window lands, its guest button is pressed for the player.
-  if (!guestPressed_ && QmFlowPorts::LoginSubState() == eQmLoginSubState::Login_Input) {
+  // The login input: a headless run has nobody to choose, so the guest button is touched for it.
+  if (AutoChooseGuest && !guestPressed_ && QmFlowPorts::LoginSubState() == eQmLoginSubState::Login_Input) {
+    QmFlowWindows* windows = QmFlowWindows::Get();
+    if (windows && windows->LoginWindow()) {
+      if (!windows->TouchGuestButton()) return;  // the window is still showing
+      QmFlowPorts::Report("login input: guest");
+    } else {
+      // No login window (its template missing): the choice goes to the platform manager directly.
+      QmFlowPorts::Report("login input: guest (no login window)");
+      if (QmPlatformMgr* mgr = QmPlatformMgr::Get()) mgr->SignInNew(eLoginPlatform::guest);
+    }
     guestPressed_ = true;
-    QmFlowPorts::Report("login input: guest");
-    if (QmPlatformMgr* mgr = QmPlatformMgr::Get()) mgr->SignInNew(eLoginPlatform::guest);
   }
 }
 

@@ -53,6 +53,9 @@ class QmStartLogin : public QmStartBase {
   bool IsSignInStarted() const { return signInStarted_; }
   // A notice or status box is open.
   bool NoticeShown() const { return noticeShowFlag_; }
+  // Headless runs: at the login input the guest button is touched for the player (once per
+  // scene). Off, somebody else must choose (a test's touch).
+  static inline bool AutoChooseGuest = true;
 
  protected:
   void Start() override;

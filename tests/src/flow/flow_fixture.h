@@ -33,7 +33,8 @@
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_start.h"
 #include "flow/qm_global_game_status_mgr.h"
-#include "flow/screens/qm_flow_screen.h"
+#include "flow/scenes/qm_start_base.h"
+#include "flow/windows/qm_flow_windows.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/task/qm_task_group_manager.h"
@@ -110,7 +111,8 @@ class FlowTest : public ::testing::Test {
 
   static void ResetFlow() {
     QmGlobalGameStatusMgr::ResetForTests();
-    QmFlowScreen::ResetForTests();
+    QmFlowWindows::ResetForTests();
+    QmStartLogin::AutoChooseGuest = true;
     QmPatcher::ResetForTests();
     QmGlobalTimeMgr::ResetForTests();
     QmGlobalUserMgr::ResetForTests();

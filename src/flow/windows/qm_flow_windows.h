@@ -1,0 +1,46 @@
+#pragma once
+// The flow's system windows, made through the window manager on its HUD camera: the login
+// window while signing in (its sub-states follow the platform manager's sign-in steps) and the
+// home menu in play. The loading window is the common UI's own ("LoadingMain").
+
+#include "flow/qm_game_status.h"
+#include "integration/qm_game_flow_port.h"
+#include "runtime/engine/component.h"
+
+class QmUIGlobalWindowMgr;
+class QmUIWindowLoginMain;
+class QmUIWindowMainMenu;
+
+class QmFlowWindows : public rt::Component {
+ public:
+  // Made once, kept across scenes; none without an engine.
+  static QmFlowWindows* Make();
+  static QmFlowWindows* Get() { return m_Instance; }
+  static void ResetForTests();
+
+  // The window manager, made on first use with the common UI before it. A headless run keeps
+  // its box presenter (nobody could answer a real box there).
+  static QmUIGlobalWindowMgr* Manager();
+
+  // The login scene's sub-state: shows the login window in it; None closes the window.
+  void SetLoginSubState(eQmLoginSubState state);
+  // The login window, made on first use; none when its template is missing.
+  QmUIWindowLoginMain* LoginWindow();
+  QmUIWindowMainMenu* MainMenu() const;
+
+  // Headless runs only: a touch pressed on the login window's guest button, released two frames
+  // later, as a player's finger would. False while the button is not on screen.
+  bool TouchGuestButton();
+  bool IsTouching() const { return touchFrames_ > 0; }
+
+ protected:
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  static inline QmFlowWindows* m_Instance = nullptr;
+  QmUIWindowLoginMain* login_ = nullptr;
+  bool loginTried_ = false;
+  bool menuShown_ = false;
+  int touchFrames_ = 0;
+};
