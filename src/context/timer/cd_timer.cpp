@@ -20,7 +20,7 @@ RT_RECORD(CDCompleteCallbackTimer, CDTimer)
 RT_RECORD(CDDailyResetTimer, CDTimer)
 
 int64_t CDTimer::msLastKey = 0;
-std::map<int64_t, CDTimer*> CDTimer::msTimerDic;
+std::map<int64_t, CDTimer*>& CDTimer::msTimerDic = *new std::map<int64_t, CDTimer*>();
 std::vector<int64_t> CDTimer::msRemoveList;
 
 namespace {

@@ -83,7 +83,8 @@ class CDTimer : public rt::binding::Context {
   PropertyString _privateRemainTimeTextProperty;
 
   static int64_t msLastKey;
-  static std::map<int64_t, CDTimer*> msTimerDic;
+  // Never destroyed: timers held by other statics end after it when the program exits.
+  static std::map<int64_t, CDTimer*>& msTimerDic;
   static std::vector<int64_t> msRemoveList;
 };
 
