@@ -209,15 +209,6 @@
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupPromotion, IngamePopupPromotion, QmUIWindowPopupPromotion)
 
-// X(windowClass): the classes the features have built (declared ahead for the getters).
-#define QM_UI_WINDOW_CLASSES_BUILT(X) \
-  X(QmUIWindowAccountCreate) \
-  X(QmUIWindowMainMenu) \
-  X(QmUIWindowGameOption) \
-  X(QmUIWindowReview) \
-  X(QmUIWindowCredits) \
-  X(QmUIWindowOpenCondition)
-
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
   X(QmUIWindowRoomTop) \
