@@ -10,7 +10,7 @@
 namespace {
 void ShowWithTween(rt::GameObject* go, bool show) {
   if (!go) return;
-  if (auto* p = go->GetComponent<QmUIKit::QmUITweenAnimPlayer>())
+  if (auto* p = go->GetComponent<QmUITweenAnimPlayer>())
     p->SetActiveWithTween(show, false, false);
   else
     go->SetActive(show);

@@ -14,9 +14,7 @@
 
 class QmUIChildWidgetAlign;
 class QmUIPopupList;
-namespace QmUIKit {
 class QmUITweenAnimPlayer;
-}
 
 class QmUIPopupListItem : public rt::Cloneable<QmUIPopupListItem, rt::binding::DataContext> {
  public:
@@ -87,7 +85,7 @@ class QmUIPopupList : public rt::binding::CollectionBinding {
   void ReturnEntry(QmUIPopupListItem* item);
   void CallAtClose();
 
-  std::vector<rt::Ref<QmUIKit::QmUITweenAnimPlayer>> ShowHideTweenAnimPlayers;
+  std::vector<rt::Ref<QmUITweenAnimPlayer>> ShowHideTweenAnimPlayers;
   std::vector<rt::Ref<QmUIPopupListItem>> mItems;
   std::vector<rt::Ref<QmUIPopupListItem>> mIdle;
   std::string mItemBaseName;

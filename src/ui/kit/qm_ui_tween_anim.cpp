@@ -97,8 +97,6 @@ std::shared_ptr<QmUITweenSelfData> QmUITweenAnimManager::GetSelfData(const std::
 
 // --- the player
 
-namespace QmUIKit {
-
 QmUITweenAnimPlayer::QmUITweenAnimPlayer()
     : mOnEnableFinish([this] { OnTweenEnableFinish(); }),
       mOnDisableFinish([this] { OnTweenDisableFinish(); }),
@@ -376,5 +374,3 @@ bool QmUITweenAnimPlayer::IsWidgetTweenEnabled() const {
 bool QmUITweenAnimPlayer::IsSelfTweenEnabled() const {
   return IsHaveSelfTween() && tweenSelfState != eTweenSelfState::None && QmUITweenTransform::IsTweenEnabled(GetGameObject());
 }
-
-}  // namespace QmUIKit

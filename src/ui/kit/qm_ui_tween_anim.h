@@ -16,6 +16,7 @@
 
 class QmUITweenAnimData : public QmUITweenTransformData {
  public:
+  RT_DESCRIBED(QmUITweenAnimData);
   enum eOption : int32_t { AniName = 1, WorldFlag = 2, UnitTransform = 4, UnitValue = 8, Method = 16, Curve = 32, Bezier = 64 };
   QmUITweenAnimData() : QmUITweenTransformData(eCalculateType::None) {}
   bool UseData = false;
@@ -78,12 +79,9 @@ class QmUITweenAnimManager : public rt::Component {
   bool mHasTables = false;
 };
 
-// In its own namespace while the window framework's stand-in of the same name is still there;
-// the stand-in goes and this one takes the global name when the two are wired together.
-namespace QmUIKit {
-
 class QmUITweenAnimPlayer : public rt::Component {
  public:
+  RT_DESCRIBED(QmUITweenAnimPlayer);
   enum class eTweenWidgetState : int32_t { None = 0, Show = 1, ShowAction = 2, Hide = 3, HideAction = 4, Max = 5 };
   enum class eTweenSelfState : int32_t { None = 0, Enable = 1, Disable = 2, Loop = 3, Max = 4 };
 
@@ -174,5 +172,3 @@ class QmUITweenAnimPlayer : public rt::Component {
   float mPendingLeft = 0;
   rt::ui::EventDelegate mOnEnableFinish, mOnDisableFinish, mOnShowActionShow, mOnHideActionHide;
 };
-
-}  // namespace QmUIKit

@@ -9,7 +9,7 @@
 namespace kit_test {
 namespace {
 
-using Player = QmUIKit::QmUITweenAnimPlayer;
+using Player = QmUITweenAnimPlayer;
 using SelfState = Player::eTweenSelfState;
 
 // A description moving x from `from` to `to` over `seconds`.
