@@ -328,6 +328,15 @@ void QmUITweenAnimPlayer::OnTweenDisableFinish() {
   if (QmUITweenTransform* t = mMyTweener.Get()) t->RemoveOnFinished(mOnDisableFinish);
 }
 
+void QmUITweenAnimPlayer::CancelSelfTween() {
+  mPending = Pending::None;
+  if (QmUITweenTransform* t = mMyTweener.Get()) {
+    t->RemoveOnFinished(mOnEnableFinish);
+    t->RemoveOnFinished(mOnDisableFinish);
+  }
+  tweenSelfState = eTweenSelfState::None;
+}
+
 void QmUITweenAnimPlayer::Play_TweenSelfLoop() {
   auto d = GetAnimData_SelfLoop();
   if (!d) return;

@@ -137,6 +137,9 @@ class QmUITweenAnimPlayer : public rt::Component {
   bool IsSelfTweenEnabled() const;
   // A self enable or disable waits for its delay.
   bool HasPendingInvoke() const { return mPending != Pending::None; }
+  // Drops a waiting self enable or disable and the finish handler of a running one, so a
+  // later run on the same tween component does not finish it (the object keeps its activity).
+  void CancelSelfTween();
 
   void Stop_TweenTrasnform(const std::vector<QmUITweenAnimDataPtr>& animDatas);
   void Stop_TweenTrasnform_Other(const QmUITweenAnimDataPtr& animData);
