@@ -19,6 +19,7 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "src/characters/qm_camera.h"
 #include "src/ui/framework/qm_ui_sub_state.h"
 #include "src/ui/kit/qm_ui_tween_anim.h"
 
@@ -220,6 +221,7 @@ void QmUIGlobalDialogMgr::Reset() {
 
 void QmUIGlobalDialogMgr::Awake() {
   if (!gDialogMgr) gDialogMgr = this;
+  QmCamera::ApplySafeArea(GetGameObject()->GetComponentInChildren<rt::Camera>(true));
 }
 
 void QmUIGlobalDialogMgr::OnDestroy() {

@@ -20,6 +20,7 @@
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "src/characters/qm_camera.h"
 #include "src/ui/kit/qm_ui_tween_anim.h"
 
 RT_RECORD(CDUICommonNotify, rt::binding::Context, QM_BIND_FIELD(Message))
@@ -147,7 +148,7 @@ void QmUIRootSplash::Awake() {
   if (gSplash && gSplash != this) rt::Object::Destroy(gSplash->GetGameObject());
   gSplash = this;
   rt::Object::DontDestroyOnLoad(GetGameObject());
-  QmUISplashNeighbours::Get().ApplySafeArea(cameraSplash.Get());
+  QmCamera::ApplySafeArea(cameraSplash.Get());
 }
 
 void QmUIRootSplash::OnDestroy() {

@@ -104,7 +104,6 @@ class QmUISplashNeighbours {
   virtual float CommonUICameraDepth() { return 0; }
   virtual void InitCrashlytics() {}
   virtual void InitializeAttribution() {}
-  virtual void ApplySafeArea(rt::Camera*) {}
   // The game status: "Splash" and "LoadingLogin".
   virtual void SetGameStatus(const std::string& /*status*/) {}
 
