@@ -4,6 +4,8 @@
 #include "runtime/base/members.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
+#include "src/ui/kit/qm_ui_drag_drop_item.h"
+#include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/kit/qm_ui_tween_anim.h"
 #include "src/ui/kit/qm_ui_tween_transform.h"
 
@@ -26,3 +28,18 @@ RT_ROOT_RECORD(QmUITweenAnimPlayer, RT_FIELD(widgetTypeName), RT_FIELD(selfTypeN
                RT_FIELD(widget_ShowActionData), RT_FIELD(widget_HideActionData), RT_FIELD(self_EnableData),
                RT_FIELD(self_DisableData), RT_FIELD(self_LoopData))
 RT_COMPONENT(QmUITweenAnimPlayer)
+
+// ---- drag and drop
+
+// The equipment slots have no name table of their own elsewhere; templates name them.
+#define QM_DB_CHAR_EQUIP_MEMBERS(X) \
+  X(Hair, 0) X(Eye, 1) X(Clothes, 2) X(Accessory1, 3) X(Accessory2, 4) X(Accessory3, 5) X(Accessory4, 6) X(Max, 7)
+const ::rt::EnumInfo& RtEnumInfo(QmDBChar::eEquip);
+RT_ENUM_NAMES(QmDBChar::eEquip, QM_DB_CHAR_EQUIP_MEMBERS)
+
+RT_RECORD(QmUIDragDropItem, rt::ui::UIDragDropItem, RT_FIELD(LayoutDrawItem))
+RT_COMPONENT(QmUIDragDropItem)
+RT_RECORD(QmUIEquipSlotDragDropItem, rt::ui::UIDragDropItem, RT_FIELD(EquipType))
+RT_COMPONENT(QmUIEquipSlotDragDropItem)
+RT_RECORD(QmUIFarmGatherDragDropItem, rt::ui::UIDragDropItem)
+RT_COMPONENT(QmUIFarmGatherDragDropItem)
