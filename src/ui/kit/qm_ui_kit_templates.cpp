@@ -3,7 +3,13 @@
 
 #include "runtime/base/members.h"
 #include "runtime/engine/templates/component_types.h"
+#include "runtime/binding/data_context.h"
 #include "runtime/engine/templates/described.h"
+#include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/ui/geometry/ui_rect.h"
+#include "src/ui/kit/qm_effect.h"
+#include "src/ui/kit/qm_ui_child_widget_align.h"
+#include "src/ui/kit/qm_ngui_bindings.h"
 #include "src/ui/kit/qm_ui_drag_drop_item.h"
 #include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/kit/qm_ui_tween_anim.h"
@@ -43,3 +49,42 @@ RT_RECORD(QmUIEquipSlotDragDropItem, rt::ui::UIDragDropItem, RT_FIELD(EquipType)
 RT_COMPONENT(QmUIEquipSlotDragDropItem)
 RT_RECORD(QmUIFarmGatherDragDropItem, rt::ui::UIDragDropItem)
 RT_COMPONENT(QmUIFarmGatherDragDropItem)
+
+// ---- bindings (their path, context type, and the options of their kind)
+
+#define QM_BINDING_PATH RT_PROPERTY(Path, SetPath), RT_PROPERTY(ContextTypeName, SetContextTypeName)
+#define QM_BOOL_BINDING QM_BINDING_PATH, RT_PROPERTY(Invert, SetInvert)
+#define QM_TEXT_BINDING QM_BINDING_PATH, RT_PROPERTY(Format, SetFormat)
+
+RT_ROOT_RECORD(QmEnumColor, RT_FIELD(EnumName), RT_FIELD(TintColor), RT_FIELD(TopColor), RT_FIELD(BottomColor),
+               RT_FIELD(EffectColor), RT_FIELD(isValid))
+RT_ROOT_RECORD(QmNguiActiveBinding, QM_BOOL_BINDING, RT_FIELD(Object), RT_FIELD(InvertObject))
+RT_COMPONENT(QmNguiActiveBinding)
+RT_ROOT_RECORD(QmNguiBoolColorBinding, QM_BOOL_BINDING, RT_FIELD(Color), RT_FIELD(EffectColor), RT_FIELD(ColorApplyType),
+               RT_FIELD(FalseColor), RT_FIELD(FalseEffectColor))
+RT_COMPONENT(QmNguiBoolColorBinding)
+RT_ROOT_RECORD(QmNguiButtonEnableBinding, QM_BOOL_BINDING)
+RT_COMPONENT(QmNguiButtonEnableBinding)
+RT_ROOT_RECORD(QmNguiSelfTweenBinding, QM_BOOL_BINDING)
+RT_COMPONENT(QmNguiSelfTweenBinding)
+RT_ROOT_RECORD(QmNguiToggleBinding, QM_BOOL_BINDING, RT_FIELD(activate), RT_FIELD(deactivate))
+RT_COMPONENT(QmNguiToggleBinding)
+RT_ROOT_RECORD(QmNguiVisibilityProgressFGBinding, QM_BOOL_BINDING, RT_FIELD(ProgressBar))
+RT_COMPONENT(QmNguiVisibilityProgressFGBinding)
+RT_ROOT_RECORD(QmNguiEnumColorBinding, QM_TEXT_BINDING, RT_FIELD(EnumColorDatas))
+RT_COMPONENT(QmNguiEnumColorBinding)
+RT_ROOT_RECORD(QmNguiAlignBinding, QM_BOOL_BINDING, RT_FIELD(Align))
+RT_COMPONENT(QmNguiAlignBinding)
+RT_ROOT_RECORD(QmNguiUpdateAnchorBinding, QM_BINDING_PATH, RT_FIELD(updateAnchorTarget))
+RT_COMPONENT(QmNguiUpdateAnchorBinding)
+RT_ROOT_RECORD(QmNguiSpriteBinding, QM_TEXT_BINDING, RT_PROPERTY(PixelPerfect, SetPixelPerfect),
+               RT_FIELD(atlasEditorSelectContextType), RT_FIELD(atlasEditorSelectDataContext), RT_FIELD(atlasPath))
+RT_COMPONENT(QmNguiSpriteBinding)
+RT_ROOT_RECORD(QmNguiIconSpriteBinding, QM_TEXT_BINDING, RT_PROPERTY(PixelPerfect, SetPixelPerfect))
+RT_COMPONENT(QmNguiIconSpriteBinding)
+RT_ROOT_RECORD(QmNguiEffectPlayBinding, QM_BOOL_BINDING, RT_FIELD(EffectControl))
+RT_COMPONENT(QmNguiEffectPlayBinding)
+RT_ROOT_RECORD(QmNguiGrayscaleBinding, QM_BOOL_BINDING, RT_FIELD(ApplyChildAll))
+RT_COMPONENT(QmNguiGrayscaleBinding)
+RT_ROOT_RECORD(QmNguiUrlImageBinding, QM_TEXT_BINDING)
+RT_COMPONENT(QmNguiUrlImageBinding)
