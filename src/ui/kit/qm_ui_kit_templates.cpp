@@ -9,11 +9,28 @@
 #include "runtime/ui/geometry/ui_rect.h"
 #include "src/ui/kit/qm_effect.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
+#include "runtime/ui/controls/ui_input.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "runtime/ui/widgets/ui_widget.h"
+#include "runtime/engine/render/renderer.h"
 #include "src/ui/kit/qm_ngui_bindings.h"
+#include "src/ui/kit/qm_ngui_math_binding.h"
+#include "src/ui/kit/qm_renderer_clipping.h"
+#include "src/ui/kit/qm_ui_button.h"
+#include "src/ui/kit/qm_ui_popup_list.h"
+#include "src/ui/kit/qm_ui_small_widgets.h"
+#include "src/ui/kit/qm_ui_swipe_toggle.h"
 #include "src/ui/kit/qm_ui_drag_drop_item.h"
 #include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/kit/qm_ui_tween_anim.h"
 #include "src/ui/kit/qm_ui_tween_transform.h"
+
+// The kit's enums are plain ones; their name tables live here, where templates need them.
+#define QM_KIT_ENUM_NAMES(Type, LIST) \
+  const ::rt::EnumInfo& RtEnumInfo(Type); \
+  RT_ENUM_NAMES(Type, LIST)
 
 // ---- tweens
 
@@ -34,6 +51,16 @@ RT_ROOT_RECORD(QmUITweenAnimPlayer, RT_FIELD(widgetTypeName), RT_FIELD(selfTypeN
                RT_FIELD(widget_ShowActionData), RT_FIELD(widget_HideActionData), RT_FIELD(self_EnableData),
                RT_FIELD(self_DisableData), RT_FIELD(self_LoopData))
 RT_COMPONENT(QmUITweenAnimPlayer)
+
+// The library's template ("Singleton/QmUITweenAnimManager") holds its three tables of sets.
+RT_ROOT_RECORD(QmUITweenButtonData, RT_FIELD(TweenName), RT_FIELD(normalData), RT_FIELD(hoverData),
+               RT_FIELD(pressedData), RT_FIELD(disableData), RT_FIELD(clickData))
+RT_ROOT_RECORD(QmUITweenWidgetData, RT_FIELD(TweenName), RT_FIELD(showData), RT_FIELD(showActionData),
+               RT_FIELD(hideData), RT_FIELD(hideActionData))
+RT_ROOT_RECORD(QmUITweenSelfData, RT_FIELD(TweenName), RT_FIELD(enableData), RT_FIELD(disableData), RT_FIELD(loopData))
+RT_ROOT_RECORD(QmUITweenAnimManager, RT_FIELD(UITweenButtonDatas), RT_FIELD(UITweenWidgetDatas),
+               RT_FIELD(UITweenCustomDatas))
+RT_COMPONENT(QmUITweenAnimManager)
 
 // ---- drag and drop
 
@@ -88,3 +115,100 @@ RT_ROOT_RECORD(QmNguiGrayscaleBinding, QM_BOOL_BINDING, RT_FIELD(ApplyChildAll))
 RT_COMPONENT(QmNguiGrayscaleBinding)
 RT_ROOT_RECORD(QmNguiUrlImageBinding, QM_TEXT_BINDING)
 RT_COMPONENT(QmNguiUrlImageBinding)
+
+#define QM_MATH_OPERATION_MEMBERS(X) X(Plus, 0) X(Minus, 1) X(Multiply, 2) X(Divide, 3) X(Max, 4) X(Min, 5)
+QM_KIT_ENUM_NAMES(QmNguiMathBinding::eOperation, QM_MATH_OPERATION_MEMBERS)
+#define QM_MATH_OUTPUT_MEMBERS(X) X(None, 0) X(Ceiling, 1) X(Round, 2) X(Floor, 3) X(Truncate, 4)
+QM_KIT_ENUM_NAMES(QmNguiMathTextBinding::eOutput, QM_MATH_OUTPUT_MEMBERS)
+#define QM_MATH_CHECK_MEMBERS(X) \
+  X(EQUAL_TO_REFERENCE, 0) X(GREATER_THAN_REFERENCE, 1) X(LESS_THAN_REFERENCE, 2) X(RANGE_IN_REFERENCE, 3)
+QM_KIT_ENUM_NAMES(QmNguiMathBoolBinding::CHECK_TYPE, QM_MATH_CHECK_MEMBERS)
+
+#define QM_MATH_BINDING_FIELDS                                                                            \
+  RT_FIELD(FirstValue), RT_FIELD(SecondValue), RT_FIELD(FirstPath), RT_FIELD(EditorSelectContextType_FirstPath), \
+      RT_FIELD(SecondPath), RT_FIELD(EditorSelctContextType_SecondPath), RT_FIELD(Operation)
+RT_ROOT_RECORD(QmNguiMathTextBinding, QM_MATH_BINDING_FIELDS, RT_FIELD(Format), RT_FIELD(Output))
+RT_COMPONENT(QmNguiMathTextBinding)
+RT_ROOT_RECORD(QmNguiMathBoolBinding, QM_MATH_BINDING_FIELDS, RT_FIELD(CheckType), RT_FIELD(Reference),
+               RT_FIELD(ReferenceMax), RT_FIELD(DefaultValue), RT_FIELD(Invert), RT_FIELD(ExecuteType),
+               RT_FIELD(GrayscaleApplyChildAll))
+RT_COMPONENT(QmNguiMathBoolBinding)
+RT_ROOT_RECORD(QmNguiProgressBarBinding, RT_FIELD(CurPath), RT_FIELD(MaxPath), RT_FIELD(MaxEditorSelectContextType),
+               RT_FIELD(MaxZeroIsProgressFull), RT_FIELD(InvertProgressValue))
+RT_COMPONENT(QmNguiProgressBarBinding)
+
+// ---- buttons, alignment, switches, lists
+
+RT_ROOT_RECORD(QmUIButtonColor, RT_FIELD(tweenTarget), RT_FIELD(Target_Normal), RT_FIELD(Target_Hover),
+               RT_FIELD(Target_Pressed), RT_FIELD(Target_Disabled), RT_FIELD(UseTweenEffectColor),
+               RT_FIELD(Effect_Normal), RT_FIELD(Effect_Hover), RT_FIELD(Effect_Pressed), RT_FIELD(Effect_Disabled))
+RT_COMPONENT(QmUIButtonColor)
+RT_RECORD(QmUIButton, rt::ui::UIButton, RT_FIELD(useTweenEffectColor), RT_FIELD(hoverEffectColor),
+          RT_FIELD(pressedEffectColor), RT_FIELD(disableEffectColor), RT_FIELD(soundTypeName), RT_FIELD(buttonTypeName),
+          RT_FIELD(useGrayScaleAtlasByDisable), RT_FIELD(useShineAtlasByEnable))
+RT_COMPONENT(QmUIButton)
+RT_ROOT_RECORD(QmUIPressSignal, RT_FIELD(SignalSeconds), RT_FIELD(onSignal))
+RT_COMPONENT(QmUIPressSignal)
+
+#define QM_ALIGN_REPOSITION_MEMBERS(X) X(None, 0) X(Table, 1) X(Grid, 2) X(TableLimitWidth, 3)
+QM_KIT_ENUM_NAMES(QmUIChildWidgetAlign::eRepositionType, QM_ALIGN_REPOSITION_MEMBERS)
+#define QM_ALIGN_DIRECTION_MEMBERS(X) X(Down, 0) X(Up, 1)
+QM_KIT_ENUM_NAMES(QmUIChildWidgetAlign::Direction, QM_ALIGN_DIRECTION_MEMBERS)
+#define QM_ALIGN_ARRANGEMENT_MEMBERS(X) X(Horizontal, 0) X(Vertical, 1) X(CellSnap, 2)
+QM_KIT_ENUM_NAMES(QmUIChildWidgetAlign::Arrangement, QM_ALIGN_ARRANGEMENT_MEMBERS)
+#define QM_ALIGN_SORTING_MEMBERS(X) X(None, 0) X(Alphabetic, 1) X(Horizontal, 2) X(Vertical, 3) X(Custom, 4)
+QM_KIT_ENUM_NAMES(QmUIChildWidgetAlign::Sorting, QM_ALIGN_SORTING_MEMBERS)
+#define QM_ALIGN_ROW_MEMBERS(X) X(Left, 0) X(Center, 1) X(Right, 2)
+QM_KIT_ENUM_NAMES(QmUIChildWidgetAlign::eRowAlign, QM_ALIGN_ROW_MEMBERS)
+#define QM_ALIGN_AUTO_SIZE_MEMBERS(X) X(None, 0) X(MinWidth, 1) X(MaxWidth, 2) X(MinHeight, 3) X(MaxHeight, 4)
+QM_KIT_ENUM_NAMES(QmUIChildWidgetAlign::eChildAutoSize, QM_ALIGN_AUTO_SIZE_MEMBERS)
+
+RT_ROOT_RECORD(QmUIChildWidgetAlign, RT_FIELD(RepositionType), RT_FIELD(LimitWidth), RT_FIELD(RowAlign), RT_FIELD(columns),
+               RT_FIELD(direction), RT_FIELD(sorting), RT_FIELD(padding), RT_FIELD(arrangement), RT_FIELD(maxPerLine),
+               RT_FIELD(cellWidth), RT_FIELD(cellHeight), RT_FIELD(m_ChildAlign), RT_FIELD(m_HideInActive),
+               RT_FIELD(m_ChildAutoSize), RT_FIELD(m_IgnoreAnchoredChild), RT_FIELD(m_ChildBoundToWidgetSize),
+               RT_FIELD(m_CalculateOption), RT_FIELD(m_CalculateMaxDepth), RT_FIELD(m_MinWidth), RT_FIELD(m_MinHeight),
+               RT_FIELD(m_MaxWidth), RT_FIELD(m_MaxHeight), RT_FIELD(m_AdjustWidgetWidth),
+               RT_FIELD(m_AdjustWidgetHeight), RT_FIELD(m_AdjustWidgetLeft), RT_FIELD(m_AdjustWidgetRight),
+               RT_FIELD(m_AdjustWidgetBottom), RT_FIELD(m_AdjustWidgetTop), RT_FIELD(m_AdjustSpriteSizeByBorder),
+               RT_FIELD(keepWithinPanel), RT_FIELD(eventOnReAlign))
+RT_COMPONENT(QmUIChildWidgetAlign)
+
+#define QM_SWIPE_DIRECTION_MEMBERS(X) X(Horizontal, 0) X(Vertical, 1)
+QM_KIT_ENUM_NAMES(QmUISwipeToggle::Direction, QM_SWIPE_DIRECTION_MEMBERS)
+RT_ROOT_RECORD(QmUISwipeToggle, RT_FIELD(onChange), RT_FIELD(onChangeActive), RT_FIELD(onChangeInActive),
+               RT_FIELD(onSwipe), RT_FIELD(activeSprite), RT_FIELD(backgroundWidget), RT_FIELD(direction),
+               RT_FIELD(dragSizeFactor), RT_FIELD(startsActive), RT_FIELD(ignoreOnClick), RT_FIELD(updateWhenDragging),
+               RT_FIELD(forceExecuteEvent), RT_FIELD(ignoreEventWhenActivate), RT_FIELD(soundTypeName))
+RT_COMPONENT(QmUISwipeToggle)
+RT_RECORD(QmUIToggledObjects, rt::ui::UIToggledObjects, RT_FIELD(swipeToggle))
+RT_COMPONENT(QmUIToggledObjects)
+
+#define QM_POPUP_OPEN_ON_MEMBERS(X) X(ClickOrTap, 0) X(RightClick, 1) X(DoubleClick, 2) X(Manual, 3)
+QM_KIT_ENUM_NAMES(QmUIPopupList::OpenOn, QM_POPUP_OPEN_ON_MEMBERS)
+RT_ROOT_RECORD(QmUIPopupListItem, RT_FIELD(ParentList), RT_FIELD(SelectGroup), RT_FIELD(UnSelectGroup))
+RT_COMPONENT(QmUIPopupListItem)
+RT_ROOT_RECORD(QmUIPopupList, QM_BINDING_PATH, RT_FIELD(openOn), RT_FIELD(ShowHideGroup), RT_FIELD(ItemPrefabObject),
+               RT_FIELD(ItemAttachTarget), RT_FIELD(ChildAlign))
+RT_COMPONENT(QmUIPopupList)
+
+// ---- small widgets, effects, clipping
+
+RT_ROOT_RECORD(QmUIGauge, RT_FIELD(BackImage), RT_FIELD(FrontImage), RT_FIELD(UseColor), RT_FIELD(UpColor),
+               RT_FIELD(DownColor), RT_FIELD(Seconds), RT_FIELD(StartAmount), RT_FIELD(GoalAmount))
+RT_COMPONENT(QmUIGauge)
+RT_ROOT_RECORD(QmUICaptcha, RT_FIELD(m_nRandomMaxValue), RT_FIELD(m_nMinPassCount), RT_FIELD(m_inputCaptcha))
+RT_COMPONENT(QmUICaptcha)
+RT_ROOT_RECORD(QmUISpriteColors, RT_FIELD(FirstColor), RT_FIELD(SecondColor))
+RT_COMPONENT(QmUISpriteColors)
+
+#define QM_EFFECT_POOL_MEMBERS(X) X(GameEffect, 0) X(HudEffect, 1)
+namespace QmEffect {
+QM_KIT_ENUM_NAMES(ePool, QM_EFFECT_POOL_MEMBERS)
+}
+RT_ROOT_RECORD(QmEffectControl, RT_FIELD(PrefabName), RT_FIELD(poolType), RT_FIELD(PrefabLocalScale),
+               RT_FIELD(m_DespawnByParticleAlive))
+RT_COMPONENT(QmEffectControl)
+RT_ROOT_RECORD(QmRendererClippingByNGUI, RT_FIELD(FirstRect), RT_FIELD(SecondRect), RT_FIELD(FirstSoftness),
+               RT_FIELD(SecondSoftness), RT_FIELD(MyRenderer), RT_FIELD(IsAllowUpdateMaterial))
+RT_COMPONENT(QmRendererClippingByNGUI)

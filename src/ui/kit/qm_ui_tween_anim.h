@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/ui/events/event_delegate.h"
 #include "src/ui/kit/qm_ui_tween_transform.h"
@@ -27,6 +28,7 @@ class QmUITweenAnimData : public QmUITweenTransformData {
 using QmUITweenAnimDataPtr = std::shared_ptr<QmUITweenAnimData>;
 
 struct QmUITweenButtonData {
+  RT_DESCRIBED(QmUITweenButtonData);
   std::string TweenName;
   bool IsEditorRemove = false;
   QmUITweenAnimDataPtr normalData = std::make_shared<QmUITweenAnimData>(), hoverData = std::make_shared<QmUITweenAnimData>(),
@@ -35,12 +37,14 @@ struct QmUITweenButtonData {
   bool IsTweenColor() const;
 };
 struct QmUITweenWidgetData {
+  RT_DESCRIBED(QmUITweenWidgetData);
   std::string TweenName;
   bool IsEditorRemove = false;
   QmUITweenAnimDataPtr showData = std::make_shared<QmUITweenAnimData>(), showActionData = std::make_shared<QmUITweenAnimData>(),
                        hideData = std::make_shared<QmUITweenAnimData>(), hideActionData = std::make_shared<QmUITweenAnimData>();
 };
 struct QmUITweenSelfData {
+  RT_DESCRIBED(QmUITweenSelfData);
   std::string TweenName;
   bool IsEditorRemove = false;
   QmUITweenAnimDataPtr enableData = std::make_shared<QmUITweenAnimData>(), disableData = std::make_shared<QmUITweenAnimData>(),
@@ -51,6 +55,7 @@ struct QmUITweenSelfData {
 // instantiates the library's template); none while no maker is installed or after quit.
 class QmUITweenAnimManager : public rt::Component {
  public:
+  RT_DESCRIBED(QmUITweenAnimManager);
   using Maker = std::function<QmUITweenAnimManager*()>;
   static QmUITweenAnimManager* Get();
   static bool IsInstancing() { return m_InstancePlaying.Get() != nullptr; }
