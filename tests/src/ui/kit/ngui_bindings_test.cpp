@@ -6,10 +6,13 @@
 #include "runtime/binding/data_context.h"
 #include "runtime/binding/property.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/render/particle_system.h"
+#include "runtime/engine/transform.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "src/ui/framework/atlas/qm_ui_atlas_manager.h"
+#include "src/ui/kit/qm_effect.h"
 #include "src/ui/kit/qm_ngui_bindings.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
 
@@ -192,6 +195,46 @@ TEST_F(NguiBindingTest, AGreyscaleBindingGreysEverySpriteBelowOrOnlyItsOwn) {
     ctx->Open.SetValue(false);
     EXPECT_EQ(own->atlas(), normal.get());
     EXPECT_EQ(below->atlas(), normal.get());
+    rt::Object::DestroyImmediate(go);
+  }
+}
+
+TEST_F(NguiBindingTest, AnAnchorBindingMakesItsTargetFollowItsAnchorsOnEveryChange) {
+  rt::GameObject* mark = Child("mark");
+  rt::GameObject* tag = Child("tag");
+  auto* w = tag->AddComponent<rt::ui::UIWidget>();
+  w->updateAnchors = rt::ui::UIRect::AnchorUpdate::OnStart;
+  w->SetAnchor(mark->GetTransform(), -10, -10, 10, 10);
+  auto* b = tag->AddComponent<QmNguiUpdateAnchorBinding>();
+  b->SetPath("Grade");  // a text: any type of value will do
+  b->updateAnchorTarget = w;
+  h.Step();
+  mark->GetTransform()->SetLocalPosition({100, 0, 0});
+  h.Step(2);
+  EXPECT_NEAR(tag->GetTransform()->LocalPosition().x, 0, 0.01f) << "anchored at its start only";
+  ctx->Grade.SetValue("Rare");
+  EXPECT_NEAR(tag->GetTransform()->LocalPosition().x, 100, 0.01f);
+}
+
+TEST_F(NguiBindingTest, AnEffectBindingRestartsOnTrueAndStopsOnlyALoopOnFalse) {
+  for (bool loop : {false, true}) {
+    SCOPED_TRACE(loop ? "looping" : "one-shot");
+    rt::GameObject* go = Child("fx");
+    auto* ps = go->AddComponent<rt::ParticleSystem>();
+    ps->SetLoop(loop);
+    ps->SetPlayOnAwake(false);
+    auto* b = go->AddComponent<QmNguiEffectPlayBinding>();
+    b->SetPath("Open");
+    ASSERT_EQ(go->GetComponent<QmEffectControl>(), nullptr);
+    h.Step();
+    go->SetActive(false);
+    ctx->Open.SetValue(true);
+    EXPECT_NE(go->GetComponent<QmEffectControl>(), nullptr) << "added when missing";
+    EXPECT_TRUE(go->ActiveSelf());
+    EXPECT_TRUE(ps->EmissionEnabled());
+    ctx->Open.SetValue(false);
+    EXPECT_EQ(ps->EmissionEnabled(), !loop) << "a one-shot plays out";
+    ctx->Open.SetValue(false);
     rt::Object::DestroyImmediate(go);
   }
 }
