@@ -12,6 +12,7 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "src/ui/framework/atlas/qm_ui_atlas_manager.h"
+#include "src/ui/framework/qm_ui_url_image_loader.h"
 #include "src/ui/kit/qm_effect.h"
 #include "src/ui/kit/qm_ngui_bindings.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
@@ -237,6 +238,21 @@ TEST_F(NguiBindingTest, AnEffectBindingRestartsOnTrueAndStopsOnlyALoopOnFalse) {
     ctx->Open.SetValue(false);
     rt::Object::DestroyImmediate(go);
   }
+}
+
+// An address the image gate refuses (not https) never loads: the placeholder shows instead.
+TEST_F(NguiBindingTest, AUrlImageBindingShowsThePlaceholderForARefusedAddress) {
+  rt::GameObject* go = Child("photo");
+  rt::GameObject* placeholder = rt::GameObject::Create("Default");
+  placeholder->SetParent(go, false);
+  placeholder->SetActive(false);
+  auto* loader = go->AddComponent<QmUIUrlImageLoader>();
+  loader->m_DefaultDrawGroup = placeholder;
+  auto* b = go->AddComponent<QmNguiUrlImageBinding>();
+  b->SetPath("Grade");
+  ctx->Grade.SetValue("http://pictures.example/me.png");
+  h.Step();
+  EXPECT_TRUE(placeholder->ActiveSelf());
 }
 
 }  // namespace
