@@ -7,7 +7,9 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/geometry/ui_rect.h"
+#include "runtime/engine/audio/audio.h"
 #include "src/ui/kit/qm_effect.h"
+#include "src/ui/kit/qm_language_controls.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_button.h"
@@ -212,3 +214,6 @@ RT_COMPONENT(QmEffectControl)
 RT_ROOT_RECORD(QmRendererClippingByNGUI, RT_FIELD(FirstRect), RT_FIELD(SecondRect), RT_FIELD(FirstSoftness),
                RT_FIELD(SecondSoftness), RT_FIELD(MyRenderer), RT_FIELD(IsAllowUpdateMaterial))
 RT_COMPONENT(QmRendererClippingByNGUI)
+// The sounds by asset name ({"asset": "AudioClip", ...}).
+RT_ROOT_RECORD(QmLanguageSoundControl, RT_FIELD(sound_Kor), RT_FIELD(sound_Eng))
+RT_COMPONENT(QmLanguageSoundControl)
