@@ -25,7 +25,9 @@
 #include "src/ui/kit/qm_ui_small_widgets.h"
 #include "src/ui/kit/qm_ui_swipe_toggle.h"
 #include "src/ui/kit/qm_ui_drag_drop_item.h"
+#include "runtime/ui/controls/ui_scroll_bar.h"
 #include "src/ui/kit/qm_ui_layout.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/kit/qm_ui_tween_anim.h"
 #include "src/ui/kit/qm_ui_tween_transform.h"
 
@@ -217,3 +219,48 @@ RT_COMPONENT(QmRendererClippingByNGUI)
 // The sounds by asset name ({"asset": "AudioClip", ...}).
 RT_ROOT_RECORD(QmLanguageSoundControl, RT_FIELD(sound_Kor), RT_FIELD(sound_Eng))
 RT_COMPONENT(QmLanguageSoundControl)
+
+// ---- layout: the list's settings and its row templates (rows are children of the list's
+// template, named by reference; a row class describes itself on QmUILayoutDrawItem)
+
+#define QM_LAYOUT_DIR_MEMBERS(X) X(Vertical, 0) X(Horizontal, 1)
+QM_KIT_ENUM_NAMES(eQmLayoutDir, QM_LAYOUT_DIR_MEMBERS)
+#define QM_LAYOUT_ALIGN_MEMBERS(X) \
+  X(TopLeft, 0) X(Top, 1) X(TopRight, 2) X(Left, 3) X(Center, 4) X(Right, 5) X(BottomLeft, 6) X(Bottom, 7) X(BottomRight, 8)
+QM_KIT_ENUM_NAMES(eQmLayoutAlign, QM_LAYOUT_ALIGN_MEMBERS)
+#define QM_LAYOUT_CLIPPING_MEMBERS(X) X(None, 0) X(Clipping, 1) X(ConstrainButDontClip, 2)
+QM_KIT_ENUM_NAMES(eQmLayoutClippingKind, QM_LAYOUT_CLIPPING_MEMBERS)
+#define QM_LAYOUT_DESPAWN_MEMBERS(X) X(None, 0) X(ClippingOut, 1)
+QM_KIT_ENUM_NAMES(eQmLayoutDespawnKind, QM_LAYOUT_DESPAWN_MEMBERS)
+#define QM_LAYOUT_OVERLAY_MEMBERS(X) X(Top, 0) X(Left, 1) X(Right, 2) X(Bottom, 3)
+QM_KIT_ENUM_NAMES(eQmLayoutOverlayPos, QM_LAYOUT_OVERLAY_MEMBERS)
+#define QM_SCROLL_MOVEMENT_MEMBERS(X) X(Horizontal, 0) X(Vertical, 1) X(Unrestricted, 2) X(Custom, 3)
+QM_KIT_ENUM_NAMES(QmUILayoutScrollView::Movement, QM_SCROLL_MOVEMENT_MEMBERS)
+#define QM_SCROLL_DRAG_EFFECT_MEMBERS(X) X(None, 0) X(Momentum, 1) X(MomentumAndSpring, 2)
+QM_KIT_ENUM_NAMES(QmUILayoutScrollView::DragEffect, QM_SCROLL_DRAG_EFFECT_MEMBERS)
+#define QM_SCROLL_SHOW_MEMBERS(X) X(Always, 0) X(OnlyIfNeeded, 1) X(WhenDragging, 2)
+QM_KIT_ENUM_NAMES(QmUILayoutScrollView::ShowCondition, QM_SCROLL_SHOW_MEMBERS)
+#define QM_SCROLL_RESIZE_MEMBERS(X) X(None, 0) X(AutoGroup, 1) X(SettingGroup, 2)
+QM_KIT_ENUM_NAMES(QmUILayoutScrollView::eResizeKind, QM_SCROLL_RESIZE_MEMBERS)
+
+RT_ROOT_RECORD(QmUILayoutDrawItem, RT_FIELD(DrawItemOption), RT_FIELD(DragModeInClipRect),
+               RT_FIELD(DragModeInOriginalRect), RT_FIELD(eventUpdateInfo))
+RT_COMPONENT(QmUILayoutDrawItem)
+RT_ROOT_RECORD(QmUILayoutDrawItemPrefabInfo, RT_FIELD(Prefab), RT_FIELD(AdjustWidth), RT_FIELD(AdjustHeight),
+               RT_FIELD(PremakeCount))
+
+#define QM_LAYOUT_FIELDS                                                                                       \
+  RT_FIELD(m_LayoutBasePrefab), RT_FIELD(AutolayoutItemPrefabNum), RT_FIELD(AutolayoutGroupPrefabNum),         \
+      RT_FIELD(AutolayoutFramePrefabNum), RT_FIELD(AutoLayoutDirection), RT_FIELD(AutoLayoutItemCountForLine), \
+      RT_FIELD(AutoLayoutGroupSpacing), RT_FIELD(AutoLayoutGroupSizeFixMode), RT_FIELD(OverlayPosKind),        \
+      RT_FIELD(OverlaySpace), RT_FIELD(OverlayApplyThreshold), RT_FIELD(OverlayShowPosMatch)
+RT_ROOT_RECORD(QmUILayout, QM_LAYOUT_FIELDS)
+RT_COMPONENT(QmUILayout)
+RT_ROOT_RECORD(QmUILayoutScrollView, QM_LAYOUT_FIELDS, RT_FIELD(movement), RT_FIELD(ClippingKind), RT_FIELD(DespawnKind),
+               RT_FIELD(align), RT_FIELD(dragEffect), RT_FIELD(dragSpringThreshold), RT_FIELD(dragEffectMaxWidth),
+               RT_FIELD(dragEffectMaxHeight), RT_FIELD(verticalScrollBar), RT_FIELD(horizontalScrollBar),
+               RT_FIELD(showScrollBars), RT_FIELD(scrollWheelFactor), RT_FIELD(momentumAmount),
+               RT_FIELD(UseCenterChild), RT_FIELD(disableDragIfFits), RT_FIELD(smoothDragStart),
+               RT_FIELD(iOSDragEmulation), RT_FIELD(dragdirection), RT_FIELD(focusMoveMethod), RT_FIELD(m_drawOffset),
+               RT_FIELD(ResizeKind), RT_FIELD(ResizeByGroupSizeList), RT_FIELD(ResizePivot), RT_FIELD(ResizeGroupCount))
+RT_COMPONENT(QmUILayoutScrollView)

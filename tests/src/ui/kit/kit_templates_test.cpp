@@ -10,6 +10,7 @@
 #include "src/ui/kit/qm_ui_button.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
 #include "src/ui/kit/qm_ui_drag_drop_item.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/kit/qm_ui_swipe_toggle.h"
 #include "src/ui/kit/qm_ui_tween_anim.h"
 
@@ -98,6 +99,38 @@ TEST(KitTemplateTest, ThePlayersSetsComeFromTheLibrarysTemplate) {
   EXPECT_FLOAT_EQ(player->WidgetShowActionTotalDuration(), 0.25f) << "the first set of a name wins";
   EXPECT_EQ(player->GetAnimData_WidgetHide(), nullptr);
   QmUITweenAnimManager::Reset();
+}
+
+// A list made from a template: its settings, and a row template among its children by reference.
+TEST(KitTemplateTest, AListFromATemplateLaysOutRowsCopiedFromItsRowTemplate) {
+  testing_support::EngineHarness h;
+  rt::GameObject* go = Make(R"({"name": "List", "components": [
+      {"type": "UIPanel", "fields": {"clipping": "SoftClip", "baseClipRegion": [0, 0, 200, 200]}},
+      {"type": "QmUILayoutScrollView", "fields": {"movement": "Vertical", "dragEffect": "Momentum",
+        "m_LayoutBasePrefab": [{"Prefab": {"ref": "RowTemplate"}, "AdjustHeight": 10}]}}],
+    "children": [
+      {"name": "RowTemplate", "active": false, "components": [
+        {"type": "UIWidget", "fields": {"width": 200, "height": 40}},
+        {"type": "QmUILayoutDrawItem", "fields": {"DrawItemOption": 2}}]}]})");
+  ASSERT_NE(go, nullptr);
+  auto* sv = go->GetComponent<QmUILayoutScrollView>();
+  ASSERT_NE(sv, nullptr);
+  EXPECT_EQ(sv->dragEffect, QmUILayoutScrollView::DragEffect::Momentum);
+  ASSERT_EQ(sv->m_LayoutBasePrefab.size(), 1u);
+  ASSERT_NE(sv->m_LayoutBasePrefab[0].Prefab.Get(), nullptr);
+  EXPECT_EQ(sv->m_LayoutBasePrefab[0].Prefab->DrawItemOption, 2);
+  sv->InitBasePrefab(true);
+  sv->BeginLayoutScroll(eQmLayoutDir::Vertical, true);
+  sv->BeginVertical("rows");
+  for (int i = 0; i < 10; ++i) sv->AddItem(&typeid(QmUILayoutDrawItem), std::make_shared<QmUILayoutItem::DrawData>());
+  sv->EndVertical();
+  sv->EndLayoutScroll();
+  sv->RefreshScrollView(true, false);
+  h.Step();
+  const auto rows = sv->FindDrawItems<QmUILayoutDrawItem>(true, false);
+  EXPECT_GE(rows.size(), 4u) << "200 high, rows of 50 (40 and the template's 10)";
+  EXPECT_LE(rows.size(), 6u) << "only what meets the clip region";
+  EXPECT_NEAR(sv->TotalHeight(), 10 * 50, 0.5f);
 }
 
 }  // namespace
