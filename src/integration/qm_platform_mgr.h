@@ -162,7 +162,7 @@ class QmPlatformMgr : public rt::Component {
   bool NeedCheckPermission();
   bool IsAndroidPermissionOk = false;
   rt::Routine _CheckAndroidPermission();
-  bool CheckPermissions(const std::vector<std::string>* permissions);
+  static bool CheckPermissions(const std::vector<std::string>* permissions);
   void CheckPermission(const std::string& permission,
                        OnSuccessCheckPermissionEventHandler ReceiveCheckPermissionFunc,
                        int32_t ReceiveFailedMessageBoxType);
