@@ -146,18 +146,21 @@ void CDGFInfo::CheckNewQuestNPC(int32_t questId) {
   }
 }
 
+// The wait is only when visits are shown (the server decides what a visit gives); it runs on
+// the server-corrected clock, so moving the device clock does not bring visits sooner.
 void CDGFInfo::SetTimer() {
   CDGameOption& option = QmLocalOptionStore::Get().GameOption();
+  const rt::DateTime now = QmNetwork::CalculateServerUtcNow();
   if (option.NPC_Visit_Time >= QmTimeSystem::MaxValue) {
-    option.NPC_Visit_Time = QmTimeSystem::UtcNow();
+    option.NPC_Visit_Time = now;
     QmLocalOptionStore::Get().SaveOption();
   }
   const int32_t wait = QmServerConstants::Get()->NPC_VISIT_WAIT_TIME_SECOND();
-  InitTimer(QmTimeSystem::UtcNow(), option.NPC_Visit_Time + rt::TimeSpan::FromSeconds(wait));
+  InitTimer(now, option.NPC_Visit_Time + rt::TimeSpan::FromSeconds(wait));
 }
 
 void CDGFInfo::SaveTimer() {
-  QmLocalOptionStore::Get().GameOption().NPC_Visit_Time = QmTimeSystem::UtcNow();
+  QmLocalOptionStore::Get().GameOption().NPC_Visit_Time = QmNetwork::CalculateServerUtcNow();
   QmLocalOptionStore::Get().SaveOption();
   SetTimer();
 }

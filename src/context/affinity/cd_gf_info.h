@@ -1,8 +1,8 @@
 #pragma once
 // The player's affinity (GF) with the NPCs: experience per NPC, the server's affinity records
 // with the met flag, levels from the affinity table, NPCs a quest introduces, and the wait until
-// NPCs visit the home on their own (the timer part; it runs on the device clock and is
-// presentation only: the server decides what a visit gives).
+// NPCs visit the home on their own (the timer part; it runs on the server-corrected clock and
+// is presentation only: the server decides what a visit gives).
 
 #include <cstdint>
 #include <functional>

@@ -138,5 +138,15 @@ TEST_F(AffinityVisitTest, AVisitDueAwayFromHomeSpawnsNothingAndWaitsAgain) {
   EXPECT_EQ(spawns_, 1);
 }
 
+TEST_F(AffinityVisitTest, TheWaitRunsOnTheServersClockNotTheDevicesOwn) {
+  QmServerConstants::Get()->SetNPC_VISIT_WAIT_TIME_SECOND(600);
+  QmNetwork::PacketRecvTimeGap = rt::TimeSpan::FromHours(-2);  // the device clock was moved ahead
+  CDGameOption& option = QmLocalOptionStore::Get().GameOption();
+  option.NPC_Visit_Time = QmTimeSystem::MaxValue;
+  Gf().SetTimer();
+  EXPECT_EQ(option.NPC_Visit_Time, Now() - rt::TimeSpan::FromHours(2));
+  EXPECT_NEAR(Gf().RealRemainSeconds(), 600, 1e-6);
+}
+
 }  // namespace
 }  // namespace player_test
