@@ -805,6 +805,8 @@ bool QmGlobalGameStatusMgr::SettingPlayerInfo() {
       return false;
     }
     users->Data()->MyData->SetByDB(*res.userInfo, res.userFieldData.get(), nullptr);
+    if (res.periodicAchievements && !res.periodicAchievements->empty() && users->Data()->MyData->Achievement)
+      users->Data()->MyData->Achievement->SetLimitTimes_Orvik(res.periodicAchievements);
     // The network core's user id comes from the sign-in only, never from this reply (the server
     // answers for the session's player whatever id the reply carries).
     if (res.userInfo->profile && res.userInfo->profile->playerId &&
