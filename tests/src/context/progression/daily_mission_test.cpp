@@ -1,10 +1,12 @@
 #include "context/character/cd_char.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
+#include "context/profile/cd_profile.h"
 #include "context/mission/cd_daily_mission.h"
 #include "gamedata/world/daily_mission_info_table.h"
 #include "gamedata/world/daily_mission_reward_table.h"
 #include "gamedata/world/step_type.h"
+#include "network/messages/quest_messages.h"
 #include "network/messages/shared_records.h"
 #include "progression_fixture.h"
 
@@ -151,6 +153,31 @@ TEST_F(DailyMissionTest, ItemStepsCountTheBagAndLeaveOutTheWornCopy) {
   EXPECT_EQ(zone.mission_Desc, zone.mission_Title);
   EXPECT_EQ(zone.mission_Title, "open zone");
   EXPECT_EQ(zone.IconName, "zone_icon");
+}
+
+TEST_F(DailyMissionTest, AStepRewardAppliesItsItemsAndTheServersLevelButNotItsMoney) {
+  ReceiveEachMissionRewardRes res;
+  res.userLevel = 4;
+  res.userExp = 77;
+  res.givenRewards.emplace();
+  auto item = std::make_shared<GivenReward>();
+  item->reward = std::make_shared<Reward>();
+  item->reward->rewardType = 5;
+  item->addingUserItemResult = std::make_shared<AddingUserItemResult>();
+  item->addingUserItemResult->itemId = 40;
+  item->addingUserItemResult->itemCnt = 2;
+  auto gold = std::make_shared<GivenReward>();
+  gold->reward = std::make_shared<Reward>();
+  gold->reward->rewardType = 2;
+  gold->reward->statusValue = 500;  // already in the money the response carries elsewhere
+  res.givenRewards->push_back(item);
+  res.givenRewards->push_back(gold);
+  const int64_t goldBefore = user_->Profile->Gold();
+  Main().SetMissionEachReward(res);
+  EXPECT_EQ(user_->Inventory->GetItemCount(40), 2);
+  EXPECT_EQ(user_->Profile->Gold(), goldBefore);
+  EXPECT_EQ(user_->LevelInfo->UserLevel(), 4);
+  EXPECT_EQ(user_->LevelInfo->UserExp(), 77);
 }
 
 }  // namespace
