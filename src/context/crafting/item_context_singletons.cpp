@@ -1,6 +1,9 @@
 #include "context/crafting/item_context_singletons.h"
 
+#include "context/character/cd_avatar.h"
 #include "context/character/cd_dress_room.h"
+#include "context/character/cd_dye.h"
+#include "context/chat/cd_square_chat.h"
 #include "context/character/cd_dress_room_extend.h"
 #include "context/context_singleton.h"
 #include "context/crafting/cd_crafting_detail.h"
@@ -9,6 +12,7 @@
 #include "context/crafting/cd_reform_make.h"
 #include "context/exchange/cd_exchange_item.h"
 #include "context/inventory/cd_perfume.h"
+#include "context/inventory/cd_popup_extend.h"
 #include "context/postbox/cd_post_box.h"
 #include "context/social/cd_guest_book.h"
 #include "context/social/cd_nick_name_change.h"
@@ -36,4 +40,12 @@ void ResetItemContextSingletons() {
   QmContextSingleton<CDTimelineWrite>::Reset();
   QmPostBoxNeighbours::Reset();
   QmPerfumeNeighbours::Reset();
+  ResetChatSingletons();
+  QmContextSingleton<CDAvatarPreset>::Reset();
+  QmContextSingleton<CDDye>::Reset();
+  QmContextSingleton<CDDyePreview>::Reset();
+  QmContextSingleton<CDPopupExtend>::Reset();
+  QmContextSingleton<CDInvenExpandResult>::Reset();
+  QmContextSingleton<CDPopupItemSell>::Reset();
+  QmPopupExtendNeighbours::Reset();
 }

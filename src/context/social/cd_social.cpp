@@ -10,14 +10,9 @@
 #include "network/messages/login_messages.h"
 #include "runtime/base/members.h"
 
-RT_RECORD(CDAvatar, rt::binding::Context)
 RT_RECORD(CDPopupProfile, rt::binding::Context, QM_BIND_FIELD(IsShowTolloShareBadge))
 
 
-void CDAvatar::SetByDB(const UserAvatar* avatar) {
-  QmStandInCalls::Record("CDAvatar.SetByDB");
-  AvatarId = avatar ? avatar->avatarId : 0;
-}
 
 
 

@@ -10,6 +10,7 @@
 #include "context/property_types.h"
 #include "network/messages/protocol_types.h"
 #include "runtime/binding/context.h"
+#include "context/character/cd_avatar.h"
 #include "context/postbox/cd_post_box.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_profile_greeting.h"
@@ -24,15 +25,6 @@ class CDHome;
 
 // Every singleton of the social stand-ins back to a new one.
 void ResetSocialSingletons();
-
-
-
-class CDAvatar : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDAvatar);
-  int32_t AvatarId = 0;
-  void SetByDB(const UserAvatar* avatar);
-};
 
 
 
