@@ -11,6 +11,7 @@
 #include "context/crafting/cd_item_upgrade.h"
 #include "context/crafting/cd_reform_make.h"
 #include "context/exchange/cd_exchange_item.h"
+#include "context/guild/cd_guild_popups.h"
 #include "context/inventory/cd_perfume.h"
 #include "context/inventory/cd_popup_extend.h"
 #include "context/postbox/cd_post_box.h"
@@ -41,6 +42,7 @@ void ResetItemContextSingletons() {
   QmPostBoxNeighbours::Reset();
   QmPerfumeNeighbours::Reset();
   ResetChatSingletons();
+  ResetGuildSingletons();
   QmContextSingleton<CDAvatarPreset>::Reset();
   QmContextSingleton<CDDye>::Reset();
   QmContextSingleton<CDDyePreview>::Reset();
