@@ -8,7 +8,9 @@
 #include "context/context_singleton.h"
 #include "context/crafting/cd_crafting_detail.h"
 #include "context/crafting/cd_crafting_make.h"
+#include "context/crafting/cd_crafting_result.h"
 #include "context/crafting/cd_item_upgrade.h"
+#include "context/crafting/cd_recipe_info.h"
 #include "context/crafting/cd_reform_make.h"
 #include "context/exchange/cd_exchange_item.h"
 #include "context/guild/cd_guild_popups.h"
@@ -43,6 +45,9 @@ void ResetItemContextSingletons() {
   QmPerfumeNeighbours::Reset();
   ResetChatSingletons();
   ResetGuildSingletons();
+  QmContextSingleton<CDRecipeInfo>::Reset();
+  QmContextSingleton<CDCraftingLoading>::Reset();
+  QmContextSingleton<CDCraftingResult>::Reset();
   QmContextSingleton<CDAvatarPreset>::Reset();
   QmContextSingleton<CDDye>::Reset();
   QmContextSingleton<CDDyePreview>::Reset();
