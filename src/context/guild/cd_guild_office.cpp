@@ -22,7 +22,7 @@ using namespace Quenmar::GameData;
 // The binding names are the ones the office window's widgets use.
 RT_RECORD(CDGuildOffince, rt::binding::Context, QM_BIND_FIELD(GuildLevel), QM_BIND_FIELD(GuildMaxExp),
           QM_BIND_FIELD(GuildRemainExp), QM_BIND_FIELD(GuildExp_DisplayCur), QM_BIND_FIELD(GuildExp),
-          QM_BIND_FIELD(GuildExp_DisplayMax), RT_FIELD_AS("GuildID_DisplayMaxProperty", _privateGuildIDProperty),
+          QM_BIND_FIELD(GuildExp_DisplayMax), QM_BIND_FIELD(GuildID),
           RT_FIELD_AS("GuildName_Display", _privateGuildNameProperty),
           RT_FIELD_AS("MasterName_Display", _privateMasterNameProperty), QM_BIND_FIELD(GuildDesc),
           RT_FIELD_AS("GuildMarkProperty", _privateGuildMarkURLProperty), QM_BIND_FIELD(UserPositionMark),
@@ -69,27 +69,22 @@ void CDGuildOffince::SetGuildGameData(const GuildGameData& data) {
 }
 
 void CDGuildOffince::UpdateGuildExpInfo() {
+  // The level shown is the server's: experience past the next threshold fills the bar, it does
+  // not raise the level. The highest level is known only once the lounge gave the level count.
   const int64_t levels = CDGuild::Get()->MaxCountGuild();
-  // Experience that covers several levels climbs them all; the table is finite, so this ends.
-  for (;;) {
-    const int32_t level = GuildLevel();
-    const DBC_GuildLevelTable* row = level < levels ? DBC_GuildLevelTable::GetData(level, false) : nullptr;
-    const DBC_GuildLevelTable* next = row ? DBC_GuildLevelTable::GetData(level + 1, false) : nullptr;
-    if (level >= levels || (row && !next)) {
-      SetGuildExp_DisplayCur(0);
-      SetGuildExp_DisplayMax(0);
-      SetGuildMaxExp(0);
-      SetIsGuildLevelUp(true);
-      break;
-    }
-    if (!row) break;  // a level without a row keeps the bar as it was
+  const int32_t level = GuildLevel();
+  const DBC_GuildLevelTable* row = DBC_GuildLevelTable::GetData(level, false);
+  const DBC_GuildLevelTable* next = row ? DBC_GuildLevelTable::GetData(level + 1, false) : nullptr;
+  if ((levels > 0 && level >= levels) || (row && !next)) {
+    SetGuildExp_DisplayCur(0);
+    SetGuildExp_DisplayMax(0);
+    SetGuildMaxExp(0);
+    SetIsGuildLevelUp(true);
+  } else if (row) {
     SetGuildMaxExp(next->GuildExp());
-    SetGuildExp_DisplayCur(GuildExp() - row->GuildExp());
     SetGuildExp_DisplayMax(int64_t{next->GuildExp()} - row->GuildExp());
+    SetGuildExp_DisplayCur(std::clamp<int64_t>(GuildExp() - row->GuildExp(), 0, GuildExp_DisplayMax()));
     SetIsGuildLevelUp(false);
-    SetGuildRemainExp(std::max<int64_t>(GuildExp_DisplayMax() - GuildExp_DisplayCur(), 0));
-    if (GuildRemainExp() != 0) break;
-    SetGuildLevel(level + 1);
   }
   SetGuildRemainExp(std::max<int64_t>(GuildExp_DisplayMax() - GuildExp_DisplayCur(), 0));
 }

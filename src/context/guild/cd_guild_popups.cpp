@@ -9,12 +9,15 @@
 #include "context/guild/cd_guild_office.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
+#include "gamedata/framework/qm_string.h"
 #include "gamedata/pets_shops/guild_level_table.h"
 #include "gamedata/pets_shops/guild_reward.h"
+#include "gamedata/tables/ref_game_string.h"
 #include "network/messages/guild_messages.h"
 #include "network/messages/social_records.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
+#include "runtime/ui/text/markup.h"
 
 using namespace Quenmar::GameData;
 
@@ -33,6 +36,16 @@ void CDGuildAttendResult::SetAttendReward(int32_t rewardId) {
   if (!row) return;
   SetRewardID(row->GetItemId());
   SetRewardCount(row->GetItemValue());
+}
+
+void CDGuildAttendResult::SetAttendRewards(const std::vector<int32_t>& receivedIds) {
+  ReceivedRewards.clear();
+  for (int32_t id : receivedIds)
+    if (const DBC_GuildReward* row = DBC_GuildReward::GetData(id, false))
+      ReceivedRewards.emplace_back(row->GetItemId(), row->GetItemValue());
+  if (ReceivedRewards.empty()) return;
+  SetRewardID(ReceivedRewards.front().first);
+  SetRewardCount(ReceivedRewards.front().second);
 }
 
 void CDGuildAttentionReward::SetAttentionReward() {
@@ -59,11 +72,10 @@ CDGuildDonationPopupInfo::CDGuildDonationPopupInfo(const GuildMember& member) {
 }
 
 void CDGuildDonationPopupInfo::MakeOneSentence(const std::optional<std::string>& name, int32_t points) {
-  LabelSentence = name.value_or(std::string()) +
-                  rt::Format("\xE3\x81\x95\xE3\x82\x93\xE3\x81\x8C\xE7\x8D\xB2\xE5\xBE\x97\xE3\x81\x97\xE3\x81\x9F"
-                             "\xE3\x81\x93\xE3\x81\x86\xE3\x81\x91\xE3\x82\x93\xE5\xBA\xA6\xE3\x81\xAF\xE3\x80\x81"
-                             "{0}Pt\xE3\x81\xA7\xE3\x81\x99\xE3\x80\x82",
-                             {points});
+  // The nickname is the player's own text: escaped before it enters the label markup.
+  LabelSentence = QmString::Get(Ref_GameString::Guild_Donation_Sentence,
+                                {rt::ui::UIText::EscapeSymbols(name.value_or(std::string())), points})
+                      .value_or(std::string());
 }
 
 void CDGuildDonationPopup::SetGuildDonationData(const GetGuildMembersRes* res) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "context/context_macros.h"
@@ -21,8 +22,13 @@ class CDGuildAttendResult : public rt::binding::Context {
   static CDGuildAttendResult* Get();
   QM_BINDABLE(PropertyInt, int32_t, RewardID)
   QM_BINDABLE(PropertyInt, int32_t, RewardCount)
+  // Item id and count of every reward received, in the order received.
+  std::vector<std::pair<int32_t, int32_t>> ReceivedRewards;
   // An id without a reward row leaves the previous reward shown.
   void SetAttendReward(int32_t rewardId);
+  // The rewards the attendance response names: each received id is shown, the first in the
+  // two bound values.
+  void SetAttendRewards(const std::vector<int32_t>& receivedIds);
 };
 
 struct CDGuildAttentionRewardInfo {

@@ -12,6 +12,7 @@
 #include "gamedata/tables/ref_ui_string.h"
 #include "network/messages/guild_messages.h"
 #include "player_fixture.h"
+#include "runtime/binding/property_path.h"
 
 namespace player_test {
 namespace {
@@ -26,7 +27,8 @@ constexpr const char* kGuildRows =
     "INSERT INTO UIString (String_ID, Name_Jpn) VALUES (%d, 'no position');"
     "INSERT INTO GameString (String_ID, Name_Jpn) VALUES (1209, 'today'), (1210, 'days ago'), (1212, 'long ago');"
     "INSERT INTO GuildReward (RewardId, RewardType, Condition, GetItemId, GetItemValue) VALUES"
-    " (1, 0, 5, 700, 2), (2, 0, 10, 701, 3);";
+    " (1, 0, 5, 700, 2), (2, 0, 10, 701, 3);"
+    "INSERT INTO GameString (String_ID, Name_Jpn) VALUES (1227, '{0} got {1}Pt');";
 
 class GuildTest : public PlayerTest {
  protected:
@@ -138,39 +140,53 @@ TEST_F(GuildTest, MemberSortsPutTheGreatestLast) {
   EXPECT_EQ(order, (std::vector<std::string>{"x", "a", "m", "me"}));
 }
 
-TEST_F(GuildTest, ExperienceBarClimbsLevelsAndStopsAtTheTop) {
-  CDGuild::Get()->SetMaxGuildLevel();
-  EXPECT_EQ(CDGuild::Get()->MaxCountGuild(), 4);
+TEST_F(GuildTest, ExperienceBarKeepsTheServersLevel) {
   CDGuildOffince& office = *CDGuildOffince::Get();
   GuildProfile guild;
-  guild.level = 1;
+  guild.level = 2;
   guild.name = std::string("g");
   guild.masterNickName = std::string("boss");
   office.SetGuildOfficeInfo(guild);
-  EXPECT_EQ(office.MaxGuildCount(), 10);
+  EXPECT_EQ(office.MaxGuildCount(), 15);
   GuildGameData data;
   data.exp = 140;
+  data.id = std::string("G7");
+  // Before the lounge gave the level count, a level with a next row is not the highest.
+  office.SetGuildGameData(data);
+  EXPECT_FALSE(office.IsGuildLevelUp());
+  EXPECT_EQ(office.GuildExp_DisplayCur(), 40);
+
+  CDGuild::Get()->SetMaxGuildLevel();
+  EXPECT_EQ(CDGuild::Get()->MaxCountGuild(), 4);
   office.SetGuildGameData(data);
   EXPECT_EQ(office.GuildLevel(), 2);
   EXPECT_EQ(office.GuildExp_DisplayCur(), 40);
   EXPECT_EQ(office.GuildExp_DisplayMax(), 150);
+  EXPECT_EQ(office.GuildMaxExp(), 250);
   EXPECT_EQ(office.GuildRemainExp(), 110);
   EXPECT_FALSE(office.IsGuildLevelUp());
 
-  office.SetGuildOfficeInfo(guild);  // back to level 1
-  data.exp = 250;                    // exactly at level 3's threshold: two levels up
+  data.exp = 900;  // past several thresholds: the bar is full, the level stays the server's
   office.SetGuildGameData(data);
-  EXPECT_EQ(office.GuildLevel(), 3);
-  EXPECT_EQ(office.GuildExp_DisplayCur(), 0);
-  EXPECT_EQ(office.GuildRemainExp(), 250);
+  EXPECT_EQ(office.GuildLevel(), 2);
+  EXPECT_EQ(office.GuildExp_DisplayCur(), 150);
+  EXPECT_EQ(office.GuildRemainExp(), 0);
 
-  data.exp = 9999;
+  guild.level = 4;
+  office.SetGuildOfficeInfo(guild);
   office.SetGuildGameData(data);
-  EXPECT_EQ(office.GuildLevel(), 4);
   EXPECT_EQ(office.GuildExp_DisplayCur(), 0);
   EXPECT_EQ(office.GuildExp_DisplayMax(), 0);
   EXPECT_EQ(office.GuildRemainExp(), 0);
   EXPECT_TRUE(office.IsGuildLevelUp());
+
+  // The guild id binds under its own name.
+  auto bound = std::make_shared<CDGuildOffince>();
+  bound->SetGuildID(std::string("G7"));
+  const rt::binding::ResolvedPath path = rt::binding::ResolvePath(bound, "GuildID", rt::binding::PathTarget::Property);
+  ASSERT_NE(path.property, nullptr);
+  EXPECT_EQ(path.property, &bound->GuildIDProperty());
+  EXPECT_EQ(office.GuildID(), "G7");
 }
 
 TEST_F(GuildTest, OfficeBuffsListsAndBadge) {
@@ -248,6 +264,13 @@ TEST_F(GuildTest, BoardsRewardsRankingAndLevels) {
   EXPECT_EQ(attend.RewardCount(), 3);
   attend.SetAttendReward(77);
   EXPECT_EQ(attend.RewardID(), 701);
+  // Each received id is shown, whichever it is.
+  attend.SetAttendRewards({1});
+  EXPECT_EQ(attend.RewardID(), 700);
+  attend.SetAttendRewards({2, 1});
+  EXPECT_EQ(attend.RewardID(), 701);
+  ASSERT_EQ(attend.ReceivedRewards.size(), 2u);
+  EXPECT_EQ(attend.ReceivedRewards[1], (std::pair<int32_t, int32_t>{700, 2}));
   CDGuildAttentionReward::Get()->SetAttentionReward();
   EXPECT_EQ(CDGuildAttentionReward::Get()->AttentionReward.size(), 2u);
 
@@ -264,9 +287,11 @@ TEST_F(GuildTest, BoardsRewardsRankingAndLevels) {
   for (const auto& e : ranking.OrvikGuildInfo) order.push_back(e.PlayerID);
   EXPECT_EQ(order, (std::vector<std::string>{"me", "m", "b", "a"}));
   EXPECT_EQ(ranking.OrvikGuildInfo[1].GuildUserLevel, 0);
-  EXPECT_EQ(ranking.OrvikGuildInfo[1].LabelSentence.rfind("\xE3\x81\x95\xE3\x82\x93", 0), 0u);
-  EXPECT_NE(ranking.OrvikGuildInfo[2].LabelSentence.find("b-nick"), std::string::npos);
-  EXPECT_NE(ranking.OrvikGuildInfo[2].LabelSentence.find("30Pt"), std::string::npos);
+  EXPECT_EQ(ranking.OrvikGuildInfo[1].LabelSentence, " got 0Pt");
+  EXPECT_EQ(ranking.OrvikGuildInfo[2].LabelSentence, "b-nick got 30Pt");
+  // A nickname cannot bring its own colours into the label.
+  CDGuildDonationPopupInfo forged(*Member("[FF0000]x", true));
+  EXPECT_EQ(forged.LabelSentence.find("[FF0000]"), std::string::npos);
 
   CDGuildLevelPopup::Get()->SetLevelTableData();
   CDGuildLevelPopup::Get()->SetLevelTableData();
