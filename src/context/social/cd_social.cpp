@@ -10,18 +10,18 @@
 #include "network/messages/login_messages.h"
 #include "runtime/base/members.h"
 
-RT_RECORD(CDPopupProfile, rt::binding::Context, QM_BIND_FIELD(IsShowTolloShareBadge))
 
 
 
 
 
 
-CDPopupProfile* CDPopupProfile::Get() { return QmContextSingleton<CDPopupProfile>::Get(); }
 
 void ResetSocialSingletons() {
   ResetItemContextSingletons();
   QmContextSingleton<CDFriend>::Reset();
   QmContextSingleton<CDPopupProfile>::Reset();
+  QmContextSingleton<CDPopupFriendProfile>::Reset();
+  CDPopupProfile::ShowPhotoPreview = nullptr;
   QmContextSingleton<CDVisitInfo>::Reset();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins of the look, social and visit contexts the player model makes and calls.
+// The look, social and visit contexts the player model makes and calls.
 // ResetSocialSingletons also resets the item screens' window contexts.
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "context/character/cd_avatar.h"
 #include "context/postbox/cd_post_box.h"
 #include "context/social/cd_friend.h"
+#include "context/social/cd_popup_profile.h"
 #include "context/social/cd_profile_greeting.h"
 #include "context/visit/cd_friend_home.h"
 
@@ -23,15 +24,9 @@ class CDProfile;
 class CDLevelInfo;
 class CDHome;
 
-// Every singleton of the social stand-ins back to a new one.
+// Every singleton of the social contexts back to a new one.
 void ResetSocialSingletons();
 
 
 
-class CDPopupProfile : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDPopupProfile);
-  static CDPopupProfile* Get();
-  QM_BINDABLE(PropertyBool, bool, IsShowTolloShareBadge)
-};
 
