@@ -1,5 +1,6 @@
 #include "context/crafting/item_context_singletons.h"
 
+#include "context/character/cd_account_create.h"
 #include "context/character/cd_avatar.h"
 #include "context/character/cd_dress_room.h"
 #include "context/character/cd_dye.h"
@@ -49,6 +50,7 @@ void ResetItemContextSingletons() {
   QmContextSingleton<CDCraftingLoading>::Reset();
   QmContextSingleton<CDCraftingResult>::Reset();
   QmContextSingleton<CDAvatarPreset>::Reset();
+  QmContextSingleton<CDAccountCreate>::Reset();
   QmContextSingleton<CDDye>::Reset();
   QmContextSingleton<CDDyePreview>::Reset();
   QmContextSingleton<CDPopupExtend>::Reset();

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "context/character/cd_account_create.h"
 #include "context/character/cd_avatar.h"
 #include "context/character/cd_dye.h"
 #include "context/chat/cd_tollo_share.h"
@@ -250,6 +253,45 @@ TEST_F(LookHoldersTest, ShareLayoutsAndNoneKeepsTheLast) {
   share.SetTolloShare(eTolloShareType::Title_Badge);
   EXPECT_TRUE(share.IsPostBadge());
   EXPECT_FALSE(share.IsRoomSharePostFeed());
+}
+
+TEST_F(LookHoldersTest, AccountCreationStartsFromThePresetAndWearsItsClothes) {
+  // Body 100 (the preset's) and body 200; items 30 and 31 clothes (31 hair), 32 not clothing,
+  // 33 without a row; item 34 clothes of body 200.
+  Open("INSERT INTO UserPreset (UserLevel, CharId) VALUES (1, 100);"
+       "INSERT INTO CharData (CharId, DefaultHairSkinPartId, DefaultHairColorPartId, DefaultBodyColorPartId,"
+       " DefaultFaceSkinPartId, DefaultEyeColorPartId, DefaultClothSkinPartId) VALUES (100, 11, 12, 13, 14, 15, 16),"
+       " (200, 21, 22, 23, 24, 25, 26);"
+       "INSERT INTO ItemData (ItemId, ItemType, SkinType, IsUnique) VALUES (30, 3, 0, 1), (31, 3, 1, 1),"
+       " (32, 2, 0, 1), (34, 3, 0, 1), (35, 3, 0, 1);"
+       "INSERT INTO InvenPreset (ItemId, ItemValue, CharId, IsEquip) VALUES (30, 1, 100, 1), (31, 1, 100, 1),"
+       " (32, 1, 100, 1), (33, 1, 100, 1), (35, 1, 100, 0), (34, 1, 200, 1);");
+  CDAccountCreate& create = *CDAccountCreate::Get();
+  EXPECT_EQ(create.Char_ID(), 100);
+  EXPECT_EQ(create.HairSkinDataID(), 11);
+  EXPECT_EQ(create.ClothSkinDataID(), 16);
+  EXPECT_EQ(create.StarTreeID(), CDAccountCreate::kNoStarTree);
+  EXPECT_FALSE(create.IsTreeSelectOk());
+  std::vector<int32_t> worn;
+  for (const auto& [slot, item] : create.EquipItems) worn.push_back(item->Item_ID());
+  std::sort(worn.begin(), worn.end());
+  EXPECT_EQ(worn, (std::vector<int32_t>{30, 31}));
+
+  create.SetStarTreeID(3000);
+  EXPECT_TRUE(create.IsTreeSelectOk());
+  create.SetStarTreeID(0);
+  EXPECT_FALSE(create.IsTreeSelectOk());
+  create.SetStarTreeID(-4);
+  EXPECT_FALSE(create.IsTreeSelectOk());
+
+  create.SetChar_ID(200);
+  EXPECT_EQ(create.DefaultCharData()->CharId(), 100);  // kept from the first look-up
+  create.SettingPresetEquipItem();
+  ASSERT_EQ(create.EquipItems.size(), 1u);
+  EXPECT_EQ(create.EquipItems.begin()->second->Item_ID(), 34);
+  // A second creation in the same run starts from the last choices.
+  create.SetNickName(std::string("Mira"));
+  EXPECT_EQ(CDAccountCreate::Get()->NickName(), "Mira");
 }
 
 }  // namespace
