@@ -18,6 +18,7 @@
 #include "context/inventory/cd_perfume.h"
 #include "context/inventory/cd_popup_extend.h"
 #include "context/postbox/cd_post_box.h"
+#include "context/social/cd_friend_add.h"
 #include "context/social/cd_guest_book.h"
 #include "context/social/cd_nick_name_change.h"
 #include "context/social/cd_timeline_write.h"
@@ -47,6 +48,8 @@ void ResetItemContextSingletons() {
   ResetChatSingletons();
   ResetGuildSingletons();
   QmContextSingleton<CDRecipeInfo>::Reset();
+  QmContextSingleton<CDFriendAdd>::Reset();
+  CDFriendAdd::ClearRewardDisplay = nullptr;
   QmContextSingleton<CDCraftingLoading>::Reset();
   QmContextSingleton<CDCraftingResult>::Reset();
   QmContextSingleton<CDAvatarPreset>::Reset();
