@@ -17,6 +17,7 @@
 #include "context/guild/cd_guild_popups.h"
 #include "context/inventory/cd_perfume.h"
 #include "context/inventory/cd_popup_extend.h"
+#include "context/itemslot/cd_item_info.h"
 #include "context/postbox/cd_post_box.h"
 #include "context/social/cd_friend_add.h"
 #include "context/social/cd_guest_book.h"
@@ -49,6 +50,8 @@ void ResetItemContextSingletons() {
   ResetGuildSingletons();
   QmContextSingleton<CDRecipeInfo>::Reset();
   QmContextSingleton<CDFriendAdd>::Reset();
+  QmContextSingleton<CDItemInfo>::Reset();
+  QmItemInfoNeighbours::Reset();
   CDFriendAdd::ClearRewardDisplay = nullptr;
   QmContextSingleton<CDCraftingLoading>::Reset();
   QmContextSingleton<CDCraftingResult>::Reset();
