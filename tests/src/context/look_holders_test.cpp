@@ -9,6 +9,9 @@
 #include "context/character/cd_avatar.h"
 #include "context/character/cd_dye.h"
 #include "context/chat/cd_tollo_share.h"
+#include "context/home/cd_field.h"
+#include "context/home/cd_field_object.h"
+#include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_popup_extend.h"
 #include "context/timeline/cd_timeline.h"
@@ -162,6 +165,44 @@ TEST_F(LookHoldersTest, ExpansionStepsAndTheirPrices) {
   EXPECT_EQ(popup.ExtendPrice(), 70);
   step = 3;
   EXPECT_FALSE(popup.SetPetHouseExtendContext());
+}
+
+TEST_F(LookHoldersTest, MineSlotStepsAndTheirPrices) {
+  // Mine item 60 uses farm slot 5; slot rows 1 and 2 belong to it (2 priced in gold and heart),
+  // row 3 belongs to slot 6; row 4 priced in cash alone.
+  Open("INSERT INTO ItemData (ItemId, ItemType, FarmSlotId) VALUES (60, 2, 5);"
+       "INSERT INTO FarmSlotData (FarmSlotIndex, FarmSlotId, FarmSlotCnt, SlotOpenPriceType, SlotOpenPriceValue) VALUES"
+       " (1, 5, 2, '0', '100'), (2, 5, 3, '0|2', '500|7'), (3, 6, 4, '1', '9'), (10, 5, 1, '0', '1'),"
+       " (11, 5, 4, '1', '30');"
+       "INSERT INTO PriceType (Value, SmallIcon, MediumIcon, LargeIcon) VALUES (1, 'cs', 'cm', 'cl');");
+  CDUser& user = NewLogin();
+  auto field = std::make_shared<CDField>();
+  auto mine = field->AddFieldObject(60, 0, false, 0, 0);
+  mine->FieldObject_UniqueKey = 77;
+  user.Home->FieldDic.Set(1, field);
+  auto slot = std::make_shared<UserFarmSlotData>();
+  slot->userFieldObjectId = 77;
+  slot->farmSlotIndex = 1;
+  user.Home->SetUserFarmSlotData(slot);
+  CDPopupExtend& popup = *CDPopupExtend::Get();
+  EXPECT_FALSE(popup.SetMineSlotExtendContext());  // the mine window names no mine
+  QmPopupExtendNeighbours::MineFieldObjectUniqueKey = [] { return std::optional<int64_t>(77); };
+  ASSERT_TRUE(popup.SetMineSlotExtendContext());
+  EXPECT_EQ(popup.ExtendCount(), 1);
+  EXPECT_TRUE(popup.IsMultiPriceType());
+  EXPECT_EQ(popup.GoldPrice(), 500);
+  EXPECT_EQ(popup.HeartPrice(), 7);
+  EXPECT_EQ(popup.CashPrice(), 0);
+  EXPECT_FALSE(popup.IsUseCashPriceType());
+  EXPECT_TRUE(popup.IsUseHeartPriceType());
+  slot->farmSlotIndex = 2;  // the next row belongs to another slot
+  EXPECT_FALSE(popup.SetMineSlotExtendContext());
+  slot->farmSlotIndex = 10;
+  ASSERT_TRUE(popup.SetMineSlotExtendContext());
+  EXPECT_FALSE(popup.IsMultiPriceType());
+  EXPECT_EQ(popup.ExtendPrice(), 30);
+  EXPECT_EQ(popup.CurrPriceType, Ref_PriceType::CASH);
+  EXPECT_EQ(popup.SmallIconName(), "cs");
 }
 
 TEST_F(LookHoldersTest, SellCountButtonsAndClampedCount) {
