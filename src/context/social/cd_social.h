@@ -27,6 +27,3 @@ class CDHome;
 // Every singleton of the social contexts back to a new one.
 void ResetSocialSingletons();
 
-
-
-
