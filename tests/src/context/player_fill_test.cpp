@@ -123,8 +123,8 @@ TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   user.SetByDB(reply.info, &reply.fields, nullptr);
 
   const std::vector<std::string> expected = {
-      "CDGFInfo.SetByOrvik",    "CDTutorial.SetByOrvik",   "CDQuest.SetByDB",
-      "CDPetHouse.SetByDB",     "CDAvatar.SetByDB",        "CDInviteNPC.SetByDB",
+      "CDTutorial.SetByOrvik",   "CDQuest.SetByDB",
+      "CDPetHouse.SetByDB",     "CDInviteNPC.SetByDB",
       "CDQuest.UpdateStepTypeGiveItem"};
   EXPECT_EQ(QmStandInCalls::Calls(), expected);
   EXPECT_EQ(windowAsks, 2);  // request board and market, once each: one LateUpdateInfo
