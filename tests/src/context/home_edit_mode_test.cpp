@@ -92,9 +92,11 @@ class EditModeTest : public PlayerTest {
 
 TEST_F(EditModeTest, ASessionWithoutChangesReportsNothingAndEndsIdle) {
   auto world = std::make_shared<home_test::FakeWorld>();
+  world->npcManager = true;
   QmFieldWorldPort::Install(world);
   QmNetwork::Kind = eQmNetworkKind::Orvik;
   edit_->Init(*user_, Kind::FieldEdit);
+  EXPECT_EQ(world->calls, (std::vector<std::string>{"avatars gone", "summon off +balloon", "quest npcs gone"}));
   EXPECT_TRUE(edit_->IsEditMode());
   EXPECT_TRUE(edit_->IsShowTooltip());
   EXPECT_FALSE(edit_->IsCanRevert());
@@ -108,12 +110,25 @@ TEST_F(EditModeTest, ASessionWithoutChangesReportsNothingAndEndsIdle) {
   EXPECT_FALSE(InventoryChanged(&counts));
   EXPECT_EQ(counts, (CDEditModeInventory::ItemCountMap{{5, 0}, {6, 0}, {11, 0}}));
 
+  world->calls.clear();
   edit_->End(Kind::FieldEdit);
+  EXPECT_EQ(world->calls, std::vector<std::string>{"summon on"});
   EXPECT_FALSE(edit_->IsEditMode());
   EXPECT_FALSE(edit_->IsShowTooltip());
   EXPECT_EQ(edit_->CurrentEditKind(), Kind::None);
   // The copies stay until the next session.
   EXPECT_EQ(edit_->EditField->FieldObjectDic.Count(), 3);
+
+  // The local mode sends a summoned NPC to the furniture, or to the farm after choosing a plot.
+  QmNetwork::Kind = eQmNetworkKind::None;
+  std::vector<std::string> actions;
+  for (Kind kind : {Kind::FieldEdit, Kind::AmpouleSelect, Kind::DressRoom}) {
+    edit_->Init(*user_, kind);
+    world->calls.clear();
+    edit_->End(kind);
+    actions.insert(actions.end(), world->calls.begin() + 1, world->calls.end());
+  }
+  EXPECT_EQ(actions, (std::vector<std::string>{"random action 6 after 0.5", "random action 5 after 0.5"}));
 }
 
 TEST_F(EditModeTest, WorkingCopiesChangeAloneAndARollbackTakesTheLiveStateAgain) {
