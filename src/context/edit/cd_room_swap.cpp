@@ -145,7 +145,8 @@ bool CDRoomSwap::CheckRoomSwap_DecoPenalty() {
 
 void CDRoomSwap::ShowErrorMsgBox() {
   auto box = [](Ref_MessageBox key) { return static_cast<int32_t>(key); };
-  auto onResult = [this](QmMsgBox& b, QmMsgBoxAnswer a) { OnErrorMsgBoxResult(b, a); };
+  // The answer comes later: it goes to the instance alive then.
+  auto onResult = [](QmMsgBox& b, QmMsgBoxAnswer a) { CDRoomSwap::Get()->OnErrorMsgBoxResult(b, a); };
   switch (m_Result) {
     case ResultType::Error_DecoPenalty: {
       const int32_t over = static_cast<int32_t>(std::ceil(m_NextDecoPenalty - 100.0f));

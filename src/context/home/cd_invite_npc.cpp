@@ -52,16 +52,15 @@ void CDInviteNPC::InitTimer(int64_t releaseCoolTime) {
 int32_t CDInviteNPC::GetResetCoolTimePrice() const { return QmUtil::GetResetCoolTimePrice(RemainSeconds()); }
 
 std::vector<std::shared_ptr<CDInviteNPCSlot>> CDInviteNPC::GetInviteNpcList() {
-  if (!m_BaseRewardsBuilt) {
-    if (const DBC_NpcInviteRewTable::List* rows = DBC_NpcInviteRewTable::GetAll(); rows && !rows->empty()) {
-      m_BaseRewards = QmInvitationRows(*rows);
-      m_BaseRewardsBuilt = true;
-    }
-  }
+  if (m_BaseRewardIds.empty())
+    if (const DBC_NpcInviteRewTable::List* rows = DBC_NpcInviteRewTable::GetAll())
+      for (const DBC_NpcInviteRewTable* row : QmInvitationRows(*rows)) m_BaseRewardIds.push_back(row->NpcRewId());
   std::vector<std::shared_ptr<CDInviteNPCSlot>> list;
   CDUser* user = ClientData::MyUser();
   const int32_t userLevel = user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
-  for (const DBC_NpcInviteRewTable* reward : m_BaseRewards) {
+  for (int32_t rewardId : m_BaseRewardIds) {
+    const DBC_NpcInviteRewTable* reward = DBC_NpcInviteRewTable::GetData(rewardId, false);
+    if (!reward) continue;
     const DBC_NpcData* npc = DBC_NpcData::GetData(reward->NpcId(), false);
     if (!npc || !npc->IsInvitable() || !HasMetNpc(reward->NpcId())) continue;
     const int32_t level = AffinityLevel(reward->NpcId());

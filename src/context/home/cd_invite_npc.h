@@ -64,7 +64,7 @@ class CDInviteNPC : public CDTimer {
 
  private:
   int64_t m_ReleaseCoolTime = 0;
-  // NPC id -> its invitation row of the lowest NpcRewId, in that order; built once.
-  std::vector<const Quenmar::GameData::DBC_NpcInviteRewTable*> m_BaseRewards;
-  bool m_BaseRewardsBuilt = false;
+  // The NpcRewId of each NPC's invitation row of the lowest NpcRewId, in that order; built on
+  // the first call that finds rows. Ids, not rows: a reloaded table leaves nothing dangling.
+  std::vector<int32_t> m_BaseRewardIds;
 };
