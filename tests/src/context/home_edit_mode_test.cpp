@@ -295,6 +295,25 @@ TEST_F(EditModeTest, SlotCheckCountsRoomInPartlyFilledStacks) {
   }
 }
 
+TEST_F(EditModeTest, PostItemsTriedForRoomFillAPartStackAndSplitTheRest) {
+  user_->Inventory->AddStackItem(11, 85);  // one stack of 90
+  edit_->Init(*user_, Kind::FieldEdit);
+  CDEditModeInventory& inv = *edit_->EditInventory;
+  inv.AddItem(std::make_shared<CDInventoryStackItem>(11, 30));
+  std::vector<int32_t> counts;
+  for (const auto& stack : inv.GetStackItems(11)) counts.push_back(stack->Item_Count());
+  EXPECT_EQ(counts, (std::vector<int32_t>{21, 99}));
+  inv.AddItem(std::make_shared<CDInventoryStackItem>(7, 2));
+  EXPECT_EQ(inv.GetStackItemCount(7), 2);
+  auto statue = std::make_shared<CDInventoryUniqItem>();
+  statue->SetItem_ID(13);
+  inv.AddItem(statue);
+  EXPECT_EQ(inv.UniqueItemList.size(), 1u);
+  // The live inventory is not touched.
+  EXPECT_EQ(user_->Inventory->GetStackItemCount(11), 90);
+  EXPECT_EQ(user_->Inventory->GetStackItemCount(7), 0);
+}
+
 TEST_F(EditModeTest, TheStripFiltersBySearchKindLocationAndKeyword) {
   for (int32_t id : {7, 8, 9, 12}) user_->Inventory->AddStackItem(id, 1);
   edit_->Init(*user_, Kind::FieldEdit);
