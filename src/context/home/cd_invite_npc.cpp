@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "context/affinity/cd_gf_info.h"
 #include "context/client_data.h"
 #include "context/context_singleton.h"
 #include "context/level/cd_level_info.h"
-#include "context/progress/cd_progress.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_price.h"
 #include "foundation/ui_services/qm_ui_services.h"
@@ -28,7 +28,7 @@ constexpr auto kItemInfoWindow = eQmWindowType::invenroty_popup_info;
 bool HasMetNpc(int32_t npcId) {
   if (QmInviteNpcPort::CheckHaveNPC) return QmInviteNpcPort::CheckHaveNPC(npcId);
   CDUser* user = ClientData::MyUser();
-  return user && user->GFInfo && user->GFInfo->GFExp.contains(npcId);
+  return user && user->GFInfo && user->GFInfo->CheckHaveNPC(npcId);
 }
 
 int32_t AffinityLevel(int32_t npcId) {

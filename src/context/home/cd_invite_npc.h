@@ -23,7 +23,7 @@ class DBC_NpcInviteScriptTable;
 // What the invitation asks of the affinity context and the item-info window; each may be empty.
 struct QmInviteNpcPort {
   // Whether the player has met the NPC, and the affinity level with it (empty: the player's
-  // affinity context answers).
+  // affinity context answers; tests set them).
   static inline std::function<bool(int32_t npcId)> CheckHaveNPC;
   static inline std::function<int32_t(int32_t npcId)> GetGFLevelByNPCId;
   // The shown item-info window chooses its sub-state again.

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "context/affinity/cd_gf_info.h"
 #include "context/home/cd_farm.h"
 #include "context/home/cd_farm_data.h"
 #include "context/home/cd_home_standins.h"
@@ -129,6 +130,20 @@ TEST_F(InviteNpcTest, TheListFollowsTheFirstRewardRowTheMeetingAndTheLevels) {
   EXPECT_EQ(Listed(), (std::vector<int32_t>{5}));
   met_ = false;
   EXPECT_EQ(Listed(), std::vector<int32_t>{});
+}
+
+TEST_F(InviteNpcTest, WithoutHooksThePlayersAffinityContextAnswers) {
+  QmInviteNpcPort::CheckHaveNPC = nullptr;
+  QmInviteNpcPort::GetGFLevelByNPCId = nullptr;
+  EXPECT_EQ(Listed(), std::vector<int32_t>{});
+  for (int32_t npc : {1, 5}) {
+    auto met = std::make_shared<UserGFInfo>();
+    met->npcId = npc;
+    met->haveGotten = true;
+    user_->GFInfo->UserGFInfoDic[npc] = met;
+  }
+  // Without affinity steps in the tables both are at level 0: NPC 1's row asks for 2.
+  EXPECT_EQ(Listed(), std::vector<int32_t>{5});
 }
 
 TEST_F(InviteNpcTest, AnInvitedNpcSaysALineOfItsAffinityRange) {
