@@ -1,6 +1,8 @@
 #include "context/progress/cd_progress.h"
 
 #include "context/home/cd_home.h"
+#include "context/pet/cd_pet_house.h"
+#include "context/quest/cd_tutorial.h"
 #include "context/social/cd_social.h"
 #include "context/context_singleton.h"
 #include "context/standin_calls.h"
@@ -9,10 +11,8 @@
 #include "network/messages/shared_records.h"
 #include "runtime/base/members.h"
 
-RT_RECORD(CDQuest, rt::binding::Context)
 RT_RECORD(CDGFInfo, rt::binding::Context)
 RT_RECORD(CDAchievement, rt::binding::Context)
-RT_RECORD(CDTutorial, rt::binding::Context)
 RT_RECORD(CDLoginBonus, rt::binding::Context)
 RT_RECORD(CDLoginBonusMonthly, rt::binding::Context)
 RT_RECORD(CDLoginBonusRetention, rt::binding::Context)
@@ -22,22 +22,6 @@ RT_RECORD(CDMarket, rt::binding::Context)
 RT_RECORD(CDRequest, rt::binding::Context)
 RT_RECORD(CDAirBalloon, rt::binding::Context)
 RT_RECORD(CDVoyage, rt::binding::Context)
-
-void CDQuest::SetByDB(const proto::Map<int32_t, proto::Obj<UserQuest>>& quests) {
-  QmStandInCalls::Record("CDQuest.SetByDB");
-  QuestInfoDict.clear();
-  if (!quests) return;
-  for (const auto& [id, quest] : *quests)
-    if (quest) QuestInfoDict[id] = quest;
-}
-
-void CDQuest::UpdateStepTypeGiveItem() { QmStandInCalls::Record("CDQuest.UpdateStepTypeGiveItem"); }
-
-bool CDQuest::IsQuestCleared(int32_t questId) const {
-  auto it = QuestInfoDict.find(questId);
-  // STATE_COMPLETED 1 and every later state (rewarded, ended, group rewarded).
-  return it != QuestInfoDict.end() && it->second && it->second->state >= 1;
-}
 
 void CDGFInfo::SetByOrvik(const proto::Map<int32_t, proto::Obj<UserGFInfo>>& exps) {
   QmStandInCalls::Record("CDGFInfo.SetByOrvik");
@@ -73,13 +57,6 @@ std::vector<int32_t> CDAchievement::UpdateCollectionProgressAchievement(int32_t 
   return ready;
 }
 
-void CDTutorial::SetByOrvik(const UserInfo* info) {
-  QmStandInCalls::Record("CDTutorial.SetByOrvik");
-  CompletedAllTutorial = info && info->gameData ? info->gameData->completedAllTutorial : 0;
-  isCompletedAllTutorial = CompletedAllTutorial == 2;
-  isTutorialComplete_MainRoom = CompletedAllTutorial >= 1;
-}
-
 void CDShop::SetShopItemInfoByLevelUp() { QmStandInCalls::Record("CDShop.SetShopItemInfoByLevelUp"); }
 void CDMarket::CheckChangeAnimObject(const void*) { QmStandInCalls::Record("CDMarket.CheckChangeAnimObject"); }
 void CDRequest::ChangeAnimObject() { QmStandInCalls::Record("CDRequest.ChangeAnimObject"); }
@@ -102,5 +79,7 @@ void ResetContextSingletons() {
   QmContextSingleton<CDAirBalloon>::Reset();
   QmContextSingleton<CDVoyage>::Reset();
   ResetHomeSingletons();
+  ResetPetSingletons();
+  ResetQuestSingletons();
   ResetSocialSingletons();
 }

@@ -17,16 +17,6 @@ struct UserHabSeasonRecord;
 struct UserVoyExpedition;
 struct UserVoySeasonRecord;
 
-class CDQuest : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDQuest);
-  proto::Dictionary<int32_t, proto::Obj<UserQuest>> QuestInfoDict;
-  void SetByDB(const proto::Map<int32_t, proto::Obj<UserQuest>>& quests);
-  void UpdateStepTypeGiveItem();
-  // Whether the quest of the id has been cleared (its state is the cleared one).
-  bool IsQuestCleared(int32_t questId) const;
-};
-
 class CDGFInfo : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDGFInfo);
@@ -56,15 +46,6 @@ class CDAchievement : public rt::binding::Context {
   // Stores the book's progress in its collection achievements and lists those that have just
   // become completable (marking them).
   std::vector<int32_t> UpdateCollectionProgressAchievement(int32_t bookId, int32_t progressValue);
-};
-
-class CDTutorial : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDTutorial);
-  int32_t CompletedAllTutorial = 0;
-  bool isCompletedAllTutorial = false;
-  bool isTutorialComplete_MainRoom = false;
-  void SetByOrvik(const UserInfo* userInfo);
 };
 
 class CDLoginBonus : public rt::binding::Context {
