@@ -52,7 +52,9 @@ void CDPetTimer::InitTimer(rt::DateTime completeTime, _OnCompleteCallBack callba
 
 void CDPetTimer::OnCompleteTimer() {
   CDTimer::OnCompleteTimer();
-  if (OnCompleteCallBack) OnCompleteCallBack();
+  if (!OnCompleteCallBack) return;
+  _OnCompleteCallBack keep = OnCompleteCallBack;  // the callback may arm this timer again
+  keep();
 }
 
 // ---- CDPet
