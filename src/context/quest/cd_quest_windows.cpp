@@ -1,10 +1,16 @@
 #include "context/quest/cd_quest_windows.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "context/context_singleton.h"
 #include "context/quest/cd_quest.h"
+#include "foundation/util/qm_util_time.h"
+#include "gamedata/framework/qm_string.h"
+#include "gamedata/tables/ref_game_string.h"
+#include "gamedata/world/quest_info_table.h"
 #include "gamedata/world/quest_rules.h"
+#include "network/qm_network.h"
 #include "network/qm_time_system.h"
 #include "runtime/base/members.h"
 
@@ -126,6 +132,17 @@ void CDQuestMain::SetPrevNext(int32_t questId, const std::vector<int32_t>& order
   }
   SetPrevQuestID(it == order.begin() ? 0 : *(it - 1));
   SetNextQuestID(it + 1 == order.end() ? 0 : *(it + 1));
+}
+
+void CDQuestMain::UpdateLimitTime(const CDQuestInfo& quest) {
+  const DBC_QuestInfoTable* row = quest.QuestData();
+  const int64_t left = (quest.endDateTime - QmNetwork::CalculateServerUtcNow()).Ticks() / rt::TimeSpan::TicksPerSecond;
+  SetIsLimitTime((row && !row->LimitTimeEnd().empty()) || (quest.HasLimitTime() && left > 0));
+  if (!IsLimitTime()) return;
+  if (left < 1)
+    SetRemainTime(QmString::Get(Ref_GameString::Time_Expired));
+  else
+    SetRemainTime(QmUtil::GetLabelTime(static_cast<int>(std::min<int64_t>(left, INT32_MAX)), false));
 }
 
 // ---- CDQuestRetention

@@ -139,6 +139,9 @@ class CDQuestMain : public rt::binding::Context {
   bool AddReward(const Quenmar::GameData::QmTableReward& reward);
   // The quests before and after the shown one in the home-screen list's order; 0 at either end.
   void SetPrevNext(int32_t questId, const std::vector<int32_t>& order);
+  // The time-limit line of the shown quest against the server's now (once a frame while shown):
+  // the time left, or the expired text once less than a second is left.
+  void UpdateLimitTime(const CDQuestInfo& quest);
 };
 
 class CDQuestRetention : public CDQuestMain {

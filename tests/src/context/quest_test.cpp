@@ -39,6 +39,7 @@ INSERT INTO QuestStepTable (StepId, QuestId, StepType, Value1, Value2, Value6, I
   (302, 3, 12, 0, 0, 0, 0, 1, 5, 0), (303, 3, 12, 0, 4, 0, 0, 1, 7, 1), (401, 4, 58, 30, 2, 0, 0, 0, 0, 0),
   (1001, 10, 12, 0, 1, 0, 0, 0, 0, 0), (1101, 11, 12, 0, 1, 0, 0, 0, 0, 0), (1201, 12, 12, 0, 1, 0, 0, 0, 0, 0);
 INSERT INTO TutorialData (TutorialId) VALUES (1), (2), (3);
+INSERT INTO GameString (String_ID, Name_Jpn) VALUES (1068, 'Expired');
 INSERT INTO TutorialSavePoint (SavePointId, TutorialId) VALUES (11, 1), (12, 1), (21, 2);
 )";
 
@@ -335,6 +336,19 @@ TEST_F(QuestTest, PeriodicTimesMatchOnlyQuestsInTheLog) {
   EXPECT_EQ(q->endDateTime, Now().AddHours(2));
   EXPECT_FALSE(q->IsExpired());
   EXPECT_EQ(quest.GetQuestInfo(99), nullptr);
+  CDQuestMain& window = *CDQuestMain::Get();
+  window.UpdateLimitTime(*q);
+  EXPECT_TRUE(window.IsLimitTime());
+  EXPECT_EQ(window.RemainTime(), QmUtil::GetLabelTime(7200, false));
+  quest.SetQuestInfo(Quest(10, 0, {1001}).get());  // a table window ending at 13:00
+  auto q10 = quest.GetQuestInfo(10);
+  Sleep(7199.5);  // under a second left
+  window.UpdateLimitTime(*q);
+  EXPECT_FALSE(window.IsLimitTime());  // an event limit without time left is no limit shown
+  window.UpdateLimitTime(*q10);
+  EXPECT_TRUE(window.IsLimitTime());  // the table's window stays shown, as expired
+  EXPECT_EQ(window.RemainTime(), "Expired");
+  EXPECT_TRUE(q10->IsExpired());
   quest.SetShortCut(3, 0);
   EXPECT_EQ(quest.GetShortCutInfo(), q->QuestStepInfoList[0]);
   quest.SetShortCut(3, 4);
