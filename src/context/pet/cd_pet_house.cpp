@@ -5,6 +5,7 @@
 #include "context/context_singleton.h"
 #include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_evolution.h"
+#include "context/pet/qm_pet_neighbours.h"
 #include "gamedata/framework/qm_string.h"
 #include "gamedata/pets_shops/pet_buff_info.h"
 #include "gamedata/pets_shops/pet_buff_preset_data.h"
@@ -224,6 +225,7 @@ void CDPetHouseTooltip::SetTooltip(const CDPet& pet, int32_t optionMask) {
 }
 
 void ResetPetSingletons() {
+  QmPetNeighbours::Reset();
   QmContextSingleton<CDPetHouseTooltip>::Reset();
   QmContextSingleton<CDPetCare>::Reset();
   QmContextSingleton<CDPetTaming>::Reset();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "context/affinity/cd_gf_info.h"
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
 #include "context/quest/cd_tutorial.h"
@@ -263,7 +264,8 @@ void CDQuest::SetQuestInfo(const proto::Map<int32_t, proto::Obj<UserQuest>>& que
   if (quests) {
     for (const auto& [id, record] : *quests) {
       SetQuestInfo(record.get(), true);
-      if (record && QmQuestNeighbours::CheckNewQuestNPC) QmQuestNeighbours::CheckNewQuestNPC(record->questId);
+      const CDUser* user = ClientData::MyUser();
+      if (record && user && user->GFInfo) user->GFInfo->CheckNewQuestNPC(record->questId);
     }
   }
   SetQuestTime();

@@ -141,6 +141,7 @@ void CDGuidebookMain::SetSearchInfo(eSearchInfoState state) {
 }
 
 void ResetQuestSingletons() {
+  QmQuestNeighbours::Reset();
   QmContextSingleton<CDTutorial>::Reset();
   QmContextSingleton<CDGuidebookMain>::Reset();
   QmContextSingleton<CDQuestMain>::Reset();

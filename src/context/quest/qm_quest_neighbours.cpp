@@ -1,6 +1,5 @@
 #include "context/quest/qm_quest_neighbours.h"
 
-std::function<void(int32_t)> QmQuestNeighbours::CheckNewQuestNPC;
 std::function<void(int32_t, int32_t)> QmQuestNeighbours::SpwanQuestNPC;
 std::function<void()> QmQuestNeighbours::RoomQuestUpdateQuestList;
 std::function<void()> QmQuestNeighbours::QuestMainUpdateQuestInfo;
@@ -11,7 +10,6 @@ std::function<void(const SaveTutorialRes&)> QmQuestNeighbours::SetPromotion;
 std::function<void()> QmQuestNeighbours::TrackEvent_TutorialComplete;
 
 void QmQuestNeighbours::Reset() {
-  CheckNewQuestNPC = nullptr;
   SpwanQuestNPC = nullptr;
   RoomQuestUpdateQuestList = nullptr;
   QuestMainUpdateQuestInfo = nullptr;

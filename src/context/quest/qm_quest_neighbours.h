@@ -1,7 +1,7 @@
 #pragma once
 // What the quest log, the tutorial flags and their windows' contexts ask of the subsystems above
-// them (the field's NPC manager, the quest windows, the home screen's icon group, the NPC
-// affinity part, the tutorial manager, attribution and promotions) before those are built on
+// them (the field's NPC manager, the quest windows, the home screen's icon group, the
+// tutorial manager, attribution and promotions) before those are built on
 // top of them. Unset hooks do nothing; the owners install theirs, tests install theirs to watch.
 
 #include <cstdint>
@@ -11,8 +11,6 @@ struct SaveTutorialRes;
 
 class QmQuestNeighbours {
  public:
-  // The NPC affinity part marks the NPCs that the quest opens as new.
-  static std::function<void(int32_t questId)> CheckNewQuestNPC;
   // The field's NPC manager spawns the quest's NPC.
   static std::function<void(int32_t npcId, int32_t questId)> SpwanQuestNPC;
   // Quest windows: the home-screen list rebuilds (when open), the quest window refreshes its

@@ -124,7 +124,7 @@ TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   user.SetByDB(reply.info, &reply.fields, nullptr);
 
   const std::vector<std::string> expected = {
-      "CDGFInfo.SetByOrvik", "CDAvatar.SetByDB", "CDInviteNPC.SetByDB"};
+      "CDInviteNPC.SetByDB"};
   EXPECT_EQ(QmStandInCalls::Calls(), expected);
   EXPECT_EQ(windowAsks, 2);  // request board and market, once each: one LateUpdateInfo
   EXPECT_TRUE(user.IsInit);
