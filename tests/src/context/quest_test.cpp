@@ -12,6 +12,7 @@
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/world/quest_rules.h"
 #include "network/messages/account_messages.h"
+#include "network/messages/home_records.h"
 #include "network/messages/login_messages.h"
 #include "network/messages/push_messages.h"
 #include "network/messages/shared_records.h"
@@ -365,6 +366,19 @@ TEST_F(QuestTest, NewQuestSpawnsItsNpcOnlyAfterTheHomeTutorial) {
   user_->Quest->RemoveQuest(2);
   user_->Quest->SetQuestInfo(Quest(2, 0, {201}, 0, 0).get());
   EXPECT_EQ(spawned, (std::vector<std::pair<int32_t, int32_t>>{{7, 2}}));
+}
+
+TEST_F(QuestTest, TheLoginFillsTheTutorialFlagsBeforeTheQuests) {
+  std::vector<std::pair<int32_t, int32_t>> spawned;
+  QmQuestNeighbours::SpwanQuestNPC = [&](int32_t npc, int32_t quest) { spawned.emplace_back(npc, quest); };
+  UserInfo info;
+  info.gameData = std::make_shared<UserGameData>();
+  info.gameData->completedAllTutorial = 1;
+  info.quests = Log({Quest(2, 0, {201}, 0, 0)});
+  UserFieldData fields;
+  user_->SetByDB(info, &fields, nullptr);
+  EXPECT_EQ(spawned, (std::vector<std::pair<int32_t, int32_t>>{{7, 2}}));
+  EXPECT_TRUE(user_->Quest->IsTagNew());
 }
 
 TEST_F(QuestTest, TutorialFlagsAndSavePoints) {
