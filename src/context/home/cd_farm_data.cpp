@@ -5,7 +5,8 @@
 #include "context/client_data.h"
 #include "context/context_singleton.h"
 #include "context/home/cd_farm.h"
-#include "context/home/cd_home_standins.h"
+#include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_item.h"
 #include "foundation/util/qm_util_time.h"
@@ -45,7 +46,8 @@ int32_t Buff(const CDUser* user, Ref_BuffDesc buff) { return user ? user->GetBuf
 
 // The equipped pet lends its farm-time buff unless it is angry.
 int32_t CalmPetFarmTimeBuff(const CDUser* user) {
-  if (!user || !user->PetHouse || !user->PetHouse->EquipPet || user->PetHouse->EquipPet->IsAngry()) return 0;
+  const std::shared_ptr<CDPet> pet = user && user->PetHouse ? user->PetHouse->GetEquipPet() : nullptr;
+  if (!pet || pet->IsAngry()) return 0;
   return user->GetBuffValueByPet(static_cast<int32_t>(Type_PetBuffType::PET_FARMTIME_PERCENTAGE));
 }
 

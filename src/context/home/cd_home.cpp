@@ -33,8 +33,6 @@
 using namespace Quenmar::GameData;
 
 RT_RECORD(CDHome, rt::binding::Context)
-RT_RECORD(CDPet, rt::binding::Context)
-RT_RECORD(CDPetHouse, rt::binding::Context)
 
 namespace {
 constexpr int32_t kField = 0;
@@ -546,32 +544,6 @@ std::shared_ptr<UserFarmSlotData> CDHome::GetUserFarmSlotDataById(int64_t id) {
   return made ? *made : nullptr;
 }
 
-// ---- Stand-ins: pets
-
-void CDPetHouse::SetByDB(const UserInfo* info, const UserGameData*) {
-  QmStandInCalls::Record("CDPetHouse.SetByDB");
-  Pets.clear();
-  EquipPet = nullptr;
-  if (!info || !info->userPetInfo) return;
-  for (const auto& [uid, pet] : *info->userPetInfo) {
-    if (!pet) continue;
-    AddPet(*pet);
-    if (pet->petUid == info->equippedPetUid) EquipPet = Pets.back();
-  }
-}
-
-void CDPetHouse::AddPet(const UserPetInfo& record) {
-  auto pet = std::make_shared<CDPet>();
-  pet->PetUid = record.petUid;
-  pet->PetId = record.petId;
-  pet->BuffId = record.buffId;
-  Pets.push_back(pet);
-  if (record.isEquip) EquipPet = pet;
-}
-
-void CDPetHouse::GetEffectBuffPresetDataIDList(std::vector<int32_t>& list) const {
-  if (EquipPet && EquipPet->BuffId != 0) list.push_back(EquipPet->PetId);
-}
 
 void ResetHomeSingletons() {
   QmContextSingleton<CDInviteNPC>::Reset();

@@ -5,7 +5,8 @@
 #include "context/affinity/cd_gf_info.h"
 #include "context/home/cd_farm.h"
 #include "context/home/cd_farm_data.h"
-#include "context/home/cd_home_standins.h"
+#include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_house.h"
 #include "context/home/cd_invite_npc.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_perfume.h"
@@ -214,6 +215,7 @@ constexpr const char* kFarmRows =
     " (50, 1, 1, '', 99, 1, 0, 0, NULL, NULL, '10', '25', 'quick booster'),"
     " (51, 1, 1, '', 99, 1, 0, 0, NULL, NULL, '1', '30', 'rich booster');"
     "INSERT INTO PetBuffPresetData (PBPId, PBPBuffType, PBPBuffTypeValue) VALUES (7, 4, 10);"
+    "INSERT INTO PetBuffInfo (PetBuffId, PetBuffType, PetBuffEv1) VALUES (7, 4, 7);"
     "INSERT INTO BuffDesc (Value, ToolTipDesc_Jpn, ValueInDesc, ValueFormat) VALUES (10, 'growth -{0}', 1, 2),"
     " (1, 'more exp', 0, 2);"
     "INSERT INTO ValueFormatType (Value, ValueFormat_Jpn) VALUES (2, '{0}%');";
@@ -236,12 +238,16 @@ class FarmDataTest : public HomeWindowDataTest {
     }
     user_->Perfume->SetByDB(records);
   }
+  // A pet of farm-time buff 7 (type 4), equipped, in a good mood or at the angry minimum.
   void EquipPet(bool angry) {
-    auto pet = std::make_shared<CDPet>();
-    pet->BuffId = 7;
-    pet->BuffType = 4;
-    pet->Angry = angry;
-    user_->PetHouse->EquipPet = pet;
+    UserPetInfo pet;
+    pet.petUid = 1;
+    pet.buffId = 7;
+    pet.evolutionStep = 1;
+    pet.isEquip = true;
+    pet.petGFPoint = angry ? CDPet::PET_GF_POINT_GOOD_MIN : 0;
+    user_->PetHouse->AddPet(pet);
+    user_->PetHouse->SetEquipPetUid(1);
   }
   std::vector<int32_t> Entries() const {
     std::vector<int32_t> out;
@@ -267,7 +273,7 @@ TEST_F(FarmDataTest, ExpAndGrowthTimeTakeThePlayersAndACalmPetsBuffs) {
   };
   for (const Case& c : cases) {
     Wear(c.perfumes);
-    user_->PetHouse->EquipPet = nullptr;
+    user_->PetHouse->SetEquipPetUid(0);
     if (c.pet) EquipPet(c.pet == 2);
     popup.InitFarmData(crop);
     EXPECT_EQ(popup.UserExp(), 7);
