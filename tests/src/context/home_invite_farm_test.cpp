@@ -245,9 +245,10 @@ class FarmDataTest : public HomeWindowDataTest {
     pet.buffId = 7;
     pet.evolutionStep = 1;
     pet.isEquip = true;
-    pet.petGFPoint = angry ? CDPet::PET_GF_POINT_GOOD_MIN : 0;
+    user_->PetHouse->DelPet(1);
     user_->PetHouse->AddPet(pet);
-    user_->PetHouse->SetEquipPetUid(1);
+    // The mood follows the affinity; at the good minimum the pet is angry.
+    user_->PetHouse->GetPet(1)->SetPetGFPoint(angry ? CDPet::PET_GF_POINT_GOOD_MIN : 0);
   }
   std::vector<int32_t> Entries() const {
     std::vector<int32_t> out;
@@ -273,7 +274,7 @@ TEST_F(FarmDataTest, ExpAndGrowthTimeTakeThePlayersAndACalmPetsBuffs) {
   };
   for (const Case& c : cases) {
     Wear(c.perfumes);
-    user_->PetHouse->SetEquipPetUid(0);
+    user_->PetHouse->DelPet(1);
     if (c.pet) EquipPet(c.pet == 2);
     popup.InitFarmData(crop);
     EXPECT_EQ(popup.UserExp(), 7);

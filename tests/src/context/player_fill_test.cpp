@@ -123,8 +123,8 @@ TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   LoginReply reply;
   user.SetByDB(reply.info, &reply.fields, nullptr);
 
-  const std::vector<std::string> expected = {
-  EXPECT_EQ(QmStandInCalls::Calls(), expected);
+  // Every part the fill reaches is built: no stand-in is called.
+  EXPECT_TRUE(QmStandInCalls::Calls().empty());
   EXPECT_EQ(windowAsks, 2);  // request board and market, once each: one LateUpdateInfo
   EXPECT_TRUE(user.IsInit);
   EXPECT_EQ(levels, (std::vector<int32_t>{2}));
