@@ -1,5 +1,6 @@
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 
+#include "context/util/qm_util_price.h"
 #include "network/messages/shop_messages.h"
 #include "runtime/engine/component.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -24,6 +25,7 @@ std::function<void(rt::Vector3, int32_t, int32_t)> QmUIDisplayPorts::PopupColorI
 std::function<void(eQmWindowType, rt::Vector2)> QmUIDisplayPorts::MovePreview;
 std::function<void(eQmWindowType, float)> QmUIDisplayPorts::ScalePreview;
 std::function<void(bool)> QmUIDisplayPorts::SetBuyAllButtonActive;
+std::function<std::optional<BillingPriceData>(int32_t)> QmUIDisplayPorts::GetBillingPrice;
 std::function<std::vector<UserShopSetItem>(int32_t)> QmUIDisplayPorts::GetSetGoodsByShopSetId;
 std::function<bool()> QmUIDisplayPorts::IsBuySetGoodsTotal;
 std::function<bool(int32_t)> QmUIDisplayPorts::HasAchievement;
@@ -43,6 +45,7 @@ void QmUIDisplayPorts::Reset() {
   MovePreview = nullptr;
   ScalePreview = nullptr;
   SetBuyAllButtonActive = nullptr;
+  GetBillingPrice = nullptr;
   GetSetGoodsByShopSetId = nullptr;
   IsBuySetGoodsTotal = nullptr;
   HasAchievement = nullptr;

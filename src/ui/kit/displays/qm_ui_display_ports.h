@@ -28,6 +28,7 @@ namespace Quenmar::GameData {
 class DBC_ItemData;
 }
 class CDPreviewChar;
+struct BillingPriceData;
 struct UserShopSetItem;
 
 // The character layer's object handler as the displays use it. The real handler component
@@ -89,6 +90,8 @@ struct QmUIDisplayPorts {
   static std::function<void(eQmWindowType, float delta)> ScalePreview;
   // Set-buy window: its buy-all button.
   static std::function<void(bool active)> SetBuyAllButtonActive;
+  // The platform store's price record of a real-money item (none: not known yet).
+  static std::function<std::optional<BillingPriceData>(int32_t itemId)> GetBillingPrice;
   // Shop context: the goods of a shop set.
   static std::function<std::vector<UserShopSetItem>(int32_t shopSetId)> GetSetGoodsByShopSetId;
   // A set purchase is being summed up (no achievement popup meanwhile).
