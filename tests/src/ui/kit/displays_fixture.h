@@ -10,7 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "context/client_data.h"
+#include "context/progress/cd_progress.h"
+#include "context/user/cd_user.h"
 #include "context/util/qm_util_widget_kit.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
+#include "foundation/task/qm_task_group_manager.h"
+#include "gamedata/derived/qm_net_game_data.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/util/qm_util_state.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
@@ -45,6 +52,37 @@ namespace kit_test {
 
 using namespace Quenmar::GameData;
 
+// The character layer's handler as a recorder: what it was asked to spawn, and its copy.
+class FakeObjectHandler : public rt::Component, public IQmUIObjectHandler {
+ public:
+  void SetClippingRectFirst(rt::ui::UIPanel* rect) override { clip = rect; }
+  void SetDisplayType(eDisplayType t) override { type = t; }
+  void SpawnFieldObjectInUI(int32_t itemId) override {
+    fieldObject = itemId;
+    hasCopy = true;
+  }
+  void SpawnPetObjectInUI(int32_t petId, int32_t level) override {
+    pet = petId;
+    petLevel = level;
+    hasCopy = true;
+  }
+  bool HasFieldObject() const override { return hasCopy && fieldObject != 0; }
+  void DespawnObject() override {
+    ++despawns;
+    hasCopy = false;
+    fieldObject = pet = 0;
+  }
+  void InitCustomObject(const std::shared_ptr<CDPreviewChar>& l) override { look = l; }
+  void SettingStartAnimInfo(const std::string& anim) override { animation = anim; }
+
+  rt::ui::UIPanel* clip = nullptr;
+  eDisplayType type = eDisplayType::None;
+  int32_t fieldObject = 0, pet = 0, petLevel = 0, despawns = 0;
+  bool hasCopy = false;
+  std::shared_ptr<CDPreviewChar> look;
+  std::string animation;
+};
+
 // Icons of the test atlas, 32 x 32 each, drawn from simple shapes in white (dye layers) or colour.
 struct IconArt {
   std::string name;
@@ -66,6 +104,9 @@ class DisplayTest : public ui_test::ControlTest {
       return false;
     };
     rt::Culture::ResetCurrent();
+    ResetContextSingletons();
+    QmNetGameData::Clear();
+    ClientData::SetCurrent(std::make_shared<ClientData>());
     atlas = MakeAtlas();
     QmUtilWidgetKit::FindAtlas = [this](Type_AtlasType) { return atlas.get(); };
   }
@@ -76,7 +117,13 @@ class DisplayTest : public ui_test::ControlTest {
     QmUtilWidgetKit::Reset();
     QmUIDisplayPorts::Reset();
     rt::Culture::ResetCurrent();
+    ClientData::SetCurrent(nullptr);
+    ResetContextSingletons();
+    QmNetGameData::Clear();
+    QmTask::Reset();
+    QmTaskGroupManager::Reset();
   }
+  CDUser& User() { return *ClientData::MyUser(); }
   static void ClearTables() {
 #define QM_CLEAR_(T) ::Quenmar::GameData::DBC_##T::Clear();
     QM_DISPLAY_TEST_TABLES(QM_CLEAR_)
@@ -170,6 +217,12 @@ class DisplayTest : public ui_test::ControlTest {
   }
   static bool Shown(const rt::Component* c) { return c && c->GetGameObject()->ActiveSelf(); }
   static bool Shown(const rt::GameObject* go) { return go && go->ActiveSelf(); }
+
+  // A sprite or label under the test's panel.
+  template <typename T>
+  T* W(const std::string& name, bool active = true) {
+    return Add<T>(panel->GetGameObject(), name, active);
+  }
 
   std::shared_ptr<rt::ui::UIAtlas> atlas;
   std::vector<eQmWindowType> shownWindows;
