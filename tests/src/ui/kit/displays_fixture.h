@@ -29,6 +29,7 @@
 #include "gamedata/pets_shops/shop_info.h"
 #include "gamedata/pets_shops/shop_set_info.h"
 #include "gamedata/pets_shops/shop_set_item.h"
+#include "gamedata/tables/game_string.h"
 #include "gamedata/tables/open_tables.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/tables/value_format_type.h"
@@ -46,7 +47,7 @@
 
 #define QM_DISPLAY_TEST_TABLES(X)                                                                      \
   X(ItemData) X(PriceType) X(RewardType) X(ColorListData) X(BuffDesc) X(ValueFormatType) X(FarmData) \
-  X(ZoneList) X(OpenData) X(ShopGoods) X(ShopInfo) X(ShopSetInfo) X(ShopSetItem) X(ReformItemData)
+  X(ZoneList) X(OpenData) X(ShopGoods) X(ShopInfo) X(ShopSetInfo) X(ShopSetItem) X(ReformItemData) X(GameString)
 
 namespace kit_test {
 
