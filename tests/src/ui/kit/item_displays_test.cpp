@@ -2,15 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "context/context_macros.h"
+#include "context/crafting/cd_item_material_slot.h"
 #include "context/home/cd_food_password.h"
+#include "context/property_types.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "runtime/base/culture.h"
+#include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "src/ui/kit/displays/qm_ui_item_icon.h"
 #include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/kit/displays/qm_ui_small_item_displays.h"
 #include "src/ui/kit/displays_fixture.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
+
+// The generic item context as a row binds it: an item id and the reformed item's id.
+class TestCommonItemContext : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(TestCommonItemContext);
+  QM_BINDABLE(PropertyInt, int32_t, ItemId)
+  QM_BINDABLE(PropertyInt, int32_t, NewItemID)
+};
+RT_RECORD(TestCommonItemContext, rt::binding::Context, QM_BIND_FIELD(ItemId), QM_BIND_FIELD(NewItemID))
 
 namespace kit_test {
 namespace {
@@ -360,6 +375,48 @@ TEST_F(ItemDisplayTest, SmallDisplaysAmountsColourSwatchesFoodBonusesAndInventor
   EXPECT_EQ(info->m_SizeLabel->text(), "2X3");
   info->SetBaseItemInfo(DBC_ItemData::GetData(1), 1);
   EXPECT_FALSE(Shown(info->m_SizeInfoWidget.Get()));
+}
+
+TEST_F(ItemDisplayTest, ItemRowsOpenTheItemInformationOnlyForARealItem) {
+  std::vector<QmUIItemInfoRequest> opened;
+  std::vector<std::array<int32_t, 3>> common;
+  QmUIDisplayPorts::ShowItemInfo = [&](const QmUIItemInfoRequest& r) { opened.push_back(r); };
+  QmUIDisplayPorts::ShowCommonItemInfo = [&](int32_t id, int32_t state, int32_t newId) {
+    common.push_back({id, state, newId});
+  };
+  auto* material = W<QmUIItemMaterialSlot>("Material");
+  material->OnClick_ItemMaterialSlot();  // no context
+  auto slot = std::make_shared<CDItemMaterialSlot>(3, 2);
+  material->SetContext(slot);
+  material->OnClick_ItemMaterialSlot();
+  material->OnClick_ShowItemInfo();
+  slot->SetIsEmptyMaterialSlot(true);
+  material->OnClick_ShowItemInfo();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0].Item_ID, 3);
+  EXPECT_EQ(opened[0].Item_State, 32);
+  EXPECT_EQ(opened[1].Item_State, 0);
+  EXPECT_EQ(opened[1].Item_Count, 1);
+  EXPECT_TRUE(opened[1].showSellButton);
+  EXPECT_FALSE(opened[1].showFoodButton);
+
+  auto* info = W<QmUICommonItemInfo>("Common");
+  auto context = std::make_shared<TestCommonItemContext>();
+  info->SetContext(context);
+  info->OnClick_ShowItemInfo();  // item id 0
+  context->SetItemId(1);
+  context->SetNewItemID(300000001);
+  info->OnClick_ShowItemInfo();
+  ASSERT_EQ(common.size(), 1u);
+  EXPECT_EQ(common[0], (std::array<int32_t, 3>{1, 0, 300000001}));
+
+  auto* reward = W<QmUIRewardInfoSetter>("Reward");
+  reward->Label_Amount = Add<rt::ui::UILabel>(reward->GetGameObject(), "Amount");
+  reward->EffectGroup = Child(reward->GetGameObject(), "Effect");
+  reward->SetAmount(120, 3);
+  EXPECT_EQ(reward->Label_Amount->text(), "360");
+  reward->SetActive_EffectGroup(false);
+  EXPECT_FALSE(Shown(reward->EffectGroup.Get()));
 }
 
 }  // namespace
