@@ -94,6 +94,8 @@ class QmRequest {
   static void Install();
   static void SetHandover(QmLoginHandover handover);
   static const QmLoginHandover& Handover();
+  // Points the login's daily missions and season records at their contexts (Install does it).
+  static void InstallProgressHandover();
 
   // ---- Shared helper state ----
   static inline std::map<int64_t, QmDisplayResultInfo> DisplayResultInfoDic;
