@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context/client_data.h"
+#include "context/context_neighbours.h"
 #include "context/progress/cd_progress.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task.h"
@@ -40,7 +41,16 @@ QmUIAchieveAlarm::~QmUIAchieveAlarm() {
   if (Instance().Get() == this) Instance() = nullptr;
 }
 
-void QmUIAchieveAlarm::Awake() { Instance() = this; }
+// The contexts announce through their neighbour hook: the last alarm made answers it.
+void QmUIAchieveAlarm::Awake() {
+  Instance() = this;
+  QmContextNeighbours::AchievementAlarm = [](const std::vector<int32_t>& ids) {
+    QmUIAchieveAlarm* alarm = instance();
+    if (!alarm) return false;
+    alarm->ShowObtainAlarm(ids);
+    return true;
+  };
+}
 
 QmUIAchieveAlarm* QmUIAchieveAlarm::instance() { return Instance().Get(); }
 

@@ -1,5 +1,6 @@
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 
+#include "context/achievement/cd_achievement.h"
 #include "context/util/qm_util_price.h"
 #include "network/messages/shop_messages.h"
 #include "runtime/engine/component.h"
@@ -12,6 +13,11 @@ IQmUIObjectHandler* IQmUIObjectHandler::Of(rt::Component* component) {
 namespace {
 bool ManagerShows(eQmWindowType type) {
   return QmUIGlobalWindowMgr::IsInstancing() && QmUIGlobalWindowMgr::Get()->IsShowWindow(type);
+}
+
+bool InAchievementDict(int32_t id) {
+  const CDAchievement* a = CDAchievement::Get();
+  return a && a->AchievementInfoDict().count(id) > 0;
 }
 }  // namespace
 
@@ -28,7 +34,7 @@ std::function<void(bool)> QmUIDisplayPorts::SetBuyAllButtonActive;
 std::function<std::optional<BillingPriceData>(int32_t)> QmUIDisplayPorts::GetBillingPrice;
 std::function<std::vector<UserShopSetItem>(int32_t)> QmUIDisplayPorts::GetSetGoodsByShopSetId;
 std::function<bool()> QmUIDisplayPorts::IsBuySetGoodsTotal;
-std::function<bool(int32_t)> QmUIDisplayPorts::HasAchievement;
+std::function<bool(int32_t)> QmUIDisplayPorts::HasAchievement = InAchievementDict;
 std::function<void(int32_t)> QmUIDisplayPorts::ShowAchievePopup;
 std::function<void()> QmUIDisplayPorts::CloseAchievePopup;
 std::function<float()> QmUIDisplayPorts::AchievePopupObtainDelay;
@@ -48,7 +54,7 @@ void QmUIDisplayPorts::Reset() {
   GetBillingPrice = nullptr;
   GetSetGoodsByShopSetId = nullptr;
   IsBuySetGoodsTotal = nullptr;
-  HasAchievement = nullptr;
+  HasAchievement = InAchievementDict;
   ShowAchievePopup = nullptr;
   CloseAchievePopup = nullptr;
   AchievePopupObtainDelay = nullptr;

@@ -96,8 +96,9 @@ struct QmUIDisplayPorts {
   static std::function<std::vector<UserShopSetItem>(int32_t shopSetId)> GetSetGoodsByShopSetId;
   // A set purchase is being summed up (no achievement popup meanwhile).
   static std::function<bool()> IsBuySetGoodsTotal;
-  // Achievement context and its popup window: whether the player holds the achievement, the
-  // popup shown with it and closed, and how long one announcement stays.
+  // The achievement popup window: shown with an achievement and closed, and how long one
+  // announcement stays; and whether the player's achievement dictionary holds an id (by default
+  // the achievement context's).
   static std::function<bool(int32_t achievementId)> HasAchievement;
   static std::function<void(int32_t achievementId)> ShowAchievePopup;
   static std::function<void()> CloseAchievePopup;

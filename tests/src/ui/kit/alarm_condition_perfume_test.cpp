@@ -63,7 +63,9 @@ class AchieveAlarmTest : public DisplayTest {
 
 TEST_F(AchieveAlarmTest, AchievementsAppearOneAfterAnotherAndUnknownIdsCostNoTime) {
   EXPECT_EQ(QmUIAchieveAlarm::instance(), alarm);
-  alarm->ShowObtainAlarm({1, 4, 2, 3});
+  // The achievement context announces through its neighbour hook, which the alarm answers.
+  ASSERT_TRUE(QmContextNeighbours::AchievementAlarm);
+  EXPECT_TRUE(QmContextNeighbours::AchievementAlarm({1, 4, 2, 3}));
   Run(8);
   ASSERT_EQ(ShownIds(), (std::vector<int32_t>{1, 2, 3}));
   // The first 0.5 s after the start; each shown 2 - 0.5 s and closed 0.5 s before the next

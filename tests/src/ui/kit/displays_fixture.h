@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "context/client_data.h"
+#include "context/context_neighbours.h"
 #include "context/progress/cd_progress.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_widget_kit.h"
@@ -97,6 +98,7 @@ class DisplayTest : public ui_test::ControlTest {
     ClearTables();
     QmUtil::ResetState();
     QmNeighbourServices::Reset();
+    QmContextNeighbours::Reset();
     QmUtilWidgetKit::Reset();
     QmUIDisplayPorts::Reset();
     QmUIDisplayPorts::IsShowWindow = [this](eQmWindowType t) {
@@ -119,6 +121,7 @@ class DisplayTest : public ui_test::ControlTest {
     QmUIDisplayPorts::Reset();
     rt::Culture::ResetCurrent();
     ClientData::SetCurrent(nullptr);
+    QmContextNeighbours::Reset();
     ResetContextSingletons();
     QmNetGameData::Clear();
     QmTask::Reset();
