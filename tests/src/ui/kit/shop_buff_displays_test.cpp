@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "context/character/cd_dress_room.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/inventory/cd_inventory_item.h"
 #include "context/level/cd_level_info.h"
 #include "context/progress/cd_progress.h"
 #include "context/util/qm_util_item.h"
@@ -21,7 +23,7 @@ namespace {
 // Items: 1 costs 1000 gold; 2 costs 100 gold in threes, limited 3/5 from levels 1/10, level 5 to
 // open; 3 lists both bodies; 4 the girl's body; 5 the boy's; 6 a set shirt with buff 1 (+7);
 // 7 a set hair with a dye layer B; 8 a set chair of 3 deco; 9 a set lamp of -2 deco (bought
-// twice: -4); 10 a bonus chair of 50 deco that the total leaves out.
+// twice: -4); 10 a bonus chair of 50 deco that the total leaves out; 11 and 12 of one item group.
 const char* kRows = R"(
 INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES
   (1010, 'd', 'd', 'd'), (1011, 'h', 'h', 'h'), (1012, 'min', 'min', 'min'), (1013, 's', 's', 's'),
@@ -46,6 +48,8 @@ INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType, BuyPriceType, BuyPric
   (8, 2, 'chair', 1, 2, 10, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 3, 'Chair', 'Chair', 'Chair', '', '', ''),
   (9, 2, 'chair', 1, 2, 10, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, -2, 'Lamp', 'Lamp', 'Lamp', '', '', ''),
   (10, 2, 'chair', 1, 2, 10, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 50, 'Bonus', 'Bonus', 'Bonus', '', '', '');
+INSERT INTO ItemData (ItemId, ItemGroupId, IconId, AtlasType, BuyPriceType, BuyPriceValue, Name_Kor, Name_Eng,
+  Name_Jpn) VALUES (11, 40, 'gem', 1, 2, 10, 'Ring', 'Ring', 'Ring'), (12, 40, 'gem', 1, 2, 10, 'Ring2', 'Ring2', 'Ring2');
 INSERT INTO ShopGoods (ShopID, ItemId, ItemValue, BuyMethodType) VALUES (1, 2, 3, 1);
 INSERT INTO ShopSetInfo (ShopSetId, SetItemType, ShowAvatar, AvatarBodyType, AvatarFaceType, AvatarSkinColor) VALUES
   (10, 1, 1, 100, 4, 6), (20, 2, 0, 0, 0, 0), (30, 1, 1, 100, 1, 1);
@@ -194,6 +198,17 @@ TEST_F(ShopBuffTest, TheShopSlotPricesDiscountsAndUnlocks) {
   EXPECT_TRUE(Shown(slot->m_CountLabel.Get()));
   EXPECT_EQ(slot->m_CountLabel->text(), "x 3");
   EXPECT_EQ(slot->m_HaveCountLabel->text(), "0/3");
+  // Not even forced goods are buyable once the player owns an item of their group.
+  slot->SetShopSlot(DBC_ItemData::GetData(11), 1, true, Type_BuyMethodType::BUYINVENADD);
+  EXPECT_TRUE(slot->IsPossileBuying);
+  auto ring = std::make_shared<CDInventoryUniqItem>();
+  ring->SetItem_ID(12);
+  User().Inventory->UniqueItemList.push_back(ring);
+  slot->SetShopSlot(DBC_ItemData::GetData(11), 1, true, Type_BuyMethodType::BUYINVENADD);
+  EXPECT_TRUE(slot->IsOpen);
+  EXPECT_FALSE(slot->IsPossileBuying);
+  EXPECT_TRUE(Shown(slot->m_ItemCountOverWidgets[0].Get()));
+  User().Inventory->UniqueItemList.clear();
   // Open at level 5, but a purchase of four does not fit the limit of three.
   User().LevelInfo->SetUserLevel(5);
   slot->SetShopSlot(DBC_ItemData::GetData(2), 4, false, Type_BuyMethodType::BUYINVENADD);
