@@ -17,10 +17,14 @@ using namespace QmUIKit;
 RT_ROOT_RECORD(QmUIPerfumeNotice, RT_FIELD(m_Tails))
 RT_COMPONENT(QmUIPerfumeNotice)
 
-void QmUIPerfumeNotice::Awake() {
-  // The singleton outlives the balloon; the holder only borrows it.
-  SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDPerfumeNoticeData::Get()));
+namespace {
+// The singleton outlives the balloon within a login; the holder only borrows it.
+std::shared_ptr<rt::binding::Context> Borrowed() {
+  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDPerfumeNoticeData::Get());
 }
+}  // namespace
+
+void QmUIPerfumeNotice::Awake() { SetContext(Borrowed()); }
 
 rt::Component* QmUIPerfumeNotice::Player() {
   if (!m_AnimPlyer) m_AnimPlyer = GetGameObject()->GetComponent<QmUITweenAnimPlayer>();
@@ -54,6 +58,8 @@ void QmUIPerfumeNotice::SetInfo(int32_t slotIndex, int32_t itemId) {
   if (!(QmUISoundManager::CurrentStatusIsAssetBundleAfter && QmUISoundManager::CurrentStatusIsAssetBundleAfter())) return;
   const Quenmar::GameData::DBC_ItemData* item = Quenmar::GameData::DBC_ItemData::GetData(itemId, false);
   if (!item) return;
+  // A new login makes the singleton again: bind the current one before filling it.
+  if (GetContext().get() != CDPerfumeNoticeData::Get()) SetContext(Borrowed());
   CDPerfumeNoticeData::Get()->InitData(item);
   Quenmar::GameData::QmString::MsgBox(Quenmar::GameData::Ref_MessageBox::UseItemTimeOut_Noti, {}, {item->Name()});
 }
