@@ -5,6 +5,7 @@
 #include "context/client_data.h"
 #include "context/context_neighbours.h"
 #include "context/progress/cd_progress.h"
+#include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
