@@ -44,6 +44,8 @@ struct QmLoginHandover {
   std::function<void(const Login2Res&)> PopupPromotions;
   std::function<void(const Login2Res&)> LuckyBoxes;
   std::function<void(const Login2Res&)> RequestBoardHotTime;
+  // Today's market purchases left and the stall's expansion step.
+  std::function<void(const Login2Res&)> MarketState;
   std::function<void(const Login2Res&)> DailyMission;
   std::function<void(const Login2Res&)> SeasonRecords;
   std::function<void(const ResetDailyUserGameDataRes&)> DailyRequests;
@@ -93,6 +95,8 @@ class QmRequest {
   // report. The game flow calls it once at start (tests too).
   static void Install();
   static void SetHandover(QmLoginHandover handover);
+  // The entries the request board and the market stall take (qm_request_trade.cpp).
+  static void InstallTradeHandover();
   static const QmLoginHandover& Handover();
 
   // ---- Shared helper state ----

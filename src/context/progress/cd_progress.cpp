@@ -1,7 +1,9 @@
 #include "context/progress/cd_progress.h"
 
 #include "context/home/cd_home.h"
+#include "context/shop/cd_shop.h"
 #include "context/social/cd_social.h"
+#include "context/trade/cd_market.h"
 #include "context/context_singleton.h"
 #include "context/standin_calls.h"
 #include "network/messages/home_records.h"
@@ -17,9 +19,6 @@ RT_RECORD(CDLoginBonus, rt::binding::Context)
 RT_RECORD(CDLoginBonusMonthly, rt::binding::Context)
 RT_RECORD(CDLoginBonusRetention, rt::binding::Context)
 RT_RECORD(CDWelcomeEventPromotion, rt::binding::Context)
-RT_RECORD(CDShop, rt::binding::Context)
-RT_RECORD(CDMarket, rt::binding::Context)
-RT_RECORD(CDRequest, rt::binding::Context)
 RT_RECORD(CDAirBalloon, rt::binding::Context)
 RT_RECORD(CDVoyage, rt::binding::Context)
 
@@ -80,27 +79,16 @@ void CDTutorial::SetByOrvik(const UserInfo* info) {
   isTutorialComplete_MainRoom = CompletedAllTutorial >= 1;
 }
 
-void CDShop::SetShopItemInfoByLevelUp() { QmStandInCalls::Record("CDShop.SetShopItemInfoByLevelUp"); }
-void CDMarket::CheckChangeAnimObject(const void*) { QmStandInCalls::Record("CDMarket.CheckChangeAnimObject"); }
-void CDRequest::ChangeAnimObject() { QmStandInCalls::Record("CDRequest.ChangeAnimObject"); }
 
 
-CDShop* CDShop::Get() { return QmContextSingleton<CDShop>::Get(); }
-int32_t CDShop::GetDisCountByItemId(int32_t itemId) const {
-  auto found = DiscountByItemId.find(itemId);
-  return found != DiscountByItemId.end() ? found->second : 0;
-}
-CDMarket* CDMarket::Get() { return QmContextSingleton<CDMarket>::Get(); }
-CDRequest* CDRequest::Get() { return QmContextSingleton<CDRequest>::Get(); }
 CDAirBalloon* CDAirBalloon::Get() { return QmContextSingleton<CDAirBalloon>::Get(); }
 CDVoyage* CDVoyage::Get() { return QmContextSingleton<CDVoyage>::Get(); }
 
 void ResetContextSingletons() {
-  QmContextSingleton<CDShop>::Reset();
-  QmContextSingleton<CDMarket>::Reset();
-  QmContextSingleton<CDRequest>::Reset();
   QmContextSingleton<CDAirBalloon>::Reset();
   QmContextSingleton<CDVoyage>::Reset();
+  ResetTradeSingletons();
+  ResetShopSingletons();
   ResetHomeSingletons();
   ResetSocialSingletons();
 }

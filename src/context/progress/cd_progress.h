@@ -85,32 +85,6 @@ class CDWelcomeEventPromotion : public rt::binding::Context {
   RT_DESCRIBED_VIRTUAL(CDWelcomeEventPromotion);
 };
 
-class CDShop : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDShop);
-  static CDShop* Get();
-  void SetShopItemInfoByLevelUp();
-  // The item's current discount in percent (0 when none); the shop context fills the table.
-  std::map<int32_t, int32_t> DiscountByItemId;
-  int32_t GetDisCountByItemId(int32_t itemId) const;
-};
-class CDMarket : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDMarket);
-  static CDMarket* Get();
-  int32_t CurrentMarketExpandId = 0;  // the market's stall-expansion row
-  void CheckChangeAnimObject(const void* placementObject);
-};
-class CDRequest : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDRequest);
-  static CDRequest* Get();
-  void ChangeAnimObject();
-  // The request board's event count buff: on while the event runs and the rate is not 1.
-  bool IsEventRequestCount = false;
-  float RequestCountBuffRate = 1.0f;
-  bool IsEventRequestCountBuff() const { return IsEventRequestCount && RequestCountBuffRate != 1.0f; }
-};
 class CDAirBalloon : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDAirBalloon);

@@ -10,6 +10,8 @@
 #include "context/popup/cd_ui_popup_list.h"
 #include "context/profile/cd_profile.h"
 #include "context/progress/cd_progress.h"
+#include "context/trade/cd_market.h"
+#include "context/trade/cd_request.h"
 #include "context/social/cd_social.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/messages/home_records.h"

@@ -9,6 +9,8 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/profile/cd_profile.h"
 #include "context/progress/cd_progress.h"
+#include "context/shop/cd_shop.h"
+#include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_price.h"
 #include "context/util/qm_util_screens.h"
