@@ -18,6 +18,8 @@ std::function<void(bool)> QmTradeNeighbours::GetRequestList;
 std::function<void()> QmTradeNeighbours::GetRequestBoardHotTime;
 std::function<void()> QmTradeNeighbours::DailyResetMarketPurchaseCount;
 std::function<void(bool, bool, bool)> QmTradeNeighbours::GetShopNpcGoodsList;
+std::function<void()> QmTradeNeighbours::GetSetGoods;
+std::function<void()> QmTradeNeighbours::GetSeasonShopSet;
 std::function<void()> QmTradeNeighbours::RequestWindowUpdateList;
 std::function<void()> QmTradeNeighbours::RequestInfoShowWindowForce;
 std::function<void()> QmTradeNeighbours::CloseHotTimeTooltip;
@@ -52,6 +54,8 @@ void QmTradeNeighbours::Reset() {
   GetRequestBoardHotTime = {};
   DailyResetMarketPurchaseCount = {};
   GetShopNpcGoodsList = {};
+  GetSetGoods = {};
+  GetSeasonShopSet = {};
   RequestWindowUpdateList = {};
   RequestInfoShowWindowForce = {};
   CloseHotTimeTooltip = {};

@@ -69,6 +69,9 @@ class QmTradeNeighbours {
   static std::function<void()> GetRequestBoardHotTime;
   static std::function<void()> DailyResetMarketPurchaseCount;
   static std::function<void(bool isForceUpdate, bool isLevelup, bool isDailyReset)> GetShopNpcGoodsList;
+  // The set goods and the season-off sets (their answers go to CDShop).
+  static std::function<void()> GetSetGoods;
+  static std::function<void()> GetSeasonShopSet;
   // Windows: the board rebuilds its list keeping the scroll, the details window shows its
   // request again, the hot-time tooltip closes (each only called while that window shows).
   static std::function<void()> RequestWindowUpdateList;

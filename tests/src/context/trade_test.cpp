@@ -14,7 +14,14 @@
 #include "gamedata/world/request_data.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"
+#include "network/messages/account_messages.h"
+#include "network/messages/login_messages.h"
 #include "network/qm_net_random.h"
+#include "network/qm_request_etc_data.h"
+#include "requests/qm_request.h"
+#include "foundation/task/qm_task_group.h"
+#include "context/shop/cd_shop.h"
+#include "context/shop/cd_shop_npc.h"
 #include "player_fixture.h"
 #include "runtime/base/clock.h"
 #include "trade_world_fake.h"
@@ -501,6 +508,51 @@ TEST_F(TradeTest, CaptchaIsDrawnOncePerPassedPurchaseAndMatchedExactly) {
   EXPECT_TRUE(captcha.IsEquals(std::vector<int32_t>{0, 1, 2, 3}));
   EXPECT_FALSE(captcha.IsEquals(std::vector<int32_t>{0, 1, 2}));
   EXPECT_FALSE(captcha.IsEquals(std::vector<int32_t>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(TradeTest, TheLoginHandsOverHotTimeMarketStateRequestsAndShopMarks) {
+  QmServerConstants::Get()->SetMARKET_USE_LIMIT(20);
+  QmRequest::InstallTradeHandover();
+  Login2Res login;
+  login.currentHotTime = std::make_shared<RequestBoardHotTime>();
+  login.currentHotTime->startTime = NowMs() - 1000;
+  login.currentHotTime->endTime = NowMs() + 60'000;
+  login.userInfo = std::make_shared<UserInfo>();
+  login.userInfo->marketUseLimitCount = 7;
+  login.userInfo->gameData = std::make_shared<UserGameData>();
+  login.userInfo->gameData->userMarketId = 2;
+  login.dailyReset = true;
+  const QmLoginHandover& handover = QmRequest::Handover();
+  handover.RequestBoardHotTime(login);
+  handover.TradeState(login);
+  EXPECT_TRUE(CDRequest::Get()->EnableEvent());
+  EXPECT_EQ(CDMarket::Get()->TodayRemainPurchaseCount(), 7);
+  EXPECT_EQ(CDMarket::Get()->SignUpMaxSlotCount, 5);
+  EXPECT_TRUE(CDShopNpc::Get()->LoginResDailyReset);
+
+  ResetDailyUserGameDataRes daily;
+  daily.npcRequests.emplace() = {NpcRequest(4, 31)};
+  handover.DailyRequests(daily);
+  EXPECT_EQ(CDRequest::Get()->OrvikNpcRequests->Count(), 1);
+  EXPECT_FALSE(CDRequest::Get()->OrvikMyRequests);  // the daily reset carries no own list
+
+  std::vector<std::string> written;
+  QmTradeNeighbours::SetEtcData = [&](eEtcDataType, std::string key, std::string value) {
+    written.push_back(key + "=" + value);
+  };
+  const QmEtcDataLoginHandover& etc = QmRequestEtcData::Handover();
+  etc.SetMarketKeywordList({"pear", "fig"});
+  EXPECT_EQ(*CDMarket::Get()->MarketKeywordList, (std::vector<std::string>{"pear", "fig"}));
+  QmEtcDataLoginHandover::Map marks;
+  marks.try_emplace("101", "0");
+  etc.ShopNewTag(&marks, nullptr, nullptr, nullptr);
+  EXPECT_FALSE(CDShop::Get()->ShopTagCheck().IsNewTagByTab(101));
+  EXPECT_TRUE(CDShop::Get()->ShopTagCheck().IsNewTagByTab(102));
+  etc.ShopNpcNewTag(nullptr);
+  EXPECT_TRUE(CDShopNpc::Get()->IsNewGoodsStocked);  // the login's daily reset
+  EXPECT_EQ(written, std::vector<std::string>{"IsRefreshInfo=1"});
+  QmRequest::ResetForTests();
+  QmRequestEtcData::SetHandover({});
 }
 
 }  // namespace
