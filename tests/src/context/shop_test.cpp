@@ -29,15 +29,17 @@ constexpr const char* kRows =
     " (14, 1, '1', '9', 1, 0, 0, 0, 0, 0, 1, 99, ''), (15, 1, '1', '12', 1, 0, 0, 0, 0, 0, 1, 99, ''),"
     " (40, 1, '1', '0', 2, 50, 1, 0, 0, 0, 1, 99, ''), (41, 1, '1', '0', 3, 50, 2, 0, 0, 0, 1, 99, ''),"
     " (60, 1, '1', '0', 4, 0, 0, 2, 2, 600, 1, 99, ''), (61, 1, NULL, NULL, 0, 0, 0, 0, 0, 0, 1, 99, ''),"
-    " (80, 1, NULL, NULL, 0, 0, 0, 0, 0, 0, 1, 99, 'Star ticket'),"
+    " (80, 1, NULL, NULL, 0, 0, 0, 0, 0, 0, 1, 99, 'Star ticket'), (16, 1, '1', '0', 1, 0, 0, 0, 0, 0, 1, 99, ''),"
     " (1, 1, NULL, NULL, 5, 0, 0, 0, 0, 0, 1, 99, ''), (2, 1, NULL, NULL, 9, 0, 0, 0, 0, 0, 1, 99, ''),"
     " (3, 1, NULL, NULL, 1, 0, 0, 0, 0, 0, 1, 99, '');"
+    "UPDATE ItemData SET IsLimit = 1, LimitCntLevel = '1|6' WHERE ItemId = 16;"
     "INSERT INTO FarmData (FarmId, ItemId, GetItemId, IsShow) VALUES (600, 60, '61', 1);"
     "INSERT INTO ShopInfo (TabID, ShopType) VALUES (101, 1), (160, 3);"
     "INSERT INTO ShopGoods (ShopID, ShopType, TabID, ItemId, ShopSortIndex, StockTime, PassPriceValue, IsAppointed)"
     " VALUES (500, 1, 101, 10, 1, 0, 0, NULL), (501, 1, 101, 11, 1, 0, 0, NULL), (502, 1, 101, 12, 1, 0, 0, NULL),"
     " (503, 1, 101, 13, 1, 0, 0, NULL), (504, 1, 101, 14, 1, 0, 0, NULL), (505, 1, 101, 15, 1, 0, 0, NULL),"
     " (540, 1, 101, 40, 2, 0, 0, NULL), (541, 1, 101, 41, 2, 0, 0, NULL), (560, 1, 101, 60, 3, 0, 0, NULL),"
+    " (506, 1, 101, 16, 4, 0, 0, NULL),"
     " (1, 3, 160, 1, 0, 3600, 10, NULL), (2, 3, 160, 2, 0, 3600, 10, '0|0|0|0|0|1|0'),"
     " (3, 3, 160, 3, 0, 3600, 10, NULL), (4, 3, 160, 1, 0, 0, 10, NULL);"
     "INSERT INTO GameString (String_ID, Name_Jpn) VALUES (1140, '{0} sure'), (1141, 'every {0} h'),"
@@ -89,8 +91,8 @@ TEST_F(ShopTest, TabsTakeTheGroupsUpToTheLevelAndTwoAbove) {
     int32_t level;
     std::vector<int32_t> goods;
   } cases[] = {
-      {5, {500, 501, 502, 503, 504, 540, 541, 560}},  // 0, 3, 5, 7 and 9; the own level is not above
-      {1, {500, 501, 502, 540, 541, 560}},            // 0, then 3 and 5 above
+      {5, {500, 501, 502, 503, 504, 540, 541, 560, 506}},  // 0, 3, 5, 7 and 9; the own level is not above
+      {1, {500, 501, 502, 540, 541, 560, 506}},            // 0, then 3 and 5 above
   };
   for (const Case& c : cases) {
     user_->LevelInfo->SetUserLevel(c.level);
@@ -102,6 +104,17 @@ TEST_F(ShopTest, TabsTakeTheGroupsUpToTheLevelAndTwoAbove) {
   // The first recording marks the tab and lights the menu button.
   EXPECT_TRUE(CDShop::Get()->ShopTagCheck().IsNewTagByTab(101));
   EXPECT_TRUE(CDMainMenu::Get()->IsNewShopTab());
+
+  // A level whose purchase limit of a goods changes marks its tab again; level 1 never does.
+  CDShop& shop = *CDShop::Get();
+  for (int32_t level : {1, 6}) {
+    shop.ChangeShopNewTagTab(101, false);
+    CDMainMenu::Get()->SetIsNewShopTab(false);
+    user_->LevelInfo->SetUserLevel(level);
+    shop.SetShopItemInfoByLevelUp();
+    EXPECT_EQ(shop.ShopTagCheck().IsNewTagByTab(101), level == 6) << level;
+    EXPECT_EQ(CDMainMenu::Get()->IsNewShopTab(), level == 6) << level;
+  }
 }
 
 TEST_F(ShopTest, WhereToBuyAnswersFromShownTabsOnly) {
