@@ -7,10 +7,12 @@
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
+#include "context/achievement/cd_achievement.h"
 #include "context/client_data.h"
 #include "context/home/cd_home.h"
 #include "context/hud/cd_hud_display.h"
 #include "context/level/cd_level_up_result.h"
+#include "context/mission/cd_daily_mission.h"
 #include "context/option/cd_game_option.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
@@ -803,6 +805,8 @@ bool QmGlobalGameStatusMgr::SettingPlayerInfo() {
       return false;
     }
     users->Data()->MyData->SetByDB(*res.userInfo, res.userFieldData.get(), nullptr);
+    if (res.periodicAchievements && !res.periodicAchievements->empty() && users->Data()->MyData->Achievement)
+      users->Data()->MyData->Achievement->SetLimitTimes_Orvik(res.periodicAchievements);
     // The network core's user id comes from the sign-in only, never from this reply (the server
     // answers for the session's player whatever id the reply carries).
     if (res.userInfo->profile && res.userInfo->profile->playerId &&
@@ -954,13 +958,17 @@ rt::Routine QmGlobalGameStatusMgr::_GameServerError(Ref_CmdResult code, Type_Cmd
 void QmGlobalGameStatusMgr::GameServer_BasePreCommonRes(const Res_Base*,
                                                         const Res_OrvikSubInfo* subInfo) {
   if (!CurrentStatusIsPlaying() || !subInfo) return;
-  // Quest, achievement and mission changes go to their contexts once those are built; the
-  // levels reached are told to the tracker and the HUD counters begin their batch.
+  // Quest changes go to their context once it is built; changed achievements raise their
+  // alarm; the levels reached are told to the tracker and the HUD counters begin their batch.
+  CDUser* user = ClientData::MyUser();
+  if (user && user->Achievement && subInfo->changeAchieve && !subInfo->changeAchieve->empty())
+    user->Achievement->SetAchievementInfo(subInfo->changeAchieve, true);
   if (subInfo->levelUpInfos && !subInfo->levelUpInfos->empty()) {
     for (const auto& info : *subInfo->levelUpInfos)
       if (info) QmFlowPorts::TrackLevelUp(info->level);
     CDHudDisplay::SettingBegin(false, false, true, false, true);
   }
+  if (subInfo->changeDailyMissionInfo) CDDailyMissionMain::Get()->DataInit(subInfo->changeDailyMissionInfo, false);
 }
 
 void QmGlobalGameStatusMgr::GameServer_BasePostCommonRes(const Res_Base*,
@@ -969,6 +977,7 @@ void QmGlobalGameStatusMgr::GameServer_BasePostCommonRes(const Res_Base*,
   if (subInfo->levelUpInfos) {
     if (CDLevelUpResult* result = CDLevelUpResult::Get()) result->ShowLevelUpInfo(&*subInfo->levelUpInfos);
   }
+  if (subInfo->changeDailyMissionInfo) CDDailyMissionMain::Get()->DataInit(subInfo->changeDailyMissionInfo, false);
 }
 
 // ---- Notices, loading images, the log hook ----

@@ -43,6 +43,7 @@ void QmRequest::Install() {
   QmContextNeighbours::SetPlayerLevel = [](int32_t level) { QmPlatformMgr::SetPlayerLevel(level); };
   QmPlatformMgr::SetGoBackgroundAction([] { Do_GoBackground(); });
   RegisterRefreshHandler();
+  InstallProgressHandover();
   InstallTradeHandover();
 }
 

@@ -99,6 +99,8 @@ class QmRequest {
   // login's etc-data (qm_request_trade.cpp).
   static void InstallTradeHandover();
   static const QmLoginHandover& Handover();
+  // Points the login's daily missions and season records at their contexts (Install does it).
+  static void InstallProgressHandover();
 
   // ---- Shared helper state ----
   static inline std::map<int64_t, QmDisplayResultInfo> DisplayResultInfoDic;

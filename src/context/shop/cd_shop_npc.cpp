@@ -6,7 +6,7 @@
 #include "context/client_data.h"
 #include "context/context_singleton.h"
 #include "context/menu/cd_main_menu.h"
-#include "context/progress/cd_progress.h"
+#include "context/affinity/cd_gf_info.h"
 #include "context/trade/qm_trade_ports.h"
 #include "context/user/cd_user.h"
 #include "foundation/ui_services/qm_ui_services.h"

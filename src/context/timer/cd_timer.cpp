@@ -6,6 +6,7 @@
 #include "context/client_data.h"
 #include "context/context_neighbours.h"
 #include "context/progress/cd_progress.h"
+#include "context/loginbonus/cd_login_bonus.h"
 #include "context/user/cd_user.h"
 #include "foundation/util/qm_util_time.h"
 #include "network/qm_network.h"

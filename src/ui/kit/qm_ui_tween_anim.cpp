@@ -97,8 +97,6 @@ std::shared_ptr<QmUITweenSelfData> QmUITweenAnimManager::GetSelfData(const std::
 
 // --- the player
 
-namespace QmUIKit {
-
 QmUITweenAnimPlayer::QmUITweenAnimPlayer()
     : mOnEnableFinish([this] { OnTweenEnableFinish(); }),
       mOnDisableFinish([this] { OnTweenDisableFinish(); }),
@@ -330,6 +328,15 @@ void QmUITweenAnimPlayer::OnTweenDisableFinish() {
   if (QmUITweenTransform* t = mMyTweener.Get()) t->RemoveOnFinished(mOnDisableFinish);
 }
 
+void QmUITweenAnimPlayer::CancelSelfTween() {
+  mPending = Pending::None;
+  if (QmUITweenTransform* t = mMyTweener.Get()) {
+    t->RemoveOnFinished(mOnEnableFinish);
+    t->RemoveOnFinished(mOnDisableFinish);
+  }
+  tweenSelfState = eTweenSelfState::None;
+}
+
 void QmUITweenAnimPlayer::Play_TweenSelfLoop() {
   auto d = GetAnimData_SelfLoop();
   if (!d) return;
@@ -376,5 +383,3 @@ bool QmUITweenAnimPlayer::IsWidgetTweenEnabled() const {
 bool QmUITweenAnimPlayer::IsSelfTweenEnabled() const {
   return IsHaveSelfTween() && tweenSelfState != eTweenSelfState::None && QmUITweenTransform::IsTweenEnabled(GetGameObject());
 }
-
-}  // namespace QmUIKit

@@ -125,7 +125,7 @@ TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   user.SetByDB(reply.info, &reply.fields, nullptr);
 
   const std::vector<std::string> expected = {
-      "CDGFInfo.SetByOrvik",    "CDTutorial.SetByOrvik",   "CDQuest.SetByDB",
+      "CDTutorial.SetByOrvik",   "CDQuest.SetByDB",
       "CDPetHouse.SetByDB",     "CDAvatar.SetByDB",        "CDInviteNPC.SetByDB",
       "CDQuest.UpdateStepTypeGiveItem"};
   EXPECT_EQ(QmStandInCalls::Calls(), expected);
