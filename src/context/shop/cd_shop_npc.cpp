@@ -23,6 +23,7 @@
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
 #include "network/qm_time_system.h"
+#include "offline/qm_db_trade.h"
 #include "runtime/base/members.h"
 #include "runtime/base/number_parse.h"
 #include "runtime/base/text.h"
@@ -67,6 +68,17 @@ CDShopNpcItem::CDShopNpcItem(const UserNpcShopItem& item, rt::DateTime serverTim
   }
   prevBuyTime = item.prevBuyTime;
   Init(item.shopId, WaitLeft(item.prevBuyTime, row->StockTime(), serverTime));
+}
+
+CDShopNpcItem::CDShopNpcItem(const QmDBShopNpcItem& record) {
+  IsLineAlignment = true;
+  m_ShopGoodsID = record.ShopGoodsID;
+  ShopNpcItemState = static_cast<eShopNpcItemState>(record.ShopNpcItemState);
+  StockEndTime = record.StockEndTime;
+  if (ShopNpcItemState != eShopNpcItemState::WaitStock) return;
+  const DBC_ShopGoods* row = GetShopGoodsData();
+  StockGapValue = row ? static_cast<float>(row->StockTime()) : -1;
+  InitTimer(std::ceil((StockEndTime - QmTimeSystem::UtcNow()).TotalSeconds()));
 }
 
 void CDShopNpcItem::Init(int32_t goodsId, double remainSeconds) {
@@ -459,6 +471,21 @@ void CDShopNpc::ChangeAnimObject(const std::string& animation) {
   rt::Object* object = ShopNpcObject.Get();
   if (object == nullptr) return;
   if (IQmTradeWorld* world = QmTradeWorldPort::Get()) world->SetAniState(object, animation);
+}
+
+void CDShopNpc::SetByDB(const QmDBShopNpc* record) {
+  if (!record) return;
+  SetUpdateTime(record->UpdateTime);
+  if (record->GetShopNpcGoodsList()) SetShopNpcGoods(*record);
+}
+
+void CDShopNpc::SetShopNpcGoods(const QmDBShopNpc& record) {
+  const auto* goods = record.GetShopNpcGoodsList();
+  if (!goods) return;
+  if (!ShopNpcGoods) ShopNpcGoods.emplace();
+  ShopNpcGoods->Clear();
+  for (const auto& [key, stored] : *goods)
+    if (stored) ShopNpcGoods->TryAdd(key, std::make_shared<CDShopNpcItem>(*stored));
 }
 
 void ResetShopNpcSingletons() { QmContextSingleton<CDShopNpc>::Reset(); }

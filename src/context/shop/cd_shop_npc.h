@@ -25,6 +25,8 @@
 #include "runtime/engine/object.h"
 
 struct UserNpcShopItem;
+struct QmDBShopNpc;
+struct QmDBShopNpcItem;
 namespace Quenmar::GameData {
 class DBC_ShopGoods;
 class DBC_ShopInfo;
@@ -41,6 +43,8 @@ class CDShopNpcItem : public CDTimer {
   using _IsStockEndTime = std::function<void()>;
   CDShopNpcItem();
   CDShopNpcItem(const UserNpcShopItem& item, rt::DateTime serverTime);
+  // The offline mode's stored goods.
+  explicit CDShopNpcItem(const QmDBShopNpcItem& record);
 
   rt::DateTime StockEndTime;
   int32_t m_ShopGoodsID = 0;
@@ -137,6 +141,9 @@ class CDShopNpc : public rt::binding::Context {
   bool IsContainItemId(int32_t itemId) const;
   bool ChangeShopGoodsbyBuying(int32_t boughtGoodsId, const UserNpcShopItem* item, rt::DateTime serverTime);
   void SetShopNpcAnimObject(rt::Object* object);
+  // Offline mode: the update time and, when the record has them, its goods in record order.
+  void SetByDB(const QmDBShopNpc* record);
+  void SetShopNpcGoods(const QmDBShopNpc& record);
   void ChangeAnimObject(const std::string& animation);
 
  private:

@@ -16,6 +16,7 @@
 #include "network/messages/social_records.h"
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
+#include "offline/qm_db_trade.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
 
@@ -34,6 +35,28 @@ RT_RECORD(CDMarketSearch, rt::binding::Context, QM_BIND_FIELD(IsShowSearchMessag
 RT_RECORD(CDMarketSearchDetail, rt::binding::Context, QM_BIND_FIELD(TodayRemainPurchaseCount),
           QM_BIND_FIELD(IsPossiblePurchase))
 RT_RECORD(CDMarketProductDetail, rt::binding::Context)
+
+namespace {
+bool Live() { return QmNetwork::Kind == eQmNetworkKind::Orvik; }
+}  // namespace
+
+// ---- CDMarketItem ----
+
+CDMarketItem::CDMarketItem(const QmDBMarketItem& record)
+    : UserID(record.UserID),
+      UniqueKey(record.UniqueKey),
+      ItemId(record.ItemId),
+      ItemCount(record.ItemCount),
+      RewardUnitValue(record.RewardUnitValue),
+      SignUpTime(record.SignUpTime),
+      PurchaseUserProfileUrl(record.PurchaseUserProfileUrl),
+      PurchaseUserNickName(record.PurchaseUserNickName),
+      SkinColorIdA(record.SkinColorIdA),
+      SkinColorIdB(record.SkinColorIdB) {
+  // Only the two stored states carry over.
+  if (record.MarketItemState == 1) MarketSlotState = eMarketSlotState::Normal;
+  if (record.MarketItemState == 2) MarketSlotState = eMarketSlotState::IsAlreadySell;
+}
 
 // ---- CDMarket ----
 
@@ -113,7 +136,49 @@ void CDMarket::SetMyMarketSlotInfo(int32_t currentMarketExpandId) {
 }
 
 int32_t CDMarket::GetEmptyMyMarketSlot() const {
-  return std::max<int32_t>(SignUpMaxSlotCount - static_cast<int32_t>(OrvikMySales.size()), 0);
+  const int32_t used = Live() ? static_cast<int32_t>(OrvikMySales.size()) : m_MyMarketProducts.Count();
+  return std::max<int32_t>(SignUpMaxSlotCount - used, 0);
+}
+
+bool CDMarket::IsUpdateList() const { return Live() ? !OrvikMySales.empty() : !m_MyMarketProducts.Empty(); }
+
+bool CDMarket::IsAlreadySellMarketItem() const {
+  if (Live()) return IsExistAlreadySellSale();
+  for (const auto& [key, item] : m_MyMarketProducts)
+    if (item && item->MarketSlotState == eMarketSlotState::IsAlreadySell) return true;
+  return false;
+}
+
+void CDMarket::SetByDB(const QmDBMarket* dbMarket) {
+  if (!dbMarket) return;
+  SetMyMarketInfo(dbMarket);
+  SetMyMarketSlotInfo(dbMarket->MarketExpandId);
+}
+
+void CDMarket::SetMyMarketInfo(const QmDBMarket* dbMarket) {
+  m_MyMarketProducts.Clear();
+  if (!dbMarket) return;
+  for (const auto& [key, record] : dbMarket->GetMyMarketProducts())
+    if (record) AddMarketItem(std::make_shared<CDMarketItem>(*record));
+}
+
+void CDMarket::AddMarketItem(std::shared_ptr<CDMarketItem> item) {
+  if (item) m_MyMarketProducts.Set(item->UniqueKey, item);
+}
+
+bool CDMarket::RemoveMarketItem(int64_t uniqueKey) { return m_MyMarketProducts.Remove(uniqueKey); }
+
+bool CDMarket::PurchaseMarketItem(int64_t uniqueKey) {
+  std::shared_ptr<CDMarketItem>* item = m_MyMarketProducts.Find(uniqueKey);
+  if (!item || !*item) return false;
+  (*item)->MarketSlotState = eMarketSlotState::IsAlreadySell;
+  return true;
+}
+
+void CDMarket::SetMarketInfo(int32_t marketExpandId) {
+  CurrentMarketExpandId = marketExpandId;
+  if (const DBC_MarketExpandData* row = DBC_MarketExpandData::GetData(marketExpandId, false))
+    SignUpMaxSlotCount = row->MaxCnt();
 }
 
 void CDMarket::SetTodayMarketPurchaseCount(int32_t remainPurchaseCnt, bool isSetUpdateTime) {
@@ -173,7 +238,14 @@ void CDMarket::CheckChangeAnimObject(rt::Object* placementObject) {
   const bool visiting = world->HasObjectManager() && world->IsFriendHome();
   const bool sold = !visiting && CDMarket::Get()->IsAlreadySellMarketItem();
   world->SetAniState(stall, sold ? "so_state02_stand01" : "so_state01_stand01");
-  if (QmNetwork::Kind == eQmNetworkKind::Orvik) world->AddMarketBalloon(stall, false, visiting);
+  if (Live()) {
+    world->AddMarketBalloon(stall, false, visiting);
+    return;
+  }
+  // Offline: only the own stall's sold mark (a visited home has no market of its own here).
+  world->RemoveBalloon(Ref_BalloonIconType::MARKETSALE);
+  world->RemoveBalloon(Ref_BalloonIconType::MARKETSOLD);
+  if (sold) world->AddDefaultBalloon(Ref_BalloonIconType::MARKETSOLD, stall, false);
 }
 
 // ---- CDMarketReady ----

@@ -17,10 +17,13 @@
 #include "context/timer/cd_timer.h"
 #include "network/messages/protocol_types.h"
 #include "runtime/base/date_time.h"
+#include "runtime/base/ordered_map.h"
 #include "runtime/binding/context.h"
 #include "runtime/engine/object.h"
 
 struct UserMarketSale;
+struct QmDBMarket;
+struct QmDBMarketItem;
 struct UserBriefProfile;
 class CDInventoryItem;
 namespace Quenmar::GameData {
@@ -28,6 +31,26 @@ class DBC_MarketExpandData;
 }
 
 enum class eSearchInfoState : int32_t { SearchReady = 0, SearchSuccess = 1, SearchFail = 2 };
+enum class eMarketSlotState : int32_t { None = 0, Normal = 1, IsAlreadySell = 2, SignUp = 3, AddSlot = 4 };
+
+// One product of the own market in the offline mode.
+class CDMarketItem {
+ public:
+  CDMarketItem() = default;
+  explicit CDMarketItem(const QmDBMarketItem& record);
+  std::string UserID;
+  int64_t UniqueKey = 0;
+  eMarketSlotState MarketSlotState = eMarketSlotState::None;
+  int32_t ItemId = 0;
+  int32_t ItemCount = 0;
+  int32_t RewardUnitValue = 0;
+  rt::DateTime SignUpTime;
+  std::string PurchaseUserProfileUrl;
+  std::string PurchaseUserNickName;
+  int32_t SkinColorIdA = 0;
+  int32_t SkinColorIdB = 0;
+  int64_t RewardAllValue() const { return static_cast<int64_t>(ItemCount) * RewardUnitValue; }
+};
 
 class CDMarket : public rt::binding::Context {
  public:
@@ -56,7 +79,10 @@ class CDMarket : public rt::binding::Context {
   CDUpdateTimer UpdateTimer;
   rt::Ref<rt::Object> MarketObject;
 
-  bool IsUpdateList() const { return !OrvikMySales.empty(); }
+  // The offline mode's products, by unique key.
+  rt::OrderedMap<int64_t, std::shared_ptr<CDMarketItem>> m_MyMarketProducts;
+
+  bool IsUpdateList() const;
   bool IsExistAlreadySellSale() const;
 
   void SetOrvikMySales(const proto::List<proto::Obj<UserMarketSale>>& sales);
@@ -72,12 +98,20 @@ class CDMarket : public rt::binding::Context {
   void SetTodayMarketPurchaseCount(int32_t remainPurchaseCnt, bool isSetUpdateTime);
   bool AddKeyword(const std::string& keyword);
   void SetSearchInfo(eSearchInfoState state);
-  bool IsAlreadySellMarketItem() const { return IsExistAlreadySellSale(); }
+  bool IsAlreadySellMarketItem() const;
   void CheckChangeAnimObject(rt::Object* placementObject);
 
   rt::DateTime UpdateTime() const { return updateTime_; }
   void SetUpdateTime(rt::DateTime value);
   void _DailyReset_MarketPurchaseCount();
+
+  // Offline mode.
+  void SetByDB(const QmDBMarket* dbMarket);
+  void SetMyMarketInfo(const QmDBMarket* dbMarket);
+  void AddMarketItem(std::shared_ptr<CDMarketItem> item);
+  bool RemoveMarketItem(int64_t uniqueKey);
+  bool PurchaseMarketItem(int64_t uniqueKey);
+  void SetMarketInfo(int32_t marketExpandId);
 
  private:
   rt::DateTime updateTime_;

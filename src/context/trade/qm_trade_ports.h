@@ -43,6 +43,8 @@ class IQmTradeWorld {
   virtual void PlaySlotAnimation(rt::Object* slot, const std::string& animation) = 0;
   virtual void AddMarketBalloon(rt::Object* stall, bool showAction, bool visiting) = 0;
   virtual void RemoveBalloon(Quenmar::GameData::Ref_BalloonIconType kind) = 0;
+  // A plain balloon of the kind over the object (none while editing).
+  virtual void AddDefaultBalloon(Quenmar::GameData::Ref_BalloonIconType kind, rt::Object* placed, bool showAction) = 0;
   virtual void SettingHottimeEventBalloon(bool editMode) = 0;
 };
 

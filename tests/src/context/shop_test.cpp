@@ -10,6 +10,7 @@
 #include "context/shop/cd_shop_npc.h"
 #include "gamedata/pets_shops/shop_goods.h"
 #include "network/messages/shop_messages.h"
+#include "offline/qm_db_trade.h"
 #include "player_fixture.h"
 #include "context/trade/qm_trade_ports.h"
 #include "runtime/base/clock.h"
@@ -258,6 +259,32 @@ TEST_F(ShopTest, NpcGoodsStockFeaturedFirstAndTheRestockPriceCeiling) {
     item.SetRealRemainTime(c.remain);
     EXPECT_EQ(item.CurrentPassPrice(), c.price) << c.goods << " " << c.remain;
   }
+}
+
+TEST_F(ShopTest, OfflineNpcShopTakesItsStoredGoodsAndWaits) {
+  QmDBShopNpc record;
+  record.UpdateTime = rt::DateTime(2026, 5, 2, 5, 0, 0);
+  CDShopNpc& shop = *CDShopNpc::Get();
+  shop.SetByDB(&record);
+  EXPECT_EQ(shop.UpdateTime(), record.UpdateTime);
+  EXPECT_FALSE(shop.ShopNpcGoods);  // no goods list: only the update time
+  record.ShopNpcGoodsList = std::make_shared<std::map<int32_t, std::shared_ptr<QmDBShopNpcItem>>>();
+  auto waiting = std::make_shared<QmDBShopNpcItem>();
+  waiting->ShopGoodsID = 3;
+  waiting->ShopNpcItemState = 2;
+  waiting->StockEndTime = clock_->UtcNow().AddSeconds(1799.5);
+  auto ready = std::make_shared<QmDBShopNpcItem>();
+  ready->ShopGoodsID = 1;
+  ready->ShopNpcItemState = 1;
+  (*record.ShopNpcGoodsList)[3] = waiting;
+  (*record.ShopNpcGoodsList)[1] = ready;
+  shop.SetByDB(&record);
+  ASSERT_EQ(shop.ShopNpcGoods->Count(), 2);
+  CDShopNpcItem& stock = **shop.ShopNpcGoods->Find(3);
+  EXPECT_EQ(stock.RemainSeconds(), 1800.0f);  // rounded up to whole seconds
+  EXPECT_EQ(stock.StockGapValue, 3600.0f);
+  EXPECT_EQ(stock.CurrentPassPrice(), 5);
+  EXPECT_EQ((*shop.ShopNpcGoods->Find(1))->ShopNpcItemState, eShopNpcItemState::AvailablePurchase);
 }
 
 TEST_F(ShopTest, NpcEtcStateReadsBothFormsAndWritesOnlyChangedLists) {

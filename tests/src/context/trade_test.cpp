@@ -18,6 +18,7 @@
 #include "network/messages/login_messages.h"
 #include "network/qm_net_random.h"
 #include "network/qm_request_etc_data.h"
+#include "offline/qm_db_trade.h"
 #include "requests/qm_request.h"
 #include "foundation/task/qm_task_group.h"
 #include "context/shop/cd_shop.h"
@@ -457,6 +458,36 @@ TEST_F(TradeTest, MarketSalesSlotsAndTheStallOfOwnAndVisitedHomes) {
   EXPECT_FALSE(market.MarketObject);
   market.CheckChangeAnimObject(nullptr);  // nothing placed: nothing played
   EXPECT_EQ(world_->balloons.size(), 2u);
+}
+
+TEST_F(TradeTest, OfflineMarketKeepsItsProductsAndMarksTheSoldStall) {
+  QmNetwork::Kind = eQmNetworkKind::Client;
+  QmDBMarket record;
+  record.MarketExpandId = 1;
+  for (int64_t key : {11, 12}) {
+    auto product = std::make_shared<QmDBMarketItem>();
+    product->UniqueKey = key;
+    product->MarketItemState = key == 11 ? 1 : 7;  // an unknown stored state leaves none
+    product->ItemCount = 4;
+    product->RewardUnitValue = 1'000'000'000;
+    record.MyMarketProducts[key] = product;
+  }
+  CDMarket& market = *CDMarket::Get();
+  market.SetByDB(&record);
+  EXPECT_EQ(market.m_MyMarketProducts.Count(), 2);
+  EXPECT_EQ((*market.m_MyMarketProducts.Find(12))->MarketSlotState, eMarketSlotState::None);
+  EXPECT_EQ((*market.m_MyMarketProducts.Find(11))->RewardAllValue(), 4'000'000'000);
+  EXPECT_EQ(market.GetEmptyMyMarketSlot(), 1);
+  EXPECT_TRUE(market.IsUpdateList());
+  EXPECT_FALSE(market.IsAlreadySellMarketItem());
+  EXPECT_TRUE(market.PurchaseMarketItem(11));
+  EXPECT_FALSE(market.PurchaseMarketItem(99));
+  rt::GameObject* stall = world_->Place("stall", "Market");
+  market.CheckChangeAnimObject(stall);
+  EXPECT_EQ(world_->animation[stall], "so_state02_stand01");
+  EXPECT_EQ(world_->balloons, (std::vector<std::string>{"remove-6", "remove-5", "add-5"}));
+  EXPECT_TRUE(market.RemoveMarketItem(11));
+  EXPECT_FALSE(market.RemoveMarketItem(11));
 }
 
 TEST_F(TradeTest, CaptchaIsDrawnOncePerPassedPurchaseAndMatchedExactly) {

@@ -47,6 +47,9 @@ struct FakeTradeWorld : IQmTradeWorld {
   void RemoveBalloon(Quenmar::GameData::Ref_BalloonIconType kind) override {
     balloons.push_back("remove-" + std::to_string(static_cast<int>(kind)));
   }
+  void AddDefaultBalloon(Quenmar::GameData::Ref_BalloonIconType kind, rt::Object*, bool) override {
+    balloons.push_back("add-" + std::to_string(static_cast<int>(kind)));
+  }
   void SettingHottimeEventBalloon(bool) override { balloons.push_back("hot-time"); }
 
   // A placed object beginning the UI mode.
