@@ -48,3 +48,26 @@ struct QmDBShopNpc : QmDBVersion {
   std::shared_ptr<std::map<int32_t, std::shared_ptr<QmDBShopNpcItem>>> ShopNpcGoodsList;
   const std::map<int32_t, std::shared_ptr<QmDBShopNpcItem>>* GetShopNpcGoodsList() const { return ShopNpcGoodsList.get(); }
 };
+
+// One request of the board. RequestType: 1 own, 2 friend, 3 NPC; RequestState: 0 none, 1 waiting,
+// 2 open, 3 done.
+struct QmDBRequestItem : QmDBVersion {
+  RT_DESCRIBED_VIRTUAL(QmDBRequestItem);
+  int32_t RequestType = 0;
+  int32_t RequestState = 0;
+  std::string UserId;
+  int64_t UniqueKey = 0;
+  int32_t ItemId = 0;
+  int32_t ItemCount = 0;
+  int32_t RewardValue = 0;
+  int32_t CommissionValue = 0;
+  int32_t RequestDataId = 0;
+  rt::DateTime WaitEndTime;
+};
+
+struct QmDBRequest : QmDBVersion {
+  RT_DESCRIBED_VIRTUAL(QmDBRequest);
+  // Request type -> unique key -> request; absent when the board has no list yet.
+  std::shared_ptr<std::map<int32_t, std::map<int64_t, std::shared_ptr<QmDBRequestItem>>>> RequestItems;
+  rt::DateTime UpdateTime;
+};

@@ -17,6 +17,7 @@
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
 #include "network/qm_time_system.h"
+#include "offline/qm_db_trade.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
 
@@ -75,6 +76,33 @@ CDRequestItem::CDRequestItem(std::shared_ptr<UserNpcRequest> request)
   NpcRequestData = DBC_RequestData::GetData(NpcRequest->requestDataId, false);
   RequestState = GetRequestState(NpcRequest->state);
   if (RequestState == eOtherRequestState::Wait) StartWait(NpcRequest->modTime, true);
+}
+
+CDRequestItem::CDRequestItem(const QmDBRequestItem& record)
+    : m_ItemId(record.ItemId),
+      m_ItemCount(record.ItemCount),
+      m_RewardValue(record.RewardValue),
+      m_CommissionValue(record.CommissionValue),
+      m_RequestDataId(record.RequestDataId),
+      RequestType(static_cast<eRequestType>(record.RequestType)),
+      RequestState(static_cast<eOtherRequestState>(record.RequestState)),
+      UserId(record.UserId),
+      UniqueKey(record.UniqueKey),
+      WaitEndTime(record.WaitEndTime) {
+  IsLineAlignment = true;
+  if (RequestType == eRequestType::Npc) NpcRequestData = DBC_RequestData::GetData(m_RequestDataId, false);
+  if (RequestState != eOtherRequestState::Wait) return;
+  WaitGapValue = static_cast<float>(QmServerConstants::Get()->REQUEST_WAIT_TIME_SECOND());
+  InitTimer(std::ceil(SecondsUntil(WaitEndTime, QmNetwork::CalculateServerUtcNow())));
+}
+
+void CDRequestItem::CheckWaitTime() {
+  if (RequestState == eOtherRequestState::Wait && WaitEndTime <= QmNetwork::CalculateServerUtcNow())
+    RequestState = eOtherRequestState::Normal;
+}
+
+void CDRequestItem::SetWaitEndTime() {
+  WaitEndTime = QmNetwork::CalculateServerUtcNow().AddSeconds(QmServerConstants::Get()->REQUEST_WAIT_TIME_SECOND());
 }
 
 void CDRequestItem::StartWait(int64_t modTime, bool isNpc) {
@@ -284,11 +312,23 @@ void CDRequest::GetSquareRequests(const std::vector<CDRequestItemPtr>& squareReq
 }
 
 bool CDRequest::IsPossibleRequestSignUp() const {
+  if (QmNetwork::Kind != eQmNetworkKind::Orvik) {
+    auto own = RequestItems.find(eRequestType::Me);
+    const int64_t count = own == RequestItems.end() ? 0 : own->second.Count();
+    return count < QmServerConstants::Get()->REQUEST_MY_LIMIT_COUNT();
+  }
   return OrvikMyRequests &&
          static_cast<int64_t>(OrvikMyRequests->Count()) < QmServerConstants::Get()->REQUEST_MY_LIMIT_COUNT();
 }
 
 bool CDRequest::IsPossibleGiveUpRequest() const {
+  if (QmNetwork::Kind != eQmNetworkKind::Orvik) {
+    for (const auto& [type, items] : RequestItems)
+      if (type == eRequestType::Friend || type == eRequestType::Npc)
+        for (const auto& [key, item] : items)
+          if (item && item->RequestState == eOtherRequestState::Normal) return true;
+    return false;
+  }
   if (OrvikFriendRequests)
     for (const auto& [id, item] : *OrvikFriendRequests)
       if (item && item->RequestPlaceType == eRequestPlaceType::Room && item->RequestState == eOtherRequestState::Normal)
@@ -305,6 +345,62 @@ void CDRequest::SetSkinByFieldType() {
   SetIsSquareFieldType(world && type == FieldType::Square);
   SetIsFriendHome(world && type == FieldType::FriendHome);
   SetCurrentFieldType(static_cast<int32_t>(type));
+}
+
+// ---- Offline mode ----
+
+void CDRequest::SetUpdateTime(rt::DateTime value) {
+  if (value == updateTime_) return;
+  updateTime_ = value;
+  if (QmNetwork::Kind == eQmNetworkKind::Orvik) return;
+  UpdateTimer.SetUpdateTimer(value, [this] {
+    if (QmTradeNeighbours::GetRequestList) QmTradeNeighbours::GetRequestList(IsSquareFieldType());
+  }, eStandardTime::Utc);
+}
+
+void CDRequest::SetByDB(const QmDBRequest* dbRequest) {
+  if (!dbRequest) return;
+  if (dbRequest->RequestItems) {
+    RequestItems.clear();
+    for (const auto& [type, items] : *dbRequest->RequestItems)
+      for (const auto& [key, record] : items) {
+        if (!record) continue;
+        const auto kind = static_cast<eRequestType>(record->RequestType);
+        if (kind != eRequestType::Me && kind != eRequestType::Npc) continue;
+        AddRequestItem(std::make_shared<CDRequestItem>(*record));
+      }
+  }
+  SetUpdateTime(dbRequest->UpdateTime);
+}
+
+void CDRequest::AddRequestItem(CDRequestItemPtr item) {
+  if (item) RequestItems[item->RequestType].Set(item->UniqueKey, item);
+}
+
+bool CDRequest::RemoveRequestItem(eRequestType type, int64_t uniqueKey) {
+  auto found = RequestItems.find(type);
+  return found != RequestItems.end() && found->second.Remove(uniqueKey);
+}
+
+bool CDRequest::PassWaitTimeRequest(eRequestType type, int64_t uniqueKey) {
+  auto found = RequestItems.find(type);
+  if (found == RequestItems.end()) return false;
+  CDRequestItemPtr* item = found->second.Find(uniqueKey);
+  if (!item || !*item) return false;
+  (*item)->RequestState = eOtherRequestState::Normal;
+  (*item)->RemoveTimer();
+  return true;
+}
+
+std::map<eRequestType, CDRequest::LocalItems>& CDRequest::GetRequestItems() {
+  for (auto& [type, items] : RequestItems)
+    for (auto& [key, item] : items)
+      if (item) item->CheckWaitTime();
+  return RequestItems;
+}
+
+bool CDRequest::CheckIsUpdateNow() const {
+  return RequestItems.empty() || updateTime_ <= QmNetwork::CalculateServerUtcNow();
 }
 
 // ---- Hot time ----

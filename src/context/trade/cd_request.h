@@ -29,6 +29,8 @@ struct UserPlayerRequest;
 struct UserNpcRequest;
 struct RequestBoardHotTime;
 struct UserBriefProfile;
+struct QmDBRequest;
+struct QmDBRequestItem;
 namespace Quenmar::GameData {
 class DBC_RequestData;
 }
@@ -48,6 +50,8 @@ class CDRequestItem : public CDTimer {
   CDRequestItem(std::shared_ptr<UserPlayerRequest> request, eRequestType type, eRequestPlaceType place,
                 OrvikFriendInfoPtr info);
   explicit CDRequestItem(std::shared_ptr<UserNpcRequest> request);
+  // An offline request; it keeps its stored wait end.
+  explicit CDRequestItem(const QmDBRequestItem& record);
 
   std::shared_ptr<UserPlayerRequest> UserRequest;
   std::shared_ptr<UserNpcRequest> NpcRequest;
@@ -83,6 +87,9 @@ class CDRequestItem : public CDTimer {
   void FuncWaitEndTime();
   void RemoveTimer();
   void OnCompleteTimer() override;
+  // A waiting request whose end has passed on the server clock opens.
+  void CheckWaitTime();
+  void SetWaitEndTime();
 
  private:
   void StartWait(int64_t modTime, bool isNpc);
@@ -153,6 +160,20 @@ class CDRequest : public rt::binding::Context {
   void OnStartEvent();
   void OnEndEvent();
 
+  // Offline mode: the board's requests by type and unique key, and the next list refresh.
+  using LocalItems = rt::OrderedMap<int64_t, CDRequestItemPtr>;
+  std::map<eRequestType, LocalItems> RequestItems;
+  CDUpdateTimer UpdateTimer;
+  rt::DateTime UpdateTime() const { return updateTime_; }
+  void SetUpdateTime(rt::DateTime value);
+  // Own and NPC requests; the offline mode keeps no friends' requests of its own.
+  void SetByDB(const QmDBRequest* dbRequest);
+  void AddRequestItem(CDRequestItemPtr item);
+  bool RemoveRequestItem(eRequestType type, int64_t uniqueKey);
+  bool PassWaitTimeRequest(eRequestType type, int64_t uniqueKey);
+  std::map<eRequestType, LocalItems>& GetRequestItems();
+  bool CheckIsUpdateNow() const;
+
   // The board object.
   rt::Ref<rt::Object> RequestBoardObject() const { return requestBoardObject_; }
   void SetRequestBoardObject(rt::Ref<rt::Object> object);
@@ -167,6 +188,7 @@ class CDRequest : public rt::binding::Context {
   bool IsBlockedEitherWay(const std::string& playerId) const;
   void RefreshWindows();
   rt::Ref<rt::Object> requestBoardObject_;
+  rt::DateTime updateTime_;
   std::optional<std::array<rt::Ref<rt::Object>, MaxBoardCount>> boardAnimObject_;
 };
 

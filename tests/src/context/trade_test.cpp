@@ -115,6 +115,7 @@ class TradeTest : public PlayerTest {
 };
 
 TEST_F(TradeTest, ServerListsKeepOnlyRequestsThisPlayerMayFulfil) {
+  QmNetwork::Kind = eQmNetworkKind::Orvik;
   AddFriend("ann", "Ann");
   AddFriend("bob", "Bob");
   AddFriend("cy", "Cy");
@@ -156,6 +157,7 @@ TEST_F(TradeTest, ServerListsKeepOnlyRequestsThisPlayerMayFulfil) {
 }
 
 TEST_F(TradeTest, OwnRequestLimitAndGoldInSixtyFourBits) {
+  QmNetwork::Kind = eQmNetworkKind::Orvik;
   QmServerConstants::Get()->SetREQUEST_MY_LIMIT_COUNT(2);
   CDRequest& board = *CDRequest::Get();
   EXPECT_FALSE(board.IsPossibleRequestSignUp());  // no list yet
@@ -488,6 +490,54 @@ TEST_F(TradeTest, OfflineMarketKeepsItsProductsAndMarksTheSoldStall) {
   EXPECT_EQ(world_->balloons, (std::vector<std::string>{"remove-6", "remove-5", "add-5"}));
   EXPECT_TRUE(market.RemoveMarketItem(11));
   EXPECT_FALSE(market.RemoveMarketItem(11));
+}
+
+TEST_F(TradeTest, OfflineBoardKeepsOwnAndNpcRequestsWithTheirStoredWaits) {
+  QmNetwork::Kind = eQmNetworkKind::Client;
+  QmServerConstants::Get()->SetREQUEST_MY_LIMIT_COUNT(1);
+  QmServerConstants::Get()->SetREQUEST_WAIT_TIME_SECOND(600);
+  QmDBRequest record;
+  record.UpdateTime = clock_->UtcNow().AddSeconds(1.5);
+  record.RequestItems = std::make_shared<std::map<int32_t, std::map<int64_t, std::shared_ptr<QmDBRequestItem>>>>();
+  auto add = [&](int32_t type, int64_t key, int32_t state, double waitLeft) {
+    auto item = std::make_shared<QmDBRequestItem>();
+    item->RequestType = type;
+    item->UniqueKey = key;
+    item->RequestState = state;
+    item->RequestDataId = 31;
+    item->ItemId = 7;
+    item->ItemCount = 5;
+    item->WaitEndTime = clock_->UtcNow().AddSeconds(waitLeft);
+    (*record.RequestItems)[type][key] = item;
+  };
+  add(1, 1, 2, 0);
+  add(2, 2, 2, 0);  // a friend's request: the offline mode keeps none
+  add(3, 3, 1, 1.0);
+  add(3, 4, 1, 300);
+  CDRequest& board = *CDRequest::Get();
+  EXPECT_TRUE(board.CheckIsUpdateNow());
+  board.SetByDB(&record);
+  EXPECT_FALSE(board.CheckIsUpdateNow());
+  EXPECT_EQ(board.RequestItems.size(), 2u);
+  EXPECT_FALSE(board.IsPossibleRequestSignUp());
+  EXPECT_FALSE(board.IsPossibleGiveUpRequest());
+  CDRequestItem& npc = **board.RequestItems[eRequestType::Npc].Find(4);
+  EXPECT_EQ(npc.WaitGapValue, 600.0f);
+  EXPECT_EQ(npc.RemainSeconds(), 300.0f);
+  EXPECT_EQ(board.RequestItems[eRequestType::Me].Find(1)->get()->ItemCount(), 5);
+  clock_->Advance(rt::TimeSpan::FromSeconds(2));
+  board.GetRequestItems();
+  EXPECT_EQ((*board.RequestItems[eRequestType::Npc].Find(3))->RequestState, eOtherRequestState::Normal);
+  EXPECT_EQ(npc.RequestState, eOtherRequestState::Wait);
+  EXPECT_TRUE(board.IsPossibleGiveUpRequest());
+  EXPECT_TRUE(board.PassWaitTimeRequest(eRequestType::Npc, 4));
+  EXPECT_EQ(npc.RequestState, eOtherRequestState::Normal);
+  EXPECT_EQ(npc.RemainSeconds(), 0.0f);
+  EXPECT_TRUE(board.RemoveRequestItem(eRequestType::Me, 1));
+  EXPECT_TRUE(board.IsPossibleRequestSignUp());
+  const int before = listRequests_;
+  Frames(25, 0.1);  // the list refresh's time has come, and request 3's wait with no row watching
+  EXPECT_EQ(listRequests_, before + 2);
 }
 
 TEST_F(TradeTest, CaptchaIsDrawnOncePerPassedPurchaseAndMatchedExactly) {
