@@ -105,7 +105,7 @@ void QmRequest::ResetForTests() {
   LoginRes_Orvik.reset();
   IsWaitExtraData = false;
   msCreateUserSuccess = false;
-  PendingAccountCreate.reset();
+  PendingAccountCreate = nullptr;
   HandoverSlot() = {};
   if (g_host) rt::Object::DestroyImmediate(g_host->GetGameObject());
   g_host.Reset();

@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins of the home contexts not built yet (pets, NPC invitation, the edit-mode context):
+// Stand-ins of the home contexts not built yet (pets):
 // the least the player model asks of them, recording their fills.
 
 #include <cstdint>
@@ -11,8 +11,6 @@
 struct UserInfo;
 struct UserGameData;
 struct UserPetInfo;
-struct UserInviteNpcFood;
-class CDProfile;
 namespace Quenmar::GameData {
 class DBC_ZoneList;
 }
@@ -40,21 +38,3 @@ class CDPetHouse : public rt::binding::Context {
   void AddPet(const UserPetInfo& pet);
   void GetEffectBuffPresetDataIDList(std::vector<int32_t>& list) const;
 };
-
-class CDInviteNPC : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDInviteNPC);
-  static CDInviteNPC* Get();
-  int32_t NpcId = 0;
-  int64_t ReleaseCoolTime = 0;
-  void SetByDB(const UserInviteNpcFood* food);
-};
-
-class CDEditMode : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDEditMode);
-  static CDEditMode* Get();
-  CDEditMode();
-  std::shared_ptr<CDProfile> EditProfile;
-};
-

@@ -3,6 +3,7 @@
 #include "context/character/cd_char.h"
 #include "context/context_neighbours.h"
 #include "context/home/cd_home.h"
+#include "context/home/cd_invite_npc.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_perfume.h"
 #include "context/level/cd_level_info.h"

@@ -3,6 +3,7 @@
 
 #include "context/character/cd_char.h"
 #include "context/context_neighbours.h"
+#include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"

@@ -6,6 +6,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_input.h"
+#include "src/context/character/cd_account_create.h"
 #include "src/foundation/text/qm_unicode.h"
 #include "src/gamedata/framework/qm_string.h"
 #include "src/gamedata/items/item_data.h"
@@ -23,7 +24,7 @@ using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::QmString;
 using Quenmar::GameData::Ref_MessageBox;
 
-QmUIWindowAccountCreate::QmUIWindowAccountCreate() : m_look(std::make_shared<QmAccountCreate>()) {
+QmUIWindowAccountCreate::QmUIWindowAccountCreate() {
   struct Handler {
     const char* name;
     void (QmUIWindowAccountCreate::*call)();
@@ -41,14 +42,17 @@ QmUIWindowAccountCreate::QmUIWindowAccountCreate() : m_look(std::make_shared<QmA
   for (const Handler& h : kHandlers) RegisterMessage(h.name, [this, h](const std::any&) { (this->*h.call)(); });
 }
 
+CDAccountCreate& QmUIWindowAccountCreate::Look() const { return *CDAccountCreate::Get(); }
+
 void QmUIWindowAccountCreate::OnAwakeUI() {
   if (TreeChangeEffect) TreeChangeEffect->SetActive(false);
 }
 
 void QmUIWindowAccountCreate::OnShowAfter() {
   // A fresh look for every showing: the default tree and the preset parts.
-  *m_look = QmAccountCreate{};
-  m_look->StarTreeID = kDefaultStarTree;
+  Look().InitParts();
+  Look().SetNickName(std::string());
+  Look().SetStarTreeID(kDefaultStarTree);
   m_facing = {};
   ApplyTreeLook();
   m_sendLog = false;
@@ -62,7 +66,7 @@ void QmUIWindowAccountCreate::OnUpdateUI() {
 }
 
 std::string QmUIWindowAccountCreate::TreeLookAnimation() const {
-  return m_look->StarTreeID == kDefaultStarTree ? "farm_stand01" : "farm_selecting03";
+  return Look().StarTreeID() == kDefaultStarTree ? "farm_stand01" : "farm_selecting03";
 }
 
 void QmUIWindowAccountCreate::ApplyTreeLook() {
@@ -71,19 +75,19 @@ void QmUIWindowAccountCreate::ApplyTreeLook() {
 }
 
 void QmUIWindowAccountCreate::TreeChange(int32_t treeID) {
-  if (treeID != m_look->StarTreeID) {
+  if (treeID != Look().StarTreeID()) {
     if (TreeChangeEffect && TreeChangeWaitSeconds > 0) {
       StopAllRoutines();
       StartRoutine(TreeChangeRoutine(treeID));
       return;
     }
-    m_look->StarTreeID = treeID;
+    Look().SetStarTreeID(treeID);
   }
   ApplyTreeLook();
 }
 
 rt::Routine QmUIWindowAccountCreate::TreeChangeRoutine(int32_t treeID) {
-  m_look->StarTreeID = treeID;
+  Look().SetStarTreeID(treeID);
   TreeChangeEffect->SetActive(false);
   TreeChangeEffect->SetActive(true);
   rt::WaitForSeconds wait{TreeChangeWaitSeconds};
@@ -92,7 +96,7 @@ rt::Routine QmUIWindowAccountCreate::TreeChangeRoutine(int32_t treeID) {
 }
 
 void QmUIWindowAccountCreate::OnClickTreeSelectComplete() {
-  const DBC_ItemData* tree = DBC_ItemData::GetData(m_look->StarTreeID, false);
+  const DBC_ItemData* tree = DBC_ItemData::GetData(Look().StarTreeID(), false);
   if (!tree) return;
   rt::Ref<QmUIWindowAccountCreate> self(this);
   QmString::MsgBox(
@@ -128,9 +132,9 @@ void QmUIWindowAccountCreate::OnClickCreateComplete() {
     QmString::MsgBox(static_cast<Ref_MessageBox>(refused));
     return;
   }
-  m_look->NickName = text;
+  Look().SetNickName(text);
   // The check's answer confirms and creates the account with this look.
-  QmRequest::PendingAccountCreate = m_look;
+  QmRequest::PendingAccountCreate = &Look();
   QmRequest::Do_CheckNickName(text);
 }
 

@@ -126,7 +126,7 @@ TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
 
   const std::vector<std::string> expected = {
       "CDTutorial.SetByOrvik",   "CDQuest.SetByDB",
-      "CDPetHouse.SetByDB",     "CDAvatar.SetByDB",        "CDInviteNPC.SetByDB",
+      "CDPetHouse.SetByDB",
       "CDQuest.UpdateStepTypeGiveItem"};
   EXPECT_EQ(QmStandInCalls::Calls(), expected);
   EXPECT_EQ(windowAsks, 2);  // request board and market, once each: one LateUpdateInfo

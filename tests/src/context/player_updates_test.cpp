@@ -1,3 +1,4 @@
+#include "context/edit/cd_edit_mode.h"
 #include "context/character/cd_char.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"

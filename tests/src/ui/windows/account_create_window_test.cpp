@@ -4,6 +4,7 @@
 
 #include "../../integration/integration_fixture.h"
 #include "runtime/sdk/touch_keyboard.h"
+#include "src/context/character/cd_account_create.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "src/gamedata/tables/ref_message_box.h"
 #include "src/ui/framework/qm_ui_sub_state.h"
@@ -39,7 +40,7 @@ class AccountCreateWindowTest : public IntegrationTest {
   void TearDown() override {
     stage.reset();
     TouchKeyboard::Reset();
-    QmRequest::PendingAccountCreate.reset();
+    QmRequest::PendingAccountCreate = nullptr;
     IntegrationTest::TearDown();
   }
   rt::GameObject* Child(const char* path) { return window->GetGameObject()->FindChild(path); }
@@ -105,8 +106,8 @@ TEST_F(AccountCreateWindowTest, ANameRefusedByTheRulesThenByTheServerAndThenAcce
   auto created = Bodies(kCreate);
   ASSERT_EQ(created.size(), 1u);
   EXPECT_EQ(Text(created[0], "nickname"), "Mira");
-  EXPECT_EQ(window->Look().NickName, "Mira");
-  EXPECT_EQ(window->Look().StarTreeID, QmUIWindowAccountCreate::kDefaultStarTree);
+  EXPECT_EQ(window->Look().NickName(), "Mira");
+  EXPECT_EQ(window->Look().StarTreeID(), QmUIWindowAccountCreate::kDefaultStarTree);
 }
 
 TEST(AccountCreateNameRules, SpacesLettersAndLengthByUtf16Units) {
@@ -148,7 +149,7 @@ TEST_F(AccountCreateWindowTest, TurningAndTheTreeChange) {
   // Another tree: the effect plays at once, the look follows after the wait.
   EXPECT_EQ(window->TreeLookAnimation(), "farm_stand01");
   Tap("SelectStar/Tree3");
-  EXPECT_EQ(window->Look().StarTreeID, 3101);
+  EXPECT_EQ(window->Look().StarTreeID(), 3101);
   EXPECT_TRUE(Child("SelectStar/TreeEffect")->ActiveSelf());
   EXPECT_EQ(window->TreeLookAnimation(), "farm_selecting03");
   // The same tree again plays no effect.
