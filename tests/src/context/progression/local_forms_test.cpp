@@ -1,6 +1,7 @@
 // The local (offline) forms of the progression contexts: achievements and affinity from the
 // local user record, login bonuses from the local claim answers and the reward tables.
 
+#include <sstream>
 #include <string>
 
 #include "context/achievement/cd_achievement.h"
@@ -203,19 +204,28 @@ TEST_F(LocalFormsTest, TheLocalUserRecordReachesAffinityAndAchievements) {
 
 // ---- Login bonuses of the local mode
 
-std::string RewardRow(const char* table, int id, int day, int type, int status, const char* items,
-                      const char* counts, const char* gfNpcs, const char* gfValues, bool effect = false) {
+// One row of a reward table (day from 1, sender NPC 7); absent arrays are NULL.
+struct RewardRow {
+  int day, type, status;
+  const char* items = nullptr;
+  const char* counts = nullptr;
+  const char* gfNpcs = nullptr;
+  const char* gfValues = nullptr;
+  bool effect = false;
+};
+
+std::string Insert(const std::string& table, const RewardRow& r) {
   auto text = [](const char* v) { return v ? "'" + std::string(v) + "'" : std::string("NULL"); };
-  std::string sql = std::string("INSERT INTO ") + table +
-                    " (DailyRewId, DailyRewDay, RewDesc_Jpn, IconId, NpcId, RewType, RewStatusValue,"
-                    " RewItemId, RewItemCnt, RewGfNpcId, RewGfValue" +
-                    (std::string(table) == "MonthlyReward" ? ", Effect" : "") + ") VALUES (" +
-                    std::to_string(id) + ", " + std::to_string(day) + ", 'day " + std::to_string(day) +
-                    "', 'icon" + std::to_string(day) + "', 7, " + std::to_string(type) + ", " +
-                    std::to_string(status) + ", " + text(items) + ", " + text(counts) + ", " + text(gfNpcs) +
-                    ", " + text(gfValues) + (std::string(table) == "MonthlyReward" ? (effect ? ", 1" : ", 0") : "") +
-                    ");";
-  return sql;
+  const bool monthly = table == "MonthlyReward";
+  std::ostringstream sql;
+  sql << "INSERT INTO " << table << " (DailyRewId, DailyRewDay, RewDesc_Jpn, IconId, NpcId, RewType,"
+      << " RewStatusValue, RewItemId, RewItemCnt, RewGfNpcId, RewGfValue" << (monthly ? ", Effect" : "")
+      << ") VALUES (" << r.day << ", " << r.day << ", 'day " << r.day << "', 'icon" << r.day << "', 7, "
+      << r.type << ", " << r.status << ", " << text(r.items) << ", " << text(r.counts) << ", "
+      << text(r.gfNpcs) << ", " << text(r.gfValues);
+  if (monthly) sql << ", " << (r.effect ? 1 : 0);
+  sql << ");";
+  return sql.str();
 }
 
 class LocalLoginBonusTest : public ProgressionTest {
@@ -231,12 +241,12 @@ class LocalLoginBonusTest : public ProgressionTest {
     std::string sql;
     for (int day = days; day >= 1; --day) {
       switch (day) {
-        case 1: sql += RewardRow("DailyReward", day, day, 2, 500, nullptr, nullptr, nullptr, nullptr); break;
-        case 2: sql += RewardRow("DailyReward", day, day, 5, 0, "40|41", "1|1", nullptr, nullptr); break;
-        case 3: sql += RewardRow("DailyReward", day, day, 5, 0, "40", "2", nullptr, nullptr); break;
-        case 4: sql += RewardRow("DailyReward", day, day, 6, 0, nullptr, nullptr, "3", "10"); break;
-        case 5: sql += RewardRow("DailyReward", day, day, 6, 0, nullptr, nullptr, nullptr, nullptr); break;
-        default: sql += RewardRow("DailyReward", day, day, 2, 100 * day, nullptr, nullptr, nullptr, nullptr);
+        case 1: sql += Insert("DailyReward", {1, 2, 500}); break;
+        case 2: sql += Insert("DailyReward", {2, 5, 0, "40|41", "1|1"}); break;
+        case 3: sql += Insert("DailyReward", {3, 5, 0, "40", "2"}); break;
+        case 4: sql += Insert("DailyReward", {4, 6, 0, nullptr, nullptr, "3", "10"}); break;
+        case 5: sql += Insert("DailyReward", {5, 6, 0}); break;
+        default: sql += Insert("DailyReward", {day, 2, 100 * day});
       }
     }
     OpenWith<DBC_DailyReward, DBC_MonthlyReward>(sql + "INSERT INTO ItemData (ItemId, UseSlot, Name_Jpn) VALUES (40, 1, 'rose');");
@@ -317,8 +327,8 @@ TEST_F(LocalLoginBonusTest, TheMonthlyTableShowsTheDaysOfTheDeviceMonth) {
   SetNow(rt::DateTime(2026, 4, 15, 12, 0, 0, rt::DateTimeKind::Utc));
   std::string sql;
   for (int day = 31; day >= 1; --day)
-    sql += day == 2 ? RewardRow("MonthlyReward", day, day, 5, 0, "40|41", "3|1", nullptr, nullptr, true)
-                    : RewardRow("MonthlyReward", day, day, 2, 10 * day, nullptr, nullptr, nullptr, nullptr);
+    sql += day == 2 ? Insert("MonthlyReward", {2, 5, 0, "40|41", "3|1", nullptr, nullptr, true})
+                    : Insert("MonthlyReward", {day, 2, 10 * day});
   OpenWith<DBC_DailyReward, DBC_MonthlyReward>(sql);
   user_ = &NewLogin();
   CDLoginBonusMonthly& monthly = *user_->LoginBonusMonthly;
