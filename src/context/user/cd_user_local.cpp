@@ -1,6 +1,8 @@
 // The player filled from the offline mode's local user record, in the order of the login fill
 // for the parts whose local records exist.
 
+#include "context/achievement/cd_achievement.h"
+#include "context/affinity/cd_gf_info.h"
 #include "context/level/cd_level_info.h"
 #include "context/level/cd_level_up_result.h"
 #include "context/profile/cd_profile.h"
@@ -14,7 +16,19 @@ void CDUser::SetByDB(const QmDBUser& dbUser) {
   Profile->SetByDB(dbUser.Profile.get());
   LevelInfo->SetByDB(dbUser.LevelInfo.get());
   if (dbUser.LastGame) LastGame->SetByDB(*dbUser.LastGame);
+  SetGFInfoByDB(dbUser.GFInfo.get());
+  SetAchieveByDB(dbUser.Achievement.get());
   SetLevelUpResult();
   LateUpdateEffectBuff();
+  LateUpdateInfo();
+}
+
+void CDUser::SetGFInfoByDB(const QmDBGFInfo* dbGFInfo) {
+  GFInfo->SetByDB(dbGFInfo);
+  LateUpdateInfo();
+}
+
+void CDUser::SetAchieveByDB(const QmDBAchievement* dbAchieve) {
+  Achievement->SetByDB(dbAchieve);
   LateUpdateInfo();
 }
