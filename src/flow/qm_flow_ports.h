@@ -11,6 +11,7 @@
 #include <string>
 
 #include "integration/qm_game_flow_port.h"
+#include "runtime/engine/routine.h"
 
 struct Login2Res;
 
@@ -85,6 +86,11 @@ class QmFlowPorts {
   // The analytics tracker's level-up event (the platform integration's); the default logs it.
   static void SetLevelUpTracker(std::function<void(int32_t level)> tracker);
   static void TrackLevelUp(int32_t level);
+
+  // The analytics offer service's start-of-play steps: fetch (false) and show (true) the
+  // player's personalised offers. Without the service both end at once.
+  static void SetOffers(std::function<rt::Routine(bool show)> offers);
+  static rt::Routine OfferStep(bool show);
 
   // One line per sign-in step for a program's output ("platform start: 200 Success", ...).
   static void SetReport(std::function<void(const std::string&)> report);

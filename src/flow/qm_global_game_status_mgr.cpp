@@ -25,6 +25,11 @@
 #include "flow/qm_flow_options.h"
 #include "flow/qm_flow_ui_events.h"
 #include "flow/qm_flow_ports.h"
+#include "flow/qm_flow_progress.h"
+#include "flow/qm_flow_start_of_play.h"
+#include "network/qm_request_etc_data.h"
+#include "gamedata/tables/ref_game_string.h"
+#include "context/social/cd_social.h"
 #include "flow/qm_flow_steps.h"
 #include "flow/scenes/qm_start_base.h"
 #include "foundation/task/qm_task.h"
@@ -862,6 +867,14 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
     if (!user->Home->CurrentField() && !fields.empty()) user->Home->SetCurrentField(fields.front());
     if (auto field = user->Home->CurrentField()) fieldId = field->Field_ID;
   }
+  if (user && user->Profile) {
+    using Quenmar::GameData::DBC_FieldList;
+    const DBC_FieldList* row = fieldId ? DBC_FieldList::GetData(fieldId, false) : nullptr;
+    const std::string fieldName = row ? std::string(row->Name()) : std::string();
+    user->SetCurrentPosName(QmString::Get(Quenmar::GameData::Ref_GameString::Room_Name,
+                                          {user->Profile->NickName().value_or(""), fieldName}));
+  }
+  QmFlowStartOfPlay::BeginRoomMode();
   task->AddTaskAtNext(std::make_shared<QmTask_ExecuteFunc>(
       QmTask::DEFAULT_TASK_AMOUNT, "QmTask_SettingField",
       std::vector<QmTask_Base::Void_Func>{[fieldId] { QmFlowPorts::SetupField(fieldId); }}));
@@ -878,16 +891,25 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
     if (group) rt::Object::DontDestroyOnLoad(group->GetGameObject());
   }
   if (group && group->Begin("PlayingStart")) {
-    group->AddTaskAtLast(std::make_shared<QmTask_Enumerator>(
-        QmNamedRoutine{"_WaitMainTutorial", _WaitMainTutorial()}, 100));
-    group->AddTaskAtLast(std::make_shared<QmTask_GameStatus>(eQmGameStatus::Playing, 1, 1000));
+    for (auto& step : QmFlowStartOfPlay::Steps(_WaitMainTutorial())) group->AddTaskAtLast(std::move(step));
     group->Play("PlayingStart");
     if (!m_InitNoticeBar && QmNetwork::Kind == eQmNetworkKind::Orvik) SettingNoticeBarProcess(true);
+  }
+  if (CDUser* me = ClientData::MyUser(); me && me->Avatar) {
+    // The preset cache of the look windows starts afresh with each play.
+    [](auto& avatar) {
+      if constexpr (requires { avatar.ClearAvartDic(); }) avatar.ClearAvartDic();
+    }(*me->Avatar);
   }
 }
 
 rt::Routine QmGlobalGameStatusMgr::_SettingMyCharacter() {
   if (QmGlobalUserMgr* users = QmGlobalUserMgr::Get()) users->SpawnMyCharacter();
+  if (QmNetwork::Kind == eQmNetworkKind::Orvik) {
+    StartRoutine(QmRequestEtcData::_RequestEtcData_Login());
+  } else {
+    QmRequestEtcData::IsRequestEtcData_Login = true;
+  }
   co_await rt::NextFrame{};
 }
 
@@ -899,7 +921,14 @@ rt::Routine QmGlobalGameStatusMgr::_MainTutorialStart() {
 }
 
 rt::Routine QmGlobalGameStatusMgr::_WaitMainTutorial() {
-  while (IsStartFromLogin && !IsPlayingStartEndTask) co_await rt::NextFrame{};
+  if (IsStartFromLogin) {
+    while (QmFlowStartOfPlay::IsMainRoomTutorialPending() || !QmFlowStartOfPlay::IsRoomMode() ||
+           !IsPlayingStartEndTask)
+      co_await rt::NextFrame{};
+  }
+  // The NPC-shop goods list and the publisher's friend list come with their features; the
+  // login's etc-data is the one the start of play waits for here.
+  while (!QmRequestEtcData::IsRequestEtcData_Login) co_await rt::NextFrame{};
 }
 
 // ---- Common result hooks ----
@@ -953,22 +982,37 @@ rt::Routine QmGlobalGameStatusMgr::_GameServerError(Ref_CmdResult code, Type_Cmd
 
 void QmGlobalGameStatusMgr::GameServer_BasePreCommonRes(const Res_Base*,
                                                         const Res_OrvikSubInfo* subInfo) {
+  // Live replies carry only the sub-information; the local mode's base record is not built.
   if (!CurrentStatusIsPlaying() || !subInfo) return;
-  // Quest, achievement and mission changes go to their contexts once those are built; the
-  // levels reached are told to the tracker and the HUD counters begin their batch.
+  QmFlowProgressHooks& progress = QmFlowProgressHooks::Get();
+  if (subInfo->changeQuest && progress.SetQuestInfo) progress.SetQuestInfo(subInfo->changeQuest);
+  if (subInfo->changeAchieve && !subInfo->changeAchieve->empty() && progress.SetAchievementInfo)
+    progress.SetAchievementInfo(subInfo->changeAchieve, true);
   if (subInfo->levelUpInfos && !subInfo->levelUpInfos->empty()) {
     for (const auto& info : *subInfo->levelUpInfos)
       if (info) QmFlowPorts::TrackLevelUp(info->level);
     CDHudDisplay::SettingBegin(false, false, true, false, true);
   }
+  if (subInfo->changeDailyMissionInfo && progress.DailyMissionDataInit)
+    progress.DailyMissionDataInit(*subInfo->changeDailyMissionInfo, false);
 }
 
 void QmGlobalGameStatusMgr::GameServer_BasePostCommonRes(const Res_Base*,
                                                          const Res_OrvikSubInfo* subInfo) {
-  if (!CurrentStatusIsPlaying() || !subInfo) return;
+  if (!CurrentStatusIsPlaying()) return;
+  QmFlowProgressHooks& progress = QmFlowProgressHooks::Get();
+  if (subInfo && subInfo->changeQuest && !subInfo->changeQuest->empty() && progress.RefreshQuestWindows)
+    progress.RefreshQuestWindows();
+  if (QmGlobalUserMgr::IsInstancing() && ClientData::MyUser() && progress.UpdateStepTypeGiveItem)
+    progress.UpdateStepTypeGiveItem();
+  if (!subInfo) return;
+  if (subInfo->changeAchieve && !subInfo->changeAchieve->empty() && progress.RefreshAchievementList)
+    progress.RefreshAchievementList();
   if (subInfo->levelUpInfos) {
     if (CDLevelUpResult* result = CDLevelUpResult::Get()) result->ShowLevelUpInfo(&*subInfo->levelUpInfos);
   }
+  if (subInfo->changeDailyMissionInfo && progress.DailyMissionDataInit)
+    progress.DailyMissionDataInit(*subInfo->changeDailyMissionInfo, false);
 }
 
 // ---- Notices, loading images, the log hook ----

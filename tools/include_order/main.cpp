@@ -32,7 +32,8 @@ const std::map<std::string, int, std::less<>>& Ranks() {
       {"runtime/sdk", 2},     {"runtime/ui", 3},      {"src/assets", 4},
       {"src/foundation", 5},  {"src/gamedata", 6},    {"src/platform", 7},
       {"src/network", 8},     {"src/context", 9},     {"src/integration", 10},
-      {"src/requests", 11},   {"src/ui", 12},         {"src/flow", 13},
+      {"src/requests", 11},   {"src/characters", 11}, {"src/ui", 12},
+      {"src/flow", 13},
   };
   return ranks;
 }
