@@ -212,4 +212,12 @@ rt::Routine QmFlowPorts::OfferStep(bool show) {
   if (auto offers = State().offers) co_await offers(show);
 }
 
-void QmFlowPorts::Reset() { State() = Ports{}; }
+QmFlowFieldScene& QmFlowFieldScene::Get() {
+  static QmFlowFieldScene scene;
+  return scene;
+}
+
+void QmFlowPorts::Reset() {
+  QmFlowFieldScene::Get() = {};
+  State() = Ports{};
+}

@@ -160,8 +160,9 @@ void QmGlobalGameStatusMgr::Awake() {
         if (type == rt::LogType::Exception) Write_ActionLog_Exception(text);
       });
   QmGlobalLocalDBMgr::Get().LoadDebugLogOption();
-  for (auto& connection : QmFlowUiEvents::Subscribe([this] { return CurrentStatusIsAssetBundleAfter(); }))
+  for (auto& connection : QmFlowUiEvents::Subscribe([this] { return CurrentStatusIsAssetBundleAfter(); }, this))
     connections_.push_back(std::move(connection));
+  uiModeInitListener_ = QmFlowUiEvents::SubscribeUIModeInit();
   QmNetwork* network = QmNetwork::Get();
   if (network) {
     connections_.emplace_back(network->BasePreCommonRes().Connect(
@@ -208,6 +209,8 @@ void QmGlobalGameStatusMgr::OnDestroy() {
   }
   logHook_.reset();
   connections_.clear();
+  if (uiModeInitListener_ >= 0) QmFlowUiEvents::UnsubscribeUIModeInit(uiModeInitListener_);
+  uiModeInitListener_ = -1;
   if (hooksRegistered_ && QmNetwork::IsInstancing()) {
     QmNetwork::Get()->RegisterDefaultPreCommonResponse(nullptr);
     QmNetwork::Get()->RegisterDefaultPostCommonResponse(nullptr);
@@ -860,6 +863,8 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
   }
   option.IsLastServerNetwork = QmNetwork::Kind != eQmNetworkKind::Client;
   QmGlobalLocalDBMgr::Get().SaveOption();
+  if (const auto& lock = QmFlowFieldScene::Get().SetWanderingLock)
+    lock(QmFlowFieldScene::kWanderingLock_LowSpec, !option.High_Spec_ON());
   QmTask* task = QmTask::Get();
   int32_t fieldId = 0;
   if (user && user->Home) {
