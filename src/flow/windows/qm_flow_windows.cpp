@@ -99,6 +99,30 @@ void QmFlowWindows::SetLoginSubState(eQmLoginSubState state) {
   if (!window->IsShowWindow()) QmUIWindow::ShowWindow(window);
 }
 
+bool QmFlowWindows::OpenWindowByName(const std::string& name, std::string* error) {
+  // A UI mode of that name brings its windows as the game would (the home's HUD gives way).
+  if (const std::optional<eQmUIMode> mode = rt::EnumFromName<eQmUIMode>(name, true);
+      mode && *mode != eQmUIMode::None && Manager()) {
+    if (QmUIMode::Begin(*mode, QmUIMode::useWindowTask)) return true;
+  }
+  const std::optional<eQmWindowType> type = rt::EnumFromName<eQmWindowType>(name, true);
+  if (!type || *type == eQmWindowType::None) {
+    if (error) *error = "no window type named " + name;
+    return false;
+  }
+  QmUIGlobalWindowMgr* mgr = Manager();
+  if (!mgr) {
+    if (error) *error = "no window manager";
+    return false;
+  }
+  mgr->ShowWindow(*type, true);
+  if (!mgr->GetWindow(*type)) {
+    if (error) *error = "the window " + rt::EnumToString(*type) + " has no template";
+    return false;
+  }
+  return true;
+}
+
 bool QmFlowWindows::TouchGuestButton() {
   if (touchFrames_ > 0 || !login_ || login_->CurUIState() != QmUIWindow::UIState::Show) return false;
   rt::GameObject* button = login_->GetGameObject()->FindChild("Buttons/Btn_Guest");
