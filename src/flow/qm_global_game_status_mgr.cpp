@@ -27,6 +27,7 @@
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_progress.h"
 #include "flow/qm_flow_start_of_play.h"
+#include "flow/prologue/qm_prologue_mgr.h"
 #include "network/qm_request_etc_data.h"
 #include "gamedata/tables/ref_game_string.h"
 #include "context/social/cd_social.h"
@@ -133,6 +134,7 @@ QmGlobalGameStatusMgr* QmGlobalGameStatusMgr::Get() {
   mgr->InitStatusAllow();
   rt::Object::DontDestroyOnLoad(go);
   QmGameFlowPort::Install(std::make_shared<StatusFlowPort>());
+  QmPrologueMgr::InstallWindowHooks();
   // The common UI refuses keyed boxes until the game data of the version check is in.
   QmFlowLoading::SetPastVersionCheck([] {
     return QmGlobalGameStatusMgr::IsInstancing() &&
@@ -330,6 +332,7 @@ void QmGlobalGameStatusMgr::RunStatusAction(eQmGameStatus previous, eQmGameStatu
       if (UsePreLoading())
         steps.push_back(std::make_shared<QmTask_Enumerator>(
             QmNamedRoutine{"_WaitPreLoadingAsync", _WaitPreLoadingAsync()}, 10));
+      steps.push_back(std::make_shared<QmTask_LoadingPrologue>());
       RunLoading(eQmSceneType::MainPrologue,
                  static_cast<int32_t>(eQmLoadingOption::LoadLevel) |
                      static_cast<int32_t>(eQmLoadingOption::FadeInOut) |
@@ -340,6 +343,10 @@ void QmGlobalGameStatusMgr::RunStatusAction(eQmGameStatus previous, eQmGameStatu
     }
     case S::Prologue:
       ResetLocalDatas();
+      QmPrologueMgr::OnStatusPrologue();
+      break;
+    case S::Prologue_AfterCreateAccount:
+      QmPrologueMgr::OnStatusAfterCreateAccount();
       break;
     case S::LoadingHome:
       RunLoading(eQmSceneType::MainRoom,
@@ -756,6 +763,7 @@ bool QmGlobalGameStatusMgr::InitGameComponent() {
 
 void QmGlobalGameStatusMgr::ClearGameComponent() {
   preLoadingAsyncList_.clear();
+  QmPrologueMgr::SafeDestroy();
   if (IsInitComponent) {
     QmGlobalUserMgr::DestroyInstance();
     QmStringFormat::Clear();

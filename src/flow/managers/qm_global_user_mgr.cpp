@@ -1,5 +1,9 @@
 #include "flow/managers/qm_global_user_mgr.h"
 
+#include <filesystem>
+
+#include "assets/qm_asset_bundles_mgr.h"
+#include "assets/qm_load_asset.h"
 #include "characters/qm_characters.h"
 #include "context/client_data.h"
 #include "context/hud/cd_hud_display.h"
@@ -104,6 +108,11 @@ std::string QmGlobalUserMgr::CharacterTemplateName(const ICharLook& look) {
 QmObjectChar* QmGlobalUserMgr::SpawnCharacter(const ICharLook& look, bool usePool) {
   const std::string name = CharacterTemplateName(look);
   if (name.empty()) return nullptr;
+  // A build without character bodies has no bundle for them: nothing to make, nothing to report.
+  if (const BuildInfo* info = QmLoadAsset::buildinfo(); info && info->IsBundleLoad) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(QmAssetBundlesMgr::FilePathOf("character"), ignored)) return nullptr;
+  }
   rt::GameObject* instance = nullptr;
   if (usePool) {
     if (!mObjectPool) return nullptr;
