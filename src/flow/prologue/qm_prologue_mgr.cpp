@@ -10,6 +10,7 @@
 #include "foundation/task/qm_task_steps.h"
 #include "foundation/task/qm_task_window_steps.h"
 #include "gamedata/world/npc_data.h"
+#include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/util/qm_bundle_name_type.h"
 #include "foundation/util/qm_util_resources.h"
@@ -243,6 +244,7 @@ void QmPrologueMgr::PlayPrologueStep(int stepNum) {
       // thing left of it.
       m_PrologueWindow->BeginLoading(step.m_NpcID);
     }
+    m_homeLoadStarted = true;
     SpawnWalkers(step);
   }
   if (anim) {
@@ -290,6 +292,10 @@ void QmPrologueMgr::HandOverToAccountCreate() {
 void QmPrologueMgr::PlayNextPrologueStep() {
   if (m_nStep == m_CreateAccountStepNumber && Status() == eQmGameStatus::Prologue) {
     HandOverToAccountCreate();
+    return;
+  }
+  if (m_nStep + 1 >= static_cast<int>(m_StepList.size()) && !m_homeLoadStarted) {
+    LoadHomeWithoutStep();
     return;
   }
   PlayPrologueStep(m_nStep + 1);
@@ -383,7 +389,32 @@ void QmPrologueMgr::PlayLoadingHome() {
     StartRoutine(_FadeAndPlay(static_cast<int>(i)));
     return;
   }
-  rt::Debug::LogWarning("QmPrologueMgr: the story has no loading step; the home is not loaded");
+  // A story without a loading step would end nowhere: the home is loaded all the same.
+  rt::Debug::LogWarning("QmPrologueMgr: the story has no loading step; the home loads without it");
+  LoadHomeWithoutStep();
+}
+
+void QmPrologueMgr::LoadHomeWithoutStep() {
+  if (m_homeLoadStarted) return;
+  m_homeLoadStarted = true;
+  HidePrologue();
+  if (m_PrologueWindow) {
+    if (!m_PrologueWindow->IsShowWindow()) QmUIWindow::ShowWindow(m_PrologueWindow.Get());
+    m_PrologueWindow->BeginLoading(QmUIWindowPrologue::kDefaultNpc);
+    return;
+  }
+  std::vector<std::shared_ptr<QmTask_Base>> steps;
+  for (const char* name : {"QmTask_PreLoadingGameData", "QmTask_LoadingScene", "QmTask_EndPrologue"})
+    if (auto step = MakeFlowStep(name, std::string(name) == "QmTask_LoadingScene" ? "MainRoom" : ""))
+      steps.push_back(std::move(step));
+  QmTask* task = QmTask::Get();
+  static const std::string kKey = "QmPrologueMgr.LoadingHome";
+  if (task->BeginTaskGroup(kKey)) {
+    task->AddTaskAtLastList(steps);
+    task->PlayTaskGroup(kKey);
+  } else {
+    task->AddTaskAtNextList(steps);
+  }
 }
 
 rt::Routine QmPrologueMgr::_FadeAndPlay(int stepNum) {

@@ -126,6 +126,7 @@ class QmPrologueMgr : public rt::Component {
   bool IsSkip() const { return m_isSkip; }
   bool IsPaused() const { return m_pause; }
   bool IsLoaded() const { return m_isLoaded; }
+  bool IsHomeLoadStarted() const { return m_homeLoadStarted; }
   const std::vector<rt::Ref<QmPrologueAnim>>& AnimCopies() const { return m_PrologueAnimList; }
   rt::Vector3 CharPosition() const { return m_posChar; }
   rt::Vector3 NpcPosition() const { return m_posNpc; }
@@ -141,6 +142,8 @@ class QmPrologueMgr : public rt::Component {
  private:
   rt::Routine _FadeAndPlay(int stepNum);
   void HandOverToAccountCreate();
+  // The home load when the story has no loading step, or ran past its last step without one.
+  void LoadHomeWithoutStep();
   void SpawnWalkers(const QmPrologueStep& step);
   void DespawnWalkers();
 
@@ -164,6 +167,7 @@ class QmPrologueMgr : public rt::Component {
   bool m_pressed = false;
   float m_pressTime = 0;
   std::vector<QmObjectChar*> m_walkers;
+  bool m_homeLoadStarted = false;
 };
 
 // The loading screen's last step before the prologue scene: the story's copies and window,
