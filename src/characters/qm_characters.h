@@ -88,12 +88,26 @@ class IQmRoomCharacters {
   virtual void SetOcclusionByUI(bool occlusion) = 0;
 };
 
+// The character handlers that windows place (an avatar being edited, a preview).
+class IQmCharacterHandlers {
+ public:
+  virtual ~IQmCharacterHandlers() = default;
+  // The handler on that object rebuilds its body with the look and starts the animation.
+  virtual void InitCustomObject(rt::GameObject* handlerObject, const ICharLook& look, const std::string& startAnim) = 0;
+};
+
 class QmCharactersPort {
  public:
   static IQmRoomCharacters* Get() { return port_.get(); }
   static void Install(std::shared_ptr<IQmRoomCharacters> port) { port_ = std::move(port); }
-  static void Reset() { port_.reset(); }
+  static IQmCharacterHandlers* Handlers() { return handlers_.get(); }
+  static void InstallHandlers(std::shared_ptr<IQmCharacterHandlers> handlers) { handlers_ = std::move(handlers); }
+  static void Reset() {
+    port_.reset();
+    handlers_.reset();
+  }
 
  private:
   static inline std::shared_ptr<IQmRoomCharacters> port_;
+  static inline std::shared_ptr<IQmCharacterHandlers> handlers_;
 };
