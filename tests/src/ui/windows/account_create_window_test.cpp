@@ -240,11 +240,13 @@ TEST_F(AccountCreateWindowTest, PartListsFollowTheBodyABodyTypeBringsItsDefaults
   window->SelectPartItem(51);
   EXPECT_EQ(look.HairColorDataID, 51);
 
-  // Random: colours, face, hair colour and clothes from their lists; never the body.
+  // Random (the template's button): colours, face, hair colour and clothes from their lists;
+  // never the body.
   look.Char_ID = 100;
   window->UpdateCharEditItemList();
+  ASSERT_NE(Child("InputName/Btn_RandomSelect"), nullptr);
   for (int i = 0; i < 20; ++i) {
-    window->OnClickRandomSelect();
+    ASSERT_TRUE(window->OnMessage("OnClickRandomSelect", {}));
     EXPECT_EQ(look.Char_ID, 100);
     EXPECT_TRUE(look.HairColorDataID == 11 || look.HairColorDataID == 12) << look.HairColorDataID;
     EXPECT_TRUE(look.BodyColorDataID == 31 || look.BodyColorDataID == 32);
