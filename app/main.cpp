@@ -188,7 +188,9 @@ int main(int argc, char** argv) {
   bool signedIn = false;
   std::vector<std::pair<long, std::string>> pendingShots;  // frame, file
   long frameNow = 0;
+#if QM_DEVELOPMENT_BUILD
   long openWindowAt = -1;
+#endif
   rt::ScopedConnection statusLines = QmGlobalGameStatusMgr::Get()->StatusChanged().Connect(
       [&](eQmGameStatus, eQmGameStatus status) {
         if (status == eQmGameStatus::VersionCheck) signedIn = true;

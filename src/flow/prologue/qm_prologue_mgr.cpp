@@ -5,6 +5,7 @@
 #include "characters/qm_characters.h"
 #include "flow/managers/qm_global_time_mgr.h"
 #include "flow/managers/qm_global_user_mgr.h"
+#include "flow/managers/qm_ng_word_mgr.h"
 #include "flow/qm_flow_steps.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "foundation/task/qm_task_steps.h"
@@ -34,6 +35,7 @@
 #include "ui/framework/qm_util_tween.h"
 #include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/framework/window_manager/qm_ui_window_data.h"
+#include "ui/windows/qm_ui_window_developer.h"
 #include "ui/windows/qm_ui_window_prologue.h"
 
 RT_ROOT_RECORD(QmPrologueAnim, RT_FIELD(SkelAnimList))
@@ -503,6 +505,7 @@ std::shared_ptr<QmTask_Base> QmPrologueMgr::MakeFlowStep(const std::string& name
 }
 
 void QmPrologueMgr::InstallWindowHooks() {
+  QmUIWindowCheatConsole::NGWordCount = [] { return QmNGWordMgr::Get().GetNGWordList().size(); };
   QmUIPrologueNeighbours& n = QmUIPrologueNeighbours::Get();
   n.MakeStep = &MakeFlowStep;
   n.SkipPrologue = [] {

@@ -86,8 +86,8 @@ class QmPrologueMgr : public rt::Component {
   // Prologue_AfterCreateAccount: account creation ends, the story resumes with the new
   // account's name (straight to the loading step after a skip-all).
   static void OnStatusAfterCreateAccount();
-  // The prologue window's hooks: the flow's loading steps by name, the skip-all question and
-  // the NPC's name.
+  // The system windows' hooks into the flow: the prologue window's loading steps by name, its
+  // skip-all question and NPC name, and the console's blocked-word count.
   static void InstallWindowHooks();
   // A loading step of the flow by the window's name for it (none for an unknown name).
   static std::shared_ptr<QmTask_Base> MakeFlowStep(const std::string& name, const std::string& arg);
