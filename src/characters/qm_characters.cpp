@@ -1,4 +1,5 @@
 #include "characters/qm_characters.h"
+#include "context/character/cd_char.h"
 
 #include "runtime/base/members.h"
 #include "runtime/engine/templates/component_types.h"

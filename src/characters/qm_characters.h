@@ -13,7 +13,9 @@
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 
-enum class eQmCharKind : int32_t { Player = 0, Npc = 1, Animal = 2, FieldObject = 3, Pet = 4 };
+// The look context's kinds (context/character/cd_char.h: Player 0, Npc 1, Animal 2,
+// FieldObject 3, Pet 4).
+enum class eQmCharKind : int32_t;
 
 // The look a body is made from.
 class ICharLook {

@@ -5,6 +5,7 @@
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
 #include "characters/qm_characters.h"
+#include "context/character/cd_char.h"
 #include "context/client_data.h"
 #include "context/hud/cd_hud_display.h"
 #include "runtime/binding/data_context.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/qm_characters.h"
+#include "context/character/cd_char.h"
 #include "flow/managers/qm_global_time_mgr.h"
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/managers/qm_ng_word_mgr.h"

@@ -11,6 +11,7 @@
 #include "src/gamedata/items/char_tables.h"
 #include "src/gamedata/items/item_data.h"
 #include "src/characters/qm_characters.h"
+#include "src/context/character/cd_char.h"
 #include "src/network/qm_net_random.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/tooltips/qm_ui_tooltips.h"

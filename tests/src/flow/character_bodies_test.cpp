@@ -8,6 +8,7 @@
 
 #include "assets/qm_load_asset.h"
 #include "characters/qm_characters.h"
+#include "context/character/cd_char.h"
 #include "engine_harness.h"
 #include "flow/managers/qm_global_user_mgr.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
