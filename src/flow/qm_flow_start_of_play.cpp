@@ -5,6 +5,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "flow/qm_flow_ports.h"
+#include "flow/qm_flow_progress.h"
 #include "flow/qm_game_status.h"
 #include "foundation/task/qm_task.h"
 #include "flow/qm_flow_steps.h"
@@ -38,6 +39,14 @@ std::vector<std::shared_ptr<QmTask_Base>> QmFlowStartOfPlay::Steps(rt::Routine w
   routine("QmTask_ZozazShowAllOffer", QmFlowPorts::OfferStep(true), QmTask::DEFAULT_TASK_AMOUNT);
   steps.push_back(std::make_shared<QmTask_GameStatus>(eQmGameStatus::Playing, 1, 1000));
   return steps;
+}
+
+void QmFlowStartOfPlay::RequestProgressData() {
+  QmFlowProgressHooks& progress = QmFlowProgressHooks::Get();
+  const size_t achievements = progress.AchievementCount ? progress.AchievementCount() : 0;
+  const auto& request = achievements < 10 ? progress.RequestAchievementMap : progress.RequestCollectionBookItems;
+  if (request) request();
+  if (progress.CheckMissionOpenLevel) progress.CheckMissionOpenLevel();
 }
 
 void QmFlowStartOfPlay::BeginRoomMode() {

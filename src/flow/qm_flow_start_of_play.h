@@ -22,6 +22,9 @@ class QmFlowStartOfPlay {
   // The main-room tutorial still has to run: it is not complete and there is a tutorial
   // manager to run it (without one the screens would wait for ever).
   static bool IsMainRoomTutorialPending();
+  // The play start's progress requests: the achievement map while the player's map has fewer
+  // than 10 entries, else the collection book; then the daily missions check their level.
+  static void RequestProgressData();
   static rt::Routine InitTempPetTooltip();
   static rt::Routine InitPerfumeNotice();
 };

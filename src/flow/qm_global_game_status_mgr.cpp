@@ -893,6 +893,7 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
       std::vector<QmTask_Base::Void_Func>{[fieldId] { QmFlowPorts::SetupField(fieldId); }}));
   task->AddTaskAtNext(std::make_shared<QmTask_Enumerator>(
       QmNamedRoutine{"_MainTutorialStart", _MainTutorialStart()}, QmTask::DEFAULT_TASK_AMOUNT));
+  QmFlowStartOfPlay::RequestProgressData();
   IsPlayingStartEndTask = false;
   task->AddTaskAtLast(std::make_shared<QmTask_ExecuteFunc>(
       0, "_PlayingStartEndTask",
