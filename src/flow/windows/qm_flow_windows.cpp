@@ -13,6 +13,7 @@
 #include "runtime/engine/render/camera.h"
 #include "ui/framework/modes/qm_ui_mode.h"
 #include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui/framework/window_manager/qm_ui_window_data.h"
 #include "ui/windows/qm_ui_window_login_main.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
 
@@ -103,7 +104,8 @@ bool QmFlowWindows::OpenWindowByName(const std::string& name, std::string* error
   // A UI mode of that name brings its windows as the game would (the home's HUD gives way).
   if (const std::optional<eQmUIMode> mode = rt::EnumFromName<eQmUIMode>(name, true);
       mode && *mode != eQmUIMode::None && Manager()) {
-    if (QmUIMode::Begin(*mode, QmUIMode::useWindowTask)) return true;
+    const QmUIModeData* data = Manager()->GetModeData(*mode);
+    if (data && data->HaveWindowType() && QmUIMode::Begin(*mode, QmUIMode::useWindowTask)) return true;
   }
   const std::optional<eQmWindowType> type = rt::EnumFromName<eQmWindowType>(name, true);
   if (!type || *type == eQmWindowType::None) {

@@ -13,7 +13,15 @@
 
 #include "src/ui/framework/qm_ui_window.h"
 
+#include <array>
+#include <map>
+
 class QmUIListView;
+class CDEnumCharAccCheat;
+class CDEditModeCharacterEquip;
+namespace Quenmar::GameData {
+class DBC_ItemData;
+}
 class QmUIListViewItem;
 class QmUIConsoleSlot;
 class QmUILayoutScrollView;
@@ -73,4 +81,79 @@ class QmUIWindowConsoleLog : public QmUIWindow {
   QmUILayoutScrollView* LogSlotLayout = nullptr;
   std::shared_ptr<QmUILayoutMain> mainLayouGroup;
   std::vector<std::shared_ptr<LogData>> ItemDatas;
+};
+
+// The character look viewer: steps through every wearable item on two preview avatars, per play
+// slot (eye, hair, clothes, four accessory slots each of one accessory part type), by hand or
+// every few seconds, in table order or shuffled, from all items or one item source.
+class QmUIWindowCharCheatViewer : public QmUIWindow {
+ public:
+  RT_DESCRIBED(QmUIWindowCharCheatViewer);
+  enum class Play_SkinType : int32_t { Eye = 0, Hair, Clothes, Acc01, Acc02, Acc03, Acc04, Max };
+  enum class Shop_Category : int32_t { All = 0, Shop, NPC_Shop, LuckyBox, Max };
+  static constexpr int kSlots = 7;
+  using Items = std::vector<const Quenmar::GameData::DBC_ItemData*>;
+
+  QmUIWindowCharCheatViewer();
+
+  // The front and back preview avatars (character handlers).
+  rt::Ref<rt::GameObject> m_charFrontObj;
+  rt::Ref<rt::GameObject> m_charBackObj;
+  std::vector<rt::Ref<rt::ui::UILabel>> m_pageValueLabels;
+  rt::Ref<rt::ui::UILabel> m_speedLabel;
+  rt::Ref<rt::ui::UILabel> m_playStateLabel;
+
+  // Which play slots advance by themselves.
+  std::array<bool, kSlots> m_playToggle{};
+  bool m_isRandomPlaying = false;
+  int m_speedValue = 1;
+
+  void SetItemListByShopCategory(Shop_Category category);
+  void GetCharSkinByGender();
+  // An accessory part type (its DBC_AccPartType value and name) for slot Acc01..Acc04; false
+  // when another accessory slot has that part type already.
+  bool SelectedPopupItem(int32_t partTypeValue, const std::string& name, Play_SkinType slot);
+  void UpdateNextItem();
+  void PreviousSlot(int slot);  // 7: every slot
+  void RewindSlot(int slot);    // 7: every slot
+  void SetDefaultChar(int32_t charId);
+  void SetGender();
+  void OnButton_SpeedUp();
+  void OnButton_SpeedDown();
+  void OnButton_Random();
+  void OnButton_PlayAll();
+
+  const Items& PlayList(Play_SkinType slot) const { return m_playSkinTypeDic[static_cast<size_t>(slot)]; }
+  int Position(Play_SkinType slot) const { return m_currIndex[static_cast<size_t>(slot)]; }
+  const std::string& AccSlotName(Play_SkinType slot) const;
+  int32_t Body() const;
+  // The working copy's item in a play slot (0: none).
+  int32_t EquippedItem(Play_SkinType slot) const;
+  int PreviewUpdates() const { return m_previewUpdates; }
+
+ protected:
+  void OnAwakeUI() override;
+  void OnShowBefore() override;
+  void OnHideBefore() override;
+  void OnUpdateUI() override;
+
+ private:
+  void ClassificationCharItemBySkinTyp(const Quenmar::GameData::DBC_ItemData* row);
+  void AppendFitting(const Items& candidates, Play_SkinType slot);
+  void Shuffle(Play_SkinType slot);
+  void UpdateSlot(int slot, const Quenmar::GameData::DBC_ItemData* item);
+  void UpdateCountLabel(int slot);
+  void UpdateCharacterEquip();
+  void UpdateModeCaption();
+
+  float m_deltaTime = 0;
+  std::map<int32_t, Items> m_charSkinAllItems;
+  std::map<int32_t, Items> m_charAccSkinAllItems;
+  std::array<Items, kSlots> m_playSkinTypeDic;
+  std::array<int, kSlots> m_currIndex{};
+  std::array<int32_t, 4> m_accPartType{};
+  std::array<std::string, 4> m_accName;
+  std::shared_ptr<CDEnumCharAccCheat> m_charAccCheat;
+  std::shared_ptr<CDEditModeCharacterEquip> m_equip;
+  int m_previewUpdates = 0;
 };
