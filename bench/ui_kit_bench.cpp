@@ -144,10 +144,10 @@ void BM_KitTweenSets500Running(benchmark::State& state) {
   for (int i = 0; i < kSets; ++i) {
     rt::GameObject* go = rt::GameObject::Create("animated");
     go->AddComponent<rt::ui::UIWidget>();
-    auto* p = go->AddComponent<QmUIKit::QmUITweenAnimPlayer>();
+    auto* p = go->AddComponent<QmUITweenAnimPlayer>();
     p->self_LoopData = loop;
     p->GatherAnimData();
-    p->SetSelfTweenAnimation(QmUIKit::QmUITweenAnimPlayer::eTweenSelfState::Loop, false, false);
+    p->SetSelfTweenAnimation(QmUITweenAnimPlayer::eTweenSelfState::Loop, false, false);
   }
   for (auto _ : state) {
     clock.Advance(1.0 / 60);

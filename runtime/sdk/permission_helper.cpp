@@ -156,6 +156,26 @@ void PermissionHelper::RequestPermissions(Activity activity, std::string_view js
   Call(PermissionMethod::Request, activity, jsonText, id);
 }
 
+bool PermissionHelper::IsGranted(Activity activity, std::string_view permission) {
+  State& s = S();
+  PermissionCall call;
+  call.method = PermissionMethod::Check;
+  call.activity = activity;
+  call.permissions = {std::string(permission)};
+  call.jsonText = nlohmann::json(call.permissions)
+                      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  Responder responder;
+  {
+    std::lock_guard<std::mutex> guard(s.mutex);
+    responder = s.responder;
+  }
+  call.answer = Decide(responder, call);
+  const bool granted = call.answer.value_or(false);
+  std::lock_guard<std::mutex> guard(s.mutex);
+  s.calls.push_back(std::move(call));
+  return granted;
+}
+
 std::string PermissionHelper::AnswerText(int64_t id, bool result,
                                          const std::vector<std::string>& permissions) {
   nlohmann::json answer = nlohmann::json::array({nlohmann::json{{"txNo", id}},

@@ -45,6 +45,11 @@ class PermissionHelper {
   static void CheckPermissions(Activity activity, std::string_view jsonText, int64_t id);
   static void RequestPermissions(Activity activity, std::string_view jsonText, int64_t id);
 
+  // Whether the permission is granted now, answered at once (the platform's own self-check is
+  // synchronous). Asks the responder with a Check call of that one name (recorded like the
+  // others); an unanswered call counts as not granted.
+  static bool IsGranted(Activity activity, std::string_view permission);
+
   // The answer's text for a result.
   static std::string AnswerText(int64_t id, bool result,
                                 const std::vector<std::string>& permissions);

@@ -6,6 +6,7 @@ std::function<bool()> QmContextNeighbours::IsPastVersionCheck;
 std::function<std::string()> QmContextNeighbours::PatchVersionNum;
 std::function<int32_t()> QmContextNeighbours::DeviceMemoryMB;
 std::function<std::string(int32_t)> QmContextNeighbours::TitleName;
+std::function<void()> QmContextNeighbours::RefreshProfilePopup;
 std::function<bool()> QmContextNeighbours::IsShowFriendRoomTop;
 std::function<void(bool)> QmContextNeighbours::MainMenuInventoryTooltip;
 std::function<void(const ResLevelUpInfo&)> QmContextNeighbours::LevelUpWindowSetLocal;
@@ -28,6 +29,7 @@ void QmContextNeighbours::Reset() {
   PatchVersionNum = nullptr;
   DeviceMemoryMB = nullptr;
   TitleName = nullptr;
+  RefreshProfilePopup = nullptr;
   IsShowFriendRoomTop = nullptr;
   MainMenuInventoryTooltip = nullptr;
   LevelUpWindowSetLocal = nullptr;

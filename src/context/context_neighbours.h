@@ -34,6 +34,8 @@ class QmContextNeighbours {
   static std::function<int32_t()> DeviceMemoryMB;
   // The title name of a title id ("" when unknown).
   static std::function<std::string(int32_t)> TitleName;
+  // The profile pop-up shows the player's profile again (after a local-record fill).
+  static std::function<void()> RefreshProfilePopup;
 
   // The friend-home top window is shown.
   static std::function<bool()> IsShowFriendRoomTop;

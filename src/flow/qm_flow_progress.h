@@ -1,10 +1,8 @@
 #pragma once
 // What the flow's result hooks and play start hand to the progression contexts (quests,
 // achievements, daily missions) and their windows: one named hook per call. The defaults call
-// the player's contexts where they offer the call (`CDQuest::SetQuestInfo`,
-// `CDAchievement::SetAchievementInfo`, ... are picked up as soon as the contexts have them);
-// the daily missions and the quest and achievement windows are not built yet and their hooks
-// stay empty until they install theirs. Tests install recorders.
+// the player's contexts; the quest and achievement windows' refreshes and the map requests are
+// installed by their features (empty until then). Tests install recorders.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +22,7 @@ struct QmFlowProgressHooks {
 
   std::function<void(const QuestMap&)> SetQuestInfo;
   std::function<void(const AchievementMap&, bool needAlarm)> SetAchievementInfo;
-  std::function<void(const UserDailyMissionInfo&, bool isLogin)> DailyMissionDataInit;
+  std::function<void(const proto::Obj<UserDailyMissionInfo>&, bool isLogin)> DailyMissionDataInit;
   std::function<void()> CheckMissionOpenLevel;
   std::function<void()> UpdateStepTypeGiveItem;
   // The login's periodic quests and achievement time limits.

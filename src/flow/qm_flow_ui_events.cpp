@@ -5,7 +5,10 @@
 #include "characters/qm_characters.h"
 #include "context/client_data.h"
 #include "context/home/cd_home.h"
-#include "context/home/cd_home_standins.h"
+#include "context/character/cd_dress_room.h"
+#include "context/edit/cd_edit_mode.h"
+#include "context/edit/cd_edit_mode_field.h"
+#include "context/edit/cd_edit_mode_inventory.h"
 #include "context/hud/cd_hud_display.h"
 #include "context/visit/cd_friend_home.h"
 #include "flow/qm_flow_ports.h"
@@ -34,17 +37,9 @@ void ClearAfterBatchInRoom() {
   if (std::shared_ptr<ClientData> data = ClientData::Current(); data && data->FriendData && data->FriendData->Home)
     data->FriendData->Home->ClearField();
   if (CDEditMode* edit = CDEditMode::Get()) {
-    [](auto& e) {
-      if constexpr (requires { e.EditField->ClearAll(); }) {
-        if (e.EditField) e.EditField->ClearAll();
-      }
-      if constexpr (requires { e.EditInventory->ClearAll(); }) {
-        if (e.EditInventory) e.EditInventory->ClearAll();
-      }
-      if constexpr (requires { e.EditCharactrEquip->Clear(); }) {
-        if (e.EditCharactrEquip) e.EditCharactrEquip->Clear();
-      }
-    }(*edit);
+    if (edit->EditField) edit->EditField->ClearAll();
+    if (edit->EditInventory) edit->EditInventory->ClearAll();
+    if (edit->EditCharactrEquip) edit->EditCharactrEquip->Clear();
   }
 }
 

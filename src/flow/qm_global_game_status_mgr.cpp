@@ -7,10 +7,12 @@
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
+#include "context/achievement/cd_achievement.h"
 #include "context/client_data.h"
 #include "context/home/cd_home.h"
 #include "context/hud/cd_hud_display.h"
 #include "context/level/cd_level_up_result.h"
+#include "context/mission/cd_daily_mission.h"
 #include "context/option/cd_game_option.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
@@ -819,6 +821,8 @@ bool QmGlobalGameStatusMgr::SettingPlayerInfo() {
       return false;
     }
     users->Data()->MyData->SetByDB(*res.userInfo, res.userFieldData.get(), nullptr);
+    if (res.periodicAchievements && !res.periodicAchievements->empty() && users->Data()->MyData->Achievement)
+      users->Data()->MyData->Achievement->SetLimitTimes_Orvik(res.periodicAchievements);
     // The network core's user id comes from the sign-in only, never from this reply (the server
     // answers for the session's player whatever id the reply carries).
     if (res.userInfo->profile && res.userInfo->profile->playerId &&
@@ -1008,7 +1012,7 @@ void QmGlobalGameStatusMgr::GameServer_BasePreCommonRes(const Res_Base*,
     CDHudDisplay::SettingBegin(false, false, true, false, true);
   }
   if (subInfo->changeDailyMissionInfo && progress.DailyMissionDataInit)
-    progress.DailyMissionDataInit(*subInfo->changeDailyMissionInfo, false);
+    progress.DailyMissionDataInit(subInfo->changeDailyMissionInfo, false);
 }
 
 void QmGlobalGameStatusMgr::GameServer_BasePostCommonRes(const Res_Base*,
@@ -1026,7 +1030,7 @@ void QmGlobalGameStatusMgr::GameServer_BasePostCommonRes(const Res_Base*,
     if (CDLevelUpResult* result = CDLevelUpResult::Get()) result->ShowLevelUpInfo(&*subInfo->levelUpInfos);
   }
   if (subInfo->changeDailyMissionInfo && progress.DailyMissionDataInit)
-    progress.DailyMissionDataInit(*subInfo->changeDailyMissionInfo, false);
+    progress.DailyMissionDataInit(subInfo->changeDailyMissionInfo, false);
 }
 
 // ---- Notices, loading images, the log hook ----

@@ -5,6 +5,7 @@
 #include "integration/pyrel_providers.h"
 #include "integration/qm_scene_instance.h"
 #include "integration/zozaz_play_manager.h"
+#include "network/json/qm_net_function.h"
 #include "network/qm_network.h"
 #include "platform/ov_secret_store.h"
 #include "runtime/engine/application.h"
@@ -406,3 +407,40 @@ bool PyrelNetworkManager::CheckIfGuestMode() const {
   return CrypPlayerPrefs::GetBool("GoogleLogin", false);
 }
 bool PyrelNetworkManager::IsWebError(int32_t, int32_t) { return false; }
+
+void PyrelNetworkManager::Start() { Quenmar::Network::QmNetFunction::RegisterIntToLongImporter(); }
+
+namespace {
+// The address without its query or fragment: those may carry a caller's keys, and logs never do.
+std::string AddressForLog(const std::string& url) {
+  return url.substr(0, url.find_first_of("?#"));
+}
+}  // namespace
+
+void PyrelNetworkManager::SendToServer(PyrelWebRequest request, SendCallback callback,
+                                       SendFailed failed) {
+  rt::Ref<PyrelNetworkManager> self(this);
+  auto sent = std::make_shared<OVHttpHandle>();
+  const std::string address = AddressForLog(request.url);
+  OVWWW::Callback done = [self, sent, address, callback = std::move(callback),
+                          failed = std::move(failed)](bool ok, const std::string& text) {
+    if (PyrelNetworkManager* manager = self.Get(); manager && manager->lastSend_ == *sent)
+      manager->lastSend_.reset();
+    if (!ok) {
+      rt::Debug::LogError("SendToServer failed: " + text + " (" + address + ")");
+      if (failed) failed(text);
+      return;
+    }
+    if (callback) callback(text);
+  };
+  if (request.method == OVWWW::OVHttpMethod::Post) {
+    *sent = request.body ? OVWWW::RequestPostMethod(this, request.url, request.headers, request.body,
+                                                    std::move(done))
+                         : OVWWW::RequestPostEmptyForm(this, request.url, request.headers,
+                                                       std::move(done));
+  } else {
+    *sent = OVWWW::RequestGetMethod(this, request.url, std::move(done));
+  }
+  // An exchange that already ended (a refused address answers on a later frame) stays the last.
+  lastSend_ = *sent;
+}

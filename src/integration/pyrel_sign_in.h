@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ov_www.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/routine.h"
 #include "runtime/sdk/mobile_backend.h"
@@ -82,10 +83,30 @@ class PyrelPlatformAdapter : public rt::Component {
   rt::Routine CachedCurrentUser(eLoginPlatform platform, Callback callback);
 };
 
+// A web request prepared by its caller and handed to the network manager to send.
+struct PyrelWebRequest {
+  std::string url;
+  OVWWW::OVHttpMethod method = OVWWW::OVHttpMethod::Get;
+  OVWWW::Headers headers;  // sent with POST (the platform's GET carries none)
+  OVDictionaryPtr body;  // POST only; none sends an empty form
+};
+
 class PyrelNetworkManager : public rt::Component {
  public:
   static constexpr const char* kTypeName = "PyrelNetworkManager";
   static PyrelNetworkManager* Instance();
+
+  // Registers the int-to-long JSON importer, so JSON integers fill 64-bit members everywhere.
+  void Start() override;
+
+  using SendCallback = std::function<void(const std::string& body)>;
+  using SendFailed = std::function<void(const std::string& error)>;
+  // Sends the request on this component and remembers it as the last one started; the callback
+  // gets the answer's body (also an empty one). A transport error or an error status is logged
+  // with the request's address and reaches `failed` when given; the callback is then not run.
+  void SendToServer(PyrelWebRequest request, SendCallback callback, SendFailed failed = nullptr);
+  // The send started last whose answer has not come back yet, or none.
+  const OVHttpHandle& LastSend() const { return lastSend_; }
 
   void LoginAppStart(PyrelPlatformAdapter::Callback callback);
   void LoginCached(eLoginPlatform platform, PyrelPlatformAdapter::Callback callback);
@@ -96,4 +117,7 @@ class PyrelNetworkManager : public rt::Component {
   static bool IsWebError(int32_t code, int32_t networkType);
 
   PyrelPlatformAdapter* platformAdapter = nullptr;
+
+ private:
+  OVHttpHandle lastSend_;
 };

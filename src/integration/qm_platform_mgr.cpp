@@ -17,6 +17,7 @@
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/time.h"
 
 namespace {
 
@@ -100,11 +101,23 @@ rt::Routine QmPlatformMgr::_SignInAtStart() {
   }
   if (backend) backend->CheckFirebaseVersion();
   if (facebook) facebook->Initialize();
-  rt::WaitUntil ready{[] {
+  auto sdksReady = [] {
     PyrelFacebookManager* fb = QmSceneInstance<PyrelFacebookManager>::Find();
     return PyrelFirebaseManager::IsAvailable && (!fb || fb->IsInitialized());
+  };
+  // An SDK that never reports ready must not hold the login scene for ever.
+  const float giveUpAt = rt::Time::UnscaledTime() + SdkReadyTimeoutSeconds;
+  rt::WaitUntil ready{[sdksReady, giveUpAt] {
+    return sdksReady() || rt::Time::UnscaledTime() >= giveUpAt;
   }};
   co_await ready;
+  if (!sdksReady()) {
+    rt::Debug::LogWarning("platform SDKs not ready after " +
+                          std::to_string(static_cast<int>(SdkReadyTimeoutSeconds)) + " s");
+    ShowFree(kOVAuth_Login_Failed, {}, {"CANCEL"});
+    QmGameFlowPort::Get().SetLoginSubState(eQmLoginSubState::Login_Input);
+    co_return;
+  }
   auto started = std::make_shared<std::optional<int32_t>>();
   OVApplication::Start([started](const OVResultOf<bool>& result) { *started = result.code(); });
   rt::WaitUntil startDone{[started] { return started->has_value(); }};
@@ -207,6 +220,7 @@ rt::Routine QmPlatformMgr::_PlatformStart() {
       },
       GameServerAddr());
   hold.Release();
+  QmUiServices::DestroySplash();
 }
 
 void QmPlatformMgr::OnConnected(int32_t code) {

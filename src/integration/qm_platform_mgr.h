@@ -34,6 +34,8 @@ class QmPlatformMgr : public rt::Component {
   using OnSuccessCheckPermissionEventHandler = std::function<void()>;
 
   static constexpr float NormalWaitSeconds = 0.5f;
+  // How long the sign-in waits for the back-end and provider SDKs to report ready (unscaled).
+  static inline float SdkReadyTimeoutSeconds = 30.0f;
   static constexpr int32_t API_LEVEL_23 = 23;
   // Free-bundle text rows.
   static constexpr int32_t kOVAuth_Login_Failed = 1001;
@@ -160,7 +162,7 @@ class QmPlatformMgr : public rt::Component {
   bool NeedCheckPermission();
   bool IsAndroidPermissionOk = false;
   rt::Routine _CheckAndroidPermission();
-  bool CheckPermissions(const std::vector<std::string>* permissions);
+  static bool CheckPermissions(const std::vector<std::string>* permissions);
   void CheckPermission(const std::string& permission,
                        OnSuccessCheckPermissionEventHandler ReceiveCheckPermissionFunc,
                        int32_t ReceiveFailedMessageBoxType);

@@ -15,6 +15,8 @@
 #include "platform/ov_object.h"
 #include "runtime/base/clock.h"
 #include "runtime/engine/log.h"
+#include "runtime/sdk/activity.h"
+#include "runtime/sdk/permission_helper.h"
 
 namespace {
 std::function<void()>& GoBackground() {
@@ -307,8 +309,11 @@ std::shared_ptr<PermissionAnswer> Ask(const std::string& permission, bool reques
 }  // namespace
 
 bool QmPlatformMgr::CheckPermissions(const std::vector<std::string>* permissions) {
-  // The desktop's answers come later; a synchronous check treats none as missing.
-  return permissions == nullptr || permissions->empty();
+  if (!permissions) return true;
+  const rt::sdk::Activity activity = rt::sdk::CurrentActivity::Get();
+  for (const std::string& permission : *permissions)
+    if (!rt::sdk::PermissionHelper::IsGranted(activity, permission)) return false;
+  return true;
 }
 
 rt::Routine QmPlatformMgr::_CheckAndroidPermission() {

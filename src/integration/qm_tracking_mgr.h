@@ -11,11 +11,17 @@
 #include <vector>
 
 #include "runtime/base/date_time.h"
+#include "runtime/base/enum_names.h"
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
+#include "runtime/engine/object.h"
 
-enum class eTrackingEventType : int32_t { Login = 0, LevelAchieve = 1, CombackUser = 2 };
+#define QM_TRACKING_EVENT_TYPE_MEMBERS(X) X(Login, 0) X(LevelAchieve, 1) X(CombackUser, 2)
+RT_ENUM(eTrackingEventType, int32_t, QM_TRACKING_EVENT_TYPE_MEMBERS);
 
+// One configured tracking event (the template's form: these field names as keys).
 struct TrackingEventInfo {
+  RT_DESCRIBED(TrackingEventInfo);
   eTrackingEventType type = eTrackingEventType::Login;
   std::string name;
   int32_t nCondition = 0;
@@ -27,6 +33,7 @@ struct TrackingEventInfo {
 
 class QmTrackingBase : public rt::Component {
  public:
+  RT_DESCRIBED_VIRTUAL(QmTrackingBase);
   std::vector<TrackingEventInfo> eventList;
 
   virtual void SetUserId(const std::string&) {}
@@ -38,15 +45,21 @@ class QmTrackingBase : public rt::Component {
   virtual void TrackEvent(const TrackingEventInfo&, const std::map<std::string, std::any>*) {}
 };
 
-class QmTrackingFirebase : public QmTrackingBase {};
+class QmTrackingFirebase : public QmTrackingBase {
+ public:
+  RT_DESCRIBED_VIRTUAL(QmTrackingFirebase);
+};
 
 class QmTrackingMgr : public rt::Component {
  public:
+  RT_DESCRIBED(QmTrackingMgr);
+  // The manager's template in the built-in resources: its providers and their events.
+  static constexpr const char* kTemplatePath = "Prefabs/QmTrackingMgr";
   static QmTrackingMgr* Get();
   static bool IsInstancing();
   static void ResetForTests();
 
-  std::vector<QmTrackingBase*> trackingList;
+  std::vector<rt::Ref<QmTrackingBase>> trackingList;  // a provider gone reads as none
 
   void SetUserName(const std::string& userName);
   void SetUserId(const std::string& userId);

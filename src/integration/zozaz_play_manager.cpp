@@ -6,6 +6,7 @@
 #include "context/level/cd_level_info.h"
 #include "context/social/cd_social.h"
 #include "context/user/cd_user.h"
+#include "gamedata/items/expand_tables.h"
 #include "gamedata/items/item_data.h"
 #include "integration/qm_scene_instance.h"
 #include "network/qm_network.h"
@@ -77,8 +78,8 @@ void ZozazPlayManager::LoginApp() {
 
 void ZozazPlayManager::GetCharacter(int32_t avatarId, const std::string& from_category_slug) {
   rt::Debug::Log("ZOZAZ : GetCharacter : " + std::to_string(avatarId) + " : " + from_category_slug);
-  // The avatar-slot table's default name is not read here yet: every avatar is the dummy one.
-  const std::string archetype = "DUMMY_CHARACTER";
+  const auto* slot = Quenmar::GameData::DBC_AvatarInventoryExpandData::GetData(avatarId, false);
+  const std::string archetype = slot ? slot->SlotDefaultName() : "DUMMY_CHARACTER";
   rt::Debug::Log("ZozazPlay:LoginAsCharacter");
   Record("GetCharacter", {{"player_uuid", player_uuid()},
                           {"character_uuid", std::to_string(avatarId)},

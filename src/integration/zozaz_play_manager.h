@@ -13,11 +13,28 @@
 #include <vector>
 
 #include "network/json/qm_net_function.h"
+#include "network/messages/protocol_types.h"
 #include "runtime/engine/component.h"
 
 namespace Quenmar::GameData {
 class DBC_ItemData;
-}
+class DBC_PetLvTable;
+class DBC_QuestStepTable;
+class DBC_UIString;
+class DBC_PriceType;
+class DBC_CharPartData;
+class DBC_ZoneList;
+class DBC_FieldList;
+class DBC_FarmData;
+enum class Ref_PriceType : int32_t;
+enum class Type_LBBuyPriceType : int32_t;
+}  // namespace Quenmar::GameData
+
+struct BuffValueInfo;
+struct CharChangePartRes;
+struct CharChangeEquipRes;
+struct UnequipAllAvatarEquipedItemRes;
+struct UserPetInfo;
 
 class ZozazPlayManager : public rt::Component {
  public:
@@ -40,6 +57,144 @@ class ZozazPlayManager : public rt::Component {
   static const char* GetTPEquipEntity(const Quenmar::GameData::DBC_ItemData* itemData);
   static const char* GetTPItemLevelUpEntity(const Quenmar::GameData::DBC_ItemData* itemData);
   static bool GetTPIsUsableItemType(ItemType type);
+
+  // ---- Names, balances and levels from the tables ----
+  // The localized Name of a row; empty without a row.
+  static std::string GetTPGameDataName(const Quenmar::GameData::DBC_ItemData* row);
+  static std::string GetTPGameDataName(const Quenmar::GameData::DBC_PriceType* row);
+  static std::string GetTPGameDataName(const Quenmar::GameData::DBC_UIString* row);
+  static std::string GetTPGameDataName(const Quenmar::GameData::DBC_CharPartData* row);
+  static std::string GetTPGameDataName(const Quenmar::GameData::DBC_ZoneList* row);
+  static std::string GetTPGameDataName(const Quenmar::GameData::DBC_FieldList* row);
+  static std::string GetTPGameDataName(const Quenmar::GameData::DBC_FarmData* row);
+  // A lucky-box price type as a currency: the five currencies keep their value, others GOLD.
+  static Quenmar::GameData::Ref_PriceType GetPriceType(Quenmar::GameData::Type_LBBuyPriceType priceType);
+  // The player's balance of the currency; none for a price type that is not one of the five.
+  static std::optional<int64_t> GetTPCurrencyTotalQuantity(Quenmar::GameData::Ref_PriceType priceType);
+  static int32_t GetTPItemLevel(const Quenmar::GameData::DBC_ItemData* itemData);
+  // The same by item id, which tells a reformed item (id above 100000000) from its original.
+  static int32_t GetTPItemLevel(int32_t itemId);
+  static int32_t GetTPDecoPoint(int32_t itemId);
+  static int32_t GetPetExpByLvTable(const Quenmar::GameData::DBC_PetLvTable* dbcPetLvTable,
+                                    int32_t petGrade, int32_t petEvolutionStep);
+  static int32_t GetPetLevel(const UserPetInfo& petInfo);
+  static bool IsGenderGirl(const Quenmar::GameData::DBC_QuestStepTable* dbcQuestStepTable);
+  static std::string GetQuestSlug(const std::string& nickname, const std::string& itemName,
+                                  int32_t itemCount);
+
+  // ---- Slugs: the texts sent as categories and labels ----
+  static std::string deco_currency_slug();
+  static std::string inventory_category_slug();
+  static std::string recipe_category_slug();
+  static std::string craft_category_slug();
+  static std::string farm_category_slug();
+  static std::string char_edit_category_slug();
+  static std::string equip_category_slug();
+  static std::string buff_category_slug();
+  static std::string buy_room_category_slug();
+  static constexpr const char* characger_manage_category_slug = "캐릭터 관리소";
+  static constexpr const char* cashshop_category_slug = "재화상점";
+  static constexpr const char* market_category_slug = "시장 가판대";
+  static constexpr const char* market_expand_slug = "시장 가판대 확장";
+  static constexpr const char* bonus_category_slug_daily = "일일 출석";
+  static constexpr const char* bonus_category_slug_monthly = "월간 출석";
+  static constexpr const char* bonus_category_slug_retention = "프로모션 출석";
+  static constexpr const char* bonus_slug_format = "{0}일차";
+  static constexpr const char* request_category_slug = "의뢰 등록";
+  static constexpr const char* pet_center_category_slug = "센터보내기";
+  static constexpr const char* guild_attendance_category_slug = "협회 출석";
+  static constexpr const char* where_to_category_slug_zoneopen = "구역오픈";
+  static constexpr const char* custom_ability_slug_expandwarehouse = "창고 확장";
+  static constexpr const char* custom_ability_category_slug_warehouse = "창고";
+  static constexpr const char* from_category_slug_invitenpc = "주민초대";
+  static constexpr const char* from_category_slug_emptyplate = "빈그릇치우기";
+  static constexpr const char* from_category_slug_putawayplate = "음식 수거";
+  static constexpr const char* where_to_category_slug_buff = "버프";
+  static constexpr const char* where_to_category_slug_givefood = "먹이주기";
+  static constexpr const char* where_to_category_slug_expendpet = "스타펫 하우스";
+  static constexpr const char* where_to_slug_expendpet = "스타펫 하우스 확장";
+  static constexpr const char* custom_ability_slug_evolve = "진화";
+  static constexpr const char* where_to_category_slug_sendcenter = "센터 보내기";
+  static constexpr const char* from_category_slug_explorepet = "물어오기";
+  static constexpr const char* from_category_slug_request_cancel = "의뢰취소";
+  static constexpr const char* where_to_category_slug_request_share = "광고하기";
+  static constexpr const char* quest_category_slug_board = "의뢰 게시판";
+  static constexpr const char* bonus_category_slug_luckybox = "깜짝머신";
+  static constexpr const char* from_slug_luckybox_free = "무료";
+  static constexpr const char* quest_category_slug_dailymission = "일일미션";
+  static constexpr const char* bonus_slug_dailymission = "전체 완료 보상";
+  static constexpr const char* from_slug_dailymission = "전체완료";
+  static constexpr const char* from_category_slug_achieve = "업적";
+  static constexpr const char* where_to_category_slug_robin = "로빈샵 전용 작업 테이블";
+  static constexpr const char* where_to_category_slug_exchange = "물품수집기";
+  static constexpr const char* where_to_category_slug_petfood = "먹이 놓기";
+  static constexpr const char* where_to_slug_petfood = "먹이 놓기";
+  static constexpr const char* where_to_slug_getpet = "보관하기";
+  static constexpr const char* where_to_slug_quest_delivery = "납품하기";
+  static constexpr const char* where_to_category_slug_request_ready = "의뢰등록";
+  static constexpr const char* bonus_slug_eatfood = "음식 먹기";
+  static constexpr const char* bonus_slug_heart = "하트 클릭";
+  static constexpr const char* bonus_category_slug_visit = "방문하기";
+  static constexpr const char* from_category_slug_visit = "방문하기";
+
+  // ---- Records callers fill and hand to the reporters (kept as JSON between request and answer) ----
+  struct TPShopBuyInfo {
+    RT_DESCRIBED(TPShopBuyInfo);
+    int32_t shopTabId = 0;
+    int64_t totalPrice = 0;
+    int32_t setId = 0;
+    bool isSelectAll = false;
+    proto::List<int32_t> setItemIndexList;
+    int32_t goodsId = 0;
+    int32_t goodsCount = 0;
+  };
+  struct TPFieldEditInfo {
+    RT_DESCRIBED(TPFieldEditInfo);
+    proto::Map<int32_t, int32_t> sellItemID_CountDic;
+    proto::List<int32_t> remove_ItemIdList;
+    proto::List<int32_t> add_ItemIdList;
+  };
+  struct TPCraftInfo {
+    RT_DESCRIBED(TPCraftInfo);
+    int32_t itemId = 0;
+    int32_t itemCount = 0;
+    int32_t craftObjItemId = 0;
+    proto::Map<int32_t, int32_t> materialItemID_CountDic;
+  };
+  struct PartsIDPair {
+    RT_DESCRIBED(PartsIDPair);
+    int32_t oldCharPartsId = 0;
+    int32_t newCharPartsId = 0;
+  };
+  struct TPCharPartsModifiedInfo {
+    RT_DESCRIBED(TPCharPartsModifiedInfo);
+    proto::Map<int32_t, proto::Obj<PartsIDPair>> partsType_PartsIdDic;
+    // Before the response is applied: the parts whose id changes, with the current one.
+    void SetByDB(const CharChangePartRes& res);
+  };
+  struct ItemIDPair {
+    RT_DESCRIBED(ItemIDPair);
+    int32_t oldItemId = 0;
+    int32_t newItemId = 0;
+  };
+  struct TPEquipItemModifiedInfo {
+    RT_DESCRIBED(TPEquipItemModifiedInfo);
+    proto::List<proto::Obj<ItemIDPair>> equipChangeItemIdList;
+    proto::List<int32_t> sellItemIdList;
+    void SetByDB(const CharChangeEquipRes& res);
+    void SetByDB(const UnequipAllAvatarEquipedItemRes& res);
+  };
+  struct ValuePair {
+    RT_DESCRIBED(ValuePair);
+    int32_t beforeValue = 0;
+    int32_t afterValue = 0;
+  };
+  struct TPBuffModifiedInfo {
+    RT_DESCRIBED(TPBuffModifiedInfo);
+    proto::Map<std::string, proto::Obj<ValuePair>> buffDesc_ValuePairDic;
+    void SetModifiedInfo(const std::vector<BuffValueInfo>& beforeBuffValueInfoList,
+                         const std::vector<BuffValueInfo>& afterBuffValueInfoList);
+  };
 
   // ---- Identity ----
   std::string player_uuid() const;

@@ -43,6 +43,7 @@ void QmRequest::Install() {
   QmContextNeighbours::SetPlayerLevel = [](int32_t level) { QmPlatformMgr::SetPlayerLevel(level); };
   QmPlatformMgr::SetGoBackgroundAction([] { Do_GoBackground(); });
   RegisterRefreshHandler();
+  InstallProgressHandover();
 }
 
 void QmRequest::SetHandover(QmLoginHandover handover) { HandoverSlot() = std::move(handover); }
@@ -103,7 +104,7 @@ void QmRequest::ResetForTests() {
   LoginRes_Orvik.reset();
   IsWaitExtraData = false;
   msCreateUserSuccess = false;
-  PendingAccountCreate.reset();
+  PendingAccountCreate = nullptr;
   HandoverSlot() = {};
   if (g_host) rt::Object::DestroyImmediate(g_host->GetGameObject());
   g_host.Reset();

@@ -36,6 +36,7 @@ struct ChangeNicknameRes;
 struct LinkTolloAccountRes;
 struct UpdateTolloAccountRes;
 class CDDailyResetTimer;
+class CDAccountCreate;
 
 // What the login and the daily reset hand to parts of the game that live above the requests or
 // are not built yet (promotions, lucky boxes, the request board, missions, season records, the
@@ -51,20 +52,6 @@ struct QmLoginHandover {
   std::function<void()> RefreshDailyMission;
   // The nickname-change window takes the answer.
   std::function<void(const ChangeNicknameRes&)> NicknameChanged;
-};
-
-// What the account-creation window filled: the look, the nickname and the star tree. (The
-// look's context lives with the character contexts; this carries what the request sends.)
-struct QmAccountCreate {
-  int32_t Char_ID = 0;
-  int32_t EyeColorDataID = 0;
-  int32_t HairSkinDataID = 0;
-  int32_t HairColorDataID = 0;
-  int32_t ClothSkinDataID = 0;
-  int32_t BodyColorDataID = 0;
-  int32_t FaceSkinDataID = 0;
-  std::string NickName;
-  int32_t StarTreeID = 0;
 };
 
 // The record of money and item changes a field result shows as fly-outs (the shop windows own
@@ -94,6 +81,8 @@ class QmRequest {
   static void Install();
   static void SetHandover(QmLoginHandover handover);
   static const QmLoginHandover& Handover();
+  // Points the login's daily missions and season records at their contexts (Install does it).
+  static void InstallProgressHandover();
 
   // ---- Shared helper state ----
   static inline std::map<int64_t, QmDisplayResultInfo> DisplayResultInfoDic;
@@ -138,9 +127,11 @@ class QmRequest {
   static eCommonResponse OnRes_CheckNickName(Ref_CmdResult code, CheckNicknameRes& res);
   // The account-creation context the confirmation creates the account from (the creation
   // window sets it before the check).
-  static inline std::shared_ptr<QmAccountCreate> PendingAccountCreate;
-  static void Do_CreateUser(std::shared_ptr<QmAccountCreate> accountCreate);
-  static rt::Routine _CreateUser(std::shared_ptr<QmAccountCreate> accountCreate);
+  // The look, nickname and star tree the account-creation window composed (a context that
+  // lives for the run).
+  static inline CDAccountCreate* PendingAccountCreate = nullptr;
+  static void Do_CreateUser(CDAccountCreate* accountCreate);
+  static rt::Routine _CreateUser(CDAccountCreate* accountCreate);
   static eCommonResponse OnRes_CreateUser_Orvik(Ref_CmdResult code, CreateUserRes& res);
   static void Do_LinkTolloAccount();
   static void Do_UpdateTolloAccount();

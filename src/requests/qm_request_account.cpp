@@ -2,6 +2,7 @@
 // going to the background and the nickname change.
 
 #include "context/client_data.h"
+#include "context/character/cd_account_create.h"
 #include "context/character/cd_char.h"
 #include "context/profile/cd_profile.h"
 #include "context/timer/cd_timer.h"
@@ -85,20 +86,12 @@ const Handler<UpdateTolloAccountRes>& UpdateHandler() {
 const QmMsgBoxCallback& ConfirmNickname() {
   static const QmMsgBoxCallback callback = [](QmMsgBox&, QmMsgBoxAnswer answer) {
     if (answer != QmMsgBoxAnswer::OkYes) return;
-    std::shared_ptr<QmAccountCreate> create = QmRequest::PendingAccountCreate;
+    CDAccountCreate* create = QmRequest::PendingAccountCreate;
     if (!create) return;
     if (CDUser* user = ClientData::MyUser()) {
-      if (user->Profile) user->Profile->SetNickName(create->NickName);
-      if (user->Char) {
-        CDChar& look = *user->Char;
-        look.SetChar_ID(create->Char_ID);
-        look.SetEyeColorDataID(create->EyeColorDataID);
-        look.SetHairSkinDataID(create->HairSkinDataID);
-        look.SetHairColorDataID(create->HairColorDataID);
-        look.SetClothSkinDataID(create->ClothSkinDataID);
-        look.SetBodyColorDataID(create->BodyColorDataID);
-        look.SetFaceSkinDataID(create->FaceSkinDataID);
-      }
+      if (user->Profile) user->Profile->SetNickName(create->NickName());
+      // The player's look becomes a copy of the composed one, with copies of its worn items.
+      if (user->Char) user->Char->SetByChar(*create);
     }
     QmRequest::Do_CreateUser(create);
   };
@@ -161,25 +154,25 @@ eCommonResponse QmRequest::OnRes_CheckNickName(Ref_CmdResult code, CheckNickname
 
 // ---- Account creation ----
 
-void QmRequest::Do_CreateUser(std::shared_ptr<QmAccountCreate> accountCreate) {
-  Request("QmRequest._CreateUser", _CreateUser(std::move(accountCreate)));
+void QmRequest::Do_CreateUser(CDAccountCreate* accountCreate) {
+  Request("QmRequest._CreateUser", _CreateUser(accountCreate));
 }
 
-rt::Routine QmRequest::_CreateUser(std::shared_ptr<QmAccountCreate> accountCreate) {
+rt::Routine QmRequest::_CreateUser(CDAccountCreate* accountCreate) {
   QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
   msCreateUserSuccess = false;
   if (QmNetwork::Kind == eQmNetworkKind::Orvik && accountCreate) {
     if (QmNetwork* network = QmNetwork::Get()) {
       auto req = std::make_shared<CreateUserReq>();
-      req->nickname = accountCreate->NickName;
-      req->characterId = accountCreate->Char_ID;
-      req->eyeColorId = accountCreate->EyeColorDataID;
-      req->hairSkinId = accountCreate->HairSkinDataID;
-      req->hairColorId = accountCreate->HairColorDataID;
-      req->clothSkinId = accountCreate->ClothSkinDataID;
-      req->bodyColorId = accountCreate->BodyColorDataID;
-      req->faceSkinId = accountCreate->FaceSkinDataID;
-      req->starTree = accountCreate->StarTreeID;
+      req->nickname = accountCreate->NickName();
+      req->characterId = accountCreate->Char_ID();
+      req->eyeColorId = accountCreate->EyeColorDataID();
+      req->hairSkinId = accountCreate->HairSkinDataID();
+      req->hairColorId = accountCreate->HairColorDataID();
+      req->clothSkinId = accountCreate->ClothSkinDataID();
+      req->bodyColorId = accountCreate->BodyColorDataID();
+      req->faceSkinId = accountCreate->FaceSkinDataID();
+      req->starTree = accountCreate->StarTreeID();
       req->tolloUser = true;
       req->tolloUserId = QmPlatformMgr::TolloUserId();
       req->tolloServiceUserId = QmPlatformMgr::TolloServiceUserId();

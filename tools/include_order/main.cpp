@@ -31,13 +31,13 @@ const std::map<std::string, int, std::less<>>& Ranks() {
       {"runtime/base", 0},    {"runtime/engine", 1},  {"runtime/binding", 2},
       {"runtime/sdk", 2},     {"runtime/ui", 3},      {"src/assets", 4},
       {"src/foundation", 5},  {"src/gamedata", 6},    {"src/platform", 7},
-      {"src/network", 8},     {"src/context", 9},     {"src/integration", 10},
-      {"src/requests", 11},   {"src/characters", 11}, {"src/ui", 12},
-      {"src/flow", 13},
+      {"src/network", 8},     {"src/offline", 9},     {"src/context", 10},
+      {"src/integration", 11}, {"src/requests", 12},  {"src/characters", 12},
+      {"src/ui", 13},         {"src/flow", 14},
   };
   return ranks;
 }
-constexpr int kFeatureRank = 14;
+constexpr int kFeatureRank = 15;
 
 std::optional<int> RankOf(const std::string& folder) {
   auto it = Ranks().find(folder);

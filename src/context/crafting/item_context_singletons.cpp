@@ -1,15 +1,25 @@
 #include "context/crafting/item_context_singletons.h"
 
+#include "context/character/cd_account_create.h"
+#include "context/character/cd_avatar.h"
 #include "context/character/cd_dress_room.h"
+#include "context/character/cd_dye.h"
+#include "context/chat/cd_square_chat.h"
 #include "context/character/cd_dress_room_extend.h"
 #include "context/context_singleton.h"
 #include "context/crafting/cd_crafting_detail.h"
 #include "context/crafting/cd_crafting_make.h"
+#include "context/crafting/cd_crafting_result.h"
 #include "context/crafting/cd_item_upgrade.h"
+#include "context/crafting/cd_recipe_info.h"
 #include "context/crafting/cd_reform_make.h"
 #include "context/exchange/cd_exchange_item.h"
+#include "context/guild/cd_guild_popups.h"
 #include "context/inventory/cd_perfume.h"
+#include "context/inventory/cd_popup_extend.h"
+#include "context/itemslot/cd_item_info.h"
 #include "context/postbox/cd_post_box.h"
+#include "context/social/cd_friend_add.h"
 #include "context/social/cd_guest_book.h"
 #include "context/social/cd_nick_name_change.h"
 #include "context/social/cd_timeline_write.h"
@@ -36,4 +46,21 @@ void ResetItemContextSingletons() {
   QmContextSingleton<CDTimelineWrite>::Reset();
   QmPostBoxNeighbours::Reset();
   QmPerfumeNeighbours::Reset();
+  ResetChatSingletons();
+  ResetGuildSingletons();
+  QmContextSingleton<CDRecipeInfo>::Reset();
+  QmContextSingleton<CDFriendAdd>::Reset();
+  QmContextSingleton<CDItemInfo>::Reset();
+  QmItemInfoNeighbours::Reset();
+  CDFriendAdd::ClearRewardDisplay = nullptr;
+  QmContextSingleton<CDCraftingLoading>::Reset();
+  QmContextSingleton<CDCraftingResult>::Reset();
+  QmContextSingleton<CDAvatarPreset>::Reset();
+  QmContextSingleton<CDAccountCreate>::Reset();
+  QmContextSingleton<CDDye>::Reset();
+  QmContextSingleton<CDDyePreview>::Reset();
+  QmContextSingleton<CDPopupExtend>::Reset();
+  QmContextSingleton<CDInvenExpandResult>::Reset();
+  QmContextSingleton<CDPopupItemSell>::Reset();
+  QmPopupExtendNeighbours::Reset();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "offline/qm_db_level.h"
 #include "context/context_neighbours.h"
 #include "context/hud/cd_hud_display.h"
 #include "context/progress/cd_progress.h"
@@ -41,6 +42,13 @@ void CDLevelInfo::SetByDB(int32_t level, int64_t exp) {
   if (level != UserLevel()) TellPlatform(level);
   SetUserLevel(level);
   SetUserExp(exp);
+  SettingInfo();
+}
+
+void CDLevelInfo::SetByDB(const QmDBLevelInfo* levelInfo) {
+  if (!levelInfo) return;
+  SetUserLevel(levelInfo->UserLevel);
+  SetUserExp(levelInfo->UserExp);
   SettingInfo();
 }
 

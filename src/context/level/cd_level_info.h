@@ -12,6 +12,8 @@
 struct UserGameData;
 class CDHudDisplay;
 
+struct QmDBLevelInfo;
+
 class CDLevelInfo : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDLevelInfo);
@@ -31,6 +33,8 @@ class CDLevelInfo : public rt::binding::Context {
   void SetByDB(const UserGameData* userGameData);
   // From a result's level and experience; tells the platform only when the level changes.
   void SetByDB(int32_t level, int64_t exp);
+  // The local user record's level (none: unchanged); the platform is not told.
+  void SetByDB(const QmDBLevelInfo* levelInfo);
   // Re-derives the bar from the level table; never changes UserLevel.
   void SettingInfo();
   // Adds experience (clamped at the last level's); false at the last level.

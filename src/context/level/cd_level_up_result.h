@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "offline/qm_db_level.h"
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "gamedata/world/world_neighbour_enums.h"
@@ -50,13 +51,6 @@ class CDLevelUpResult : public rt::binding::Context {
   void SetTolloShareRewardInfo(int32_t ItemId, int32_t ItemAmount);
 };
 
-// The last minigame start of the local user record.
-struct QmDBLastGame {
-  int32_t World_ID = 0;
-  int64_t MinigameStartUniqueKey = 0;
-  int32_t Minigame_ID = 0;
-  rt::DateTime MinigameStartTime;
-};
 
 class CDLastGame : public rt::binding::Context {
  public:

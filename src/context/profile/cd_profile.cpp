@@ -6,6 +6,8 @@
 #include "context/home/cd_home.h"
 #include "context/hud/cd_hud_display.h"
 #include "context/progress/cd_progress.h"
+#include "context/expedition/cd_air_balloon.h"
+#include "context/expedition/cd_voyage.h"
 #include "context/social/cd_social.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/world/world_neighbour_enums.h"
@@ -16,6 +18,7 @@
 #include "network/messages/social_records.h"
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
+#include "offline/qm_db_profile.h"
 #include "runtime/base/members.h"
 
 using Quenmar::GameData::Ref_PriceType;
@@ -395,6 +398,56 @@ std::shared_ptr<UserMoney> CDProfile::GetAdjustValue(const UserMoney& moneyVO) c
   adjust->mPoint = moneyVO.mPoint - MPoint();
   adjust->dBadge = moneyVO.dBadge - BadgePoint();
   return adjust;
+}
+
+std::shared_ptr<UserMoney> CDProfile::GetAdjustValue(const QmDBProfile& record) const {
+  auto adjust = std::make_shared<UserMoney>();
+  adjust->gold = record.Gold - Gold();
+  adjust->heart = record.Heart - Heart();
+  adjust->cashFree = record.Cash_Free - Cash_Free();
+  adjust->cashPay = record.Cash_Pay - Cash_Pay();
+  adjust->mPoint = record.MPoint - MPoint();
+  return adjust;
+}
+
+void CDProfile::SetByDB(const QmDBProfile* record) {
+  if (!record) return;
+  SetUserID(record->UserID);
+  SetNickName(record->NickName);
+  SetTodayMessage(record->TodayMessage);
+  SetGold(record->Gold);
+  SetHeart(record->Heart);
+  SetCash_Free(record->Cash_Free);
+  SetCash_Pay(record->Cash_Pay);
+  SetMPoint(record->MPoint);
+  SetDecoPoint(record->DecoPoint);
+  SetDecoBonusRate(record->DecoBonusRate);
+  SetPlusDecoPoint(record->PlusDecoPoint);
+  SetMinusDecoPoint(record->MinusDecoPoint);
+  SetDecoPenalty(record->DecoPenalty);
+  SetMainProfileUrlIdx(record->MainProfileUrlIdx);
+  SetProfileUrl(record->ProfileUrl);
+  SetProfile2Url(record->Profile2Url);
+  SetProfile3Url(record->Profile3Url);
+  SetTitle(record->Title);
+  SetGender(record->Gender);
+  SetStarTreeID(record->StarTreeID);
+  SetFollowers(record->Followers);
+  SetFollowing(record->Following);
+  SetTodayVisited(record->TodayVisited);
+  SetShowBirthday(record->ShowBirthday);
+  Birthday = record->Birthday;
+  LastPlayTime = record->LastPlayTime;
+  EquippedPetId = record->EquippedPetId;
+  EquippedPetEvolutionStep = record->EquippedPetEvolutionStep;
+  SetAge(ShowBirthday() ? QmUtil::GetAgeText(Birthday) : std::string("?"));
+  if (!ServerDecoInfo) ServerDecoInfo = std::make_shared<DecoInfo>();
+  ServerDecoInfo->currentDecoPoint = DecoPoint();
+  ServerDecoInfo->maxDecoPoint = PlusDecoPoint();
+  ServerDecoInfo->usedDecoPoint = MinusDecoPoint();
+  ServerDecoInfo->decoBonusRate = DecoBonusRate();
+  ServerDecoInfo->fieldComplexity = DecoPenalty();
+  if (QmContextNeighbours::RefreshProfilePopup) QmContextNeighbours::RefreshProfilePopup();
 }
 
 bool CDProfile::IsRangeDecoPoint(int32_t add) const {

@@ -32,6 +32,8 @@ namespace Quenmar::GameData {
 enum class Ref_PriceType : int32_t;
 }
 
+struct QmDBProfile;
+
 class CDProfile : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDProfile);
@@ -133,6 +135,8 @@ class CDProfile : public rt::binding::Context {
   void SetGuildProfileByDB(const UserBriefProfile* brief);
   void SetByDB(const GuildProfile* guild);
   void SetByDB(const UserInfo* userInfo);
+  // The local user record of the offline mode (none: unchanged).
+  void SetByDB(const QmDBProfile* record);
   void SetByDB(std::shared_ptr<UserHabExpedition> record);
   void SetByDB(std::shared_ptr<UserHabSeasonRecord> record);
   void SetByDB(std::shared_ptr<UserVoyExpedition> record);
@@ -158,6 +162,9 @@ class CDProfile : public rt::binding::Context {
   // The differences between a money record and the wallet, as a new record (every call its own,
   // the badge difference included).
   std::shared_ptr<UserMoney> GetAdjustValue(const UserMoney& moneyVO) const;
+  // The same for a local profile record: gold, hearts, free and paid cash and M-points; the
+  // record carries no badges, so their difference stays 0.
+  std::shared_ptr<UserMoney> GetAdjustValue(const QmDBProfile& record) const;
   bool IsRangeDecoPoint(int32_t addDecoPoint) const;
   bool isJoinedGuild() const;
 

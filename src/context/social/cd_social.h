@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins of the look, social and visit contexts the player model makes and calls.
+// The look, social and visit contexts the player model makes and calls.
 // ResetSocialSingletons also resets the item screens' window contexts.
 
 #include <cstdint>
@@ -10,8 +10,10 @@
 #include "context/property_types.h"
 #include "network/messages/protocol_types.h"
 #include "runtime/binding/context.h"
+#include "context/character/cd_avatar.h"
 #include "context/postbox/cd_post_box.h"
 #include "context/social/cd_friend.h"
+#include "context/social/cd_popup_profile.h"
 #include "context/social/cd_profile_greeting.h"
 #include "context/visit/cd_friend_home.h"
 
@@ -22,24 +24,6 @@ class CDProfile;
 class CDLevelInfo;
 class CDHome;
 
-// Every singleton of the social stand-ins back to a new one.
+// Every singleton of the social contexts back to a new one.
 void ResetSocialSingletons();
-
-
-
-class CDAvatar : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDAvatar);
-  int32_t AvatarId = 0;
-  void SetByDB(const UserAvatar* avatar);
-};
-
-
-
-class CDPopupProfile : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDPopupProfile);
-  static CDPopupProfile* Get();
-  QM_BINDABLE(PropertyBool, bool, IsShowTolloShareBadge)
-};
 

@@ -6,6 +6,7 @@
 #include "context/client_data.h"
 #include "context/context_neighbours.h"
 #include "context/progress/cd_progress.h"
+#include "context/loginbonus/cd_login_bonus.h"
 #include "context/user/cd_user.h"
 #include "foundation/util/qm_util_time.h"
 #include "network/qm_network.h"
@@ -119,7 +120,8 @@ void CDTimer::UpdateTimer() {
   else
     elapsed = std::min({u, c, r, static_cast<double>(clocks.unscaledDelta)});
   ApplyRemain(mRealRemainSeconds - elapsed);
-  if (mRealRemainSeconds < 0) {
+  // Landing exactly on 0 completes too: the next pass skips a timer with nothing left.
+  if (mRealRemainSeconds <= 0) {
     ApplyRemain(0);
     OnCompleteTimer();
   }

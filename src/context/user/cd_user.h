@@ -23,6 +23,7 @@ class CDHome;
 class CDInventory;
 class CDInventoryItem;
 class CDLevelInfo;
+struct QmDBUser;
 class CDLastGame;
 class CDUICheatConsole;
 class CDPostBox;
@@ -136,6 +137,8 @@ class CDUser : public rt::binding::Context {
   // effect buffs, then LateUpdateInfo.
   void SetByDB(const UserInfo& userInfo, const UserFieldData* userFieldData,
                std::vector<std::shared_ptr<UserFoodTableEx>>* foodInfos = nullptr);
+  // The local-record fill of a development start without login (the offline mode's user).
+  void SetByDB(const QmDBUser& dbUser);
   void LateUpdateInfo();
   void LateUpdateEffectBuff();
   static void SetLevelUpResult();

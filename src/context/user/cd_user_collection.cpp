@@ -5,6 +5,7 @@
 
 #include "context/context_neighbours.h"
 #include "context/progress/cd_progress.h"
+#include "context/achievement/cd_achievement.h"
 #include "context/user/cd_user.h"
 #include "gamedata/items/book_tables.h"
 #include "network/messages/shared_records.h"

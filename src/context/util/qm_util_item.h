@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "offline/qm_db_char.h"
 #include "gamedata/items/item_data.h"
 
 namespace Quenmar::GameData {
@@ -26,13 +27,6 @@ struct BuffValueInfo {
   int32_t GetValue() const;
 };
 
-// The equipment slots of the local character record.
-struct QmDBChar {
-  enum class eEquip : int32_t {
-    Hair = 0, Eye = 1, Clothes = 2, Accessory1 = 3, Accessory2 = 4, Accessory3 = 5,
-    Accessory4 = 6, Max = 7,
-  };
-};
 
 namespace QmUtil {
 

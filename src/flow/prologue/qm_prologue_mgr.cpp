@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/qm_characters.h"
+#include "context/character/cd_account_create.h"
 #include "context/character/cd_char.h"
 #include "flow/managers/qm_global_time_mgr.h"
 #include "flow/managers/qm_global_user_mgr.h"
@@ -445,8 +446,8 @@ void QmPrologueMgr::SpawnWalkers(const QmPrologueStep& step) {
   DespawnWalkers();
   QmGlobalUserMgr* users = QmGlobalUserMgr::Get();
   if (!users) return;
-  const std::shared_ptr<QmAccountCreate>& created = QmRequest::PendingAccountCreate;
-  const QmCharLook avatar(eQmCharKind::Player, created ? created->Char_ID : 0);
+  CDAccountCreate* created = CDAccountCreate::Get();
+  const QmCharLook avatar(eQmCharKind::Player, created ? created->Char_ID() : 0);
   const QmCharLook npc(eQmCharKind::Npc, step.m_NpcID);
   const rt::Vector3 places[] = {m_posChar, m_posNpc};
   int i = 0;
@@ -485,7 +486,7 @@ void QmPrologueMgr::OnStatusAfterCreateAccount() {
   mgr->LoadPrologue();
   if (QmUIWindowPrologue* window = mgr->m_PrologueWindow.Get(); window && !window->IsShowWindow())
     QmUIWindow::ShowWindow(window);
-  if (const std::shared_ptr<QmAccountCreate>& created = QmRequest::PendingAccountCreate) mgr->NickName = created->NickName;
+  if (CDAccountCreate* created = CDAccountCreate::Get()) mgr->NickName = created->NickName().value_or("");
   if (mgr->IsSkipAll) {
     mgr->PlayLoadingHome();
   } else {
@@ -537,8 +538,8 @@ rt::Routine QmTask_LoadingPrologue::_DoTask(std::shared_ptr<QmProgressPrint> pri
   }
   // A warmed body in the pool for the loading screen's walk.
   if (QmGlobalUserMgr* users = QmGlobalUserMgr::Get()) {
-    const std::shared_ptr<QmAccountCreate>& created = QmRequest::PendingAccountCreate;
-    if (QmObjectChar* body = users->SpawnCharacter(QmCharLook(eQmCharKind::Player, created ? created->Char_ID : 0), true))
+    CDAccountCreate* created = CDAccountCreate::Get();
+    if (QmObjectChar* body = users->SpawnCharacter(QmCharLook(eQmCharKind::Player, created ? created->Char_ID() : 0), true))
       users->DespawnCharacter(body);
   }
   if (print) print->Output(1);

@@ -149,6 +149,8 @@ class IQmUiPresenter {
   virtual bool HasPacketWaitWindow() { return true; }
   // The loading screen of a scene type with eQmLoadingOption flags.
   virtual void Loading(int32_t /*sceneType*/, int32_t /*loadingOption*/) {}
+  // Removes the start-up splash screen when one is up.
+  virtual void DestroySplash() {}
   // Enumeration names of the window framework's lists (the number as text until it names them).
   virtual std::string WindowTypeName(eQmWindowType type) {
     return std::to_string(static_cast<int32_t>(type));
@@ -167,6 +169,7 @@ class QmUiServices {
   // The window framework's presenter; none puts the headless one back.
   static void Install(std::shared_ptr<IQmUiPresenter> presenter);
   static IQmUiPresenter& Presenter();
+  static void DestroySplash() { Presenter().DestroySplash(); }
 
   static std::shared_ptr<QmMsgBox> MsgBox(QmMsgBoxSpec spec, QmMsgBoxCallback callback = {});
   static std::shared_ptr<QmMsgBox> MsgBox(QmMsgBoxSource source, int32_t textId,

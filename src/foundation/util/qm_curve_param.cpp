@@ -7,8 +7,6 @@
 RT_ROOT_RECORD(QmCurveKey, RT_FIELD(time), RT_FIELD(value), RT_FIELD(inTangent), RT_FIELD(outTangent))
 RT_ROOT_RECORD(QmAnimationCurve, RT_FIELD(keys))
 RT_ROOT_RECORD(QmCurveParam, RT_FIELD(Seconds), RT_FIELD(animationCurve))
-RT_ROOT_RECORD(QmTestServer, RT_FIELD(Url), RT_FIELD(AddUrlLogin), RT_FIELD(AddUrlCreateUser))
-RT_COMPONENT(QmTestServer)
 
 QmCurveParam::QmCurveParam(float seconds) : Seconds(seconds) {
   animationCurve.keys = {QmCurveKey{0, 0, 0, 1}, QmCurveKey{1, 1, 1, 0}};

@@ -31,10 +31,3 @@ class QmCurveParam {
   QmAnimationCurve animationCurve;
 };
 
-// A development server's address and request paths, carried for a test scene; nothing reads
-// them and nothing is sent.
-class QmTestServer : public rt::Component {
- public:
-  RT_DESCRIBED(QmTestServer);
-  std::string Url, AddUrlLogin, AddUrlCreateUser;
-};

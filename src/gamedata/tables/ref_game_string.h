@@ -233,7 +233,8 @@ namespace Quenmar::GameData {
   X(New_Member_Request, 1224) \
   X(Guild_LevelUp, 1225) \
   X(LuckyBox_AdView_Desc, 1226) \
-  X(Max, 1227) \
+  X(Guild_Donation_Sentence, 1227) \
+  X(Max, 1228) \
 
 QM_DECLARE_ENUM(Ref_GameString, QM_ENUM_Ref_GameString)
 

@@ -537,6 +537,14 @@ void QmNetFunction::CrashReport(const std::string& name, const std::string& reas
   if (reporter) reporter(name, reason);
 }
 
+void QmNetFunction::RegisterIntToLongImporter() {
+  JsonMapper::RegisterImporter(JsonToken::Int, rt::TypeOf<int64_t>(),
+                               [](const JsonScalar& in, void* out, std::string&) {
+                                 *static_cast<int64_t*>(out) = in.integer;
+                                 return true;
+                               });
+}
+
 void QmNetFunction::InitLitJson() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -544,11 +552,7 @@ void QmNetFunction::InitLitJson() {
     JsonMapper::logCriticalFunc = [](const std::string& text) {
       CrashReport("LitJson Critical", text);
     };
-    JsonMapper::RegisterImporter(JsonToken::Int, rt::TypeOf<int64_t>(),
-                                 [](const JsonScalar& in, void* out, std::string&) {
-                                   *static_cast<int64_t*>(out) = in.integer;
-                                   return true;
-                                 });
+    RegisterIntToLongImporter();
     JsonMapper::RegisterImporter(JsonToken::Single, rt::TypeOf<double>(),
                                  [](const JsonScalar& in, void* out, std::string&) {
                                    *static_cast<double*>(out) = in.real;

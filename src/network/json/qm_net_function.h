@@ -40,6 +40,8 @@ class QmNetFunction {
 
   // Hooks the mapper's logs and adds the int-to-long and float-to-double importers; once.
   static void InitLitJson();
+  // JSON integers fill 64-bit members anywhere (registering again replaces it).
+  static void RegisterIntToLongImporter();
 
   // ---- Dictionaries of plain values (the platform value tree) ----
   static OVDictionaryPtr MakeChildObjectDic(rt::ConstRef src);

@@ -21,7 +21,7 @@ RT_ROOT_RECORD(QmUISubStateData, RT_FIELD(StateName), RT_FIELD(StateObjects))
 RT_ROOT_RECORD(QmUISubState, RT_FIELD(StateList), RT_FIELD(IgnoreWindowShowHideAction))
 RT_COMPONENT(QmUISubState)
 
-using eSelf = QmUITweenAnimPlayer::eSelfState;
+using eSelf = QmUITweenAnimPlayer::eTweenSelfState;
 using eObjState = QmUISubStateObj::eObjState;
 
 std::function<bool(rt::GameObject*, rt::Color)> QmUISubState::CharacterColor;

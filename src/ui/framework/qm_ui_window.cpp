@@ -15,7 +15,7 @@
 #include "src/ui/framework/notice/qm_ui_notices.h"
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
 #include "src/ui/framework/qm_ui_sub_state.h"
-#include "src/ui/framework/qm_ui_tween_anim_player.h"
+#include "src/ui/kit/qm_ui_tween_anim.h"
 
 RT_ENUM_NAMES(QmUIWindow::UIState, QM_UI_STATE_MEMBERS)
 RT_ENUM_NAMES(QmUIWindow::eUIAnimationType, QM_UI_ANIMATION_TYPE_MEMBERS)

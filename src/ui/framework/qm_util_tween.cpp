@@ -14,12 +14,12 @@ void SetActiveWithTweenPlayer(rt::GameObject* go, bool active, bool instant, boo
 
 bool IsHaveTweenPlayer(const rt::GameObject* go) { return go && go->GetComponent<QmUITweenAnimPlayer>(); }
 
-bool ApplyBeginValueTweenPlayer(rt::GameObject* go, QmUITweenAnimPlayer::eSelfState state) {
+bool ApplyBeginValueTweenPlayer(rt::GameObject* go, QmUITweenAnimPlayer::eTweenSelfState state) {
   auto* player = go ? go->GetComponent<QmUITweenAnimPlayer>() : nullptr;
   return player && player->ApplyBeginValue(state);
 }
 
-float GetTweenSelfDuration(const rt::GameObject* go, QmUITweenAnimPlayer::eSelfState state) {
+float GetTweenSelfDuration(const rt::GameObject* go, QmUITweenAnimPlayer::eTweenSelfState state) {
   auto* player = go ? go->GetComponent<QmUITweenAnimPlayer>() : nullptr;
   return player ? player->GetTweenSelfDuration(state) : 0;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/quaternion.h"
 #include "runtime/engine/math/vector3.h"
@@ -38,6 +39,7 @@ enum eAttachType : int32_t {
 
 class QmEffectControl : public rt::Cloneable<QmEffectControl> {
  public:
+  RT_DESCRIBED(QmEffectControl);
   QmEffectControl() = default;
   QmEffectControl(const QmEffectControl& o) : rt::Cloneable<QmEffectControl>(o), m_DespawnByParticleAlive(o.m_DespawnByParticleAlive) {}
 

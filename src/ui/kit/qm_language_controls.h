@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "src/gamedata/framework/qm_language.h"
 
@@ -26,6 +27,7 @@ class QmLanguageTextureControl : public rt::Cloneable<QmLanguageTextureControl> 
 
 class QmLanguageSoundControl : public rt::Cloneable<QmLanguageSoundControl> {
  public:
+  RT_DESCRIBED(QmLanguageSoundControl);
   std::shared_ptr<rt::AudioClip> sound_Kor, sound_Eng;
   std::shared_ptr<rt::AudioClip> GetAudioClip(Quenmar::GameData::QmLanguage::eDefine define) const;
   void RemoveUnUsedAudioClip(const std::shared_ptr<rt::AudioClip>& selectedClip);

@@ -68,7 +68,7 @@ void QmNguiMathBoolBinding::ApplyNewValue(double v) {
 
 void QmNguiMathBoolBinding::ApplyNewBoolean(bool b) {
   if (ExecuteType & SelfTween) {
-    if (auto* p = GetGameObject()->GetComponent<QmUIKit::QmUITweenAnimPlayer>())
+    if (auto* p = GetGameObject()->GetComponent<QmUITweenAnimPlayer>())
       p->SetActiveWithTween(b, false, false);
     else
       GetGameObject()->SetActive(b);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/binding/multi_path_binding.h"
 
 namespace rt::ui {
@@ -32,6 +33,7 @@ class QmNguiMathBinding : public rt::binding::MultiPathBinding {
 
 class QmNguiMathTextBinding : public QmNguiMathBinding {
  public:
+  RT_DESCRIBED(QmNguiMathTextBinding);
   enum class eOutput : int32_t { None = 0, Ceiling = 1, Round = 2, Floor = 3, Truncate = 4 };
   std::string Format = "{0}";
   eOutput Output = eOutput::None;
@@ -43,6 +45,7 @@ class QmNguiMathTextBinding : public QmNguiMathBinding {
 
 class QmNguiMathBoolBinding : public QmNguiMathBinding {
  public:
+  RT_DESCRIBED(QmNguiMathBoolBinding);
   enum class CHECK_TYPE : int32_t { EQUAL_TO_REFERENCE = 0, GREATER_THAN_REFERENCE = 1, LESS_THAN_REFERENCE = 2, RANGE_IN_REFERENCE = 3 };
   enum eExecuteType : int32_t { SelfTween = 1, GrayScale = 2, ButtonEnable = 4 };
   CHECK_TYPE CheckType = CHECK_TYPE::EQUAL_TO_REFERENCE;
@@ -59,6 +62,7 @@ class QmNguiMathBoolBinding : public QmNguiMathBinding {
 
 class QmNguiProgressBarBinding : public rt::binding::MultiPathBinding {
  public:
+  RT_DESCRIBED(QmNguiProgressBarBinding);
   std::string CurPath, MaxPath, MaxEditorSelectContextType;
   bool MaxZeroIsProgressFull = true;
   bool InvertProgressValue = false;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/vector2.h"
 #include "runtime/engine/render/material.h"
@@ -26,6 +27,7 @@ struct QmClipping_MatData {
 
 class QmRendererClippingByNGUI : public rt::Cloneable<QmRendererClippingByNGUI> {
  public:
+  RT_DESCRIBED(QmRendererClippingByNGUI);
   static constexpr int MaxClippingCount = 2;
 
   rt::Ref<rt::ui::UIRect> FirstRect, SecondRect;

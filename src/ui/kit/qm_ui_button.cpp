@@ -10,6 +10,7 @@
 #include "runtime/ui/tweens/tweens.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/foundation/debug/qm_debug.h"
+#include "src/foundation/util/qm_util_widget_kit.h"
 #include "src/ui/framework/qm_ui_sound_manager.h"
 #include "src/ui/framework/qm_ui_window.h"
 #include "src/ui/kit/qm_ui_kit_tutorial.h"
@@ -100,6 +101,24 @@ void QmUIButton::ResetDefaultColor() {
 }
 
 void QmUIButton::SetState(State s, bool immediate) {
+  if (s != state() || immediate) {
+    rt::GameObject* go = GetGameObject();
+    const bool disabled = s == State::Disabled;
+    // Shine and grey never show together: the one going away goes first.
+    if (useGrayScaleAtlasByDisable && useShineAtlasByEnable) {
+      if (disabled) {
+        QmUtil::SetShineAtlas(go, false, true);
+        QmUtil::SetGrayScale(go, true, true);
+      } else {
+        QmUtil::SetGrayScale(go, false, true);
+        QmUtil::SetShineAtlas(go, true, true);
+      }
+    } else if (useGrayScaleAtlasByDisable) {
+      QmUtil::SetGrayScale(go, disabled, true);
+    } else if (useShineAtlasByEnable) {
+      QmUtil::SetShineAtlas(go, !disabled, true);
+    }
+  }
   UIButton::SetState(s, immediate);
   for (auto& c : mButtonColors)
     if (QmUIButtonColor* bc = c.Get()) bc->SetState(s, duration, immediate);

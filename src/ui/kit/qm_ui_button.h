@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "src/ui/kit/qm_ui_touch_hider.h"
@@ -18,6 +19,7 @@ class UIWidget;
 
 class QmUIButtonColor : public rt::Cloneable<QmUIButtonColor> {
  public:
+  RT_DESCRIBED(QmUIButtonColor);
   using State = rt::ui::UIButtonColor::State;
   rt::Ref<rt::GameObject> tweenTarget;
   rt::Color Target_Normal{225 / 255.f, 200 / 255.f, 150 / 255.f, 1}, Target_Hover{225 / 255.f, 200 / 255.f, 150 / 255.f, 1};
@@ -37,6 +39,7 @@ class QmUIButtonColor : public rt::Cloneable<QmUIButtonColor> {
 
 class QmUIButton : public rt::Cloneable<QmUIButton, rt::ui::UIButton> {
  public:
+  RT_DESCRIBED(QmUIButton);
   bool useTweenEffectColor = true;
   rt::Color hoverEffectColor{0, 0, 0, 1}, pressedEffectColor{0, 0, 0, 1}, disableEffectColor{0, 0, 0, 1};
   std::string soundTypeName = "Default";
@@ -67,6 +70,7 @@ class QmUIButton : public rt::Cloneable<QmUIButton, rt::ui::UIButton> {
 
 class QmUIPressSignal : public rt::Cloneable<QmUIPressSignal> {
  public:
+  RT_DESCRIBED(QmUIPressSignal);
   float SignalSeconds = 0.5f;
   std::vector<rt::ui::EventDelegate> onSignal;
   bool IsPressed = false;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/geometry.h"
 #include "runtime/engine/math/vector2.h"
@@ -20,6 +21,7 @@ class UIPanel;
 
 class QmUIChildWidgetAlign : public rt::Cloneable<QmUIChildWidgetAlign> {
  public:
+  RT_DESCRIBED(QmUIChildWidgetAlign);
   enum class eRepositionType : int32_t { None = 0, Table = 1, Grid = 2, TableLimitWidth = 3 };
   enum class Direction : int32_t { Down = 0, Up = 1 };
   enum class Arrangement : int32_t { Horizontal = 0, Vertical = 1, CellSnap = 2 };

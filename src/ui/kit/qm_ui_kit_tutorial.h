@@ -35,6 +35,9 @@ class QmUIKitTutorial {
     return 0;
   }
   virtual void CheckTutorial_ButtonClick(const std::string& objectName) { (void)objectName; }
+  // The current step waits for a cloth dropped off the dress room's avatar (dress-room equip
+  // slots may be dragged in it).
+  virtual bool IsDropClothStep() { return false; }
 
   // None goes back to the defaults.
   static void Install(std::shared_ptr<QmUIKitTutorial> tutorial);

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/binding/data_context.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/vector3.h"
@@ -41,6 +42,7 @@ enum class eQmLayoutOverlayPos : int32_t { Top = 0, Left = 1, Right = 2, Bottom 
 // rt::Cloneable<Row, QmUILayoutDrawItem>, so copies of a template carry the row class).
 class QmUILayoutDrawItem : public rt::binding::DataContext {
  public:
+  RT_DESCRIBED(QmUILayoutDrawItem);
   enum eOption : int32_t { Dragging_SimpleClone = 1, Dragging_EventClipRect = 2, Dragging_EventOriginalRect = 4 };
   enum class eDragDropEvent : int32_t { None = 0, ClipRectIn = 1, ClipRectOut = 2, OriginalRectIn = 3, OriginalRectOut = 4 };
 
@@ -116,6 +118,7 @@ class QmUILayoutDrawGroup : public rt::Cloneable<QmUILayoutDrawGroup, QmUILayout
 
 // One entry of the row templates set on the component.
 struct QmUILayoutDrawItemPrefabInfo {
+  RT_DESCRIBED(QmUILayoutDrawItemPrefabInfo);
   rt::Ref<QmUILayoutDrawItem> Prefab;
   int AdjustWidth = 0;
   int AdjustHeight = 0;
@@ -134,6 +137,7 @@ struct QmUILayoutBasePrefab {
 
 class QmUILayout : public rt::Component {
  public:
+  RT_DESCRIBED(QmUILayout);
   using LayoutEventFunc = std::function<void(eQmLayoutEvent, QmUILayoutItem*, QmUILayoutDrawItem*)>;
   // Where idle rows are parked: far outside every view.
   static const rt::Vector3 UnUsedItemWorldPos;

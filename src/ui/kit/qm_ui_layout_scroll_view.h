@@ -19,6 +19,7 @@ class UIScrollBar;
 
 class QmUILayoutScrollView : public QmUILayout {
  public:
+  RT_DESCRIBED(QmUILayoutScrollView);
   enum class Movement : int32_t { Horizontal = 0, Vertical = 1, Unrestricted = 2, Custom = 3 };
   enum class DragEffect : int32_t { None = 0, Momentum = 1, MomentumAndSpring = 2 };
   enum class ShowCondition : int32_t { Always = 0, OnlyIfNeeded = 1, WhenDragging = 2 };

@@ -11,7 +11,6 @@
 #include "src/ui/kit/qm_ui_child_widget_align.h"
 #include "src/ui/kit/qm_ui_tween_anim.h"
 
-using QmUIKit::QmUITweenAnimPlayer;
 
 // --- entries
 

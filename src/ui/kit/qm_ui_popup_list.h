@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/binding/collection_binding.h"
 #include "runtime/binding/data_context.h"
 
 class QmUIChildWidgetAlign;
 class QmUIPopupList;
-namespace QmUIKit {
 class QmUITweenAnimPlayer;
-}
 
 class QmUIPopupListItem : public rt::Cloneable<QmUIPopupListItem, rt::binding::DataContext> {
  public:
+  RT_DESCRIBED(QmUIPopupListItem);
   QmUIPopupListItem() = default;
   QmUIPopupListItem(const QmUIPopupListItem& o)
       : rt::Cloneable<QmUIPopupListItem, rt::binding::DataContext>(), SelectGroup(o.SelectGroup), UnSelectGroup(o.UnSelectGroup) {}
@@ -43,6 +43,7 @@ class QmUIPopupListItem : public rt::Cloneable<QmUIPopupListItem, rt::binding::D
 
 class QmUIPopupList : public rt::binding::CollectionBinding {
  public:
+  RT_DESCRIBED(QmUIPopupList);
   enum class OpenOn : int32_t { ClickOrTap = 0, RightClick = 1, DoubleClick = 2, Manual = 3 };
   enum class eAnimState : int32_t { ShowAction = 0, Show = 1, HideAction = 2, Hide = 3, Active = 4, InActive = 5 };
   using ItemSelectDelegate = std::function<void(const std::shared_ptr<rt::binding::Context>&)>;
@@ -87,7 +88,7 @@ class QmUIPopupList : public rt::binding::CollectionBinding {
   void ReturnEntry(QmUIPopupListItem* item);
   void CallAtClose();
 
-  std::vector<rt::Ref<QmUIKit::QmUITweenAnimPlayer>> ShowHideTweenAnimPlayers;
+  std::vector<rt::Ref<QmUITweenAnimPlayer>> ShowHideTweenAnimPlayers;
   std::vector<rt::Ref<QmUIPopupListItem>> mItems;
   std::vector<rt::Ref<QmUIPopupListItem>> mIdle;
   std::string mItemBaseName;

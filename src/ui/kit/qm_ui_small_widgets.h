@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/binding/data_context.h"
 #include "runtime/engine/math/color.h"
 #include "src/ui/kit/qm_ui_list_view.h"
@@ -23,6 +24,7 @@ class UIWidget;
 
 class QmUIGauge : public rt::Cloneable<QmUIGauge> {
  public:
+  RT_DESCRIBED(QmUIGauge);
   rt::Ref<rt::ui::UISprite> BackImage, FrontImage;
   bool UseColor = false;
   rt::Color UpColor = rt::Color::White(), DownColor = rt::Color::White();
@@ -64,6 +66,7 @@ class QmUICaptchaContextPort {
 // it; purchase limits and any anti-bot check belong to the server.
 class QmUICaptcha : public rt::Cloneable<QmUICaptcha, rt::binding::DataContext> {
  public:
+  RT_DESCRIBED(QmUICaptcha);
   QmUICaptcha() = default;
   QmUICaptcha(const QmUICaptcha& o)
       : rt::Cloneable<QmUICaptcha, rt::binding::DataContext>(), m_nRandomMaxValue(o.m_nRandomMaxValue),
@@ -81,6 +84,7 @@ class QmUICaptcha : public rt::Cloneable<QmUICaptcha, rt::binding::DataContext> 
 
 class QmUISpriteColors : public rt::Cloneable<QmUISpriteColors> {
  public:
+  RT_DESCRIBED(QmUISpriteColors);
   rt::Color FirstColor = rt::Color::White(), SecondColor = rt::Color::White();
   void SetFirstColor(rt::Color c);
   void SetSecondColor(rt::Color c);

@@ -170,7 +170,7 @@ void QmUIToggledObjects::Toggle() {
 void QmUIToggledObjects::Set(rt::GameObject* go, bool state, bool instant) {
   if (!go) return;
   if (swipeToggle) instant = false;
-  if (auto* p = go->GetComponent<QmUIKit::QmUITweenAnimPlayer>())
+  if (auto* p = go->GetComponent<QmUITweenAnimPlayer>())
     p->SetActiveWithTween(state, instant, false);
   else
     go->SetActive(state);

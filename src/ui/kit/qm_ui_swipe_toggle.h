@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/math/vector2.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/controls/ui_toggled_objects.h"
@@ -17,6 +18,7 @@ class UIWidget;
 
 class QmUISwipeToggle : public rt::Cloneable<QmUISwipeToggle> {
  public:
+  RT_DESCRIBED(QmUISwipeToggle);
   enum class Direction : int32_t { Horizontal = 0, Vertical = 1 };
 
   std::vector<rt::ui::EventDelegate> onChange, onChangeActive, onChangeInActive, onSwipe;
@@ -57,6 +59,7 @@ class QmUISwipeToggle : public rt::Cloneable<QmUISwipeToggle> {
 
 class QmUIToggledObjects : public rt::Cloneable<QmUIToggledObjects, rt::ui::UIToggledObjects> {
  public:
+  RT_DESCRIBED(QmUIToggledObjects);
   rt::Ref<QmUISwipeToggle> swipeToggle;
   void Toggle() override;
 

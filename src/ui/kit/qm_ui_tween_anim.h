@@ -5,17 +5,20 @@
 // set and may override each slot with a description of its own. Windows show and hide through
 // the window slots; widgets show and hide themselves through the self slots.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/ui/events/event_delegate.h"
 #include "src/ui/kit/qm_ui_tween_transform.h"
 
 class QmUITweenAnimData : public QmUITweenTransformData {
  public:
+  RT_DESCRIBED(QmUITweenAnimData);
   enum eOption : int32_t { AniName = 1, WorldFlag = 2, UnitTransform = 4, UnitValue = 8, Method = 16, Curve = 32, Bezier = 64 };
   QmUITweenAnimData() : QmUITweenTransformData(eCalculateType::None) {}
   bool UseData = false;
@@ -26,6 +29,7 @@ class QmUITweenAnimData : public QmUITweenTransformData {
 using QmUITweenAnimDataPtr = std::shared_ptr<QmUITweenAnimData>;
 
 struct QmUITweenButtonData {
+  RT_DESCRIBED(QmUITweenButtonData);
   std::string TweenName;
   bool IsEditorRemove = false;
   QmUITweenAnimDataPtr normalData = std::make_shared<QmUITweenAnimData>(), hoverData = std::make_shared<QmUITweenAnimData>(),
@@ -34,26 +38,35 @@ struct QmUITweenButtonData {
   bool IsTweenColor() const;
 };
 struct QmUITweenWidgetData {
+  RT_DESCRIBED(QmUITweenWidgetData);
   std::string TweenName;
   bool IsEditorRemove = false;
   QmUITweenAnimDataPtr showData = std::make_shared<QmUITweenAnimData>(), showActionData = std::make_shared<QmUITweenAnimData>(),
                        hideData = std::make_shared<QmUITweenAnimData>(), hideActionData = std::make_shared<QmUITweenAnimData>();
 };
 struct QmUITweenSelfData {
+  RT_DESCRIBED(QmUITweenSelfData);
   std::string TweenName;
   bool IsEditorRemove = false;
   QmUITweenAnimDataPtr enableData = std::make_shared<QmUITweenAnimData>(), disableData = std::make_shared<QmUITweenAnimData>(),
                        loopData = std::make_shared<QmUITweenAnimData>();
 };
 
-// The shared library of sets. Made on first use by its maker (the game installs one that
-// instantiates the library's template); none while no maker is installed or after quit.
+// The shared library of sets. Made on first use from its template "Singleton/QmUITweenAnimManager"
+// (bundle kind Singleton_UITweenAnim) once the game status is past the asset-bundle set-up
+// (`CurrentStatusIsAssetBundleAfter`, which the game flow sets), or by a maker code installs
+// instead; none before, when the template has no library, or after quit.
 class QmUITweenAnimManager : public rt::Component {
  public:
+  RT_DESCRIBED(QmUITweenAnimManager);
   using Maker = std::function<QmUITweenAnimManager*()>;
   static QmUITweenAnimManager* Get();
   static bool IsInstancing() { return m_InstancePlaying.Get() != nullptr; }
   static void SetMaker(Maker maker);
+  static std::function<bool()> CurrentStatusIsAssetBundleAfter;
+  // The library's template made into an object; none while the status check says no.
+  static QmUITweenAnimManager* MakeFromTemplate();
+  // Forgets the library, the maker and the status check (tests).
   static void Reset();
 
   std::vector<std::shared_ptr<QmUITweenButtonData>> UITweenButtonDatas;
@@ -78,12 +91,9 @@ class QmUITweenAnimManager : public rt::Component {
   bool mHasTables = false;
 };
 
-// In its own namespace while the window framework's stand-in of the same name is still there;
-// the stand-in goes and this one takes the global name when the two are wired together.
-namespace QmUIKit {
-
 class QmUITweenAnimPlayer : public rt::Component {
  public:
+  RT_DESCRIBED(QmUITweenAnimPlayer);
   enum class eTweenWidgetState : int32_t { None = 0, Show = 1, ShowAction = 2, Hide = 3, HideAction = 4, Max = 5 };
   enum class eTweenSelfState : int32_t { None = 0, Enable = 1, Disable = 2, Loop = 3, Max = 4 };
 
@@ -139,6 +149,9 @@ class QmUITweenAnimPlayer : public rt::Component {
   bool IsSelfTweenEnabled() const;
   // A self enable or disable waits for its delay.
   bool HasPendingInvoke() const { return mPending != Pending::None; }
+  // Drops a waiting self enable or disable and the finish handler of a running one, so a
+  // later run on the same tween component does not finish it (the object keeps its activity).
+  void CancelSelfTween();
 
   void Stop_TweenTrasnform(const std::vector<QmUITweenAnimDataPtr>& animDatas);
   void Stop_TweenTrasnform_Other(const QmUITweenAnimDataPtr& animData);
@@ -174,5 +187,3 @@ class QmUITweenAnimPlayer : public rt::Component {
   float mPendingLeft = 0;
   rt::ui::EventDelegate mOnEnableFinish, mOnDisableFinish, mOnShowActionShow, mOnHideActionHide;
 };
-
-}  // namespace QmUIKit

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/base/enum_names.h"
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/math/quaternion.h"
 #include "runtime/engine/math/vector3.h"
@@ -17,18 +19,21 @@ namespace rt::ui {
 class UIWidget;
 }
 
-enum class eCalculateType : int32_t {
-  None = 0, Pos = 1, Rot = 2, Pos_Rot = 3, Scale = 4, Pos_Scale = 5, Rot_Scale = 6, Pos_Rot_Scale = 7,
-  Color = 8, Pos_Color = 9, Rot_Color = 10, Pos_Rot_Color = 11, Scale_Color = 12, Pos_Scale_Color = 13,
-  Rot_Scale_Color = 14, Pos_Rot_Scale_Color = 15
-};
+#define QM_CALCULATE_TYPE_MEMBERS(X)                                                                       \
+  X(None, 0) X(Pos, 1) X(Rot, 2) X(Pos_Rot, 3) X(Scale, 4) X(Pos_Scale, 5) X(Rot_Scale, 6) X(Pos_Rot_Scale, 7) \
+      X(Color, 8) X(Pos_Color, 9) X(Rot_Color, 10) X(Pos_Rot_Color, 11) X(Scale_Color, 12) X(Pos_Scale_Color, 13) \
+      X(Rot_Scale_Color, 14) X(Pos_Rot_Scale_Color, 15)
+RT_ENUM(eCalculateType, int32_t, QM_CALCULATE_TYPE_MEMBERS);
 inline bool HasChannel(eCalculateType set, eCalculateType c) {
   return (static_cast<int32_t>(set) & static_cast<int32_t>(c)) != 0;
 }
-enum class eLerpType : int32_t { Quaternion = 0, Vector3 = 1 };
+#define QM_LERP_TYPE_MEMBERS(X) X(Quaternion, 0) X(Vector3, 1)
+RT_ENUM(eLerpType, int32_t, QM_LERP_TYPE_MEMBERS);
 
-// One key pose; relative to Trans when that is set.
+// One key pose; relative to Trans when that is set. Templates write Pos, Angle, Scale and Color;
+// Trans is set by code (a reference two records deep is beyond the template loader).
 struct QmUITweenTransformUnit {
+  RT_DESCRIBED(QmUITweenTransformUnit);
   rt::Ref<rt::Transform> Trans;
   rt::Vector3 Pos;
   rt::Vector3 Angle;
@@ -45,6 +50,7 @@ using QmTweenCurve = std::shared_ptr<std::function<float(float)>>;
 
 class QmUITweenTransformData {
  public:
+  RT_DESCRIBED(QmUITweenTransformData);
   QmUITweenTransformData() = default;
   explicit QmUITweenTransformData(eCalculateType t) : calculateType(t) {}
   virtual ~QmUITweenTransformData() = default;

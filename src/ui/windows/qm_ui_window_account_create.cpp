@@ -6,6 +6,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_input.h"
+#include "src/context/character/cd_account_create.h"
 #include "src/foundation/text/qm_unicode.h"
 #include "src/gamedata/framework/qm_string.h"
 #include "src/gamedata/items/char_tables.h"
@@ -31,7 +32,7 @@ using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::QmString;
 using Quenmar::GameData::Ref_MessageBox;
 
-QmUIWindowAccountCreate::QmUIWindowAccountCreate() : m_look(std::make_shared<QmAccountCreate>()) {
+QmUIWindowAccountCreate::QmUIWindowAccountCreate() {
   struct Handler {
     const char* name;
     void (QmUIWindowAccountCreate::*call)();
@@ -55,14 +56,17 @@ QmUIWindowAccountCreate::QmUIWindowAccountCreate() : m_look(std::make_shared<QmA
   for (const Handler& h : kHandlers) RegisterMessage(h.name, [this, h](const std::any&) { (this->*h.call)(); });
 }
 
+CDAccountCreate& QmUIWindowAccountCreate::Look() const { return *CDAccountCreate::Get(); }
+
 void QmUIWindowAccountCreate::OnAwakeUI() {
   if (TreeChangeEffect) TreeChangeEffect->SetActive(false);
 }
 
 void QmUIWindowAccountCreate::OnShowAfter() {
   // A fresh look for every showing: the default tree and the preset parts.
-  *m_look = QmAccountCreate{};
-  m_look->StarTreeID = kDefaultStarTree;
+  Look().InitParts();
+  Look().SetNickName(std::string());
+  Look().SetStarTreeID(kDefaultStarTree);
   m_facing = {};
   ApplyTreeLook();
   m_sendLog = false;
@@ -78,7 +82,7 @@ void QmUIWindowAccountCreate::OnUpdateUI() {
 }
 
 std::string QmUIWindowAccountCreate::TreeLookAnimation() const {
-  return m_look->StarTreeID == kDefaultStarTree ? "farm_stand01" : "farm_selecting03";
+  return Look().StarTreeID() == kDefaultStarTree ? "farm_stand01" : "farm_selecting03";
 }
 
 void QmUIWindowAccountCreate::ApplyTreeLook() {
@@ -87,19 +91,19 @@ void QmUIWindowAccountCreate::ApplyTreeLook() {
 }
 
 void QmUIWindowAccountCreate::TreeChange(int32_t treeID) {
-  if (treeID != m_look->StarTreeID) {
+  if (treeID != Look().StarTreeID()) {
     if (TreeChangeEffect && TreeChangeWaitSeconds > 0) {
       StopAllRoutines();
       StartRoutine(TreeChangeRoutine(treeID));
       return;
     }
-    m_look->StarTreeID = treeID;
+    Look().SetStarTreeID(treeID);
   }
   ApplyTreeLook();
 }
 
 rt::Routine QmUIWindowAccountCreate::TreeChangeRoutine(int32_t treeID) {
-  m_look->StarTreeID = treeID;
+  Look().SetStarTreeID(treeID);
   TreeChangeEffect->SetActive(false);
   TreeChangeEffect->SetActive(true);
   rt::WaitForSeconds wait{TreeChangeWaitSeconds};
@@ -108,7 +112,7 @@ rt::Routine QmUIWindowAccountCreate::TreeChangeRoutine(int32_t treeID) {
 }
 
 void QmUIWindowAccountCreate::OnClickTreeSelectComplete() {
-  const DBC_ItemData* tree = DBC_ItemData::GetData(m_look->StarTreeID, false);
+  const DBC_ItemData* tree = DBC_ItemData::GetData(Look().StarTreeID(), false);
   if (!tree) return;
   rt::Ref<QmUIWindowAccountCreate> self(this);
   QmString::MsgBox(
@@ -144,9 +148,9 @@ void QmUIWindowAccountCreate::OnClickCreateComplete() {
     QmString::MsgBox(static_cast<Ref_MessageBox>(refused));
     return;
   }
-  m_look->NickName = text;
+  Look().SetNickName(text);
   // The check's answer confirms and creates the account with this look.
-  QmRequest::PendingAccountCreate = m_look;
+  QmRequest::PendingAccountCreate = &Look();
   QmRequest::Do_CheckNickName(text);
 }
 
@@ -200,30 +204,30 @@ std::vector<int32_t>* QmUIWindowAccountCreate::PartList(int32_t type) {
 
 int32_t QmUIWindowAccountCreate::CurrentPartId(int32_t type) const {
   switch (type) {
-    case 0: return m_look->EyeColorDataID;
-    case 1: return m_look->HairSkinDataID;
-    case kHairColor: return m_look->HairColorDataID;
-    case kClothesSkin: return m_look->ClothSkinDataID;
-    case kBodyColor: return m_look->BodyColorDataID;
-    case kFaceSkin: return m_look->FaceSkinDataID;
-    case kBodyType: return m_look->Char_ID;
+    case 0: return Look().EyeColorDataID();
+    case 1: return Look().HairSkinDataID();
+    case kHairColor: return Look().HairColorDataID();
+    case kClothesSkin: return Look().ClothSkinDataID();
+    case kBodyColor: return Look().BodyColorDataID();
+    case kFaceSkin: return Look().FaceSkinDataID();
+    case kBodyType: return Look().Char_ID();
     default: return 0;
   }
 }
 
 void QmUIWindowAccountCreate::SetPartId(int32_t type, int32_t id) {
   switch (type) {
-    case kHairColor: m_look->HairColorDataID = id; break;
-    case kClothesSkin: m_look->ClothSkinDataID = id; break;
-    case kBodyColor: m_look->BodyColorDataID = id; break;
-    case kFaceSkin: m_look->FaceSkinDataID = id; break;
-    case kBodyType: m_look->Char_ID = id; break;
+    case kHairColor: Look().SetHairColorDataID(id); break;
+    case kClothesSkin: Look().SetClothSkinDataID(id); break;
+    case kBodyColor: Look().SetBodyColorDataID(id); break;
+    case kFaceSkin: Look().SetFaceSkinDataID(id); break;
+    case kBodyType: Look().SetChar_ID(id); break;
     default: break;
   }
 }
 
 void QmUIWindowAccountCreate::UpdateCharEditItemList() {
-  // The preset clothes of the body come with the account-creation context of the look models.
+  Look().SettingPresetEquipItem();
   for (int32_t type : {kHairColor, kClothesSkin, kBodyColor, kFaceSkin, kBodyType})
     PartList(type)->clear();
   const auto* rows = DBC_CharPartData::GetAll();
@@ -231,7 +235,7 @@ void QmUIWindowAccountCreate::UpdateCharEditItemList() {
   for (const DBC_CharPartData* row : *rows) {
     if (!row || !row->IsCreate()) continue;
     const int32_t type = static_cast<int32_t>(row->CharPartType);
-    if (type != kBodyType && static_cast<int32_t>(row->ReqBodyType) != m_look->Char_ID) continue;
+    if (type != kBodyType && static_cast<int32_t>(row->ReqBodyType) != Look().Char_ID()) continue;
     if (std::vector<int32_t>* list = PartList(type)) list->push_back(row->CharPartId());
   }
 }
@@ -254,12 +258,12 @@ void QmUIWindowAccountCreate::SelectPartItem(int32_t charPartId, rt::Vector3 at)
     if (type == kBodyType) {
       // A new body brings its own default parts.
       if (const DBC_CharData* body = DBC_CharData::GetData(charPartId, false)) {
-        m_look->EyeColorDataID = body->DefaultEyeColorPartId();
-        m_look->HairSkinDataID = body->DefaultHairSkinPartId();
-        m_look->HairColorDataID = body->DefaultHairColorPartId();
-        m_look->ClothSkinDataID = body->DefaultClothSkinPartId();
-        m_look->BodyColorDataID = body->DefaultBodyColorPartId();
-        m_look->FaceSkinDataID = body->DefaultFaceSkinPartId();
+        Look().SetEyeColorDataID(body->DefaultEyeColorPartId());
+        Look().SetHairSkinDataID(body->DefaultHairSkinPartId());
+        Look().SetHairColorDataID(body->DefaultHairColorPartId());
+        Look().SetClothSkinDataID(body->DefaultClothSkinPartId());
+        Look().SetBodyColorDataID(body->DefaultBodyColorPartId());
+        Look().SetFaceSkinDataID(body->DefaultFaceSkinPartId());
         UpdateCharEditItemList();
       }
     }
@@ -285,7 +289,7 @@ void QmUIWindowAccountCreate::ApplyAvatarLook() {
   ++m_avatarApplied;
   IQmCharacterHandlers* handlers = QmCharactersPort::Handlers();
   if (!handlers) return;
-  const QmCharLook look(eQmCharKind::Player, m_look->Char_ID);
+  const QmCharLook look(eQmCharKind::Player, Look().Char_ID());
   for (const rt::Ref<rt::GameObject>& handler : {CharHandler, CharHandlerComplete})
     if (handler) handlers->InitCustomObject(handler.Get(), look, "stand01");
 }

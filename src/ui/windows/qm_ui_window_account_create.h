@@ -1,7 +1,7 @@
 #pragma once
 // Account creation in the middle of the prologue: the new player picks a star tree, shapes the
 // avatar and chooses a nickname, which the server checks before the account is made. The
-// window edits the look record the creation request sends (QmAccountCreate); the avatar and
+// window edits the look record the creation request sends (CDAccountCreate); the avatar and
 // tree bodies are drawn by the character and field subsystems once they land.
 
 #include <cstdint>
@@ -13,7 +13,7 @@
 
 #include "src/ui/framework/qm_ui_window.h"
 
-struct QmAccountCreate;
+class CDAccountCreate;
 namespace rt::ui {
 class UIInput;
 }
@@ -43,7 +43,7 @@ class QmUIWindowAccountCreate : public QmUIWindow {
   int32_t m_unicodeValidOption = 0;
 
   // The look the request sends (the nickname, the star tree and the parts).
-  QmAccountCreate& Look() { return *m_look; }
+  CDAccountCreate& Look() const;
   bool ValidNickName() const { return m_validNickName; }
   Facing CurrentFacing() const { return m_facing; }
   // The animation the tree components play for the current tree.
@@ -103,7 +103,6 @@ class QmUIWindowAccountCreate : public QmUIWindow {
   void SetPartId(int32_t type, int32_t id);
   void ApplyTreeLook();
 
-  std::shared_ptr<QmAccountCreate> m_look;
   bool m_validNickName = false;
   bool m_sendLog = false;
   Facing m_facing;

@@ -13,7 +13,7 @@
 #include "src/foundation/task/qm_task_steps.h"
 #include "src/gamedata/framework/qm_string.h"
 #include "src/integration/qm_network_type_checker.h"
-#include "src/ui/framework/qm_ui_tween_anim_player.h"
+#include "src/ui/kit/qm_ui_tween_anim.h"
 #include "src/ui/framework/qm_util_tween.h"
 
 RT_RECORD(QmUIWindowPrologue, QmUIWindow, RT_FIELD(m_EventObjectList), RT_FIELD(m_NpcTalkObject),
@@ -81,7 +81,7 @@ void QmUIWindowPrologue::SetActiveTouchObject(bool state) {
   if (!m_TouchObject) return;
   m_TouchObject->SetActive(state);
   for (QmUITweenAnimPlayer* p : m_TouchObject->GetComponentsInChildren<QmUITweenAnimPlayer>(true))
-    p->SetSelfTweenAnimation(state ? QmUITweenAnimPlayer::eSelfState::Enable : QmUITweenAnimPlayer::eSelfState::Disable, false, false);
+    p->SetSelfTweenAnimation(state ? QmUITweenAnimPlayer::eTweenSelfState::Enable : QmUITweenAnimPlayer::eTweenSelfState::Disable, false, false);
 }
 
 void QmUIWindowPrologue::ResetEventObject() {

@@ -1,4 +1,6 @@
+#include "context/achievement/cd_achievement.h"
 #include "context/inventory/cd_inventory.h"
+#include "gamedata/world/achieve_info_table.h"
 #include "network/messages/shared_records.h"
 #include "player_fixture.h"
 
@@ -10,16 +12,34 @@ class CollectionBookTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    OpenTables("INSERT INTO ItemData (ItemId, UseSlot) VALUES (5, 1), (6, 1), (7, 1);"
+    DBC_AchieveInfoTable::Clear();
+    // Achievements 100 and 200 collect books 1 and 2 (two items each).
+    OpenTables(DBC_CreateTableSql(DBC_AchieveInfoTable::TableInfo()) +
+               "INSERT INTO ItemData (ItemId, UseSlot) VALUES (5, 1), (6, 1), (7, 1);"
                "INSERT INTO BookCollection (BookCollectionId, BookId, ReqItemId) VALUES"
-               " (1, 1, 5), (2, 1, 6), (3, 2, 5), (4, 2, 7);");
+               " (1, 1, 5), (2, 1, 6), (3, 2, 5), (4, 2, 7);"
+               "INSERT INTO AchieveInfoTable (AchieveId, StepType, Value1, Value2) VALUES"
+               " (100, 65, 1, 2), (200, 65, 2, 2);");
     user_ = &NewLogin();
     QmContextNeighbours::AchievementAlarm = [this](const std::vector<int32_t>& ids) {
       alarms_.push_back(ids);
       return true;
     };
-    user_->Achievement->CollectionGoals = {{100, 1, 2}, {200, 2, 2}};
+    QmNetwork::Kind = eQmNetworkKind::Orvik;
+    proto::Map<int32_t, proto::Obj<UserAchievement>> progressing;
+    progressing.emplace();
+    for (int32_t id : {100, 200}) {
+      auto a = std::make_shared<UserAchievement>();
+      a->achieveId = id;
+      (*progressing)[id] = a;
+    }
+    user_->Achievement->SetAchievementInfo(progressing, false);
   }
+  void TearDown() override {
+    PlayerTest::TearDown();
+    DBC_AchieveInfoTable::Clear();
+  }
+  bool Completable(int32_t id) { return user_->Achievement->GetAchievementInfo(id)->IsEnableComplete; }
   void ServerList(std::initializer_list<int32_t> ids) {
     proto::Map<int32_t, proto::Obj<UserCollectionBookItem>> data;
     data.emplace();
@@ -74,13 +94,13 @@ TEST_F(CollectionBookTest, ASecondCheckWaitsForTheResettingResponse) {
   user_->InitTotalCollectionItem();
   user_->CheckCollectionAchievement(false, false);
   EXPECT_TRUE(QmCollectionFlags::Success_Update_Collection_Achieve);
-  EXPECT_TRUE(user_->Achievement->CollectionGoals[0].completable);
-  user_->Achievement->CollectionGoals[0].completable = false;
+  EXPECT_TRUE(Completable(100));
+  user_->Achievement->GetAchievementInfo(100)->IsEnableComplete = false;
   user_->CheckCollectionAchievement(false, false);
-  EXPECT_FALSE(user_->Achievement->CollectionGoals[0].completable);  // nothing until reset
+  EXPECT_FALSE(Completable(100));  // nothing until reset
   QmCollectionFlags::Success_Update_Collection_Achieve = false;
   user_->CheckCollectionAchievement(false, false);
-  EXPECT_TRUE(user_->Achievement->CollectionGoals[0].completable);
+  EXPECT_TRUE(Completable(100));
 }
 
 }  // namespace

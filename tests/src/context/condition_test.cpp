@@ -1,7 +1,11 @@
+#include "context/affinity/cd_gf_info.h"
 #include "context/home/cd_home.h"
+#include "gamedata/world/gf_table.h"
+#include "gamedata/world/npc_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
+#include "context/quest/cd_quest.h"
 #include "gamedata/pets_shops/shop_enums.h"
 #include "network/messages/shared_records.h"
 #include "player_fixture.h"
@@ -28,12 +32,24 @@ class ConditionTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    OpenTables(kConditions);
+    DBC_NpcData::Clear();
+    DBC_GFTable::Clear();
+    // NPC 3 has an affinity; its levels begin at 0, 10 and 20 points.
+    OpenTables(std::string(kConditions) + DBC_CreateTableSql(DBC_NpcData::TableInfo()) +
+               DBC_CreateTableSql(DBC_GFTable::TableInfo()) +
+               "INSERT INTO NpcData (NpcId, IsGFTable) VALUES (3, 1);"
+               "INSERT INTO GFTable (GFLv, GFExp) VALUES (0, 0), (1, 10), (2, 20);");
     user_ = &NewLogin();
     QmNeighbourServices::SetGameStringSource([](int row) {
       return row == 1018 ? std::string("{0} of {1}") : row == 1019 ? std::string("deco {0}") : std::string();
     });
   }
+  void TearDown() override {
+    PlayerTest::TearDown();
+    DBC_NpcData::Clear();
+    DBC_GFTable::Clear();
+  }
+
   // Each kind met and unmet, through both the check with its panel and the player's query.
   void ExpectAgree(int32_t id, int32_t value, bool met) {
     CDUIOpenConditionRoot panel;
@@ -70,7 +86,6 @@ TEST_F(ConditionTest, EveryKindAgreesBetweenCheckPanelAndQuery) {
   user_->Profile->SetWrongPositionPenaltyPoint(10);
   ExpectAgree(11, 20, true);
   ExpectAgree(11, 21, false);
-  user_->GFInfo->SetGFLevelSteps(3, {10, 20});
   user_->GFInfo->SetGFExp(3, 15);
   ExpectAgree(12, 1, true);
   ExpectAgree(12, 2, false);
@@ -82,9 +97,10 @@ TEST_F(ConditionTest, QuestClearFollowsTheQuestLog) {
   auto quest = std::make_shared<UserQuest>();
   quest->questId = 77;
   quest->state = 0;
-  user_->Quest->QuestInfoDict[77] = quest;
+  user_->Quest->SetQuestInfo(quest.get());
   ExpectAgree(10, 77, false);
   quest->state = 1;
+  user_->Quest->SetQuestInfo(quest.get());
   ExpectAgree(10, 77, true);
 }
 

@@ -1,4 +1,6 @@
 #include "context/level/cd_level_info.h"
+#include "context/level/cd_level_up_result.h"
+#include "context/user/cd_user.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_social.h"
 #include "foundation/task/qm_task.h"
@@ -8,6 +10,10 @@
 #include "network/messages/home_records.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"
+#include "offline/qm_db_level.h"
+#include "offline/qm_db_profile.h"
+#include "offline/qm_db_user.h"
+#include "offline/qm_test_server.h"
 #include "player_fixture.h"
 
 namespace player_test {
@@ -231,10 +237,109 @@ TEST_F(LevelTest, RewardValueTakesCashOnlyAndLastGameItsEnergyCost) {
   CDLevelUpResult::Get()->SetLevelUpResultRewardValue(&cash);
   EXPECT_EQ(CDLevelUpResult::Get()->RewardValue(), 9);
   CDLastGame last;
-  last.SetByDB({1, 2, 4, rt::DateTime::UnixEpoch});
+  QmDBLastGame record;
+  record.World_ID = 1;
+  record.MinigameStartUniqueKey = 2;
+  record.Minigame_ID = 4;
+  last.SetByDB(record);
   EXPECT_EQ(last.EnergyCost(), 12);
-  last.SetByDB({1, 2, 0, rt::DateTime::UnixEpoch});
+  record.Minigame_ID = 0;
+  last.SetByDB(record);
   EXPECT_EQ(last.EnergyCost(), 0);
+}
+
+// ---- The offline mode's local user record
+
+QmDBProfile LocalProfile() {
+  QmDBProfile record;
+  record.UserID = "local-1";
+  record.NickName = "Mia";
+  record.Gold = 5'000'000'000LL;
+  record.Heart = 12;
+  record.Cash_Free = 3;
+  record.Cash_Pay = 4;
+  record.MPoint = 70;
+  record.DecoPoint = 30;
+  record.PlusDecoPoint = 40;
+  record.MinusDecoPoint = 6;
+  record.DecoBonusRate = 2;
+  record.DecoPenalty = 1.5f;
+  record.StarTreeID = 3000;
+  record.Followers = 8;
+  record.ShowBirthday = false;
+  record.Birthday = rt::DateTime(2000, 5, 1, 0, 0, 0, rt::DateTimeKind::Utc);
+  record.EquippedPetId = 21;
+  return record;
+}
+
+TEST_F(LevelTest, ALocalProfileRecordFillsTheWalletTheDecoRecordAndRefreshesThePopUp) {
+  int refreshed = 0;
+  QmContextNeighbours::RefreshProfilePopup = [&] { ++refreshed; };
+  CDProfile profile;
+  profile.SetGold(100);
+  const QmDBProfile record = LocalProfile();
+  const auto adjust = profile.GetAdjustValue(record);
+  EXPECT_EQ(adjust->gold, 5'000'000'000LL - 100);
+  EXPECT_EQ(adjust->heart, 12);
+  EXPECT_EQ(adjust->mPoint, 70);
+  EXPECT_EQ(adjust->dBadge, 0);
+
+  profile.SetByDB(&record);
+  EXPECT_EQ(profile.UserID(), "local-1");
+  EXPECT_EQ(profile.NickName(), "Mia");
+  EXPECT_EQ(profile.Gold(), 5'000'000'000LL);
+  EXPECT_EQ(profile.Cash(), 7);
+  EXPECT_EQ(profile.MPoint(), 70);
+  EXPECT_EQ(profile.StarTreeID(), 3000);
+  EXPECT_EQ(profile.Followers(), 8);
+  EXPECT_EQ(profile.EquippedPetId, 21);
+  EXPECT_EQ(profile.Age(), "?") << "the birthday is hidden";
+  ASSERT_TRUE(profile.ServerDecoInfo);
+  EXPECT_EQ(profile.ServerDecoInfo->currentDecoPoint, 30);
+  EXPECT_EQ(profile.ServerDecoInfo->maxDecoPoint, 40);
+  EXPECT_EQ(profile.ServerDecoInfo->usedDecoPoint, 6);
+  EXPECT_EQ(profile.ServerDecoInfo->decoBonusRate, 2);
+  EXPECT_FLOAT_EQ(profile.ServerDecoInfo->fieldComplexity, 1.5f);
+  EXPECT_EQ(refreshed, 1);
+  profile.SetByDB(static_cast<const QmDBProfile*>(nullptr));
+  EXPECT_EQ(profile.Gold(), 5'000'000'000LL) << "no record leaves the profile as it was";
+  EXPECT_EQ(refreshed, 1);
+}
+
+TEST_F(LevelTest, TheLocalUserRecordFillsThePlayerWithoutTellingThePlatform) {
+  QmDBUser dbUser;
+  dbUser.Profile = std::make_shared<QmDBProfile>(LocalProfile());
+  dbUser.LevelInfo = std::make_shared<QmDBLevelInfo>();
+  dbUser.LevelInfo->UserLevel = 2;
+  dbUser.LevelInfo->UserExp = 140;
+  dbUser.LastGame = std::make_shared<QmDBLastGame>();
+  dbUser.LastGame->Minigame_ID = 4;
+  CDUser user;
+  user.SetByDB(dbUser);
+  EXPECT_TRUE(user.IsInit);
+  EXPECT_EQ(user.Profile->NickName(), "Mia");
+  EXPECT_EQ(user.LevelInfo->UserLevel(), 2);
+  EXPECT_EQ(user.LevelInfo->UserExp_DisplayCur(), 40);
+  EXPECT_EQ(user.LastGame->EnergyCost(), 12);
+  EXPECT_TRUE(told_.empty()) << "a local fill is not reported to the platform";
+
+  // The test scene's record takes the aggregate's members as they are.
+  QmUserData data;
+  data.Init(dbUser);
+  EXPECT_EQ(data.Profile, dbUser.Profile);
+  EXPECT_EQ(data.LevelInfo, dbUser.LevelInfo);
+  EXPECT_EQ(data.Home, nullptr);
+}
+
+TEST(LocalRecordsTest, TheTestServerCarriesEmptyRequestsOfBothKinds) {
+  const rt::TypeInfo& info = rt::TypeOf<QmTestServer>();
+  std::vector<std::string> names;
+  for (const rt::MemberInfo* member : info.Members()) names.push_back(member->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Url", "AddUrlLogin", "ReqLogin", "AddUrlCreateUser",
+                                             "ReqCreateUser"}));
+  const rt::TypeInfo& create = rt::TypeOf<Req_CreateUser>();
+  EXPECT_EQ(create.Members().size(), 9u);
+  EXPECT_STREQ(Req_Login::kPath, "session/login");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "context/loginbonus/cd_login_bonus.h"
 #include "context/progress/cd_progress.h"
 #include "engine_harness.h"
 #include "foundation/util/qm_util_time.h"

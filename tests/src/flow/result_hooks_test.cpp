@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "context/mission/cd_daily_mission.h"
+
 #include "engine_harness.h"
 #include "engine_log_capture.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
@@ -188,7 +190,7 @@ TEST_F(ResultHooksTest, QuestAchievementAndMissionChangesGoToTheirHooksInOrderOn
   hooks.SetAchievementInfo = [&](const QmFlowProgressHooks::AchievementMap& m, bool alarm) {
     calls.push_back("achieve " + std::to_string(m->size()) + (alarm ? " alarm" : ""));
   };
-  hooks.DailyMissionDataInit = [&](const UserDailyMissionInfo&, bool isLogin) {
+  hooks.DailyMissionDataInit = [&](const proto::Obj<UserDailyMissionInfo>&, bool isLogin) {
     calls.push_back(isLogin ? "mission login" : "mission");
   };
   hooks.RefreshQuestWindows = [&] { calls.push_back("quest windows"); };
@@ -231,6 +233,28 @@ TEST_F(ResultHooksTest, QuestAchievementAndMissionChangesGoToTheirHooksInOrderOn
   calls.clear();
   both(nullptr);
   EXPECT_EQ(calls, (std::vector<std::string>{"handler", "give items"}));
+}
+
+TEST_F(ResultHooksTest, AChangedMissionRecordOfASubInfoJoinsTheDaysMissionsInPlay) {
+  auto step = [](int32_t state) {
+    auto s = std::make_shared<UserDailyMissionStep>();
+    s->state = state;
+    return s;
+  };
+  auto login = std::make_shared<UserDailyMissionInfo>();
+  login->userDailyMissionSteps.emplace();
+  (*login->userDailyMissionSteps)[1] = step(0);
+  CDDailyMissionMain::Get()->DataInit(login, true);
+  Res_OrvikSubInfo sub;
+  sub.changeDailyMissionInfo = std::make_shared<UserDailyMissionInfo>();
+  sub.changeDailyMissionInfo->userDailyMissionSteps.emplace();
+  (*sub.changeDailyMissionInfo->userDailyMissionSteps)[2] = step(1);
+  QmNetwork::Get()->ExecuteBasePreCommonResponse(nullptr, &sub, false);
+  EXPECT_EQ(CDDailyMissionMain::Get()->CurrentDailyMissionInfo->userDailyMissionSteps->size(), 1u);
+  mgr_->SetCurrentStatus(S::Playing);
+  QmNetwork::Get()->ExecuteBasePreCommonResponse(nullptr, &sub, false);
+  EXPECT_EQ(CDDailyMissionMain::Get()->CurrentDailyMissionInfo->userDailyMissionSteps->size(), 2u);
+  ResetDailyMissionSingletons();
 }
 
 }  // namespace

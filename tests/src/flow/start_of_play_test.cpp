@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "context/profile/cd_profile.h"
-#include "context/progress/cd_progress.h"
+#include "context/loginbonus/cd_login_bonus.h"
+#include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
 #include "flow/qm_flow_progress.h"
 #include "flow/qm_flow_start_of_play.h"
@@ -26,7 +27,7 @@ constexpr const char* kPopup = "dovrel_game://v1/promotion/checkInPopupPromotion
 class StartOfPlayTest : public FlowTest {
  protected:
   void TearDown() override {
-    QmStartOfPlayNeighbours::Get() = {};
+    QmStartOfPlayNeighbours::Reset();
     FlowTest::TearDown();
   }
   // A window that stays open for `frames` frames once shown.
@@ -152,7 +153,7 @@ TEST(StartOfPlayStepsTest, APlayerStillInTheTutorialOnlyDefersTheBonusButSeesThe
   EXPECT_EQ(calls, (std::vector<std::string>{"deferred", "cash"}));
   EXPECT_TRUE(data->MyData->LoginBonus->dailyReset);
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_LoginBonus));
-  QmStartOfPlayNeighbours::Get() = {};
+  QmStartOfPlayNeighbours::Reset();
   QmNetwork::Kind = eQmNetworkKind::None;
   QmTask::Reset();
   QmTaskGroupManager::Reset();

@@ -1,5 +1,6 @@
 // The login, the daily reset and the account requests against the loopback server's replies.
 
+#include "context/character/cd_account_create.h"
 #include "context/timer/cd_timer.h"
 #include "integration/zozaz_play_manager.h"
 #include "integration_fixture.h"
@@ -107,10 +108,10 @@ TEST_F(AccountRequestsTest, ANewPlayerGoesToThePrologueOnceThenARefusedAndAnAcce
   EXPECT_TRUE(QmRequest::IsGoCreateUser);
   Flow().SetCurrentStatus(eQmGameStatus::Prologue);
 
-  auto create = std::make_shared<QmAccountCreate>();
-  create->NickName = "Mira";
-  create->Char_ID = 100;
-  create->StarTreeID = 3;
+  CDAccountCreate* create = CDAccountCreate::Get();
+  create->SetNickName(std::string("Mira"));
+  create->SetChar_ID(100);
+  create->SetStarTreeID(3);
   QmRequest::PendingAccountCreate = create;
   // A banned word: the message names it.
   QmRequest::Do_CheckNickName("bad name");

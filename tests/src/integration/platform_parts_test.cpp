@@ -9,6 +9,7 @@
 #include "gamedata/items/item_data.h"
 #include "integration/zozaz_play_manager.h"
 #include "integration_fixture.h"
+#include "runtime/engine/assets/resources.h"
 #include "platform/ov_infodesk.h"
 #include "platform/ov_secret_store.h"
 #include "runtime/base/file_io.h"
@@ -335,13 +336,43 @@ TEST_F(IntegrationTest, TrackingReportsTheFirstLoginEventTheMatchingLevelsAndLon
                          event(eTrackingEventType::LevelAchieve, "lv5b", 5),
                          event(eTrackingEventType::LevelAchieve, "lv10", 10),
                          event(eTrackingEventType::CombackUser, "week", 7)};
-  tracking->trackingList.push_back(provider);
+  tracking->trackingList.emplace_back(provider);
   tracking->Login(1);
   tracking->LevelUp(5);
   const rt::DateTime now = QmNetwork::CalculateServerUtcNow();
   tracking->LastLoginDate(now - rt::TimeSpan::FromDays(6.9));
   tracking->LastLoginDate(now - rt::TimeSpan::FromDays(7.01));
   EXPECT_EQ(provider->reported, (std::vector<std::string>{"login1", "lv5a", "lv5b", "week"}));
+}
+
+TEST_F(IntegrationTest, TheTrackingManagerTakesItsProvidersAndEventsFromItsTemplateOrHasNone) {
+  const std::string root = rt::Resources::Root();
+  rt::Resources::SetRoot(std::string(QM_SOURCE_DIR) + "/data/resources");
+  QmTrackingMgr* tracking = QmTrackingMgr::Get();
+  ASSERT_NE(tracking, nullptr);
+  EXPECT_EQ(tracking->GetGameObject()->Name(), "QmTrackingMgr");
+  ASSERT_EQ(tracking->trackingList.size(), 1u);
+  auto* firebase = dynamic_cast<QmTrackingFirebase*>(tracking->trackingList[0].Get());
+  ASSERT_NE(firebase, nullptr);
+  ASSERT_FALSE(firebase->eventList.empty());
+  EXPECT_EQ(firebase->eventList[0].type, eTrackingEventType::Login);
+  int levelEvents = 0;
+  for (const TrackingEventInfo& info : firebase->eventList) {
+    EXPECT_FALSE(info.name.empty());
+    if (info.type == eTrackingEventType::LevelAchieve) {
+      EXPECT_GT(info.nCondition, 0);
+      ++levelEvents;
+    }
+  }
+  EXPECT_GT(levelEvents, 0);
+  tracking->LevelUp(5);  // the base provider reports nothing, and nothing breaks
+
+  // Without the template: an empty manager.
+  QmTrackingMgr::ResetForTests();
+  rt::Resources::SetRoot(root);
+  tracking = QmTrackingMgr::Get();
+  ASSERT_NE(tracking, nullptr);
+  EXPECT_TRUE(tracking->trackingList.empty());
 }
 
 // ---- Network type ----
@@ -408,6 +439,33 @@ TEST_F(IntegrationTest, StoragePermissionsAreAskedOnlyWhenMissingAndADenialQuits
   Frames(20);
   EXPECT_EQ(Ui().Shown().size(), boxes + 1) << "Max stands for no message";
   EXPECT_EQ(called, 1);
+  rt::sdk::PermissionHelper::Reset();
+}
+
+TEST_F(IntegrationTest, TheSynchronousPermissionCheckIsTrueOnlyWhenEveryNamedPermissionIsGranted) {
+  rt::sdk::PermissionHelper::SetResponder([](const rt::sdk::PermissionCall& call) -> std::optional<bool> {
+    if (call.permissions.empty()) return false;
+    if (call.permissions[0] == "android.permission.CAMERA") return false;
+    if (call.permissions[0] == "android.permission.SILENT") return std::nullopt;  // never answers
+    return true;
+  });
+  const std::vector<std::string> none;
+  const std::vector<std::string> granted{"android.permission.READ_EXTERNAL_STORAGE",
+                                         "android.permission.POST_NOTIFICATIONS"};
+  const std::vector<std::string> oneDenied{"android.permission.READ_EXTERNAL_STORAGE",
+                                           "android.permission.CAMERA"};
+  const std::vector<std::string> unanswered{"android.permission.SILENT"};
+  struct Case {
+    const char* name;
+    const std::vector<std::string>* permissions;
+    bool expected;
+  };
+  for (const Case& c : {Case{"no list", nullptr, true}, Case{"empty list", &none, true},
+                        Case{"all granted", &granted, true}, Case{"one denied", &oneDenied, false},
+                        Case{"never answered", &unanswered, false}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(QmPlatformMgr::CheckPermissions(c.permissions), c.expected);
+  }
   rt::sdk::PermissionHelper::Reset();
 }
 

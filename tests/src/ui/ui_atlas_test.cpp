@@ -12,7 +12,10 @@
 #include "runtime/engine/render/texture.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "src/assets/qm_asset_bundles_mgr.h"
 #include "src/assets/qm_load_asset.h"
+#include "src/foundation/task/qm_task.h"
+#include "src/foundation/task/qm_task_resources_load_async.h"
 #include "src/ui/framework/atlas/qm_ui_atlas_manager.h"
 #include "src/ui/framework/atlas/qm_ui_atlas_material_mgr.h"
 #include "temp_dir.h"
@@ -85,6 +88,54 @@ TEST_F(AtlasManagerTest, SpritesResolveToTheChildAtlasHoldingThemOrFallBackToThe
   EXPECT_EQ(mgr->GetSpriteName(Type_AtlasType::ICONATLAS, "apple", "x"), "apple");
   EXPECT_EQ(mgr->GetSpriteName(Type_AtlasType::ICONATLAS, "plum", "x"), "x");
   mgr->SetSpriteInfo(nullptr, Type_AtlasType::ICONATLAS, "apple");  // a missing widget is skipped
+}
+
+// The manager's template loaded as a loading-screen step, from the build's sample bundle.
+class AtlasManagerLoadTest : public ::testing::Test {
+ protected:
+  ~AtlasManagerLoadTest() override {
+    QmUIAtlasManager::Reset();
+    QmTask::Reset();
+    QmLoadAsset::Reset();
+  }
+  void Play(const std::shared_ptr<QmTask_ResourcesLoadAsync>& step) {
+    rt::RoutineHandle run = QmTask::Get()->StartCoroutine(step);
+    for (int i = 0; i < 10 && run.IsRunning(); ++i) h.Step();
+    EXPECT_FALSE(run.IsRunning());
+  }
+  testing_support::EngineHarness h;
+};
+
+TEST_F(AtlasManagerLoadTest, TheStepMakesTheManagerOnceAndNoSecondLoadStartsMeanwhile) {
+  using State = QmUIAtlasManager::eQmInstanceState;
+  BuildInfo info;
+  info.IsBundleLoad = true;
+  QmLoadAsset::SetBuildInfo(info);
+  QmAssetBundlesMgr::BaseDownloadingURL = QM_GAMEDATA_DIR;
+  ASSERT_TRUE(QmAssetBundlesMgr::Initialize());
+
+  auto step = QmUIAtlasManager::MakeLoadAsyncTask();
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->MyTaskAmount(), 1000);
+  EXPECT_EQ(QmUIAtlasManager::InstanceState(), State::Loading);
+  EXPECT_EQ(QmUIAtlasManager::MakeLoadAsyncTask(), nullptr) << "one load at a time";
+  EXPECT_EQ(QmUIAtlasManager::Get(), nullptr) << "Get does not load beside the step";
+  Play(step);
+  EXPECT_EQ(QmUIAtlasManager::InstanceState(), State::Complete);
+  QmUIAtlasManager* mgr = QmUIAtlasManager::Get();
+  ASSERT_NE(mgr, nullptr);
+  ASSERT_NE(mgr->GetAtlas(Type_AtlasType::UIATLAS), nullptr);
+  EXPECT_EQ(mgr->GetAtlas(Type_AtlasType::UIATLAS)->Name(), "UIAtlas");
+  EXPECT_EQ(QmUIAtlasManager::MakeLoadAsyncTask(), nullptr) << "a manager exists";
+}
+
+TEST_F(AtlasManagerLoadTest, AStepWithNoBundleToReadLeavesTheManagerLoadableLater) {
+  using State = QmUIAtlasManager::eQmInstanceState;
+  auto step = QmUIAtlasManager::MakeLoadAsyncTask();  // built-in mode: entries end without callbacks
+  ASSERT_NE(step, nullptr);
+  Play(step);
+  EXPECT_EQ(QmUIAtlasManager::InstanceState(), State::Null) << "not stuck in Loading";
+  EXPECT_NE(QmUIAtlasManager::MakeLoadAsyncTask(), nullptr);
 }
 
 // ---- materials ----

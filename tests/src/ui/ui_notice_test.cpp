@@ -6,6 +6,9 @@
 
 #include "engine_harness.h"
 #include "runtime/base/clock.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/templates/template_data.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
@@ -152,6 +155,59 @@ TEST_F(NoticeTest, ASecondNoticeReplacesTheTextAndRestartsTheShow) {
   EXPECT_EQ(states[0], QmUIWindow::UIState::Hide) << "jumped to hidden first";
   EXPECT_EQ(states[1], QmUIWindow::UIState::ShowAction) << "then shown from the beginning";
   EXPECT_EQ(w->GetContext(), w->NotifyContext);
+  QmUIWindow::RemoveWindowStateChanged(id);
+}
+
+// The notice's own template: its board fades in, stays for the player's disable delay, fades
+// out, and then the window closes by itself.
+TEST_F(NoticeTest, ANoticeHidesItselfAfterItsStayAndANewTextStartsTheStayOver) {
+  const std::string file = std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/CommonNotify.template";
+  auto text = rt::ReadAllText(file);
+  ASSERT_TRUE(text) << file;
+  std::string error;
+  auto tpl = rt::TemplateData::Compile("CommonNotify.template", *text, nullptr, &error);
+  ASSERT_TRUE(tpl) << error;
+  auto* w = tpl->Instantiate(nullptr)->GetComponent<QmUIWindowCommonNotify>();
+  ASSERT_NE(w, nullptr);
+  w->MyWindowType = static_cast<eQmWindowType>(7);
+  w->HideForAccess();
+  rt::GameObject* board = w->GetGameObject()->FindChild("Board");
+  ASSERT_NE(board, nullptr);
+  auto* sprite = board->GetComponent<rt::ui::UIWidget>();
+  std::vector<QmUIWindow::UIState> states;
+  const int id = QmUIWindow::AddWindowStateChanged(
+      [&](QmUIWindow* win, eQmWindowType, QmUIWindow::UIState, QmUIWindow::UIState to) {
+        if (win == w) states.push_back(to);
+      });
+  using S = QmUIWindow::UIState;
+  // Frames of 0.05 s until the window reaches `s`; the seconds it took, or -1.
+  auto secondsUntil = [&](S s) {
+    for (int i = 1; i <= 200; ++i) {
+      h.Step(1, 0.05);
+      if (w->CurUIState() == s) return i * 0.05;
+    }
+    return -1.0;
+  };
+
+  w->ShowNotify("first");
+  EXPECT_NEAR(secondsUntil(S::Show), 0.2, 0.06) << "the fade in";
+  EXPECT_NEAR(sprite->color().a, 0.8f, 0.01f);
+  const double stay = secondsUntil(S::Hide);
+  EXPECT_NEAR(stay, 2.0 + 0.3 + 0.1, 0.1) << "the stay, then the fade out (a frame each to start and to see it end)";
+  EXPECT_FALSE(w->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(states, (std::vector<S>{S::ShowAction, S::Show, S::Hide}));
+
+  w->ShowNotify("second");
+  ASSERT_GT(secondsUntil(S::Show), 0);
+  h.Step(30, 0.05);  // 1.5 s into its stay
+  w->ShowNotify("third");
+  EXPECT_TRUE(board->ActiveSelf());
+  EXPECT_NEAR(secondsUntil(S::Show), 0.2, 0.06);
+  h.Step(36, 0.05);  // 1.8 s: the second notice's stay would be over by now
+  EXPECT_EQ(w->CurUIState(), S::Show) << "the third notice stays its own full time";
+  EXPECT_TRUE(board->ActiveSelf());
+  EXPECT_GT(secondsUntil(S::Hide), 0);
+  EXPECT_EQ(w->NotifyContext->Message(), "third");
   QmUIWindow::RemoveWindowStateChanged(id);
 }
 

@@ -17,7 +17,7 @@
 #include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
 #include "src/ui/framework/pools/qm_ui_pool.h"
 #include "src/ui/framework/pools/qm_ui_prefab_attach.h"
-#include "src/ui/framework/qm_ui_tween_anim_player.h"
+#include "src/ui/kit/qm_ui_tween_anim.h"
 
 namespace pool_test {
 
@@ -159,6 +159,15 @@ TEST_F(UIPoolTest, AParkedCopyDestroyedFromOutsideIsSkipped) {
 
 // ---- attached templates ----
 
+// A self tween that only takes time (the scale stays 1).
+QmUITweenAnimDataPtr ScaleTween(float seconds) {
+  auto d = std::make_shared<QmUITweenAnimData>();
+  d->UseData = true;
+  d->calculateType = eCalculateType::Scale;
+  d->Duration = seconds;
+  return d;
+}
+
 class AttachTest : public ::testing::Test {
  protected:
   AttachTest() {
@@ -177,10 +186,9 @@ class AttachTest : public ::testing::Test {
     bubble->SetParent(inner);
     bubble->AddComponent<rt::ui::UIWidget>();
     auto* player = bubble->AddComponent<QmUITweenAnimPlayer>();
-    player->selfEnable.use = true;
-    player->selfEnable.duration = 0.2f;
-    player->selfDisable.use = true;
-    player->selfDisable.duration = 0.3f;
+    player->self_EnableData = ScaleTween(0.2f);
+    player->self_DisableData = ScaleTween(0.3f);
+    player->GatherAnimData();
     hint->SetActive(false);
   }
   ~AttachTest() override { QmUIAttachSpawn::SetCommonPool(nullptr); }

@@ -13,7 +13,7 @@
 #include "runtime/ui/tweens/tweens.h"
 #include "runtime/engine/render/camera.h"
 #include "foundation/debug/qm_layers.h"
-#include "src/ui/framework/qm_ui_tween_anim_player.h"
+#include "src/ui/kit/qm_ui_tween_anim.h"
 #include "src/ui/framework/util/qm_util_tween_players.h"
 
 namespace widget_kit_test {
@@ -127,8 +127,11 @@ TEST_F(WidgetKitTest, TweenPlayersBelowAnObjectHideItOrTheObjectItselfAndTweensB
   rt::GameObject* part = rt::GameObject::Create("part");
   part->SetParent(holder, false);
   auto* player = part->AddComponent<QmUITweenAnimPlayer>();
-  player->selfDisable.use = true;
-  player->selfDisable.duration = 0.2f;
+  player->self_DisableData = std::make_shared<QmUITweenAnimData>();
+  player->self_DisableData->UseData = true;
+  player->self_DisableData->calculateType = eCalculateType::Scale;
+  player->self_DisableData->Duration = 0.2f;
+  player->GatherAnimData();
   QmUtil::SetActiveWithTweenPlayerInChildren(holder, false, false);
   EXPECT_TRUE(holder->ActiveSelf()) << "the players hide, not the holder";
   EXPECT_TRUE(part->ActiveSelf()) << "still tweening";

@@ -10,8 +10,10 @@
 #include "framework_fixture.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/screen.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/engine/transform.h"
+#include "src/characters/qm_camera.h"
 #include "src/ui/framework/balloons/qm_ui_balloons.h"
 #include "src/ui/framework/modes/qm_ui_window_class_headers.h"
 
@@ -184,10 +186,27 @@ TEST_F(WindowManagerTest, TheTemplatesComeFromThePackedUIBundle) {
   QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo();
   ASSERT_NE(info, nullptr);
   EXPECT_NE(info->GetGameObject()->FindChild("Title"), nullptr);
-  EXPECT_EQ(Mgr()->WindowDatas.size(), 201u);
+  EXPECT_EQ(Mgr()->WindowDatas.size(), 202u);  // every row of UI_Main
   // The balloon manager made with it, its balloons nested from their sibling templates.
   ASSERT_TRUE(QmUIGlobalDialogMgr::IsInstancing()) << rt::TemplateData::LastError();
   EXPECT_NE(QmUIGlobalDialogMgr::Get()->Spawn_Dialog(QmUIWindowBalloonDialog::ePrefabKind::Dialog02), nullptr);
+}
+
+// A phone whose top 40 and left 64 pixels are cut away by its notch.
+TEST_F(WindowManagerTest, TheHudCameraBecomesTheSharedUICameraFittedToTheSafeArea) {
+  rt::Screen::SetSafeArea({64, 0, 1280 - 64, 720 - 40});
+  QmUIGlobalWindowMgr* m = Mgr();
+  ASSERT_NE(m->HudCamera.Get(), nullptr);
+  EXPECT_EQ(QmCamera::mHudCamera.Get(), m->HudCamera.Get());
+  const rt::Rect r = m->HudCamera->GetRect();
+  EXPECT_FLOAT_EQ(r.x, 64.0f / 1280);
+  EXPECT_FLOAT_EQ(r.y, 0);
+  EXPECT_FLOAT_EQ(r.width, 1216.0f / 1280);
+  EXPECT_FLOAT_EQ(r.height, 680.0f / 720);
+  QmCamera::ApplySafeArea(nullptr);  // ignored
+  rt::Screen::Reset();
+  QmUIGlobalWindowMgr::Reset();
+  EXPECT_EQ(QmCamera::mHudCamera.Get(), nullptr) << "gone with the manager";
 }
 
 TEST_F(WindowManagerTest, TheFirstRowOfANameWinsAndArraySearchesSeeBoth) {

@@ -10,7 +10,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "src/ui/framework/qm_ui_sub_state.h"
-#include "src/ui/framework/qm_ui_tween_anim_player.h"
+#include "src/ui/kit/qm_ui_tween_anim.h"
 #include "window_fixture.h"
 
 RT_RECORD_AS(window_test::RecordingWindow, "RecordingWindow", QmUIWindow)
@@ -175,7 +175,9 @@ TEST_F(WindowTest, ForceActionModeReplaysTheShowActionWithoutTheShowHooks) {
 
 TEST_F(WindowTest, AWindowWithoutWindowTweensIsShownInsideTheCall) {
   RecordingWindow* w = MakeSampleWindow();
-  for (QmUITweenAnimPlayer* p : w->TweenPlayers()) p->windowShowAction.use = p->windowHideAction.use = false;
+  for (QmUITweenAnimPlayer* p : w->TweenPlayers())
+    for (const QmUITweenAnimDataPtr& d : {p->widget_ShowActionData, p->widget_HideActionData})
+      if (d) d->UseData = false;
   rt::GameObject* go = w->GetGameObject();
   go->SetActive(true);
   rt::Object::DestroyImmediate(w);

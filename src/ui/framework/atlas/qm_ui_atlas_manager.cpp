@@ -1,5 +1,6 @@
 #include "src/ui/framework/atlas/qm_ui_atlas_manager.h"
 
+#include "foundation/task/qm_task_resources_load_async.h"
 #include "foundation/util/qm_util_resources.h"
 #include "gamedata/framework/qm_language.h"
 #include "gamedata/tables/price_reward_type.h"
@@ -32,15 +33,38 @@ UIAtlas* Resolve(UIAtlas* atlas, const std::string& spriteName) {
 
 }  // namespace
 
+namespace {
+constexpr const char* kTemplatePath = "Singleton/QmUIAtlasManager";
+constexpr const char* kTemplateName = "QmUIAtlasManager";
+}  // namespace
+
 QmUIAtlasManager* QmUIAtlasManager::Get() {
   if (gInstance || !gAllowMake || gState != eQmInstanceState::Null || rt::Application::IsQuitting()) return gInstance;
   gState = eQmInstanceState::Loading;
-  auto asset = std::dynamic_pointer_cast<rt::TemplateAsset>(
-      QmUtil::ResourcesLoad("Singleton/QmUIAtlasManager", eBundleNameType::Singleton_UIAtlas));
+  OnLoadComplete(QmUtil::ResourcesLoad(kTemplatePath, eBundleNameType::Singleton_UIAtlas));
+  return gInstance;
+}
+
+std::shared_ptr<QmTask_ResourcesLoadAsync> QmUIAtlasManager::MakeLoadAsyncTask() {
+  if (gInstance || gState != eQmInstanceState::Null) return nullptr;
+  gState = eQmInstanceState::Loading;
+  auto step = std::make_shared<QmTask_ResourcesLoadAsync>(
+      [] {
+        if (gState == eQmInstanceState::Loading && !gInstance) gState = eQmInstanceState::Null;
+      },
+      1000);
+  step->AddLoadInfo(kTemplateName, eBundleNameType::Singleton_UIAtlas,
+                    [](std::shared_ptr<rt::Asset> loaded, std::vector<std::shared_ptr<rt::Asset>>) {
+                      OnLoadComplete(loaded);
+                    });
+  return step;
+}
+
+void QmUIAtlasManager::OnLoadComplete(const std::shared_ptr<rt::Asset>& loaded) {
+  auto asset = std::dynamic_pointer_cast<rt::TemplateAsset>(loaded);
   rt::GameObject* made = asset ? asset->Instantiate() : nullptr;
   OnLoadComplete(made);
   if (made) rt::Object::DestroyImmediate(made);  // the kept copy is OnLoadComplete's
-  return gInstance;
 }
 
 void QmUIAtlasManager::OnLoadComplete(const rt::GameObject* loadedTemplate) {

@@ -3,6 +3,7 @@
 // atlas gives the child that really holds the sprite, and a sprite no atlas of the kind holds
 // shows "dummy_item_icon" of the icon atlas.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "runtime/engine/object.h"
 
 namespace rt {
+class Asset;
 class GameObject;
-}
+}  // namespace rt
+class QmTask_ResourcesLoadAsync;
 namespace rt::ui {
 class UIAtlas;
 class UISprite;
@@ -32,8 +35,13 @@ class QmUIAtlasManager : public rt::Cloneable<QmUIAtlasManager> {
   static QmUIAtlasManager* Get();
   static bool IsInstancing();
   static eQmInstanceState InstanceState();
+  // The same load as a step of a loading screen (progress amount 1000), when no manager exists
+  // and no load has begun; none otherwise. A step that ends without its entry's callback (no
+  // bundle to read from) leaves the state as it found it, so `Get` can still load.
+  static std::shared_ptr<QmTask_ResourcesLoadAsync> MakeLoadAsyncTask();
   // The loading's completion: a copy of the template, kept when it carries a manager.
   static void OnLoadComplete(const rt::GameObject* loadedTemplate);
+  static void OnLoadComplete(const std::shared_ptr<rt::Asset>& loaded);
   static void Reset();
 
   rt::Ref<rt::ui::UIAtlas> m_TextKorAtlas;

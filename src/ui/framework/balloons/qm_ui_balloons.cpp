@@ -19,8 +19,9 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "src/characters/qm_camera.h"
 #include "src/ui/framework/qm_ui_sub_state.h"
-#include "src/ui/framework/qm_ui_tween_anim_player.h"
+#include "src/ui/kit/qm_ui_tween_anim.h"
 
 RT_RECORD(QmUIWindowBalloonDialog, QmUIWindow, RT_FIELD(Label_Name), RT_FIELD(Label_Title), RT_FIELD(Label_Dialog),
           RT_FIELD(Dialog_SubState), RT_FIELD(EmotionBalloon), RT_FIELD(EmotionIcon), RT_FIELD(AutoHideDialogDuration))
@@ -31,7 +32,7 @@ RT_COMPONENT(QmUIGlobalDialogMgr)
 RT_ROOT_RECORD(QmUIDialogBalloonHandler, RT_FIELD(StartWaitSeconds))
 RT_COMPONENT(QmUIDialogBalloonHandler)
 
-using eSelf = QmUITweenAnimPlayer::eSelfState;
+using eSelf = QmUITweenAnimPlayer::eTweenSelfState;
 
 // ---- the balloon ----
 
@@ -220,6 +221,7 @@ void QmUIGlobalDialogMgr::Reset() {
 
 void QmUIGlobalDialogMgr::Awake() {
   if (!gDialogMgr) gDialogMgr = this;
+  QmCamera::ApplySafeArea(GetGameObject()->GetComponentInChildren<rt::Camera>(true));
 }
 
 void QmUIGlobalDialogMgr::OnDestroy() {

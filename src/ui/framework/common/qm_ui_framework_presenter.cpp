@@ -4,6 +4,7 @@
 #include "src/gamedata/framework/qm_string.h"
 #include "src/ui/framework/common/qm_ui_global_common.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/notice/qm_ui_notices.h"
 #include "src/ui/framework/qm_ui_utils.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 
@@ -138,6 +139,7 @@ void QmUIFrameworkPresenter::Loading(int32_t sceneType, int32_t loadingOption) {
   if (QmUIGlobalCommon* common = Common())
     common->Loading(static_cast<QmUIGlobalCommon::eQmSceneType>(sceneType), loadingOption);
 }
+void QmUIFrameworkPresenter::DestroySplash() { QmUIRootSplash::DestroySplash(); }
 std::string QmUIFrameworkPresenter::WindowTypeName(eQmWindowType type) { return QmUIUtils::eQmWindowType_GetName(type); }
 eQmWindowType QmUIFrameworkPresenter::WindowTypeValue(const std::string& name) {
   return QmUIUtils::eQmWindowType_GetValue(name);

@@ -36,6 +36,7 @@ class QmUIFrameworkPresenter : public IQmUiPresenter {
   void UIModeEnd(eQmUIMode mode, int32_t option) override;
   bool HasPacketWaitWindow() override;
   void Loading(int32_t sceneType, int32_t loadingOption) override;
+  void DestroySplash() override;
   std::string WindowTypeName(eQmWindowType type) override;
   eQmWindowType WindowTypeValue(const std::string& name) override;
   std::string WindowGroupName(eQmWindowGroup group) override;

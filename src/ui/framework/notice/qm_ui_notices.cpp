@@ -20,6 +20,8 @@
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "src/characters/qm_camera.h"
+#include "src/ui/kit/qm_ui_tween_anim.h"
 
 RT_RECORD(CDUICommonNotify, rt::binding::Context, QM_BIND_FIELD(Message))
 RT_RECORD(QmUIWindowCommonNotify, QmUIWindow)
@@ -44,6 +46,38 @@ void QmUIWindowCommonNotify::ShowNotify(const std::string& message) {
 }
 
 void QmUIWindowCommonNotify::OnStartUI() { SetContext(NotifyContext); }
+
+std::vector<QmUITweenAnimPlayer*> QmUIWindowCommonNotify::StayPlayers() const {
+  std::vector<QmUITweenAnimPlayer*> out;
+  for (QmUITweenAnimPlayer* p : TweenPlayers())
+    if (p && p->GetAnimData_SelfDisable()) out.push_back(p);
+  return out;
+}
+
+void QmUIWindowCommonNotify::OnShowBefore() {
+  mStaying = false;
+  // A notice cut short by the next one: its parts come back and its stay starts over.
+  for (QmUITweenAnimPlayer* p : StayPlayers()) {
+    p->CancelSelfTween();
+    p->GetGameObject()->SetActive(true);
+  }
+}
+
+void QmUIWindowCommonNotify::OnShowActionFinish() {
+  const std::vector<QmUITweenAnimPlayer*> players = StayPlayers();
+  if (players.empty()) return;
+  mStaying = true;
+  for (QmUITweenAnimPlayer* p : players) p->SetActiveWithTween(false, false, false);
+}
+
+void QmUIWindowCommonNotify::OnUpdateUI() {
+  if (!mStaying || CurUIState() != UIState::Show) return;
+  for (QmUITweenAnimPlayer* p : StayPlayers())
+    if (p->GetGameObject()->ActiveSelf()) return;
+  mStaying = false;
+  // The parts have played their own way out: the window only has to go.
+  QmUIWindow::ForceCloseWindow(this);
+}
 
 // ---- notice-bar line ----
 
@@ -114,7 +148,7 @@ void QmUIRootSplash::Awake() {
   if (gSplash && gSplash != this) rt::Object::Destroy(gSplash->GetGameObject());
   gSplash = this;
   rt::Object::DontDestroyOnLoad(GetGameObject());
-  QmUISplashNeighbours::Get().ApplySafeArea(cameraSplash.Get());
+  QmCamera::ApplySafeArea(cameraSplash.Get());
 }
 
 void QmUIRootSplash::OnDestroy() {

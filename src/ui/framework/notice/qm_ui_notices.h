@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
@@ -46,6 +47,18 @@ class QmUIWindowCommonNotify : public QmUIWindow {
   // A new text always restarts the show from the beginning.
   void ShowNotify(const std::string& message);
   void OnStartUI() override;
+
+ protected:
+  // How long a notice stays is its template's: once shown, every tween player with a self
+  // disable hides its part (after the player's disable delay, through its disable tween); when
+  // all those parts are down the window closes. Without such a player the notice stays.
+  void OnShowBefore() override;
+  void OnShowActionFinish() override;
+  void OnUpdateUI() override;
+
+ private:
+  std::vector<QmUITweenAnimPlayer*> StayPlayers() const;
+  bool mStaying = false;
 };
 
 // ---- notice-bar line ----
@@ -91,7 +104,6 @@ class QmUISplashNeighbours {
   virtual float CommonUICameraDepth() { return 0; }
   virtual void InitCrashlytics() {}
   virtual void InitializeAttribution() {}
-  virtual void ApplySafeArea(rt::Camera*) {}
   // The game status: "Splash" and "LoadingLogin".
   virtual void SetGameStatus(const std::string& /*status*/) {}
 

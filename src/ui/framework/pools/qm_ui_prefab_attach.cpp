@@ -9,7 +9,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/ui/framework/qm_ui_tween_anim_player.h"
+#include "src/ui/kit/qm_ui_tween_anim.h"
 #include "src/ui/framework/qm_util_tween.h"
 
 RT_ROOT_RECORD(QmUIPrefabAttachRoot)

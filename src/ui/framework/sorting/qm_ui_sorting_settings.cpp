@@ -11,6 +11,7 @@
 #include "runtime/ui/panels/ui_draw_call.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_widget.h"
+#include "src/characters/qm_camera.h"
 
 rt::ui::UIPanel* QmUISortingOrderSetting::Current_Panel() const { return m_Current_Panel.Get(); }
 rt::ui::UIWidget* QmUISortingOrderSetting::Current_Widget() const { return m_Current_Widget.Get(); }
@@ -330,6 +331,7 @@ void QmUIRenderCamMgr::Awake() {
   gRenderCamMgr = this;
   if (!RenderCam) RenderCam = GetComponent<rt::Camera>();
   if (RenderCam) RenderCam->SetEnabled(false);
+  QmCamera::ApplySafeArea(RenderCam.Get());
 }
 
 void QmUIRenderCamMgr::OnDestroy() {

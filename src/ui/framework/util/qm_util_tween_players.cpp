@@ -6,7 +6,7 @@
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/tweens/tweens.h"
-#include "src/ui/framework/qm_ui_tween_anim_player.h"
+#include "src/ui/kit/qm_ui_tween_anim.h"
 
 namespace QmUtil {
 

@@ -12,6 +12,7 @@
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "src/characters/qm_camera.h"
 #include "src/foundation/debug/qm_debug.h"
 #include "src/ui/framework/common/qm_ui_framework_presenter.h"
 #include "src/foundation/task/qm_task.h"
@@ -234,7 +235,9 @@ QmUIGlobalWindowMgr::~QmUIGlobalWindowMgr() = default;
 
 void QmUIGlobalWindowMgr::Awake() {
   if (!HudCamera) HudCamera = GetGameObject()->GetComponentInChildren<rt::Camera>(true);
+  QmCamera::mHudCamera = HudCamera;
   if (HudCamera) HudCamera->SetFarClipPlane(30);
+  QmCamera::ApplySafeArea(HudCamera.Get());
   BuildNameMaps();
   if (GetComponent<rt::ui::UIPanel>()) QmDebug::Fabric_Critical_Exception("QmUIGlobalWindowMgr have UIPanel !!!!");
 }

@@ -1,7 +1,8 @@
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"
 
 #include "context/client_data.h"
-#include "context/progress/cd_progress.h"
+#include "context/loginbonus/cd_login_bonus.h"
+#include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_ui_services.h"
@@ -9,10 +10,55 @@
 #include "network/qm_network.h"
 #include "ui/framework/modes/qm_ui_mode.h"
 
+namespace {
+
+// The bonus models are the player's; the promotion managers, the lucky-box manager, the
+// tutorial manager and the monthly window install their own hooks.
+QmStartOfPlayNeighbours Defaults() {
+  QmStartOfPlayNeighbours n;
+  n.DeferLoginBonus = [] {
+    if (CDUser* user = ClientData::MyUser(); user && user->LoginBonus) user->LoginBonus->SetEventCallback();
+  };
+  n.SetCheckInGamePromotion = [](const CheckInGamePromotionRes& res) {
+    CDUser* user = ClientData::MyUser();
+    if (!user) return;
+    if (user->LoginBonus) user->LoginBonus->SetByOrvik(res);
+    if (user->LoginBonusMonthly) user->LoginBonusMonthly->SetByOrvik(res);
+    if (user->LoginBonusRetention) user->LoginBonusRetention->SetByOrvik(&res);
+  };
+  n.IsShowLoginBonusWindow = [] {
+    CDUser* user = ClientData::MyUser();
+    return user && user->LoginBonus && user->LoginBonus->isShowLoginBonusWindow;
+  };
+  n.IsShowMonthLoginBonusWindow = [] {
+    CDUser* user = ClientData::MyUser();
+    return user && user->LoginBonusMonthly && user->LoginBonusMonthly->isShowMonthLoginBonusWindow;
+  };
+  n.IsShowRetentionLoginBonusWindow = [] {
+    CDUser* user = ClientData::MyUser();
+    return user && user->LoginBonusRetention && user->LoginBonusRetention->isShowRetentionLoginBonusWindow;
+  };
+  n.SetTodayInGamePromotions = [](const GetTodayInGamePromotionsRes& res) {
+    if (CDUser* user = ClientData::MyUser(); user && user->LoginBonusRetention) user->LoginBonusRetention->SetByOrvik(&res);
+  };
+  n.HasRetentionReward = [] {
+    CDUser* user = ClientData::MyUser();
+    return user && user->LoginBonusRetention && user->LoginBonusRetention->rewardResult != nullptr;
+  };
+  n.SetWelcomeEventPromotion = [](const GetWelcomeEventPromotionRes& res) {
+    if (CDUser* user = ClientData::MyUser(); user && user->WelComeEventPromotion) user->WelComeEventPromotion->SetByOrvik(&res);
+  };
+  return n;
+}
+
+}  // namespace
+
 QmStartOfPlayNeighbours& QmStartOfPlayNeighbours::Get() {
-  static QmStartOfPlayNeighbours hooks;
+  static QmStartOfPlayNeighbours hooks = Defaults();
   return hooks;
 }
+
+void QmStartOfPlayNeighbours::Reset() { Get() = Defaults(); }
 
 bool QmIsMainRoomTutorialComplete() {
   CDUser* user = ClientData::MyUser();

@@ -6,8 +6,8 @@
 // after another. Every reply handler takes its code: a failed request shows nothing and the
 // chain goes on. The local mode's command messages get no answer, so there the steps only wait.
 //
-// The bonus models, the promotion managers and their windows are reached through
-// QmStartOfPlayNeighbours; an empty hook reads as "nothing there".
+// The bonus models (by default the player's), the promotion managers and their windows are
+// reached through QmStartOfPlayNeighbours; an empty hook reads as "nothing there".
 
 #include <functional>
 #include <memory>
@@ -46,6 +46,8 @@ struct QmStartOfPlayNeighbours {
   std::function<rt::Routine()> ShowPopupPromotions;
 
   static QmStartOfPlayNeighbours& Get();
+  // Back to the defaults (the player's bonus models).
+  static void Reset();
 };
 
 // The player's main-room tutorial is complete (false without a player).

@@ -7,6 +7,8 @@
 #include "runtime/engine/layers.h"
 #include "runtime/engine/time.h"
 #include "src/foundation/util/qm_game_layers.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/kit/qm_ui_button.h"
 #include "src/ui/kit/qm_ui_kit_tutorial.h"
 
@@ -144,6 +146,57 @@ TEST_F(ButtonTest, TheBackKeyHidesEveryRegisteredObject) {
   EXPECT_FALSE(a->ActiveSelf());
   EXPECT_FALSE(b->ActiveSelf());
   EXPECT_EQ(QmUITouchHider::Count(), 0);  // hidden, they are disabled and leave the list
+}
+
+}  // namespace
+}  // namespace kit_test
+
+namespace kit_test {
+namespace {
+
+// A normal atlas with its grey and shine twins, and a button whose label sprite shows it.
+TEST(ButtonAtlasSwapTest, DisablingGreysAndEnablingShinesByTheButtonsSwitches) {
+  testing_support::EngineHarness h;
+  auto normal = rt::ui::UIAtlas::Create("normal");
+  auto grey = rt::ui::UIAtlas::Create("grey");
+  auto shine = rt::ui::UIAtlas::Create("shine");
+  grey->SetAtlasType(rt::ui::UIAtlas::AtlasType::GrayAtlas);
+  grey->SetReplacement(normal.get());
+  shine->SetAtlasType(rt::ui::UIAtlas::AtlasType::ShineAtlas);
+  shine->SetReplacement(normal.get());
+  normal->SetGrayAtlas(grey.get());
+  normal->SetShineAtlas(shine.get());
+  struct Case {
+    const char* what;
+    bool grey, shine;
+    rt::ui::UIAtlas *disabled, *enabled;
+  };
+  const Case cases[] = {
+      {"grey only", true, false, grey.get(), normal.get()},
+      {"shine only", false, true, normal.get(), shine.get()},
+      {"both: never together", true, true, grey.get(), shine.get()},
+      {"neither", false, false, normal.get(), normal.get()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rt::GameObject* go = rt::GameObject::Create("Btn");
+    rt::GameObject* icon = rt::GameObject::Create("Icon");
+    icon->SetParent(go, false);
+    auto* sprite = icon->AddComponent<rt::ui::UISprite>();
+    sprite->SetAtlas(normal.get());
+    icon->SetActive(false);  // inactive parts swap too
+    auto* b = go->AddComponent<QmUIButton>();
+    b->useGrayScaleAtlasByDisable = c.grey;
+    b->useShineAtlasByEnable = c.shine;
+    h.Step();
+    b->SetIsEnabled(false);
+    EXPECT_EQ(sprite->atlas(), c.disabled);
+    b->SetIsEnabled(true);
+    EXPECT_EQ(sprite->atlas(), c.enabled);
+    b->SetIsEnabled(false);
+    EXPECT_EQ(sprite->atlas(), c.disabled) << "and back";
+    rt::Object::DestroyImmediate(go);
+  }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class PopupTest : public ::testing::Test {
     listGo->SetActive(false);
     group = rt::GameObject::Create("group");
     group->SetParent(listGo, false);
-    auto* player = group->AddComponent<QmUIKit::QmUITweenAnimPlayer>();
+    auto* player = group->AddComponent<QmUITweenAnimPlayer>();
     for (auto* d : {&player->self_EnableData, &player->self_DisableData}) {
       *d = std::make_shared<QmUITweenAnimData>();
       (*d)->UseData = true;

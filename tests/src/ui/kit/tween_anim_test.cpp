@@ -9,7 +9,7 @@
 namespace kit_test {
 namespace {
 
-using Player = QmUIKit::QmUITweenAnimPlayer;
+using Player = QmUITweenAnimPlayer;
 using SelfState = Player::eTweenSelfState;
 
 // A description moving x from `from` to `to` over `seconds`.
@@ -191,6 +191,38 @@ TEST_F(TweenTest, HidesWithoutADescriptionAndSimulatedRuns) {
   EXPECT_EQ(X(), -40);
   EXPECT_TRUE(go->ActiveSelf());
   EXPECT_EQ(p->GetTweenSelfState(), SelfState::None);
+}
+
+// A self hide that waits for its delay, or one whose tween runs, is called off: the object keeps
+// its activity, also when a window tween on the same channel set later ends on that component.
+TEST_F(TweenTest, CancellingASelfTweenLeavesTheObjectShownThroughLaterRuns) {
+  auto* p = go->AddComponent<Player>();
+  p->self_DisableData = MoveX(0, 50, 0.2f);
+  p->widget_ShowActionData = MoveX(50, 0, 0.2f);
+  p->GatherAnimData();
+  p->selfDisableDelaySeconds = 0.5f;
+  p->SelfDisable();
+  EXPECT_TRUE(p->HasPendingInvoke());
+  p->CancelSelfTween();
+  h.Step(60);
+  EXPECT_TRUE(go->ActiveSelf()) << "the waiting hide was dropped";
+
+  p->selfDisableDelaySeconds = 0;
+  p->SelfDisable();
+  h.Step(3);
+  EXPECT_EQ(p->GetTweenSelfState(), SelfState::Disable);
+  p->CancelSelfTween();
+  p->Play_Window_ShowAction(false);  // the same channel set: the same component
+  h.Step(30);
+  EXPECT_TRUE(go->ActiveSelf()) << "the show action's end does not finish the dropped hide";
+  EXPECT_NEAR(X(), 0, 0.01f);
+
+  // Without the cancel a take-over keeps the hide's handler on the component: the hide ends it.
+  p->SelfDisable();
+  h.Step(3);
+  p->Play_Window_ShowAction(false);
+  h.Step(30);
+  EXPECT_FALSE(go->ActiveSelf());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "../../integration/integration_fixture.h"
 #include "runtime/sdk/touch_keyboard.h"
+#include "src/context/character/cd_account_create.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "src/gamedata/tables/ref_message_box.h"
 #include "src/ui/framework/qm_ui_sub_state.h"
@@ -42,7 +43,7 @@ class AccountCreateWindowTest : public IntegrationTest {
   void TearDown() override {
     stage.reset();
     TouchKeyboard::Reset();
-    QmRequest::PendingAccountCreate.reset();
+    QmRequest::PendingAccountCreate = nullptr;
     IntegrationTest::TearDown();
   }
   rt::GameObject* Child(const char* path) { return window->GetGameObject()->FindChild(path); }
@@ -108,8 +109,8 @@ TEST_F(AccountCreateWindowTest, ANameRefusedByTheRulesThenByTheServerAndThenAcce
   auto created = Bodies(kCreate);
   ASSERT_EQ(created.size(), 1u);
   EXPECT_EQ(Text(created[0], "nickname"), "Mira");
-  EXPECT_EQ(window->Look().NickName, "Mira");
-  EXPECT_EQ(window->Look().StarTreeID, QmUIWindowAccountCreate::kDefaultStarTree);
+  EXPECT_EQ(window->Look().NickName(), "Mira");
+  EXPECT_EQ(window->Look().StarTreeID(), QmUIWindowAccountCreate::kDefaultStarTree);
 }
 
 TEST(AccountCreateNameRules, SpacesLettersAndLengthByUtf16Units) {
@@ -151,7 +152,7 @@ TEST_F(AccountCreateWindowTest, TurningAndTheTreeChange) {
   // Another tree: the effect plays at once, the look follows after the wait.
   EXPECT_EQ(window->TreeLookAnimation(), "farm_stand01");
   Tap("SelectStar/Tree3");
-  EXPECT_EQ(window->Look().StarTreeID, 3101);
+  EXPECT_EQ(window->Look().StarTreeID(), 3101);
   EXPECT_TRUE(Child("SelectStar/TreeEffect")->ActiveSelf());
   EXPECT_EQ(window->TreeLookAnimation(), "farm_selecting03");
   // The same tree again plays no effect.
@@ -213,8 +214,8 @@ TEST_F(AccountCreateWindowTest, PartListsFollowTheBodyABodyTypeBringsItsDefaults
   auto handlers = std::make_shared<RecordingHandlers>();
   QmCharactersPort::InstallHandlers(handlers);
   window->CharHandler = rt::Ref<rt::GameObject>(Child("InputName"));
-  QmAccountCreate& look = window->Look();
-  look.Char_ID = 100;
+  CDAccountCreate& look = window->Look();
+  look.SetChar_ID(100);
   window->UpdateCharEditItemList();
   EXPECT_EQ(window->CharPartBodyTypeList, (std::vector<int32_t>{100, 200}));
   EXPECT_EQ(window->CharPartHairColorList, (std::vector<int32_t>{11, 12})) << "13 is not offered at creation";
@@ -224,10 +225,10 @@ TEST_F(AccountCreateWindowTest, PartListsFollowTheBodyABodyTypeBringsItsDefaults
   window->SelectPartType(6, false);
   EXPECT_EQ(window->nSelectCharPartId, 100);
   window->SelectPartItem(200);
-  EXPECT_EQ(look.Char_ID, 200);
-  EXPECT_EQ(look.HairColorDataID, 51);
-  EXPECT_EQ(look.BodyColorDataID, 61);
-  EXPECT_EQ(look.EyeColorDataID, 8);
+  EXPECT_EQ(look.Char_ID(), 200);
+  EXPECT_EQ(look.HairColorDataID(), 51);
+  EXPECT_EQ(look.BodyColorDataID(), 61);
+  EXPECT_EQ(look.EyeColorDataID(), 8);
   EXPECT_EQ(window->CharPartHairColorList, (std::vector<int32_t>{51}));
   EXPECT_TRUE(window->IsSelectedSlot(200));
   ASSERT_FALSE(handlers->bodies.empty());
@@ -238,20 +239,20 @@ TEST_F(AccountCreateWindowTest, PartListsFollowTheBodyABodyTypeBringsItsDefaults
   window->SelectPartType(2, false);
   EXPECT_EQ(window->nSelectCharPartId, 51);
   window->SelectPartItem(51);
-  EXPECT_EQ(look.HairColorDataID, 51);
+  EXPECT_EQ(look.HairColorDataID(), 51);
 
   // Random (the template's button): colours, face, hair colour and clothes from their lists;
   // never the body.
-  look.Char_ID = 100;
+  look.SetChar_ID(100);
   window->UpdateCharEditItemList();
   ASSERT_NE(Child("InputName/Btn_RandomSelect"), nullptr);
   for (int i = 0; i < 20; ++i) {
     ASSERT_TRUE(window->OnMessage("OnClickRandomSelect", {}));
-    EXPECT_EQ(look.Char_ID, 100);
-    EXPECT_TRUE(look.HairColorDataID == 11 || look.HairColorDataID == 12) << look.HairColorDataID;
-    EXPECT_TRUE(look.BodyColorDataID == 31 || look.BodyColorDataID == 32);
-    EXPECT_EQ(look.FaceSkinDataID, 41);
-    EXPECT_EQ(look.ClothSkinDataID, 21);
+    EXPECT_EQ(look.Char_ID(), 100);
+    EXPECT_TRUE(look.HairColorDataID() == 11 || look.HairColorDataID() == 12) << look.HairColorDataID();
+    EXPECT_TRUE(look.BodyColorDataID() == 31 || look.BodyColorDataID() == 32);
+    EXPECT_EQ(look.FaceSkinDataID(), 41);
+    EXPECT_EQ(look.ClothSkinDataID(), 21);
   }
   QmCharactersPort::Reset();
   Quenmar::GameData::DBC_CharPartData::Clear();

@@ -1,0 +1,30 @@
+#include "context/chat/cd_square_chat.h"
+
+#include "context/chat/cd_tollo_share.h"
+#include "context/context_singleton.h"
+#include "context/guild/cd_guild_chat.h"
+#include "context/timeline/cd_timeline.h"
+#include "runtime/base/members.h"
+
+RT_RECORD(CDSquareChat, rt::binding::Context, QM_BIND_FIELD(IsShowMaxBtn), QM_BIND_FIELD(IsShowScrollDownBtn),
+          QM_BIND_FIELD(IsShowChatList), QM_BIND_FIELD(UserCount), QM_BIND_FIELD(ChannelMaxCount),
+          QM_BIND_FIELD(ChannelID))
+RT_RECORD(CDSquareMenuFocusChar, rt::binding::Context, QM_BIND_FIELD(IsCharMove), QM_BIND_FIELD(IsMenuShow),
+          QM_BIND_FIELD(ObjectIconName), QM_BIND_FIELD(ObjectIconType))
+RT_RECORD(CDChannelInfo, rt::binding::Context, QM_BIND_FIELD(ChannelID), QM_BIND_FIELD(PlayerCount),
+          QM_BIND_FIELD(PlayerMaxCount))
+
+CDSquareChat* CDSquareChat::Get() { return QmContextSingleton<CDSquareChat>::Get(); }
+CDSquareMenuFocusChar* CDSquareMenuFocusChar::Get() { return QmContextSingleton<CDSquareMenuFocusChar>::Get(); }
+CDChannelInfo* CDChannelInfo::Get() { return QmContextSingleton<CDChannelInfo>::Get(); }
+
+void ResetChatSingletons() {
+  QmContextSingleton<CDSquareChat>::Reset();
+  QmContextSingleton<CDSquareMenuFocusChar>::Reset();
+  QmContextSingleton<CDChannelInfo>::Reset();
+  QmContextSingleton<CDGuildChat>::Reset();
+  QmContextSingleton<CDGuildChannelInfo>::Reset();
+  QmContextSingleton<CDTimeline>::Reset();
+  QmContextSingleton<CDTimelineSetting>::Reset();
+  QmContextSingleton<CDTolloShare>::Reset();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The shared-space windows' state: the plaza and guild-square chat panel, the menu that follows
+// a tapped player or object, and the channel information window. Plain holders the plaza
+// managers and windows write.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "context/context_macros.h"
+#include "context/property_types.h"
+#include "gamedata/world/world_neighbour_enums.h"
+#include "runtime/binding/context.h"
+
+class CDSquareChat : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDSquareChat);
+  static CDSquareChat* Get();
+  QM_BINDABLE(PropertyBool, bool, IsShowMaxBtn)
+  QM_BINDABLE(PropertyBool, bool, IsShowScrollDownBtn)
+  QM_BINDABLE(PropertyBool, bool, IsShowChatList)
+  QM_BINDABLE(PropertyInt, int32_t, UserCount)
+  QM_BINDABLE(PropertyInt, int32_t, ChannelMaxCount)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ChannelID)
+};
+
+class CDSquareMenuFocusChar : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDSquareMenuFocusChar);
+  using AtlasType = Quenmar::GameData::Type_AtlasType;
+  static CDSquareMenuFocusChar* Get();
+  QM_BINDABLE(PropertyBool, bool, IsCharMove)
+  QM_BINDABLE(PropertyBool, bool, IsMenuShow)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ObjectIconName)
+  QM_BINDABLE(rt::binding::Property<AtlasType>, AtlasType, ObjectIconType)
+};
+
+class CDChannelInfo : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDChannelInfo);
+  static CDChannelInfo* Get();
+  QM_BINDABLE(PropertyInt64, int64_t, ChannelID)
+  QM_BINDABLE(PropertyInt, int32_t, PlayerCount)
+  QM_BINDABLE(PropertyInt, int32_t, PlayerMaxCount)
+};
+
+// Every singleton of the plaza, guild-chat, timeline and sharing holders back to a new one.
+void ResetChatSingletons();

@@ -1,0 +1,78 @@
+#pragma once
+// The crafting loading pop-up (the product and a progress bar; also for zone opening, dyeing and
+// room upgrades) and the result pop-up (product and count, rare extras, experience and its buff
+// share, or a reform's new furniture and deco point gain). The HUD fly-out reads the values kept
+// here after the result closes.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "context/context_macros.h"
+#include "context/property_types.h"
+#include "context/itemslot/cd_common_item_info.h"
+#include "runtime/binding/context.h"
+
+struct CraftItemRes;
+struct ReformItemRes;
+class CDReformDetailSlot;
+
+class CDCraftingLoading : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDCraftingLoading);
+  using Widget = IQmCommonItemInfoWidget;
+  static CDCraftingLoading* Get();
+  std::shared_ptr<CDCommonItemInfo> MainGetItemInfo;
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ItemIconName)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ItemName)
+  QM_BINDABLE(PropertyInt, int32_t, ItemProcessValue)
+  QM_BINDABLE(PropertyFloat, float, ItemProgressBarValue)
+
+  void SetCraftingLoadingWindow(const Quenmar::GameData::DBC_CraftingData* recipe, Widget* widget);
+  void SetZoneOpenLoadingWindow(const Quenmar::GameData::DBC_ZoneList* zone, Widget* widget);
+  void SetDyeItemLoadingWindow(const Quenmar::GameData::DBC_ItemData* item, Widget* widget);
+  void SetRoomUpgradeLoadingWindow(const Quenmar::GameData::DBC_FieldList* field, Widget* widget);
+  void SetPercentValue(float percent);
+
+ private:
+  CDCommonItemInfo& Header();
+  void Start();
+};
+
+class CDCraftingResult : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDCraftingResult);
+  using Widget = IQmCommonItemInfoWidget;
+  static CDCraftingResult* Get();
+  std::shared_ptr<CDCommonItemInfo> MainGetItemInfo;
+  std::vector<std::shared_ptr<CDCommonItemInfo>> RareGetItemInfoList;
+  QM_BINDABLE(PropertyInt, int32_t, CraftingID)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ItemName)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, NoticeMessage)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, UserExp)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, UserBuffExp)
+  QM_BINDABLE(PropertyBool, bool, IsReduceGetExp)
+  QM_BINDABLE(PropertyBool, bool, IsShowBuffExp)
+  QM_BINDABLE(PropertyBool, bool, IsShowBuffExpIcon)
+  QM_BINDABLE(PropertyBool, bool, IsShowRareItemWindow)
+  QM_BINDABLE(PropertyBool, bool, IsShowDecoIcon)
+  QM_BINDABLE(PropertyInt, int32_t, GetMainItemBuffCount)
+  QM_BINDABLE(PropertyBool, bool, IsShowGetMainItemBuffCount)
+  QM_BINDABLE(PropertyBool, bool, IsBtnShare)
+  int32_t GetMainItemId = 0;
+  int32_t GetMainItemCount = 0;
+  int64_t GetCurrentAddExp = 0;
+  int32_t PrevUserLevel = 0;
+  int64_t PrevUserExp = 0;
+
+  void SetCraftingResultContext(const CraftItemRes& res, Widget* mainWidget, const std::vector<Widget*>& rareWidgets,
+                                int32_t makeCount);
+  void SetReformResultContext(const ReformItemRes& res, Widget* mainWidget, const std::vector<Widget*>& rareWidgets,
+                              int32_t makeCount, const CDReformDetailSlot* slot);
+  void SavePrevLevelInfo();
+
+ private:
+  CDCommonItemInfo& Header();
+};

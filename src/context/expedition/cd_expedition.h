@@ -1,0 +1,175 @@
+#pragma once
+// What the air-balloon and voyage expeditions share: a season run by the server (running, one
+// hour of reward waiting after its end, a reward period), the player's record in it, one
+// expedition at a time, three free runs a day, and the reward checks. The two contexts keep
+// their own server records and give this core the values it reads.
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "context/expedition/cd_season_timer.h"
+#include "foundation/ui_services/qm_ui_enums.h"
+#include "runtime/binding/context.h"
+#include "runtime/engine/object.h"
+
+class CDChar;
+
+enum class eQmExpeditionKind : int32_t { AirBalloon = 0, Voyage = 1 };
+
+// The expedition windows' calls a context makes.
+enum class eQmExpeditionWindowCall : int32_t {
+  CloseInstantCompleteMsgBox = 0,
+  UpdateExpeditionState = 1,
+  CloseInstantGoBox = 2,
+  UpdateNoticeRanking = 3,  // UpdateNotice(Ranking_Reward)
+};
+
+// What the expedition contexts ask of the windows, the field and the characters above them.
+// Unset, no window is shown, no field is loaded and nothing is drawn.
+class QmExpeditionNeighbours {
+ public:
+  static inline std::function<bool(eQmExpeditionKind)> IsMainWindowShown;
+  static inline std::function<void(eQmExpeditionKind, eQmExpeditionWindowCall)> MainWindowCall;
+  static inline std::function<bool(eQmExpeditionKind)> IsRankingPopupShown;
+  static inline std::function<void(eQmExpeditionKind)> RankingPopupUpdateSeasonState;
+  // Rebuilds the field's explore balloons.
+  static inline std::function<void()> SettingExploreBalloons;
+  // The shown field: 1 the player's own home, 2 a friend's, anything else another field.
+  static inline std::function<int32_t()> CurFieldType;
+  // The placed object has a skeletal animation control; plays an animation on it.
+  static inline std::function<bool(rt::Object*)> HasSkelAnimControl;
+  static inline std::function<void(rt::Object*, const std::string&)> SetAniState;
+  // The ship's character component: exists; shows a look with a start animation; removes it.
+  static inline std::function<bool(rt::Object*)> HasShipCharacter;
+  static inline std::function<void(rt::Object*, std::shared_ptr<CDChar>, const std::string&)> ShowShipCharacter;
+  static inline std::function<void(rt::Object*)> DespawnShipCharacter;
+  // The avatar preset of that id exists.
+  static inline std::function<bool(int32_t)> HasAvatar;
+  static void Reset();
+};
+
+// One season reward row as the checks read it (air-balloon and voyage tables alike).
+struct QmSeasonRewardRow {
+  int32_t id = 0;
+  int32_t seasonId = 0;
+  int32_t criteriaType = 0;
+  int64_t criteriaValue1 = 0;
+  int64_t criteriaValue2 = 0;
+  const std::vector<int32_t>* itemIds = nullptr;
+  const std::vector<int32_t>* itemCounts = nullptr;
+  const void* row = nullptr;  // the table row it was read from
+};
+
+class CDExpeditionBase : public rt::binding::Context {
+ public:
+  static constexpr int32_t LIMIT_TODAY_COUNT = 3;
+
+  enum class SeasonRewardType : int32_t {
+    Expedition_Clear_Reward = 0,
+    Expedition_Count_Reward = 1,
+    Develop_Reward = 2,
+    Ranking_Rank_Reward = 3,
+    Ranking_Percent_reward = 4,
+    Max = 5,
+  };
+  enum class DisplayStateRewardType : int32_t { Count_Reward = 0, Develop_Reward = 1, Ranking_Reward = 2, Max = 3 };
+  enum class eExploreState : int32_t {
+    Exploring = 0,
+    Complete = 1,
+    SeasonEnd = 2,
+    FreeExplorable = 3,
+    CashExplorable = 4,
+    Max = 5,
+  };
+
+  // ---- Season and player record values (0 or false without the record)
+  int32_t seasonId() const { return season_.held ? season_.seasonId : 0; }
+  int64_t seasonStartTime() const { return season_.held ? season_.start : 0; }
+  int64_t seasonEndTime() const { return season_.held ? season_.end : 0; }
+  int32_t seasonExploreCount() const { return player_.held ? player_.ecount : 0; }
+  int64_t seasonExplorePoint() const { return player_.held ? player_.epoint : 0; }
+  int32_t seasonExploreTodayCount() const { return player_.held ? player_.todayECount : 0; }
+  int32_t countRewardPoint() const { return player_.held ? player_.countRewardPoint : 0; }
+  bool isTakeRankReward() const { return player_.held && player_.isTakeRankReward; }
+  void SetSeasonDevelopPoint(int64_t point) { m_developPoint = point; }
+
+  CDTimer* expeditionTimer() const { return m_expeditionTimer.get(); }
+  CDTimer* seasonTimer() const { return m_seasonTimer.get(); }
+  bool isExploring() const { return expedition_.held && m_expeditionTimer->HasTimeLeft(); }
+  bool isRemainSeasonTime() const { return m_seasonTimer->HasTimeLeft(); }
+  std::optional<std::string> remainSeasonTimeText() { return m_seasonTimer->RemainTimeText(); }
+  bool isWaitingRewardTime() const;
+  bool isRemainWaitingReward() const { return m_rewardWaitingTimer->HasTimeLeft(); }
+  int32_t getWaitingRemainSeconds() const { return static_cast<int32_t>(m_rewardWaitingTimer->RealRemainSeconds()); }
+  bool isEndSeasonRewardTime() const { return !m_seasonRewardTimer->HasTimeLeft(); }
+
+  // ---- Checks
+  eExploreState GetCurrentExploreState() const;
+  bool isAbleTakeCountReward() const;
+  bool isTakeDevelopReward() const;
+  bool isAbleTakeDevelopReward() const;
+  bool isAbleTakeRankingReward() const;
+  bool isShowNoticeEStateTab() const;
+  bool isShowNoticeMainMenu() const;
+
+  // ---- Season timer callbacks
+  void _OnEndSeasonCallBack();
+  void _OnRewardWaitingEndCallback();
+  void _OnEndSeasonRewardCallback() {}
+
+ protected:
+  struct SeasonView {
+    bool held = false;
+    int32_t seasonId = 0;
+    int64_t developPoint = 0, start = 0, end = 0, rewardEnd = 0;
+  };
+  struct PlayerView {
+    bool held = false;
+    int64_t epoint = 0;
+    int32_t ecount = 0, todayECount = 0, countRewardPoint = 0;
+    int64_t developRewardPoint = 0;
+    bool isTakeRankReward = false;
+  };
+  struct ExpeditionView {
+    bool held = false;
+    int64_t endTime = 0;
+  };
+
+  CDExpeditionBase(eQmExpeditionKind kind, std::unique_ptr<QmEndCallbackTimer> expedition,
+                   std::unique_ptr<QmEndCallbackTimer> rewardWaiting, std::unique_ptr<QmEndCallbackTimer> reward);
+
+  // The season-management record (none keeps the timers as they were).
+  void ApplySeason(const SeasonView& season);
+  // Starts the expedition timer (none: at 0 without a call).
+  void ApplyExpedition(const ExpeditionView& expedition);
+  virtual void CompleteExpedition() = 0;
+  // The reward table's rows in table order.
+  virtual std::vector<QmSeasonRewardRow> RewardRows() const = 0;
+  virtual eQmUIMode MainUIMode() const = 0;
+  void SetNewBadge(bool value) const;
+  void WindowCall(eQmExpeditionWindowCall call) const;
+  bool IsMainWindowShown() const;
+  static void RebuildExploreBalloons();
+
+  // Rows of that season and criteria (any of `types`), sorted by id.
+  std::vector<QmSeasonRewardRow> RowsOf(int32_t season, std::initializer_list<int32_t> types) const;
+  int64_t DevelopPointOf(int32_t season) const;
+  bool DevelopRewardItemOf(int32_t season, int32_t& itemId, int32_t& itemCount) const;
+  // The clear-reward row of the held season whose range holds the points.
+  std::optional<QmSeasonRewardRow> ClearRewardByPoint(int64_t point) const;
+
+  const eQmExpeditionKind kind_;
+  SeasonView season_;
+  PlayerView player_;
+  ExpeditionView expedition_;
+  int64_t m_developPoint = 0;
+  std::unique_ptr<QmEndCallbackTimer> m_expeditionTimer;
+  std::unique_ptr<QmEndCallbackTimer> m_seasonTimer;
+  std::unique_ptr<QmEndCallbackTimer> m_rewardWaitingTimer;
+  std::unique_ptr<QmEndCallbackTimer> m_seasonRewardTimer;
+};

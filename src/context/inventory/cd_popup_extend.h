@@ -1,0 +1,97 @@
+#pragma once
+// The pop-ups that sell more room and items: the next expansion step of the inventory, market
+// stall, dress room, pet house or a mine's slots with its price (CDPopupExtend), the short
+// result after an expansion (CDInvenExpandResult), and the sell-count pop-up (CDPopupItemSell).
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "context/context_macros.h"
+#include "context/property_types.h"
+#include "gamedata/world/world_neighbour_enums.h"
+#include "runtime/binding/context.h"
+
+namespace Quenmar::GameData {
+enum class Ref_PriceType : int32_t;
+class DBC_InventoryExpandData;
+class DBC_MarketExpandData;
+}  // namespace Quenmar::GameData
+
+// What the expansion pop-up reads of contexts and windows built elsewhere: the market stall's
+// next expansion row (none when no slot can be added), the pet house step and the placed mine
+// whose slots the mine window offers. The owners set them; the defaults read the market stand-in
+// and offer no pet house step and no mine.
+struct QmPopupExtendNeighbours {
+  static std::function<const Quenmar::GameData::DBC_MarketExpandData*()> MarketNextExpand;
+  static std::function<std::optional<int32_t>()> PetHouseStep;
+  static std::function<std::optional<int64_t>()> MineFieldObjectUniqueKey;
+  static void Reset();
+};
+
+class CDPopupExtend : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDPopupExtend);
+  static CDPopupExtend* Get();
+  QM_BINDABLE(PropertyInt, int32_t, ExtendCount)
+  QM_BINDABLE(PropertyInt, int32_t, ExtendPrice)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, LargeIconName)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, MediumIconName)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, SmallIconName)
+  QM_BINDABLE(PropertyBool, bool, IsSetExtend)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, NoticeMessage)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, TitleMessage)
+  QM_BINDABLE(PropertyBool, bool, IsMultiPriceType)
+  QM_BINDABLE(PropertyInt, int32_t, GoldPrice)
+  QM_BINDABLE(PropertyInt, int32_t, CashPrice)
+  QM_BINDABLE(PropertyInt, int32_t, HeartPrice)
+  QM_BINDABLE(PropertyBool, bool, IsUseGoldPriceType)
+  QM_BINDABLE(PropertyBool, bool, IsUseCashPriceType)
+  QM_BINDABLE(PropertyBool, bool, IsUseHeartPriceType)
+  Quenmar::GameData::Ref_PriceType CurrPriceType{};
+  const Quenmar::GameData::DBC_InventoryExpandData* CurrentInventoryExpandData = nullptr;
+
+  // Each answers whether a next step exists (the pop-up opens only then).
+  bool SetInventoryExtendContext(int32_t slotExpandId, const std::optional<std::string>& noticeMessage = {});
+  bool SetMarketExtendContext(const std::optional<std::string>& noticeMessage = {});
+  bool SetDressRoomExtendContext(const std::optional<std::string>& noticeMessage = {});
+  bool SetPetHouseExtendContext(const std::optional<std::string>& noticeMessage = {});
+  bool SetMineSlotExtendContext(const std::optional<std::string>& noticeMessage = {});
+  void SetBuyPriceIconName(Quenmar::GameData::Ref_PriceType priceType);
+
+ private:
+  void SetSinglePrice(int32_t count, int32_t price, Quenmar::GameData::Ref_PriceType type);
+};
+
+class CDInvenExpandResult : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDInvenExpandResult);
+  using AtlasType = Quenmar::GameData::Type_AtlasType;
+  static CDInvenExpandResult* Get();
+  QM_BINDABLE(PropertyBool, bool, IsInventory)
+  QM_BINDABLE(PropertyInt, int32_t, ExpandValue)
+  QM_BINDABLE(PropertyBool, bool, IsRoom)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, RoomName)
+  QM_BINDABLE(rt::binding::Property<AtlasType>, AtlasType, RoomIconAtlas)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, RoomIconName)
+  QM_BINDABLE(PropertyBool, bool, IsDefault)
+  QM_BINDABLE(PropertyBool, bool, IsPetHouse)
+  QM_BINDABLE(PropertyBool, bool, IsAvatarStorage)
+};
+
+class CDPopupItemSell : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDPopupItemSell);
+  static CDPopupItemSell* Get();
+  QM_BINDABLE(PropertyInt, int32_t, ItemCount)
+  QM_BINDABLE(PropertyInt, int32_t, ItemMaxCount)
+  QM_BINDABLE(PropertyInt, int32_t, PriceValue)
+  QM_BINDABLE(PropertyBool, bool, IsEnableAddCountButton)
+  QM_BINDABLE(PropertyBool, bool, IsEnableMinusCountButton)
+  int32_t ItemPrice = 0;
+
+  void SetItemSellWindow(int32_t maxCount, int32_t unitPrice);
+  // The count is held within 1..maximum here too, so the request never sells more than held.
+  void UpdatePrice(int32_t count);
+};

@@ -1,0 +1,355 @@
+#include "context/loginbonus/cd_login_bonus.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "context/client_data.h"
+#include "context/progress/cd_progress.h"
+#include "context/quest/cd_tutorial.h"
+#include "context/user/cd_user.h"
+#include "context/util/qm_util_item.h"
+#include "foundation/util/qm_util_time.h"
+#include "gamedata/framework/qm_language.h"
+#include "gamedata/framework/qm_string.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/tables/ref_ui_string.h"
+#include "network/messages/shop_messages.h"
+#include "network/qm_network.h"
+#include "network/qm_server_constants.h"
+#include "network/qm_time_system.h"
+#include "runtime/base/members.h"
+#include "runtime/base/number_parse.h"
+
+RT_RECORD(CDLoginBonus, rt::binding::Context)
+RT_RECORD(CDLoginBonusMonthly, rt::binding::Context)
+RT_RECORD(CDLoginBonusRetention, rt::binding::Context, QM_BIND_FIELD(LoginBonusRetentionIconShow),
+          QM_BIND_FIELD(NpcName))
+RT_RECORD(CDWelcomeEventPromotion, rt::binding::Context)
+
+using namespace Quenmar::GameData;
+
+void QmLoginBonusNeighbours::Reset() {
+  ShowLoginBonus = nullptr;
+  ShowLoginBonusRetentionIcon = nullptr;
+  SetEventQuestArrow = nullptr;
+  SubscribeShowHideBatchAfter = nullptr;
+  IsPlaying = nullptr;
+  QueueLoginBonusTask = nullptr;
+}
+
+namespace {
+
+constexpr const char* kDaily = "daily";
+constexpr const char* kMonthly = "monthly";
+constexpr const char* kMonthlyExtra = "monthlyExtra";
+
+std::optional<int32_t> ReadInt(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  return rt::ParseInt32(*text);
+}
+
+// A sender text: empty is no sender (0); anything else must be a number.
+std::optional<int32_t> ReadSender(const std::optional<std::string>& text) {
+  if (!text || text->empty()) return 0;
+  return rt::ParseInt32(*text);
+}
+
+std::string TitleInLanguage(const PromotionReward& reward) {
+  switch (QmLanguage::CurrentLanguage) {
+    case QmLanguage::eDefine::_Kor: return reward.title_kor.value_or("");
+    case QmLanguage::eDefine::_Eng: return reward.title_eng.value_or("");
+    case QmLanguage::eDefine::_Jpn: return reward.title_jpn.value_or("");
+  }
+  return {};
+}
+
+bool IsType(const UserPromotionHistory& entry, const char* type) {
+  return entry.promotionType && *entry.promotionType == type;
+}
+
+// Records paired with their condition, in condition order; records whose condition does not
+// read are left out.
+template <class T>
+std::vector<std::pair<int32_t, const T*>> ByCondition(const proto::List<proto::Obj<T>>& list) {
+  std::vector<std::pair<int32_t, const T*>> out;
+  if (!list) return out;
+  for (const auto& item : *list) {
+    if (!item) continue;
+    if (std::optional<int32_t> c = ReadInt(item->rewardCondition)) out.emplace_back(*c, item.get());
+  }
+  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return out;
+}
+
+const proto::List<proto::Obj<PromotionReward>>* FindMaster(const CheckInGamePromotionRes& res, int32_t seq) {
+  if (!res.dailyRewardMaster) return nullptr;
+  auto found = res.dailyRewardMaster->find(seq);
+  return found == res.dailyRewardMaster->end() ? nullptr : &found->second;
+}
+
+void ShowRetentionIcon(bool show) {
+  if (QmLoginBonusNeighbours::ShowLoginBonusRetentionIcon) QmLoginBonusNeighbours::ShowLoginBonusRetentionIcon(show);
+}
+
+}  // namespace
+
+std::optional<int32_t> QmReadDailyLoopCount(const std::optional<std::string>& resultText) {
+  if (!resultText) return std::nullopt;
+  const nlohmann::json doc = nlohmann::json::parse(*resultText, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+  auto found = doc.find("dailyLoopCount");
+  if (found == doc.end()) return std::nullopt;
+  std::string text;
+  if (found->is_string()) {
+    text = found->get<std::string>();
+  } else if (found->is_number_integer()) {
+    text = found->dump();
+  } else {
+    return std::nullopt;
+  }
+  return rt::ParseInt32(text);
+}
+
+// ---- Reward records
+
+CDLoginBonusRewardInfo::CDLoginBonusRewardInfo(const PromotionReward& reward, int32_t day, int32_t senderNpcId)
+    : m_day(day), m_senderNpcID(senderNpcId), m_icon(reward.imageUrl.value_or("")), m_isEffect(reward.effect) {
+  if (reward.rewardItemId != 0) {
+    m_type = QmUtil::GetRewardTypeByItemID(reward.rewardItemId);
+    m_itemID = reward.rewardItemId;
+    m_amount = reward.rewardAmount;
+    if (m_type == Ref_RewardType::GOODFEELING)
+      if (const DBC_ItemData* row = DBC_ItemData::GetData(reward.rewardItemId, false)) m_targetNpcID = row->GFTargetNpcId();
+  } else {
+    m_isRandom = true;
+  }
+}
+
+CDLoginBonusRewardResult::CDLoginBonusRewardResult(int32_t day, int32_t itemId, int32_t amount, std::string desc)
+    : m_type(QmUtil::GetRewardTypeByItemID(itemId)), m_day(day), m_itemID(itemId), m_amount(amount),
+      m_desc(std::move(desc)), m_message(QmString::Get(Ref_UIString::Dsc_LoginBonus_Postbox).value_or("")) {
+  if (itemId == 0) return;
+  if (const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false)) {
+    m_desc = row->Name();
+    if (m_type == Ref_RewardType::GOODFEELING) m_npcID = row->GFTargetNpcId();
+  }
+}
+
+// ---- Daily bonus
+
+void CDLoginBonus::SetByOrvik(const CheckInGamePromotionRes& res) {
+  m_RewardResult.reset();
+  m_RewardList.clear();
+  const UserPromotionHistory* daily = nullptr;
+  if (res.rewards) {
+    for (const auto& entry : *res.rewards) {
+      if (!entry || !IsType(*entry, kDaily)) continue;
+      dayNum = QmReadDailyLoopCount(entry->resultText).value_or(-1);
+      daily = entry.get();
+    }
+  }
+  hasReceived = daily == nullptr;
+  if (daily) {
+    if (const auto* rewards = FindMaster(res, daily->promotionSeq); rewards && *rewards) {
+      for (size_t i = 0; i < (*rewards)->size(); ++i) {
+        const auto& reward = (**rewards)[i];
+        if (!reward) continue;
+        const std::optional<int32_t> sender = ReadSender(reward->senderId);
+        if (!sender) continue;
+        const int32_t day = static_cast<int32_t>(i);
+        m_RewardList.push_back(std::make_shared<CDLoginBonusRewardInfo>(*reward, day, *sender));
+        if (day == dayNum)
+          m_RewardResult = std::make_shared<CDLoginBonusRewardResult>(
+              dayNum, daily->rewardItemId, daily->rewardAmount, TitleInLanguage(*reward));
+      }
+    }
+  }
+  SetEventCallback();
+  if (!hasReceived && QmLoginBonusNeighbours::ShowLoginBonus)
+    QmLoginBonusNeighbours::ShowLoginBonus(static_cast<int32_t>(m_RewardList.size()) > MaxWeeklyDayCount
+                                               ? eQmWindowType::LoginBonus_TenDays
+                                               : eQmWindowType::LoginBonus_Weekly);
+}
+
+void CDLoginBonus::SetEventCallback() {
+  if (!QmLoginBonusNeighbours::SubscribeShowHideBatchAfter) return;
+  afterShowHide_ = QmLoginBonusNeighbours::SubscribeShowHideBatchAfter(
+      [this](eQmUIMode mode) { OnEvent_ShowHideBatchProcessingAfter(mode); });
+}
+
+void CDLoginBonus::OnEvent_ShowHideBatchProcessingAfter(eQmUIMode currentMode) {
+  if (currentMode != eQmUIMode::Room || !dailyReset) return;
+  CDUser* user = ClientData::MyUser();
+  if (!user || !user->Tutorial || !user->Tutorial->isTutorialComplete_MainRoom) return;
+  if (!QmLoginBonusNeighbours::IsPlaying || !QmLoginBonusNeighbours::IsPlaying()) return;
+  dailyReset = false;
+  if (QmLoginBonusNeighbours::QueueLoginBonusTask) QmLoginBonusNeighbours::QueueLoginBonusTask();
+}
+
+// ---- Monthly bonus
+
+void CDLoginBonusMonthly::SetByOrvik(const CheckInGamePromotionRes& res) {
+  rewardResult.reset();
+  rewardInfoList.clear();
+  MonthNum = res.month;
+  const UserPromotionHistory* monthly = nullptr;
+  if (res.rewards) {
+    for (const auto& entry : *res.rewards) {
+      if (!entry || !IsType(*entry, kMonthly)) continue;
+      dayNum = QmReadDailyLoopCount(entry->resultText).value_or(-1);
+      monthly = entry.get();
+    }
+  }
+  if (!monthly) return;
+  const auto* master = FindMaster(res, monthly->promotionSeq);
+  if (!master || !*master || (*master)->empty()) return;
+  const auto sorted = ByCondition(*master);
+  const rt::DateTime now = QmNetwork::CalculateServerUtcNow();
+  const int days = rt::DateTime::DaysInMonth(now.Year(), now.Month());
+  for (int d = 0; d < days && d < static_cast<int>(sorted.size()); ++d) {
+    const PromotionReward& reward = *sorted[d].second;
+    const std::optional<int32_t> sender = ReadSender(reward.senderId);
+    if (!sender) continue;
+    rewardInfoList.push_back(std::make_shared<CDLoginBonusRewardInfo>(reward, d, *sender));
+    if (d == dayNum)
+      rewardResult = std::make_shared<CDLoginBonusRewardResult>(d, monthly->rewardItemId, monthly->rewardAmount,
+                                                                TitleInLanguage(reward));
+  }
+}
+
+// ---- Retention bonus
+
+void CDLoginBonusRetention::SetByOrvik(const CheckInGamePromotionRes* res) {
+  if (!res) return;
+  rewardResult.reset();
+  const UserPromotionHistory* given = nullptr;
+  if (res->rewards) {
+    for (const auto& entry : *res->rewards) {
+      if (entry && IsType(*entry, kMonthlyExtra)) {
+        given = entry.get();
+        break;
+      }
+    }
+  }
+  if (given) {
+    if (const auto* master = FindMaster(*res, given->promotionSeq)) {
+      rewardInfoList.clear();
+      for (const auto& [day, reward] : ByCondition(*master)) {
+        const std::optional<int32_t> sender = ReadSender(reward->senderId);
+        if (!sender) continue;
+        rewardInfoList.push_back(std::make_shared<CDLoginBonusRewardInfo>(*reward, day, *sender));
+        if (reward->rewardCondition == given->rewardCondition) {
+          npcId = *sender;
+          lastRewardDay = day;
+          rewardResult = std::make_shared<CDLoginBonusRewardResult>(day, given->rewardItemId, given->rewardAmount,
+                                                                    std::string());
+        }
+      }
+      rewardHistoryList.clear();
+      for (const auto& [day, entry] : ByCondition(res->dailyRewardHistory))
+        if (entry->promotionSeq == given->promotionSeq)
+          rewardHistoryList.push_back(
+              std::make_shared<CDLoginBonusRewardResult>(day, entry->rewardItemId, entry->rewardAmount, std::string()));
+    }
+  }
+  ShowRetentionIcon(!rewardInfoList.empty());
+}
+
+void CDLoginBonusRetention::SetByOrvik(const GetTodayInGamePromotionsRes* res) {
+  if (!res) return;
+  expireTime = QmTimeSystem::UtcNow();
+  const PromotionMaster* master = nullptr;
+  if (res->promotionMasters) {
+    for (const auto& m : *res->promotionMasters) {
+      if (m && m->promotionType == PromotionMaster::PromotionType::monthlyExtra) {
+        master = m.get();
+        break;
+      }
+    }
+  }
+  ShowRetentionIcon(master != nullptr);
+  if (!master) return;
+  rewardInfoList.clear();
+  rewardHistoryList.clear();
+  expireTime = QmUtil::UnixTimeStampToDateTime(master->endTime);
+  const UserPromotionHistory* last = nullptr;
+  for (const auto& [day, entry] : ByCondition(res->userPromotionHistories)) {
+    if (entry->promotionSeq != master->promotionSeq) continue;
+    rewardHistoryList.push_back(
+        std::make_shared<CDLoginBonusRewardResult>(day, entry->rewardItemId, entry->rewardAmount, std::string()));
+    last = entry;
+  }
+  for (const auto& [day, reward] : ByCondition(master->promotionRewards)) {
+    const std::optional<int32_t> sender = ReadSender(reward->senderId);
+    if (!sender) continue;
+    if (last && last->rewardCondition == reward->rewardCondition) {
+      npcId = *sender;
+      lastRewardDay = day;
+    }
+    rewardInfoList.push_back(std::make_shared<CDLoginBonusRewardInfo>(*reward, day, *sender));
+  }
+}
+
+// ---- Welcome promotion
+
+void CDWelcomeEventPromotion::SetByOrvik(const GetWelcomeEventPromotionRes* res) {
+  if (!res || !res->promotionRewards) return;
+  rewardInfoList.clear();
+  const bool noneTaken = !res->lastRewardCondition || res->lastRewardCondition->empty();
+  // A condition that does not read counts as none taken.
+  m_lastRewardCondition = noneTaken ? -1 : ReadInt(res->lastRewardCondition).value_or(-1);
+  if (!res->dailyRewardHistory && noneTaken && QmLoginBonusNeighbours::SetEventQuestArrow)
+    QmLoginBonusNeighbours::SetEventQuestArrow(true);
+  for (const auto& reward : *res->promotionRewards) {
+    if (!reward) continue;
+    int32_t c = 0;
+    bool complete = false;
+    int64_t regTime = 0;
+    if (std::optional<int32_t> read = ReadInt(reward->rewardCondition)) {
+      c = *read;
+      complete = m_lastRewardCondition >= c;
+      if (res->dailyRewardHistory)
+        for (const auto& entry : *res->dailyRewardHistory)
+          if (entry && ReadInt(entry->rewardCondition) == c) regTime = std::max(regTime, entry->regTime);
+    }
+    rewardInfoList.push_back(std::make_shared<CDWelcomeEventPromotionRewardInfo>(
+        c, regTime, reward->rewardItemIds.value_or(""), reward->rewardAmounts.value_or(""), complete, false));
+  }
+  SetAbility();
+}
+
+void CDWelcomeEventPromotion::SetAbility() {
+  const int32_t L = m_lastRewardCondition;
+  const int32_t resetHour = QmServerConstants::Get()->DAILY_RESET_TIME();
+  for (const auto& row : rewardInfoList) {
+    if (!row) continue;
+    bool ability = false;
+    if (L >= 0 && row->condition() == L + 1 && L < static_cast<int32_t>(rewardInfoList.size()) && rewardInfoList[L]) {
+      const rt::DateTime taken = QmUtil::UnixTimeStampToKstTime(rewardInfoList[L]->regTime());
+      const rt::DateTime now = QmNetwork::CalculateServerKstNow();
+      const int64_t days = (now.Date() - taken.Date()).Ticks() / rt::TimeSpan::TicksPerDay;
+      const int64_t passed = days + (taken.Hour() < resetHour ? 1 : 0) - (now.Hour() < resetHour ? 1 : 0);
+      ability = passed > 0;
+    }
+    if (row->condition() == 0 && row->regTime() == 0) ability = true;
+    row->SetWelcomePromotionAbility(ability);
+  }
+}
+
+void CDWelcomeEventPromotion::SetWelcomePromotionEachReward(const CheckWelcomeEventPromotionRes* data) {
+  if (!data || !data->rewards || data->rewards->empty()) return;
+  if (QmLoginBonusNeighbours::SetEventQuestArrow) QmLoginBonusNeighbours::SetEventQuestArrow(false);
+  int64_t latest = 0;
+  for (const auto& entry : *data->rewards)
+    if (entry) latest = std::max(latest, entry->regTime);
+  const auto& first = data->rewards->front();
+  const std::optional<int32_t> condition = first ? ReadInt(first->rewardCondition) : std::nullopt;
+  if (!condition) return;
+  m_lastRewardCondition = *condition;
+  for (const auto& row : rewardInfoList) {
+    if (!row || row->condition() != *condition) continue;
+    row->SetWelcomePromotionEachReward();
+    row->SetWelcomePromotionRegTime(latest);
+  }
+}

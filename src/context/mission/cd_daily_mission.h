@@ -1,0 +1,102 @@
+#pragma once
+// The day's missions: the server's current mission record (merged with the changed records
+// responses carry), the total reward of the mission level, the HUD counters of open and
+// finished steps, and the rows the daily-mission window builds, one per step.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "context/context_macros.h"
+#include "context/property_types.h"
+#include "context/timer/cd_timer.h"
+#include "gamedata/world/world_neighbour_enums.h"
+#include "runtime/base/date_time.h"
+#include "runtime/binding/context.h"
+
+struct Reward;
+struct UserDailyMissionInfo;
+struct UserDailyMissionStep;
+struct ReceiveEachMissionRewardRes;
+
+// What the missions ask of the HUD above them.
+class QmDailyMissionNeighbours {
+ public:
+  // The left-top HUD's daily-mission icon.
+  static inline std::function<void(bool)> ShowDailyMissionIcon;
+  // Set when the HUD marks change; the daily-mission window reads and clears it.
+  static inline bool DAILYMISSON_ISUPDATED = false;
+  static void Reset() {
+    ShowDailyMissionIcon = nullptr;
+    DAILYMISSON_ISUPDATED = false;
+  }
+};
+
+enum class DailyMissionState : int32_t {
+  PROGRESSING = 0,
+  COMPLETED = 1,
+  REWARDED = 2,
+  EXPIRED = 3,
+  COMPLETEDEFFECT = 4,
+};
+
+class CDDailyMissionMain : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDDailyMissionMain);
+  static CDDailyMissionMain* Get();
+
+  QM_BINDABLE(PropertyBool, bool, IsEnableComplete)
+  QM_BINDABLE(PropertyBool, bool, IsLimitTime)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, MissionRemainTime)
+
+  std::shared_ptr<UserDailyMissionInfo> CurrentDailyMissionInfo;
+  int64_t mainMissionTime = 0;
+  rt::DateTime expireTime;
+  int32_t missionOpenUserLevel = 0;
+  std::vector<std::shared_ptr<Reward>> TotalRewards;
+
+  // A login or mission-list record replaces the held one; a changed record merges into it,
+  // its new steps included.
+  void DataInit(const std::shared_ptr<UserDailyMissionInfo>& info, bool isLogin);
+  void SetMissionEachReward(const ReceiveEachMissionRewardRes& data);
+  void CheckMissionOpenLevel();
+  static std::shared_ptr<Reward> GetReward(int32_t type, int32_t statusValue, int32_t itemId,
+                                           int32_t itemCnt);
+};
+
+class CDDailyMission : public CDTimer {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDDailyMission);
+  using Type_AtlasType = Quenmar::GameData::Type_AtlasType;
+
+  int32_t missionId = 0;
+  int32_t stepType = 0;
+  int32_t boardId = 0;
+  int64_t missionTime = 0;
+  DailyMissionState CurrentState = DailyMissionState::PROGRESSING;
+  float progressValue = 0;
+  float targetValue = 0;
+  int32_t reqLevel = 0;
+  std::string mission_Title;
+  std::string mission_Desc;
+  int32_t mission_icon_itemId = 0;
+  std::vector<std::shared_ptr<Reward>> givenRewards;
+  int32_t shortCutType = 0;  // Type_ShortcutType
+  std::string StepTypeIcon;
+  int32_t StepTypeIconType = 0;
+  int32_t StepValue1Type = 0;  // Type_QuestStepValue1Type
+  std::string IconName;
+  int32_t ItemData_ItemId = 0;
+  Type_AtlasType mAtlasType = Type_AtlasType::ICONATLAS;
+
+  void SetByDB(const UserDailyMissionStep& step);
+  static std::shared_ptr<Reward> GetReward(int32_t type, int32_t statusValue, int32_t itemId,
+                                           int32_t itemCnt) {
+    return CDDailyMissionMain::GetReward(type, statusValue, itemId, itemCnt);
+  }
+};
+
+void ResetDailyMissionSingletons();

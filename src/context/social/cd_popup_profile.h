@@ -1,0 +1,126 @@
+#pragma once
+// The profile screens: the player's own pop-up and photo preview (five photo slots and the guild
+// mark, the main photo, the slot previewed and its buttons, the share-reward values), another
+// player's pop-up, and one player shown by picture (a placed food's eaters).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "context/context_macros.h"
+#include "context/property_types.h"
+#include "gamedata/world/world_neighbour_enums.h"
+#include "runtime/binding/context.h"
+
+struct UserProfile;
+struct UserFoodTableEx;
+class OrvikFriendInfo;
+
+class CDPopupProfile : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDPopupProfile);
+  using AtlasType = Quenmar::GameData::Type_AtlasType;
+  static CDPopupProfile* Get();
+  // The photo preview window shows a picture address (unset: nothing is shown). The loader it
+  // hands the address to passes it through the image-address gate.
+  static std::function<void(const std::string& url)> ShowPhotoPreview;
+
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ProfileTitle)
+  QM_BINDABLE(PropertyBool, bool, IsProfileUrl)
+  QM_BINDABLE(PropertyBool, bool, IsProfile2Url)
+  QM_BINDABLE(PropertyBool, bool, IsProfile3Url)
+  QM_BINDABLE(PropertyBool, bool, IsProfile4Url)
+  QM_BINDABLE(PropertyBool, bool, IsProfile5Url)
+  QM_BINDABLE(PropertyBool, bool, IsMainProfileUrl)
+  QM_BINDABLE(PropertyBool, bool, IsMainProfile2Url)
+  QM_BINDABLE(PropertyBool, bool, IsMainProfile3Url)
+  QM_BINDABLE(PropertyBool, bool, IsMainProfile4Url)
+  QM_BINDABLE(PropertyBool, bool, IsMainProfile5Url)
+  QM_BINDABLE(PropertyBool, bool, IsGuildProfile6Url)
+  QM_BINDABLE(PropertyInt, int32_t, MainProfileUrlIdx)
+  // Setting the slot clamps it to 1..6, sets the buttons and shows the slot in the preview.
+  QM_BINDABLE_CUSTOM(PropertyInt, int32_t, CurrentSlotIdx)
+  QM_BINDABLE(PropertyBool, bool, IsEnableGuildButton)
+  QM_BINDABLE(PropertyBool, bool, IsEnableMainProfileButton)
+  QM_BINDABLE(PropertyBool, bool, IsEnableMoveLeftButton)
+  QM_BINDABLE(PropertyBool, bool, IsEnableMoveRightButton)
+  QM_BINDABLE(PropertyBool, bool, IsShowPreviewButton)
+  QM_BINDABLE(PropertyBool, bool, IsShowTolloShareBadge)
+  QM_BINDABLE(PropertyBool, bool, IsGetDailyBadgeShareReward)
+  QM_BINDABLE(PropertyInt, int32_t, BadgeTolloShareRewardAmount)
+  QM_BINDABLE(rt::binding::Property<AtlasType>, AtlasType, BadgeTolloShareIconAtlas)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, BadgeTolloShareIconId)
+
+  int32_t RoomShareRewardItemId = 0;
+  int32_t RoomShareRewardItemAmount = 0;
+  bool IsGetDailyRoomShareReward = false;
+  bool IsExistProfile = false, IsExistProfile2 = false, IsExistProfile3 = false, IsExistProfile4 = false,
+       IsExistProfile5 = false;
+
+  void SetProfilePopup();
+  void SetMainProfileUrl(int32_t index);
+  void SetProfileEnable();
+  std::string GetUrlByCurrentSlotIdx() const;
+  void SetActiveMoveButton(int32_t index, const UserProfile* profile);
+  void MoveProfileUrlIdx(int32_t step);
+  void SetNextSlotIdx(int32_t step);
+  bool IsMainProfileSlot() const { return MainProfileUrlIdx() == CurrentSlotIdx(); }
+  void SetGuildProfile();
+  void SetTolloShareRewardInfo(int32_t itemId, int32_t amount);
+  void SetTolloRoomShareRewardInfo(int32_t itemId, int32_t amount);
+
+ private:
+  bool* ExistFlag(int32_t slot);
+};
+
+class CDPopupFriendProfile : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDPopupFriendProfile);
+  static CDPopupFriendProfile* Get();
+  QM_BINDABLE(PropertyString, std::optional<std::string>, NickName)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, Title)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, TodayMessage)
+  QM_BINDABLE(PropertyInt, int32_t, UserLevel)
+  QM_BINDABLE(PropertyBool, bool, IsFavorite)
+  QM_BINDABLE(PropertyBool, bool, IsFriend)
+  QM_BINDABLE(PropertyBool, bool, IsBlock)
+  QM_BINDABLE(PropertyInt, int32_t, Gender)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, Age)
+  QM_BINDABLE(PropertyBool, bool, IsProfileUrl)
+  QM_BINDABLE(PropertyBool, bool, IsProfile2Url)
+  QM_BINDABLE(PropertyBool, bool, IsProfile3Url)
+  QM_BINDABLE(PropertyBool, bool, IsProfile4Url)
+  QM_BINDABLE(PropertyBool, bool, IsProfile5Url)
+  QM_BINDABLE(PropertyBool, bool, IsMainProfileUrl)
+  QM_BINDABLE(PropertyBool, bool, IsMainProfile2Url)
+  QM_BINDABLE(PropertyBool, bool, IsMainProfile3Url)
+  QM_BINDABLE(PropertyBool, bool, IsMainProfile4Url)
+  QM_BINDABLE(PropertyBool, bool, IsMainProfile5Url)
+  QM_BINDABLE(PropertyInt, int32_t, Followers)
+  QM_BINDABLE(PropertyInt, int32_t, Following)
+  QM_BINDABLE(PropertyInt, int32_t, TodayVisited)
+  QM_BINDABLE(PropertyBool, bool, IsFriendHome)
+  QM_BINDABLE(PropertyBool, bool, IsLatelyVisit)
+  QM_BINDABLE(PropertyBool, bool, IsEquipPet)
+  std::string CurrentPlayerId;
+
+  void SetOrvikFriendProfile(const OrvikFriendInfo* entry, int32_t todayVisitCount);
+  void UpdateByEditFriend(const OrvikFriendInfo* entry);
+};
+
+class CDProfileImageSlot : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDProfileImageSlot);
+  CDProfileImageSlot() = default;
+  explicit CDProfileImageSlot(const UserFoodTableEx& food);
+  QM_BINDABLE(PropertyString, std::optional<std::string>, PlayerID)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ProfileUrl)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, PlayerNickName)
+  QM_BINDABLE(PropertyBool, bool, IsInvalidUser)
+  QM_BINDABLE(PropertyBool, bool, IsNpc)
+  std::shared_ptr<CDProfileImageSlot> Clone() const;
+  // Copies into another slot; any other context is left alone.
+  void CopyTo(rt::binding::Context* target) const;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The older command messages of the development server that the test scene carries (nothing
+// sends them): the sign-in and the account creation.
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/base/members_decl.h"
+
+struct Req_Login {
+  RT_DESCRIBED(Req_Login);
+  static constexpr const char* kPath = "session/login";
+  std::string gameVer;
+  std::string os;
+  std::string osVer;
+  std::string deviceToken;
+};
+
+struct Req_CreateUser {
+  RT_DESCRIBED(Req_CreateUser);
+  static constexpr const char* kPath = "session/create";
+  std::string nickName;
+  int32_t characterId = 0;
+  int32_t eyeColorId = 0;
+  int32_t hairSkinId = 0;
+  int32_t hairColorId = 0;
+  int32_t clothSkinId = 0;
+  int32_t bodyColorId = 0;
+  int32_t faceSkinId = 0;
+  int32_t starTree = 0;
+};

@@ -1,0 +1,35 @@
+// Descriptions of the local records (the template and JSON forms name these fields).
+
+#include "network/json/json_date_time.h"
+#include "offline/qm_db_char.h"
+#include "offline/qm_db_level.h"
+#include "offline/qm_db_profile.h"
+#include "offline/qm_db_user.h"
+#include "offline/qm_local_messages.h"
+#include "offline/qm_test_server.h"
+#include "runtime/base/members.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+
+RT_ROOT_RECORD(QmDBVersion, RT_FIELD(_version))
+RT_RECORD(QmDBProfile, QmDBVersion, RT_FIELD(UserID), RT_FIELD(NickName), RT_FIELD(TodayMessage),
+          RT_FIELD(MainProfileUrlIdx), RT_FIELD(ProfileUrl), RT_FIELD(Profile2Url),
+          RT_FIELD(Profile3Url), RT_FIELD(Title), RT_FIELD(Birthday), RT_FIELD(LastPlayTime),
+          RT_FIELD(ShowBirthday), RT_FIELD(Gold), RT_FIELD(MPoint), RT_FIELD(Heart),
+          RT_FIELD(Cash_Free), RT_FIELD(Cash_Pay), RT_FIELD(DecoPoint), RT_FIELD(DecoBonusRate),
+          RT_FIELD(PlusDecoPoint), RT_FIELD(MinusDecoPoint), RT_FIELD(Gender), RT_FIELD(StarTreeID),
+          RT_FIELD(Followers), RT_FIELD(Following), RT_FIELD(TodayVisited), RT_FIELD(EquippedPetId),
+          RT_FIELD(EquippedPetEvolutionStep), RT_FIELD(DecoPenalty), RT_FIELD(Rank))
+RT_RECORD(QmDBLevelInfo, QmDBVersion, RT_FIELD(UserLevel), RT_FIELD(UserExp))
+RT_RECORD(QmDBLastGame, QmDBVersion, RT_FIELD(World_ID), RT_FIELD(MinigameStartUniqueKey),
+          RT_FIELD(Minigame_ID), RT_FIELD(MinigameStartTime))
+RT_RECORD(QmDBChar, QmDBVersion)
+RT_RECORD(QmDBUser, QmDBVersion)
+RT_RECORD(QmUserData, QmDBUser)
+RT_ROOT_RECORD(Req_Login, RT_FIELD(gameVer), RT_FIELD(os), RT_FIELD(osVer), RT_FIELD(deviceToken))
+RT_ROOT_RECORD(Req_CreateUser, RT_FIELD(nickName), RT_FIELD(characterId), RT_FIELD(eyeColorId),
+               RT_FIELD(hairSkinId), RT_FIELD(hairColorId), RT_FIELD(clothSkinId),
+               RT_FIELD(bodyColorId), RT_FIELD(faceSkinId), RT_FIELD(starTree))
+RT_ROOT_RECORD(QmTestServer, RT_FIELD(Url), RT_FIELD(AddUrlLogin), RT_FIELD(ReqLogin),
+               RT_FIELD(AddUrlCreateUser), RT_FIELD(ReqCreateUser))
+RT_COMPONENT(QmTestServer)
