@@ -8,6 +8,8 @@
 #include "context/postbox/cd_post_box.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_popup_profile.h"
+#include "context/visit/cd_friend_home.h"
+#include "context/profile/cd_profile.h"
 #include "engine_harness.h"
 #include "network/qm_network.h"
 #include "offline/qm_db_avatar.h"
@@ -450,6 +452,33 @@ TEST_F(LocalFormsTest, TheOtherPlayersPopUpFromALocalEntry) {
   EXPECT_EQ(popup.Followers(), 9);
   EXPECT_EQ(popup.TodayVisited(), 7);
   EXPECT_EQ(popup.NickName(), "Kai") << "an edit refreshes the counts only";
+}
+
+TEST_F(LocalFormsTest, ALocalVisitNamesTheHostFromItsEntryAndListsOnlyFollowedFriends) {
+  QmNetwork::Kind = eQmNetworkKind::Client;
+  auto host = std::make_shared<QmFriendInfo>();
+  host->UserId = "h1";
+  host->IsFriend = true;
+  auto stranger = std::make_shared<QmFriendInfo>();
+  stranger->UserId = "s1";
+  CDVisitInfo& bar = *CDVisitInfo::Get();
+  bar.VisitUser = host;
+  EXPECT_EQ(bar.UserID(), "h1");
+  bar.SetFriendInfoList({stranger, host, nullptr});
+  ASSERT_EQ(bar.FriendInfoList.size(), 1u);
+  EXPECT_EQ(bar.FriendInfoList[0]->UserId, "h1");
+
+  CDFriendHome home;
+  home.Profile->SetUserID(std::string("p9"));
+  CDFriend::Get()->AddFriend("p9");
+  EXPECT_TRUE(home.IsFriend()) << "without an entry the local follow list answers";
+  EXPECT_EQ(home.Friend_UserId(), "p9");
+  stranger->IsFriend = false;
+  home.VisitFriendInfo = stranger;
+  EXPECT_FALSE(home.IsFriend()) << "the entry answers first";
+  EXPECT_EQ(home.Friend_UserId(), "s1");
+  home.SignUpMaxSlotCount = 4;
+  EXPECT_EQ(home.GetEmptyMyMarketSlot(), 0);
 }
 
 // ---- The local user fill
