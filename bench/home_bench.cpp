@@ -96,6 +96,8 @@ void BM_HomeFill5000(benchmark::State& state) {
     CDHome home;
     home.SetByDB(&data, nullptr, false);
     benchmark::DoNotOptimize(home.FieldCount());
+    // Every object is there (the home's default object takes id 1234, which one of them holds).
+    if (home.CurrentField()->FieldObjectDic.Count() != kObjects) state.SkipWithError("objects missing");
   }
   state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

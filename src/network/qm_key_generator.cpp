@@ -44,7 +44,13 @@ int64_t QmKeyGenerator::NewKey(std::string_view, std::string_view) {
     ++lastSecond_;
     orderCount_ = 0;
   }
-  char text[32];
+  // The digits "0101", the second in 11 and the count in 4, read as one number: the same value
+  // in arithmetic, without writing and reading the text for every key (a field's fill makes
+  // thousands). A second beyond 11 digits keeps the text's reading.
+  constexpr int64_t kSecondDigits = 100'000'000'000;
+  if (lastSecond_ >= 0 && lastSecond_ < kSecondDigits)
+    return 101 * kSecondDigits * 10'000 + lastSecond_ * 10'000 + orderCount_;
+  char text[64];
   std::snprintf(text, sizeof text, "0101%011lld%04lld", static_cast<long long>(lastSecond_),
                 static_cast<long long>(orderCount_));
   int64_t key = 0;

@@ -8,6 +8,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/progress/cd_progress.h"
 #include "context/affinity/cd_gf_info.h"
+#include "context/quest/cd_quest.h"
 #include "context/user/cd_user.h"
 #include "context/user/derived_access.h"
 #include "foundation/neighbour_services.h"

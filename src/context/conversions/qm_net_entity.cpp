@@ -9,6 +9,7 @@
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/progress/cd_progress.h"
+#include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
 #include "foundation/util/qm_util_time.h"
 #include "network/messages/home_records.h"

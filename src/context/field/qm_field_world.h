@@ -10,6 +10,8 @@
 
 #include "runtime/engine/object.h"
 
+class CDFieldObject;
+
 // Kinds of placed engine objects the contexts care about.
 enum class eQmFieldObjectKind : int32_t { None = 0, Produce_Dynamic = 4 };
 
@@ -61,6 +63,31 @@ class IQmFieldWorld {
   virtual QmFieldTileState RestoreDynamic(rt::Object* object) = 0;
   // The skin manager holds skins moved to the inventory or sold in this edit.
   virtual bool HasPendingSkinMoves() const { return false; }
+  // A skin sold from the working inventory goes to the skin manager's sale list.
+  virtual void AddInvenToSellList(int64_t /*itemClientKey*/, int32_t /*itemId*/, int32_t /*count*/,
+                                  int32_t /*unitPrice*/) {}
+
+  // ---- Placed objects of the editor (held by handle; a destroyed one is none)
+  virtual bool InRoom() const { return false; }
+  // The placed object's context; none without one.
+  virtual std::shared_ptr<CDFieldObject> PlacedFieldObject(rt::Object* /*placed*/) const { return nullptr; }
+  // The placed object writes its tile, flip and zone into its context.
+  virtual void GetSaveData(rt::Object* /*placed*/) {}
+  virtual void RemoveFurniture(rt::Object* /*placed*/, const std::shared_ptr<CDFieldObject>& /*object*/,
+                               bool /*flag*/) {}
+  // Makes the placed object the one being edited.
+  virtual void SetAttachObject(rt::Object* /*placed*/) {}
+  // The object being placed stands where it may not.
+  virtual bool IsItemOnImpossible() const { return false; }
+  virtual rt::Ref<rt::Object> GetFurnitureByClientKey(int64_t /*clientKey*/) const { return {}; }
+  virtual void EditModeOn(rt::Object* /*placed*/) {}
+
+  // ---- Visitors and NPCs on the field
+  virtual void DespawnAllVisitingAvatars() {}
+  virtual bool HasNpcManager() const { return false; }
+  virtual void SetSummonNPCActive(bool /*active*/, bool /*refreshBalloon*/) {}
+  virtual void DespawnEveryQuestNPC() {}
+  virtual void SetRandomSummonNPCAction(int32_t /*actionType*/, float /*delaySeconds*/) {}
 };
 
 class QmFieldWorldPort {

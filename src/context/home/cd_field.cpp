@@ -1,6 +1,7 @@
 #include "context/home/cd_field.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -18,6 +19,7 @@
 #include "network/messages/home_records.h"
 #include "network/messages/orvik_envelope.h"
 #include "network/qm_key_generator.h"
+#include "network/qm_time_system.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
 
@@ -33,6 +35,71 @@ constexpr int32_t kFloorSkin = 1;
 constexpr int32_t kWallSkin = 2;
 
 int64_t NewSkinKey() { return Quenmar::Network::QmKeyGenerator::Instance()->NewKey("CDSkinItem", "Item_ClientKey"); }
+
+// Unique key -> client key for one pass over a field: open addressing in flat arrays, so a
+// fill of thousands of objects allocates once or twice instead of a node per object.
+class KeyTable {
+ public:
+  KeyTable(size_t expected, bool withValues) : withValues_(withValues) { Allocate(expected); }
+  // False when the key was there already (its value stays).
+  bool Insert(int64_t key, int64_t value) {
+    if (key == kEmpty) {
+      if (hasEmptyKey_) return false;
+      hasEmptyKey_ = true;
+      emptyKeyValue_ = value;
+      return true;
+    }
+    if ((count_ + 1) * 3 > keys_.size() * 2) Rehash(keys_.size() * 2);
+    const size_t i = FindSlot(key);
+    if (keys_[i] == key) return false;
+    keys_[i] = key;
+    if (withValues_) values_[i] = value;
+    ++count_;
+    return true;
+  }
+  bool Contains(int64_t key) const { return key == kEmpty ? hasEmptyKey_ : keys_[FindSlot(key)] == key; }
+  const int64_t* Find(int64_t key) const {
+    if (key == kEmpty) return hasEmptyKey_ ? &emptyKeyValue_ : nullptr;
+    const size_t i = FindSlot(key);
+    return keys_[i] == key && withValues_ ? &values_[i] : nullptr;
+  }
+
+ private:
+  static constexpr int64_t kEmpty = INT64_MIN;
+  void Allocate(size_t expected) {
+    size_t capacity = 16;
+    while (capacity * 2 < expected * 3) capacity <<= 1;
+    keys_.assign(capacity, kEmpty);
+    if (withValues_) values_.assign(capacity, 0);
+    mask_ = capacity - 1;
+  }
+  size_t FindSlot(int64_t key) const {
+    const uint64_t h = static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull;
+    size_t i = static_cast<size_t>(h >> 20) & mask_;
+    while (keys_[i] != kEmpty && keys_[i] != key) i = (i + 1) & mask_;
+    return i;
+  }
+  void Rehash(size_t capacity) {
+    std::vector<int64_t> keys = std::move(keys_);
+    std::vector<int64_t> values = std::move(values_);
+    keys_.assign(capacity, kEmpty);
+    if (withValues_) values_.assign(capacity, 0);
+    mask_ = capacity - 1;
+    for (size_t j = 0; j < keys.size(); ++j) {
+      if (keys[j] == kEmpty) continue;
+      const size_t i = FindSlot(keys[j]);
+      keys_[i] = keys[j];
+      if (withValues_) values_[i] = values[j];
+    }
+  }
+  std::vector<int64_t> keys_;
+  std::vector<int64_t> values_;
+  size_t mask_ = 0;
+  size_t count_ = 0;
+  bool withValues_;
+  bool hasEmptyKey_ = false;
+  int64_t emptyKeyValue_ = 0;
+};
 
 bool Ignored(const std::vector<int64_t>* list, int64_t key) {
   return list && std::find(list->begin(), list->end(), key) != list->end();
@@ -169,20 +236,23 @@ std::vector<std::shared_ptr<UserFieldObject>> CDField::FilterRecords(const Field
 }
 
 void CDField::AddFilteredObjects(const FieldObjectRecords* objects, bool ignoreCollectObject) {
-  std::unordered_set<int64_t> held;
-  held.reserve(static_cast<size_t>(FieldObjectDic.Count()) + (objects ? objects->size() : 0));
-  for (const auto& [key, object] : FieldObjectDic) held.insert(object->FieldObject_UniqueKey);
+  KeyTable held(static_cast<size_t>(FieldObjectDic.Count()) + (objects ? objects->size() : 0), false);
+  for (const auto& [key, object] : FieldObjectDic) held.Insert(object->FieldObject_UniqueKey, 0);
   const int32_t option = KeepsFoodPassword ? 0 : DropFoodPassword;
+  // One placement time for the objects of one fill: they arrive at the same moment.
+  const int64_t placedAt = QmTimeSystem::UtcNow().Ticks();
+  auto* keys = Quenmar::Network::QmKeyGenerator::Instance();
   for (const auto& vo : FilterRecords(objects)) {
-    if (held.count(vo->id)) continue;
+    if (held.Contains(vo->id)) continue;
     const DBC_ItemData* row = DBC_ItemData::GetData(vo->itemId, false);
     if (!row || (ignoreCollectObject && row->FarmType == Type_FarmType::COLLECTTYPE)) continue;
-    auto object = std::make_shared<CDFieldObject>();
+    auto object =
+        std::make_shared<CDFieldObject>(keys->NewKey("CDFieldObject", "FieldObject_ClientKey"), placedAt);
     object->Item_ID = vo->itemId;
     object->PrimeItemData(row);
     object->SetByDB(vo, true, option);
     FieldObjectDic.Set(object->FieldObject_ClientKey, object);
-    held.insert(vo->id);
+    held.Insert(vo->id, 0);
   }
 }
 
@@ -383,13 +453,12 @@ bool CDField::RemoveFieldObjectByFieldObjectUniqueKey(int64_t key, bool) {
 }
 
 void CDField::SettingParent() {
-  std::unordered_map<int64_t, int64_t> clientByUnique;
-  clientByUnique.reserve(static_cast<size_t>(FieldObjectDic.Count()));
+  KeyTable clientByUnique(static_cast<size_t>(FieldObjectDic.Count()), true);
   for (const auto& [key, object] : FieldObjectDic)
-    clientByUnique.emplace(object->FieldObject_UniqueKey, object->FieldObject_ClientKey);
+    clientByUnique.Insert(object->FieldObject_UniqueKey, object->FieldObject_ClientKey);
   for (const auto& [key, object] : FieldObjectDic) {
-    auto it = object->Parent_UniqueKey > 0 ? clientByUnique.find(object->Parent_UniqueKey) : clientByUnique.end();
-    object->Parent_ClientKey = it != clientByUnique.end() ? it->second : 0;
+    const int64_t* parent = object->Parent_UniqueKey > 0 ? clientByUnique.Find(object->Parent_UniqueKey) : nullptr;
+    object->Parent_ClientKey = parent ? *parent : 0;
   }
 }
 

@@ -27,10 +27,15 @@ bool IsNpcPlayerId(const std::string& playerId) { return playerId.rfind("npc.", 
 CDFieldObject::CDFieldObject()
     : CDFieldObject(Quenmar::Network::QmKeyGenerator::Instance()->NewKey("CDFieldObject", "FieldObject_ClientKey")) {}
 
-CDFieldObject::CDFieldObject(int64_t clientKey)
-    : FieldObject_ClientKey(clientKey),
-      UpgradeTime(QmTimeSystem::MinValue),
-      PlacementClientTime(QmTimeSystem::UtcNow().Ticks()) {}
+const FoodPasswordList& CDFieldObject::NoFoodPassword() {
+  static const FoodPasswordList none = std::make_shared<const std::vector<int32_t>>();
+  return none;
+}
+
+CDFieldObject::CDFieldObject(int64_t clientKey) : CDFieldObject(clientKey, QmTimeSystem::UtcNow().Ticks()) {}
+
+CDFieldObject::CDFieldObject(int64_t clientKey, int64_t placementClientTime)
+    : FieldObject_ClientKey(clientKey), UpgradeTime(QmTimeSystem::MinValue), PlacementClientTime(placementClientTime) {}
 
 const DBC_ItemData* CDFieldObject::ItemData() const {
   if (!m_ItemData || m_ItemData->ItemId() != Item_ID) m_ItemData = DBC_ItemData::GetData(Item_ID, false);
@@ -111,9 +116,9 @@ void CDFieldObject::SetByDB(const std::shared_ptr<UserFieldObject>& record, bool
   const bool keepDigits = !(option & DropFoodPassword) && vo.password && !vo.password->empty();
   if (keepDigits) {
     FoodPassword = std::make_shared<std::vector<int32_t>>(*vo.password);
-  } else if (!FoodPassword || FoodPassword.use_count() > 1 || !FoodPassword->empty()) {
-    // An empty list nobody else holds can stay; any other is replaced, never emptied in place.
-    FoodPassword = std::make_shared<std::vector<int32_t>>();
+  } else if (!FoodPassword || !FoodPassword->empty()) {
+    // A list with digits is replaced, never emptied in place: a copy may share it.
+    FoodPassword = NoFoodPassword();
   }
   if (vo.state != 0) {
     const rt::TimeSpan remain = QmUtil::UnixTimeStampToDateTime(vo.upgradeTime) - QmNetwork::PacketRecvServerTime;

@@ -59,7 +59,9 @@ struct CDFoodEaterSlot {
   bool IsNpc = false;
 };
 
-using FoodPasswordList = std::shared_ptr<std::vector<int32_t>>;
+// A password list is never changed in place: setting or releasing a password assigns a new
+// list, so copies that share one keep theirs.
+using FoodPasswordList = std::shared_ptr<const std::vector<int32_t>>;
 
 class CDFieldObject : public rt::binding::Context {
  public:
@@ -68,6 +70,8 @@ class CDFieldObject : public rt::binding::Context {
   CDFieldObject();
   // A copy made around an existing client key (the edit mode's re-created objects).
   explicit CDFieldObject(int64_t clientKey);
+  // An object of a fill: its key and the fill's placement time (device UTC ticks).
+  CDFieldObject(int64_t clientKey, int64_t placementClientTime);
 
   _OnStatusChanged OnStatusChanged;
   int64_t FieldObject_ClientKey = 0;
@@ -85,8 +89,10 @@ class CDFieldObject : public rt::binding::Context {
   std::vector<std::shared_ptr<CDFarm>> ReservedFarmDataList;
   int32_t FoodPasswordColor = 0;
   bool IsHavePassword = false;
-  // Compared by identity: setting a password assigns a new list.
-  FoodPasswordList FoodPassword = std::make_shared<std::vector<int32_t>>();
+  // Compared by identity: setting a password assigns a new list. Objects without a password
+  // share the one empty list (a fill makes thousands of them).
+  static const FoodPasswordList& NoFoodPassword();
+  FoodPasswordList FoodPassword = NoFoodPassword();
   bool isFlip = false;
   int32_t baseTileCoord_X = 0;
   int32_t baseTileCoord_Y = 0;

@@ -5,6 +5,12 @@
 #include <unordered_set>
 
 #include "context/context_singleton.h"
+#include "context/edit/cd_edit_mode.h"
+#include "context/edit/cd_room_swap.h"
+#include "context/edit/cd_shop_edit_bottom.h"
+#include "context/edit/qm_home_edit_port.h"
+#include "context/home/cd_farm_data.h"
+#include "context/home/cd_invite_npc.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_food_password.h"
 #include "context/profile/cd_profile.h"
@@ -27,10 +33,6 @@
 using namespace Quenmar::GameData;
 
 RT_RECORD(CDHome, rt::binding::Context)
-RT_RECORD(CDPet, rt::binding::Context)
-RT_RECORD(CDPetHouse, rt::binding::Context)
-RT_RECORD(CDInviteNPC, rt::binding::Context)
-RT_RECORD(CDEditMode, rt::binding::Context)
 
 namespace {
 constexpr int32_t kField = 0;
@@ -542,46 +544,18 @@ std::shared_ptr<UserFarmSlotData> CDHome::GetUserFarmSlotDataById(int64_t id) {
   return made ? *made : nullptr;
 }
 
-// ---- Stand-ins: pets, NPC invitation, edit mode
-
-void CDPetHouse::SetByDB(const UserInfo* info, const UserGameData*) {
-  QmStandInCalls::Record("CDPetHouse.SetByDB");
-  Pets.clear();
-  EquipPet = nullptr;
-  if (!info || !info->userPetInfo) return;
-  for (const auto& [uid, pet] : *info->userPetInfo) {
-    if (!pet) continue;
-    AddPet(*pet);
-    if (pet->petUid == info->equippedPetUid) EquipPet = Pets.back();
-  }
-}
-
-void CDPetHouse::AddPet(const UserPetInfo& record) {
-  auto pet = std::make_shared<CDPet>();
-  pet->PetUid = record.petUid;
-  pet->PetId = record.petId;
-  pet->BuffId = record.buffId;
-  Pets.push_back(pet);
-  if (record.isEquip) EquipPet = pet;
-}
-
-void CDPetHouse::GetEffectBuffPresetDataIDList(std::vector<int32_t>& list) const {
-  if (EquipPet && EquipPet->BuffId != 0) list.push_back(EquipPet->PetId);
-}
-
-CDInviteNPC* CDInviteNPC::Get() { return QmContextSingleton<CDInviteNPC>::Get(); }
-void CDInviteNPC::SetByDB(const UserInviteNpcFood* food) {
-  QmStandInCalls::Record("CDInviteNPC.SetByDB");
-  NpcId = food ? food->npcId : 0;
-  ReleaseCoolTime = food ? food->releaseCoolTime : 0;
-}
-CDEditMode::CDEditMode() : EditProfile(std::make_shared<CDProfile>()) {}
-CDEditMode* CDEditMode::Get() { return QmContextSingleton<CDEditMode>::Get(); }
 
 void ResetHomeSingletons() {
   QmContextSingleton<CDInviteNPC>::Reset();
   QmContextSingleton<CDEditMode>::Reset();
   QmContextSingleton<CDUIZoneOpen>::Reset();
+  QmContextSingleton<CDShopEditBottom>::Reset();
+  QmContextSingleton<CDRoomSwap>::Reset();
+  QmContextSingleton<CDRoomNameEdit>::Reset();
+  QmContextSingleton<CDFarmData>::Reset();
+  QmContextSingleton<CDAmpouleData>::Reset();
+  QmInviteNpcPort::Reset();
+  QmHomeEditPort::Reset();
   CDFoodPassword::ResetForTests();
   CDFoodEmpty::ResetForTests();
   QmFoodPasswordPort::Reset();

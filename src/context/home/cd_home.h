@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "context/home/cd_field.h"
-#include "context/home/cd_home_standins.h"
 #include "context/home/cd_room_info.h"
 #include "context/home/cd_ui_zone_open.h"
 #include "network/messages/protocol_types.h"

@@ -8,9 +8,11 @@
 #include "context/context_singleton.h"
 #include "context/crafting/cd_crafting_detail.h"
 #include "context/home/cd_food_password.h"
-#include "context/home/cd_home_standins.h"
+#include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_house.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "context/itemslot/cd_out_game_item_slot.h"
+#include "context/pet/cd_pet_house.h"
 #include "context/progress/cd_progress.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_item.h"
@@ -71,7 +73,8 @@ void QmItemInfoNeighbours::Reset() {
   GetItemQuickMove = [](int32_t, int32_t) { return 0; };
   PetFarmTimePercent = [] {
     const CDUser* user = ClientData::MyUser();
-    if (!user || !user->PetHouse || !user->PetHouse->EquipPet || user->PetHouse->EquipPet->IsAngry()) return 0;
+    const std::shared_ptr<CDPet> pet = user && user->PetHouse ? user->PetHouse->GetEquipPet() : nullptr;
+    if (!pet || pet->IsAngry()) return 0;
     return user->GetBuffValueByPet(static_cast<int32_t>(Type_PetBuffType::PET_FARMTIME_PERCENTAGE));
   };
 }

@@ -6,6 +6,7 @@
 
 #include "context/client_data.h"
 #include "context/progress/cd_progress.h"
+#include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_item.h"
 #include "foundation/util/qm_util_time.h"

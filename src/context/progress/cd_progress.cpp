@@ -7,6 +7,8 @@
 #include "context/home/cd_home.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/mission/cd_daily_mission.h"
+#include "context/pet/cd_pet_house.h"
+#include "context/quest/cd_tutorial.h"
 #include "context/social/cd_social.h"
 #include "context/context_singleton.h"
 #include "context/standin_calls.h"
@@ -15,34 +17,10 @@
 #include "network/messages/shared_records.h"
 #include "runtime/base/members.h"
 
-RT_RECORD(CDQuest, rt::binding::Context)
-RT_RECORD(CDTutorial, rt::binding::Context)
 RT_RECORD(CDShop, rt::binding::Context)
 RT_RECORD(CDMarket, rt::binding::Context)
 RT_RECORD(CDRequest, rt::binding::Context)
 
-void CDQuest::SetByDB(const proto::Map<int32_t, proto::Obj<UserQuest>>& quests) {
-  QmStandInCalls::Record("CDQuest.SetByDB");
-  QuestInfoDict.clear();
-  if (!quests) return;
-  for (const auto& [id, quest] : *quests)
-    if (quest) QuestInfoDict[id] = quest;
-}
-
-void CDQuest::UpdateStepTypeGiveItem() { QmStandInCalls::Record("CDQuest.UpdateStepTypeGiveItem"); }
-
-bool CDQuest::IsQuestCleared(int32_t questId) const {
-  auto it = QuestInfoDict.find(questId);
-  // STATE_COMPLETED 1 and every later state (rewarded, ended, group rewarded).
-  return it != QuestInfoDict.end() && it->second && it->second->state >= 1;
-}
-
-void CDTutorial::SetByOrvik(const UserInfo* info) {
-  QmStandInCalls::Record("CDTutorial.SetByOrvik");
-  CompletedAllTutorial = info && info->gameData ? info->gameData->completedAllTutorial : 0;
-  isCompletedAllTutorial = CompletedAllTutorial == 2;
-  isTutorialComplete_MainRoom = CompletedAllTutorial >= 1;
-}
 
 void CDShop::SetShopItemInfoByLevelUp() { QmStandInCalls::Record("CDShop.SetShopItemInfoByLevelUp"); }
 void CDMarket::CheckChangeAnimObject(const void*) { QmStandInCalls::Record("CDMarket.CheckChangeAnimObject"); }
@@ -69,5 +47,7 @@ void ResetContextSingletons() {
   QmLoginBonusNeighbours::Reset();
   QmGFInfoNeighbours::Reset();
   ResetHomeSingletons();
+  ResetPetSingletons();
+  ResetQuestSingletons();
   ResetSocialSingletons();
 }

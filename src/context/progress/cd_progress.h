@@ -12,25 +12,6 @@
 struct UserInfo;
 struct UserQuest;
 
-class CDQuest : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDQuest);
-  proto::Dictionary<int32_t, proto::Obj<UserQuest>> QuestInfoDict;
-  void SetByDB(const proto::Map<int32_t, proto::Obj<UserQuest>>& quests);
-  void UpdateStepTypeGiveItem();
-  // Whether the quest of the id has been cleared (its state is the cleared one).
-  bool IsQuestCleared(int32_t questId) const;
-};
-
-class CDTutorial : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDTutorial);
-  int32_t CompletedAllTutorial = 0;
-  bool isCompletedAllTutorial = false;
-  bool isTutorialComplete_MainRoom = false;
-  void SetByOrvik(const UserInfo* userInfo);
-};
-
 class CDShop : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDShop);

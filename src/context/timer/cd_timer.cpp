@@ -120,7 +120,8 @@ void CDTimer::UpdateTimer() {
   else
     elapsed = std::min({u, c, r, static_cast<double>(clocks.unscaledDelta)});
   ApplyRemain(mRealRemainSeconds - elapsed);
-  if (mRealRemainSeconds < 0) {
+  // Landing exactly on 0 completes too: the next pass skips a timer with nothing left.
+  if (mRealRemainSeconds <= 0) {
     ApplyRemain(0);
     OnCompleteTimer();
   }

@@ -13,6 +13,7 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_perfume.h"
 #include "context/level/cd_level_info.h"
+#include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 
@@ -394,9 +395,9 @@ int32_t CDUser::GetBuffValue(Ref_BuffDesc buffDesc) const {
 }
 
 int32_t CDUser::GetBuffValueByPet(int32_t petBuffType) const {
-  if (!PetHouse || !PetHouse->EquipPet) return 0;
-  if (PetHouse->EquipPet->GetPetBuffType() != petBuffType) return 0;
-  const auto* row = DBC_PetBuffPresetData::GetData(PetHouse->EquipPet->GetPetBuffPresetId(0), false);
+  const std::shared_ptr<CDPet> pet = PetHouse ? PetHouse->GetEquipPet() : nullptr;
+  if (!pet || static_cast<int32_t>(pet->GetPetBuffType()) != petBuffType) return 0;
+  const auto* row = DBC_PetBuffPresetData::GetData(pet->GetPetBuffPresetId(0), false);
   return row ? row->PBPBuffTypeValue() : 0;
 }
 

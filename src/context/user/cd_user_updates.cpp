@@ -3,9 +3,11 @@
 
 #include "context/character/cd_char.h"
 #include "context/context_neighbours.h"
+#include "context/edit/cd_edit_mode.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
+#include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "foundation/util/qm_util_crash.h"

@@ -7,6 +7,7 @@
 #include "context/client_data.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
+#include "context/pet/cd_pet.h"
 #include "context/profile/cd_profile.h"
 #include "context/progress/cd_progress.h"
 #include "context/user/cd_user.h"

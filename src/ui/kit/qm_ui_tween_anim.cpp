@@ -1,5 +1,7 @@
 #include "src/ui/kit/qm_ui_tween_anim.h"
 
+#include "foundation/util/qm_util_resources.h"
+#include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/time.h"
 #include "src/ui/framework/qm_ui_sound_manager.h"
@@ -28,19 +30,31 @@ QmUITweenAnimManager::Maker& TheMaker() {
 }
 }  // namespace
 
+std::function<bool()> QmUITweenAnimManager::CurrentStatusIsAssetBundleAfter = [] { return false; };
+
 void QmUITweenAnimManager::SetMaker(Maker maker) { TheMaker() = std::move(maker); }
 
 void QmUITweenAnimManager::Reset() {
   if (QmUITweenAnimManager* m = m_InstancePlaying.Get()) rt::Object::Destroy(m->GetGameObject());
   m_InstancePlaying = nullptr;
   TheMaker() = nullptr;
+  CurrentStatusIsAssetBundleAfter = [] { return false; };
+}
+
+QmUITweenAnimManager* QmUITweenAnimManager::MakeFromTemplate() {
+  if (rt::Application::IsQuitting() || !CurrentStatusIsAssetBundleAfter || !CurrentStatusIsAssetBundleAfter())
+    return nullptr;
+  rt::GameObject* go = QmUtil::PrefabToGameObject("Singleton/QmUITweenAnimManager", eBundleNameType::Singleton_UITweenAnim);
+  if (!go) return nullptr;
+  if (auto* m = go->GetComponent<QmUITweenAnimManager>()) return m;
+  rt::Object::DestroyImmediate(go);
+  return nullptr;
 }
 
 QmUITweenAnimManager* QmUITweenAnimManager::Get() {
   if (QmUITweenAnimManager* m = m_InstancePlaying.Get()) return m;
-  if (!TheMaker()) return nullptr;
   // Nothing made: the next call tries again.
-  if (QmUITweenAnimManager* m = TheMaker()()) {
+  if (QmUITweenAnimManager* m = TheMaker() ? TheMaker()() : MakeFromTemplate()) {
     m_InstancePlaying = m;
     rt::Object::DontDestroyOnLoad(m->GetGameObject());
   }

@@ -5,6 +5,7 @@
 // set and may override each slot with a description of its own. Windows show and hide through
 // the window slots; widgets show and hide themselves through the self slots.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,8 +52,10 @@ struct QmUITweenSelfData {
                        loopData = std::make_shared<QmUITweenAnimData>();
 };
 
-// The shared library of sets. Made on first use by its maker (the game installs one that
-// instantiates the library's template); none while no maker is installed or after quit.
+// The shared library of sets. Made on first use from its template "Singleton/QmUITweenAnimManager"
+// (bundle kind Singleton_UITweenAnim) once the game status is past the asset-bundle set-up
+// (`CurrentStatusIsAssetBundleAfter`, which the game flow sets), or by a maker code installs
+// instead; none before, when the template has no library, or after quit.
 class QmUITweenAnimManager : public rt::Component {
  public:
   RT_DESCRIBED(QmUITweenAnimManager);
@@ -60,6 +63,10 @@ class QmUITweenAnimManager : public rt::Component {
   static QmUITweenAnimManager* Get();
   static bool IsInstancing() { return m_InstancePlaying.Get() != nullptr; }
   static void SetMaker(Maker maker);
+  static std::function<bool()> CurrentStatusIsAssetBundleAfter;
+  // The library's template made into an object; none while the status check says no.
+  static QmUITweenAnimManager* MakeFromTemplate();
+  // Forgets the library, the maker and the status check (tests).
   static void Reset();
 
   std::vector<std::shared_ptr<QmUITweenButtonData>> UITweenButtonDatas;

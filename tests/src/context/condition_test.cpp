@@ -5,6 +5,7 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
+#include "context/quest/cd_quest.h"
 #include "gamedata/pets_shops/shop_enums.h"
 #include "network/messages/shared_records.h"
 #include "player_fixture.h"
@@ -96,9 +97,10 @@ TEST_F(ConditionTest, QuestClearFollowsTheQuestLog) {
   auto quest = std::make_shared<UserQuest>();
   quest->questId = 77;
   quest->state = 0;
-  user_->Quest->QuestInfoDict[77] = quest;
+  user_->Quest->SetQuestInfo(quest.get());
   ExpectAgree(10, 77, false);
   quest->state = 1;
+  user_->Quest->SetQuestInfo(quest.get());
   ExpectAgree(10, 77, true);
 }
 

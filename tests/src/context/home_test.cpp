@@ -149,6 +149,37 @@ TEST_F(HomeTest, LoginFillRepairsZonesAndObjectsAndBuildsFieldsRoomsAndSquares) 
   EXPECT_EQ(home.GetRoomInfoByUniqueKey(20)->RoomName(), "attic");
 }
 
+TEST_F(HomeTest, ALargeFillKeepsTheFirstOfRepeatedRecordsAndLinksEveryParent) {
+  // 3 000 objects, each on the one before; ids repeat, and 0 and the lowest id are ids too.
+  UserFieldData d;
+  d.fields.emplace() = {FieldRec(1, 1)};
+  d.zones.emplace() = {Zone(16, 1, 34, 15)};
+  d.dovrelFieldObjects.emplace();
+  const int64_t ids[] = {INT64_MIN, 0, -7};
+  for (int64_t id : ids) d.dovrelFieldObjects->push_back(Obj(id, 5, 16));
+  for (int64_t id = 1; id <= 3000; ++id) d.dovrelFieldObjects->push_back(Obj(id * 7919, 5, 16, (id - 1) * 7919));
+  for (int64_t id = 1; id <= 3000; id += 100) d.dovrelFieldObjects->push_back(Obj(id * 7919, 6, 16));
+  d.dovrelFieldObjects->push_back(Obj(0, 6, 16));
+  user_->Home->SetByDB(&d, nullptr, false);
+  auto field = user_->Home->GetFieldByFieldID(1);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->FieldObjectDic.Count(), 3 + 3000 + 1);  // and the default object
+  int linked = 0;
+  for (const auto& [key, object] : field->FieldObjectDic) {
+    if (object->Item_ID == 8008) continue;
+    EXPECT_EQ(object->Item_ID, 5) << object->FieldObject_UniqueKey;
+    if (object->Parent_UniqueKey <= 0) {
+      EXPECT_EQ(object->Parent_ClientKey, 0);
+      continue;
+    }
+    auto parent = field->GetFieldObjectByClientKey(object->Parent_ClientKey);
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->FieldObject_UniqueKey, object->Parent_UniqueKey);
+    ++linked;
+  }
+  EXPECT_EQ(linked, 2999);  // the first chair stands on the object of id 0, which is no parent
+}
+
 TEST_F(HomeTest, MergesAddOnlyIntoKnownZonesNeverThroughUpdatesAndKeepFoodCounts) {
   UserFieldData data = Data();
   user_->Home->SetByDB(&data, nullptr, false);

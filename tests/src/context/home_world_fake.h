@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "context/field/qm_field_world.h"
+#include "context/home/cd_field_object.h"
 #include "network/messages/home_records.h"
 
 namespace home_test {
@@ -66,6 +67,52 @@ struct FakeWorld : IQmFieldWorld {
   QmFieldTileState CurrentTile(rt::Object* object) const override { return now.at(object); }
   void BackupDynamic(rt::Object* object) override { backup[object] = now[object]; }
   QmFieldTileState RestoreDynamic(rt::Object* object) override { return now[object] = backup[object]; }
+
+  // Placed objects of the editor and what the contexts asked of them.
+  bool inRoom = false;
+  bool itemOnImpossible = false;
+  bool npcManager = false;
+  std::map<rt::Object*, std::shared_ptr<CDFieldObject>> placed;
+  std::map<rt::Object*, QmFieldTileState> placedTiles;  // written into the context by GetSaveData
+  std::vector<std::string> calls;
+  bool InRoom() const override { return inRoom; }
+  std::shared_ptr<CDFieldObject> PlacedFieldObject(rt::Object* object) const override {
+    auto it = placed.find(object);
+    return it == placed.end() ? nullptr : it->second;
+  }
+  void GetSaveData(rt::Object* object) override;
+  void RemoveFurniture(rt::Object* object, const std::shared_ptr<CDFieldObject>&, bool) override {
+    calls.push_back("remove " + Name(object));
+  }
+  void SetAttachObject(rt::Object* object) override { calls.push_back("attach " + Name(object)); }
+  bool IsItemOnImpossible() const override { return itemOnImpossible; }
+  rt::Ref<rt::Object> GetFurnitureByClientKey(int64_t key) const override;
+  void EditModeOn(rt::Object* object) override { calls.push_back("edit " + Name(object)); }
+  void DespawnAllVisitingAvatars() override { calls.push_back("avatars gone"); }
+  bool HasNpcManager() const override { return npcManager; }
+  void SetSummonNPCActive(bool active, bool balloon) override {
+    calls.push_back(std::string("summon ") + (active ? "on" : "off") + (balloon ? " +balloon" : ""));
+  }
+  void DespawnEveryQuestNPC() override { calls.push_back("quest npcs gone"); }
+  void SetRandomSummonNPCAction(int32_t type, float delay) override {
+    calls.push_back("random action " + std::to_string(type) + " after " + std::to_string(delay).substr(0, 3));
+  }
+  static std::string Name(rt::Object* object) { return object ? object->Name() : std::string("none"); }
 };
+
+inline void FakeWorld::GetSaveData(rt::Object* object) {
+  auto it = placed.find(object);
+  if (it == placed.end() || !placedTiles.count(object)) return;
+  const QmFieldTileState tile = placedTiles.at(object);
+  it->second->baseTileCoord_X = tile.x;
+  it->second->baseTileCoord_Y = tile.y;
+  it->second->isFlip = tile.isFlip;
+}
+
+inline rt::Ref<rt::Object> FakeWorld::GetFurnitureByClientKey(int64_t key) const {
+  for (const auto& [object, context] : placed)
+    if (context->FieldObject_ClientKey == key) return rt::Ref<rt::Object>(object);
+  return {};
+}
 
 }  // namespace home_test

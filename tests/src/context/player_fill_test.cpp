@@ -5,6 +5,7 @@
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
+#include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_social.h"
 #include "network/messages/home_records.h"
@@ -122,11 +123,8 @@ TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   LoginReply reply;
   user.SetByDB(reply.info, &reply.fields, nullptr);
 
-  const std::vector<std::string> expected = {
-      "CDTutorial.SetByOrvik",   "CDQuest.SetByDB",
-      "CDPetHouse.SetByDB",     "CDInviteNPC.SetByDB",
-      "CDQuest.UpdateStepTypeGiveItem"};
-  EXPECT_EQ(QmStandInCalls::Calls(), expected);
+  // Every part the fill reaches is built: no stand-in is called.
+  EXPECT_TRUE(QmStandInCalls::Calls().empty());
   EXPECT_EQ(windowAsks, 2);  // request board and market, once each: one LateUpdateInfo
   EXPECT_TRUE(user.IsInit);
   EXPECT_EQ(levels, (std::vector<int32_t>{2}));
@@ -211,6 +209,7 @@ TEST_F(PlayerTest, LateUpdateInfoTouchesOnlyTheWindowsThatExist) {
 }
 
 TEST_F(PlayerTest, EffectBuffWithoutRoomCharacterChangesNothing) {
+  OpenTables("INSERT INTO PetData (PetId, PetGrade, PBPBuffTypeEffName) VALUES (44, 1, 'fx_pet');");
   CDUser& user = NewLogin();
   EXPECT_NO_FATAL_FAILURE(user.LateUpdateEffectBuff());
   std::vector<int32_t> shownPets;
@@ -219,6 +218,7 @@ TEST_F(PlayerTest, EffectBuffWithoutRoomCharacterChangesNothing) {
     return true;
   };
   UserPetInfo pet;
+  pet.petUid = 7;
   pet.petId = 44;
   pet.buffId = 3;
   pet.isEquip = true;

@@ -40,7 +40,9 @@
 #include "gamedata/pets_shops/friend_script.h"
 #include "gamedata/pets_shops/game_feed.h"
 #include "gamedata/pets_shops/market_expand_data.h"
+#include "gamedata/pets_shops/pet_buff_info.h"
 #include "gamedata/pets_shops/pet_buff_preset_data.h"
+#include "gamedata/pets_shops/pet_data.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "gamedata/tables/loading_data.h"
 #include "gamedata/tables/open_tables.h"
@@ -55,7 +57,7 @@
   X(ItemData) X(LevelTable) X(LimitShareGroup) X(BookCollection) X(OpenData) X(OpenType)          \
   X(UserPreset) X(DecoBonus) X(ItemType) X(CharEyeColorSet) X(CharHairColorSet)                   \
   X(CharBodyColorSet) X(LoadingData) X(GroupItemData) X(InventoryExpandData)                      \
-  X(DressroomExpandData) X(FieldList) X(ZoneList) X(MinigameData) X(PetBuffPresetData)            \
+  X(DressroomExpandData) X(FieldList) X(ZoneList) X(MinigameData) X(PetBuffPresetData) X(PetBuffInfo) X(PetData)            \
   X(AccPartType) X(FriendScript) X(MarketExpandData) X(ReformItemData) X(CharChangeData) X(PriceType) X(GameFeed)
 
 namespace player_test {

@@ -3,6 +3,7 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_perfume.h"
 #include "context/level/cd_level_info.h"
+#include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
 #include "network/messages/home_records.h"
 #include "network/messages/shared_records.h"
@@ -284,7 +285,8 @@ class PlayerListsTest : public PlayerTest {
         " (3, 0, 3, 0, 1, 0, 1, NULL, NULL, NULL, NULL),"
         " (4, 3, 0, 1, 1, 3, 1, '9|1', '20|7', '9|1', '20|7'), (5, 1, 4, 1, 1, 0, 1, '9', '15', '9', '15');"
         "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 1), (1, 2), (3, 3);"
-        "INSERT INTO PetBuffPresetData (PBPId, PBPBuffType, PBPBuffTypeValue) VALUES (12, 4, 33);");
+        "INSERT INTO PetBuffPresetData (PBPId, PBPBuffType, PBPBuffTypeValue) VALUES (12, 4, 33);"
+        "INSERT INTO PetBuffInfo (PetBuffId, PetBuffType, PetBuffEv1) VALUES (12, 4, 12);");
     user_ = &NewLogin();
   }
   CDUser* user_ = nullptr;
@@ -325,10 +327,11 @@ TEST_F(PlayerListsTest, BuffsAddWornItemsAndPerfumesAndThePetByItsKind) {
   EXPECT_EQ(user_->GetBuffValue(Ref_BuffDesc::BN_FARMEXP), 7);
   EXPECT_EQ(user_->GetBuffValueByPet(4), 0);  // no pet equipped
   UserPetInfo pet;
+  pet.petUid = 1;
   pet.buffId = 12;
+  pet.evolutionStep = 1;
   pet.isEquip = true;
   user_->PetHouse->AddPet(pet);
-  user_->PetHouse->EquipPet->BuffType = 4;
   EXPECT_EQ(user_->GetBuffValueByPet(4), 33);
   EXPECT_EQ(user_->GetBuffValueByPet(5), 0);
 }

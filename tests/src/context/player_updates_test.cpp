@@ -1,7 +1,9 @@
+#include "context/edit/cd_edit_mode.h"
 #include "context/character/cd_char.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
+#include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
 #include "engine_log_capture.h"
 #include "network/json/json_mapper.h"
@@ -193,7 +195,7 @@ TEST_F(PlayerUpdatesTest, ItemRewardsAddStacksUniqueKeysAndPetsEachOnTheirOwn) {
     user.SetByReward_Orvik(given);
     EXPECT_EQ(user.GetItemCurrentCount(10, true, false, false), c.stacks);
     EXPECT_EQ(user.GetUniqItemCount(30, false, false), c.uniques);
-    EXPECT_EQ(static_cast<int32_t>(user.PetHouse->Pets.size()), c.pets);
+    EXPECT_EQ(static_cast<int32_t>(user.PetHouse->PetList.size()), c.pets);
     for (const auto& unique : user.Inventory->UniqueItemList) {
       EXPECT_EQ(unique->SkinColorIdA(), 0);
       EXPECT_EQ(unique->SkinColorIdB(), 0);

@@ -7,6 +7,7 @@
 #include "context/client_data.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
+#include "context/pet/cd_pet.h"
 #include "context/profile/cd_profile.h"
 #include "context/progress/cd_progress.h"
 #include "context/character/cd_char.h"
@@ -202,6 +203,7 @@ TEST_F(PlayerHelpersTest, RequestCountBuffPetBuffsAndWearers) {
 INSERT INTO BuffDesc (Value, BuffType, IsAddRemoveType) VALUES (54, 1, 0), (10, 5, 0);
 INSERT INTO PetBuffPresetData (PBPId, PBPBuffType, AddCraftCount, PBPBuffTypeValue) VALUES
   (1, 2, 3, 0), (2, 4, 0, 25), (3, 1, 9, 9);
+INSERT INTO PetBuffInfo (PetBuffId, PetBuffType, PetBuffEv1) VALUES (1, 2, 1), (2, 4, 2), (3, 1, 3);
 INSERT INTO ItemData (ItemId, ReqBodyType, ItemGroupId) VALUES (1, '1|2', 0), (2, NULL, 0);
 )");
   CDRequest* request = CDRequest::Get();
@@ -214,18 +216,19 @@ INSERT INTO ItemData (ItemId, ReqBodyType, ItemGroupId) VALUES (1, '1|2', 0), (2
 
   std::vector<BuffValueInfo> lines;
   CDPet pet;
-  pet.BuffId = 1;
+  pet.SetPetEvolutionStep(1);
+  pet.PetBuffId = 1;
   QmUtil::AddBuffValueInfo(lines, &pet);
-  pet.BuffId = 2;
+  pet.PetBuffId = 2;
   QmUtil::AddBuffValueInfo(lines, &pet);
-  pet.BuffId = 3;  // a kind that gives no line
+  pet.PetBuffId = 3;  // a kind that gives no line
   QmUtil::AddBuffValueInfo(lines, &pet);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].BuffDesc, Ref_BuffDesc::BN_CRAFTCOUNTMAX);
   EXPECT_EQ(lines[0].DefaultValue, 3);
   EXPECT_EQ(lines[1].DefaultValue, 25);
-  pet.BuffId = 1;
-  pet.Angry = true;
+  pet.PetBuffId = 1;
+  pet.SetPetGFPoint(CDPet::PET_GF_POINT_GOOD_MIN);
   QmUtil::AddBuffValueInfo(lines, &pet);
   QmUtil::AddBuffValueInfo(lines, static_cast<const CDPet*>(nullptr));
   EXPECT_EQ(lines[0].DefaultValue, 3);

@@ -23,6 +23,7 @@
 #include "gamedata/tables/open_tables.h"
 #include "gamedata/tables/icon_tag_ui_link.h"
 #include "gamedata/items/expand_tables.h"
+#include "gamedata/pets_shops/pet_buff_info.h"
 #include "gamedata/pets_shops/pet_buff_preset_data.h"
 #include "gamedata/pets_shops/shop_goods.h"
 #include "runtime/base/clock.h"
@@ -32,7 +33,7 @@
 #define QM_UTIL_TEST_TABLES(X)                                                               \
   X(ItemData) X(PriceType) X(RewardType) X(ColorListData) X(BuffDesc) X(ValueFormatType)     \
   X(AchieveInfoTable) X(CraftingData) X(FarmData) X(ZoneList) X(OpenData) X(ShopGoods)          \
-  X(InventoryExpandData) X(DressroomExpandData) X(PetBuffPresetData) X(IconTagType)
+  X(InventoryExpandData) X(DressroomExpandData) X(PetBuffPresetData) X(PetBuffInfo) X(IconTagType)
 
 namespace util_test {
 

@@ -23,6 +23,7 @@
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/framework/atlas/qm_ui_atlas_manager.h"
+#include "src/ui/kit/qm_ui_tween_anim.h"
 #include "temp_dir.h"
 #include "ui/framework/qm_ui_sound_manager.h"
 
@@ -40,8 +41,10 @@ class SingletonTemplatesTest : public ::testing::Test {
     QmSoundMgr::ResetStatics();
     QmUISoundManager::ResetStatics();
     QmUIAtlasManager::Reset();
+    QmUITweenAnimManager::Reset();
   }
   ~SingletonTemplatesTest() override {
+    QmUITweenAnimManager::Reset();
     QmUIAtlasManager::Reset();
     QmUISoundManager::ResetStatics();
     QmSoundMgr::ResetStatics();
@@ -64,7 +67,8 @@ class SingletonTemplatesTest : public ::testing::Test {
   // Built-in mode: each kind is its folder of data/ui/windows.
   static void UseSourceFolders() {
     BuildInfo info;
-    for (const char* kind : {"Singleton_UIAtlas", "Singleton_UISound", "AudioClip"}) info.BundlePaths[kind] = kind;
+    for (const char* kind : {"Singleton_UIAtlas", "Singleton_UISound", "Singleton_UITweenAnim", "AudioClip"})
+      info.BundlePaths[kind] = kind;
     QmLoadAsset::SetBuildInfo(info);
     rt::Resources::SetRoot(std::string(QM_SOURCE_DIR) + "/data/ui/windows");
   }
@@ -113,8 +117,47 @@ class SingletonTemplatesTest : public ::testing::Test {
     EXPECT_EQ(Played("Show_Book_List"), nullptr) << "a key the table does not hold is silent";
   }
 
+  // The tween library from its template, once the game status allows it.
+  void CheckTweenLibrary() {
+    EXPECT_EQ(QmUITweenAnimManager::Get(), nullptr) << "not before the asset-bundle set-up";
+    QmUITweenAnimManager::CurrentStatusIsAssetBundleAfter = [] { return true; };
+    QmUITweenAnimManager* lib = QmUITweenAnimManager::Get();
+    ASSERT_NE(lib, nullptr) << rt::TemplateData::LastError();
+    EXPECT_EQ(QmUITweenAnimManager::Get(), lib) << "made once";
+    auto button = lib->GetButtonData("Default");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->pressedData->UseData);
+    EXPECT_FALSE(button->hoverData->UseData) << "a slot the template leaves out is a default description";
+    EXPECT_NE(lib->GetSelfData("Flicker"), nullptr);
+    EXPECT_EQ(lib->GetWidgetData("No_Such_Set"), nullptr);
+    rt::GameObject* go = rt::GameObject::Create("Popup");
+    auto* player = go->AddComponent<QmUITweenAnimPlayer>();
+    player->widgetTypeName = "Default";
+    EXPECT_FLOAT_EQ(player->WidgetShowActionTotalDuration(), 0.15f);
+    EXPECT_FLOAT_EQ(player->WidgetHideActionTotalDuration(), 0.1f);
+    player->selfTypeName = "Flicker";
+    ASSERT_NE(player->GetAnimData_SelfLoop(), nullptr);
+    EXPECT_EQ(player->GetAnimData_SelfLoop()->style, rt::ui::UITweener::Style::PingPong);
+  }
+
   testing_support::EngineHarness h;
 };
+
+TEST_F(SingletonTemplatesTest, TheTweenLibraryComesFromThePackedBundleAndTheSourceFolder) {
+  for (bool packed : {true, false}) {
+    SCOPED_TRACE(packed ? "packed" : "source folder");
+    QmUITweenAnimManager::Reset();
+    QmTemplateAssets::ClearCache();
+    QmLoadAsset::Reset();
+    if (packed) {
+      ASSERT_TRUE(UsePackedBundles());
+    } else {
+      QmAssetBundlesMgr::Reset();
+      UseSourceFolders();
+    }
+    CheckTweenLibrary();
+  }
+}
 
 TEST_F(SingletonTemplatesTest, TheAtlasManagerFindsItsAtlasesInThePackedBundles) {
   ASSERT_TRUE(UsePackedBundles());

@@ -1,5 +1,6 @@
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/progress/cd_progress.h"
+#include "context/quest/cd_tutorial.h"
 #include "network/messages/shop_messages.h"
 #include "progression_fixture.h"
 

@@ -1,0 +1,76 @@
+#pragma once
+// The one shared state of every editing mode (home and room editor, dress room, choosing a farm
+// or booster target, buy-and-place, the developers' character viewer). An editor works on the
+// working copies of profile, inventory, current field and look; the live state stays as the
+// server last confirmed it. Deco values shown while editing are computed from the copies.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "context/context_macros.h"
+#include "context/edit/cd_edit_mode_field.h"
+#include "context/edit/cd_edit_mode_inventory.h"
+#include "context/profile/cd_profile.h"
+#include "context/property_types.h"
+#include "runtime/binding/collection.h"
+#include "runtime/binding/context.h"
+
+class CDUser;
+class CDEditModeCharacterEquip;
+namespace Quenmar::GameData {
+class DBC_ItemData;
+}
+
+// The working profile: wallet and deco values of the edit.
+class CDEditModeProfile : public CDProfile {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDEditModeProfile);
+  // Every value of the profile (the HUD link excepted: the copy shows nowhere by itself).
+  void Init(const CDProfile& profile);
+};
+
+class CDEditMode : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDEditMode);
+  using eKind = eEditKind;
+  static CDEditMode* Get();
+  CDEditMode();
+  ~CDEditMode() override;
+
+  std::shared_ptr<CDEditModeProfile> EditProfile;
+  std::shared_ptr<CDEditModeInventory> EditInventory;
+  std::shared_ptr<CDEditModeField> EditField;
+  std::shared_ptr<CDEditModeCharacterEquip> EditCharactrEquip;
+  std::vector<int32_t> ignoreFieldIDs;
+
+  QM_BINDABLE(PropertyBool, bool, IsEditMode)
+  QM_BINDABLE(rt::binding::Property<eEditKind>, eEditKind, CurrentEditKind)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, MainProfileUrl)
+  QM_BINDABLE(PropertyBool, bool, IsCanRevert)
+  QM_BINDABLE(PropertyBool, bool, IsCanEditComplete)
+  QM_BINDABLE(PropertyBool, bool, IsShowTooltip)
+  // Kept empty: no editor fills it.
+  std::shared_ptr<rt::binding::Collection> ItemSlotCollection;
+
+  void Init(CDUser& user, eKind editKind, const std::vector<int32_t>& itemTypes = {});
+  void Rollback(CDUser& user, eKind editKind, const std::vector<int32_t>& itemTypes = {});
+  void End(eKind editKind);
+  void Reset();
+
+  void GetCalculateDecoPoint(int32_t addTestItemID, int32_t& decoPoint, int32_t& plusDeco, int32_t& minusDeco,
+                             int32_t& wrongPoint) const;
+  bool GetCalculateDecoPenalty(int32_t addTestItemID, float& decoPenalty) const;
+  int32_t GetCalculateDecoPenaltyPossibleCount(int32_t addTestItemID, float& decoPenalty, int32_t maxCount) const;
+  void EditMode_CalculateDecoPoint();
+  std::string GetItemCountText(int32_t userLevel, const Quenmar::GameData::DBC_ItemData* row, int32_t addCount) const;
+  int32_t GetItemCurrentCount(int32_t itemId) const;
+
+  // The penalty of used over total tiles with the deco-penalty buff: 0 without tiles or with a
+  // buff above 100 (the room swap check uses the same rule).
+  static float DecoPenaltyOf(int32_t use, int32_t total, int32_t buff);
+
+ private:
+  void CopyFrom(CDUser& user, bool isRollback);
+};

@@ -1,0 +1,153 @@
+#include "context/pet/cd_pet_care.h"
+
+#include <cmath>
+
+#include "context/client_data.h"
+#include "context/context_singleton.h"
+#include "context/pet/cd_pet_house.h"
+#include "context/user/cd_user.h"
+#include "gamedata/pets_shops/pet_buff_info.h"
+#include "gamedata/pets_shops/pet_default_action.h"
+#include "gamedata/pets_shops/pet_enums.h"
+#include "gamedata/pets_shops/pet_food_type.h"
+#include "runtime/base/format.h"
+#include "runtime/base/members.h"
+
+using namespace Quenmar::GameData;
+
+RT_RECORD(CDPetCare, rt::binding::Context, QM_BIND_FIELD(IsMultiPetCare), QM_BIND_FIELD(IsEmptyFood),
+          QM_BIND_FIELD(IsShowGFPoint), QM_BIND_FIELD(IsCoolTimeDefaultAct), QM_BIND_FIELD(DefaultActCoolTimeText),
+          QM_BIND_FIELD(DefaultActCoolTimeCur), QM_BIND_FIELD(DefaultActCoolTimeMax),
+          QM_BIND_FIELD(DefaultActGFPoint), QM_BIND_FIELD(FoodCoolTimeText), QM_BIND_FIELD(ResetFoodCoolTimePrice),
+          QM_BIND_FIELD(IsShowPetCareIcon), QM_BIND_FIELD(IsShowPetActionIcon))
+RT_RECORD(CDPetTaming, rt::binding::Context, QM_BIND_FIELD(PetName), QM_BIND_FIELD(IsEquipPet),
+          QM_BIND_FIELD(PetSlotCount), QM_BIND_FIELD(PetSlotMaxCount), QM_BIND_FIELD(PetGradeIconPath),
+          QM_BIND_FIELD(PetGradeAtlasType), QM_BIND_FIELD(IsMaxSlotCount))
+RT_RECORD(CDPetTamingAction, CDTimer)
+RT_RECORD(CDPetProgress, rt::binding::Context, QM_BIND_FIELD(IsShowCoolTime), QM_BIND_FIELD(IsShowBad),
+          QM_BIND_FIELD(CoolTimeText), QM_BIND_FIELD(CoolTimeCur), QM_BIND_FIELD(CoolTimeMax))
+
+// ---- CDPetCare
+
+CDPetCare* CDPetCare::Get() { return QmContextSingleton<CDPetCare>::Get(); }
+
+const DBC_PetDefaultAction* CDPetCare::PetDefaultAction() const {
+  if (!dbcPetDefaultAction || dbcPetDefaultAction->PDAID() != PetDefaultActionId)
+    dbcPetDefaultAction = DBC_PetDefaultAction::GetData(PetDefaultActionId);
+  return dbcPetDefaultAction;
+}
+
+bool CDPetCare::IsCoolTimeFood() const {
+  std::shared_ptr<CDPet> pet = Pet();
+  return pet && pet->IsCoolTimeFood();
+}
+
+void CDPetCare::InitPetData(const std::shared_ptr<CDPet>& pet, int32_t defaultActionId) {
+  mPet = pet;
+  PetDefaultActionId = defaultActionId;
+  if (const DBC_PetDefaultAction* action = PetDefaultAction()) {
+    if (const DBC_PetFoodType* food = DBC_PetFoodType::GetData(action->PDAFoodId())) {
+      SetDefaultActCoolTimeMax(food->PetEatCoolTime());
+      SetDefaultActGFPoint(food->PetEatAddGFPoint());
+    }
+  }
+  UpdateTimeText();
+}
+
+void CDPetCare::UpdateTimeText() {
+  std::shared_ptr<CDPet> pet = Pet();
+  if (!pet) return;
+  SetIsCoolTimeDefaultAct(pet->IsCoolTimeDefaultAct());
+  SetIsShowGFPoint(!IsCoolTimeDefaultAct() && DefaultActGFPoint() > 0);
+  if (IsCoolTimeDefaultAct()) {
+    CDTimer& timer = pet->PetDefaultActTimer();
+    SetDefaultActCoolTimeText(timer.RemainTimeText());
+    SetDefaultActCoolTimeCur(static_cast<int32_t>(timer.RemainSeconds()));
+  } else {
+    SetDefaultActCoolTimeCur(0);
+  }
+  if (pet->IsCoolTimeFood()) {
+    CDTimer& timer = pet->PetFoodTimer();
+    SetFoodCoolTimeText(timer.RemainTimeText());
+    SetResetFoodCoolTimePrice(GetResetCoolTimePrice(timer.RemainSeconds()));
+  }
+}
+
+int32_t CDPetCare::GetResetCoolTimePrice(float r) {
+  if (r <= 3600.0f) return 1;
+  float units = r / 3600.0f;
+  if (std::fmod(r, 3600.0f) > 0) units += 1.0f;
+  return static_cast<int32_t>(units);
+}
+
+void CDPetCare::UpdateGFPoint() {
+  if (std::shared_ptr<CDPet> pet = Pet()) pet->UpdateGFPoint();
+}
+
+// ---- CDPetTaming
+
+CDPetTaming* CDPetTaming::Get() { return QmContextSingleton<CDPetTaming>::Get(); }
+
+int32_t CDPetTaming::petID() const {
+  std::shared_ptr<CDPet> pet = tempPet();
+  return pet ? pet->PetId : 0;
+}
+int64_t CDPetTaming::petUId() const {
+  std::shared_ptr<CDPet> pet = tempPet();
+  return pet ? pet->PetUid : 0;
+}
+int32_t CDPetTaming::petEvolutionSetp() const {
+  std::shared_ptr<CDPet> pet = tempPet();
+  return pet ? pet->PetEvolutionStep() : 0;
+}
+
+void CDPetTaming::SetTempPet(const std::shared_ptr<CDPet>& pet) {
+  m_tempPet = pet;
+  if (!pet) return;
+  SetPetName(pet->PetName());
+  const CDUser* user = ClientData::MyUser();
+  SetIsEquipPet(user && user->PetHouse && user->PetHouse->IsEquipPet());
+  SetPetGradeAtlasType(Type_AtlasType::UIATLAS);
+  SetPetGradeIconPath(rt::Format("icon_pet_grade_{0:00}", {pet->PetGrade()}));
+}
+
+// ---- CDPetTamingAction
+
+CDPetTamingAction* CDPetTamingAction::Get() { return QmContextSingleton<CDPetTamingAction>::Get(); }
+
+// ---- CDPetProgress
+
+CDPetProgress* CDPetProgress::Get() { return QmContextSingleton<CDPetProgress>::Get(); }
+
+void CDPetProgress::InitPetData(const std::shared_ptr<CDPet>& pet) {
+  mPet = pet;
+  SetIsShowBad(false);
+  SetIsShowCoolTime(false);
+  UpdatePetInfo(true);
+  UpdateTimeText();
+}
+
+void CDPetProgress::UpdatePetInfo(bool force) {
+  std::shared_ptr<CDPet> pet = Pet();
+  if (!pet) return;
+  CDTimer& explore = pet->PetExploreTimer();
+  bool changed = pet->PetGFPoint() != mGFPoint;
+  if (IsShowCoolTime() && explore.RemainSeconds() <= 0) changed = true;
+  if (!changed && !force) return;
+  SetIsShowBad(pet->IsAngry());
+  const Type_PetBuffType type = pet->GetPetBuffType();
+  if (type == Type_PetBuffType::GETITEMEACHTIME || type == Type_PetBuffType::GETITEMANDCRAFT) {
+    SetIsShowCoolTime(!IsShowBad() && explore.RemainSeconds() > 0);
+    SetCoolTimeMax(pet->ExploreTermSec);
+    SetCoolTimeCur(static_cast<int32_t>(explore.RemainSeconds()));
+  }
+  mGFPoint = pet->PetGFPoint();
+}
+
+void CDPetProgress::UpdateTimeText() {
+  std::shared_ptr<CDPet> pet = Pet();
+  if (!IsShowCoolTime() || !pet) return;
+  CDTimer& explore = pet->PetExploreTimer();
+  SetCoolTimeText(explore.RemainTimeText());
+  SetCoolTimeCur(static_cast<int32_t>(explore.RemainSeconds()));
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The small pet window contexts: pet care (feeding and the default action with their cool downs
+// and the price of skipping the food one), the catch-success view, the catch mini-game's
+// countdown and the progress mark over the equipped pet. Window singletons; the pets they show
+// are not theirs and read as none once their owner dropped them.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "context/context_macros.h"
+#include "context/pet/cd_pet.h"
+#include "context/property_types.h"
+#include "context/timer/cd_timer.h"
+
+namespace Quenmar::GameData {
+class DBC_PetDefaultAction;
+}
+
+class CDPetCare : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDPetCare);
+  static CDPetCare* Get();
+
+  QM_BINDABLE(PropertyBool, bool, IsMultiPetCare)
+  QM_BINDABLE(PropertyBool, bool, IsEmptyFood)
+  QM_BINDABLE(PropertyBool, bool, IsShowGFPoint)
+  QM_BINDABLE(PropertyBool, bool, IsCoolTimeDefaultAct)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, DefaultActCoolTimeText)
+  QM_BINDABLE(PropertyInt, int32_t, DefaultActCoolTimeCur)
+  QM_BINDABLE(PropertyInt, int32_t, DefaultActCoolTimeMax)
+  QM_BINDABLE(PropertyInt, int32_t, DefaultActGFPoint)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, FoodCoolTimeText)
+  QM_BINDABLE(PropertyInt, int32_t, ResetFoodCoolTimePrice)
+  QM_BINDABLE(PropertyBool, bool, IsShowPetCareIcon)
+  QM_BINDABLE(PropertyBool, bool, IsShowPetActionIcon)
+
+  int32_t PetDefaultActionId = 0;
+  std::shared_ptr<CDPet> Pet() const { return mPet.lock(); }
+  const Quenmar::GameData::DBC_PetDefaultAction* PetDefaultAction() const;
+  bool IsCoolTimeFood() const;
+
+  void InitPetData(const std::shared_ptr<CDPet>& pet, int32_t defaultActionId);
+  void UpdateTimeText();
+  static int32_t GetResetCoolTimePrice(float remainSeconds);
+  void UpdateGFPoint();
+
+ private:
+  std::weak_ptr<CDPet> mPet;
+  mutable const Quenmar::GameData::DBC_PetDefaultAction* dbcPetDefaultAction = nullptr;
+};
+
+class CDPetTaming : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDPetTaming);
+  using Type_AtlasType = Quenmar::GameData::Type_AtlasType;
+  static CDPetTaming* Get();
+
+  QM_BINDABLE(PropertyString, std::optional<std::string>, PetName)
+  QM_BINDABLE(PropertyBool, bool, IsEquipPet)
+  QM_BINDABLE(PropertyInt, int32_t, PetSlotCount)
+  QM_BINDABLE(PropertyInt, int32_t, PetSlotMaxCount)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, PetGradeIconPath)
+  QM_BINDABLE(rt::binding::Property<Type_AtlasType>, Type_AtlasType, PetGradeAtlasType)
+  QM_BINDABLE(PropertyBool, bool, IsMaxSlotCount)
+
+  std::shared_ptr<CDPet> tempPet() const { return m_tempPet.lock(); }
+  // 0 without a held pet.
+  int32_t petID() const;
+  int64_t petUId() const;
+  int32_t petEvolutionSetp() const;
+
+  void SetTempPet(const std::shared_ptr<CDPet>& pet);
+
+ private:
+  std::weak_ptr<CDPet> m_tempPet;
+};
+
+// The catch mini-game's countdown; it has no completion action of its own.
+class CDPetTamingAction : public CDTimer {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDPetTamingAction);
+  static CDPetTamingAction* Get();
+  bool IsRemainCountTime() const { return RemainSeconds() > 0; }
+};
+
+class CDPetProgress : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDPetProgress);
+  static CDPetProgress* Get();
+
+  QM_BINDABLE(PropertyBool, bool, IsShowCoolTime)
+  QM_BINDABLE(PropertyBool, bool, IsShowBad)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, CoolTimeText)
+  QM_BINDABLE(PropertyInt, int32_t, CoolTimeCur)
+  QM_BINDABLE(PropertyInt, int32_t, CoolTimeMax)
+
+  std::shared_ptr<CDPet> Pet() const { return mPet.lock(); }
+  int32_t mGFPoint = 0;
+
+  void InitPetData(const std::shared_ptr<CDPet>& pet);
+  void UpdatePetInfo(bool force);
+  void UpdateTimeText();
+
+ private:
+  std::weak_ptr<CDPet> mPet;
+};

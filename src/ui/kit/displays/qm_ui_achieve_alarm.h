@@ -1,0 +1,59 @@
+#pragma once
+// Announces newly obtained achievements one after another in the achievement popup, holding
+// them back while the main-room tutorial is not complete or a tutorial runs, while the screen
+// is in a mode where no popup may appear (crafting in progress, a cut scene), and while a set
+// purchase is being summed up. Also the two-label widget of an achievement title.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/ui_services/qm_ui_enums.h"
+#include "runtime/engine/component.h"
+#include "runtime/engine/object.h"
+#include "runtime/engine/routine.h"
+
+namespace rt::ui {
+class UILabel;
+}
+
+class QmUIAchieveAlarm : public rt::Component {
+ public:
+  RT_DESCRIBED(QmUIAchieveAlarm);
+  QmUIAchieveAlarm();
+  ~QmUIAchieveAlarm() override;
+
+  // The last one created (none once it is gone); callers do nothing without it.
+  static QmUIAchieveAlarm* instance();
+
+  std::vector<int32_t> TempList;     // held back until the tutorial is over
+  std::vector<int32_t> TempList_Ex;  // held back until the mode allows, or from collection updates
+  std::vector<eQmUIMode> ExModeList;
+
+  void ShowObtainAlarm(const std::vector<int32_t>& idList);
+  void CheckAlarmAfterTutorial() { ShowObtainAlarm(TempList); }
+  rt::Routine SetObtainAlarmByCollection(std::vector<int32_t> idList);
+  rt::Routine SetObtainAlarm(std::vector<int32_t> idList);
+  rt::Routine SetAlarmAfterUIClose(std::vector<int32_t> idList);
+
+  // A run over the held-back mode list is pending or playing.
+  bool IsHeldRunActive() const { return m_HeldRunActive; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  enum class eSource { Given, Temp, TempEx };
+  rt::Routine RunAlarm(eSource source, std::vector<int32_t> given);
+  rt::Routine WaitModeThenRun();
+  void Start(rt::Routine routine);
+  bool IsExMode() const;
+  bool m_HeldRunActive = false;
+};
+
+class QmUIAchieveTitleCtrl : public rt::Component {
+ public:
+  RT_DESCRIBED(QmUIAchieveTitleCtrl);
+  rt::Ref<rt::ui::UILabel> name, title;
+  void SetData(const std::string& nameText, const std::string& titleText);
+};
