@@ -45,7 +45,7 @@ RT_ROOT_RECORD(QmFriendInfo, RT_FIELD(UserId), RT_FIELD(NickName), RT_FIELD(Leve
                RT_FIELD(IsRecommand), RT_FIELD(IsFavorite), RT_FIELD(IsCanGetHeart), RT_FIELD(IsLatelyVisit),
                RT_FIELD(IsFriend), RT_FIELD(IsBlock), RT_FIELD(IsNpc), RT_FIELD(Followers), RT_FIELD(Following),
                RT_FIELD(TodayVisited), RT_FIELD(RemainHeartCount))
-RT_ROOT_RECORD(RES_CRAFTING_MAKEITEM, RT_FIELD(CraftingID), RT_FIELD(InventoryModifiedInfo), RT_FIELD(AddUserExp),
+RT_RECORD(RES_CRAFTING_MAKEITEM, Res_Base, RT_FIELD(CraftingID), RT_FIELD(InventoryModifiedInfo), RT_FIELD(AddUserExp),
                RT_FIELD(AddUserBuffExp), RT_FIELD(AddBaseItemCounts), RT_FIELD(GetRareItems))
 
 float QmDBPerfumeSlot::RemainSeconds() const {

@@ -5,11 +5,11 @@
 #include <map>
 #include <vector>
 
+#include "network/local/qm_local_mode.h"
 #include "offline/qm_db_inventory.h"
-#include "runtime/base/members_decl.h"
 
-struct RES_CRAFTING_MAKEITEM {
-  RT_DESCRIBED(RES_CRAFTING_MAKEITEM);
+struct RES_CRAFTING_MAKEITEM : Res_Base {
+  RT_DESCRIBED_VIRTUAL(RES_CRAFTING_MAKEITEM);
   int32_t CraftingID = 0;
   QmPacketInventoryModifiedInfo InventoryModifiedInfo;
   int32_t AddUserExp = 0;
