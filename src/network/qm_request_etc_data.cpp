@@ -9,7 +9,7 @@
 
 namespace {
 
-QmEtcDataLoginHandover& Handover() {
+QmEtcDataLoginHandover& HandoverSlot() {
   static QmEtcDataLoginHandover handover;
   return handover;
 }
@@ -32,8 +32,10 @@ void HandKeywords(eEtcDataType type, const std::function<void(std::vector<std::s
 }  // namespace
 
 void QmRequestEtcData::SetHandover(QmEtcDataLoginHandover handover) {
-  Handover() = std::move(handover);
+  HandoverSlot() = std::move(handover);
 }
+
+const QmEtcDataLoginHandover& QmRequestEtcData::Handover() { return HandoverSlot(); }
 
 const std::vector<eEtcDataType>& QmRequestEtcData::LoginTypes() {
   static const std::vector<eEtcDataType> types = {

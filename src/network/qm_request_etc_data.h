@@ -37,6 +37,7 @@ class QmRequestEtcData {
   static inline bool IsRequestEtcData_Login = false;
 
   static void SetHandover(QmEtcDataLoginHandover handover);
+  static const QmEtcDataLoginHandover& Handover();
   static const std::vector<eEtcDataType>& LoginTypes();
 
   // Started by the caller on a host of its choice.

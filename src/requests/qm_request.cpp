@@ -44,6 +44,7 @@ void QmRequest::Install() {
   QmPlatformMgr::SetGoBackgroundAction([] { Do_GoBackground(); });
   RegisterRefreshHandler();
   InstallProgressHandover();
+  InstallTradeHandover();
 }
 
 void QmRequest::SetHandover(QmLoginHandover handover) { HandoverSlot() = std::move(handover); }

@@ -45,6 +45,8 @@ struct QmLoginHandover {
   std::function<void(const Login2Res&)> PopupPromotions;
   std::function<void(const Login2Res&)> LuckyBoxes;
   std::function<void(const Login2Res&)> RequestBoardHotTime;
+  // Today's market purchases left, the stall's expansion step and the NPC shop's daily-reset flag.
+  std::function<void(const Login2Res&)> TradeState;
   std::function<void(const Login2Res&)> DailyMission;
   std::function<void(const Login2Res&)> SeasonRecords;
   std::function<void(const ResetDailyUserGameDataRes&)> DailyRequests;
@@ -80,6 +82,9 @@ class QmRequest {
   // report. The game flow calls it once at start (tests too).
   static void Install();
   static void SetHandover(QmLoginHandover handover);
+  // The entries the request board, the market stall and the shops take, of the login and of the
+  // login's etc-data (qm_request_trade.cpp).
+  static void InstallTradeHandover();
   static const QmLoginHandover& Handover();
   // Points the login's daily missions and season records at their contexts (Install does it).
   static void InstallProgressHandover();

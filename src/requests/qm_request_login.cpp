@@ -138,6 +138,7 @@ eCommonResponse QmRequest::OnRes_Login_Orvik(Ref_CmdResult code, Login2Res& res)
     if (handover.PopupPromotions) handover.PopupPromotions(res);
     if (res.userInfo && handover.LuckyBoxes) handover.LuckyBoxes(res);
     if (handover.RequestBoardHotTime) handover.RequestBoardHotTime(res);
+    if (handover.TradeState) handover.TradeState(res);
     if (res.userDailyMissionInfo && handover.DailyMission) handover.DailyMission(res);
     if (handover.SeasonRecords) handover.SeasonRecords(res);
     if (CDUser* user = ClientData::MyUser())

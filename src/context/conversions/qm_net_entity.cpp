@@ -10,6 +10,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/progress/cd_progress.h"
 #include "context/quest/cd_tutorial.h"
+#include "context/trade/cd_market.h"
 #include "context/user/cd_user.h"
 #include "foundation/util/qm_util_time.h"
 #include "network/messages/home_records.h"

@@ -8,6 +8,7 @@
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/progress/cd_progress.h"
+#include "context/trade/cd_market.h"
 #include "context/user/cd_user.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/framework/qm_string.h"

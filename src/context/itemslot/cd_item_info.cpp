@@ -14,6 +14,7 @@
 #include "context/itemslot/cd_out_game_item_slot.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/progress/cd_progress.h"
+#include "context/shop/cd_shop.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_item.h"
 #include "context/util/qm_util_look.h"

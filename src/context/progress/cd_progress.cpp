@@ -9,7 +9,9 @@
 #include "context/mission/cd_daily_mission.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/quest/cd_tutorial.h"
+#include "context/shop/cd_shop.h"
 #include "context/social/cd_social.h"
+#include "context/trade/cd_market.h"
 #include "context/context_singleton.h"
 #include "context/standin_calls.h"
 #include "network/messages/home_records.h"
@@ -17,28 +19,7 @@
 #include "network/messages/shared_records.h"
 #include "runtime/base/members.h"
 
-RT_RECORD(CDShop, rt::binding::Context)
-RT_RECORD(CDMarket, rt::binding::Context)
-RT_RECORD(CDRequest, rt::binding::Context)
-
-
-void CDShop::SetShopItemInfoByLevelUp() { QmStandInCalls::Record("CDShop.SetShopItemInfoByLevelUp"); }
-void CDMarket::CheckChangeAnimObject(const void*) { QmStandInCalls::Record("CDMarket.CheckChangeAnimObject"); }
-void CDRequest::ChangeAnimObject() { QmStandInCalls::Record("CDRequest.ChangeAnimObject"); }
-
-
-CDShop* CDShop::Get() { return QmContextSingleton<CDShop>::Get(); }
-int32_t CDShop::GetDisCountByItemId(int32_t itemId) const {
-  auto found = DiscountByItemId.find(itemId);
-  return found != DiscountByItemId.end() ? found->second : 0;
-}
-CDMarket* CDMarket::Get() { return QmContextSingleton<CDMarket>::Get(); }
-CDRequest* CDRequest::Get() { return QmContextSingleton<CDRequest>::Get(); }
-
 void ResetContextSingletons() {
-  QmContextSingleton<CDShop>::Reset();
-  QmContextSingleton<CDMarket>::Reset();
-  QmContextSingleton<CDRequest>::Reset();
   CDAirBalloon::ResetForTests();
   CDVoyage::ResetForTests();
   QmExpeditionNeighbours::Reset();
@@ -46,6 +27,8 @@ void ResetContextSingletons() {
   ResetDailyMissionSingletons();
   QmLoginBonusNeighbours::Reset();
   QmGFInfoNeighbours::Reset();
+  ResetTradeSingletons();
+  ResetShopSingletons();
   ResetHomeSingletons();
   ResetPetSingletons();
   ResetQuestSingletons();

@@ -17,6 +17,8 @@
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/quest/cd_quest.h"
 #include "context/quest/cd_tutorial.h"
+#include "context/trade/cd_market.h"
+#include "context/trade/cd_request.h"
 #include "context/social/cd_social.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/messages/home_records.h"

@@ -10,6 +10,8 @@
 #include "context/pet/cd_pet.h"
 #include "context/profile/cd_profile.h"
 #include "context/progress/cd_progress.h"
+#include "context/shop/cd_shop.h"
+#include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_price.h"
 #include "context/util/qm_util_screens.h"

@@ -9,6 +9,7 @@
 #include "context/itemslot/cd_item_info.h"
 #include "context/itemslot/cd_out_game_item_slot.h"
 #include "context/progress/cd_progress.h"
+#include "context/shop/cd_shop.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/framework/qm_string.h"
 #include "gamedata/tables/dbc_table_list.h"
@@ -143,7 +144,7 @@ TEST_F(ItemInfoTest, ButtonsByKindStateAndCaller) {
 }
 
 TEST_F(ItemInfoTest, BuyingWhereToGetAndReformVariants) {
-  CDShop::Get()->DiscountByItemId[1] = 15;
+  CDShop::Get()->SetDisCountInfos({{1, 15}});
   CDItemInfo& info = Show(1, {.count = 3, .goods = 44});
   EXPECT_TRUE(info.IsShowBuyingWidget());
   EXPECT_EQ(info.PriceValue(), 255);

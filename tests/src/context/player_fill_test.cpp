@@ -12,7 +12,9 @@
 #include "network/messages/login_messages.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"
+#include "engine_harness.h"
 #include "player_fixture.h"
+#include "trade_world_fake.h"
 #include "runtime/base/members.h"
 #include "runtime/binding/property.h"
 #include "runtime/binding/property_path.h"
@@ -201,11 +203,20 @@ TEST_F(PlayerTest, LateUpdateInfoTouchesOnlyTheWindowsThatExist) {
   user.LateUpdateInfo();
   EXPECT_EQ(QmStandInCalls::Calls(), std::vector<std::string>{});
 
-  QmStandInCalls::Clear();
+  testing_support::EngineHarness h;
+  auto world = std::make_shared<trade_test::FakeTradeWorld>();
+  QmTradeWorldPort::Install(world);
+  rt::GameObject* stall = world->Place("stall", "Market");
+  rt::GameObject* board = world->Place("board", "Request");
+  world->AddSlots(board, 6);
+  user.LateUpdateInfo();
+  EXPECT_TRUE(world->animation.empty());
+
   Presenter().haveWindow = [](eQmWindowType type) { return static_cast<int32_t>(type) == 58; };  // the market
   user.LateUpdateInfo();
-  EXPECT_EQ(QmStandInCalls::Calls(),
-            (std::vector<std::string>{"CDMarket.CheckChangeAnimObject"}));
+  EXPECT_EQ(world->animation[stall], "so_state01_stand01");
+  EXPECT_EQ(world->animation.size(), 1u);  // the board is left alone
+  QmTradeWorldPort::Reset();
 }
 
 TEST_F(PlayerTest, EffectBuffWithoutRoomCharacterChangesNothing) {

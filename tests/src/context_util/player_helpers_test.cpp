@@ -10,6 +10,8 @@
 #include "context/pet/cd_pet.h"
 #include "context/profile/cd_profile.h"
 #include "context/progress/cd_progress.h"
+#include "context/shop/cd_shop.h"
+#include "context/trade/cd_request.h"
 #include "context/character/cd_char.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_player.h"
@@ -69,7 +71,7 @@ INSERT INTO ShopGoods (ShopID, ShopType, TabID, ItemId, ItemValue) VALUES
 TEST_F(PlayerHelpersTest, TheCashConfirmationNamesThePriceThatIsCharged) {
   OpenFixture(kShopRows);
   SetMoney(0, 540, 0);
-  CDShop::Get()->DiscountByItemId[1] = 10;
+  CDShop::Get()->SetDisCountInfos({{1, 10}});
   int finished = 0;
   // 3 x 2 x 100 = 600, 10 % off: 540 is checked, shown and then paid.
   EXPECT_TRUE(QmUtil::CheckShopItemPrice(DBC_ShopGoods::GetData(1), 3, true, [&] { ++finished; }));
@@ -208,7 +210,7 @@ INSERT INTO ItemData (ItemId, ReqBodyType, ItemGroupId) VALUES (1, '1|2', 0), (2
 )");
   CDRequest* request = CDRequest::Get();
   EXPECT_EQ(QmUtil::CheckRequestItemValue(3), 3);
-  request->IsEventRequestCount = true;
+  request->SetEnableEvent(true);
   request->RequestCountBuffRate = 0.2f;
   EXPECT_EQ(QmUtil::CheckRequestItemValue(3), 1);
   request->RequestCountBuffRate = 1.5f;

@@ -12,6 +12,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/progress/cd_progress.h"
 #include "context/quest/cd_tutorial.h"
+#include "context/trade/cd_market.h"
 #include "network/messages/home_records.h"
 #include "network/messages/login_messages.h"
 #include "network/messages/shared_records.h"

@@ -1,0 +1,170 @@
+#pragma once
+// The tabbed shop: its tabs from the game data, the goods of each tab filtered by the player's
+// level in display order, the discount rate of each item the server announces, the set goods
+// and season-off sets the server offers, the tabs' new marks and the where-to-buy lookup; the
+// season-off, set-purchase and purchase pop-up contexts beside it. The new marks are kept in
+// the player's etc-data (ShopTagCheckEtcInfo).
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "context/context_macros.h"
+#include "context/property_types.h"
+#include "gamedata/pets_shops/shop_enums.h"
+#include "network/messages/protocol_types.h"
+#include "runtime/binding/context.h"
+
+struct UserShopSetInfo;
+struct UserShopSetItem;
+struct SeasonShopSet;
+struct GetSetGoodsRes;
+struct GetSeasonShopSetRes;
+namespace Quenmar::GameData {
+class DBC_ShopGoods;
+class DBC_ShopInfo;
+class DBC_SeasonShopSetInfo;
+}
+
+
+// One season-off set as shown: the server record paired with its table row (either may be none).
+
+
+class SeasonOffShopInfo {
+ public:
+  SeasonOffShopInfo(std::shared_ptr<SeasonShopSet> record, const Quenmar::GameData::DBC_SeasonShopSetInfo* row);
+  std::shared_ptr<SeasonShopSet> seasonShopSet;
+  const Quenmar::GameData::DBC_SeasonShopSetInfo* dbcSeasonShopSetInfo = nullptr;
+
+  std::string Name() const;
+  std::string Desc() const;
+  std::string BannerResName() const;
+  int32_t SeasonSetId() const;
+  Quenmar::GameData::Type_SetItemType SetItemType() const;
+  int32_t IconTag() const;
+  int32_t SaleRate() const;
+  int32_t SortIndex() const;
+  bool IsShow() const;
+};
+using SeasonOffShopInfoPtr = std::shared_ptr<SeasonOffShopInfo>;
+
+// The shop's new marks and the goods ids each tab has already shown, kept in the player's
+// etc-data: key1 the etc-data type's name, key2 the decimal tab id.
+class ShopTagCheckEtcInfo {
+ public:
+  using Entries = proto::Dictionary<std::string, std::string>;
+  std::map<int32_t, bool> NewTagInfos;
+  std::map<int32_t, std::set<int32_t>> ShopItemByTabInfos;
+  // The tabs that light the main menu's shop button.
+  static const std::vector<int32_t>& ShopTabList();
+
+  void SetNewTagInfosByEtcData(const Entries* entries);
+  void SetShopItemsByEtcData(const Entries* entries);
+  void SetItemListByTab(int32_t tabId, const std::vector<const Quenmar::GameData::DBC_ShopGoods*>* goods);
+  void SetItemListByTab(int32_t tabId, const std::vector<std::shared_ptr<UserShopSetInfo>>* sets);
+  void SeasonOffItemListByTab(int32_t tabId, const std::vector<SeasonOffShopInfoPtr>* sets);
+  void SetItemIdsByTab(int32_t tabId, const std::vector<int32_t>& goodsIds);
+  void SetEtcItemsByTabId(int32_t tabId, const std::vector<int32_t>& goodsIds);
+  void SetTagValue(int32_t tabId, bool isNew);
+  void SetEtcIsNewTagByTabId(int32_t tabId, bool isNew);
+  bool IsNewTagByTab(int32_t tabId) const;
+  bool IsNewTagByShopTab() const;
+};
+
+class CDShop : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDShop);
+  static CDShop* Get();
+  using GoodsList = std::vector<const Quenmar::GameData::DBC_ShopGoods*>;
+
+  QM_BINDABLE(PropertyBool, bool, IsNewGoldTab)
+  QM_BINDABLE(PropertyBool, bool, IsNewHeartTab)
+  QM_BINDABLE(PropertyBool, bool, IsNewCashTab)
+  QM_BINDABLE(PropertyBool, bool, IsNewTreeTab)
+  QM_BINDABLE(PropertyBool, bool, IsNewLiveStockTab)
+  QM_BINDABLE(PropertyBool, bool, IsNewCraftTab)
+  QM_BINDABLE(PropertyBool, bool, IsNewSetTab)
+  QM_BINDABLE(PropertyBool, bool, IsNewDyeTab)
+  QM_BINDABLE(PropertyBool, bool, IsNewPotionTab)
+  QM_BINDABLE(PropertyBool, bool, IsNewSeasonOffTab)
+
+  std::map<int32_t, int32_t> m_DisCountInfos;
+  std::vector<const Quenmar::GameData::DBC_ShopInfo*> m_ShopTabList;
+  std::map<int32_t, GoodsList> m_ShopItemDict;
+  std::optional<std::vector<std::shared_ptr<UserShopSetInfo>>> shopSetInfos;
+  std::optional<std::vector<std::shared_ptr<UserShopSetItem>>> shopSetItems;
+  std::map<int32_t, std::shared_ptr<UserShopSetInfo>> shopSetInfoDict;
+  std::map<int32_t, std::vector<std::shared_ptr<UserShopSetItem>>> shopSetItemDict;
+  std::map<Quenmar::GameData::Type_SetItemType, std::vector<SeasonOffShopInfoPtr>> m_SeasonOffInfoDict;
+
+  void SetDisCountInfos(const std::map<int32_t, int32_t>& rates) { m_DisCountInfos = rates; }
+  const std::map<int32_t, int32_t>& GetDisCountInfos() const { return m_DisCountInfos; }
+  int32_t GetDisCountByItemId(int32_t itemId) const;
+  const std::vector<const Quenmar::GameData::DBC_ShopInfo*>& ShopTabList() const { return m_ShopTabList; }
+  const GoodsList* GetShopItemDictByTab(int32_t tabId) const;
+  void CheckShopItemInfo();
+  void SetShopItemInfo();
+  void SetShopItemInfoByLevelUp();
+  int32_t GetFirstTabID() const;
+  const Quenmar::GameData::DBC_ShopGoods* IsContainItem(int32_t itemId);
+  void SetShopTagTab();
+  void ChangeShopNewTagTab(int32_t tabId, bool isNew);
+  ShopTagCheckEtcInfo& ShopTagCheck();
+  void SetShopTagCheck(std::unique_ptr<ShopTagCheckEtcInfo> store) { m_ShopTagCheckInfo = std::move(store); }
+  void SettingSetGoods(const GetSetGoodsRes* response);
+  const std::optional<std::vector<std::shared_ptr<UserShopSetInfo>>>& GetShopSetInfo() const { return shopSetInfos; }
+  std::shared_ptr<UserShopSetInfo> GetSetInfoByShopSetId(int32_t setId) const;
+  const std::vector<std::shared_ptr<UserShopSetItem>>* GetSetGoodsByShopSetId(int32_t setId) const;
+  void SettingSeasonOffInfos(const GetSeasonShopSetRes* response);
+  std::optional<std::vector<SeasonOffShopInfoPtr>> GetSeasonShopSetInfoData(Quenmar::GameData::Type_SetItemType kind) const;
+  bool IsShowSeasonOffToggleTab() const { return m_SeasonOffInfoDict.size() > 1; }
+
+ private:
+  PropertyBool* TabProperty(int32_t tabId);
+  std::unique_ptr<ShopTagCheckEtcInfo> m_ShopTagCheckInfo;
+};
+
+class CDShopSeasonOffInfo : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDShopSeasonOffInfo);
+  static CDShopSeasonOffInfo* Get();
+  QM_BINDABLE(PropertyString, std::optional<std::string>, SeasonOffName)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, SeasonOffDesc)
+  QM_BINDABLE(PropertyInt, int32_t, SaleRateValue)
+  QM_BINDABLE(PropertyBool, bool, IsShowSaleWidget)
+  QM_BINDABLE(PropertyInt64, int64_t, OrignPrice)
+  QM_BINDABLE(PropertyInt64, int64_t, CurrentPrice)
+  QM_BINDABLE(PropertyInt, int32_t, SelectItemCount)
+  QM_BINDABLE(PropertyBool, bool, IsShowSaleLine)
+
+  void SetSeasonOffInfo(std::string name, std::string desc, int32_t saleRate);
+  void InitSeasonOffBuyInfo(int32_t count, int64_t originTotal, int64_t currentTotal);
+  void UpdateSeasonOffBuyInfo(bool isAdd, int64_t originPrice, int64_t currentPrice);
+};
+
+class CDShopSetBuy : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDShopSetBuy);
+  static CDShopSetBuy* Get();
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ShopSetName)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ShopSetDesc)
+  void SetBuyInfo(const UserShopSetInfo& set);
+  static std::string GetName(const UserShopSetInfo& set);
+  static std::string GetDesc(const UserShopSetInfo& set);
+};
+
+class CDPopupPurchase : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDPopupPurchase);
+  static CDPopupPurchase* Get();
+  QM_BINDABLE(PropertyString, std::optional<std::string>, Title)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, Contents)
+  QM_BINDABLE(PropertyInt64, int64_t, Value)
+};
+
+// Every shop singleton back to a new one (tests, re-login).
+void ResetShopSingletons();

@@ -1,0 +1,491 @@
+#include "context/shop/cd_shop_npc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "context/client_data.h"
+#include "context/context_singleton.h"
+#include "context/menu/cd_main_menu.h"
+#include "context/affinity/cd_gf_info.h"
+#include "context/trade/qm_trade_ports.h"
+#include "context/user/cd_user.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/util/qm_util_content.h"
+#include "foundation/util/qm_util_time.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/pets_shops/shop_goods.h"
+#include "gamedata/pets_shops/shop_info.h"
+#include "gamedata/pets_shops/shop_rules.h"
+#include "gamedata/pets_shops/shop_script_data.h"
+#include "gamedata/world/npc_data.h"
+#include "network/messages/shop_messages.h"
+#include "network/qm_net_random.h"
+#include "network/qm_network.h"
+#include "network/qm_server_constants.h"
+#include "network/qm_time_system.h"
+#include "offline/qm_db_trade.h"
+#include "runtime/base/members.h"
+#include "runtime/base/number_parse.h"
+#include "runtime/base/text.h"
+
+using namespace Quenmar::GameData;
+
+RT_RECORD(CDShopNpcItem, CDTimer)
+RT_RECORD(CDShopNpc, rt::binding::Context, QM_BIND_FIELD(NpcName), QM_BIND_FIELD(NpcScript),
+          QM_BIND_FIELD(ForceUpdateGoodsIcon), QM_BIND_FIELD(ForceUpdateGoodsValue))
+
+namespace {
+
+constexpr eQmWindowType kShop_Npc = static_cast<eQmWindowType>(43);
+constexpr const char* kShopNpcItems = "ShopNpcItems";
+
+bool IsShopNpcWindowShown() {
+  IQmUiPresenter& windows = QmUiServices::Presenter();
+  rt::Component* window = windows.GetWindow(kShop_Npc);
+  return window != nullptr && windows.IsShowWindow(window);
+}
+
+bool Live() { return QmNetwork::Kind == eQmNetworkKind::Orvik; }
+
+double WaitLeft(int64_t prevBuyTime, int32_t stockTime, rt::DateTime serverTime) {
+  const rt::DateTime end = QmUtil::UnixTimeStampToDateTime(prevBuyTime).AddSeconds(stockTime);
+  return (end - serverTime).TotalSeconds();
+}
+
+}  // namespace
+
+// ---- CDShopNpcItem ----
+
+CDShopNpcItem::CDShopNpcItem() { IsLineAlignment = true; }
+
+CDShopNpcItem::CDShopNpcItem(const UserNpcShopItem& item, rt::DateTime serverTime) {
+  IsLineAlignment = true;
+  m_ShopGoodsID = item.shopId;
+  const DBC_ShopGoods* row = GetShopGoodsData();
+  if (!row) {
+    m_ShopGoodsID = 0;
+    return;
+  }
+  prevBuyTime = item.prevBuyTime;
+  Init(item.shopId, WaitLeft(item.prevBuyTime, row->StockTime(), serverTime));
+}
+
+CDShopNpcItem::CDShopNpcItem(const QmDBShopNpcItem& record) {
+  IsLineAlignment = true;
+  m_ShopGoodsID = record.ShopGoodsID;
+  ShopNpcItemState = static_cast<eShopNpcItemState>(record.ShopNpcItemState);
+  StockEndTime = record.StockEndTime;
+  if (ShopNpcItemState != eShopNpcItemState::WaitStock) return;
+  const DBC_ShopGoods* row = GetShopGoodsData();
+  StockGapValue = row ? static_cast<float>(row->StockTime()) : -1;
+  InitTimer(std::ceil((StockEndTime - QmTimeSystem::UtcNow()).TotalSeconds()));
+}
+
+void CDShopNpcItem::Init(int32_t goodsId, double remainSeconds) {
+  IsLineAlignment = true;
+  m_ShopGoodsID = goodsId;
+  if (remainSeconds > 0) {
+    StockEndTime = QmTimeSystem::UtcNow().AddSeconds(std::ceil(remainSeconds));
+    ShopNpcItemState = eShopNpcItemState::WaitStock;
+    const DBC_ShopGoods* row = GetShopGoodsData();
+    StockGapValue = row ? static_cast<float>(row->StockTime()) : -1;
+    InitTimer(remainSeconds);
+  } else {
+    SetRemainSeconds(0);
+    ShopNpcItemState = eShopNpcItemState::AvailablePurchase;
+  }
+}
+
+const DBC_ShopGoods* CDShopNpcItem::GetShopGoodsData() {
+  if (!m_dbcInit || (m_dbcShopGoodsData && m_dbcShopGoodsData->ShopID() != m_ShopGoodsID)) {
+    m_dbcInit = true;
+    m_dbcShopGoodsData = DBC_ShopGoods::GetData(m_ShopGoodsID, false);
+  }
+  return m_dbcShopGoodsData;
+}
+
+int32_t CDShopNpcItem::Item_ID() const {
+  const DBC_ShopGoods* row = m_dbcInit ? m_dbcShopGoodsData : DBC_ShopGoods::GetData(m_ShopGoodsID, false);
+  return row ? row->ItemId() : 0;
+}
+
+bool CDShopNpcItem::IsAppointedGoods() {
+  const DBC_ShopGoods* row = GetShopGoodsData();
+  if (!row) return false;
+  return ShopGoodsAppointedOn(*row, static_cast<int32_t>(QmNetwork::CalculateServerKstNow().DayOfWeek()));
+}
+
+int32_t CDShopNpcItem::SortIndex() {
+  const DBC_ShopGoods* row = GetShopGoodsData();
+  const DBC_ItemData* item = row ? DBC_ItemData::GetData(row->ItemId(), false) : nullptr;
+  return item ? item->SortIndex() : 0;
+}
+
+int32_t CDShopNpcItem::CurrentPassPrice() {
+  const DBC_ShopGoods* row = GetShopGoodsData();
+  if (!row) return result = 1;
+  const int32_t full = row->PassPriceValue();
+  const int32_t stock = row->StockTime();
+  const double left = RemainSeconds();
+  int64_t price;
+  if (stock <= 0) price = full;  // no wait to share out: the whole price
+  else if (!(left > 0)) price = 1;
+  else price = static_cast<int64_t>(std::ceil(static_cast<double>(full) * left / stock));
+  price = std::min<int64_t>(price, full);
+  return result = static_cast<int32_t>(std::max<int64_t>(price, 1));
+}
+
+void CDShopNpcItem::OnCompleteTimer() {
+  if (RemainSeconds() > 0 || !IsStockEndTimeFunc) return;
+  _IsStockEndTime callback = IsStockEndTimeFunc;
+  callback();
+  FuncStockEndTime();
+}
+
+void CDShopNpcItem::FuncStockEndTime() {
+  prevBuyTime = 0;
+  IsStockEndTimeFunc = nullptr;
+  ShopNpcItemState = eShopNpcItemState::AvailablePurchase;
+  CDShopNpc* shop = CDShopNpc::Get();
+  if (Live()) {
+    shop->ShopNpcEtcData().StockEndGoods(m_ShopGoodsID);
+    shop->ShopNpcEtcData().IsSetEtcData = true;
+  }
+  if (!IsShopNpcWindowShown()) {
+    shop->ShopNpcEtcData().AddNewShopNpc(m_ShopGoodsID);
+    shop->SetNewGoodsStocked(true);
+  }
+}
+
+void CDShopNpcItem::RemoveTimer() {
+  IsStockEndTimeFunc = nullptr;
+  SetRealRemainTime(0);
+}
+
+void CDShopNpcItem::CheckGoodsState() {
+  if (ShopNpcItemState == eShopNpcItemState::WaitStock) {
+    UpdateTimer();
+    if (RemainSeconds() <= 0) {
+      prevBuyTime = 0;
+      ShopNpcItemState = eShopNpcItemState::AvailablePurchase;
+    }
+  } else if (ShopNpcItemState == eShopNpcItemState::AvailablePurchase && (prevBuyTime != 0 || RemainSeconds() > 0)) {
+    UpdateTimer();
+    if (RemainSeconds() > 0) ShopNpcItemState = eShopNpcItemState::WaitStock;
+  }
+}
+
+// ---- ShopNpcEtcInfo ----
+
+void ShopNpcEtcInfo::SetShopNpcByEtcData(const Entries* entries) {
+  IsRefreshInfo = false;
+  if (!entries) return;
+  auto refresh = entries->find("IsRefreshInfo");
+  if (refresh != entries->end())
+    if (std::optional<int32_t> value = rt::ParseInt32(refresh->second)) IsRefreshInfo = *value == 1;
+  auto ids = entries->find("ShopId");
+  auto times = entries->find("PrevTime");
+  if (ids != entries->end() && times != entries->end()) {
+    std::vector<std::string> idParts = rt::Split(ids->second, '|');
+    std::vector<std::string> timeParts = rt::Split(times->second, '|');
+    if (idParts.size() != timeParts.size()) return;
+    PrevShopNpcGoods.clear();
+    for (size_t i = 0; i < idParts.size(); ++i) {
+      std::optional<int32_t> id = rt::ParseInt32(idParts[i]);
+      std::optional<int64_t> time = rt::ParseInt64(timeParts[i]);
+      if (id && time) PrevShopNpcGoods.try_emplace(*id, *time);
+    }
+    return;
+  }
+  PrevShopNpcGoods.clear();
+  for (const auto& [key, value] : *entries) {
+    std::optional<int32_t> id = rt::ParseInt32(key);
+    std::optional<int64_t> time = rt::ParseInt64(value);
+    if (id && time) PrevShopNpcGoods.try_emplace(*id, *time);
+  }
+}
+
+void ShopNpcEtcInfo::SetShopNpc(const proto::List<proto::Obj<UserNpcShopItem>>& items) {
+  if (!items) return;
+  std::map<int32_t, int64_t> fresh;
+  std::vector<int32_t> order;
+  for (const auto& item : *items)
+    if (item && fresh.try_emplace(item->shopId, item->prevBuyTime).second) order.push_back(item->shopId);
+  const bool changed = std::any_of(order.begin(), order.end(), [&](int32_t id) {
+    auto held = PrevShopNpcGoods.find(id);
+    return held == PrevShopNpcGoods.end() || held->second != fresh[id];
+  });
+  if (changed) {
+    SetNpcGoodsInfos(&fresh);
+    AddNewRefresh();
+    CDShopNpc::Get()->IsNewGoodsStocked = true;
+    if (CDMainMenu* menu = CDMainMenu::Get()) menu->SetIsNewShopNpc(true);
+  }
+  PrevShopNpcGoods = std::move(fresh);
+}
+
+void ShopNpcEtcInfo::SetNpcGoodsInfos(const std::map<int32_t, int64_t>* goods) {
+  if (!goods) return;
+  QmTradeNeighbours::EtcPairs values;
+  values.emplace_back("IsRefreshInfo", IsRefreshInfo ? "1" : "0");
+  for (const auto& [id, time] : *goods) values.emplace_back(std::to_string(id), std::to_string(time));
+  QmTradeNeighbours::WriteEtcDatas(eEtcDataType::ShopNpcItems, std::move(values));
+}
+
+void ShopNpcEtcInfo::CheckShopNpcSetEtcData() {
+  if (!IsSetEtcData) return;
+  SetNpcGoodsInfos(&PrevShopNpcGoods);
+  IsSetEtcData = false;
+}
+
+void ShopNpcEtcInfo::AddNewRefresh() {
+  IsRefreshInfo = true;
+  QmTradeNeighbours::WriteEtcData(eEtcDataType::ShopNpcItems, "IsRefreshInfo", "1");
+}
+
+void ShopNpcEtcInfo::ClearShopNpcEtc() {
+  NewShopNpcGoods.clear();
+  IsRefreshInfo = false;
+  QmTradeNeighbours::WriteEtcData(eEtcDataType::ShopNpcItems, "IsRefreshInfo", "0");
+}
+
+bool ShopNpcEtcInfo::IsNewShopNpc() {
+  if (IsRefreshInfo) return true;
+  proto::List<proto::Obj<UserNpcShopItem>> list;
+  list.emplace();
+  const rt::DateTime serverTime = QmNetwork::PacketRecvServerTime;
+  for (const auto& [id, time] : PrevShopNpcGoods) {
+    auto item = std::make_shared<UserNpcShopItem>();
+    item->shopId = id;
+    item->prevBuyTime = time;
+    list->push_back(item);
+    if (time == 0) continue;
+    const DBC_ShopGoods* row = DBC_ShopGoods::GetData(id, false);
+    if (row && WaitLeft(time, row->StockTime(), serverTime) <= 0) NewShopNpcGoods.insert(id);
+  }
+  if (!NewShopNpcGoods.empty()) return true;
+  CDShopNpc::Get()->SetShopNpcGoods(list, serverTime);
+  return false;
+}
+
+void ShopNpcEtcInfo::SetShopNpcBuyTime(int32_t boughtGoodsId, int32_t newGoodsId, int64_t buyTime) {
+  PrevShopNpcGoods.erase(boughtGoodsId);
+  PrevShopNpcGoods[newGoodsId] = buyTime;
+  IsSetEtcData = true;
+}
+
+void ShopNpcEtcInfo::SetShopNpcForce(int32_t goodsId) {
+  StockEndGoods(goodsId);
+  IsSetEtcData = true;
+}
+
+void ShopNpcEtcInfo::StockEndGoods(int32_t goodsId) {
+  auto found = PrevShopNpcGoods.find(goodsId);
+  if (found != PrevShopNpcGoods.end()) found->second = 0;
+}
+
+// ---- CDShopNpc ----
+
+CDShopNpc* CDShopNpc::Get() { return QmContextSingleton<CDShopNpc>::Get(); }
+
+CDShopNpc::CDShopNpc() = default;
+
+const std::vector<const DBC_ShopInfo*>& CDShopNpc::ShopInfoDataList() {
+  if (!m_ShopInfoDataList) {
+    m_ShopInfoDataList.emplace();
+    if (const DBC_ShopInfo::List* rows = DBC_ShopInfo::GetAll()) m_ShopInfoDataList->assign(rows->begin(), rows->end());
+  }
+  return *m_ShopInfoDataList;
+}
+
+const std::vector<const DBC_ShopScriptData*>& CDShopNpc::ShopScriptDataList() {
+  if (!m_ShopScriptDataList) {
+    m_ShopScriptDataList.emplace();
+    if (const DBC_ShopScriptData::List* rows = DBC_ShopScriptData::GetAll())
+      for (const DBC_ShopScriptData* row : *rows)
+        if (row && QmUtil::IsDBCShow(row->IsShow(), row->IsTestData())) m_ShopScriptDataList->push_back(row);
+  }
+  return *m_ShopScriptDataList;
+}
+
+void CDShopNpc::SetForceUpdateGoodsInfo() {
+  ForceUpdateGoodsPriceType = Ref_PriceType::HEART;
+  if (const DBC_PriceType* row = DBC_PriceType::GetData(Ref_PriceType::HEART, false)) SetForceUpdateGoodsIcon(row->SmallIcon());
+  SetForceUpdateGoodsValue(std::to_string(QmServerConstants::Get()->SHOPNPC_GOODSLIST_IMMEDIATELY_UPDATE_PRICE()));
+}
+
+void CDShopNpc::SetUpdateTime(rt::DateTime value) {
+  if (value == m_UpdateTime) return;
+  m_UpdateTime = value;
+  UpdateTimer.SetUpdateTimer(value, [this] { _GetShopNpc_GoodsList(); }, eStandardTime::Kst);
+}
+
+void CDShopNpc::_GetShopNpc_GoodsList() {
+  if (!IsShopNpcWindowShown()) {
+    ShopNpcEtcData().AddNewRefresh();
+    SetNewGoodsStocked(true);
+  }
+  if (QmTradeNeighbours::GetShopNpcGoodsList) QmTradeNeighbours::GetShopNpcGoodsList(false, false, true);
+}
+
+ShopNpcEtcInfo& CDShopNpc::ShopNpcEtcData() {
+  if (!m_ShopNpcEtcInfo) m_ShopNpcEtcInfo = std::make_unique<ShopNpcEtcInfo>();
+  return *m_ShopNpcEtcInfo;
+}
+
+void CDShopNpc::SetNewGoodsStocked(bool isNew) {
+  IsNewGoodsStocked = isNew;
+  if (CDMainMenu* menu = CDMainMenu::Get()) menu->SetIsNewShopNpc(isNew);
+  SetShopNpcAnimObject(nullptr);
+}
+
+void CDShopNpc::SetShopNpcGoods(const proto::List<proto::Obj<UserNpcShopItem>>& items, rt::DateTime serverTime) {
+  if (!items) return;
+  if (!ShopNpcGoods) ShopNpcGoods.emplace();
+  ShopNpcGoods->Clear();
+  std::vector<CDShopNpcItemPtr> featured, others;
+  for (const auto& record : *items) {
+    if (!record) continue;
+    auto entry = std::make_shared<CDShopNpcItem>(*record, serverTime);
+    (entry->IsAppointedGoods() ? featured : others).push_back(entry);
+  }
+  auto bySort = [](const CDShopNpcItemPtr& a, const CDShopNpcItemPtr& b) { return a->SortIndex() < b->SortIndex(); };
+  std::stable_sort(featured.begin(), featured.end(), bySort);
+  std::stable_sort(others.begin(), others.end(), bySort);
+  for (auto& entry : featured) ShopNpcGoods->TryAdd(entry->ShopGoodsID(), entry);
+  for (auto& entry : others) ShopNpcGoods->TryAdd(entry->ShopGoodsID(), entry);
+}
+
+bool CDShopNpc::IsChangePossibleNpcItem() const {
+  if (!ShopNpcGoods) return false;
+  for (const auto& [id, entry] : *ShopNpcGoods)
+    if (entry && entry->ShopNpcItemState == eShopNpcItemState::AvailablePurchase) return true;
+  return false;
+}
+
+void CDShopNpc::SetShopNpcObject(bool isDailyReset) {
+  SetUpdateTime(QmUtil::GetNextDailyResetTime(eStandardTime::Kst));
+  IsNewGoodsStocked = isDailyReset;
+  if (isDailyReset) {
+    ShopNpcEtcData().AddNewRefresh();
+    return;
+  }
+  IsNewGoodsStocked = ShopNpcEtcData().IsNewShopNpc();
+  if (CDMainMenu* menu = CDMainMenu::Get()) menu->SetIsNewShopNpc(IsNewGoodsStocked);
+}
+
+bool CDShopNpc::SetGoodsPassStockTime(int32_t goodsId, rt::DateTime endTime) {
+  if (!ShopNpcGoods) return false;
+  for (auto& [id, entry] : *ShopNpcGoods) {
+    if (!entry || entry->ShopGoodsID() != goodsId || entry->ShopNpcItemState != eShopNpcItemState::WaitStock) continue;
+    entry->ShopNpcItemState = eShopNpcItemState::AvailablePurchase;
+    entry->prevBuyTime = 0;
+    entry->StockEndTime = endTime;
+    entry->RemoveTimer();
+    return true;
+  }
+  return false;
+}
+
+bool CDShopNpc::SetGoodsByInvalidStockTime(int32_t goodsId, const UserNpcShopItem* item, rt::DateTime serverTime) {
+  if (!item || !ShopNpcGoods || !ShopNpcGoods->ContainsKey(goodsId)) return false;
+  ShopNpcGoods->Set(goodsId, std::make_shared<CDShopNpcItem>(*item, serverTime));
+  return true;
+}
+
+const DBC_ShopGoods* CDShopNpc::IsContainItem(int32_t itemId) {
+  if (!ShopNpcGoods) return nullptr;
+  for (auto& [id, entry] : *ShopNpcGoods)
+    if (entry && entry->Item_ID() == itemId) return entry->GetShopGoodsData();
+  return nullptr;
+}
+
+bool CDShopNpc::CheckIsUpdateNow() const {
+  return !ShopNpcGoods || ShopNpcGoods->Count() < QmServerConstants::Get()->SHOPNPC_MAX_GOODS_COUNT();
+}
+
+CDShopNpc::GoodsMap* CDShopNpc::GetShopNpcGoods() {
+  if (!ShopNpcGoods) return nullptr;
+  std::vector<int32_t> drop;
+  for (auto& [id, entry] : *ShopNpcGoods)
+    if (id == 0 || !entry || !entry->GetShopGoodsData()) drop.push_back(id);
+  for (int32_t id : drop) ShopNpcGoods->Remove(id);
+  return &*ShopNpcGoods;
+}
+
+bool CDShopNpc::IsContainItemId(int32_t itemId) const {
+  if (!ShopNpcGoods) return false;
+  for (const auto& [id, entry] : *ShopNpcGoods)
+    if (entry && entry->Item_ID() == itemId) return true;
+  return false;
+}
+
+void CDShopNpc::SetShopNpc() {
+  int32_t tabId = 0;
+  for (const DBC_ShopInfo* row : ShopInfoDataList())
+    if (row && row->ShopType == Type_ShopType::NPCSHOP) {
+      tabId = row->TabID();
+      break;
+    }
+  if (tabId == 0) return;
+  std::vector<int32_t> stock;
+  if (ShopNpcGoods)
+    for (const auto& [id, entry] : *ShopNpcGoods)
+      if (entry) stock.push_back(entry->Item_ID());
+  const CDUser* user = ClientData::MyUser();
+  std::vector<const DBC_ShopScriptData*> candidates;
+  for (const DBC_ShopScriptData* line : ShopScriptDataList()) {
+    const int32_t level = user && user->GFInfo ? user->GFInfo->GetGFLevelByNPCId(line->NpcId()) : 0;
+    if (ShopScriptApplies(*line, tabId, level, stock)) candidates.push_back(line);
+  }
+  if (candidates.empty()) return;
+  const int32_t pick =
+      Quenmar::Network::QmNetRandom::CreateRandomNumber(0, static_cast<int32_t>(candidates.size()));
+  ShopScriptData = candidates[static_cast<size_t>(pick)];
+  SetNpcScript(ShopScriptData->NpcScript());
+  if (const DBC_NpcData* npc = DBC_NpcData::GetData(ShopScriptData->NpcId(), false)) {
+    NpcData = npc;
+    SetNpcName(npc->NpcName());
+  }
+}
+
+bool CDShopNpc::ChangeShopGoodsbyBuying(int32_t boughtGoodsId, const UserNpcShopItem* item, rt::DateTime serverTime) {
+  if (!item || !ShopNpcGoods || !ShopNpcGoods->ContainsKey(boughtGoodsId)) return false;
+  ShopNpcGoods->Remove(boughtGoodsId);
+  if (ShopNpcGoods->ContainsKey(item->shopId)) return false;
+  // The freed slot takes the new goods, so it shows where the bought one was.
+  ShopNpcGoods->Add(item->shopId, std::make_shared<CDShopNpcItem>(*item, serverTime));
+  return true;
+}
+
+void CDShopNpc::SetShopNpcAnimObject(rt::Object* object) {
+  IQmTradeWorld* world = QmTradeWorldPort::Registry();
+  if (!world) return;
+  if (object) ShopNpcObject = object;
+  const bool fresh = IsNewGoodsStocked && !world->IsFriendHome();
+  ChangeAnimObject(fresh ? "so_state02_stand01" : "so_state01_stand01");
+}
+
+void CDShopNpc::ChangeAnimObject(const std::string& animation) {
+  if (!ShopNpcObject) ShopNpcObject = QmTradeWorldPort::FindBeginModeObject("Shop_NPC");
+  rt::Object* object = ShopNpcObject.Get();
+  if (object == nullptr) return;
+  if (IQmTradeWorld* world = QmTradeWorldPort::Get()) world->SetAniState(object, animation);
+}
+
+void CDShopNpc::SetByDB(const QmDBShopNpc* record) {
+  if (!record) return;
+  SetUpdateTime(record->UpdateTime);
+  if (record->GetShopNpcGoodsList()) SetShopNpcGoods(*record);
+}
+
+void CDShopNpc::SetShopNpcGoods(const QmDBShopNpc& record) {
+  const auto* goods = record.GetShopNpcGoodsList();
+  if (!goods) return;
+  if (!ShopNpcGoods) ShopNpcGoods.emplace();
+  ShopNpcGoods->Clear();
+  for (const auto& [key, stored] : *goods)
+    if (stored) ShopNpcGoods->TryAdd(key, std::make_shared<CDShopNpcItem>(*stored));
+}
+
+void ResetShopNpcSingletons() { QmContextSingleton<CDShopNpc>::Reset(); }

@@ -1,0 +1,182 @@
+#pragma once
+// The market stall: the player's sales, sale slots and the next expansion, today's remaining
+// purchases with their daily reset, recent search keywords and the search message, the buyers'
+// profiles, and the stall object placed in the home. The sale, search, purchase and own-sale
+// window contexts sit beside it. Gold is 64-bit. The purchase limit shown here is presentation
+// only: the server counts and refuses purchases itself.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "context/context_macros.h"
+#include "context/property_types.h"
+#include "context/timer/cd_timer.h"
+#include "network/messages/protocol_types.h"
+#include "runtime/base/date_time.h"
+#include "runtime/base/ordered_map.h"
+#include "runtime/binding/context.h"
+#include "runtime/engine/object.h"
+
+struct UserMarketSale;
+struct QmDBMarket;
+struct QmDBMarketItem;
+struct UserBriefProfile;
+class CDInventoryItem;
+namespace Quenmar::GameData {
+class DBC_MarketExpandData;
+}
+
+enum class eSearchInfoState : int32_t { SearchReady = 0, SearchSuccess = 1, SearchFail = 2 };
+enum class eMarketSlotState : int32_t { None = 0, Normal = 1, IsAlreadySell = 2, SignUp = 3, AddSlot = 4 };
+
+// One product of the own market in the offline mode.
+class CDMarketItem {
+ public:
+  CDMarketItem() = default;
+  explicit CDMarketItem(const QmDBMarketItem& record);
+  std::string UserID;
+  int64_t UniqueKey = 0;
+  eMarketSlotState MarketSlotState = eMarketSlotState::None;
+  int32_t ItemId = 0;
+  int32_t ItemCount = 0;
+  int32_t RewardUnitValue = 0;
+  rt::DateTime SignUpTime;
+  std::string PurchaseUserProfileUrl;
+  std::string PurchaseUserNickName;
+  int32_t SkinColorIdA = 0;
+  int32_t SkinColorIdB = 0;
+  int64_t RewardAllValue() const { return static_cast<int64_t>(ItemCount) * RewardUnitValue; }
+};
+
+class CDMarket : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDMarket);
+  static CDMarket* Get();
+  CDMarket();
+  static constexpr int MAX_KEYWORD_COUNT = 6;
+
+  QM_BINDABLE(PropertyBool, bool, IsShowSearchInfo)
+  QM_BINDABLE(PropertyBool, bool, IsSearchResult)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, SeachInfoMessage)
+  QM_BINDABLE(PropertyBool, bool, IsShowKeywordWidget)
+  QM_BINDABLE(PropertyInt, int32_t, TodayRemainPurchaseCount)
+  QM_BINDABLE(PropertyBool, bool, IsPossiblePurchase)
+
+  std::vector<std::shared_ptr<UserMarketSale>> OrvikMySales;
+  std::optional<std::map<std::string, std::shared_ptr<UserBriefProfile>>> salesProfileInfo =
+      std::map<std::string, std::shared_ptr<UserBriefProfile>>();
+  int32_t CurrentMarketExpandId = 0;
+  int32_t NextMarketExpandId = 0;
+  const Quenmar::GameData::DBC_MarketExpandData* CurrentMarketExpandData = nullptr;
+  const Quenmar::GameData::DBC_MarketExpandData* NextMarketExpandData = nullptr;
+  bool IsPossibleAddSlot = false;
+  int32_t SignUpMaxSlotCount = 0;
+  std::optional<std::vector<std::string>> MarketKeywordList = std::vector<std::string>();
+  CDUpdateTimer UpdateTimer;
+  rt::Ref<rt::Object> MarketObject;
+
+  // The offline mode's products, by unique key.
+  rt::OrderedMap<int64_t, std::shared_ptr<CDMarketItem>> m_MyMarketProducts;
+
+  bool IsUpdateList() const;
+  bool IsExistAlreadySellSale() const;
+
+  void SetOrvikMySales(const proto::List<proto::Obj<UserMarketSale>>& sales);
+  void AddOrvikMarketSale(std::shared_ptr<UserMarketSale> sale);
+  bool RemoveOrvikMarketSale(const std::string& saleId);
+  const std::vector<std::shared_ptr<UserMarketSale>>& GetOrvikMySales() const { return OrvikMySales; }
+  void SetMarketBuyerProfileInfo(const proto::Map<std::string, proto::Obj<UserBriefProfile>>& profiles);
+  void AddSellerInfo(const std::string& buyerId, const std::string& nickName, const std::string& profileUrl);
+  std::string GetSellerNickName(const std::string& buyerId) const;
+  std::string GetSellerProfileUrl(const std::string& buyerId) const;
+  void SetMyMarketSlotInfo(int32_t currentMarketExpandId);
+  int32_t GetEmptyMyMarketSlot() const;
+  void SetTodayMarketPurchaseCount(int32_t remainPurchaseCnt, bool isSetUpdateTime);
+  bool AddKeyword(const std::string& keyword);
+  void SetSearchInfo(eSearchInfoState state);
+  bool IsAlreadySellMarketItem() const;
+  void CheckChangeAnimObject(rt::Object* placementObject);
+
+  rt::DateTime UpdateTime() const { return updateTime_; }
+  void SetUpdateTime(rt::DateTime value);
+  void _DailyReset_MarketPurchaseCount();
+
+  // Offline mode.
+  void SetByDB(const QmDBMarket* dbMarket);
+  void SetMyMarketInfo(const QmDBMarket* dbMarket);
+  void AddMarketItem(std::shared_ptr<CDMarketItem> item);
+  bool RemoveMarketItem(int64_t uniqueKey);
+  bool PurchaseMarketItem(int64_t uniqueKey);
+  void SetMarketInfo(int32_t marketExpandId);
+
+ private:
+  rt::DateTime updateTime_;
+};
+
+// Putting one inventory item up for sale.
+class CDMarketReady : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDMarketReady);
+  static CDMarketReady* Get();
+
+  std::shared_ptr<CDInventoryItem> CurrentInventoryItem;
+  int32_t PriceChangeUnit = 0;
+  int32_t PriceMinValue = 0;
+  int32_t PriceMaxValue = 0;
+  QM_BINDABLE(PropertyInt, int32_t, CountValue)
+  QM_BINDABLE(PropertyInt, int32_t, CountMaxValue)
+  QM_BINDABLE(PropertyInt, int32_t, PriceValue)
+  QM_BINDABLE(PropertyInt64, int64_t, RewardValue)
+  QM_BINDABLE(PropertyBool, bool, IsEnableAddCountButton)
+  QM_BINDABLE(PropertyBool, bool, IsEnableMinusCountButton)
+  QM_BINDABLE(PropertyBool, bool, IsEnableAddPriceButton)
+  QM_BINDABLE(PropertyBool, bool, IsEnableMinusPriceButton)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, HaveItemCount)
+  QM_BINDABLE_CUSTOM(PropertyInt, int32_t, RecentSalePrice)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, RecentSalePriceText)
+  QM_BINDABLE(PropertyBool, bool, IsMarketSearchItem)
+
+  void SetCountInfo(int32_t count, int32_t maxCount);
+  void SetPriceInfo(int32_t currentPrice, int32_t minPrice, int32_t maxPrice);
+  void UpdatePriceInfo();
+};
+
+class CDMarketSearch : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDMarketSearch);
+  static CDMarketSearch* Get();
+  CDMarketSearch();
+  QM_BINDABLE(PropertyBool, bool, IsShowSearchMessageWidget)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, SearchMessage)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, HaveItemCount)
+  QM_BINDABLE(PropertyBool, bool, IsRegistrationItem)
+  int32_t CurrentMinSearchCount = 1;
+  int32_t ModifiedMinSearchCount = 1;
+
+  void SetSearchMessage(bool isShow) { SetIsShowSearchMessageWidget(isShow); }
+  void InitMinSearchCount(int32_t minSearchCount) { CurrentMinSearchCount = ModifiedMinSearchCount = minSearchCount; }
+  void ApplyMinSearchCount() { CurrentMinSearchCount = ModifiedMinSearchCount; }
+};
+
+class CDMarketSearchDetail : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDMarketSearchDetail);
+  static CDMarketSearchDetail* Get();
+  QM_BINDABLE(PropertyInt, int32_t, TodayRemainPurchaseCount)
+  QM_BINDABLE(PropertyBool, bool, IsPossiblePurchase)
+  void SetPurchaseInfo();
+};
+
+// The binding context of the own-sale details window.
+class CDMarketProductDetail : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDMarketProductDetail);
+  static CDMarketProductDetail* Get();
+};
+
+// Every trade singleton back to a new one (tests, re-login).
+void ResetTradeSingletons();

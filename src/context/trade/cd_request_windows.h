@@ -1,0 +1,114 @@
+#pragma once
+// The request board's window contexts: the details of one request (which parts and buttons
+// show, the requester, the gold, the NPC's line, the buff marks), the posting of a new request
+// (count and unit price with their buttons, reward, commission and total), and the item choice
+// (search message, recent keywords). Gold is 64-bit; the totals shown are what the player
+// confirms, the server prices the request itself.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "context/context_macros.h"
+#include "context/property_types.h"
+#include "context/trade/cd_market.h"
+#include "runtime/binding/context.h"
+
+class CDRequestItem;
+namespace Quenmar::GameData {
+class DBC_ItemData;
+class DBC_RequestData;
+}
+
+class CDRequestInfo : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDRequestInfo);
+  static CDRequestInfo* Get();
+
+  QM_BINDABLE(PropertyBool, bool, IsShowMeWidget)
+  QM_BINDABLE(PropertyBool, bool, IsShowFriendWidget)
+  QM_BINDABLE(PropertyBool, bool, IsShowFriendProfileWidget)
+  QM_BINDABLE(PropertyBool, bool, IsShowNpcWidget)
+  QM_BINDABLE(PropertyBool, bool, IsShowAcceptButton)
+  QM_BINDABLE(PropertyBool, bool, IsShowMeOKButton)
+  QM_BINDABLE(PropertyBool, bool, IsShowMeCancelButton)
+  QM_BINDABLE(PropertyBool, bool, IsShowCancelButton)
+  QM_BINDABLE(PropertyBool, bool, IsShowReadyButton)
+  QM_BINDABLE(PropertyBool, bool, IsEnableShareButton)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, RequesterName)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, NpcScript)
+  QM_BINDABLE(PropertyInt64, int64_t, RequestRewardGold)
+  QM_BINDABLE(PropertyInt64, int64_t, MyRequestRewardGold)
+  QM_BINDABLE(PropertyInt64, int64_t, MyRequestCancelGold)
+  QM_BINDABLE(PropertyBool, bool, IsShowNpcBuffGold)
+  QM_BINDABLE(PropertyBool, bool, IsShowNpcBuffExp)
+  QM_BINDABLE(PropertyBool, bool, IsShowNpcBuffGF)
+  QM_BINDABLE(PropertyBool, bool, IsShowEventRewardGoldBuff)
+  QM_BINDABLE(PropertyBool, bool, IsShowEventRewardExpBuff)
+  QM_BINDABLE(PropertyBool, bool, IsShowEventRewardNpcGFBuff)
+  QM_BINDABLE(PropertyBool, bool, IsShowEventRequestCountBuff)
+
+  void SetRequestInfoByUser(const CDRequestItem& item);
+  void SetRequestInfoByFriend(const CDRequestItem& item);
+  // The row is the request's table row as the NPC row shows it (may be none).
+  void SetRequestInfoByNpc(const CDRequestItem& item, const Quenmar::GameData::DBC_RequestData* row);
+  // Once per daily-reset period, on the server-corrected clock (presentation only).
+  void SetShareButton(int64_t shareTime);
+  void ResetBuff();
+  void UpdateEventBuff(bool isNpc);
+
+ private:
+  static bool AllowOthersActions();
+};
+
+class CDRequestReady : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDRequestReady);
+  static CDRequestReady* Get();
+
+  const Quenmar::GameData::DBC_ItemData* ItemData = nullptr;
+  int32_t PriceChangeUnit = 0;
+  int32_t PriceMinValue = 0;
+  int32_t PriceMaxValue = 0;
+  QM_BINDABLE(PropertyInt, int32_t, CountValue)
+  QM_BINDABLE(PropertyInt, int32_t, CountMaxValue)
+  QM_BINDABLE(PropertyInt, int32_t, PriceValue)
+  QM_BINDABLE(PropertyInt64, int64_t, RewardValue)
+  QM_BINDABLE(PropertyInt64, int64_t, CommissionValue)
+  QM_BINDABLE(PropertyInt64, int64_t, AllPriceValue)
+  QM_BINDABLE(PropertyBool, bool, IsEnableAddCountButton)
+  QM_BINDABLE(PropertyBool, bool, IsEnableMinusCountButton)
+  QM_BINDABLE(PropertyBool, bool, IsEnableAddPriceButton)
+  QM_BINDABLE(PropertyBool, bool, IsEnableMinusPriceButton)
+  QM_BINDABLE(PropertyBool, bool, IsEnableRequestButton)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, HaveItemCount)
+  QM_BINDABLE_CUSTOM(PropertyInt, int32_t, RecentRequestPrice)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, RecentRequestPriceText)
+
+  void SetCountInfo(int32_t count, int32_t maxCount);
+  void SetPriceInfo(int32_t currentPrice, int32_t minPrice, int32_t maxPrice);
+  void UpdatePriceInfo();
+  // The posting commission of `count` pieces at `price` over the sell price: rounded up, never
+  // below 0 (a price under the sell price owes none).
+  static int64_t Commission(int32_t count, int32_t price, int32_t sellPrice, float rate);
+};
+
+class CDRequestSelect : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDRequestSelect);
+  static CDRequestSelect* Get();
+  static constexpr int MAX_KEYWORD_COUNT = 6;
+
+  QM_BINDABLE(PropertyBool, bool, IsShowSearchInfo)
+  QM_BINDABLE(PropertyBool, bool, IsSearchResult)
+  QM_BINDABLE(PropertyBool, bool, IsShowKeywordWidget)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, SeachInfoMessage)
+  std::optional<std::vector<std::string>> RequestKeywordList = std::vector<std::string>();
+
+  bool AddKeyword(const std::string& keyword);
+  void SetSearchInfo(eSearchInfoState state);
+};
+
+// Moves or inserts a keyword at the front of a newest-first list of at most `max` entries.
+void QmAddRecentKeyword(std::vector<std::string>& list, const std::string& keyword, size_t max);

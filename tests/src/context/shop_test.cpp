@@ -1,0 +1,384 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "context/inventory/cd_inventory.h"
+#include "context/level/cd_level_info.h"
+#include "context/profile/cd_profile.h"
+#include "context/shop/cd_lucky_box.h"
+#include "context/shop/cd_shop.h"
+#include "context/shop/cd_shop_npc.h"
+#include "gamedata/pets_shops/shop_goods.h"
+#include "network/messages/shop_messages.h"
+#include "offline/qm_db_trade.h"
+#include "player_fixture.h"
+#include "context/trade/qm_trade_ports.h"
+#include "runtime/base/clock.h"
+
+namespace player_test {
+namespace {
+
+// Tab 101 sells goods opening at levels 0, 3, 5, 7, 9 and 12 (items 10-15), the grouped items
+// 40 (grade 1) and 41 (grade 2), and the crop 60 whose farm yields 61. The NPC shop (tab 160)
+// sells 1-3 with a wait of an hour and a restock price of 10; goods 2 is featured on Fridays.
+constexpr const char* kRows =
+    "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0), (2, 2);"
+    "INSERT INTO ItemData (ItemId, IsShow, OpenDataId, OpenValue, SortIndex, ItemGroupId, Grade, ItemType,"
+    " PlaceType, FarmId, UseSlot, MaxStack, Name_Jpn) VALUES"
+    " (10, 1, '1', '0', 1, 0, 0, 0, 0, 0, 1, 99, ''), (11, 1, '1', '3', 1, 0, 0, 0, 0, 0, 1, 99, ''),"
+    " (12, 1, '1', '5', 1, 0, 0, 0, 0, 0, 1, 99, ''), (13, 1, '1', '7', 1, 0, 0, 0, 0, 0, 1, 99, ''),"
+    " (14, 1, '1', '9', 1, 0, 0, 0, 0, 0, 1, 99, ''), (15, 1, '1', '12', 1, 0, 0, 0, 0, 0, 1, 99, ''),"
+    " (40, 1, '1', '0', 2, 50, 1, 0, 0, 0, 1, 99, ''), (41, 1, '1', '0', 3, 50, 2, 0, 0, 0, 1, 99, ''),"
+    " (60, 1, '1', '0', 4, 0, 0, 2, 2, 600, 1, 99, ''), (61, 1, NULL, NULL, 0, 0, 0, 0, 0, 0, 1, 99, ''),"
+    " (80, 1, NULL, NULL, 0, 0, 0, 0, 0, 0, 1, 99, 'Star ticket'), (16, 1, '1', '0', 1, 0, 0, 0, 0, 0, 1, 99, ''),"
+    " (1, 1, NULL, NULL, 5, 0, 0, 0, 0, 0, 1, 99, ''), (2, 1, NULL, NULL, 9, 0, 0, 0, 0, 0, 1, 99, ''),"
+    " (3, 1, NULL, NULL, 1, 0, 0, 0, 0, 0, 1, 99, '');"
+    "UPDATE ItemData SET IsLimit = 1, LimitCntLevel = '1|6' WHERE ItemId = 16;"
+    "INSERT INTO FarmData (FarmId, ItemId, GetItemId, IsShow) VALUES (600, 60, '61', 1);"
+    "INSERT INTO ShopInfo (TabID, ShopType) VALUES (101, 1), (160, 3);"
+    "INSERT INTO ShopGoods (ShopID, ShopType, TabID, ItemId, ShopSortIndex, StockTime, PassPriceValue, IsAppointed)"
+    " VALUES (500, 1, 101, 10, 1, 0, 0, NULL), (501, 1, 101, 11, 1, 0, 0, NULL), (502, 1, 101, 12, 1, 0, 0, NULL),"
+    " (503, 1, 101, 13, 1, 0, 0, NULL), (504, 1, 101, 14, 1, 0, 0, NULL), (505, 1, 101, 15, 1, 0, 0, NULL),"
+    " (540, 1, 101, 40, 2, 0, 0, NULL), (541, 1, 101, 41, 2, 0, 0, NULL), (560, 1, 101, 60, 3, 0, 0, NULL),"
+    " (506, 1, 101, 16, 4, 0, 0, NULL),"
+    " (1, 3, 160, 1, 0, 3600, 10, NULL), (2, 3, 160, 2, 0, 3600, 10, '0|0|0|0|0|1|0'),"
+    " (3, 3, 160, 3, 0, 3600, 10, NULL), (4, 3, 160, 1, 0, 0, 10, NULL);"
+    "INSERT INTO GameString (String_ID, Name_Jpn) VALUES (1140, '{0} sure'), (1141, 'every {0} h'),"
+    " (1195, '{0} / {1} points');"
+    "INSERT INTO MessageBox (String_ID, Name_Jpn) VALUES (7207, 'use {0}');";
+
+std::vector<int32_t> Ids(const CDShop::GoodsList* goods) {
+  std::vector<int32_t> ids;
+  if (goods)
+    for (const auto* g : *goods) ids.push_back(g->ShopID());
+  return ids;
+}
+
+class ShopTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    OpenAllTables(kRows);
+    user_ = &NewLogin();
+    user_->Inventory->SetInventorySlotCount(10);
+    QmTradeNeighbours::SetEtcData = [this](eEtcDataType type, std::string key2, std::string value) {
+      writes_.push_back(std::to_string(static_cast<int>(type)) + ":" + key2 + "=" + value);
+    };
+    QmTradeNeighbours::ReplaceEtcDatas = [this](eEtcDataType, QmTradeNeighbours::EtcPairs pairs) {
+      replaced_.push_back(pairs);
+    };
+  }
+  void TearDown() override {
+    QmTradeNeighbours::Reset();
+    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
+    PlayerTest::TearDown();
+  }
+  std::shared_ptr<UserNpcShopItem> Goods(int32_t id, int64_t prevBuyTime) {
+    auto g = std::make_shared<UserNpcShopItem>();
+    g->shopId = id;
+    g->prevBuyTime = prevBuyTime;
+    return g;
+  }
+  std::shared_ptr<rt::ManualClock> clock_ =  // a Friday in Korea
+      std::make_shared<rt::ManualClock>(rt::DateTime(2026, 5, 1, 3, 0, 0, rt::DateTimeKind::Utc));
+  rt::ScopedClock scoped_{clock_};
+  CDUser* user_ = nullptr;
+  std::vector<std::string> writes_;
+  std::vector<QmTradeNeighbours::EtcPairs> replaced_;
+};
+
+TEST_F(ShopTest, TabsTakeTheGroupsUpToTheLevelAndTwoAbove) {
+  struct Case {
+    int32_t level;
+    std::vector<int32_t> goods;
+  } cases[] = {
+      {5, {500, 501, 502, 503, 504, 540, 541, 560, 506}},  // 0, 3, 5, 7 and 9; the own level is not above
+      {1, {500, 501, 502, 540, 541, 560, 506}},            // 0, then 3 and 5 above
+  };
+  for (const Case& c : cases) {
+    user_->LevelInfo->SetUserLevel(c.level);
+    CDShop& shop = *CDShop::Get();
+    shop.SetShopItemInfo();
+    EXPECT_EQ(Ids(shop.GetShopItemDictByTab(101)), c.goods) << c.level;
+    EXPECT_EQ(shop.GetFirstTabID(), 101);
+  }
+  // The first recording marks the tab and lights the menu button.
+  EXPECT_TRUE(CDShop::Get()->ShopTagCheck().IsNewTagByTab(101));
+  EXPECT_TRUE(CDMainMenu::Get()->IsNewShopTab());
+
+  // A level whose purchase limit of a goods changes marks its tab again; level 1 never does.
+  CDShop& shop = *CDShop::Get();
+  for (int32_t level : {1, 6}) {
+    shop.ChangeShopNewTagTab(101, false);
+    CDMainMenu::Get()->SetIsNewShopTab(false);
+    user_->LevelInfo->SetUserLevel(level);
+    shop.SetShopItemInfoByLevelUp();
+    EXPECT_EQ(shop.ShopTagCheck().IsNewTagByTab(101), level == 6) << level;
+    EXPECT_EQ(CDMainMenu::Get()->IsNewShopTab(), level == 6) << level;
+  }
+}
+
+TEST_F(ShopTest, WhereToBuyAnswersFromShownTabsOnly) {
+  user_->LevelInfo->SetUserLevel(5);
+  CDShop& shop = *CDShop::Get();
+  EXPECT_EQ(shop.IsContainItem(10), nullptr);  // no shop window: no tab shows
+  QmTradeNeighbours::ShopIsActiveTab = [](int32_t tab) { return tab == 101; };
+  EXPECT_EQ(shop.IsContainItem(10)->ShopID(), 500);
+  EXPECT_EQ(shop.IsContainItem(40)->ShopID(), 541);  // the group's highest grade, though 40 is sold
+  EXPECT_EQ(shop.IsContainItem(61)->ShopID(), 560);  // the tree tab's crop yields it
+  EXPECT_EQ(shop.IsContainItem(999), nullptr);
+  shop.SetDisCountInfos({{10, 20}});
+  EXPECT_EQ(shop.GetDisCountByItemId(10), 20);
+  shop.SetDisCountInfos({{11, 5}});
+  EXPECT_EQ(shop.GetDisCountByItemId(10), 0);  // a push replaces every rate
+}
+
+TEST_F(ShopTest, TagStoreReadsEveryWrittenTabAndWritesOnlyChanges) {
+  ShopTagCheckEtcInfo store;
+  store.SetNewTagInfosByEtcData(nullptr);
+  for (int32_t tab : {101, 102, 103, 104, 105, 106, 107, 201, 202, 203, 501}) EXPECT_TRUE(store.IsNewTagByTab(tab)) << tab;
+  ShopTagCheckEtcInfo::Entries marks;
+  marks.try_emplace("101", "0");
+  marks.try_emplace("102", "1");
+  marks.try_emplace("103", "yes");
+  marks.try_emplace("104", "0");
+  store.SetNewTagInfosByEtcData(&marks);
+  EXPECT_FALSE(store.IsNewTagByTab(101));
+  EXPECT_TRUE(store.IsNewTagByTab(102));  // the livestock mark comes back after a login
+  EXPECT_FALSE(store.IsNewTagByTab(103));
+  EXPECT_TRUE(store.IsNewTagByShopTab());  // only 102 is marked among the menu's tabs
+
+  writes_.clear();
+  ShopTagCheckEtcInfo::Entries items;
+  items.try_emplace("101", "500|x|501");
+  items.try_emplace("tab", "7");
+  store.SetShopItemsByEtcData(&items);
+  EXPECT_EQ(store.ShopItemByTabInfos.at(101), (std::set<int32_t>{500, 501}));
+  EXPECT_EQ(store.ShopItemByTabInfos.size(), 1u);
+  store.SetItemIdsByTab(101, {500, 501});
+  EXPECT_TRUE(writes_.empty());  // nothing new: nothing written, the mark unchanged
+  store.SetItemIdsByTab(101, {501, 502});
+  EXPECT_EQ(writes_, (std::vector<std::string>{"7:101=501|502", "6:101=1"}));
+  store.SetItemIdsByTab(104, {});
+  EXPECT_EQ(writes_.back(), "6:104=1");  // first recorded with an empty list: marked
+  EXPECT_EQ(writes_[writes_.size() - 2], "9:104=");
+  writes_.clear();
+  store.SetTagValue(101, true);
+  EXPECT_TRUE(writes_.empty());
+  CDShop::Get()->ChangeShopNewTagTab(501, false);
+  EXPECT_EQ(writes_, std::vector<std::string>{"6:501=0"});
+}
+
+TEST_F(ShopTest, SetGoodsAndSeasonOffSets) {
+  CDShop& shop = *CDShop::Get();
+  EXPECT_EQ(shop.GetSetInfoByShopSetId(1), nullptr);
+  GetSetGoodsRes sets;
+  auto set = std::make_shared<UserShopSetInfo>();
+  set->shopSetId = 9;
+  set->name_Jpn = "Spring";
+  auto item = std::make_shared<UserShopSetItem>();
+  item->shopSetId = 9;
+  sets.shopSetInfos.emplace() = {set};
+  sets.shopSetItems.emplace() = {item, item};
+  shop.SettingSetGoods(&sets);
+  EXPECT_EQ(shop.GetSetGoodsByShopSetId(9)->size(), 2u);
+  EXPECT_TRUE(shop.ShopTagCheck().IsNewTagByTab(104));
+  CDShopSetBuy::Get()->SetBuyInfo(*set);
+  EXPECT_EQ(CDShopSetBuy::Get()->ShopSetName(), "Spring");
+
+  GetSeasonShopSetRes season;
+  auto one = [](int32_t id, int32_t kind, int32_t sort) {
+    auto s = std::make_shared<SeasonShopSet>();
+    s->seasonSetId = id;
+    s->setItemType = kind;
+    s->sortIndex = sort;
+    return s;
+  };
+  season.seasonShopSetList.emplace() = {one(1, 1, 5), one(2, 1, 2)};
+  shop.SettingSeasonOffInfos(&season);
+  EXPECT_FALSE(shop.IsShowSeasonOffToggleTab());
+  auto all = shop.GetSeasonShopSetInfoData(Type_SetItemType::NONE);
+  ASSERT_TRUE(all);
+  EXPECT_EQ((*all)[0]->SeasonSetId(), 2);
+  EXPECT_EQ((*all)[0]->Name(), "");  // no table row
+  season.seasonShopSetList.emplace() = {one(1, 1, 5), one(2, 1, 2), one(3, 2, 3)};
+  shop.SettingSeasonOffInfos(&season);
+  EXPECT_TRUE(shop.IsShowSeasonOffToggleTab());
+  all = shop.GetSeasonShopSetInfoData(Type_SetItemType::NONE);
+  std::vector<int32_t> order;
+  for (const auto& info : *all) order.push_back(info->SeasonSetId());
+  EXPECT_EQ(order, (std::vector<int32_t>{2, 3, 1}));
+
+  CDShopSeasonOffInfo& popup = *CDShopSeasonOffInfo::Get();
+  popup.SetSeasonOffInfo("set", "desc", 10);
+  popup.InitSeasonOffBuyInfo(0, 0, 0);
+  popup.UpdateSeasonOffBuyInfo(true, 100, 90);
+  EXPECT_TRUE(popup.IsShowSaleLine());
+  popup.UpdateSeasonOffBuyInfo(false, 100, 90);
+  popup.UpdateSeasonOffBuyInfo(false, 100, 90);
+  EXPECT_EQ(popup.CurrentPrice(), -90);
+  EXPECT_FALSE(popup.IsShowSaleLine());
+}
+
+TEST_F(ShopTest, NpcGoodsStockFeaturedFirstAndTheRestockPriceCeiling) {
+  const rt::DateTime server = clock_->UtcNow();
+  const int64_t hourAgo = server.AddHours(-1).ToUnixTimeMilliseconds();
+  const int64_t halfHourAgo = server.AddMinutes(-30).ToUnixTimeMilliseconds();
+  CDShopNpc& shop = *CDShopNpc::Get();
+  shop.SetShopNpcGoods(std::vector<std::shared_ptr<UserNpcShopItem>>{Goods(1, hourAgo), Goods(3, halfHourAgo),
+                                                                     Goods(2, 0), Goods(77, 0)},
+                       server);
+  std::vector<int32_t> order;
+  for (const auto& [id, entry] : *shop.ShopNpcGoods) order.push_back(id);
+  EXPECT_EQ(order, (std::vector<int32_t>{2, 0, 3, 1}));  // featured, then by item sort; 77 has no row
+  EXPECT_EQ((*shop.ShopNpcGoods->Find(1))->ShopNpcItemState, eShopNpcItemState::AvailablePurchase);
+  CDShopNpcItem& waiting = **shop.ShopNpcGoods->Find(3);
+  EXPECT_EQ(waiting.ShopNpcItemState, eShopNpcItemState::WaitStock);
+  EXPECT_EQ(waiting.CurrentPassPrice(), 5);
+  shop.GetShopNpcGoods();
+  EXPECT_EQ(shop.ShopNpcGoods->Count(), 3);  // the blank entry is dropped
+  EXPECT_FALSE(shop.SetGoodsPassStockTime(1, server));  // already in stock
+  EXPECT_TRUE(shop.SetGoodsPassStockTime(3, server));
+  EXPECT_EQ(waiting.ShopNpcItemState, eShopNpcItemState::AvailablePurchase);
+
+  // The bought goods' place takes the new goods.
+  EXPECT_TRUE(shop.ChangeShopGoodsbyBuying(3, Goods(4, 0).get(), server));
+  order.clear();
+  for (const auto& [id, entry] : *shop.ShopNpcGoods) order.push_back(id);
+  EXPECT_EQ(order, (std::vector<int32_t>{2, 4, 1}));
+  EXPECT_FALSE(shop.ChangeShopGoodsbyBuying(3, Goods(5, 0).get(), server));
+
+  struct Case {
+    int32_t goods;
+    double remain;
+    int32_t price;
+  } cases[] = {{1, 1800, 5}, {1, 1799.5, 5}, {1, 3600, 10}, {1, 0.5, 1}, {1, 0, 1}, {1, 7200, 10}, {4, 30, 10}, {99, 30, 1}};
+  for (const Case& c : cases) {
+    CDShopNpcItem item;
+    item.SetShopGoodsID(c.goods);
+    item.SetRealRemainTime(c.remain);
+    EXPECT_EQ(item.CurrentPassPrice(), c.price) << c.goods << " " << c.remain;
+  }
+}
+
+TEST_F(ShopTest, OfflineNpcShopTakesItsStoredGoodsAndWaits) {
+  QmDBShopNpc record;
+  record.UpdateTime = rt::DateTime(2026, 5, 2, 5, 0, 0);
+  CDShopNpc& shop = *CDShopNpc::Get();
+  shop.SetByDB(&record);
+  EXPECT_EQ(shop.UpdateTime(), record.UpdateTime);
+  EXPECT_FALSE(shop.ShopNpcGoods);  // no goods list: only the update time
+  record.ShopNpcGoodsList = std::make_shared<std::map<int32_t, std::shared_ptr<QmDBShopNpcItem>>>();
+  auto waiting = std::make_shared<QmDBShopNpcItem>();
+  waiting->ShopGoodsID = 3;
+  waiting->ShopNpcItemState = 2;
+  waiting->StockEndTime = clock_->UtcNow().AddSeconds(1799.5);
+  auto ready = std::make_shared<QmDBShopNpcItem>();
+  ready->ShopGoodsID = 1;
+  ready->ShopNpcItemState = 1;
+  (*record.ShopNpcGoodsList)[3] = waiting;
+  (*record.ShopNpcGoodsList)[1] = ready;
+  shop.SetByDB(&record);
+  ASSERT_EQ(shop.ShopNpcGoods->Count(), 2);
+  CDShopNpcItem& stock = **shop.ShopNpcGoods->Find(3);
+  EXPECT_EQ(stock.RemainSeconds(), 1800.0f);  // rounded up to whole seconds
+  EXPECT_EQ(stock.StockGapValue, 3600.0f);
+  EXPECT_EQ(stock.CurrentPassPrice(), 5);
+  EXPECT_EQ((*shop.ShopNpcGoods->Find(1))->ShopNpcItemState, eShopNpcItemState::AvailablePurchase);
+}
+
+TEST_F(ShopTest, NpcEtcStateReadsBothFormsAndWritesOnlyChangedLists) {
+  ShopNpcEtcInfo store;
+  ShopNpcEtcInfo::Entries entries;
+  entries.try_emplace("IsRefreshInfo", "1");
+  entries.try_emplace("5", "123");
+  entries.try_emplace("6", "later");
+  store.SetShopNpcByEtcData(&entries);
+  EXPECT_TRUE(store.IsRefreshInfo);
+  EXPECT_EQ(store.PrevShopNpcGoods, (std::map<int32_t, int64_t>{{5, 123}}));
+  ShopNpcEtcInfo::Entries old;
+  old.try_emplace("ShopId", "1|2|x");
+  old.try_emplace("PrevTime", "10|20|30");
+  store.SetShopNpcByEtcData(&old);
+  EXPECT_FALSE(store.IsRefreshInfo);
+  EXPECT_EQ(store.PrevShopNpcGoods, (std::map<int32_t, int64_t>{{1, 10}, {2, 20}}));
+  old.find("PrevTime")->second = "10";
+  store.SetShopNpcByEtcData(&old);  // lists of unequal length change nothing
+  EXPECT_EQ(store.PrevShopNpcGoods.size(), 2u);
+
+  store.SetShopNpc(std::vector<std::shared_ptr<UserNpcShopItem>>{Goods(1, 10), Goods(2, 20)});
+  EXPECT_TRUE(replaced_.empty());
+  EXPECT_TRUE(writes_.empty());
+  EXPECT_FALSE(CDShopNpc::Get()->IsNewGoodsStocked);
+  store.SetShopNpc(std::vector<std::shared_ptr<UserNpcShopItem>>{Goods(1, 10), Goods(3, 0)});
+  ASSERT_EQ(replaced_.size(), 1u);
+  EXPECT_EQ(replaced_[0].size(), 3u);
+  EXPECT_EQ(writes_, std::vector<std::string>{"10:IsRefreshInfo=1"});
+  EXPECT_TRUE(CDShopNpc::Get()->IsNewGoodsStocked);
+  EXPECT_TRUE(CDMainMenu::Get()->IsNewShopNpc());
+}
+
+TEST_F(ShopTest, LuckyBoxDetailAffordabilityTicketsAndFreeDraws) {
+  user_->Profile->SetGold(1000);
+  CDLuckyBoxInfo& info = *CDLuckyBoxInfo::Get();
+  QmLuckyBoxView gold;
+  gold.priceType = Type_LBBuyPriceType::GOLD;
+  gold.priceValue_1 = 1200;
+  gold.discountValue_1 = 1000;
+  gold.discountValue_10 = 9000;
+  gold.hasDiscount = true;
+  gold.ticketId = 80;
+  gold.ticketAmount = 3;
+  gold.freeCoolTime = 5400;
+  gold.mustItemCnt = 2;
+  info.UpdateLuckyBoxInfo(&gold);
+  EXPECT_TRUE(info.EnoughPrice_1());
+  EXPECT_FALSE(info.EnoughPrice_10());
+  EXPECT_TRUE(info.HasGoodsDiscount_1());
+  EXPECT_FALSE(info.HasTicket());
+  EXPECT_TRUE(info.Goods_1Time());
+  EXPECT_EQ(info.FreeLBTipString(), "every 1 h");
+  EXPECT_EQ(info.BaseTipString(), "2 sure");
+  struct Case {
+    int held, max, total;
+  } cases[] = {{25, 8, 24}, {40, 10, 30}};
+  int owned = 0;
+  for (const Case& c : cases) {
+    user_->Inventory->AddStackItem(80, c.held - owned);
+    owned = c.held;
+    info.UpdateLuckyBoxInfo(&gold);
+    EXPECT_TRUE(info.HasTicket());
+    EXPECT_FALSE(info.Goods_1Time());
+    EXPECT_TRUE(info.Goods_10Time());
+    EXPECT_EQ(info.TicketLBMaxCount(), c.max);
+    EXPECT_EQ(info.TicketNum_10(), c.total);
+    EXPECT_EQ(info.TicketLBBuyDesc(), "use Star ticket");
+  }
+  QmLuckyBoxView free;
+  free.priceType = Type_LBBuyPriceType::FREE;
+  free.freeMaxCount = 3;
+  free.hasDiscount = true;
+  info.UpdateLuckyBoxInfo(&free);
+  EXPECT_TRUE(info.UseFreeLBDisableTip());
+  EXPECT_FALSE(info.UseFreeLBTip());
+  EXPECT_EQ(info.FreeLBRemainString(), "0/3");
+  EXPECT_FALSE(info.HasDiscount());
+  QmLuckyBoxView material;
+  material.priceType = Type_LBBuyPriceType::MATERIAL;
+  info.UpdateLuckyBoxInfo(&material);
+  EXPECT_TRUE(info.Material_1Time() && info.Material_10Time());
+  EXPECT_FALSE(info.Goods_1Time() || info.Goods_10Time() || info.HasTicket() || info.EnoughPrice_1() ||
+               info.EnoughPrice_10());
+
+  CDLuckyBoxResult& result = *CDLuckyBoxResult::Get();
+  gold.MPointValue_10 = 12000;
+  result.UpdateLuckyBoxResult(&gold, true);
+  EXPECT_TRUE(result.IsGetMPoint());
+  EXPECT_EQ(result.OpenItemCount(), 10);
+  QmTradeNeighbours::LuckyBoxIsUseTicket = [] { return true; };
+  result.UpdateLuckyBoxResult(&gold, true);
+  EXPECT_FALSE(result.IsGetMPoint());  // a ticket-paid draw never grants M-points
+}
+
+}  // namespace
+}  // namespace player_test
