@@ -12,6 +12,7 @@
 #include "network/messages/shared_records.h"
 #include "network/qm_network.h"
 #include "network/qm_time_system.h"
+#include "offline/qm_db_achievement.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
 
@@ -52,6 +53,33 @@ void CDAchievementInfo::SetByDB(const UserAchievement& a) {
   if (const DBC_AchieveInfoTable* row = AchievementData()) {
     const int32_t target = row->Value2();
     CompleteValue = static_cast<float>(StepInfo.IsComplete ? target : (target == 0 ? 1 : target));
+  }
+}
+
+void CDAchievementInfo::SetByDB(const QmDBAchievementInfo& record) {
+  if (m_AchievementId != record.m_AchievementId) m_AchievementInfoData = nullptr;
+  m_AchievementId = record.m_AchievementId;
+  alreadyShowObtainUI = record.alreadyShowObtainUI;
+  RewardComplete = record.RewardComplete;
+  CompleteValue = static_cast<float>(record.CompleteValue);
+  ProgressValue = static_cast<float>(record.ProgressValue);
+  const QmDBAchieveStepInfo* step = record.StepInfo.get();
+  const bool stepComplete = step && step->IsComplete;
+  // A claimed achievement keeps its completed step; it is not completable a second time.
+  IsEnableComplete = (record.IsEnableComplete || stepComplete) && !RewardComplete;
+  if (step) {
+    StepInfo.ProgressValue = static_cast<float>(step->ProgressValue);
+    StepInfo.IsComplete = step->IsComplete;
+  }
+  if (const DBC_AchieveInfoTable* row = AchievementData()) {
+    const int32_t target = row->Value2();
+    if (stepComplete) {
+      ProgressValue += static_cast<float>(target);
+      CompleteValue += static_cast<float>(target);
+    } else {
+      ProgressValue += StepInfo.ProgressValue;
+      CompleteValue += static_cast<float>(target == 0 ? 1 : target);
+    }
   }
 }
 
@@ -106,6 +134,35 @@ void CDAchievement::SetAchievementInfo(
       }
       if (info->IsEnableComplete) completable.push_back(info->m_AchievementId);
     }
+  }
+  if (needAlarm && !completable.empty()) ShowObtainAlarm(completable);
+  UpdateAchievementState();
+}
+
+void CDAchievement::SetByDB(const QmDBAchievement* record) {
+  if (!record) return;
+  m_AchievementInfoDict.clear();
+  SetAchievementInfo(record->AchieveInfoProgressDict, false);
+  SetAchievementInfo(record->AchieveInfoCompleteDict, false);
+}
+
+void CDAchievement::SetAchievementInfo(const LocalInfoMap& achievements, bool needAlarm) {
+  if (QmNetwork::Kind != eQmNetworkKind::Client) return;
+  std::vector<int32_t> completable;
+  for (const auto& [key, record] : achievements) {
+    if (!record) continue;
+    std::shared_ptr<CDAchievementInfo> info;
+    auto found = m_AchievementInfoDict.find(record->m_AchievementId);
+    if (found != m_AchievementInfoDict.end() && found->second) {
+      info = found->second;
+      info->SetByDB(*record);
+    } else {
+      info = std::make_shared<CDAchievementInfo>();
+      info->SetByDB(*record);
+      if (!info->AchievementData()) continue;  // unknown to the table
+      m_AchievementInfoDict[record->m_AchievementId] = info;
+    }
+    if (info->IsEnableComplete) completable.push_back(info->m_AchievementId);
   }
   if (needAlarm && !completable.empty()) ShowObtainAlarm(completable);
   UpdateAchievementState();

@@ -20,6 +20,8 @@ struct UserAchievement;
 struct UserAchievementInfo;
 struct GetAchievementRes;
 struct PeriodicEvent;
+struct QmDBAchievement;
+struct QmDBAchievementInfo;
 namespace Quenmar::GameData {
 class DBC_AchieveInfoTable;
 }
@@ -50,6 +52,8 @@ class CDAchievementInfo : public rt::binding::Context {
   // The table row, kept once found.
   const DBC_AchieveInfoTable* AchievementData();
   void SetByDB(const UserAchievement& achievement);
+  // Local mode: the record's same-named members and step, with the table's target.
+  void SetByDB(const QmDBAchievementInfo& record);
   // Progress over target; 0 while the target is 0.
   float GetProgressValue() const { return CompleteValue == 0 ? 0.0f : ProgressValue / CompleteValue; }
   std::string ToString();
@@ -62,6 +66,7 @@ class CDAchievement : public CDTimer {
  public:
   RT_DESCRIBED_VIRTUAL(CDAchievement);
   using InfoMap = std::map<int32_t, std::shared_ptr<CDAchievementInfo>>;
+  using LocalInfoMap = std::map<int32_t, std::shared_ptr<QmDBAchievementInfo>>;
 
   static CDAchievement* Get();
 
@@ -72,6 +77,11 @@ class CDAchievement : public CDTimer {
   void SetByOrvik(const UserAchievementInfo* info);
   void SetAchievementInfo(const proto::Map<int32_t, proto::Obj<UserAchievement>>& achievements,
                           bool needAlarm);
+  // Local mode: the achievements on offer and those claimed replace the map (no alarm); none
+  // leaves it as it is.
+  void SetByDB(const QmDBAchievement* record);
+  // Local mode: the changed local records, applied as the server's are (local network only).
+  void SetAchievementInfo(const LocalInfoMap& achievements, bool needAlarm);
   void SetLimitTimes_Orvik(const proto::List<proto::Obj<PeriodicEvent>>& events);
   void UpdateLimiTimes_Orvik();
   // The badge count (always written to the main menu) and the countdown to the nearest end.

@@ -13,6 +13,7 @@
 #include "network/qm_network_etc_data.h"
 #include "network/qm_server_constants.h"
 #include "network/qm_time_system.h"
+#include "offline/qm_db_affinity.h"
 #include "runtime/base/members.h"
 
 RT_RECORD(CDGFInfo, CDTimer)
@@ -39,6 +40,10 @@ void CDGFInfo::SetByOrvik(const proto::Map<int32_t, proto::Obj<UserGFInfo>>& exp
     GF_Dic[info->npcId] = info->gfExp;
     UserGFInfoDic[info->npcId] = info;
   }
+}
+
+void CDGFInfo::SetByDB(const QmDBGFInfo* record) {
+  if (record) GF_Dic = record->GF_Dic;
 }
 
 void CDGFInfo::AddGFExp(int32_t npcId, int32_t amount) { SetGFExp(npcId, GetGFExp(npcId) + amount); }

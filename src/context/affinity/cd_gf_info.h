@@ -14,6 +14,7 @@
 #include "network/messages/protocol_types.h"
 
 struct UserGFInfo;
+struct QmDBGFInfo;
 
 // What the affinity model asks of the layers above it (the NPC manager, the field registry).
 class QmGFInfoNeighbours {
@@ -36,6 +37,9 @@ class CDGFInfo : public CDTimer {
   std::map<int32_t, std::shared_ptr<UserGFInfo>> UserGFInfoDic;
 
   void SetByOrvik(const proto::Map<int32_t, proto::Obj<UserGFInfo>>& npcGoodFeelExps);
+  // Local mode: a copy of the record's experience map (the record is not shared); none leaves
+  // the map as it is.
+  void SetByDB(const QmDBGFInfo* record);
   void SetGFExp(int32_t npcId, int32_t exp) { GF_Dic[npcId] = exp; }
   void AddGFExp(int32_t npcId, int32_t amount);
   // 0 for id 0, an NPC without affinity or one the player has no experience with.

@@ -23,6 +23,7 @@
 struct UserProfile;
 struct UserAvatar;
 struct QmDBEquipItem;
+struct GameFeed_Avatar;
 namespace Quenmar::GameData {
 enum class Ref_BuffDesc : int32_t;
 enum class Type_ColorKindType : int32_t;
@@ -94,6 +95,10 @@ class CDChar : public rt::binding::Context {
   void SetByDB(const UserProfile* profile, const std::vector<proto::Obj<UserDressroomItem>>& items);
   // The local record: ids copied, every slot of its equip map worn as a new item.
   void SetByDB(const QmDBChar* record);
+  // The compact payload of feed articles and plaza players (none: unchanged).
+  void SetByDB(const GameFeed_Avatar* avatar);
+  // This look as that payload.
+  std::shared_ptr<GameFeed_Avatar> GetGameFeedAvatar() const;
   // "npc." followed by the NPC id.
   void SetByNpcPlayerID(const std::string& playerId);
   // A copy of another look: ids and new copies of its worn items (the working copies start so).

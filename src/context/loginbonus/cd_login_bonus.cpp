@@ -13,11 +13,13 @@
 #include "gamedata/framework/qm_language.h"
 #include "gamedata/framework/qm_string.h"
 #include "gamedata/items/item_data.h"
+#include "gamedata/pets_shops/season_rules.h"
 #include "gamedata/tables/ref_ui_string.h"
 #include "network/messages/shop_messages.h"
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
 #include "network/qm_time_system.h"
+#include "offline/qm_local_login_bonus.h"
 #include "runtime/base/members.h"
 #include "runtime/base/number_parse.h"
 
@@ -36,6 +38,7 @@ void QmLoginBonusNeighbours::Reset() {
   SubscribeShowHideBatchAfter = nullptr;
   IsPlaying = nullptr;
   QueueLoginBonusTask = nullptr;
+  ShowMonthLoginBonus = nullptr;
 }
 
 namespace {
@@ -126,6 +129,14 @@ CDLoginBonusRewardInfo::CDLoginBonusRewardInfo(const PromotionReward& reward, in
   }
 }
 
+CDLoginBonusRewardResult::CDLoginBonusRewardResult(int32_t day, int32_t itemId, int32_t amount, std::string desc,
+                                                   Ref_RewardType type, int32_t npcId)
+    : m_type(type), m_day(day), m_itemID(itemId), m_amount(amount), m_npcID(npcId), m_desc(std::move(desc)),
+      m_message(QmString::Get(Ref_UIString::Dsc_LoginBonus_Postbox).value_or("")) {
+  if (m_type != Ref_RewardType::ITEM || itemId == 0) return;
+  if (const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false)) m_desc = row->Name();
+}
+
 CDLoginBonusRewardResult::CDLoginBonusRewardResult(int32_t day, int32_t itemId, int32_t amount, std::string desc)
     : m_type(QmUtil::GetRewardTypeByItemID(itemId)), m_day(day), m_itemID(itemId), m_amount(amount),
       m_desc(std::move(desc)), m_message(QmString::Get(Ref_UIString::Dsc_LoginBonus_Postbox).value_or("")) {
@@ -185,6 +196,86 @@ void CDLoginBonus::OnEvent_ShowHideBatchProcessingAfter(eQmUIMode currentMode) {
   if (!QmLoginBonusNeighbours::IsPlaying || !QmLoginBonusNeighbours::IsPlaying()) return;
   dailyReset = false;
   if (QmLoginBonusNeighbours::QueueLoginBonusTask) QmLoginBonusNeighbours::QueueLoginBonusTask();
+}
+
+// ---- Local mode: the claim answers and the reward tables
+
+namespace {
+
+// One row of a local reward table. Item and affinity rewards read their id and count arrays
+// (items, or NPCs and affinity points); the other kinds give RewStatusValue.
+template <class Row>
+CDLoginBonusRewardInfoPtr LocalRewardInfo(const Row& row, bool daily, bool isEffect) {
+  const Ref_RewardType type = row.RewType;
+  const int32_t day = row.DailyRewDay() - 1;
+  if (type != Ref_RewardType::ITEM && type != Ref_RewardType::GOODFEELING)
+    return std::make_shared<CDLoginBonusRewardInfo>(type, day, 0, row.RewStatusValue(), 0, row.NpcId(),
+                                                    row.IconId(), false, isEffect);
+  const bool affinity = type == Ref_RewardType::GOODFEELING;
+  const std::vector<int32_t>& ids = affinity ? row.RewGfNpcIdArray : row.RewItemIdArray;
+  const std::vector<int32_t>& counts = affinity ? row.RewGfValueArray : row.RewItemCntArray;
+  // The daily table shows a choice of several (or none) as a random reward.
+  const bool fixed = daily ? ids.size() == 1 : !ids.empty();
+  const int32_t id = fixed ? ids.front() : 0;
+  const int32_t count = fixed && !counts.empty() ? counts.front() : 0;
+  return std::make_shared<CDLoginBonusRewardInfo>(type, day, affinity ? 0 : id, count, affinity ? id : 0,
+                                                  row.NpcId(), row.IconId(), !fixed, isEffect);
+}
+
+template <class Row>
+const Row* RowOfDay(const typename Row::List* rows, int32_t rewardDay) {
+  if (!rows) return nullptr;
+  for (const Row* row : *rows)
+    if (row && row->DailyRewDay() == rewardDay) return row;
+  return nullptr;
+}
+
+}  // namespace
+
+void CDLoginBonus::SetByClient(const RES_LOGINBONUS& res) {
+  m_RewardResult.reset();
+  m_RewardList.clear();
+  const DBC_DailyReward::List* rows = SortDailyRewardsByDay();
+  const size_t rowCount = rows ? rows->size() : 0;
+  if (rows) {
+    for (const DBC_DailyReward* row : *rows) {
+      if (static_cast<int32_t>(m_RewardList.size()) >= MaxTenDaysCount) break;
+      if (row) m_RewardList.push_back(LocalRewardInfo(*row, true, false));
+    }
+  }
+  hasReceived = !res.m_HasReward;
+  dayNum = res.m_Day - 1;
+  if (res.m_HasReward) {
+    const DBC_DailyReward* today = RowOfDay<DBC_DailyReward>(rows, res.m_Day);
+    const Ref_RewardType type = today ? today->RewType : QmUtil::GetRewardTypeByItemID(res.m_ItemID);
+    m_RewardResult = std::make_shared<CDLoginBonusRewardResult>(
+        dayNum, res.m_ItemID, res.m_ItemAmount, today ? today->RewDesc() : std::string(), type, res.m_NpcID);
+  }
+  if (!hasReceived && QmLoginBonusNeighbours::ShowLoginBonus)
+    QmLoginBonusNeighbours::ShowLoginBonus(static_cast<int32_t>(rowCount) > MaxWeeklyDayCount
+                                               ? eQmWindowType::LoginBonus_TenDays
+                                               : eQmWindowType::LoginBonus_Weekly);
+}
+
+void CDLoginBonusMonthly::SetByClient(const RES_LOGINBONUSMONTHLY& res) {
+  rewardResult.reset();
+  rewardInfoList.clear();
+  const rt::DateTime now = QmTimeSystem::Now();
+  MonthNum = now.Month();
+  const int days = rt::DateTime::DaysInMonth(now.Year(), now.Month());
+  const DBC_MonthlyReward::List* rows = SortMonthlyRewardsByDay();
+  if (rows) {
+    for (const DBC_MonthlyReward* row : *rows) {
+      if (static_cast<int>(rewardInfoList.size()) >= days) break;
+      if (row) rewardInfoList.push_back(LocalRewardInfo(*row, false, row->Effect()));
+    }
+  }
+  dayNum = res.m_Day - 1;
+  if (!res.m_HasReward) return;
+  const DBC_MonthlyReward* today = RowOfDay<DBC_MonthlyReward>(rows, res.m_Day);
+  rewardResult = std::make_shared<CDLoginBonusRewardResult>(
+      dayNum, res.m_ItemID, res.m_ItemAmount, today ? today->RewDesc() : std::string(), res.m_type, res.m_NpcID);
+  if (QmLoginBonusNeighbours::ShowMonthLoginBonus) QmLoginBonusNeighbours::ShowMonthLoginBonus();
 }
 
 // ---- Monthly bonus

@@ -25,6 +25,8 @@ struct GetTodayInGamePromotionsRes;
 struct GetWelcomeEventPromotionRes;
 struct CheckWelcomeEventPromotionRes;
 struct PromotionReward;
+struct RES_LOGINBONUS;
+struct RES_LOGINBONUSMONTHLY;
 
 // What the login-bonus contexts ask of the windows, the HUD and the start-up flow above them.
 // Unset, nothing is shown and no re-check is queued.
@@ -44,6 +46,8 @@ class QmLoginBonusNeighbours {
   static inline std::function<bool()> IsPlaying;
   // Queues the login-bonus step as the next task.
   static inline std::function<void()> QueueLoginBonusTask;
+  // The monthly bonus window shows today's reward (local mode).
+  static inline std::function<void()> ShowMonthLoginBonus;
   static void Reset();
 };
 
@@ -53,6 +57,12 @@ class CDLoginBonusRewardInfo {
   CDLoginBonusRewardInfo() = default;
   // A reward of a promotion's list on that day; `senderNpcId` is the reward's sender, already read.
   CDLoginBonusRewardInfo(const PromotionReward& reward, int32_t day, int32_t senderNpcId);
+  // A reward of the local login-bonus tables, as read from its row.
+  CDLoginBonusRewardInfo(Ref_RewardType type, int32_t day, int32_t itemId, int32_t amount,
+                         int32_t targetNpcId, int32_t senderNpcId, std::string icon, bool isRandom,
+                         bool isEffect)
+      : m_type(type), m_day(day), m_itemID(itemId), m_amount(amount), m_targetNpcID(targetNpcId),
+        m_senderNpcID(senderNpcId), m_icon(std::move(icon)), m_isRandom(isRandom), m_isEffect(isEffect) {}
 
   Ref_RewardType rewardType() const { return m_type; }
   int32_t rewardDay() const { return m_day; }
@@ -83,6 +93,10 @@ class CDLoginBonusRewardResult {
  public:
   using Ref_RewardType = Quenmar::GameData::Ref_RewardType;
   CDLoginBonusRewardResult(int32_t day, int32_t itemId, int32_t amount, std::string desc);
+  // A local answer's reward: kind and NPC as the answer gives them; an item reward is described
+  // by the item's name.
+  CDLoginBonusRewardResult(int32_t day, int32_t itemId, int32_t amount, std::string desc,
+                           Ref_RewardType type, int32_t npcId);
 
   Ref_RewardType rewardType() const { return m_type; }
   int32_t rewardDay() const { return m_day; }
@@ -121,6 +135,8 @@ class CDLoginBonus : public rt::binding::Context {
   const std::vector<CDLoginBonusRewardInfoPtr>& rewardList() const { return m_RewardList; }
 
   void SetByOrvik(const CheckInGamePromotionRes& res);
+  // Local mode: the answer of the daily claim and the daily reward table (at most ten days).
+  void SetByClient(const RES_LOGINBONUS& res);
   // Registers the re-check after a daily reset (once; a second call replaces the first).
   void SetEventCallback();
   // The re-check: in the room, after a reset, with the main-room tutorial done while playing.
@@ -143,6 +159,9 @@ class CDLoginBonusMonthly : public rt::binding::Context {
   std::vector<CDLoginBonusRewardInfoPtr> rewardInfoList;
 
   void SetByOrvik(const CheckInGamePromotionRes& res);
+  // Local mode: the answer of the monthly claim and the monthly reward table (the days of the
+  // device's current month).
+  void SetByClient(const RES_LOGINBONUSMONTHLY& res);
 };
 
 // The retention promotion (`monthlyExtra`): its reward days, what it gave so far and today.

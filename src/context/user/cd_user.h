@@ -24,6 +24,8 @@ class CDInventory;
 class CDInventoryItem;
 class CDLevelInfo;
 struct QmDBUser;
+struct QmDBGFInfo;
+struct QmDBAchievement;
 struct QmDBInventory;
 struct QmDBFriend;
 struct QmDBPerfume;
@@ -142,6 +144,9 @@ class CDUser : public rt::binding::Context {
                std::vector<std::shared_ptr<UserFoodTableEx>>* foodInfos = nullptr);
   // The local-record fill of a development start without login (the offline mode's user).
   void SetByDB(const QmDBUser& dbUser);
+  // Partial fills from the local user record, each ending with LateUpdateInfo.
+  void SetGFInfoByDB(const QmDBGFInfo* dbGFInfo);
+  void SetAchieveByDB(const QmDBAchievement* dbAchieve);
   void LateUpdateInfo();
   void LateUpdateEffectBuff();
   static void SetLevelUpResult();

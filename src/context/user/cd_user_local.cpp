@@ -1,6 +1,8 @@
 // The player filled from the offline mode's local user record, in the order of the login fill
 // for the parts whose local records exist.
 
+#include "context/achievement/cd_achievement.h"
+#include "context/affinity/cd_gf_info.h"
 #include "context/character/cd_avatar.h"
 #include "context/character/cd_char.h"
 #include "context/inventory/cd_inventory.h"
@@ -29,11 +31,23 @@ void CDUser::SetByDB(const QmDBUser& dbUser) {
   LevelInfo->SetByDB(dbUser.LevelInfo.get());
   if (dbUser.LastGame) LastGame->SetByDB(*dbUser.LastGame);
   PostBox->SetByDB(dbUser.PostBox.get());
+  SetGFInfoByDB(dbUser.GFInfo.get());
+  SetAchieveByDB(dbUser.Achievement.get());
   SetFriendByDB(dbUser.Friend.get());
   SetLevelUpResult();
   Perfume->SetByDB(dbUser.Perfume.get());
   if (dbUser.AvatarStorage) Avatar->SetByDB(dbUser.AvatarStorage->CurAvatar().get());
   LateUpdateEffectBuff();
+  LateUpdateInfo();
+}
+
+void CDUser::SetGFInfoByDB(const QmDBGFInfo* dbGFInfo) {
+  GFInfo->SetByDB(dbGFInfo);
+  LateUpdateInfo();
+}
+
+void CDUser::SetAchieveByDB(const QmDBAchievement* dbAchieve) {
+  Achievement->SetByDB(dbAchieve);
   LateUpdateInfo();
 }
 

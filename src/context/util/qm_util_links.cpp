@@ -1,7 +1,12 @@
 #include "context/util/qm_util_links.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "context/client_data.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/user/cd_user.h"
 #include "context/util/qm_util_screens.h"
 #include "foundation/task/qm_task_group_manager.h"
 #include "foundation/ui_services/qm_ui_services.h"
@@ -106,6 +111,17 @@ void ShowQuitBox(eReLoginKind kind) {
   QmUiServices::MsgBox(QmMsgBoxSource::FreeBundleString,
                        static_cast<int32_t>(Ref_FreeBundleString::GameClientException), quit,
                        {std::to_string(static_cast<int32_t>(kind))});
+}
+
+void UpdateUIByChange() {
+  static constexpr eQmUIMode kItemModes[] = {eQmUIMode::Request,      eQmUIMode::Market,
+                                             eQmUIMode::Market_Select, eQmUIMode::Craft_Ready,
+                                             eQmUIMode::Upgrade_Ready, eQmUIMode::Guild_Craft_Ready};
+  for (eQmUIMode mode : QmUiServices::Presenter().UIModeArray()) {
+    const bool itemWindow = std::find(std::begin(kItemModes), std::end(kItemModes), mode) != std::end(kItemModes);
+    if (itemWindow && QmUtilScreens::RefreshItemWindow) QmUtilScreens::RefreshItemWindow(mode);
+  }
+  if (CDUser* user = ClientData::MyUser(); user && user->Inventory) user->Inventory->UpdateSlotCountInfo();
 }
 
 }  // namespace QmUtil

@@ -22,4 +22,8 @@ enum class eReLoginKind : int32_t {
 // kind's number; whatever the answer, the application quits.
 void ShowQuitBox(eReLoginKind kind);
 
+// After the player's items changed: every item window of a mode on the stack (in stack order)
+// shows them again, then the inventory recounts its slots.
+void UpdateUIByChange();
+
 }  // namespace QmUtil

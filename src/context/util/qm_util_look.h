@@ -2,6 +2,7 @@
 // Look helpers of the utility class: dye colours from the colour table, the dye layers of an
 // item icon, grade colours, and the template resources of field objects.
 
+#include <memory>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,9 @@ class DBC_ItemData;
 struct QmCharColorTable {
   enum class eApplyKind : int32_t { Default = 0, Custom = 1 };
 };
+
+class CDChar;
+struct GameFeed_Avatar;
 
 namespace QmUtil {
 
@@ -74,5 +78,8 @@ eBundleNameType GetFieldObjectPrefabBundleNameType(const DBC_ItemData* dbcItemDa
 // "Units/Chair01.bin" gives "Chair01"; ("Chair01", "Furniture") gives "Prefabs/Furniture/Chair01".
 std::string GetUnitPrefabName(const std::string& pathPrefab);
 std::string GetUnitResourcePath(const std::string& pathPrefab, const std::string& folderName);
+
+// A new look filled from a feed article's avatar payload.
+std::shared_ptr<CDChar> GetSavedAvatar(const GameFeed_Avatar* GFAvt);
 
 }  // namespace QmUtil

@@ -6,6 +6,7 @@ std::function<void(const std::string&)> QmUtilScreens::ShowInventoryExtendWindow
 std::function<void()> QmUtilScreens::ShowDressRoomExtendWindow;
 std::function<bool(Quenmar::GameData::Ref_UiLinkType)> QmUtilScreens::IsPlaceByUILinkTypeObject;
 std::function<void(Quenmar::GameData::Ref_UiLinkType)> QmUtilScreens::OpenLinkScreen;
+std::function<void(eQmUIMode)> QmUtilScreens::RefreshItemWindow;
 
 void QmUtilScreens::Reset() {
   IsCashShopShown = nullptr;
@@ -14,4 +15,5 @@ void QmUtilScreens::Reset() {
   ShowDressRoomExtendWindow = nullptr;
   IsPlaceByUILinkTypeObject = nullptr;
   OpenLinkScreen = nullptr;
+  RefreshItemWindow = nullptr;
 }

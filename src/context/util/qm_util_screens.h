@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/ui_services/qm_ui_enums.h"
 #include "gamedata/pets_shops/shop_enums.h"
 #include "gamedata/world/world_neighbour_enums.h"
 
@@ -23,6 +24,9 @@ struct QmUtilScreens {
   // The window side of a link (the inventory, the profile, the friend-add window, the lucky box
   // group, the guide book's opening, the guild join window).
   static std::function<void(Quenmar::GameData::Ref_UiLinkType)> OpenLinkScreen;
+  // A UI mode's item window shows its items again after the player's items changed (the
+  // request board and its info, market search and sale, crafting, item upgrade, reform).
+  static std::function<void(eQmUIMode mode)> RefreshItemWindow;
 
   static void Reset();
 };

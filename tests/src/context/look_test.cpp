@@ -1,6 +1,11 @@
 #include "context/character/cd_char.h"
 #include "context/character/cd_dress_room.h"
 #include "context/character/cd_dress_room_extend.h"
+#include "context/character/game_feed_avatar.h"
+#include "context/util/qm_util_links.h"
+#include "context/util/qm_util_look.h"
+#include "context/util/qm_util_screens.h"
+#include "network/json/qm_net_function.h"
 #include "foundation/util/crash_log.h"
 #include "foundation/util/qm_util_crash.h"
 #include "gamedata/framework/dbc_column.h"
@@ -16,7 +21,8 @@ namespace {
 // Bodies 100 and 200 with their default parts; part rows 1 (eye, colour 50), 2 (hair skin
 // "h-default"), 3 (cloth skin "c-default", colours 51/52). Cloths: 10 a dress (colour A
 // default 60, dyeable), 11 a hair piece, 12 and 13 accessories of part type 1, 14 of part type
-// 2, 15 skin type ALL, 16 a dress only body 200 may wear (not dyeable). Colours 50, 60 and 61.
+// 2, 15 skin type ALL, 16 a dress only body 200 may wear (not dyeable); 20 a use item taking a
+// bag slot. Colours 50, 60 and 61.
 constexpr const char* kRows =
     "INSERT INTO ItemType (Value, SortIndex) VALUES (3, 3);"
     "INSERT INTO CharData (CharId, DefaultEyeColorPartId, DefaultHairSkinPartId, DefaultHairColorPartId,"
@@ -36,7 +42,9 @@ constexpr const char* kRows =
     " (10, 3, 1, 3, 'dress', 1, 60, 0, '100|200'), (11, 3, 1, 1, 'bob', 0, 0, 0, '100'),"
     " (12, 3, 1, 10, 'ring', 0, 0, 1, '100'), (13, 3, 1, 10, 'ring2', 0, 0, 1, '100'),"
     " (14, 3, 1, 10, 'hat', 0, 0, 2, '100'), (15, 3, 1, 100, 'suit', 0, 0, 0, '100'),"
-    " (16, 3, 1, 3, 'robe', 0, 0, 0, '200');";
+    " (16, 3, 1, 3, 'robe', 0, 0, 0, '200');"
+    "INSERT INTO ItemType (Value, SortIndex) VALUES (1, 1);"
+    "INSERT INTO ItemData (ItemId, ItemType, UseSlot, MaxStack) VALUES (20, 1, 1, 99);";
 
 proto::Obj<UserDressroomItem> Piece(int64_t key, int32_t itemId, int32_t slot = 0, int32_t avatarId = 1) {
   auto r = std::make_shared<UserDressroomItem>();
@@ -248,6 +256,85 @@ TEST_F(LookTest, PreviewsWearTheItemOnTheLookOrOnItsFirstBody) {
   auto hat2 = acc.PreivewItemEquip(14, 0, 0);
   EXPECT_EQ(acc.GetSkinEquipItem(eEquip::Accessory2), hat2);  // its part type's slot, not the empty first
   EXPECT_FALSE(acc.PreivewItemEquip(0, 0, 0));
+}
+
+TEST_F(LookTest, TheFeedPayloadCarriesTheLookAndItsWornItemsBothWays) {
+  CDChar worn;
+  worn.SetChar_ID(100);
+  worn.SetEyeColorDataID(1);
+  worn.SetHairSkinDataID(2);
+  worn.SetFaceSkinDataID(6);
+  auto dress = std::make_shared<CDEquipItem>();
+  dress->SetByItemId(10, 60, 61);
+  worn.AddEquip(eEquip::Clothes, dress);
+  auto ring = std::make_shared<CDEquipItem>();
+  ring->SetByItemId(12, 0, 0);
+  worn.AddEquip(eEquip::Accessory2, ring);
+
+  std::shared_ptr<GameFeed_Avatar> payload = worn.GetGameFeedAvatar();
+  ASSERT_TRUE(payload && payload->Equips);
+  EXPECT_EQ(payload->CI, 100);
+  EXPECT_EQ(payload->HS, 2);
+  EXPECT_EQ(payload->FS, 6);
+  ASSERT_EQ(payload->Equips->size(), 2u);
+  const auto& clothes = payload->Equips->find(static_cast<int32_t>(eEquip::Clothes))->second;
+  EXPECT_EQ(clothes->ID, 10);
+  EXPECT_EQ(clothes->CA, 60);
+  EXPECT_EQ(clothes->CB, 61);
+
+  // Through its JSON text (as articles store it) and back into a new look.
+  auto json = Quenmar::Network::QmNetFunction::ToJson(*payload, nullptr);
+  ASSERT_TRUE(json);
+  EXPECT_NE(json->find("\"CI\":100"), std::string::npos) << *json;
+  auto read = Quenmar::Network::QmNetFunction::ToObject<GameFeed_Avatar>(*json);
+  ASSERT_TRUE(read);
+  std::shared_ptr<CDChar> look = QmUtil::GetSavedAvatar(&*read);
+  EXPECT_EQ(look->Char_ID(), 100);
+  EXPECT_EQ(look->HairSkinDataID(), 2);
+  ASSERT_EQ(look->EquipItems.size(), 2u);
+  EXPECT_EQ(look->EquipItems.at(eEquip::Clothes)->Item_ID(), 10);
+  EXPECT_EQ(look->EquipItems.at(eEquip::Clothes)->SkinColorIdB(), 61);
+  EXPECT_EQ(look->EquipItems.at(eEquip::Clothes)->SkinName, "dress");
+  EXPECT_EQ(look->EquipItems.at(eEquip::Accessory2)->Item_ID(), 12);
+
+  // No payload leaves a look as it was; a new one is made empty.
+  look->SetByDB(static_cast<const GameFeed_Avatar*>(nullptr));
+  EXPECT_EQ(look->EquipItems.size(), 2u);
+  std::shared_ptr<CDChar> empty = QmUtil::GetSavedAvatar(nullptr);
+  EXPECT_TRUE(empty->EquipItems.empty());
+  EXPECT_EQ(empty->Char_ID(), 0);
+}
+
+// The modes a changed inventory refreshes, in stack order; any other mode only recounts.
+class StackPresenter : public TestPresenter {
+ public:
+  std::vector<eQmUIMode> stack;
+  std::vector<eQmUIMode> UIModeArray() override { return stack; }
+};
+
+TEST_F(LookTest, ChangedItemsRefreshTheItemWindowsOnTheModeStackAndRecountTheSlots) {
+  auto presenter = std::make_shared<StackPresenter>();
+  QmUiServices::Install(presenter);
+  std::vector<eQmUIMode> refreshed;
+  QmUtilScreens::RefreshItemWindow = [&](eQmUIMode mode) { refreshed.push_back(mode); };
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  CDUser& user = *ClientData::MyUser();
+  user.Inventory->AddCDInventoryItem(20, 3, eItemState_None);  // a use item taking a slot
+  user.Inventory->SetCurrentInventorySlotCount(0);
+
+  presenter->stack = {eQmUIMode::Room, eQmUIMode::Craft_Ready, eQmUIMode::Market,
+                      eQmUIMode::Guild_Craft_Ready};
+  QmUtil::UpdateUIByChange();
+  EXPECT_EQ(refreshed, (std::vector<eQmUIMode>{eQmUIMode::Craft_Ready, eQmUIMode::Market,
+                                               eQmUIMode::Guild_Craft_Ready}));
+  EXPECT_EQ(user.Inventory->CurrentInventorySlotCount(), 1) << "the slots were counted again";
+
+  refreshed.clear();
+  presenter->stack = {eQmUIMode::Room};
+  QmUtil::UpdateUIByChange();
+  EXPECT_TRUE(refreshed.empty());
+  QmUtilScreens::Reset();
+  QmUiServices::Install(nullptr);
 }
 
 TEST_F(LookTest, TheExpansionPopUpOffersTheNextStep) {

@@ -5,6 +5,7 @@
 
 #include "context/character/cd_dress_room.h"
 #include "context/progress/cd_progress.h"
+#include "context/shop/cd_shop.h"
 #include "context/util/qm_util_item.h"
 #include "context/util/qm_util_widget_kit.h"
 #include "gamedata/items/item_data.h"

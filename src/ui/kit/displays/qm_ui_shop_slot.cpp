@@ -8,6 +8,7 @@
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/progress/cd_progress.h"
+#include "context/shop/cd_shop.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_player.h"
 #include "context/util/qm_util_price.h"

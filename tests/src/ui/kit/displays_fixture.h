@@ -13,6 +13,7 @@
 #include "context/client_data.h"
 #include "context/context_neighbours.h"
 #include "context/progress/cd_progress.h"
+#include "context/shop/cd_shop.h"
 #include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_widget_kit.h"

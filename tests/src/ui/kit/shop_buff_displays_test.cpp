@@ -167,7 +167,7 @@ TEST_F(ShopBuffTest, BuffRowsShowValueAndChangeInTheDressRoomsColours) {
 }
 
 TEST_F(ShopBuffTest, TheShopSlotPricesDiscountsAndUnlocks) {
-  CDShop::Get()->DiscountByItemId = {{1, 15}};
+  CDShop::Get()->SetDisCountInfos({{1, 15}});
   QmUIShopSlotInfo* slot = Slot();
   slot->SetShopSlot(DBC_ItemData::GetData(1), 1, false, Type_BuyMethodType::BUYINVENADD);
   EXPECT_EQ(slot->ResultPrice, 850);
@@ -180,7 +180,7 @@ TEST_F(ShopBuffTest, TheShopSlotPricesDiscountsAndUnlocks) {
   EXPECT_TRUE(slot->IsPossileBuying);
   slot->UpdatePriceValue(2);
   EXPECT_EQ(slot->m_PriceValueLabel->text(), "1,700");
-  CDShop::Get()->DiscountByItemId = {{2, 33}};
+  CDShop::Get()->SetDisCountInfos({{2, 33}});
   // Goods 1: item 2 in threes at 100 each, 33 % off: ceil(300 - 99) = 201; item 2 at 100 alone: 67.
   slot->SetShopSlot(DBC_ShopGoods::GetData(1));
   EXPECT_EQ(slot->ResultPrice, 201);
@@ -234,7 +234,7 @@ TEST_F(ShopBuffTest, TheLimitLabelsShowTheItemsOwnLimitAndTheLevelItNeeds) {
     EXPECT_EQ(slot->m_R_LimitLabel->text(), c.label) << c.level;
     EXPECT_EQ(slot->GetRequireLevel(DBC_ItemData::GetData(2)), c.requireLevel) << c.level;
   }
-  CDShop::Get()->DiscountByItemId = {{2, 10}};
+  CDShop::Get()->SetDisCountInfos({{2, 10}});
   slot->SetShopSlot(DBC_ItemData::GetData(2), 1, true, Type_BuyMethodType::BUYINVENADD);
   EXPECT_TRUE(Shown(slot->m_L_LimitLabel.Get()));
   EXPECT_FALSE(Shown(slot->m_R_LimitLabel.Get()));
@@ -319,7 +319,7 @@ TEST_F(ShopBuffTest, TheSetBannerShowsDecoTotalsOrBuffsAndTheAvatar) {
 
 TEST_F(ShopBuffTest, TabTagsAndTheTabRow) {
   using T = Ref_IconTagType;
-  CDShop::Get()->DiscountByItemId = {{1, 20}};
+  CDShop::Get()->SetDisCountInfos({{1, 20}});
   struct Case {
     T current, goods;
     int32_t item;

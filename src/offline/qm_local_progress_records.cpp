@@ -1,0 +1,20 @@
+// Descriptions of the local achievement and affinity records and of the login-bonus answers
+// (the JSON forms name these fields).
+
+#include "offline/qm_db_achievement.h"
+#include "offline/qm_db_affinity.h"
+#include "offline/qm_local_login_bonus.h"
+#include "runtime/base/members.h"
+
+RT_RECORD(QmDBAchieveStepInfo, QmDBVersion, RT_FIELD(AchieveId), RT_FIELD(ProgressValue),
+          RT_FIELD(IsComplete))
+RT_RECORD(QmDBAchievementInfo, QmDBVersion, RT_FIELD(m_AchievementId),
+          RT_FIELD(alreadyShowObtainUI), RT_FIELD(IsEnableComplete), RT_FIELD(RewardComplete),
+          RT_FIELD(CompleteValue), RT_FIELD(ProgressValue), RT_FIELD(StepInfo))
+RT_RECORD(QmDBAchievement, QmDBVersion, RT_FIELD(CurrentAchiveTitieID),
+          RT_FIELD(AchieveInfoCompleteDict), RT_FIELD(AchieveInfoProgressDict))
+RT_RECORD(QmDBGFInfo, QmDBVersion, RT_FIELD(GF_Dic))
+RT_ROOT_RECORD(RES_LOGINBONUS, RT_FIELD(m_HasReward), RT_FIELD(m_Day), RT_FIELD(m_ItemID),
+               RT_FIELD(m_ItemAmount), RT_FIELD(m_NpcID))
+RT_ROOT_RECORD(RES_LOGINBONUSMONTHLY, RT_FIELD(m_HasReward), RT_FIELD(m_Day), RT_FIELD(m_type),
+               RT_FIELD(m_ItemID), RT_FIELD(m_ItemAmount), RT_FIELD(m_NpcID))
