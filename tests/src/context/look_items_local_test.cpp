@@ -70,7 +70,7 @@ std::vector<int64_t> Keys(const std::vector<CDInventoryUniqItemPtr>& pieces) {
   return out;
 }
 
-class LocalFormsTest : public PlayerTest {
+class LookItemsLocalTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
@@ -109,7 +109,7 @@ class LocalFormsTest : public PlayerTest {
 
 // ---- Items
 
-TEST_F(LocalFormsTest, TheLocalInventorySplitsStacksCopiesPiecesAndCountsFromItsSteps) {
+TEST_F(LookItemsLocalTest, TheLocalInventorySplitsStacksCopiesPiecesAndCountsFromItsSteps) {
   CDInventory& inv = *user_->Inventory;
   QmDBInventory record;
   record.InventorySlotExpandID = 1;
@@ -142,7 +142,7 @@ TEST_F(LocalFormsTest, TheLocalInventorySplitsStacksCopiesPiecesAndCountsFromIts
   EXPECT_EQ(inv.StackItemList.size(), 3u) << "no record leaves the inventory as it was";
 }
 
-TEST_F(LocalFormsTest, ALocalChangeSetAddsRemovesAppliesStackDeltasAndFlagsMail) {
+TEST_F(LookItemsLocalTest, ALocalChangeSetAddsRemovesAppliesStackDeltasAndFlagsMail) {
   CDInventory& inv = *user_->Inventory;
   CDPostBox& box = *user_->PostBox;
   QmDBInventory record;
@@ -178,7 +178,7 @@ TEST_F(LocalFormsTest, ALocalChangeSetAddsRemovesAppliesStackDeltasAndFlagsMail)
 
 // ---- Look and presets
 
-TEST_F(LocalFormsTest, TheLocalLookWearsEachRecordSlotAndDropsThePreviousItems) {
+TEST_F(LookItemsLocalTest, TheLocalLookWearsEachRecordSlotAndDropsThePreviousItems) {
   CDChar look;
   auto old = std::make_shared<CDEquipItem>();
   old->SetByItemId(11);
@@ -210,7 +210,7 @@ TEST_F(LocalFormsTest, TheLocalLookWearsEachRecordSlotAndDropsThePreviousItems) 
   EXPECT_EQ(look.Char_ID(), 200) << "no record changes nothing";
 }
 
-TEST_F(LocalFormsTest, LocalPresetsCopyTheRecordAndCloneBack) {
+TEST_F(LookItemsLocalTest, LocalPresetsCopyTheRecordAndCloneBack) {
   auto first = std::make_shared<QmDBAvatar>();
   first->AvatarId = 1;
   first->AvatarName = "day";
@@ -244,7 +244,7 @@ TEST_F(LocalFormsTest, LocalPresetsCopyTheRecordAndCloneBack) {
 
 // ---- Post box
 
-TEST_F(LocalFormsTest, LocalPostsFillTheBoxAndAnEmptyBoxStaysClosed) {
+TEST_F(LookItemsLocalTest, LocalPostsFillTheBoxAndAnEmptyBoxStaysClosed) {
   QmNetwork::Kind = eQmNetworkKind::Client;
   CDPostBox& box = *user_->PostBox;
   QmDBPostBox record;
@@ -304,7 +304,7 @@ TEST_F(LocalFormsTest, LocalPostsFillTheBoxAndAnEmptyBoxStaysClosed) {
 
 // ---- Perfume
 
-TEST_F(LocalFormsTest, LocalPerfumesCountDownFromTheClockEvenBeforeAnyServerTime) {
+TEST_F(LookItemsLocalTest, LocalPerfumesCountDownFromTheClockEvenBeforeAnyServerTime) {
   QmNetwork::PacketRecvServerTime = {};  // no response yet
   auto slot = [&](int32_t itemId, int32_t buffTime, double seconds, bool expired) {
     auto s = std::make_shared<QmDBPerfumeSlot>();
@@ -346,7 +346,7 @@ TEST_F(LocalFormsTest, LocalPerfumesCountDownFromTheClockEvenBeforeAnyServerTime
 
 // ---- Friends
 
-TEST_F(LocalFormsTest, LocalFriendListsEditsStopAtTheFirstFailureAndRefreshWhenDue) {
+TEST_F(LookItemsLocalTest, LocalFriendListsEditsStopAtTheFirstFailureAndRefreshWhenDue) {
   CDFriend& friends = *CDFriend::Get();
   int asked = 0;
   CDFriend::RequestFriendListAgain = [&] { ++asked; };
@@ -390,7 +390,7 @@ TEST_F(LocalFormsTest, LocalFriendListsEditsStopAtTheFirstFailureAndRefreshWhenD
   EXPECT_EQ(asked, 1);
 }
 
-TEST_F(LocalFormsTest, LocalEntriesSortByHeartsThenFavouritesThenLevel) {
+TEST_F(LookItemsLocalTest, LocalEntriesSortByHeartsThenFavouritesThenLevel) {
   auto entry = [](std::string id, int32_t level, bool favourite, int32_t hearts) {
     auto e = std::make_shared<QmFriendInfo>();
     e->UserId = std::move(id);
@@ -412,7 +412,7 @@ TEST_F(LocalFormsTest, LocalEntriesSortByHeartsThenFavouritesThenLevel) {
   EXPECT_EQ(ids(), (std::vector<std::string>{"fav", "high", "low", "-"}));
 }
 
-TEST_F(LocalFormsTest, TheOtherPlayersPopUpFromALocalEntry) {
+TEST_F(LookItemsLocalTest, TheOtherPlayersPopUpFromALocalEntry) {
   CDPopupFriendProfile& popup = *CDPopupFriendProfile::Get();
   popup.SetIsProfile5Url(true);  // left from a previous player
   QmFriendInfo entry;
@@ -454,7 +454,7 @@ TEST_F(LocalFormsTest, TheOtherPlayersPopUpFromALocalEntry) {
   EXPECT_EQ(popup.NickName(), "Kai") << "an edit refreshes the counts only";
 }
 
-TEST_F(LocalFormsTest, ALocalVisitNamesTheHostFromItsEntryAndListsOnlyFollowedFriends) {
+TEST_F(LookItemsLocalTest, ALocalVisitNamesTheHostFromItsEntryAndListsOnlyFollowedFriends) {
   QmNetwork::Kind = eQmNetworkKind::Client;
   auto host = std::make_shared<QmFriendInfo>();
   host->UserId = "h1";
@@ -483,7 +483,7 @@ TEST_F(LocalFormsTest, ALocalVisitNamesTheHostFromItsEntryAndListsOnlyFollowedFr
 
 // ---- The local user fill
 
-TEST_F(LocalFormsTest, TheLocalUserRecordReachesLookItemsPostFriendsPerfumeAndPreset) {
+TEST_F(LookItemsLocalTest, TheLocalUserRecordReachesLookItemsPostFriendsPerfumeAndPreset) {
   QmDBUser dbUser;
   dbUser.Char = std::make_shared<QmDBChar>();
   dbUser.Char->Char_ID = 200;
