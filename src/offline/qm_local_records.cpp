@@ -23,7 +23,6 @@ RT_RECORD(QmDBProfile, QmDBVersion, RT_FIELD(UserID), RT_FIELD(NickName), RT_FIE
 RT_RECORD(QmDBLevelInfo, QmDBVersion, RT_FIELD(UserLevel), RT_FIELD(UserExp))
 RT_RECORD(QmDBLastGame, QmDBVersion, RT_FIELD(World_ID), RT_FIELD(MinigameStartUniqueKey),
           RT_FIELD(Minigame_ID), RT_FIELD(MinigameStartTime))
-RT_RECORD(QmDBChar, QmDBVersion)
 RT_RECORD(QmDBUser, QmDBVersion)
 RT_RECORD(QmUserData, QmDBUser)
 RT_ROOT_RECORD(Req_Login, RT_FIELD(gameVer), RT_FIELD(os), RT_FIELD(osVer), RT_FIELD(deviceToken))
