@@ -11,7 +11,10 @@
 #include "context/level/cd_level_up_result.h"
 #include "context/postbox/cd_post_box.h"
 #include "context/profile/cd_profile.h"
+#include "context/shop/cd_shop_npc.h"
 #include "context/social/cd_friend.h"
+#include "context/trade/cd_market.h"
+#include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
 #include "offline/qm_db_avatar.h"
 #include "offline/qm_db_char.h"
@@ -21,6 +24,7 @@
 #include "offline/qm_db_perfume.h"
 #include "offline/qm_db_postbox.h"
 #include "offline/qm_db_profile.h"
+#include "offline/qm_db_trade.h"
 #include "offline/qm_db_user.h"
 
 void CDUser::SetByDB(const QmDBUser& dbUser) {
@@ -34,6 +38,9 @@ void CDUser::SetByDB(const QmDBUser& dbUser) {
   SetGFInfoByDB(dbUser.GFInfo.get());
   SetAchieveByDB(dbUser.Achievement.get());
   SetFriendByDB(dbUser.Friend.get());
+  SetMarketByDB(dbUser.Market.get());
+  SetRequestByDB(dbUser.Request.get());
+  SetShopNpcByDB(dbUser.ShopNpc.get());
   SetLevelUpResult();
   Perfume->SetByDB(dbUser.Perfume.get());
   if (dbUser.AvatarStorage) Avatar->SetByDB(dbUser.AvatarStorage->CurAvatar().get());
@@ -58,6 +65,21 @@ void CDUser::SetInventoryByDB(const QmDBInventory* dbInventory) {
 
 void CDUser::SetFriendByDB(const QmDBFriend* dbFriend) {
   CDFriend::Get()->SetByDB(dbFriend);
+  LateUpdateInfo();
+}
+
+void CDUser::SetMarketByDB(const QmDBMarket* dbMarket) {
+  CDMarket::Get()->SetByDB(dbMarket);
+  LateUpdateInfo();
+}
+
+void CDUser::SetRequestByDB(const QmDBRequest* dbRequest) {
+  CDRequest::Get()->SetByDB(dbRequest);
+  LateUpdateInfo();
+}
+
+void CDUser::SetShopNpcByDB(const QmDBShopNpc* dbShopNpc) {
+  CDShopNpc::Get()->SetByDB(dbShopNpc);
   LateUpdateInfo();
 }
 
