@@ -4,6 +4,9 @@
 
 #include <array>
 
+#include "context/util/qm_util_look.h"
+#include "context/util/qm_util_widget_kit.h"
+#include "src/ui/kit/qm_ui_kit_util_hooks.h"
 #include "context/context_macros.h"
 #include "context/crafting/cd_item_material_slot.h"
 #include "context/home/cd_food_password.h"
@@ -177,6 +180,25 @@ TEST_F(ItemDisplayTest, WithAHandlerFurnitureAndPetsAreCopiesAndTheSpritesHideWh
   EXPECT_EQ(icon->Icon->spriteName(), "apple");
 }
 
+TEST_F(ItemDisplayTest, SetItemInfoFillsTheSlotAndLetsTheHandlerShowFurnitureAsACopy) {
+  QmUIBaseItemSlotInfo* slot = MakeSlot();
+  auto* objectHandler = Add<FakeObjectHandler>(slot->GetGameObject(), "SlotHandler");
+  QmUIDisplayUtil::SetItemInfo(objectHandler, slot, DBC_ItemData::GetData(2));  // a chair
+  EXPECT_EQ(objectHandler->fieldObject, 2);
+  EXPECT_FALSE(Shown(slot->m_ItemIconSprite.Get())) << "the copy stands for the icon";
+  EXPECT_FALSE(Shown(slot->m_ItemCountLabel.Get())) << "count 1 shows no number";
+  QmUIDisplayUtil::SetItemInfo(objectHandler, slot, DBC_ItemData::GetData(1));  // an apple
+  EXPECT_FALSE(objectHandler->hasCopy);
+  EXPECT_TRUE(Shown(slot->m_ItemIconSprite.Get()));
+  EXPECT_EQ(slot->m_ItemIconSprite->spriteName(), "apple");
+  // Without a slot, a row or a real id nothing is touched.
+  const int despawns = objectHandler->despawns;
+  QmUIDisplayUtil::SetItemInfo(objectHandler, nullptr, DBC_ItemData::GetData(2));
+  QmUIDisplayUtil::SetItemInfo(objectHandler, slot, nullptr);
+  EXPECT_EQ(objectHandler->despawns, despawns);
+  EXPECT_EQ(slot->m_ItemIconSprite->spriteName(), "apple");
+}
+
 TEST_F(ItemDisplayTest, TheSlotShowsCountReformNameFreeMarksAndHidesFurnitureIcons) {
   QmUIBaseItemSlotInfo* slot = MakeSlot();
   struct Case {
@@ -322,6 +344,18 @@ TEST_F(ItemDisplayTest, SmallDisplaysAmountsColourSwatchesFoodBonusesAndInventor
   colors->SetCustomColor(DBC_ColorListData::GetData(11), false);  // no custom colours
   EXPECT_FALSE(Shown(colors));
   EXPECT_EQ(colors->m_ColorListData, nullptr);
+  // The look helpers below the UI reach the same widget once the kit's hooks are installed.
+  const auto fixtureAtlas = QmUtilWidgetKit::FindAtlas;
+  const auto fixtureAlign = QmUtilWidgetKit::ReAlign;
+  QmUIKitInstallUtilHooks();
+  swatch->SetColor(rt::Color::White());
+  QmUtil::SetCustomColor(colors->GetGameObject(), 11, 20);  // A plain, B custom: B's row
+  EXPECT_TRUE(Shown(colors));
+  EXPECT_EQ(colors->m_ColorListData, DBC_ColorListData::GetData(20));
+  EXPECT_EQ(swatch->color(), rt::Color(10 / 255.f, 20 / 255.f, 30 / 255.f, 1));
+  QmUtilWidgetKit::Reset();
+  QmUtilWidgetKit::FindAtlas = fixtureAtlas;
+  QmUtilWidgetKit::ReAlign = fixtureAlign;
 
   // Food bonus: a currency entry, an item, and a price type without a row.
   auto* bonus = W<QmUIFoodEmptyBonusSlot>("Bonus");
