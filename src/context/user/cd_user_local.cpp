@@ -9,8 +9,11 @@
 #include "context/inventory/cd_perfume.h"
 #include "context/level/cd_level_info.h"
 #include "context/level/cd_level_up_result.h"
+#include "context/pet/cd_pet_house.h"
 #include "context/postbox/cd_post_box.h"
 #include "context/profile/cd_profile.h"
+#include "context/quest/cd_quest.h"
+#include "context/quest/cd_tutorial.h"
 #include "context/shop/cd_shop_npc.h"
 #include "context/social/cd_friend.h"
 #include "context/trade/cd_market.h"
@@ -22,9 +25,12 @@
 #include "offline/qm_db_inventory.h"
 #include "offline/qm_db_level.h"
 #include "offline/qm_db_perfume.h"
+#include "offline/qm_db_pet.h"
 #include "offline/qm_db_postbox.h"
 #include "offline/qm_db_profile.h"
 #include "offline/qm_db_trade.h"
+#include "offline/qm_db_quest.h"
+#include "offline/qm_db_tutorial.h"
 #include "offline/qm_db_user.h"
 
 void CDUser::SetByDB(const QmDBUser& dbUser) {
@@ -35,6 +41,7 @@ void CDUser::SetByDB(const QmDBUser& dbUser) {
   LevelInfo->SetByDB(dbUser.LevelInfo.get());
   if (dbUser.LastGame) LastGame->SetByDB(*dbUser.LastGame);
   PostBox->SetByDB(dbUser.PostBox.get());
+  Quest->SetByDB(dbUser.Quest.get());
   SetGFInfoByDB(dbUser.GFInfo.get());
   SetAchieveByDB(dbUser.Achievement.get());
   SetFriendByDB(dbUser.Friend.get());
@@ -43,7 +50,9 @@ void CDUser::SetByDB(const QmDBUser& dbUser) {
   SetShopNpcByDB(dbUser.ShopNpc.get());
   SetLevelUpResult();
   Perfume->SetByDB(dbUser.Perfume.get());
+  PetHouse->SetByDB(dbUser.PetHouse.get());
   if (dbUser.AvatarStorage) Avatar->SetByDB(dbUser.AvatarStorage->CurAvatar().get());
+  Tutorial->SetByDB(dbUser.Tutorial.get());
   LateUpdateEffectBuff();
   LateUpdateInfo();
 }
