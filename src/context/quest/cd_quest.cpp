@@ -127,6 +127,7 @@ int CDQuestStepInfo::SortQuestStepById(const CDQuestStepInfo* a, const CDQuestSt
 // ---- CDQuestInfo
 
 const DBC_QuestInfoTable* CDQuestInfo::QuestData() const {
+  if (m_QuestId == 0) return nullptr;  // no quest yet: nothing to look up (or to log as missing)
   if (!m_QuestInfoData || m_QuestInfoData->QuestId() != m_QuestId)
     m_QuestInfoData = DBC_QuestInfoTable::GetData(m_QuestId);
   return m_QuestInfoData;
