@@ -17,6 +17,7 @@
 #include "runtime/ui/controls/ui_toggle.h"
 #include "src/ui/kit/qm_ui_small_widgets.h"
 #include "src/ui/windows/qm_ui_window_developer.h"
+#include "windows_pictures.h"
 #include "windows_stage.h"
 
 #if QM_DEVELOPMENT_BUILD
@@ -151,6 +152,7 @@ TEST_F(DeveloperWindowsTest, TheViewersListsAndMarksFollowTheirButtons) {
   using Slot = QmUIWindowCharCheatViewer::Play_SkinType;
   auto* viewer = stage.Make<QmUIWindowCharCheatViewer>("UI/Cheat_Chr_Viewer");
   ASSERT_NE(viewer, nullptr);
+  windows_test::Paint(viewer->GetGameObject());
   ASSERT_NE(viewer->m_accPart01PopupList, nullptr);
   ASSERT_NE(viewer->m_accPart02PopupList, nullptr);
   ASSERT_EQ(viewer->m_playToggleMarks.size(), 7u);
@@ -168,6 +170,7 @@ TEST_F(DeveloperWindowsTest, TheViewersListsAndMarksFollowTheirButtons) {
   stage.TapObject(h, acc1->GetGameObject());
   h.Step(20);
   ASSERT_TRUE(root->FindChild("Slot3/AccList/Group")->ActiveSelf()) << "the tap opened the list";
+  if (auto pic = rt::ui::UIRenderer::CaptureScreen()) windows_test::KeepPicture("QM_LOOK_VIEWER_PNG");
   acc1->ItemInstances()[0]->GetGameObject()->SendMessage("OnClick");
   h.Step(20);
   const std::string first = viewer->AccSlotName(Slot::Acc01);
