@@ -1,4 +1,5 @@
 #include "flow/qm_flow_ports.h"
+#include "flow/qm_flow_play_start.h"
 
 #include "flow/qm_global_game_status_mgr.h"
 #include "foundation/util/qm_util_strings.h"
@@ -219,5 +220,6 @@ QmFlowFieldScene& QmFlowFieldScene::Get() {
 
 void QmFlowPorts::Reset() {
   QmFlowFieldScene::Get() = {};
+  QmPlayStartNeighbours::Reset();
   State() = Ports{};
 }

@@ -15,6 +15,7 @@
 #include "context/mission/cd_daily_mission.h"
 #include "context/option/cd_game_option.h"
 #include "context/profile/cd_profile.h"
+#include "context/trade/qm_trade_ports.h"
 #include "context/user/cd_user.h"
 #include "runtime/base/file_io.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
@@ -27,6 +28,8 @@
 #include "flow/qm_flow_options.h"
 #include "flow/qm_flow_ui_events.h"
 #include "flow/qm_flow_ports.h"
+#include "flow/qm_flow_play_start.h"
+#include "ui/framework/qm_ui_framework_neighbours.h"
 #include "flow/qm_flow_progress.h"
 #include "flow/qm_flow_start_of_play.h"
 #include "flow/prologue/qm_prologue_mgr.h"
@@ -877,6 +880,8 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
   QmGlobalLocalDBMgr::Get().SaveOption();
   if (const auto& lock = QmFlowFieldScene::Get().SetWanderingLock)
     lock(QmFlowFieldScene::kWanderingLock_LowSpec, !option.High_Spec_ON());
+  QmPlayStartNeighbours& neighbours = QmPlayStartNeighbours::Get();
+  if (neighbours.SetPushAlarm) neighbours.SetPushAlarm();
   QmTask* task = QmTask::Get();
   int32_t fieldId = 0;
   if (user && user->Home) {
@@ -897,6 +902,15 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
       std::vector<QmTask_Base::Void_Func>{[fieldId] { QmFlowPorts::SetupField(fieldId); }}));
   task->AddTaskAtNext(std::make_shared<QmTask_Enumerator>(
       QmNamedRoutine{"_MainTutorialStart", _MainTutorialStart()}, QmTask::DEFAULT_TASK_AMOUNT));
+  // The own home's pets, the NPC manager and the friend-visit manager follow the field set-up.
+  if (neighbours.InitMyPets)
+    task->AddTaskAtNext(std::make_shared<QmTask_Enumerator>(QmNamedRoutine{"initDovrel", neighbours.InitMyPets()}, 100));
+  if (neighbours.NPCManagerInit)
+    task->AddTaskAtNext(std::make_shared<QmTask_ExecuteFunc>(
+        QmTask::DEFAULT_TASK_AMOUNT, "QmTask_NPCManagerInit", std::vector<QmTask_Base::Void_Func>{neighbours.NPCManagerInit}));
+  if (neighbours.SpawnFriendVisitManager)
+    task->AddTaskAtNext(std::make_shared<QmTask_Enumerator>(
+        QmNamedRoutine{"SpawnFriendVisitManager", neighbours.SpawnFriendVisitManager()}, 100));
   QmFlowStartOfPlay::RequestProgressData();
   IsPlayingStartEndTask = false;
   task->AddTaskAtLast(std::make_shared<QmTask_ExecuteFunc>(
@@ -923,9 +937,13 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
 
 rt::Routine QmGlobalGameStatusMgr::_SettingMyCharacter() {
   if (QmGlobalUserMgr* users = QmGlobalUserMgr::Get()) users->SpawnMyCharacter();
+  QmPlayStartNeighbours& neighbours = QmPlayStartNeighbours::Get();
   if (QmNetwork::Kind == eQmNetworkKind::Orvik) {
+    if (neighbours.ClearPublisherFriendInfo) neighbours.ClearPublisherFriendInfo();
+    if (neighbours.FetchPublisherFriendInfo) StartRoutine(neighbours.FetchPublisherFriendInfo());
     StartRoutine(QmRequestEtcData::_RequestEtcData_Login());
   } else {
+    if (QmTradeNeighbours::GetShopNpcGoodsList) QmTradeNeighbours::GetShopNpcGoodsList(false, false, false);
     QmRequestEtcData::IsRequestEtcData_Login = true;
   }
   co_await rt::NextFrame{};
@@ -944,14 +962,21 @@ rt::Routine QmGlobalGameStatusMgr::_WaitMainTutorial() {
            !IsPlayingStartEndTask)
       co_await rt::NextFrame{};
   }
-  // The NPC-shop goods list and the publisher's friend list come with their features; the
-  // login's etc-data is the one the start of play waits for here.
-  while (!QmRequestEtcData::IsRequestEtcData_Login) co_await rt::NextFrame{};
+  // The NPC shop goods list asked for, the login's etc-data loaded, the publisher's friend
+  // information answered (a wait whose neighbour is not there does not hold).
+  const QmPlayStartNeighbours& neighbours = QmPlayStartNeighbours::Get();
+  const auto done = [](const std::function<bool()>& check) { return !check || check(); };
+  while (!done(neighbours.IsShopNpcGoodsListRequested) || !QmRequestEtcData::IsRequestEtcData_Login ||
+         !done(neighbours.IsPublisherFriendInfoDone))
+    co_await rt::NextFrame{};
 }
 
 // ---- Common result hooks ----
 
-int32_t QmGlobalGameStatusMgr::GameServer_PreCommonResult(const rt::TypeInfo&, Ref_CmdResult) {
+int32_t QmGlobalGameStatusMgr::GameServer_PreCommonResult(const rt::TypeInfo& resType, Ref_CmdResult code) {
+  // The tutorial's completion checks wait for given responses.
+  const auto& record = QmPlayStartNeighbours::Get().RecordTutorialResponse;
+  if (code == Ref_CmdResult::SUCCESS && record && QmUIWindowNeighbours::Get().IsStartTutorial()) record(resType);
   return static_cast<int32_t>(eCommonResponse::NextExecute);
 }
 

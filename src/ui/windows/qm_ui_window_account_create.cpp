@@ -22,6 +22,7 @@
 #include "src/integration/qm_platform_mgr.h"
 #include "src/requests/qm_request.h"
 #include "src/ui/framework/qm_ui_sub_state.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
 
 RT_RECORD(QmUIWindowAccountCreate, QmUIWindow, RT_FIELD(SubState), RT_FIELD(InputNickName),
           RT_FIELD(CharHandler), RT_FIELD(CharHandlerComplete), RT_FIELD(TreeChangeEffect),
@@ -42,10 +43,10 @@ QmUIWindowAccountCreate::QmUIWindowAccountCreate() {
       {"OnClickCreateComplete", &QmUIWindowAccountCreate::OnClickCreateComplete},
       {"OnClickCharRotCW", &QmUIWindowAccountCreate::OnClickCharRotCW},
       {"OnClickCharRotCCW", &QmUIWindowAccountCreate::OnClickCharRotCCW},
-      {"OnClickTree1", &QmUIWindowAccountCreate::OnClickTree1},
-      {"OnClickTree2", &QmUIWindowAccountCreate::OnClickTree2},
-      {"OnClickTree3", &QmUIWindowAccountCreate::OnClickTree3},
-      {"OnClickTree4", &QmUIWindowAccountCreate::OnClickTree4},
+      {"OnClickTreeRed", &QmUIWindowAccountCreate::OnClickTreeRed},
+      {"OnClickTreeYellow", &QmUIWindowAccountCreate::OnClickTreeYellow},
+      {"OnClickTreeBlue", &QmUIWindowAccountCreate::OnClickTreeBlue},
+      {"OnClickTreeGreen", &QmUIWindowAccountCreate::OnClickTreeGreen},
       {"OnClickRandomSelect", &QmUIWindowAccountCreate::OnClickRandomSelect},
       {"OnClickItemPartBodyType", &QmUIWindowAccountCreate::OnClickItemPartBodyType},
       {"OnClickItemPartBodyColor", &QmUIWindowAccountCreate::OnClickItemPartBodyColor},
@@ -60,6 +61,50 @@ CDAccountCreate& QmUIWindowAccountCreate::Look() const { return *CDAccountCreate
 
 void QmUIWindowAccountCreate::OnAwakeUI() {
   if (TreeChangeEffect) TreeChangeEffect->SetActive(false);
+  rt::GameObject* list = GetGameObject()->FindChild("InputName");
+  list = list ? list->FindChild("PartList") : nullptr;
+  rt::GameObject* row = list ? list->FindChild("Row") : nullptr;
+  if (!list || !row) return;
+  auto* slot = row->GetComponent<QmUILayoutCharPartSlot>();
+  if (!slot) slot = row->AddComponent<QmUILayoutCharPartSlot>();
+  CharacterEditSlotLayout = list->GetComponent<QmUILayoutScrollView>();
+  if (!CharacterEditSlotLayout) {
+    CharacterEditSlotLayout = list->AddComponent<QmUILayoutScrollView>();
+    CharacterEditSlotLayout->AutoLayoutItemCountForLine = 2;
+  }
+  if (CharacterEditSlotLayout->m_LayoutBasePrefab.empty())
+    CharacterEditSlotLayout->m_LayoutBasePrefab.push_back({rt::Ref<QmUILayoutDrawItem>(slot), 0, 0, 0});
+  CharacterEditSlotLayout->InitBasePrefab(true);
+  rt::Ref<QmUIWindowAccountCreate> self(this);
+  CharacterEditSlotLayout->SetOnLayoutEvent([self](eQmLayoutEvent e, QmUILayoutItem*, QmUILayoutDrawItem* drawItem) {
+    if (!self || e != eQmLayoutEvent::ClickDrawItem) return;
+    if (auto* row = dynamic_cast<QmUILayoutCharPartSlot*>(drawItem)) self->OnClickPartRow(row);
+  });
+}
+
+const Quenmar::GameData::DBC_CharPartData* QmUIWindowAccountCreate::GetCurrentPartData(int32_t partType) const {
+  return Quenmar::GameData::DBC_CharPartData::GetData(CurrentPartId(partType), false);
+}
+
+void QmUIWindowAccountCreate::RebuildPartRows(const std::vector<int32_t>& ids) {
+  if (!CharacterEditSlotLayout) return;
+  m_slotDatas.clear();
+  for (int32_t id : ids) m_slotDatas.push_back(std::make_shared<QmUILayoutCharPartSlot::SlotData>(id, this));
+  CharacterEditSlotLayout->ClearLayout(false);
+  CharacterEditSlotLayout->AutoSettingLayout(false, static_cast<int>(m_slotDatas.size()), &m_slotDatas);
+}
+
+void QmUIWindowAccountCreate::UpdateVisibleSlots(bool isSpawn) {
+  if (!CharacterEditSlotLayout) return;
+  for (QmUILayoutCharPartSlot* row : CharacterEditSlotLayout->FindDrawItems<QmUILayoutCharPartSlot>(true, false))
+    row->UpdateSlotInfo(isSpawn);
+}
+
+void QmUIWindowAccountCreate::OnClickPartRow(QmUILayoutCharPartSlot* row) {
+  auto data = row ? row->GetDrawData<QmUILayoutCharPartSlot::SlotData>() : nullptr;
+  if (!data || !data->CharPartData()) return;
+  SelectPartItem(data->CharPartData()->CharPartId(), row->GetGameObject()->GetTransform()->Position());
+  UpdateVisibleSlots(false);
 }
 
 void QmUIWindowAccountCreate::OnShowAfter() {
@@ -75,7 +120,11 @@ void QmUIWindowAccountCreate::OnShowAfter() {
   if (SubState) SubState->SetState("CreateAccount_SelectStar", true);
 }
 
-void QmUIWindowAccountCreate::OnHideBefore() { StopAllRoutines(); }
+void QmUIWindowAccountCreate::OnHideBefore() {
+  StopAllRoutines();
+  if (CharacterEditSlotLayout) CharacterEditSlotLayout->ClearLayout(false);
+  m_slotDatas.clear();
+}
 
 void QmUIWindowAccountCreate::OnUpdateUI() {
   m_validNickName = InputNickName && rt::ToUtf16(InputNickName->value()).size() > 1;
@@ -244,7 +293,7 @@ void QmUIWindowAccountCreate::SelectPartType(int32_t type, bool force) {
   if (type == CurListCharPartType && !force) return;
   CurListCharPartType = type;
   nSelectCharPartId = CurrentPartId(type);
-  // The choice rows (the layout list's part slots) come with the list rows of the kit.
+  if (const std::vector<int32_t>* list = PartList(type)) RebuildPartRows(*list);
   ApplyAvatarLook();
 }
 

@@ -12,16 +12,21 @@
 #include "runtime/engine/math/vector3.h"
 
 #include "src/ui/framework/qm_ui_window.h"
+#include "src/ui/windows/qm_ui_layout_char_part_slot.h"
 
 class CDAccountCreate;
+class QmUILayoutScrollView;
+class QmUILayoutMain;
 namespace rt::ui {
 class UIInput;
 }
 
-class QmUIWindowAccountCreate : public QmUIWindow {
+class QmUIWindowAccountCreate : public QmUIWindow, public ICharPartSlotOwner {
  public:
   RT_DESCRIBED(QmUIWindowAccountCreate);
+  // The star trees are items; 3099 stands for none chosen yet.
   static constexpr int32_t kDefaultStarTree = 3099;
+  static constexpr int32_t kTreeRed = 3000, kTreeYellow = 3001, kTreeBlue = 3002, kTreeGreen = 3003;
 
   // The avatar's facing: left or right, front or back.
   struct Facing {
@@ -55,10 +60,10 @@ class QmUIWindowAccountCreate : public QmUIWindow {
   void OnClickCreateComplete();
   void OnClickCharRotCW();
   void OnClickCharRotCCW();
-  void OnClickTree1() { TreeChange(3099); }
-  void OnClickTree2() { TreeChange(3100); }
-  void OnClickTree3() { TreeChange(3101); }
-  void OnClickTree4() { TreeChange(3102); }
+  void OnClickTreeRed() { TreeChange(kTreeRed); }
+  void OnClickTreeYellow() { TreeChange(kTreeYellow); }
+  void OnClickTreeBlue() { TreeChange(kTreeBlue); }
+  void OnClickTreeGreen() { TreeChange(kTreeGreen); }
 
   // ---- The look's parts ----
   // Part types (Type_CharPartType): EYECOLOR 0, HAIRSKIN 1, HAIRCOLOR 2, CLOTHESSKIN 3,
@@ -73,7 +78,14 @@ class QmUIWindowAccountCreate : public QmUIWindow {
   // A chosen row: the look takes it (a body type brings that body's default parts), its name
   // shows in the string tooltip at `at`.
   void SelectPartItem(int32_t charPartId, rt::Vector3 at = {});
-  bool IsSelectedSlot(int32_t charPartId) const { return charPartId == nSelectCharPartId; }
+  bool IsSelectedSlot(int32_t charPartId) const override { return charPartId == nSelectCharPartId; }
+  const Quenmar::GameData::DBC_CharPartData* GetCurrentPartData(int32_t partType) const override;
+  // The list of part choices: a scroll view made on waking from the template's "PartList/Row".
+  QmUILayoutScrollView* CharacterEditSlotLayout = nullptr;
+  // A tapped row (the layout's row click): the part is picked, its name shown, the rows redrawn.
+  void OnClickPartRow(QmUILayoutCharPartSlot* row);
+  // Redraws every visible part row (animated unless isSpawn).
+  void UpdateVisibleSlots(bool isSpawn);
   // The list of a part type (none for the types the window does not edit).
   const std::vector<int32_t>* PartList(int32_t type) const;
   std::vector<int32_t>* PartList(int32_t type);
@@ -95,6 +107,7 @@ class QmUIWindowAccountCreate : public QmUIWindow {
   void OnAwakeUI() override;
   void OnShowAfter() override;
   void OnHideBefore() override;
+  void OnShowActionFinish() override { UpdateVisibleSlots(false); }
   void OnUpdateUI() override;
 
  private:
@@ -102,6 +115,8 @@ class QmUIWindowAccountCreate : public QmUIWindow {
   void ApplyAvatarLook();
   void SetPartId(int32_t type, int32_t id);
   void ApplyTreeLook();
+  void RebuildPartRows(const std::vector<int32_t>& ids);
+  std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> m_slotDatas;
 
   bool m_validNickName = false;
   bool m_sendLog = false;

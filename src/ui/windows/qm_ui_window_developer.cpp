@@ -9,6 +9,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_grid.h"
+#include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/engine/time.h"
 #include "src/characters/qm_characters.h"
@@ -30,7 +31,9 @@
 #include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/kit/qm_ui_list_view.h"
+#include "src/ui/kit/qm_ui_popup_list.h"
 #include "src/ui/kit/qm_ui_small_widgets.h"
+#include "src/ui/kit/qm_ui_swipe_toggle.h"
 
 RT_RECORD(QmUIWindowCheatConsole, QmUIWindow, RT_FIELD(m_BuildLabel), RT_FIELD(m_RevisionLabel))
 RT_COMPONENT(QmUIWindowCheatConsole)
@@ -182,7 +185,10 @@ void QmUIWindowConsoleLog::OnHideAfter() {
 // ---- The character look viewer ----
 
 RT_RECORD(QmUIWindowCharCheatViewer, QmUIWindow, RT_FIELD(m_charFrontObj), RT_FIELD(m_charBackObj),
-          RT_FIELD(m_pageValueLabels), RT_FIELD(m_speedLabel), RT_FIELD(m_playStateLabel))
+          RT_FIELD(m_pageValueLabels), RT_FIELD(m_speedLabel), RT_FIELD(m_playStateLabel), RT_FIELD(m_playToggleMarks),
+          RT_FIELD(m_shopCategoryToggle), RT_FIELD(m_playAllToggle), RT_FIELD(m_genderSwipeToggle),
+          RT_FIELD(m_accPart01PopupList), RT_FIELD(m_accPart02PopupList), RT_FIELD(m_accPart03PopupList),
+          RT_FIELD(m_accPart04PopupList))
 RT_COMPONENT(QmUIWindowCharCheatViewer)
 
 namespace {
@@ -222,11 +228,10 @@ QmUIWindowCharCheatViewer::QmUIWindowCharCheatViewer()
   for (int i = 0; i < kSlots; ++i) {
     RegisterMessage("OnButton_Previous" + std::to_string(i), [this, i](const std::any&) { PreviousSlot(i); });
     RegisterMessage("OnButton_Rewind" + std::to_string(i), [this, i](const std::any&) { RewindSlot(i); });
-    RegisterMessage("OnToggle_Play" + std::to_string(i), [this, i](const std::any&) { m_playToggle[i] = !m_playToggle[i]; });
+    RegisterMessage("OnToggle_Play" + std::to_string(i), [this, i](const std::any&) { OnToggle_Play(i); });
   }
   for (int i = 0; i < static_cast<int>(Shop_Category::Max); ++i)
-    RegisterMessage("OnToggle_ShopCategory" + std::to_string(i),
-                    [this, i](const std::any&) { SetItemListByShopCategory(static_cast<Shop_Category>(i)); });
+    RegisterMessage("OnToggle_ShopCategory" + std::to_string(i), [this, i](const std::any&) { OnToggle_ShopCategory(i); });
 #endif
 }
 
@@ -238,6 +243,18 @@ void QmUIWindowCharCheatViewer::OnAwakeUI() {
   for (const auto& list : {m_charAccCheat->m_accSlot01, m_charAccCheat->m_accSlot02, m_charAccCheat->m_accSlot03,
                            m_charAccCheat->m_accSlot04})
     list->SetAccPartTypes(&all);
+  const rt::Ref<QmUIPopupList> popups[] = {m_accPart01PopupList, m_accPart02PopupList, m_accPart03PopupList,
+                                           m_accPart04PopupList};
+  rt::Ref<QmUIWindowCharCheatViewer> self(this);
+  for (int acc = 0; acc < 4; ++acc) {
+    if (!popups[acc]) continue;
+    const Play_SkinType slot = static_cast<Play_SkinType>(static_cast<int>(Play_SkinType::Acc01) + acc);
+    popups[acc]->OnPopupItemSelectChangedAtClose = [self, slot](const std::shared_ptr<rt::binding::Context>& item) {
+      auto data = std::dynamic_pointer_cast<CDEnumCharAccData>(item);
+      if (!self || !data || !data->m_dbcAccPartType) return;
+      self->SelectedPopupItem(data->m_dbcAccPartType->Value(), data->Name().value_or(std::string()), slot);
+    };
+  }
 }
 
 void QmUIWindowCharCheatViewer::OnShowBefore() {
@@ -248,13 +265,13 @@ void QmUIWindowCharCheatViewer::OnShowBefore() {
   SetDefaultChar(user && user->Char ? user->Char->Char_ID() : 100);
   m_isRandomPlaying = false;
   UpdateModeCaption();
-  m_playToggle.fill(false);
+  if (m_playAllToggle) m_playAllToggle->Set(false, false);
 #endif
 }
 
 void QmUIWindowCharCheatViewer::OnHideBefore() {
 #if QM_DEVELOPMENT_BUILD
-  m_playToggle.fill(false);
+  for (int i = 0; i < kSlots; ++i) SetPlaySlot(i, false);
   QmUIMode::End(eQmUIMode::Cheat_Chr_Viewer, 0);
 #endif
 }
@@ -453,6 +470,7 @@ void QmUIWindowCharCheatViewer::SetDefaultChar(int32_t charId) {
   m_equip->SetBodyType(charId);
   UpdateCharacterEquip();
   GetCharSkinByGender();
+  if (m_genderSwipeToggle) m_genderSwipeToggle->Set(charId != 200, true);
 }
 
 void QmUIWindowCharCheatViewer::SetGender() { SetDefaultChar(Body() == 200 ? 100 : 200); }
@@ -478,6 +496,31 @@ void QmUIWindowCharCheatViewer::UpdateModeCaption() {
 }
 
 void QmUIWindowCharCheatViewer::OnButton_PlayAll() {
-  const bool anyOn = std::any_of(m_playToggle.begin(), m_playToggle.end(), [](bool on) { return on; });
-  m_playToggle.fill(!anyOn);
+  // The play-all mark says what the last press did; without one, any slot playing counts.
+  const bool wasOn = m_playAllToggle ? m_playAllToggle->value()
+                                     : std::any_of(m_playToggle.begin(), m_playToggle.end(), [](bool on) { return on; });
+  for (int i = 0; i < kSlots; ++i) SetPlaySlot(i, !wasOn);
+  if (m_playAllToggle) m_playAllToggle->Set(!wasOn, false);
+}
+
+void QmUIWindowCharCheatViewer::SetPlaySlot(int slot, bool on) {
+  if (slot < 0 || slot >= kSlots) return;
+  m_playToggle[static_cast<size_t>(slot)] = on;
+  if (slot < static_cast<int>(m_playToggleMarks.size()) && m_playToggleMarks[static_cast<size_t>(slot)])
+    m_playToggleMarks[static_cast<size_t>(slot)]->Set(on, false);
+}
+
+void QmUIWindowCharCheatViewer::OnToggle_Play(int slot) {
+  if (slot >= 0 && slot < kSlots) SetPlaySlot(slot, !m_playToggle[static_cast<size_t>(slot)]);
+}
+
+void QmUIWindowCharCheatViewer::OnToggle_ShopCategory(int category) {
+  if (category < 0 || category >= static_cast<int>(Shop_Category::Max)) return;
+  // The source marks are one group: the pressed one goes on, the others off.
+  if (category < static_cast<int>(m_shopCategoryToggle.size())) {
+    rt::ui::UIToggle* mark = m_shopCategoryToggle[static_cast<size_t>(category)].Get();
+    if (mark) mark->Set(true, false);
+    if (mark && !mark->value()) return;
+  }
+  SetItemListByShopCategory(static_cast<Shop_Category>(category));
 }

@@ -26,8 +26,11 @@ class QmUIListViewItem;
 class QmUIConsoleSlot;
 class QmUILayoutScrollView;
 class QmUILayoutMain;
+class QmUIPopupList;
+class QmUISwipeToggle;
 namespace rt::ui {
 class UILabel;
+class UIToggle;
 }
 
 class QmUIWindowCheatConsole : public QmUIWindow {
@@ -105,6 +108,14 @@ class QmUIWindowCharCheatViewer : public QmUIWindow {
 
   // Which play slots advance by themselves.
   std::array<bool, kSlots> m_playToggle{};
+  // The template's state marks (each optional): per play slot, per item source (one group),
+  // play-all, and the body switch; the buttons beside them run the handlers.
+  std::vector<rt::Ref<rt::ui::UIToggle>> m_playToggleMarks;
+  std::vector<rt::Ref<rt::ui::UIToggle>> m_shopCategoryToggle;
+  rt::Ref<rt::ui::UIToggle> m_playAllToggle;
+  rt::Ref<QmUISwipeToggle> m_genderSwipeToggle;
+  // The accessory part type of Acc01..Acc04, bound to the four lists of the window's context.
+  rt::Ref<QmUIPopupList> m_accPart01PopupList, m_accPart02PopupList, m_accPart03PopupList, m_accPart04PopupList;
   bool m_isRandomPlaying = false;
   int m_speedValue = 1;
 
@@ -122,6 +133,9 @@ class QmUIWindowCharCheatViewer : public QmUIWindow {
   void OnButton_SpeedDown();
   void OnButton_Random();
   void OnButton_PlayAll();
+  void OnToggle_Play(int slot);
+  void OnToggle_ShopCategory(int category);
+  void SetPlaySlot(int slot, bool on);
 
   const Items& PlayList(Play_SkinType slot) const { return m_playSkinTypeDic[static_cast<size_t>(slot)]; }
   int Position(Play_SkinType slot) const { return m_currIndex[static_cast<size_t>(slot)]; }

@@ -11,6 +11,8 @@
 #include "flow/managers/qm_global_time_mgr.h"
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/qm_flow_loading.h"
+#include "flow/qm_flow_play_start.h"
+#include "ui/framework/qm_ui_framework_neighbours.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_progress.h"
 #include "flow/qm_global_game_status_mgr.h"
@@ -255,6 +257,27 @@ TEST_F(ResultHooksTest, AChangedMissionRecordOfASubInfoJoinsTheDaysMissionsInPla
   QmNetwork::Get()->ExecuteBasePreCommonResponse(nullptr, &sub, false);
   EXPECT_EQ(CDDailyMissionMain::Get()->CurrentDailyMissionInfo->userDailyMissionSteps->size(), 2u);
   ResetDailyMissionSingletons();
+}
+
+// While a tutorial runs, the tutorial manager keeps the type of each successful response; no
+// other code and no response outside a tutorial is kept; every response goes on.
+TEST_F(ResultHooksTest, TheTutorialKeepsTheTypesOfSuccessfulResponsesWhileItRuns) {
+  struct Tutorial : QmUIWindowNeighbours {
+    bool running = false;
+    bool IsStartTutorial() override { return running; }
+  } tutorial;
+  QmUIWindowNeighbours::Set(&tutorial);
+  std::vector<std::string> kept;
+  QmPlayStartNeighbours::Get().RecordTutorialResponse = [&](const rt::TypeInfo& type) { kept.push_back(type.Name()); };
+  const rt::TypeInfo& type = GetSimpleNoticeRes::StaticTypeInfo();
+  const int32_t next = mgr_->GameServer_PreCommonResult(type, Ref_CmdResult::SUCCESS);
+  EXPECT_TRUE(kept.empty()) << "no tutorial running";
+  tutorial.running = true;
+  EXPECT_EQ(mgr_->GameServer_PreCommonResult(type, Ref_CmdResult::SUCCESS), next);
+  EXPECT_EQ(mgr_->GameServer_PreCommonResult(type, Ref_CmdResult::REFRESHED_GAME_DATA), next);
+  EXPECT_EQ(kept, (std::vector<std::string>{type.Name()}));
+  QmUIWindowNeighbours::Set(nullptr);
+  QmPlayStartNeighbours::Reset();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
+#include "flow/qm_flow_play_start.h"
 #include "flow/qm_flow_progress.h"
 #include "flow/qm_flow_start_of_play.h"
 #include "flow_fixture.h"
@@ -219,6 +220,47 @@ TEST(StartOfPlayGroupTest, NineAchievementsAskForTheMapTenForTheCollectionBook) 
   EXPECT_EQ(calls, (std::vector<std::string>{"map", "missions", "map", "missions", "book", "missions", "book",
                                              "missions"}));
   QmFlowProgressHooks::Reset();
+}
+
+// The play start's neighbours, when there: the push alarms are read, the pets, the NPC manager
+// and the friend-visit manager are steps after the field set-up, the publisher's friend
+// information is cleared and fetched, and the start-of-play screens wait for its answer.
+TEST_F(StartOfPlayTest, ThePlayStartsNeighboursRunInOrderAndPlayWaitsForTheFriendInformation) {
+  QmPlayStartNeighbours& n = QmPlayStartNeighbours::Get();
+  int friendsAnswerAt = -1;
+  n.SetPushAlarm = [&] { Mark("push alarm"); };
+  n.InitMyPets = [&]() -> rt::Routine {
+    Mark("pets");
+    co_return;
+  };
+  n.NPCManagerInit = [&] { Mark("npc manager"); };
+  n.SpawnFriendVisitManager = [&]() -> rt::Routine {
+    Mark("friend visits");
+    co_return;
+  };
+  n.ClearPublisherFriendInfo = [&] { Mark("friends cleared"); };
+  n.FetchPublisherFriendInfo = [&]() -> rt::Routine {
+    Mark("friends asked");
+    friendsAnswerAt = frames_ + 120;
+    co_return;
+  };
+  n.IsPublisherFriendInfoDone = [&] { return friendsAnswerAt >= 0 && frames_ >= friendsAnswerAt; };
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
+  Begin();
+  rt::ScopedConnection tutorial = QmGlobalGameStatusMgr::Get()->StatusChanged().Connect([this](S, S status) {
+    if (status == S::PlayingTutorial && ClientData::MyUser())
+      ClientData::MyUser()->Tutorial->isTutorialComplete_MainRoom = true;
+    if (status == S::Playing) Mark("playing");
+  });
+  ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
+  for (const char* what : {"push alarm", "pets", "npc manager", "friend visits", "friends cleared", "friends asked"})
+    EXPECT_GE(FrameOf(what), 0) << what;
+  EXPECT_LE(FrameOf("friends cleared"), FrameOf("friends asked"));
+  EXPECT_LE(FrameOf("push alarm"), FrameOf("pets"));
+  EXPECT_LE(FrameOf("pets"), FrameOf("npc manager"));
+  EXPECT_LE(FrameOf("npc manager"), FrameOf("friend visits"));
+  EXPECT_GE(FrameOf("playing"), friendsAnswerAt) << "the screens wait for the friend information";
 }
 
 }  // namespace

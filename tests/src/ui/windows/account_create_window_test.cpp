@@ -10,10 +10,13 @@
 #include "src/ui/framework/qm_ui_sub_state.h"
 #include "src/requests/qm_request.h"
 #include "src/ui/windows/qm_ui_window_account_create.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/characters/qm_characters.h"
 #include "src/gamedata/framework/qm_sqlite_image_builder.h"
 #include "src/gamedata/items/char_tables.h"
 #include "windows_stage.h"
+
+#include <map>
 
 namespace {
 
@@ -151,14 +154,23 @@ TEST_F(AccountCreateWindowTest, TurningAndTheTreeChange) {
 
   // Another tree: the effect plays at once, the look follows after the wait.
   EXPECT_EQ(window->TreeLookAnimation(), "farm_stand01");
-  Tap("SelectStar/Tree3");
-  EXPECT_EQ(window->Look().StarTreeID(), 3101);
+  Tap("SelectStar/TreeGreen");
+  EXPECT_EQ(window->Look().StarTreeID(), 3003);
+  EXPECT_TRUE(window->Look().IsTreeSelectOk());
   EXPECT_TRUE(Child("SelectStar/TreeEffect")->ActiveSelf());
   EXPECT_EQ(window->TreeLookAnimation(), "farm_selecting03");
   // The same tree again plays no effect.
   Child("SelectStar/TreeEffect")->SetActive(false);
-  Tap("SelectStar/Tree3");
+  Tap("SelectStar/TreeGreen");
   EXPECT_FALSE(Child("SelectStar/TreeEffect")->ActiveSelf());
+  // Each button chooses its own tree item; none of them is the "no tree" value.
+  const std::pair<const char*, int32_t> trees[] = {
+      {"SelectStar/TreeRed", 3000}, {"SelectStar/TreeYellow", 3001}, {"SelectStar/TreeBlue", 3002}};
+  for (const auto& [button, id] : trees) {
+    Tap(button);
+    EXPECT_EQ(window->Look().StarTreeID(), id) << button;
+    EXPECT_TRUE(window->Look().IsTreeSelectOk()) << button;
+  }
   // Without game data there is no tree item: the confirmation asks nothing.
   const size_t boxes = Ui().Shown().size();
   Tap("SelectStar/Btn_TreeSelectComplete");
@@ -255,6 +267,50 @@ TEST_F(AccountCreateWindowTest, PartListsFollowTheBodyABodyTypeBringsItsDefaults
     EXPECT_EQ(look.ClothSkinDataID(), 21);
   }
   QmCharactersPort::Reset();
+  Quenmar::GameData::DBC_CharPartData::Clear();
+  Quenmar::GameData::DBC_CharData::Clear();
+}
+
+// The list rows of the shown part type: one per part, the look's part selected, a tapped row
+// picks its part and moves the selection; a part without colour-layer icons hides the layers.
+TEST_F(AccountCreateWindowTest, PartRowsListTheTypeAndATappedRowPicksItsPart) {
+  LoadParts();
+  CDAccountCreate& look = window->Look();
+  window->SubState->SetState("CreateAccount_InputName", true);
+  look.SetChar_ID(100);
+  look.SetHairColorDataID(12);
+  window->UpdateCharEditItemList();
+  window->SelectPartType(2, true);
+  Frames(3);
+  ASSERT_NE(window->CharacterEditSlotLayout, nullptr);
+  auto rows = [&] {
+    std::map<int32_t, QmUILayoutCharPartSlot*> out;
+    for (QmUILayoutCharPartSlot* row : window->CharacterEditSlotLayout->FindDrawItems<QmUILayoutCharPartSlot>(true, false))
+      if (auto data = row->GetDrawData<QmUILayoutCharPartSlot::SlotData>(); data && data->CharPartData())
+        out[data->CharPartData()->CharPartId()] = row;
+    return out;
+  };
+  auto selected = [](QmUILayoutCharPartSlot* row) { return row->GetGameObject()->FindChild("Selected")->ActiveSelf(); };
+  auto shown = rows();
+  ASSERT_EQ(shown.size(), 2u) << "the two creatable hair colours of body 100";
+  ASSERT_TRUE(shown.count(11) && shown.count(12));
+  EXPECT_TRUE(selected(shown[12]));
+  EXPECT_FALSE(selected(shown[11]));
+  EXPECT_FALSE(shown[11]->GetGameObject()->FindChild("IconA")->ActiveSelf()) << "no colour-A icon name";
+
+  stage->TapObject(harness_, shown[11]->GetGameObject());
+  Frames(2);
+  EXPECT_EQ(look.HairColorDataID(), 11);
+  EXPECT_TRUE(selected(shown[11]));
+  EXPECT_FALSE(selected(shown[12]));
+
+  // Another type lists its own rows; the body types are always all there.
+  window->SelectPartType(6, false);
+  Frames(2);
+  shown = rows();
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(shown.count(100) && shown.count(200));
+  EXPECT_TRUE(selected(shown[100]));
   Quenmar::GameData::DBC_CharPartData::Clear();
   Quenmar::GameData::DBC_CharData::Clear();
 }

@@ -12,8 +12,12 @@
 #include "src/gamedata/items/char_tables.h"
 #include "src/gamedata/items/item_data.h"
 #include "src/ui/kit/qm_ui_list_view.h"
+#include "src/ui/kit/qm_ui_popup_list.h"
+#include "src/ui/kit/qm_ui_swipe_toggle.h"
+#include "runtime/ui/controls/ui_toggle.h"
 #include "src/ui/kit/qm_ui_small_widgets.h"
 #include "src/ui/windows/qm_ui_window_developer.h"
+#include "windows_pictures.h"
 #include "windows_stage.h"
 
 #if QM_DEVELOPMENT_BUILD
@@ -133,6 +137,82 @@ TEST_F(DeveloperWindowsTest, TheViewerStepsEachEnabledSlotOnItsIntervalAndStopsA
   auto shuffled = ids(Slot::Clothes);
   std::sort(shuffled.begin(), shuffled.end());
   EXPECT_EQ(shuffled, (std::vector<int32_t>{46, 48, 50, 52, 54}));
+  Quenmar::GameData::DBC_ItemData::Clear();
+  Quenmar::GameData::DBC_AccPartType::Clear();
+}
+
+// The viewer's widgets from its template, touched: an accessory list chooses its slot's part type
+// (refused in a second slot), the play marks follow their buttons and play-all, the item-source
+// marks are one group, the body switch follows the body.
+TEST_F(DeveloperWindowsTest, TheViewersListsAndMarksFollowTheirButtons) {
+  auto image = rt::ReadAllBytes(std::string(QM_GAMEDATA_DIR) + "/GameData.bytes");
+  ASSERT_TRUE(image);
+  Quenmar::GameData::DBC_ItemData::LoadByEditor(Quenmar::GameData::MakeImageBytes(*image));
+  Quenmar::GameData::DBC_AccPartType::LoadByEditor(Quenmar::GameData::MakeImageBytes(*image));
+  using Slot = QmUIWindowCharCheatViewer::Play_SkinType;
+  auto* viewer = stage.Make<QmUIWindowCharCheatViewer>("UI/Cheat_Chr_Viewer");
+  ASSERT_NE(viewer, nullptr);
+  windows_test::Paint(viewer->GetGameObject());
+  ASSERT_NE(viewer->m_accPart01PopupList, nullptr);
+  ASSERT_NE(viewer->m_accPart02PopupList, nullptr);
+  ASSERT_EQ(viewer->m_playToggleMarks.size(), 7u);
+  ASSERT_EQ(viewer->m_shopCategoryToggle.size(), 4u);
+  ASSERT_NE(viewer->m_genderSwipeToggle, nullptr);
+  QmUIWindow::ShowWindow(viewer);
+  h.Step(30);
+  viewer->SetDefaultChar(100);
+  EXPECT_TRUE(viewer->m_genderSwipeToggle->value());
+  rt::GameObject* root = viewer->GetGameObject();
+
+  // Open Acc 1's list, choose its first entry: the slot takes that part type.
+  QmUIPopupList* acc1 = viewer->m_accPart01PopupList.Get();
+  ASSERT_FALSE(acc1->ItemInstances().empty()) << "the list follows the part-type collection";
+  stage.TapObject(h, acc1->GetGameObject());
+  h.Step(20);
+  ASSERT_TRUE(root->FindChild("Slot3/AccList/Group")->ActiveSelf()) << "the tap opened the list";
+  if (auto pic = rt::ui::UIRenderer::CaptureScreen()) windows_test::KeepPicture("QM_LOOK_VIEWER_PNG");
+  acc1->ItemInstances()[0]->GetGameObject()->SendMessage("OnClick");
+  h.Step(20);
+  const std::string first = viewer->AccSlotName(Slot::Acc01);
+  EXPECT_FALSE(first.empty());
+  // The same part type in Acc 2 is refused.
+  QmUIPopupList* acc2 = viewer->m_accPart02PopupList.Get();
+  acc2->Show();
+  h.Step(20);
+  ASSERT_FALSE(acc2->ItemInstances().empty());
+  acc2->ItemInstances()[0]->GetGameObject()->SendMessage("OnClick");
+  h.Step(20);
+  EXPECT_EQ(viewer->AccSlotName(Slot::Acc02), "");
+
+  // A play button flips its slot and its mark; play-all turns every slot on, then off.
+  stage.TapObject(h, root->FindChild("Btn_Play1"));
+  h.Step(2);
+  EXPECT_TRUE(viewer->m_playToggle[1]);
+  EXPECT_TRUE(viewer->m_playToggleMarks[1]->value());
+  EXPECT_FALSE(viewer->m_playToggleMarks[0]->value());
+  stage.TapObject(h, root->FindChild("Btn_PlayAll"));
+  h.Step(2);
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(viewer->m_playToggle[static_cast<size_t>(i)]) << i;
+  stage.TapObject(h, root->FindChild("Btn_PlayAll"));
+  h.Step(2);
+  for (int i = 0; i < 7; ++i) EXPECT_FALSE(viewer->m_playToggleMarks[static_cast<size_t>(i)]->value()) << i;
+
+  // The item-source marks: one on at a time.
+  stage.TapObject(h, root->FindChild("Btn_Category2"));
+  h.Step(2);
+  stage.TapObject(h, root->FindChild("Btn_Category1"));
+  h.Step(2);
+  EXPECT_TRUE(viewer->m_shopCategoryToggle[1]->value());
+  EXPECT_FALSE(viewer->m_shopCategoryToggle[2]->value());
+
+  // The body switch follows the body.
+  stage.TapObject(h, root->FindChild("Btn_Gender"));
+  h.Step(2);
+  EXPECT_EQ(viewer->Body(), 200);
+  EXPECT_FALSE(viewer->m_genderSwipeToggle->value());
+  QmUIWindow::CloseWindow(viewer);
+  h.Step(30);
+  EXPECT_FALSE(viewer->m_playToggle[1]) << "hiding stops every slot";
   Quenmar::GameData::DBC_ItemData::Clear();
   Quenmar::GameData::DBC_AccPartType::Clear();
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine_harness.h"
+#include "src/gamedata/framework/qm_sqlite_image_builder.h"
+#include "src/gamedata/items/char_tables.h"
 #include "src/ui/framework/qm_ui_sub_state.h"
 #include "src/ui/windows/qm_ui_window_account_create.h"
 #include "src/ui/windows/qm_ui_window_login_main.h"
@@ -56,7 +58,24 @@ TEST_F(SystemWindowPicturesTest, TheAccountCreationWindowInBothSteps) {
   EXPECT_TRUE(Near(At(*pic, -120, -220), 0.96f, 0.62f, 0.22f)) << "the choose button";
   KeepPicture("QM_ACCOUNT_CREATE_TREE_PNG");
 
+  // Three body types to list (body types are offered whatever the body).
+  std::string sql =
+      "CREATE TABLE CharPartData (CharPartId INTEGER, CharPartType INTEGER, Name_Kor TEXT, Name_Eng TEXT, "
+      "Name_Jpn TEXT, IconId TEXT, IconId_ColorA TEXT, IconId_ColorB TEXT, ReqBodyType INTEGER, DefaultCharId "
+      "INTEGER, DefaultEyeColorId INTEGER, DefaultHairSkin TEXT, DefaultHairColorId INTEGER, DefaultClothSkin TEXT, "
+      "DefaultClothSkinColorAMeterialType INTEGER, DefaultClothSkinColorAId INTEGER, "
+      "DefaultClothSkinColorBMeterialType INTEGER, DefaultClothSkinColorBId INTEGER, DefaultBodyColorId INTEGER, "
+      "DefaultFaceSkin TEXT, IconTagType INTEGER, IsCreate INTEGER, IsDressroom INTEGER, SortIndex INTEGER, "
+      "IsTestData INTEGER);INSERT INTO CharPartData VALUES ";
+  for (int id : {100, 200, 300})
+    sql += (id > 100 ? "," : "") + std::string("(") + std::to_string(id) +
+           ",6,'k','Body','j','','','',0,0,0,'',0,'',0,0,0,0,0,'',0,1,1,0,0)";
+  auto built = Quenmar::GameData::QmBuildImage({sql}, "");
+  ASSERT_TRUE(built.bytes.has_value()) << built.error;
+  Quenmar::GameData::DBC_CharPartData::LoadByEditor(Quenmar::GameData::MakeImageBytes(std::move(*built.bytes)));
   w->SubState->SetState("CreateAccount_InputName", true);
+  w->UpdateCharEditItemList();
+  w->SelectPartType(6, true);
   h.Step(10);
   pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
@@ -66,7 +85,10 @@ TEST_F(SystemWindowPicturesTest, TheAccountCreationWindowInBothSteps) {
   EXPECT_TRUE(Near(At(*pic, -400, 150), 0.2f, 0.24f, 0.45f)) << "the trees are gone";
   EXPECT_TRUE(Near(At(*pic, -560, 170), 0.45f, 0.6f, 0.5f)) << "the body-type button";
   EXPECT_TRUE(Near(At(*pic, 560, 30), 0.75f, 0.55f, 0.35f)) << "the random-look button";
+  EXPECT_TRUE(Near(At(*pic, -388, 177), 0.3f, 0.34f, 0.42f)) << "the first part row";
+  EXPECT_TRUE(Near(At(*pic, -348, 177), 1, 1, 1)) << "its icon";
   KeepPicture("QM_ACCOUNT_CREATE_PNG");
+  Quenmar::GameData::DBC_CharPartData::Clear();
 }
 
 }  // namespace

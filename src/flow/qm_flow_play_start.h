@@ -1,0 +1,34 @@
+#pragma once
+// The play start's neighbours that are scene managers or platform services not built yet: the
+// own home's pets, the NPC manager, the friend-visit manager, the push-alarm options, the
+// publisher's friend information, the tutorial manager's record of responses. An unset hook
+// does nothing, and a wait on it does not hold play back.
+
+#include <functional>
+
+#include "runtime/engine/routine.h"
+
+namespace rt {
+class TypeInfo;
+}
+
+struct QmPlayStartNeighbours {
+  // Steps inserted after the field set-up (each a step of its own).
+  std::function<rt::Routine()> InitMyPets;
+  std::function<void()> NPCManagerInit;
+  std::function<rt::Routine()> SpawnFriendVisitManager;
+  // Reads the push-alarm options into the local notifications.
+  std::function<void()> SetPushAlarm;
+  // Live mode: the publisher's friend information is cleared, then fetched; the start of play
+  // waits for its answer.
+  std::function<void()> ClearPublisherFriendInfo;
+  std::function<rt::Routine()> FetchPublisherFriendInfo;
+  std::function<bool()> IsPublisherFriendInfoDone;
+  // Whether the NPC shop goods list has been asked for (the request layer's flag).
+  std::function<bool()> IsShopNpcGoodsListRequested;
+  // The tutorial manager keeps the types of successful responses while a tutorial runs.
+  std::function<void(const rt::TypeInfo& resType)> RecordTutorialResponse;
+
+  static QmPlayStartNeighbours& Get();
+  static void Reset();
+};
