@@ -17,6 +17,8 @@
 // FieldObject 3, Pet 4).
 enum class eQmCharKind : int32_t;
 
+class CDChar;
+
 // The look a body is made from.
 class ICharLook {
  public:
@@ -96,6 +98,13 @@ class IQmCharacterHandlers {
   virtual ~IQmCharacterHandlers() = default;
   // The handler on that object rebuilds its body with the look and starts the animation.
   virtual void InitCustomObject(rt::GameObject* handlerObject, const ICharLook& look, const std::string& startAnim) = 0;
+  // The handler's body starts an animation with a skin attached (play type 3: set up itself),
+  // optionally forced, after a previous animation (empty: none).
+  virtual void SettingStartAnimInfo(rt::GameObject* /*handlerObject*/, const std::string& /*animName*/,
+                                    const std::string& /*attachedSkin*/, int32_t /*playType*/,
+                                    bool /*force*/, const std::string& /*previousAnim*/) {}
+  // The handler shows another player's look (display type "custom character with id").
+  virtual void SetCustomCharWithID(rt::GameObject* /*handlerObject*/, std::shared_ptr<CDChar> /*look*/) {}
 };
 
 class QmCharactersPort {

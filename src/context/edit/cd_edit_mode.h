@@ -19,6 +19,7 @@
 
 class CDUser;
 class CDEditModeCharacterEquip;
+class CDAvatar;
 namespace Quenmar::GameData {
 class DBC_ItemData;
 }
@@ -66,6 +67,8 @@ class CDEditMode : public rt::binding::Context {
   void EditMode_CalculateDecoPoint();
   std::string GetItemCountText(int32_t userLevel, const Quenmar::GameData::DBC_ItemData* row, int32_t addCount) const;
   int32_t GetItemCurrentCount(int32_t itemId) const;
+  // A new avatar preset of that name with the seven part ids of the working character.
+  std::shared_ptr<CDAvatar> CreateEditAvatar(const std::string& avatarName) const;
 
   // The penalty of used over total tiles with the deco-penalty buff: 0 without tiles or with a
   // buff above 100 (the room swap check uses the same rule).

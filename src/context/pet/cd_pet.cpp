@@ -17,6 +17,7 @@
 #include "network/messages/home_records.h"
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
+#include "offline/qm_db_pet.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
 
@@ -261,11 +262,39 @@ void CDPet::SetByDB(const UserPetInfo& r) {
   SetIsEquip(r.isEquip);
   IsTemp = r.isTemp;
   SetIsLocked(r.isLocked);
-  if (r.petExp != mPetExp || mPetExp == 0) {
-    mPetExp = r.petExp;
+  IsTakePareHE = r.isTakePartHE;
+  ApplyRecordTail(r.petExp);
+}
+
+void CDPet::SetByDB(const QmDBPet& r) {
+  OnChangeEquipStaus(IsEquip(), r.IsEquip);
+  PetUid = r.PetUid;
+  PetId = r.PetId;
+  SetPetEvolutionStep(r.PetEvolutionStep);
+  SetPetGFPoint(r.PetGFPoint);
+  PetBuffId = r.PetBuffId;
+  SetPetName(r.PetName);
+  FreeChangeNameTime = r.FreeChangeNameTime;
+  DefaultActExpireTime = r.DefaultActExpireTime;
+  FoodItemId = r.FoodItemId;
+  FoodExpireTime = r.FoodExpireTime;
+  EvolutionStepAtExplore = r.EvolutionStepAtExplore;
+  ExploreStartTime = r.ExploreStartTime;
+  ExploreTermSec = r.ExploreTermSec;
+  OriginStackCount = r.OriginStackCount;
+  ExploreStackCount = r.ExploreStackCount;
+  SetIsEquip(r.IsEquip);
+  IsTemp = r.IsTemp;
+  SetIsLocked(r.IsLocked);
+  GFPointCheckTime = AddSecondsClamped(r.GFPointCheckTime, PET_GF_POINT_DECREASE_TIME());
+  ApplyRecordTail(r.PetExp);
+}
+
+void CDPet::ApplyRecordTail(int32_t petExp) {
+  if (petExp != mPetExp || mPetExp == 0) {
+    mPetExp = petExp;
     UpdatePetLv();
   }
-  IsTakePareHE = r.isTakePartHE;
   if (const DBC_PetData* row = PetData(); row && (!PetName() || PetName()->empty())) SetPetName(row->PetName());
 
   if (IsEquip() && ExploreStartTime.Year() > 2000 && !IsAngry())

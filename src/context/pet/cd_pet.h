@@ -18,6 +18,7 @@
 #include "runtime/binding/context.h"
 
 struct UserPetInfo;
+struct QmDBPet;
 namespace Quenmar::GameData {
 class DBC_PetData;
 class DBC_PetBuffInfo;
@@ -121,6 +122,8 @@ class CDPet : public rt::binding::Context {
   bool IsRemainExpireTimeFood() const;
 
   void SetByDB(const UserPetInfo& record);
+  // The local mode's record: its same-named members, then the timers as from a server record.
+  void SetByDB(const QmDBPet& record);
   void UpdatePetLv();
   static int32_t GetPetExpByLvTable(const Quenmar::GameData::DBC_PetLvTable* row, int32_t grade,
                                     int32_t step);
@@ -137,6 +140,8 @@ class CDPet : public rt::binding::Context {
 
  private:
   void PauseExplore() const;
+  // The level from the record's experience, then the table name, the timers and the texts.
+  void ApplyRecordTail(int32_t petExp);
   void SetAIAngry();
   // When the pet care window shows this pet, runs the refresh.
   void NotifyPetCare(const std::function<void()>& refresh) const;

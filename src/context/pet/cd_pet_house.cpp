@@ -15,6 +15,7 @@
 #include "gamedata/tables/ref_game_string.h"
 #include "network/messages/home_records.h"
 #include "network/messages/login_messages.h"
+#include "offline/qm_db_pet.h"
 #include "runtime/base/members.h"
 
 using namespace Quenmar::GameData;
@@ -91,6 +92,47 @@ void CDPetHouse::ChangePetByList(const proto::Map<int64_t, proto::Obj<UserPetInf
 void CDPetHouse::ChangePetInfoFromList(const proto::List<proto::Obj<UserPetInfo>>& records) {
   if (!records) return;
   for (const auto& record : *records) ChangePet(record.get());
+}
+
+void CDPetHouse::SetByDB(const QmDBPetHouse* house) {
+  PetList.clear();
+  if (!house) return;
+  SetpetHouseId(house->PetHouseId);
+  for (const auto& [uid, record] : house->PetDic) AddPet(record.get());
+  SetEquipPetUid(house->EquipPetUid);
+  UpdateEquipPet();
+  UpdatePetHouseSlotCount();
+}
+
+bool CDPetHouse::AddPet(const QmDBPet* record) {
+  if (!record || GetPet(record->PetUid)) return false;
+  auto pet = std::make_shared<CDPet>();
+  pet->SetByDB(*record);
+  if (record->IsTemp) {
+    SetTempPet(pet);
+  } else {
+    PetList.push_back(pet);
+  }
+  if (pet->IsEquip()) SetEquipPetUid(pet->PetUid);
+  UpdatePetHouseSlotCount();
+  UpdateEquipPet();
+  return true;
+}
+
+bool CDPetHouse::ChangePet(const QmDBPet* record) {
+  if (!record) return false;
+  std::shared_ptr<CDPet> pet = GetPet(record->PetUid);
+  if (!pet) return false;
+  pet->SetByDB(*record);
+  UpdateEquipPet();
+  return true;
+}
+
+void CDPetHouse::ChangePetByList(const proto::Dictionary<int64_t, std::shared_ptr<QmDBPet>>* records) {
+  if (records)
+    for (const auto& [uid, record] : *records) ChangePet(record.get());
+  UpdateEquipPet();
+  UpdatePetHouseSlotCount();
 }
 
 bool CDPetHouse::DelPet(int64_t uid) {

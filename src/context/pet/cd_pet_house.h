@@ -19,6 +19,8 @@
 struct UserInfo;
 struct UserGameData;
 struct UserPetInfo;
+struct QmDBPet;
+struct QmDBPetHouse;
 
 // One item a buff preset gives: its count, the increase over the current step and whether the
 // current step lacks it (the evolution view).
@@ -73,6 +75,11 @@ class CDPetHouse : public rt::binding::Context {
   std::shared_ptr<CDPet> EquipPet() const { return GetEquipPet(); }
   // Neither equipped nor temporary, in list order.
   std::vector<std::shared_ptr<CDPet>> GetPetList() const;
+  // The local mode's twins: the same fills from the offline records.
+  void SetByDB(const QmDBPetHouse* house);
+  bool AddPet(const QmDBPet* record);
+  bool ChangePet(const QmDBPet* record);
+  void ChangePetByList(const proto::Dictionary<int64_t, std::shared_ptr<QmDBPet>>* records);
   void UpdateEquipPet();
   void UpdateEquipPetBuff();
   void UpdatePetBuffInfo(int32_t presetId);

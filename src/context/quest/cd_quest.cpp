@@ -20,6 +20,7 @@
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
 #include "network/qm_time_system.h"
+#include "offline/qm_db_quest.h"
 #include "runtime/base/members.h"
 
 using namespace Quenmar::GameData;
@@ -85,6 +86,17 @@ void CDQuestStepInfo::SetByDB(const UserQuestStep& r) {
       ProgressValue = row->Value2();
     }
   }
+}
+
+void CDQuestStepInfo::SetByDB(const QmDBQuestStepInfo& r) {
+  StepId = r.StepId;
+  ProgressValue = r.ProgressValue;
+  IsComplete = r.IsComplete;
+  const DBC_QuestStepTable* row = StepData();
+  if (!row) return;
+  // The local record carries no type: the row's is the one the server would report.
+  StepType = static_cast<int32_t>(row->StepType);
+  if (row->StepType == Ref_StepType::GIVE_ITEM && !IsComplete) IsGiveTypeComplete = ProgressValue >= row->Value2();
 }
 
 bool CDQuestStepInfo::IsPassOffered() const {
@@ -178,6 +190,49 @@ bool CDQuestInfo::SetByDB(const UserQuest& r) {
   return true;
 }
 
+bool CDQuestInfo::SetByDB(const QmDBQuestInfo& r) {
+  m_QuestId = r.m_QuestId;
+  IsNew = r.IsNew;
+  IsEnableComplete = r.IsEnableComplete;
+  m_State = r.m_State;
+  CompleteValue = ProgressValue = 0;
+  QuestStepInfoList.clear();
+  endLimitTime = 0;
+  if (const DBC_QuestInfoTable* row = QuestData(); row && !row->LimitTimeStart().empty()) {
+    if (std::optional<rt::DateTime> kst = QmParseTableDateUtc(row->LimitTimeEnd())) {
+      // A window at the first representable hours cannot move back by the zone offset.
+      endDateTime = kst->TryAddSeconds(-9.0 * 3600).value_or(rt::DateTime::MinValue);
+      endLimitTime = UnixMs(endDateTime);
+    }
+  }
+  bool allDone = true;
+  for (const auto& [stepId, stepRecord] : r.StepInfoDict) {
+    if (!stepRecord) continue;
+    auto step = std::make_shared<CDQuestStepInfo>();
+    step->SetByDB(*stepRecord);
+    const DBC_QuestStepTable* stepRow = step->StepData();
+    if (!stepRow) return false;
+    QuestStepInfoList.push_back(step);
+    const bool done = step->IsComplete || step->IsGiveTypeComplete;
+    if (!done) allDone = false;
+    const int32_t target = stepRow->Value2();
+    if (done) {
+      step->ProgressValue = target;
+      ProgressValue += target;
+      CompleteValue += target;
+    } else {
+      ProgressValue += step->ProgressValue;
+      CompleteValue += target == 0 ? 1 : target;
+    }
+  }
+  IsEnableComplete = allDone;
+  RewExtraGroupIds.clear();
+  if (r.m_QuestRewardExtra && r.m_QuestRewardExtra->m_State == 0)
+    RewExtraGroupIds.push_back(r.m_QuestRewardExtra->m_RewExtraGroupId);
+  SetQuestState();
+  return true;
+}
+
 void CDQuestInfo::SetByDB(const PeriodicEvent& event) {
   endDateTime = QmQuestUnixMsToUtc(event.endTime);
   endLimitTime = event.endTime;
@@ -224,6 +279,10 @@ float CDQuestInfo::GetProgressValue() const {
 void CDQuestRewardExtra::SetByDB(const UserQuestRewardExtra* r, const std::shared_ptr<CDQuestInfo>& quest) {
   if (!r || r->rewExtraGroupId != m_RewExtraGroupId) return;
   m_State = r->state;
+  AddQuest(quest);
+}
+
+void CDQuestRewardExtra::AddQuest(const std::shared_ptr<CDQuestInfo>& quest) {
   if (!quest || std::find(QuestInfoList.begin(), QuestInfoList.end(), quest) != QuestInfoList.end()) return;
   QuestInfoList.push_back(quest);
   // Quests of no unfinished group first, then by the end of their time limit (the order of
@@ -235,6 +294,12 @@ void CDQuestRewardExtra::SetByDB(const UserQuestRewardExtra* r, const std::share
                    [&key](const std::shared_ptr<CDQuestInfo>& a, const std::shared_ptr<CDQuestInfo>& b) {
                      return key(*a) < key(*b);
                    });
+}
+
+void CDQuestRewardExtra::SetByDB(const QmDBQuestRewardExtra* r, const std::shared_ptr<CDQuestInfo>& quest) {
+  if (!r || r->m_RewExtraGroupId != m_RewExtraGroupId) return;
+  m_State = r->m_State;
+  AddQuest(quest);
 }
 
 int CDQuestRewardExtra::SortQuestInfoByLimitTime(const CDQuestInfo* a, const CDQuestInfo* b) {
@@ -292,22 +357,66 @@ void CDQuest::SetQuestInfo(const UserQuest* record, bool bUpdateAnim) {
     }
     if (!quest->SetByDB(*record)) return;  // a step without its row: the quest is not entered
     m_QuestInfoDict.Set(record->questId, quest);
-    const CDUser* user = ClientData::MyUser();
-    const bool mainRoomDone = user && user->Tutorial && user->Tutorial->isTutorialComplete_MainRoom;
-    const DBC_QuestInfoTable* row = quest->QuestData();
-    if (mainRoomDone && row && row->IsVisitNpc() && quest->IsNew && QmQuestNeighbours::SpwanQuestNPC)
-      QmQuestNeighbours::SpwanQuestNPC(row->ReqNpcId(), quest->m_QuestId);
+    SpawnNewQuestNpc(*quest);
   }
   if (!record->userQuestRewardExtras) return;
-  for (const auto& extra : *record->userQuestRewardExtras) {
-    if (!extra) continue;
-    std::shared_ptr<CDQuestRewardExtra>* group = m_QuestRewardExtraDict.Find(extra->rewExtraGroupId);
-    if (!group || !*group) {
-      m_QuestRewardExtraDict.Set(extra->rewExtraGroupId, std::make_shared<CDQuestRewardExtra>(extra->rewExtraGroupId));
-      group = m_QuestRewardExtraDict.Find(extra->rewExtraGroupId);
-    }
-    (*group)->SetByDB(extra.get(), quest);
+  for (const auto& extra : *record->userQuestRewardExtras)
+    if (extra) GroupFor(extra->rewExtraGroupId).SetByDB(extra.get(), quest);
+}
+
+void CDQuest::SpawnNewQuestNpc(const CDQuestInfo& quest) {
+  const CDUser* user = ClientData::MyUser();
+  const bool mainRoomDone = user && user->Tutorial && user->Tutorial->isTutorialComplete_MainRoom;
+  const DBC_QuestInfoTable* row = quest.QuestData();
+  if (mainRoomDone && row && row->IsVisitNpc() && quest.IsNew && QmQuestNeighbours::SpwanQuestNPC)
+    QmQuestNeighbours::SpwanQuestNPC(row->ReqNpcId(), quest.m_QuestId);
+}
+
+CDQuestRewardExtra& CDQuest::GroupFor(int32_t groupId) {
+  std::shared_ptr<CDQuestRewardExtra>* group = m_QuestRewardExtraDict.Find(groupId);
+  if (!group || !*group) {
+    m_QuestRewardExtraDict.Set(groupId, std::make_shared<CDQuestRewardExtra>(groupId));
+    group = m_QuestRewardExtraDict.Find(groupId);
   }
+  return **group;
+}
+
+// ---- local mode
+
+void CDQuest::SetByDB(const QmDBQuest* dbQuest) {
+  if (!dbQuest) return;
+  m_QuestInfoDict.Clear();
+  m_QuestRewardExtraDict.Clear();
+  SetQuestInfo(dbQuest->QuestInfoProgressDict);
+}
+
+void CDQuest::SetQuestInfo(const LocalQuestMap& quests) {
+  for (const auto& [id, record] : quests) {
+    SetQuestInfo(record.get(), true);
+    const CDUser* user = ClientData::MyUser();
+    if (record && user && user->GFInfo) user->GFInfo->CheckNewQuestNPC(record->m_QuestId);
+  }
+  UpdateQuestState();
+}
+
+void CDQuest::SetQuestInfo(const QmDBQuestInfo* record, bool bUpdateAnim) {
+  if (!record) return;
+  std::shared_ptr<CDQuestInfo> quest = GetQuestInfo(record->m_QuestId);
+  if (quest) {
+    quest->SetByDB(*record);
+    if (quest->IsEnableComplete && bUpdateAnim) quest->bClearAnim = true;
+  } else {
+    quest = std::make_shared<CDQuestInfo>();
+    if (bUpdateAnim) {
+      quest->bNewAnim = true;
+      quest->bClearAnim = false;
+    }
+    if (!quest->SetByDB(*record)) return;  // as the live form: a step without its row keeps it out
+    m_QuestInfoDict.Set(record->m_QuestId, quest);
+    SpawnNewQuestNpc(*quest);
+  }
+  if (const QmDBQuestRewardExtra* extra = record->m_QuestRewardExtra.get())
+    GroupFor(extra->m_RewExtraGroupId).SetByDB(extra, quest);
 }
 
 void CDQuest::SetQuestTime() {

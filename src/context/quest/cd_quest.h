@@ -23,6 +23,10 @@ struct UserQuest;
 struct UserQuestStep;
 struct UserQuestRewardExtra;
 struct PeriodicEvent;
+struct QmDBQuest;
+struct QmDBQuestInfo;
+struct QmDBQuestStepInfo;
+struct QmDBQuestRewardExtra;
 namespace Quenmar::GameData {
 class DBC_QuestInfoTable;
 class DBC_QuestStepTable;
@@ -42,6 +46,9 @@ class CDQuestStepInfo : public rt::binding::Context {
 
   const Quenmar::GameData::DBC_QuestStepTable* StepData() const;
   void SetByDB(const UserQuestStep& record);
+  // The local mode's step: its fields, the type from its row; an open give-item step counts as
+  // done once its progress reaches the target.
+  void SetByDB(const QmDBQuestStepInfo& record);
   // A step can be paid for when its row offers it and a price can be computed: a target of 0
   // (or below) has no share left to price unless the price is fixed.
   bool IsPassOffered() const;
@@ -76,6 +83,8 @@ class CDQuestInfo : public rt::binding::Context {
 
   bool SetByDB(const UserQuest& record);
   void SetByDB(const PeriodicEvent& event);
+  // The local mode's quest; the limit comes from the row's window read in Korea standard time.
+  bool SetByDB(const QmDBQuestInfo& record);
   void SetQuestState();
   bool HasRewardExtra() const { return !RewExtraGroupIds.empty(); }
   bool HasRewardExtraGroupId(int32_t id) const;
@@ -98,7 +107,12 @@ class CDQuestRewardExtra {
   std::vector<std::shared_ptr<CDQuestInfo>> QuestInfoList;
 
   void SetByDB(const UserQuestRewardExtra* record, const std::shared_ptr<CDQuestInfo>& quest);
+  void SetByDB(const QmDBQuestRewardExtra* record, const std::shared_ptr<CDQuestInfo>& quest);
   static int SortQuestInfoByLimitTime(const CDQuestInfo* a, const CDQuestInfo* b);
+
+ private:
+  // Adds a quest not yet listed and keeps the list in its limit order.
+  void AddQuest(const std::shared_ptr<CDQuestInfo>& quest);
 };
 
 class CDQuest : public CDTimer {
@@ -125,6 +139,11 @@ class CDQuest : public CDTimer {
 
   void SetByDB(const proto::Map<int32_t, proto::Obj<UserQuest>>& quests);
   void SetByDB(const proto::List<proto::Obj<PeriodicEvent>>& periodicQuests);
+  // The local mode: the record's open quests replace the log (no periodic times apply).
+  using LocalQuestMap = proto::Dictionary<int32_t, std::shared_ptr<QmDBQuestInfo>>;
+  void SetByDB(const QmDBQuest* dbQuest);
+  void SetQuestInfo(const LocalQuestMap& quests);
+  void SetQuestInfo(const QmDBQuestInfo* record, bool bUpdateAnim);
   void SetQuestInfo(const proto::Map<int32_t, proto::Obj<UserQuest>>& quests);
   void SetQuestInfo(const UserQuest* record, bool bUpdateAnim);
   void SetQuestInfo(const UserQuest* record);
@@ -152,6 +171,10 @@ class CDQuest : public CDTimer {
   bool IsQuestCleared(int32_t questId) const;
 
  private:
+  // A quest just entered in the log spawns its NPC once the home tutorial is done.
+  static void SpawnNewQuestNpc(const CDQuestInfo& quest);
+  CDQuestRewardExtra& GroupFor(int32_t groupId);
+
   QuestMap m_QuestInfoDict;
   GroupMap m_QuestRewardExtraDict;
   CDCompleteCallbackTimer m_RetentionQuestEndTimer;

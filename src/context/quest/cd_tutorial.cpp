@@ -13,6 +13,7 @@
 #include "network/messages/account_messages.h"
 #include "network/messages/login_messages.h"
 #include "network/messages/push_messages.h"
+#include "offline/qm_db_tutorial.h"
 #include "runtime/base/members.h"
 
 using namespace Quenmar::GameData;
@@ -93,6 +94,16 @@ void CDTutorial::SetByOrvik(const SaveTutorialRes& res) {
   AddOnce(Complete_SavePointList, res.savePointId);
   if (QmQuestNeighbours::TutorialRewardItem) QmQuestNeighbours::TutorialRewardItem(res);
   if (QmQuestNeighbours::SetPromotion) QmQuestNeighbours::SetPromotion(res);
+}
+
+void CDTutorial::SetByDB(const QmDBTutorial* record) {
+  if (!record) return;
+  isTutorialComplete_MainRoom = record->isTutorialComplete_MainRoom;
+  Saved_SavePointId = record->Saved_SavePointId;
+  Complete_SavePointList = record->Complete_SavePointList;
+  Complete_TutorialBaseList = record->Complete_TutorialBaseList;
+  RewardedDic = record->RewardedDic;
+  InitTutorialDBCDatas();
 }
 
 void CDTutorial::InitTutorialDBCDatas() {

@@ -18,6 +18,7 @@
 struct UserInfo;
 struct UserTutorial;
 struct SaveTutorialRes;
+struct QmDBTutorial;
 namespace Quenmar::GameData {
 class DBC_TutorialData;
 class DBC_TutorialSavePoint;
@@ -44,6 +45,8 @@ class CDTutorial : public rt::binding::Context {
   void SetByOrvik(const UserInfo* userInfo);
   void SetByOrvik(const proto::List<proto::Obj<UserTutorial>>& tutorials);
   void SetByOrvik(const SaveTutorialRes& res);
+  // The local mode: the record's flags and lists, copied (the record keeps its own lists).
+  void SetByDB(const QmDBTutorial* record);
   void InitTutorialDBCDatas();
   bool AddTutorialBaseComplete(int32_t baseId);
   bool AddRewardComplete(int32_t rewardId);

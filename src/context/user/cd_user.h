@@ -28,6 +28,9 @@ struct QmDBGFInfo;
 struct QmDBAchievement;
 struct QmDBInventory;
 struct QmDBFriend;
+struct QmDBMarket;
+struct QmDBRequest;
+struct QmDBShopNpc;
 struct QmDBPerfume;
 class CDLastGame;
 class CDUICheatConsole;
@@ -170,6 +173,9 @@ class CDUser : public rt::binding::Context {
   // (then LateUpdateInfo), the perfume slots (alone).
   void SetInventoryByDB(const QmDBInventory* dbInventory);
   void SetFriendByDB(const QmDBFriend* dbFriend);
+  void SetMarketByDB(const QmDBMarket* dbMarket);
+  void SetRequestByDB(const QmDBRequest* dbRequest);
+  void SetShopNpcByDB(const QmDBShopNpc* dbShopNpc);
   void SetPerfumeByDB(const QmDBPerfume* dbPerfume);
 
   // ---- Server changes (each ends with LateUpdateInfo unless said otherwise)

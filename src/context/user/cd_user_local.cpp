@@ -9,9 +9,15 @@
 #include "context/inventory/cd_perfume.h"
 #include "context/level/cd_level_info.h"
 #include "context/level/cd_level_up_result.h"
+#include "context/pet/cd_pet_house.h"
 #include "context/postbox/cd_post_box.h"
 #include "context/profile/cd_profile.h"
+#include "context/quest/cd_quest.h"
+#include "context/quest/cd_tutorial.h"
+#include "context/shop/cd_shop_npc.h"
 #include "context/social/cd_friend.h"
+#include "context/trade/cd_market.h"
+#include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
 #include "offline/qm_db_avatar.h"
 #include "offline/qm_db_char.h"
@@ -19,8 +25,12 @@
 #include "offline/qm_db_inventory.h"
 #include "offline/qm_db_level.h"
 #include "offline/qm_db_perfume.h"
+#include "offline/qm_db_pet.h"
 #include "offline/qm_db_postbox.h"
 #include "offline/qm_db_profile.h"
+#include "offline/qm_db_trade.h"
+#include "offline/qm_db_quest.h"
+#include "offline/qm_db_tutorial.h"
 #include "offline/qm_db_user.h"
 
 void CDUser::SetByDB(const QmDBUser& dbUser) {
@@ -31,12 +41,18 @@ void CDUser::SetByDB(const QmDBUser& dbUser) {
   LevelInfo->SetByDB(dbUser.LevelInfo.get());
   if (dbUser.LastGame) LastGame->SetByDB(*dbUser.LastGame);
   PostBox->SetByDB(dbUser.PostBox.get());
+  Quest->SetByDB(dbUser.Quest.get());
   SetGFInfoByDB(dbUser.GFInfo.get());
   SetAchieveByDB(dbUser.Achievement.get());
   SetFriendByDB(dbUser.Friend.get());
+  SetMarketByDB(dbUser.Market.get());
+  SetRequestByDB(dbUser.Request.get());
+  SetShopNpcByDB(dbUser.ShopNpc.get());
   SetLevelUpResult();
   Perfume->SetByDB(dbUser.Perfume.get());
+  PetHouse->SetByDB(dbUser.PetHouse.get());
   if (dbUser.AvatarStorage) Avatar->SetByDB(dbUser.AvatarStorage->CurAvatar().get());
+  Tutorial->SetByDB(dbUser.Tutorial.get());
   LateUpdateEffectBuff();
   LateUpdateInfo();
 }
@@ -58,6 +74,21 @@ void CDUser::SetInventoryByDB(const QmDBInventory* dbInventory) {
 
 void CDUser::SetFriendByDB(const QmDBFriend* dbFriend) {
   CDFriend::Get()->SetByDB(dbFriend);
+  LateUpdateInfo();
+}
+
+void CDUser::SetMarketByDB(const QmDBMarket* dbMarket) {
+  CDMarket::Get()->SetByDB(dbMarket);
+  LateUpdateInfo();
+}
+
+void CDUser::SetRequestByDB(const QmDBRequest* dbRequest) {
+  CDRequest::Get()->SetByDB(dbRequest);
+  LateUpdateInfo();
+}
+
+void CDUser::SetShopNpcByDB(const QmDBShopNpc* dbShopNpc) {
+  CDShopNpc::Get()->SetByDB(dbShopNpc);
   LateUpdateInfo();
 }
 

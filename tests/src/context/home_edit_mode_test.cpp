@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "context/character/cd_avatar.h"
+#include "context/character/cd_dress_room.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_home.h"
@@ -89,6 +91,25 @@ class EditModeTest : public PlayerTest {
   CDUser* user_ = nullptr;
   CDEditMode* edit_ = nullptr;
 };
+
+TEST_F(EditModeTest, ANewAvatarPresetTakesTheWorkingCharactersSevenParts) {
+  user_->Char->SetChar_ID(200);
+  user_->Char->SetEyeColorDataID(3);
+  user_->Char->SetHairSkinDataID(4);
+  user_->Char->SetClothSkinDataID(8);
+  user_->Char->SetFaceSkinDataID(9);
+  edit_->Init(*user_, CDEditMode::eKind::DressRoom);
+  edit_->EditCharactrEquip->SetHairSkinDataID(5);  // changed in the dress room only
+  std::shared_ptr<CDAvatar> avatar = edit_->CreateEditAvatar("Weekend");
+  ASSERT_TRUE(avatar);
+  EXPECT_EQ(avatar->AvatarName(), "Weekend");
+  EXPECT_EQ(avatar->CharacterId(), 200);
+  EXPECT_EQ(avatar->EyeColorId(), 3);
+  EXPECT_EQ(avatar->HairSkinId(), 5) << "the working copy, not the worn look";
+  EXPECT_EQ(avatar->ClothSkinId(), 8);
+  EXPECT_EQ(avatar->FaceSkinId(), 9);
+  EXPECT_EQ(user_->Char->HairSkinDataID(), 4);
+}
 
 TEST_F(EditModeTest, ASessionWithoutChangesReportsNothingAndEndsIdle) {
   auto world = std::make_shared<home_test::FakeWorld>();

@@ -12,7 +12,11 @@
 #include "gamedata/world/world_enums.h"
 #include "network/messages/home_records.h"
 #include "network/messages/login_messages.h"
+#include "network/json/json_mapper.h"
+#include "network/json/qm_net_function.h"
 #include "network/qm_network.h"
+#include "offline/qm_db_pet.h"
+#include "offline/qm_db_user.h"
 #include "player_fixture.h"
 #include "runtime/base/clock.h"
 
@@ -364,7 +368,7 @@ TEST_F(PetTest, EquippedBuffTextsFollowThePresetAndSurviveUnequipping) {
   EXPECT_EQ(house.EquipPetBuffText(), "Find");
   UserPetInfo unknown = Record(77);
   EXPECT_FALSE(house.ChangePet(&unknown));
-  EXPECT_FALSE(house.ChangePet(nullptr));
+  EXPECT_FALSE(house.ChangePet(static_cast<const UserPetInfo*>(nullptr)));
 }
 
 TEST_F(PetTest, EvolutionComparesTheNextStepAndPricesItsMaterials) {
@@ -516,6 +520,140 @@ TEST_F(PetTest, CatchViewReadsNothingWithoutAPetAndProgressFollowsTheMood) {
   Frames(301, 1.0);
   progress.UpdatePetInfo(false);  // the countdown ended: the next frame updates the view
   EXPECT_FALSE(progress.IsShowCoolTime());
+}
+
+// ---- the local mode's records
+
+std::shared_ptr<QmDBPet> LocalPet(int64_t uid, rt::DateTime now, int32_t petId = 1, int32_t buffId = 10) {
+  auto r = std::make_shared<QmDBPet>();
+  r->PetUid = uid;
+  r->PetId = petId;
+  r->PetBuffId = buffId;
+  r->PetEvolutionStep = 1;
+  r->GFPointCheckTime = now;
+  return r;
+}
+
+TEST_F(PetTest, ALocalPetRunsItsCoolDownsFromTheRecordsTimes) {
+  // Equipped: exploring since 10 s ago (a stack per minute), fed with 10 minutes to go, its
+  // default action due in 2 minutes, its affinity period begun now.
+  auto r = LocalPet(5, Now());
+  r->IsEquip = true;
+  r->PetExp = 120;
+  r->FoodExpireTime = Now().AddSeconds(600);
+  r->DefaultActExpireTime = Now().AddSeconds(120);
+  r->ExploreStartTime = Now().AddSeconds(-10);
+  r->ExploreTermSec = 60;
+  CDPet pet;
+  pet.SetByDB(*r);
+  EXPECT_EQ(pet.PetUid, 5);
+  EXPECT_EQ(pet.PetName(), "Momo") << "an empty local name shows the table's";
+  EXPECT_EQ(pet.PetLv(), 2);
+  EXPECT_EQ(pet.PetExpCur(), 20);
+  EXPECT_EQ(pet.PetExpMax(), 150);
+  EXPECT_EQ(pet.GFPointCheckTime, Now().AddSeconds(3600)) << "the next decay is one local period on";
+  struct Expect {
+    const char* name;
+    const CDTimer& timer;
+    double remain;
+  };
+  for (const Expect& e : {Expect{"explore", pet.PetExploreTimer(), 50}, Expect{"act", pet.PetDefaultActTimer(), 120},
+                          Expect{"food", pet.PetFoodTimer(), 600}, Expect{"gf", pet.PetGFPointCheckTimer(), 3600}}) {
+    EXPECT_NEAR(e.timer.RealRemainSeconds(), e.remain, 1) << e.name;
+    EXPECT_FALSE(e.timer.IsPause) << e.name;
+  }
+  Frames(51, 1.0);
+  EXPECT_EQ(balloons, std::vector<int64_t>{5}) << "the first stack is due";
+
+  // Unequipped by a later local record: the exploration stops, only the food keeps running.
+  r->IsEquip = false;
+  pet.SetByDB(*r);
+  EXPECT_FALSE(pet.isCompleteExplore());
+  EXPECT_TRUE(pet.PetExploreTimer().IsPause);
+  EXPECT_TRUE(pet.PetDefaultActTimer().IsPause);
+  EXPECT_TRUE(pet.PetGFPointCheckTimer().IsPause);
+  EXPECT_FALSE(pet.PetFoodTimer().IsPause);
+
+  // A named pet keeps its name; a start of the year 1 arms no exploration.
+  auto named = LocalPet(6, Now());
+  named->PetName = "Rex";
+  named->IsEquip = true;
+  named->ExploreTermSec = 60;
+  CDPet other;
+  other.SetByDB(*named);
+  EXPECT_EQ(other.PetName(), "Rex");
+  EXPECT_FALSE(other.IsCoolTimeExploreCheck());
+}
+
+TEST_F(PetTest, TheLocalHouseFillsFromItsPetMapAndDerivesTheEquippedPet) {
+  CDPetHouse& house = *user_->PetHouse;
+  QmDBPetHouse record;
+  record.PetHouseId = 1;
+  record.EquipPetUid = 99;  // stale: the pets' own flags decide
+  auto equipped = LocalPet(7, Now());
+  equipped->IsEquip = true;
+  auto temp = LocalPet(9, Now(), 2);
+  temp->IsTemp = true;
+  record.PetDic[7] = equipped;
+  record.PetDic[3] = LocalPet(3, Now());
+  record.PetDic[9] = temp;
+  house.SetByDB(&record);
+  ASSERT_EQ(house.PetList.size(), 2u);
+  EXPECT_EQ(house.PetList[0]->PetUid, 7) << "the map's order, not the keys'";
+  EXPECT_EQ(house.PetList[1]->PetUid, 3);
+  ASSERT_TRUE(house.TempPet());
+  EXPECT_EQ(house.TempPet()->PetUid, 9);
+  EXPECT_EQ(house.EquipPetUid(), 7);
+  EXPECT_EQ(house.EquipPetBuffText(), "Find");
+  EXPECT_EQ(house.CurPetHouseSlotCount(), 1);
+  EXPECT_EQ(house.PetHouseSlotCount(), 3);
+  EXPECT_TRUE(house.IsPetHouseSlotExpend());
+
+  EXPECT_FALSE(house.AddPet(record.PetDic[3].get())) << "already kept";
+  EXPECT_FALSE(house.AddPet(static_cast<const QmDBPet*>(nullptr)));
+  EXPECT_TRUE(house.AddPet(LocalPet(11, Now()).get()));
+  EXPECT_EQ(house.CurPetHouseSlotCount(), 2);
+
+  // The changed pets of a local answer: the equipped one put back in the house.
+  QmDBPetHouse::PetMap changed;
+  auto back = LocalPet(7, Now());
+  changed[7] = back;
+  house.ChangePetByList(&changed);
+  EXPECT_EQ(house.EquipPetUid(), 0);
+  EXPECT_FALSE(house.IsShowBuffType1());
+  EXPECT_EQ(house.CurPetHouseSlotCount(), 3);
+  EXPECT_FALSE(house.ChangePet(LocalPet(42, Now()).get())) << "not in the house";
+
+  // The record reads back from its saved form (with the game's number importers).
+  Quenmar::Network::QmNetFunction::InitLitJson();
+  const std::optional<std::string> json = LitJsonDovrel::JsonMapper::ToJson(record);
+  ASSERT_TRUE(json);
+  const auto read = LitJsonDovrel::JsonMapper::ToObject<QmDBPetHouse>(*json);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->PetDic.size(), 3u);
+  EXPECT_EQ(read->PetDic.begin()->first, 7);
+  ASSERT_TRUE(read->PetDic.contains(7) && read->PetDic.contains(9));
+  EXPECT_TRUE(read->PetDic.find(7)->second->IsEquip);
+  EXPECT_TRUE(read->PetDic.find(9)->second->IsTemp);
+  EXPECT_EQ(read->PetDic.find(7)->second->GFPointCheckTime, Now());
+  EXPECT_EQ(read->EquipPetUid, 99);
+
+  house.SetByDB(nullptr);
+  EXPECT_TRUE(house.PetList.empty());
+}
+
+TEST_F(PetTest, TheLocalUserRecordFillsThePetHouse) {
+  QmDBUser dbUser;
+  dbUser.PetHouse = std::make_shared<QmDBPetHouse>();
+  dbUser.PetHouse->PetHouseId = 2;
+  auto pet = LocalPet(4, Now(), 2);
+  pet->IsEquip = true;
+  dbUser.PetHouse->PetDic[4] = pet;
+  user_->SetByDB(dbUser);
+  ASSERT_TRUE(user_->PetHouse->GetEquipPet());
+  EXPECT_EQ(user_->PetHouse->GetEquipPet()->PetName(), "Kiki");
+  EXPECT_EQ(user_->PetHouse->PetHouseSlotCount(), 5);
+  EXPECT_FALSE(user_->PetHouse->IsPetHouseSlotExpend()) << "the last expansion step";
 }
 
 }  // namespace

@@ -12,7 +12,10 @@
 #include "network/messages/social_records.h"
 #include "offline/qm_db_level.h"
 #include "offline/qm_db_profile.h"
+#include "offline/qm_db_trade.h"
 #include "offline/qm_db_user.h"
+#include "context/shop/cd_shop_npc.h"
+#include "context/trade/cd_market.h"
 #include "offline/qm_test_server.h"
 #include "player_fixture.h"
 
@@ -322,6 +325,19 @@ TEST_F(LevelTest, TheLocalUserRecordFillsThePlayerWithoutTellingThePlatform) {
   EXPECT_EQ(user.LevelInfo->UserExp_DisplayCur(), 40);
   EXPECT_EQ(user.LastGame->EnergyCost(), 12);
   EXPECT_TRUE(told_.empty()) << "a local fill is not reported to the platform";
+
+  // The market stall, the request board and the NPC shop take their records in the same pass.
+  dbUser.Market = std::make_shared<QmDBMarket>();
+  auto product = std::make_shared<QmDBMarketItem>();
+  product->UniqueKey = 44;
+  product->ItemId = 3;
+  dbUser.Market->MyMarketProducts[44] = product;
+  dbUser.ShopNpc = std::make_shared<QmDBShopNpc>();
+  dbUser.ShopNpc->UpdateTime = rt::DateTime(2030, 1, 2, 3, 4, 5, rt::DateTimeKind::Utc);
+  CDUser second;
+  second.SetByDB(dbUser);
+  EXPECT_TRUE(CDMarket::Get()->m_MyMarketProducts.ContainsKey(44));
+  EXPECT_EQ(CDShopNpc::Get()->UpdateTime(), dbUser.ShopNpc->UpdateTime);
 
   // The test scene's record takes the aggregate's members as they are.
   QmUserData data;

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "context/character/cd_char.h"
@@ -16,7 +17,11 @@
 #include "network/messages/login_messages.h"
 #include "network/messages/push_messages.h"
 #include "network/messages/shared_records.h"
+#include "network/json/json_mapper.h"
 #include "network/qm_network.h"
+#include "offline/qm_db_quest.h"
+#include "offline/qm_db_tutorial.h"
+#include "offline/qm_db_user.h"
 #include "player_fixture.h"
 #include "runtime/base/clock.h"
 
@@ -478,6 +483,168 @@ TEST_F(QuestTest, GuideBookSearchLineAndRewardSlots) {
   EXPECT_FALSE(scene.Npc1.IsVisible());
   scene.SetScene({100, 3}, {});
   EXPECT_FALSE(scene.IsShowMyAvata());
+}
+
+// ---- the local mode's records
+
+// A local quest with steps (id -> progress, done) and, optionally, its extra-reward group.
+std::shared_ptr<QmDBQuestInfo> LocalQuest(int32_t id, std::vector<std::tuple<int32_t, int32_t, bool>> steps,
+                                          int32_t groupId = 0, int32_t groupState = 0) {
+  auto q = std::make_shared<QmDBQuestInfo>();
+  q->m_QuestId = id;
+  q->IsNew = false;
+  q->IsEnableComplete = true;  // stale: the steps decide
+  for (const auto& [stepId, progress, done] : steps) {
+    auto step = std::make_shared<QmDBQuestStepInfo>();
+    step->StepId = stepId;
+    step->ProgressValue = progress;
+    step->IsComplete = done;
+    q->StepInfoDict[stepId] = step;
+  }
+  if (groupId != 0) {
+    q->m_QuestRewardExtra = std::make_shared<QmDBQuestRewardExtra>();
+    q->m_QuestRewardExtra->m_RewExtraGroupId = groupId;
+    q->m_QuestRewardExtra->m_QuestId = id;
+    q->m_QuestRewardExtra->m_State = groupState;
+  }
+  return q;
+}
+
+// Level steps at 4 of 10, one without a target, a done one; the give step of 3 roses, all held;
+// two retention quests in group 5 (10 with a table window, 12 without); 20 with an unknown step.
+QmDBQuest LocalLog() {
+  QmDBQuest record;
+  record.QuestInfoProgressDict[3] = LocalQuest(3, {{301, 4, false}, {302, 0, false}, {303, 1, true}});
+  record.QuestInfoProgressDict[2] = LocalQuest(2, {{201, 3, false}});
+  record.QuestInfoProgressDict[10] = LocalQuest(10, {{1001, 0, false}}, 5);
+  record.QuestInfoProgressDict[12] = LocalQuest(12, {{1201, 0, false}}, 5);
+  record.QuestInfoProgressDict[20] = LocalQuest(20, {{2001, 0, false}}, 6);
+  record.QuestInfoCompleteDict[1] = LocalQuest(1, {{101, 5, true}});
+  return record;
+}
+
+TEST_F(QuestTest, ALocalLogFillsStepsSumsAndExtraRewardGroups) {
+  CDQuest& log = *user_->Quest;
+  log.SetByDB(nullptr);
+  EXPECT_EQ(log.QuestInfoDict().Count(), 0);
+  const QmDBQuest record = LocalLog();
+  log.SetByDB(&record);
+  std::vector<int32_t> ids;
+  for (const auto& [id, quest] : log.QuestInfoDict()) ids.push_back(id);
+  EXPECT_EQ(ids, (std::vector<int32_t>{3, 2, 10, 12})) << "open quests only, in the record's order";
+
+  auto levels = log.GetQuestInfo(3);
+  ASSERT_TRUE(levels);
+  EXPECT_FALSE(levels->IsEnableComplete);
+  EXPECT_EQ(levels->ProgressValue, 4 + 0 + 4);
+  EXPECT_EQ(levels->CompleteValue, 10 + 1 + 4);
+  ASSERT_EQ(levels->QuestStepInfoList.size(), 3u);
+  EXPECT_EQ(levels->QuestStepInfoList[0]->StepType, static_cast<int32_t>(Ref_StepType::LEVELUP));
+  EXPECT_TRUE(levels->bNewAnim);
+
+  auto give = log.GetQuestInfo(2);
+  ASSERT_TRUE(give);
+  EXPECT_TRUE(give->IsEnableComplete) << "enough held counts as done for a give step";
+  EXPECT_TRUE(give->QuestStepInfoList[0]->IsGiveTypeComplete);
+  EXPECT_FALSE(give->QuestStepInfoList[0]->IsComplete) << "handed over only on completion";
+  EXPECT_EQ(give->ProgressValue, 3);
+
+  // The table window ends at 13:00 Korea standard time, 04:00 UTC.
+  auto limited = log.GetQuestInfo(10);
+  ASSERT_TRUE(limited);
+  EXPECT_EQ(limited->endDateTime, rt::DateTime(2026, 5, 1, 4, 0, 0, rt::DateTimeKind::Utc));
+  EXPECT_EQ(limited->endLimitTime, QmUtil::DateTimeToUnixTimeStamp(limited->endDateTime));
+  EXPECT_EQ(log.GetQuestInfo(12)->endLimitTime, 0);
+  EXPECT_EQ(limited->RewExtraGroupIds, std::vector<int32_t>{5});
+
+  auto group = log.GetQuestRewardExtra(5);
+  ASSERT_TRUE(group);
+  ASSERT_EQ(group->QuestInfoList.size(), 2u);
+  EXPECT_EQ(group->QuestInfoList[0]->m_QuestId, 12) << "no limit sorts first";
+  EXPECT_EQ(group->QuestInfoList[1]->m_QuestId, 10);
+  EXPECT_EQ(log.GetQuestRewardExtra(6), nullptr) << "a quest kept out lists in no group";
+  EXPECT_EQ(log.ProgressQuestCount(), 2);
+  EXPECT_TRUE(log.IsTagClear());
+
+  // A granted group lists the quest but gives it no unfinished group.
+  QmDBQuest granted;
+  granted.QuestInfoProgressDict[11] = LocalQuest(11, {{1101, 1, true}}, 7, 2);
+  log.SetByDB(&granted);
+  EXPECT_EQ(log.QuestInfoDict().Count(), 1) << "a fill replaces the log";
+  EXPECT_FALSE(log.GetQuestInfo(11)->HasRewardExtra());
+  ASSERT_TRUE(log.GetQuestRewardExtra(7));
+  EXPECT_EQ(log.GetQuestRewardExtra(7)->m_State, 2);
+}
+
+TEST_F(QuestTest, ChangedLocalQuestsRefillInPlaceAndTheRecordReadsBack) {
+  CDQuest& log = *user_->Quest;
+  QmDBQuest record = LocalLog();
+  log.SetByDB(&record);
+  auto levels = log.GetQuestInfo(3);
+  levels->bClearAnim = false;
+  CDQuest::LocalQuestMap changed;
+  changed[3] = LocalQuest(3, {{301, 10, true}, {302, 1, true}, {303, 1, true}});
+  log.SetQuestInfo(changed);
+  EXPECT_EQ(log.GetQuestInfo(3), levels) << "refilled in place";
+  EXPECT_TRUE(levels->IsEnableComplete);
+  EXPECT_TRUE(levels->bClearAnim);
+  EXPECT_EQ(levels->ProgressValue, levels->CompleteValue);
+
+  const std::optional<std::string> json = LitJsonDovrel::JsonMapper::ToJson(record);
+  ASSERT_TRUE(json);
+  const auto read = LitJsonDovrel::JsonMapper::ToObject<QmDBQuest>(*json);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->QuestInfoProgressDict.size(), 5u);
+  EXPECT_EQ(read->QuestInfoProgressDict.begin()->first, 3);
+  ASSERT_TRUE(read->QuestInfoProgressDict.contains(10) && read->QuestInfoProgressDict.contains(3));
+  const QmDBQuestInfo& ten = *read->QuestInfoProgressDict.find(10)->second;
+  ASSERT_TRUE(ten.m_QuestRewardExtra);
+  EXPECT_EQ(ten.m_QuestRewardExtra->m_RewExtraGroupId, 5);
+  EXPECT_EQ(read->QuestInfoProgressDict.find(3)->second->StepInfoDict.find(301)->second->ProgressValue, 4);
+}
+
+TEST_F(QuestTest, TheLocalTutorialRecordIsCopiedWithItsLists) {
+  CDTutorial& tutorial = *user_->Tutorial;
+  QmDBTutorial record;
+  record.isTutorialComplete_MainRoom = true;
+  record.Saved_SavePointId = 21;
+  record.Complete_TutorialBaseList = {2};
+  record.RewardedDic = {5};
+  record.Complete_SavePointList = {11, 21};
+  tutorial.SetByDB(&record);
+  EXPECT_TRUE(tutorial.isTutorialComplete_MainRoom);
+  EXPECT_EQ(tutorial.Saved_SavePointId, 21);
+  EXPECT_TRUE(tutorial.CheckTutorialBaseComplete(2));
+  EXPECT_FALSE(tutorial.CheckTutorialBaseComplete(1));
+  EXPECT_TRUE(tutorial.CheckRewardComplete(5));
+  EXPECT_TRUE(tutorial.CheckSavePointComplete(11));
+  EXPECT_EQ(tutorial.TutorialDBCDatas.size(), 3u);
+  EXPECT_EQ(tutorial.SavePointDBCDatas.size(), 3u);
+  tutorial.AddRewardComplete(6);
+  EXPECT_EQ(record.RewardedDic, std::vector<int32_t>{5}) << "the record keeps its own list";
+  tutorial.SetByDB(nullptr);
+  EXPECT_TRUE(tutorial.CheckRewardComplete(6)) << "no record leaves the flags as they are";
+}
+
+TEST_F(QuestTest, TheLocalUserRecordFillsQuestsBeforeTheTutorial) {
+  std::vector<std::pair<int32_t, int32_t>> spawned;
+  QmQuestNeighbours::SpwanQuestNPC = [&](int32_t npc, int32_t quest) { spawned.emplace_back(npc, quest); };
+  QmDBUser dbUser;
+  dbUser.Quest = std::make_shared<QmDBQuest>();
+  auto unread = LocalQuest(2, {{201, 0, false}});
+  unread->IsNew = true;
+  dbUser.Quest->QuestInfoProgressDict[2] = unread;
+  dbUser.Tutorial = std::make_shared<QmDBTutorial>();
+  dbUser.Tutorial->isTutorialComplete_MainRoom = true;
+  user_->SetByDB(dbUser);
+  ASSERT_TRUE(user_->Quest->GetQuestInfo(2));
+  EXPECT_TRUE(user_->Quest->IsTagNew());
+  EXPECT_TRUE(user_->Tutorial->isTutorialComplete_MainRoom);
+  // The tutorial comes last in the local fill: its home flag is not yet set when the quests enter.
+  EXPECT_TRUE(spawned.empty());
+  user_->Quest->RemoveQuest(2);
+  user_->Quest->SetQuestInfo(unread.get(), true);
+  EXPECT_EQ(spawned, (std::vector<std::pair<int32_t, int32_t>>{{7, 2}}));
 }
 
 }  // namespace

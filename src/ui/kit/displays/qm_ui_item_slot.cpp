@@ -19,6 +19,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/kit/displays/qm_ui_item_icon.h"
 #include "src/ui/framework/qm_util_tween.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/kit/displays/qm_ui_item_icon.h"
@@ -258,4 +259,12 @@ void QmUIBaseItemSlotInfo::SpawnIndicator(int32_t option) {
 
 void QmUIBaseItemSlotInfo::DespawnIndicator() {
   if (QmUIDisplayPorts::DespawnIndicator && m_ItemBGSprite) QmUIDisplayPorts::DespawnIndicator(m_ItemBGSprite.Get());
+}
+
+void QmUIDisplayUtil::SetItemInfo(IQmUIObjectHandler* ObjectHandler, QmUIBaseItemSlotInfo* ItemSlotInfo,
+                                  const DBC_ItemData* dbcItemData) {
+  if (!ItemSlotInfo || !dbcItemData || dbcItemData->ItemId() == 0) return;
+  ItemSlotInfo->SetItemSlot(dbcItemData, 1, 0, 0, false, nullptr, false, false, nullptr, 0);
+  if (ObjectHandler && ItemSlotInfo->m_ItemIconSprite)
+    SetTk2dSprite(ObjectHandler, dbcItemData, ItemSlotInfo->m_ItemIconSprite.Get());
 }

@@ -72,3 +72,12 @@ class QmUIBaseItemSlotInfo : public rt::Component {
   void SpawnIndicator(int32_t option);
   void DespawnIndicator();
 };
+
+class IQmUIObjectHandler;
+
+namespace QmUIDisplayUtil {
+// Fills the slot from the item row (count 1, every other option off), then lets the handler show
+// the item on the slot's icon sprite; nothing without a slot, without a row or for item id 0.
+void SetItemInfo(IQmUIObjectHandler* ObjectHandler, QmUIBaseItemSlotInfo* ItemSlotInfo,
+                 const Quenmar::GameData::DBC_ItemData* dbcItemData);
+}  // namespace QmUIDisplayUtil

@@ -180,6 +180,25 @@ TEST_F(ItemDisplayTest, WithAHandlerFurnitureAndPetsAreCopiesAndTheSpritesHideWh
   EXPECT_EQ(icon->Icon->spriteName(), "apple");
 }
 
+TEST_F(ItemDisplayTest, SetItemInfoFillsTheSlotAndLetsTheHandlerShowFurnitureAsACopy) {
+  QmUIBaseItemSlotInfo* slot = MakeSlot();
+  auto* objectHandler = Add<FakeObjectHandler>(slot->GetGameObject(), "SlotHandler");
+  QmUIDisplayUtil::SetItemInfo(objectHandler, slot, DBC_ItemData::GetData(2));  // a chair
+  EXPECT_EQ(objectHandler->fieldObject, 2);
+  EXPECT_FALSE(Shown(slot->m_ItemIconSprite.Get())) << "the copy stands for the icon";
+  EXPECT_FALSE(Shown(slot->m_ItemCountLabel.Get())) << "count 1 shows no number";
+  QmUIDisplayUtil::SetItemInfo(objectHandler, slot, DBC_ItemData::GetData(1));  // an apple
+  EXPECT_FALSE(objectHandler->hasCopy);
+  EXPECT_TRUE(Shown(slot->m_ItemIconSprite.Get()));
+  EXPECT_EQ(slot->m_ItemIconSprite->spriteName(), "apple");
+  // Without a slot, a row or a real id nothing is touched.
+  const int despawns = objectHandler->despawns;
+  QmUIDisplayUtil::SetItemInfo(objectHandler, nullptr, DBC_ItemData::GetData(2));
+  QmUIDisplayUtil::SetItemInfo(objectHandler, slot, nullptr);
+  EXPECT_EQ(objectHandler->despawns, despawns);
+  EXPECT_EQ(slot->m_ItemIconSprite->spriteName(), "apple");
+}
+
 TEST_F(ItemDisplayTest, TheSlotShowsCountReformNameFreeMarksAndHidesFurnitureIcons) {
   QmUIBaseItemSlotInfo* slot = MakeSlot();
   struct Case {

@@ -1,0 +1,23 @@
+// Descriptions of the local pet, quest and tutorial records (the JSON forms name these fields).
+
+#include "network/json/json_date_time.h"
+#include "offline/qm_db_pet.h"
+#include "offline/qm_db_quest.h"
+#include "offline/qm_db_tutorial.h"
+#include "runtime/base/members.h"
+
+RT_RECORD(QmDBPet, QmDBVersion, RT_FIELD(PetUid), RT_FIELD(PetId), RT_FIELD(PetEvolutionStep), RT_FIELD(PetGFPoint),
+          RT_FIELD(PetBuffId), RT_FIELD(PetName), RT_FIELD(FreeChangeNameTime), RT_FIELD(DefaultActExpireTime),
+          RT_FIELD(FoodItemId), RT_FIELD(FoodExpireTime), RT_FIELD(EvolutionStepAtExplore),
+          RT_FIELD(ExploreStartTime), RT_FIELD(ExploreTermSec), RT_FIELD(OriginStackCount),
+          RT_FIELD(ExploreStackCount), RT_FIELD(GFPointCheckTime), RT_FIELD(IsEquip), RT_FIELD(IsTemp),
+          RT_FIELD(PetExp), RT_FIELD(IsLocked))
+RT_RECORD(QmDBPetHouse, QmDBVersion, RT_FIELD(PetDic), RT_FIELD(EquipPetUid), RT_FIELD(PetHouseId))
+RT_RECORD(QmDBQuestStepInfo, QmDBVersion, RT_FIELD(StepId), RT_FIELD(ProgressValue), RT_FIELD(IsComplete))
+RT_RECORD(QmDBQuestRewardExtra, QmDBVersion, RT_FIELD(m_RewExtraGroupId), RT_FIELD(m_QuestId), RT_FIELD(m_State))
+RT_RECORD(QmDBQuestInfo, QmDBVersion, RT_FIELD(StepInfoDict), RT_FIELD(m_QuestId), RT_FIELD(IsNew),
+          RT_FIELD(IsEnableComplete), RT_FIELD(m_State), RT_FIELD(m_QuestRewardExtra))
+RT_RECORD(QmDBQuest, QmDBVersion, RT_FIELD(QuestInfoCompleteDict), RT_FIELD(QuestInfoProgressDict),
+          RT_FIELD(StepTypeIDDcit))
+RT_RECORD(QmDBTutorial, QmDBVersion, RT_FIELD(isTutorialComplete_MainRoom), RT_FIELD(Saved_SavePointId),
+          RT_FIELD(Complete_TutorialBaseList), RT_FIELD(RewardedDic), RT_FIELD(Complete_SavePointList))
