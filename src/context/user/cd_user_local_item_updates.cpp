@@ -10,10 +10,12 @@
 #include "context/level/cd_level_info.h"
 #include "context/postbox/cd_post_box.h"
 #include "context/profile/cd_profile.h"
+#include "context/quest/cd_quest.h"
 #include "context/user/cd_user.h"
 #include "offline/qm_db_level.h"
 #include "offline/qm_db_postbox.h"
 #include "offline/qm_db_profile.h"
+#include "offline/qm_db_quest.h"
 #include "offline/qm_local_craft_messages.h"
 #include "offline/qm_local_item_messages.h"
 
@@ -129,9 +131,9 @@ void CDUser::UpdateByCheat(const RES_CHEAT_COMMAND& res) {
     case Command::GetAllClothItems:
     case Command::GetAllEatableItems:
     case Command::AddInventorySlotCount:
-      // The quests' refill waits for their local record.
       SetInventoryByDB(dbUser.Inventory.get());
       PostBox->SetByDB(dbUser.PostBox.get());
+      Quest->SetByDB(dbUser.Quest.get());
       break;
     case Command::SetUserLevel:
     case Command::AddUserExp:
@@ -140,8 +142,12 @@ void CDUser::UpdateByCheat(const RES_CHEAT_COMMAND& res) {
     case Command::SetCraftingLevel:
     case Command::AddCraftingExp:
       LevelInfo->SetByDB(dbUser.LevelInfo.get());
+      Quest->SetByDB(dbUser.Quest.get());
       break;
-    default:  // zone opening and quests wait for the home's and quests' local forms
+    case Command::QuestAdd:
+      Quest->SetByDB(dbUser.Quest.get());
+      break;
+    default:  // zone opening waits for the home's local form
       break;
   }
   LateUpdateInfo();

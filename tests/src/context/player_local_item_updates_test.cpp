@@ -11,12 +11,14 @@
 #include "context/level/cd_level_info.h"
 #include "context/postbox/cd_post_box.h"
 #include "context/profile/cd_profile.h"
+#include "context/quest/cd_quest.h"
 #include "network/messages/home_records.h"
 #include "network/qm_time_system.h"
 #include "offline/qm_db_inventory.h"
 #include "offline/qm_db_level.h"
 #include "offline/qm_db_postbox.h"
 #include "offline/qm_db_profile.h"
+#include "offline/qm_db_quest.h"
 #include "offline/qm_local_craft_messages.h"
 #include "offline/qm_local_item_messages.h"
 #include "player_fixture.h"
@@ -49,6 +51,8 @@ class PlayerLocalItemUpdatesTest : public PlayerTest {
         "INSERT INTO ItemData (ItemId, IsUnique, UseSlot, MaxStack, Upgradeable, ItemGroupId, Grade) VALUES"
         " (10, 0, 1, 99, 0, 0, 0), (30, 1, 1, 1, 0, 0, 0), (40, 1, 0, 1, 1, 4, 1), (41, 1, 0, 1, 1, 4, 2);"
         "INSERT INTO GroupItemData (ItemGroupId, Grade, ItemId) VALUES (4, 1, 40), (4, 2, 41);"
+        "INSERT INTO QuestInfoTable (QuestId, QuestType) VALUES (3, 2);"
+        "INSERT INTO QuestStepTable (StepId, QuestId, StepType, Value2) VALUES (301, 3, 12, 10);"
         "INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (2, 100), (3, 250);");
     user_ = &NewLogin();
     user_->Profile->SetGold(1000);
@@ -259,6 +263,14 @@ TEST_F(PlayerLocalItemUpdatesTest, CheatTwinRefillsOnlyWhatTheCommandChanged) {
   post->Post_UniqueKey = 5;
   post->Post_Value = 10;
   res.dbUser.PostBox->PostDict[5] = post;
+  res.dbUser.Quest = std::make_shared<QmDBQuest>();
+  auto quest = std::make_shared<QmDBQuestInfo>();
+  quest->m_QuestId = 3;
+  auto step = std::make_shared<QmDBQuestStepInfo>();
+  step->StepId = 301;
+  step->ProgressValue = 4;
+  quest->StepInfoDict[301] = step;
+  res.dbUser.Quest->QuestInfoProgressDict[3] = quest;
 
   struct Case {
     Command command;
@@ -268,18 +280,20 @@ TEST_F(PlayerLocalItemUpdatesTest, CheatTwinRefillsOnlyWhatTheCommandChanged) {
     int32_t count10;
     size_t posts;
     int32_t level;
+    int32_t quests;
   };
   const Case cases[] = {
-      {Command::GetGold, 99999, 20, 50, 8, 0, 1},
-      {Command::GetHeart, 1000, 88, 50, 8, 0, 1},
-      {Command::GetCash_free, 1000, 20, 777, 8, 0, 1},
-      {Command::GetItem, 1000, 20, 50, 40, 1, 1},
-      {Command::GetAllClothItems, 1000, 20, 50, 40, 1, 1},
-      {Command::AddInventorySlotCount, 1000, 20, 50, 40, 1, 1},
-      {Command::SetUserLevel, 1000, 20, 50, 8, 0, 3},
-      {Command::AddCraftingExp, 1000, 20, 50, 8, 0, 3},
-      {Command::GetActionPoint, 1000, 20, 50, 8, 0, 1},
-      {Command::SetShopNpcDayofWeek, 1000, 20, 50, 8, 0, 1},
+      {Command::GetGold, 99999, 20, 50, 8, 0, 1, 0},
+      {Command::GetHeart, 1000, 88, 50, 8, 0, 1, 0},
+      {Command::GetCash_free, 1000, 20, 777, 8, 0, 1, 0},
+      {Command::GetItem, 1000, 20, 50, 40, 1, 1, 1},
+      {Command::GetAllClothItems, 1000, 20, 50, 40, 1, 1, 1},
+      {Command::AddInventorySlotCount, 1000, 20, 50, 40, 1, 1, 1},
+      {Command::SetUserLevel, 1000, 20, 50, 8, 0, 3, 1},
+      {Command::AddCraftingExp, 1000, 20, 50, 8, 0, 3, 1},
+      {Command::GetActionPoint, 1000, 20, 50, 8, 0, 1, 0},
+      {Command::SetShopNpcDayofWeek, 1000, 20, 50, 8, 0, 1, 0},
+      {Command::QuestAdd, 1000, 20, 50, 8, 0, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int32_t>(c.command));
@@ -293,6 +307,7 @@ TEST_F(PlayerLocalItemUpdatesTest, CheatTwinRefillsOnlyWhatTheCommandChanged) {
     EXPECT_EQ(Count10(), c.count10);
     EXPECT_EQ(user_->PostBox->PostDict.size(), c.posts);
     EXPECT_EQ(user_->LevelInfo->UserLevel(), c.level);
+    EXPECT_EQ(user_->Quest->QuestInfoDict().Count(), c.quests);
   }
 }
 #endif  // QM_DEVELOPMENT_BUILD
