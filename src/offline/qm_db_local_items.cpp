@@ -6,8 +6,10 @@
 #include "offline/qm_db_char.h"
 #include "offline/qm_db_friend.h"
 #include "offline/qm_db_inventory.h"
+#include "offline/qm_db_level.h"
 #include "offline/qm_db_perfume.h"
 #include "offline/qm_db_postbox.h"
+#include "offline/qm_db_profile.h"
 #include "offline/qm_local_craft_messages.h"
 #include "runtime/base/members.h"
 
@@ -45,8 +47,9 @@ RT_ROOT_RECORD(QmFriendInfo, RT_FIELD(UserId), RT_FIELD(NickName), RT_FIELD(Leve
                RT_FIELD(IsRecommand), RT_FIELD(IsFavorite), RT_FIELD(IsCanGetHeart), RT_FIELD(IsLatelyVisit),
                RT_FIELD(IsFriend), RT_FIELD(IsBlock), RT_FIELD(IsNpc), RT_FIELD(Followers), RT_FIELD(Following),
                RT_FIELD(TodayVisited), RT_FIELD(RemainHeartCount))
-RT_RECORD(RES_CRAFTING_MAKEITEM, Res_Base, RT_FIELD(CraftingID), RT_FIELD(InventoryModifiedInfo), RT_FIELD(AddUserExp),
-               RT_FIELD(AddUserBuffExp), RT_FIELD(AddBaseItemCounts), RT_FIELD(GetRareItems))
+RT_RECORD(RES_CRAFTING_MAKEITEM, Res_Base, RT_FIELD(CraftingID), RT_FIELD(LevelInfo), RT_FIELD(Profile),
+          RT_FIELD(InventoryModifiedInfo), RT_FIELD(AddUserExp), RT_FIELD(AddUserBuffExp),
+          RT_FIELD(AddBaseItemCounts), RT_FIELD(GetRareItems))
 
 float QmDBPerfumeSlot::RemainSeconds() const {
   const double seconds =

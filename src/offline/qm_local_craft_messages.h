@@ -3,14 +3,20 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "network/local/qm_local_mode.h"
 #include "offline/qm_db_inventory.h"
 
+struct QmDBProfile;
+struct QmDBLevelInfo;
+
 struct RES_CRAFTING_MAKEITEM : Res_Base {
   RT_DESCRIBED_VIRTUAL(RES_CRAFTING_MAKEITEM);
   int32_t CraftingID = 0;
+  std::shared_ptr<QmDBLevelInfo> LevelInfo;  // after the craft
+  std::shared_ptr<QmDBProfile> Profile;
   QmPacketInventoryModifiedInfo InventoryModifiedInfo;
   int32_t AddUserExp = 0;
   int32_t AddUserBuffExp = 0;

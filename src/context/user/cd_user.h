@@ -77,6 +77,20 @@ struct UseAmpouleFarmObjectRes;
 struct BuyFieldRes;
 struct FieldUpgradeRes;
 struct SwapZoneRes;
+struct RES_REQUEST_ACCEPT;
+struct RES_MARKET_SIGNUP;
+struct RES_MARKET_CANCEL;
+struct RES_MARKET_PURCHASE;
+struct RES_CRAFTING_MAKEITEM;
+struct RES_ITEM_UPGRADE;
+struct RES_ITEM_UPGRADE_RESULT;
+struct RES_GOODS_BUY;
+struct RES_CONTINUORUS_GOODS_BUY;
+struct RES_SETGOODS_BUY;
+struct RES_SEASONGOODS_BUY;
+#if QM_DEVELOPMENT_BUILD
+struct RES_CHEAT_COMMAND;
+#endif
 
 namespace Quenmar::GameData {
 class DBC_ItemData;
@@ -188,6 +202,22 @@ class CDUser : public rt::binding::Context {
   void UpdateRoomBuy(const BuyFieldRes& res);
   void UpdateRoomUpgrade(const FieldUpgradeRes& res);
   void UpdateRoomSwap(const SwapZoneRes& res);
+  // Local-mode twins: the offline mode's older command replies (trade, crafting, upgrades, shops).
+  void UpdateByRequestAccept(const RES_REQUEST_ACCEPT& res);
+  void UpdateByMarketSignUp(const RES_MARKET_SIGNUP& res);
+  void UpdateByMarketCancel(const RES_MARKET_CANCEL& res);
+  void UpdateByMarketPurchase(const RES_MARKET_PURCHASE& res);
+  void UpdateByCraftingMakeItem_Client(const RES_CRAFTING_MAKEITEM& res);
+  void UpdateByItemUpgrade(const RES_ITEM_UPGRADE& res);
+  void UpdateByItemUpgradeResult(const RES_ITEM_UPGRADE_RESULT& res);
+  void UpdateByGoodsBuy(const RES_GOODS_BUY& res);
+  void UpdateByContinuorusGoodsBuy(const RES_CONTINUORUS_GOODS_BUY& res);
+  void UpdateBySetGoodsBuy(const RES_SETGOODS_BUY& res);
+  void UpdateBySeasonGoodsBuy(const RES_SEASONGOODS_BUY& res);
+#if QM_DEVELOPMENT_BUILD
+  // The developer command's reply; development builds only.
+  void UpdateByCheat(const RES_CHEAT_COMMAND& res);
+#endif
   // One granted reward; no LateUpdateInfo (its callers run it after the whole list).
   void SetByReward_Orvik(const GivenReward& gReward);
   void SetByModifiedInfo(const UserInfo& userInfo);
