@@ -20,6 +20,9 @@ struct UserZone;
 struct UserFoodTableEx;
 struct ZoneSkinInfo;
 struct OpenZoneRes;
+struct QmDBField;
+struct QmDBZone;
+struct QmDBSkinItem;
 template <class K, class V>
 struct ModifiedInfo;
 class CDRoomInfo;
@@ -53,6 +56,7 @@ class CDSkinItem : public CDInventoryItem {
   void SetItem(const CDSkinItem& other);
   int32_t GetItemPlaceSkinType() const;
   void SetByDB(int32_t zoneid, int32_t uniqueKey, int32_t itemid);
+  void SetByDB(const QmDBSkinItem& d);  // local record: members by name
   std::shared_ptr<CDInventoryItem> Clone() const override;
   std::shared_ptr<CDSkinItem> CloneSkin() const { return std::static_pointer_cast<CDSkinItem>(Clone()); }
   // Every member of the other skin, its client key and skin type included.
@@ -74,6 +78,8 @@ class CDZone : public rt::binding::Context {
 
   const Quenmar::GameData::DBC_ZoneList* ZoneListData() const;
   bool IsOpened() const { return ZoneState == eQmZoneState::Opened; }
+  // A local zone record: local zones exist only once open.
+  void SetByDB(const QmDBZone& d);
   virtual void CopyTo(CDZone& dest) const;
   virtual std::shared_ptr<CDZone> Clone() const;
 
@@ -105,6 +111,8 @@ class CDField : public rt::binding::Context {
                bool ignoreCollectObject);
   void SetByDB(const CDRoomInfo& roominfo, const ZoneRecords* zones, const FieldObjectRecords* objects);
   void SetZoneList(const ZoneRecords* zones);
+  // The local record (offline mode): objects, collect spots, zones, then the parents.
+  void SetByDB(const QmDBField& d);
   void MakePresetFieldObjects(int32_t fieldID);
   void SetGuildUniqueKey(int32_t key) { Field_UniqueKey = key; }
   void SetByModifiedInfo(const ModifiedInfo<int64_t, UserFieldObject>* info, int32_t option);

@@ -24,6 +24,8 @@ struct FieldUpgradeRes;
 struct SwapZoneRes;
 struct GetFieldObjectListRes;
 struct GuildZone;
+struct QmDBHome;
+struct QmDBRoomInfo;
 
 class CDHome : public rt::binding::Context {
  public:
@@ -46,6 +48,8 @@ class CDHome : public rt::binding::Context {
 
   // The login passes its food rows and false; a visit passes none and true.
   void SetByDB(const UserFieldData* data, FoodRows* foodInfos, bool ignoreCollectObject);
+  // The local record (offline mode): its fields and room infos, then the main field current.
+  void SetByDB(const QmDBHome* data);
   // Guild squares: one field per guild-square row, keyed by its field id.
   void SetByGuildDB(const std::vector<std::shared_ptr<GuildZone>>* guildInfo);
   void SettingCurrentField();
@@ -54,6 +58,7 @@ class CDHome : public rt::binding::Context {
   void SettingRoomField(const GetFieldObjectListRes& res);
   void AddRoomInfo(const std::shared_ptr<CDRoomInfo>& room);
   void AddRoomInfo(const BuyFieldRes& res);
+  void AddRoomInfo(const QmDBRoomInfo& room);
 
   std::shared_ptr<CDField> GetFieldByUniqueKey(int32_t key) const;
   std::shared_ptr<CDField> GetFieldByFieldID(int32_t id) const;

@@ -26,6 +26,7 @@ class CDLevelInfo;
 struct QmDBUser;
 struct QmDBGFInfo;
 struct QmDBAchievement;
+struct QmDBInviteNPCFood;
 class CDLastGame;
 class CDUICheatConsole;
 class CDPostBox;
@@ -144,6 +145,8 @@ class CDUser : public rt::binding::Context {
   // Partial fills from the local user record, each ending with LateUpdateInfo.
   void SetGFInfoByDB(const QmDBGFInfo* dbGFInfo);
   void SetAchieveByDB(const QmDBAchievement* dbAchieve);
+  // The invitation cool-down from the local record (no LateUpdateInfo).
+  static void SetInviteNPCFoodByDB(const QmDBInviteNPCFood* inviteNPCFood);
   void LateUpdateInfo();
   void LateUpdateEffectBuff();
   static void SetLevelUpResult();

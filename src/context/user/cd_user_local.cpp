@@ -3,6 +3,8 @@
 
 #include "context/achievement/cd_achievement.h"
 #include "context/affinity/cd_gf_info.h"
+#include "context/home/cd_home.h"
+#include "context/home/cd_invite_npc.h"
 #include "context/level/cd_level_info.h"
 #include "context/level/cd_level_up_result.h"
 #include "context/profile/cd_profile.h"
@@ -14,11 +16,13 @@
 void CDUser::SetByDB(const QmDBUser& dbUser) {
   IsInit = true;
   Profile->SetByDB(dbUser.Profile.get());
+  Home->SetByDB(dbUser.Home.get());
   LevelInfo->SetByDB(dbUser.LevelInfo.get());
   if (dbUser.LastGame) LastGame->SetByDB(*dbUser.LastGame);
   SetGFInfoByDB(dbUser.GFInfo.get());
   SetAchieveByDB(dbUser.Achievement.get());
   SetLevelUpResult();
+  SetInviteNPCFoodByDB(dbUser.InviteNPCFood.get());
   LateUpdateEffectBuff();
   LateUpdateInfo();
 }
@@ -31,4 +35,8 @@ void CDUser::SetGFInfoByDB(const QmDBGFInfo* dbGFInfo) {
 void CDUser::SetAchieveByDB(const QmDBAchievement* dbAchieve) {
   Achievement->SetByDB(dbAchieve);
   LateUpdateInfo();
+}
+
+void CDUser::SetInviteNPCFoodByDB(const QmDBInviteNPCFood* inviteNPCFood) {
+  CDInviteNPC::Get()->SetByDB(inviteNPCFood);
 }

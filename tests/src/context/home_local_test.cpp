@@ -1,0 +1,300 @@
+// The home contexts filled from the offline mode's local records: the home with its fields,
+// zones, skins, objects and rooms, the farms on them, the invitation cool-down, and the local
+// user fill reaching them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "context/field/qm_field_world.h"
+#include "context/home/cd_home.h"
+#include "context/home/cd_invite_npc.h"
+#include "engine_harness.h"
+#include "foundation/util/qm_util_time.h"
+#include "gamedata/world/farm_data.h"
+#include "home_world_fake.h"
+#include "network/qm_network.h"
+#include "offline/qm_db_home.h"
+#include "offline/qm_db_user.h"
+#include "player_fixture.h"
+#include "runtime/base/clock.h"
+
+namespace player_test {
+namespace {
+
+using Status = CDFarm::eStatus;
+
+// Items: 5 a chair, 6 a food plate, 4001 a floor skin, 20 a farm plot (farm 1: 100 s, second
+// stage from 40 s), 21 a collect spot (farm 2). Field 1 is the home (zones 34 and 35), 2 a room.
+constexpr const char* kTables =
+    "INSERT INTO FarmData (FarmId, GrowthTime, GrowthDivideTime, PassPriceValue, UserExp, GetItemId, GetItemValue,"
+    " IconId, Name_Jpn) VALUES (1, 100, 40, 10, 5, '7', '2', 'crop', 'wheat'), (2, 60, 0, 0, 0, NULL, NULL, '', '');"
+    "INSERT INTO ItemData (ItemId, ItemGroupId, Grade, ItemType, PlaceType, FarmType, Eatable, EatableCnt,"
+    " PlaceSkinType) VALUES (5, 0, 1, 2, 0, 0, 0, 0, 0), (6, 0, 1, 2, 0, 0, 1, 3, 0), (4001, 0, 1, 2, 1, 0, 0, 0, 1),"
+    " (20, 0, 1, 2, 2, 1, 0, 0, 0), (21, 0, 1, 2, 2, 4, 0, 0, 0);"
+    "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId, PlaceableTileCount) VALUES (34, 1, 15, 100), (35, 1, 16, 50);"
+    "INSERT INTO FieldList (FieldId, FieldType, BuyPriceType, MaxLv, MaxDecoPointEachLevelList, Name_Jpn) VALUES"
+    " (1, 0, 99, 1, '999', 'home'), (2, 2, 1, 2, '10|20', 'attic');";
+
+class HomeLocalTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    DBC_FarmData::Clear();
+    OpenTables(std::string(DBC_CreateTableSql(DBC_FarmData::TableInfo())) + kTables);
+    QmUtil::ResetTimeState();
+    QmFieldWorldPort::Install(world_);
+    QmNetwork::PacketRecvServerTime = Now();
+  }
+  void TearDown() override {
+    CDTimer::ClearTimers();
+    QmFieldWorldPort::Reset();
+    QmUtil::ResetTimeState();
+    PlayerTest::TearDown();
+    DBC_FarmData::Clear();
+  }
+  rt::DateTime Now() const { return calendar_->UtcNow(); }
+  rt::DateTime In(double seconds) const { return Now() + rt::TimeSpan::FromSeconds(seconds); }
+
+  static std::shared_ptr<QmDBFieldObject> Object(int64_t key, int32_t item, int32_t zone, int64_t parent = 0) {
+    auto o = std::make_shared<QmDBFieldObject>();
+    o->FieldObject_UniqueKey = key;
+    o->Item_ID = item;
+    o->Zone_UniqueKey = zone;
+    o->Parent_UniqueKey = parent;
+    return o;
+  }
+  std::shared_ptr<QmDBFarm> Farm(int32_t farmId, double secondsLeft, int32_t state = 1) const {
+    auto f = std::make_shared<QmDBFarm>();
+    f->Farm_ID = farmId;
+    f->StartTime = Now();
+    f->CompleteTime = In(secondsLeft);
+    f->FarmState = state;
+    f->RewardUserExp = 9;
+    f->RareItemDic = {{70, 2}};
+    return f;
+  }
+  // The home field (unique key 1) with zone 34 open (unique key 3, floor skin 4001), a chair
+  // with a locked food plate on it, a plot growing farm 1, an object of an unknown item and a
+  // collect spot; room infos of the home and of a room of level 2.
+  std::shared_ptr<QmDBHome> Home() const {
+    auto field = std::make_shared<QmDBField>();
+    field->Field_UniqueKey = 1;
+    field->Field_ID = 1;
+    auto zone = std::make_shared<QmDBZone>();
+    zone->Field_UniqueKey = 1;
+    zone->Zone_UniqueKey = 3;
+    zone->Zone_ID = 34;
+    zone->Zone_GroupID = 15;
+    zone->Skin_Floor->Zone_UniqueKey = 3;
+    zone->Skin_Floor->Item_ID = 4001;
+    field->ZoneDic[3] = zone;
+    field->FieldObjectDic[100] = Object(100, 5, 3);
+    auto plate = Object(101, 6, 3, 100);
+    plate->IsHavePassword = true;
+    plate->FoodPasswordColor = 2;
+    plate->FoodPassword = {1, 2, 3};
+    plate->RemainCount = 2;
+    auto eater = std::make_shared<QmDBEater>();
+    eater->UserID = "npc.7";
+    plate->EaterList = {eater};
+    field->FieldObjectDic[101] = plate;
+    auto plot = Object(102, 20, 3);
+    plot->FarmInfo = Farm(1, 30);
+    field->FieldObjectDic[102] = plot;
+    field->FieldObjectDic[103] = Object(103, 999, 3);
+    auto spot = std::make_shared<QmDBCollectFarm>();
+    spot->CollectFarm_UniqueKey = 500;
+    spot->Item_ID = 21;
+    spot->Farm_ID = 2;
+    spot->CompleteTime = In(60);
+    spot->FarmState = 1;
+    field->CollectFarmDic[500] = spot;
+
+    auto home = std::make_shared<QmDBHome>();
+    home->FieldDic[1] = field;
+    auto homeInfo = std::make_shared<QmDBRoomInfo>();
+    homeInfo->Field_UniqueKey = 1;
+    homeInfo->Field_ID = 1;
+    homeInfo->OpenZoneGroupIds = {{3, 15}};
+    auto room = std::make_shared<QmDBRoomInfo>();
+    room->Field_UniqueKey = 2;
+    room->Field_ID = 2;
+    room->RoomName = "den";
+    room->m_Level = 2;
+    room->m_LimitedDeco = 20;
+    room->m_TotalDeco = 35;
+    room->m_UseTileCount = 4;
+    room->OpenZoneGroupIds = {{4, 20}};
+    home->RoomDic = {{1, homeInfo}, {2, room}};
+    return home;
+  }
+
+  std::shared_ptr<rt::ManualClock> calendar_ =
+      std::make_shared<rt::ManualClock>(rt::DateTime(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc));
+  rt::ScopedClock scoped_{calendar_};
+  testing_support::EngineHarness h_;
+  std::shared_ptr<home_test::FakeWorld> world_ = std::make_shared<home_test::FakeWorld>();
+};
+
+TEST_F(HomeLocalTest, TheLocalHomeFillsFieldsZonesObjectsAndRooms) {
+  CDHome home;
+  const auto record = Home();
+  home.SetByDB(record.get());
+  ASSERT_EQ(home.FieldCount(), 1);
+  EXPECT_EQ(home.CurrentFieldID(), 1) << "the main field becomes current";
+  auto field = home.CurrentField();
+  ASSERT_NE(field, nullptr);
+
+  // Zones: the open one from the record with its skin, the table's other zone closed.
+  auto open = field->GetZone(34, false);
+  ASSERT_NE(open, nullptr);
+  EXPECT_TRUE(open->IsOpened());
+  EXPECT_EQ(open->Zone_UniqueKey, 3);
+  EXPECT_EQ(open->Skin_Floor->Item_ID(), 4001);
+  EXPECT_EQ(open->Skin_Floor->placeSkinType, 1);
+  EXPECT_EQ(open->Skin_Wall->Item_ID(), 0);
+  auto closed = field->GetZone(35, false);
+  ASSERT_NE(closed, nullptr);
+  EXPECT_FALSE(closed->IsOpened());
+  EXPECT_TRUE(home.IsCheckZoneOpen(34));
+  EXPECT_FALSE(home.IsCheckZoneOpen(35));
+
+  // Objects: the unknown item is not kept; the plate stands on the chair.
+  EXPECT_EQ(field->FieldObjectDic.Count(), 4);
+  EXPECT_EQ(field->GetFieldObjectByFieldObjectUniqueKey(103), nullptr);
+  auto chair = field->GetFieldObjectByFieldObjectUniqueKey(100);
+  auto plate = field->GetFieldObjectByFieldObjectUniqueKey(101);
+  ASSERT_TRUE(chair && plate);
+  EXPECT_EQ(plate->Parent_ClientKey, chair->FieldObject_ClientKey);
+  EXPECT_EQ(chair->Parent_ClientKey, 0);
+  EXPECT_EQ(plate->RemainCount, 2);
+  EXPECT_TRUE(plate->IsHavePassword);
+  EXPECT_EQ(*plate->FoodPassword, (std::vector<int32_t>{1, 2, 3}));
+  ASSERT_EQ(plate->EatingUserSlotList.size(), 1u);
+  EXPECT_TRUE(plate->EatingUserSlotList[0].IsNpc);
+  EXPECT_TRUE(chair->FoodPassword->empty());
+
+  // The plot's farm runs from its record; the collect spot waits for a tile.
+  auto plot = field->GetFieldObjectByFieldObjectUniqueKey(102);
+  ASSERT_TRUE(plot && plot->HeldFarm());
+  EXPECT_EQ(plot->HeldFarm()->Farm_ID(), 1);
+  EXPECT_EQ(plot->HeldFarm()->CurrentStatus(), Status::Produce2);
+  auto spot = field->GetFieldObjectByFieldObjectUniqueKey(500);
+  ASSERT_TRUE(spot && spot->HeldFarm());
+  EXPECT_EQ(spot->Item_ID, 21);
+  EXPECT_EQ(spot->HeldFarm()->Farm_ID(), 2);
+  EXPECT_NE(spot->ClientStatus() & CollectFarm_Need_PosSetting, 0);
+
+  // Rooms: one info per owned field, the room's own members and zone groups.
+  EXPECT_EQ(home.RoomDic.Count(), 2);
+  EXPECT_EQ(home.GetFieldHavCount(2), 1);
+  EXPECT_TRUE(home.HasRoom());
+  auto room = home.GetRoomInfoByUniqueKey(2);
+  ASSERT_NE(room, nullptr);
+  EXPECT_EQ(room->RoomName(), "den");
+  EXPECT_EQ(room->m_Level, 2);
+  EXPECT_EQ(room->m_LimitedDeco, 20);
+  EXPECT_EQ(room->m_TotalDeco, 35);
+  EXPECT_EQ(room->m_UseTileCount, 4);
+  EXPECT_EQ(room->OpenZoneGroupIds.GetValueOrDefault(4, 0), 20);
+  EXPECT_EQ(room->MaxDeco(), 20);
+
+  // The record is copied, not shared: changing it later leaves the home as it was.
+  record->FieldDic[1]->FieldObjectDic[101]->FoodPassword[0] = 9;
+  record->RoomDic[2]->OpenZoneGroupIds[5] = 30;
+  EXPECT_EQ((*plate->FoodPassword)[0], 1);
+  EXPECT_FALSE(room->OpenZoneGroupIds.ContainsKey(5));
+
+  // A later room info replaces the one of its key; no home record empties the home.
+  QmDBRoomInfo renamed = *record->RoomDic[2];
+  renamed.RoomName = "study";
+  home.AddRoomInfo(renamed);
+  EXPECT_EQ(home.GetRoomInfoByUniqueKey(2)->RoomName(), "study");
+  EXPECT_EQ(home.GetFieldHavCount(2), 1);
+  home.SetByDB(static_cast<const QmDBHome*>(nullptr));
+  EXPECT_EQ(home.FieldCount(), 0);
+  EXPECT_EQ(home.RoomDic.Count(), 0);
+}
+
+TEST_F(HomeLocalTest, ALocalFarmKeepsItsStateAndCountsFromTheLongerRemainingTime) {
+  struct Case {
+    const char* name;
+    double secondsLeft;
+    double serverBehind;  // seconds the last reply's server time lies behind the game clock
+    int32_t state;
+    Status status;
+    float remain;
+  };
+  for (const Case& c : {Case{"early stage", 80, 0, 1, Status::Produce1, 80},
+                        Case{"second stage", 30, 0, 1, Status::Produce2, 30},
+                        Case{"server behind", 30, 10, 1, Status::Produce2, 40},
+                        Case{"done", -5, 0, 2, Status::Complete, 0}}) {
+    SCOPED_TRACE(c.name);
+    QmNetwork::PacketRecvServerTime = Now() - rt::TimeSpan::FromSeconds(c.serverBehind);
+    CDFarm farm;
+    farm.IsPause = true;
+    farm.SetByDB(*Farm(1, c.secondsLeft, c.state));
+    EXPECT_FALSE(farm.IsPause);
+    EXPECT_EQ(farm.Farm_ID(), 1);
+    EXPECT_EQ(static_cast<int32_t>(farm.FarmState), c.state) << "the record's state is kept";
+    EXPECT_EQ(farm.RewardUserExp(), 9);
+    EXPECT_EQ(farm.RareItemDic.GetValueOrDefault(70, 0), 2);
+    EXPECT_EQ(farm.BaseItemDic.GetValueOrDefault(7, 0), 2) << "base items without a bonus";
+    EXPECT_FLOAT_EQ(farm.GrowthTotalSeconds(), 100);
+    EXPECT_NEAR(farm.RemainSeconds(), c.remain, 1.0f);
+    EXPECT_EQ(farm.CurrentStatus(), c.status);
+  }
+}
+
+TEST_F(HomeLocalTest, ALocalObjectTakesItsPlacementTimeOnTheClientClock) {
+  // The server clock runs an hour ahead; the object was placed ten minutes before its last reply.
+  QmNetwork::PacketRecvServerTime = Now() + rt::TimeSpan::FromHours(1);
+  auto record = Object(7, 5, 3);
+  record->PlacementTime = QmNetwork::PacketRecvServerTime - rt::TimeSpan::FromMinutes(10);
+  record->FieldObjectState = UpgradeProgress;
+  record->UpgradeTime = In(30);
+  CDFieldObject object;
+  object.SetByDB(*record);
+  EXPECT_EQ(object.PlacementClientTime, (Now() - rt::TimeSpan::FromMinutes(10)).Ticks());
+  EXPECT_EQ(object.UpgradeTime, In(30));
+  EXPECT_EQ(object.FieldObject_UniqueKey, 7);
+  EXPECT_EQ(object.HeldFarm(), nullptr) << "no farm on a chair";
+}
+
+TEST_F(HomeLocalTest, TheLocalInvitationCoolDownRunsFromItsReleaseTime) {
+  CDInviteNPC& invite = *CDInviteNPC::Get();
+  QmDBInviteNPCFood food;
+  food.ReleaseCoolTime = QmUtil::DateTimeToUnixTimeStamp(In(7200));
+  invite.SetByDB(&food);
+  EXPECT_TRUE(invite.isRemainCoolTime());
+  EXPECT_NEAR(invite.RemainSeconds(), 7200, 1);
+  EXPECT_EQ(invite.GetResetCoolTimePrice(), 2);
+  invite.SetByDB(static_cast<const QmDBInviteNPCFood*>(nullptr));
+  EXPECT_FALSE(invite.isRemainCoolTime());
+  EXPECT_EQ(invite.ReleaseCoolTime(), 0);
+}
+
+TEST_F(HomeLocalTest, TheLocalUserFillReachesTheHomeAndTheInvitation) {
+  QmDBUser dbUser;
+  dbUser.Home = Home();
+  dbUser.InviteNPCFood = std::make_shared<QmDBInviteNPCFood>();
+  dbUser.InviteNPCFood->ReleaseCoolTime = QmUtil::DateTimeToUnixTimeStamp(In(600));
+  CDUser& user = NewLogin();
+  user.SetByDB(dbUser);
+  EXPECT_EQ(user.Home->FieldCount(), 1);
+  EXPECT_EQ(user.Home->CurrentFieldID(), 1);
+  EXPECT_NE(user.Home->GetFieldObjectByFieldObjectUniqueKey(101), nullptr);
+  EXPECT_EQ(user.Home->RoomDic.Count(), 2);
+  EXPECT_EQ(CDInviteNPC::Get()->ReleaseCoolTime(), dbUser.InviteNPCFood->ReleaseCoolTime);
+  EXPECT_TRUE(CDInviteNPC::Get()->isRemainCoolTime());
+
+  // A user record without a home leaves an empty home and no cool-down.
+  CDUser& other = NewLogin();
+  other.SetByDB(QmDBUser{});
+  EXPECT_EQ(other.Home->FieldCount(), 0);
+  EXPECT_FALSE(CDInviteNPC::Get()->isRemainCoolTime());
+}
+
+}  // namespace
+}  // namespace player_test
