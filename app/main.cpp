@@ -16,6 +16,7 @@
 #include "foundation/ui_services/qm_ui_services.h"
 #include "flow/qm_flow_start.h"
 #include "flow/qm_global_game_status_mgr.h"
+#include "flow/windows/qm_flow_windows.h"
 #include "platform/ov_configuration.h"
 #include "platform/ov_core.h"
 #include "platform/ov_debug.h"
@@ -116,6 +117,12 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot-each-status", statusShots,
                  "Write the screen into this folder a few frames after each status is entered "
                  "(NNN-Status.png)");
+#if QM_DEVELOPMENT_BUILD
+  std::string openWindow;
+  cli.add_option("--open-window", openWindow,
+                 "Development builds: once playing, show this window by its window type name "
+                 "(Setting_main, Review_main, popup_CheatConsole, ...)");
+#endif
   CLI11_PARSE(cli, argc, argv);
   if (!screenshotFile.empty() && frames < 0) frames = screenshotFrame;
   if (!screenshotFile.empty() && screenshotFrame > frames) {
@@ -181,9 +188,15 @@ int main(int argc, char** argv) {
   bool signedIn = false;
   std::vector<std::pair<long, std::string>> pendingShots;  // frame, file
   long frameNow = 0;
+#if QM_DEVELOPMENT_BUILD
+  long openWindowAt = -1;
+#endif
   rt::ScopedConnection statusLines = QmGlobalGameStatusMgr::Get()->StatusChanged().Connect(
       [&](eQmGameStatus, eQmGameStatus status) {
         if (status == eQmGameStatus::VersionCheck) signedIn = true;
+#if QM_DEVELOPMENT_BUILD
+        if (status == eQmGameStatus::Playing && !openWindow.empty()) openWindowAt = frameNow + 2;
+#endif
         if (!statusShots.empty()) {
           char name[64];
           std::snprintf(name, sizeof name, "%03zu-%s.png", pendingShots.size() + 1,
@@ -221,6 +234,17 @@ int main(int argc, char** argv) {
     }
     frameNow = frame;
     engine.RunFrame();
+#if QM_DEVELOPMENT_BUILD
+    if (frame == openWindowAt) {
+      std::string error;
+      if (QmFlowWindows::OpenWindowByName(openWindow, &error)) {
+        std::printf("window %s shown\n", openWindow.c_str());
+      } else {
+        std::fprintf(stderr, "qmclient: --open-window: %s\n", error.c_str());
+      }
+      std::fflush(stdout);
+    }
+#endif
     for (const auto& [due, file] : pendingShots) {
       if (due != frame) continue;
       std::error_code made;

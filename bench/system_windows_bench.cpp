@@ -22,6 +22,7 @@
 #include "src/ui/windows/qm_ui_window_loading_main.h"
 #include "src/ui/windows/qm_ui_window_login_main.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
+#include "src/ui/windows/qm_ui_window_developer.h"
 #include "src/ui/windows/qm_ui_window_notice_bar.h"
 #include "src/ui/windows/qm_ui_window_open_condition.h"
 #include "src/ui/windows/qm_ui_window_prologue.h"
@@ -38,7 +39,7 @@ const std::vector<std::string>& Names() {
   static const std::vector<std::string> names = {"LoginMain", "LoadingMain", "Account_Create", "Prologue",
                                                  "Room_Hud_Menu", "Setting_main", "NoticeBar",
                                                  "Tooltip_open_Condition", "Review_main", "Credit_main",
-                                                 "PermissionPopup"};
+                                                 "PermissionPopup", "popup_CheatConsole", "Console_Log"};
   return names;
 }
 
@@ -54,6 +55,8 @@ void KeepWindowClasses() {
   benchmark::DoNotOptimize(&QmUIWindowNoticeBar::OnCloseButtonClick);
   benchmark::DoNotOptimize(&QmUIWindowOpenCondition::ChooseByPlace);
   benchmark::DoNotOptimize(&QmUIWindowReview::OnClickReviewSend);
+  benchmark::DoNotOptimize(&QmUIWindowCheatConsole::UpdateScrollView);
+  benchmark::DoNotOptimize(&QmUIWindowConsoleLog::UpdateLayoutScrollLog);
 }
 
 void BM_OpenSystemWindow(benchmark::State& state) {
@@ -92,4 +95,4 @@ void BM_OpenSystemWindow(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OpenSystemWindow)->DenseRange(0, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenSystemWindow)->DenseRange(0, 12)->Unit(benchmark::kMicrosecond);

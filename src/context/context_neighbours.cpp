@@ -21,6 +21,7 @@ std::function<bool(const std::vector<int32_t>&, const std::vector<int32_t>&)>
     QmContextNeighbours::RoomCharUpdateEffectBuff;
 std::function<void(int32_t, int32_t)> QmContextNeighbours::AddGFExp;
 std::function<bool(const std::vector<int32_t>&)> QmContextNeighbours::AchievementAlarm;
+std::function<bool(const std::vector<int32_t>&)> QmContextNeighbours::CollectionAchievementAlarm;
 std::function<void()> QmContextNeighbours::RebuildOwnCharacters;
 std::function<void(int32_t)> QmContextNeighbours::SetPlayerLevel;
 
@@ -42,6 +43,7 @@ void QmContextNeighbours::Reset() {
   RoomCharUpdateEffectBuff = nullptr;
   AddGFExp = nullptr;
   AchievementAlarm = nullptr;
+  CollectionAchievementAlarm = nullptr;
   RebuildOwnCharacters = nullptr;
   SetPlayerLevel = nullptr;
 }

@@ -62,6 +62,9 @@ class QmContextNeighbours {
   static std::function<void(int32_t, int32_t)> AddGFExp;
   // The achievement alarm of achievements that became completable; false without the alarm.
   static std::function<bool(const std::vector<int32_t>&)> AchievementAlarm;
+  // The same for collection achievements, which wait while a set purchase is being summed up;
+  // unset, they go through AchievementAlarm.
+  static std::function<bool(const std::vector<int32_t>&)> CollectionAchievementAlarm;
   // Every displayed character of the player's own kind rebuilds its body from its look.
   static std::function<void()> RebuildOwnCharacters;
   // Platform analytics: the player's level.

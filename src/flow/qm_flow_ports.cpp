@@ -129,6 +129,7 @@ struct Ports {
   std::function<void(int32_t)> levelUp;
   std::function<void(const std::string&, int64_t, bool)> noticeBar;
   std::function<void(const std::string&)> logUpload;
+  std::function<rt::Routine(bool)> offers;
   eQmLoginSubState loginSubState = eQmLoginSubState::None;
 };
 
@@ -204,4 +205,19 @@ void QmFlowPorts::UploadLog(const std::string& text) {
 void QmFlowPorts::SetLoginSubState(eQmLoginSubState state) { State().loginSubState = state; }
 eQmLoginSubState QmFlowPorts::LoginSubState() { return State().loginSubState; }
 
-void QmFlowPorts::Reset() { State() = Ports{}; }
+void QmFlowPorts::SetOffers(std::function<rt::Routine(bool)> offers) { State().offers = std::move(offers); }
+
+rt::Routine QmFlowPorts::OfferStep(bool show) {
+  // Taken when the step runs, so a service installed after the group was queued still counts.
+  if (auto offers = State().offers) co_await offers(show);
+}
+
+QmFlowFieldScene& QmFlowFieldScene::Get() {
+  static QmFlowFieldScene scene;
+  return scene;
+}
+
+void QmFlowPorts::Reset() {
+  QmFlowFieldScene::Get() = {};
+  State() = Ports{};
+}

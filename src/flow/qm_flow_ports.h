@@ -11,6 +11,7 @@
 #include <string>
 
 #include "integration/qm_game_flow_port.h"
+#include "runtime/engine/routine.h"
 
 struct Login2Res;
 
@@ -55,6 +56,29 @@ class IQmFlowRequests {
   virtual void SetWaitExtraData(bool wait) = 0;
 };
 
+// The home field's scene objects that windows covering the screen switch off and on (the field
+// world, placed objects, field balloons and the panorama view are not built yet: each hook is
+// empty until its subsystem installs it, and an empty hook reads as "not there").
+struct QmFlowFieldScene {
+  // The sprite material manager may let go of materials meanwhile.
+  std::function<void(bool allow)> SetAllowUnRegisterMaterials;
+  // The field tile manager's object (false: there is none).
+  std::function<bool(bool active)> SetFieldTileActive;
+  std::function<void()> SettingBackgroundDepth;
+  // Every placed object (false: no object manager).
+  std::function<bool(bool active)> SetObjectActiveAll;
+  std::function<void(bool active)> SetFieldBalloonActive;
+  // The field's depth recomputed (field and layer kinds).
+  std::function<void()> SettingFieldDepth;
+  // The object manager's wandering lock (eQmWanderingLock bit) set or cleared.
+  std::function<void(int32_t lock, bool on)> SetWanderingLock;
+  std::function<void()> PanoramaOff;
+
+  static constexpr int32_t kWanderingLock_UIPerformance = 16;
+  static constexpr int32_t kWanderingLock_LowSpec = 32;
+  static QmFlowFieldScene& Get();
+};
+
 class QmFlowPorts {
  public:
   static IQmFlowPlatform& Platform();
@@ -85,6 +109,11 @@ class QmFlowPorts {
   // The analytics tracker's level-up event (the platform integration's); the default logs it.
   static void SetLevelUpTracker(std::function<void(int32_t level)> tracker);
   static void TrackLevelUp(int32_t level);
+
+  // The analytics offer service's start-of-play steps: fetch (false) and show (true) the
+  // player's personalised offers. Without the service both end at once.
+  static void SetOffers(std::function<rt::Routine(bool show)> offers);
+  static rt::Routine OfferStep(bool show);
 
   // One line per sign-in step for a program's output ("platform start: 200 Success", ...).
   static void SetReport(std::function<void(const std::string&)> report);

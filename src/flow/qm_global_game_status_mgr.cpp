@@ -27,6 +27,12 @@
 #include "flow/qm_flow_options.h"
 #include "flow/qm_flow_ui_events.h"
 #include "flow/qm_flow_ports.h"
+#include "flow/qm_flow_progress.h"
+#include "flow/qm_flow_start_of_play.h"
+#include "flow/prologue/qm_prologue_mgr.h"
+#include "network/qm_request_etc_data.h"
+#include "gamedata/tables/ref_game_string.h"
+#include "context/social/cd_social.h"
 #include "flow/qm_flow_steps.h"
 #include "flow/scenes/qm_start_base.h"
 #include "foundation/task/qm_task.h"
@@ -130,6 +136,7 @@ QmGlobalGameStatusMgr* QmGlobalGameStatusMgr::Get() {
   mgr->InitStatusAllow();
   rt::Object::DontDestroyOnLoad(go);
   QmGameFlowPort::Install(std::make_shared<StatusFlowPort>());
+  QmPrologueMgr::InstallWindowHooks();
   // The common UI refuses keyed boxes until the game data of the version check is in.
   QmFlowLoading::SetPastVersionCheck([] {
     return QmGlobalGameStatusMgr::IsInstancing() &&
@@ -157,8 +164,9 @@ void QmGlobalGameStatusMgr::Awake() {
         if (type == rt::LogType::Exception) Write_ActionLog_Exception(text);
       });
   QmGlobalLocalDBMgr::Get().LoadDebugLogOption();
-  for (auto& connection : QmFlowUiEvents::Subscribe([this] { return CurrentStatusIsAssetBundleAfter(); }))
+  for (auto& connection : QmFlowUiEvents::Subscribe([this] { return CurrentStatusIsAssetBundleAfter(); }, this))
     connections_.push_back(std::move(connection));
+  uiModeInitListener_ = QmFlowUiEvents::SubscribeUIModeInit();
   QmNetwork* network = QmNetwork::Get();
   if (network) {
     connections_.emplace_back(network->BasePreCommonRes().Connect(
@@ -205,6 +213,8 @@ void QmGlobalGameStatusMgr::OnDestroy() {
   }
   logHook_.reset();
   connections_.clear();
+  if (uiModeInitListener_ >= 0) QmFlowUiEvents::UnsubscribeUIModeInit(uiModeInitListener_);
+  uiModeInitListener_ = -1;
   if (hooksRegistered_ && QmNetwork::IsInstancing()) {
     QmNetwork::Get()->RegisterDefaultPreCommonResponse(nullptr);
     QmNetwork::Get()->RegisterDefaultPostCommonResponse(nullptr);
@@ -324,6 +334,7 @@ void QmGlobalGameStatusMgr::RunStatusAction(eQmGameStatus previous, eQmGameStatu
       if (UsePreLoading())
         steps.push_back(std::make_shared<QmTask_Enumerator>(
             QmNamedRoutine{"_WaitPreLoadingAsync", _WaitPreLoadingAsync()}, 10));
+      steps.push_back(std::make_shared<QmTask_LoadingPrologue>());
       RunLoading(eQmSceneType::MainPrologue,
                  static_cast<int32_t>(eQmLoadingOption::LoadLevel) |
                      static_cast<int32_t>(eQmLoadingOption::FadeInOut) |
@@ -334,6 +345,10 @@ void QmGlobalGameStatusMgr::RunStatusAction(eQmGameStatus previous, eQmGameStatu
     }
     case S::Prologue:
       ResetLocalDatas();
+      QmPrologueMgr::OnStatusPrologue();
+      break;
+    case S::Prologue_AfterCreateAccount:
+      QmPrologueMgr::OnStatusAfterCreateAccount();
       break;
     case S::LoadingHome:
       RunLoading(eQmSceneType::MainRoom,
@@ -750,6 +765,7 @@ bool QmGlobalGameStatusMgr::InitGameComponent() {
 
 void QmGlobalGameStatusMgr::ClearGameComponent() {
   preLoadingAsyncList_.clear();
+  QmPrologueMgr::SafeDestroy();
   if (IsInitComponent) {
     QmGlobalUserMgr::DestroyInstance();
     QmStringFormat::Clear();
@@ -859,6 +875,8 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
   }
   option.IsLastServerNetwork = QmNetwork::Kind != eQmNetworkKind::Client;
   QmGlobalLocalDBMgr::Get().SaveOption();
+  if (const auto& lock = QmFlowFieldScene::Get().SetWanderingLock)
+    lock(QmFlowFieldScene::kWanderingLock_LowSpec, !option.High_Spec_ON());
   QmTask* task = QmTask::Get();
   int32_t fieldId = 0;
   if (user && user->Home) {
@@ -866,11 +884,20 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
     if (!user->Home->CurrentField() && !fields.empty()) user->Home->SetCurrentField(fields.front());
     if (auto field = user->Home->CurrentField()) fieldId = field->Field_ID;
   }
+  if (user && user->Profile) {
+    using Quenmar::GameData::DBC_FieldList;
+    const DBC_FieldList* row = fieldId ? DBC_FieldList::GetData(fieldId, false) : nullptr;
+    const std::string fieldName = row ? std::string(row->Name()) : std::string();
+    user->SetCurrentPosName(QmString::Get(Quenmar::GameData::Ref_GameString::Room_Name,
+                                          {user->Profile->NickName().value_or(""), fieldName}));
+  }
+  QmFlowStartOfPlay::BeginRoomMode();
   task->AddTaskAtNext(std::make_shared<QmTask_ExecuteFunc>(
       QmTask::DEFAULT_TASK_AMOUNT, "QmTask_SettingField",
       std::vector<QmTask_Base::Void_Func>{[fieldId] { QmFlowPorts::SetupField(fieldId); }}));
   task->AddTaskAtNext(std::make_shared<QmTask_Enumerator>(
       QmNamedRoutine{"_MainTutorialStart", _MainTutorialStart()}, QmTask::DEFAULT_TASK_AMOUNT));
+  QmFlowStartOfPlay::RequestProgressData();
   IsPlayingStartEndTask = false;
   task->AddTaskAtLast(std::make_shared<QmTask_ExecuteFunc>(
       0, "_PlayingStartEndTask",
@@ -882,16 +909,25 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
     if (group) rt::Object::DontDestroyOnLoad(group->GetGameObject());
   }
   if (group && group->Begin("PlayingStart")) {
-    group->AddTaskAtLast(std::make_shared<QmTask_Enumerator>(
-        QmNamedRoutine{"_WaitMainTutorial", _WaitMainTutorial()}, 100));
-    group->AddTaskAtLast(std::make_shared<QmTask_GameStatus>(eQmGameStatus::Playing, 1, 1000));
+    for (auto& step : QmFlowStartOfPlay::Steps(_WaitMainTutorial())) group->AddTaskAtLast(std::move(step));
     group->Play("PlayingStart");
     if (!m_InitNoticeBar && QmNetwork::Kind == eQmNetworkKind::Orvik) SettingNoticeBarProcess(true);
+  }
+  if (CDUser* me = ClientData::MyUser(); me && me->Avatar) {
+    // The preset cache of the look windows starts afresh with each play.
+    [](auto& avatar) {
+      if constexpr (requires { avatar.ClearAvartDic(); }) avatar.ClearAvartDic();
+    }(*me->Avatar);
   }
 }
 
 rt::Routine QmGlobalGameStatusMgr::_SettingMyCharacter() {
   if (QmGlobalUserMgr* users = QmGlobalUserMgr::Get()) users->SpawnMyCharacter();
+  if (QmNetwork::Kind == eQmNetworkKind::Orvik) {
+    StartRoutine(QmRequestEtcData::_RequestEtcData_Login());
+  } else {
+    QmRequestEtcData::IsRequestEtcData_Login = true;
+  }
   co_await rt::NextFrame{};
 }
 
@@ -903,7 +939,14 @@ rt::Routine QmGlobalGameStatusMgr::_MainTutorialStart() {
 }
 
 rt::Routine QmGlobalGameStatusMgr::_WaitMainTutorial() {
-  while (IsStartFromLogin && !IsPlayingStartEndTask) co_await rt::NextFrame{};
+  if (IsStartFromLogin) {
+    while (QmFlowStartOfPlay::IsMainRoomTutorialPending() || !QmFlowStartOfPlay::IsRoomMode() ||
+           !IsPlayingStartEndTask)
+      co_await rt::NextFrame{};
+  }
+  // The NPC-shop goods list and the publisher's friend list come with their features; the
+  // login's etc-data is the one the start of play waits for here.
+  while (!QmRequestEtcData::IsRequestEtcData_Login) co_await rt::NextFrame{};
 }
 
 // ---- Common result hooks ----
@@ -957,27 +1000,37 @@ rt::Routine QmGlobalGameStatusMgr::_GameServerError(Ref_CmdResult code, Type_Cmd
 
 void QmGlobalGameStatusMgr::GameServer_BasePreCommonRes(const Res_Base*,
                                                         const Res_OrvikSubInfo* subInfo) {
+  // Live replies carry only the sub-information; the local mode's base record is not built.
   if (!CurrentStatusIsPlaying() || !subInfo) return;
-  // Quest changes go to their context once it is built; changed achievements raise their
-  // alarm; the levels reached are told to the tracker and the HUD counters begin their batch.
-  CDUser* user = ClientData::MyUser();
-  if (user && user->Achievement && subInfo->changeAchieve && !subInfo->changeAchieve->empty())
-    user->Achievement->SetAchievementInfo(subInfo->changeAchieve, true);
+  QmFlowProgressHooks& progress = QmFlowProgressHooks::Get();
+  if (subInfo->changeQuest && progress.SetQuestInfo) progress.SetQuestInfo(subInfo->changeQuest);
+  if (subInfo->changeAchieve && !subInfo->changeAchieve->empty() && progress.SetAchievementInfo)
+    progress.SetAchievementInfo(subInfo->changeAchieve, true);
   if (subInfo->levelUpInfos && !subInfo->levelUpInfos->empty()) {
     for (const auto& info : *subInfo->levelUpInfos)
       if (info) QmFlowPorts::TrackLevelUp(info->level);
     CDHudDisplay::SettingBegin(false, false, true, false, true);
   }
-  if (subInfo->changeDailyMissionInfo) CDDailyMissionMain::Get()->DataInit(subInfo->changeDailyMissionInfo, false);
+  if (subInfo->changeDailyMissionInfo && progress.DailyMissionDataInit)
+    progress.DailyMissionDataInit(subInfo->changeDailyMissionInfo, false);
 }
 
 void QmGlobalGameStatusMgr::GameServer_BasePostCommonRes(const Res_Base*,
                                                          const Res_OrvikSubInfo* subInfo) {
-  if (!CurrentStatusIsPlaying() || !subInfo) return;
+  if (!CurrentStatusIsPlaying()) return;
+  QmFlowProgressHooks& progress = QmFlowProgressHooks::Get();
+  if (subInfo && subInfo->changeQuest && !subInfo->changeQuest->empty() && progress.RefreshQuestWindows)
+    progress.RefreshQuestWindows();
+  if (QmGlobalUserMgr::IsInstancing() && ClientData::MyUser() && progress.UpdateStepTypeGiveItem)
+    progress.UpdateStepTypeGiveItem();
+  if (!subInfo) return;
+  if (subInfo->changeAchieve && !subInfo->changeAchieve->empty() && progress.RefreshAchievementList)
+    progress.RefreshAchievementList();
   if (subInfo->levelUpInfos) {
     if (CDLevelUpResult* result = CDLevelUpResult::Get()) result->ShowLevelUpInfo(&*subInfo->levelUpInfos);
   }
-  if (subInfo->changeDailyMissionInfo) CDDailyMissionMain::Get()->DataInit(subInfo->changeDailyMissionInfo, false);
+  if (subInfo->changeDailyMissionInfo && progress.DailyMissionDataInit)
+    progress.DailyMissionDataInit(subInfo->changeDailyMissionInfo, false);
 }
 
 // ---- Notices, loading images, the log hook ----

@@ -201,6 +201,7 @@ class QmGlobalGameStatusMgr : public rt::Component {
   int collectCount_ = 0;
   rt::Signal<void(eQmGameStatus, eQmGameStatus)> statusChanged_;
   std::vector<rt::ScopedConnection> connections_;
+  int uiModeInitListener_ = -1;
   std::shared_ptr<void> versionCheckHold_;
   bool hooksRegistered_ = false;
   int m_NoticeSequences[2] = {0, 0};

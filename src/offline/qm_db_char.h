@@ -1,10 +1,15 @@
 #pragma once
-// The local user's character record; its equipment slots are the ones the dress room and the
-// look helpers name.
+// The local user's character record: body type, the six part ids and the dress-room items worn
+// in the equipment slots the dress room and the look helpers name.
 
 #include <cstdint>
+#include <map>
+#include <memory>
 
 #include "offline/qm_db_version.h"
+#include "runtime/base/enum_names.h"
+
+struct QmDBEquipItem;  // offline/qm_db_inventory.h
 
 struct QmDBChar : QmDBVersion {
   RT_DESCRIBED_VIRTUAL(QmDBChar);
@@ -12,4 +17,15 @@ struct QmDBChar : QmDBVersion {
     Hair = 0, Eye = 1, Clothes = 2, Accessory1 = 3, Accessory2 = 4, Accessory3 = 5,
     Accessory4 = 6, Max = 7,
   };
+  int32_t Char_ID = 100;
+  int32_t EyeColorDataID = 0;
+  int32_t HairSkinDataID = 0;
+  int32_t HairColorDataID = 0;
+  int32_t ClothSkinDataID = 0;
+  int32_t BodyColorDataID = 0;
+  int32_t FaceSkinDataID = 0;
+  std::map<eEquip, std::shared_ptr<QmDBEquipItem>> EquipItemDic;
 };
+
+// The slots' name table (templates and the local records name slots).
+const ::rt::EnumInfo& RtEnumInfo(QmDBChar::eEquip);

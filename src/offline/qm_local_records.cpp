@@ -12,6 +12,11 @@
 #include "runtime/engine/templates/described.h"
 
 RT_ROOT_RECORD(QmDBVersion, RT_FIELD(_version))
+
+// The equipment slots by name (templates and the local records name slots).
+#define QM_DB_CHAR_EQUIP_MEMBERS(X) \
+  X(Hair, 0) X(Eye, 1) X(Clothes, 2) X(Accessory1, 3) X(Accessory2, 4) X(Accessory3, 5) X(Accessory4, 6) X(Max, 7)
+RT_ENUM_NAMES(QmDBChar::eEquip, QM_DB_CHAR_EQUIP_MEMBERS)
 RT_RECORD(QmDBProfile, QmDBVersion, RT_FIELD(UserID), RT_FIELD(NickName), RT_FIELD(TodayMessage),
           RT_FIELD(MainProfileUrlIdx), RT_FIELD(ProfileUrl), RT_FIELD(Profile2Url),
           RT_FIELD(Profile3Url), RT_FIELD(Title), RT_FIELD(Birthday), RT_FIELD(LastPlayTime),
@@ -23,7 +28,6 @@ RT_RECORD(QmDBProfile, QmDBVersion, RT_FIELD(UserID), RT_FIELD(NickName), RT_FIE
 RT_RECORD(QmDBLevelInfo, QmDBVersion, RT_FIELD(UserLevel), RT_FIELD(UserExp))
 RT_RECORD(QmDBLastGame, QmDBVersion, RT_FIELD(World_ID), RT_FIELD(MinigameStartUniqueKey),
           RT_FIELD(Minigame_ID), RT_FIELD(MinigameStartTime))
-RT_RECORD(QmDBChar, QmDBVersion)
 RT_RECORD(QmDBUser, QmDBVersion)
 RT_RECORD(QmUserData, QmDBUser)
 RT_ROOT_RECORD(Req_Login, RT_FIELD(gameVer), RT_FIELD(os), RT_FIELD(osVer), RT_FIELD(deviceToken))

@@ -17,6 +17,7 @@
 #include "runtime/binding/context.h"
 
 struct UserAvatar;
+struct QmDBAvatar;
 
 class CDAvatar : public rt::binding::Context {
  public:
@@ -36,7 +37,10 @@ class CDAvatar : public rt::binding::Context {
   void SetByDB(const UserAvatar* avatar);
   // Copies the source's id and values into this preset.
   void CopyTo(const CDAvatar& source);
+  // The local record's same-named values; a missing record changes nothing.
+  void SetByDB(const QmDBAvatar* avatar);
   std::shared_ptr<UserAvatar> Clone_Orvik() const;
+  std::shared_ptr<QmDBAvatar> Clone_Client() const;
   void SetPartId(Quenmar::GameData::Type_CharPartType type, int32_t id);
 };
 
@@ -50,9 +54,12 @@ class CDAvatarPreset : public rt::binding::Context {
 
   std::shared_ptr<CDAvatar> GetAvatar(int32_t avatarId) const;
   void SetAvatar(const UserAvatar* avatar);
+  void SetAvatar(const QmDBAvatar* avatar);
   bool AddAvatar(const UserAvatar* avatar);
+  bool AddAvatar(const QmDBAvatar* avatar);
   // Refills from the list (duplicates dropped); the slot level only rises.
   void SetList(const proto::List<proto::Obj<UserAvatar>>& avatars);
+  void SetList(const std::vector<std::shared_ptr<QmDBAvatar>>& avatars);
   void ClearAvartDic();
   void UpdateAvatarExpandId();
   std::vector<std::shared_ptr<CDAvatar>> GetListSortById() const;

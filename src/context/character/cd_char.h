@@ -22,6 +22,7 @@
 
 struct UserProfile;
 struct UserAvatar;
+struct QmDBEquipItem;
 struct GameFeed_Avatar;
 namespace Quenmar::GameData {
 enum class Ref_BuffDesc : int32_t;
@@ -57,6 +58,8 @@ class CDEquipItem : public CDInventoryUniqItem {
   bool IsDirtySkinColorID = false;
   std::shared_ptr<CDInventoryItem> Clone() const override;
   void SetByDB(const UserDressroomItem& item) override;
+  // A local worn piece: its same-named members, then the skin name.
+  void SetByDB(const QmDBEquipItem& item);
   void OnChangeSkinColorID() override { IsDirtySkinColorID = true; }
   void SetByItemId(int32_t itemId);
   void SetByItemId(int32_t itemId, int32_t colorA, int32_t colorB);
@@ -90,6 +93,8 @@ class CDChar : public rt::binding::Context {
                const UserAvatar* avatar);
   void SetByDB(const UserProfile* profile, const proto::Map<int64_t, proto::Obj<UserDressroomItem>>& items);
   void SetByDB(const UserProfile* profile, const std::vector<proto::Obj<UserDressroomItem>>& items);
+  // The local record: ids copied, every slot of its equip map worn as a new item.
+  void SetByDB(const QmDBChar* record);
   // The compact payload of feed articles and plaza players (none: unchanged).
   void SetByDB(const GameFeed_Avatar* avatar);
   // This look as that payload.

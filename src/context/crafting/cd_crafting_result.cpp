@@ -17,6 +17,7 @@
 #include "gamedata/world/zone_list.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/guild_messages.h"
+#include "offline/qm_local_craft_messages.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
 
@@ -117,49 +118,75 @@ void CDCraftingResult::SetCraftingResultContext(const CraftItemRes& res, Widget*
                                                 const std::vector<Widget*>& rareWidgets, int32_t makeCount) {
   const DBC_CraftingData* recipe = DBC_CraftingData::GetData(res.craftingId, false);
   if (!recipe) return;
-  SetCraftingID(res.craftingId);
-  SetNoticeMessage(QmString::Get(Ref_GameString::Item_Sent_Inventory_All));
+  int64_t gain = 0;
   if (PrevUserExp != 0) {
-    GetCurrentAddExp = std::max<int64_t>(0, res.userExp - PrevUserExp);
+    gain = std::max<int64_t>(0, res.userExp - PrevUserExp);
     PrevUserLevel = 0;
     PrevUserExp = 0;
   } else {
     const CDUser* user = ClientData::MyUser();
-    GetCurrentAddExp = std::max<int64_t>(0, res.userExp - (user ? user->LevelInfo->UserExp() : 0));
+    gain = std::max<int64_t>(0, res.userExp - (user ? user->LevelInfo->UserExp() : 0));
   }
-  SetItemName(recipe->Name());
-  SetUserExp(rt::Format("+{0}", {GetCurrentAddExp}));
-  SetUserBuffExp(rt::Format("(+{0})", {res.buffedExp}));
-  SetIsReduceGetExp(GetCurrentAddExp < recipe->UserExp());
-  SetIsShowBuffExp(res.buffedExp > 0);
-  SetIsShowBuffExpIcon(res.buffedExp > 0);
-  SetIsShowRareItemWindow(res.gachaRareItems && !res.gachaRareItems->empty());
-  SetIsShowDecoIcon(false);
-  GetMainItemId = FirstOr0(recipe->GetItemIdArray);
-  GetMainItemCount = makeCount * FirstOr0(recipe->GetItemValueArray);
-  int32_t buffCount = 0;
+  CraftOutcome outcome;
+  outcome.notice = Ref_GameString::Item_Sent_Inventory_All;
+  outcome.addExp = gain;
+  outcome.buffExp = res.buffedExp;
+  if (res.gachaRareItems)
+    for (const auto& [itemId, count] : *res.gachaRareItems) outcome.rareItems.emplace_back(itemId, count);
+  const int32_t mainItemId = FirstOr0(recipe->GetItemIdArray);
   if (res.buffedItemInfo)
-    if (auto it = res.buffedItemInfo->find(GetMainItemId); it != res.buffedItemInfo->end()) buffCount = it->second;
-  SetGetMainItemBuffCount(buffCount);
-  SetIsShowGetMainItemBuffCount(buffCount > 0);
+    if (auto it = res.buffedItemInfo->find(mainItemId); it != res.buffedItemInfo->end()) outcome.buffCount = it->second;
+  ApplyCraftOutcome(*recipe, res.craftingId, outcome, mainWidget, rareWidgets, makeCount);
+}
+
+void CDCraftingResult::SetCraftingResultContext(const RES_CRAFTING_MAKEITEM& res, Widget* mainWidget,
+                                                const std::vector<Widget*>& rareWidgets, int32_t makeCount) {
+  const DBC_CraftingData* recipe = DBC_CraftingData::GetData(res.CraftingID, false);
+  if (!recipe) return;
+  CraftOutcome outcome;
+  outcome.notice = res.InventoryModifiedInfo.IsAddPost ? Ref_GameString::Item_Sent_MessageBox_Part
+                                                       : Ref_GameString::Item_Sent_Inventory_All;
+  outcome.addExp = res.AddUserExp;
+  outcome.buffExp = res.AddUserBuffExp;
+  for (const auto& [itemId, count] : res.GetRareItems) outcome.rareItems.emplace_back(itemId, count);
+  if (!res.AddBaseItemCounts.empty()) outcome.buffCount = res.AddBaseItemCounts.front();
+  ApplyCraftOutcome(*recipe, res.CraftingID, outcome, mainWidget, rareWidgets, makeCount);
+}
+
+void CDCraftingResult::ApplyCraftOutcome(const DBC_CraftingData& recipe, int32_t craftingId,
+                                         const CraftOutcome& outcome, Widget* mainWidget,
+                                         const std::vector<Widget*>& rareWidgets, int32_t makeCount) {
+  SetCraftingID(craftingId);
+  SetNoticeMessage(QmString::Get(outcome.notice));
+  GetCurrentAddExp = outcome.addExp;
+  SetItemName(recipe.Name());
+  SetUserExp(rt::Format("+{0}", {GetCurrentAddExp}));
+  SetUserBuffExp(rt::Format("(+{0})", {outcome.buffExp}));
+  SetIsReduceGetExp(GetCurrentAddExp < recipe.UserExp());
+  SetIsShowBuffExp(outcome.buffExp > 0);
+  SetIsShowBuffExpIcon(outcome.buffExp > 0);
+  SetIsShowRareItemWindow(!outcome.rareItems.empty());
+  SetIsShowDecoIcon(false);
+  GetMainItemId = FirstOr0(recipe.GetItemIdArray);
+  GetMainItemCount = makeCount * FirstOr0(recipe.GetItemValueArray);
+  SetGetMainItemBuffCount(outcome.buffCount);
+  SetIsShowGetMainItemBuffCount(outcome.buffCount > 0);
   Header().SetItemDataInfo(mainWidget, DBC_ItemData::GetData(GetMainItemId, false), GetMainItemCount, 0, nullptr);
   Bind(mainWidget, MainGetItemInfo);
 
   RareGetItemInfoList.clear();
   size_t shown = 0;
-  if (res.gachaRareItems) {
-    for (const auto& [itemId, count] : *res.gachaRareItems) {
-      if (shown >= rareWidgets.size()) break;
-      const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false);
-      if (!row) break;
-      Widget* widget = rareWidgets[shown];
-      if (widget) widget->SetVisible(true);
-      auto info = std::make_shared<CDCommonItemInfo>();
-      info->SetItemDataInfo(widget, row, count, 0, nullptr);
-      Bind(widget, info);
-      RareGetItemInfoList.push_back(std::move(info));
-      ++shown;
-    }
+  for (const auto& [itemId, count] : outcome.rareItems) {
+    if (shown >= rareWidgets.size()) break;
+    const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false);
+    if (!row) break;
+    Widget* widget = rareWidgets[shown];
+    if (widget) widget->SetVisible(true);
+    auto info = std::make_shared<CDCommonItemInfo>();
+    info->SetItemDataInfo(widget, row, count, 0, nullptr);
+    Bind(widget, info);
+    RareGetItemInfoList.push_back(std::move(info));
+    ++shown;
   }
   for (size_t i = shown; i < rareWidgets.size(); ++i)
     if (rareWidgets[i]) rareWidgets[i]->SetVisible(false);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "context/context_macros.h"
@@ -16,8 +17,13 @@
 #include "runtime/binding/context.h"
 
 struct CraftItemRes;
+struct RES_CRAFTING_MAKEITEM;
 struct ReformItemRes;
 class CDReformDetailSlot;
+namespace Quenmar::GameData {
+enum class Ref_GameString : int32_t;
+class DBC_CraftingData;
+}  // namespace Quenmar::GameData
 
 class CDCraftingLoading : public rt::binding::Context {
  public:
@@ -69,10 +75,25 @@ class CDCraftingResult : public rt::binding::Context {
 
   void SetCraftingResultContext(const CraftItemRes& res, Widget* mainWidget, const std::vector<Widget*>& rareWidgets,
                                 int32_t makeCount);
+  // The local craft's reply: the experience as sent (the saved level values stay), the mailbox
+  // notice when items went there.
+  void SetCraftingResultContext(const RES_CRAFTING_MAKEITEM& res, Widget* mainWidget,
+                                const std::vector<Widget*>& rareWidgets, int32_t makeCount);
   void SetReformResultContext(const ReformItemRes& res, Widget* mainWidget, const std::vector<Widget*>& rareWidgets,
                               int32_t makeCount, const CDReformDetailSlot* slot);
   void SavePrevLevelInfo();
 
  private:
+  // What a craft reply says, in the terms of either form.
+  struct CraftOutcome {
+    Quenmar::GameData::Ref_GameString notice{};
+    int64_t addExp = 0;
+    int32_t buffExp = 0;
+    std::vector<std::pair<int32_t, int32_t>> rareItems;  // item id, count, in the reply's order
+    int32_t buffCount = 0;
+  };
+  void ApplyCraftOutcome(const Quenmar::GameData::DBC_CraftingData& recipe, int32_t craftingId,
+                         const CraftOutcome& outcome, Widget* mainWidget, const std::vector<Widget*>& rareWidgets,
+                         int32_t makeCount);
   CDCommonItemInfo& Header();
 };

@@ -23,6 +23,10 @@ template <class K, class V>
 struct ModifiedInfo;
 class CDHudDisplay;
 class CDPostBox;
+struct QmDBItem;
+struct QmDBUniqItem;
+struct QmDBInventory;
+struct QmPacketInventoryModifiedInfo;
 namespace Quenmar::GameData {
 class DBC_ItemData;
 enum class Type_InvenTapType : int32_t;
@@ -72,12 +76,17 @@ class CDInventory : public rt::binding::Context {
   void SetByDB(const proto::Map<int32_t, proto::Obj<UserStackItem>>& stacks,
                const proto::Map<int64_t, proto::Obj<UserDressroomItem>>& dressroom,
                const UserGameData* gameData);
+  // The local record: its expansion steps and both item maps; nothing without a record.
+  void SetByDB(const QmDBInventory* record);
+  void SetItemToInventoryList(const QmDBInventory& record);
 
   // ---- Merging server changes
   void SetByModifiedInfo(const ModifiedInfo<int32_t, UserStackItem>* info);
   void SetByModifiedInfo(const ModifiedInfo<int64_t, UserDressroomItem>* info);
   void SetByModifiedInfo(const UserStackItem* item);
   void SetByModifiedInfo(const UserDressroomItem* item);
+  // A local command's change set; mail that arrived flags the post box.
+  void SetByModifiedInfo(const QmPacketInventoryModifiedInfo* info, CDPostBox* postBox);
 
   // ---- Adding and removing
   void AddStackItem(int32_t itemId, int32_t count);
@@ -87,10 +96,13 @@ class CDInventory : public rt::binding::Context {
   void RemoveStackItemByItemID(int32_t itemId);
   bool AddCDInventoryItem(int32_t itemId, int32_t count, int32_t state);
   bool AddCDInventoryItem(const UserStackItem& item);
+  bool AddCDInventoryItem(const QmDBItem& item);
   bool AddUniqItem(int64_t uniqueKey, int32_t itemId);
   CDInventoryUniqItemPtr AddCDInventoryUniqItem(const UserDressroomItem& item);
   CDInventoryUniqItemPtr SetCDInventoryUniqItem(const UserDressroomItem& item);
   CDInventoryUniqItemPtr AddCDInventoryUniqItem(int64_t uniqueKey, int32_t itemId);
+  // A local piece: no new mark, no collection-book check.
+  CDInventoryUniqItemPtr AddCDInventoryUniqItem(const QmDBUniqItem& item);
   bool RemoveUniqItemByUniqueKey(int64_t uniqueKey);
   bool RemoveUniqItemByUniqueKey(int64_t uniqueKey, int32_t itemId);
   void UpdateRemoveItems(const ItemCountMap* stacks, const UniqItemMap* uniques);
@@ -102,8 +114,10 @@ class CDInventory : public rt::binding::Context {
   // ---- Entry factories (the entry is not added to a list; none without the item's rows)
   static CDInventoryStackItemPtr GetCDInventoryItem(const UserStackItem& item);
   static CDInventoryStackItemPtr GetCDInventoryItem(int32_t itemId, int32_t state);
+  static CDInventoryStackItemPtr GetCDInventoryItem(const QmDBItem& item);
   static CDInventoryUniqItemPtr GetCDInventoryUniqItem(const UserDressroomItem& item);
   static CDInventoryUniqItemPtr GetCDInventoryUniqItem(int64_t uniqueKey, int32_t itemId);
+  static CDInventoryUniqItemPtr GetCDInventoryUniqItem(const QmDBUniqItem& item);
 
   // ---- Slot accounting
   void SetSlotCountInfo(const std::vector<CDInventoryStackItemPtr>& stacks, int32_t step);

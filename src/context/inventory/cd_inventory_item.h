@@ -13,6 +13,8 @@
 
 struct UserStackItem;
 struct UserDressroomItem;
+struct QmDBItem;
+struct QmDBUniqItem;
 namespace Quenmar::GameData {
 class DBC_ItemData;
 }
@@ -73,6 +75,8 @@ class CDInventoryStackItem : public CDInventoryItem {
   void IsShowNewMarkInInventory(bool value) { newMark_ = value; }
 
   void SetByDB(const UserStackItem& item);
+  // The local record's same-named members (item id and state; the count is the caller's).
+  void SetByDB(const QmDBItem& item);
   std::shared_ptr<CDInventoryItem> Clone() const override;
   void CopyTo(CDInventoryItem& dest) const override;
 
@@ -98,6 +102,8 @@ class CDInventoryUniqItem : public CDInventoryItem {
   void CopyTo(CDInventoryItem& dest) const override;
   // Refreshes the piece from the server's record (colour 0 on a dyeable layer: the row's own).
   virtual void SetByDB(const UserDressroomItem& item);
+  // A copy of the local record's same-named members (no colour defaults; the count stays 1).
+  void SetByDB(const QmDBUniqItem& item);
   virtual void OnChangeSkinColorID() {}
 
  protected:

@@ -140,21 +140,31 @@ CDPerfume::CDPerfume() {
 }
 
 void CDPerfume::SetByDB(const proto::Map<int32_t, proto::Obj<UserItemConsumingBuff>>& buffs) {
+  if (!buffs) return Fill(nullptr);
+  std::vector<FillEntry> entries;
+  for (const auto& [key, record] : *buffs) {
+    if (!record) continue;
+    const UserItemConsumingBuff* buff = record.get();
+    entries.push_back({buff->itemId, buff->isDisplayExpired, [buff](CDPerfumeSlot& slot) { slot.SetByDB(buff); }});
+  }
+  Fill(&entries);
+}
+
+void CDPerfume::Fill(const std::vector<FillEntry>* entries) {
   ExpiredPerfumeItems.clear();
-  if (buffs) {
+  if (entries) {
     std::vector<int32_t> expired;
     std::array<bool, PERFUME_SLOT_MAX> used{};
-    for (const auto& [key, record] : *buffs) {
-      if (!record) continue;
-      if (record->isDisplayExpired) {
-        expired.push_back(record->itemId);
+    for (const FillEntry& entry : *entries) {
+      if (entry.expired) {
+        expired.push_back(entry.itemId);
         continue;
       }
-      CDPerfumeSlot* slot = FindPerfume(record->itemId);
+      CDPerfumeSlot* slot = FindPerfume(entry.itemId);
       if (!slot) slot = GetPerfumeSlot(GetEmptySlot());
       if (!slot) continue;
       used[static_cast<size_t>(slot->SlotIndex)] = true;
-      slot->SetByDB(record.get());
+      entry.fill(*slot);
     }
     for (int32_t i = 0; i < PERFUME_SLOT_MAX; ++i)
       if (!used[static_cast<size_t>(i)]) PerfumeSlots[static_cast<size_t>(i)]->Init();

@@ -18,6 +18,8 @@
 #include "runtime/binding/context.h"
 
 struct UserItemConsumingBuff;
+struct QmDBPerfume;
+struct QmDBPerfumeSlot;
 namespace Quenmar::GameData {
 class DBC_ItemData;
 enum class Ref_BuffDesc : int32_t;
@@ -65,6 +67,8 @@ class CDPerfumeSlot : public CDTimer {
   void Init();
   void UpdateInfo();
   void SetByDB(const UserItemConsumingBuff* record);
+  // The local slot: its own buff time is kept unless the item row names one.
+  void SetByDB(const QmDBPerfumeSlot* record);
   void UpdateStatus();
   void OnCompleteTimer() override;
 };
@@ -95,6 +99,7 @@ class CDPerfume : public rt::binding::Context {
   CDPerfumeSlot* Current() const { return GetPerfumeSlot(SelectedIndex); }
 
   void SetByDB(const proto::Map<int32_t, proto::Obj<UserItemConsumingBuff>>& buffs);
+  void SetByDB(const QmDBPerfume* record);
   void Init();
   void CheckExpired();
   void NoticeExpired();
@@ -114,6 +119,15 @@ class CDPerfume : public rt::binding::Context {
   int32_t GetBuffValue(Quenmar::GameData::Ref_BuffDesc buffDesc) const;
   std::vector<int32_t> GetItemIDList() const;
   void GetEffectBuffItemIDList(std::vector<int32_t>& list) const;
+
+ private:
+  // One record of either fill: its item, whether it is marked expired, and how it fills a slot.
+  struct FillEntry {
+    int32_t itemId = 0;
+    bool expired = false;
+    std::function<void(CDPerfumeSlot&)> fill;
+  };
+  void Fill(const std::vector<FillEntry>* entries);
 };
 
 // The replacement window: which worn perfume a new one replaces.

@@ -1,8 +1,12 @@
 #include "context/postbox/cd_post_box.h"
 
+#include "context/inventory/cd_inventory_item.h"
+#include "network/qm_network.h"
 #include "network/qm_server_constants.h"
+#include "offline/qm_db_inventory.h"
 #include "runtime/base/members.h"
 
+RT_RECORD(CDPost, rt::binding::Context)
 RT_RECORD(CDPostBox, rt::binding::Context, QM_BIND_FIELD(PostCurCount), QM_BIND_FIELD(PostMaxCount),
           QM_BIND_FIELD(IsNewPost), QM_BIND_FIELD(IsEmpyt))
 
@@ -50,7 +54,55 @@ void CDPostBox::PostBoxObjectState(bool isEmpty) {
 
 void CDPostBox::RefreshPostBoxObject() {
   NewPostState(IsNewPost());
-  if (!IsNewPost()) PostBoxObjectState(IsEmpyt());
+  if (QmNetwork::Kind == eQmNetworkKind::Client)
+    SetPostBoxStateClose(PostDict.empty());
+  else if (!IsNewPost())
+    PostBoxObjectState(IsEmpyt());
+}
+
+// ---- Local posts
+
+void CDPost::SetByDB(const QmDBPost& record) {
+  Post_UniqueKey = record.Post_UniqueKey;
+  Post_Value = record.Post_Value;
+  Post_SubValue = record.Post_SubValue;
+  Post_DailyRewardDay = record.Post_DailyRewardDay;
+  MailBoxType = record.MailBoxType;
+  Post_SenderKind = record.Post_SenderKind;
+  Post_ValueKind = record.Post_ValueKind;
+  Post_SenderName = record.Post_SenderName;
+  Post_Message = record.Post_Message;
+  CreateDate = record.CreateDate;
+  if (record.m_UniqItem) {
+    auto piece = std::make_shared<CDInventoryUniqItem>();
+    piece->SetByDB(*record.m_UniqItem);
+    piece->IsEmpty = false;
+    UniqItem = std::move(piece);
+  } else if (record.m_Stackitem) {
+    auto stack = std::make_shared<CDInventoryStackItem>();
+    stack->SetByDB(*record.m_Stackitem);
+    stack->IsEmpty = false;
+    StackItem = std::move(stack);
+  }
+}
+
+void CDPostBox::SetByDB(const QmDBPostBox* record) {
+  if (!record) return;
+  PostDict.clear();
+  SetByDB(record->PostDict);
+}
+
+void CDPostBox::SetByDB(const std::map<int64_t, std::shared_ptr<QmDBPost>>& posts) {
+  SetPostCurCount(static_cast<int32_t>(posts.size()));
+  SetPostMaxCount(100);
+  for (const auto& [key, record] : posts) {
+    if (!record) continue;
+    auto post = std::make_shared<CDPost>();
+    post->SetByDB(*record);
+    PostDict[key] = std::move(post);
+  }
+  SetIsEmpyt(PostDict.empty());
+  RefreshPostBoxObject();
 }
 
 void CDPostBox::OnWindowOpened(int32_t mailCount) {

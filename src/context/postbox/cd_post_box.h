@@ -5,11 +5,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
+#include "offline/qm_db_postbox.h"
 #include "runtime/binding/context.h"
+
+class CDInventoryItem;
+class CDInventoryUniqItem;
 
 // What the post box asks of the home field: its mailbox object and the balloon over it.
 class QmPostBoxNeighbours {
@@ -24,6 +30,28 @@ class QmPostBoxNeighbours {
   static void Reset();
 };
 
+// One local post (the offline mode keeps its posts in the client).
+class CDPost : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDPost);
+  int64_t Post_UniqueKey = 0;
+  int32_t Post_Value = 0;
+  int32_t Post_SubValue = 0;
+  int32_t Post_DailyRewardDay = 0;
+  int32_t MailboxID = 0;
+  ePostSenderKind Post_SenderKind = ePostSenderKind::None;
+  Quenmar::GameData::Ref_RewardType Post_ValueKind = Quenmar::GameData::Ref_RewardType::ITEM;
+  std::string Post_SenderName;
+  std::string Post_Message;
+  std::string CreateDate;
+  Quenmar::GameData::Ref_MailBox MailBoxType{};
+  std::shared_ptr<CDInventoryUniqItem> UniqItem;
+  std::shared_ptr<CDInventoryItem> StackItem;
+
+  // The record's same-named members and a copy of its attached piece (or else its stack item).
+  void SetByDB(const QmDBPost& record);
+};
+
 class CDPostBox : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDPostBox);
@@ -34,6 +62,12 @@ class CDPostBox : public rt::binding::Context {
   QM_BINDABLE(PropertyInt, int32_t, PostMaxCount)
   QM_BINDABLE(PropertyBool, bool, IsNewPost)
   QM_BINDABLE(PropertyBool, bool, IsEmpyt)
+  // Local mode only: the posts by post key.
+  std::map<int64_t, std::shared_ptr<CDPost>> PostDict;
+
+  void SetByDB(const QmDBPostBox* record);
+  void SetByDB(const std::map<int64_t, std::shared_ptr<QmDBPost>>& posts);
+  void RemovePost(int64_t key) { PostDict.erase(key); }
 
   void SetNewPostState(bool isNew);
   void SetPostBoxStateClose(bool isEmpty);

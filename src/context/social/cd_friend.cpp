@@ -210,21 +210,21 @@ bool CDFriend::IsEnoughOrvikFriendCount() const {
 bool CDFriend::UpdateByEditOrvikFriend(const std::string& playerId, int32_t editState,
                                        const proto::Obj<FriendInfo>& added) {
   bool result = true;
-  if (editState & AddFavorite)
+  if (editState & eEditState::AddFavorite)
     result = AddFavoriteOrvikFriend(playerId);
-  else if (editState & RemoveFavorite)
+  else if (editState & eEditState::RemoveFavorite)
     result = RemoveFavoriteOrvikFriend(playerId);
-  if (editState & AddFriend)
+  if (editState & eEditState::AddFriend)
     result = AddOrvikFriend(added) && result;
-  else if (editState & RemoveFriend)
+  else if (editState & eEditState::RemoveFriend)
     result = RemoveOrvikFriend(playerId) && result;
-  if (editState & AddBlock) {
+  if (editState & eEditState::AddBlock) {
     // A block succeeds when it changed something: the friend left the list or the id was added.
     const bool removed = RemoveOrvikFriend(playerId);
     if (OnBlockedPlayerRemoved) OnBlockedPlayerRemoved(playerId);
     const bool blocked = AddBlockOrvikFriend(playerId);
     result = (removed || blocked) && result;
-  } else if (editState & RemoveBlock) {
+  } else if (editState & eEditState::RemoveBlock) {
     result = RemoveBlockOrvikFriend(playerId) && result;
   }
   UpdateCounts();
@@ -255,15 +255,6 @@ bool CDFriend::SetFavourite(const std::string& playerId, bool value) {
   }
   return false;
 }
-
-namespace {
-bool AddId(std::vector<std::string>& list, const std::string& id) {
-  if (std::find(list.begin(), list.end(), id) != list.end()) return false;
-  list.push_back(id);
-  return true;
-}
-bool RemoveId(std::vector<std::string>& list, const std::string& id) { return std::erase(list, id) > 0; }
-}  // namespace
 
 bool CDFriend::AddBlockOrvikFriend(const std::string& id) { return AddId(BlockOrvikPlayerIds, id); }
 bool CDFriend::AddBlockerOrvikFriend(const std::string& id) { return AddId(BlockerOrvikPlayerIds, id); }

@@ -15,9 +15,13 @@
 #include "context/property_types.h"
 #include "network/messages/protocol_types.h"
 #include "network/messages/social_records.h"
+#include "runtime/base/date_time.h"
 #include "runtime/binding/context.h"
 
 struct UserFoodTable;
+struct QmDBFriend;
+struct QmFriendInfo;
+class CDUpdateTimer;
 
 // One entry of the friend, NPC, recommended and visitor lists; shares its profile and relation
 // records with the protocol record it was built from.
@@ -64,9 +68,11 @@ class CDFriend : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDFriend);
   static CDFriend* Get();
-  // Bits of a friend edit.
-  enum eEditState : int32_t {
-    AddFavorite = 2, RemoveFavorite = 4, AddFriend = 8, RemoveFriend = 16, AddBlock = 32, RemoveBlock = 64,
+  // Bits of a friend edit (the local list operations below share the names).
+  struct eEditState {
+    enum : int32_t {
+      AddFavorite = 2, RemoveFavorite = 4, AddFriend = 8, RemoveFriend = 16, AddBlock = 32, RemoveBlock = 64,
+    };
   };
 
   QM_BINDABLE(PropertyBool, bool, IsExistFriend)
@@ -119,7 +125,42 @@ class CDFriend : public rt::binding::Context {
   // Called when a block removed a player (the plaza and guild square remove its avatar).
   static std::function<void(const std::string&)> OnBlockedPlayerRemoved;
 
+  // ---- Local offline mode only: plain id lists filled from the local user record
+  std::vector<std::string> FriendIDList;
+  std::vector<std::string> FavoriteFriendIDList;
+  std::vector<std::string> BlockFriendIDList;
+  std::vector<std::string> BlockMeFriendIDList;
+  std::shared_ptr<CDUpdateTimer> UpdateTimer;
+  // The friend window asks for the friend list again (the recommended users are due).
+  static std::function<void()> RequestFriendListAgain;
+
+  rt::DateTime UpdateTime() const { return updateTime_; }
+  // A new time arms the timer to end then (UTC) and ask for the friend list again.
+  void SetUpdateTime(rt::DateTime value);
+  void SetByDB(const QmDBFriend* record);
+  // Favourite bits, then friend bits, then block bits; false at the first step that fails.
+  bool UpdateByEditFriend(const std::string& id, int32_t editState);
+  bool AddFavoriteFriend(const std::string& id) { return AddId(FavoriteFriendIDList, id); }
+  bool RemoveFavoriteFriend(const std::string& id) { return RemoveId(FavoriteFriendIDList, id); }
+  bool AddFriend(const std::string& id) { return AddId(FriendIDList, id); }
+  bool RemoveFriend(const std::string& id) { return RemoveId(FriendIDList, id); }
+  bool AddBlockFriend(const std::string& id) { return AddId(BlockFriendIDList, id); }
+  bool RemoveBlockFriend(const std::string& id) { return RemoveId(BlockFriendIDList, id); }
+  bool AddBlockMeFriend(const std::string& id) { return AddId(BlockMeFriendIDList, id); }
+  bool RemoveBlockMeFriend(const std::string& id) { return RemoveId(BlockMeFriendIDList, id); }
+  bool IsFriend(const std::string& id) const { return HasId(FriendIDList, id); }
+  bool IsBlockFriend(const std::string& id) const { return HasId(BlockFriendIDList, id); }
+  bool IsBlockMeFriend(const std::string& id) const { return HasId(BlockMeFriendIDList, id); }
+  bool IsEnoughFriendCount() const;
+  bool IsEnoughBlockFriendCount() const;
+  static std::vector<std::shared_ptr<QmFriendInfo>>& SortFriend(std::vector<std::shared_ptr<QmFriendInfo>>& list,
+                                                                bool byHeart);
+
  private:
   bool SetFavourite(const std::string& playerId, bool value);
   void UpdateCounts();
+  static bool HasId(const std::vector<std::string>& list, const std::string& id);
+  static bool AddId(std::vector<std::string>& list, const std::string& id);
+  static bool RemoveId(std::vector<std::string>& list, const std::string& id);
+  rt::DateTime updateTime_;
 };

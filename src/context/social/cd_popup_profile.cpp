@@ -15,6 +15,7 @@
 #include "gamedata/tables/ref_game_string.h"
 #include "network/messages/home_records.h"
 #include "network/messages/social_records.h"
+#include "offline/qm_db_friend.h"
 #include "runtime/base/members.h"
 
 using namespace Quenmar::GameData;
@@ -220,6 +221,38 @@ void CDPopupFriendProfile::SetOrvikFriendProfile(const OrvikFriendInfo* entry, i
 
 void CDPopupFriendProfile::UpdateByEditFriend(const OrvikFriendInfo* entry) {
   if (entry) SetFollowCounts(*this, *entry);
+}
+
+void CDPopupFriendProfile::SetFriendProfile(const QmFriendInfo* entry) {
+  if (!entry) return;
+  CurrentPlayerId = entry->UserId;
+  SetNickName(entry->NickName);
+  SetTitle(entry->Title);
+  SetTodayMessage(entry->TodayMessage);
+  SetUserLevel(entry->Level);
+  SetIsFavorite(entry->IsFavorite);
+  SetIsFriend(entry->IsFriend);
+  SetIsBlock(entry->IsBlock);
+  SetGender(entry->Gender);
+  SetAge(entry->ShowBirthday ? QmUtil::GetAgeText(entry->Birthday) : std::string("?"));
+  const std::string* urls[] = {&entry->ProfileURL, &entry->Profile2URL, &entry->Profile3URL};
+  for (int32_t slot = 1; slot <= kSlots; ++slot) {
+    // A local entry has three photo slots; the others show nothing.
+    const bool inRange = slot <= 3;
+    const bool isMain = inRange && entry->MainProfileURLIdx == slot;
+    SetSlotFlags(*this, slot, isMain, inRange && !isMain && !urls[slot - 1]->empty());
+  }
+  SetFollowers(entry->Followers);
+  SetFollowing(entry->Following);
+  SetTodayVisited(entry->TodayVisited);
+  SetIsLatelyVisit(entry->IsLatelyVisit);
+}
+
+void CDPopupFriendProfile::UpdateByEditFriend(const QmFriendInfo* entry) {
+  if (!entry) return;
+  SetFollowers(entry->Followers);
+  SetFollowing(entry->Following);
+  SetTodayVisited(entry->TodayVisited);
 }
 
 // ---- One player by picture

@@ -17,6 +17,7 @@
 struct UserProfile;
 struct UserFoodTableEx;
 class OrvikFriendInfo;
+struct QmFriendInfo;
 
 class CDPopupProfile : public rt::binding::Context {
  public:
@@ -108,6 +109,9 @@ class CDPopupFriendProfile : public rt::binding::Context {
 
   void SetOrvikFriendProfile(const OrvikFriendInfo* entry, int32_t todayVisitCount);
   void UpdateByEditFriend(const OrvikFriendInfo* entry);
+  // The local friend entry (three photo slots).
+  void SetFriendProfile(const QmFriendInfo* entry);
+  void UpdateByEditFriend(const QmFriendInfo* entry);
 };
 
 class CDProfileImageSlot : public rt::binding::Context {

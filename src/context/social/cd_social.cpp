@@ -6,6 +6,7 @@
 void ResetSocialSingletons() {
   ResetItemContextSingletons();
   QmContextSingleton<CDFriend>::Reset();
+  CDFriend::RequestFriendListAgain = nullptr;
   QmContextSingleton<CDPopupProfile>::Reset();
   QmContextSingleton<CDPopupFriendProfile>::Reset();
   CDPopupProfile::ShowPhotoPreview = nullptr;

@@ -27,6 +27,9 @@ struct QmDBUser;
 struct QmDBGFInfo;
 struct QmDBAchievement;
 struct QmDBInviteNPCFood;
+struct QmDBInventory;
+struct QmDBFriend;
+struct QmDBPerfume;
 class CDLastGame;
 class CDUICheatConsole;
 class CDPostBox;
@@ -152,6 +155,11 @@ class CDUser : public rt::binding::Context {
   static void SetLevelUpResult();
   static void SetUserFoodTable(const UserInfo& userInfo);
   static void SetInviteNPCFood(const UserInfo& userInfo);
+  // Partial fills from the local user record: the items (then LateUpdateInfo), the friend lists
+  // (then LateUpdateInfo), the perfume slots (alone).
+  void SetInventoryByDB(const QmDBInventory* dbInventory);
+  void SetFriendByDB(const QmDBFriend* dbFriend);
+  void SetPerfumeByDB(const QmDBPerfume* dbPerfume);
 
   // ---- Server changes (each ends with LateUpdateInfo unless said otherwise)
   void UpdateByCraftingMakeItem_Orvik(const CraftItemRes& res);

@@ -74,6 +74,9 @@ void CDUser::CheckCollectionAchievement(bool needAlarm, bool getNewItem) {
     const std::vector<int32_t> ids = Achievement->UpdateCollectionProgressAchievement(book, count);
     ready.insert(ready.end(), ids.begin(), ids.end());
   }
-  if (needAlarm && !ready.empty() && QmContextNeighbours::AchievementAlarm)
+  if (!needAlarm || ready.empty()) return;
+  if (QmContextNeighbours::CollectionAchievementAlarm)
+    QmContextNeighbours::CollectionAchievementAlarm(ready);
+  else if (QmContextNeighbours::AchievementAlarm)
     QmContextNeighbours::AchievementAlarm(ready);
 }

@@ -16,6 +16,7 @@
 #include "network/messages/social_messages.h"
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
+#include "offline/qm_db_friend.h"
 #include "runtime/base/members.h"
 
 using Quenmar::GameData::DBC_MarketExpandData;
@@ -81,15 +82,23 @@ void CDFriendHome::SetOrvikFriendRequest(const std::string& playerId,
     if (record) OrvikFriendRequests.try_emplace(Text(record->id), QmVisitRequest{record, owner});
 }
 
-std::string CDFriendHome::Friend_UserId() const { return Profile->UserID().value_or(std::string()); }
+std::string CDFriendHome::Friend_UserId() const {
+  if (VisitFriendInfo) return VisitFriendInfo->UserId;
+  return Profile->UserID().value_or(std::string());
+}
 
-bool CDFriendHome::IsFriend() const { return CDFriend::Get()->IsOrvikFriend(Friend_UserId()); }
+bool CDFriendHome::IsFriend() const {
+  const std::string id = Profile->UserID().value_or(std::string());
+  if (QmNetwork::Kind != eQmNetworkKind::Client) return CDFriend::Get()->IsOrvikFriend(id);
+  return VisitFriendInfo ? VisitFriendInfo->IsFriend : CDFriend::Get()->IsFriend(id);
+}
 
 bool CDFriendHome::IsExistSale() const {
   return std::any_of(OrvikFriendSales.begin(), OrvikFriendSales.end(), [](const auto& s) { return s && s->state == 1; });
 }
 
 int32_t CDFriendHome::GetEmptyMyMarketSlot() const {
+  if (QmNetwork::Kind == eQmNetworkKind::Client) return 0;  // the local mode sells nothing here
   return std::max(0, SignUpMaxSlotCount - static_cast<int32_t>(OrvikFriendSales.size()));
 }
 
@@ -117,7 +126,16 @@ bool CDFriendHome::RemoveOrvikFriendRequest(const UserPlayerRequest* request) {
 
 CDVisitInfo* CDVisitInfo::Get() { return QmContextSingleton<CDVisitInfo>::Get(); }
 
-std::string CDVisitInfo::UserID() const { return VisitUserOrvik ? VisitUserOrvik->playerId() : std::string(); }
+std::string CDVisitInfo::UserID() const {
+  if (VisitUser) return VisitUser->UserId;
+  return VisitUserOrvik ? VisitUserOrvik->playerId() : std::string();
+}
+
+void CDVisitInfo::SetFriendInfoList(const std::vector<std::shared_ptr<QmFriendInfo>>& infos) {
+  FriendInfoList.clear();
+  for (const auto& info : infos)
+    if (info && info->IsFriend) FriendInfoList.push_back(info);
+}
 
 namespace {
 bool UnderCap(const std::optional<std::vector<int64_t>>& keys, int64_t key, int32_t cap) {

@@ -41,6 +41,8 @@ class CDFriendHome : public rt::binding::Context {
   std::vector<proto::Obj<UserMarketSale>> OrvikFriendSales;
   int32_t SignUpMaxSlotCount = 0;
   std::map<std::string, QmVisitRequest> OrvikFriendRequests;
+  // Local offline mode only: the visited friend.
+  std::shared_ptr<QmFriendInfo> VisitFriendInfo;
 
   void SetByDB(const VisitToOtherHomeRes& res);
   void SetOrvikFriendSales(const proto::List<proto::Obj<UserMarketSale>>& sales, int32_t marketExpandId);
@@ -81,8 +83,14 @@ class CDVisitInfo : public rt::binding::Context {
   std::optional<std::vector<int64_t>> AcquireObjectUniqueKeyList;
   std::optional<std::vector<int64_t>> EatFoodUniqueKeyList;
   OrvikFriendInfoPtr VisitUserOrvik;
+  // Local offline mode: the host, and the friends and visitors the bar lists.
+  std::shared_ptr<QmFriendInfo> VisitUser;
+  std::vector<std::shared_ptr<QmFriendInfo>> FriendInfoList;
+  std::vector<std::shared_ptr<QmFriendInfo>> MyVisitorList;
 
   std::string UserID() const;
+  // Local mode: the entries the player follows, in order.
+  void SetFriendInfoList(const std::vector<std::shared_ptr<QmFriendInfo>>& infos);
   bool IsAcquireObject(int64_t objectKey) const;
   int32_t GetAcquireObjectCount() const;
   bool IsCanEatFoodObject(int64_t objectKey) const;

@@ -1,5 +1,11 @@
 #include "flow/managers/qm_global_user_mgr.h"
 
+#include <filesystem>
+
+#include "assets/qm_asset_bundles_mgr.h"
+#include "assets/qm_load_asset.h"
+#include "characters/qm_characters.h"
+#include "context/character/cd_char.h"
 #include "context/client_data.h"
 #include "context/hud/cd_hud_display.h"
 #include "runtime/binding/data_context.h"
@@ -7,6 +13,13 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/scene_queries.h"
+#include "runtime/engine/assets/asset.h"
+#include "runtime/engine/pool/spawn_pool.h"
+#include "foundation/util/qm_bundle_name_type.h"
+#include "foundation/util/qm_util_resources.h"
+#include "gamedata/items/char_tables.h"
+#include "gamedata/pets_shops/pet_data.h"
+#include "gamedata/world/npc_data.h"
 
 QmGlobalUserMgr* QmGlobalUserMgr::Get() {
   if (m_Instance) return m_Instance;
@@ -31,7 +44,11 @@ void QmGlobalUserMgr::ResetForTests() {
   ClientData::SetCurrent(nullptr);
 }
 
-void QmGlobalUserMgr::Awake() { m_Instance = this; }
+void QmGlobalUserMgr::Awake() {
+  m_Instance = this;
+  mObjectPool = GetGameObject()->GetComponent<rt::SpawnPool>();
+  if (!mObjectPool) mObjectPool = GetGameObject()->AddComponent<rt::SpawnPool>();
+}
 
 void QmGlobalUserMgr::Init() {
   data_ = std::make_shared<ClientData>();
@@ -57,7 +74,86 @@ void QmGlobalUserMgr::SettingContext() {
 }
 
 void QmGlobalUserMgr::SpawnMyCharacter() {
-  rt::Debug::Log("QmGlobalUserMgr: the player's room character waits for the character bodies");
+  IQmRoomCharacters* characters = QmCharactersPort::Get();
+  if (!characters || !characters->SpawnMyRoomChar())
+    rt::Debug::Log("QmGlobalUserMgr: no room character handler; the player's avatar is not placed");
+}
+
+std::string QmGlobalUserMgr::CharacterTemplateName(const ICharLook& look) {
+  using namespace Quenmar::GameData;
+  switch (look.GetCharKind()) {
+    case eQmCharKind::Player: {
+      const DBC_CharData* row = DBC_CharData::GetData(static_cast<Ref_CharData>(look.GetCharID()), false);
+      return row ? std::string(row->ResName()) : std::string();
+    }
+    case eQmCharKind::Npc: {
+      const DBC_NpcData* row = DBC_NpcData::GetData(look.GetCharID(), false);
+      return row ? std::string(row->NpcObjName()) : std::string();
+    }
+    case eQmCharKind::Pet: {
+      const DBC_PetData* row = DBC_PetData::GetData(look.GetCharID(), false);
+      if (!row) return {};
+      switch (look.GetCharEolutionLv()) {
+        case 2: return std::string(row->PetE2PrefabName());
+        case 3: return std::string(row->PetE3PrefabName());
+        case 4: return std::string(row->PetE4PrefabName());
+        case 5: return std::string(row->PetE5PrefabName());
+        default: return std::string(row->PetE1PrefabName());
+      }
+    }
+    default:
+      return {};
+  }
+}
+
+QmObjectChar* QmGlobalUserMgr::SpawnCharacter(const ICharLook& look, bool usePool) {
+  const std::string name = CharacterTemplateName(look);
+  if (name.empty()) return nullptr;
+  // A build without character bodies has no bundle for them: nothing to make, nothing to report.
+  if (const BuildInfo* info = QmLoadAsset::buildinfo(); info && info->IsBundleLoad) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(QmAssetBundlesMgr::FilePathOf("character"), ignored)) return nullptr;
+  }
+  rt::GameObject* instance = nullptr;
+  if (usePool) {
+    if (!mObjectPool) return nullptr;
+    rt::Transform* copy = QmUtil::SpawnWithBundle(mObjectPool, name, eBundleNameType::Character);
+    instance = copy ? copy->GetGameObject() : nullptr;
+  } else {
+    auto prefab = std::dynamic_pointer_cast<rt::TemplateAsset>(
+        QmUtil::ResourcesLoad(name, eBundleNameType::Character, false, false));
+    instance = prefab ? prefab->Instantiate() : nullptr;
+  }
+  if (!instance) return nullptr;
+  auto* body = instance->GetComponent<QmObjectChar>();
+  if (!body) {
+    if (usePool) {
+      mObjectPool->Despawn(instance->GetTransform());
+    } else {
+      rt::Object::Destroy(instance);
+    }
+    return nullptr;
+  }
+  body->AllowStartAniState = false;
+  body->SetMeshCashingInfo(true, true, look.GetCharKind(), instance->GetInstanceID());
+  if (usePool) {
+    body->CreateType = QmObjectChar::eCreateType::UsePool;
+  } else {
+    body->CreateType = QmObjectChar::eCreateType::Instantiate;
+    body->OnSpawned();
+  }
+  return body;
+}
+
+void QmGlobalUserMgr::DespawnCharacter(QmObjectChar* body) {
+  if (!body) return;
+  rt::GameObject* go = body->GetGameObject();
+  if (body->CreateType == QmObjectChar::eCreateType::UsePool && mObjectPool) {
+    mObjectPool->Despawn(go->GetTransform());
+    return;
+  }
+  go->BroadcastMessage("OnDespawned");
+  rt::Object::Destroy(go);
 }
 
 void QmGlobalUserMgr::Update() {

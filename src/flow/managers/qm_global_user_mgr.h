@@ -1,14 +1,22 @@
 #pragma once
-// QmGlobalUserMgr: owns the player state model of the current login (ClientData) and drives its
-// per-frame HUD counters. Character bodies come with the character subsystem: until it lands,
-// spawning the player's avatar is logged and nothing is made. Made on first use on the object
-// "QmGlobalUserMgr", destroyed with the game components.
+// QmGlobalUserMgr: owns the player state model of the current login (ClientData), drives its
+// per-frame HUD counters and makes and removes character bodies from their looks (pooled on its
+// own object, or made and destroyed). The room characters' handlers come with the character
+// subsystem (its port, characters/qm_characters.h): until it lands the player's avatar is not
+// placed in the room. Made on first use on the object "QmGlobalUserMgr", destroyed with the
+// game components.
 
 #include <memory>
+#include <string>
 
 #include "runtime/engine/component.h"
 
 class ClientData;
+class ICharLook;
+class QmObjectChar;
+namespace rt {
+class SpawnPool;
+}
 
 class QmGlobalUserMgr : public rt::Component {
  public:
@@ -23,8 +31,17 @@ class QmGlobalUserMgr : public rt::Component {
   // The model becomes the root context of the window roots (the window framework's and the
   // common UI's objects, when they exist).
   void SettingContext();
-  // The player's room character: made by the character subsystem.
+  // The player's room character: spawned by the character subsystem's handler (none: logged).
   void SpawnMyCharacter();
+  // A body from the look's template (the player's body, NPC or pet row; a pet by its evolution
+  // level): from the pool, or made and told OnSpawned. None for other kinds, a missing row or
+  // template, or a template without a body component (which is put back or destroyed).
+  QmObjectChar* SpawnCharacter(const ICharLook& look, bool usePool);
+  // A pooled body goes back to the pool; any other is sent "OnDespawned" and destroyed.
+  void DespawnCharacter(QmObjectChar* body);
+  // The template name of the look's body (empty: none).
+  static std::string CharacterTemplateName(const ICharLook& look);
+  rt::SpawnPool* ObjectPool() const { return mObjectPool; }
   int HudUpdates() const { return hudUpdates_; }
 
  protected:
@@ -37,5 +54,6 @@ class QmGlobalUserMgr : public rt::Component {
   static inline QmGlobalUserMgr* m_Instance = nullptr;
   static inline bool m_IsAllowMake = true;
   std::shared_ptr<ClientData> data_;
+  rt::SpawnPool* mObjectPool = nullptr;
   int hudUpdates_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "runtime/engine/render/camera.h"
 #include "ui/framework/modes/qm_ui_mode.h"
 #include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui/framework/window_manager/qm_ui_window_data.h"
 #include "ui/windows/qm_ui_window_login_main.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
 
@@ -97,6 +98,31 @@ void QmFlowWindows::SetLoginSubState(eQmLoginSubState state) {
   if (!window) return;
   window->SetTargetSubState(LoginWindowState(state));
   if (!window->IsShowWindow()) QmUIWindow::ShowWindow(window);
+}
+
+bool QmFlowWindows::OpenWindowByName(const std::string& name, std::string* error) {
+  // A UI mode of that name brings its windows as the game would (the home's HUD gives way).
+  if (const std::optional<eQmUIMode> mode = rt::EnumFromName<eQmUIMode>(name, true);
+      mode && *mode != eQmUIMode::None && Manager()) {
+    const QmUIModeData* data = Manager()->GetModeData(*mode);
+    if (data && data->HaveWindowType() && QmUIMode::Begin(*mode, QmUIMode::useWindowTask)) return true;
+  }
+  const std::optional<eQmWindowType> type = rt::EnumFromName<eQmWindowType>(name, true);
+  if (!type || *type == eQmWindowType::None) {
+    if (error) *error = "no window type named " + name;
+    return false;
+  }
+  QmUIGlobalWindowMgr* mgr = Manager();
+  if (!mgr) {
+    if (error) *error = "no window manager";
+    return false;
+  }
+  mgr->ShowWindow(*type, true);
+  if (!mgr->GetWindow(*type)) {
+    if (error) *error = "the window " + rt::EnumToString(*type) + " has no template";
+    return false;
+  }
+  return true;
 }
 
 bool QmFlowWindows::TouchGuestButton() {

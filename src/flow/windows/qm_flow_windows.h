@@ -3,6 +3,8 @@
 // window while signing in (its sub-states follow the platform manager's sign-in steps) and the
 // home menu in play. The loading window is the common UI's own ("LoadingMain").
 
+#include <string>
+
 #include "flow/qm_game_status.h"
 #include "integration/qm_game_flow_port.h"
 #include "runtime/engine/component.h"
@@ -27,6 +29,11 @@ class QmFlowWindows : public rt::Component {
   // The login window, made on first use; none when its template is missing.
   QmUIWindowLoginMain* LoginWindow();
   QmUIWindowMainMenu* MainMenu() const;
+
+  // Developer runs: begins the UI mode of that name, or else shows the window of that window
+  // type (eQmUIMode / eQmWindowType names, case ignored) through the window manager. False,
+  // with why, for an unknown name or a window the manager cannot make.
+  static bool OpenWindowByName(const std::string& name, std::string* error);
 
   // Headless runs only: a touch pressed on the login window's guest button, released two frames
   // later, as a player's finger would. False while the button is not on screen.

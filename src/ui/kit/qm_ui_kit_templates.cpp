@@ -68,12 +68,6 @@ RT_COMPONENT(QmUITweenAnimManager)
 
 // ---- drag and drop
 
-// The equipment slots have no name table of their own elsewhere; templates name them.
-#define QM_DB_CHAR_EQUIP_MEMBERS(X) \
-  X(Hair, 0) X(Eye, 1) X(Clothes, 2) X(Accessory1, 3) X(Accessory2, 4) X(Accessory3, 5) X(Accessory4, 6) X(Max, 7)
-const ::rt::EnumInfo& RtEnumInfo(QmDBChar::eEquip);
-RT_ENUM_NAMES(QmDBChar::eEquip, QM_DB_CHAR_EQUIP_MEMBERS)
-
 RT_RECORD(QmUIDragDropItem, rt::ui::UIDragDropItem, RT_FIELD(LayoutDrawItem))
 RT_COMPONENT(QmUIDragDropItem)
 RT_RECORD(QmUIEquipSlotDragDropItem, rt::ui::UIDragDropItem, RT_FIELD(EquipType))

@@ -9,7 +9,14 @@
 #include "src/context/character/cd_account_create.h"
 #include "src/foundation/text/qm_unicode.h"
 #include "src/gamedata/framework/qm_string.h"
+#include "src/gamedata/items/char_tables.h"
 #include "src/gamedata/items/item_data.h"
+#include "src/characters/qm_characters.h"
+#include "src/context/character/cd_char.h"
+#include "src/network/qm_net_random.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/tooltips/qm_ui_tooltips.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/gamedata/tables/ref_message_box.h"
 #include "src/foundation/task/qm_task_group.h"
 #include "src/integration/qm_platform_mgr.h"
@@ -17,7 +24,8 @@
 #include "src/ui/framework/qm_ui_sub_state.h"
 
 RT_RECORD(QmUIWindowAccountCreate, QmUIWindow, RT_FIELD(SubState), RT_FIELD(InputNickName),
-          RT_FIELD(TreeChangeEffect), RT_FIELD(TreeChangeWaitSeconds), RT_FIELD(m_unicodeValidOption))
+          RT_FIELD(CharHandler), RT_FIELD(CharHandlerComplete), RT_FIELD(TreeChangeEffect),
+          RT_FIELD(TreeChangeWaitSeconds), RT_FIELD(m_unicodeValidOption))
 RT_COMPONENT(QmUIWindowAccountCreate)
 
 using Quenmar::GameData::DBC_ItemData;
@@ -38,6 +46,12 @@ QmUIWindowAccountCreate::QmUIWindowAccountCreate() {
       {"OnClickTree2", &QmUIWindowAccountCreate::OnClickTree2},
       {"OnClickTree3", &QmUIWindowAccountCreate::OnClickTree3},
       {"OnClickTree4", &QmUIWindowAccountCreate::OnClickTree4},
+      {"OnClickRandomSelect", &QmUIWindowAccountCreate::OnClickRandomSelect},
+      {"OnClickItemPartBodyType", &QmUIWindowAccountCreate::OnClickItemPartBodyType},
+      {"OnClickItemPartBodyColor", &QmUIWindowAccountCreate::OnClickItemPartBodyColor},
+      {"OnClickItemPartFaceSkin", &QmUIWindowAccountCreate::OnClickItemPartFaceSkin},
+      {"OnClickItemPartHairColor", &QmUIWindowAccountCreate::OnClickItemPartHairColor},
+      {"OnClickItemPartClothesSkin", &QmUIWindowAccountCreate::OnClickItemPartClothesSkin},
   };
   for (const Handler& h : kHandlers) RegisterMessage(h.name, [this, h](const std::any&) { (this->*h.call)(); });
 }
@@ -56,6 +70,8 @@ void QmUIWindowAccountCreate::OnShowAfter() {
   m_facing = {};
   ApplyTreeLook();
   m_sendLog = false;
+  UpdateCharEditItemList();
+  SelectPartType(CurListCharPartType, true);
   if (SubState) SubState->SetState("CreateAccount_SelectStar", true);
 }
 
@@ -157,4 +173,123 @@ void QmUIWindowAccountCreate::OnClickCharRotCCW() {
     if (m_facing.left) m_facing.back = false;
     else m_facing.left = true;
   }
+}
+
+// ---- The look's parts ----
+
+namespace {
+
+using Quenmar::GameData::DBC_CharData;
+using Quenmar::GameData::DBC_CharPartData;
+using Quenmar::GameData::Type_CharPartType;
+
+constexpr int32_t kHairColor = 2, kClothesSkin = 3, kBodyColor = 4, kFaceSkin = 5, kBodyType = 6;
+
+}  // namespace
+
+const std::vector<int32_t>* QmUIWindowAccountCreate::PartList(int32_t type) const {
+  return const_cast<QmUIWindowAccountCreate*>(this)->PartList(type);
+}
+
+std::vector<int32_t>* QmUIWindowAccountCreate::PartList(int32_t type) {
+  switch (type) {
+    case kHairColor: return &CharPartHairColorList;
+    case kClothesSkin: return &CharPartClothesSkinList;
+    case kBodyColor: return &CharPartBodyColorList;
+    case kFaceSkin: return &CharPartFaceSkinList;
+    case kBodyType: return &CharPartBodyTypeList;
+    default: return nullptr;
+  }
+}
+
+int32_t QmUIWindowAccountCreate::CurrentPartId(int32_t type) const {
+  switch (type) {
+    case 0: return Look().EyeColorDataID();
+    case 1: return Look().HairSkinDataID();
+    case kHairColor: return Look().HairColorDataID();
+    case kClothesSkin: return Look().ClothSkinDataID();
+    case kBodyColor: return Look().BodyColorDataID();
+    case kFaceSkin: return Look().FaceSkinDataID();
+    case kBodyType: return Look().Char_ID();
+    default: return 0;
+  }
+}
+
+void QmUIWindowAccountCreate::SetPartId(int32_t type, int32_t id) {
+  switch (type) {
+    case kHairColor: Look().SetHairColorDataID(id); break;
+    case kClothesSkin: Look().SetClothSkinDataID(id); break;
+    case kBodyColor: Look().SetBodyColorDataID(id); break;
+    case kFaceSkin: Look().SetFaceSkinDataID(id); break;
+    case kBodyType: Look().SetChar_ID(id); break;
+    default: break;
+  }
+}
+
+void QmUIWindowAccountCreate::UpdateCharEditItemList() {
+  Look().SettingPresetEquipItem();
+  for (int32_t type : {kHairColor, kClothesSkin, kBodyColor, kFaceSkin, kBodyType})
+    PartList(type)->clear();
+  const auto* rows = DBC_CharPartData::GetAll();
+  if (!rows) return;
+  for (const DBC_CharPartData* row : *rows) {
+    if (!row || !row->IsCreate()) continue;
+    const int32_t type = static_cast<int32_t>(row->CharPartType);
+    if (type != kBodyType && static_cast<int32_t>(row->ReqBodyType) != Look().Char_ID()) continue;
+    if (std::vector<int32_t>* list = PartList(type)) list->push_back(row->CharPartId());
+  }
+}
+
+void QmUIWindowAccountCreate::SelectPartType(int32_t type, bool force) {
+  if (type == CurListCharPartType && !force) return;
+  CurListCharPartType = type;
+  nSelectCharPartId = CurrentPartId(type);
+  // The choice rows (the layout list's part slots) come with the list rows of the kit.
+  ApplyAvatarLook();
+}
+
+void QmUIWindowAccountCreate::SelectPartItem(int32_t charPartId, rt::Vector3 at) {
+  const DBC_CharPartData* row = DBC_CharPartData::GetData(charPartId, false);
+  if (!row) return;
+  nSelectCharPartId = charPartId;
+  const int32_t type = static_cast<int32_t>(row->CharPartType);
+  if (PartList(type)) {
+    SetPartId(type, charPartId);
+    if (type == kBodyType) {
+      // A new body brings its own default parts.
+      if (const DBC_CharData* body = DBC_CharData::GetData(charPartId, false)) {
+        Look().SetEyeColorDataID(body->DefaultEyeColorPartId());
+        Look().SetHairSkinDataID(body->DefaultHairSkinPartId());
+        Look().SetHairColorDataID(body->DefaultHairColorPartId());
+        Look().SetClothSkinDataID(body->DefaultClothSkinPartId());
+        Look().SetBodyColorDataID(body->DefaultBodyColorPartId());
+        Look().SetFaceSkinDataID(body->DefaultFaceSkinPartId());
+        UpdateCharEditItemList();
+      }
+    }
+    ApplyAvatarLook();
+  }
+  if (QmUIGlobalWindowMgr::IsInstancing()) {
+    if (QmUIWindowTooltipString* tooltip = QmUIMode::WindowTooltipString())
+      tooltip->ShowTooltip(std::string(row->Name()), at, nullptr, rt::ui::UIWidget::Pivot::Center, true, false);
+  }
+}
+
+void QmUIWindowAccountCreate::OnClickRandomSelect() {
+  // The body type stays; the colours, face, hair colour and clothes are drawn at random.
+  for (int32_t type : {kBodyColor, kFaceSkin, kHairColor, kClothesSkin}) {
+    const std::vector<int32_t>& list = *PartList(type);
+    if (list.empty()) continue;
+    SetPartId(type, list[static_cast<size_t>(Quenmar::Network::QmNetRandom::CreateRandomNumber(0, static_cast<int32_t>(list.size())))]);
+  }
+  SelectPartType(CurListCharPartType, true);
+}
+
+void QmUIWindowAccountCreate::ApplyAvatarLook() {
+  ++m_avatarApplied;
+  IQmCharacterHandlers* handlers = QmCharactersPort::Handlers();
+  if (!handlers) return;
+  const QmCharLook look(eQmCharKind::Player, Look().Char_ID());
+  for (const rt::Ref<rt::GameObject>& handler : {CharHandler, CharHandlerComplete})
+    if (handler) handlers->InitCustomObject(handler.Get(), look, "stand01");
 }

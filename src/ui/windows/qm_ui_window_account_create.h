@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "runtime/engine/math/vector3.h"
 
 #include "src/ui/framework/qm_ui_window.h"
 
@@ -31,6 +34,9 @@ class QmUIWindowAccountCreate : public QmUIWindow {
 
   rt::Ref<QmUISubState> SubState;
   rt::Ref<rt::ui::UIInput> InputNickName;
+  // The avatar being edited and the one of the completion view (character handlers).
+  rt::Ref<rt::GameObject> CharHandler;
+  rt::Ref<rt::GameObject> CharHandlerComplete;
   rt::Ref<rt::GameObject> TreeChangeEffect;
   float TreeChangeWaitSeconds = 1;
   // The eUnicodeValidOption bits a nickname's characters must fall in.
@@ -54,6 +60,34 @@ class QmUIWindowAccountCreate : public QmUIWindow {
   void OnClickTree3() { TreeChange(3101); }
   void OnClickTree4() { TreeChange(3102); }
 
+  // ---- The look's parts ----
+  // Part types (Type_CharPartType): EYECOLOR 0, HAIRSKIN 1, HAIRCOLOR 2, CLOTHESSKIN 3,
+  // BODYCOLOR 4, FACESKIN 5, BODYTYPE 6.
+  int32_t CurListCharPartType = 0;
+  std::vector<int32_t> CharPartBodyTypeList, CharPartBodyColorList, CharPartFaceSkinList, CharPartHairColorList,
+      CharPartClothesSkinList;
+  int32_t nSelectCharPartId = 0;
+  // The part ids offered for the current body (rows made for creation; body types always).
+  void UpdateCharEditItemList();
+  void SelectPartType(int32_t type, bool force);
+  // A chosen row: the look takes it (a body type brings that body's default parts), its name
+  // shows in the string tooltip at `at`.
+  void SelectPartItem(int32_t charPartId, rt::Vector3 at = {});
+  bool IsSelectedSlot(int32_t charPartId) const { return charPartId == nSelectCharPartId; }
+  // The list of a part type (none for the types the window does not edit).
+  const std::vector<int32_t>* PartList(int32_t type) const;
+  std::vector<int32_t>* PartList(int32_t type);
+  // The look's current part id of a type.
+  int32_t CurrentPartId(int32_t type) const;
+  void OnClickRandomSelect();
+  void OnClickItemPartBodyType() { SelectPartType(6, false); }
+  void OnClickItemPartBodyColor() { SelectPartType(4, false); }
+  void OnClickItemPartFaceSkin() { SelectPartType(5, false); }
+  void OnClickItemPartHairColor() { SelectPartType(2, false); }
+  void OnClickItemPartClothesSkin() { SelectPartType(3, false); }
+  // Times the avatars were rebuilt with the look (with or without character handlers).
+  int AvatarLookApplied() const { return m_avatarApplied; }
+
   // The nickname rules on a text (UTF-8): 0 passes, else the message that refuses it.
   static int32_t CheckNickName(const std::string& text, int32_t validOption);
 
@@ -65,9 +99,12 @@ class QmUIWindowAccountCreate : public QmUIWindow {
 
  private:
   rt::Routine TreeChangeRoutine(int32_t treeID);
+  void ApplyAvatarLook();
+  void SetPartId(int32_t type, int32_t id);
   void ApplyTreeLook();
 
   bool m_validNickName = false;
   bool m_sendLog = false;
   Facing m_facing;
+  int m_avatarApplied = 0;
 };

@@ -6,6 +6,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
+#include "src/characters/qm_characters.h"
 #include "src/context/loading/cd_loading.h"
 #include "src/integration/qm_network_type_checker.h"
 #include "src/network/messages/login_messages.h"
@@ -125,6 +126,12 @@ rt::Routine QmUIWindowLoadingMain::LoadingImageRotation(std::vector<std::shared_
 void QmUIWindowLoadingMain::OnShowAfter() {
   QmUIWindowLoading::OnShowAfter();
   SettingLoadingImage();
+}
+
+void QmUIWindowLoadingMain::OnEnable() {
+  QmUIWindowLoading::OnEnable();
+  if (QmObjectChar* body = GetGameObject()->GetComponentInChildren<QmObjectChar>(true))
+    body->InitByLoadingScene(m_loadingSceneType);
 }
 
 void QmUIWindowLoadingMain::OnDisable() {

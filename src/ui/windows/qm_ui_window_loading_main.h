@@ -43,6 +43,9 @@ class QmUIWindowLoadingMain : public QmUIWindowLoading {
   void OnHideAfter() override;
   void OnShowAfter() override;
   void OnDisable() override;
+  // A character among the window's children starts walking (its body is the character
+  // subsystem's).
+  void OnEnable() override;
 
  private:
   rt::Routine LoadingImageRotation(std::vector<std::shared_ptr<LoadingImage>> images);

@@ -15,6 +15,7 @@
 #include "gamedata/tables/dbc_table_list.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/guild_messages.h"
+#include "offline/qm_local_craft_messages.h"
 #include "player_fixture.h"
 
 namespace player_test {
@@ -54,7 +55,7 @@ constexpr const char* kRows =
     "INSERT INTO ReformItemData (ItemId, OriginalId, ItemName, DecoPoint) VALUES"
     " (100000010, 10, 'bench+1', 45), (200000010, 10, 'bench+2', 52);"
     "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId, IconId, AtlasType, Name_Jpn) VALUES (900, 1, 9, 'zone_i', 3, 'yard');"
-    "INSERT INTO GameString (String_ID, Name_Jpn) VALUES (1000, 'sent to bag');";
+    "INSERT INTO GameString (String_ID, Name_Jpn) VALUES (1000, 'sent to bag'), (1001, 'some to mail');";
 
 class ItemHeaderTest : public PlayerTest {
  protected:
@@ -202,6 +203,47 @@ TEST_F(ItemHeaderTest, CraftResultGainBuffsAndRareExtras) {
   EXPECT_EQ(rare2.visible, false);
   EXPECT_EQ(result.GetMainItemBuffCount(), 0);
   EXPECT_FALSE(result.IsShowGetMainItemBuffCount());
+}
+
+TEST_F(ItemHeaderTest, TheLocalCraftReplyTakesItsExperienceAsSentAndNamesTheMailbox) {
+  CDCraftingResult& result = *CDCraftingResult::Get();
+  FakeHeaderWidget main, rare1, rare2;
+  const std::vector<IQmCommonItemInfoWidget*> rares{&rare1, &rare2};
+  result.PrevUserLevel = 2;
+  result.PrevUserExp = 500;
+  RES_CRAFTING_MAKEITEM res;
+  res.CraftingID = 100;
+  res.AddUserExp = 25;
+  res.AddUserBuffExp = 3;
+  res.AddBaseItemCounts = {4, 9};
+  res.GetRareItems = {{12, 1}};
+  res.InventoryModifiedInfo.IsAddPost = true;
+  result.SetCraftingResultContext(res, &main, rares, 2);
+  EXPECT_EQ(result.CraftingID(), 100);
+  EXPECT_EQ(result.NoticeMessage(), "some to mail");
+  EXPECT_EQ(result.GetCurrentAddExp, 25);
+  EXPECT_EQ(result.UserExp(), "+25");
+  EXPECT_EQ(result.UserBuffExp(), "(+3)");
+  EXPECT_TRUE(result.IsReduceGetExp());  // 25 below the recipe's 40
+  EXPECT_EQ(result.PrevUserExp, 500) << "the saved level values are neither used nor reset";
+  EXPECT_EQ(result.PrevUserLevel, 2);
+  EXPECT_EQ(result.GetMainItemCount, 4);
+  EXPECT_EQ(result.GetMainItemBuffCount(), 4) << "the first base count";
+  EXPECT_TRUE(result.IsShowRareItemWindow());
+  EXPECT_EQ(result.RareGetItemInfoList.size(), 1u);
+  EXPECT_EQ(rare2.visible, false);
+
+  res.InventoryModifiedInfo.IsAddPost = false;
+  res.AddBaseItemCounts.clear();
+  res.GetRareItems.clear();
+  result.SetCraftingResultContext(res, &main, rares, 1);
+  EXPECT_EQ(result.NoticeMessage(), "sent to bag");
+  EXPECT_EQ(result.GetMainItemBuffCount(), 0);
+  EXPECT_FALSE(result.IsShowGetMainItemBuffCount());
+  EXPECT_FALSE(result.IsShowRareItemWindow());
+  res.CraftingID = 999;  // no recipe: the result stays
+  result.SetCraftingResultContext(res, &main, rares, 1);
+  EXPECT_EQ(result.CraftingID(), 100);
 }
 
 TEST_F(ItemHeaderTest, ReformResultDecoGain) {

@@ -63,7 +63,7 @@ TEST_F(LookHoldersTest, AvatarNamesEditsAndCopies) {
   EXPECT_EQ(presets.GetAvatar(5)->AvatarName(), "mine");
   EXPECT_FALSE(presets.AddAvatar(Avatar(5, "other").get()));
   EXPECT_EQ(presets.GetAvatar(5)->AvatarName(), "mine");
-  EXPECT_FALSE(presets.AddAvatar(nullptr));
+  EXPECT_FALSE(presets.AddAvatar(static_cast<const UserAvatar*>(nullptr)));
   presets.SetAvatar(Avatar(9, "ghost").get());
   EXPECT_EQ(presets.GetAvatar(9), nullptr);
   presets.SetAvatar(Avatar(5, "renamed").get());

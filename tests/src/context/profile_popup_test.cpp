@@ -136,7 +136,7 @@ TEST_F(ProfilePopupTest, OtherPlayersPopUp) {
   popup.SetOrvikFriendProfile(&entry, 4);
   EXPECT_FALSE(popup.IsMainProfileUrl());
   EXPECT_TRUE(popup.IsProfileUrl());
-  popup.SetOrvikFriendProfile(nullptr, 9);
+  popup.SetOrvikFriendProfile(static_cast<const OrvikFriendInfo*>(nullptr), 9);
   EXPECT_EQ(popup.TodayVisited(), 4);
 }
 

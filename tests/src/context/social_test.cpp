@@ -87,32 +87,32 @@ TEST_F(SocialTest, FillsCountAndTheRecommendedPlayerIsNeitherFollowedBlockedNorM
 TEST_F(SocialTest, EditsReportWhetherTheWholeEditTookEffect) {
   friends_->SetOrvikFriend(List({Friend("a"), Friend("b")}));
   // Following someone already listed adds nothing.
-  EXPECT_FALSE(friends_->UpdateByEditOrvikFriend("a", CDFriend::AddFriend, Friend("a")));
+  EXPECT_FALSE(friends_->UpdateByEditOrvikFriend("a", CDFriend::eEditState::AddFriend, Friend("a")));
   EXPECT_EQ(friends_->FriendCount(), 2);
   // Follow after unblock: added and unblocked, both must succeed.
   friends_->AddBlockOrvikFriend("c");
-  EXPECT_TRUE(friends_->UpdateByEditOrvikFriend("c", CDFriend::AddFriend | CDFriend::RemoveBlock, Friend("c")));
+  EXPECT_TRUE(friends_->UpdateByEditOrvikFriend("c", CDFriend::eEditState::AddFriend | CDFriend::eEditState::RemoveBlock, Friend("c")));
   EXPECT_FALSE(friends_->IsBlockOrvikFriend("c"));
   EXPECT_EQ(friends_->FriendCount(), 3);
   // Blocking a friend whose id was already blocked: the friend leaves, which is a change.
   friends_->AddBlockOrvikFriend("b");
   std::vector<std::string> removed;
   CDFriend::OnBlockedPlayerRemoved = [&](const std::string& id) { removed.push_back(id); };
-  EXPECT_TRUE(friends_->UpdateByEditOrvikFriend("b", CDFriend::AddBlock, nullptr));
+  EXPECT_TRUE(friends_->UpdateByEditOrvikFriend("b", CDFriend::eEditState::AddBlock, nullptr));
   EXPECT_FALSE(friends_->IsOrvikFriend("b"));
   EXPECT_EQ(friends_->FriendCount(), 2);
   EXPECT_EQ(removed, (std::vector<std::string>{"b"}));
   // Blocking again changes nothing and says so.
-  EXPECT_FALSE(friends_->UpdateByEditOrvikFriend("b", CDFriend::AddBlock, nullptr));
+  EXPECT_FALSE(friends_->UpdateByEditOrvikFriend("b", CDFriend::eEditState::AddBlock, nullptr));
   CDFriend::OnBlockedPlayerRemoved = nullptr;
   // Favourites edit the shared relation record.
   auto shared = friends_->GetOrvikFriendInfo("a")->socialInfo;
-  EXPECT_TRUE(friends_->UpdateByEditOrvikFriend("a", CDFriend::AddFavorite, nullptr));
+  EXPECT_TRUE(friends_->UpdateByEditOrvikFriend("a", CDFriend::eEditState::AddFavorite, nullptr));
   EXPECT_TRUE(shared->contents->favorite);
-  EXPECT_FALSE(friends_->UpdateByEditOrvikFriend("zz", CDFriend::RemoveFavorite, nullptr));
+  EXPECT_FALSE(friends_->UpdateByEditOrvikFriend("zz", CDFriend::eEditState::RemoveFavorite, nullptr));
   // The last friends go: no friend left.
-  friends_->UpdateByEditOrvikFriend("a", CDFriend::AddBlock, nullptr);
-  friends_->UpdateByEditOrvikFriend("c", CDFriend::RemoveFriend, nullptr);
+  friends_->UpdateByEditOrvikFriend("a", CDFriend::eEditState::AddBlock, nullptr);
+  friends_->UpdateByEditOrvikFriend("c", CDFriend::eEditState::RemoveFriend, nullptr);
   EXPECT_FALSE(friends_->IsExistFriend());
 }
 

@@ -29,4 +29,29 @@ TEST(ClientProgramTest, WithNoOptionsTheEmbeddedDefaultPlaysToPlayingAndSaysSo) 
   EXPECT_EQ(lines.at(1).rfind("embedded server http://127.0.0.1:", 0), 0u) << lines.at(1);
 }
 
+#if QM_DEVELOPMENT_BUILD
+// A developer opens a window by name once the home is up: a UI mode of that name, or a window
+// type; an unknown name is said on stderr and the client plays on.
+TEST(ClientProgramTest, OpenWindowShowsAWindowByNameOncePlaying) {
+  struct Case {
+    const char* name;
+    const char* line;
+  };
+  const Case cases[] = {{"Setting_main", "window Setting_main shown"},
+                        {"credit_main", "window credit_main shown"},
+                        {"NoSuchWindow", "qmclient: --open-window: no window type named NoSuchWindow"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempDir dir;
+    ToolProcess client;
+    ASSERT_TRUE(client.Start(QM_CLIENT_PROGRAM,
+                             {"--frames", "300", "--data-root", dir.File("data"), "--open-window", c.name}, true));
+    std::vector<std::string> lines;
+    ASSERT_EQ(client.WaitExit(std::chrono::seconds(60), &lines), std::optional<int>(0));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << testing::PrintToString(lines);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "last status Playing"), lines.end());
+  }
+}
+#endif
+
 }  // namespace

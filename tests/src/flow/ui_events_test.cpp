@@ -4,7 +4,13 @@
 
 #include <memory>
 
+#include "characters/qm_characters.h"
+#include "engine_harness.h"
+#include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_ui_events.h"
+#include "foundation/util/qm_util_state.h"
+#include "runtime/engine/game_object.h"
+#include "ui/framework/modes/qm_ui_mode.h"
 #include "foundation/debug/qm_settings.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -26,7 +32,7 @@ class FlowUiEventsTest : public ::testing::Test {
 TEST_F(FlowUiEventsTest, AGuestRefusedAWindowSeesItsBoxOnlyPastTheVersionCheck) {
   constexpr int32_t kGuestCannotOpen = 7123;
   bool past = false;
-  auto connections = QmFlowUiEvents::Subscribe([&] { return past; });
+  auto connections = QmFlowUiEvents::Subscribe([&] { return past; }, nullptr);
   auto& refused = QmUIGlobalWindowMgr::OnEvent_CheckedLimitOption;
   refused.Raise(eQmUILimitOption::LoginDevice);
   EXPECT_EQ(BoxesOf(kGuestCannotOpen), 0);  // the game data's boxes are not there yet
@@ -40,6 +46,80 @@ TEST_F(FlowUiEventsTest, AGuestRefusedAWindowSeesItsBoxOnlyPastTheVersionCheck) 
   connections.clear();
   refused.Raise(eQmUILimitOption::LoginDevice);
   EXPECT_EQ(BoxesOf(kGuestCannotOpen), 1);
+}
+
+class Host : public rt::Component {};
+
+struct RecordingCharacters : IQmRoomCharacters {
+  std::vector<std::string>* calls;
+  explicit RecordingCharacters(std::vector<std::string>* c) : calls(c) {}
+  bool SpawnMyRoomChar() override { return false; }
+  void SetOcclusionByUI(bool hidden) override { calls->push_back(hidden ? "chars hidden" : "chars shown"); }
+};
+
+// Covering windows hide the field's background, objects, characters and balloons; the flags
+// that did not change are left alone; the field depth is recomputed only after the objects came
+// back, a frame later.
+TEST_F(FlowUiEventsTest, PerformanceOptionsSwitchOnlyWhatChangedAndTheDepthFollowsTheObjectsBack) {
+  testing_support::EngineHarness harness;
+  std::vector<std::string> calls;
+  QmFlowFieldScene& scene = QmFlowFieldScene::Get();
+  scene.SetAllowUnRegisterMaterials = [&](bool allow) { calls.push_back(allow ? "unreg on" : "unreg off"); };
+  scene.SetFieldTileActive = [&](bool active) {
+    calls.push_back(active ? "tiles on" : "tiles off");
+    return true;
+  };
+  scene.SettingBackgroundDepth = [&] { calls.push_back("background depth"); };
+  scene.SetObjectActiveAll = [&](bool active) {
+    calls.push_back(active ? "objects on" : "objects off");
+    return true;
+  };
+  scene.SetFieldBalloonActive = [&](bool active) { calls.push_back(active ? "balloons on" : "balloons off"); };
+  scene.SettingFieldDepth = [&] { calls.push_back("field depth"); };
+  scene.SetWanderingLock = [&](int32_t lock, bool on) {
+    calls.push_back("lock " + std::to_string(lock) + (on ? " on" : " off"));
+  };
+  scene.PanoramaOff = [&] { calls.push_back("panorama off"); };
+  QmCharactersPort::Install(std::make_shared<RecordingCharacters>(&calls));
+  rt::GameObject* go = rt::GameObject::Create("host");
+  auto* host = go->AddComponent<Host>();
+  auto connections = QmFlowUiEvents::Subscribe([] { return true; }, host);
+  const int modeInit = QmFlowUiEvents::SubscribeUIModeInit();
+
+  auto raise = [](int32_t prev, int32_t now) {
+    QmUIGlobalWindowMgr::OnEvent_PerformanceOption.Raise(static_cast<eQmPerformanceOption>(prev),
+                                                        static_cast<eQmPerformanceOption>(now));
+  };
+  constexpr int32_t kBackground = 1, kObjects = 2, kSkeleton = 4, kMoveStop = 8;
+  raise(0, kBackground);
+  EXPECT_EQ(calls, (std::vector<std::string>{"unreg off", "tiles off", "unreg on"}));
+  calls.clear();
+  raise(kBackground, 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"unreg off", "tiles on", "unreg on", "background depth"}));
+  calls.clear();
+  raise(0, kObjects | kMoveStop | kSkeleton);
+  EXPECT_EQ(calls, (std::vector<std::string>{"unreg off", "objects off", "chars hidden", "balloons off", "unreg on",
+                                             "lock 16 on"}));
+  calls.clear();
+  raise(kObjects | kMoveStop | kSkeleton, kMoveStop);
+  EXPECT_EQ(calls, (std::vector<std::string>{"unreg off", "objects on", "chars shown", "balloons on", "unreg on"}));
+  calls.clear();
+  harness.Step(1);  // the depth at the end of the objects' next frame
+  EXPECT_EQ(calls, (std::vector<std::string>{"field depth"}));
+  calls.clear();
+  raise(kSkeleton, kSkeleton | 16);  // the skeleton and material flags are not handled here
+  harness.Step(3);
+  EXPECT_TRUE(calls.empty());
+
+  QmUIMode::Init(eQmUIMode::Room);
+  EXPECT_EQ(calls, (std::vector<std::string>{"panorama off"}));
+  QmFlowUiEvents::UnsubscribeUIModeInit(modeInit);
+  calls.clear();
+  QmUIMode::Init(eQmUIMode::Room);
+  EXPECT_TRUE(calls.empty());
+  QmCharactersPort::Reset();
+  QmFlowPorts::Reset();
+  rt::Object::DestroyImmediate(go);
 }
 
 }  // namespace

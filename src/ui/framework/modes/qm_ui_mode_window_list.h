@@ -263,8 +263,6 @@
   X(QmUIWindowObjectCircleUI) \
   X(QmUIWindowRoomBottomEdit) \
   X(QmUIWindowZoneEdit) \
-  X(QmUIWindowCheatConsole) \
-  X(QmUIWindowConsoleLog) \
   X(QmUIWindowDressRoom) \
   X(QmUIWindowDyeMain) \
   X(QmUIWindowDyeReady) \

@@ -51,6 +51,12 @@ void QmUIAchieveAlarm::Awake() {
     alarm->ShowObtainAlarm(ids);
     return true;
   };
+  QmContextNeighbours::CollectionAchievementAlarm = [](const std::vector<int32_t>& ids) {
+    QmUIAchieveAlarm* alarm = instance();
+    if (!alarm) return false;
+    alarm->Start(alarm->SetObtainAlarmByCollection(ids));
+    return true;
+  };
 }
 
 QmUIAchieveAlarm* QmUIAchieveAlarm::instance() { return Instance().Get(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "context/context_neighbours.h"
 #include "context/condition/context_utills.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "context/inventory/cd_perfume.h"
@@ -112,6 +113,20 @@ TEST_F(AchieveAlarmTest, ARunLeavesTheOtherHeldListAloneAndTheTutorialsShowTheir
   Run(4);
   EXPECT_EQ(ShownIds(), (std::vector<int32_t>{1, 3}));
   EXPECT_TRUE(alarm->TempList.empty());
+}
+
+TEST_F(AchieveAlarmTest, CollectionAchievementsReachTheAlarmThroughTheWaitForASetPurchase) {
+  // The contexts announce collection achievements through their own hook, which the alarm
+  // answers with the routine that waits while a set purchase is being summed up.
+  ASSERT_TRUE(QmContextNeighbours::CollectionAchievementAlarm);
+  bool summing = true;
+  QmUIDisplayPorts::IsBuySetGoodsTotal = [&] { return summing; };
+  EXPECT_TRUE(QmContextNeighbours::CollectionAchievementAlarm({2}));
+  Run(3);
+  EXPECT_TRUE(shows.empty()) << "held while the purchase is summed up";
+  summing = false;
+  Run(4);
+  EXPECT_EQ(ShownIds(), (std::vector<int32_t>{2}));
 }
 
 // ---- open conditions

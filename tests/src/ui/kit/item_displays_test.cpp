@@ -4,6 +4,9 @@
 
 #include <array>
 
+#include "context/util/qm_util_look.h"
+#include "context/util/qm_util_widget_kit.h"
+#include "src/ui/kit/qm_ui_kit_util_hooks.h"
 #include "context/context_macros.h"
 #include "context/crafting/cd_item_material_slot.h"
 #include "context/home/cd_food_password.h"
@@ -322,6 +325,18 @@ TEST_F(ItemDisplayTest, SmallDisplaysAmountsColourSwatchesFoodBonusesAndInventor
   colors->SetCustomColor(DBC_ColorListData::GetData(11), false);  // no custom colours
   EXPECT_FALSE(Shown(colors));
   EXPECT_EQ(colors->m_ColorListData, nullptr);
+  // The look helpers below the UI reach the same widget once the kit's hooks are installed.
+  const auto fixtureAtlas = QmUtilWidgetKit::FindAtlas;
+  const auto fixtureAlign = QmUtilWidgetKit::ReAlign;
+  QmUIKitInstallUtilHooks();
+  swatch->SetColor(rt::Color::White());
+  QmUtil::SetCustomColor(colors->GetGameObject(), 11, 20);  // A plain, B custom: B's row
+  EXPECT_TRUE(Shown(colors));
+  EXPECT_EQ(colors->m_ColorListData, DBC_ColorListData::GetData(20));
+  EXPECT_EQ(swatch->color(), rt::Color(10 / 255.f, 20 / 255.f, 30 / 255.f, 1));
+  QmUtilWidgetKit::Reset();
+  QmUtilWidgetKit::FindAtlas = fixtureAtlas;
+  QmUtilWidgetKit::ReAlign = fixtureAlign;
 
   // Food bonus: a currency entry, an item, and a price type without a row.
   auto* bonus = W<QmUIFoodEmptyBonusSlot>("Bonus");

@@ -10,6 +10,9 @@
 #include "src/ui/framework/qm_ui_sub_state.h"
 #include "src/requests/qm_request.h"
 #include "src/ui/windows/qm_ui_window_account_create.h"
+#include "src/characters/qm_characters.h"
+#include "src/gamedata/framework/qm_sqlite_image_builder.h"
+#include "src/gamedata/items/char_tables.h"
 #include "windows_stage.h"
 
 namespace {
@@ -161,6 +164,99 @@ TEST_F(AccountCreateWindowTest, TurningAndTheTreeChange) {
   Tap("SelectStar/Btn_TreeSelectComplete");
   EXPECT_EQ(Ui().Shown().size(), boxes);
   EXPECT_TRUE(Child("SelectStar")->ActiveInHierarchy());
+}
+
+// Body types 100 and 200; parts for body 100 (one not offered at creation) and one for 200.
+void LoadParts() {
+  const char* cols =
+      "(CharPartId INTEGER, CharPartType INTEGER, Name_Kor TEXT, Name_Eng TEXT, Name_Jpn TEXT, IconId TEXT, "
+      "IconId_ColorA TEXT, IconId_ColorB TEXT, ReqBodyType INTEGER, DefaultCharId INTEGER, DefaultEyeColorId "
+      "INTEGER, DefaultHairSkin TEXT, DefaultHairColorId INTEGER, DefaultClothSkin TEXT, "
+      "DefaultClothSkinColorAMeterialType INTEGER, DefaultClothSkinColorAId INTEGER, "
+      "DefaultClothSkinColorBMeterialType INTEGER, DefaultClothSkinColorBId INTEGER, DefaultBodyColorId INTEGER, "
+      "DefaultFaceSkin TEXT, IconTagType INTEGER, IsCreate INTEGER, IsDressroom INTEGER, SortIndex INTEGER, "
+      "IsTestData INTEGER)";
+  std::string sql = std::string("CREATE TABLE CharPartData ") + cols + ";INSERT INTO CharPartData VALUES ";
+  struct Row {
+    int id, type, body, create;
+  };
+  const Row rows[] = {{100, 6, 0, 1}, {200, 6, 0, 1}, {11, 2, 100, 1}, {12, 2, 100, 1}, {13, 2, 100, 0},
+                      {21, 3, 100, 1}, {31, 4, 100, 1}, {32, 4, 100, 1}, {41, 5, 100, 1}, {51, 2, 200, 1},
+                      {61, 4, 200, 1}};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const Row& r = rows[i];
+    sql += (i ? "," : "") + std::string("(") + std::to_string(r.id) + "," + std::to_string(r.type) +
+           ",'k','Part " + std::to_string(r.id) + "','j','','',''," + std::to_string(r.body) +
+           ",0,0,'',0,'',0,0,0,0,0,'',0," + std::to_string(r.create) + ",1,0,0)";
+  }
+  sql += ";CREATE TABLE CharData (CharId INTEGER, ENUMName TEXT, ResName TEXT, BodyTypeName_Kor TEXT, "
+         "BodyTypeName_Eng TEXT, BodyTypeName_Jpn TEXT, DefaultHairSkinPartId INTEGER, DefaultHairColorPartId "
+         "INTEGER, DefaultBodyColorPartId INTEGER, DefaultFaceSkinPartId INTEGER, DefaultEyeColorPartId INTEGER, "
+         "DefaultClothSkinPartId INTEGER, CharGender INTEGER, SortIndex INTEGER, IsTestData INTEGER);"
+         "INSERT INTO CharData VALUES (100,'girl','girl','k','Girl','j',2,11,31,41,1,21,0,1,0),"
+         "(200,'boy','boy','k','Boy','j',7,51,61,0,8,0,1,2,0);";
+  auto built = Quenmar::GameData::QmBuildImage({sql}, "");
+  ASSERT_TRUE(built.bytes.has_value()) << built.error;
+  Quenmar::GameData::DBC_CharPartData::LoadByEditor(Quenmar::GameData::MakeImageBytes(*built.bytes));
+  Quenmar::GameData::DBC_CharData::LoadByEditor(Quenmar::GameData::MakeImageBytes(std::move(*built.bytes)));
+}
+
+struct RecordingHandlers : IQmCharacterHandlers {
+  std::vector<int32_t> bodies;
+  void InitCustomObject(rt::GameObject*, const ICharLook& look, const std::string& anim) override {
+    EXPECT_EQ(anim, "stand01");
+    bodies.push_back(look.GetCharID());
+  }
+};
+
+TEST_F(AccountCreateWindowTest, PartListsFollowTheBodyABodyTypeBringsItsDefaultsAndRandomKeepsTheBody) {
+  LoadParts();
+  auto handlers = std::make_shared<RecordingHandlers>();
+  QmCharactersPort::InstallHandlers(handlers);
+  window->CharHandler = rt::Ref<rt::GameObject>(Child("InputName"));
+  CDAccountCreate& look = window->Look();
+  look.SetChar_ID(100);
+  window->UpdateCharEditItemList();
+  EXPECT_EQ(window->CharPartBodyTypeList, (std::vector<int32_t>{100, 200}));
+  EXPECT_EQ(window->CharPartHairColorList, (std::vector<int32_t>{11, 12})) << "13 is not offered at creation";
+  EXPECT_EQ(window->CharPartBodyColorList, (std::vector<int32_t>{31, 32}));
+
+  // Choosing the other body brings its default parts and its own lists.
+  window->SelectPartType(6, false);
+  EXPECT_EQ(window->nSelectCharPartId, 100);
+  window->SelectPartItem(200);
+  EXPECT_EQ(look.Char_ID(), 200);
+  EXPECT_EQ(look.HairColorDataID(), 51);
+  EXPECT_EQ(look.BodyColorDataID(), 61);
+  EXPECT_EQ(look.EyeColorDataID(), 8);
+  EXPECT_EQ(window->CharPartHairColorList, (std::vector<int32_t>{51}));
+  EXPECT_TRUE(window->IsSelectedSlot(200));
+  ASSERT_FALSE(handlers->bodies.empty());
+  EXPECT_EQ(handlers->bodies.back(), 200) << "the avatar is rebuilt with the new body";
+
+  // Choosing the same type again without force changes nothing; a part row selects it.
+  window->SelectPartType(6, false);
+  window->SelectPartType(2, false);
+  EXPECT_EQ(window->nSelectCharPartId, 51);
+  window->SelectPartItem(51);
+  EXPECT_EQ(look.HairColorDataID(), 51);
+
+  // Random (the template's button): colours, face, hair colour and clothes from their lists;
+  // never the body.
+  look.SetChar_ID(100);
+  window->UpdateCharEditItemList();
+  ASSERT_NE(Child("InputName/Btn_RandomSelect"), nullptr);
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_TRUE(window->OnMessage("OnClickRandomSelect", {}));
+    EXPECT_EQ(look.Char_ID(), 100);
+    EXPECT_TRUE(look.HairColorDataID() == 11 || look.HairColorDataID() == 12) << look.HairColorDataID();
+    EXPECT_TRUE(look.BodyColorDataID() == 31 || look.BodyColorDataID() == 32);
+    EXPECT_EQ(look.FaceSkinDataID(), 41);
+    EXPECT_EQ(look.ClothSkinDataID(), 21);
+  }
+  QmCharactersPort::Reset();
+  Quenmar::GameData::DBC_CharPartData::Clear();
+  Quenmar::GameData::DBC_CharData::Clear();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "foundation/task/qm_task_steps.h"
 #include "network/messages/login_messages.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "src/characters/qm_characters.h"
 #include "src/context/loading/cd_loading.h"
 #include "src/ui/framework/qm_ui_url_image_loader.h"
 #include "src/ui/windows/qm_ui_window_loading_main.h"
@@ -72,6 +73,11 @@ TEST_F(LoadingWindowTest, ProgressTipAndVersionReachTheirBoundTextsAndThePicture
   EXPECT_EQ(Text(w, "Tip"), "Water the star tree every day");
   EXPECT_EQ(Text(w, "Network"), "wifi");
   EXPECT_EQ(Text(w, "Version").rfind("Version : ", 0), 0u) << Text(w, "Version");
+  // The template's character walks while the window is up.
+  QmObjectChar* walker = w->GetGameObject()->GetComponentInChildren<QmObjectChar>(true);
+  ASSERT_NE(walker, nullptr);
+  EXPECT_EQ(walker->AnimationName(), "walk01");
+  EXPECT_TRUE(walker->AnimationLoops());
 
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);

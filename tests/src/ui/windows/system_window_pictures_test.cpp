@@ -64,6 +64,8 @@ TEST_F(SystemWindowPicturesTest, TheAccountCreationWindowInBothSteps) {
   EXPECT_TRUE(Near(At(*pic, -200, -110), 1, 1, 1)) << "the name field";
   EXPECT_TRUE(Near(At(*pic, -120, -240), 0.36f, 0.72f, 0.34f)) << "the done button";
   EXPECT_TRUE(Near(At(*pic, -400, 150), 0.2f, 0.24f, 0.45f)) << "the trees are gone";
+  EXPECT_TRUE(Near(At(*pic, -560, 170), 0.45f, 0.6f, 0.5f)) << "the body-type button";
+  EXPECT_TRUE(Near(At(*pic, 560, 30), 0.75f, 0.55f, 0.35f)) << "the random-look button";
   KeepPicture("QM_ACCOUNT_CREATE_PNG");
 }
 

@@ -1,0 +1,75 @@
+#include "flow/qm_flow_start_of_play.h"
+
+#include "context/client_data.h"
+#include "context/inventory/cd_perfume.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
+#include "flow/qm_flow_ports.h"
+#include "flow/qm_flow_progress.h"
+#include "flow/qm_game_status.h"
+#include "foundation/task/qm_task.h"
+#include "flow/qm_flow_steps.h"
+#include "foundation/task/qm_task_steps.h"
+#include "foundation/task/qm_task_window_steps.h"
+#include "ui/framework/modes/qm_ui_mode.h"
+#include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui/windows/qm_ui_window_main_menu.h"
+#include "ui/windows/qm_ui_window_review.h"
+#include "ui/windows/start_steps/qm_start_of_play_steps.h"
+
+std::vector<std::shared_ptr<QmTask_Base>> QmFlowStartOfPlay::Steps(rt::Routine waitMainTutorial) {
+  std::vector<std::shared_ptr<QmTask_Base>> steps;
+  auto routine = [&](const char* name, rt::Routine r, int amount) {
+    steps.push_back(std::make_shared<QmTask_Enumerator>(QmNamedRoutine{name, std::move(r)}, amount));
+  };
+  routine("QmTask_ZozazGetOffer", QmFlowPorts::OfferStep(false), QmTask::DEFAULT_TASK_AMOUNT);
+  routine("_WaitMainTutorial", std::move(waitMainTutorial), 100);
+  steps.push_back(std::make_shared<QmTask_LoginBonus>());
+  steps.push_back(std::make_shared<QmTask_LoginBonusMonthly>());
+  steps.push_back(std::make_shared<QmTask_LoginBonusRetention>());
+  steps.push_back(std::make_shared<QmTask_CashPromotionLogin>());
+  routine("InitTempPetTooltip", InitTempPetTooltip(), 100);
+  routine("InitPerfumeNotice", InitPerfumeNotice(), 100);
+  CDUser* user = ClientData::MyUser();
+  if (user && user->Profile && user->Profile->RetentionType() > 0)
+    steps.push_back(std::make_shared<QmTask_WelcomeEventPromotion>());
+  // A negative stored count has switched the request off for good.
+  if (QmUIWindowReview::CountPlayStart()) steps.push_back(std::make_shared<QmTask_ShowUIMode>(eQmUIMode::Review_Main));
+  steps.push_back(std::make_shared<QmTask_InGamePopupPromotion>());
+  routine("QmTask_ZozazShowAllOffer", QmFlowPorts::OfferStep(true), QmTask::DEFAULT_TASK_AMOUNT);
+  steps.push_back(std::make_shared<QmTask_GameStatus>(eQmGameStatus::Playing, 1, 1000));
+  return steps;
+}
+
+void QmFlowStartOfPlay::RequestProgressData() {
+  QmFlowProgressHooks& progress = QmFlowProgressHooks::Get();
+  const size_t achievements = progress.AchievementCount ? progress.AchievementCount() : 0;
+  const auto& request = achievements < 10 ? progress.RequestAchievementMap : progress.RequestCollectionBookItems;
+  if (request) request();
+  if (progress.CheckMissionOpenLevel) progress.CheckMissionOpenLevel();
+}
+
+void QmFlowStartOfPlay::BeginRoomMode() {
+  QmUIMode::Init(eQmUIMode::Room);
+  QmUIMode::Begin(eQmUIMode::Room, 0);
+}
+
+bool QmFlowStartOfPlay::IsRoomMode() { return QmUIMode::Current() == eQmUIMode::Room; }
+
+bool QmFlowStartOfPlay::IsMainRoomTutorialPending() {
+  const auto& available = QmStartOfPlayNeighbours::Get().TutorialManagerAvailable;
+  return available && available() && !QmIsMainRoomTutorialComplete();
+}
+
+rt::Routine QmFlowStartOfPlay::InitTempPetTooltip() {
+  if (QmUIGlobalWindowMgr::IsInstancing()) {
+    QmUIWindowMainMenu* menu = QmUIMode::WindowMainMenu();
+    if (menu && menu->IsShowWindow()) menu->ShowTempPetEventTooltip();
+  }
+  co_return;
+}
+
+rt::Routine QmFlowStartOfPlay::InitPerfumeNotice() {
+  if (CDUser* user = ClientData::MyUser(); user && user->Perfume) user->Perfume->Init();
+  co_return;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The local user's perfume slots, one per buff group.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "offline/qm_db_version.h"
+#include "runtime/base/date_time.h"
+
+struct QmDBPerfumeSlot : QmDBVersion {
+  RT_DESCRIBED_VIRTUAL(QmDBPerfumeSlot);
+  int32_t ItemId = 0;
+  int32_t GroupId = 0;
+  int32_t BuffTime = 0;  // seconds; below 0 = unlimited
+  rt::DateTime StartTime = rt::DateTime::MinValue;
+  rt::DateTime EndTime = rt::DateTime::MinValue;
+  bool IsExpired = false;
+
+  // Seconds from the game clock's now to EndTime, never below 0.
+  float RemainSeconds() const;
+  bool IsUnlimited() const { return BuffTime < 0; }
+};
+
+struct QmDBPerfume : QmDBVersion {
+  RT_DESCRIBED_VIRTUAL(QmDBPerfume);
+  std::map<int32_t, std::shared_ptr<QmDBPerfumeSlot>> Slots;  // by buff item group id
+};

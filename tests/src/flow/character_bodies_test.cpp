@@ -1,0 +1,135 @@
+// Character bodies made and removed by the user manager from their looks: the template chosen
+// by the look's kind and row (a pet by its evolution level), pooled or made, and how each kind
+// of body goes away.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "assets/qm_load_asset.h"
+#include "characters/qm_characters.h"
+#include "context/character/cd_char.h"
+#include "engine_harness.h"
+#include "flow/managers/qm_global_user_mgr.h"
+#include "gamedata/framework/qm_sqlite_image_builder.h"
+#include "gamedata/items/char_tables.h"
+#include "gamedata/pets_shops/pet_data.h"
+#include "gamedata/world/npc_data.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/assets/asset.h"
+#include "runtime/engine/assets/resources.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/pool/spawn_pool.h"
+
+namespace {
+
+using namespace Quenmar::GameData;
+
+class CharacterBodiesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto image = rt::ReadAllBytes(std::string(QM_GAMEDATA_DIR) + "/GameData.bytes");
+    ASSERT_TRUE(image);
+    DBC_PetData::LoadByEditor(MakeImageBytes(*image));
+    DBC_NpcData::LoadByEditor(MakeImageBytes(*image));
+    DBC_CharData::LoadByEditor(MakeImageBytes(*image));
+    BuildInfo info;  // built-in resources: the character templates under "Character/"
+    info.BundlePaths["Character"] = "Character";
+    QmLoadAsset::SetBuildInfo(info);
+    users_ = QmGlobalUserMgr::Get();
+    ASSERT_NE(users_, nullptr);
+  }
+  void TearDown() override {
+    QmGlobalUserMgr::ResetForTests();
+    rt::Resources::Reset();
+    QmLoadAsset::Reset();
+    DBC_PetData::Clear();
+    DBC_NpcData::Clear();
+    DBC_CharData::Clear();
+  }
+  // A body template of that name; `withBody` false leaves the character component out.
+  static void BodyTemplate(const std::string& name, bool withBody = true) {
+    rt::Resources::RegisterTemplate("Character/" + name, [withBody](const rt::TemplateAsset& t) {
+      rt::GameObject* go = rt::GameObject::Create(t.Name());
+      if (withBody) go->AddComponent<QmObjectChar>();
+      return go;
+    });
+  }
+  testing_support::EngineHarness harness_;
+  QmGlobalUserMgr* users_ = nullptr;
+};
+
+TEST_F(CharacterBodiesTest, TheTemplateFollowsTheLooksKindRowAndEvolutionLevel) {
+  struct Case {
+    eQmCharKind kind;
+    int32_t id;
+    int32_t evolution;
+    std::string name;
+  };
+  auto* npcs = DBC_NpcData::GetAll();
+  auto* bodies = DBC_CharData::GetAll();
+  const DBC_NpcData* npc = npcs && !npcs->empty() ? npcs->front() : nullptr;
+  const DBC_CharData* body = bodies && !bodies->empty() ? bodies->front() : nullptr;
+  ASSERT_NE(npc, nullptr);
+  ASSERT_NE(body, nullptr);
+  const Case cases[] = {
+      {eQmCharKind::Pet, 1, 1, "pet_1_e1"},    {eQmCharKind::Pet, 1, 0, "pet_1_e1"},
+      {eQmCharKind::Pet, 1, 6, "pet_1_e1"},    {eQmCharKind::Pet, 1, -3, "pet_1_e1"},
+      {eQmCharKind::Pet, 1, 2, "pet_1_e2"},    {eQmCharKind::Pet, 2, 5, "pet_2_e5"},
+      {eQmCharKind::Pet, 999, 1, ""},          {eQmCharKind::Animal, 1, 0, ""},
+      {eQmCharKind::FieldObject, 1, 0, ""},
+      {eQmCharKind::Npc, npc->NpcId(), 0, std::string(npc->NpcObjName())},
+      {eQmCharKind::Player, body->CharId(), 0, std::string(body->ResName())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " " << c.id << " e" << c.evolution);
+    EXPECT_EQ(QmGlobalUserMgr::CharacterTemplateName(QmCharLook(c.kind, c.id, c.evolution)), c.name);
+  }
+  EXPECT_EQ(users_->SpawnCharacter(QmCharLook(eQmCharKind::Animal, 1), false), nullptr);
+  EXPECT_EQ(users_->SpawnCharacter(QmCharLook(eQmCharKind::Pet, 1, 3), false), nullptr) << "no template";
+}
+
+TEST_F(CharacterBodiesTest, AMadeBodyIsToldItsSpawnAndDespawnOnceAndAPooledOneGoesBackToThePool) {
+  BodyTemplate("pet_1_e2");
+  QmObjectChar* made = users_->SpawnCharacter(QmCharLook(eQmCharKind::Pet, 1, 2), false);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->CreateType, QmObjectChar::eCreateType::Instantiate);
+  EXPECT_FALSE(made->AllowStartAniState);
+  EXPECT_TRUE(made->IsMeshCaching());
+  EXPECT_EQ(made->MeshCacheId(), made->GetGameObject()->GetInstanceID());
+  EXPECT_EQ(made->SpawnedCount(), 1);
+  rt::Ref<QmObjectChar> madeRef(made);
+  users_->DespawnCharacter(made);
+  EXPECT_EQ(made->DespawnedCount(), 1);
+  harness_.Step();
+  EXPECT_FALSE(madeRef) << "destroyed";
+
+  BodyTemplate("pet_1_e4");
+  QmObjectChar* pooled = users_->SpawnCharacter(QmCharLook(eQmCharKind::Pet, 1, 4), true);
+  ASSERT_NE(pooled, nullptr);
+  EXPECT_EQ(pooled->CreateType, QmObjectChar::eCreateType::UsePool);
+  EXPECT_EQ(pooled->SpawnedCount(), 0) << "a pooled body is not told OnSpawned here";
+  rt::Ref<QmObjectChar> pooledRef(pooled);
+  users_->DespawnCharacter(pooled);
+  harness_.Step();
+  ASSERT_TRUE(pooledRef) << "kept by the pool";
+  EXPECT_FALSE(pooled->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(users_->ObjectPool()->DespawnedCount(), 1);
+  // The next spawn of that look takes the same body from the pool.
+  EXPECT_EQ(users_->SpawnCharacter(QmCharLook(eQmCharKind::Pet, 1, 4), true), pooled);
+}
+
+TEST_F(CharacterBodiesTest, ATemplateWithoutABodyIsPutAwayAndGivesNone) {
+  BodyTemplate("pet_2_e2", false);
+  BodyTemplate("pet_2_e3", false);
+  EXPECT_EQ(users_->SpawnCharacter(QmCharLook(eQmCharKind::Pet, 2, 2), false), nullptr);
+  EXPECT_EQ(users_->SpawnCharacter(QmCharLook(eQmCharKind::Pet, 2, 3), true), nullptr);
+  EXPECT_EQ(users_->ObjectPool()->DespawnedCount(), 1) << "the pooled copy went back";
+  harness_.Step();
+  int left = 0;
+  for (const char* name : {"pet_2_e2", "pet_2_e3"})
+    if (rt::GameObject* go = rt::GameObject::Find(name); go && go->ActiveInHierarchy()) ++left;
+  EXPECT_EQ(left, 0);
+}
+
+}  // namespace

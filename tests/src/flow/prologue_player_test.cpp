@@ -1,0 +1,196 @@
+// The prologue player on a story made in the test: touch blocks on game time, steps that move
+// on at whichever comes first, hold-to-fast-forward, and skip-all with both answers.
+
+#include <gtest/gtest.h>
+
+#include "engine_harness.h"
+#include "runtime/engine/scene_manager.h"
+#include "flow/managers/qm_global_user_mgr.h"
+#include "flow/prologue/qm_prologue_mgr.h"
+#include "flow/qm_flow_loading.h"
+#include "flow/qm_flow_ports.h"
+#include "flow/qm_global_game_status_mgr.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
+#include "foundation/task/qm_task_group_manager.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "runtime/engine/application.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/input/input.h"
+#include "runtime/engine/time.h"
+#include "temp_dir.h"
+#include "ui/framework/modes/qm_ui_mode.h"
+
+namespace {
+
+using S = eQmGameStatus;
+
+class ProloguePlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rt::Application::SetRoot(dir_.File("root"));
+    status_ = QmGlobalGameStatusMgr::Get();
+  }
+  void TearDown() override {
+    rt::InputDevice::Reset();
+    QmPrologueMgr::ResetForTests();
+    QmGlobalGameStatusMgr::ResetForTests();
+    QmGlobalUserMgr::ResetForTests();
+    QmFlowPorts::Reset();
+    QmFlowLoading::Reset();
+    QmTask::Reset();
+    QmTaskGroupManager::Reset();
+    QmUiServices::Reset();
+    QmUIMode::Reset();
+    rt::Time::SetTimeScale(1);
+    rt::Application::Reset();
+  }
+  struct StepSpec {
+    float seconds;
+    int32_t next;
+    int32_t block = QmPrologueStep::None;
+    float blockTime = 0;
+    bool loading = false;
+  };
+  // A story of these steps (animation "a<i>" of the given length each).
+  QmPrologueMgr* Story(const std::vector<StepSpec>& specs, int createAccountStep) {
+    rt::GameObject* go = rt::GameObject::Create("PrologueManager");
+    rt::Object::DontDestroyOnLoad(go);
+    auto* mgr = go->AddComponent<QmPrologueMgr>();
+    mgr->m_PrologueWindowPrefab.clear();
+    mgr->m_CreateAccountStepNumber = createAccountStep;
+    for (size_t i = 0; i < specs.size(); ++i) {
+      rt::GameObject* animObject = rt::GameObject::Create("Step" + std::to_string(i));
+      animObject->GetTransform()->SetParent(go->GetTransform(), false);
+      animObject->SetActive(false);
+      auto* anim = animObject->AddComponent<QmPrologueAnim>();
+      const std::string name = "a" + std::to_string(i);
+      anim->SkelAnimList.push_back({name, {{name, specs[i].seconds}}, {}});
+      QmPrologueStep step;
+      step.m_PrologueAnim = rt::Ref<QmPrologueAnim>(anim);
+      step.m_AnimName = name;
+      step.m_NextType = specs[i].next;
+      step.m_TouchBlockType = specs[i].block;
+      step.m_CustomTouchBlockTime = specs[i].blockTime;
+      step.m_isLoading = specs[i].loading;
+      mgr->m_StepList.push_back(step);
+    }
+    EXPECT_EQ(QmPrologueMgr::Get(), mgr);
+    return mgr;
+  }
+  void Play() { status_->SetCurrentStatus(S::Prologue); }  // shows the story from its first step
+  void Tap() {
+    rt::InputDevice::MouseDown(0);
+    h_.Step(1, 0.01);
+    rt::InputDevice::MouseUp(0);
+    h_.Step(1, 0.01);
+  }
+  testing_support::TempDir dir_;
+  testing_support::EngineHarness h_;
+  QmGlobalGameStatusMgr* status_ = nullptr;
+};
+
+constexpr int32_t kAnimEnd = QmPrologueStep::AnimationEnd;
+constexpr int32_t kTouch = QmPrologueStep::Touch;
+
+TEST_F(ProloguePlayerTest, ATouchBlockIsMeasuredInGameTimeAndEitherEventMovesABothFlagsStepOn) {
+  QmPrologueMgr* mgr = Story({{10, kTouch, QmPrologueStep::CustomTime, 2}, {1, kTouch | kAnimEnd}, {5, kAnimEnd}}, 99);
+  Play();
+  ASSERT_EQ(mgr->CurrentStep(), 0);
+  rt::Time::SetTimeScale(0.5f);
+  h_.Step(60, 1.0 / 20);  // 3 s of real time, 1.5 s of game time
+  EXPECT_TRUE(mgr->IsTouchBlocked());
+  Tap();
+  EXPECT_EQ(mgr->CurrentStep(), 0) << "touches do not count while blocked";
+  h_.Step(30, 1.0 / 20);  // 0.75 s more of game time: past the 2 s block
+  EXPECT_FALSE(mgr->IsTouchBlocked());
+  Tap();
+  EXPECT_EQ(mgr->CurrentStep(), 1);
+  rt::Time::SetTimeScale(1);
+  // Both flags: the animation's end comes first.
+  h_.Step(70, 1.0 / 60);
+  EXPECT_EQ(mgr->CurrentStep(), 2);
+  // After the last step nothing plays and the status stays.
+  h_.Step(60, 0.1);
+  EXPECT_FALSE(mgr->HasCurrentStep());
+  EXPECT_EQ(status_->CurrentStatus(), S::Prologue);
+}
+
+TEST_F(ProloguePlayerTest, AHoldLongerThanAFractionOfASecondFastForwardsUntilReleasedButNotOnTheLoadingStep) {
+  QmPrologueMgr* mgr = Story({{1, kAnimEnd}, {30, kAnimEnd}, {30, 0, QmPrologueStep::None, 0, true}}, 99);
+  Play();
+  rt::InputDevice::MouseDown(0);
+  h_.Step(16, 0.01);  // timed from the first frame: 0.15 s held, not yet
+  EXPECT_FALSE(mgr->IsSkip());
+  EXPECT_FLOAT_EQ(rt::Time::TimeScale(), 1);
+  h_.Step(1, 0.01);
+  EXPECT_TRUE(mgr->IsSkip());
+  EXPECT_FLOAT_EQ(rt::Time::TimeScale(), 2);
+  // It carries over into the next step while held.
+  h_.Step(60, 0.01);
+  ASSERT_EQ(mgr->CurrentStep(), 1);
+  EXPECT_FLOAT_EQ(rt::Time::TimeScale(), 2);
+  rt::InputDevice::MouseUp(0);
+  h_.Step(1, 0.01);
+  EXPECT_FALSE(mgr->IsSkip());
+  EXPECT_FLOAT_EQ(rt::Time::TimeScale(), 1);
+  // The loading step never fast-forwards.
+  mgr->PlayPrologueStep(2);
+  rt::InputDevice::MouseDown(0);
+  h_.Step(40, 0.01);
+  EXPECT_FALSE(mgr->IsSkip());
+  EXPECT_FLOAT_EQ(rt::Time::TimeScale(), 1);
+}
+
+TEST_F(ProloguePlayerTest, SkipAllFreezesTheStoryCancelResumesItAndOkGoesToAccountCreationThenStraightHome) {
+  QmPrologueMgr* mgr = Story({{5, kAnimEnd}, {5, kAnimEnd}, {5, kAnimEnd}, {5, 0, QmPrologueStep::None, 0, true}}, 1);
+  Play();
+  h_.Step(60, 1.0 / 60);
+  mgr->SkipPrologue();
+  EXPECT_TRUE(mgr->IsPaused());
+  h_.Step(1, 1.0 / 60);
+  EXPECT_FLOAT_EQ(rt::Time::TimeScale(), 0);
+  QmHeadlessUi()->AnswerOpen(QmMsgBoxAnswer::Cancel);
+  EXPECT_FALSE(mgr->IsPaused());
+  EXPECT_FLOAT_EQ(rt::Time::TimeScale(), 1);
+  EXPECT_EQ(mgr->CurrentStep(), 0) << "the story goes on where it froze";
+  EXPECT_FALSE(mgr->IsSkipAll);
+
+  mgr->SkipPrologue();
+  QmHeadlessUi()->AnswerOpen(QmMsgBoxAnswer::OkYes);
+  EXPECT_TRUE(mgr->IsSkipAll);
+  EXPECT_FALSE(mgr->HasCurrentStep()) << "handed over to account creation";
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::AccountCreate);
+  // The account exists: the story goes straight to its loading step.
+  status_->SetCurrentStatus(S::Prologue_AfterCreateAccount);
+  h_.Step(3, 1.0 / 60);
+  EXPECT_EQ(mgr->CurrentStep(), 3);
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::AccountCreate);
+}
+
+// A story without a loading step still ends with the home load, whether skipped to it or run
+// past its last step.
+class ProloguePlayerNoLoadingStepTest : public ProloguePlayerTest, public ::testing::WithParamInterface<bool> {};
+
+// A story without a loading step still ends with the home load, whether skipped to it or run
+// past its last step.
+TEST_P(ProloguePlayerNoLoadingStepTest, TheHomeIsLoadedAllTheSame) {
+  int homeLoads = 0;
+  rt::SceneManager::RegisterScene("MainRoom", [&](rt::Scene) { ++homeLoads; });
+  QmPrologueMgr* mgr = Story({{1, kAnimEnd}, {1, kAnimEnd}}, 99);
+  Play();
+  if (GetParam()) {
+    mgr->PlayLoadingHome();
+  } else {
+    h_.Step(30, 0.1);
+  }
+  EXPECT_TRUE(mgr->IsHomeLoadStarted());
+  for (int i = 0; i < 300 && homeLoads == 0; ++i) h_.Step(1, 0.1);
+  EXPECT_EQ(homeLoads, 1) << "the home scene was loaded";
+  for (int i = 0; i < 30 && QmPrologueMgr::IsInstancing(); ++i) h_.Step(1, 0.1);
+  EXPECT_FALSE(QmPrologueMgr::IsInstancing()) << "and the story went with its end step";
+}
+
+INSTANTIATE_TEST_SUITE_P(SkippedOrPlayedThrough, ProloguePlayerNoLoadingStepTest, ::testing::Bool());
+
+}  // namespace

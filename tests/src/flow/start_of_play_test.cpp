@@ -1,0 +1,224 @@
+// The start-of-play group against the embedded default: the daily pop-ups strictly one after
+// another (each waits for the window before it), every promotion reply taken whatever its
+// code, and the group's make-up (review counter, welcome event) from the player's state.
+
+#include <string>
+#include <vector>
+
+#include "context/profile/cd_profile.h"
+#include "context/loginbonus/cd_login_bonus.h"
+#include "context/quest/cd_tutorial.h"
+#include "context/user/cd_user.h"
+#include "flow/qm_flow_progress.h"
+#include "flow/qm_flow_start_of_play.h"
+#include "flow_fixture.h"
+#include "network/messages/shop_messages.h"
+#include "ui/windows/start_steps/qm_start_of_play_steps.h"
+
+namespace {
+
+using S = eQmGameStatus;
+
+constexpr const char* kCheckIn = "dovrel_game://v1/promotion/checkInGamePromotion";
+constexpr const char* kToday = "dovrel_game://v1/promotion/getTodayInGamePromotions";
+constexpr const char* kWelcome = "dovrel_game://v1/promotion/getWelcomeEventPromotion";
+constexpr const char* kPopup = "dovrel_game://v1/promotion/checkInPopupPromotion";
+
+class StartOfPlayTest : public FlowTest {
+ protected:
+  void TearDown() override {
+    QmStartOfPlayNeighbours::Reset();
+    FlowTest::TearDown();
+  }
+  // A window that stays open for `frames` frames once shown.
+  struct Window {
+    int closesAt = -1;
+    bool Open(int now) const { return closesAt > now; }
+  };
+  void Mark(const std::string& what) { events_.push_back({what, frames_}); }
+  int FrameOf(const std::string& what) const {
+    for (const auto& [name, frame] : events_)
+      if (name == what) return frame;
+    return -1;
+  }
+  std::vector<std::pair<std::string, int>> events_;
+};
+
+TEST_F(StartOfPlayTest, TheDailyPopUpsComeOneAfterAnotherAndAFailedRequestShowsNoBox) {
+  std::string error;
+  // The check-in grants this month's bonus; today's promotions fail (the returning-player
+  // reward of the check-in shows all the same); one pop-up promotion.
+  ASSERT_TRUE(embedded_->server->LoadGameReplies(R"({"replies": {
+      "dovrel_game://v1/promotion/checkInGamePromotion": {"data": {"month": 3}},
+      "dovrel_game://v1/promotion/getTodayInGamePromotions": {"result": 500},
+      "dovrel_game://v1/promotion/checkInPopupPromotion": {"data": {"promotions": [{}]}}}})",
+                                                 &error))
+      << error;
+  Window weekly, monthly, retention;
+  bool retentionReward = false;
+  int popupCount = -1;
+  QmStartOfPlayNeighbours& n = QmStartOfPlayNeighbours::Get();
+  n.SetCheckInGamePromotion = [&](const CheckInGamePromotionRes& res) {
+    Mark("check-in " + std::to_string(res.month));
+    weekly.closesAt = frames_ + 10;  // the weekly window opens with the daily reward
+    retentionReward = true;          // and the check-in leaves a returning-player reward
+  };
+  n.IsShowLoginBonusWindow = [&] { return weekly.Open(frames_); };
+  n.ShowMonthLoginBonus = [&] {
+    Mark("monthly");
+    monthly.closesAt = frames_ + 6;
+  };
+  n.IsShowMonthLoginBonusWindow = [&] { return monthly.Open(frames_); };
+  n.SetTodayInGamePromotions = [&](const GetTodayInGamePromotionsRes&) { Mark("today filled"); };
+  n.HasRetentionReward = [&] {
+    if (retentionReward && retention.closesAt < 0) {
+      Mark("retention");
+      retention.closesAt = frames_ + 4;
+    }
+    return retentionReward;
+  };
+  n.IsShowRetentionLoginBonusWindow = [&] { return retention.Open(frames_); };
+  n.ShowCashPromotion = [&]() -> rt::Routine {
+    Mark("cash");
+    co_return;
+  };
+  n.SetWelcomeEventPromotion = [&](const GetWelcomeEventPromotionRes&) { Mark("welcome"); };
+  n.SetPopupPromotions = [&](const CheckInGamePoupPromotionRes& res) {
+    popupCount = static_cast<int>(res.promotions->size());
+  };
+  n.ShowPopupPromotions = [&]() -> rt::Routine {
+    Mark("popups");
+    co_return;
+  };
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
+  Begin();
+  // The main-room tutorial ends as the play starts (the sample player has not finished it).
+  rt::ScopedConnection tutorial = QmGlobalGameStatusMgr::Get()->StatusChanged().Connect([](S, S status) {
+    if (status == S::PlayingTutorial && ClientData::MyUser())
+      ClientData::MyUser()->Tutorial->isTutorialComplete_MainRoom = true;
+  });
+  ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
+
+  ASSERT_GE(FrameOf("check-in 3"), 0);
+  // Each window opens only after the one before has closed.
+  EXPECT_GE(FrameOf("monthly"), FrameOf("check-in 3") + 10);
+  EXPECT_GE(FrameOf("retention"), FrameOf("monthly") + 6);
+  EXPECT_GE(FrameOf("cash"), FrameOf("retention") + 4);
+  EXPECT_GE(FrameOf("popups"), FrameOf("cash"));
+  EXPECT_EQ(events_.back().first, "popups") << "the pop-up promotions come last";
+  EXPECT_EQ(FrameOf("today filled"), -1) << "a failed request fills nothing";
+  EXPECT_EQ(FrameOf("welcome"), -1) << "the sample player is no returning player";
+  EXPECT_EQ(popupCount, 1);
+  EXPECT_EQ(FramesFor(kCheckIn), 1);
+  EXPECT_EQ(FramesFor(kToday), 1);
+  EXPECT_EQ(FramesFor(kWelcome), 0);
+  EXPECT_EQ(FramesFor(kPopup), 1);
+  // The common failure boxes never showed for these requests.
+  EXPECT_EQ(BoxCount(static_cast<int32_t>(Quenmar::GameData::Ref_FreeBundleString::OVGameServer_Error)), 0);
+  bool askedForMonthlyExtra = false;
+  for (const std::string& frame : embedded_->server->Frames())
+    askedForMonthlyExtra |= frame.find(kToday) != std::string::npos && frame.find("monthlyExtra") != std::string::npos;
+  EXPECT_TRUE(askedForMonthlyExtra);
+  for (eQmLock key : {eQmLock::_LoginBonus, eQmLock::_CashPromotion, eQmLock::_IngamePopupPromotion})
+    EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(key));
+}
+
+// Run on their own (a start without the login's wait): a player still in the main-room
+// tutorial only has the bonus deferred; the monthly and returning-player steps show nothing; the
+// cash promotions still show.
+TEST(StartOfPlayStepsTest, APlayerStillInTheTutorialOnlyDefersTheBonusButSeesTheCashPromotions) {
+  testing_support::EngineHarness harness;
+  auto data = std::make_shared<ClientData>();
+  data->Init();
+  ClientData::SetCurrent(data);
+  QmNetwork::Kind = eQmNetworkKind::Orvik;
+  std::vector<std::string> calls;
+  QmStartOfPlayNeighbours& n = QmStartOfPlayNeighbours::Get();
+  n.TutorialManagerAvailable = [] { return true; };
+  n.DeferLoginBonus = [&] { calls.push_back("deferred"); };
+  n.ShowMonthLoginBonus = [&] { calls.push_back("monthly"); };
+  n.HasRetentionReward = [&] {
+    calls.push_back("retention");
+    return true;
+  };
+  n.ShowCashPromotion = [&]() -> rt::Routine {
+    calls.push_back("cash");
+    co_return;
+  };
+  QmTask::Get()->AddTaskAtLastList({std::make_shared<QmTask_LoginBonus>(), std::make_shared<QmTask_LoginBonusMonthly>(),
+                                    std::make_shared<QmTask_LoginBonusRetention>(),
+                                    std::make_shared<QmTask_CashPromotionLogin>()});
+  harness.Step(20);
+  EXPECT_EQ(calls, (std::vector<std::string>{"deferred", "cash"}));
+  EXPECT_TRUE(data->MyData->LoginBonus->dailyReset);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_LoginBonus));
+  QmStartOfPlayNeighbours::Reset();
+  QmNetwork::Kind = eQmNetworkKind::None;
+  QmTask::Reset();
+  QmTaskGroupManager::Reset();
+  QmUiServices::Reset();
+  ClientData::SetCurrent(nullptr);
+}
+
+std::vector<std::string> StepNames() {
+  std::vector<std::string> names;
+  for (const auto& step : QmFlowStartOfPlay::Steps([]() -> rt::Routine { co_return; }())) names.push_back(step->DebugString());
+  return names;
+}
+
+bool Has(const std::vector<std::string>& names, const std::string& part) {
+  for (const auto& name : names)
+    if (name.find(part) != std::string::npos) return true;
+  return false;
+}
+
+TEST(StartOfPlayGroupTest, TheReviewCounterAndTheRetentionTypeShapeTheGroup) {
+  testing_support::TempDir dir;
+  rt::PlayerPrefs::SetFilePath(dir.File("prefs.json"));
+  auto data = std::make_shared<ClientData>();
+  data->Init();
+  ClientData::SetCurrent(data);
+  struct Case {
+    int stored;
+    int retention;
+    bool review;
+    int after;
+    bool welcome;
+  };
+  const Case cases[] = {{0, 0, false, 1, false}, {3, 0, false, 4, false}, {4, 0, true, 5, false},
+                        {9, 2, true, 10, true},  {-1, 1, false, -1, true}, {-100, 0, false, -100, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stored " << c.stored << ", retention " << c.retention);
+    rt::PlayerPrefs::SetInt("Player_Review_Count", c.stored);
+    data->MyData->Profile->SetRetentionType(c.retention);
+    const auto names = StepNames();
+    EXPECT_EQ(Has(names, "QmTask_ShowUIMode"), c.review);
+    EXPECT_EQ(rt::PlayerPrefs::GetInt("Player_Review_Count", 0), c.after);
+    EXPECT_EQ(Has(names, "QmTask_WelcomeEventPromotion"), c.welcome);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "QmTask_GameStatus(Playing)") << "Playing comes last";
+    EXPECT_EQ(names[2], "QmTask_LoginBonus");
+  }
+  ClientData::SetCurrent(nullptr);
+  rt::PlayerPrefs::Reset();
+}
+
+TEST(StartOfPlayGroupTest, NineAchievementsAskForTheMapTenForTheCollectionBook) {
+  QmFlowProgressHooks& progress = QmFlowProgressHooks::Get();
+  std::vector<std::string> calls;
+  size_t count = 0;
+  progress.AchievementCount = [&] { return count; };
+  progress.RequestAchievementMap = [&] { calls.push_back("map"); };
+  progress.RequestCollectionBookItems = [&] { calls.push_back("book"); };
+  progress.CheckMissionOpenLevel = [&] { calls.push_back("missions"); };
+  for (size_t c : {size_t{0}, size_t{9}, size_t{10}, size_t{25}}) {
+    count = c;
+    QmFlowStartOfPlay::RequestProgressData();
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"map", "missions", "map", "missions", "book", "missions", "book",
+                                             "missions"}));
+  QmFlowProgressHooks::Reset();
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The developers' console and log windows from their templates: the console's rows show their
+// lines and empty past the last one, the blocked-word check line, the build numbers; the log
+// shows what was logged before it was shown and adds lines only while it is shown.
+
+#include <gtest/gtest.h>
+
+#include "engine_harness.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "runtime/base/file_io.h"
+#include "src/foundation/debug/qm_debug.h"
+#include "src/gamedata/framework/qm_sqlite_image_builder.h"
+#include "src/gamedata/items/char_tables.h"
+#include "src/gamedata/items/item_data.h"
+#include "src/ui/kit/qm_ui_list_view.h"
+#include "src/ui/kit/qm_ui_small_widgets.h"
+#include "src/ui/windows/qm_ui_window_developer.h"
+#include "windows_stage.h"
+
+#if QM_DEVELOPMENT_BUILD
+namespace {
+
+class DeveloperWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { QmDebug::Reset(); }
+  void TearDown() override {
+    QmDebug::Reset();
+    QmUIWindowCheatConsole::NGWordCount = nullptr;
+  }
+  testing_support::EngineHarness h;
+  windows_test::WindowStage stage;
+};
+
+TEST_F(DeveloperWindowsTest, TheConsoleShowsItsLinesInItsRowsAndEmptiesTheRowsPastTheLast) {
+  auto* console = stage.Make<QmUIWindowCheatConsole>("UI/popup_CheatConsole");
+  ASSERT_NE(console, nullptr);
+  ASSERT_NE(console->ListView(), nullptr);
+  ASSERT_EQ(console->Slots().size(), 12u);
+  EXPECT_EQ(console->m_BuildLabel->text(), "Build Version : 1.0.2");
+  EXPECT_EQ(console->m_RevisionLabel->text(), "Last Revision : 1267");
+  QmUIWindow::ShowWindow(console);
+  h.Step(30);
+  for (int i = 0; i < 3; ++i) console->AddConsole("line " + std::to_string(i));
+  QmUIWindowCheatConsole::NGWordCount = [] { return size_t{42}; };
+  console->CheckNGWord();
+  console->UpdateScrollView();
+  h.Step(2);
+  EXPECT_EQ(console->m_ConsoleList.back(), "NGWord file is null. Count : 42");
+  std::vector<std::string> shown;
+  for (QmUIConsoleSlot* slot : console->Slots()) shown.push_back(slot->m_ConsoleLabel->text());
+  const std::vector<std::string> want = {"line 0", "line 1", "line 2", "NGWord file is null. Count : 42",
+                                         "", "", "", "", "", "", "", ""};
+  EXPECT_EQ(shown, want);
+}
+
+TEST_F(DeveloperWindowsTest, TheLogShowsTheHistoryAndAddsLinesOnlyWhileShown) {
+  QmDebug::SetBaseDrawMask(eQmDebug::Task | eQmDebug::Normal);
+  QmDebug::Log(eQmDebug::Task, "before {0}", 1);
+  auto* log = stage.Make<QmUIWindowConsoleLog>("UI/Console_Log");
+  ASSERT_NE(log, nullptr);
+  ASSERT_NE(log->Layout(), nullptr);
+  QmUIWindow::ShowWindow(log);
+  h.Step(30);
+  EXPECT_EQ(log->RowCount(), 1u) << "the history so far";
+  QmDebug::Log(eQmDebug::Task, "while shown");
+  EXPECT_EQ(log->RowCount(), 2u);
+  QmUIWindow::CloseWindow(log);
+  h.Step(30);
+  EXPECT_EQ(log->RowCount(), 0u);
+  QmDebug::Log(eQmDebug::Task, "while hidden");
+  EXPECT_EQ(log->RowCount(), 0u) << "nothing is added while hidden";
+  QmUIWindow::ShowWindow(log);
+  h.Step(30);
+  EXPECT_EQ(log->RowCount(), 3u) << "the hidden line comes from the log's own record";
+}
+
+// The viewer on the sample items: hair 41-45 fit both bodies, clothes 47..55 (odd) body 100 and
+// 46..54 (even) body 200, accessory 57 is part type 1 for body 100.
+TEST_F(DeveloperWindowsTest, TheViewerStepsEachEnabledSlotOnItsIntervalAndStopsAtTheEnd) {
+  auto image = rt::ReadAllBytes(std::string(QM_GAMEDATA_DIR) + "/GameData.bytes");
+  ASSERT_TRUE(image);
+  Quenmar::GameData::DBC_ItemData::LoadByEditor(Quenmar::GameData::MakeImageBytes(*image));
+  Quenmar::GameData::DBC_AccPartType::LoadByEditor(Quenmar::GameData::MakeImageBytes(*image));
+  using Slot = QmUIWindowCharCheatViewer::Play_SkinType;
+  auto* viewer = stage.Make<QmUIWindowCharCheatViewer>("UI/Cheat_Chr_Viewer");
+  ASSERT_NE(viewer, nullptr);
+  ASSERT_EQ(viewer->m_pageValueLabels.size(), 7u);
+  QmUIWindow::ShowWindow(viewer);
+  h.Step(2);
+  viewer->SetDefaultChar(100);
+  auto ids = [&](Slot slot) {
+    std::vector<int32_t> v;
+    for (const auto* item : viewer->PlayList(slot)) v.push_back(item->ItemId());
+    return v;
+  };
+  EXPECT_EQ(ids(Slot::Hair), (std::vector<int32_t>{41, 42, 43, 44, 45}));
+  EXPECT_EQ(ids(Slot::Clothes), (std::vector<int32_t>{47, 49, 51, 53, 55}));
+  // One part type per accessory slot.
+  EXPECT_TRUE(viewer->SelectedPopupItem(1, "Part 1", Slot::Acc01));
+  EXPECT_FALSE(viewer->SelectedPopupItem(1, "Part 1", Slot::Acc02));
+  EXPECT_EQ(viewer->AccSlotName(Slot::Acc02), "");
+  EXPECT_EQ(ids(Slot::Acc01), (std::vector<int32_t>{57}));
+
+  // Hair plays every 3 s of game time and stops on its last item.
+  viewer->OnButton_SpeedUp();
+  viewer->OnButton_SpeedUp();
+  EXPECT_EQ(viewer->m_speedLabel->text(), "Speed : 3");
+  viewer->m_playToggle[static_cast<size_t>(Slot::Hair)] = true;
+  h.Step(170, 1.0 / 60);  // just under 3 s
+  EXPECT_EQ(viewer->Position(Slot::Hair), -1);
+  h.Step(12, 1.0 / 60);
+  EXPECT_EQ(viewer->Position(Slot::Hair), 0);
+  EXPECT_EQ(viewer->EquippedItem(Slot::Hair), 41);
+  EXPECT_EQ(viewer->m_pageValueLabels[1]->text(), "1 / 5");
+  EXPECT_EQ(viewer->Position(Slot::Clothes), -1) << "a slot that is off stays";
+  h.Step(6 * 180, 1.0 / 60);
+  EXPECT_EQ(viewer->Position(Slot::Hair), 5) << "stopped at its end";
+  EXPECT_EQ(viewer->EquippedItem(Slot::Hair), 45);
+  // Back one, and back at the start changes nothing.
+  viewer->PreviousSlot(1);
+  EXPECT_EQ(viewer->Position(Slot::Hair), 4);
+  viewer->RewindSlot(1);
+  EXPECT_EQ(viewer->EquippedItem(Slot::Hair), 41);
+  viewer->PreviousSlot(1);
+  EXPECT_EQ(viewer->Position(Slot::Hair), 0);
+  for (int i = 0; i < 5; ++i) viewer->OnButton_SpeedDown();
+  EXPECT_EQ(viewer->m_speedLabel->text(), "Speed : 1") << "never below 1";
+
+  // The other body has its own clothes; random mode shuffles the same items.
+  viewer->SetGender();
+  EXPECT_EQ(viewer->Body(), 200);
+  EXPECT_EQ(ids(Slot::Clothes), (std::vector<int32_t>{46, 48, 50, 52, 54}));
+  viewer->OnButton_Random();
+  auto shuffled = ids(Slot::Clothes);
+  std::sort(shuffled.begin(), shuffled.end());
+  EXPECT_EQ(shuffled, (std::vector<int32_t>{46, 48, 50, 52, 54}));
+  Quenmar::GameData::DBC_ItemData::Clear();
+  Quenmar::GameData::DBC_AccPartType::Clear();
+}
+
+}  // namespace
+#endif
