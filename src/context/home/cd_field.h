@@ -23,6 +23,7 @@ struct OpenZoneRes;
 struct QmDBField;
 struct QmDBZone;
 struct QmDBSkinItem;
+struct QmPacketFieldModifiedInfo;
 template <class K, class V>
 struct ModifiedInfo;
 class CDRoomInfo;
@@ -113,6 +114,12 @@ class CDField : public rt::binding::Context {
   void SetZoneList(const ZoneRecords* zones);
   // The local record (offline mode): objects, collect spots, zones, then the parents.
   void SetByDB(const QmDBField& d);
+  // A local field change: objects and collect spots added or refreshed, removed, skins.
+  void SetByModifiedInfo(const QmPacketFieldModifiedInfo& info, int32_t option);
+  // Replaces the zones by local zone records (the table's other zones closed).
+  void SetZoneList(const std::vector<std::shared_ptr<QmDBZone>>& zones);
+  // Opens the zone and adds or refreshes the objects the opening unlocked (local records).
+  void UpdateByOpenZone(int32_t zoneId, const std::vector<std::shared_ptr<QmDBFieldObject>>& unlocked);
   void MakePresetFieldObjects(int32_t fieldID);
   void SetGuildUniqueKey(int32_t key) { Field_UniqueKey = key; }
   void SetByModifiedInfo(const ModifiedInfo<int64_t, UserFieldObject>* info, int32_t option);

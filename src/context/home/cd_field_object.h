@@ -124,7 +124,7 @@ class CDFieldObject : public rt::binding::Context {
   void SetByDB(const std::shared_ptr<UserFieldObject>& vo, bool initCollectFarmPos, int32_t option);
   void SetByDB(const UserFieldObject& vo, bool initCollectFarmPos, int32_t option);
   // The local records (offline mode): a placed object, and a collect spot of the field.
-  void SetByDB(const QmDBFieldObject& d);
+  void SetByDB(const QmDBFieldObject& d, int32_t option = 0);
   void SetByDB(const QmDBCollectFarm& d);
   void SettingFieldObjectState();
   void SetUpgradeEndTime(int32_t UpgradeTimeTotalSeconds);

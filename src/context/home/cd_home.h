@@ -26,6 +26,14 @@ struct GetFieldObjectListRes;
 struct GuildZone;
 struct QmDBHome;
 struct QmDBRoomInfo;
+struct RES_FIELD_EDIT;
+struct RES_OPEN_ZONE;
+struct RES_FARMING_HARVEST;
+struct RES_FARMING_SELECT;
+struct RES_FARMING_COMPLETE;
+struct RES_USE_AMPOULE;
+struct RES_ROOM_UPGRADE;
+struct RES_ROOM_SWAP;
 
 class CDHome : public rt::binding::Context {
  public:
@@ -95,6 +103,17 @@ class CDHome : public rt::binding::Context {
   void UpdateByRoomUpgrade(const FieldUpgradeRes& res);
   void UpdateByOpenZone(const OpenZoneRes& res);
   void UpdateByFarmingComplete(const CompleteFarmingObjectRes& res);
+  // The same from the local command replies (offline mode).
+  void UpdateByFieldEdit(const RES_FIELD_EDIT& res);
+  void UpdateByOpenZone(const RES_OPEN_ZONE& res);
+  void UpdateByFarmingHarvest(const RES_FARMING_HARVEST& res);
+  void UpdateByFarmingSelect(const RES_FARMING_SELECT& res);
+  void UpdateByFarmingComplete(const RES_FARMING_COMPLETE& res);
+  void UpdateUseAmpoule(const RES_USE_AMPOULE& res);
+  void UpdateByRoomUpgrade(const RES_ROOM_UPGRADE& res);
+  void UpdateByRoomSwap(const RES_ROOM_SWAP& res);
+  // The room's level and deco counts from a newer local room record.
+  void UpdateRoominfoDeco(const QmDBRoomInfo* record);
 
   // Applies the rows to every field; the list keeps only rows that matched no object.
   std::vector<std::shared_ptr<CDFieldObject>> SetFoodInfo(FoodRows* rows, bool isClearAll);

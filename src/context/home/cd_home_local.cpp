@@ -2,6 +2,8 @@
 // login): the same members as the server fills, copied from the local record types.
 
 #include <memory>
+#include <type_traits>
+#include <vector>
 
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field.h"
@@ -16,6 +18,7 @@
 #include "network/qm_time_system.h"
 #include "offline/qm_db_farm.h"
 #include "offline/qm_db_home.h"
+#include "offline/qm_local_home_messages.h"
 
 using Quenmar::GameData::DBC_FarmData;
 using Quenmar::GameData::DBC_ItemData;
@@ -46,7 +49,7 @@ void CDFarm::SetByDB(const QmDBFarm& d) {
   UpdateStatus();
 }
 
-void CDFieldObject::SetByDB(const QmDBFieldObject& d) {
+void CDFieldObject::SetByDB(const QmDBFieldObject& d, int32_t option) {
   FieldObject_UniqueKey = d.FieldObject_UniqueKey;
   Item_ID = d.Item_ID;
   Zone_UniqueKey = d.Zone_UniqueKey;
@@ -56,7 +59,8 @@ void CDFieldObject::SetByDB(const QmDBFieldObject& d) {
   baseTileCoord_Y = d.baseTileCoord_Y;
   UpgradeTime = d.UpgradeTime;
   FieldObjectState = d.FieldObjectState;
-  RemainCount = d.RemainCount;
+  const DBC_ItemData* row = ItemData();
+  if (!((option & IgnoreFoodRemainCount) && row && row->Eatable())) RemainCount = d.RemainCount;
   IsHavePassword = d.IsHavePassword;
   FoodPasswordColor = d.FoodPasswordColor;
   // The own home's digits; a new list, never one shared with the record.
@@ -122,14 +126,66 @@ void CDField::SetByDB(const QmDBField& d) {
     object->SetByDB(*record);
     FieldObjectDic.Set(object->FieldObject_ClientKey, object);
   }
+  std::vector<std::shared_ptr<QmDBZone>> zones;
+  for (const auto& [key, record] : d.ZoneDic) zones.push_back(record);
+  SetZoneList(zones);
+  SettingParent();
+}
+
+void CDField::SetZoneList(const std::vector<std::shared_ptr<QmDBZone>>& zones) {
   ZoneDic.Clear();
-  for (const auto& [key, record] : d.ZoneDic) {
+  for (const auto& record : zones) {
     if (!record) continue;
     auto zone = std::make_shared<CDZone>();
     zone->SetByDB(*record);
     ZoneDic.Set(zone->Zone_ID, zone);
   }
   SetClosedZoneList();
+}
+
+namespace {
+// Refreshes the held object of the record's key, or adds one when its item has a row.
+template <class Record>
+void AddOrRefresh(CDField& field, int64_t uniqueKey, const Record& record, int32_t option) {
+  if (auto held = field.GetFieldObjectByFieldObjectUniqueKey(uniqueKey)) {
+    if constexpr (std::is_same_v<Record, QmDBFieldObject>) held->SetByDB(record, option);
+    else held->SetByDB(record);
+    return;
+  }
+  if (!DBC_ItemData::GetData(record.Item_ID, false)) return;
+  auto object = std::make_shared<CDFieldObject>();
+  if constexpr (std::is_same_v<Record, QmDBFieldObject>) object->SetByDB(record, option);
+  else object->SetByDB(record);
+  field.FieldObjectDic.Set(object->FieldObject_ClientKey, object);
+}
+}  // namespace
+
+void CDField::SetByModifiedInfo(const QmPacketFieldModifiedInfo& info, int32_t option) {
+  for (const auto& [key, record] : info.UpdateFieldObjectDic)
+    if (record) AddOrRefresh(*this, record->FieldObject_UniqueKey, *record, option);
+  for (int64_t key : info.RemoveFieldObjectList) RemoveFieldObjectByFieldObjectUniqueKey(key);
+  for (const auto& [key, record] : info.UpdateCollectFarmDic)
+    if (record) AddOrRefresh(*this, record->CollectFarm_UniqueKey, *record, option);
+  for (int64_t key : info.RemoveCollectFarmList) RemoveFieldObjectByFieldObjectUniqueKey(key);
+  for (const auto& record : info.UpdateZoneSkinItemList) {
+    if (!record) continue;
+    auto skin = std::make_shared<CDSkinItem>();
+    skin->SetByDB(*record);
+    AddSkinItem(skin);
+  }
+  for (const auto& record : info.RemoveZoneSkinItemList) {
+    if (!record) continue;
+    CDSkinItem skin;
+    skin.SetByDB(*record);
+    RemoveSkinItem(record->Zone_UniqueKey, skin.GetItemPlaceSkinType(), 0, record->Item_ID);
+  }
+  SettingParent();
+}
+
+void CDField::UpdateByOpenZone(int32_t zoneId, const std::vector<std::shared_ptr<QmDBFieldObject>>& unlocked) {
+  GetZone(zoneId, true)->ZoneState = eQmZoneState::Opened;
+  for (const auto& record : unlocked)
+    if (record) AddOrRefresh(*this, record->FieldObject_UniqueKey, *record, 0);
   SettingParent();
 }
 
@@ -166,6 +222,70 @@ void CDHome::AddRoomInfo(const QmDBRoomInfo& record) {
   auto room = std::make_shared<CDRoomInfo>();
   room->SetByDB(record);
   AddRoomInfo(room);
+}
+
+void CDHome::UpdateRoominfoDeco(const QmDBRoomInfo* record) {
+  if (!record) return;
+  auto room = GetRoomInfoByUniqueKey(record->Field_UniqueKey);
+  if (!room) return;
+  room->m_LimitedDeco = record->m_LimitedDeco;
+  room->m_TotalDeco = record->m_TotalDeco;
+  room->m_UseTileCount = record->m_UseTileCount;
+  room->m_Level = record->m_Level;
+}
+
+namespace {
+// The field a local change names: by its unique key when it carries one, else by its table id.
+std::shared_ptr<CDField> FieldOf(const CDHome& home, const QmPacketFieldModifiedInfo& info, int32_t fieldId) {
+  return info.Field_UniqueKey > 0 ? home.GetFieldByUniqueKey(info.Field_UniqueKey) : home.GetFieldByFieldID(fieldId);
+}
+}  // namespace
+
+void CDHome::UpdateByFieldEdit(const RES_FIELD_EDIT& res) {
+  if (auto field = FieldOf(*this, res.FieldModifiedInfo, res.FieldModifiedInfo.Field_ID)) {
+    field->SetByModifiedInfo(res.FieldModifiedInfo, IgnoreFoodRemainCount);
+    field->UpdateZoneData();
+  }
+  UpdateRoominfoDeco(res.Roominfo.get());
+}
+
+void CDHome::UpdateByOpenZone(const RES_OPEN_ZONE& res) {
+  if (res.Result != 0) return;
+  if (auto field = GetFieldByFieldID(res.Field_ID)) field->UpdateByOpenZone(res.Zone_ID, res.UnLockedFieldObjects);
+}
+
+void CDHome::UpdateByFarmingHarvest(const RES_FARMING_HARVEST& res) {
+  if (auto field = FieldOf(*this, res.FieldModifiedInfo, res.Field_ID)) field->SetByModifiedInfo(res.FieldModifiedInfo, 0);
+}
+
+void CDHome::UpdateByFarmingSelect(const RES_FARMING_SELECT& res) {
+  if (auto field = FieldOf(*this, res.FieldModifiedInfo, res.Field_ID)) field->SetByModifiedInfo(res.FieldModifiedInfo, 0);
+}
+
+void CDHome::UpdateByFarmingComplete(const RES_FARMING_COMPLETE& res) {
+  if (auto field = FieldOf(*this, res.FieldModifiedInfo, res.Field_ID)) field->SetByModifiedInfo(res.FieldModifiedInfo, 0);
+}
+
+void CDHome::UpdateUseAmpoule(const RES_USE_AMPOULE& res) {
+  if (auto field = FieldOf(*this, res.FieldModifiedInfo, res.Field_ID)) field->SetByModifiedInfo(res.FieldModifiedInfo, 0);
+}
+
+void CDHome::UpdateByRoomUpgrade(const RES_ROOM_UPGRADE& res) { UpdateRoominfoDeco(res.Roominfo.get()); }
+
+void CDHome::UpdateByRoomSwap(const RES_ROOM_SWAP& res) {
+  // The home field first, then the room when it is the field being shown.
+  if (auto field = GetFieldByFieldID(DovrelFieldID)) {
+    if (!res.dovrelDBZoneList.empty()) field->SetZoneList(res.dovrelDBZoneList);
+    field->SetByModifiedInfo(res.dovrelFieldModifiedInfo, IgnoreFoodRemainCount);
+    field->UpdateZoneData();
+  }
+  if (auto field = CurrentField(); field && field->Field_ID != DovrelFieldID &&
+                                   field->Field_UniqueKey == res.roomFieldModifiedInfo.Field_UniqueKey) {
+    if (!res.roomDBZoneList.empty()) field->SetZoneList(res.roomDBZoneList);
+    field->SetByModifiedInfo(res.roomFieldModifiedInfo, IgnoreFoodRemainCount);
+    field->UpdateZoneData();
+  }
+  UpdateRoominfoDeco(res.Roominfo.get());
 }
 
 void CDInviteNPC::SetByDB(const QmDBInviteNPCFood* food) { InitTimer(food ? food->ReleaseCoolTime : 0); }

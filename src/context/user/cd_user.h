@@ -27,6 +27,15 @@ struct QmDBUser;
 struct QmDBGFInfo;
 struct QmDBAchievement;
 struct QmDBInviteNPCFood;
+struct RES_FIELD_EDIT;
+struct RES_OPEN_ZONE;
+struct RES_FARMING_HARVEST;
+struct RES_FARMING_SELECT;
+struct RES_FARMING_COMPLETE;
+struct RES_USE_AMPOULE;
+struct RES_ROOM_ADD;
+struct RES_ROOM_UPGRADE;
+struct RES_ROOM_SWAP;
 struct QmDBInventory;
 struct QmDBFriend;
 struct QmDBPerfume;
@@ -185,6 +194,16 @@ class CDUser : public rt::binding::Context {
   void UpdateRoomBuy(const BuyFieldRes& res);
   void UpdateRoomUpgrade(const FieldUpgradeRes& res);
   void UpdateRoomSwap(const SwapZoneRes& res);
+  // The home's local twins (offline mode's command replies).
+  void UpdateByFieldEdit(const RES_FIELD_EDIT& res);
+  void UpdateByOpenZone(const RES_OPEN_ZONE& res);
+  void UpdateByFarmingHarvest(const RES_FARMING_HARVEST& res);
+  void UpdateByFarmingSelect(const RES_FARMING_SELECT& res);
+  void UpdateByFarmingComplete(const RES_FARMING_COMPLETE& res);
+  void UpdateUseAmpoule(const RES_USE_AMPOULE& res);
+  void UpdateRoomBuy(const RES_ROOM_ADD& res);
+  void UpdateRoomUpgrade(const RES_ROOM_UPGRADE& res);
+  void UpdateRoomSwap(const RES_ROOM_SWAP& res);
   // One granted reward; no LateUpdateInfo (its callers run it after the whole list).
   void SetByReward_Orvik(const GivenReward& gReward);
   void SetByModifiedInfo(const UserInfo& userInfo);
