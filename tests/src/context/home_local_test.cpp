@@ -9,13 +9,16 @@
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_home.h"
 #include "context/home/cd_invite_npc.h"
+#include "context/profile/cd_profile.h"
 #include "engine_harness.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/world/farm_data.h"
 #include "home_world_fake.h"
 #include "network/qm_network.h"
 #include "offline/qm_db_home.h"
+#include "offline/qm_db_profile.h"
 #include "offline/qm_db_user.h"
+#include "offline/qm_local_home_messages.h"
 #include "player_fixture.h"
 #include "runtime/base/clock.h"
 
@@ -294,6 +297,195 @@ TEST_F(HomeLocalTest, TheLocalUserFillReachesTheHomeAndTheInvitation) {
   other.SetByDB(QmDBUser{});
   EXPECT_EQ(other.Home->FieldCount(), 0);
   EXPECT_FALSE(CDInviteNPC::Get()->isRemainCoolTime());
+}
+
+
+// ---- Local command replies
+
+class HomeLocalUpdateTest : public HomeLocalTest {
+ protected:
+  void SetUp() override {
+    HomeLocalTest::SetUp();
+    Refill();
+  }
+  // A new player filled from the local record of Home().
+  void Refill() {
+    QmDBUser dbUser;
+    dbUser.Home = Home();
+    user_ = &NewLogin();
+    user_->SetByDB(dbUser);
+  }
+  CDField& Field() { return *user_->Home->GetFieldByUniqueKey(1); }
+  std::shared_ptr<CDFieldObject> Obj(int64_t key) { return Field().GetFieldObjectByFieldObjectUniqueKey(key); }
+  static std::shared_ptr<QmDBProfile> Gold(int64_t gold) {
+    auto p = std::make_shared<QmDBProfile>();
+    p->NickName = "Mia";
+    p->Gold = gold;
+    return p;
+  }
+  static QmPacketFieldModifiedInfo Change() {
+    QmPacketFieldModifiedInfo info;
+    info.Field_UniqueKey = 1;
+    info.Field_ID = 1;
+    return info;
+  }
+  CDUser* user_ = nullptr;
+};
+
+TEST_F(HomeLocalUpdateTest, AFieldEditMovesAddsRemovesAndKeepsTheFoodCount) {
+  RES_FIELD_EDIT res;
+  res.FieldModifiedInfo = Change();
+  auto moved = Object(100, 5, 3);
+  moved->baseTileCoord_X = 6;
+  auto plate = Object(101, 6, 3, 100);
+  plate->RemainCount = 0;
+  res.FieldModifiedInfo.UpdateFieldObjectDic = {{100, moved}, {101, plate}, {200, Object(200, 5, 3)}, {201, Object(201, 999, 3)}};
+  res.FieldModifiedInfo.RemoveFieldObjectList = {102, 777};
+  auto floor = std::make_shared<QmDBSkinItem>(1);
+  floor->Zone_UniqueKey = 3;
+  floor->Item_ID = 4001;
+  res.FieldModifiedInfo.RemoveZoneSkinItemList = {floor};
+  res.Profile = Gold(1234);
+  res.Roominfo = std::make_shared<QmDBRoomInfo>();
+  res.Roominfo->Field_UniqueKey = 1;
+  res.Roominfo->m_Level = 1;
+  res.Roominfo->m_TotalDeco = 50;
+  res.Roominfo->m_LimitedDeco = 45;
+  res.Roominfo->m_UseTileCount = 7;
+  const int64_t chairKey = Obj(100)->FieldObject_ClientKey;
+  user_->UpdateByFieldEdit(res);
+
+  EXPECT_EQ(user_->Profile->Gold(), 1234);
+  ASSERT_NE(Obj(100), nullptr);
+  EXPECT_EQ(Obj(100)->FieldObject_ClientKey, chairKey) << "a known object is refreshed, not replaced";
+  EXPECT_EQ(Obj(100)->baseTileCoord_X, 6);
+  EXPECT_EQ(Obj(101)->RemainCount, 2) << "an edit keeps the local count of a food";
+  EXPECT_EQ(Obj(101)->Parent_ClientKey, chairKey);
+  EXPECT_NE(Obj(200), nullptr);
+  EXPECT_EQ(Obj(201), nullptr) << "an item without a row is not added";
+  EXPECT_EQ(Obj(102), nullptr);
+  EXPECT_EQ(Field().GetZone(34, false)->Skin_Floor->Item_ID(), 0);
+  auto room = user_->Home->GetRoomInfoByUniqueKey(1);
+  EXPECT_EQ(room->m_TotalDeco, 50);
+  EXPECT_EQ(room->m_LimitedDeco, 45);
+  EXPECT_EQ(room->m_UseTileCount, 7);
+}
+
+TEST_F(HomeLocalUpdateTest, FarmingRepliesMergeOnlyOnSuccess) {
+  auto done = Object(102, 20, 3);
+  done->FarmInfo = Farm(1, -1, 2);
+  QmPacketFieldModifiedInfo change = Change();
+  change.UpdateFieldObjectDic = {{102, done}};
+  // Each reply: failed first (nothing changes), then succeeded (the plot's farm is complete).
+  auto check = [&](const char* name, auto apply) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(Obj(102)->HeldFarm()->CurrentStatus(), Status::Produce2);
+    apply(1);
+    EXPECT_EQ(Obj(102)->HeldFarm()->CurrentStatus(), Status::Produce2);
+    EXPECT_EQ(user_->Profile->Gold(), 0);
+    apply(0);
+    EXPECT_EQ(Obj(102)->HeldFarm()->CurrentStatus(), Status::Complete);
+    EXPECT_EQ(user_->Profile->Gold(), 77);
+    Refill();
+  };
+  check("harvest", [&](int32_t result) {
+    RES_FARMING_HARVEST res;
+    res.Result = result;
+    res.Field_ID = 1;
+    res.FieldModifiedInfo = change;
+    res.Profile = Gold(77);
+    user_->UpdateByFarmingHarvest(res);
+  });
+  check("select", [&](int32_t result) {
+    RES_FARMING_SELECT res;
+    res.Result = result;
+    res.Field_ID = 1;
+    res.FieldModifiedInfo = change;
+    res.Profile = Gold(77);
+    user_->UpdateByFarmingSelect(res);
+  });
+  check("complete", [&](int32_t result) {
+    RES_FARMING_COMPLETE res;
+    res.Result = result;
+    res.Field_ID = 1;
+    res.FieldModifiedInfo = change;
+    res.Profile = Gold(77);
+    user_->UpdateByFarmingComplete(res);
+  });
+  check("ampoule", [&](int32_t result) {
+    RES_USE_AMPOULE res;
+    res.Result = result;
+    res.Field_ID = 1;
+    res.FieldModifiedInfo = change;
+    res.FieldModifiedInfo.Field_UniqueKey = 0;  // found by its table id
+    res.Profile = Gold(77);
+    user_->UpdateUseAmpoule(res);
+  });
+}
+
+TEST_F(HomeLocalUpdateTest, AnOpenedZoneTakesTheObjectsItUnlocked) {
+  RES_OPEN_ZONE res;
+  res.Result = 3;
+  res.Field_ID = 1;
+  res.Zone_ID = 35;
+  res.UnLockedFieldObjects = {Object(300, 5, 0)};
+  res.Profile = Gold(10);
+  user_->UpdateByOpenZone(res);
+  EXPECT_FALSE(Field().GetZone(35, false)->IsOpened());
+  EXPECT_EQ(Obj(300), nullptr);
+  EXPECT_EQ(user_->Profile->Gold(), 0);
+  res.Result = 0;
+  user_->UpdateByOpenZone(res);
+  EXPECT_TRUE(Field().GetZone(35, false)->IsOpened());
+  EXPECT_TRUE(user_->Home->IsCheckZoneOpen(35));
+  EXPECT_NE(Obj(300), nullptr);
+  EXPECT_EQ(user_->Profile->Gold(), 10);
+}
+
+TEST_F(HomeLocalUpdateTest, RoomsAreBoughtUpgradedAndSwapped) {
+  RES_ROOM_ADD add;
+  add.m_dbRoomInfo = std::make_shared<QmDBRoomInfo>();
+  add.m_dbRoomInfo->Field_UniqueKey = 5;
+  add.m_dbRoomInfo->Field_ID = 2;
+  add.m_dbRoomInfo->RoomName = "loft";
+  add.m_Profile = Gold(5);
+  user_->UpdateRoomBuy(add);
+  EXPECT_EQ(user_->Home->GetFieldHavCount(2), 2);
+  EXPECT_EQ(user_->Home->GetRoomInfoByUniqueKey(5)->RoomName(), "loft");
+  EXPECT_EQ(user_->Profile->Gold(), 5);
+
+  RES_ROOM_UPGRADE upgrade;
+  upgrade.Roominfo = std::make_shared<QmDBRoomInfo>(*add.m_dbRoomInfo);
+  upgrade.Roominfo->m_Level = 2;
+  upgrade.Roominfo->RoomName = "ignored";
+  user_->UpdateRoomUpgrade(upgrade);
+  auto loft = user_->Home->GetRoomInfoByUniqueKey(5);
+  EXPECT_EQ(loft->m_Level, 2);
+  EXPECT_EQ(loft->RoomName(), "loft") << "an upgrade takes the level and deco counts only";
+  upgrade.Roominfo->Field_UniqueKey = 99;
+  upgrade.Roominfo->m_Level = 3;
+  user_->UpdateRoomUpgrade(upgrade);
+  EXPECT_EQ(loft->m_Level, 2) << "an unknown room changes nothing";
+
+  // The swap gives the home field its zones after the swap and takes the chair away.
+  RES_ROOM_SWAP swap;
+  auto zone = std::make_shared<QmDBZone>();
+  zone->Field_UniqueKey = 1;
+  zone->Zone_UniqueKey = 9;
+  zone->Zone_ID = 35;
+  swap.dovrelDBZoneList = {zone};
+  swap.dovrelFieldModifiedInfo = Change();
+  swap.dovrelFieldModifiedInfo.RemoveFieldObjectList = {100};
+  swap.roomFieldModifiedInfo.Field_UniqueKey = 5;
+  swap.roomFieldModifiedInfo.RemoveFieldObjectList = {101};
+  swap.Roominfo = std::make_shared<QmDBRoomInfo>(*add.m_dbRoomInfo);
+  swap.Roominfo->m_TotalDeco = 12;
+  user_->UpdateRoomSwap(swap);
+  EXPECT_TRUE(Field().GetZone(35, false)->IsOpened());
+  EXPECT_FALSE(Field().GetZone(34, false)->IsOpened()) << "zone 34 went with the swap";
+  EXPECT_EQ(Obj(100), nullptr);
+  EXPECT_NE(Obj(101), nullptr) << "the room's change is for the room, which is not shown";
+  EXPECT_EQ(loft->m_TotalDeco, 12);
 }
 
 }  // namespace
