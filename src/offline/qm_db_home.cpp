@@ -50,6 +50,7 @@ RT_RECORD(RES_FARMING_COMPLETE, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), 
 RT_RECORD(RES_USE_AMPOULE, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIELD(FieldModifiedInfo),
           RT_FIELD(InventoryModifiedInfo), RT_FIELD(Profile))
 RT_RECORD(RES_ROOM_ADD, Res_Base, RT_FIELD(m_dbRoomInfo), RT_FIELD(m_Profile))
+RT_RECORD(RES_ROOM_VISIT, Res_Base, RT_FIELD(m_dbField))
 RT_RECORD(RES_ROOM_UPGRADE, Res_Base, RT_FIELD(InventoryModifiedInfo), RT_FIELD(Roominfo), RT_FIELD(Profile))
 RT_RECORD(RES_ROOM_SWAP, Res_Base, RT_FIELD(dovrelDBZoneList), RT_FIELD(roomDBZoneList),
           RT_FIELD(dovrelFieldModifiedInfo), RT_FIELD(roomFieldModifiedInfo), RT_FIELD(Profile), RT_FIELD(Roominfo))

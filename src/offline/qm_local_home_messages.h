@@ -93,6 +93,12 @@ struct RES_ROOM_ADD : Res_Base {
   std::shared_ptr<QmDBProfile> m_Profile;
 };
 
+// Entering a room: its field record.
+struct RES_ROOM_VISIT : Res_Base {
+  RT_DESCRIBED_VIRTUAL(RES_ROOM_VISIT);
+  std::shared_ptr<QmDBField> m_dbField;
+};
+
 struct RES_ROOM_UPGRADE : Res_Base {
   RT_DESCRIBED_VIRTUAL(RES_ROOM_UPGRADE);
   QmPacketInventoryModifiedInfo InventoryModifiedInfo;

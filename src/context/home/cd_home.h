@@ -33,6 +33,7 @@ struct RES_FARMING_SELECT;
 struct RES_FARMING_COMPLETE;
 struct RES_USE_AMPOULE;
 struct RES_ROOM_UPGRADE;
+struct RES_ROOM_VISIT;
 struct RES_ROOM_SWAP;
 
 class CDHome : public rt::binding::Context {
@@ -64,6 +65,8 @@ class CDHome : public rt::binding::Context {
   void SetCurrentField(const std::shared_ptr<CDField>& field);
   void SetCurrentFieldID(int32_t fieldID) { SetCurrentField(GetFieldByFieldID(fieldID)); }
   void SettingRoomField(const GetFieldObjectListRes& res);
+  // A local room visit: the room field from its record, made current.
+  void SettingRoomField(const RES_ROOM_VISIT& res);
   void AddRoomInfo(const std::shared_ptr<CDRoomInfo>& room);
   void AddRoomInfo(const BuyFieldRes& res);
   void AddRoomInfo(const QmDBRoomInfo& room);

@@ -224,6 +224,13 @@ void CDHome::AddRoomInfo(const QmDBRoomInfo& record) {
   AddRoomInfo(room);
 }
 
+void CDHome::SettingRoomField(const RES_ROOM_VISIT& res) {
+  if (!res.m_dbField || !GetRoomInfoByUniqueKey(res.m_dbField->Field_UniqueKey)) return;
+  auto field = std::make_shared<CDField>();
+  field->SetByDB(*res.m_dbField);
+  SetCurrentField(field);
+}
+
 void CDHome::UpdateRoominfoDeco(const QmDBRoomInfo* record) {
   if (!record) return;
   auto room = GetRoomInfoByUniqueKey(record->Field_UniqueKey);

@@ -486,6 +486,22 @@ TEST_F(HomeLocalUpdateTest, RoomsAreBoughtUpgradedAndSwapped) {
   EXPECT_EQ(Obj(100), nullptr);
   EXPECT_NE(Obj(101), nullptr) << "the room's change is for the room, which is not shown";
   EXPECT_EQ(loft->m_TotalDeco, 12);
+
+  // Visiting a room shows its field without keeping it among the home's fields.
+  RES_ROOM_VISIT visit;
+  visit.m_dbField = std::make_shared<QmDBField>();
+  visit.m_dbField->Field_UniqueKey = 77;
+  visit.m_dbField->Field_ID = 2;
+  user_->Home->SettingRoomField(visit);
+  EXPECT_EQ(user_->Home->CurrentFieldUniqueKey(), 1) << "no room of that key";
+  visit.m_dbField->Field_UniqueKey = 5;
+  visit.m_dbField->FieldObjectDic[400] = Object(400, 5, 0);
+  user_->Home->SettingRoomField(visit);
+  EXPECT_EQ(user_->Home->CurrentFieldUniqueKey(), 5);
+  EXPECT_TRUE(user_->Home->isInRoom());
+  ASSERT_NE(user_->Home->CurrentField(), nullptr);
+  EXPECT_NE(user_->Home->CurrentField()->GetFieldObjectByFieldObjectUniqueKey(400), nullptr);
+  EXPECT_EQ(user_->Home->FieldCount(), 1);
 }
 
 }  // namespace
