@@ -14,6 +14,7 @@
 #include "runtime/base/ordered_map.h"
 
 struct UserFarmData;
+struct QmDBFarm;
 struct UserFieldObject;
 namespace Quenmar::GameData {
 class DBC_FarmData;
@@ -84,6 +85,8 @@ class CDFarm : public CDTimer {
 
   // The record is kept (shared with the response that delivered it).
   void SetByDB(std::shared_ptr<UserFarmData> r);
+  // The local record (offline mode); the applied server record stays as it was.
+  void SetByDB(const QmDBFarm& d);
   void SetByOther(const CDFarm& other);
   void ResetFarmData();
   void ApplyToVO(UserFieldObject& vo) const;

@@ -20,6 +20,10 @@ struct UserZone;
 struct UserFoodTableEx;
 struct ZoneSkinInfo;
 struct OpenZoneRes;
+struct QmDBField;
+struct QmDBZone;
+struct QmDBSkinItem;
+struct QmPacketFieldModifiedInfo;
 template <class K, class V>
 struct ModifiedInfo;
 class CDRoomInfo;
@@ -53,6 +57,7 @@ class CDSkinItem : public CDInventoryItem {
   void SetItem(const CDSkinItem& other);
   int32_t GetItemPlaceSkinType() const;
   void SetByDB(int32_t zoneid, int32_t uniqueKey, int32_t itemid);
+  void SetByDB(const QmDBSkinItem& d);  // local record: members by name
   std::shared_ptr<CDInventoryItem> Clone() const override;
   std::shared_ptr<CDSkinItem> CloneSkin() const { return std::static_pointer_cast<CDSkinItem>(Clone()); }
   // Every member of the other skin, its client key and skin type included.
@@ -74,6 +79,8 @@ class CDZone : public rt::binding::Context {
 
   const Quenmar::GameData::DBC_ZoneList* ZoneListData() const;
   bool IsOpened() const { return ZoneState == eQmZoneState::Opened; }
+  // A local zone record: local zones exist only once open.
+  void SetByDB(const QmDBZone& d);
   virtual void CopyTo(CDZone& dest) const;
   virtual std::shared_ptr<CDZone> Clone() const;
 
@@ -105,6 +112,14 @@ class CDField : public rt::binding::Context {
                bool ignoreCollectObject);
   void SetByDB(const CDRoomInfo& roominfo, const ZoneRecords* zones, const FieldObjectRecords* objects);
   void SetZoneList(const ZoneRecords* zones);
+  // The local record (offline mode): objects, collect spots, zones, then the parents.
+  void SetByDB(const QmDBField& d);
+  // A local field change: objects and collect spots added or refreshed, removed, skins.
+  void SetByModifiedInfo(const QmPacketFieldModifiedInfo& info, int32_t option);
+  // Replaces the zones by local zone records (the table's other zones closed).
+  void SetZoneList(const std::vector<std::shared_ptr<QmDBZone>>& zones);
+  // Opens the zone and adds or refreshes the objects the opening unlocked (local records).
+  void UpdateByOpenZone(int32_t zoneId, const std::vector<std::shared_ptr<QmDBFieldObject>>& unlocked);
   void MakePresetFieldObjects(int32_t fieldID);
   void SetGuildUniqueKey(int32_t key) { Field_UniqueKey = key; }
   void SetByModifiedInfo(const ModifiedInfo<int64_t, UserFieldObject>* info, int32_t option);

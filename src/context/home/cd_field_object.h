@@ -17,6 +17,8 @@ struct UserFieldObject;
 struct UserFieldObjectEx;
 struct UserFoodTableEx;
 struct UserFarmData;
+struct QmDBFieldObject;
+struct QmDBCollectFarm;
 namespace Quenmar::GameData {
 class DBC_ItemData;
 }
@@ -121,6 +123,9 @@ class CDFieldObject : public rt::binding::Context {
 
   void SetByDB(const std::shared_ptr<UserFieldObject>& vo, bool initCollectFarmPos, int32_t option);
   void SetByDB(const UserFieldObject& vo, bool initCollectFarmPos, int32_t option);
+  // The local records (offline mode): a placed object, and a collect spot of the field.
+  void SetByDB(const QmDBFieldObject& d, int32_t option = 0);
+  void SetByDB(const QmDBCollectFarm& d);
   void SettingFieldObjectState();
   void SetUpgradeEndTime(int32_t UpgradeTimeTotalSeconds);
   bool CheckFinishUpgrade();

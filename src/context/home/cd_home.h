@@ -24,6 +24,17 @@ struct FieldUpgradeRes;
 struct SwapZoneRes;
 struct GetFieldObjectListRes;
 struct GuildZone;
+struct QmDBHome;
+struct QmDBRoomInfo;
+struct RES_FIELD_EDIT;
+struct RES_OPEN_ZONE;
+struct RES_FARMING_HARVEST;
+struct RES_FARMING_SELECT;
+struct RES_FARMING_COMPLETE;
+struct RES_USE_AMPOULE;
+struct RES_ROOM_UPGRADE;
+struct RES_ROOM_VISIT;
+struct RES_ROOM_SWAP;
 
 class CDHome : public rt::binding::Context {
  public:
@@ -46,14 +57,19 @@ class CDHome : public rt::binding::Context {
 
   // The login passes its food rows and false; a visit passes none and true.
   void SetByDB(const UserFieldData* data, FoodRows* foodInfos, bool ignoreCollectObject);
+  // The local record (offline mode): its fields and room infos, then the main field current.
+  void SetByDB(const QmDBHome* data);
   // Guild squares: one field per guild-square row, keyed by its field id.
   void SetByGuildDB(const std::vector<std::shared_ptr<GuildZone>>* guildInfo);
   void SettingCurrentField();
   void SetCurrentField(const std::shared_ptr<CDField>& field);
   void SetCurrentFieldID(int32_t fieldID) { SetCurrentField(GetFieldByFieldID(fieldID)); }
   void SettingRoomField(const GetFieldObjectListRes& res);
+  // A local room visit: the room field from its record, made current.
+  void SettingRoomField(const RES_ROOM_VISIT& res);
   void AddRoomInfo(const std::shared_ptr<CDRoomInfo>& room);
   void AddRoomInfo(const BuyFieldRes& res);
+  void AddRoomInfo(const QmDBRoomInfo& room);
 
   std::shared_ptr<CDField> GetFieldByUniqueKey(int32_t key) const;
   std::shared_ptr<CDField> GetFieldByFieldID(int32_t id) const;
@@ -90,6 +106,17 @@ class CDHome : public rt::binding::Context {
   void UpdateByRoomUpgrade(const FieldUpgradeRes& res);
   void UpdateByOpenZone(const OpenZoneRes& res);
   void UpdateByFarmingComplete(const CompleteFarmingObjectRes& res);
+  // The same from the local command replies (offline mode).
+  void UpdateByFieldEdit(const RES_FIELD_EDIT& res);
+  void UpdateByOpenZone(const RES_OPEN_ZONE& res);
+  void UpdateByFarmingHarvest(const RES_FARMING_HARVEST& res);
+  void UpdateByFarmingSelect(const RES_FARMING_SELECT& res);
+  void UpdateByFarmingComplete(const RES_FARMING_COMPLETE& res);
+  void UpdateUseAmpoule(const RES_USE_AMPOULE& res);
+  void UpdateByRoomUpgrade(const RES_ROOM_UPGRADE& res);
+  void UpdateByRoomSwap(const RES_ROOM_SWAP& res);
+  // The room's level and deco counts from a newer local room record.
+  void UpdateRoominfoDeco(const QmDBRoomInfo* record);
 
   // Applies the rows to every field; the list keeps only rows that matched no object.
   std::vector<std::shared_ptr<CDFieldObject>> SetFoodInfo(FoodRows* rows, bool isClearAll);

@@ -15,6 +15,7 @@
 #include "runtime/binding/context.h"
 
 struct UserInviteNpcFood;
+struct QmDBInviteNPCFood;
 namespace Quenmar::GameData {
 class DBC_NpcInviteRewTable;
 class DBC_NpcInviteScriptTable;
@@ -53,6 +54,8 @@ class CDInviteNPC : public CDTimer {
   static CDInviteNPC* Get();
 
   void SetByDB(const UserInviteNpcFood* food);
+  // The local record (offline mode): the same with its release time.
+  void SetByDB(const QmDBInviteNPCFood* food);
   // The release time of the cool-down in Unix milliseconds; a time already passed ends it now.
   void InitTimer(int64_t releaseCoolTime);
   int64_t ReleaseCoolTime() const { return m_ReleaseCoolTime; }

@@ -13,6 +13,7 @@
 
 struct UserField;
 struct UserZone;
+struct QmDBRoomInfo;
 namespace Quenmar::GameData {
 class DBC_FieldList;
 }
@@ -35,6 +36,8 @@ class CDRoomInfo : public rt::binding::Context {
   int32_t MaxDeco() const;
 
   void SetByDB(const UserField& field, const std::vector<std::shared_ptr<UserZone>>* zones);
+  // The local record (offline mode): members by name, its own copy of the open zone groups.
+  void SetByDB(const QmDBRoomInfo& room);
   bool HasUpgradeMaterial() const;
   bool HasUpgradePrice(bool bShowMsgbox) const;
   bool IsPossibleUpgrade() const;

@@ -26,6 +26,16 @@ class CDLevelInfo;
 struct QmDBUser;
 struct QmDBGFInfo;
 struct QmDBAchievement;
+struct QmDBInviteNPCFood;
+struct RES_FIELD_EDIT;
+struct RES_OPEN_ZONE;
+struct RES_FARMING_HARVEST;
+struct RES_FARMING_SELECT;
+struct RES_FARMING_COMPLETE;
+struct RES_USE_AMPOULE;
+struct RES_ROOM_ADD;
+struct RES_ROOM_UPGRADE;
+struct RES_ROOM_SWAP;
 struct QmDBInventory;
 struct QmDBFriend;
 struct QmDBMarket;
@@ -164,6 +174,8 @@ class CDUser : public rt::binding::Context {
   // Partial fills from the local user record, each ending with LateUpdateInfo.
   void SetGFInfoByDB(const QmDBGFInfo* dbGFInfo);
   void SetAchieveByDB(const QmDBAchievement* dbAchieve);
+  // The invitation cool-down from the local record (no LateUpdateInfo).
+  static void SetInviteNPCFoodByDB(const QmDBInviteNPCFood* inviteNPCFood);
   void LateUpdateInfo();
   void LateUpdateEffectBuff();
   static void SetLevelUpResult();
@@ -202,6 +214,16 @@ class CDUser : public rt::binding::Context {
   void UpdateRoomBuy(const BuyFieldRes& res);
   void UpdateRoomUpgrade(const FieldUpgradeRes& res);
   void UpdateRoomSwap(const SwapZoneRes& res);
+  // The home's local twins (offline mode's command replies).
+  void UpdateByFieldEdit(const RES_FIELD_EDIT& res);
+  void UpdateByOpenZone(const RES_OPEN_ZONE& res);
+  void UpdateByFarmingHarvest(const RES_FARMING_HARVEST& res);
+  void UpdateByFarmingSelect(const RES_FARMING_SELECT& res);
+  void UpdateByFarmingComplete(const RES_FARMING_COMPLETE& res);
+  void UpdateUseAmpoule(const RES_USE_AMPOULE& res);
+  void UpdateRoomBuy(const RES_ROOM_ADD& res);
+  void UpdateRoomUpgrade(const RES_ROOM_UPGRADE& res);
+  void UpdateRoomSwap(const RES_ROOM_SWAP& res);
   // Local-mode twins: the offline mode's older command replies (trade, crafting, upgrades, shops).
   void UpdateByRequestAccept(const RES_REQUEST_ACCEPT& res);
   void UpdateByMarketSignUp(const RES_MARKET_SIGNUP& res);

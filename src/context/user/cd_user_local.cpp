@@ -5,6 +5,8 @@
 #include "context/affinity/cd_gf_info.h"
 #include "context/character/cd_avatar.h"
 #include "context/character/cd_char.h"
+#include "context/home/cd_home.h"
+#include "context/home/cd_invite_npc.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_perfume.h"
 #include "context/level/cd_level_info.h"
@@ -38,6 +40,7 @@ void CDUser::SetByDB(const QmDBUser& dbUser) {
   Profile->SetByDB(dbUser.Profile.get());
   Char->SetByDB(dbUser.Char.get());
   Inventory->SetByDB(dbUser.Inventory.get());
+  Home->SetByDB(dbUser.Home.get());
   LevelInfo->SetByDB(dbUser.LevelInfo.get());
   if (dbUser.LastGame) LastGame->SetByDB(*dbUser.LastGame);
   PostBox->SetByDB(dbUser.PostBox.get());
@@ -49,6 +52,7 @@ void CDUser::SetByDB(const QmDBUser& dbUser) {
   SetRequestByDB(dbUser.Request.get());
   SetShopNpcByDB(dbUser.ShopNpc.get());
   SetLevelUpResult();
+  SetInviteNPCFoodByDB(dbUser.InviteNPCFood.get());
   Perfume->SetByDB(dbUser.Perfume.get());
   PetHouse->SetByDB(dbUser.PetHouse.get());
   if (dbUser.AvatarStorage) Avatar->SetByDB(dbUser.AvatarStorage->CurAvatar().get());
@@ -93,3 +97,7 @@ void CDUser::SetShopNpcByDB(const QmDBShopNpc* dbShopNpc) {
 }
 
 void CDUser::SetPerfumeByDB(const QmDBPerfume* dbPerfume) { Perfume->SetByDB(dbPerfume); }
+
+void CDUser::SetInviteNPCFoodByDB(const QmDBInviteNPCFood* inviteNPCFood) {
+  CDInviteNPC::Get()->SetByDB(inviteNPCFood);
+}

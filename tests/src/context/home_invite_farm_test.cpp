@@ -189,7 +189,7 @@ TEST_F(InviteNpcTest, TheEndOfTheCoolDownRefreshesAnOpenItemWindow) {
   EXPECT_FALSE(invite.isRemainCoolTime());
   EXPECT_EQ(refreshed, 1);
   EXPECT_EQ(closed, 2);
-  invite.SetByDB(nullptr);
+  invite.SetByDB(static_cast<const UserInviteNpcFood*>(nullptr));
   EXPECT_EQ(invite.ReleaseCoolTime(), 0);
 }
 

@@ -1,0 +1,56 @@
+// Descriptions of the local home, farm and invitation records and of the home's local replies
+// (the saved forms name these fields), and the farm's remaining time.
+
+#include "offline/qm_db_home.h"
+
+#include <algorithm>
+
+#include "network/json/json_date_time.h"
+#include "network/qm_time_system.h"
+#include "offline/qm_local_home_messages.h"
+#include "runtime/base/members.h"
+
+float QmDBFarm::RemainSeconds() const {
+  return static_cast<float>(std::max(0.0, (CompleteTime - QmTimeSystem::UtcNow()).TotalSeconds()));
+}
+
+RT_RECORD(QmDBFarm, QmDBVersion, RT_FIELD(Farm_ID), RT_FIELD(StartTime), RT_FIELD(CompleteTime),
+          RT_FIELD(FarmState), RT_FIELD(RewardUserExp), RT_FIELD(AmpouleItem_ID), RT_FIELD(RareItemDic))
+RT_RECORD(QmDBCollectFarm, QmDBFarm, RT_FIELD(CollectFarm_UniqueKey), RT_FIELD(Item_ID))
+RT_RECORD(QmDBEater, QmDBVersion, RT_FIELD(UserID), RT_FIELD(ProfileUrl))
+RT_RECORD(QmDBFieldObject, QmDBVersion, RT_FIELD(FieldObject_UniqueKey), RT_FIELD(Item_ID),
+          RT_FIELD(Zone_UniqueKey), RT_FIELD(Parent_UniqueKey), RT_FIELD(isFlip), RT_FIELD(baseTileCoord_X),
+          RT_FIELD(baseTileCoord_Y), RT_FIELD(UpgradeTime), RT_FIELD(FieldObjectState), RT_FIELD(PlacementTime),
+          RT_FIELD(RemainCount), RT_FIELD(IsHavePassword), RT_FIELD(FoodPasswordColor), RT_FIELD(FoodPassword),
+          RT_FIELD(EaterList), RT_FIELD(FarmInfo))
+RT_RECORD(QmDBSkinItem, QmDBVersion, RT_FIELD(Zone_UniqueKey), RT_FIELD(Item_ID), RT_FIELD(placeSkinType))
+RT_RECORD(QmDBZone, QmDBVersion, RT_FIELD(Field_UniqueKey), RT_FIELD(Zone_UniqueKey), RT_FIELD(Zone_ID),
+          RT_FIELD(Zone_GroupID), RT_FIELD(Skin_Wall), RT_FIELD(Skin_Floor), RT_FIELD(regData))
+RT_RECORD(QmDBRoomInfo, QmDBVersion, RT_FIELD(Field_UniqueKey), RT_FIELD(Field_ID), RT_FIELD(RoomName),
+          RT_FIELD(m_LimitedDeco), RT_FIELD(m_TotalDeco), RT_FIELD(m_Level), RT_FIELD(m_UseTileCount),
+          RT_FIELD(OpenZoneGroupIds))
+RT_RECORD(QmDBField, QmDBVersion, RT_FIELD(FieldName), RT_FIELD(Field_UniqueKey), RT_FIELD(Field_ID),
+          RT_FIELD(FieldObjectDic), RT_FIELD(ZoneDic), RT_FIELD(CollectFarmDic))
+RT_RECORD(QmDBHome, QmDBVersion, RT_FIELD(CurrentFieldID), RT_FIELD(CurrentFieldUniqueKey), RT_FIELD(FieldDic),
+          RT_FIELD(RoomDic), RT_FIELD(LastUniqueKey_Field), RT_FIELD(LastUniqueKey_Zone))
+RT_RECORD(QmDBInviteNPCFood, QmDBVersion, RT_FIELD(ReleaseCoolTime))
+RT_ROOT_RECORD(QmPacketFieldModifiedInfo, RT_FIELD(Field_UniqueKey), RT_FIELD(Field_ID), RT_FIELD(UpdateFieldObjectDic),
+               RT_FIELD(RemoveFieldObjectList), RT_FIELD(UpdateCollectFarmDic), RT_FIELD(RemoveCollectFarmList),
+               RT_FIELD(UpdateZoneSkinItemList), RT_FIELD(RemoveZoneSkinItemList))
+RT_RECORD(RES_FIELD_EDIT, Res_Base, RT_FIELD(FieldModifiedInfo), RT_FIELD(InventoryModifiedInfo), RT_FIELD(Profile),
+          RT_FIELD(Roominfo))
+RT_RECORD(RES_OPEN_ZONE, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIELD(Zone_ID),
+          RT_FIELD(UnLockedFieldObjects), RT_FIELD(InventoryModifiedInfo), RT_FIELD(Profile))
+RT_RECORD(RES_FARMING_HARVEST, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIELD(FieldModifiedInfo),
+          RT_FIELD(InventoryModifiedInfo), RT_FIELD(Profile), RT_FIELD(LevelInfo))
+RT_RECORD(RES_FARMING_SELECT, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIELD(FieldModifiedInfo),
+          RT_FIELD(Profile), RT_FIELD(InventoryModifiedInfo))
+RT_RECORD(RES_FARMING_COMPLETE, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIELD(FieldObject_UniqueKey),
+          RT_FIELD(FieldModifiedInfo), RT_FIELD(Profile))
+RT_RECORD(RES_USE_AMPOULE, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIELD(FieldModifiedInfo),
+          RT_FIELD(InventoryModifiedInfo), RT_FIELD(Profile))
+RT_RECORD(RES_ROOM_ADD, Res_Base, RT_FIELD(m_dbRoomInfo), RT_FIELD(m_Profile))
+RT_RECORD(RES_ROOM_VISIT, Res_Base, RT_FIELD(m_dbField))
+RT_RECORD(RES_ROOM_UPGRADE, Res_Base, RT_FIELD(InventoryModifiedInfo), RT_FIELD(Roominfo), RT_FIELD(Profile))
+RT_RECORD(RES_ROOM_SWAP, Res_Base, RT_FIELD(dovrelDBZoneList), RT_FIELD(roomDBZoneList),
+          RT_FIELD(dovrelFieldModifiedInfo), RT_FIELD(roomFieldModifiedInfo), RT_FIELD(Profile), RT_FIELD(Roominfo))
