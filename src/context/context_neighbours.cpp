@@ -17,6 +17,7 @@ std::function<void()> QmContextNeighbours::Do_RefreshDailyMission;
 std::function<void(CDField*, std::shared_ptr<ModifiedInfo<int64_t, UserFieldObject>>)>
     QmContextNeighbours::QueueSettingField;
 std::function<void(CDField*, std::vector<int64_t>)> QmContextNeighbours::QueueSettingZoneState;
+std::function<void(CDField*, const QmPacketFieldModifiedInfo&)> QmContextNeighbours::QueueSettingFieldLocal;
 std::function<bool(const std::vector<int32_t>&, const std::vector<int32_t>&)>
     QmContextNeighbours::RoomCharUpdateEffectBuff;
 std::function<void(int32_t, int32_t)> QmContextNeighbours::AddGFExp;
@@ -40,6 +41,7 @@ void QmContextNeighbours::Reset() {
   Do_RefreshDailyMission = nullptr;
   QueueSettingField = nullptr;
   QueueSettingZoneState = nullptr;
+  QueueSettingFieldLocal = nullptr;
   RoomCharUpdateEffectBuff = nullptr;
   AddGFExp = nullptr;
   AchievementAlarm = nullptr;

@@ -24,6 +24,8 @@ struct ResLevelUpInfo;  // the local-mode level-up record
 }
 using Quenmar::GameData::ResLevelUpInfo;
 
+struct QmPacketFieldModifiedInfo;
+
 class QmContextNeighbours {
  public:
   // Game flow: the status is past the version check (the game tables are readable).
@@ -55,6 +57,8 @@ class QmContextNeighbours {
   static std::function<void(CDField*, std::shared_ptr<ModifiedInfo<int64_t, UserFieldObject>>)>
       QueueSettingField;
   static std::function<void(CDField*, std::vector<int64_t>)> QueueSettingZoneState;
+  // The same set-up step for a field changed by a local command reply (offline mode).
+  static std::function<void(CDField*, const QmPacketFieldModifiedInfo&)> QueueSettingFieldLocal;
   // The room character shows buff effects; false when it does not exist.
   static std::function<bool(const std::vector<int32_t>&, const std::vector<int32_t>&)>
       RoomCharUpdateEffectBuff;

@@ -15,11 +15,11 @@ RT_RECORD(RES_MARKET_PURCHASE, Res_Base, RT_FIELD(Profile), RT_FIELD(InventoryMo
 RT_RECORD(RES_ITEM_UPGRADE, Res_Base, RT_FIELD(FieldObject_Uniquekey), RT_FIELD(Field_ID), RT_FIELD(Profile),
           RT_FIELD(GrowthTime), RT_FIELD(InventoryModifiedInfo))
 RT_RECORD(RES_ITEM_UPGRADE_RESULT, Res_Base, RT_FIELD(Field_UniqueKey), RT_FIELD(IsPass), RT_FIELD(PriceType),
-          RT_FIELD(PriceValue), RT_FIELD(Profile))
+          RT_FIELD(PriceValue), RT_FIELD(FieldModifiedInfo), RT_FIELD(Profile))
 RT_RECORD(RES_GOODS_BUY, Res_Base, RT_FIELD(InventoryModifiedInfo), RT_FIELD(PriceDict), RT_FIELD(Field_ID),
-          RT_FIELD(Profile))
+          RT_FIELD(FieldModifiedInfo), RT_FIELD(Profile))
 RT_RECORD(RES_CONTINUORUS_GOODS_BUY, Res_Base, RT_FIELD(InventoryModifiedInfo), RT_FIELD(PriceDict),
-          RT_FIELD(Field_ID), RT_FIELD(Profile))
+          RT_FIELD(Field_ID), RT_FIELD(FieldModifiedInfo), RT_FIELD(Profile))
 RT_RECORD(RES_SETGOODS_BUY, Res_Base, RT_FIELD(InventoryModifiedInfo), RT_FIELD(PriceDict))
 RT_RECORD(RES_SEASONGOODS_BUY, Res_Base, RT_FIELD(InventoryModifiedInfo), RT_FIELD(PriceDict))
 #if QM_DEVELOPMENT_BUILD

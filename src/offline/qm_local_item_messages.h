@@ -2,12 +2,14 @@
 // The older command replies of the local mode for trade, item upgrades and shop purchases, and
 // the developer command's reply: only what the player aggregate reads from them.
 
+#include <optional>
 #include <cstdint>
 #include <map>
 #include <memory>
 
 #include "gamedata/world/world_neighbour_enums.h"
 #include "network/local/qm_local_mode.h"
+#include "offline/qm_local_home_messages.h"
 #include "offline/qm_db_inventory.h"
 #include "offline/qm_db_user.h"
 
@@ -58,6 +60,7 @@ struct RES_ITEM_UPGRADE_RESULT : Res_Base {
   bool IsPass = false;  // finished before its time, for PriceValue of PriceType
   Quenmar::GameData::Ref_PriceType PriceType{};
   int32_t PriceValue = 0;
+  QmPacketFieldModifiedInfo FieldModifiedInfo;
   std::shared_ptr<QmDBProfile> Profile;
 };
 
@@ -66,6 +69,7 @@ struct RES_GOODS_BUY : Res_Base {
   QmPacketInventoryModifiedInfo InventoryModifiedInfo;
   QmLocalPriceDict PriceDict;
   int32_t Field_ID = 0;
+  std::optional<QmPacketFieldModifiedInfo> FieldModifiedInfo;  // placed goods, when any
   std::shared_ptr<QmDBProfile> Profile;
 };
 
@@ -74,6 +78,7 @@ struct RES_CONTINUORUS_GOODS_BUY : Res_Base {
   QmPacketInventoryModifiedInfo InventoryModifiedInfo;
   QmLocalPriceDict PriceDict;
   int32_t Field_ID = 0;
+  std::optional<QmPacketFieldModifiedInfo> FieldModifiedInfo;  // placed goods, when any
   std::shared_ptr<QmDBProfile> Profile;
 };
 

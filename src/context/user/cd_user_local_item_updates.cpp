@@ -2,6 +2,7 @@
 // purchases: they take the offline mode's older command replies. Only the local request path
 // calls them. The developer command's twin exists in development builds only.
 
+#include "context/context_neighbours.h"
 #include "context/affinity/cd_gf_info.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
@@ -78,9 +79,19 @@ void CDUser::UpdateByItemUpgrade(const RES_ITEM_UPGRADE& res) {
 
 // The field's merge of the local field change and its set-up step wait for the home's local
 // change record.
+namespace {
+// The field takes the local change and a set-up step of it is queued (the field world's).
+void MergeLocalField(const std::shared_ptr<CDField>& field, const QmPacketFieldModifiedInfo& info) {
+  if (!field) return;
+  field->SetByModifiedInfo(info, 0);
+  if (QmContextNeighbours::QueueSettingFieldLocal) QmContextNeighbours::QueueSettingFieldLocal(field.get(), info);
+}
+}  // namespace
+
 void CDUser::UpdateByItemUpgradeResult(const RES_ITEM_UPGRADE_RESULT& res) {
   QM_LOCAL_PROFILE();
   if (res.IsPass) Profile->PaymentPrice(res.PriceType, res.PriceValue, false);
+  MergeLocalField(Home->GetFieldByUniqueKey(res.Field_UniqueKey), res.FieldModifiedInfo);
   LateUpdateInfo();
 }
 
@@ -89,6 +100,7 @@ template <class Res>
 void ApplyGoodsBuy(CDUser& user, const Res& res) {
   PayAll(*user.Profile, res.PriceDict);
   user.Inventory->SetByModifiedInfo(&res.InventoryModifiedInfo, user.PostBox.get());
+  if (res.FieldModifiedInfo) MergeLocalField(user.Home->GetFieldByFieldID(res.Field_ID), *res.FieldModifiedInfo);
   user.Profile->SetByDB(res.Profile.get());
   user.LateUpdateInfo();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "context/context_neighbours.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_home.h"
 #include "context/home/cd_invite_npc.h"
@@ -15,6 +16,7 @@
 #include "gamedata/world/farm_data.h"
 #include "home_world_fake.h"
 #include "network/qm_network.h"
+#include "offline/qm_local_item_messages.h"
 #include "offline/qm_db_home.h"
 #include "offline/qm_db_profile.h"
 #include "offline/qm_db_user.h"
@@ -276,6 +278,38 @@ TEST_F(HomeLocalTest, TheLocalInvitationCoolDownRunsFromItsReleaseTime) {
   invite.SetByDB(static_cast<const QmDBInviteNPCFood*>(nullptr));
   EXPECT_FALSE(invite.isRemainCoolTime());
   EXPECT_EQ(invite.ReleaseCoolTime(), 0);
+}
+
+TEST_F(HomeLocalTest, PlacedGoodsAndAnUpgradeResultMergeTheirFieldAndQueueItsSetUp) {
+  QmDBUser dbUser;
+  dbUser.Home = Home();
+  CDUser& user = NewLogin();
+  user.SetByDB(dbUser);
+  std::vector<int32_t> queued;
+  QmContextNeighbours::QueueSettingFieldLocal = [&](CDField* field, const QmPacketFieldModifiedInfo&) {
+    queued.push_back(field ? field->Field_ID : -1);
+  };
+  // A purchase placed on field 1 adds its object there; one without a field change queues nothing.
+  RES_GOODS_BUY buy;
+  buy.Field_ID = 1;
+  buy.FieldModifiedInfo.emplace();
+  buy.FieldModifiedInfo->Field_ID = 1;
+  buy.FieldModifiedInfo->UpdateFieldObjectDic[200] = Object(200, 5, 3);
+  user.UpdateByGoodsBuy(buy);
+  EXPECT_NE(user.Home->GetFieldObjectByFieldObjectUniqueKey(200), nullptr);
+  EXPECT_EQ(queued, (std::vector<int32_t>{1}));
+  RES_GOODS_BUY plain;
+  user.UpdateByGoodsBuy(plain);
+  EXPECT_EQ(queued.size(), 1u);
+  // An upgrade result merges the field of its unique key.
+  RES_ITEM_UPGRADE_RESULT result;
+  result.Field_UniqueKey = 1;
+  result.FieldModifiedInfo.Field_UniqueKey = 1;
+  result.FieldModifiedInfo.RemoveFieldObjectList = {200};
+  user.UpdateByItemUpgradeResult(result);
+  EXPECT_EQ(user.Home->GetFieldObjectByFieldObjectUniqueKey(200), nullptr);
+  EXPECT_EQ(queued, (std::vector<int32_t>{1, 1}));
+  QmContextNeighbours::QueueSettingFieldLocal = nullptr;
 }
 
 TEST_F(HomeLocalTest, TheLocalUserFillReachesTheHomeAndTheInvitation) {
