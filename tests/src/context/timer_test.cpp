@@ -33,7 +33,6 @@ class TimerTest : public TimerPlayerTest {
     QmUtil::ResetTimeState();
     PlayerTest::TearDown();
   }
-
 };
 
 TEST_F(TimerTest, StartingAtOrBelowZeroCompletesAtOnceUnregistered) {
