@@ -17,28 +17,19 @@
 #include "context/social/cd_friend.h"
 #include "context/user/cd_user.h"
 #include "gamedata/derived/qm_net_game_data.h"
-#include "gamedata/framework/dbc_column.h"
-#include "gamedata/framework/qm_sqlite_db_mgr.h"
-#include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/items/crafting_tables.h"
-#include "gamedata/tables/dbc_table_list.h"
 #include "network/messages/login_messages.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"
 #include "network/qm_key_generator.h"
 
+#include "bench_tables.h"
+
 namespace bench_context {
 
 using namespace Quenmar::GameData;
 
-void OpenTables(const std::string& extra) {
-  std::string sql;
-  for (const DBC_TableInfo* info : DBC_AllTables()) sql += DBC_CreateTableSql(*info);
-  sql += extra;
-  for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
-  QmImageBuildResult built = QmBuildImage({sql}, "");
-  QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, MakeImageBytes(std::move(*built.bytes)));
-}
+using bench_support::OpenTables;
 
 // Every fill is a login of its own: the key clock moves on a second per fill.
 void KeysPerLogin() {

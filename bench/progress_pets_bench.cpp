@@ -13,15 +13,12 @@
 #include "context/quest/cd_quest.h"
 #include "context/timer/cd_timer.h"
 #include "foundation/util/qm_util_time.h"
-#include "gamedata/framework/dbc_column.h"
-#include "gamedata/framework/qm_sqlite_db_mgr.h"
-#include "gamedata/framework/qm_sqlite_image_builder.h"
-#include "gamedata/tables/dbc_table_list.h"
 #include "network/messages/home_records.h"
 #include "network/messages/shared_records.h"
 #include "network/qm_network.h"
 #include "network/qm_time_system.h"
 
+#include "bench_tables.h"
 #include "bench_world.h"
 
 namespace bench_progress_pets {
@@ -30,14 +27,7 @@ using namespace Quenmar::GameData;
 
 constexpr int kQuests = 300;
 
-void OpenTables(const std::string& extra) {
-  std::string sql;
-  for (const DBC_TableInfo* info : DBC_AllTables()) sql += DBC_CreateTableSql(*info);
-  sql += extra;
-  for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
-  QmImageBuildResult built = QmBuildImage({sql}, "");
-  QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, MakeImageBytes(std::move(*built.bytes)));
-}
+using bench_support::OpenTables;
 
 void BM_PetTimers2000(benchmark::State& state) {
   constexpr int kPets = 500;

@@ -30,6 +30,25 @@ using Quenmar::GameData::Ref_StepType;
 namespace {
 constexpr int32_t kStateCompleted = 1;
 constexpr int32_t kStateRewarded = 2;
+
+// Refreshes the entry of one record (the server's or the local one) or adds it (a record the
+// table does not know is passed over), and notes it when it can be completed now.
+template <class Record>
+void MergeAchievement(CDAchievement::InfoMap& dict, int32_t id, const Record& record,
+                      std::vector<int32_t>& completable) {
+  std::shared_ptr<CDAchievementInfo> info;
+  auto found = dict.find(id);
+  if (found != dict.end() && found->second) {
+    info = found->second;
+    info->SetByDB(record);
+  } else {
+    info = std::make_shared<CDAchievementInfo>();
+    info->SetByDB(record);
+    if (!info->AchievementData()) return;  // unknown to the table
+    dict[id] = info;
+  }
+  if (info->IsEnableComplete) completable.push_back(info->m_AchievementId);
+}
 }  // namespace
 
 // ---- One achievement
@@ -120,19 +139,7 @@ void CDAchievement::SetAchievementInfo(
   std::vector<int32_t> completable;
   if (achievements) {
     for (const auto& [key, record] : *achievements) {
-      if (!record) continue;
-      std::shared_ptr<CDAchievementInfo> info;
-      auto found = m_AchievementInfoDict.find(record->achieveId);
-      if (found != m_AchievementInfoDict.end() && found->second) {
-        info = found->second;
-        info->SetByDB(*record);
-      } else {
-        info = std::make_shared<CDAchievementInfo>();
-        info->SetByDB(*record);
-        if (!info->AchievementData()) continue;  // unknown to the table
-        m_AchievementInfoDict[record->achieveId] = info;
-      }
-      if (info->IsEnableComplete) completable.push_back(info->m_AchievementId);
+      if (record) MergeAchievement(m_AchievementInfoDict, record->achieveId, *record, completable);
     }
   }
   if (needAlarm && !completable.empty()) ShowObtainAlarm(completable);
@@ -150,19 +157,7 @@ void CDAchievement::SetAchievementInfo(const LocalInfoMap& achievements, bool ne
   if (QmNetwork::Kind != eQmNetworkKind::Client) return;
   std::vector<int32_t> completable;
   for (const auto& [key, record] : achievements) {
-    if (!record) continue;
-    std::shared_ptr<CDAchievementInfo> info;
-    auto found = m_AchievementInfoDict.find(record->m_AchievementId);
-    if (found != m_AchievementInfoDict.end() && found->second) {
-      info = found->second;
-      info->SetByDB(*record);
-    } else {
-      info = std::make_shared<CDAchievementInfo>();
-      info->SetByDB(*record);
-      if (!info->AchievementData()) continue;  // unknown to the table
-      m_AchievementInfoDict[record->m_AchievementId] = info;
-    }
-    if (info->IsEnableComplete) completable.push_back(info->m_AchievementId);
+    if (record) MergeAchievement(m_AchievementInfoDict, record->m_AchievementId, *record, completable);
   }
   if (needAlarm && !completable.empty()) ShowObtainAlarm(completable);
   UpdateAchievementState();

@@ -8,9 +8,7 @@
 
 using namespace Quenmar::GameData;
 
-RT_RECORD(CDDressRoomInventoryExtend, rt::binding::Context, QM_BIND_FIELD(TitleName), QM_BIND_FIELD(ExtendCount),
-          QM_BIND_FIELD(ExtendPrice), QM_BIND_FIELD(LargeIconName), QM_BIND_FIELD(MediumIconName),
-          QM_BIND_FIELD(SmallIconName), QM_BIND_FIELD(IsSetExtend), QM_BIND_FIELD(NoticeMessage))
+RT_RECORD(CDDressRoomInventoryExtend, CDExtendOffer, QM_BIND_FIELD(TitleName))
 
 namespace {
 constexpr int kExpandDressroomAsk = 1046;
@@ -24,18 +22,6 @@ bool CDDressRoomInventoryExtend::SetDressRoomExtendContext(int32_t expandId, con
   const DBC_DressroomExpandData* row = DBC_DressroomExpandData::GetData(expandId, false);
   if (!row) return false;  // no further step: nothing to sell
   SetNoticeMessage(notice ? *notice : QmNeighbourServices::GameString(kExpandDressroomAsk));
-  SetExtendCount(row->AddCnt());
-  SetExtendPrice(row->BuyPriceValue());
-  CurrPriceType = row->BuyPriceType;
-  SetBuyPriceIconName(row->BuyPriceType);
-  SetIsSetExtend(true);
+  SetSinglePrice(row->AddCnt(), row->BuyPriceValue(), row->BuyPriceType);
   return true;
-}
-
-void CDDressRoomInventoryExtend::SetBuyPriceIconName(Ref_PriceType priceType) {
-  const DBC_PriceType* row = DBC_PriceType::GetData(priceType, false);
-  if (!row) return;
-  SetLargeIconName(row->LargeIcon());
-  SetMediumIconName(row->MediumIcon());
-  SetSmallIconName(row->SmallIcon());
 }

@@ -49,17 +49,6 @@ std::string OwnPlayerId() {
   const CDUser* user = ClientData::MyUser();
   return user ? user->Profile->UserID().value_or(std::string()) : std::string();
 }
-
-// Whole game days between two Korea-standard instants, a game day starting at the reset hour.
-int32_t GameDaysBetween(rt::DateTime thenKst, rt::DateTime nowKst) {
-  const int reset = QmNeighbourServices::DAILY_RESET_TIME();
-  const rt::DateTime d1(thenKst.Year(), thenKst.Month(), thenKst.Day(), 0, 0, 0, rt::DateTimeKind::Utc);
-  const rt::DateTime d0(nowKst.Year(), nowKst.Month(), nowKst.Day(), 0, 0, 0, rt::DateTimeKind::Utc);
-  int64_t days = (d0 - d1).Ticks() / rt::TimeSpan::TicksPerDay;
-  if (thenKst.Hour() < reset) ++days;
-  if (nowKst.Hour() < reset) --days;
-  return static_cast<int32_t>(std::max<int64_t>(0, days));
-}
 }  // namespace
 
 // ---- One member
@@ -102,8 +91,7 @@ int32_t OrvikGuildInfo::LastVisitDovrelDate() {
   if (VisitDovrelDate) return *VisitDovrelDate;
   int32_t days = 0;
   if (lastVisitTime != 0) {
-    const rt::DateTime visitKst = QmUtil::UnixTimeStampToDateTime(lastVisitTime).AddHours(9);
-    days = GameDaysBetween(visitKst, QmNeighbourServices::CalculateServerKstNow());
+    days = QmUtil::GameDaysAgo(lastVisitTime);
   }
   VisitDovrelDate = days;
   return days;

@@ -114,22 +114,14 @@ void CDPerfumeSlot::SetByDB(const QmDBPerfumeSlot* record) {
     EndTime = record->EndTime;
     BuffTime = record->BuffTime;
     if (const DBC_ItemData* row = ItemData()) BuffTime = row->BuffTime();
-    if (BuffTime < 0) {
-      IsPause = true;
-    } else {
-      // The larger of the server-time and the game-clock remainders; 0 or less completes at once.
-      // Before any response there is no server time: measuring from the minimum date would
-      // give a countdown of centuries, so the game clock stands in for it.
+    // The larger of the server-time and the game-clock remainders; 0 or less completes at once.
+    // Before any response there is no server time: measuring from the minimum date would
+    // give a countdown of centuries, so the game clock stands in for it.
+    return StartBuff([this, record] {
       rt::DateTime serverTime = QmNetwork::PacketRecvServerTime;
       if (serverTime == rt::DateTime::MinValue) serverTime = QmTimeSystem::UtcNow();
-      CurrentStatus = eStatus::Used;
       InitTimer(serverTime, EndTime, record->RemainSeconds());
-      if (CurrentStatus == eStatus::End) {
-        UpdateInfo();
-        return;
-      }
-      CurrentStatus = eStatus::Empty;
-    }
+    });
   }
   UpdateInfo();
   UpdateStatus();

@@ -89,18 +89,24 @@ void CDPerfumeSlot::SetByDB(const UserItemConsumingBuff* record) {
     StartTime = QmUtil::UnixTimeStampToDateTime(record->startTime);
     EndTime = QmUtil::UnixTimeStampToDateTime(record->endTime);
     if (const DBC_ItemData* row = ItemData()) BuffTime = row->BuffTime();
-    if (BuffTime < 0) {
-      IsPause = true;
-    } else {
-      // A remaining time of 0 or less completes at once (and reports the slot as expired).
-      CurrentStatus = eStatus::Used;
-      InitTimer(QmNetwork::PacketRecvServerTime, EndTime);
-      if (CurrentStatus == eStatus::End) {
-        UpdateInfo();
-        return;
-      }
-      CurrentStatus = eStatus::Empty;
+    // A remaining time of 0 or less completes at once (and reports the slot as expired).
+    return StartBuff([this] { InitTimer(QmNetwork::PacketRecvServerTime, EndTime); });
+  }
+  UpdateInfo();
+  UpdateStatus();
+}
+
+void CDPerfumeSlot::StartBuff(const std::function<void()>& initTimer) {
+  if (BuffTime < 0) {
+    IsPause = true;
+  } else {
+    CurrentStatus = eStatus::Used;
+    initTimer();
+    if (CurrentStatus == eStatus::End) {
+      UpdateInfo();
+      return;
     }
+    CurrentStatus = eStatus::Empty;
   }
   UpdateInfo();
   UpdateStatus();

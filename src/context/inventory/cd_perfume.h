@@ -71,6 +71,11 @@ class CDPerfumeSlot : public CDTimer {
   void SetByDB(const QmDBPerfumeSlot* record);
   void UpdateStatus();
   void OnCompleteTimer() override;
+
+ private:
+  // Both fills, once the record's fields are in: a buff without a time pauses, any other starts
+  // its countdown through `initTimer` (a slot whose time is over completes at once).
+  void StartBuff(const std::function<void()>& initTimer);
 };
 
 class CDPerfume : public rt::binding::Context {

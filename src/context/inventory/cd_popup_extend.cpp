@@ -26,9 +26,7 @@
 
 using namespace Quenmar::GameData;
 
-RT_RECORD(CDPopupExtend, rt::binding::Context, QM_BIND_FIELD(ExtendCount), QM_BIND_FIELD(ExtendPrice),
-          QM_BIND_FIELD(LargeIconName), QM_BIND_FIELD(MediumIconName), QM_BIND_FIELD(SmallIconName),
-          QM_BIND_FIELD(IsSetExtend), QM_BIND_FIELD(NoticeMessage), QM_BIND_FIELD(TitleMessage),
+RT_RECORD(CDPopupExtend, CDExtendOffer, QM_BIND_FIELD(TitleMessage),
           QM_BIND_FIELD(IsMultiPriceType), QM_BIND_FIELD(GoldPrice), QM_BIND_FIELD(CashPrice),
           QM_BIND_FIELD(HeartPrice), QM_BIND_FIELD(IsUseGoldPriceType), QM_BIND_FIELD(IsUseCashPriceType),
           QM_BIND_FIELD(IsUseHeartPriceType))
@@ -61,22 +59,6 @@ std::string Text(const std::optional<std::string>& notice, Ref_GameString fallba
 CDPopupExtend* CDPopupExtend::Get() { return QmContextSingleton<CDPopupExtend>::Get(); }
 CDInvenExpandResult* CDInvenExpandResult::Get() { return QmContextSingleton<CDInvenExpandResult>::Get(); }
 CDPopupItemSell* CDPopupItemSell::Get() { return QmContextSingleton<CDPopupItemSell>::Get(); }
-
-void CDPopupExtend::SetBuyPriceIconName(Ref_PriceType priceType) {
-  const DBC_PriceType* row = DBC_PriceType::GetData(priceType, false);
-  if (!row) return;
-  SetLargeIconName(row->LargeIcon());
-  SetMediumIconName(row->MediumIcon());
-  SetSmallIconName(row->SmallIcon());
-}
-
-void CDPopupExtend::SetSinglePrice(int32_t count, int32_t price, Ref_PriceType type) {
-  SetExtendCount(count);
-  SetExtendPrice(price);
-  CurrPriceType = type;
-  SetBuyPriceIconName(type);
-  SetIsSetExtend(true);
-}
 
 bool CDPopupExtend::SetInventoryExtendContext(int32_t slotExpandId, const std::optional<std::string>& noticeMessage) {
   SetIsMultiPriceType(false);

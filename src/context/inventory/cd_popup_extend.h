@@ -9,6 +9,7 @@
 #include <string>
 
 #include "context/context_macros.h"
+#include "context/inventory/cd_extend_offer.h"
 #include "context/property_types.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/binding/context.h"
@@ -30,17 +31,10 @@ struct QmPopupExtendNeighbours {
   static void Reset();
 };
 
-class CDPopupExtend : public rt::binding::Context {
+class CDPopupExtend : public CDExtendOffer {
  public:
   RT_DESCRIBED_VIRTUAL(CDPopupExtend);
   static CDPopupExtend* Get();
-  QM_BINDABLE(PropertyInt, int32_t, ExtendCount)
-  QM_BINDABLE(PropertyInt, int32_t, ExtendPrice)
-  QM_BINDABLE(PropertyString, std::optional<std::string>, LargeIconName)
-  QM_BINDABLE(PropertyString, std::optional<std::string>, MediumIconName)
-  QM_BINDABLE(PropertyString, std::optional<std::string>, SmallIconName)
-  QM_BINDABLE(PropertyBool, bool, IsSetExtend)
-  QM_BINDABLE(PropertyString, std::optional<std::string>, NoticeMessage)
   QM_BINDABLE(PropertyString, std::optional<std::string>, TitleMessage)
   QM_BINDABLE(PropertyBool, bool, IsMultiPriceType)
   QM_BINDABLE(PropertyInt, int32_t, GoldPrice)
@@ -49,7 +43,6 @@ class CDPopupExtend : public rt::binding::Context {
   QM_BINDABLE(PropertyBool, bool, IsUseGoldPriceType)
   QM_BINDABLE(PropertyBool, bool, IsUseCashPriceType)
   QM_BINDABLE(PropertyBool, bool, IsUseHeartPriceType)
-  Quenmar::GameData::Ref_PriceType CurrPriceType{};
   const Quenmar::GameData::DBC_InventoryExpandData* CurrentInventoryExpandData = nullptr;
 
   // Each answers whether a next step exists (the pop-up opens only then).
@@ -58,10 +51,6 @@ class CDPopupExtend : public rt::binding::Context {
   bool SetDressRoomExtendContext(const std::optional<std::string>& noticeMessage = {});
   bool SetPetHouseExtendContext(const std::optional<std::string>& noticeMessage = {});
   bool SetMineSlotExtendContext(const std::optional<std::string>& noticeMessage = {});
-  void SetBuyPriceIconName(Quenmar::GameData::Ref_PriceType priceType);
-
- private:
-  void SetSinglePrice(int32_t count, int32_t price, Quenmar::GameData::Ref_PriceType type);
 };
 
 class CDInvenExpandResult : public rt::binding::Context {

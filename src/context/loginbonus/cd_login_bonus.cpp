@@ -95,6 +95,18 @@ void ShowRetentionIcon(bool show) {
   if (QmLoginBonusNeighbours::ShowLoginBonusRetentionIcon) QmLoginBonusNeighbours::ShowLoginBonusRetentionIcon(show);
 }
 
+// The answer's last history of a kind; its loop day goes to `dayNum` (-1 when unreadable), which
+// stays as it was when the answer has none.
+const UserPromotionHistory* LastHistory(const CheckInGamePromotionRes& res, const char* type, int32_t& dayNum) {
+  const UserPromotionHistory* last = nullptr;
+  if (!res.rewards) return last;
+  for (const auto& entry : *res.rewards) {
+    if (!entry || !IsType(*entry, type)) continue;
+    dayNum = QmReadDailyLoopCount(entry->resultText).value_or(-1);
+    last = entry.get();
+  }
+  return last;
+}
 }  // namespace
 
 std::optional<int32_t> QmReadDailyLoopCount(const std::optional<std::string>& resultText) {
@@ -152,14 +164,7 @@ CDLoginBonusRewardResult::CDLoginBonusRewardResult(int32_t day, int32_t itemId, 
 void CDLoginBonus::SetByOrvik(const CheckInGamePromotionRes& res) {
   m_RewardResult.reset();
   m_RewardList.clear();
-  const UserPromotionHistory* daily = nullptr;
-  if (res.rewards) {
-    for (const auto& entry : *res.rewards) {
-      if (!entry || !IsType(*entry, kDaily)) continue;
-      dayNum = QmReadDailyLoopCount(entry->resultText).value_or(-1);
-      daily = entry.get();
-    }
-  }
+  const UserPromotionHistory* daily = LastHistory(res, kDaily, dayNum);
   hasReceived = daily == nullptr;
   if (daily) {
     if (const auto* rewards = FindMaster(res, daily->promotionSeq); rewards && *rewards) {
@@ -284,14 +289,7 @@ void CDLoginBonusMonthly::SetByOrvik(const CheckInGamePromotionRes& res) {
   rewardResult.reset();
   rewardInfoList.clear();
   MonthNum = res.month;
-  const UserPromotionHistory* monthly = nullptr;
-  if (res.rewards) {
-    for (const auto& entry : *res.rewards) {
-      if (!entry || !IsType(*entry, kMonthly)) continue;
-      dayNum = QmReadDailyLoopCount(entry->resultText).value_or(-1);
-      monthly = entry.get();
-    }
-  }
+  const UserPromotionHistory* monthly = LastHistory(res, kMonthly, dayNum);
   if (!monthly) return;
   const auto* master = FindMaster(res, monthly->promotionSeq);
   if (!master || !*master || (*master)->empty()) return;

@@ -28,17 +28,6 @@ std::string Text(const proto::String& s) { return s.value_or(std::string()); }
 bool SameId(const OrvikFriendInfoPtr& entry, const std::string& playerId) {
   return entry && entry->briefProfile && Text(entry->briefProfile->playerId) == playerId;
 }
-
-// Whole game days between two Korea-standard instants, a game day starting at the reset hour.
-int32_t GameDaysBetween(rt::DateTime thenKst, rt::DateTime nowKst) {
-  const int reset = QmNeighbourServices::DAILY_RESET_TIME();
-  const rt::DateTime d1(thenKst.Year(), thenKst.Month(), thenKst.Day(), 0, 0, 0, rt::DateTimeKind::Utc);
-  const rt::DateTime d0(nowKst.Year(), nowKst.Month(), nowKst.Day(), 0, 0, 0, rt::DateTimeKind::Utc);
-  int64_t days = (d0 - d1).Ticks() / rt::TimeSpan::TicksPerDay;
-  if (thenKst.Hour() < reset) ++days;
-  if (nowKst.Hour() < reset) --days;
-  return static_cast<int32_t>(std::max<int64_t>(0, days));
-}
 }  // namespace
 
 // ---- One entry
@@ -107,8 +96,7 @@ int32_t OrvikFriendInfo::LastVisitDovrelDate() const {
   if (visitDovrelDate_) return *visitDovrelDate_;
   int32_t days = 0;
   if (socialInfo && socialInfo->contents && socialInfo->contents->visitTime != 0) {
-    const rt::DateTime visitKst = QmUtil::UnixTimeStampToDateTime(socialInfo->contents->visitTime).AddHours(9);
-    days = GameDaysBetween(visitKst, QmNeighbourServices::CalculateServerKstNow());
+    days = QmUtil::GameDaysAgo(socialInfo->contents->visitTime);
   }
   visitDovrelDate_ = days;
   return days;

@@ -25,11 +25,12 @@ using namespace Quenmar::GameData;
 RT_RECORD(CDMarket, rt::binding::Context, QM_BIND_FIELD(IsShowSearchInfo), QM_BIND_FIELD(IsSearchResult),
           QM_BIND_FIELD(SeachInfoMessage), QM_BIND_FIELD(IsShowKeywordWidget),
           QM_BIND_FIELD(TodayRemainPurchaseCount), QM_BIND_FIELD(IsPossiblePurchase))
-RT_RECORD(CDMarketReady, rt::binding::Context, QM_BIND_FIELD(CountValue), QM_BIND_FIELD(CountMaxValue),
+RT_RECORD(CDTradeReady, rt::binding::Context, QM_BIND_FIELD(CountValue), QM_BIND_FIELD(CountMaxValue),
           QM_BIND_FIELD(PriceValue), QM_BIND_FIELD(RewardValue), QM_BIND_FIELD(IsEnableAddCountButton),
           QM_BIND_FIELD(IsEnableMinusCountButton), QM_BIND_FIELD(IsEnableAddPriceButton),
-          QM_BIND_FIELD(IsEnableMinusPriceButton), QM_BIND_FIELD(HaveItemCount), QM_BIND_FIELD(RecentSalePrice),
-          QM_BIND_FIELD(RecentSalePriceText), QM_BIND_FIELD(IsMarketSearchItem))
+          QM_BIND_FIELD(IsEnableMinusPriceButton), QM_BIND_FIELD(HaveItemCount))
+RT_RECORD(CDMarketReady, CDTradeReady, QM_BIND_FIELD(RecentSalePrice), QM_BIND_FIELD(RecentSalePriceText),
+          QM_BIND_FIELD(IsMarketSearchItem))
 RT_RECORD(CDMarketSearch, rt::binding::Context, QM_BIND_FIELD(IsShowSearchMessageWidget),
           QM_BIND_FIELD(SearchMessage), QM_BIND_FIELD(HaveItemCount), QM_BIND_FIELD(IsRegistrationItem))
 RT_RECORD(CDMarketSearchDetail, rt::binding::Context, QM_BIND_FIELD(TodayRemainPurchaseCount),
@@ -204,24 +205,26 @@ bool CDMarket::AddKeyword(const std::string& keyword) {
   return true;
 }
 
-void CDMarket::SetSearchInfo(eSearchInfoState state) {
+std::optional<QmSearchInfoLine> QmSearchInfoFor(eSearchInfoState state) {
   switch (state) {
     case eSearchInfoState::SearchReady:
-      SetIsShowSearchInfo(true);
-      SetIsSearchResult(true);
-      SetSeachInfoMessage(QmString::Get(static_cast<Ref_GameString>(1074)));
-      break;
+      return QmSearchInfoLine{true, true, QmString::Get(static_cast<Ref_GameString>(1074))};
     case eSearchInfoState::SearchSuccess:
-      SetIsShowSearchInfo(false);
-      break;
+      return QmSearchInfoLine{};
     case eSearchInfoState::SearchFail:
-      SetIsShowSearchInfo(true);
-      SetIsSearchResult(false);
-      SetSeachInfoMessage(QmString::Get(static_cast<Ref_GameString>(1075)));
-      break;
+      return QmSearchInfoLine{true, false, QmString::Get(static_cast<Ref_GameString>(1075))};
     default:
-      break;
+      return std::nullopt;
   }
+}
+
+void CDMarket::SetSearchInfo(eSearchInfoState state) {
+  const std::optional<QmSearchInfoLine> line = QmSearchInfoFor(state);
+  if (!line) return;
+  SetIsShowSearchInfo(line->show);
+  if (!line->show) return;
+  SetIsSearchResult(line->result);
+  SetSeachInfoMessage(line->message);
 }
 
 void CDMarket::CheckChangeAnimObject(rt::Object* placementObject) {
@@ -252,14 +255,14 @@ void CDMarket::CheckChangeAnimObject(rt::Object* placementObject) {
 
 CDMarketReady* CDMarketReady::Get() { return QmContextSingleton<CDMarketReady>::Get(); }
 
-void CDMarketReady::SetCountInfo(int32_t count, int32_t maxCount) {
+void CDTradeReady::SetCountInfo(int32_t count, int32_t maxCount) {
   SetCountValue(count);
   SetCountMaxValue(maxCount);
   SetIsEnableAddCountButton(count < maxCount);
   SetIsEnableMinusCountButton(count > 1);
 }
 
-void CDMarketReady::SetPriceInfo(int32_t currentPrice, int32_t minPrice, int32_t maxPrice) {
+void CDTradeReady::SetPriceInfo(int32_t currentPrice, int32_t minPrice, int32_t maxPrice) {
   PriceMinValue = minPrice;
   PriceMaxValue = maxPrice;
   SetPriceValue(currentPrice);

@@ -31,6 +31,14 @@ class DBC_MarketExpandData;
 }
 
 enum class eSearchInfoState : int32_t { SearchReady = 0, SearchSuccess = 1, SearchFail = 2 };
+// What a search window's info line shows in a state (the market's and the request board's):
+// nothing for an unknown state; hidden alone on success.
+struct QmSearchInfoLine {
+  bool show = false;
+  bool result = false;
+  std::optional<std::string> message;
+};
+std::optional<QmSearchInfoLine> QmSearchInfoFor(eSearchInfoState state);
 enum class eMarketSlotState : int32_t { None = 0, Normal = 1, IsAlreadySell = 2, SignUp = 3, AddSlot = 4 };
 
 // One product of the own market in the offline mode.
@@ -117,13 +125,11 @@ class CDMarket : public rt::binding::Context {
   rt::DateTime updateTime_;
 };
 
-// Putting one inventory item up for sale.
-class CDMarketReady : public rt::binding::Context {
+// The count and unit-price steppers of a sale and of a request posting, with their buttons.
+class CDTradeReady : public rt::binding::Context {
  public:
-  RT_DESCRIBED_VIRTUAL(CDMarketReady);
-  static CDMarketReady* Get();
+  RT_DESCRIBED_VIRTUAL(CDTradeReady);
 
-  std::shared_ptr<CDInventoryItem> CurrentInventoryItem;
   int32_t PriceChangeUnit = 0;
   int32_t PriceMinValue = 0;
   int32_t PriceMaxValue = 0;
@@ -136,12 +142,22 @@ class CDMarketReady : public rt::binding::Context {
   QM_BINDABLE(PropertyBool, bool, IsEnableAddPriceButton)
   QM_BINDABLE(PropertyBool, bool, IsEnableMinusPriceButton)
   QM_BINDABLE(PropertyString, std::optional<std::string>, HaveItemCount)
+
+  void SetCountInfo(int32_t count, int32_t maxCount);
+  void SetPriceInfo(int32_t currentPrice, int32_t minPrice, int32_t maxPrice);
+};
+
+// Putting one inventory item up for sale.
+class CDMarketReady : public CDTradeReady {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDMarketReady);
+  static CDMarketReady* Get();
+
+  std::shared_ptr<CDInventoryItem> CurrentInventoryItem;
   QM_BINDABLE_CUSTOM(PropertyInt, int32_t, RecentSalePrice)
   QM_BINDABLE(PropertyString, std::optional<std::string>, RecentSalePriceText)
   QM_BINDABLE(PropertyBool, bool, IsMarketSearchItem)
 
-  void SetCountInfo(int32_t count, int32_t maxCount);
-  void SetPriceInfo(int32_t currentPrice, int32_t minPrice, int32_t maxPrice);
   void UpdatePriceInfo();
 };
 

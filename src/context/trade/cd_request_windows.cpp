@@ -29,11 +29,8 @@ RT_RECORD(CDRequestInfo, rt::binding::Context, QM_BIND_FIELD(IsShowMeWidget), QM
           QM_BIND_FIELD(IsShowNpcBuffGF), QM_BIND_FIELD(IsShowEventRewardGoldBuff),
           QM_BIND_FIELD(IsShowEventRewardExpBuff), QM_BIND_FIELD(IsShowEventRewardNpcGFBuff),
           QM_BIND_FIELD(IsShowEventRequestCountBuff))
-RT_RECORD(CDRequestReady, rt::binding::Context, QM_BIND_FIELD(CountValue), QM_BIND_FIELD(CountMaxValue),
-          QM_BIND_FIELD(PriceValue), QM_BIND_FIELD(RewardValue), QM_BIND_FIELD(CommissionValue),
-          QM_BIND_FIELD(AllPriceValue), QM_BIND_FIELD(IsEnableAddCountButton), QM_BIND_FIELD(IsEnableMinusCountButton),
-          QM_BIND_FIELD(IsEnableAddPriceButton), QM_BIND_FIELD(IsEnableMinusPriceButton),
-          QM_BIND_FIELD(IsEnableRequestButton), QM_BIND_FIELD(HaveItemCount), QM_BIND_FIELD(RecentRequestPrice),
+RT_RECORD(CDRequestReady, CDTradeReady, QM_BIND_FIELD(CommissionValue), QM_BIND_FIELD(AllPriceValue),
+          QM_BIND_FIELD(IsEnableRequestButton), QM_BIND_FIELD(RecentRequestPrice),
           QM_BIND_FIELD(RecentRequestPriceText))
 RT_RECORD(CDRequestSelect, rt::binding::Context, QM_BIND_FIELD(IsShowSearchInfo), QM_BIND_FIELD(IsSearchResult),
           QM_BIND_FIELD(IsShowKeywordWidget), QM_BIND_FIELD(SeachInfoMessage))
@@ -146,21 +143,6 @@ void CDRequestInfo::UpdateEventBuff(bool isNpc) {
 
 CDRequestReady* CDRequestReady::Get() { return QmContextSingleton<CDRequestReady>::Get(); }
 
-void CDRequestReady::SetCountInfo(int32_t count, int32_t maxCount) {
-  SetCountValue(count);
-  SetCountMaxValue(maxCount);
-  SetIsEnableAddCountButton(count < maxCount);
-  SetIsEnableMinusCountButton(count > 1);
-}
-
-void CDRequestReady::SetPriceInfo(int32_t currentPrice, int32_t minPrice, int32_t maxPrice) {
-  PriceMinValue = minPrice;
-  PriceMaxValue = maxPrice;
-  SetPriceValue(currentPrice);
-  SetIsEnableAddPriceButton(currentPrice < PriceMaxValue);
-  SetIsEnableMinusPriceButton(PriceMinValue < currentPrice);
-}
-
 int64_t CDRequestReady::Commission(int32_t count, int32_t price, int32_t sellPrice, float rate) {
   const int64_t over = static_cast<int64_t>(count) * (static_cast<int64_t>(price) - sellPrice);
   if (over <= 0 || !(rate > 0)) return 0;
@@ -193,21 +175,10 @@ bool CDRequestSelect::AddKeyword(const std::string& keyword) {
 }
 
 void CDRequestSelect::SetSearchInfo(eSearchInfoState state) {
-  switch (state) {
-    case eSearchInfoState::SearchReady:
-      SetIsShowSearchInfo(true);
-      SetIsSearchResult(true);
-      SetSeachInfoMessage(QmString::Get(static_cast<Ref_GameString>(1074)));
-      break;
-    case eSearchInfoState::SearchSuccess:
-      SetIsShowSearchInfo(false);
-      break;
-    case eSearchInfoState::SearchFail:
-      SetIsShowSearchInfo(true);
-      SetIsSearchResult(false);
-      SetSeachInfoMessage(QmString::Get(static_cast<Ref_GameString>(1075)));
-      break;
-    default:
-      break;
-  }
+  const std::optional<QmSearchInfoLine> line = QmSearchInfoFor(state);
+  if (!line) return;
+  SetIsShowSearchInfo(line->show);
+  if (!line->show) return;
+  SetIsSearchResult(line->result);
+  SetSeachInfoMessage(line->message);
 }

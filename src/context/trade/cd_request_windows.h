@@ -62,32 +62,18 @@ class CDRequestInfo : public rt::binding::Context {
   static bool AllowOthersActions();
 };
 
-class CDRequestReady : public rt::binding::Context {
+class CDRequestReady : public CDTradeReady {
  public:
   RT_DESCRIBED_VIRTUAL(CDRequestReady);
   static CDRequestReady* Get();
 
   const Quenmar::GameData::DBC_ItemData* ItemData = nullptr;
-  int32_t PriceChangeUnit = 0;
-  int32_t PriceMinValue = 0;
-  int32_t PriceMaxValue = 0;
-  QM_BINDABLE(PropertyInt, int32_t, CountValue)
-  QM_BINDABLE(PropertyInt, int32_t, CountMaxValue)
-  QM_BINDABLE(PropertyInt, int32_t, PriceValue)
-  QM_BINDABLE(PropertyInt64, int64_t, RewardValue)
   QM_BINDABLE(PropertyInt64, int64_t, CommissionValue)
   QM_BINDABLE(PropertyInt64, int64_t, AllPriceValue)
-  QM_BINDABLE(PropertyBool, bool, IsEnableAddCountButton)
-  QM_BINDABLE(PropertyBool, bool, IsEnableMinusCountButton)
-  QM_BINDABLE(PropertyBool, bool, IsEnableAddPriceButton)
-  QM_BINDABLE(PropertyBool, bool, IsEnableMinusPriceButton)
   QM_BINDABLE(PropertyBool, bool, IsEnableRequestButton)
-  QM_BINDABLE(PropertyString, std::optional<std::string>, HaveItemCount)
   QM_BINDABLE_CUSTOM(PropertyInt, int32_t, RecentRequestPrice)
   QM_BINDABLE(PropertyString, std::optional<std::string>, RecentRequestPriceText)
 
-  void SetCountInfo(int32_t count, int32_t maxCount);
-  void SetPriceInfo(int32_t currentPrice, int32_t minPrice, int32_t maxPrice);
   void UpdatePriceInfo();
   // The posting commission of `count` pieces at `price` over the sell price: rounded up, never
   // below 0 (a price under the sell price owes none).

@@ -77,6 +77,21 @@ rt::DateTime GetNextDailyResetTime(eStandardTime standardTime) {
   return now.Hour() < resetHour ? reset : reset.AddDays(1);
 }
 
+int32_t GameDaysBetween(rt::DateTime thenKst, rt::DateTime nowKst) {
+  const int reset = QmNeighbourServices::DAILY_RESET_TIME();
+  const rt::DateTime d1(thenKst.Year(), thenKst.Month(), thenKst.Day(), 0, 0, 0, rt::DateTimeKind::Utc);
+  const rt::DateTime d0(nowKst.Year(), nowKst.Month(), nowKst.Day(), 0, 0, 0, rt::DateTimeKind::Utc);
+  int64_t days = (d0 - d1).Ticks() / rt::TimeSpan::TicksPerDay;
+  if (thenKst.Hour() < reset) ++days;
+  if (nowKst.Hour() < reset) --days;
+  return static_cast<int32_t>(std::max<int64_t>(0, days));
+}
+
+int32_t GameDaysAgo(int64_t unixTimeStamp) {
+  return GameDaysBetween(UnixTimeStampToDateTime(unixTimeStamp).AddHours(9),
+                         QmNeighbourServices::CalculateServerKstNow());
+}
+
 bool IsRemainTime(rt::DateTime EndData) {
   return WholeSeconds(EndData - QmNeighbourServices::CalculateServerUtcNow()) > 0;
 }

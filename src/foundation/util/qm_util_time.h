@@ -41,6 +41,10 @@ std::optional<rt::DateTime> StringToDateTime(std::string_view timeStr, std::stri
 // The next reset hour of the server's day after now, as wall-clock time of the asked standard
 // (unspecified kind); at the reset hour itself it is the next day's.
 rt::DateTime GetNextDailyResetTime(eStandardTime standardTime);
+// Whole game days between two KST instants, a game day starting at the reset hour (never negative).
+int32_t GameDaysBetween(rt::DateTime thenKst, rt::DateTime nowKst);
+// Whole game days from a server time stamp to the server's KST now.
+int32_t GameDaysAgo(int64_t unixTimeStamp);
 
 bool IsRemainTime(rt::DateTime EndData);
 std::string GetRemainTime(rt::DateTime EndData);

@@ -21,6 +21,7 @@
 #include "offline/qm_db_user.h"
 #include "player_fixture.h"
 #include "runtime/base/clock.h"
+#include "timer_fixture.h"
 
 namespace player_test {
 namespace {
@@ -70,7 +71,7 @@ std::vector<int64_t> Keys(const std::vector<CDInventoryUniqItemPtr>& pieces) {
   return out;
 }
 
-class LookItemsLocalTest : public PlayerTest {
+class LookItemsLocalTest : public TimerPlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
@@ -89,19 +90,7 @@ class LookItemsLocalTest : public PlayerTest {
     QmUtil::ResetTimeState();
     PlayerTest::TearDown();
   }
-  rt::DateTime Now() const { return calendar_->UtcNow(); }
-  void Frames(int n, double dt) {
-    for (int i = 0; i < n; ++i) {
-      calendar_->Advance(rt::TimeSpan::FromTicks(static_cast<int64_t>(dt * rt::TimeSpan::TicksPerSecond)));
-      h_.Step(1, dt);
-      CDTimer::UpdateTimers();
-    }
-  }
 
-  std::shared_ptr<rt::ManualClock> calendar_ =
-      std::make_shared<rt::ManualClock>(rt::DateTime(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc));
-  rt::ScopedClock scoped_{calendar_};
-  testing_support::EngineHarness h_;
   CDUser* user_ = nullptr;
   std::vector<int32_t> checked_;
   std::vector<std::string> animations_;

@@ -5,6 +5,7 @@
 #include "network/qm_network.h"
 #include "player_fixture.h"
 #include "runtime/base/clock.h"
+#include "timer_fixture.h"
 
 namespace player_test {
 namespace {
@@ -15,7 +16,7 @@ constexpr const char* kRows =
     " (1, 1, 11, 3600, '9', '5', 'rose'), (2, 1, 12, 3600, '9', '5', 'lily'), (3, 1, 13, 3600, '9', '5', 'iris'),"
     " (4, 1, 14, 3600, '9', '5', 'mint'), (5, 1, 15, -1, '9', '7', 'musk');";
 
-class PerfumeTest : public PlayerTest {
+class PerfumeTest : public TimerPlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
@@ -34,7 +35,6 @@ class PerfumeTest : public PlayerTest {
     QmUtil::ResetTimeState();
     PlayerTest::TearDown();
   }
-  rt::DateTime Now() const { return calendar_->UtcNow(); }
   int64_t Ms(rt::DateTime t) const {
     return (t - rt::DateTime(1970, 1, 1, 0, 0, 0, rt::DateTimeKind::Utc)).Ticks() / 10'000;
   }
@@ -53,18 +53,7 @@ class PerfumeTest : public PlayerTest {
     for (const auto& slot : perfume_->PerfumeSlots) ids.push_back(slot->ItemId);
     return ids;
   }
-  void Frames(int n, double dt) {
-    for (int i = 0; i < n; ++i) {
-      calendar_->Advance(rt::TimeSpan::FromTicks(static_cast<int64_t>(dt * rt::TimeSpan::TicksPerSecond)));
-      h_.Step(1, dt);
-      CDTimer::UpdateTimers();
-    }
-  }
 
-  std::shared_ptr<rt::ManualClock> calendar_ =
-      std::make_shared<rt::ManualClock>(rt::DateTime(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc));
-  rt::ScopedClock scoped_{calendar_};
-  testing_support::EngineHarness h_;
   std::unique_ptr<CDPerfume> perfume_;
   proto::Map<int32_t, proto::Obj<UserItemConsumingBuff>> records_;
   int requests_ = 0;

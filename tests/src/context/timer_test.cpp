@@ -8,12 +8,13 @@
 #include "player_fixture.h"
 #include "runtime/base/clock.h"
 #include "runtime/engine/time.h"
+#include "timer_fixture.h"
 
 namespace player_test {
 namespace {
 
 // Frames on the virtual frame clock with the device's calendar clock moving alongside.
-class TimerTest : public PlayerTest {
+class TimerTest : public TimerPlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
@@ -32,20 +33,6 @@ class TimerTest : public PlayerTest {
     QmUtil::ResetTimeState();
     PlayerTest::TearDown();
   }
-  // n frames of dt; every frame ends with the registry pass, as the time manager runs it.
-  void Frames(int n, double dt = 0.1) {
-    for (int i = 0; i < n; ++i) {
-      calendar_->Advance(rt::TimeSpan::FromTicks(static_cast<int64_t>(dt * rt::TimeSpan::TicksPerSecond)));
-      h_.Step(1, dt);
-      CDTimer::UpdateTimers();
-    }
-  }
-  rt::DateTime Now() const { return calendar_->UtcNow(); }
-
-  std::shared_ptr<rt::ManualClock> calendar_ =
-      std::make_shared<rt::ManualClock>(rt::DateTime(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc));
-  rt::ScopedClock scoped_{calendar_};
-  testing_support::EngineHarness h_;
 };
 
 TEST_F(TimerTest, StartingAtOrBelowZeroCompletesAtOnceUnregistered) {

@@ -96,18 +96,13 @@ void QmUIBaseItemInfo::SetBaseItemInfo(const DBC_ItemData* dbcItemData, int32_t 
 // ---- QmUIInventoryItemSlot
 
 void QmUIInventoryItemSlot::SetItemSlot(const CDInventoryStackItem* item) {
-  if (!item) return;
-  IsEmpty = item->IsEmpty;
-  if (IsEmpty) {
-    EmptySlot();
-    return;
-  }
-  const DBC_ItemData* row = item->ItemData();
-  if (!row) row = DBC_ItemData::GetData(item->Item_ID(), false);
-  if (row) SetItemSlot(row, item->Item_Count());
+  if (item) SetInventoryItem(item, item->Item_Count());
 }
 
-void QmUIInventoryItemSlot::SetItemSlot(const CDInventoryUniqItem* item) {
+// A dress-room piece is always one.
+void QmUIInventoryItemSlot::SetItemSlot(const CDInventoryUniqItem* item) { SetInventoryItem(item, 1); }
+
+void QmUIInventoryItemSlot::SetInventoryItem(const CDInventoryItem* item, int32_t count) {
   if (!item) return;
   IsEmpty = item->IsEmpty;
   if (IsEmpty) {
@@ -116,7 +111,7 @@ void QmUIInventoryItemSlot::SetItemSlot(const CDInventoryUniqItem* item) {
   }
   const DBC_ItemData* row = item->ItemData();
   if (!row) row = DBC_ItemData::GetData(item->Item_ID(), false);
-  if (row) SetItemSlot(row, 1);
+  if (row) SetItemSlot(row, count);
 }
 
 void QmUIInventoryItemSlot::SetItemSlot(const DBC_ItemData* dbcItemData, int32_t Item_Count) {

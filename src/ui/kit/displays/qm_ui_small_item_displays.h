@@ -23,6 +23,7 @@ class DBC_ColorListData;
 class DBC_ItemData;
 }  // namespace Quenmar::GameData
 class CDFoodEmptyBonusSlot;
+class CDInventoryItem;
 class CDInventoryStackItem;
 class CDInventoryUniqItem;
 class QmUIBaseItemSlotInfo;
@@ -47,6 +48,9 @@ class QmUIInventoryItemSlot : public QmUIListViewItem {
   void SetItemSlot(const CDInventoryUniqItem* item);
   void SetItemSlot(const Quenmar::GameData::DBC_ItemData* dbcItemData, int32_t Item_Count);
   void EmptySlot();
+
+ private:
+  void SetInventoryItem(const CDInventoryItem* item, int32_t count);
 };
 
 // Bound to a material slot context of the crafting screens.
