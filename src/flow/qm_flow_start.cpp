@@ -4,6 +4,8 @@
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
+#include "context/trade/qm_trade_local_files.h"
+#include "flow/managers/qm_global_local_db_mgr.h"
 #include "flow/patch/qm_patcher.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/scenes/qm_start_base.h"
@@ -13,6 +15,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
 #include "runtime/engine/assets/resources.h"
+#include "runtime/engine/log.h"
 #include "runtime/engine/scene_manager.h"
 
 bool QmFlowStart::UsePlatformServer(const std::string& serverUrl, std::string* error) {
@@ -64,6 +67,12 @@ bool QmFlowStart::Configure(const QmFlowStartOptions& options, std::string* erro
   QmStartPatch::SplashSeconds = options.splashSeconds;
   QmStartBase::RegisterScenes();
   QmRequest::Install();
+  // The shop marks' and keyword lists' local files are the local file store's.
+  QmTradeLocalFiles::Load = [](const std::string& name) { return QmGlobalLocalDBMgr::Get().LoadWrapped(name); };
+  QmTradeLocalFiles::Save = [](const std::string& name, const std::string& json) {
+    return QmGlobalLocalDBMgr::Get().SaveWrapped(name, json);
+  };
+  QmTradeLocalFiles::WriteDebugLog = [](const std::string& line) { rt::Debug::Log(line); };
   return true;
 }
 

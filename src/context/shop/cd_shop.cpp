@@ -18,6 +18,7 @@
 #include "gamedata/pets_shops/shop_info.h"
 #include "gamedata/world/farm_data.h"
 #include "network/messages/shop_messages.h"
+#include "network/qm_network.h"
 #include "runtime/base/members.h"
 
 using namespace Quenmar::GameData;
@@ -107,9 +108,23 @@ ShopTagCheckEtcInfo& CDShop::ShopTagCheck() {
   return *m_ShopTagCheckInfo;
 }
 
+IShopTagStore& CDShop::TagStore() {
+  if (QmNetwork::Kind == eQmNetworkKind::Client) return ShopTagCheckInfo::Local();
+  return ShopTagCheck();
+}
+
+void CDShop::SetDisCountInfos(const std::map<int32_t, int32_t>& rates) {
+  m_DisCountInfos = rates;
+  if (QmNetwork::Kind == eQmNetworkKind::Client) ShopTagCheckInfo::Local().IsNewCheckDisCountInfo(m_DisCountInfos);
+}
+
 void CDShop::CheckShopItemInfo() {
   if (!m_ShopTabList.empty() && !m_ShopItemDict.empty()) return;
   SetShopItemInfo();
+  if (QmNetwork::Kind == eQmNetworkKind::Client) {
+    std::optional<std::vector<SeasonOffShopInfoPtr>> sets = GetSeasonShopSetInfoData(Type_SetItemType::NONE);
+    TagStore().SeasonOffItemListByTab(Tab(Type_ShopTapType::SEASONOFF), sets ? &*sets : nullptr);
+  }
 }
 
 void CDShop::SetShopItemInfo() {
@@ -135,8 +150,8 @@ void CDShop::SetShopItemInfo() {
     }
   }
   for (auto& [tabId, goods] : m_ShopItemDict) SortGoods(goods);
-  for (auto& [tabId, goods] : m_ShopItemDict) ShopTagCheck().SetItemListByTab(tabId, &goods);
-  if (CDMainMenu* menu = CDMainMenu::Get()) menu->SetIsNewShopTab(ShopTagCheck().IsNewTagByShopTab());
+  for (auto& [tabId, goods] : m_ShopItemDict) TagStore().SetItemListByTab(tabId, &goods);
+  if (CDMainMenu* menu = CDMainMenu::Get()) menu->SetIsNewShopTab(TagStore().IsNewTagByShopTab());
 }
 
 void CDShop::SetShopItemInfoByLevelUp() {
@@ -151,10 +166,10 @@ void CDShop::SetShopItemInfoByLevelUp() {
       return item && item->IsLimit() && level != 1 && Contains(item->LimitCntLevelArray, level);
     });
     if (!hit) continue;
-    ShopTagCheck().SetTagValue(tabId, true);
+    TagStore().SetTagValue(tabId, true);
     marked = true;
   }
-  if (marked && menu) menu->SetIsNewShopTab(ShopTagCheck().IsNewTagByShopTab());
+  if (marked && menu) menu->SetIsNewShopTab(TagStore().IsNewTagByShopTab());
 }
 
 int32_t CDShop::GetFirstTabID() const { return m_ShopTabList.empty() ? 0 : m_ShopTabList.front()->TabID(); }
@@ -224,11 +239,11 @@ void CDShop::SetShopTagTab() {
       Type_ShopTapType::GOLD, Type_ShopTapType::HEART, Type_ShopTapType::CASH,  Type_ShopTapType::TREE,
       Type_ShopTapType::LIVESTOCK, Type_ShopTapType::CRAFT, Type_ShopTapType::SET, Type_ShopTapType::DYE,
       Type_ShopTapType::POTION, Type_ShopTapType::SEASONOFF};
-  for (Type_ShopTapType tab : kTabs) TabProperty(Tab(tab))->SetValue(ShopTagCheck().IsNewTagByTab(Tab(tab)));
+  for (Type_ShopTapType tab : kTabs) TabProperty(Tab(tab))->SetValue(TagStore().IsNewTagByTab(Tab(tab)));
 }
 
 void CDShop::ChangeShopNewTagTab(int32_t tabId, bool isNew) {
-  ShopTagCheck().SetTagValue(tabId, isNew);
+  TagStore().SetTagValue(tabId, isNew);
   if (PropertyBool* property = TabProperty(tabId)) property->SetValue(isNew);
 }
 
@@ -248,7 +263,7 @@ void CDShop::SettingSetGoods(const GetSetGoodsRes* response) {
     for (const auto& item : *shopSetItems)
       if (item->shopSetId == set->shopSetId) items.push_back(item);
   }
-  ShopTagCheck().SetItemListByTab(Tab(Type_ShopTapType::SET), &*shopSetInfos);
+  TagStore().SetItemListByTab(Tab(Type_ShopTapType::SET), &*shopSetInfos);
 }
 
 std::shared_ptr<UserShopSetInfo> CDShop::GetSetInfoByShopSetId(int32_t setId) const {
@@ -345,6 +360,7 @@ CDPopupPurchase* CDPopupPurchase::Get() { return QmContextSingleton<CDPopupPurch
 
 void ResetShopSingletons() {
   QmContextSingleton<CDShop>::Reset();
+  ShopTagCheckInfo::ResetLocal();
   QmContextSingleton<CDShopSeasonOffInfo>::Reset();
   QmContextSingleton<CDShopSetBuy>::Reset();
   QmContextSingleton<CDPopupPurchase>::Reset();

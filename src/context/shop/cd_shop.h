@@ -52,9 +52,26 @@ class SeasonOffShopInfo {
 };
 using SeasonOffShopInfoPtr = std::shared_ptr<SeasonOffShopInfo>;
 
+// What the shop asks of a tag store, the live one or the local mode's.
+class IShopTagStore {
+ public:
+  virtual ~IShopTagStore() = default;
+  virtual void SetItemListByTab(int32_t tabId, const std::vector<const Quenmar::GameData::DBC_ShopGoods*>* goods) = 0;
+  virtual void SetItemListByTab(int32_t tabId, const std::vector<std::shared_ptr<UserShopSetInfo>>* sets) = 0;
+  virtual void SeasonOffItemListByTab(int32_t tabId, const std::vector<SeasonOffShopInfoPtr>* sets) = 0;
+  virtual void SetTagValue(int32_t tabId, bool isNew) = 0;
+  virtual bool IsNewTagByTab(int32_t tabId) const = 0;
+  virtual bool IsNewTagByShopTab() const = 0;
+
+ protected:
+  static std::vector<int32_t> GoodsIds(const std::vector<const Quenmar::GameData::DBC_ShopGoods*>& goods);
+  static std::vector<int32_t> SetIds(const std::vector<std::shared_ptr<UserShopSetInfo>>& sets);
+  static std::vector<int32_t> SeasonSetIds(const std::vector<SeasonOffShopInfoPtr>& sets);
+};
+
 // The shop's new marks and the goods ids each tab has already shown, kept in the player's
 // etc-data: key1 the etc-data type's name, key2 the decimal tab id.
-class ShopTagCheckEtcInfo {
+class ShopTagCheckEtcInfo : public IShopTagStore {
  public:
   using Entries = proto::Dictionary<std::string, std::string>;
   std::map<int32_t, bool> NewTagInfos;
@@ -64,15 +81,46 @@ class ShopTagCheckEtcInfo {
 
   void SetNewTagInfosByEtcData(const Entries* entries);
   void SetShopItemsByEtcData(const Entries* entries);
-  void SetItemListByTab(int32_t tabId, const std::vector<const Quenmar::GameData::DBC_ShopGoods*>* goods);
-  void SetItemListByTab(int32_t tabId, const std::vector<std::shared_ptr<UserShopSetInfo>>* sets);
-  void SeasonOffItemListByTab(int32_t tabId, const std::vector<SeasonOffShopInfoPtr>* sets);
+  void SetItemListByTab(int32_t tabId, const std::vector<const Quenmar::GameData::DBC_ShopGoods*>* goods) override;
+  void SetItemListByTab(int32_t tabId, const std::vector<std::shared_ptr<UserShopSetInfo>>* sets) override;
+  void SeasonOffItemListByTab(int32_t tabId, const std::vector<SeasonOffShopInfoPtr>* sets) override;
   void SetItemIdsByTab(int32_t tabId, const std::vector<int32_t>& goodsIds);
   void SetEtcItemsByTabId(int32_t tabId, const std::vector<int32_t>& goodsIds);
-  void SetTagValue(int32_t tabId, bool isNew);
+  void SetTagValue(int32_t tabId, bool isNew) override;
   void SetEtcIsNewTagByTabId(int32_t tabId, bool isNew);
-  bool IsNewTagByTab(int32_t tabId) const;
-  bool IsNewTagByShopTab() const;
+  bool IsNewTagByTab(int32_t tabId) const override;
+  bool IsNewTagByShopTab() const override;
+};
+
+// The local mode's tag store: the same memory keyed by player id, read from the local file
+// "LocalShopTagCheckInfo.json" on first use and kept for the run (never written back). It also
+// remembers the last discount rates, so that a new discount marks the tabs selling the item.
+class ShopTagCheckInfo : public IShopTagStore {
+ public:
+  std::map<std::string, std::map<int32_t, bool>> NewTagInfos;
+  std::map<std::string, std::map<int32_t, std::set<int32_t>>> ShopItemByTabInfos;
+  std::map<std::string, std::map<int32_t, int32_t>> PrevDisCountInfos;
+  static const std::vector<int32_t>& ShopTabList() { return ShopTagCheckEtcInfo::ShopTabList(); }
+
+  void SetItemListByTab(int32_t tabId, const std::vector<const Quenmar::GameData::DBC_ShopGoods*>* goods) override;
+  void SetItemListByTab(int32_t tabId, const std::vector<std::shared_ptr<UserShopSetInfo>>* sets) override;
+  void SeasonOffItemListByTab(int32_t tabId, const std::vector<SeasonOffShopInfoPtr>* sets) override;
+  void SetItemIdsByTab(int32_t tabId, const std::vector<int32_t>& goodsIds);
+  void SetTagValue(int32_t tabId, bool isNew) override;
+  bool IsNewTagByTab(int32_t tabId) const override;
+  bool IsNewTagByShopTab() const override;
+  // Marks every recorded tab selling an item whose rate is new or changed against the rates
+  // last seen, then remembers the given ones. True when a tab was marked.
+  bool IsNewCheckDisCountInfo(const std::map<int32_t, int32_t>& currentRates);
+
+  // The record as its file holds it; text that does not read gives an empty record.
+  static ShopTagCheckInfo FromJson(const std::string& json);
+  // The local file store's record, read on first use.
+  static ShopTagCheckInfo& Local();
+  static void ResetLocal();
+
+ private:
+  static std::string PlayerId();
 };
 
 class CDShop : public rt::binding::Context {
@@ -101,7 +149,7 @@ class CDShop : public rt::binding::Context {
   std::map<int32_t, std::vector<std::shared_ptr<UserShopSetItem>>> shopSetItemDict;
   std::map<Quenmar::GameData::Type_SetItemType, std::vector<SeasonOffShopInfoPtr>> m_SeasonOffInfoDict;
 
-  void SetDisCountInfos(const std::map<int32_t, int32_t>& rates) { m_DisCountInfos = rates; }
+  void SetDisCountInfos(const std::map<int32_t, int32_t>& rates);
   const std::map<int32_t, int32_t>& GetDisCountInfos() const { return m_DisCountInfos; }
   int32_t GetDisCountByItemId(int32_t itemId) const;
   const std::vector<const Quenmar::GameData::DBC_ShopInfo*>& ShopTabList() const { return m_ShopTabList; }
@@ -114,6 +162,8 @@ class CDShop : public rt::binding::Context {
   void SetShopTagTab();
   void ChangeShopNewTagTab(int32_t tabId, bool isNew);
   ShopTagCheckEtcInfo& ShopTagCheck();
+  // The store of the mode: the local file's record in the local mode, else ShopTagCheck().
+  IShopTagStore& TagStore();
   void SetShopTagCheck(std::unique_ptr<ShopTagCheckEtcInfo> store) { m_ShopTagCheckInfo = std::move(store); }
   void SettingSetGoods(const GetSetGoodsRes* response);
   const std::optional<std::vector<std::shared_ptr<UserShopSetInfo>>>& GetShopSetInfo() const { return shopSetInfos; }

@@ -7,8 +7,10 @@
 #include "context/context_singleton.h"
 #include "context/menu/cd_main_menu.h"
 #include "context/affinity/cd_gf_info.h"
+#include "context/trade/qm_trade_local_files.h"
 #include "context/trade/qm_trade_ports.h"
 #include "context/user/cd_user.h"
+#include "foundation/debug/qm_debug.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_content.h"
 #include "foundation/util/qm_util_time.h"
@@ -24,7 +26,9 @@
 #include "network/qm_server_constants.h"
 #include "network/qm_time_system.h"
 #include "offline/qm_db_trade.h"
+#include "runtime/base/format.h"
 #include "runtime/base/members.h"
+#include "runtime/base/number_format.h"
 #include "runtime/base/number_parse.h"
 #include "runtime/base/text.h"
 
@@ -35,6 +39,9 @@ RT_RECORD(CDShopNpc, rt::binding::Context, QM_BIND_FIELD(NpcName), QM_BIND_FIELD
           QM_BIND_FIELD(ForceUpdateGoodsIcon), QM_BIND_FIELD(ForceUpdateGoodsValue))
 
 namespace {
+
+// The NPC shop's state changes go to the local debug log while its debug bit is on.
+bool IsShopDebugLog() { return (QmDebug::ForceDrawMask() & eQmDebug::ByTamsel) != eQmDebug{}; }
 
 constexpr eQmWindowType kShop_Npc = static_cast<eQmWindowType>(43);
 constexpr const char* kShopNpcItems = "ShopNpcItems";
@@ -162,16 +169,32 @@ void CDShopNpcItem::RemoveTimer() {
   SetRealRemainTime(0);
 }
 
+std::string CDShopNpcItem::DebugItemName() const {
+  const int32_t itemId = Item_ID();
+  const DBC_ItemData* item = DBC_ItemData::GetData(itemId, false);
+  return (item ? item->Name() : std::string()) + std::to_string(itemId);
+}
+
 void CDShopNpcItem::CheckGoodsState() {
   if (ShopNpcItemState == eShopNpcItemState::WaitStock) {
     UpdateTimer();
     if (RemainSeconds() <= 0) {
       prevBuyTime = 0;
       ShopNpcItemState = eShopNpcItemState::AvailablePurchase;
+      if (IsShopDebugLog())
+        QmTradeLocalFiles::DebugLog(rt::Format("OnSpawnedDrawItem ChangedState WaitStock -> AvailablePurchase {0} RemainSeconds:{1}",
+                                               {DebugItemName(), rt::FloatToString(RemainSeconds())}));
     }
   } else if (ShopNpcItemState == eShopNpcItemState::AvailablePurchase && (prevBuyTime != 0 || RemainSeconds() > 0)) {
     UpdateTimer();
-    if (RemainSeconds() > 0) ShopNpcItemState = eShopNpcItemState::WaitStock;
+    if (RemainSeconds() > 0) {
+      ShopNpcItemState = eShopNpcItemState::WaitStock;
+      if (IsShopDebugLog())
+        QmTradeLocalFiles::DebugLog(rt::Format(
+            "OnSpawnedDrawItem ChangedState AvailablePurchase -> WaitStock {0} RemainSeconds:{1} prevBuyTime:{2}",
+            {DebugItemName(), rt::FloatToString(RemainSeconds()),
+             QmUtil::UnixTimeStampToDateTime(prevBuyTime).ToString()}));
+    }
   }
 }
 
@@ -388,7 +411,12 @@ bool CDShopNpc::SetGoodsPassStockTime(int32_t goodsId, rt::DateTime endTime) {
 }
 
 bool CDShopNpc::SetGoodsByInvalidStockTime(int32_t goodsId, const UserNpcShopItem* item, rt::DateTime serverTime) {
-  if (!item || !ShopNpcGoods || !ShopNpcGoods->ContainsKey(goodsId)) return false;
+  if (!item) return false;
+  if (!ShopNpcGoods || !ShopNpcGoods->ContainsKey(goodsId)) {
+    if (IsShopDebugLog())
+      QmTradeLocalFiles::DebugLog(rt::Format("After SetGoodsByInvalidStockTime NotContain ShopGoodsId {0}", {std::to_string(goodsId)}));
+    return false;
+  }
   ShopNpcGoods->Set(goodsId, std::make_shared<CDShopNpcItem>(*item, serverTime));
   return true;
 }

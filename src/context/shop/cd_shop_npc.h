@@ -56,6 +56,8 @@ class CDShopNpcItem : public CDTimer {
 
   void Init(int32_t goodsId, double remainSeconds);
   int32_t Item_ID() const;
+  // The item's name followed by its id (the id alone without item row), for the debug log.
+  std::string DebugItemName() const;
   const Quenmar::GameData::DBC_ShopGoods* GetShopGoodsData();
   int32_t ShopGoodsID() const { return m_ShopGoodsID; }
   void SetShopGoodsID(int32_t id) { m_ShopGoodsID = id; }

@@ -17,6 +17,7 @@
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
 #include "network/qm_time_system.h"
+#include "offline/qm_db_friend.h"
 #include "offline/qm_db_trade.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
@@ -47,9 +48,9 @@ bool IsWindowShown(eQmWindowType type) {
   return window != nullptr && windows.IsShowWindow(window);
 }
 
-bool PlayerHolds(int32_t itemId, int32_t count) {
+bool PlayerHolds(int32_t itemId, int32_t count, bool checkColor = true) {
   const CDUser* user = ClientData::MyUser();
-  return user != nullptr && user->IsEnoughItem(itemId, count, true);
+  return user != nullptr && user->IsEnoughItem(itemId, count, checkColor);
 }
 
 double SecondsUntil(rt::DateTime end, rt::DateTime now) { return (end - now).TotalSeconds(); }
@@ -142,6 +143,7 @@ int64_t CDRequestItem::CommissionValue() const { return UserRequest ? UserReques
 
 std::string CDRequestItem::NickName() const {
   if (orvikFriendInfo) return orvikFriendInfo->nickname();
+  if (friendInfo) return friendInfo->NickName;
   return {};
 }
 
@@ -299,6 +301,13 @@ std::vector<std::string> CDRequest::RemoveOrvikFriendRequestByPlayerId(const std
 
 std::vector<CDRequestItemPtr> CDRequest::GetSquareRequests() const {
   std::vector<CDRequestItemPtr> list;
+  if (QmNetwork::Kind == eQmNetworkKind::Client) {
+    auto friends = RequestItems.find(eRequestType::Friend);
+    if (friends != RequestItems.end())
+      for (const auto& [key, item] : friends->second)
+        if (item && item->RequestPlaceType == eRequestPlaceType::Square) list.push_back(item);
+    return list;
+  }
   if (!OrvikFriendRequests) return list;
   for (const auto& [id, item] : *OrvikFriendRequests)
     if (item && item->RequestPlaceType == eRequestPlaceType::Square) list.push_back(item);
@@ -358,19 +367,49 @@ void CDRequest::SetUpdateTime(rt::DateTime value) {
   }, eStandardTime::Utc);
 }
 
-void CDRequest::SetByDB(const QmDBRequest* dbRequest) {
+void CDRequest::SetByDB(const QmDBRequest* dbRequest, const FriendInfoDict* friendInfos) {
   if (!dbRequest) return;
-  if (dbRequest->RequestItems) {
-    RequestItems.clear();
-    for (const auto& [type, items] : *dbRequest->RequestItems)
-      for (const auto& [key, record] : items) {
-        if (!record) continue;
-        const auto kind = static_cast<eRequestType>(record->RequestType);
-        if (kind != eRequestType::Me && kind != eRequestType::Npc) continue;
-        AddRequestItem(std::make_shared<CDRequestItem>(*record));
-      }
-  }
+  if (dbRequest->RequestItems) SetRequestItems(*dbRequest, friendInfos);
   SetUpdateTime(dbRequest->UpdateTime);
+}
+
+void CDRequest::SetRequestItems(const QmDBRequest& dbRequest, const FriendInfoDict* friendInfos) {
+  RequestItems.clear();
+  if (!dbRequest.RequestItems) return;
+  for (const auto& [type, items] : *dbRequest.RequestItems)
+    for (const auto& [key, record] : items) {
+      if (!record) continue;
+      switch (static_cast<eRequestType>(record->RequestType)) {
+        case eRequestType::Me: AddRequestItem(std::make_shared<CDRequestItem>(*record)); break;
+        case eRequestType::Npc: AddNpcRequestItem(*record); break;
+        case eRequestType::Friend: {
+          if (!friendInfos) break;
+          auto info = friendInfos->find(record->UserId);
+          if (info != friendInfos->end()) AddNewRequestItem(*record, info->second);
+          break;
+        }
+        default: break;
+      }
+    }
+}
+
+void CDRequest::AddNpcRequestItem(const QmDBRequestItem& record) {
+  auto item = std::make_shared<CDRequestItem>(record);
+  item->RequestType = eRequestType::Npc;
+  item->NpcRequestData = DBC_RequestData::GetData(item->m_RequestDataId, false);
+  AddRequestItem(item);
+}
+
+void CDRequest::AddNewRequestItem(const QmDBRequestItem& record, std::shared_ptr<QmFriendInfo> friendInfo) {
+  const auto type = static_cast<eRequestType>(record.RequestType);
+  if (type == eRequestType::Npc) {
+    AddNpcRequestItem(record);
+    return;
+  }
+  if (type != eRequestType::Me && type != eRequestType::Friend) return;
+  auto item = std::make_shared<CDRequestItem>(record);
+  item->friendInfo = std::move(friendInfo);
+  AddRequestItem(item);
 }
 
 void CDRequest::AddRequestItem(CDRequestItemPtr item) {
@@ -506,7 +545,31 @@ void CDRequest::ChangeAnimObject() {
     eOtherRequestState state;
   };
   std::vector<Entry> friends;
-  if (world->IsFriendHome()) {
+  const bool local = QmNetwork::Kind == eQmNetworkKind::Client;
+  std::vector<Entry> npcs;
+  if (local) {
+    // The local lists: the own board's, or the visited home's (its friend items only).
+    std::map<eRequestType, LocalItems>* lists = nullptr;
+    if (!world->IsFriendHome()) lists = &GetRequestItems();
+    else if (LocalVisitedRequests) lists = LocalVisitedRequests();
+    if (lists) {
+      auto found = lists->find(eRequestType::Friend);
+      if (found != lists->end())
+        for (const auto& [key, item] : found->second)
+          if (item) friends.push_back({item->ItemId(), item->ItemCount(), item->RequestState});
+      if (!world->IsFriendHome()) {
+        auto npc = lists->find(eRequestType::Npc);
+        if (npc != lists->end())
+          for (const auto& [key, item] : npc->second) {
+            if (!item) continue;
+            if (!item->NpcRequestData) item->NpcRequestData = DBC_RequestData::GetData(item->RequestDataId(), false);
+            if (!item->NpcRequestData) return;  // the board stays as it was
+            npcs.push_back({item->NpcRequestData->RequestItemId(),
+                            QmUtil::CheckRequestItemValue(item->NpcRequestData->RequestItemValue()), item->RequestState});
+          }
+      }
+    }
+  } else if (world->IsFriendHome()) {
     std::shared_ptr<ClientData> root = ClientData::Current();
     if (root && root->FriendData)
       for (const auto& [id, visit] : root->FriendData->OrvikFriendRequests)
@@ -519,12 +582,18 @@ void CDRequest::ChangeAnimObject() {
   }
   std::vector<const char*> order;  // ready first, then short, then waiting
   std::vector<const char*> shortList, waitList;
+  // The local mode's ownership test does not check colours.
   for (const Entry& e : friends) {
     if (e.state == eOtherRequestState::Wait) waitList.push_back(kAnimWait);
-    else if (e.state == eOtherRequestState::Normal && PlayerHolds(e.itemId, e.count)) order.push_back(kAnimReady);
+    else if (e.state == eOtherRequestState::Normal && PlayerHolds(e.itemId, e.count, !local)) order.push_back(kAnimReady);
     else shortList.push_back(kAnimShort);
   }
-  if (!world->IsFriendHome() && OrvikNpcRequests) {
+  for (const Entry& e : npcs) {
+    if (e.state == eOtherRequestState::Wait) waitList.push_back(kAnimWait);
+    else if (PlayerHolds(e.itemId, e.count, false)) order.push_back(kAnimReady);
+    else shortList.push_back(kAnimShort);
+  }
+  if (!local && !world->IsFriendHome() && OrvikNpcRequests) {
     for (const auto& [id, item] : *OrvikNpcRequests) {
       if (!item) continue;
       if (!item->NpcRequestData) item->NpcRequestData = DBC_RequestData::GetData(item->RequestDataId(), false);

@@ -30,6 +30,7 @@ struct UserNpcRequest;
 struct RequestBoardHotTime;
 struct UserBriefProfile;
 struct QmDBRequest;
+struct QmFriendInfo;
 struct QmDBRequestItem;
 namespace Quenmar::GameData {
 class DBC_RequestData;
@@ -68,6 +69,8 @@ class CDRequestItem : public CDTimer {
   std::string UserId;
   int64_t UniqueKey = 0;
   rt::DateTime WaitEndTime;
+  // The requester of a local-mode friend item.
+  std::shared_ptr<QmFriendInfo> friendInfo;
   _IsWaitEndTime IsWaitEndTimeFunc;
   float WaitGapValue = -1;
 
@@ -166,12 +169,20 @@ class CDRequest : public rt::binding::Context {
   CDUpdateTimer UpdateTimer;
   rt::DateTime UpdateTime() const { return updateTime_; }
   void SetUpdateTime(rt::DateTime value);
-  // Own and NPC requests; the offline mode keeps no friends' requests of its own.
-  void SetByDB(const QmDBRequest* dbRequest);
+  // Friend id -> the friend's info; a friend item is kept only when its requester is in it.
+  using FriendInfoDict = std::map<std::string, std::shared_ptr<QmFriendInfo>>;
+  // Own and NPC requests, and friends' requests of the friends the map holds.
+  void SetByDB(const QmDBRequest* dbRequest, const FriendInfoDict* friendInfos = nullptr);
+  void SetRequestItems(const QmDBRequest& dbRequest, const FriendInfoDict* friendInfos);
   void AddRequestItem(CDRequestItemPtr item);
+  void AddNpcRequestItem(const QmDBRequestItem& record);
+  // Types 1 and 2 as player items, 3 as an NPC item; other types add nothing.
+  void AddNewRequestItem(const QmDBRequestItem& record, std::shared_ptr<QmFriendInfo> friendInfo = nullptr);
   bool RemoveRequestItem(eRequestType type, int64_t uniqueKey);
   bool PassWaitTimeRequest(eRequestType type, int64_t uniqueKey);
   std::map<eRequestType, LocalItems>& GetRequestItems();
+  // The visited home's local request lists (set by the visit while a friend's home shows).
+  static inline std::function<std::map<eRequestType, LocalItems>*()> LocalVisitedRequests;
   bool CheckIsUpdateNow() const;
 
   // The board object.

@@ -12,7 +12,9 @@
 #include "network/messages/shop_messages.h"
 #include "offline/qm_db_trade.h"
 #include "player_fixture.h"
+#include "context/trade/qm_trade_local_files.h"
 #include "context/trade/qm_trade_ports.h"
+#include "foundation/debug/qm_debug.h"
 #include "runtime/base/clock.h"
 
 namespace player_test {
@@ -381,4 +383,169 @@ TEST_F(ShopTest, LuckyBoxDetailAffordabilityTicketsAndFreeDraws) {
 }
 
 }  // namespace
+
+// The local mode's tag store: the file's record keyed by player id, marks kept without any
+// etc-data write, tabs 101-104 lighting the menu's button.
+class ShopLocalTest : public ShopTest {
+ protected:
+  void SetUp() override {
+    ShopTest::SetUp();
+    QmNetwork::Kind = eQmNetworkKind::Client;
+    QmTradeLocalFiles::Load = [this](const std::string& name) -> std::optional<std::string> {
+      loads_.push_back(name);
+      auto found = files_.find(name);
+      if (found == files_.end()) return std::nullopt;
+      return found->second;
+    };
+    QmTradeLocalFiles::Save = [this](const std::string& name, const std::string& json) {
+      files_[name] = json;
+      return true;
+    };
+  }
+  void TearDown() override {
+    QmTradeLocalFiles::Reset();
+    QmDebug::Reset();
+    ShopTest::TearDown();
+  }
+  std::map<std::string, std::string> files_;
+  std::vector<std::string> loads_;
+};
+
+TEST_F(ShopLocalTest, MarksKeyedByPlayerWithoutEtcWrites) {
+  // Another player's marks in the file: this player (no id yet) has no tag map.
+  files_[QmTradeLocalFiles::FILE_SHOPTAGCHECKINFO] =
+      R"({"NewTagInfos":{"P1":{"101":true,"x":true}},"ShopItemByTabInfos":{"P1":{"101":{"500":500}}},)"
+      R"("PrevDisCountInfos":{"P1":{"10":20}}})";
+  ShopTagCheckInfo& store = ShopTagCheckInfo::Local();
+  EXPECT_EQ(loads_, std::vector<std::string>{"LocalShopTagCheckInfo.json"});
+  EXPECT_TRUE(store.NewTagInfos.at("P1").at(101));
+  EXPECT_EQ(store.NewTagInfos.at("P1").size(), 1u);  // the key that is no number is skipped
+  EXPECT_EQ(store.ShopItemByTabInfos.at("P1").at(101), std::set<int32_t>{500});
+  EXPECT_EQ(store.PrevDisCountInfos.at("P1").at(10), 20);
+  EXPECT_FALSE(store.IsNewTagByTab(101));
+  EXPECT_FALSE(store.IsNewTagByShopTab());
+
+  user_->LevelInfo->SetUserLevel(5);
+  CDShop& shop = *CDShop::Get();
+  shop.SetShopItemInfo();
+  EXPECT_TRUE(store.IsNewTagByTab(101));
+  EXPECT_TRUE(CDMainMenu::Get()->IsNewShopTab());
+  EXPECT_TRUE(writes_.empty());
+  EXPECT_FALSE(shop.ShopTagCheck().IsNewTagByTab(101));  // the live store is not touched
+
+  shop.ChangeShopNewTagTab(101, false);
+  EXPECT_FALSE(shop.IsNewTreeTab());
+  shop.SetShopItemInfo();  // the same goods again: no new ids, no mark
+  EXPECT_FALSE(store.IsNewTagByTab(101));
+  store.SetTagValue(102, true);  // livestock lights the button in the local mode
+  EXPECT_TRUE(store.IsNewTagByShopTab());
+  store.SetTagValue(102, false);
+  store.SetTagValue(105, true);
+  EXPECT_FALSE(store.IsNewTagByShopTab());
+  EXPECT_TRUE(writes_.empty());
+  EXPECT_TRUE(store.NewTagInfos.at("P1").at(101));  // the other player's marks stay
+  EXPECT_EQ(files_.size(), 1u);                     // nothing written back
+}
+
+TEST_F(ShopLocalTest, MissingOrUnreadableFilesGiveEmptyRecords) {
+  for (const char* text : {"", "not json", "[1,2]", R"({"NewTagInfos":7,"ShopItemByTabInfos":{"":3}})"}) {
+    ShopTagCheckInfo record = ShopTagCheckInfo::FromJson(text);
+    EXPECT_TRUE(record.NewTagInfos.empty()) << text;
+    EXPECT_TRUE(record.ShopItemByTabInfos.empty()) << text;
+    KeywordLocalInfo keywords = KeywordLocalInfo::FromJson(text);
+    ASSERT_TRUE(keywords.CurrentKeywordList) << text;
+    EXPECT_TRUE(keywords.CurrentKeywordList->empty()) << text;
+  }
+  EXPECT_TRUE(ShopTagCheckInfo::Local().NewTagInfos.empty());  // no file
+  EXPECT_TRUE(KeywordLocalInfo::Market().CurrentKeywordList->empty());
+  QmTradeLocalFiles::Load = nullptr;  // no store installed
+  KeywordLocalInfo::ResetLocal();
+  EXPECT_TRUE(KeywordLocalInfo::Request().CurrentKeywordList->empty());
+}
+
+TEST_F(ShopLocalTest, ANewOrChangedDiscountMarksTheTabsSellingTheItem) {
+  user_->LevelInfo->SetUserLevel(5);
+  CDShop& shop = *CDShop::Get();
+  shop.SetShopItemInfo();  // tab 101 records goods 500-504, 540, 541, 560, 506
+  struct Case {
+    std::map<int32_t, int32_t> rates;
+    bool marked;
+  } cases[] = {
+      {{{10, 20}}, true},             // a new rate of an item sold on the tab
+      {{{10, 20}}, false},            // the same rates again
+      {{{10, 20}, {99, 5}}, false},   // a new rate of an item no tab sells
+      {{{10, 30}, {99, 5}}, true},    // a changed rate
+      {{{99, 5}}, false},             // a rate that went marks nothing
+      {{{12, 10}, {99, 5}}, true},
+  };
+  ShopTagCheckInfo& store = ShopTagCheckInfo::Local();
+  for (const Case& c : cases) {
+    shop.ChangeShopNewTagTab(101, false);
+    shop.SetDisCountInfos(c.rates);
+    EXPECT_EQ(store.IsNewTagByTab(101), c.marked) << c.rates.size() << " " << c.rates.begin()->second;
+    EXPECT_EQ(store.PrevDisCountInfos.at(""), c.rates);
+  }
+  EXPECT_TRUE(writes_.empty());
+
+  QmNetwork::Kind = eQmNetworkKind::None;  // the live mode keeps no rates
+  shop.ChangeShopNewTagTab(101, false);
+  shop.SetDisCountInfos({{10, 50}});
+  EXPECT_EQ(store.PrevDisCountInfos.at(""), (std::map<int32_t, int32_t>{{12, 10}, {99, 5}}));
+}
+
+TEST_F(ShopLocalTest, KeywordsNewestFirstCappedAtSixAndARepeatMovedToTheFront) {
+  KeywordLocalInfo record;
+  for (const char* word : {"a", "b", "c", "d", "e", "f", "g"}) EXPECT_TRUE(record.AddKeyword(word));
+  EXPECT_EQ(*record.CurrentKeywordList, (std::vector<std::string>{"g", "f", "e", "d", "c", "b"}));
+  EXPECT_TRUE(record.AddKeyword("d"));
+  EXPECT_EQ(*record.CurrentKeywordList, (std::vector<std::string>{"d", "g", "f", "e", "c", "b"}));
+  record.CurrentKeywordList.reset();
+  EXPECT_FALSE(record.AddKeyword("x"));
+
+  // The request board's record: read from its file, saved after every change.
+  files_[QmTradeLocalFiles::FILE_REQUESTKEYWORDINFO] = R"({"CurrentKeywordList":["lamp","chair"]})";
+  EXPECT_FALSE(KeywordLocalInfo::AddRequestKeyword(""));
+  EXPECT_TRUE(KeywordLocalInfo::AddRequestKeyword("chair"));
+  EXPECT_EQ(*KeywordLocalInfo::Request().CurrentKeywordList, (std::vector<std::string>{"chair", "lamp"}));
+  EXPECT_EQ(files_[QmTradeLocalFiles::FILE_REQUESTKEYWORDINFO], R"({"CurrentKeywordList":["chair","lamp"]})");
+  EXPECT_TRUE(KeywordLocalInfo::AddMarketKeyword("rose"));
+  KeywordLocalInfo::ResetLocal();  // the next run reads what was saved
+  EXPECT_EQ(*KeywordLocalInfo::Market().CurrentKeywordList, std::vector<std::string>{"rose"});
+  EXPECT_EQ(KeywordLocalInfo::Request().CurrentKeywordList->front(), "chair");
+}
+
+TEST_F(ShopLocalTest, NpcShopStateChangesGoToTheDebugLogUnderItsBit) {
+  std::vector<std::string> lines;
+  QmTradeLocalFiles::WriteDebugLog = [&](const std::string& line) { lines.push_back(line); };
+  QmDBShopNpc record;
+  record.ShopNpcGoodsList = std::make_shared<std::map<int32_t, std::shared_ptr<QmDBShopNpcItem>>>();
+  auto waiting = std::make_shared<QmDBShopNpcItem>();
+  waiting->ShopGoodsID = 3;
+  waiting->ShopNpcItemState = 2;
+  waiting->StockEndTime = clock_->UtcNow().AddSeconds(10);
+  (*record.ShopNpcGoodsList)[3] = waiting;
+  CDShopNpc& shop = *CDShopNpc::Get();
+  UserNpcShopItem item;
+  item.shopId = 1;
+  for (bool bit : {false, true}) {
+    QmDebug::Reset();
+    QmDebug::SetForceDrawMask(bit ? eQmDebug::ByTamsel : eQmDebug::Network);
+    lines.clear();
+    shop.SetByDB(&record);
+    CDShopNpcItem& goods = **shop.ShopNpcGoods->Find(3);
+    goods.CheckGoodsState();  // still waiting: no change
+    goods.AdjustTimer(20.0);  // the wait runs out while no row watches it
+    goods.CheckGoodsState();
+    EXPECT_EQ(goods.ShopNpcItemState, eShopNpcItemState::AvailablePurchase);
+    EXPECT_FALSE(shop.SetGoodsByInvalidStockTime(99, &item, clock_->UtcNow()));
+    if (!bit) {
+      EXPECT_TRUE(lines.empty());
+      continue;
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "OnSpawnedDrawItem ChangedState WaitStock -> AvailablePurchase 3 RemainSeconds:0",
+                         "After SetGoodsByInvalidStockTime NotContain ShopGoodsId 99"}));
+  }
+}
+
 }  // namespace player_test

@@ -18,6 +18,7 @@
 #include "network/messages/login_messages.h"
 #include "network/qm_net_random.h"
 #include "network/qm_request_etc_data.h"
+#include "offline/qm_db_friend.h"
 #include "offline/qm_db_trade.h"
 #include "requests/qm_request.h"
 #include "foundation/task/qm_task_group.h"
@@ -538,6 +539,74 @@ TEST_F(TradeTest, OfflineBoardKeepsOwnAndNpcRequestsWithTheirStoredWaits) {
   const int before = listRequests_;
   Frames(25, 0.1);  // the list refresh's time has come, and request 3's wait with no row watching
   EXPECT_EQ(listRequests_, before + 2);
+}
+
+TEST_F(TradeTest, OfflineBoardKeepsKnownFriendsRequestsAndShowsTheLocalListsInItsSlots) {
+  QmNetwork::Kind = eQmNetworkKind::Client;
+  QmServerConstants::Get()->SetREQUEST_WAIT_TIME_SECOND(600);
+  QmDBRequest record;
+  record.RequestItems = std::make_shared<std::map<int32_t, std::map<int64_t, std::shared_ptr<QmDBRequestItem>>>>();
+  auto add = [&](int32_t type, int64_t key, std::string user, int32_t state, int32_t itemId, int32_t count) {
+    auto item = std::make_shared<QmDBRequestItem>();
+    item->RequestType = type;
+    item->UniqueKey = key;
+    item->UserId = std::move(user);
+    item->RequestState = state;
+    item->RequestDataId = 31;  // the row asks 2 of item 7
+    item->ItemId = itemId;
+    item->ItemCount = count;
+    item->WaitEndTime = clock_->UtcNow().AddSeconds(300);
+    (*record.RequestItems)[type][key] = item;
+    return item;
+  };
+  add(2, 10, "ann", 2, 7, 1);
+  add(2, 11, "bob", 2, 7, 1);   // not a friend: dropped
+  add(3, 20, "", 2, 99, 50);    // the board takes item and count from the row
+  add(3, 21, "", 1, 7, 1);      // still waiting
+  auto ann = std::make_shared<QmFriendInfo>();
+  ann->UserId = "ann";
+  ann->NickName = "Ann";
+  CDRequest::FriendInfoDict friends{{"ann", ann}};
+  CDRequest& requests = *CDRequest::Get();
+  requests.SetByDB(&record, &friends);
+  ASSERT_EQ(requests.RequestItems[eRequestType::Friend].Count(), 1);
+  EXPECT_EQ((*requests.RequestItems[eRequestType::Friend].Find(10))->NickName(), "Ann");
+  EXPECT_NE((*requests.RequestItems[eRequestType::Npc].Find(20))->NpcRequestData, nullptr);
+  EXPECT_TRUE(requests.GetSquareRequests().empty());  // local friend items are room requests
+  EXPECT_TRUE(requests.IsPossibleGiveUpRequest());
+
+  user_->Inventory->AddStackItem(7, 3);
+  rt::GameObject* board = world_->Place("board", "Request");
+  std::vector<rt::GameObject*> slots = world_->AddSlots(board, 6);
+  requests.ChangeAnimObject();
+  const std::vector<std::string> own = {"so_state03_stand01", "so_state03_stand01", "so_state04_stand01",
+                                        "so_state01_stand01", "so_state01_stand01", "so_state01_stand01"};
+  for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(world_->animation[slots[i]], own[i]) << i;
+
+  // New items: types 1 and 2 as player items, 3 with its row, others none.
+  QmDBRequestItem extra;
+  extra.UniqueKey = 30;
+  for (int32_t type : {1, 2, 3, 4}) {
+    extra.RequestType = type;
+    requests.AddNewRequestItem(extra);
+  }
+  EXPECT_EQ(requests.RequestItems[eRequestType::Me].Count(), 1);
+  EXPECT_EQ(requests.RequestItems[eRequestType::Friend].Count(), 2);
+  EXPECT_EQ(requests.RequestItems[eRequestType::Npc].Count(), 3);
+  EXPECT_EQ(requests.RequestItems.count(static_cast<eRequestType>(4)), 0u);
+
+  // In a friend's home the visited home's friend items show, no NPC requests.
+  std::map<eRequestType, CDRequest::LocalItems> visited;
+  auto waiting = std::make_shared<CDRequestItem>(*add(2, 40, "ann", 1, 7, 1));
+  visited[eRequestType::Friend].Set(40, waiting);
+  visited[eRequestType::Npc].Set(41, std::make_shared<CDRequestItem>(*add(3, 41, "", 2, 7, 1)));
+  CDRequest::LocalVisitedRequests = [&] { return &visited; };
+  world_->friendHome = true;
+  world_->animation.clear();
+  requests.ChangeAnimObject();
+  EXPECT_EQ(world_->animation[slots[0]], "so_state04_stand01");
+  for (size_t i = 1; i < slots.size(); ++i) EXPECT_EQ(world_->animation[slots[i]], "so_state01_stand01") << i;
+  CDRequest::LocalVisitedRequests = nullptr;
 }
 
 TEST_F(TradeTest, CaptchaIsDrawnOncePerPassedPurchaseAndMatchedExactly) {

@@ -1,0 +1,104 @@
+#include "context/trade/qm_trade_local_files.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/ov_json.h"
+
+std::optional<std::string> QmTradeLocalFiles::LoadText(const std::string& fileName) {
+  return Load ? Load(fileName) : std::nullopt;
+}
+
+bool QmTradeLocalFiles::SaveText(const std::string& fileName, const std::string& json) {
+  return Save && Save(fileName, json);
+}
+
+void QmTradeLocalFiles::DebugLog(const std::string& line) {
+  if (WriteDebugLog) WriteDebugLog(line);
+}
+
+void QmTradeLocalFiles::Reset() {
+  Load = nullptr;
+  Save = nullptr;
+  WriteDebugLog = nullptr;
+  KeywordLocalInfo::ResetLocal();
+}
+
+bool KeywordLocalInfo::AddKeyword(const std::string& keyword) {
+  if (!CurrentKeywordList) return false;
+  std::vector<std::string>& list = *CurrentKeywordList;
+  auto same = std::find(list.begin(), list.end(), keyword);
+  if (same != list.end()) list.erase(same);
+  if (list.size() >= MAX_KEYWORD_COUNT) list.pop_back();
+  list.insert(list.begin(), keyword);
+  return true;
+}
+
+KeywordLocalInfo KeywordLocalInfo::FromJson(const std::string& json) {
+  KeywordLocalInfo record;
+  OVDictionaryPtr fields = OVJson::JsonToDictionary(json);
+  const OVValue* list = fields ? fields->Find("CurrentKeywordList") : nullptr;
+  OVListPtr words = list ? list->AsList() : nullptr;
+  if (!words) return record;
+  for (const OVValue& word : *words)
+    if (const std::string* text = word.AsString()) record.CurrentKeywordList->push_back(*text);
+  // A hand-edited file may hold more than the list keeps.
+  if (record.CurrentKeywordList->size() > MAX_KEYWORD_COUNT) record.CurrentKeywordList->resize(MAX_KEYWORD_COUNT);
+  return record;
+}
+
+std::string KeywordLocalInfo::ToJson() const {
+  OVListPtr list = std::make_shared<OVList>();
+  if (CurrentKeywordList)
+    for (const std::string& word : *CurrentKeywordList) list->push_back(OVValue(word));
+  OVDictionaryPtr record = std::make_shared<OVDictionary>();
+  record->Set("CurrentKeywordList", OVValue(list));
+  return OVJson::Write(OVValue(record)).value_or("{}");
+}
+
+namespace {
+
+std::unique_ptr<KeywordLocalInfo>& MarketSlot() {
+  static std::unique_ptr<KeywordLocalInfo> slot;
+  return slot;
+}
+std::unique_ptr<KeywordLocalInfo>& RequestSlot() {
+  static std::unique_ptr<KeywordLocalInfo> slot;
+  return slot;
+}
+
+KeywordLocalInfo& LoadInto(std::unique_ptr<KeywordLocalInfo>& slot, const char* fileName) {
+  if (!slot) {
+    std::optional<std::string> json = QmTradeLocalFiles::LoadText(fileName);
+    slot = std::make_unique<KeywordLocalInfo>(json ? KeywordLocalInfo::FromJson(*json) : KeywordLocalInfo());
+  }
+  return *slot;
+}
+
+}  // namespace
+
+KeywordLocalInfo& KeywordLocalInfo::Market() { return LoadInto(MarketSlot(), QmTradeLocalFiles::FILE_MARKETKEYWORDINFO); }
+KeywordLocalInfo& KeywordLocalInfo::Request() {
+  return LoadInto(RequestSlot(), QmTradeLocalFiles::FILE_REQUESTKEYWORDINFO);
+}
+bool KeywordLocalInfo::SaveMarket() { return QmTradeLocalFiles::SaveText(QmTradeLocalFiles::FILE_MARKETKEYWORDINFO, Market().ToJson()); }
+bool KeywordLocalInfo::SaveRequest() {
+  return QmTradeLocalFiles::SaveText(QmTradeLocalFiles::FILE_REQUESTKEYWORDINFO, Request().ToJson());
+}
+
+bool KeywordLocalInfo::AddMarketKeyword(const std::string& keyword) {
+  if (keyword.empty() || !Market().AddKeyword(keyword)) return false;
+  SaveMarket();
+  return true;
+}
+
+bool KeywordLocalInfo::AddRequestKeyword(const std::string& keyword) {
+  if (keyword.empty() || !Request().AddKeyword(keyword)) return false;
+  SaveRequest();
+  return true;
+}
+
+void KeywordLocalInfo::ResetLocal() {
+  MarketSlot().reset();
+  RequestSlot().reset();
+}
