@@ -223,10 +223,24 @@ CDQuestCutScene* CDQuestCutScene::Get() { return QmContextSingleton<CDQuestCutSc
 
 CDQuestCutScene::CDQuestCutScene() = default;
 
+namespace {
+// The emotion icon of slot 0 to 5.
+void SetEmotionAt(CDQuestCutScene& scene, size_t slot, std::optional<std::string> icon) {
+  switch (slot) {
+    case 0: scene.SetEmotion0(std::move(icon)); break;
+    case 1: scene.SetEmotion1(std::move(icon)); break;
+    case 2: scene.SetEmotion2(std::move(icon)); break;
+    case 3: scene.SetEmotion3(std::move(icon)); break;
+    case 4: scene.SetEmotion4(std::move(icon)); break;
+    case 5: scene.SetEmotion5(std::move(icon)); break;
+    default: break;
+  }
+}
+constexpr size_t kEmotionSlots = 6;
+}  // namespace
+
 void CDQuestCutScene::Init() {
-  for (auto set : {&CDQuestCutScene::SetEmotion0, &CDQuestCutScene::SetEmotion1, &CDQuestCutScene::SetEmotion2,
-                   &CDQuestCutScene::SetEmotion3, &CDQuestCutScene::SetEmotion4, &CDQuestCutScene::SetEmotion5})
-    (this->*set)("");
+  for (size_t slot = 0; slot < kEmotionSlots; ++slot) SetEmotionAt(*this, slot, std::string());
   Npc0.SetIsVisible(false);
   Npc1.SetIsVisible(false);
   Npc2.SetIsVisible(false);
@@ -234,9 +248,5 @@ void CDQuestCutScene::Init() {
 
 void CDQuestCutScene::SetScene(const std::vector<int32_t>& avatarList, const std::vector<std::string>& icons) {
   SetIsShowMyAvata(avatarList.empty() || avatarList.front() != 100);
-  using Setter = void (CDQuestCutScene::*)(std::optional<std::string>);
-  static constexpr Setter setters[6] = {&CDQuestCutScene::SetEmotion0, &CDQuestCutScene::SetEmotion1,
-                                        &CDQuestCutScene::SetEmotion2, &CDQuestCutScene::SetEmotion3,
-                                        &CDQuestCutScene::SetEmotion4, &CDQuestCutScene::SetEmotion5};
-  for (size_t i = 0; i < icons.size() && i < 6; ++i) (this->*setters[i])(icons[i]);
+  for (size_t i = 0; i < icons.size() && i < kEmotionSlots; ++i) SetEmotionAt(*this, i, icons[i]);
 }

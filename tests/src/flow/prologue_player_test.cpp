@@ -110,9 +110,11 @@ TEST_F(ProloguePlayerTest, ATouchBlockIsMeasuredInGameTimeAndEitherEventMovesABo
   // Both flags: the animation's end comes first.
   h_.Step(70, 1.0 / 60);
   EXPECT_EQ(mgr->CurrentStep(), 2);
-  // After the last step nothing plays and the status stays.
+  // After the last step nothing plays and the status stays (the story may already have gone
+  // with its home load).
+  rt::Ref<QmPrologueMgr> story(mgr);
   h_.Step(60, 0.1);
-  EXPECT_FALSE(mgr->HasCurrentStep());
+  EXPECT_TRUE(!story.Get() || !story->HasCurrentStep());
   EXPECT_EQ(status_->CurrentStatus(), S::Prologue);
 }
 
@@ -178,13 +180,15 @@ TEST_P(ProloguePlayerNoLoadingStepTest, TheHomeIsLoadedAllTheSame) {
   int homeLoads = 0;
   rt::SceneManager::RegisterScene("MainRoom", [&](rt::Scene) { ++homeLoads; });
   QmPrologueMgr* mgr = Story({{1, kAnimEnd}, {1, kAnimEnd}}, 99);
+  rt::Ref<QmPrologueMgr> story(mgr);  // the story removes itself once the home is loaded
   Play();
   if (GetParam()) {
     mgr->PlayLoadingHome();
+    EXPECT_TRUE(mgr->IsHomeLoadStarted());
   } else {
     h_.Step(30, 0.1);
+    EXPECT_TRUE(!story.Get() || story->IsHomeLoadStarted());
   }
-  EXPECT_TRUE(mgr->IsHomeLoadStarted());
   for (int i = 0; i < 300 && homeLoads == 0; ++i) h_.Step(1, 0.1);
   EXPECT_EQ(homeLoads, 1) << "the home scene was loaded";
   for (int i = 0; i < 30 && QmPrologueMgr::IsInstancing(); ++i) h_.Step(1, 0.1);
