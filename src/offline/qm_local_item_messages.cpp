@@ -23,5 +23,5 @@ RT_RECORD(RES_CONTINUORUS_GOODS_BUY, Res_Base, RT_FIELD(InventoryModifiedInfo), 
 RT_RECORD(RES_SETGOODS_BUY, Res_Base, RT_FIELD(InventoryModifiedInfo), RT_FIELD(PriceDict))
 RT_RECORD(RES_SEASONGOODS_BUY, Res_Base, RT_FIELD(InventoryModifiedInfo), RT_FIELD(PriceDict))
 #if QM_DEVELOPMENT_BUILD
-RT_RECORD(RES_CHEAT_COMMAND, Res_Base, RT_FIELD(cheatCommand), RT_FIELD(dbUser))
+RT_RECORD(RES_CHEAT_COMMAND, Res_Base, RT_FIELD(cheatCommand), RT_FIELD(dbUser), RT_FIELD(zoneOpenDic))
 #endif

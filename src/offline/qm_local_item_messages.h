@@ -101,5 +101,7 @@ struct RES_CHEAT_COMMAND : Res_Base {
   RT_DESCRIBED_VIRTUAL(RES_CHEAT_COMMAND);
   int32_t cheatCommand = 0;  // a value of the developer command list (QmCheatCommand::Command)
   QmDBUser dbUser;
+  // Zone opening: zone id -> the preset objects placed in it.
+  std::map<int32_t, std::vector<std::shared_ptr<QmDBFieldObject>>> zoneOpenDic;
 };
 #endif  // QM_DEVELOPMENT_BUILD

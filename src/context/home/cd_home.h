@@ -28,6 +28,7 @@ struct QmDBHome;
 struct QmDBRoomInfo;
 struct RES_FIELD_EDIT;
 struct RES_OPEN_ZONE;
+struct RES_CHEAT_COMMAND;
 struct RES_FARMING_HARVEST;
 struct RES_FARMING_SELECT;
 struct RES_FARMING_COMPLETE;
@@ -109,6 +110,10 @@ class CDHome : public rt::binding::Context {
   // The same from the local command replies (offline mode).
   void UpdateByFieldEdit(const RES_FIELD_EDIT& res);
   void UpdateByOpenZone(const RES_OPEN_ZONE& res);
+#if QM_DEVELOPMENT_BUILD
+  // The developer command's zone opening: each zone opens with its preset objects.
+  void UpdateByCheatZoneOpen(const RES_CHEAT_COMMAND& res);
+#endif
   void UpdateByFarmingHarvest(const RES_FARMING_HARVEST& res);
   void UpdateByFarmingSelect(const RES_FARMING_SELECT& res);
   void UpdateByFarmingComplete(const RES_FARMING_COMPLETE& res);

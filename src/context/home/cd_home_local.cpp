@@ -16,6 +16,7 @@
 #include "gamedata/world/farm_data.h"
 #include "network/qm_network.h"
 #include "network/qm_time_system.h"
+#include "offline/qm_local_item_messages.h"
 #include "offline/qm_db_farm.h"
 #include "offline/qm_db_home.h"
 #include "offline/qm_local_home_messages.h"
@@ -296,3 +297,10 @@ void CDHome::UpdateByRoomSwap(const RES_ROOM_SWAP& res) {
 }
 
 void CDInviteNPC::SetByDB(const QmDBInviteNPCFood* food) { InitTimer(food ? food->ReleaseCoolTime : 0); }
+
+#if QM_DEVELOPMENT_BUILD
+void CDHome::UpdateByCheatZoneOpen(const RES_CHEAT_COMMAND& res) {
+  for (const auto& [zoneId, objects] : res.zoneOpenDic)
+    if (auto field = GetFieldByZoneID(zoneId)) field->UpdateByOpenZone(zoneId, objects);
+}
+#endif

@@ -159,7 +159,10 @@ void CDUser::UpdateByCheat(const RES_CHEAT_COMMAND& res) {
     case Command::QuestAdd:
       Quest->SetByDB(dbUser.Quest.get());
       break;
-    default:  // zone opening waits for the home's local form
+    case Command::ZoneOpen:
+      Home->UpdateByCheatZoneOpen(res);
+      break;
+    default:  // GetActionPoint, SetShopNpcDayofWeek: nothing
       break;
   }
   LateUpdateInfo();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "context/cheat/qm_cheat_command.h"
 #include "context/context_neighbours.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_home.h"
@@ -311,6 +312,27 @@ TEST_F(HomeLocalTest, PlacedGoodsAndAnUpgradeResultMergeTheirFieldAndQueueItsSet
   EXPECT_EQ(queued, (std::vector<int32_t>{1, 1}));
   QmContextNeighbours::QueueSettingFieldLocal = nullptr;
 }
+
+#if QM_DEVELOPMENT_BUILD
+TEST_F(HomeLocalTest, TheDeveloperZoneOpeningOpensEachZoneWithItsPresetObjects) {
+  QmDBUser dbUser;
+  dbUser.Home = Home();
+  CDUser& user = NewLogin();
+  user.SetByDB(dbUser);
+  std::shared_ptr<CDField> field = user.Home->GetFieldByFieldID(1);
+  ASSERT_TRUE(field);
+  ASSERT_TRUE(field->ZoneDic.ContainsKey(35));
+  EXPECT_FALSE(field->GetZone(35, false)->IsOpened()) << "zone 35 of the table starts closed";
+  RES_CHEAT_COMMAND res;
+  res.cheatCommand = static_cast<int32_t>(QmCheatCommand::Command::ZoneOpen);
+  res.zoneOpenDic[35] = {Object(300, 5, 35)};
+  res.zoneOpenDic[999] = {Object(301, 5, 999)};  // no field has it: skipped
+  user.UpdateByCheat(res);
+  EXPECT_TRUE(field->GetZone(35, false)->IsOpened());
+  EXPECT_NE(user.Home->GetFieldObjectByFieldObjectUniqueKey(300), nullptr);
+  EXPECT_EQ(user.Home->GetFieldObjectByFieldObjectUniqueKey(301), nullptr);
+}
+#endif
 
 TEST_F(HomeLocalTest, TheLocalUserFillReachesTheHomeAndTheInvitation) {
   QmDBUser dbUser;
