@@ -58,18 +58,25 @@ void CDPetHouse::SetByDB(const UserInfo* info, const UserGameData* gameData) {
   UpdatePetHouseSlotCount();
 }
 
+// A pet just filled from a server or local record joins the house (or becomes the temporary one).
+void CDPetHouse::TakeNewPet(std::shared_ptr<CDPet> pet, bool isTemp) {
+  const bool equipped = pet->IsEquip();
+  const int64_t uid = pet->PetUid;
+  if (isTemp) {
+    SetTempPet(std::move(pet));
+  } else {
+    PetList.push_back(std::move(pet));
+  }
+  if (equipped) SetEquipPetUid(uid);
+  UpdatePetHouseSlotCount();
+  UpdateEquipPet();
+}
+
 bool CDPetHouse::AddPet(const UserPetInfo* record) {
   if (!record || GetPet(record->petUid)) return false;
   auto pet = std::make_shared<CDPet>();
   pet->SetByDB(*record);
-  if (record->isTemp) {
-    SetTempPet(pet);
-  } else {
-    PetList.push_back(pet);
-  }
-  if (pet->IsEquip()) SetEquipPetUid(pet->PetUid);
-  UpdatePetHouseSlotCount();
-  UpdateEquipPet();
+  TakeNewPet(std::move(pet), record->isTemp);
   return true;
 }
 
@@ -108,14 +115,7 @@ bool CDPetHouse::AddPet(const QmDBPet* record) {
   if (!record || GetPet(record->PetUid)) return false;
   auto pet = std::make_shared<CDPet>();
   pet->SetByDB(*record);
-  if (record->IsTemp) {
-    SetTempPet(pet);
-  } else {
-    PetList.push_back(pet);
-  }
-  if (pet->IsEquip()) SetEquipPetUid(pet->PetUid);
-  UpdatePetHouseSlotCount();
-  UpdateEquipPet();
+  TakeNewPet(std::move(pet), record->IsTemp);
   return true;
 }
 

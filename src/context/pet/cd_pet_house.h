@@ -90,6 +90,7 @@ class CDPetHouse : public rt::binding::Context {
   void UpdatePetTakePareHEState(const std::vector<int64_t>* uids, bool flag);
 
  private:
+  void TakeNewPet(std::shared_ptr<CDPet> pet, bool isTemp);
   int64_t mEquipPetUid = 0;
   std::shared_ptr<CDPet> mTempPet;
   std::vector<CDPetBuffItem> m_PetBuffItemList;

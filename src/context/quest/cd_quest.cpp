@@ -1,5 +1,7 @@
 #include "context/quest/cd_quest.h"
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -344,23 +346,30 @@ void CDQuest::SetQuestInfo(const UserQuest* record) {
   UpdateQuestState();
 }
 
+std::shared_ptr<CDQuestInfo> CDQuest::UpsertQuestInfo(int32_t questId, bool bUpdateAnim,
+                                                      const std::function<bool(CDQuestInfo&)>& fill) {
+  std::shared_ptr<CDQuestInfo> quest = GetQuestInfo(questId);
+  if (quest) {
+    fill(*quest);
+    if (quest->IsEnableComplete && bUpdateAnim) quest->bClearAnim = true;
+    return quest;
+  }
+  quest = std::make_shared<CDQuestInfo>();
+  if (bUpdateAnim) {
+    quest->bNewAnim = true;
+    quest->bClearAnim = false;
+  }
+  if (!fill(*quest)) return nullptr;  // a step without its row: the quest is not entered
+  m_QuestInfoDict.Set(questId, quest);
+  SpawnNewQuestNpc(*quest);
+  return quest;
+}
+
 void CDQuest::SetQuestInfo(const UserQuest* record, bool bUpdateAnim) {
   if (!record) return;
-  std::shared_ptr<CDQuestInfo> quest = GetQuestInfo(record->questId);
-  if (quest) {
-    quest->SetByDB(*record);
-    if (quest->IsEnableComplete && bUpdateAnim) quest->bClearAnim = true;
-  } else {
-    quest = std::make_shared<CDQuestInfo>();
-    if (bUpdateAnim) {
-      quest->bNewAnim = true;
-      quest->bClearAnim = false;
-    }
-    if (!quest->SetByDB(*record)) return;  // a step without its row: the quest is not entered
-    m_QuestInfoDict.Set(record->questId, quest);
-    SpawnNewQuestNpc(*quest);
-  }
-  if (!record->userQuestRewardExtras) return;
+  std::shared_ptr<CDQuestInfo> quest =
+      UpsertQuestInfo(record->questId, bUpdateAnim, [record](CDQuestInfo& q) { return q.SetByDB(*record); });
+  if (!quest || !record->userQuestRewardExtras) return;
   for (const auto& extra : *record->userQuestRewardExtras)
     if (extra) GroupFor(extra->rewExtraGroupId).SetByDB(extra.get(), quest);
 }
@@ -402,20 +411,9 @@ void CDQuest::SetQuestInfo(const LocalQuestMap& quests) {
 
 void CDQuest::SetQuestInfo(const QmDBQuestInfo* record, bool bUpdateAnim) {
   if (!record) return;
-  std::shared_ptr<CDQuestInfo> quest = GetQuestInfo(record->m_QuestId);
-  if (quest) {
-    quest->SetByDB(*record);
-    if (quest->IsEnableComplete && bUpdateAnim) quest->bClearAnim = true;
-  } else {
-    quest = std::make_shared<CDQuestInfo>();
-    if (bUpdateAnim) {
-      quest->bNewAnim = true;
-      quest->bClearAnim = false;
-    }
-    if (!quest->SetByDB(*record)) return;  // as the live form: a step without its row keeps it out
-    m_QuestInfoDict.Set(record->m_QuestId, quest);
-    SpawnNewQuestNpc(*quest);
-  }
+  std::shared_ptr<CDQuestInfo> quest =
+      UpsertQuestInfo(record->m_QuestId, bUpdateAnim, [record](CDQuestInfo& q) { return q.SetByDB(*record); });
+  if (!quest) return;
   if (const QmDBQuestRewardExtra* extra = record->m_QuestRewardExtra.get())
     GroupFor(extra->m_RewExtraGroupId).SetByDB(extra, quest);
 }

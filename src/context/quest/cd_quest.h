@@ -4,6 +4,7 @@
 // tags the home screen shows. The client counts only give-item and have-item steps itself (from
 // the inventory) and times the end of the current retention group.
 
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -171,6 +172,10 @@ class CDQuest : public CDTimer {
   bool IsQuestCleared(int32_t questId) const;
 
  private:
+  // The quest of that id filled again, or a new one filled and entered (none when its fill
+  // refuses: a step without its row).
+  std::shared_ptr<CDQuestInfo> UpsertQuestInfo(int32_t questId, bool bUpdateAnim,
+                                               const std::function<bool(CDQuestInfo&)>& fill);
   // A quest just entered in the log spawns its NPC once the home tutorial is done.
   static void SpawnNewQuestNpc(const CDQuestInfo& quest);
   CDQuestRewardExtra& GroupFor(int32_t groupId);
