@@ -4,7 +4,6 @@
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
-#include "context/trade/qm_trade_local_files.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
 #include "flow/patch/qm_patcher.h"
 #include "flow/qm_global_game_status_mgr.h"
@@ -67,12 +66,8 @@ bool QmFlowStart::Configure(const QmFlowStartOptions& options, std::string* erro
   QmStartPatch::SplashSeconds = options.splashSeconds;
   QmStartBase::RegisterScenes();
   QmRequest::Install();
-  // The shop marks' and keyword lists' local files are the local file store's.
-  QmTradeLocalFiles::Load = [](const std::string& name) { return QmGlobalLocalDBMgr::Get().LoadWrapped(name); };
-  QmTradeLocalFiles::Save = [](const std::string& name, const std::string& json) {
-    return QmGlobalLocalDBMgr::Get().SaveWrapped(name, json);
-  };
-  QmTradeLocalFiles::WriteDebugLog = [](const std::string& line) { rt::Debug::Log(line); };
+  // The shop marks', NPC-shop state's and keyword lists' local files are the local file store's.
+  QmGlobalLocalDBMgr::InstallTradeLocalFiles();
   return true;
 }
 

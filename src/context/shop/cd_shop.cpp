@@ -291,7 +291,15 @@ void CDShop::SettingSeasonOffInfos(const GetSeasonShopSetRes* response) {
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->SortIndex() < b->SortIndex(); });
 }
 
-std::optional<std::vector<SeasonOffShopInfoPtr>> CDShop::GetSeasonShopSetInfoData(Type_SetItemType kind) const {
+std::optional<std::vector<SeasonOffShopInfoPtr>> CDShop::GetSeasonShopSetInfoData(Type_SetItemType kind) {
+  if (m_SeasonOffInfoDict.empty() && QmNetwork::Kind == eQmNetworkKind::Client)
+    if (const QmNetGameData* data = QmNetGameData::Get())
+      if (const auto* rows = data->GetSeasonShopSetInfoData(Type_SetItemType::NONE)) {
+        for (const DBC_SeasonShopSetInfo* row : *rows)
+          if (row) m_SeasonOffInfoDict[row->SetItemType].push_back(std::make_shared<SeasonOffShopInfo>(nullptr, row));
+        for (auto& [k, list] : m_SeasonOffInfoDict)
+          std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->SortIndex() < b->SortIndex(); });
+      }
   if (kind != Type_SetItemType::NONE) {
     auto found = m_SeasonOffInfoDict.find(kind);
     if (found == m_SeasonOffInfoDict.end()) return std::nullopt;

@@ -170,7 +170,8 @@ class CDShop : public rt::binding::Context {
   std::shared_ptr<UserShopSetInfo> GetSetInfoByShopSetId(int32_t setId) const;
   const std::vector<std::shared_ptr<UserShopSetItem>>* GetSetGoodsByShopSetId(int32_t setId) const;
   void SettingSeasonOffInfos(const GetSeasonShopSetRes* response);
-  std::optional<std::vector<SeasonOffShopInfoPtr>> GetSeasonShopSetInfoData(Quenmar::GameData::Type_SetItemType kind) const;
+  // In the local mode, with no server sets held, first fills the sets from the table.
+  std::optional<std::vector<SeasonOffShopInfoPtr>> GetSeasonShopSetInfoData(Quenmar::GameData::Type_SetItemType kind);
   bool IsShowSeasonOffToggleTab() const { return m_SeasonOffInfoDict.size() > 1; }
 
  private:

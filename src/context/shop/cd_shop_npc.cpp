@@ -26,6 +26,7 @@
 #include "network/qm_server_constants.h"
 #include "network/qm_time_system.h"
 #include "offline/qm_db_trade.h"
+#include "platform/ov_json.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
 #include "runtime/base/number_format.h"
@@ -53,6 +54,17 @@ bool IsShopNpcWindowShown() {
 }
 
 bool Live() { return QmNetwork::Kind == eQmNetworkKind::Orvik; }
+bool Local() { return QmNetwork::Kind == eQmNetworkKind::Client; }
+
+// The mode's store: the local file's record in the local mode, else the etc-data one.
+void StoreAddNewRefresh() {
+  if (Local()) ShopNpcLocalInfo::Local().AddNewRefresh();
+  else CDShopNpc::Get()->ShopNpcEtcData().AddNewRefresh();
+}
+void StoreAddNewShopNpc(int32_t goodsId) {
+  if (Local()) ShopNpcLocalInfo::Local().AddNewShopNpc(goodsId);
+  else CDShopNpc::Get()->ShopNpcEtcData().AddNewShopNpc(goodsId);
+}
 
 double WaitLeft(int64_t prevBuyTime, int32_t stockTime, rt::DateTime serverTime) {
   const rt::DateTime end = QmUtil::UnixTimeStampToDateTime(prevBuyTime).AddSeconds(stockTime);
@@ -159,7 +171,7 @@ void CDShopNpcItem::FuncStockEndTime() {
     shop->ShopNpcEtcData().IsSetEtcData = true;
   }
   if (!IsShopNpcWindowShown()) {
-    shop->ShopNpcEtcData().AddNewShopNpc(m_ShopGoodsID);
+    StoreAddNewShopNpc(m_ShopGoodsID);
     shop->SetNewGoodsStocked(true);
   }
 }
@@ -272,23 +284,33 @@ void ShopNpcEtcInfo::ClearShopNpcEtc() {
   QmTradeNeighbours::WriteEtcData(eEtcDataType::ShopNpcItems, "IsRefreshInfo", "0");
 }
 
-bool ShopNpcEtcInfo::IsNewShopNpc() {
-  if (IsRefreshInfo) return true;
+namespace {
+
+// Both stores: goods whose wait has ended join the new goods; with none, the shop's goods are
+// filled from the remembered buy times.
+bool NewGoodsFrom(const std::map<int32_t, int64_t>& prev, std::set<int32_t>& fresh) {
   proto::List<proto::Obj<UserNpcShopItem>> list;
   list.emplace();
   const rt::DateTime serverTime = QmNetwork::PacketRecvServerTime;
-  for (const auto& [id, time] : PrevShopNpcGoods) {
+  for (const auto& [id, time] : prev) {
     auto item = std::make_shared<UserNpcShopItem>();
     item->shopId = id;
     item->prevBuyTime = time;
     list->push_back(item);
     if (time == 0) continue;
     const DBC_ShopGoods* row = DBC_ShopGoods::GetData(id, false);
-    if (row && WaitLeft(time, row->StockTime(), serverTime) <= 0) NewShopNpcGoods.insert(id);
+    if (row && WaitLeft(time, row->StockTime(), serverTime) <= 0) fresh.insert(id);
   }
-  if (!NewShopNpcGoods.empty()) return true;
+  if (!fresh.empty()) return true;
   CDShopNpc::Get()->SetShopNpcGoods(list, serverTime);
   return false;
+}
+
+}  // namespace
+
+bool ShopNpcEtcInfo::IsNewShopNpc() {
+  if (IsRefreshInfo) return true;
+  return NewGoodsFrom(PrevShopNpcGoods, NewShopNpcGoods);
 }
 
 void ShopNpcEtcInfo::SetShopNpcBuyTime(int32_t boughtGoodsId, int32_t newGoodsId, int64_t buyTime) {
@@ -306,6 +328,115 @@ void ShopNpcEtcInfo::StockEndGoods(int32_t goodsId) {
   auto found = PrevShopNpcGoods.find(goodsId);
   if (found != PrevShopNpcGoods.end()) found->second = 0;
 }
+
+// ---- ShopNpcLocalInfo ----
+
+std::string ShopNpcLocalInfo::PlayerId() {
+  return QmNetwork::IsInstancing() ? QmNetwork::Get()->UserID() : std::string();
+}
+
+bool ShopNpcLocalInfo::IsNewShopNpc() {
+  const std::string player = PlayerId();
+  if (IsRefreshInfo.count(player)) return true;
+  auto prev = PrevShopNpcGoods.find(player);
+  if (prev == PrevShopNpcGoods.end()) return false;
+  return NewGoodsFrom(prev->second, NewShopNpcGoods[player]);
+}
+
+void ShopNpcLocalInfo::ClearShopNpcLocal(bool withGoods) {
+  const std::string player = PlayerId();
+  IsRefreshInfo.erase(player);
+  NewShopNpcGoods.erase(player);
+  if (withGoods) PrevShopNpcGoods.erase(player);
+}
+
+namespace {
+
+// Player id -> its member object; a player whose value is no object is skipped.
+template <typename Each>
+void ReadPlayers(const OVDictionary& fields, const char* name, Each each) {
+  const OVValue* member = fields.Find(name);
+  OVDictionaryPtr players = member ? member->AsDictionary() : nullptr;
+  if (!players) return;
+  for (const auto& [player, value] : *players) each(player, value);
+}
+
+std::optional<int64_t> ReadInt64(const OVValue& value) {
+  if (const int64_t* wide = value.AsInt64()) return *wide;
+  if (const int32_t* narrow = value.AsInt32()) return *narrow;
+  return std::nullopt;
+}
+
+std::unique_ptr<ShopNpcLocalInfo>& NpcLocalSlot() {
+  static std::unique_ptr<ShopNpcLocalInfo> slot;
+  return slot;
+}
+
+}  // namespace
+
+ShopNpcLocalInfo ShopNpcLocalInfo::FromJson(const std::string& json) {
+  ShopNpcLocalInfo record;
+  OVDictionaryPtr fields = OVJson::JsonToDictionary(json);
+  if (!fields) return record;
+  ReadPlayers(*fields, "PrevShopNpcGoods", [&](const std::string& player, const OVValue& value) {
+    OVDictionaryPtr goods = value.AsDictionary();
+    if (!goods) return;
+    auto& into = record.PrevShopNpcGoods[player];
+    for (const auto& [key, time] : *goods) {
+      std::optional<int32_t> id = rt::ParseInt32(key);
+      std::optional<int64_t> at = ReadInt64(time);
+      if (id && at) into[*id] = *at;
+    }
+  });
+  ReadPlayers(*fields, "NewShopNpcGoods", [&](const std::string& player, const OVValue& value) {
+    OVDictionaryPtr goods = value.AsDictionary();
+    if (!goods) return;
+    auto& into = record.NewShopNpcGoods[player];
+    for (const auto& [key, flag] : *goods)
+      if (std::optional<int32_t> id = rt::ParseInt32(key)) into.insert(*id);
+  });
+  ReadPlayers(*fields, "IsRefreshInfo", [&](const std::string& player, const OVValue& value) {
+    if (const bool* flag = value.AsBool()) record.IsRefreshInfo[player] = *flag;
+  });
+  return record;
+}
+
+std::string ShopNpcLocalInfo::ToJson() const {
+  auto prev = std::make_shared<OVDictionary>();
+  for (const auto& [player, goods] : PrevShopNpcGoods) {
+    auto byId = std::make_shared<OVDictionary>();
+    for (const auto& [id, time] : goods) byId->Set(std::to_string(id), OVValue(time));
+    prev->Set(player, OVValue(byId));
+  }
+  auto fresh = std::make_shared<OVDictionary>();
+  for (const auto& [player, goods] : NewShopNpcGoods) {
+    auto byId = std::make_shared<OVDictionary>();
+    for (int32_t id : goods) byId->Set(std::to_string(id), OVValue(true));
+    fresh->Set(player, OVValue(byId));
+  }
+  auto refresh = std::make_shared<OVDictionary>();
+  for (const auto& [player, flag] : IsRefreshInfo) refresh->Set(player, OVValue(flag));
+  auto record = std::make_shared<OVDictionary>();
+  record->Set("PrevShopNpcGoods", OVValue(prev));
+  record->Set("NewShopNpcGoods", OVValue(fresh));
+  record->Set("IsRefreshInfo", OVValue(refresh));
+  return OVJson::Write(OVValue(record)).value_or("{}");
+}
+
+ShopNpcLocalInfo& ShopNpcLocalInfo::Local() {
+  std::unique_ptr<ShopNpcLocalInfo>& slot = NpcLocalSlot();
+  if (!slot) {
+    std::optional<std::string> json = QmTradeLocalFiles::LoadText(QmTradeLocalFiles::FILE_SHOPNPCLOCALINFO);
+    slot = std::make_unique<ShopNpcLocalInfo>(json ? FromJson(*json) : ShopNpcLocalInfo());
+  }
+  return *slot;
+}
+
+bool ShopNpcLocalInfo::SaveLocal() {
+  return QmTradeLocalFiles::SaveText(QmTradeLocalFiles::FILE_SHOPNPCLOCALINFO, Local().ToJson());
+}
+
+void ShopNpcLocalInfo::ResetLocal() { NpcLocalSlot().reset(); }
 
 // ---- CDShopNpc ----
 
@@ -345,7 +476,7 @@ void CDShopNpc::SetUpdateTime(rt::DateTime value) {
 
 void CDShopNpc::_GetShopNpc_GoodsList() {
   if (!IsShopNpcWindowShown()) {
-    ShopNpcEtcData().AddNewRefresh();
+    StoreAddNewRefresh();
     SetNewGoodsStocked(true);
   }
   if (QmTradeNeighbours::GetShopNpcGoodsList) QmTradeNeighbours::GetShopNpcGoodsList(false, false, true);
@@ -354,6 +485,15 @@ void CDShopNpc::_GetShopNpc_GoodsList() {
 ShopNpcEtcInfo& CDShopNpc::ShopNpcEtcData() {
   if (!m_ShopNpcEtcInfo) m_ShopNpcEtcInfo = std::make_unique<ShopNpcEtcInfo>();
   return *m_ShopNpcEtcInfo;
+}
+
+void CDShopNpc::ClearStoreMarks() {
+  if (Local()) {
+    ShopNpcLocalInfo::Local().ClearShopNpcLocal(false);
+    ShopNpcLocalInfo::SaveLocal();
+  } else {
+    ShopNpcEtcData().ClearShopNpcEtc();
+  }
 }
 
 void CDShopNpc::SetNewGoodsStocked(bool isNew) {
@@ -390,10 +530,11 @@ void CDShopNpc::SetShopNpcObject(bool isDailyReset) {
   SetUpdateTime(QmUtil::GetNextDailyResetTime(eStandardTime::Kst));
   IsNewGoodsStocked = isDailyReset;
   if (isDailyReset) {
-    ShopNpcEtcData().AddNewRefresh();
+    if (Local()) ShopNpcLocalInfo::Local().ClearShopNpcLocal(true);
+    StoreAddNewRefresh();
     return;
   }
-  IsNewGoodsStocked = ShopNpcEtcData().IsNewShopNpc();
+  IsNewGoodsStocked = Local() ? ShopNpcLocalInfo::Local().IsNewShopNpc() : ShopNpcEtcData().IsNewShopNpc();
   if (CDMainMenu* menu = CDMainMenu::Get()) menu->SetIsNewShopNpc(IsNewGoodsStocked);
 }
 
@@ -516,4 +657,7 @@ void CDShopNpc::SetShopNpcGoods(const QmDBShopNpc& record) {
     if (stored) ShopNpcGoods->TryAdd(key, std::make_shared<CDShopNpcItem>(*stored));
 }
 
-void ResetShopNpcSingletons() { QmContextSingleton<CDShopNpc>::Reset(); }
+void ResetShopNpcSingletons() {
+  QmContextSingleton<CDShopNpc>::Reset();
+  ShopNpcLocalInfo::ResetLocal();
+}

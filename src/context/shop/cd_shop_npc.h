@@ -101,6 +101,30 @@ class ShopNpcEtcInfo {
   void AddNewShopNpc(int32_t goodsId) { NewShopNpcGoods.insert(goodsId); }
 };
 
+// The local mode's NPC-shop state, each map keyed by player id: read from the local file
+// "LocalShopNpcLocalInfo.json" on first use, saved when the shop window opens. The refresh mark
+// is the presence of the player's key; no etc-data writes.
+class ShopNpcLocalInfo {
+ public:
+  std::map<std::string, std::map<int32_t, int64_t>> PrevShopNpcGoods;
+  std::map<std::string, std::set<int32_t>> NewShopNpcGoods;
+  std::map<std::string, bool> IsRefreshInfo;
+
+  void AddNewShopNpc(int32_t goodsId) { NewShopNpcGoods[PlayerId()].insert(goodsId); }
+  void AddNewRefresh() { IsRefreshInfo[PlayerId()] = true; }
+  // False when the player has no goods record; else as the live store's.
+  bool IsNewShopNpc();
+  // Drops the player's refresh mark and new goods, and with the flag the goods record too.
+  void ClearShopNpcLocal(bool withGoods);
+
+  static ShopNpcLocalInfo FromJson(const std::string& json);
+  std::string ToJson() const;
+  static ShopNpcLocalInfo& Local();
+  static bool SaveLocal();
+  static void ResetLocal();
+  static std::string PlayerId();
+};
+
 class CDShopNpc : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDShopNpc);
@@ -130,6 +154,8 @@ class CDShopNpc : public rt::binding::Context {
   void SetUpdateTime(rt::DateTime value);
   void _GetShopNpc_GoodsList();
   ShopNpcEtcInfo& ShopNpcEtcData();
+  // The shop window opened: the mode's store drops its marks (the local file is saved).
+  void ClearStoreMarks();
   void SetNewGoodsStocked(bool isNew);
   void SetShopNpcGoods(const proto::List<proto::Obj<UserNpcShopItem>>& items, rt::DateTime serverTime);
   bool IsChangePossibleNpcItem() const;

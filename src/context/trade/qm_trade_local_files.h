@@ -1,5 +1,6 @@
 #pragma once
-// The local mode's small files of the shop marks and the trade windows' keyword lists. They
+// The local mode's small files of the shop marks, the NPC shop's state and the trade windows'
+// keyword lists. They
 // belong to the game flow's local file store, which installs the file hooks; unset, no file
 // exists and nothing is saved. A missing or unreadable file gives an empty record.
 
@@ -14,6 +15,7 @@ class QmTradeLocalFiles {
   static constexpr const char* FILE_SHOPTAGCHECKINFO = "LocalShopTagCheckInfo.json";
   static constexpr const char* FILE_MARKETKEYWORDINFO = "LocalMarketKeywordInfo.json";
   static constexpr const char* FILE_REQUESTKEYWORDINFO = "LocalRequestKeywordInfo.json";
+  static constexpr const char* FILE_SHOPNPCLOCALINFO = "LocalShopNpcLocalInfo.json";
 
   // The record's JSON text out of its file (none when the file is missing or does not read).
   static inline std::function<std::optional<std::string>(const std::string& fileName)> Load;

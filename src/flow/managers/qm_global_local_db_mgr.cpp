@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "context/option/cd_game_option.h"
+#include "context/trade/qm_trade_local_files.h"
 #include "foundation/util/qm_util_crash.h"
 #include "foundation/util/qm_util_resources.h"
 #include "network/qm_network.h"
@@ -163,43 +164,10 @@ bool QmGlobalLocalDBMgr::SaveInviteInfo() {
   return SaveWrapped(FILE_INVITEINFO, OVJson::Write(OVValue(players)).value_or("{}"));
 }
 
-std::optional<std::vector<std::string>> QmGlobalLocalDBMgr::LoadKeywords(const std::string& fileName) {
-  auto json = LoadWrapped(fileName);
-  if (!json) return std::nullopt;
-  OVDictionaryPtr record = OVJson::JsonToDictionary(*json);
-  const OVValue* list = record ? record->Find("CurrentKeywordList") : nullptr;
-  if (!list || !list->AsList()) {
-    KeepAside(PathOf(fileName), "no keyword list");
-    return std::nullopt;
-  }
-  std::vector<std::string> words;
-  for (const OVValue& word : *list->AsList())
-    if (word.AsString()) words.push_back(*word.AsString());
-  return words;
-}
-
-bool QmGlobalLocalDBMgr::SaveKeywords(const std::string& fileName,
-                                      const std::vector<std::string>& words) {
-  OVListPtr list = std::make_shared<OVList>();
-  for (const auto& word : words) list->push_back(OVValue(word));
-  OVDictionaryPtr record = std::make_shared<OVDictionary>();
-  record->Set("CurrentKeywordList", OVValue(list));
-  return SaveWrapped(fileName, OVJson::Write(OVValue(record)).value_or("{}"));
-}
-
-std::vector<std::string>& QmGlobalLocalDBMgr::MarketKeywordLocal() {
-  if (!marketKeywords_) marketKeywords_ = LoadKeywords(FILE_MARKETKEYWORDINFO).value_or(std::vector<std::string>{});
-  return *marketKeywords_;
-}
-bool QmGlobalLocalDBMgr::SaveMarketKeywordLocalInfo() {
-  return SaveKeywords(FILE_MARKETKEYWORDINFO, MarketKeywordLocal());
-}
-std::vector<std::string>& QmGlobalLocalDBMgr::RequestKeywordLocal() {
-  if (!requestKeywords_) requestKeywords_ = LoadKeywords(FILE_REQUESTKEYWORDINFO).value_or(std::vector<std::string>{});
-  return *requestKeywords_;
-}
-bool QmGlobalLocalDBMgr::SaveRequestKeywordLocalInfo() {
-  return SaveKeywords(FILE_REQUESTKEYWORDINFO, RequestKeywordLocal());
+void QmGlobalLocalDBMgr::InstallTradeLocalFiles() {
+  QmTradeLocalFiles::Load = [](const std::string& name) { return Get().LoadWrapped(name); };
+  QmTradeLocalFiles::Save = [](const std::string& name, const std::string& json) { return Get().SaveWrapped(name, json); };
+  QmTradeLocalFiles::WriteDebugLog = [](const std::string& line) { rt::Debug::Log(line); };
 }
 
 // ---- Blocked words ----

@@ -29,8 +29,6 @@ class QmGlobalLocalDBMgr {
 
   static constexpr const char* FILE_USERDATA = "LocalUserData.json";
   static constexpr const char* FILE_INVITEINFO = "LocalInviteInfo.json";
-  static constexpr const char* FILE_MARKETKEYWORDINFO = "LocalMarketKeywordInfo.json";
-  static constexpr const char* FILE_REQUESTKEYWORDINFO = "LocalRequestKeywordInfo.json";
   static constexpr const char* FILE_NGWORD = "NGwords.txt";
   static constexpr const char* DebugLogOptionFileName = "DebugLogOption.json";
 
@@ -46,13 +44,13 @@ class QmGlobalLocalDBMgr {
   std::string& UserDBJson() { return userDbJson_; }
 
   // ---- Records ----
+  // The trade contexts' files (shop marks, NPC-shop state, keywords) are theirs
+  // (context/trade/qm_trade_local_files.h); this installs their hooks over LoadWrapped and
+  // SaveWrapped, and their debug lines to the engine log until a local debug-log file exists.
+  static void InstallTradeLocalFiles();
   // Player id -> friend id -> invitation time (ms since 1970 UTC).
   std::map<std::string, std::map<std::string, int64_t>>& InviteInfos();
   bool SaveInviteInfo();
-  std::vector<std::string>& MarketKeywordLocal();
-  bool SaveMarketKeywordLocalInfo();
-  std::vector<std::string>& RequestKeywordLocal();
-  bool SaveRequestKeywordLocalInfo();
 
   // ---- Blocked words ----
   std::optional<std::string> LoadNGWords();
@@ -80,14 +78,10 @@ class QmGlobalLocalDBMgr {
 
  private:
   QmGlobalLocalDBMgr() = default;
-  std::optional<std::vector<std::string>> LoadKeywords(const std::string& fileName);
-  bool SaveKeywords(const std::string& fileName, const std::vector<std::string>& words);
 
   bool isLoadedConfig_ = false;
   std::string userDbJson_ = "{\"Datas\":{}}";
   std::optional<std::map<std::string, std::map<std::string, int64_t>>> invites_;
-  std::optional<std::vector<std::string>> marketKeywords_;
-  std::optional<std::vector<std::string>> requestKeywords_;
   std::vector<std::string> corrupt_;
   std::function<void(const std::string&)> reporter_;
 };

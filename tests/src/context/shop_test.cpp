@@ -47,7 +47,9 @@ constexpr const char* kRows =
     " (3, 3, 160, 3, 0, 3600, 10, NULL), (4, 3, 160, 1, 0, 0, 10, NULL);"
     "INSERT INTO GameString (String_ID, Name_Jpn) VALUES (1140, '{0} sure'), (1141, 'every {0} h'),"
     " (1195, '{0} / {1} points');"
-    "INSERT INTO MessageBox (String_ID, Name_Jpn) VALUES (7207, 'use {0}');";
+    "INSERT INTO MessageBox (String_ID, Name_Jpn) VALUES (7207, 'use {0}');"
+    "INSERT INTO SeasonShopSetInfo (SeasonSetId, SetItemType, Name_Jpn, SaleRate, IsTestData, IsShow, SortIndex)"
+    " VALUES (70, 1, 'spring', 10, 0, 1, 3), (71, 2, 'garden', 20, 0, 1, 1), (72, 1, 'summer', 30, 0, 1, 2);";
 
 std::vector<int32_t> Ids(const CDShop::GoodsList* goods) {
   std::vector<int32_t> ids;
@@ -546,6 +548,121 @@ TEST_F(ShopLocalTest, NpcShopStateChangesGoToTheDebugLogUnderItsBit) {
                          "OnSpawnedDrawItem ChangedState WaitStock -> AvailablePurchase 3 RemainSeconds:0",
                          "After SetGoodsByInvalidStockTime NotContain ShopGoodsId 99"}));
   }
+}
+
+TEST_F(ShopLocalTest, SeasonOffSetsComeFromTheTableUntilTheServerNamesSome) {
+  auto ids = [](const std::optional<std::vector<SeasonOffShopInfoPtr>>& sets) {
+    std::vector<int32_t> out;
+    if (sets)
+      for (const auto& set : *sets) out.push_back(set->SeasonSetId());
+    return out;
+  };
+  CDShop& shop = *CDShop::Get();
+  EXPECT_EQ(ids(shop.GetSeasonShopSetInfoData(Type_SetItemType::AVATAR)), (std::vector<int32_t>{72, 70}));
+  auto all = shop.GetSeasonShopSetInfoData(Type_SetItemType::NONE);
+  EXPECT_EQ(ids(all), (std::vector<int32_t>{71, 72, 70}));
+  ASSERT_TRUE(all);
+  EXPECT_EQ((*all)[0]->seasonShopSet, nullptr);  // the row alone speaks
+  EXPECT_EQ((*all)[0]->Name(), "garden");
+  EXPECT_EQ((*all)[0]->SaleRate(), 20);
+  EXPECT_TRUE(shop.IsShowSeasonOffToggleTab());
+
+  // The server's sets replace the table's and are not topped up from it.
+  GetSeasonShopSetRes season;
+  auto set = std::make_shared<SeasonShopSet>();
+  set->seasonSetId = 70;
+  set->setItemType = 1;
+  set->saleRate = 50;
+  season.seasonShopSetList.emplace() = {set};
+  shop.SettingSeasonOffInfos(&season);
+  all = shop.GetSeasonShopSetInfoData(Type_SetItemType::NONE);
+  EXPECT_EQ(ids(all), std::vector<int32_t>{70});
+  EXPECT_EQ((*all)[0]->SaleRate(), 50);
+
+  // A rebuild of the tabs hands the sets to the local tag store as the season-off tab.
+  ResetShopSingletons();
+  user_->LevelInfo->SetUserLevel(5);
+  CDShop::Get()->CheckShopItemInfo();
+  EXPECT_EQ(ShopTagCheckInfo::Local().ShopItemByTabInfos.at("").at(107), (std::set<int32_t>{70, 71, 72}));
+  EXPECT_TRUE(ShopTagCheckInfo::Local().IsNewTagByTab(107));
+
+  // The live mode never fills from the table.
+  ResetShopSingletons();
+  QmNetwork::Kind = eQmNetworkKind::None;
+  EXPECT_FALSE(CDShop::Get()->GetSeasonShopSetInfoData(Type_SetItemType::NONE));
+  EXPECT_TRUE(writes_.empty());
+}
+
+// Goods 1 and 3 wait an hour after a purchase; the clock reads 1777604400000 ms.
+constexpr int64_t kNowMs = 1777604400000;
+
+TEST_F(ShopLocalTest, NpcShopLocalStateIsKeptPerPlayerInItsFile) {
+  files_[QmTradeLocalFiles::FILE_SHOPNPCLOCALINFO] =
+      R"({"PrevShopNpcGoods":{"P1":{"1":5},"":{"1":)" + std::to_string(kNowMs - 7200000) +
+      R"(,"3":)" + std::to_string(kNowMs - 600000) + R"(,"x":1}},"NewShopNpcGoods":{"P1":{"3":true}},)"
+      R"("IsRefreshInfo":{"P1":true}})";
+  QmNetwork::PacketRecvServerTime = clock_->UtcNow();
+  CDShopNpc& shop = *CDShopNpc::Get();
+  ShopNpcLocalInfo& store = ShopNpcLocalInfo::Local();
+  EXPECT_EQ(store.PrevShopNpcGoods.at("").size(), 2u);  // the bad key is skipped
+
+  // Login without a daily reset: goods 1's wait has ended while away.
+  shop.SetShopNpcObject(false);
+  EXPECT_TRUE(shop.IsNewGoodsStocked);
+  EXPECT_TRUE(CDMainMenu::Get()->IsNewShopNpc());
+  EXPECT_EQ(store.NewShopNpcGoods.at(""), std::set<int32_t>{1});
+  EXPECT_TRUE(shop.ShopNpcEtcData().NewShopNpcGoods.empty());
+
+  // The window opens: this player's marks go, the file is saved, the other player's stay.
+  files_.clear();
+  shop.ClearStoreMarks();
+  ShopNpcLocalInfo::ResetLocal();
+  ShopNpcLocalInfo& saved = ShopNpcLocalInfo::Local();
+  EXPECT_EQ(saved.NewShopNpcGoods.count(""), 0u);
+  EXPECT_EQ(saved.PrevShopNpcGoods.at("").size(), 2u);
+  EXPECT_EQ(saved.NewShopNpcGoods.at("P1"), std::set<int32_t>{3});
+  EXPECT_TRUE(saved.IsRefreshInfo.at("P1"));
+
+  // Nothing ended and no refresh: no mark, and the goods come from the remembered times.
+  saved.PrevShopNpcGoods[""].erase(1);
+  shop.SetShopNpcObject(false);
+  EXPECT_FALSE(shop.IsNewGoodsStocked);
+  EXPECT_FALSE(CDMainMenu::Get()->IsNewShopNpc());
+  ASSERT_TRUE(shop.ShopNpcGoods);
+  EXPECT_EQ((*shop.ShopNpcGoods->Find(3))->ShopNpcItemState, eShopNpcItemState::WaitStock);
+
+  // A wait that ends while the window is closed marks the goods in the local record.
+  (*shop.ShopNpcGoods->Find(3))->FuncStockEndTime();
+  EXPECT_EQ(saved.NewShopNpcGoods.at(""), std::set<int32_t>{3});
+
+  // A daily reset drops the player's goods record and leaves only the refresh mark.
+  shop.SetShopNpcObject(true);
+  EXPECT_TRUE(shop.IsNewGoodsStocked);
+  EXPECT_EQ(saved.PrevShopNpcGoods.count(""), 0u);
+  EXPECT_EQ(saved.NewShopNpcGoods.count(""), 0u);
+  EXPECT_TRUE(saved.IsNewShopNpc());
+  saved.ClearShopNpcLocal(false);
+  EXPECT_FALSE(saved.IsNewShopNpc());  // no goods record at all
+  EXPECT_TRUE(writes_.empty());
+  EXPECT_TRUE(replaced_.empty());
+  EXPECT_FALSE(shop.ShopNpcEtcData().IsRefreshInfo);
+}
+
+TEST_F(ShopLocalTest, NpcShopLocalFileThatDoesNotReadGivesAnEmptyRecord) {
+  for (const char* text : {"", "[]", R"({"PrevShopNpcGoods":{"":{"1":"soon"}},"IsRefreshInfo":{"":3}})"}) {
+    ShopNpcLocalInfo record = ShopNpcLocalInfo::FromJson(text);
+    EXPECT_TRUE(record.PrevShopNpcGoods.empty() || record.PrevShopNpcGoods.begin()->second.empty()) << text;
+    EXPECT_TRUE(record.IsRefreshInfo.empty()) << text;
+    EXPECT_FALSE(record.IsNewShopNpc()) << text;
+  }
+  ShopNpcLocalInfo record;
+  record.PrevShopNpcGoods["A"][2] = kNowMs;
+  record.NewShopNpcGoods["A"].insert(2);
+  record.IsRefreshInfo["B"] = true;
+  ShopNpcLocalInfo again = ShopNpcLocalInfo::FromJson(record.ToJson());
+  EXPECT_EQ(again.PrevShopNpcGoods, record.PrevShopNpcGoods);  // 64-bit times survive
+  EXPECT_EQ(again.NewShopNpcGoods, record.NewShopNpcGoods);
+  EXPECT_EQ(again.IsRefreshInfo, record.IsRefreshInfo);
 }
 
 }  // namespace player_test

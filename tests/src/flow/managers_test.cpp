@@ -8,6 +8,8 @@
 #include <map>
 
 #include "context/client_data.h"
+#include "context/shop/cd_shop_npc.h"
+#include "context/trade/qm_trade_local_files.h"
 #include "context/timer/cd_timer.h"
 #include "engine_harness.h"
 #include "engine_log_capture.h"
@@ -33,8 +35,11 @@ class ManagersTest : public ::testing::Test {
     QmGlobalLocalDBMgr::ResetForTests();
     QmUtil::ResetDocumentsPath();
     rt::Application::SetRoot(dir_.File("root"));
+    QmGlobalLocalDBMgr::InstallTradeLocalFiles();
   }
   void TearDown() override {
+    QmTradeLocalFiles::Reset();
+    ShopNpcLocalInfo::ResetLocal();
     QmGlobalLocalDBMgr::ResetForTests();
     QmGlobalTimeMgr::ResetForTests();
     QmGlobalUserMgr::ResetForTests();
@@ -61,10 +66,11 @@ TEST_F(ManagersTest, ADamagedFileIsKeptAsideReportedAndTheRecordStartsEmpty) {
   const std::vector<Case> cases = {
       {QmGlobalLocalDBMgr::FILE_INVITEINFO, "{\"userInfoDB_json\": \"{not json",
        [&] { return store.InviteInfos().empty(); }},
-      {QmGlobalLocalDBMgr::FILE_MARKETKEYWORDINFO, "[1, 2, 3]",
-       [&] { return store.MarketKeywordLocal().empty(); }},
-      {QmGlobalLocalDBMgr::FILE_REQUESTKEYWORDINFO, "{\"userInfoDB_json\": \"{\\\"Other\\\": 1}\"}",
-       [&] { return store.RequestKeywordLocal().empty(); }},
+      // The trade contexts' files read through the store.
+      {QmTradeLocalFiles::FILE_MARKETKEYWORDINFO, "[1, 2, 3]",
+       [&] { return KeywordLocalInfo::Market().CurrentKeywordList->empty(); }},
+      {QmTradeLocalFiles::FILE_SHOPNPCLOCALINFO, "{\"userInfoDB_json\": 5}",
+       [&] { return ShopNpcLocalInfo::Local().PrevShopNpcGoods.empty(); }},
       {QmGlobalLocalDBMgr::FILE_USERDATA, "\xff\xfe garbage",
        [&] { store.LoadConfig(); return store.UserDBJson() == "{\"Datas\":{}}"; }},
   };
@@ -85,13 +91,14 @@ TEST_F(ManagersTest, ADamagedFileIsKeptAsideReportedAndTheRecordStartsEmpty) {
 TEST_F(ManagersTest, RecordsSurviveASaveAndAReloadAndASecondDamageGetsItsOwnName) {
   auto& store = QmGlobalLocalDBMgr::Get();
   store.InviteInfos()["me"]["friend"] = 1700000000123;
-  store.MarketKeywordLocal() = {"lamp", "ランプ"};
+  ASSERT_TRUE(KeywordLocalInfo::AddMarketKeyword("ランプ"));
+  ASSERT_TRUE(KeywordLocalInfo::AddMarketKeyword("lamp"));
   ASSERT_TRUE(store.SaveInviteInfo());
-  ASSERT_TRUE(store.SaveMarketKeywordLocalInfo());
   QmGlobalLocalDBMgr::ResetForTests();
+  KeywordLocalInfo::ResetLocal();
   auto& again = QmGlobalLocalDBMgr::Get();
   EXPECT_EQ(again.InviteInfos()["me"]["friend"], 1700000000123);
-  EXPECT_EQ(again.MarketKeywordLocal(), (std::vector<std::string>{"lamp", "ランプ"}));
+  EXPECT_EQ(*KeywordLocalInfo::Market().CurrentKeywordList, (std::vector<std::string>{"lamp", "ランプ"}));
   // Two damaged files in a row keep both.
   for (int round = 1; round <= 2; ++round) {
     Write(QmGlobalLocalDBMgr::FILE_INVITEINFO, "broken " + std::to_string(round));
