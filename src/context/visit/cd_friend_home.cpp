@@ -8,6 +8,8 @@
 #include "context/home/cd_home.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
+#include "context/trade/cd_market.h"
+#include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
 #include "gamedata/pets_shops/market_expand_data.h"
 #include "network/messages/home_records.h"
@@ -16,12 +18,18 @@
 #include "network/messages/social_messages.h"
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
+#include "offline/qm_db_char.h"
 #include "offline/qm_db_friend.h"
+#include "offline/qm_db_home.h"
+#include "offline/qm_db_level.h"
+#include "offline/qm_db_profile.h"
+#include "offline/qm_db_trade.h"
 #include "runtime/base/members.h"
 
 using Quenmar::GameData::DBC_MarketExpandData;
 
-RT_RECORD(CDFriendHome, rt::binding::Context, RT_FIELD(Profile), RT_FIELD(Char), RT_FIELD(Home), RT_FIELD(LevelInfo))
+RT_RECORD(CDFriendHome, rt::binding::Context, RT_FIELD(Profile), RT_FIELD(Char), RT_FIELD(Home), RT_FIELD(LevelInfo),
+          RT_FIELD(Market))
 RT_RECORD(CDVisitInfo, rt::binding::Context, QM_BIND_FIELD(IsFriend), QM_BIND_FIELD(PrevUserID),
           QM_BIND_FIELD(NextUserID), QM_BIND_FIELD(IsPrevUserHeart), QM_BIND_FIELD(IsNextUserHeart),
           QM_BIND_FIELD(IsPrevEatFood), QM_BIND_FIELD(IsNextEatFood), QM_BIND_FIELD(MyHeartFull),
@@ -36,7 +44,8 @@ CDFriendHome::CDFriendHome()
     : Profile(std::make_shared<CDProfile>()),
       Char(std::make_shared<CDChar>()),
       Home(std::make_shared<CDHome>()),
-      LevelInfo(std::make_shared<CDLevelInfo>()) {}
+      LevelInfo(std::make_shared<CDLevelInfo>()),
+      Market(std::make_shared<CDMarket>()) {}
 
 void CDFriendHome::SetByDB(const VisitToOtherHomeRes& res) {
   const FriendInfo* info = res.info.get();
@@ -120,6 +129,42 @@ void CDFriendHome::UpdateBuySaleById(const std::string& saleId) {
 
 bool CDFriendHome::RemoveOrvikFriendRequest(const UserPlayerRequest* request) {
   return request && OrvikFriendRequests.erase(Text(request->id)) > 0;
+}
+
+// ---- Local offline mode
+
+void CDFriendHome::SetByDB(const QmDBProfile* profile, const QmDBChar* look, const QmDBHome* home,
+                           const QmDBLevelInfo* level, const QmDBMarket* market) {
+  Profile->SetByDB(profile);
+  Char->SetByDB(look);
+  Home->SetByDB(home);
+  LevelInfo->SetByDB(level);
+  Market->SetByDB(market);
+}
+
+void CDFriendHome::SetFriendRequest(std::shared_ptr<QmFriendInfo> info,
+                                    const std::map<int64_t, std::shared_ptr<QmDBRequestItem>>& records) {
+  VisitFriendInfo = std::move(info);
+  FriendRequests.clear();
+  auto& list = FriendRequests[eRequestType::Friend];
+  const std::string owner = Profile->UserID().value_or(std::string());
+  for (const auto& [key, record] : records) {
+    if (!record) continue;
+    // The record's own countdown is kept; owner, key and type are the visit's.
+    QmDBRequestItem visited = *record;
+    visited.UserId = owner;
+    visited.UniqueKey = key;
+    visited.RequestType = static_cast<int32_t>(eRequestType::Friend);
+    visited.RequestDataId = 0;
+    auto item = std::make_shared<CDRequestItem>(visited);
+    item->friendInfo = VisitFriendInfo;
+    list[key] = std::move(item);
+  }
+}
+
+bool CDFriendHome::RemoveRequestItem(int64_t uniqueKey) {
+  auto found = FriendRequests.find(eRequestType::Friend);
+  return found != FriendRequests.end() && found->second.erase(uniqueKey) > 0;
 }
 
 // ---- The visit bar

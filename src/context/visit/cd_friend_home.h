@@ -20,6 +20,15 @@ class CDProfile;
 class CDLevelInfo;
 class CDHome;
 class CDChar;
+class CDMarket;
+class CDRequestItem;
+enum class eRequestType : int32_t;
+struct QmDBProfile;
+struct QmDBChar;
+struct QmDBHome;
+struct QmDBLevelInfo;
+struct QmDBMarket;
+struct QmDBRequestItem;
 struct UserMarketSale;
 struct UserPlayerRequest;
 struct VisitToOtherHomeRes;
@@ -38,11 +47,15 @@ class CDFriendHome : public rt::binding::Context {
   std::shared_ptr<CDChar> Char;
   std::shared_ptr<CDHome> Home;
   std::shared_ptr<CDLevelInfo> LevelInfo;
+  // Filled only by the local offline mode.
+  std::shared_ptr<CDMarket> Market;
   std::vector<proto::Obj<UserMarketSale>> OrvikFriendSales;
   int32_t SignUpMaxSlotCount = 0;
   std::map<std::string, QmVisitRequest> OrvikFriendRequests;
   // Local offline mode only: the visited friend.
   std::shared_ptr<QmFriendInfo> VisitFriendInfo;
+  // Local offline mode only: the host's requests, under the friend type, by unique key.
+  std::map<eRequestType, std::map<int64_t, std::shared_ptr<CDRequestItem>>> FriendRequests;
 
   void SetByDB(const VisitToOtherHomeRes& res);
   void SetOrvikFriendSales(const proto::List<proto::Obj<UserMarketSale>>& sales, int32_t marketExpandId);
@@ -57,6 +70,14 @@ class CDFriendHome : public rt::binding::Context {
   void UpdateBuySaleById(const std::string& saleId);
   bool RemoveOrvikFriendRequest(const UserPlayerRequest* request);
   bool IsRemainRequestItem() const { return !OrvikFriendRequests.empty(); }
+
+  // Local offline mode: each part from its own record by that part's own fill.
+  void SetByDB(const QmDBProfile* profile, const QmDBChar* look, const QmDBHome* home, const QmDBLevelInfo* level,
+               const QmDBMarket* market);
+  // Local offline mode: the visited friend and its requests, which replace the previous ones.
+  void SetFriendRequest(std::shared_ptr<QmFriendInfo> info,
+                        const std::map<int64_t, std::shared_ptr<QmDBRequestItem>>& records);
+  bool RemoveRequestItem(int64_t uniqueKey);
 };
 
 // The bar shown while visiting: the host, its neighbours in the friend list, present and daily
