@@ -8,6 +8,7 @@
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_food_password.h"
 #include "context/home/cd_home.h"
+#include "context/inventory/qm_item_count_rule.h"
 #include "context/user/cd_user.h"
 #include "context/user/derived_access.h"
 #include "context/util/qm_util_item.h"
@@ -225,32 +226,10 @@ void CDEditMode::EditMode_CalculateDecoPoint() {
 int32_t CDEditMode::GetItemCurrentCount(int32_t itemId) const {
   const DBC_ItemData* item = DBC_ItemData::GetData(itemId, false);
   if (!item) return 0;
-  const int32_t group = item->ItemGroupId();
-  const bool hasShare = group == 0 && item->LimitShareGroupId() != 0;
-  const auto share = hasShare ? QmDerivedAccess::GetLimitShareDatas(item->LimitShareGroupId())
-                              : std::vector<const DBC_LimitShareGroup*>{};
-  int32_t count = 0;
-  for (const auto& stack : EditInventory->StackItemList) {
-    if (group != 0) {
-      const DBC_ItemData* other = stack->ItemData();
-      if (other && other->ItemGroupId() == group) count += stack->Item_Count();
-    } else if (hasShare) {
-      for (const DBC_LimitShareGroup* row : share)
-        if (row->LsgItemId() == stack->Item_ID()) count += stack->Item_Count() * row->LsgLimitCnt();
-    } else if (stack->Item_ID() == itemId) {
-      count += stack->Item_Count();
-    }
-  }
+  const QmItemCountRule rule(*item);
+  int32_t count = rule.InStacks(EditInventory->StackItemList);
   if (item->ItemType != Ref_ItemType::PLACEITEM && item->ItemType != Ref_ItemType::CLOTHITEM) return count;
-  if (group != 0) {
-    count += static_cast<int32_t>(EditField->GetFieldObjectsByItemGroupId(group).size());
-  } else if (hasShare) {
-    for (const DBC_LimitShareGroup* row : share)
-      count += static_cast<int32_t>(EditField->GetFieldObjectsByItemId(row->LsgItemId()).size()) * row->LsgLimitCnt();
-  } else {
-    count += static_cast<int32_t>(EditField->GetFieldObjectsByItemId(itemId).size());
-  }
-  return count;
+  return count + rule.OnField(*EditField);
 }
 
 std::string CDEditMode::GetItemCountText(int32_t userLevel, const DBC_ItemData* row, int32_t addCount) const {

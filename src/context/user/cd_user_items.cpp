@@ -11,6 +11,7 @@
 #include "context/context_neighbours.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
+#include "context/inventory/qm_item_count_rule.h"
 #include "context/inventory/cd_perfume.h"
 #include "context/level/cd_level_info.h"
 #include "context/pet/cd_pet_house.h"
@@ -64,36 +65,14 @@ int32_t CDUser::GetItemCurrentCount(int32_t ItemId, bool OnlyInventory, bool IsC
                                     bool IsAddEquipItem) const {
   const DBC_ItemData* item = Row(ItemId);
   if (!item) return 0;
-  const int32_t group = item->ItemGroupId();
-  std::vector<const DBC_LimitShareGroup*> share;
-  const bool hasShare = item->LimitShareGroupId() != 0;
-  if (hasShare) share = QmDerivedAccess::GetLimitShareDatas(item->LimitShareGroupId());
-  int32_t count = 0;
-  for (const auto& stack : Inventory->StackItemList) {
-    if (group != 0) {
-      const DBC_ItemData* other = stack->ItemData();
-      if (other && other->ItemGroupId() == group) count += stack->Item_Count();
-    } else if (hasShare) {
-      for (const DBC_LimitShareGroup* row : share)
-        if (row->LsgItemId() == stack->Item_ID()) count += stack->Item_Count() * row->LsgLimitCnt();
-    } else if (stack->Item_ID() == ItemId) {
-      count += stack->Item_Count();
-    }
-  }
+  const QmItemCountRule rule(*item);
+  int32_t count = rule.InStacks(Inventory->StackItemList);
   count += GetUniqItemCount(item, IsCheckColor, IsAddEquipItem);
   if (OnlyInventory) return count;
   if (item->ItemType != Ref_ItemType::PLACEITEM && item->ItemType != Ref_ItemType::CLOTHITEM)
     return count;
   for (const auto& field : Home->GetFieldList()) {
-    if (group != 0) {
-      count += static_cast<int32_t>(field->GetFieldObjectsByItemGroupId(group).size());
-    } else if (hasShare) {
-      for (const DBC_LimitShareGroup* row : share)
-        count += static_cast<int32_t>(field->GetFieldObjectsByItemId(row->LsgItemId()).size()) *
-                 row->LsgLimitCnt();
-    } else {
-      count += static_cast<int32_t>(field->GetFieldObjectsByItemId(ItemId).size());
-    }
+    count += rule.OnField(*field);
     if (IsAddEquipItem)
       for (const auto& zone : field->ZoneList())
         if (zone->Skin_Floor->Item_ID() == ItemId || zone->Skin_Wall->Item_ID() == ItemId) ++count;
