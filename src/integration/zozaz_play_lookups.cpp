@@ -5,6 +5,7 @@
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
+#include "context/pet/cd_pet.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_item.h"
@@ -15,7 +16,6 @@
 #include "gamedata/pets_shops/lucky_box_enums.h"
 #include "gamedata/pets_shops/pet_data.h"
 #include "gamedata/pets_shops/pet_lv_table.h"
-#include "gamedata/pets_shops/pet_rules.h"
 #include "gamedata/pets_shops/shop_info.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/tables/ui_string.h"
@@ -37,8 +37,6 @@ namespace {
 
 // Reformed items carry ids above this; their level and deco points come from the reform table.
 constexpr int32_t kReformItemIdFloor = 100000000;
-// The top evolution step of a pet, which has the top level whatever its experience.
-constexpr int32_t kPetEvolutionStepMax = 5;
 // The top level when the level table is empty.
 constexpr int32_t kPetTopLevelWithoutTable = 30;
 // The character id whose quest steps with a gender check count as the boy's.
@@ -146,9 +144,9 @@ int32_t ZozazPlayManager::GetTPDecoPoint(int32_t itemId) {
 
 int32_t ZozazPlayManager::GetPetExpByLvTable(const DBC_PetLvTable* dbcPetLvTable, int32_t petGrade,
                                              int32_t petEvolutionStep) {
-  if (!dbcPetLvTable || petGrade < 1 || petGrade > 5 || petEvolutionStep < 1 || petEvolutionStep > 4)
-    return 0;
-  return PetLvExp(*dbcPetLvTable, petGrade, petEvolutionStep).value_or(0);
+  // Outside the table's columns the answer is 0, without the pet rules' log line.
+  if (petGrade < 1 || petGrade > 5 || petEvolutionStep < 1 || petEvolutionStep > 4) return 0;
+  return CDPet::GetPetExpByLvTable(dbcPetLvTable, petGrade, petEvolutionStep);
 }
 
 int32_t ZozazPlayManager::GetPetLevel(const UserPetInfo& petInfo) {
@@ -156,7 +154,7 @@ int32_t ZozazPlayManager::GetPetLevel(const UserPetInfo& petInfo) {
   const int32_t topLevel = rows && !rows->empty() ? rows->back()->PetLv() : kPetTopLevelWithoutTable;
   const DBC_PetData* pet = DBC_PetData::GetData(petInfo.petId, false);
   if (!pet) return 0;
-  if (petInfo.evolutionStep == kPetEvolutionStepMax) return topLevel;
+  if (petInfo.evolutionStep == CDPet::PET_EVOLUTION_STEP_MAX) return topLevel;
   int32_t level = 1;
   if (!rows) return level;
   for (const DBC_PetLvTable* row : *rows) {
