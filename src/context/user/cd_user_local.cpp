@@ -1,5 +1,5 @@
-// The player filled from the offline mode's local user record, in the order of the login fill
-// for the parts whose local records exist.
+// The player filled from the offline mode's local user record, part by part in the order of the
+// login fill.
 
 #include "context/achievement/cd_achievement.h"
 #include "context/affinity/cd_gf_info.h"

@@ -77,8 +77,6 @@ void CDUser::UpdateByItemUpgrade(const RES_ITEM_UPGRADE& res) {
   LateUpdateInfo();
 }
 
-// The field's merge of the local field change and its set-up step wait for the home's local
-// change record.
 namespace {
 // The field takes the local change and a set-up step of it is queued (the field world's).
 void MergeLocalField(const std::shared_ptr<CDField>& field, const QmPacketFieldModifiedInfo& info) {
