@@ -102,8 +102,7 @@ void QmFlowLoading::InitLoading() {
   if (QmUIGlobalCommon::IsInstancing()) QmUIGlobalCommon::Get()->InitLoading();
 }
 
-void QmFlowLoading::SetLoadingImages(const GetLoadingImageRes& res) {
-  imageCount_ = res.loadingImages ? static_cast<int>(res.loadingImages->size()) : 0;
+void QmFlowLoading::SetLoadingImages(const GetLoadingImageRes&) {
   if (QmUIGlobalCommon::IsInstancing()) QmUIGlobalCommon::Get()->SettingLoadingImage();
 }
 

@@ -51,7 +51,6 @@ class QmFlowLoading {
   // the resource part of the bar; false when the common UI is missing or a step was refused.
   bool ResourceLoadingTaskGroup(const std::vector<std::shared_ptr<QmTask_Base>>& steps);
   void SetLoadingImages(const GetLoadingImageRes& res);
-  int LoadingImageCount() const { return imageCount_; }
   // Fresh chains begun (a chain inserted into a running one counts not).
   int ChainCount() const { return chains_; }
 
@@ -63,6 +62,5 @@ class QmFlowLoading {
   float plainResource_ = 0;
   float shown_ = 0;
   std::string tip_;
-  int imageCount_ = 0;
   int chains_ = 0;
 };

@@ -21,7 +21,6 @@ void QmStartBase::SetCurrentStart(QmStartBase* start) {
 }
 
 void QmStartBase::Awake() {
-  ++QmStartAwakeCount;
   SetCurrentStart(this);
 }
 

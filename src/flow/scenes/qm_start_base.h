@@ -17,8 +17,6 @@ class QmStartBase : public rt::Component {
  public:
   static QmStartBase* CurrentStart();
   static void SetCurrentStart(QmStartBase* start);
-  static bool IsFirstStart() { return QmStartAwakeCount == 1; }
-  static inline int QmStartAwakeCount = 0;
 
   virtual void OnStatusChanged(eQmGameStatus previous, eQmGameStatus next) {
     (void)previous, (void)next;

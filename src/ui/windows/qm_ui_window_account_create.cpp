@@ -335,7 +335,6 @@ void QmUIWindowAccountCreate::OnClickRandomSelect() {
 }
 
 void QmUIWindowAccountCreate::ApplyAvatarLook() {
-  ++m_avatarApplied;
   IQmCharacterHandlers* handlers = QmCharactersPort::Handlers();
   if (!handlers) return;
   const QmCharLook look(eQmCharKind::Player, Look().Char_ID());

@@ -97,8 +97,6 @@ class QmUIWindowAccountCreate : public QmUIWindow, public ICharPartSlotOwner {
   void OnClickItemPartFaceSkin() { SelectPartType(5, false); }
   void OnClickItemPartHairColor() { SelectPartType(2, false); }
   void OnClickItemPartClothesSkin() { SelectPartType(3, false); }
-  // Times the avatars were rebuilt with the look (with or without character handlers).
-  int AvatarLookApplied() const { return m_avatarApplied; }
 
   // The nickname rules on a text (UTF-8): 0 passes, else the message that refuses it.
   static int32_t CheckNickName(const std::string& text, int32_t validOption);
@@ -121,5 +119,4 @@ class QmUIWindowAccountCreate : public QmUIWindow, public ICharPartSlotOwner {
   bool m_validNickName = false;
   bool m_sendLog = false;
   Facing m_facing;
-  int m_avatarApplied = 0;
 };

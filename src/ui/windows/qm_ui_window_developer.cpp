@@ -449,7 +449,6 @@ void QmUIWindowCharCheatViewer::UpdateCountLabel(int slot) {
 }
 
 void QmUIWindowCharCheatViewer::UpdateCharacterEquip() {
-  ++m_previewUpdates;
   auto has = [&](eEquip e) { return m_equip->EquipItems.count(e) > 0 && m_equip->EquipItems.at(e) != nullptr; };
   m_equip->SetIsEquipEye(has(eEquip::Eye));
   m_equip->SetIsEquipHair(has(eEquip::Hair));

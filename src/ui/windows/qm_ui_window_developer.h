@@ -143,7 +143,6 @@ class QmUIWindowCharCheatViewer : public QmUIWindow {
   int32_t Body() const;
   // The working copy's item in a play slot (0: none).
   int32_t EquippedItem(Play_SkinType slot) const;
-  int PreviewUpdates() const { return m_previewUpdates; }
 
  protected:
   void OnAwakeUI() override;
@@ -169,5 +168,4 @@ class QmUIWindowCharCheatViewer : public QmUIWindow {
   std::array<std::string, 4> m_accName;
   std::shared_ptr<CDEnumCharAccCheat> m_charAccCheat;
   std::shared_ptr<CDEditModeCharacterEquip> m_equip;
-  int m_previewUpdates = 0;
 };
