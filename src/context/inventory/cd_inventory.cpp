@@ -303,13 +303,10 @@ void CDInventory::SetByModifiedInfo(const UserStackItem* item) {
 
 void CDInventory::SetByModifiedInfo(const UserDressroomItem* item) {
   if (!item) return;
-  if (auto unique = GetUniqItemByUniqueKey(item->id)) {
+  if (auto unique = GetUniqItemByUniqueKey(item->id))
     unique->SetByDB(*item);
-  } else if (auto made = GetCDInventoryUniqItem(*item)) {
-    made->IsShowNewItemMark(true);
-    UniqueItemList.push_back(made);
-    CheckCollectionStatus(made->Item_ID());
-  }
+  else
+    AddCDInventoryUniqItem(*item);
   UpdateUniqueSlotCountInfo();
 }
 
