@@ -109,7 +109,6 @@ void CDInventory::SetByDB(const proto::Map<int32_t, proto::Obj<UserStackItem>>& 
   if (gameData) {
     SetSlotCountInfo(StackItemList, gameData->inventoryId);
     SetUniqueSlotCountInfo(UniqueItemList, gameData->dressroomId);
-    SetDressRoomExpandDataID(gameData->dressroomId);
   }
 }
 
