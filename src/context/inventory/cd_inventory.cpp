@@ -26,8 +26,6 @@ RT_RECORD(CDInventory, rt::binding::Context, QM_BIND_FIELD(InventorySlotExpandID
 bool CDInventory::m_isAddInventoryEditMode = false;
 std::function<bool()> CDInventory::IsFieldEditMode;
 
-int32_t InventoryMaxStack(const DBC_ItemData* row) { return QmUtil::GetItemMaxStack(row); }
-
 namespace {
 
 int64_t NewClientKey() {
@@ -111,14 +109,13 @@ void CDInventory::SetByDB(const proto::Map<int32_t, proto::Obj<UserStackItem>>& 
   if (gameData) {
     SetSlotCountInfo(StackItemList, gameData->inventoryId);
     SetUniqueSlotCountInfo(UniqueItemList, gameData->dressroomId);
-    SetDressRoomExpandDataID(gameData->dressroomId);
   }
 }
 
 // ---- Splitting into new stacks
 
 void CDInventory::AddSplit(int32_t itemId, int32_t count, int32_t state, bool mark) {
-  const int32_t max = std::max(1, InventoryMaxStack(DBC_ItemData::GetData(itemId, false)));
+  const int32_t max = std::max(1, QmUtil::GetItemMaxStack(DBC_ItemData::GetData(itemId, false)));
   while (count > 0) {
     auto stack = GetCDInventoryItem(itemId, state);
     if (!stack) return;
@@ -148,7 +145,7 @@ void CDInventory::AddStackItem(int32_t itemId, int32_t count) {
   const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false);
   if (!row) return;
   if (count > 0) {
-    const int32_t max = std::max(1, InventoryMaxStack(row));
+    const int32_t max = std::max(1, QmUtil::GetItemMaxStack(row));
     auto stacks = GetStackItems(itemId);
     if (!stacks.empty() && stacks.front()->Item_Count() != max) {
       auto& smallest = stacks.front();
@@ -257,12 +254,6 @@ void CDInventory::UpateRemoveStackItems(const ItemCountMap* stacks) {
   UpdateSlotCountInfo();
 }
 
-void CDInventory::UpateRemoveUniqueItems(const std::vector<int64_t>* keys) {
-  if (!keys) return;
-  for (int64_t key : *keys) RemoveUniqItemByUniqueKey(key);
-  UpdateUniqueSlotCountInfo();
-}
-
 void CDInventory::UpdateUseItems(const ItemCountMap* stacks, const UniqItemMap* uniques) {
   RemoveStackItems(stacks);
   if (uniques)
@@ -303,13 +294,10 @@ void CDInventory::SetByModifiedInfo(const UserStackItem* item) {
 
 void CDInventory::SetByModifiedInfo(const UserDressroomItem* item) {
   if (!item) return;
-  if (auto unique = GetUniqItemByUniqueKey(item->id)) {
+  if (auto unique = GetUniqItemByUniqueKey(item->id))
     unique->SetByDB(*item);
-  } else if (auto made = GetCDInventoryUniqItem(*item)) {
-    made->IsShowNewItemMark(true);
-    UniqueItemList.push_back(made);
-    CheckCollectionStatus(made->Item_ID());
-  }
+  else
+    AddCDInventoryUniqItem(*item);
   UpdateUniqueSlotCountInfo();
 }
 
@@ -381,7 +369,7 @@ void CDInventory::SetDressRoomExpandDataID(int32_t step) {
 int32_t CDInventory::GetCurrentCountAfterAddItem(int32_t itemId, int32_t count) const {
   const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false);
   if (!row) return 0;
-  const int32_t max = std::max(1, InventoryMaxStack(row));
+  const int32_t max = std::max(1, QmUtil::GetItemMaxStack(row));
   auto stacks = GetStackItems(itemId);
   int32_t rest = count;
   if (!stacks.empty() && stacks.front()->Item_Count() < max) {
@@ -420,14 +408,6 @@ std::vector<CDInventoryStackItemPtr> CDInventory::GetStackItems(int32_t itemId) 
   return out;
 }
 
-std::vector<CDInventoryStackItemPtr> CDInventory::GetStackItemsByClientKey(int64_t clientKey) const {
-  std::vector<CDInventoryStackItemPtr> out;
-  for (const auto& stack : StackItemList)
-    if (stack->Item_ClientKey == clientKey) out.push_back(stack);
-  SortByCount(out);
-  return out;
-}
-
 CDInventoryStackItemPtr CDInventory::GetStackItemByClientKey(int64_t clientKey) const {
   for (const auto& stack : StackItemList)
     if (stack->Item_ClientKey == clientKey) return stack;
@@ -457,20 +437,10 @@ std::shared_ptr<CDInventoryItem> CDInventory::GetItem(int64_t clientKey) const {
   return GetUniqItemByClientKey(clientKey);
 }
 
-CDInventoryStackItemPtr CDInventory::GetStackItemByIndex(int32_t i) const {
-  if (i < 0 || i >= static_cast<int32_t>(StackItemList.size())) return nullptr;
-  return StackItemList[static_cast<size_t>(i)];
-}
-
-CDInventoryUniqItemPtr CDInventory::GetUniqItemByIndex(int32_t i) const {
-  if (i < 0 || i >= static_cast<int32_t>(UniqueItemList.size())) return nullptr;
-  return UniqueItemList[static_cast<size_t>(i)];
-}
-
 CDInventoryStackItemPtr CDInventory::GetAddEnableStackItem(int32_t itemId) const {
   const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false);
   if (!row) return nullptr;
-  const int32_t max = InventoryMaxStack(row);
+  const int32_t max = QmUtil::GetItemMaxStack(row);
   for (const auto& stack : StackItemList)
     if (stack->Item_ID() == itemId && stack->Item_Count() < max) return stack;
   return nullptr;
@@ -494,13 +464,6 @@ std::vector<CDInventoryUniqItemPtr> CDInventory::GetUniqItemByAvatarID(int32_t a
   std::vector<CDInventoryUniqItemPtr> out;
   for (const auto& unique : UniqueItemList)
     if (unique->AvatarId == avatarId) out.push_back(unique);
-  return out;
-}
-
-std::vector<Type_ItemCharSkinType> CDInventory::GetIconTypeList(const std::vector<CDInventoryUniqItemPtr>& items) {
-  std::vector<Type_ItemCharSkinType> out;
-  for (const auto& unique : items)
-    if (const DBC_ItemData* row = unique->ItemData()) out.push_back(row->SkinType);
   return out;
 }
 
@@ -574,29 +537,7 @@ const std::vector<CDInventoryUniqItemPtr>& CDInventory::SortByIndexUniqItems(int
   return UniqueItemList;
 }
 
-std::vector<CDInventoryStackItemPtr> CDInventory::UpdateInventoryByItemUseAloneType(Type_ItemUseAloneType type) const {
-  std::vector<CDInventoryStackItemPtr> out;
-  for (const auto& stack : StackItemList)
-    if (const DBC_ItemData* row = stack->ItemData(); row && row->UseAloneType == type) out.push_back(stack);
-  return out;
-}
-
-std::vector<const DBC_ItemData*> CDInventory::GetItemIDInventoryByItemUseAloneType(Type_ItemUseAloneType type) const {
-  std::vector<const DBC_ItemData*> out;
-  for (const auto& stack : UpdateInventoryByItemUseAloneType(type))
-    if (std::find(out.begin(), out.end(), stack->ItemData()) == out.end()) out.push_back(stack->ItemData());
-  return out;
-}
-
-// ---- New marks and the collection book
-
-void CDInventory::AllResetInvenItemNewMark() {
-  for (auto& stack : StackItemList) stack->IsShowNewMarkInInventory(false);
-}
-
-void CDInventory::AllResetUniqItemNewMark() {
-  for (auto& unique : UniqueItemList) unique->IsShowNewItemMark(false);
-}
+// ---- The collection book
 
 void CDInventory::CheckCollectionStatus(int32_t itemId) {
   if (IsFieldEditMode && IsFieldEditMode()) return;

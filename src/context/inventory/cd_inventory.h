@@ -107,7 +107,6 @@ class CDInventory : public rt::binding::Context {
   bool RemoveUniqItemByUniqueKey(int64_t uniqueKey, int32_t itemId);
   void UpdateRemoveItems(const ItemCountMap* stacks, const UniqItemMap* uniques);
   void UpateRemoveStackItems(const ItemCountMap* stacks);
-  void UpateRemoveUniqueItems(const std::vector<int64_t>* keys);
   void UpdateUseItems(const ItemCountMap* stacks, const UniqItemMap* uniques);
   void SetUniqItemAvatarId(int64_t uniqueKey, int32_t avatarId);
 
@@ -134,23 +133,15 @@ class CDInventory : public rt::binding::Context {
   bool IsHaveUniqItem(int32_t itemId) const { return GetHaveUniqItemCount(itemId) > 0; }
   // The item's stacks, smallest count first.
   std::vector<CDInventoryStackItemPtr> GetStackItems(int32_t itemId) const;
-  std::vector<CDInventoryStackItemPtr> GetStackItemsByClientKey(int64_t clientKey) const;
   CDInventoryStackItemPtr GetStackItemByClientKey(int64_t clientKey) const;
   CDInventoryStackItemPtr GetStackItem(int32_t itemId) const;
   CDInventoryUniqItemPtr GetUniqItemByUniqueKey(int64_t uniqueKey) const;
   CDInventoryUniqItemPtr GetUniqItemByClientKey(int64_t clientKey) const;
   std::shared_ptr<CDInventoryItem> GetItem(int64_t clientKey) const;
-  CDInventoryStackItemPtr GetStackItemByIndex(int32_t i) const;
-  CDInventoryUniqItemPtr GetUniqItemByIndex(int32_t i) const;
   CDInventoryStackItemPtr GetAddEnableStackItem(int32_t itemId) const;
   std::vector<CDInventoryUniqItemPtr> GetUniqItemByItemID(int32_t itemId) const;
   std::vector<CDInventoryUniqItemPtr> GetUniqItemsbyItemGroupId(int32_t groupId) const;
   std::vector<CDInventoryUniqItemPtr> GetUniqItemByAvatarID(int32_t avatarId) const;
-  static std::vector<Quenmar::GameData::Type_ItemCharSkinType> GetIconTypeList(
-      const std::vector<CDInventoryUniqItemPtr>& items);
-  std::vector<Quenmar::GameData::Type_ItemCharSkinType> GetIconTypeListByAvatarID(int32_t avatarId) const {
-    return GetIconTypeList(GetUniqItemByAvatarID(avatarId));
-  }
   std::map<int64_t, CDInventoryUniqItemPtr> GetUniqItemClientKeyDic() const;
 
   // ---- Display lists
@@ -162,14 +153,6 @@ class CDInventory : public rt::binding::Context {
                                                           Quenmar::GameData::Type_InvenTapType tab,
                                                           bool reverse);
   const std::vector<CDInventoryUniqItemPtr>& SortByIndexUniqItems(int32_t characterId);
-  std::vector<CDInventoryStackItemPtr> UpdateInventoryByItemUseAloneType(
-      Quenmar::GameData::Type_ItemUseAloneType type) const;
-  std::vector<const Quenmar::GameData::DBC_ItemData*> GetItemIDInventoryByItemUseAloneType(
-      Quenmar::GameData::Type_ItemUseAloneType type) const;
-
-  // ---- New marks
-  void AllResetInvenItemNewMark();
-  void AllResetUniqItemNewMark();
 
   void CheckCollectionStatus(int32_t itemId);
 
@@ -179,7 +162,3 @@ class CDInventory : public rt::binding::Context {
   int32_t dressRoomExpandDataID_ = 0;
   std::weak_ptr<CDHudDisplay> hud_;
 };
-
-// The maximum stack of an item row: its MaxStack; 1 for a unique item without one, 99 for
-// anything else without one or without a row.
-int32_t InventoryMaxStack(const Quenmar::GameData::DBC_ItemData* row);

@@ -60,11 +60,10 @@ CDInventoryUniqItemPtr CDInventory::AddCDInventoryUniqItem(const QmDBUniqItem& i
 
 void CDInventory::SetByDB(const QmDBInventory* record) {
   if (!record) return;
-  SetInventorySlotExpandID(record->InventorySlotExpandID);
   SetItemToInventoryList(*record);
+  // Both slot counts also set their expansion steps.
   SetSlotCountInfo(StackItemList, record->InventorySlotExpandID);
   SetUniqueSlotCountInfo(UniqueItemList, record->DressRoomExpandDataID);
-  SetDressRoomExpandDataID(record->DressRoomExpandDataID);
 }
 
 void CDInventory::SetItemToInventoryList(const QmDBInventory& record) {
