@@ -17,9 +17,7 @@ class Texture2D;
 }  // namespace rt
 namespace rt::ui {
 class UITexture;
-class UIWidget;
 }  // namespace rt::ui
-
 
 class QmUIUrlImageLoader : public rt::Component {
  public:
@@ -56,10 +54,4 @@ class QmUIUrlImageLoader : public rt::Component {
 
  private:
   std::string m_ProfileImageURL;
-};
-
-// The loader of a field picture: the widget it sizes is set with it; no behaviour of its own.
-class QmUIUrlImageLoaderField : public QmUIUrlImageLoader {
- public:
-  rt::Ref<rt::ui::UIWidget> m_Widget;
 };

@@ -19,6 +19,7 @@ QmUIChildWidgetAlign* QmUIChildWidgetAlign::mCurrent = nullptr;
 namespace {
 int RoundEven(float v) { return static_cast<int>(rt::Round(v)); }
 rt::ui::UIRect* RectOf(rt::GameObject* go) { return go->GetComponent<rt::ui::UIRect>(); }
+bool ByName(rt::Transform* a, rt::Transform* b) { return a->GetGameObject()->Name() < b->GetGameObject()->Name(); }
 }  // namespace
 
 void QmUIChildWidgetAlign::Awake() {
@@ -31,8 +32,7 @@ void QmUIChildWidgetAlign::Update() {
 }
 
 void QmUIChildWidgetAlign::Sort(std::vector<rt::Transform*>& list) {
-  std::stable_sort(list.begin(), list.end(),
-                   [](rt::Transform* a, rt::Transform* b) { return a->GetGameObject()->Name() < b->GetGameObject()->Name(); });
+  std::stable_sort(list.begin(), list.end(), ByName);
 }
 
 void QmUIChildWidgetAlign::ReAlign() {
@@ -76,9 +76,7 @@ std::vector<rt::Transform*> QmUIChildWidgetAlign::GetChildList() const {
   }
   switch (sorting) {
     case Sorting::Alphabetic:
-      std::stable_sort(list.begin(), list.end(), [](rt::Transform* a, rt::Transform* b) {
-        return a->GetGameObject()->Name() < b->GetGameObject()->Name();
-      });
+      std::stable_sort(list.begin(), list.end(), ByName);
       break;
     case Sorting::Horizontal:
       std::stable_sort(list.begin(), list.end(),

@@ -2,7 +2,6 @@
 
 #include "foundation/debug/qm_layers.h"
 #include "runtime/engine/game_object.h"
-#include "runtime/engine/log.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/tweens/tweens.h"
@@ -55,16 +54,6 @@ rt::Vector3 CalcWorldToNgui(rt::Vector3 pos) {
 rt::Vector3 CalcWorldToNgui(const rt::GameObject* gameObj) {
   if (!gameObj) return rt::Vector3::Zero();
   return CalcWorldToNgui(gameObj->GetTransform()->Position());
-}
-
-void Collapse(rt::GameObject*, bool) { rt::Debug::LogError("Editor Only Method - Collapse"); }
-
-rt::Routine CollapseWithDelay(rt::GameObject*) {
-  rt::NextFrame first;
-  co_await first;
-  rt::NextFrame second;
-  co_await second;
-  rt::Debug::LogError("Editor Only Method - Collapse");
 }
 
 }  // namespace QmUtil

@@ -1,12 +1,11 @@
 #pragma once
 // The rest of the widget-kit facet of the utility class that needs the framework's tween player
 // or the cameras: show and hide every tween player under an object, begin the toolkit's
-// position and scale tweens, map a field position to the UI camera, and the editor-only collapse.
+// position and scale tweens and map a field position to the UI camera.
 
 #include <functional>
 
 #include "runtime/engine/math/vector3.h"
-#include "runtime/engine/routine.h"
 #include "runtime/ui/tweens/ui_tweener.h"
 
 namespace rt {
@@ -34,9 +33,5 @@ inline std::function<rt::Camera*()> FieldCamera;
 // layer, z 0; (0, 0, 0) without an object or either camera.
 rt::Vector3 CalcWorldToNgui(const rt::GameObject* gameObj);
 rt::Vector3 CalcWorldToNgui(rt::Vector3 pos);
-
-// Editor-only: logs "Editor Only Method - Collapse" and does nothing else.
-void Collapse(rt::GameObject* go, bool collapse);
-rt::Routine CollapseWithDelay(rt::GameObject* go);
 
 }  // namespace QmUtil
