@@ -9,6 +9,7 @@
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/item_rules.h"
 #include "runtime/base/members.h"
+#include "runtime/base/text.h"
 
 using namespace Quenmar::GameData;
 
@@ -19,13 +20,6 @@ namespace {
 constexpr int32_t kUpgradedItemId = 100000001;
 
 int32_t CountedId(const DBC_ItemData& row, int32_t itemId) { return itemId >= kUpgradedItemId ? itemId : row.ItemId(); }
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
 
 bool HasCraftObject(const DBC_ItemData& row) { return row.CraftObjType != Ref_CraftType::NONE; }
 
@@ -126,7 +120,7 @@ std::vector<CDInventoryStackItemPtr> CDEditModeInventory::GetDisplayStackItems(e
 
 std::vector<CDInventoryStackItemPtr> CDEditModeInventory::GetInventoryItemsBySearchType(
     eEditKind editModeKind, EditSearchType searchType, int32_t selectType, const std::optional<std::string>& keyword) {
-  const std::string word = keyword ? Trimmed(*keyword) : std::string();
+  const std::string word = keyword ? rt::Trim(*keyword, " \t\r\n") : std::string();
   std::vector<CDInventoryStackItemPtr> list;
   for (const auto& stack : StackItemList) {
     const DBC_ItemData* row = stack->ItemData();
