@@ -17,9 +17,9 @@ RT_ENUM_NAMES(eEditKind, QM_ENUM_eEditKind)
 RT_RECORD(CDEditModeInventory, CDInventory)
 
 namespace {
-constexpr int32_t kUpgradedItemId = 100000001;
+bool IsReformed(int32_t itemId) { return QmItemRules::ReformLevel(itemId) > 0; }
 
-int32_t CountedId(const DBC_ItemData& row, int32_t itemId) { return itemId >= kUpgradedItemId ? itemId : row.ItemId(); }
+int32_t CountedId(const DBC_ItemData& row, int32_t itemId) { return IsReformed(itemId) ? itemId : row.ItemId(); }
 
 bool HasCraftObject(const DBC_ItemData& row) { return row.CraftObjType != Ref_CraftType::NONE; }
 
@@ -62,8 +62,7 @@ bool IsPossiblePlaceInRoom(const DBC_ItemData* row) {
 
 int32_t EditModeUnitSellPrice(const DBC_ItemData& row, int32_t itemId) {
   int32_t price = row.SellPriceValue();
-  if (itemId >= kUpgradedItemId) {
-    const int32_t level = QmItemRules::ReformLevel(itemId);
+  if (const int32_t level = QmItemRules::ReformLevel(itemId); level > 0) {
     price += static_cast<int32_t>(static_cast<float>(price) * (static_cast<float>(level) * 0.1f));
   }
   return price;
@@ -146,7 +145,7 @@ bool CDEditModeInventory::IsCheck_InventorySlot(const DBC_ItemData* row, int32_t
   if (count < 1) return false;
   if (row && row->IsUnique()) return RemainInventorySlotCount > 0;
   const int32_t max = std::max(1, QmUtil::GetItemMaxStack(row));
-  const int32_t id = itemId >= kUpgradedItemId || !row ? itemId : row->ItemId();
+  const int32_t id = IsReformed(itemId) || !row ? itemId : row->ItemId();
   for (const auto& stack : StackItemList)
     if (stack->Item_ID() == id && stack->Item_Count() < max) count -= max - stack->Item_Count();
   int32_t needed = count / max;
