@@ -3,12 +3,12 @@
 #include <exception>
 #include <vector>
 
+#include "context/edit/cd_edit_mode_inventory.h"
 #include "context/field/qm_field_world.h"
 #include "context/profile/cd_profile.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_crash.h"
 #include "gamedata/items/item_data.h"
-#include "gamedata/items/item_rules.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
@@ -71,10 +71,7 @@ bool CDEditModeField::EditMode_SellFieldObject(const std::shared_ptr<CDFieldObje
   if (!working) return false;
   const DBC_ItemData* row = working->ItemData();
   if (!row) return false;
-  int32_t price = row->SellPriceValue();
-  const int32_t level = Quenmar::GameData::QmItemRules::ReformLevel(working->Item_ID);
-  if (level > 0) price += static_cast<int32_t>(static_cast<float>(price) * (static_cast<float>(level) * 0.1f));
-  profile.SellPrice(row->SellPriceType, price);
+  profile.SellPrice(row->SellPriceType, EditModeUnitSellPrice(*row, working->Item_ID));
   RemoveFieldObject(working);
   SellDic.Set(working->FieldObject_ClientKey, working);
   return true;

@@ -9,6 +9,7 @@
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/item_rules.h"
 #include "runtime/base/members.h"
+#include "runtime/base/text.h"
 
 using namespace Quenmar::GameData;
 
@@ -16,16 +17,9 @@ RT_ENUM_NAMES(eEditKind, QM_ENUM_eEditKind)
 RT_RECORD(CDEditModeInventory, CDInventory)
 
 namespace {
-constexpr int32_t kUpgradedItemId = 100000001;
+bool IsReformed(int32_t itemId) { return QmItemRules::ReformLevel(itemId) > 0; }
 
-int32_t CountedId(const DBC_ItemData& row, int32_t itemId) { return itemId >= kUpgradedItemId ? itemId : row.ItemId(); }
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
+int32_t CountedId(const DBC_ItemData& row, int32_t itemId) { return IsReformed(itemId) ? itemId : row.ItemId(); }
 
 bool HasCraftObject(const DBC_ItemData& row) { return row.CraftObjType != Ref_CraftType::NONE; }
 
@@ -68,8 +62,7 @@ bool IsPossiblePlaceInRoom(const DBC_ItemData* row) {
 
 int32_t EditModeUnitSellPrice(const DBC_ItemData& row, int32_t itemId) {
   int32_t price = row.SellPriceValue();
-  if (itemId >= kUpgradedItemId) {
-    const int32_t level = QmItemRules::ReformLevel(itemId);
+  if (const int32_t level = QmItemRules::ReformLevel(itemId); level > 0) {
     price += static_cast<int32_t>(static_cast<float>(price) * (static_cast<float>(level) * 0.1f));
   }
   return price;
@@ -126,7 +119,7 @@ std::vector<CDInventoryStackItemPtr> CDEditModeInventory::GetDisplayStackItems(e
 
 std::vector<CDInventoryStackItemPtr> CDEditModeInventory::GetInventoryItemsBySearchType(
     eEditKind editModeKind, EditSearchType searchType, int32_t selectType, const std::optional<std::string>& keyword) {
-  const std::string word = keyword ? Trimmed(*keyword) : std::string();
+  const std::string word = keyword ? rt::Trim(*keyword, " \t\r\n") : std::string();
   std::vector<CDInventoryStackItemPtr> list;
   for (const auto& stack : StackItemList) {
     const DBC_ItemData* row = stack->ItemData();
@@ -152,7 +145,7 @@ bool CDEditModeInventory::IsCheck_InventorySlot(const DBC_ItemData* row, int32_t
   if (count < 1) return false;
   if (row && row->IsUnique()) return RemainInventorySlotCount > 0;
   const int32_t max = std::max(1, QmUtil::GetItemMaxStack(row));
-  const int32_t id = itemId >= kUpgradedItemId || !row ? itemId : row->ItemId();
+  const int32_t id = IsReformed(itemId) || !row ? itemId : row->ItemId();
   for (const auto& stack : StackItemList)
     if (stack->Item_ID() == id && stack->Item_Count() < max) count -= max - stack->Item_Count();
   int32_t needed = count / max;

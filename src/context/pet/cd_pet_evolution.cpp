@@ -176,12 +176,7 @@ void CDPetData::Reflash() { InitPetData(m_cdPet.lock()); }
 
 bool CDPetData::AddPetBuffItem(const std::vector<int32_t>* ids, const std::vector<int32_t>* counts) {
   if (!ids || !counts) return false;
-  for (size_t i = 0; i < ids->size(); ++i) {
-    const int32_t id = (*ids)[i];
-    const bool listed = std::any_of(m_PetBuffItemList.begin(), m_PetBuffItemList.end(),
-                                    [id](const CDPetBuffItem& item) { return item.ItemId == id; });
-    if (!listed) m_PetBuffItemList.emplace_back(id, i < counts->size() ? (*counts)[i] : 1, 0, false);
-  }
+  AddUniquePetBuffItems(m_PetBuffItemList, ids, counts);
   return !m_PetBuffItemList.empty();
 }
 

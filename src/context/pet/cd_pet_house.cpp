@@ -210,15 +210,19 @@ void CDPetHouse::UpdatePetBuffInfo(int32_t presetId) {
   SetIsShowCraftingBuffOnlyText(EquipPetCraftingCount() < 1);
 }
 
-void CDPetHouse::AddPetBuffItem(const std::vector<int32_t>* ids, const std::vector<int32_t>* counts) {
+void AddUniquePetBuffItems(std::vector<CDPetBuffItem>& list, const std::vector<int32_t>* ids,
+                           const std::vector<int32_t>* counts) {
   if (!ids || !counts) return;
   for (size_t i = 0; i < ids->size(); ++i) {
     const int32_t id = (*ids)[i];
-    const int32_t count = i < counts->size() ? (*counts)[i] : 1;
-    const bool listed = std::any_of(m_PetBuffItemList.begin(), m_PetBuffItemList.end(),
-                                    [id](const CDPetBuffItem& item) { return item.ItemId == id; });
-    if (!listed) m_PetBuffItemList.emplace_back(id, count, 0, false);
+    const bool listed =
+        std::any_of(list.begin(), list.end(), [id](const CDPetBuffItem& item) { return item.ItemId == id; });
+    if (!listed) list.emplace_back(id, i < counts->size() ? (*counts)[i] : 1, 0, false);
   }
+}
+
+void CDPetHouse::AddPetBuffItem(const std::vector<int32_t>* ids, const std::vector<int32_t>* counts) {
+  AddUniquePetBuffItems(m_PetBuffItemList, ids, counts);
 }
 
 void CDPetHouse::UpdateCurPetHouseSlotCount() {

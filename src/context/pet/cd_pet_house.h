@@ -33,6 +33,10 @@ struct CDPetBuffItem {
   bool IsNew = false;
 };
 
+// Appends the preset's items to the list, skipping ids already listed (a missing count reads 1).
+void AddUniquePetBuffItems(std::vector<CDPetBuffItem>& list, const std::vector<int32_t>* itemIds,
+                           const std::vector<int32_t>* counts);
+
 class CDPetHouse : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDPetHouse);
