@@ -33,10 +33,6 @@ RT_RECORD(CDRequestEventTooltip, rt::binding::Context, QM_BIND_FIELD(EventString
 
 namespace {
 
-constexpr eQmWindowType kRequest_main = static_cast<eQmWindowType>(49);
-constexpr eQmWindowType kRequest_Info = static_cast<eQmWindowType>(54);
-constexpr eQmWindowType kRequest_HotTime_Tooltip = static_cast<eQmWindowType>(211);
-
 constexpr const char* kAnimIdle = "so_state01_stand01";
 constexpr const char* kAnimShort = "so_state02_stand01";
 constexpr const char* kAnimReady = "so_state03_stand01";
@@ -481,11 +477,11 @@ void CDRequest::SetOrvikEvent(const RequestBoardHotTime* req) {
 }
 
 void CDRequest::RefreshWindows() {
-  if (IsWindowShown(kRequest_main) && QmTradeNeighbours::RequestWindowUpdateList)
+  if (IsWindowShown(eQmWindowType::Request_main) && QmTradeNeighbours::RequestWindowUpdateList)
     QmTradeNeighbours::RequestWindowUpdateList();
-  if (IsWindowShown(kRequest_Info) && QmTradeNeighbours::RequestInfoShowWindowForce)
+  if (IsWindowShown(eQmWindowType::Request_Info) && QmTradeNeighbours::RequestInfoShowWindowForce)
     QmTradeNeighbours::RequestInfoShowWindowForce();
-  if (IsWindowShown(kRequest_HotTime_Tooltip) && QmTradeNeighbours::CloseHotTimeTooltip)
+  if (IsWindowShown(eQmWindowType::Request_HotTime_Tooltip) && QmTradeNeighbours::CloseHotTimeTooltip)
     QmTradeNeighbours::CloseHotTimeTooltip();
 }
 
