@@ -376,8 +376,8 @@ void CDRequest::SetRequestItems(const QmDBRequest& dbRequest, const FriendInfoDi
     for (const auto& [key, record] : items) {
       if (!record) continue;
       switch (static_cast<eRequestType>(record->RequestType)) {
-        case eRequestType::Me: AddRequestItem(std::make_shared<CDRequestItem>(*record)); break;
-        case eRequestType::Npc: AddNpcRequestItem(*record); break;
+        case eRequestType::Me:
+        case eRequestType::Npc: AddRequestItem(std::make_shared<CDRequestItem>(*record)); break;
         case eRequestType::Friend: {
           if (!friendInfos) break;
           auto info = friendInfos->find(record->UserId);
@@ -389,17 +389,10 @@ void CDRequest::SetRequestItems(const QmDBRequest& dbRequest, const FriendInfoDi
     }
 }
 
-void CDRequest::AddNpcRequestItem(const QmDBRequestItem& record) {
-  auto item = std::make_shared<CDRequestItem>(record);
-  item->RequestType = eRequestType::Npc;
-  item->NpcRequestData = DBC_RequestData::GetData(item->m_RequestDataId, false);
-  AddRequestItem(item);
-}
-
 void CDRequest::AddNewRequestItem(const QmDBRequestItem& record, std::shared_ptr<QmFriendInfo> friendInfo) {
   const auto type = static_cast<eRequestType>(record.RequestType);
   if (type == eRequestType::Npc) {
-    AddNpcRequestItem(record);
+    AddRequestItem(std::make_shared<CDRequestItem>(record));
     return;
   }
   if (type != eRequestType::Me && type != eRequestType::Friend) return;
