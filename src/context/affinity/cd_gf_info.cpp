@@ -1,6 +1,7 @@
 #include "context/affinity/cd_gf_info.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "context/menu/cd_main_menu.h"
@@ -31,6 +32,17 @@ bool HasAffinity(int32_t npcId) {
   return row && row->IsGFTable();
 }
 
+// The entry of the level whose experience range holds `exp` (the last level left out), or the
+// table's end.
+std::map<int32_t, int32_t>::const_iterator FindLevelRange(const std::map<int32_t, int32_t>& table, int32_t exp) {
+  if (table.empty()) return table.end();
+  for (auto it = table.begin(); std::next(it) != table.end(); ++it) {
+    auto next = table.find(it->first + 1);
+    if (next != table.end() && it->second <= exp && exp < next->second) return it;
+  }
+  return table.end();
+}
+
 }  // namespace
 
 void CDGFInfo::SetByOrvik(const proto::Map<int32_t, proto::Obj<UserGFInfo>>& exps) {
@@ -57,21 +69,14 @@ int32_t CDGFInfo::GetGFExp(int32_t npcId) const {
 void CDGFInfo::EnsureLevelTable() {
   if (!levelTable_.empty()) return;
   if (QmNetGameData* data = QmNetGameData::Get()) levelTable_ = data->GetGFTableDic();
-  levelList_.clear();
-  for (const auto& [level, exp] : levelTable_) levelList_.push_back(level);
 }
 
 int32_t CDGFInfo::GetGFLevel(int32_t exp) {
   EnsureLevelTable();
-  if (levelList_.size() < 2) return 0;
-  for (size_t i = 0; i + 1 < levelList_.size(); ++i) {
-    const int32_t level = levelList_[i];
-    auto next = levelTable_.find(level + 1);
-    if (next == levelTable_.end()) continue;
-    if (levelTable_[level] <= exp && exp < next->second) return level;
-  }
-  const int32_t last = levelList_.back();
-  return exp >= levelTable_[last] ? last : 0;
+  if (levelTable_.size() < 2) return 0;
+  if (auto found = FindLevelRange(levelTable_, exp); found != levelTable_.end()) return found->first;
+  const auto& [last, lastExp] = *levelTable_.rbegin();
+  return exp >= lastExp ? last : 0;
 }
 
 int32_t CDGFInfo::GetGFLevelByNPCId(int32_t npcId) {
@@ -83,13 +88,8 @@ int32_t CDGFInfo::GetNextEXP(int32_t exp) {
   EnsureLevelTable();
   const int32_t maxExp = QmNetGameData::Get() ? QmNetGameData::Get()->GF_MAX_EXP : 0;
   if (exp >= maxExp) return maxExp;
-  for (size_t i = 0; i + 1 < levelList_.size(); ++i) {
-    const int32_t level = levelList_[i];
-    auto next = levelTable_.find(level + 1);
-    if (next == levelTable_.end()) continue;
-    if (levelTable_[level] <= exp && exp < next->second) return next->second;
-  }
-  return 0;
+  auto found = FindLevelRange(levelTable_, exp);
+  return found != levelTable_.end() ? levelTable_.at(found->first + 1) : 0;
 }
 
 bool CDGFInfo::CheckHaveNPC(int32_t npcId) const {

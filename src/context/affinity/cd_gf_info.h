@@ -62,5 +62,4 @@ class CDGFInfo : public CDTimer {
  private:
   void EnsureLevelTable();
   std::map<int32_t, int32_t> levelTable_;  // level -> minimum experience of that level
-  std::vector<int32_t> levelList_;
 };

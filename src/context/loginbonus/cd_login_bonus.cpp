@@ -59,12 +59,7 @@ std::optional<int32_t> ReadSender(const std::optional<std::string>& text) {
 }
 
 std::string TitleInLanguage(const PromotionReward& reward) {
-  switch (QmLanguage::CurrentLanguage) {
-    case QmLanguage::eDefine::_Kor: return reward.title_kor.value_or("");
-    case QmLanguage::eDefine::_Eng: return reward.title_eng.value_or("");
-    case QmLanguage::eDefine::_Jpn: return reward.title_jpn.value_or("");
-  }
-  return {};
+  return QmLanguage::Pick(reward.title_kor, reward.title_eng, reward.title_jpn).value_or("");
 }
 
 bool IsType(const UserPromotionHistory& entry, const char* type) {

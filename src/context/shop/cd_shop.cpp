@@ -342,21 +342,11 @@ void CDShopSeasonOffInfo::UpdateSeasonOffBuyInfo(bool isAdd, int64_t originPrice
 CDShopSetBuy* CDShopSetBuy::Get() { return QmContextSingleton<CDShopSetBuy>::Get(); }
 
 std::string CDShopSetBuy::GetName(const UserShopSetInfo& set) {
-  switch (static_cast<int>(QmLanguage::CurrentLanguage)) {
-    case 0: return set.name_Kor.value_or(std::string());
-    case 1: return set.name_Eng.value_or(std::string());
-    case 2: return set.name_Jpn.value_or(std::string());
-    default: return {};
-  }
+  return QmLanguage::Pick(set.name_Kor, set.name_Eng, set.name_Jpn).value_or(std::string());
 }
 
 std::string CDShopSetBuy::GetDesc(const UserShopSetInfo& set) {
-  switch (static_cast<int>(QmLanguage::CurrentLanguage)) {
-    case 0: return set.desc_Kor.value_or(std::string());
-    case 1: return set.desc_Eng.value_or(std::string());
-    case 2: return set.desc_Jpn.value_or(std::string());
-    default: return {};
-  }
+  return QmLanguage::Pick(set.desc_Kor, set.desc_Eng, set.desc_Jpn).value_or(std::string());
 }
 
 void CDShopSetBuy::SetBuyInfo(const UserShopSetInfo& set) {

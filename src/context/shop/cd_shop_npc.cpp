@@ -44,12 +44,11 @@ namespace {
 // The NPC shop's state changes go to the local debug log while its debug bit is on.
 bool IsShopDebugLog() { return (QmDebug::ForceDrawMask() & eQmDebug::ByTamsel) != eQmDebug{}; }
 
-constexpr eQmWindowType kShop_Npc = static_cast<eQmWindowType>(43);
 constexpr const char* kShopNpcItems = "ShopNpcItems";
 
 bool IsShopNpcWindowShown() {
   IQmUiPresenter& windows = QmUiServices::Presenter();
-  rt::Component* window = windows.GetWindow(kShop_Npc);
+  rt::Component* window = windows.GetWindow(eQmWindowType::Shop_Npc);
   return window != nullptr && windows.IsShowWindow(window);
 }
 

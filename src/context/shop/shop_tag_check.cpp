@@ -227,14 +227,6 @@ void ReadPlayerTabs(const OVDictionary& fields, const char* name,
   }
 }
 
-// Whole numbers read as 64-bit; a rate outside 32 bits is no rate.
-std::optional<int32_t> ReadInt(const OVValue& value) {
-  if (const int32_t* narrow = value.AsInt32()) return *narrow;
-  if (const int64_t* wide = value.AsInt64())
-    if (*wide >= INT32_MIN && *wide <= INT32_MAX) return static_cast<int32_t>(*wide);
-  return std::nullopt;
-}
-
 std::unique_ptr<ShopTagCheckInfo>& LocalSlot() {
   static std::unique_ptr<ShopTagCheckInfo> slot;
   return slot;
@@ -259,7 +251,9 @@ ShopTagCheckInfo ShopTagCheckInfo::FromJson(const std::string& json) {
                      if (std::optional<int32_t> parsed = rt::ParseInt32(key)) set.insert(*parsed);
                    return set;
                  });
-  ReadPlayerTabs(*fields, "PrevDisCountInfos", record.PrevDisCountInfos, ReadInt);
+  // A rate outside 32 bits is no rate.
+  ReadPlayerTabs(*fields, "PrevDisCountInfos", record.PrevDisCountInfos,
+                 [](const OVValue& v) { return v.AsWholeInt32(); });
   return record;
 }
 

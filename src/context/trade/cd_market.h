@@ -170,12 +170,8 @@ class CDMarketSearch : public rt::binding::Context {
   QM_BINDABLE(PropertyString, std::optional<std::string>, SearchMessage)
   QM_BINDABLE(PropertyString, std::optional<std::string>, HaveItemCount)
   QM_BINDABLE(PropertyBool, bool, IsRegistrationItem)
-  int32_t CurrentMinSearchCount = 1;
-  int32_t ModifiedMinSearchCount = 1;
 
   void SetSearchMessage(bool isShow) { SetIsShowSearchMessageWidget(isShow); }
-  void InitMinSearchCount(int32_t minSearchCount) { CurrentMinSearchCount = ModifiedMinSearchCount = minSearchCount; }
-  void ApplyMinSearchCount() { CurrentMinSearchCount = ModifiedMinSearchCount; }
 };
 
 class CDMarketSearchDetail : public rt::binding::Context {

@@ -33,10 +33,6 @@ RT_RECORD(CDRequestEventTooltip, rt::binding::Context, QM_BIND_FIELD(EventString
 
 namespace {
 
-constexpr eQmWindowType kRequest_main = static_cast<eQmWindowType>(49);
-constexpr eQmWindowType kRequest_Info = static_cast<eQmWindowType>(54);
-constexpr eQmWindowType kRequest_HotTime_Tooltip = static_cast<eQmWindowType>(211);
-
 constexpr const char* kAnimIdle = "so_state01_stand01";
 constexpr const char* kAnimShort = "so_state02_stand01";
 constexpr const char* kAnimReady = "so_state03_stand01";
@@ -380,8 +376,8 @@ void CDRequest::SetRequestItems(const QmDBRequest& dbRequest, const FriendInfoDi
     for (const auto& [key, record] : items) {
       if (!record) continue;
       switch (static_cast<eRequestType>(record->RequestType)) {
-        case eRequestType::Me: AddRequestItem(std::make_shared<CDRequestItem>(*record)); break;
-        case eRequestType::Npc: AddNpcRequestItem(*record); break;
+        case eRequestType::Me:
+        case eRequestType::Npc: AddRequestItem(std::make_shared<CDRequestItem>(*record)); break;
         case eRequestType::Friend: {
           if (!friendInfos) break;
           auto info = friendInfos->find(record->UserId);
@@ -393,17 +389,10 @@ void CDRequest::SetRequestItems(const QmDBRequest& dbRequest, const FriendInfoDi
     }
 }
 
-void CDRequest::AddNpcRequestItem(const QmDBRequestItem& record) {
-  auto item = std::make_shared<CDRequestItem>(record);
-  item->RequestType = eRequestType::Npc;
-  item->NpcRequestData = DBC_RequestData::GetData(item->m_RequestDataId, false);
-  AddRequestItem(item);
-}
-
 void CDRequest::AddNewRequestItem(const QmDBRequestItem& record, std::shared_ptr<QmFriendInfo> friendInfo) {
   const auto type = static_cast<eRequestType>(record.RequestType);
   if (type == eRequestType::Npc) {
-    AddNpcRequestItem(record);
+    AddRequestItem(std::make_shared<CDRequestItem>(record));
     return;
   }
   if (type != eRequestType::Me && type != eRequestType::Friend) return;
@@ -481,11 +470,11 @@ void CDRequest::SetOrvikEvent(const RequestBoardHotTime* req) {
 }
 
 void CDRequest::RefreshWindows() {
-  if (IsWindowShown(kRequest_main) && QmTradeNeighbours::RequestWindowUpdateList)
+  if (IsWindowShown(eQmWindowType::Request_main) && QmTradeNeighbours::RequestWindowUpdateList)
     QmTradeNeighbours::RequestWindowUpdateList();
-  if (IsWindowShown(kRequest_Info) && QmTradeNeighbours::RequestInfoShowWindowForce)
+  if (IsWindowShown(eQmWindowType::Request_Info) && QmTradeNeighbours::RequestInfoShowWindowForce)
     QmTradeNeighbours::RequestInfoShowWindowForce();
-  if (IsWindowShown(kRequest_HotTime_Tooltip) && QmTradeNeighbours::CloseHotTimeTooltip)
+  if (IsWindowShown(eQmWindowType::Request_HotTime_Tooltip) && QmTradeNeighbours::CloseHotTimeTooltip)
     QmTradeNeighbours::CloseHotTimeTooltip();
 }
 

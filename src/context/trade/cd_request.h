@@ -175,7 +175,6 @@ class CDRequest : public rt::binding::Context {
   void SetByDB(const QmDBRequest* dbRequest, const FriendInfoDict* friendInfos = nullptr);
   void SetRequestItems(const QmDBRequest& dbRequest, const FriendInfoDict* friendInfos);
   void AddRequestItem(CDRequestItemPtr item);
-  void AddNpcRequestItem(const QmDBRequestItem& record);
   // Types 1 and 2 as player items, 3 as an NPC item; other types add nothing.
   void AddNewRequestItem(const QmDBRequestItem& record, std::shared_ptr<QmFriendInfo> friendInfo = nullptr);
   bool RemoveRequestItem(eRequestType type, int64_t uniqueKey);
