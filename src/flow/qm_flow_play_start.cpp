@@ -6,3 +6,13 @@ QmPlayStartNeighbours& QmPlayStartNeighbours::Get() {
 }
 
 void QmPlayStartNeighbours::Reset() { Get() = QmPlayStartNeighbours{}; }
+
+rt::Routine QmTask_NPCManagerInit::_DoTask(std::shared_ptr<QmProgressPrint>) {
+  const auto& init = QmPlayStartNeighbours::Get().NPCManagerInit;
+  if (init) {
+    rt::RoutineHandle running = StartCoroutine(init());
+    co_await running;
+  }
+  rt::NextFrame after;
+  co_await after;
+}

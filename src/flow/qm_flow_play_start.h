@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "foundation/task/qm_task_base.h"
 #include "runtime/engine/routine.h"
 
 namespace rt {
@@ -15,7 +16,8 @@ class TypeInfo;
 struct QmPlayStartNeighbours {
   // Steps inserted after the field set-up (each a step of its own).
   std::function<rt::Routine()> InitMyPets;
-  std::function<void()> NPCManagerInit;
+  // The NPC manager's set-up routine (unset: there is no NPC manager).
+  std::function<rt::Routine()> NPCManagerInit;
   std::function<rt::Routine()> SpawnFriendVisitManager;
   // Reads the push-alarm options into the local notifications.
   std::function<void()> SetPushAlarm;
@@ -31,4 +33,12 @@ struct QmPlayStartNeighbours {
 
   static QmPlayStartNeighbours& Get();
   static void Reset();
+};
+
+// The NPC manager's set-up as a step of the play start: when the manager is there its set-up
+// runs as a routine of the step and is waited for; the step ends one frame later.
+class QmTask_NPCManagerInit : public QmTask_Base {
+ public:
+  explicit QmTask_NPCManagerInit(int amount) { m_MyTaskAmount = amount; }
+  rt::Routine _DoTask(std::shared_ptr<QmProgressPrint> print) override;
 };

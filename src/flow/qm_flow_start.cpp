@@ -4,6 +4,7 @@
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
+#include "context/qm_game_server_pushes.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
 #include "flow/patch/qm_patcher.h"
 #include "flow/qm_global_game_status_mgr.h"
@@ -66,6 +67,7 @@ bool QmFlowStart::Configure(const QmFlowStartOptions& options, std::string* erro
   QmStartPatch::SplashSeconds = options.splashSeconds;
   QmStartBase::RegisterScenes();
   QmRequest::Install();
+  QmGameServerPushes::Install();
   // The shop marks', NPC-shop state's and keyword lists' local files are the local file store's.
   QmGlobalLocalDBMgr::InstallTradeLocalFiles();
   return true;

@@ -905,8 +905,7 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
   if (neighbours.InitMyPets)
     task->AddTaskAtNext(std::make_shared<QmTask_Enumerator>(QmNamedRoutine{"initDovrel", neighbours.InitMyPets()}, 100));
   if (neighbours.NPCManagerInit)
-    task->AddTaskAtNext(std::make_shared<QmTask_ExecuteFunc>(
-        QmTask::DEFAULT_TASK_AMOUNT, "QmTask_NPCManagerInit", std::vector<QmTask_Base::Void_Func>{neighbours.NPCManagerInit}));
+    task->AddTaskAtNext(std::make_shared<QmTask_NPCManagerInit>(QmTask::DEFAULT_TASK_AMOUNT));
   if (neighbours.SpawnFriendVisitManager)
     task->AddTaskAtNext(std::make_shared<QmTask_Enumerator>(
         QmNamedRoutine{"SpawnFriendVisitManager", neighbours.SpawnFriendVisitManager()}, 100));

@@ -81,12 +81,17 @@ void QmRequest::ClearRequestUniqueKey(int64_t uniqueKey) {
   list.erase(std::remove(list.begin(), list.end(), uniqueKey), list.end());
 }
 
+RT_ENUM_NAMES(eFarmingHarvestState, QM_FARMING_SESSION_STATE_MEMBERS)
+RT_ENUM_NAMES(eFarmingSelectState, QM_FARMING_SESSION_STATE_MEMBERS)
+RT_ENUM_NAMES(eUseAmpouleState, QM_FARMING_SESSION_STATE_MEMBERS)
+
 void QmRequest::InitValue() {
   Heart_Or_Food_Req_Count = 0;
   User_Visit_Lock = false;
   Harvest_Heart_Lock = false;
   HarvestEntityListSet = false;
-  FarmingHarvestState = 0;
+  // The selection and ampoule sessions are not part of the session reset.
+  FarmingHarvestState = eFarmingHarvestState::None;
 }
 
 CDDailyResetTimer& QmRequest::DailyResetTimer() {

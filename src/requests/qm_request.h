@@ -23,6 +23,7 @@
 
 #include "foundation/task/qm_task.h"
 #include "network/qm_network.h"
+#include "runtime/base/enum_names.h"
 #include "runtime/engine/routine.h"
 
 struct Login2Res;
@@ -65,6 +66,12 @@ struct QmDisplayResultInfo {
   std::vector<std::pair<int32_t, int32_t>> items;  // item id, count
 };
 
+// The farming sessions' stages: a harvest batch, a crop selection, an ampoule use on crops.
+#define QM_FARMING_SESSION_STATE_MEMBERS(X) X(None, 0) X(Start, 1) X(End, 2)
+RT_ENUM(eFarmingHarvestState, int32_t, QM_FARMING_SESSION_STATE_MEMBERS);
+RT_ENUM(eFarmingSelectState, int32_t, QM_FARMING_SESSION_STATE_MEMBERS);
+RT_ENUM(eUseAmpouleState, int32_t, QM_FARMING_SESSION_STATE_MEMBERS);
+
 class QmRequest {
  public:
   // ---- Anatomy ----
@@ -96,7 +103,9 @@ class QmRequest {
   static inline bool User_Visit_Lock = false;
   static inline bool Harvest_Heart_Lock = false;
   static inline bool HarvestEntityListSet = false;  // the harvest list exists
-  static inline int32_t FarmingHarvestState = 0;
+  static inline eFarmingHarvestState FarmingHarvestState = eFarmingHarvestState::None;
+  static inline eFarmingSelectState FarmingSelectState = eFarmingSelectState::None;
+  static inline eUseAmpouleState UseAmpouleState = eUseAmpouleState::None;
   static void AddDisplayResultInfo(int64_t uniqueKey, QmDisplayResultInfo info);
   // The stored record for the key (it stays stored); none when there is none.
   static const QmDisplayResultInfo* PlayDisplayResultIno(int64_t uniqueKey);

@@ -70,6 +70,10 @@ QM_ENUM_TABLE_(eQmSortingLayer, eQmSortingLayer::Default)
 QM_ENUM_TABLE_(eQmSceneType, eQmSceneType::None)
 QM_ENUM_TABLE_(eQmUISound, eQmUISound::None)
 QM_ENUM_TABLE_(eQmDebug, static_cast<eQmDebug>(0))
+QM_ENUM_TABLE_(eNGUIRectKind, eNGUIRectKind::Max)
+QM_ENUM_TABLE_(eQmUITweenButton, eQmUITweenButton::None)
+QM_ENUM_TABLE_(eQmUITweenWidget, eQmUITweenWidget::None)
+QM_ENUM_TABLE_(eQmUITweenSelf, eQmUITweenSelf::None)
 
 using namespace Quenmar::GameData;
 QM_ENUM_TABLE_(Ref_AnimationLists, Ref_AnimationLists::Max)

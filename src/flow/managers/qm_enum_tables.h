@@ -1,6 +1,6 @@
 #pragma once
 // Name <-> value tables of the enums the client addresses by name (bundle kinds, animations,
-// sorting layers, scene types, UI sounds, message and game-string keys, push kinds, debug-log
+// sorting layers, depth-checker rectangle kinds, scene types, UI sounds, tween set names, message and game-string keys, push kinds, debug-log
 // flags). Each enum's two tables are built once, on first use, and answer for the rest of the
 // run. GetValue gives the enum's default for a name that is no member (letter case matters);
 // GetName gives none for a value that is no member (a combination of flags is none).
@@ -19,6 +19,7 @@
 #include "gamedata/tables/ref_kinds.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "ui/framework/qm_ui_sound_manager.h"
+#include "ui/kit/qm_ui_tween_anim.h"
 
 namespace QmEnum {
 
@@ -33,6 +34,10 @@ QM_ENUM_TABLE_(eQmSortingLayer)
 QM_ENUM_TABLE_(eQmSceneType)
 QM_ENUM_TABLE_(eQmUISound)
 QM_ENUM_TABLE_(eQmDebug)
+QM_ENUM_TABLE_(eNGUIRectKind)
+QM_ENUM_TABLE_(eQmUITweenButton)
+QM_ENUM_TABLE_(eQmUITweenWidget)
+QM_ENUM_TABLE_(eQmUITweenSelf)
 #undef QM_ENUM_TABLE_
 
 #define QM_ENUM_TABLE_(Enum)                                                 \

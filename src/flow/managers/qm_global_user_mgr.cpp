@@ -50,10 +50,13 @@ void QmGlobalUserMgr::Awake() {
   if (!mObjectPool) mObjectPool = GetGameObject()->AddComponent<rt::SpawnPool>();
 }
 
-void QmGlobalUserMgr::Init() {
+bool QmGlobalUserMgr::Init() {
+  QmMonoSingleton::Init();
+  if (data_) return false;
   data_ = std::make_shared<ClientData>();
   data_->Init();
   ClientData::SetCurrent(data_);
+  return true;
 }
 
 const std::shared_ptr<ClientData>& QmGlobalUserMgr::Data() {

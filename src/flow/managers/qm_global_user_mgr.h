@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/engine/component.h"
+#include "foundation/util/qm_mono_singleton.h"
 
 class ClientData;
 class ICharLook;
@@ -18,15 +18,16 @@ namespace rt {
 class SpawnPool;
 }
 
-class QmGlobalUserMgr : public rt::Component {
+class QmGlobalUserMgr : public QmMonoSingleton {
  public:
   static QmGlobalUserMgr* Get();
   static bool IsInstancing() { return m_Instance != nullptr; }
   static void DestroyInstance();
   static void ResetForTests();
 
-  // A new model (player, HUD, visited home) for this login; it becomes the current root.
-  void Init();
+  // A new model (player, HUD, visited home) for this login, which becomes the current root;
+  // false, changing nothing, while the manager holds one (a new login gets a new manager).
+  bool Init() override;
   const std::shared_ptr<ClientData>& Data();
   // The model becomes the root context of the window roots (the window framework's and the
   // common UI's objects, when they exist).

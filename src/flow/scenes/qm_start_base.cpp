@@ -1,6 +1,7 @@
 #include "flow/scenes/qm_start_base.h"
 
 #include "flow/qm_flow_ports.h"
+#include "flow/scenes/qm_global_logo.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/windows/qm_flow_windows.h"
 #include "foundation/util/qm_open_url_gate.h"
@@ -21,6 +22,7 @@ void QmStartBase::SetCurrentStart(QmStartBase* start) {
 }
 
 void QmStartBase::Awake() {
+  ++QmStartAwakeCount;
   SetCurrentStart(this);
 }
 
@@ -164,8 +166,9 @@ void QmStartRoom::Start() {
 
 void QmStartBase::RegisterScenes() {
   rt::SceneManager::RegisterScene("MainLogo", [](rt::Scene) {
-    // The logo scene has nothing but the patch scene's load.
-    rt::SceneManager::LoadScene(kQmPatchSceneName);
+    // The splash of the patch scene is the logo shown: the logo scene itself waits no longer.
+    auto* logo = rt::GameObject::Create("QmGlobalLogo")->AddComponent<QmGlobalLogo>();
+    logo->LogoDisplay_Duration = 0;
   });
   rt::SceneManager::RegisterScene(kQmPatchSceneName, [](rt::Scene) {
     rt::GameObject::Create("QmStartPatch")->AddComponent<QmStartPatch>();
@@ -180,6 +183,6 @@ void QmStartBase::RegisterScenes() {
     rt::GameObject::Create("QmStartRoom")->AddComponent<QmStartRoom>();
   });
   rt::SceneManager::RegisterScene("MainPlatform", [](rt::Scene) {
-    rt::GameObject::Create("QmStartPlatform");
+    rt::GameObject::Create("QmStartWorldMap")->AddComponent<QmStartWorldMap>();
   });
 }

@@ -4,7 +4,7 @@
 // scene's status. The logo scene ("MainLogo") shows the splash and loads "MainPatch", whose
 // driver sets Splash and then LoadingLogin; "MainLogin" sets Login and, once the login routine
 // is ready, signs in; "MainPrologue" sets Prologue; "MainRoom" sets PlayingStart (InitGame when
-// nothing ran before it).
+// nothing ran before it); "MainPlatform" only registers its driver.
 
 #include <functional>
 
@@ -17,6 +17,9 @@ class QmStartBase : public rt::Component {
  public:
   static QmStartBase* CurrentStart();
   static void SetCurrentStart(QmStartBase* start);
+  // Drivers made since the application started; only grows.
+  static inline int QmStartAwakeCount = 0;
+  static bool IsFirstStart() { return QmStartAwakeCount == 1; }
 
   virtual void OnStatusChanged(eQmGameStatus previous, eQmGameStatus next) {
     (void)previous, (void)next;
@@ -79,3 +82,6 @@ class QmStartRoom : public QmStartBase {
  protected:
   void Start() override;
 };
+
+// The driver of the platform scene ("MainPlatform"): only the base behaviour.
+class QmStartWorldMap : public QmStartBase {};

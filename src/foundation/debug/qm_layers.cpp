@@ -5,6 +5,7 @@
 #include "runtime/engine/layers.h"
 
 RT_ENUM_NAMES(eQmSortingLayer, QM_SORTING_LAYER_MEMBERS)
+RT_ENUM_NAMES(eNGUIRectKind, QM_NGUI_RECT_KIND_MEMBERS)
 
 namespace {
 

@@ -37,3 +37,7 @@ struct QmSortingLayer {
   X(Background, 1) X(CarpetShadow, 2) X(Carpet, 3) X(Shadow, 4) X(FieldFlat, 5) X(Field, 6) \
       X(FieldOver, 7) X(Balloon, 8) X(UI, 9)
 RT_ENUM(eQmSortingLayer, int32_t, QM_SORTING_LAYER_MEMBERS);
+
+// The rectangle kinds of the field's depth checker, stored in its records by name; Max is no kind.
+#define QM_NGUI_RECT_KIND_MEMBERS(X) X(Small, 0) X(Large, 1) X(Preview, 2) X(Max, 100)
+RT_ENUM(eNGUIRectKind, int32_t, QM_NGUI_RECT_KIND_MEMBERS);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/base/ordered_map.h"
+#include "foundation/util/qm_mono_singleton.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/quaternion.h"
 #include "runtime/engine/math/vector3.h"
@@ -28,7 +29,7 @@ struct QmSoundOptions {
   static void Reset();
 };
 
-class QmSoundMgr : public rt::Component {
+class QmSoundMgr : public QmMonoSingleton {
  public:
   enum class PlayLimitType { None = 0, FixedTimeLimit = 1, SkipPrevSound = 2 };
 

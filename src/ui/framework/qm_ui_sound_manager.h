@@ -12,6 +12,7 @@
 #include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/base/ordered_map.h"
+#include "foundation/util/qm_mono_singleton.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/object.h"
 
@@ -41,7 +42,7 @@ struct QmUISoundData {
   bool IsEditorDelete = false;
 };
 
-class QmUISoundManager : public rt::Component {
+class QmUISoundManager : public QmMonoSingleton {
  public:
   RT_DESCRIBED(QmUISoundManager);
   // Made only once the game status is past the version check (the asset bundles are there).

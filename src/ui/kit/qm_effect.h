@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/base/members_decl.h"
+#include "foundation/util/qm_mono_singleton.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/quaternion.h"
 #include "runtime/engine/math/vector3.h"
@@ -91,7 +92,7 @@ class QmEffectControl : public rt::Cloneable<QmEffectControl> {
 
 // The shared pool of effects. Made on first use by the maker the game installs (it instantiates
 // the pool's template); none after quit or without a maker.
-class QmEffectPool : public rt::Cloneable<QmEffectPool> {
+class QmEffectPool : public rt::Cloneable<QmEffectPool, QmMonoSingleton> {
  public:
   using Maker = std::function<QmEffectPool*()>;
   static QmEffectPool* Get();

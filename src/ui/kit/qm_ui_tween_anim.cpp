@@ -6,6 +6,10 @@
 #include "runtime/engine/time.h"
 #include "src/ui/framework/qm_ui_sound_manager.h"
 
+RT_ENUM_NAMES(eQmUITweenButton, QM_UI_TWEEN_BUTTON_MEMBERS)
+RT_ENUM_NAMES(eQmUITweenWidget, QM_UI_TWEEN_WIDGET_MEMBERS)
+RT_ENUM_NAMES(eQmUITweenSelf, QM_UI_TWEEN_SELF_MEMBERS)
+
 // --- descriptions and sets
 
 void QmUITweenAnimData::PlaySound() const {
@@ -107,6 +111,27 @@ std::shared_ptr<QmUITweenWidgetData> QmUITweenAnimManager::GetWidgetData(const s
 }
 std::shared_ptr<QmUITweenSelfData> QmUITweenAnimManager::GetSelfData(const std::string& name, bool forceMake) {
   return Find(UITweenCustomDataDic, mHasTables, name, forceMake, IsDirty);
+}
+
+namespace {
+template <class E>
+std::string TweenSetName(E type) {
+  const char* name = rt::EnumInfoOf<E>().NameOf(static_cast<int64_t>(type));
+  return name ? name : "";
+}
+}  // namespace
+
+std::shared_ptr<QmUITweenButtonData> QmUITweenAnimManager::GetButtonData(eQmUITweenButton type, bool forceMake) {
+  const std::string name = TweenSetName(type);
+  return name.empty() ? nullptr : GetButtonData(name, forceMake);
+}
+std::shared_ptr<QmUITweenWidgetData> QmUITweenAnimManager::GetWidgetData(eQmUITweenWidget type, bool forceMake) {
+  const std::string name = TweenSetName(type);
+  return name.empty() ? nullptr : GetWidgetData(name, forceMake);
+}
+std::shared_ptr<QmUITweenSelfData> QmUITweenAnimManager::GetSelfData(eQmUITweenSelf type, bool forceMake) {
+  const std::string name = TweenSetName(type);
+  return name.empty() ? nullptr : GetSelfData(name, forceMake);
 }
 
 // --- the player

@@ -11,10 +11,25 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
+#include "foundation/util/qm_mono_singleton.h"
 #include "runtime/engine/component.h"
 #include "runtime/ui/events/event_delegate.h"
 #include "src/ui/kit/qm_ui_tween_transform.h"
+
+// The names of the library's sets: a lookup by member uses the member's name.
+#define QM_UI_TWEEN_BUTTON_MEMBERS(X)                                                                   \
+  X(None, 0) X(Default, 1) X(Normal_L_Out, 2) X(Normal_L_Cover, 3) X(Normal_S_Out, 4) X(Normal_S_Cover, 5) \
+  X(Round_L_Scale, 6) X(Round_L_offset, 7) X(Square_L_Out, 8) X(Square_L_Cover, 9) X(Default_ScaleUP, 10)
+#define QM_UI_TWEEN_WIDGET_MEMBERS(X)                                                                       \
+  X(None, 0) X(Default, 1) X(HUD_Top, 2) X(HUD_Bottom, 3) X(HUD_Shadow, 4) X(SCREEN_Dark, 5) X(Hold_Timer, 6) \
+  X(Bottom_Inven, 7) X(Balloon_01, 8) X(Tooltip_Scale_01, 9)
+#define QM_UI_TWEEN_SELF_MEMBERS(X) \
+  X(None, 0) X(Default, 1) X(TooltipDown, 2) X(Bottom_inven_toggle, 3) X(Bottom_button, 4) X(Flicker, 5)
+RT_ENUM(eQmUITweenButton, int32_t, QM_UI_TWEEN_BUTTON_MEMBERS);
+RT_ENUM(eQmUITweenWidget, int32_t, QM_UI_TWEEN_WIDGET_MEMBERS);
+RT_ENUM(eQmUITweenSelf, int32_t, QM_UI_TWEEN_SELF_MEMBERS);
 
 class QmUITweenAnimData : public QmUITweenTransformData {
  public:
@@ -52,11 +67,23 @@ struct QmUITweenSelfData {
                        loopData = std::make_shared<QmUITweenAnimData>();
 };
 
+// Plain bundles of a set's descriptions, shared with the set (tooling reads them side by side).
+struct QmUITweenWidgetDataProxy {
+  explicit QmUITweenWidgetDataProxy(const QmUITweenWidgetData& set)
+      : showData(set.showData), showActionData(set.showActionData), hideData(set.hideData),
+        hideActionData(set.hideActionData) {}
+  QmUITweenAnimDataPtr showData, showActionData, hideData, hideActionData;
+};
+struct QmUITweenSelfProxy {
+  explicit QmUITweenSelfProxy(const QmUITweenSelfData& set) : enableData(set.enableData), disableData(set.disableData) {}
+  QmUITweenAnimDataPtr enableData, disableData;
+};
+
 // The shared library of sets. Made on first use from its template "Singleton/QmUITweenAnimManager"
 // (bundle kind Singleton_UITweenAnim) once the game status is past the asset-bundle set-up
 // (`CurrentStatusIsAssetBundleAfter`, which the game flow sets), or by a maker code installs
 // instead; none before, when the template has no library, or after quit.
-class QmUITweenAnimManager : public rt::Component {
+class QmUITweenAnimManager : public QmMonoSingleton {
  public:
   RT_DESCRIBED(QmUITweenAnimManager);
   using Maker = std::function<QmUITweenAnimManager*()>;
@@ -77,6 +104,10 @@ class QmUITweenAnimManager : public rt::Component {
   std::shared_ptr<QmUITweenButtonData> GetButtonData(const std::string& name, bool forceMake = false);
   std::shared_ptr<QmUITweenWidgetData> GetWidgetData(const std::string& name, bool forceMake = false);
   std::shared_ptr<QmUITweenSelfData> GetSelfData(const std::string& name, bool forceMake = false);
+  // By member: the member's name (a value no member has finds nothing).
+  std::shared_ptr<QmUITweenButtonData> GetButtonData(eQmUITweenButton type, bool forceMake = false);
+  std::shared_ptr<QmUITweenWidgetData> GetWidgetData(eQmUITweenWidget type, bool forceMake = false);
+  std::shared_ptr<QmUITweenSelfData> GetSelfData(eQmUITweenSelf type, bool forceMake = false);
   void ArrayToDic();
 
  protected:

@@ -276,4 +276,25 @@ TEST(EnumTablesTest, NamesAndValuesBothWaysWithTheDefaultsForStrangers) {
   EXPECT_EQ(QmEnum::eQmDebug_GetName(static_cast<eQmDebug>(0b1100)), std::nullopt);
 }
 
+// The depth checker's rectangle kinds and the tween set names: Max (100) and None stand for a
+// name that is no member.
+TEST(EnumTablesTest, RectangleKindsAndTweenSetNamesWithTheirDefaults) {
+  EXPECT_EQ(QmEnum::eNGUIRectKind_GetValue("Preview"), eNGUIRectKind::Preview);
+  EXPECT_EQ(QmEnum::eNGUIRectKind_GetValue("preview"), eNGUIRectKind::Max);
+  EXPECT_EQ(static_cast<int>(QmEnum::eNGUIRectKind_GetValue("")), 100);
+  EXPECT_EQ(QmEnum::eNGUIRectKind_GetName(eNGUIRectKind::Large), std::optional<std::string>("Large"));
+  EXPECT_EQ(QmEnum::eNGUIRectKind_GetName(static_cast<eNGUIRectKind>(3)), std::nullopt);
+
+  EXPECT_EQ(QmEnum::eQmUITweenButton_GetValue("Default_ScaleUP"), eQmUITweenButton::Default_ScaleUP);
+  EXPECT_EQ(static_cast<int>(eQmUITweenButton::Default_ScaleUP), 10);
+  EXPECT_EQ(QmEnum::eQmUITweenButton_GetValue("Round_L_Offset"), eQmUITweenButton::None);
+  EXPECT_EQ(QmEnum::eQmUITweenWidget_GetValue("Tooltip_Scale_01"), eQmUITweenWidget::Tooltip_Scale_01);
+  EXPECT_EQ(static_cast<int>(eQmUITweenWidget::Tooltip_Scale_01), 9);
+  EXPECT_EQ(QmEnum::eQmUITweenSelf_GetValue("Flicker"), eQmUITweenSelf::Flicker);
+  EXPECT_EQ(QmEnum::eQmUITweenSelf_GetValue("flicker"), eQmUITweenSelf::None);
+  EXPECT_EQ(QmEnum::eQmUITweenSelf_GetName(eQmUITweenSelf::Bottom_inven_toggle),
+            std::optional<std::string>("Bottom_inven_toggle"));
+  EXPECT_EQ(QmEnum::eQmUITweenSelf_GetName(static_cast<eQmUITweenSelf>(6)), std::nullopt);
+}
+
 }  // namespace

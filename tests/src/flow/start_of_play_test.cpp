@@ -233,7 +233,10 @@ TEST_F(StartOfPlayTest, ThePlayStartsNeighboursRunInOrderAndPlayWaitsForTheFrien
     Mark("pets");
     co_return;
   };
-  n.NPCManagerInit = [&] { Mark("npc manager"); };
+  n.NPCManagerInit = [&]() -> rt::Routine {
+    Mark("npc manager");
+    co_return;
+  };
   n.SpawnFriendVisitManager = [&]() -> rt::Routine {
     Mark("friend visits");
     co_return;

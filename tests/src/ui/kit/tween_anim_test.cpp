@@ -123,6 +123,37 @@ TEST_F(TweenTest, LibraryLookupsFindTheFirstSetOfANameAndPlayersFallBackToIt) {
   EXPECT_NEAR(p->GetTweenSelfDuration(SelfState::Disable), 0.5f, 1e-6f);
 }
 
+// A set is found by an enum member through the member's name; a value no member has finds
+// nothing, even with forceMake. The proxies share the set's descriptions.
+TEST_F(TweenTest, SetsAreFoundByTheirEnumMembersNameAndProxiesShareTheDescriptions) {
+  auto flicker = std::make_shared<QmUITweenSelfData>();
+  flicker->TweenName = "Flicker";
+  auto hud = std::make_shared<QmUITweenWidgetData>();
+  hud->TweenName = "HUD_Top";
+  selfSets = {flicker};
+  widgetSets = {hud};
+  QmUITweenAnimManager* lib = Library();
+  ASSERT_NE(lib, nullptr);
+  EXPECT_EQ(lib->GetSelfData(eQmUITweenSelf::Flicker), flicker);
+  EXPECT_EQ(lib->GetSelfData(eQmUITweenSelf::TooltipDown), nullptr);
+  EXPECT_EQ(lib->GetWidgetData(eQmUITweenWidget::HUD_Top), hud);
+  EXPECT_EQ(lib->GetButtonData(static_cast<eQmUITweenButton>(42), true), nullptr);
+  EXPECT_FALSE(lib->IsDirty);
+  auto made = lib->GetButtonData(eQmUITweenButton::Round_L_offset, true);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->TweenName, "Round_L_offset");
+  EXPECT_EQ(lib->GetButtonData("Round_L_offset"), made);
+
+  QmUITweenWidgetDataProxy widgetProxy(*hud);
+  EXPECT_EQ(widgetProxy.showData, hud->showData);
+  EXPECT_EQ(widgetProxy.showActionData, hud->showActionData);
+  EXPECT_EQ(widgetProxy.hideData, hud->hideData);
+  EXPECT_EQ(widgetProxy.hideActionData, hud->hideActionData);
+  QmUITweenSelfProxy selfProxy(*flicker);
+  EXPECT_EQ(selfProxy.enableData, flicker->enableData);
+  EXPECT_EQ(selfProxy.disableData, flicker->disableData);
+}
+
 TEST_F(TweenTest, SelfTweensRunEnableThenLoopAndIgnoreARepeatedShow) {
   auto* p = go->AddComponent<Player>();
   p->self_EnableData = MoveX(0, 100, 0.5f);

@@ -1,0 +1,76 @@
+// The state pushes' handlers, reached through the push dispatch as the session delivers them.
+
+#include "context/qm_game_server_pushes.h"
+#include "context/quest/cd_quest.h"
+#include "context/social/cd_guest_book.h"
+#include "context/timeline/cd_timeline.h"
+#include "network/qm_game_server_message.h"
+#include "ov_json_parse.h"
+#include "player_fixture.h"
+
+namespace player_test {
+namespace {
+
+class GameServerPushesTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    QmGameServerMessage::ResetForTests();
+    QmGameServerPushes::Install();
+  }
+  void TearDown() override {
+    QmGameServerMessage::ResetForTests();
+    PlayerTest::TearDown();
+  }
+  static void Push(const std::string& key, std::string_view json) {
+    QmGameServerMessage::Get()->RecvBody(key, testing_support::ParseJson(json).AsDictionary());
+  }
+};
+
+// The login counters go to the timeline, the guest book and the menu's two alarm sums, in
+// that order; a push without its record changes nothing.
+TEST_F(GameServerPushesTest, TheTimelinePushSetsTheCountersAndTheMenusAlarmSums) {
+  NewLogin();
+  Push("login/TimelineInfoGsm", R"({"loginInfo": {"playerNoticeCount": 2, "timelineUnreadCount": 5,
+       "guestBookNoticeCount": 1, "guestBookUnreadCount": 3, "guildBoardUnreadCount": 4}})");
+  EXPECT_EQ(CDTimeline::Get()->NoticeCount(), 2);
+  EXPECT_EQ(CDTimeline::Get()->NewArticleCount(), 5);
+  EXPECT_EQ(CDMainMenu::Get()->TimelineAlarmCount(), 7);
+  EXPECT_EQ(CDGuestBook::Get()->UnreadArticleCount(), 3);
+  EXPECT_EQ(CDGuestBook::Get()->NoticeCount(), 1);
+  EXPECT_EQ(CDGuestBook::Get()->UnreadCount(), 4);
+  EXPECT_EQ(CDGuestBook::Get()->GuildUnreadCount(), 4);
+  EXPECT_EQ(CDMainMenu::Get()->SocialAlarmCount(), 11);
+
+  Push("login/TimelineInfoGsm", R"({})");
+  EXPECT_EQ(CDMainMenu::Get()->SocialAlarmCount(), 11);
+  EXPECT_EQ(CDTimeline::Get()->NoticeCount(), 2);
+}
+
+// Recent guest-book entries are appended in order to those already kept; none or an empty
+// list adds nothing.
+TEST_F(GameServerPushesTest, RecentGuestBookEntriesAreAppendedInOrder) {
+  NewLogin();
+  auto& recent = CDGuestBook::Get()->recentGuestBooks;
+  recent.push_back(std::make_shared<GuestBook>());
+  Push("login/GuestBookInfoGsm", R"({"recentGuestBooks": [{"guestBookId": "a"}, {"guestBookId": "b"}]})");
+  ASSERT_EQ(recent.size(), 3u);
+  EXPECT_EQ(recent[1]->guestBookId, std::optional<std::string>("a"));
+  EXPECT_EQ(recent[2]->guestBookId, std::optional<std::string>("b"));
+  Push("login/GuestBookInfoGsm", R"({"recentGuestBooks": []})");
+  Push("login/GuestBookInfoGsm", R"({})");
+  EXPECT_EQ(recent.size(), 3u);
+}
+
+// Added quests enter the player's quest log; without a player nothing happens.
+TEST_F(GameServerPushesTest, AddedQuestsEnterThePlayersQuestLog) {
+  Push("quest/AddedUserQuestGsm", R"({"addedUserQuests": {"701": {"questId": 701}}})");  // no player
+  CDUser& user = NewLogin();
+  ASSERT_NE(user.Quest, nullptr);
+  EXPECT_EQ(user.Quest->GetQuestInfo(701), nullptr);
+  Push("quest/AddedUserQuestGsm", R"({"addedUserQuests": {"701": {"questId": 701}}})");
+  EXPECT_NE(user.Quest->GetQuestInfo(701), nullptr);
+}
+
+}  // namespace
+}  // namespace player_test
