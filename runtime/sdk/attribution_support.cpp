@@ -14,6 +14,7 @@ struct State {
   std::vector<std::string> calls;
   CustomerSupport::ConfigMap lastScreen;
   CustomerSupport::ConfigMap installConfig;
+  std::vector<std::string> installIds;
 };
 
 State& S() {
@@ -46,7 +47,7 @@ void Attribution::Reset() {
 void CustomerSupport::Install(const std::string& apiKey, const std::string& domain,
                               const std::string& appId, const ConfigMap& config) {
   std::lock_guard<std::mutex> guard(S().lock);
-  (void)apiKey, (void)domain, (void)appId;
+  S().installIds = {apiKey, domain, appId};
   S().installed = true;
   S().installConfig = config;
   S().calls.push_back("Install");
@@ -100,8 +101,14 @@ CustomerSupport::ConfigMap CustomerSupport::InstallConfig() {
   return S().installConfig;
 }
 
+std::vector<std::string> CustomerSupport::InstallIds() {
+  std::lock_guard<std::mutex> guard(S().lock);
+  return S().installIds;
+}
+
 void CustomerSupport::Reset() {
   std::lock_guard<std::mutex> guard(S().lock);
+  S().installIds.clear();
   S().installed = false;
   S().unread = 0;
   S().calls.clear();

@@ -44,6 +44,8 @@ class CustomerSupport {
   static std::vector<std::string> Calls();
   static ConfigMap LastScreenConfig();
   static ConfigMap InstallConfig();
+  // The API key, domain and app id of the last install, as given.
+  static std::vector<std::string> InstallIds();
   static void Reset();
 };
 

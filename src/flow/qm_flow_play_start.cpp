@@ -1,5 +1,7 @@
 #include "src/flow/qm_flow_play_start.h"
 
+#include "foundation/task/qm_task_group.h"
+
 QmPlayStartNeighbours& QmPlayStartNeighbours::Get() {
   static QmPlayStartNeighbours neighbours;
   return neighbours;

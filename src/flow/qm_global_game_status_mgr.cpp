@@ -166,6 +166,8 @@ void QmGlobalGameStatusMgr::Awake() {
       [this](const std::string& text, const std::string&, rt::LogType type) {
         if (type == rt::LogType::Exception) Write_ActionLog_Exception(text);
       });
+  // A developer's category masks apply before anything is subscribed.
+  QmGlobalLocalDBMgr::LoadDebugLogOption();
   for (auto& connection : QmFlowUiEvents::Subscribe([this] { return CurrentStatusIsAssetBundleAfter(); }, this))
     connections_.push_back(std::move(connection));
   uiModeInitListener_ = QmFlowUiEvents::SubscribeUIModeInit();

@@ -4,15 +4,22 @@
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "integration/qm_scene_instance.h"
+#include "platform/ov_configuration.h"
 #include "runtime/engine/log.h"
 
 PyrelAdjustManager* PyrelAdjustManager::Instance() {
   return QmSceneInstance<PyrelAdjustManager>::Instance();
 }
 
+std::string PyrelAdjustManager::AppToken() { return OVConfigSetting::instance()->attributionAppToken; }
+
 void PyrelAdjustManager::Initialize() {
   rt::sdk::AttributionConfig config;
-  config.AppToken = AppToken;
+  config.AppToken = AppToken();
+  if (config.AppToken.empty()) {
+    rt::Debug::LogWarning("attribution: no app token in the settings, not started");
+    return;
+  }
   config.Production = true;
   config.LogLevel = "Info";
   config.SendInBackground = true;
@@ -26,9 +33,17 @@ PyrelHelpShiftManager* PyrelHelpShiftManager::Instance() {
   return QmSceneInstance<PyrelHelpShiftManager>::Instance();
 }
 
+std::string PyrelHelpShiftManager::ApiKey() { return OVConfigSetting::instance()->supportApiKey; }
+std::string PyrelHelpShiftManager::Domain() { return OVConfigSetting::instance()->supportDomain; }
+std::string PyrelHelpShiftManager::AppId() { return OVConfigSetting::instance()->supportAppId; }
+
 void PyrelHelpShiftManager::Awake() {
   configMap.clear();
-  rt::sdk::CustomerSupport::Install(ApiKey, Domain, AppId, configMap);
+  if (ApiKey().empty()) {
+    rt::Debug::LogWarning("support: no API key in the settings, not installed");
+    return;
+  }
+  rt::sdk::CustomerSupport::Install(ApiKey(), Domain(), AppId(), configMap);
 }
 
 void PyrelHelpShiftManager::Start() {

@@ -12,8 +12,9 @@ class PyrelAdjustManager : public rt::Component {
  public:
   static constexpr const char* kTypeName = "PyrelAdjustManager";
   static PyrelAdjustManager* Instance();
-  // Deployment setting (12 lower-case letters and digits).
-  static inline std::string AppToken = "loopbacktokn";
+  // The app token comes from the deployment settings asset ("_attributionAppToken"); without one
+  // the SDK is not started.
+  static std::string AppToken();
   void Initialize();
 };
 
@@ -21,10 +22,11 @@ class PyrelHelpShiftManager : public rt::Component {
  public:
   static constexpr const char* kTypeName = "PyrelHelpShiftManager";
   static PyrelHelpShiftManager* Instance();
-  // Deployment settings.
-  static inline std::string ApiKey = "00000000000000000000000000000000";
-  static inline std::string Domain = "support.invalid";
-  static inline std::string AppId = "loopback_app";
+  // From the deployment settings asset ("_supportApiKey", "_supportDomain", "_supportAppId");
+  // without an API key the SDK is not installed.
+  static std::string ApiKey();
+  static std::string Domain();
+  static std::string AppId();
 
   void Awake() override;
   void Start() override;

@@ -98,6 +98,11 @@ std::optional<OVConfigSetting> OVConfigSetting::LoadFromFile(const std::string& 
   setting.deviceIdKey = TextMember(json, "_deviceIdKey");
   setting.plainTransportHosts = TextList(json, "_plainTransportHosts");
   setting.gameServerHosts = TextList(json, "_gameServerHosts");
+  setting.aesPassword = TextMember(json, "_aesPassword");
+  setting.attributionAppToken = TextMember(json, "_attributionAppToken");
+  setting.supportApiKey = TextMember(json, "_supportApiKey");
+  setting.supportDomain = TextMember(json, "_supportDomain");
+  setting.supportAppId = TextMember(json, "_supportAppId");
   return setting;
 }
 

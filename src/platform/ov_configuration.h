@@ -41,6 +41,11 @@ class OVConfigSetting {
   // game-server hosts a remote option may name besides the session's own
   // ("_gameServerHosts").
   std::vector<std::string> plainTransportHosts, gameServerHosts;
+  // Deployment values of the client beside the platform's: the blocked-word cache's pass phrase
+  // ("_aesPassword"), the attribution app token ("_attributionAppToken") and the customer-support
+  // install values ("_supportApiKey", "_supportDomain", "_supportAppId"). Public, scope-limited
+  // ids, never logged.
+  std::string aesPassword, attributionAppToken, supportApiKey, supportDomain, supportAppId;
 };
 
 class OVConfiguration : public OVObject {

@@ -5,12 +5,17 @@
 
 #include "context/option/cd_game_option.h"
 #include "context/trade/qm_trade_local_files.h"
+#include "flow/managers/qm_aes_util.h"
+#include "flow/managers/qm_enum_tables.h"
+#include "flow/managers/qm_local_user_config_data.h"
+#include "foundation/debug/qm_debug.h"
 #include "foundation/util/qm_util_crash.h"
 #include "foundation/util/qm_util_resources.h"
 #include "network/qm_network.h"
 #include "platform/ov_json.h"
 #include "runtime/base/file_io.h"
-#include "runtime/base/hash.h"
+#include "runtime/base/format.h"
+#include "runtime/engine/application.h"
 #include "runtime/engine/log.h"
 
 namespace {
@@ -20,22 +25,12 @@ std::unique_ptr<QmGlobalLocalDBMgr>& Instance() {
   return instance;
 }
 
-std::string Wrap(const std::string& json) {
-  OVDictionaryPtr wrapper = std::make_shared<OVDictionary>();
-  wrapper->Set("userInfoDB_json", OVValue(json));
-  return OVJson::Write(OVValue(wrapper)).value_or("{}");
-}
+std::string Wrap(const std::string& json) { return QmLocalUserConfigData{json}.ToJson(); }
 
 std::optional<std::string> Unwrap(const std::string& text) {
-  OVDictionaryPtr wrapper = OVJson::JsonToDictionary(text);
+  auto wrapper = QmLocalUserConfigData::FromJson(text);
   if (!wrapper) return std::nullopt;
-  const OVValue* inner = wrapper->Find("userInfoDB_json");
-  if (!inner || !inner->AsString()) return std::nullopt;
-  return *inner->AsString();
-}
-
-std::string DigestOf(const std::string& text) {
-  return rt::Sha256Hex(rt::ByteSpan(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  return wrapper->userInfoDB_json;
 }
 
 }  // namespace
@@ -167,30 +162,43 @@ bool QmGlobalLocalDBMgr::SaveInviteInfo() {
 void QmGlobalLocalDBMgr::InstallTradeLocalFiles() {
   QmTradeLocalFiles::Load = [](const std::string& name) { return Get().LoadWrapped(name); };
   QmTradeLocalFiles::Save = [](const std::string& name, const std::string& json) { return Get().SaveWrapped(name, json); };
-  QmTradeLocalFiles::WriteDebugLog = [](const std::string& line) { rt::Debug::Log(line); };
+  QmTradeLocalFiles::WriteDebugLog = [](const std::string& line) { Get().WriteXmlLog(line); };
 }
 
 // ---- Blocked words ----
 
-// One file: "sha256:<digest of the list>" on the first line, then the list. A file replaced
-// atomically is either the old list or the new one, and a list that does not match its digest
-// is never used.
+// The list as Base64 of its AES form (QmAESUtil), plain text on iOS. Files are replaced
+// atomically; a file that does not decrypt under the pass phrase is never used and is kept aside.
 std::optional<std::string> QmGlobalLocalDBMgr::LoadNGWords() {
   const std::string path = PathOf(FILE_NGWORD);
   if (!rt::FileExists(path)) return std::nullopt;
   auto text = rt::ReadAllText(path);
-  const size_t lineEnd = text ? text->find('\n') : std::string::npos;
-  if (!text || lineEnd == std::string::npos || text->compare(0, 7, "sha256:") != 0 ||
-      text->substr(7, lineEnd - 7) != DigestOf(text->substr(lineEnd + 1))) {
-    KeepAside(path, "the word list does not match its digest");
+  if (!text) {
+    KeepAside(path, "the word list does not read");
     return std::nullopt;
   }
-  return text->substr(lineEnd + 1);
+  if (rt::Application::Platform() == rt::RuntimePlatform::IPhonePlayer) return text;
+  auto words = QmAESUtil::Decrypt(*text);
+  if (!words) {
+    if (QmAESUtil::PassPhrase().empty()) {
+      rt::Debug::LogError("QmGlobalLocalDBMgr: no pass phrase for the word list in the settings");
+      return std::nullopt;
+    }
+    KeepAside(path, "the word list does not decrypt");
+    return std::nullopt;
+  }
+  return words;
 }
 
 bool QmGlobalLocalDBMgr::SaveNGWords(const std::string& words) {
   const std::string path = PathOf(FILE_NGWORD);
-  if (rt::FileError error = rt::WriteAllText(path, "sha256:" + DigestOf(words) + "\n" + words)) {
+  std::optional<std::string> content = words;
+  if (rt::Application::Platform() != rt::RuntimePlatform::IPhonePlayer) content = QmAESUtil::Encrypt(words);
+  if (!content) {
+    rt::Debug::LogError("QmGlobalLocalDBMgr: the word list was not saved (no pass phrase in the settings)");
+    return false;
+  }
+  if (rt::FileError error = rt::WriteAllText(path, *content)) {
     rt::Debug::LogError("QmGlobalLocalDBMgr: " + path + " " + error.message);
     return false;
   }
@@ -200,38 +208,77 @@ bool QmGlobalLocalDBMgr::SaveNGWords(const std::string& words) {
 
 void QmGlobalLocalDBMgr::DeleteNGWords() { rt::DeleteFile(PathOf(FILE_NGWORD)); }
 
-// ---- Debug-log option ----
+// ---- Development builds: the debug-log option file and the local log ----
 
-std::vector<std::string> QmGlobalLocalDBMgr::LoadDebugLogOption() {
+void QmGlobalLocalDBMgr::LoadDebugLogOption() {
 #if QM_DEVELOPMENT_BUILD
-  const std::string path = PathOf(DebugLogOptionFileName);
-  if (!rt::FileExists(path)) return {};
-  auto text = rt::ReadAllText(path);
-  OVDictionaryPtr record = text ? OVJson::JsonToDictionary(*text) : nullptr;
-  const OVValue* list = record ? record->Find("Channels") : nullptr;
-  if (!list || !list->AsList()) {
-    KeepAside(path, "not a debug-log option record");
-    return {};
+  const std::string path = QmUtil::pathForDocumentsFile(DebugLogOptionFileName);
+  if (!rt::FileExists(path)) {
+    rt::Debug::LogWarning("QmGlobalLocalDBMgr.LoadDebugLogOption.File not exist");
+    return;
   }
-  std::vector<std::string> channels;
-  for (const OVValue& name : *list->AsList())
-    if (name.AsString()) channels.push_back(*name.AsString());
-  return channels;
-#else
-  return {};
+  auto text = rt::ReadAllText(path);
+  auto option = text ? QmDebugLogOption::FromJson(*text) : std::nullopt;
+  if (!option) return;
+  auto apply = [](const std::vector<std::string>& names, const char* label) {
+    uint64_t mask = 0;
+    for (const std::string& name : names) {
+      const eQmDebug flag = QmEnum::eQmDebug_GetValue(name);
+      mask |= static_cast<uint64_t>(flag);
+      rt::Debug::LogWarning(rt::Format("QmGlobalLocalDBMgr.LoadDebugLogOption.{0} = {1}",
+                                       {label, QmEnum::eQmDebug_GetName(flag).value_or("0")}));
+    }
+    return static_cast<eQmDebug>(mask);
+  };
+  QmDebug::SetBaseDrawMask(static_cast<eQmDebug>(0));
+  QmDebug::SetForceDrawMask(static_cast<eQmDebug>(0));
+  QmDebug::SetBaseDrawMask(apply(option->BaseDrawMask, "BaseMask"));
+  QmDebug::SetForceDrawMask(apply(option->ForceDrawMask, "ForceMask"));
 #endif
 }
 
-bool QmGlobalLocalDBMgr::SaveDebugLogOption(const std::vector<std::string>& channels) {
+bool QmGlobalLocalDBMgr::SaveDebugLogOption() {
 #if QM_DEVELOPMENT_BUILD
-  OVListPtr list = std::make_shared<OVList>();
-  for (const auto& name : channels) list->push_back(OVValue(name));
-  OVDictionaryPtr record = std::make_shared<OVDictionary>();
-  record->Set("Channels", OVValue(list));
-  return !rt::WriteAllText(PathOf(DebugLogOptionFileName),
-                           OVJson::Write(OVValue(record)).value_or("{}"));
+  QmDebugLogOption option;
+  const uint64_t base = static_cast<uint64_t>(QmDebug::BaseDrawMask());
+  const uint64_t force = static_cast<uint64_t>(QmDebug::ForceDrawMask());
+  for (const rt::EnumMember& m : rt::EnumInfoOf<eQmDebug>().Members()) {
+    const uint64_t bits = static_cast<uint64_t>(m.value);
+    if (bits == 0) continue;
+    if ((base & bits) == bits) option.BaseDrawMask.push_back(m.name);
+    if ((force & bits) == bits) option.ForceDrawMask.push_back(m.name);
+  }
+  const std::string path = QmUtil::pathForDocumentsFile(DebugLogOptionFileName);
+  if (rt::FileError error = rt::WriteAllText(path, option.ToJson())) {
+    rt::Debug::LogError("SaveJson ERROR : " + error.message);
+    return false;
+  }
+  return true;
 #else
-  (void)channels;
   return false;
 #endif
 }
+
+void QmGlobalLocalDBMgr::WriteXmlLog(const std::string& log) {
+#if QM_DEVELOPMENT_BUILD
+  m_LogList.m_LogList.push_back(log);
+  SaveXmlLog();
+#else
+  (void)log;
+#endif
+}
+
+bool QmGlobalLocalDBMgr::SaveXmlLog() {
+#if QM_DEVELOPMENT_BUILD
+  if (rt::FileError error = rt::WriteAllText(PathOf(FILE_WriteXmlLog), m_LogList.ToJson())) {
+    rt::Debug::LogError("SaveJson ERROR : " + error.message);
+    return false;
+  }
+  return true;
+#else
+  return false;
+#endif
+}
+
+void QmGlobalLocalDBMgr::SavePacketDebugXml(const std::string&, const std::string&, const std::string&) {}
+void QmGlobalLocalDBMgr::SaveExceptionXml(const std::string&, const std::string&, const std::string&) {}

@@ -6,8 +6,8 @@
 // "<name>.corrupt-<n>" and reported, so the next save does not overwrite what may be recovered,
 // and the record starts empty.
 //
-// The blocked-word cache "NGwords.txt" is public data: plain text after a first line with its
-// SHA-256 digest; a cache whose digest does not match is not used.
+// The blocked-word cache "NGwords.txt" holds the list encrypted by QmAESUtil under the settings'
+// pass phrase (plain text on iOS); a cache that does not decrypt is not used.
 // The debug-log option file counts in development builds only.
 //
 // A plain singleton: the store lives for the whole run (the component teardown of a new login
@@ -19,6 +19,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "flow/managers/qm_debug_log_records.h"
 
 class CDGameOption;
 
@@ -46,7 +48,7 @@ class QmGlobalLocalDBMgr {
   // ---- Records ----
   // The trade contexts' files (shop marks, NPC-shop state, keywords) are theirs
   // (context/trade/qm_trade_local_files.h); this installs their hooks over LoadWrapped and
-  // SaveWrapped, and their debug lines to the engine log until a local debug-log file exists.
+  // SaveWrapped, and their debug lines to the local log (WriteXmlLog).
   static void InstallTradeLocalFiles();
   // Player id -> friend id -> invitation time (ms since 1970 UTC).
   std::map<std::string, std::map<std::string, int64_t>>& InviteInfos();
@@ -57,10 +59,21 @@ class QmGlobalLocalDBMgr {
   bool SaveNGWords(const std::string& words);
   void DeleteNGWords();
 
-  // ---- Debug-log option (development builds) ----
-  // Names of the debug channels switched on by the option file; empty in a release build.
-  std::vector<std::string> LoadDebugLogOption();
-  bool SaveDebugLogOption(const std::vector<std::string>& channels);
+  // ---- Development builds: the debug-log option file and the local log ----
+  // Sets both debug masks from the option file (every name's category or-ed in, a warning per
+  // name; a missing file warns, an unreadable one changes nothing). Nothing in a release build.
+  static void LoadDebugLogOption();
+  // Writes every category wholly set in each mask (in value order) to the option file.
+  static bool SaveDebugLogOption();
+  // The lines written in this run; every line rewrites "LocalWriteXmlLog.xml" with them all.
+  QmWriteXmlLog& LocalXmlLog() { return m_LogList; }
+  void SetLocalXmlLog(QmWriteXmlLog log) { m_LogList = std::move(log); }
+  void WriteXmlLog(const std::string& log);
+  bool SaveXmlLog();
+  static constexpr const char* FILE_WriteXmlLog = "LocalWriteXmlLog.xml";
+  // Hooks of the network core's response debugging and the crash reports: they write nothing.
+  void SavePacketDebugXml(const std::string& debugName, const std::string& request, const std::string& response);
+  void SaveExceptionXml(const std::string& logString, const std::string& stackTrace, const std::string& requestType);
 
   // ---- The file layer ----
   // The wrapped text of a file: none when the file is missing; a file that exists and does not
@@ -84,4 +97,5 @@ class QmGlobalLocalDBMgr {
   std::optional<std::map<std::string, std::map<std::string, int64_t>>> invites_;
   std::vector<std::string> corrupt_;
   std::function<void(const std::string&)> reporter_;
+  QmWriteXmlLog m_LogList;
 };

@@ -9,6 +9,7 @@
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_safe_path.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
+#include "flow/managers/qm_local_user_config_data.h"
 #include "flow/qm_flow_loading.h"
 #include "foundation/util/qm_util_crash.h"
 #include "foundation/util/qm_util_resources.h"
@@ -157,9 +158,8 @@ bool QmPatcher::IsBareBundleName(const std::string& name) {
 }
 
 std::optional<std::vector<PatchInfo>> QmPatcher::ParseList(const std::string& text, std::string* why) {
-  OVDictionaryPtr wrapper = OVJson::JsonToDictionary(text);
-  const OVValue* inner = wrapper ? wrapper->Find("userInfoDB_json") : nullptr;
-  OVListPtr entries = inner && inner->AsString() ? OVJson::JsonToList(*inner->AsString()) : nullptr;
+  auto wrapper = QmLocalUserConfigData::FromJson(text);
+  OVListPtr entries = wrapper ? OVJson::JsonToList(wrapper->userInfoDB_json) : nullptr;
   if (!entries) {
     if (why) *why = "not a patch list";
     return std::nullopt;
@@ -211,9 +211,7 @@ std::string QmPatcher::WriteList(const std::vector<PatchInfo>& list) {
     record->Set("FileSize", OVValue(static_cast<double>(info.FileSize)));
     entries->push_back(OVValue(record));
   }
-  OVDictionaryPtr wrapper = std::make_shared<OVDictionary>();
-  wrapper->Set("userInfoDB_json", OVValue(OVJson::Write(OVValue(entries)).value_or("[]")));
-  return OVJson::Write(OVValue(wrapper)).value_or("{}");
+  return QmLocalUserConfigData{OVJson::Write(OVValue(entries)).value_or("[]")}.ToJson();
 }
 
 std::vector<PatchInfo> QmPatcher::Normalise(std::vector<PatchInfo> list) {

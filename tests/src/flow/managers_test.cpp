@@ -14,6 +14,8 @@
 #include "engine_harness.h"
 #include "engine_log_capture.h"
 #include "flow/managers/qm_enum_tables.h"
+#include "flow/managers/qm_aes_util.h"
+#include "foundation/debug/qm_debug.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
 #include "flow/managers/qm_global_time_mgr.h"
 #include "flow/managers/qm_global_user_mgr.h"
@@ -33,11 +35,13 @@ class ManagersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QmGlobalLocalDBMgr::ResetForTests();
+    QmAESUtil::SetPassPhrase("managers-test-phrase");
     QmUtil::ResetDocumentsPath();
     rt::Application::SetRoot(dir_.File("root"));
     QmGlobalLocalDBMgr::InstallTradeLocalFiles();
   }
   void TearDown() override {
+    QmAESUtil::Reset();
     QmTradeLocalFiles::Reset();
     ShopNpcLocalInfo::ResetLocal();
     QmGlobalLocalDBMgr::ResetForTests();
@@ -114,29 +118,110 @@ TEST_F(ManagersTest, RecordsSurviveASaveAndAReloadAndASecondDamageGetsItsOwnName
   EXPECT_EQ(QmGlobalLocalDBMgr::Get().InviteInfos()["me"]["x"], 5);
 }
 
-TEST_F(ManagersTest, TheBlockedWordCacheIsPlainTextUsedOnlyWhenItsDigestMatches) {
+// The cache holds the list encrypted under the settings' pass phrase; a cache that was cut short
+// or written under another phrase is not used and is kept aside.
+TEST_F(ManagersTest, TheBlockedWordCacheIsEncryptedUnderThePassPhraseAndUsedOnlyWhenItDecrypts) {
   auto& store = QmGlobalLocalDBMgr::Get();
   ASSERT_TRUE(store.SaveNGWords("badword\nother\n"));
   auto file = rt::ReadAllText(PathOf(QmGlobalLocalDBMgr::FILE_NGWORD));
   ASSERT_TRUE(file);
-  EXPECT_EQ(file->substr(file->find('\n') + 1), "badword\nother\n");  // readable as it is
+  EXPECT_EQ(file->find("badword"), std::string::npos);
+  EXPECT_EQ(QmAESUtil::Decrypt(*file), std::optional<std::string>("badword\nother\n"));
   EXPECT_EQ(store.LoadNGWords(), std::optional<std::string>("badword\nother\n"));
-  // Changed behind the store's back: not used, kept aside.
-  Write(QmGlobalLocalDBMgr::FILE_NGWORD, file->substr(0, file->find('\n') + 1) + "badword\n");
+  // Cut short behind the store's back: not used, kept aside.
+  Write(QmGlobalLocalDBMgr::FILE_NGWORD, file->substr(0, file->size() - 4));
   EXPECT_EQ(store.LoadNGWords(), std::nullopt);
   EXPECT_TRUE(rt::FileExists(PathOf(QmGlobalLocalDBMgr::FILE_NGWORD) + ".corrupt-1"));
+  // Written under another phrase.
+  QmAESUtil::SetPassPhrase("another-phrase-00020");
+  ASSERT_TRUE(store.SaveNGWords("badword\n"));
+  QmAESUtil::SetPassPhrase("managers-test-phrase");
+  EXPECT_EQ(store.LoadNGWords(), std::nullopt);
+  EXPECT_TRUE(rt::FileExists(PathOf(QmGlobalLocalDBMgr::FILE_NGWORD) + ".corrupt-2"));
+  // No pass phrase: nothing is written.
+  QmAESUtil::SetPassPhrase("");
+  EXPECT_FALSE(store.SaveNGWords("badword\n"));
+  EXPECT_FALSE(rt::FileExists(PathOf(QmGlobalLocalDBMgr::FILE_NGWORD)));
+  QmAESUtil::SetPassPhrase("managers-test-phrase");
   store.DeleteNGWords();
   EXPECT_EQ(store.LoadNGWords(), std::nullopt);
 }
 
-TEST_F(ManagersTest, TheDebugLogOptionFileCountsInDevelopmentBuildsOnly) {
-  Write(QmGlobalLocalDBMgr::DebugLogOptionFileName, "{\"Channels\": [\"Network\", \"UI\"]}");
+// The cipher: UTF-16LE text under AES-256-CBC with key and vector from the pass phrase and
+// its length as salt, as Base64; empty stays empty; text under another phrase or not Base64
+// does not decrypt.
+TEST_F(ManagersTest, TheCacheCipherRoundTripsUnicodeAndRefusesOtherPhrases) {
+  QmAESUtil::SetPassPhrase("0123456789abcdefghij");
+  EXPECT_EQ(QmAESUtil::Encrypt(""), std::optional<std::string>(""));
+  auto sealed = QmAESUtil::Encrypt("ランプ\nlamp");
+  ASSERT_TRUE(sealed);
+  // 11 UTF-16 units = 22 bytes, padded to two blocks: 32 bytes, 44 Base64 characters.
+  EXPECT_EQ(sealed->size(), 44u);
+  EXPECT_EQ(QmAESUtil::Decrypt(*sealed), std::optional<std::string>("ランプ\nlamp"));
+  EXPECT_EQ(QmAESUtil::Encrypt("ランプ\nlamp"), sealed) << "one key and vector per phrase";
+  EXPECT_EQ(QmAESUtil::Decrypt("not base64 !"), std::nullopt);
+  QmAESUtil::SetPassPhrase("0123456789abcdefghiJ");
+  EXPECT_NE(QmAESUtil::Decrypt(*sealed), std::optional<std::string>("ランプ\nlamp"));
+  QmAESUtil::SetPassPhrase("");
+  EXPECT_EQ(QmAESUtil::Encrypt("x"), std::nullopt);
+}
+
+// The option file names the categories of both masks; an unknown name adds nothing but is still
+// reported; saving lists every category wholly set. A release build leaves the masks alone.
+TEST_F(ManagersTest, TheDebugLogOptionFileSetsBothMasksInDevelopmentBuildsOnly) {
+  testing_support::EngineLogCapture log;
+  const eQmDebug base = QmDebug::BaseDrawMask(), force = QmDebug::ForceDrawMask();
+  Write(QmGlobalLocalDBMgr::DebugLogOptionFileName,
+        R"({"BaseDrawMask": ["Normal", "Warning"], "ForceDrawMask": ["NoSuchCategory"]})");
+  QmGlobalLocalDBMgr::LoadDebugLogOption();
+  auto warned = [&](const std::string& text) {
+    int n = 0;
+    for (const auto& line : log.Lines()) n += line.text == text;
+    return n;
+  };
 #if QM_DEVELOPMENT_BUILD
-  EXPECT_EQ(QmGlobalLocalDBMgr::Get().LoadDebugLogOption(),
-            (std::vector<std::string>{"Network", "UI"}));
+  EXPECT_EQ(static_cast<uint64_t>(QmDebug::BaseDrawMask()), 6u);
+  EXPECT_EQ(static_cast<uint64_t>(QmDebug::ForceDrawMask()), 0u);
+  EXPECT_EQ(warned("QmGlobalLocalDBMgr.LoadDebugLogOption.BaseMask = Normal"), 1);
+  EXPECT_EQ(warned("QmGlobalLocalDBMgr.LoadDebugLogOption.BaseMask = Warning"), 1);
+  EXPECT_EQ(warned("QmGlobalLocalDBMgr.LoadDebugLogOption.ForceMask = 0"), 1);
+  ASSERT_TRUE(QmGlobalLocalDBMgr::SaveDebugLogOption());
+  auto saved = QmDebugLogOption::FromJson(*rt::ReadAllText(PathOf(QmGlobalLocalDBMgr::DebugLogOptionFileName)));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->BaseDrawMask, (std::vector<std::string>{"Normal", "Warning"}));
+  EXPECT_TRUE(saved->ForceDrawMask.empty());
+  // A damaged file changes nothing; a missing one warns.
+  Write(QmGlobalLocalDBMgr::DebugLogOptionFileName, R"({"BaseDrawMask": "Normal"})");
+  QmDebug::SetBaseDrawMask(eQmDebug::Error);
+  QmGlobalLocalDBMgr::LoadDebugLogOption();
+  EXPECT_EQ(QmDebug::BaseDrawMask(), eQmDebug::Error);
+  rt::DeleteFile(PathOf(QmGlobalLocalDBMgr::DebugLogOptionFileName));
+  QmGlobalLocalDBMgr::LoadDebugLogOption();
+  EXPECT_EQ(warned("QmGlobalLocalDBMgr.LoadDebugLogOption.File not exist"), 1);
 #else
-  EXPECT_TRUE(QmGlobalLocalDBMgr::Get().LoadDebugLogOption().empty());
+  (void)warned;
+  EXPECT_EQ(QmDebug::BaseDrawMask(), base);
+  EXPECT_FALSE(QmGlobalLocalDBMgr::SaveDebugLogOption());
 #endif
+  QmDebug::SetBaseDrawMask(base);
+  QmDebug::SetForceDrawMask(force);
+}
+
+// Every line rewrites the local log with all lines of the run, oldest first.
+TEST_F(ManagersTest, TheLocalLogKeepsEveryLineOfTheRunInOrder) {
+  auto& store = QmGlobalLocalDBMgr::Get();
+  Write(QmGlobalLocalDBMgr::FILE_WriteXmlLog, R"({"m_LogList": ["last run"]})");
+  store.WriteXmlLog("first");
+  store.WriteXmlLog("second");
+  auto text = rt::ReadAllText(PathOf(QmGlobalLocalDBMgr::FILE_WriteXmlLog));
+#if QM_DEVELOPMENT_BUILD
+  ASSERT_TRUE(text);
+  EXPECT_EQ(*text, QmWriteXmlLog{{"first", "second"}}.ToJson());
+  EXPECT_EQ(store.LocalXmlLog().m_LogList, (std::vector<std::string>{"first", "second"}));
+#else
+  EXPECT_EQ(text, std::optional<std::string>(R"({"m_LogList": ["last run"]})"));
+#endif
+  EXPECT_EQ(QmDebugXml().ServerName, "Live");
 }
 
 TEST_F(ManagersTest, TheTimeScaleIsTheSmallestUnfinishedRequestZeroWhilePausedAndOneWhenGone) {

@@ -7,6 +7,7 @@
 
 #include "context/option/cd_game_option.h"
 #include "engine_harness.h"
+#include "flow/managers/qm_aes_util.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
 #include "flow/managers/qm_global_time_mgr.h"
 #include "flow/managers/qm_global_user_mgr.h"
@@ -47,6 +48,7 @@ class NoticesWordsTest : public ::testing::Test {
   }
   void TearDown() override { Reset(); }
   static void Reset() {
+    QmAESUtil::SetPassPhrase("notices-test-phrase");
     QmGlobalGameStatusMgr::ResetForTests();
     QmGlobalTimeMgr::ResetForTests();
     QmGlobalUserMgr::ResetForTests();
