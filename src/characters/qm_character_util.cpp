@@ -15,7 +15,7 @@ void SetCharacterAnim(rt::GameObject* ObjectHandler, eQmCharKind CharKind, int32
                       const std::string& AnimName, const std::string& AttachedSkin) {
   IQmCharacterHandlers* handlers = QmCharactersPort::Handlers();
   if (!ObjectHandler || !handlers) return;
-  const QmCharLook look(CharKind, CharId, 0);
+  const QmCharLookDefault look(CharKind, CharId, 0);
   handlers->InitCustomObject(ObjectHandler, look, std::string());
   handlers->SettingStartAnimInfo(ObjectHandler, AnimName, AttachedSkin,
                                  static_cast<int32_t>(QmSkelAnimControl::ePlayType::AutoSetting), false,

@@ -26,21 +26,29 @@ class ICharLook {
   virtual eQmCharKind GetCharKind() const = 0;
   // The body, NPC or pet id.
   virtual int32_t GetCharID() const = 0;
+  // The unique key of the character record (0 for none).
+  virtual int64_t GetCharUniqueKey() const { return 0; }
   // A pet's evolution level.
   virtual int32_t GetCharEolutionLv() const { return 0; }
 };
 
-// A plain look record (the account-creation look, tests).
-class QmCharLook : public ICharLook {
+// A default look record, or a snapshot of any look (its kind, ids and evolution level; skins and
+// dyes join when the looks carry them).
+class QmCharLookDefault : public ICharLook {
  public:
-  QmCharLook(eQmCharKind kind, int32_t id, int32_t evolution = 0) : kind_(kind), id_(id), evolution_(evolution) {}
+  QmCharLookDefault(eQmCharKind kind, int32_t charid, int64_t charuniquekey = 0, int32_t CharEolutionLv = 0)
+      : kind_(kind), id_(charid), uniqueKey_(charuniquekey), evolution_(CharEolutionLv) {}
+  explicit QmCharLookDefault(const ICharLook& look)
+      : QmCharLookDefault(look.GetCharKind(), look.GetCharID(), look.GetCharUniqueKey(), look.GetCharEolutionLv()) {}
   eQmCharKind GetCharKind() const override { return kind_; }
   int32_t GetCharID() const override { return id_; }
+  int64_t GetCharUniqueKey() const override { return uniqueKey_; }
   int32_t GetCharEolutionLv() const override { return evolution_; }
 
  private:
   eQmCharKind kind_;
   int32_t id_;
+  int64_t uniqueKey_;
   int32_t evolution_;
 };
 

@@ -26,6 +26,14 @@
 using namespace Quenmar::GameData;
 
 RT_RECORD(CDSkinItem, CDInventoryItem)
+RT_RECORD(CDEnviroment, rt::binding::Context)
+
+std::vector<std::shared_ptr<CDSkinItem>> CDEnviroment::SkinItemList() const {
+  std::vector<std::shared_ptr<CDSkinItem>> list;
+  list.reserve(SkinItemDic.size());
+  for (const auto& [key, skin] : SkinItemDic) list.push_back(skin);
+  return list;
+}
 RT_RECORD(CDZone, rt::binding::Context, QM_BIND_FIELD(IsAllConditionOk))
 RT_RECORD(CDField, rt::binding::Context)
 

@@ -4,6 +4,7 @@
 // sums. Filled from the server's records and kept current by the change sets of later replies.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -63,6 +64,15 @@ class CDSkinItem : public CDInventoryItem {
   // Every member of the other skin, its client key and skin type included.
   void CopyFrom(const CDSkinItem& other);
   std::string ToString() const;
+};
+
+// Skins by key, with the list of them.
+class CDEnviroment : public rt::binding::Context {
+ public:
+  RT_DESCRIBED_VIRTUAL(CDEnviroment);
+  std::map<int64_t, std::shared_ptr<CDSkinItem>> SkinItemDic;
+  // A new list of the map's skins, in key order.
+  std::vector<std::shared_ptr<CDSkinItem>> SkinItemList() const;
 };
 
 class CDZone : public rt::binding::Context {

@@ -5,6 +5,7 @@
 #include "context/client_data.h"
 #include "context/context_singleton.h"
 #include "context/home/cd_room_info.h"
+#include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "gamedata/framework/qm_string.h"
 #include "gamedata/items/item_data.h"
@@ -19,7 +20,7 @@ RT_RECORD(CDZoneReqItemSlot, rt::binding::Context, QM_BIND_FIELD(Item_ID), QM_BI
 RT_RECORD(CDUIZoneOpen, CDUIOpenConditionRoot, QM_BIND_FIELD(Zone_ID), QM_BIND_FIELD(ZoneName),
           QM_BIND_FIELD(ZoneDesc), QM_BIND_FIELD(ZoneIconAtlas), QM_BIND_FIELD(ZoneIconName),
           QM_BIND_FIELD(IsReqItemAllOk), QM_BIND_FIELD(GoldValue), QM_BIND_FIELD(HeartValue),
-          QM_BIND_FIELD(CashValue), QM_BIND_FIELD(ActionPointValue), QM_BIND_FIELD(ResultTitle),
+          QM_BIND_FIELD(CashValue), QM_BIND_FIELD(ActionPointValue), QM_BIND_FIELD(IsActionPointPayable), QM_BIND_FIELD(ResultTitle),
           QM_BIND_FIELD(ResultDesc), QM_BIND_FIELD(IsBtnShare), QM_BIND_FIELD(IsPassCash),
           RT_FIELD_AS("ReqItemCollection", _privateReqItemCollection))
 
@@ -98,6 +99,7 @@ void CDUIZoneOpen::InitZoneOpen(const DBC_ZoneList* row) {
   SetGoldValue(pay.GoldValue);
   SetHeartValue(pay.HeartValue);
   SetCashValue(pay.PassCashValue);
+  SetIsActionPointPayable(CDProfile::HasBalanceOf(Ref_PriceType::ACTIONPOINT));
   SetResultTitle(QmString::Get(Ref_GameString::Zone_Open_Success_Title, {row->Name()}));
   SetResultDesc(QmString::Get(Ref_GameString::Zone_Open_Success));
   IsRoomUpgrade = false;

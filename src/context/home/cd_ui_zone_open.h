@@ -57,6 +57,9 @@ class CDUIZoneOpen : public CDUIOpenConditionRoot {
   QM_BINDABLE(PropertyInt, int32_t, HeartValue)
   QM_BINDABLE(PropertyInt, int32_t, CashValue)
   QM_BINDABLE(PropertyInt, int32_t, ActionPointValue)
+  // The action-point price is offered only where the wallet holds action points (it holds none
+  // in this client, so the window hides that choice rather than always refusing it).
+  QM_BINDABLE(PropertyBool, bool, IsActionPointPayable)
   QM_BINDABLE(PropertyString, std::optional<std::string>, ResultTitle)
   QM_BINDABLE(PropertyString, std::optional<std::string>, ResultDesc)
   QM_BINDABLE(PropertyBool, bool, IsBtnShare)

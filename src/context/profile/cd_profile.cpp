@@ -362,6 +362,19 @@ bool CDProfile::PaymentPrice(Ref_PriceType priceType, int64_t price, bool CheckO
   }
 }
 
+bool CDProfile::HasBalanceOf(Ref_PriceType priceType) {
+  switch (priceType) {
+    case Ref_PriceType::GOLD:
+    case Ref_PriceType::CASH:
+    case Ref_PriceType::HEART:
+    case Ref_PriceType::DBADGE:
+    case Ref_PriceType::REALCASH:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool CDProfile::SellPrice(Ref_PriceType sellType, int64_t sellPrice) {
   switch (sellType) {
     case Ref_PriceType::HEART:

@@ -153,6 +153,8 @@ class CDProfile : public rt::binding::Context {
   // Pays a price of a kind, or with CheckOnly only tells whether it could be paid. A kind the
   // wallet does not hold is refused.
   bool PaymentPrice(Ref_PriceType priceType, int64_t priceValue, bool CheckOnly);
+  // Whether the wallet holds a balance of that kind (the kinds PaymentPrice can pay).
+  static bool HasBalanceOf(Ref_PriceType priceType);
   bool SellPrice(Ref_PriceType sellType, int64_t sellPrice);
   void AddGold(int64_t Value);
   void AddCashFree(int32_t Value);

@@ -50,4 +50,4 @@ std::string QmWriteXmlLog::ToJson() const {
   return OVJson::Write(OVValue(record)).value_or("{}");
 }
 
-QmDebugXml::QmDebugXml() : ServerName(QmNetworkDefine::ServerName()) {}
+QmDebugXml::QmDebugXml() : ServerName(Quenmar::Network::QmNetworkDefine::ServerName()) {}

@@ -447,11 +447,11 @@ void QmPrologueMgr::SpawnWalkers(const QmPrologueStep& step) {
   QmGlobalUserMgr* users = QmGlobalUserMgr::Get();
   if (!users) return;
   CDAccountCreate* created = CDAccountCreate::Get();
-  const QmCharLook avatar(eQmCharKind::Player, created ? created->Char_ID() : 0);
-  const QmCharLook npc(eQmCharKind::Npc, step.m_NpcID);
+  const QmCharLookDefault avatar(eQmCharKind::Player, created ? created->Char_ID() : 0);
+  const QmCharLookDefault npc(eQmCharKind::Npc, step.m_NpcID);
   const rt::Vector3 places[] = {m_posChar, m_posNpc};
   int i = 0;
-  for (const QmCharLook* look : {&avatar, &npc}) {
+  for (const QmCharLookDefault* look : {&avatar, &npc}) {
     QmObjectChar* body = users->SpawnCharacter(*look, true);
     const rt::Vector3 at = places[i++];
     if (!body) continue;
@@ -539,7 +539,7 @@ rt::Routine QmTask_LoadingPrologue::_DoTask(std::shared_ptr<QmProgressPrint> pri
   // A warmed body in the pool for the loading screen's walk.
   if (QmGlobalUserMgr* users = QmGlobalUserMgr::Get()) {
     CDAccountCreate* created = CDAccountCreate::Get();
-    if (QmObjectChar* body = users->SpawnCharacter(QmCharLook(eQmCharKind::Player, created ? created->Char_ID() : 0), true))
+    if (QmObjectChar* body = users->SpawnCharacter(QmCharLookDefault(eQmCharKind::Player, created ? created->Char_ID() : 0), true))
       users->DespawnCharacter(body);
   }
   if (print) print->Output(1);

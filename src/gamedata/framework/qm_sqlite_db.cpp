@@ -182,6 +182,11 @@ QmSqliteOpenResult QmSqliteDB::OpenReadOnlyDbConnection(bool encrypt, const QmIm
     if (sqlite3_key(db, key.data(), static_cast<int>(key.size())) != SQLITE_OK)
       return fail(std::string("applying the database key failed: ") + sqlite3_errmsg(db));
   }
+  // An image may come from outside the build: defensive mode refuses the statements that can
+  // corrupt a database file or reach past its own content.
+  int defensive = 0;
+  if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) != SQLITE_OK || defensive != 1)
+    return fail("defensive mode could not be set");
   // Sorting and temporary tables stay in memory: nothing may reach storage.
   char* message = nullptr;
   rc = sqlite3_exec(db, "PRAGMA temp_store=MEMORY; PRAGMA query_only=1;", nullptr, nullptr,

@@ -252,6 +252,15 @@ QmEffectControl* QmEffectPool::Spawn_Effect(const std::string& name, rt::Vector3
   return Take(Pool()->Spawn(name, pos, rot));
 }
 
+QmEffectControl* QmEffectPool::Spawn_Effect(eQmCommonEffect kind, rt::Vector3 pos, rt::Quaternion rot,
+                                            rt::Vector3 scale, bool xMirror) {
+  const std::string name = kind == eQmCommonEffect::HarvestRareGet ? HarvestRareGetEffectName : std::string();
+  if (name.empty()) return nullptr;
+  QmEffectControl* c = Spawn_Effect(name, pos, rot);
+  if (c) c->Init(QmEffect::ePool::GameEffect, name, nullptr, QmEffect::None, pos, rot.EulerAngles(), scale, xMirror);
+  return c;
+}
+
 void QmEffectPool::DeSpawn_Effect(rt::Transform* trans, bool lateDespawn) {
   if (!Pool() || !trans) return;
   if (lateDespawn)

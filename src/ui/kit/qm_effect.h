@@ -92,6 +92,9 @@ class QmEffectControl : public rt::Cloneable<QmEffectControl> {
 
 // The shared pool of effects. Made on first use by the maker the game installs (it instantiates
 // the pool's template); none after quit or without a maker.
+// The predefined effect kinds the pool names itself.
+enum class eQmCommonEffect : int32_t { HarvestRareGet = 0 };
+
 class QmEffectPool : public rt::Cloneable<QmEffectPool, QmMonoSingleton> {
  public:
   using Maker = std::function<QmEffectPool*()>;
@@ -105,6 +108,9 @@ class QmEffectPool : public rt::Cloneable<QmEffectPool, QmMonoSingleton> {
   bool IsHaveEffect(const std::string& name);
   QmEffectControl* Spawn_Effect(rt::GameObject* prefab, rt::Vector3 pos, rt::Quaternion rot);
   QmEffectControl* Spawn_Effect(const std::string& name, rt::Vector3 pos, rt::Quaternion rot);
+  // A predefined kind by the name the pool's template gives it (none when it gives none).
+  QmEffectControl* Spawn_Effect(eQmCommonEffect kind, rt::Vector3 pos, rt::Quaternion rot, rt::Vector3 scale,
+                                bool xMirror);
   void DeSpawn_Effect(rt::Transform* trans, bool lateDespawn);
 
  protected:

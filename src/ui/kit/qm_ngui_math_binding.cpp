@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "runtime/base/format.h"
+#include "runtime/base/members.h"
 #include "runtime/base/rounding.h"
+#include "runtime/binding/property.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
@@ -87,10 +89,25 @@ void QmNguiProgressBarBinding::Bind() {
 }
 
 void QmNguiProgressBarBinding::OnChange() {
-  const auto cur = ReadAsDouble(0);
-  const auto max = ReadAsDouble(1);
-  if (!cur || !max) return;
-  float r = *max == 0 ? (MaxZeroIsProgressFull ? 1.0f : 0.0f) : static_cast<float>(*cur) / static_cast<float>(*max);
+  _properties.clear();
+  rt::binding::PropertyBase* cur = GetProperty(0);
+  rt::binding::PropertyBase* max = GetProperty(1);
+  const rt::TypeInfo* kinds[] = {&rt::TypeOf<float>(), &rt::TypeOf<int32_t>(), &rt::TypeOf<double>(),
+                                 &rt::TypeOf<int64_t>()};
+  if (cur && max && cur->GetValueType() == max->GetValueType())
+    for (const rt::TypeInfo* kind : kinds)
+      if (cur->GetValueType() == kind) _properties[kind] = {cur, max};
+  if (_properties.empty()) return;
+  float r = 0;
+  for (const rt::TypeInfo* kind : kinds) {
+    auto pair = _properties.find(kind);
+    if (pair == _properties.end()) continue;
+    const double c = rt::binding::ReadAsDouble(*pair->second.CurProp).value_or(0);
+    const double m = rt::binding::ReadAsDouble(*pair->second.MaxProp).value_or(0);
+    if (m == 0) r = MaxZeroIsProgressFull ? 1.0f : 0.0f;
+    else if (kind == kinds[2]) r = static_cast<float>(c / m);
+    else r = static_cast<float>(c) / static_cast<float>(m);
+  }
   auto* bar = GetGameObject()->GetComponent<rt::ui::UIProgressBar>();
   if (!bar) return;
   if (InvertProgressValue) r = 1 - r;

@@ -2,6 +2,7 @@
 // Bindings that show a value computed from two numeric properties: the result of one operator
 // into a label, into a shown/greyed/enabled state, or current over maximum into a progress bar.
 
+#include <map>
 #include <string>
 
 #include "runtime/base/members_decl.h"
@@ -60,6 +61,15 @@ class QmNguiMathBoolBinding : public QmNguiMathBinding {
   virtual void ApplyNewBoolean(bool b);
 };
 
+// The current and the maximum property of a progress binding, both of one value type.
+struct QmNguiProgressPropertyBindingData {
+  QmNguiProgressPropertyBindingData() = default;
+  QmNguiProgressPropertyBindingData(rt::binding::PropertyBase* cur, rt::binding::PropertyBase* max)
+      : CurProp(cur), MaxProp(max) {}
+  rt::binding::PropertyBase* CurProp = nullptr;
+  rt::binding::PropertyBase* MaxProp = nullptr;
+};
+
 class QmNguiProgressBarBinding : public rt::binding::MultiPathBinding {
  public:
   RT_DESCRIBED(QmNguiProgressBarBinding);
@@ -73,4 +83,7 @@ class QmNguiProgressBarBinding : public rt::binding::MultiPathBinding {
 
  private:
   bool mPathsAdded = false;
+  // The bound pair by value type (float, int, double or long); a current and a maximum of
+  // different types make no pair.
+  std::map<const rt::TypeInfo*, QmNguiProgressPropertyBindingData> _properties;
 };

@@ -223,3 +223,13 @@ void QmRendererClippingByNGUI::ApplySharedMaterialProperties(const std::shared_p
   if (it == C().SharedMatDataDic.end()) return;
   for (const auto& m : {it->second.clipMaterial0, it->second.clipMaterial1, it->second.clipMaterial2}) SettingTexture(m, newMat);
 }
+
+void QmShaderReSetting::Awake() {
+  if (ShaderName.empty()) return;
+  targetSprite = GetComponent<rt::SpriteRenderer>();
+  rt::SpriteRenderer* sprite = targetSprite.Get();
+  if (!sprite) return;
+  std::shared_ptr<rt::Shader> shader = rt::Shader::Find(ShaderName);
+  if (!shader) return;
+  if (std::shared_ptr<rt::Material> material = sprite->Material()) material->SetShader(std::move(shader));
+}

@@ -16,6 +16,7 @@
 
 namespace rt {
 class Renderer;
+class SpriteRenderer;
 }
 namespace rt::ui {
 class UIRect;
@@ -69,4 +70,16 @@ class QmRendererClippingByNGUI : public rt::Cloneable<QmRendererClippingByNGUI> 
   void SetClipping(int& index, Target* target, rt::ui::UIRect* rect, rt::Vector2 soft);
 
   rt::MaterialPropertyBlock MyMatPropBlock;
+};
+
+// Gives the sprite renderer on its object the shader named by the template when it is made (a
+// renderer shown inside a clipping panel needs the clipping variant of its shader).
+class QmShaderReSetting : public rt::Cloneable<QmShaderReSetting> {
+ public:
+  RT_DESCRIBED(QmShaderReSetting);
+  std::string ShaderName;
+  rt::Ref<rt::SpriteRenderer> targetSprite;
+
+ protected:
+  void Awake() override;
 };

@@ -21,6 +21,7 @@
 #include "src/ui/kit/qm_ngui_math_binding.h"
 #include "src/ui/kit/qm_renderer_clipping.h"
 #include "src/ui/kit/qm_ui_button.h"
+#include "src/ui/kit/qm_ui_list_view.h"
 #include "src/ui/kit/qm_ui_popup_list.h"
 #include "src/ui/kit/qm_ui_small_widgets.h"
 #include "src/ui/kit/qm_ui_swipe_toggle.h"
@@ -189,6 +190,10 @@ RT_COMPONENT(QmUIPopupListItem)
 RT_ROOT_RECORD(QmUIPopupList, QM_BINDING_PATH, RT_FIELD(openOn), RT_FIELD(ShowHideGroup), RT_FIELD(ItemPrefabObject),
                RT_FIELD(ItemAttachTarget), RT_FIELD(ChildAlign))
 RT_COMPONENT(QmUIPopupList)
+RT_RECORD(QmUIPopupList_ItemType, QmUIPopupList)
+RT_COMPONENT(QmUIPopupList_ItemType)
+RT_ROOT_RECORD(QmUIListViewHashtag, RT_FIELD(laTag))
+RT_COMPONENT(QmUIListViewHashtag)
 
 // ---- small widgets, effects, clipping
 
@@ -210,6 +215,8 @@ RT_COMPONENT(QmEffectControl)
 RT_ROOT_RECORD(QmRendererClippingByNGUI, RT_FIELD(FirstRect), RT_FIELD(SecondRect), RT_FIELD(FirstSoftness),
                RT_FIELD(SecondSoftness), RT_FIELD(MyRenderer), RT_FIELD(IsAllowUpdateMaterial))
 RT_COMPONENT(QmRendererClippingByNGUI)
+RT_ROOT_RECORD(QmShaderReSetting, RT_FIELD(ShaderName))
+RT_COMPONENT(QmShaderReSetting)
 // The sounds by asset name ({"asset": "AudioClip", ...}).
 RT_ROOT_RECORD(QmLanguageSoundControl, RT_FIELD(sound_Kor), RT_FIELD(sound_Eng))
 RT_COMPONENT(QmLanguageSoundControl)
@@ -250,6 +257,7 @@ RT_ROOT_RECORD(QmUILayoutDrawItemPrefabInfo, RT_FIELD(Prefab), RT_FIELD(AdjustWi
       RT_FIELD(OverlaySpace), RT_FIELD(OverlayApplyThreshold), RT_FIELD(OverlayShowPosMatch)
 RT_ROOT_RECORD(QmUILayout, QM_LAYOUT_FIELDS)
 RT_COMPONENT(QmUILayout)
+RT_ROOT_RECORD(QmUILayoutScrolLViewResizeList, RT_FIELD(SizeList))
 RT_ROOT_RECORD(QmUILayoutScrollView, QM_LAYOUT_FIELDS, RT_FIELD(movement), RT_FIELD(ClippingKind), RT_FIELD(DespawnKind),
                RT_FIELD(align), RT_FIELD(dragEffect), RT_FIELD(dragSpringThreshold), RT_FIELD(dragEffectMaxWidth),
                RT_FIELD(dragEffectMaxHeight), RT_FIELD(verticalScrollBar), RT_FIELD(horizontalScrollBar),

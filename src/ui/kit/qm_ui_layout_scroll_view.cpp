@@ -596,9 +596,10 @@ std::optional<QmUILayoutScrollView::Items> QmUILayoutScrollView::AutoSettingLayo
 
 void QmUILayoutScrollView::ProcessResizeByGroup() {
   UIPanel* p = mPanel();
-  if (!p || ResizeByGroupSizeList.empty() || ResizeGroupCount < 0) return;
-  const size_t index = std::min(static_cast<size_t>(ResizeGroupCount), ResizeByGroupSizeList.size() - 1);
-  const rt::Vector2 s = ResizeByGroupSizeList[index];
+  const std::vector<rt::Vector2>& sizes = ResizeByGroupSizeList.SizeList;
+  if (!p || sizes.empty() || ResizeGroupCount < 0) return;
+  const size_t index = std::min(static_cast<size_t>(ResizeGroupCount), sizes.size() - 1);
+  const rt::Vector2 s = sizes[index];
   const rt::Vector4 r = p->baseClipRegion();
   const rt::Vector2 po = rt::ui::UIWidget::GetPivotOffset(ResizePivot);
   const float px = r.x - r.z / 2 + r.z * po.x, py = r.y - r.w / 2 + r.w * po.y;

@@ -17,6 +17,12 @@ class UIPanel;
 class UIScrollBar;
 }
 
+// The clip sizes by line count of a resizing scroll view: entry n for n lines.
+struct QmUILayoutScrolLViewResizeList {
+  RT_DESCRIBED(QmUILayoutScrolLViewResizeList);
+  std::vector<rt::Vector2> SizeList;
+};
+
 class QmUILayoutScrollView : public QmUILayout {
  public:
   RT_DESCRIBED(QmUILayoutScrollView);
@@ -63,7 +69,7 @@ class QmUILayoutScrollView : public QmUILayout {
   bool SetStopDrag = false;
   rt::Vector2 m_drawOffset;
   eResizeKind ResizeKind = eResizeKind::None;
-  std::vector<rt::Vector2> ResizeByGroupSizeList;
+  QmUILayoutScrolLViewResizeList ResizeByGroupSizeList;
   rt::ui::UIWidget::Pivot ResizePivot = rt::ui::UIWidget::Pivot::Center;
   int ResizeGroupCount = 1;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/ui/widgets/ui_label.h"
 #include "runtime/binding/collection.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
@@ -570,4 +571,11 @@ bool QmUIListViewDrag::OnMessage(std::string_view name, const std::any& arg) {
   QmUIListView* l = m_ListView.Get();
   if (!l || !IsActiveAndEnabled()) return false;
   return RouteTouch(*l, name, arg);
+}
+
+bool QmUIListViewHashtag::OnMessage(std::string_view name, const std::any&) {
+  if (name != "OnClick") return false;
+  rt::ui::UILabel* label = laTag.Get();
+  if (label && OpenHashTagResult) OpenHashTagResult(label->text());
+  return true;
 }

@@ -7,14 +7,17 @@
 // the collection element of its real index as its data context.
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/binding/collection_binding.h"
 #include "runtime/binding/data_context.h"
 #include "runtime/engine/math/geometry.h"
 #include "runtime/engine/math/vector3.h"
 
 namespace rt::ui {
+class UILabel;
 class UIPanel;
 class UIGrid;
 class UIScrollBar;
@@ -172,4 +175,14 @@ class QmUIListViewDrag : public rt::Cloneable<QmUIListViewDrag> {
 
  protected:
   void Awake() override;
+};
+
+// A hashtag item: a click opens the timeline's hashtag results for its label's text. The
+// results window belongs to the timeline windows, which install the opener (unset: nothing).
+class QmUIListViewHashtag : public rt::Cloneable<QmUIListViewHashtag> {
+ public:
+  RT_DESCRIBED(QmUIListViewHashtag);
+  rt::Ref<rt::ui::UILabel> laTag;
+  static inline std::function<void(const std::string& tag)> OpenHashTagResult;
+  bool OnMessage(std::string_view name, const std::any& arg) override;
 };

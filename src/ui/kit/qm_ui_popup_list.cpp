@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/popup/cd_ui_popup_list.h"
 #include "runtime/base/format.h"
 #include "runtime/binding/collection.h"
 #include "runtime/engine/game_object.h"
@@ -281,4 +282,10 @@ void QmUIPopupList::OnDisable() {
   else if (animState == eAnimState::Active)
     Close(true);
   CollectionBinding::OnDisable();
+}
+
+void QmUIPopupList_ItemType::Awake() {
+  mItemTypeContext = std::make_shared<CDEnumItemType>();
+  rt::binding::RootContext::FindOrAdd(GetGameObject())->SetContext(mItemTypeContext);
+  QmUIPopupList::Awake();
 }

@@ -99,3 +99,16 @@ class QmUIPopupList : public rt::binding::CollectionBinding {
   float mAnimLeft = 0;
   bool mAnimFramePassed = false;
 };
+
+class CDEnumItemType;
+
+// A drop-down list of the item kinds: it makes its own item-kind context (one entry per item-type
+// row) and sets it as the root context of its object before the list's own creation.
+class QmUIPopupList_ItemType : public QmUIPopupList {
+ public:
+  RT_DESCRIBED(QmUIPopupList_ItemType);
+  std::shared_ptr<CDEnumItemType> mItemTypeContext;
+
+ protected:
+  void Awake() override;
+};

@@ -12,6 +12,7 @@
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "runtime/ui/widgets/ui_widget.h"
 
 namespace {
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
@@ -168,5 +169,59 @@ QmUITweenBezierMove* QmUITweenBezierMove::Begin(rt::GameObject* go, float durati
   auto* t = Begin(go, duration, start, middle, middle, end, pType);
   t->IsBezierType3 = true;
   if (duration <= 0) t->Sample(1, true);
+  return t;
+}
+
+// --- anchors
+
+rt::ui::UIWidget* QmUITweenAnchor::Widget() { return OwnOrChild(GetGameObject(), mCached, mWidget); }
+
+rt::Vector4 QmUITweenAnchor::value() {
+  rt::ui::UIWidget* w = Widget();
+  if (!w) return {};
+  if (posType == ePosType::absolute)
+    return {static_cast<float>(w->leftAnchor.absolute), static_cast<float>(w->rightAnchor.absolute),
+            static_cast<float>(w->topAnchor.absolute), static_cast<float>(w->bottomAnchor.absolute)};
+  return {w->leftAnchor.relative, w->rightAnchor.relative, w->topAnchor.relative, w->bottomAnchor.relative};
+}
+
+void QmUITweenAnchor::SetValue(rt::Vector4 v) {
+  rt::ui::UIWidget* w = Widget();
+  if (!w) return;
+  if (posType == ePosType::absolute) {
+    w->leftAnchor.absolute = static_cast<int>(std::floor(v.x));
+    w->rightAnchor.absolute = static_cast<int>(std::floor(v.y));
+    w->topAnchor.absolute = static_cast<int>(std::floor(v.z));
+    w->bottomAnchor.absolute = static_cast<int>(std::floor(v.w));
+  } else {
+    w->leftAnchor.relative = v.x;
+    w->rightAnchor.relative = v.y;
+    w->topAnchor.relative = v.z;
+    w->bottomAnchor.relative = v.w;
+  }
+  currentValue = v;
+}
+
+void QmUITweenAnchor::OnUpdate(float f, bool) {
+  const float t = Clamp01(f);
+  SetValue({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t,
+            from.w + (to.w - from.w) * t});
+}
+
+QmUITweenAnchor* QmUITweenAnchor::Begin(rt::GameObject* go, float duration, rt::Vector4 goal,
+                                        std::function<float(float)> curve, ePosType pType) {
+  auto* t = UITweener::Begin<QmUITweenAnchor>(go, duration);
+  t->posType = pType;
+  t->from = t->value();
+  t->to = goal;
+  t->animationCurve = std::move(curve);
+  return Finish(t, duration);
+}
+
+QmUITweenAnchor* QmUITweenAnchor::Set(rt::GameObject* go, rt::Vector4 goal, ePosType pType) {
+  QmUITweenAnchor* t = go ? go->GetComponent<QmUITweenAnchor>() : nullptr;
+  if (!t) return nullptr;
+  t->posType = pType;
+  t->SetValue(goal);
   return t;
 }

@@ -1,14 +1,17 @@
 #pragma once
 // Tweens of one value each on the toolkit's tween base: a label's colour and effect colour, a
-// number shown in a label, a sprite's fill amount, and a 2D position along a Bézier curve.
+// number shown in a label, a sprite's fill amount, a 2D position along a Bézier curve, and a
+// widget's four anchors.
 
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/math/vector2.h"
+#include "runtime/engine/math/vector4.h"
 #include "runtime/ui/tweens/ui_tweener.h"
 
 namespace rt::ui {
 class UILabel;
 class UISprite;
+class UIWidget;
 }
 
 class QmUITweenLabelColor : public rt::Cloneable<QmUITweenLabelColor, rt::ui::UITweener> {
@@ -82,4 +85,28 @@ class QmUITweenBezierMove : public rt::Cloneable<QmUITweenBezierMove, rt::ui::UI
 
  protected:
   void OnUpdate(float factor, bool isFinished) override;
+};
+
+// The four anchors of a widget (left, right, top, bottom as x, y, z, w): their absolute pixel
+// offsets (written as the floor of each value) or their relative factors.
+class QmUITweenAnchor : public rt::Cloneable<QmUITweenAnchor, rt::ui::UITweener> {
+ public:
+  enum class ePosType : int32_t { absolute = 0, relative = 1 };
+  rt::Vector4 currentValue, from, to;
+  ePosType posType = ePosType::absolute;
+  // A curve replaces the identity curve; none leaves the easing alone.
+  static QmUITweenAnchor* Begin(rt::GameObject* go, float duration, rt::Vector4 goal,
+                                std::function<float(float)> curve, ePosType pType);
+  // The object's anchor tween set at once to goal (none, changing nothing, without one).
+  static QmUITweenAnchor* Set(rt::GameObject* go, rt::Vector4 goal, ePosType pType);
+  rt::Vector4 value();
+  void SetValue(rt::Vector4 v);
+
+ protected:
+  void OnUpdate(float factor, bool isFinished) override;
+
+ private:
+  rt::ui::UIWidget* Widget();
+  bool mCached = false;
+  rt::Ref<rt::ui::UIWidget> mWidget;
 };

@@ -337,7 +337,7 @@ void QmUIWindowAccountCreate::OnClickRandomSelect() {
 void QmUIWindowAccountCreate::ApplyAvatarLook() {
   IQmCharacterHandlers* handlers = QmCharactersPort::Handlers();
   if (!handlers) return;
-  const QmCharLook look(eQmCharKind::Player, Look().Char_ID());
+  const QmCharLookDefault look(eQmCharKind::Player, Look().Char_ID());
   for (const rt::Ref<rt::GameObject>& handler : {CharHandler, CharHandlerComplete})
     if (handler) handlers->InitCustomObject(handler.Get(), look, "stand01");
 }

@@ -459,7 +459,7 @@ void QmUIWindowCharCheatViewer::UpdateCharacterEquip() {
   m_equip->SetIsEquipAcc4(has(eEquip::Accessory4));
   IQmCharacterHandlers* handlers = QmCharactersPort::Handlers();
   if (!handlers) return;
-  const QmCharLook look(eQmCharKind::Player, Body());
+  const QmCharLookDefault look(eQmCharKind::Player, Body());
   const bool equipped = !m_equip->EquipItems.empty();
   if (m_charFrontObj) handlers->InitCustomObject(m_charFrontObj.Get(), look, equipped ? "change_cloth01" : "idle01");
   if (m_charBackObj) handlers->InitCustomObject(m_charBackObj.Get(), look, "idle01");

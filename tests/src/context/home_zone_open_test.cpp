@@ -1,9 +1,11 @@
 #include <memory>
 #include <string>
 
+#include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
 #include "context/home/cd_ui_zone_open.h"
 #include "context/inventory/cd_inventory.h"
+#include "context/profile/cd_profile.h"
 #include "gamedata/tables/game_string.h"
 #include "gamedata/world/zone_list.h"
 #include "player_fixture.h"
@@ -70,6 +72,32 @@ TEST_F(ZoneOpenTest, PricesRequiredItemsAndTheCashThatOpensAtOnce) {
   open.InitZoneOpen(DBC_ZoneList::GetData(2, false));
   EXPECT_TRUE(open.IsReqItemAllOk());
   EXPECT_EQ(open.CashValue(), 10);
+}
+
+// The action-point price is offered only where the wallet holds action points; it holds none,
+// so the choice is hidden instead of always ending in the shortage box. The balance check
+// agrees with what the wallet can pay, kind by kind.
+TEST_F(ZoneOpenTest, TheActionPointPriceIsOfferedOnlyWhereTheWalletHoldsActionPoints) {
+  CDUIZoneOpen& open = *CDUIZoneOpen::Get();
+  open.SetIsActionPointPayable(true);
+  open.InitZoneOpen(DBC_ZoneList::GetData(1, false));
+  EXPECT_FALSE(open.IsActionPointPayable());
+  using P = Ref_PriceType;
+  for (P kind : {P::GOLD, P::CASH, P::HEART, P::ACTIONPOINT, P::MPOINT, P::DBADGE, P::REALCASH, P::DEFAULT})
+    EXPECT_EQ(CDProfile::HasBalanceOf(kind), user_->Profile->PaymentPrice(kind, 0, true))
+        << static_cast<int>(kind);
+}
+
+// Skins by key come back as a list in key order.
+TEST_F(ZoneOpenTest, AnEnvironmentListsItsSkinsInKeyOrder) {
+  CDEnviroment environment;
+  auto floor = std::make_shared<CDSkinItem>(1);
+  auto wall = std::make_shared<CDSkinItem>(0);
+  environment.SkinItemDic[20] = floor;
+  environment.SkinItemDic[5] = wall;
+  EXPECT_EQ(environment.SkinItemList(), (std::vector<std::shared_ptr<CDSkinItem>>{wall, floor}));
+  environment.SkinItemDic.erase(5);
+  EXPECT_EQ(environment.SkinItemList().size(), 1u);
 }
 
 TEST_F(ZoneOpenTest, ARoomUpgradeShowsTheCapsOfThisLevelAndTheNextWithinTheTable) {

@@ -83,15 +83,15 @@ TEST_F(CharacterBodiesTest, TheTemplateFollowsTheLooksKindRowAndEvolutionLevel) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " " << c.id << " e" << c.evolution);
-    EXPECT_EQ(QmGlobalUserMgr::CharacterTemplateName(QmCharLook(c.kind, c.id, c.evolution)), c.name);
+    EXPECT_EQ(QmGlobalUserMgr::CharacterTemplateName(QmCharLookDefault(c.kind, c.id, 0, c.evolution)), c.name);
   }
-  EXPECT_EQ(users_->SpawnCharacter(QmCharLook(eQmCharKind::Animal, 1), false), nullptr);
-  EXPECT_EQ(users_->SpawnCharacter(QmCharLook(eQmCharKind::Pet, 1, 3), false), nullptr) << "no template";
+  EXPECT_EQ(users_->SpawnCharacter(QmCharLookDefault(eQmCharKind::Animal, 1), false), nullptr);
+  EXPECT_EQ(users_->SpawnCharacter(QmCharLookDefault(eQmCharKind::Pet, 1, 0, 3), false), nullptr) << "no template";
 }
 
 TEST_F(CharacterBodiesTest, AMadeBodyIsToldItsSpawnAndDespawnOnceAndAPooledOneGoesBackToThePool) {
   BodyTemplate("pet_1_e2");
-  QmObjectChar* made = users_->SpawnCharacter(QmCharLook(eQmCharKind::Pet, 1, 2), false);
+  QmObjectChar* made = users_->SpawnCharacter(QmCharLookDefault(eQmCharKind::Pet, 1, 0, 2), false);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->CreateType, QmObjectChar::eCreateType::Instantiate);
   EXPECT_FALSE(made->AllowStartAniState);
@@ -105,7 +105,7 @@ TEST_F(CharacterBodiesTest, AMadeBodyIsToldItsSpawnAndDespawnOnceAndAPooledOneGo
   EXPECT_FALSE(madeRef) << "destroyed";
 
   BodyTemplate("pet_1_e4");
-  QmObjectChar* pooled = users_->SpawnCharacter(QmCharLook(eQmCharKind::Pet, 1, 4), true);
+  QmObjectChar* pooled = users_->SpawnCharacter(QmCharLookDefault(eQmCharKind::Pet, 1, 0, 4), true);
   ASSERT_NE(pooled, nullptr);
   EXPECT_EQ(pooled->CreateType, QmObjectChar::eCreateType::UsePool);
   EXPECT_EQ(pooled->SpawnedCount(), 0) << "a pooled body is not told OnSpawned here";
@@ -116,14 +116,14 @@ TEST_F(CharacterBodiesTest, AMadeBodyIsToldItsSpawnAndDespawnOnceAndAPooledOneGo
   EXPECT_FALSE(pooled->GetGameObject()->ActiveSelf());
   EXPECT_EQ(users_->ObjectPool()->DespawnedCount(), 1);
   // The next spawn of that look takes the same body from the pool.
-  EXPECT_EQ(users_->SpawnCharacter(QmCharLook(eQmCharKind::Pet, 1, 4), true), pooled);
+  EXPECT_EQ(users_->SpawnCharacter(QmCharLookDefault(eQmCharKind::Pet, 1, 0, 4), true), pooled);
 }
 
 TEST_F(CharacterBodiesTest, ATemplateWithoutABodyIsPutAwayAndGivesNone) {
   BodyTemplate("pet_2_e2", false);
   BodyTemplate("pet_2_e3", false);
-  EXPECT_EQ(users_->SpawnCharacter(QmCharLook(eQmCharKind::Pet, 2, 2), false), nullptr);
-  EXPECT_EQ(users_->SpawnCharacter(QmCharLook(eQmCharKind::Pet, 2, 3), true), nullptr);
+  EXPECT_EQ(users_->SpawnCharacter(QmCharLookDefault(eQmCharKind::Pet, 2, 0, 2), false), nullptr);
+  EXPECT_EQ(users_->SpawnCharacter(QmCharLookDefault(eQmCharKind::Pet, 2, 0, 3), true), nullptr);
   EXPECT_EQ(users_->ObjectPool()->DespawnedCount(), 1) << "the pooled copy went back";
   harness_.Step();
   int left = 0;

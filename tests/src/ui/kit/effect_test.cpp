@@ -63,6 +63,24 @@ TEST_F(EffectTest, AOneShotEffectReturnsByItselfAndTellsItsOwner) {
   EXPECT_EQ(QmEffect::Spawn(burst, {}, rt::Quaternion::Identity(), {1, 1, 1}, false), e);
 }
 
+// The rare-harvest effect is spawned by the name the pool's template gives it; without a name,
+// or for a kind no name belongs to, nothing is spawned.
+TEST_F(EffectTest, APredefinedKindSpawnsTheEffectItsNameNames) {
+  QmEffectPool* pool = QmEffectPool::Get();
+  ASSERT_NE(pool, nullptr);
+  Pool()->AddTemplate(burst);
+  EXPECT_EQ(pool->Spawn_Effect(eQmCommonEffect::HarvestRareGet, {}, rt::Quaternion::Identity(), {1, 1, 1}, false), nullptr);
+  pool->HarvestRareGetEffectName = "Burst";
+  QmEffectControl* e = pool->Spawn_Effect(eQmCommonEffect::HarvestRareGet, {3, 4, 0}, rt::Quaternion::Identity(),
+                                          {2, 2, 2}, true);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->PrefabName, "Burst");
+  EXPECT_EQ(Pool()->SpawnedCount(), 1);
+  EXPECT_EQ(pool->Spawn_Effect(static_cast<eQmCommonEffect>(1), {}, rt::Quaternion::Identity(), {1, 1, 1}, false),
+            nullptr);
+  EXPECT_EQ(Pool()->SpawnedCount(), 1);
+}
+
 TEST_F(EffectTest, ALoopingEffectEndsWithItsOwnerWithoutTellingIt) {
   QmEffectControl* e = QmEffect::Spawn(aura, {}, rt::Quaternion::Identity(), {1, 1, 1}, false);
   h.Step(120);

@@ -94,7 +94,7 @@ TEST_F(GridTest, TheSavedPositionIsKeptOrCutToTheNewEnd) {
 
 TEST_F(GridTest, ResizingByLinesKeepsThePivotEdgeAndShowCountsFitTheView) {
   sv->ResizeKind = QmUILayoutScrollView::eResizeKind::AutoGroup;
-  sv->ResizeByGroupSizeList = {{200, 50}, {200, 100}, {200, 150}};
+  sv->ResizeByGroupSizeList.SizeList = {{200, 50}, {200, 100}, {200, 150}};
   sv->ResizePivot = rt::ui::UIWidget::Pivot::Top;
   sv->AutoLayoutItemCountForLine = 1;
   sv->AutoSettingLayout(false, 5, nullptr);

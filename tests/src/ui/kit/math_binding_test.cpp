@@ -84,6 +84,30 @@ TEST_F(MathBindingTest, ARangeCheckShowsItsObjectAndTheDefaultsShowWhileNotZero)
   EXPECT_TRUE(go->ActiveSelf());
 }
 
+// The current and the maximum must be of one value type: an int over a double makes no pair and
+// leaves the bar as it was; two doubles divide in double precision.
+TEST_F(MathBindingTest, AProgressBarPairsOnlyPropertiesOfOneValueType) {
+  rt::GameObject* go = Child("bar");
+  auto* bar = go->AddComponent<rt::ui::UIProgressBar>();
+  bar->SetValue(0.5f);
+  auto* mixed = go->AddComponent<QmNguiProgressBarBinding>();
+  mixed->CurPath = "Cur";
+  mixed->MaxPath = "B";
+  ctx->Cur.SetValue(1);
+  ctx->B.SetValue(4);
+  h.Step();
+  EXPECT_FLOAT_EQ(bar->value(), 0.5f);
+
+  rt::GameObject* other = Child("doubles");
+  auto* bar2 = other->AddComponent<rt::ui::UIProgressBar>();
+  auto* doubles = other->AddComponent<QmNguiProgressBarBinding>();
+  doubles->CurPath = "A";
+  doubles->MaxPath = "B";
+  ctx->A.SetValue(1);
+  h.Step();
+  EXPECT_FLOAT_EQ(bar2->value(), 0.25f);
+}
+
 TEST_F(MathBindingTest, AProgressBarOfCurrentOverMaximum) {
   rt::GameObject* go = Child("bar");
   auto* bar = go->AddComponent<rt::ui::UIProgressBar>();

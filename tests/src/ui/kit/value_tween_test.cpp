@@ -52,4 +52,34 @@ TEST(ValueTweenTest, FillAmountAndBezierRunsAndZeroLengthOnes) {
   EXPECT_NEAR(b->GetTransform()->Position().y, 0, 1e-3f);
 }
 
+// Anchor offsets are written as the floor of the value (10 until 11 is reached); relative
+// factors as they are; Set needs the object's own anchor tween.
+TEST(ValueTweenTest, AnchorRunsFloorTheOffsetsAndSetNeedsATween) {
+  testing_support::EngineHarness h;
+  rt::GameObject* go = rt::GameObject::Create("panel");
+  auto* w = go->AddComponent<rt::ui::UISprite>();
+  EXPECT_EQ(QmUITweenAnchor::Set(go, {1, 2, 3, 4}, QmUITweenAnchor::ePosType::absolute), nullptr);
+  EXPECT_EQ(w->leftAnchor.absolute, 0);
+  w->leftAnchor.absolute = 10;
+  w->rightAnchor.absolute = 20;
+  auto* t = QmUITweenAnchor::Begin(go, 1, {11, 30, 0, -8}, nullptr, QmUITweenAnchor::ePosType::absolute);
+  EXPECT_EQ(t->from.x, 10);
+  h.Step(45);
+  EXPECT_EQ(w->leftAnchor.absolute, 10);
+  EXPECT_EQ(w->rightAnchor.absolute, 27);  // floor(20 + 10 * 0.75)
+  EXPECT_EQ(w->bottomAnchor.absolute, -6);  // floor(-6)
+  h.Step(30);
+  EXPECT_EQ(w->leftAnchor.absolute, 11);
+  EXPECT_EQ(w->bottomAnchor.absolute, -8);
+  EXPECT_FALSE(t->Enabled());
+
+  EXPECT_EQ(QmUITweenAnchor::Begin(go, 0, {0.25f, 0.75f, 1, 0}, nullptr, QmUITweenAnchor::ePosType::relative), t);
+  EXPECT_FLOAT_EQ(w->leftAnchor.relative, 0.25f);
+  EXPECT_FLOAT_EQ(w->rightAnchor.relative, 0.75f);
+  EXPECT_FALSE(t->Enabled());
+  EXPECT_EQ(QmUITweenAnchor::Set(go, {0.5f, 0.5f, 0.5f, 0.5f}, QmUITweenAnchor::ePosType::relative), t);
+  EXPECT_FLOAT_EQ(w->topAnchor.relative, 0.5f);
+  EXPECT_EQ(w->leftAnchor.absolute, 11) << "the other mode is left alone";
+}
+
 }  // namespace
