@@ -4,6 +4,7 @@
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 
 RT_ROOT_RECORD(QmGlobalCollectionMgr)

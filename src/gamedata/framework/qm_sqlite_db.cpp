@@ -182,15 +182,26 @@ QmSqliteOpenResult QmSqliteDB::OpenReadOnlyDbConnection(bool encrypt, const QmIm
     if (sqlite3_key(db, key.data(), static_cast<int>(key.size())) != SQLITE_OK)
       return fail(std::string("applying the database key failed: ") + sqlite3_errmsg(db));
   }
-  // An image may come from outside the build: defensive mode refuses the statements that can
-  // corrupt a database file or reach past its own content.
-  int defensive = 0;
-  if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) != SQLITE_OK || defensive != 1)
-    return fail("defensive mode could not be set");
-  // Sorting and temporary tables stay in memory: nothing may reach storage.
+  // An image may come from outside the build: no extension loading, no tokenizer pointers, no
+  // triggers, and defensive mode where the library has it.
+  struct Switch {
+    int verb, value;
+  };
+  for (Switch sw : {Switch{SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0}, Switch{SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0},
+                    Switch{SQLITE_DBCONFIG_ENABLE_TRIGGER, 0}
+#ifdef SQLITE_DBCONFIG_DEFENSIVE
+                    , Switch{SQLITE_DBCONFIG_DEFENSIVE, 1}
+#endif
+       }) {
+    int now = -1;
+    if (sqlite3_db_config(db, sw.verb, sw.value, &now) != SQLITE_OK || now != sw.value)
+      return fail("the connection's hardening could not be set");
+  }
+  // Sorting and temporary tables stay in memory: nothing may reach storage; every page's cells are
+  // checked as they are read.
   char* message = nullptr;
-  rc = sqlite3_exec(db, "PRAGMA temp_store=MEMORY; PRAGMA query_only=1;", nullptr, nullptr,
-                    &message);
+  rc = sqlite3_exec(db, "PRAGMA temp_store=MEMORY; PRAGMA query_only=1; PRAGMA cell_size_check=ON;", nullptr,
+                    nullptr, &message);
   if (rc == SQLITE_OK) {
     // Reading the schema proves the key (or the plain image) before anyone relies on it.
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, &message);

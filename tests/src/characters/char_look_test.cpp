@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/qm_characters.h"
+#include "context/character/cd_char.h"
 
 namespace {
 

@@ -216,7 +216,7 @@ TEST_F(ManagersTest, TheLocalLogKeepsEveryLineOfTheRunInOrder) {
   auto text = rt::ReadAllText(PathOf(QmGlobalLocalDBMgr::FILE_WriteXmlLog));
 #if QM_DEVELOPMENT_BUILD
   ASSERT_TRUE(text);
-  EXPECT_EQ(*text, QmWriteXmlLog{{"first", "second"}}.ToJson());
+  EXPECT_EQ(*text, (QmWriteXmlLog{{"first", "second"}}.ToJson()));
   EXPECT_EQ(store.LocalXmlLog().m_LogList, (std::vector<std::string>{"first", "second"}));
 #else
   EXPECT_EQ(text, std::optional<std::string>(R"({"m_LogList": ["last run"]})"));

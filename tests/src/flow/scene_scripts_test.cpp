@@ -36,12 +36,12 @@ class SceneScriptsTest : public ::testing::Test {
 TEST_F(SceneScriptsTest, TheLogoLoadsThePatchSceneAfterItsDurationOfGameTime) {
   auto* logo = rt::GameObject::Create("logo")->AddComponent<QmGlobalLogo>();
   EXPECT_FLOAT_EQ(logo->LogoDisplay_Duration, 1.0f);
-  h_.Step(1, 0.1);  // starts
-  h_.Step(8, 0.1);
+  h_.Step(1, 0.25);  // starts
+  h_.Step(3, 0.25);  // 0.75 s after the start
   EXPECT_EQ(patchLoads_, 0);
-  h_.Step(3, 0.1);
+  h_.Step(3, 0.25);
   EXPECT_EQ(patchLoads_, 1);
-  h_.Step(20, 0.1);
+  h_.Step(20, 0.25);
   EXPECT_EQ(patchLoads_, 1) << "once";
 }
 

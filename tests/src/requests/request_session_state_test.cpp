@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
 
 namespace {
