@@ -103,12 +103,13 @@ TEST_F(TweenTest, ARunAfterAZeroLengthRunAnimatesOverItsOwnDuration) {
   // The same tweener with its own length again runs over that length.
   t->duration = 1;
   t->ResetToBeginning();
-  t->PlayForward();
-  h.Step(2, 0.25);
+  t->PlayForward();  // plays this frame's step at once
+  EXPECT_NEAR(widget->GetTransform()->LocalPosition().x, 25, 1e-3f);
+  h.Step(1, 0.25);
   EXPECT_NEAR(widget->GetTransform()->LocalPosition().x, 50, 1e-3f);
   EXPECT_TRUE(t->Enabled());
   EXPECT_FLOAT_EQ(t->amountPerDelta(), 1.0f);
-  h.Step(2, 0.25);
+  h.Step(3, 0.25);
   EXPECT_FLOAT_EQ(widget->GetTransform()->LocalPosition().x, 100);
   EXPECT_FALSE(t->Enabled());
 }
