@@ -33,6 +33,13 @@ constexpr float kScreenPlaneSpan = 0.256f;
 constexpr float kDepthStep = 0.001f;
 constexpr int kDepthLevels = 256;
 
+bool IsIdentity(const rt::Matrix4x4& m) {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      if (m.m[r][c] != (r == c ? 1.0f : 0.0f)) return false;
+  return true;
+}
+
 }  // namespace
 
 void Lines::SetCamera(rt::Camera* camera) { S().camera = camera; }
@@ -205,6 +212,8 @@ bool Line::Draw() {
     const int depth = std::clamp(drawDepth_, 0, kDepthLevels - 1);
     const float z = view.NearClip() + kScreenPlaneSpan - static_cast<float>(depth) * kDepthStep;
     for (size_t i = 0; i < points2_.size(); ++i) world_[i] = view.ToWorld({points2_[i].x, points2_[i].y, z});
+  } else if (IsIdentity(toWorld)) {
+    for (size_t i = 0; i < world_.size(); ++i) world_[i] = is2D_ ? rt::Vector3{points2_[i].x, points2_[i].y, 0} : points3_[i];
   } else if (is2D_) {
     for (size_t i = 0; i < points2_.size(); ++i) world_[i] = toWorld.MultiplyPoint3x4({points2_[i].x, points2_[i].y, 0});
   } else {

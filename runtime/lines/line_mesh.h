@@ -36,6 +36,10 @@ class ViewMapping {
   float NearClip() const { return near_; }
   float FarClip() const { return far_; }
   const rt::Rect& PixelRect() const { return rect_; }
+  const rt::Matrix4x4& ToViewMatrix() const { return toView_; }
+  const rt::Matrix4x4& ToWorldMatrix() const { return toWorld_; }
+  // View units one pixel spans at distance 1 (perspective) or anywhere (orthographic).
+  float UnitsPerPixel() const { return rect_.height > 0 ? 2 * halfHeight_ / rect_.height : 0; }
 
  private:
   rt::Matrix4x4 toView_, toWorld_;
