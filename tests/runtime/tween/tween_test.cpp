@@ -227,6 +227,16 @@ TEST_F(TweenTest, KilledAndStopped) {
   EXPECT_EQ(T()->LocalScale(), Vector3(2, 2, 2));
   EXPECT_EQ(completes, 1);
 
+  // Completing one still in its delay starts it first: on-start, the end value, on-complete.
+  int starts = 0;
+  const TweenId waiting = MoveLocal(T(), {1, 2, 3}, 1.0f,
+                                    {.delay = 5, .onStart = [&] { ++starts; }, .onComplete = [&] { ++completes; }});
+  EXPECT_TRUE(Kill(waiting, true));
+  EXPECT_EQ(T()->LocalPosition(), Vector3(1, 2, 3));
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(completes, 2);
+  completes = 1;
+
   rt::GameObject* other = rt::GameObject::Create("other");
   MoveLocal(T(), {0, 0, 0}, 1.0f, settings());
   Rotate(T(), {0, 90, 0}, 1.0f, settings());
