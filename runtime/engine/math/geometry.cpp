@@ -36,6 +36,8 @@ void Bounds::SetMinMax(Vector3 min, Vector3 max) {
 
 void Bounds::Encapsulate(Vector3 p) {
   Vector3 lo = Min(), hi = Max();
+  // A point already inside changes nothing (the common case when a mesh's bounds are made).
+  if (p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z) return;
   SetMinMax({std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)},
             {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)});
 }

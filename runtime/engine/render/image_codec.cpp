@@ -176,6 +176,8 @@ std::vector<uint8_t> EncodePng(const PixelImage& image, bool withAlpha) {
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
   png.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  // Speed over size: screen-sized pictures are written while the game runs.
+  png.flags = PNG_IMAGE_FLAG_FAST;
   std::vector<uint8_t> rgb;
   const void* data = image.pixels.data();
   if (!withAlpha) {
@@ -189,11 +191,13 @@ std::vector<uint8_t> EncodePng(const PixelImage& image, bool withAlpha) {
   }
   // Bottom row first in memory: a negative stride.
   auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(png));
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&png, nullptr, &size, 0, data, stride, nullptr)) return {};
-  std::vector<uint8_t> out(size);
+  // One pass into a buffer as large as the worst case (asking for the size first encodes
+  // the whole image twice); shrunk to what was written.
+  std::vector<uint8_t> out(PNG_IMAGE_PNG_SIZE_MAX(png));
+  png_alloc_size_t size = out.size();
   if (!png_image_write_to_memory(&png, out.data(), &size, 0, data, stride, nullptr)) return {};
   out.resize(size);
+  out.shrink_to_fit();
   return out;
 }
 

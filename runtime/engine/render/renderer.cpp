@@ -75,6 +75,24 @@ rt::Bounds MeshRenderer::GetBounds() const {
   return b;
 }
 
+rt::Vector3 LineRenderer::GetPosition(int index) const {
+  return index >= 0 && index < PositionCount() ? positions_[static_cast<size_t>(index)] : Vector3{};
+}
+
+void LineRenderer::SetPosition(int index, Vector3 position) {
+  if (index >= 0 && index < PositionCount()) positions_[static_cast<size_t>(index)] = position;
+}
+
+rt::Bounds LineRenderer::GetBounds() const {
+  if (positions_.empty()) return Renderer::GetBounds();
+  const Matrix4x4& m = GetTransform()->LocalToWorldMatrix();
+  auto world = [&](Vector3 p) { return useWorldSpace_ ? p : m.MultiplyPoint3x4(p); };
+  rt::Bounds b(world(positions_[0]), {});
+  for (const Vector3& p : positions_) b.Encapsulate(world(p));
+  b.Expand(std::max(startWidth_, endWidth_));
+  return b;
+}
+
 rt::Bounds SpriteRenderer::GetBounds() const {
   Vector3 s = GetTransform()->LossyScale();
   return rt::Bounds(GetTransform()->Position(),

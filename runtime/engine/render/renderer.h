@@ -7,6 +7,7 @@
 // material (named "<name> (Instance)") and puts the copy in its place, so changes to it touch no
 // other renderer; later calls give the same instance.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -98,6 +99,43 @@ class SpriteRenderer final : public Cloneable<SpriteRenderer, Renderer> {
   bool flipX_ = false;
   bool flipY_ = false;
   Vector2 size_ = Vector2::One();
+};
+
+// A line as a renderer record: a polyline through `positions` (world points, or points of its
+// object with UseWorldSpace off), closed when it loops, from start to end width (world units)
+// and colour. What draws it reads these; the bounds hold every position.
+class LineRenderer final : public Cloneable<LineRenderer, Renderer> {
+ public:
+  RT_DESCRIBED(LineRenderer);
+  int PositionCount() const { return static_cast<int>(positions_.size()); }
+  void SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(0, count))); }
+  const std::vector<Vector3>& GetPositions() const { return positions_; }
+  void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
+  // Out-of-range indices read zero and write nothing.
+  Vector3 GetPosition(int index) const;
+  void SetPosition(int index, Vector3 position);
+  bool UseWorldSpace() const { return useWorldSpace_; }
+  void SetUseWorldSpace(bool world) { useWorldSpace_ = world; }
+  bool Loop() const { return loop_; }
+  void SetLoop(bool loop) { loop_ = loop; }
+  float StartWidth() const { return startWidth_; }
+  void SetStartWidth(float w) { startWidth_ = w; }
+  float EndWidth() const { return endWidth_; }
+  void SetEndWidth(float w) { endWidth_ = w; }
+  rt::Color StartColor() const { return startColor_; }
+  void SetStartColor(rt::Color c) { startColor_ = c; }
+  rt::Color EndColor() const { return endColor_; }
+  void SetEndColor(rt::Color c) { endColor_ = c; }
+  rt::Bounds GetBounds() const override;
+
+ private:
+  std::vector<Vector3> positions_;
+  bool useWorldSpace_ = true;
+  bool loop_ = false;
+  float startWidth_ = 1;
+  float endWidth_ = 1;
+  rt::Color startColor_ = rt::Color::White();
+  rt::Color endColor_ = rt::Color::White();
 };
 
 class ParticleSystemRenderer final : public Cloneable<ParticleSystemRenderer, Renderer> {

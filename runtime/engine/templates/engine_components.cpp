@@ -59,6 +59,12 @@ RT_ROOT_RECORD(SpriteRenderer, RT_PROPERTY(SortingLayerID, SetSortingLayerID),
                RT_PROPERTY(FlipX, SetFlipX), RT_PROPERTY(FlipY, SetFlipY),
                RT_PROPERTY(Size, SetSize))
 RT_COMPONENT(SpriteRenderer)
+RT_ROOT_RECORD(LineRenderer, RT_PROPERTY(SortingLayerID, SetSortingLayerID),
+               RT_PROPERTY(SortingOrder, SetSortingOrder), RT_PROPERTY(UseWorldSpace, SetUseWorldSpace),
+               RT_PROPERTY(Loop, SetLoop), RT_PROPERTY(StartWidth, SetStartWidth),
+               RT_PROPERTY(EndWidth, SetEndWidth), RT_PROPERTY(StartColor, SetStartColor),
+               RT_PROPERTY(EndColor, SetEndColor))
+RT_COMPONENT(LineRenderer)
 RT_ROOT_RECORD(ParticleSystemRenderer, RT_PROPERTY(SortingLayerID, SetSortingLayerID),
                RT_PROPERTY(SortingOrder, SetSortingOrder))
 RT_COMPONENT(ParticleSystemRenderer)

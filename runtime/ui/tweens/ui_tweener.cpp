@@ -2,27 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "runtime/engine/time.h"
+#include "runtime/tween/ease.h"
+#include "runtime/tween/tween_time.h"
 
 namespace rt::ui {
 
 UITweener* UITweener::current = nullptr;
 
 namespace {
-float BounceLogic(float val) {
-  if (val < 0.363636f) return 7.5685f * val * val;
-  if (val < 0.727272f) {
-    val -= 0.545454f;
-    return 7.5625f * val * val + 0.75f;
+// The toolkit's method codes as entries of the one easing table.
+rt::tween::Ease EaseOf(UITweener::Method method) {
+  switch (method) {
+    case UITweener::Method::EaseIn: return rt::tween::Ease::InSine;
+    case UITweener::Method::EaseOut: return rt::tween::Ease::OutSine;
+    case UITweener::Method::EaseInOut: return rt::tween::Ease::SineWaveInOut;
+    case UITweener::Method::BounceIn: return rt::tween::Ease::KitBounceIn;
+    case UITweener::Method::BounceOut: return rt::tween::Ease::KitBounceOut;
+    default: return rt::tween::Ease::Linear;  // linear, and codes no method has
   }
-  if (val < 0.909090f) {
-    val -= 0.818181f;
-    return 7.5625f * val * val + 0.9375f;
-  }
-  val -= 0.9545454f;
-  return 7.5625f * val * val + 0.984375f;
 }
 }  // namespace
 
@@ -39,12 +37,13 @@ UITweener::UITweener(const UITweener& o)
       onFinished(o.onFinished) {}
 
 float UITweener::amountPerDelta() const {
-  if (duration == 0) return 1000;
   if (mDuration != duration) {
-    // The duration changed: keep the direction, take the new speed.
+    // The duration changed: keep the direction, take the new speed. A zero duration is
+    // remembered too, so the speed of a later run of its own length is never the cached 1000.
     auto* self = const_cast<UITweener*>(this);
     self->mDuration = duration;
-    self->mAmountPerDelta = std::fabs(1.0f / duration) * (mAmountPerDelta < 0 ? -1.0f : 1.0f);
+    const float speed = duration == 0 ? 1000.0f : std::fabs(1.0f / duration);
+    self->mAmountPerDelta = speed * (mAmountPerDelta < 0 ? -1.0f : 1.0f);
   }
   return mAmountPerDelta;
 }
@@ -52,7 +51,7 @@ float UITweener::amountPerDelta() const {
 void UITweener::SetTweenFactor(float f) { mFactor = std::clamp(f, 0.0f, 1.0f); }
 
 void UITweener::Update() {
-  const float delta = ignoreTimeScale ? rt::Time::UnscaledDeltaTime() : rt::Time::DeltaTime();
+  const float delta = rt::tween::FrameDelta(ignoreTimeScale);
   mClock += delta;
   if (!mStarted) {
     mStarted = true;
@@ -88,35 +87,23 @@ void UITweener::Update() {
 }
 
 float UITweener::ApplyMethod(Method method, float factor, bool steeper) {
-  float val = std::clamp(factor, 0.0f, 1.0f);
-  constexpr float pi = std::numbers::pi_v<float>;
+  float val = rt::tween::Evaluate(EaseOf(method), factor);
+  if (!steeper) return val;
   switch (method) {
-    case Method::EaseIn:
-      val = 1 - std::sin(0.5f * pi * (1 - val));
-      if (steeper) val *= val;
-      break;
+    case Method::EaseIn: val *= val; break;
     case Method::EaseOut:
-      val = std::sin(0.5f * pi * val);
-      if (steeper) {
-        val = 1 - val;
-        val = 1 - val * val;
-      }
+      val = 1 - val;
+      val = 1 - val * val;
       break;
     case Method::EaseInOut: {
-      const float pi2 = pi * 2;
-      val = val - std::sin(val * pi2) / pi2;
-      if (steeper) {
-        val = val * 2 - 1;
-        const float sign = val < 0 ? -1.0f : 1.0f;
-        val = 1 - std::fabs(val);
-        val = 1 - val * val;
-        val = sign * val * 0.5f + 0.5f;
-      }
+      val = val * 2 - 1;
+      const float sign = val < 0 ? -1.0f : 1.0f;
+      val = 1 - std::fabs(val);
+      val = 1 - val * val;
+      val = sign * val * 0.5f + 0.5f;
       break;
     }
-    case Method::BounceIn: val = BounceLogic(val); break;
-    case Method::BounceOut: val = 1 - BounceLogic(1 - val); break;
-    default: break;  // linear, and codes no method has
+    default: break;
   }
   return val;
 }

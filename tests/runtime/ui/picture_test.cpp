@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <tuple>
 #include <utility>
 
 #include "runtime/base/file_io.h"
@@ -10,6 +12,8 @@
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/render/ui_renderer.h"
+#include "runtime/screenshot/screenshot_manager.h"
+#include "runtime/engine/render/texture.h"
 #include "sample_screen.h"
 #include "temp_dir.h"
 #include "ui_fixture.h"
@@ -83,6 +87,48 @@ TEST_F(PictureTest, TheScreenShowsWhatThePanelsDraw) {
       }
     }
   EXPECT_TRUE(titleBlue);
+}
+
+// The screenshot package draws the same cameras at its own sizes: the sample screen at 1280x720
+// and at 690x380 shows the same things at the same places of the picture, the screen untouched.
+TEST_F(PictureTest, ScreenshotsAtTwoSizesDrawTheSameScreen) {
+  testing_support::TempDir dir;
+  std::fill(rt::ScreenPixels().begin(), rt::ScreenPixels().end(), rt::Color32(1, 2, 3, 255));
+  auto* shots = rootObject->AddComponent<rt::screenshot::ScreenshotManager>();
+  for (auto [w, hgt, name] : {std::tuple{1280, 720, "full.png"}, std::tuple{690, 380, "feed.png"}}) {
+    rt::screenshot::Resolution r;
+    r.width = w;
+    r.height = hgt;
+    r.fileName = name;
+    r.folder = dir.Path().string();
+    shots->AddResolution(r);
+  }
+  int ended = 0;
+  rt::ScopedConnection c = shots->CaptureEnded().Connect([&] { ++ended; });
+  ASSERT_TRUE(shots->CaptureAll());
+  h.Step();
+  ASSERT_EQ(ended, 1);
+  ASSERT_TRUE(shots->ExportAllToFiles());
+  if (const char* keep = std::getenv("QM_UI_SCREENSHOT_PNG")) {
+    auto bytes = rt::ReadAllBytes(dir.File("feed.png"));
+    if (bytes) rt::WriteAllBytes(keep, bytes->data(), bytes->size());
+  }
+  for (const rt::Color32& px : rt::ScreenPixels()) ASSERT_EQ(px, rt::Color32(1, 2, 3, 255));
+  for (const char* name : {"full.png", "feed.png"}) {
+    auto bytes = rt::ReadAllBytes(dir.File(name));
+    ASSERT_TRUE(bytes) << name;
+    auto pic = rt::Texture2D::FromImage(*bytes);
+    ASSERT_TRUE(pic) << name;
+    // A point of the virtual 1280x720 screen, from its centre, at this picture's scale.
+    auto at = [&](int x, int y) {
+      const float sx = pic->Width() / 1280.0f, sy = pic->Height() / 720.0f;
+      return pic->GetPixel32(static_cast<int>(pic->Width() / 2 + x * sx), static_cast<int>(pic->Height() / 2 + y * sy));
+    };
+    EXPECT_EQ(at(-250, 180), rt::Color32(220, 40, 40, 255)) << name << ": the red icon";
+    EXPECT_EQ(at(-300, -120), rt::Color32(235, 240, 248, 255)) << name << ": the frame's middle";
+    ExpectNear(at(-600, 300), {0.12f, 0.14f, 0.18f, 1}) ;
+    ExpectNear(at(-150, -170), {0.3f, 0.8f, 0.4f, 1});
+  }
 }
 
 TEST_F(PictureTest, PanelDepthDecidesWhatIsOnTop) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/engine/time.h"
+#include "runtime/tween/ease.h"
 #include "runtime/ui/tweens/tweens.h"
 #include "ui_fixture.h"
 
@@ -86,6 +87,46 @@ TEST_F(TweenTest, OnceEndsAfterTheDelayAndDurationAndRunsFinishedHandlersOnce) {
   h.Step(4, 0.25);
   EXPECT_FLOAT_EQ(widget->GetTransform()->LocalPosition().x, 100);
   EXPECT_EQ(finished, 2);
+}
+
+TEST_F(TweenTest, ARunAfterAZeroLengthRunAnimatesOverItsOwnDuration) {
+  auto* t = TweenPosition::Begin(widget->GetGameObject(), 1.0f, {100, 0, 0});
+  h.Step(5, 0.25);
+  ASSERT_FALSE(t->Enabled());
+  // A zero-length show: the end pose at once.
+  t->duration = 0;
+  t->ResetToBeginning();
+  t->PlayForward();
+  h.Step(1, 0.25);
+  EXPECT_FLOAT_EQ(widget->GetTransform()->LocalPosition().x, 100);
+  ASSERT_FALSE(t->Enabled());
+  // The same tweener with its own length again runs over that length.
+  t->duration = 1;
+  t->ResetToBeginning();
+  t->PlayForward();  // plays this frame's step at once
+  EXPECT_NEAR(widget->GetTransform()->LocalPosition().x, 25, 1e-3f);
+  h.Step(1, 0.25);
+  EXPECT_NEAR(widget->GetTransform()->LocalPosition().x, 50, 1e-3f);
+  EXPECT_TRUE(t->Enabled());
+  EXPECT_FLOAT_EQ(t->amountPerDelta(), 1.0f);
+  h.Step(3, 0.25);
+  EXPECT_FLOAT_EQ(widget->GetTransform()->LocalPosition().x, 100);
+  EXPECT_FALSE(t->Enabled());
+}
+
+TEST_F(TweenTest, MethodsAreEntriesOfTheSharedEasingTable) {
+  using rt::tween::Ease;
+  const std::pair<UITweener::Method, Ease> pairs[] = {
+      {UITweener::Method::Linear, Ease::Linear},          {UITweener::Method::EaseIn, Ease::InSine},
+      {UITweener::Method::EaseOut, Ease::OutSine},         {UITweener::Method::EaseInOut, Ease::SineWaveInOut},
+      {UITweener::Method::BounceIn, Ease::KitBounceIn},    {UITweener::Method::BounceOut, Ease::KitBounceOut}};
+  for (const auto& [method, ease] : pairs)
+    for (float f : {-0.5f, 0.0f, 0.2f, 0.37f, 0.5f, 0.8f, 0.95f, 1.0f, 1.5f})
+      EXPECT_EQ(UITweener::ApplyMethod(method, f, false), rt::tween::Evaluate(ease, f))
+          << static_cast<int>(method) << " at " << f;
+  // The toolkit's bounce keeps its own first arc (7.5685), unlike the package's bounce.
+  EXPECT_NEAR(UITweener::ApplyMethod(UITweener::Method::BounceIn, 0.2f, false), 7.5685f * 0.04f, 1e-6f);
+  EXPECT_NEAR(rt::tween::Evaluate(Ease::OutBounce, 0.2f), 7.5625f * 0.04f, 1e-6f);
 }
 
 TEST_F(TweenTest, BeginTakesTheFirstTweenOfGroupZero) {
