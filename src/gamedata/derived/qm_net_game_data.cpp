@@ -4,6 +4,7 @@
 
 #include "gamedata/derived/derived_support.h"
 #include "runtime/base/random.h"
+#include "assets/qm_reset_stage.h"
 
 namespace Quenmar::GameData {
 
@@ -60,6 +61,7 @@ QmNetGameData* QmNetGameData::Get() {
 bool QmNetGameData::IsInstancing() { return _instance != nullptr; }
 
 void QmNetGameData::Clear() { _instance.reset(); }
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmNetGameData", &QmNetGameData::Clear)
 
 void QmNetGameData::InitGameData() {
   SetMiniGameData();

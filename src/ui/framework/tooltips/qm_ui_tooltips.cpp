@@ -12,12 +12,13 @@
 #include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowToolTip, QmUIWindow, RT_FIELD(AttachPivot))
 RT_COMPONENT(QmUIWindowToolTip)
 RT_RECORD(QmUIWindowTooltipString, QmUIWindowToolTip, RT_FIELD(m_Board), RT_FIELD(m_UpArrow), RT_FIELD(m_DownArrow),
           RT_FIELD(m_ArrowSize))
-RT_COMPONENT(QmUIWindowTooltipString)
+QM_UI_WINDOW_REGISTER(WindowTooltipString, ToolTip_String, QmUIWindowTooltipString)
 RT_RECORD(CDTooltipString, rt::binding::Context, QM_BIND_FIELD(TooltipText), QM_BIND_FIELD(IsUpArrow),
           QM_BIND_FIELD(IsCustomColor))
 
