@@ -1,4 +1,5 @@
 #include "src/flow/qm_flow_play_start.h"
+#include "assets/qm_reset_stage.h"
 
 QmPlayStartNeighbours& QmPlayStartNeighbours::Get() {
   static QmPlayStartNeighbours neighbours;
@@ -6,3 +7,4 @@ QmPlayStartNeighbours& QmPlayStartNeighbours::Get() {
 }
 
 void QmPlayStartNeighbours::Reset() { Get() = QmPlayStartNeighbours{}; }
+RT_GLOBAL_RESET(kQmResetStageFlow, "QmPlayStartNeighbours::Reset", &QmPlayStartNeighbours::Reset)

@@ -8,6 +8,7 @@
 #include "platform/ov_secrets.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/application.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ void OVConfigSetting::Reset() {
   loadedSetting.reset();
   assetPathOverride.clear();
 }
+RT_GLOBAL_RESET(kQmResetStagePlatform, "OVConfigSetting::Reset", &OVConfigSetting::Reset)
 
 OVConfiguration::OVConfiguration() : OVObject(MakeOVDictionary()) {
   const OVConfigSetting& setting = *OVConfigSetting::instance();

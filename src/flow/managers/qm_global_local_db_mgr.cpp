@@ -12,6 +12,7 @@
 #include "runtime/base/file_io.h"
 #include "runtime/base/hash.h"
 #include "runtime/engine/log.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ QmGlobalLocalDBMgr& QmGlobalLocalDBMgr::Get() {
 }
 
 void QmGlobalLocalDBMgr::ResetForTests() { Instance().reset(); }
+RT_GLOBAL_RESET(kQmResetStageFlow, "QmGlobalLocalDBMgr::ResetForTests", &QmGlobalLocalDBMgr::ResetForTests)
 
 std::string QmGlobalLocalDBMgr::PathOf(const std::string& fileName) const {
   return QmUtil::pathForDocumentsFile(fileName);

@@ -46,6 +46,7 @@ void QmNetGameData::ResetNeighbours() {
   Neighbours() = DefaultNeighbours();
   SharedRandom() = rt::Random();
 }
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmNetGameData::ResetNeighbours", &QmNetGameData::ResetNeighbours)
 
 void QmNetGameData::SeedRandom(int32_t seed) { SharedRandom() = rt::Random(seed); }
 
@@ -61,6 +62,7 @@ QmNetGameData* QmNetGameData::Get() {
 bool QmNetGameData::IsInstancing() { return _instance != nullptr; }
 
 void QmNetGameData::Clear() { _instance.reset(); }
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmNetGameData::Clear", &QmNetGameData::Clear)
 RT_GLOBAL_RESET(kQmResetStageGameData, "QmNetGameData", &QmNetGameData::Clear)
 
 void QmNetGameData::InitGameData() {

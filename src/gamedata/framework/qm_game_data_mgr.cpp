@@ -56,6 +56,7 @@ void QmGameDataMgr::ResetStatics() {
   m_IsDBCLoadComplete = false;
   CustomData.reset();
 }
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmGameDataMgr::ResetStatics", &QmGameDataMgr::ResetStatics)
 
 RT_GLOBAL_RESET(kQmResetStageGameData, "QmGameDataMgr", &QmGameDataMgr::ResetStatics)
 

@@ -40,6 +40,7 @@ QmStringFormat* QmStringFormat::Get() {
 }
 
 void QmStringFormat::Clear() { Instance().reset(); }
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmStringFormat::Clear", &QmStringFormat::Clear)
 RT_GLOBAL_RESET(kQmResetStageGameData, "QmStringFormat", &QmStringFormat::Clear)
 
 bool QmStringFormat::Build() {

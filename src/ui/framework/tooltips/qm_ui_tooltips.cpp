@@ -13,6 +13,7 @@
 #include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "assets/qm_reset_stage.h"
 
 RT_RECORD(QmUIWindowToolTip, QmUIWindow, RT_FIELD(AttachPivot))
 RT_COMPONENT(QmUIWindowToolTip)
@@ -34,6 +35,7 @@ const std::shared_ptr<CDTooltipString>& CDTooltipString::Shared() {
   return TooltipSlot();
 }
 void CDTooltipString::Reset() { TooltipSlot().reset(); }
+RT_GLOBAL_RESET(kQmResetStageUi, "CDTooltipString::Reset", &CDTooltipString::Reset)
 
 // ---- touch hider ----
 
