@@ -411,6 +411,7 @@ std::string RefusalReason(std::string_view url) {
 bool IsUrlAllowed(std::string_view url) { return RefusalReason(url).empty(); }
 
 void SetAllowPlainTransport(bool allow) { plainTransportAllowed.store(allow); }
+RT_GLOBAL_RESET(kQmResetStagePlatform, "OVTransportPolicy::AllowPlainTransport", [] { SetAllowPlainTransport(false); })
 
 void SetPlainTransportHosts(std::vector<std::string> hosts) {
   std::lock_guard<std::mutex> guard(plainHostsLock);

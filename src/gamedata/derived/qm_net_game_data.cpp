@@ -47,6 +47,7 @@ void QmNetGameData::ResetNeighbours() {
   SharedRandom() = rt::Random();
 }
 RT_GLOBAL_RESET(kQmResetStageGameData, "QmNetGameData::ResetNeighbours", &QmNetGameData::ResetNeighbours)
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmNetGameData::ResetNeighbours", &QmNetGameData::ResetNeighbours)
 
 void QmNetGameData::SeedRandom(int32_t seed) { SharedRandom() = rt::Random(seed); }
 

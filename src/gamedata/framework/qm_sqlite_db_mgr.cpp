@@ -133,7 +133,9 @@ void QmSqliteDBMgr::Clear() {
   std::unique_ptr<QmSqliteDBMgr> self = std::move(InstanceSlot());
 }
 
-RT_GLOBAL_RESET(kQmResetStageGameData, "QmSqliteDBMgr", [] { QmSqliteDBMgr::Instance()->Clear(); })
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmSqliteDBMgr", [] {
+  if (QmSqliteDBMgr::IsInstanceExist()) QmSqliteDBMgr::Instance()->Clear();
+})
 
 void QmSqliteDBMgr::LogNormal(std::string_view text, std::span<const std::string> insertParams) {
   Send(m_LogFunc_Normal, text, insertParams);

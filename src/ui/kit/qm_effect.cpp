@@ -194,6 +194,10 @@ bool QmEffectControl::OnMessage(std::string_view name, const std::any& arg) {
   return true;
 }
 
+bool QmEffectControl::HandlesMessage(std::string_view name) const {
+  return name == "OnSpawned" || name == "OnDespawned" || Component::HandlesMessage(name);
+}
+
 // --- the pool
 
 rt::Ref<QmEffectPool> QmEffectPool::m_Instance;

@@ -95,6 +95,10 @@ bool QmUIListViewItem::OnMessage(std::string_view name, const std::any& arg) {
   return RouteTouch(*l, name, arg);
 }
 
+bool QmUIListViewItem::HandlesMessage(std::string_view name) const {
+  return name == "OnClick" || name == "OnPress" || name == "OnDrag" || name == "OnScroll";
+}
+
 // --- the list
 
 QmUIListView::QmUIListView() = default;
@@ -381,6 +385,10 @@ bool QmUIListView::OnMessage(std::string_view name, const std::any& arg) {
   return RouteTouch(*this, name, arg) || CollectionBinding::OnMessage(name, arg);
 }
 
+bool QmUIListView::HandlesMessage(std::string_view name) const {
+  return name == "OnPress" || name == "OnDrag" || name == "OnScroll" || CollectionBinding::HandlesMessage(name);
+}
+
 void QmUIListView::Press(bool pressed) {
   if (smoothDragStart && pressed) {
     mDragStarted = false;
@@ -570,4 +578,8 @@ bool QmUIListViewDrag::OnMessage(std::string_view name, const std::any& arg) {
   QmUIListView* l = m_ListView.Get();
   if (!l || !IsActiveAndEnabled()) return false;
   return RouteTouch(*l, name, arg);
+}
+
+bool QmUIListViewDrag::HandlesMessage(std::string_view name) const {
+  return name == "OnPress" || name == "OnDrag" || name == "OnScroll";
 }

@@ -40,6 +40,7 @@ class QmUIListViewItem : public rt::binding::DataContext {
   virtual void OnListViewItemChanged();
   virtual void OnListViewItemStateChanged();
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
  protected:
   void Awake() override { AwakeItem(); }
@@ -113,6 +114,7 @@ class QmUIListView : public rt::binding::CollectionBinding {
   void OnListViewItemClick(QmUIListViewItem* item);
   void OnListViewItemChanged(QmUIListViewItem* item);
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
   // Collection handlers: they only mark the collection changed; the count follows next frame.
   virtual void OnItemChanged();
@@ -169,6 +171,7 @@ class QmUIListViewDrag : public rt::Cloneable<QmUIListViewDrag> {
  public:
   rt::Ref<QmUIListView> m_ListView;
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
  protected:
   void Awake() override;

@@ -54,6 +54,10 @@ bool QmUIWindowBalloonDialog::OnMessage(std::string_view name, const std::any& a
   return QmUIWindow::OnMessage(name, arg);
 }
 
+bool QmUIWindowBalloonDialog::HandlesMessage(std::string_view name) const {
+  return name == "OnSpawned" || name == "OnDespawned" || QmUIWindow::HandlesMessage(name);
+}
+
 void QmUIWindowBalloonDialog::ReAlign() {
   if (Align) Align();
 }

@@ -242,6 +242,10 @@ bool QmUITouchEventHandler::OnMessage(std::string_view name, const std::any& arg
   return true;
 }
 
+bool QmUITouchEventHandler::HandlesMessage(std::string_view name) const {
+  return name == "OnPress" || rt::Component::HandlesMessage(name);
+}
+
 void QmUITouchEventHandler::OnPress(bool pressed) {
   if (!UseTouchEvent && !UseLongTouchEvent) return;
   if (pressed) {
