@@ -23,6 +23,7 @@
 #include "flow/qm_flow_loading.h"
 #include "flow/qm_flow_options.h"
 #include "foundation/util/qm_util_crash.h"
+#include "runtime/base/global_reset.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_start.h"
@@ -67,51 +68,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void ResetFlow() {
-  QmGlobalGameStatusMgr::ResetForTests();
-  QmFlowWindows::ResetForTests();
-  QmPatcher::ResetForTests();
-  QmGlobalTimeMgr::ResetForTests();
-  QmGlobalUserMgr::ResetForTests();
-  QmGlobalLocalDBMgr::ResetForTests();
-  QmNGWordMgr::ResetForTests();
-  QmFlowPorts::Reset();
-  QmFlowLoading::Reset();
-  QmPlatformMgr::ResetForTests();
-  QmTrackingMgr::ResetForTests();
-  QmRequest::ResetForTests();
-  QmOnlinePush::ResetForTests();
-  PyrelFirebaseManager::ResetForTests();
-  PyrelPlatformAdapter::ResetForTests();
-  CrypPlayerPrefs::ResetForTests();
-  rt::sdk::MobileBackend::Reset();
-  rt::sdk::ExternalSignIn::Reset();
-  rt::sdk::PlayerAnalytics::Reset();
-  QmNetwork::ResetForTests();
-  QmGameServerMessage::ResetForTests();
-  QmTask::Reset();
-  QmTaskGroupManager::Reset();
-  QmUiServices::Reset();
-  QmLoadAsset::Reset();
-  rt::Resources::Reset();
-  Quenmar::GameData::QmGameDataMgr::ResetStatics();
-  Quenmar::GameData::QmNetGameData::Clear();
-  Quenmar::GameData::DBC_SQL_Table_List().Clear();
-  Quenmar::GameData::QmSqliteDBMgr::Instance()->Clear();
-  Quenmar::GameData::QmFreeBundleDataManager::ResetStatics();
-  QmLocalOptionStore::ResetForTests();
-  QmServerConstants::ResetForTests();
-  QmUtil::ResetDocumentsPath();
-  QmUtil::ResetCrashState();
-  QmFlowOptions::SetSource(nullptr);
-  rt::ui::UIAtlas::AssetBundle_AtlasQuality = rt::ui::UIAtlas::Quality::High;
-  ClientData::SetCurrent(nullptr);
-  if (OVCore::HasInstance()) OVCore::SetInstance(nullptr);
-  OVSecretStore::Reset();
-  rt::PlayerPrefs::Reset();
-  OVTransportPolicy::SetAllowPlainTransport(false);
-  rt::Application::Reset();
-}
+void ResetFlow() { rt::ResetGlobalState(); }
 
 // One fresh start (new data root, so the patch is downloaded) to Playing, frames run back to
 // back; the wall time each status took is averaged into counters (ms_<status>), and the frames

@@ -8,6 +8,7 @@
 
 #include "runtime/engine/log.h"
 #include "runtime/engine/preferences.h"
+#include "runtime/base/global_reset.h"
 
 namespace rt {
 namespace {
@@ -285,5 +286,6 @@ void Application::Reset() {
   s.quitRequestedSignal.DisconnectAll();
   s.pauseChanged.DisconnectAll();
 }
+RT_GLOBAL_RESET(rt::kResetStageEngine, "Application::Reset", &Application::Reset)
 
 }  // namespace rt

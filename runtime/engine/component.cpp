@@ -284,6 +284,13 @@ void Component::BroadcastMessage(std::string_view name, const std::any& arg) con
   if (gameObject_) gameObject_->BroadcastMessage(name, arg);
 }
 
+bool Component::HandlesMessage(std::string_view name) const {
+  if (!tables_) return false;
+  for (const auto& [n, h] : tables_->messages)
+    if (n == name && h) return true;
+  return false;
+}
+
 bool Component::OnMessage(std::string_view name, const std::any& arg) {
   if (!tables_) return false;
   for (auto& [n, h] : tables_->messages)

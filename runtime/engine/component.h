@@ -109,6 +109,9 @@ class Component : public Object {
   void BroadcastMessage(std::string_view name, const std::any& arg = {}) const;
   // Returns whether the message was handled. The default looks the name up in the table.
   virtual bool OnMessage(std::string_view name, const std::any& arg);
+  // Whether OnMessage handles the name, without handling it. A class that overrides OnMessage
+  // overrides this too (template compiles ask it of every event handler name).
+  virtual bool HandlesMessage(std::string_view name) const;
 
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 

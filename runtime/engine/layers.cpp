@@ -1,4 +1,5 @@
 #include "runtime/engine/layers.h"
+#include "runtime/base/global_reset.h"
 
 #include <array>
 #include <mutex>
@@ -94,6 +95,7 @@ void LayerMask::Reset() {
   std::lock_guard<std::mutex> lock(s.mutex);
   ResetLayersLocked(s);
 }
+RT_GLOBAL_RESET(rt::kResetStageEngine, "LayerMask::Reset", &LayerMask::Reset)
 
 int SortingLayer::NameToID(std::string_view name) {
   LayerState& s = State();
@@ -157,5 +159,6 @@ void SortingLayer::Reset() {
   std::lock_guard<std::mutex> lock(s.mutex);
   ResetSortingLocked(s);
 }
+RT_GLOBAL_RESET(rt::kResetStageEngine, "SortingLayer::Reset", &SortingLayer::Reset)
 
 }  // namespace rt

@@ -17,6 +17,7 @@
 #include "runtime/base/file_io.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/log.h"
+#include "runtime/base/global_reset.h"
 
 namespace rt {
 namespace {
@@ -385,5 +386,6 @@ void PlayerPrefs::Reset() {
   s.loadedPath.clear();
   s.values.clear();
 }
+RT_GLOBAL_RESET(rt::kResetStageEngine, "PlayerPrefs::Reset", &PlayerPrefs::Reset)
 
 }  // namespace rt

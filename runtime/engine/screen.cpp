@@ -1,4 +1,5 @@
 #include "runtime/engine/screen.h"
+#include "runtime/base/global_reset.h"
 
 #include <algorithm>
 #include <mutex>
@@ -83,5 +84,6 @@ void Screen::Reset() {
   s.sleepTimeout = rt::SleepTimeout::SystemSetting;
   s.dpi = 326;
 }
+RT_GLOBAL_RESET(rt::kResetStageEngine, "Screen::Reset", &Screen::Reset)
 
 }  // namespace rt

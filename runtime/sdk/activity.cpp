@@ -1,4 +1,5 @@
 #include "runtime/sdk/activity.h"
+#include "runtime/base/global_reset.h"
 
 #include <atomic>
 
@@ -12,5 +13,6 @@ std::atomic<uint64_t> current{CurrentActivity::kMainActivity};
 Activity CurrentActivity::Get() { return Activity{current.load()}; }
 void CurrentActivity::Set(Activity activity) { current.store(activity.handle); }
 void CurrentActivity::Reset() { current.store(kMainActivity); }
+RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "CurrentActivity::Reset", &CurrentActivity::Reset)
 
 }  // namespace rt::sdk

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "runtime/base/file_io.h"
+#include "runtime/base/global_reset.h"
 
 namespace rt::sdk {
 namespace {
@@ -82,5 +83,6 @@ void Build::Reset() {
   buildOverride.reset();
   readInfo.reset();
 }
+RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "Build::Reset", &Build::Reset)
 
 }  // namespace rt::sdk

@@ -1,4 +1,5 @@
 #include "runtime/sdk/default_locale.h"
+#include "runtime/base/global_reset.h"
 
 #include <cstdlib>
 #include <mutex>
@@ -73,5 +74,6 @@ void DefaultLocale::Reset() {
   std::lock_guard<std::mutex> guard(overrideMutex);
   localeOverride.reset();
 }
+RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "DefaultLocale::Reset", &DefaultLocale::Reset)
 
 }  // namespace rt::sdk

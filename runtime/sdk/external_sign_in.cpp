@@ -1,4 +1,5 @@
 #include "runtime/sdk/external_sign_in.h"
+#include "runtime/base/global_reset.h"
 
 #include <deque>
 #include <map>
@@ -116,5 +117,6 @@ void ExternalSignIn::Reset() {
   std::lock_guard<std::mutex> guard(S().lock);
   S().providers.clear();
 }
+RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "ExternalSignIn::Reset", &ExternalSignIn::Reset)
 
 }  // namespace rt::sdk

@@ -10,6 +10,7 @@
 #include "runtime/base/hash.h"
 #include "runtime/base/hex.h"
 #include "runtime/sdk/sealed_box.h"
+#include "runtime/base/global_reset.h"
 
 namespace rt::sdk {
 namespace {
@@ -317,6 +318,7 @@ void MobileBackend::Reset() {
   s.events.clear();
   s.topics.clear();
 }
+RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "MobileBackend::Reset", &MobileBackend::Reset)
 
 std::string MakeBackendIdToken(ByteSpan key, std::string_view userId, int64_t expiryUnixMs) {
   const std::string payload = "bk1." + std::string(userId) + "." + std::to_string(expiryUnixMs);

@@ -10,6 +10,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/time.h"
+#include "runtime/base/global_reset.h"
 
 namespace rt::sdk {
 namespace {
@@ -209,5 +210,6 @@ void PermissionHelper::Reset() {
   s.frameHook.Disconnect();
   s.engine = nullptr;
 }
+RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "PermissionHelper::Reset", &PermissionHelper::Reset)
 
 }  // namespace rt::sdk

@@ -1,4 +1,5 @@
 #include "runtime/sdk/player_analytics.h"
+#include "runtime/base/global_reset.h"
 
 #include <mutex>
 #include <optional>
@@ -68,5 +69,6 @@ void PlayerAnalytics::Reset() {
   S().lastSend.reset();
   S().uploads = 0;
 }
+RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "PlayerAnalytics::Reset", &PlayerAnalytics::Reset)
 
 }  // namespace rt::sdk

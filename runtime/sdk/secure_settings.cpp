@@ -9,6 +9,7 @@
 #include "runtime/base/hex.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/log.h"
+#include "runtime/base/global_reset.h"
 
 namespace rt::sdk {
 namespace {
@@ -98,5 +99,6 @@ void SecureSettings::Reset() {
   s.path.clear();
   s.id.clear();
 }
+RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "SecureSettings::Reset", &SecureSettings::Reset)
 
 }  // namespace rt::sdk

@@ -1,6 +1,7 @@
 #include "runtime/sdk/touch_keyboard.h"
 
 #include "runtime/base/utf16.h"
+#include "runtime/base/global_reset.h"
 
 namespace rt::sdk {
 namespace {
@@ -75,5 +76,6 @@ void TouchKeyboard::Cancel() {
 const std::vector<KeyboardRequest>& TouchKeyboard::requests() { return State().requests; }
 int TouchKeyboard::hideCount() { return State().hides; }
 void TouchKeyboard::Reset() { State() = KeyboardState{}; }
+RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "TouchKeyboard::Reset", &TouchKeyboard::Reset)
 
 }  // namespace rt::sdk

@@ -4,6 +4,7 @@
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/log.h"
+#include "assets/qm_reset_stage.h"
 
 std::string QmAssetBundlesMgr::BaseDownloadingURL;
 std::string QmAssetBundlesMgr::HybridDownloadingURL;
@@ -116,3 +117,4 @@ void QmAssetBundlesMgr::Reset() {
   BaseDownloadingURL.clear();
   HybridDownloadingURL.clear();
 }
+RT_GLOBAL_RESET(kQmResetStageAssets, "QmAssetBundlesMgr::Reset", &QmAssetBundlesMgr::Reset)

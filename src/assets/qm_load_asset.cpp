@@ -3,6 +3,7 @@
 #include "assets/qm_asset_bundles_mgr.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/bundle_format.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -123,3 +124,4 @@ void QmLoadAsset::Reset() {
   S().buildInfo.reset();
   QmAssetBundlesMgr::Reset();
 }
+RT_GLOBAL_RESET(kQmResetStageAssets, "QmLoadAsset::Reset", &QmLoadAsset::Reset)

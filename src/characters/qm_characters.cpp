@@ -25,3 +25,7 @@ bool QmObjectChar::OnMessage(std::string_view name, const std::any&) {
   ++despawnedCount_;
   return true;
 }
+
+bool QmObjectChar::HandlesMessage(std::string_view name) const {
+  return name == "OnDespawned";
+}

@@ -80,6 +80,7 @@ class QmObjectChar : public rt::Component {
 
   // "OnDespawned": the body is being put away (pooled) or destroyed.
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
  private:
   std::string animation_;

@@ -4,6 +4,7 @@
 #include "context/social/cd_social.h"
 #include "context/user/cd_user.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 RT_RECORD(ClientData, rt::binding::Context, RT_FIELD(MyData), RT_FIELD(MyHudDisplay),
           RT_FIELD(FriendData))
@@ -25,3 +26,4 @@ void ClientData::Clear() {
 void ClientData::UpdateForce() { MyHudDisplay->UpdateForce(); }
 
 CDUser* ClientData::MyUser() { return current_ ? current_->MyData.get() : nullptr; }
+RT_GLOBAL_RESET(kQmResetStageContext, "ClientData::Current", [] { ClientData::SetCurrent(nullptr); })

@@ -1,6 +1,7 @@
 #include "context/context_neighbours.h"
 
 #include "runtime/engine/application.h"
+#include "assets/qm_reset_stage.h"
 
 std::function<bool()> QmContextNeighbours::IsPastVersionCheck;
 std::function<std::string()> QmContextNeighbours::PatchVersionNum;
@@ -49,4 +50,5 @@ void QmContextNeighbours::Reset() {
   RebuildOwnCharacters = nullptr;
   SetPlayerLevel = nullptr;
 }
+RT_GLOBAL_RESET(kQmResetStageContext, "QmContextNeighbours::Reset", &QmContextNeighbours::Reset)
 

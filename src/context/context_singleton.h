@@ -3,12 +3,18 @@
 // put back to a new one by Reset (the game's own reset at login, and tests).
 
 #include <memory>
+#include <typeinfo>
+
+#include "assets/qm_reset_stage.h"
 
 template <class T>
 class QmContextSingleton {
  public:
   static T* Get() {
-    if (!Slot()) Slot() = std::make_unique<T>();
+    if (!Slot()) {
+      rt::RegisterGlobalReset(kQmResetStageContext, typeid(T).name(), &Reset);
+      Slot() = std::make_unique<T>();
+    }
     return Slot().get();
   }
   static void Reset() { Slot().reset(); }

@@ -1,4 +1,5 @@
 #include "context/standin_calls.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 std::vector<std::string>& Log() {
@@ -10,3 +11,4 @@ std::vector<std::string>& Log() {
 void QmStandInCalls::Record(std::string_view call) { Log().emplace_back(call); }
 const std::vector<std::string>& QmStandInCalls::Calls() { return Log(); }
 void QmStandInCalls::Clear() { Log().clear(); }
+RT_GLOBAL_RESET(kQmResetStageContext, "QmStandInCalls::Clear", &QmStandInCalls::Clear)

@@ -14,6 +14,7 @@
 #include "runtime/engine/log.h"
 #include "ui/framework/common/qm_ui_global_common.h"
 #include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 std::unique_ptr<QmFlowLoading>& Instance() {
@@ -38,6 +39,7 @@ void QmFlowLoading::Reset() {
   Instance().reset();
   if (QmUIGlobalCommon::IsInstancing()) QmUIGlobalCommon::Reset();
 }
+RT_GLOBAL_RESET(kQmResetStageFlow, "QmFlowLoading::Reset", &QmFlowLoading::Reset)
 
 QmUIGlobalCommon* QmFlowLoading::Common() {
   if (QmUIGlobalCommon::IsInstancing()) return QmUIGlobalCommon::Get();

@@ -9,6 +9,7 @@
 #include "platform/ov_infodesk.h"
 #include "runtime/engine/log.h"
 #include "runtime/ui/sprites/ui_atlas.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ std::optional<double> FromInfodesk(const std::string& name) {
 }  // namespace
 
 void QmFlowOptions::SetSource(Source source) { CurrentSource() = std::move(source); }
+RT_GLOBAL_RESET(kQmResetStageFlow, "QmFlowOptions::Source", [] { QmFlowOptions::SetSource(nullptr); })
 
 double QmFlowOptions::Number(const std::string& name, double fallback) {
   std::optional<double> value = CurrentSource() ? CurrentSource()(name) : FromInfodesk(name);

@@ -1,4 +1,5 @@
 #include "src/flow/qm_flow_play_start.h"
+#include "assets/qm_reset_stage.h"
 
 #include "foundation/task/qm_task_group.h"
 
@@ -18,3 +19,4 @@ rt::Routine QmTask_NPCManagerInit::_DoTask(std::shared_ptr<QmProgressPrint>) {
   rt::NextFrame after;
   co_await after;
 }
+RT_GLOBAL_RESET(kQmResetStageFlow, "QmPlayStartNeighbours::Reset", &QmPlayStartNeighbours::Reset)

@@ -19,6 +19,7 @@
 #include "platform/ov_host.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/log.h"
+#include "assets/qm_reset_stage.h"
 
 using Quenmar::GameData::QmString;
 using Quenmar::GameData::Ref_CmdResult;
@@ -223,3 +224,4 @@ void QmFlowPorts::Reset() {
   QmPlayStartNeighbours::Reset();
   State() = Ports{};
 }
+RT_GLOBAL_RESET(kQmResetStageFlow, "QmFlowPorts::Reset", &QmFlowPorts::Reset)

@@ -8,6 +8,7 @@
 #include "network/messages/login_messages.h"
 #include "network/messages/orvik_envelope.h"
 #include "network/messages/shared_records.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -50,3 +51,4 @@ QmFlowProgressHooks& QmFlowProgressHooks::Get() {
 }
 
 void QmFlowProgressHooks::Reset() { Get() = Defaults(); }
+RT_GLOBAL_RESET(kQmResetStageFlow, "QmFlowProgressHooks::Reset", &QmFlowProgressHooks::Reset)

@@ -75,6 +75,7 @@
 #include "runtime/engine/scene_queries.h"
 #include "runtime/engine/time.h"
 #include "runtime/engine/assets/resources.h"
+#include "assets/qm_reset_stage.h"
 
 using Quenmar::GameData::DBC_CmdResult;
 using Quenmar::GameData::QmFreeBundleDataManager;
@@ -158,6 +159,7 @@ void QmGlobalGameStatusMgr::ResetForTests() {
   IsGC_TextureDestroy = IsGC_RendererClippingByNGUI = IsGC_Tk2dMaterialMgr = false;
   IsGC_SkeletonDataMgr = IsGC_RoomEdit = IsGC_UIModeInit = IsGC_ImageUrlLoadMgr = false;
 }
+RT_GLOBAL_RESET(kQmResetStageFlow, "QmGlobalGameStatusMgr::ResetForTests", &QmGlobalGameStatusMgr::ResetForTests)
 
 void QmGlobalGameStatusMgr::Awake() {
   m_Instance = this;

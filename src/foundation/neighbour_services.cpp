@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "runtime/base/clock.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -69,3 +70,4 @@ void QmNeighbourServices::SetGameStringSource(std::function<std::string(int)> so
 }
 
 void QmNeighbourServices::Reset() { S() = State(); }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmNeighbourServices::Reset", &QmNeighbourServices::Reset)

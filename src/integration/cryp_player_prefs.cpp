@@ -12,6 +12,7 @@
 #include "runtime/engine/log.h"
 #include "runtime/engine/preferences.h"
 #include "runtime/sdk/sealed_box.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -146,3 +147,4 @@ void CrypPlayerPrefs::DeleteAll() { rt::PlayerPrefs::DeleteAll(); }
 void CrypPlayerPrefs::Save() { rt::PlayerPrefs::Save(); }
 
 void CrypPlayerPrefs::ResetForTests() { Cached().reset(); }
+RT_GLOBAL_RESET(kQmResetStageIntegration, "CrypPlayerPrefs::ResetForTests", &CrypPlayerPrefs::ResetForTests)

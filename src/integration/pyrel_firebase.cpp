@@ -4,6 +4,7 @@
 #include "runtime/base/format.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
+#include "assets/qm_reset_stage.h"
 
 void PyrelFirebaseAnalytics::Initialize(std::function<void()> callbackFinished) {
   rt::sdk::MobileBackend::SetAnalyticsCollectionEnabled(true);
@@ -158,3 +159,4 @@ void PyrelFirebaseManager::ResetForTests() {
   AccessToken.reset();
   IsAvailable = false;
 }
+RT_GLOBAL_RESET(kQmResetStageIntegration, "PyrelFirebaseManager::ResetForTests", &PyrelFirebaseManager::ResetForTests)

@@ -10,6 +10,7 @@
 #include "platform/ov_secret_store.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/log.h"
+#include "assets/qm_reset_stage.h"
 
 using rt::sdk::BackendCredential;
 using rt::sdk::BackendTaskPtr;
@@ -73,6 +74,7 @@ void PyrelPlatformAdapter::ResetForTests() {
   CurrentPlatform = eLoginPlatform::None;
   LastError.clear();
 }
+RT_GLOBAL_RESET(kQmResetStageIntegration, "PyrelPlatformAdapter::ResetForTests", &PyrelPlatformAdapter::ResetForTests)
 
 // ---- Back-end steps ----
 

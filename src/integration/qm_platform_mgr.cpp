@@ -18,6 +18,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/time.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void QmPlatformMgr::ResetForTests() {
   ApiLevelOverride = 0;
   BuildVersion.clear();
 }
+RT_GLOBAL_RESET(kQmResetStageIntegration, "QmPlatformMgr::ResetForTests", &QmPlatformMgr::ResetForTests)
 
 
 void QmPlatformMgr::OnDestroy() {

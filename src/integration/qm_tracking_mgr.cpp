@@ -9,6 +9,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
+#include "assets/qm_reset_stage.h"
 
 RT_ENUM_NAMES(eTrackingEventType, QM_TRACKING_EVENT_TYPE_MEMBERS)
 RT_ROOT_RECORD(TrackingEventInfo, RT_FIELD(type), RT_FIELD(name), RT_FIELD(nCondition),
@@ -65,6 +66,7 @@ void QmTrackingMgr::ResetForTests() {
   g_instance = nullptr;
   g_allowMake = true;
 }
+RT_GLOBAL_RESET(kQmResetStageIntegration, "QmTrackingMgr::ResetForTests", &QmTrackingMgr::ResetForTests)
 
 void QmTrackingMgr::SetUserName(const std::string& userName) {
   for (const rt::Ref<QmTrackingBase>& provider : trackingList)

@@ -11,6 +11,7 @@
 #include "platform/ov_json.h"
 #include "platform/ov_system.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 using Quenmar::Network::QmNetFunction;
 
@@ -121,6 +122,7 @@ void QmGameServerMessage::ResetForTests() {
   S().instance.reset();
   S().beforeKickNotice = nullptr;
 }
+RT_GLOBAL_RESET(kQmResetStageNetwork, "QmGameServerMessage::ResetForTests", &QmGameServerMessage::ResetForTests)
 
 void QmGameServerMessage::SetBeforeKickNotice(std::function<void()> hook) {
   S().beforeKickNotice = std::move(hook);

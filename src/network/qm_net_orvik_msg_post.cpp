@@ -9,6 +9,7 @@
 #include "platform/ov_core.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/game_object.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -173,6 +174,7 @@ void QmNetOrvikMsg_Post::ResetForTests() {
   if (QmPostHost* host = S().host.Get()) rt::Object::DestroyImmediate(host->GetGameObject());
   S().host = {};
 }
+RT_GLOBAL_RESET(kQmResetStageNetwork, "QmNetOrvikMsg_Post::ResetForTests", &QmNetOrvikMsg_Post::ResetForTests)
 
 bool QmNetOrvikMsg_Post::IsTimeOut(rt::DateTime loadTime) {
   return static_cast<float>((QmTimeSystem::UtcNow() - loadTime).TotalSeconds()) > WaitTime;

@@ -21,6 +21,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/time.h"
+#include "assets/qm_reset_stage.h"
 
 using Quenmar::GameData::DBC_CmdResult;
 using Quenmar::GameData::QmGameDataMgr;
@@ -593,3 +594,4 @@ void QmNetwork::ResetForTests() {
   DebugProtocolError = 0;
   ResetClockForTests();
 }
+RT_GLOBAL_RESET(kQmResetStageNetwork, "QmNetwork::ResetForTests", &QmNetwork::ResetForTests)

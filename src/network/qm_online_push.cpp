@@ -13,6 +13,7 @@
 #include "platform/ov_session.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 using Quenmar::GameData::DBC_PushData;
 using Quenmar::GameData::Ref_PushData;
@@ -67,6 +68,7 @@ void QmOnlinePush::SetKindAction(int32_t kind, KindAction action) {
 }
 
 void QmOnlinePush::ResetForTests() { Actions().clear(); }
+RT_GLOBAL_RESET(kQmResetStageNetwork, "QmOnlinePush::ResetForTests", &QmOnlinePush::ResetForTests)
 
 void QmOnlinePush::RecvBody(const std::string&, const OVDictionaryPtr& body) {
   if (!body) return;

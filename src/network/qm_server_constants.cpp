@@ -5,6 +5,7 @@
 #include "network/json/qm_net_function.h"
 #include "network/messages/login_messages.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 #define QM_SERVER_CONSTANT_DESCRIPTION_(T, Name, Default, PropertyName) \
   RT_PROPERTY(Name, Set##Name), RT_FIELD_AS(PropertyName, m_##Name),
@@ -35,3 +36,4 @@ int QmServerConstants::CopyFromLogin(const GmAdminCode* gmAdminCode) {
 }
 
 void QmServerConstants::ResetForTests() { Instance().reset(); }
+RT_GLOBAL_RESET(kQmResetStageNetwork, "QmServerConstants::ResetForTests", &QmServerConstants::ResetForTests)

@@ -8,6 +8,7 @@
 #include "platform/ov_secrets.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/application.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ void OVConfigSetting::Reset() {
   loadedSetting.reset();
   assetPathOverride.clear();
 }
+RT_GLOBAL_RESET(kQmResetStagePlatform, "OVConfigSetting::Reset", &OVConfigSetting::Reset)
 
 OVConfiguration::OVConfiguration() : OVObject(MakeOVDictionary()) {
   const OVConfigSetting& setting = *OVConfigSetting::instance();
@@ -414,6 +416,7 @@ std::string RefusalReason(std::string_view url) {
 bool IsUrlAllowed(std::string_view url) { return RefusalReason(url).empty(); }
 
 void SetAllowPlainTransport(bool allow) { plainTransportAllowed.store(allow); }
+RT_GLOBAL_RESET(kQmResetStagePlatform, "OVTransportPolicy::AllowPlainTransport", [] { SetAllowPlainTransport(false); })
 
 void SetPlainTransportHosts(std::vector<std::string> hosts) {
   std::lock_guard<std::mutex> guard(plainHostsLock);

@@ -18,6 +18,7 @@
 #include "runtime/engine/thread_pool.h"
 #include "runtime/engine/timers.h"
 #include "runtime/engine/url_escape.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -72,6 +73,9 @@ OVCore& OVCore::instance() {
 }
 
 void OVCore::SetInstance(std::unique_ptr<OVCore> core) { Process().Replace(std::move(core)); }
+RT_GLOBAL_RESET(kQmResetStagePlatform, "OVCore::Instance", [] {
+  if (OVCore::HasInstance()) OVCore::SetInstance(nullptr);
+})
 
 bool OVCore::HasInstance() { return Process().core != nullptr; }
 

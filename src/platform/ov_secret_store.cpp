@@ -14,6 +14,7 @@
 #include "platform/ov_debug.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/application.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -143,3 +144,4 @@ void OVSecretStore::Reset() {
   store.loaded = false;
   store.values.clear();
 }
+RT_GLOBAL_RESET(kQmResetStagePlatform, "OVSecretStore::Reset", &OVSecretStore::Reset)

@@ -14,6 +14,7 @@
 #include "runtime/sdk/build_info.h"
 #include "runtime/sdk/default_locale.h"
 #include "runtime/sdk/secure_settings.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void OVSystemInternal::Reset() {
   std::lock_guard<std::mutex> guard(instanceMutex);
   current.reset();
 }
+RT_GLOBAL_RESET(kQmResetStagePlatform, "OVSystemInternal::Reset", &OVSystemInternal::Reset)
 
 std::string OVSystemInternal::MakeDeviceId(std::string_view androidId, std::string_view key) {
   // Neither the key nor the android id is logged.

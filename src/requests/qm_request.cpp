@@ -9,6 +9,7 @@
 #include "integration/qm_platform_mgr.h"
 #include "network/messages/account_messages.h"
 #include "runtime/engine/game_object.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -115,3 +116,4 @@ void QmRequest::ResetForTests() {
   if (g_host) rt::Object::DestroyImmediate(g_host->GetGameObject());
   g_host.Reset();
 }
+RT_GLOBAL_RESET(kQmResetStageRequests, "QmRequest::ResetForTests", &QmRequest::ResetForTests)

@@ -7,6 +7,9 @@
 //     <- src/context <- src/integration <- src/requests <- src/ui <- src/flow
 //     <- every other src/ folder (the features)
 //
+// Inside a folder, subfolders follow an inner rank table the same way (src/ui/windows above the
+// rest of src/ui). "src/x/..." is read as "x/...".
+//
 //   include_order --root SOURCE_DIR
 //
 // Prints "FILE:LINE: ..." for each include against the order and exits 1; exits 0 when all hold.
@@ -41,6 +44,21 @@ const std::map<std::string, int, std::less<>>& Ranks() {
 }
 constexpr int kFeatureRank = 15;
 
+// The order inside a folder of the table above, by its subfolders: a subfolder may include
+// those of lower rank and those of its own rank (subfolders not listed have rank 0).
+const std::map<std::string, int, std::less<>>& InnerRanks() {
+  static const std::map<std::string, int, std::less<>> ranks = {
+      // The windows stand on the widget kit and the window framework; neither includes a window.
+      {"src/ui/windows", 1},
+  };
+  return ranks;
+}
+
+int InnerRankOf(const std::string& subfolder) {
+  auto it = InnerRanks().find(subfolder);
+  return it == InnerRanks().end() ? 0 : it->second;
+}
+
 std::optional<int> RankOf(const std::string& folder) {
   auto it = Ranks().find(folder);
   if (it != Ranks().end()) return it->second;
@@ -58,6 +76,10 @@ std::string FirstSegments(const std::string& path, int count) {
   return path.substr(0, at - 1);
 }
 
+// The subfolder of a path inside its folder ("src/ui/windows" of "src/ui/windows/a/b.h"); empty
+// for a file directly in the folder.
+std::string SubfolderOf(const std::string& path) { return FirstSegments(path, 3); }
+
 // The folder a file belongs to ("runtime/engine", "src/network"); empty outside both trees.
 std::string FolderOfFile(const std::string& relative) {
   if (relative.rfind("runtime/", 0) == 0 || relative.rfind("src/", 0) == 0)
@@ -65,10 +87,12 @@ std::string FolderOfFile(const std::string& relative) {
   return {};
 }
 
-// The folder an include names: "runtime/x/..." from the source root, "x/..." from src/ when
-// src/x exists. Empty for a file beside the includer or outside the project (a library).
-std::string FolderOfInclude(const fs::path& root, const std::string& include) {
-  if (include.rfind("runtime/", 0) == 0) return FirstSegments(include, 2);
+// The folder an include names: "runtime/x/..." from the source root, "x/..." or "src/x/..."
+// when src/x exists. Empty for a file beside the includer or outside the project (a library).
+std::string FolderOfInclude(const fs::path& root, const std::string& spelled) {
+  if (spelled.rfind("runtime/", 0) == 0) return FirstSegments(spelled, 2);
+  // The source root is on the include path too, so "src/x/..." names the same file as "x/...".
+  const std::string include = spelled.rfind("src/", 0) == 0 ? spelled.substr(4) : spelled;
   std::string top = FirstSegments(include, 1);
   if (top.empty()) return {};
   std::error_code ec;
@@ -125,7 +149,18 @@ int main(int argc, char** argv) {
       std::optional<std::string> include = QuotedInclude(line);
       if (!include) continue;
       const std::string to = FolderOfInclude(root, *include);
-      if (to.empty() || to == from) continue;
+      if (to.empty()) continue;
+      if (to == from) {
+        const std::string spelled = include->rfind("src/", 0) == 0 ? *include : "src/" + *include;
+        const std::string fromSub = SubfolderOf(file);
+        const std::string toSub = include->rfind("runtime/", 0) == 0 ? SubfolderOf(*include) : SubfolderOf(spelled);
+        if (fromSub.empty() || toSub.empty() || fromSub == toSub || InnerRankOf(toSub) <= InnerRankOf(fromSub))
+          continue;
+        ++faults;
+        std::printf("%s:%d: includes \"%s\": %s may not include %s\n", file.c_str(), number,
+                    include->c_str(), fromSub.c_str(), toSub.c_str());
+        continue;
+      }
       std::optional<int> toRank = RankOf(to);
       if (fromRank && toRank && *toRank < *fromRank) continue;
       ++faults;

@@ -5,6 +5,7 @@
 
 #include "runtime/base/file_io.h"
 #include "runtime/engine/assets/asset.h"
+#include "runtime/base/global_reset.h"
 
 namespace rt {
 namespace {
@@ -110,5 +111,6 @@ void Resources::Reset() {
   S().root.clear();
   S().unloads = 0;
 }
+RT_GLOBAL_RESET(rt::kResetStageEngine, "Resources::Reset", &Resources::Reset)
 
 }  // namespace rt

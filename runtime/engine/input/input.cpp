@@ -7,6 +7,7 @@
 
 #include "runtime/engine/log.h"
 #include "runtime/engine/time.h"
+#include "runtime/base/global_reset.h"
 
 namespace rt {
 namespace {
@@ -309,5 +310,6 @@ void InputDevice::Reset() {
   s = InputState{};
   s.frame = Time::FrameCount();
 }
+RT_GLOBAL_RESET(rt::kResetStageEngine, "InputDevice::Reset", &InputDevice::Reset)
 
 }  // namespace rt

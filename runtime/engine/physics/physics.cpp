@@ -11,6 +11,7 @@
 #include "runtime/engine/engine_hook.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/time.h"
+#include "runtime/base/global_reset.h"
 
 namespace rt {
 namespace {
@@ -454,6 +455,7 @@ void Physics::Reset() {
   s.hitTriggers = true;
   ++s.shapes;
 }
+RT_GLOBAL_RESET(rt::kResetStageEngine, "Physics::Reset", &Physics::Reset)
 
 namespace {
 

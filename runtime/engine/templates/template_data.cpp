@@ -12,6 +12,7 @@
 #include "runtime/engine/log.h"
 #include "runtime/engine/templates/asset_refs.h"
 #include "runtime/engine/templates/described.h"
+#include "runtime/engine/templates/template_checks.h"
 
 namespace rt {
 
@@ -608,6 +609,43 @@ struct TemplateCompiler {
     return true;
   }
 
+  // Shows every value of a checked record type to its check (template_checks.h).
+  bool RunChecks() {
+    for (size_t n = 0; n < nodes->size(); ++n) {
+      const TemplateData::Node& node = (*nodes)[n];
+      for (const ComponentPlan& plan : node.components) {
+        for (const ValueSet& v : plan.values) {
+          const TypeInfo& t = v.member->Type();
+          const bool list = t.Kind() == TypeKind::List;
+          const TypeInfo* record = list ? t.Element() : &t;
+          TemplateRecordCheck check = record ? FindTemplateRecordCheck(*record) : nullptr;
+          if (!check) continue;
+          void* whole = v.value.object.get();
+          const size_t count = list ? t.List()->size(whole) : 1;
+          for (size_t i = 0; i < count; ++i) {
+            void* at = list ? t.List()->at(whole, i) : whole;
+            if (!at) continue;
+            TemplateRecordView view;
+            view.record = ConstRef(at, record);
+            const int listIndex = list ? static_cast<int>(i) : -1;
+            for (const RefSet& r : plan.refs) {
+              if (r.member != v.member || !r.inner || r.listIndex != listIndex) continue;
+              std::vector<const ComponentType*> types;
+              for (const ComponentPlan& c : (*nodes)[r.target].components) types.push_back(c.type);
+              view.targets.emplace_back(r.inner->Name(), std::move(types));
+            }
+            if (std::optional<std::string> why = check(view)) {
+              std::string field = plan.type->name + "." + v.member->Name();
+              if (list) field += "[" + std::to_string(i) + "]";
+              return Fail(n == 0 ? node.name : paths[n], field + ": " + *why);
+            }
+          }
+        }
+      }
+    }
+    return true;
+  }
+
   bool ResolveRefs() {
     for (const PendingRef& r : refs) {
       int target = FindPath(r.path);
@@ -639,7 +677,7 @@ std::shared_ptr<const TemplateData> TemplateData::Compile(std::string_view file,
   data->file_ = std::string(file);
   TemplateCompiler compiler{data->file_, &nested, &data->nodes_, {}, {}, {}, &data->assets_};
   stack.push_back(data->file_);
-  bool ok = compiler.ReadNode(j, -1) && compiler.ResolveRefs();
+  bool ok = compiler.ReadNode(j, -1) && compiler.ResolveRefs() && compiler.RunChecks();
   stack.pop_back();
   if (!ok) return fail(compiler.error);
   return data;

@@ -65,4 +65,8 @@ bool UIButton::OnMessage(std::string_view name, const std::any& arg) {
   return true;
 }
 
+bool UIButton::HandlesMessage(std::string_view name) const {
+  return name == "OnClick" || UIButtonColor::HandlesMessage(name);
+}
+
 }  // namespace rt::ui

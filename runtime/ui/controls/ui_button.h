@@ -30,6 +30,7 @@ class UIButton : public rt::Cloneable<UIButton, UIButtonColor> {
 
   void SetState(State s, bool immediate) override;
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
  protected:
   void OnInit() override;

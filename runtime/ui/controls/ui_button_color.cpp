@@ -125,4 +125,8 @@ bool UIButtonColor::OnMessage(std::string_view name, const std::any& arg) {
   return true;
 }
 
+bool UIButtonColor::HandlesMessage(std::string_view name) const {
+  return name == "OnHover" || name == "OnPress" || name == "OnDragOver" || name == "OnDragOut" || rt::Component::HandlesMessage(name);
+}
+
 }  // namespace rt::ui

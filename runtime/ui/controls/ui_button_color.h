@@ -46,6 +46,8 @@ class UIButtonColor : public rt::Cloneable<UIButtonColor> {
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
 
+  bool HandlesMessage(std::string_view name) const override;
+
  protected:
   void Start() override;
   void OnEnable() override;

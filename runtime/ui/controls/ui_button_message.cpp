@@ -21,6 +21,10 @@ bool UIButtonMessage::OnMessage(std::string_view name, const std::any& arg) {
   return rt::Component::OnMessage(name, arg);
 }
 
+bool UIButtonMessage::HandlesMessage(std::string_view name) const {
+  return name == "OnClick" || name == "OnDoubleClick" || name == "OnHover" || name == "OnPress" || rt::Component::HandlesMessage(name);
+}
+
 void UIButtonMessage::Send() {
   if (functionName.empty()) return;
   rt::GameObject* go = target.Get() ? target.Get() : GetGameObject();

@@ -24,6 +24,8 @@ class UIButtonMessage : public rt::Cloneable<UIButtonMessage> {
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
 
+  bool HandlesMessage(std::string_view name) const override;
+
  private:
   void Send();
 };

@@ -116,4 +116,8 @@ bool UIDragDropItem::OnMessage(std::string_view name, const std::any& arg) {
   return true;
 }
 
+bool UIDragDropItem::HandlesMessage(std::string_view name) const {
+  return name == "OnDragStart" || name == "OnDrag" || name == "OnDragEnd" || rt::Component::HandlesMessage(name);
+}
+
 }  // namespace rt::ui

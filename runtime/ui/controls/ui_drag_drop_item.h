@@ -36,6 +36,8 @@ class UIDragDropItem : public rt::Cloneable<UIDragDropItem> {
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
 
+  bool HandlesMessage(std::string_view name) const override;
+
   // The stages.
   virtual void StartDragging();
   virtual rt::GameObject* MakeDraggingCloneObject(rt::GameObject* parent, rt::GameObject* original);

@@ -16,4 +16,8 @@ bool UIDragDropSurface::OnMessage(std::string_view name, const std::any& arg) {
   return rt::Component::OnMessage(name, arg) || name == "OnDrop";
 }
 
+bool UIDragDropSurface::HandlesMessage(std::string_view name) const {
+  return name == "OnDrop" || rt::Component::HandlesMessage(name);
+}
+
 }  // namespace rt::ui

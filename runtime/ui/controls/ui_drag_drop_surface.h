@@ -16,6 +16,8 @@ class UIDragDropSurface : public rt::Cloneable<UIDragDropSurface> {
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
 
+  bool HandlesMessage(std::string_view name) const override;
+
  protected:
   virtual void OnDrop(rt::GameObject* dropped);
 };

@@ -31,4 +31,8 @@ bool UIDragScrollView::OnMessage(std::string_view name, const std::any& arg) {
   return handled || table;
 }
 
+bool UIDragScrollView::HandlesMessage(std::string_view name) const {
+  return name == "OnPress" || name == "OnDrag" || name == "OnScroll" || rt::Component::HandlesMessage(name);
+}
+
 }  // namespace rt::ui

@@ -19,6 +19,8 @@ class UIDragScrollView : public rt::Cloneable<UIDragScrollView> {
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
 
+  bool HandlesMessage(std::string_view name) const override;
+
  protected:
   void OnEnable() override { FindScrollView(); }
 

@@ -277,4 +277,8 @@ bool UIInput::OnMessage(std::string_view name, const std::any& arg) {
   return rt::Component::OnMessage(name, arg);
 }
 
+bool UIInput::HandlesMessage(std::string_view name) const {
+  return name == "OnSelect" || name == "OnKey" || rt::Component::HandlesMessage(name);
+}
+
 }  // namespace rt::ui

@@ -76,6 +76,8 @@ class UIInput : public rt::Cloneable<UIInput> {
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
 
+  bool HandlesMessage(std::string_view name) const override;
+
  protected:
   void Start() override;
   void Update() override;

@@ -93,4 +93,8 @@ bool UIPlayAnimation::OnMessage(std::string_view name, const std::any& arg) {
   return rt::Component::OnMessage(name, arg) || handled;
 }
 
+bool UIPlayAnimation::HandlesMessage(std::string_view name) const {
+  return name == "OnClick" || name == "OnDoubleClick" || name == "OnHover" || name == "OnPress" || rt::Component::HandlesMessage(name);
+}
+
 }  // namespace rt::ui

@@ -44,6 +44,8 @@ class UIPlayAnimation : public rt::Cloneable<UIPlayAnimation> {
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
 
+  bool HandlesMessage(std::string_view name) const override;
+
  protected:
   void OnEnable() override;
   void Update() override;

@@ -99,4 +99,8 @@ bool UIPlayTween::OnMessage(std::string_view name, const std::any& arg) {
   return rt::Component::OnMessage(name, arg) || handled;
 }
 
+bool UIPlayTween::HandlesMessage(std::string_view name) const {
+  return name == "OnClick" || name == "OnDoubleClick" || name == "OnHover" || name == "OnPress" || rt::Component::HandlesMessage(name);
+}
+
 }  // namespace rt::ui

@@ -59,6 +59,8 @@ class UIPlayTween : public rt::Cloneable<UIPlayTween> {
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
 
+  bool HandlesMessage(std::string_view name) const override;
+
  protected:
   void OnEnable() override;
   void Update() override;

@@ -129,4 +129,8 @@ bool UIPopupList::OnMessage(std::string_view name, const std::any& arg) {
   return true;
 }
 
+bool UIPopupList::HandlesMessage(std::string_view name) const {
+  return name == "OnPress" || name == "OnDoubleClick" || name == "OnSelect" || rt::Component::HandlesMessage(name);
+}
+
 }  // namespace rt::ui

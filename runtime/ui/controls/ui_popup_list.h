@@ -67,6 +67,8 @@ class UIPopupList : public rt::Cloneable<UIPopupList> {
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
 
+  bool HandlesMessage(std::string_view name) const override;
+
  protected:
   void OnDisable() override;
   virtual void OnValueChange();

@@ -19,4 +19,8 @@ bool UIPopupListItem::OnMessage(std::string_view name, const std::any& arg) {
   return true;
 }
 
+bool UIPopupListItem::HandlesMessage(std::string_view name) const {
+  return name == "OnClick" || name == "OnDrop" || rt::Component::HandlesMessage(name);
+}
+
 }  // namespace rt::ui

@@ -16,6 +16,8 @@ class UIPopupListItem : public rt::Cloneable<UIPopupListItem> {
   int index = 0;
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
+
+  bool HandlesMessage(std::string_view name) const override;
 };
 
 }  // namespace rt::ui

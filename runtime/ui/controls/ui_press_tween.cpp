@@ -43,4 +43,8 @@ bool UIPressTween::OnMessage(std::string_view name, const std::any& arg) {
   return rt::Component::OnMessage(name, arg);
 }
 
+bool UIPressTween::HandlesMessage(std::string_view name) const {
+  return name == "OnPress" || name == "OnHover" || name == "OnDragOver" || name == "OnDragOut" || rt::Component::HandlesMessage(name);
+}
+
 }  // namespace rt::ui

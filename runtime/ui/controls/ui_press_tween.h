@@ -20,6 +20,7 @@ class UIPressTween : public rt::Component {
   // A copy takes its target's placement again when it starts.
   UIPressTween(const UIPressTween& o) : rt::Component(o), tweenTarget(o.tweenTarget), duration(o.duration) {}
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
  protected:
   void Start() override { Init(); }

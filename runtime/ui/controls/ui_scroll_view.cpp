@@ -486,4 +486,8 @@ bool UIScrollView::OnMessage(std::string_view name, const std::any& arg) {
   return true;
 }
 
+bool UIScrollView::HandlesMessage(std::string_view name) const {
+  return name == "OnPress" || name == "OnDrag" || name == "OnScroll" || rt::Component::HandlesMessage(name);
+}
+
 }  // namespace rt::ui

@@ -117,6 +117,8 @@ class UIScrollView : public rt::Cloneable<UIScrollView>, public rt::Listed<UIScr
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
 
+  bool HandlesMessage(std::string_view name) const override;
+
  protected:
   void Awake() override;
   void OnEnable() override;

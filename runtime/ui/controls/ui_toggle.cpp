@@ -91,4 +91,8 @@ bool UIToggle::OnMessage(std::string_view name, const std::any& arg) {
   return rt::Component::OnMessage(name, arg) || name == "OnClick";
 }
 
+bool UIToggle::HandlesMessage(std::string_view name) const {
+  return name == "OnClick" || rt::Component::HandlesMessage(name);
+}
+
 }  // namespace rt::ui

@@ -45,6 +45,8 @@ class UIToggle : public rt::Cloneable<UIToggle> {
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
 
+  bool HandlesMessage(std::string_view name) const override;
+
  protected:
   void Start() override;
   void OnEnable() override;

@@ -365,4 +365,8 @@ bool UIEventListener::OnMessage(std::string_view name, const std::any& arg) {
   return true;
 }
 
+bool UIEventListener::HandlesMessage(std::string_view name) const {
+  return name == "OnClick" || name == "OnDoubleClick" || name == "OnPress" || name == "OnHover" || name == "OnSelect" || name == "OnDragStart" || name == "OnDrag" || name == "OnDragEnd" || name == "OnDragOver" || name == "OnDragOut" || name == "OnDrop" || name == "OnScroll" || name == "OnKey" || rt::Component::HandlesMessage(name);
+}
+
 }  // namespace rt::ui

@@ -132,6 +132,7 @@ class UIEventListener : public rt::Cloneable<UIEventListener> {
 
   static UIEventListener* Get(rt::GameObject* go) { return go->GetOrAddComponent<UIEventListener>(); }
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 };
 
 }  // namespace rt::ui

@@ -8,10 +8,13 @@
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/base/global_reset.h"
 
 namespace rt::ui {
 
 UIAtlas::Quality UIAtlas::AssetBundle_AtlasQuality = UIAtlas::Quality::High;
+RT_GLOBAL_RESET(kResetStageUi, "UIAtlas::AssetBundle_AtlasQuality",
+                [] { UIAtlas::AssetBundle_AtlasQuality = UIAtlas::Quality::High; })
 std::function<std::vector<UIAtlas*>(const UIAtlas*)> UIAtlas::fallbackAtlases;
 
 namespace {

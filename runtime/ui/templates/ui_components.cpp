@@ -1,6 +1,7 @@
 // Descriptions of the toolkit's components, so window and widget templates set them by name.
 
 #include "runtime/engine/templates/described.h"
+#include "runtime/engine/templates/template_checks.h"
 #include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/events/event_delegate.h"
 #include "runtime/ui/events/ui_camera.h"
@@ -20,6 +21,24 @@ RT_ENUM_NAMES(UIBasicSprite::FillDirection, RT_UI_FILL_DIRECTION)
 
 // An event handler named in a template: {"target": {"ref": "Path"}, "method": "OnOk"}.
 RT_ROOT_RECORD(EventDelegate, RT_FIELD_AS("target", target_), RT_FIELD_AS("method", methodName_), RT_FIELD(oneShot))
+
+namespace {
+
+// A handler name nothing on its target answers would be a button that silently does nothing.
+std::optional<std::string> CheckEventDelegate(const rt::TemplateRecordView& view) {
+  const auto& delegate = *static_cast<const EventDelegate*>(view.record.ptr);
+  const std::string& method = delegate.methodName();
+  if (method.empty()) return std::nullopt;
+  const std::vector<const rt::ComponentType*>* target = view.TargetOf("target");
+  if (!target) return "method \"" + method + "\" has no target";
+  if (rt::AnyComponentTypeHandlesMessage(*target, method)) return std::nullopt;
+  return "no component of the target answers method \"" + method + "\"";
+}
+
+[[maybe_unused]] const bool kEventDelegateChecked =
+    rt::RegisterTemplateRecordCheck(rt::TypeOf<EventDelegate>(), CheckEventDelegate);
+
+}  // namespace
 
 RT_ROOT_RECORD(UIRoot, RT_FIELD(manualWidth), RT_FIELD(manualHeight), RT_FIELD(minimumHeight),
                RT_FIELD(maximumHeight), RT_FIELD(fitWidth), RT_FIELD(fitHeight))

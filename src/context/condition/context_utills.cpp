@@ -19,6 +19,7 @@
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
 #include "runtime/binding/property.h"
+#include "assets/qm_reset_stage.h"
 
 using namespace Quenmar::GameData;
 
@@ -163,3 +164,4 @@ const ContextClassInfo* ContextUtills::GetContextInfo(const rt::TypeInfo& type) 
 }
 
 void ContextUtills::ResetForTests() { Registry().clear(); }
+RT_GLOBAL_RESET(kQmResetStageContext, "ContextUtills::ResetForTests", &ContextUtills::ResetForTests)

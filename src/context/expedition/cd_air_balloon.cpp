@@ -8,6 +8,7 @@
 #include "gamedata/pets_shops/hab_season_reward.h"
 #include "network/messages/shared_records.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 RT_RECORD(CDAirBalloon, rt::binding::Context)
 
@@ -31,6 +32,7 @@ CDAirBalloon* CDAirBalloon::Get() {
 }
 bool CDAirBalloon::IsCDAirBalloonExist() { return Instance() != nullptr; }
 void CDAirBalloon::ResetForTests() { Instance().reset(); }
+RT_GLOBAL_RESET(kQmResetStageContext, "CDAirBalloon::ResetForTests", &CDAirBalloon::ResetForTests)
 
 void CDAirBalloon::SetGMHabSeasonRecord(std::shared_ptr<GmHabSeasonRecord> record) {
   m_gmHabSeasonRecord = record;

@@ -13,6 +13,7 @@
 #include "gamedata/world/zone_list.h"
 #include "network/qm_server_constants.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 using namespace Quenmar::GameData;
 
@@ -69,6 +70,7 @@ bool CalculateZoneOpenPayInfo(const DBC_ZoneList& row, const std::vector<int32_t
 
 CDUIZoneOpen* CDUIZoneOpen::Get() { return QmContextSingleton<CDUIZoneOpen>::Get(); }
 void CDUIZoneOpen::ResetForTests() { QmContextSingleton<CDUIZoneOpen>::Reset(); }
+RT_GLOBAL_RESET(kQmResetStageContext, "CDUIZoneOpen::ResetForTests", &CDUIZoneOpen::ResetForTests)
 
 void CDUIZoneOpen::InitZoneOpen(const DBC_ZoneList* row) {
   if (!row) return;

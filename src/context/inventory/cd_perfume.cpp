@@ -10,6 +10,7 @@
 #include "network/messages/shared_records.h"
 #include "network/qm_network.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::Ref_BuffDesc;
@@ -31,6 +32,7 @@ void QmPerfumeNeighbours::Reset() {
   IsUpdatePerfumeNotice = nullptr;
   AddPerfumeNotice = nullptr;
 }
+RT_GLOBAL_RESET(kQmResetStageContext, "QmPerfumeNeighbours::Reset", &QmPerfumeNeighbours::Reset)
 
 namespace {
 constexpr int kUnlimitedText = 1170;  // Buff_Time_Unlimit

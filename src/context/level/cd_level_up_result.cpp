@@ -14,6 +14,7 @@
 #include "network/messages/shared_records.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/routine.h"
+#include "assets/qm_reset_stage.h"
 
 RT_RECORD(CDLevelUpResult, rt::binding::Context, QM_BIND_FIELD(LevelValue),
           QM_BIND_FIELD(RewardValue), QM_BIND_FIELD(IsBtnShare), QM_BIND_FIELD(IsShowTolloShare),
@@ -74,6 +75,7 @@ CDLevelUpResult* CDLevelUpResult::Get() {
   return Instance().get();
 }
 void CDLevelUpResult::ResetForTests() { Instance().reset(); }
+RT_GLOBAL_RESET(kQmResetStageContext, "CDLevelUpResult::ResetForTests", &CDLevelUpResult::ResetForTests)
 
 void CDLevelUpResult::ShowLevelUpInfo(const ResLevelUpInfo* record) {
   if (!record || !record->IsLevelUp) return;

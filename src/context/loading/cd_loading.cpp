@@ -10,6 +10,7 @@
 #include "network/qm_net_random.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 using Quenmar::Network::QmBuildVersion;
 using Quenmar::Network::QmNetRandom;
@@ -23,6 +24,7 @@ RT_RECORD(CDLoading, rt::binding::Context, QM_BIND_FIELD(CurPercent), QM_BIND_FI
 
 CDLoading* CDLoading::Get() { return QmContextSingleton<CDLoading>::Get(); }
 void CDLoading::ResetForTests() { QmContextSingleton<CDLoading>::Reset(); }
+RT_GLOBAL_RESET(kQmResetStageContext, "CDLoading::ResetForTests", &CDLoading::ResetForTests)
 
 namespace {
 bool TableReadable() { return QmContextNeighbours::IsPastVersionCheck && QmContextNeighbours::IsPastVersionCheck(); }

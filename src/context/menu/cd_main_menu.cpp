@@ -4,6 +4,7 @@
 #include "context/context_singleton.h"
 #include "context/user/cd_user.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 RT_RECORD(CDMainMenu, rt::binding::Context, QM_BIND_FIELD(TimelineAlarmCount),
           QM_BIND_FIELD(SocialAlarmCount), QM_BIND_FIELD(IsNewShopTab), QM_BIND_FIELD(IsFriendPromotion),
@@ -15,6 +16,7 @@ RT_RECORD(CDMainMenu, rt::binding::Context, QM_BIND_FIELD(TimelineAlarmCount),
 
 CDMainMenu* CDMainMenu::Get() { return QmContextSingleton<CDMainMenu>::Get(); }
 void CDMainMenu::ResetForTests() { QmContextSingleton<CDMainMenu>::Reset(); }
+RT_GLOBAL_RESET(kQmResetStageContext, "CDMainMenu::ResetForTests", &CDMainMenu::ResetForTests)
 
 namespace {
 void SetPlayerGuideBookIcon(bool value) {

@@ -10,6 +10,7 @@
 #include "runtime/base/members.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/log.h"
+#include "assets/qm_reset_stage.h"
 
 RT_ENUM_NAMES(CDGameOption::ALLOW_GIFT, QM_ENUM_CDGameOption_ALLOW_GIFT)
 
@@ -153,6 +154,7 @@ QmLocalOptionStore& QmLocalOptionStore::Get() {
 }
 
 void QmLocalOptionStore::ResetForTests() { StoreSlot().reset(); }
+RT_GLOBAL_RESET(kQmResetStageContext, "QmLocalOptionStore::ResetForTests", &QmLocalOptionStore::ResetForTests)
 
 std::string QmLocalOptionStore::FilePath() const { return QmUtil::pathForDocumentsFile(FileName); }
 

@@ -1,6 +1,7 @@
 #include "context/pet/qm_pet_neighbours.h"
 
 #include "foundation/ui_services/qm_ui_services.h"
+#include "assets/qm_reset_stage.h"
 
 std::function<bool()> QmPetNeighbours::HasMyPetAICtrl;
 std::function<void(bool)> QmPetNeighbours::SetMyPetAngry;
@@ -23,3 +24,4 @@ void QmPetNeighbours::Reset() {
   PetCareOnEndDefaultAction = nullptr;
   PetCareOnEndGiveFood = nullptr;
 }
+RT_GLOBAL_RESET(kQmResetStageContext, "QmPetNeighbours::Reset", &QmPetNeighbours::Reset)

@@ -5,6 +5,7 @@
 #include "network/qm_server_constants.h"
 #include "offline/qm_db_inventory.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 RT_RECORD(CDPost, rt::binding::Context)
 RT_RECORD(CDPostBox, rt::binding::Context, QM_BIND_FIELD(PostCurCount), QM_BIND_FIELD(PostMaxCount),
@@ -23,6 +24,7 @@ void QmPostBoxNeighbours::Reset() {
   PlayMailboxAnimation = nullptr;
   IsTutorialRunning = nullptr;
 }
+RT_GLOBAL_RESET(kQmResetStageContext, "QmPostBoxNeighbours::Reset", &QmPostBoxNeighbours::Reset)
 
 namespace {
 bool HasMailbox() { return QmPostBoxNeighbours::HasMailboxObject && QmPostBoxNeighbours::HasMailboxObject(); }

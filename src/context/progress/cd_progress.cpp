@@ -18,6 +18,7 @@
 #include "network/messages/login_messages.h"
 #include "network/messages/shared_records.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 void ResetContextSingletons() {
   CDAirBalloon::ResetForTests();
@@ -34,3 +35,4 @@ void ResetContextSingletons() {
   ResetQuestSingletons();
   ResetSocialSingletons();
 }
+RT_GLOBAL_RESET(kQmResetStageContext, "ResetContextSingletons", &ResetContextSingletons)

@@ -1,4 +1,5 @@
 #include "context/quest/qm_quest_neighbours.h"
+#include "assets/qm_reset_stage.h"
 
 std::function<void(int32_t, int32_t)> QmQuestNeighbours::SpwanQuestNPC;
 std::function<void()> QmQuestNeighbours::RoomQuestUpdateQuestList;
@@ -19,3 +20,4 @@ void QmQuestNeighbours::Reset() {
   SetPromotion = nullptr;
   TrackEvent_TutorialComplete = nullptr;
 }
+RT_GLOBAL_RESET(kQmResetStageContext, "QmQuestNeighbours::Reset", &QmQuestNeighbours::Reset)

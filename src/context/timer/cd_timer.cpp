@@ -13,6 +13,7 @@
 #include "network/qm_time_system.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/time.h"
+#include "assets/qm_reset_stage.h"
 
 RT_RECORD(CDTimer, rt::binding::Context, RT_FIELD_AS("RemainSecondsProperty", _privateRemainSecondsProperty),
           RT_FIELD_AS("RemainTimeTextProperty", _privateRemainTimeTextProperty))
@@ -222,6 +223,8 @@ void CDTimer::ClearTimers() {
   msTimerDic.clear();
   msRemoveList.clear();
 }
+RT_GLOBAL_RESET(kQmResetStageContext, "CDTimer::ClearTimers", &CDTimer::ClearTimers)
+RT_GLOBAL_RESET(kQmResetStageContext, "CDTimer::ClearTimers", &CDTimer::ClearTimers)
 
 int CDTimer::RegisteredCount() { return static_cast<int>(msTimerDic.size()); }
 

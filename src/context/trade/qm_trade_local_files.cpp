@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/ov_json.h"
+#include "assets/qm_reset_stage.h"
 
 std::optional<std::string> QmTradeLocalFiles::LoadText(const std::string& fileName) {
   return Load ? Load(fileName) : std::nullopt;
@@ -23,6 +24,7 @@ void QmTradeLocalFiles::Reset() {
   WriteDebugLog = nullptr;
   KeywordLocalInfo::ResetLocal();
 }
+RT_GLOBAL_RESET(kQmResetStageContext, "QmTradeLocalFiles::Reset", &QmTradeLocalFiles::Reset)
 
 bool KeywordLocalInfo::AddKeyword(const std::string& keyword) {
   if (!CurrentKeywordList) return false;

@@ -1,4 +1,5 @@
 #include "context/trade/qm_trade_ports.h"
+#include "assets/qm_reset_stage.h"
 
 rt::Ref<rt::Object> QmTradeWorldPort::FindBeginModeObject(const std::string& uiMode) {
   IQmTradeWorld* world = Registry();
@@ -65,3 +66,4 @@ void QmTradeNeighbours::Reset() {
   SetEtcData = {};
   ReplaceEtcDatas = {};
 }
+RT_GLOBAL_RESET(kQmResetStageContext, "QmTradeNeighbours::Reset", &QmTradeNeighbours::Reset)

@@ -26,6 +26,7 @@
 #include "network/messages/shared_records.h"
 #include "network/qm_network.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 // The window types of the request board and the market.
@@ -129,3 +130,5 @@ void CDUser::LateUpdateEffectBuff() {
   PetHouse->GetEffectBuffPresetDataIDList(pets);
   if (QmContextNeighbours::RoomCharUpdateEffectBuff) QmContextNeighbours::RoomCharUpdateEffectBuff(items, pets);
 }
+
+RT_GLOBAL_RESET(kQmResetStageContext, "QmCollectionFlags::Reset", &QmCollectionFlags::Reset)

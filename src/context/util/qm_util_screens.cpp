@@ -1,4 +1,5 @@
 #include "context/util/qm_util_screens.h"
+#include "assets/qm_reset_stage.h"
 
 std::function<bool()> QmUtilScreens::IsCashShopShown;
 std::function<void(Quenmar::GameData::Type_ShopTapType, bool)> QmUtilScreens::SetCashShopTab;
@@ -17,3 +18,4 @@ void QmUtilScreens::Reset() {
   OpenLinkScreen = nullptr;
   RefreshItemWindow = nullptr;
 }
+RT_GLOBAL_RESET(kQmResetStageContext, "QmUtilScreens::Reset", &QmUtilScreens::Reset)

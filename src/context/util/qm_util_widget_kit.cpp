@@ -2,6 +2,7 @@
 
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "assets/qm_reset_stage.h"
 
 std::function<rt::ui::UIAtlas*(Quenmar::GameData::Type_AtlasType)> QmUtilWidgetKit::FindAtlas;
 std::function<void(rt::GameObject*)> QmUtilWidgetKit::ReAlign;
@@ -13,6 +14,7 @@ void QmUtilWidgetKit::Reset() {
   ReAlign = nullptr;
   SetCustomColorGroups = nullptr;
 }
+RT_GLOBAL_RESET(kQmResetStageContext, "QmUtilWidgetKit::Reset", &QmUtilWidgetKit::Reset)
 
 namespace QmUtil {
 

@@ -17,6 +17,7 @@
 #include "runtime/base/format.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/log.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ QmGlobalLocalDBMgr& QmGlobalLocalDBMgr::Get() {
 }
 
 void QmGlobalLocalDBMgr::ResetForTests() { Instance().reset(); }
+RT_GLOBAL_RESET(kQmResetStageFlow, "QmGlobalLocalDBMgr::ResetForTests", &QmGlobalLocalDBMgr::ResetForTests)
 
 std::string QmGlobalLocalDBMgr::PathOf(const std::string& fileName) const {
   return QmUtil::pathForDocumentsFile(fileName);

@@ -8,6 +8,7 @@
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/time.h"
+#include "assets/qm_reset_stage.h"
 
 QmTimeScaleInfo::QmTimeScaleInfo(float seconds, float scale)
     : m_Seconds(seconds), m_Scale(scale), start_(std::chrono::steady_clock::now()) {}
@@ -40,6 +41,7 @@ void QmGlobalTimeMgr::ResetForTests() {
   FpsLow = 15;
   rt::Time::SetTimeScale(1);
 }
+RT_GLOBAL_RESET(kQmResetStageFlow, "QmGlobalTimeMgr::ResetForTests", &QmGlobalTimeMgr::ResetForTests)
 
 void QmGlobalTimeMgr::Awake() {
   m_Instance = this;

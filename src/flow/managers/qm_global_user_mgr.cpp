@@ -20,6 +20,7 @@
 #include "gamedata/items/char_tables.h"
 #include "gamedata/pets_shops/pet_data.h"
 #include "gamedata/world/npc_data.h"
+#include "assets/qm_reset_stage.h"
 
 QmGlobalUserMgr* QmGlobalUserMgr::Get() {
   if (m_Instance) return m_Instance;
@@ -43,6 +44,7 @@ void QmGlobalUserMgr::ResetForTests() {
   m_IsAllowMake = true;
   ClientData::SetCurrent(nullptr);
 }
+RT_GLOBAL_RESET(kQmResetStageFlow, "QmGlobalUserMgr::ResetForTests", &QmGlobalUserMgr::ResetForTests)
 
 void QmGlobalUserMgr::Awake() {
   m_Instance = this;

@@ -12,6 +12,7 @@
 #include "runtime/base/file_io.h"
 #include "runtime/base/text.h"
 #include "runtime/engine/log.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 std::unique_ptr<QmNGWordMgr>& Instance() {
@@ -29,6 +30,7 @@ void QmNGWordMgr::ResetForTests() {
   Instance().reset();
   ListUrl.clear();
 }
+RT_GLOBAL_RESET(kQmResetStageFlow, "QmNGWordMgr::ResetForTests", &QmNGWordMgr::ResetForTests)
 
 void QmNGWordMgr::UseCache() {
   if (auto text = QmGlobalLocalDBMgr::Get().LoadNGWords()) SetNGWord(*text, false);

@@ -30,6 +30,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/scene_queries.h"
+#include "assets/qm_reset_stage.h"
 
 using Quenmar::GameData::QmString;
 using Quenmar::GameData::Ref_FreeBundleString;
@@ -84,6 +85,7 @@ void QmPatcher::ResetForTests() {
   PatchFolderOverride.clear();
   QmAssetBundlesMgr::IsExistBundle = nullptr;
 }
+RT_GLOBAL_RESET(kQmResetStageFlow, "QmPatcher::ResetForTests", &QmPatcher::ResetForTests)
 
 void QmPatcher::Awake() {
   if (!m_Instance) m_Instance = this;

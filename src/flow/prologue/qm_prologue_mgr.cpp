@@ -39,6 +39,7 @@
 #include "ui/framework/window_manager/qm_ui_window_data.h"
 #include "ui/windows/qm_ui_window_developer.h"
 #include "ui/windows/qm_ui_window_prologue.h"
+#include "assets/qm_reset_stage.h"
 
 RT_ROOT_RECORD(QmPrologueAnim, RT_FIELD(SkelAnimList))
 RT_COMPONENT(QmPrologueAnim)
@@ -153,6 +154,7 @@ void QmPrologueMgr::ResetForTests() {
   m_instance = nullptr;
   m_IsAllowMake = true;
 }
+RT_GLOBAL_RESET(kQmResetStageFlow, "QmPrologueMgr::ResetForTests", &QmPrologueMgr::ResetForTests)
 
 void QmPrologueMgr::Awake() {
   if (!m_instance) m_instance = this;

@@ -13,6 +13,9 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/scene_manager.h"
 #include "runtime/engine/time.h"
+#include "assets/qm_reset_stage.h"
+
+RT_GLOBAL_RESET(kQmResetStageFlow, "QmStartLogin::AutoChooseGuest", [] { QmStartLogin::AutoChooseGuest = true; })
 
 QmStartBase* QmStartBase::CurrentStart() { return mWeakCurrentStart.Get(); }
 

@@ -16,6 +16,7 @@
 #include "ui/framework/window_manager/qm_ui_window_data.h"
 #include "ui/windows/qm_ui_window_login_main.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 constexpr int kTouchFinger = 0;
@@ -51,6 +52,7 @@ void QmFlowWindows::ResetForTests() {
   QmUIGlobalWindowMgr::Reset();
   QmUIMode::Reset();
 }
+RT_GLOBAL_RESET(kQmResetStageFlow, "QmFlowWindows::ResetForTests", &QmFlowWindows::ResetForTests)
 
 void QmFlowWindows::OnDestroy() {
   if (touchFrames_ > 0) rt::InputDevice::TouchUp(kTouchFinger);

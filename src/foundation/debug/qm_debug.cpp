@@ -6,6 +6,7 @@
 #include "foundation/util/qm_util_crash.h"
 #include "runtime/base/text.h"
 #include "runtime/engine/log.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -151,3 +152,4 @@ void QmDebug::SetOnAddConsoleLog(_OnAddConsoleLog callback) {
 }
 
 void QmDebug::Reset() { S() = State(); }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmDebug::Reset", &QmDebug::Reset)

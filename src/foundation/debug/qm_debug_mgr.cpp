@@ -18,6 +18,7 @@
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/scene_manager.h"
 #include "runtime/engine/scene_queries.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -235,3 +236,4 @@ void QmDebugMgr::Reset() {
   Info = DOInfo{};
   ObjectsInMemory = LoadedSceneObjects;
 }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmDebugMgr::Reset", &QmDebugMgr::Reset)

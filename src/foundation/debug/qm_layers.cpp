@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "runtime/engine/layers.h"
+#include "assets/qm_reset_stage.h"
 
 RT_ENUM_NAMES(eQmSortingLayer, QM_SORTING_LAYER_MEMBERS)
 RT_ENUM_NAMES(eNGUIRectKind, QM_NGUI_RECT_KIND_MEMBERS)
@@ -35,3 +36,4 @@ int QmGameLayer::Field() { return Layers().field; }
 int QmGameLayer::BuildObject() { return Layers().buildObject; }
 int QmGameLayer::Character() { return Layers().character; }
 void QmGameLayer::Reset() { Cached().reset(); }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmGameLayer::Reset", &QmGameLayer::Reset)

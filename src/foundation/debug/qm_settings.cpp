@@ -5,6 +5,7 @@
 #include "runtime/base/format.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/preferences.h"
+#include "assets/qm_reset_stage.h"
 
 RT_FLAGS_ENUM_NAMES(eQmUILimitOption, QM_UI_LIMIT_OPTION_MEMBERS)
 RT_ENUM_NAMES(eAssetBuldleLoadType, QM_ASSET_BUNDLE_LOAD_TYPE_MEMBERS)
@@ -102,6 +103,7 @@ void QmSettings::SetEditVersionFileName(std::string_view value) {
 std::string QmSettings::DefaultCDNAddr() { return State().defaultCdn; }
 void QmSettings::SetDefaultCDNAddr(std::string value) { State().defaultCdn = std::move(value); }
 void QmSettings::Reset() { State() = Cache{}; }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmSettings::Reset", &QmSettings::Reset)
 
 // ---- QmDisplayAttribute ----
 

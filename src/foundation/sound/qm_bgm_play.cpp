@@ -7,6 +7,7 @@
 #include "runtime/engine/audio/audio.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/time.h"
+#include "assets/qm_reset_stage.h"
 
 rt::Ref<QmBGMPlay> QmBGMPlay::instance;
 
@@ -41,6 +42,7 @@ void QmBGMPlay::ResetStatics() {
   List().clear();
   RandomIndex = &DefaultRandomIndex;
 }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmBGMPlay::ResetStatics", &QmBGMPlay::ResetStatics)
 
 void QmBGMPlay::Awake() {
   instance = this;

@@ -11,6 +11,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/pool/spawn_pool.h"
 #include "runtime/engine/time.h"
+#include "assets/qm_reset_stage.h"
 
 rt::Ref<QmSoundMgr> QmSoundMgr::m_Instance;
 bool QmSoundMgr::m_IsAllowMake = true;
@@ -28,6 +29,7 @@ float Now() { return rt::Time::RealtimeSinceStartup(); }
 
 QmSoundOptions& QmSoundOptions::Get() { return Options(); }
 void QmSoundOptions::Reset() { Options() = QmSoundOptions{}; }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmSoundOptions::Reset", &QmSoundOptions::Reset)
 
 QmSoundMgr* QmSoundMgr::Get() {
   if (m_Instance || !rt::Application::IsPlaying() || !m_IsAllowMake) return m_Instance.Get();
@@ -41,6 +43,7 @@ void QmSoundMgr::ResetStatics() {
   m_Instance = nullptr;
   m_IsAllowMake = true;
 }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmSoundMgr::ResetStatics", &QmSoundMgr::ResetStatics)
 
 void QmSoundMgr::Awake() { Pool = GetGameObject()->GetOrAddComponent<rt::SpawnPool>(); }
 

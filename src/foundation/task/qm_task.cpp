@@ -7,6 +7,7 @@
 #include "foundation/task/qm_task_group_manager.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/log.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ QmTask* QmTask::Get() {
 }
 
 void QmTask::Reset() { Instance().reset(); }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmTask::Reset", &QmTask::Reset)
 
 void QmTask::InitTask() {
   if (!TaskGroup) TaskGroup = QmTaskGroup::MakeTaskGroup(kMainGroupName, nullptr, false);

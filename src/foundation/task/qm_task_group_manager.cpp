@@ -5,6 +5,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/game_object.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void QmTaskGroupManager::Reset() {
   m_Instance.Reset();
   m_IsAllowMake = true;
 }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmTaskGroupManager::Reset", &QmTaskGroupManager::Reset)
 
 bool QmTaskGroupManager::Register(QmTaskGroup* group) {
   if (!rt::IsAlive(group)) return false;

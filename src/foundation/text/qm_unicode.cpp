@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "runtime/base/utf16.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ QmUnicode* QmUnicode::Get() {
 }
 
 void QmUnicode::Reset() { Instance().reset(); }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmUnicode::Reset", &QmUnicode::Reset)
 
 void QmUnicode::AddValidUnicodeRange(int min, int max) {
   ValidUnicodeRangeList.emplace_back(min, max);

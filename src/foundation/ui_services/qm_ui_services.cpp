@@ -8,6 +8,7 @@
 #include "foundation/ui_services/qm_util_modes.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/log.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -186,6 +187,7 @@ void QmUiServices::Reset() {
   S().holds.clear();
   S().presenter = std::make_shared<QmHeadlessUiPresenter>();
 }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmUiServices::Reset", &QmUiServices::Reset)
 
 void QmHeadlessUiPresenter::ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) {
   shown_.push_back(box);

@@ -1,4 +1,5 @@
 #include "foundation/util/crash_log.h"
+#include "assets/qm_reset_stage.h"
 
 #include <deque>
 
@@ -37,3 +38,4 @@ std::vector<QmCrashReport> QmCrashLog::Reports() {
 }
 
 void QmCrashLog::Clear() { S() = State(); }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmCrashLog::Clear", &QmCrashLog::Clear)

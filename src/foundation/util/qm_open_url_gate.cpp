@@ -1,6 +1,7 @@
 #include "foundation/util/qm_open_url_gate.h"
 
 #include "runtime/engine/application.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -78,3 +79,4 @@ void QmOpenUrlGate::SetAllowedHosts(std::vector<std::string> hosts) {
 const std::vector<std::string>& QmOpenUrlGate::AllowedHosts() { return Hosts(); }
 
 void QmOpenUrlGate::Reset() { Hosts().clear(); }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmOpenUrlGate::Reset", &QmOpenUrlGate::Reset)

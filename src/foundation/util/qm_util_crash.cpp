@@ -4,6 +4,7 @@
 #include "foundation/util/crash_log.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/text.h"
+#include "assets/qm_reset_stage.h"
 
 namespace QmUtil {
 
@@ -70,5 +71,6 @@ void ResetCrashState() {
   lastSendTime = DeviceUtcNow();
   StringDelimiters = {"\n"};
 }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmUtil::ResetCrashState", &ResetCrashState)
 
 }  // namespace QmUtil

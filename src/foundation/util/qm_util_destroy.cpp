@@ -7,6 +7,7 @@
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/texture.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void Destroy(std::shared_ptr<T>& asset, bool allowDestroyingAssets, bool endOfFr
 
 QmDestroyNeighbours& QmDestroyNeighbours::Get() { return Neighbours(); }
 void QmDestroyNeighbours::Reset() { Neighbours() = QmDestroyNeighbours{}; }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmDestroyNeighbours::Reset", &QmDestroyNeighbours::Reset)
 
 namespace QmUtil {
 

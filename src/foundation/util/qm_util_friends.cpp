@@ -5,6 +5,7 @@
 #include "runtime/base/date_time_format.h"
 #include "runtime/base/text.h"
 #include "runtime/engine/log.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -84,10 +85,12 @@ bool LiveRule(int kind, const std::string& uuid) {
 
 QmFriendNeighbours& QmFriendNeighbours::Get() { return Neighbours(); }
 void QmFriendNeighbours::Reset() { Neighbours() = QmFriendNeighbours{}; }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmFriendNeighbours::Reset", &QmFriendNeighbours::Reset)
 
 void QmImageUrlSettings::SetAllowedHosts(std::vector<std::string> hosts) { Hosts() = std::move(hosts); }
 const std::vector<std::string>& QmImageUrlSettings::AllowedHosts() { return Hosts(); }
 void QmImageUrlSettings::Reset() { Hosts().clear(); }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmImageUrlSettings::Reset", &QmImageUrlSettings::Reset)
 
 namespace QmUtil {
 

@@ -12,6 +12,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/pool/spawn_pool.h"
+#include "assets/qm_reset_stage.h"
 
 namespace QmUtil {
 namespace {
@@ -250,5 +251,6 @@ std::string pathForDocuments() {
 }
 
 void ResetDocumentsPath() { lastDocumentsPath.clear(); }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmUtil::ResetDocumentsPath", &ResetDocumentsPath)
 
 }  // namespace QmUtil

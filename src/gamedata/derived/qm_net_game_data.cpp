@@ -4,6 +4,7 @@
 
 #include "gamedata/derived/derived_support.h"
 #include "runtime/base/random.h"
+#include "assets/qm_reset_stage.h"
 
 namespace Quenmar::GameData {
 
@@ -45,6 +46,8 @@ void QmNetGameData::ResetNeighbours() {
   Neighbours() = DefaultNeighbours();
   SharedRandom() = rt::Random();
 }
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmNetGameData::ResetNeighbours", &QmNetGameData::ResetNeighbours)
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmNetGameData::ResetNeighbours", &QmNetGameData::ResetNeighbours)
 
 void QmNetGameData::SeedRandom(int32_t seed) { SharedRandom() = rt::Random(seed); }
 
@@ -60,6 +63,8 @@ QmNetGameData* QmNetGameData::Get() {
 bool QmNetGameData::IsInstancing() { return _instance != nullptr; }
 
 void QmNetGameData::Clear() { _instance.reset(); }
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmNetGameData::Clear", &QmNetGameData::Clear)
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmNetGameData", &QmNetGameData::Clear)
 
 void QmNetGameData::InitGameData() {
   SetMiniGameData();

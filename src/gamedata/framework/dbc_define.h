@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "assets/qm_reset_stage.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/framework/dbc_reader.h"
 #include "gamedata/framework/qm_sqlite_db.h"
@@ -59,6 +60,9 @@ class DBC_TableImpl {
 
   static State& S() {
     static State state;
+    static const bool registered =
+        (rt::RegisterGlobalReset(kQmResetStageGameDataTables, T::TableInfo().className, &Clear), true);
+    (void)registered;
     return state;
   }
 

@@ -8,6 +8,7 @@
 #include "runtime/engine/application.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/log.h"
+#include "assets/qm_reset_stage.h"
 
 namespace Quenmar::GameData {
 namespace {
@@ -171,5 +172,6 @@ void DBC_SERVER_SQL_Table_List::Clear() {
     if (info != nullptr && info->clear != nullptr) info->clear();
   }
 }
+RT_GLOBAL_RESET(kQmResetStageGameData, "DBC_SERVER_SQL_Table_List::Clear", &DBC_SERVER_SQL_Table_List::Clear)
 
 }  // namespace Quenmar::GameData

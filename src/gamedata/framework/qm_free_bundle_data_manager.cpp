@@ -7,6 +7,7 @@
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
+#include "assets/qm_reset_stage.h"
 
 namespace Quenmar::GameData {
 
@@ -46,6 +47,7 @@ void QmFreeBundleDataManager::ResetStatics() {
   m_instance = nullptr;
   m_Instancing = false;
 }
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmFreeBundleDataManager::ResetStatics", &QmFreeBundleDataManager::ResetStatics)
 
 void QmFreeBundleDataManager::InitData() {
   bInitData = true;

@@ -8,6 +8,7 @@
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
+#include "assets/qm_reset_stage.h"
 
 namespace Quenmar::GameData {
 
@@ -55,6 +56,9 @@ void QmGameDataMgr::ResetStatics() {
   m_IsDBCLoadComplete = false;
   CustomData.reset();
 }
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmGameDataMgr::ResetStatics", &QmGameDataMgr::ResetStatics)
+
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmGameDataMgr", &QmGameDataMgr::ResetStatics)
 
 bool QmGameDataMgr::Init() {
   if (m_bInit) return true;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "gamedata/framework/qm_memory_vfs.h"
+#include "assets/qm_reset_stage.h"
 
 namespace Quenmar::GameData {
 
@@ -224,6 +225,7 @@ bool QmSqliteDB::SetDatabaseKey(std::string key) {
   KeySetting() = std::move(key);
   return true;
 }
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmSqliteDB::DatabaseKey", [] { QmSqliteDB::SetDatabaseKey(""); })
 
 bool QmSqliteDB::HasDatabaseKey() { return !KeySetting().empty(); }
 

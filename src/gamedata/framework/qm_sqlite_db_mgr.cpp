@@ -3,6 +3,7 @@
 #include "gamedata/framework/qm_sqlite_db.h"
 #include "runtime/base/file_io.h"
 #include "runtime/base/format.h"
+#include "assets/qm_reset_stage.h"
 
 #include <vector>
 
@@ -131,6 +132,10 @@ void QmSqliteDBMgr::Clear() {
   // Destroys this object on return; callers must not touch it afterwards.
   std::unique_ptr<QmSqliteDBMgr> self = std::move(InstanceSlot());
 }
+
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmSqliteDBMgr", [] {
+  if (QmSqliteDBMgr::IsInstanceExist()) QmSqliteDBMgr::Instance()->Clear();
+})
 
 void QmSqliteDBMgr::LogNormal(std::string_view text, std::span<const std::string> insertParams) {
   Send(m_LogFunc_Normal, text, insertParams);

@@ -7,6 +7,7 @@
 #include "runtime/base/number_parse.h"
 #include "runtime/base/utf16.h"
 #include "runtime/engine/log.h"
+#include "assets/qm_reset_stage.h"
 
 using Quenmar::GameData::DBC_StringFormat;
 using Quenmar::GameData::QmGameDataMgr;
@@ -39,6 +40,8 @@ QmStringFormat* QmStringFormat::Get() {
 }
 
 void QmStringFormat::Clear() { Instance().reset(); }
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmStringFormat::Clear", &QmStringFormat::Clear)
+RT_GLOBAL_RESET(kQmResetStageGameData, "QmStringFormat", &QmStringFormat::Clear)
 
 bool QmStringFormat::Build() {
   mDBCStringFormatDic.clear();

@@ -5,6 +5,7 @@
 #include "runtime/engine/audio/audio.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/described.h"
+#include "assets/qm_reset_stage.h"
 
 RT_ENUM_NAMES(eQmUISound, QM_UI_SOUND_MEMBERS)
 
@@ -30,6 +31,7 @@ void QmUISoundManager::ResetStatics() {
   m_IsAllowMake = true;
   CurrentStatusIsAssetBundleAfter = [] { return false; };
 }
+RT_GLOBAL_RESET(kQmResetStageUi, "QmUISoundManager::ResetStatics", &QmUISoundManager::ResetStatics)
 
 void QmUISoundManager::BuildTable() {
   UISoundDataDic.Clear();

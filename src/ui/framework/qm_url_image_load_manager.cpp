@@ -19,6 +19,7 @@
 #include "runtime/engine/log.h"
 #include "runtime/engine/render/texture.h"
 #include "ui/framework/qm_ui_url_image_loader.h"
+#include "assets/qm_reset_stage.h"
 
 QmUrlImageLoadManager* QmUrlImageLoadManager::m_instance = nullptr;
 bool QmUrlImageLoadManager::m_Instancing = false;
@@ -101,6 +102,7 @@ struct DownloadResult {
 
 QmUrlImageSettings& QmUrlImageSettings::Get() { return Settings(); }
 void QmUrlImageSettings::Reset() { Settings() = QmUrlImageSettings{}; }
+RT_GLOBAL_RESET(kQmResetStageUi, "QmUrlImageSettings::Reset", &QmUrlImageSettings::Reset)
 
 // ---- QmImageUrlLoadInfo ----
 
@@ -155,6 +157,7 @@ void QmUrlImageLoadManager::ResetForTests() {
   m_Instancing = false;
   m_Quitting = false;
 }
+RT_GLOBAL_RESET(kQmResetStageUi, "QmUrlImageLoadManager::ResetForTests", &QmUrlImageLoadManager::ResetForTests)
 
 void QmUrlImageLoadManager::Awake() {
   if (!m_instance) m_instance = this;

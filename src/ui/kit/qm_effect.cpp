@@ -11,6 +11,7 @@
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 bool Near(rt::Vector3 a, rt::Vector3 b) {
@@ -193,6 +194,10 @@ bool QmEffectControl::OnMessage(std::string_view name, const std::any& arg) {
   return true;
 }
 
+bool QmEffectControl::HandlesMessage(std::string_view name) const {
+  return name == "OnSpawned" || name == "OnDespawned" || Component::HandlesMessage(name);
+}
+
 // --- the pool
 
 rt::Ref<QmEffectPool> QmEffectPool::m_Instance;
@@ -211,6 +216,7 @@ void QmEffectPool::Reset() {
   m_Instance = nullptr;
   PoolMaker() = nullptr;
 }
+RT_GLOBAL_RESET(kQmResetStageUi, "QmEffectPool::Reset", &QmEffectPool::Reset)
 
 QmEffectPool* QmEffectPool::Get() {
   if (QmEffectPool* p = m_Instance.Get()) return p;

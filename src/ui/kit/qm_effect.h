@@ -72,6 +72,7 @@ class QmEffectControl : public rt::Cloneable<QmEffectControl> {
   float GetMaxDuration() const;
   bool IsActive() const;
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
  protected:
   void Awake() override;

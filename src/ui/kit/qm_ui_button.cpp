@@ -253,6 +253,10 @@ bool QmUIPressSignal::OnMessage(std::string_view name, const std::any& arg) {
   return Component::OnMessage(name, arg);
 }
 
+bool QmUIPressSignal::HandlesMessage(std::string_view name) const {
+  return name == "OnPress" || name == "OnHover" || Component::HandlesMessage(name);
+}
+
 void QmUIPressSignal::Update() {
   if (!IsPressed || SignalSeconds <= 0) return;
   if (ElapsedSeconds > SignalSeconds) {

@@ -79,6 +79,7 @@ class QmUIPressSignal : public rt::Cloneable<QmUIPressSignal> {
 
   void ClearPress() { IsPressed = false; }
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
  protected:
   void OnEnable() override;

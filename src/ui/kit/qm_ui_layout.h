@@ -102,6 +102,8 @@ class QmUILayoutDrawItem : public rt::binding::DataContext {
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
 
+  bool HandlesMessage(std::string_view name) const override;
+
  private:
   bool CanTouch() const;
   void Raise(eQmLayoutEvent e);
@@ -321,6 +323,7 @@ class QmUILayoutDrag : public rt::Cloneable<QmUILayoutDrag> {
  public:
   rt::Ref<QmUILayout> LayoutSystem;
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
  protected:
   void Start() override;

@@ -116,6 +116,10 @@ bool QmUILayoutDrawItem::OnMessage(std::string_view name, const std::any& arg) {
   return true;
 }
 
+bool QmUILayoutDrawItem::HandlesMessage(std::string_view name) const {
+  return name == "OnClick" || name == "OnPress" || name == "OnDrag" || name == "OnScroll" || DataContext::HandlesMessage(name);
+}
+
 rt::GameObject* QmUILayoutDrawItem::MakeDraggingCloneObject(rt::GameObject* parent, rt::GameObject* original) {
   (void)original;
   if (!(DrawItemOption & Dragging_SimpleClone)) return nullptr;
@@ -222,4 +226,8 @@ bool QmUILayoutDrag::OnMessage(std::string_view name, const std::any& arg) {
     return false;
   }
   return true;
+}
+
+bool QmUILayoutDrag::HandlesMessage(std::string_view name) const {
+  return name == "OnPress" || name == "OnDrag" || name == "OnScroll";
 }

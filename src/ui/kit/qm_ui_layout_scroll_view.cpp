@@ -318,6 +318,10 @@ bool QmUILayoutScrollView::OnMessage(std::string_view name, const std::any& arg)
   return true;
 }
 
+bool QmUILayoutScrollView::HandlesMessage(std::string_view name) const {
+  return name == "OnPress" || name == "OnDrag" || name == "OnScroll" || QmUILayout::HandlesMessage(name);
+}
+
 void QmUILayoutScrollView::Press(bool pressed) {
   if (smoothDragStart && pressed) {
     mDragStarted = false;

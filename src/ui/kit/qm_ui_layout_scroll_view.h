@@ -123,6 +123,7 @@ class QmUILayoutScrollView : public QmUILayout {
   virtual bool shouldMoveHorizontally();
   virtual bool shouldMoveVertically();
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
   void OnPressLayoutItem(bool pressed) override { Press(pressed); }
   void OnDragLayoutItem(rt::Vector2 delta) override {
     (void)delta;

@@ -96,6 +96,10 @@ bool QmUIListViewItem::OnMessage(std::string_view name, const std::any& arg) {
   return RouteTouch(*l, name, arg);
 }
 
+bool QmUIListViewItem::HandlesMessage(std::string_view name) const {
+  return name == "OnClick" || name == "OnPress" || name == "OnDrag" || name == "OnScroll";
+}
+
 // --- the list
 
 QmUIListView::QmUIListView() = default;
@@ -382,6 +386,10 @@ bool QmUIListView::OnMessage(std::string_view name, const std::any& arg) {
   return RouteTouch(*this, name, arg) || CollectionBinding::OnMessage(name, arg);
 }
 
+bool QmUIListView::HandlesMessage(std::string_view name) const {
+  return name == "OnPress" || name == "OnDrag" || name == "OnScroll" || CollectionBinding::HandlesMessage(name);
+}
+
 void QmUIListView::Press(bool pressed) {
   if (smoothDragStart && pressed) {
     mDragStarted = false;
@@ -573,9 +581,15 @@ bool QmUIListViewDrag::OnMessage(std::string_view name, const std::any& arg) {
   return RouteTouch(*l, name, arg);
 }
 
+bool QmUIListViewDrag::HandlesMessage(std::string_view name) const {
+  return name == "OnPress" || name == "OnDrag" || name == "OnScroll";
+}
+
 bool QmUIListViewHashtag::OnMessage(std::string_view name, const std::any&) {
   if (name != "OnClick") return false;
   rt::ui::UILabel* label = laTag.Get();
   if (label && OpenHashTagResult) OpenHashTagResult(label->text());
   return true;
 }
+
+bool QmUIListViewHashtag::HandlesMessage(std::string_view name) const { return name == "OnClick"; }

@@ -43,6 +43,7 @@ class QmUIListViewItem : public rt::binding::DataContext {
   virtual void OnListViewItemChanged();
   virtual void OnListViewItemStateChanged();
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
  protected:
   void Awake() override { AwakeItem(); }
@@ -116,6 +117,7 @@ class QmUIListView : public rt::binding::CollectionBinding {
   void OnListViewItemClick(QmUIListViewItem* item);
   void OnListViewItemChanged(QmUIListViewItem* item);
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
   // Collection handlers: they only mark the collection changed; the count follows next frame.
   virtual void OnItemChanged();
@@ -172,6 +174,7 @@ class QmUIListViewDrag : public rt::Cloneable<QmUIListViewDrag> {
  public:
   rt::Ref<QmUIListView> m_ListView;
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
  protected:
   void Awake() override;
@@ -185,4 +188,5 @@ class QmUIListViewHashtag : public rt::Cloneable<QmUIListViewHashtag> {
   rt::Ref<rt::ui::UILabel> laTag;
   static inline std::function<void(const std::string& tag)> OpenHashTagResult;
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 };

@@ -43,6 +43,10 @@ bool QmUIPopupListItem::OnMessage(std::string_view name, const std::any& arg) {
   return DataContext::OnMessage(name, arg);
 }
 
+bool QmUIPopupListItem::HandlesMessage(std::string_view name) const {
+  return name == "OnClick" || name == "OnHover" || DataContext::HandlesMessage(name);
+}
+
 // --- the list
 
 QmUIPopupList::QmUIPopupList() = default;
@@ -167,6 +171,10 @@ bool QmUIPopupList::OnMessage(std::string_view name, const std::any& arg) {
     return true;
   }
   return CollectionBinding::OnMessage(name, arg);
+}
+
+bool QmUIPopupList::HandlesMessage(std::string_view name) const {
+  return name == "OnClick" || name == "OnDoubleClick" || CollectionBinding::HandlesMessage(name);
 }
 
 void QmUIPopupList::Toggle() {

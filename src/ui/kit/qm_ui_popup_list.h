@@ -33,6 +33,7 @@ class QmUIPopupListItem : public rt::Cloneable<QmUIPopupListItem, rt::binding::D
   void SetSelected(bool selected);
   void SetIndex(int index) { Index = index; }
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
  protected:
   void Update() override;
@@ -66,6 +67,7 @@ class QmUIPopupList : public rt::binding::CollectionBinding {
   // An entry chose itself (a click closes the list, a hover does not).
   void OnSelectionChange(rt::GameObject* selectedObject, bool close);
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
  protected:
   void Awake() override;

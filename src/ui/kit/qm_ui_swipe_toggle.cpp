@@ -104,6 +104,10 @@ bool QmUISwipeToggle::OnMessage(std::string_view name, const std::any& arg) {
   return Component::OnMessage(name, arg);
 }
 
+bool QmUISwipeToggle::HandlesMessage(std::string_view name) const {
+  return name == "OnClick" || name == "OnPress" || name == "OnDrag" || Component::HandlesMessage(name);
+}
+
 void QmUISwipeToggle::OnAreaPress(bool pressed) {
   if (!TutorialAllows()) return;
   if (pressed) {

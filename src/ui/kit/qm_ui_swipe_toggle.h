@@ -41,6 +41,7 @@ class QmUISwipeToggle : public rt::Cloneable<QmUISwipeToggle> {
   void ValueChangeEvent();
   void SwipeEvent();
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
  protected:
   void Start() override;

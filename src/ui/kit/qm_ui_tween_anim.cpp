@@ -5,6 +5,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/time.h"
 #include "src/ui/framework/qm_ui_sound_manager.h"
+#include "assets/qm_reset_stage.h"
 
 RT_ENUM_NAMES(eQmUITweenButton, QM_UI_TWEEN_BUTTON_MEMBERS)
 RT_ENUM_NAMES(eQmUITweenWidget, QM_UI_TWEEN_WIDGET_MEMBERS)
@@ -44,6 +45,7 @@ void QmUITweenAnimManager::Reset() {
   TheMaker() = nullptr;
   CurrentStatusIsAssetBundleAfter = [] { return false; };
 }
+RT_GLOBAL_RESET(kQmResetStageUi, "QmUITweenAnimManager::Reset", &QmUITweenAnimManager::Reset)
 
 QmUITweenAnimManager* QmUITweenAnimManager::MakeFromTemplate() {
   if (rt::Application::IsQuitting() || !CurrentStatusIsAssetBundleAfter || !CurrentStatusIsAssetBundleAfter())

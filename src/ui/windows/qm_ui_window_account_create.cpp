@@ -23,11 +23,12 @@
 #include "src/requests/qm_request.h"
 #include "src/ui/framework/qm_ui_sub_state.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowAccountCreate, QmUIWindow, RT_FIELD(SubState), RT_FIELD(InputNickName),
           RT_FIELD(CharHandler), RT_FIELD(CharHandlerComplete), RT_FIELD(TreeChangeEffect),
           RT_FIELD(TreeChangeWaitSeconds), RT_FIELD(m_unicodeValidOption))
-RT_COMPONENT(QmUIWindowAccountCreate)
+QM_UI_WINDOW_REGISTER(WindowAccountCreate, Account_Create, QmUIWindowAccountCreate)
 
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::QmString;

@@ -34,11 +34,12 @@
 #include "src/ui/kit/qm_ui_popup_list.h"
 #include "src/ui/kit/qm_ui_small_widgets.h"
 #include "src/ui/kit/qm_ui_swipe_toggle.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowCheatConsole, QmUIWindow, RT_FIELD(m_BuildLabel), RT_FIELD(m_RevisionLabel))
-RT_COMPONENT(QmUIWindowCheatConsole)
+QM_UI_WINDOW_REGISTER(WindowCheatConsole, popup_CheatConsole, QmUIWindowCheatConsole)
 RT_RECORD(QmUIWindowConsoleLog, QmUIWindow)
-RT_COMPONENT(QmUIWindowConsoleLog)
+QM_UI_WINDOW_REGISTER(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog)
 
 // ---- The console ----
 

@@ -19,13 +19,14 @@
 #include "src/platform/ov_infodesk.h"
 #include "src/requests/qm_request.h"
 #include "src/ui/framework/qm_ui_sub_state.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowGameOption, QmUIWindow, RT_FIELD(Toggle_Sound_FX), RT_FIELD(Toggle_Sound_BGM), RT_FIELD(Toggle_Push),
           RT_FIELD(Toggle_Push_Night), RT_FIELD(Toggle_ShowTitle), RT_FIELD(Toggle_Spec_High), RT_FIELD(Toggle_HighTexture),
           RT_FIELD(Toggle_DownloadProfileImg), RT_FIELD(Toggle_Field_Icon), RT_FIELD(Text_UserID),
           RT_FIELD(Text_CurrentVersion), RT_FIELD(Text_LatestVersion), RT_FIELD(Text_Tollo), RT_FIELD(Text_Google),
           RT_FIELD(Text_LogOut_Leave), RT_FIELD(SubState), RT_FIELD(Toggle_AllowGift))
-RT_COMPONENT(QmUIWindowGameOption)
+QM_UI_WINDOW_REGISTER(WindowGameOption, Setting_main, QmUIWindowGameOption)
 
 using Quenmar::GameData::QmString;
 using Quenmar::GameData::Ref_MessageBox;

@@ -11,11 +11,12 @@
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/qm_ui_sub_state.h"
 #include "src/ui/framework/qm_util_tween.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowMainMenu, QmUIWindow, RT_FIELD(MenuSubState), RT_FIELD(SocialSubState),
           RT_FIELD(InventorySubState), RT_FIELD(FriendEventWidget), RT_FIELD(TempPetEventWidget),
           RT_FIELD(GuildWaitOpenTooltip))
-RT_COMPONENT(QmUIWindowMainMenu)
+QM_UI_WINDOW_REGISTER(WindowMainMenu, Room_Hud_Menu, QmUIWindowMainMenu)
 
 using Quenmar::GameData::QmString;
 using Quenmar::GameData::Ref_MessageBox;

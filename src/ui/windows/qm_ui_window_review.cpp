@@ -14,11 +14,12 @@
 #include "src/context/context_neighbours.h"
 #include "src/gamedata/tables/data_version.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowReview, QmUIWindow, RT_FIELD(starScrollBar), RT_FIELD(starSprites))
-RT_COMPONENT(QmUIWindowReview)
+QM_UI_WINDOW_REGISTER(WindowReview, Review_main, QmUIWindowReview)
 RT_RECORD(QmUIWindowCredits, QmUIWindow, RT_FIELD(Text_DataVersion))
-RT_COMPONENT(QmUIWindowCredits)
+QM_UI_WINDOW_REGISTER(Windowredit, Credit_main, QmUIWindowCredits)
 RT_RECORD(QmUIWindowPermissionPopup, QmUIWindow)
 RT_COMPONENT(QmUIWindowPermissionPopup)
 

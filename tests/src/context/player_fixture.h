@@ -52,6 +52,7 @@
 #include "gamedata/world/minigame_data.h"
 #include "gamedata/world/zone_list.h"
 #include "src/gamedata/gamedata_support.h"
+#include "runtime/base/global_reset.h"
 
 #define QM_PLAYER_TEST_TABLES(X)                                                                  \
   X(ItemData) X(LevelTable) X(LimitShareGroup) X(BookCollection) X(OpenData) X(OpenType)          \
@@ -79,38 +80,10 @@ class TestPresenter : public QmHeadlessUiPresenter {
   eQmUIMode UIModeCurrent() override { return mode; }
 };
 
-inline void ResetPlayerModel() {
-  QmContextNeighbours::Reset();
-  QmUiServices::Reset();
-  QmServerConstants::ResetForTests();
-  QmNetwork::Kind = eQmNetworkKind::None;
-  QmNeighbourServices::Reset();
-  QmStandInCalls::Clear();
-  QmCollectionFlags::Reset();
-  QmOpenUrlGate::Reset();
-  ResetContextSingletons();
-  CDLevelUpResult::ResetForTests();
-  CDLoading::ResetForTests();
-  CDMainMenu::ResetForTests();
-  ContextUtills::ResetForTests();
-  CDTimer::ClearTimers();
-  ClientData::SetCurrent(nullptr);
-  QmNetGameData::Clear();  // built again from the next test's tables
-  QmNetGameData::ResetNeighbours();
-}
-
 class PlayerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    gamedata_test::ResetFramework();
-    ClearPlayerTables();
-    ResetPlayerModel();
-  }
-  void TearDown() override {
-    ResetPlayerModel();
-    ClearPlayerTables();
-    gamedata_test::ResetFramework();
-  }
+  void SetUp() override { rt::ResetGlobalState(); }
+  void TearDown() override { rt::ResetGlobalState(); }
 
   // Opens an image of every table the model reads, with the given inserts.
   void OpenTables(const std::string& sql) {

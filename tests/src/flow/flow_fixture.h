@@ -62,6 +62,7 @@
 #include "platform/ov_core.h"
 #include "platform/ov_secret_store.h"
 #include "runtime/base/file_io.h"
+#include "runtime/base/global_reset.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/preferences.h"
@@ -75,7 +76,7 @@ class FlowTest : public ::testing::Test {
   };
 
   void SetUp() override {
-    ResetFlow();
+    rt::ResetGlobalState();
     rt::Application::SetRoot(dir_.File("root"));
     OVSecretStore::SetFilePath(dir_.File("identity.json"));
     rt::PlayerPrefs::SetFilePath(dir_.File("prefs.json"));
@@ -105,56 +106,10 @@ class FlowTest : public ::testing::Test {
 
   void TearDown() override {
     changes_connection_.Disconnect();
-    ResetFlow();
+    rt::ResetGlobalState();
     if (embedded_) embedded_->server->Stop();
   }
 
-  static void ResetFlow() {
-    QmGlobalGameStatusMgr::ResetForTests();
-    QmFlowWindows::ResetForTests();
-    QmStartLogin::AutoChooseGuest = true;
-    QmPatcher::ResetForTests();
-    QmGlobalTimeMgr::ResetForTests();
-    QmGlobalUserMgr::ResetForTests();
-    QmGlobalLocalDBMgr::ResetForTests();
-    QmNGWordMgr::ResetForTests();
-    QmFlowPorts::Reset();
-    QmFlowLoading::Reset();
-    QmPlatformMgr::ResetForTests();
-    QmTrackingMgr::ResetForTests();
-    QmRequest::ResetForTests();
-    QmOnlinePush::ResetForTests();
-    PyrelFirebaseManager::ResetForTests();
-    PyrelPlatformAdapter::ResetForTests();
-    CrypPlayerPrefs::ResetForTests();
-    rt::sdk::MobileBackend::Reset();
-    rt::sdk::ExternalSignIn::Reset();
-    rt::sdk::PlayerAnalytics::Reset();
-    QmNetwork::ResetForTests();
-    QmGameServerMessage::ResetForTests();
-    QmTask::Reset();
-    QmTaskGroupManager::Reset();
-    QmUiServices::Reset();
-    QmLoadAsset::Reset();
-    rt::Resources::Reset();
-    Quenmar::GameData::QmGameDataMgr::ResetStatics();
-    Quenmar::GameData::QmNetGameData::Clear();
-    Quenmar::GameData::DBC_SQL_Table_List().Clear();
-    Quenmar::GameData::QmSqliteDBMgr::Instance()->Clear();
-    Quenmar::GameData::QmFreeBundleDataManager::ResetStatics();
-    QmLocalOptionStore::ResetForTests();
-    QmServerConstants::ResetForTests();
-    QmUtil::ResetDocumentsPath();
-    QmUtil::ResetCrashState();
-    QmFlowOptions::SetSource(nullptr);
-    rt::ui::UIAtlas::AssetBundle_AtlasQuality = rt::ui::UIAtlas::Quality::High;
-    ClientData::SetCurrent(nullptr);
-    if (OVCore::HasInstance()) OVCore::SetInstance(nullptr);
-    OVSecretStore::Reset();
-    rt::PlayerPrefs::Reset();
-    OVTransportPolicy::SetAllowPlainTransport(false);
-    rt::Application::Reset();
-  }
 
   // Configures the client for the embedded server and loads the logo scene.
   void Begin() {

@@ -50,7 +50,6 @@ class IntegrationTest : public PlatformLoopbackTest {
  protected:
   void SetUp() override {
     PlatformLoopbackTest::SetUp();
-    ResetAll();
     config_->Set(OVConfiguration::keyInfodeskUrl, server_.HttpUrl() + "/infodesk");
     config_->Set(OVConfiguration::keyOpenApiUrl, server_.HttpUrl());
     OVCore::SetInstance(std::make_unique<OVCore>(Services()));
@@ -60,28 +59,8 @@ class IntegrationTest : public PlatformLoopbackTest {
   }
 
   void TearDown() override {
-    ResetAll();
-    OVCore::SetInstance(nullptr);
+    rt::ResetGlobalState();  // the managers go before the server they talk to
     PlatformLoopbackTest::TearDown();
-  }
-
-  static void ResetAll() {
-    QmPlatformMgr::ResetForTests();
-    QmTrackingMgr::ResetForTests();
-    QmRequest::ResetForTests();
-    QmNetwork::ResetForTests();
-    QmGameServerMessage::ResetForTests();
-    QmOnlinePush::ResetForTests();
-    QmTask::Reset();
-    QmUiServices::Reset();
-    QmGameFlowPort::Install(nullptr);
-    PyrelFirebaseManager::ResetForTests();
-    PyrelPlatformAdapter::ResetForTests();
-    CrypPlayerPrefs::ResetForTests();
-    rt::sdk::MobileBackend::Reset();
-    rt::sdk::ExternalSignIn::Reset();
-    rt::sdk::PlayerAnalytics::Reset();
-    rt::Application::Reset();
   }
 
   QmRecordingGameFlow& Flow() { return *QmGameFlowPort::Recording(); }

@@ -17,6 +17,7 @@
 #include "platform/ov_configuration.h"
 #include "platform/ov_core.h"
 #include "platform/ov_secret_store.h"
+#include "runtime/base/global_reset.h"
 #include "runtime/engine/preferences.h"
 #include "runtime/engine/thread_pool.h"
 #include "runtime/engine/timers.h"
@@ -26,9 +27,8 @@ class PlatformLoopbackTest : public ::testing::Test {
   static constexpr const char* kSecret = "SEC-very-secret";
 
   void SetUp() override {
-    OVSecretStore::Reset();
+    rt::ResetGlobalState();
     OVSecretStore::SetFilePath(dir_.File("identity.json"));
-    rt::PlayerPrefs::Reset();
     rt::PlayerPrefs::SetFilePath(dir_.File("prefs.json"));
     OVTransportPolicy::SetAllowPlainTransport(true);
     ASSERT_TRUE(server_.Start());
@@ -41,9 +41,7 @@ class PlatformLoopbackTest : public ::testing::Test {
   void TearDown() override {
     pool_.Shutdown(rt::ThreadPool::ShutdownMode::RunPending);
     server_.Stop();
-    OVTransportPolicy::SetAllowPlainTransport(false);
-    OVSecretStore::Reset();
-    rt::PlayerPrefs::Reset();
+    rt::ResetGlobalState();
   }
 
   // A core's services over this fixture's pool, timers and configuration.

@@ -53,7 +53,7 @@ class IncludeOrderTest : public ::testing::TestWithParam<Case> {};
 // Folders the planted trees may name; every case has them, so includes resolve as in the project.
 const std::vector<const char*> kFolders = {"runtime/base", "runtime/engine", "runtime/binding",
                                            "runtime/sdk", "runtime/ui", "src/assets", "src/foundation", "src/gamedata",
-                                           "src/network", "src/flow", "src/field", "src/social"};
+                                           "src/network", "src/flow", "src/field", "src/social", "src/ui"};
 
 TEST_P(IncludeOrderTest, FaultsAreNamedByFileAndLine) {
   const Case& c = GetParam();
@@ -101,6 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
              {{"runtime/binding/p.cpp", "#include \"runtime/sdk/s.h\"\n"}},
              "runtime/binding/p.cpp:1: includes \"runtime/sdk/s.h\": runtime/binding may not include runtime/sdk"},
         Case{"AssetsBelowFoundation", {{"src/foundation/r.cpp", "#include \"assets/qm_asset_bundles_mgr.h\"\n"}}, ""},
+        Case{"SourceRootSpellingIsChecked",
+             {{"src/network/n.cpp", "#include \"src/network/n.h\"\n#include \"src/flow/f.h\"\n"}},
+             "src/network/n.cpp:2: includes \"src/flow/f.h\": src/network may not include src/flow"},
+        Case{"FrameworkIncludingAWindow",
+             {{"src/ui/framework/m.cpp", "#include \"ui/kit/k.h\"\n#include \"src/ui/windows/w.h\"\n"}},
+             "src/ui/framework/m.cpp:2: includes \"src/ui/windows/w.h\": src/ui/framework may not include src/ui/windows"},
+        Case{"WindowsOverKitAndFramework",
+             {{"src/ui/windows/w.cpp", "#include \"ui/kit/k.h\"\n#include \"src/ui/framework/f.h\"\n#include \"ui/windows/x.h\"\n"}},
+             ""},
         Case{"LibraryHeadersInQuotesAreNotFolders", {{"src/assets/l.cpp", "#include \"nlohmann/json.hpp\"\n"}}, ""}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 

@@ -15,7 +15,7 @@
 #include "runtime/engine/transform.h"
 #include "src/characters/qm_camera.h"
 #include "src/ui/framework/balloons/qm_ui_balloons.h"
-#include "src/ui/framework/modes/qm_ui_window_class_headers.h"
+#include "src/ui/framework/modes/qm_ui_window_stubs.h"
 
 namespace framework_test {
 namespace {

@@ -12,6 +12,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ void QmUIAtlasManager::Reset() {
   gAllowMake = true;
   UIAtlas::fallbackAtlases = nullptr;
 }
+RT_GLOBAL_RESET(kQmResetStageUi, "QmUIAtlasManager::Reset", &QmUIAtlasManager::Reset)
 
 void QmUIAtlasManager::Awake() {
   // The icon atlas's sub-icon atlases are searched after its own children.

@@ -14,6 +14,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/assets/qm_load_asset.h"
 #include "src/ui/framework/atlas/qm_ui_atlas_manager.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -258,6 +259,7 @@ void QmUIAtlasMaterialMgr::Reset() {
     rt::Object::DestroyImmediate(go);
   }
 }
+RT_GLOBAL_RESET(kQmResetStageUi, "QmUIAtlasMaterialMgr::Reset", &QmUIAtlasMaterialMgr::Reset)
 
 void QmUIAtlasMaterialMgr::OnDestroy() {
   if (gInstance == this) gInstance = nullptr;

@@ -22,6 +22,7 @@
 #include "src/characters/qm_camera.h"
 #include "src/ui/framework/qm_ui_sub_state.h"
 #include "src/ui/kit/qm_ui_tween_anim.h"
+#include "assets/qm_reset_stage.h"
 
 RT_RECORD(QmUIWindowBalloonDialog, QmUIWindow, RT_FIELD(Label_Name), RT_FIELD(Label_Title), RT_FIELD(Label_Dialog),
           RT_FIELD(Dialog_SubState), RT_FIELD(EmotionBalloon), RT_FIELD(EmotionIcon), RT_FIELD(AutoHideDialogDuration))
@@ -51,6 +52,10 @@ bool QmUIWindowBalloonDialog::OnMessage(std::string_view name, const std::any& a
   if (name == "OnSpawned") mSpawned = true;
   else if (name == "OnDespawned") mSpawned = false;
   return QmUIWindow::OnMessage(name, arg);
+}
+
+bool QmUIWindowBalloonDialog::HandlesMessage(std::string_view name) const {
+  return name == "OnSpawned" || name == "OnDespawned" || QmUIWindow::HandlesMessage(name);
 }
 
 void QmUIWindowBalloonDialog::ReAlign() {
@@ -218,6 +223,7 @@ void QmUIGlobalDialogMgr::Reset() {
   gDialogMgr = nullptr;
   gDialogAllowMake = true;
 }
+RT_GLOBAL_RESET(kQmResetStageUi, "QmUIGlobalDialogMgr::Reset", &QmUIGlobalDialogMgr::Reset)
 
 void QmUIGlobalDialogMgr::Awake() {
   if (!gDialogMgr) gDialogMgr = this;

@@ -78,6 +78,7 @@ class QmUIWindowBalloonDialog : public QmUIWindow {
 
  protected:
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
  private:
   friend class QmUIGlobalDialogMgr;  // marks the balloon spawned also when the notices miss it

@@ -35,6 +35,7 @@
 #include "src/gamedata/tables/game_string.h"
 #include "src/gamedata/tables/message_box.h"
 #include "src/network/qm_net_random.h"
+#include "assets/qm_reset_stage.h"
 
 RT_ROOT_RECORD(QmUIGlobalCommon, RT_FIELD(m_GlobalInputLockPanel), RT_FIELD(m_MessageBoxSpawnPool),
                RT_FIELD(m_MessageBox), RT_FIELD(m_MessageBoxPanelDepth), RT_FIELD(m_Global_Notify_Window_Prefab),
@@ -107,6 +108,7 @@ void QmUIGlobalCommon::Reset() {
   gCommon = nullptr;
   IsPastVersionCheck = nullptr;
 }
+RT_GLOBAL_RESET(kQmResetStageUi, "QmUIGlobalCommon::Reset", &QmUIGlobalCommon::Reset)
 
 void QmUIGlobalCommon::Awake() {
   QmUIAttachSpawn::SetCommonPool(m_UICommonPool.Get());

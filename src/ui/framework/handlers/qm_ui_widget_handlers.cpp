@@ -21,6 +21,7 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "assets/qm_reset_stage.h"
 
 using Quenmar::GameData::QmLanguage;
 using Quenmar::GameData::QmString;
@@ -80,6 +81,7 @@ void QmUIBackButtonHandler::Reset() {
   BackHandlers().clear();
   BlockExecuteBackButtonHandler = false;
 }
+RT_GLOBAL_RESET(kQmResetStageUi, "QmUIBackButtonHandler::Reset", &QmUIBackButtonHandler::Reset)
 
 bool QmUIBackButtonHandler::IsValidHandler() const {
   rt::GameObject* go = GetGameObject();
@@ -138,6 +140,7 @@ std::vector<QmUISpineEventHandler*> QmUISpineEventHandler::GetHandlerAll() {
 }
 
 void QmUISpineEventHandler::Reset() { SpineHandlers().clear(); }
+RT_GLOBAL_RESET(kQmResetStageUi, "QmUISpineEventHandler::Reset", &QmUISpineEventHandler::Reset)
 
 void QmUISpineEventHandler::SetText(const std::string& stringEnum) {
   auto id = rt::EnumFromName<Quenmar::GameData::Ref_GameString>(stringEnum);
@@ -237,6 +240,10 @@ bool QmUITouchEventHandler::OnMessage(std::string_view name, const std::any& arg
   if (name != "OnPress") return rt::Component::OnMessage(name, arg);
   if (const bool* pressed = std::any_cast<bool>(&arg)) OnPress(*pressed);
   return true;
+}
+
+bool QmUITouchEventHandler::HandlesMessage(std::string_view name) const {
+  return name == "OnPress" || rt::Component::HandlesMessage(name);
 }
 
 void QmUITouchEventHandler::OnPress(bool pressed) {

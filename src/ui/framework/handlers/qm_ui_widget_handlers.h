@@ -144,6 +144,7 @@ class QmUITouchEventHandler : public rt::Component {
 
  protected:
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
   void Update() override;
 
  private:

@@ -11,6 +11,7 @@
 #include "src/foundation/task/qm_task_group.h"
 #include "src/ui/framework/qm_ui_utils.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -204,6 +205,7 @@ void QmUIMode::Reset() {
   S().endMode = eQmUIMode::None;
   S().initListeners.clear();
 }
+RT_GLOBAL_RESET(kQmResetStageUi, "QmUIMode::Reset", &QmUIMode::Reset)
 
 eQmUIModeSelect::eQmUIModeSelect(eQmUIMode mode) : enumName(rt::EnumName(mode)), enumValue(mode) {}
 

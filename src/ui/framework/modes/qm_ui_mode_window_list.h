@@ -1,14 +1,13 @@
 #pragma once
 // The windows the game talks to directly, declared once: the getter's name, the window type it
 // asks the window manager for, and the window class it returns. The getters of QmUIMode and the
-// window classes are made from these lists. A class that a feature builds leaves
-// QM_UI_WINDOW_CLASS_STUBS (where it is a bare window until then) for its own header, listed
-// in qm_ui_window_class_headers.h; its getter does not change.
+// bare window classes are made from these lists. A class that a feature builds leaves
+// QM_UI_WINDOW_CLASS_STUBS (where it is a bare window until then), and its getter line moves
+// from the bare getters to the built ones; the framework includes no window's header.
 
-// X(getter, windowType, windowClass)
-#define QM_UI_MODE_WINDOW_GETTERS(X) \
+// X(getter, windowType, windowClass): the getters of the bare windows, defined by the framework.
+#define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
   X(WindowRoomTop, Room_Hud_Top, QmUIWindowRoomTop) \
-  X(WindowMainMenu, Room_Hud_Menu, QmUIWindowMainMenu) \
   X(WindowInventory, Inventory_main, QmUIWindowInventory) \
   X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
   X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
@@ -60,9 +59,6 @@
   X(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI) \
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
-  X(WindowOpenCondition, Tooltip_open_Condition, QmUIWindowOpenCondition) \
-  X(WindowCheatConsole, popup_CheatConsole, QmUIWindowCheatConsole) \
-  X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
   X(WindowDressRoom, Dressroom_main, QmUIWindowDressRoom) \
   X(WindowDyeMain, Dye_Main, QmUIWindowDyeMain) \
   X(WindowDyeReady, Dye_Ready, QmUIWindowDyeReady) \
@@ -97,16 +93,13 @@
   X(WindowFarmingInfo, Farming_Info, QmUIWindowFarmingInfo) \
   X(WindowFarmingOpenCondition, Farming_OpenCondition, QmUIWindowFarmingOpenCondition) \
   X(WindowFarmingDragGuide, Farming_DragGuide, QmUIWindowFarmingDragGuide) \
-  X(WindowTooltipString, ToolTip_String, QmUIWindowTooltipString) \
   X(WindowTooltipDyeColor, ToolTip_DyeColor, QmUIWindowTooltipDyeColor) \
   X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
   X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
-  X(WindowAccountCreate, Account_Create, QmUIWindowAccountCreate) \
   X(WindowAchievementMain, Achievement_main, QmUIWindowAchievement) \
   X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
   X(WindowAchieveObtainPopup, Achievement_obtain, QmUIWindowAchieveObtainPopup) \
-  X(WindowGameOption, Setting_main, QmUIWindowGameOption) \
   X(WindowMenuGatherTool, Farming_GatherTool, QmUIWindowMenuGatherTool) \
   X(WindowTutorialComment, Popup_NPC_Comment, QmUIWindowTutorialComment) \
   X(WindowTutorialReward, Tutorial_Result, QmUIWindowTutorialReward) \
@@ -171,7 +164,6 @@
   X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
   X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
   X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
-  X(Windowredit, Credit_main, QmUIWindowCredits) \
   X(WindowWelcomePromotion, Quest_Event, QmUIWindowWelcomeEventPromotion) \
   X(WindowPanelhudGroupRT, Room_Hud_RightTop, QmUIWindowPanelhudGroupRT) \
   X(WindowPanelhudGroupLT, Room_Hud_LeftTop, QmUIWindowPanelhudGroupLT) \
@@ -206,8 +198,22 @@
   X(WindowVoyageTooltip, Voyage_Tooltip, QmUIWindowVoyageTooltip) \
   X(WindowVoyageTooltipBuff, Voyage_TooltipBuff, QmUIWindowVoyageTooltipBuff) \
   X(WindowVoyageBadgePopup, Voyage_Badge, QmUIWindowVoyBadgeListPopup) \
-  X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupPromotion, IngamePopupPromotion, QmUIWindowPopupPromotion)
+
+// The getters of the windows the features build: each defined in its window's own .cpp
+// with QM_UI_WINDOW_REGISTER (qm_ui_mode_window_getter.h), beside its registration.
+#define QM_UI_MODE_BUILT_WINDOW_GETTERS(X) \
+  X(WindowMainMenu, Room_Hud_Menu, QmUIWindowMainMenu) \
+  X(WindowOpenCondition, Tooltip_open_Condition, QmUIWindowOpenCondition) \
+  X(WindowCheatConsole, popup_CheatConsole, QmUIWindowCheatConsole) \
+  X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
+  X(WindowTooltipString, ToolTip_String, QmUIWindowTooltipString) \
+  X(WindowAccountCreate, Account_Create, QmUIWindowAccountCreate) \
+  X(WindowGameOption, Setting_main, QmUIWindowGameOption) \
+  X(Windowredit, Credit_main, QmUIWindowCredits) \
+  X(WindowReview, Review_main, QmUIWindowReview)
+
+#define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \

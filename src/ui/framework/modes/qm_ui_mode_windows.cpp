@@ -1,11 +1,10 @@
-// The getters of QmUIMode and the registration of the bare window classes.
+// The bare window classes: their registration by name and their getters of QmUIMode. Built
+// windows define theirs in their own .cpp (qm_ui_mode_window_getter.h).
 
 #include "runtime/base/members.h"
-#include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/modes/qm_ui_window_class_headers.h"
-#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/framework/modes/qm_ui_window_stubs.h"
 
 #define QM_UI_WINDOW_STUB_RECORD(windowClass) RT_RECORD(windowClass, QmUIWindow)
 QM_UI_WINDOW_CLASS_STUBS(QM_UI_WINDOW_STUB_RECORD)
@@ -22,15 +21,6 @@ bool RegisterStubs() {
 
 [[maybe_unused]] const bool kStubsRegistered = RegisterStubs();
 
-template <class T>
-T* Typed(eQmWindowType type, const char* className) {
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  return mgr ? mgr->GetWindow<T>(type, className) : nullptr;
-}
-
 }  // namespace
 
-#define QM_UI_MODE_DEFINE_GETTER(getter, windowType, windowClass) \
-  windowClass* QmUIMode::getter() { return Typed<windowClass>(eQmWindowType::windowType, #windowClass); }
-QM_UI_MODE_WINDOW_GETTERS(QM_UI_MODE_DEFINE_GETTER)
-#undef QM_UI_MODE_DEFINE_GETTER
+QM_UI_MODE_BARE_WINDOW_GETTERS(QM_UI_MODE_DEFINE_GETTER)

@@ -12,12 +12,14 @@
 #include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "assets/qm_reset_stage.h"
 
 RT_RECORD(QmUIWindowToolTip, QmUIWindow, RT_FIELD(AttachPivot))
 RT_COMPONENT(QmUIWindowToolTip)
 RT_RECORD(QmUIWindowTooltipString, QmUIWindowToolTip, RT_FIELD(m_Board), RT_FIELD(m_UpArrow), RT_FIELD(m_DownArrow),
           RT_FIELD(m_ArrowSize))
-RT_COMPONENT(QmUIWindowTooltipString)
+QM_UI_WINDOW_REGISTER(WindowTooltipString, ToolTip_String, QmUIWindowTooltipString)
 RT_RECORD(CDTooltipString, rt::binding::Context, QM_BIND_FIELD(TooltipText), QM_BIND_FIELD(IsUpArrow),
           QM_BIND_FIELD(IsCustomColor))
 
@@ -33,6 +35,7 @@ const std::shared_ptr<CDTooltipString>& CDTooltipString::Shared() {
   return TooltipSlot();
 }
 void CDTooltipString::Reset() { TooltipSlot().reset(); }
+RT_GLOBAL_RESET(kQmResetStageUi, "CDTooltipString::Reset", &CDTooltipString::Reset)
 
 // ---- touch hider ----
 

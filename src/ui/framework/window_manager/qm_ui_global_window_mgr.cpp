@@ -24,6 +24,7 @@
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
 #include "src/ui/framework/qm_ui_utils.h"
+#include "assets/qm_reset_stage.h"
 
 RT_ROOT_RECORD(QmUIWindowData, RT_FIELD(WindowName), RT_FIELD(WindowType), RT_FIELD(PrefabName), RT_FIELD(GroupName),
                RT_FIELD(GroupType), RT_FIELD(LimitOptionOr), RT_FIELD(PerformanceOption),
@@ -230,6 +231,7 @@ void QmUIGlobalWindowMgr::Reset() {
   QmUIWindow::mUIStartBatchingNumber = 0;
   QmUIWindow::mUICompleteBatchingNumber = -1;
 }
+RT_GLOBAL_RESET(kQmResetStageUi, "QmUIGlobalWindowMgr::Reset", &QmUIGlobalWindowMgr::Reset)
 
 QmUIGlobalWindowMgr::~QmUIGlobalWindowMgr() = default;
 

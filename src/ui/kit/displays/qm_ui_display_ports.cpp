@@ -5,6 +5,7 @@
 #include "network/messages/shop_messages.h"
 #include "runtime/engine/component.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "assets/qm_reset_stage.h"
 
 IQmUIObjectHandler* IQmUIObjectHandler::Of(rt::Component* component) {
   return dynamic_cast<IQmUIObjectHandler*>(component);
@@ -61,3 +62,4 @@ void QmUIDisplayPorts::Reset() {
   SpawnIndicator = nullptr;
   DespawnIndicator = nullptr;
 }
+RT_GLOBAL_RESET(kQmResetStageUi, "QmUIDisplayPorts::Reset", &QmUIDisplayPorts::Reset)

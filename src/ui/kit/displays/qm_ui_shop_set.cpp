@@ -163,6 +163,10 @@ bool QmUIShopSetPreviewCtrl::OnMessage(std::string_view name, const std::any& ar
   return rt::Component::OnMessage(name, arg);
 }
 
+bool QmUIShopSetPreviewCtrl::HandlesMessage(std::string_view name) const {
+  return name == "OnDrag" || name == "OnScroll" || rt::Component::HandlesMessage(name);
+}
+
 void QmUIShopSetPreviewCtrl::Update() {
   if (rt::Input::TouchCount() < 2) return;
   const rt::Vector2 a = rt::Input::GetTouch(0).position, b = rt::Input::GetTouch(1).position;

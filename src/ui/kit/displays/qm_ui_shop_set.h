@@ -50,6 +50,7 @@ class QmUIShopSetPreviewCtrl : public rt::Component {
   void OnDrag(rt::Vector2 delta);
   void OnScroll(float delta);
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 
  protected:
   void Update() override;

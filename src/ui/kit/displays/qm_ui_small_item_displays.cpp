@@ -229,6 +229,10 @@ bool QmUIFoodEmptyBonusSlot::OnMessage(std::string_view name, const std::any& ar
   return rt::Component::OnMessage(name, arg);
 }
 
+bool QmUIFoodEmptyBonusSlot::HandlesMessage(std::string_view name) const {
+  return name == "OnPress" || rt::Component::HandlesMessage(name);
+}
+
 // ---- QmUICustomColorInfo
 
 void QmUICustomColorInfo::SetCustomColor(const DBC_ColorListData* row, bool isUseLensColor) {

@@ -108,6 +108,7 @@ class QmUIFoodEmptyBonusSlot : public rt::Component {
   void SettingSlot(const CDFoodEmptyBonusSlot* slotInfo);
   void OnPress(bool isPressed);
   bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
 };
 
 class QmUICustomColorInfo : public rt::Component {

@@ -9,6 +9,7 @@
 #include "network/messages/shop_messages.h"
 #include "network/qm_network.h"
 #include "ui/framework/modes/qm_ui_mode.h"
+#include "assets/qm_reset_stage.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ QmStartOfPlayNeighbours& QmStartOfPlayNeighbours::Get() {
 }
 
 void QmStartOfPlayNeighbours::Reset() { Get() = Defaults(); }
+RT_GLOBAL_RESET(kQmResetStageUi, "QmStartOfPlayNeighbours::Reset", &QmStartOfPlayNeighbours::Reset)
 
 bool QmIsMainRoomTutorialComplete() {
   CDUser* user = ClientData::MyUser();

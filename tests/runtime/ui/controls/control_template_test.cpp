@@ -31,6 +31,9 @@ class CountingWindow : public rt::Cloneable<CountingWindow> {
     calls.push_back(GetGameObject()->Name() + "." + std::string(name));
     return true;
   }
+  bool HandlesMessage(std::string_view name) const override {
+    return name == "OnOk" || name == "OnToggled" || name == "OnShown" || rt::Component::HandlesMessage(name);
+  }
   static std::vector<std::string> calls;
 };
 std::vector<std::string> CountingWindow::calls;
@@ -104,8 +107,7 @@ TEST_F(ControlTemplateTest, EventListsNameTheirHandlersAndReplaceTheDefaults) {
     "children": [
       {"name": "Ok", "position": [0, 0, 0], "components": [
         {"type": "QuadForTemplates", "fields": {"width": 100, "height": 100}},
-        {"type": "UIButton", "fields": {"onClick": [{"target": {"ref": ""}, "method": "OnOk"},
-                                                    {"target": {"ref": "Ok"}, "method": "OnOk"}]}}]},
+        {"type": "UIButton", "fields": {"onClick": [{"target": {"ref": ""}, "method": "OnOk"}]}}]},
       {"name": "Sound", "position": [0, -200, 0], "components": [
         {"type": "QuadForTemplates", "fields": {"width": 100, "height": 100}},
         {"type": "CountingWindow"},
@@ -115,15 +117,14 @@ TEST_F(ControlTemplateTest, EventListsNameTheirHandlersAndReplaceTheDefaults) {
                                           "style": "Once",
                                           "onFinished": [{"target": {"ref": ""}, "method": "OnShown"}]}}]}]})");
   ASSERT_NE(w, nullptr);
-  // The button on "Ok" handles nothing itself: the handler on "Ok" is not found (it has no
-  // window), the one on the root is. The toggle's handler sits beside it on its own object.
+  // The button's handler is the root's window; the toggle's sits beside it on its own object.
   for (const char* name : {"Ok", "Sound"}) {
     auto* q = w->FindChild(name)->GetComponent<QuadForTemplates>();
     q->source = &src;
     rt::ui::UIWidget::AddWidgetCollider(q);
   }
   auto* button = w->FindChild("Ok")->GetComponent<rt::ui::UIButton>();
-  ASSERT_EQ(button->onClick.size(), 2u);
+  ASSERT_EQ(button->onClick.size(), 1u);
   EXPECT_EQ(button->onClick[0].target(), w->GetComponent<CountingWindow>());
   EXPECT_EQ(button->onClick[0].methodName(), "OnOk");
   h.Step();
@@ -143,6 +144,13 @@ TEST_F(ControlTemplateTest, EventListsNameTheirHandlersAndReplaceTheDefaults) {
   h.Step(60);
   EXPECT_FLOAT_EQ(fade->tweenFactor(), 1);
   EXPECT_EQ(CountingWindow::calls, (std::vector<std::string>{"Shop.OnShown"}));
+
+  // A handler on an object where nothing answers it ("Ok" has no window) is refused, not left
+  // as a button that does nothing.
+  EXPECT_THAT(CompileError(R"({"name": "Shop", "components": [{"type": "CountingWindow"}], "children": [
+      {"name": "Ok", "components": [{"type": "UIButton", "fields": {"onClick": [
+        {"target": {"ref": "Ok"}, "method": "OnOk"}]}}]}]})"),
+              testing::HasSubstr("object \"Ok\": UIButton.onClick[0]: no component of the target answers method \"OnOk\""));
 
   // A handler naming an object that is not in the template is refused with its path.
   EXPECT_THAT(CompileError(R"({"name": "X", "components": [{"type": "UIButton", "fields": {
