@@ -1,4 +1,5 @@
 #include "runtime/base/culture.h"
+#include "runtime/base/global_reset.h"
 
 namespace rt {
 namespace {
@@ -73,5 +74,6 @@ void Culture::SetCurrent(const Culture& culture) {
 }
 
 void Culture::ResetCurrent() { CurrentSlot() = MakeInvariant(); }
+RT_GLOBAL_RESET(kResetStageBase, "Culture::ResetCurrent", &Culture::ResetCurrent)
 
 }  // namespace rt

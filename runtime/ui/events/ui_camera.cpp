@@ -8,6 +8,7 @@
 #include "runtime/engine/time.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_widget.h"
+#include "runtime/base/global_reset.h"
 
 namespace rt::ui {
 
@@ -170,6 +171,7 @@ void UICamera::ResetAll() {
   onDrag.DisconnectAll();
   onDragEnd.DisconnectAll();
 }
+RT_GLOBAL_RESET(kResetStageUi, "UICamera::ResetAll", &UICamera::ResetAll)
 
 void UICamera::OnDisable() {
   if (eventHandler() == nullptr) ClearAllTouches();

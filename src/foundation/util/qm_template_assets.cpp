@@ -11,6 +11,7 @@
 #include "runtime/engine/templates/asset_refs.h"
 #include "runtime/ui/sprites/atlas_packing.h"
 #include "runtime/ui/sprites/ui_atlas.h"
+#include "assets/qm_reset_stage.h"
 
 namespace QmTemplateAssets {
 namespace {
@@ -95,6 +96,7 @@ std::shared_ptr<rt::Object> Resolve(const rt::AssetRequest& request) {
 }
 
 void ClearCache() { Cache().clear(); }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmTemplateAssets::ClearCache", &ClearCache)
 int CachedCount() { return static_cast<int>(Cache().size()); }
 
 }  // namespace QmTemplateAssets

@@ -1,6 +1,7 @@
 #include "foundation/util/qm_util_state.h"
 
 #include "runtime/engine/render/material.h"
+#include "assets/qm_reset_stage.h"
 
 namespace QmUtil {
 
@@ -16,5 +17,6 @@ void ResetState() {
   AllowTestData = false;
   lastDocumentsPath.clear();
 }
+RT_GLOBAL_RESET(kQmResetStageFoundation, "QmUtil::ResetState", &ResetState)
 
 }  // namespace QmUtil

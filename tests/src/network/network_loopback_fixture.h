@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/global_reset.h"
 #include "../platform/platform_loopback_fixture.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/framework/qm_game_data_mgr.h"
@@ -30,8 +31,6 @@ class NetworkLoopbackTest : public PlatformLoopbackTest {
 
   void SetUp() override {
     PlatformLoopbackTest::SetUp();
-    QmUiServices::Reset();
-    QmNetwork::ResetForTests();
     OVCore::SetInstance(std::make_unique<OVCore>(Services()));
     int calls = 0;
     int32_t code = 0;
@@ -46,12 +45,7 @@ class NetworkLoopbackTest : public PlatformLoopbackTest {
   }
 
   void TearDown() override {
-    QmNetwork::ResetForTests();
-    Quenmar::GameData::DBC_CmdResult::Clear();
-    OVCore::SetInstance(nullptr);
-    QmUiServices::Reset();
-    rt::Application::Reset();
-    Quenmar::GameData::QmGameDataMgr::m_IsDBCLoadComplete = false;
+    rt::ResetGlobalState();  // the session goes before the server it talks to
     PlatformLoopbackTest::TearDown();
   }
 

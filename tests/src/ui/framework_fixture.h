@@ -23,6 +23,7 @@
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/tables/game_string.h"
 #include "gamedata/tables/message_box.h"
+#include "runtime/base/global_reset.h"
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/log.h"
@@ -47,30 +48,15 @@ using namespace Quenmar::GameData;
 class FrameworkTest : public ::testing::Test {
  protected:
   FrameworkTest() {
+    rt::ResetGlobalState();
     rt::Screen::SetResolution(1280, 720);
-    rt::InputDevice::Reset();
-    rt::ui::UICamera::ResetAll();
     rt::Resources::SetRoot(std::string(QM_SOURCE_DIR) + "/data/ui/windows");
     UseUiBundleFolder();
-    QmUiServices::Reset();
     QmUIGlobalCommon::IsPastVersionCheck = [] { return true; };
     rt::Debug::SetEcho(false);
   }
   ~FrameworkTest() override {
-    QmUIGlobalWindowMgr::Reset();
-    QmUIGlobalCommon::Reset();
-    QmUIMode::Reset();
-    QmTask::Reset();
-    QmTaskGroupManager::Reset();
-    QmUiServices::Reset();
-    ForgetBuildInfo();
-    rt::Resources::Reset();
-    DBC_MessageBox::Clear();
-    DBC_GameString::Clear();
-    QmSqliteDBMgr::Instance()->Clear();
-    QmGameDataMgr::ResetStatics();
-    rt::InputDevice::Reset();
-    rt::ui::UICamera::ResetAll();
+    rt::ResetGlobalState();
     rt::Debug::SetEcho(true);
   }
 

@@ -10,6 +10,7 @@
 #include "engine_log_capture.h"
 #include "foundation/sound/qm_sound_mgr.h"
 #include "foundation/util/qm_template_assets.h"
+#include "runtime/base/global_reset.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/audio/audio.h"
@@ -36,24 +37,8 @@ class SingletonTemplatesTest : public ::testing::Test {
   SingletonTemplatesTest() {
     rt::Application::SetPlaying(true);
     QmTemplateAssets::Install();
-    QmTemplateAssets::ClearCache();
-    QmSoundOptions::Reset();
-    QmSoundMgr::ResetStatics();
-    QmUISoundManager::ResetStatics();
-    QmUIAtlasManager::Reset();
-    QmUITweenAnimManager::Reset();
   }
-  ~SingletonTemplatesTest() override {
-    QmUITweenAnimManager::Reset();
-    QmUIAtlasManager::Reset();
-    QmUISoundManager::ResetStatics();
-    QmSoundMgr::ResetStatics();
-    QmSoundOptions::Reset();
-    QmTemplateAssets::ClearCache();
-    QmLoadAsset::Reset();
-    QmAssetBundlesMgr::Reset();
-    rt::Resources::Reset();
-  }
+  ~SingletonTemplatesTest() override { rt::ResetGlobalState(); }
 
   // Bundle mode over the bundles the build packed beside the game data.
   static bool UsePackedBundles() {

@@ -38,6 +38,7 @@
 #include "gamedata/tables/value_format_type.h"
 #include "gamedata/world/farm_data.h"
 #include "gamedata/world/zone_list.h"
+#include "runtime/base/global_reset.h"
 #include "runtime/base/culture.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/transform.h"
@@ -95,46 +96,19 @@ struct IconArt {
 
 class DisplayTest : public ui_test::ControlTest {
  protected:
+  // Each case starts from a reset state (the test program resets after every case).
   DisplayTest() {
-    gamedata_test::ResetFramework();
-    ClearTables();
-    QmUtil::ResetState();
-    QmNeighbourServices::Reset();
-    QmContextNeighbours::Reset();
-    QmUtilWidgetKit::Reset();
-    QmUIDisplayPorts::Reset();
     QmUIDisplayPorts::IsShowWindow = [this](eQmWindowType t) {
       for (eQmWindowType s : shownWindows)
         if (s == t) return true;
       return false;
     };
-    rt::Culture::ResetCurrent();
-    ResetContextSingletons();
-    QmNetGameData::Clear();
     ClientData::SetCurrent(std::make_shared<ClientData>());
     atlas = MakeAtlas();
     QmUtilWidgetKit::FindAtlas = [this](Type_AtlasType) { return atlas.get(); };
   }
-  ~DisplayTest() override {
-    ClearTables();
-    gamedata_test::ResetFramework();
-    QmUtil::ResetState();
-    QmUtilWidgetKit::Reset();
-    QmUIDisplayPorts::Reset();
-    rt::Culture::ResetCurrent();
-    ClientData::SetCurrent(nullptr);
-    QmContextNeighbours::Reset();
-    ResetContextSingletons();
-    QmNetGameData::Clear();
-    QmTask::Reset();
-    QmTaskGroupManager::Reset();
-  }
+  ~DisplayTest() override { rt::ResetGlobalState(); }
   CDUser& User() { return *ClientData::MyUser(); }
-  static void ClearTables() {
-#define QM_CLEAR_(T) ::Quenmar::GameData::DBC_##T::Clear();
-    QM_DISPLAY_TEST_TABLES(QM_CLEAR_)
-#undef QM_CLEAR_
-  }
   void OpenFixture(const std::string& inserts) {
     std::string script;
 #define QM_SCHEMA_(T) script += DBC_CreateTableSql(DBC_##T::TableInfo());
