@@ -5,6 +5,7 @@
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/physics.h"
+#include "runtime/engine/physics/physics_state.h"
 #include "runtime/engine/render/mesh.h"
 
 namespace rt {
@@ -47,9 +48,20 @@ Rigidbody* RaycastHit::GetRigidbody() const {
   return collider ? collider->AttachedRigidbody() : nullptr;
 }
 
-void Collider::OnEnable() { physics_detail::EnsureTriggerHook(); }
+void Collider::OnEnable() {
+  physics_detail::EnsureTriggerHook();
+  physics_detail::MarkMembershipChanged();
+}
 
-void Collider::SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+void Collider::OnDisable() { physics_detail::MarkMembershipChanged(); }
+
+void Collider::SetIsTrigger(bool trigger) {
+  if (isTrigger_ != trigger) physics_detail::MarkMembershipChanged();
+  isTrigger_ = trigger;
+}
+
+void Rigidbody::Awake() { physics_detail::MarkMembershipChanged(); }
+void Rigidbody::OnDestroy() { physics_detail::MarkMembershipChanged(); }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
   if (!IsAlive() || !GetGameObject()) return false;

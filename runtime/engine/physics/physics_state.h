@@ -1,0 +1,24 @@
+#pragma once
+// Counters the colliders move and the physics' indexes compare (internal to
+// runtime/engine/physics): what takes part in triggers and queries, and 2D shapes.
+
+#include <cstdint>
+
+namespace rt::physics_detail {
+
+struct PhysicsCounters {
+  uint64_t membership = 0;  // a collider or body enabled or disabled, a trigger flag changed
+  uint64_t shapes2d = 0;    // a 2D collider's size, points, offset or radius changed
+};
+
+PhysicsCounters& Counters();
+inline void MarkMembershipChanged() { ++Counters().membership; }
+inline void MarkShapes2DChanged() { ++Counters().shapes2d; }
+
+// The 2D side (physics_2d.cpp).
+void TriggerStep2D();
+void SyncTransforms2D();
+void Reset2D();
+int IndexBuildCount2D();
+
+}  // namespace rt::physics_detail
