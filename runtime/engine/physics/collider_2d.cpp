@@ -33,13 +33,13 @@ Transform* RaycastHit2D::GetTransform() const {
 
 void Collider2D::OnEnable() {
   physics_detail::EnsureTriggerHook();
-  physics_detail::MarkMembershipChanged();
+  physics_detail::MarkMembership2DChanged();
 }
-void Collider2D::OnDisable() { physics_detail::MarkMembershipChanged(); }
+void Collider2D::OnDisable() { physics_detail::MarkMembership2DChanged(); }
 void Collider2D::MarkShapeChanged() { physics_detail::MarkShapes2DChanged(); }
 
 void Collider2D::SetIsTrigger(bool trigger) {
-  if (isTrigger_ != trigger) physics_detail::MarkMembershipChanged();
+  if (isTrigger_ != trigger) physics_detail::MarkMembership2DChanged();
   isTrigger_ = trigger;
 }
 
@@ -48,8 +48,8 @@ void Collider2D::SetOffset(Vector2 o) {
   MarkShapeChanged();
 }
 
-void Rigidbody2D::Awake() { physics_detail::MarkMembershipChanged(); }
-void Rigidbody2D::OnDestroy() { physics_detail::MarkMembershipChanged(); }
+void Rigidbody2D::Awake() { physics_detail::MarkMembership2DChanged(); }
+void Rigidbody2D::OnDestroy() { physics_detail::MarkMembership2DChanged(); }
 
 Vector2 Collider2D::ToWorld(Vector2 local) const {
   Vector3 w = GetTransform()->TransformPoint({local.x, local.y, 0});

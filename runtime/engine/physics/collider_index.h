@@ -41,7 +41,6 @@ class ColliderIndex {
     const void* body = nullptr;
     bool trigger = false;
     bool moved = false;
-    uint32_t mark = 0;
     Shape shape;
     std::vector<int> partners;  // entries it has a trigger pair with
   };
@@ -61,18 +60,24 @@ class ColliderIndex {
     movesFrame_ = frame < 0 ? movesFrame_ : frame;
   }
 
+  struct Box {
+    Vector3 lo, hi;
+  };
+  // The entries' boxes, kept compact for the queries' first tests.
+  const std::vector<Box>& Boxes() const { return boxes_; }
+
   // A fresh mark for one query (entries compare it to skip repeats).
   uint32_t NextMark() {
     if (++mark_ == 0) {
-      for (Entry& e : entries_) e.mark = 0;
+      std::fill(marks_.begin(), marks_.end(), 0u);
       mark_ = 1;
     }
     return mark_;
   }
   bool Visit(int id, uint32_t mark) {
-    Entry& e = entries_[static_cast<size_t>(id)];
-    if (e.mark == mark) return false;
-    e.mark = mark;
+    uint32_t& m = marks_[static_cast<size_t>(id)];
+    if (m == mark) return false;
+    m = mark;
     return true;
   }
 
@@ -82,7 +87,7 @@ class ColliderIndex {
     const uint32_t mark = NextMark();
     grid_.ForEachIn(grid_.RangeOf(lo, hi), [&](int id) {
       if (!Visit(id, mark)) return;
-      const Entry& e = entries_[static_cast<size_t>(id)];
+      const Box& e = boxes_[static_cast<size_t>(id)];
       if (e.lo.x <= hi.x && e.hi.x >= lo.x && e.lo.y <= hi.y && e.hi.y >= lo.y && e.lo.z <= hi.z && e.hi.z >= lo.z)
         f(id);
     });
@@ -92,6 +97,10 @@ class ColliderIndex {
   // sends `exit` for pairs that stopped overlapping, then `enter` for new ones, each in pair
   // order, to both objects with the other collider.
   void Step(const char* enter, const char* exit) {
+    if (builtGeneration_ == Traits::Generation() && triggers_ == 0 && pairs_.empty()) {
+      // No trigger anywhere: nothing to pair, and the moves wait for the next query or trigger.
+      return;
+    }
     Refresh(-1);
     std::vector<std::pair<Key, Pair>> left, entered;
     if (pairsStale_) {
@@ -165,6 +174,9 @@ class ColliderIndex {
   void Reset() {
     pairs_.clear();
     entries_.clear();
+    watch_.clear();
+    boxes_.clear();
+    marks_.clear();
     moved_.clear();
     builtGeneration_ = ~uint64_t{0};
     pairsStale_ = true;
@@ -228,6 +240,15 @@ class ColliderIndex {
       Measure(e);
       entries_.push_back(std::move(e));
     }
+    watch_.clear();
+    boxes_.clear();
+    watch_.reserve(entries_.size());
+    boxes_.reserve(entries_.size());
+    for (const Entry& e : entries_) {
+      watch_.push_back({e.transform, e.stamp});
+      boxes_.push_back({e.lo, e.hi});
+    }
+    marks_.assign(entries_.size(), 0u);
     std::vector<float> sides;
     sides.reserve(entries_.size());
     for (const Entry& e : entries_) sides.push_back(Traits::LargestSide(e.lo, e.hi));
@@ -238,18 +259,25 @@ class ColliderIndex {
       grid_.Insert(i, e.cells);
     }
     moved_.clear();
+    triggers_ = 0;
+    for (const Entry& e : entries_) triggers_ += e.trigger ? 1 : 0;
     pairsStale_ = true;
     builtGeneration_ = Traits::Generation();
     ++builds_;
   }
 
   void TakeMoves() {
-    for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
+    // The look runs over a compact list (transform and stamp), not the entries.
+    const int n = static_cast<int>(watch_.size());
+    for (int i = 0; i < n; ++i) {
+      Watch& w = watch_[static_cast<size_t>(i)];
+      const uint64_t stamp = w.transform->ChangeStamp();
+      if (stamp == w.stamp) continue;
+      w.stamp = stamp;
       Entry& e = entries_[static_cast<size_t>(i)];
-      const uint64_t stamp = e.transform->ChangeStamp();
-      if (stamp == e.stamp) continue;
       e.stamp = stamp;
       Measure(e);
+      boxes_[static_cast<size_t>(i)] = {e.lo, e.hi};
       const CellRange cells = grid_.RangeOf(e.lo, e.hi);
       if (!(cells == e.cells)) {
         grid_.Erase(i, e.cells);
@@ -263,7 +291,14 @@ class ColliderIndex {
     }
   }
 
+  struct Watch {
+    const Transform* transform;
+    uint64_t stamp;
+  };
   std::vector<Entry> entries_;
+  std::vector<Watch> watch_;  // entries' transforms and the stamps they were measured at
+  std::vector<Box> boxes_;
+  std::vector<uint32_t> marks_;
   CellGrid grid_;
   std::vector<int> moved_;  // entries moved since the last trigger pass
   std::map<Key, Pair> pairs_;
@@ -272,6 +307,7 @@ class ColliderIndex {
   bool pairsStale_ = true;
   uint32_t mark_ = 0;
   int builds_ = 0;
+  int triggers_ = 0;
 };
 
 }  // namespace rt::physics_detail

@@ -238,7 +238,7 @@ struct Traits3D {
   using Collider = rt::Collider;
   using Shape = Shape3D;
   static uint64_t Generation() {
-    return KindRegistry<Collider>::Version() + physics_detail::Counters().membership + S().shapes;
+    return KindRegistry<Collider>::Version() + physics_detail::Counters().membership3d + S().shapes;
   }
   static void Measure(Collider* c, Shape3D& s, Vector3& lo, Vector3& hi) {
     const rt::Bounds b = c->GetBounds();

@@ -133,7 +133,7 @@ struct Traits2D {
   using Shape = Shape2D;
   static uint64_t Generation() {
     const PhysicsCounters& c = Counters();
-    return KindRegistry<Collider2D>::Version() + c.membership + c.shapes2d;
+    return KindRegistry<Collider2D>::Version() + c.membership2d + c.shapes2d;
   }
   static void Measure(Collider2D* c, Shape2D& s, Vector3& lo, Vector3& hi) {
     s.poly.clear();
@@ -253,6 +253,25 @@ void WalkRay(Index2D& ix, const Ray2D& ray, float maxDistance, const float* best
   }
 }
 
+// The ray meets the box within maxDistance (a cheap test before the shape's).
+bool RayMeetsBox(const Ray2D& ray, Vector3 lo, Vector3 hi, float maxDistance) {
+  float t0 = 0, t1 = maxDistance;
+  const float o[2] = {ray.origin.x, ray.origin.y}, d[2] = {ray.direction.x, ray.direction.y};
+  const float a[2] = {lo.x, lo.y}, b[2] = {hi.x, hi.y};
+  for (int k = 0; k < 2; ++k) {
+    if (std::fabs(d[k]) < 1e-20f) {
+      if (o[k] < a[k] || o[k] > b[k]) return false;
+      continue;
+    }
+    float ta = (a[k] - o[k]) / d[k], tb = (b[k] - o[k]) / d[k];
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
 float Fraction(float distance, float limit) {
   return std::isinf(limit) || limit <= 0 ? 0 : distance / limit;
 }
@@ -278,10 +297,12 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
   std::vector<std::pair<int, RaycastHit2D>> found;
   const float limit = distance;
   physics_detail::WalkRay(ix, ray, distance, &limit, [&](int id) {
+    const auto& box = ix.Boxes()[static_cast<size_t>(id)];
+    if (!physics_detail::RayMeetsBox(ray, box.lo, box.hi, distance)) return;
     const auto& e = ix.Entries()[static_cast<size_t>(id)];
-    if (!physics_detail::Selectable(e.collider, layerMask, hitTriggers)) return;
     RaycastHit2D h;
     if (!physics_detail::RayShape(e.shape, ray, distance, h)) return;
+    if (!physics_detail::Selectable(e.collider, layerMask, hitTriggers)) return;
     h.collider = e.collider;
     h.fraction = physics_detail::Fraction(h.distance, distance);
     found.emplace_back(id, h);
@@ -303,11 +324,13 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
   int bestId = -1;
   float bestDistance = distance;
   physics_detail::WalkRay(ix, ray, distance, &bestDistance, [&](int id) {
+    const auto& box = ix.Boxes()[static_cast<size_t>(id)];
+    if (!physics_detail::RayMeetsBox(ray, box.lo, box.hi, bestDistance)) return;
     const auto& e = ix.Entries()[static_cast<size_t>(id)];
-    if (!physics_detail::Selectable(e.collider, layerMask, hitTriggers)) return;
     RaycastHit2D h;
     if (!physics_detail::RayShape(e.shape, ray, distance, h)) return;
     if (bestId >= 0 && (h.distance > bestDistance || (h.distance == bestDistance && id > bestId))) return;
+    if (!physics_detail::Selectable(e.collider, layerMask, hitTriggers)) return;
     h.collider = e.collider;
     h.fraction = physics_detail::Fraction(h.distance, distance);
     best = h;
@@ -323,8 +346,10 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask
   std::vector<int> ids;
   const float none = kInfinity;
   physics_detail::WalkRay(ix, Ray2D(point, {0, 0}), 0, &none, [&](int id) {
+    const auto& box = ix.Boxes()[static_cast<size_t>(id)];
+    if (point.x < box.lo.x || point.x > box.hi.x || point.y < box.lo.y || point.y > box.hi.y) return;
     const auto& e = ix.Entries()[static_cast<size_t>(id)];
-    if (physics_detail::Selectable(e.collider, layerMask, hitTriggers) && physics_detail::Contains(e.shape, point))
+    if (physics_detail::Contains(e.shape, point) && physics_detail::Selectable(e.collider, layerMask, hitTriggers))
       ids.push_back(id);
   });
   std::sort(ids.begin(), ids.end());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +11,25 @@ namespace rt {
 namespace {
 
 std::atomic<long long> g_pixels{0};
+
+static_assert(std::endian::native == std::endian::little, "texels are read as words: r in the low byte");
+
+inline uint32_t Word(const Color32* c) {
+  uint32_t v;
+  std::memcpy(&v, c, sizeof v);
+  return v;
+}
+
+// The bilinear mix of four texels with 8-bit weights, as Sample computes it.
+inline uint32_t MixTexels(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, int wx, int wy, int iy) {
+  const int ix = 256 - wx;
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const int a = (c00 >> shift) & 255, b = (c10 >> shift) & 255, c = (c01 >> shift) & 255, d = (c11 >> shift) & 255;
+    out |= static_cast<uint32_t>(((a * ix + b * wx) * iy + (c * ix + d * wx) * wy) >> 16) << shift;
+  }
+  return out;
+}
 
 inline int Wrap(int i, int n, bool repeat) {
   if (repeat) {
@@ -41,35 +62,54 @@ inline Color32 Sample(const RasterTexture& t, float u, float v) {
           mix(c00.a, c10.a, c01.a, c11.a)};
 }
 
-inline uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
+// A colour as fixed point, 0..256 a channel.
+struct Tint8 {
+  int r = 256, g = 256, b = 256, a = 256;
+  static Tint8 Of(float r, float g, float b, float a) {
+    auto f = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 256.0f); };
+    return {f(r), f(g), f(b), f(a)};
+  }
+  bool White() const { return r == 256 && g == 256 && b == 256 && a == 256; }
+};
 
-// Blends the tinted texel (tint 0..1 a channel, weight `cover` for clipping) into d.
-inline void Put(Color32& d, Color32 tex, float r, float g, float b, float a, float cover, BlendMode mode) {
-  const float sa = tex.a * a * cover * (1.0f / 255.0f);
-  if (sa <= 0 && mode != BlendMode::Premultiplied) return;
-  const float sr = tex.r * r, sg = tex.g * g, sb = tex.b * b;
+// x / 255 rounded down, exact for x up to 65535.
+inline unsigned Div255(unsigned x) { return ((x + 1) * 257) >> 16; }
+inline uint8_t Sat(unsigned v) { return static_cast<uint8_t>(v > 255 ? 255 : v); }
+
+// Blends the tinted texel into d, in 8-bit fixed point (the same arithmetic on every path, so
+// a pixel does not depend on which path drew it).
+[[gnu::always_inline]] inline void Put(Color32& d, Color32 tex, const Tint8& t, BlendMode mode) {
+  const unsigned sa = (static_cast<unsigned>(tex.a) * static_cast<unsigned>(t.a)) >> 8;
+  const unsigned sr = (static_cast<unsigned>(tex.r) * static_cast<unsigned>(t.r)) >> 8;
+  const unsigned sg = (static_cast<unsigned>(tex.g) * static_cast<unsigned>(t.g)) >> 8;
+  const unsigned sb = (static_cast<unsigned>(tex.b) * static_cast<unsigned>(t.b)) >> 8;
+  const unsigned ia = 255 - sa;
   switch (mode) {
-    case BlendMode::Alpha: {
-      const float ia = 1 - sa;
-      d = {Byte(sr * sa + d.r * ia), Byte(sg * sa + d.g * ia), Byte(sb * sa + d.b * ia),
-           Byte(255.0f * sa + d.a * ia)};
-      break;
-    }
+    case BlendMode::Alpha:
+      if (sa == 0) return;
+      if (sa == 255) {
+        d = {static_cast<uint8_t>(sr), static_cast<uint8_t>(sg), static_cast<uint8_t>(sb), 255};
+        return;
+      }
+      d = {static_cast<uint8_t>(Div255(sr * sa + d.r * ia + 127)), static_cast<uint8_t>(Div255(sg * sa + d.g * ia + 127)),
+           static_cast<uint8_t>(Div255(sb * sa + d.b * ia + 127)), static_cast<uint8_t>(sa + Div255(d.a * ia + 127))};
+      return;
     case BlendMode::Premultiplied: {
-      // The colour carries its alpha already; clipping weighs colour and alpha alike.
-      const float ia = 1 - sa;
-      d = {Byte(sr * a * cover + d.r * ia), Byte(sg * a * cover + d.g * ia), Byte(sb * a * cover + d.b * ia),
-           Byte(255.0f * sa + d.a * ia)};
-      break;
+      // The colour carries its alpha already; the tint's alpha (and clipping) weighs it too.
+      const unsigned ta = static_cast<unsigned>(t.a);
+      d = {Sat(((sr * ta) >> 8) + Div255(d.r * ia + 127)), Sat(((sg * ta) >> 8) + Div255(d.g * ia + 127)),
+           Sat(((sb * ta) >> 8) + Div255(d.b * ia + 127)), Sat(sa + Div255(d.a * ia + 127))};
+      return;
     }
     case BlendMode::Additive:
-      d = {Byte(d.r + sr * sa), Byte(d.g + sg * sa), Byte(d.b + sb * sa), d.a};
-      break;
+      if (sa == 0) return;
+      d = {Sat(d.r + Div255(sr * sa + 127)), Sat(d.g + Div255(sg * sa + 127)), Sat(d.b + Div255(sb * sa + 127)), d.a};
+      return;
     case BlendMode::Multiply: {
-      const float ia = 1 - sa;
-      d = {Byte(d.r * (sr * (1.0f / 255.0f) * sa + ia)), Byte(d.g * (sg * (1.0f / 255.0f) * sa + ia)),
-           Byte(d.b * (sb * (1.0f / 255.0f) * sa + ia)), d.a};
-      break;
+      if (sa == 0) return;
+      auto times = [&](unsigned dc, unsigned sc) { return static_cast<uint8_t>(Div255(dc * (Div255(sc * sa) + ia) + 127)); };
+      d = {times(d.r, sr), times(d.g, sg), times(d.b, sb), d.a};
+      return;
     }
   }
 }
@@ -184,7 +224,7 @@ void RasterTriangle(const RasterVertex& a0, const RasterVertex& b0, const Raster
         const float cover = s.clipCount ? ClipCover(s, at[6] * iw, at[7] * iw) : 1.0f;
         if (cover > 0) {
           const Color32 tex = Sample(s.texture, at[0] * iw, at[1] * iw);
-          Put(row[x], tex, at[2] * iw, at[3] * iw, at[4] * iw, at[5] * iw, cover, s.blend);
+          Put(row[x], tex, Tint8::Of(at[2] * iw, at[3] * iw, at[4] * iw, at[5] * iw * cover), s.blend);
           ++drawn;
         }
       }
@@ -204,8 +244,7 @@ void RasterQuad(const RasterVertex q[4], const RasterState& s, const RasterTarge
                                std::fabs(q[0].x - q[3].x) < eps && std::fabs(q[1].x - q[2].x) < eps;
   const bool flat = q[0].c == q[1].c && q[0].c == q[2].c && q[0].c == q[3].c;
   const bool affine = q[0].w == 1 && q[1].w == 1 && q[2].w == 1 && q[3].w == 1;
-  if ((verticalFirst || horizontalFirst) && flat && affine && s.clipCount == 0 && s.texture.pixels &&
-      !s.texture.point) {
+  if ((verticalFirst || horizontalFirst) && flat && affine && s.clipCount == 0 && !s.texture.point) {
     // Corners: p0 and the one across (q[2]); u must change along x only and v along y only.
     const RasterVertex& p0 = q[0];
     const RasterVertex& px = verticalFirst ? q[3] : q[1];  // along x from p0
@@ -218,7 +257,10 @@ void RasterQuad(const RasterVertex q[4], const RasterState& s, const RasterTarge
       const int iy0 = std::max(t.y0, static_cast<int>(std::ceil(std::min(ya, yb) - 0.5f)));
       const int iy1 = std::min(t.y1, static_cast<int>(std::ceil(std::max(ya, yb) - 0.5f)));
       if (ix0 >= ix1 || iy0 >= iy1) return;
-      const RasterTexture& tex = s.texture;
+      // Without a texture every texel is white: a 1 x 1 texture of it.
+      static const Color32 kWhite(255, 255, 255, 255);
+      RasterTexture tex = s.texture;
+      if (!tex.pixels) tex = {&kWhite, 1, 1, false, false};
       const float du = (px.u - p0.u) / (xb - xa), dv = (py.v - p0.v) / (yb - ya);
       struct Col {
         int a, b, w;
@@ -232,8 +274,9 @@ void RasterQuad(const RasterVertex q[4], const RasterState& s, const RasterTarge
                                               Wrap(static_cast<int>(fl) + 1, tex.width, tex.repeat),
                                               static_cast<int>((fx - fl) * 256.0f)};
       }
-      const Color tint = p0.c;
-      const bool plain = tint == Color::White() && s.blend == BlendMode::Alpha;
+      const Tint8 tint = Tint8::Of(p0.c.r, p0.c.g, p0.c.b, p0.c.a);
+      const bool plain = tint.White() && s.blend == BlendMode::Alpha;
+      const Col* colp = cols.data() - ix0;
       for (int y = iy0; y < iy1; ++y) {
         const float v = p0.v + dv * (static_cast<float>(y) + 0.5f - ya);
         const float fy = v * tex.height - 0.5f, fl = std::floor(fy);
@@ -241,27 +284,28 @@ void RasterQuad(const RasterVertex q[4], const RasterState& s, const RasterTarge
         const Color32* ra = tex.pixels + Wrap(static_cast<int>(fl), tex.height, tex.repeat) * tex.width;
         const Color32* rb = tex.pixels + Wrap(static_cast<int>(fl) + 1, tex.height, tex.repeat) * tex.width;
         Color32* row = t.pixels + static_cast<size_t>(y) * t.stride;
+        // The next row is a stride away, beyond what the cache fetches on its own.
+        if (y + 1 < iy1) {
+          __builtin_prefetch(row + t.stride + ix0, 1);
+          __builtin_prefetch(row + t.stride + ix1 - 1, 1);
+        }
         for (int x = ix0; x < ix1; ++x) {
-          const Col& col = cols[static_cast<size_t>(x - ix0)];
-          const Color32 c00 = ra[col.a], c10 = ra[col.b], c01 = rb[col.a], c11 = rb[col.b];
-          Color32 texel = c00;
-          if (!(c00 == c10 && c00 == c01 && c00 == c11)) {
-            const int ix = 256 - col.w;
-            auto mix = [&](int a, int b, int c, int d) {
-              return static_cast<uint8_t>(((a * ix + b * col.w) * iy + (c * ix + d * col.w) * wy) >> 16);
-            };
-            texel = {mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g),
-                     mix(c00.b, c10.b, c01.b, c11.b), mix(c00.a, c10.a, c01.a, c11.a)};
-          }
+          const Col col = colp[x];
+          const uint32_t c00 = Word(ra + col.a), c10 = Word(ra + col.b), c01 = Word(rb + col.a), c11 = Word(rb + col.b);
+          uint32_t texel = c00;
+          if (((c00 ^ c10) | (c00 ^ c01) | (c00 ^ c11)) != 0) texel = MixTexels(c00, c10, c01, c11, col.w, wy, iy);
           if (plain) {
             // Untinted alpha blending: opaque texels replace, clear ones leave the pixel.
-            if (texel.a == 255) {
-              row[x] = texel;
+            const uint32_t a = texel >> 24;
+            if (a == 255) {
+              std::memcpy(&row[x], &texel, sizeof texel);
               continue;
             }
-            if (texel.a == 0) continue;
+            if (a == 0) continue;
           }
-          Put(row[x], texel, tint.r, tint.g, tint.b, tint.a, 1.0f, s.blend);
+          Color32 tc;
+          std::memcpy(&tc, &texel, sizeof texel);
+          Put(row[x], tc, tint, s.blend);
         }
       }
       g_pixels.fetch_add(static_cast<long long>(ix1 - ix0) * (iy1 - iy0), std::memory_order_relaxed);
