@@ -16,8 +16,11 @@ static_assert(std::endian::native == std::endian::little, "texels are read as wo
 
 inline uint32_t Word(const Color32* c) {
   uint32_t v;
-  std::memcpy(&v, c, sizeof v);
+  std::memcpy(&v, static_cast<const void*>(c), sizeof v);
   return v;
+}
+inline Color32 FromWord(uint32_t v) {
+  return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
 }
 
 // The bilinear mix of four texels with 8-bit weights, as Sample computes it.
@@ -298,14 +301,12 @@ void RasterQuad(const RasterVertex q[4], const RasterState& s, const RasterTarge
             // Untinted alpha blending: opaque texels replace, clear ones leave the pixel.
             const uint32_t a = texel >> 24;
             if (a == 255) {
-              std::memcpy(&row[x], &texel, sizeof texel);
+              row[x] = FromWord(texel);
               continue;
             }
             if (a == 0) continue;
           }
-          Color32 tc;
-          std::memcpy(&tc, &texel, sizeof texel);
-          Put(row[x], tc, tint, s.blend);
+          Put(row[x], FromWord(texel), tint, s.blend);
         }
       }
       g_pixels.fetch_add(static_cast<long long>(ix1 - ix0) * (iy1 - iy0), std::memory_order_relaxed);

@@ -513,39 +513,37 @@ void DrawCallInto(const UIDrawCall& dc, rt::Camera& camera, rt::DrawTarget& targ
     return rt::Vector3{view.x + (local.x / spanX + 0.5f) * view.width, view.y + (local.y / spanY + 0.5f) * view.height, local.z};
   };
   static thread_local std::vector<Vertex> verts;
-  {
-    const UIPanel* panel = dc.panel();
-    const rt::Matrix4x4 toWorld = panel->GetTransform()->LocalToWorldMatrix();
-    const std::vector<Clip> clips = ClipsOf(panel);
-    Sampler s;
-    if (dc.source()) {
-      s.px = dc.source()->SourcePixels();
-      s.gray = dc.source()->SourceIsGray();
-      // Coverage pages (glyphs) have no shine look.
-      s.shine.on = dc.source()->SourceIsShine() && !s.px.alpha;
-    }
-    verts.resize(dc.verts.size());
-    float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (size_t i = 0; i < dc.verts.size(); ++i) {
-      const rt::Vector3 sp = toScreen(toWorld.MultiplyPoint3x4(dc.verts[i]));
-      verts[i] = {sp.x, sp.y, dc.uvs[i].x, dc.uvs[i].y, dc.cols[i], dc.verts[i].x, dc.verts[i].y};
-      minX = i == 0 ? sp.x : std::min(minX, sp.x);
-      maxX = i == 0 ? sp.x : std::max(maxX, sp.x);
-      minY = i == 0 ? sp.y : std::min(minY, sp.y);
-      maxY = i == 0 ? sp.y : std::max(maxY, sp.y);
-    }
-    if (s.shine.on) {
-      s.shine.x0 = minX;
-      s.shine.y0 = minY;
-      s.shine.invW = maxX > minX ? 1.0f / (maxX - minX) : 0.0f;
-      s.shine.invH = maxY > minY ? 1.0f / (maxY - minY) : 0.0f;
-      s.shine.SetTime(rt::Time::UnscaledTime());
-    }
-    for (size_t q = 0; q + 3 < verts.size(); q += 4) {
-      if (RectQuad(&verts[q], s, clips, target, rx0, ry0, rx1, ry1)) continue;
-      Triangle(verts[q], verts[q + 1], verts[q + 2], s, clips, target, rx0, ry0, rx1, ry1);
-      Triangle(verts[q], verts[q + 2], verts[q + 3], s, clips, target, rx0, ry0, rx1, ry1);
-    }
+  const UIPanel* panel = dc.panel();
+  const rt::Matrix4x4 toWorld = panel->GetTransform()->LocalToWorldMatrix();
+  const std::vector<Clip> clips = ClipsOf(panel);
+  Sampler s;
+  if (dc.source()) {
+    s.px = dc.source()->SourcePixels();
+    s.gray = dc.source()->SourceIsGray();
+    // Coverage pages (glyphs) have no shine look.
+    s.shine.on = dc.source()->SourceIsShine() && !s.px.alpha;
+  }
+  verts.resize(dc.verts.size());
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  for (size_t i = 0; i < dc.verts.size(); ++i) {
+    const rt::Vector3 sp = toScreen(toWorld.MultiplyPoint3x4(dc.verts[i]));
+    verts[i] = {sp.x, sp.y, dc.uvs[i].x, dc.uvs[i].y, dc.cols[i], dc.verts[i].x, dc.verts[i].y};
+    minX = i == 0 ? sp.x : std::min(minX, sp.x);
+    maxX = i == 0 ? sp.x : std::max(maxX, sp.x);
+    minY = i == 0 ? sp.y : std::min(minY, sp.y);
+    maxY = i == 0 ? sp.y : std::max(maxY, sp.y);
+  }
+  if (s.shine.on) {
+    s.shine.x0 = minX;
+    s.shine.y0 = minY;
+    s.shine.invW = maxX > minX ? 1.0f / (maxX - minX) : 0.0f;
+    s.shine.invH = maxY > minY ? 1.0f / (maxY - minY) : 0.0f;
+    s.shine.SetTime(rt::Time::UnscaledTime());
+  }
+  for (size_t q = 0; q + 3 < verts.size(); q += 4) {
+    if (RectQuad(&verts[q], s, clips, target, rx0, ry0, rx1, ry1)) continue;
+    Triangle(verts[q], verts[q + 1], verts[q + 2], s, clips, target, rx0, ry0, rx1, ry1);
+    Triangle(verts[q], verts[q + 2], verts[q + 3], s, clips, target, rx0, ry0, rx1, ry1);
   }
 }
 
