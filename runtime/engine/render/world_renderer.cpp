@@ -222,6 +222,15 @@ void DrawParticles(const DrawItem& item, const DrawPass& pass) {
 
 // The bounds reach into the view (a perspective box reaching behind the camera counts).
 bool Visible(const ViewMapping& view, const rt::Bounds& b) {
+  if (view.ortho) {
+    // An affine map: the box's centre and the reach of its extents along each row.
+    const Vector3 c = view.ToTarget(b.center), e = b.extents;
+    auto reach = [&](const Vector3& r) { return std::fabs(r.x) * e.x + std::fabs(r.y) * e.y + std::fabs(r.z) * e.z; };
+    const float rx = reach(view.row[0]), ry = reach(view.row[1]), rz = reach(view.row[2]);
+    if (c.z + rz < view.nearClip || c.z - rz > view.farClip) return false;
+    return c.x + rx >= view.view.x && c.x - rx <= view.view.x + view.view.width && c.y + ry >= view.view.y &&
+           c.y - ry <= view.view.y + view.view.height;
+  }
   const Vector3 lo = b.Min(), hi = b.Max();
   float minX = std::numeric_limits<float>::infinity(), minY = std::numeric_limits<float>::infinity(), maxX = -std::numeric_limits<float>::infinity(), maxY = -std::numeric_limits<float>::infinity();
   float minZ = std::numeric_limits<float>::infinity(), maxZ = -std::numeric_limits<float>::infinity();
@@ -316,12 +325,23 @@ ViewMapping ViewMapping::Of(const Camera& camera) {
   m.tanX = m.tanY * aspect;
   m.nearClip = camera.NearClipPlane();
   m.farClip = camera.FarClipPlane();
+  // Rows of the world-to-camera rotation, scaled to pixels, and where world 0 lands.
+  const Vector3 right = m.rotation * Vector3{1, 0, 0}, up = m.rotation * Vector3{0, 1, 0};
+  const Vector3 forward = m.rotation * Vector3{0, 0, 1};
+  m.row[0] = right * (m.view.width / m.spanX);
+  m.row[1] = up * (m.view.height / m.spanY);
+  m.row[2] = forward;
+  m.offset = {m.view.x + 0.5f * m.view.width - Vector3::Dot(m.row[0], m.position),
+              m.view.y + 0.5f * m.view.height - Vector3::Dot(m.row[1], m.position), -Vector3::Dot(m.row[2], m.position)};
   return m;
 }
 
-float ViewMapping::Depth(Vector3 world) const { return (toCamera * (world - position)).z; }
+float ViewMapping::Depth(Vector3 world) const { return Vector3::Dot(row[2], world) + offset.z; }
 
 Vector3 ViewMapping::ToTarget(Vector3 world) const {
+  if (ortho)
+    return {Vector3::Dot(row[0], world) + offset.x, Vector3::Dot(row[1], world) + offset.y,
+            Vector3::Dot(row[2], world) + offset.z};
   const Vector3 local = toCamera * (world - position);
   float vx, vy;
   if (ortho) {

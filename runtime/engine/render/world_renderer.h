@@ -49,6 +49,9 @@ struct ViewMapping {
   float spanX = 1, spanY = 1;    // orthographic: world units across the view
   float tanX = 1, tanY = 1;      // perspective: half-view tangents
   float nearClip = 0.3f, farClip = 1000;
+  // Orthographic: the whole mapping as rows of an affine map (target = rows * world + offset).
+  Vector3 row[3];
+  Vector3 offset;
   static ViewMapping Of(const Camera& camera);
   Vector3 ToTarget(Vector3 world) const;
   float Depth(Vector3 world) const;
