@@ -143,6 +143,43 @@ TEST_F(Physics2DTest, RestingPairsStayWhileOthersMoveAndDisablingLeaves) {
   EXPECT_EQ(log->got.back(), "exit:sitter");
 }
 
+// 3D pairs rest as 2D ones do: a body moving among resting triggers changes only its own pairs.
+struct TriggerLog3D : rt::Component {
+  std::vector<std::string> got;
+  bool OnMessage(std::string_view name, const std::any& arg) override {
+    if (name != "OnTriggerEnter" && name != "OnTriggerExit") return false;
+    got.push_back(std::string(name == "OnTriggerEnter" ? "enter:" : "exit:") +
+                  std::any_cast<rt::Collider*>(arg)->GetGameObject()->Name());
+    return true;
+  }
+};
+
+TEST_F(Physics2DTest, ThreeDTriggerPairsOfRestingCollidersStayWhileABodyWalksPast) {
+  std::vector<TriggerLog3D*> logs;
+  for (int i = 0; i < 5; ++i) {
+    GameObject* g = GameObject::Create("zone" + std::to_string(i));
+    g->GetTransform()->SetPosition({i * 3.0f, 0, 0});
+    g->AddComponent<rt::BoxCollider>()->SetIsTrigger(true);
+    logs.push_back(g->AddComponent<TriggerLog3D>());
+  }
+  GameObject* sitter = GameObject::Create("sitter");
+  sitter->AddComponent<rt::BoxCollider>();
+  sitter->AddComponent<rt::Rigidbody>();
+  GameObject* walker = GameObject::Create("walker");
+  walker->GetTransform()->SetPosition({-5, 0, 0});
+  walker->AddComponent<rt::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+  walker->AddComponent<rt::Rigidbody>();
+  h.Step(1, 0.02);
+  EXPECT_EQ(logs[0]->got, std::vector<std::string>{"enter:sitter"});
+  for (int i = 0; i <= 12; ++i) {
+    walker->GetTransform()->SetPosition({i * 1.0f, 0, 0});
+    h.Step(1, 0.02);
+  }
+  EXPECT_EQ(logs[0]->got, (std::vector<std::string>{"enter:sitter", "enter:walker", "exit:walker"}));
+  EXPECT_EQ(logs[4]->got, std::vector<std::string>{"enter:walker"}) << "the walker stands in the last zone";
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(logs[static_cast<size_t>(i)]->got, (std::vector<std::string>{"enter:walker", "exit:walker"})) << i;
+}
+
 // The reference: every collider's own shape test, nearest first, ties in the order made.
 rt::RaycastHit2D ScanEveryCollider(Vector2 origin, Vector2 direction, float distance) {
   rt::Ray2D ray(origin, direction);

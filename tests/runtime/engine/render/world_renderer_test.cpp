@@ -304,6 +304,23 @@ TEST_F(WorldRendererTest, ParticleSystemsAreQuadsInTheirStartColourWhileAlive) {
   EXPECT_EQ(At(0, 0), kBlack);
 }
 
+TEST_F(WorldRendererTest, PerspectiveCamerasShrinkWithDistanceAndSkipWhatLiesBehind) {
+  camera->SetOrthographic(false);
+  camera->SetFieldOfView(90);  // at distance d the view is 2 d high
+  auto* nearSprite = SpriteAt("near", kRed, {-6, 0, 0}, 4);   // 10 away: 4 of 20 units, 12.8 pixels
+  auto* farSprite = SpriteAt("far", kBlue, {12, 0, 30}, 4);   // 40 away: 4 of 80 units, 3.2 pixels
+  SpriteAt("behind", kBlue, {0, 0, -30}, 40);
+  // World x at depth d lands at pixel 32 + x / d * 32.
+  EXPECT_EQ(At(static_cast<int>(-6.0f / 10 * 32), 0), kRed);
+  EXPECT_EQ(At(static_cast<int>(-6.0f / 10 * 32) + 7, 0), kBlack) << "2 units right of its centre at 10";
+  EXPECT_EQ(At(static_cast<int>(-6.0f / 10 * 32) + 5, 0), kRed);
+  EXPECT_EQ(At(static_cast<int>(12.0f / 40 * 32), 0), kBlue);
+  EXPECT_EQ(At(static_cast<int>(12.0f / 40 * 32) + 3, 0), kBlack) << "the far one is a quarter as wide";
+  EXPECT_EQ(At(0, 0), kBlack) << "the sprite behind the camera is not drawn";
+  (void)nearSprite;
+  (void)farSprite;
+}
+
 TEST_F(WorldRendererTest, BandsOfRowsMakeTheSamePictureAsOneDraw) {
   world_sample::Build();
   rt::DrawTarget whole, banded;
