@@ -13,6 +13,7 @@
 #include "runtime/engine/engine.h"
 #include "runtime/engine/frame_clock.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/kind_registry.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/physics/physics.h"
 #include "runtime/engine/render/camera.h"
@@ -80,6 +81,22 @@ void BM_Raycast2DAmong10000Polygons(benchmark::State& state) {
   state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Raycast2DAmong10000Polygons);
+
+// A collider switched off and on between queries: the 2D grid is built again over all 10 000.
+void BM_Rebuild2DIndexOf10000Polygons(benchmark::State& state) {
+  StepWorld world;
+  rt::Random random(11);
+  MakePolygonField(random, false);
+  world.Step();
+  auto* one = rt::KindRegistry<rt::Collider2D>::Items().front();
+  bool on = true;
+  for (auto _ : state) {
+    on = !on;
+    one->SetEnabled(on);
+    benchmark::DoNotOptimize(rt::Physics2D::OverlapPoint({50, 50}));
+  }
+}
+BENCHMARK(BM_Rebuild2DIndexOf10000Polygons)->Unit(benchmark::kMicrosecond);
 
 // The field's own form: the camera looks straight at the plane, so the ray has no direction.
 void BM_PointRay2DAmong10000Polygons(benchmark::State& state) {

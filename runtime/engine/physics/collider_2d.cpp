@@ -31,16 +31,17 @@ Transform* RaycastHit2D::GetTransform() const {
   return collider ? collider->GetTransform() : nullptr;
 }
 
+// The 2D index takes colliders coming, going and changing one by one.
 void Collider2D::OnEnable() {
   physics_detail::EnsureTriggerHook();
-  physics_detail::MarkMembership2DChanged();
+  physics_detail::Collider2DChanged(this);
 }
-void Collider2D::OnDisable() { physics_detail::MarkMembership2DChanged(); }
-void Collider2D::MarkShapeChanged() { physics_detail::MarkShapes2DChanged(); }
+void Collider2D::OnDisable() { physics_detail::Collider2DChanged(this); }
+void Collider2D::MarkShapeChanged() { physics_detail::Collider2DChanged(this); }
 
 void Collider2D::SetIsTrigger(bool trigger) {
-  if (isTrigger_ != trigger) physics_detail::MarkMembership2DChanged();
   isTrigger_ = trigger;
+  physics_detail::Collider2DChanged(this);
 }
 
 void Collider2D::SetOffset(Vector2 o) {

@@ -49,8 +49,8 @@ class Collider2D : public Component, public Listed<Collider2D> {
   Collider2D(const Collider2D&) = default;
   void OnEnable() override;
   void OnDisable() override;
-  // Queries and triggers measure the shape again.
-  static void MarkShapeChanged();
+  // Queries and triggers measure this collider again.
+  void MarkShapeChanged();
   Vector2 ToWorld(Vector2 local) const;
 
  private:

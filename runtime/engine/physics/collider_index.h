@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <any>
 #include <map>
+#include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,7 +23,8 @@
 
 namespace rt::physics_detail {
 
-// Traits: using Collider; struct Shape; static uint64_t Generation();
+// Traits: using Collider; struct Shape; static uint64_t Generation(); kIncremental (colliders
+// report themselves through Note instead of moving the generation);
 // static void Measure(Collider*, Shape&, Vector3& lo, Vector3& hi);
 // static bool Overlap(const Shape&, const Shape&); static const void* Body(Collider*);
 // static float LargestSide(Vector3 lo, Vector3 hi).
@@ -34,6 +37,7 @@ class ColliderIndex {
 
   struct Entry {
     C* collider = nullptr;
+    int id = 0;  // the collider's instance id: the order made
     Transform* transform = nullptr;
     uint64_t stamp = 0;
     Vector3 lo, hi;
@@ -54,14 +58,22 @@ class ColliderIndex {
   void Refresh(int frame) {
     if (builtGeneration_ != Traits::Generation()) {
       Rebuild();
-    } else if (frame < 0 || frame != movesFrame_) {
-      TakeMoves();
+    } else {
+      TakeNoted();
+      if (frame < 0 || frame != movesFrame_) TakeMoves();
     }
     movesFrame_ = frame < 0 ? movesFrame_ : frame;
   }
 
+  // A collider came, went or changed (enabled, disabled, destroyed, trigger flag, shape); taken
+  // in at the next Refresh.
+  void Note(C* c) {
+    if constexpr (Traits::kIncremental) noted_.push_back({c->GetInstanceID(), Ref<C>(c)});
+  }
+
   struct Box {
     Vector3 lo, hi;
+    int order;  // the collider's instance id: ties go to the one made first
   };
   // The entries' boxes, kept compact for the queries' first tests.
   const std::vector<Box>& Boxes() const { return boxes_; }
@@ -97,12 +109,14 @@ class ColliderIndex {
   // sends `exit` for pairs that stopped overlapping, then `enter` for new ones, each in pair
   // order, to both objects with the other collider.
   void Step(const char* enter, const char* exit) {
-    if (builtGeneration_ == Traits::Generation() && triggers_ == 0 && pairs_.empty()) {
+    if (builtGeneration_ == Traits::Generation() && triggers_ == 0 && pairs_.empty() && noted_.empty() &&
+        gone_.empty()) {
       // No trigger anywhere: nothing to pair, and the moves wait for the next query or trigger.
       return;
     }
     Refresh(-1);
-    std::vector<std::pair<Key, Pair>> left, entered;
+    std::vector<std::pair<Key, Pair>> left = std::move(gone_), entered;
+    gone_.clear();
     if (pairsStale_) {
       std::map<Key, Pair> now;
       for (Entry& e : entries_) e.partners.clear();
@@ -159,6 +173,16 @@ class ColliderIndex {
     auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
     std::stable_sort(left.begin(), left.end(), byKey);
     std::stable_sort(entered.begin(), entered.end(), byKey);
+    // A pair that left and came back within the step (a collider switched off and on) did not
+    // change.
+    if (!left.empty() && !entered.empty()) {
+      std::set<Key> both;
+      for (const auto& l : left)
+        if (std::binary_search(entered.begin(), entered.end(), l, byKey)) both.insert(l.first);
+      auto in = [&](const auto& p) { return both.count(p.first) > 0; };
+      left.erase(std::remove_if(left.begin(), left.end(), in), left.end());
+      entered.erase(std::remove_if(entered.begin(), entered.end(), in), entered.end());
+    }
     for (auto& [key, p] : left) {
       Send(p.first, p.second, exit);
       Send(p.second, p.first, exit);
@@ -173,6 +197,9 @@ class ColliderIndex {
   // Forgets the pairs (and builds again at the next use).
   void Reset() {
     pairs_.clear();
+    noted_.clear();
+    gone_.clear();
+    byId_.clear();
     entries_.clear();
     watch_.clear();
     boxes_.clear();
@@ -235,6 +262,7 @@ class ColliderIndex {
       if (!c->IsAlive() || !c->GetGameObject() || !c->IsActiveAndEnabled()) continue;
       Entry e;
       e.collider = c;
+      e.id = c->GetInstanceID();
       e.transform = c->GetTransform();
       e.stamp = e.transform->ChangeStamp();
       Measure(e);
@@ -244,11 +272,14 @@ class ColliderIndex {
     boxes_.clear();
     watch_.reserve(entries_.size());
     boxes_.reserve(entries_.size());
+    byId_.clear();
     for (const Entry& e : entries_) {
+      byId_[e.id] = static_cast<int>(watch_.size());
       watch_.push_back({e.transform, e.stamp});
-      boxes_.push_back({e.lo, e.hi});
+      boxes_.push_back({e.lo, e.hi, e.id});
     }
     marks_.assign(entries_.size(), 0u);
+    noted_.clear();  // the build saw every collider as it is
     std::vector<float> sides;
     sides.reserve(entries_.size());
     for (const Entry& e : entries_) sides.push_back(Traits::LargestSide(e.lo, e.hi));
@@ -266,6 +297,102 @@ class ColliderIndex {
     ++builds_;
   }
 
+  // Measures entry i again (its place, shape, body or trigger flag changed) and marks it moved.
+  void Remeasure(int i) {
+    Entry& e = entries_[static_cast<size_t>(i)];
+    const bool wasTrigger = e.trigger;
+    e.stamp = watch_[static_cast<size_t>(i)].stamp = e.transform->ChangeStamp();
+    Measure(e);
+    triggers_ += (e.trigger ? 1 : 0) - (wasTrigger ? 1 : 0);
+    boxes_[static_cast<size_t>(i)] = {e.lo, e.hi, e.id};
+    const CellRange cells = grid_.RangeOf(e.lo, e.hi);
+    if (!(cells == e.cells)) {
+      grid_.Erase(i, e.cells);
+      grid_.Insert(i, cells);
+      e.cells = cells;
+    }
+    if (!e.moved) {
+      e.moved = true;
+      moved_.push_back(i);
+    }
+  }
+
+  void Add(C* c) {
+    const int i = static_cast<int>(entries_.size());
+    Entry e;
+    e.collider = c;
+    e.id = c->GetInstanceID();
+    e.transform = c->GetTransform();
+    entries_.push_back(std::move(e));
+    watch_.push_back({entries_.back().transform, 0});
+    boxes_.push_back({});
+    marks_.push_back(0);
+    byId_[entries_.back().id] = i;
+    entries_.back().cells = CellRange{};
+    entries_.back().cells.big = true;  // listed nowhere yet: Remeasure lists it
+    entries_.back().trigger = false;
+    grid_.Insert(i, entries_.back().cells);
+    Remeasure(i);
+  }
+
+  // Takes entry i out (its collider may be gone already): its pairs leave at the next step, and
+  // the last entry moves into its place.
+  void Remove(int i) {
+    Entry& e = entries_[static_cast<size_t>(i)];
+    for (int j : e.partners) {
+      const int a = e.id, b = entries_[static_cast<size_t>(j)].id;
+      const Key key = a < b ? Key{a, b} : Key{b, a};
+      auto it = pairs_.find(key);
+      if (it != pairs_.end()) {
+        gone_.emplace_back(key, it->second);
+        pairs_.erase(it);
+      }
+      auto& back = entries_[static_cast<size_t>(j)].partners;
+      auto at = std::find(back.begin(), back.end(), i);
+      if (at != back.end()) back.erase(at);
+    }
+    grid_.Erase(i, e.cells);
+    if (auto at = std::find(moved_.begin(), moved_.end(), i); at != moved_.end()) moved_.erase(at);
+    triggers_ -= e.trigger ? 1 : 0;
+    byId_.erase(e.id);
+    const int last = static_cast<int>(entries_.size()) - 1;
+    if (i != last) {
+      Entry& l = entries_[static_cast<size_t>(last)];
+      grid_.Erase(last, l.cells);
+      grid_.Insert(i, l.cells);
+      for (int j : l.partners) std::replace(entries_[static_cast<size_t>(j)].partners.begin(),
+                                            entries_[static_cast<size_t>(j)].partners.end(), last, i);
+      std::replace(moved_.begin(), moved_.end(), last, i);
+      byId_[l.id] = i;
+      entries_[static_cast<size_t>(i)] = std::move(l);
+      watch_[static_cast<size_t>(i)] = watch_[static_cast<size_t>(last)];
+      boxes_[static_cast<size_t>(i)] = boxes_[static_cast<size_t>(last)];
+      marks_[static_cast<size_t>(i)] = marks_[static_cast<size_t>(last)];
+    }
+    entries_.pop_back();
+    watch_.pop_back();
+    boxes_.pop_back();
+    marks_.pop_back();
+  }
+
+  void TakeNoted() {
+    if (noted_.empty()) return;
+    std::vector<Noted> noted = std::move(noted_);
+    noted_.clear();
+    for (const Noted& n : noted) {
+      C* c = n.collider.Get();
+      const bool takesPart = c && c->IsAlive() && c->GetGameObject() && c->IsActiveAndEnabled();
+      auto it = byId_.find(n.id);
+      if (it == byId_.end()) {
+        if (takesPart) Add(c);
+      } else if (takesPart) {
+        Remeasure(it->second);
+      } else {
+        Remove(it->second);
+      }
+    }
+  }
+
   void TakeMoves() {
     // The look runs over a compact list (transform and stamp), not the entries.
     const int n = static_cast<int>(watch_.size());
@@ -277,7 +404,7 @@ class ColliderIndex {
       Entry& e = entries_[static_cast<size_t>(i)];
       e.stamp = stamp;
       Measure(e);
-      boxes_[static_cast<size_t>(i)] = {e.lo, e.hi};
+      boxes_[static_cast<size_t>(i)] = {e.lo, e.hi, e.id};
       const CellRange cells = grid_.RangeOf(e.lo, e.hi);
       if (!(cells == e.cells)) {
         grid_.Erase(i, e.cells);
@@ -295,7 +422,14 @@ class ColliderIndex {
     const Transform* transform;
     uint64_t stamp;
   };
+  struct Noted {
+    int id;
+    Ref<C> collider;
+  };
   std::vector<Entry> entries_;
+  std::unordered_map<int, int> byId_;  // instance id to entry
+  std::vector<Noted> noted_;
+  std::vector<std::pair<Key, Pair>> gone_;  // pairs of removed entries, left at the next step
   std::vector<Watch> watch_;  // entries' transforms and the stamps they were measured at
   std::vector<Box> boxes_;
   std::vector<uint32_t> marks_;

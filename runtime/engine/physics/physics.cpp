@@ -237,6 +237,7 @@ struct Shape3D {
 struct Traits3D {
   using Collider = rt::Collider;
   using Shape = Shape3D;
+  static constexpr bool kIncremental = false;
   static uint64_t Generation() {
     return KindRegistry<Collider>::Version() + physics_detail::Counters().membership3d + S().shapes;
   }

@@ -131,9 +131,11 @@ bool RayShape(const Shape2D& s, const Ray2D& ray, float maxDistance, RaycastHit2
 struct Traits2D {
   using Collider = Collider2D;
   using Shape = Shape2D;
+  // Colliders come and go one by one (Note); only bodies make the index build again.
+  static constexpr bool kIncremental = true;
   static uint64_t Generation() {
     const PhysicsCounters& c = Counters();
-    return KindRegistry<Collider2D>::Version() + c.membership2d + c.shapes2d;
+    return c.membership2d;
   }
   static void Measure(Collider2D* c, Shape2D& s, Vector3& lo, Vector3& hi) {
     s.poly.clear();
@@ -278,6 +280,8 @@ float Fraction(float distance, float limit) {
 
 }  // namespace
 
+void Collider2DChanged(Collider2D* collider) { Index().Note(collider); }
+
 void TriggerStep2D() {
   if (KindRegistry<Collider2D>::Count() > 0 || Index().HasPairs())
     Index().Step("OnTriggerEnter2D", "OnTriggerExit2D");
@@ -305,7 +309,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     if (!physics_detail::Selectable(e.collider, layerMask, hitTriggers)) return;
     h.collider = e.collider;
     h.fraction = physics_detail::Fraction(h.distance, distance);
-    found.emplace_back(id, h);
+    found.emplace_back(box.order, h);
   });
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
     return a.second.distance != b.second.distance ? a.second.distance < b.second.distance : a.first < b.first;
@@ -329,12 +333,12 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     const auto& e = ix.Entries()[static_cast<size_t>(id)];
     RaycastHit2D h;
     if (!physics_detail::RayShape(e.shape, ray, distance, h)) return;
-    if (bestId >= 0 && (h.distance > bestDistance || (h.distance == bestDistance && id > bestId))) return;
+    if (bestId >= 0 && (h.distance > bestDistance || (h.distance == bestDistance && box.order > bestId))) return;
     if (!physics_detail::Selectable(e.collider, layerMask, hitTriggers)) return;
     h.collider = e.collider;
     h.fraction = physics_detail::Fraction(h.distance, distance);
     best = h;
-    bestId = id;
+    bestId = box.order;
     bestDistance = h.distance;
   });
   return best;
@@ -352,7 +356,10 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask
     if (physics_detail::Contains(e.shape, point) && physics_detail::Selectable(e.collider, layerMask, hitTriggers))
       ids.push_back(id);
   });
-  std::sort(ids.begin(), ids.end());
+  // In the order made.
+  std::sort(ids.begin(), ids.end(), [&](int a, int b) {
+    return ix.Boxes()[static_cast<size_t>(a)].order < ix.Boxes()[static_cast<size_t>(b)].order;
+  });
   std::vector<Collider2D*> out;
   out.reserve(ids.size());
   for (int id : ids) out.push_back(ix.Entries()[static_cast<size_t>(id)].collider);

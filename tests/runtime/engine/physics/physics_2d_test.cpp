@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cmath>
 #include <string>
@@ -26,8 +27,9 @@ struct TriggerLog2D : rt::Component {
   std::vector<std::string> got;
   bool OnMessage(std::string_view name, const std::any& arg) override {
     if (name != "OnTriggerEnter2D" && name != "OnTriggerExit2D") return false;
-    auto* other = std::any_cast<rt::Collider2D*>(arg);
-    got.push_back(std::string(name == "OnTriggerEnter2D" ? "enter:" : "exit:") + other->GetGameObject()->Name());
+    auto* other = std::any_cast<rt::Collider2D*>(arg);  // null once the other is destroyed
+    got.push_back(std::string(name == "OnTriggerEnter2D" ? "enter:" : "exit:") +
+                  (other ? other->GetGameObject()->Name() : "(destroyed)"));
     return true;
   }
 };
@@ -234,6 +236,61 @@ TEST_F(Physics2DTest, RayCastsThroughTheIndexFindWhatAScanOfEveryColliderFinds) 
   EXPECT_EQ(Physics2D::OverlapPointAll({31, 31}).size(), 1u);
   EXPECT_EQ(Physics2D::OverlapPointAll({30, 30}).size(), 2u) << "a tile under the disc";
   EXPECT_EQ(Physics2D::OverlapPoint({40, -3})->GetGameObject()->Name(), "wall");
+}
+
+TEST_F(Physics2DTest, CollidersComingGoingAndChangingOneByOneKeepQueriesAndPairsRight) {
+  rt::Random random(3);
+  std::vector<PolygonCollider2D*> all;
+  auto spot = [&] { return Vector3{static_cast<float>(random.NextDouble() * 30), static_cast<float>(random.NextDouble() * 30), 0}; };
+  for (int i = 0; i < 300; ++i) all.push_back(Polygon("p", spot(), kTriangle));
+  PolygonCollider2D* zone = Polygon("zone", {15, 15, 0}, {{-6, -6}, {6, -6}, {6, 6}, {-6, 6}});
+  zone->SetIsTrigger(true);
+  auto* log = zone->GetGameObject()->AddComponent<TriggerLog2D>();
+  for (size_t i = 0; i < all.size(); i += 3) all[i]->GetGameObject()->AddComponent<rt::Rigidbody2D>();
+  h.Step(1, 0.02);
+  const int builds = Physics2D::IndexBuildCount();
+  for (int frame = 0; frame < 40; ++frame) {
+    for (int k = 0; k < 12; ++k) {
+      PolygonCollider2D* p = all[static_cast<size_t>(random.Next(static_cast<int>(all.size())))];
+      if (!p) continue;
+      switch (random.Next(6)) {
+        case 0: p->SetEnabled(!p->Enabled()); break;
+        case 1: p->GetGameObject()->SetActive(!p->GetGameObject()->ActiveSelf()); break;
+        case 2: p->GetTransform()->SetPosition(spot()); break;
+        case 3: p->SetPoints({{0, 0}, {2, 0}, {0, 2}}); break;
+        case 4: p->SetIsTrigger(!p->IsTrigger()); break;
+        default:
+          // A body going would build the grid again (bodies change many pairs at once).
+          if (p->GetGameObject()->GetComponent<rt::Rigidbody2D>()) break;
+          rt::Object::Destroy(p->GetGameObject());
+          std::replace(all.begin(), all.end(), p, static_cast<PolygonCollider2D*>(nullptr));
+          all.push_back(Polygon("new", spot(), kTriangle));
+      }
+    }
+    // Switched off and on again inside one step: no pair changes for it.
+    zone->SetEnabled(false);
+    zone->SetEnabled(true);
+    h.Step(1, 0.02);
+    for (int q = 0; q < 20; ++q) {
+      const Vector2 at{static_cast<float>(random.NextDouble() * 30), static_cast<float>(random.NextDouble() * 30)};
+      std::vector<rt::Collider2D*> want;
+      for (rt::Collider2D* c : rt::KindRegistry<rt::Collider2D>::Items())
+        if (c->IsAlive() && c->IsActiveAndEnabled() && c->OverlapPoint(at)) want.push_back(c);
+      ASSERT_EQ(Physics2D::OverlapPointAll(at), want) << "frame " << frame;
+      const Vector2 dir{1, 0.3f};
+      rt::RaycastHit2D ref;
+      for (rt::Collider2D* c : rt::KindRegistry<rt::Collider2D>::Items()) {
+        rt::RaycastHit2D hit;
+        if (!c->IsAlive() || !c->IsActiveAndEnabled() || !c->RaycastShape(rt::Ray2D(at, dir), 40, hit)) continue;
+        if (ref.collider && hit.distance >= ref.distance) continue;
+        hit.collider = c;
+        ref = hit;
+      }
+      ASSERT_EQ(Physics2D::Raycast(at, dir, 40).collider, ref.collider) << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(Physics2D::IndexBuildCount(), builds) << "no collider made the grid build again";
+  EXPECT_FALSE(log->got.empty()) << "bodies came and went through the zone";
 }
 
 TEST_F(Physics2DTest, QueriesSeeMovesFromTheNextFrameOrAtOnceAfterASync) {
