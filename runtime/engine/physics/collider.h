@@ -56,6 +56,8 @@ class Collider : public Component, public Listed<Collider> {
   Collider(const Collider&) = default;
   void OnEnable() override;
   void OnDisable() override;
+  // This collider's shape values changed: queries and triggers measure it again.
+  void ShapeChanged();
   // In world space; distance along the (normalized) ray.
   virtual bool RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
 

@@ -237,10 +237,9 @@ struct Shape3D {
 struct Traits3D {
   using Collider = rt::Collider;
   using Shape = Shape3D;
-  static constexpr bool kIncremental = false;
-  static uint64_t Generation() {
-    return KindRegistry<Collider>::Version() + physics_detail::Counters().membership3d + S().shapes;
-  }
+  // Colliders come and go one by one (Note); bodies make the grid build again.
+  static constexpr bool kIncremental = true;
+  static uint64_t Generation() { return physics_detail::Counters().membership3d; }
   static void Measure(Collider* c, Shape3D& s, Vector3& lo, Vector3& hi) {
     const rt::Bounds b = c->GetBounds();
     s.lo = lo = b.Min();
@@ -279,7 +278,17 @@ void FixedStep() {
 
 }  // namespace
 
-void Collider::MarkShapesChanged() { ++S().shapes; }
+void Collider::MarkShapesChanged() {
+  ++S().shapes;
+  physics_detail::MarkMembershipChanged();  // which collider is not known: the trigger grid is built again
+}
+
+void Collider::ShapeChanged() {
+  ++S().shapes;
+  Triggers3D().Note(this);
+}
+
+void physics_detail::Collider3DChanged(Collider* collider) { Triggers3D().Note(collider); }
 
 namespace physics_detail {
 void EnsureTriggerHook() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 namespace rt {
+class Collider;
 class Collider2D;
 }
 
@@ -12,13 +13,16 @@ namespace rt::physics_detail {
 
 // Kept apart for 3D and 2D, so widgets' colliders coming and going leave the 2D field alone.
 struct PhysicsCounters {
-  uint64_t membership3d = 0;  // a collider or body enabled or disabled, a trigger flag changed
+  uint64_t membership3d = 0;  // a 3D body came or went, or shapes changed without a collider named
   uint64_t membership2d = 0;  // a 2D body came or went
 };
 
 PhysicsCounters& Counters();
 inline void MarkMembershipChanged() { ++Counters().membership3d; }
 inline void MarkMembership2DChanged() { ++Counters().membership2d; }
+
+// A 3D collider enabled, disabled, destroyed, made a trigger or reshaped (physics.cpp).
+void Collider3DChanged(Collider* collider);
 
 // The 2D side (physics_2d.cpp). A 2D collider enabled, disabled, destroyed, made a trigger or
 // reshaped is noted here and taken in by itself at the index's next use.

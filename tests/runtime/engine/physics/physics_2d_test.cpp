@@ -180,6 +180,23 @@ TEST_F(Physics2DTest, ThreeDTriggerPairsOfRestingCollidersStayWhileABodyWalksPas
   EXPECT_EQ(logs[0]->got, (std::vector<std::string>{"enter:sitter", "enter:walker", "exit:walker"}));
   EXPECT_EQ(logs[4]->got, std::vector<std::string>{"enter:walker"}) << "the walker stands in the last zone";
   for (int i = 1; i < 4; ++i) EXPECT_EQ(logs[static_cast<size_t>(i)]->got, (std::vector<std::string>{"enter:walker", "exit:walker"})) << i;
+  // A new size is taken at once: the walker, 16 long around x 12, reaches back into zones 2 and 3.
+  auto* box = walker->GetComponent<rt::BoxCollider>();
+  box->SetSize({16, 0.5f, 0.5f});
+  h.Step(1, 0.02);
+  EXPECT_EQ(logs[2]->got.back(), "enter:walker");
+  EXPECT_EQ(logs[3]->got.back(), "enter:walker");
+  EXPECT_EQ(logs[1]->got.back(), "exit:walker") << "zone 1 (x 3) lies beyond its reach (x 4)";
+  // Off and on within one step changes nothing; off for a step leaves every zone.
+  box->SetEnabled(false);
+  box->SetEnabled(true);
+  h.Step(1, 0.02);
+  EXPECT_EQ(logs[4]->got.size(), 1u);
+  box->SetEnabled(false);
+  h.Step(1, 0.02);
+  for (int i = 2; i < 5; ++i) EXPECT_EQ(logs[static_cast<size_t>(i)]->got.back(), "exit:walker") << i;
+  EXPECT_EQ(logs[0]->got.back(), "exit:walker") << "the sitter's pair stays";
+  EXPECT_EQ(logs[0]->got.size(), 3u);
 }
 
 // The reference: every collider's own shape test, nearest first, ties in the order made.
