@@ -5,8 +5,9 @@
 //
 // Keeping up costs one stamp comparison per collider: a collider whose transform stamp moved
 // gets a new box and shape and is the only one whose pairs are examined again; the rest keep
-// theirs. When colliders come or go, are enabled or disabled, change shape, or a body comes or
-// goes (Traits::Generation moves), everything is built again and every pair is examined.
+// theirs. Colliders enabled, disabled, destroyed or changed are noted (Note) and taken in or
+// out one by one. When a body comes or goes (Traits::Generation moves), everything is built
+// again and every pair is examined.
 
 #include <algorithm>
 #include <any>
@@ -23,8 +24,8 @@
 
 namespace rt::physics_detail {
 
-// Traits: using Collider; struct Shape; static uint64_t Generation(); kIncremental (colliders
-// report themselves through Note instead of moving the generation);
+// Traits: using Collider; struct Shape; static uint64_t Generation() (moves when a body comes or
+// goes);
 // static void Measure(Collider*, Shape&, Vector3& lo, Vector3& hi);
 // static bool Overlap(const Shape&, const Shape&); static const void* Body(Collider*);
 // static float LargestSide(Vector3 lo, Vector3 hi).
@@ -68,7 +69,7 @@ class ColliderIndex {
   // A collider came, went or changed (enabled, disabled, destroyed, trigger flag, shape); taken
   // in at the next Refresh.
   void Note(C* c) {
-    if constexpr (Traits::kIncremental) noted_.push_back({c->GetInstanceID(), Ref<C>(c)});
+    noted_.push_back({c->GetInstanceID(), Ref<C>(c)});
   }
 
   struct Box {

@@ -237,8 +237,6 @@ struct Shape3D {
 struct Traits3D {
   using Collider = rt::Collider;
   using Shape = Shape3D;
-  // Colliders come and go one by one (Note); bodies make the grid build again.
-  static constexpr bool kIncremental = true;
   static uint64_t Generation() { return physics_detail::Counters().membership3d; }
   static void Measure(Collider* c, Shape3D& s, Vector3& lo, Vector3& hi) {
     const rt::Bounds b = c->GetBounds();

@@ -131,8 +131,6 @@ bool RayShape(const Shape2D& s, const Ray2D& ray, float maxDistance, RaycastHit2
 struct Traits2D {
   using Collider = Collider2D;
   using Shape = Shape2D;
-  // Colliders come and go one by one (Note); only bodies make the index build again.
-  static constexpr bool kIncremental = true;
   static uint64_t Generation() {
     const PhysicsCounters& c = Counters();
     return c.membership2d;
