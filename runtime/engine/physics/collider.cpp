@@ -5,6 +5,7 @@
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/physics.h"
+#include "runtime/engine/physics/physics_state.h"
 #include "runtime/engine/render/mesh.h"
 
 namespace rt {
@@ -47,9 +48,21 @@ Rigidbody* RaycastHit::GetRigidbody() const {
   return collider ? collider->AttachedRigidbody() : nullptr;
 }
 
-void Collider::OnEnable() { physics_detail::EnsureTriggerHook(); }
+// The trigger grid takes colliders coming, going and changing one by one.
+void Collider::OnEnable() {
+  physics_detail::EnsureTriggerHook();
+  physics_detail::Collider3DChanged(this);
+}
 
-void Collider::SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+void Collider::OnDisable() { physics_detail::Collider3DChanged(this); }
+
+void Collider::SetIsTrigger(bool trigger) {
+  isTrigger_ = trigger;
+  physics_detail::Collider3DChanged(this);
+}
+
+void Rigidbody::Awake() { physics_detail::MarkMembershipChanged(); }
+void Rigidbody::OnDestroy() { physics_detail::MarkMembershipChanged(); }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
   if (!IsAlive() || !GetGameObject()) return false;
@@ -66,12 +79,12 @@ Rigidbody* Collider::AttachedRigidbody() const {
 
 void BoxCollider::SetCenter(Vector3 c) {
   center_ = c;
-  MarkShapesChanged();
+  ShapeChanged();
 }
 
 void BoxCollider::SetSize(Vector3 s) {
   size_ = s;
-  MarkShapesChanged();
+  ShapeChanged();
 }
 
 rt::Bounds BoxCollider::GetBounds() const { return WorldBoundsOf(GetTransform(), center_, size_); }
@@ -125,12 +138,12 @@ bool BoxCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hi
 
 void SphereCollider::SetCenter(Vector3 c) {
   center_ = c;
-  MarkShapesChanged();
+  ShapeChanged();
 }
 
 void SphereCollider::SetRadius(float r) {
   radius_ = r;
-  MarkShapesChanged();
+  ShapeChanged();
 }
 
 Vector3 SphereCollider::WorldCenter() const { return GetTransform()->TransformPoint(center_); }
@@ -161,7 +174,7 @@ bool SphereCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit&
 
 void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
   mesh_ = std::move(mesh);
-  MarkShapesChanged();
+  ShapeChanged();
 }
 
 rt::Bounds MeshCollider::GetBounds() const {

@@ -4,9 +4,10 @@
 // lossy scale); queries see moves of the frame before, or at once after Physics::SyncTransforms
 // (see physics.h).
 //
-// Triggers: once per fixed step, every pair of enabled colliders on active objects where one is
-// a trigger and one has a Rigidbody (on its object or a parent) is checked for overlap of their
-// world bounds; a pair that starts overlapping gets the message "OnTriggerEnter", one that stops
+// Triggers: once per fixed step, pairs of enabled colliders on active objects where one is a
+// trigger and one has a Rigidbody (on its object or a parent) are checked for overlap (spheres
+// by their radii, other shapes by their world bounds); only colliders that moved since the last
+// step are checked again, the others keep their pairs. A pair that starts overlapping gets the message "OnTriggerEnter", one that stops
 // "OnTriggerExit", sent to both objects with the other collider (Collider*) as argument. A
 // collider that is disabled or destroyed leaves its pairs with an exit.
 
@@ -54,6 +55,9 @@ class Collider : public Component, public Listed<Collider> {
   Collider() = default;
   Collider(const Collider&) = default;
   void OnEnable() override;
+  void OnDisable() override;
+  // This collider's shape values changed: queries and triggers measure it again.
+  void ShapeChanged();
   // In world space; distance along the (normalized) ray.
   virtual bool RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
 
@@ -131,6 +135,11 @@ class Rigidbody final : public Cloneable<Rigidbody> {
   Vector3 WorldCenterOfMass() const;
   Vector3 Velocity() const { return velocity_; }
   void SetVelocity(Vector3 v) { velocity_ = v; }
+
+ protected:
+  // A body coming or going changes which pairs count.
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
   bool useGravity_ = true;

@@ -5,6 +5,7 @@
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/physics.h"
+#include "runtime/engine/physics/physics_state.h"
 
 namespace rt {
 namespace {
@@ -30,7 +31,26 @@ Transform* RaycastHit2D::GetTransform() const {
   return collider ? collider->GetTransform() : nullptr;
 }
 
-void Collider2D::OnEnable() { physics_detail::EnsureTriggerHook(); }
+// The 2D index takes colliders coming, going and changing one by one.
+void Collider2D::OnEnable() {
+  physics_detail::EnsureTriggerHook();
+  physics_detail::Collider2DChanged(this);
+}
+void Collider2D::OnDisable() { physics_detail::Collider2DChanged(this); }
+void Collider2D::MarkShapeChanged() { physics_detail::Collider2DChanged(this); }
+
+void Collider2D::SetIsTrigger(bool trigger) {
+  isTrigger_ = trigger;
+  physics_detail::Collider2DChanged(this);
+}
+
+void Collider2D::SetOffset(Vector2 o) {
+  offset_ = o;
+  MarkShapeChanged();
+}
+
+void Rigidbody2D::Awake() { physics_detail::MarkMembership2DChanged(); }
+void Rigidbody2D::OnDestroy() { physics_detail::MarkMembership2DChanged(); }
 
 Vector2 Collider2D::ToWorld(Vector2 local) const {
   Vector3 w = GetTransform()->TransformPoint({local.x, local.y, 0});

@@ -4,7 +4,7 @@
 // shape as a hit at distance 0, as 2D queries that start inside colliders do.
 //
 // Triggers work as in 3D (collider.h) with "OnTriggerEnter2D" / "OnTriggerExit2D", the other
-// Collider2D* as argument, and a Rigidbody2D on one side.
+// Collider2D* as argument, and a Rigidbody2D on one side; pairs overlap by their exact shapes.
 
 #include <vector>
 
@@ -32,9 +32,9 @@ struct RaycastHit2D {
 class Collider2D : public Component, public Listed<Collider2D> {
  public:
   bool IsTrigger() const { return isTrigger_; }
-  void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+  void SetIsTrigger(bool trigger);
   Vector2 Offset() const { return offset_; }
-  void SetOffset(Vector2 o) { offset_ = o; }
+  void SetOffset(Vector2 o);
   // The world box around the shape (z 0, depth 0).
   virtual rt::Bounds GetBounds() const;
   virtual bool OverlapPoint(Vector2 point) const;
@@ -48,6 +48,9 @@ class Collider2D : public Component, public Listed<Collider2D> {
   Collider2D() = default;
   Collider2D(const Collider2D&) = default;
   void OnEnable() override;
+  void OnDisable() override;
+  // Queries and triggers measure this collider again.
+  void MarkShapeChanged();
   Vector2 ToWorld(Vector2 local) const;
 
  private:
@@ -59,7 +62,10 @@ class BoxCollider2D final : public Cloneable<BoxCollider2D, Collider2D> {
  public:
   RT_DESCRIBED(BoxCollider2D);
   Vector2 Size() const { return size_; }
-  void SetSize(Vector2 s) { size_ = s; }
+  void SetSize(Vector2 s) {
+    size_ = s;
+    MarkShapeChanged();
+  }
   std::vector<Vector2> WorldPolygon() const override;
 
  private:
@@ -70,7 +76,10 @@ class PolygonCollider2D final : public Cloneable<PolygonCollider2D, Collider2D> 
  public:
   RT_DESCRIBED(PolygonCollider2D);
   const std::vector<Vector2>& Points() const { return points_; }
-  void SetPoints(std::vector<Vector2> points) { points_ = std::move(points); }
+  void SetPoints(std::vector<Vector2> points) {
+    points_ = std::move(points);
+    MarkShapeChanged();
+  }
   std::vector<Vector2> WorldPolygon() const override;
 
  private:
@@ -81,7 +90,10 @@ class CircleCollider2D final : public Cloneable<CircleCollider2D, Collider2D> {
  public:
   RT_DESCRIBED(CircleCollider2D);
   float Radius() const { return radius_; }
-  void SetRadius(float r) { radius_ = r; }
+  void SetRadius(float r) {
+    radius_ = r;
+    MarkShapeChanged();
+  }
   std::vector<Vector2> WorldPolygon() const override { return {}; }
   rt::Bounds GetBounds() const override;
   bool OverlapPoint(Vector2 point) const override;
@@ -100,6 +112,11 @@ class Rigidbody2D final : public Cloneable<Rigidbody2D> {
   void SetIsKinematic(bool k) { isKinematic_ = k; }
   float GravityScale() const { return gravityScale_; }
   void SetGravityScale(float g) { gravityScale_ = g; }
+
+ protected:
+  // A body coming or going changes which pairs count.
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
   bool isKinematic_ = false;

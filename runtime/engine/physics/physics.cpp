@@ -9,11 +9,19 @@
 #include <utility>
 
 #include "runtime/engine/engine_hook.h"
+#include "runtime/engine/physics/collider_index.h"
+#include "runtime/engine/physics/physics_state.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/time.h"
 #include "runtime/base/global_reset.h"
 
 namespace rt {
+
+physics_detail::PhysicsCounters& physics_detail::Counters() {
+  static PhysicsCounters counters;
+  return counters;
+}
+
 namespace {
 
 // ---- The query index: a bounding-volume tree over the colliders' world bounds -------------
@@ -47,9 +55,6 @@ struct PhysicsState {
   Index index;
   uint64_t shapes = 0;
   bool hitTriggers = true;
-  // Trigger pairs by instance ids (lower first), with their colliders.
-  std::map<std::pair<int, int>, std::pair<Ref<Collider>, Ref<Collider>>> pairs;
-  std::map<std::pair<int, int>, std::pair<Ref<Collider2D>, Ref<Collider2D>>> pairs2d;
 };
 
 PhysicsState& S() {
@@ -222,138 +227,75 @@ void WalkRay(const Index& ix, const Ray& ray, float grow, float* limit, Visit vi
   }
 }
 
-// Visits the entries whose boxes meet [lo, hi].
-template <class Visit>
-void WalkBox(const Index& ix, Vector3 lo, Vector3 hi, Visit visit) {
-  if (ix.nodes.empty()) return;
-  auto meets = [&](Vector3 a, Vector3 b) {
-    return a.x <= hi.x && b.x >= lo.x && a.y <= hi.y && b.y >= lo.y && a.z <= hi.z && b.z >= lo.z;
-  };
-  std::vector<int> stack{0};
-  while (!stack.empty()) {
-    const Node& n = ix.nodes[stack.back()];
-    stack.pop_back();
-    if (!meets(n.lo, n.hi)) continue;
-    if (n.left < 0) {
-      for (int i = n.first; i < n.first + n.count; ++i) {
-        const Entry& e = ix.entries[ix.order[i]];
-        if (meets(e.lo, e.hi)) visit(e);
-      }
-      continue;
-    }
-    stack.push_back(n.right);
-    stack.push_back(n.left);
-  }
-}
-
 // ---- Triggers ---------------------------------------------------------------------------
 
-template <class C>
-bool TakesPart(const C* c) {
-  return c->IsAlive() && c->IsActiveAndEnabled();
-}
+struct Shape3D {
+  Vector3 lo, hi;
+  Vector3 centre;
+  float radius = -1;  // >= 0 for a sphere
+};
 
-bool Overlap(const Collider* a, const Collider* b) {
-  auto* sa = dynamic_cast<const SphereCollider*>(a);
-  auto* sb = dynamic_cast<const SphereCollider*>(b);
-  if (sa && sb) {
-    float r = sa->WorldRadius() + sb->WorldRadius();
-    return (sa->WorldCenter() - sb->WorldCenter()).SqrMagnitude() <= r * r;
-  }
-  return a->GetBounds().Intersects(b->GetBounds());
-}
-
-bool Overlap(const Collider2D* a, const Collider2D* b) {
-  rt::Bounds ba = a->GetBounds(), bb = b->GetBounds();
-  return ba.Min().x <= bb.Max().x && ba.Max().x >= bb.Min().x && ba.Min().y <= bb.Max().y &&
-         ba.Max().y >= bb.Min().y;
-}
-
-// Candidates of each trigger: the 3D index (rebuilt for the step, as fixed updates move things)
-// or, for the few 2D colliders, all of them.
-template <class C, class Each>
-void ForCandidates(C* trigger, const std::vector<C*>& live, Each each) {
-  if constexpr (std::is_same_v<C, Collider>) {
-    (void)live;
-    Index& ix = S().index;
-    rt::Bounds b = trigger->GetBounds();
-    WalkBox(ix, b.Min(), b.Max(), [&](const Entry& e) { each(e.collider); });
-  } else {
-    (void)trigger;
-    for (C* c : live) each(c);
-  }
-}
-
-template <class C, class PairMap>
-void TriggerPass(PairMap& pairs, const char* enter, const char* exit) {
-  using Key = std::pair<int, int>;
-  std::vector<C*> live, triggers;
-  for (C* c : KindRegistry<C>::Items()) {
-    if (!TakesPart(c)) continue;
-    live.push_back(c);
-    if (c->IsTrigger()) triggers.push_back(c);
-  }
-  PairMap now;
-  if (!triggers.empty()) {
-    if constexpr (std::is_same_v<C, Collider>) Physics::SyncTransforms();
-    for (C* a : triggers) {
-      ForCandidates(a, live, [&](C* b) {
-        if (b == a || !TakesPart(b)) return;
-        auto* ra = a->AttachedRigidbody();
-        auto* rb = b->AttachedRigidbody();
-        if (!ra && !rb) return;
-        if (ra && ra == rb) return;  // parts of one body
-        if (!Overlap(a, b)) return;
-        Key key = a->GetInstanceID() < b->GetInstanceID()
-                      ? Key{a->GetInstanceID(), b->GetInstanceID()}
-                      : Key{b->GetInstanceID(), a->GetInstanceID()};
-        if (!now.count(key)) {
-          now.emplace(key, key.first == a->GetInstanceID() ? std::make_pair(Ref<C>(a), Ref<C>(b))
-                                                           : std::make_pair(Ref<C>(b), Ref<C>(a)));
-        }
-      });
+struct Traits3D {
+  using Collider = rt::Collider;
+  using Shape = Shape3D;
+  static uint64_t Generation() { return physics_detail::Counters().membership3d; }
+  static void Measure(Collider* c, Shape3D& s, Vector3& lo, Vector3& hi) {
+    const rt::Bounds b = c->GetBounds();
+    s.lo = lo = b.Min();
+    s.hi = hi = b.Max();
+    s.radius = -1;
+    if (auto* sphere = dynamic_cast<const SphereCollider*>(c)) {
+      s.centre = sphere->WorldCenter();
+      s.radius = sphere->WorldRadius();
     }
   }
-  auto send = [](const Ref<C>& to, const Ref<C>& other, const char* message) {
-    C* t = to.Get();
-    if (t && t->GetGameObject()) t->GetGameObject()->SendMessage(message, std::any(other.Get()));
-  };
-  // Leaving first, then entering, each in pair order.
-  std::vector<std::pair<Ref<C>, Ref<C>>> left, entered;
-  for (auto& [key, p] : pairs)
-    if (!now.count(key)) left.push_back(p);
-  for (auto& [key, p] : now)
-    if (!pairs.count(key)) entered.push_back(p);
-  pairs = std::move(now);
-  for (auto& p : left) {
-    send(p.first, p.second, exit);
-    send(p.second, p.first, exit);
+  // Spheres by their radii; other shapes by their world boxes.
+  static bool Overlap(const Shape3D& a, const Shape3D& b) {
+    if (a.radius >= 0 && b.radius >= 0) {
+      const float r = a.radius + b.radius;
+      return (a.centre - b.centre).SqrMagnitude() <= r * r;
+    }
+    return a.lo.x <= b.hi.x && a.hi.x >= b.lo.x && a.lo.y <= b.hi.y && a.hi.y >= b.lo.y && a.lo.z <= b.hi.z &&
+           a.hi.z >= b.lo.z;
   }
-  for (auto& p : entered) {
-    send(p.first, p.second, enter);
-    send(p.second, p.first, enter);
+  static const void* Body(Collider* c) { return c->AttachedRigidbody(); }
+  static float LargestSide(Vector3 lo, Vector3 hi) {
+    return std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
   }
+};
+
+physics_detail::ColliderIndex<Traits3D>& Triggers3D() {
+  static physics_detail::ColliderIndex<Traits3D> index;
+  return index;
 }
 
 void FixedStep() {
-  PhysicsState& s = S();
-  if (!s.pairs.empty() || KindRegistry<Collider>::Count() > 0)
-    TriggerPass<Collider>(s.pairs, "OnTriggerEnter", "OnTriggerExit");
-  if (!s.pairs2d.empty() || KindRegistry<Collider2D>::Count() > 0)
-    TriggerPass<Collider2D>(s.pairs2d, "OnTriggerEnter2D", "OnTriggerExit2D");
+  if (KindRegistry<Collider>::Count() > 0 || Triggers3D().HasPairs())
+    Triggers3D().Step("OnTriggerEnter", "OnTriggerExit");
+  physics_detail::TriggerStep2D();
 }
 
 }  // namespace
 
-void Collider::MarkShapesChanged() { ++S().shapes; }
+void Collider::MarkShapesChanged() {
+  ++S().shapes;
+  physics_detail::MarkMembershipChanged();  // which collider is not known: the trigger grid is built again
+}
+
+void Collider::ShapeChanged() {
+  ++S().shapes;
+  Triggers3D().Note(this);
+}
+
+void physics_detail::Collider3DChanged(Collider* collider) { Triggers3D().Note(collider); }
 
 namespace physics_detail {
 void EnsureTriggerHook() {
   static EngineHook hook(FramePhase::AfterFixedStep, &FixedStep);
   if (hook.Ensure()) {
     // Pairs of another engine's colliders mean nothing here.
-    S().pairs.clear();
-    S().pairs2d.clear();
+    Triggers3D().Reset();
+    physics_detail::Reset2D();
   }
 }
 }  // namespace physics_detail
@@ -444,64 +386,21 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int 
 bool Physics::QueriesHitTriggers() { return S().hitTriggers; }
 void Physics::SetQueriesHitTriggers(bool hit) { S().hitTriggers = hit; }
 
-void Physics::SyncTransforms() { TakeMoves(FreshIndex()); }
+void Physics::SyncTransforms() {
+  TakeMoves(FreshIndex());
+  physics_detail::SyncTransforms2D();
+}
 
 int Physics::IndexBuildCount() { return S().index.builds; }
 
 void Physics::Reset() {
   PhysicsState& s = S();
-  s.pairs.clear();
-  s.pairs2d.clear();
+  Triggers3D().Reset();
+  physics_detail::Reset2D();
   s.hitTriggers = true;
   ++s.shapes;
 }
 RT_GLOBAL_RESET(rt::kResetStageEngine, "Physics::Reset", &Physics::Reset)
 
-namespace {
-
-bool Selectable2D(const Collider2D* c, int layerMask, bool hitTriggers) {
-  if (!c->IsAlive() || !c->IsActiveAndEnabled()) return false;
-  if (c->IsTrigger() && !hitTriggers) return false;
-  return (layerMask >> c->GetGameObject()->Layer()) & 1;
-}
-
-}  // namespace
-
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
-                                                int layerMask) {
-  Ray2D ray(origin, direction);
-  bool hitTriggers = S().hitTriggers;
-  std::vector<RaycastHit2D> hits;
-  for (Collider2D* c : KindRegistry<Collider2D>::Items()) {
-    if (!Selectable2D(c, layerMask, hitTriggers)) continue;
-    RaycastHit2D h;
-    if (!c->RaycastShape(ray, distance, h)) continue;
-    h.collider = c;
-    h.fraction = std::isinf(distance) || distance <= 0 ? 0 : h.distance / distance;
-    hits.push_back(h);
-  }
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
-    return a.distance < b.distance;
-  });
-  return hits;
-}
-
-RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
-  std::vector<RaycastHit2D> hits = RaycastAll(origin, direction, distance, layerMask);
-  return hits.empty() ? RaycastHit2D{} : hits.front();
-}
-
-std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
-  std::vector<Collider2D*> out;
-  bool hitTriggers = S().hitTriggers;
-  for (Collider2D* c : KindRegistry<Collider2D>::Items())
-    if (Selectable2D(c, layerMask, hitTriggers) && c->OverlapPoint(point)) out.push_back(c);
-  return out;
-}
-
-Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
-  std::vector<Collider2D*> all = OverlapPointAll(point, layerMask);
-  return all.empty() ? nullptr : all.front();
-}
 
 }  // namespace rt

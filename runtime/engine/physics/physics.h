@@ -56,6 +56,11 @@ class Physics {
   static void Reset();
 };
 
+// 2D queries and triggers go through a cell grid of the 2D colliders' shapes, measured when
+// they come, go, change shape or move (moves are seen as in 3D: from the first query of the next
+// frame, or at once after Physics::SyncTransforms). Trigger pairs are decided by the exact
+// shapes (polygons, boxes as turned by their transform, circles); each fixed step examines
+// again only the colliders that moved, in 3D as in 2D.
 class Physics2D {
  public:
   static constexpr int kDefaultRaycastLayers = Physics::kDefaultRaycastLayers;
@@ -70,6 +75,8 @@ class Physics2D {
   static Collider2D* OverlapPoint(Vector2 point, int layerMask = kDefaultRaycastLayers);
   static std::vector<Collider2D*> OverlapPointAll(Vector2 point,
                                                   int layerMask = kDefaultRaycastLayers);
+  // How often the 2D index was built (tests and benchmarks read it).
+  static int IndexBuildCount();
 };
 
 namespace physics_detail {

@@ -77,6 +77,7 @@ class MaterialPropertyBlock {
   std::shared_ptr<Texture> GetTexture(int id) const;
   bool HasFloat(int id) const { return floats_.count(id) > 0; }
   bool HasVector(int id) const { return vectors_.count(id) > 0; }
+  bool HasTexture(int id) const { return textures_.count(id) > 0; }
   bool IsEmpty() const { return floats_.empty() && vectors_.empty() && textures_.empty(); }
   void Clear();
 
@@ -106,6 +107,9 @@ class Material final : public Object {
   void SetFloat(std::string_view name, float v) { SetFloat(Shader::PropertyToID(name), v); }
   float GetFloat(int id) const;
   float GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
+  // A value was set (whatever the shader declares).
+  bool HasFloat(int id) const { return floats_.count(id) > 0; }
+  bool HasVector(int id) const { return vectors_.count(id) > 0; }
   void SetVector(int id, Vector4 v) { vectors_[id] = v; }
   void SetVector(std::string_view name, Vector4 v) { SetVector(Shader::PropertyToID(name), v); }
   Vector4 GetVector(int id) const;

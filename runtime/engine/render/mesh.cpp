@@ -1,5 +1,7 @@
 #include "runtime/engine/render/mesh.h"
 
+#include <algorithm>
+
 namespace rt {
 
 void Mesh::SetVertices(std::vector<Vector3> v) {
@@ -7,13 +9,41 @@ void Mesh::SetVertices(std::vector<Vector3> v) {
   RecalculateBounds();
 }
 
-bool Mesh::SetTriangles(std::vector<int> indices) {
+bool Mesh::ValidIndices(const std::vector<int>& indices) const {
   if (indices.size() % 3 != 0) return false;
   for (int i : indices)
     if (i < 0 || i >= VertexCount()) return false;
-  triangles_ = std::move(indices);
-  ++version_;
   return true;
+}
+
+bool Mesh::SetTriangles(std::vector<int> indices) {
+  if (!ValidIndices(indices)) return false;
+  subMeshes_.assign(1, std::move(indices));
+  JoinSubMeshes();
+  return true;
+}
+
+void Mesh::SetSubMeshCount(int count) {
+  subMeshes_.resize(static_cast<size_t>(std::max(count, 0)));
+  JoinSubMeshes();
+}
+
+const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
+  static const std::vector<int> kNone;
+  return subMesh >= 0 && subMesh < SubMeshCount() ? subMeshes_[static_cast<size_t>(subMesh)] : kNone;
+}
+
+bool Mesh::SetTriangles(std::vector<int> indices, int subMesh) {
+  if (subMesh < 0 || subMesh >= SubMeshCount() || !ValidIndices(indices)) return false;
+  subMeshes_[static_cast<size_t>(subMesh)] = std::move(indices);
+  JoinSubMeshes();
+  return true;
+}
+
+void Mesh::JoinSubMeshes() {
+  triangles_.clear();
+  for (const std::vector<int>& list : subMeshes_) triangles_.insert(triangles_.end(), list.begin(), list.end());
+  ++version_;
 }
 
 void Mesh::RecalculateBounds() {
@@ -32,6 +62,7 @@ void Mesh::Clear() {
   normals_.clear();
   tangents_.clear();
   triangles_.clear();
+  subMeshes_.assign(1, {});
   bounds_ = {};
   ++version_;
 }

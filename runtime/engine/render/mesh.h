@@ -1,6 +1,8 @@
 #pragma once
 // A mesh as a record: vertex streams and triangle indices in the owner's local space, with
-// bounds. Meshes are shared (std::shared_ptr) by renderers and mesh colliders; Destroy makes
+// bounds. The triangles form one or more sub-meshes, each drawn with its own material (the
+// renderer's material of the same index); the single-list calls treat the mesh as one
+// sub-mesh. Meshes are shared (std::shared_ptr) by renderers and mesh colliders; Destroy makes
 // every Ref to one read none.
 
 #include <cstdint>
@@ -32,9 +34,19 @@ class Mesh final : public Object {
   void SetNormals(std::vector<Vector3> n) { normals_ = std::move(n); ++version_; }
   const std::vector<Vector4>& Tangents() const { return tangents_; }
   void SetTangents(std::vector<Vector4> t) { tangents_ = std::move(t); ++version_; }
+  // Every sub-mesh's triangles, in sub-mesh order.
   const std::vector<int>& Triangles() const { return triangles_; }
-  // False (nothing set) when the count is not a multiple of 3 or an index is out of range.
+  // Makes the mesh one sub-mesh of these triangles. False (nothing set) when the count is not a
+  // multiple of 3 or an index is out of range.
   bool SetTriangles(std::vector<int> indices);
+
+  int SubMeshCount() const { return static_cast<int>(subMeshes_.size()); }
+  // Sub-meshes added are empty; those beyond the count are dropped.
+  void SetSubMeshCount(int count);
+  // The triangles of one sub-mesh (empty for an index out of range).
+  const std::vector<int>& GetTriangles(int subMesh) const;
+  // False (nothing set) for a sub-mesh out of range or indices as SetTriangles refuses them.
+  bool SetTriangles(std::vector<int> indices, int subMesh);
 
   const rt::Bounds& GetBounds() const { return bounds_; }
   void SetBounds(const rt::Bounds& b) { bounds_ = b; }
@@ -51,13 +63,16 @@ class Mesh final : public Object {
 
  private:
   void DestroyNow() override { MarkDead(); }
+  bool ValidIndices(const std::vector<int>& indices) const;
+  void JoinSubMeshes();
 
   std::vector<Vector3> vertices_;
   std::vector<Vector2> uv_;
   std::vector<Color32> colors_;
   std::vector<Vector3> normals_;
   std::vector<Vector4> tangents_;
-  std::vector<int> triangles_;
+  std::vector<int> triangles_;  // the sub-meshes joined
+  std::vector<std::vector<int>> subMeshes_{1};
   rt::Bounds bounds_;
   bool dynamic_ = false;
   int hideFlags_ = 0;

@@ -36,6 +36,9 @@ class ParticleSystem final : public Cloneable<ParticleSystem>, public Listed<Par
   void SetSimulationSpeed(float s) { speed_ = s; }
   float StartLifetime() const { return startLifetime_; }
   void SetStartLifetime(float t) { startLifetime_ = t; }
+  // The side of a particle's quad in world units.
+  float StartSize() const { return startSize_; }
+  void SetStartSize(float s) { startSize_ = s; }
   rt::Color StartColor() const { return startColor_; }
   void SetStartColor(rt::Color c) { startColor_ = c; }
 
@@ -71,6 +74,7 @@ class ParticleSystem final : public Cloneable<ParticleSystem>, public Listed<Par
   float speed_ = 1;
   float startLifetime_ = 0;
   rt::Color startColor_ = rt::Color::White();
+  float startSize_ = 1;
   State state_ = State::Stopped;
   float time_ = 0;
   float lingerUntil_ = 0;  // play time until which particles of a stopped emission live

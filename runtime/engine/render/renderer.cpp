@@ -3,8 +3,12 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/render/mesh.h"
+#include "runtime/engine/render/sprite.h"
+#include "runtime/engine/render/world_renderer.h"
 
 namespace rt {
+
+void Renderer::OnEnable() { WorldRenderer::Install(); }
 
 rt::Bounds Renderer::GetBounds() const { return rt::Bounds(GetTransform()->Position(), {}); }
 
@@ -93,10 +97,26 @@ rt::Bounds LineRenderer::GetBounds() const {
   return b;
 }
 
+void SpriteRenderer::SetSprite(std::shared_ptr<rt::Sprite> sprite) {
+  sprite_ = std::move(sprite);
+  if (sprite_) size_ = sprite_->Size();
+}
+
 rt::Bounds SpriteRenderer::GetBounds() const {
-  Vector3 s = GetTransform()->LossyScale();
-  return rt::Bounds(GetTransform()->Position(),
-                    {std::abs(size_.x * s.x), std::abs(size_.y * s.y), 0});
+  if (!sprite_) {
+    Vector3 s = GetTransform()->LossyScale();
+    return rt::Bounds(GetTransform()->Position(), {std::abs(size_.x * s.x), std::abs(size_.y * s.y), 0});
+  }
+  // The sprite's quad (flipped about the pivot) carried to the world.
+  rt::Bounds local = sprite_->GetBounds();
+  if (flipX_) local.center.x = -local.center.x;
+  if (flipY_) local.center.y = -local.center.y;
+  const Matrix4x4& m = GetTransform()->LocalToWorldMatrix();
+  const Vector3 e = local.extents;
+  rt::Bounds b(m.MultiplyPoint3x4(local.center), {});
+  for (int i = 0; i < 4; ++i)
+    b.Encapsulate(m.MultiplyPoint3x4(local.center + Vector3((i & 1) ? e.x : -e.x, (i & 2) ? e.y : -e.y, 0)));
+  return b;
 }
 
 }  // namespace rt

@@ -23,6 +23,7 @@
 namespace rt {
 
 class Mesh;
+class Sprite;
 
 class Renderer : public Component, public Listed<Renderer> {
  public:
@@ -53,6 +54,8 @@ class Renderer : public Component, public Listed<Renderer> {
  protected:
   Renderer() = default;
   Renderer(const Renderer&) = default;
+  // Connects the world renderer to the cameras.
+  void OnEnable() override;
 
  private:
   std::string sortingLayerName_ = "Default";
@@ -80,9 +83,14 @@ class MeshRenderer final : public Cloneable<MeshRenderer, Renderer> {
   rt::Bounds GetBounds() const override;
 };
 
+// Draws its sprite as a quad around the object's position (the sprite's pivot there), tinted by
+// its colour; a flip mirrors the quad about the pivot.
 class SpriteRenderer final : public Cloneable<SpriteRenderer, Renderer> {
  public:
   RT_DESCRIBED(SpriteRenderer);
+  const std::shared_ptr<rt::Sprite>& GetSprite() const { return sprite_; }
+  // Also takes the sprite's size in world units.
+  void SetSprite(std::shared_ptr<rt::Sprite> sprite);
   rt::Color Color() const { return color_; }
   void SetColor(rt::Color c) { color_ = c; }
   bool FlipX() const { return flipX_; }
@@ -99,6 +107,7 @@ class SpriteRenderer final : public Cloneable<SpriteRenderer, Renderer> {
   bool flipX_ = false;
   bool flipY_ = false;
   Vector2 size_ = Vector2::One();
+  std::shared_ptr<rt::Sprite> sprite_;
 };
 
 // A line as a renderer record: a polyline through `positions` (world points, or points of its

@@ -75,6 +75,7 @@ RT_ROOT_RECORD(ParticleSystem, RT_PROPERTY(Duration, SetDuration),
                RT_PROPERTY(EmissionEnabled, SetEmissionEnabled),
                RT_PROPERTY(SimulationSpeed, SetSimulationSpeed),
                RT_PROPERTY(StartLifetime, SetStartLifetime),
+               RT_PROPERTY(StartSize, SetStartSize),
                RT_PROPERTY(StartColor, SetStartColor))
 RT_COMPONENT(ParticleSystem)
 RT_ROOT_RECORD(AudioClip, RT_GETTER(Length), RT_GETTER(Frequency), RT_GETTER(Channels))

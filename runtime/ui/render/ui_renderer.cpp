@@ -7,7 +7,9 @@
 
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/screen_capture.h"
+#include "runtime/engine/layers.h"
 #include "runtime/engine/render/texture.h"
+#include "runtime/engine/render/world_renderer.h"
 #include "runtime/engine/screen.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/panels/ui_draw_call.h"
@@ -464,22 +466,25 @@ std::vector<Clip> ClipsOf(const UIPanel* panel) {
 
 }  // namespace
 
+// The widgets join the world renderer's order of each camera (render queue, sorting layer and
+// order; widgets after renderers on a tie, then panel and draw-call order).
 void UIRenderer::Install() {
-  static rt::Connection hook;
-  if (hook.Connected()) return;
-  hook = rt::Camera::AddDrawHook([](rt::Camera& c, rt::DrawTarget& t) { Draw(c, t); });
+  rt::WorldRenderer::AddItemSource(&CollectDrawItems);
+  rt::WorldRenderer::Install();
 }
 
 long long UIRenderer::lastPixelCount() { return g_pixels; }
 
-void UIRenderer::Draw(rt::Camera& camera, rt::DrawTarget& target) {
-  g_pixels = 0;
-  if (!target.pixels || target.width <= 0 || target.height <= 0) return;
-  struct Item {
-    const UIDrawCall* dc;
-    int panelIndex;
-    int index;
-  };
+namespace {
+
+struct Item {
+  const UIDrawCall* dc;
+  int panelIndex;
+  int index;
+};
+
+// The draw calls `camera` sees, in panel and draw-call order.
+std::vector<Item> ItemsOf(rt::Camera& camera) {
   std::vector<Item> items;
   const auto& panels = UIPanel::list();
   for (size_t p = 0; p < panels.size(); ++p) {
@@ -488,16 +493,11 @@ void UIRenderer::Draw(rt::Camera& camera, rt::DrawTarget& target) {
     for (size_t i = 0; i < panel->drawCalls().size(); ++i)
       items.push_back({panel->drawCalls()[i].get(), static_cast<int>(p), static_cast<int>(i)});
   }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.dc->finalRenderQueue() != b.dc->finalRenderQueue()) return a.dc->finalRenderQueue() < b.dc->finalRenderQueue();
-    if (a.dc->sortingOrder() != b.dc->sortingOrder()) return a.dc->sortingOrder() < b.dc->sortingOrder();
-    if (a.panelIndex != b.panelIndex) return a.panelIndex < b.panelIndex;
-    return a.index < b.index;
-  });
-  const rt::Rect r = target.pixelRect;
-  const int rx0 = std::max(0, static_cast<int>(r.x)), ry0 = std::max(0, static_cast<int>(r.y));
-  const int rx1 = std::min(target.width, static_cast<int>(std::lround(r.x + r.width)));
-  const int ry1 = std::min(target.height, static_cast<int>(std::lround(r.y + r.height)));
+  return items;
+}
+
+// One draw call into the pixels [rx0, rx1) x [ry0, ry1) of the target.
+void DrawCallInto(const UIDrawCall& dc, rt::Camera& camera, rt::DrawTarget& target, int rx0, int ry0, int rx1, int ry1) {
   // World to target pixels, as Camera::WorldToScreenPoint computes it, with the camera's
   // placement read once for every vertex.
   const rt::Transform* camT = camera.GetTransform();
@@ -512,42 +512,78 @@ void UIRenderer::Draw(rt::Camera& camera, rt::DrawTarget& target) {
     const rt::Vector3 local = toCamera * (world - camPos);
     return rt::Vector3{view.x + (local.x / spanX + 0.5f) * view.width, view.y + (local.y / spanY + 0.5f) * view.height, local.z};
   };
-  std::vector<Vertex> verts;
-  for (const Item& it : items) {
-    const UIDrawCall& dc = *it.dc;
-    const UIPanel* panel = dc.panel();
-    const rt::Matrix4x4 toWorld = panel->GetTransform()->LocalToWorldMatrix();
-    const std::vector<Clip> clips = ClipsOf(panel);
-    Sampler s;
-    if (dc.source()) {
-      s.px = dc.source()->SourcePixels();
-      s.gray = dc.source()->SourceIsGray();
-      // Coverage pages (glyphs) have no shine look.
-      s.shine.on = dc.source()->SourceIsShine() && !s.px.alpha;
-    }
-    verts.resize(dc.verts.size());
-    float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (size_t i = 0; i < dc.verts.size(); ++i) {
-      const rt::Vector3 sp = toScreen(toWorld.MultiplyPoint3x4(dc.verts[i]));
-      verts[i] = {sp.x, sp.y, dc.uvs[i].x, dc.uvs[i].y, dc.cols[i], dc.verts[i].x, dc.verts[i].y};
-      minX = i == 0 ? sp.x : std::min(minX, sp.x);
-      maxX = i == 0 ? sp.x : std::max(maxX, sp.x);
-      minY = i == 0 ? sp.y : std::min(minY, sp.y);
-      maxY = i == 0 ? sp.y : std::max(maxY, sp.y);
-    }
-    if (s.shine.on) {
-      s.shine.x0 = minX;
-      s.shine.y0 = minY;
-      s.shine.invW = maxX > minX ? 1.0f / (maxX - minX) : 0.0f;
-      s.shine.invH = maxY > minY ? 1.0f / (maxY - minY) : 0.0f;
-      s.shine.SetTime(rt::Time::UnscaledTime());
-    }
-    for (size_t q = 0; q + 3 < verts.size(); q += 4) {
-      if (RectQuad(&verts[q], s, clips, target, rx0, ry0, rx1, ry1)) continue;
-      Triangle(verts[q], verts[q + 1], verts[q + 2], s, clips, target, rx0, ry0, rx1, ry1);
-      Triangle(verts[q], verts[q + 2], verts[q + 3], s, clips, target, rx0, ry0, rx1, ry1);
-    }
+  static thread_local std::vector<Vertex> verts;
+  const UIPanel* panel = dc.panel();
+  const rt::Matrix4x4 toWorld = panel->GetTransform()->LocalToWorldMatrix();
+  const std::vector<Clip> clips = ClipsOf(panel);
+  Sampler s;
+  if (dc.source()) {
+    s.px = dc.source()->SourcePixels();
+    s.gray = dc.source()->SourceIsGray();
+    // Coverage pages (glyphs) have no shine look.
+    s.shine.on = dc.source()->SourceIsShine() && !s.px.alpha;
   }
+  verts.resize(dc.verts.size());
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  for (size_t i = 0; i < dc.verts.size(); ++i) {
+    const rt::Vector3 sp = toScreen(toWorld.MultiplyPoint3x4(dc.verts[i]));
+    verts[i] = {sp.x, sp.y, dc.uvs[i].x, dc.uvs[i].y, dc.cols[i], dc.verts[i].x, dc.verts[i].y};
+    minX = i == 0 ? sp.x : std::min(minX, sp.x);
+    maxX = i == 0 ? sp.x : std::max(maxX, sp.x);
+    minY = i == 0 ? sp.y : std::min(minY, sp.y);
+    maxY = i == 0 ? sp.y : std::max(maxY, sp.y);
+  }
+  if (s.shine.on) {
+    s.shine.x0 = minX;
+    s.shine.y0 = minY;
+    s.shine.invW = maxX > minX ? 1.0f / (maxX - minX) : 0.0f;
+    s.shine.invH = maxY > minY ? 1.0f / (maxY - minY) : 0.0f;
+    s.shine.SetTime(rt::Time::UnscaledTime());
+  }
+  for (size_t q = 0; q + 3 < verts.size(); q += 4) {
+    if (RectQuad(&verts[q], s, clips, target, rx0, ry0, rx1, ry1)) continue;
+    Triangle(verts[q], verts[q + 1], verts[q + 2], s, clips, target, rx0, ry0, rx1, ry1);
+    Triangle(verts[q], verts[q + 2], verts[q + 3], s, clips, target, rx0, ry0, rx1, ry1);
+  }
+}
+
+void DrawItemOfCall(const rt::DrawItem& item, const rt::DrawPass& pass) {
+  const rt::RasterTarget& r = pass.raster;
+  DrawCallInto(*static_cast<const UIDrawCall*>(item.what), *pass.camera, *pass.target, r.x0, r.y0, r.x1, r.y1);
+}
+
+}  // namespace
+
+void UIRenderer::CollectDrawItems(rt::Camera& camera, std::vector<rt::DrawItem>& out) {
+  g_pixels = 0;
+  for (const Item& it : ItemsOf(camera)) {
+    rt::DrawItem item;
+    item.renderQueue = it.dc->finalRenderQueue();
+    item.sortingLayer = rt::SortingLayer::GetLayerValueFromName(it.dc->sortingLayerName());
+    item.sortingOrder = it.dc->sortingOrder();
+    item.group = 1;
+    item.sequence = (static_cast<int64_t>(it.panelIndex) << 20) + it.index;
+    item.draw = &DrawItemOfCall;
+    item.what = it.dc;
+    out.push_back(item);
+  }
+}
+
+void UIRenderer::Draw(rt::Camera& camera, rt::DrawTarget& target) {
+  g_pixels = 0;
+  if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+  std::vector<Item> items = ItemsOf(camera);
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.dc->finalRenderQueue() != b.dc->finalRenderQueue()) return a.dc->finalRenderQueue() < b.dc->finalRenderQueue();
+    if (a.dc->sortingOrder() != b.dc->sortingOrder()) return a.dc->sortingOrder() < b.dc->sortingOrder();
+    if (a.panelIndex != b.panelIndex) return a.panelIndex < b.panelIndex;
+    return a.index < b.index;
+  });
+  const rt::Rect r = target.pixelRect;
+  const int rx0 = std::max(0, static_cast<int>(r.x)), ry0 = std::max(0, static_cast<int>(r.y));
+  const int rx1 = std::min(target.width, static_cast<int>(std::lround(r.x + r.width)));
+  const int ry1 = std::min(target.height, static_cast<int>(std::lround(r.y + r.height)));
+  for (const Item& it : items) DrawCallInto(*it.dc, camera, target, rx0, ry0, rx1, ry1);
 }
 
 namespace {

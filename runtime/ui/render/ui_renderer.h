@@ -2,13 +2,16 @@
 // The software renderer: turns the draw calls that a camera sees into pixels, in render-queue
 // order (then sorting order, then panel and draw-call order), with the sources' pixels tinted by
 // the vertex colours, alpha-blended, and clipped (hard or soft) by every clipping panel above.
-// It is a draw hook of every camera (Camera::Render), installed when the first panel is enabled.
+// Its draw calls join the world renderer's order of each camera (runtime/engine/render/
+// world_renderer.h), installed when the first panel is enabled.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rt {
 class Camera;
+struct DrawItem;
 struct DrawTarget;
 class Texture2D;
 }  // namespace rt
@@ -18,8 +21,10 @@ namespace rt::ui {
 class UIRenderer {
  public:
   static void Install();
-  // Draws what `camera` sees of the UI into `target`.
+  // Draws what `camera` sees of the UI alone into `target`.
   static void Draw(rt::Camera& camera, rt::DrawTarget& target);
+  // The draw calls `camera` sees as items of the joint order.
+  static void CollectDrawItems(rt::Camera& camera, std::vector<rt::DrawItem>& items);
   // Brings the UI up to date, clears the screen to black and takes the engine's screenshot
   // (every camera by depth).
   static std::shared_ptr<rt::Texture2D> CaptureScreen();
