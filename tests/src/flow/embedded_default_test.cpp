@@ -48,6 +48,8 @@ TEST_F(FlowTest, TheFirstFramesShowTheSplashRootWithItsPicture) {
 
 TEST_F(FlowTest, AFreshInstallTakesItsHostsFromItsSettingsAndFiltersWithTheDownloadedWordList) {
   testing_support::EngineLogCapture log;
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
   Begin();
   const std::string base = embedded_->PlatformUrl();
   EXPECT_EQ(QmUtil::GateImageUrl("loading_1.png"), base + "/images/loading_1.png");

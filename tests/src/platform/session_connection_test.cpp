@@ -89,13 +89,15 @@ class SessionTest : public ::testing::Test {
 TEST_F(SessionTest, AmbiguousAddressesAreRefusedBeforeAnyByteIsSent) {
   const std::string port = std::to_string(server_.Port());
   LogCapture log;
+  rt::WebSocketOptions plain;
+  plain.allowPlain = true;
   for (const std::string& address :
        {"ws://[127.0.0.1]:" + port + "/session", "ws://[localhost]:" + port + "/session",
         "ws://[x]@127.0.0.1:" + port + "/session", "ws://user@127.0.0.1:" + port + "/session",
         "ws://127.0.0.1%2f:" + port + "/session", "ws://127.0.0.1\\@x:" + port + "/session"}) {
     EXPECT_FALSE(connection_->Open(address)) << address;
     std::string error;
-    EXPECT_EQ(rt::WebSocketClient::Create(address, {}, rt::WebSocketOptions{true}, &error), nullptr)
+    EXPECT_EQ(rt::WebSocketClient::Create(address, {}, plain, &error), nullptr)
         << address;
     EXPECT_NE(error.find("bad WebSocket URL"), std::string::npos) << error;
   }
@@ -106,8 +108,7 @@ TEST_F(SessionTest, AmbiguousAddressesAreRefusedBeforeAnyByteIsSent) {
   EXPECT_TRUE(logged);
   // An IPv6 literal in brackets is the one bracketed form; the plain address still connects.
   std::string error;
-  EXPECT_NE(rt::WebSocketClient::Create("ws://[::1]:" + port + "/s", {}, rt::WebSocketOptions{true},
-                                        &error),
+  EXPECT_NE(rt::WebSocketClient::Create("ws://[::1]:" + port + "/s", {}, plain, &error),
             nullptr)
       << error;
   EXPECT_TRUE(connection_->Open(server_.Url()));
