@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine_log_capture.h"
+#include "context/loading/cd_loading.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "flow_fixture.h"
@@ -62,6 +63,11 @@ TEST_F(FlowTest, AFreshInstallTakesItsHostsFromItsSettingsAndFiltersWithTheDownl
   EXPECT_TRUE(QmNGWordMgr::Get().IsContainNGWord("a BadWord here"));
   EXPECT_FALSE(QmNGWordMgr::Get().IsContainNGWord("a kind word"));
 
+  // The loading reply's picture was fetched ahead for the loading window, through the gate.
+  EXPECT_GE(HttpRequestsFor("/images/loading_1.png"), 1);
+  ASSERT_NE(CDLoading::Get(), nullptr);
+  ASSERT_TRUE(CDLoading::Get()->ImageInfos);
+  EXPECT_EQ(CDLoading::Get()->ImageInfos->size(), 1u);
   // The embedded default's picture comes through the picture cache as a loader shows it.
   const std::string url = QmUtil::GateImageUrl("loading_1.png");
   int calls = 0;
