@@ -14,6 +14,7 @@
 #include "embedded_default.h"
 #include "flow/qm_flow_ports.h"
 #include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/util/qm_client_settings.h"
 #include "flow/qm_flow_start.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/windows/qm_flow_windows.h"
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
   options.cdnAddress = cdnServer;
   options.bundleFolder = (programFolder / "gamedata").string();
   options.resourcesFolder = (programFolder / "Assets" / "Resources").string();
+  options.settingsFile = (programFolder / "Assets" / QmClientSettings::kFileName).string();
+  options.settingsOverride = rt::Application::DataPath() + "/" + QmClientSettings::kFileName;
   {
     std::string error;
     if (!QmFlowStart::Configure(options, &error)) {

@@ -5,6 +5,7 @@
 // build runs in parallel. Include from those two files only.
 
 #include "runtime/engine/web_socket_client.h"
+#include "runtime/engine/url_endpoint.h"
 
 #include <atomic>
 #include <boost/asio/connect.hpp>
@@ -41,39 +42,18 @@ struct ParsedUrl {
   std::string target;
 };
 
+// The engine's one endpoint reading: the host connected to is the host any allow-list saw.
 inline bool ParseUrl(const std::string& url, ParsedUrl& out, std::string& error) {
-  std::string rest;
-  if (url.rfind("ws://", 0) == 0) {
-    rest = url.substr(5);
-  } else if (url.rfind("wss://", 0) == 0) {
-    out.secure = true;
-    rest = url.substr(6);
-  } else {
-    error = "not a WebSocket URL: " + url;
+  std::string why;
+  std::optional<UrlEndpoint> endpoint = ParseUrlEndpoint(url, &why);
+  if (!endpoint || (endpoint->scheme != "ws" && endpoint->scheme != "wss")) {
+    error = endpoint ? "not a WebSocket URL: " + url : "bad WebSocket URL (" + why + "): " + url;
     return false;
   }
-  size_t slash = rest.find('/');
-  std::string authority = rest.substr(0, slash);
-  out.target = slash == std::string::npos ? "/" : rest.substr(slash);
-  if (!authority.empty() && authority[0] == '[') {
-    size_t close = authority.find(']');
-    if (close == std::string::npos) {
-      error = "bad host in " + url;
-      return false;
-    }
-    out.host = authority.substr(1, close - 1);
-    if (close + 1 < authority.size() && authority[close + 1] == ':')
-      out.port = authority.substr(close + 2);
-  } else {
-    size_t colon = authority.rfind(':');
-    out.host = authority.substr(0, colon);
-    if (colon != std::string::npos) out.port = authority.substr(colon + 1);
-  }
-  if (out.port.empty()) out.port = out.secure ? "443" : "80";
-  if (out.host.empty()) {
-    error = "no host in " + url;
-    return false;
-  }
+  out.secure = endpoint->scheme == "wss";
+  out.host = endpoint->host;
+  out.port = std::to_string(endpoint->port);
+  out.target = endpoint->target;
   return true;
 }
 
@@ -240,7 +220,8 @@ class Client : public Core, public std::enable_shared_from_this<Client<Stream>> 
       }
       self->AnswerPing(id, true);
     });
-    std::string hostHeader = url_.host + ":" + url_.port;
+    const bool v6 = url_.host.find(':') != std::string::npos;
+    std::string hostHeader = (v6 ? "[" + url_.host + "]" : url_.host) + ":" + url_.port;
     ws_->async_handshake(hostHeader, url_.target, [self](beast::error_code ec) {
       if (ec) return self->FinishConnect(false, "handshake: " + ec.message());
       beast::get_lowest_layer(*self->ws_).expires_never();

@@ -8,11 +8,14 @@
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/task/qm_task_steps.h"
+#include "context/loading/cd_loading.h"
 #include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/util/qm_util_friends.h"
 #include "network/messages/login_messages.h"
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/log.h"
 #include "ui/framework/common/qm_ui_global_common.h"
+#include "ui/framework/qm_url_image_load_manager.h"
 #include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "assets/qm_reset_stage.h"
 
@@ -104,7 +107,24 @@ void QmFlowLoading::InitLoading() {
   if (QmUIGlobalCommon::IsInstancing()) QmUIGlobalCommon::Get()->InitLoading();
 }
 
-void QmFlowLoading::SetLoadingImages(const GetLoadingImageRes&) {
+void QmFlowLoading::SetLoadingImages(const GetLoadingImageRes& res) {
+  // The loading context holds the reply (the loading window picks its pictures there), and the
+  // pictures not cached yet are fetched ahead through the picture cache and its gate.
+  if (CDLoading* loading = CDLoading::Get()) {
+    loading->SetNGWordURL(res.bannedWordUrl);
+    loading->SetLuckyBoxGuideUrl(res.luckyBoxGuideUrl);
+    loading->ArticleInfos = res.loadingArticles;
+    loading->ImageInfos = res.loadingImages;
+    loading->SettingTipInfo();
+  }
+  if (res.loadingImages) {
+    QmUrlImageLoadManager* images = QmUrlImageLoadManager::Get();
+    for (const auto& image : *res.loadingImages) {
+      if (!image || !image->isShow || !images) continue;
+      const std::string url = QmUtil::GetProfileImageUrl(image->imageUrl.value_or(""), true);
+      if (!url.empty() && !images->GetCashingImage(url)) images->ReserveLoadImage(url);
+    }
+  }
   if (QmUIGlobalCommon::IsInstancing()) QmUIGlobalCommon::Get()->SettingLoadingImage();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ov_core.h"
 #include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
+#include "ui/framework/notice/qm_ui_notices.h"
 #include "runtime/sdk/mobile_backend.h"
 #include "platform/ov_host.h"
 #include "runtime/base/format.h"
@@ -169,7 +170,10 @@ void QmFlowPorts::SetupField(int32_t fieldId) {
 
 bool QmFlowPorts::IsSplashFinished() { return State().splashFinished; }
 void QmFlowPorts::SetSplashFinished(bool finished) { State().splashFinished = finished; }
-void QmFlowPorts::DestroySplash() { rt::Debug::Log("QmFlow splash closed"); }
+void QmFlowPorts::DestroySplash() {
+  QmUIRootSplash::DestroySplash();
+  rt::Debug::Log("QmFlow splash closed");
+}
 bool QmFlowPorts::IsLoginReady() { return State().loginReady; }
 void QmFlowPorts::SetLoginReady(bool ready) { State().loginReady = ready; }
 

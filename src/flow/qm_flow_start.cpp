@@ -13,6 +13,8 @@
 #include "gamedata/framework/qm_game_data_mgr.h"
 #include "platform/ov_configuration.h"
 #include "foundation/task/qm_task_group.h"
+#include "foundation/util/qm_client_settings.h"
+#include "runtime/base/format.h"
 #include "requests/qm_request.h"
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/log.h"
@@ -48,8 +50,22 @@ bool QmFlowStart::UsePlatformServer(const std::string& serverUrl, std::string* e
 bool QmFlowStart::Configure(const QmFlowStartOptions& options, std::string* error) {
   if (!options.platformServer.empty() && !UsePlatformServer(options.platformServer, error))
     return false;
+  // The picture, link and content hosts come from the client's own settings, never from a
+  // server: without them nothing could be shown, opened or patched.
+  std::string why;
+  std::optional<QmClientSettings> settings =
+      QmClientSettings::Load(options.settingsFile, options.settingsOverride, &why);
+  if (!settings) {
+    if (error) *error = "the client settings cannot be read: " + why;
+    return false;
+  }
+  settings->ForPlatform(options.platformServer).Apply();
+  rt::Debug::Log(rt::Format("QmFlowStart: client settings allow {0} image, {1} link and {2} content hosts",
+                            {static_cast<int32_t>(QmClientSettings::Current().imageHosts.size()),
+                             static_cast<int32_t>(QmClientSettings::Current().linkHosts.size()),
+                             static_cast<int32_t>(QmClientSettings::Current().contentHosts.size())}));
   if (!options.cdnAddress.empty()) {
-    if (std::string reason = OVTransportPolicy::RefusalReason(options.cdnAddress); !reason.empty()) {
+    if (std::string reason = QmClientSettings::ContentServerRefusal(options.cdnAddress); !reason.empty()) {
       if (error) *error = "refused the content server " + options.cdnAddress + ": " + reason;
       return false;
     }

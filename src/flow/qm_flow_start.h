@@ -10,6 +10,10 @@ struct QmFlowStartOptions {
   std::string cdnAddress;      // the content server's base, e.g. http://HOST:PORT/cdn/
   std::string bundleFolder;    // the packaged bundles (the build's gamedata folder)
   std::string resourcesFolder; // the built-in resources (free-bundle texts)
+  // The client settings of allowed hosts (QmClientSettings): the file shipped with the client,
+  // and the one under the data root that replaces it when present.
+  std::string settingsFile;
+  std::string settingsOverride;
   float splashSeconds = 0.5f;
 };
 

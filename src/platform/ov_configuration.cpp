@@ -9,6 +9,7 @@
 #include "runtime/base/file_io.h"
 #include "runtime/engine/application.h"
 #include "assets/qm_reset_stage.h"
+#include "runtime/engine/url_endpoint.h"
 
 namespace {
 
@@ -31,10 +32,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   }
   return true;
 }
-
-std::atomic<bool> plainTransportAllowed{false};
-std::mutex plainHostsLock;
-std::vector<std::string> plainHosts;  // under plainHostsLock
 
 std::vector<std::string> TextList(const nlohmann::json& object, const char* key) {
   std::vector<std::string> list;
@@ -243,67 +240,15 @@ std::string OVEndpoint::ToString() const {
   return scheme + "://" + (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
 }
 
+// The engine's reading, which the WebSocket client connects by: the check and the connect see
+// one host.
 std::optional<OVEndpoint> OVParseEndpoint(std::string_view url) {
-  const size_t schemeEnd = url.find("://");
-  if (schemeEnd == std::string_view::npos || schemeEnd == 0) return std::nullopt;
-  OVEndpoint endpoint;
-  endpoint.scheme = Lower(url.substr(0, schemeEnd));
-  std::string_view authority = url.substr(schemeEnd + 3);
-  authority = authority.substr(0, authority.find_first_of("/?#"));
-  // A user part before "@" names no server: the host is what follows the last one.
-  if (size_t at = authority.rfind('@'); at != std::string_view::npos) {
-    authority = authority.substr(at + 1);
-  }
-  std::string_view host = authority;
-  std::string_view port;
-  if (!authority.empty() && authority.front() == '[') {
-    const size_t close = authority.find(']');
-    if (close == std::string_view::npos) return std::nullopt;
-    host = authority.substr(1, close - 1);
-    std::string_view rest = authority.substr(close + 1);
-    if (!rest.empty()) {
-      if (rest.front() != ':') return std::nullopt;
-      port = rest.substr(1);
-    }
-  } else if (size_t colon = authority.rfind(':'); colon != std::string_view::npos) {
-    host = authority.substr(0, colon);
-    port = authority.substr(colon + 1);
-  }
-  if (host.empty()) return std::nullopt;
-  endpoint.host = Lower(host);
-  if (port.empty()) {
-    const std::string& s = endpoint.scheme;
-    endpoint.port = s == "https" || s == "wss" ? 443 : s == "http" || s == "ws" ? 80 : 0;
-  } else {
-    if (port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos) {
-      return std::nullopt;
-    }
-    endpoint.port = std::stoi(std::string(port));
-    if (endpoint.port <= 0 || endpoint.port > 65535) return std::nullopt;
-  }
-  return endpoint;
+  std::optional<rt::UrlEndpoint> parsed = rt::ParseUrlEndpoint(url);
+  if (!parsed) return std::nullopt;
+  return OVEndpoint{parsed->scheme, parsed->host, parsed->port};
 }
 
-bool OVIsLoopbackHost(std::string_view host) {
-  const std::string name = Lower(host);
-  if (name == "localhost" || name == "::1" || name == "[::1]") return true;
-  // 127.0.0.0/8, written as four decimal parts.
-  int parts = 0;
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t dot = name.find('.', start);
-    std::string_view part = std::string_view(name).substr(
-        start, (dot == std::string::npos ? name.size() : dot) - start);
-    if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string::npos)
-      return false;
-    const int value = std::stoi(std::string(part));
-    if (value > 255 || (parts == 0 && value != 127)) return false;
-    ++parts;
-    if (dot == std::string::npos) break;
-    start = dot + 1;
-  }
-  return parts == 4;
-}
+bool OVIsLoopbackHost(std::string_view host) { return rt::IsLoopbackHost(host); }
 
 std::optional<std::string> OVConfiguration::InfodeskUrl(int serverType) {
   switch (serverType) {
@@ -395,33 +340,14 @@ void OVConfiguration::ResetCurrent() { SetCurrent(nullptr); }
 
 namespace OVTransportPolicy {
 
-std::string RefusalReason(std::string_view url) {
-  auto hasScheme = [url](std::string_view scheme) {
-    return url.size() > scheme.size() && EqualsIgnoreCase(url.substr(0, scheme.size()), scheme);
-  };
-  if (hasScheme("https://") || hasScheme("wss://")) return {};
-  if (!hasScheme("http://") && !hasScheme("ws://")) return "unsupported URL scheme";
-  if (!plainTransportAllowed.load()) return "plain http:// and ws:// are not allowed";
-  std::optional<OVEndpoint> endpoint = OVParseEndpoint(url);
-  if (!endpoint) return "malformed URL";
-  if (OVIsLoopbackHost(endpoint->host)) return {};
-  std::lock_guard<std::mutex> guard(plainHostsLock);
-  for (const std::string& host : plainHosts) {
-    if (Lower(host) == endpoint->host) return {};
-  }
-  return "plain http:// and ws:// reach only loopback addresses or the configuration's "
-         "plainTransportHosts, not " + endpoint->host;
-}
-
+std::string RefusalReason(std::string_view url) { return rt::TransportPolicy::RefusalReason(url); }
 bool IsUrlAllowed(std::string_view url) { return RefusalReason(url).empty(); }
 
-void SetAllowPlainTransport(bool allow) { plainTransportAllowed.store(allow); }
-RT_GLOBAL_RESET(kQmResetStagePlatform, "OVTransportPolicy::AllowPlainTransport", [] { SetAllowPlainTransport(false); })
+void SetAllowPlainTransport(bool allow) { rt::TransportPolicy::SetAllowPlain(allow); }
 
 void SetPlainTransportHosts(std::vector<std::string> hosts) {
-  std::lock_guard<std::mutex> guard(plainHostsLock);
-  plainHosts = std::move(hosts);
+  rt::TransportPolicy::SetPlainHosts(std::move(hosts));
 }
-bool AllowPlainTransport() { return plainTransportAllowed.load(); }
+bool AllowPlainTransport() { return rt::TransportPolicy::AllowPlain(); }
 
 }  // namespace OVTransportPolicy

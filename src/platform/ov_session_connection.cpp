@@ -307,7 +307,11 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
     Close();
     // Plain sockets carry the secret and the tokens in clear: loopback or named hosts only.
     std::optional<OVEndpoint> endpoint = OVParseEndpoint(address);
-    if (endpoint && endpoint->scheme == "ws" && !OVIsLoopbackHost(endpoint->host) &&
+    if (!endpoint) {
+      OVDebug::Error("OVSessionConnection::Open : " + OVTransportPolicy::RefusalReason(address));
+      return false;
+    }
+    if (endpoint->scheme == "ws" && !OVIsLoopbackHost(endpoint->host) &&
         !OVTransportPolicy::IsUrlAllowed(address)) {
       OVDebug::Error("OVSessionConnection::Open : " + OVTransportPolicy::RefusalReason(address));
       return false;

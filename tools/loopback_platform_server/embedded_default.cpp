@@ -1,9 +1,54 @@
 #include "embedded_default.h"
 
+#include <filesystem>
+
 #include "runtime/base/file_io.h"
+#include "runtime/engine/render/texture.h"
 #include "runtime/sdk/mobile_backend.h"
 
 namespace loopback {
+namespace {
+
+// The loading picture the embedded default shows: a sky over a meadow with a sun, drawn here so
+// the data stays text.
+std::string LoadingPicture() {
+  rt::PixelImage image;
+  image.width = 160;
+  image.height = 90;
+  image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const int dx = x - 120, dy = y - 62;
+      rt::Color32 c = y < 30 ? rt::Color32(70, 150, 60, 255)
+                             : rt::Color32(120, static_cast<uint8_t>(170 + y / 2), 235, 255);
+      if (dx * dx + dy * dy < 12 * 12) c = rt::Color32(250, 210, 60, 255);
+      image.pixels[static_cast<size_t>(y) * image.width + x] = c;
+    }
+  }
+  std::vector<uint8_t> png = rt::EncodePng(image, false);
+  return std::string(png.begin(), png.end());
+}
+
+// The image server's side: every file of loopback/images/ (the blocked-word list among them)
+// and the loading picture under "/images/".
+void ServeImages(Server& server, const std::string& folder) {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+    if (!entry.is_regular_file(ignored)) continue;
+    auto bytes = rt::ReadAllBytes(entry.path().string());
+    if (!bytes) continue;
+    HttpAnswer answer;
+    answer.body.assign(bytes->begin(), bytes->end());
+    answer.contentType = entry.path().extension() == ".png" ? "image/png" : "text/plain";
+    server.SetHttpAnswer("GET /images/" + entry.path().filename().string(), answer);
+  }
+  HttpAnswer picture;
+  picture.body = LoadingPicture();
+  picture.contentType = "image/png";
+  server.SetHttpAnswer("GET /images/loading_1.png", picture);
+}
+
+}  // namespace
 
 std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFolder,
                                                       std::string* error) {
@@ -23,6 +68,7 @@ std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFol
   }
   if (!LoadCdnContent(dataFolder + "/cdn/cdn.json", &made->content, error)) return nullptr;
   ServeCdnContent(*made->server, made->content);
+  ServeImages(*made->server, dataFolder + "/loopback/images");
   return made;
 }
 

@@ -73,6 +73,19 @@ std::string StampUtcNow(const std::string& content) {
   return stamped.dump();
 }
 
+// A reply script's "{player}" texts become the player the session's game-server login named, so
+// the login reply answers for the player who signed in.
+constexpr const char* kDefaultPlayerId = "loopback-player-1";
+
+std::string FillPlayer(std::string text, const std::string& player) {
+  static const std::string placeholder = "\"{player}\"";
+  const std::string quoted = Json(player).dump();
+  for (size_t at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at + quoted.size()))
+    text.replace(at, placeholder.size(), quoted);
+  return text;
+}
+
 // One game reply of a reply script as a session answer.
 Answer GameReplyFromJson(const Json& j) {
   if (!j.is_object()) throw std::invalid_argument("a reply is not an object");
@@ -437,6 +450,8 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   std::optional<PongMode> pongModeAfterSignIn;  // takes over once a sign-in frame arrives
   std::optional<std::vector<uint8_t>> idTokenKey;  // game-server logins must carry a valid token
   int refusedGameLogins = 0;
+  // The player the last accepted game-server login named; game replies answer for it.
+  std::string gamePlayerId = kDefaultPlayerId;
   int accepted = 0;
   int pings = 0;
   std::map<std::string, HttpAnswer> httpAnswers;
@@ -578,6 +593,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
       Notify();
     };
     std::string reply;
+    std::string player;
     std::vector<std::string> pushFrames;
     bool hold = false;
     int delay = 0;
@@ -618,6 +634,12 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
             ++refusedGameLogins;
           }
         }
+        if (uri == "session://v2/app/login" && answer.status == 200 && frame[2].is_object() &&
+            frame[2].contains("playerId") && frame[2]["playerId"].is_string() &&
+            !frame[2]["playerId"].get<std::string>().empty()) {
+          gamePlayerId = frame[2]["playerId"].get<std::string>();
+        }
+        player = gamePlayerId;
         if (pongModeAfterSignIn && (uri == "session://v2/app/login" ||
                                     uri == "auth://v2/ovt/login" ||
                                     uri == "auth://v2/auth/loginOrvikDevice3")) {
@@ -646,9 +668,9 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         }
         body += "}";
       }
-      reply = "[" + Json(uri).dump() + "," + header.dump() + "," + body + "]";
+      reply = FillPlayer("[" + Json(uri).dump() + "," + header.dump() + "," + body + "]", player);
       for (const auto& [pushUri, pushBody] : answer.pushes)
-        pushFrames.push_back("[" + Json(pushUri).dump() + ",{}," + pushBody + "]");
+        pushFrames.push_back(FillPlayer("[" + Json(pushUri).dump() + ",{}," + pushBody + "]", player));
       hold = answer.hold;
       delay = answer.delayMs;
     } catch (const std::exception&) {

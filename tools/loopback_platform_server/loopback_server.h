@@ -106,7 +106,8 @@ class Server {
   //   "levelUpInfos": sub-info, "txNo": the transaction number of a failure, "delayMs", "drop",
   //   "pushes": [{"uri": "login/FriendInfosGsm", "body": {...}}]}
   // A list is answered in order, its last reply standing for every later request. Nothing is
-  // applied unless the whole script reads.
+  // applied unless the whole script reads. A text "{player}" in a reply or push becomes the
+  // player the last accepted game-server login named ("loopback-player-1" before one).
   bool LoadGameReplies(std::string_view json, std::string* error = nullptr);
 
   // From now on the game-server login ("session://v2/app/login") must carry, as its "ovt", a

@@ -14,8 +14,12 @@
 namespace rt {
 namespace {
 
-bool SizeAllowed(int64_t w, int64_t h, std::string* error) {
-  if (w < 1 || h < 1 || w > kMaxTextureSide || h > kMaxTextureSide || w * h > kMaxTexturePixels) {
+// The engine's limits narrowed by the caller's caps. The sides are bounded before they are
+// multiplied, so the product of two 32-bit sides cannot overflow.
+bool SizeAllowed(uint64_t w, uint64_t h, const ImageCaps& caps, std::string* error) {
+  const uint64_t side = static_cast<uint64_t>(std::clamp(caps.maxSide, 0, kMaxTextureSide));
+  const uint64_t pixels = static_cast<uint64_t>(std::clamp<int64_t>(caps.maxPixels, 0, kMaxTexturePixels));
+  if (w < 1 || h < 1 || w > side || h > side || w * h > pixels) {
     if (error)
       *error = "image size " + std::to_string(w) + "x" + std::to_string(h) + " is outside the limits";
     return false;
@@ -30,7 +34,7 @@ bool IsPng(ByteSpan b) {
 
 bool IsJpeg(ByteSpan b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
 
-std::optional<PixelImage> DecodePng(ByteSpan bytes, std::string* error) {
+std::optional<PixelImage> DecodePng(ByteSpan bytes, const ImageCaps& caps, std::string* error) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -38,7 +42,7 @@ std::optional<PixelImage> DecodePng(ByteSpan bytes, std::string* error) {
     if (error) *error = std::string("corrupt PNG: ") + image.message;
     return std::nullopt;
   }
-  if (!SizeAllowed(image.width, image.height, error)) {
+  if (!SizeAllowed(image.width, image.height, caps, error)) {
     png_image_free(&image);
     return std::nullopt;
   }
@@ -74,7 +78,8 @@ void JpegFail(j_common_ptr cinfo) {
 void JpegQuiet(j_common_ptr, int) {}
 
 // Kept apart from the objects with destructors: longjmp must not cross them.
-bool DecodeJpegInto(ByteSpan bytes, PixelImage& out, std::vector<uint8_t>& row, std::string* error) {
+bool DecodeJpegInto(ByteSpan bytes, const ImageCaps& caps, PixelImage& out, std::vector<uint8_t>& row,
+                    std::string* error) {
   jpeg_decompress_struct cinfo;
   JpegError err;
   cinfo.err = jpeg_std_error(&err.mgr);
@@ -87,8 +92,9 @@ bool DecodeJpegInto(ByteSpan bytes, PixelImage& out, std::vector<uint8_t>& row, 
   }
   jpeg_create_decompress(&cinfo);
   jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  // The frame header libjpeg found (fill bytes and all), not a scan of the first markers.
   jpeg_read_header(&cinfo, TRUE);
-  if (!SizeAllowed(cinfo.image_width, cinfo.image_height, error)) {
+  if (!SizeAllowed(cinfo.image_width, cinfo.image_height, caps, error)) {
     jpeg_destroy_decompress(&cinfo);
     return false;
   }
@@ -157,11 +163,19 @@ bool ImageValid(const PixelImage& image) {
 }  // namespace
 
 std::optional<PixelImage> DecodeImage(ByteSpan bytes, std::string* error) {
-  if (IsPng(bytes)) return DecodePng(bytes, error);
+  return DecodeImage(bytes, ImageCaps{}, error);
+}
+
+std::optional<PixelImage> DecodeImage(ByteSpan bytes, const ImageCaps& caps, std::string* error) {
+  if (bytes.size() > caps.maxBytes) {
+    if (error) *error = "image of " + std::to_string(bytes.size()) + " bytes is over the byte cap";
+    return std::nullopt;
+  }
+  if (IsPng(bytes)) return DecodePng(bytes, caps, error);
   if (IsJpeg(bytes)) {
     PixelImage out;
     std::vector<uint8_t> row;
-    if (!DecodeJpegInto(bytes, out, row, error)) return std::nullopt;
+    if (!DecodeJpegInto(bytes, caps, out, row, error)) return std::nullopt;
     return out;
   }
   if (error) *error = bytes.empty() ? "no image bytes" : "not a PNG or JPEG image";

@@ -44,8 +44,13 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
       pixels_(static_cast<size_t>(width_) * height_, Blank(format)) {}
 
 std::shared_ptr<Texture2D> Texture2D::FromImage(ByteSpan bytes, std::string* error) {
+  return FromImage(bytes, ImageCaps{}, error);
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromImage(ByteSpan bytes, const ImageCaps& caps,
+                                                std::string* error) {
   auto texture = std::make_shared<Texture2D>(2, 2);
-  if (!texture->LoadImage(bytes, error)) return nullptr;
+  if (!texture->LoadImage(bytes, caps, error)) return nullptr;
   return texture;
 }
 
@@ -141,8 +146,12 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool m
 }
 
 bool Texture2D::LoadImage(ByteSpan bytes, std::string* error) {
+  return LoadImage(bytes, ImageCaps{}, error);
+}
+
+bool Texture2D::LoadImage(ByteSpan bytes, const ImageCaps& caps, std::string* error) {
   std::string why;
-  std::optional<PixelImage> image = DecodeImage(bytes, &why);
+  std::optional<PixelImage> image = DecodeImage(bytes, caps, &why);
   if (!image) {
     Debug::LogError("Texture2D.LoadImage: " + why, this);
     if (error) *error = why;

@@ -49,9 +49,20 @@ struct PixelImage {
   bool hasAlpha = true;
 };
 
+// What a caller allows one image: checked by the decoder against the size its real header
+// gives (not a guess from the first bytes), before any pixel memory is allocated.
+struct ImageCaps {
+  size_t maxBytes = SIZE_MAX;
+  int maxSide = kMaxTextureSide;
+  int64_t maxPixels = kMaxTexturePixels;
+};
+
 // The image in PNG or JPEG bytes (told apart by their signatures), or none with the reason in
-// *error: unknown format, corrupt or truncated data, a size outside the limits.
+// *error: unknown format, corrupt or truncated data, a size outside the limits (the engine's,
+// narrowed by `caps`).
 std::optional<PixelImage> DecodeImage(ByteSpan bytes, std::string* error = nullptr);
+std::optional<PixelImage> DecodeImage(ByteSpan bytes, const ImageCaps& caps,
+                                      std::string* error = nullptr);
 // 8-bit RGBA PNG (RGB when withAlpha is false). Empty on failure.
 std::vector<uint8_t> EncodePng(const PixelImage& image, bool withAlpha = true);
 // Baseline JPEG at quality 1..100 (clamped). Alpha is dropped. Empty on failure.
@@ -92,6 +103,8 @@ class Texture2D final : public Texture {
   // A texture from PNG or JPEG bytes (RGBA32, or RGB24 for an image without alpha), or none
   // with the reason in *error (also logged).
   static std::shared_ptr<Texture2D> FromImage(ByteSpan bytes, std::string* error = nullptr);
+  static std::shared_ptr<Texture2D> FromImage(ByteSpan bytes, const ImageCaps& caps,
+                                              std::string* error = nullptr);
 
   TextureFormat Format() const { return format_; }
   int MipmapCount() const { return mipChain_ ? MipCount(width_, height_) : 1; }
@@ -123,6 +136,7 @@ class Texture2D final : public Texture {
   // Replaces size and pixels with the image's; on bad bytes false, the texture unchanged and
   // the reason in *error (also logged).
   bool LoadImage(ByteSpan bytes, std::string* error = nullptr);
+  bool LoadImage(ByteSpan bytes, const ImageCaps& caps, std::string* error = nullptr);
   std::vector<uint8_t> EncodeToPNG() const;
   std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
 

@@ -5,17 +5,23 @@
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/windows/qm_flow_windows.h"
 #include "foundation/util/qm_open_url_gate.h"
+#include "foundation/util/qm_util_resources.h"
 #include "foundation/util/qm_util_strings.h"
 #include "gamedata/framework/qm_string.h"
 #include "gamedata/tables/ref_free_bundle_string.h"
 #include "integration/qm_platform_mgr.h"
 #include "platform/ov_infodesk.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/log.h"
 #include "runtime/engine/scene_manager.h"
 #include "runtime/engine/time.h"
 #include "assets/qm_reset_stage.h"
 
 RT_GLOBAL_RESET(kQmResetStageFlow, "QmStartLogin::AutoChooseGuest", [] { QmStartLogin::AutoChooseGuest = true; })
+
+namespace {
+constexpr const char* kSplashPrefab = "Prefabs_UI_Common/UI_Splash";
+}  // namespace
 
 QmStartBase* QmStartBase::CurrentStart() { return mWeakCurrentStart.Get(); }
 
@@ -174,6 +180,9 @@ void QmStartBase::RegisterScenes() {
     logo->LogoDisplay_Duration = 0;
   });
   rt::SceneManager::RegisterScene(kQmPatchSceneName, [](rt::Scene) {
+    // The splash root is the first picture on screen; the login routine closes it.
+    if (!QmUtil::PrefabToGameObject(kSplashPrefab))
+      rt::Debug::LogWarning(std::string("QmStartPatch: no splash root at ") + kSplashPrefab);
     rt::GameObject::Create("QmStartPatch")->AddComponent<QmStartPatch>();
   });
   rt::SceneManager::RegisterScene("MainLogin", [](rt::Scene) {

@@ -2,6 +2,7 @@
 
 #include "runtime/engine/application.h"
 #include "assets/qm_reset_stage.h"
+#include "runtime/engine/url_endpoint.h"
 
 namespace {
 
@@ -23,17 +24,16 @@ bool HasControlOrSpace(std::string_view s) {
   return false;
 }
 
-// The host of an absolute https address, or "" when the address is anything else (another
-// scheme, user info, no host).
-std::string HttpsHost(const std::string& lower) {
-  constexpr std::string_view scheme = "https://";
-  if (lower.compare(0, scheme.size(), scheme) != 0) return {};
-  std::string rest = lower.substr(scheme.size());
-  std::string authority = rest.substr(0, rest.find_first_of("/?#"));
-  if (authority.empty() || authority.find('@') != std::string::npos) return {};
-  const size_t colon = authority.find(':');
-  if (colon != std::string::npos) authority.resize(colon);
-  return authority;
+// The host of an absolute https address (or of a plain http one under the platform's loopback
+// exception), read by the engine's endpoint rule; "" when the address is anything else
+// (another scheme, user info, an escape in the host, no host).
+std::string LinkHost(std::string_view url) {
+  std::optional<rt::UrlEndpoint> endpoint = rt::ParseUrlEndpoint(url);
+  if (!endpoint) return {};
+  if (endpoint->scheme == "https") return endpoint->host;
+  if (endpoint->scheme == "http" && rt::TransportPolicy::RefusalReason(url).empty())
+    return endpoint->host;
+  return {};
 }
 
 // "market://details?id=<package>" with a plain package name and nothing after it.
@@ -53,7 +53,7 @@ bool QmOpenUrlGate::IsAllowed(std::string_view url) {
   if (url.empty() || HasControlOrSpace(url)) return false;
   const std::string lower = Lower(url);
   if (IsStorePage(lower)) return true;
-  const std::string host = HttpsHost(lower);
+  const std::string host = LinkHost(url);
   if (host.empty()) return false;
   for (const std::string& allowed : Hosts()) {
     if (allowed.empty()) continue;

@@ -1,9 +1,11 @@
 #pragma once
 // The one gate through which addresses leave the game for the system's handler (guide links,
 // notice links, the info desk's store page, the open-URL widget): an https address on an allowed
-// host, or the store's "market://details?id=<package>" page; anything else is refused and never
-// reaches the system. The allowed hosts are a setting of the window framework, empty (nothing
-// opens) until a configuration names them.
+// host (plain http only under the platform's loopback exception), or the store's
+// "market://details?id=<package>" page; anything else is refused and never reaches the system.
+// The host is read by the engine's endpoint rule (runtime/engine/url_endpoint.h). The allowed
+// hosts come from the client's settings (QmClientSettings "linkHosts"), empty (nothing opens)
+// until they are applied.
 
 #include <string>
 #include <string_view>

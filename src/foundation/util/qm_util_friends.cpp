@@ -1,11 +1,14 @@
 #include "foundation/util/qm_util_friends.h"
 
+#include <curl/curl.h>
+
 #include "foundation/debug/qm_debug.h"
 #include "runtime/base/culture.h"
 #include "runtime/base/date_time_format.h"
 #include "runtime/base/text.h"
 #include "runtime/engine/log.h"
 #include "assets/qm_reset_stage.h"
+#include "runtime/engine/url_endpoint.h"
 
 namespace {
 
@@ -50,6 +53,28 @@ bool IsPlainRelativePath(std::string_view name) {
   for (unsigned char c : name)
     if (c < 0x20 || c == 0x7f) return false;
   return true;
+}
+
+// The host libcurl would connect to, lower case; none when it does not read the address.
+std::optional<std::string> CurlHost(const std::string& url) {
+  CURLU* handle = curl_url();
+  if (!handle) return std::nullopt;
+  std::optional<std::string> host;
+  if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    char* part = nullptr;
+    if (curl_url_get(handle, CURLUPART_HOST, &part, 0) == CURLUE_OK && part) {
+      std::string text = Lower(part);
+      if (text.size() > 2 && text.front() == '[' && text.back() == ']') text = text.substr(1, text.size() - 2);
+      host = text;
+    }
+    curl_free(part);
+    char* user = nullptr;
+    // A user part the engine's rule missed would move the host for libcurl.
+    if (curl_url_get(handle, CURLUPART_USER, &user, 0) == CURLUE_OK) host.reset();
+    curl_free(user);
+  }
+  curl_url_cleanup(handle);
+  return host;
 }
 
 bool IsAllowedHost(const std::string& host) {
@@ -163,20 +188,8 @@ std::string GetThumbnailUrl(const std::string& url) {
 }
 
 std::string HttpsHost(std::string_view url) {
-  if (Lower(url.substr(0, 8)) != "https://") return {};
-  std::string_view rest = url.substr(8);
-  const std::size_t end = rest.find_first_of("/?#\\");
-  std::string_view authority = rest.substr(0, end);
-  if (authority.find('@') != std::string_view::npos) return {};  // no user part
-  const std::size_t colon = authority.find(':');
-  std::string_view host = authority.substr(0, colon);
-  if (colon != std::string_view::npos) {
-    std::string_view port = authority.substr(colon + 1);
-    if (port.empty()) return {};
-    for (char c : port)
-      if (c < '0' || c > '9') return {};
-  }
-  return Lower(host);
+  std::optional<rt::UrlEndpoint> endpoint = rt::ParseUrlEndpoint(url);
+  return endpoint && endpoint->scheme == "https" ? endpoint->host : std::string();
 }
 
 std::string GateImageUrl(const std::string& url) {
@@ -188,7 +201,19 @@ std::string GateImageUrl(const std::string& url) {
   }
   for (unsigned char c : full)
     if (c <= 0x20 || c == 0x7f) return {};
-  return IsAllowedHost(HttpsHost(full)) ? full : std::string();
+  // The host is the one the downloader will reach: read by the engine's endpoint rule and by
+  // the HTTP library's own parser, which must agree.
+  std::optional<rt::UrlEndpoint> endpoint = rt::ParseUrlEndpoint(full);
+  if (!endpoint || !QmUtil::IsAllowedDownloadScheme(full, *endpoint)) return {};
+  const std::optional<std::string> fetched = CurlHost(full);
+  if (!fetched || *fetched != endpoint->host) return {};
+  return IsAllowedHost(endpoint->host) ? full : std::string();
+}
+
+bool IsAllowedDownloadScheme(std::string_view url, const rt::UrlEndpoint& endpoint) {
+  // https, or plain http under the same loopback exception the platform connections use.
+  if (endpoint.scheme == "https") return true;
+  return endpoint.scheme == "http" && rt::TransportPolicy::RefusalReason(url).empty();
 }
 
 }  // namespace QmUtil

@@ -14,6 +14,10 @@
 
 #include "runtime/base/date_time.h"
 
+namespace rt {
+struct UrlEndpoint;
+}
+
 // What these rules read of the network core, the local mode, the friend contexts and the
 // platform options until those land; tests stage cases through it.
 struct QmFriendNeighbours {
@@ -74,11 +78,16 @@ std::vector<Row>& SortUserVisitHistory(std::vector<Row>& VisitHistoryEx) {
 std::string GetProfileImageUrl(const std::string& ProfileUrl, bool IsDomain);
 // "_thumb" before the final extension of the path; unchanged without one.
 std::string GetThumbnailUrl(const std::string& url);
-// The one gate for picture addresses: an https address on an allowed host, or a relative plain
-// path (no scheme, "..", "//" or "\"), which is completed with the image server's address and
-// must then pass as well. Empty when refused: the caller shows its default picture.
+// The one gate for picture addresses (and the blocked-word list): an https address on an
+// allowed host, or a relative plain path (no scheme, "..", "//" or "\"), which is completed
+// with the image server's address and must then pass as well. Plain http passes only under the
+// platform's loopback exception. The host is read by the engine's endpoint rule (no user part,
+// escape or backslash in the authority) and must be the one libcurl reads. Empty when refused:
+// the caller shows its default picture.
 std::string GateImageUrl(const std::string& url);
 // The host of an https address, lower case; empty when the address is not one.
 std::string HttpsHost(std::string_view url);
+// https, or http where the platform's plain-transport rule lets it through.
+bool IsAllowedDownloadScheme(std::string_view url, const rt::UrlEndpoint& endpoint);
 
 }  // namespace QmUtil

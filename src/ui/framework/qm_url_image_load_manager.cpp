@@ -41,36 +41,6 @@ std::string FileNameOf(const std::string& url) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-uint32_t BigEndian32(rt::ByteSpan b, std::size_t at) {
-  return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | b[at + 3];
-}
-
-// Width and height from the image header, without decoding.
-std::optional<std::pair<int64_t, int64_t>> PeekImageSize(rt::ByteSpan b) {
-  static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (b.size() >= 24 && std::equal(kPng, kPng + 8, b.begin()))
-    return std::make_pair(int64_t{BigEndian32(b, 16)}, int64_t{BigEndian32(b, 20)});
-  if (b.size() >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
-    std::size_t i = 2;
-    while (i + 9 < b.size()) {
-      if (b[i] != 0xFF) return std::nullopt;
-      const uint8_t marker = b[i + 1];
-      if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-        i += 2;
-        continue;
-      }
-      const std::size_t length = (std::size_t{b[i + 2]} << 8) | b[i + 3];
-      const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                         marker != 0xCC;
-      if (frame)
-        return std::make_pair(int64_t{(b[i + 7] << 8) | b[i + 8]}, int64_t{(b[i + 5] << 8) | b[i + 6]});
-      if (length < 2) return std::nullopt;
-      i += 2 + length;
-    }
-  }
-  return std::nullopt;
-}
-
 std::string NewGuid() {
   std::vector<uint8_t> bytes = rt::CryptoRandom::Bytes(16).value_or(std::vector<uint8_t>(16, 0));
   bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
@@ -317,21 +287,12 @@ void QmUrlImageLoadManager::AddToLoadImageByWWW(std::shared_ptr<QmImageUrlLoadIn
 
 std::shared_ptr<rt::Texture2D> QmUrlImageLoadManager::DecodeWithinCaps(rt::ByteSpan bytes,
                                                                        std::string* why) {
-  const QmUrlImageSettings& caps = Settings();
-  if (bytes.size() > caps.MaxImageBytes) {
-    if (why) *why = "image larger than the byte cap";
-    return nullptr;
-  }
-  const auto size = PeekImageSize(bytes);
-  if (!size || size->first <= 0 || size->second <= 0) {
-    if (why) *why = "not a PNG or JPEG image";
-    return nullptr;
-  }
-  if (size->first * size->second > caps.MaxImagePixels) {
-    if (why) *why = "image larger than the pixel cap";
-    return nullptr;
-  }
-  return rt::Texture2D::FromImage(bytes, why);
+  // The decoder checks the caps against the header it really reads, before it allocates.
+  const QmUrlImageSettings& settings = Settings();
+  rt::ImageCaps caps;
+  caps.maxBytes = settings.MaxImageBytes;
+  caps.maxPixels = settings.MaxImagePixels;
+  return rt::Texture2D::FromImage(bytes, caps, why);
 }
 
 rt::Routine QmUrlImageLoadManager::_LoadImageByWWW(std::shared_ptr<QmImageUrlLoadInfo> info) {

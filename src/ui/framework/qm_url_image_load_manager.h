@@ -4,7 +4,8 @@
 // downloads at once (the rest queued in arrival order), three attempts 1.5 s apart.
 //
 // Every address passes the image gate first (https on an allowed host, see qm_util_friends.h).
-// Downloads are refused above a byte cap and images above a pixel cap before they are decoded;
+// Downloads are refused above a byte cap and images above a pixel cap by the decoder, against
+// the size the image's real header gives and before any pixel memory is allocated;
 // cache files have generated names only, and the index names nothing outside the cache folder.
 
 #include <cstdint>

@@ -48,7 +48,14 @@ void QmUIWindowLoadingMain::OnAwakeUI() {
   // The URL picture widget is not a template component: it goes on the object named for it.
   if (!ImageLoader) {
     if (rt::GameObject* place = GetGameObject()->FindChild(kImageObject)) {
+      // The picture covers the placeholder it replaces, at its size.
+      rt::ui::UISprite* placeholder = place->GetComponent<rt::ui::UISprite>();
       auto* texture = place->AddComponent<rt::ui::UITexture>();
+      if (placeholder) {
+        texture->SetWidth(placeholder->width());
+        texture->SetHeight(placeholder->height());
+        texture->SetDepth(placeholder->depth() + 1);
+      }
       ImageLoader = place->AddComponent<QmUIUrlImageLoader>();
       ImageLoader->m_UITexture = texture;
       ImageLoader->m_DefaultDrawGroup = place->FindChild("Default");

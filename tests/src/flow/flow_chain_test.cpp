@@ -74,19 +74,19 @@ TEST_F(FlowTest, FreshStartGoesThroughPatchVersionCheckAndSignInToPlaying) {
   EXPECT_EQ(rt::Sha256Hex(*written), embedded_->content.files.at(0).sha256);
   EXPECT_EQ(QmGlobalLocalDBMgr::Get().LoadWrapped("LocalPatchVersion.json"),
             std::optional<std::string>("Patch_1/"));
-  // The player filled from the login reply; the network core keeps the sign-in's user id; the
-  // game data read once.
+  // The player filled from the login reply, which answers for the sign-in's player; the game
+  // data read once.
   ASSERT_NE(ClientData::MyUser(), nullptr);
-  EXPECT_EQ(ClientData::MyUser()->Profile->UserID(), std::optional<std::string>("loopback-player-1"));
-  EXPECT_FALSE(QmNetwork::Get()->UserID().empty());
-  EXPECT_NE(QmNetwork::Get()->UserID(), "loopback-player-1");
+  const std::string signedIn = QmNetwork::Get()->UserID();
+  EXPECT_FALSE(signedIn.empty());
+  EXPECT_EQ(ClientData::MyUser()->Profile->UserID(), std::optional<std::string>(signedIn));
   EXPECT_TRUE(Quenmar::GameData::QmGameDataMgr::m_IsDBCLoadComplete);
   EXPECT_EQ(FramesFor(kLogin), 1);
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_VersionCheck));
   EXPECT_FALSE(QmFlowLoading::Get().IsLoading());
   EXPECT_TRUE(QmGlobalGameStatusMgr::Get()->StoppedAt().empty());
   // The options remember the player.
-  EXPECT_EQ(QmGlobalLocalDBMgr::Get().Option().LastUserID, "loopback-player-1");
+  EXPECT_EQ(QmGlobalLocalDBMgr::Get().Option().LastUserID, signedIn);
 
   // It keeps playing; nothing moves the status any more.
   RunFrames(120);

@@ -29,6 +29,7 @@
 #include "flow/qm_flow_loading.h"
 #include "flow/qm_flow_options.h"
 #include "foundation/util/qm_util_crash.h"
+#include "foundation/util/qm_client_settings.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_start.h"
@@ -102,6 +103,7 @@ class FlowTest : public ::testing::Test {
     options_.bundleFolder = QM_GAMEDATA_DIR;
     options_.resourcesFolder = dir_.File("res");
     options_.splashSeconds = 0.1f;
+    options_.settingsFile = std::string(QM_SOURCE_DIR) + "/data/platform/ClientSettings.json";
   }
 
   void TearDown() override {

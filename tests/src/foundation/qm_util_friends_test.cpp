@@ -2,6 +2,7 @@
 
 #include "foundation/util/qm_util_friends.h"
 #include "foundation_fixture.h"
+#include "platform/ov_configuration.h"
 
 namespace {
 
@@ -124,6 +125,30 @@ TEST_F(FriendsTest, TheImageGateTakesHttpsOnAllowedHostsAndPlainRelativeNames) {
   for (const auto& [in, out] : cases) EXPECT_EQ(QmUtil::GateImageUrl(in), out) << in;
   n().imageDomain = "";  // local mode: a relative name has no server to come from
   EXPECT_EQ(QmUtil::GateImageUrl("profile/1.png"), "");
+}
+
+// The host checked is the host fetched: an authority the engine's rule and libcurl could read
+// apart (a backslash, a user part, an escape, brackets) is refused, and plain http passes only
+// under the platform's loopback exception.
+TEST_F(FriendsTest, TheImageGateRefusesAuthoritiesTheDownloaderCouldReadOtherwise) {
+  QmImageUrlSettings::SetAllowedHosts({"img.test", "127.0.0.1"});
+  const char* refused[] = {
+      "https://img.test\\@other.test/x.png",  // libcurl reads other.test
+      "https://img.test\\other.test/x.png",
+      "https://other.test\\@img.test/x.png",
+      "https://user@img.test/x.png",
+      "https://img.test%40other.test/x.png",
+      "https://img%2etest/x.png",
+      "https://[img.test]/x.png",
+      "https://img.test:/x.png",
+      "http://127.0.0.1:8080/x.png",  // plain transport not allowed
+  };
+  for (const char* url : refused) EXPECT_EQ(QmUtil::GateImageUrl(url), "") << url;
+  EXPECT_EQ(QmUtil::GateImageUrl("https://img.test/x.png?a=b@c"), "https://img.test/x.png?a=b@c");
+  OVTransportPolicy::SetAllowPlainTransport(true);
+  EXPECT_EQ(QmUtil::GateImageUrl("http://127.0.0.1:8080/x.png"), "http://127.0.0.1:8080/x.png");
+  EXPECT_EQ(QmUtil::GateImageUrl("http://img.test/x.png"), "");  // plain, not loopback
+  OVTransportPolicy::SetAllowPlainTransport(false);
 }
 
 }  // namespace

@@ -179,6 +179,8 @@ TEST_F(ConfigurationTest, PlainHostsAndGameServerHostsComeFromTheAsset) {
   };
   for (Case c : {Case{"wss://session.example:9/other", true}, Case{"wss://GAME1.example/s", true},
                  Case{"wss://game2.example/s", false}, Case{"wss://evil.example@x.example/", false},
+                 Case{"wss://[other.example]@game1.example/session", false},
+                 Case{"wss://[game1.example]/session", false},
                  Case{"not a url", false}, Case{"", false}}) {
     EXPECT_EQ(configuration.IsGameServerAddressAllowed(c.address), c.allowed) << c.address;
   }

@@ -343,6 +343,8 @@ TEST_F(CoreSessionTest, GameServerAddressFromTheRemoteOptionsMustBeAnAllowedHost
   const Case refused[] = {{"ws://game.example:" + port + "/session", 4000},
                           {"ws://localhost:" + port + "/session", 4000},
                           {"ws://127.0.0.1@game.example/session", 4000},
+                          {"ws://[127.0.0.1]@127.0.0.1:" + port + "/session", 4000},
+                          {"ws://user@127.0.0.1:" + port + "/session", 4000},
                           {"not an address", 4000}};
   for (const Case& c : refused) {
     int calls = 0;
@@ -362,6 +364,18 @@ TEST_F(CoreSessionTest, GameServerAddressFromTheRemoteOptionsMustBeAnAllowedHost
   auto hosts = MakeOVList();
   hosts->push_back(OVValue("LOCALHOST"));
   config_->Set(OVConfiguration::keyGameServerHosts, OVValue(hosts));
+  // Brackets only hold an IPv6 literal: a bracketed name is refused, not connected to.
+  {
+    int calls = 0;
+    int32_t code = 0;
+    core_->ConnectGameServer("P1", kToken, [&](const OVResult& r) {
+      code = r.code();
+      ++calls;
+    }, "ws://[localhost]:" + port + "/session");
+    ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+    EXPECT_EQ(code, 4000);
+    EXPECT_EQ(server_.AcceptedConnections(), 0);
+  }
   for (const std::string& address : {"ws://localhost:" + port + "/session", server_.Url()}) {
     int calls = 0;
     int32_t code = 0;

@@ -9,6 +9,7 @@
 #include "platform/ov_session_connection.h"
 #include "runtime/base/random.h"
 #include "runtime/engine/timers.h"
+#include "runtime/engine/web_socket_client.h"
 #include "session_test_support.h"
 
 namespace {
@@ -81,6 +82,38 @@ class SessionTest : public ::testing::Test {
   rt::RealTimeTimers realTimers_;
   std::unique_ptr<OVSessionConnection> connection_;
 };
+
+// The address check and the socket read one host: anything the two could read apart (a user
+// part, brackets around a name or an IPv4 address, an escape or a backslash) is refused before
+// a connection is made.
+TEST_F(SessionTest, AmbiguousAddressesAreRefusedBeforeAnyByteIsSent) {
+  const std::string port = std::to_string(server_.Port());
+  LogCapture log;
+  rt::WebSocketOptions plain;
+  plain.allowPlain = true;
+  for (const std::string& address :
+       {"ws://[127.0.0.1]:" + port + "/session", "ws://[localhost]:" + port + "/session",
+        "ws://[x]@127.0.0.1:" + port + "/session", "ws://user@127.0.0.1:" + port + "/session",
+        "ws://127.0.0.1%2f:" + port + "/session", "ws://127.0.0.1\\@x:" + port + "/session"}) {
+    EXPECT_FALSE(connection_->Open(address)) << address;
+    std::string error;
+    EXPECT_EQ(rt::WebSocketClient::Create(address, {}, plain, &error), nullptr)
+        << address;
+    EXPECT_NE(error.find("bad WebSocket URL"), std::string::npos) << error;
+  }
+  EXPECT_EQ(server_.AcceptedConnections(), 0);
+  EXPECT_EQ(server_.HttpRequestCount(), 0u);
+  bool logged = false;
+  for (const auto& line : log.Lines()) logged |= line.text.find("user info") != std::string::npos;
+  EXPECT_TRUE(logged);
+  // An IPv6 literal in brackets is the one bracketed form; the plain address still connects.
+  std::string error;
+  EXPECT_NE(rt::WebSocketClient::Create("ws://[::1]:" + port + "/s", {}, plain, &error),
+            nullptr)
+      << error;
+  EXPECT_TRUE(connection_->Open(server_.Url()));
+  EXPECT_EQ(server_.AcceptedConnections(), 1);
+}
 
 TEST_F(SessionTest, RepliesMatchTheirCallbacksAmongManyPending) {
   loopback::Answer held;

@@ -8,6 +8,7 @@
 #include "../../../tools/loopback_platform_server/loopback_server.h"
 #include "../foundation/foundation_fixture.h"
 #include "engine_harness.h"
+#include "image_decoys.h"
 #include "foundation/util/qm_util_friends.h"
 #include "foundation/util/qm_util_resources.h"
 #include "platform/ov_www.h"
@@ -167,6 +168,33 @@ TEST_F(UrlImageCacheTest, RefusedAddressesAndOversizeImagesGiveThePlaceholder) {
   EXPECT_TRUE(w->m_DefaultDrawGroup->ActiveSelf());
   EXPECT_EQ(w->ProfileImageURL(), "");
   QmFriendNeighbours::Reset();
+}
+
+// The cache's caps hold whatever the first bytes claim: the decoder checks them against the
+// real header. A fill byte before a marker once made a 3000x3000 picture pass a 2048x2048 cap.
+TEST_F(UrlImageCacheTest, TheDecoderHoldsTheCapsAgainstAFillByteDecoy) {
+  ASSERT_EQ(QmUrlImageSettings::Get().MaxImagePixels, 2048LL * 2048);
+  const std::vector<uint8_t> decoy = testing_support::JpegWithFillByteDecoy(3000, 3000);
+  std::string why;
+  EXPECT_EQ(QmUrlImageLoadManager::DecodeWithinCaps(decoy, &why), nullptr);
+  EXPECT_NE(why.find("3000x3000"), std::string::npos) << why;
+  // Downloaded, it leaves the placeholder and nothing in the cache.
+  const std::string url = Serve("/decoy.jpg", std::string(decoy.begin(), decoy.end()));
+  QmUrlImageSettings::Get().MaxImageBytes = decoy.size() + 1;
+  int calls = 0;
+  bool gotNone = false;
+  Mgr().LoadImage(url, [&](QmImageUrlLoadInfo* info) {
+    ++calls;
+    gotNone = info == nullptr;
+  });
+  ASSERT_TRUE(PumpUntil([&] { return calls > 0; }));
+  EXPECT_TRUE(gotNone);
+  EXPECT_TRUE(Mgr().CashingFileDic.Empty());
+  // A picture within the caps still decodes.
+  const std::vector<uint8_t> small = testing_support::JpegWithFillByteDecoy(40, 30);
+  std::shared_ptr<rt::Texture2D> tex = QmUrlImageLoadManager::DecodeWithinCaps(small, &why);
+  ASSERT_TRUE(tex) << why;
+  EXPECT_EQ(tex->Width(), 40);
 }
 
 TEST_F(UrlImageCacheTest, StartDropsExpiredAndForeignIndexEntries) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_harness.h"
+#include "image_decoys.h"
 #include "runtime/base/crc32.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/render/texture.h"
@@ -111,6 +112,56 @@ TEST(TextureTest, BadImageBytesGiveAReasonAndNoTexture) {
   EXPECT_FALSE(t->LoadImage(truncated));
   EXPECT_EQ(t->GetPixels32(), before);
   EXPECT_EQ(t->Width(), 3);
+  rt::Debug::SetEcho(true);
+}
+
+// The caller's caps are checked against the header the decoder really reads, before any
+// pixel memory: a fill byte before a marker changes nothing, and sides that would overflow a
+// signed product are refused as too large.
+TEST(TextureTest, CapsAreCheckedAgainstTheRealHeaderBeforeDecoding) {
+  rt::Debug::SetEcho(false);
+  rt::ImageCaps caps;
+  caps.maxPixels = 2048LL * 2048;
+  const std::vector<uint8_t> decoy = testing_support::JpegWithFillByteDecoy(3000, 3000);
+  std::string error;
+  EXPECT_EQ(Texture2D::FromImage(decoy, caps, &error), nullptr);
+  EXPECT_NE(error.find("3000x3000 is outside the limits"), std::string::npos) << error;
+  // The same bytes are a good picture to a caller with room for it.
+  std::optional<rt::PixelImage> whole = rt::DecodeImage(decoy, &error);
+  ASSERT_TRUE(whole) << error;
+  EXPECT_EQ(whole->width, 3000);
+
+  auto png = [](uint32_t w, uint32_t h) {
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto chunk = [&out](std::vector<uint8_t> typeAndData) {
+      const uint32_t length = static_cast<uint32_t>(typeAndData.size() - 4);
+      for (int shift : {24, 16, 8, 0}) out.push_back(static_cast<uint8_t>(length >> shift));
+      out.insert(out.end(), typeAndData.begin(), typeAndData.end());
+      const uint32_t crc = rt::Crc32(typeAndData);
+      for (int shift : {24, 16, 8, 0}) out.push_back(static_cast<uint8_t>(crc >> shift));
+    };
+    std::vector<uint8_t> ihdr = {'I', 'H', 'D', 'R'};
+    for (uint32_t side : {w, h})
+      for (int shift : {24, 16, 8, 0}) ihdr.push_back(static_cast<uint8_t>(side >> shift));
+    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+    chunk(ihdr);
+    chunk({'I', 'D', 'A', 'T'});
+    chunk({'I', 'E', 'N', 'D'});
+    return out;
+  };
+  struct Case {
+    uint32_t w, h;
+  };
+  for (Case c : {Case{2049, 2048}, Case{65, 1u << 16}, Case{1000000, 1000000}, Case{0x7FFFFFFF, 0x7FFFFFFF},
+                 Case{0xFFFFFFFF, 0xFFFFFFFF}}) {
+    error.clear();
+    EXPECT_FALSE(rt::DecodeImage(png(c.w, c.h), caps, &error)) << c.w << "x" << c.h;
+    EXPECT_FALSE(error.empty());
+  }
+  caps.maxBytes = 40;
+  error.clear();
+  EXPECT_FALSE(rt::DecodeImage(png(8, 8), caps, &error));
+  EXPECT_NE(error.find("byte cap"), std::string::npos) << error;
   rt::Debug::SetEcho(true);
 }
 
