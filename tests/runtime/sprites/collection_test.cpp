@@ -301,3 +301,36 @@ TEST(SpriteGeometry, ColoursNormalsAndLayerBounds) {
 
 }  // namespace
 }  // namespace sprite_test
+
+namespace sprite_test {
+namespace {
+
+TEST(SampleCollections, TheBuildPacksTheSampleCollectionsIntoTheirBundle) {
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_sprites");
+  ASSERT_TRUE(bundle) << "sprite_collection_packer runs at build time";
+  std::string error;
+  auto field = rt::sprites::LoadSpriteCollection(*bundle, "FieldSprites", &error);
+  ASSERT_TRUE(field) << error;
+  for (const char* name : {"floor_tile", "wall_tile", "flat_frame", "chair", "shadow", "dummy_item_icon"})
+    EXPECT_GE(field->GetSpriteIdByName(name, -1), 0) << name;
+  // The chair stands on its anchor; its transparent corners were trimmed away.
+  const auto* chair = field->GetSpriteDefinition("chair");
+  ASSERT_TRUE(chair);
+  EXPECT_NEAR(chair->untrimmedBoundsData[0].y, 0.28f, 1e-5);
+  EXPECT_LT(chair->boundsData[1].x, chair->untrimmedBoundsData[1].x);
+  EXPECT_EQ(chair->colliderType, rt::sprites::SpriteColliderType::Box);
+  auto tex = std::dynamic_pointer_cast<rt::Texture2D>(chair->material->MainTexture());
+  ASSERT_TRUE(tex);
+  // The middle of the tile is grass green.
+  const auto* tile = field->GetSpriteDefinition("floor_tile");
+  const rt::Color c = tex->GetPixelBilinear((tile->uvs[0].x + tile->uvs[3].x) / 2, (tile->uvs[0].y + tile->uvs[3].y) / 2);
+  EXPECT_GT(c.g, c.r);
+  EXPECT_GT(c.g, c.b);
+  auto effects = rt::sprites::LoadSpriteCollection(*bundle, "EffectSprites", &error);
+  ASSERT_TRUE(effects) << error;
+  EXPECT_EQ(effects->Count(), 4);
+  EXPECT_EQ(rt::sprites::LoadSpriteCollection(*bundle, "Missing", &error), nullptr);
+}
+
+}  // namespace
+}  // namespace sprite_test

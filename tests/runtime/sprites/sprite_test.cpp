@@ -244,8 +244,6 @@ TEST_F(SpriteTest, SortingReachesTheRenderer) {
 }
 
 TEST_F(SpriteTest, ShaderKindComesFromTheCollectionUnlessSet) {
-  collection->ShaderName = "Field/Additive";
-  collection->initShaderType = false;
   auto fresh = SampleCollection("Other");
   fresh->ShaderName = "Sprite Blend Additive";
   rt::GameObject* go = rt::GameObject::Create("s");
