@@ -24,6 +24,10 @@ const std::string kDefaultLayer = "Default";
 Vector3 AbsScale(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 }  // namespace
 
+void LinkSpriteComponentTypes();
+
+BaseSprite::BaseSprite() { LinkSpriteComponentTypes(); }
+
 BaseSprite::BaseSprite(const BaseSprite& o)
     : rt::Component(o),
       SpriteMaterialUser(o),
@@ -34,6 +38,7 @@ BaseSprite::BaseSprite(const BaseSprite& o)
       color_(o.color_),
       scale_(o.scale_),
       renderLayer_(o.renderLayer_),
+      pendingName_(o.pendingName_),
       shaderType_(o.shaderType_),
       hasShaderType_(o.hasShaderType_) {}
 
@@ -53,6 +58,15 @@ void BaseSprite::SetSpriteId(int id) {
   if (id == spriteId_) return;
   spriteId_ = id;
   OnSpriteChanged();
+}
+
+std::string BaseSprite::spriteName() const {
+  const SpriteDefinition* def = CurrentSprite();
+  return def ? def->name : pendingName_;
+}
+
+void BaseSprite::SetSpriteName(const std::string& name) {
+  if (!mesh_ || !SetSprite(name)) pendingName_ = name;
 }
 
 bool BaseSprite::SetSprite(std::string_view name) {
@@ -81,7 +95,7 @@ bool BaseSprite::SetSprite(std::shared_ptr<SpriteCollectionData> collection, int
   SpriteCollectionData* inst = CollectionInst();
   if (!inst) {
     spriteId_ = 0;
-    Build();
+    if (mesh_) Build();
     return false;
   }
   if (id < 0 || id >= static_cast<int>(inst->spriteDefinitions.size())) id = 0;
@@ -101,7 +115,7 @@ void BaseSprite::OnSpriteChanged() {
       RegisterAsUser();
     }
   }
-  if (GetGameObject()) Build();
+  if (mesh_) Build();
 }
 
 void BaseSprite::SetColor(Color c) {
@@ -160,6 +174,8 @@ void BaseSprite::MakePixelPerfect() {
   SetScale({FlipX() ? -sx : sx, FlipY() ? -sy : sy, scale_.z});
 }
 
+void BaseSprite::Build() { CommitMesh({}, {}, {}, {}, {}, {}); }
+
 void BaseSprite::UpdateMaterial() {
   const SpriteDefinition* def = CurrentSprite();
   if (!renderer_ || !def) return;
@@ -169,7 +185,7 @@ void BaseSprite::UpdateMaterial() {
 
 void BaseSprite::CreateCollider() {
   const SpriteDefinition* def = CurrentSprite();
-  if (def && def->colliderType == SpriteColliderType::Box && GetGameObject()) {
+  if (def && mesh_ && def->colliderType == SpriteColliderType::Box && GetGameObject()) {
     if (def->physicsEngine == SpritePhysics::Physics3D) {
       if (!rt::IsAlive(boxCollider)) boxCollider = GetGameObject()->GetOrAddComponent<rt::BoxCollider>();
     } else if (!rt::IsAlive(boxCollider2D)) {
@@ -276,6 +292,8 @@ void BaseSprite::Awake() {
   if (!boxCollider2D) boxCollider2D = go->GetComponent<rt::BoxCollider2D>();
   if (collection_) {
     SpriteCollectionData* inst = CollectionInst();
+    if (!pendingName_.empty()) spriteId_ = collection_->GetSpriteIdByName(pendingName_, spriteId_);
+    pendingName_.clear();
     if (spriteId_ < 0 || spriteId_ >= static_cast<int>(inst->spriteDefinitions.size())) spriteId_ = 0;
     Build();
   }

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
@@ -41,8 +42,10 @@ namespace rt::sprites {
 
 class BaseSprite : public rt::Component, public SpriteMaterialUser {
  public:
+  RT_DESCRIBED(BaseSprite);
   static constexpr float kPinchZoomPerPixel = 0.0005f;
 
+  BaseSprite();
   ~BaseSprite() override;
 
   // --- what it shows ---
@@ -61,6 +64,10 @@ class BaseSprite : public rt::Component, public SpriteMaterialUser {
   bool SetSprite(std::shared_ptr<SpriteCollectionData> collection, int id);
   // The current definition, or null.
   const SpriteDefinition* CurrentSprite() const;
+  // The current sprite's name; set before the sprite wakes (from a template), a name is kept
+  // until the collection can be asked.
+  std::string spriteName() const;
+  void SetSpriteName(const std::string& name);
 
   Color color() const { return color_; }
   void SetColor(Color c);
@@ -90,7 +97,8 @@ class BaseSprite : public rt::Component, public SpriteMaterialUser {
   virtual void MakePixelPerfect();
 
   // --- build hooks ---
-  virtual void Build() = 0;
+  // The base shows nothing: the kinds build their meshes.
+  virtual void Build();
   virtual void UpdateGeometry() { Build(); }
   virtual void UpdateVertices() { Build(); }
   virtual void UpdateColors() { Build(); }
@@ -128,7 +136,6 @@ class BaseSprite : public rt::Component, public SpriteMaterialUser {
   bool OnMessage(std::string_view name, const std::any& arg) override;
 
  protected:
-  BaseSprite() = default;
   BaseSprite(const BaseSprite& other);
 
   void Awake() override;
@@ -155,6 +162,7 @@ class BaseSprite : public rt::Component, public SpriteMaterialUser {
   rt::MeshFilter* meshFilter_ = nullptr;
   rt::MeshRenderer* renderer_ = nullptr;
   std::string lastRegisteredName_;
+  std::string pendingName_;
 
  private:
   void RegisterAsUser();

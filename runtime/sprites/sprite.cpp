@@ -18,6 +18,7 @@ void Sprite::FillPositions(std::vector<Vector3>& out) const {
 }
 
 void Sprite::Build() {
+  if (!mesh_) return;  // not awake yet: Awake builds
   const SpriteDefinition* def = CurrentSprite();
   if (!def) {
     CommitMesh({}, {}, {}, {}, {}, {});
@@ -135,6 +136,7 @@ void SlicedSprite::SetBorderOnly(bool b) {
 }
 
 void SlicedSprite::Build() {
+  if (!mesh_) return;  // not awake yet: Awake builds
   const SpriteDefinition* def = CurrentSprite();
   if (!def) {
     CommitMesh({}, {}, {}, {}, {}, {});
@@ -164,6 +166,7 @@ int TiledSprite::GetCurrentVertexCount() const {
 }
 
 void TiledSprite::Build() {
+  if (!mesh_) return;  // not awake yet: Awake builds
   const SpriteDefinition* def = CurrentSprite();
   if (!def) {
     CommitMesh({}, {}, {}, {}, {}, {});

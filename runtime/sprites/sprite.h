@@ -13,6 +13,7 @@ namespace rt::sprites {
 
 class Sprite : public rt::Cloneable<Sprite, BaseSprite> {
  public:
+  RT_DESCRIBED(Sprite);
   void Build() override;
   void UpdateGeometry() override;
   void UpdateVertices() override;
@@ -25,6 +26,8 @@ class Sprite : public rt::Cloneable<Sprite, BaseSprite> {
 // A sprite with a size of its own (sliced and tiled).
 class SizedSprite : public BaseSprite {
  public:
+  RT_DESCRIBED(SizedSprite);
+  SizedSprite() = default;
   Vector2 dimensions() const { return dimensions_; }
   void SetDimensions(Vector2 d);
   SpriteAnchor anchor() const { return anchor_; }
@@ -42,7 +45,6 @@ class SizedSprite : public BaseSprite {
   rt::Bounds GetBounds() const override;
 
  protected:
-  SizedSprite() = default;
   SizedSprite(const SizedSprite&) = default;
 
   Vector2 dimensions_{50, 50};
@@ -51,8 +53,12 @@ class SizedSprite : public BaseSprite {
 
 class SlicedSprite : public rt::Cloneable<SlicedSprite, SizedSprite> {
  public:
+  RT_DESCRIBED(SlicedSprite);
   SliceBorders borders() const { return borders_; }
   void SetBorders(SliceBorders b);
+  // The borders as (left, bottom, right, top), for templates.
+  Vector4 borderFractions() const { return {borders_.left, borders_.bottom, borders_.right, borders_.top}; }
+  void SetBorderFractions(Vector4 b) { SetBorders({b.x, b.y, b.z, b.w}); }
   bool borderOnly() const { return borderOnly_; }
   void SetBorderOnly(bool b);
 
@@ -66,6 +72,7 @@ class SlicedSprite : public rt::Cloneable<SlicedSprite, SizedSprite> {
 
 class TiledSprite : public rt::Cloneable<TiledSprite, SizedSprite> {
  public:
+  RT_DESCRIBED(TiledSprite);
   void Build() override;
   int GetCurrentVertexCount() const override;
 };

@@ -8,14 +8,19 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/base/enum_names.h"
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 
 namespace rt::sprites {
 
 class BaseSprite;
 
+#define RT_SPRITE_CLIP_WRAP(X) X(Loop) X(Once) X(PingPong)
+
 struct SpriteAnimationClip {
-  enum class WrapMode { Loop, Once, PingPong };
+  RT_DESCRIBED(SpriteAnimationClip);
+  RT_NESTED_ENUM(WrapMode, int32_t, RT_SPRITE_CLIP_WRAP);
   std::string name;
   std::vector<std::string> frames;  // sprite names of the sprite's collection
   float fps = 12;
@@ -24,6 +29,7 @@ struct SpriteAnimationClip {
 
 class SpriteAnimator : public rt::Cloneable<SpriteAnimator> {
  public:
+  RT_DESCRIBED(SpriteAnimator);
   std::vector<SpriteAnimationClip> clips;
   std::string defaultClip;
   bool playAutomatically = false;

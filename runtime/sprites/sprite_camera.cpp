@@ -6,6 +6,10 @@
 
 namespace rt::sprites {
 
+void LinkSpriteComponentTypes();
+
+SpriteCamera::SpriteCamera() { LinkSpriteComponentTypes(); }
+
 void SpriteCamera::Awake() {
   camera_ = GetGameObject()->GetOrAddComponent<rt::Camera>();
   Recompute();

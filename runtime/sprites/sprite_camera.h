@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/kind_registry.h"
 #include "runtime/engine/math/rect.h"
@@ -22,10 +23,14 @@ namespace rt::sprites {
 
 class SpriteCamera : public rt::Cloneable<SpriteCamera>, public rt::Listed<SpriteCamera> {
  public:
+  RT_DESCRIBED(SpriteCamera);
   struct Settings {
     float orthographicPixelsPerMeter = 100;
     rt::Rect rect{0, 0, 1, 1};  // the viewport, normalized
   };
+
+  SpriteCamera();
+  SpriteCamera(const SpriteCamera&) = default;
 
   int nativeResolutionWidth = 1280;
   int nativeResolutionHeight = 720;
@@ -37,7 +42,9 @@ class SpriteCamera : public rt::Cloneable<SpriteCamera>, public rt::Listed<Sprit
 
   const Settings& CameraSettings() const { return settings_; }
   void SetCameraSettings(const Settings& s);
+  const rt::Rect& ViewportRect() const { return settings_.rect; }
   void SetViewportRect(const rt::Rect& normalized);
+  float PixelsPerMeter() const { return settings_.orthographicPixelsPerMeter; }
   void SetPixelsPerMeter(float ppm);
 
   // The engine camera this drives (on the same object; made when missing).

@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/object.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/sprites/sprite_definition.h"
@@ -83,6 +84,7 @@ class MaterialProvider {
 
 class SpriteCollectionData : public rt::Object {
  public:
+  RT_DESCRIBED(SpriteCollectionData);
   static constexpr int kCurrentVersion = 3;
 
   explicit SpriteCollectionData(std::string name = "SpriteCollection");

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "runtime/base/enum_names.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/math/geometry.h"
 #include "runtime/engine/math/vector2.h"
@@ -45,8 +46,9 @@ Vector2 SpriteUvAt(const SpriteDefinition& def, float s, float t);
 Vector2 SpriteQuadSize(const SpriteDefinition& def);
 
 // Where an anchored box of `size` starts (its bottom-left corner), relative to the origin.
-enum class SpriteAnchor { LowerLeft, LowerCenter, LowerRight, MiddleLeft, MiddleCenter, MiddleRight,
-                          UpperLeft, UpperCenter, UpperRight };
+#define RT_SPRITE_ANCHOR(X) \
+  X(LowerLeft) X(LowerCenter) X(LowerRight) X(MiddleLeft) X(MiddleCenter) X(MiddleRight) X(UpperLeft) X(UpperCenter) X(UpperRight)
+RT_ENUM(SpriteAnchor, int32_t, RT_SPRITE_ANCHOR);
 Vector2 AnchorOffset(SpriteAnchor anchor, Vector2 size);
 
 // Borders as fractions of the sprite image: left, bottom, right, top.

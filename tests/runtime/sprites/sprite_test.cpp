@@ -268,3 +268,43 @@ TEST_F(SpriteTest, InstantiateCopiesWhatTheSpriteShows) {
 
 }  // namespace
 }  // namespace sprite_test
+
+#include "runtime/engine/templates/asset_refs.h"
+#include "runtime/engine/templates/template_data.h"
+
+namespace sprite_test {
+namespace {
+
+TEST_F(SpriteTest, TemplatesSetSpritesAndTheCameraByName) {
+  rt::SetTemplateAssetResolver([&](const rt::AssetRequest& r) -> std::shared_ptr<rt::Object> {
+    if (r.kind == "SpriteCollection" && r.name == "Sample") return collection;
+    return nullptr;
+  });
+  const char* text = R"({"name": "Frame", "components": [
+      {"type": "SlicedSprite", "fields": {"collection": {"asset": "Sample", "bundle": "sp_sprites"},
+        "spriteName": "frame", "dimensions": [128, 64], "anchor": "LowerLeft", "borderFractions": [0.25, 0.25, 0.25, 0.25],
+        "color": [1, 0, 0, 1]}},
+      {"type": "SpriteAnimator", "fields": {"defaultClip": "spin", "playAutomatically": true,
+        "clips": [{"name": "spin", "frames": ["a0", "a1"], "fps": 10, "wrapMode": "PingPong"}]}}]})";
+  std::string error;
+  auto tmpl = rt::TemplateData::Compile("Frame.json", text, nullptr, &error);
+  ASSERT_TRUE(tmpl) << error;
+  rt::GameObject* go = tmpl->Instantiate(nullptr);
+  ASSERT_TRUE(go);
+  auto* s = go->GetComponent<SlicedSprite>();
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->CurrentSprite());
+  EXPECT_EQ(s->spriteName(), "frame");
+  EXPECT_EQ(s->anchor(), rt::sprites::SpriteAnchor::LowerLeft);
+  EXPECT_EQ(s->OwnMesh()->VertexCount(), 16);
+  EXPECT_NEAR(s->OwnMesh()->Vertices()[15].x, 1.28f, 1e-5);
+  EXPECT_EQ(s->OwnMesh()->Colors32()[0], rt::Color32(255, 0, 0, 255));
+  auto* a = go->GetComponent<rt::sprites::SpriteAnimator>();
+  ASSERT_TRUE(a);
+  ASSERT_EQ(a->clips.size(), 1u);
+  EXPECT_EQ(a->clips[0].wrapMode, rt::sprites::SpriteAnimationClip::WrapMode::PingPong);
+  rt::SetTemplateAssetResolver(nullptr);
+}
+
+}  // namespace
+}  // namespace sprite_test
