@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
@@ -256,27 +257,48 @@ void BaseSprite::UseOwnMesh() {
   if (meshFilter_ && meshFilter_->SharedMesh() != mesh_) meshFilter_->SetSharedMesh(mesh_);
 }
 
-rt::Bounds BaseSprite::MeshBounds(const std::vector<Vector3>& positions) const {
-  rt::Bounds b;
-  if (!positions.empty()) {
-    b.center = positions.front();
-    for (const Vector3& p : positions) b.Encapsulate(p);
-  }
-  return adjustedMeshBounds ? AdjustedMeshBounds(b, renderLayer_) : b;
+namespace {
+
+// Bit for bit: a stream is written again on any change, however small.
+template <class T>
+bool Same(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
-void BaseSprite::CommitMesh(std::vector<Vector3> positions, std::vector<Vector2> uvs, std::vector<Color32> colors,
-                            std::vector<Vector3> normals, std::vector<Vector4> tangents, std::vector<int> indices) {
+rt::Bounds BoundsOf(const std::vector<Vector3>& positions) {
+  if (positions.empty()) return {};
+  Vector3 lo = positions.front(), hi = lo;
+  for (const Vector3& p : positions) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  return {(lo + hi) * 0.5f, hi - lo};
+}
+
+}  // namespace
+
+void BaseSprite::CommitPositions(std::vector<Vector3> positions) {
   if (!mesh_) return;
-  const rt::Bounds bounds = MeshBounds(positions);
-  mesh_->Clear();
-  mesh_->SetVertices(std::move(positions));
-  mesh_->SetUv(std::move(uvs));
-  mesh_->SetColors32(std::move(colors));
-  mesh_->SetNormals(std::move(normals));
-  mesh_->SetTangents(std::move(tangents));
-  mesh_->SetTriangles(std::move(indices));
-  mesh_->SetBounds(bounds);
+  if (!Same(mesh_->Vertices(), positions)) {
+    rawBounds_ = BoundsOf(positions);
+    mesh_->SetVertices(std::move(positions));
+  }
+  mesh_->SetBounds(adjustedMeshBounds ? AdjustedMeshBounds(rawBounds_, renderLayer_) : rawBounds_);
+}
+
+void BaseSprite::CommitMesh(std::vector<Vector3> positions, const std::vector<Vector2>& uvs,
+                            std::vector<Color32> colors, const std::vector<Vector3>& normals,
+                            const std::vector<Vector4>& tangents, const std::vector<int>& indices) {
+  if (!mesh_) return;
+  rt::Mesh& m = *mesh_;
+  // Indices first, so that none points past a shorter vertex list.
+  if (m.VertexCount() != static_cast<int>(positions.size()) && !m.Triangles().empty()) m.SetTriangles({});
+  CommitPositions(std::move(positions));
+  if (!Same(m.Uv(), uvs)) m.SetUv(uvs);
+  if (!Same(m.Colors32(), colors)) m.SetColors32(std::move(colors));
+  if (!Same(m.Normals(), normals)) m.SetNormals(normals);
+  if (!Same(m.Tangents(), tangents)) m.SetTangents(tangents);
+  if (!Same(m.Triangles(), indices)) m.SetTriangles(indices);
   UseOwnMesh();
 }
 

@@ -148,10 +148,14 @@ class BaseSprite : public rt::Component, public SpriteMaterialUser {
   bool PremultipliedAlpha() const;
   // Gives the own mesh to the mesh filter (after a kind showed a shared one).
   void UseOwnMesh();
-  // Puts the streams into the own mesh, bounds recalculated or moved by the render layer.
-  void CommitMesh(std::vector<Vector3> positions, std::vector<Vector2> uvs, std::vector<Color32> colors,
-                  std::vector<Vector3> normals, std::vector<Vector4> tangents, std::vector<int> indices);
-  rt::Bounds MeshBounds(const std::vector<Vector3>& positions) const;
+  // Puts the streams into the own mesh; a stream equal to what the mesh holds is left alone, so
+  // a rebuild that changes only the colour writes only the colours. The bounds are those of the
+  // positions, moved by the render layer when asked.
+  void CommitMesh(std::vector<Vector3> positions, const std::vector<Vector2>& uvs, std::vector<Color32> colors,
+                  const std::vector<Vector3>& normals, const std::vector<Vector4>& tangents,
+                  const std::vector<int>& indices);
+  // New positions only (same count), with their bounds.
+  void CommitPositions(std::vector<Vector3> positions);
 
   std::shared_ptr<SpriteCollectionData> collection_;
   int spriteId_ = 0;
@@ -163,6 +167,7 @@ class BaseSprite : public rt::Component, public SpriteMaterialUser {
   rt::MeshRenderer* renderer_ = nullptr;
   std::string lastRegisteredName_;
   std::string pendingName_;
+  rt::Bounds rawBounds_;  // of the positions, before the render layer
 
  private:
   void RegisterAsUser();

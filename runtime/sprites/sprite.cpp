@@ -45,9 +45,7 @@ void Sprite::UpdateVertices() {
   }
   std::vector<Vector3> positions;
   FillPositions(positions);
-  const rt::Bounds bounds = MeshBounds(positions);
-  mesh_->SetVertices(std::move(positions));
-  mesh_->SetBounds(bounds);
+  CommitPositions(std::move(positions));
 }
 
 void Sprite::UpdateColors() {
