@@ -7,6 +7,8 @@
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/render/material.h"
+#include "runtime/engine/templates/asset_refs.h"
+#include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/atlas_packing.h"
 
 namespace rt::sprites {
@@ -135,6 +137,7 @@ std::string SpriteCollectionToJson(const SpriteCollectionData& c, const std::vec
   });
   j["isCreateLowTexture"] = c.IsCreateLowTexture;
   j["allowCommonMesh"] = c.AllowCommonMesh;
+  if (c.uiRootAtlas) j["uiRootAtlas"] = c.uiRootAtlas->Name();
   j["hasPlatformData"] = c.hasPlatformData;
   j["platforms"] = c.spriteCollectionPlatforms;
   j["platformGuids"] = c.spriteCollectionPlatformGUIDs;
@@ -156,6 +159,11 @@ std::string SpriteCollectionToJson(const SpriteCollectionData& c, const std::vec
     e["collider"] = static_cast<int>(d.colliderType);
     e["colliderVertices"] = List(d.colliderVertices, V3);
     e["complexGeometry"] = d.complexGeometry;
+    if (d.HasSubGeometry()) {
+      e["subPositions"] = List(d.subPositions, V3);
+      e["subUvs"] = List(d.subUvs, V2);
+      e["subIndices"] = d.subIndices;
+    }
     e["region"] = json::array({d.regionX, d.regionY, d.regionW, d.regionH});
     return e;
   });
@@ -196,6 +204,10 @@ std::shared_ptr<SpriteCollectionData> SpriteCollectionFromJson(
     }
     c->IsCreateLowTexture = j.value("isCreateLowTexture", false);
     c->AllowCommonMesh = j.value("allowCommonMesh", false);
+    // The root UI atlas is found by name through the game's asset resolver.
+    if (const std::string atlas = j.value("uiRootAtlas", std::string()); !atlas.empty())
+      c->uiRootAtlas = std::dynamic_pointer_cast<rt::ui::UIAtlas>(
+          rt::ResolveTemplateAsset({"UIAtlas", atlas, "", c->Name() + ".collection.json"}));
     c->hasPlatformData = j.value("hasPlatformData", false);
     c->spriteCollectionPlatforms = j.value("platforms", std::vector<std::string>());
     c->spriteCollectionPlatformGUIDs = j.value("platformGuids", std::vector<std::string>());
@@ -228,6 +240,14 @@ std::shared_ptr<SpriteCollectionData> SpriteCollectionFromJson(
       d.colliderType = static_cast<SpriteColliderType>(std::clamp(e.value("collider", 0), 0, 2));
       for (const json& p : e.value("colliderVertices", json::array())) d.colliderVertices.push_back(ToV3(p));
       d.complexGeometry = e.value("complexGeometry", false);
+      for (const json& p : e.value("subPositions", json::array())) d.subPositions.push_back(ToV3(p));
+      for (const json& p : e.value("subUvs", json::array())) d.subUvs.push_back(ToV2(p));
+      d.subIndices = e.value("subIndices", std::vector<int>());
+      const auto subCount = static_cast<int>(d.subPositions.size());
+      if (std::any_of(d.subIndices.begin(), d.subIndices.end(), [&](int i) { return i < 0 || i >= subCount; })) {
+        if (error) *error = "sprite '" + d.name + "' has sub-geometry indices past its sub positions";
+        return nullptr;
+      }
       if (e.contains("region")) {
         const auto r = e.at("region").get<std::vector<int>>();
         if (r.size() == 4) {

@@ -6,6 +6,8 @@
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"
+#include "runtime/engine/templates/asset_refs.h"
+#include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/sprites/sprite.h"
 #include "runtime/sprites/sprite_geometry.h"
 #include "sprite_fixture.h"
@@ -168,6 +170,16 @@ TEST(SpriteCollection, LinkFieldsAndDefinitionsSurviveTheBundle) {
   auto rec = std::make_shared<rt::sprites::MaterialLinkRecord>();
   rec->MaterialName = "Hair Material";
   packed->collection->MaterialInfo.push_back(rec);
+  auto& tile = packed->collection->spriteDefinitions[0];
+  tile.subPositions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  tile.subUvs = {{0, 0}, {1, 0}, {0, 1}};
+  tile.subIndices = {0, 2, 1};
+  auto atlas = rt::ui::UIAtlas::Create("CharAtlas");
+  packed->collection->MaterialLink = MaterialLinkKind::UIAtlasLink;
+  packed->collection->uiRootAtlas = atlas;
+  const auto atlasBytes = rt::WriteBundle(rt::sprites::SpriteCollectionBundleEntries(*packed));
+  packed->collection->MaterialLink = MaterialLinkKind::PathNameEachFile;
+  packed->collection->uiRootAtlas = nullptr;
   const auto bytes = rt::WriteBundle(rt::sprites::SpriteCollectionBundleEntries(*packed));
   std::string error;
   auto bundle = rt::AssetBundle::LoadFromMemory("sp_field", bytes, &error);
@@ -186,6 +198,8 @@ TEST(SpriteCollection, LinkFieldsAndDefinitionsSurviveTheBundle) {
   EXPECT_EQ(d->positions[0], rt::Vector3(-0.25f, 0, 0));  // anchored bottom centre
   EXPECT_EQ(d->texelSize, rt::Vector2(1.0f / 32, 1.0f / 32));
   EXPECT_EQ(d->colliderType, rt::sprites::SpriteColliderType::Box);
+  EXPECT_TRUE(d->HasSubGeometry());
+  EXPECT_THAT(d->subIndices, ElementsAre(0, 2, 1));
   ASSERT_TRUE(d->material);
   EXPECT_TRUE(d->material->IsKeywordEnabled("PREMULTIPLIED_ALPHA"));
   EXPECT_EQ(d->material->GetShader()->Name(), "Field Blend");
@@ -193,6 +207,19 @@ TEST(SpriteCollection, LinkFieldsAndDefinitionsSurviveTheBundle) {
   ASSERT_TRUE(tex);
   EXPECT_EQ(tex->GetPixel32(d->regionX, tex->Height() - 1 - d->regionY), rt::Color32(1, 2, 3, 255));
   EXPECT_EQ(c->Inst()->ShaderType, SpriteShaderType::Blend);
+  EXPECT_FALSE(c->uiRootAtlas);
+
+  // A collection of UI-atlas materials finds its root atlas by name through the asset resolver.
+  rt::SetTemplateAssetResolver([&](const rt::AssetRequest& r) -> std::shared_ptr<rt::Object> {
+    return r.kind == "UIAtlas" && r.name == "CharAtlas" ? atlas : nullptr;
+  });
+  auto atlasBundle = rt::AssetBundle::LoadFromMemory("sp_char", atlasBytes, &error);
+  ASSERT_TRUE(atlasBundle) << error;
+  auto withAtlas = rt::sprites::LoadSpriteCollection(*atlasBundle, "Field", &error);
+  rt::SetTemplateAssetResolver(nullptr);
+  ASSERT_TRUE(withAtlas) << error;
+  EXPECT_EQ(withAtlas->MaterialLink, MaterialLinkKind::UIAtlasLink);
+  EXPECT_EQ(withAtlas->uiRootAtlas, atlas);
 }
 
 TEST(SpriteCollection, BrokenRecordsAreRefused) {
@@ -209,6 +236,10 @@ TEST(SpriteCollection, BrokenRecordsAreRefused) {
                     "indices": [0, 1, 5], "bounds": [[0,0,0],[1,1,0]], "untrimmedBounds": [[0,0,0],[1,1,0]],
                     "texelSize": [1, 1]}]})"},
            Case{"unknown link kind", R"({"materialLink": 9, "definitions": []})"},
+           Case{"sub index beyond the sub positions",
+                R"({"definitions": [{"name": "x", "positions": [], "uvs": [], "indices": [],
+                    "bounds": [[0,0,0],[1,1,0]], "untrimmedBounds": [[0,0,0],[1,1,0]], "texelSize": [1, 1],
+                    "subPositions": [[0,0,0]], "subUvs": [[0,0]], "subIndices": [0, 0, 1]}]})"},
        }) {
     std::string error;
     EXPECT_EQ(rt::sprites::SpriteCollectionFromJson(c.json, {}, &error), nullptr) << c.name;

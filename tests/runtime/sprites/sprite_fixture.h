@@ -41,8 +41,11 @@ inline std::shared_ptr<rt::sprites::SpriteCollectionData> SampleCollection(std::
   images.push_back({"blue", Solid(16, 16, {0, 0, 255, 255}), {0.5f, 0.5f}, SpriteColliderType::Box,
                     rt::sprites::SpritePhysics::Physics2D});
   images.push_back({"frame", Solid(64, 64, {200, 200, 200, 255})});
-  for (int i = 0; i < 4; ++i)
-    images.push_back({"a" + std::to_string(i), Solid(8, 8, {static_cast<uint8_t>(60 * i), 0, 0, 255})});
+  for (int i = 0; i < 4; ++i) {
+    std::string frame = "a";
+    frame += std::to_string(i);
+    images.push_back({std::move(frame), Solid(8, 8, {static_cast<uint8_t>(60 * i), 0, 0, 255})});
+  }
   auto packed = rt::sprites::PackSpriteCollection(std::move(name), std::move(images), 100);
   EXPECT_TRUE(packed.has_value());
   // Through the stored form, as the game gets it.

@@ -223,6 +223,15 @@ TEST_F(SpriteTest, ReshapeBoundsGrowsASlicedSpriteBySize) {
   EXPECT_NEAR(s->GetTransform()->LocalPosition().x, -0.1f, 1e-6);
 }
 
+TEST_F(SpriteTest, ReshapeBoundsScalesAQuadSprite) {
+  auto* s = Make<Sprite>("s", "red");  // 0.64 x 0.32
+  s->ReshapeBounds({-0.1f, 0, 0}, {0.22f, 0.16f, 0});
+  EXPECT_NEAR(s->scale().x, 1.5f, 1e-5);
+  EXPECT_NEAR(s->scale().y, 1.5f, 1e-5);
+  EXPECT_NEAR(s->GetTransform()->LocalPosition().x, -0.1f, 1e-6);
+  EXPECT_NEAR(s->OwnMesh()->Vertices()[3].x, 0.48f, 1e-5);
+}
+
 TEST_F(SpriteTest, MissingSpriteLeavesAnEmptyMesh) {
   rt::GameObject* go = rt::GameObject::Create("empty");
   auto* s = go->AddComponent<Sprite>();
