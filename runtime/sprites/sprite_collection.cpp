@@ -161,8 +161,9 @@ void SpriteCollectionData::Init() {
     ShaderType = ShaderTypeFromName(ShaderName);
     initShaderType = true;
   }
-  if (MaterialProvider* p = GetMaterialProvider()) p->InitMaterialInfo(*this);
   if (IsLinked()) {
+    // Only linked collections have link records to prepare.
+    if (MaterialProvider* p = GetMaterialProvider()) p->InitMaterialInfo(*this);
     // Linked materials arrive through SetMaterialInstance only.
     if (materialInsts.size() != MaterialInfo.size()) materialInsts.resize(MaterialInfo.size());
     materialInstsMade_ = true;

@@ -75,7 +75,8 @@ class SpriteMaterialUser {
 class MaterialProvider {
  public:
   virtual ~MaterialProvider() = default;
-  // Prepares the link records (paths, instance slots); run by Init on every access.
+  // Prepares the link records (paths, instance slots); run by Init on every access of a linked
+  // collection.
   virtual void InitMaterialInfo(SpriteCollectionData& collection) = 0;
   virtual void RegisterMaterialUser(SpriteCollectionData& collection, SpriteMaterialUser& user,
                                     std::string_view spriteName, bool notify) = 0;
