@@ -1,7 +1,7 @@
 // Checks that every quoted include under runtime/ and src/ follows the folder order: a folder
 // may include itself and the folders before it, never one after it or beside it.
 //
-//   runtime/base <- runtime/engine <- runtime/binding, runtime/sdk <- runtime/ui
+//   runtime/base <- runtime/engine <- runtime/binding, runtime/sdk <- runtime/ui <- runtime/desktop
 //     <- src/assets <- src/foundation <- src/gamedata <- src/platform <- src/network
 //     <- src/context <- src/integration <- src/requests <- src/ui <- src/flow
 //     <- every other src/ folder (the features)
@@ -29,7 +29,8 @@ namespace {
 const std::map<std::string, int, std::less<>>& Ranks() {
   static const std::map<std::string, int, std::less<>> ranks = {
       {"runtime/base", 0},    {"runtime/engine", 1},  {"runtime/binding", 2},
-      {"runtime/sdk", 2},     {"runtime/ui", 3},      {"src/assets", 4},
+      {"runtime/sdk", 2},     {"runtime/ui", 3},      {"runtime/desktop", 4},
+      {"src/assets", 4},
       {"src/foundation", 5},  {"src/gamedata", 6},    {"src/platform", 7},
       {"src/network", 8},     {"src/offline", 9},     {"src/context", 10},
       {"src/integration", 11}, {"src/requests", 12},  {"src/characters", 12},

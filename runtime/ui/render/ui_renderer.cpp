@@ -1,11 +1,15 @@
 #include "runtime/ui/render/ui_renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
 
+#include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/frame_signature.h"
+#include "runtime/engine/render/render_bands.h"
 #include "runtime/engine/render/screen_capture.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/screen.h"
@@ -18,7 +22,9 @@ namespace rt::ui {
 
 namespace {
 
-long long g_pixels = 0;
+// Pixels blended: counted per drawing thread, summed per picture.
+thread_local long long t_pixels = 0;
+std::atomic<long long> g_pixels{0};
 
 struct Clip {
   rt::Matrix4x4 toClip;  // draw-call panel space to the clipping panel's space
@@ -169,7 +175,7 @@ inline void Blend(rt::Color32& d, rt::Color32 tex, const Tint& t, float alphaFac
   d.g = mix((tex.g * t.g) >> 8, d.g);
   d.b = mix((tex.b * t.b) >> 8, d.b);
   d.a = static_cast<uint8_t>(sa + (d.a * ia + 127) / 255);
-  ++g_pixels;
+  ++t_pixels;
 }
 
 float ClipFactor(const std::vector<Clip>& clips, float lx, float ly) {
@@ -370,7 +376,7 @@ void AxisRows(const AxisRect& r, const Sampler& s, const Tint& tint, rt::DrawTar
       for (int k = span.inner1; k < span.outer1; ++k) weighed(k);
     }
   }
-  g_pixels += drawn;
+  t_pixels += drawn;
 }
 
 template <bool kClipped>
@@ -464,22 +470,38 @@ std::vector<Clip> ClipsOf(const UIPanel* panel) {
 
 }  // namespace
 
+namespace {
+void WriteSignature(rt::FrameSignature& out);
+}  // namespace
+
 void UIRenderer::Install() {
   static rt::Connection hook;
+  static rt::Connection probe;
   if (hook.Connected()) return;
   hook = rt::Camera::AddDrawHook([](rt::Camera& c, rt::DrawTarget& t) { Draw(c, t); });
+  probe = rt::FrameSignature::AddProbe(&WriteSignature);
 }
 
 long long UIRenderer::lastPixelCount() { return g_pixels; }
 
-void UIRenderer::Draw(rt::Camera& camera, rt::DrawTarget& target) {
-  g_pixels = 0;
-  if (!target.pixels || target.width <= 0 || target.height <= 0) return;
-  struct Item {
-    const UIDrawCall* dc;
-    int panelIndex;
-    int index;
-  };
+namespace {
+
+// One draw call ready to be drawn into any band of rows: its vertices on the target, its
+// clips and its look.
+struct PreparedCall {
+  std::vector<Vertex> verts;
+  std::vector<Clip> clips;
+  Sampler sampler;
+};
+
+struct Item {
+  const UIDrawCall* dc;
+  int panelIndex;
+  int index;
+};
+
+// The draw calls `camera` sees, in drawing order.
+std::vector<Item> DrawOrder(const rt::Camera& camera) {
   std::vector<Item> items;
   const auto& panels = UIPanel::list();
   for (size_t p = 0; p < panels.size(); ++p) {
@@ -494,10 +516,13 @@ void UIRenderer::Draw(rt::Camera& camera, rt::DrawTarget& target) {
     if (a.panelIndex != b.panelIndex) return a.panelIndex < b.panelIndex;
     return a.index < b.index;
   });
-  const rt::Rect r = target.pixelRect;
-  const int rx0 = std::max(0, static_cast<int>(r.x)), ry0 = std::max(0, static_cast<int>(r.y));
-  const int rx1 = std::min(target.width, static_cast<int>(std::lround(r.x + r.width)));
-  const int ry1 = std::min(target.height, static_cast<int>(std::lround(r.y + r.height)));
+  return items;
+}
+
+// The draw list of `camera` for `target`: every draw call carried to target pixels once, so each
+// band of rows only rasterises.
+std::vector<PreparedCall> PrepareDrawList(rt::Camera& camera) {
+  const std::vector<Item> items = DrawOrder(camera);
   // World to target pixels, as Camera::WorldToScreenPoint computes it, with the camera's
   // placement read once for every vertex.
   const rt::Transform* camT = camera.GetTransform();
@@ -512,19 +537,21 @@ void UIRenderer::Draw(rt::Camera& camera, rt::DrawTarget& target) {
     const rt::Vector3 local = toCamera * (world - camPos);
     return rt::Vector3{view.x + (local.x / spanX + 0.5f) * view.width, view.y + (local.y / spanY + 0.5f) * view.height, local.z};
   };
-  std::vector<Vertex> verts;
-  for (const Item& it : items) {
-    const UIDrawCall& dc = *it.dc;
+  std::vector<PreparedCall> list(items.size());
+  for (size_t n = 0; n < items.size(); ++n) {
+    const UIDrawCall& dc = *items[n].dc;
+    PreparedCall& out = list[n];
     const UIPanel* panel = dc.panel();
     const rt::Matrix4x4 toWorld = panel->GetTransform()->LocalToWorldMatrix();
-    const std::vector<Clip> clips = ClipsOf(panel);
-    Sampler s;
+    out.clips = ClipsOf(panel);
+    Sampler& s = out.sampler;
     if (dc.source()) {
       s.px = dc.source()->SourcePixels();
       s.gray = dc.source()->SourceIsGray();
       // Coverage pages (glyphs) have no shine look.
       s.shine.on = dc.source()->SourceIsShine() && !s.px.alpha;
     }
+    std::vector<Vertex>& verts = out.verts;
     verts.resize(dc.verts.size());
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (size_t i = 0; i < dc.verts.size(); ++i) {
@@ -542,12 +569,74 @@ void UIRenderer::Draw(rt::Camera& camera, rt::DrawTarget& target) {
       s.shine.invH = maxY > minY ? 1.0f / (maxY - minY) : 0.0f;
       s.shine.SetTime(rt::Time::UnscaledTime());
     }
+  }
+  return list;
+}
+
+// Rasterises the draw list into the rows [ry0, ry1) of the columns [rx0, rx1). A pixel's value
+// depends on its own row and column only, so any cut into bands gives the same picture.
+void DrawRows(const std::vector<PreparedCall>& list, rt::DrawTarget& target, int rx0, int ry0, int rx1, int ry1) {
+  for (const PreparedCall& call : list) {
+    const std::vector<Vertex>& verts = call.verts;
     for (size_t q = 0; q + 3 < verts.size(); q += 4) {
-      if (RectQuad(&verts[q], s, clips, target, rx0, ry0, rx1, ry1)) continue;
-      Triangle(verts[q], verts[q + 1], verts[q + 2], s, clips, target, rx0, ry0, rx1, ry1);
-      Triangle(verts[q], verts[q + 2], verts[q + 3], s, clips, target, rx0, ry0, rx1, ry1);
+      if (RectQuad(&verts[q], call.sampler, call.clips, target, rx0, ry0, rx1, ry1)) continue;
+      Triangle(verts[q], verts[q + 1], verts[q + 2], call.sampler, call.clips, target, rx0, ry0, rx1, ry1);
+      Triangle(verts[q], verts[q + 2], verts[q + 3], call.sampler, call.clips, target, rx0, ry0, rx1, ry1);
     }
   }
+}
+
+// What the UI's picture depends on besides the cameras: the panels' draw calls (their content
+// moves the panel's rebuild count), placement, clipping, order and sources; a shine look adds
+// where its band of light stands.
+void WriteSignature(rt::FrameSignature& out) {
+  for (const UIPanel* panel : UIPanel::list()) {
+    if (!panel->IsActiveAndEnabled()) continue;
+    out.Add(panel);
+    out.Add(static_cast<uint64_t>(panel->GetGameObject()->Layer()));
+    out.Add(static_cast<uint64_t>(panel->rebuildCount()));
+    out.Add(panel->GetTransform()->LocalToWorldMatrix());
+    if (panel->hasClipping()) {
+      const rt::Vector4 r = panel->drawCallClipRange();
+      const rt::Vector2 soft = panel->clipSoftness();
+      for (float v : {r.x, r.y, r.z, r.w, soft.x, soft.y}) out.Add(v);
+    }
+    for (const auto& dc : panel->drawCalls()) {
+      out.Add(dc.get());
+      out.Add(static_cast<uint64_t>(static_cast<uint32_t>(dc->finalRenderQueue())));
+      out.Add(static_cast<uint64_t>(static_cast<uint32_t>(dc->sortingOrder())));
+      const UIDrawSource* source = dc->source();
+      out.Add(source);
+      if (!source) continue;
+      const UIPixels px = source->SourcePixels();
+      out.Add(px.data);
+      out.Add(px.alpha);
+      out.Add(static_cast<uint64_t>(px.width) << 32 | static_cast<uint32_t>(px.height));
+      out.Add(static_cast<uint64_t>(source->SourceIsGray()));
+      if (source->SourceIsShine() && !px.alpha) {
+        Shine shine;
+        shine.SetTime(rt::Time::UnscaledTime());
+        out.Add(shine.centre);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void UIRenderer::Draw(rt::Camera& camera, rt::DrawTarget& target) {
+  g_pixels = 0;
+  if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+  const rt::Rect r = target.pixelRect;
+  const int rx0 = std::max(0, static_cast<int>(r.x)), ry0 = std::max(0, static_cast<int>(r.y));
+  const int rx1 = std::min(target.width, static_cast<int>(std::lround(r.x + r.width)));
+  const int ry1 = std::min(target.height, static_cast<int>(std::lround(r.y + r.height)));
+  const std::vector<PreparedCall> list = PrepareDrawList(camera);
+  rt::RenderBands::Draw(ry0, ry1, [&](int y0, int y1) {
+    const long long before = t_pixels;
+    DrawRows(list, target, rx0, y0, rx1, y1);
+    g_pixels += t_pixels - before;
+  });
 }
 
 namespace {

@@ -1,0 +1,26 @@
+#pragma once
+// Drawing one picture on a few threads: the rows of a target are cut into horizontal bands and
+// a band-drawing function runs for each band on its own thread. Every pixel belongs to exactly
+// one band, so a drawer whose pixels depend only on their own row and column gives the same
+// bytes on any number of threads. The calling thread draws a band itself and returns when every
+// band is done.
+
+#include <functional>
+
+namespace rt {
+
+class RenderBands {
+ public:
+  // Draws rows [rowBegin, rowEnd) through drawRows(y0, y1) over bands of at least kMinRows rows,
+  // one band per thread (Threads() of them, the caller's included). drawRows must be safe to run
+  // on several threads at once for disjoint rows.
+  static void Draw(int rowBegin, int rowEnd, const std::function<void(int y0, int y1)>& drawRows);
+
+  // Threads that draw a picture (1 draws on the caller only). Default: 4, or fewer cores.
+  static int Threads();
+  static void SetThreads(int threads);
+
+  static constexpr int kMinRows = 32;
+};
+
+}  // namespace rt
