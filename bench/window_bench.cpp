@@ -2,11 +2,14 @@
 // default, the built assets beside the program), then a full 1280 x 720 picture of the home menu
 // and of the settings window over it drawn on one and on four threads; the presenter's check of
 // an unchanged frame; and the sound mixer's 10 ms block with 32 voices playing.
-// Run alone: qm_bench --benchmark_filter=Window (the flow bench resets the game between its runs).
+// Run alone: qm_bench --benchmark_filter=BM_Window (the flow bench resets the game between its runs).
+// The client's assets are read beside the program, or from QM_BENCH_CLIENT_DIR (a build folder
+// holding qmclient's Assets/ and gamedata/).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -45,7 +48,9 @@ struct RunningClient {
   RunningClient() {
     rt::Debug::SetEcho(false);
     std::error_code ignored;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const char* clientDir = std::getenv("QM_BENCH_CLIENT_DIR");
+    const fs::path program = clientDir && *clientDir ? fs::path(clientDir)
+                                                     : fs::read_symlink("/proc/self/exe", ignored).parent_path();
     const fs::path root = fs::temp_directory_path() / "qm_window_bench";
     fs::remove_all(root, ignored);
     rt::Application::SetRoot(root.string());

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "runtime/desktop/audio_bridge.h"
@@ -64,6 +66,14 @@ class SdlWindow final : public DesktopWindow {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail(error, "no display");
+    // SDL falls back to drivers that show nothing; only a driver asked for by name may be one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) &&
+        !(asked && !std::strcmp(asked, driver))) {
+      if (error) *error = std::string("SDL found only its ") + driver + " driver, which shows nothing";
+      return false;
+    }
     int width = options_.designWidth, height = options_.designHeight;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
@@ -145,7 +155,27 @@ class SdlWindow final : public DesktopWindow {
     input_.Feed(r);
   }
 
+  // Whether the machine has somewhere to play: a sound card, a sound server's socket, or a
+  // driver named by the user. Without one SDL's probing only fills stderr with the sound
+  // libraries' own complaints.
+  static bool SoundPlausible() {
+    if (const char* asked = std::getenv("SDL_AUDIODRIVER"); asked && *asked) return true;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ignored))
+      if (entry.path().filename().string().rfind("pcm", 0) == 0) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+      const std::filesystem::path dir(runtime);
+      if (std::filesystem::exists(dir / "pulse" / "native", ignored) || std::filesystem::exists(dir / "pipewire-0", ignored))
+        return true;
+    }
+    return std::getenv("PULSE_SERVER") != nullptr;
+  }
+
   void OpenSound() {
+    if (!SoundPlausible()) {
+      rt::Debug::LogWarning("sound: no audio device, the game runs silent (no sound card or sound server)");
+      return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       rt::Debug::LogWarning(std::string("sound: no audio device, the game runs silent (") + SDL_GetError() + ")");
       return;

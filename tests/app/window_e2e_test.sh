@@ -104,9 +104,9 @@ for attempt in 1 2 3 4 5; do
   done
 done
 [[ -n "$signed_in" ]] || fail "clicking the guest button did not sign in"
-wait_line '^status Playing' >/dev/null || fail "the game did not reach Playing"
+wait_line '^status Playing \(frame' >/dev/null || fail "the game did not reach Playing"
 wait_line "^screenshot $shot\$" >/dev/null || fail "the client wrote no screenshot of frame 600"
-playing_line=$(grep -n '^status Playing' "$work/client.out" | cut -d: -f1)
+playing_line=$(grep -n '^status Playing (frame' "$work/client.out" | cut -d: -f1)
 shot_line=$(grep -n "^screenshot $shot\$" "$work/client.out" | cut -d: -f1)
 (( shot_line > playing_line )) || fail "frame 600 came before Playing"
 

@@ -9,6 +9,15 @@
 namespace rt {
 namespace {
 
+// Set on a thread while it draws a band: a picture asked for from inside a band is drawn there
+// at once, whole, instead of waiting for the workers that are busy with the outer one.
+thread_local bool t_inBand = false;
+
+struct InBand {
+  InBand() { t_inBand = true; }
+  ~InBand() { t_inBand = false; }
+};
+
 // Workers that live for the process and wait for bands; one picture at a time.
 class BandWorkers {
  public:
@@ -31,6 +40,7 @@ class BandWorkers {
     const int rows = rowEnd - rowBegin;
     const int wanted = std::min(threads(), std::max(1, rows / RenderBands::kMinRows));
     if (wanted <= 1) {
+      InBand band;
       drawRows(rowBegin, rowEnd);
       return;
     }
@@ -45,7 +55,10 @@ class BandWorkers {
       left_ = wanted - 1;
     }
     wake_.notify_all();
-    drawRows(bands_[0].first, bands_[0].second);
+    {
+      InBand band;
+      drawRows(bands_[0].first, bands_[0].second);
+    }
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [&] { return left_ == 0; });
     job_ = nullptr;
@@ -63,7 +76,10 @@ class BandWorkers {
       const auto band = bands_[static_cast<size_t>(next_++)];
       const std::function<void(int, int)>* job = job_;
       lock.unlock();
-      (*job)(band.first, band.second);
+      {
+        InBand inBand;
+        (*job)(band.first, band.second);
+      }
       lock.lock();
       if (--left_ == 0) done_.notify_one();
     }
@@ -84,6 +100,10 @@ class BandWorkers {
 
 void RenderBands::Draw(int rowBegin, int rowEnd, const std::function<void(int, int)>& drawRows) {
   if (rowEnd <= rowBegin) return;
+  if (t_inBand) {
+    drawRows(rowBegin, rowEnd);
+    return;
+  }
   BandWorkers::Get().Draw(rowBegin, rowEnd, drawRows);
 }
 

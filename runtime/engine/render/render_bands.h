@@ -13,7 +13,8 @@ class RenderBands {
  public:
   // Draws rows [rowBegin, rowEnd) through drawRows(y0, y1) over bands of at least kMinRows rows,
   // one band per thread (Threads() of them, the caller's included). drawRows must be safe to run
-  // on several threads at once for disjoint rows.
+  // on several threads at once for disjoint rows. Asked from inside a band, the rows are drawn
+  // there and then, on that thread.
   static void Draw(int rowBegin, int rowEnd, const std::function<void(int y0, int y1)>& drawRows);
 
   // Threads that draw a picture (1 draws on the caller only). Default: 4, or fewer cores.

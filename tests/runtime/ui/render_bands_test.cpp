@@ -66,6 +66,24 @@ TEST(RenderBandsTest, TheBandsOfAPictureRunAtTheSameTimeOnTheirOwnThreads) {
   EXPECT_EQ(seen.count(std::this_thread::get_id()), 1u);  // the caller draws a band too
 }
 
+TEST(RenderBandsTest, APictureAskedForInsideABandIsDrawnThereWhole) {
+  ScopedThreads scoped(4);
+  std::mutex lock;
+  std::vector<std::pair<int, int>> inner;
+  std::atomic<int> outer{0};
+  rt::RenderBands::Draw(0, 720, [&](int, int) {
+    ++outer;
+    const std::thread::id here = std::this_thread::get_id();
+    rt::RenderBands::Draw(0, 100, [&](int y0, int y1) {
+      EXPECT_EQ(std::this_thread::get_id(), here);
+      std::lock_guard<std::mutex> guard(lock);
+      inner.emplace_back(y0, y1);
+    });
+  });
+  EXPECT_EQ(outer.load(), 4);
+  EXPECT_EQ(inner, (std::vector<std::pair<int, int>>(4, {0, 100})));
+}
+
 // The sample screen with what stresses band edges: a panel turned 30 degrees (its sprites go
 // through the triangle rasteriser), a soft-clipped list and glyphs across many bands.
 class BandedPictureTest : public UITest {
