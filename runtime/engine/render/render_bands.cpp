@@ -38,41 +38,43 @@ class BandWorkers {
   void Draw(int rowBegin, int rowEnd, const std::function<void(int, int)>& drawRows) {
     std::unique_lock<std::mutex> picture(pictureMutex_);
     const int rows = rowEnd - rowBegin;
-    const int wanted = std::min(threads(), std::max(1, rows / RenderBands::kMinRows));
-    if (wanted <= 1) {
+    const int threads = this->threads();
+    // More bands than threads, taken in turn as threads come free: a picture whose drawing
+    // crowds into a few rows (a menu bar along the bottom) still spreads over every thread.
+    const int count = threads <= 1 ? 1
+                                   : std::min(threads * RenderBands::kBandsPerThread,
+                                              std::max(1, rows / RenderBands::kMinRows));
+    if (count <= 1) {
       InBand band;
       drawRows(rowBegin, rowEnd);
       return;
     }
-    EnsureWorkers(wanted - 1);
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      job_ = &drawRows;
-      bands_.clear();
-      for (int i = 0; i < wanted; ++i)
-        bands_.push_back({rowBegin + rows * i / wanted, rowBegin + rows * (i + 1) / wanted});
-      next_ = 1;  // band 0 is the caller's
-      left_ = wanted - 1;
-    }
-    wake_.notify_all();
-    {
-      InBand band;
-      drawRows(bands_[0].first, bands_[0].second);
-    }
+    EnsureWorkers(threads - 1);
     std::unique_lock<std::mutex> lock(mutex_);
+    job_ = &drawRows;
+    bands_.clear();
+    for (int i = 0; i < count; ++i)
+      bands_.push_back({rowBegin + rows * i / count, rowBegin + rows * (i + 1) / count});
+    next_ = 0;
+    left_ = count;
+    helpers_ = threads - 1;
+    wake_.notify_all();
+    TakeBands(lock);  // the caller draws too
     done_.wait(lock, [&] { return left_ == 0; });
     job_ = nullptr;
   }
 
  private:
   void EnsureWorkers(int count) {
-    while (static_cast<int>(workers_.size()) < count) workers_.emplace_back([this] { Run(); });
+    while (static_cast<int>(workers_.size()) < count) {
+      const int index = static_cast<int>(workers_.size());
+      workers_.emplace_back([this, index] { Run(index); });
+    }
   }
 
-  void Run() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-      wake_.wait(lock, [&] { return job_ && next_ < static_cast<int>(bands_.size()); });
+  // Draws bands until none is left to take; called and returning with the lock held.
+  void TakeBands(std::unique_lock<std::mutex>& lock) {
+    while (job_ && next_ < static_cast<int>(bands_.size())) {
       const auto band = bands_[static_cast<size_t>(next_++)];
       const std::function<void(int, int)>* job = job_;
       lock.unlock();
@@ -85,6 +87,16 @@ class BandWorkers {
     }
   }
 
+  // Worker `index` helps only pictures drawn on more threads than that (the thread count can
+  // fall after more workers were made).
+  void Run(int index) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return job_ && index < helpers_ && next_ < static_cast<int>(bands_.size()); });
+      TakeBands(lock);
+    }
+  }
+
   std::mutex pictureMutex_;  // one picture at a time
   std::mutex mutex_;
   std::condition_variable wake_, done_;
@@ -93,6 +105,7 @@ class BandWorkers {
   std::vector<std::pair<int, int>> bands_;
   int next_ = 0;
   int left_ = 0;
+  int helpers_ = 0;  // workers that take this picture's bands
   int threads_ = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
 };
 

@@ -410,6 +410,7 @@ bool RectQuad(const Vertex* q, const Sampler& s, const std::vector<Clip>& clips,
   const int px1 = std::min(rx1, static_cast<int>(std::ceil(std::max(x0, x1) - 0.5f)));
   const int py0 = std::max(ry0, static_cast<int>(std::ceil(std::min(y0, y1) - 0.5f)));
   const int py1 = std::min(ry1, static_cast<int>(std::ceil(std::max(y0, y1) - 0.5f)));
+  if (py1 <= py0 || px1 <= px0) return true;  // nothing of it in these rows
   const float invW = 1.0f / (x1 - x0), invH = 1.0f / (y1 - y0);
   const bool flat = q[0].c == q[1].c && q[0].c == q[2].c && q[0].c == q[3].c;
   const Tint flatTint(q[0].c);
@@ -492,6 +493,7 @@ struct PreparedCall {
   std::vector<Vertex> verts;
   std::vector<Clip> clips;
   Sampler sampler;
+  float minY = 0, maxY = 0;  // its extent on the target, for bands that need none of it
 };
 
 struct Item {
@@ -562,6 +564,8 @@ std::vector<PreparedCall> PrepareDrawList(rt::Camera& camera) {
       minY = i == 0 ? sp.y : std::min(minY, sp.y);
       maxY = i == 0 ? sp.y : std::max(maxY, sp.y);
     }
+    out.minY = minY;
+    out.maxY = maxY;
     if (s.shine.on) {
       s.shine.x0 = minX;
       s.shine.y0 = minY;
@@ -576,9 +580,15 @@ std::vector<PreparedCall> PrepareDrawList(rt::Camera& camera) {
 // Rasterises the draw list into the rows [ry0, ry1) of the columns [rx0, rx1). A pixel's value
 // depends on its own row and column only, so any cut into bands gives the same picture.
 void DrawRows(const std::vector<PreparedCall>& list, rt::DrawTarget& target, int rx0, int ry0, int rx1, int ry1) {
+  // A row y is drawn from what covers y + 0.5; a pixel's margin keeps the skips exact.
+  const float bandLow = static_cast<float>(ry0) - 1, bandHigh = static_cast<float>(ry1) + 1;
   for (const PreparedCall& call : list) {
+    if (call.maxY < bandLow || call.minY > bandHigh) continue;
     const std::vector<Vertex>& verts = call.verts;
     for (size_t q = 0; q + 3 < verts.size(); q += 4) {
+      const float qLow = std::min({verts[q].y, verts[q + 1].y, verts[q + 2].y, verts[q + 3].y});
+      const float qHigh = std::max({verts[q].y, verts[q + 1].y, verts[q + 2].y, verts[q + 3].y});
+      if (qHigh < bandLow || qLow > bandHigh) continue;
       if (RectQuad(&verts[q], call.sampler, call.clips, target, rx0, ry0, rx1, ry1)) continue;
       Triangle(verts[q], verts[q + 1], verts[q + 2], call.sampler, call.clips, target, rx0, ry0, rx1, ry1);
       Triangle(verts[q], verts[q + 2], verts[q + 3], call.sampler, call.clips, target, rx0, ry0, rx1, ry1);

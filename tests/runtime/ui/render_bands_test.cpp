@@ -39,15 +39,17 @@ TEST(RenderBandsTest, EveryRowIsDrawnOnceWhateverTheThreads) {
       });
       for (int y = 0; y < end; ++y) EXPECT_EQ(hits[static_cast<size_t>(y)].load(), y >= begin ? 1 : 0) << y;
       const int rows = end - begin;
-      EXPECT_EQ(bands.load(), std::min(threads, std::max(1, rows / rt::RenderBands::kMinRows)))
-          << threads << " threads, rows " << begin << ".." << end;
+      const int want = threads == 1 ? 1
+                                    : std::min(threads * rt::RenderBands::kBandsPerThread,
+                                               std::max(1, rows / rt::RenderBands::kMinRows));
+      EXPECT_EQ(bands.load(), want) << threads << " threads, rows " << begin << ".." << end;
     }
   }
 }
 
 TEST(RenderBandsTest, TheBandsOfAPictureRunAtTheSameTimeOnTheirOwnThreads) {
   ScopedThreads scoped(4);
-  // Each band waits until all four are running: drawn one after another they never would be
+  // Each band waits until four have been running: drawn one after another they never would be
   // (the wait gives up after a while so a fault fails instead of hanging).
   std::mutex lock;
   std::condition_variable all;
@@ -59,7 +61,7 @@ TEST(RenderBandsTest, TheBandsOfAPictureRunAtTheSameTimeOnTheirOwnThreads) {
     seen.insert(std::this_thread::get_id());
     ++running;
     all.notify_all();
-    together = all.wait_for(guard, std::chrono::seconds(20), [&] { return running == 4; }) && together;
+    together = all.wait_for(guard, std::chrono::seconds(20), [&] { return running >= 4; }) && together;
   });
   EXPECT_TRUE(together);
   EXPECT_EQ(seen.size(), 4u);
@@ -80,8 +82,9 @@ TEST(RenderBandsTest, APictureAskedForInsideABandIsDrawnThereWhole) {
       inner.emplace_back(y0, y1);
     });
   });
-  EXPECT_EQ(outer.load(), 4);
-  EXPECT_EQ(inner, (std::vector<std::pair<int, int>>(4, {0, 100})));
+  const int bands = 4 * rt::RenderBands::kBandsPerThread;
+  EXPECT_EQ(outer.load(), bands);
+  EXPECT_EQ(inner, (std::vector<std::pair<int, int>>(static_cast<size_t>(bands), {0, 100})));
 }
 
 // The sample screen with what stresses band edges: a panel turned 30 degrees (its sprites go
