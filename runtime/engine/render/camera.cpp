@@ -181,4 +181,6 @@ Connection Camera::AddDrawHook(std::function<DrawHook> hook) {
   return DrawHooks().Connect(std::move(hook));
 }
 
+size_t Camera::DrawHookCount() { return DrawHooks().Count(); }
+
 }  // namespace rt

@@ -53,6 +53,9 @@ void FrameSignature::Current(FrameSignature& out) {
     out.Add(c->TargetTexture().get());
   }
   Probes().Raise(out);
+  // A draw hook whose owner wrote no probe could draw anything: every frame counts as changed.
+  static uint64_t unknown = 0;
+  if (Camera::DrawHookCount() > Probes().Count()) out.Add(++unknown);
 }
 
 Connection FrameSignature::AddProbe(std::function<void(FrameSignature&)> probe) {

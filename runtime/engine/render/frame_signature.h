@@ -4,7 +4,8 @@
 // probes (the widget toolkit adds its draw calls, their panels' placement and clipping). Two
 // equal signatures give the same picture, so a frame whose signature did not move need not be
 // drawn again. A probe whose picture moves with time (an animated look) writes the value that
-// moves it.
+// moves it. Each draw hook's owner adds one probe: while the screen has more draw hooks than
+// probes, every signature differs from the last (a hook nobody describes is always redrawn).
 
 #include <cstdint>
 #include <cstring>
@@ -35,6 +36,7 @@ class FrameSignature {
   // The screen's signature now: the screen size, every usable camera by depth, then each
   // probe in the order connected.
   static void Current(FrameSignature& out);
+  // One for each camera draw hook (Camera::AddDrawHook), connected as long as the hook is.
   static Connection AddProbe(std::function<void(FrameSignature&)> probe);
 
  private:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/desktop/screen_presenter.h"
+#include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sample_screen.h"
@@ -67,6 +68,25 @@ TEST_F(ScreenPresenterTest, AShineSweepDrawsEveryFrameWhileItCrossesAndThenRests
   h.Step(1, 1.0);  // past the sweep
   presenter.RenderIfChanged();
   h.Step();
+  EXPECT_FALSE(presenter.RenderIfChanged());
+}
+
+TEST_F(ScreenPresenterTest, ADrawHookWithoutAProbeIsDrawnEveryFrame) {
+  ASSERT_TRUE(presenter.RenderIfChanged());
+  ASSERT_FALSE(presenter.RenderIfChanged());
+  int drawn = 0;
+  rt::ScopedConnection hook = rt::Camera::AddDrawHook([&](rt::Camera&, rt::DrawTarget&) { ++drawn; });
+  EXPECT_TRUE(presenter.RenderIfChanged());
+  EXPECT_TRUE(presenter.RenderIfChanged());
+  EXPECT_EQ(drawn, 2);
+  // With a probe of its own it is drawn when its probe says so.
+  int version = 0;
+  rt::ScopedConnection probe = rt::FrameSignature::AddProbe(
+      [&](rt::FrameSignature& out) { out.Add(static_cast<uint64_t>(version)); });
+  presenter.RenderIfChanged();
+  EXPECT_FALSE(presenter.RenderIfChanged());
+  version = 1;
+  EXPECT_TRUE(presenter.RenderIfChanged());
   EXPECT_FALSE(presenter.RenderIfChanged());
 }
 
