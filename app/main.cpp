@@ -17,16 +17,20 @@
 #include "foundation/util/qm_client_settings.h"
 #include "flow/qm_flow_start.h"
 #include "flow/qm_global_game_status_mgr.h"
+#include "flow/scenes/qm_start_base.h"
 #include "flow/windows/qm_flow_windows.h"
 #include "platform/ov_configuration.h"
 #include "platform/ov_core.h"
 #include "platform/ov_debug.h"
 #include "platform/ov_www.h"
 #include "runtime/base/version.h"
+#include "runtime/desktop/desktop_window.h"
+#include "runtime/desktop/screen_presenter.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/frame_clock.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/screen.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/render/ui_renderer.h"
 
@@ -84,7 +88,7 @@ class ClientLog {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"qmclient - the game client, headless on this machine"};
+  CLI::App cli{"qmclient - the game client: in a window where a display is present, headless otherwise"};
   long frames = -1;
   bool showVersion = false;
   cli.add_option("--frames", frames, "Quit after this many frames (default: run until SIGINT/SIGTERM)")
@@ -124,6 +128,12 @@ int main(int argc, char** argv) {
                  "Development builds: once playing, show this window by its window type name "
                  "(Setting_main, Review_main, popup_CheatConsole, ...)");
 #endif
+  bool headlessOnly = false;
+  bool windowOnly = false;
+  bool mute = false;
+  cli.add_flag("--headless", headlessOnly, "Run without a window even where a display is present");
+  cli.add_flag("--window", windowOnly, "Play in a window; fail when none can be opened")->excludes("--headless");
+  cli.add_flag("--mute", mute, "Play no sound in a window");
   CLI11_PARSE(cli, argc, argv);
   if (!screenshotFile.empty() && frames < 0) frames = screenshotFrame;
   if (!screenshotFile.empty() && screenshotFrame > frames) {
@@ -217,6 +227,29 @@ int main(int argc, char** argv) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   });
+  // A window where a display is present: the player touches the login window's buttons and
+  // the game is seen and heard.
+  std::unique_ptr<rt::desktop::DesktopWindow> window;
+  if (!headlessOnly && (windowOnly || rt::desktop::DesktopWindow::DisplayNamed())) {
+    rt::desktop::WindowOptions windowOptions;
+    windowOptions.title = "Quenmar";
+    windowOptions.sound = !mute;
+    std::string error;
+    window = rt::desktop::DesktopWindow::Open(windowOptions, &error);
+    if (!window && windowOnly) {
+      std::fprintf(stderr, "qmclient: --window: no window can be opened (%s)\n", error.c_str());
+      return 2;
+    }
+    if (!window) {
+      std::fprintf(stderr, "qmclient: no window (%s); running headless\n", error.c_str());
+    } else {
+      QmStartLogin::AutoChooseGuest = false;
+      std::printf("window open %dx%d\n", rt::Screen::Width(), rt::Screen::Height());
+      std::fflush(stdout);
+    }
+  }
+  rt::desktop::ScreenPresenter presenter;
+  bool guestButtonShown = false;
   QmFlowStart::Begin();
   // Frames are paced to fixed deadlines; a late frame does not make the next ones hurry.
   using SteadyTime = std::chrono::steady_clock;
@@ -224,7 +257,9 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(kFrameSeconds));
   auto deadline = SteadyTime::now();
   for (long frame = 0; frames < 0 || frame < frames; ++frame) {
-    if (g_stopRequested.load() || engine.QuitRequested()) break;
+    if (window) window->PumpEvents();
+    // Closing the window quits as SIGTERM does.
+    if (g_stopRequested.load() || engine.QuitRequested() || (window && window->QuitRequested())) break;
     // The sign-in's side exchanges (the player record) end too before the client quits.
     if (untilSignedIn && signedIn && OVWWW::ExchangesInFlight() == 0) break;
     if (g_pauseRequested.exchange(false)) {
@@ -237,6 +272,19 @@ int main(int argc, char** argv) {
     }
     frameNow = frame;
     engine.RunFrame();
+    if (window) {
+      window->SyncAudio();
+      window->Present(presenter.RenderIfChanged());
+      // Where the player (or a test's pointer) finds the guest button, once.
+      if (!guestButtonShown && QmFlowPorts::LoginSubState() == eQmLoginSubState::Login_Input) {
+        const QmFlowWindows* flowWindows = QmFlowWindows::Get();
+        if (const auto at = flowWindows ? flowWindows->GuestButtonScreenPoint() : std::nullopt) {
+          guestButtonShown = true;
+          std::printf("login input: guest button at %.0f,%.0f\n", at->x, at->y);
+          std::fflush(stdout);
+        }
+      }
+    }
 #if QM_DEVELOPMENT_BUILD
     if (frame == openWindowAt) {
       std::string error;
@@ -283,6 +331,7 @@ int main(int argc, char** argv) {
   statusLines.Disconnect();
   if (OVCore::HasInstance()) OVCore::SetInstance(nullptr);
   engine.Shutdown();
+  window.reset();
   embedded.reset();
   return untilSignedIn && !signedIn ? 1 : 0;
 }

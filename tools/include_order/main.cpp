@@ -3,7 +3,7 @@
 //
 //   runtime/base <- runtime/engine <- runtime/binding, runtime/sdk, runtime/tween,
 //     runtime/lines, runtime/screenshot <- runtime/ui
-//     <- runtime/sprites, src/assets <- src/foundation <- src/gamedata <- src/platform <- src/network
+//     <- runtime/sprites, runtime/desktop, src/assets <- src/foundation <- src/gamedata <- src/platform <- src/network
 //     <- src/context <- src/integration <- src/requests <- src/ui <- src/flow
 //     <- every other src/ folder (the features)
 //
@@ -37,6 +37,7 @@ const std::map<std::string, int, std::less<>>& Ranks() {
       {"runtime/tween", 2},   {"runtime/lines", 2},   {"runtime/screenshot", 2},
       // The sprite toolkit takes the widget toolkit's touch events; nothing below src/ needs it.
       {"runtime/sprites", 4},
+      {"runtime/desktop", 4},
       {"src/foundation", 5},  {"src/gamedata", 6},    {"src/platform", 7},
       {"src/network", 8},     {"src/offline", 9},     {"src/context", 10},
       {"src/integration", 11}, {"src/requests", 12},  {"src/characters", 12},

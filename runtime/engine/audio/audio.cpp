@@ -20,6 +20,26 @@ ListenerState& L() {
   return s;
 }
 
+Signal<void(AudioSource&, const std::shared_ptr<AudioClip>&, float)>& OneShots() {
+  static auto* signal = new Signal<void(AudioSource&, const std::shared_ptr<AudioClip>&, float)>();
+  return *signal;
+}
+
+// PCM samples of 8 (unsigned), 16, 24 or 32 bits to 16 bits.
+std::vector<int16_t> DecodePcm(const uint8_t* data, size_t size, int bits) {
+  const size_t width = static_cast<size_t>(bits / 8);
+  std::vector<int16_t> out(size / width);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const uint8_t* p = data + i * width;
+    switch (bits) {
+      case 8: out[i] = static_cast<int16_t>((p[0] - 128) << 8); break;
+      case 16: out[i] = static_cast<int16_t>(p[0] | (p[1] << 8)); break;
+      default: out[i] = static_cast<int16_t>(p[width - 2] | (p[width - 1] << 8)); break;  // the top 16 bits
+    }
+  }
+  return out;
+}
+
 void RunAudio() { AudioSource::UpdateAll(Time::UnscaledDeltaTime()); }
 
 void EnsureHook() {
@@ -56,8 +76,13 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, ByteSpan b, std:
       bits = U16(b, at + 22);
     } else if (std::memcmp(id, "data", 4) == 0) {
       if (channels == 0 || rate == 0 || bits == 0 || bits % 8 != 0) return fail("data before a valid format");
+      if (bits > 32) return fail("more than 32 bits a sample");
       float seconds = static_cast<float>(size) / (static_cast<float>(rate) * channels * (bits / 8));
-      return std::make_shared<AudioClip>(std::move(name), seconds, static_cast<int>(rate), channels);
+      auto clip = std::make_shared<AudioClip>(std::move(name), seconds, static_cast<int>(rate), channels);
+      std::vector<int16_t> samples = DecodePcm(b.data() + at + 8, size, bits);
+      samples.resize(samples.size() - samples.size() % channels);  // whole frames only
+      clip->SetSamples(std::move(samples));
+      return clip;
     }
     at += 8 + size + (size & 1);
   }
@@ -68,6 +93,11 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   clip_ = std::move(clip);
   playing_ = false;
   time_ = 0;
+  ++playGeneration_;
+}
+
+Sink<void(AudioSource&, const std::shared_ptr<AudioClip>&, float)> AudioSource::OneShotStarted() {
+  return OneShots().GetSink();
 }
 
 void AudioSource::SetVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
@@ -88,6 +118,7 @@ void AudioSource::Play() {
   playing_ = true;
   paused_ = false;
   time_ = 0;
+  ++playGeneration_;
   EnsureHook();
 }
 
@@ -105,10 +136,10 @@ void AudioSource::Pause() {
 void AudioSource::UnPause() { paused_ = false; }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
-  (void)volumeScale;
   if (!clip) return;
   oneShotLeft_ = std::max(oneShotLeft_, clip->Length());
   EnsureHook();
+  OneShots().Raise(*this, clip, volumeScale);
 }
 
 void AudioSource::UpdateAll(float unscaledDelta) {

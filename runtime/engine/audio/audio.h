@@ -1,14 +1,18 @@
 #pragma once
-// Audio as records: clips with a length, sources that play them, a listener. Nothing is heard;
-// what the client reads is whether a source plays and how far. Sources advance by the frame's
+// Audio as records: clips with a length, sources that play them, a listener. Nothing is heard
+// here (a desktop backend mixes what the sources play from the clips' decoded samples); what
+// the client reads is whether a source plays and how far. Sources advance by the frame's
 // unscaled delta times their pitch (sound does not slow with the time scale), in the frame
 // loop's AfterUpdate hook; a source that is not looping stops at the end of its clip.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/base/bytes.h"
 #include "runtime/base/members_decl.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/kind_registry.h"
 #include "runtime/engine/object.h"
@@ -29,12 +33,17 @@ class AudioClip final : public Object {
   float Length() const { return length_; }
   int Frequency() const { return frequency_; }
   int Channels() const { return channels_; }
+  // The clip's sound, decoded once when it was made: 16-bit samples, channels interleaved.
+  // Empty for a clip made from a length alone (silent).
+  const std::vector<int16_t>& Samples() const { return samples_; }
+  void SetSamples(std::vector<int16_t> samples) { samples_ = std::move(samples); }
 
  private:
   void DestroyNow() override { MarkDead(); }
   float length_;
   int frequency_;
   int channels_;
+  std::vector<int16_t> samples_;
 };
 
 class AudioSource final : public Cloneable<AudioSource>, public Listed<AudioSource> {
@@ -62,8 +71,16 @@ class AudioSource final : public Cloneable<AudioSource>, public Listed<AudioSour
   void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1);
   bool IsPlaying() const { return playing_ || oneShotLeft_ > 0; }
   bool IsPaused() const { return paused_; }
+  // Playing its own clip (one-shots aside).
+  bool IsPlayingClip() const { return playing_; }
   float Time() const { return time_; }
   void SetTime(float t) { time_ = t; }
+
+  // Moves on every Play and every new clip, so a listener tells a restart from a source that
+  // kept playing.
+  uint32_t PlayGeneration() const { return playGeneration_; }
+  // Raised by every PlayOneShot with its clip and volume scale (the sound a backend mixes).
+  static Sink<void(AudioSource&, const std::shared_ptr<AudioClip>&, float)> OneShotStarted();
 
   static void UpdateAll(float unscaledDelta);
 
@@ -83,6 +100,7 @@ class AudioSource final : public Cloneable<AudioSource>, public Listed<AudioSour
   bool paused_ = false;
   float time_ = 0;
   float oneShotLeft_ = 0;
+  uint32_t playGeneration_ = 0;
 };
 
 class AudioListener final : public Cloneable<AudioListener> {

@@ -5,6 +5,7 @@
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/render/render_bands.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/screen.h"
 
@@ -127,9 +128,12 @@ void Camera::Render() {
     int y1 = static_cast<int>(std::lround(target.pixelRect.y + target.pixelRect.height));
     x1 = std::min(x1, target.width);
     y1 = std::min(y1, target.height);
-    for (int y = std::max(0, y0); y < y1; ++y)
-      std::fill(target.pixels->begin() + static_cast<std::ptrdiff_t>(y) * target.width + std::max(0, x0),
-                target.pixels->begin() + static_cast<std::ptrdiff_t>(y) * target.width + x1, c);
+    // A full screen is a few megabytes: cleared in the bands the picture is drawn in.
+    RenderBands::Draw(std::max(0, y0), y1, [&](int band0, int band1) {
+      for (int y = band0; y < band1; ++y)
+        std::fill(target.pixels->begin() + static_cast<std::ptrdiff_t>(y) * target.width + std::max(0, x0),
+                  target.pixels->begin() + static_cast<std::ptrdiff_t>(y) * target.width + x1, c);
+    });
   }
   Camera* outer = CurrentCamera();
   CurrentCamera() = this;
@@ -176,5 +180,7 @@ void Camera::RenderAll() {
 Connection Camera::AddDrawHook(std::function<DrawHook> hook) {
   return DrawHooks().Connect(std::move(hook));
 }
+
+size_t Camera::DrawHookCount() { return DrawHooks().Count(); }
 
 }  // namespace rt

@@ -111,6 +111,7 @@ class Camera : public Cloneable<Camera>, public Listed<Camera> {
   static void RenderAll();
 
   static Connection AddDrawHook(std::function<DrawHook> hook);
+  static size_t DrawHookCount();
 
  private:
   float depth_ = 0;

@@ -10,12 +10,15 @@
 #include "runtime/engine/kind_registry.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/frame_signature.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/particle_system.h"
+#include "runtime/engine/render/render_bands.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/sprite.h"
 #include "runtime/engine/render/texture.h"
+#include "runtime/engine/time.h"
 
 namespace rt {
 namespace {
@@ -355,10 +358,27 @@ Vector3 ViewMapping::ToTarget(Vector3 world) const {
   return {view.x + vx * view.width, view.y + vy * view.height, local.z};
 }
 
+namespace {
+
+// What the renderers' picture depends on: their placement, meshes, materials and particles
+// are not described one by one yet, so while any renderer is on, every frame counts as
+// changed (a screen of widgets alone still skips its unchanged frames).
+void WriteRenderersSignature(FrameSignature& out) {
+  for (Renderer* r : KindRegistry<Renderer>::Items()) {
+    if (!r->IsAlive() || !r->IsActiveAndEnabled()) continue;
+    out.Add(static_cast<uint64_t>(Time::FrameCount()));
+    return;
+  }
+}
+
+}  // namespace
+
 void WorldRenderer::Install() {
   static Connection hook;
+  static Connection probe;
   if (hook.Connected()) return;
   hook = Camera::AddDrawHook([](Camera& c, DrawTarget& t) { Draw(c, t); });
+  probe = FrameSignature::AddProbe(&WriteRenderersSignature);
 }
 
 void WorldRenderer::AddItemSource(ItemSource source) {
@@ -384,11 +404,11 @@ std::vector<DrawItem> WorldRenderer::Collect(Camera& camera) {
   return items;
 }
 
-void WorldRenderer::DrawRows(const std::vector<DrawItem>& items, Camera& camera, DrawTarget& target, int y0, int y1) {
-  if (!target.pixels || target.width <= 0 || target.height <= 0) return;
-  const ViewMapping view = ViewMapping::Of(camera);
+namespace {
+
+// The pass over the rows [y0, y1) of the camera's part of the target; none when they hold none of it.
+bool PassOf(Camera& camera, DrawTarget& target, const ViewMapping& view, int y0, int y1, DrawPass& pass) {
   const Rect r = target.pixelRect;
-  DrawPass pass;
   pass.camera = &camera;
   pass.target = &target;
   pass.view = &view;
@@ -398,13 +418,40 @@ void WorldRenderer::DrawRows(const std::vector<DrawItem>& items, Camera& camera,
   pass.raster.x1 = std::min(target.width, static_cast<int>(std::lround(r.x + r.width)));
   pass.raster.y0 = std::max({0, static_cast<int>(r.y), y0});
   pass.raster.y1 = std::min({target.height, static_cast<int>(std::lround(r.y + r.height)), y1});
-  if (pass.raster.x0 >= pass.raster.x1 || pass.raster.y0 >= pass.raster.y1) return;
+  return pass.raster.x0 < pass.raster.x1 && pass.raster.y0 < pass.raster.y1;
+}
+
+}  // namespace
+
+void WorldRenderer::DrawRows(const std::vector<DrawItem>& items, Camera& camera, DrawTarget& target, int y0, int y1) {
+  if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+  const ViewMapping view = ViewMapping::Of(camera);
+  DrawPass pass;
+  if (!PassOf(camera, target, view, y0, y1, pass)) return;
   for (const DrawItem& item : items)
     if (item.draw) item.draw(item, pass);
 }
 
+// Prepared items are drawn in bands on a few threads when every one of them is band-safe (a
+// screen of widgets); renderers read the scene while they draw, so a picture with any of them
+// is drawn on this thread alone, with the same pixels.
 void WorldRenderer::Draw(Camera& camera, DrawTarget& target) {
-  DrawRows(Collect(camera), camera, target, 0, target.height);
+  if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+  std::vector<DrawItem> items = Collect(camera);
+  const ViewMapping view = ViewMapping::Of(camera);
+  DrawPass whole;
+  if (!PassOf(camera, target, view, 0, target.height, whole)) return;
+  bool bandSafe = true;
+  for (DrawItem& item : items) {
+    if (item.prepare) item.prepare(item, whole);
+    bandSafe = bandSafe && item.bandSafe;
+  }
+  if (!bandSafe) {
+    DrawRows(items, camera, target, 0, target.height);
+    return;
+  }
+  RenderBands::Draw(whole.raster.y0, whole.raster.y1,
+                    [&](int y0, int y1) { DrawRows(items, camera, target, y0, y1); });
 }
 
 int WorldRenderer::BlendModeId() { return I().blend; }

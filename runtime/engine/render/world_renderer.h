@@ -26,6 +26,7 @@
 // bands (each band's pixels depend on nothing outside it).
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "runtime/engine/math/geometry.h"
@@ -78,6 +79,12 @@ struct DrawItem {
   void (*draw)(const DrawItem& item, const DrawPass& pass) = nullptr;
   const void* what = nullptr;
   int part = 0;
+  // Run once on the drawing thread before any band, over the whole target: reads the scene
+  // (placement, sources) and keeps what the rows need in `prepared`. An item whose draw then
+  // reads only that is band-safe: its rows may be drawn on several threads at once.
+  void (*prepare)(DrawItem& item, const DrawPass& pass) = nullptr;
+  std::shared_ptr<const void> prepared;
+  bool bandSafe = false;
 };
 
 class WorldRenderer {

@@ -1,11 +1,15 @@
 #include "runtime/ui/render/ui_renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
 
+#include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/frame_signature.h"
+#include "runtime/engine/render/render_bands.h"
 #include "runtime/engine/render/screen_capture.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/render/texture.h"
@@ -20,7 +24,9 @@ namespace rt::ui {
 
 namespace {
 
-long long g_pixels = 0;
+// Pixels blended: counted per drawing thread, summed per picture.
+thread_local long long t_pixels = 0;
+std::atomic<long long> g_pixels{0};
 
 struct Clip {
   rt::Matrix4x4 toClip;  // draw-call panel space to the clipping panel's space
@@ -171,7 +177,7 @@ inline void Blend(rt::Color32& d, rt::Color32 tex, const Tint& t, float alphaFac
   d.g = mix((tex.g * t.g) >> 8, d.g);
   d.b = mix((tex.b * t.b) >> 8, d.b);
   d.a = static_cast<uint8_t>(sa + (d.a * ia + 127) / 255);
-  ++g_pixels;
+  ++t_pixels;
 }
 
 float ClipFactor(const std::vector<Clip>& clips, float lx, float ly) {
@@ -372,7 +378,7 @@ void AxisRows(const AxisRect& r, const Sampler& s, const Tint& tint, rt::DrawTar
       for (int k = span.inner1; k < span.outer1; ++k) weighed(k);
     }
   }
-  g_pixels += drawn;
+  t_pixels += drawn;
 }
 
 template <bool kClipped>
@@ -406,6 +412,7 @@ bool RectQuad(const Vertex* q, const Sampler& s, const std::vector<Clip>& clips,
   const int px1 = std::min(rx1, static_cast<int>(std::ceil(std::max(x0, x1) - 0.5f)));
   const int py0 = std::max(ry0, static_cast<int>(std::ceil(std::min(y0, y1) - 0.5f)));
   const int py1 = std::min(ry1, static_cast<int>(std::ceil(std::max(y0, y1) - 0.5f)));
+  if (py1 <= py0 || px1 <= px0) return true;  // nothing of it in these rows
   const float invW = 1.0f / (x1 - x0), invH = 1.0f / (y1 - y0);
   const bool flat = q[0].c == q[1].c && q[0].c == q[2].c && q[0].c == q[3].c;
   const Tint flatTint(q[0].c);
@@ -468,9 +475,15 @@ std::vector<Clip> ClipsOf(const UIPanel* panel) {
 
 // The widgets join the world renderer's order of each camera (render queue, sorting layer and
 // order; widgets after renderers on a tie, then panel and draw-call order).
+namespace {
+void WriteSignature(rt::FrameSignature& out);
+}  // namespace
+
 void UIRenderer::Install() {
+  static rt::Connection probe;
   rt::WorldRenderer::AddItemSource(&CollectDrawItems);
   rt::WorldRenderer::Install();
+  if (!probe.Connected()) probe = rt::FrameSignature::AddProbe(&WriteSignature);
 }
 
 long long UIRenderer::lastPixelCount() { return g_pixels; }
@@ -496,8 +509,16 @@ std::vector<Item> ItemsOf(rt::Camera& camera) {
   return items;
 }
 
-// One draw call into the pixels [rx0, rx1) x [ry0, ry1) of the target.
-void DrawCallInto(const UIDrawCall& dc, rt::Camera& camera, rt::DrawTarget& target, int rx0, int ry0, int rx1, int ry1) {
+// One draw call ready to be drawn into any band of rows: its vertices on the target, its
+// clips and its look, read from the scene once on the calling thread.
+struct PreparedCall {
+  std::vector<Vertex> verts;
+  std::vector<Clip> clips;
+  Sampler sampler;
+  float minY = 0, maxY = 0;  // its extent on the target, for bands that need none of it
+};
+
+PreparedCall PrepareCall(const UIDrawCall& dc, rt::Camera& camera) {
   // World to target pixels, as Camera::WorldToScreenPoint computes it, with the camera's
   // placement read once for every vertex.
   const rt::Transform* camT = camera.GetTransform();
@@ -512,17 +533,18 @@ void DrawCallInto(const UIDrawCall& dc, rt::Camera& camera, rt::DrawTarget& targ
     const rt::Vector3 local = toCamera * (world - camPos);
     return rt::Vector3{view.x + (local.x / spanX + 0.5f) * view.width, view.y + (local.y / spanY + 0.5f) * view.height, local.z};
   };
-  static thread_local std::vector<Vertex> verts;
+  PreparedCall out;
   const UIPanel* panel = dc.panel();
   const rt::Matrix4x4 toWorld = panel->GetTransform()->LocalToWorldMatrix();
-  const std::vector<Clip> clips = ClipsOf(panel);
-  Sampler s;
+  out.clips = ClipsOf(panel);
+  Sampler& s = out.sampler;
   if (dc.source()) {
     s.px = dc.source()->SourcePixels();
     s.gray = dc.source()->SourceIsGray();
     // Coverage pages (glyphs) have no shine look.
     s.shine.on = dc.source()->SourceIsShine() && !s.px.alpha;
   }
+  std::vector<Vertex>& verts = out.verts;
   verts.resize(dc.verts.size());
   float minX = 0, minY = 0, maxX = 0, maxY = 0;
   for (size_t i = 0; i < dc.verts.size(); ++i) {
@@ -533,6 +555,8 @@ void DrawCallInto(const UIDrawCall& dc, rt::Camera& camera, rt::DrawTarget& targ
     minY = i == 0 ? sp.y : std::min(minY, sp.y);
     maxY = i == 0 ? sp.y : std::max(maxY, sp.y);
   }
+  out.minY = minY;
+  out.maxY = maxY;
   if (s.shine.on) {
     s.shine.x0 = minX;
     s.shine.y0 = minY;
@@ -540,16 +564,37 @@ void DrawCallInto(const UIDrawCall& dc, rt::Camera& camera, rt::DrawTarget& targ
     s.shine.invH = maxY > minY ? 1.0f / (maxY - minY) : 0.0f;
     s.shine.SetTime(rt::Time::UnscaledTime());
   }
+  return out;
+}
+
+// Rasterises a prepared call into the rows [ry0, ry1) of the columns [rx0, rx1). A pixel's
+// value depends on its own row and column only, so any cut into bands gives the same picture,
+// and bands on several threads touch only their own rows.
+void DrawPreparedRows(const PreparedCall& call, rt::DrawTarget& target, int rx0, int ry0, int rx1, int ry1) {
+  // A row y is drawn from what covers y + 0.5; a pixel's margin keeps the skips exact.
+  const float bandLow = static_cast<float>(ry0) - 1, bandHigh = static_cast<float>(ry1) + 1;
+  if (call.maxY < bandLow || call.minY > bandHigh) return;
+  const std::vector<Vertex>& verts = call.verts;
+  const long long before = t_pixels;
   for (size_t q = 0; q + 3 < verts.size(); q += 4) {
-    if (RectQuad(&verts[q], s, clips, target, rx0, ry0, rx1, ry1)) continue;
-    Triangle(verts[q], verts[q + 1], verts[q + 2], s, clips, target, rx0, ry0, rx1, ry1);
-    Triangle(verts[q], verts[q + 2], verts[q + 3], s, clips, target, rx0, ry0, rx1, ry1);
+    const float qLow = std::min({verts[q].y, verts[q + 1].y, verts[q + 2].y, verts[q + 3].y});
+    const float qHigh = std::max({verts[q].y, verts[q + 1].y, verts[q + 2].y, verts[q + 3].y});
+    if (qHigh < bandLow || qLow > bandHigh) continue;
+    if (RectQuad(&verts[q], call.sampler, call.clips, target, rx0, ry0, rx1, ry1)) continue;
+    Triangle(verts[q], verts[q + 1], verts[q + 2], call.sampler, call.clips, target, rx0, ry0, rx1, ry1);
+    Triangle(verts[q], verts[q + 2], verts[q + 3], call.sampler, call.clips, target, rx0, ry0, rx1, ry1);
   }
+  g_pixels += t_pixels - before;
+}
+
+void PrepareItemOfCall(rt::DrawItem& item, const rt::DrawPass& pass) {
+  item.prepared = std::make_shared<PreparedCall>(PrepareCall(*static_cast<const UIDrawCall*>(item.what), *pass.camera));
 }
 
 void DrawItemOfCall(const rt::DrawItem& item, const rt::DrawPass& pass) {
   const rt::RasterTarget& r = pass.raster;
-  DrawCallInto(*static_cast<const UIDrawCall*>(item.what), *pass.camera, *pass.target, r.x0, r.y0, r.x1, r.y1);
+  if (const auto* call = static_cast<const PreparedCall*>(item.prepared.get()))
+    DrawPreparedRows(*call, *pass.target, r.x0, r.y0, r.x1, r.y1);
 }
 
 }  // namespace
@@ -563,7 +608,9 @@ void UIRenderer::CollectDrawItems(rt::Camera& camera, std::vector<rt::DrawItem>&
     item.sortingOrder = it.dc->sortingOrder();
     item.group = 1;
     item.sequence = (static_cast<int64_t>(it.panelIndex) << 20) + it.index;
+    item.prepare = &PrepareItemOfCall;
     item.draw = &DrawItemOfCall;
+    item.bandSafe = true;
     item.what = it.dc;
     out.push_back(item);
   }
@@ -583,8 +630,53 @@ void UIRenderer::Draw(rt::Camera& camera, rt::DrawTarget& target) {
   const int rx0 = std::max(0, static_cast<int>(r.x)), ry0 = std::max(0, static_cast<int>(r.y));
   const int rx1 = std::min(target.width, static_cast<int>(std::lround(r.x + r.width)));
   const int ry1 = std::min(target.height, static_cast<int>(std::lround(r.y + r.height)));
-  for (const Item& it : items) DrawCallInto(*it.dc, camera, target, rx0, ry0, rx1, ry1);
+  std::vector<PreparedCall> list;
+  list.reserve(items.size());
+  for (const Item& it : items) list.push_back(PrepareCall(*it.dc, camera));
+  rt::RenderBands::Draw(ry0, ry1, [&](int y0, int y1) {
+    for (const PreparedCall& call : list) DrawPreparedRows(call, target, rx0, y0, rx1, y1);
+  });
 }
+
+namespace {
+
+// What the UI's picture depends on besides the cameras: the panels' draw calls (their content
+// moves the panel's rebuild count), placement, clipping, order and sources; a shine look adds
+// where its band of light stands.
+void WriteSignature(rt::FrameSignature& out) {
+  for (const UIPanel* panel : UIPanel::list()) {
+    if (!panel->IsActiveAndEnabled()) continue;
+    out.Add(panel);
+    out.Add(static_cast<uint64_t>(panel->GetGameObject()->Layer()));
+    out.Add(static_cast<uint64_t>(panel->rebuildCount()));
+    out.Add(panel->GetTransform()->LocalToWorldMatrix());
+    if (panel->hasClipping()) {
+      const rt::Vector4 r = panel->drawCallClipRange();
+      const rt::Vector2 soft = panel->clipSoftness();
+      for (float v : {r.x, r.y, r.z, r.w, soft.x, soft.y}) out.Add(v);
+    }
+    for (const auto& dc : panel->drawCalls()) {
+      out.Add(dc.get());
+      out.Add(static_cast<uint64_t>(static_cast<uint32_t>(dc->finalRenderQueue())));
+      out.Add(static_cast<uint64_t>(static_cast<uint32_t>(dc->sortingOrder())));
+      const UIDrawSource* source = dc->source();
+      out.Add(source);
+      if (!source) continue;
+      const UIPixels px = source->SourcePixels();
+      out.Add(px.data);
+      out.Add(px.alpha);
+      out.Add(static_cast<uint64_t>(px.width) << 32 | static_cast<uint32_t>(px.height));
+      out.Add(static_cast<uint64_t>(source->SourceIsGray()));
+      if (source->SourceIsShine() && !px.alpha) {
+        Shine shine;
+        shine.SetTime(rt::Time::UnscaledTime());
+        out.Add(shine.centre);
+      }
+    }
+  }
+}
+
+}  // namespace
 
 namespace {
 // The screen starts black, so a frame without cameras shows nothing stale.

@@ -127,14 +127,21 @@ bool QmFlowWindows::OpenWindowByName(const std::string& name, std::string* error
   return true;
 }
 
-bool QmFlowWindows::TouchGuestButton() {
-  if (touchFrames_ > 0 || !login_ || login_->CurUIState() != QmUIWindow::UIState::Show) return false;
+std::optional<rt::Vector2> QmFlowWindows::GuestButtonScreenPoint() const {
+  if (!login_ || login_->CurUIState() != QmUIWindow::UIState::Show) return std::nullopt;
   rt::GameObject* button = login_->GetGameObject()->FindChild("Buttons/Btn_Guest");
   QmUIGlobalWindowMgr* mgr = Manager();
   rt::Camera* camera = mgr ? mgr->HudCamera.Get() : nullptr;
-  if (!button || !button->ActiveInHierarchy() || !camera) return false;
+  if (!button || !button->ActiveInHierarchy() || !camera) return std::nullopt;
   const rt::Vector3 at = camera->WorldToScreenPoint(button->GetTransform()->Position());
-  rt::InputDevice::TouchDown(kTouchFinger, {at.x, at.y});
+  return rt::Vector2{at.x, at.y};
+}
+
+bool QmFlowWindows::TouchGuestButton() {
+  if (touchFrames_ > 0) return false;
+  const std::optional<rt::Vector2> at = GuestButtonScreenPoint();
+  if (!at) return false;
+  rt::InputDevice::TouchDown(kTouchFinger, *at);
   touchFrames_ = kTouchHoldFrames;
   return true;
 }

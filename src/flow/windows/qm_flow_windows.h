@@ -3,11 +3,13 @@
 // window while signing in (its sub-states follow the platform manager's sign-in steps) and the
 // home menu in play. The loading window is the common UI's own ("LoadingMain").
 
+#include <optional>
 #include <string>
 
 #include "flow/qm_game_status.h"
 #include "integration/qm_game_flow_port.h"
 #include "runtime/engine/component.h"
+#include "runtime/engine/math/vector2.h"
 
 class QmUIGlobalWindowMgr;
 class QmUIWindowLoginMain;
@@ -38,6 +40,9 @@ class QmFlowWindows : public rt::Component {
   // Headless runs only: a touch pressed on the login window's guest button, released two frames
   // later, as a player's finger would. False while the button is not on screen.
   bool TouchGuestButton();
+  // Where the login window's guest button is on the screen (pixels from the bottom left), while
+  // the window shows it.
+  std::optional<rt::Vector2> GuestButtonScreenPoint() const;
   bool IsTouching() const { return touchFrames_ > 0; }
 
  protected:

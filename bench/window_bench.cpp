@@ -1,0 +1,191 @@
+// The desktop window's frame: the game run to Playing as qmclient runs it (the embedded loopback
+// default, the built assets beside the program), then a full 1280 x 720 picture of the home menu
+// and of the settings window over it drawn on one and on four threads; the presenter's check of
+// an unchanged frame; and the sound mixer's 10 ms block with 32 voices playing.
+// Run alone: qm_bench --benchmark_filter=BM_Window (the flow bench resets the game between its runs).
+// The client's assets are read beside the program, or from QM_BENCH_CLIENT_DIR (a build folder
+// holding qmclient's Assets/ and gamedata/).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "../tools/loopback_platform_server/embedded_default.h"
+#include "flow/qm_flow_start.h"
+#include "flow/qm_global_game_status_mgr.h"
+#include "flow/windows/qm_flow_windows.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "platform/ov_configuration.h"
+#include "runtime/desktop/audio_mixer.h"
+#include "runtime/desktop/screen_presenter.h"
+#include "runtime/engine/application.h"
+#include "runtime/engine/audio/audio.h"
+#include "runtime/engine/engine.h"
+#include "runtime/engine/frame_clock.h"
+#include "runtime/engine/log.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/render_bands.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/engine/screen.h"
+#include "runtime/ui/render/ui_renderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The client, started once for every benchmark here and left running.
+struct RunningClient {
+  rt::SteadyClock clock;
+  std::unique_ptr<rt::Engine> engine;
+  std::unique_ptr<loopback::EmbeddedDefault> embedded;
+  std::string error;
+  bool settingsOpen = false;
+
+  RunningClient() {
+    rt::Debug::SetEcho(false);
+    std::error_code ignored;
+    const char* clientDir = std::getenv("QM_BENCH_CLIENT_DIR");
+    const fs::path program = clientDir && *clientDir ? fs::path(clientDir)
+                                                     : fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const fs::path root = fs::temp_directory_path() / "qm_window_bench";
+    fs::remove_all(root, ignored);
+    rt::Application::SetRoot(root.string());
+    rt::Application::SetPlaying(true);
+    rt::Screen::SetResolution(1280, 720);
+    engine = std::make_unique<rt::Engine>(&clock);
+    OVConfigSetting::SetAssetPath((program / "Assets" / "OrvikConfiguration.json").string());
+    embedded = loopback::StartEmbeddedDefault((program / "Assets").string(), &error);
+    if (!embedded) return;
+    QmFlowStartOptions options;
+    options.platformServer = embedded->PlatformUrl();
+    options.cdnAddress = embedded->CdnUrl();
+    options.bundleFolder = (program / "gamedata").string();
+    options.resourcesFolder = (program / "Assets" / "Resources").string();
+    options.splashSeconds = 0.1f;
+    if (!QmFlowStart::Configure(options, &error)) return;
+    if (QmHeadlessUiPresenter* headless = QmHeadlessUi()) headless->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+    QmFlowStart::Begin();
+    if (!RunUntil([] { return QmGlobalGameStatusMgr::Get()->CurrentStatus() == eQmGameStatus::Playing; }, 30)) {
+      error = "the game did not reach Playing";
+      return;
+    }
+    RunFor(1.0);  // the home menu's tweens settle
+  }
+
+  bool ok() const { return error.empty(); }
+
+  template <class Done>
+  bool RunUntil(Done done, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      engine->RunFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+  void RunFor(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    RunUntil([&] { return std::chrono::steady_clock::now() >= end; }, seconds + 1);
+  }
+
+  void OpenSettings() {
+    if (settingsOpen) return;
+    std::string why;
+    settingsOpen = QmFlowWindows::OpenWindowByName("Setting_main", &why);
+    if (!settingsOpen) error = "Setting_main: " + why;
+    RunFor(1.0);
+  }
+};
+
+RunningClient& Client() {
+  static RunningClient* client = new RunningClient();
+  return *client;
+}
+
+// One full picture as the window draws it: black, then every camera by depth.
+void DrawPicture() {
+  std::vector<rt::Color32>& screen = rt::ScreenPixels();
+  std::fill(screen.begin(), screen.end(), rt::Color32(0, 0, 0, 255));
+  rt::Camera::RenderAll();
+}
+
+void Picture(benchmark::State& state, bool settings) {
+  RunningClient& client = Client();
+  if (settings) client.OpenSettings();
+  if (!client.ok()) {
+    state.SkipWithError(client.error.c_str());
+    return;
+  }
+  const int saved = rt::RenderBands::Threads();
+  rt::RenderBands::SetThreads(static_cast<int>(state.range(0)));
+  for (auto _ : state) DrawPicture();
+  state.counters["pixels_blended"] = static_cast<double>(rt::ui::UIRenderer::lastPixelCount());
+  rt::RenderBands::SetThreads(saved);
+}
+
+void BM_WindowHomeMenuPicture(benchmark::State& state) { Picture(state, false); }
+void BM_WindowSettingsPicture(benchmark::State& state) { Picture(state, true); }
+
+// What a frame costs the window when nothing on screen changed: the picture's signature taken
+// and compared, no drawing.
+void BM_WindowUnchangedFramePresented(benchmark::State& state) {
+  RunningClient& client = Client();
+  if (!client.ok()) {
+    state.SkipWithError(client.error.c_str());
+    return;
+  }
+  rt::desktop::ScreenPresenter presenter;
+  presenter.RenderIfChanged();
+  for (auto _ : state) benchmark::DoNotOptimize(presenter.RenderIfChanged());
+  state.counters["drawn"] = static_cast<double>(presenter.drawnFrames());
+}
+
+// 32 voices of one-second stereo clips at 44.1 kHz (a third looping, pitches 0.8 to 1.4) mixed
+// into 480 frames at 48 kHz: one 10 ms block of the sound device.
+void BM_WindowAudioMix32Voices(benchmark::State& state) {
+  rt::desktop::AudioMixer mixer(48000);
+  std::vector<std::shared_ptr<rt::AudioClip>> clips;
+  for (int i = 0; i < 32; ++i) {
+    auto clip = std::make_shared<rt::AudioClip>("tone", 1.0f, 44100, 2);
+    std::vector<int16_t> samples(44100 * 2);
+    for (size_t k = 0; k < samples.size(); ++k) samples[k] = static_cast<int16_t>((k * (97 + i)) % 20000 - 10000);
+    clip->SetSamples(std::move(samples));
+    rt::desktop::VoiceSettings settings;
+    settings.volume = 0.3f;
+    settings.pitch = 0.8f + 0.02f * static_cast<float>(i);
+    settings.loop = i % 3 == 0;
+    mixer.SetVoice(static_cast<uint64_t>(i), clip, settings);
+    clips.push_back(std::move(clip));
+  }
+  std::vector<float> block(480 * 2);
+  int blocks = 0;
+  for (auto _ : state) {
+    mixer.Mix(block.data(), 480);
+    benchmark::DoNotOptimize(block.data());
+    // Restart the voices before their clips run out, so every block mixes 32.
+    if (++blocks == 60) {
+      state.PauseTiming();
+      blocks = 0;
+      for (int i = 0; i < 32; ++i) {
+        rt::desktop::VoiceSettings settings;
+        settings.volume = 0.3f;
+        settings.pitch = 0.8f + 0.02f * static_cast<float>(i);
+        settings.loop = i % 3 == 0;
+        mixer.SetVoice(static_cast<uint64_t>(i), clips[static_cast<size_t>(i)], settings, true);
+      }
+      state.ResumeTiming();
+    }
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_WindowHomeMenuPicture)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowSettingsPicture)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowUnchangedFramePresented)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowAudioMix32Voices)->Unit(benchmark::kMicrosecond);

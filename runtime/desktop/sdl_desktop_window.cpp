@@ -1,0 +1,296 @@
+// The only file that speaks to SDL.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "runtime/desktop/audio_bridge.h"
+#include "runtime/desktop/audio_mixer.h"
+#include "runtime/desktop/desktop_input.h"
+#include "runtime/desktop/desktop_window.h"
+#include "runtime/engine/log.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/engine/screen.h"
+
+namespace rt::desktop {
+namespace {
+
+using Type = DesktopEvent::Type;
+
+rt::KeyCode KeyOf(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<rt::KeyCode>(static_cast<int>(rt::KeyCode::A) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9)
+    return static_cast<rt::KeyCode>(static_cast<int>(rt::KeyCode::Alpha0) + (k - SDLK_0));
+  switch (k) {
+    case SDLK_BACKSPACE: return rt::KeyCode::Backspace;
+    case SDLK_TAB: return rt::KeyCode::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return rt::KeyCode::Return;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return rt::KeyCode::Escape;
+    case SDLK_SPACE: return rt::KeyCode::Space;
+    case SDLK_DELETE: return rt::KeyCode::Delete;
+    case SDLK_UP: return rt::KeyCode::UpArrow;
+    case SDLK_DOWN: return rt::KeyCode::DownArrow;
+    case SDLK_RIGHT: return rt::KeyCode::RightArrow;
+    case SDLK_LEFT: return rt::KeyCode::LeftArrow;
+    case SDLK_MENU:
+    case SDLK_APPLICATION: return rt::KeyCode::Menu;
+    default: return rt::KeyCode::None;
+  }
+}
+
+int ButtonOf(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; }
+
+class SdlWindow final : public DesktopWindow {
+ public:
+  explicit SdlWindow(const WindowOptions& options) : options_(options), input_(options.designWidth, options.designHeight) {}
+
+  ~SdlWindow() override {
+    if (audioDevice_) SDL_CloseAudioDevice(audioDevice_);
+    bridge_.reset();
+    mixer_.reset();
+    if (SDL_IsTextInputActive()) SDL_StopTextInput();
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+
+  bool Init(std::string* error) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as fingers only
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail(error, "no display");
+    // SDL falls back to drivers that show nothing; only a driver asked for by name may be one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) &&
+        !(asked && !std::strcmp(asked, driver))) {
+      if (error) *error = std::string("SDL found only its ") + driver + " driver, which shows nothing";
+      return false;
+    }
+    int width = options_.designWidth, height = options_.designHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+      // A smaller desktop gets the largest window of the design's aspect that fits.
+      const PixelArea fit = FitLetterbox(std::min(width, usable.w), std::min(height, usable.h), width, height);
+      width = fit.width;
+      height = fit.height;
+    }
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return Fail(error, "cannot open a window");
+    SDL_SetWindowMinimumSize(window_, 160, 90);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) return Fail(error, "cannot draw into the window");
+    FeedSize();
+    if (options_.sound) OpenSound();
+    return true;
+  }
+
+  void PumpEvents() override {
+    const bool wantText = DesktopInput::WantsText();
+    if (wantText != SDL_IsTextInputActive()) wantText ? SDL_StartTextInput() : SDL_StopTextInput();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Translate(e);
+  }
+
+  bool QuitRequested() const override { return input_.QuitRequested(); }
+
+  void SyncAudio() override {
+    if (bridge_) bridge_->Sync();
+  }
+
+  void Present(bool changed) override {
+    const int w = rt::Screen::Width(), h = rt::Screen::Height();
+    if (!texture_ || textureWidth_ != w || textureHeight_ != h) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      // Bytes R, G, B, A in memory, as the engine's pixels are kept.
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+      textureWidth_ = w;
+      textureHeight_ = h;
+      changed = true;
+    }
+    if (!texture_) return;
+    if (changed) {
+      const std::vector<rt::Color32>& px = rt::ScreenPixels();
+      if (px.size() == static_cast<size_t>(w) * h) SDL_UpdateTexture(texture_, nullptr, px.data(), w * 4);
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const PixelArea& a = input_.viewport().area();
+    const SDL_Rect to{a.x, a.y, a.width, a.height};
+    // The engine's rows run from the bottom up.
+    SDL_RenderCopyEx(renderer_, texture_, nullptr, &to, 0, nullptr, SDL_FLIP_VERTICAL);
+    SDL_RenderPresent(renderer_);
+  }
+
+  AudioMixer* mixer() override { return mixer_.get(); }
+
+ private:
+  static bool Fail(std::string* error, const char* what) {
+    if (error) *error = std::string(what) + ": " + SDL_GetError();
+    return false;
+  }
+
+  void FeedSize() {
+    int w = 0, h = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(std::max(0, SDL_GetWindowDisplayIndex(window_)), &dpi, nullptr, nullptr) != 0) dpi = 0;
+    DesktopEvent r = DesktopEvent::Of(Type::Resized);
+    r.width = w;
+    r.height = h;
+    r.drawableWidth = dw;
+    r.drawableHeight = dh;
+    r.dpi = dpi;
+    input_.Feed(r);
+  }
+
+  // Whether the machine has somewhere to play: a sound card, a sound server's socket, or a
+  // driver named by the user. Without one SDL's probing only fills stderr with the sound
+  // libraries' own complaints.
+  static bool SoundPlausible() {
+    if (const char* asked = std::getenv("SDL_AUDIODRIVER"); asked && *asked) return true;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ignored))
+      if (entry.path().filename().string().rfind("pcm", 0) == 0) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+      const std::filesystem::path dir(runtime);
+      if (std::filesystem::exists(dir / "pulse" / "native", ignored) || std::filesystem::exists(dir / "pipewire-0", ignored))
+        return true;
+    }
+    return std::getenv("PULSE_SERVER") != nullptr;
+  }
+
+  void OpenSound() {
+    if (!SoundPlausible()) {
+      rt::Debug::LogWarning("sound: no audio device, the game runs silent (no sound card or sound server)");
+      return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      rt::Debug::LogWarning(std::string("sound: no audio device, the game runs silent (") + SDL_GetError() + ")");
+      return;
+    }
+    SDL_AudioSpec want{}, have{};
+    want.freq = 48000;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 512;
+    want.callback = &SdlWindow::AudioCallback;
+    want.userdata = this;
+    audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (!audioDevice_) {
+      rt::Debug::LogWarning(std::string("sound: no audio device, the game runs silent (") + SDL_GetError() + ")");
+      return;
+    }
+    mixer_ = std::make_unique<AudioMixer>(have.freq);
+    bridge_ = std::make_unique<AudioBridge>(*mixer_);
+    SDL_PauseAudioDevice(audioDevice_, 0);
+  }
+
+  static void AudioCallback(void* self, Uint8* stream, int bytes) {
+    auto* w = static_cast<SdlWindow*>(self);
+    const int frames = bytes / static_cast<int>(2 * sizeof(float));
+    if (w->mixer_) {
+      w->mixer_->Mix(reinterpret_cast<float*>(stream), frames);
+    } else {
+      std::fill(stream, stream + bytes, Uint8{0});
+    }
+  }
+
+  void Translate(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        input_.Feed(DesktopEvent::Of(Type::Quit));
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: input_.Feed(DesktopEvent::Of(Type::Quit)); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: input_.Feed(DesktopEvent::Of(Type::FocusLost)); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: input_.Feed(DesktopEvent::Of(Type::FocusGained)); break;
+          case SDL_WINDOWEVENT_MINIMIZED: input_.Feed(DesktopEvent::Of(Type::Minimized)); break;
+          case SDL_WINDOWEVENT_RESTORED: input_.Feed(DesktopEvent::Of(Type::Restored)); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED: FeedSize(); break;
+          default: break;
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        input_.Feed(DesktopEvent::Mouse(Type::MouseMove, e.motion.x + 0.5f, e.motion.y + 0.5f));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        const int button = ButtonOf(e.button.button);
+        if (e.button.which == SDL_TOUCH_MOUSEID || button < 0) break;
+        input_.Feed(DesktopEvent::Mouse(e.type == SDL_MOUSEBUTTONDOWN ? Type::MouseDown : Type::MouseUp,
+                                        e.button.x + 0.5f, e.button.y + 0.5f, button));
+        break;
+      }
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        DesktopEvent w = DesktopEvent::Of(Type::Wheel);
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        w.wheelX = static_cast<float>(e.wheel.x) * flip;
+        w.wheelY = static_cast<float>(e.wheel.y) * flip;
+        input_.Feed(w);
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const Type t = e.type == SDL_FINGERDOWN ? Type::FingerDown : e.type == SDL_FINGERUP ? Type::FingerUp : Type::FingerMove;
+        input_.Feed(DesktopEvent::Finger(t, static_cast<int64_t>(e.tfinger.fingerId), e.tfinger.x, e.tfinger.y));
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        input_.Feed(DesktopEvent::Key(e.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp, KeyOf(e.key.keysym.sym),
+                                      e.key.repeat != 0));
+        break;
+      case SDL_TEXTINPUT: {
+        DesktopEvent t = DesktopEvent::Of(Type::Text);
+        t.text = e.text.text;
+        input_.Feed(t);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  WindowOptions options_;
+  DesktopInput input_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0, textureHeight_ = 0;
+  SDL_AudioDeviceID audioDevice_ = 0;
+  std::unique_ptr<AudioMixer> mixer_;
+  std::unique_ptr<AudioBridge> bridge_;
+};
+
+}  // namespace
+
+bool DesktopWindow::DisplayNamed() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options, std::string* error) {
+  auto window = std::make_unique<SdlWindow>(options);
+  if (!window->Init(error)) return nullptr;
+  return window;
+}
+
+}  // namespace rt::desktop
