@@ -363,12 +363,19 @@ namespace {
 // What the renderers' picture depends on: their placement, meshes, materials and particles
 // are not described one by one yet, so while any renderer is on, every frame counts as
 // changed (a screen of widgets alone still skips its unchanged frames).
-void WriteRenderersSignature(FrameSignature& out) {
+std::vector<WorldRenderer::SignatureSource>& SignatureSources() {
+  static std::vector<WorldRenderer::SignatureSource> sources;
+  return sources;
+}
+
+// The one probe of the world renderer's draw hook: the renderers, then each item source's part.
+void WriteSignature(FrameSignature& out) {
   for (Renderer* r : KindRegistry<Renderer>::Items()) {
     if (!r->IsAlive() || !r->IsActiveAndEnabled()) continue;
     out.Add(static_cast<uint64_t>(Time::FrameCount()));
-    return;
+    break;
   }
+  for (WorldRenderer::SignatureSource source : SignatureSources()) source(out);
 }
 
 }  // namespace
@@ -378,7 +385,12 @@ void WorldRenderer::Install() {
   static Connection probe;
   if (hook.Connected()) return;
   hook = Camera::AddDrawHook([](Camera& c, DrawTarget& t) { Draw(c, t); });
-  probe = FrameSignature::AddProbe(&WriteRenderersSignature);
+  probe = FrameSignature::AddProbe(&WriteSignature);
+}
+
+void WorldRenderer::AddSignatureSource(SignatureSource source) {
+  auto& all = SignatureSources();
+  if (source && std::find(all.begin(), all.end(), source) == all.end()) all.push_back(source);
 }
 
 void WorldRenderer::AddItemSource(ItemSource source) {

@@ -59,6 +59,7 @@ struct ViewMapping {
 };
 
 struct DrawItem;
+class FrameSignature;
 
 // One band of one camera's drawing.
 struct DrawPass {
@@ -95,6 +96,10 @@ class WorldRenderer {
   static void Install();
   // Adds a source of items (once per source).
   static void AddItemSource(ItemSource source);
+  // What an item source's picture depends on, written into the draw hook's one frame signature
+  // (frame_signature.h); once per source.
+  using SignatureSource = void (*)(FrameSignature& out);
+  static void AddSignatureSource(SignatureSource source);
   // The joint order's comparison (a strict weak order).
   static bool Less(const DrawItem& a, const DrawItem& b);
   // What `camera` draws, in the joint order.

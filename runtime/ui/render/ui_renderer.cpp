@@ -480,10 +480,9 @@ void WriteSignature(rt::FrameSignature& out);
 }  // namespace
 
 void UIRenderer::Install() {
-  static rt::Connection probe;
   rt::WorldRenderer::AddItemSource(&CollectDrawItems);
+  rt::WorldRenderer::AddSignatureSource(&WriteSignature);
   rt::WorldRenderer::Install();
-  if (!probe.Connected()) probe = rt::FrameSignature::AddProbe(&WriteSignature);
 }
 
 long long UIRenderer::lastPixelCount() { return g_pixels; }
