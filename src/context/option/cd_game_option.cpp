@@ -154,7 +154,9 @@ QmLocalOptionStore& QmLocalOptionStore::Get() {
 
 void QmLocalOptionStore::ResetForTests() { StoreSlot().reset(); }
 
-std::string QmLocalOptionStore::FilePath() const { return QmUtil::pathForDocumentsFile(FileName); }
+// On iOS the documents folder of the other records is the temporary cache: the options live in
+// the persistent one, where the prologue reset looks for them.
+std::string QmLocalOptionStore::FilePath() const { return QmUtil::pathForDocumentsFileNew(FileName); }
 
 CDGameOption& QmLocalOptionStore::GameOption() {
   if (!option_) option_ = std::make_shared<CDGameOption>();
