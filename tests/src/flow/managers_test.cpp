@@ -172,6 +172,30 @@ TEST_F(ManagersTest, AKeywordFileWithAnInnerTextThatIsNotJsonIsReportedInLivePla
   QmCrashLog::Clear();
 }
 
+// Valid JSON with members of the wrong type is no good copy: it is not loaded over the backup
+// and never replaces it.
+TEST_F(ManagersTest, AWrongTypedOptionsFileLeavesTheBackupIntact) {
+  QmLocalOptionStore::ResetForTests();
+  QmLocalOptionStore& options = QmLocalOptionStore::Get();
+  options.GameOption().SetSound_BGM_ON(false);
+  ASSERT_TRUE(options.SaveOption());
+  ASSERT_TRUE(options.SaveOption());  // the first file becomes the backup
+  const std::string path = options.FilePath();
+  const auto good = rt::ReadAllText(path + ".bak");
+  ASSERT_TRUE(good);
+  ASSERT_FALSE(rt::WriteAllText(path, R"({"Sound_BGM_ON": "off", "High_Spec_ON": 1, "Allow_Gift": 9})"));
+  QmLocalOptionStore::ResetForTests();
+  EXPECT_FALSE(QmLocalOptionStore::Get().GameOption().Sound_BGM_ON()) << "the backup was loaded";
+  ASSERT_TRUE(QmLocalOptionStore::Get().SaveOption());
+  EXPECT_EQ(rt::ReadAllText(path + ".bak"), good);
+  bool typed = true;
+  EXPECT_TRUE(CDGameOption().FromJson(R"({"Sound_BGM_ON": "off"})", &typed));
+  EXPECT_FALSE(typed);
+  EXPECT_TRUE(CDGameOption().FromJson(*rt::ReadAllText(path), &typed));
+  EXPECT_TRUE(typed);
+  QmLocalOptionStore::ResetForTests();
+}
+
 // On iOS the options live in the persistent folder (where the prologue's reset deletes them),
 // not in the temporary cache that holds the other records there.
 TEST_F(ManagersTest, OnIosTheOptionsFileLivesInThePersistentFolder) {
