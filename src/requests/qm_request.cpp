@@ -87,6 +87,7 @@ void QmRequest::InitValue() {
   Harvest_Heart_Lock = false;
   HarvestEntityListSet = false;
   FarmingHarvestState = 0;
+  FailedLoginsInARow = 0;
 }
 
 CDDailyResetTimer& QmRequest::DailyResetTimer() {
