@@ -244,6 +244,7 @@ TEST_F(FlowTest, ThePatchIndexIsNamedByThePlatformAndTheConfiguredAppVersion) {
   ASSERT_NE(at, std::string::npos);
   settings->replace(at, std::string("\"_appVersion\": \"1.0.0\"").size(), "\"_appVersion\": \"2.5.1\"");
   ASSERT_FALSE(rt::WriteAllText(dir_.File("OrvikConfiguration.json"), *settings));
+  OVConfigSetting::Reset();  // forget the shipped settings read so far
   OVConfigSetting::SetAssetPath(dir_.File("OrvikConfiguration.json"));
   loopback::HttpAnswer index;
   index.body = embedded_->content.patchFolder + "\n";

@@ -66,7 +66,7 @@ TEST_F(LoginFailureTest, BadLoginRepliesEndInTheRetryBoxAndTheRetriesEndInAQuit)
     Begin();
     ASSERT_TRUE(RunUntilStatus(S::GameServerConnect));
     const int framesAtConnect = frames_;
-    ASSERT_TRUE(RunUntil([] { return rt::Application::IsQuitRequested(); }, 3000))
+    ASSERT_TRUE(RunUntil([] { return rt::Application::IsQuitRequested(); }))
         << testing::PrintToString(Statuses());
     // Three tries, each answered by its box well inside a second of game time per try.
     EXPECT_EQ(FramesFor(kLogin), 3);
@@ -82,8 +82,8 @@ TEST_F(LoginFailureTest, BadLoginRepliesEndInTheRetryBoxAndTheRetriesEndInAQuit)
   }
 }
 
-// A retry that meets a good reply goes on to the home; Cancel on the box quits at once.
-TEST_F(LoginFailureTest, TheRetryBoxRetriesTheLoginOnOkAndQuitsOnCancel) {
+// A retry that meets a good reply goes on to the home.
+TEST_F(LoginFailureTest, OkOnTheRetryBoxTriesTheLoginAgain) {
   loopback::Answer bad;
   bad.rawBody = Reply(R"({"data": {}})");
   embedded_->server->QueueAnswer(kLogin, bad);
@@ -92,11 +92,15 @@ TEST_F(LoginFailureTest, TheRetryBoxRetriesTheLoginOnOkAndQuitsOnCancel) {
   ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
   EXPECT_EQ(FramesFor(kLogin), 2);
   EXPECT_EQ(BoxCount(kLoginRetry), 1);
+}
 
-  TearDown();
-  SetUp();
+// Cancel on the retry box quits at once, with no second try.
+TEST_F(LoginFailureTest, CancelOnTheRetryBoxQuits) {
+  loopback::Answer bad;
+  bad.rawBody = Reply(R"({"data": {}})");
   embedded_->server->QueueAnswer(kLogin, bad);
-  QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
   Begin();
   ASSERT_TRUE(RunUntil([] { return RetryBox() != nullptr; }));
   RetryBox()->Close(QmMsgBoxAnswer::Cancel);
@@ -111,11 +115,12 @@ TEST_F(LoginFailureTest, ALoginReplyPastTheFrameLimitEndsInTheRetryBoxAtOnce) {
   loopback::Answer huge;
   huge.rawBody = Reply(R"({"data": {"pad": ")" + std::string(50u << 20, 'x') + "\"}}");
   embedded_->server->QueueAnswer(kLogin, huge);
-  QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
   Begin();
   ASSERT_TRUE(RunUntilStatus(S::GameServerConnect));
   const int framesAtConnect = frames_;
-  ASSERT_TRUE(RunUntil([] { return RetryBox() != nullptr; }, 3000));
+  ASSERT_TRUE(RunUntil([] { return RetryBox() != nullptr; }));
   EXPECT_LT(frames_ - framesAtConnect, 5 * 60) << "no wait for the 20 s time-out";
   EXPECT_EQ(log.Count(rt::LogType::Error, "the login failed: the session ended"), 1);
   RetryBox()->Close(QmMsgBoxAnswer::Cancel);

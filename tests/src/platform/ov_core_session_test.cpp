@@ -591,13 +591,13 @@ TEST_F(CoreSessionTest, HeartbeatAndLivenessGoOnWhileTheTimeScaleIsZero) {
   ASSERT_TRUE(Connect(code));  // fetches the info desk
   ASSERT_TRUE(Connect(code));  // starts the heartbeat with its 5 s
   ASSERT_TRUE(PumpUntil([&] { return CountOf("presence://v2/player/heartbeat") >= 1; }));
-  rt::SetTimeScale(0);
+  rt::Time::SetTimeScale(0);
   const size_t beats = CountOf("presence://v2/player/heartbeat");
   const int pings = server_.PingsReceived();
   PassGameTime(31);  // real time moves on; game time stands still
   const bool beaten = PumpUntil([&] { return CountOf("presence://v2/player/heartbeat") >= beats + 5; });
   const bool pinged = PumpUntil([&] { return server_.PingsReceived() > pings; });
-  rt::SetTimeScale(1);
+  rt::Time::SetTimeScale(1);
   EXPECT_TRUE(beaten) << CountOf("presence://v2/player/heartbeat") - beats << " beats in 31 s";
   EXPECT_TRUE(pinged);
   EXPECT_EQ(RunningTimers(), 2u);
