@@ -76,8 +76,8 @@ bool IsLoginStatus(eQmGameStatus status) {
   return status == eQmGameStatus::GameServerConnect || status == eQmGameStatus::Prologue;
 }
 
-// The reason a failed code of the login is the login's own failure (a reply that never came or
-// did not read), not a result for the common handling; empty for every other code.
+// Codes that say the login's reply never came or did not read: the login's own failure, not a
+// result for the common handling. The reason to log and show; empty for every other code.
 std::string UnusableReplyReason(Ref_CmdResult code) {
   switch (static_cast<int32_t>(code)) {
     case 110:
