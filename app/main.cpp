@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "flow/qm_flow_ports.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_client_settings.h"
+#include "foundation/util/qm_util_resources.h"
 #include "flow/qm_flow_start.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/scenes/qm_start_base.h"
@@ -23,6 +25,7 @@
 #include "platform/ov_core.h"
 #include "platform/ov_debug.h"
 #include "platform/ov_www.h"
+#include "runtime/base/file_io.h"
 #include "runtime/base/version.h"
 #include "runtime/desktop/desktop_window.h"
 #include "runtime/desktop/screen_presenter.h"
@@ -152,7 +155,31 @@ int main(int argc, char** argv) {
   if (showVersion) return 0;
 
   if (!dataRoot.empty()) rt::Application::SetRoot(dataRoot);
+  // One client per data root: a second one would interleave its saves with the first one's.
+  const std::string lockPath = rt::Application::PersistentDataPath() + "/qmclient.lock";
+  std::string lockError;
+  std::optional<rt::FileLock> rootLock = rt::FileLock::TryAcquire(lockPath, &lockError);
+  if (!rootLock) {
+    std::fprintf(stderr, "qmclient: another client is using the data root %s (%s: %s); close it first\n",
+                 rt::Application::PersistentDataPath().c_str(), lockPath.c_str(), lockError.c_str());
+    return 2;
+  }
   ClientLog log(rt::Application::PersistentDataPath() + "/Logs/qmclient.log", verbose);
+  // Temporary files of a save that was interrupted (a kill, a power cut) are no one's now.
+  {
+    std::vector<std::string> leftovers = rt::RemoveLeftoverTemporaries(rt::Application::PersistentDataPath());
+    for (std::string& path : rt::RemoveLeftoverTemporaries(rt::Application::TemporaryCachePath()))
+      leftovers.push_back(std::move(path));
+    for (const bool persistentOnIos : {false, true}) {
+      const std::string probe = persistentOnIos ? QmUtil::pathForDocumentsFileNew("probe")
+                                                : QmUtil::pathForDocumentsFile("probe");
+      if (probe.empty()) continue;
+      const std::string folder = std::filesystem::path(probe).parent_path().string();
+      for (std::string& path : rt::RemoveLeftoverTemporaries(folder, false)) leftovers.push_back(std::move(path));
+    }
+    for (const std::string& path : leftovers)
+      rt::Debug::LogWarning("qmclient: removed the temporary file of an interrupted save: " + path);
+  }
   rt::Application::SetPlaying(true);
   rt::SteadyClock clock;
   rt::Engine engine(&clock);

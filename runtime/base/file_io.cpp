@@ -3,6 +3,7 @@
 #include "runtime/base/utf16.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -130,6 +131,89 @@ bool FileExists(const std::string& path) {
 bool DeleteFile(const std::string& path) {
   std::error_code ec;
   return fs::remove(path, ec);
+}
+
+std::optional<std::string> MoveAside(const std::string& path, FileError* error) {
+  std::error_code ec;
+  for (int n = 1; n < 100000; ++n) {
+    std::string candidate = path + ".corrupt-" + std::to_string(n);
+    if (fs::exists(candidate, ec) || ec) continue;
+    fs::rename(path, candidate, ec);
+    if (ec) {
+      SetError(error, "cannot move '" + path + "' aside: " + ec.message());
+      return std::nullopt;
+    }
+    return candidate;
+  }
+  SetError(error, "no free name to move '" + path + "' aside");
+  return std::nullopt;
+}
+
+namespace {
+
+// "<something>.tmp<digits>" or "<something>.tmp-<digits>": the names the atomic writes use.
+bool IsLeftoverTemporary(const std::string& name) {
+  const size_t at = name.rfind(".tmp");
+  if (at == std::string::npos || at == 0) return false;
+  size_t i = at + 4;
+  if (i < name.size() && name[i] == '-') ++i;
+  if (i >= name.size()) return false;
+  for (; i < name.size(); ++i)
+    if (name[i] < '0' || name[i] > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> RemoveLeftoverTemporaries(const std::string& folder, bool recursive) {
+  std::vector<std::string> removed;
+  auto consider = [&removed](const fs::directory_entry& entry) {
+    std::error_code typeError;
+    if (!entry.is_regular_file(typeError) || !IsLeftoverTemporary(entry.path().filename().string())) return;
+    std::error_code removeError;
+    if (fs::remove(entry.path(), removeError)) removed.push_back(entry.path().string());
+  };
+  std::error_code ec;
+  if (recursive) {
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) consider(*it);
+  } else {
+    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) consider(*it);
+  }
+  return removed;
+}
+
+std::optional<FileLock> FileLock::TryAcquire(const std::string& path, std::string* error) {
+  std::error_code ec;
+  fs::path target(path);
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (error) *error = ErrnoText("cannot open", path);
+    return std::nullopt;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (error) *error = errno == EWOULDBLOCK ? "held by another process" : ErrnoText("cannot lock", path);
+    ::close(fd);
+    return std::nullopt;
+  }
+  return FileLock(fd);
+}
+
+FileLock::FileLock(FileLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing the last descriptor releases the lock
 }
 
 }  // namespace rt

@@ -26,4 +26,29 @@ FileError WriteAllText(const std::string& path, std::string_view text);
 bool FileExists(const std::string& path);
 bool DeleteFile(const std::string& path);
 
+// Moves a file that does not read out of the way, as "<path>.corrupt-<n>" under the first free
+// n, so that what may be recovered is never overwritten. The new path, or none (with `error`).
+std::optional<std::string> MoveAside(const std::string& path, FileError* error = nullptr);
+
+// The temporary files an interrupted atomic replace left in `folder` (and its sub-folders when
+// `recursive`): "<name>.tmp<digits>" and "<name>.tmp-<digits>". Removes them and returns their
+// paths. Only safe while no other process writes there (hold the folder's FileLock).
+std::vector<std::string> RemoveLeftoverTemporaries(const std::string& folder, bool recursive = true);
+
+// An exclusive advisory lock on a file (made if missing), held until destruction; one process
+// at a time holds it. None when another holds it or the file cannot be made (`error` says which).
+class FileLock {
+ public:
+  static std::optional<FileLock> TryAcquire(const std::string& path, std::string* error = nullptr);
+  FileLock(FileLock&& other) noexcept;
+  FileLock& operator=(FileLock&& other) noexcept;
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  ~FileLock();
+
+ private:
+  explicit FileLock(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
+
 }  // namespace rt

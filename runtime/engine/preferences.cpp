@@ -211,16 +211,9 @@ std::string DefaultPath() { return Application::PersistentDataPath() + "/prefere
 
 // Moves an unreadable file out of the way under a name no other file has.
 bool SetAside(const std::string& path, std::string* newPath) {
-  std::error_code ec;
-  for (int n = 1; n < 100000; ++n) {
-    std::string candidate = path + ".corrupt-" + std::to_string(n);
-    if (std::filesystem::exists(candidate, ec) || ec) continue;
-    std::filesystem::rename(path, candidate, ec);
-    if (ec) return false;
-    *newPath = candidate;
-    return true;
-  }
-  return false;
+  std::optional<std::string> moved = MoveAside(path);
+  if (moved) *newPath = std::move(*moved);
+  return moved.has_value();
 }
 
 void LoadLocked(PrefsState& s) {

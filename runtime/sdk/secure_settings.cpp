@@ -70,16 +70,33 @@ std::string SecureSettings::AndroidId() {
   if (s.override) return *s.override;
   std::string path = AndroidIdPath();
   if (path == s.path && !s.id.empty()) return s.id;
-  std::optional<std::string> text = ReadAllText(path);
+  FileError readError;
+  std::optional<std::string> text = ReadAllText(path, &readError);
   std::string id;
   if (text && IsAndroidId(Trim(*text))) {
     id = std::string(Trim(*text));
   } else {
-    if (text) Debug::LogWarning("android_id: the kept id is not valid; a new one replaces it");
     id = NewAndroidId();
-    if (FileError error = WriteAllText(path, id)) {
-      Debug::LogError("android_id: cannot keep the id (" + error.message +
-                      "); it lasts for this run only");
+    // A file that is there but empty, unreadable or not an id is kept for recovery before a new
+    // id is written; if it cannot be moved it is not overwritten either.
+    bool mayWrite = true;
+    if (text || FileExists(path)) {
+      FileError moveError;
+      if (std::optional<std::string> aside = MoveAside(path, &moveError)) {
+        Debug::LogWarning("android_id: the kept id is not valid (" +
+                          (text ? std::string(text->empty() ? "empty" : "not an id") : readError.message) +
+                          "); kept as " + *aside + ", a new one replaces it");
+      } else {
+        mayWrite = false;
+        Debug::LogError("android_id: the kept id is not valid and " + moveError.message +
+                        "; a new id lasts for this run only");
+      }
+    }
+    if (mayWrite) {
+      if (FileError error = WriteAllText(path, id)) {
+        Debug::LogError("android_id: cannot keep the id (" + error.message +
+                        "); it lasts for this run only");
+      }
     }
   }
   s.path = path;

@@ -91,6 +91,7 @@ bool QmFlowStart::Configure(const QmFlowStartOptions& options, std::string* erro
 
 void QmFlowStart::Begin() {
   QmGlobalGameStatusMgr::Get();
+  QmGlobalLocalDBMgr::Get().AttachToEngine();
   QmFlowWindows::Make();
   rt::SceneManager::LoadScene("MainLogo");
 }

@@ -30,6 +30,10 @@
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_play_start.h"
 #include "ui/framework/qm_ui_framework_neighbours.h"
+#include "ui/framework/common/qm_ui_global_common.h"
+#include "ui/framework/handlers/qm_ui_widget_handlers.h"
+#include "ui/kit/qm_ui_touch_hider.h"
+#include "runtime/ui/events/ui_camera.h"
 #include "flow/qm_flow_progress.h"
 #include "flow/qm_flow_start_of_play.h"
 #include "flow/prologue/qm_prologue_mgr.h"
@@ -508,8 +512,14 @@ void QmGlobalGameStatusMgr::HouseKeeping() {
 void QmGlobalGameStatusMgr::BackKey() {
   if (!rt::Input::GetKeyDown(rt::KeyCode::Escape)) return;
   if (m_currentStatus <= eQmGameStatus::LoadingLogin) return;
-  // A tutorial, a box, a blocked handler or a window of the framework would take the key here;
-  // none of those exists yet, so the key asks whether to quit.
+  rt::ui::UICamera::ClearAllTouches();
+  QmUITouchHider::HideAll();
+  // The first taker wins: a running tutorial, the top message box, the block flag, then the
+  // top-most back-button handler (the window on top closes); only then the quit question.
+  if (QmUIWindowNeighbours::Get().IsStartTutorial()) return;
+  if (QmUIGlobalCommon::IsInstancing() && QmUIGlobalCommon::Get()->ExecuteBackButton()) return;
+  if (QmUIBackButtonHandler::BlockExecuteBackButtonHandler) return;
+  if (QmUIBackButtonHandler::ExecuteBackButtonHandler()) return;
   static std::weak_ptr<QmMsgBox> quitBox;
   if (auto open = quitBox.lock(); BoxOpen(open)) {
     open->Close(QmMsgBoxAnswer::Cancel);

@@ -545,10 +545,16 @@ rt::Routine QmNetwork::_RequestOrvik(std::shared_ptr<Req_Orvik> message,
     } else {
       if (content && kind == eRequestKind::Original) {
         if (const OVValue* serverTx = content->Find("txNo")) {
-          if (const int64_t* wide = serverTx->AsInt64())
-            TxNoDic[requestId] = static_cast<int32_t>(*wide);
-          else if (const int32_t* narrow = serverTx->AsInt32())
-            TxNoDic[requestId] = *narrow;
+          // A number outside 32 bits names no transaction of ours: wrapped, a resend would
+          // claim another one. Such a reply is malformed and is not resent under it.
+          if (std::optional<int32_t> checked = serverTx->AsWholeInt32()) {
+            TxNoDic[requestId] = *checked;
+          } else {
+            QmUtil::Fabric_Exception("QmNetwork._RequestOrvik malformed reply",
+                                     rt::Format("Packet = {0}, txNo is not a 32-bit whole number",
+                                                {path}),
+                                     2);
+          }
         }
       }
       if (code == Ref_CmdResult::REFRESHED_GAME_DATA) {

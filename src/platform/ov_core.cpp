@@ -625,7 +625,10 @@ void OVCore::StartHeartbeat() {
   StopHeartbeat();
   heartbeatSequence_ = 1;
   heartbeatInterval_ = heartbeatIntervalFromInfodesk();
-  if (heartbeatInterval_ <= 0) return;
+  if (!(heartbeatInterval_ > 0)) return;
+  // Kept in the session time-out's range: a huge value would stop the beats for good and a tiny
+  // one would flood the service.
+  heartbeatInterval_ = std::clamp(heartbeatInterval_, 1.0, 600.0);
   if (OVHostController* host = Host()) host->StartHeartbeat(static_cast<float>(heartbeatInterval_));
 }
 

@@ -9,13 +9,15 @@
 
 namespace {
 
-// Runs `tick` on the next frame, then every `interval` seconds of game time, until stopped.
+// Runs `tick` on the next frame, then every `interval` seconds of real time, until stopped.
+// Keep-alive must not follow the time scale: at scale 0 (a pause, the prologue's skip question)
+// a scaled wait never ends and a dead socket would go unnoticed.
 rt::Routine RepeatEvery(std::function<void()> tick, float interval) {
   rt::NextFrame first;
   co_await first;
   while (true) {
     tick();
-    rt::WaitForSeconds wait{interval};
+    rt::WaitForSecondsRealtime wait{interval};
     co_await wait;
   }
 }

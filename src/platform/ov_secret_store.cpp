@@ -21,6 +21,7 @@ namespace {
 struct Store {
   std::mutex lock;
   bool loaded = false;
+  bool saveBlocked = false;  // a damaged file could not be moved aside: never overwrite it
   std::string pathOverride;
   std::map<std::string, std::string, std::less<>> values;
 };
@@ -36,15 +37,40 @@ std::string PathLocked(const Store& store) {
              : store.pathOverride;
 }
 
+// A file that is there but cannot be used is moved aside before anything new is written, so
+// the cached sign-in and keys in it can still be recovered.
+void SetDamagedAside(Store& store, const std::string& path, const std::string& why) {
+  rt::FileError error;
+  if (std::optional<std::string> aside = rt::MoveAside(path, &error)) {
+    OVDebug::Warning("OVSecretStore: the identity file is " + why + "; kept as " + *aside);
+    return;
+  }
+  store.saveBlocked = true;
+  OVDebug::Error("OVSecretStore: the identity file is " + why + " and " + error.message +
+                 "; nothing is saved in this run");
+}
+
 void LoadLocked(Store& store) {
   if (store.loaded) return;
   store.loaded = true;
+  store.saveBlocked = false;
   store.values.clear();
-  std::optional<std::string> text = rt::ReadAllText(PathLocked(store));
-  if (!text || text->empty()) return;
+  const std::string path = PathLocked(store);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return;
+  rt::FileError readError;
+  std::optional<std::string> text = rt::ReadAllText(path, &readError);
+  if (!text) {
+    SetDamagedAside(store, path, "unreadable (" + readError.message + ")");
+    return;
+  }
+  if (text->empty()) {
+    SetDamagedAside(store, path, "empty");
+    return;
+  }
   nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
-    OVDebug::Warning("OVSecretStore: the identity file is unreadable and is ignored");
+    SetDamagedAside(store, path, "not a JSON object");
     return;
   }
   for (auto it = json.begin(); it != json.end(); ++it) {
@@ -66,6 +92,7 @@ bool WriteAll(int fd, const std::string& text) {
 // The temporary file is made with mode 0600 before any byte is written, so the secret is never
 // readable by others, not even for a moment; then it replaces the file in one rename.
 bool SaveLocked(const Store& store) {
+  if (store.saveBlocked) return false;
   nlohmann::json json = nlohmann::json::object();
   for (const auto& [key, value] : store.values) json[key] = value;
   std::string text = json.dump();

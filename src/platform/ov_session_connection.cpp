@@ -7,11 +7,13 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/ov_configuration.h"
 #include "platform/ov_debug.h"
 #include "platform/ov_json.h"
+#include "platform/ov_session_request.h"
 #include "platform/ov_transaction_number.h"
 #include "runtime/base/ordered_map.h"
 #include "runtime/base/random.h"
@@ -52,6 +54,50 @@ void Guarded(const char* where, F&& call) {
   } catch (...) {
     OVDebug::Exception(std::string(where) + " : unknown exception");
   }
+}
+
+// The transaction number in the header of a frame whose whole text does not read
+// (["uri", {header}, body]): only the header object is read, at most 4 KiB of it, so a reply
+// with an unreadable number or too deep a body still names its request.
+std::optional<int32_t> PeekTransactionNo(std::string_view text) {
+  size_t i = 0;
+  auto skipSpaces = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+  };
+  auto at = [&](char c) { return i < text.size() && text[i] == c; };
+  skipSpaces();
+  if (!at('[')) return std::nullopt;
+  ++i;
+  skipSpaces();
+  if (!at('"')) return std::nullopt;
+  for (++i; i < text.size() && text[i] != '"'; ++i)
+    if (text[i] == '\\') ++i;
+  if (!at('"')) return std::nullopt;
+  ++i;
+  skipSpaces();
+  if (!at(',')) return std::nullopt;
+  ++i;
+  skipSpaces();
+  if (!at('{')) return std::nullopt;
+  const size_t start = i;
+  const size_t limit = std::min(text.size(), start + 4096);
+  int depth = 0;
+  bool inText = false;
+  for (; i < limit; ++i) {
+    const char c = text[i];
+    if (inText) {
+      if (c == '\\') ++i;
+      else if (c == '"') inText = false;
+      continue;
+    }
+    if (c == '"') inText = true;
+    else if (c == '{' || c == '[') ++depth;
+    else if ((c == '}' || c == ']') && --depth == 0) break;
+  }
+  if (i >= limit) return std::nullopt;
+  OVDictionaryPtr header = OVJson::JsonToDictionary(text.substr(start, i - start + 1));
+  const OVValue* number = header ? header->Find(OVSessionRequest::keyTransactionNo) : nullptr;
+  return number ? number->AsWholeInt32() : std::nullopt;
 }
 
 }  // namespace
@@ -179,7 +225,10 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
   void OnMessage(const std::string& text, uint64_t socketGeneration) {
     OVDebug::Debug("OVSessionConnection::OnMessage : " + text);
     std::optional<OVValue> value = OVJson::JsonToObject(text);  // logs a parse failure
-    if (!value) return;
+    if (!value) {
+      EndUnreadableReply(PeekTransactionNo(text), socketGeneration);
+      return;
+    }
     OVListPtr frame = value->AsList();
     const char* problem = nullptr;
     if (!frame) {
@@ -218,6 +267,51 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
     std::weak_ptr<Core> weakSelf = weak_from_this();
     mainThread.QueueOnMainThread([weakSelf, header, body, socketGeneration] {
       if (auto self = weakSelf.lock()) self->OnReply(header, body, socketGeneration);
+    });
+  }
+
+  // A reply that does not read ends its request at once with 2003 (ServerInvalidResponse)
+  // instead of leaving it to its time-out.
+  void EndUnreadableReply(std::optional<int32_t> number, uint64_t socketGeneration) {
+    if (!number) return;
+    std::weak_ptr<Core> weakSelf = weak_from_this();
+    mainThread.QueueOnMainThread([weakSelf, no = *number, socketGeneration] {
+      auto self = weakSelf.lock();
+      if (!self) return;
+      {
+        std::lock_guard<std::mutex> guard(self->lock);
+        if (socketGeneration != self->generation) return;
+        auto it = std::find(self->fireAndForget.begin(), self->fireAndForget.end(), no);
+        if (it != self->fireAndForget.end()) {
+          self->fireAndForget.erase(it);
+          return;
+        }
+      }
+      std::shared_ptr<OVTransaction> transaction = self->Take(no, nullptr);
+      if (!transaction) return;
+      transaction->StopTimeoutTimer();
+      OVDebug::Error("OVSessionConnection::OnMessage : unreadable reply for " + transaction->ToString());
+      if (!transaction->callback()) return;
+      Guarded("OVSessionConnection::OnMessage", [&] {
+        transaction->callback()(OVResult(OVResult::OVResultCode::ServerInvalidResponse), nullptr);
+      });
+    });
+  }
+
+  // A socket whose read failed (a frame past the size limit, a reset) answers nothing more: the
+  // connection closes at once, ending what waited on it, rather than at each time-out.
+  void OnSocketError(const std::string& message, uint64_t socketGeneration) {
+    OVDebug::Error("OVSessionConnection::OnError : " + message);
+    if (message.rfind("read: ", 0) != 0) return;
+    std::weak_ptr<Core> weakSelf = weak_from_this();
+    mainThread.QueueOnMainThread([weakSelf, socketGeneration] {
+      auto self = weakSelf.lock();
+      if (!self) return;
+      {
+        std::lock_guard<std::mutex> guard(self->lock);
+        if (socketGeneration != self->generation || !self->ws || self->ws->IsAlive()) return;
+      }
+      self->Close();
     });
   }
 
@@ -329,8 +423,8 @@ struct OVSessionConnection::Core : std::enable_shared_from_this<Core> {
     handlers.onMessage = [weakSelf, socketGeneration](const std::string& text) {
       if (auto self = weakSelf.lock()) self->OnMessage(text, socketGeneration);
     };
-    handlers.onError = [](const std::string& message) {
-      OVDebug::Error("OVSessionConnection::OnError : " + message);
+    handlers.onError = [weakSelf, socketGeneration](const std::string& message) {
+      if (auto self = weakSelf.lock()) self->OnSocketError(message, socketGeneration);
     };
     rt::WebSocketOptions socketOptions;
     socketOptions.allowPlain = options.allowPlainWebSocket;

@@ -93,6 +93,7 @@ void QmRequest::InitValue() {
   HarvestEntityListSet = false;
   // The selection and ampoule sessions are not part of the session reset.
   FarmingHarvestState = eFarmingHarvestState::None;
+  FailedLoginsInARow = 0;
 }
 
 CDDailyResetTimer& QmRequest::DailyResetTimer() {

@@ -122,6 +122,9 @@ class QmRequest {
   static inline bool IsHaveLoginData = false;
   static inline std::shared_ptr<Login2Res> LoginRes_Orvik;
   static inline bool IsWaitExtraData = false;
+  // Logins in a row whose reply could not be used, since the status last became
+  // GameServerConnect; bounds the login's retry box.
+  static inline int FailedLoginsInARow = 0;
   static void Do_Login(bool isShowPacketWaitWindow);
   static rt::Routine _Login(bool isShowPacketWaitWindow);
   static eCommonResponse OnRes_Login_Orvik(Ref_CmdResult code, Login2Res& res);

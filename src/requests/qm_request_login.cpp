@@ -18,10 +18,13 @@
 #include "network/qm_game_server_message.h"
 #include "platform/ov_system.h"
 #include "requests/qm_request.h"
+#include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_ui_services.h"
+#include "gamedata/tables/ref_free_bundle_string.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/application.h"
+#include "runtime/engine/log.h"
 #include "runtime/sdk/build_info.h"
 
 namespace {
@@ -64,6 +67,61 @@ void ShowFree(int32_t id) {
 
 bool IsCode(Ref_CmdResult code, int32_t value) { return static_cast<int32_t>(code) == value; }
 
+// Failed logins in a row at one connect. The retry box offers another try at most this often;
+// after the last one any answer quits, so a server that keeps answering nonsense never holds
+// the client in a loop.
+constexpr int kLoginTries = 3;
+
+bool IsLoginStatus(eQmGameStatus status) {
+  return status == eQmGameStatus::GameServerConnect || status == eQmGameStatus::Prologue;
+}
+
+// Codes that say the login's reply never came or did not read: the login's own failure, not a
+// result for the common handling. The reason to log and show; empty for every other code.
+std::string UnusableReplyReason(Ref_CmdResult code) {
+  switch (static_cast<int32_t>(code)) {
+    case 110:
+      return "no reply in time (110)";
+    case 2001:
+      return "the session ended or timed out before the reply (2001)";
+    case 2003:
+      return "the reply could not be read (2003)";
+    default:
+      return {};
+  }
+}
+
+// The login's failure: the reason is logged and reported, and the box offers the same login
+// again or the quit. The new login is queued once the failed one has left the task group.
+rt::Routine _LoginFailed(std::string reason, bool last) {
+  QmMsgBoxSpec spec;
+  spec.source = QmMsgBoxSource::FreeBundleString;
+  spec.textId = static_cast<int32_t>(Quenmar::GameData::Ref_FreeBundleString::OVGameServer_Error_Retry);
+  spec.addString = " [" + reason + "]";
+  std::shared_ptr<QmMsgBox> box = QmUiServices::MsgBox(std::move(spec));
+  while (box && !box->IsClosed()) co_await rt::NextFrame{};
+  const bool retry = box && box->Answer() == QmMsgBoxAnswer::OkYes && !last;
+  if (!retry || !IsLoginStatus(QmGameFlowPort::Get().CurrentStatus())) {
+    QmGameFlowPort::Get().ApplicationQuit();
+    co_return;
+  }
+  while (true) {
+    QmTaskGroup* group = QmTask::Get() ? QmTask::Get()->RequestTaskGroup() : nullptr;
+    if (!group || !group->IsHaveSameRequestName("QmRequest._Login")) break;
+    co_await rt::NextFrame{};
+  }
+  if (IsLoginStatus(QmGameFlowPort::Get().CurrentStatus())) QmRequest::Do_Login(false);
+}
+
+void LoginFailed(const std::string& reason) {
+  const int failed = ++QmRequest::FailedLoginsInARow;
+  rt::Debug::LogError(rt::Format("QmRequest.OnRes_Login_Orvik: the login failed: {0} (try {1} of {2})",
+                                 {reason, failed, kLoginTries}));
+  QmUtil::Fabric_Exception("QmRequest.OnRes_Login_Orvik login failed", reason, 2);
+  if (rt::Component* host = QmRequest::DirectHost())
+    host->StartRoutine(_LoginFailed(reason, failed >= kLoginTries));
+}
+
 }  // namespace
 
 void QmRequest::Do_Login(bool isShowPacketWaitWindow) {
@@ -100,6 +158,16 @@ eCommonResponse QmRequest::OnRes_Login_Orvik(Ref_CmdResult code, Login2Res& res)
     return eCommonResponse::PassThrough;
   }
   if (code == Ref_CmdResult::SUCCESS) {
+    // Empty data, or data that did not map (the mapper logged why), is no login: nothing of the
+    // default record is applied.
+    if (!res.userInfo) {
+      if (IsLoginStatus(flow.CurrentStatus())) {
+        LoginFailed("the reply's data is empty or does not map to the login record");
+      } else {
+        rt::Debug::LogError("QmRequest.OnRes_Login_Orvik: a login reply without user data is dropped");
+      }
+      return eCommonResponse::PassThrough;
+    }
     if (res.dataVersion && !res.dataVersion->empty()) flow.SetDataVersion(*res.dataVersion);
     if (res.isTestData != QmUtil::AllowTestData) {
       QmUtil::Fabric_Exception("QmRequest.OnRes_Login_Orvik",
@@ -121,6 +189,8 @@ eCommonResponse QmRequest::OnRes_Login_Orvik(Ref_CmdResult code, Login2Res& res)
     const eQmGameStatus status = flow.CurrentStatus();
     if (status != eQmGameStatus::Prologue && status != eQmGameStatus::GameServerConnect)
       return eCommonResponse::PassThrough;
+    FailedLoginsInARow = 0;
+    if (!res.userInfo->profile) rt::Debug::LogWarning("QmRequest.OnRes_Login_Orvik: the login reply has no profile");
     flow.SetAllowSimpleNotice(true);
     IsHaveLoginData = true;
     LoginRes_Orvik = std::make_shared<Login2Res>(res);
@@ -149,6 +219,10 @@ eCommonResponse QmRequest::OnRes_Login_Orvik(Ref_CmdResult code, Login2Res& res)
     flow.SetCurrentStatus(status == eQmGameStatus::Prologue
                               ? eQmGameStatus::Prologue_AfterCreateAccount
                               : eQmGameStatus::LoadingHome);
+    return eCommonResponse::PassThrough;
+  }
+  if (const std::string reason = UnusableReplyReason(code); !reason.empty() && IsLoginStatus(flow.CurrentStatus())) {
+    LoginFailed(reason);
     return eCommonResponse::PassThrough;
   }
   if (IsCode(code, 100010)) {  // LEAVED_PLAYER

@@ -12,6 +12,7 @@
 #include "network/messages/home_records.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"
+#include "runtime/base/enum_names.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
 
@@ -116,7 +117,7 @@ void CDChar::WearFromServer(const std::vector<proto::Obj<UserDressroomItem>>& it
       QmUtil::Fabric_Log(rt::Format("[ oldItemID = {0}, oldItemName = {1}, newItemID = {2}, newItemName = {3} ]",
                                  {held->second->Item_ID(), old ? old->Name() : std::string(), item->Item_ID(),
                                   row->Name()}));
-      QmUtil::Fabric_Exception(rt::Format("CDChar.EquipItem ContainsKey = {0}", {static_cast<int32_t>(slot)}));
+      QmUtil::Fabric_Exception(rt::Format("CDChar.EquipItem ContainsKey = {0}", {rt::EnumToString(slot)}));
       continue;
     }
     EquipItems[slot] = item;

@@ -6,6 +6,7 @@
 #include "context/field/qm_field_world.h"
 #include "context/profile/cd_profile.h"
 #include "context/util/qm_util_item.h"
+#include "foundation/util/qm_checked_number.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/item_rules.h"
 #include "runtime/base/members.h"
@@ -63,7 +64,9 @@ bool IsPossiblePlaceInRoom(const DBC_ItemData* row) {
 int32_t EditModeUnitSellPrice(const DBC_ItemData& row, int32_t itemId) {
   int32_t price = row.SellPriceValue();
   if (const int32_t level = QmItemRules::ReformLevel(itemId); level > 0) {
-    price += static_cast<int32_t>(static_cast<float>(price) * (static_cast<float>(level) * 0.1f));
+    const int64_t extra = QmUtil::CheckedToInt64(static_cast<float>(price) * (static_cast<float>(level) * 0.1f), 0,
+                                                 "EditModeUnitSellPrice");
+    return static_cast<int32_t>(std::clamp<int64_t>(price + extra, INT32_MIN, INT32_MAX));
   }
   return price;
 }

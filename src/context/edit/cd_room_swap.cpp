@@ -12,6 +12,7 @@
 #include "context/home/cd_home.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
+#include "foundation/util/qm_checked_number.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/ref_item_kinds.h"
 #include "gamedata/tables/ref_message_box.h"
@@ -39,7 +40,7 @@ std::set<int32_t> LinkedGroups(const CDRoomInfo& room) {
   return linked;
 }
 
-int32_t Rounded(float rate) { return static_cast<int32_t>(rate + 0.5f); }
+int32_t Rounded(float rate) { return QmUtil::CheckedToInt32(rate + 0.5f, 0, "CDRoomSwap rate"); }
 }  // namespace
 
 CDRoomSwap* CDRoomSwap::Get() { return QmContextSingleton<CDRoomSwap>::Get(); }
@@ -149,7 +150,7 @@ void CDRoomSwap::ShowErrorMsgBox() {
   auto onResult = [](QmMsgBox& b, QmMsgBoxAnswer a) { CDRoomSwap::Get()->OnErrorMsgBoxResult(b, a); };
   switch (m_Result) {
     case ResultType::Error_DecoPenalty: {
-      const int32_t over = static_cast<int32_t>(std::ceil(m_NextDecoPenalty - 100.0f));
+      const int32_t over = QmUtil::CheckedToInt32(std::ceil(m_NextDecoPenalty - 100.0f), 0, "CDRoomSwap deco penalty");
       QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, box(Ref_MessageBox::BuyRoom_ApplyErrorByDecoPenalty), {},
                            {std::to_string(over)});
       return;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "context/field/qm_field_world.h"
+#include "foundation/util/qm_checked_number.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/framework/qm_string.h"
 #include "gamedata/items/item_data.h"
@@ -279,7 +280,8 @@ void CDFarm::UpdatePassValue(bool force) {
   const int32_t p = row->PassPriceValue();
   int32_t price = 0;
   if (p > 0 && RemainSeconds() > 0)
-    price = static_cast<int32_t>(std::ceil(static_cast<float>(p) * RemainSeconds() / GrowthTotalSeconds()));
+    price = QmUtil::CheckedToInt32(std::ceil(static_cast<float>(p) * RemainSeconds() / GrowthTotalSeconds()), p,
+                                   "CDFarm pass price");
   if (p <= 0 || RemainSeconds() <= 0 || price <= 0) {
     price = 1;
     SetPassValueText("1");

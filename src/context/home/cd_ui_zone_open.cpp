@@ -7,6 +7,7 @@
 #include "context/home/cd_room_info.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
+#include "foundation/util/qm_checked_number.h"
 #include "gamedata/framework/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/world/field_list.h"
@@ -64,7 +65,9 @@ bool CalculateZoneOpenPayInfo(const DBC_ZoneList& row, const std::vector<int32_t
   const double goldCash = goldRate > 0 ? std::ceil(static_cast<float>(gold + info.MissingGold) / goldRate) : 0.0;
   const double heartCash = heartRate > 0 ? std::ceil(static_cast<float>(heart + info.MissingHeart) / heartRate) : 0.0;
   const double total = goldCash + heartCash + static_cast<double>(cash + info.MissingCash);
-  info.PassCashValue = static_cast<int32_t>(std::ceil(k->ZONE_OPEN_CASH_RATE() * total / 100.0));
+  // Past 32 bits no one can pay it.
+  info.PassCashValue = QmUtil::CheckedToInt32(std::ceil(k->ZONE_OPEN_CASH_RATE() * total / 100.0), INT32_MAX,
+                                              "CDUIZoneOpen pass cash");
   return rowsFound;
 }
 

@@ -1,5 +1,7 @@
 #include "context/option/cd_game_option.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "context/context_neighbours.h"
@@ -80,13 +82,27 @@ std::string CDGameOption::ToJson() const {
   return j.dump();
 }
 
-bool CDGameOption::FromJson(std::string_view text) {
+bool CDGameOption::FromJson(std::string_view text, bool* wellTyped) {
   const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (wellTyped) *wellTyped = false;
   if (j.is_discarded() || !j.is_object()) return false;
-  auto flag = [&](const char* name, auto setter) {
-    if (auto it = j.find(name); it != j.end() && it->is_boolean()) setter(it->template get<bool>());
+  bool typed = true;
+  // A member that is there with another type or out of range is skipped and marks the text.
+  auto find = [&](const char* name, auto isRight) -> const nlohmann::json* {
+    auto it = j.find(name);
+    if (it == j.end()) return nullptr;
+    if (!isRight(*it)) {
+      typed = false;
+      return nullptr;
+    }
+    return &*it;
   };
-  if (auto it = j.find("LastUserID"); it != j.end() && it->is_string()) LastUserID = it->get<std::string>();
+  auto isBool = [](const nlohmann::json& v) { return v.is_boolean(); };
+  auto isText = [](const nlohmann::json& v) { return v.is_string(); };
+  auto flag = [&](const char* name, auto setter) {
+    if (const nlohmann::json* v = find(name, isBool)) setter(v->template get<bool>());
+  };
+  if (const nlohmann::json* v = find("LastUserID", isText)) LastUserID = v->get<std::string>();
   flag("IsLastServerNetwork", [this](bool v) { IsLastServerNetwork = v; });
   flag("Sound_BGM_ON", [this](bool v) { SetSound_BGM_ON(v); });
   flag("Sound_FX_ON", [this](bool v) { SetSound_FX_ON(v); });
@@ -97,30 +113,35 @@ bool CDGameOption::FromJson(std::string_view text) {
   flag("Set_High_Texture", [this](bool v) { SetSet_High_Texture(v); });
   flag("DownloadProfileImg_ON", [this](bool v) { SetDownloadProfileImg_ON(v); });
   flag("Field_Icon_ON", [this](bool v) { SetField_Icon_ON(v); });
-  if (auto it = j.find("Allow_Gift"); it != j.end() && it->is_number_integer()) {
-    const int32_t v = it->get<int32_t>();
-    if (v >= 0 && v <= 2) SetAllow_Gift(static_cast<ALLOW_GIFT>(v));
-  }
-  if (auto it = j.find("NPC_Visit_Time"); it != j.end())
-    if (auto date = DateFrom(*it)) NPC_Visit_Time = *date;
-  if (auto it = j.find("SavedNGWordURL"); it != j.end() && it->is_string()) SavedNGWordURL = it->get<std::string>();
+  auto isGift = [](const nlohmann::json& v) {
+    return v.is_number_integer() && v.get<int64_t>() >= 0 && v.get<int64_t>() <= 2;
+  };
+  if (const nlohmann::json* v = find("Allow_Gift", isGift)) SetAllow_Gift(static_cast<ALLOW_GIFT>(v->get<int32_t>()));
+  auto isDate = [](const nlohmann::json& v) { return DateFrom(v).has_value(); };
+  if (const nlohmann::json* v = find("NPC_Visit_Time", isDate)) NPC_Visit_Time = *DateFrom(*v);
+  if (const nlohmann::json* v = find("SavedNGWordURL", isText)) SavedNGWordURL = v->get<std::string>();
+  auto isIdList = [](const nlohmann::json& v) {
+    if (v.is_null()) return true;
+    if (!v.is_array()) return false;
+    for (const auto& id : v)
+      if (!id.is_number_integer() || id.get<int64_t>() < INT32_MIN || id.get<int64_t>() > INT32_MAX) return false;
+    return true;
+  };
   auto ids = [&](const char* name, std::optional<std::vector<int32_t>>& list) {
-    auto it = j.find(name);
-    if (it == j.end()) return;
-    if (it->is_null()) {
+    const nlohmann::json* v = find(name, isIdList);
+    if (!v) return;
+    if (v->is_null()) {
       list.reset();
       return;
     }
-    if (!it->is_array()) return;
     std::vector<int32_t> out;
-    for (const auto& v : *it)
-      if (v.is_number_integer()) out.push_back(v.get<int32_t>());
+    for (const auto& id : *v) out.push_back(id.get<int32_t>());
     list = std::move(out);
   };
   ids("Skipped_PromotionIDList", skipped_);
   ids("Skipped_CashPromotionIDList", skippedCash_);
-  if (auto it = j.find("CurrentSkipDate"); it != j.end())
-    if (auto date = DateFrom(*it)) CurrentSkipDate = *date;
+  if (const nlohmann::json* v = find("CurrentSkipDate", isDate)) CurrentSkipDate = *DateFrom(*v);
+  if (wellTyped) *wellTyped = typed;
   return true;
 }
 
@@ -133,15 +154,22 @@ std::unique_ptr<QmLocalOptionStore>& StoreSlot() {
 }
 std::string BackupPath(const std::string& path) { return path + ".bak"; }
 
-// The options of a file, or none when it is missing or not an options object.
-std::shared_ptr<CDGameOption> ReadOptions(const std::string& path) {
+// The options of a file, or none when it is missing or not an options object; `good` tells
+// whether every member had its type.
+std::shared_ptr<CDGameOption> ReadOptions(const std::string& path, bool* good) {
+  *good = false;
   if (!rt::FileExists(path)) return nullptr;
   rt::FileError error;
   const std::optional<std::string> text = rt::ReadAllText(path, &error);
   if (!text) return nullptr;
   auto option = std::make_shared<CDGameOption>();
-  if (!option->FromJson(*text)) return nullptr;
+  if (!option->FromJson(*text, good)) return nullptr;
   return option;
+}
+
+bool IsGoodOptionsText(const std::string& text) {
+  bool good = false;
+  return CDGameOption().FromJson(text, &good) && good;
 }
 }  // namespace
 
@@ -156,7 +184,9 @@ QmLocalOptionStore& QmLocalOptionStore::Get() {
 void QmLocalOptionStore::ResetForTests() { StoreSlot().reset(); }
 RT_GLOBAL_RESET(kQmResetStageContext, "QmLocalOptionStore::ResetForTests", &QmLocalOptionStore::ResetForTests)
 
-std::string QmLocalOptionStore::FilePath() const { return QmUtil::pathForDocumentsFile(FileName); }
+// On iOS the documents folder of the other records is the temporary cache: the options live in
+// the persistent one, where the prologue reset looks for them.
+std::string QmLocalOptionStore::FilePath() const { return QmUtil::pathForDocumentsFileNew(FileName); }
 
 CDGameOption& QmLocalOptionStore::GameOption() {
   if (!option_) option_ = std::make_shared<CDGameOption>();
@@ -168,11 +198,17 @@ bool QmLocalOptionStore::LoadOption() {
   const bool exists = rt::FileExists(path) || rt::FileExists(BackupPath(path));
   loaded_ = exists;
   if (!exists) return false;
-  // A file that cannot be read falls back to the last good copy.
-  std::shared_ptr<CDGameOption> option = ReadOptions(path);
-  if (!option) {
-    rt::Debug::LogError("LOAD OPTION : " + path + " cannot be read; using the last good copy");
-    option = ReadOptions(BackupPath(path));
+  // A file that cannot be read, or holds members of the wrong type, falls back to the last good
+  // copy; without one, what the file held of the right types is used.
+  bool good = false;
+  std::shared_ptr<CDGameOption> option = ReadOptions(path, &good);
+  if (!option || !good) {
+    rt::Debug::LogError("LOAD OPTION : " + path +
+                        (option ? " has members of the wrong type" : " cannot be read") +
+                        "; using the last good copy");
+    bool backupGood = false;
+    std::shared_ptr<CDGameOption> backup = ReadOptions(BackupPath(path), &backupGood);
+    if (backup && backupGood) option = std::move(backup);
   }
   if (!option) return false;
   option_ = std::move(option);
@@ -182,7 +218,7 @@ bool QmLocalOptionStore::LoadOption() {
 bool QmLocalOptionStore::SaveOption() {
   const std::string path = FilePath();
   // The current file, when it is a good one, becomes the backup before it is replaced.
-  if (auto good = rt::ReadAllText(path); good && CDGameOption().FromJson(*good))
+  if (auto good = rt::ReadAllText(path); good && IsGoodOptionsText(*good))
     rt::WriteAllText(BackupPath(path), *good);
   const rt::FileError error = rt::WriteAllText(path, GameOption().ToJson());
   if (error) {

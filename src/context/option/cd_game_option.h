@@ -46,9 +46,10 @@ class CDGameOption : public rt::binding::Context {
   void SetAllowGiftFromServer(int32_t presentAllowType);
 
   // The options as one JSON object under the member names, and back (members missing from the
-  // text keep their values; false when the text is not an options object).
+  // text keep their values; false when the text is not an options object). `wellTyped` tells
+  // whether every member present had its type and range; one that had not is skipped.
   std::string ToJson() const;
-  bool FromJson(std::string_view text);
+  bool FromJson(std::string_view text, bool* wellTyped = nullptr);
 
  private:
   std::optional<std::vector<int32_t>> skipped_;

@@ -6,6 +6,7 @@
 #include "context/context_singleton.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
+#include "foundation/util/qm_checked_number.h"
 #include "gamedata/pets_shops/pet_buff_info.h"
 #include "gamedata/pets_shops/pet_default_action.h"
 #include "gamedata/pets_shops/pet_enums.h"
@@ -62,7 +63,7 @@ void CDPetCare::UpdateTimeText() {
   if (IsCoolTimeDefaultAct()) {
     CDTimer& timer = pet->PetDefaultActTimer();
     SetDefaultActCoolTimeText(timer.RemainTimeText());
-    SetDefaultActCoolTimeCur(static_cast<int32_t>(timer.RemainSeconds()));
+    SetDefaultActCoolTimeCur(QmUtil::TryToInt32(timer.RemainSeconds()).value_or(INT32_MAX));
   } else {
     SetDefaultActCoolTimeCur(0);
   }
@@ -139,7 +140,7 @@ void CDPetProgress::UpdatePetInfo(bool force) {
   if (type == Type_PetBuffType::GETITEMEACHTIME || type == Type_PetBuffType::GETITEMANDCRAFT) {
     SetIsShowCoolTime(!IsShowBad() && explore.RemainSeconds() > 0);
     SetCoolTimeMax(pet->ExploreTermSec);
-    SetCoolTimeCur(static_cast<int32_t>(explore.RemainSeconds()));
+    SetCoolTimeCur(QmUtil::TryToInt32(explore.RemainSeconds()).value_or(INT32_MAX));
   }
   mGFPoint = pet->PetGFPoint();
 }
@@ -149,5 +150,5 @@ void CDPetProgress::UpdateTimeText() {
   if (!IsShowCoolTime() || !pet) return;
   CDTimer& explore = pet->PetExploreTimer();
   SetCoolTimeText(explore.RemainTimeText());
-  SetCoolTimeCur(static_cast<int32_t>(explore.RemainSeconds()));
+  SetCoolTimeCur(QmUtil::TryToInt32(explore.RemainSeconds()).value_or(INT32_MAX));
 }

@@ -12,6 +12,7 @@
 #include "context/user/cd_user.h"
 #include "foundation/debug/qm_debug.h"
 #include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/util/qm_checked_number.h"
 #include "foundation/util/qm_util_content.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/items/item_data.h"
@@ -148,7 +149,7 @@ int32_t CDShopNpcItem::CurrentPassPrice() {
   int64_t price;
   if (stock <= 0) price = full;  // no wait to share out: the whole price
   else if (!(left > 0)) price = 1;
-  else price = static_cast<int64_t>(std::ceil(static_cast<double>(full) * left / stock));
+  else price = QmUtil::CheckedToInt64(std::ceil(static_cast<double>(full) * left / stock), full, "CDShopNpcItem pass price");
   price = std::min<int64_t>(price, full);
   return result = static_cast<int32_t>(std::max<int64_t>(price, 1));
 }

@@ -8,6 +8,7 @@
 #include "context/progress/cd_progress.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/user/cd_user.h"
+#include "foundation/util/qm_checked_number.h"
 #include "foundation/util/qm_util_time.h"
 #include "network/qm_network.h"
 #include "network/qm_time_system.h"
@@ -152,7 +153,9 @@ void CDTimer::UpdateTimeText() {
   const float shown = RemainSeconds();
   if (shown == lastRemainSeconds) return;
   lastRemainSeconds = shown;
-  SetRemainTimeText(QmUtil::GetLabelTime(static_cast<int>(std::ceil(shown)), IsLineAlignment));
+  // A far end time from the server must not wrap (checked each frame, so without a log line).
+  const int32_t whole = QmUtil::TryToInt32(std::ceil(shown)).value_or(shown > 0 ? INT32_MAX : 0);
+  SetRemainTimeText(QmUtil::GetLabelTime(whole, IsLineAlignment));
 }
 
 const std::optional<std::string>& CDTimer::RemainTimeText() {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "context/client_data.h"
 #include "context/context_singleton.h"
 #include "context/profile/cd_profile.h"
 #include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
+#include "foundation/util/qm_checked_number.h"
 #include "gamedata/framework/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/world/npc_data.h"
@@ -146,7 +148,9 @@ CDRequestReady* CDRequestReady::Get() { return QmContextSingleton<CDRequestReady
 int64_t CDRequestReady::Commission(int32_t count, int32_t price, int32_t sellPrice, float rate) {
   const int64_t over = static_cast<int64_t>(count) * (static_cast<int64_t>(price) - sellPrice);
   if (over <= 0 || !(rate > 0)) return 0;
-  return static_cast<int64_t>(std::ceil(static_cast<double>(over) / static_cast<double>(rate)));
+  // A rate so small that the commission leaves 64 bits asks more than anyone holds.
+  return QmUtil::CheckedToInt64(std::ceil(static_cast<double>(over) / static_cast<double>(rate)),
+                                std::numeric_limits<int64_t>::max(), "CDRequestReady commission");
 }
 
 void CDRequestReady::UpdatePriceInfo() {
@@ -154,7 +158,9 @@ void CDRequestReady::UpdatePriceInfo() {
   SetRewardValue(static_cast<int64_t>(CountValue()) * PriceValue());
   SetCommissionValue(Commission(CountValue(), PriceValue(), ItemData->SellPriceValue(),
                                 QmServerConstants::Get()->REQUEST_COMMISION_RATE()));
-  SetAllPriceValue(CommissionValue() + RewardValue());
+  int64_t all = 0;
+  if (__builtin_add_overflow(CommissionValue(), RewardValue(), &all)) all = std::numeric_limits<int64_t>::max();
+  SetAllPriceValue(all);
   const CDUser* user = ClientData::MyUser();
   SetIsEnableRequestButton(user != nullptr && user->Profile && user->Profile->Gold() >= AllPriceValue());
 }

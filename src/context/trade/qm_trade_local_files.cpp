@@ -18,10 +18,15 @@ void QmTradeLocalFiles::DebugLog(const std::string& line) {
   if (WriteDebugLog) WriteDebugLog(line);
 }
 
+void QmTradeLocalFiles::ReportUnreadable(const std::string& fileName, const std::string& why) {
+  if (Unreadable) Unreadable(fileName, why);
+}
+
 void QmTradeLocalFiles::Reset() {
   Load = nullptr;
   Save = nullptr;
   WriteDebugLog = nullptr;
+  Unreadable = nullptr;
   KeywordLocalInfo::ResetLocal();
 }
 RT_GLOBAL_RESET(kQmResetStageContext, "QmTradeLocalFiles::Reset", &QmTradeLocalFiles::Reset)
@@ -72,6 +77,10 @@ std::unique_ptr<KeywordLocalInfo>& RequestSlot() {
 KeywordLocalInfo& LoadInto(std::unique_ptr<KeywordLocalInfo>& slot, const char* fileName) {
   if (!slot) {
     std::optional<std::string> json = QmTradeLocalFiles::LoadText(fileName);
+    if (json && !OVJson::JsonToDictionary(*json)) {
+      QmTradeLocalFiles::ReportUnreadable(fileName, "the keyword record is not a JSON object");
+      json.reset();
+    }
     slot = std::make_unique<KeywordLocalInfo>(json ? KeywordLocalInfo::FromJson(*json) : KeywordLocalInfo());
   }
   return *slot;
@@ -87,6 +96,9 @@ bool KeywordLocalInfo::SaveMarket() { return QmTradeLocalFiles::SaveText(QmTrade
 bool KeywordLocalInfo::SaveRequest() {
   return QmTradeLocalFiles::SaveText(QmTradeLocalFiles::FILE_REQUESTKEYWORDINFO, Request().ToJson());
 }
+
+bool KeywordLocalInfo::IsMarketLoaded() { return MarketSlot() != nullptr; }
+bool KeywordLocalInfo::IsRequestLoaded() { return RequestSlot() != nullptr; }
 
 bool KeywordLocalInfo::AddMarketKeyword(const std::string& keyword) {
   if (keyword.empty() || !Market().AddKeyword(keyword)) return false;

@@ -22,10 +22,13 @@ class QmTradeLocalFiles {
   static inline std::function<bool(const std::string& fileName, const std::string& json)> Save;
   // One line of the local debug log.
   static inline std::function<void(const std::string& line)> WriteDebugLog;
+  // A file whose wrapper read but whose record does not: the store keeps it aside and reports it.
+  static inline std::function<void(const std::string& fileName, const std::string& why)> Unreadable;
 
   static std::optional<std::string> LoadText(const std::string& fileName);
   static bool SaveText(const std::string& fileName, const std::string& json);
   static void DebugLog(const std::string& line);
+  static void ReportUnreadable(const std::string& fileName, const std::string& why);
   static void Reset();
 };
 
@@ -44,6 +47,9 @@ class KeywordLocalInfo {
   static KeywordLocalInfo& Request();
   static bool SaveMarket();
   static bool SaveRequest();
+  // Whether the record was read or made in this run (without reading it).
+  static bool IsMarketLoaded();
+  static bool IsRequestLoaded();
   // Adds the searched text (not empty) and saves the record when it changed.
   static bool AddMarketKeyword(const std::string& keyword);
   static bool AddRequestKeyword(const std::string& keyword);

@@ -27,6 +27,7 @@
 #include "network/qm_network.h"
 #include "runtime/base/members.h"
 #include "assets/qm_reset_stage.h"
+#include "runtime/engine/log.h"
 
 namespace {
 // The window types of the request board and the market.
@@ -73,8 +74,20 @@ CDUser::CDUser()
 
 CDUser::~CDUser() { Inventory->OnCollectionCheck = nullptr; }
 
+namespace {
+// Values no server can mean: taken as they come, but said in the log where they are read.
+void WarnImplausible(const UserInfo& info, const char* where) {
+  if (!info.profile) rt::Debug::LogWarning(std::string(where) + ": the user info has no profile");
+  if (const UserGameData* data = info.gameData.get()) {
+    if (data->gold < 0) rt::Debug::LogWarning(std::string(where) + ": negative gold " + std::to_string(data->gold));
+    if (data->level < 0) rt::Debug::LogWarning(std::string(where) + ": negative level " + std::to_string(data->level));
+  }
+}
+}  // namespace
+
 void CDUser::SetByDB(const UserInfo& info, const UserFieldData* userFieldData,
                      std::vector<std::shared_ptr<UserFoodTableEx>>* foodInfos) {
+  WarnImplausible(info, "CDUser.SetByDB");
   IsInit = true;
   Profile->SetByDB(&info);
   Char->SetByDB(info.profile.get(), info.equipedDressroomItems, info.userAvatar.get());
@@ -97,6 +110,7 @@ void CDUser::SetByDB(const UserInfo& info, const UserFieldData* userFieldData,
 }
 
 void CDUser::SetByModifiedInfo(const UserInfo& info) {
+  WarnImplausible(info, "CDUser.SetByModifiedInfo");
   Profile->SetByDB(&info);
   Char->SetByDB(info.profile.get(), info.equipedDressroomItems, info.userAvatar.get());
   LevelInfo->SetByDB(info.gameData.get());

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include "context/user/derived_access.h"
+#include "foundation/util/qm_checked_number.h"
 #include "foundation/util/qm_util_crash.h"
 #include "gamedata/framework/qm_language.h"
 #include "gamedata/items/item_data.h"
@@ -467,7 +468,7 @@ void CDUser::DecoCheckProcess() const {
     QmUtil::Fabric_Log(rt::Format("DecoPoint [ Server = {0}, Client = {1} ]", {Profile->DecoPoint(), point}) + block());
     QmUtil::Fabric_Exception("CDUser DecoPoint Miss Matching!!!");
   }
-  auto hundredths = [](float v) { return std::isfinite(v) ? static_cast<int64_t>(std::floor(v * 100.0f)) : 0; };
+  auto hundredths = [](float v) { return QmUtil::TryToInt64(std::floor(v * 100.0f)).value_or(0); };
   if (hundredths(Profile->DecoPenalty()) != hundredths(penalty)) {
     QmUtil::Fabric_Log(rt::Format("DecoPenalty [ Server = {0}, Client = {1}, Limit = {2} ]",
                                   {Profile->DecoPenalty(), penalty, QmServerConstants::Get()->DECO_PENALTY_LIMIT()}) +

@@ -18,6 +18,7 @@
 #include "foundation/neighbour_services.h"
 #include "gamedata/tables/ref_game_string.h"
 #include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/util/qm_checked_number.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/items/buff_tables.h"
 #include "gamedata/pets_shops/pet_buff_preset_data.h"
@@ -178,7 +179,7 @@ int32_t CheckRequestItemValue(int32_t RequestItemValue) {
   const CDRequest* request = CDRequest::Get();
   if (request == nullptr || !request->IsEventRequestCountBuff()) return RequestItemValue;
   const float scaled = static_cast<float>(RequestItemValue) * request->RequestCountBuffRate;
-  return std::max(1, static_cast<int32_t>(std::floor(scaled)));
+  return std::max(1, QmUtil::CheckedToInt32(std::floor(scaled), RequestItemValue, "CheckRequestItemValue"));
 }
 
 void AddBuffValueInfo(std::vector<BuffValueInfo>& buffValueInfos, const CDPet* cdPet) {

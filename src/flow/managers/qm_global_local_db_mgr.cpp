@@ -15,8 +15,12 @@
 #include "platform/ov_json.h"
 #include "runtime/base/file_io.h"
 #include "runtime/base/format.h"
+#include "runtime/base/hash.h"
 #include "runtime/engine/application.h"
+#include "runtime/engine/engine.h"
+#include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/preferences.h"
 #include "assets/qm_reset_stage.h"
 
 namespace {
@@ -34,6 +38,31 @@ std::optional<std::string> Unwrap(const std::string& text) {
   return wrapper->userInfoDB_json;
 }
 
+// The store's object: the engine tells it of pauses, the quit and its own end.
+class QmGlobalLocalDBMgrSaver : public rt::Component {
+ public:
+  bool detached = false;
+  void OnApplicationPause(bool) override {
+    if (!detached && Instance()) Instance()->SaveAtPause();
+  }
+  void OnApplicationQuit() override { SaveOnce(); }
+  void OnDestroy() override { SaveOnce(); }
+
+ private:
+  // The quit writes, and the end of the object after a quit writes nothing more.
+  void SaveOnce() {
+    if (detached || saved_ || !Instance()) return;
+    saved_ = true;
+    Instance()->SaveAtQuit();
+  }
+  bool saved_ = false;
+};
+
+rt::Ref<QmGlobalLocalDBMgrSaver>& Saver() {
+  static rt::Ref<QmGlobalLocalDBMgrSaver> saver;
+  return saver;
+}
+
 }  // namespace
 
 QmGlobalLocalDBMgr& QmGlobalLocalDBMgr::Get() {
@@ -45,8 +74,37 @@ QmGlobalLocalDBMgr& QmGlobalLocalDBMgr::Get() {
   return *Instance();
 }
 
-void QmGlobalLocalDBMgr::ResetForTests() { Instance().reset(); }
+void QmGlobalLocalDBMgr::ResetForTests() {
+  if (QmGlobalLocalDBMgrSaver* saver = Saver().Get()) {
+    saver->detached = true;
+    rt::Object::DestroyImmediate(saver->GetGameObject());
+  }
+  Saver() = {};
+  Instance().reset();
+}
 RT_GLOBAL_RESET(kQmResetStageFlow, "QmGlobalLocalDBMgr::ResetForTests", &QmGlobalLocalDBMgr::ResetForTests)
+
+void QmGlobalLocalDBMgr::AttachToEngine() {
+  if (Saver() || !rt::Engine::Current()) return;
+  rt::GameObject* object = rt::GameObject::Create("QmGlobalLocalDBMgr");
+  if (!object) return;
+  rt::Object::DontDestroyOnLoad(object);
+  Saver() = object->AddComponent<QmGlobalLocalDBMgrSaver>();
+}
+
+void QmGlobalLocalDBMgr::SaveAtPause() {
+  SaveOption();
+  if (QmNetwork::Kind == eQmNetworkKind::Orvik) return;
+  SaveConfig();  // writes only what LoadConfig read
+  if (invites_) SaveInviteInfo();
+  if (KeywordLocalInfo::IsMarketLoaded()) KeywordLocalInfo::SaveMarket();
+  if (KeywordLocalInfo::IsRequestLoaded()) KeywordLocalInfo::SaveRequest();
+}
+
+void QmGlobalLocalDBMgr::SaveAtQuit() {
+  SaveAtPause();
+  rt::PlayerPrefs::Save();
+}
 
 std::string QmGlobalLocalDBMgr::PathOf(const std::string& fileName) const {
   return QmUtil::pathForDocumentsFile(fileName);
@@ -165,6 +223,9 @@ void QmGlobalLocalDBMgr::InstallTradeLocalFiles() {
   QmTradeLocalFiles::Load = [](const std::string& name) { return Get().LoadWrapped(name); };
   QmTradeLocalFiles::Save = [](const std::string& name, const std::string& json) { return Get().SaveWrapped(name, json); };
   QmTradeLocalFiles::WriteDebugLog = [](const std::string& line) { Get().WriteXmlLog(line); };
+  QmTradeLocalFiles::Unreadable = [](const std::string& name, const std::string& why) {
+    Get().KeepAside(Get().PathOf(name), why);
+  };
 }
 
 // ---- Blocked words ----

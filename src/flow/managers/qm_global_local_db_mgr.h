@@ -54,6 +54,16 @@ class QmGlobalLocalDBMgr {
   std::map<std::string, std::map<std::string, int64_t>>& InviteInfos();
   bool SaveInviteInfo();
 
+  // ---- The moments the store writes itself ----
+  // A pause or a resume: the options; outside live play also the user records (when loaded)
+  // and the invitations and search keywords that are present.
+  void SaveAtPause();
+  // The application's quit and the end of the store's object: the same records, in live play
+  // the options only; then the engine's preferences are flushed.
+  void SaveAtQuit();
+  // The store's object in the running engine, which hears those moments; made once per engine.
+  void AttachToEngine();
+
   // ---- Blocked words ----
   std::optional<std::string> LoadNGWords();
   bool SaveNGWords(const std::string& words);

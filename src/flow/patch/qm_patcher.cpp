@@ -19,6 +19,7 @@
 #include "network/qm_server_constants.h"
 #include "network/qm_time_system.h"
 #include "platform/ov_json.h"
+#include "platform/ov_application.h"
 #include "platform/ov_configuration.h"
 #include "platform/ov_www.h"
 #include "runtime/base/file_io.h"
@@ -27,6 +28,7 @@
 #include "runtime/base/lzma.h"
 #include "runtime/base/number_parse.h"
 #include "runtime/base/text.h"
+#include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/scene_queries.h"
@@ -260,8 +262,21 @@ rt::Routine QmPatcher::PatchCheck() {
   BuildLocPatchName();
 }
 
+std::string QmPatcher::IndexName() {
+  std::shared_ptr<const OVConfiguration> config = OVApplication::configuration();
+  const std::string version = config ? config->appVersion().value_or("") : "";
+  switch (rt::Application::Platform()) {
+    case rt::RuntimePlatform::IPhonePlayer:
+    case rt::RuntimePlatform::OSXEditor:
+    case rt::RuntimePlatform::OSXPlayer:
+      return "ios." + version;
+    default:
+      return "android." + version;
+  }
+}
+
 rt::Routine QmPatcher::_ReadIndex() {
-  const std::string url = BaseUrl() + IndexName + ".index?ts=" +
+  const std::string url = BaseUrl() + IndexName() + ".index?ts=" +
                           std::to_string(static_cast<int64_t>(std::llround(
                               QmTimeSystem::UtcNow().ToUnixTimeMilliseconds() / 1000.0)));
   bool ok = false;

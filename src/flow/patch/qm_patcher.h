@@ -55,9 +55,11 @@ class QmPatcher : public rt::Component {
 
   // ---- Settings ----
   // Base of the content server, e.g. "https://cdn.example/" (the build's asset folder and "/"
-  // follow); and the index's name ("android.<app version>").
+  // follow); and the index's name: "android.<app version>", or "ios.<app version>" on iOS and
+  // macOS, with the version the platform client is configured with (the desktop client stands
+  // in for the Android one).
   static inline std::string CDNAddress;
-  static inline std::string IndexName = "android.1.0.0";
+  static std::string IndexName();
   static std::string BaseUrl();
   // The folder downloaded bundles and the record live in (the documents folder by default).
   static std::string PatchFolder();

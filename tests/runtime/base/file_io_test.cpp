@@ -65,3 +65,52 @@ TEST(FileIo, ErrorsAreReported) {
   EXPECT_FALSE(rt::ReadAllBytes(dir.Path().string(), &folderErr));
   EXPECT_TRUE(folderErr);
 }
+
+namespace {
+
+TEST(FileIo, MoveAsideKeepsTheBytesUnderTheFirstFreeName) {
+  TempDir dir;
+  const std::string path = dir.File("key.json");
+  for (int round = 1; round <= 2; ++round) {
+    ASSERT_FALSE(rt::WriteAllText(path, "damaged " + std::to_string(round)));
+    auto aside = rt::MoveAside(path);
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(*aside, path + ".corrupt-" + std::to_string(round));
+    EXPECT_EQ(rt::ReadAllText(*aside), "damaged " + std::to_string(round));
+    EXPECT_FALSE(rt::FileExists(path));
+  }
+  rt::FileError error;
+  EXPECT_FALSE(rt::MoveAside(dir.File("missing"), &error));
+  EXPECT_FALSE(error.message.empty());
+}
+
+TEST(FileIo, LeftoverTemporariesOfInterruptedSavesAreRemovedAndNothingElse) {
+  TempDir dir;
+  const std::vector<std::string> leftovers = {"prefs.json.tmp123456", "sub/identity.json.tmp-4242"};
+  const std::vector<std::string> kept = {"prefs.json", "notes.tmp", "a.tmpx1", "report.tmp12a", ".tmp5",
+                                         "sub/identity.json"};
+  for (const std::string& name : leftovers) ASSERT_FALSE(rt::WriteAllText(dir.File(name), "half"));
+  for (const std::string& name : kept) ASSERT_FALSE(rt::WriteAllText(dir.File(name), "whole"));
+  // Not recursive: only the folder's own files.
+  EXPECT_EQ(rt::RemoveLeftoverTemporaries(dir.Path().string(), false),
+            std::vector<std::string>{dir.File(leftovers[0])});
+  EXPECT_TRUE(rt::FileExists(dir.File(leftovers[1])));
+  EXPECT_EQ(rt::RemoveLeftoverTemporaries(dir.Path().string()), std::vector<std::string>{dir.File(leftovers[1])});
+  for (const std::string& name : leftovers) EXPECT_FALSE(rt::FileExists(dir.File(name))) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(rt::FileExists(dir.File(name))) << name;
+  EXPECT_TRUE(rt::RemoveLeftoverTemporaries(dir.File("no-such-folder")).empty());
+}
+
+TEST(FileIo, AFileLockIsHeldByOneHolderAtATimeAndFreedWithIt) {
+  TempDir dir;
+  const std::string path = dir.File("root/qmclient.lock");
+  std::optional<rt::FileLock> first = rt::FileLock::TryAcquire(path);
+  ASSERT_TRUE(first);
+  std::string error;
+  EXPECT_FALSE(rt::FileLock::TryAcquire(path, &error));
+  EXPECT_EQ(error, "held by another process");
+  first.reset();
+  EXPECT_TRUE(rt::FileLock::TryAcquire(path));
+}
+
+}  // namespace

@@ -60,6 +60,8 @@ TEST_F(SecureSettingsTest, KeptIdIsReadWithItsLineEndAndABadOneIsReplaced) {
   EXPECT_EQ(SecureSettings::AndroidId(), "0123456789abcdef");
 
   rt::Debug::SetEcho(false);
+  testing_support::EngineLogCapture log;
+  int round = 0;
   for (const char* bad : {"", "0123456789ABCDEF", "0123456789abcde", "0123456789abcdefa",
                           "0123456789abcdeg"}) {
     SecureSettings::Reset();
@@ -68,7 +70,11 @@ TEST_F(SecureSettingsTest, KeptIdIsReadWithItsLineEndAndABadOneIsReplaced) {
     EXPECT_TRUE(IsLowerHex16(id)) << bad;
     EXPECT_NE(id, bad);
     EXPECT_EQ(rt::ReadAllText(SecureSettings::AndroidIdPath()), id) << bad;
+    // The bad file was kept, not overwritten, and said so.
+    const std::string aside = SecureSettings::AndroidIdPath() + ".corrupt-" + std::to_string(++round);
+    EXPECT_EQ(rt::ReadAllText(aside), std::optional<std::string>(bad)) << bad;
   }
+  EXPECT_EQ(log.Texts(rt::LogType::Warning).size(), 5u);
   rt::Debug::SetEcho(true);
 }
 

@@ -19,11 +19,11 @@ namespace {
 using Status = CDFarm::eStatus;
 
 // Farm 1: 100 s with the second stage from 40 s on, skip price 10; farm 2: 3600 s, price 10;
-// farm 3: no skip price. Item 20 is a farm plot, 21 a collect spot, 22 an upgradeable lamp.
+// farm 3: no skip price; farm 4: 3600 s at the largest price. Item 20 is a farm plot, 21 a collect spot, 22 an upgradeable lamp.
 constexpr const char* kTables =
     "INSERT INTO FarmData (FarmId, GrowthTime, GrowthDivideTime, PassPriceValue, UserExp, GetItemId, GetItemValue,"
     " IconId, Name_Jpn) VALUES (1, 100, 40, 10, 5, '7|8|7', '1|2|3', 'crop', 'wheat'), (2, 3600, 0, 10, 0, NULL, NULL, '', ''),"
-    " (3, 60, 0, 0, 0, NULL, NULL, '', '');"
+    " (3, 60, 0, 0, 0, NULL, NULL, '', ''), (4, 3600, 0, 2147483647, 0, NULL, NULL, '', '');"
     "INSERT INTO ItemData (ItemId, ItemGroupId, Grade, Upgradeable, ItemType, PlaceType, FarmType, IsSell, IsStore,"
     " IsMove) VALUES (20, 5, 1, 1, 2, 2, 1, 1, 1, 1), (23, 5, 2, 1, 2, 2, 1, 1, 1, 1), (21, 0, 1, 0, 2, 2, 4, 1, 1, 1);"
     "INSERT INTO GroupItemData (ItemGroupId, ItemId, Grade) VALUES (5, 20, 1), (5, 23, 2);";
@@ -139,7 +139,10 @@ TEST_F(FarmTest, SkipPriceFallsWithTheTimeLeftAndIsAtLeastOne) {
     int32_t farm;
     float left;
     int32_t price;
-  } cases[] = {{2, 1, 1}, {2, 1800, 5}, {2, 3600, 10}, {3, 30, 1}, {2, 0, 1}};
+  } cases[] = {{2, 1, 1}, {2, 1800, 5}, {2, 3600, 10}, {3, 30, 1}, {2, 0, 1},
+               // At the price's extreme the product leaves 32 bits (a wrapped cast made it 1):
+               // the full price stands.
+               {4, 3600, 2147483647}, {4, 7200, 2147483647}, {4, 1800, 1073741824}};
   for (const Case& c : cases) {
     CDFarm farm;
     farm.SetByDB(Record(c.farm, 10000));

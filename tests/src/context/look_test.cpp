@@ -79,6 +79,7 @@ class LookTest : public PlayerTest {
 };
 
 TEST_F(LookTest, TheServerFillWearsClothesBySlotAndTheFirstOfASlotStays) {
+  QmUtil::lastSendTime = rt::DateTime::MinValue;  // past the reports' throttle
   CDChar look;
   look.SetByDB(&profile_, std::vector<proto::Obj<UserDressroomItem>>{
                               Piece(1, 10), Piece(2, 10), Piece(3, 12, 0), Piece(4, 12, 5), Piece(5, 14, 2),
@@ -91,6 +92,11 @@ TEST_F(LookTest, TheServerFillWearsClothesBySlotAndTheFirstOfASlotStays) {
   EXPECT_FALSE(look.GetSkinEquipItem(eEquip::Accessory1));
   ASSERT_EQ(QmCrashLog::Lines().size(), 1u);
   EXPECT_NE(QmCrashLog::Lines()[0].find("oldItemID = 10"), std::string::npos) << QmCrashLog::Lines()[0];
+  // The report names the slot, not its number.
+  bool named = false;
+  for (const QmCrashReport& report : QmCrashLog::Reports())
+    named |= report.name == "CDChar.EquipItem ContainsKey = Clothes";
+  EXPECT_TRUE(named);
   EXPECT_EQ(CDChar::GetItemEquipType(DBC_ItemData::GetData(15, false)), eEquip::Clothes);
   EXPECT_EQ(CDChar::GetItemEquipType(nullptr), eEquip::Max);
   // Worn by a look without the avatar: nothing.

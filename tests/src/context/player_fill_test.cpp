@@ -13,6 +13,7 @@
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"
 #include "engine_harness.h"
+#include "engine_log_capture.h"
 #include "player_fixture.h"
 #include "trade_world_fake.h"
 #include "runtime/base/members.h"
@@ -195,6 +196,28 @@ TEST_F(PlayerTest, LoginFillDeliversEachBoundValueAtMostOnce) {
   EXPECT_EQ(counter.Delivered("Profile.CashProperty"), 1);
   EXPECT_EQ(counter.Delivered("Profile.DecoPointPercentProperty"), 1);
   EXPECT_EQ(counter.Delivered("Hud.Cash.DisplayValueProperty"), 1);
+}
+
+// Values no server can mean are taken as they come but said in the log where they are read; a
+// plausible reply says nothing.
+TEST_F(PlayerTest, AFillWithoutAProfileOrWithNegativeGoldOrLevelIsLoggedAsAWarning) {
+  OpenTables("INSERT INTO ItemData (ItemId, IsUnique, UseSlot) VALUES (10, 0, 1), (30, 1, 1), (31, 1, 1);"
+             "INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (2, 100), (3, 250);");
+  CDUser& user = NewLogin();
+  testing_support::EngineLogCapture log;
+  LoginReply good;
+  user.SetByDB(good.info, &good.fields, nullptr);
+  EXPECT_EQ(log.Count(rt::LogType::Warning, "CDUser.SetByDB"), 0);
+  LoginReply bad;
+  bad.info.profile.reset();
+  bad.info.gameData->gold = -5;
+  bad.info.gameData->level = -1;
+  user.SetByDB(bad.info, &bad.fields, nullptr);
+  EXPECT_EQ(log.Count(rt::LogType::Warning, "CDUser.SetByDB: the user info has no profile"), 1);
+  EXPECT_EQ(log.Count(rt::LogType::Warning, "CDUser.SetByDB: negative gold -5"), 1);
+  EXPECT_EQ(log.Count(rt::LogType::Warning, "CDUser.SetByDB: negative level -1"), 1);
+  user.SetByModifiedInfo(bad.info);
+  EXPECT_EQ(log.Count(rt::LogType::Warning, "CDUser.SetByModifiedInfo: negative gold -5"), 1);
 }
 
 TEST_F(PlayerTest, LateUpdateInfoTouchesOnlyTheWindowsThatExist) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -380,6 +381,16 @@ TEST_F(TradeTest, PostingCommissionRoundsUpNeverGoesBelowZeroAndNeverWraps) {
     EXPECT_EQ(ready.IsEnableRequestButton(), c.affordable) << c.price;
   }
   EXPECT_FALSE(ready.IsEnableAddCountButton());
+  // A tiny rate makes a commission past 64 bits: it asks more than anyone has and never enables
+  // the button for a player without gold (a wrapped cast gave -2^63 and enabled it).
+  QmServerConstants::Get()->SetREQUEST_COMMISION_RATE(1e-30f);
+  user_->Profile->SetGold(0);
+  ready.SetCountInfo(3, 10);
+  ready.SetPriceInfo(105, 100, 2'000'000'000);
+  ready.UpdatePriceInfo();
+  EXPECT_EQ(ready.CommissionValue(), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(ready.AllPriceValue(), std::numeric_limits<int64_t>::max());
+  EXPECT_FALSE(ready.IsEnableRequestButton());
   ready.SetRecentRequestPrice(12345);
   EXPECT_EQ(ready.RecentRequestPriceText(), "12,345");
   ready.SetRecentRequestPrice(0);

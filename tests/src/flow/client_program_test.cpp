@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../platform/tool_process.h"
+#include "runtime/base/file_io.h"
 #include "temp_dir.h"
 
 namespace {
@@ -27,6 +29,33 @@ TEST(ClientProgramTest, WithNoOptionsTheEmbeddedDefaultPlaysToPlayingAndSaysSo) 
       << testing::PrintToString(lines);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "last status Playing"), lines.end());
   EXPECT_EQ(lines.at(1).rfind("embedded server http://127.0.0.1:", 0), 0u) << lines.at(1);
+}
+
+// A data root in use by a client is refused to a second one with a clear message; once free,
+// a client starts and removes what an interrupted save left behind.
+TEST(ClientProgramTest, ASecondClientOnTheSameDataRootIsRefused) {
+  testing_support::TempDir dir;
+  const std::string persistent = dir.File("data/PersistentData");
+  std::optional<rt::FileLock> first = rt::FileLock::TryAcquire(persistent + "/qmclient.lock");
+  ASSERT_TRUE(first);
+  ASSERT_FALSE(rt::WriteAllText(persistent + "/preferences.json.tmp5551234", "{\"half"));
+  {
+    ToolProcess client;
+    ASSERT_TRUE(client.Start(QM_CLIENT_PROGRAM, {"--frames", "1", "--data-root", dir.File("data")}, true));
+    std::vector<std::string> lines;
+    ASSERT_EQ(client.WaitExit(std::chrono::seconds(30), &lines), std::optional<int>(2));
+    bool said = false;
+    for (const std::string& line : lines)
+      said |= line.rfind("qmclient: another client is using the data root " + persistent, 0) == 0;
+    EXPECT_TRUE(said) << testing::PrintToString(lines);
+    EXPECT_TRUE(rt::FileExists(persistent + "/preferences.json.tmp5551234")) << "the holder's files are left alone";
+  }
+  first.reset();
+  ToolProcess client;
+  ASSERT_TRUE(client.Start(QM_CLIENT_PROGRAM, {"--frames", "1", "--data-root", dir.File("data")}, true));
+  std::vector<std::string> lines;
+  ASSERT_EQ(client.WaitExit(std::chrono::seconds(30), &lines), std::optional<int>(0)) << testing::PrintToString(lines);
+  EXPECT_FALSE(rt::FileExists(persistent + "/preferences.json.tmp5551234"));
 }
 
 #if QM_DEVELOPMENT_BUILD

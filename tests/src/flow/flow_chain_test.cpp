@@ -236,6 +236,30 @@ TEST_F(FlowTest, AnIndexWithWindowsLineEndsNamesTheFolderWithoutTheCarriageRetur
   EXPECT_EQ(QmPatcher::PatchVersionNum(), "1");
 }
 
+TEST_F(FlowTest, ThePatchIndexIsNamedByThePlatformAndTheConfiguredAppVersion) {
+  // The shipped settings with another app version.
+  auto settings = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/platform/OrvikConfiguration.json");
+  ASSERT_TRUE(settings);
+  const size_t at = settings->find("\"_appVersion\": \"1.0.0\"");
+  ASSERT_NE(at, std::string::npos);
+  settings->replace(at, std::string("\"_appVersion\": \"1.0.0\"").size(), "\"_appVersion\": \"2.5.1\"");
+  ASSERT_FALSE(rt::WriteAllText(dir_.File("OrvikConfiguration.json"), *settings));
+  OVConfigSetting::Reset();  // forget the shipped settings read so far
+  OVConfigSetting::SetAssetPath(dir_.File("OrvikConfiguration.json"));
+  loopback::HttpAnswer index;
+  index.body = embedded_->content.patchFolder + "\n";
+  index.contentType = "text/plain";
+  embedded_->server->SetHttpAnswer("GET " + embedded_->content.BasePath() + "android.2.5.1.index", index);
+  QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(S::Playing));
+  EXPECT_EQ(QmPatcher::IndexName(), "android.2.5.1");
+  EXPECT_EQ(HttpRequestsFor("android.2.5.1.index"), 1);
+  EXPECT_EQ(HttpRequestsFor("android.1.0.0.index"), 0);
+  rt::Application::SetPlatform(rt::RuntimePlatform::IPhonePlayer);
+  EXPECT_EQ(QmPatcher::IndexName(), "ios.2.5.1");
+}
+
 TEST_F(FlowTest, WithPreloadingTheSpriteBundlesThatExistLoadBesideTheChainAndThePlayStartWaits) {
   QmFlowOptions::SetSource([](const std::string& name) -> std::optional<double> {
     if (name == "UsePreLoading") return 1;

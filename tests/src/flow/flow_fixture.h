@@ -81,6 +81,7 @@ class FlowTest : public ::testing::Test {
     rt::Application::SetRoot(dir_.File("root"));
     OVSecretStore::SetFilePath(dir_.File("identity.json"));
     rt::PlayerPrefs::SetFilePath(dir_.File("prefs.json"));
+    OVConfigSetting::Reset();  // no settings read by an earlier test stay
     OVConfigSetting::SetAssetPath(std::string(QM_SOURCE_DIR) + "/data/platform/OrvikConfiguration.json");
     // The built-in resources as qmclient ships them: the free-bundle texts.
     std::filesystem::create_directories(dir_.File("res/Singleton"));

@@ -13,6 +13,8 @@
 #include "context/timer/cd_timer.h"
 #include "engine_harness.h"
 #include "engine_log_capture.h"
+#include "foundation/util/crash_log.h"
+#include "foundation/util/qm_util_crash.h"
 #include "flow/managers/qm_enum_tables.h"
 #include "flow/managers/qm_aes_util.h"
 #include "foundation/debug/qm_debug.h"
@@ -26,6 +28,7 @@
 #include "foundation/util/qm_util_resources.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/application.h"
+#include "runtime/engine/engine.h"
 #include "runtime/engine/time.h"
 #include "temp_dir.h"
 
@@ -116,6 +119,99 @@ TEST_F(ManagersTest, RecordsSurviveASaveAndAReloadAndASecondDamageGetsItsOwnName
   ASSERT_TRUE(QmGlobalLocalDBMgr::Get().SaveInviteInfo());
   QmGlobalLocalDBMgr::ResetForTests();
   EXPECT_EQ(QmGlobalLocalDBMgr::Get().InviteInfos()["me"]["x"], 5);
+}
+
+// The store writes itself when the application pauses or resumes and when it quits: outside
+// live play every loaded record, in live play the options only.
+TEST_F(ManagersTest, TheStoreWritesItsRecordsAtAPauseAResumeAndTheQuit) {
+  testing_support::EngineHarness harness;
+  auto& store = QmGlobalLocalDBMgr::Get();
+  store.AttachToEngine();
+  store.Option().SetSound_BGM_ON(false);
+  store.InviteInfos()["me"]["friend"] = 42;
+  ASSERT_TRUE(KeywordLocalInfo::Market().AddKeyword("lamp"));
+  const std::string options = QmLocalOptionStore::Get().FilePath();
+  const std::string invites = PathOf(QmGlobalLocalDBMgr::FILE_INVITEINFO);
+  const std::string market = PathOf(QmTradeLocalFiles::FILE_MARKETKEYWORDINFO);
+  const std::string request = PathOf(QmTradeLocalFiles::FILE_REQUESTKEYWORDINFO);
+  QmNetwork::Kind = eQmNetworkKind::Client;
+  harness.Engine().SetApplicationPause(true);
+  EXPECT_TRUE(rt::FileExists(options));
+  EXPECT_TRUE(rt::FileExists(invites));
+  EXPECT_TRUE(rt::FileExists(market));
+  EXPECT_FALSE(rt::FileExists(request)) << "a record never loaded is not written";
+  QmLocalOptionStore::ResetForTests();
+  EXPECT_FALSE(QmLocalOptionStore::Get().GameOption().Sound_BGM_ON());
+  // In live play a resume writes the options alone.
+  for (const std::string& path : {options, invites, market}) std::filesystem::remove(path);
+  QmNetwork::Kind = eQmNetworkKind::Orvik;
+  harness.Engine().SetApplicationPause(false);
+  EXPECT_TRUE(rt::FileExists(options));
+  EXPECT_FALSE(rt::FileExists(invites));
+  EXPECT_FALSE(rt::FileExists(market));
+  // The quit writes the options again and flushes the preferences.
+  std::filesystem::remove(options);
+  harness.Engine().Shutdown();
+  EXPECT_TRUE(rt::FileExists(options));
+  QmNetwork::Kind = eQmNetworkKind::None;
+}
+
+// A keyword file whose wrapper reads but whose inner text is not JSON is kept aside, reported
+// once in live play, and the record starts empty.
+TEST_F(ManagersTest, AKeywordFileWithAnInnerTextThatIsNotJsonIsReportedInLivePlay) {
+  QmUtil::ResetCrashState();
+  QmCrashLog::Clear();
+  QmUtil::InitCrashlytics = true;
+  QmUtil::lastSendTime = rt::DateTime::MinValue;  // past the reports' throttle
+  QmNetwork::Kind = eQmNetworkKind::Orvik;
+  Write(QmTradeLocalFiles::FILE_REQUESTKEYWORDINFO, R"({"userInfoDB_json": "{not json"})");
+  EXPECT_TRUE(KeywordLocalInfo::Request().CurrentKeywordList->empty());
+  QmNetwork::Kind = eQmNetworkKind::None;
+  int reports = 0;
+  for (const QmCrashReport& report : QmCrashLog::Reports())
+    reports += report.reason.find(QmTradeLocalFiles::FILE_REQUESTKEYWORDINFO) != std::string::npos;
+  EXPECT_EQ(reports, 1);
+  EXPECT_TRUE(rt::FileExists(PathOf(QmTradeLocalFiles::FILE_REQUESTKEYWORDINFO) + ".corrupt-1"));
+  QmUtil::ResetCrashState();
+  QmCrashLog::Clear();
+}
+
+// Valid JSON with members of the wrong type is no good copy: it is not loaded over the backup
+// and never replaces it.
+TEST_F(ManagersTest, AWrongTypedOptionsFileLeavesTheBackupIntact) {
+  QmLocalOptionStore::ResetForTests();
+  QmLocalOptionStore& options = QmLocalOptionStore::Get();
+  options.GameOption().SetSound_BGM_ON(false);
+  ASSERT_TRUE(options.SaveOption());
+  ASSERT_TRUE(options.SaveOption());  // the first file becomes the backup
+  const std::string path = options.FilePath();
+  const auto good = rt::ReadAllText(path + ".bak");
+  ASSERT_TRUE(good);
+  ASSERT_FALSE(rt::WriteAllText(path, R"({"Sound_BGM_ON": "off", "High_Spec_ON": 1, "Allow_Gift": 9})"));
+  QmLocalOptionStore::ResetForTests();
+  EXPECT_FALSE(QmLocalOptionStore::Get().GameOption().Sound_BGM_ON()) << "the backup was loaded";
+  ASSERT_TRUE(QmLocalOptionStore::Get().SaveOption());
+  EXPECT_EQ(rt::ReadAllText(path + ".bak"), good);
+  bool typed = true;
+  EXPECT_TRUE(CDGameOption().FromJson(R"({"Sound_BGM_ON": "off"})", &typed));
+  EXPECT_FALSE(typed);
+  EXPECT_TRUE(CDGameOption().FromJson(*rt::ReadAllText(path), &typed));
+  EXPECT_TRUE(typed);
+  QmLocalOptionStore::ResetForTests();
+}
+
+// On iOS the options live in the persistent folder (where the prologue's reset deletes them),
+// not in the temporary cache that holds the other records there.
+TEST_F(ManagersTest, OnIosTheOptionsFileLivesInThePersistentFolder) {
+  rt::Application::SetPlatform(rt::RuntimePlatform::IPhonePlayer);
+  QmLocalOptionStore::ResetForTests();
+  const std::string options = QmLocalOptionStore::Get().FilePath();
+  EXPECT_EQ(options, QmUtil::pathForDocumentsFileNew("LocalGameOption.json"));
+  EXPECT_EQ(std::filesystem::path(options).parent_path(),
+            std::filesystem::path(rt::Application::PersistentDataPath()));
+  EXPECT_NE(std::filesystem::path(options).parent_path(),
+            std::filesystem::path(rt::Application::TemporaryCachePath()));
+  QmLocalOptionStore::ResetForTests();
 }
 
 // The cache holds the list encrypted under the settings' pass phrase; a cache that was cut short

@@ -25,7 +25,11 @@
 #include "runtime/base/file_io.h"
 #include "gamedata/tables/ref_free_bundle_string.h"
 #include "runtime/engine/application.h"
+#include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "ui/framework/handlers/qm_ui_widget_handlers.h"
 #include "runtime/engine/time.h"
 #include "temp_dir.h"
 
@@ -229,6 +233,41 @@ TEST_F(StatusMachineTest, TheBackKeyOpensAndThenClosesTheQuitBoxButNotBeforeTheL
   harness_.Step(2);
   EXPECT_EQ(box->Answer(), std::optional<QmMsgBoxAnswer>(QmMsgBoxAnswer::Cancel));
   EXPECT_FALSE(rt::Application::IsQuitRequested());
+}
+
+// A window with a back button takes the key before the quit question, and the block flag keeps
+// it from both.
+TEST_F(StatusMachineTest, TheBackKeyClosesTheWindowWithABackButtonBeforeAskingToQuit) {
+  mgr_->SetCurrentStatus(S::Login_Tollo);
+  rt::GameObject* window = rt::GameObject::Create("Window");
+  window->AddComponent<rt::ui::UIPanel>()->SetDepth(30);
+  rt::GameObject* back = rt::GameObject::Create("Btn_Close");
+  back->SetParent(window, false);
+  int closes = 0;
+  back->AddComponent<rt::ui::UIButton>()->onClick.emplace_back(rt::ui::EventDelegate([&] {
+    ++closes;
+    window->SetActive(false);
+  }));
+  back->AddComponent<QmUIBackButtonHandler>();
+  const size_t before = QmHeadlessUi()->Shown().size();
+  QmUIBackButtonHandler::BlockExecuteBackButtonHandler = true;
+  rt::InputDevice::Back();
+  harness_.Step(2);
+  EXPECT_EQ(closes, 0);
+  EXPECT_EQ(QmHeadlessUi()->Shown().size(), before) << "a blocked key asks nothing";
+  QmUIBackButtonHandler::BlockExecuteBackButtonHandler = false;
+  rt::InputDevice::Back();
+  harness_.Step(2);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(window->ActiveSelf());
+  EXPECT_EQ(QmHeadlessUi()->Shown().size(), before) << "the window took the key";
+  // With the window gone the key asks whether to quit.
+  rt::InputDevice::Back();
+  harness_.Step(2);
+  ASSERT_EQ(QmHeadlessUi()->Shown().size(), before + 1);
+  EXPECT_EQ(QmHeadlessUi()->Shown().back()->Spec().textId,
+            static_cast<int32_t>(Quenmar::GameData::Ref_FreeBundleString::Game_Quit_Ask));
+  QmUIBackButtonHandler::Reset();
 }
 
 TEST_F(StatusMachineTest, AFieldChangeOnALowMemoryDeviceWaitsInSlicesAndItsBarNeverGoesBack) {

@@ -77,7 +77,8 @@ TEST_F(AccountRequestsTest, ALoginReplyOutsideTheConnectStatusKeepsNothingAndCha
 }
 
 TEST_F(AccountRequestsTest, AnExpiredDailyResetTimerRefreshesTheDayAndStartsTheTimerAgain) {
-  Replies(R"({"replies": {"dovrel_game://v1/session/login2": {"data": {"intervalNextDailyReset": 0}}}})");
+  // A login is only taken with its player's record (here a bare one).
+  Replies(R"({"replies": {"dovrel_game://v1/session/login2": {"data": {"userInfo": {"profile": {}}, "intervalNextDailyReset": 0}}}})");
   int cleared = 0;
   QmLoginHandover handover;
   handover.ClearVisitBookkeeping = [&] { ++cleared; };

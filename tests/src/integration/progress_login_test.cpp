@@ -27,7 +27,8 @@ class ProgressLoginTest : public IntegrationTest {
 };
 
 TEST_F(ProgressLoginTest, TheLoginReplyFillsTheMissionsAndBothSeasons) {
-  Replies(R"({"replies": {"dovrel_game://v1/session/login2": {"data": {
+  // A login is only taken with its player's record (here a bare one).
+  Replies(R"({"replies": {"dovrel_game://v1/session/login2": {"data": {"userInfo": {"profile": {}},
       "userDailyMissionInfo": {"userDailyMission": {"missionTime": 4102444800000, "openLevel": 3, "state": 0},
                                "userDailyMissionSteps": {"1": {"missionId": 1, "state": 0},
                                                          "2": {"missionId": 2, "state": 1}}},

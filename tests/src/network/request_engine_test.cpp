@@ -375,6 +375,10 @@ TEST_F(RequestEngineTest, HandlerRunsOnceOnTheFinalResult) {
       {"question answered OK, then a failure that is not resent", 0,
        R"([{"result": 300100, "txNo": 8}, {"result": 302004}])", QmMsgBoxAnswer::OkYes, 2,
        static_cast<Ref_CmdResult>(302004), {"pre 302004", "handler", "post 302004"}},
+      // 2^32 + 8 wrapped to 32 bits would resend under transaction 8, another request's.
+      {"a failure whose txNo is past 32 bits is malformed and not resent under it", 2,
+       R"([{"result": 300100, "txNo": 4294967304}, {"data": {}}])", std::nullopt, 1,
+       static_cast<Ref_CmdResult>(300100), {"pre 300100", "handler", "post 300100"}},
       {"question declined: the last failure is final and the game quits", 0,
        R"([{"result": 300100, "txNo": 8}])", QmMsgBoxAnswer::Cancel, 1,
        static_cast<Ref_CmdResult>(300100), {"pre 300100", "handler"}},

@@ -240,4 +240,27 @@ TEST_F(AuthDataTest, SecretStoreFailsVisiblyWhenItCannotWrite) {
   EXPECT_EQ(log.CountContaining("cannot write the identity file"), 1);
 }
 
+// A damaged identity file holds the cached sign-in and the keys: it is moved aside, with a log
+// line, before a new one is written over its name; a second damage gets its own name.
+TEST_F(AuthDataTest, ADamagedOrEmptyIdentityFileIsMovedAsideBeforeAnythingNewIsWritten) {
+  const std::string path = dir_.File("identity.json");
+  const std::string texts[] = {"{\"ORVIK_VELKA_AUTHDATA\": \"token\", trunc", ""};
+  int round = 0;
+  for (const std::string& damaged : texts) {
+    SCOPED_TRACE(damaged);
+    ASSERT_FALSE(rt::WriteAllText(path, damaged));
+    OVSecretStore::Reset();
+    OVSecretStore::SetFilePath(path);
+    LogCapture log(OVDebugLevel::Error);
+    EXPECT_EQ(OVSecretStore::Get("k"), "");
+    ASSERT_TRUE(OVSecretStore::Set("k", "new"));
+    const std::string aside = path + ".corrupt-" + std::to_string(++round);
+    EXPECT_EQ(rt::ReadAllText(aside), std::optional<std::string>(damaged));
+    EXPECT_EQ(log.CountContaining("kept as " + aside), 1);
+    OVSecretStore::Reset();
+    OVSecretStore::SetFilePath(path);
+    EXPECT_EQ(OVSecretStore::Get("k"), "new");
+  }
+}
+
 }  // namespace

@@ -564,6 +564,9 @@ TEST_F(CoreSessionTest, HeartbeatIntervalComesFromTheInfodeskAndZeroStartsNoTime
   for (const Case c : {Case{R"({"sdk":{"heartbeatInterval":0}})", 1, 0},
                        Case{R"({"sdk":{"heartbeatInterval":-5}})", 1, 0},
                        Case{R"({"sdk":{"heartbeatInterval":45000}})", 2, 45000},
+                       // Kept between 1 s and 10 min, as the session time-out is.
+                       Case{R"({"sdk":{"heartbeatInterval":9223372036854775807}})", 2, 600000},
+                       Case{R"({"sdk":{"heartbeatInterval":10}})", 2, 1000},
                        Case{R"({"sdk":{}})", 2, 120000}}) {
     SCOPED_TRACE(c.sdk);
     loopback::Answer infodesk;
@@ -590,6 +593,28 @@ TEST_F(CoreSessionTest, HeartbeatIntervalComesFromTheInfodeskAndZeroStartsNoTime
     };
     EXPECT_TRUE(PumpUntil(beatWithInterval));
   }
+}
+
+// Keep-alive waits in real time: with the game paused (time scale 0) the beats and the liveness
+// check still go out.
+TEST_F(CoreSessionTest, HeartbeatAndLivenessGoOnWhileTheTimeScaleIsZero) {
+  loopback::Answer infodesk;
+  infodesk.content = std::string(R"({"sdk":{"heartbeatInterval":5000}})");
+  server_.SetAnswer("infodesk://v2/getAppClient", infodesk);
+  int32_t code = 0;
+  ASSERT_TRUE(Connect(code));  // fetches the info desk
+  ASSERT_TRUE(Connect(code));  // starts the heartbeat with its 5 s
+  ASSERT_TRUE(PumpUntil([&] { return CountOf("presence://v2/player/heartbeat") >= 1; }));
+  rt::Time::SetTimeScale(0);
+  const size_t beats = CountOf("presence://v2/player/heartbeat");
+  const int pings = server_.PingsReceived();
+  PassGameTime(31);  // real time moves on; game time stands still
+  const bool beaten = PumpUntil([&] { return CountOf("presence://v2/player/heartbeat") >= beats + 5; });
+  const bool pinged = PumpUntil([&] { return server_.PingsReceived() > pings; });
+  rt::Time::SetTimeScale(1);
+  EXPECT_TRUE(beaten) << CountOf("presence://v2/player/heartbeat") - beats << " beats in 31 s";
+  EXPECT_TRUE(pinged);
+  EXPECT_EQ(RunningTimers(), 2u);
 }
 
 TEST_F(CoreSessionTest, ExpiredAuthorisationStopsTheHeartbeatAndARenewalRestartsIt) {

@@ -13,6 +13,7 @@
 #include "context/util/qm_util_player.h"
 #include "context/util/qm_util_price.h"
 #include "context/util/qm_util_widget_kit.h"
+#include "foundation/util/qm_checked_number.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/framework/qm_string.h"
 #include "gamedata/items/item_data.h"
@@ -120,7 +121,8 @@ void QmUIShopSlotInfo::SetShopSlot(const DBC_ItemData* item, int32_t itemValue, 
       OpenValueArray = farm->OpenValueArray;
     }
     const float price = static_cast<float>(PriceValue);
-    ResultPrice = static_cast<int32_t>(std::ceil(price - price * static_cast<float>(SaleRateValue) * 0.01f));
+    ResultPrice = QmUtil::CheckedToInt32(std::ceil(price - price * static_cast<float>(SaleRateValue) * 0.01f), INT32_MAX,
+                                         "QmUIShopSlot price");
     QmUtil::SetShopPriceInfo(Ref_IconTagType::NONE, PriceType, SaleRateValue, m_PriceValueLabel.Get(),
                              m_PriceTypeIconSprite.Get(), priceAlign, m_SalePriceValueLabel.Get(), PriceValue,
                              m_SaleLineSprite.Get(), nullptr);
