@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -267,8 +268,14 @@ BENCHMARK(BM_ReadAndHash200Files)->Unit(benchmark::kMillisecond)->Iterations(3)-
 
 // The patcher's whole download of the same 200 bundles from a loopback content server, frames
 // run back to back on the main thread: one transfer at a time, each file's decode, digest and
-// write on the patcher's workers. Counters: the longest frame's main-thread time (goal 2 ms) and
-// the frames run.
+// write on the patcher's workers. Counter: the longest frame's main-thread CPU time (goal 2 ms).
+// The main thread's own CPU time: what a frame costs it, whatever else the machine runs.
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 struct PatchBench {
   fs::path base = fs::temp_directory_path() / "qm_flow_bench_patcher";
   rt::VirtualClock clock;
@@ -305,14 +312,12 @@ struct PatchBench {
   bool RunWhile(const std::function<bool()>& busy) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (busy()) {
-      const auto begin = std::chrono::steady_clock::now();
-      if (begin > deadline) return false;
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      const double begin = ThreadCpuMs();
       clock.Advance(1.0 / 60);
       engine->RunFrame();
       ++frames;
-      longestFrameMs = std::max(
-          longestFrameMs,
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+      longestFrameMs = std::max(longestFrameMs, ThreadCpuMs() - begin);
     }
     return true;
   }
