@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -113,6 +114,7 @@ constexpr int64_t kBytesInHand = int64_t{512} << 20;
 struct QmPatcher::WorkAnswer {
   bool done = false;
   std::string why;
+  std::function<void(const std::string&)> then;  // on the main thread, once done
 };
 
 // What the file routines of one download share; held by each of them, so a stopped routine
@@ -188,11 +190,13 @@ void QmPatcher::RunOnWorker(std::function<std::string()> work, std::shared_ptr<W
     results->Post([answer, why = std::move(why)] {
       answer->why = why;
       answer->done = true;
+      if (answer->then) answer->then(answer->why);
     });
   });
   if (!submitted) {
     answer->why = "was not checked: the patch workers are shut down";
     answer->done = true;
+    if (answer->then) answer->then(answer->why);
   }
 }
 
@@ -526,10 +530,42 @@ void QmPatcher::ReadLocalRecord() {
   LocPatchInfo = std::move(*list);
 }
 
-void QmPatcher::SaveLocalRecord() {
+std::shared_ptr<QmPatcher::WorkAnswer> QmPatcher::SaveLocalRecord(bool withVersion) {
+  // Written on a worker (each write waits for its disk), in the order asked: a later record is
+  // never overwritten by an earlier one that was slower.
+  struct Writes {
+    std::mutex lock;
+    uint64_t asked = 0, written = 0;
+  };
+  static Writes writes;
   QmGlobalLocalDBMgr& store = QmGlobalLocalDBMgr::Get();
-  if (rt::FileError error = rt::WriteAllText(store.PathOf(kLocalPatch), WriteList(LocPatchInfo)))
-    rt::Debug::LogError("QmPatcher: the patch record was not saved: " + error.message);
+  const uint64_t order = ++writes.asked;
+  const std::string recordPath = store.PathOf(kLocalPatch);
+  std::string record = WriteList(LocPatchInfo);
+  std::string versionPath, version;
+  if (withVersion) {
+    versionPath = store.PathOf(kLocalPatchVersion);
+    OVDictionaryPtr wrapper = std::make_shared<OVDictionary>();
+    wrapper->Set("userInfoDB_json", OVValue(LocVersion));
+    version = OVJson::Write(OVValue(wrapper)).value_or("{}");
+  }
+  auto answer = std::make_shared<WorkAnswer>();
+  answer->then = [](const std::string& why) {
+    if (!why.empty()) rt::Debug::LogError("QmPatcher: the patch record was not saved: " + why);
+  };
+  RunOnWorker(
+      [order, recordPath, record = std::move(record), versionPath, version = std::move(version)] {
+        std::lock_guard<std::mutex> guard(writes.lock);
+        if (order < writes.written) return std::string();
+        writes.written = order;
+        if (rt::FileError error = rt::WriteAllText(recordPath, record)) return error.message;
+        // The version names a complete patch only once its record is on disk.
+        if (!versionPath.empty())
+          if (rt::FileError error = rt::WriteAllText(versionPath, version)) return error.message;
+        return std::string();
+      },
+      answer);
+  return answer;
 }
 
 void QmPatcher::BuildLocPatchName() {
@@ -646,8 +682,9 @@ rt::Routine QmPatcher::_Download() {
     }
     if (pipe->stop) co_return;
     LocVersion = mVersionPath;
-    SaveLocalRecord();
-    QmGlobalLocalDBMgr::Get().SaveWrapped(kLocalPatchVersion, LocVersion);
+    std::shared_ptr<WorkAnswer> saved = SaveLocalRecord(true);
+    rt::WaitUntil written{[saved] { return saved->done; }};
+    co_await written;
     DownFileinfolist.clear();
     FtpPatchInfo.clear();
     ReadLocalRecord();
@@ -737,7 +774,7 @@ rt::Routine QmPatcher::_DownloadFile(PatchInfo entry, std::shared_ptr<Pipeline> 
         ++fDownCompleteCount;
         if (++patchSaveCount > LocalPatchSaveCount - 1) {
           patchSaveCount = 0;
-          SaveLocalRecord();
+          SaveLocalRecord(false);
         }
         co_return;
       }

@@ -158,7 +158,8 @@ class QmPatcher : public rt::Component {
   void ReadLocalRecord();
   void BuildLocPatchName();
   void DownloadDecision();
-  void SaveLocalRecord();
+  // The record (and with `withVersion` then the patch folder it completes) saved on a worker.
+  std::shared_ptr<WorkAnswer> SaveLocalRecord(bool withVersion);
   void Fail(ePatchFailKind kind, const std::string& why);
 
   static inline QmPatcher* m_Instance = nullptr;

@@ -128,22 +128,20 @@ TEST_F(PatchDownloadTest, AListNamingOneOfTheClientsOwnFilesOrTooLongABundleIsRe
   }
 
   // In the running client: a list naming the device-id file stops at the list's failure box,
-  // fetches nothing and leaves the file as the sign-in left it.
+  // fetches nothing and leaves the file as it was.
   const std::string deviceId = QmUtil::pathForDocuments() + "/android_id";
+  ASSERT_FALSE(rt::WriteAllText(deviceId, "0123456789abcdef"));
   nlohmann::json entry = EntryOf(embedded_->content.files.at(0));
   entry["FileName"] = "android_id";
   ServeList(nlohmann::json::array({entry}));
+  testing_support::EngineLogCapture log;
   Begin();
-  std::optional<std::string> atTheCheck;
-  rt::ScopedConnection watch = QmGlobalGameStatusMgr::Get()->StatusChanged().Connect([&](S, S status) {
-    if (status == S::VersionCheck) atTheCheck = rt::ReadAllText(deviceId);
-  });
   ASSERT_TRUE(RunUntil([] { return OpenBox(kPatchFailed) != nullptr; }));
   EXPECT_EQ(OpenBox(kPatchFailed)->Spec().addString, "Type=21");
   EXPECT_EQ(Status(), S::VersionCheck);
   EXPECT_EQ(HttpRequestsFor(".lzma"), 0);
-  ASSERT_TRUE(atTheCheck);
-  EXPECT_EQ(rt::ReadAllText(deviceId), atTheCheck);
+  EXPECT_EQ(log.CountContaining("the kept id is not valid"), 0);
+  EXPECT_EQ(rt::ReadAllText(deviceId), std::optional<std::string>("0123456789abcdef"));
   EXPECT_FALSE(rt::FileExists(Patched("android_id")));
 }
 
