@@ -215,6 +215,13 @@ const Bundles& SharedBundles() {
   return bundles;
 }
 
+// Registered before the benchmarks without counters: the CSV report takes its columns from the
+// first run.
+void BM_PatchDownload200Bundles(benchmark::State& state);
+void BM_PatchCheck200RecordedBundles(benchmark::State& state);
+BENCHMARK(BM_PatchDownload200Bundles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_PatchCheck200RecordedBundles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 void BM_PatcherVerify200Bundles(benchmark::State& state) {
   const Bundles& bundles = SharedBundles();
   const fs::path folder = fs::temp_directory_path() / "qm_flow_bench_patch";
@@ -365,7 +372,6 @@ void BM_PatchDownload200Bundles(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 200 * (1 << 20));
   bench.Stop();
 }
-BENCHMARK(BM_PatchDownload200Bundles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The version check over 200 recorded bundles: each file's length and digest, read back in
 // pieces on the workers.
@@ -397,6 +403,5 @@ void BM_PatchCheck200RecordedBundles(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 200 * (1 << 20));
   bench.Stop();
 }
-BENCHMARK(BM_PatchCheck200RecordedBundles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
