@@ -357,8 +357,11 @@ int main(int argc, char** argv) {
                 rt::EnumToString(QmGlobalGameStatusMgr::Get()->CurrentStatus()).c_str());
   statusLines.Disconnect();
   if (OVCore::HasInstance()) OVCore::SetInstance(nullptr);
+  // Transfers end with their hosts at the shutdown; what is left (a blocking exchange) ends
+  // here, so a quit never waits for a slow server's time-out.
   engine.Shutdown();
   window.reset();
+  OVWWW::AbortAll();
   embedded.reset();
   return untilSignedIn && !signedIn ? 1 : 0;
 }

@@ -6,12 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <thread>
 
+#include "../tools/loopback_platform_server/content_delivery.h"
 #include "../tools/loopback_platform_server/embedded_default.h"
+#include "../tools/loopback_platform_server/loopback_server.h"
 #include "assets/qm_load_asset.h"
 #include "context/client_data.h"
 #include "context/option/cd_game_option.h"
@@ -63,6 +66,7 @@
 #include "runtime/engine/engine.h"
 #include "runtime/engine/frame_clock.h"
 #include "runtime/engine/preferences.h"
+#include "runtime/engine/routine.h"
 
 namespace {
 
@@ -168,6 +172,13 @@ const Bundles& SharedBundles() {
   return bundles;
 }
 
+// Registered before the benchmarks without counters: the CSV report takes its columns from the
+// first run.
+void BM_PatchDownload200Bundles(benchmark::State& state);
+void BM_PatchCheck200RecordedBundles(benchmark::State& state);
+BENCHMARK(BM_PatchDownload200Bundles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_PatchCheck200RecordedBundles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 void BM_PatcherVerify200Bundles(benchmark::State& state) {
   const Bundles& bundles = SharedBundles();
   const fs::path folder = fs::temp_directory_path() / "qm_flow_bench_patch";
@@ -218,5 +229,136 @@ void BM_ReadAndHash200Files(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 200 * (1 << 20));
 }
 BENCHMARK(BM_ReadAndHash200Files)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The patcher's whole download of the same 200 bundles from a loopback content server, frames
+// run back to back on the main thread: one transfer at a time, each file's decode, digest and
+// write on the patcher's workers. Counter: the longest frame's main-thread CPU time (goal 2 ms).
+// The main thread's own CPU time: what a frame costs it, whatever else the machine runs.
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+struct PatchBench {
+  fs::path base = fs::temp_directory_path() / "qm_flow_bench_patcher";
+  rt::VirtualClock clock;
+  std::unique_ptr<rt::Engine> engine;
+  loopback::Server server;
+  double longestFrameMs = 0;
+  int frames = 0;
+
+  bool Start(std::string* error) {
+    fs::remove_all(base);
+    fs::create_directories(base);
+    ResetFlow();
+    engine = std::make_unique<rt::Engine>(&clock);
+    rt::Application::SetRoot((base / "root").string());
+    OVTransportPolicy::SetAllowPlainTransport(true);
+    if (!server.Start(error)) return false;
+    const Bundles& bundles = SharedBundles();
+    loopback::CdnContent content;
+    for (int i = 0; i < 200; ++i) {
+      loopback::CdnFile file;
+      file.name = "sp_bundle_" + std::to_string(i);
+      file.version = "60";
+      file.bundle = bundles.bundle;
+      file.compressed = *bundles.compressed;
+      file.sha256 = bundles.digest;
+      content.files.push_back(std::move(file));
+    }
+    loopback::ServeCdnContent(server, content);
+    QmPatcher::CDNAddress = server.HttpUrl() + "/cdn/";
+    QmPatcher::IndexName = content.indexName;
+    return true;
+  }
+  // Frames until the routine or condition is over; false after 60 s.
+  bool RunWhile(const std::function<bool()>& busy) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (busy()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      const double begin = ThreadCpuMs();
+      clock.Advance(1.0 / 60);
+      engine->RunFrame();
+      ++frames;
+      longestFrameMs = std::max(longestFrameMs, ThreadCpuMs() - begin);
+    }
+    return true;
+  }
+  bool Check(QmPatcher* patcher) {
+    rt::RoutineHandle check = patcher->StartRoutine(patcher->PatchCheck());
+    return RunWhile([&] { return check.IsRunning(); }) && patcher->EnableDownLoad;
+  }
+  void Stop() {
+    ResetFlow();
+    engine->Shutdown();
+    engine.reset();
+    server.Stop();
+    OVTransportPolicy::SetAllowPlainTransport(false);
+    fs::remove_all(base);
+  }
+};
+
+void BM_PatchDownload200Bundles(benchmark::State& state) {
+  PatchBench bench;
+  std::string error;
+  if (!bench.Start(&error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Nothing downloaded yet: every bundle is fetched again.
+    QmPatcher::ResetForTests();
+    QmPatcher::CDNAddress = bench.server.HttpUrl() + "/cdn/";
+    fs::remove_all(bench.base / "root");
+    QmPatcher* patcher = QmPatcher::Instance();
+    if (!bench.Check(patcher) || patcher->DownLoadFileCount() != 200) {
+      state.SkipWithError("the check did not find 200 bundles to download");
+      break;
+    }
+    bench.longestFrameMs = 0;
+    state.ResumeTiming();
+    patcher->PatchDownStart();
+    if (!bench.RunWhile([&] { return patcher->IsDownLoading(); }) || patcher->downSuccessCount != 200) {
+      state.SkipWithError("the download did not finish");
+      break;
+    }
+  }
+  state.counters["longest_frame_ms"] = bench.longestFrameMs;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 200 * (1 << 20));
+  bench.Stop();
+}
+
+// The version check over 200 recorded bundles: each file's length and digest, read back in
+// pieces on the workers.
+void BM_PatchCheck200RecordedBundles(benchmark::State& state) {
+  PatchBench bench;
+  std::string error;
+  if (!bench.Start(&error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  QmPatcher* patcher = QmPatcher::Instance();
+  if (!bench.Check(patcher)) {
+    state.SkipWithError("the first check failed");
+    return;
+  }
+  patcher->PatchDownStart();
+  if (!bench.RunWhile([&] { return patcher->IsDownLoading(); }) || patcher->downSuccessCount != 200) {
+    state.SkipWithError("the download did not finish");
+    return;
+  }
+  bench.longestFrameMs = 0;
+  for (auto _ : state) {
+    if (!bench.Check(patcher) || patcher->DownLoadFileCount() != 0 || patcher->DamagedFiles() != 0) {
+      state.SkipWithError("the check found something to fetch");
+      break;
+    }
+  }
+  state.counters["longest_frame_ms"] = bench.longestFrameMs;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 200 * (1 << 20));
+  bench.Stop();
+}
 
 }  // namespace

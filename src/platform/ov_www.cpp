@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
+#include <set>
 
 #include "platform/ov_configuration.h"
 #include "platform/ov_debug.h"
@@ -18,11 +20,35 @@
 #include "runtime/engine/thread_pool.h"
 #include "runtime/engine/url_escape.h"
 
+namespace {
+
+// What another thread needs to end one transfer: the flag the transfer's loop reads and its
+// multi handle, woken under the registry's lock (the loop leaves the registry before cleanup).
+std::atomic<uint64_t> abortEpoch{0};  // AbortAll moves it on: every earlier transfer ends
+
+struct TransferControl {
+  std::atomic<bool> aborted{false};
+  uint64_t epoch = abortEpoch.load();  // when the exchange was asked for
+  void* multi = nullptr;  // CURLM*, set while the transfer runs; under the registry's lock
+};
+
+std::mutex transfersLock;
+std::set<TransferControl*> transfers;  // under transfersLock
+
+void AbortTransfer(TransferControl& control) {
+  control.aborted.store(true);
+  std::lock_guard<std::mutex> guard(transfersLock);
+  if (transfers.count(&control) && control.multi) curl_multi_wakeup(static_cast<CURLM*>(control.multi));
+}
+
+}  // namespace
+
 struct OVHttpExchange {
   std::atomic<bool> finished{false};
   std::string error;  // empty on success
   std::string body;
   long status = 0;
+  TransferControl control;
 };
 
 namespace {
@@ -68,8 +94,55 @@ struct Outcome {
 
 // The one place libcurl is called. Error statuses count as failures, with "HTTP/1.1 <code>" as
 // their error text.
+constexpr const char* kAbortedText = "the exchange was aborted";
+
+// Runs the prepared handle on a multi handle of its own, so that an abort from another thread
+// wakes the wait at once instead of after the transfer's time-out.
+CURLcode RunTransfer(CURL* curl, TransferControl& control) {
+  CURLM* multi = curl_multi_init();
+  if (!multi) return CURLE_OUT_OF_MEMORY;
+  curl_multi_add_handle(multi, curl);
+  {
+    std::lock_guard<std::mutex> guard(transfersLock);
+    control.multi = multi;
+    transfers.insert(&control);
+  }
+  CURLcode result = CURLE_OK;
+  bool done = false;
+  while (!done) {
+    if (control.aborted.load() || abortEpoch.load() != control.epoch) {
+      control.aborted.store(true);
+      result = CURLE_ABORTED_BY_CALLBACK;
+      break;
+    }
+    int running = 0;
+    if (curl_multi_perform(multi, &running) != CURLM_OK) {
+      result = CURLE_FAILED_INIT;
+      break;
+    }
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+      if (message->msg == CURLMSG_DONE) {
+        result = message->data.result;
+        done = true;
+      }
+    }
+    if (done || running == 0) break;
+    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+  }
+  {
+    std::lock_guard<std::mutex> guard(transfersLock);
+    transfers.erase(&control);
+    control.multi = nullptr;
+  }
+  curl_multi_remove_handle(multi, curl);
+  curl_multi_cleanup(multi);
+  return result;
+}
+
 Outcome Perform(const std::string& url, bool post, const OVWWW::Headers& headers,
-                const std::string* postBody, long timeoutMs) {
+                const std::string* postBody, long timeoutMs, size_t maxBody,
+                TransferControl& control) {
   Outcome outcome;
   if (std::string reason = OVTransportPolicy::RefusalReason(url); !reason.empty()) {
     outcome.error = "URL refused: " + reason;
@@ -105,7 +178,7 @@ Outcome Perform(const std::string& url, bool post, const OVWWW::Headers& headers
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Append);
-  BodySink sink{&outcome.body, OVWWW::MaxBodyBytes()};
+  BodySink sink{&outcome.body, maxBody == 0 ? OVWWW::MaxBodyBytes() : maxBody};
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
   if (post) {
     curl_easy_setopt(curl, CURLOPT_POST, 1L);
@@ -114,8 +187,11 @@ Outcome Perform(const std::string& url, bool post, const OVWWW::Headers& headers
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(bytes.size()));
     curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, bytes.c_str());
   }
-  CURLcode code = curl_easy_perform(curl);
-  if (sink.overflowed) {
+  CURLcode code = RunTransfer(curl, control);
+  if (control.aborted.load()) {
+    outcome.error = kAbortedText;
+    outcome.body.clear();
+  } else if (sink.overflowed) {
     outcome.error = "the answer body is larger than " + std::to_string(sink.limit) + " bytes";
     outcome.body.clear();
   } else if (code != CURLE_OK) {
@@ -130,6 +206,16 @@ Outcome Perform(const std::string& url, bool post, const OVWWW::Headers& headers
 }
 
 std::atomic<int> g_inFlight{0};  // asynchronous exchanges started and not finished
+std::mutex idleLock;
+std::condition_variable idleChanged;
+
+void ExchangeEnded() {
+  {
+    std::lock_guard<std::mutex> guard(idleLock);
+    g_inFlight.fetch_sub(1);
+  }
+  idleChanged.notify_all();
+}
 
 // Blocking exchanges must not hold up the shared pool's pings, so HTTP has workers of its own.
 rt::ThreadPool& HttpPool() {
@@ -138,12 +224,13 @@ rt::ThreadPool& HttpPool() {
 }
 
 OVHttpHandle Start(const std::string& url, bool post, OVWWW::Headers headers,
-                   std::string body) {
+                   std::string body, size_t maxBody = 0) {
   auto exchange = std::make_shared<OVHttpExchange>();
   g_inFlight.fetch_add(1);
   bool submitted = HttpPool().Submit([exchange, url, post, headers = std::move(headers),
-                                      body = std::move(body)] {
-    Outcome outcome = Perform(url, post, headers, post ? &body : nullptr, kAsyncTimeoutMs);
+                                      body = std::move(body), maxBody] {
+    Outcome outcome = Perform(url, post, headers, post ? &body : nullptr, kAsyncTimeoutMs,
+                              maxBody, exchange->control);
     exchange->error = std::move(outcome.error);
     exchange->body = std::move(outcome.body);
     exchange->status = outcome.status;
@@ -151,17 +238,28 @@ OVHttpHandle Start(const std::string& url, bool post, OVWWW::Headers headers,
     // ends, which for these workers is after the process has torn the library down.
     OPENSSL_thread_stop();
     exchange->finished.store(true, std::memory_order_release);
-    g_inFlight.fetch_sub(1);
+    ExchangeEnded();
   });
   if (!submitted) {
     exchange->error = "the HTTP workers are shut down";
     exchange->finished.store(true, std::memory_order_release);
-    g_inFlight.fetch_sub(1);
+    ExchangeEnded();
   }
   return exchange;
 }
 
-rt::Routine WaitForExchange(OVHttpHandle exchange, bool post, OVWWW::Callback callback) {
+// Lives in the waiting routine's frame: a routine that ends before its answer (stopped, host
+// destroyed, engine shut down) takes the transfer with it.
+struct AbortUnlessFinished {
+  OVHttpHandle exchange;
+  ~AbortUnlessFinished() {
+    if (exchange && !exchange->finished.load(std::memory_order_acquire)) OVWWW::Abort(exchange);
+  }
+};
+
+rt::Routine WaitForExchange(OVHttpHandle exchange, bool post, bool traceBody,
+                            OVWWW::Callback callback) {
+  AbortUnlessFinished guard{exchange};
   // A fast exchange may be over before this routine starts: the answer still comes on a later
   // frame, never inside the call that made the request.
   rt::NextFrame later;
@@ -173,7 +271,9 @@ rt::Routine WaitForExchange(OVHttpHandle exchange, bool post, OVWWW::Callback ca
     OVDebug::Error(std::string(name) + " failed : " + exchange->error);
     if (callback) callback(false, exchange->error);
   } else {
-    OVDebug::Debug(std::string(name) + " success : " + exchange->body);
+    OVDebug::Debug(std::string(name) + " success : " +
+                   (traceBody ? exchange->body
+                              : std::to_string(exchange->body.size()) + " bytes"));
     if (callback) callback(true, exchange->body);
   }
 }
@@ -224,9 +324,16 @@ void OVWWW::Request(rt::Component* monoBehaviour, const std::string& url, int me
 
 OVHttpHandle OVWWW::RequestGetMethod(rt::Component* monoBehaviour, const std::string& url,
                                      Callback callback) {
+  return RequestGetMethod(monoBehaviour, url, GetOptions{}, std::move(callback));
+}
+
+OVHttpHandle OVWWW::RequestGetMethod(rt::Component* monoBehaviour, const std::string& url,
+                                     const GetOptions& options, Callback callback) {
   OVDebug::Debug("OVWWW::RequestGetMethod url : " + url);
-  OVHttpHandle exchange = Start(url, false, {}, {});
-  if (monoBehaviour) monoBehaviour->StartRoutine(WaitForExchange(exchange, false, std::move(callback)));
+  OVHttpHandle exchange = Start(url, false, {}, {}, options.maxBodyBytes);
+  if (monoBehaviour)
+    monoBehaviour->StartRoutine(
+        WaitForExchange(exchange, false, options.traceBody, std::move(callback)));
   return exchange;
 }
 
@@ -248,7 +355,8 @@ OVHttpHandle OVWWW::Post(rt::Component* monoBehaviour, const std::string& url,
   OVDebug::Debug("OVWWW::RequestPostMethod url : " + url + ", headerDic : " +
                  HeadersJson(headerDic) + ", bodyDic : " + body);
   OVHttpHandle exchange = Start(url, true, headerDic, std::move(body));
-  if (monoBehaviour) monoBehaviour->StartRoutine(WaitForExchange(exchange, true, std::move(callback)));
+  if (monoBehaviour)
+    monoBehaviour->StartRoutine(WaitForExchange(exchange, true, true, std::move(callback)));
   return exchange;
 }
 
@@ -264,6 +372,24 @@ bool OVWWW::IsDone(const OVHttpHandle& handle) {
 
 int OVWWW::ExchangesInFlight() { return g_inFlight.load(); }
 
+bool OVWWW::WaitUntilIdle(std::chrono::milliseconds timeout) {
+  std::unique_lock<std::mutex> lock(idleLock);
+  return idleChanged.wait_for(lock, timeout, [] { return g_inFlight.load() == 0; });
+}
+
+void OVWWW::Abort(const OVHttpHandle& handle) {
+  if (handle) AbortTransfer(handle->control);
+}
+
+void OVWWW::AbortAll() {
+  abortEpoch.fetch_add(1);
+  std::lock_guard<std::mutex> guard(transfersLock);
+  for (TransferControl* control : transfers) {
+    control->aborted.store(true);
+    if (control->multi) curl_multi_wakeup(static_cast<CURLM*>(control->multi));
+  }
+}
+
 void OVWWW::SetCaFile(std::string path) {
   std::lock_guard<std::mutex> guard(caFileLock);
   caFile = std::move(path);
@@ -278,7 +404,8 @@ namespace {
 std::optional<std::string> Blocking(const std::string& url, bool post,
                                     const OVWWW::Headers& headers, long timeoutMs) {
   OVDebug::Debug("OVHttpRequest::GetResponse(" + url + ")");
-  Outcome outcome = Perform(url, post, headers, nullptr, timeoutMs);
+  TransferControl control;
+  Outcome outcome = Perform(url, post, headers, nullptr, timeoutMs, 0, control);
   if (!outcome.error.empty()) {
     OVDebug::Exception("OVHttpRequest::GetResponse failed : " + outcome.error);
     return std::nullopt;

@@ -7,6 +7,7 @@
 // unless the configuration allows plain transport (OVTransportPolicy), and a refused URL fails
 // like a transport error. Server certificates are always verified.
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -43,6 +44,14 @@ class OVWWW {
                       Callback callback);
   static OVHttpHandle RequestGetMethod(rt::Component* monoBehaviour, const std::string& url,
                                        Callback callback);
+  // A GET with a body cap of its own (0: MaxBodyBytes()) and, for binary downloads, a trace that
+  // names the body's length instead of its text.
+  struct GetOptions {
+    size_t maxBodyBytes = 0;
+    bool traceBody = true;
+  };
+  static OVHttpHandle RequestGetMethod(rt::Component* monoBehaviour, const std::string& url,
+                                       const GetOptions& options, Callback callback);
   // The body goes out as compact JSON in insertion order, with exactly the given headers.
   static OVHttpHandle RequestPostMethod(rt::Component* monoBehaviour, const std::string& url,
                                         const Headers& headerDic, const OVDictionaryPtr& bodyDic,
@@ -62,6 +71,15 @@ class OVWWW {
   static bool IsDone(const OVHttpHandle& handle);
   // Exchanges started here whose answer (or failure) has not come back yet (any thread).
   static int ExchangesInFlight();
+  // Waits until no exchange is in flight or the time is up; true when none is (any thread).
+  static bool WaitUntilIdle(std::chrono::milliseconds timeout);
+
+  // Ends the transfer at once (any thread): it fails with "the exchange was aborted". An
+  // exchange whose waiting routine ends first (its host destroyed, the engine shut down) is
+  // aborted the same way, so nothing waits for a transfer's own time-out at quit.
+  static void Abort(const OVHttpHandle& handle);
+  // Every transfer in flight, blocking ones included (the client's quit).
+  static void AbortAll();
 
   // A PEM file of trust anchors for https, read by every later exchange (OVHttpRequest too),
   // e.g. a loopback server's own certificate. It takes the place of the default bundle file;

@@ -1,10 +1,13 @@
 #include "flow/patch/qm_patcher.h"
 
-#include <cmath>
-#include <filesystem>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_safe_path.h"
@@ -25,14 +28,19 @@
 #include "runtime/base/file_io.h"
 #include "runtime/base/format.h"
 #include "runtime/base/hash.h"
+#include "runtime/base/hex.h"
 #include "runtime/base/lzma.h"
 #include "runtime/base/number_parse.h"
 #include "runtime/base/text.h"
 #include "runtime/engine/application.h"
+#include "runtime/engine/assets/bundle_format.h"
+#include "runtime/engine/assets/bundle_manifest.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/main_thread_dispatcher.h"
 #include "runtime/engine/scene_queries.h"
 #include "assets/qm_reset_stage.h"
+#include "runtime/engine/thread_pool.h"
 
 using Quenmar::GameData::QmString;
 using Quenmar::GameData::Ref_FreeBundleString;
@@ -67,6 +75,78 @@ std::string Text(const OVDictionaryPtr& record, const char* key) {
 
 bool BoxOpen(const std::shared_ptr<QmMsgBox>& box) { return box && !box->IsClosed(); }
 
+// Decoding is the slow part of a patch: it runs here, never on the frame thread, and never on
+// the shared pool, whose pings must not wait behind it.
+size_t WorkerCount() { return std::clamp<size_t>(std::thread::hardware_concurrency(), 2, 8); }
+
+rt::ThreadPool& PatchWorkers() {
+  static rt::ThreadPool pool(WorkerCount());
+  return pool;
+}
+
+// The bundles of the manifest the bundle manager will open (a patched one once downloaded, else
+// the packaged one), with the manifest bundle itself; none when no manifest can be read (the
+// loader then stops at its own manifest check).
+std::optional<std::set<std::string>> ManifestBundles() {
+  const std::string path = QmAssetBundlesMgr::FilePathOf(QmAssetBundlesMgr::kManifestBundleName);
+  if (path.empty() || !rt::FileExists(path)) return std::nullopt;
+  auto bytes = rt::ReadAllBytes(path);
+  auto entries = bytes ? rt::ReadBundle(rt::ByteSpan(bytes->data(), bytes->size())) : std::nullopt;
+  if (!entries) return std::nullopt;
+  for (const rt::BundleEntry& entry : *entries) {
+    if (rt::AssetKeyOf(entry.name) != rt::AssetKeyOf("AssetBundleManifest")) continue;
+    auto manifest = rt::BundleManifest::Parse(
+        std::string_view(reinterpret_cast<const char*>(entry.bytes.data()), entry.bytes.size()));
+    if (!manifest) return std::nullopt;
+    std::set<std::string> names(manifest->GetAllAssetBundles().begin(),
+                                manifest->GetAllAssetBundles().end());
+    names.insert(manifest->GetAllAssetBundlesWithVariant().begin(),
+                 manifest->GetAllAssetBundlesWithVariant().end());
+    names.insert(QmAssetBundlesMgr::kManifestBundleName);
+    return names;
+  }
+  return std::nullopt;
+}
+
+// Files between their transfer and their write may hold this many declared bytes at once
+// (always at least one file), so several large bundles never sit in memory together.
+constexpr int64_t kBytesInHand = int64_t{512} << 20;
+
+}  // namespace
+
+// One worker job's answer: the refusal reason, empty for success.
+struct QmPatcher::WorkAnswer {
+  bool done = false;
+  std::string why;
+  std::function<void(const std::string&)> then;  // on the main thread, once done
+};
+
+// What the file routines of one download share; held by each of them, so a stopped routine
+// never leaves a slot taken for the others.
+struct QmPatcher::Pipeline {
+  bool transferBusy = false;  // one transfer at a time
+  bool boxBusy = false;       // one retry question at a time
+  bool stop = false;          // the player chose to quit
+  int inHand = 0;             // files past their transfer start and not yet finished
+  int64_t bytesInHand = 0;
+};
+
+namespace {
+
+// Frees a pipeline slot when the routine holding it ends in any way.
+struct Slot {
+  bool* flag = nullptr;
+  Slot() = default;
+  explicit Slot(bool* taken) : flag(taken) { *flag = true; }
+  Slot(const Slot&) = delete;
+  Slot& operator=(const Slot&) = delete;
+  void Release() {
+    if (flag) *flag = false;
+    flag = nullptr;
+  }
+  ~Slot() { Release(); }
+};
+
 }  // namespace
 
 // ---- The instance ----
@@ -91,6 +171,7 @@ RT_GLOBAL_RESET(kQmResetStageFlow, "QmPatcher::ResetForTests", &QmPatcher::Reset
 
 void QmPatcher::Awake() {
   if (!m_Instance) m_Instance = this;
+  results_ = std::make_shared<rt::MainThreadDispatcher>();
   IsPatchStartCoroutine = false;
   QmAssetBundlesMgr::HybridDownloadingURL = PatchFolder();
   QmAssetBundlesMgr::IsExistBundle = [](const std::string& name) {
@@ -98,7 +179,34 @@ void QmPatcher::Awake() {
   };
 }
 
+void QmPatcher::Update() {
+  if (results_) results_->DrainAll();
+}
+
+void QmPatcher::RunOnWorker(std::function<std::string()> work, std::shared_ptr<WorkAnswer> answer) {
+  std::shared_ptr<rt::MainThreadDispatcher> results = results_;
+  const bool submitted = results && PatchWorkers().Submit([results, answer, work = std::move(work)] {
+    std::string why;
+    try {
+      why = work();
+    } catch (const std::exception& e) {
+      why = std::string("failed: ") + e.what();
+    }
+    results->Post([answer, why = std::move(why)] {
+      answer->why = why;
+      answer->done = true;
+      if (answer->then) answer->then(answer->why);
+    });
+  });
+  if (!submitted) {
+    answer->why = "was not checked: the patch workers are shut down";
+    answer->done = true;
+    if (answer->then) answer->then(answer->why);
+  }
+}
+
 void QmPatcher::OnDestroy() {
+  if (results_) results_->Clear();
   if (m_Instance == this) {
     m_Instance = nullptr;
     QmAssetBundlesMgr::IsExistBundle = nullptr;
@@ -112,7 +220,14 @@ std::string QmPatcher::BaseUrl() {
 }
 
 std::string QmPatcher::PatchFolder() {
-  return PatchFolderOverride.empty() ? QmUtil::pathForDocuments() : PatchFolderOverride;
+  return PatchFolderOverride.empty() ? QmUtil::pathForDocuments() + "/" + kBundleFolderName
+                                     : PatchFolderOverride;
+}
+
+size_t QmPatcher::DownloadCapFor(const PatchInfo& entry) {
+  const int64_t length = std::clamp<int64_t>(entry.lzmaFileSize, 0, MaxBundleBytes);
+  // Incompressible data grows by well under an eighth in LZMA, plus its header and end.
+  return static_cast<size_t>(length + length / 8 + (int64_t{64} << 10));
 }
 
 std::string QmPatcher::PatchVersionNum() {
@@ -130,7 +245,7 @@ void QmPatcher::Fail(ePatchFailKind kind, const std::string& why) {
 
 // ---- Transfers ----
 
-rt::Routine QmPatcher::_Fetch(std::string url, bool* ok, std::string* body) {
+rt::Routine QmPatcher::_Fetch(std::string url, size_t maxBody, bool* ok, std::string* body) {
   *ok = false;
   if (std::string refusal = OVTransportPolicy::RefusalReason(url); !refusal.empty()) {
     *body = refusal;
@@ -142,7 +257,10 @@ rt::Routine QmPatcher::_Fetch(std::string url, bool* ok, std::string* body) {
     std::string text;
   };
   auto answer = std::make_shared<Answer>();
-  OVWWW::RequestGetMethod(this, url, [answer](bool success, const std::string& text) {
+  OVWWW::GetOptions options;
+  options.maxBodyBytes = maxBody;
+  options.traceBody = maxBody == 0;  // bundles are binary: their length is traced instead
+  OVWWW::RequestGetMethod(this, url, options, [answer](bool success, const std::string& text) {
     answer->success = success;
     answer->text = text;
     answer->done = true;
@@ -159,6 +277,16 @@ bool QmPatcher::IsBareBundleName(const std::string& name) {
   for (char c : name)
     if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.')) return false;
   return true;
+}
+
+bool QmPatcher::IsClientFileName(const std::string& name) {
+  static const char* const kOwn[] = {"android_id",          "orvik_identity.json", "preferences.json",
+                                     "localpatch.json",     "localpatchversion.json",
+                                     "patch.json",          "logs"};
+  const std::string lower = rt::ToLowerInvariant(name);
+  for (const char* own : kOwn)
+    if (lower == own) return true;
+  return lower == rt::ToLowerInvariant(kBundleFolderName);
 }
 
 std::optional<std::vector<PatchInfo>> QmPatcher::ParseList(const std::string& text, std::string* why) {
@@ -189,9 +317,12 @@ std::optional<std::vector<PatchInfo>> QmPatcher::ParseList(const std::string& te
     }
     std::string reason;
     if (!IsBareBundleName(info.FileName)) reason = "an unsafe file name";
+    else if (IsClientFileName(info.FileName)) reason = "the name of one of the client's own files";
     else if (!QmUtil::PathInFolder(PatchFolder(), info.FileName, QmUtil::eNameRule::FileName, "patch file"))
       reason = "a file name outside the patch folder";
     else if (info.lzmaFileSize <= 0) reason = "no length";
+    else if (info.lzmaFileSize > MaxBundleBytes)
+      reason = "a length above the ceiling of " + std::to_string(MaxBundleBytes) + " bytes";
     else if (!IsHexDigest(info.SHA256)) reason = "no SHA-256 digest";
     if (!reason.empty()) {
       if (why) *why = "entry \"" + info.FileName + "\" has " + reason;
@@ -248,7 +379,13 @@ rt::Routine QmPatcher::PatchCheck() {
     co_return;
   }
   if (auto version = QmGlobalLocalDBMgr::Get().LoadWrapped(kLocalPatchVersion)) LocVersion = *version;
-  if (LocVersion != mVersionPath || isSwitch_High_Texture) {
+  // A recorded bundle that is gone or damaged (a download of an older client lay in the
+  // documents folder itself) is fetched again, even when the folder is the same.
+  bool missing = false;
+  rt::Routine stored = _CheckStoredFiles(&missing);
+  co_await stored;
+  BuildLocPatchName();  // so the manifest the list is held to is the one that will be opened
+  if (LocVersion != mVersionPath || isSwitch_High_Texture || missing) {
     rt::Routine list = _ReadList();
     co_await list;
     if (EnableDownLoad) DownloadDecision();
@@ -275,13 +412,67 @@ std::string QmPatcher::IndexName() {
   }
 }
 
+std::string QmPatcher::CheckStoredFile(const PatchInfo& entry, const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) return "is missing";
+  if (entry.lzmaFileSize > 0 && static_cast<int64_t>(size) != entry.lzmaFileSize)
+    return "has " + std::to_string(size) + " bytes instead of " + std::to_string(entry.lzmaFileSize);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return "cannot be read";
+  rt::Hasher hasher(rt::HashAlgorithm::Sha256);
+  std::vector<uint8_t> piece(size_t{1} << 20);
+  for (size_t got; (got = std::fread(piece.data(), 1, piece.size(), file)) > 0;)
+    hasher.Update(rt::ByteSpan(piece.data(), got));
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return "cannot be read";
+  const rt::Bytes digest = hasher.Final();
+  return rt::ToHexLower(digest) == entry.SHA256 ? std::string() : "does not match its digest";
+}
+
+rt::Routine QmPatcher::_CheckStoredFiles(bool* missing) {
+  *missing = false;
+  ReadLocalRecord();
+  const int64_t build = VersionNumber(std::string(QmBuildVersion::AOSBuildNumber()));
+  struct Check {
+    std::string name, path;
+    std::shared_ptr<WorkAnswer> answer;
+  };
+  std::vector<Check> checks;
+  for (const PatchInfo& info : LocPatchInfo) {
+    auto number = rt::ParseInt64(info.Version);
+    if (number && *number <= build) continue;  // never opened: the packaged copy is newer
+    Check check{info.FileName, PatchFolder() + "/" + info.FileName, std::make_shared<WorkAnswer>()};
+    if (!rt::FileExists(check.path)) {
+      rt::Debug::Log("QmPatcher: the recorded bundle " + info.FileName +
+                     " is not in the patch folder; it is fetched again");
+      *missing = true;
+      continue;
+    }
+    RunOnWorker([info, path = check.path] { return CheckStoredFile(info, path); }, check.answer);
+    checks.push_back(std::move(check));
+  }
+  for (const Check& check : checks) {
+    std::shared_ptr<WorkAnswer> answer = check.answer;
+    rt::WaitUntil done{[answer] { return answer->done; }};
+    co_await done;
+    if (answer->why.empty()) continue;
+    ++damaged_;
+    *missing = true;
+    rt::DeleteFile(check.path);
+    rt::Debug::LogWarning("QmPatcher: the downloaded bundle " + check.name + " " + answer->why +
+                          "; it is removed and fetched again");
+  }
+}
+
 rt::Routine QmPatcher::_ReadIndex() {
   const std::string url = BaseUrl() + IndexName() + ".index?ts=" +
                           std::to_string(static_cast<int64_t>(std::llround(
                               QmTimeSystem::UtcNow().ToUnixTimeMilliseconds() / 1000.0)));
   bool ok = false;
   std::string body;
-  rt::Routine fetch = _Fetch(url, &ok, &body);
+  rt::Routine fetch = _Fetch(url, 0, &ok, &body);
   co_await fetch;
   if (!ok) {
     Fail(ePatchFailKind::CDNIndexFileDownLoad, "index " + url + ": " + body);
@@ -308,7 +499,7 @@ rt::Routine QmPatcher::_ReadList() {
   const std::string url = BaseUrl() + mVersionPath + "Patch.json";
   bool ok = false;
   std::string body;
-  rt::Routine fetch = _Fetch(url, &ok, &body);
+  rt::Routine fetch = _Fetch(url, 0, &ok, &body);
   co_await fetch;
   if (!ok) {
     EnableDownLoad = false;
@@ -324,7 +515,17 @@ rt::Routine QmPatcher::_ReadList() {
     Fail(ePatchFailKind::CDNPatchXmlRead, "QmPatcher.LoadPatchVersionInfo [ " + why + " ]");
     co_return;
   }
-  FtpPatchInfo = std::move(*list);
+  // Only bundles the manifest lists are downloaded; another name is left out with a line.
+  FtpPatchInfo.clear();
+  const auto listed = ManifestBundles();
+  for (PatchInfo& info : *list) {
+    if (listed && !listed->count(info.FileName)) {
+      rt::Debug::LogWarning("QmPatcher: the list names " + info.FileName +
+                            ", which is not a bundle of the manifest; it is not downloaded");
+      continue;
+    }
+    FtpPatchInfo.push_back(std::move(info));
+  }
   EnableDownLoad = true;
 }
 
@@ -344,10 +545,42 @@ void QmPatcher::ReadLocalRecord() {
   LocPatchInfo = std::move(*list);
 }
 
-void QmPatcher::SaveLocalRecord() {
+std::shared_ptr<QmPatcher::WorkAnswer> QmPatcher::SaveLocalRecord(bool withVersion) {
+  // Written on a worker (each write waits for its disk), in the order asked: a later record is
+  // never overwritten by an earlier one that was slower.
+  struct Writes {
+    std::mutex lock;
+    uint64_t asked = 0, written = 0;
+  };
+  static Writes writes;
   QmGlobalLocalDBMgr& store = QmGlobalLocalDBMgr::Get();
-  if (rt::FileError error = rt::WriteAllText(store.PathOf(kLocalPatch), WriteList(LocPatchInfo)))
-    rt::Debug::LogError("QmPatcher: the patch record was not saved: " + error.message);
+  const uint64_t order = ++writes.asked;
+  const std::string recordPath = store.PathOf(kLocalPatch);
+  std::string record = WriteList(LocPatchInfo);
+  std::string versionPath, version;
+  if (withVersion) {
+    versionPath = store.PathOf(kLocalPatchVersion);
+    OVDictionaryPtr wrapper = std::make_shared<OVDictionary>();
+    wrapper->Set("userInfoDB_json", OVValue(LocVersion));
+    version = OVJson::Write(OVValue(wrapper)).value_or("{}");
+  }
+  auto answer = std::make_shared<WorkAnswer>();
+  answer->then = [](const std::string& why) {
+    if (!why.empty()) rt::Debug::LogError("QmPatcher: the patch record was not saved: " + why);
+  };
+  RunOnWorker(
+      [order, recordPath, record = std::move(record), versionPath, version = std::move(version)] {
+        std::lock_guard<std::mutex> guard(writes.lock);
+        if (order < writes.written) return std::string();
+        writes.written = order;
+        if (rt::FileError error = rt::WriteAllText(recordPath, record)) return error.message;
+        // The version names a complete patch only once its record is on disk.
+        if (!versionPath.empty())
+          if (rt::FileError error = rt::WriteAllText(versionPath, version)) return error.message;
+        return std::string();
+      },
+      answer);
+  return answer;
 }
 
 void QmPatcher::BuildLocPatchName() {
@@ -404,7 +637,13 @@ rt::Routine QmPatcher::ShowDownloadPatchSize() {
 
 bool QmPatcher::CheckDiskSpace() const {
   std::error_code error;
-  const auto space = std::filesystem::space(PatchFolder(), error);
+  // The bundle folder is made by the first write; until then its nearest existing parent holds
+  // the space it will use.
+  std::filesystem::path folder = PatchFolder();
+  while (folder.has_parent_path() && folder != folder.parent_path() &&
+         !std::filesystem::exists(folder, error))
+    folder = folder.parent_path();
+  const auto space = std::filesystem::space(folder, error);
   if (error) return false;
   const int64_t freeMb = static_cast<int64_t>(space.available / 1048576);
   const int spare = QmServerConstants::Get() ? QmServerConstants::Get()->DEVICE_SPARE_DISC() : 100;
@@ -437,17 +676,30 @@ rt::Routine QmPatcher::_Download() {
     fFilePercentage = static_cast<float>(nDownNeedFileCount);
     bDownLoading = true;
     const std::vector<PatchInfo> list = DownFileinfolist;
+    auto pipe = std::make_shared<Pipeline>();
+    const int maxInHand = static_cast<int>(WorkerCount()) + 1;
+    std::vector<rt::RoutineHandle> files;
+    // Transfers follow one another; each file's decode and write go on while the next one
+    // arrives, as many at once as there are workers.
     for (const PatchInfo& entry : list) {
-      rt::Routine file = _DownloadFile(entry);
-      co_await file;
-      if (++patchSaveCount > LocalPatchSaveCount - 1) {
-        patchSaveCount = 0;
-        SaveLocalRecord();
-      }
+      const int64_t bytes = std::min(entry.lzmaFileSize, MaxBundleBytes);
+      rt::WaitUntil room{[pipe, bytes, maxInHand] {
+        return pipe->stop || (!pipe->transferBusy && pipe->inHand < maxInHand &&
+                              (pipe->inHand == 0 || pipe->bytesInHand + bytes <= kBytesInHand));
+      }};
+      co_await room;
+      if (pipe->stop) break;
+      files.push_back(StartRoutine(_DownloadFile(entry, pipe)));
     }
+    for (const rt::RoutineHandle& file : files) {
+      rt::RoutineHandle waited = file;
+      co_await waited;
+    }
+    if (pipe->stop) co_return;
     LocVersion = mVersionPath;
-    SaveLocalRecord();
-    QmGlobalLocalDBMgr::Get().SaveWrapped(kLocalPatchVersion, LocVersion);
+    std::shared_ptr<WorkAnswer> saved = SaveLocalRecord(true);
+    rt::WaitUntil written{[saved] { return saved->done; }};
+    co_await written;
     DownFileinfolist.clear();
     FtpPatchInfo.clear();
     ReadLocalRecord();
@@ -458,35 +710,76 @@ rt::Routine QmPatcher::_Download() {
 }
 
 std::string QmPatcher::VerifyAndWrite(const PatchInfo& entry, rt::ByteSpan compressed) {
-  if (compressed.empty()) return "arrived empty";
-  rt::LzmaDecodeLimits limits;
-  limits.maxOutput = static_cast<uint64_t>(entry.lzmaFileSize);
-  auto decoded = rt::LzmaAloneDecode(compressed, limits);
-  if (!decoded) return "does not decompress";
-  if (static_cast<int64_t>(decoded->size()) != entry.lzmaFileSize) return "has the wrong length";
-  // One pass over the decoded bytes in memory, before anything reaches the disk.
-  if (rt::Sha256Hex(*decoded) != entry.SHA256) return "does not match its digest";
   auto path = QmUtil::PathInFolder(PatchFolder(), entry.FileName, QmUtil::eNameRule::FileName,
                                    "patch file");
   if (!path) return "has an unsafe name";
-  if (rt::FileError error = rt::WriteAllBytes(*path, decoded->data(), decoded->size()))
-    return "was not written: " + error.message;
+  return VerifyAndWriteAt(entry, compressed, *path);
+}
+
+std::string QmPatcher::VerifyAndWriteAt(const PatchInfo& entry, rt::ByteSpan compressed,
+                                        const std::string& path) {
+  if (compressed.empty()) return "arrived empty";
+  if (entry.lzmaFileSize <= 0 || entry.lzmaFileSize > MaxBundleBytes)
+    return "has a length outside 1.." + std::to_string(MaxBundleBytes);
+  rt::LzmaDecodeLimits limits;
+  limits.maxOutput = static_cast<uint64_t>(entry.lzmaFileSize);
+  std::string error;
+  auto decoded = rt::LzmaAloneDecode(compressed, limits, &error);
+  if (!decoded) return "does not decompress (" + error + ")";
+  if (static_cast<int64_t>(decoded->size()) != entry.lzmaFileSize) return "has the wrong length";
+  // One pass over the decoded bytes in memory, before anything reaches the disk.
+  if (rt::Sha256Hex(*decoded) != entry.SHA256) return "does not match its digest";
+  if (rt::FileError failure = rt::WriteAllBytes(path, decoded->data(), decoded->size()))
+    return "was not written: " + failure.message;
   return {};
 }
 
-rt::Routine QmPatcher::_DownloadFile(PatchInfo entry) {
+rt::Routine QmPatcher::_DownloadFile(PatchInfo entry, std::shared_ptr<Pipeline> pipe) {
   const std::string url = BaseUrl() + mVersionPath + entry.FileName + ".lzma";
+  const auto path = QmUtil::PathInFolder(PatchFolder(), entry.FileName, QmUtil::eNameRule::FileName,
+                                         "patch file");
+  const int64_t bytes = std::min(entry.lzmaFileSize, MaxBundleBytes);
+  ++pipe->inHand;
+  pipe->bytesInHand += bytes;
+  // Counted out however this routine ends.
+  struct InHand {
+    std::shared_ptr<Pipeline> pipe;
+    int64_t bytes;
+    ~InHand() {
+      --pipe->inHand;
+      pipe->bytesInHand -= bytes;
+    }
+  } inHand{pipe, bytes};
   QmFlowLoading::Get().SetTip(QmString::Get(Ref_FreeBundleString::Loading_Download).value_or(""));
-  while (true) {
+  while (!pipe->stop) {
+    rt::WaitUntil transferFree{[pipe] { return pipe->stop || !pipe->transferBusy; }};
+    co_await transferFree;
+    if (pipe->stop) co_return;
+    Slot transfer(&pipe->transferBusy);
     fCurDownprogress = 0;
     bool ok = false;
     std::string body;
-    rt::Routine fetch = _Fetch(url, &ok, &body);
+    rt::Routine fetch = _Fetch(url, DownloadCapFor(entry), &ok, &body);
     co_await fetch;
+    transfer.Release();
     std::string why;
-    if (ok) {
+    if (ok && !path) {
+      why = "has an unsafe name";
+    } else if (ok) {
       fCurDownprogress = 1;
-      why = VerifyAndWrite(entry, rt::ByteSpan(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
+      auto answer = std::make_shared<WorkAnswer>();
+      auto compressed = std::make_shared<std::string>(std::move(body));
+      RunOnWorker(
+          [entry, compressed, target = *path] {
+            return VerifyAndWriteAt(
+                entry,
+                rt::ByteSpan(reinterpret_cast<const uint8_t*>(compressed->data()), compressed->size()),
+                target);
+          },
+          answer);
+      rt::WaitUntil verified{[answer] { return answer->done; }};
+      co_await verified;
+      why = answer->why;
       if (why.empty()) {
         auto same = std::find_if(LocPatchInfo.begin(), LocPatchInfo.end(),
                                  [&](const PatchInfo& l) { return l.FileName == entry.FileName; });
@@ -494,9 +787,14 @@ rt::Routine QmPatcher::_DownloadFile(PatchInfo entry) {
         else *same = entry;
         ++downSuccessCount;
         ++fDownCompleteCount;
+        if (++patchSaveCount > LocalPatchSaveCount - 1) {
+          patchSaveCount = 0;
+          SaveLocalRecord(false);
+        }
         co_return;
       }
       if (why.find("No space") != std::string::npos) {
+        pipe->stop = true;
         auto box = QmString::MsgBox(Ref_FreeBundleString::NOT_ENOUGH_STORAGE);
         while (BoxOpen(box)) co_await rt::NextFrame{};
         QmUtil::ApplicationQuit();
@@ -508,9 +806,14 @@ rt::Routine QmPatcher::_DownloadFile(PatchInfo entry) {
     }
     rt::Debug::LogWarning("QmPatcher: " + entry.FileName + " " + why);
     QmUtil::Fabric_Exception("QmPatcher.DownloadFile", entry.FileName + " " + why, 2);
+    rt::WaitUntil boxFree{[pipe] { return pipe->stop || !pipe->boxBusy; }};
+    co_await boxFree;
+    if (pipe->stop) co_return;
+    Slot question(&pipe->boxBusy);
     auto box = QmString::MsgBox(Ref_FreeBundleString::Patch_Failed_Network);
     while (BoxOpen(box)) co_await rt::NextFrame{};
     if (box && box->Answer() != QmMsgBoxAnswer::OkYes) {
+      pipe->stop = true;
       QmUtil::ApplicationQuit();
       co_return;
     }

@@ -1,9 +1,16 @@
 #pragma once
 // QmPatcher: brings the asset bundles up to date from the content-delivery server. It reads the
 // index (the current patch folder), compares the folder's patch list with the record of what
-// this device has downloaded, downloads the missing files (LZMA, one at a time), checks each
-// decoded file against the list's length and SHA-256 digest before it is written or recorded,
-// and answers the bundle manager which bundles to open from the downloaded copy.
+// this device has downloaded, downloads the missing files (LZMA, one transfer at a time), checks
+// each decoded file against the list's length and SHA-256 digest before it is written or
+// recorded, and answers the bundle manager which bundles to open from the downloaded copy.
+//
+// Downloaded bundles live in a folder of their own under the documents folder, never beside the
+// client's own files; a list naming one of those files is refused. Each transfer's body cap and
+// the decoder's output limit come from the entry's length, which may not pass MaxBundleBytes.
+// Decoding, checking and writing run on the patcher's workers while frames go on, several files
+// at once; at each check the recorded files are hashed on the workers too, and a damaged or
+// missing one is fetched again.
 //
 // The content server's address and transport are settings: https, or plain http only where the
 // platform configuration allows plain transport. Every file name of a list must be a bare
@@ -14,6 +21,8 @@
 // in use, and the player is asked to retry or quit.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -22,6 +31,10 @@
 
 #include "runtime/engine/component.h"
 #include "runtime/engine/routine.h"
+
+namespace rt {
+class MainThreadDispatcher;
+}
 
 struct PatchInfo {
   std::string Version;
@@ -61,9 +74,16 @@ class QmPatcher : public rt::Component {
   static inline std::string CDNAddress;
   static std::string IndexName();
   static std::string BaseUrl();
-  // The folder downloaded bundles and the record live in (the documents folder by default).
+  // The folder downloaded bundles live in: "PatchBundles" under the documents folder by default
+  // (the record stays in the documents folder).
+  static constexpr const char* kBundleFolderName = "PatchBundles";
   static std::string PatchFolder();
   static inline std::string PatchFolderOverride;
+  // The ceiling on an entry's decoded length, and so on what a download may decode to.
+  static constexpr int64_t kDefaultMaxBundleBytes = int64_t{256} << 20;
+  static inline int64_t MaxBundleBytes = kDefaultMaxBundleBytes;
+  // The answer body cap of one file's transfer: its decoded length plus what LZMA can add.
+  static size_t DownloadCapFor(const PatchInfo& entry);
 
   static inline std::string mVersionPath;
   static std::string PatchVersionNum();
@@ -98,6 +118,8 @@ class QmPatcher : public rt::Component {
   static constexpr int LocalPatchSaveCount = 30;
   // Files refused by their checks so far (tests and the log).
   int RefusedFiles() const { return refused_; }
+  // Recorded files found damaged on disk by the checks so far.
+  int DamagedFiles() const { return damaged_; }
 
   // ---- Lists ----
   // Reads a patch list in its wrapped form; none (with the reason) when it is not one or any
@@ -106,27 +128,45 @@ class QmPatcher : public rt::Component {
   static std::string WriteList(const std::vector<PatchInfo>& list);
   static std::vector<PatchInfo> Normalise(std::vector<PatchInfo> list);
   static bool IsBareBundleName(const std::string& name);
+  // The client's own files (device id, secret store, preferences, the patch record): never a
+  // bundle's name.
+  static bool IsClientFileName(const std::string& name);
   // Decodes a downloaded file, checks its length and digest and writes it into the patch folder;
   // the reason when it was refused, empty when written.
   static std::string VerifyAndWrite(const PatchInfo& entry, std::span<const uint8_t> compressed);
+  // The same to a resolved path; touches nothing else, so any thread may run it.
+  static std::string VerifyAndWriteAt(const PatchInfo& entry, std::span<const uint8_t> compressed,
+                                      const std::string& path);
+  // Whether the file at `path` is still the entry's bundle (length, then digest, read in pieces);
+  // the reason when not, empty when it is. Any thread.
+  static std::string CheckStoredFile(const PatchInfo& entry, const std::string& path);
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
+  struct Pipeline;
+  struct WorkAnswer;
   rt::Routine _ReadIndex();
   rt::Routine _ReadList();
+  rt::Routine _CheckStoredFiles(bool* missing);
   rt::Routine _Download();
-  rt::Routine _DownloadFile(PatchInfo entry);
-  rt::Routine _Fetch(std::string url, bool* ok, std::string* body);
+  rt::Routine _DownloadFile(PatchInfo entry, std::shared_ptr<Pipeline> pipe);
+  rt::Routine _Fetch(std::string url, size_t maxBody, bool* ok, std::string* body);
+  // Runs `work` on the patcher's workers; its answer comes back through `results_`.
+  void RunOnWorker(std::function<std::string()> work, std::shared_ptr<WorkAnswer> answer);
   void ReadLocalRecord();
   void BuildLocPatchName();
   void DownloadDecision();
-  void SaveLocalRecord();
+  // The record (and with `withVersion` then the patch folder it completes) saved on a worker.
+  std::shared_ptr<WorkAnswer> SaveLocalRecord(bool withVersion);
   void Fail(ePatchFailKind kind, const std::string& why);
 
   static inline QmPatcher* m_Instance = nullptr;
   ePatchFailKind lastFail_ = ePatchFailKind::None;
   int refused_ = 0;
+  int damaged_ = 0;
+  std::shared_ptr<rt::MainThreadDispatcher> results_;  // worker answers, drained each frame
 };

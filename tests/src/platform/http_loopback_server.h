@@ -15,6 +15,7 @@ class HttpLoopbackServer {
   struct Answer {
     int status = 200;
     std::string body;
+    int delayMs = 0;  // a server that stalls before answering
   };
 
   HttpLoopbackServer() { EXPECT_TRUE(server_.Start()); }
@@ -25,6 +26,7 @@ class HttpLoopbackServer {
       loopback::HttpAnswer scripted;
       scripted.status = answer.status;
       scripted.body = answer.body;
+      scripted.delayMs = answer.delayMs;
       server_.SetHttpAnswer(method + path, scripted);
     }
   }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <thread>
 
 #include "../../engine_harness.h"
 #include "http_loopback_server.h"
@@ -210,6 +211,89 @@ TEST(QueryUrl, EscapesNamesAndValues) {
   EXPECT_EQ(OVBuildQueryUrl("https://h/v2/app", {{"appId", "a&b"}, {"ver", "1 0/x?"}}),
             "https://h/v2/app?appId=a%26b&ver=1+0%2fx%3f");
   EXPECT_EQ(OVBuildQueryUrl("https://h/p?x=1", {{"y", "2"}}), "https://h/p?x=1&y=2");
+}
+
+}  // namespace
+
+namespace {
+
+// A transfer the server holds for a minute, ended from this side in each of the ways a quit
+// takes: the waiting host destroyed, the engine shut down, or every transfer aborted (blocking
+// ones included). Each ends at once; the bounded wait is far below the transfer's time-out.
+TEST(WwwQuit, AStalledTransferEndsAtOnceWhenTheClientQuits) {
+  OVTransportPolicy::SetAllowPlainTransport(true);
+  enum class End { DestroyHost, ShutDownEngine, AbortAll, AbortAllBlocking };
+  for (End end : {End::DestroyHost, End::ShutDownEngine, End::AbortAll, End::AbortAllBlocking}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    HttpLoopbackServer server;
+    server.Script("/stall", {200, "late", 60000});
+    auto stalled = [&] { return server.Requests().size() == 1; };
+    std::optional<WwwRunner> www(std::in_place);
+    Reply reply;
+    std::optional<std::string> blocking = std::string("not ended");
+    std::thread blocker;
+    OVHttpHandle handle;
+    if (end == End::AbortAllBlocking) {
+      blocker = std::thread([&] { blocking = OVHttpRequest::GetResponse(server.Url("/stall")); });
+    } else {
+      handle = OVWWW::RequestGetMethod(www->HostComponent(), server.Url("/stall"), WwwRunner::Into(&reply));
+    }
+    ASSERT_TRUE(www->PumpUntil(stalled));
+    switch (end) {
+      case End::DestroyHost:
+        rt::Object::DestroyImmediate(www->HostComponent()->GetGameObject());
+        break;
+      case End::ShutDownEngine:
+        www->Harness().Engine().Shutdown();
+        break;
+      case End::AbortAll:
+      case End::AbortAllBlocking:
+        OVWWW::AbortAll();
+        break;
+    }
+    if (blocker.joinable()) blocker.join();
+    EXPECT_TRUE(OVWWW::WaitUntilIdle(std::chrono::seconds(1)));
+    if (end == End::AbortAllBlocking) {
+      EXPECT_EQ(blocking, std::nullopt);
+    } else {
+      EXPECT_TRUE(OVWWW::IsDone(handle));
+    }
+    if (end == End::AbortAll) {
+      // The host still lives: it hears of the abort once.
+      ASSERT_TRUE(www->Finish(reply));
+      EXPECT_FALSE(reply.ok);
+      EXPECT_EQ(reply.text, "the exchange was aborted");
+    }
+    // An exchange asked for after the abort is not touched by it.
+    if (end == End::AbortAll) {
+      server.Script("/now", {200, "now"});
+      EXPECT_EQ(www->Get(server.Url("/now")).text, "now");
+    }
+    www.reset();
+  }
+  OVTransportPolicy::SetAllowPlainTransport(false);
+}
+
+TEST_F(WwwTest, AGetWithACapOfItsOwnTakesABodyOverTheDefaultCapAndRefusesOneOverItsOwn) {
+  const std::string big(OVWWW::kDefaultMaxBodyBytes + 1000, 'z');
+  server_.Script("/big", {200, big});
+  Reply plain, ownCap, tooSmall;
+  OVWWW::RequestGetMethod(host_, server_.Url("/big"), Into(&plain));
+  OVWWW::GetOptions wide;
+  wide.maxBodyBytes = big.size();
+  wide.traceBody = false;
+  OVWWW::RequestGetMethod(host_, server_.Url("/big"), wide, Into(&ownCap));
+  OVWWW::GetOptions narrow;
+  narrow.maxBodyBytes = big.size() - 1;
+  OVWWW::RequestGetMethod(host_, server_.Url("/big"), narrow, Into(&tooSmall));
+  ASSERT_TRUE(PumpUntil([&] { return plain.calls && ownCap.calls && tooSmall.calls; }));
+  EXPECT_FALSE(plain.ok);
+  EXPECT_TRUE(ownCap.ok);
+  EXPECT_EQ(ownCap.text.size(), big.size());
+  EXPECT_FALSE(tooSmall.ok);
+  EXPECT_EQ(tooSmall.text, "the answer body is larger than " + std::to_string(big.size() - 1) + " bytes");
+  // Other exchanges keep the default cap.
+  EXPECT_EQ(OVWWW::MaxBodyBytes(), OVWWW::kDefaultMaxBodyBytes);
 }
 
 }  // namespace

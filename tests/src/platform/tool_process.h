@@ -51,6 +51,9 @@ class ToolProcess {
     }
   }
 
+  // Sends the program a signal (SIGINT, SIGTERM, ...); false once it has ended.
+  bool Signal(int number) { return pid_ > 0 && !exited_ && kill(pid_, number) == 0; }
+
   void WriteLine(const std::string& line) {
     std::string text = line + "\n";
     ASSERT_EQ(write(stdin_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
