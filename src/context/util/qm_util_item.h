@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/qm_item_limit.h"
 #include "offline/qm_db_char.h"
 #include "gamedata/items/item_data.h"
 
@@ -42,11 +43,6 @@ bool IsAmpouleItem(const DBC_ItemData* dbcItemData);
 bool IsPerfumeItem(const DBC_ItemData* dbcItemData);
 bool IsTreasureItem(const DBC_ItemData* dbcItemData);
 bool IsPetItem(const DBC_ItemData* dbcItemData);
-
-// The count at the last threshold the level reaches, or the first count when that is 0 or no
-// threshold is reached (0 without counts).
-int32_t GetItemLimitCount(int32_t UserLevel, const std::vector<int32_t>& LimitCntLevelArray,
-                          const std::vector<int32_t>& LimitCntArray);
 
 const DBC_ItemData* GetCraftingGetItemData(const Quenmar::GameData::DBC_CraftingData* dbcCraftingData);
 std::string GetTitle(int32_t titleID);

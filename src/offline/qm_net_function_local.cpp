@@ -1,0 +1,219 @@
+#include "offline/qm_net_function_local.h"
+
+#include <cmath>
+#include <limits>
+
+#include "foundation/util/qm_checked_number.h"
+#include "gamedata/items/crafting_rules.h"
+#include "gamedata/items/crafting_tables.h"
+#include "gamedata/items/expand_tables.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/world/zone_list.h"
+#include "network/qm_net_random.h"
+#include "network/qm_network_etc_data.h"
+#include "network/qm_server_constants.h"
+#include "offline/qm_db_profile.h"
+#include "offline/qm_db_user.h"
+#include "offline/qm_local_player_view.h"
+#include "offline/qm_local_user_store.h"
+#include "runtime/base/format.h"
+
+using namespace Quenmar::GameData;
+using Quenmar::Network::QmNetRandom;
+
+namespace {
+QmLocalUserStore*& Store() {
+  static QmLocalUserStore* store = nullptr;
+  return store;
+}
+std::string& ProfileImageServer() {
+  static std::string server = "http://127.0.0.1:8080/test/";
+  return server;
+}
+
+// The cash a price in another currency is worth: rounded up, single precision.
+int64_t CashWorth(int64_t value, float rate) {
+  if (!(rate > 0)) return 0;  // a rate of 0 would divide by zero: the currency has no cash worth
+  return QmUtil::CheckedToInt64(std::ceil(static_cast<float>(value) / rate), 0, "zone pass cash");
+}
+}  // namespace
+
+void QmNetFunction::SetLocalUserStore(QmLocalUserStore* store) { Store() = store; }
+QmLocalUserStore* QmNetFunction::LocalUserStore() { return Store(); }
+
+std::shared_ptr<QmDBUser> QmNetFunction::GetUserInfo(const std::string& userid, bool IsMyUserData,
+                                                     const std::vector<std::string>&) {
+  std::shared_ptr<QmDBUser> user;
+  return GetUserInfo(userid, user, IsMyUserData) ? user : nullptr;
+}
+
+bool QmNetFunction::GetUserInfo(const std::string& userid, std::shared_ptr<QmDBUser>& dbUser, bool IsMyUserData) {
+  const QmDBUser* stored = Store() ? Store()->Find(userid) : nullptr;
+  if (!stored) return false;
+  dbUser = stored->Clone();
+  dbUser->UpdateUserInfo(eQmDBUpdate::All, IsMyUserData);
+  return true;
+}
+
+bool QmNetFunction::RegisterUserInfo(const std::string& userid, const QmDBUser& dbUser) {
+  return Store() && Store()->Register(userid, dbUser);
+}
+
+void QmNetFunction::SetUserInfo(const std::string& userid, QmDBUser& dbUser, bool IsMyUserData) {
+  if (!Store() || !Store()->Find(userid)) return;
+  dbUser.UpdateUserInfo(eQmDBUpdate::All, IsMyUserData);
+  Store()->Store(userid, dbUser);
+}
+
+QmDBUser& QmNetFunction::SaveUserInfo(QmDBUser& dbUser, bool IsMyUserData, const std::vector<std::string>&) {
+  if (dbUser.Profile) SetUserInfo(dbUser.Profile->UserID, dbUser, IsMyUserData);
+  return dbUser;
+}
+
+int32_t QmNetFunction::GetCraftingPrice(const DBC_CraftingData* dbcCraftingData, int32_t makeCount) {
+  if (!dbcCraftingData) return 0;
+  const QmServerConstants* k = QmServerConstants::Get();
+  return QmCraftingRules::Price(*dbcCraftingData, makeCount, k->CRAFTING_PRICE_MULTIVALUE_COUNT(),
+                                k->CRAFTING_PRICE_MULTIVALUE_RATE());
+}
+
+bool QmNetFunction::CalculateZoneOpenPayInfo(const DBC_ZoneList& dbcZoneList, const std::vector<int32_t>& currentItemCounts,
+                                             QmNetZoneOpenPayInfo& payInfo) {
+  payInfo = {};
+  const auto& types = dbcZoneList.BuyPriceTypeArray;
+  const auto& values = dbcZoneList.BuyPriceValueArray;
+  for (size_t i = 0; i < types.size() && i < values.size(); ++i) {
+    if (values[i] < 1) continue;
+    switch (types[i]) {
+      case Ref_PriceType::GOLD: payInfo.GoldValue += values[i]; break;
+      case Ref_PriceType::CASH: payInfo.CashValue += values[i]; break;
+      case Ref_PriceType::HEART: payInfo.HeartValue += values[i]; break;
+      default: break;
+    }
+  }
+  const auto& itemIds = dbcZoneList.ReqItemIdArray;
+  const auto& itemValues = dbcZoneList.ReqItemValueArray;
+  if (currentItemCounts.size() != itemIds.size()) return false;
+  bool rowsFound = true;
+  int64_t itemCash = 0, itemHeart = 0;
+  for (size_t i = 0; i < itemIds.size() && i < itemValues.size(); ++i) {
+    const DBC_ItemData* item = DBC_ItemData::GetData(itemIds[i], false);
+    if (!item) {
+      rowsFound = false;
+      continue;
+    }
+    const int64_t missing = std::max<int64_t>(0, itemValues[i]) - currentItemCounts[i];
+    if (missing <= 0) continue;
+    const int64_t price = missing * item->BuyPriceValue();
+    switch (item->BuyPriceType) {
+      case Ref_PriceType::GOLD: payInfo.ItemGoldValue += price; break;
+      case Ref_PriceType::CASH: itemCash += price; break;
+      case Ref_PriceType::HEART: itemHeart += price; break;
+      default: break;
+    }
+  }
+  payInfo.ItemCashValue = QmUtil::CheckedToInt32(static_cast<double>(itemCash), 0, "zone item cash");
+  payInfo.ItemHeartValue = QmUtil::CheckedToInt32(static_cast<double>(itemHeart), 0, "zone item hearts");
+  const QmServerConstants* k = QmServerConstants::Get();
+  const int64_t goldCash = CashWorth(payInfo.ItemGoldValue + payInfo.GoldValue, k->GOLD_CASH_EXCHANGE_RATE());
+  const int64_t heartCash = CashWorth(int64_t{payInfo.HeartValue} + payInfo.ItemHeartValue, k->HEART_CASH_EXCHANGE_RATE());
+  const int64_t sum = goldCash + heartCash + payInfo.CashValue + payInfo.ItemCashValue;
+  const int64_t rated = int64_t{k->ZONE_OPEN_CASH_RATE()} * sum;
+  payInfo.PassCashValue =
+      QmUtil::CheckedToInt32(std::ceil(static_cast<float>(rated) / 100.0f), 0, "zone pass cash");
+  return rowsFound;
+}
+
+int QmNetFunction::SelectChance(const std::vector<int32_t>& rateArray, int32_t maxRate, bool normalize) {
+  std::vector<int64_t> rates(rateArray.begin(), rateArray.end());
+  int64_t total = 0;
+  for (int64_t rate : rates) total += rate;
+  if (total > maxRate && normalize && !rates.empty()) {
+    int64_t sum = 0;
+    for (int64_t& rate : rates) {
+      rate = rate * maxRate / total;
+      sum += rate;
+    }
+    rates.front() += maxRate - sum;
+  }
+  const int32_t r = QmNetRandom::CreateRandomNumber(0, maxRate);
+  int64_t running = 0;
+  for (size_t i = 0; i < rates.size(); ++i) {
+    running += rates[i];
+    if (r < running) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+namespace {
+template <class T>
+bool MinMax(const std::vector<T>* values, T& min, T& max) {
+  if (!values || values->empty()) return false;
+  T low = std::numeric_limits<T>::max();
+  T high = std::numeric_limits<T>::min();
+  bool lowMoved = false, highMoved = false;
+  for (T v : *values) {
+    if (v < low) {
+      low = v;
+      lowMoved = true;
+    }
+    if (v > high) {
+      high = v;
+      highMoved = true;
+    }
+  }
+  min = low;
+  max = high;
+  return lowMoved && highMoved;
+}
+}  // namespace
+
+bool QmNetFunction::FindMinMax(const std::vector<int32_t>* values, int32_t& min, int32_t& max) {
+  return MinMax(values, min, max);
+}
+bool QmNetFunction::FindMinMax(const std::vector<int64_t>* values, int64_t& min, int64_t& max) {
+  return MinMax(values, min, max);
+}
+
+bool QmNetFunction::IsRangeNpcGF(int32_t NpcId, int32_t NpcGFMinLv, int32_t NpcGFMaxLv) {
+  const int32_t level = QmLocalPlayerView::Get().NpcGFLevel(NpcId);
+  return (NpcGFMinLv == 0 || level >= NpcGFMinLv) && (NpcGFMaxLv == 0 || level <= NpcGFMaxLv);
+}
+
+bool QmNetFunction::Payment(QmDBUser* dbUser, Ref_PriceType priceType, int64_t priceValue) {
+  if (priceValue < 1) return true;
+  if (!dbUser || !dbUser->Profile) return false;
+  if (priceType != Ref_PriceType::GOLD && priceType != Ref_PriceType::CASH && priceType != Ref_PriceType::HEART)
+    return false;
+  return dbUser->Profile->PaymentPrice(priceType, priceValue);
+}
+
+bool QmNetFunction::InventoryExpandPayment(QmDBUser* dbUser, const DBC_InventoryExpandData* expandData) {
+  if (!dbUser || !expandData) return false;
+  return Payment(dbUser, expandData->BuyPriceType, expandData->BuyPriceValue());
+}
+
+bool QmNetFunction::AddMoney(QmDBProfile* dbProfile, Ref_PriceType priceType, int64_t priceValue) {
+  if (!dbProfile) return false;
+  if (priceValue <= 0) return true;
+  switch (priceType) {
+    case Ref_PriceType::HEART:
+      dbProfile->AddHeart(static_cast<int32_t>(priceValue));
+      return true;
+    case Ref_PriceType::CASH:
+      dbProfile->AddCashfree(static_cast<int32_t>(priceValue));
+      return true;
+    case Ref_PriceType::GOLD:
+      dbProfile->AddGold(priceValue);
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string QmNetFunction::GetRandomProfileUrl() {
+  const int32_t number = QmNetRandom::CreateRandomNumber(1, 42);
+  return ProfileImageServer() + rt::Format("Profiles/user{0:D2}.jpg", {number});
+}
+
+void QmNetFunction::SetProfileImageServer(std::string baseUrl) { ProfileImageServer() = std::move(baseUrl); }
