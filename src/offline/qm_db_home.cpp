@@ -5,10 +5,53 @@
 
 #include <algorithm>
 
+#include "gamedata/items/item_data.h"
+#include "gamedata/world/field_list.h"
+#include "gamedata/world/world_enums.h"
+#include "gamedata/world/zone_list.h"
 #include "network/json/json_date_time.h"
 #include "network/qm_time_system.h"
 #include "offline/qm_local_home_messages.h"
 #include "runtime/base/members.h"
+
+int32_t QmDBHome::GetFieldType(int32_t fieldUniqueKey) const {
+  constexpr int32_t kRoom = static_cast<int32_t>(Quenmar::GameData::Type_FieldType::Room);
+  auto info = RoomDic.find(fieldUniqueKey);
+  if (info == RoomDic.end() || !info->second) return kRoom;
+  const auto* row = Quenmar::GameData::DBC_FieldList::GetData(info->second->Field_ID, false);
+  return row ? static_cast<int32_t>(row->FieldType) : kRoom;
+}
+
+bool QmDBHome::IsCheckZoneOpen(int32_t zoneId) const {
+  const auto* row = Quenmar::GameData::DBC_ZoneList::GetData(zoneId, false);
+  if (!row) return false;
+  for (const auto& [key, field] : FieldDic) {
+    if (!field) continue;
+    for (const auto& [zoneKey, zone] : field->ZoneDic)
+      if (zone && zone->Zone_GroupID == row->ZoneGroupId()) return true;
+  }
+  return false;
+}
+
+bool QmDBHome::IsCheckPlacementObject(int32_t itemGroupId, int32_t grade) const {
+  // Per field-table id the objects of the group; a later field of the same table id replaces
+  // the earlier one's.
+  std::map<int32_t, std::vector<const Quenmar::GameData::DBC_ItemData*>> byField;
+  for (const auto& [key, field] : FieldDic) {
+    if (!field) continue;
+    std::vector<const Quenmar::GameData::DBC_ItemData*> rows;
+    for (const auto& [objectKey, object] : field->FieldObjectDic) {
+      if (!object) continue;
+      const auto* item = Quenmar::GameData::DBC_ItemData::GetData(object->Item_ID, false);
+      if (item && item->ItemGroupId() == itemGroupId) rows.push_back(item);
+    }
+    byField[field->Field_ID] = std::move(rows);
+  }
+  for (const auto& [fieldId, rows] : byField)
+    for (const auto* item : rows)
+      if (item->Grade() >= grade) return true;
+  return false;
+}
 
 float QmDBFarm::RemainSeconds() const {
   return static_cast<float>(std::max(0.0, (CompleteTime - QmTimeSystem::UtcNow()).TotalSeconds()));

@@ -90,6 +90,13 @@ struct QmDBHome : QmDBVersion {
   std::map<int32_t, std::shared_ptr<QmDBRoomInfo>> RoomDic;
   int32_t LastUniqueKey_Field = 0;
   int32_t LastUniqueKey_Zone = 0;
+
+  // The field table's type of the key's field when its room info has a table row, else Room (2).
+  int32_t GetFieldType(int32_t fieldUniqueKey) const;
+  // Whether a field holds a zone of the zone row's group (local zones exist once open).
+  bool IsCheckZoneOpen(int32_t zoneId) const;
+  // Whether an object of the item group with at least that grade is placed in a field.
+  bool IsCheckPlacementObject(int32_t itemGroupId, int32_t grade) const;
 };
 
 // The NPC invitation cool-down: its end in Unix milliseconds (UTC); a past time means none.

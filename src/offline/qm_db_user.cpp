@@ -285,7 +285,6 @@ bool QmDBUser::IsEnoughLimitCount(int32_t ItemId, int32_t AddCount) const {
 
 void QmDBUser::GetRewardValue(ResLevelUpInfo* levelUpInfo, Ref_RewardType RewardType, int32_t Value,
                               int32_t NpcId) {
-  (void)NpcId;
   switch (RewardType) {
     case Ref_RewardType::EXP:
       if (LevelInfo) LevelInfo->AddUserExp(Value, Home.get(), levelUpInfo);
@@ -299,6 +298,9 @@ void QmDBUser::GetRewardValue(ResLevelUpInfo* levelUpInfo, Ref_RewardType Reward
     case Ref_RewardType::CASH:
       if (Profile) Profile->AddCashfree(Value);
       break;
+    case Ref_RewardType::GOODFEELING:
+      if (GFInfo) GFInfo->AddGFExp(NpcId, Value);
+      break;
     default:
       break;  // items, zones, points and badges arrive by other ways
   }
@@ -306,10 +308,8 @@ void QmDBUser::GetRewardValue(ResLevelUpInfo* levelUpInfo, Ref_RewardType Reward
 
 std::shared_ptr<QmDBField> QmDBUser::GetFieldByUniqueKey(int32_t uniqueKey) const {
   if (!Home) return nullptr;
-  if (auto info = Home->RoomDic.find(uniqueKey); info != Home->RoomDic.end() && info->second) {
-    const DBC_FieldList* row = DBC_FieldList::GetData(info->second->Field_ID, false);
-    if (row && row->FieldType == Type_FieldType::Room) return Room ? Room->GetRoom(uniqueKey) : nullptr;
-  }
+  if (Home->GetFieldType(uniqueKey) == static_cast<int32_t>(Type_FieldType::Room))
+    return Room ? Room->GetRoom(uniqueKey) : nullptr;
   auto field = Home->FieldDic.find(uniqueKey);
   return field == Home->FieldDic.end() ? nullptr : field->second;
 }

@@ -87,7 +87,8 @@ struct QmDBUser : QmDBVersion {
                                    const std::vector<int32_t>& LimitCntArray);
   // Whether AddCount more of the item may be owned; an item without a row may not.
   bool IsEnoughLimitCount(int32_t ItemId, int32_t AddCount) const;
-  // Grants a value reward (experience, gold, hearts, free cash); other kinds change nothing.
+  // Grants a value reward (experience, gold, hearts, free cash, NPC affinity); other kinds
+  // change nothing.
   void GetRewardValue(Quenmar::GameData::ResLevelUpInfo* levelUpInfo, Quenmar::GameData::Ref_RewardType RewardType,
                       int32_t Value, int32_t NpcId);
   // A field of the home, or a room field (field type Room), by its unique key; none if unknown.

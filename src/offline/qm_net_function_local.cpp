@@ -8,10 +8,14 @@
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/expand_tables.h"
 #include "gamedata/items/item_data.h"
+#include "gamedata/tables/open_tables.h"
 #include "gamedata/world/zone_list.h"
 #include "network/qm_net_random.h"
 #include "network/qm_network_etc_data.h"
 #include "network/qm_server_constants.h"
+#include "offline/qm_db_affinity.h"
+#include "offline/qm_db_home.h"
+#include "offline/qm_db_level.h"
 #include "offline/qm_db_profile.h"
 #include "offline/qm_db_user.h"
 #include "offline/qm_local_player_view.h"
@@ -178,6 +182,44 @@ bool QmNetFunction::FindMinMax(const std::vector<int64_t>* values, int64_t& min,
 bool QmNetFunction::IsRangeNpcGF(int32_t NpcId, int32_t NpcGFMinLv, int32_t NpcGFMaxLv) {
   const int32_t level = QmLocalPlayerView::Get().NpcGFLevel(NpcId);
   return (NpcGFMinLv == 0 || level >= NpcGFMinLv) && (NpcGFMaxLv == 0 || level <= NpcGFMaxLv);
+}
+
+bool QmNetFunction::IsCheckOpenCondition(QmDBUser& dbUser, const std::vector<int32_t>& openDataIDs,
+                                         const std::vector<int32_t>& openValues) {
+  for (size_t i = 0; i < openDataIDs.size() && i < openValues.size(); ++i) {
+    const DBC_OpenData* row = DBC_OpenData::GetData(openDataIDs[i], false);
+    if (!row) continue;
+    const int32_t value = openValues[i];
+    bool holds = false;
+    switch (row->OpenType()) {
+      case Ref_OpenType::USERLEVEL:
+        holds = dbUser.LevelInfo && dbUser.LevelInfo->UserLevel >= value;
+        break;
+      case Ref_OpenType::HAVEROOM:
+        holds = dbUser.Home && static_cast<int64_t>(dbUser.Home->FieldDic.size()) >= value;
+        break;
+      case Ref_OpenType::HAVEITEM:
+        holds = dbUser.GetItemCurrentCount(row->ItemId(), false) >= value;
+        break;
+      case Ref_OpenType::HAVEITEMGRADE:
+        holds = dbUser.Home && dbUser.Home->IsCheckPlacementObject(row->ItemGroupId(), value);
+        break;
+      case Ref_OpenType::ZONEOPEN:
+        holds = dbUser.Home && dbUser.Home->IsCheckZoneOpen(row->ZoneId());
+        break;
+      case Ref_OpenType::TOTALDECO:
+        holds = dbUser.Profile && dbUser.Profile->PlusDecoPoint >= value;
+        break;
+      case Ref_OpenType::NPCGFLEVEL:
+        holds = dbUser.GFInfo && dbUser.GFInfo->GetGFLevelByNPCId(row->NpcId()) >= value;
+        break;
+      default:
+        holds = false;  // world, crafting, quest and association levels are not kept locally
+        break;
+    }
+    if (!holds) return false;
+  }
+  return true;
 }
 
 bool QmNetFunction::Payment(QmDBUser* dbUser, Ref_PriceType priceType, int64_t priceValue) {

@@ -61,6 +61,11 @@ class QmNetFunction : public Quenmar::Network::QmNetFunction {
   // The current player's affinity level with the NPC within [min, max]; a bound of 0 is none.
   static bool IsRangeNpcGF(int32_t NpcId, int32_t NpcGFMinLv, int32_t NpcGFMaxLv);
 
+  // Whether the local user meets every open condition (pairs of open-data id and value up to the
+  // shorter list; an id without a row is passed over; kinds the local records do not keep fail).
+  static bool IsCheckOpenCondition(QmDBUser& dbUser, const std::vector<int32_t>& openDataIDs,
+                                   const std::vector<int32_t>& openValues);
+
   // ---- Payments and money ----
   // The wallet's one payment rule (QmDBProfile::PaymentPrice): a price below 1 succeeds without
   // paying; false without a user or profile.
