@@ -190,6 +190,10 @@ QmDBUser::QmDBUser(bool initByServer, const std::string& userid, int32_t starTre
     LevelInfo->UserExp = preset->UserExp();
   }
   Profile->InitByServer(userid);
+  Char->InitByServer(userid);
+  Quest->StepTypeIDDcit = {};
+  GFInfo->InitByServer();
+  AvatarStorage->InitByServer(userid, *this);
   GameOption->Init(*this);
   Tutorial->Init();
 }

@@ -90,6 +90,24 @@ TEST_F(LocalUserTest, ANewUserHasEveryRecordButTheTimelineAndThePresetsValues) {
   EXPECT_EQ(empty.Profile, nullptr);
 }
 
+TEST_F(LocalUserTest, ANewUserWearsTheDefaultLookInItsFirstPreset) {
+  Tables(std::string(kRows) +
+         "INSERT INTO CharData (CharId, DefaultHairSkinPartId, DefaultHairColorPartId, DefaultBodyColorPartId,"
+         " DefaultFaceSkinPartId, DefaultEyeColorPartId, DefaultClothSkinPartId) VALUES (100, 11, 12, 13, 14, 15, 16);");
+  QmDBUser user(true, "u1", 3000);
+  EXPECT_EQ(user.Char->Char_ID, 100);
+  EXPECT_EQ(user.Char->HairSkinDataID, 11);
+  EXPECT_EQ(user.Char->EyeColorDataID, 15);
+  EXPECT_EQ(user.Char->ClothSkinDataID, 16);
+  ASSERT_EQ(user.AvatarStorage->AvatarDic.size(), 1u);
+  auto preset = user.AvatarStorage->CurAvatar();
+  ASSERT_NE(preset, nullptr);
+  EXPECT_TRUE(preset->IsUse);
+  EXPECT_EQ(preset->AvatarName, "DefaultName");
+  EXPECT_EQ(preset->CharacterId, 100);
+  EXPECT_EQ(preset->FaceSkinId, 14);
+}
+
 TEST_F(LocalUserTest, ACopySharesNothingButTheTimeline) {
   auto user = NewUser("u1", {10});
   user->Timeline = std::make_shared<QmDBTimeline>();
