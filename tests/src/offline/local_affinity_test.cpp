@@ -12,7 +12,7 @@ namespace {
 
 using namespace Quenmar::GameData;
 
-class AffinityTest : public LocalTest {
+class LocalAffinityTest : public LocalTest {
  protected:
   void Open(const std::string& levels) {
     Tables("INSERT INTO UserPreset (UserLevel, GFExp) VALUES (1, 15);"
@@ -21,7 +21,7 @@ class AffinityTest : public LocalTest {
   }
 };
 
-TEST_F(AffinityTest, LevelsFollowTheTableSpans) {
+TEST_F(LocalAffinityTest, LevelsFollowTheTableSpans) {
   Open("(1, 0), (2, 100), (3, 300)");
   QmDBGFInfo info;
   struct Case {
@@ -31,7 +31,7 @@ TEST_F(AffinityTest, LevelsFollowTheTableSpans) {
     EXPECT_EQ(info.GetGFLevel(c.exp), c.level) << c.exp;
 }
 
-TEST_F(AffinityTest, ExperienceBelowTheFirstLevelAndASingleLevelGiveZero) {
+TEST_F(LocalAffinityTest, ExperienceBelowTheFirstLevelAndASingleLevelGiveZero) {
   Open("(1, 10), (2, 100)");
   QmDBGFInfo below;
   EXPECT_EQ(below.GetGFLevel(5), 0);
@@ -40,7 +40,7 @@ TEST_F(AffinityTest, ExperienceBelowTheFirstLevelAndASingleLevelGiveZero) {
   EXPECT_EQ(single.GetGFLevel(50), 0);
 }
 
-TEST_F(AffinityTest, ReadingMakesTheEntryFromTheStartingExperience) {
+TEST_F(LocalAffinityTest, ReadingMakesTheEntryFromTheStartingExperience) {
   Open("(1, 0), (2, 30)");
   QmDBGFInfo info;
   EXPECT_EQ(info.GetGFExp(4), 15);
@@ -53,7 +53,7 @@ TEST_F(AffinityTest, ReadingMakesTheEntryFromTheStartingExperience) {
   EXPECT_EQ(info.GetGFLevelByNPCId(5), 0);
 }
 
-TEST_F(AffinityTest, AnAffinityRewardRaisesTheCopyOnly) {
+TEST_F(LocalAffinityTest, AnAffinityRewardRaisesTheCopyOnly) {
   Open("(1, 0), (2, 30)");
   QmDBUser user;
   user.GFInfo = std::make_shared<QmDBGFInfo>();

@@ -26,7 +26,7 @@ constexpr const char* kRows =
     " (1, 1, 0, 0, 0, 0), (2, 12, 0, 0, 0, 4), (3, 7, 10, 0, 0, 0), (4, 9, 0, 0, 7, 0), (5, 5, 0, 0, 0, 0),"
     " (6, 8, 0, 50, 0, 0), (7, 11, 0, 0, 0, 0);";
 
-class OpenConditionTest : public LocalTest {
+class LocalOpenConditionTest : public LocalTest {
  protected:
   void SetUp() override {
     LocalTest::SetUp();
@@ -56,7 +56,7 @@ class OpenConditionTest : public LocalTest {
   QmDBUser user_;
 };
 
-TEST_F(OpenConditionTest, EveryKeptConditionMustHold) {
+TEST_F(LocalOpenConditionTest, EveryKeptConditionMustHold) {
   struct Case {
     std::vector<int32_t> ids, values;
     bool open;
@@ -82,7 +82,7 @@ TEST_F(OpenConditionTest, EveryKeptConditionMustHold) {
   for (const Case& c : cases) EXPECT_EQ(Open(c.ids, c.values), c.open) << ::testing::PrintToString(c.ids);
 }
 
-TEST_F(OpenConditionTest, FieldsWithoutARoomInfoAreLookedUpAsRooms) {
+TEST_F(LocalOpenConditionTest, FieldsWithoutARoomInfoAreLookedUpAsRooms) {
   user_.Room = std::make_shared<QmDBRoom>();
   auto room = std::make_shared<QmDBField>();
   room->Field_UniqueKey = 2;
@@ -96,7 +96,7 @@ TEST_F(OpenConditionTest, FieldsWithoutARoomInfoAreLookedUpAsRooms) {
   EXPECT_FALSE(user_.Home->IsCheckZoneOpen(8));
 }
 
-TEST_F(OpenConditionTest, RoomDecoCountsObjectsOnOpenZonesUpToTheLevelsCap) {
+TEST_F(LocalOpenConditionTest, RoomDecoCountsObjectsOnOpenZonesUpToTheLevelsCap) {
   Tables(std::string(kRows) +
          "INSERT INTO FieldList (FieldId, FieldType, MaxDecoPointEachLevelList) VALUES (3, 2, '15|30');"
          "UPDATE ItemData SET DecoPoint = 9;");

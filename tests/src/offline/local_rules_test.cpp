@@ -45,7 +45,7 @@ TEST(LocalCraftingPrice, APriceBeyond32BitsIsHeldAtTheLimitNotWrapped) {
   EXPECT_EQ(QmCraftingRules::Price(recipe, 50, 5.0f, 4.0f), INT32_MAX);
 }
 
-class ZoneOpenPayTest : public LocalTest {
+class LocalZoneOpenPayTest : public LocalTest {
  protected:
   void SetUp() override {
     LocalTest::SetUp();
@@ -62,7 +62,7 @@ class ZoneOpenPayTest : public LocalTest {
   DBC_ZoneList zone_;
 };
 
-TEST_F(ZoneOpenPayTest, PricesTheZoneTheMissingItemsAndTheCashThatOpensAtOnce) {
+TEST_F(LocalZoneOpenPayTest, PricesTheZoneTheMissingItemsAndTheCashThatOpensAtOnce) {
   QmNetZoneOpenPayInfo info;
   ASSERT_TRUE(QmNetFunction::CalculateZoneOpenPayInfo(zone_, {2, 10, 1}, info));
   EXPECT_EQ(info.GoldValue, 1000);
@@ -75,7 +75,7 @@ TEST_F(ZoneOpenPayTest, PricesTheZoneTheMissingItemsAndTheCashThatOpensAtOnce) {
   EXPECT_EQ(info.PassCashValue, 24);
 }
 
-TEST_F(ZoneOpenPayTest, CountsOneShortFailWithTheZonesOwnPricesAndNoPassPrice) {
+TEST_F(LocalZoneOpenPayTest, CountsOneShortFailWithTheZonesOwnPricesAndNoPassPrice) {
   QmNetZoneOpenPayInfo info;
   info.PassCashValue = 77;
   EXPECT_FALSE(QmNetFunction::CalculateZoneOpenPayInfo(zone_, {2, 10}, info));
@@ -85,7 +85,7 @@ TEST_F(ZoneOpenPayTest, CountsOneShortFailWithTheZonesOwnPricesAndNoPassPrice) {
   EXPECT_FALSE(QmNetFunction::CalculateZoneOpenPayInfo(zone_, {2, 10, 1, 0}, info));
 }
 
-TEST_F(ZoneOpenPayTest, ARequiredItemWithoutARowFailsAfterPricingTheRest) {
+TEST_F(LocalZoneOpenPayTest, ARequiredItemWithoutARowFailsAfterPricingTheRest) {
   zone_.ReqItemIdArray = {90, 555, 92};
   QmNetZoneOpenPayInfo info;
   EXPECT_FALSE(QmNetFunction::CalculateZoneOpenPayInfo(zone_, {2, 0, 1}, info));
@@ -266,7 +266,7 @@ TEST(LocalProfile, RandomPicturesNameOneOfTheFortyOneTestImages) {
   QmNetFunction::SetProfileImageServer("http://127.0.0.1:8080/test/");
 }
 
-class DecoTest : public LocalTest {
+class LocalDecoTest : public LocalTest {
  protected:
   void SetUp() override {
     LocalTest::SetUp();
@@ -274,7 +274,7 @@ class DecoTest : public LocalTest {
   }
 };
 
-TEST_F(DecoTest, TotalsTakeTheBaseAndThePenaltyTheBuff) {
+TEST_F(LocalDecoTest, TotalsTakeTheBaseAndThePenaltyTheBuff) {
   int32_t buff = 20;
   QmLocalPlayerView::Get().buffValue = [&buff](int32_t kind) { return kind == 9 ? buff : 0; };
   QmDBProfile profile;
@@ -303,7 +303,7 @@ TEST_F(DecoTest, TotalsTakeTheBaseAndThePenaltyTheBuff) {
   EXPECT_EQ(deco, 100);
 }
 
-TEST_F(DecoTest, ApplyingTheSameTotalsTwiceChangesOnlyOnce) {
+TEST_F(LocalDecoTest, ApplyingTheSameTotalsTwiceChangesOnlyOnce) {
   QmDBProfile profile;
   EXPECT_TRUE(profile.ApplyDecoPoint(200, 220, -20, 20.0f));
   EXPECT_EQ(profile.DecoPoint, 200);
