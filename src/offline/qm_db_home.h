@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "offline/qm_db_farm.h"
+#include "offline/qm_db_user.h"
 #include "offline/qm_db_version.h"
 #include "runtime/base/date_time.h"
 
@@ -36,6 +37,10 @@ struct QmDBFieldObject : QmDBVersion {
   std::vector<int32_t> FoodPassword;
   std::vector<std::shared_ptr<QmDBEater>> EaterList;
   std::shared_ptr<QmDBFarm> FarmInfo;
+
+  // A due farm becomes complete (FarmingTime); furniture and producing items other than collect
+  // spots add their deco point and penalty tiles to the profile's totals (DecoPoint).
+  bool UpdateUserInfo(eQmDBUpdate updateKind, QmDBUser& dbUser);
 };
 
 // A wall or floor skin. placeSkinType: background 0, floor 1, wall 2, none 3.
@@ -80,6 +85,9 @@ struct QmDBField : QmDBVersion {
   std::map<int64_t, std::shared_ptr<QmDBFieldObject>> FieldObjectDic;
   std::map<int32_t, std::shared_ptr<QmDBZone>> ZoneDic;
   std::map<int64_t, std::shared_ptr<QmDBCollectFarm>> CollectFarmDic;
+
+  // Its objects, due collect spots and zones (their placeable tiles count with DecoPoint).
+  bool UpdateUserInfo(eQmDBUpdate updateKind, QmDBUser& dbUser);
 };
 
 struct QmDBHome : QmDBVersion {
@@ -91,6 +99,9 @@ struct QmDBHome : QmDBVersion {
   int32_t LastUniqueKey_Field = 0;
   int32_t LastUniqueKey_Zone = 0;
 
+  // Every field (deco counted object by object only on fields of type Field), then the stored
+  // capped deco of every room; true when anything changed.
+  bool UpdateUserInfo(eQmDBUpdate updateKind, QmDBUser& dbUser);
   // The field table's type of the key's field when its room info has a table row, else Room (2).
   int32_t GetFieldType(int32_t fieldUniqueKey) const;
   // Whether a field holds a zone of the zone row's group (local zones exist once open).

@@ -123,28 +123,6 @@ std::shared_ptr<T> CopyOrMake(const std::shared_ptr<T>& record) {
   return record ? Copy(record) : std::make_shared<T>();
 }
 
-constexpr int32_t kFarmProducing = 1;
-constexpr int32_t kFarmComplete = 2;
-
-// Farms whose time ran out become complete.
-bool CompleteDueFarms(QmDBHome& home) {
-  bool changed = false;
-  auto complete = [&changed](QmDBFarm& farm) {
-    if (farm.FarmState == kFarmProducing && farm.RemainSeconds() <= 0) {
-      farm.FarmState = kFarmComplete;
-      changed = true;
-    }
-  };
-  for (auto& [key, field] : home.FieldDic) {
-    if (!field) continue;
-    for (auto& [objectKey, object] : field->FieldObjectDic)
-      if (object && object->FarmInfo) complete(*object->FarmInfo);
-    for (auto& [farmKey, farm] : field->CollectFarmDic)
-      if (farm) complete(*farm);
-  }
-  return changed;
-}
-
 // Timed perfume slots whose time ran out become expired.
 bool ExpireDuePerfumes(QmDBPerfume& perfume) {
   bool changed = false;
@@ -237,7 +215,7 @@ bool QmDBUser::UpdateUserInfo(eQmDBUpdate updateKind, bool IsMyUserData) {
   bool changed = false;
   const bool deco = QmHasUpdate(updateKind, eQmDBUpdate::DecoPoint);
   if (deco && Profile) Profile->ClearCalculateDecoPoint();
-  if (Home && QmHasUpdate(updateKind, eQmDBUpdate::FarmingTime)) changed = CompleteDueFarms(*Home) || changed;
+  if (Home) changed = Home->UpdateUserInfo(updateKind, *this) || changed;
   if (Perfume && QmHasUpdate(updateKind, eQmDBUpdate::PerfumeTime)) changed = ExpireDuePerfumes(*Perfume) || changed;
   if (deco && Profile) {
     int32_t decoPoint = 0, plusDeco = 0, minusDeco = 0;
@@ -327,8 +305,10 @@ void QmDBUser::UpdateRoomDeco(const QmDBField* dbField, QmDBRoomInfo* dbRoominfo
   dbRoominfo->m_UseTileCount = 0;
   for (const auto& [key, object] : dbField->FieldObjectDic) {
     if (!object || !dbRoominfo->OpenZoneGroupIds.contains(object->Zone_UniqueKey)) continue;
-    if (const DBC_ItemData* item = DBC_ItemData::GetData(object->Item_ID, false))
+    if (const DBC_ItemData* item = DBC_ItemData::GetData(object->Item_ID, false)) {
       dbRoominfo->m_TotalDeco += item->DecoPoint();
+      dbRoominfo->m_UseTileCount += item->DecoPanaltyTileCnt();
+    }
   }
   const auto& caps = fieldRow->MaxDecoPointEachLevelListArray;
   const int32_t level = dbRoominfo->m_Level;

@@ -99,7 +99,7 @@ TEST_F(LocalOpenConditionTest, FieldsWithoutARoomInfoAreLookedUpAsRooms) {
 TEST_F(LocalOpenConditionTest, RoomDecoCountsObjectsOnOpenZonesUpToTheLevelsCap) {
   Tables(std::string(kRows) +
          "INSERT INTO FieldList (FieldId, FieldType, MaxDecoPointEachLevelList) VALUES (3, 2, '15|30');"
-         "UPDATE ItemData SET DecoPoint = 9;");
+         "UPDATE ItemData SET DecoPoint = 9, DecoPanaltyTileCnt = 2;");
   QmDBField room;
   for (int64_t key : {1, 2, 3}) {
     auto object = std::make_shared<QmDBFieldObject>();
@@ -113,6 +113,7 @@ TEST_F(LocalOpenConditionTest, RoomDecoCountsObjectsOnOpenZonesUpToTheLevelsCap)
   user_.UpdateRoomDeco(&room, &info);
   EXPECT_EQ(info.m_TotalDeco, 18);
   EXPECT_EQ(info.m_LimitedDeco, 15);
+  EXPECT_EQ(info.m_UseTileCount, 4);
   info.m_Level = 2;
   user_.UpdateRoomDeco(&room, &info);
   EXPECT_EQ(info.m_LimitedDeco, 18);
@@ -120,6 +121,43 @@ TEST_F(LocalOpenConditionTest, RoomDecoCountsObjectsOnOpenZonesUpToTheLevelsCap)
   info.m_TotalDeco = 3;
   user_.UpdateRoomDeco(&room, &info);
   EXPECT_EQ(info.m_TotalDeco, 3);
+}
+
+TEST_F(LocalOpenConditionTest, ADecoPassCountsFieldObjectsZoneTilesAndTheRoomsStoredTotals) {
+  // 20 furniture (deco 10, 2 tiles), 21 a crop (deco 5, 1 tile), 22 a collect spot and 23 a
+  // skin (both nothing); zone 8 has 30 placeable tiles. Field 1 is of type Field, 2 a room.
+  Tables(std::string(kRows) +
+         "INSERT INTO ItemData (ItemId, ItemType, PlaceType, FarmType, DecoPoint, DecoPanaltyTileCnt) VALUES"
+         " (20, 2, 0, 0, 10, 2), (21, 2, 2, 1, 5, 1), (22, 2, 2, 4, 7, 3), (23, 2, 1, 0, 6, 1);"
+         "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId, PlaceableTileCount) VALUES (8, 1, 80, 30);"
+         "UPDATE UserPreset SET DecoPoint = 100;");
+  auto& field = *user_.Home->FieldDic[1];
+  field.FieldObjectDic.clear();
+  field.ZoneDic.clear();
+  for (int32_t item : {20, 21, 22, 23}) {
+    auto object = std::make_shared<QmDBFieldObject>();
+    object->Item_ID = item;
+    field.FieldObjectDic[item] = object;
+  }
+  auto zone = std::make_shared<QmDBZone>();
+  zone->Zone_ID = 8;
+  field.ZoneDic[1] = zone;
+  auto fieldInfo = std::make_shared<QmDBRoomInfo>();
+  fieldInfo->Field_ID = 1;
+  user_.Home->RoomDic[1] = fieldInfo;
+  auto room = std::make_shared<QmDBField>(field);  // a room with the same objects: not counted one by one
+  room->Field_UniqueKey = 2;
+  user_.Home->FieldDic[2] = room;
+  auto roomInfo = std::make_shared<QmDBRoomInfo>();
+  roomInfo->Field_ID = 2;
+  roomInfo->m_LimitedDeco = 120;  // counted as stored, whatever the room holds now
+  user_.Home->RoomDic[2] = roomInfo;
+  ASSERT_TRUE(user_.UpdateUserInfo(eQmDBUpdate::DecoPoint, false));
+  EXPECT_EQ(user_.Profile->PlusDecoPoint, 10 + 5 + 120 + 100);
+  EXPECT_EQ(user_.Profile->MinusDecoPoint, 0);
+  EXPECT_EQ(user_.Profile->DecoPoint, 235);
+  EXPECT_FLOAT_EQ(user_.Profile->DecoPenalty, 10.0f);  // 3 of 30 tiles used, no buff
+  EXPECT_FALSE(user_.UpdateUserInfo(eQmDBUpdate::DecoPoint, false));
 }
 
 }  // namespace
