@@ -1,7 +1,14 @@
-// The new local user's starting look and first avatar preset.
+// The new local user's starting look and first avatar preset, and the buffs of worn items and
+// running perfumes.
+
+#include <algorithm>
+#include <climits>
 
 #include "gamedata/items/char_tables.h"
 #include "gamedata/items/expand_tables.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/items/qm_item_buff_values.h"
+#include "offline/qm_db_perfume.h"
 #include "offline/qm_db_avatar.h"
 #include "offline/qm_db_char.h"
 #include "offline/qm_db_inventory.h"
@@ -45,4 +52,41 @@ void QmDBAvatarStorage::InitByServer(const std::string&, QmDBUser& dbUser) {
     }
   }
   AvatarDic[1] = preset;
+}
+
+namespace {
+// The values an item's row gives for a buff kind, appended to values.
+void AppendBuffValues(int32_t itemId, int32_t buffDesc, std::vector<int32_t>& values) {
+  const auto buffs = QmUtil::GetItemBuffValues(DBC_ItemData::GetData(itemId, false));
+  auto it = buffs.find(static_cast<Ref_BuffDesc>(buffDesc));
+  if (it != buffs.end()) values.insert(values.end(), it->second.begin(), it->second.end());
+}
+int32_t Sum(const std::vector<int32_t>& values) {
+  int64_t sum = 0;
+  for (int32_t v : values) sum += v;
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+}  // namespace
+
+std::vector<int32_t> QmDBChar::GetBuffValues(int32_t buffDesc) const {
+  std::vector<int32_t> values;
+  for (const auto& [slot, worn] : EquipItemDic)
+    if (worn) AppendBuffValues(worn->Item_ID, buffDesc, values);
+  return values;
+}
+int32_t QmDBChar::GetBuffValue(int32_t buffDesc) const { return Sum(GetBuffValues(buffDesc)); }
+
+std::vector<int32_t> QmDBPerfume::GetBuffValues(int32_t buffDesc) const {
+  std::vector<int32_t> values;
+  for (const auto& [group, slot] : Slots) {
+    if (!slot || slot->IsExpired || (!slot->IsUnlimited() && slot->RemainSeconds() <= 0)) continue;
+    AppendBuffValues(slot->ItemId, buffDesc, values);
+  }
+  return values;
+}
+int32_t QmDBPerfume::GetBuffValue(int32_t buffDesc) const { return Sum(GetBuffValues(buffDesc)); }
+
+int32_t QmDBUser::GetBuffValue(int32_t buffDesc) const {
+  const int64_t total = int64_t{Char ? Char->GetBuffValue(buffDesc) : 0} + (Perfume ? Perfume->GetBuffValue(buffDesc) : 0);
+  return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }

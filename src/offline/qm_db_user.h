@@ -93,6 +93,8 @@ struct QmDBUser : QmDBVersion {
                       int32_t Value, int32_t NpcId);
   // A field of the home, or a room field (field type Room), by its unique key; none if unknown.
   std::shared_ptr<QmDBField> GetFieldByUniqueKey(int32_t uniqueKey) const;
+  // The character's and the running perfumes' buff values of a buff kind.
+  int32_t GetBuffValue(int32_t buffDesc) const;
   // Recounts a room's deco from the objects placed on its open zones.
   void UpdateRoomDeco(const QmDBField* dbField, QmDBRoomInfo* dbRoominfo) const;
 

@@ -117,16 +117,6 @@ bool IsEffectBuffItem(const DBC_ItemData* dbcItemData) {
   return dbcItemData != nullptr && QmBuffRules::IsEffectItem(*dbcItemData);
 }
 
-std::map<Ref_BuffDesc, std::vector<int32_t>> GetItemBuffValues(const DBC_ItemData* dbcItemData) {
-  std::map<Ref_BuffDesc, std::vector<int32_t>> values;
-  if (dbcItemData == nullptr) return values;
-  const auto& ids = dbcItemData->BuffIDArray;
-  const auto& amounts = dbcItemData->BuffValueArray;
-  for (size_t i = 0; i < ids.size() && i < amounts.size(); ++i)
-    values[static_cast<Ref_BuffDesc>(ids[i])].push_back(amounts[i]);
-  return values;
-}
-
 void MergeBuffValueInfo(std::vector<BuffValueInfo>& buffValueInfos, Ref_BuffDesc id,
                         int32_t value) {
   const DBC_BuffDesc* desc = DBC_BuffDesc::GetData(id, false);

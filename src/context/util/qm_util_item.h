@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/util/qm_item_limit.h"
+#include "gamedata/items/qm_item_buff_values.h"
 #include "offline/qm_db_char.h"
 #include "gamedata/items/item_data.h"
 
@@ -50,8 +51,6 @@ std::string GetBuffValueFormat(const Quenmar::GameData::DBC_ValueFormatType* dbV
                                int32_t Value);
 
 bool IsEffectBuffItem(const DBC_ItemData* dbcItemData);
-std::map<Quenmar::GameData::Ref_BuffDesc, std::vector<int32_t>> GetItemBuffValues(
-    const DBC_ItemData* dbcItemData);
 void AddBuffValueInfo(std::vector<BuffValueInfo>& buffValueInfos, const DBC_ItemData* dbcItemData);
 // Merges one buff into the lines by the two rules of the comparison list (nothing for a buff
 // without a BuffDesc row).

@@ -283,6 +283,26 @@ TEST_F(LocalUserTest, TheTopLevelPinsLevelAndExperience) {
   EXPECT_EQ(level.UserExp, 0);
 }
 
+TEST_F(LocalUserTest, BuffsAddWornItemsAndRunningPerfumesOnly) {
+  Tables(std::string(kRows) +
+         "INSERT INTO ItemData (ItemId, ItemType, BuffID, BuffValue) VALUES (30, 3, '9|9|3', '10|5|4'), (31, 1, '9', '7');");
+  auto user = NewUser("u1");
+  auto worn = std::make_shared<QmDBEquipItem>();
+  worn->Item_ID = 30;
+  user->Char->EquipItemDic[QmDBChar::eEquip::Clothes] = worn;
+  auto running = std::make_shared<QmDBPerfumeSlot>();
+  running->ItemId = 31;
+  running->BuffTime = 60;
+  running->EndTime = QmTimeSystem::UtcNow() + rt::TimeSpan::FromSeconds(60);
+  auto spent = std::make_shared<QmDBPerfumeSlot>(*running);
+  spent->IsExpired = true;
+  user->Perfume->Slots = {{1, running}, {2, spent}};
+  EXPECT_EQ(user->GetBuffValue(9), 22);
+  EXPECT_EQ(user->GetBuffValue(3), 4);
+  clock_->Advance(rt::TimeSpan::FromSeconds(61));  // ran out, not yet marked expired: no buff
+  EXPECT_EQ(user->GetBuffValue(9), 15);
+}
+
 TEST(LocalTutorial, RewardsAreKeptOnceAndACopyHasListsOfItsOwn) {
   QmDBTutorial tutorial;
   EXPECT_TRUE(tutorial.AddRewardComplete(4));
