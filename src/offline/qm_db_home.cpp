@@ -47,6 +47,13 @@ bool QmDBFieldObject::UpdateUserInfo(eQmDBUpdate updateKind, QmDBUser& dbUser) {
   return changed;
 }
 
+void QmDBField::SetModifiedInfo(std::shared_ptr<QmPacketFieldModifiedInfo> log) {
+  ModifiedInfo = std::move(log);
+  if (!ModifiedInfo) return;
+  ModifiedInfo->Field_UniqueKey = Field_UniqueKey;
+  ModifiedInfo->Field_ID = Field_ID;
+}
+
 bool QmDBField::UpdateUserInfo(eQmDBUpdate updateKind, QmDBUser& dbUser) {
   bool changed = false;
   for (auto& [key, object] : FieldObjectDic)

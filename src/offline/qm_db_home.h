@@ -13,6 +13,8 @@
 #include "offline/qm_db_version.h"
 #include "runtime/base/date_time.h"
 
+struct QmPacketFieldModifiedInfo;  // offline/qm_local_home_messages.h
+
 struct QmDBEater : QmDBVersion {
   RT_DESCRIBED_VIRTUAL(QmDBEater);
   std::string UserID;
@@ -85,7 +87,12 @@ struct QmDBField : QmDBVersion {
   std::map<int64_t, std::shared_ptr<QmDBFieldObject>> FieldObjectDic;
   std::map<int32_t, std::shared_ptr<QmDBZone>> ZoneDic;
   std::map<int64_t, std::shared_ptr<QmDBCollectFarm>> CollectFarmDic;
+  // The running command's change log (not saved); none outside a command.
+  std::shared_ptr<QmPacketFieldModifiedInfo> ModifiedInfo;
 
+  // Sets the log and writes the field's key and id into it.
+  void SetModifiedInfo(std::shared_ptr<QmPacketFieldModifiedInfo> log);
+  void ClearModifiedInfo() { ModifiedInfo = nullptr; }
   // Its objects, due collect spots and zones (their placeable tiles count with DecoPoint).
   bool UpdateUserInfo(eQmDBUpdate updateKind, QmDBUser& dbUser);
 };
@@ -99,6 +106,11 @@ struct QmDBHome : QmDBVersion {
   int32_t LastUniqueKey_Field = 0;
   int32_t LastUniqueKey_Zone = 0;
 
+  // Removes the change log of every field.
+  void ClearModifiedInfo() {
+    for (auto& [key, field] : FieldDic)
+      if (field) field->ClearModifiedInfo();
+  }
   // Every field (deco counted object by object only on fields of type Field), then the stored
   // capped deco of every room; true when anything changed.
   bool UpdateUserInfo(eQmDBUpdate updateKind, QmDBUser& dbUser);

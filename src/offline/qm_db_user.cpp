@@ -211,6 +211,11 @@ std::shared_ptr<QmDBUser> QmUserData::Clone() const {
   return copy;
 }
 
+void QmDBUser::ClearModifiedInfo() {
+  if (Home) Home->ClearModifiedInfo();
+  if (Inventory) Inventory->ModifiedInfo = nullptr;
+}
+
 bool QmDBUser::UpdateUserInfo(eQmDBUpdate updateKind, bool IsMyUserData) {
   bool changed = false;
   const bool deco = QmHasUpdate(updateKind, eQmDBUpdate::DecoPoint);

@@ -75,6 +75,9 @@ struct QmDBUser : QmDBVersion {
   // empty when this user lacks them.
   virtual std::shared_ptr<QmDBUser> Clone() const;
 
+  // Drops the change logs a command collected (the fields' and the inventory's).
+  void ClearModifiedInfo();
+
   // The refresh by update flags; true when anything changed. Another player's data
   // (IsMyUserData false) keeps its request board and last play time.
   bool UpdateUserInfo(eQmDBUpdate updateKind, bool IsMyUserData);

@@ -66,6 +66,7 @@ bool QmNetFunction::RegisterUserInfo(const std::string& userid, const QmDBUser& 
 void QmNetFunction::SetUserInfo(const std::string& userid, QmDBUser& dbUser, bool IsMyUserData) {
   if (!Store() || !Store()->Find(userid)) return;
   dbUser.UpdateUserInfo(eQmDBUpdate::All, IsMyUserData);
+  dbUser.ClearModifiedInfo();
   Store()->Store(userid, dbUser);
 }
 

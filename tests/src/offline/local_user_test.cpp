@@ -17,6 +17,7 @@
 #include "offline/qm_db_timeline.h"
 #include "offline/qm_db_tutorial.h"
 #include "offline/qm_db_user.h"
+#include "offline/qm_local_home_messages.h"
 #include "src/offline/local_fixture.h"
 
 namespace offline_test {
@@ -167,6 +168,23 @@ TEST_F(LocalUserTest, AFailedCommandLeavesTheStoredUserUntouched) {
   again->Profile->Gold = 77;
   QmNetFunction::SaveUserInfo(*again, true);
   EXPECT_EQ(QmNetFunction::GetUserInfo("u1", true)->Profile->Gold, 77);
+}
+
+TEST_F(LocalUserTest, StoringDropsTheCommandsChangeLogs) {
+  ASSERT_TRUE(QmNetFunction::RegisterUserInfo("u1", *NewUser("u1")));
+  auto copy = QmNetFunction::GetUserInfo("u1", true);
+  auto& field = *copy->Home->FieldDic[1];
+  field.Field_ID = 3;
+  field.SetModifiedInfo(std::make_shared<QmPacketFieldModifiedInfo>());
+  EXPECT_EQ(field.ModifiedInfo->Field_UniqueKey, 1);
+  EXPECT_EQ(field.ModifiedInfo->Field_ID, 3);
+  copy->Inventory->ModifiedInfo = std::make_shared<QmPacketInventoryModifiedInfo>();
+  const auto json = QmNetFunction::ToJson(*copy);
+  ASSERT_TRUE(json.has_value());
+  EXPECT_EQ(json->find("ModifiedInfo"), std::string::npos);  // logs are not saved
+  QmNetFunction::SaveUserInfo(*copy, true);
+  EXPECT_EQ(field.ModifiedInfo, nullptr);
+  EXPECT_EQ(copy->Inventory->ModifiedInfo, nullptr);
 }
 
 TEST_F(LocalUserTest, ANewUserWrittenAsJsonReadsBackEqual) {
