@@ -14,6 +14,7 @@
 #include "network/qm_network_etc_data.h"
 #include "network/qm_server_constants.h"
 #include "offline/qm_db_affinity.h"
+#include "offline/qm_db_friend.h"
 #include "offline/qm_db_home.h"
 #include "offline/qm_db_level.h"
 #include "offline/qm_db_profile.h"
@@ -73,6 +74,49 @@ void QmNetFunction::SetUserInfo(const std::string& userid, QmDBUser& dbUser, boo
 QmDBUser& QmNetFunction::SaveUserInfo(QmDBUser& dbUser, bool IsMyUserData, const std::vector<std::string>&) {
   if (dbUser.Profile) SetUserInfo(dbUser.Profile->UserID, dbUser, IsMyUserData);
   return dbUser;
+}
+
+namespace {
+// Another user's refreshed copy (not own data) changed by `change` and stored back.
+template <class F>
+bool ChangeOtherUser(const std::string& userid, F&& change) {
+  std::shared_ptr<QmDBUser> other;
+  if (!QmNetFunction::GetUserInfo(userid, other, false) || !other->Profile || !other->Friend) return false;
+  if (!change(*other)) return false;
+  QmNetFunction::SaveUserInfo(*other, false);
+  return true;
+}
+}  // namespace
+
+bool QmNetFunction::AddFriendFollowers(const std::string& FriendId) {
+  return ChangeOtherUser(FriendId, [](QmDBUser& other) {
+    other.Profile->AddFollowers();
+    return true;
+  });
+}
+
+bool QmNetFunction::SubFriendFollowers(const std::string& FriendId) {
+  return ChangeOtherUser(FriendId, [](QmDBUser& other) {
+    other.Profile->SubFollowers();
+    return true;
+  });
+}
+
+bool QmNetFunction::SetBlockFriend(const std::string& UserId, const std::string& FriendId, bool IsRemoveFollower,
+                                   bool& IsRemoveFollowing) {
+  IsRemoveFollowing = false;
+  return ChangeOtherUser(FriendId, [&](QmDBUser& other) {
+    other.Friend->AddBlockMeFriend(UserId);
+    other.Friend->RemoveFavoriteFriend(UserId);
+    if (IsRemoveFollower) other.Profile->SubFollowers();
+    IsRemoveFollowing = other.Friend->RemoveFriend(UserId);
+    if (IsRemoveFollowing) other.Profile->SubFollowing();
+    return true;
+  });
+}
+
+bool QmNetFunction::ReleaseBlockFriend(const std::string& UserId, const std::string& FriendId) {
+  return ChangeOtherUser(FriendId, [&](QmDBUser& other) { return other.Friend->RemoveBlockMeFriend(UserId); });
 }
 
 int32_t QmNetFunction::GetCraftingPrice(const DBC_CraftingData* dbcCraftingData, int32_t makeCount) {

@@ -42,6 +42,18 @@ class QmNetFunction : public Quenmar::Network::QmNetFunction {
   static QmDBUser& SaveUserInfo(QmDBUser& dbUser, bool IsMyUserData,
                                 const std::vector<std::string>& memberExpressions = {});
 
+  // ---- Other users ----
+  // The other user's follower count up or down by 1, stored; false when it is not stored.
+  static bool AddFriendFollowers(const std::string& FriendId);
+  static bool SubFriendFollowers(const std::string& FriendId);
+  // On the blocked user: UserId joins its blocked-by list and leaves its favourites; with
+  // IsRemoveFollower its follower count falls; IsRemoveFollowing tells whether it followed
+  // UserId (then no longer, and its following count falls). Stored; false when not stored.
+  static bool SetBlockFriend(const std::string& UserId, const std::string& FriendId, bool IsRemoveFollower,
+                             bool& IsRemoveFollowing);
+  // True, and stored, only when UserId was on the other user's blocked-by list.
+  static bool ReleaseBlockFriend(const std::string& UserId, const std::string& FriendId);
+
   // ---- Rules shared with live play ----
   // The price of crafting makeCount at once (the recipe's rising price); 0 without a recipe.
   static int32_t GetCraftingPrice(const Quenmar::GameData::DBC_CraftingData* dbcCraftingData, int32_t makeCount);

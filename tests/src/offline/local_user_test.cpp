@@ -8,6 +8,7 @@
 #include "network/qm_time_system.h"
 #include "offline/qm_db_avatar.h"
 #include "offline/qm_db_char.h"
+#include "offline/qm_db_friend.h"
 #include "offline/qm_db_home.h"
 #include "offline/qm_db_inventory.h"
 #include "offline/qm_db_level.h"
@@ -185,6 +186,37 @@ TEST_F(LocalUserTest, StoringDropsTheCommandsChangeLogs) {
   QmNetFunction::SaveUserInfo(*copy, true);
   EXPECT_EQ(field.ModifiedInfo, nullptr);
   EXPECT_EQ(copy->Inventory->ModifiedInfo, nullptr);
+}
+
+TEST_F(LocalUserTest, BlockingChangesTheOtherUsersStoredListsAndCounts) {
+  auto other = NewUser("b");
+  other->Friend->AddFriend("a");
+  other->Friend->AddFavoriteFriend("a");
+  other->Profile->Followers = 4;
+  other->Profile->Following = 2;
+  ASSERT_TRUE(QmNetFunction::RegisterUserInfo("b", *other));
+  bool removedFollowing = false;
+  ASSERT_TRUE(QmNetFunction::SetBlockFriend("a", "b", true, removedFollowing));
+  EXPECT_TRUE(removedFollowing);
+  const QmDBUser& stored = *store_.Find("b");
+  EXPECT_TRUE(stored.Friend->IsBlockMeFriend("a"));
+  EXPECT_FALSE(stored.Friend->IsFavoriteFriend("a"));
+  EXPECT_FALSE(stored.Friend->IsFollowFriend("a"));
+  EXPECT_EQ(stored.Profile->Followers, 3);
+  EXPECT_EQ(stored.Profile->Following, 1);
+  EXPECT_EQ(stored.Profile->LastPlayTime, QmTimeSystem::MinValue);  // another player's data
+  ASSERT_TRUE(QmNetFunction::SetBlockFriend("a", "b", false, removedFollowing));
+  EXPECT_FALSE(removedFollowing);
+  EXPECT_EQ(store_.Find("b")->Profile->Following, 1);
+  EXPECT_TRUE(QmNetFunction::ReleaseBlockFriend("a", "b"));
+  EXPECT_FALSE(QmNetFunction::ReleaseBlockFriend("a", "b"));
+  EXPECT_FALSE(store_.Find("b")->Friend->IsBlockMeFriend("a"));
+  EXPECT_TRUE(QmNetFunction::AddFriendFollowers("b"));
+  EXPECT_TRUE(QmNetFunction::SubFriendFollowers("b"));
+  EXPECT_TRUE(QmNetFunction::SubFriendFollowers("b"));
+  EXPECT_EQ(store_.Find("b")->Profile->Followers, 2);
+  EXPECT_FALSE(QmNetFunction::AddFriendFollowers("nobody"));
+  EXPECT_FALSE(QmNetFunction::SetBlockFriend("a", "nobody", true, removedFollowing));
 }
 
 TEST_F(LocalUserTest, ANewUserWrittenAsJsonReadsBackEqual) {
