@@ -1,5 +1,6 @@
 #include "offline/qm_net_function_local.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +16,7 @@
 #include "network/qm_server_constants.h"
 #include "offline/qm_db_affinity.h"
 #include "offline/qm_db_friend.h"
+#include "offline/qm_db_trade.h"
 #include "offline/qm_db_home.h"
 #include "offline/qm_db_level.h"
 #include "offline/qm_db_profile.h"
@@ -117,6 +119,42 @@ bool QmNetFunction::SetBlockFriend(const std::string& UserId, const std::string&
 
 bool QmNetFunction::ReleaseBlockFriend(const std::string& UserId, const std::string& FriendId) {
   return ChangeOtherUser(FriendId, [&](QmDBUser& other) { return other.Friend->RemoveBlockMeFriend(UserId); });
+}
+
+int32_t QmNetFunction::GetSignMarketItemCount(const std::string& UserId, int32_t ItemId) {
+  if (!Store()) return 0;
+  int32_t count = 0;
+  for (const auto& [id, user] : Store()->All()) {
+    if (!user || !user->Profile || user->Profile->UserID == UserId || !user->Market) continue;
+    count += user->Market->GetMarketItemCount(ItemId);
+  }
+  return count;
+}
+
+bool QmNetFunction::SearchSignMarketItem(const std::string& UserId, int32_t ItemId,
+                                         std::shared_ptr<MarketItemMap>& MarketItems,
+                                         std::shared_ptr<MarketProfileMap>& MarketItemUserProfiles) {
+  if (!MarketItems) MarketItems = std::make_shared<MarketItemMap>();
+  if (!MarketItemUserProfiles) MarketItemUserProfiles = std::make_shared<MarketProfileMap>();
+  std::vector<std::shared_ptr<QmDBMarketItem>> offers;
+  if (Store()) {
+    for (const auto& [id, user] : Store()->All()) {
+      if (!user || !user->Profile || user->Profile->UserID == UserId || !user->Market) continue;
+      for (const auto& sale : user->Market->GetMarketItems(ItemId)) {
+        // Copies: what the caller does with them never reaches the stored users.
+        if (!MarketItemUserProfiles->try_emplace(sale->UniqueKey, user->Profile->Clone()).second) return false;
+        offers.push_back(std::make_shared<QmDBMarketItem>(*sale));
+      }
+    }
+  }
+  std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) {
+    if (a->RewardUnitValue != b->RewardUnitValue) return a->RewardUnitValue < b->RewardUnitValue;
+    if (a->ItemCount != b->ItemCount) return a->ItemCount < b->ItemCount;
+    return a->SignUpTime < b->SignUpTime;
+  });
+  for (const auto& offer : offers)
+    if (!MarketItems->try_emplace(offer->UniqueKey, offer).second) return false;
+  return true;
 }
 
 int32_t QmNetFunction::GetCraftingPrice(const DBC_CraftingData* dbcCraftingData, int32_t makeCount) {

@@ -11,6 +11,7 @@
 
 #include "gamedata/world/world_neighbour_enums.h"
 #include "network/json/qm_net_function.h"
+#include "network/messages/protocol_dictionary.h"
 
 namespace Quenmar::GameData {
 class DBC_CraftingData;
@@ -19,6 +20,7 @@ class DBC_InventoryExpandData;
 }  // namespace Quenmar::GameData
 struct QmDBUser;
 struct QmDBProfile;
+struct QmDBMarketItem;
 struct QmNetZoneOpenPayInfo;
 class QmLocalUserStore;
 
@@ -53,6 +55,16 @@ class QmNetFunction : public Quenmar::Network::QmNetFunction {
                              bool& IsRemoveFollowing);
   // True, and stored, only when UserId was on the other user's blocked-by list.
   static bool ReleaseBlockFriend(const std::string& UserId, const std::string& FriendId);
+
+  // Offers of an item by every stored user but UserId.
+  static int32_t GetSignMarketItemCount(const std::string& UserId, int32_t ItemId);
+  using MarketItemMap = proto::Dictionary<int64_t, std::shared_ptr<QmDBMarketItem>>;
+  using MarketProfileMap = proto::Dictionary<int64_t, std::shared_ptr<QmDBProfile>>;
+  // Copies of those offers by unit price, then count, then sign-up time, each with a copy of its
+  // seller's profile, added by offer key (either map made when missing); false at once when an
+  // offer key is met twice.
+  static bool SearchSignMarketItem(const std::string& UserId, int32_t ItemId, std::shared_ptr<MarketItemMap>& MarketItems,
+                                   std::shared_ptr<MarketProfileMap>& MarketItemUserProfiles);
 
   // ---- Rules shared with live play ----
   // The price of crafting makeCount at once (the recipe's rising price); 0 without a recipe.

@@ -16,6 +16,7 @@
 #include "offline/qm_db_profile.h"
 #include "offline/qm_db_room.h"
 #include "offline/qm_db_timeline.h"
+#include "offline/qm_db_trade.h"
 #include "offline/qm_db_tutorial.h"
 #include "offline/qm_db_user.h"
 #include "offline/qm_local_home_messages.h"
@@ -217,6 +218,45 @@ TEST_F(LocalUserTest, BlockingChangesTheOtherUsersStoredListsAndCounts) {
   EXPECT_EQ(store_.Find("b")->Profile->Followers, 2);
   EXPECT_FALSE(QmNetFunction::AddFriendFollowers("nobody"));
   EXPECT_FALSE(QmNetFunction::SetBlockFriend("a", "nobody", true, removedFollowing));
+}
+
+TEST_F(LocalUserTest, MarketSearchesOrderOtherUsersOffersByPriceCountAndTime) {
+  auto sale = [](QmDBUser& user, int64_t key, int32_t item, int32_t price, int32_t count, int seconds,
+                 int32_t state = 1) {
+    auto s = std::make_shared<QmDBMarketItem>();
+    s->UniqueKey = key;
+    s->ItemId = item;
+    s->RewardUnitValue = price;
+    s->ItemCount = count;
+    s->SignUpTime = QmTimeSystem::UtcNow() + rt::TimeSpan::FromSeconds(seconds);
+    s->MarketItemState = state;
+    user.Market->MyMarketProducts[key] = s;
+  };
+  auto a = NewUser("a"), b = NewUser("b"), c = NewUser("c");
+  sale(*b, 1, 5, 10, 2, 0);
+  sale(*b, 2, 5, 10, 2, -5);
+  sale(*b, 3, 6, 1, 1, 0);
+  sale(*b, 4, 5, 1, 1, 0, 2);  // sold
+  sale(*c, 7, 5, 10, 1, 9);
+  sale(*c, 8, 5, 8, 9, 0);
+  sale(*a, 9, 5, 1, 1, 0);  // the acting user's own
+  for (auto* u : {a.get(), b.get(), c.get()}) ASSERT_TRUE(QmNetFunction::RegisterUserInfo(u->Profile->UserID, *u));
+  EXPECT_EQ(QmNetFunction::GetSignMarketItemCount("a", 5), 4);
+  std::shared_ptr<QmNetFunction::MarketItemMap> items;
+  std::shared_ptr<QmNetFunction::MarketProfileMap> sellers;
+  ASSERT_TRUE(QmNetFunction::SearchSignMarketItem("a", 5, items, sellers));
+  std::vector<int64_t> order;
+  for (const auto& [key, offer] : *items) order.push_back(key);
+  EXPECT_EQ(order, (std::vector<int64_t>{8, 7, 2, 1}));
+  EXPECT_EQ(sellers->find(8)->second->UserID, "c");
+  EXPECT_EQ(sellers->find(2)->second->UserID, "b");
+  items->find(8)->second->ItemCount = 0;  // a copy: the stored sale keeps its count
+  EXPECT_EQ(store_.Find("c")->Market->MyMarketProducts.at(8)->ItemCount, 9);
+  sale(*c, 1, 5, 3, 1, 0);  // the same offer key as one of b's
+  ASSERT_TRUE(store_.Store("c", *c));
+  items = nullptr;
+  sellers = nullptr;
+  EXPECT_FALSE(QmNetFunction::SearchSignMarketItem("a", 5, items, sellers));
 }
 
 TEST_F(LocalUserTest, ANewUserWrittenAsJsonReadsBackEqual) {
