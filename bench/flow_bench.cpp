@@ -267,9 +267,9 @@ struct PatchBench {
       file.sha256 = bundles.digest;
       content.files.push_back(std::move(file));
     }
+    content.indexName = QmPatcher::IndexName();
     loopback::ServeCdnContent(server, content);
     QmPatcher::CDNAddress = server.HttpUrl() + "/cdn/";
-    QmPatcher::IndexName = content.indexName;
     return true;
   }
   // Frames until the routine or condition is over; false after 60 s.

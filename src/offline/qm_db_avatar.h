@@ -22,11 +22,16 @@ struct QmDBAvatar : QmDBVersion {
   bool IsUse = false;
 };
 
+struct QmDBUser;
+
 struct QmDBAvatarStorage : QmDBVersion {
   RT_DESCRIBED_VIRTUAL(QmDBAvatarStorage);
   std::map<int32_t, std::shared_ptr<QmDBAvatar>> AvatarDic;
   int32_t CurAvatarId = 1;
 
+  // The first preset of a new user: id 1 in use, named by its slot row ("DefaultName" without
+  // one), with the character's look; the worn dress-room items belong to it.
+  void InitByServer(const std::string& userid, QmDBUser& dbUser);
   // The preset in use, or none.
   std::shared_ptr<QmDBAvatar> CurAvatar() const {
     auto it = AvatarDic.find(CurAvatarId);

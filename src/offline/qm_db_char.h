@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include "offline/qm_db_version.h"
@@ -25,6 +27,13 @@ struct QmDBChar : QmDBVersion {
   int32_t BodyColorDataID = 0;
   int32_t FaceSkinDataID = 0;
   std::map<eEquip, std::shared_ptr<QmDBEquipItem>> EquipItemDic;
+
+  // The starting look: body type 100 with that character row's default parts (none: the part
+  // ids stay); the slots are left to the inventory's start-up presets.
+  void InitByServer(const std::string& userid);
+  // The values the worn items' rows give for a buff kind, slot by slot, and their sum.
+  std::vector<int32_t> GetBuffValues(int32_t buffDesc) const;
+  int32_t GetBuffValue(int32_t buffDesc) const;
 };
 
 // The slots' name table (templates and the local records name slots).

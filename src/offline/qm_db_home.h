@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "offline/qm_db_farm.h"
+#include "offline/qm_db_user.h"
 #include "offline/qm_db_version.h"
 #include "runtime/base/date_time.h"
+
+struct QmPacketFieldModifiedInfo;  // offline/qm_local_home_messages.h
 
 struct QmDBEater : QmDBVersion {
   RT_DESCRIBED_VIRTUAL(QmDBEater);
@@ -36,6 +39,10 @@ struct QmDBFieldObject : QmDBVersion {
   std::vector<int32_t> FoodPassword;
   std::vector<std::shared_ptr<QmDBEater>> EaterList;
   std::shared_ptr<QmDBFarm> FarmInfo;
+
+  // A due farm becomes complete (FarmingTime); furniture and producing items other than collect
+  // spots add their deco point and penalty tiles to the profile's totals (DecoPoint).
+  bool UpdateUserInfo(eQmDBUpdate updateKind, QmDBUser& dbUser);
 };
 
 // A wall or floor skin. placeSkinType: background 0, floor 1, wall 2, none 3.
@@ -80,6 +87,14 @@ struct QmDBField : QmDBVersion {
   std::map<int64_t, std::shared_ptr<QmDBFieldObject>> FieldObjectDic;
   std::map<int32_t, std::shared_ptr<QmDBZone>> ZoneDic;
   std::map<int64_t, std::shared_ptr<QmDBCollectFarm>> CollectFarmDic;
+  // The running command's change log (not saved); none outside a command.
+  std::shared_ptr<QmPacketFieldModifiedInfo> ModifiedInfo;
+
+  // Sets the log and writes the field's key and id into it.
+  void SetModifiedInfo(std::shared_ptr<QmPacketFieldModifiedInfo> log);
+  void ClearModifiedInfo() { ModifiedInfo = nullptr; }
+  // Its objects, due collect spots and zones (their placeable tiles count with DecoPoint).
+  bool UpdateUserInfo(eQmDBUpdate updateKind, QmDBUser& dbUser);
 };
 
 struct QmDBHome : QmDBVersion {
@@ -90,6 +105,21 @@ struct QmDBHome : QmDBVersion {
   std::map<int32_t, std::shared_ptr<QmDBRoomInfo>> RoomDic;
   int32_t LastUniqueKey_Field = 0;
   int32_t LastUniqueKey_Zone = 0;
+
+  // Removes the change log of every field.
+  void ClearModifiedInfo() {
+    for (auto& [key, field] : FieldDic)
+      if (field) field->ClearModifiedInfo();
+  }
+  // Every field (deco counted object by object only on fields of type Field), then the stored
+  // capped deco of every room; true when anything changed.
+  bool UpdateUserInfo(eQmDBUpdate updateKind, QmDBUser& dbUser);
+  // The field table's type of the key's field when its room info has a table row, else Room (2).
+  int32_t GetFieldType(int32_t fieldUniqueKey) const;
+  // Whether a field holds a zone of the zone row's group (local zones exist once open).
+  bool IsCheckZoneOpen(int32_t zoneId) const;
+  // Whether an object of the item group with at least that grade is placed in a field.
+  bool IsCheckPlacementObject(int32_t itemGroupId, int32_t grade) const;
 };
 
 // The NPC invitation cool-down: its end in Unix milliseconds (UTC); a past time means none.

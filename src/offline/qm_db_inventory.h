@@ -31,12 +31,16 @@ struct QmDBEquipItem : QmDBUniqItem {
   RT_DESCRIBED_VIRTUAL(QmDBEquipItem);
 };
 
+struct QmPacketInventoryModifiedInfo;
+
 struct QmDBInventory : QmDBVersion {
   RT_DESCRIBED_VIRTUAL(QmDBInventory);
   int32_t InventorySlotExpandID = 0;
   int32_t DressRoomExpandDataID = 0;
   std::map<int32_t, std::shared_ptr<QmDBItem>> m_InventoryItemDict;
   std::map<int64_t, std::shared_ptr<QmDBUniqItem>> m_InventoryBuffItemDict;
+  // The running command's change log (not saved); none outside a command.
+  std::shared_ptr<QmPacketInventoryModifiedInfo> ModifiedInfo;
 
   const std::map<int32_t, std::shared_ptr<QmDBItem>>& InventoryItemDict() const { return m_InventoryItemDict; }
   const std::map<int64_t, std::shared_ptr<QmDBUniqItem>>& InventoryUniqItemDict() const {

@@ -40,7 +40,8 @@ RT_RECORD(QmDBPost, QmDBVersion, RT_FIELD(Post_UniqueKey), RT_FIELD(Post_Value),
           RT_FIELD(m_UniqItem))
 RT_RECORD(QmDBPostBox, QmDBVersion, RT_FIELD(PostDict))
 RT_RECORD(QmDBFriend, QmDBVersion, RT_FIELD(RecommandUpdateTime), RT_FIELD(FriendIDList),
-          RT_FIELD(FavoriteFriendIDList), RT_FIELD(BlockFriendIDList), RT_FIELD(BlockMeFriendIDList))
+          RT_FIELD(FavoriteFriendIDList), RT_FIELD(BlockFriendIDList), RT_FIELD(BlockMeFriendIDList),
+          RT_FIELD(RecommandFriendIDList))
 RT_ROOT_RECORD(QmFriendInfo, RT_FIELD(UserId), RT_FIELD(NickName), RT_FIELD(Level), RT_FIELD(MainProfileURLIdx),
                RT_FIELD(ProfileURL), RT_FIELD(Profile2URL), RT_FIELD(Profile3URL), RT_FIELD(Title),
                RT_FIELD(Birthday), RT_FIELD(ShowBirthday), RT_FIELD(TodayMessage), RT_FIELD(Gender),

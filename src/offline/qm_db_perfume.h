@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "offline/qm_db_version.h"
 #include "runtime/base/date_time.h"
@@ -25,4 +26,9 @@ struct QmDBPerfumeSlot : QmDBVersion {
 struct QmDBPerfume : QmDBVersion {
   RT_DESCRIBED_VIRTUAL(QmDBPerfume);
   std::map<int32_t, std::shared_ptr<QmDBPerfumeSlot>> Slots;  // by buff item group id
+
+  // The values the running slots' items give for a buff kind, and their sum. A slot whose time
+  // ran out gives nothing even before a refresh marks it expired.
+  std::vector<int32_t> GetBuffValues(int32_t buffDesc) const;
+  int32_t GetBuffValue(int32_t buffDesc) const;
 };

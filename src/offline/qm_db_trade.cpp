@@ -5,6 +5,24 @@
 #include "network/json/json_date_time.h"
 #include "runtime/base/members.h"
 
+namespace {
+constexpr int32_t kOnOffer = 1;
+}
+
+int32_t QmDBMarket::GetMarketItemCount(int32_t ItemId) const {
+  int32_t count = 0;
+  for (const auto& [key, sale] : MyMarketProducts)
+    if (sale && sale->ItemId == ItemId && sale->MarketItemState == kOnOffer) ++count;
+  return count;
+}
+
+std::vector<std::shared_ptr<QmDBMarketItem>> QmDBMarket::GetMarketItems(int32_t ItemId) const {
+  std::vector<std::shared_ptr<QmDBMarketItem>> sales;
+  for (const auto& [key, sale] : MyMarketProducts)
+    if (sale && sale->ItemId == ItemId && sale->MarketItemState == kOnOffer) sales.push_back(sale);
+  return sales;
+}
+
 RT_RECORD(QmDBMarketItem, QmDBVersion, RT_FIELD(UserID), RT_FIELD(UniqueKey), RT_FIELD(MarketItemState),
           RT_FIELD(ItemId), RT_FIELD(ItemCount), RT_FIELD(RewardUnitValue), RT_FIELD(SignUpTime),
           RT_FIELD(SkinColorIdA), RT_FIELD(SkinColorIdB), RT_FIELD(PurchaseUserProfileUrl),

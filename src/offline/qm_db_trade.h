@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "offline/qm_db_version.h"
@@ -31,6 +32,9 @@ struct QmDBMarket : QmDBVersion {
   std::map<int64_t, std::shared_ptr<QmDBMarketItem>> MyMarketProducts;
   int32_t MarketExpandId = 0;
   const std::map<int64_t, std::shared_ptr<QmDBMarketItem>>& GetMyMarketProducts() const { return MyMarketProducts; }
+  // The sales of the item still on offer: their number, and the sales in map order.
+  int32_t GetMarketItemCount(int32_t ItemId) const;
+  std::vector<std::shared_ptr<QmDBMarketItem>> GetMarketItems(int32_t ItemId) const;
 };
 
 // One goods of the NPC shop. ShopNpcItemState: 0 none, 1 in stock, 2 waiting for stock.

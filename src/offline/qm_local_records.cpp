@@ -1,7 +1,21 @@
 // Descriptions of the local records (the template and JSON forms name these fields).
 
 #include "network/json/json_date_time.h"
+#include "offline/qm_db_achievement.h"
+#include "offline/qm_db_affinity.h"
+#include "offline/qm_db_avatar.h"
 #include "offline/qm_db_char.h"
+#include "offline/qm_db_friend.h"
+#include "offline/qm_db_home.h"
+#include "offline/qm_db_inventory.h"
+#include "offline/qm_db_perfume.h"
+#include "offline/qm_db_pet.h"
+#include "offline/qm_db_postbox.h"
+#include "offline/qm_db_quest.h"
+#include "offline/qm_db_room.h"
+#include "offline/qm_db_timeline.h"
+#include "offline/qm_db_trade.h"
+#include "offline/qm_db_tutorial.h"
 #include "offline/qm_db_level.h"
 #include "offline/qm_db_profile.h"
 #include "offline/qm_db_user.h"
@@ -28,7 +42,12 @@ RT_RECORD(QmDBProfile, QmDBVersion, RT_FIELD(UserID), RT_FIELD(NickName), RT_FIE
 RT_RECORD(QmDBLevelInfo, QmDBVersion, RT_FIELD(UserLevel), RT_FIELD(UserExp))
 RT_RECORD(QmDBLastGame, QmDBVersion, RT_FIELD(World_ID), RT_FIELD(MinigameStartUniqueKey),
           RT_FIELD(Minigame_ID), RT_FIELD(MinigameStartTime))
-RT_RECORD(QmDBUser, QmDBVersion)
+RT_RECORD(QmDBUser, QmDBVersion, RT_FIELD(Profile), RT_FIELD(Char), RT_FIELD(Home), RT_FIELD(Room),
+          RT_FIELD(Inventory), RT_FIELD(ShopNpc), RT_FIELD(Request), RT_FIELD(Market), RT_FIELD(Friend),
+          RT_FIELD(LevelInfo), RT_FIELD(LastGame), RT_FIELD(PostBox), RT_FIELD(Quest), RT_FIELD(Timeline),
+          RT_FIELD(GFInfo), RT_FIELD(Achievement), RT_FIELD(GameOption), RT_FIELD(Tutorial), RT_FIELD(LoginBonus),
+          RT_FIELD(LoginBonusMonthly), RT_FIELD(CashPromotion), RT_FIELD(InviteNPCFood), RT_FIELD(Perfume),
+          RT_FIELD(PetHouse), RT_FIELD(AvatarStorage))
 RT_RECORD(QmUserData, QmDBUser)
 RT_ROOT_RECORD(Req_Login, RT_FIELD(gameVer), RT_FIELD(os), RT_FIELD(osVer), RT_FIELD(deviceToken))
 RT_ROOT_RECORD(Req_CreateUser, RT_FIELD(nickName), RT_FIELD(characterId), RT_FIELD(eyeColorId),

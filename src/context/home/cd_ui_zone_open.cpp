@@ -1,7 +1,5 @@
 #include "context/home/cd_ui_zone_open.h"
 
-#include <cmath>
-
 #include "context/client_data.h"
 #include "context/context_singleton.h"
 #include "context/home/cd_room_info.h"
@@ -12,7 +10,8 @@
 #include "gamedata/items/item_data.h"
 #include "gamedata/world/field_list.h"
 #include "gamedata/world/zone_list.h"
-#include "network/qm_server_constants.h"
+#include "network/qm_network_etc_data.h"
+#include "offline/qm_net_function_local.h"
 #include "runtime/base/members.h"
 #include "assets/qm_reset_stage.h"
 
@@ -25,51 +24,6 @@ RT_RECORD(CDUIZoneOpen, CDUIOpenConditionRoot, QM_BIND_FIELD(Zone_ID), QM_BIND_F
           QM_BIND_FIELD(CashValue), QM_BIND_FIELD(ActionPointValue), QM_BIND_FIELD(IsActionPointPayable), QM_BIND_FIELD(ResultTitle),
           QM_BIND_FIELD(ResultDesc), QM_BIND_FIELD(IsBtnShare), QM_BIND_FIELD(IsPassCash),
           RT_FIELD_AS("ReqItemCollection", _privateReqItemCollection))
-
-namespace {
-// Gold 0, cash 1, hearts 2: the currencies a zone price may use.
-void AddByType(int32_t type, int64_t value, int64_t& gold, int64_t& cash, int64_t& heart) {
-  if (type == 0) gold += value;
-  if (type == 1) cash += value;
-  if (type == 2) heart += value;
-}
-}  // namespace
-
-bool CalculateZoneOpenPayInfo(const DBC_ZoneList& row, const std::vector<int32_t>& held, QmZoneOpenPayInfo& info) {
-  info = {};
-  int64_t gold = 0, cash = 0, heart = 0;
-  const size_t prices = std::min(row.BuyPriceTypeArray.size(), row.BuyPriceValueArray.size());
-  for (size_t i = 0; i < prices; ++i)
-    if (row.BuyPriceValueArray[i] >= 1)
-      AddByType(static_cast<int32_t>(row.BuyPriceTypeArray[i]), row.BuyPriceValueArray[i], gold, cash, heart);
-  info.GoldValue = static_cast<int32_t>(gold);
-  info.CashValue = static_cast<int32_t>(cash);
-  info.HeartValue = static_cast<int32_t>(heart);
-  if (held.size() < row.ReqItemIdArray.size()) return false;
-  bool rowsFound = true;
-  const size_t items = std::min(row.ReqItemIdArray.size(), row.ReqItemValueArray.size());
-  for (size_t i = 0; i < items; ++i) {
-    const int64_t missing = std::max<int64_t>(0, int64_t{row.ReqItemValueArray[i]} - held[i]);
-    const DBC_ItemData* item = DBC_ItemData::GetData(row.ReqItemIdArray[i], false);
-    if (!item) {
-      rowsFound = false;
-      continue;
-    }
-    if (missing > 0 && item->BuyPriceValue() >= 1)
-      AddByType(static_cast<int32_t>(item->BuyPriceType), missing * item->BuyPriceValue(), info.MissingGold,
-                info.MissingCash, info.MissingHeart);
-  }
-  const QmServerConstants* k = QmServerConstants::Get();
-  const float goldRate = k->GOLD_CASH_EXCHANGE_RATE();
-  const float heartRate = k->HEART_CASH_EXCHANGE_RATE();
-  const double goldCash = goldRate > 0 ? std::ceil(static_cast<float>(gold + info.MissingGold) / goldRate) : 0.0;
-  const double heartCash = heartRate > 0 ? std::ceil(static_cast<float>(heart + info.MissingHeart) / heartRate) : 0.0;
-  const double total = goldCash + heartCash + static_cast<double>(cash + info.MissingCash);
-  // Past 32 bits no one can pay it.
-  info.PassCashValue = QmUtil::CheckedToInt32(std::ceil(k->ZONE_OPEN_CASH_RATE() * total / 100.0), INT32_MAX,
-                                              "CDUIZoneOpen pass cash");
-  return rowsFound;
-}
 
 CDUIZoneOpen* CDUIZoneOpen::Get() { return QmContextSingleton<CDUIZoneOpen>::Get(); }
 void CDUIZoneOpen::ResetForTests() { QmContextSingleton<CDUIZoneOpen>::Reset(); }
@@ -99,8 +53,8 @@ void CDUIZoneOpen::InitZoneOpen(const DBC_ZoneList* row) {
     allOk = allOk && count >= row->ReqItemValueArray[i];
   }
   SetIsReqItemAllOk(allOk);
-  QmZoneOpenPayInfo pay;
-  SetIsPassCash(CalculateZoneOpenPayInfo(*row, held, pay));
+  QmNetZoneOpenPayInfo pay;
+  SetIsPassCash(QmNetFunction::CalculateZoneOpenPayInfo(*row, held, pay));
   SetGoldValue(pay.GoldValue);
   SetHeartValue(pay.HeartValue);
   SetCashValue(pay.PassCashValue);

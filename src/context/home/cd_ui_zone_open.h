@@ -25,22 +25,6 @@ class CDZoneReqItemSlot : public rt::binding::Context {
   QM_BINDABLE(PropertyInt, int32_t, ReqCount)
 };
 
-// What opening a zone costs: the price sums by currency, the cost of the missing required items,
-// and the cash that pays for everything at once.
-struct QmZoneOpenPayInfo {
-  int32_t GoldValue = 0;
-  int32_t HeartValue = 0;
-  int32_t CashValue = 0;
-  int64_t MissingGold = 0;
-  int64_t MissingHeart = 0;
-  int64_t MissingCash = 0;
-  int32_t PassCashValue = 0;
-};
-// False when held counts are missing for some required item (the cash value then stays 0), or,
-// after computing it, when a required item has no item row.
-bool CalculateZoneOpenPayInfo(const Quenmar::GameData::DBC_ZoneList& row, const std::vector<int32_t>& held,
-                              QmZoneOpenPayInfo& info);
-
 class CDUIZoneOpen : public CDUIOpenConditionRoot {
  public:
   RT_DESCRIBED_VIRTUAL(CDUIZoneOpen);

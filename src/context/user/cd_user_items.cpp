@@ -21,6 +21,7 @@
 #include <functional>
 #include "context/user/derived_access.h"
 #include "foundation/util/qm_checked_number.h"
+#include "foundation/util/qm_item_limit.h"
 #include "foundation/util/qm_util_crash.h"
 #include "gamedata/framework/qm_language.h"
 #include "gamedata/items/item_data.h"
@@ -93,16 +94,7 @@ bool CDUser::IsEnoughItem(int32_t ItemID, int32_t Count, bool IsCheckColor) cons
 // ---- Limits
 
 int32_t CDUser::GetItemLimitCount(const std::vector<int32_t>& levels, const std::vector<int32_t>& counts) const {
-  if (counts.empty()) return 0;
-  const int32_t level = LevelInfo->UserLevel();
-  int32_t taken = 0;
-  bool passed = false;
-  for (size_t i = 0; i < levels.size() && i < counts.size(); ++i) {
-    if (level < levels[i]) break;
-    taken = counts[i];
-    passed = true;
-  }
-  return !passed || taken == 0 ? counts.front() : taken;
+  return QmUtil::GetItemLimitCount(LevelInfo->UserLevel(), levels, counts);
 }
 
 bool CDUser::IsEnoughLimitCount(int32_t ItemId, int32_t AddCount) const {

@@ -79,18 +79,6 @@ bool IsPetItem(const DBC_ItemData* dbcItemData) {
          dbcItemData->GetPetId() > 0;
 }
 
-int32_t GetItemLimitCount(int32_t UserLevel, const std::vector<int32_t>& LimitCntLevelArray,
-                          const std::vector<int32_t>& LimitCntArray) {
-  int32_t count = 0;
-  // Positions past the end of the count list have no count: the walk stops there.
-  for (size_t i = 0; i < LimitCntLevelArray.size() && i < LimitCntArray.size(); ++i) {
-    if (UserLevel < LimitCntLevelArray[i]) break;
-    count = LimitCntArray[i];
-  }
-  if (count != 0) return count;
-  return LimitCntArray.empty() ? 0 : LimitCntArray.front();
-}
-
 const DBC_ItemData* GetCraftingGetItemData(const DBC_CraftingData* dbcCraftingData) {
   if (dbcCraftingData == nullptr) return nullptr;
   const int32_t id =
@@ -127,16 +115,6 @@ std::string GetBuffValueFormat(const DBC_ValueFormatType* dbValueFormat, int32_t
 
 bool IsEffectBuffItem(const DBC_ItemData* dbcItemData) {
   return dbcItemData != nullptr && QmBuffRules::IsEffectItem(*dbcItemData);
-}
-
-std::map<Ref_BuffDesc, std::vector<int32_t>> GetItemBuffValues(const DBC_ItemData* dbcItemData) {
-  std::map<Ref_BuffDesc, std::vector<int32_t>> values;
-  if (dbcItemData == nullptr) return values;
-  const auto& ids = dbcItemData->BuffIDArray;
-  const auto& amounts = dbcItemData->BuffValueArray;
-  for (size_t i = 0; i < ids.size() && i < amounts.size(); ++i)
-    values[static_cast<Ref_BuffDesc>(ids[i])].push_back(amounts[i]);
-  return values;
 }
 
 void MergeBuffValueInfo(std::vector<BuffValueInfo>& buffValueInfos, Ref_BuffDesc id,

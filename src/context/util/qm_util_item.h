@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/qm_item_limit.h"
+#include "gamedata/items/qm_item_buff_values.h"
 #include "offline/qm_db_char.h"
 #include "gamedata/items/item_data.h"
 
@@ -43,19 +45,12 @@ bool IsPerfumeItem(const DBC_ItemData* dbcItemData);
 bool IsTreasureItem(const DBC_ItemData* dbcItemData);
 bool IsPetItem(const DBC_ItemData* dbcItemData);
 
-// The count at the last threshold the level reaches, or the first count when that is 0 or no
-// threshold is reached (0 without counts).
-int32_t GetItemLimitCount(int32_t UserLevel, const std::vector<int32_t>& LimitCntLevelArray,
-                          const std::vector<int32_t>& LimitCntArray);
-
 const DBC_ItemData* GetCraftingGetItemData(const Quenmar::GameData::DBC_CraftingData* dbcCraftingData);
 std::string GetTitle(int32_t titleID);
 std::string GetBuffValueFormat(const Quenmar::GameData::DBC_ValueFormatType* dbValueFormat,
                                int32_t Value);
 
 bool IsEffectBuffItem(const DBC_ItemData* dbcItemData);
-std::map<Quenmar::GameData::Ref_BuffDesc, std::vector<int32_t>> GetItemBuffValues(
-    const DBC_ItemData* dbcItemData);
 void AddBuffValueInfo(std::vector<BuffValueInfo>& buffValueInfos, const DBC_ItemData* dbcItemData);
 // Merges one buff into the lines by the two rules of the comparison list (nothing for a buff
 // without a BuffDesc row).

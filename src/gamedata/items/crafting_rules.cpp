@@ -81,29 +81,43 @@ int32_t QmCraftingRules::MakeExp(const DBC_CraftingData& recipe, int32_t userLev
   return exp;
 }
 
-int64_t QmCraftingRules::Price(const DBC_CraftingData& recipe, int32_t makes,
-                               double multiValueCount, double multiValueRate) {
+namespace {
+// A price held at the 32-bit limits; NaN (no price can be formed) gives the plain price.
+int32_t HeldPrice(double price, int64_t plain) {
+  if (std::isnan(price)) price = static_cast<double>(plain);
+  if (price > static_cast<double>(INT32_MAX) || price < static_cast<double>(INT32_MIN)) {
+    DBC_Log("QmCraftingRules: a crafting price outside 32 bits was held at the limit");
+    return price > 0 ? INT32_MAX : INT32_MIN;
+  }
+  return static_cast<int32_t>(price);
+}
+}  // namespace
+
+int32_t QmCraftingRules::Price(const DBC_CraftingData& recipe, int32_t makes,
+                               float multiValueCount, float multiValueRate) {
+  const int64_t p = recipe.CraftPriceValue();
+  const int64_t mv = recipe.MultiValue();
+  const int64_t plain = int64_t{makes} * p;
+  if (makes < recipe.MultiStart()) return HeldPrice(static_cast<double>(plain), plain);
+  const float countLess1 = multiValueCount - 1.0f;
+  const double span = static_cast<double>(countLess1) * static_cast<double>(countLess1);
   const double n = makes;
-  const double p = recipe.CraftPriceValue();
-  const double m = recipe.MultiValue();
-  const int64_t plain = int64_t{makes} * recipe.CraftPriceValue();
-  if (makes < recipe.MultiStart()) return plain;
-  const double c = multiValueCount;
-  const double span = (c - 1) * (c - 1);
-  double price;
-  if (n < c) {
-    if (span == 0) return plain;  // n < c = 1 leaves no make to price
-    price = n * (p + m * (n - 1) * (n - 1) / span);
+  double a;
+  if (static_cast<float>(makes) < multiValueCount) {
+    if (span == 0) return HeldPrice(static_cast<double>(plain), plain);  // n < C = 1: nothing to price
+    a = static_cast<double>(mv) - (n - 1) * (n - 1) * static_cast<double>(mv) / span;
   } else {
     if (span == 0 || multiValueRate == 0) {
       DBC_Log(
           "QmCraftingRules: the rising price needs a count other than 1 and a rate other "
           "than 0");
-      return plain;
+      return HeldPrice(static_cast<double>(plain), plain);
     }
-    price = n * (p + m + m * (n - c) * (n - c) / (span * multiValueRate));
+    const double over = static_cast<float>(makes) - multiValueCount;
+    a = -static_cast<double>(mv) * over * over / (span * static_cast<double>(multiValueRate));
   }
-  return QmUtil::CheckedToInt64(std::ceil(price), plain, "QmCraftingRules::Price");
+  const double whole = static_cast<double>(int64_t{makes} * (p + mv));
+  return HeldPrice(std::ceil(whole - n * a), plain);
 }
 
 QmCraftingRules::Animation QmCraftingRules::ResolveAnimation(const DBC_CraftingData& recipe,

@@ -49,8 +49,10 @@ class QmCraftingRules {
 
   // The price of n makes with the server constants C (CRAFTING_PRICE_MULTIVALUE_COUNT) and R
   // (CRAFTING_PRICE_MULTIVALUE_RATE): n x P below MultiStart, else the rising price rounded up.
-  static int64_t Price(const DBC_CraftingData& recipe, int32_t makes, double multiValueCount,
-                       double multiValueRate);
+  // The one price rule of live and local crafting: C - 1 and n - C in single precision, the
+  // rest in double, the result 32-bit (held at the 32-bit limits, never wrapped).
+  static int32_t Price(const DBC_CraftingData& recipe, int32_t makes, float multiValueCount,
+                       float multiValueRate);
 
   struct Animation {
     std::string animName;

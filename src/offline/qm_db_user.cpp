@@ -1,0 +1,322 @@
+// The local user aggregate: the new user's construction, the deep copy, the refresh by update
+// flags and the rules the aggregate carries (item counts and limits, rewards, room deco).
+
+#include "offline/qm_db_user.h"
+
+#include <algorithm>
+
+#include "foundation/util/qm_item_limit.h"
+#include "gamedata/derived/qm_net_game_data.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/items/preset_tables.h"
+#include "gamedata/world/field_list.h"
+#include "network/qm_time_system.h"
+#include "offline/qm_db_achievement.h"
+#include "offline/qm_db_affinity.h"
+#include "offline/qm_db_avatar.h"
+#include "offline/qm_db_char.h"
+#include "offline/qm_db_friend.h"
+#include "offline/qm_db_home.h"
+#include "offline/qm_db_inventory.h"
+#include "offline/qm_db_level.h"
+#include "offline/qm_db_perfume.h"
+#include "offline/qm_db_pet.h"
+#include "offline/qm_db_postbox.h"
+#include "offline/qm_db_profile.h"
+#include "offline/qm_db_quest.h"
+#include "offline/qm_db_room.h"
+#include "offline/qm_db_timeline.h"
+#include "offline/qm_db_trade.h"
+#include "offline/qm_db_tutorial.h"
+#include "offline/qm_local_player_view.h"
+
+using namespace Quenmar::GameData;
+
+namespace {
+
+// ---- Deep copies: every record is copied with the records it holds, nothing shared. ----
+
+template <class T>
+std::shared_ptr<T> Copy(const std::shared_ptr<T>& record);
+
+template <class M>
+void CopyValues(M& map) {
+  for (auto& entry : map) entry.second = Copy(entry.second);
+}
+template <class T>
+void CopyItems(std::vector<std::shared_ptr<T>>& list) {
+  for (auto& item : list) item = Copy(item);
+}
+
+// Records without records of their own need nothing more than the member-wise copy.
+template <class T>
+void CopyHeld(T&) {}
+void CopyHeld(QmDBFieldObject& o) {
+  CopyItems(o.EaterList);
+  o.FarmInfo = Copy(o.FarmInfo);
+}
+void CopyHeld(QmDBZone& z) {
+  z.Skin_Wall = Copy(z.Skin_Wall);
+  z.Skin_Floor = Copy(z.Skin_Floor);
+}
+void CopyHeld(QmDBField& f) {
+  CopyValues(f.FieldObjectDic);
+  CopyValues(f.ZoneDic);
+  CopyValues(f.CollectFarmDic);
+}
+void CopyHeld(QmDBHome& h) {
+  CopyValues(h.FieldDic);
+  CopyValues(h.RoomDic);
+}
+void CopyHeld(QmDBRoom& r) { CopyValues(r.RoomDic); }
+void CopyHeld(QmDBInventory& i) {
+  CopyValues(i.m_InventoryItemDict);
+  CopyValues(i.m_InventoryBuffItemDict);
+}
+void CopyHeld(QmDBChar& c) { CopyValues(c.EquipItemDic); }
+void CopyHeld(QmDBPost& p) {
+  p.m_Stackitem = Copy(p.m_Stackitem);
+  p.m_UniqItem = Copy(p.m_UniqItem);
+}
+void CopyHeld(QmDBPostBox& b) { CopyValues(b.PostDict); }
+void CopyHeld(QmDBMarket& m) { CopyValues(m.MyMarketProducts); }
+void CopyHeld(QmDBShopNpc& s) {
+  if (!s.ShopNpcGoodsList) return;
+  s.ShopNpcGoodsList = std::make_shared<std::map<int32_t, std::shared_ptr<QmDBShopNpcItem>>>(*s.ShopNpcGoodsList);
+  CopyValues(*s.ShopNpcGoodsList);
+}
+void CopyHeld(QmDBRequest& r) {
+  if (!r.RequestItems) return;
+  r.RequestItems = std::make_shared<std::map<int32_t, std::map<int64_t, std::shared_ptr<QmDBRequestItem>>>>(
+      *r.RequestItems);
+  for (auto& [kind, items] : *r.RequestItems) CopyValues(items);
+}
+void CopyHeld(QmDBQuestInfo& q) {
+  CopyValues(q.StepInfoDict);
+  q.m_QuestRewardExtra = Copy(q.m_QuestRewardExtra);
+}
+void CopyHeld(QmDBQuest& q) {
+  CopyValues(q.QuestInfoCompleteDict);
+  CopyValues(q.QuestInfoProgressDict);
+}
+void CopyHeld(QmDBAchievementInfo& a) { a.StepInfo = Copy(a.StepInfo); }
+void CopyHeld(QmDBAchievement& a) {
+  CopyValues(a.AchieveInfoCompleteDict);
+  CopyValues(a.AchieveInfoProgressDict);
+}
+void CopyHeld(QmDBCashPromotion& c) { CopyValues(c.PromotionList); }
+void CopyHeld(QmDBPerfume& p) { CopyValues(p.Slots); }
+void CopyHeld(QmDBPetHouse& p) { CopyValues(p.PetDic); }
+void CopyHeld(QmDBAvatarStorage& a) { CopyValues(a.AvatarDic); }
+
+template <class T>
+std::shared_ptr<T> Copy(const std::shared_ptr<T>& record) {
+  if (!record) return nullptr;
+  auto copy = std::make_shared<T>(*record);
+  CopyHeld(*copy);
+  return copy;
+}
+
+// The later records: a copy when there is one, else a new empty record.
+template <class T>
+std::shared_ptr<T> CopyOrMake(const std::shared_ptr<T>& record) {
+  return record ? Copy(record) : std::make_shared<T>();
+}
+
+// Timed perfume slots whose time ran out become expired.
+bool ExpireDuePerfumes(QmDBPerfume& perfume) {
+  bool changed = false;
+  for (auto& [group, slot] : perfume.Slots) {
+    if (!slot || slot->BuffTime < 0 || slot->IsExpired || slot->RemainSeconds() > 0) continue;
+    slot->IsExpired = true;
+    changed = true;
+  }
+  return changed;
+}
+
+}  // namespace
+
+QmDBUser::QmDBUser(bool initByServer, const std::string& userid, int32_t starTreeID) {
+  if (!initByServer) return;
+  (void)starTreeID;  // the home's default layout takes it once the home lays out its fields
+  Profile = std::make_shared<QmDBProfile>();
+  Char = std::make_shared<QmDBChar>();
+  Home = std::make_shared<QmDBHome>();
+  Inventory = std::make_shared<QmDBInventory>();
+  ShopNpc = std::make_shared<QmDBShopNpc>();
+  Request = std::make_shared<QmDBRequest>();
+  Market = std::make_shared<QmDBMarket>();
+  Friend = std::make_shared<QmDBFriend>();
+  LevelInfo = std::make_shared<QmDBLevelInfo>();
+  LastGame = std::make_shared<QmDBLastGame>();
+  PostBox = std::make_shared<QmDBPostBox>();
+  Quest = std::make_shared<QmDBQuest>();
+  GFInfo = std::make_shared<QmDBGFInfo>();
+  Achievement = std::make_shared<QmDBAchievement>();
+  GameOption = std::make_shared<QmDBGameOption>();
+  Tutorial = std::make_shared<QmDBTutorial>();
+  LoginBonus = std::make_shared<QmDBLoginBonus>();
+  LoginBonusMonthly = std::make_shared<QmDBLoginBonusMonthly>();
+  CashPromotion = std::make_shared<QmDBCashPromotion>();
+  InviteNPCFood = std::make_shared<QmDBInviteNPCFood>();
+  Room = std::make_shared<QmDBRoom>();
+  Perfume = std::make_shared<QmDBPerfume>();
+  PetHouse = std::make_shared<QmDBPetHouse>();
+  AvatarStorage = std::make_shared<QmDBAvatarStorage>();
+  if (const DBC_UserPreset* preset = QmNetGameData::Get()->UserPreset()) {
+    LevelInfo->UserLevel = preset->UserLevel();
+    LevelInfo->UserExp = preset->UserExp();
+  }
+  Profile->InitByServer(userid);
+  Char->InitByServer(userid);
+  Quest->StepTypeIDDcit = {};
+  GFInfo->InitByServer();
+  AvatarStorage->InitByServer(userid, *this);
+  GameOption->Init(*this);
+  Tutorial->Init();
+}
+
+std::shared_ptr<QmDBUser> QmDBUser::Clone() const {
+  auto copy = std::make_shared<QmDBUser>(*this);
+  copy->Profile = Copy(Profile);
+  copy->Char = Copy(Char);
+  copy->Home = Copy(Home);
+  copy->Inventory = Copy(Inventory);
+  copy->ShopNpc = Copy(ShopNpc);
+  copy->Request = Copy(Request);
+  copy->Market = Copy(Market);
+  copy->Friend = Copy(Friend);
+  copy->LevelInfo = Copy(LevelInfo);
+  copy->LastGame = Copy(LastGame);
+  copy->PostBox = Copy(PostBox);
+  copy->Quest = Copy(Quest);
+  copy->GFInfo = Copy(GFInfo);
+  copy->Achievement = Copy(Achievement);
+  copy->GameOption = Copy(GameOption);
+  copy->Tutorial = Copy(Tutorial);
+  copy->LoginBonus = CopyOrMake(LoginBonus);
+  copy->LoginBonusMonthly = CopyOrMake(LoginBonusMonthly);
+  copy->CashPromotion = CopyOrMake(CashPromotion);
+  copy->InviteNPCFood = CopyOrMake(InviteNPCFood);
+  copy->Room = CopyOrMake(Room);
+  copy->Perfume = CopyOrMake(Perfume);
+  copy->PetHouse = CopyOrMake(PetHouse);
+  copy->AvatarStorage = CopyOrMake(AvatarStorage);
+  return copy;  // Timeline stays shared
+}
+
+std::shared_ptr<QmDBUser> QmUserData::Clone() const {
+  auto copy = std::make_shared<QmUserData>();
+  static_cast<QmDBUser&>(*copy) = *QmDBUser::Clone();
+  return copy;
+}
+
+void QmDBUser::ClearModifiedInfo() {
+  if (Home) Home->ClearModifiedInfo();
+  if (Inventory) Inventory->ModifiedInfo = nullptr;
+}
+
+bool QmDBUser::UpdateUserInfo(eQmDBUpdate updateKind, bool IsMyUserData) {
+  bool changed = false;
+  const bool deco = QmHasUpdate(updateKind, eQmDBUpdate::DecoPoint);
+  if (deco && Profile) Profile->ClearCalculateDecoPoint();
+  if (Home) changed = Home->UpdateUserInfo(updateKind, *this) || changed;
+  if (Perfume && QmHasUpdate(updateKind, eQmDBUpdate::PerfumeTime)) changed = ExpireDuePerfumes(*Perfume) || changed;
+  if (deco && Profile) {
+    int32_t decoPoint = 0, plusDeco = 0, minusDeco = 0;
+    float penalty = 0;
+    Profile->GetCalculateDecoPoint(this, decoPoint, plusDeco, minusDeco, penalty);
+    changed = Profile->ApplyDecoPoint(decoPoint, plusDeco, minusDeco, penalty) || changed;
+  }
+  if (!IsMyUserData) return changed;
+  if (QmHasUpdate(updateKind, eQmDBUpdate::UpdateLoginTime) && Profile) {
+    Profile->LastPlayTime = QmTimeSystem::UtcNow();
+    changed = true;
+  }
+  return changed;
+}
+
+int32_t QmDBUser::GetItemCurrentCount(int32_t ItemId, bool IsOnlyInventory) const {
+  int64_t count = 0;
+  if (Inventory) {
+    for (const auto& [id, item] : Inventory->m_InventoryItemDict)
+      if (item && item->Item_ID == ItemId) count += item->ItemStackCount;
+    for (const auto& [key, item] : Inventory->m_InventoryBuffItemDict)
+      if (item && item->Item_ID == ItemId) count += item->ItemStackCount;
+  }
+  if (!IsOnlyInventory && Home) {
+    const DBC_ItemData* row = DBC_ItemData::GetData(ItemId, false);
+    if (row && (row->ItemType == Ref_ItemType::PLACEITEM || row->ItemType == Ref_ItemType::CLOTHITEM)) {
+      for (const auto& [key, field] : Home->FieldDic) {
+        if (!field) continue;
+        for (const auto& [objectKey, object] : field->FieldObjectDic)
+          if (object && object->Item_ID == ItemId) ++count;
+      }
+    }
+  }
+  return static_cast<int32_t>(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX));
+}
+
+int32_t QmDBUser::GetItemLimitCount(const std::vector<int32_t>& LimitCntLevelArray,
+                                    const std::vector<int32_t>& LimitCntArray) {
+  return QmUtil::GetItemLimitCount(QmLocalPlayerView::Get().UserLevel(), LimitCntLevelArray, LimitCntArray);
+}
+
+bool QmDBUser::IsEnoughLimitCount(int32_t ItemId, int32_t AddCount) const {
+  const DBC_ItemData* row = DBC_ItemData::GetData(ItemId, false);
+  if (!row) return false;
+  if (!row->IsLimit()) return true;
+  const int64_t wanted = int64_t{AddCount} + GetItemCurrentCount(ItemId, false);
+  return GetItemLimitCount(row->LimitCntLevelArray, row->LimitCntArray) >= wanted;
+}
+
+void QmDBUser::GetRewardValue(ResLevelUpInfo* levelUpInfo, Ref_RewardType RewardType, int32_t Value,
+                              int32_t NpcId) {
+  switch (RewardType) {
+    case Ref_RewardType::EXP:
+      if (LevelInfo) LevelInfo->AddUserExp(Value, Home.get(), levelUpInfo);
+      break;
+    case Ref_RewardType::GOLD:
+      if (Profile) Profile->AddGold(Value);
+      break;
+    case Ref_RewardType::HEART:
+      if (Profile) Profile->AddHeart(Value);
+      break;
+    case Ref_RewardType::CASH:
+      if (Profile) Profile->AddCashfree(Value);
+      break;
+    case Ref_RewardType::GOODFEELING:
+      if (GFInfo) GFInfo->AddGFExp(NpcId, Value);
+      break;
+    default:
+      break;  // items, zones, points and badges arrive by other ways
+  }
+}
+
+std::shared_ptr<QmDBField> QmDBUser::GetFieldByUniqueKey(int32_t uniqueKey) const {
+  if (!Home) return nullptr;
+  if (Home->GetFieldType(uniqueKey) == static_cast<int32_t>(Type_FieldType::Room))
+    return Room ? Room->GetRoom(uniqueKey) : nullptr;
+  auto field = Home->FieldDic.find(uniqueKey);
+  return field == Home->FieldDic.end() ? nullptr : field->second;
+}
+
+void QmDBUser::UpdateRoomDeco(const QmDBField* dbField, QmDBRoomInfo* dbRoominfo) const {
+  if (!dbField || !dbRoominfo) return;
+  const DBC_FieldList* fieldRow = DBC_FieldList::GetData(dbRoominfo->Field_ID, false);
+  if (!fieldRow || fieldRow->FieldType != Type_FieldType::Room) return;
+  dbRoominfo->m_LimitedDeco = 0;
+  dbRoominfo->m_TotalDeco = 0;
+  dbRoominfo->m_UseTileCount = 0;
+  for (const auto& [key, object] : dbField->FieldObjectDic) {
+    if (!object || !dbRoominfo->OpenZoneGroupIds.contains(object->Zone_UniqueKey)) continue;
+    if (const DBC_ItemData* item = DBC_ItemData::GetData(object->Item_ID, false)) {
+      dbRoominfo->m_TotalDeco += item->DecoPoint();
+      dbRoominfo->m_UseTileCount += item->DecoPanaltyTileCnt();
+    }
+  }
+  const auto& caps = fieldRow->MaxDecoPointEachLevelListArray;
+  const int32_t level = dbRoominfo->m_Level;
+  const int32_t cap = level >= 1 && static_cast<size_t>(level) <= caps.size() ? caps[level - 1] : 0;
+  dbRoominfo->m_LimitedDeco = std::min(dbRoominfo->m_TotalDeco, cap);
+}

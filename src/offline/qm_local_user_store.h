@@ -1,0 +1,29 @@
+#pragma once
+// The keyed store of local users: one aggregate per user id, in key order. It keeps its own
+// copies, so an aggregate a caller goes on changing changes nothing stored until it is stored
+// again. The game flow owns the store it reads from and writes to its file, and hands it to the
+// local rules (QmNetFunction::SetLocalUserStore).
+
+#include <map>
+#include <memory>
+#include <string>
+
+struct QmDBUser;
+
+class QmLocalUserStore {
+ public:
+  using Map = std::map<std::string, std::shared_ptr<QmDBUser>>;
+
+  // False, keeping the stored user, when the id is taken.
+  bool Register(const std::string& userid, const QmDBUser& user);
+  // False, storing nothing, for an id not stored.
+  bool Store(const std::string& userid, const QmDBUser& user);
+  // The stored user itself (for reading only), or none.
+  const QmDBUser* Find(const std::string& userid) const;
+  bool Remove(const std::string& userid) { return users_.erase(userid) > 0; }
+  const Map& All() const { return users_; }
+  void Clear() { users_.clear(); }
+
+ private:
+  Map users_;
+};

@@ -1,0 +1,104 @@
+#pragma once
+// The local half of QmNetFunction: access to the local user store and the rules the local
+// records share with live play (crafting and zone-opening prices, the weighted pick, the NPC
+// affinity window), payments and money. Every operation is class-level and keeps no state
+// between calls but the store it was handed.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gamedata/world/world_neighbour_enums.h"
+#include "network/json/qm_net_function.h"
+#include "network/messages/protocol_dictionary.h"
+
+namespace Quenmar::GameData {
+class DBC_CraftingData;
+class DBC_ZoneList;
+class DBC_InventoryExpandData;
+}  // namespace Quenmar::GameData
+struct QmDBUser;
+struct QmDBProfile;
+struct QmDBMarketItem;
+struct QmNetZoneOpenPayInfo;
+class QmLocalUserStore;
+
+class QmNetFunction : public Quenmar::Network::QmNetFunction {
+ public:
+  // ---- The local user store ----
+  // The store the rules read and write (owned by the caller); none: nothing is stored.
+  static void SetLocalUserStore(QmLocalUserStore* store);
+  static QmLocalUserStore* LocalUserStore();
+
+  // A refreshed copy of the stored user, or none. The member selectors are not used.
+  static std::shared_ptr<QmDBUser> GetUserInfo(const std::string& userid, bool IsMyUserData,
+                                               const std::vector<std::string>& memberExpressions = {});
+  // The same into dbUser; false (nothing refreshed) when the id is not stored.
+  static bool GetUserInfo(const std::string& userid, std::shared_ptr<QmDBUser>& dbUser, bool IsMyUserData);
+  // False, storing nothing, when the id is already stored.
+  static bool RegisterUserInfo(const std::string& userid, const QmDBUser& dbUser);
+  // Refreshes dbUser with every flag and stores it, only under an id already stored.
+  static void SetUserInfo(const std::string& userid, QmDBUser& dbUser, bool IsMyUserData);
+  // SetUserInfo under the profile's user id.
+  static QmDBUser& SaveUserInfo(QmDBUser& dbUser, bool IsMyUserData,
+                                const std::vector<std::string>& memberExpressions = {});
+
+  // ---- Other users ----
+  // The other user's follower count up or down by 1, stored; false when it is not stored.
+  static bool AddFriendFollowers(const std::string& FriendId);
+  static bool SubFriendFollowers(const std::string& FriendId);
+  // On the blocked user: UserId joins its blocked-by list and leaves its favourites; with
+  // IsRemoveFollower its follower count falls; IsRemoveFollowing tells whether it followed
+  // UserId (then no longer, and its following count falls). Stored; false when not stored.
+  static bool SetBlockFriend(const std::string& UserId, const std::string& FriendId, bool IsRemoveFollower,
+                             bool& IsRemoveFollowing);
+  // True, and stored, only when UserId was on the other user's blocked-by list.
+  static bool ReleaseBlockFriend(const std::string& UserId, const std::string& FriendId);
+
+  // Offers of an item by every stored user but UserId.
+  static int32_t GetSignMarketItemCount(const std::string& UserId, int32_t ItemId);
+  using MarketItemMap = proto::Dictionary<int64_t, std::shared_ptr<QmDBMarketItem>>;
+  using MarketProfileMap = proto::Dictionary<int64_t, std::shared_ptr<QmDBProfile>>;
+  // Copies of those offers by unit price, then count, then sign-up time, each with a copy of its
+  // seller's profile, added by offer key (either map made when missing); false at once when an
+  // offer key is met twice.
+  static bool SearchSignMarketItem(const std::string& UserId, int32_t ItemId, std::shared_ptr<MarketItemMap>& MarketItems,
+                                   std::shared_ptr<MarketProfileMap>& MarketItemUserProfiles);
+
+  // ---- Rules shared with live play ----
+  // The price of crafting makeCount at once (the recipe's rising price); 0 without a recipe.
+  static int32_t GetCraftingPrice(const Quenmar::GameData::DBC_CraftingData* dbcCraftingData, int32_t makeCount);
+  // The zone's own prices, the price of the required items still missing and the cash that
+  // opens the zone at once. False when the counts do not match the required items (pass price
+  // 0) or a required item has no row; payInfo is always given.
+  static bool CalculateZoneOpenPayInfo(const Quenmar::GameData::DBC_ZoneList& dbcZoneList,
+                                       const std::vector<int32_t>& currentItemCounts, QmNetZoneOpenPayInfo& payInfo);
+  // The rates as chances out of maxRate (normalised to add up to it when they exceed it and
+  // normalize is set): a draw in [0, maxRate) picks the first index whose running sum exceeds
+  // it; -1 when none does.
+  static int SelectChance(const std::vector<int32_t>& rateArray, int32_t maxRate, bool normalize);
+  // The smallest and largest value; false (both untouched) for none or an empty list, and when
+  // either end never moved from its start at the type's limit.
+  static bool FindMinMax(const std::vector<int32_t>* values, int32_t& min, int32_t& max);
+  static bool FindMinMax(const std::vector<int64_t>* values, int64_t& min, int64_t& max);
+  // The current player's affinity level with the NPC within [min, max]; a bound of 0 is none.
+  static bool IsRangeNpcGF(int32_t NpcId, int32_t NpcGFMinLv, int32_t NpcGFMaxLv);
+
+  // Whether the local user meets every open condition (pairs of open-data id and value up to the
+  // shorter list; an id without a row is passed over; kinds the local records do not keep fail).
+  static bool IsCheckOpenCondition(QmDBUser& dbUser, const std::vector<int32_t>& openDataIDs,
+                                   const std::vector<int32_t>& openValues);
+
+  // ---- Payments and money ----
+  // The wallet's one payment rule (QmDBProfile::PaymentPrice): a price below 1 succeeds without
+  // paying; false without a user or profile.
+  static bool Payment(QmDBUser* dbUser, Quenmar::GameData::Ref_PriceType priceType, int64_t priceValue);
+  static bool InventoryExpandPayment(QmDBUser* dbUser, const Quenmar::GameData::DBC_InventoryExpandData* expandData);
+  // Gold, free cash or hearts; true without change for 0 or less; false for other kinds.
+  static bool AddMoney(QmDBProfile* dbProfile, Quenmar::GameData::Ref_PriceType priceType, int64_t priceValue);
+
+  // One of the placeholder pictures of new local users, on the configured image server.
+  static std::string GetRandomProfileUrl();
+  static void SetProfileImageServer(std::string baseUrl);
+};
