@@ -8,21 +8,6 @@
 #include "runtime/engine/physics/physics_state.h"
 
 namespace rt {
-namespace {
-
-float Cross2(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
-
-bool InsidePolygon(const std::vector<Vector2>& poly, Vector2 p) {
-  bool inside = false;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    const Vector2 &a = poly[i], &b = poly[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-      inside = !inside;
-  }
-  return inside;
-}
-
-}  // namespace
 
 GameObject* RaycastHit2D::GetGameObject() const {
   return collider ? collider->GetGameObject() : nullptr;
@@ -67,7 +52,7 @@ rt::Bounds Collider2D::GetBounds() const {
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
   std::vector<Vector2> poly = WorldPolygon();
-  return poly.size() >= 3 && InsidePolygon(poly, point);
+  return poly.size() >= 3 && physics_detail::InsidePolygon(poly, point);
 }
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const {
@@ -75,35 +60,7 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
 }
 
 bool Collider2D::RaycastShape(const Ray2D& ray, float maxDistance, RaycastHit2D& hit) const {
-  std::vector<Vector2> poly = WorldPolygon();
-  if (poly.size() < 3) return false;
-  if (InsidePolygon(poly, ray.origin)) {
-    hit.distance = 0;
-    hit.point = ray.origin;
-    hit.normal = -ray.direction;
-    return true;
-  }
-  float best = maxDistance;
-  bool found = false;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    Vector2 a = poly[j], e = poly[i] - poly[j];
-    float denom = Cross2(ray.direction, e);
-    if (std::fabs(denom) < 1e-12f) continue;
-    Vector2 ao = a - ray.origin;
-    float t = Cross2(ao, e) / denom;
-    float u = Cross2(ao, ray.direction) / denom;
-    if (t < 0 || u < 0 || u > 1 || t > best) continue;
-    best = t;
-    found = true;
-    Vector2 n{e.y, -e.x};
-    n = n.Normalized();
-    if (n.x * ray.direction.x + n.y * ray.direction.y > 0) n = -n;
-    hit.normal = n;
-  }
-  if (!found) return false;
-  hit.distance = best;
-  hit.point = ray.GetPoint(best);
-  return true;
+  return physics_detail::RayPolygon(WorldPolygon(), ray, maxDistance, hit);
 }
 
 std::vector<Vector2> BoxCollider2D::WorldPolygon() const {

@@ -16,14 +16,6 @@ namespace {
 
 float Cross2(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
-bool InsidePolygon(const std::vector<Vector2>& poly, Vector2 p) {
-  bool inside = false;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    const Vector2 &a = poly[i], &b = poly[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-  }
-  return inside;
-}
 
 float SqrDistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
   const Vector2 ab = b - a, ap = p - a;
@@ -99,33 +91,7 @@ bool RayShape(const Shape2D& s, const Ray2D& ray, float maxDistance, RaycastHit2
     hit.normal = (hit.point - s.centre).Normalized();
     return true;
   }
-  const std::vector<Vector2>& poly = s.poly;
-  if (InsidePolygon(poly, ray.origin)) {
-    hit.distance = 0;
-    hit.point = ray.origin;
-    hit.normal = -ray.direction;
-    return true;
-  }
-  float best = maxDistance;
-  bool found = false;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    const Vector2 a = poly[j], e = poly[i] - poly[j];
-    const float denom = Cross2(ray.direction, e);
-    if (std::fabs(denom) < 1e-12f) continue;
-    const Vector2 ao = a - ray.origin;
-    const float t = Cross2(ao, e) / denom;
-    const float u = Cross2(ao, ray.direction) / denom;
-    if (t < 0 || u < 0 || u > 1 || t > best) continue;
-    best = t;
-    found = true;
-    Vector2 n = Vector2{e.y, -e.x}.Normalized();
-    if (n.x * ray.direction.x + n.y * ray.direction.y > 0) n = -n;
-    hit.normal = n;
-  }
-  if (!found) return false;
-  hit.distance = best;
-  hit.point = ray.GetPoint(best);
-  return true;
+  return RayPolygon(s.poly, ray, maxDistance, hit);
 }
 
 struct Traits2D {
@@ -287,6 +253,45 @@ void TriggerStep2D() {
 void SyncTransforms2D() { Index().Refresh(-1); }
 void Reset2D() { Index().Reset(); }
 int IndexBuildCount2D() { return Index().BuildCount(); }
+
+bool InsidePolygon(const std::vector<Vector2>& poly, Vector2 p) {
+  bool inside = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const Vector2 &a = poly[i], &b = poly[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
+bool RayPolygon(const std::vector<Vector2>& poly, const Ray2D& ray, float maxDistance, RaycastHit2D& hit) {
+  if (poly.size() < 3) return false;
+  if (InsidePolygon(poly, ray.origin)) {
+    hit.distance = 0;
+    hit.point = ray.origin;
+    hit.normal = -ray.direction;
+    return true;
+  }
+  float best = maxDistance;
+  bool found = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const Vector2 a = poly[j], e = poly[i] - poly[j];
+    const float denom = Cross2(ray.direction, e);
+    if (std::fabs(denom) < 1e-12f) continue;
+    const Vector2 ao = a - ray.origin;
+    const float t = Cross2(ao, e) / denom;
+    const float u = Cross2(ao, ray.direction) / denom;
+    if (t < 0 || u < 0 || u > 1 || t > best) continue;
+    best = t;
+    found = true;
+    Vector2 n = Vector2{e.y, -e.x}.Normalized();
+    if (n.x * ray.direction.x + n.y * ray.direction.y > 0) n = -n;
+    hit.normal = n;
+  }
+  if (!found) return false;
+  hit.distance = best;
+  hit.point = ray.GetPoint(best);
+  return true;
+}
 
 }  // namespace physics_detail
 

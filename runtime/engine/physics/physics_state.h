@@ -3,10 +3,15 @@
 // runtime/engine/physics): what takes part in triggers and queries, and 2D shapes.
 
 #include <cstdint>
+#include <vector>
+
+#include "runtime/engine/math/vector2.h"
 
 namespace rt {
 class Collider;
 class Collider2D;
+struct Ray2D;
+struct RaycastHit2D;
 }
 
 namespace rt::physics_detail {
@@ -31,5 +36,10 @@ void TriggerStep2D();
 void SyncTransforms2D();
 void Reset2D();
 int IndexBuildCount2D();
+
+// Polygon tests the colliders and the index share: a point inside (even-odd), and the nearest
+// crossing of a ray with the outline (a ray starting inside hits at once, facing back).
+bool InsidePolygon(const std::vector<Vector2>& poly, Vector2 p);
+bool RayPolygon(const std::vector<Vector2>& poly, const Ray2D& ray, float maxDistance, RaycastHit2D& hit);
 
 }  // namespace rt::physics_detail
