@@ -109,6 +109,7 @@ void BM_StatusChainToPlaying(benchmark::State& state) {
     options.cdnAddress = embedded->CdnUrl();
     options.bundleFolder = QM_GAMEDATA_DIR;
     options.resourcesFolder = (base / "res").string();
+    options.settingsFile = std::string(QM_SOURCE_DIR) + "/data/platform/ClientSettings.json";
     options.splashSeconds = 0.1f;
     if (!QmFlowStart::Configure(options, &error)) {
       state.SkipWithError(error.c_str());

@@ -14,6 +14,7 @@
 #include <memory>
 #include <thread>
 
+#include "foundation/util/qm_client_settings.h"
 #include "../tools/loopback_platform_server/embedded_default.h"
 #include "flow/qm_flow_start.h"
 #include "flow/qm_global_game_status_mgr.h"
@@ -65,6 +66,7 @@ struct RunningClient {
     options.cdnAddress = embedded->CdnUrl();
     options.bundleFolder = (program / "gamedata").string();
     options.resourcesFolder = (program / "Assets" / "Resources").string();
+    options.settingsFile = (program / "Assets" / QmClientSettings::kFileName).string();
     options.splashSeconds = 0.1f;
     if (!QmFlowStart::Configure(options, &error)) return;
     if (QmHeadlessUiPresenter* headless = QmHeadlessUi()) headless->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
