@@ -287,6 +287,8 @@ struct PatchBench {
     return true;
   }
   bool Check(QmPatcher* patcher) {
+    // The content server is plain http on loopback: allowed for the check itself.
+    OVTransportPolicy::SetAllowPlainTransport(true);
     rt::RoutineHandle check = patcher->StartRoutine(patcher->PatchCheck());
     return RunWhile([&] { return check.IsRunning(); }) && patcher->EnableDownLoad;
   }
