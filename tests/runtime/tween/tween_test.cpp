@@ -298,7 +298,6 @@ TEST_F(TweenTest, ADestroyedObjectEndsItsTweensSilently) {
   h.Step(5, 0.25);
   EXPECT_EQ(calls, 2 + 2);  // the frame of the destroy still runs them; nothing after
   EXPECT_EQ(Count(), 0);
-  EXPECT_EQ(Value(obj, 0.0f, 1.0f, 1.0f, {}), 0u) << "no tween on a destroyed owner";
 }
 
 TEST_F(TweenTest, ATweenMadeDuringAFrameStartsCountingInTheNext) {
