@@ -286,6 +286,19 @@ void BaseSprite::CommitPositions(std::vector<Vector3> positions) {
   mesh_->SetBounds(adjustedMeshBounds ? AdjustedMeshBounds(rawBounds_, renderLayer_) : rawBounds_);
 }
 
+void BaseSprite::CommitBuiltGeometry(const SpriteDefinition& def, std::vector<Vector3> positions,
+                                     std::vector<Vector2> uvs, std::vector<int> indices) {
+  std::vector<Vector3> normals;
+  std::vector<Vector4> tangents;
+  if (!positions.empty())
+    SetSpriteVertexNormals(positions, {positions.front().x, positions.front().y},
+                           {positions.back().x, positions.back().y}, def, normals, tangents);
+  std::vector<Color32> colors(positions.size(), VertexColor());
+  CommitMesh(std::move(positions), uvs, std::move(colors), normals, tangents, indices);
+  UpdateMaterial();
+  CreateCollider();
+}
+
 void BaseSprite::CommitMesh(std::vector<Vector3> positions, const std::vector<Vector2>& uvs,
                             std::vector<Color32> colors, const std::vector<Vector3>& normals,
                             const std::vector<Vector4>& tangents, const std::vector<int>& indices) {

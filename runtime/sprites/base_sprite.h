@@ -156,6 +156,11 @@ class BaseSprite : public rt::Component, public SpriteMaterialUser {
                   const std::vector<int>& indices);
   // New positions only (same count), with their bounds.
   void CommitPositions(std::vector<Vector3> positions);
+  // The end of a build from generated geometry (the sliced and tiled kinds): normals and tangents
+  // blended over the rectangle from the first to the last vertex, the colour, the mesh, the
+  // material and the collider.
+  void CommitBuiltGeometry(const SpriteDefinition& def, std::vector<Vector3> positions, std::vector<Vector2> uvs,
+                           std::vector<int> indices);
 
   std::shared_ptr<SpriteCollectionData> collection_;
   int spriteId_ = 0;

@@ -145,15 +145,7 @@ void SlicedSprite::Build() {
   SetSlicedSpriteGeom(positions, uvs, *def, LocalSize(), borders_, anchor_, scale_);
   std::vector<int> indices;
   SetSlicedSpriteIndices(indices, 0, 0, borderOnly_);
-  std::vector<Vector3> normals;
-  std::vector<Vector4> tangents;
-  SetSpriteVertexNormals(positions, {positions[0].x, positions[0].y}, {positions[15].x, positions[15].y}, *def,
-                         normals, tangents);
-  std::vector<Color32> colors(positions.size(), VertexColor());
-  CommitMesh(std::move(positions), std::move(uvs), std::move(colors), std::move(normals), std::move(tangents),
-             std::move(indices));
-  UpdateMaterial();
-  CreateCollider();
+  CommitBuiltGeometry(*def, std::move(positions), std::move(uvs), std::move(indices));
 }
 
 // --- TiledSprite ---
@@ -174,16 +166,7 @@ void TiledSprite::Build() {
   std::vector<Vector2> uvs;
   std::vector<int> indices;
   SetTiledSpriteGeom(positions, uvs, indices, *def, LocalSize(), anchor_, scale_);
-  std::vector<Vector3> normals;
-  std::vector<Vector4> tangents;
-  if (!positions.empty())
-    SetSpriteVertexNormals(positions, {positions.front().x, positions.front().y},
-                           {positions.back().x, positions.back().y}, *def, normals, tangents);
-  std::vector<Color32> colors(positions.size(), VertexColor());
-  CommitMesh(std::move(positions), std::move(uvs), std::move(colors), std::move(normals), std::move(tangents),
-             std::move(indices));
-  UpdateMaterial();
-  CreateCollider();
+  CommitBuiltGeometry(*def, std::move(positions), std::move(uvs), std::move(indices));
 }
 
 }  // namespace rt::sprites

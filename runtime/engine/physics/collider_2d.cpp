@@ -93,23 +93,7 @@ bool CircleCollider2D::OverlapPoint(Vector2 point) const {
 }
 
 bool CircleCollider2D::RaycastShape(const Ray2D& ray, float maxDistance, RaycastHit2D& hit) const {
-  Vector2 c = WorldCenter();
-  float r = WorldRadius();
-  Vector2 oc = ray.origin - c;
-  float cc = oc.SqrMagnitude() - r * r;
-  if (cc <= 0) {
-    hit.distance = 0;
-    hit.point = ray.origin;
-    hit.normal = -ray.direction;
-    return true;
-  }
-  float t;
-  if (!RayEntersSphere(oc.x * ray.direction.x + oc.y * ray.direction.y, cc, t) || t > maxDistance)
-    return false;
-  hit.distance = t;
-  hit.point = ray.GetPoint(t);
-  hit.normal = (hit.point - c).Normalized();
-  return true;
+  return physics_detail::RayCircle(WorldCenter(), WorldRadius(), ray, maxDistance, hit);
 }
 
 }  // namespace rt

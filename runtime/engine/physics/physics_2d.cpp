@@ -75,22 +75,7 @@ bool PolygonPolygon(const Shape2D& a, const Shape2D& b) {
 // As Collider2D::RaycastShape, over the measured shape.
 bool RayShape(const Shape2D& s, const Ray2D& ray, float maxDistance, RaycastHit2D& hit) {
   if (!s.Solid()) return false;
-  if (s.Circle()) {
-    const Vector2 oc = ray.origin - s.centre;
-    const float cc = oc.SqrMagnitude() - s.radius * s.radius;
-    if (cc <= 0) {
-      hit.distance = 0;
-      hit.point = ray.origin;
-      hit.normal = -ray.direction;
-      return true;
-    }
-    float t;
-    if (!RayEntersSphere(oc.x * ray.direction.x + oc.y * ray.direction.y, cc, t) || t > maxDistance) return false;
-    hit.distance = t;
-    hit.point = ray.GetPoint(t);
-    hit.normal = (hit.point - s.centre).Normalized();
-    return true;
-  }
+  if (s.Circle()) return RayCircle(s.centre, s.radius, ray, maxDistance, hit);
   return RayPolygon(s.poly, ray, maxDistance, hit);
 }
 
@@ -261,6 +246,23 @@ bool InsidePolygon(const std::vector<Vector2>& poly, Vector2 p) {
     if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
   }
   return inside;
+}
+
+bool RayCircle(Vector2 centre, float radius, const Ray2D& ray, float maxDistance, RaycastHit2D& hit) {
+  const Vector2 oc = ray.origin - centre;
+  const float cc = oc.SqrMagnitude() - radius * radius;
+  if (cc <= 0) {
+    hit.distance = 0;
+    hit.point = ray.origin;
+    hit.normal = -ray.direction;
+    return true;
+  }
+  float t;
+  if (!RayEntersSphere(oc.x * ray.direction.x + oc.y * ray.direction.y, cc, t) || t > maxDistance) return false;
+  hit.distance = t;
+  hit.point = ray.GetPoint(t);
+  hit.normal = (hit.point - centre).Normalized();
+  return true;
 }
 
 bool RayPolygon(const std::vector<Vector2>& poly, const Ray2D& ray, float maxDistance, RaycastHit2D& hit) {

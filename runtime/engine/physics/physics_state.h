@@ -41,5 +41,6 @@ int IndexBuildCount2D();
 // crossing of a ray with the outline (a ray starting inside hits at once, facing back).
 bool InsidePolygon(const std::vector<Vector2>& poly, Vector2 p);
 bool RayPolygon(const std::vector<Vector2>& poly, const Ray2D& ray, float maxDistance, RaycastHit2D& hit);
+bool RayCircle(Vector2 centre, float radius, const Ray2D& ray, float maxDistance, RaycastHit2D& hit);
 
 }  // namespace rt::physics_detail
