@@ -1,5 +1,7 @@
 #include "runtime/base/global_reset.h"
 
+#include "runtime/base/seam.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -38,6 +40,8 @@ void RegisterGlobalReset(int stage, const char* name, GlobalResetFn reset) {
 
 void ResetGlobalState() {
   for (const Entry& e : Ordered()) e.reset();
+  // Seams last: a reset above may still reach through one while it runs.
+  ResetSeams();
 }
 
 std::vector<std::string> GlobalResetNames() {

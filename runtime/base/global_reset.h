@@ -25,7 +25,8 @@ using GlobalResetFn = void (*)();
 
 // Registering a name again does nothing (so state made on first use may register on each use).
 void RegisterGlobalReset(int stage, const char* name, GlobalResetFn reset);
-// Runs every registered reset, highest stage first. Resets registered while it runs wait for
+// Runs every registered reset, highest stage first, then empties every seam (runtime/base/seam.h).
+// Resets registered while it runs wait for
 // the next call.
 void ResetGlobalState();
 // "stage name" for each registration, in the order of the walk (for tests and diagnostics).

@@ -1,0 +1,122 @@
+#pragma once
+// One shape for every place where code reaches a subsystem that another folder fills: a typed
+// slot that is installed once by the client's wiring, read through Get, asked with Has and put
+// back by the global reset. Every seam is listed in one registry, which the wiring test walks
+// (a seam left empty after wiring must name the subsystem it waits for) and which
+// rt::ResetGlobalState empties after the stage resets have run.
+//
+//   // declared where the asker lives, beside the interface it asks for:
+//   rt::Seam<IQmFieldWorld>& FieldWorldSeam();
+//   // defined once in a .cpp:
+//   rt::Seam<IQmFieldWorld>& FieldWorldSeam() {
+//     static rt::Seam<IQmFieldWorld> seam("IQmFieldWorld", "field world",
+//                                         [] { return std::make_shared<NoFieldWorld>(); });
+//     return seam;
+//   }
+//
+// T may be an interface (installed as a shared_ptr) or a plain value such as a std::function
+// (installed by value). Without an install, Get answers the fallback: the least behaviour the
+// asker needs until the subsystem lands (a default-made T when no fallback is given).
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace rt {
+
+class SeamBase {
+ public:
+  // waitsFor: the subsystem that fills the seam while the client does not yet have it
+  // ("field world"); empty when the client's wiring must fill it.
+  SeamBase(const char* name, const char* waitsFor);
+  SeamBase(const SeamBase&) = delete;
+  SeamBase& operator=(const SeamBase&) = delete;
+
+  const char* Name() const { return name_; }
+  const char* WaitsFor() const { return waitsFor_; }
+  virtual bool Has() const = 0;
+  // Back to the state of a fresh process: nothing installed.
+  virtual void Reset() = 0;
+
+ protected:
+  ~SeamBase() = default;
+
+ private:
+  const char* name_;
+  const char* waitsFor_;
+};
+
+// An interface seam without install or fallback was read: a wiring fault, reported and fatal.
+[[noreturn]] void MissingInstall(const char* seamName);
+
+// Every seam made so far, in the order they were made.
+std::vector<SeamBase*> Seams();
+// Empties every seam (rt::ResetGlobalState calls it last).
+void ResetSeams();
+
+template <class T>
+class Seam final : public SeamBase {
+ public:
+  using Fallback = std::shared_ptr<T> (*)();
+
+  Seam(const char* name, const char* waitsFor = "", Fallback fallback = nullptr)
+      : SeamBase(name, waitsFor), fallback_(fallback) {}
+
+  void Install(std::shared_ptr<T> impl) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    installed_ = std::move(impl);
+  }
+  // A value seam (a std::function, a record of values) takes its value directly.
+  template <class U, class = std::enable_if_t<std::is_constructible_v<T, U&&> &&
+                                              !std::is_convertible_v<U&&, std::shared_ptr<T>>>>
+  void Install(U&& value) {
+    Install(std::make_shared<T>(std::forward<U>(value)));
+  }
+
+  bool Has() const override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return installed_ != nullptr;
+  }
+
+  // The installed implementation, else the fallback (made once, on first use). The reference
+  // stays good until the next Install or Reset.
+  T& Get() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (installed_) return *installed_;
+    if (!fallback_made_) fallback_made_ = fallback_ ? fallback_() : MakeDefault();
+    if (!fallback_made_) MissingInstall(Name());
+    return *fallback_made_;
+  }
+  T* operator->() { return &Get(); }
+
+  // The installed implementation only (nullptr when none): for askers that act differently when
+  // the subsystem is missing.
+  std::shared_ptr<T> Installed() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return installed_;
+  }
+
+  void Reset() override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    installed_.reset();
+    fallback_made_.reset();
+  }
+
+ private:
+  static std::shared_ptr<T> MakeDefault() {
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+      return std::make_shared<T>();
+    else
+      return nullptr;  // an interface seam without a fallback must be installed before use
+  }
+
+  Fallback fallback_;
+  mutable std::mutex mutex_;
+  std::shared_ptr<T> installed_;
+  std::shared_ptr<T> fallback_made_;
+};
+
+}  // namespace rt

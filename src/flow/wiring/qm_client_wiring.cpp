@@ -1,0 +1,12 @@
+#include "flow/wiring/qm_client_wiring.h"
+
+void QmWireClient() {
+  QmWireFoundation();
+  QmWirePlatformAndNetwork();
+  QmWireContext();
+  QmWireRequests();
+  QmWireUi();
+  QmWireField();
+  QmWireCharacters();
+  QmWireFlow();
+}

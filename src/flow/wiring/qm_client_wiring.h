@@ -1,0 +1,18 @@
+#pragma once
+// Every production install of the client in one place: each seam (runtime/base/seam.h) whose
+// answering code exists is filled here, once, before the first scene. The app calls it, and so
+// does the wiring test, which then asks the seam registry for any seam still empty that does
+// not name a subsystem the client is still waiting for.
+
+void QmWireClient();
+
+// The sections, one file each so each folder's installs stay together (qm_wire_<folder>.cpp).
+// QmWireClient calls them lowest folder first.
+void QmWireFoundation();
+void QmWirePlatformAndNetwork();
+void QmWireContext();
+void QmWireRequests();
+void QmWireUi();
+void QmWireField();
+void QmWireCharacters();
+void QmWireFlow();

@@ -1,0 +1,3 @@
+#include "flow/wiring/qm_client_wiring.h"
+
+void QmWireCharacters() {}
