@@ -8,7 +8,8 @@
 //     <- every other src/ folder (the features)
 //
 // Inside a folder, subfolders follow an inner rank table the same way (src/ui/windows above the
-// rest of src/ui). "src/x/..." is read as "x/...".
+// rest of src/ui; src/context's features above its core, and beside each other). "src/x/..." is
+// read as "x/...".
 //
 //   include_order --root SOURCE_DIR
 //
@@ -57,7 +58,25 @@ const std::map<std::string, int, std::less<>>& InnerRanks() {
   return ranks;
 }
 
+// src/context: the player state model (the core, rank 0, everything not listed) below the
+// feature contexts, which stand beside each other and reach one another only through seams.
+const std::map<std::string, int, std::less<>>& ContextFeatureRanks() {
+  static const std::map<std::string, int, std::less<>> ranks = {
+      {"src/context/chat", 1},     {"src/context/crafting", 1}, {"src/context/exchange", 1},
+      {"src/context/guild", 1},    {"src/context/loading", 1},  {"src/context/mission", 1},
+      {"src/context/popup", 1},
+  };
+  return ranks;
+}
+
+// Subfolders that may include none of their own rank but themselves.
+bool StandsBesideItsRank(const std::string& subfolder) {
+  return ContextFeatureRanks().count(subfolder) > 0;
+}
+
 int InnerRankOf(const std::string& subfolder) {
+  if (auto it = ContextFeatureRanks().find(subfolder); it != ContextFeatureRanks().end()) return it->second;
+
   auto it = InnerRanks().find(subfolder);
   return it == InnerRanks().end() ? 0 : it->second;
 }
@@ -157,8 +176,16 @@ int main(int argc, char** argv) {
         const std::string spelled = include->rfind("src/", 0) == 0 ? *include : "src/" + *include;
         const std::string fromSub = SubfolderOf(file);
         const std::string toSub = include->rfind("runtime/", 0) == 0 ? SubfolderOf(*include) : SubfolderOf(spelled);
-        if (fromSub.empty() || toSub.empty() || fromSub == toSub || InnerRankOf(toSub) <= InnerRankOf(fromSub))
+        // Files directly in a folder sit at its lowest rank: they include no feature subfolder.
+        if (fromSub.empty() && StandsBesideItsRank(toSub)) {
+          ++faults;
+          std::printf("%s:%d: includes \"%s\": %s may not include %s\n", file.c_str(), number,
+                      include->c_str(), from.c_str(), toSub.c_str());
           continue;
+        }
+        if (fromSub.empty() || toSub.empty() || fromSub == toSub) continue;
+        const int toInner = InnerRankOf(toSub), fromInner = InnerRankOf(fromSub);
+        if (toInner < fromInner || (toInner == fromInner && !StandsBesideItsRank(fromSub))) continue;
         ++faults;
         std::printf("%s:%d: includes \"%s\": %s may not include %s\n", file.c_str(), number,
                     include->c_str(), fromSub.c_str(), toSub.c_str());

@@ -2,9 +2,9 @@
 
 #include "context/chat/cd_tollo_share.h"
 #include "context/context_singleton.h"
-#include "context/guild/cd_guild_chat.h"
 #include "context/timeline/cd_timeline.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 RT_RECORD(CDSquareChat, rt::binding::Context, QM_BIND_FIELD(IsShowMaxBtn), QM_BIND_FIELD(IsShowScrollDownBtn),
           QM_BIND_FIELD(IsShowChatList), QM_BIND_FIELD(UserCount), QM_BIND_FIELD(ChannelMaxCount),
@@ -22,9 +22,8 @@ void ResetChatSingletons() {
   QmContextSingleton<CDSquareChat>::Reset();
   QmContextSingleton<CDSquareMenuFocusChar>::Reset();
   QmContextSingleton<CDChannelInfo>::Reset();
-  QmContextSingleton<CDGuildChat>::Reset();
-  QmContextSingleton<CDGuildChannelInfo>::Reset();
   QmContextSingleton<CDTimeline>::Reset();
   QmContextSingleton<CDTimelineSetting>::Reset();
   QmContextSingleton<CDTolloShare>::Reset();
 }
+RT_GLOBAL_RESET(kQmResetStageContext, "ResetChatSingletons", &ResetChatSingletons)

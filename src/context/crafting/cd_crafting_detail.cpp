@@ -18,10 +18,6 @@
 
 using namespace Quenmar::GameData;
 
-RT_RECORD(CDCraftingDetailSlot, rt::binding::Context, QM_BIND_FIELD(IsShowCraftingSlot),
-          QM_BIND_FIELD(IsOpenCrafting), QM_BIND_FIELD(CraftingMakePossibleCount),
-          QM_BIND_FIELD(IsCraftingMakePossible), QM_BIND_FIELD(IsShowCount), QM_BIND_FIELD(CraftingIconName),
-          QM_BIND_FIELD(IsToggle))
 RT_RECORD(CDReformDetailSlot, rt::binding::Context, QM_BIND_FIELD(IsShowCraftingSlot), QM_BIND_FIELD(IsOpenReform),
           QM_BIND_FIELD(CraftingMakePossibleCount), QM_BIND_FIELD(IsCraftingMakePossible), QM_BIND_FIELD(IsShowCount),
           QM_BIND_FIELD(CraftingIconName), QM_BIND_FIELD(IsToggle))
@@ -41,40 +37,6 @@ bool IsFavouriteCraft(const DBC_CraftingData& recipe) {
          QmNetworkEtcData::Get()->HasLoadedValue(eEtcDataType::FavoriteCraft, std::to_string(recipe.CraftId()));
 }
 }  // namespace
-
-bool CDCraftingDetailSlot::EnableAddCountBuff() const { return dbcCraftingData && dbcCraftingData->CraftMax() > 1; }
-
-void CDCraftingDetailSlot::SetCraftingDetailSlot(const DBC_CraftingData* recipe) {
-  dbcCraftingData = recipe;
-  SetIsShowCraftingSlot(recipe != nullptr);
-  if (!recipe) return;
-  SetCraftingIconName(recipe->IconId());
-  UpdateCraftingDetailSlotInfo();
-  SetIsToggle(false);
-}
-
-int32_t CDCraftingDetailSlot::CountMakeable() const {
-  const CDUser* user = ClientData::MyUser();
-  if (!user || !dbcCraftingData) return 0;
-  return user->GetMakePossibleCount(&dbcCraftingData->GetItemIdArray, &dbcCraftingData->GetItemValueArray,
-                                    &dbcCraftingData->ReqItemIdArray, &dbcCraftingData->ReqItemValueArray);
-}
-
-void CDCraftingDetailSlot::UpdateCraftingDetailSlotInfo() {
-  const CDUser* user = ClientData::MyUser();
-  bool open = true;
-  if (dbcCraftingData && user) {
-    const auto& ids = dbcCraftingData->OpenDataIdArray;
-    const auto& values = dbcCraftingData->OpenValueArray;
-    for (size_t i = 0; i < ids.size() && open; ++i)
-      open = user->IsOpenCondition(ids[i], i < values.size() ? values[i] : 0);
-  }
-  SetIsOpenCrafting(open);
-  const int32_t count = CountMakeable();
-  SetCraftingMakePossibleCount(count);
-  SetIsCraftingMakePossible(count > 0);
-  SetIsShowCount(count > 0);
-}
 
 CDCraftingDetail* CDCraftingDetail::Get() { return QmContextSingleton<CDCraftingDetail>::Get(); }
 

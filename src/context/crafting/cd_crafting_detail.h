@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "context/context_macros.h"
+#include "context/itemslot/cd_crafting_detail_slot.h"
 #include "context/property_types.h"
 #include "runtime/binding/context.h"
 
@@ -19,28 +20,6 @@ class DBC_CraftingData;
 class DBC_ReformItemData;
 enum class Ref_CraftType : int32_t;
 }  // namespace Quenmar::GameData
-
-class CDCraftingDetailSlot : public rt::binding::Context {
- public:
-  RT_DESCRIBED_VIRTUAL(CDCraftingDetailSlot);
-  CDCraftingDetailSlot() = default;
-  explicit CDCraftingDetailSlot(const Quenmar::GameData::DBC_CraftingData* recipe) { SetCraftingDetailSlot(recipe); }
-
-  const Quenmar::GameData::DBC_CraftingData* dbcCraftingData = nullptr;
-  QM_BINDABLE(PropertyBool, bool, IsShowCraftingSlot)
-  QM_BINDABLE(PropertyBool, bool, IsOpenCrafting)
-  QM_BINDABLE(PropertyInt, int32_t, CraftingMakePossibleCount)
-  QM_BINDABLE(PropertyBool, bool, IsCraftingMakePossible)
-  QM_BINDABLE(PropertyBool, bool, IsShowCount)
-  QM_BINDABLE(PropertyString, std::optional<std::string>, CraftingIconName)
-  QM_BINDABLE(PropertyBool, bool, IsToggle)
-  bool EnableAddCountBuff() const;
-
-  void SetCraftingDetailSlot(const Quenmar::GameData::DBC_CraftingData* recipe);
-  void UpdateCraftingDetailSlotInfo();
-  // The makeable count of the recipe from what the player holds now.
-  int32_t CountMakeable() const;
-};
 
 // One furniture stack that can be reformed, with its target row and the reform recipe.
 class CDReformDetailSlot : public rt::binding::Context {

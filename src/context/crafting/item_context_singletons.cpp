@@ -4,7 +4,6 @@
 #include "context/character/cd_avatar.h"
 #include "context/character/cd_dress_room.h"
 #include "context/character/cd_dye.h"
-#include "context/chat/cd_square_chat.h"
 #include "context/character/cd_dress_room_extend.h"
 #include "context/context_singleton.h"
 #include "context/crafting/cd_crafting_detail.h"
@@ -13,8 +12,6 @@
 #include "context/crafting/cd_item_upgrade.h"
 #include "context/crafting/cd_recipe_info.h"
 #include "context/crafting/cd_reform_make.h"
-#include "context/exchange/cd_exchange_item.h"
-#include "context/guild/cd_guild_popups.h"
 #include "context/inventory/cd_perfume.h"
 #include "context/inventory/cd_popup_extend.h"
 #include "context/itemslot/cd_item_info.h"
@@ -23,6 +20,7 @@
 #include "context/social/cd_guest_book.h"
 #include "context/social/cd_nick_name_change.h"
 #include "context/social/cd_timeline_write.h"
+#include "assets/qm_reset_stage.h"
 
 void ResetItemContextSingletons() {
   QmContextSingleton<CDCraftingDetail>::Reset();
@@ -31,8 +29,6 @@ void ResetItemContextSingletons() {
   QmContextSingleton<CDItemUpgradeResult>::Reset();
   QmContextSingleton<CDPerfumeChange>::Reset();
   QmContextSingleton<CDPerfumeNoticeData>::Reset();
-  QmContextSingleton<CDExchangeItem>::Reset();
-  QmContextSingleton<CDDonationItem>::Reset();
   QmContextSingleton<CDPreviewChar>::Reset();
   QmContextSingleton<CDGuestBook>::Reset();
   QmContextSingleton<CDGuestBookWrite>::Reset();
@@ -46,8 +42,6 @@ void ResetItemContextSingletons() {
   QmContextSingleton<CDTimelineWrite>::Reset();
   QmPostBoxNeighbours::Reset();
   QmPerfumeNeighbours::Reset();
-  ResetChatSingletons();
-  ResetGuildSingletons();
   QmContextSingleton<CDRecipeInfo>::Reset();
   QmContextSingleton<CDFriendAdd>::Reset();
   QmContextSingleton<CDItemInfo>::Reset();
@@ -64,3 +58,4 @@ void ResetItemContextSingletons() {
   QmContextSingleton<CDPopupItemSell>::Reset();
   QmPopupExtendNeighbours::Reset();
 }
+RT_GLOBAL_RESET(kQmResetStageContext, "ResetItemContextSingletons", &ResetItemContextSingletons)

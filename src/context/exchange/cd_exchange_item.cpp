@@ -16,6 +16,7 @@
 #include "network/messages/orvik_envelope.h"
 #include "network/messages/shared_records.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 using namespace Quenmar::GameData;
 
@@ -332,3 +333,8 @@ std::shared_ptr<DonateItemReq> CDDonationItem::BuildRequest() const {
   req->count = count;
   return req;
 }
+
+RT_GLOBAL_RESET(kQmResetStageContext, "CDExchangeItem and CDDonationItem", [] {
+  QmContextSingleton<CDExchangeItem>::Reset();
+  QmContextSingleton<CDDonationItem>::Reset();
+})

@@ -18,6 +18,7 @@
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
 #include "runtime/ui/text/markup.h"
+#include "assets/qm_reset_stage.h"
 
 using namespace Quenmar::GameData;
 
@@ -120,5 +121,8 @@ void ResetGuildSingletons() {
   QmContextSingleton<CDGuildAttentionReward>::Reset();
   QmContextSingleton<CDGuildDonationPopup>::Reset();
   QmContextSingleton<CDGuildLevelPopup>::Reset();
+  QmContextSingleton<CDGuildChat>::Reset();
+  QmContextSingleton<CDGuildChannelInfo>::Reset();
   QmGuildNeighbours::Reset();
 }
+RT_GLOBAL_RESET(kQmResetStageContext, "ResetGuildSingletons", &ResetGuildSingletons)

@@ -6,7 +6,7 @@
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
 #include "context/context_singleton.h"
-#include "context/crafting/cd_crafting_detail.h"
+#include "context/itemslot/cd_crafting_detail_slot.h"
 #include "context/home/cd_food_password.h"
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_house.h"

@@ -20,6 +20,7 @@
 #include "network/messages/quest_messages.h"
 #include "network/messages/shared_records.h"
 #include "runtime/base/members.h"
+#include "assets/qm_reset_stage.h"
 
 RT_RECORD(CDDailyMissionMain, rt::binding::Context, QM_BIND_FIELD(IsEnableComplete),
           QM_BIND_FIELD(IsLimitTime), QM_BIND_FIELD(MissionRemainTime))
@@ -208,3 +209,4 @@ void ResetDailyMissionSingletons() {
   QmContextSingleton<CDDailyMissionMain>::Reset();
   QmDailyMissionNeighbours::Reset();
 }
+RT_GLOBAL_RESET(kQmResetStageContext, "ResetDailyMissionSingletons", &ResetDailyMissionSingletons)

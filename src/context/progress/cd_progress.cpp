@@ -6,7 +6,6 @@
 #include "context/expedition/cd_voyage.h"
 #include "context/home/cd_home.h"
 #include "context/loginbonus/cd_login_bonus.h"
-#include "context/mission/cd_daily_mission.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/quest/cd_tutorial.h"
 #include "context/shop/cd_shop.h"
@@ -25,7 +24,6 @@ void ResetContextSingletons() {
   CDVoyage::ResetForTests();
   QmExpeditionNeighbours::Reset();
   ResetAchievementSingletons();
-  ResetDailyMissionSingletons();
   QmLoginBonusNeighbours::Reset();
   QmGFInfoNeighbours::Reset();
   ResetTradeSingletons();

@@ -4,7 +4,6 @@
 
 #include "context/client_data.h"
 #include "context/context_singleton.h"
-#include "context/guild/cd_guild_office.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
 #include "context/user/cd_user.h"
@@ -19,6 +18,11 @@
 #include "runtime/base/members.h"
 
 using namespace Quenmar::GameData;
+
+rt::Seam<QmGuildMarkUrl>& GuildMarkUrlSeam() {
+  static rt::Seam<QmGuildMarkUrl> seam("GuildMarkUrlSeam");
+  return seam;
+}
 
 RT_RECORD(CDPopupProfile, rt::binding::Context, QM_BIND_FIELD(ProfileTitle), QM_BIND_FIELD(IsProfileUrl),
           QM_BIND_FIELD(IsProfile2Url), QM_BIND_FIELD(IsProfile3Url), QM_BIND_FIELD(IsProfile4Url),
@@ -86,7 +90,10 @@ void SetSlotFlags(C& c, int32_t slot, bool isMain, bool isPhoto) {
   }
 }
 
-std::string GuildMarkUrl() { return Text(CDGuildOffince::Get()->GuildMarkURL()); }
+std::string GuildMarkUrl() {
+  const QmGuildMarkUrl& answer = GuildMarkUrlSeam().Get();
+  return answer ? answer() : std::string();
+}
 
 void SetFollowCounts(CDPopupFriendProfile& c, const OrvikFriendInfo& entry) {
   if (!entry.socialInfo || !entry.socialInfo->counts) return;

@@ -12,12 +12,18 @@
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "gamedata/world/world_neighbour_enums.h"
+#include "runtime/base/seam.h"
 #include "runtime/binding/context.h"
 
 struct UserProfile;
 struct UserFoodTableEx;
 class OrvikFriendInfo;
 struct QmFriendInfo;
+
+// The player's guild mark address, the pop-up's sixth slot (empty: no mark). The guild
+// contexts answer it; they stand beside these.
+using QmGuildMarkUrl = std::function<std::string()>;
+rt::Seam<QmGuildMarkUrl>& GuildMarkUrlSeam();
 
 class CDPopupProfile : public rt::binding::Context {
  public:

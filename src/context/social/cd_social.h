@@ -1,6 +1,5 @@
 #pragma once
 // The look, social and visit contexts the player model makes and calls.
-// ResetSocialSingletons also resets the item screens' window contexts.
 
 #include <cstdint>
 #include <memory>

@@ -19,6 +19,7 @@ class ProfilePopupTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
+    GuildMarkUrlSeam().Install(QmGuildMarkUrl([] { return CDGuildOffince::Get()->GuildMarkURL().value_or(""); }));
     OpenAllTables("INSERT INTO ItemData (ItemId, IconId, AtlasType) VALUES (70, 'badge', 2);"
                   "INSERT INTO GameString (String_ID, Name_Jpn) VALUES (1098, 'no title');");
     user_ = &NewLogin();

@@ -53,7 +53,7 @@ class IncludeOrderTest : public ::testing::TestWithParam<Case> {};
 // Folders the planted trees may name; every case has them, so includes resolve as in the project.
 const std::vector<const char*> kFolders = {"runtime/base", "runtime/engine", "runtime/binding",
                                            "runtime/sdk", "runtime/ui", "src/assets", "src/foundation", "src/gamedata",
-                                           "src/network", "src/flow", "src/field", "src/social", "src/ui"};
+                                           "src/network", "src/context", "src/flow", "src/field", "src/social", "src/ui"};
 
 TEST_P(IncludeOrderTest, FaultsAreNamedByFileAndLine) {
   const Case& c = GetParam();
@@ -109,6 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
              "src/ui/framework/m.cpp:2: includes \"src/ui/windows/w.h\": src/ui/framework may not include src/ui/windows"},
         Case{"WindowsOverKitAndFramework",
              {{"src/ui/windows/w.cpp", "#include \"ui/kit/k.h\"\n#include \"src/ui/framework/f.h\"\n#include \"ui/windows/x.h\"\n"}},
+             ""},
+        Case{"ContextCoreIncludingAFeature",
+             {{"src/context/user/u.cpp", "#include \"context/inventory/i.h\"\n#include \"context/crafting/c.h\"\n"}},
+             "src/context/user/u.cpp:2: includes \"context/crafting/c.h\": src/context/user may not include src/context/crafting"},
+        Case{"ContextTopFileIncludingAFeature",
+             {{"src/context/client.cpp", "#include \"context/user/u.h\"\n#include \"src/context/guild/g.h\"\n"}},
+             "src/context/client.cpp:2: includes \"src/context/guild/g.h\": src/context may not include src/context/guild"},
+        Case{"ContextFeatureIncludingAnotherFeature",
+             {{"src/context/chat/c.cpp", "#include \"context/chat/own.h\"\n#include \"context/guild/g.h\"\n"}},
+             "src/context/chat/c.cpp:2: includes \"context/guild/g.h\": src/context/chat may not include src/context/guild"},
+        Case{"ContextFeaturesOverTheCore",
+             {{"src/context/crafting/c.cpp", "#include \"context/user/u.h\"\n#include \"context/itemslot/s.h\"\n#include \"context/c.h\"\n"},
+              {"src/context/home/h.cpp", "#include \"context/pet/p.h\"\n#include \"context/user/u.h\"\n"}},
              ""},
         Case{"LibraryHeadersInQuotesAreNotFolders", {{"src/assets/l.cpp", "#include \"nlohmann/json.hpp\"\n"}}, ""}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
