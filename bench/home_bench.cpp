@@ -142,24 +142,14 @@ void BM_EditDiff5000(benchmark::State& state) {
 BENCHMARK(BM_EditDiff5000)->Unit(benchmark::kMillisecond);
 
 // The object registry exists and lets timers run.
-struct RunningWorld : IQmFieldWorld {
+struct RunningWorld : QmNoFieldWorld {
   bool HasObjectManager() const override { return true; }
-  bool IgnoreTimer() const override { return false; }
-  bool IsFriendHome() const override { return false; }
-  bool IsSquare() const override { return false; }
-  std::vector<IQmFieldArea*> GetFieldZoneAreas(int32_t) override { return {}; }
-  bool HasFieldZone(int32_t) const override { return false; }
-  bool IsExistCraftingObject(int32_t, int32_t) const override { return false; }
-  std::vector<QmFieldFurniture> Furnitures() const override { return {}; }
-  QmFieldTileState CurrentTile(rt::Object*) const override { return {}; }
-  void BackupDynamic(rt::Object*) override {}
-  QmFieldTileState RestoreDynamic(rt::Object*) override { return {}; }
 };
 
 void BM_FarmTimers2000(benchmark::State& state) {
   constexpr int kFarms = 2000;
   OpenHomeTables();
-  QmFieldWorldPort::Install(std::make_shared<RunningWorld>());
+  FieldWorldSeam().Install(std::make_shared<RunningWorld>());
   bench_support::World world;
   world.Frame();
   QmNetwork::PacketRecvServerTime = QmTimeSystem::UtcNow();
@@ -175,7 +165,7 @@ void BM_FarmTimers2000(benchmark::State& state) {
   bench_support::TimePassPerFrame(state, world, kFarms, &CDTimer::UpdateTimers);
   farms.clear();
   CDTimer::ClearTimers();
-  QmFieldWorldPort::Reset();
+  FieldWorldSeam().Reset();
 }
 BENCHMARK(BM_FarmTimers2000)->Unit(benchmark::kMicrosecond);
 

@@ -64,7 +64,6 @@ const std::map<std::string, int, std::less<>>& ContextFeatureRanks() {
   static const std::map<std::string, int, std::less<>> ranks = {
       {"src/context/chat", 1},     {"src/context/crafting", 1}, {"src/context/exchange", 1},
       {"src/context/guild", 1},    {"src/context/loading", 1},  {"src/context/mission", 1},
-      {"src/context/popup", 1},
   };
   return ranks;
 }

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string>
 
+#include "context/field/qm_field_ai.h"
+#include "context/field/qm_field_world.h"
 #include "context/menu/cd_main_menu.h"
 #include "context/option/cd_game_option.h"
 #include "gamedata/derived/qm_net_game_data.h"
@@ -175,8 +177,6 @@ void CDGFInfo::UpdateTimer() { CDTimer::UpdateTimer(); }
 void CDGFInfo::OnCompleteTimer() {
   CDTimer::OnCompleteTimer();
   // A visit away from the own home is skipped; the wait restarts in every case.
-  if (QmGFInfoNeighbours::IsOwnHomeShown && QmGFInfoNeighbours::IsOwnHomeShown() &&
-      QmGFInfoNeighbours::StartAutoSpawn)
-    QmGFInfoNeighbours::StartAutoSpawn();
+  if (IsOwnHomeShown()) FieldAISeam().Get().StartAutoSpawn();
   SaveTimer();
 }

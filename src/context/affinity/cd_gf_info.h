@@ -16,19 +16,6 @@
 struct UserGFInfo;
 struct QmDBGFInfo;
 
-// What the affinity model asks of the layers above it (the NPC manager, the field registry).
-class QmGFInfoNeighbours {
- public:
-  // The NPC manager and the object registry exist and the shown field is the player's own home.
-  static inline std::function<bool()> IsOwnHomeShown;
-  // Starts the automatic NPC visits.
-  static inline std::function<void()> StartAutoSpawn;
-  static void Reset() {
-    IsOwnHomeShown = nullptr;
-    StartAutoSpawn = nullptr;
-  }
-};
-
 class CDGFInfo : public CDTimer {
  public:
   RT_DESCRIBED_VIRTUAL(CDGFInfo);

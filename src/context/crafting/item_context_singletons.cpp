@@ -40,7 +40,6 @@ void ResetItemContextSingletons() {
   QmContextSingleton<CDDressRoomInventoryExtend>::Reset();
   QmContextSingleton<CDNickNameChange>::Reset();
   QmContextSingleton<CDTimelineWrite>::Reset();
-  QmPostBoxNeighbours::Reset();
   QmPerfumeNeighbours::Reset();
   QmContextSingleton<CDRecipeInfo>::Reset();
   QmContextSingleton<CDFriendAdd>::Reset();

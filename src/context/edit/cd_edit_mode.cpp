@@ -94,12 +94,11 @@ void CDEditMode::Init(CDUser& user, eKind editKind, const std::vector<int32_t>&)
   SetCurrentEditKind(editKind);
   SetMainProfileUrl(user.Profile ? std::optional<std::string>(user.Profile->GetMainProfileUrl()) : std::nullopt);
   ignoreFieldIDs = {EditField->Field_ID};
-  if (IQmFieldWorld* world = QmFieldWorldPort::Get()) {
-    world->DespawnAllVisitingAvatars();
-    if (world->HasNpcManager()) {
-      world->SetSummonNPCActive(false, true);
-      world->DespawnEveryQuestNPC();
-    }
+  IQmFieldWorld& world = FieldWorldSeam().Get();
+  world.DespawnAllVisitingAvatars();
+  if (world.HasNpcManager()) {
+    world.SetSummonNPCActive(false, true);
+    world.DespawnEveryQuestNPC();
   }
   CDFoodPassword::Get()->ClearLastPassword();
 }
@@ -122,7 +121,7 @@ void CDEditMode::End(eKind editKind) {
   SetIsEditMode(false);
   SetIsShowTooltip(false);
   SetCurrentEditKind(eKind::None);
-  if (IQmFieldWorld* world = QmFieldWorldPort::Get(); world && world->HasNpcManager()) {
+  if (IQmFieldWorld* world = &FieldWorldSeam().Get(); world->HasNpcManager()) {
     world->SetSummonNPCActive(true, false);
     if (QmNetwork::Kind != eQmNetworkKind::Orvik) {
       if (editKind == eKind::FieldEdit) world->SetRandomSummonNPCAction(kSummonActionFurniture, 0.5f);

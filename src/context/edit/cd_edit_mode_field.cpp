@@ -37,9 +37,8 @@ void CDEditModeField::Init(const std::shared_ptr<CDField>& field, bool isRollbac
 
   // Objects that walk about on their own: the copy takes where they stand now (or, on a
   // rollback, where they stood when editing began).
-  IQmFieldWorld* world = QmFieldWorldPort::Get();
-  if (!world) return;
-  for (const QmFieldFurniture& furniture : world->Furnitures()) {
+  IQmFieldWorld& world = FieldWorldSeam().Get();
+  for (const QmFieldFurniture& furniture : world.Furnitures()) {
     rt::Object* object = furniture.object.Get();
     if (!object || furniture.kind != eQmFieldObjectKind::Produce_Dynamic || furniture.fieldObjectUniqueKey == 0)
       continue;
@@ -47,10 +46,10 @@ void CDEditModeField::Init(const std::shared_ptr<CDField>& field, bool isRollbac
     if (!working) continue;
     QmFieldTileState tile;
     if (isRollback) {
-      tile = world->RestoreDynamic(object);
+      tile = world.RestoreDynamic(object);
     } else {
-      world->BackupDynamic(object);
-      tile = world->CurrentTile(object);
+      world.BackupDynamic(object);
+      tile = world.CurrentTile(object);
     }
     working->baseTileCoord_X = tile.x;
     working->baseTileCoord_Y = tile.y;
@@ -188,8 +187,7 @@ bool CDEditModeField::GetEditMode_SkinItem_ModifiedInfo() const {
       if (zone->Skin_Floor && c->Skin_Floor && zone->Skin_Floor->Item_ID() != c->Skin_Floor->Item_ID()) return true;
       if (zone->Skin_Wall && c->Skin_Wall && zone->Skin_Wall->Item_ID() != c->Skin_Wall->Item_ID()) return true;
     }
-    IQmFieldWorld* world = QmFieldWorldPort::Get();
-    return world && world->HasPendingSkinMoves();
+    return FieldWorldSeam().Get().HasPendingSkinMoves();
   } catch (const std::exception&) {
     return false;
   }
@@ -198,13 +196,13 @@ bool CDEditModeField::GetEditMode_SkinItem_ModifiedInfo() const {
 bool CDEditModeField::RollBackToOriginZoneDic() {
   SkinObjectDic.Clear();
   auto live = originalField.lock();
-  IQmFieldWorld* world = QmFieldWorldPort::Get();
+  IQmFieldWorld& world = FieldWorldSeam().Get();
   if (!live) return true;
   for (const auto& [id, zone] : live->ZoneDic) {
     for (const auto& skin : {zone->Skin_Wall, zone->Skin_Floor})
       if (skin && skin->Item_ID() >= 1) AddSkinItemToSkinDic(skin->CloneSkin());
-    if (!world || !world->HasFieldZone(zone->Zone_ID)) continue;
-    for (IQmFieldArea* area : world->GetFieldZoneAreas(zone->Zone_ID)) {
+    if (!world.HasFieldZone(zone->Zone_ID)) continue;
+    for (IQmFieldArea* area : world.GetFieldZoneAreas(zone->Zone_ID)) {
       if (!area) continue;
       const eQmFieldAreaKind kind = area->AreaKind();
       std::string sprite, icon;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "context/edit/qm_home_edit_port.h"
+#include "context/qm_context_tutorial.h"
 #include "context/field/qm_field_world.h"
 #include "context/profile/cd_profile.h"
 #include "context/util/qm_util_item.h"
@@ -191,12 +191,11 @@ bool CDEditModeInventory::EditMode_SellItem(int32_t itemID, int32_t sellCount, C
   if (!row) return false;
   RemoveStackItem(itemID, sellCount);
   UpdateSlotCountInfo();
-  if (QmHomeEditPort::CheckTutorialItemSell) QmHomeEditPort::CheckTutorialItemSell(itemID);
+  ContextTutorialSeam().Get().CheckTutorialItemSell(itemID);
   const int32_t unit = EditModeUnitSellPrice(*row, itemID);
   profile.SellPrice(row->SellPriceType, static_cast<int64_t>(sellCount) * unit);
   if (row->PlaceType == Type_ItemPlaceType::SKINTYPE) {
-    if (IQmFieldWorld* world = QmFieldWorldPort::Get())
-      world->AddInvenToSellList(itemClientKey, itemID, sellCount, row->SellPriceValue());
+    FieldWorldSeam().Get().AddInvenToSellList(itemClientKey, itemID, sellCount, row->SellPriceValue());
   } else {
     SellStackItemDic[itemID] += sellCount;
   }

@@ -7,7 +7,7 @@
 #include "context/client_data.h"
 #include "context/context_singleton.h"
 #include "context/edit/cd_edit_mode.h"
-#include "context/edit/qm_home_edit_port.h"
+#include "context/home/qm_home_neighbours.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_home.h"
 #include "context/profile/cd_profile.h"
@@ -175,18 +175,17 @@ void CDRoomSwap::ShowErrorMsgBox() {
 
 void CDRoomSwap::OnErrorMsgBoxResult(QmMsgBox&, QmMsgBoxAnswer result) {
   if (result != QmMsgBoxAnswer::OkYes) return;
-  IQmFieldWorld* world = QmFieldWorldPort::Get();
-  if (world && world->InRoom()) {
-    if (QmHomeEditPort::RequestRoomLeave) QmHomeEditPort::RequestRoomLeave(m_ErrorObjectClientKey);
+  IQmFieldWorld& world = FieldWorldSeam().Get();
+  if (world.InRoom()) {
+    HomeRequestsSeam().Get().RequestRoomLeave(m_ErrorObjectClientKey);
     return;
   }
-  if (!world) return;
-  const rt::Ref<rt::Object> placed = world->GetFurnitureByClientKey(m_ErrorObjectClientKey);
-  if (placed) world->EditModeOn(placed.Get());
+  const rt::Ref<rt::Object> placed = world.GetFurnitureByClientKey(m_ErrorObjectClientKey);
+  if (placed) world.EditModeOn(placed.Get());
 }
 
 void CDRoomSwap::RoomSwap() {
-  if (m_Roominfo && QmHomeEditPort::RequestRoomSwap) QmHomeEditPort::RequestRoomSwap(m_Roominfo);
+  if (m_Roominfo) HomeRequestsSeam().Get().RequestRoomSwap(m_Roominfo);
 }
 
 float CDRoomSwap::CalcDecoPenalty(int32_t nUse, int32_t nTotal) const {

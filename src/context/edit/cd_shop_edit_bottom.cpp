@@ -3,7 +3,7 @@
 #include "context/client_data.h"
 #include "context/context_singleton.h"
 #include "context/edit/cd_edit_mode.h"
-#include "context/edit/qm_home_edit_port.h"
+#include "context/home/qm_home_neighbours.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field_object.h"
@@ -26,15 +26,15 @@ RT_RECORD(CDShopEditBottom, rt::binding::Context, QM_BIND_FIELD(IsShowSlider), Q
 
 namespace {
 int64_t UnitBuyPrice(int32_t itemId) {
-  if (QmHomeEditPort::GetTotalPriceByItemBuy) return QmHomeEditPort::GetTotalPriceByItemBuy(itemId, 1);
+  if (std::optional<int64_t> shown = HomeWindowsSeam().Get().GetTotalPriceByItemBuy(itemId, 1)) return *shown;
   const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false);
   return row ? QmUtil::GetPriceValue64(row->BuyPriceValue(), row->SaleRate()) : 0;
 }
 
-void RemovePlaced(IQmFieldWorld* world, rt::Object* placed) {
-  auto object = world ? world->PlacedFieldObject(placed) : nullptr;
+void RemovePlaced(IQmFieldWorld& world, rt::Object* placed) {
+  auto object = world.PlacedFieldObject(placed);
   if (object) CDEditMode::Get()->EditField->RemoveFieldObject(object);
-  if (world) world->RemoveFurniture(placed, object, true);
+  world.RemoveFurniture(placed, object, true);
 }
 }  // namespace
 
@@ -53,13 +53,13 @@ int32_t CDShopEditBottom::GetContinuousBuyGoodsCount(const DBC_ShopGoods* goods)
 std::optional<std::vector<std::shared_ptr<ContinuousBuyGoods>>> CDShopEditBottom::GetContinuousBuyGoods(
     const DBC_ShopGoods* goods) const {
   if (!goods) return std::nullopt;
-  IQmFieldWorld* world = QmFieldWorldPort::Get();
+  IQmFieldWorld& world = FieldWorldSeam().Get();
   std::vector<std::shared_ptr<ContinuousBuyGoods>> list;
   for (const auto& placed : m_BuyGoodsList) {
     rt::Object* object = placed.Get();
     if (!object) continue;
-    if (world) world->GetSaveData(object);
-    auto fieldObject = world ? world->PlacedFieldObject(object) : nullptr;
+    world.GetSaveData(object);
+    auto fieldObject = world.PlacedFieldObject(object);
     auto record = std::make_shared<ContinuousBuyGoods>();
     record->itemId = goods->ItemId();
     record->itemValue = goods->ItemValue();
@@ -77,17 +77,17 @@ std::optional<std::vector<std::shared_ptr<ContinuousBuyGoods>>> CDShopEditBottom
 
 void CDShopEditBottom::SetPrevBuyItem() {
   if (m_BuyGoodsList.size() <= 1) return;
-  IQmFieldWorld* world = QmFieldWorldPort::Get();
+  IQmFieldWorld& world = FieldWorldSeam().Get();
   if (rt::Object* last = m_BuyGoodsList.back().Get()) RemovePlaced(world, last);
   m_BuyGoodsList.pop_back();
-  if (world) world->SetAttachObject(m_BuyGoodsList.back().Get());
+  world.SetAttachObject(m_BuyGoodsList.back().Get());
 }
 
 void CDShopEditBottom::ClearAllBuyItem() {
-  IQmFieldWorld* world = QmFieldWorldPort::Get();
+  IQmFieldWorld& world = FieldWorldSeam().Get();
   for (const auto& placed : m_BuyGoodsList) {
     rt::Object* object = placed.Get();
-    if (object && world && world->PlacedFieldObject(object)) RemovePlaced(world, object);
+    if (object && world.PlacedFieldObject(object)) RemovePlaced(world, object);
   }
   m_BuyGoodsList.clear();
 }
@@ -96,8 +96,7 @@ void CDShopEditBottom::AddHarvestList(rt::Object* placementObject, const CDFarm*
   if (!cdFarm || !rt::IsAlive(placementObject)) return;
   const DBC_FarmData* farm = cdFarm->FarmData();
   if (!farm || farm->FarmType != Type_FarmType::CONSUMETYPE) return;
-  IQmFieldWorld* world = QmFieldWorldPort::Get();
-  auto object = world ? world->PlacedFieldObject(placementObject) : nullptr;
+  auto object = FieldWorldSeam().Get().PlacedFieldObject(placementObject);
   // Only the harvest that uses the object up is remembered.
   if (!object || object->RemainCount > 1) return;
   QmHarvestEntity entity;
@@ -155,8 +154,7 @@ void CDShopEditBottom::UpdateShopEditBottomInfo(int32_t count) {
 }
 
 void CDShopEditBottom::CheckButton() {
-  IQmFieldWorld* world = QmFieldWorldPort::Get();
-  const bool impossible = world && world->IsItemOnImpossible();
+  const bool impossible = FieldWorldSeam().Get().IsItemOnImpossible();
   SetIsEnableAddCountButton(!impossible && CurrentBuyCount() != SliderMaxCount());
   SetIsEnableMinusCountButton(CurrentBuyCount() != 1);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context/context_singleton.h"
+#include "context/field/qm_field_world.h"
 #include "context/menu/cd_main_menu.h"
 #include "gamedata/pets_shops/hab_season_info.h"
 #include "gamedata/pets_shops/hab_season_reward.h"
@@ -110,15 +111,13 @@ void CDAirBalloon::PlayAirBalloonTouch() {
 
 void CDAirBalloon::PlayAirBalloonAnimation(const std::string& anim) {
   rt::Object* balloon = m_objAirBalloon.Get();
-  if (!balloon || !QmExpeditionNeighbours::HasSkelAnimControl ||
-      !QmExpeditionNeighbours::HasSkelAnimControl(balloon) || !QmExpeditionNeighbours::SetAniState ||
-      !QmExpeditionNeighbours::CurFieldType)
-    return;
-  const int32_t field = QmExpeditionNeighbours::CurFieldType();
-  if (field == 1)
-    QmExpeditionNeighbours::SetAniState(balloon, anim);
-  else if (field == 2)
-    QmExpeditionNeighbours::SetAniState(balloon, "hab_obj_stand01");  // a friend's balloon only stands
+  IQmFieldWorld& world = FieldWorldSeam().Get();
+  if (!balloon || !world.HasSkelAnimControl(balloon)) return;
+  const FieldType field = world.CurFieldType();
+  if (field == FieldType::Dovrel)
+    world.SetAniState(balloon, anim);
+  else if (field == FieldType::FriendHome)
+    world.SetAniState(balloon, "hab_obj_stand01");  // a friend's balloon only stands
 }
 
 // ---- Reward tables

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/field/qm_field_balloons.h"
 #include "context/menu/cd_main_menu.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_time.h"
@@ -9,19 +10,18 @@
 #include "runtime/base/members.h"
 
 
-void QmExpeditionNeighbours::Reset() {
-  IsMainWindowShown = nullptr;
-  MainWindowCall = nullptr;
-  IsRankingPopupShown = nullptr;
-  RankingPopupUpdateSeasonState = nullptr;
-  SettingExploreBalloons = nullptr;
-  CurFieldType = nullptr;
-  HasSkelAnimControl = nullptr;
-  SetAniState = nullptr;
-  HasShipCharacter = nullptr;
-  ShowShipCharacter = nullptr;
-  DespawnShipCharacter = nullptr;
-  HasAvatar = nullptr;
+rt::Seam<IQmExpeditionWindows>& ExpeditionWindowsSeam() {
+  static rt::Seam<IQmExpeditionWindows> seam(
+      "ExpeditionWindowsSeam", "windows",
+      [] { return std::shared_ptr<IQmExpeditionWindows>(std::make_shared<QmNoExpeditionWindows>()); });
+  return seam;
+}
+
+rt::Seam<IQmShipCharacters>& ShipCharactersSeam() {
+  static rt::Seam<IQmShipCharacters> seam(
+      "ShipCharactersSeam", "characters",
+      [] { return std::shared_ptr<IQmShipCharacters>(std::make_shared<QmNoShipCharacters>()); });
+  return seam;
 }
 
 namespace {
@@ -167,21 +167,24 @@ void CDExpeditionBase::SetNewBadge(bool value) const {
 }
 
 void CDExpeditionBase::WindowCall(eQmExpeditionWindowCall call) const {
-  if (QmExpeditionNeighbours::MainWindowCall) QmExpeditionNeighbours::MainWindowCall(kind_, call);
+  ExpeditionWindowsSeam().Get().MainWindowCall(kind_, call);
 }
 
 bool CDExpeditionBase::IsMainWindowShown() const {
-  return QmExpeditionNeighbours::IsMainWindowShown && QmExpeditionNeighbours::IsMainWindowShown(kind_);
+  return ExpeditionWindowsSeam().Get().IsMainWindowShown(kind_);
 }
 
 void CDExpeditionBase::RebuildExploreBalloons() {
-  if (QmExpeditionNeighbours::SettingExploreBalloons) QmExpeditionNeighbours::SettingExploreBalloons();
+  FieldBalloonsSeam().Get().SettingExploreBalloons();
+}
+
+void CDExpeditionBase::UpdateShownRankingPopup() const {
+  IQmExpeditionWindows& windows = ExpeditionWindowsSeam().Get();
+  if (windows.IsRankingPopupShown(kind_)) windows.RankingPopupUpdateSeasonState(kind_);
 }
 
 void CDExpeditionBase::_OnEndSeasonCallBack() {
-  if (QmExpeditionNeighbours::IsRankingPopupShown && QmExpeditionNeighbours::IsRankingPopupShown(kind_) &&
-      QmExpeditionNeighbours::RankingPopupUpdateSeasonState)
-    QmExpeditionNeighbours::RankingPopupUpdateSeasonState(kind_);
+  UpdateShownRankingPopup();
   if (IsMainWindowShown()) {
     WindowCall(eQmExpeditionWindowCall::CloseInstantGoBox);
     if (!m_expeditionTimer->HasTimeLeft()) WindowCall(eQmExpeditionWindowCall::UpdateExpeditionState);
@@ -190,9 +193,7 @@ void CDExpeditionBase::_OnEndSeasonCallBack() {
 }
 
 void CDExpeditionBase::_OnRewardWaitingEndCallback() {
-  if (QmExpeditionNeighbours::IsRankingPopupShown && QmExpeditionNeighbours::IsRankingPopupShown(kind_) &&
-      QmExpeditionNeighbours::RankingPopupUpdateSeasonState)
-    QmExpeditionNeighbours::RankingPopupUpdateSeasonState(kind_);
+  UpdateShownRankingPopup();
   if (IsMainWindowShown()) {
     WindowCall(eQmExpeditionWindowCall::UpdateNoticeRanking);
     WindowCall(eQmExpeditionWindowCall::UpdateExpeditionState);

@@ -14,6 +14,7 @@
 
 #include "context/expedition/cd_season_timer.h"
 #include "foundation/ui_services/qm_ui_enums.h"
+#include "runtime/base/seam.h"
 #include "runtime/binding/context.h"
 #include "runtime/engine/object.h"
 
@@ -29,29 +30,51 @@ enum class eQmExpeditionWindowCall : int32_t {
   UpdateNoticeRanking = 3,  // UpdateNotice(Ranking_Reward)
 };
 
-// What the expedition contexts ask of the windows, the field and the characters above them.
-// Unset, no window is shown, no field is loaded and nothing is drawn.
-class QmExpeditionNeighbours {
+// What the expedition contexts ask of their windows before those are built on top of them (the
+// field's placed objects and balloons are the field world's: context/field). Installed into
+// ExpeditionWindowsSeam; until then no window is shown.
+class IQmExpeditionWindows {
  public:
-  static inline std::function<bool(eQmExpeditionKind)> IsMainWindowShown;
-  static inline std::function<void(eQmExpeditionKind, eQmExpeditionWindowCall)> MainWindowCall;
-  static inline std::function<bool(eQmExpeditionKind)> IsRankingPopupShown;
-  static inline std::function<void(eQmExpeditionKind)> RankingPopupUpdateSeasonState;
-  // Rebuilds the field's explore balloons.
-  static inline std::function<void()> SettingExploreBalloons;
-  // The shown field: 1 the player's own home, 2 a friend's, anything else another field.
-  static inline std::function<int32_t()> CurFieldType;
-  // The placed object has a skeletal animation control; plays an animation on it.
-  static inline std::function<bool(rt::Object*)> HasSkelAnimControl;
-  static inline std::function<void(rt::Object*, const std::string&)> SetAniState;
-  // The ship's character component: exists; shows a look with a start animation; removes it.
-  static inline std::function<bool(rt::Object*)> HasShipCharacter;
-  static inline std::function<void(rt::Object*, std::shared_ptr<CDChar>, const std::string&)> ShowShipCharacter;
-  static inline std::function<void(rt::Object*)> DespawnShipCharacter;
-  // The avatar preset of that id exists.
-  static inline std::function<bool(int32_t)> HasAvatar;
-  static void Reset();
+  virtual ~IQmExpeditionWindows() = default;
+  virtual bool IsMainWindowShown(eQmExpeditionKind kind) const = 0;
+  virtual void MainWindowCall(eQmExpeditionKind kind, eQmExpeditionWindowCall call) = 0;
+  virtual bool IsRankingPopupShown(eQmExpeditionKind kind) const = 0;
+  virtual void RankingPopupUpdateSeasonState(eQmExpeditionKind kind) = 0;
 };
+
+class QmNoExpeditionWindows : public IQmExpeditionWindows {
+ public:
+  bool IsMainWindowShown(eQmExpeditionKind) const override { return false; }
+  void MainWindowCall(eQmExpeditionKind, eQmExpeditionWindowCall) override {}
+  bool IsRankingPopupShown(eQmExpeditionKind) const override { return false; }
+  void RankingPopupUpdateSeasonState(eQmExpeditionKind) override {}
+};
+
+rt::Seam<IQmExpeditionWindows>& ExpeditionWindowsSeam();
+
+// What the ship asks of the characters before they are built on top of it: the ship's
+// character component and the avatar presets. Installed into ShipCharactersSeam; until then the
+// ship carries nobody.
+class IQmShipCharacters {
+ public:
+  virtual ~IQmShipCharacters() = default;
+  // The ship's character component exists; shows a look with a start animation; removes it.
+  virtual bool HasShipCharacter(rt::Object* ship) const = 0;
+  virtual void ShowShipCharacter(rt::Object* ship, std::shared_ptr<CDChar> look, const std::string& animation) = 0;
+  virtual void DespawnShipCharacter(rt::Object* ship) = 0;
+  // The avatar preset of that id exists.
+  virtual bool HasAvatar(int32_t presetId) const = 0;
+};
+
+class QmNoShipCharacters : public IQmShipCharacters {
+ public:
+  bool HasShipCharacter(rt::Object*) const override { return false; }
+  void ShowShipCharacter(rt::Object*, std::shared_ptr<CDChar>, const std::string&) override {}
+  void DespawnShipCharacter(rt::Object*) override {}
+  bool HasAvatar(int32_t) const override { return false; }
+};
+
+rt::Seam<IQmShipCharacters>& ShipCharactersSeam();
 
 // One season reward row as the checks read it (air-balloon and voyage tables alike).
 struct QmSeasonRewardRow {
@@ -154,6 +177,7 @@ class CDExpeditionBase : public rt::binding::Context {
   void SetNewBadge(bool value) const;
   void WindowCall(eQmExpeditionWindowCall call) const;
   bool IsMainWindowShown() const;
+  void UpdateShownRankingPopup() const;
   static void RebuildExploreBalloons();
 
   // Rows of that season and criteria (any of `types`), sorted by id.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context/character/cd_char.h"
+#include "context/field/qm_field_world.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/user/cd_user.h"
@@ -129,25 +130,25 @@ void CDVoyage::UpdateVoyageAnim(bool /*isStart*/, bool isEnd) {
 
 void CDVoyage::PlayVoyageAnimation(const std::string& anim) {
   rt::Object* ship = m_objVoyage.Get();
-  if (!ship || !QmExpeditionNeighbours::HasSkelAnimControl || !QmExpeditionNeighbours::HasSkelAnimControl(ship) ||
-      !QmExpeditionNeighbours::SetAniState || !QmExpeditionNeighbours::CurFieldType)
-    return;
-  const int32_t field = QmExpeditionNeighbours::CurFieldType();
-  if (field == 1)
-    QmExpeditionNeighbours::SetAniState(ship, anim);
-  else if (field == 2)
-    QmExpeditionNeighbours::SetAniState(ship, "voy_obj_stand01");  // a friend's ship only stands
+  IQmFieldWorld& world = FieldWorldSeam().Get();
+  if (!ship || !world.HasSkelAnimControl(ship)) return;
+  const FieldType field = world.CurFieldType();
+  if (field == FieldType::Dovrel)
+    world.SetAniState(ship, anim);
+  else if (field == FieldType::FriendHome)
+    world.SetAniState(ship, "voy_obj_stand01");  // a friend's ship only stands
 }
 
 void CDVoyage::UpdateVoyageAvatar() {
   rt::Object* ship = m_objVoyage.Get();
-  if (!ship || !QmExpeditionNeighbours::HasShipCharacter || !QmExpeditionNeighbours::HasShipCharacter(ship)) return;
+  IQmShipCharacters& characters = ShipCharactersSeam().Get();
+  if (!ship || !characters.HasShipCharacter(ship)) return;
   if (!m_voyExpedition) {
-    if (QmExpeditionNeighbours::DespawnShipCharacter) QmExpeditionNeighbours::DespawnShipCharacter(ship);
+    characters.DespawnShipCharacter(ship);
     return;
   }
   const int32_t leader = m_voyExpedition->leader;
-  if (!QmExpeditionNeighbours::HasAvatar || !QmExpeditionNeighbours::HasAvatar(leader)) return;
+  if (!characters.HasAvatar(leader)) return;
   CDUser* user = ClientData::MyUser();
   if (!user || !user->Inventory) return;
   std::vector<CDInventoryUniqItemPtr> items = user->Inventory->GetUniqItemByAvatarID(leader);
@@ -163,7 +164,7 @@ void CDVoyage::UpdateVoyageAvatar() {
   auto hat = std::make_shared<CDEquipItem>();
   hat->SetByItemId(VOYAGE_CAPTAIN_HAT, 0, 0);
   look->AddEquip(eEquip::Accessory1, hat);
-  if (QmExpeditionNeighbours::ShowShipCharacter) QmExpeditionNeighbours::ShowShipCharacter(ship, look, "happy01");
+  characters.ShowShipCharacter(ship, look, "happy01");
 }
 
 // ---- Reward tables

@@ -117,7 +117,7 @@ void CDFarm::SetByDB(std::shared_ptr<UserFarmData> r) {
     SetGrowthDivideSeconds(static_cast<float>(row->GrowthDivideTime()));
     SetRemainSeconds(GrowthTotalSeconds());
     // A time already passed completes inside this call.
-    if (QmFieldWorldPort::TimersRun()) InitTimer(QmNetwork::PacketRecvServerTime, CompleteTime);
+    if (FieldTimersRun()) InitTimer(QmNetwork::PacketRecvServerTime, CompleteTime);
   }
   UpdateInfo();
   UpdatePassValue(true);

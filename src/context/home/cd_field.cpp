@@ -568,7 +568,7 @@ int64_t CDField::GetSkinItemKey(int32_t zoneKey, int32_t itemId) {
 }
 
 void CDField::AddSkinItemToSkinDic(const std::shared_ptr<CDSkinItem>& item) {
-  if (!item || QmFieldWorldPort::IsFriendHomeOrSquare()) return;
+  if (!item || IsFriendHomeOrSquare()) return;
   SkinObjectDic.Set(GetSkinItemKey(item->Zone_UniqueKey, item->Item_ID()), item);
 }
 
@@ -644,11 +644,10 @@ bool CDField::GetSkinItem(int32_t uniqueKey, int32_t skinType, std::shared_ptr<C
 }
 
 void CDField::UpdateZoneData() {
-  IQmFieldWorld* world = QmFieldWorldPort::Get();
-  if (!world) return;
+  IQmFieldWorld& world = FieldWorldSeam().Get();
   for (const auto& [id, zone] : ZoneDic) {
-    if (!world->HasFieldZone(zone->Zone_ID)) continue;
-    for (IQmFieldArea* area : world->GetFieldZoneAreas(zone->Zone_ID)) {
+    if (!world.HasFieldZone(zone->Zone_ID)) continue;
+    for (IQmFieldArea* area : world.GetFieldZoneAreas(zone->Zone_ID)) {
       if (!area) continue;
       std::string sprite, icon;
       int32_t atlas = 7;  // no atlas
@@ -671,11 +670,10 @@ void CDField::UpdateZoneData() {
 }
 
 bool CDField::IsZoneSkinLoadComplete() const {
-  IQmFieldWorld* world = QmFieldWorldPort::Get();
-  if (!world) return true;
+  IQmFieldWorld& world = FieldWorldSeam().Get();
   for (const auto& [id, zone] : ZoneDic) {
-    if (!world->HasFieldZone(zone->Zone_ID)) continue;
-    for (IQmFieldArea* area : world->GetFieldZoneAreas(zone->Zone_ID))
+    if (!world.HasFieldZone(zone->Zone_ID)) continue;
+    for (IQmFieldArea* area : world.GetFieldZoneAreas(zone->Zone_ID))
       if (area && !area->IsAreaSpriteLoadingCompleate()) return false;
   }
   return true;

@@ -8,6 +8,7 @@
 #include "context/client_data.h"
 #include "context/context_singleton.h"
 #include "context/home/cd_home.h"
+#include "context/home/qm_home_neighbours.h"
 #include "context/user/cd_user.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_crash.h"
@@ -224,10 +225,10 @@ void CDFoodPassword::RequestSetFoodPassword(bool isEditMode) {
   m_LastNumbs = symbols;
   m_LastColor = m_Color;
   if (isEditMode) {
-    if (QmFoodPasswordPort::RefreshCircleMenu) QmFoodPasswordPort::RefreshCircleMenu();
+    HomeWindowsSeam().Get().RefreshCircleMenu();
     NoticeOf(Ref_MessageBox::FoodPassword_Confirm);
-  } else if (QmFoodPasswordPort::SetFoodPassword) {
-    QmFoodPasswordPort::SetFoodPassword(std::move(requests));
+  } else {
+    HomeRequestsSeam().Get().SetFoodPassword(std::move(requests));
   }
 }
 
@@ -255,24 +256,24 @@ void CDFoodPassword::RequestReleaseFoodPassword(bool isEditMode) {
     release(m_Target);
   }
   if (isEditMode) {
-    if (QmFoodPasswordPort::RefreshCircleMenu) QmFoodPasswordPort::RefreshCircleMenu();
+    HomeWindowsSeam().Get().RefreshCircleMenu();
     NoticeOf(Ref_MessageBox::FoodPassword_Clear);
-  } else if (QmFoodPasswordPort::ReleaseFoodPassword) {
-    QmFoodPasswordPort::ReleaseFoodPassword(std::move(keys));
+  } else {
+    HomeRequestsSeam().Get().ReleaseFoodPassword(std::move(keys));
   }
 }
 
 void CDFoodPassword::RequestReleaseFoodPasswordFromEditMode(const std::shared_ptr<CDFieldObject>& food) {
   if (food) food->IsHavePassword = false;
   ClearLastPassword();
-  if (QmFoodPasswordPort::RefreshCircleMenu) QmFoodPasswordPort::RefreshCircleMenu();
+  HomeWindowsSeam().Get().RefreshCircleMenu();
   NoticeOf(Ref_MessageBox::FoodPassword_Clear);
 }
 
 bool CDFoodPassword::RequestFriendEatFood() {
   if (m_Entered.size() != PasswordMaxCount || !m_FriendPlacement) return false;
   // The server compares the symbols and answers; a wrong code comes back as its result.
-  if (QmFoodPasswordPort::EatFriendFood) QmFoodPasswordPort::EatFriendFood(m_FriendPlacement, m_BalloonIconType, m_Entered);
+  HomeRequestsSeam().Get().EatFriendFood(m_FriendPlacement, m_BalloonIconType, m_Entered);
   return true;
 }
 

@@ -22,22 +22,6 @@ namespace Quenmar::GameData {
 class DBC_ItemData;
 }
 
-// What the keypad asks of the request layer and the windows above it; each entry may be empty.
-struct QmFoodPasswordPort {
-  static inline std::function<void(std::vector<std::shared_ptr<SetPasswordFoodObject>>)> SetFoodPassword;
-  static inline std::function<void(std::vector<int64_t>)> ReleaseFoodPassword;
-  // The friend's placed object, the balloon icon type that led to it and the typed symbols.
-  static inline std::function<void(rt::Ref<rt::Object>, int32_t, std::vector<int32_t>)> EatFriendFood;
-  // The edit-mode circle menu is shown and refreshes its food-password state.
-  static inline std::function<void()> RefreshCircleMenu;
-  static void Reset() {
-    SetFoodPassword = nullptr;
-    ReleaseFoodPassword = nullptr;
-    EatFriendFood = nullptr;
-    RefreshCircleMenu = nullptr;
-  }
-};
-
 class CDFoodPassword : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDFoodPassword);

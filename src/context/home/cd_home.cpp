@@ -8,7 +8,6 @@
 #include "context/edit/cd_edit_mode.h"
 #include "context/edit/cd_room_swap.h"
 #include "context/edit/cd_shop_edit_bottom.h"
-#include "context/edit/qm_home_edit_port.h"
 #include "context/home/cd_farm_data.h"
 #include "context/home/cd_invite_npc.h"
 #include "context/field/qm_field_world.h"
@@ -381,8 +380,7 @@ bool CDHome::IsCheckPlacementObject(int32_t itemGroupId, int32_t gradeValue) con
   for (const auto& [key, field] : FieldDic)
     for (const auto& object : field->GetFieldObjectsByItemGroupId(itemGroupId))
       if (const DBC_ItemData* row = object->ItemData(); row && row->Grade() >= gradeValue) return true;
-  if (IQmFieldWorld* world = QmFieldWorldPort::Get()) return world->IsExistCraftingObject(itemGroupId, gradeValue);
-  return false;
+  return FieldWorldSeam().Get().IsExistCraftingObject(itemGroupId, gradeValue);
 }
 
 // ---- Deco
@@ -555,8 +553,6 @@ void ResetHomeSingletons() {
   QmContextSingleton<CDFarmData>::Reset();
   QmContextSingleton<CDAmpouleData>::Reset();
   QmInviteNpcPort::Reset();
-  QmHomeEditPort::Reset();
   CDFoodPassword::ResetForTests();
   CDFoodEmpty::ResetForTests();
-  QmFoodPasswordPort::Reset();
 }

@@ -43,7 +43,7 @@ void CDFarm::SetByDB(const QmDBFarm& d) {
     SetGrowthTotalSeconds(static_cast<float>(row->GrowthTime()));
     SetGrowthDivideSeconds(static_cast<float>(row->GrowthDivideTime()));
     SetRemainSeconds(GrowthTotalSeconds());
-    if (QmFieldWorldPort::TimersRun()) InitTimer(QmNetwork::PacketRecvServerTime, CompleteTime, d.RemainSeconds());
+    if (FieldTimersRun()) InitTimer(QmNetwork::PacketRecvServerTime, CompleteTime, d.RemainSeconds());
   }
   UpdateInfo();
   UpdatePassValue(true);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "context/field/qm_field_ai.h"
+#include "context/field/qm_field_balloons.h"
 #include "context/pet/cd_pet_care.h"
 #include "context/pet/qm_pet_neighbours.h"
 #include "foundation/ui_services/qm_ui_enums.h"
@@ -226,8 +228,7 @@ void CDPet::PauseExplore() const {
 void CDPet::OnChagePetAngry(bool last, bool now) const {
   if (last || !now) return;
   PauseExplore();
-  if (QmPetNeighbours::RemoveBalloon)
-    QmPetNeighbours::RemoveBalloon(static_cast<int32_t>(Ref_BalloonIconType::PETBUFFGETITEM));
+  FieldBalloonsSeam().Get().RemoveBalloon(Ref_BalloonIconType::PETBUFFGETITEM);
 }
 
 void CDPet::OnChangeEquipStaus(bool last, bool now) {
@@ -235,9 +236,8 @@ void CDPet::OnChangeEquipStaus(bool last, bool now) {
 }
 
 void CDPet::SetAIAngry() {
-  if (IsEquip() && QmPetNeighbours::HasMyPetAICtrl && QmPetNeighbours::HasMyPetAICtrl() &&
-      QmPetNeighbours::SetMyPetAngry)
-    QmPetNeighbours::SetMyPetAngry(IsAngry());
+  IQmFieldAI& ai = FieldAISeam().Get();
+  if (IsEquip() && ai.HasMyPetAICtrl()) ai.SetMyPetAngry(IsAngry());
 }
 
 void CDPet::SetByDB(const UserPetInfo& r) {
@@ -312,19 +312,21 @@ void CDPet::ApplyRecordTail(int32_t petExp) {
 void CDPet::OnExploreCompleteTimer() {
   if (m_isCompleteExplore) return;
   m_isCompleteExplore = true;
-  if (IsEquip() && QmPetNeighbours::ShowExploreBallon) QmPetNeighbours::ShowExploreBallon(PetUid);
+  if (IsEquip()) FieldBalloonsSeam().Get().ShowExploreBallon(PetUid);
 }
 
-void CDPet::NotifyPetCare(const std::function<void()>& refresh) const {
+bool CDPet::IsInShownPetCare() const {
   std::shared_ptr<CDPet> inCare = CDPetCare::Get()->Pet();
-  if (!inCare || inCare->PetUid != PetUid) return;
-  if (!QmPetNeighbours::IsWindowShown(eQmWindowType::Pet_Care)) return;
-  if (refresh) refresh();
+  return inCare && inCare->PetUid == PetUid && QmPetNeighbours::IsWindowShown(eQmWindowType::Pet_Care);
 }
 
-void CDPet::OnDefaultActCompleteTimer() { NotifyPetCare(QmPetNeighbours::PetCareOnEndDefaultAction); }
+void CDPet::OnDefaultActCompleteTimer() {
+  if (IsInShownPetCare()) PetWindowsSeam().Get().PetCareOnEndDefaultAction();
+}
 
-void CDPet::OnFoodCompleteTimer() { NotifyPetCare(QmPetNeighbours::PetCareOnEndGiveFood); }
+void CDPet::OnFoodCompleteTimer() {
+  if (IsInShownPetCare()) PetWindowsSeam().Get().PetCareOnEndGiveFood();
+}
 
 void CDPet::OnGFPointCheckCompleteTimer() {
   // A due time that has passed by several periods completes again while it is being re-armed:

@@ -271,7 +271,6 @@ void CDPetHouseTooltip::SetTooltip(const CDPet& pet, int32_t optionMask) {
 }
 
 void ResetPetSingletons() {
-  QmPetNeighbours::Reset();
   QmContextSingleton<CDPetHouseTooltip>::Reset();
   QmContextSingleton<CDPetCare>::Reset();
   QmContextSingleton<CDPetTaming>::Reset();

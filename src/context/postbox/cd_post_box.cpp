@@ -1,34 +1,17 @@
 #include "context/postbox/cd_post_box.h"
 
+#include "context/field/qm_field_balloons.h"
+#include "context/field/qm_field_world.h"
 #include "context/inventory/cd_inventory_item.h"
+#include "context/qm_context_tutorial.h"
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
 #include "offline/qm_db_inventory.h"
 #include "runtime/base/members.h"
-#include "assets/qm_reset_stage.h"
 
 RT_RECORD(CDPost, rt::binding::Context)
 RT_RECORD(CDPostBox, rt::binding::Context, QM_BIND_FIELD(PostCurCount), QM_BIND_FIELD(PostMaxCount),
           QM_BIND_FIELD(IsNewPost), QM_BIND_FIELD(IsEmpyt))
-
-std::function<bool()> QmPostBoxNeighbours::HasMailboxObject;
-std::function<void()> QmPostBoxNeighbours::RemoveNewMailBalloon;
-std::function<void()> QmPostBoxNeighbours::ShowNewMailBalloon;
-std::function<void(const std::string&)> QmPostBoxNeighbours::PlayMailboxAnimation;
-std::function<bool()> QmPostBoxNeighbours::IsTutorialRunning;
-
-void QmPostBoxNeighbours::Reset() {
-  HasMailboxObject = nullptr;
-  RemoveNewMailBalloon = nullptr;
-  ShowNewMailBalloon = nullptr;
-  PlayMailboxAnimation = nullptr;
-  IsTutorialRunning = nullptr;
-}
-RT_GLOBAL_RESET(kQmResetStageContext, "QmPostBoxNeighbours::Reset", &QmPostBoxNeighbours::Reset)
-
-namespace {
-bool HasMailbox() { return QmPostBoxNeighbours::HasMailboxObject && QmPostBoxNeighbours::HasMailboxObject(); }
-}  // namespace
 
 void CDPostBox::SetNewPostState(bool isNew) {
   SetIsNewPost(isNew);
@@ -41,17 +24,18 @@ void CDPostBox::SetPostBoxStateClose(bool isEmpty) {
 }
 
 void CDPostBox::NewPostState(bool isNew) {
-  if (!HasMailbox()) return;
-  if (QmPostBoxNeighbours::RemoveNewMailBalloon) QmPostBoxNeighbours::RemoveNewMailBalloon();
-  const bool tutorial = QmPostBoxNeighbours::IsTutorialRunning && QmPostBoxNeighbours::IsTutorialRunning();
-  if (!isNew || tutorial) return;
+  if (!FieldWorldSeam().Get().HasMailboxObject()) return;
+  IQmFieldBalloons& balloons = FieldBalloonsSeam().Get();
+  balloons.RemoveNewMailBalloon();
+  if (!isNew || ContextTutorialSeam().Get().IsTutorialRunning()) return;
   PostBoxObjectState(false);
-  if (QmPostBoxNeighbours::ShowNewMailBalloon) QmPostBoxNeighbours::ShowNewMailBalloon();
+  balloons.ShowNewMailBalloon();
 }
 
 void CDPostBox::PostBoxObjectState(bool isEmpty) {
-  if (!HasMailbox() || !QmPostBoxNeighbours::PlayMailboxAnimation) return;
-  QmPostBoxNeighbours::PlayMailboxAnimation(isEmpty ? kClosedAnimation : kFullAnimation);
+  IQmFieldWorld& world = FieldWorldSeam().Get();
+  if (!world.HasMailboxObject()) return;
+  world.PlayMailboxAnimation(isEmpty ? kClosedAnimation : kFullAnimation);
 }
 
 void CDPostBox::RefreshPostBoxObject() {

@@ -17,19 +17,6 @@
 class CDInventoryItem;
 class CDInventoryUniqItem;
 
-// What the post box asks of the home field: its mailbox object and the balloon over it.
-class QmPostBoxNeighbours {
- public:
-  // The home has a placed-object registry and a current field with a mailbox object on screen.
-  static std::function<bool()> HasMailboxObject;
-  static std::function<void()> RemoveNewMailBalloon;
-  static std::function<void()> ShowNewMailBalloon;
-  // Plays a state animation of the mailbox object.
-  static std::function<void(const std::string&)> PlayMailboxAnimation;
-  static std::function<bool()> IsTutorialRunning;
-  static void Reset();
-};
-
 // One local post (the offline mode keeps its posts in the client).
 class CDPost : public rt::binding::Context {
  public:

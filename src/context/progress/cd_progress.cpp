@@ -22,10 +22,8 @@
 void ResetContextSingletons() {
   CDAirBalloon::ResetForTests();
   CDVoyage::ResetForTests();
-  QmExpeditionNeighbours::Reset();
   ResetAchievementSingletons();
   QmLoginBonusNeighbours::Reset();
-  QmGFInfoNeighbours::Reset();
   ResetTradeSingletons();
   ResetShopSingletons();
   ResetHomeSingletons();

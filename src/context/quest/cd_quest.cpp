@@ -10,6 +10,7 @@
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
 #include "context/quest/cd_tutorial.h"
+#include "context/field/qm_field_ai.h"
 #include "context/quest/qm_quest_neighbours.h"
 #include "context/user/cd_user.h"
 #include "foundation/util/qm_util_time.h"
@@ -378,8 +379,8 @@ void CDQuest::SpawnNewQuestNpc(const CDQuestInfo& quest) {
   const CDUser* user = ClientData::MyUser();
   const bool mainRoomDone = user && user->Tutorial && user->Tutorial->isTutorialComplete_MainRoom;
   const DBC_QuestInfoTable* row = quest.QuestData();
-  if (mainRoomDone && row && row->IsVisitNpc() && quest.IsNew && QmQuestNeighbours::SpwanQuestNPC)
-    QmQuestNeighbours::SpwanQuestNPC(row->ReqNpcId(), quest.m_QuestId);
+  if (mainRoomDone && row && row->IsVisitNpc() && quest.IsNew)
+    FieldAISeam().Get().SpwanQuestNPC(row->ReqNpcId(), quest.m_QuestId);
 }
 
 CDQuestRewardExtra& CDQuest::GroupFor(int32_t groupId) {
@@ -514,7 +515,7 @@ void CDQuest::UpdateRetentionQuestState() {
   }
   const bool show = RetentionQuestRewGroupId() > 0;
   SetQuestRetentionIconShow(show);
-  if (QmQuestNeighbours::ShowRetentionQuestIcon) QmQuestNeighbours::ShowRetentionQuestIcon(show);
+  QuestWindowsSeam().Get().ShowRetentionQuestIcon(show);
 }
 
 void CDQuest::UpdateStepTypeGiveItem() {
@@ -558,9 +559,10 @@ void CDQuest::UpdateStepTypeGiveItem() {
   }
   if (!refresh) return;
   UpdateQuestState();
-  if (QmQuestNeighbours::RoomQuestUpdateQuestList) QmQuestNeighbours::RoomQuestUpdateQuestList();
-  if (QmQuestNeighbours::QuestMainUpdateQuestInfo) QmQuestNeighbours::QuestMainUpdateQuestInfo();
-  if (QmQuestNeighbours::QuestRetentionUpdateQuestList) QmQuestNeighbours::QuestRetentionUpdateQuestList();
+  IQmQuestWindows& windows = QuestWindowsSeam().Get();
+  windows.RoomQuestUpdateQuestList();
+  windows.QuestMainUpdateQuestInfo();
+  windows.QuestRetentionUpdateQuestList();
 }
 
 bool CDQuest::IsGenderGirl(const DBC_QuestStepTable& step, int32_t charId) {

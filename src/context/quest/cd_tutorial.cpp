@@ -5,6 +5,7 @@
 
 #include "context/context_singleton.h"
 #include "context/quest/cd_quest_windows.h"
+#include "context/qm_context_tutorial.h"
 #include "context/quest/qm_quest_neighbours.h"
 #include "gamedata/framework/qm_string.h"
 #include "gamedata/tables/ref_game_string.h"
@@ -87,13 +88,13 @@ void CDTutorial::SetByOrvik(const proto::List<proto::Obj<UserTutorial>>& tutoria
 void CDTutorial::SetByOrvik(const SaveTutorialRes& res) {
   const int32_t previous = CompleteTutorialStatus;
   CompleteTutorialStatus = res.completedAllTutorial;
-  if (CompleteTutorialStatus == 1 && previous != 1 && QmQuestNeighbours::TrackEvent_TutorialComplete)
-    QmQuestNeighbours::TrackEvent_TutorialComplete();
+  if (CompleteTutorialStatus == 1 && previous != 1)
+    if (const QmTutorialCompleteTracking& track = TutorialCompleteTrackingSeam().Get()) track();
   ApplyStatus(CompleteTutorialStatus);
   Saved_SavePointId = res.savePointId;
   AddOnce(Complete_SavePointList, res.savePointId);
-  if (QmQuestNeighbours::TutorialRewardItem) QmQuestNeighbours::TutorialRewardItem(res);
-  if (QmQuestNeighbours::SetPromotion) QmQuestNeighbours::SetPromotion(res);
+  ContextTutorialSeam().Get().TutorialRewardItem(res);
+  if (const QmTutorialPromotion& promote = TutorialPromotionSeam().Get()) promote(res);
 }
 
 void CDTutorial::SetByDB(const QmDBTutorial* record) {
@@ -152,7 +153,6 @@ void CDGuidebookMain::SetSearchInfo(eSearchInfoState state) {
 }
 
 void ResetQuestSingletons() {
-  QmQuestNeighbours::Reset();
   QmContextSingleton<CDTutorial>::Reset();
   QmContextSingleton<CDGuidebookMain>::Reset();
   QmContextSingleton<CDQuestMain>::Reset();

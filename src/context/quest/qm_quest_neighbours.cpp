@@ -1,23 +1,17 @@
 #include "context/quest/qm_quest_neighbours.h"
-#include "assets/qm_reset_stage.h"
 
-std::function<void(int32_t, int32_t)> QmQuestNeighbours::SpwanQuestNPC;
-std::function<void()> QmQuestNeighbours::RoomQuestUpdateQuestList;
-std::function<void()> QmQuestNeighbours::QuestMainUpdateQuestInfo;
-std::function<void()> QmQuestNeighbours::QuestRetentionUpdateQuestList;
-std::function<void(bool)> QmQuestNeighbours::ShowRetentionQuestIcon;
-std::function<void(const SaveTutorialRes&)> QmQuestNeighbours::TutorialRewardItem;
-std::function<void(const SaveTutorialRes&)> QmQuestNeighbours::SetPromotion;
-std::function<void()> QmQuestNeighbours::TrackEvent_TutorialComplete;
-
-void QmQuestNeighbours::Reset() {
-  SpwanQuestNPC = nullptr;
-  RoomQuestUpdateQuestList = nullptr;
-  QuestMainUpdateQuestInfo = nullptr;
-  QuestRetentionUpdateQuestList = nullptr;
-  ShowRetentionQuestIcon = nullptr;
-  TutorialRewardItem = nullptr;
-  SetPromotion = nullptr;
-  TrackEvent_TutorialComplete = nullptr;
+rt::Seam<IQmQuestWindows>& QuestWindowsSeam() {
+  static rt::Seam<IQmQuestWindows> seam("QuestWindowsSeam", "windows",
+                                        [] { return std::shared_ptr<IQmQuestWindows>(std::make_shared<QmNoQuestWindows>()); });
+  return seam;
 }
-RT_GLOBAL_RESET(kQmResetStageContext, "QmQuestNeighbours::Reset", &QmQuestNeighbours::Reset)
+
+rt::Seam<QmTutorialPromotion>& TutorialPromotionSeam() {
+  static rt::Seam<QmTutorialPromotion> seam("TutorialPromotionSeam", "promotions and commerce requests");
+  return seam;
+}
+
+rt::Seam<QmTutorialCompleteTracking>& TutorialCompleteTrackingSeam() {
+  static rt::Seam<QmTutorialCompleteTracking> seam("TutorialCompleteTrackingSeam");
+  return seam;
+}

@@ -1,30 +1,42 @@
 #pragma once
-// What the quest log, the tutorial flags and their windows' contexts ask of the subsystems above
-// them (the field's NPC manager, the quest windows, the home screen's icon group, the
-// tutorial manager, attribution and promotions) before those are built on
-// top of them. Unset hooks do nothing; the owners install theirs, tests install theirs to watch.
+// What the quest log and the tutorial flags ask of the subsystems above them before those are
+// built on top of them: the quest windows and the home screen's icon group (QuestWindowsSeam),
+// the promotions answering a tutorial save (TutorialPromotionSeam) and attribution
+// (TutorialCompleteTrackingSeam, which the client's wiring fills). The field's NPCs are the
+// field AI's and the tutorial's rewards the tutorial's (context/field, context/qm_context_tutorial.h).
 
-#include <cstdint>
 #include <functional>
+
+#include "runtime/base/seam.h"
 
 struct SaveTutorialRes;
 
-class QmQuestNeighbours {
+class IQmQuestWindows {
  public:
-  // The field's NPC manager spawns the quest's NPC.
-  static std::function<void(int32_t npcId, int32_t questId)> SpwanQuestNPC;
-  // Quest windows: the home-screen list rebuilds (when open), the quest window refreshes its
-  // quest and the retention window rebuilds its list (each only while shown).
-  static std::function<void()> RoomQuestUpdateQuestList;
-  static std::function<void()> QuestMainUpdateQuestInfo;
-  static std::function<void()> QuestRetentionUpdateQuestList;
+  virtual ~IQmQuestWindows() = default;
+  // The home-screen list rebuilds (when open), the quest window refreshes its quest and the
+  // retention window rebuilds its list (each only while shown).
+  virtual void RoomQuestUpdateQuestList() = 0;
+  virtual void QuestMainUpdateQuestInfo() = 0;
+  virtual void QuestRetentionUpdateQuestList() = 0;
   // The home screen's top-left group realigns after the retention icon shows or hides.
-  static std::function<void(bool show)> ShowRetentionQuestIcon;
-  // The tutorial-save response: the tutorial manager's reward handling, then the promotions.
-  static std::function<void(const SaveTutorialRes&)> TutorialRewardItem;
-  static std::function<void(const SaveTutorialRes&)> SetPromotion;
-  // Attribution: the home-screen tutorial was completed.
-  static std::function<void()> TrackEvent_TutorialComplete;
-
-  static void Reset();
+  virtual void ShowRetentionQuestIcon(bool show) = 0;
 };
+
+class QmNoQuestWindows : public IQmQuestWindows {
+ public:
+  void RoomQuestUpdateQuestList() override {}
+  void QuestMainUpdateQuestInfo() override {}
+  void QuestRetentionUpdateQuestList() override {}
+  void ShowRetentionQuestIcon(bool) override {}
+};
+
+rt::Seam<IQmQuestWindows>& QuestWindowsSeam();
+
+// The tutorial-save response's promotions.
+using QmTutorialPromotion = std::function<void(const SaveTutorialRes&)>;
+rt::Seam<QmTutorialPromotion>& TutorialPromotionSeam();
+
+// Attribution: the home-screen tutorial was completed.
+using QmTutorialCompleteTracking = std::function<void()>;
+rt::Seam<QmTutorialCompleteTracking>& TutorialCompleteTrackingSeam();

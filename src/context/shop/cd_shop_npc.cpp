@@ -628,7 +628,7 @@ bool CDShopNpc::ChangeShopGoodsbyBuying(int32_t boughtGoodsId, const UserNpcShop
 }
 
 void CDShopNpc::SetShopNpcAnimObject(rt::Object* object) {
-  IQmTradeWorld* world = QmTradeWorldPort::Registry();
+  IQmFieldWorld* world = FieldRegistry();
   if (!world) return;
   if (object) ShopNpcObject = object;
   const bool fresh = IsNewGoodsStocked && !world->IsFriendHome();
@@ -636,10 +636,10 @@ void CDShopNpc::SetShopNpcAnimObject(rt::Object* object) {
 }
 
 void CDShopNpc::ChangeAnimObject(const std::string& animation) {
-  if (!ShopNpcObject) ShopNpcObject = QmTradeWorldPort::FindBeginModeObject("Shop_NPC");
+  if (!ShopNpcObject) ShopNpcObject = FindBeginModeObject("Shop_NPC");
   rt::Object* object = ShopNpcObject.Get();
   if (object == nullptr) return;
-  if (IQmTradeWorld* world = QmTradeWorldPort::Get()) world->SetAniState(object, animation);
+  FieldWorldSeam().Get().SetAniState(object, animation);
 }
 
 void CDShopNpc::SetByDB(const QmDBShopNpc* record) {

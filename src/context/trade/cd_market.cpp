@@ -230,25 +230,26 @@ void CDMarket::SetSearchInfo(eSearchInfoState state) {
 void CDMarket::CheckChangeAnimObject(rt::Object* placementObject) {
   if (placementObject == nullptr) {
     MarketObject = nullptr;
-    MarketObject = QmTradeWorldPort::FindBeginModeObject("Market");
+    MarketObject = FindBeginModeObject("Market");
     if (!MarketObject) return;
   } else {
     MarketObject = placementObject;
   }
   rt::Object* stall = MarketObject.Get();
-  if (!QmTradeWorldPort::IsBeginModeObject(stall, "Market")) return;
-  IQmTradeWorld* world = QmTradeWorldPort::Get();
-  const bool visiting = world->HasObjectManager() && world->IsFriendHome();
+  if (!IsBeginModeObject(stall, "Market")) return;
+  IQmFieldWorld& world = FieldWorldSeam().Get();
+  IQmFieldBalloons& balloons = FieldBalloonsSeam().Get();
+  const bool visiting = world.HasObjectManager() && world.IsFriendHome();
   const bool sold = !visiting && CDMarket::Get()->IsAlreadySellMarketItem();
-  world->SetAniState(stall, sold ? "so_state02_stand01" : "so_state01_stand01");
+  world.SetAniState(stall, sold ? "so_state02_stand01" : "so_state01_stand01");
   if (Live()) {
-    world->AddMarketBalloon(stall, false, visiting);
+    balloons.AddMarketBalloon(stall, false, visiting);
     return;
   }
   // Offline: only the own stall's sold mark (a visited home has no market of its own here).
-  world->RemoveBalloon(Ref_BalloonIconType::MARKETSALE);
-  world->RemoveBalloon(Ref_BalloonIconType::MARKETSOLD);
-  if (sold) world->AddDefaultBalloon(Ref_BalloonIconType::MARKETSOLD, stall, false);
+  balloons.RemoveBalloon(Ref_BalloonIconType::MARKETSALE);
+  balloons.RemoveBalloon(Ref_BalloonIconType::MARKETSOLD);
+  if (sold) balloons.AddDefaultBalloon(Ref_BalloonIconType::MARKETSOLD, stall, false);
 }
 
 // ---- CDMarketReady ----

@@ -345,10 +345,11 @@ bool CDRequest::IsPossibleGiveUpRequest() const {
 }
 
 void CDRequest::SetSkinByFieldType() {
-  IQmTradeWorld* world = QmTradeWorldPort::Registry();
-  const FieldType type = world ? world->CurFieldType() : FieldType::Dovrel;
-  SetIsSquareFieldType(world && type == FieldType::Square);
-  SetIsFriendHome(world && type == FieldType::FriendHome);
+  IQmFieldWorld& world = FieldWorldSeam().Get();
+  const bool registry = world.HasObjectManager();
+  const FieldType type = registry ? world.CurFieldType() : FieldType::Dovrel;
+  SetIsSquareFieldType(registry && type == FieldType::Square);
+  SetIsFriendHome(registry && type == FieldType::FriendHome);
   SetCurrentFieldType(static_cast<int32_t>(type));
 }
 
@@ -482,7 +483,7 @@ void CDRequest::OnStartEvent() {
   const rt::DateTime now = QmNetwork::CalculateServerUtcNow();
   SetEnableEvent(StartTime <= now && now < EndTime);
   RefreshWindows();
-  if (IQmTradeWorld* world = QmTradeWorldPort::Get()) world->SettingHottimeEventBalloon(world->IsEditMode());
+  FieldBalloonsSeam().Get().SettingHottimeEventBalloon(FieldWorldSeam().Get().IsEditMode());
   EventTimer.InitTimer(SecondsUntil(EndTime, now), [this] { OnEndEvent(); });
 }
 
@@ -490,8 +491,7 @@ void CDRequest::OnEndEvent() {
   const rt::DateTime now = QmNetwork::CalculateServerUtcNow();
   SetEnableEvent(StartTime <= now && now < EndTime);
   RefreshWindows();
-  if (IQmTradeWorld* world = QmTradeWorldPort::Get())
-    world->RemoveBalloon(Quenmar::GameData::Ref_BalloonIconType::HOTTIMEEVENT);
+  FieldBalloonsSeam().Get().RemoveBalloon(Quenmar::GameData::Ref_BalloonIconType::HOTTIMEEVENT);
   if (QmTradeNeighbours::GetRequestBoardHotTime) QmTradeNeighbours::GetRequestBoardHotTime();
 }
 
@@ -503,7 +503,7 @@ void CDRequest::SetRequestBoardObject(rt::Ref<rt::Object> object) {
 }
 
 void CDRequest::CheckChangeAnimObject(rt::Object* placementObject) {
-  if (QmTradeWorldPort::IsBeginModeObject(placementObject, "Request")) ChangeAnimObject();
+  if (IsBeginModeObject(placementObject, "Request")) ChangeAnimObject();
 }
 
 bool CDRequest::SetAnimStateBoardObject(const std::string& animation, int& count, int idx) {
@@ -511,14 +511,14 @@ bool CDRequest::SetAnimStateBoardObject(const std::string& animation, int& count
   const int slot = idx != -1 && idx >= 0 && idx < MaxBoardCount ? idx : count;
   rt::Object* target = (*boardAnimObject_)[static_cast<size_t>(slot)].Get();
   if (target != nullptr)
-    if (IQmTradeWorld* world = QmTradeWorldPort::Get()) world->PlaySlotAnimation(target, animation);
+    FieldWorldSeam().Get().PlaySlotAnimation(target, animation);
   ++count;
   return count > MaxBoardCount - 1;
 }
 
 void CDRequest::ChangeAnimObject() {
-  IQmTradeWorld* world = QmTradeWorldPort::Registry();
-  if (!requestBoardObject_ && world) SetRequestBoardObject(QmTradeWorldPort::FindBeginModeObject("Request"));
+  IQmFieldWorld* world = FieldRegistry();
+  if (!requestBoardObject_ && world) SetRequestBoardObject(FindBeginModeObject("Request"));
   rt::Object* board = requestBoardObject_.Get();
   if (board == nullptr || world == nullptr) return;
   if (!boardAnimObject_) {

@@ -58,7 +58,7 @@ void QmAddRecentKeyword(std::vector<std::string>& list, const std::string& keywo
 CDRequestInfo* CDRequestInfo::Get() { return QmContextSingleton<CDRequestInfo>::Get(); }
 
 bool CDRequestInfo::AllowOthersActions() {
-  IQmTradeWorld* world = QmTradeWorldPort::Registry();
+  IQmFieldWorld* world = FieldRegistry();
   if (!world || !world->IsFriendHome()) return true;
   return QmTradeNeighbours::IsOpenRequestInFriendHome && QmTradeNeighbours::IsOpenRequestInFriendHome();
 }

@@ -1,20 +1,6 @@
 #include "context/trade/qm_trade_ports.h"
 #include "assets/qm_reset_stage.h"
 
-rt::Ref<rt::Object> QmTradeWorldPort::FindBeginModeObject(const std::string& uiMode) {
-  IQmTradeWorld* world = Registry();
-  if (!world) return nullptr;
-  for (const rt::Ref<rt::Object>& placed : world->Furnitures())
-    if (IsBeginModeObject(placed.Get(), uiMode)) return placed;
-  return nullptr;
-}
-
-bool QmTradeWorldPort::IsBeginModeObject(rt::Object* placed, const std::string& uiMode) {
-  if (!rt::IsAlive(placed) || !world_) return false;
-  std::optional<std::string> mode = world_->BeginUIMode(placed);
-  return mode && *mode == uiMode;
-}
-
 std::function<void(bool)> QmTradeNeighbours::GetRequestList;
 std::function<void()> QmTradeNeighbours::GetRequestBoardHotTime;
 std::function<void()> QmTradeNeighbours::DailyResetMarketPurchaseCount;

@@ -9,6 +9,7 @@
 #include "context/level/cd_level_info.h"
 #include "context/level/cd_level_up_result.h"
 #include "context/pet/cd_pet_house.h"
+#include "context/popup/cd_ui_popup_list.h"
 #include "context/profile/cd_profile.h"
 #include "context/progress/cd_progress.h"
 #include "context/achievement/cd_achievement.h"

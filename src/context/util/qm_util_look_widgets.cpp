@@ -50,8 +50,8 @@ const DBC_ColorListData* GetCustomColorRow(int32_t SkinColorA, int32_t SkinColor
 }
 
 void SetCustomColor(rt::GameObject* CustomColorInfo, int32_t SkinColorA, int32_t SkinColorB) {
-  if (CustomColorInfo == nullptr || !QmUtilWidgetKit::SetCustomColorGroups) return;
-  QmUtilWidgetKit::SetCustomColorGroups(CustomColorInfo, GetCustomColorRow(SkinColorA, SkinColorB),
+  if (CustomColorInfo == nullptr) return;
+  UtilWidgetKitSeam().Get().SetCustomColorGroups(CustomColorInfo, GetCustomColorRow(SkinColorA, SkinColorB),
                                         false);
 }
 

@@ -54,7 +54,7 @@ void SetShopPriceInfo(Ref_IconTagType /*IconTagType*/, Ref_PriceType PriceType, 
     SetSpriteInfo(PriceIconSprite, row->AtlasType(), row->SmallIcon());
   }
   if (SaleLineSprite != nullptr) SaleLineSprite->UpdateAnchors();
-  if (PriceAlign != nullptr && QmUtilWidgetKit::ReAlign) QmUtilWidgetKit::ReAlign(PriceAlign);
+  if (PriceAlign != nullptr) UtilWidgetKitSeam().Get().ReAlign(PriceAlign);
 }
 
 void SetBillingPriceInfo(rt::ui::UISprite* sprite, rt::ui::UILabel* label,

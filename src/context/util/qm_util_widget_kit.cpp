@@ -2,26 +2,19 @@
 
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "assets/qm_reset_stage.h"
 
-std::function<rt::ui::UIAtlas*(Quenmar::GameData::Type_AtlasType)> QmUtilWidgetKit::FindAtlas;
-std::function<void(rt::GameObject*)> QmUtilWidgetKit::ReAlign;
-std::function<void(rt::GameObject*, const Quenmar::GameData::DBC_ColorListData*, bool)>
-    QmUtilWidgetKit::SetCustomColorGroups;
-
-void QmUtilWidgetKit::Reset() {
-  FindAtlas = nullptr;
-  ReAlign = nullptr;
-  SetCustomColorGroups = nullptr;
+rt::Seam<IQmUtilWidgetKit>& UtilWidgetKitSeam() {
+  static rt::Seam<IQmUtilWidgetKit> seam("UtilWidgetKitSeam", "",
+                                         [] { return std::shared_ptr<IQmUtilWidgetKit>(std::make_shared<QmNoUtilWidgetKit>()); });
+  return seam;
 }
-RT_GLOBAL_RESET(kQmResetStageContext, "QmUtilWidgetKit::Reset", &QmUtilWidgetKit::Reset)
 
 namespace QmUtil {
 
 namespace {
 
 rt::ui::UIAtlas* AtlasOf(Quenmar::GameData::Type_AtlasType atlasType) {
-  return QmUtilWidgetKit::FindAtlas ? QmUtilWidgetKit::FindAtlas(atlasType) : nullptr;
+  return UtilWidgetKitSeam().Get().FindAtlas(atlasType);
 }
 
 bool Holds(rt::ui::UIAtlas* atlas, const std::string& spriteName) {

@@ -1,13 +1,14 @@
 #pragma once
 // What the widget setters of the utility class ask of the UI layers above the contexts: the
 // atlas of each atlas kind (the atlas manager's), the re-layout of a child aligner and the
-// colour-groups widget. Hooks the window framework sets; unset, no atlas is found and nothing
-// is re-laid out or coloured.
+// colour-groups widget. The widget kit answers (the client's wiring installs it); until then no
+// atlas is found and nothing is re-laid out or coloured.
 
 #include <functional>
 #include <string>
 
 #include "gamedata/world/world_neighbour_enums.h"
+#include "runtime/base/seam.h"
 
 namespace rt {
 class GameObject;
@@ -20,18 +21,26 @@ class UIAtlas;
 class UISprite;
 }  // namespace rt::ui
 
-struct QmUtilWidgetKit {
-  static std::function<rt::ui::UIAtlas*(Quenmar::GameData::Type_AtlasType)> FindAtlas;
+class IQmUtilWidgetKit {
+ public:
+  virtual ~IQmUtilWidgetKit() = default;
+  virtual rt::ui::UIAtlas* FindAtlas(Quenmar::GameData::Type_AtlasType atlasType) const = 0;
   // Lays out again the children of the aligner on that object.
-  static std::function<void(rt::GameObject* align)> ReAlign;
+  virtual void ReAlign(rt::GameObject* align) = 0;
   // Gives a colour row with custom colours (or none: hide) to the colour-groups widget on that
   // object, its own colours or its lens colours.
-  static std::function<void(rt::GameObject* info, const Quenmar::GameData::DBC_ColorListData* row,
-                            bool isUseLensColor)>
-      SetCustomColorGroups;
-
-  static void Reset();
+  virtual void SetCustomColorGroups(rt::GameObject* info, const Quenmar::GameData::DBC_ColorListData* row,
+                                    bool isUseLensColor) = 0;
 };
+
+class QmNoUtilWidgetKit : public IQmUtilWidgetKit {
+ public:
+  rt::ui::UIAtlas* FindAtlas(Quenmar::GameData::Type_AtlasType) const override { return nullptr; }
+  void ReAlign(rt::GameObject*) override {}
+  void SetCustomColorGroups(rt::GameObject*, const Quenmar::GameData::DBC_ColorListData*, bool) override {}
+};
+
+rt::Seam<IQmUtilWidgetKit>& UtilWidgetKitSeam();
 
 namespace QmUtil {
 

@@ -1,24 +1,22 @@
 #include "src/ui/kit/qm_ui_kit_util_hooks.h"
 
-#include "context/util/qm_util_widget_kit.h"
 #include "runtime/engine/game_object.h"
 #include "src/ui/framework/atlas/qm_ui_atlas_manager.h"
 #include "src/ui/kit/displays/qm_ui_small_item_displays.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
 
-void QmUIKitInstallUtilHooks() {
-  QmUtilWidgetKit::FindAtlas = [](Quenmar::GameData::Type_AtlasType type) -> rt::ui::UIAtlas* {
-    const QmUIAtlasManager* atlases = QmUIAtlasManager::Get();
-    return atlases ? atlases->GetAtlas(type) : nullptr;
-  };
-  QmUtilWidgetKit::ReAlign = [](rt::GameObject* align) {
-    if (QmUIChildWidgetAlign* aligner = align ? align->GetComponent<QmUIChildWidgetAlign>() : nullptr)
-      aligner->ReAlign();
-  };
-  QmUtilWidgetKit::SetCustomColorGroups = [](rt::GameObject* info,
-                                             const Quenmar::GameData::DBC_ColorListData* row,
-                                             bool isUseLensColor) {
-    if (QmUICustomColorInfo* groups = info ? info->GetComponent<QmUICustomColorInfo>() : nullptr)
-      groups->SetCustomColor(row, isUseLensColor);
-  };
+rt::ui::UIAtlas* QmUIKitUtilWidgetKit::FindAtlas(Quenmar::GameData::Type_AtlasType atlasType) const {
+  const QmUIAtlasManager* atlases = QmUIAtlasManager::Get();
+  return atlases ? atlases->GetAtlas(atlasType) : nullptr;
+}
+
+void QmUIKitUtilWidgetKit::ReAlign(rt::GameObject* align) {
+  if (QmUIChildWidgetAlign* aligner = align ? align->GetComponent<QmUIChildWidgetAlign>() : nullptr)
+    aligner->ReAlign();
+}
+
+void QmUIKitUtilWidgetKit::SetCustomColorGroups(rt::GameObject* info, const Quenmar::GameData::DBC_ColorListData* row,
+                                                bool isUseLensColor) {
+  if (QmUICustomColorInfo* groups = info ? info->GetComponent<QmUICustomColorInfo>() : nullptr)
+    groups->SetCustomColor(row, isUseLensColor);
 }

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "context/home/qm_home_neighbours.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/edit/cd_room_swap.h"
 #include "context/edit/cd_shop_edit_bottom.h"
-#include "context/edit/qm_home_edit_port.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_home.h"
 #include "context/level/cd_level_info.h"
@@ -22,6 +22,14 @@
 
 namespace player_test {
 namespace {
+
+// The home's requests, recording the room left and the room swapped.
+struct RecordedHomeRequests : QmNoHomeRequests {
+  int64_t leftFor = 0;
+  std::shared_ptr<CDRoomInfo> swapped;
+  void RequestRoomLeave(int64_t key) override { leftFor = key; }
+  void RequestRoomSwap(std::shared_ptr<CDRoomInfo> room) override { swapped = std::move(room); }
+};
 
 // 5 a chair (deco 3, two tiles, limited to 10, costs 40 less a 25 % sale), 7 a cake, 14 an
 // upgradeable crafting table that is also eatable, 15 a lamp (deco 4), 16 a consumable farm plot
@@ -70,10 +78,10 @@ class HomeBarsTest : public PlayerTest {
     // Objects stand in the group of their zone.
     for (const auto& o : main_->FieldObjectList())
       o->startZone_GroupID = o->endZone_GroupID = o->Zone_UniqueKey == 17 ? 20 : 15;
-    QmFieldWorldPort::Install(world_);
+    FieldWorldSeam().Install(world_);
   }
   void TearDown() override {
-    QmFieldWorldPort::Reset();
+    FieldWorldSeam().Reset();
     PlayerTest::TearDown();
     DBC_FarmData::Clear();
     DBC_ShopGoods::Clear();
@@ -135,8 +143,9 @@ TEST_F(RoomSwapTest, AnAllowedSwapShowsTheDecoValuesAfterIt) {
   EXPECT_EQ(swap.RoomIconAtlas(), Type_AtlasType::ICONATLAS);
   EXPECT_EQ(swap.RoomName(), std::optional<std::string>("attic"));
 
-  std::shared_ptr<CDRoomInfo> asked;
-  QmHomeEditPort::RequestRoomSwap = [&](std::shared_ptr<CDRoomInfo> r) { asked = std::move(r); };
+  auto requests = std::make_shared<RecordedHomeRequests>();
+  HomeRequestsSeam().Install(requests);
+  std::shared_ptr<CDRoomInfo>& asked = requests->swapped;
   swap.RoomSwap();
   EXPECT_EQ(asked, room_);
 
@@ -181,8 +190,9 @@ TEST_F(RoomSwapTest, TheFirstBlockingObjectNamesTheReasonAndOkLeadsToIt) {
   }
   // Inside a room the answer leaves the room first, naming the object.
   world_->inRoom = true;
-  int64_t leftFor = 0;
-  QmHomeEditPort::RequestRoomLeave = [&](int64_t key) { leftFor = key; };
+  auto requests = std::make_shared<RecordedHomeRequests>();
+  HomeRequestsSeam().Install(requests);
+  int64_t& leftFor = requests->leftFor;
   QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);
   CDRoomSwap::Get()->ShowErrorMsgBox();
   EXPECT_EQ(leftFor, Main(2)->FieldObject_ClientKey);
@@ -286,7 +296,12 @@ TEST_F(ShopEditTest, ThePurchaseListsEveryLiveUnitInPlacingOrderAtTheShownPrice)
   EXPECT_FALSE(bar_->GetContinuousBuyGoods(nullptr).has_value());
   EXPECT_EQ(bar_->GetContinuousBuyGoodsCount(nullptr), 0);
   // The bar's price hook, when the shop window sets it, is the price the player confirmed.
-  QmHomeEditPort::GetTotalPriceByItemBuy = [](int32_t itemId, int32_t quantity) { return int64_t{itemId * 100 + quantity}; };
+  struct ShownBar : QmNoHomeWindows {
+    std::optional<int64_t> GetTotalPriceByItemBuy(int32_t itemId, int32_t quantity) const override {
+      return int64_t{itemId * 100 + quantity};
+    }
+  };
+  HomeWindowsSeam().Install(std::make_shared<ShownBar>());
   EXPECT_EQ(bar_->GetContinuousBuyGoods(chairs)->front()->totalItemPrice, 501);
 }
 

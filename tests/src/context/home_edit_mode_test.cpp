@@ -67,7 +67,7 @@ class EditModeTest : public PlayerTest {
     edit_ = CDEditMode::Get();
   }
   void TearDown() override {
-    QmFieldWorldPort::Reset();
+    FieldWorldSeam().Reset();
     PlayerTest::TearDown();
   }
   bool FieldChanged() {
@@ -114,7 +114,7 @@ TEST_F(EditModeTest, ANewAvatarPresetTakesTheWorkingCharactersSevenParts) {
 TEST_F(EditModeTest, ASessionWithoutChangesReportsNothingAndEndsIdle) {
   auto world = std::make_shared<home_test::FakeWorld>();
   world->npcManager = true;
-  QmFieldWorldPort::Install(world);
+  FieldWorldSeam().Install(world);
   QmNetwork::Kind = eQmNetworkKind::Orvik;
   edit_->Init(*user_, Kind::FieldEdit);
   EXPECT_EQ(world->calls, (std::vector<std::string>{"avatars gone", "summon off +balloon", "quest npcs gone"}));

@@ -51,7 +51,7 @@ class EditFieldTest : public PlayerTest {
     ASSERT_NE(live_, nullptr);
   }
   void TearDown() override {
-    QmFieldWorldPort::Reset();
+    FieldWorldSeam().Reset();
     PlayerTest::TearDown();
   }
   std::shared_ptr<CDFieldObject> Live(int64_t id) const { return live_->GetFieldObjectByFieldObjectUniqueKey(id); }
@@ -190,7 +190,7 @@ TEST_F(EditFieldTest, SalesAddTheUpgradeBonusAndSkinsMoveOnTheCopyOnly) {
 TEST_F(EditFieldTest, MovingObjectsAreReadWhereTheyStandWhileTheyLive) {
   testing_support::EngineHarness h;
   auto world = std::make_shared<home_test::FakeWorld>();
-  QmFieldWorldPort::Install(world);
+  FieldWorldSeam().Install(world);
   rt::GameObject* walker = rt::GameObject::Create("walker");
   world->furnitures.push_back({rt::Ref<rt::Object>(walker), eQmFieldObjectKind::Produce_Dynamic, 5});
   world->now[walker] = {12, 13, true};

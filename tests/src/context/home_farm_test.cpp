@@ -35,11 +35,11 @@ class FarmTest : public PlayerTest {
     DBC_FarmData::Clear();  // not among the player tables: its cache is ours to drop
     OpenTables(std::string(DBC_CreateTableSql(DBC_FarmData::TableInfo())) + kTables);
     QmUtil::ResetTimeState();
-    QmFieldWorldPort::Install(world_);
+    FieldWorldSeam().Install(world_);
     QmNetwork::PacketRecvServerTime = Now();
   }
   void TearDown() override {
-    QmFieldWorldPort::Reset();
+    FieldWorldSeam().Reset();
     QmUtil::ResetTimeState();
     PlayerTest::TearDown();
     DBC_FarmData::Clear();

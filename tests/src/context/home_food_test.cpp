@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "context/home/qm_home_neighbours.h"
 #include "context/home/cd_food_password.h"
 #include "context/home/cd_home.h"
 #include "engine_harness.h"
@@ -39,6 +40,14 @@ std::shared_ptr<UserFieldObject> Food(int64_t id, int32_t itemId, int32_t remain
   return o;
 }
 
+// The home's requests, recording the passwords set and the friend's foods eaten.
+struct FoodRequests : QmNoHomeRequests {
+  std::vector<std::vector<std::shared_ptr<SetPasswordFoodObject>>> sets;
+  std::vector<std::vector<int32_t>> eaten;
+  void SetFoodPassword(std::vector<std::shared_ptr<SetPasswordFoodObject>> list) override { sets.push_back(list); }
+  void EatFriendFood(rt::Ref<rt::Object>, int32_t, std::vector<int32_t> typed) override { eaten.push_back(typed); }
+};
+
 class FoodTest : public PlayerTest {
  protected:
   void SetUp() override {
@@ -46,18 +55,16 @@ class FoodTest : public PlayerTest {
     OpenTables(kTables);
     user_ = &NewLogin();
     ResetHomeSingletons();
-    QmFoodPasswordPort::SetFoodPassword = [this](auto list) { sets_.push_back(list); };
-    QmFoodPasswordPort::EatFriendFood = [this](rt::Ref<rt::Object>, int32_t, std::vector<int32_t> typed) {
-      eaten_.push_back(typed);
-    };
+    HomeRequestsSeam().Install(requests_);
   }
   void TearDown() override {
     ResetHomeSingletons();
     PlayerTest::TearDown();
   }
   CDUser* user_ = nullptr;
-  std::vector<std::vector<std::shared_ptr<SetPasswordFoodObject>>> sets_;
-  std::vector<std::vector<int32_t>> eaten_;
+  std::shared_ptr<FoodRequests> requests_ = std::make_shared<FoodRequests>();
+  std::vector<std::vector<std::shared_ptr<SetPasswordFoodObject>>>& sets_ = requests_->sets;
+  std::vector<std::vector<int32_t>>& eaten_ = requests_->eaten;
 };
 
 TEST_F(FoodTest, TheKeypadTakesFourSymbolsShowingDigitsAndPictures) {

@@ -49,12 +49,12 @@ class HomeLocalTest : public PlayerTest {
     DBC_FarmData::Clear();
     OpenTables(std::string(DBC_CreateTableSql(DBC_FarmData::TableInfo())) + kTables);
     QmUtil::ResetTimeState();
-    QmFieldWorldPort::Install(world_);
+    FieldWorldSeam().Install(world_);
     QmNetwork::PacketRecvServerTime = Now();
   }
   void TearDown() override {
     CDTimer::ClearTimers();
-    QmFieldWorldPort::Reset();
+    FieldWorldSeam().Reset();
     QmUtil::ResetTimeState();
     PlayerTest::TearDown();
     DBC_FarmData::Clear();

@@ -83,7 +83,7 @@ class HomeTest : public PlayerTest {
     user_ = &NewLogin();
   }
   void TearDown() override {
-    QmFieldWorldPort::Reset();
+    FieldWorldSeam().Reset();
     QmUtil::ResetCrashState();
     QmCrashLog::Clear();
     PlayerTest::TearDown();
@@ -343,7 +343,7 @@ TEST_F(HomeTest, SkinsAreKeyedWithoutOverflowAndShownOnTheirAreas) {
   EXPECT_GT(CDField::GetSkinItemKey(7, 2000000000), 0);
 
   auto world = std::make_shared<FakeWorld>();
-  QmFieldWorldPort::Install(world);
+  FieldWorldSeam().Install(world);
   auto wall = std::make_shared<FakeArea>();
   wall->kind = eQmFieldAreaKind::Wall;
   auto floor = std::make_shared<FakeArea>();

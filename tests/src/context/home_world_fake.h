@@ -44,7 +44,7 @@ struct FakeArea : IQmFieldArea {
   }
 };
 
-struct FakeWorld : IQmFieldWorld {
+struct FakeWorld : QmNoFieldWorld {
   bool registry = true;
   bool ignoreTimer = false;
   bool friendHome = false;

@@ -3,6 +3,7 @@
 
 #include "context/character/cd_avatar.h"
 #include "context/character/cd_char.h"
+#include "context/field/qm_field_world.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_perfume.h"
 #include "context/postbox/cd_post_box.h"
@@ -71,6 +72,13 @@ std::vector<int64_t> Keys(const std::vector<CDInventoryUniqItemPtr>& pieces) {
   return out;
 }
 
+// A home field whose mailbox object records its animations.
+struct MailboxWorld : QmNoFieldWorld {
+  std::vector<std::string> animations;
+  bool HasMailboxObject() const override { return true; }
+  void PlayMailboxAnimation(const std::string& a) override { animations.push_back(a); }
+};
+
 class LookItemsLocalTest : public TimerPlayerTest {
  protected:
   void SetUp() override {
@@ -79,11 +87,9 @@ class LookItemsLocalTest : public TimerPlayerTest {
     QmUtil::ResetTimeState();
     user_ = &NewLogin();
     user_->Inventory->OnCollectionCheck = [this](int32_t id) { checked_.push_back(id); };
-    QmPostBoxNeighbours::HasMailboxObject = [] { return true; };
-    QmPostBoxNeighbours::PlayMailboxAnimation = [this](const std::string& a) { animations_.push_back(a); };
+    FieldWorldSeam().Install(mailbox_);
   }
   void TearDown() override {
-    QmPostBoxNeighbours::Reset();
     QmPerfumeNeighbours::Reset();
     QmNetwork::PacketRecvServerTime = {};
     for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
@@ -93,7 +99,8 @@ class LookItemsLocalTest : public TimerPlayerTest {
 
   CDUser* user_ = nullptr;
   std::vector<int32_t> checked_;
-  std::vector<std::string> animations_;
+  std::shared_ptr<MailboxWorld> mailbox_ = std::make_shared<MailboxWorld>();
+  std::vector<std::string>& animations_ = mailbox_->animations;
 };
 
 // ---- Items

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "context/field/qm_field_balloons.h"
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_evolution.h"
@@ -45,20 +46,34 @@ INSERT INTO PetDefaultAction (PDAID, PDAFoodId) VALUES (1, 5), (2, 6);
 INSERT INTO PetFoodType (PetFoodPresetId, PetEatCoolTime, PetEatAddGFPoint) VALUES (5, 600, 20), (6, 60, 0);
 )";
 
+// The field's balloon panel, recording the kinds removed and the pets given an explore balloon.
+struct PetBalloons : QmNoFieldBalloons {
+  std::shared_ptr<PetBalloons> panel_ = std::make_shared<PetBalloons>();
+  std::vector<int32_t>& removed = panel_->removed;
+  std::vector<int64_t>& balloons = panel_->balloons;
+  void RemoveBalloon(Ref_BalloonIconType kind) override { removed.push_back(static_cast<int32_t>(kind)); }
+  void ShowExploreBallon(int64_t uid) override { balloons.push_back(uid); }
+};
+
+// The pet care window counting its refreshes.
+struct PetCareWindow : QmNoPetWindows {
+  int actionEnds = 0;
+  int foodEnds = 0;
+  void PetCareOnEndDefaultAction() override { ++actionEnds; }
+  void PetCareOnEndGiveFood() override { ++foodEnds; }
+};
+
 class PetTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
     OpenAllTables(kPetTables);
     CDPet::ResetGFRange();
-    QmPetNeighbours::Reset();
     QmNetwork::PacketRecvServerTime = Now();
-    QmPetNeighbours::RemoveBalloon = [this](int32_t kind) { return removed.push_back(kind), true; };
-    QmPetNeighbours::ShowExploreBallon = [this](int64_t uid) { balloons.push_back(uid); };
+    FieldBalloonsSeam().Install(panel_);
     user_ = &NewLogin();
   }
   void TearDown() override {
-    QmPetNeighbours::Reset();
     CDPet::ResetGFRange();
     PlayerTest::TearDown();
     for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
@@ -96,8 +111,9 @@ class PetTest : public PlayerTest {
   rt::ScopedClock scoped_{calendar_};
   testing_support::EngineHarness h_;
   CDUser* user_ = nullptr;
-  std::vector<int32_t> removed;
-  std::vector<int64_t> balloons;
+  std::shared_ptr<PetBalloons> panel_ = std::make_shared<PetBalloons>();
+  std::vector<int32_t>& removed = panel_->removed;
+  std::vector<int64_t>& balloons = panel_->balloons;
 };
 
 // A presenter on which one window type exists and is shown.
@@ -275,10 +291,10 @@ TEST_F(PetTest, AStaleDecayTimeCatchesUpStepByStepWithoutNesting) {
 TEST_F(PetTest, CoolDownEndsRefreshThePetCareWindowOfThatPetOnly) {
   auto presenter = std::make_shared<ShownWindowPresenter>();
   QmUiServices::Install(presenter);
-  int actionEnds = 0;
-  int foodEnds = 0;
-  QmPetNeighbours::PetCareOnEndDefaultAction = [&] { ++actionEnds; };
-  QmPetNeighbours::PetCareOnEndGiveFood = [&] { ++foodEnds; };
+  auto care = std::make_shared<PetCareWindow>();
+  PetWindowsSeam().Install(care);
+  int& actionEnds = care->actionEnds;
+  int& foodEnds = care->foodEnds;
   auto pet = std::make_shared<CDPet>();
   UserPetInfo r = Record(8);
   r.isEquip = true;

@@ -228,7 +228,7 @@ TEST_F(PlayerTest, LateUpdateInfoTouchesOnlyTheWindowsThatExist) {
 
   testing_support::EngineHarness h;
   auto world = std::make_shared<trade_test::FakeTradeWorld>();
-  QmTradeWorldPort::Install(world);
+  trade_test::FakeTradeWorld::Install(world);
   rt::GameObject* stall = world->Place("stall", "Market");
   rt::GameObject* board = world->Place("board", "Request");
   world->AddSlots(board, 6);
@@ -239,7 +239,8 @@ TEST_F(PlayerTest, LateUpdateInfoTouchesOnlyTheWindowsThatExist) {
   user.LateUpdateInfo();
   EXPECT_EQ(world->animation[stall], "so_state01_stand01");
   EXPECT_EQ(world->animation.size(), 1u);  // the board is left alone
-  QmTradeWorldPort::Reset();
+  FieldWorldSeam().Reset();
+  FieldBalloonsSeam().Reset();
 }
 
 TEST_F(PlayerTest, EffectBuffWithoutRoomCharacterChangesNothing) {

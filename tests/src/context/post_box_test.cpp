@@ -1,26 +1,37 @@
+#include "context/field/qm_field_balloons.h"
+#include "context/field/qm_field_world.h"
 #include "context/postbox/cd_post_box.h"
+#include "context/qm_context_tutorial.h"
 #include "player_fixture.h"
 
 namespace player_test {
 namespace {
+
+// The home field's mailbox object, its balloon and the tutorial, as the post box sees them.
+struct MailboxField : QmNoFieldWorld, QmNoFieldBalloons, QmNoContextTutorial {
+  bool hasMailbox = true, balloon = false, tutorial = false;
+  std::vector<std::string> animations;
+  bool HasMailboxObject() const override { return hasMailbox; }
+  void PlayMailboxAnimation(const std::string& a) override { animations.push_back(a); }
+  void RemoveNewMailBalloon() override { balloon = false; }
+  void ShowNewMailBalloon() override { balloon = true; }
+  bool IsTutorialRunning() const override { return tutorial; }
+};
 
 // The home's mailbox as the field world would show it.
 class PostBoxTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    QmPostBoxNeighbours::HasMailboxObject = [this] { return hasMailbox_; };
-    QmPostBoxNeighbours::RemoveNewMailBalloon = [this] { balloon_ = false; };
-    QmPostBoxNeighbours::ShowNewMailBalloon = [this] { balloon_ = true; };
-    QmPostBoxNeighbours::PlayMailboxAnimation = [this](const std::string& a) { animations_.push_back(a); };
-    QmPostBoxNeighbours::IsTutorialRunning = [this] { return tutorial_; };
+    FieldWorldSeam().Install(field_);
+    FieldBalloonsSeam().Install(field_);
+    ContextTutorialSeam().Install(field_);
   }
-  void TearDown() override {
-    QmPostBoxNeighbours::Reset();
-    PlayerTest::TearDown();
-  }
-  bool hasMailbox_ = true, balloon_ = false, tutorial_ = false;
-  std::vector<std::string> animations_;
+  std::shared_ptr<MailboxField> field_ = std::make_shared<MailboxField>();
+  bool& hasMailbox_ = field_->hasMailbox;
+  bool& balloon_ = field_->balloon;
+  bool& tutorial_ = field_->tutorial;
+  std::vector<std::string>& animations_ = field_->animations;
   CDPostBox box_;
 };
 

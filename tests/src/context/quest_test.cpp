@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "context/field/qm_field_ai.h"
 #include "context/character/cd_char.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/quest/cd_quest.h"
@@ -49,21 +50,32 @@ INSERT INTO GameString (String_ID, Name_Jpn) VALUES (1068, 'Expired');
 INSERT INTO TutorialSavePoint (SavePointId, TutorialId) VALUES (11, 1), (12, 1), (21, 2);
 )";
 
+// The quest windows and the field AI, recording what the quest log asked of them.
+struct QuestScreens : QmNoQuestWindows, QmNoFieldAI {
+  std::vector<bool> icon;
+  int listRebuilds = 0;
+  std::vector<std::pair<int32_t, int32_t>> spawned;
+  void ShowRetentionQuestIcon(bool show) override { icon.push_back(show); }
+  void RoomQuestUpdateQuestList() override { ++listRebuilds; }
+  void SpwanQuestNPC(int32_t npc, int32_t quest) override { spawned.emplace_back(npc, quest); }
+};
+
 class QuestTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
     OpenAllTables(kQuestTables);
-    QmQuestNeighbours::Reset();
     QmNetwork::PacketRecvServerTime = Now();
+    QuestWindowsSeam().Install(screens_);
+    FieldAISeam().Install(screens_);
     user_ = &NewLogin();
   }
   void TearDown() override {
-    QmQuestNeighbours::Reset();
     PlayerTest::TearDown();
     for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
   }
   rt::DateTime Now() const { return calendar_->UtcNow(); }
+  std::shared_ptr<QuestScreens> screens_ = std::make_shared<QuestScreens>();
   void Sleep(double seconds) {
     calendar_->Advance(rt::TimeSpan::FromTicks(static_cast<int64_t>(seconds * rt::TimeSpan::TicksPerSecond)));
     h_.Jump(seconds);
@@ -118,8 +130,8 @@ class QuestTest : public PlayerTest {
 };
 
 TEST_F(QuestTest, EmptyLogShowsTheCountAndNoRetentionGroup) {
-  std::vector<bool> icon;
-  QmQuestNeighbours::ShowRetentionQuestIcon = [&](bool show) { icon.push_back(show); };
+  std::vector<bool>& icon = screens_->icon;
+  icon.clear();
   CDQuest& quest = *user_->Quest;
   quest.SetByDB(Log({}));
   EXPECT_EQ(quest.ProgressQuestCount(), 0);
@@ -173,8 +185,8 @@ TEST_F(QuestTest, GiveItemStepsCountTheInventoryUpToTheTarget) {
   less.itemId = 40;
   less.count = 1;
   user_->Inventory->SetByModifiedInfo(&less);
-  int listRebuilds = 0;
-  QmQuestNeighbours::RoomQuestUpdateQuestList = [&] { ++listRebuilds; };
+  int& listRebuilds = screens_->listRebuilds;
+  listRebuilds = 0;
   quest.UpdateStepTypeGiveItem();
   EXPECT_EQ(q->QuestStepInfoList[0]->ProgressValue, 1);
   EXPECT_FALSE(q->IsEnableComplete);
@@ -244,8 +256,8 @@ TEST_F(QuestTest, AQuestWithAnUnknownStepEntersNeitherTheLogNorItsGroup) {
 }
 
 TEST_F(QuestTest, RetentionGroupWithTheEarliestTableEndIsShownUntilItEnds) {
-  std::vector<bool> icon;
-  QmQuestNeighbours::ShowRetentionQuestIcon = [&](bool show) { icon.push_back(show); };
+  std::vector<bool>& icon = screens_->icon;
+  icon.clear();
   CDQuest& quest = *user_->Quest;
   auto q10 = Quest(10, 0, {1001});
   InGroup(*q10, 5);
@@ -362,8 +374,8 @@ TEST_F(QuestTest, PeriodicTimesMatchOnlyQuestsInTheLog) {
 }
 
 TEST_F(QuestTest, NewQuestSpawnsItsNpcOnlyAfterTheHomeTutorial) {
-  std::vector<std::pair<int32_t, int32_t>> spawned;
-  QmQuestNeighbours::SpwanQuestNPC = [&](int32_t npc, int32_t quest) { spawned.emplace_back(npc, quest); };
+  std::vector<std::pair<int32_t, int32_t>>& spawned = screens_->spawned;
+  spawned.clear();
   user_->Quest->SetQuestInfo(Quest(2, 0, {201}, 0, 0).get());
   EXPECT_TRUE(spawned.empty());
   user_->Tutorial->isTutorialComplete_MainRoom = true;
@@ -374,8 +386,8 @@ TEST_F(QuestTest, NewQuestSpawnsItsNpcOnlyAfterTheHomeTutorial) {
 }
 
 TEST_F(QuestTest, TheLoginFillsTheTutorialFlagsBeforeTheQuests) {
-  std::vector<std::pair<int32_t, int32_t>> spawned;
-  QmQuestNeighbours::SpwanQuestNPC = [&](int32_t npc, int32_t quest) { spawned.emplace_back(npc, quest); };
+  std::vector<std::pair<int32_t, int32_t>>& spawned = screens_->spawned;
+  spawned.clear();
   UserInfo info;
   info.gameData = std::make_shared<UserGameData>();
   info.gameData->completedAllTutorial = 1;
@@ -399,7 +411,7 @@ TEST_F(QuestTest, TutorialFlagsAndSavePoints) {
   EXPECT_TRUE(tutorial.isTutorialComplete_MainRoom);
 
   int events = 0;
-  QmQuestNeighbours::TrackEvent_TutorialComplete = [&] { ++events; };
+  TutorialCompleteTrackingSeam().Install(QmTutorialCompleteTracking([&] { ++events; }));
   SaveTutorialRes res;
   res.completedAllTutorial = 1;
   res.savePointId = 11;
@@ -627,8 +639,8 @@ TEST_F(QuestTest, TheLocalTutorialRecordIsCopiedWithItsLists) {
 }
 
 TEST_F(QuestTest, TheLocalUserRecordFillsQuestsBeforeTheTutorial) {
-  std::vector<std::pair<int32_t, int32_t>> spawned;
-  QmQuestNeighbours::SpwanQuestNPC = [&](int32_t npc, int32_t quest) { spawned.emplace_back(npc, quest); };
+  std::vector<std::pair<int32_t, int32_t>>& spawned = screens_->spawned;
+  spawned.clear();
   QmDBUser dbUser;
   dbUser.Quest = std::make_shared<QmDBQuest>();
   auto unread = LocalQuest(2, {{201, 0, false}});

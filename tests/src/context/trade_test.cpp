@@ -81,12 +81,13 @@ class TradeTest : public PlayerTest {
                DBC_CreateTableSql(DBC_NpcData::TableInfo()) + kTables);
     user_ = &NewLogin();
     user_->Inventory->SetInventorySlotCount(10);
-    QmTradeWorldPort::Install(world_);
+    trade_test::FakeTradeWorld::Install(world_);
     QmTradeNeighbours::GetRequestList = [this](bool) { ++listRequests_; };
     QmTradeNeighbours::GetRequestBoardHotTime = [this] { ++hotTimeRequests_; };
   }
   void TearDown() override {
-    QmTradeWorldPort::Reset();
+    FieldWorldSeam().Reset();
+    FieldBalloonsSeam().Reset();
     QmTradeNeighbours::Reset();
     PlayerTest::TearDown();
     DBC_RequestData::Clear();

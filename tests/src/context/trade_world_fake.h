@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "context/trade/qm_trade_ports.h"
+#include "context/field/qm_field_balloons.h"
+#include "context/field/qm_field_world.h"
 #include "runtime/engine/game_object.h"
 
 namespace trade_test {
 
-struct FakeTradeWorld : IQmTradeWorld {
+struct FakeTradeWorld : QmNoFieldWorld, QmNoFieldBalloons {
   bool registry = true;
   FieldType type = FieldType::Dovrel;
   bool friendHome = false;
@@ -25,7 +26,7 @@ struct FakeTradeWorld : IQmTradeWorld {
   bool HasObjectManager() const override { return registry; }
   FieldType CurFieldType() const override { return type; }
   bool IsFriendHome() const override { return friendHome; }
-  std::vector<rt::Ref<rt::Object>> Furnitures() const override { return furnitures; }
+  std::vector<rt::Ref<rt::Object>> PlacedFurnitures() const override { return furnitures; }
   std::optional<std::string> BeginUIMode(rt::Object* placed) const override {
     auto found = modes.find(placed);
     if (found == modes.end()) return std::nullopt;
@@ -51,6 +52,12 @@ struct FakeTradeWorld : IQmTradeWorld {
     balloons.push_back("add-" + std::to_string(static_cast<int>(kind)));
   }
   void SettingHottimeEventBalloon(bool) override { balloons.push_back("hot-time"); }
+
+  // Answers both seams the trade contexts read.
+  static void Install(const std::shared_ptr<FakeTradeWorld>& world) {
+    FieldWorldSeam().Install(world);
+    FieldBalloonsSeam().Install(world);
+  }
 
   // A placed object beginning the UI mode.
   rt::GameObject* Place(const std::string& name, const std::string& mode) {

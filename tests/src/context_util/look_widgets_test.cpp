@@ -84,8 +84,7 @@ TEST_F(LookWidgetTest, WithoutAnItemBothLayersHide) {
 
 TEST_F(LookWidgetTest, CustomColourGroupsTakeTheFirstIdWithCustomColours) {
   std::vector<std::optional<int32_t>> given;
-  QmUtilWidgetKit::SetCustomColorGroups = [&](rt::GameObject* info, const DBC_ColorListData* row,
-                                              bool lens) {
+  kit_->colorGroups = [&](rt::GameObject* info, const DBC_ColorListData* row, bool lens) {
     EXPECT_EQ(info, slot_);
     EXPECT_FALSE(lens);
     given.push_back(row ? std::optional<int32_t>(row->ColorId()) : std::nullopt);

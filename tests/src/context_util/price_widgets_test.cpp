@@ -87,7 +87,7 @@ TEST_F(PriceWidgetTest, SalePriceShownIsThePriceCharged) {
 
 TEST_F(PriceWidgetTest, PriceIconComesFromTheKindsAtlasAndThePartsAreRealigned) {
   std::vector<rt::GameObject*> realigned;
-  QmUtilWidgetKit::ReAlign = [&](rt::GameObject* align) { realigned.push_back(align); };
+  kit_->reAlign = [&](rt::GameObject* align) { realigned.push_back(align); };
   rt::GameObject* align = rt::GameObject::Create("align");
   align->SetParent(slot_, false);
 

@@ -2,6 +2,7 @@
 // Real widgets for the utility setters' tests: a running engine, a slot object whose sprites
 // and labels the tests read back, and the atlases the atlas kinds resolve to.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,20 +18,34 @@
 
 namespace util_test {
 
+// The widget kit of these tests: atlases by kind, and whatever a test hands in for the aligner
+// and the colour groups.
+struct TestWidgetKit : QmNoUtilWidgetKit {
+  std::map<Type_AtlasType, std::shared_ptr<rt::ui::UIAtlas>> atlases;
+  std::function<void(rt::GameObject*)> reAlign;
+  std::function<void(rt::GameObject*, const DBC_ColorListData*, bool)> colorGroups;
+  rt::ui::UIAtlas* FindAtlas(Type_AtlasType type) const override {
+    auto it = atlases.find(type);
+    return it == atlases.end() ? nullptr : it->second.get();
+  }
+  void ReAlign(rt::GameObject* align) override {
+    if (reAlign) reAlign(align);
+  }
+  void SetCustomColorGroups(rt::GameObject* info, const DBC_ColorListData* row, bool lens) override {
+    if (colorGroups) colorGroups(info, row, lens);
+  }
+};
+
 class WidgetTest : public UtilTest {
  protected:
   void SetUp() override {
     UtilTest::SetUp();
-    QmUtilWidgetKit::Reset();
     slot_ = rt::GameObject::Create("Slot");
-    QmUtilWidgetKit::FindAtlas = [this](Type_AtlasType type) -> rt::ui::UIAtlas* {
-      auto it = atlases_.find(type);
-      return it == atlases_.end() ? nullptr : it->second.get();
-    };
+    UtilWidgetKitSeam().Install(kit_);
   }
   void TearDown() override {
     rt::Object::DestroyImmediate(slot_);
-    QmUtilWidgetKit::Reset();
+    UtilWidgetKitSeam().Reset();
     atlases_.clear();
     UtilTest::TearDown();
   }
@@ -53,7 +68,8 @@ class WidgetTest : public UtilTest {
 
   testing_support::EngineHarness harness_;
   rt::GameObject* slot_ = nullptr;
-  std::map<Type_AtlasType, std::shared_ptr<rt::ui::UIAtlas>> atlases_;
+  std::shared_ptr<TestWidgetKit> kit_ = std::make_shared<TestWidgetKit>();
+  std::map<Type_AtlasType, std::shared_ptr<rt::ui::UIAtlas>>& atlases_ = kit_->atlases;
 };
 
 }  // namespace util_test

@@ -1,4 +1,6 @@
 #include "context/affinity/cd_gf_info.h"
+#include "context/field/qm_field_ai.h"
+#include "context/field/qm_field_world.h"
 #include "engine_harness.h"
 #include "gamedata/items/book_tables.h"
 #include "gamedata/world/gf_table.h"
@@ -98,6 +100,16 @@ TEST_F(AffinityTest, AQuestOnlineRaisesTheBadgeOnlyForAnUnseenPage) {
   rt::Object::DestroyImmediate(QmNetworkEtcData::Get()->GetGameObject());
 }
 
+// The shown field with its NPC manager, and the field AI counting the visits it starts.
+struct VisitField : QmNoFieldWorld, QmNoFieldAI {
+  FieldType shown = FieldType::FriendHome;
+  int spawns = 0;
+  bool HasObjectManager() const override { return true; }
+  bool HasNpcManager() const override { return true; }
+  FieldType CurFieldType() const override { return shown; }
+  void StartAutoSpawn() override { ++spawns; }
+};
+
 class AffinityVisitTest : public AffinityTest {
  protected:
   void SetUp() override {
@@ -105,7 +117,8 @@ class AffinityVisitTest : public AffinityTest {
     previous_ = rt::Application::DataPath();
     rt::Application::SetDataPath(dir_.File("data"));
     QmLocalOptionStore::ResetForTests();
-    QmGFInfoNeighbours::StartAutoSpawn = [this] { ++spawns_; };
+    FieldWorldSeam().Install(field_);
+    FieldAISeam().Install(field_);
   }
   void TearDown() override {
     QmLocalOptionStore::ResetForTests();
@@ -114,7 +127,8 @@ class AffinityVisitTest : public AffinityTest {
   }
   testing_support::TempDir dir_;
   std::string previous_;
-  int spawns_ = 0;
+  std::shared_ptr<VisitField> field_ = std::make_shared<VisitField>();
+  int& spawns_ = field_->spawns;
 };
 
 TEST_F(AffinityVisitTest, AVisitDueAwayFromHomeSpawnsNothingAndWaitsAgain) {
@@ -125,14 +139,13 @@ TEST_F(AffinityVisitTest, AVisitDueAwayFromHomeSpawnsNothingAndWaitsAgain) {
   EXPECT_EQ(option.NPC_Visit_Time, Now());
   EXPECT_NEAR(Gf().RealRemainSeconds(), 600, 1e-6);
 
-  bool home = false;
-  QmGFInfoNeighbours::IsOwnHomeShown = [&] { return home; };
+  field_->shown = FieldType::FriendHome;
   calendar_->Advance(rt::TimeSpan::FromSeconds(600));
   CDTimer::AdjustTimers(600.0);
   EXPECT_EQ(spawns_, 0);
   EXPECT_EQ(option.NPC_Visit_Time, Now());
   EXPECT_NEAR(Gf().RealRemainSeconds(), 600, 1e-6);
-  home = true;
+  field_->shown = FieldType::Dovrel;  // the own home
   calendar_->Advance(rt::TimeSpan::FromSeconds(600));
   CDTimer::AdjustTimers(600.0);
   EXPECT_EQ(spawns_, 1);

@@ -1,6 +1,7 @@
 #include "context/character/cd_char.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "context/expedition/cd_voyage.h"
+#include "context/field/qm_field_world.h"
 #include "context/inventory/cd_inventory.h"
 #include "engine_harness.h"
 #include "gamedata/pets_shops/hab_season_info.h"
@@ -27,6 +28,34 @@ constexpr const char* kSeasonRows =
     " (3, 1, 0, 10), (1, 0, 1, 4), (2, 0, 4, 10);"
     "INSERT INTO VoySeasonInfo (SeasonId, SpecialClothesList) VALUES (7, '60');";
 
+// The shown field (1 the own home, 2 a friend's) with the objects' animations, and the main
+// window with the calls it was given.
+struct ExpeditionScreens : QmNoFieldWorld, QmNoExpeditionWindows {
+  int32_t field = 1;
+  bool windowShown = false;
+  std::vector<std::string> anims;
+  std::vector<eQmExpeditionWindowCall> calls;
+  FieldType CurFieldType() const override { return static_cast<FieldType>(field); }
+  bool HasSkelAnimControl(rt::Object*) const override { return true; }
+  void SetAniState(rt::Object*, const std::string& anim) override { anims.push_back(anim); }
+  bool IsMainWindowShown(eQmExpeditionKind) const override { return windowShown; }
+  void MainWindowCall(eQmExpeditionKind, eQmExpeditionWindowCall c) override { calls.push_back(c); }
+};
+
+// The ship's character and the avatar presets (preset 5 exists).
+struct ShipCrew : QmNoShipCharacters {
+  std::shared_ptr<CDChar> shown;
+  std::string start;
+  int despawns = 0;
+  bool HasShipCharacter(rt::Object*) const override { return true; }
+  bool HasAvatar(int32_t id) const override { return id == 5; }
+  void ShowShipCharacter(rt::Object*, std::shared_ptr<CDChar> look, const std::string& a) override {
+    shown = std::move(look);
+    start = a;
+  }
+  void DespawnShipCharacter(rt::Object*) override { ++despawns; }
+};
+
 class ExpeditionTest : public ProgressionTest {
  protected:
   void SetUp() override {
@@ -36,13 +65,8 @@ class ExpeditionTest : public ProgressionTest {
         "INSERT INTO ItemData (ItemId, UseSlot, IsUnique, AccPartType, SkinType) VALUES"
         " (70315, 1, 1, 4, 0), (61, 1, 1, 4, 0), (62, 1, 1, 0, 0);");
     user_ = &NewLogin();
-    QmExpeditionNeighbours::CurFieldType = [this] { return field_; };
-    QmExpeditionNeighbours::HasSkelAnimControl = [](rt::Object*) { return true; };
-    QmExpeditionNeighbours::SetAniState = [this](rt::Object*, const std::string& anim) { anims_.push_back(anim); };
-    QmExpeditionNeighbours::IsMainWindowShown = [this](eQmExpeditionKind) { return windowShown_; };
-    QmExpeditionNeighbours::MainWindowCall = [this](eQmExpeditionKind, eQmExpeditionWindowCall c) {
-      calls_.push_back(c);
-    };
+    FieldWorldSeam().Install(screens_);
+    ExpeditionWindowsSeam().Install(screens_);
   }
   std::shared_ptr<GmHabSeasonRecord> Season(double startIn, double endIn, double rewardEndIn, int64_t develop = 0) {
     auto s = std::make_shared<GmHabSeasonRecord>();
@@ -73,10 +97,11 @@ class ExpeditionTest : public ProgressionTest {
 
   testing_support::EngineHarness harness_;
   CDUser* user_ = nullptr;
-  int32_t field_ = 1;
-  bool windowShown_ = false;
-  std::vector<std::string> anims_;
-  std::vector<eQmExpeditionWindowCall> calls_;
+  std::shared_ptr<ExpeditionScreens> screens_ = std::make_shared<ExpeditionScreens>();
+  int32_t& field_ = screens_->field;
+  bool& windowShown_ = screens_->windowShown;
+  std::vector<std::string>& anims_ = screens_->anims;
+  std::vector<eQmExpeditionWindowCall>& calls_ = screens_->calls;
 };
 
 using State = CDAirBalloon::eHABExploreState;
@@ -262,16 +287,11 @@ TEST_F(ExpeditionTest, TheLeaderStandsOnTheShipInTheCaptainsHatUntilTheVoyageIsC
     ASSERT_TRUE(user_->Inventory->AddUniqItem(key, item));
     user_->Inventory->GetUniqItemByUniqueKey(key)->AvatarId = 5;
   }
-  std::shared_ptr<CDChar> shown;
-  std::string start;
-  int despawns = 0;
-  QmExpeditionNeighbours::HasShipCharacter = [](rt::Object*) { return true; };
-  QmExpeditionNeighbours::HasAvatar = [](int32_t id) { return id == 5; };
-  QmExpeditionNeighbours::ShowShipCharacter = [&](rt::Object*, std::shared_ptr<CDChar> look, const std::string& a) {
-    shown = std::move(look);
-    start = a;
-  };
-  QmExpeditionNeighbours::DespawnShipCharacter = [&](rt::Object*) { ++despawns; };
+  auto crew = std::make_shared<ShipCrew>();
+  ShipCharactersSeam().Install(crew);
+  std::shared_ptr<CDChar>& shown = crew->shown;
+  std::string& start = crew->start;
+  int& despawns = crew->despawns;
   rt::GameObject* ship = rt::GameObject::Create("ship");
   CDVoyage& voyage = *CDVoyage::Get();
   voyage.SetVoyagePlacement(ship);

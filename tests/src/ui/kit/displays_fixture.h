@@ -94,6 +94,13 @@ struct IconArt {
   std::function<rt::Color32(int x, int y)> pixel;  // x, y in 0..31, y up
 };
 
+// A widget kit whose every atlas kind is the fixture's one atlas.
+struct OneAtlasKit : QmNoUtilWidgetKit {
+  explicit OneAtlasKit(std::shared_ptr<rt::ui::UIAtlas> a) : atlas(std::move(a)) {}
+  std::shared_ptr<rt::ui::UIAtlas> atlas;
+  rt::ui::UIAtlas* FindAtlas(Type_AtlasType) const override { return atlas.get(); }
+};
+
 class DisplayTest : public ui_test::ControlTest {
  protected:
   // Each case starts from a reset state (the test program resets after every case).
@@ -105,7 +112,7 @@ class DisplayTest : public ui_test::ControlTest {
     };
     ClientData::SetCurrent(std::make_shared<ClientData>());
     atlas = MakeAtlas();
-    QmUtilWidgetKit::FindAtlas = [this](Type_AtlasType) { return atlas.get(); };
+    UtilWidgetKitSeam().Install(std::make_shared<OneAtlasKit>(atlas));
   }
   ~DisplayTest() override { rt::ResetGlobalState(); }
   CDUser& User() { return *ClientData::MyUser(); }

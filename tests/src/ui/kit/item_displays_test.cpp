@@ -345,17 +345,14 @@ TEST_F(ItemDisplayTest, SmallDisplaysAmountsColourSwatchesFoodBonusesAndInventor
   EXPECT_FALSE(Shown(colors));
   EXPECT_EQ(colors->m_ColorListData, nullptr);
   // The look helpers below the UI reach the same widget once the kit's hooks are installed.
-  const auto fixtureAtlas = QmUtilWidgetKit::FindAtlas;
-  const auto fixtureAlign = QmUtilWidgetKit::ReAlign;
-  QmUIKitInstallUtilHooks();
+  const std::shared_ptr<IQmUtilWidgetKit> fixtureKit = UtilWidgetKitSeam().Installed();
+  UtilWidgetKitSeam().Install(std::make_shared<QmUIKitUtilWidgetKit>());
   swatch->SetColor(rt::Color::White());
   QmUtil::SetCustomColor(colors->GetGameObject(), 11, 20);  // A plain, B custom: B's row
   EXPECT_TRUE(Shown(colors));
   EXPECT_EQ(colors->m_ColorListData, DBC_ColorListData::GetData(20));
   EXPECT_EQ(swatch->color(), rt::Color(10 / 255.f, 20 / 255.f, 30 / 255.f, 1));
-  QmUtilWidgetKit::Reset();
-  QmUtilWidgetKit::FindAtlas = fixtureAtlas;
-  QmUtilWidgetKit::ReAlign = fixtureAlign;
+  UtilWidgetKitSeam().Install(fixtureKit);
 
   // Food bonus: a currency entry, an item, and a price type without a row.
   auto* bonus = W<QmUIFoodEmptyBonusSlot>("Bonus");

@@ -1,0 +1,13 @@
+#include "context/home/qm_home_neighbours.h"
+
+rt::Seam<IQmHomeRequests>& HomeRequestsSeam() {
+  static rt::Seam<IQmHomeRequests> seam("HomeRequestsSeam", "room objects",
+                                        [] { return std::shared_ptr<IQmHomeRequests>(std::make_shared<QmNoHomeRequests>()); });
+  return seam;
+}
+
+rt::Seam<IQmHomeWindows>& HomeWindowsSeam() {
+  static rt::Seam<IQmHomeWindows> seam("HomeWindowsSeam", "windows",
+                                       [] { return std::shared_ptr<IQmHomeWindows>(std::make_shared<QmNoHomeWindows>()); });
+  return seam;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// What the home and edit-mode contexts ask of the home's requests and windows before those are
+// built on top of them. Installed into HomeRequestsSeam and HomeWindowsSeam; until then nothing
+// is queued and no window is refreshed.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "runtime/base/seam.h"
+#include "runtime/engine/object.h"
+
+class CDRoomInfo;
+struct SetPasswordFoodObject;
+
+class IQmHomeRequests {
+ public:
+  virtual ~IQmHomeRequests() = default;
+  // Queues the step that leaves the room for the home field; the object of that client key is
+  // then put into edit mode.
+  virtual void RequestRoomLeave(int64_t clientKey) = 0;
+  // Queues the room-swap step for the room (a second step of the same name is refused).
+  virtual void RequestRoomSwap(std::shared_ptr<CDRoomInfo> room) = 0;
+  virtual void SetFoodPassword(std::vector<std::shared_ptr<SetPasswordFoodObject>> foods) = 0;
+  virtual void ReleaseFoodPassword(std::vector<int64_t> uniqueKeys) = 0;
+  // The friend's placed object, the balloon icon type that led to it and the typed symbols.
+  virtual void EatFriendFood(rt::Ref<rt::Object> placed, int32_t balloonIconType, std::vector<int32_t> symbols) = 0;
+};
+
+class QmNoHomeRequests : public IQmHomeRequests {
+ public:
+  void RequestRoomLeave(int64_t) override {}
+  void RequestRoomSwap(std::shared_ptr<CDRoomInfo>) override {}
+  void SetFoodPassword(std::vector<std::shared_ptr<SetPasswordFoodObject>>) override {}
+  void ReleaseFoodPassword(std::vector<int64_t>) override {}
+  void EatFriendFood(rt::Ref<rt::Object>, int32_t, std::vector<int32_t>) override {}
+};
+
+rt::Seam<IQmHomeRequests>& HomeRequestsSeam();
+
+class IQmHomeWindows {
+ public:
+  virtual ~IQmHomeWindows() = default;
+  // The edit-mode circle menu is shown and refreshes its food-password state.
+  virtual void RefreshCircleMenu() = 0;
+  // One unit's buy price after the shop's discount, as the buy-and-place bar shows it; none
+  // without the bar (the table's price rule answers then).
+  virtual std::optional<int64_t> GetTotalPriceByItemBuy(int32_t itemId, int32_t quantity) const = 0;
+};
+
+class QmNoHomeWindows : public IQmHomeWindows {
+ public:
+  void RefreshCircleMenu() override {}
+  std::optional<int64_t> GetTotalPriceByItemBuy(int32_t, int32_t) const override { return std::nullopt; }
+};
+
+rt::Seam<IQmHomeWindows>& HomeWindowsSeam();

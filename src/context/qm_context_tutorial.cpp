@@ -1,0 +1,8 @@
+#include "context/qm_context_tutorial.h"
+
+rt::Seam<IQmContextTutorial>& ContextTutorialSeam() {
+  static rt::Seam<IQmContextTutorial> seam(
+      "ContextTutorialSeam", "tutorial",
+      [] { return std::shared_ptr<IQmContextTutorial>(std::make_shared<QmNoContextTutorial>()); });
+  return seam;
+}
