@@ -955,7 +955,7 @@ rt::Routine QmGlobalGameStatusMgr::_SettingMyCharacter() {
     if (neighbours.FetchPublisherFriendInfo) StartRoutine(neighbours.FetchPublisherFriendInfo());
     StartRoutine(QmRequestEtcData::_RequestEtcData_Login());
   } else {
-    if (QmTradeNeighbours::GetShopNpcGoodsList) QmTradeNeighbours::GetShopNpcGoodsList(false, false, false);
+    TradeRequestsSeam().Get().GetShopNpcGoodsList(false, false, false);
     QmRequestEtcData::IsRequestEtcData_Login = true;
   }
   co_await rt::NextFrame{};

@@ -29,15 +29,15 @@ void FillShopTags(const Map* newTag, const Map* normalItems, const Map* cashItem
   store.SetShopItemsByEtcData(setItems);
   if (const auto* data = Quenmar::GameData::QmNetGameData::Get())
     for (int32_t tab : {201, 202, 203}) store.SetItemListByTab(tab, data->GetCashShopGoodsDataByTabID(tab));
-  if (QmTradeNeighbours::GetSetGoods) QmTradeNeighbours::GetSetGoods();
-  if (QmTradeNeighbours::GetSeasonShopSet) QmTradeNeighbours::GetSeasonShopSet();
+  TradeRequestsSeam().Get().GetSetGoods();
+  TradeRequestsSeam().Get().GetSeasonShopSet();
 }
 
 void FillShopNpc(const Map* npcItems) {
   CDShopNpc* shop = CDShopNpc::Get();
   shop->ShopNpcEtcData().SetShopNpcByEtcData(npcItems);
   shop->SetShopNpcObject(shop->LoginResDailyReset);
-  if (QmTradeNeighbours::GetShopNpcGoodsList) QmTradeNeighbours::GetShopNpcGoodsList(false, false, false);
+  TradeRequestsSeam().Get().GetShopNpcGoodsList(false, false, false);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/object.h"
 
@@ -107,6 +108,8 @@ class IQmFieldWorld {
   // The home has a current field with a mailbox object on screen; a state animation of it.
   virtual bool HasMailboxObject() const = 0;
   virtual void PlayMailboxAnimation(const std::string& animation) = 0;
+  // The current home field holds a placed object of the UI link.
+  virtual bool IsPlaceByUILinkTypeObject(Quenmar::GameData::Ref_UiLinkType link) const = 0;
 
   // ---- Visitors and NPCs on the field
   virtual void DespawnAllVisitingAvatars() = 0;
@@ -151,6 +154,7 @@ class QmNoFieldWorld : public IQmFieldWorld {
   void PlaySlotAnimation(rt::Object*, const std::string&) override {}
   bool HasMailboxObject() const override { return false; }
   void PlayMailboxAnimation(const std::string&) override {}
+  bool IsPlaceByUILinkTypeObject(Quenmar::GameData::Ref_UiLinkType) const override { return false; }
   void DespawnAllVisitingAvatars() override {}
   bool HasNpcManager() const override { return false; }
   void SetSummonNPCActive(bool, bool) override {}

@@ -109,7 +109,7 @@ void CDLuckyBoxResult::UpdateLuckyBoxResult(const QmLuckyBoxView* box, bool isTe
   if (!box) return;
   SetOpenItemCount(isTenDraws ? 10 : 1);
   const int64_t points = isTenDraws ? box->MPointValue_10 : box->MPointValue_1;
-  const bool byTicket = QmTradeNeighbours::LuckyBoxIsUseTicket && QmTradeNeighbours::LuckyBoxIsUseTicket();
+  const bool byTicket = TradeWindowsSeam().Get().LuckyBoxIsUseTicket();
   SetIsGetMPoint(points >= 1 && !byTicket);
   if (IsGetMPoint()) SetMPointValue(rt::Format("{0:n0}", {points}));
 }

@@ -183,7 +183,7 @@ const DBC_ShopGoods* CDShop::IsContainItem(int32_t itemId) {
   for (const auto& [tabId, goods] : m_ShopItemDict) {
     for (const DBC_ShopGoods* g : goods) {
       if (!user || !user->IsEnoughLimitCount(g->ItemId(), 1)) continue;
-      if (!QmTradeNeighbours::ShopIsActiveTab || !QmTradeNeighbours::ShopIsActiveTab(g->TabID())) continue;
+      if (!TradeWindowsSeam().Get().ShopIsActiveTab(g->TabID())) continue;
       const DBC_ItemData* item = DBC_ItemData::GetData(g->ItemId(), false);
       if (sought->ItemGroupId() != 0) {
         if (!item) return nullptr;

@@ -261,10 +261,10 @@ void ShopNpcEtcInfo::SetShopNpc(const proto::List<proto::Obj<UserNpcShopItem>>& 
 
 void ShopNpcEtcInfo::SetNpcGoodsInfos(const std::map<int32_t, int64_t>* goods) {
   if (!goods) return;
-  QmTradeNeighbours::EtcPairs values;
+  QmTradeEtcPairs values;
   values.emplace_back("IsRefreshInfo", IsRefreshInfo ? "1" : "0");
   for (const auto& [id, time] : *goods) values.emplace_back(std::to_string(id), std::to_string(time));
-  QmTradeNeighbours::WriteEtcDatas(eEtcDataType::ShopNpcItems, std::move(values));
+  TradeRequestsSeam().Get().ReplaceEtcDatas(eEtcDataType::ShopNpcItems, std::move(values));
 }
 
 void ShopNpcEtcInfo::CheckShopNpcSetEtcData() {
@@ -275,13 +275,13 @@ void ShopNpcEtcInfo::CheckShopNpcSetEtcData() {
 
 void ShopNpcEtcInfo::AddNewRefresh() {
   IsRefreshInfo = true;
-  QmTradeNeighbours::WriteEtcData(eEtcDataType::ShopNpcItems, "IsRefreshInfo", "1");
+  TradeRequestsSeam().Get().SetEtcData(eEtcDataType::ShopNpcItems, "IsRefreshInfo", "1");
 }
 
 void ShopNpcEtcInfo::ClearShopNpcEtc() {
   NewShopNpcGoods.clear();
   IsRefreshInfo = false;
-  QmTradeNeighbours::WriteEtcData(eEtcDataType::ShopNpcItems, "IsRefreshInfo", "0");
+  TradeRequestsSeam().Get().SetEtcData(eEtcDataType::ShopNpcItems, "IsRefreshInfo", "0");
 }
 
 namespace {
@@ -479,7 +479,7 @@ void CDShopNpc::_GetShopNpc_GoodsList() {
     StoreAddNewRefresh();
     SetNewGoodsStocked(true);
   }
-  if (QmTradeNeighbours::GetShopNpcGoodsList) QmTradeNeighbours::GetShopNpcGoodsList(false, false, true);
+  TradeRequestsSeam().Get().GetShopNpcGoodsList(false, false, true);
 }
 
 ShopNpcEtcInfo& CDShopNpc::ShopNpcEtcData() {

@@ -113,7 +113,7 @@ void ShopTagCheckEtcInfo::SetEtcItemsByTabId(int32_t tabId, const std::vector<in
     case 201: case 202: case 203: type = eEtcDataType::ShopCashNewTagItems; break;
     default: return;
   }
-  QmTradeNeighbours::WriteEtcData(type, std::to_string(tabId), JoinIds(goodsIds));
+  TradeRequestsSeam().Get().SetEtcData(type, std::to_string(tabId), JoinIds(goodsIds));
 }
 
 void ShopTagCheckEtcInfo::SetTagValue(int32_t tabId, bool isNew) {
@@ -124,7 +124,7 @@ void ShopTagCheckEtcInfo::SetTagValue(int32_t tabId, bool isNew) {
 }
 
 void ShopTagCheckEtcInfo::SetEtcIsNewTagByTabId(int32_t tabId, bool isNew) {
-  QmTradeNeighbours::WriteEtcData(eEtcDataType::ShopNewTag, std::to_string(tabId), isNew ? "1" : "0");
+  TradeRequestsSeam().Get().SetEtcData(eEtcDataType::ShopNewTag, std::to_string(tabId), isNew ? "1" : "0");
 }
 
 bool ShopTagCheckEtcInfo::IsNewTagByTab(int32_t tabId) const {

@@ -236,10 +236,6 @@ void CDTimer::InstallPauseShift() {
                                [](rt::DateTime now) { AdjustTimers(now); });
 }
 
-namespace {
-[[maybe_unused]] const bool gPauseShiftInstalled = (CDTimer::InstallPauseShift(), true);
-}  // namespace
-
 // ---- Update timer
 
 rt::DateTime CDUpdateTimer::GetNowDateTime(eStandardTime standardTime) {

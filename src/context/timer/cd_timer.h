@@ -64,7 +64,7 @@ class CDTimer : public rt::binding::Context {
   static void AdjustTimers(rt::DateTime serverTime);
   static void AdjustTimers(double elaspedSeconds);
   static void ClearTimers();
-  // Lets the network core shift every timer on resume (it is installed when the program starts).
+  // Lets the network core shift every timer on resume (the client's wiring installs it).
   static void InstallPauseShift();
   static int RegisteredCount();
 

@@ -196,7 +196,7 @@ void CDMarket::SetUpdateTime(rt::DateTime value) {
 }
 
 void CDMarket::_DailyReset_MarketPurchaseCount() {
-  if (QmTradeNeighbours::DailyResetMarketPurchaseCount) QmTradeNeighbours::DailyResetMarketPurchaseCount();
+  TradeRequestsSeam().Get().DailyResetMarketPurchaseCount();
 }
 
 bool CDMarket::AddKeyword(const std::string& keyword) {

@@ -172,7 +172,7 @@ void CDRequestItem::OnCompleteTimer() {
   CDTimer::OnCompleteTimer();
   if (RemainSeconds() > 0) return;
   if (!IsWaitEndTimeFunc) {
-    if (QmTradeNeighbours::GetRequestList) QmTradeNeighbours::GetRequestList(CDRequest::Get()->IsSquareFieldType());
+    TradeRequestsSeam().Get().GetRequestList(CDRequest::Get()->IsSquareFieldType());
     return;
   }
   _IsWaitEndTime callback = std::move(IsWaitEndTimeFunc);
@@ -360,7 +360,7 @@ void CDRequest::SetUpdateTime(rt::DateTime value) {
   updateTime_ = value;
   if (QmNetwork::Kind == eQmNetworkKind::Orvik) return;
   UpdateTimer.SetUpdateTimer(value, [this] {
-    if (QmTradeNeighbours::GetRequestList) QmTradeNeighbours::GetRequestList(IsSquareFieldType());
+    TradeRequestsSeam().Get().GetRequestList(IsSquareFieldType());
   }, eStandardTime::Utc);
 }
 
@@ -471,12 +471,10 @@ void CDRequest::SetOrvikEvent(const RequestBoardHotTime* req) {
 }
 
 void CDRequest::RefreshWindows() {
-  if (IsWindowShown(eQmWindowType::Request_main) && QmTradeNeighbours::RequestWindowUpdateList)
-    QmTradeNeighbours::RequestWindowUpdateList();
-  if (IsWindowShown(eQmWindowType::Request_Info) && QmTradeNeighbours::RequestInfoShowWindowForce)
-    QmTradeNeighbours::RequestInfoShowWindowForce();
-  if (IsWindowShown(eQmWindowType::Request_HotTime_Tooltip) && QmTradeNeighbours::CloseHotTimeTooltip)
-    QmTradeNeighbours::CloseHotTimeTooltip();
+  IQmTradeWindows& windows = TradeWindowsSeam().Get();
+  if (IsWindowShown(eQmWindowType::Request_main)) windows.RequestWindowUpdateList();
+  if (IsWindowShown(eQmWindowType::Request_Info)) windows.RequestInfoShowWindowForce();
+  if (IsWindowShown(eQmWindowType::Request_HotTime_Tooltip)) windows.CloseHotTimeTooltip();
 }
 
 void CDRequest::OnStartEvent() {
@@ -492,7 +490,7 @@ void CDRequest::OnEndEvent() {
   SetEnableEvent(StartTime <= now && now < EndTime);
   RefreshWindows();
   FieldBalloonsSeam().Get().RemoveBalloon(Quenmar::GameData::Ref_BalloonIconType::HOTTIMEEVENT);
-  if (QmTradeNeighbours::GetRequestBoardHotTime) QmTradeNeighbours::GetRequestBoardHotTime();
+  TradeRequestsSeam().Get().GetRequestBoardHotTime();
 }
 
 // ---- Board object ----

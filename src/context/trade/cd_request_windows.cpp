@@ -60,7 +60,7 @@ CDRequestInfo* CDRequestInfo::Get() { return QmContextSingleton<CDRequestInfo>::
 bool CDRequestInfo::AllowOthersActions() {
   IQmFieldWorld* world = FieldRegistry();
   if (!world || !world->IsFriendHome()) return true;
-  return QmTradeNeighbours::IsOpenRequestInFriendHome && QmTradeNeighbours::IsOpenRequestInFriendHome();
+  return TradeWindowsSeam().Get().IsOpenRequestInFriendHome();
 }
 
 void CDRequestInfo::SetRequestInfoByUser(const CDRequestItem& item) {

@@ -1,9 +1,8 @@
 #pragma once
 // What the request board, the market stall and the shops ask of the layers above the player
-// model before those are built: a few window calls, the requests they queue and the etc-data
-// writes (the shown field's placed objects and balloons are the field world's:
-// context/field). Each is a hook with a documented default: unset, no window is open and
-// nothing is queued or written.
+// model before those are built: the requests they queue with the etc-data writes, and a few
+// window calls (the shown field's placed objects and balloons are the field world's:
+// context/field).
 
 #include <cstdint>
 #include <functional>
@@ -17,35 +16,68 @@
 #include "context/field/qm_field_world.h"
 #include "gamedata/world/world_enums.h"
 #include "network/qm_network_etc_data.h"
+#include "runtime/base/seam.h"
 #include "runtime/engine/object.h"
 
-class QmTradeNeighbours {
- public:
-  using EtcPairs = std::vector<std::pair<std::string, std::string>>;
-  // Requests (queued by the request layer; a queued name refuses a second one).
-  static std::function<void(bool isSquare)> GetRequestList;
-  static std::function<void()> GetRequestBoardHotTime;
-  static std::function<void()> DailyResetMarketPurchaseCount;
-  static std::function<void(bool isForceUpdate, bool isLevelup, bool isDailyReset)> GetShopNpcGoodsList;
-  // The set goods and the season-off sets (their answers go to CDShop).
-  static std::function<void()> GetSetGoods;
-  static std::function<void()> GetSeasonShopSet;
-  // Windows: the board rebuilds its list keeping the scroll, the details window shows its
-  // request again, the hot-time tooltip closes (each only called while that window shows).
-  static std::function<void()> RequestWindowUpdateList;
-  static std::function<void()> RequestInfoShowWindowForce;
-  static std::function<void()> CloseHotTimeTooltip;
-  // The board was opened through an item's get-shortcut while visiting (false by default).
-  static std::function<bool()> IsOpenRequestInFriendHome;
-  // The shop window shows the tab (false by default: no window, no tab).
-  static std::function<bool(int32_t tabId)> ShopIsActiveTab;
-  // The last lucky-box draw was paid with tickets.
-  static std::function<bool()> LuckyBoxIsUseTicket;
-  // Etc-data writes; by default through QmNetworkEtcData when it exists.
-  static std::function<void(eEtcDataType, std::string key2, std::string value)> SetEtcData;
-  static std::function<void(eEtcDataType, EtcPairs)> ReplaceEtcDatas;
+using QmTradeEtcPairs = std::vector<std::pair<std::string, std::string>>;
 
-  static void WriteEtcData(eEtcDataType type, std::string key2, std::string value);
-  static void WriteEtcDatas(eEtcDataType type, EtcPairs values);
-  static void Reset();
+// The requests the trade contexts queue (a queued name refuses a second one) and their etc-data
+// writes. Installed into TradeRequestsSeam by the request layer once it answers them; until
+// then nothing is queued and etc data is written through QmNetworkEtcData when it exists.
+class IQmTradeRequests {
+ public:
+  virtual ~IQmTradeRequests() = default;
+  virtual void GetRequestList(bool isSquare) = 0;
+  virtual void GetRequestBoardHotTime() = 0;
+  virtual void DailyResetMarketPurchaseCount() = 0;
+  virtual void GetShopNpcGoodsList(bool isForceUpdate, bool isLevelup, bool isDailyReset) = 0;
+  // The set goods and the season-off sets (their answers go to CDShop).
+  virtual void GetSetGoods() = 0;
+  virtual void GetSeasonShopSet() = 0;
+  virtual void SetEtcData(eEtcDataType type, std::string key2, std::string value) = 0;
+  virtual void ReplaceEtcDatas(eEtcDataType type, QmTradeEtcPairs values) = 0;
 };
+
+class QmNoTradeRequests : public IQmTradeRequests {
+ public:
+  void GetRequestList(bool) override {}
+  void GetRequestBoardHotTime() override {}
+  void DailyResetMarketPurchaseCount() override {}
+  void GetShopNpcGoodsList(bool, bool, bool) override {}
+  void GetSetGoods() override {}
+  void GetSeasonShopSet() override {}
+  void SetEtcData(eEtcDataType type, std::string key2, std::string value) override;
+  void ReplaceEtcDatas(eEtcDataType type, QmTradeEtcPairs values) override;
+};
+
+rt::Seam<IQmTradeRequests>& TradeRequestsSeam();
+
+// What the trade contexts ask of the board, shop and lucky-box windows. Installed into
+// TradeWindowsSeam; until then no window is open.
+class IQmTradeWindows {
+ public:
+  virtual ~IQmTradeWindows() = default;
+  // The board rebuilds its list keeping the scroll, the details window shows its request again,
+  // the hot-time tooltip closes (each only called while that window shows).
+  virtual void RequestWindowUpdateList() = 0;
+  virtual void RequestInfoShowWindowForce() = 0;
+  virtual void CloseHotTimeTooltip() = 0;
+  // The board was opened through an item's get-shortcut while visiting.
+  virtual bool IsOpenRequestInFriendHome() const = 0;
+  // The shop window shows the tab.
+  virtual bool ShopIsActiveTab(int32_t tabId) const = 0;
+  // The last lucky-box draw was paid with tickets.
+  virtual bool LuckyBoxIsUseTicket() const = 0;
+};
+
+class QmNoTradeWindows : public IQmTradeWindows {
+ public:
+  void RequestWindowUpdateList() override {}
+  void RequestInfoShowWindowForce() override {}
+  void CloseHotTimeTooltip() override {}
+  bool IsOpenRequestInFriendHome() const override { return false; }
+  bool ShopIsActiveTab(int32_t) const override { return false; }
+  bool LuckyBoxIsUseTicket() const override { return false; }
+};
+
+rt::Seam<IQmTradeWindows>& TradeWindowsSeam();

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "context/field/qm_field_world.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/user/cd_user.h"
@@ -33,7 +34,7 @@ void Begin(int32_t mode) {
 }
 
 void Open(Ref_UiLinkType link) {
-  if (QmUtilScreens::OpenLinkScreen) QmUtilScreens::OpenLinkScreen(link);
+  UtilScreensSeam().Get().OpenLinkScreen(link);
 }
 
 const char* ReLoginKindName(eReLoginKind kind) {
@@ -56,8 +57,7 @@ bool ShortCutUILink(Ref_UiLinkType UILink) {
   const int32_t link = static_cast<int32_t>(UILink);
   if (link >= static_cast<int32_t>(Ref_UiLinkType::MAILBOX) &&
       link <= static_cast<int32_t>(Ref_UiLinkType::NPCSHOP)) {
-    const bool placed =
-        QmUtilScreens::IsPlaceByUILinkTypeObject && QmUtilScreens::IsPlaceByUILinkTypeObject(UILink);
+    const bool placed = FieldWorldSeam().Get().IsPlaceByUILinkTypeObject(UILink);
     if (!placed) {
       QmUiServices::MsgBox(QmMsgBoxSource::MessageBox,
                            static_cast<int32_t>(Ref_MessageBox::Shortcut_Failed_No_Object));
@@ -119,7 +119,7 @@ void UpdateUIByChange() {
                                              eQmUIMode::Upgrade_Ready, eQmUIMode::Guild_Craft_Ready};
   for (eQmUIMode mode : QmUiServices::Presenter().UIModeArray()) {
     const bool itemWindow = std::find(std::begin(kItemModes), std::end(kItemModes), mode) != std::end(kItemModes);
-    if (itemWindow && QmUtilScreens::RefreshItemWindow) QmUtilScreens::RefreshItemWindow(mode);
+    if (itemWindow) UtilScreensSeam().Get().RefreshItemWindow(mode);
   }
   if (CDUser* user = ClientData::MyUser(); user && user->Inventory) user->Inventory->UpdateSlotCountInfo();
 }

@@ -118,8 +118,9 @@ void ShowNotEnoughValueMsgBox(Ref_PriceType priceType) {
 
 void _MoveStore(Type_MessageBoxResult result) {
   if (result != Type_MessageBoxResult::OkYes) return;
-  const bool shown = QmUtilScreens::IsCashShopShown && QmUtilScreens::IsCashShopShown();
-  if (QmUtilScreens::SetCashShopTab) QmUtilScreens::SetCashShopTab(MoveTabType, shown);
+  IQmUtilScreens& screens = UtilScreensSeam().Get();
+  const bool shown = screens.IsCashShopShown();
+  screens.SetCashShopTab(MoveTabType, shown);
   if (!shown) QmUiServices::Presenter().UIModeBegin(static_cast<eQmUIMode>(kShopCashMode), kUseWindowTask);
 }
 
@@ -138,7 +139,7 @@ bool IsEnoghInventorySlot(int32_t ItemId, int32_t AddCount, const std::vector<in
       return true;
     if (inventory.MaxUniqueSlotCount() < derived->DressRoomSlotMaxCount) {
       if (derived->IsNextDressRoomExpandData(inventory.DressRoomExpandDataID())) {
-        if (QmUtilScreens::ShowDressRoomExtendWindow) QmUtilScreens::ShowDressRoomExtendWindow();
+        UtilScreensSeam().Get().ShowDressRoomExtendWindow();
       } else {
         ShowBox(Ref_MessageBox::MailBox_Failed_No_Dressroom);
       }
@@ -147,8 +148,7 @@ bool IsEnoghInventorySlot(int32_t ItemId, int32_t AddCount, const std::vector<in
   }
   if (user->IsEnoughInventorySlotCount(ItemId, AddCount, ReqItemId, ReqItemValue)) return true;
   if (inventory.InventorySlotCount() < derived->InventorySlotMaxCount) {
-    if (QmUtilScreens::ShowInventoryExtendWindow)
-      QmUtilScreens::ShowInventoryExtendWindow(
+    UtilScreensSeam().Get().ShowInventoryExtendWindow(
           QmNeighbourServices::GameString(static_cast<int>(Ref_GameString::Store_Failed_Add_Space)));
     return false;
   }

@@ -1,32 +1,42 @@
 #pragma once
 // What the utility helpers ask of windows above the contexts, beyond the message boxes and UI
-// modes of QmUiServices: the cash shop window, the slot extension windows, placed objects of a
-// UI link and the window side of a link. Each is a hook that the window framework sets once it
-// is built; until then nothing opens. Tests set them to see what was asked.
+// modes of QmUiServices: the cash shop window, the slot extension windows, the window side of a
+// link and the item windows' refresh (placed objects of a link are the field world's). The
+// window framework installs itself into UtilScreensSeam; until then nothing opens.
 
-#include <functional>
 #include <string>
 
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "gamedata/pets_shops/shop_enums.h"
 #include "gamedata/world/world_neighbour_enums.h"
+#include "runtime/base/seam.h"
 
-struct QmUtilScreens {
+class IQmUtilScreens {
+ public:
+  virtual ~IQmUtilScreens() = default;
   // The cash shop: whether its window is shown, and setting its tab (refreshing its list when
   // it is shown).
-  static std::function<bool()> IsCashShopShown;
-  static std::function<void(Quenmar::GameData::Type_ShopTapType tab, bool refresh)> SetCashShopTab;
+  virtual bool IsCashShopShown() const = 0;
+  virtual void SetCashShopTab(Quenmar::GameData::Type_ShopTapType tab, bool refresh) = 0;
   // The extension windows of the inventory (with a notice text) and of the dress room.
-  static std::function<void(const std::string& notice)> ShowInventoryExtendWindow;
-  static std::function<void()> ShowDressRoomExtendWindow;
-  // Whether the current home field holds a placed object of a UI link.
-  static std::function<bool(Quenmar::GameData::Ref_UiLinkType)> IsPlaceByUILinkTypeObject;
+  virtual void ShowInventoryExtendWindow(const std::string& notice) = 0;
+  virtual void ShowDressRoomExtendWindow() = 0;
   // The window side of a link (the inventory, the profile, the friend-add window, the lucky box
   // group, the guide book's opening, the guild join window).
-  static std::function<void(Quenmar::GameData::Ref_UiLinkType)> OpenLinkScreen;
+  virtual void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) = 0;
   // A UI mode's item window shows its items again after the player's items changed (the
   // request board and its info, market search and sale, crafting, item upgrade, reform).
-  static std::function<void(eQmUIMode mode)> RefreshItemWindow;
-
-  static void Reset();
+  virtual void RefreshItemWindow(eQmUIMode mode) = 0;
 };
+
+class QmNoUtilScreens : public IQmUtilScreens {
+ public:
+  bool IsCashShopShown() const override { return false; }
+  void SetCashShopTab(Quenmar::GameData::Type_ShopTapType, bool) override {}
+  void ShowInventoryExtendWindow(const std::string&) override {}
+  void ShowDressRoomExtendWindow() override {}
+  void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType) override {}
+  void RefreshItemWindow(eQmUIMode) override {}
+};
+
+rt::Seam<IQmUtilScreens>& UtilScreensSeam();

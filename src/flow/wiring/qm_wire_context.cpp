@@ -3,6 +3,7 @@
 #include "context/guild/cd_guild_office.h"
 #include "context/quest/qm_quest_neighbours.h"
 #include "context/social/cd_popup_profile.h"
+#include "context/timer/cd_timer.h"
 #include "integration/qm_tracking_mgr.h"
 #include "ui/kit/qm_ui_kit_util_hooks.h"
 
@@ -10,6 +11,7 @@
 void QmWireContext() {
   // The profile pop-up's guild slot reads the guild office (a feature context beside it).
   GuildMarkUrlSeam().Install(QmGuildMarkUrl([] { return CDGuildOffince::Get()->GuildMarkURL().value_or(""); }));
+  CDTimer::InstallPauseShift();
   UtilWidgetKitSeam().Install(std::make_shared<QmUIKitUtilWidgetKit>());
   TutorialCompleteTrackingSeam().Install(QmTutorialCompleteTracking(&QmAppsFlyer::TrackEvent_TutorialComplete));
 }

@@ -321,8 +321,13 @@ class StackPresenter : public TestPresenter {
 TEST_F(LookTest, ChangedItemsRefreshTheItemWindowsOnTheModeStackAndRecountTheSlots) {
   auto presenter = std::make_shared<StackPresenter>();
   QmUiServices::Install(presenter);
-  std::vector<eQmUIMode> refreshed;
-  QmUtilScreens::RefreshItemWindow = [&](eQmUIMode mode) { refreshed.push_back(mode); };
+  struct ItemWindows : QmNoUtilScreens {
+    std::vector<eQmUIMode> refreshed;
+    void RefreshItemWindow(eQmUIMode mode) override { refreshed.push_back(mode); }
+  };
+  auto windows = std::make_shared<ItemWindows>();
+  UtilScreensSeam().Install(windows);
+  std::vector<eQmUIMode>& refreshed = windows->refreshed;
   ClientData::SetCurrent(std::make_shared<ClientData>());
   CDUser& user = *ClientData::MyUser();
   user.Inventory->AddCDInventoryItem(20, 3, eItemState_None);  // a use item taking a slot
@@ -339,7 +344,7 @@ TEST_F(LookTest, ChangedItemsRefreshTheItemWindowsOnTheModeStackAndRecountTheSlo
   presenter->stack = {eQmUIMode::Room};
   QmUtil::UpdateUIByChange();
   EXPECT_TRUE(refreshed.empty());
-  QmUtilScreens::Reset();
+  UtilScreensSeam().Reset();
   QmUiServices::Install(nullptr);
 }
 

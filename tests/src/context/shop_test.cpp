@@ -11,6 +11,7 @@
 #include "gamedata/pets_shops/shop_goods.h"
 #include "network/messages/shop_messages.h"
 #include "offline/qm_db_trade.h"
+#include "trade_world_fake.h"
 #include "player_fixture.h"
 #include "context/trade/qm_trade_local_files.h"
 #include "context/trade/qm_trade_ports.h"
@@ -65,15 +66,10 @@ class ShopTest : public PlayerTest {
     OpenAllTables(kRows);
     user_ = &NewLogin();
     user_->Inventory->SetInventorySlotCount(10);
-    QmTradeNeighbours::SetEtcData = [this](eEtcDataType type, std::string key2, std::string value) {
-      writes_.push_back(std::to_string(static_cast<int>(type)) + ":" + key2 + "=" + value);
-    };
-    QmTradeNeighbours::ReplaceEtcDatas = [this](eEtcDataType, QmTradeNeighbours::EtcPairs pairs) {
-      replaced_.push_back(pairs);
-    };
+    TradeRequestsSeam().Install(requests_);
+    TradeWindowsSeam().Install(windows_);
   }
   void TearDown() override {
-    QmTradeNeighbours::Reset();
     for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
     PlayerTest::TearDown();
   }
@@ -87,8 +83,10 @@ class ShopTest : public PlayerTest {
       std::make_shared<rt::ManualClock>(rt::DateTime(2026, 5, 1, 3, 0, 0, rt::DateTimeKind::Utc));
   rt::ScopedClock scoped_{clock_};
   CDUser* user_ = nullptr;
-  std::vector<std::string> writes_;
-  std::vector<QmTradeNeighbours::EtcPairs> replaced_;
+  std::shared_ptr<trade_test::RecordingTradeRequests> requests_ = std::make_shared<trade_test::RecordingTradeRequests>();
+  std::shared_ptr<trade_test::ShownTradeWindows> windows_ = std::make_shared<trade_test::ShownTradeWindows>();
+  std::vector<std::string>& writes_ = requests_->writes;
+  std::vector<QmTradeEtcPairs>& replaced_ = requests_->replaced;
 };
 
 TEST_F(ShopTest, TabsTakeTheGroupsUpToTheLevelAndTwoAbove) {
@@ -126,7 +124,7 @@ TEST_F(ShopTest, WhereToBuyAnswersFromShownTabsOnly) {
   user_->LevelInfo->SetUserLevel(5);
   CDShop& shop = *CDShop::Get();
   EXPECT_EQ(shop.IsContainItem(10), nullptr);  // no shop window: no tab shows
-  QmTradeNeighbours::ShopIsActiveTab = [](int32_t tab) { return tab == 101; };
+  windows_->activeTabs = {101};
   EXPECT_EQ(shop.IsContainItem(10)->ShopID(), 500);
   EXPECT_EQ(shop.IsContainItem(40)->ShopID(), 541);  // the group's highest grade, though 40 is sold
   EXPECT_EQ(shop.IsContainItem(61)->ShopID(), 560);  // the tree tab's crop yields it
@@ -379,7 +377,7 @@ TEST_F(ShopTest, LuckyBoxDetailAffordabilityTicketsAndFreeDraws) {
   result.UpdateLuckyBoxResult(&gold, true);
   EXPECT_TRUE(result.IsGetMPoint());
   EXPECT_EQ(result.OpenItemCount(), 10);
-  QmTradeNeighbours::LuckyBoxIsUseTicket = [] { return true; };
+  windows_->ticket = true;
   result.UpdateLuckyBoxResult(&gold, true);
   EXPECT_FALSE(result.IsGetMPoint());  // a ticket-paid draw never grants M-points
 }

@@ -82,13 +82,12 @@ class TradeTest : public PlayerTest {
     user_ = &NewLogin();
     user_->Inventory->SetInventorySlotCount(10);
     trade_test::FakeTradeWorld::Install(world_);
-    QmTradeNeighbours::GetRequestList = [this](bool) { ++listRequests_; };
-    QmTradeNeighbours::GetRequestBoardHotTime = [this] { ++hotTimeRequests_; };
+    TradeRequestsSeam().Install(requests_);
   }
   void TearDown() override {
     FieldWorldSeam().Reset();
     FieldBalloonsSeam().Reset();
-    QmTradeNeighbours::Reset();
+    TradeRequestsSeam().Reset();
     PlayerTest::TearDown();
     DBC_RequestData::Clear();
     DBC_NpcData::Clear();
@@ -113,8 +112,9 @@ class TradeTest : public PlayerTest {
   testing_support::EngineHarness h_;
   std::shared_ptr<FakeTradeWorld> world_ = std::make_shared<FakeTradeWorld>();
   CDUser* user_ = nullptr;
-  int listRequests_ = 0;
-  int hotTimeRequests_ = 0;
+  std::shared_ptr<trade_test::RecordingTradeRequests> requests_ = std::make_shared<trade_test::RecordingTradeRequests>();
+  int& listRequests_ = requests_->listRequests;
+  int& hotTimeRequests_ = requests_->hotTimeRequests;
 };
 
 TEST_F(TradeTest, ServerListsKeepOnlyRequestsThisPlayerMayFulfil) {
@@ -416,8 +416,8 @@ TEST_F(TradeTest, RecentKeywordsKeepSixNewestFirst) {
 TEST_F(TradeTest, MarketPurchaseCountClampsAndArmsTheNextDailyReset) {
   QmServerConstants::Get()->SetMARKET_USE_LIMIT(20);
   QmServerConstants::Get()->SetDAILY_RESET_TIME(5);
-  int resets = 0;
-  QmTradeNeighbours::DailyResetMarketPurchaseCount = [&] { ++resets; };
+  int& resets = requests_->purchaseCountResets;
+  resets = 0;
   CDMarket& market = *CDMarket::Get();
   market.SetTodayMarketPurchaseCount(99, false);
   EXPECT_EQ(market.TodayRemainPurchaseCount(), 20);
@@ -698,10 +698,13 @@ TEST_F(TradeTest, TheLoginHandsOverHotTimeMarketStateRequestsAndShopMarks) {
   EXPECT_EQ(CDRequest::Get()->OrvikNpcRequests->Count(), 1);
   EXPECT_FALSE(CDRequest::Get()->OrvikMyRequests);  // the daily reset carries no own list
 
-  std::vector<std::string> written;
-  QmTradeNeighbours::SetEtcData = [&](eEtcDataType, std::string key, std::string value) {
-    written.push_back(key + "=" + value);
+  struct KeyWrites : trade_test::RecordingTradeRequests {
+    std::vector<std::string> keyValues;
+    void SetEtcData(eEtcDataType, std::string key, std::string value) override { keyValues.push_back(key + "=" + value); }
   };
+  auto keyWrites = std::make_shared<KeyWrites>();
+  TradeRequestsSeam().Install(keyWrites);
+  std::vector<std::string>& written = keyWrites->keyValues;
   const QmEtcDataLoginHandover& etc = QmRequestEtcData::Handover();
   etc.SetMarketKeywordList({"pear", "fig"});
   EXPECT_EQ(*CDMarket::Get()->MarketKeywordList, (std::vector<std::string>{"pear", "fig"}));

@@ -8,6 +8,7 @@
 
 #include "context/field/qm_field_balloons.h"
 #include "context/field/qm_field_world.h"
+#include "context/trade/qm_trade_ports.h"
 #include "runtime/engine/game_object.h"
 
 namespace trade_test {
@@ -77,6 +78,32 @@ struct FakeTradeWorld : QmNoFieldWorld, QmNoFieldBalloons {
     }
     return slots;
   }
+};
+
+// The trade requests, counting what was queued and recording the etc-data writes.
+struct RecordingTradeRequests : QmNoTradeRequests {
+  int listRequests = 0, hotTimeRequests = 0, purchaseCountResets = 0;
+  std::vector<std::string> writes;  // "type:key=value"
+  std::vector<QmTradeEtcPairs> replaced;
+  void GetRequestList(bool) override { ++listRequests; }
+  void GetRequestBoardHotTime() override { ++hotTimeRequests; }
+  void DailyResetMarketPurchaseCount() override { ++purchaseCountResets; }
+  void SetEtcData(eEtcDataType type, std::string key2, std::string value) override {
+    writes.push_back(std::to_string(static_cast<int>(type)) + ":" + key2 + "=" + value);
+  }
+  void ReplaceEtcDatas(eEtcDataType, QmTradeEtcPairs pairs) override { replaced.push_back(std::move(pairs)); }
+};
+
+// The shop and lucky-box windows: the tabs shown and how the last draw was paid.
+struct ShownTradeWindows : QmNoTradeWindows {
+  std::vector<int32_t> activeTabs;
+  bool ticket = false;
+  bool ShopIsActiveTab(int32_t tabId) const override {
+    for (int32_t tab : activeTabs)
+      if (tab == tabId) return true;
+    return false;
+  }
+  bool LuckyBoxIsUseTicket() const override { return ticket; }
 };
 
 }  // namespace trade_test

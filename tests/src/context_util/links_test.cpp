@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "context/field/qm_field_world.h"
 #include "context/util/qm_util_links.h"
 #include "context/util/qm_util_screens.h"
 #include "gamedata/tables/ref_free_bundle_string.h"
@@ -14,22 +15,30 @@
 namespace util_test {
 namespace {
 
+// The link windows (as negative link numbers in the call list) and the home field's placed
+// objects of a link (the market's only while placed).
+struct LinkScreens : QmNoUtilScreens, QmNoFieldWorld {
+  explicit LinkScreens(std::vector<int32_t>& c) : calls(c) {}
+  std::vector<int32_t>& calls;
+  bool marketPlaced = false;
+  void OpenLinkScreen(Ref_UiLinkType link) override { calls.push_back(-static_cast<int32_t>(link)); }
+  bool IsPlaceByUILinkTypeObject(Ref_UiLinkType link) const override {
+    return link != Ref_UiLinkType::MARKET || marketPlaced;
+  }
+};
+
 class LinksTest : public UtilTest {
  protected:
   void SetUp() override {
     UtilTest::SetUp();
-    QmUtilScreens::Reset();
     screen = std::make_shared<ModeRecorder>(calls);
     QmUiServices::Install(screen);
-    QmUtilScreens::OpenLinkScreen = [this](Ref_UiLinkType link) {
-      calls.push_back(-static_cast<int32_t>(link));  // windows as negative link numbers
-    };
-    QmUtilScreens::IsPlaceByUILinkTypeObject = [this](Ref_UiLinkType link) {
-      return link != Ref_UiLinkType::MARKET || marketPlaced;
-    };
+    UtilScreensSeam().Install(links_);
+    FieldWorldSeam().Install(links_);
   }
   void TearDown() override {
-    QmUtilScreens::Reset();
+    UtilScreensSeam().Reset();
+    FieldWorldSeam().Reset();
     QmUiServices::Reset();
     UtilTest::TearDown();
   }
@@ -45,7 +54,8 @@ class LinksTest : public UtilTest {
   };
   std::vector<int32_t> calls;
   std::shared_ptr<ModeRecorder> screen;
-  bool marketPlaced = false;
+  std::shared_ptr<LinkScreens> links_ = std::make_shared<LinkScreens>(calls);
+  bool& marketPlaced = links_->marketPlaced;
 };
 
 TEST_F(LinksTest, EachLinkOpensItsScreen) {

@@ -39,13 +39,14 @@ class PlayerHelpersTest : public UtilTest {
   const std::vector<std::shared_ptr<QmMsgBox>>& Boxes() const { return screen->boxes; }
   static int32_t Id(Ref_MessageBox key) { return static_cast<int32_t>(key); }
   void ResetPlayer() {
-    QmUtilScreens::Reset();
+    UtilScreensSeam().Install(screens_);
     QmNetGameData::Clear();
     ResetContextSingletons();
     QmUtil::MoveTabType = Type_ShopTapType::Max;
     ClientData::SetCurrent(std::make_shared<ClientData>());
   }
   CDUser& User() { return *ClientData::MyUser(); }
+  std::shared_ptr<RecordingUtilScreens> screens_ = std::make_shared<RecordingUtilScreens>();
   void SetMoney(int64_t gold, int32_t cashFree, int32_t cashPay) {
     UserMoney money;
     money.gold = gold;
@@ -92,10 +93,8 @@ TEST_F(PlayerHelpersTest, TheCashConfirmationNamesThePriceThatIsCharged) {
 TEST_F(PlayerHelpersTest, NotEnoughMoneyLeadsToTheCashShopTab) {
   OpenFixture(kShopRows);
   SetMoney(49, 0, 0);
-  bool shown = false;
-  std::vector<std::pair<Type_ShopTapType, bool>> tabs;
-  QmUtilScreens::IsCashShopShown = [&] { return shown; };
-  QmUtilScreens::SetCashShopTab = [&](Type_ShopTapType tab, bool refresh) { tabs.emplace_back(tab, refresh); };
+  bool& shown = screens_->cashShopShown;
+  std::vector<std::pair<Type_ShopTapType, bool>>& tabs = screens_->tabs;
   bool finished = false;
   EXPECT_FALSE(QmUtil::CheckShopItemPrice(DBC_ShopGoods::GetData(2), 1, true, [&] { finished = true; }));
   ASSERT_EQ(Boxes().size(), 1u);
@@ -162,8 +161,7 @@ INSERT INTO DressroomExpandData (DressroomId, MaxCnt) VALUES (0, 5), (1, 8);
 TEST_F(PlayerHelpersTest, AFullInventoryOffersItsExtensionUntilItsLargestSize) {
   OpenFixture(kSlotRows);
   QmNeighbourServices::SetGameStringSource([](int row) { return "text " + std::to_string(row); });
-  std::vector<std::string> notices;
-  QmUtilScreens::ShowInventoryExtendWindow = [&](const std::string& n) { notices.push_back(n); };
+  std::vector<std::string>& notices = screens_->inventoryNotices;
   CDInventory& inventory = *User().Inventory;
   inventory.SetInventorySlotCount(10);
   inventory.SetCurrentInventorySlotCount(10);
@@ -183,8 +181,7 @@ TEST_F(PlayerHelpersTest, AFullInventoryOffersItsExtensionUntilItsLargestSize) {
 
 TEST_F(PlayerHelpersTest, AFullDressRoom) {
   OpenFixture(kSlotRows);
-  int extended = 0;
-  QmUtilScreens::ShowDressRoomExtendWindow = [&] { ++extended; };
+  int& extended = screens_->dressRoomExtends;
   CDInventory& inventory = *User().Inventory;
   inventory.RemainUniqueSlotCount = 0;
   inventory.SetCurrentUniqueSlotCount(5);

@@ -6,7 +6,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "context/util/qm_util_screens.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_state.h"
@@ -40,6 +43,20 @@ namespace util_test {
 using namespace Quenmar::GameData;
 
 // A window framework that records the boxes it is asked to show and the UI modes begun.
+// The windows the helpers open, recording what each was asked.
+struct RecordingUtilScreens : QmNoUtilScreens {
+  bool cashShopShown = false;
+  std::vector<std::pair<Quenmar::GameData::Type_ShopTapType, bool>> tabs;
+  std::vector<std::string> inventoryNotices;
+  int dressRoomExtends = 0;
+  std::vector<Quenmar::GameData::Ref_UiLinkType> links;
+  bool IsCashShopShown() const override { return cashShopShown; }
+  void SetCashShopTab(Quenmar::GameData::Type_ShopTapType tab, bool refresh) override { tabs.emplace_back(tab, refresh); }
+  void ShowInventoryExtendWindow(const std::string& notice) override { inventoryNotices.push_back(notice); }
+  void ShowDressRoomExtendWindow() override { ++dressRoomExtends; }
+  void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override { links.push_back(link); }
+};
+
 struct RecordingPresenter : IQmUiPresenter {
   std::vector<std::shared_ptr<QmMsgBox>> boxes;
   std::vector<int32_t> modes;
