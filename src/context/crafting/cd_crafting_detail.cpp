@@ -6,6 +6,7 @@
 #include "context/condition/context_utills.h"
 #include "context/context_singleton.h"
 #include "context/inventory/cd_inventory.h"
+#include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/items/reform_exchange_tables.h"
@@ -25,8 +26,10 @@ RT_RECORD(CDCraftingDetail, rt::binding::Context, QM_BIND_FIELD(ItemName), QM_BI
           QM_BIND_FIELD(IsShowMaxButton), QM_BIND_FIELD(IsShowUpgradeButton),
           QM_BIND_FIELD(IsShowUpgradeConditionButton))
 
-std::function<int32_t()> CDCraftingDetail::GuildLevel;
-std::function<void()> CDCraftingDetail::EndCraftSelectMode;
+rt::Seam<QmEndCraftSelectMode>& EndCraftSelectModeSeam() {
+  static rt::Seam<QmEndCraftSelectMode> seam("EndCraftSelectModeSeam", "windows");
+  return seam;
+}
 
 namespace {
 constexpr int32_t kCraftTypeMax = 12;
@@ -169,14 +172,16 @@ void CDCraftingDetail::BuildReformList() {
   auto noFurniture = [] {
     QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, static_cast<int32_t>(Ref_MessageBox::No_Furniture_Inventory),
                          [](QmMsgBox&, QmMsgBoxAnswer answer) {
-                           if (answer == QmMsgBoxAnswer::Cancel && EndCraftSelectMode) EndCraftSelectMode();
+                           if (answer != QmMsgBoxAnswer::Cancel) return;
+                           if (const QmEndCraftSelectMode& end = EndCraftSelectModeSeam().Get()) end();
                          });
   };
   if (candidates.empty()) {
     noFurniture();
     return;
   }
-  const int32_t guildLevel = GuildLevel ? GuildLevel() : 0;
+  const CDUser* user = ClientData::MyUser();
+  const int32_t guildLevel = user && user->Profile ? user->Profile->GuildLevel() : 0;
   const auto* reforms = DBC_ReformItemData::GetAll();
   const auto* recipes = DBC_CraftingData::GetAll();
   for (const auto& candidate : candidates) {

@@ -12,6 +12,7 @@
 #include "context/context_macros.h"
 #include "context/itemslot/cd_crafting_detail_slot.h"
 #include "context/property_types.h"
+#include "runtime/base/seam.h"
 #include "runtime/binding/context.h"
 
 class CDInventoryStackItem;
@@ -20,6 +21,11 @@ class DBC_CraftingData;
 class DBC_ReformItemData;
 enum class Ref_CraftType : int32_t;
 }  // namespace Quenmar::GameData
+
+// The crafting window ends the crafting select mode (the answer Cancel to "no furniture to
+// reform"); until the window lands nothing ends.
+using QmEndCraftSelectMode = std::function<void()>;
+rt::Seam<QmEndCraftSelectMode>& EndCraftSelectModeSeam();
 
 // One furniture stack that can be reformed, with its target row and the reform recipe.
 class CDReformDetailSlot : public rt::binding::Context {
@@ -78,10 +84,6 @@ class CDCraftingDetail : public rt::binding::Context {
   void UpdateSlotAfterCrafting(const CDCraftingDetailSlot* slot);
   void UpdateSlotAfterReform(const CDReformDetailSlot* slot);
 
-  // The player's guild level for reform rows (0 without a guild).
-  static std::function<int32_t()> GuildLevel;
-  // Ends the crafting select mode (the answer Cancel to "no furniture to reform").
-  static std::function<void()> EndCraftSelectMode;
 
  private:
   void BuildReformList();

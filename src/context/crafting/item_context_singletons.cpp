@@ -33,19 +33,13 @@ void ResetItemContextSingletons() {
   QmContextSingleton<CDGuestBook>::Reset();
   QmContextSingleton<CDGuestBookWrite>::Reset();
   QmContextSingleton<CDGiftHistory>::Reset();
-  CDGuestBook::IsShowingOwnGuestBook = nullptr;
   QmContextSingleton<CDReformMake>::Reset();
-  CDCraftingDetail::GuildLevel = nullptr;
-  CDCraftingDetail::EndCraftSelectMode = nullptr;
   QmContextSingleton<CDDressRoomInventoryExtend>::Reset();
   QmContextSingleton<CDNickNameChange>::Reset();
   QmContextSingleton<CDTimelineWrite>::Reset();
-  QmPerfumeNeighbours::Reset();
   QmContextSingleton<CDRecipeInfo>::Reset();
   QmContextSingleton<CDFriendAdd>::Reset();
   QmContextSingleton<CDItemInfo>::Reset();
-  QmItemInfoNeighbours::Reset();
-  CDFriendAdd::ClearRewardDisplay = nullptr;
   QmContextSingleton<CDCraftingLoading>::Reset();
   QmContextSingleton<CDCraftingResult>::Reset();
   QmContextSingleton<CDAvatarPreset>::Reset();
@@ -55,6 +49,5 @@ void ResetItemContextSingletons() {
   QmContextSingleton<CDPopupExtend>::Reset();
   QmContextSingleton<CDInvenExpandResult>::Reset();
   QmContextSingleton<CDPopupItemSell>::Reset();
-  QmPopupExtendNeighbours::Reset();
 }
 RT_GLOBAL_RESET(kQmResetStageContext, "ResetItemContextSingletons", &ResetItemContextSingletons)

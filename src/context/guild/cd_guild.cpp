@@ -23,24 +23,7 @@ using namespace Quenmar::GameData;
 RT_RECORD(CDGuild, rt::binding::Context, QM_BIND_FIELD(CurGuildCount), QM_BIND_FIELD(MaxGuildCount),
           QM_BIND_FIELD(GuildAttendCount), QM_BIND_FIELD(MissionRemainTime), QM_BIND_FIELD(MaxCountGuild))
 
-std::function<int32_t()> QmGuildNeighbours::CurrentGuildLevel;
-std::function<void()> QmGuildNeighbours::QueueRecommendGuild;
-std::function<void(const std::string&)> QmGuildNeighbours::QueueSearchGuild;
-
-void QmGuildNeighbours::Reset() {
-  CurrentGuildLevel = [] {
-    const CDUser* user = ClientData::MyUser();
-    return user ? user->Profile->GuildLevel() : 0;
-  };
-  QueueRecommendGuild = nullptr;
-  QueueSearchGuild = nullptr;
-}
-
 namespace {
-struct InstallDefaults {
-  InstallDefaults() { QmGuildNeighbours::Reset(); }
-} installDefaults;
-
 constexpr int kMasterKind = 1;
 
 std::string Text(const proto::String& s) { return s.value_or(std::string()); }
@@ -137,7 +120,8 @@ void CDGuild::SetOrvikGuild(const proto::List<proto::Obj<GuildMember>>& members)
 
 void CDGuild::SetGUildMemberMaxCount(const GuildMember* member) {
   if (!member || !member->profile) return;
-  const int32_t level = QmGuildNeighbours::CurrentGuildLevel ? QmGuildNeighbours::CurrentGuildLevel() : 0;
+  const CDUser* user = ClientData::MyUser();
+  const int32_t level = user && user->Profile ? user->Profile->GuildLevel() : 0;
   const DBC_GuildLevelTable* row = DBC_GuildLevelTable::GetData(level, false);
   SetMaxGuildCount(row ? row->Member() : 9);
 }

@@ -18,16 +18,6 @@
 #include "runtime/base/date_time.h"
 #include "runtime/binding/context.h"
 
-// What the guild contexts read and ask of subsystems built elsewhere: the level of the guild the
-// plaza's guild manager keeps (the default reads the player's profile), and the guild request
-// routines queued on the task sequencer (unset: nothing is sent).
-struct QmGuildNeighbours {
-  static std::function<int32_t()> CurrentGuildLevel;
-  static std::function<void()> QueueRecommendGuild;
-  static std::function<void(const std::string&)> QueueSearchGuild;
-  static void Reset();
-};
-
 class OrvikGuildInfo : public GuildMember {
  public:
   OrvikGuildInfo() = default;

@@ -6,6 +6,7 @@
 #include "context/context_singleton.h"
 #include "context/guild/cd_guild.h"
 #include "context/profile/cd_profile.h"
+#include "context/social/qm_social_neighbours.h"
 #include "context/user/cd_user.h"
 #include "gamedata/framework/qm_string.h"
 #include "gamedata/pets_shops/guild_level_table.h"
@@ -159,7 +160,7 @@ void CDGuildOffince::ResortingByContribution() {
 CDGuildJoin* CDGuildJoin::Get() { return QmContextSingleton<CDGuildJoin>::Get(); }
 
 void CDGuildJoin::RecommendGuild() {
-  if (QmGuildNeighbours::QueueRecommendGuild) QmGuildNeighbours::QueueRecommendGuild();
+  SocialRequestsSeam().Get().QueueRecommendGuild();
 }
 
 void CDGuildJoin::SetRecommendGuildList(const proto::List<proto::Obj<GuildProfile>>& list) {
@@ -186,7 +187,7 @@ void CDGuildJoin::SetGuildList(const proto::List<proto::Obj<GuildProfile>>& list
 
 void CDGuildJoin::_GetSearchGuild(const std::string& text) {
   m_searchString = text;
-  if (QmGuildNeighbours::QueueSearchGuild) QmGuildNeighbours::QueueSearchGuild(text);
+  SocialRequestsSeam().Get().QueueSearchGuild(text);
 }
 
 void CDGuildJoin::SetBySearchGuildList(const proto::List<proto::Obj<GuildProfile>>& list) {

@@ -123,6 +123,5 @@ void ResetGuildSingletons() {
   QmContextSingleton<CDGuildLevelPopup>::Reset();
   QmContextSingleton<CDGuildChat>::Reset();
   QmContextSingleton<CDGuildChannelInfo>::Reset();
-  QmGuildNeighbours::Reset();
 }
 RT_GLOBAL_RESET(kQmResetStageContext, "ResetGuildSingletons", &ResetGuildSingletons)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/field/qm_field_world.h"
 #include "context/hud/cd_hud_display.h"
 #include "context/util/qm_util_item.h"
 #include "gamedata/items/expand_tables.h"
@@ -24,7 +25,6 @@ RT_RECORD(CDInventory, rt::binding::Context, QM_BIND_FIELD(InventorySlotExpandID
           QM_BIND_FIELD(IsDressRoomInvenExpand))
 
 bool CDInventory::m_isAddInventoryEditMode = false;
-std::function<bool()> CDInventory::IsFieldEditMode;
 
 namespace {
 
@@ -540,6 +540,6 @@ const std::vector<CDInventoryUniqItemPtr>& CDInventory::SortByIndexUniqItems(int
 // ---- The collection book
 
 void CDInventory::CheckCollectionStatus(int32_t itemId) {
-  if (IsFieldEditMode && IsFieldEditMode()) return;
+  if (FieldWorldSeam().Get().IsEditMode()) return;
   if (OnCollectionCheck) OnCollectionCheck(itemId);
 }

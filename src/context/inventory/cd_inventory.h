@@ -43,8 +43,6 @@ class CDInventory : public rt::binding::Context {
   // Raised by the request layer only while a home-edit save response is applied: pieces coming
   // back from the home are not marked new.
   static bool m_isAddInventoryEditMode;
-  // The field-object registry is in edit mode (then no collection-book check runs).
-  static std::function<bool()> IsFieldEditMode;
 
   QM_BINDABLE_CUSTOM(PropertyInt, int32_t, InventorySlotExpandID)
   QM_BINDABLE(PropertyBool, bool, IsInventorySlotExpand)

@@ -10,7 +10,6 @@
 #include "network/messages/shared_records.h"
 #include "network/qm_network.h"
 #include "runtime/base/members.h"
-#include "assets/qm_reset_stage.h"
 
 using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::Ref_BuffDesc;
@@ -23,16 +22,17 @@ RT_RECORD(CDPerfumeChange, rt::binding::Context, QM_BIND_FIELD(IsSelected), QM_B
           QM_BIND_FIELD(SelectedIconId), QM_BIND_FIELD(ChangeName), QM_BIND_FIELD(ChangeIconId))
 RT_RECORD(CDPerfumeNoticeData, rt::binding::Context, QM_BIND_FIELD(ItemName), QM_BIND_FIELD(ItemIconId))
 
-std::function<void()> QmPerfumeNeighbours::RequestExpiredPerfume;
-std::function<bool()> QmPerfumeNeighbours::IsUpdatePerfumeNotice;
-std::function<void(int32_t, int32_t)> QmPerfumeNeighbours::AddPerfumeNotice;
-
-void QmPerfumeNeighbours::Reset() {
-  RequestExpiredPerfume = nullptr;
-  IsUpdatePerfumeNotice = nullptr;
-  AddPerfumeNotice = nullptr;
+rt::Seam<QmRequestExpiredPerfume>& ExpiredPerfumeRequestSeam() {
+  static rt::Seam<QmRequestExpiredPerfume> seam("ExpiredPerfumeRequestSeam", "promotions and commerce requests");
+  return seam;
 }
-RT_GLOBAL_RESET(kQmResetStageContext, "QmPerfumeNeighbours::Reset", &QmPerfumeNeighbours::Reset)
+
+rt::Seam<IQmPerfumeNotices>& PerfumeNoticesSeam() {
+  static rt::Seam<IQmPerfumeNotices> seam(
+      "PerfumeNoticesSeam", "windows",
+      [] { return std::shared_ptr<IQmPerfumeNotices>(std::make_shared<QmNoPerfumeNotices>()); });
+  return seam;
+}
 
 namespace {
 constexpr int kUnlimitedText = 1170;  // Buff_Time_Unlimit
@@ -196,9 +196,9 @@ void CDPerfume::Init() {
 }
 
 void CDPerfume::CheckExpired() {
-  if (EnableCheckExpired && !ExpiredPerfumeItems.empty() && QmPerfumeNeighbours::RequestExpiredPerfume)
-    QmPerfumeNeighbours::RequestExpiredPerfume();
-  if (QmPerfumeNeighbours::IsUpdatePerfumeNotice && QmPerfumeNeighbours::IsUpdatePerfumeNotice())
+  if (EnableCheckExpired && !ExpiredPerfumeItems.empty())
+    if (const QmRequestExpiredPerfume& request = ExpiredPerfumeRequestSeam().Get()) request();
+  if (PerfumeNoticesSeam().Get().IsUpdatePerfumeNotice())
     UpdateShowPerfume(true);
   else
     UpdateShowPerfume(!ExpiredPerfumeItems.empty());
@@ -207,7 +207,7 @@ void CDPerfume::CheckExpired() {
 void CDPerfume::NoticeExpired() {
   if (!EnableCheckExpired || ExpiredPerfumeItems.empty()) return;
   for (const ExpiredItem& item : ExpiredPerfumeItems)
-    if (QmPerfumeNeighbours::AddPerfumeNotice) QmPerfumeNeighbours::AddPerfumeNotice(item.ItemId, item.SlotIndex);
+    PerfumeNoticesSeam().Get().AddPerfumeNotice(item.ItemId, item.SlotIndex);
   ExpiredPerfumeItems.clear();
 }
 

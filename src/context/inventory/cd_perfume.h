@@ -15,6 +15,7 @@
 #include "context/timer/cd_timer.h"
 #include "network/messages/protocol_types.h"
 #include "runtime/base/date_time.h"
+#include "runtime/base/seam.h"
 #include "runtime/binding/context.h"
 
 struct UserItemConsumingBuff;
@@ -25,17 +26,28 @@ class DBC_ItemData;
 enum class Ref_BuffDesc : int32_t;
 }  // namespace Quenmar::GameData
 
-// What the perfume model asks of the request layer and the home's top window.
-class QmPerfumeNeighbours {
+// The request layer queues the expired-perfume request unless one is queued already; until it
+// answers nothing is sent.
+using QmRequestExpiredPerfume = std::function<void()>;
+rt::Seam<QmRequestExpiredPerfume>& ExpiredPerfumeRequestSeam();
+
+// The home's top window and its expired-perfume notices; until it lands none runs.
+class IQmPerfumeNotices {
  public:
-  // Queues the expired-perfume request unless one is queued already.
-  static std::function<void()> RequestExpiredPerfume;
+  virtual ~IQmPerfumeNotices() = default;
   // The home's perfume notice is still running.
-  static std::function<bool()> IsUpdatePerfumeNotice;
+  virtual bool IsUpdatePerfumeNotice() const = 0;
   // Queues one home notice for an expired perfume.
-  static std::function<void(int32_t itemId, int32_t slotIndex)> AddPerfumeNotice;
-  static void Reset();
+  virtual void AddPerfumeNotice(int32_t itemId, int32_t slotIndex) = 0;
 };
+
+class QmNoPerfumeNotices : public IQmPerfumeNotices {
+ public:
+  bool IsUpdatePerfumeNotice() const override { return false; }
+  void AddPerfumeNotice(int32_t, int32_t) override {}
+};
+
+rt::Seam<IQmPerfumeNotices>& PerfumeNoticesSeam();
 
 class CDPerfumeSlot : public CDTimer {
  public:

@@ -36,21 +36,13 @@ RT_RECORD(CDInvenExpandResult, rt::binding::Context, QM_BIND_FIELD(IsInventory),
 RT_RECORD(CDPopupItemSell, rt::binding::Context, QM_BIND_FIELD(ItemCount), QM_BIND_FIELD(ItemMaxCount),
           QM_BIND_FIELD(PriceValue), QM_BIND_FIELD(IsEnableAddCountButton), QM_BIND_FIELD(IsEnableMinusCountButton))
 
-std::function<const DBC_MarketExpandData*()> QmPopupExtendNeighbours::MarketNextExpand;
-std::function<std::optional<int32_t>()> QmPopupExtendNeighbours::PetHouseStep;
-std::function<std::optional<int64_t>()> QmPopupExtendNeighbours::MineFieldObjectUniqueKey;
-
-void QmPopupExtendNeighbours::Reset() {
-  MarketNextExpand = [] { return MarketNextStep(CDMarket::Get()->CurrentMarketExpandId); };
-  PetHouseStep = [] { return std::optional<int32_t>(); };
-  MineFieldObjectUniqueKey = [] { return std::optional<int64_t>(); };
+rt::Seam<IQmExtendWindows>& ExtendWindowsSeam() {
+  static rt::Seam<IQmExtendWindows> seam("ExtendWindowsSeam", "windows",
+                                         [] { return std::shared_ptr<IQmExtendWindows>(std::make_shared<QmNoExtendWindows>()); });
+  return seam;
 }
 
 namespace {
-struct InstallDefaults {
-  InstallDefaults() { QmPopupExtendNeighbours::Reset(); }
-} installDefaults;
-
 std::string Text(const std::optional<std::string>& notice, Ref_GameString fallback) {
   return notice ? *notice : QmString::Get(fallback).value_or(std::string());
 }
@@ -83,7 +75,7 @@ bool CDPopupExtend::SetMarketExtendContext(const std::optional<std::string>& not
   SetIsMultiPriceType(false);
   SetTitleMessage(QmString::Get(Ref_UIString::Title_Market_Expand));
   SetNoticeMessage(Text(noticeMessage, Ref_GameString::Expand_Market_Ask));
-  const DBC_MarketExpandData* next = QmPopupExtendNeighbours::MarketNextExpand ? QmPopupExtendNeighbours::MarketNextExpand() : nullptr;
+  const DBC_MarketExpandData* next = MarketNextStep(CDMarket::Get()->CurrentMarketExpandId);
   if (!next) {
     SetIsSetExtend(false);
     return false;
@@ -111,8 +103,7 @@ bool CDPopupExtend::SetPetHouseExtendContext(const std::optional<std::string>& n
   SetIsMultiPriceType(false);
   SetTitleMessage(QmString::Get(Ref_GameString::PetHouse_Expend_Title));
   SetNoticeMessage(Text(noticeMessage, Ref_GameString::PetHouse_Expend_Desc));
-  const std::optional<int32_t> step = QmPopupExtendNeighbours::PetHouseStep ? QmPopupExtendNeighbours::PetHouseStep()
-                                                                             : std::nullopt;
+  const std::optional<int32_t> step = ExtendWindowsSeam().Get().PetHouseStep();
   const DBC_PetHouseExpend* current = step ? DBC_PetHouseExpend::GetData(*step, false) : nullptr;
   const DBC_PetHouseExpend* next = step ? DBC_PetHouseExpend::GetData(*step + 1, false) : nullptr;
   if (!current || !next) {
@@ -129,7 +120,7 @@ bool CDPopupExtend::SetMineSlotExtendContext(const std::optional<std::string>& n
   SetNoticeMessage(Text(noticeMessage, Ref_GameString::Expand_Field01_Ask));
   SetIsSetExtend(false);
   const std::optional<int64_t> key =
-      QmPopupExtendNeighbours::MineFieldObjectUniqueKey ? QmPopupExtendNeighbours::MineFieldObjectUniqueKey() : std::nullopt;
+      ExtendWindowsSeam().Get().MineFieldObjectUniqueKey();
   CDUser* user = ClientData::MyUser();
   if (!key || !user || !user->Home) return false;
   const std::shared_ptr<UserFarmSlotData> slot = user->Home->GetUserFarmSlotDataById(*key);

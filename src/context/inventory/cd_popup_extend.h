@@ -12,6 +12,7 @@
 #include "context/inventory/cd_extend_offer.h"
 #include "context/property_types.h"
 #include "gamedata/world/world_neighbour_enums.h"
+#include "runtime/base/seam.h"
 #include "runtime/binding/context.h"
 
 namespace Quenmar::GameData {
@@ -20,16 +21,22 @@ class DBC_InventoryExpandData;
 class DBC_MarketExpandData;
 }  // namespace Quenmar::GameData
 
-// What the expansion pop-up reads of contexts and windows built elsewhere: the market stall's
-// next expansion row (none when no slot can be added), the pet house step and the placed mine
-// whose slots the mine window offers. The owners set them; the defaults read the market stand-in
-// and offer no pet house step and no mine.
-struct QmPopupExtendNeighbours {
-  static std::function<const Quenmar::GameData::DBC_MarketExpandData*()> MarketNextExpand;
-  static std::function<std::optional<int32_t>()> PetHouseStep;
-  static std::function<std::optional<int64_t>()> MineFieldObjectUniqueKey;
-  static void Reset();
+// What the expansion pop-up reads of the windows above it: the pet house window's step and the
+// placed mine whose slots the mine window offers. Until they land there is neither.
+class IQmExtendWindows {
+ public:
+  virtual ~IQmExtendWindows() = default;
+  virtual std::optional<int32_t> PetHouseStep() const = 0;
+  virtual std::optional<int64_t> MineFieldObjectUniqueKey() const = 0;
 };
+
+class QmNoExtendWindows : public IQmExtendWindows {
+ public:
+  std::optional<int32_t> PetHouseStep() const override { return std::nullopt; }
+  std::optional<int64_t> MineFieldObjectUniqueKey() const override { return std::nullopt; }
+};
+
+rt::Seam<IQmExtendWindows>& ExtendWindowsSeam();
 
 class CDPopupExtend : public CDExtendOffer {
  public:

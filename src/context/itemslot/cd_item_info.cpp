@@ -65,25 +65,21 @@ RT_RECORD(CDItemInfo, rt::binding::Context, QM_BIND_FIELD(IsShowParentWidget), Q
           QM_BIND_FIELD(IsShowExp), QM_BIND_FIELD(ExpText), QM_BIND_FIELD(IsShowBuffExp), QM_BIND_FIELD(BuffExpText),
           QM_BIND_FIELD(IsSoldOut_LuckyBox), RT_FIELD(TopItemInfo))
 
-std::function<const CDInventoryUniqItem*()> QmItemInfoNeighbours::CurrentUniqItem;
-std::function<int32_t(int32_t, int32_t)> QmItemInfoNeighbours::GetItemQuickMove;
-std::function<int32_t()> QmItemInfoNeighbours::PetFarmTimePercent;
-
-void QmItemInfoNeighbours::Reset() {
-  CurrentUniqItem = [] { return static_cast<const CDInventoryUniqItem*>(nullptr); };
-  GetItemQuickMove = [](int32_t, int32_t) { return 0; };
-  PetFarmTimePercent = [] {
-    const CDUser* user = ClientData::MyUser();
-    const std::shared_ptr<CDPet> pet = user && user->PetHouse ? user->PetHouse->GetEquipPet() : nullptr;
-    if (!pet || pet->IsAngry()) return 0;
-    return user->GetBuffValueByPet(static_cast<int32_t>(Type_PetBuffType::PET_FARMTIME_PERCENTAGE));
-  };
+rt::Seam<IQmItemInfoWindows>& ItemInfoWindowsSeam() {
+  static rt::Seam<IQmItemInfoWindows> seam(
+      "ItemInfoWindowsSeam", "windows",
+      [] { return std::shared_ptr<IQmItemInfoWindows>(std::make_shared<QmNoItemInfoWindows>()); });
+  return seam;
 }
 
 namespace {
-struct InstallDefaults {
-  InstallDefaults() { QmItemInfoNeighbours::Reset(); }
-} installDefaults;
+// The equipped pet's growth-time buff when it is not angry.
+int32_t PetFarmTimePercent() {
+  const CDUser* user = ClientData::MyUser();
+  const std::shared_ptr<CDPet> pet = user && user->PetHouse ? user->PetHouse->GetEquipPet() : nullptr;
+  if (!pet || pet->IsAngry()) return 0;
+  return user->GetBuffValueByPet(static_cast<int32_t>(Type_PetBuffType::PET_FARMTIME_PERCENTAGE));
+}
 
 constexpr int32_t kReformGrade = 100000000;
 
@@ -315,7 +311,7 @@ void CDItemInfo::SetColors(const DBC_ItemData& row) {
     return;
   }
   ClothCustomColorListData = nullptr;
-  const CDInventoryUniqItem* shown = QmItemInfoNeighbours::CurrentUniqItem ? QmItemInfoNeighbours::CurrentUniqItem() : nullptr;
+  const CDInventoryUniqItem* shown = ItemInfoWindowsSeam().Get().CurrentUniqItem();
   const int32_t a = shown && shown->SkinColorIdA() != 0 ? shown->SkinColorIdA() : row.SkinColorAId();
   const int32_t b = shown && shown->SkinColorIdB() != 0 ? shown->SkinColorIdB() : row.SkinColorBId();
   const DBC_ColorListData* rowA = a != 0 ? DBC_ColorListData::GetData(a, false) : nullptr;
@@ -370,9 +366,7 @@ void CDItemInfo::SetLimitedCount(const DBC_ItemData& row) {
 void CDItemInfo::SetWhereToGet(const DBC_ItemData& row, int32_t state) {
   SetIsShowGetItemWidget(state == eItemState_IsGetItem);
   if (!IsShowGetItemWidget()) return;
-  const int32_t bits = QmItemInfoNeighbours::GetItemQuickMove
-                           ? QmItemInfoNeighbours::GetItemQuickMove(row.ItemId(), eItemState_IsGetItem)
-                           : 0;
+  const int32_t bits = ItemInfoWindowsSeam().Get().GetItemQuickMove(row.ItemId(), eItemState_IsGetItem);
   if (bits == 0) SetIsShowGetItemWidget(false);
   auto bit = [&](int n) { return (bits & (1 << n)) != 0; };
   SetIsShowGetItemShop(bit(0));
@@ -405,7 +399,7 @@ void CDItemInfo::SetProductionAndFood(const DBC_ItemData& row, bool placed, int3
     const int64_t growth = farm->GrowthTime();
     const int64_t t = std::max<int64_t>(0, growth - Buff(Ref_BuffDesc::BN_FARMTIME));
     int64_t p = Buff(Ref_BuffDesc::BN_FARMTIME_PERCENTAGE);
-    if (QmItemInfoNeighbours::PetFarmTimePercent) p += QmItemInfoNeighbours::PetFarmTimePercent();
+    p += PetFarmTimePercent();
     int64_t s = std::max<int64_t>(0, (100 - p) * t / 100);
     if (s < growth) {
       SetIsShowProductTime(false);

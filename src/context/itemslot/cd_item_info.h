@@ -14,6 +14,7 @@
 
 #include "context/context_macros.h"
 #include "context/property_types.h"
+#include "runtime/base/seam.h"
 #include "runtime/binding/context.h"
 #include "runtime/engine/math/color.h"
 
@@ -39,16 +40,23 @@ class CDItemInfoBuffSlot : public rt::binding::Context {
   void SetItemBuffInfo(bool isShow, const std::optional<std::string>& name, const std::optional<std::string>& value);
 };
 
-// What the item info reads of windows and contexts built elsewhere: the dress-room item the
-// window shows (none when it shows none), the where-to-get shortcut bits of an item, and the
-// equipped pet's growth-time buff when it is not angry. The owners set them; the defaults
-// show no dress-room item, no shortcut and read the pet from the player.
-struct QmItemInfoNeighbours {
-  static std::function<const CDInventoryUniqItem*()> CurrentUniqItem;
-  static std::function<int32_t(int32_t itemId, int32_t state)> GetItemQuickMove;
-  static std::function<int32_t()> PetFarmTimePercent;
-  static void Reset();
+// What the item info reads of the item windows: the dress-room item the window shows (none
+// when it shows none) and the where-to-get shortcut bits of an item. Until the windows land
+// there is no dress-room item and no shortcut.
+class IQmItemInfoWindows {
+ public:
+  virtual ~IQmItemInfoWindows() = default;
+  virtual const CDInventoryUniqItem* CurrentUniqItem() const = 0;
+  virtual int32_t GetItemQuickMove(int32_t itemId, int32_t state) const = 0;
 };
+
+class QmNoItemInfoWindows : public IQmItemInfoWindows {
+ public:
+  const CDInventoryUniqItem* CurrentUniqItem() const override { return nullptr; }
+  int32_t GetItemQuickMove(int32_t, int32_t) const override { return 0; }
+};
+
+rt::Seam<IQmItemInfoWindows>& ItemInfoWindowsSeam();
 
 class CDItemInfo : public rt::binding::Context {
  public:

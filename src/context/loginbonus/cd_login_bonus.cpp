@@ -31,14 +31,11 @@ RT_RECORD(CDWelcomeEventPromotion, rt::binding::Context)
 
 using namespace Quenmar::GameData;
 
-void QmLoginBonusNeighbours::Reset() {
-  ShowLoginBonus = nullptr;
-  ShowLoginBonusRetentionIcon = nullptr;
-  SetEventQuestArrow = nullptr;
-  SubscribeShowHideBatchAfter = nullptr;
-  IsPlaying = nullptr;
-  QueueLoginBonusTask = nullptr;
-  ShowMonthLoginBonus = nullptr;
+rt::Seam<IQmLoginBonusScreens>& LoginBonusScreensSeam() {
+  static rt::Seam<IQmLoginBonusScreens> seam(
+      "LoginBonusScreensSeam", "windows",
+      [] { return std::shared_ptr<IQmLoginBonusScreens>(std::make_shared<QmNoLoginBonusScreens>()); });
+  return seam;
 }
 
 namespace {
@@ -87,7 +84,7 @@ const proto::List<proto::Obj<PromotionReward>>* FindMaster(const CheckInGameProm
 }
 
 void ShowRetentionIcon(bool show) {
-  if (QmLoginBonusNeighbours::ShowLoginBonusRetentionIcon) QmLoginBonusNeighbours::ShowLoginBonusRetentionIcon(show);
+  LoginBonusScreensSeam().Get().ShowLoginBonusRetentionIcon(show);
 }
 
 // The answer's last history of a kind; its loop day goes to `dayNum` (-1 when unreadable), which
@@ -177,15 +174,14 @@ void CDLoginBonus::SetByOrvik(const CheckInGamePromotionRes& res) {
     }
   }
   SetEventCallback();
-  if (!hasReceived && QmLoginBonusNeighbours::ShowLoginBonus)
-    QmLoginBonusNeighbours::ShowLoginBonus(static_cast<int32_t>(m_RewardList.size()) > MaxWeeklyDayCount
-                                               ? eQmWindowType::LoginBonus_TenDays
-                                               : eQmWindowType::LoginBonus_Weekly);
+  if (!hasReceived)
+    LoginBonusScreensSeam().Get().ShowLoginBonus(static_cast<int32_t>(m_RewardList.size()) > MaxWeeklyDayCount
+                                                     ? eQmWindowType::LoginBonus_TenDays
+                                                     : eQmWindowType::LoginBonus_Weekly);
 }
 
 void CDLoginBonus::SetEventCallback() {
-  if (!QmLoginBonusNeighbours::SubscribeShowHideBatchAfter) return;
-  afterShowHide_ = QmLoginBonusNeighbours::SubscribeShowHideBatchAfter(
+  afterShowHide_ = LoginBonusScreensSeam().Get().SubscribeShowHideBatchAfter(
       [this](eQmUIMode mode) { OnEvent_ShowHideBatchProcessingAfter(mode); });
 }
 
@@ -193,9 +189,10 @@ void CDLoginBonus::OnEvent_ShowHideBatchProcessingAfter(eQmUIMode currentMode) {
   if (currentMode != eQmUIMode::Room || !dailyReset) return;
   CDUser* user = ClientData::MyUser();
   if (!user || !user->Tutorial || !user->Tutorial->isTutorialComplete_MainRoom) return;
-  if (!QmLoginBonusNeighbours::IsPlaying || !QmLoginBonusNeighbours::IsPlaying()) return;
+  IQmLoginBonusScreens& screens = LoginBonusScreensSeam().Get();
+  if (!screens.IsPlaying()) return;
   dailyReset = false;
-  if (QmLoginBonusNeighbours::QueueLoginBonusTask) QmLoginBonusNeighbours::QueueLoginBonusTask();
+  screens.QueueLoginBonusTask();
 }
 
 // ---- Local mode: the claim answers and the reward tables
@@ -251,10 +248,10 @@ void CDLoginBonus::SetByClient(const RES_LOGINBONUS& res) {
     m_RewardResult = std::make_shared<CDLoginBonusRewardResult>(
         dayNum, res.m_ItemID, res.m_ItemAmount, today ? today->RewDesc() : std::string(), type, res.m_NpcID);
   }
-  if (!hasReceived && QmLoginBonusNeighbours::ShowLoginBonus)
-    QmLoginBonusNeighbours::ShowLoginBonus(static_cast<int32_t>(rowCount) > MaxWeeklyDayCount
-                                               ? eQmWindowType::LoginBonus_TenDays
-                                               : eQmWindowType::LoginBonus_Weekly);
+  if (!hasReceived)
+    LoginBonusScreensSeam().Get().ShowLoginBonus(static_cast<int32_t>(rowCount) > MaxWeeklyDayCount
+                                                     ? eQmWindowType::LoginBonus_TenDays
+                                                     : eQmWindowType::LoginBonus_Weekly);
 }
 
 void CDLoginBonusMonthly::SetByClient(const RES_LOGINBONUSMONTHLY& res) {
@@ -275,7 +272,7 @@ void CDLoginBonusMonthly::SetByClient(const RES_LOGINBONUSMONTHLY& res) {
   const DBC_MonthlyReward* today = RowOfDay<DBC_MonthlyReward>(rows, res.m_Day);
   rewardResult = std::make_shared<CDLoginBonusRewardResult>(
       dayNum, res.m_ItemID, res.m_ItemAmount, today ? today->RewDesc() : std::string(), res.m_type, res.m_NpcID);
-  if (QmLoginBonusNeighbours::ShowMonthLoginBonus) QmLoginBonusNeighbours::ShowMonthLoginBonus();
+  LoginBonusScreensSeam().Get().ShowMonthLoginBonus();
 }
 
 // ---- Monthly bonus
@@ -383,8 +380,7 @@ void CDWelcomeEventPromotion::SetByOrvik(const GetWelcomeEventPromotionRes* res)
   const bool noneTaken = !res->lastRewardCondition || res->lastRewardCondition->empty();
   // A condition that does not read counts as none taken.
   m_lastRewardCondition = noneTaken ? -1 : ReadInt(res->lastRewardCondition).value_or(-1);
-  if (!res->dailyRewardHistory && noneTaken && QmLoginBonusNeighbours::SetEventQuestArrow)
-    QmLoginBonusNeighbours::SetEventQuestArrow(true);
+  if (!res->dailyRewardHistory && noneTaken) LoginBonusScreensSeam().Get().SetEventQuestArrow(true);
   for (const auto& reward : *res->promotionRewards) {
     if (!reward) continue;
     int32_t c = 0;
@@ -423,7 +419,7 @@ void CDWelcomeEventPromotion::SetAbility() {
 
 void CDWelcomeEventPromotion::SetWelcomePromotionEachReward(const CheckWelcomeEventPromotionRes* data) {
   if (!data || !data->rewards || data->rewards->empty()) return;
-  if (QmLoginBonusNeighbours::SetEventQuestArrow) QmLoginBonusNeighbours::SetEventQuestArrow(false);
+  LoginBonusScreensSeam().Get().SetEventQuestArrow(false);
   int64_t latest = 0;
   for (const auto& entry : *data->rewards)
     if (entry) latest = std::max(latest, entry->regTime);

@@ -17,6 +17,7 @@
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/base/date_time.h"
+#include "runtime/base/seam.h"
 #include "runtime/base/signal.h"
 #include "runtime/binding/context.h"
 
@@ -28,28 +29,42 @@ struct PromotionReward;
 struct RES_LOGINBONUS;
 struct RES_LOGINBONUSMONTHLY;
 
-// What the login-bonus contexts ask of the windows, the HUD and the start-up flow above them.
-// Unset, nothing is shown and no re-check is queued.
-class QmLoginBonusNeighbours {
+// What the login-bonus contexts ask of the windows, the HUD and the login-bonus step of the
+// start-up flow above them. Installed into LoginBonusScreensSeam; until then nothing is shown
+// and no re-check is queued.
+class IQmLoginBonusScreens {
  public:
+  virtual ~IQmLoginBonusScreens() = default;
   // The daily bonus window of that type (LoginBonus_Weekly or LoginBonus_TenDays), when it
   // exists, shows the bonus.
-  static inline std::function<void(eQmWindowType window)> ShowLoginBonus;
+  virtual void ShowLoginBonus(eQmWindowType window) = 0;
   // The left-top HUD shows or hides the retention bonus icon.
-  static inline std::function<void(bool)> ShowLoginBonusRetentionIcon;
+  virtual void ShowLoginBonusRetentionIcon(bool show) = 0;
   // The right-top HUD's event arrow (when the HUD exists).
-  static inline std::function<void(bool)> SetEventQuestArrow;
+  virtual void SetEventQuestArrow(bool show) = 0;
   // Subscribes to the end of each show/hide batch of windows (the handler gets the current UI
-  // mode); the connection ends the subscription.
-  static inline std::function<rt::Connection(std::function<void(eQmUIMode)>)> SubscribeShowHideBatchAfter;
+  // mode); the connection ends the subscription (none: no subscription).
+  virtual rt::Connection SubscribeShowHideBatchAfter(std::function<void(eQmUIMode)> handler) = 0;
   // The game status is Playing (the user and status managers exist).
-  static inline std::function<bool()> IsPlaying;
+  virtual bool IsPlaying() const = 0;
   // Queues the login-bonus step as the next task.
-  static inline std::function<void()> QueueLoginBonusTask;
+  virtual void QueueLoginBonusTask() = 0;
   // The monthly bonus window shows today's reward (local mode).
-  static inline std::function<void()> ShowMonthLoginBonus;
-  static void Reset();
+  virtual void ShowMonthLoginBonus() = 0;
 };
+
+class QmNoLoginBonusScreens : public IQmLoginBonusScreens {
+ public:
+  void ShowLoginBonus(eQmWindowType) override {}
+  void ShowLoginBonusRetentionIcon(bool) override {}
+  void SetEventQuestArrow(bool) override {}
+  rt::Connection SubscribeShowHideBatchAfter(std::function<void(eQmUIMode)>) override { return {}; }
+  bool IsPlaying() const override { return false; }
+  void QueueLoginBonusTask() override {}
+  void ShowMonthLoginBonus() override {}
+};
+
+rt::Seam<IQmLoginBonusScreens>& LoginBonusScreensSeam();
 
 class CDLoginBonusRewardInfo {
  public:

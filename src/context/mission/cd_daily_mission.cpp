@@ -28,7 +28,16 @@ RT_RECORD(CDDailyMission, CDTimer)
 
 using namespace Quenmar::GameData;
 
+rt::Seam<QmShowDailyMissionIcon>& DailyMissionIconSeam() {
+  static rt::Seam<QmShowDailyMissionIcon> seam("DailyMissionIconSeam", "windows");
+  return seam;
+}
+
 namespace {
+void ShowIcon(bool show) {
+  if (const QmShowDailyMissionIcon& icon = DailyMissionIconSeam().Get()) icon(show);
+}
+
 constexpr int32_t kRewardItem = 5;
 constexpr int32_t kRewardGoodFeeling = 6;
 constexpr int32_t kStateProgressing = 0;
@@ -66,7 +75,7 @@ std::shared_ptr<Reward> CDDailyMissionMain::GetReward(int32_t type, int32_t stat
 void CDDailyMissionMain::DataInit(const std::shared_ptr<UserDailyMissionInfo>& info, bool isLogin) {
   if (!info || !info->userDailyMissionSteps) return;
   if (!CurrentDailyMissionInfo || isLogin) {
-    if (QmDailyMissionNeighbours::ShowDailyMissionIcon) QmDailyMissionNeighbours::ShowDailyMissionIcon(true);
+    ShowIcon(true);
     CurrentDailyMissionInfo = info;
   } else {
     // Merged into a copy: the held record may be shared with an earlier response.
@@ -128,7 +137,7 @@ void CDDailyMissionMain::CheckMissionOpenLevel() {
     CDUser* user = ClientData::MyUser();
     show = user && user->LevelInfo && user->LevelInfo->UserLevel() >= missionOpenUserLevel;
   }
-  if (QmDailyMissionNeighbours::ShowDailyMissionIcon) QmDailyMissionNeighbours::ShowDailyMissionIcon(show);
+  ShowIcon(show);
 }
 
 // ---- One step of the window's list

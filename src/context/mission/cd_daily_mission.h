@@ -15,6 +15,7 @@
 #include "context/timer/cd_timer.h"
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/base/date_time.h"
+#include "runtime/base/seam.h"
 #include "runtime/binding/context.h"
 
 struct Reward;
@@ -22,17 +23,15 @@ struct UserDailyMissionInfo;
 struct UserDailyMissionStep;
 struct ReceiveEachMissionRewardRes;
 
-// What the missions ask of the HUD above them.
+// The left-top HUD's daily-mission icon shows or hides; until the HUD lands nothing shows.
+using QmShowDailyMissionIcon = std::function<void(bool show)>;
+rt::Seam<QmShowDailyMissionIcon>& DailyMissionIconSeam();
+
 class QmDailyMissionNeighbours {
  public:
-  // The left-top HUD's daily-mission icon.
-  static inline std::function<void(bool)> ShowDailyMissionIcon;
   // Set when the HUD marks change; the daily-mission window reads and clears it.
   static inline bool DAILYMISSON_ISUPDATED = false;
-  static void Reset() {
-    ShowDailyMissionIcon = nullptr;
-    DAILYMISSON_ISUPDATED = false;
-  }
+  static void Reset() { DAILYMISSON_ISUPDATED = false; }
 };
 
 enum class DailyMissionState : int32_t {

@@ -23,7 +23,6 @@ void ResetContextSingletons() {
   CDAirBalloon::ResetForTests();
   CDVoyage::ResetForTests();
   ResetAchievementSingletons();
-  QmLoginBonusNeighbours::Reset();
   ResetTradeSingletons();
   ResetShopSingletons();
   ResetHomeSingletons();

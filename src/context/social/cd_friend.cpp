@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/social/qm_social_neighbours.h"
 #include "context/client_data.h"
 #include "context/context_singleton.h"
 #include "context/profile/cd_profile.h"
@@ -17,7 +18,6 @@
 RT_RECORD(CDFriend, rt::binding::Context, QM_BIND_FIELD(IsExistFriend), QM_BIND_FIELD(FriendCount),
           QM_BIND_FIELD(FriendMaxCount), QM_BIND_FIELD(IsFriendPromotion))
 
-std::function<void(const std::string&)> CDFriend::OnBlockedPlayerRemoved;
 
 namespace {
 using RelationKind = OrvikSocialEntity::RelationType;
@@ -209,7 +209,7 @@ bool CDFriend::UpdateByEditOrvikFriend(const std::string& playerId, int32_t edit
   if (editState & eEditState::AddBlock) {
     // A block succeeds when it changed something: the friend left the list or the id was added.
     const bool removed = RemoveOrvikFriend(playerId);
-    if (OnBlockedPlayerRemoved) OnBlockedPlayerRemoved(playerId);
+    if (const QmBlockedPlayerRemoved& removedFromPlaza = BlockedPlayerRemovedSeam().Get()) removedFromPlaza(playerId);
     const bool blocked = AddBlockOrvikFriend(playerId);
     result = (removed || blocked) && result;
   } else if (editState & eEditState::RemoveBlock) {

@@ -122,17 +122,12 @@ class CDFriend : public rt::binding::Context {
 
   static std::vector<OrvikFriendInfoPtr>& SortFriend(std::vector<OrvikFriendInfoPtr>& list, bool byHeart);
 
-  // Called when a block removed a player (the plaza and guild square remove its avatar).
-  static std::function<void(const std::string&)> OnBlockedPlayerRemoved;
-
   // ---- Local offline mode only: plain id lists filled from the local user record
   std::vector<std::string> FriendIDList;
   std::vector<std::string> FavoriteFriendIDList;
   std::vector<std::string> BlockFriendIDList;
   std::vector<std::string> BlockMeFriendIDList;
   std::shared_ptr<CDUpdateTimer> UpdateTimer;
-  // The friend window asks for the friend list again (the recommended users are due).
-  static std::function<void()> RequestFriendListAgain;
 
   rt::DateTime UpdateTime() const { return updateTime_; }
   // A new time arms the timer to end then (UTC) and ask for the friend list again.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "context/social/qm_social_neighbours.h"
 #include "context/context_singleton.h"
 #include "context/itemslot/cd_common_item_info.h"
 #include "foundation/neighbour_services.h"
@@ -23,7 +24,6 @@ RT_RECORD(CDFriendAdd, rt::binding::Context, QM_BIND_FIELD(CurrentInviteCount), 
           QM_BIND_FIELD(MaxInviteCount), QM_BIND_FIELD(NextInviteCount), QM_BIND_FIELD(RewardName),
           QM_BIND_FIELD(NextRewardImageUrl), QM_BIND_FIELD(IsShowUrlLoader))
 
-std::function<void()> CDFriendAdd::ClearRewardDisplay;
 
 namespace {
 std::optional<int32_t> ParseInt(const proto::String& text) {
@@ -108,7 +108,7 @@ void CDFriendAdd::SetCurrentInviteCount(int32_t value) {
 
 void CDFriendAdd::SetIsShowPromotionUI(bool value) {
   _privateIsShowPromotionUIProperty.SetValue(value);
-  if (!value && ClearRewardDisplay) ClearRewardDisplay();
+  if (!value) SocialWindowsSeam().Get().ClearRewardDisplay();
 }
 
 void CDFriendAdd::SetPromotionRewardInfo(const proto::List<proto::Obj<PromotionReward>>& rewards,

@@ -68,8 +68,6 @@ class CDFriendAdd : public rt::binding::Context {
   static CDFriendAdd* Get();
   CDFriendAdd();
   ~CDFriendAdd() override;
-  // The friend-add window clears its reward display (unset: nothing to clear).
-  static std::function<void()> ClearRewardDisplay;
 
   // Storing also decides whether the promotion still runs for the player.
   QM_BINDABLE_CUSTOM(PropertyInt, int32_t, CurrentInviteCount)

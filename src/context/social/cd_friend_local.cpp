@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
+#include "context/social/qm_social_neighbours.h"
 #include "context/social/cd_friend.h"
 #include "context/timer/cd_timer.h"
 #include "network/qm_server_constants.h"
 #include "offline/qm_db_friend.h"
 
-std::function<void()> CDFriend::RequestFriendListAgain;
 
 bool CDFriend::HasId(const std::vector<std::string>& list, const std::string& id) {
   return std::find(list.begin(), list.end(), id) != list.end();
@@ -32,7 +32,7 @@ void CDFriend::SetUpdateTime(rt::DateTime value) {
   updateTime_ = value;
   if (!UpdateTimer) UpdateTimer = std::make_shared<CDUpdateTimer>();
   UpdateTimer->SetUpdateTimer(
-      value, [] { if (RequestFriendListAgain) RequestFriendListAgain(); }, eStandardTime::Utc);
+      value, [] { SocialRequestsSeam().Get().RequestFriendListAgain(); }, eStandardTime::Utc);
 }
 
 void CDFriend::SetByDB(const QmDBFriend* record) {

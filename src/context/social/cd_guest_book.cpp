@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/social/qm_social_neighbours.h"
 #include "context/context_singleton.h"
 #include "gamedata/framework/qm_string.h"
 #include "gamedata/tables/ref_ui_string.h"
@@ -23,7 +24,6 @@ RT_RECORD(CDGuestBook, rt::binding::Context, QM_BIND_FIELD(NoticeCount), QM_BIND
 RT_RECORD(CDGuestBookWrite, rt::binding::Context, QM_BIND_FIELD(RemainText), QM_BIND_FIELD(TitleText))
 RT_RECORD(CDGiftHistory, rt::binding::Context, QM_BIND_FIELD(IsGiftHistoryEmpty), QM_BIND_FIELD(EmptyMessage))
 
-std::function<bool()> CDGuestBook::IsShowingOwnGuestBook;
 
 // ---- The payload
 
@@ -43,7 +43,7 @@ CDGuestBook* CDGuestBook::Get() { return QmContextSingleton<CDGuestBook>::Get();
 
 void CDGuestBook::SetUnreadArticleCount(int32_t value) {
   _privateUnreadArticleCountProperty.SetValue(value);
-  SetIsShowRefesh(IsShowingOwnGuestBook && IsShowingOwnGuestBook() && value > 0);
+  SetIsShowRefesh(SocialWindowsSeam().Get().IsShowingOwnGuestBook() && value > 0);
 }
 
 void CDGuestBook::OnTimelineInfo(int32_t unreadGuestBook, int32_t guestBookNotices, int32_t unreadGuildBoard) {

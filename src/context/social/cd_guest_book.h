@@ -36,8 +36,6 @@ class CDGuestBook : public rt::binding::Context {
  public:
   RT_DESCRIBED_VIRTUAL(CDGuestBook);
   static CDGuestBook* Get();
-  // The game is playing and the guest book window holds the player's own guest book.
-  static std::function<bool()> IsShowingOwnGuestBook;
 
   QM_BINDABLE(PropertyInt, int32_t, NoticeCount)
   QM_BINDABLE_CUSTOM(PropertyInt, int32_t, UnreadArticleCount)

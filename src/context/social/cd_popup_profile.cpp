@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/social/qm_social_neighbours.h"
 #include "context/client_data.h"
 #include "context/context_singleton.h"
 #include "context/profile/cd_profile.h"
@@ -45,7 +46,6 @@ RT_RECORD(CDPopupFriendProfile, rt::binding::Context, QM_BIND_FIELD(NickName), Q
 RT_RECORD(CDProfileImageSlot, rt::binding::Context, QM_BIND_FIELD(PlayerID), QM_BIND_FIELD(ProfileUrl),
           QM_BIND_FIELD(PlayerNickName), QM_BIND_FIELD(IsInvalidUser), QM_BIND_FIELD(IsNpc))
 
-std::function<void(const std::string&)> CDPopupProfile::ShowPhotoPreview;
 
 namespace {
 constexpr int32_t kSlots = 5, kGuildSlot = 6;
@@ -142,7 +142,7 @@ void CDPopupProfile::SetCurrentSlotIdx(int32_t index) {
   const std::string url = GetUrlByCurrentSlotIdx();
   if (CurrentSlotIdx() == kGuildSlot) SetIsEnableGuildButton(false);
   SetIsShowPreviewButton(true);
-  if (ShowPhotoPreview) ShowPhotoPreview(url);
+  SocialWindowsSeam().Get().ShowPhotoPreview(url);
 }
 
 std::string CDPopupProfile::GetUrlByCurrentSlotIdx() const {
@@ -181,7 +181,7 @@ void CDPopupProfile::SetNextSlotIdx(int32_t step) {
 
 void CDPopupProfile::SetGuildProfile() {
   SetIsShowPreviewButton(true);
-  if (ShowPhotoPreview) ShowPhotoPreview(GuildMarkUrl());
+  SocialWindowsSeam().Get().ShowPhotoPreview(GuildMarkUrl());
 }
 
 void CDPopupProfile::SetTolloShareRewardInfo(int32_t itemId, int32_t amount) {

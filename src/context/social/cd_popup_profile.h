@@ -30,9 +30,6 @@ class CDPopupProfile : public rt::binding::Context {
   RT_DESCRIBED_VIRTUAL(CDPopupProfile);
   using AtlasType = Quenmar::GameData::Type_AtlasType;
   static CDPopupProfile* Get();
-  // The photo preview window shows a picture address (unset: nothing is shown). The loader it
-  // hands the address to passes it through the image-address gate.
-  static std::function<void(const std::string& url)> ShowPhotoPreview;
 
   QM_BINDABLE(PropertyString, std::optional<std::string>, ProfileTitle)
   QM_BINDABLE(PropertyBool, bool, IsProfileUrl)

@@ -4,9 +4,7 @@
 
 void ResetSocialSingletons() {
   QmContextSingleton<CDFriend>::Reset();
-  CDFriend::RequestFriendListAgain = nullptr;
   QmContextSingleton<CDPopupProfile>::Reset();
   QmContextSingleton<CDPopupFriendProfile>::Reset();
-  CDPopupProfile::ShowPhotoPreview = nullptr;
   QmContextSingleton<CDVisitInfo>::Reset();
 }

@@ -353,6 +353,11 @@ void CDRequest::SetSkinByFieldType() {
   SetCurrentFieldType(static_cast<int32_t>(type));
 }
 
+rt::Seam<CDRequest::VisitedRequests>& CDRequest::LocalVisitedRequestsSeam() {
+  static rt::Seam<VisitedRequests> seam("CDRequest::LocalVisitedRequestsSeam", "local mode");
+  return seam;
+}
+
 // ---- Offline mode ----
 
 void CDRequest::SetUpdateTime(rt::DateTime value) {
@@ -538,7 +543,7 @@ void CDRequest::ChangeAnimObject() {
     // The local lists: the own board's, or the visited home's (its friend items only).
     std::map<eRequestType, LocalItems>* lists = nullptr;
     if (!world->IsFriendHome()) lists = &GetRequestItems();
-    else if (LocalVisitedRequests) lists = LocalVisitedRequests();
+    else if (const VisitedRequests& visited = LocalVisitedRequestsSeam().Get()) lists = visited();
     if (lists) {
       auto found = lists->find(eRequestType::Friend);
       if (found != lists->end())

@@ -6,29 +6,28 @@
 #include "platform/ov_json.h"
 #include "assets/qm_reset_stage.h"
 
+rt::Seam<IQmTradeLocalFiles>& TradeLocalFilesSeam() {
+  static rt::Seam<IQmTradeLocalFiles> seam(
+      "TradeLocalFilesSeam", "",
+      [] { return std::shared_ptr<IQmTradeLocalFiles>(std::make_shared<QmNoTradeLocalFiles>()); });
+  return seam;
+}
+
 std::optional<std::string> QmTradeLocalFiles::LoadText(const std::string& fileName) {
-  return Load ? Load(fileName) : std::nullopt;
+  return TradeLocalFilesSeam().Get().Load(fileName);
 }
 
 bool QmTradeLocalFiles::SaveText(const std::string& fileName, const std::string& json) {
-  return Save && Save(fileName, json);
+  return TradeLocalFilesSeam().Get().Save(fileName, json);
 }
 
-void QmTradeLocalFiles::DebugLog(const std::string& line) {
-  if (WriteDebugLog) WriteDebugLog(line);
-}
+void QmTradeLocalFiles::DebugLog(const std::string& line) { TradeLocalFilesSeam().Get().WriteDebugLog(line); }
 
 void QmTradeLocalFiles::ReportUnreadable(const std::string& fileName, const std::string& why) {
-  if (Unreadable) Unreadable(fileName, why);
+  TradeLocalFilesSeam().Get().Unreadable(fileName, why);
 }
 
-void QmTradeLocalFiles::Reset() {
-  Load = nullptr;
-  Save = nullptr;
-  WriteDebugLog = nullptr;
-  Unreadable = nullptr;
-  KeywordLocalInfo::ResetLocal();
-}
+void QmTradeLocalFiles::Reset() { KeywordLocalInfo::ResetLocal(); }
 RT_GLOBAL_RESET(kQmResetStageContext, "QmTradeLocalFiles::Reset", &QmTradeLocalFiles::Reset)
 
 bool KeywordLocalInfo::AddKeyword(const std::string& keyword) {

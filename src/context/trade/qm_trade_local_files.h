@@ -1,8 +1,8 @@
 #pragma once
 // The local mode's small files of the shop marks, the NPC shop's state and the trade windows'
-// keyword lists. They
-// belong to the game flow's local file store, which installs the file hooks; unset, no file
-// exists and nothing is saved. A missing or unreadable file gives an empty record.
+// keyword lists. They belong to the game flow's local file store, which answers
+// TradeLocalFilesSeam; without it no file exists and nothing is saved. A missing or unreadable
+// file gives an empty record.
 
 #include <cstddef>
 #include <functional>
@@ -10,20 +10,36 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/seam.h"
+
+class IQmTradeLocalFiles {
+ public:
+  virtual ~IQmTradeLocalFiles() = default;
+  // The record's JSON text out of its file (none when the file is missing or does not read).
+  virtual std::optional<std::string> Load(const std::string& fileName) = 0;
+  virtual bool Save(const std::string& fileName, const std::string& json) = 0;
+  // One line of the local debug log.
+  virtual void WriteDebugLog(const std::string& line) = 0;
+  // A file whose wrapper read but whose record does not: the store keeps it aside and reports it.
+  virtual void Unreadable(const std::string& fileName, const std::string& why) = 0;
+};
+
+class QmNoTradeLocalFiles : public IQmTradeLocalFiles {
+ public:
+  std::optional<std::string> Load(const std::string&) override { return std::nullopt; }
+  bool Save(const std::string&, const std::string&) override { return false; }
+  void WriteDebugLog(const std::string&) override {}
+  void Unreadable(const std::string&, const std::string&) override {}
+};
+
+rt::Seam<IQmTradeLocalFiles>& TradeLocalFilesSeam();
+
 class QmTradeLocalFiles {
  public:
   static constexpr const char* FILE_SHOPTAGCHECKINFO = "LocalShopTagCheckInfo.json";
   static constexpr const char* FILE_MARKETKEYWORDINFO = "LocalMarketKeywordInfo.json";
   static constexpr const char* FILE_REQUESTKEYWORDINFO = "LocalRequestKeywordInfo.json";
   static constexpr const char* FILE_SHOPNPCLOCALINFO = "LocalShopNpcLocalInfo.json";
-
-  // The record's JSON text out of its file (none when the file is missing or does not read).
-  static inline std::function<std::optional<std::string>(const std::string& fileName)> Load;
-  static inline std::function<bool(const std::string& fileName, const std::string& json)> Save;
-  // One line of the local debug log.
-  static inline std::function<void(const std::string& line)> WriteDebugLog;
-  // A file whose wrapper read but whose record does not: the store keeps it aside and reports it.
-  static inline std::function<void(const std::string& fileName, const std::string& why)> Unreadable;
 
   static std::optional<std::string> LoadText(const std::string& fileName);
   static bool SaveText(const std::string& fileName, const std::string& json);

@@ -219,14 +219,23 @@ bool QmGlobalLocalDBMgr::SaveInviteInfo() {
   return SaveWrapped(FILE_INVITEINFO, OVJson::Write(OVValue(players)).value_or("{}"));
 }
 
-void QmGlobalLocalDBMgr::InstallTradeLocalFiles() {
-  QmTradeLocalFiles::Load = [](const std::string& name) { return Get().LoadWrapped(name); };
-  QmTradeLocalFiles::Save = [](const std::string& name, const std::string& json) { return Get().SaveWrapped(name, json); };
-  QmTradeLocalFiles::WriteDebugLog = [](const std::string& line) { Get().WriteXmlLog(line); };
-  QmTradeLocalFiles::Unreadable = [](const std::string& name, const std::string& why) {
-    Get().KeepAside(Get().PathOf(name), why);
-  };
-}
+namespace {
+// The trade contexts' local files over the store's wrapped-file layer and its local log.
+class StoreTradeLocalFiles final : public IQmTradeLocalFiles {
+ public:
+  std::optional<std::string> Load(const std::string& name) override { return QmGlobalLocalDBMgr::Get().LoadWrapped(name); }
+  bool Save(const std::string& name, const std::string& json) override {
+    return QmGlobalLocalDBMgr::Get().SaveWrapped(name, json);
+  }
+  void WriteDebugLog(const std::string& line) override { QmGlobalLocalDBMgr::Get().WriteXmlLog(line); }
+  void Unreadable(const std::string& name, const std::string& why) override {
+    QmGlobalLocalDBMgr& store = QmGlobalLocalDBMgr::Get();
+    store.KeepAside(store.PathOf(name), why);
+  }
+};
+}  // namespace
+
+void QmGlobalLocalDBMgr::InstallTradeLocalFiles() { TradeLocalFilesSeam().Install(std::make_shared<StoreTradeLocalFiles>()); }
 
 // ---- Blocked words ----
 

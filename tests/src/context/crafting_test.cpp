@@ -248,7 +248,7 @@ TEST_F(CraftingTest, ReformRowsFollowTheGuildLevelAndTheGainComesFromTheRows) {
   Hold(1, 3);
   user_->Inventory->AddCDInventoryItem(2100000070, 1, eItemState_None);  // grade 21: no grade above fits an id
   user_->Profile->SetGold(550);
-  CDCraftingDetail::GuildLevel = [] { return 2; };
+  user_->Profile->SetGuildLevel(2);  // the player's guild level, as the profile holds it
   QmUtil::InstallDerivedDataNeighbours();
   CDCraftingDetail& detail = *CDCraftingDetail::Get();
   detail.UpdateCraftingDetailList(Ref_CraftType::REFORM, 20);
@@ -260,7 +260,7 @@ TEST_F(CraftingTest, ReformRowsFollowTheGuildLevelAndTheGainComesFromTheRows) {
   EXPECT_TRUE(slot->IsOpenReform());
   EXPECT_EQ(slot->CraftingMakePossibleCount(), 3);
   EXPECT_EQ(detail.ObjectUpgradeLevel(), 0);
-  CDCraftingDetail::GuildLevel = [] { return 1; };
+  user_->Profile->SetGuildLevel(1);
   detail.UpdateCraftingDetailList();
   ASSERT_EQ(detail.ReformDetailSlotList.size(), 2u);
   EXPECT_EQ(detail.ReformDetailSlotList[0]->dbcReformData->PriceValue(), 500);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "context/social/qm_social_neighbours.h"
 #include "context/itemslot/cd_common_item_info.h"
 #include "context/social/cd_friend_add.h"
 #include "gamedata/framework/dbc_column.h"
@@ -82,8 +83,13 @@ TEST_F(FriendAddTest, NextStepAndRewardName) {
 }
 
 TEST_F(FriendAddTest, PromotionEndsAtTheMaximum) {
-  int cleared = 0;
-  CDFriendAdd::ClearRewardDisplay = [&] { ++cleared; };
+  struct FriendAddWindow : QmNoSocialWindows {
+    int cleared = 0;
+    void ClearRewardDisplay() override { ++cleared; }
+  };
+  auto window = std::make_shared<FriendAddWindow>();
+  SocialWindowsSeam().Install(window);
+  int& cleared = window->cleared;
   CDFriendAdd& add = *CDFriendAdd::Get();
   add.SetCurrentInviteCount(39);
   EXPECT_TRUE(add.IsShowPromotionUI());

@@ -1,3 +1,4 @@
+#include "context/social/qm_social_neighbours.h"
 #include "context/social/cd_guest_book.h"
 #include "context/social/cd_nick_name_change.h"
 #include "context/social/cd_timeline_write.h"
@@ -36,8 +37,13 @@ TEST_F(GuestBookTest, CountersSumAndTheActivityWindowLeavesUnreadEntriesCounted)
 }
 
 TEST_F(GuestBookTest, TheRefreshButtonShowsOnlyOverTheOwnGuestBook) {
-  bool own = false;
-  CDGuestBook::IsShowingOwnGuestBook = [&] { return own; };
+  struct GuestBookWindow : QmNoSocialWindows {
+    bool own = false;
+    bool IsShowingOwnGuestBook() const override { return own; }
+  };
+  auto window = std::make_shared<GuestBookWindow>();
+  SocialWindowsSeam().Install(window);
+  bool& own = window->own;
   book_->OnNewEntry(nullptr, false);
   EXPECT_FALSE(book_->IsShowRefesh());
   own = true;

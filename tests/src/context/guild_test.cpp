@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "context/social/qm_social_neighbours.h"
 #include "context/guild/cd_guild.h"
 #include "context/guild/cd_guild_office.h"
 #include "context/guild/cd_guild_popups.h"
@@ -236,8 +237,13 @@ TEST_F(GuildTest, JoinWindowRecommendationsAndSearch) {
   for (const auto& g : join.GetGuildList()) ids.push_back(*g->id);
   EXPECT_EQ(ids, (std::vector<std::string>{"G1", "G2", "G3"}));
 
-  std::vector<std::string> searched;
-  QmGuildNeighbours::QueueSearchGuild = [&](const std::string& text) { searched.push_back(text); };
+  struct GuildRequests : QmNoSocialRequests {
+    std::vector<std::string> searched;
+    void QueueSearchGuild(const std::string& text) override { searched.push_back(text); }
+  };
+  auto requests = std::make_shared<GuildRequests>();
+  SocialRequestsSeam().Install(requests);
+  std::vector<std::string>& searched = requests->searched;
   join._GetSearchGuild("xy");
   EXPECT_EQ(searched, (std::vector<std::string>{"xy"}));
   Presenter();

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "context/field/qm_field_world.h"
 #include "context/inventory/cd_inventory.h"
 #include "gamedata/items/item_enums.h"
 #include "network/messages/login_messages.h"
@@ -61,7 +62,6 @@ class InventoryTest : public PlayerTest {
   }
   void TearDown() override {
     CDInventory::m_isAddInventoryEditMode = false;
-    CDInventory::IsFieldEditMode = nullptr;
     PlayerTest::TearDown();
   }
   // A login fill: the given stacks and pieces at inventory step 0 and dress-room step 0.
@@ -321,7 +321,10 @@ TEST_F(InventoryTest, EntriesCloneAndCopyOnlyWithinTheirClass) {
 }
 
 TEST_F(InventoryTest, NoCollectionCheckWhileTheFieldIsEdited) {
-  CDInventory::IsFieldEditMode = [] { return true; };
+  struct EditedField : QmNoFieldWorld {
+    bool IsEditMode() const override { return true; }
+  };
+  FieldWorldSeam().Install(std::make_shared<EditedField>());
   Login({}, {DressRecord(70, 30)});
   inv_->AddStackItem(1, 1);
   EXPECT_TRUE(checked_.empty());

@@ -155,8 +155,13 @@ TEST_F(LookHoldersTest, ExpansionStepsAndTheirPrices) {
   EXPECT_FALSE(popup.SetDressRoomExtendContext());
 
   EXPECT_FALSE(popup.SetPetHouseExtendContext());  // no pet house step known
-  int32_t step = 1;
-  QmPopupExtendNeighbours::PetHouseStep = [&] { return std::optional<int32_t>(step); };
+  struct PetHouseWindow : QmNoExtendWindows {
+    int32_t step = 1;
+    std::optional<int32_t> PetHouseStep() const override { return step; }
+  };
+  auto window = std::make_shared<PetHouseWindow>();
+  ExtendWindowsSeam().Install(window);
+  int32_t& step = window->step;
   ASSERT_TRUE(popup.SetPetHouseExtendContext());
   EXPECT_EQ(popup.ExtendCount(), 2);
   step = 2;
@@ -186,7 +191,10 @@ TEST_F(LookHoldersTest, MineSlotStepsAndTheirPrices) {
   user.Home->SetUserFarmSlotData(slot);
   CDPopupExtend& popup = *CDPopupExtend::Get();
   EXPECT_FALSE(popup.SetMineSlotExtendContext());  // the mine window names no mine
-  QmPopupExtendNeighbours::MineFieldObjectUniqueKey = [] { return std::optional<int64_t>(77); };
+  struct MineWindow : QmNoExtendWindows {
+    std::optional<int64_t> MineFieldObjectUniqueKey() const override { return 77; }
+  };
+  ExtendWindowsSeam().Install(std::make_shared<MineWindow>());
   ASSERT_TRUE(popup.SetMineSlotExtendContext());
   EXPECT_EQ(popup.ExtendCount(), 1);
   EXPECT_TRUE(popup.IsMultiPriceType());

@@ -1,6 +1,7 @@
 // The look, item, post, friend and perfume contexts filled from the offline mode's local
 // records, and the local user fill that reaches them.
 
+#include "context/social/qm_social_neighbours.h"
 #include "context/character/cd_avatar.h"
 #include "context/character/cd_char.h"
 #include "context/field/qm_field_world.h"
@@ -90,7 +91,6 @@ class LookItemsLocalTest : public TimerPlayerTest {
     FieldWorldSeam().Install(mailbox_);
   }
   void TearDown() override {
-    QmPerfumeNeighbours::Reset();
     QmNetwork::PacketRecvServerTime = {};
     for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
     QmUtil::ResetTimeState();
@@ -344,8 +344,13 @@ TEST_F(LookItemsLocalTest, LocalPerfumesCountDownFromTheClockEvenBeforeAnyServer
 
 TEST_F(LookItemsLocalTest, LocalFriendListsEditsStopAtTheFirstFailureAndRefreshWhenDue) {
   CDFriend& friends = *CDFriend::Get();
-  int asked = 0;
-  CDFriend::RequestFriendListAgain = [&] { ++asked; };
+  struct FriendRequests : QmNoSocialRequests {
+    int asked = 0;
+    void RequestFriendListAgain() override { ++asked; }
+  };
+  auto requests = std::make_shared<FriendRequests>();
+  SocialRequestsSeam().Install(requests);
+  int& asked = requests->asked;
   QmDBFriend record;
   record.FriendIDList = {"a", "b"};
   record.BlockFriendIDList = {"c"};

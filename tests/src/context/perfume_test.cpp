@@ -24,13 +24,12 @@ class PerfumeTest : public TimerPlayerTest {
     QmNeighbourServices::SetGameStringSource([](int row) { return "text " + std::to_string(row); });
     QmUtil::ResetTimeState();
     QmNetwork::PacketRecvServerTime = Now();
-    QmPerfumeNeighbours::RequestExpiredPerfume = [this] { ++requests_; };
+    ExpiredPerfumeRequestSeam().Install(QmRequestExpiredPerfume([this] { ++requests_; }));
     perfume_ = std::make_unique<CDPerfume>();
     records_.emplace();
   }
   void TearDown() override {
     perfume_.reset();
-    QmPerfumeNeighbours::Reset();
     QmNetwork::PacketRecvServerTime = {};
     QmUtil::ResetTimeState();
     PlayerTest::TearDown();
@@ -113,8 +112,13 @@ TEST_F(PerfumeTest, EndedPerfumesAreReportedOnceAfterInitAndNeverCount) {
   EXPECT_EQ(perfume_->ExpiredPerfumeItems[1].SlotIndex, 2);
   perfume_->Init();
   EXPECT_EQ(requests_, 1);
-  std::vector<int32_t> notices;
-  QmPerfumeNeighbours::AddPerfumeNotice = [&](int32_t id, int32_t) { notices.push_back(id); };
+  struct HomeNotices : QmNoPerfumeNotices {
+    std::vector<int32_t> notices;
+    void AddPerfumeNotice(int32_t id, int32_t) override { notices.push_back(id); }
+  };
+  auto home = std::make_shared<HomeNotices>();
+  PerfumeNoticesSeam().Install(home);
+  std::vector<int32_t>& notices = home->notices;
   perfume_->NoticeExpired();
   EXPECT_EQ(notices, (std::vector<int32_t>{1, 2}));
   EXPECT_TRUE(perfume_->ExpiredPerfumeItems.empty());

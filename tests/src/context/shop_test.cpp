@@ -386,29 +386,40 @@ TEST_F(ShopTest, LuckyBoxDetailAffordabilityTicketsAndFreeDraws) {
 
 // The local mode's tag store: the file's record keyed by player id, marks kept without any
 // etc-data write, tabs 101-104 lighting the menu's button.
+// The local file store as a map of file texts, recording what was read and the debug lines.
+struct MapTradeFiles : QmNoTradeLocalFiles {
+  std::map<std::string, std::string> files;
+  std::vector<std::string> loads;
+  std::vector<std::string> debugLines;
+  std::optional<std::string> Load(const std::string& name) override {
+    loads.push_back(name);
+    auto found = files.find(name);
+    if (found == files.end()) return std::nullopt;
+    return found->second;
+  }
+  bool Save(const std::string& name, const std::string& json) override {
+    files[name] = json;
+    return true;
+  }
+  void WriteDebugLog(const std::string& line) override { debugLines.push_back(line); }
+};
+
 class ShopLocalTest : public ShopTest {
  protected:
   void SetUp() override {
     ShopTest::SetUp();
     QmNetwork::Kind = eQmNetworkKind::Client;
-    QmTradeLocalFiles::Load = [this](const std::string& name) -> std::optional<std::string> {
-      loads_.push_back(name);
-      auto found = files_.find(name);
-      if (found == files_.end()) return std::nullopt;
-      return found->second;
-    };
-    QmTradeLocalFiles::Save = [this](const std::string& name, const std::string& json) {
-      files_[name] = json;
-      return true;
-    };
+    TradeLocalFilesSeam().Install(store_);
   }
   void TearDown() override {
+    TradeLocalFilesSeam().Reset();
     QmTradeLocalFiles::Reset();
     QmDebug::Reset();
     ShopTest::TearDown();
   }
-  std::map<std::string, std::string> files_;
-  std::vector<std::string> loads_;
+  std::shared_ptr<MapTradeFiles> store_ = std::make_shared<MapTradeFiles>();
+  std::map<std::string, std::string>& files_ = store_->files;
+  std::vector<std::string>& loads_ = store_->loads;
 };
 
 TEST_F(ShopLocalTest, MarksKeyedByPlayerWithoutEtcWrites) {
@@ -458,7 +469,7 @@ TEST_F(ShopLocalTest, MissingOrUnreadableFilesGiveEmptyRecords) {
   }
   EXPECT_TRUE(ShopTagCheckInfo::Local().NewTagInfos.empty());  // no file
   EXPECT_TRUE(KeywordLocalInfo::Market().CurrentKeywordList->empty());
-  QmTradeLocalFiles::Load = nullptr;  // no store installed
+  TradeLocalFilesSeam().Reset();  // no store installed
   KeywordLocalInfo::ResetLocal();
   EXPECT_TRUE(KeywordLocalInfo::Request().CurrentKeywordList->empty());
 }
@@ -515,8 +526,7 @@ TEST_F(ShopLocalTest, KeywordsNewestFirstCappedAtSixAndARepeatMovedToTheFront) {
 }
 
 TEST_F(ShopLocalTest, NpcShopStateChangesGoToTheDebugLogUnderItsBit) {
-  std::vector<std::string> lines;
-  QmTradeLocalFiles::WriteDebugLog = [&](const std::string& line) { lines.push_back(line); };
+  std::vector<std::string>& lines = store_->debugLines;
   QmDBShopNpc record;
   record.ShopNpcGoodsList = std::make_shared<std::map<int32_t, std::shared_ptr<QmDBShopNpcItem>>>();
   auto waiting = std::make_shared<QmDBShopNpcItem>();

@@ -1,3 +1,4 @@
+#include "context/social/qm_social_neighbours.h"
 #include "context/character/cd_char.h"
 #include "engine_harness.h"
 #include "context/profile/cd_profile.h"
@@ -97,14 +98,14 @@ TEST_F(SocialTest, EditsReportWhetherTheWholeEditTookEffect) {
   // Blocking a friend whose id was already blocked: the friend leaves, which is a change.
   friends_->AddBlockOrvikFriend("b");
   std::vector<std::string> removed;
-  CDFriend::OnBlockedPlayerRemoved = [&](const std::string& id) { removed.push_back(id); };
+  BlockedPlayerRemovedSeam().Install(QmBlockedPlayerRemoved([&](const std::string& id) { removed.push_back(id); }));
   EXPECT_TRUE(friends_->UpdateByEditOrvikFriend("b", CDFriend::eEditState::AddBlock, nullptr));
   EXPECT_FALSE(friends_->IsOrvikFriend("b"));
   EXPECT_EQ(friends_->FriendCount(), 2);
   EXPECT_EQ(removed, (std::vector<std::string>{"b"}));
   // Blocking again changes nothing and says so.
   EXPECT_FALSE(friends_->UpdateByEditOrvikFriend("b", CDFriend::eEditState::AddBlock, nullptr));
-  CDFriend::OnBlockedPlayerRemoved = nullptr;
+  BlockedPlayerRemovedSeam().Reset();
   // Favourites edit the shared relation record.
   auto shared = friends_->GetOrvikFriendInfo("a")->socialInfo;
   EXPECT_TRUE(friends_->UpdateByEditOrvikFriend("a", CDFriend::eEditState::AddFavorite, nullptr));

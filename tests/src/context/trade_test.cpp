@@ -612,13 +612,13 @@ TEST_F(TradeTest, OfflineBoardKeepsKnownFriendsRequestsAndShowsTheLocalListsInIt
   auto waiting = std::make_shared<CDRequestItem>(*add(2, 40, "ann", 1, 7, 1));
   visited[eRequestType::Friend].Set(40, waiting);
   visited[eRequestType::Npc].Set(41, std::make_shared<CDRequestItem>(*add(3, 41, "", 2, 7, 1)));
-  CDRequest::LocalVisitedRequests = [&] { return &visited; };
+  CDRequest::LocalVisitedRequestsSeam().Install(CDRequest::VisitedRequests([&] { return &visited; }));
   world_->friendHome = true;
   world_->animation.clear();
   requests.ChangeAnimObject();
   EXPECT_EQ(world_->animation[slots[0]], "so_state04_stand01");
   for (size_t i = 1; i < slots.size(); ++i) EXPECT_EQ(world_->animation[slots[i]], "so_state01_stand01") << i;
-  CDRequest::LocalVisitedRequests = nullptr;
+  CDRequest::LocalVisitedRequestsSeam().Reset();
 }
 
 TEST_F(TradeTest, CaptchaIsDrawnOncePerPassedPurchaseAndMatchedExactly) {

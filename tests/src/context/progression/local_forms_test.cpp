@@ -232,8 +232,7 @@ class LocalLoginBonusTest : public ProgressionTest {
  protected:
   void SetUp() override {
     ProgressionTest::SetUp();
-    QmLoginBonusNeighbours::ShowLoginBonus = [this](eQmWindowType w) { windows_.push_back(w); };
-    QmLoginBonusNeighbours::ShowMonthLoginBonus = [this] { ++monthShown_; };
+    LoginBonusScreensSeam().Install(screens_);
   }
   // The daily table: day 1 gold, 2 a choice of two items, 3 one rose, 4 affinity with NPC 3,
   // 5 an affinity reward without its NPC, then plain gold days up to `days`, inserted backwards.
@@ -253,8 +252,9 @@ class LocalLoginBonusTest : public ProgressionTest {
     user_ = &NewLogin();
   }
   CDUser* user_ = nullptr;
-  std::vector<eQmWindowType> windows_;
-  int monthShown_ = 0;
+  std::shared_ptr<RecordingLoginBonusScreens> screens_ = std::make_shared<RecordingLoginBonusScreens>();
+  std::vector<eQmWindowType>& windows_ = screens_->windows;
+  int& monthShown_ = screens_->monthShown;
 };
 
 TEST_F(LocalLoginBonusTest, TheDailyTableGivesAtMostTenDaysInDayOrderAndTodaysReward) {

@@ -42,8 +42,7 @@ class LoginBonusTest : public ProgressionTest {
     ProgressionTest::SetUp();
     OpenTables("INSERT INTO ItemData (ItemId, UseSlot, Name_Jpn) VALUES (40, 1, 'rose');");
     user_ = &NewLogin();
-    QmLoginBonusNeighbours::ShowLoginBonus = [this](eQmWindowType w) { windows_.push_back(w); };
-    QmLoginBonusNeighbours::ShowLoginBonusRetentionIcon = [this](bool s) { retentionIcon_.push_back(s); };
+    LoginBonusScreensSeam().Install(screens_);
   }
   // A check whose daily run has `days` rewards.
   static CheckInGamePromotionRes Check(int days, std::string result) {
@@ -57,8 +56,9 @@ class LoginBonusTest : public ProgressionTest {
     return res;
   }
   CDUser* user_ = nullptr;
-  std::vector<eQmWindowType> windows_;
-  std::vector<bool> retentionIcon_;
+  std::shared_ptr<RecordingLoginBonusScreens> screens_ = std::make_shared<RecordingLoginBonusScreens>();
+  std::vector<eQmWindowType>& windows_ = screens_->windows;
+  std::vector<bool>& retentionIcon_ = screens_->retentionIcon;
 };
 
 TEST_F(LoginBonusTest, TheDailyRunPicksItsWindowAndTodaysReward) {
@@ -188,8 +188,7 @@ TEST_F(LoginBonusTest, TheNextWelcomeRewardOpensAtTheDailyResetNotAtMidnight) {
     r->rewardAmounts = "1|2";
     res.promotionRewards->push_back(r);
   }
-  bool arrow = false;
-  QmLoginBonusNeighbours::SetEventQuestArrow = [&](bool on) { arrow = on; };
+  bool& arrow = screens_->arrow;
   CDWelcomeEventPromotion& welcome = *user_->WelComeEventPromotion;
   welcome.SetByOrvik(&res);
   EXPECT_TRUE(arrow);
@@ -223,14 +222,10 @@ TEST_F(LoginBonusTest, TheNextWelcomeRewardOpensAtTheDailyResetNotAtMidnight) {
 }
 
 TEST_F(LoginBonusTest, AfterADailyResetTheRoomQueuesOneNewCheck) {
-  int queued = 0;
-  bool playing = true;
-  rt::Signal<void(eQmUIMode)> batch;
-  QmLoginBonusNeighbours::SubscribeShowHideBatchAfter = [&](std::function<void(eQmUIMode)> h) {
-    return batch.Connect(std::move(h));
-  };
-  QmLoginBonusNeighbours::IsPlaying = [&] { return playing; };
-  QmLoginBonusNeighbours::QueueLoginBonusTask = [&] { ++queued; };
+  int& queued = screens_->queued;
+  bool& playing = screens_->playing;
+  playing = true;
+  rt::Signal<void(eQmUIMode)>& batch = screens_->batch;
   CDLoginBonus& bonus = *user_->LoginBonus;
   bonus.SetEventCallback();
   bonus.SetEventCallback();  // registering again keeps one subscription

@@ -7,9 +7,32 @@
 #include <string>
 
 #include "../player_fixture.h"
+#include "context/loginbonus/cd_login_bonus.h"
+#include "runtime/base/signal.h"
 #include "runtime/base/clock.h"
 
 namespace player_test {
+
+// The login-bonus windows, HUD and start-up step, recording what they were asked; the show/hide
+// batches are raised through `batch`.
+struct RecordingLoginBonusScreens : QmNoLoginBonusScreens {
+  std::vector<eQmWindowType> windows;
+  std::vector<bool> retentionIcon;
+  bool arrow = false;
+  int monthShown = 0;
+  bool playing = false;
+  int queued = 0;
+  rt::Signal<void(eQmUIMode)> batch;
+  void ShowLoginBonus(eQmWindowType window) override { windows.push_back(window); }
+  void ShowLoginBonusRetentionIcon(bool show) override { retentionIcon.push_back(show); }
+  void SetEventQuestArrow(bool show) override { arrow = show; }
+  rt::Connection SubscribeShowHideBatchAfter(std::function<void(eQmUIMode)> handler) override {
+    return batch.Connect(std::move(handler));
+  }
+  bool IsPlaying() const override { return playing; }
+  void QueueLoginBonusTask() override { ++queued; }
+  void ShowMonthLoginBonus() override { ++monthShown; }
+};
 
 class ProgressionTest : public PlayerTest {
  protected:

@@ -1,0 +1,20 @@
+#include "context/social/qm_social_neighbours.h"
+
+rt::Seam<IQmSocialRequests>& SocialRequestsSeam() {
+  static rt::Seam<IQmSocialRequests> seam(
+      "SocialRequestsSeam", "social requests",
+      [] { return std::shared_ptr<IQmSocialRequests>(std::make_shared<QmNoSocialRequests>()); });
+  return seam;
+}
+
+rt::Seam<IQmSocialWindows>& SocialWindowsSeam() {
+  static rt::Seam<IQmSocialWindows> seam(
+      "SocialWindowsSeam", "windows",
+      [] { return std::shared_ptr<IQmSocialWindows>(std::make_shared<QmNoSocialWindows>()); });
+  return seam;
+}
+
+rt::Seam<QmBlockedPlayerRemoved>& BlockedPlayerRemovedSeam() {
+  static rt::Seam<QmBlockedPlayerRemoved> seam("BlockedPlayerRemovedSeam", "plaza");
+  return seam;
+}
