@@ -75,7 +75,6 @@ bool StandsBesideItsRank(const std::string& subfolder) {
 
 int InnerRankOf(const std::string& subfolder) {
   if (auto it = ContextFeatureRanks().find(subfolder); it != ContextFeatureRanks().end()) return it->second;
-
   auto it = InnerRanks().find(subfolder);
   return it == InnerRanks().end() ? 0 : it->second;
 }

@@ -48,9 +48,8 @@ INSERT INTO PetFoodType (PetFoodPresetId, PetEatCoolTime, PetEatAddGFPoint) VALU
 
 // The field's balloon panel, recording the kinds removed and the pets given an explore balloon.
 struct PetBalloons : QmNoFieldBalloons {
-  std::shared_ptr<PetBalloons> panel_ = std::make_shared<PetBalloons>();
-  std::vector<int32_t>& removed = panel_->removed;
-  std::vector<int64_t>& balloons = panel_->balloons;
+  std::vector<int32_t> removed;
+  std::vector<int64_t> balloons;
   void RemoveBalloon(Ref_BalloonIconType kind) override { removed.push_back(static_cast<int32_t>(kind)); }
   void ShowExploreBallon(int64_t uid) override { balloons.push_back(uid); }
 };
