@@ -34,7 +34,7 @@
 #include "runtime/engine/time.h"
 #include "ui/framework/handlers/qm_ui_widget_handlers.h"
 #include "ui/framework/modes/qm_ui_mode.h"
-#include "ui/framework/qm_util_tween.h"
+#include "src/ui/shared/qm_util_tween.h"
 #include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/framework/window_manager/qm_ui_window_data.h"
 #include "ui/windows/qm_ui_window_developer.h"

@@ -13,8 +13,8 @@
 #include "src/foundation/task/qm_task_steps.h"
 #include "src/gamedata/framework/qm_string.h"
 #include "src/integration/qm_network_type_checker.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
-#include "src/ui/framework/qm_util_tween.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_util_tween.h"
 
 RT_RECORD(QmUIWindowPrologue, QmUIWindow, RT_FIELD(m_EventObjectList), RT_FIELD(m_NpcTalkObject),
           RT_FIELD(m_NpcNameLabel), RT_FIELD(m_NpcTalkLabel), RT_FIELD(m_TouchObject), RT_FIELD(m_SkipBtnObject),

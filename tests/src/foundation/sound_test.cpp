@@ -10,7 +10,8 @@
 #include "runtime/engine/audio/audio.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/pool/spawn_pool.h"
-#include "ui/framework/qm_ui_sound_manager.h"
+#include "src/ui/shared/qm_ui_sound_manager.h"
+#include "src/ui/shared/qm_ui_game_status.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST_F(BgmTest, StopBgmKeepsALonePlayerAndPauseFreezesTheFade) {
 
 TEST_F(SoundTest, UiSoundsByKey) {
   EXPECT_EQ(QmUISoundManager::Get(), nullptr);  // before the version check
-  QmUISoundManager::CurrentStatusIsAssetBundleAfter = [] { return true; };
+  UIStatusIsAssetBundleAfterSeam().Install(std::function<bool()>([] { return true; }));
   rt::AudioSource* first = Template("TabA", 1);
   rt::AudioSource* second = Template("TabB", 1);
   rt::GameObject* go = rt::GameObject::Create("ui-sounds");

@@ -16,8 +16,8 @@
 #include "src/assets/qm_load_asset.h"
 #include "src/foundation/task/qm_task.h"
 #include "src/foundation/task/qm_task_resources_load_async.h"
-#include "src/ui/framework/atlas/qm_ui_atlas_manager.h"
-#include "src/ui/framework/atlas/qm_ui_atlas_material_mgr.h"
+#include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
+#include "src/ui/shared/atlas/qm_ui_atlas_material_mgr.h"
 #include "temp_dir.h"
 
 namespace atlas_test {
@@ -211,7 +211,7 @@ TEST_F(AtlasMaterialTest, TheMaterialLoadsForTheFirstUserAndIsFreedOnlyAfterTheL
   EXPECT_EQ(atlas->material(), info->LoadedMaterial);
 
   int freed = 0;
-  QmUIAtlasMaterialMgr::OnMaterialFreed = [&] { ++freed; };
+  UIAtlasMaterialFreedSeam().Install(std::function<void()>([&] { ++freed; }));
   b->GetGameObject()->SetActive(false);
   Pass(1.0);
   EXPECT_NE(info->LoadedMaterial, nullptr) << "not more than the wait yet";

@@ -58,7 +58,6 @@ class WindowTest : public ::testing::Test {
   ~WindowTest() override {
     QmUIWindow::RemoveWindowStateChanged(stateListener);
     QmUIWindow::ClearShowHideBatchProcessing();
-    QmUIWindowNeighbours::Set(nullptr);
   }
 
   // The sample template with its window component as `windowType` (a derived window class).

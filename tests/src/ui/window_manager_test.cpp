@@ -169,7 +169,7 @@ TEST_F(WindowManagerTest, PerformanceOptionsNarrowDuringABatchAndHiddenWindowsAr
   // Back to the default mode with UseDestroyUIPrefab: the hidden windows go too.
   QmUIGlobalWindowMgr::UseDestroyUIPrefab = true;
   int destroyed = 0;
-  QmUIGlobalWindowMgr::OnWindowDestroyed = [&] { ++destroyed; };
+  UIWindowDestroyedSeam().Install(std::function<void()>([&] { ++destroyed; }));
   QmUIMode::End(eQmUIMode::Inventory, QmUIMode::useWindowTask);
   QmUIMode::End(eQmUIMode::Shop_Main, QmUIMode::useWindowTask);
   RunBatches();

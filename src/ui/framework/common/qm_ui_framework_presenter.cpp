@@ -7,7 +7,6 @@
 #include "src/ui/framework/notice/qm_ui_notices.h"
 #include "src/ui/framework/qm_ui_utils.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/kit/qm_ui_kit_util_hooks.h"
 
 using namespace Quenmar::GameData;
 using Kind = QmUIMessageBox::Kind;
@@ -32,7 +31,6 @@ QmMsgBoxAnswer Answer(QmUIMessageBox::Result r) {
 void QmUIFrameworkPresenter::InstallIfNeeded() {
   if (dynamic_cast<QmUIFrameworkPresenter*>(&QmUiServices::Presenter())) return;
   QmUiServices::Install(std::make_shared<QmUIFrameworkPresenter>());
-  QmUIKitInstallUtilHooks();
 }
 
 void QmUIFrameworkPresenter::ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) {

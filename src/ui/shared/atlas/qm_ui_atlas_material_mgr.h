@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "runtime/base/seam.h"
 #include "runtime/base/date_time.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/object.h"
@@ -64,10 +65,6 @@ class QmUIAtlasMaterialMgr : public rt::Component {
   static inline float UnLoadWaitSeconds = 1.0f;
   static std::map<std::string, std::shared_ptr<QmUIAtlasMaterialInfo>>& ZeroUserInfoDic();
   static std::set<std::string>& LoadFailHashSet();
-  // Asks the housekeeping for a collection after materials were destroyed (the game-status
-  // manager sets it).
-  static inline std::function<void()> OnMaterialFreed;
-
   // The record of an atlas (none: the atlas keeps its own material, nothing is counted).
   static void SetMaterialInfo(rt::ui::UIAtlas* atlas, std::shared_ptr<QmUIAtlasMaterialInfo> info);
   static std::shared_ptr<QmUIAtlasMaterialInfo> MaterialInfo(const rt::ui::UIAtlas* atlas);
@@ -92,3 +89,8 @@ class QmUIAtlasMaterialMgr : public rt::Component {
   void OnDestroy() override;
   void OnApplicationQuit() override;
 };
+
+// Asks the housekeeping for a collection after materials were destroyed: the game status
+// manager's request flag.
+rt::Seam<std::function<void()>>& UIAtlasMaterialFreedSeam();
+

@@ -1,4 +1,4 @@
-#include "src/ui/framework/atlas/qm_ui_atlas_material_mgr.h"
+#include "src/ui/shared/atlas/qm_ui_atlas_material_mgr.h"
 
 #include <unordered_map>
 #include <vector>
@@ -13,7 +13,7 @@
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/assets/qm_load_asset.h"
-#include "src/ui/framework/atlas/qm_ui_atlas_manager.h"
+#include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
 #include "assets/qm_reset_stage.h"
 
 namespace {
@@ -233,12 +233,18 @@ void QmUIAtlasMaterialMgr::Update() {
     }
   }
   for (const std::string& b : drop) waiting.erase(b);
-  if (freed && OnMaterialFreed) OnMaterialFreed();
+  if (freed)
+    if (const std::function<void()>& ask = UIAtlasMaterialFreedSeam().Get()) ask();
 }
 
 void QmUIAtlasMaterialMgr::ClearAll() {
   ZeroUserInfoDic().clear();
   LoadFailHashSet().clear();
+}
+
+rt::Seam<std::function<void()>>& UIAtlasMaterialFreedSeam() {
+  static rt::Seam<std::function<void()>> seam("UIAtlasMaterialFreed");
+  return seam;
 }
 
 void QmUIAtlasMaterialMgr::InstallSpriteHooks() {
@@ -250,7 +256,6 @@ void QmUIAtlasMaterialMgr::Reset() {
   ClearAll();
   Records().clear();
   IsPanoramaMode = false;
-  OnMaterialFreed = nullptr;
   UnLoadWaitSeconds = 1.0f;
   gAllowMake = true;
   if (gInstance) {
