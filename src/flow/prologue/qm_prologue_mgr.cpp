@@ -509,7 +509,6 @@ std::shared_ptr<QmTask_Base> QmPrologueMgr::MakeFlowStep(const std::string& name
 }
 
 void QmPrologueMgr::InstallWindowHooks() {
-  QmUIWindowCheatConsole::NGWordCount = [] { return QmNGWordMgr::Get().GetNGWordList().size(); };
   QmUIPrologueNeighbours& n = QmUIPrologueNeighbours::Get();
   n.MakeStep = &MakeFlowStep;
   n.SkipPrologue = [] {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "flow/managers/qm_ng_word_mgr.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "runtime/engine/game_object.h"
@@ -23,6 +24,7 @@
 #include "src/ui/shared/qm_ui_game_status.h"
 #include "src/ui/shared/qm_ui_touch_hider.h"
 #include "src/ui/windows/qm_ui_window_developer.h"
+#include "src/ui/windows/qm_ui_window_review.h"
 
 namespace {
 
@@ -72,5 +74,9 @@ void QmWireUi() {
     if (QmUIWindowCheatConsole* console = QmUIMode::WindowCheatConsole()) console->RequestCheatCommand(command);
   }));
 #endif
+  UINGWordCountSeam().Install(std::function<size_t()>([] { return QmNGWordMgr::Get().GetNGWordList().size(); }));
+  UICreditsDataVersionSeam().Install(std::function<std::string()>([] {
+    return QmGlobalGameStatusMgr::IsInstancing() ? QmGlobalGameStatusMgr::Get()->dataVersion() : std::string();
+  }));
   QmUIKitInstallUtilHooks();
 }

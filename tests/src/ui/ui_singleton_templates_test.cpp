@@ -133,6 +133,7 @@ TEST_F(SingletonTemplatesTest, TheTweenLibraryComesFromThePackedBundleAndTheSour
   for (bool packed : {true, false}) {
     SCOPED_TRACE(packed ? "packed" : "source folder");
     QmUITweenAnimManager::Reset();
+    UIStatusIsAssetBundleAfterSeam().Reset();  // before the asset-bundle set-up again
     QmTemplateAssets::ClearCache();
     QmLoadAsset::Reset();
     if (packed) {

@@ -33,6 +33,7 @@
 #include "gamedata/pets_shops/shop_set_info.h"
 #include "gamedata/pets_shops/shop_set_item.h"
 #include "gamedata/tables/game_string.h"
+#include "gamedata/world/achieve_info_table.h"
 #include "gamedata/tables/open_tables.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/tables/value_format_type.h"
