@@ -19,7 +19,6 @@
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/kit/qm_ui_kit_util_hooks.h"
-#include "src/ui/shared/atlas/qm_ui_atlas_material_mgr.h"
 #include "src/ui/shared/qm_ui_cameras.h"
 #include "src/ui/shared/qm_ui_game_status.h"
 #include "src/ui/shared/qm_ui_touch_hider.h"
@@ -49,6 +48,16 @@ class FrameworkForDisplays final : public IQmUIDisplayFramework {
   }
 };
 
+// The status manager's answers; its clean-up requests are flags its housekeeping reads.
+class StatusManagerForUi final : public IQmUIGameStatus {
+ public:
+  bool CurrentStatusIsAssetBundleAfter() override {
+    return QmGlobalGameStatusMgr::IsInstancing() && QmGlobalGameStatusMgr::Get()->CurrentStatusIsAssetBundleAfter();
+  }
+  void RequestTextureGC() override { QmGlobalGameStatusMgr::IsGC_TextureDestroy = true; }
+  void RequestMaterialGC() override { QmGlobalGameStatusMgr::IsGC_Tk2dMaterialMgr = true; }
+};
+
 bool CloseWindowOn(rt::GameObject* go) {
   QmUIWindow* window = go ? go->GetComponent<QmUIWindow>() : nullptr;
   if (!window) return false;
@@ -63,12 +72,7 @@ void QmWireUi() {
   UIWindowManagerSeam().Install(QmUIGlobalWindowMgr::MakeWindowManagerAnswers());
   UIWindowCloseSeam().Install(std::function<bool(rt::GameObject*)>(CloseWindowOn));
   UIDisplayFrameworkSeam().Install(std::make_shared<FrameworkForDisplays>());
-  // A destroyed window asks the housekeeping for a texture clean-up.
-  UIWindowDestroyedSeam().Install(std::function<void()>([] { QmGlobalGameStatusMgr::IsGC_TextureDestroy = true; }));
-  UIStatusIsAssetBundleAfterSeam().Install(std::function<bool()>([] {
-    return QmGlobalGameStatusMgr::IsInstancing() && QmGlobalGameStatusMgr::Get()->CurrentStatusIsAssetBundleAfter();
-  }));
-  UIAtlasMaterialFreedSeam().Install(std::function<void()>([] { QmGlobalGameStatusMgr::IsGC_Tk2dMaterialMgr = true; }));
+  UIGameStatusSeam().Install(std::make_shared<StatusManagerForUi>());
 #if QM_DEVELOPMENT_BUILD
   UICheatCommandSeam().Install(std::function<void(const std::string&)>([](const std::string& command) {
     if (QmUIWindowCheatConsole* console = QmUIMode::WindowCheatConsole()) console->RequestCheatCommand(command);

@@ -1,11 +1,9 @@
 #include "src/ui/shared/qm_ui_game_status.h"
 
-rt::Seam<std::function<bool()>>& UIStatusIsAssetBundleAfterSeam() {
-  static rt::Seam<std::function<bool()>> seam("CurrentStatusIsAssetBundleAfter");
-  return seam;
-}
+#include <memory>
 
-bool QmUICurrentStatusIsAssetBundleAfter() {
-  const std::function<bool()>& isAfter = UIStatusIsAssetBundleAfterSeam().Get();
-  return isAfter && isAfter();
+rt::Seam<IQmUIGameStatus>& UIGameStatusSeam() {
+  static rt::Seam<IQmUIGameStatus> seam("IQmUIGameStatus", "",
+                                        []() -> std::shared_ptr<IQmUIGameStatus> { return std::make_shared<QmUINoGameStatus>(); });
+  return seam;
 }

@@ -19,7 +19,7 @@ rt::Ref<QmUISoundManager> QmUISoundManager::m_Instance;
 bool QmUISoundManager::m_IsAllowMake = true;
 
 QmUISoundManager* QmUISoundManager::Get() {
-  if (m_Instance || !m_IsAllowMake || !QmUICurrentStatusIsAssetBundleAfter()) return m_Instance.Get();
+  if (m_Instance || !m_IsAllowMake || !UIGameStatusSeam()->CurrentStatusIsAssetBundleAfter()) return m_Instance.Get();
   m_Instance = QmMakeSingletonObject<QmUISoundManager>(
       "Singleton/QmUISoundManager", eBundleNameType::Singleton_UISound, "QmUISoundManager");
   return m_Instance.Get();

@@ -46,7 +46,7 @@ class QmUISoundManager : public QmMonoSingleton {
  public:
   RT_DESCRIBED(QmUISoundManager);
   // Made only once the game status is past the version check (the asset bundles are there:
-  // UIStatusIsAssetBundleAfterSeam).
+  // UIGameStatusSeam).
   static QmUISoundManager* Get();
   static bool IsInstancing() { return m_Instance.Get() != nullptr; }
   static void ResetStatics();

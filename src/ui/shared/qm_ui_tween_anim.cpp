@@ -46,7 +46,7 @@ void QmUITweenAnimManager::Reset() {
 RT_GLOBAL_RESET(kQmResetStageUi, "QmUITweenAnimManager::Reset", &QmUITweenAnimManager::Reset)
 
 QmUITweenAnimManager* QmUITweenAnimManager::MakeFromTemplate() {
-  if (rt::Application::IsQuitting() || !QmUICurrentStatusIsAssetBundleAfter())
+  if (rt::Application::IsQuitting() || !UIGameStatusSeam()->CurrentStatusIsAssetBundleAfter())
     return nullptr;
   rt::GameObject* go = QmUtil::PrefabToGameObject("Singleton/QmUITweenAnimManager", eBundleNameType::Singleton_UITweenAnim);
   if (!go) return nullptr;

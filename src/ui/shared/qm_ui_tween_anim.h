@@ -81,7 +81,7 @@ struct QmUITweenSelfProxy {
 
 // The shared library of sets. Made on first use from its template "Singleton/QmUITweenAnimManager"
 // (bundle kind Singleton_UITweenAnim) once the game status is past the asset-bundle set-up
-// (UIStatusIsAssetBundleAfterSeam, which the game status answers), or by a maker tests install
+// (UIGameStatusSeam, which the game status answers), or by a maker tests install
 // instead; none before, when the template has no library, or after quit.
 class QmUITweenAnimManager : public QmMonoSingleton {
  public:

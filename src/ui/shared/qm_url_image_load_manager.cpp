@@ -18,6 +18,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/render/texture.h"
+#include "src/ui/shared/qm_ui_game_status.h"
 #include "src/ui/shared/qm_ui_url_image_loader.h"
 #include "assets/qm_reset_stage.h"
 
@@ -58,7 +59,7 @@ std::string NewGuid() {
 void DestroyTexture(std::shared_ptr<rt::Texture2D>& tex) {
   if (!tex) return;
   QmUtil::DestroyTexture(tex, true);
-  Settings().requestTextureGC();
+  UIGameStatusSeam()->RequestTextureGC();
 }
 
 // The outcome of one download, written by the completion callback on the main thread.

@@ -19,7 +19,6 @@
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/shared/atlas/qm_ui_atlas_material_mgr.h"
 #include "src/ui/shared/qm_ui_cameras.h"
 #include "src/ui/shared/qm_ui_game_status.h"
 #include "src/ui/shared/qm_ui_touch_hider.h"
@@ -51,9 +50,7 @@ TEST_F(UiWiringTest, EverySeamWhoseAnswerExistsIsFilledAndNamesNoSubsystem) {
       {"IQmUIWindowManager", &AsBase<IQmUIWindowManager, UIWindowManagerSeam>},
       {"UIWindowClose", &AsBase<std::function<bool(rt::GameObject*)>, UIWindowCloseSeam>},
       {"IQmUIDisplayFramework", &AsBase<IQmUIDisplayFramework, UIDisplayFrameworkSeam>},
-      {"UIWindowDestroyed", &AsBase<std::function<void()>, UIWindowDestroyedSeam>},
-      {"CurrentStatusIsAssetBundleAfter", &AsBase<std::function<bool()>, UIStatusIsAssetBundleAfterSeam>},
-      {"UIAtlasMaterialFreed", &AsBase<std::function<void()>, UIAtlasMaterialFreedSeam>},
+      {"IQmUIGameStatus", &AsBase<IQmUIGameStatus, UIGameStatusSeam>},
       {"NGWordCount", &AsBase<std::function<size_t()>, UINGWordCountSeam>},
       {"DataVersion", &AsBase<std::function<std::string()>, UICreditsDataVersionSeam>},
 #if QM_DEVELOPMENT_BUILD
@@ -74,14 +71,14 @@ TEST_F(UiWiringTest, TheAnswersReachTheStatusManagersRequestsAndTheCharactersCam
   QmWireUi();
   QmGlobalGameStatusMgr::IsGC_TextureDestroy = false;
   QmGlobalGameStatusMgr::IsGC_Tk2dMaterialMgr = false;
-  UIWindowDestroyedSeam().Get()();
+  UIGameStatusSeam()->RequestTextureGC();
   EXPECT_TRUE(QmGlobalGameStatusMgr::IsGC_TextureDestroy);
   EXPECT_FALSE(QmGlobalGameStatusMgr::IsGC_Tk2dMaterialMgr);
-  UIAtlasMaterialFreedSeam().Get()();
+  UIGameStatusSeam()->RequestMaterialGC();
   EXPECT_TRUE(QmGlobalGameStatusMgr::IsGC_Tk2dMaterialMgr);
   QmGlobalGameStatusMgr::IsGC_TextureDestroy = QmGlobalGameStatusMgr::IsGC_Tk2dMaterialMgr = false;
 
-  EXPECT_FALSE(QmUICurrentStatusIsAssetBundleAfter()) << "no status manager: not past the bundles";
+  EXPECT_FALSE(UIGameStatusSeam()->CurrentStatusIsAssetBundleAfter()) << "no status manager: not past the bundles";
   EXPECT_FALSE(UIWindowManagerSeam()->HasManager()) << "asked without making the manager";
   EXPECT_FALSE(QmUIGlobalWindowMgr::IsInstancing());
 

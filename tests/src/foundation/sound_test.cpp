@@ -15,6 +15,11 @@
 
 namespace {
 
+// The game status past the asset-bundle set-up.
+struct PastBundles : QmUINoGameStatus {
+  bool CurrentStatusIsAssetBundleAfter() override { return true; }
+};
+
 class SoundTest : public FoundationTest {
  protected:
   SoundTest() {
@@ -214,7 +219,7 @@ TEST_F(BgmTest, StopBgmKeepsALonePlayerAndPauseFreezesTheFade) {
 
 TEST_F(SoundTest, UiSoundsByKey) {
   EXPECT_EQ(QmUISoundManager::Get(), nullptr);  // before the version check
-  UIStatusIsAssetBundleAfterSeam().Install(std::function<bool()>([] { return true; }));
+  UIGameStatusSeam().Install(std::make_shared<PastBundles>());
   rt::AudioSource* first = Template("TabA", 1);
   rt::AudioSource* second = Template("TabB", 1);
   rt::GameObject* go = rt::GameObject::Create("ui-sounds");

@@ -31,6 +31,11 @@
 
 namespace {
 
+// The game status past the asset-bundle set-up.
+struct PastBundles : QmUINoGameStatus {
+  bool CurrentStatusIsAssetBundleAfter() override { return true; }
+};
+
 using Quenmar::GameData::Type_AtlasType;
 
 class SingletonTemplatesTest : public ::testing::Test {
@@ -74,7 +79,7 @@ class SingletonTemplatesTest : public ::testing::Test {
   }
 
   void CheckSounds() {
-    UIStatusIsAssetBundleAfterSeam().Install(std::function<bool()>([] { return true; }));
+    UIGameStatusSeam().Install(std::make_shared<PastBundles>());
     QmUISoundManager* mgr = QmUISoundManager::Get();
     ASSERT_NE(mgr, nullptr);
     EXPECT_EQ(mgr->UISoundDatas.size(), 13u) << "made from the template, not an empty manager";
@@ -106,7 +111,7 @@ class SingletonTemplatesTest : public ::testing::Test {
   // The tween library from its template, once the game status allows it.
   void CheckTweenLibrary() {
     EXPECT_EQ(QmUITweenAnimManager::Get(), nullptr) << "not before the asset-bundle set-up";
-    UIStatusIsAssetBundleAfterSeam().Install(std::function<bool()>([] { return true; }));
+    UIGameStatusSeam().Install(std::make_shared<PastBundles>());
     QmUITweenAnimManager* lib = QmUITweenAnimManager::Get();
     ASSERT_NE(lib, nullptr) << rt::TemplateData::LastError();
     EXPECT_EQ(QmUITweenAnimManager::Get(), lib) << "made once";
@@ -133,7 +138,7 @@ TEST_F(SingletonTemplatesTest, TheTweenLibraryComesFromThePackedBundleAndTheSour
   for (bool packed : {true, false}) {
     SCOPED_TRACE(packed ? "packed" : "source folder");
     QmUITweenAnimManager::Reset();
-    UIStatusIsAssetBundleAfterSeam().Reset();  // before the asset-bundle set-up again
+    UIGameStatusSeam().Reset();  // before the asset-bundle set-up again
     QmTemplateAssets::ClearCache();
     QmLoadAsset::Reset();
     if (packed) {

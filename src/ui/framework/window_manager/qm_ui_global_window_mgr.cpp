@@ -14,6 +14,7 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "src/integration/qm_platform_mgr.h"
 #include "src/ui/shared/qm_ui_cameras.h"
+#include "src/ui/shared/qm_ui_game_status.h"
 #include "src/foundation/debug/qm_debug.h"
 #include "src/ui/framework/common/qm_ui_framework_presenter.h"
 #include "src/foundation/task/qm_task.h"
@@ -174,7 +175,7 @@ void QmUIWindowData::Destroy() {
   if (!w) return;
   rt::Object::Destroy(w->GetGameObject());
   Instance = nullptr;
-  if (const std::function<void()>& destroyed = UIWindowDestroyedSeam().Get()) destroyed();
+  UIGameStatusSeam()->RequestTextureGC();  // so that memory is released
 }
 
 bool QmUIWindowPrefab::IsShowWindow() const { return mWindow && mWindow->IsShowWindow(); }
@@ -217,11 +218,6 @@ bool QmUIGlobalWindowMgr::IsInstancing() { return static_cast<bool>(gInstance); 
 
 std::shared_ptr<IQmUIWindowManager> QmUIGlobalWindowMgr::MakeWindowManagerAnswers() {
   return std::make_shared<ManagerNeighbours>();
-}
-
-rt::Seam<std::function<void()>>& UIWindowDestroyedSeam() {
-  static rt::Seam<std::function<void()>> seam("UIWindowDestroyed");
-  return seam;
 }
 
 void QmUIGlobalWindowMgr::Reset() {

@@ -138,7 +138,3 @@ class QmUIGlobalWindowMgr : public rt::Component {
   std::vector<int> registeredRows;              // row indexes in registration order
   rt::Ref<QmTaskGroup> m_UITaskGroup;
 };
-
-// Asked whenever a window's row destroys its window, so that memory is released: the game
-// status manager's texture clean-up request.
-rt::Seam<std::function<void()>>& UIWindowDestroyedSeam();

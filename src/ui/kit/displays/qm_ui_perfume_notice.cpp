@@ -56,7 +56,7 @@ void QmUIPerfumeNotice::CloseUI() {
 void QmUIPerfumeNotice::SetInfo(int32_t slotIndex, int32_t itemId) {
   HideTails();
   ShowTail(slotIndex, true);
-  if (!QmUICurrentStatusIsAssetBundleAfter()) return;
+  if (!UIGameStatusSeam()->CurrentStatusIsAssetBundleAfter()) return;
   const Quenmar::GameData::DBC_ItemData* item = Quenmar::GameData::DBC_ItemData::GetData(itemId, false);
   if (!item) return;
   // A new login makes the singleton again: bind the current one before filling it.

@@ -14,6 +14,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/assets/qm_load_asset.h"
 #include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
+#include "src/ui/shared/qm_ui_game_status.h"
 #include "assets/qm_reset_stage.h"
 
 namespace {
@@ -233,18 +234,12 @@ void QmUIAtlasMaterialMgr::Update() {
     }
   }
   for (const std::string& b : drop) waiting.erase(b);
-  if (freed)
-    if (const std::function<void()>& ask = UIAtlasMaterialFreedSeam().Get()) ask();
+  if (freed) UIGameStatusSeam()->RequestMaterialGC();
 }
 
 void QmUIAtlasMaterialMgr::ClearAll() {
   ZeroUserInfoDic().clear();
   LoadFailHashSet().clear();
-}
-
-rt::Seam<std::function<void()>>& UIAtlasMaterialFreedSeam() {
-  static rt::Seam<std::function<void()>> seam("UIAtlasMaterialFreed");
-  return seam;
 }
 
 void QmUIAtlasMaterialMgr::InstallSpriteHooks() {

@@ -13,7 +13,6 @@
 #include <set>
 #include <string>
 
-#include "runtime/base/seam.h"
 #include "runtime/base/date_time.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/object.h"
@@ -89,8 +88,4 @@ class QmUIAtlasMaterialMgr : public rt::Component {
   void OnDestroy() override;
   void OnApplicationQuit() override;
 };
-
-// Asks the housekeeping for a collection after materials were destroyed: the game status
-// manager's request flag.
-rt::Seam<std::function<void()>>& UIAtlasMaterialFreedSeam();
 

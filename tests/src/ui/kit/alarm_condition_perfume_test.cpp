@@ -29,6 +29,11 @@ using namespace QmUIKit;
 namespace kit_test {
 namespace {
 
+// The game status past the asset-bundle set-up.
+struct PastBundles : QmUINoGameStatus {
+  bool CurrentStatusIsAssetBundleAfter() override { return true; }
+};
+
 const char* kItems = R"(
 INSERT INTO AchieveInfoTable (AchieveId) VALUES (1), (2), (3), (4), (5);
 INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, Name_Kor, Name_Eng, Name_Jpn) VALUES
@@ -257,7 +262,7 @@ TEST_F(PerfumeBalloonTest, TheTailPointsAtTheSlotAndTheExpiryIsToldOnlyOnceBundl
   EXPECT_EQ(TailStates(), (std::vector<bool>{false, true, false}));
   EXPECT_TRUE(screen->boxes.empty());
   EXPECT_FALSE(CDPerfumeNoticeData::Get()->ItemName().has_value());
-  UIStatusIsAssetBundleAfterSeam().Install(std::function<bool()>([] { return true; }));
+  UIGameStatusSeam().Install(std::make_shared<PastBundles>());
   balloon->SetInfo(2, 3);
   EXPECT_EQ(TailStates(), (std::vector<bool>{false, false, true}));
   ASSERT_EQ(screen->boxes.size(), 1u);
