@@ -144,7 +144,6 @@ QmGlobalGameStatusMgr* QmGlobalGameStatusMgr::Get() {
   mgr->InitStatusAllow();
   rt::Object::DontDestroyOnLoad(go);
   QmGameFlowPort::Install(std::make_shared<StatusFlowPort>());
-  QmPrologueMgr::InstallWindowHooks();
   // The common UI refuses keyed boxes until the game data of the version check is in.
   QmFlowLoading::SetPastVersionCheck([] {
     return QmGlobalGameStatusMgr::IsInstancing() &&

@@ -508,17 +508,23 @@ std::shared_ptr<QmTask_Base> QmPrologueMgr::MakeFlowStep(const std::string& name
   return nullptr;
 }
 
-void QmPrologueMgr::InstallWindowHooks() {
-  QmUIPrologueNeighbours& n = QmUIPrologueNeighbours::Get();
-  n.MakeStep = &MakeFlowStep;
-  n.SkipPrologue = [] {
-    if (QmPrologueMgr* mgr = Get()) mgr->SkipPrologue();
-  };
-  n.NpcName = [](int32_t npcId) -> std::string {
+namespace {
+class PrologueWindowAnswers final : public IQmUIPrologueFlow {
+ public:
+  std::shared_ptr<QmTask_Base> MakeStep(const std::string& name, const std::string& arg) override {
+    return QmPrologueMgr::MakeFlowStep(name, arg);
+  }
+  std::string NpcName(int32_t npcId) override {
     const Quenmar::GameData::DBC_NpcData* row = Quenmar::GameData::DBC_NpcData::GetData(npcId, false);
     return row ? std::string(row->NpcName()) : std::string();
-  };
-}
+  }
+  void SkipPrologue() override {
+    if (QmPrologueMgr* mgr = QmPrologueMgr::Get()) mgr->SkipPrologue();
+  }
+};
+}  // namespace
+
+std::shared_ptr<IQmUIPrologueFlow> QmPrologueMgr::MakeWindowAnswers() { return std::make_shared<PrologueWindowAnswers>(); }
 
 // ---- Steps ----
 

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "flow/managers/qm_ng_word_mgr.h"
+#include "flow/prologue/qm_prologue_mgr.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"
+#include "foundation/task/qm_task_group.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
 #include "src/characters/qm_camera.h"
@@ -23,6 +25,7 @@
 #include "src/ui/shared/qm_ui_game_status.h"
 #include "src/ui/shared/qm_ui_touch_hider.h"
 #include "src/ui/windows/qm_ui_window_developer.h"
+#include "src/ui/windows/qm_ui_window_prologue.h"
 #include "src/ui/windows/qm_ui_window_review.h"
 
 namespace {
@@ -82,5 +85,6 @@ void QmWireUi() {
   UICreditsDataVersionSeam().Install(std::function<std::string()>([] {
     return QmGlobalGameStatusMgr::IsInstancing() ? QmGlobalGameStatusMgr::Get()->dataVersion() : std::string();
   }));
+  UIPrologueFlowSeam().Install(QmPrologueMgr::MakeWindowAnswers());
   QmUIKitInstallUtilHooks();
 }

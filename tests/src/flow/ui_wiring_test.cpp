@@ -23,6 +23,7 @@
 #include "src/ui/shared/qm_ui_game_status.h"
 #include "src/ui/shared/qm_ui_touch_hider.h"
 #include "src/ui/windows/qm_ui_window_developer.h"
+#include "src/ui/windows/qm_ui_window_prologue.h"
 #include "src/ui/windows/qm_ui_window_review.h"
 
 namespace {
@@ -53,6 +54,7 @@ TEST_F(UiWiringTest, EverySeamWhoseAnswerExistsIsFilledAndNamesNoSubsystem) {
       {"IQmUIGameStatus", &AsBase<IQmUIGameStatus, UIGameStatusSeam>},
       {"NGWordCount", &AsBase<std::function<size_t()>, UINGWordCountSeam>},
       {"DataVersion", &AsBase<std::function<std::string()>, UICreditsDataVersionSeam>},
+      {"IQmUIPrologueFlow", &AsBase<IQmUIPrologueFlow, UIPrologueFlowSeam>},
 #if QM_DEVELOPMENT_BUILD
       {"RequestCheatCommand", &AsBase<std::function<void(const std::string&)>, UICheatCommandSeam>},
 #endif
