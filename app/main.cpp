@@ -21,6 +21,7 @@
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/scenes/qm_start_base.h"
 #include "flow/windows/qm_flow_windows.h"
+#include "flow/wiring/qm_client_wiring.h"
 #include "platform/ov_configuration.h"
 #include "platform/ov_core.h"
 #include "platform/ov_debug.h"
@@ -208,6 +209,7 @@ int main(int argc, char** argv) {
     while (!cdnServer.empty() && cdnServer.back() == '/') cdnServer.pop_back();
     cdnServer += "/cdn/";
   }
+  QmWireClient();
   QmFlowStartOptions options;
   options.platformServer = platformServer;
   options.cdnAddress = cdnServer;

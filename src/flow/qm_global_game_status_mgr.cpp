@@ -29,10 +29,10 @@
 #include "flow/qm_flow_ui_events.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_play_start.h"
-#include "ui/framework/qm_ui_framework_neighbours.h"
+#include "ui/shared/qm_ui_tutorial.h"
 #include "ui/framework/common/qm_ui_global_common.h"
 #include "ui/framework/handlers/qm_ui_widget_handlers.h"
-#include "ui/kit/qm_ui_touch_hider.h"
+#include "src/ui/shared/qm_ui_touch_hider.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "flow/qm_flow_progress.h"
 #include "flow/qm_flow_start_of_play.h"
@@ -144,7 +144,6 @@ QmGlobalGameStatusMgr* QmGlobalGameStatusMgr::Get() {
   mgr->InitStatusAllow();
   rt::Object::DontDestroyOnLoad(go);
   QmGameFlowPort::Install(std::make_shared<StatusFlowPort>());
-  QmPrologueMgr::InstallWindowHooks();
   // The common UI refuses keyed boxes until the game data of the version check is in.
   QmFlowLoading::SetPastVersionCheck([] {
     return QmGlobalGameStatusMgr::IsInstancing() &&
@@ -516,7 +515,7 @@ void QmGlobalGameStatusMgr::BackKey() {
   QmUITouchHider::HideAll();
   // The first taker wins: a running tutorial, the top message box, the block flag, then the
   // top-most back-button handler (the window on top closes); only then the quit question.
-  if (QmUIWindowNeighbours::Get().IsStartTutorial()) return;
+  if (UITutorialSeam()->IsStartTutorial()) return;
   if (QmUIGlobalCommon::IsInstancing() && QmUIGlobalCommon::Get()->ExecuteBackButton()) return;
   if (QmUIBackButtonHandler::BlockExecuteBackButtonHandler) return;
   if (QmUIBackButtonHandler::ExecuteBackButtonHandler()) return;
@@ -988,7 +987,7 @@ rt::Routine QmGlobalGameStatusMgr::_WaitMainTutorial() {
 int32_t QmGlobalGameStatusMgr::GameServer_PreCommonResult(const rt::TypeInfo& resType, Ref_CmdResult code) {
   // The tutorial's completion checks wait for given responses.
   const auto& record = QmPlayStartNeighbours::Get().RecordTutorialResponse;
-  if (code == Ref_CmdResult::SUCCESS && record && QmUIWindowNeighbours::Get().IsStartTutorial()) record(resType);
+  if (code == Ref_CmdResult::SUCCESS && record && UITutorialSeam()->IsStartTutorial()) record(resType);
   return static_cast<int32_t>(eCommonResponse::NextExecute);
 }
 

@@ -4,12 +4,14 @@
 //   runtime/base <- runtime/engine <- runtime/binding, runtime/sdk, runtime/tween,
 //     runtime/lines, runtime/screenshot <- runtime/ui
 //     <- runtime/sprites, runtime/desktop, src/assets <- src/foundation <- src/gamedata <- src/platform <- src/network
-//     <- src/context <- src/integration <- src/requests <- src/ui <- src/flow
+//     <- src/context <- src/integration <- src/requests <- src/ui/shared
+//     <- src/ui/kit, src/ui/framework <- src/field <- src/characters <- (the field AI)
+//     <- src/ui/windows <- src/flow
 //     <- every other src/ folder (the features)
 //
-// Inside a folder, subfolders follow an inner rank table the same way (src/ui/windows above the
-// rest of src/ui; src/context's features above its core, and beside each other). "src/x/..." is
-// read as "x/...".
+// A subfolder the table names (src/ui/kit) is a folder of its own there. Inside a folder,
+// subfolders follow an inner rank table the same way (src/context's features above its core, and
+// beside each other). "src/x/..." is read as "x/...".
 //
 //   include_order --root SOURCE_DIR
 //
@@ -41,19 +43,24 @@ const std::map<std::string, int, std::less<>>& Ranks() {
       {"runtime/desktop", 4},
       {"src/foundation", 5},  {"src/gamedata", 6},    {"src/platform", 7},
       {"src/network", 8},     {"src/offline", 9},     {"src/context", 10},
-      {"src/integration", 11}, {"src/requests", 12},  {"src/characters", 12},
-      {"src/ui", 13},         {"src/flow", 14},
+      {"src/integration", 11}, {"src/requests", 12},
+      // src/ui's shared services (tween player, sounds, atlases, sub-states, URL images) stand
+      // below the widget kit and the window framework, which stand beside each other; the world
+      // (the field at 15, the characters, the field AI at 17) stands on both, and the windows
+      // stand on the world.
+      {"src/ui/shared", 13},  {"src/ui/kit", 14},     {"src/ui/framework", 14},
+      {"src/characters", 16}, {"src/ui/windows", 18},
+      {"src/flow", 19},
   };
   return ranks;
 }
-constexpr int kFeatureRank = 15;
+constexpr int kFeatureRank = 20;
 
 // The order inside a folder of the table above, by its subfolders: a subfolder may include
 // those of lower rank and those of its own rank (subfolders not listed have rank 0).
 const std::map<std::string, int, std::less<>>& InnerRanks() {
   static const std::map<std::string, int, std::less<>> ranks = {
-      // The windows stand on the widget kit and the window framework; neither includes a window.
-      {"src/ui/windows", 1},
+      // (src/ui's subfolders are folders of the table above.)
   };
   return ranks;
 }
@@ -100,23 +107,30 @@ std::string FirstSegments(const std::string& path, int count) {
 // for a file directly in the folder.
 std::string SubfolderOf(const std::string& path) { return FirstSegments(path, 3); }
 
+// The folder of a path inside runtime/ or src/: its subfolder where the rank table names one
+// ("src/ui/kit"), else its first two segments ("src/network").
+std::string RankedFolderOf(const std::string& path) {
+  const std::string sub = FirstSegments(path, 3);
+  if (!sub.empty() && Ranks().count(sub) > 0) return sub;
+  return FirstSegments(path, 2);
+}
+
 // The folder a file belongs to ("runtime/engine", "src/network"); empty outside both trees.
 std::string FolderOfFile(const std::string& relative) {
-  if (relative.rfind("runtime/", 0) == 0 || relative.rfind("src/", 0) == 0)
-    return FirstSegments(relative, 2);
+  if (relative.rfind("runtime/", 0) == 0 || relative.rfind("src/", 0) == 0) return RankedFolderOf(relative);
   return {};
 }
 
 // The folder an include names: "runtime/x/..." from the source root, "x/..." or "src/x/..."
 // when src/x exists. Empty for a file beside the includer or outside the project (a library).
 std::string FolderOfInclude(const fs::path& root, const std::string& spelled) {
-  if (spelled.rfind("runtime/", 0) == 0) return FirstSegments(spelled, 2);
+  if (spelled.rfind("runtime/", 0) == 0) return RankedFolderOf(spelled);
   // The source root is on the include path too, so "src/x/..." names the same file as "x/...".
   const std::string include = spelled.rfind("src/", 0) == 0 ? spelled.substr(4) : spelled;
   std::string top = FirstSegments(include, 1);
   if (top.empty()) return {};
   std::error_code ec;
-  if (fs::is_directory(root / "src" / top, ec)) return "src/" + top;
+  if (fs::is_directory(root / "src" / top, ec)) return RankedFolderOf("src/" + include);
   return {};
 }
 

@@ -34,7 +34,7 @@
 #include "runtime/engine/time.h"
 #include "ui/framework/handlers/qm_ui_widget_handlers.h"
 #include "ui/framework/modes/qm_ui_mode.h"
-#include "ui/framework/qm_util_tween.h"
+#include "src/ui/shared/qm_util_tween.h"
 #include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/framework/window_manager/qm_ui_window_data.h"
 #include "ui/windows/qm_ui_window_developer.h"
@@ -508,18 +508,23 @@ std::shared_ptr<QmTask_Base> QmPrologueMgr::MakeFlowStep(const std::string& name
   return nullptr;
 }
 
-void QmPrologueMgr::InstallWindowHooks() {
-  QmUIWindowCheatConsole::NGWordCount = [] { return QmNGWordMgr::Get().GetNGWordList().size(); };
-  QmUIPrologueNeighbours& n = QmUIPrologueNeighbours::Get();
-  n.MakeStep = &MakeFlowStep;
-  n.SkipPrologue = [] {
-    if (QmPrologueMgr* mgr = Get()) mgr->SkipPrologue();
-  };
-  n.NpcName = [](int32_t npcId) -> std::string {
+namespace {
+class PrologueWindowAnswers final : public IQmUIPrologueFlow {
+ public:
+  std::shared_ptr<QmTask_Base> MakeStep(const std::string& name, const std::string& arg) override {
+    return QmPrologueMgr::MakeFlowStep(name, arg);
+  }
+  std::string NpcName(int32_t npcId) override {
     const Quenmar::GameData::DBC_NpcData* row = Quenmar::GameData::DBC_NpcData::GetData(npcId, false);
     return row ? std::string(row->NpcName()) : std::string();
-  };
-}
+  }
+  void SkipPrologue() override {
+    if (QmPrologueMgr* mgr = QmPrologueMgr::Get()) mgr->SkipPrologue();
+  }
+};
+}  // namespace
+
+std::shared_ptr<IQmUIPrologueFlow> QmPrologueMgr::MakeWindowAnswers() { return std::make_shared<PrologueWindowAnswers>(); }
 
 // ---- Steps ----
 

@@ -18,6 +18,7 @@
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/vector3.h"
 
+class IQmUIPrologueFlow;
 class QmUIWindowPrologue;
 class QmObjectChar;
 namespace rt {
@@ -86,9 +87,9 @@ class QmPrologueMgr : public rt::Component {
   // Prologue_AfterCreateAccount: account creation ends, the story resumes with the new
   // account's name (straight to the loading step after a skip-all).
   static void OnStatusAfterCreateAccount();
-  // The system windows' hooks into the flow: the prologue window's loading steps by name, its
-  // skip-all question and NPC name, and the console's blocked-word count.
-  static void InstallWindowHooks();
+  // What the prologue window asks of the flow: its loading steps by name, its skip-all question
+  // and the NPC's name (the client's wiring installs it).
+  static std::shared_ptr<IQmUIPrologueFlow> MakeWindowAnswers();
   // A loading step of the flow by the window's name for it (none for an unknown name).
   static std::shared_ptr<QmTask_Base> MakeFlowStep(const std::string& name, const std::string& arg);
 

@@ -1,3 +1,90 @@
-#include "flow/wiring/qm_client_wiring.h"
+// The UI's installs: the seams of src/ui whose answers exist. The widget kit and the window
+// framework stand beside each other, so what one asks of the other is answered here, where
+// both are seen; the characters' cameras stand above both.
 
-void QmWireUi() {}
+#include <memory>
+#include <string>
+
+#include "flow/managers/qm_ng_word_mgr.h"
+#include "flow/prologue/qm_prologue_mgr.h"
+#include "flow/qm_global_game_status_mgr.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "foundation/task/qm_task_group.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/transform.h"
+#include "src/characters/qm_camera.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/qm_ui_framework_neighbours.h"
+#include "src/ui/framework/qm_ui_window.h"
+#include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
+#include "src/ui/framework/tooltips/qm_ui_tooltips.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/kit/qm_ui_kit_util_hooks.h"
+#include "src/ui/shared/qm_ui_cameras.h"
+#include "src/ui/shared/qm_ui_game_status.h"
+#include "src/ui/shared/qm_ui_touch_hider.h"
+#include "src/ui/windows/qm_ui_window_developer.h"
+#include "src/ui/windows/qm_ui_window_prologue.h"
+#include "src/ui/windows/qm_ui_window_review.h"
+
+namespace {
+
+class CharacterCameras final : public IQmUICameras {
+ public:
+  void SetHudCamera(rt::Ref<rt::Camera> camera) override { QmCamera::mHudCamera = camera; }
+  void ApplySafeArea(rt::Camera* camera) override { QmCamera::ApplySafeArea(camera); }
+};
+
+class FrameworkForDisplays final : public IQmUIDisplayFramework {
+ public:
+  bool IsShowWindow(eQmWindowType type) override {
+    return QmUIGlobalWindowMgr::IsInstancing() && QmUIGlobalWindowMgr::Get()->IsShowWindow(type);
+  }
+  eQmUIMode CurrentMode() override { return QmUIMode::Current(); }
+  void ShowStringTooltip(const std::string& text, rt::Transform* target) override {
+    if (QmUIWindowTooltipString* tip = QmUIMode::WindowTooltipString())
+      tip->ShowTooltip(text, target->Position(), target, rt::ui::UIWidget::Pivot::Top, false, false);
+  }
+  void CloseStringTooltip() override {
+    if (QmUIWindowTooltipString* tip = QmUIMode::WindowTooltipString()) QmUIWindow::CloseWindow(tip);
+  }
+};
+
+// The status manager's answers; its clean-up requests are flags its housekeeping reads.
+class StatusManagerForUi final : public IQmUIGameStatus {
+ public:
+  bool CurrentStatusIsAssetBundleAfter() override {
+    return QmGlobalGameStatusMgr::IsInstancing() && QmGlobalGameStatusMgr::Get()->CurrentStatusIsAssetBundleAfter();
+  }
+  void RequestTextureGC() override { QmGlobalGameStatusMgr::IsGC_TextureDestroy = true; }
+  void RequestMaterialGC() override { QmGlobalGameStatusMgr::IsGC_Tk2dMaterialMgr = true; }
+};
+
+bool CloseWindowOn(rt::GameObject* go) {
+  QmUIWindow* window = go ? go->GetComponent<QmUIWindow>() : nullptr;
+  if (!window) return false;
+  QmUIWindow::CloseWindow(window);
+  return true;
+}
+
+}  // namespace
+
+void QmWireUi() {
+  UICamerasSeam().Install(std::make_shared<CharacterCameras>());
+  UIWindowManagerSeam().Install(QmUIGlobalWindowMgr::MakeWindowManagerAnswers());
+  UIWindowCloseSeam().Install(std::function<bool(rt::GameObject*)>(CloseWindowOn));
+  UIDisplayFrameworkSeam().Install(std::make_shared<FrameworkForDisplays>());
+  UIGameStatusSeam().Install(std::make_shared<StatusManagerForUi>());
+#if QM_DEVELOPMENT_BUILD
+  UICheatCommandSeam().Install(std::function<void(const std::string&)>([](const std::string& command) {
+    if (QmUIWindowCheatConsole* console = QmUIMode::WindowCheatConsole()) console->RequestCheatCommand(command);
+  }));
+#endif
+  UINGWordCountSeam().Install(std::function<size_t()>([] { return QmNGWordMgr::Get().GetNGWordList().size(); }));
+  UICreditsDataVersionSeam().Install(std::function<std::string()>([] {
+    return QmGlobalGameStatusMgr::IsInstancing() ? QmGlobalGameStatusMgr::Get()->dataVersion() : std::string();
+  }));
+  UIPrologueFlowSeam().Install(QmPrologueMgr::MakeWindowAnswers());
+  QmUIKitInstallUtilHooks();
+}

@@ -1,9 +1,9 @@
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
 
-namespace {
-QmUIWindowNeighbours gDefaults;
-QmUIWindowNeighbours* gCurrent = nullptr;
-}  // namespace
+#include <memory>
 
-void QmUIWindowNeighbours::Set(QmUIWindowNeighbours* neighbours) { gCurrent = neighbours; }
-QmUIWindowNeighbours& QmUIWindowNeighbours::Get() { return gCurrent ? *gCurrent : gDefaults; }
+rt::Seam<IQmUIWindowManager>& UIWindowManagerSeam() {
+  static rt::Seam<IQmUIWindowManager> seam(
+      "IQmUIWindowManager", "", []() -> std::shared_ptr<IQmUIWindowManager> { return std::make_shared<QmUINoWindowManager>(); });
+  return seam;
+}

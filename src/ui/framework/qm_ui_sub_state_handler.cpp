@@ -8,6 +8,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
 #include "src/ui/framework/qm_ui_utils.h"
 #include "src/ui/framework/qm_ui_window.h"
 
@@ -30,11 +31,11 @@ void QmUISubStateHandler::Awake() {
 }
 
 void QmUISubStateHandler::OnClick() {
-  QmUIWindowNeighbours& n = QmUIWindowNeighbours::Get();
-  if (n.IsStartTutorial() && n.HasTutorialManager()) {
+  IQmUITutorial& n = UITutorialSeam().Get();
+  if (n.IsStartTutorial() && n.HasManager()) {
     const std::string& name = GetGameObject()->Name();
-    IgnoreOnClick = n.TutorialCameraMoving() || rt::Input::TouchCount() > 1 ||
-                    (name != n.TutoTargetButtonName() && name != n.TutorialClickTargetButtonName());
+    IgnoreOnClick = n.OnCameraMoving() || rt::Input::TouchCount() > 1 ||
+                    (name != n.TargetButtonName() && name != n.ClickTargetButtonName());
   }
   if (!IgnoreOnClick) OnSettingSubState();
 }
@@ -104,7 +105,7 @@ eQmWindowType TypeOfName(const std::string& name) { return QmUIUtils::eQmWindowT
 }  // namespace
 
 void QmUIWindowHandler::CurrentType_Show() {
-  QmUIWindowNeighbours& n = QmUIWindowNeighbours::Get();
+  IQmUIWindowManager& n = UIWindowManagerSeam().Get();
   if (n.HasManager() && n.IsCheckLimitOption(TypeOfName(windowName), true)) return;
   Run(&QmUIWindowHandler::Do_CurrentType_Show, "Do_CurrentType_Show");
 }
@@ -114,7 +115,7 @@ void QmUIWindowHandler::CurrentType_Hide() {
 }
 
 void QmUIWindowHandler::CurrentType_Toggle() {
-  QmUIWindowNeighbours& n = QmUIWindowNeighbours::Get();
+  IQmUIWindowManager& n = UIWindowManagerSeam().Get();
   const eQmWindowType type = TypeOfName(windowName);
   if (!n.IsShownWindow(type) && n.IsCheckLimitOption(type, true)) return;
   Run(&QmUIWindowHandler::Do_CurrentType_Toggle, "Do_CurrentType_Toggle");
@@ -130,19 +131,19 @@ void QmUIWindowHandler::ParentWindow_Toggle() {
   Run(&QmUIWindowHandler::Do_ParentWindow_Toggle, "Do_ParentWindow_Toggle");
 }
 
-void QmUIWindowHandler::Do_CurrentType_Show() { QmUIWindowNeighbours::Get().ShowWindow(windowName, true, CustomSubState); }
-void QmUIWindowHandler::Do_CurrentType_Hide() { QmUIWindowNeighbours::Get().ShowWindow(windowName, false, CustomSubState); }
-void QmUIWindowHandler::Do_CurrentType_Toggle() { QmUIWindowNeighbours::Get().ToggleWindow(windowName, CustomSubState); }
+void QmUIWindowHandler::Do_CurrentType_Show() { UIWindowManagerSeam()->ShowWindow(windowName, true, CustomSubState); }
+void QmUIWindowHandler::Do_CurrentType_Hide() { UIWindowManagerSeam()->ShowWindow(windowName, false, CustomSubState); }
+void QmUIWindowHandler::Do_CurrentType_Toggle() { UIWindowManagerSeam()->ToggleWindow(windowName, CustomSubState); }
 
 void QmUIWindowHandler::Do_ParentWindow_Show() {
   if (auto* w = GetComponentInParent<QmUIWindow>(true))
-    QmUIWindowNeighbours::Get().ShowWindow(w->MyWindowType, true, CustomSubState);
+    UIWindowManagerSeam()->ShowWindow(w->MyWindowType, true, CustomSubState);
 }
 void QmUIWindowHandler::Do_ParentWindow_Hide() {
   if (auto* w = GetComponentInParent<QmUIWindow>(true))
-    QmUIWindowNeighbours::Get().ShowWindow(w->MyWindowType, false, CustomSubState);
+    UIWindowManagerSeam()->ShowWindow(w->MyWindowType, false, CustomSubState);
 }
 void QmUIWindowHandler::Do_ParentWindow_Toggle() {
   if (auto* w = GetComponentInParent<QmUIWindow>(true))
-    QmUIWindowNeighbours::Get().ToggleWindow(w->MyWindowType, CustomSubState);
+    UIWindowManagerSeam()->ToggleWindow(w->MyWindowType, CustomSubState);
 }

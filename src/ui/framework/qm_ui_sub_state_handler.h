@@ -9,7 +9,7 @@
 
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
-#include "src/ui/framework/qm_ui_sub_state.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
 
 #define QM_SUB_STATE_HANDLER_TYPE_MEMBERS(X) X(SetSubState, 0) X(WindowShow_SubStateChange, 1) X(ToggleSubState, 2)
 

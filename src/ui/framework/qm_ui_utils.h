@@ -11,7 +11,7 @@
 #include "runtime/engine/math/rect.h"
 #include "runtime/engine/math/vector3.h"
 #include "src/foundation/ui_services/qm_ui_services.h"
-#include "src/ui/framework/qm_ui_sub_state_names.h"
+#include "src/ui/shared/qm_ui_sub_state_names.h"
 
 namespace rt {
 class Transform;

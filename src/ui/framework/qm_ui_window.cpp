@@ -14,8 +14,8 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "src/ui/framework/notice/qm_ui_notices.h"
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
-#include "src/ui/framework/qm_ui_sub_state.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 
 RT_ENUM_NAMES(QmUIWindow::UIState, QM_UI_STATE_MEMBERS)
 RT_ENUM_NAMES(QmUIWindow::eUIAnimationType, QM_UI_ANIMATION_TYPE_MEMBERS)
@@ -175,7 +175,7 @@ void QmUIWindow::HideForAccess() {
 // ---- the state machine ----
 
 void QmUIWindow::SetCurUIState(UIState value) {
-  QmUIWindowNeighbours& n = QmUIWindowNeighbours::Get();
+  IQmUIWindowManager& n = UIWindowManagerSeam().Get();
   if (IsShowRequest(value) && n.IsLimitedBuild(MyLimitOption)) {
     n.OnWindowLimit(MyLimitOption, MyWindowType);
     return;
@@ -305,7 +305,7 @@ void QmUIWindow::WorkOfState(UIState prev, UIState value) {
       go->SetActive(false);
       EventExecute(eventHideAfter);
       OnHideAfter();
-      if (UseAutoDestroyWhenHide) QmUIWindowNeighbours::Get().DestroyWindow(MyWindowType);
+      if (UseAutoDestroyWhenHide) UIWindowManagerSeam()->DestroyWindow(MyWindowType);
       return;
     case UIState::None:
     case UIState::Max:

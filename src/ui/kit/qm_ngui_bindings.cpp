@@ -13,11 +13,11 @@
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/atlas/qm_ui_atlas_manager.h"
-#include "src/ui/framework/qm_util_profile_image.h"
+#include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
+#include "src/ui/shared/qm_util_profile_image.h"
 #include "src/ui/kit/qm_effect.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 
 namespace {
 void ShowWithTween(rt::GameObject* go, bool show) {

@@ -11,7 +11,7 @@
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 
 void QmNguiMathBinding::Bind() {
   if (!mPathsAdded) {

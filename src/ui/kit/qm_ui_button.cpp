@@ -11,10 +11,9 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/foundation/debug/qm_debug.h"
 #include "src/foundation/util/qm_util_widget_kit.h"
-#include "src/ui/framework/qm_ui_sound_manager.h"
-#include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/kit/qm_ui_kit_tutorial.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_sound_manager.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 #include "src/ui/kit/qm_ui_value_tweens.h"
 
 namespace {
@@ -156,12 +155,12 @@ void QmUIButton::UpdateColor(bool instant) {
 bool QmUIButton::PassClick(bool report) {
   SetIsEnabled(true);
   OnClickEvent();
-  if (report) QmUIKitTutorial::Get().CheckTutorial_ButtonClick(GetGameObject()->Name());
+  if (report) UITutorialSeam()->CheckTutorial_ButtonClick(GetGameObject()->Name());
   return true;
 }
 
 void QmUIButton::OnClick() {
-  QmUIKitTutorial& tut = QmUIKitTutorial::Get();
+  IQmUITutorial& tut = UITutorialSeam().Get();
   if (!tut.IsStartTutorial() || !tut.HasManager()) {
     OnClickEvent();
     return;
@@ -208,11 +207,11 @@ void QmUIButton::OnClickEvent() {
 }
 
 void QmUIButton::OnDragOver() {
-  if (!QmUIKitTutorial::Get().IsStartTutorial()) UIButton::OnDragOver();
+  if (!UITutorialSeam()->IsStartTutorial()) UIButton::OnDragOver();
 }
 
 void QmUIButton::OnDragOut() {
-  if (!QmUIKitTutorial::Get().IsStartTutorial()) UIButton::OnDragOut();
+  if (!UITutorialSeam()->IsStartTutorial()) UIButton::OnDragOut();
 }
 
 // --- press signal

@@ -10,7 +10,7 @@
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/ui/controls/ui_button.h"
-#include "src/ui/kit/qm_ui_touch_hider.h"
+#include "src/ui/shared/qm_ui_touch_hider.h"
 
 namespace rt::ui {
 class UILabel;

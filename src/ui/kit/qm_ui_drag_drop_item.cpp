@@ -4,7 +4,7 @@
 #include "runtime/binding/text_binding.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/controls/widget_bindings.h"
-#include "src/ui/kit/qm_ui_kit_tutorial.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
 #include "src/ui/kit/qm_ui_layout.h"
 
 QmUILayoutDrawItem* QmUIDragDropItem::Row() {
@@ -55,29 +55,19 @@ void QmUIDragDropItem::OnDragDropEnd() {
 
 // ---- dress-room equip slots
 
-namespace {
-std::shared_ptr<QmUIKitDressRoom>& InstalledDressRoom() {
-  static std::shared_ptr<QmUIKitDressRoom> d;
-  return d;
-}
-}  // namespace
-
-void QmUIKitDressRoom::Install(std::shared_ptr<QmUIKitDressRoom> dressRoom) {
-  InstalledDressRoom() = std::move(dressRoom);
-}
-
-QmUIKitDressRoom& QmUIKitDressRoom::Get() {
-  static QmUIKitDressRoom defaults;
-  return InstalledDressRoom() ? *InstalledDressRoom() : defaults;
+rt::Seam<IQmUIDressRoom>& UIDressRoomSeam() {
+  static rt::Seam<IQmUIDressRoom> seam("IQmUIDressRoom", "windows",
+                                       []() -> std::shared_ptr<IQmUIDressRoom> { return std::make_shared<QmUINoDressRoom>(); });
+  return seam;
 }
 
 bool QmUIEquipSlotDragDropItem::IsCanDrag() {
-  QmUIKitTutorial& tutorial = QmUIKitTutorial::Get();
+  IQmUITutorial& tutorial = UITutorialSeam().Get();
   return !tutorial.IsStartTutorial() || tutorial.IsDropClothStep();
 }
 
 void QmUIEquipSlotDragDropItem::SetEquipFlag(bool equipped) const {
-  CDEditModeCharacterEquip* equip = QmUIKitDressRoom::Get().EditCharactrEquip();
+  CDEditModeCharacterEquip* equip = UIDressRoomSeam()->EditCharactrEquip();
   if (!equip) return;
   switch (EquipType) {
     case eEquip::Hair: equip->SetIsEquipHair(equipped); break;
@@ -118,7 +108,7 @@ void QmUIEquipSlotDragDropItem::OnDragDropRelease(rt::GameObject* surface) {
     SetEquipFlag(true);  // dropped back where it came from
     return;
   }
-  SetEquipFlag(!QmUIKitDressRoom::Get().EquipItemClear(EquipType));
+  SetEquipFlag(!UIDressRoomSeam()->EquipItemClear(EquipType));
 }
 
 // ---- gather tool

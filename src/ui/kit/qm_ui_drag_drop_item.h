@@ -8,6 +8,7 @@
 
 #include "context/util/qm_util_item.h"
 #include "runtime/base/members_decl.h"
+#include "runtime/base/seam.h"
 #include "runtime/engine/object.h"
 #include "runtime/ui/controls/ui_drag_drop_item.h"
 
@@ -37,22 +38,23 @@ class QmUIDragDropItem : public rt::Cloneable<QmUIDragDropItem, rt::ui::UIDragDr
 // What the equip slots ask of the dress room, in one seam the dress room installs when it lands:
 // the working copy of the look whose slot flags the slots switch, and taking a slot's item off
 // the preview avatar. Without it there is no copy and nothing is taken off.
-class QmUIKitDressRoom {
+class IQmUIDressRoom {
  public:
   using eEquip = QmDBChar::eEquip;
-  virtual ~QmUIKitDressRoom() = default;
-  virtual CDEditModeCharacterEquip* EditCharactrEquip() { return nullptr; }
+  virtual ~IQmUIDressRoom() = default;
+  virtual CDEditModeCharacterEquip* EditCharactrEquip() = 0;
   // True when an item was taken off; false when the slot was empty or the dress-room
   // inventory is full (the window tells the player itself).
-  virtual bool EquipItemClear(eEquip slot) {
-    (void)slot;
-    return false;
-  }
-
-  // None goes back to the defaults.
-  static void Install(std::shared_ptr<QmUIKitDressRoom> dressRoom);
-  static QmUIKitDressRoom& Get();
+  virtual bool EquipItemClear(eEquip slot) = 0;
 };
+
+class QmUINoDressRoom : public IQmUIDressRoom {
+ public:
+  CDEditModeCharacterEquip* EditCharactrEquip() override { return nullptr; }
+  bool EquipItemClear(eEquip) override { return false; }
+};
+
+rt::Seam<IQmUIDressRoom>& UIDressRoomSeam();
 
 // An equipped item's slot in the dress room. Its template drags a copy (cloneOnDrag): the
 // release compares the surface with the slot the copy came from.

@@ -9,7 +9,7 @@
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/vector3.h"
-#include "src/ui/framework/sorting/qm_ui_sorting_settings.h"
+#include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
 #include "src/ui/kit/qm_effect.h"
 
 namespace rt {

@@ -29,8 +29,8 @@
 #include "runtime/ui/controls/ui_scroll_bar.h"
 #include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
-#include "src/ui/kit/qm_ui_tween_transform.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_tween_transform.h"
 
 // The kit's enums are plain ones; their name tables live here, where templates need them.
 #define QM_KIT_ENUM_NAMES(Type, LIST) \

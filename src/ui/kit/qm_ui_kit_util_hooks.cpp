@@ -1,7 +1,7 @@
 #include "src/ui/kit/qm_ui_kit_util_hooks.h"
 
 #include "runtime/engine/game_object.h"
-#include "src/ui/framework/atlas/qm_ui_atlas_manager.h"
+#include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
 #include "src/ui/kit/displays/qm_ui_small_item_displays.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
 

@@ -18,8 +18,8 @@
 #include "runtime/ui/controls/ui_spring_panel.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/ui/kit/qm_ui_kit_tutorial.h"
-#include "src/ui/kit/qm_ui_kit_easing.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
+#include "src/ui/shared/qm_ui_kit_easing.h"
 
 namespace Spring = rt::ui::Spring;
 using rt::ui::UICamera;
@@ -27,7 +27,7 @@ using rt::ui::UIPanel;
 
 namespace {
 constexpr int kNoDrag = -10;
-bool TutorialRuns() { return QmUIKitTutorial::Get().IsStartTutorial(); }
+bool TutorialRuns() { return UITutorialSeam()->IsStartTutorial(); }
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 bool LeftColumn(eQmLayoutAlign a) {
   return a == eQmLayoutAlign::TopLeft || a == eQmLayoutAlign::Left || a == eQmLayoutAlign::BottomLeft;

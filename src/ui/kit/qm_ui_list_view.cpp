@@ -17,7 +17,7 @@
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/kit/qm_ui_kit_easing.h"
+#include "src/ui/shared/qm_ui_kit_easing.h"
 
 namespace Spring = rt::ui::Spring;
 using rt::ui::UICamera;
@@ -585,10 +585,16 @@ bool QmUIListViewDrag::HandlesMessage(std::string_view name) const {
   return name == "OnPress" || name == "OnDrag" || name == "OnScroll";
 }
 
+rt::Seam<std::function<void(const std::string&)>>& UIOpenHashTagResultSeam() {
+  static rt::Seam<std::function<void(const std::string&)>> seam("OpenHashTagResult", "windows");
+  return seam;
+}
+
 bool QmUIListViewHashtag::OnMessage(std::string_view name, const std::any&) {
   if (name != "OnClick") return false;
   rt::ui::UILabel* label = laTag.Get();
-  if (label && OpenHashTagResult) OpenHashTagResult(label->text());
+  const std::function<void(const std::string&)>& open = UIOpenHashTagResultSeam().Get();
+  if (label && open) open(label->text());
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/seam.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/binding/collection_binding.h"
 #include "runtime/binding/data_context.h"
@@ -186,7 +187,9 @@ class QmUIListViewHashtag : public rt::Cloneable<QmUIListViewHashtag> {
  public:
   RT_DESCRIBED(QmUIListViewHashtag);
   rt::Ref<rt::ui::UILabel> laTag;
-  static inline std::function<void(const std::string& tag)> OpenHashTagResult;
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;
 };
+
+// The timeline's hashtag results window, opened with a tag (its window is not built yet).
+rt::Seam<std::function<void(const std::string& tag)>>& UIOpenHashTagResultSeam();

@@ -10,7 +10,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 
 
 // --- entries

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/trade/cd_captcha.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/sprites/ui_sprite.h"
@@ -61,33 +62,30 @@ void QmUIGauge::SetFillAmountForce(float v) {
 // --- captcha
 
 namespace {
-std::shared_ptr<QmUICaptchaContextPort>& CaptchaPort() {
-  static std::shared_ptr<QmUICaptchaContextPort> p;
-  return p;
+// The captcha context lives for the login; the widget only borrows it.
+std::shared_ptr<rt::binding::Context> BorrowedCaptcha(CDCaptcha* captcha) {
+  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), captcha);
 }
 }  // namespace
 
-void QmUICaptchaContextPort::Install(std::shared_ptr<QmUICaptchaContextPort> port) { CaptchaPort() = std::move(port); }
-QmUICaptchaContextPort& QmUICaptchaContextPort::Get() {
-  static QmUICaptchaContextPort none;
-  return CaptchaPort() ? *CaptchaPort() : none;
-}
-
 bool QmUICaptcha::TryUseCaptcha() {
-  QmUICaptchaContextPort& c = QmUICaptchaContextPort::Get();
-  if (c.IsCheckCaptcha()) return true;
-  c.TryUseCaptcha(false, m_nMinPassCount);
-  return c.IsCheckCaptcha();
+  CDCaptcha* c = CDCaptcha::Get();
+  if (!c) return false;
+  if (c->IsCheckCaptcha()) return true;
+  c->TryUseCaptcha(m_nMinPassCount, false);
+  return c->IsCheckCaptcha();
 }
 
 void QmUICaptcha::SettingCaptcha() {
-  QmUICaptchaContextPort& c = QmUICaptchaContextPort::Get();
-  c.InitCaptcha(m_nRandomMaxValue);
-  SetContext(c.Context());
+  CDCaptcha* c = CDCaptcha::Get();
+  if (!c) return;
+  c->InitCaptcha(m_nRandomMaxValue);
+  SetContext(BorrowedCaptcha(c));
 }
 
 void QmUICaptcha::OnChange_InputCaptcha() {
-  if (rt::ui::UIInput* in = m_inputCaptcha.Get()) QmUICaptchaContextPort::Get().SetIsSuccessCaptcha(QmUICaptchaContextPort::Get().IsEquals(in->value()));
+  CDCaptcha* c = CDCaptcha::Get();
+  if (rt::ui::UIInput* in = m_inputCaptcha.Get(); in && c) c->SetIsSuccessCaptcha(c->IsEquals(in->value()));
 }
 
 void QmUICaptcha::OnCloseUI() {

@@ -37,30 +37,6 @@ class QmUIGauge : public rt::Cloneable<QmUIGauge> {
   void UpdateAmount(float start, float goal);
 };
 
-// What the captcha widget needs of the captcha context (the trade contexts install theirs).
-class QmUICaptchaContextPort {
- public:
-  virtual ~QmUICaptchaContextPort() = default;
-  virtual bool IsCheckCaptcha() { return false; }
-  // Decides (unforced) whether a captcha is due after minPassCount purchases without one.
-  virtual void TryUseCaptcha(bool force, int minPassCount) {
-    (void)force;
-    (void)minPassCount;
-  }
-  // Four digits 0..randomMaxValue, their text and tilts, when a captcha is due.
-  virtual void InitCaptcha(int randomMaxValue) { (void)randomMaxValue; }
-  virtual bool IsEquals(const std::string& typed) {
-    (void)typed;
-    return false;
-  }
-  virtual void SetIsSuccessCaptcha(bool success) { (void)success; }
-  // The context the digit widgets bind to.
-  virtual std::shared_ptr<rt::binding::Context> Context() { return nullptr; }
-
-  static void Install(std::shared_ptr<QmUICaptchaContextPort> port);
-  static QmUICaptchaContextPort& Get();
-};
-
 // The market's purchase captcha. It is a convenience for the player, not a security check: the
 // digits are made and compared on this device only, so anything that drives the client can pass
 // it; purchase limits and any anti-bot check belong to the server.

@@ -5,12 +5,12 @@
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/tweens/tweens.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/qm_ui_sound_manager.h"
-#include "src/ui/kit/qm_ui_kit_tutorial.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_sound_manager.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 
 bool QmUISwipeToggle::TutorialAllows() const {
-  QmUIKitTutorial& t = QmUIKitTutorial::Get();
+  IQmUITutorial& t = UITutorialSeam().Get();
   if (!t.IsStartTutorial()) return true;
   const std::string& name = GetGameObject()->Name();
   return name == t.TargetButtonName() && name == t.ClickTargetButtonName();

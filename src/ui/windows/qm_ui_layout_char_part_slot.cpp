@@ -10,7 +10,7 @@
 #include "src/context/util/qm_util_look.h"
 #include "src/context/util/qm_util_widget_kit.h"
 #include "src/gamedata/items/char_tables.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 
 using Quenmar::GameData::DBC_CharPartData;
 using Quenmar::GameData::Type_AtlasType;

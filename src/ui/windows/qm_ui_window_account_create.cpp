@@ -21,7 +21,7 @@
 #include "src/foundation/task/qm_task_group.h"
 #include "src/integration/qm_platform_mgr.h"
 #include "src/requests/qm_request.h"
-#include "src/ui/framework/qm_ui_sub_state.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 

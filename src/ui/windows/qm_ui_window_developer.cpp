@@ -101,14 +101,25 @@ void QmUIWindowCheatConsole::OnItemConsolelotIndexChanged(QmUIListViewItem* item
 void QmUIWindowCheatConsole::CheckNGWord() {
   std::error_code ignored;
   const bool exists = std::filesystem::exists(QmUtil::pathForDocumentsFile("NGwords.txt"), ignored);
-  const size_t count = NGWordCount ? NGWordCount() : 0;
+  const std::function<size_t()>& ngWordCount = UINGWordCountSeam().Get();
+  const size_t count = ngWordCount ? ngWordCount() : 0;
   AddConsole(std::string(exists ? "NGWord file is Exist. Count : " : "NGWord file is null. Count : ") +
              std::to_string(count));
 }
 
+rt::Seam<std::function<size_t()>>& UINGWordCountSeam() {
+  static rt::Seam<std::function<size_t()>> seam("NGWordCount");
+  return seam;
+}
+
+rt::Seam<std::function<void()>>& UIInitMyCharObjectsSeam() {
+  static rt::Seam<std::function<void()>> seam("InitMyCharObjects", "characters");
+  return seam;
+}
+
 void QmUIWindowCheatConsole::OnHideBefore() {
 #if QM_DEVELOPMENT_BUILD
-  if (InitMyCharObjects) InitMyCharObjects();
+  if (const std::function<void()>& rebuild = UIInitMyCharObjectsSeam().Get()) rebuild();
 #endif
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/seam.h"
 #include "src/ui/framework/qm_ui_window.h"
 
 #include <array>
@@ -41,10 +42,6 @@ class QmUIWindowCheatConsole : public QmUIWindow {
   rt::Ref<rt::ui::UILabel> m_BuildLabel;
   rt::Ref<rt::ui::UILabel> m_RevisionLabel;
   std::vector<std::string> m_ConsoleList;
-  // The blocked-word list's size (the flow's word manager); none: 0.
-  static inline std::function<size_t()> NGWordCount;
-  // The player's own character objects rebuilt when the console hides (the character handlers).
-  static inline std::function<void()> InitMyCharObjects;
 
   void AddConsole(const std::string& text) { m_ConsoleList.push_back(text); }
   void UpdateScrollView();
@@ -169,3 +166,8 @@ class QmUIWindowCharCheatViewer : public QmUIWindow {
   std::shared_ptr<CDEnumCharAccCheat> m_charAccCheat;
   std::shared_ptr<CDEditModeCharacterEquip> m_equip;
 };
+
+// The blocked-word list's size (the flow's word manager); none: 0.
+rt::Seam<std::function<size_t()>>& UINGWordCountSeam();
+// The player's own character objects rebuilt when the console hides (the character handlers).
+rt::Seam<std::function<void()>>& UIInitMyCharObjectsSeam();

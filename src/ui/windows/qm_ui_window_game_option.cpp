@@ -18,7 +18,7 @@
 #include "src/platform/ov_configuration.h"
 #include "src/platform/ov_infodesk.h"
 #include "src/requests/qm_request.h"
-#include "src/ui/framework/qm_ui_sub_state.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowGameOption, QmUIWindow, RT_FIELD(Toggle_Sound_FX), RT_FIELD(Toggle_Sound_BGM), RT_FIELD(Toggle_Push),

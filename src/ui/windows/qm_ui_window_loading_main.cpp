@@ -10,8 +10,8 @@
 #include "src/context/loading/cd_loading.h"
 #include "src/integration/qm_network_type_checker.h"
 #include "src/network/messages/login_messages.h"
-#include "src/ui/framework/qm_ui_url_image_loader.h"
-#include "src/ui/framework/qm_util_profile_image.h"
+#include "src/ui/shared/qm_ui_url_image_loader.h"
+#include "src/ui/shared/qm_util_profile_image.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 
 RT_RECORD(QmUIWindowLoadingMain, QmUIWindowLoading)

@@ -10,8 +10,8 @@
 #include "src/integration/qm_game_flow_port.h"
 #include "src/integration/qm_platform_mgr.h"
 #include "src/network/qm_network.h"
-#include "src/ui/framework/qm_ui_sub_state.h"
-#include "src/ui/framework/qm_util_tween.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
+#include "src/ui/shared/qm_util_tween.h"
 
 RT_RECORD(QmUIWindowLoginMain, QmUIWindow, RT_FIELD(InputName), RT_FIELD(m_btnLocal), RT_FIELD(SubState),
           RT_FIELD(GuestLoginButtonGroup), RT_FIELD(facebookButtonObject), RT_FIELD(googleButtonObject),

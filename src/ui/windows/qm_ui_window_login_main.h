@@ -7,7 +7,7 @@
 #include <string>
 
 #include "src/integration/pyrel_sign_in.h"
-#include "src/ui/framework/qm_ui_sub_state_names.h"
+#include "src/ui/shared/qm_ui_sub_state_names.h"
 #include "src/ui/framework/qm_ui_window.h"
 
 namespace rt::ui {

@@ -9,8 +9,8 @@
 #include "src/gamedata/framework/qm_string.h"
 #include "src/gamedata/tables/ref_message_box.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/qm_ui_sub_state.h"
-#include "src/ui/framework/qm_util_tween.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
+#include "src/ui/shared/qm_util_tween.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowMainMenu, QmUIWindow, RT_FIELD(MenuSubState), RT_FIELD(SocialSubState),

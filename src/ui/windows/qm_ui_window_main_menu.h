@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "src/ui/framework/qm_ui_sub_state_names.h"
+#include "src/ui/shared/qm_ui_sub_state_names.h"
 #include "src/ui/framework/qm_ui_window.h"
 
 class QmMsgBox;

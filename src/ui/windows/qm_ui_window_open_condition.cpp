@@ -8,7 +8,7 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "src/context/condition/context_utills.h"
 #include "src/gamedata/tables/open_tables.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 
 RT_RECORD(QmUIWindowOpenCondition, QmUIWindow, RT_FIELD(Center), RT_FIELD(Left), RT_FIELD(Right), RT_FIELD(RightSide))

@@ -13,17 +13,19 @@
 #include "src/foundation/task/qm_task_steps.h"
 #include "src/gamedata/framework/qm_string.h"
 #include "src/integration/qm_network_type_checker.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
-#include "src/ui/framework/qm_util_tween.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_util_tween.h"
 
 RT_RECORD(QmUIWindowPrologue, QmUIWindow, RT_FIELD(m_EventObjectList), RT_FIELD(m_NpcTalkObject),
           RT_FIELD(m_NpcNameLabel), RT_FIELD(m_NpcTalkLabel), RT_FIELD(m_TouchObject), RT_FIELD(m_SkipBtnObject),
           RT_FIELD(m_fForceWaitingLoadTime), RT_FIELD(m_fChangeLoadingStringTime))
 RT_COMPONENT(QmUIWindowPrologue)
 
-QmUIPrologueNeighbours& QmUIPrologueNeighbours::Get() {
-  static QmUIPrologueNeighbours hooks;
-  return hooks;
+rt::Seam<IQmUIPrologueFlow>& UIPrologueFlowSeam() {
+  static rt::Seam<IQmUIPrologueFlow> seam("IQmUIPrologueFlow", "", []() -> std::shared_ptr<IQmUIPrologueFlow> {
+    return std::make_shared<QmUINoPrologueFlow>();
+  });
+  return seam;
 }
 
 namespace {
@@ -95,7 +97,7 @@ void QmUIWindowPrologue::SetProgressBar(float rate, bool) {
 }
 
 void QmUIWindowPrologue::OnClick_SkipAll() {
-  if (QmUIPrologueNeighbours::Get().SkipPrologue) QmUIPrologueNeighbours::Get().SkipPrologue();
+  UIPrologueFlowSeam()->SkipPrologue();
 }
 
 void QmUIWindowPrologue::BeginLoading(int32_t npcId) {
@@ -113,7 +115,7 @@ void QmUIWindowPrologue::BeginLoading(int32_t npcId) {
         0.0f, 1.0f);
   m_ProgressPrint->Output(1);
 
-  auto& make = QmUIPrologueNeighbours::Get().MakeStep;
+  IQmUIPrologueFlow& prologue = UIPrologueFlowSeam().Get();
   std::vector<std::shared_ptr<QmTask_Base>> steps;
   m_stepNames.clear();
   auto add = [&](std::shared_ptr<QmTask_Base> step, std::string name) {
@@ -122,7 +124,7 @@ void QmUIWindowPrologue::BeginLoading(int32_t npcId) {
     m_stepNames.push_back(std::move(name));
   };
   auto flow = [&](const std::string& name, const std::string& arg, int amount) {
-    std::shared_ptr<QmTask_Base> step = make ? make(name, arg) : nullptr;
+    std::shared_ptr<QmTask_Base> step = prologue.MakeStep(name, arg);
     if (step && amount >= 0) step->SetMyTaskAmount(amount);
     add(std::move(step), arg.empty() ? name : name + ":" + arg);
   };
@@ -165,8 +167,7 @@ rt::Routine QmUIWindowPrologue::ChangeLoadingString() {
   const auto& tips = CDLoading::Get()->TipStringOpening1();
   if (tips && !tips->empty()) {
     if (m_TypewriterEffect) m_TypewriterEffect->ResetToBeginning();
-    if (m_NpcNameLabel && QmUIPrologueNeighbours::Get().NpcName)
-      m_NpcNameLabel->SetText(QmUIPrologueNeighbours::Get().NpcName(m_nNpckID));
+    if (m_NpcNameLabel) m_NpcNameLabel->SetText(UIPrologueFlowSeam()->NpcName(m_nNpckID));
     if (m_NpcTalkLabel) {
       const std::string& tip = (*tips)[static_cast<size_t>(m_nNpcTalkNum) % tips->size()];
       m_NpcTalkLabel->SetText(Quenmar::GameData::QmString::GetWithFormat(tip));

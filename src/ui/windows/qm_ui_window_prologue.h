@@ -3,7 +3,7 @@
 // its last step the loading screen that preloads the game data, makes the home's windows and
 // loads the home while the new avatar walks beside an NPC who talks in a speech balloon. The
 // steps of the game flow (game-data preload, window groups, scene load, prologue end) come
-// from QmUIPrologueNeighbours::MakeStep.
+// from the flow through UIPrologueFlowSeam.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/seam.h"
 #include "src/ui/framework/qm_ui_window.h"
 
 class QmTask_Base;
@@ -20,15 +21,28 @@ class UILabel;
 class TypewriterEffect;
 }  // namespace rt::ui
 
-struct QmUIPrologueNeighbours {
+// What the window asks of the game flow's prologue manager (wired at start); unanswered, no
+// flow step is made, the NPC has no name and skipping does nothing.
+class IQmUIPrologueFlow {
+ public:
+  virtual ~IQmUIPrologueFlow() = default;
   // A step of the game flow by name: "QmTask_PreLoadingGameData", "QmTask_CreateWindowGroup"
-  // (arg: the group), "QmTask_LoadingScene" (arg: the scene), "QmTask_EndPrologue".
-  std::function<std::shared_ptr<QmTask_Base>(const std::string& name, const std::string& arg)> MakeStep;
-  std::function<std::string(int32_t npcId)> NpcName;
+  // (arg: the group), "QmTask_LoadingScene" (arg: the scene), "QmTask_EndPrologue"; none for
+  // an unknown name.
+  virtual std::shared_ptr<QmTask_Base> MakeStep(const std::string& name, const std::string& arg) = 0;
+  virtual std::string NpcName(int32_t npcId) = 0;
   // The skip-all button (the prologue manager's skip question).
-  std::function<void()> SkipPrologue;
-  static QmUIPrologueNeighbours& Get();
+  virtual void SkipPrologue() = 0;
 };
+
+class QmUINoPrologueFlow : public IQmUIPrologueFlow {
+ public:
+  std::shared_ptr<QmTask_Base> MakeStep(const std::string&, const std::string&) override { return nullptr; }
+  std::string NpcName(int32_t) override { return {}; }
+  void SkipPrologue() override {}
+};
+
+rt::Seam<IQmUIPrologueFlow>& UIPrologueFlowSeam();
 
 class QmUIWindowPrologue : public QmUIWindow {
  public:

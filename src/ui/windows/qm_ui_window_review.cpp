@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/ov_infodesk.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/preferences.h"
@@ -69,7 +70,8 @@ void QmUIWindowReview::OnHorizontalBar() {
 
 void QmUIWindowReview::OnClickReviewSend() {
   if (SliderValue() > REVIEW_FIVE_STAR_LIMIT) {
-    std::optional<std::string> market = MarketUrl ? MarketUrl() : std::nullopt;
+    const std::shared_ptr<OVInfodesk> desk = OVInfodesk::currentInfodesk();
+    const std::optional<std::string> market = desk ? desk->marketUrl() : std::nullopt;
     // Server-given or built in, the address leaves the game only through the gate.
     QmOpenUrlGate::Open(market && !market->empty() ? *market : StoreAppDetailsUrl);
     rt::PlayerPrefs::SetInt(REVIEW_PREF_NAME, REVIEW_RATE_FINISHED);
@@ -86,9 +88,15 @@ void QmUIWindowReview::OnClickReviewNever() {
 
 void QmUIWindowReview::CloseReviewWindow() { QmUIMode::End(eQmUIMode::Review_Main, QmUIMode::useWindowTask); }
 
+rt::Seam<std::function<std::string()>>& UICreditsDataVersionSeam() {
+  static rt::Seam<std::function<std::string()>> seam("DataVersion");
+  return seam;
+}
+
 void QmUIWindowCredits::SettingLabel() {
   if (!Text_DataVersion) return;
-  std::string text = "DataVersion : S" + (DataVersion ? DataVersion() : std::string());
+  const std::function<std::string()>& dataVersion = UICreditsDataVersionSeam().Get();
+  std::string text = "DataVersion : S" + (dataVersion ? dataVersion() : std::string());
   if (const auto* row = Quenmar::GameData::DBC_DataVersion::GetData(1, false))
     text = text + " / C" + row->Version();
   Text_DataVersion->SetText(text);

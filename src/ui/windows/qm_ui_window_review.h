@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/seam.h"
 #include "src/ui/framework/qm_ui_window.h"
 
 namespace rt::ui {
@@ -29,8 +30,6 @@ class QmUIWindowReview : public QmUIWindow {
   // Deployment settings: the store's app page (without an info desk) and the support form.
   static inline std::string StoreAppDetailsUrl = "https://store.quenmar.example/apps/details?id=com.quenmar.client";
   static inline std::string SupportContactUrl = "https://support.quenmar.example/contact";
-  // The info desk's store address, when there is an info desk.
-  static inline std::function<std::optional<std::string>()> MarketUrl;
 
   QmUIWindowReview();
 
@@ -61,8 +60,6 @@ class QmUIWindowCredits : public QmUIWindow {
  public:
   RT_DESCRIBED(QmUIWindowCredits);
   rt::Ref<rt::ui::UILabel> Text_DataVersion;
-  // The status machine's data version.
-  static inline std::function<std::string()> DataVersion;
   void SettingLabel();
 
  protected:
@@ -75,3 +72,6 @@ class QmUIWindowPermissionPopup : public QmUIWindow {
   QmUIWindowPermissionPopup();
   void OnButton_Ok() { CloseWindow(); }
 };
+
+// The status machine's data version (the server's game data), shown in the credits.
+rt::Seam<std::function<std::string()>>& UICreditsDataVersionSeam();

@@ -15,7 +15,7 @@
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "ui/framework/notice/qm_ui_notices.h"
-#include "ui/framework/qm_url_image_load_manager.h"
+#include "src/ui/shared/qm_url_image_load_manager.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "flow/wiring/qm_client_wiring.h"
 #include "../../../tools/loopback_platform_server/embedded_default.h"
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
@@ -78,6 +79,7 @@ class FlowTest : public ::testing::Test {
 
   void SetUp() override {
     rt::ResetGlobalState();
+    QmWireUi();
     rt::Application::SetRoot(dir_.File("root"));
     OVSecretStore::SetFilePath(dir_.File("identity.json"));
     rt::PlayerPrefs::SetFilePath(dir_.File("prefs.json"));

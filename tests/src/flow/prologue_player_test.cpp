@@ -20,6 +20,7 @@
 #include "runtime/engine/time.h"
 #include "temp_dir.h"
 #include "ui/framework/modes/qm_ui_mode.h"
+#include "flow/wiring/qm_client_wiring.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ class ProloguePlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     rt::Application::SetRoot(dir_.File("root"));
+    QmWireUi();  // the prologue window's answers, as the client wires them
     status_ = QmGlobalGameStatusMgr::Get();
   }
   void TearDown() override {

@@ -12,7 +12,7 @@
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/qm_flow_loading.h"
 #include "flow/qm_flow_play_start.h"
-#include "ui/framework/qm_ui_framework_neighbours.h"
+#include "ui/shared/qm_ui_tutorial.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_progress.h"
 #include "flow/qm_global_game_status_mgr.h"
@@ -262,11 +262,13 @@ TEST_F(ResultHooksTest, AChangedMissionRecordOfASubInfoJoinsTheDaysMissionsInPla
 // While a tutorial runs, the tutorial manager keeps the type of each successful response; no
 // other code and no response outside a tutorial is kept; every response goes on.
 TEST_F(ResultHooksTest, TheTutorialKeepsTheTypesOfSuccessfulResponsesWhileItRuns) {
-  struct Tutorial : QmUIWindowNeighbours {
+  struct Tutorial : QmUINoTutorial {
     bool running = false;
     bool IsStartTutorial() override { return running; }
-  } tutorial;
-  QmUIWindowNeighbours::Set(&tutorial);
+  };
+  auto installed = std::make_shared<Tutorial>();
+  Tutorial& tutorial = *installed;
+  UITutorialSeam().Install(installed);
   std::vector<std::string> kept;
   QmPlayStartNeighbours::Get().RecordTutorialResponse = [&](const rt::TypeInfo& type) { kept.push_back(type.Name()); };
   const rt::TypeInfo& type = GetSimpleNoticeRes::StaticTypeInfo();
@@ -276,7 +278,6 @@ TEST_F(ResultHooksTest, TheTutorialKeepsTheTypesOfSuccessfulResponsesWhileItRuns
   EXPECT_EQ(mgr_->GameServer_PreCommonResult(type, Ref_CmdResult::SUCCESS), next);
   EXPECT_EQ(mgr_->GameServer_PreCommonResult(type, Ref_CmdResult::REFRESHED_GAME_DATA), next);
   EXPECT_EQ(kept, (std::vector<std::string>{type.Name()}));
-  QmUIWindowNeighbours::Set(nullptr);
   QmPlayStartNeighbours::Reset();
 }
 

@@ -10,9 +10,15 @@
 #include "runtime/engine/audio/audio.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/pool/spawn_pool.h"
-#include "ui/framework/qm_ui_sound_manager.h"
+#include "src/ui/shared/qm_ui_sound_manager.h"
+#include "src/ui/shared/qm_ui_game_status.h"
 
 namespace {
+
+// The game status past the asset-bundle set-up.
+struct PastBundles : QmUINoGameStatus {
+  bool CurrentStatusIsAssetBundleAfter() override { return true; }
+};
 
 class SoundTest : public FoundationTest {
  protected:
@@ -213,7 +219,7 @@ TEST_F(BgmTest, StopBgmKeepsALonePlayerAndPauseFreezesTheFade) {
 
 TEST_F(SoundTest, UiSoundsByKey) {
   EXPECT_EQ(QmUISoundManager::Get(), nullptr);  // before the version check
-  QmUISoundManager::CurrentStatusIsAssetBundleAfter = [] { return true; };
+  UIGameStatusSeam().Install(std::make_shared<PastBundles>());
   rt::AudioSource* first = Template("TabA", 1);
   rt::AudioSource* second = Template("TabB", 1);
   rt::GameObject* go = rt::GameObject::Create("ui-sounds");

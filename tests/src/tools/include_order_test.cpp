@@ -53,7 +53,8 @@ class IncludeOrderTest : public ::testing::TestWithParam<Case> {};
 // Folders the planted trees may name; every case has them, so includes resolve as in the project.
 const std::vector<const char*> kFolders = {"runtime/base", "runtime/engine", "runtime/binding",
                                            "runtime/sdk", "runtime/ui", "src/assets", "src/foundation", "src/gamedata",
-                                           "src/network", "src/context", "src/flow", "src/field", "src/social", "src/ui"};
+                                           "src/network", "src/context", "src/flow", "src/field", "src/social", "src/ui",
+                                           "src/characters"};
 
 TEST_P(IncludeOrderTest, FaultsAreNamedByFileAndLine) {
   const Case& c = GetParam();
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
              {{"src/network/n.cpp", "#include \"src/network/n.h\"\n#include \"src/flow/f.h\"\n"}},
              "src/network/n.cpp:2: includes \"src/flow/f.h\": src/network may not include src/flow"},
         Case{"FrameworkIncludingAWindow",
-             {{"src/ui/framework/m.cpp", "#include \"ui/kit/k.h\"\n#include \"src/ui/windows/w.h\"\n"}},
+             {{"src/ui/framework/m.cpp", "#include \"ui/shared/s.h\"\n#include \"src/ui/windows/w.h\"\n"}},
              "src/ui/framework/m.cpp:2: includes \"src/ui/windows/w.h\": src/ui/framework may not include src/ui/windows"},
         Case{"WindowsOverKitAndFramework",
              {{"src/ui/windows/w.cpp", "#include \"ui/kit/k.h\"\n#include \"src/ui/framework/f.h\"\n#include \"ui/windows/x.h\"\n"}},
@@ -123,6 +124,26 @@ INSTANTIATE_TEST_SUITE_P(
              {{"src/context/crafting/c.cpp", "#include \"context/user/u.h\"\n#include \"context/itemslot/s.h\"\n#include \"context/c.h\"\n"},
               {"src/context/home/h.cpp", "#include \"context/pet/p.h\"\n#include \"context/user/u.h\"\n"}},
              ""},
+        Case{"KitIncludingTheFramework",
+             {{"src/ui/kit/displays/d.cpp", "#include \"src/ui/shared/s.h\"\n#include \"ui/framework/modes/m.h\"\n"}},
+             "src/ui/kit/displays/d.cpp:2: includes \"ui/framework/modes/m.h\": src/ui/kit may not include src/ui/framework"},
+        Case{"FrameworkIncludingTheKit",
+             {{"src/ui/framework/f.h", "#include \"src/ui/kit/k.h\"\n"}},
+             "src/ui/framework/f.h:1: includes \"src/ui/kit/k.h\": src/ui/framework may not include src/ui/kit"},
+        Case{"SharedServicesIncludingTheKit",
+             {{"src/ui/shared/s.cpp", "#include \"gamedata/x.h\"\n#include \"ui/kit/k.h\"\n"}},
+             "src/ui/shared/s.cpp:2: includes \"ui/kit/k.h\": src/ui/shared may not include src/ui/kit"},
+        Case{"FrameworkIncludingTheCharacters",
+             {{"src/ui/framework/c.cpp", "#include \"characters/qm_camera.h\"\n"}},
+             "src/ui/framework/c.cpp:1: includes \"characters/qm_camera.h\": src/ui/framework may not include src/characters"},
+        Case{"TheWorldAndTheWindowsStandOnTheKitAndFramework",
+             {{"src/characters/c.cpp", "#include \"ui/kit/k.h\"\n#include \"ui/framework/f.h\"\n#include \"ui/shared/s.h\"\n"},
+              {"src/ui/windows/w.cpp", "#include \"characters/c.h\"\n#include \"ui/kit/k.h\"\n"},
+              {"src/flow/f.cpp", "#include \"ui/windows/w.h\"\n"}},
+             ""},
+        Case{"TheCharactersBelowTheWindows",
+             {{"src/characters/c.cpp", "#include \"ui/windows/w.h\"\n"}},
+             "src/characters/c.cpp:1: includes \"ui/windows/w.h\": src/characters may not include src/ui/windows"},
         Case{"LibraryHeadersInQuotesAreNotFolders", {{"src/assets/l.cpp", "#include \"nlohmann/json.hpp\"\n"}}, ""}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 

@@ -30,6 +30,7 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "src/flow/wiring/qm_client_wiring.h"
 #include "src/ui/framework/common/qm_ui_global_common.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -49,6 +50,7 @@ class FrameworkTest : public ::testing::Test {
  protected:
   FrameworkTest() {
     rt::ResetGlobalState();
+    QmWireUi();  // the UI as the client wires it
     rt::Screen::SetResolution(1280, 720);
     rt::Resources::SetRoot(std::string(QM_SOURCE_DIR) + "/data/ui/windows");
     UseUiBundleFolder();

@@ -157,7 +157,7 @@ TEST_F(WiringTest, TheBackKeyButtonsInsideABoxAnswerCancelUnlessTheBoxIgnoresThe
 }
 
 TEST_F(WiringTest, TheTabHandlersAskTheWindowManagerWhichWindowsAreShown) {
-  QmUITabWindows& windows = QmUITabWindows::Get();
+  IQmUITabWindows& windows = UITabWindowsSeam().Get();
   EXPECT_FALSE(windows.IsDressRoomShown()) << "no window manager yet, and none is made by asking";
   EXPECT_FALSE(QmUIGlobalWindowMgr::IsInstancing());
   UseRows({W::Dressroom_main, W::Dye_Main, W::Quest_main, W::Quest_Step_ShortCut});

@@ -8,7 +8,7 @@
 #include "framework_fixture.h"
 #include "runtime/engine/game_object.h"
 #include "src/ui/framework/modes/qm_ui_mode_handler.h"
-#include "src/ui/framework/qm_ui_framework_neighbours.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
 
 namespace framework_test {
 namespace {
@@ -125,12 +125,12 @@ TEST_F(ModeStackTest, ABlockedModeRefusesTheWholeListAndAQueuedChangeWaitsForIts
 }
 
 // The tutorial as the mode handler's gate sees it.
-class Tutorial : public QmUIWindowNeighbours {
+class Tutorial : public QmUINoTutorial {
  public:
   bool running = false;
   bool IsStartTutorial() override { return running; }
-  bool HasTutorialManager() override { return true; }
-  std::string TutoTargetButtonName() override { return "GoShop"; }
+  bool HasManager() override { return true; }
+  std::string TargetButtonName() override { return "GoShop"; }
 };
 
 TEST_F(ModeStackTest, AModeButtonChecksAtTheClickActsAfterItsDelayAndObeysTheTutorial) {
@@ -151,17 +151,16 @@ TEST_F(ModeStackTest, AModeButtonChecksAtTheClickActsAfterItsDelayAndObeysTheTut
   EXPECT_FALSE(QmUtil::IsExistModeNow({M::Shop_Main, M::Craft_Result}));
 
   // During the tutorial only its target button changes the mode.
-  Tutorial tutorial;
-  tutorial.running = true;
-  QmUIWindowNeighbours* saved = &QmUIWindowNeighbours::Get();
-  QmUIWindowNeighbours::Set(&tutorial);
+  auto tutorial = std::make_shared<Tutorial>();
+  tutorial->running = true;
+  UITutorialSeam().Install(tutorial);
   handler->WaitSeconds = 0;
   handler->EndMode();
   EXPECT_EQ(QmUIMode::Current(), M::Craft_Select) << "not the tutorial's button";
   go->SetName("GoShop");
   handler->EndMode();
   EXPECT_EQ(QmUIMode::Current(), M::Inventory);
-  QmUIWindowNeighbours::Set(saved);
+  UITutorialSeam().Reset();
 }
 
 }  // namespace

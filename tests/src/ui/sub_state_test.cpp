@@ -3,9 +3,11 @@
 
 #include "runtime/engine/transform.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/qm_ui_sub_state.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
 #include "src/ui/framework/qm_ui_sub_state_handler.h"
 #include "window_fixture.h"
+#include "src/ui/framework/qm_ui_framework_neighbours.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
 
 namespace window_test {
 namespace {
@@ -188,11 +190,15 @@ TEST_F(SubStateTest, ASetHandlerWaitsItsDelayAndAWindowHandlerQueuesACustomSubSt
   EXPECT_EQ(sub->LastSubStateName(), "Slot_Empty") << "nothing changes until the next show";
 }
 
-class Tutorial : public QmUIWindowNeighbours {
+class Tutorial : public QmUINoTutorial {
  public:
   bool IsStartTutorial() override { return true; }
-  bool HasTutorialManager() override { return true; }
-  std::string TutoTargetButtonName() override { return "Target"; }
+  bool HasManager() override { return true; }
+  std::string TargetButtonName() override { return "Target"; }
+};
+
+class Manager : public QmUINoWindowManager {
+ public:
   std::vector<std::string> calls;
   void ShowWindow(const std::string& name, bool show, const std::string& custom) override {
     calls.push_back((show ? "show " : "hide ") + name + " " + custom);
@@ -203,8 +209,7 @@ class Tutorial : public QmUIWindowNeighbours {
 };
 
 TEST_F(SubStateTest, TheTutorialLetsOnlyItsTargetButtonSetASubState) {
-  Tutorial tutorial;
-  QmUIWindowNeighbours::Set(&tutorial);
+  UITutorialSeam().Install(std::make_shared<Tutorial>());
   auto* handler = Child(window, "Content/CloseButton")->GetComponent<QmUISubStateHandler>();
   handler->HandlerType = QmUISubStateHandler::eHandlerType::SetSubState;
   handler->SubStateName = "Slot_Empty";
@@ -218,8 +223,9 @@ TEST_F(SubStateTest, TheTutorialLetsOnlyItsTargetButtonSetASubState) {
 }
 
 TEST_F(SubStateTest, AWindowHandlerShowsByNameAndTogglesItsParentWindowAfterItsDelay) {
-  Tutorial manager;
-  QmUIWindowNeighbours::Set(&manager);
+  auto installed = std::make_shared<Manager>();
+  Manager& manager = *installed;
+  UIWindowManagerSeam().Install(installed);
   rt::GameObject* button = rt::GameObject::Create("OpenButton");
   button->SetParent(Child(window, "Content"), false);
   auto* handler = button->AddComponent<QmUIWindowHandler>();

@@ -16,9 +16,10 @@
 #include "src/assets/qm_load_asset.h"
 #include "src/foundation/task/qm_task.h"
 #include "src/foundation/task/qm_task_resources_load_async.h"
-#include "src/ui/framework/atlas/qm_ui_atlas_manager.h"
-#include "src/ui/framework/atlas/qm_ui_atlas_material_mgr.h"
+#include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
+#include "src/ui/shared/atlas/qm_ui_atlas_material_mgr.h"
 #include "temp_dir.h"
+#include "src/ui/shared/qm_ui_game_status.h"
 
 namespace atlas_test {
 namespace {
@@ -211,7 +212,12 @@ TEST_F(AtlasMaterialTest, TheMaterialLoadsForTheFirstUserAndIsFreedOnlyAfterTheL
   EXPECT_EQ(atlas->material(), info->LoadedMaterial);
 
   int freed = 0;
-  QmUIAtlasMaterialMgr::OnMaterialFreed = [&] { ++freed; };
+  struct CountedRequests : QmUINoGameStatus {
+    int* freed;
+    explicit CountedRequests(int* f) : freed(f) {}
+    void RequestMaterialGC() override { ++*freed; }
+  };
+  UIGameStatusSeam().Install(std::make_shared<CountedRequests>(&freed));
   b->GetGameObject()->SetActive(false);
   Pass(1.0);
   EXPECT_NE(info->LoadedMaterial, nullptr) << "not more than the wait yet";

@@ -157,7 +157,7 @@ TEST_F(BalloonTest, AClosedBalloonGoesBackToThePoolAndIsReusedFromTheHiddenState
 }
 
 // The field's balloon layer as the scripted talker sees it.
-class FieldPanel : public QmUIFieldBalloonPanel {
+class FieldPanel : public IQmUIFieldBalloonPanel {
  public:
   QmUIGlobalDialogMgr* mgr = nullptr;
   bool editMode = false;
@@ -187,7 +187,7 @@ TEST_F(BalloonTest, AScriptedTalkerSpeaksItsLinesInTurnAndSkipsThemInEditMode) {
   npc->SetActive(true);
   h.Step(30);
   EXPECT_TRUE(field.shown.empty()) << "no balloon layer yet";
-  QmUIFieldBalloonPanel::Set(&field);
+  UIFieldBalloonPanelSeam().Install(std::shared_ptr<IQmUIFieldBalloonPanel>(&field, [](IQmUIFieldBalloonPanel*) {}));
   h.Step(70);  // past the start wait
   EXPECT_EQ(field.shown, std::vector<std::string>{"Hello"});
   h.Step(120 + 60 + 10);  // shown 2 s, closed, 1 s pause, the next line
@@ -206,7 +206,7 @@ TEST_F(BalloonTest, AScriptedTalkerSpeaksItsLinesInTurnAndSkipsThemInEditMode) {
   talker->TextList = {{"x", 0, 0}};
   field.editMode = true;
   h.Step(3);  // returns: a pass without waits still gives the frame back
-  QmUIFieldBalloonPanel::Set(nullptr);
+  UIFieldBalloonPanelSeam().Reset();
 }
 
 }  // namespace

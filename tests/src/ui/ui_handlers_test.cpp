@@ -24,7 +24,6 @@ class HandlersTest : public ::testing::Test {
   ~HandlersTest() override {
     QmUIBackButtonHandler::Reset();
     QmUISpineEventHandler::Reset();
-    QmUIResultObjectTargets::Set(nullptr);
     QmOpenUrlGate::Reset();
     rt::Application::ClearOpenedURLs();
   }
@@ -154,7 +153,7 @@ TEST_F(HandlersTest, ATapCallsTheTapAndAHeldPressTheLongPressEveryFrame) {
 }
 
 // The field's result-object manager as the selection sees it.
-class Targets : public QmUIResultObjectTargets {
+class Targets : public IQmUIResultObjectTargets {
  public:
   std::map<eQmUIResultTargetKind, QmUIResultTargetHandler*> chosen;
   void ClearTargets() override { chosen.clear(); }
@@ -162,8 +161,9 @@ class Targets : public QmUIResultObjectTargets {
 };
 
 TEST_F(HandlersTest, ResultObjectsGoToTheTopMostPlaceOfTheirKindFrontCountingOneHigher) {
-  Targets targets;
-  QmUIResultObjectTargets::Set(&targets);
+  auto installed = std::make_shared<Targets>();
+  Targets& targets = *installed;
+  UIResultObjectTargetsSeam().Install(installed);
   auto place = [&](int kinds, bool front) {
     rt::GameObject* go = rt::GameObject::Create("Place");
     go->SetParent(Panel("hud", 5)->GetGameObject(), false);

@@ -17,7 +17,7 @@
 #include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
 #include "src/ui/framework/pools/qm_ui_pool.h"
 #include "src/ui/framework/pools/qm_ui_prefab_attach.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 
 namespace pool_test {
 

@@ -23,12 +23,18 @@
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "src/ui/framework/atlas/qm_ui_atlas_manager.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 #include "temp_dir.h"
-#include "ui/framework/qm_ui_sound_manager.h"
+#include "src/ui/shared/qm_ui_sound_manager.h"
+#include "src/ui/shared/qm_ui_game_status.h"
 
 namespace {
+
+// The game status past the asset-bundle set-up.
+struct PastBundles : QmUINoGameStatus {
+  bool CurrentStatusIsAssetBundleAfter() override { return true; }
+};
 
 using Quenmar::GameData::Type_AtlasType;
 
@@ -73,7 +79,7 @@ class SingletonTemplatesTest : public ::testing::Test {
   }
 
   void CheckSounds() {
-    QmUISoundManager::CurrentStatusIsAssetBundleAfter = [] { return true; };
+    UIGameStatusSeam().Install(std::make_shared<PastBundles>());
     QmUISoundManager* mgr = QmUISoundManager::Get();
     ASSERT_NE(mgr, nullptr);
     EXPECT_EQ(mgr->UISoundDatas.size(), 13u) << "made from the template, not an empty manager";
@@ -105,7 +111,7 @@ class SingletonTemplatesTest : public ::testing::Test {
   // The tween library from its template, once the game status allows it.
   void CheckTweenLibrary() {
     EXPECT_EQ(QmUITweenAnimManager::Get(), nullptr) << "not before the asset-bundle set-up";
-    QmUITweenAnimManager::CurrentStatusIsAssetBundleAfter = [] { return true; };
+    UIGameStatusSeam().Install(std::make_shared<PastBundles>());
     QmUITweenAnimManager* lib = QmUITweenAnimManager::Get();
     ASSERT_NE(lib, nullptr) << rt::TemplateData::LastError();
     EXPECT_EQ(QmUITweenAnimManager::Get(), lib) << "made once";
@@ -132,6 +138,7 @@ TEST_F(SingletonTemplatesTest, TheTweenLibraryComesFromThePackedBundleAndTheSour
   for (bool packed : {true, false}) {
     SCOPED_TRACE(packed ? "packed" : "source folder");
     QmUITweenAnimManager::Reset();
+    UIGameStatusSeam().Reset();  // before the asset-bundle set-up again
     QmTemplateAssets::ClearCache();
     QmLoadAsset::Reset();
     if (packed) {

@@ -8,6 +8,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
 
 namespace tab_handlers_test {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using Quenmar::GameData::Type_ShopTapType;
 
 // The windows as the handlers see them: which are shown, and what they were asked.
-class Windows : public QmUITabWindows {
+class Windows : public QmUINoTabWindows {
  public:
   std::vector<std::string> calls;
   bool dressShown = false, dyeShown = false, objectManager = true;
@@ -32,25 +33,25 @@ class Windows : public QmUITabWindows {
   int TouchCount() override { return touches; }
 };
 
-class Tutorial : public QmUIWindowNeighbours {
+class Tutorial : public QmUINoTutorial {
  public:
   bool running = false, cameraMoving = false;
   bool IsStartTutorial() override { return running; }
-  bool HasTutorialManager() override { return true; }
-  bool TutorialCameraMoving() override { return cameraMoving; }
-  std::string TutoTargetButtonName() override { return "Tab_Tree"; }
-  std::string TutorialClickTargetButtonName() override { return "Tab_Gold"; }
+  bool HasManager() override { return true; }
+  bool OnCameraMoving() override { return cameraMoving; }
+  std::string TargetButtonName() override { return "Tab_Tree"; }
+  std::string ClickTargetButtonName() override { return "Tab_Gold"; }
 };
 
 class TabHandlersTest : public ::testing::Test {
  protected:
   TabHandlersTest() {
-    QmUITabWindows::Set(&windows);
-    QmUIWindowNeighbours::Set(&tutorial);
+    UITabWindowsSeam().Install(std::shared_ptr<IQmUITabWindows>(&windows, [](IQmUITabWindows*) {}));
+    UITutorialSeam().Install(std::shared_ptr<IQmUITutorial>(&tutorial, [](IQmUITutorial*) {}));
   }
   ~TabHandlersTest() override {
-    QmUITabWindows::Set(nullptr);
-    QmUIWindowNeighbours::Set(nullptr);
+    UITabWindowsSeam().Reset();
+    UITutorialSeam().Reset();
   }
   QmUIShopTabHandler* ShopTab(const char* name, Type_ShopTapType t) {
     auto* h = rt::GameObject::Create(name)->AddComponent<QmUIShopTabHandler>();

@@ -13,7 +13,7 @@
 #include "runtime/ui/tweens/tweens.h"
 #include "runtime/engine/render/camera.h"
 #include "foundation/debug/qm_layers.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 #include "src/ui/framework/util/qm_util_tween_players.h"
 
 namespace widget_kit_test {

@@ -15,6 +15,7 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/core/ui_root.h"
+#include "src/flow/wiring/qm_client_wiring.h"
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
 #include "src/ui/framework/qm_ui_window.h"
 
@@ -42,6 +43,7 @@ class RecordingWindow : public QmUIWindow {
 class WindowTest : public ::testing::Test {
  protected:
   WindowTest() {
+    QmWireUi();  // the framework's answers as the client wires them
     rt::Screen::SetResolution(1280, 720);
     rootObject = rt::GameObject::Create("UI Root");
     rootObject->AddComponent<rt::ui::UIRoot>();
@@ -58,7 +60,6 @@ class WindowTest : public ::testing::Test {
   ~WindowTest() override {
     QmUIWindow::RemoveWindowStateChanged(stateListener);
     QmUIWindow::ClearShowHideBatchProcessing();
-    QmUIWindowNeighbours::Set(nullptr);
   }
 
   // The sample template with its window component as `windowType` (a derived window class).

@@ -16,6 +16,7 @@
 #include "src/characters/qm_camera.h"
 #include "src/ui/framework/balloons/qm_ui_balloons.h"
 #include "src/ui/framework/modes/qm_ui_window_stubs.h"
+#include "src/ui/shared/qm_ui_game_status.h"
 
 namespace framework_test {
 namespace {
@@ -169,7 +170,12 @@ TEST_F(WindowManagerTest, PerformanceOptionsNarrowDuringABatchAndHiddenWindowsAr
   // Back to the default mode with UseDestroyUIPrefab: the hidden windows go too.
   QmUIGlobalWindowMgr::UseDestroyUIPrefab = true;
   int destroyed = 0;
-  QmUIGlobalWindowMgr::OnWindowDestroyed = [&] { ++destroyed; };
+  struct CountedRequests : QmUINoGameStatus {
+    int* destroyed;
+    explicit CountedRequests(int* d) : destroyed(d) {}
+    void RequestTextureGC() override { ++*destroyed; }
+  };
+  UIGameStatusSeam().Install(std::make_shared<CountedRequests>(&destroyed));
   QmUIMode::End(eQmUIMode::Inventory, QmUIMode::useWindowTask);
   QmUIMode::End(eQmUIMode::Shop_Main, QmUIMode::useWindowTask);
   RunBatches();

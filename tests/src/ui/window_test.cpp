@@ -9,9 +9,10 @@
 #include "runtime/ui/core/ui_math.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/qm_ui_sub_state.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 #include "window_fixture.h"
+#include "src/ui/framework/qm_ui_framework_neighbours.h"
 
 RT_RECORD_AS(window_test::RecordingWindow, "RecordingWindow", QmUIWindow)
 RT_COMPONENT(window_test::RecordingWindow)
@@ -222,7 +223,7 @@ TEST_F(WindowTest, AnOpenBatchDoesNotHoldTheEndOfARunningAction) {
   EXPECT_TRUE(QmUIWindow::ShowBatchWindows().empty());
 }
 
-class LimitAll : public QmUIWindowNeighbours {
+class LimitAll : public QmUINoWindowManager {
  public:
   std::vector<std::pair<eQmUILimitOption, eQmWindowType>> refused;
   bool IsLimitedBuild(eQmUILimitOption) override { return true; }
@@ -232,8 +233,9 @@ class LimitAll : public QmUIWindowNeighbours {
 };
 
 TEST_F(WindowTest, AShowTheBuildsLimitForbidsIsRefusedThroughTheManagersNotification) {
-  LimitAll limits;
-  QmUIWindowNeighbours::Set(&limits);
+  auto installed = std::make_shared<LimitAll>();
+  LimitAll& limits = *installed;
+  UIWindowManagerSeam().Install(installed);
   RecordingWindow* w = MakeSampleWindow();
   QmUIWindow::ShowWindow(w);
   QmUIWindow::ForceShowWindow(w);
@@ -244,12 +246,12 @@ TEST_F(WindowTest, AShowTheBuildsLimitForbidsIsRefusedThroughTheManagersNotifica
 }
 
 TEST_F(WindowTest, AnAutoDestroyWindowIsHandedToTheManagerRightAfterItsHideHooks) {
-  LimitAll manager;
-  QmUIWindowNeighbours::Set(nullptr);
+  auto installed = std::make_shared<LimitAll>();
+  LimitAll& manager = *installed;
   RecordingWindow* w = MakeSampleWindow();
   w->UseAutoDestroyWhenHide = true;
   QmUIWindow::ForceShowWindow(w);
-  QmUIWindowNeighbours::Set(&manager);
+  UIWindowManagerSeam().Install(installed);
   w->eventHideAfter.emplace_back([&] { EXPECT_TRUE(manager.destroyed.empty()); });
   QmUIWindow::ForceCloseWindow(w);
   EXPECT_THAT(manager.destroyed, ElementsAre(w->MyWindowType));

@@ -19,9 +19,9 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/characters/qm_camera.h"
-#include "src/ui/framework/qm_ui_sub_state.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_cameras.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 #include "assets/qm_reset_stage.h"
 
 RT_RECORD(QmUIWindowBalloonDialog, QmUIWindow, RT_FIELD(Label_Name), RT_FIELD(Label_Title), RT_FIELD(Label_Dialog),
@@ -202,7 +202,6 @@ void QmUIWindowBalloonDialog::OnClick_Dialog() {
 namespace {
 QmUIGlobalDialogMgr* gDialogMgr = nullptr;
 bool gDialogAllowMake = true;
-QmUIFieldBalloonPanel* gFieldPanel = nullptr;
 }  // namespace
 
 QmUIGlobalDialogMgr* QmUIGlobalDialogMgr::Get() {
@@ -227,7 +226,7 @@ RT_GLOBAL_RESET(kQmResetStageUi, "QmUIGlobalDialogMgr::Reset", &QmUIGlobalDialog
 
 void QmUIGlobalDialogMgr::Awake() {
   if (!gDialogMgr) gDialogMgr = this;
-  QmCamera::ApplySafeArea(GetGameObject()->GetComponentInChildren<rt::Camera>(true));
+  UICamerasSeam()->ApplySafeArea(GetGameObject()->GetComponentInChildren<rt::Camera>(true));
 }
 
 void QmUIGlobalDialogMgr::OnDestroy() {
@@ -286,8 +285,10 @@ void QmUIGlobalDialogMgr::SortBalloons() {
 
 // ---- the scripted talker ----
 
-void QmUIFieldBalloonPanel::Set(QmUIFieldBalloonPanel* panel) { gFieldPanel = panel; }
-QmUIFieldBalloonPanel* QmUIFieldBalloonPanel::Get() { return gFieldPanel; }
+rt::Seam<IQmUIFieldBalloonPanel>& UIFieldBalloonPanelSeam() {
+  static rt::Seam<IQmUIFieldBalloonPanel> seam("IQmUIFieldBalloonPanel", "field world");
+  return seam;
+}
 
 void QmUIDialogBalloonHandler::Start() {
   if (!TextList.empty()) StartRoutine(_PlayDialog());
@@ -295,7 +296,7 @@ void QmUIDialogBalloonHandler::Start() {
 
 rt::Routine QmUIDialogBalloonHandler::_PlayDialog() {
   for (;;) {
-    while (!QmUIFieldBalloonPanel::Get()) {
+    while (!UIFieldBalloonPanelSeam().Has()) {
       rt::NextFrame next;
       co_await next;
     }
@@ -303,13 +304,14 @@ rt::Routine QmUIDialogBalloonHandler::_PlayDialog() {
     co_await startWait;
     for (size_t i = 0; i < TextList.size(); ++i) {
       const QmUIDialogData line = TextList[i];
-      QmUIFieldBalloonPanel* panel = QmUIFieldBalloonPanel::Get();
+      const std::shared_ptr<IQmUIFieldBalloonPanel> panel = UIFieldBalloonPanelSeam().Installed();
       QmUIWindowBalloonDialog* balloon = panel ? panel->AddDialogBalloon(GetGameObject(), line.DisplayText) : nullptr;
       if (!balloon) continue;
       const rt::Ref<QmUIWindowBalloonDialog> held = balloon;
       rt::WaitForSeconds shown{line.DisplaySeconds};
       co_await shown;
-      if (QmUIFieldBalloonPanel* p = QmUIFieldBalloonPanel::Get(); p && held) p->CloseBalloon(held.Get());
+      if (const std::shared_ptr<IQmUIFieldBalloonPanel> p = UIFieldBalloonPanelSeam().Installed(); p && held)
+        p->CloseBalloon(held.Get());
       rt::WaitForSeconds pause{line.WaitSeconds};
       co_await pause;
     }

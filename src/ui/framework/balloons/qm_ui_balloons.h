@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/seam.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
@@ -125,16 +126,16 @@ struct QmUIDialogData {
   float WaitSeconds = 1;
 };
 
-// What the scripted talker asks of the field's balloon layer (the field overlays install it).
-class QmUIFieldBalloonPanel {
+// What the scripted talker asks of the field's balloon layer (none until the field has one:
+// the talker waits).
+class IQmUIFieldBalloonPanel {
  public:
-  virtual ~QmUIFieldBalloonPanel() = default;
+  virtual ~IQmUIFieldBalloonPanel() = default;
   // A balloon over `target` with the text, or none (in the home's edit mode).
   virtual QmUIWindowBalloonDialog* AddDialogBalloon(rt::GameObject* target, const std::string& text) = 0;
   virtual void CloseBalloon(QmUIWindowBalloonDialog* balloon) = 0;
-  static void Set(QmUIFieldBalloonPanel* panel);
-  static QmUIFieldBalloonPanel* Get();
 };
+rt::Seam<IQmUIFieldBalloonPanel>& UIFieldBalloonPanelSeam();
 
 class QmUIDialogBalloonHandler : public rt::Component {
  public:

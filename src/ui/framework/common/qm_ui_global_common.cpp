@@ -19,7 +19,7 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/tweens/tweens.h"
-#include "src/characters/qm_camera.h"
+#include "src/ui/shared/qm_ui_cameras.h"
 #include "src/context/loading/cd_loading.h"
 #include "src/foundation/debug/qm_debug.h"
 #include "src/ui/framework/common/qm_ui_framework_presenter.h"
@@ -114,7 +114,7 @@ void QmUIGlobalCommon::Awake() {
   QmUIAttachSpawn::SetCommonPool(m_UICommonPool.Get());
   ShowGameSystemInfo();
   sceneLoaded = rt::SceneManager::SceneLoaded().Connect([this](rt::Scene, rt::LoadSceneMode) { InitFps(); });
-  QmCamera::ApplySafeArea(MyCamera());
+  UICamerasSeam()->ApplySafeArea(MyCamera());
   UpdateGlobalInputLock();
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 
 using namespace Quenmar::GameData;
@@ -41,14 +42,13 @@ RT_COMPONENT(QmUIShopTabHandler)
 RT_ROOT_RECORD(QmUISkinSlotHandler, RT_FIELD(mSprite), RT_FIELD(skinType), RT_FIELD(defaultIconName))
 RT_COMPONENT(QmUISkinSlotHandler)
 
-namespace {
-QmUITabWindows gNoWindows;
-QmUITabWindows* gWindows = nullptr;
-}  // namespace
+rt::Seam<IQmUITabWindows>& UITabWindowsSeam() {
+  static rt::Seam<IQmUITabWindows> seam("IQmUITabWindows", "windows",
+                                        []() -> std::shared_ptr<IQmUITabWindows> { return std::make_shared<QmUINoTabWindows>(); });
+  return seam;
+}
 
-void QmUITabWindows::Set(QmUITabWindows* windows) { gWindows = windows; }
-QmUITabWindows& QmUITabWindows::Get() { return gWindows ? *gWindows : gNoWindows; }
-int QmUITabWindows::TouchCount() { return rt::Input::TouchCount(); }
+int QmUINoTabWindows::TouchCount() { return rt::Input::TouchCount(); }
 
 namespace {
 // Asked without making the window manager or the window.
@@ -57,47 +57,47 @@ bool Shown(eQmWindowType type) {
 }
 }  // namespace
 
-bool QmUITabWindows::IsDressRoomShown() { return Shown(eQmWindowType::Dressroom_main); }
-bool QmUITabWindows::IsDyeShown() { return Shown(eQmWindowType::Dye_Main); }
-bool QmUITabWindows::IsQuestShown() { return Shown(eQmWindowType::Quest_main); }
-bool QmUITabWindows::IsQuestShortcutShown() { return Shown(eQmWindowType::Quest_Step_ShortCut); }
+bool QmUINoTabWindows::IsDressRoomShown() { return Shown(eQmWindowType::Dressroom_main); }
+bool QmUINoTabWindows::IsDyeShown() { return Shown(eQmWindowType::Dye_Main); }
+bool QmUINoTabWindows::IsQuestShown() { return Shown(eQmWindowType::Quest_main); }
+bool QmUINoTabWindows::IsQuestShortcutShown() { return Shown(eQmWindowType::Quest_Step_ShortCut); }
 
 void QmUIMarketKeywordHandler::SearchMarketItemByKeyword() {
-  if (KeywordLabel) QmUITabWindows::Get().SearchMarketItemByKeyword(KeywordLabel->text());
+  if (KeywordLabel) UITabWindowsSeam()->SearchMarketItemByKeyword(KeywordLabel->text());
 }
 void QmUIMarketKeywordHandler::SearchRequestItemByKeyword() {
-  if (KeywordLabel) QmUITabWindows::Get().SearchRequestItemByKeyword(KeywordLabel->text());
+  if (KeywordLabel) UITabWindowsSeam()->SearchRequestItemByKeyword(KeywordLabel->text());
 }
 void QmUIMarketKeywordHandler::SearchBookItemByKeyword() {
-  if (KeywordLabel) QmUITabWindows::Get().SearchBookItemByKeyword(KeywordLabel->text());
+  if (KeywordLabel) UITabWindowsSeam()->SearchBookItemByKeyword(KeywordLabel->text());
 }
 
 void QmUIDressRoomSlotHandler::OnClickEquipItemSlot() {
-  QmUITabWindows::Get().SelectEquipSlot(Equip, false);
-  QmUITabWindows::Get().CloseEditCharacterIndicators();
+  UITabWindowsSeam()->SelectEquipSlot(Equip, false);
+  UITabWindowsSeam()->CloseEditCharacterIndicators();
 }
 void QmUIDressRoomSlotHandler::OnClickEmptySlot() {
-  QmUITabWindows::Get().SelectEquipSlot(Equip, true);
-  QmUITabWindows::Get().CloseEditCharacterIndicators();
+  UITabWindowsSeam()->SelectEquipSlot(Equip, true);
+  UITabWindowsSeam()->CloseEditCharacterIndicators();
 }
 void QmUIDressRoomSlotHandler::OnClickNewEquipItem() {
-  QmUITabWindows::Get().SelectNewEquipSlot(Equip);
-  QmUITabWindows::Get().CloseEditCharacterIndicators();
+  UITabWindowsSeam()->SelectNewEquipSlot(Equip);
+  UITabWindowsSeam()->CloseEditCharacterIndicators();
 }
 
 void QmUIDressTabHandler::SelectSkinType() {
-  QmUITabWindows& w = QmUITabWindows::Get();
+  IQmUITabWindows& w = UITabWindowsSeam().Get();
   if (w.IsDressRoomShown()) w.DressRoomSelectSkinType(SelectSkin);
   else if (w.IsDyeShown()) w.DyeSelectSkinType(SelectSkin);
 }
 
 void QmUIGetItemHandler::OnButton_GetItemQuickMove() {
-  if (std::optional<int32_t> item = QmUITabWindows::Get().CurrentItemInfo())
-    QmUITabWindows::Get().OnClickQuickMove(QuickMove, {*item});
+  if (std::optional<int32_t> item = UITabWindowsSeam()->CurrentItemInfo())
+    UITabWindowsSeam()->OnClickQuickMove(QuickMove, {*item});
 }
 
 void QmUIGetItemHandler::OnButton_QuestQuickMove() {
-  QmUITabWindows& w = QmUITabWindows::Get();
+  IQmUITabWindows& w = UITabWindowsSeam().Get();
   if (w.IsQuestShown()) w.OutQuestNpc();
   if (!w.IsQuestShortcutShown()) return;
   std::vector<int32_t> ids = w.QuestShortcutItemIds();
@@ -111,17 +111,17 @@ void QmUIGetItemHandler::OnButton_QuestQuickMove() {
 }
 
 void QmUIRoomViewModeHandler::OnClick() {
-  if (QmUIWindowNeighbours::Get().IsStartTutorial()) return;
-  if (QmUITabWindows::Get().HasObjectManager()) QmUITabWindows::Get().SetViewMode(type);
+  if (UITutorialSeam()->IsStartTutorial()) return;
+  if (UITabWindowsSeam()->HasObjectManager()) UITabWindowsSeam()->SetViewMode(type);
 }
 
 void QmUIShopTabHandler::UpdateTabByType() {
-  QmUIWindowNeighbours& tutorial = QmUIWindowNeighbours::Get();
-  QmUITabWindows& w = QmUITabWindows::Get();
-  if (tutorial.IsStartTutorial() && tutorial.HasTutorialManager()) {
-    if (tutorial.TutorialCameraMoving() || w.TouchCount() > 1) return;
+  IQmUITutorial& tutorial = UITutorialSeam().Get();
+  IQmUITabWindows& w = UITabWindowsSeam().Get();
+  if (tutorial.IsStartTutorial() && tutorial.HasManager()) {
+    if (tutorial.OnCameraMoving() || w.TouchCount() > 1) return;
     const std::string& name = GetGameObject()->Name();
-    if (name != tutorial.TutoTargetButtonName() && name != tutorial.TutorialClickTargetButtonName()) return;
+    if (name != tutorial.TargetButtonName() && name != tutorial.ClickTargetButtonName()) return;
   }
   const int32_t tab = static_cast<int32_t>(TabType);
   if (tab < 201) w.ShopTabClick(TabType);

@@ -1,7 +1,7 @@
 #pragma once
 // The tab, search and slot handlers of feature windows: each carries one editor-set value and
-// passes it, on a click, to the window that owns the button (reached through QmUITabWindows,
-// which the window getters answer) or to a callback the window installed.
+// passes it, on a click, to the window that owns the button (reached through UITabWindowsSeam,
+// which the feature windows answer) or to a callback the window installed.
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +14,7 @@
 #include "gamedata/pets_shops/shop_enums.h"
 #include "gamedata/world/world_enums.h"
 #include "runtime/base/members_decl.h"
+#include "runtime/base/seam.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/object.h"
 
@@ -32,43 +33,76 @@ enum class eQmGenderTab : int32_t { None = 0, Male = 1, FeMale = 2 };
 // The window operations the handlers call, answered by the windows when they exist (through
 // the mode stack's getters). Whether a window is shown the window manager answers; the other
 // defaults do nothing until the feature windows are built.
-class QmUITabWindows {
+class IQmUITabWindows {
  public:
-  virtual ~QmUITabWindows() = default;
-  virtual void SearchMarketItemByKeyword(const std::string&) {}
-  virtual void SearchRequestItemByKeyword(const std::string&) {}
-  virtual void SearchBookItemByKeyword(const std::string&) {}
-  virtual void SetMinSearchCount(int32_t) {}
-  virtual void UpdateMarketTabByType(eMarketTabType) {}
-  virtual void SelectEquipSlot(eQmEquipSlot, bool /*emptySlot*/) {}
-  virtual void SelectNewEquipSlot(eQmEquipSlot) {}
-  virtual void CloseEditCharacterIndicators() {}
-  virtual bool IsDressRoomShown();
-  virtual bool IsDyeShown();
-  virtual void DressRoomSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType) {}
-  virtual void DyeSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType) {}
-  virtual void UpdateGenderTabByType(eQmGenderTab) {}
+  virtual ~IQmUITabWindows() = default;
+  virtual void SearchMarketItemByKeyword(const std::string&) = 0;
+  virtual void SearchRequestItemByKeyword(const std::string&) = 0;
+  virtual void SearchBookItemByKeyword(const std::string&) = 0;
+  virtual void SetMinSearchCount(int32_t) = 0;
+  virtual void UpdateMarketTabByType(eMarketTabType) = 0;
+  virtual void SelectEquipSlot(eQmEquipSlot, bool /*emptySlot*/) = 0;
+  virtual void SelectNewEquipSlot(eQmEquipSlot) = 0;
+  virtual void CloseEditCharacterIndicators() = 0;
+  virtual bool IsDressRoomShown() = 0;
+  virtual bool IsDyeShown() = 0;
+  virtual void DressRoomSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType) = 0;
+  virtual void DyeSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType) = 0;
+  virtual void UpdateGenderTabByType(eQmGenderTab) = 0;
   // The item-info context's current item id, none when it has none.
-  virtual std::optional<int32_t> CurrentItemInfo() { return std::nullopt; }
-  virtual void OnClickQuickMove(int32_t /*quickMove*/, std::vector<int32_t> /*itemIds*/) {}
-  virtual bool IsQuestShown();
-  virtual void OutQuestNpc() {}
-  virtual bool IsQuestShortcutShown();
-  virtual int32_t QuestShortcutType() { return 0; }
-  virtual std::vector<int32_t> QuestShortcutItemIds() { return {}; }
-  virtual void UpdateInventoryTabByType(Quenmar::GameData::Type_InvenTapType) {}
-  virtual void UpdateRoomListTabByType(eRoomListTabType) {}
-  virtual bool HasObjectManager() { return false; }
-  virtual void SetViewMode(RoomViewModeButtonType) {}
-  virtual void ShopTabClick(Quenmar::GameData::Type_ShopTapType) {}
-  virtual void CashShopTabClick(Quenmar::GameData::Type_ShopTapType) {}
-  virtual void ChangeShopNewTagTab(Quenmar::GameData::Type_ShopTapType, bool) {}
+  virtual std::optional<int32_t> CurrentItemInfo() = 0;
+  virtual void OnClickQuickMove(int32_t /*quickMove*/, std::vector<int32_t> /*itemIds*/) = 0;
+  virtual bool IsQuestShown() = 0;
+  virtual void OutQuestNpc() = 0;
+  virtual bool IsQuestShortcutShown() = 0;
+  virtual int32_t QuestShortcutType() = 0;
+  virtual std::vector<int32_t> QuestShortcutItemIds() = 0;
+  virtual void UpdateInventoryTabByType(Quenmar::GameData::Type_InvenTapType) = 0;
+  virtual void UpdateRoomListTabByType(eRoomListTabType) = 0;
+  virtual bool HasObjectManager() = 0;
+  virtual void SetViewMode(RoomViewModeButtonType) = 0;
+  virtual void ShopTabClick(Quenmar::GameData::Type_ShopTapType) = 0;
+  virtual void CashShopTabClick(Quenmar::GameData::Type_ShopTapType) = 0;
+  virtual void ChangeShopNewTagTab(Quenmar::GameData::Type_ShopTapType, bool) = 0;
   // More than one finger on the screen.
-  virtual int TouchCount();
-
-  static void Set(QmUITabWindows* windows);
-  static QmUITabWindows& Get();
+  virtual int TouchCount() = 0;
 };
+
+// No feature window yet: the shown states come from the window manager, the touches from the
+// input; every other operation does nothing.
+class QmUINoTabWindows : public IQmUITabWindows {
+ public:
+  void SearchMarketItemByKeyword(const std::string&) override {}
+  void SearchRequestItemByKeyword(const std::string&) override {}
+  void SearchBookItemByKeyword(const std::string&) override {}
+  void SetMinSearchCount(int32_t) override {}
+  void UpdateMarketTabByType(eMarketTabType) override {}
+  void SelectEquipSlot(eQmEquipSlot, bool /*emptySlot*/) override {}
+  void SelectNewEquipSlot(eQmEquipSlot) override {}
+  void CloseEditCharacterIndicators() override {}
+  bool IsDressRoomShown() override;
+  bool IsDyeShown() override;
+  void DressRoomSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType) override {}
+  void DyeSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType) override {}
+  void UpdateGenderTabByType(eQmGenderTab) override {}
+  std::optional<int32_t> CurrentItemInfo() override { return std::nullopt; }
+  void OnClickQuickMove(int32_t /*quickMove*/, std::vector<int32_t> /*itemIds*/) override {}
+  bool IsQuestShown() override;
+  void OutQuestNpc() override {}
+  bool IsQuestShortcutShown() override;
+  int32_t QuestShortcutType() override { return 0; }
+  std::vector<int32_t> QuestShortcutItemIds() override { return {}; }
+  void UpdateInventoryTabByType(Quenmar::GameData::Type_InvenTapType) override {}
+  void UpdateRoomListTabByType(eRoomListTabType) override {}
+  bool HasObjectManager() override { return false; }
+  void SetViewMode(RoomViewModeButtonType) override {}
+  void ShopTabClick(Quenmar::GameData::Type_ShopTapType) override {}
+  void CashShopTabClick(Quenmar::GameData::Type_ShopTapType) override {}
+  void ChangeShopNewTagTab(Quenmar::GameData::Type_ShopTapType, bool) override {}
+  int TouchCount() override;
+};
+
+rt::Seam<IQmUITabWindows>& UITabWindowsSeam();
 
 class QmUIMarketKeywordHandler : public rt::Component {
  public:
@@ -83,14 +117,14 @@ class QmUIMarketSearchCountHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmUIMarketSearchCountHandler);
   int32_t minSearchCount = 1;
-  void SetModifiedSearchCount() { QmUITabWindows::Get().SetMinSearchCount(minSearchCount); }
+  void SetModifiedSearchCount() { UITabWindowsSeam()->SetMinSearchCount(minSearchCount); }
 };
 
 class QmUIMarketTabHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmUIMarketTabHandler);
   eMarketTabType m_TabType = eMarketTabType::ProductSell;
-  void UpdateTabByType() { QmUITabWindows::Get().UpdateMarketTabByType(m_TabType); }
+  void UpdateTabByType() { UITabWindowsSeam()->UpdateMarketTabByType(m_TabType); }
 };
 
 class QmUIDressRoomSlotHandler : public rt::Component {
@@ -113,7 +147,7 @@ class QmUIEditGenderHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmUIEditGenderHandler);
   eQmGenderTab m_TabType = eQmGenderTab::None;
-  void UpdateTabByType() { QmUITabWindows::Get().UpdateGenderTabByType(m_TabType); }
+  void UpdateTabByType() { UITabWindowsSeam()->UpdateGenderTabByType(m_TabType); }
 };
 
 class QmUIFriendTabHandler : public rt::Component {
@@ -154,14 +188,14 @@ class QmUIInventoryTabHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmUIInventoryTabHandler);
   Quenmar::GameData::Type_InvenTapType m_TabType = Quenmar::GameData::Type_InvenTapType::NONE;
-  void UpdateTabByType() { QmUITabWindows::Get().UpdateInventoryTabByType(m_TabType); }
+  void UpdateTabByType() { UITabWindowsSeam()->UpdateInventoryTabByType(m_TabType); }
 };
 
 class QmUIRoomListTabHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmUIRoomListTabHandler);
   eRoomListTabType m_TabType = eRoomListTabType::None;
-  void UpdateTabByType() { QmUITabWindows::Get().UpdateRoomListTabByType(m_TabType); }
+  void UpdateTabByType() { UITabWindowsSeam()->UpdateRoomListTabByType(m_TabType); }
 };
 
 class QmUIRoomViewModeHandler : public rt::Component {

@@ -151,15 +151,16 @@ void QmUISpineEventHandler::SetText(const std::string& stringEnum) {
 // ---- result-object targets ----
 
 namespace {
-QmUIResultObjectTargets* gResultTargets = nullptr;
 std::vector<rt::Ref<QmUIResultTargetHandler>>& ResultPlaces() {
   static std::vector<rt::Ref<QmUIResultTargetHandler>> list;
   return list;
 }
 }  // namespace
 
-void QmUIResultObjectTargets::Set(QmUIResultObjectTargets* manager) { gResultTargets = manager; }
-QmUIResultObjectTargets* QmUIResultObjectTargets::Get() { return gResultTargets; }
+rt::Seam<IQmUIResultObjectTargets>& UIResultObjectTargetsSeam() {
+  static rt::Seam<IQmUIResultObjectTargets> seam("IQmUIResultObjectTargets", "room objects");
+  return seam;
+}
 
 int QmUIResultTargetHandler::HandlerCount() {
   std::erase_if(ResultPlaces(), [](const auto& r) { return !r; });
@@ -181,7 +182,7 @@ void QmUIResultTargetHandler::OnDisable() {
 }
 
 void QmUIResultTargetHandler::SelectHandler() {
-  QmUIResultObjectTargets* manager = QmUIResultObjectTargets::Get();
+  const std::shared_ptr<IQmUIResultObjectTargets> manager = UIResultObjectTargetsSeam().Installed();
   if (!manager) return;
   manager->ClearTargets();
   for (eQmUIResultTargetKind kind : {eQmUIResultTargetKind::Exp, eQmUIResultTargetKind::Gold, eQmUIResultTargetKind::Cash,
@@ -205,11 +206,15 @@ void QmUIResultTargetHandler::OnResultObjectArrive() { rt::ui::EventDelegate::Ex
 
 // ---- taps and long presses ----
 
-namespace {
-QmUIHoldTimer* gHoldTimer = nullptr;
+rt::Seam<IQmUIHoldTimer>& UIHoldTimerSeam() {
+  static rt::Seam<IQmUIHoldTimer> seam("IQmUIHoldTimer", "room objects");
+  return seam;
 }
-void QmUIHoldTimer::Set(QmUIHoldTimer* timer) { gHoldTimer = timer; }
-QmUIHoldTimer* QmUIHoldTimer::Get() { return gHoldTimer; }
+
+rt::Seam<std::function<void(const std::string&)>>& UICheatCommandSeam() {
+  static rt::Seam<std::function<void(const std::string&)>> seam("RequestCheatCommand");
+  return seam;
+}
 
 void QmUITouchEventHandler::InitTouchEvent(std::function<void()> touchFunc, std::function<void()> longtouchFunc,
                                            bool consistently_LongTouchEvent, bool isShowTimer,
@@ -259,7 +264,7 @@ void QmUITouchEventHandler::OnPress(bool pressed) {
 
 void QmUITouchEventHandler::CloseTimer() {
   if (IsShowTimerUI && mTimerShowing) {
-    if (QmUIHoldTimer* timer = QmUIHoldTimer::Get()) timer->Close();
+    if (const std::shared_ptr<IQmUIHoldTimer> timer = UIHoldTimerSeam().Installed()) timer->Close();
     mTimerShowing = false;
   }
 }
@@ -275,7 +280,7 @@ void QmUITouchEventHandler::Update() {
   if ((!UseTouchEvent && !UseLongTouchEvent) || (!IsTouchNow && !IsLongPressNow)) return;
   const float elapsed = rt::Time::Time() - PressTime;
   if (IsTouchNow && elapsed >= ShowTimerUI_Duration && IsShowTimerUI && !mTimerShowing) {
-    if (QmUIHoldTimer* timer = QmUIHoldTimer::Get()) {
+    if (const std::shared_ptr<IQmUIHoldTimer> timer = UIHoldTimerSeam().Installed()) {
       timer->Show(GetGameObject()->Layer(), ButtonColliderCenter(), ShowTimerUI_Duration, LongTouch_Duration);
       mTimerShowing = true;
     }

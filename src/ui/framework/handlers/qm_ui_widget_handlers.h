@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/seam.h"
 #include "gamedata/tables/ref_free_bundle_string.h"
 #include "gamedata/tables/ref_ui_string.h"
 #include "runtime/base/members_decl.h"
@@ -81,15 +82,15 @@ class QmUISpineEventHandler : public rt::Component {
 enum class eQmUIResultTargetKind : int32_t { Exp = 1, Gold = 2, Cash = 4, Heart = 8, Item = 16 };
 
 class QmUIResultTargetHandler;
-// What the selection gives the field's result-object manager (it installs itself).
-class QmUIResultObjectTargets {
+// What the selection gives the field's result-object manager (none until the field has one:
+// nothing is chosen).
+class IQmUIResultObjectTargets {
  public:
-  virtual ~QmUIResultObjectTargets() = default;
+  virtual ~IQmUIResultObjectTargets() = default;
   virtual void ClearTargets() = 0;
   virtual void SetTarget(eQmUIResultTargetKind kind, QmUIResultTargetHandler* place, rt::Vector3 worldPos) = 0;
-  static void Set(QmUIResultObjectTargets* manager);
-  static QmUIResultObjectTargets* Get();
 };
+rt::Seam<IQmUIResultObjectTargets>& UIResultObjectTargetsSeam();
 
 class QmUIResultTargetHandler : public rt::Component {
  public:
@@ -111,15 +112,14 @@ class QmUIResultTargetHandler : public rt::Component {
 
 // ---- taps and long presses ----
 
-// The field's hold-timer indicator (the room layer installs it).
-class QmUIHoldTimer {
+// The field's hold-timer indicator (none until the room layer has one: nothing is shown).
+class IQmUIHoldTimer {
  public:
-  virtual ~QmUIHoldTimer() = default;
+  virtual ~IQmUIHoldTimer() = default;
   virtual void Show(int layer, rt::Vector3 worldPos, float showSeconds, float runSeconds) = 0;
   virtual void Close() = 0;
-  static void Set(QmUIHoldTimer* timer);
-  static QmUIHoldTimer* Get();
 };
+rt::Seam<IQmUIHoldTimer>& UIHoldTimerSeam();
 
 class QmUITouchEventHandler : public rt::Component {
  public:
@@ -277,16 +277,17 @@ class QmUIOpenURL : public rt::Component {
   bool OnOpenURL();
 };
 
+// The cheat console window's request (development builds).
+rt::Seam<std::function<void(const std::string&)>>& UICheatCommandSeam();
+
 #if QM_DEVELOPMENT_BUILD
 // Hands its text to the cheat console's request (a development-build feature only).
 class QmUICheatHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmUICheatHandler);
   std::string cheatMessage;
-  // The cheat console window's request; none until that window exists.
-  static inline std::function<void(const std::string&)> RequestCheatCommand;
   void OnClick() {
-    if (RequestCheatCommand) RequestCheatCommand(cheatMessage);
+    if (const std::function<void(const std::string&)>& request = UICheatCommandSeam().Get()) request(cheatMessage);
   }
 };
 #endif

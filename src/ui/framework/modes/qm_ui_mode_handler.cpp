@@ -7,6 +7,7 @@
 #include "runtime/engine/templates/described.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
 #include "src/ui/framework/qm_ui_utils.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 
@@ -28,11 +29,11 @@ void QmUIModeHandler::Awake() {
 }
 
 bool QmUIModeHandler::TutorialRefuses() const {
-  QmUIWindowNeighbours& n = QmUIWindowNeighbours::Get();
-  if (!n.IsStartTutorial() || !n.HasTutorialManager()) return false;
-  if (n.TutorialCameraMoving() || rt::Input::TouchCount() > 1) return true;
+  IQmUITutorial& n = UITutorialSeam().Get();
+  if (!n.IsStartTutorial() || !n.HasManager()) return false;
+  if (n.OnCameraMoving() || rt::Input::TouchCount() > 1) return true;
   const std::string& name = GetGameObject()->Name();
-  return name != n.TutoTargetButtonName() && name != n.TutorialClickTargetButtonName();
+  return name != n.TargetButtonName() && name != n.ClickTargetButtonName();
 }
 
 bool QmUIModeHandler::ModeRefused() const {

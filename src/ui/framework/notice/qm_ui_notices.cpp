@@ -20,8 +20,8 @@
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/characters/qm_camera.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_cameras.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 
 RT_RECORD(CDUICommonNotify, rt::binding::Context, QM_BIND_FIELD(Message))
 RT_RECORD(QmUIWindowCommonNotify, QmUIWindow)
@@ -148,7 +148,7 @@ void QmUIRootSplash::Awake() {
   if (gSplash && gSplash != this) rt::Object::Destroy(gSplash->GetGameObject());
   gSplash = this;
   rt::Object::DontDestroyOnLoad(GetGameObject());
-  QmCamera::ApplySafeArea(cameraSplash.Get());
+  UICamerasSeam()->ApplySafeArea(cameraSplash.Get());
 }
 
 void QmUIRootSplash::OnDestroy() {

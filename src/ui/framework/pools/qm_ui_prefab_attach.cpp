@@ -9,8 +9,8 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
-#include "src/ui/framework/qm_util_tween.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_util_tween.h"
 
 RT_ROOT_RECORD(QmUIPrefabAttachRoot)
 RT_COMPONENT(QmUIPrefabAttachRoot)

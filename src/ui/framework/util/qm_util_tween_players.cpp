@@ -5,7 +5,7 @@
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/tweens/tweens.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 
 namespace QmUtil {
 

@@ -12,7 +12,9 @@
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
-#include "src/characters/qm_camera.h"
+#include "src/integration/qm_platform_mgr.h"
+#include "src/ui/shared/qm_ui_cameras.h"
+#include "src/ui/shared/qm_ui_game_status.h"
 #include "src/foundation/debug/qm_debug.h"
 #include "src/ui/framework/common/qm_ui_framework_presenter.h"
 #include "src/foundation/task/qm_task.h"
@@ -23,6 +25,7 @@
 #include "src/ui/framework/balloons/qm_ui_balloons.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
 #include "src/ui/framework/qm_ui_utils.h"
 #include "assets/qm_reset_stage.h"
 
@@ -43,7 +46,6 @@ rt::Signal<void(eQmUILimitOption)> QmUIGlobalWindowMgr::OnEvent_CheckedLimitOpti
 rt::Signal<void(eQmUILimitOption, eQmWindowType)> QmUIGlobalWindowMgr::OnEvent_CheckedLimitOption_Window;
 rt::Signal<void(eQmUILimitOption, eQmUIMode)> QmUIGlobalWindowMgr::OnEvent_CheckedLimitOption_Mode;
 rt::Signal<void(eQmPerformanceOption, eQmPerformanceOption)> QmUIGlobalWindowMgr::OnEvent_PerformanceOption;
-std::function<void()> QmUIGlobalWindowMgr::OnWindowDestroyed;
 
 namespace {
 
@@ -64,15 +66,16 @@ std::string NoneIfEmpty(const std::string& s) { return s.empty() || s == "None" 
 QmUIWindow* AnyWindow(rt::GameObject* go) { return go->GetComponent<QmUIWindow>(); }
 
 // What the windows ask of the manager.
-class ManagerNeighbours : public QmUIWindowNeighbours {
+class ManagerNeighbours : public IQmUIWindowManager {
  public:
-  bool IsLimitedBuild(eQmUILimitOption option) override { return QmUIGlobalWindowMgr::IsCheckLimitOption(option); }
+  bool IsLimitedBuild(eQmUILimitOption option) override {
+    return QmUIGlobalWindowMgr::IsInstancing() && QmUIGlobalWindowMgr::IsCheckLimitOption(option);
+  }
   void OnWindowLimit(eQmUILimitOption option, eQmWindowType type) override {
-    QmUIGlobalWindowMgr::Call_CheckLimitOption_Window(option, type);
+    if (QmUIGlobalWindowMgr::IsInstancing()) QmUIGlobalWindowMgr::Call_CheckLimitOption_Window(option, type);
   }
   bool IsCheckLimitOption(eQmWindowType type, bool notify) override {
-    auto* m = QmUIGlobalWindowMgr::Get();
-    return m && m->IsCheckLimitOption(type, notify);
+    return QmUIGlobalWindowMgr::IsInstancing() && QmUIGlobalWindowMgr::Get()->IsCheckLimitOption(type, notify);
   }
   void DestroyWindow(eQmWindowType type) override {
     if (QmUIGlobalWindowMgr::IsInstancing()) QmUIGlobalWindowMgr::Get()->DestroyWindow(type);
@@ -82,20 +85,18 @@ class ManagerNeighbours : public QmUIWindowNeighbours {
     return QmUIGlobalWindowMgr::IsInstancing() && QmUIGlobalWindowMgr::Get()->IsShowWindow(type);
   }
   void ShowWindow(const std::string& name, bool show, const std::string& custom) override {
-    if (auto* m = QmUIGlobalWindowMgr::Get()) m->ShowWindow(name, show, custom);
+    if (QmUIGlobalWindowMgr::IsInstancing()) QmUIGlobalWindowMgr::Get()->ShowWindow(name, show, custom);
   }
   void ToggleWindow(const std::string& name, const std::string& custom) override {
-    if (auto* m = QmUIGlobalWindowMgr::Get()) m->ToggleWindow(name, custom);
+    if (QmUIGlobalWindowMgr::IsInstancing()) QmUIGlobalWindowMgr::Get()->ToggleWindow(name, custom);
   }
   void ShowWindow(eQmWindowType type, bool show, const std::string& custom) override {
-    if (auto* m = QmUIGlobalWindowMgr::Get()) m->ShowWindow(type, show, custom);
+    if (QmUIGlobalWindowMgr::IsInstancing()) QmUIGlobalWindowMgr::Get()->ShowWindow(type, show, custom);
   }
   void ToggleWindow(eQmWindowType type, const std::string& custom) override {
-    if (auto* m = QmUIGlobalWindowMgr::Get()) m->ToggleWindow(type, custom);
+    if (QmUIGlobalWindowMgr::IsInstancing()) QmUIGlobalWindowMgr::Get()->ToggleWindow(type, custom);
   }
 };
-
-ManagerNeighbours gNeighbours;
 
 bool IsIn(const std::map<int, rt::Ref<QmUIWindow>>& map, QmUIWindow* w) {
   return w && map.count(w->GetInstanceID()) != 0;
@@ -174,7 +175,7 @@ void QmUIWindowData::Destroy() {
   if (!w) return;
   rt::Object::Destroy(w->GetGameObject());
   Instance = nullptr;
-  if (QmUIGlobalWindowMgr::OnWindowDestroyed) QmUIGlobalWindowMgr::OnWindowDestroyed();
+  UIGameStatusSeam()->RequestTextureGC();  // so that memory is released
 }
 
 bool QmUIWindowPrefab::IsShowWindow() const { return mWindow && mWindow->IsShowWindow(); }
@@ -208,13 +209,16 @@ QmUIGlobalWindowMgr* QmUIGlobalWindowMgr::Get() {
   }
   gInstance = mgr;
   rt::Object::DontDestroyOnLoad(go);
-  QmUIWindowNeighbours::Set(&gNeighbours);
   QmUIFrameworkPresenter::InstallIfNeeded();
   QmUIGlobalDialogMgr::Get();  // the balloons exist together with the UI
   return mgr;
 }
 
 bool QmUIGlobalWindowMgr::IsInstancing() { return static_cast<bool>(gInstance); }
+
+std::shared_ptr<IQmUIWindowManager> QmUIGlobalWindowMgr::MakeWindowManagerAnswers() {
+  return std::make_shared<ManagerNeighbours>();
+}
 
 void QmUIGlobalWindowMgr::Reset() {
   if (gInstance) rt::Object::DestroyImmediate(gInstance->GetGameObject());
@@ -223,10 +227,6 @@ void QmUIGlobalWindowMgr::Reset() {
   gAllowMake = true;
   gInitBuildLimitOption = false;
   UseDestroyUIPrefab = false;
-  IsIdpDevice = nullptr;
-  IsIdpTollo2 = nullptr;
-  OnWindowDestroyed = nullptr;
-  QmUIWindowNeighbours::Set(nullptr);
   QmUIWindow::ClearShowHideBatchProcessing();
   QmUIWindow::mUIStartBatchingNumber = 0;
   QmUIWindow::mUICompleteBatchingNumber = -1;
@@ -237,9 +237,9 @@ QmUIGlobalWindowMgr::~QmUIGlobalWindowMgr() = default;
 
 void QmUIGlobalWindowMgr::Awake() {
   if (!HudCamera) HudCamera = GetGameObject()->GetComponentInChildren<rt::Camera>(true);
-  QmCamera::mHudCamera = HudCamera;
+  UICamerasSeam()->SetHudCamera(HudCamera);
   if (HudCamera) HudCamera->SetFarClipPlane(30);
-  QmCamera::ApplySafeArea(HudCamera.Get());
+  UICamerasSeam()->ApplySafeArea(HudCamera.Get());
   BuildNameMaps();
   if (GetComponent<rt::ui::UIPanel>()) QmDebug::Fabric_Critical_Exception("QmUIGlobalWindowMgr have UIPanel !!!!");
 }
@@ -247,7 +247,6 @@ void QmUIGlobalWindowMgr::Awake() {
 void QmUIGlobalWindowMgr::OnDestroy() {
   if (gInstance.Get() == this) {
     gInstance = nullptr;
-    QmUIWindowNeighbours::Set(nullptr);
   }
 }
 
@@ -280,9 +279,9 @@ void QmUIGlobalWindowMgr::BuildNameMaps() {
 eQmUILimitOption QmUIGlobalWindowMgr::BuildLimitOption() {
   if (!gInitBuildLimitOption) {
     int32_t bits = Bits(eQmUILimitOption::AOS) | Bits(eQmUILimitOption::Live);
-    if (IsIdpDevice && IsIdpDevice())
+    if (QmPlatformMgr::IsIdpDevice())
       bits |= Bits(eQmUILimitOption::LoginDevice);
-    else if (IsIdpTollo2 && IsIdpTollo2())
+    else if (QmPlatformMgr::IsIdpTollo2())
       bits |= Bits(eQmUILimitOption::LoginTollo);
     else
       bits |= Bits(eQmUILimitOption::Local);
@@ -542,7 +541,7 @@ rt::Routine QmUIBatchRoutine(QmUIGlobalWindowMgr* mgrRaw, int64_t n, std::string
   QmPacketWaitHold lock = QmUiServices::RaiseInputLock(eQmLock::CheckOnce);
   const int32_t prev = static_cast<int32_t>(QmUtil::PerformanceOption);
   int32_t next = 0;
-  if (!QmUIWindowNeighbours::Get().IsStartTutorial())
+  if (!UITutorialSeam()->IsStartTutorial())
     for (const auto& [id, w] : show)
       if (w) next |= static_cast<int32_t>(w->MyPerformanceOption);
   QmUtil::PerformanceOption = Perf(prev & next);

@@ -7,11 +7,13 @@
 // open. Main thread only.
 
 #include <cstdint>
-#include <map>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "runtime/base/seam.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/game_object.h"
@@ -20,6 +22,7 @@
 #include "src/ui/framework/qm_ui_window.h"
 #include "src/ui/framework/window_manager/qm_ui_window_data.h"
 
+class IQmUIWindowManager;
 class QmTaskGroup;
 namespace rt {
 class Camera;
@@ -48,16 +51,15 @@ class QmUIGlobalWindowMgr : public rt::Component {
   static rt::Signal<void(eQmUILimitOption, eQmWindowType)> OnEvent_CheckedLimitOption_Window;
   static rt::Signal<void(eQmUILimitOption, eQmUIMode)> OnEvent_CheckedLimitOption_Mode;
   static rt::Signal<void(eQmPerformanceOption, eQmPerformanceOption)> OnEvent_PerformanceOption;
-  // Asked whenever a window's row destroys it, so that memory is released (the game status
-  // manager's flag).
-  static std::function<void()> OnWindowDestroyed;
+  // The manager's answers to what the windows ask of it (UIWindowManagerSeam); each asks the
+  // manager only while one exists.
+  static std::shared_ptr<IQmUIWindowManager> MakeWindowManagerAnswers();
 
   static inline bool UseDestroyUIPrefab = false;
 
-  // The running build's limit options, computed at first use (AOS | Live | a sign-in bit).
+  // The running build's limit options, computed at first use (AOS | Live | a sign-in bit from
+  // the platform's sign-in kind).
   static eQmUILimitOption BuildLimitOption();
-  // The sign-in kind the build bit comes from: set by the platform layer.
-  static inline std::function<bool()> IsIdpDevice, IsIdpTollo2;
   // True (and the general notification raised with the shared bits) when `option` hits the build.
   static bool IsCheckLimitOption(eQmUILimitOption option);
   static void Call_CheckLimitOption_Window(eQmUILimitOption option, eQmWindowType windowType);

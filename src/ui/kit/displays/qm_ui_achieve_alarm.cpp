@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/achievement/cd_achievement.h"
 #include "context/client_data.h"
 #include "context/context_neighbours.h"
 #include "context/progress/cd_progress.h"
@@ -13,9 +14,8 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
-#include "src/ui/kit/qm_ui_kit_tutorial.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
 
 RT_ROOT_RECORD(QmUIAchieveAlarm)
 RT_COMPONENT(QmUIAchieveAlarm)
@@ -34,6 +34,12 @@ bool MainRoomTutorialComplete() {
 }
 
 void Append(std::vector<int32_t>& to, const std::vector<int32_t>& ids) { to.insert(to.end(), ids.begin(), ids.end()); }
+
+// Only an achievement the player's dictionary holds is announced.
+bool InAchievementDict(int32_t id) {
+  const CDAchievement* a = CDAchievement::Get();
+  return a && a->AchievementInfoDict().count(id) > 0;
+}
 }  // namespace
 
 QmUIAchieveAlarm::QmUIAchieveAlarm() : ExModeList{eQmUIMode::Craft_Loading, eQmUIMode::Cut_Scene} {}
@@ -62,7 +68,7 @@ void QmUIAchieveAlarm::Awake() {
 QmUIAchieveAlarm* QmUIAchieveAlarm::instance() { return Instance().Get(); }
 
 bool QmUIAchieveAlarm::IsExMode() const {
-  return std::find(ExModeList.begin(), ExModeList.end(), QmUIMode::Current()) != ExModeList.end();
+  return std::find(ExModeList.begin(), ExModeList.end(), UIDisplayFrameworkSeam()->CurrentMode()) != ExModeList.end();
 }
 
 void QmUIAchieveAlarm::Start(rt::Routine routine) {
@@ -71,7 +77,7 @@ void QmUIAchieveAlarm::Start(rt::Routine routine) {
 
 void QmUIAchieveAlarm::ShowObtainAlarm(const std::vector<int32_t>& idList) {
   const bool isTemp = &idList == &TempList;
-  if (MainRoomTutorialComplete() && !QmUIKitTutorial::Get().IsStartTutorial()) {
+  if (MainRoomTutorialComplete() && !UITutorialSeam()->IsStartTutorial()) {
     if (!IsExMode()) {
       Start(RunAlarm(isTemp ? eSource::Temp : eSource::Given, isTemp ? std::vector<int32_t>{} : idList));
       return;
@@ -119,7 +125,7 @@ rt::Routine QmUIAchieveAlarm::SetObtainAlarmByCollection(std::vector<int32_t> id
   Append(TempList_Ex, idList);
   if (m_HeldRunActive) co_return;  // the pending run shows them
   m_HeldRunActive = true;
-  while (QmUIDisplayPorts::IsBuySetGoodsTotal && QmUIDisplayPorts::IsBuySetGoodsTotal()) {
+  while (UIDisplayWindowsSeam()->IsBuySetGoodsTotal()) {
     rt::NextFrame frame;
     co_await frame;
   }
@@ -141,12 +147,13 @@ rt::Routine QmUIAchieveAlarm::RunAlarm(eSource source, std::vector<int32_t> give
   };
   while (list() && shown < list()->size()) {
     const int32_t id = (*list())[shown++];
-    if (!(QmUIDisplayPorts::HasAchievement && QmUIDisplayPorts::HasAchievement(id))) continue;
-    if (QmUIDisplayPorts::ShowAchievePopup) QmUIDisplayPorts::ShowAchievePopup(id);
-    const float delay = QmUIDisplayPorts::AchievePopupObtainDelay ? QmUIDisplayPorts::AchievePopupObtainDelay() : 0.5f;
+    if (!InAchievementDict(id)) continue;
+    IQmUIDisplayWindows& windows = UIDisplayWindowsSeam().Get();
+    windows.ShowAchievePopup(id);
+    const float delay = windows.AchievePopupObtainDelay();
     rt::WaitForSeconds stay{delay - 0.5f};
     co_await stay;
-    if (QmUIDisplayPorts::CloseAchievePopup) QmUIDisplayPorts::CloseAchievePopup();
+    UIDisplayWindowsSeam()->CloseAchievePopup();
     rt::WaitForSeconds gap{0.5f};
     co_await gap;
   }

@@ -80,7 +80,7 @@ void QmUIListViewItemBuff::SetBuffInfo(const BuffValueInfo& buff) {
   SetText(BuffName.Get(), t.name);
   SetText(BuffValue.Get(), t.value);
   const std::optional<QmUIBuffRowColors> colors =
-      QmUIDisplayPorts::DressRoomBuffColors ? QmUIDisplayPorts::DressRoomBuffColors() : std::nullopt;
+      UIDisplayWindowsSeam()->DressRoomBuffColors();
   if (colors && BuffValue) BuffValue->SetColor(buff.DefaultValue != 0 ? colors->BuffPlusColor : colors->BuffZeroColor);
 
   // The magnitude of the change, never a minus sign.
@@ -120,8 +120,8 @@ void QmUIListViewItemBuff::Empty() {
   SetText(BuffName.Get(), "");
   SetText(BuffValue.Get(), "");
   SetText(ChangeValue.Get(), "");
-  if (ChangeBg && QmUIDisplayPorts::DressRoomBuffColors)
-    if (auto colors = QmUIDisplayPorts::DressRoomBuffColors()) ChangeBg->SetColor(colors->BuffBgZeroColor);
+  if (ChangeBg)
+    if (auto colors = UIDisplayWindowsSeam()->DressRoomBuffColors()) ChangeBg->SetColor(colors->BuffBgZeroColor);
 }
 
 void QmUIBuffInfo::SettingBuffInfo(const BuffValueInfo& buff) {

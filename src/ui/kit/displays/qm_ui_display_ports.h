@@ -1,9 +1,8 @@
 #pragma once
-// What the item, shop and achievement displays ask of windows and contexts built elsewhere:
-// the object handler of the character layer (a field object, pet or avatar drawn inside a UI
-// panel), and one hook per neighbouring window or context. Each hook is optional; unset, the
-// display skips what it would have asked for. The windows and contexts install theirs when
-// they are built; tests install small ones.
+// What the item, shop and achievement displays ask of code outside the kit: the object handler
+// of the character layer (a field object, pet or avatar drawn inside a UI panel), the window
+// framework, the windows not built yet and the store's prices. Unanswered, a display skips
+// what it would have asked for.
 
 #include <cstdint>
 #include <functional>
@@ -13,13 +12,15 @@
 #include <vector>
 
 #include "foundation/ui_services/qm_ui_enums.h"
+#include "runtime/base/seam.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/math/vector2.h"
 #include "runtime/engine/math/vector3.h"
 
 namespace rt {
 class Component;
-}
+class Transform;
+}  // namespace rt
 namespace rt::ui {
 class UIPanel;
 class UIWidget;
@@ -29,7 +30,6 @@ class DBC_ItemData;
 }
 class CDPreviewChar;
 struct BillingPriceData;
-struct UserShopSetItem;
 
 // The character layer's object handler as the displays use it. The real handler component
 // implements this; a display finds it on the component its ObjectHandler field names.
@@ -71,41 +71,81 @@ struct QmUIItemInfoRequest {
   bool haveEatingUser = false, showSellButton = true, showUseButton = true, showFoodButton = false;
 };
 
-struct QmUIDisplayPorts {
-  // The window manager's shown state of a window type (the default asks the window manager).
-  static std::function<bool(eQmWindowType)> IsShowWindow;
-  // Dress room window: its buff row colours.
-  static std::function<std::optional<QmUIBuffRowColors>()> DressRoomBuffColors;
-  // Dye window: the dye item chosen and the item being dyed (either may be none).
-  static std::function<void(const Quenmar::GameData::DBC_ItemData*& dye,
-                            const Quenmar::GameData::DBC_ItemData*& target)>
-      DyeWindowItems;
-  // Item information window.
-  static std::function<void(const QmUIItemInfoRequest&)> ShowItemInfo;
-  static std::function<void(int32_t itemId, int32_t itemState, int32_t newItemId)> ShowCommonItemInfo;
-  // Colour information popup at a world position for one colour (second id 0) or two.
-  static std::function<void(rt::Vector3 uiWorldPos, int32_t colorId, int32_t colorIdB)> PopupColorInfo;
-  // A set preview window (the shop's or the timeline capture's): move its picture, zoom it.
-  static std::function<void(eQmWindowType, rt::Vector2 delta)> MovePreview;
-  static std::function<void(eQmWindowType, float delta)> ScalePreview;
-  // Set-buy window: its buy-all button.
-  static std::function<void(bool active)> SetBuyAllButtonActive;
-  // The platform store's price record of a real-money item (none: not known yet).
-  static std::function<std::optional<BillingPriceData>(int32_t itemId)> GetBillingPrice;
-  // Shop context: the goods of a shop set.
-  static std::function<std::vector<UserShopSetItem>(int32_t shopSetId)> GetSetGoodsByShopSetId;
-  // A set purchase is being summed up (no achievement popup meanwhile).
-  static std::function<bool()> IsBuySetGoodsTotal;
-  // The achievement popup window: shown with an achievement and closed, and how long one
-  // announcement stays; and whether the player's achievement dictionary holds an id (by default
-  // the achievement context's).
-  static std::function<bool(int32_t achievementId)> HasAchievement;
-  static std::function<void(int32_t achievementId)> ShowAchievePopup;
-  static std::function<void()> CloseAchievePopup;
-  static std::function<float()> AchievePopupObtainDelay;
-  // The on-screen indicator panel: point an indicator at a widget, or take it away.
-  static std::function<void(rt::ui::UIWidget* target, int32_t option, const void* indicatorOption)> SpawnIndicator;
-  static std::function<void(rt::ui::UIWidget* target)> DespawnIndicator;
-
-  static void Reset();
+// What the displays ask of the window framework (beside the kit, so its answers are wired at
+// start): a window type's shown state, the current UI mode and the string tooltip.
+class IQmUIDisplayFramework {
+ public:
+  virtual ~IQmUIDisplayFramework() = default;
+  virtual bool IsShowWindow(eQmWindowType type) = 0;
+  virtual eQmUIMode CurrentMode() = 0;
+  // The string tooltip at a widget (above it, arrow down), and closing it.
+  virtual void ShowStringTooltip(const std::string& text, rt::Transform* target) = 0;
+  virtual void CloseStringTooltip() = 0;
 };
+
+// No framework: no window is shown, the mode is None, no tooltip opens.
+class QmUIDisplayNoFramework : public IQmUIDisplayFramework {
+ public:
+  bool IsShowWindow(eQmWindowType) override { return false; }
+  eQmUIMode CurrentMode() override { return eQmUIMode::None; }
+  void ShowStringTooltip(const std::string&, rt::Transform*) override {}
+  void CloseStringTooltip() override {}
+};
+
+rt::Seam<IQmUIDisplayFramework>& UIDisplayFrameworkSeam();
+
+// What the displays ask of the windows not built yet. The fallback skips each: no colours, no
+// items, nothing opened, an announcement stays 0.5 s.
+class IQmUIDisplayWindows {
+ public:
+  virtual ~IQmUIDisplayWindows() = default;
+  // Dress room window: its buff row colours.
+  virtual std::optional<QmUIBuffRowColors> DressRoomBuffColors() = 0;
+  // Dye window: the dye item chosen and the item being dyed (either may be none).
+  virtual void DyeWindowItems(const Quenmar::GameData::DBC_ItemData*& dye,
+                              const Quenmar::GameData::DBC_ItemData*& target) = 0;
+  // Item information window.
+  virtual void ShowItemInfo(const QmUIItemInfoRequest& request) = 0;
+  virtual void ShowCommonItemInfo(int32_t itemId, int32_t itemState, int32_t newItemId) = 0;
+  // Colour information popup at a world position for one colour (second id 0) or two.
+  virtual void PopupColorInfo(rt::Vector3 uiWorldPos, int32_t colorId, int32_t colorIdB) = 0;
+  // A set preview window (the shop's or the timeline capture's): move its picture, zoom it.
+  virtual void MovePreview(eQmWindowType window, rt::Vector2 delta) = 0;
+  virtual void ScalePreview(eQmWindowType window, float delta) = 0;
+  // Set-buy window: its buy-all button, and whether a set purchase is being summed up (no
+  // achievement popup meanwhile).
+  virtual void SetBuyAllButtonActive(bool active) = 0;
+  virtual bool IsBuySetGoodsTotal() = 0;
+  // The achievement popup window: shown with an achievement and closed, and how long one
+  // announcement stays.
+  virtual void ShowAchievePopup(int32_t achievementId) = 0;
+  virtual void CloseAchievePopup() = 0;
+  virtual float AchievePopupObtainDelay() = 0;
+  // The on-screen indicator panel: point an indicator at a widget, or take it away.
+  virtual void SpawnIndicator(rt::ui::UIWidget* target, int32_t option, const void* indicatorOption) = 0;
+  virtual void DespawnIndicator(rt::ui::UIWidget* target) = 0;
+};
+
+class QmUIDisplayNoWindows : public IQmUIDisplayWindows {
+ public:
+  std::optional<QmUIBuffRowColors> DressRoomBuffColors() override { return std::nullopt; }
+  void DyeWindowItems(const Quenmar::GameData::DBC_ItemData*&, const Quenmar::GameData::DBC_ItemData*&) override {}
+  void ShowItemInfo(const QmUIItemInfoRequest&) override {}
+  void ShowCommonItemInfo(int32_t, int32_t, int32_t) override {}
+  void PopupColorInfo(rt::Vector3, int32_t, int32_t) override {}
+  void MovePreview(eQmWindowType, rt::Vector2) override {}
+  void ScalePreview(eQmWindowType, float) override {}
+  void SetBuyAllButtonActive(bool) override {}
+  bool IsBuySetGoodsTotal() override { return false; }
+  void ShowAchievePopup(int32_t) override {}
+  void CloseAchievePopup() override {}
+  float AchievePopupObtainDelay() override { return 0.5f; }
+  void SpawnIndicator(rt::ui::UIWidget*, int32_t, const void*) override {}
+  void DespawnIndicator(rt::ui::UIWidget*) override {}
+};
+
+rt::Seam<IQmUIDisplayWindows>& UIDisplayWindowsSeam();
+
+// The platform store's price record of a real-money item (none: not known yet): the commerce
+// requests fill it.
+rt::Seam<std::function<std::optional<BillingPriceData>(int32_t itemId)>>& UIBillingPriceSeam();

@@ -20,7 +20,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/kit/displays/qm_ui_item_icon.h"
-#include "src/ui/framework/qm_util_tween.h"
+#include "src/ui/shared/qm_util_tween.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/kit/displays/qm_ui_item_icon.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
@@ -109,10 +109,10 @@ void QmUIBaseItemSlotInfo::SetItemSlot(const DBC_ItemData* dbcItemData, int32_t 
 
   SetGetItemInfo(dbcItemData, parentRect, reform, dbcReformData);
 
-  if (QmUIDisplayPorts::IsShowWindow && QmUIDisplayPorts::IsShowWindow(eQmWindowType::Dye_Main)) {
+  if (UIDisplayFrameworkSeam()->IsShowWindow(eQmWindowType::Dye_Main)) {
     const DBC_ItemData* dye = nullptr;
     const DBC_ItemData* target = nullptr;
-    if (QmUIDisplayPorts::DyeWindowItems) QmUIDisplayPorts::DyeWindowItems(dye, target);
+    UIDisplayWindowsSeam()->DyeWindowItems(dye, target);
     UpdateDyeInfo(dye, target, dbcItemData);
   }
 
@@ -253,12 +253,12 @@ void QmUIBaseItemSlotInfo::UpdateAnchors() {
 }
 
 void QmUIBaseItemSlotInfo::SpawnIndicator(int32_t option) {
-  if (QmUIDisplayPorts::SpawnIndicator && m_ItemBGSprite)
-    QmUIDisplayPorts::SpawnIndicator(m_ItemBGSprite.Get(), option, nullptr);
+  if (m_ItemBGSprite)
+    UIDisplayWindowsSeam()->SpawnIndicator(m_ItemBGSprite.Get(), option, nullptr);
 }
 
 void QmUIBaseItemSlotInfo::DespawnIndicator() {
-  if (QmUIDisplayPorts::DespawnIndicator && m_ItemBGSprite) QmUIDisplayPorts::DespawnIndicator(m_ItemBGSprite.Get());
+  if (m_ItemBGSprite) UIDisplayWindowsSeam()->DespawnIndicator(m_ItemBGSprite.Get());
 }
 
 void QmUIDisplayUtil::SetItemInfo(IQmUIObjectHandler* ObjectHandler, QmUIBaseItemSlotInfo* ItemSlotInfo,

@@ -7,8 +7,9 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
-#include "src/ui/framework/qm_ui_sound_manager.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_game_status.h"
+#include "src/ui/shared/qm_ui_sound_manager.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 
 // The kit's tween player, wherever its namespace ends up.
 namespace QmUIKit {}
@@ -55,7 +56,7 @@ void QmUIPerfumeNotice::CloseUI() {
 void QmUIPerfumeNotice::SetInfo(int32_t slotIndex, int32_t itemId) {
   HideTails();
   ShowTail(slotIndex, true);
-  if (!(QmUISoundManager::CurrentStatusIsAssetBundleAfter && QmUISoundManager::CurrentStatusIsAssetBundleAfter())) return;
+  if (!UIGameStatusSeam()->CurrentStatusIsAssetBundleAfter()) return;
   const Quenmar::GameData::DBC_ItemData* item = Quenmar::GameData::DBC_ItemData::GetData(itemId, false);
   if (!item) return;
   // A new login makes the singleton again: bind the current one before filling it.

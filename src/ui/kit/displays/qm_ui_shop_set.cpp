@@ -42,8 +42,12 @@ RT_COMPONENT(QmUIShopTabSlot)
 namespace {
 
 std::vector<UserShopSetItem> SetGoods(int32_t shopSetId) {
-  return QmUIDisplayPorts::GetSetGoodsByShopSetId ? QmUIDisplayPorts::GetSetGoodsByShopSetId(shopSetId)
-                                                  : std::vector<UserShopSetItem>{};
+  std::vector<UserShopSetItem> goods;
+  const CDShop* shop = CDShop::Get();
+  if (const auto* listed = shop ? shop->GetSetGoodsByShopSetId(shopSetId) : nullptr)
+    for (const std::shared_ptr<UserShopSetItem>& good : *listed)
+      if (good) goods.push_back(*good);
+  return goods;
 }
 
 // Bought goods: every good but those its set row marks as a bonus.
@@ -138,15 +142,15 @@ int32_t QmUIShopSetBannerInfo::GetTotalDecoPoint(int32_t shopSetId) const {
 // ---- preview control
 
 void QmUIShopSetPreviewCtrl::OnDrag(rt::Vector2 delta) {
-  if (!QmUIDisplayPorts::MovePreview || !QmUIDisplayPorts::IsShowWindow) return;
+
   for (eQmWindowType w : {eQmWindowType::Shop_SetItem_Preview, eQmWindowType::Timeline_Capture_preview})
-    if (QmUIDisplayPorts::IsShowWindow(w)) QmUIDisplayPorts::MovePreview(w, delta);
+    if (UIDisplayFrameworkSeam()->IsShowWindow(w)) UIDisplayWindowsSeam()->MovePreview(w, delta);
 }
 
 void QmUIShopSetPreviewCtrl::Zoom(float amount) {
-  if (!QmUIDisplayPorts::ScalePreview || !QmUIDisplayPorts::IsShowWindow) return;
+
   for (eQmWindowType w : {eQmWindowType::Shop_SetItem_Preview, eQmWindowType::Timeline_Capture_preview})
-    if (QmUIDisplayPorts::IsShowWindow(w)) QmUIDisplayPorts::ScalePreview(w, amount);
+    if (UIDisplayFrameworkSeam()->IsShowWindow(w)) UIDisplayWindowsSeam()->ScalePreview(w, amount);
 }
 
 void QmUIShopSetPreviewCtrl::OnScroll(float delta) { Zoom(scrollWheelFactor * delta); }

@@ -99,7 +99,7 @@ void QmUIShopSlotInfo::SetShopSlot(const DBC_ItemData* item, int32_t itemValue, 
     OpenDataIdArray.clear();
     OpenValueArray.clear();
     std::optional<BillingPriceData> billing;
-    if (QmUIDisplayPorts::GetBillingPrice) billing = QmUIDisplayPorts::GetBillingPrice(item->ItemId());
+    if (const auto& price = UIBillingPriceSeam().Get()) billing = price(item->ItemId());
     PriceValue = billing ? billing->price : 0;
     QmUtil::SetShopPriceInfo(Ref_IconTagType::NONE, PriceType, SaleRateValue, m_PriceValueLabel.Get(),
                              m_PriceTypeIconSprite.Get(), priceAlign, m_SalePriceValueLabel.Get(), PriceValue,
@@ -271,7 +271,7 @@ void QmUIShopSlotInfo::HidePriceInfo() {
 }
 
 void QmUIShopSlotInfo::UpdateLimitedBuy(bool isLimit) {
-  if (QmUIDisplayPorts::SetBuyAllButtonActive) QmUIDisplayPorts::SetBuyAllButtonActive(isLimit);
+  UIDisplayWindowsSeam()->SetBuyAllButtonActive(isLimit);
 }
 
 void QmUIShopSlotInfo::SetParentWidgetSize(int32_t wCount, int32_t hCount) {
@@ -284,10 +284,10 @@ void QmUIShopSlotInfo::SetParentWidgetSize(int32_t wCount, int32_t hCount) {
 }
 
 void QmUIShopSlotInfo::SpawnIndicator(int32_t option, const void* IndiOption) {
-  if (QmUIDisplayPorts::SpawnIndicator && m_ItemBGSprite)
-    QmUIDisplayPorts::SpawnIndicator(m_ItemBGSprite.Get(), option, IndiOption);
+  if (m_ItemBGSprite)
+    UIDisplayWindowsSeam()->SpawnIndicator(m_ItemBGSprite.Get(), option, IndiOption);
 }
 
 void QmUIShopSlotInfo::DespawnIndicator() {
-  if (QmUIDisplayPorts::DespawnIndicator && m_ItemBGSprite) QmUIDisplayPorts::DespawnIndicator(m_ItemBGSprite.Get());
+  if (m_ItemBGSprite) UIDisplayWindowsSeam()->DespawnIndicator(m_ItemBGSprite.Get());
 }

@@ -24,9 +24,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
-#include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/qm_ui_sub_state.h"
-#include "src/ui/framework/tooltips/qm_ui_tooltips.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/kit/displays/qm_ui_item_icon.h"
 #include "src/ui/kit/displays/qm_ui_item_slot.h"
@@ -126,11 +124,11 @@ void QmUIInventoryItemSlot::EmptySlot() {
 
 void QmUIItemMaterialSlot::Open(int32_t itemState) {
   const auto slot = GetContextAs<CDItemMaterialSlot>();
-  if (!slot || slot->IsEmptyMaterialSlot() || !QmUIDisplayPorts::ShowItemInfo) return;
+  if (!slot || slot->IsEmptyMaterialSlot()) return;
   QmUIItemInfoRequest r;
   r.Item_ID = slot->ItemID();
   r.Item_State = itemState;
-  QmUIDisplayPorts::ShowItemInfo(r);
+  UIDisplayWindowsSeam()->ShowItemInfo(r);
 }
 
 void QmUIItemMaterialSlot::OnClick_ItemMaterialSlot() { Open(32); }
@@ -139,8 +137,8 @@ void QmUIItemMaterialSlot::OnClick_ShowItemInfo() { Open(0); }
 void QmUICommonItemInfo::OnClick_ShowItemInfo() {
   const auto& context = GetContext();
   const int32_t itemId = ReadInt(context, "ItemId");
-  if (!context || itemId == 0 || !QmUIDisplayPorts::ShowCommonItemInfo) return;
-  QmUIDisplayPorts::ShowCommonItemInfo(itemId, 0, ReadInt(context, "NewItemID"));
+  if (!context || itemId == 0) return;
+  UIDisplayWindowsSeam()->ShowCommonItemInfo(itemId, 0, ReadInt(context, "NewItemID"));
 }
 
 // ---- QmUIItemAmount
@@ -209,14 +207,12 @@ void QmUIFoodEmptyBonusSlot::SettingSlot(const CDFoodEmptyBonusSlot* slotInfo) {
 void QmUIFoodEmptyBonusSlot::OnPress(bool isPressed) {
   if (isPressed) {
     if (ToolTipText.empty()) return;
-    if (QmUIWindowTooltipString* tip = QmUIMode::WindowTooltipString())
-      tip->ShowTooltip(ToolTipText, GetTransform()->Position(), GetTransform(), rt::ui::UIWidget::Pivot::Top, false,
-                       false);
+    UIDisplayFrameworkSeam()->ShowStringTooltip(ToolTipText, GetTransform());
     return;
   }
   // Any shown string tooltip closes, whoever opened it.
-  if (QmUIDisplayPorts::IsShowWindow && QmUIDisplayPorts::IsShowWindow(eQmWindowType::ToolTip_String))
-    if (QmUIWindowTooltipString* tip = QmUIMode::WindowTooltipString()) QmUIWindow::CloseWindow(tip);
+  IQmUIDisplayFramework& framework = UIDisplayFrameworkSeam().Get();
+  if (framework.IsShowWindow(eQmWindowType::ToolTip_String)) framework.CloseStringTooltip();
 }
 
 bool QmUIFoodEmptyBonusSlot::OnMessage(std::string_view name, const std::any& arg) {
@@ -261,6 +257,6 @@ void QmUICustomColorInfo::SetCustomColor(const DBC_ColorListData* row, bool isUs
 void QmUICustomColorInfo::SetActive(bool IsActive) { GetGameObject()->SetActive(IsActive); }
 
 void QmUICustomColorInfo::OnButton_ColorTooltip() {
-  if (m_ColorListData && QmUIDisplayPorts::PopupColorInfo)
-    QmUIDisplayPorts::PopupColorInfo(GetTransform()->Position(), m_ColorListData->ColorId(), 0);
+  if (m_ColorListData)
+    UIDisplayWindowsSeam()->PopupColorInfo(GetTransform()->Position(), m_ColorListData->ColorId(), 0);
 }

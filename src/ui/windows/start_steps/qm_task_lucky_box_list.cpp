@@ -3,18 +3,23 @@
 #include "runtime/engine/time.h"
 #include "src/foundation/task/qm_task_group.h"
 
-QmLuckyBoxListNeighbours& QmLuckyBoxListNeighbours::Get() {
-  static QmLuckyBoxListNeighbours hooks;
-  return hooks;
+rt::Seam<IQmLuckyBoxList>& LuckyBoxListSeam() {
+  static rt::Seam<IQmLuckyBoxList> seam("IQmLuckyBoxList", "promotions and commerce requests",
+                                        []() -> std::shared_ptr<IQmLuckyBoxList> { return std::make_shared<QmNoLuckyBoxList>(); });
+  return seam;
 }
 
 rt::Routine QmTask_LuckyBoxList::_DoTask(std::shared_ptr<QmProgressPrint>) {
-  QmLuckyBoxListNeighbours& n = QmLuckyBoxListNeighbours::Get();
-  const std::optional<float> last = n.LastRefreshTime ? n.LastRefreshTime() : std::nullopt;
+  const std::optional<float> last = LuckyBoxListSeam()->LastRefreshTime();
   // Real time: a paused or slowed game does not stretch the interval.
   const bool due = !last || rt::Time::RealtimeSinceStartup() - *last >= kRefreshSeconds;
-  if ((due || m_bError) && n.RequestList) co_await n.RequestList();
-  if (n.RefreshListWindow) n.RefreshListWindow();
+  if (due || m_bError) {
+    if (std::optional<rt::Routine> request = LuckyBoxListSeam()->RequestList()) {
+      rt::Routine run = std::move(*request);
+      co_await run;
+    }
+  }
+  LuckyBoxListSeam()->RefreshListWindow();
   rt::NextFrame next;
   co_await next;
 }

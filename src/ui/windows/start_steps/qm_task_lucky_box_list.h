@@ -4,23 +4,33 @@
 // only after 30 s of real time since the last fetch (or after an error), then the window's
 // list is refreshed.
 
-#include <functional>
 #include <memory>
 #include <optional>
 
+#include "runtime/base/seam.h"
 #include "src/foundation/task/qm_task_base.h"
 
-// The lucky-box manager and window as far as the step needs them.
-struct QmLuckyBoxListNeighbours {
+// The lucky-box manager and window as far as the step needs them, filled by the lucky-box
+// feature when it lands; until then nothing was fetched, nothing is requested or refreshed.
+class IQmLuckyBoxList {
+ public:
+  virtual ~IQmLuckyBoxList() = default;
   // Real seconds since start-up of the manager's last fetch (none: never fetched).
-  std::function<std::optional<float>()> LastRefreshTime;
-  // The list request routine (QmRequest's lucky-box fetch).
-  std::function<rt::Routine()> RequestList;
+  virtual std::optional<float> LastRefreshTime() = 0;
+  // The list request routine (QmRequest's lucky-box fetch); none: no request to make.
+  virtual std::optional<rt::Routine> RequestList() = 0;
   // The list window's scroll list refreshed from memory.
-  std::function<void()> RefreshListWindow;
-
-  static QmLuckyBoxListNeighbours& Get();
+  virtual void RefreshListWindow() = 0;
 };
+
+class QmNoLuckyBoxList : public IQmLuckyBoxList {
+ public:
+  std::optional<float> LastRefreshTime() override { return std::nullopt; }
+  std::optional<rt::Routine> RequestList() override { return std::nullopt; }
+  void RefreshListWindow() override {}
+};
+
+rt::Seam<IQmLuckyBoxList>& LuckyBoxListSeam();
 
 class QmTask_LuckyBoxList : public QmTask_Base {
  public:

@@ -11,13 +11,17 @@
 #include "runtime/binding/data_context.h"
 #include "runtime/engine/game_object.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
-#include "src/ui/framework/qm_ui_sound_manager.h"
+#include "src/ui/shared/qm_ui_sound_manager.h"
 #include "src/ui/kit/displays/qm_ui_achieve_alarm.h"
 #include "src/ui/kit/displays/qm_ui_open_condition.h"
 #include "src/ui/kit/displays/qm_ui_perfume_notice.h"
 #include "src/ui/kit/displays_fixture.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
+#include "context/achievement/cd_achievement.h"
+#include "network/qm_network.h"
+#include "offline/qm_db_achievement.h"
+#include "src/ui/shared/qm_ui_game_status.h"
 
 namespace QmUIKit {}
 using namespace QmUIKit;
@@ -25,7 +29,13 @@ using namespace QmUIKit;
 namespace kit_test {
 namespace {
 
+// The game status past the asset-bundle set-up.
+struct PastBundles : QmUINoGameStatus {
+  bool CurrentStatusIsAssetBundleAfter() override { return true; }
+};
+
 const char* kItems = R"(
+INSERT INTO AchieveInfoTable (AchieveId) VALUES (1), (2), (3), (4), (5);
 INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, Name_Kor, Name_Eng, Name_Jpn) VALUES
   (1, 0, 0, 'apple', 1, 'Apple', 'Apple', 'Apple'), (2, 2, 0, 'chair', 1, 'Chair', 'Chair', 'Chair'),
   (3, 1, 0, 'gem', 1, 'Rose', 'Rose', 'Rose');
@@ -36,11 +46,25 @@ class AchieveAlarmTest : public DisplayTest {
   AchieveAlarmTest() {
     OpenFixture(kItems);
     User().Tutorial->isTutorialComplete_MainRoom = true;
-    QmUIDisplayPorts::HasAchievement = [](int32_t id) { return id != 4; };
-    QmUIDisplayPorts::AchievePopupObtainDelay = [] { return 2.0f; };
-    QmUIDisplayPorts::ShowAchievePopup = [this](int32_t id) { shows.push_back({id, now}); };
-    QmUIDisplayPorts::CloseAchievePopup = [this] { closes.push_back(now); };
+    HoldAchievements({1, 2, 3, 5});  // not 4
+    windows->achievePopupObtainDelay = [] { return 2.0f; };
+    windows->showAchievePopup = [this](int32_t id) { shows.push_back({id, now}); };
+    windows->closeAchievePopup = [this] { closes.push_back(now); };
     alarm = W<QmUIAchieveAlarm>("Alarm");
+  }
+  // The player's achievement dictionary, filled as the local records fill it.
+  static void HoldAchievements(const std::vector<int32_t>& ids) {
+    CDAchievement::LocalInfoMap held;
+    for (int32_t id : ids) {
+      auto record = std::make_shared<QmDBAchievementInfo>();
+      record->m_AchievementId = id;
+      held[id] = record;
+    }
+    const eQmNetworkKind kind = QmNetwork::Kind;
+    QmNetwork::Kind = eQmNetworkKind::Client;
+    CDAchievement::Get()->SetAchievementInfo(held, false);
+    QmNetwork::Kind = kind;
+    ASSERT_EQ(CDAchievement::Get()->AchievementInfoDict().size(), ids.size());
   }
   // Runs the frames of `seconds` in steps of 10 ms (a wait ends on the first frame past it).
   void Run(double seconds) {
@@ -100,7 +124,7 @@ TEST_F(AchieveAlarmTest, ARunLeavesTheOtherHeldListAloneAndTheTutorialsShowTheir
   EXPECT_EQ(alarm->TempList, (std::vector<int32_t>{3}));
   // A collection update waits for the set purchase's total, then shows; the tutorial's list stays.
   bool summing = true;
-  QmUIDisplayPorts::IsBuySetGoodsTotal = [&] { return summing; };
+  windows->isBuySetGoodsTotal = [&] { return summing; };
   QmTask::Get()->StartCoroutine(alarm->SetObtainAlarmByCollection({1}));
   Run(2);
   EXPECT_TRUE(shows.empty());
@@ -120,7 +144,7 @@ TEST_F(AchieveAlarmTest, CollectionAchievementsReachTheAlarmThroughTheWaitForASe
   // answers with the routine that waits while a set purchase is being summed up.
   ASSERT_TRUE(QmContextNeighbours::CollectionAchievementAlarm);
   bool summing = true;
-  QmUIDisplayPorts::IsBuySetGoodsTotal = [&] { return summing; };
+  windows->isBuySetGoodsTotal = [&] { return summing; };
   EXPECT_TRUE(QmContextNeighbours::CollectionAchievementAlarm({2}));
   Run(3);
   EXPECT_TRUE(shows.empty()) << "held while the purchase is summed up";
@@ -238,7 +262,7 @@ TEST_F(PerfumeBalloonTest, TheTailPointsAtTheSlotAndTheExpiryIsToldOnlyOnceBundl
   EXPECT_EQ(TailStates(), (std::vector<bool>{false, true, false}));
   EXPECT_TRUE(screen->boxes.empty());
   EXPECT_FALSE(CDPerfumeNoticeData::Get()->ItemName().has_value());
-  QmUISoundManager::CurrentStatusIsAssetBundleAfter = [] { return true; };
+  UIGameStatusSeam().Install(std::make_shared<PastBundles>());
   balloon->SetInfo(2, 3);
   EXPECT_EQ(TailStates(), (std::vector<bool>{false, false, true}));
   ASSERT_EQ(screen->boxes.size(), 1u);

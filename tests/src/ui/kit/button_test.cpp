@@ -10,13 +10,13 @@
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/kit/qm_ui_button.h"
-#include "src/ui/kit/qm_ui_kit_tutorial.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
 
 namespace kit_test {
 namespace {
 
 // A tutorial step waiting for a button by name, reporting what passed.
-class StepTutorial : public QmUIKitTutorial {
+class StepTutorial : public QmUINoTutorial {
  public:
   bool IsStartTutorial() override { return running; }
   bool HasManager() override { return true; }
@@ -38,10 +38,10 @@ class ButtonTest : public ::testing::Test {
     RegisterGameLayers();
     // The common UI's layer (the game's layer table does not name it yet).
     rt::LayerMask::RegisterLayer(20, "UI_Common");
-    QmUIKitTutorial::Install(tutorial);
+    UITutorialSeam().Install(tutorial);
   }
   ~ButtonTest() override {
-    QmUIKitTutorial::Install(nullptr);
+    UITutorialSeam().Reset();
     RegisterGameLayers();
   }
   QmUIButton* Button(const std::string& name) {

@@ -33,6 +33,7 @@
 #include "gamedata/pets_shops/shop_set_info.h"
 #include "gamedata/pets_shops/shop_set_item.h"
 #include "gamedata/tables/game_string.h"
+#include "gamedata/world/achieve_info_table.h"
 #include "gamedata/tables/open_tables.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/tables/value_format_type.h"
@@ -51,7 +52,8 @@
 
 #define QM_DISPLAY_TEST_TABLES(X)                                                                      \
   X(ItemData) X(PriceType) X(RewardType) X(ColorListData) X(BuffDesc) X(ValueFormatType) X(FarmData) \
-  X(ZoneList) X(OpenData) X(ShopGoods) X(ShopInfo) X(ShopSetInfo) X(ShopSetItem) X(ReformItemData) X(GameString)
+  X(ZoneList) X(OpenData) X(ShopGoods) X(ShopInfo) X(ShopSetInfo) X(ShopSetItem) X(ReformItemData) X(GameString) \
+  X(AchieveInfoTable)
 
 namespace kit_test {
 
@@ -101,15 +103,74 @@ struct OneAtlasKit : QmNoUtilWidgetKit {
   rt::ui::UIAtlas* FindAtlas(Type_AtlasType) const override { return atlas.get(); }
 };
 
+// The windows the displays reach, as hooks a case fills (unset: the window does nothing).
+class ScriptedDisplayWindows : public QmUIDisplayNoWindows {
+ public:
+  std::function<std::optional<QmUIBuffRowColors>()> dressRoomBuffColors;
+  std::function<void(const DBC_ItemData*&, const DBC_ItemData*&)> dyeWindowItems;
+  std::function<void(const QmUIItemInfoRequest&)> showItemInfo;
+  std::function<void(int32_t, int32_t, int32_t)> showCommonItemInfo;
+  std::function<void(rt::Vector3, int32_t, int32_t)> popupColorInfo;
+  std::function<void(eQmWindowType, rt::Vector2)> movePreview;
+  std::function<void(eQmWindowType, float)> scalePreview;
+  std::function<bool()> isBuySetGoodsTotal;
+  std::function<void(int32_t)> showAchievePopup;
+  std::function<void()> closeAchievePopup;
+  std::function<float()> achievePopupObtainDelay;
+
+  std::optional<QmUIBuffRowColors> DressRoomBuffColors() override {
+    return dressRoomBuffColors ? dressRoomBuffColors() : std::nullopt;
+  }
+  void DyeWindowItems(const DBC_ItemData*& dye, const DBC_ItemData*& target) override {
+    if (dyeWindowItems) dyeWindowItems(dye, target);
+  }
+  void ShowItemInfo(const QmUIItemInfoRequest& r) override {
+    if (showItemInfo) showItemInfo(r);
+  }
+  void ShowCommonItemInfo(int32_t id, int32_t state, int32_t newId) override {
+    if (showCommonItemInfo) showCommonItemInfo(id, state, newId);
+  }
+  void PopupColorInfo(rt::Vector3 pos, int32_t a, int32_t b) override {
+    if (popupColorInfo) popupColorInfo(pos, a, b);
+  }
+  void MovePreview(eQmWindowType w, rt::Vector2 d) override {
+    if (movePreview) movePreview(w, d);
+  }
+  void ScalePreview(eQmWindowType w, float d) override {
+    if (scalePreview) scalePreview(w, d);
+  }
+  bool IsBuySetGoodsTotal() override { return isBuySetGoodsTotal && isBuySetGoodsTotal(); }
+  void ShowAchievePopup(int32_t id) override {
+    if (showAchievePopup) showAchievePopup(id);
+  }
+  void CloseAchievePopup() override {
+    if (closeAchievePopup) closeAchievePopup();
+  }
+  float AchievePopupObtainDelay() override {
+    return achievePopupObtainDelay ? achievePopupObtainDelay() : QmUIDisplayNoWindows::AchievePopupObtainDelay();
+  }
+};
+
+// The window framework as the displays see it: the windows a case lists are shown.
+class ListedWindowsFramework : public QmUIDisplayNoFramework {
+ public:
+  explicit ListedWindowsFramework(const std::vector<eQmWindowType>* shown) : shown_(shown) {}
+  bool IsShowWindow(eQmWindowType t) override {
+    for (eQmWindowType s : *shown_)
+      if (s == t) return true;
+    return false;
+  }
+
+ private:
+  const std::vector<eQmWindowType>* shown_;
+};
+
 class DisplayTest : public ui_test::ControlTest {
  protected:
   // Each case starts from a reset state (the test program resets after every case).
   DisplayTest() {
-    QmUIDisplayPorts::IsShowWindow = [this](eQmWindowType t) {
-      for (eQmWindowType s : shownWindows)
-        if (s == t) return true;
-      return false;
-    };
+    UIDisplayFrameworkSeam().Install(std::make_shared<ListedWindowsFramework>(&shownWindows));
+    UIDisplayWindowsSeam().Install(windows);
     ClientData::SetCurrent(std::make_shared<ClientData>());
     atlas = MakeAtlas();
     UtilWidgetKitSeam().Install(std::make_shared<OneAtlasKit>(atlas));
@@ -213,6 +274,7 @@ class DisplayTest : public ui_test::ControlTest {
 
   std::shared_ptr<rt::ui::UIAtlas> atlas;
   std::vector<eQmWindowType> shownWindows;
+  std::shared_ptr<ScriptedDisplayWindows> windows = std::make_shared<ScriptedDisplayWindows>();
 };
 
 }  // namespace kit_test

@@ -10,21 +10,21 @@
 #include "runtime/ui/controls/widget_bindings.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "src/ui/kit/qm_ui_drag_drop_item.h"
-#include "src/ui/kit/qm_ui_kit_tutorial.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
 
 namespace kit_test {
 namespace {
 
 using eEquip = QmDBChar::eEquip;
 
-class StepTutorial : public QmUIKitTutorial {
+class StepTutorial : public QmUINoTutorial {
  public:
   bool running = false, dropCloth = false;
   bool IsStartTutorial() override { return running; }
   bool IsDropClothStep() override { return dropCloth; }
 };
 
-class FakeDressRoom : public QmUIKitDressRoom {
+class FakeDressRoom : public QmUINoDressRoom {
  public:
   std::shared_ptr<CDEditModeCharacterEquip> equip = std::make_shared<CDEditModeCharacterEquip>();
   bool clearSucceeds = true;
@@ -53,8 +53,8 @@ class KitDragTest : public ui_test::ControlTest {
 class EquipSlotTest : public KitDragTest {
  protected:
   EquipSlotTest() {
-    QmUIKitTutorial::Install(tutorial);
-    QmUIKitDressRoom::Install(dressRoom);
+    UITutorialSeam().Install(tutorial);
+    UIDressRoomSeam().Install(dressRoom);
     dressRoom->equip->SetIsEquipDress(true);
     background = Hit("SlotBg", 0, 0, 200, 200)->GetGameObject();
     slot = CopyableHit("Slot", 60, background);
@@ -65,8 +65,8 @@ class EquipSlotTest : public KitDragTest {
     h.Step();
   }
   ~EquipSlotTest() override {
-    QmUIKitTutorial::Install(nullptr);
-    QmUIKitDressRoom::Install(nullptr);
+    UITutorialSeam().Reset();
+    UIDressRoomSeam().Reset();
   }
   // The copy being dragged, or none.
   rt::GameObject* Copy() {

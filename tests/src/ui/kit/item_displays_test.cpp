@@ -294,7 +294,7 @@ TEST_F(ItemDisplayTest, DyeLocksFollowTheDyeWindowsItems) {
   EXPECT_FALSE(Shown(slot->m_DyeUseLock.Get()));
   // The full fill asks the dye window only while it is shown.
   int asked = 0;
-  QmUIDisplayPorts::DyeWindowItems = [&](const DBC_ItemData*& dye, const DBC_ItemData*& target) {
+  windows->dyeWindowItems = [&](const DBC_ItemData*& dye, const DBC_ItemData*& target) {
     ++asked;
     dye = DBC_ItemData::GetData(11);
     target = nullptr;
@@ -338,7 +338,7 @@ TEST_F(ItemDisplayTest, SmallDisplaysAmountsColourSwatchesFoodBonusesAndInventor
   EXPECT_FALSE(Shown(colors->Group2.Get()));
   EXPECT_EQ(swatch->color(), rt::Color(10 / 255.f, 20 / 255.f, 30 / 255.f, 1));
   int32_t popupColor = 0;
-  QmUIDisplayPorts::PopupColorInfo = [&](rt::Vector3, int32_t id, int32_t second) { popupColor = id * 100 + second; };
+  windows->popupColorInfo = [&](rt::Vector3, int32_t id, int32_t second) { popupColor = id * 100 + second; };
   colors->OnButton_ColorTooltip();
   EXPECT_EQ(popupColor, 2000);
   colors->SetCustomColor(DBC_ColorListData::GetData(11), false);  // no custom colours
@@ -411,8 +411,8 @@ TEST_F(ItemDisplayTest, SmallDisplaysAmountsColourSwatchesFoodBonusesAndInventor
 TEST_F(ItemDisplayTest, ItemRowsOpenTheItemInformationOnlyForARealItem) {
   std::vector<QmUIItemInfoRequest> opened;
   std::vector<std::array<int32_t, 3>> common;
-  QmUIDisplayPorts::ShowItemInfo = [&](const QmUIItemInfoRequest& r) { opened.push_back(r); };
-  QmUIDisplayPorts::ShowCommonItemInfo = [&](int32_t id, int32_t state, int32_t newId) {
+  windows->showItemInfo = [&](const QmUIItemInfoRequest& r) { opened.push_back(r); };
+  windows->showCommonItemInfo = [&](int32_t id, int32_t state, int32_t newId) {
     common.push_back({id, state, newId});
   };
   auto* material = W<QmUIItemMaterialSlot>("Material");

@@ -12,7 +12,7 @@
 #include "src/ui/kit/qm_ui_drag_drop_item.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/kit/qm_ui_swipe_toggle.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 
 namespace kit_test {
 namespace {

@@ -6,7 +6,7 @@
 #include "runtime/binding/context.h"
 #include "runtime/engine/game_object.h"
 #include "src/ui/kit/qm_ui_popup_list.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 
 namespace kit_test {
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "context/shop/cd_shop.h"
 #include "context/character/cd_dress_room.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_inventory_item.h"
@@ -62,19 +63,17 @@ class ShopBuffTest : public DisplayTest {
  protected:
   ShopBuffTest() {
     OpenFixture(kRows);
-    QmUIDisplayPorts::GetSetGoodsByShopSetId = [](int32_t setId) {
-      std::vector<UserShopSetItem> goods;
-      for (const DBC_ShopSetItem* row : *DBC_ShopSetItem::GetAll())
-        if (row->ShopSetId() == setId) {
-          UserShopSetItem g;
-          g.shopSetItemIndex = row->ShopSetItemIndex();
-          g.shopSetId = setId;
-          g.itemId = row->ItemId();
-          g.itemValue = row->ItemValue();
-          goods.push_back(g);
-        }
-      return goods;
-    };
+    // The shop context's set goods, as the set-goods reply fills them.
+    CDShop* shop = CDShop::Get();
+    shop->shopSetInfos.emplace();
+    for (const DBC_ShopSetItem* row : *DBC_ShopSetItem::GetAll()) {
+      auto g = std::make_shared<UserShopSetItem>();
+      g->shopSetItemIndex = row->ShopSetItemIndex();
+      g->shopSetId = row->ShopSetId();
+      g->itemId = row->ItemId();
+      g->itemValue = row->ItemValue();
+      shop->shopSetItemDict[row->ShopSetId()].push_back(g);
+    }
   }
   QmUIListViewItemBuff* Row() {
     auto* row = W<QmUIListViewItemBuff>("BuffRow");
@@ -116,7 +115,7 @@ class ShopBuffTest : public DisplayTest {
 };
 
 TEST_F(ShopBuffTest, BuffRowsShowValueAndChangeInTheDressRoomsColours) {
-  QmUIDisplayPorts::DressRoomBuffColors = [this] { return std::optional<QmUIBuffRowColors>(colors); };
+  windows->dressRoomBuffColors = [this] { return std::optional<QmUIBuffRowColors>(colors); };
   struct Time {
     int32_t seconds;
     const char* text;
@@ -348,8 +347,8 @@ TEST_F(ShopBuffTest, ThePreviewControlMovesAndZoomsEveryShownPreview) {
   auto* ctrl = W<QmUIShopSetPreviewCtrl>("Preview");
   std::vector<std::pair<eQmWindowType, float>> zooms;
   std::vector<eQmWindowType> moved;
-  QmUIDisplayPorts::MovePreview = [&](eQmWindowType w, rt::Vector2) { moved.push_back(w); };
-  QmUIDisplayPorts::ScalePreview = [&](eQmWindowType w, float d) { zooms.push_back({w, d}); };
+  windows->movePreview = [&](eQmWindowType w, rt::Vector2) { moved.push_back(w); };
+  windows->scalePreview = [&](eQmWindowType w, float d) { zooms.push_back({w, d}); };
   ctrl->GetGameObject()->SendMessage("OnDrag", rt::Vector2(3, 4));
   EXPECT_TRUE(moved.empty());  // no preview shown
   shownWindows = {eQmWindowType::Shop_SetItem_Preview, eQmWindowType::Timeline_Capture_preview};

@@ -5,6 +5,7 @@
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/kit/qm_ui_small_widgets.h"
+#include "context/trade/cd_captcha.h"
 
 namespace kit_test {
 namespace {
@@ -42,42 +43,38 @@ TEST(GaugeTest, TheBackLayerShowsTheChangeWhileTheFrontMoves) {
   EXPECT_EQ(gauge->GoalAmount, 1.7f);
 }
 
-// The captcha context as the widget sees it: a fixed captcha.
-class FixedCaptcha : public QmUICaptchaContextPort {
- public:
-  bool IsCheckCaptcha() override { return due; }
-  void TryUseCaptcha(bool, int minPass) override {
-    askedWith = minPass;
-    due = true;
-  }
-  void InitCaptcha(int maxValue) override { madeWith = maxValue; }
-  bool IsEquals(const std::string& typed) override { return typed == "4071"; }
-  void SetIsSuccessCaptcha(bool s) override { success = s; }
-  bool due = false, success = false;
-  int askedWith = -1, madeWith = -1;
-};
-
 TEST(CaptchaTest, AskedWithItsDefaultsAndSolvedOnlyByTheExactDigits) {
   testing_support::EngineHarness h;
-  auto port = std::make_shared<FixedCaptcha>();
-  QmUICaptchaContextPort::Install(port);
+  CDCaptcha* context = CDCaptcha::Get();
+  ASSERT_NE(context, nullptr);
   rt::GameObject* go = rt::GameObject::Create("captcha");
   auto* input = go->AddComponent<rt::ui::UIInput>();
   auto* captcha = go->AddComponent<QmUICaptcha>();
   captcha->m_inputCaptcha = input;
-  EXPECT_TRUE(captcha->TryUseCaptcha());
-  EXPECT_EQ(port->askedWith, 5);
+  // The first check starts the pass count at the widget's minimum; whether a captcha is due
+  // then is the context's draw.
+  EXPECT_EQ(captcha->TryUseCaptcha(), context->IsCheckCaptcha());
+  EXPECT_EQ(context->m_nPassedCount, 5);
+  context->SetIsCheckCaptcha(true);
+  EXPECT_TRUE(captcha->TryUseCaptcha()) << "a due captcha stays due";
   captcha->SettingCaptcha();
-  EXPECT_EQ(port->madeWith, 9);
-  input->SetValue("4071 ");
+  EXPECT_EQ(captcha->GetContext().get(), context) << "the digits bind to the context";
+  const std::vector<int32_t> digits = {context->CaptchaValue1(), context->CaptchaValue2(), context->CaptchaValue3(),
+                                       context->CaptchaValue4()};
+  std::string typed;
+  for (int32_t d : digits) {
+    EXPECT_GE(d, 0);
+    EXPECT_LE(d, 9) << "digits up to the widget's maximum";
+    typed += std::to_string(d);
+  }
+  input->SetValue(typed + " ");
   captcha->OnChange_InputCaptcha();
-  EXPECT_FALSE(port->success);
-  input->SetValue("4071");
+  EXPECT_FALSE(context->IsSuccessCaptcha());
+  input->SetValue(typed);
   captcha->OnChange_InputCaptcha();
-  EXPECT_TRUE(port->success);
+  EXPECT_TRUE(context->IsSuccessCaptcha());
   captcha->OnCloseUI();
   EXPECT_EQ(input->value(), "");
-  QmUICaptchaContextPort::Install(nullptr);
 }
 
 TEST(SpriteColorsTest, TwoTintsMultiply) {

@@ -4,13 +4,13 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/kit/qm_ui_kit_tutorial.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
 #include "src/ui/kit/qm_ui_swipe_toggle.h"
 
 namespace kit_test {
 namespace {
 
-class RunningTutorial : public QmUIKitTutorial {
+class RunningTutorial : public QmUINoTutorial {
  public:
   bool IsStartTutorial() override { return true; }
   std::string TargetButtonName() override { return "Switch_Sound"; }
@@ -33,7 +33,7 @@ class SwipeToggleTest : public ::testing::Test {
     h.Step();
     log.clear();  // the start value (off) applied as a change
   }
-  ~SwipeToggleTest() override { QmUIKitTutorial::Install(nullptr); }
+  ~SwipeToggleTest() override { UITutorialSeam().Reset(); }
   void At(float x) { rt::ui::UICamera::lastEventPosition = {x, 0}; }
   void Press(float x) {
     At(x);
@@ -73,7 +73,7 @@ TEST_F(SwipeToggleTest, ASwipeOfAThirdOfTheBackgroundDecidesAndTheMeasureRestart
 
 TEST_F(SwipeToggleTest, DuringATutorialAnotherSwitchNeitherFlipsNorReports) {
   auto tut = std::make_shared<RunningTutorial>();
-  QmUIKitTutorial::Install(tut);
+  UITutorialSeam().Install(tut);
   go->SendMessage("OnClick");
   EXPECT_FALSE(sw->value());  // the switch shows what its handlers know
   EXPECT_TRUE(log.empty());

@@ -4,7 +4,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 
 namespace kit_test {
 namespace {

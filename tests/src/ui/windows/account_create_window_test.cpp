@@ -7,7 +7,7 @@
 #include "src/context/character/cd_account_create.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "src/gamedata/tables/ref_message_box.h"
-#include "src/ui/framework/qm_ui_sub_state.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
 #include "src/requests/qm_request.h"
 #include "src/ui/windows/qm_ui_window_account_create.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"

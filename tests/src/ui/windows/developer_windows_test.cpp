@@ -28,7 +28,6 @@ class DeveloperWindowsTest : public ::testing::Test {
   void SetUp() override { QmDebug::Reset(); }
   void TearDown() override {
     QmDebug::Reset();
-    QmUIWindowCheatConsole::NGWordCount = nullptr;
   }
   testing_support::EngineHarness h;
   windows_test::WindowStage stage;
@@ -44,7 +43,7 @@ TEST_F(DeveloperWindowsTest, TheConsoleShowsItsLinesInItsRowsAndEmptiesTheRowsPa
   QmUIWindow::ShowWindow(console);
   h.Step(30);
   for (int i = 0; i < 3; ++i) console->AddConsole("line " + std::to_string(i));
-  QmUIWindowCheatConsole::NGWordCount = [] { return size_t{42}; };
+  UINGWordCountSeam().Install(std::function<size_t()>([] { return size_t{42}; }));
   console->CheckNGWord();
   console->UpdateScrollView();
   h.Step(2);

@@ -7,7 +7,7 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/characters/qm_characters.h"
 #include "src/context/loading/cd_loading.h"
-#include "src/ui/framework/qm_ui_url_image_loader.h"
+#include "src/ui/shared/qm_ui_url_image_loader.h"
 #include "src/ui/windows/qm_ui_window_loading_main.h"
 #include "windows_pictures.h"
 

@@ -3,7 +3,7 @@
 
 #include "../framework_fixture.h"
 #include "src/context/menu/cd_main_menu.h"
-#include "src/ui/framework/qm_ui_sub_state.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
 #include "windows_pictures.h"
 

@@ -95,21 +95,29 @@ TEST_F(NoticeBarTest, AScheduledNoticeClosesOnceItsEndHasPassed) {
 
 // ---- the lucky-box list step ----
 
+// The manager's fetch time, its request and the window's refresh, counted.
+class CountingLuckyBoxes : public IQmLuckyBoxList {
+ public:
+  std::optional<float> last;
+  int requests = 0;
+  int refreshes = 0;
+  std::optional<float> LastRefreshTime() override { return last; }
+  std::optional<rt::Routine> RequestList() override { return Fetch(); }
+  void RefreshListWindow() override { ++refreshes; }
+
+ private:
+  rt::Routine Fetch() {
+    ++requests;
+    last = rt::Time::RealtimeSinceStartup();
+    co_return;
+  }
+};
+
 class LuckyBoxListStepTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    auto& n = QmLuckyBoxListNeighbours::Get();
-    n = {};
-    n.LastRefreshTime = [this] { return last; };
-    n.RequestList = [this]() -> rt::Routine {
-      ++requests;
-      last = rt::Time::RealtimeSinceStartup();
-      co_return;
-    };
-    n.RefreshListWindow = [this] { ++refreshes; };
-  }
+  void SetUp() override { LuckyBoxListSeam().Install(boxes); }
   void TearDown() override {
-    QmLuckyBoxListNeighbours::Get() = {};
+    LuckyBoxListSeam().Reset();
     QmTask::Reset();
     QmTaskGroupManager::Reset();
   }
@@ -118,9 +126,10 @@ class LuckyBoxListStepTest : public ::testing::Test {
     h.Step(3);
   }
   testing_support::EngineHarness h;
-  std::optional<float> last;
-  int requests = 0;
-  int refreshes = 0;
+  std::shared_ptr<CountingLuckyBoxes> boxes = std::make_shared<CountingLuckyBoxes>();
+  std::optional<float>& last = boxes->last;
+  int& requests = boxes->requests;
+  int& refreshes = boxes->refreshes;
 };
 
 TEST_F(LuckyBoxListStepTest, TheListIsFetchedAgainOnlyAfterThirtySecondsOfRealTime) {

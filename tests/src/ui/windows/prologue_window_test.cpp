@@ -16,28 +16,36 @@
 namespace windows_test {
 namespace {
 
+// The flow as the window sees it: each step records its name and when it ran.
+class RecordingPrologueFlow : public QmUINoPrologueFlow {
+ public:
+  explicit RecordingPrologueFlow(std::vector<std::pair<std::string, float>>* ran) : ran_(ran) {}
+  std::string NpcName(int32_t id) override { return "NPC " + std::to_string(id); }
+  std::shared_ptr<QmTask_Base> MakeStep(const std::string& name, const std::string& arg) override {
+    const std::string tag = arg.empty() ? name : name + ":" + arg;
+    return std::make_shared<QmTask_Enumerator>(QmNamedRoutine{tag, Record(ran_, tag)});
+  }
+
+ private:
+  static rt::Routine Record(std::vector<std::pair<std::string, float>>* ran, std::string tag) {
+    ran->push_back({tag, rt::Time::RealtimeSinceStartup()});
+    co_return;
+  }
+  std::vector<std::pair<std::string, float>>* ran_;
+};
+
 class PrologueWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CDLoading::ResetForTests();
-    auto& n = QmUIPrologueNeighbours::Get();
-    n = {};
-    n.NpcName = [](int32_t id) { return "NPC " + std::to_string(id); };
-    n.MakeStep = [this](const std::string& name, const std::string& arg) -> std::shared_ptr<QmTask_Base> {
-      auto routine = [](PrologueWindowTest* self, std::string tag) -> rt::Routine {
-        self->ran.push_back({tag, rt::Time::RealtimeSinceStartup()});
-        co_return;
-      };
-      const std::string tag = arg.empty() ? name : name + ":" + arg;
-      return std::make_shared<QmTask_Enumerator>(QmNamedRoutine{tag, routine(this, tag)});
-    };
+    UIPrologueFlowSeam().Install(std::make_shared<RecordingPrologueFlow>(&ran));
     window = stage.Make<QmUIWindowPrologue>(QmUIWindowPrologue::kTemplate);
     ASSERT_NE(window, nullptr);
     QmUIWindow::ShowWindow(window);
     h.Step(30);
   }
   void TearDown() override {
-    QmUIPrologueNeighbours::Get() = {};
+    UIPrologueFlowSeam().Reset();
     QmTask::Reset();
     QmTaskGroupManager::Reset();
     // The window lets go of the loading context before it goes.

@@ -2,6 +2,8 @@
 // open-URL gate, the prompt's counter, the credits' version line.
 
 #include "../framework_fixture.h"
+#include "platform/ov_json.h"
+#include "platform/ov_infodesk.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/preferences.h"
 #include "runtime/ui/controls/ui_slider.h"
@@ -19,13 +21,11 @@ class ReviewWindowTest : public FrameworkTest {
     rt::PlayerPrefs::DeleteAll();
     rt::Application::ClearOpenedURLs();
     QmOpenUrlGate::SetAllowedHosts({"quenmar.example"});
-    QmUIWindowReview::MarketUrl = nullptr;
   }
   ~ReviewWindowTest() override {
+    OVInfodesk::SetCurrentInfodesk(nullptr);
     QmUIGlobalWindowMgr::Reset();
     QmOpenUrlGate::Reset();
-    QmUIWindowReview::MarketUrl = nullptr;
-    QmUIWindowCredits::DataVersion = nullptr;
     rt::PlayerPrefs::DeleteAll();
     rt::Application::ClearOpenedURLs();
   }
@@ -67,7 +67,8 @@ TEST_F(ReviewWindowTest, FiveStarsOpenTheStoreFewerTheSupportPageBothThroughTheG
   EXPECT_FALSE(Shown(eQmWindowType::Review_main));
 
   // The info desk's address, when it passes the gate.
-  QmUIWindowReview::MarketUrl = [] { return std::optional<std::string>("https://store.quenmar.example/app/77"); };
+  OVInfodesk::SetCurrentInfodesk(std::make_shared<OVInfodesk>(
+      OVJson::JsonToDictionary(R"({"marketUrl": "https://store.quenmar.example/app/77"})")));
   w = Open();
   w->starScrollBar->SetValue(1);
   w->OnClickReviewSend();
@@ -77,7 +78,8 @@ TEST_F(ReviewWindowTest, FiveStarsOpenTheStoreFewerTheSupportPageBothThroughTheG
   EXPECT_FALSE(QmUIWindowReview::CountPlayStart()) << "rated: the prompt never opens by itself";
 
   // A server-given address the gate refuses is not opened.
-  QmUIWindowReview::MarketUrl = [] { return std::optional<std::string>("http://elsewhere.example/x"); };
+  OVInfodesk::SetCurrentInfodesk(
+      std::make_shared<OVInfodesk>(OVJson::JsonToDictionary(R"({"marketUrl": "http://elsewhere.example/x"})")));
   const size_t opened = rt::Application::OpenedURLs().size();
   w = Open();
   w->starScrollBar->SetValue(1);
@@ -103,7 +105,7 @@ TEST_F(ReviewWindowTest, NeverStopsTheCountingAndOpeningFromTheMenuStartsItAgain
 }
 
 TEST_F(ReviewWindowTest, TheCreditsShowTheDataVersionAndThePermissionPopupClosesOnOk) {
-  QmUIWindowCredits::DataVersion = [] { return std::string("2026.12"); };
+  UICreditsDataVersionSeam().Install(std::function<std::string()>([] { return std::string("2026.12"); }));
   UseModes({Mode(eQmUIMode::Credit, {eQmWindowType::Credit_main})});
   QmUIWindowCredits* credits = QmUIMode::Windowredit();
   ASSERT_NE(credits, nullptr);

@@ -1,4 +1,4 @@
-#include "src/ui/framework/handlers/qm_ui_effect_attach.h"
+#include "src/ui/kit/qm_ui_effect_handler.h"
 
 #include "runtime/base/members.h"
 #include "runtime/engine/templates/component_types.h"

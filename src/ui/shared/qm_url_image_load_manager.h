@@ -30,14 +30,12 @@ class Texture2D;
 
 class QmUIUrlImageLoader;
 
-// What the cache reads of the platform options and the game until those land.
+// What the cache reads of the platform options until those land.
 struct QmUrlImageSettings {
   int MaxImageLoadingCount = 3;
   // Refused before decoding.
   std::size_t MaxImageBytes = 4u << 20;
   int64_t MaxImagePixels = 2048LL * 2048;
-  // The game status manager's request for a collection after a texture went.
-  std::function<void()> requestTextureGC = [] {};
 
   static QmUrlImageSettings& Get();
   static void Reset();

@@ -1,4 +1,4 @@
-#include "src/ui/kit/qm_ui_touch_hider.h"
+#include "src/ui/shared/qm_ui_touch_hider.h"
 
 #include <algorithm>
 #include <vector>
@@ -9,10 +9,14 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/time.h"
-#include "src/ui/framework/qm_ui_window.h"
 
 RT_ROOT_RECORD(QmUITouchHider)
 RT_COMPONENT(QmUITouchHider)
+
+rt::Seam<std::function<bool(rt::GameObject*)>>& UIWindowCloseSeam() {
+  static rt::Seam<std::function<bool(rt::GameObject*)>> seam("UIWindowClose");
+  return seam;
+}
 
 namespace {
 std::vector<rt::Ref<QmUITouchHider>>& Hiders() {
@@ -55,6 +59,6 @@ void QmUITouchHider::Update() {
 }
 
 void QmUITouchHider::Hide() {
-  if (auto* window = GetComponent<QmUIWindow>()) QmUIWindow::CloseWindow(window);
-  else GetGameObject()->SetActive(false);
+  const std::function<bool(rt::GameObject*)>& close = UIWindowCloseSeam().Get();
+  if (!close || !close(GetGameObject())) GetGameObject()->SetActive(false);
 }

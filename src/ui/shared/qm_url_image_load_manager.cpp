@@ -1,4 +1,4 @@
-#include "ui/framework/qm_url_image_load_manager.h"
+#include "src/ui/shared/qm_url_image_load_manager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +18,8 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/render/texture.h"
-#include "ui/framework/qm_ui_url_image_loader.h"
+#include "src/ui/shared/qm_ui_game_status.h"
+#include "src/ui/shared/qm_ui_url_image_loader.h"
 #include "assets/qm_reset_stage.h"
 
 QmUrlImageLoadManager* QmUrlImageLoadManager::m_instance = nullptr;
@@ -58,7 +59,7 @@ std::string NewGuid() {
 void DestroyTexture(std::shared_ptr<rt::Texture2D>& tex) {
   if (!tex) return;
   QmUtil::DestroyTexture(tex, true);
-  Settings().requestTextureGC();
+  UIGameStatusSeam()->RequestTextureGC();
 }
 
 // The outcome of one download, written by the completion callback on the main thread.

@@ -2,7 +2,7 @@
 // The tween-player helpers of QmUtil that windows and sub-states call: they go through an
 // object's tween player when it has one and act on the object directly otherwise.
 
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 
 namespace rt {
 class GameObject;

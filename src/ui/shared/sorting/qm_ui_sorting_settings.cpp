@@ -1,4 +1,4 @@
-#include "src/ui/framework/sorting/qm_ui_sorting_settings.h"
+#include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
 
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
@@ -11,7 +11,7 @@
 #include "runtime/ui/panels/ui_draw_call.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/characters/qm_camera.h"
+#include "src/ui/shared/qm_ui_cameras.h"
 
 rt::ui::UIPanel* QmUISortingOrderSetting::Current_Panel() const { return m_Current_Panel.Get(); }
 rt::ui::UIWidget* QmUISortingOrderSetting::Current_Widget() const { return m_Current_Widget.Get(); }
@@ -331,7 +331,7 @@ void QmUIRenderCamMgr::Awake() {
   gRenderCamMgr = this;
   if (!RenderCam) RenderCam = GetComponent<rt::Camera>();
   if (RenderCam) RenderCam->SetEnabled(false);
-  QmCamera::ApplySafeArea(RenderCam.Get());
+  UICamerasSeam()->ApplySafeArea(RenderCam.Get());
 }
 
 void QmUIRenderCamMgr::OnDestroy() {

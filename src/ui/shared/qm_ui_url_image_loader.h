@@ -35,10 +35,6 @@ class QmUIUrlImageLoader : public rt::Component {
 
   const std::string& ProfileImageURL() const { return m_ProfileImageURL; }
 
-  // The player's option for downloading profile pictures (the local data manager's), true
-  // until the game options land.
-  static std::function<bool()> DownloadProfileImgOption;
-
   _OnLoadFinish OnLoadFinish;
   rt::Ref<rt::ui::UITexture> m_UITexture;
   rt::Ref<rt::GameObject> m_DefaultDrawGroup;

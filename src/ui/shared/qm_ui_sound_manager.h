@@ -45,11 +45,10 @@ struct QmUISoundData {
 class QmUISoundManager : public QmMonoSingleton {
  public:
   RT_DESCRIBED(QmUISoundManager);
-  // Made only once the game status is past the version check (the asset bundles are there).
+  // Made only once the game status is past the version check (the asset bundles are there:
+  // UIGameStatusSeam).
   static QmUISoundManager* Get();
   static bool IsInstancing() { return m_Instance.Get() != nullptr; }
-  // Whether the game status is past VersionCheck: the game status manager's, until it lands.
-  static std::function<bool()> CurrentStatusIsAssetBundleAfter;
   static void ResetStatics();
 
   void PlaySound(eQmUISound soundType);

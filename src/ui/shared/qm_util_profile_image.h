@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/framework/qm_ui_url_image_loader.h"
+#include "src/ui/shared/qm_ui_url_image_loader.h"
 
 namespace rt {
 class GameObject;

@@ -1,4 +1,4 @@
-#include "ui/framework/qm_util_profile_image.h"
+#include "src/ui/shared/qm_util_profile_image.h"
 
 #include "foundation/util/qm_util_friends.h"
 #include "runtime/engine/game_object.h"

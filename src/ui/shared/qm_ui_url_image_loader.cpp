@@ -1,13 +1,13 @@
-#include "ui/framework/qm_ui_url_image_loader.h"
+#include "src/ui/shared/qm_ui_url_image_loader.h"
 
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/texture.h"
+#include "context/option/cd_game_option.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "ui/framework/qm_url_image_load_manager.h"
+#include "src/ui/shared/qm_url_image_load_manager.h"
 
-std::function<bool()> QmUIUrlImageLoader::DownloadProfileImgOption;
 
 namespace {
 
@@ -25,8 +25,8 @@ void QmUIUrlImageLoader::Awake() {
 }
 
 bool QmUIUrlImageLoader::isDownloadProfileImageOn() const {
-  if (m_IsProfileImage && DownloadProfileImgOption) return DownloadProfileImgOption();
-  return true;
+  // The player's option for downloading profile pictures.
+  return !m_IsProfileImage || QmLocalOptionStore::Get().GameOption().DownloadProfileImg_ON();
 }
 
 void QmUIUrlImageLoader::SetProfileImage(const std::string& ImageURL, bool waitIsNull,

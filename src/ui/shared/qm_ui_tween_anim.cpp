@@ -1,11 +1,12 @@
-#include "src/ui/kit/qm_ui_tween_anim.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
 
 #include "foundation/util/qm_util_resources.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/time.h"
-#include "src/ui/framework/qm_ui_sound_manager.h"
+#include "src/ui/shared/qm_ui_sound_manager.h"
 #include "assets/qm_reset_stage.h"
+#include "src/ui/shared/qm_ui_game_status.h"
 
 RT_ENUM_NAMES(eQmUITweenButton, QM_UI_TWEEN_BUTTON_MEMBERS)
 RT_ENUM_NAMES(eQmUITweenWidget, QM_UI_TWEEN_WIDGET_MEMBERS)
@@ -35,20 +36,17 @@ QmUITweenAnimManager::Maker& TheMaker() {
 }
 }  // namespace
 
-std::function<bool()> QmUITweenAnimManager::CurrentStatusIsAssetBundleAfter = [] { return false; };
-
 void QmUITweenAnimManager::SetMaker(Maker maker) { TheMaker() = std::move(maker); }
 
 void QmUITweenAnimManager::Reset() {
   if (QmUITweenAnimManager* m = m_InstancePlaying.Get()) rt::Object::Destroy(m->GetGameObject());
   m_InstancePlaying = nullptr;
   TheMaker() = nullptr;
-  CurrentStatusIsAssetBundleAfter = [] { return false; };
 }
 RT_GLOBAL_RESET(kQmResetStageUi, "QmUITweenAnimManager::Reset", &QmUITweenAnimManager::Reset)
 
 QmUITweenAnimManager* QmUITweenAnimManager::MakeFromTemplate() {
-  if (rt::Application::IsQuitting() || !CurrentStatusIsAssetBundleAfter || !CurrentStatusIsAssetBundleAfter())
+  if (rt::Application::IsQuitting() || !UIGameStatusSeam()->CurrentStatusIsAssetBundleAfter())
     return nullptr;
   rt::GameObject* go = QmUtil::PrefabToGameObject("Singleton/QmUITweenAnimManager", eBundleNameType::Singleton_UITweenAnim);
   if (!go) return nullptr;

@@ -64,10 +64,6 @@ class QmUIAtlasMaterialMgr : public rt::Component {
   static inline float UnLoadWaitSeconds = 1.0f;
   static std::map<std::string, std::shared_ptr<QmUIAtlasMaterialInfo>>& ZeroUserInfoDic();
   static std::set<std::string>& LoadFailHashSet();
-  // Asks the housekeeping for a collection after materials were destroyed (the game-status
-  // manager sets it).
-  static inline std::function<void()> OnMaterialFreed;
-
   // The record of an atlas (none: the atlas keeps its own material, nothing is counted).
   static void SetMaterialInfo(rt::ui::UIAtlas* atlas, std::shared_ptr<QmUIAtlasMaterialInfo> info);
   static std::shared_ptr<QmUIAtlasMaterialInfo> MaterialInfo(const rt::ui::UIAtlas* atlas);
@@ -92,3 +88,4 @@ class QmUIAtlasMaterialMgr : public rt::Component {
   void OnDestroy() override;
   void OnApplicationQuit() override;
 };
+

@@ -1,4 +1,4 @@
-#include "src/ui/kit/qm_ui_tween_transform.h"
+#include "src/ui/shared/qm_ui_tween_transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/tweens/tweens.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/kit/qm_ui_kit_easing.h"
+#include "src/ui/shared/qm_ui_kit_easing.h"
 
 namespace {
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }

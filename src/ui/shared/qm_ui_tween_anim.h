@@ -16,7 +16,7 @@
 #include "foundation/util/qm_mono_singleton.h"
 #include "runtime/engine/component.h"
 #include "runtime/ui/events/event_delegate.h"
-#include "src/ui/kit/qm_ui_tween_transform.h"
+#include "src/ui/shared/qm_ui_tween_transform.h"
 
 // The names of the library's sets: a lookup by member uses the member's name.
 #define QM_UI_TWEEN_BUTTON_MEMBERS(X)                                                                   \
@@ -81,7 +81,7 @@ struct QmUITweenSelfProxy {
 
 // The shared library of sets. Made on first use from its template "Singleton/QmUITweenAnimManager"
 // (bundle kind Singleton_UITweenAnim) once the game status is past the asset-bundle set-up
-// (`CurrentStatusIsAssetBundleAfter`, which the game flow sets), or by a maker code installs
+// (UIGameStatusSeam, which the game status answers), or by a maker tests install
 // instead; none before, when the template has no library, or after quit.
 class QmUITweenAnimManager : public QmMonoSingleton {
  public:
@@ -90,10 +90,9 @@ class QmUITweenAnimManager : public QmMonoSingleton {
   static QmUITweenAnimManager* Get();
   static bool IsInstancing() { return m_InstancePlaying.Get() != nullptr; }
   static void SetMaker(Maker maker);
-  static std::function<bool()> CurrentStatusIsAssetBundleAfter;
   // The library's template made into an object; none while the status check says no.
   static QmUITweenAnimManager* MakeFromTemplate();
-  // Forgets the library, the maker and the status check (tests).
+  // Forgets the library and the maker (tests).
   static void Reset();
 
   std::vector<std::shared_ptr<QmUITweenButtonData>> UITweenButtonDatas;

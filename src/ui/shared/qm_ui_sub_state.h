@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/seam.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/ui/events/event_delegate.h"
-#include "src/ui/framework/qm_ui_sub_state_names.h"
+#include "src/ui/shared/qm_ui_sub_state_names.h"
 
 #define QM_SUB_STATE_OBJ_STATE_MEMBERS(X) X(SelfEnable, 0) X(SelfDisable, 1) X(Active, 2) X(InActive, 3) X(NoSetting, 4)
 #define QM_SUB_STATE_OPTION_MEMBERS(X) X(None, 0) X(UseColor, 1)
@@ -68,9 +69,6 @@ class QmUISubState : public rt::Component {
   const std::string& LastSubStateName() const { return mLastSubStateName; }
   bool HasPendingCompletion() const { return mInvokeWait >= 0; }
 
-  // Colours a character that uses colour on the object; true when it did (then the widget is
-  // left alone). Set by the characters' code; none colours widgets only.
-  static std::function<bool(rt::GameObject*, rt::Color)> CharacterColor;
 
  protected:
   void Awake() override;
@@ -84,3 +82,7 @@ class QmUISubState : public rt::Component {
   float mInvokeDue = 0;  // scaled time
   static void RunDueCompletions();
 };
+
+// Colours a character that uses colour on the object; true when it did (then the widget is left
+// alone). The characters fill it; until then sub-states colour widgets only.
+rt::Seam<std::function<bool(rt::GameObject*, rt::Color)>>& UISubStateCharacterColorSeam();

@@ -1,4 +1,4 @@
-#include "src/ui/framework/atlas/qm_ui_atlas_manager.h"
+#include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
 
 #include "foundation/task/qm_task_resources_load_async.h"
 #include "foundation/util/qm_util_resources.h"

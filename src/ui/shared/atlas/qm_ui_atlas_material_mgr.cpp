@@ -1,4 +1,4 @@
-#include "src/ui/framework/atlas/qm_ui_atlas_material_mgr.h"
+#include "src/ui/shared/atlas/qm_ui_atlas_material_mgr.h"
 
 #include <unordered_map>
 #include <vector>
@@ -13,7 +13,8 @@
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/assets/qm_load_asset.h"
-#include "src/ui/framework/atlas/qm_ui_atlas_manager.h"
+#include "src/ui/shared/atlas/qm_ui_atlas_manager.h"
+#include "src/ui/shared/qm_ui_game_status.h"
 #include "assets/qm_reset_stage.h"
 
 namespace {
@@ -233,7 +234,7 @@ void QmUIAtlasMaterialMgr::Update() {
     }
   }
   for (const std::string& b : drop) waiting.erase(b);
-  if (freed && OnMaterialFreed) OnMaterialFreed();
+  if (freed) UIGameStatusSeam()->RequestMaterialGC();
 }
 
 void QmUIAtlasMaterialMgr::ClearAll() {
@@ -250,7 +251,6 @@ void QmUIAtlasMaterialMgr::Reset() {
   ClearAll();
   Records().clear();
   IsPanoramaMode = false;
-  OnMaterialFreed = nullptr;
   UnLoadWaitSeconds = 1.0f;
   gAllowMake = true;
   if (gInstance) {

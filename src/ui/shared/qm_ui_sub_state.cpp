@@ -1,4 +1,4 @@
-#include "src/ui/framework/qm_ui_sub_state.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/widgets/ui_widget.h"
-#include "src/ui/framework/qm_util_tween.h"
+#include "src/ui/shared/qm_util_tween.h"
 
 RT_ENUM_NAMES(eQmUISubState, QM_UI_SUB_STATE_MEMBERS)
 RT_ENUM_NAMES(QmUISubStateObj::eObjState, QM_SUB_STATE_OBJ_STATE_MEMBERS)
@@ -24,7 +24,10 @@ RT_COMPONENT(QmUISubState)
 using eSelf = QmUITweenAnimPlayer::eTweenSelfState;
 using eObjState = QmUISubStateObj::eObjState;
 
-std::function<bool(rt::GameObject*, rt::Color)> QmUISubState::CharacterColor;
+rt::Seam<std::function<bool(rt::GameObject*, rt::Color)>>& UISubStateCharacterColorSeam() {
+  static rt::Seam<std::function<bool(rt::GameObject*, rt::Color)>> seam("CharacterColor", "characters");
+  return seam;
+}
 
 QmUISubStateObj::QmUISubStateObj(rt::GameObject* object)
     : mObjState(object && object->ActiveSelf() ? eObjState::SelfEnable : eObjState::SelfDisable), mObject(object) {}
@@ -91,7 +94,8 @@ namespace {
 
 void ApplyColour(const QmUISubStateObj& o) {
   rt::GameObject* go = o.mObject.Get();
-  if (QmUISubState::CharacterColor && QmUISubState::CharacterColor(go, o.mTintColor)) return;
+  const std::function<bool(rt::GameObject*, rt::Color)>& characterColor = UISubStateCharacterColorSeam().Get();
+  if (characterColor && characterColor(go, o.mTintColor)) return;
   auto* widget = go->GetComponent<rt::ui::UIWidget>();
   if (!widget) return;
   widget->SetColor(o.mTintColor);

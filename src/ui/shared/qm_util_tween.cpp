@@ -1,4 +1,4 @@
-#include "src/ui/framework/qm_util_tween.h"
+#include "src/ui/shared/qm_util_tween.h"
 
 #include "runtime/engine/game_object.h"
 

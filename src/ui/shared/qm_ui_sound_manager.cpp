@@ -1,4 +1,4 @@
-#include "ui/framework/qm_ui_sound_manager.h"
+#include "src/ui/shared/qm_ui_sound_manager.h"
 
 #include "foundation/sound/qm_sound_mgr.h"
 #include "foundation/util/qm_singleton_object.h"
@@ -6,6 +6,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/described.h"
 #include "assets/qm_reset_stage.h"
+#include "src/ui/shared/qm_ui_game_status.h"
 
 RT_ENUM_NAMES(eQmUISound, QM_UI_SOUND_MEMBERS)
 
@@ -16,10 +17,9 @@ RT_COMPONENT(QmUISoundManager)
 
 rt::Ref<QmUISoundManager> QmUISoundManager::m_Instance;
 bool QmUISoundManager::m_IsAllowMake = true;
-std::function<bool()> QmUISoundManager::CurrentStatusIsAssetBundleAfter = [] { return false; };
 
 QmUISoundManager* QmUISoundManager::Get() {
-  if (m_Instance || !m_IsAllowMake || !CurrentStatusIsAssetBundleAfter()) return m_Instance.Get();
+  if (m_Instance || !m_IsAllowMake || !UIGameStatusSeam()->CurrentStatusIsAssetBundleAfter()) return m_Instance.Get();
   m_Instance = QmMakeSingletonObject<QmUISoundManager>(
       "Singleton/QmUISoundManager", eBundleNameType::Singleton_UISound, "QmUISoundManager");
   return m_Instance.Get();
@@ -29,7 +29,6 @@ void QmUISoundManager::ResetStatics() {
   if (QmUISoundManager* mgr = m_Instance.Get()) rt::Object::DestroyImmediate(mgr->GetGameObject());
   m_Instance = nullptr;
   m_IsAllowMake = true;
-  CurrentStatusIsAssetBundleAfter = [] { return false; };
 }
 RT_GLOBAL_RESET(kQmResetStageUi, "QmUISoundManager::ResetStatics", &QmUISoundManager::ResetStatics)
 

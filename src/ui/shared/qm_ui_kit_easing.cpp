@@ -1,4 +1,4 @@
-#include "src/ui/kit/qm_ui_kit_easing.h"
+#include "src/ui/shared/qm_ui_kit_easing.h"
 
 #include "runtime/ui/tweens/ui_tweener.h"
 

@@ -1,0 +1,9 @@
+#include "src/ui/shared/qm_ui_tutorial.h"
+
+#include <memory>
+
+rt::Seam<IQmUITutorial>& UITutorialSeam() {
+  static rt::Seam<IQmUITutorial> seam("IQmUITutorial", "tutorial",
+                                      []() -> std::shared_ptr<IQmUITutorial> { return std::make_shared<QmUINoTutorial>(); });
+  return seam;
+}
