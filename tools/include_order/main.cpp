@@ -53,6 +53,16 @@ const std::map<std::string, int, std::less<>>& InnerRanks() {
   static const std::map<std::string, int, std::less<>> ranks = {
       // The windows stand on the widget kit and the window framework; neither includes a window.
       {"src/ui/windows", 1},
+      // Game data: the row framework, the table groups on it (which share a rank), the data
+      // derived from the tables, then what the client reaches the data through (texts, the table
+      // list, the start-up load that builds the derived data).
+      {"src/gamedata/framework", 0},
+      {"src/gamedata/tables", 1},
+      {"src/gamedata/items", 1},
+      {"src/gamedata/world", 1},
+      {"src/gamedata/pets_shops", 1},
+      {"src/gamedata/derived", 2},
+      {"src/gamedata/access", 3},
   };
   return ranks;
 }

@@ -7,7 +7,7 @@
 #include "context/guild/cd_guild.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/pets_shops/guild_level_table.h"
 #include "gamedata/pets_shops/leader_position.h"
 #include "gamedata/pets_shops/member_position.h"
