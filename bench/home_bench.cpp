@@ -13,7 +13,7 @@
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_home.h"
 #include "context/timer/cd_timer.h"
-#include "gamedata/framework/dbc_sql_table_list.h"
+#include "gamedata/access/dbc_sql_table_list.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/tables/dbc_table_list.h"

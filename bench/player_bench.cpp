@@ -11,7 +11,7 @@
 #include "context/timer/cd_timer.h"
 #include "context/user/cd_user.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
-#include "gamedata/framework/dbc_sql_table_list.h"
+#include "gamedata/access/dbc_sql_table_list.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "gamedata/items/item_data.h"

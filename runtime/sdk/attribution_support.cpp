@@ -3,6 +3,8 @@
 #include <memory>
 #include <mutex>
 
+#include "runtime/base/global_reset.h"
+
 namespace rt::sdk {
 namespace {
 
@@ -43,6 +45,7 @@ void Attribution::Reset() {
   std::lock_guard<std::mutex> guard(S().lock);
   S().attribution.reset();
 }
+RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "Attribution::Reset", &Attribution::Reset)
 
 void CustomerSupport::Install(const std::string& apiKey, const std::string& domain,
                               const std::string& appId, const ConfigMap& config) {
@@ -115,5 +118,6 @@ void CustomerSupport::Reset() {
   S().lastScreen.clear();
   S().installConfig.clear();
 }
+RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "CustomerSupport::Reset", &CustomerSupport::Reset)
 
 }  // namespace rt::sdk

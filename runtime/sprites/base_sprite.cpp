@@ -16,6 +16,7 @@
 #include "runtime/sprites/sprite_camera.h"
 #include "runtime/sprites/sprite_geometry.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/events/ui_event_names.h"
 
 namespace rt::sprites {
 
@@ -377,7 +378,7 @@ void BaseSprite::OnMaterialLoaded(SpriteCollectionData& collection, MaterialLink
 }
 
 bool BaseSprite::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == "OnPress") {
+  if (name == rt::ui::UIEvent::OnPress) {
     const bool* pressed = std::any_cast<bool>(&arg);
     if (!pressed) return false;
     const int finger = rt::ui::UICamera::currentTouchID;
@@ -389,7 +390,7 @@ bool BaseSprite::OnMessage(std::string_view name, const std::any& arg) {
     pressHandlers_.Raise(*pressed);
     return true;
   }
-  if (name == "OnDrag") {
+  if (name == rt::ui::UIEvent::OnDrag) {
     const Vector2* delta = std::any_cast<Vector2>(&arg);
     if (!delta) return false;
     if (pressingFingers_.size() >= 2) {
@@ -399,7 +400,7 @@ bool BaseSprite::OnMessage(std::string_view name, const std::any& arg) {
     }
     return true;
   }
-  if (name == "OnScroll") {
+  if (name == rt::ui::UIEvent::OnScroll) {
     const float* delta = std::any_cast<float>(&arg);
     if (!delta) return false;
     zoomHandlers_.Raise(*delta);

@@ -2,6 +2,7 @@
 #include "context/character/cd_char.h"
 
 #include "runtime/base/members.h"
+#include "runtime/engine/pool/pool_messages.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 
@@ -21,11 +22,11 @@ void QmObjectChar::PlayAnimation(const std::string& name, bool loop) {
 }
 
 bool QmObjectChar::OnMessage(std::string_view name, const std::any&) {
-  if (name != "OnDespawned") return false;
+  if (name != rt::PoolMessage::OnDespawned) return false;
   ++despawnedCount_;
   return true;
 }
 
 bool QmObjectChar::HandlesMessage(std::string_view name) const {
-  return name == "OnDespawned";
+  return name == rt::PoolMessage::OnDespawned;
 }

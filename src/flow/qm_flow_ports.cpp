@@ -3,7 +3,7 @@
 
 #include "flow/qm_global_game_status_mgr.h"
 #include "foundation/util/qm_util_strings.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "network/messages/login_messages.h"
 #include "network/qm_game_server_message.h"
 #include "network/qm_online_push.h"

@@ -10,7 +10,7 @@
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/scenes/qm_start_base.h"
 #include "flow/windows/qm_flow_windows.h"
-#include "gamedata/framework/qm_game_data_mgr.h"
+#include "gamedata/access/qm_game_data_mgr.h"
 #include "platform/ov_configuration.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/util/qm_client_settings.h"

@@ -18,7 +18,7 @@
 
 #include "foundation/debug/qm_settings.h"
 #include "foundation/ui_services/qm_ui_enums.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "ui/framework/common/qm_ui_global_common.h"
 #include "ui/framework/modes/qm_ui_mode.h"

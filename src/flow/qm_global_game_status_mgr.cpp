@@ -10,9 +10,6 @@
 #include "context/achievement/cd_achievement.h"
 #include "context/client_data.h"
 #include "context/home/cd_home.h"
-#include "context/hud/cd_hud_display.h"
-#include "context/level/cd_level_up_result.h"
-#include "context/mission/cd_daily_mission.h"
 #include "context/option/cd_game_option.h"
 #include "context/profile/cd_profile.h"
 #include "context/trade/qm_trade_ports.h"
@@ -29,17 +26,10 @@
 #include "flow/qm_flow_ui_events.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_flow_play_start.h"
-#include "ui/shared/qm_ui_tutorial.h"
-#include "ui/framework/common/qm_ui_global_common.h"
-#include "ui/framework/handlers/qm_ui_widget_handlers.h"
-#include "src/ui/shared/qm_ui_touch_hider.h"
-#include "runtime/ui/events/ui_camera.h"
-#include "flow/qm_flow_progress.h"
 #include "flow/qm_flow_start_of_play.h"
 #include "flow/prologue/qm_prologue_mgr.h"
 #include "network/qm_request_etc_data.h"
 #include "gamedata/tables/ref_game_string.h"
-#include "context/social/cd_social.h"
 #include "flow/qm_flow_steps.h"
 #include "flow/scenes/qm_start_base.h"
 #include "foundation/task/qm_task.h"
@@ -50,38 +40,30 @@
 #include "foundation/util/qm_util_resources.h"
 #include "foundation/util/qm_util_strings.h"
 #include "gamedata/derived/qm_net_game_data.h"
-#include "gamedata/framework/qm_free_bundle_data_manager.h"
-#include "gamedata/framework/qm_game_data_mgr.h"
+#include "gamedata/access/qm_free_bundle_data_manager.h"
+#include "gamedata/access/qm_game_data_mgr.h"
 #include "gamedata/framework/qm_language.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
-#include "gamedata/framework/qm_string.h"
-#include "gamedata/framework/qm_string_format.h"
+#include "gamedata/access/qm_string.h"
+#include "gamedata/access/qm_string_format.h"
 #include "foundation/task/qm_task_steps.h"
 #include "foundation/task/qm_task_resources_load_async.h"
 #include "network/messages/social_records.h"
-#include "gamedata/tables/cmd_result.h"
-#include "gamedata/world/field_list.h"
 #include "foundation/util/qm_bundle_name_type.h"
-#include "runtime/engine/assets/asset.h"
+#include "gamedata/world/field_list.h"
 #include "network/messages/login_messages.h"
 #include "network/messages/orvik_envelope.h"
-#include "network/messages/shared_records.h"
 #include "network/qm_game_server_message.h"
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/application.h"
-#include "runtime/engine/game_object.h"
-#include "runtime/engine/input/input.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/scene_manager.h"
-#include "runtime/engine/scene_queries.h"
 #include "runtime/engine/time.h"
-#include "runtime/engine/assets/resources.h"
 #include "assets/qm_reset_stage.h"
 
-using Quenmar::GameData::DBC_CmdResult;
 using Quenmar::GameData::QmFreeBundleDataManager;
 using Quenmar::GameData::QmGameDataMgr;
 using Quenmar::GameData::QmLanguage;
@@ -95,11 +77,6 @@ using Quenmar::GameData::Type_CmdResultAction;
 namespace {
 
 std::string StatusName(eQmGameStatus status) { return rt::EnumToString(status); }
-
-std::string CodeName(Ref_CmdResult code) {
-  const char* name = rt::EnumName(code);
-  return name ? std::string(name) : std::to_string(static_cast<int32_t>(code));
-}
 
 bool BoxOpen(const std::shared_ptr<QmMsgBox>& box) { return box && !box->IsClosed(); }
 
@@ -466,67 +443,6 @@ void QmGlobalGameStatusMgr::RunLoading(eQmSceneType scene, int32_t options,
 void QmGlobalGameStatusMgr::Update() {
   HouseKeeping();
   BackKey();
-}
-
-void QmGlobalGameStatusMgr::HouseKeeping() {
-  const float step = rt::Time::FixedDeltaTime();
-  texture_GCElapsedSeconds += step;
-  min_GCElapsedSeconds += step;
-  min_UnLoadElapsedSeconds += step;
-  if (IsGC_TextureDestroy && texture_GCElapsedSeconds > 10) {
-    Need_GC = Need_UnLoad = true;
-    IsGC_TextureDestroy = false;
-    texture_GCElapsedSeconds = 0;
-  }
-  if (IsGC_RendererClippingByNGUI) {
-    Need_UnLoad = true;
-    IsGC_RendererClippingByNGUI = false;
-  }
-  if (IsGC_Tk2dMaterialMgr || IsGC_SkeletonDataMgr) {
-    Need_GC = Need_UnLoad = true;
-    IsGC_Tk2dMaterialMgr = IsGC_SkeletonDataMgr = false;
-  }
-  if (IsGC_RoomEdit) {
-    Need_GC = true;
-    IsGC_RoomEdit = false;
-  }
-  if (IsGC_UIModeInit) {
-    Need_GC = Need_UnLoad = true;
-    IsGC_UIModeInit = false;
-  }
-  if (Need_UnLoad && min_UnLoadElapsedSeconds > 1) {
-    rt::Resources::UnloadUnusedAssetsCount();
-    ++unloadCount_;
-    Need_UnLoad = false;
-    min_UnLoadElapsedSeconds = 0;
-  }
-  if (Need_GC && min_GCElapsedSeconds > 1) {
-    rt::GC::Collect();
-    ++collectCount_;
-    Need_GC = false;
-    min_GCElapsedSeconds = 0;
-  }
-}
-
-void QmGlobalGameStatusMgr::BackKey() {
-  if (!rt::Input::GetKeyDown(rt::KeyCode::Escape)) return;
-  if (m_currentStatus <= eQmGameStatus::LoadingLogin) return;
-  rt::ui::UICamera::ClearAllTouches();
-  QmUITouchHider::HideAll();
-  // The first taker wins: a running tutorial, the top message box, the block flag, then the
-  // top-most back-button handler (the window on top closes); only then the quit question.
-  if (UITutorialSeam()->IsStartTutorial()) return;
-  if (QmUIGlobalCommon::IsInstancing() && QmUIGlobalCommon::Get()->ExecuteBackButton()) return;
-  if (QmUIBackButtonHandler::BlockExecuteBackButtonHandler) return;
-  if (QmUIBackButtonHandler::ExecuteBackButtonHandler()) return;
-  static std::weak_ptr<QmMsgBox> quitBox;
-  if (auto open = quitBox.lock(); BoxOpen(open)) {
-    open->Close(QmMsgBoxAnswer::Cancel);
-    return;
-  }
-  quitBox = QmString::MsgBox(Ref_FreeBundleString::Game_Quit_Ask, [](QmMsgBox&, QmMsgBoxAnswer a) {
-    if (a == QmMsgBoxAnswer::OkYes) QmUtil::ApplicationQuit();
-  });
 }
 
 // ---- Start-up ----
@@ -982,210 +898,4 @@ rt::Routine QmGlobalGameStatusMgr::_WaitMainTutorial() {
     co_await rt::NextFrame{};
 }
 
-// ---- Common result hooks ----
 
-int32_t QmGlobalGameStatusMgr::GameServer_PreCommonResult(const rt::TypeInfo& resType, Ref_CmdResult code) {
-  // The tutorial's completion checks wait for given responses.
-  const auto& record = QmPlayStartNeighbours::Get().RecordTutorialResponse;
-  if (code == Ref_CmdResult::SUCCESS && record && UITutorialSeam()->IsStartTutorial()) record(resType);
-  return static_cast<int32_t>(eCommonResponse::NextExecute);
-}
-
-void QmGlobalGameStatusMgr::GameServer_PostCommonResult(const rt::TypeInfo& resType,
-                                                        Ref_CmdResult code) {
-  const std::string typeName = resType.Name();
-  switch (code) {
-    case Ref_CmdResult::GAMESERVER_CALLBACK_TIMEOUT:
-      QmUtil::Fabric_Exception(rt::Format("GameServerError [ {0} ]", {typeName}),
-                               "cmdResult = " + CodeName(code), 2);
-      return;
-    case Ref_CmdResult::SUCCESS:
-    case Ref_CmdResult::REFRESHED_GAME_DATA:
-      return;
-    case Ref_CmdResult::INVALID_SESSION_USER_ID:
-      QmString::MsgBox(Ref_FreeBundleString::Login_Conflict,
-                       [](QmMsgBox&, QmMsgBoxAnswer a) {
-                         if (a == QmMsgBoxAnswer::OkYes) QmUtil::ApplicationQuit();
-                       });
-      return;
-    default:
-      break;
-  }
-  Type_CmdResultAction action = Type_CmdResultAction::ReLogin;
-  if (QmGameDataMgr::IsInstancing() || QmGameDataMgr::m_IsDBCLoadComplete) {
-    if (const DBC_CmdResult* row = DBC_CmdResult::GetData(code, false)) action = row->ResultAction;
-  }
-  if (action != Type_CmdResultAction::None) {
-    QmUtil::Fabric_Exception_AddString(rt::Format("GameServerError [ {0} ]", {typeName}),
-                                       "cmdResult = " + CodeName(code), "_" + CodeName(code));
-  }
-  StartRoutine(_GameServerError(code, action));
-}
-
-rt::Routine QmGlobalGameStatusMgr::_GameServerError(Ref_CmdResult code, Type_CmdResultAction action) {
-  if (action == Type_CmdResultAction::None) co_return;
-  auto box = QmString::MsgBox(Ref_FreeBundleString::OVGameServer_Error, {},
-                              {static_cast<int32_t>(code)});
-  while (BoxOpen(box)) co_await rt::NextFrame{};
-  if (action == Type_CmdResultAction::ReLogin) {
-    SetCurrentStatus(eQmGameStatus::ReLogin);
-  } else if (action == Type_CmdResultAction::ReConnect) {
-    RequestReConnect();
-  }
-}
-
-void QmGlobalGameStatusMgr::GameServer_BasePreCommonRes(const Res_Base*,
-                                                        const Res_OrvikSubInfo* subInfo) {
-  // Live replies carry only the sub-information; the local mode's base record is not built.
-  if (!CurrentStatusIsPlaying() || !subInfo) return;
-  QmFlowProgressHooks& progress = QmFlowProgressHooks::Get();
-  if (subInfo->changeQuest && progress.SetQuestInfo) progress.SetQuestInfo(subInfo->changeQuest);
-  if (subInfo->changeAchieve && !subInfo->changeAchieve->empty() && progress.SetAchievementInfo)
-    progress.SetAchievementInfo(subInfo->changeAchieve, true);
-  if (subInfo->levelUpInfos && !subInfo->levelUpInfos->empty()) {
-    for (const auto& info : *subInfo->levelUpInfos)
-      if (info) QmFlowPorts::TrackLevelUp(info->level);
-    CDHudDisplay::SettingBegin(false, false, true, false, true);
-  }
-  if (subInfo->changeDailyMissionInfo && progress.DailyMissionDataInit)
-    progress.DailyMissionDataInit(subInfo->changeDailyMissionInfo, false);
-}
-
-void QmGlobalGameStatusMgr::GameServer_BasePostCommonRes(const Res_Base*,
-                                                         const Res_OrvikSubInfo* subInfo) {
-  if (!CurrentStatusIsPlaying()) return;
-  QmFlowProgressHooks& progress = QmFlowProgressHooks::Get();
-  if (subInfo && subInfo->changeQuest && !subInfo->changeQuest->empty() && progress.RefreshQuestWindows)
-    progress.RefreshQuestWindows();
-  if (QmGlobalUserMgr::IsInstancing() && ClientData::MyUser() && progress.UpdateStepTypeGiveItem)
-    progress.UpdateStepTypeGiveItem();
-  if (!subInfo) return;
-  if (subInfo->changeAchieve && !subInfo->changeAchieve->empty() && progress.RefreshAchievementList)
-    progress.RefreshAchievementList();
-  if (subInfo->levelUpInfos) {
-    if (CDLevelUpResult* result = CDLevelUpResult::Get()) result->ShowLevelUpInfo(&*subInfo->levelUpInfos);
-  }
-  if (subInfo->changeDailyMissionInfo && progress.DailyMissionDataInit)
-    progress.DailyMissionDataInit(subInfo->changeDailyMissionInfo, false);
-}
-
-// ---- Notices, loading images, the log hook ----
-
-void QmGlobalGameStatusMgr::SettingNoticeBarProcess(bool enable) {
-  if (noticeRoutine_.IsRunning()) StopRoutine(noticeRoutine_);
-  noticeRoutine_ = {};
-  if (enable) noticeRoutine_ = StartRoutine(_NoticeBarProcess());
-}
-
-rt::Routine QmGlobalGameStatusMgr::_NoticeBarProcess() {
-  m_InitNoticeBar = true;
-  m_NoticeSequences[0] = m_NoticeSequences[1] = 0;
-  while (true) {
-    while (!CurrentStatusIsPlaying()) co_await rt::NextFrame{};
-    if (QmNetwork::Kind != eQmNetworkKind::Orvik) {
-      m_InitNoticeBar = false;
-      co_return;
-    }
-    rt::WaitForSeconds minute{60.0f};
-    co_await minute;
-    if (IsAllowSimpleNotice)
-      QmTask::Get()->Request(QmNamedRoutine{"_GetSimpleNotice", _GetSimpleNotice()}, false, {}, 100, 0);
-  }
-}
-
-rt::Routine QmGlobalGameStatusMgr::_GetSimpleNotice() {
-  QmRequestOptions options;
-  options.useRetry = false;
-  rt::RoutineHandle request = QmNetwork::Get()->RequestOrvik<GetSimpleNoticeRes>(
-      std::make_shared<GetSimpleNoticeReq>(),
-      [this](Ref_CmdResult code, GetSimpleNoticeRes& res, const EventArgs&, const Res_OrvikSubInfo*) {
-        return static_cast<eCommonResponse>(Res_GetSimpleNotice(code, res));
-      },
-      options);
-  while (request.IsRunning()) co_await rt::NextFrame{};
-}
-
-int32_t QmGlobalGameStatusMgr::Res_GetSimpleNotice(Ref_CmdResult code, const GetSimpleNoticeRes& res) {
-  if (code == Ref_CmdResult::INVALID_SESSION_USER_ID) return static_cast<int32_t>(eCommonResponse::NextExecute);
-  if (code == Ref_CmdResult::SUCCESS && !ShowNoticeBar(res.immediatelyNotice.get(), 0))
-    ShowNoticeBar(res.scheduledNotice.get(), 1);
-  return static_cast<int32_t>(eCommonResponse::PassThrough);
-}
-
-bool QmGlobalGameStatusMgr::ShowNoticeBar(const SimpleNotice* notice, int type) {
-  if (!notice || type < 0 || type > 1 || notice->seq == m_NoticeSequences[type]) return false;
-  QmFlowPorts::ShowNotice(notice->content.value_or(""), notice->endTime, type == 1);
-  m_NoticeSequences[type] = notice->seq;
-  return true;
-}
-
-int32_t QmGlobalGameStatusMgr::OnRes_GetLoadingImage(Ref_CmdResult code, const GetLoadingImageRes& res) {
-  if (code == Ref_CmdResult::SUCCESS) {
-    QmFlowLoading::Get().SetLoadingImages(res);
-    QmNGWordMgr::ListUrl = res.bannedWordUrl.value_or("");
-  }
-  return static_cast<int32_t>(eCommonResponse::PassThrough);
-}
-
-void QmGlobalGameStatusMgr::Write_ActionLog_Exception(const std::string& logString) {
-  const int64_t now = rt::DateTime::UtcNow().ToUnixTimeMilliseconds();
-  int64_t last = lastSendTimeMs_.load();
-  // One forward per 3 s, whichever thread wins the exchange.
-  if (now - last < 3000 || !lastSendTimeMs_.compare_exchange_strong(last, now)) return;
-  ++forwardedExceptions_;
-  QmFlowPorts::UploadLog(logString);
-}
-
-void QmGlobalGameStatusMgr::RestartAppForAOS() {
-  rt::Debug::Log("QmGlobalGameStatusMgr: restarting the application is an Android service, not built here");
-}
-
-// ---- Field templates ----
-
-rt::Routine QmGlobalGameStatusMgr::_FieldPrefabLoading(int32_t fieldId, int32_t option,
-                                                      std::shared_ptr<QmProgressPrint> print) {
-  using Quenmar::GameData::DBC_FieldList;
-  if (ShownFieldId != 0 && ShownFieldId == fieldId) co_return;
-  float shown = 0;
-  // The bar only moves forward, also across the paced wait and the step after it.
-  auto output = [&](float value) {
-    shown = std::max(shown, value);
-    if (print) print->Output(shown);
-  };
-  if (ShownFieldId != 0) {
-    const int32_t oldId = ShownFieldId;
-    if (rt::GameObject* old = shownField_.Get()) rt::Object::Destroy(old);
-    ShownFieldId = 0;
-    output(0.1f);
-    if (DBC_FieldList::GetData(oldId, true)) {
-      QmLoadAsset::UnloadAssetBundle("Field", true);
-      rt::Resources::UnloadUnusedAssetsCount();
-      rt::GC::Collect();
-      output(0.3f);
-      const float total = static_cast<float>(QmFlowOptions::Number("FieldChangeWaitSeconds", 1));
-      if (MemoryKind == 1 && total > 0) {
-        for (float remaining = total; remaining > 0;) {
-          rt::WaitForSecondsRealtime slice{std::min(1.0f, remaining)};
-          co_await slice;
-          remaining -= 1;
-          output(0.3f + 0.4f * (1 - remaining / total));
-          co_await rt::WaitForEndOfFrame{};
-        }
-      }
-      output(0.7f);
-      co_await rt::WaitForEndOfFrame{};
-    }
-  }
-  if (const DBC_FieldList* row = DBC_FieldList::GetData(fieldId, true)) {
-    auto asset = QmUtil::ResourcesLoad(row->FieldPrefabName(), eBundleNameType::Field, false, false);
-    if (auto prefab = std::dynamic_pointer_cast<rt::TemplateAsset>(asset)) {
-      shownField_ = prefab->Instantiate();
-    } else {
-      rt::Debug::Log("QmGlobalGameStatusMgr: field " + std::to_string(fieldId) +
-                     " has no scenery template yet; the field world draws it");
-    }
-  }
-  (void)option;
-  ShownFieldId = fieldId;
-  output(1.0f);
-}

@@ -7,6 +7,12 @@
 // accumulated second of fixed steps; the back key and the quit box) and hosts the start-up and
 // connect chains, the play start and the common result hooks of every game-server response.
 //
+// One facade, its concerns defined beside the flow parts they belong with: the status, the
+// start-up chains and the play start in qm_global_game_status_mgr.cpp; the housekeeping in
+// qm_flow_housekeeping.cpp; the notices and the log hook in qm_flow_notices.cpp; the loading
+// images in qm_flow_loading.cpp; the field templates in qm_flow_steps.cpp; the result hooks in
+// qm_flow_progress.cpp.
+//
 // Lives for the whole run on the object "QmGlobalGameStatusMgr", kept across scenes; after the
 // application has started quitting Get makes nothing.
 

@@ -7,7 +7,7 @@
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_crash.h"
 #include "foundation/util/qm_util_strings.h"
-#include "gamedata/framework/qm_game_data_mgr.h"
+#include "gamedata/access/qm_game_data_mgr.h"
 #include "gamedata/tables/cmd_result.h"
 #include "network/json/qm_net_function.h"
 #include "network/messages/account_messages.h"

@@ -6,6 +6,7 @@
 #include "platform/ov_debug.h"
 #include "platform/ov_json.h"
 #include "runtime/engine/engine.h"
+#include "runtime/engine/message_names.h"
 
 namespace {
 
@@ -31,11 +32,16 @@ std::string MessageText(const std::any& arg) {
 
 }  // namespace
 
+// What native code sends the host by name.
+#define OV_HOST_MESSAGES(X) X(onReceiveMessage) X(ProcessSessionMessage)
+RT_MESSAGE_NAMES(OVHostMessages, OV_HOST_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(OV_HOST_MESSAGES)
+
 OVHostController::OVHostController() {
   SetName("OVHostController");
-  RegisterMessage("onReceiveMessage",
+  RegisterMessage(std::string(OVHostMessages::onReceiveMessage),
                   [this](const std::any& arg) { onReceiveMessage(MessageText(arg)); });
-  RegisterMessage("ProcessSessionMessage",
+  RegisterMessage(std::string(OVHostMessages::ProcessSessionMessage),
                   [this](const std::any& arg) { ProcessSessionMessage(MessageText(arg)); });
 }
 

@@ -61,6 +61,16 @@ constexpr int kFeatureRank = 20;
 const std::map<std::string, int, std::less<>>& InnerRanks() {
   static const std::map<std::string, int, std::less<>> ranks = {
       // (src/ui's subfolders are folders of the table above.)
+      // Game data: the row framework, the table groups on it (which share a rank), the data
+      // derived from the tables, then what the client reaches the data through (texts, the table
+      // list, the start-up load that builds the derived data).
+      {"src/gamedata/framework", 0},
+      {"src/gamedata/tables", 1},
+      {"src/gamedata/items", 1},
+      {"src/gamedata/world", 1},
+      {"src/gamedata/pets_shops", 1},
+      {"src/gamedata/derived", 2},
+      {"src/gamedata/access", 3},
   };
   return ranks;
 }

@@ -6,9 +6,13 @@
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/pool/pool_messages.h"
 #include "runtime/engine/templates/template_data.h"
 
 namespace rt {
+
+RT_REGISTER_MESSAGE_NAMES(RT_POOL_MESSAGE_NAMES)
+
 namespace {
 
 std::map<std::string, SpawnPool*, std::less<>>& Pools() {
@@ -129,7 +133,7 @@ Transform* SpawnPool::SpawnFrom(Source& source, Vector3 position, Quaternion rot
   copy->GetTransform()->SetPosition(position);
   copy->GetTransform()->SetRotation(rotation);
   copy->SetActive(true);
-  copy->BroadcastMessage("OnSpawned", std::any(this));
+  copy->BroadcastMessage(PoolMessage::OnSpawned, std::any(this));
   return copy->GetTransform();
 }
 
@@ -177,7 +181,7 @@ bool SpawnPool::Despawn(Transform* copy) {
     return false;
   }
   it->second.spawned = false;
-  g->BroadcastMessage("OnDespawned", std::any(this));
+  g->BroadcastMessage(PoolMessage::OnDespawned, std::any(this));
   if (!usePooling_) {
     copies_.erase(it);
     Object::Destroy(g);

@@ -2,8 +2,10 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "runtime/engine/component.h"
+#include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 
 namespace rt {
@@ -15,7 +17,25 @@ std::map<const TypeInfo*, TemplateRecordCheck>& Checks() {
   return checks;
 }
 
+std::set<std::pair<std::string, std::string>, std::less<>>& MessageFields() {
+  static std::set<std::pair<std::string, std::string>, std::less<>> fields;
+  return fields;
+}
+
 }  // namespace
+
+bool RegisterTemplateMessageField(std::string_view componentType, std::string_view field) {
+  return MessageFields().emplace(std::string(componentType), std::string(field)).second;
+}
+
+bool IsTemplateMessageField(std::string_view componentType, std::string_view field) {
+  return MessageFields().count(std::pair<std::string, std::string>(componentType, field)) > 0;
+}
+
+std::optional<std::string> CheckTemplateMessageName(std::string_view name) {
+  if (name.empty() || IsDeclaredMessageName(name)) return std::nullopt;
+  return "message \"" + std::string(name) + "\" is not a declared message name";
+}
 
 const std::vector<const ComponentType*>* TemplateRecordView::TargetOf(std::string_view member) const {
   for (const auto& [name, types] : targets)

@@ -34,6 +34,15 @@ using TemplateRecordCheck = std::optional<std::string> (*)(const TemplateRecordV
 bool RegisterTemplateRecordCheck(const TypeInfo& record, TemplateRecordCheck check);
 TemplateRecordCheck FindTemplateRecordCheck(const TypeInfo& record);
 
+// A component's text field that names a message to send (a button's message): a template may
+// set it only to a declared message name (runtime/engine/message_names.h), else the compile
+// fails naming the file, the object path and the field. False when registered before.
+bool RegisterTemplateMessageField(std::string_view componentType, std::string_view field);
+bool IsTemplateMessageField(std::string_view componentType, std::string_view field);
+// Why a message name a template gives is refused, or nullopt for a declared one (and for "",
+// which names nothing).
+std::optional<std::string> CheckTemplateMessageName(std::string_view name);
+
 // Whether a component of this type answers the message, by its message table or its own
 // message handling (Component::HandlesMessage). Asked of a probe component made for the
 // question and thrown away; answers are kept per type and name.

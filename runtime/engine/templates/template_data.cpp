@@ -609,13 +609,20 @@ struct TemplateCompiler {
     return true;
   }
 
-  // Shows every value of a checked record type to its check (template_checks.h).
+  // Shows every value of a checked record type to its check, and every message field's name to
+  // the declared names (template_checks.h).
   bool RunChecks() {
     for (size_t n = 0; n < nodes->size(); ++n) {
       const TemplateData::Node& node = (*nodes)[n];
       for (const ComponentPlan& plan : node.components) {
         for (const ValueSet& v : plan.values) {
           const TypeInfo& t = v.member->Type();
+          if (t.Kind() == TypeKind::String && IsTemplateMessageField(plan.type->name, v.member->Name())) {
+            const auto* text = static_cast<const std::string*>(v.value.object.get());
+            if (std::optional<std::string> why = text ? CheckTemplateMessageName(*text) : std::nullopt)
+              return Fail(n == 0 ? node.name : paths[n], plan.type->name + "." + v.member->Name() + ": " + *why);
+            continue;
+          }
           const bool list = t.Kind() == TypeKind::List;
           const TypeInfo* record = list ? t.Element() : &t;
           TemplateRecordCheck check = record ? FindTemplateRecordCheck(*record) : nullptr;

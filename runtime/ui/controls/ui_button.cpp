@@ -3,6 +3,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 
 namespace rt::ui {
@@ -59,14 +60,14 @@ void UIButton::OnDragOut() {
 }
 
 bool UIButton::OnMessage(std::string_view name, const std::any& arg) {
-  if (name != "OnClick") return UIButtonColor::OnMessage(name, arg);
+  if (name != UIEvent::OnClick) return UIButtonColor::OnMessage(name, arg);
   OnClick();
   rt::Component::OnMessage(name, arg);
   return true;
 }
 
 bool UIButton::HandlesMessage(std::string_view name) const {
-  return name == "OnClick" || UIButtonColor::HandlesMessage(name);
+  return name == UIEvent::OnClick || UIButtonColor::HandlesMessage(name);
 }
 
 }  // namespace rt::ui

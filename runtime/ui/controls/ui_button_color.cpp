@@ -2,6 +2,7 @@
 
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/tweens/tweens.h"
 #include "runtime/ui/widgets/ui_widget.h"
 
@@ -110,13 +111,13 @@ void UIButtonColor::OnDragOut() {
 
 bool UIButtonColor::OnMessage(std::string_view name, const std::any& arg) {
   const bool* flag = std::any_cast<bool>(&arg);
-  if (name == "OnHover" && flag) {
+  if (name == UIEvent::OnHover && flag) {
     OnHover(*flag);
-  } else if (name == "OnPress" && flag) {
+  } else if (name == UIEvent::OnPress && flag) {
     OnPress(*flag);
-  } else if (name == "OnDragOver") {
+  } else if (name == UIEvent::OnDragOver) {
     OnDragOver();
-  } else if (name == "OnDragOut") {
+  } else if (name == UIEvent::OnDragOut) {
     OnDragOut();
   } else {
     return rt::Component::OnMessage(name, arg);
@@ -126,7 +127,7 @@ bool UIButtonColor::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool UIButtonColor::HandlesMessage(std::string_view name) const {
-  return name == "OnHover" || name == "OnPress" || name == "OnDragOver" || name == "OnDragOut" || rt::Component::HandlesMessage(name);
+  return name == UIEvent::OnHover || name == UIEvent::OnPress || name == UIEvent::OnDragOver || name == UIEvent::OnDragOut || rt::Component::HandlesMessage(name);
 }
 
 }  // namespace rt::ui

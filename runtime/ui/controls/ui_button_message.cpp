@@ -1,6 +1,7 @@
 #include "runtime/ui/controls/ui_button_message.h"
 
 #include "runtime/engine/game_object.h"
+#include "runtime/ui/events/ui_event_names.h"
 
 namespace rt::ui {
 
@@ -9,12 +10,12 @@ bool UIButtonMessage::OnMessage(std::string_view name, const std::any& arg) {
     const bool* flag = std::any_cast<bool>(&arg);
     bool fire = false;
     switch (trigger) {
-      case Trigger::OnClick: fire = name == "OnClick"; break;
-      case Trigger::OnDoubleClick: fire = name == "OnDoubleClick"; break;
-      case Trigger::OnMouseOver: fire = name == "OnHover" && flag && *flag; break;
-      case Trigger::OnMouseOut: fire = name == "OnHover" && flag && !*flag; break;
-      case Trigger::OnPress: fire = name == "OnPress" && flag && *flag; break;
-      case Trigger::OnRelease: fire = name == "OnPress" && flag && !*flag; break;
+      case Trigger::OnClick: fire = name == UIEvent::OnClick; break;
+      case Trigger::OnDoubleClick: fire = name == UIEvent::OnDoubleClick; break;
+      case Trigger::OnMouseOver: fire = name == UIEvent::OnHover && flag && *flag; break;
+      case Trigger::OnMouseOut: fire = name == UIEvent::OnHover && flag && !*flag; break;
+      case Trigger::OnPress: fire = name == UIEvent::OnPress && flag && *flag; break;
+      case Trigger::OnRelease: fire = name == UIEvent::OnPress && flag && !*flag; break;
     }
     if (fire) Send();
   }
@@ -22,7 +23,7 @@ bool UIButtonMessage::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool UIButtonMessage::HandlesMessage(std::string_view name) const {
-  return name == "OnClick" || name == "OnDoubleClick" || name == "OnHover" || name == "OnPress" || rt::Component::HandlesMessage(name);
+  return name == UIEvent::OnClick || name == UIEvent::OnDoubleClick || name == UIEvent::OnHover || name == UIEvent::OnPress || rt::Component::HandlesMessage(name);
 }
 
 void UIButtonMessage::Send() {

@@ -7,6 +7,7 @@
 #include "runtime/engine/render/camera.h"
 #include "runtime/ui/controls/ui_drag_drop_container.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/events/ui_event_names.h"
 
 namespace rt::ui {
 
@@ -98,13 +99,13 @@ void UIDragDropItem::OnDisable() {
 }
 
 bool UIDragDropItem::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == "OnDragStart") {
+  if (name == UIEvent::OnDragStart) {
     if (Enabled() && !mDragging && UICamera::currentTouch && RestrictionAllows(UICamera::currentTouch->totalDelta))
       StartDragging();
-  } else if (name == "OnDrag") {
+  } else if (name == UIEvent::OnDrag) {
     const rt::Vector2* d = std::any_cast<rt::Vector2>(&arg);
     if (mDragging && d && UICamera::currentTouchID == mTouchId) OnDragDropMove(*d);
-  } else if (name == "OnDragEnd") {
+  } else if (name == UIEvent::OnDragEnd) {
     if (mDragging && UICamera::currentTouchID == mTouchId) {
       OnDragDropRelease(UICamera::currentTouch ? UICamera::currentTouch->current.Get() : nullptr);
       OnDragDropEnd();
@@ -117,7 +118,7 @@ bool UIDragDropItem::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool UIDragDropItem::HandlesMessage(std::string_view name) const {
-  return name == "OnDragStart" || name == "OnDrag" || name == "OnDragEnd" || rt::Component::HandlesMessage(name);
+  return name == UIEvent::OnDragStart || name == UIEvent::OnDrag || name == UIEvent::OnDragEnd || rt::Component::HandlesMessage(name);
 }
 
 }  // namespace rt::ui

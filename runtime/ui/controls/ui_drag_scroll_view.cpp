@@ -2,6 +2,7 @@
 
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/controls/ui_scroll_view.h"
+#include "runtime/ui/events/ui_event_names.h"
 
 namespace rt::ui {
 
@@ -15,12 +16,12 @@ UIScrollView* UIDragScrollView::FindScrollView() {
 }
 
 bool UIDragScrollView::OnMessage(std::string_view name, const std::any& arg) {
-  const bool handled = name == "OnPress" || name == "OnDrag" || name == "OnScroll";
+  const bool handled = name == UIEvent::OnPress || name == UIEvent::OnDrag || name == UIEvent::OnScroll;
   if (handled && IsActiveAndEnabled()) {
     if (UIScrollView* sv = FindScrollView(); sv && sv->GetGameObject() != GetGameObject()) {
-      if (name == "OnPress") {
+      if (name == UIEvent::OnPress) {
         if (const bool* b = std::any_cast<bool>(&arg)) sv->Press(*b);
-      } else if (name == "OnDrag") {
+      } else if (name == UIEvent::OnDrag) {
         sv->Drag();
       } else if (const float* f = std::any_cast<float>(&arg)) {
         sv->Scroll(*f);
@@ -32,7 +33,7 @@ bool UIDragScrollView::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool UIDragScrollView::HandlesMessage(std::string_view name) const {
-  return name == "OnPress" || name == "OnDrag" || name == "OnScroll" || rt::Component::HandlesMessage(name);
+  return name == UIEvent::OnPress || name == UIEvent::OnDrag || name == UIEvent::OnScroll || rt::Component::HandlesMessage(name);
 }
 
 }  // namespace rt::ui

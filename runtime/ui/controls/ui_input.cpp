@@ -5,6 +5,7 @@
 #include "runtime/base/utf16.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 
@@ -269,16 +270,16 @@ void UIInput::UpdateLabel() {
 }
 
 bool UIInput::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == "OnSelect") {
+  if (name == UIEvent::OnSelect) {
     if (const bool* b = std::any_cast<bool>(&arg)) OnSelect(*b);
-  } else if (name == "OnKey") {
+  } else if (name == UIEvent::OnKey) {
     if (const rt::KeyCode* k = std::any_cast<rt::KeyCode>(&arg); k && isSelected()) OnKey(*k);
   }
   return rt::Component::OnMessage(name, arg);
 }
 
 bool UIInput::HandlesMessage(std::string_view name) const {
-  return name == "OnSelect" || name == "OnKey" || rt::Component::HandlesMessage(name);
+  return name == UIEvent::OnSelect || name == UIEvent::OnKey || rt::Component::HandlesMessage(name);
 }
 
 }  // namespace rt::ui

@@ -5,6 +5,7 @@
 
 #include "runtime/engine/animation/animator.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/ui/events/ui_event_names.h"
 
 namespace rt::ui {
 
@@ -86,15 +87,15 @@ void UIPlayAnimation::OnEnable() {
 bool UIPlayAnimation::OnMessage(std::string_view name, const std::any& arg) {
   bool handled = false;
   if (Enabled()) {
-    handled = name == "OnClick" || name == "OnDoubleClick" ||
-              ((name == "OnHover" || name == "OnPress") && std::any_cast<bool>(&arg));
+    handled = name == UIEvent::OnClick || name == UIEvent::OnDoubleClick ||
+              ((name == UIEvent::OnHover || name == UIEvent::OnPress) && std::any_cast<bool>(&arg));
     if (std::optional<bool> forward = UIPlayTween::TriggeredPlay(trigger, name, arg)) Play(*forward);
   }
   return rt::Component::OnMessage(name, arg) || handled;
 }
 
 bool UIPlayAnimation::HandlesMessage(std::string_view name) const {
-  return name == "OnClick" || name == "OnDoubleClick" || name == "OnHover" || name == "OnPress" || rt::Component::HandlesMessage(name);
+  return name == UIEvent::OnClick || name == UIEvent::OnDoubleClick || name == UIEvent::OnHover || name == UIEvent::OnPress || rt::Component::HandlesMessage(name);
 }
 
 }  // namespace rt::ui

@@ -1,6 +1,7 @@
 #include "runtime/ui/controls/ui_play_tween.h"
 
 #include "runtime/engine/game_object.h"
+#include "runtime/ui/events/ui_event_names.h"
 
 namespace rt::ui {
 
@@ -65,12 +66,12 @@ void UIPlayTween::OnFinished() {
 
 std::optional<bool> UIPlayTween::TriggeredPlay(Trigger trigger, std::string_view event,
                                                const std::any& arg) {
-  if (event == "OnClick") return trigger == Trigger::OnClick ? std::optional<bool>(true) : std::nullopt;
-  if (event == "OnDoubleClick")
+  if (event == UIEvent::OnClick) return trigger == Trigger::OnClick ? std::optional<bool>(true) : std::nullopt;
+  if (event == UIEvent::OnDoubleClick)
     return trigger == Trigger::OnDoubleClick ? std::optional<bool>(true) : std::nullopt;
   const bool* flag = std::any_cast<bool>(&arg);
   if (!flag) return std::nullopt;
-  const bool hover = event == "OnHover", press = event == "OnPress";
+  const bool hover = event == UIEvent::OnHover, press = event == UIEvent::OnPress;
   if (!hover && !press) return std::nullopt;
   const Trigger both = hover ? Trigger::OnHover : Trigger::OnPress;
   const Trigger onTrue = hover ? Trigger::OnHoverTrue : Trigger::OnPressTrue;
@@ -92,15 +93,15 @@ void UIPlayTween::OnEnable() {
 bool UIPlayTween::OnMessage(std::string_view name, const std::any& arg) {
   bool handled = false;
   if (Enabled()) {
-    handled = name == "OnClick" || name == "OnDoubleClick" ||
-              ((name == "OnHover" || name == "OnPress") && std::any_cast<bool>(&arg));
+    handled = name == UIEvent::OnClick || name == UIEvent::OnDoubleClick ||
+              ((name == UIEvent::OnHover || name == UIEvent::OnPress) && std::any_cast<bool>(&arg));
     if (std::optional<bool> forward = UIPlayTween::TriggeredPlay(trigger, name, arg)) Play(*forward);
   }
   return rt::Component::OnMessage(name, arg) || handled;
 }
 
 bool UIPlayTween::HandlesMessage(std::string_view name) const {
-  return name == "OnClick" || name == "OnDoubleClick" || name == "OnHover" || name == "OnPress" || rt::Component::HandlesMessage(name);
+  return name == UIEvent::OnClick || name == UIEvent::OnDoubleClick || name == UIEvent::OnHover || name == UIEvent::OnPress || rt::Component::HandlesMessage(name);
 }
 
 }  // namespace rt::ui

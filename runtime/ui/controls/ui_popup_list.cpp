@@ -5,6 +5,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/controls/ui_popup_list_item.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/widgets/ui_label.h"
 
 namespace rt::ui {
@@ -106,7 +107,7 @@ void UIPopupList::OnDisable() { Close(); }
 
 bool UIPopupList::OnMessage(std::string_view name, const std::any& arg) {
   const bool* flag = std::any_cast<bool>(&arg);
-  if (name == "OnPress" && flag) {
+  if (name == UIEvent::OnPress && flag) {
     const bool byRight = UICamera::currentTouchID == -2;
     if (*flag && Enabled() &&
         ((openOn == OpenOn::ClickOrTap && !byRight) || (openOn == OpenOn::RightClick && byRight))) {
@@ -115,9 +116,9 @@ bool UIPopupList::OnMessage(std::string_view name, const std::any& arg) {
       else
         Show();
     }
-  } else if (name == "OnDoubleClick") {
+  } else if (name == UIEvent::OnDoubleClick) {
     if (Enabled() && openOn == OpenOn::DoubleClick) Show();
-  } else if (name == "OnSelect" && flag) {
+  } else if (name == UIEvent::OnSelect && flag) {
     // A press elsewhere closes the list; a press on one of its items does not.
     rt::GameObject* pressed = UICamera::currentTouch ? UICamera::currentTouch->pressed.Get() : nullptr;
     UIPopupListItem* item = pressed ? pressed->GetComponent<UIPopupListItem>() : nullptr;
@@ -130,7 +131,7 @@ bool UIPopupList::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool UIPopupList::HandlesMessage(std::string_view name) const {
-  return name == "OnPress" || name == "OnDoubleClick" || name == "OnSelect" || rt::Component::HandlesMessage(name);
+  return name == UIEvent::OnPress || name == UIEvent::OnDoubleClick || name == UIEvent::OnSelect || rt::Component::HandlesMessage(name);
 }
 
 }  // namespace rt::ui

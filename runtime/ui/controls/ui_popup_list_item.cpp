@@ -2,14 +2,15 @@
 
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/controls/ui_popup_list.h"
+#include "runtime/ui/events/ui_event_names.h"
 
 namespace rt::ui {
 
 bool UIPopupListItem::OnMessage(std::string_view name, const std::any& arg) {
   UIPopupList* l = list.Get();
-  if (l && name == "OnClick") {
+  if (l && name == UIEvent::OnClick) {
     l->OnItemChosen(index);
-  } else if (l && name == "OnDrop") {
+  } else if (l && name == UIEvent::OnDrop) {
     rt::GameObject* const* dragged = std::any_cast<rt::GameObject*>(&arg);
     l->OnItemDrop(index, dragged ? *dragged : nullptr);
   } else {
@@ -20,7 +21,7 @@ bool UIPopupListItem::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool UIPopupListItem::HandlesMessage(std::string_view name) const {
-  return name == "OnClick" || name == "OnDrop" || rt::Component::HandlesMessage(name);
+  return name == UIEvent::OnClick || name == UIEvent::OnDrop || rt::Component::HandlesMessage(name);
 }
 
 }  // namespace rt::ui

@@ -4,6 +4,7 @@
 
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/events/ui_event_names.h"
 
 namespace rt::ui {
 
@@ -24,15 +25,15 @@ bool UIPressTween::OnMessage(std::string_view name, const std::any& arg) {
     const UICamera::MouseOrTouch* t = UICamera::currentTouch;
     const bool ownPress = t && t->pressed.Get() == GetGameObject();
     std::optional<Look> look;
-    if (name == "OnPress" && flag) {
+    if (name == UIEvent::OnPress && flag) {
       // A mouse still over the control shows hover; a lifted finger hovers nothing.
       const bool mouseOver = t && t->id < 0 && t->current.Get() == GetGameObject();
       look = *flag ? Look::Pressed : mouseOver ? Look::Hover : Look::Normal;
-    } else if (name == "OnHover" && flag) {
+    } else if (name == UIEvent::OnHover && flag) {
       look = *flag ? Look::Hover : Look::Normal;
-    } else if (name == "OnDragOver" && ownPress) {
+    } else if (name == UIEvent::OnDragOver && ownPress) {
       look = Look::Pressed;
-    } else if (name == "OnDragOut" && ownPress) {
+    } else if (name == UIEvent::OnDragOut && ownPress) {
       look = Look::Normal;
     }
     if (look) {
@@ -44,7 +45,7 @@ bool UIPressTween::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool UIPressTween::HandlesMessage(std::string_view name) const {
-  return name == "OnPress" || name == "OnHover" || name == "OnDragOver" || name == "OnDragOut" || rt::Component::HandlesMessage(name);
+  return name == UIEvent::OnPress || name == UIEvent::OnHover || name == UIEvent::OnDragOver || name == UIEvent::OnDragOut || rt::Component::HandlesMessage(name);
 }
 
 }  // namespace rt::ui

@@ -16,6 +16,7 @@
 #include "runtime/ui/controls/ui_spring.h"
 #include "runtime/ui/controls/ui_spring_panel.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/panels/ui_panel.h"
 
 namespace rt::ui {
@@ -473,11 +474,11 @@ void UIScrollView::CheckScrollbars() {
 }
 
 bool UIScrollView::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == "OnPress") {
+  if (name == UIEvent::OnPress) {
     if (const bool* b = std::any_cast<bool>(&arg)) Press(*b);
-  } else if (name == "OnDrag") {
+  } else if (name == UIEvent::OnDrag) {
     Drag();
-  } else if (name == "OnScroll") {
+  } else if (name == UIEvent::OnScroll) {
     if (const float* f = std::any_cast<float>(&arg)) Scroll(*f);
   } else {
     return rt::Component::OnMessage(name, arg);
@@ -487,7 +488,7 @@ bool UIScrollView::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool UIScrollView::HandlesMessage(std::string_view name) const {
-  return name == "OnPress" || name == "OnDrag" || name == "OnScroll" || rt::Component::HandlesMessage(name);
+  return name == UIEvent::OnPress || name == UIEvent::OnDrag || name == UIEvent::OnScroll || rt::Component::HandlesMessage(name);
 }
 
 }  // namespace rt::ui

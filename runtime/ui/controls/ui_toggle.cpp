@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/engine/game_object.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/tweens/tweens.h"
 #include "runtime/ui/widgets/ui_widget.h"
 
@@ -87,12 +88,12 @@ void UIToggle::OnClick() {
 }
 
 bool UIToggle::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == "OnClick") OnClick();
-  return rt::Component::OnMessage(name, arg) || name == "OnClick";
+  if (name == UIEvent::OnClick) OnClick();
+  return rt::Component::OnMessage(name, arg) || name == UIEvent::OnClick;
 }
 
 bool UIToggle::HandlesMessage(std::string_view name) const {
-  return name == "OnClick" || rt::Component::HandlesMessage(name);
+  return name == UIEvent::OnClick || rt::Component::HandlesMessage(name);
 }
 
 }  // namespace rt::ui

@@ -6,6 +6,7 @@
 #include "runtime/engine/physics/physics.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/time.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "runtime/base/global_reset.h"
@@ -80,9 +81,9 @@ int UICamera::activeTouchCount() {
 
 void UICamera::SetSelectedObject(rt::GameObject* go) {
   if (selectedObject.Get() == go) return;
-  if (rt::GameObject* old = selectedObject.Get()) Notify(old, "OnSelect", false);
+  if (rt::GameObject* old = selectedObject.Get()) Notify(old, UIEvent::OnSelect, false);
   selectedObject = go;
-  if (go) Notify(go, "OnSelect", true);
+  if (go) Notify(go, UIEvent::OnSelect, true);
 }
 
 void UICamera::Notify(rt::GameObject* go, std::string_view name, const std::any& arg) {
@@ -140,10 +141,10 @@ void UICamera::ClearAllTouches() {
       currentTouch = &t;
       currentTouchID = id;
       if (t.dragStarted) {
-        Notify(t.dragged.Get(), "OnDragEnd");
+        Notify(t.dragged.Get(), UIEvent::OnDragEnd);
         onDragEnd.Raise(t.dragged.Get());
       }
-      Notify(p, "OnPress", false);
+      Notify(p, UIEvent::OnPress, false);
       onPress.Raise(p, false);
     }
   }
@@ -248,13 +249,13 @@ void UICamera::ProcessMouse() {
   g_lastMouse = pos;
   // Hover follows the pointer while no button is held.
   if (g_mouseMoved && !g_touchSeen && !anyHeld && g_hoverSent.Get() != over) {
-    if (rt::GameObject* old = g_hoverSent.Get()) Notify(old, "OnHover", false);
+    if (rt::GameObject* old = g_hoverSent.Get()) Notify(old, UIEvent::OnHover, false);
     g_hoverSent = over;
-    if (over) Notify(over, "OnHover", true);
+    if (over) Notify(over, UIEvent::OnHover, true);
   }
   hoveredObject = over;
   const rt::Vector2 scroll = rt::Input::MouseScrollDelta();
-  if (scroll.y != 0 && over) Notify(over, "OnScroll", scroll.y);
+  if (scroll.y != 0 && over) Notify(over, UIEvent::OnScroll, scroll.y);
 }
 
 void UICamera::ProcessKeys() {
@@ -265,7 +266,7 @@ void UICamera::ProcessKeys() {
                                           rt::KeyCode::LeftArrow, rt::KeyCode::RightArrow,
                                           rt::KeyCode::Backspace, rt::KeyCode::Delete};
   for (rt::KeyCode k : kKeys)
-    if (rt::Input::GetKeyDown(k)) Notify(sel, "OnKey", k);
+    if (rt::Input::GetKeyDown(k)) Notify(sel, UIEvent::OnKey, k);
 }
 
 void UICamera::ProcessTouch(MouseOrTouch& t, bool pressed, bool unpressed, bool isMouse) {
@@ -273,7 +274,7 @@ void UICamera::ProcessTouch(MouseOrTouch& t, bool pressed, bool unpressed, bool 
   const float clickThreshold = isMouse ? mouseClickThreshold : touchClickThreshold;
   if (pressed) {
     if (rt::GameObject* old = t.pressed.Get()) {
-      Notify(old, "OnPress", false);
+      Notify(old, UIEvent::OnPress, false);
       onPress.Raise(old, false);
     }
     t.pressed = t.current;
@@ -283,7 +284,7 @@ void UICamera::ProcessTouch(MouseOrTouch& t, bool pressed, bool unpressed, bool 
     t.dragStarted = false;
     t.pressTime = rt::Time::UnscaledTime();
     if (rt::GameObject* p = t.pressed.Get()) {
-      Notify(p, "OnPress", true);
+      Notify(p, UIEvent::OnPress, true);
       onPress.Raise(p, true);
     }
     // A press selects what it hits (or clears the selection).
@@ -294,19 +295,19 @@ void UICamera::ProcessTouch(MouseOrTouch& t, bool pressed, bool unpressed, bool 
       t.dragStarted = true;
       isDragging = true;
       t.delta = t.totalDelta;  // the first drag carries the whole movement so far
-      Notify(t.dragged.Get(), "OnDragStart");
+      Notify(t.dragged.Get(), UIEvent::OnDragStart);
       onDragStart.Raise(t.dragged.Get());
       // A flick can leave the pressed object before the drag starts: it is left, not hovered.
-      if (t.last.Get() != t.current.Get()) Notify(t.last.Get(), "OnDragOut", t.dragged.Get());
-      Notify(t.current.Get(), "OnDragOver", t.dragged.Get());
+      if (t.last.Get() != t.current.Get()) Notify(t.last.Get(), UIEvent::OnDragOut, t.dragged.Get());
+      Notify(t.current.Get(), UIEvent::OnDragOver, t.dragged.Get());
       t.last = t.current;
     } else if (t.dragStarted && t.last.Get() != t.current.Get()) {
-      Notify(t.last.Get(), "OnDragOut", t.dragged.Get());
-      Notify(t.current.Get(), "OnDragOver", t.dragged.Get());
+      Notify(t.last.Get(), UIEvent::OnDragOut, t.dragged.Get());
+      Notify(t.current.Get(), UIEvent::OnDragOver, t.dragged.Get());
       t.last = t.current;
     }
     if (t.dragStarted && t.delta.SqrMagnitude() > 0) {
-      Notify(t.dragged.Get(), "OnDrag", t.delta);
+      Notify(t.dragged.Get(), UIEvent::OnDrag, t.delta);
       onDrag.Raise(t.dragged.Get(), t.delta);
     }
     if (t.clickNotification == ClickNotification::BasedOnDelta && mag > clickThreshold)
@@ -315,18 +316,18 @@ void UICamera::ProcessTouch(MouseOrTouch& t, bool pressed, bool unpressed, bool 
   if (unpressed) {
     if (rt::GameObject* p = t.pressed.Get()) {
       if (t.dragStarted) {
-        Notify(t.last.Get(), "OnDragOut", t.dragged.Get());
-        Notify(t.dragged.Get(), "OnDragEnd");
+        Notify(t.last.Get(), UIEvent::OnDragOut, t.dragged.Get());
+        Notify(t.dragged.Get(), UIEvent::OnDragEnd);
         onDragEnd.Raise(t.dragged.Get());
       }
-      Notify(p, "OnPress", false);
+      Notify(p, UIEvent::OnPress, false);
       onPress.Raise(p, false);
       if (t.current.Get() == p && t.clickNotification != ClickNotification::None) {
         const float now = rt::Time::UnscaledTime();
-        Notify(p, "OnClick");
+        Notify(p, UIEvent::OnClick);
         onClick.Raise(p);
         if (g_lastClicked.Get() == p && g_lastClickTime + kDoubleClickTime > now) {
-          Notify(p, "OnDoubleClick");
+          Notify(p, UIEvent::OnDoubleClick);
           g_lastClicked.Reset();
         } else {
           g_lastClicked = p;
@@ -334,7 +335,7 @@ void UICamera::ProcessTouch(MouseOrTouch& t, bool pressed, bool unpressed, bool 
         }
         t.clickTime = now;
       } else if (t.dragStarted && t.current.Get()) {
-        Notify(t.current.Get(), "OnDrop", t.dragged.Get());
+        Notify(t.current.Get(), UIEvent::OnDrop, t.dragged.Get());
       }
     }
     t.dragStarted = false;
@@ -350,25 +351,25 @@ bool UIEventListener::OnMessage(std::string_view name, const std::any& arg) {
     const T* v = std::any_cast<T>(&arg);
     return v ? *v : fallback;
   };
-  if (name == "OnClick" && onClick) onClick(go);
-  else if (name == "OnDoubleClick" && onDoubleClick) onDoubleClick(go);
-  else if (name == "OnPress" && onPress) onPress(go, as(false));
-  else if (name == "OnHover" && onHover) onHover(go, as(false));
-  else if (name == "OnSelect" && onSelect) onSelect(go, as(false));
-  else if (name == "OnDragStart" && onDragStart) onDragStart(go);
-  else if (name == "OnDrag" && onDrag) onDrag(go, as(rt::Vector2{}));
-  else if (name == "OnDragEnd" && onDragEnd) onDragEnd(go);
-  else if (name == "OnDragOver" && onDragOver) onDragOver(go, as(static_cast<rt::GameObject*>(nullptr)));
-  else if (name == "OnDragOut" && onDragOut) onDragOut(go, as(static_cast<rt::GameObject*>(nullptr)));
-  else if (name == "OnDrop" && onDrop) onDrop(go, as(static_cast<rt::GameObject*>(nullptr)));
-  else if (name == "OnScroll" && onScroll) onScroll(go, as(0.0f));
-  else if (name == "OnKey" && onKey) onKey(go, as(rt::KeyCode::None));
+  if (name == UIEvent::OnClick && onClick) onClick(go);
+  else if (name == UIEvent::OnDoubleClick && onDoubleClick) onDoubleClick(go);
+  else if (name == UIEvent::OnPress && onPress) onPress(go, as(false));
+  else if (name == UIEvent::OnHover && onHover) onHover(go, as(false));
+  else if (name == UIEvent::OnSelect && onSelect) onSelect(go, as(false));
+  else if (name == UIEvent::OnDragStart && onDragStart) onDragStart(go);
+  else if (name == UIEvent::OnDrag && onDrag) onDrag(go, as(rt::Vector2{}));
+  else if (name == UIEvent::OnDragEnd && onDragEnd) onDragEnd(go);
+  else if (name == UIEvent::OnDragOver && onDragOver) onDragOver(go, as(static_cast<rt::GameObject*>(nullptr)));
+  else if (name == UIEvent::OnDragOut && onDragOut) onDragOut(go, as(static_cast<rt::GameObject*>(nullptr)));
+  else if (name == UIEvent::OnDrop && onDrop) onDrop(go, as(static_cast<rt::GameObject*>(nullptr)));
+  else if (name == UIEvent::OnScroll && onScroll) onScroll(go, as(0.0f));
+  else if (name == UIEvent::OnKey && onKey) onKey(go, as(rt::KeyCode::None));
   else return rt::Component::OnMessage(name, arg);
   return true;
 }
 
 bool UIEventListener::HandlesMessage(std::string_view name) const {
-  return name == "OnClick" || name == "OnDoubleClick" || name == "OnPress" || name == "OnHover" || name == "OnSelect" || name == "OnDragStart" || name == "OnDrag" || name == "OnDragEnd" || name == "OnDragOver" || name == "OnDragOut" || name == "OnDrop" || name == "OnScroll" || name == "OnKey" || rt::Component::HandlesMessage(name);
+  return name == UIEvent::OnClick || name == UIEvent::OnDoubleClick || name == UIEvent::OnPress || name == UIEvent::OnHover || name == UIEvent::OnSelect || name == UIEvent::OnDragStart || name == UIEvent::OnDrag || name == UIEvent::OnDragEnd || name == UIEvent::OnDragOver || name == UIEvent::OnDragOut || name == UIEvent::OnDrop || name == UIEvent::OnScroll || name == UIEvent::OnKey || rt::Component::HandlesMessage(name);
 }
 
 }  // namespace rt::ui

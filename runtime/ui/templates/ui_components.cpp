@@ -4,6 +4,7 @@
 #include "runtime/engine/templates/template_checks.h"
 #include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/events/event_delegate.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_atlas.h"
@@ -24,19 +25,26 @@ RT_ROOT_RECORD(EventDelegate, RT_FIELD_AS("target", target_), RT_FIELD_AS("metho
 
 namespace {
 
-// A handler name nothing on its target answers would be a button that silently does nothing.
+RT_REGISTER_MESSAGE_NAMES(RT_UI_EVENT_NAMES)
+
+// A handler name nothing on its target answers would be a button that silently does nothing;
+// one the code does not declare is a name the code does not use as a constant.
 std::optional<std::string> CheckEventDelegate(const rt::TemplateRecordView& view) {
   const auto& delegate = *static_cast<const EventDelegate*>(view.record.ptr);
   const std::string& method = delegate.methodName();
   if (method.empty()) return std::nullopt;
   const std::vector<const rt::ComponentType*>* target = view.TargetOf("target");
   if (!target) return "method \"" + method + "\" has no target";
-  if (rt::AnyComponentTypeHandlesMessage(*target, method)) return std::nullopt;
-  return "no component of the target answers method \"" + method + "\"";
+  if (!rt::AnyComponentTypeHandlesMessage(*target, method))
+    return "no component of the target answers method \"" + method + "\"";
+  if (!rt::IsDeclaredMessageName(method)) return "method \"" + method + "\" is not a declared message name";
+  return std::nullopt;
 }
 
 [[maybe_unused]] const bool kEventDelegateChecked =
     rt::RegisterTemplateRecordCheck(rt::TypeOf<EventDelegate>(), CheckEventDelegate);
+// A button's message goes to its target by name.
+[[maybe_unused]] const bool kButtonMessageChecked = rt::RegisterTemplateMessageField("UIButtonMessage", "functionName");
 
 }  // namespace
 

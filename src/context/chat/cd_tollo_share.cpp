@@ -1,7 +1,7 @@
 #include "context/chat/cd_tollo_share.h"
 
 #include "context/context_singleton.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_game_string.h"
 #include "runtime/base/members.h"
 

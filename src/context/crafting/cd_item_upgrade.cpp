@@ -9,7 +9,7 @@
 #include "context/user/cd_user.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/derived/qm_net_game_data.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/open_tables.h"

@@ -9,7 +9,7 @@
 #include "context/user/cd_user.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/util/qm_util_time.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/pets_shops/guild_level_table.h"
 #include "gamedata/pets_shops/leader_position.h"
 #include "gamedata/pets_shops/member_position.h"

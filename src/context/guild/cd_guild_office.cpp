@@ -8,7 +8,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/social/qm_social_neighbours.h"
 #include "context/user/cd_user.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/pets_shops/guild_level_table.h"
 #include "gamedata/pets_shops/leader_position.h"
 #include "gamedata/pets_shops/member_position.h"

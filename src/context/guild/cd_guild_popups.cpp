@@ -9,7 +9,7 @@
 #include "context/guild/cd_guild_office.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/pets_shops/guild_level_table.h"
 #include "gamedata/pets_shops/guild_reward.h"
 #include "gamedata/tables/ref_game_string.h"

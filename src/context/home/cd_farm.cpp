@@ -6,7 +6,7 @@
 #include "context/field/qm_field_world.h"
 #include "foundation/util/qm_checked_number.h"
 #include "foundation/util/qm_util_time.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/world/farm_data.h"

@@ -12,7 +12,7 @@
 #include "context/user/cd_user.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_crash.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "network/messages/field_messages.h"

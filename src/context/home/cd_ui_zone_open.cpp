@@ -6,7 +6,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "foundation/util/qm_checked_number.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/world/field_list.h"
 #include "gamedata/world/zone_list.h"

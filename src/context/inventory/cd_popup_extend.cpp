@@ -11,7 +11,7 @@
 #include "context/trade/cd_market.h"
 #include "context/user/cd_user.h"
 #include "gamedata/derived/qm_net_game_data.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/expand_tables.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/pets_shops/market_expand_data.h"

@@ -2,7 +2,7 @@
 
 #include "context/itemslot/cd_out_game_item_slot.h"
 #include "context/util/qm_util_widget_kit.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/reform_exchange_tables.h"

@@ -21,7 +21,7 @@
 #include "context/util/qm_util_price.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/derived/qm_net_game_data.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/buff_tables.h"
 #include "gamedata/items/colour_tables.h"
 #include "gamedata/items/crafting_tables.h"

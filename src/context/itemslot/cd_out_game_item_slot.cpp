@@ -6,7 +6,7 @@
 #include "context/util/qm_util_look.h"
 #include "context/util/qm_util_widget_kit.h"
 #include "foundation/ui_services/qm_ui_services.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/reform_exchange_tables.h"
 #include "runtime/base/format.h"

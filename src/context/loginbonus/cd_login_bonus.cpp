@@ -11,7 +11,7 @@
 #include "context/util/qm_util_item.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/framework/qm_language.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/pets_shops/season_rules.h"
 #include "gamedata/tables/ref_ui_string.h"

@@ -6,7 +6,7 @@
 #include "context/pet/cd_pet_care.h"
 #include "context/pet/cd_pet_evolution.h"
 #include "context/pet/qm_pet_neighbours.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/pets_shops/pet_buff_info.h"
 #include "gamedata/pets_shops/pet_buff_preset_data.h"
 #include "gamedata/pets_shops/pet_data.h"

@@ -6,7 +6,7 @@
 #include "context/context_singleton.h"
 #include "context/quest/cd_quest.h"
 #include "foundation/util/qm_util_time.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_game_string.h"
 #include "gamedata/world/quest_info_table.h"
 #include "gamedata/world/quest_rules.h"

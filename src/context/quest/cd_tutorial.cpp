@@ -7,7 +7,7 @@
 #include "context/quest/cd_quest_windows.h"
 #include "context/qm_context_tutorial.h"
 #include "context/quest/qm_quest_neighbours.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_game_string.h"
 #include "gamedata/world/tutorial_data.h"
 #include "gamedata/world/tutorial_save_point.h"

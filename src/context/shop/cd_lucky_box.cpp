@@ -7,7 +7,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/trade/qm_trade_ports.h"
 #include "context/user/cd_user.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"

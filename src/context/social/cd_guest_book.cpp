@@ -4,7 +4,7 @@
 
 #include "context/social/qm_social_neighbours.h"
 #include "context/context_singleton.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_ui_string.h"
 #include "network/json/qm_net_function.h"
 #include "network/qm_server_constants.h"

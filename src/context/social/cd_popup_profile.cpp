@@ -10,7 +10,7 @@
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_item.h"
 #include "foundation/util/qm_util_time.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/ref_game_string.h"
 #include "network/messages/home_records.h"

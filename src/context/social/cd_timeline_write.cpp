@@ -4,7 +4,7 @@
 
 #include "context/context_singleton.h"
 #include "foundation/neighbour_services.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/pets_shops/game_feed.h"
 #include "gamedata/pets_shops/game_feed_enums.h"
 #include "gamedata/tables/ref_ui_string.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "context/context_singleton.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_ui_string.h"
 #include "network/qm_server_constants.h"
 #include "runtime/base/members.h"

@@ -10,7 +10,7 @@
 #include "context/trade/qm_trade_ports.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/derived/qm_net_game_data.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/pets_shops/market_expand_data.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"

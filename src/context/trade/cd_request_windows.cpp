@@ -10,7 +10,7 @@
 #include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
 #include "foundation/util/qm_checked_number.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/world/npc_data.h"
 #include "gamedata/world/request_data.h"

@@ -12,6 +12,7 @@
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/pool/pool_messages.h"
 #include "runtime/engine/scene_queries.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/pool/spawn_pool.h"
@@ -157,7 +158,7 @@ void QmGlobalUserMgr::DespawnCharacter(QmObjectChar* body) {
     mObjectPool->Despawn(go->GetTransform());
     return;
   }
-  go->BroadcastMessage("OnDespawned");
+  go->BroadcastMessage(rt::PoolMessage::OnDespawned);
   rt::Object::Destroy(go);
 }
 

@@ -17,7 +17,7 @@
 #include "foundation/util/qm_util_crash.h"
 #include "foundation/util/qm_util_resources.h"
 #include "foundation/util/qm_util_strings.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "network/qm_build_version.h"
 #include "network/qm_server_constants.h"
 #include "network/qm_time_system.h"

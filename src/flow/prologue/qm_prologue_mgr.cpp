@@ -17,7 +17,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "foundation/util/qm_bundle_name_type.h"
 #include "foundation/util/qm_util_resources.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "requests/qm_request.h"
 #include "runtime/base/members.h"

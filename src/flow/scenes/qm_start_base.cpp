@@ -7,7 +7,7 @@
 #include "foundation/util/qm_open_url_gate.h"
 #include "foundation/util/qm_util_resources.h"
 #include "foundation/util/qm_util_strings.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_free_bundle_string.h"
 #include "integration/qm_platform_mgr.h"
 #include "platform/ov_infodesk.h"

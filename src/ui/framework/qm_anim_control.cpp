@@ -10,6 +10,7 @@
 
 RT_ROOT_RECORD(QmAnimControl, RT_FIELD(useLookWeight))
 RT_COMPONENT(QmAnimControl)
+RT_REGISTER_MESSAGE_NAMES(QM_ANIM_MESSAGES)
 
 void QmAnimControl::RegisterHash(int hash, const char*, const char*, float) {
   if (!IsRegistered(hash)) hashes_.push_back(hash);
@@ -34,7 +35,7 @@ void QmAnimControl::LateUpdate() {
     remembered = {state.fullPathHash, state.normalizedTime};
     if (state.fullPathHash == endHash && !restarted) continue;
     const QmAnimChangeInfo info{layer, endHash, state.fullPathHash};
-    GetGameObject()->SendMessage("OnAnimationEnd", info);
-    GetGameObject()->SendMessage("OnAnimationStart", info);
+    GetGameObject()->SendMessage(QmAnimMessages::OnAnimationEnd, info);
+    GetGameObject()->SendMessage(QmAnimMessages::OnAnimationStart, info);
   }
 }

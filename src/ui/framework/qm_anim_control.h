@@ -1,13 +1,17 @@
 #pragma once
 // Stand-in for the characters' animator watcher until that subsystem lands: every late frame it
 // compares each animator layer's state (the next one while a cross-fade runs) with the one it
-// remembered and, on a change or a restart of the same state, sends "OnAnimationEnd" and then "OnAnimationStart" with a
+// remembered and, on a change or a restart of the same state, sends OnAnimationEnd and then OnAnimationStart (QmAnimMessages) with a
 // QmAnimChangeInfo to the components of its object.
 
 #include <vector>
 
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
+#include "runtime/engine/message_names.h"
+
+#define QM_ANIM_MESSAGES(X) X(OnAnimationEnd) X(OnAnimationStart)
+RT_MESSAGE_NAMES(QmAnimMessages, QM_ANIM_MESSAGES)
 
 struct QmAnimChangeInfo {
   int layerIndex = 0;

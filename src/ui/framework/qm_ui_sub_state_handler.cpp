@@ -5,8 +5,10 @@
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
+#include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
 #include "src/ui/shared/qm_ui_tutorial.h"
 #include "src/ui/framework/qm_ui_utils.h"
@@ -19,9 +21,13 @@ RT_COMPONENT(QmUISubStateHandler)
 RT_ROOT_RECORD(QmUIWindowHandler, RT_FIELD(windowName), RT_FIELD(WaitSeconds), RT_FIELD(CustomSubState))
 RT_COMPONENT(QmUIWindowHandler)
 
+#define QM_UI_SUB_STATE_HANDLER_MESSAGES(X) X(OnSettingSubState)
+RT_MESSAGE_NAMES(QmUISubStateHandlerMessages, QM_UI_SUB_STATE_HANDLER_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_SUB_STATE_HANDLER_MESSAGES)
+
 QmUISubStateHandler::QmUISubStateHandler() {
-  RegisterMessage("OnClick", [this](const std::any&) { OnClick(); });
-  RegisterMessage("OnSettingSubState", [this](const std::any&) { OnSettingSubState(); });
+  RegisterMessage(std::string(rt::ui::UIEvent::OnClick), [this](const std::any&) { OnClick(); });
+  RT_MESSAGE_METHODS(QmUISubStateHandlerMessages, QM_UI_SUB_STATE_HANDLER_MESSAGES);
   RegisterInvokable("Do_SetState", [this] { Do_SetState(); });
 }
 
@@ -72,24 +78,24 @@ void QmUISubStateHandler::Do_SetState() {
 
 // ---- window handler ----
 
+#define QM_UI_WINDOW_HANDLER_MESSAGES(X)                                                   \
+  X(CurrentType_Show) X(CurrentType_Hide) X(CurrentType_Toggle) X(ParentWindow_Show) \
+  X(ParentWindow_Hide) X(ParentWindow_Toggle)
+RT_MESSAGE_NAMES(QmUIWindowHandlerMessages, QM_UI_WINDOW_HANDLER_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_WINDOW_HANDLER_MESSAGES)
+
 QmUIWindowHandler::QmUIWindowHandler() {
   struct Op {
     const char* name;
     void (QmUIWindowHandler::*call)();
   };
-  static const Op kOps[] = {{"CurrentType_Show", &QmUIWindowHandler::CurrentType_Show},
-                            {"CurrentType_Hide", &QmUIWindowHandler::CurrentType_Hide},
-                            {"CurrentType_Toggle", &QmUIWindowHandler::CurrentType_Toggle},
-                            {"ParentWindow_Show", &QmUIWindowHandler::ParentWindow_Show},
-                            {"ParentWindow_Hide", &QmUIWindowHandler::ParentWindow_Hide},
-                            {"ParentWindow_Toggle", &QmUIWindowHandler::ParentWindow_Toggle}};
   static const Op kDo[] = {{"Do_CurrentType_Show", &QmUIWindowHandler::Do_CurrentType_Show},
                            {"Do_CurrentType_Hide", &QmUIWindowHandler::Do_CurrentType_Hide},
                            {"Do_CurrentType_Toggle", &QmUIWindowHandler::Do_CurrentType_Toggle},
                            {"Do_ParentWindow_Show", &QmUIWindowHandler::Do_ParentWindow_Show},
                            {"Do_ParentWindow_Hide", &QmUIWindowHandler::Do_ParentWindow_Hide},
                            {"Do_ParentWindow_Toggle", &QmUIWindowHandler::Do_ParentWindow_Toggle}};
-  for (const Op& op : kOps) RegisterMessage(op.name, [this, op](const std::any&) { (this->*op.call)(); });
+  RT_MESSAGE_METHODS(QmUIWindowHandlerMessages, QM_UI_WINDOW_HANDLER_MESSAGES);
   for (const Op& op : kDo) RegisterInvokable(op.name, [this, op] { (this->*op.call)(); });
 }
 

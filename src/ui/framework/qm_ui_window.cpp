@@ -67,10 +67,10 @@ bool IsAway(UIState s) { return s == UIState::None || s == UIState::HideAction |
 }  // namespace
 
 QmUIWindow::QmUIWindow() {
-  RegisterMessage("OnAnimationStart", [this](const std::any& a) {
+  RegisterMessage(std::string(QmAnimMessages::OnAnimationStart), [this](const std::any& a) {
     if (auto* info = std::any_cast<QmAnimChangeInfo>(&a)) OnAnimationStart(*info);
   });
-  RegisterMessage("OnAnimationEnd", [this](const std::any& a) {
+  RegisterMessage(std::string(QmAnimMessages::OnAnimationEnd), [this](const std::any& a) {
     if (auto* info = std::any_cast<QmAnimChangeInfo>(&a)) OnAnimationEnd(*info);
   });
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/pool/pool_messages.h"
 #include "runtime/engine/pool/spawn_pool.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/particle_system.h"
@@ -180,9 +181,9 @@ void QmEffectControl::LateUpdate() {
 }
 
 bool QmEffectControl::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == "OnSpawned") {
+  if (name == rt::PoolMessage::OnSpawned) {
     IsSpawndByPool = true;
-  } else if (name == "OnDespawned") {
+  } else if (name == rt::PoolMessage::OnDespawned) {
     StopParticles();
     AttachType = QmEffect::None;
     IsSpawndByPool = false;
@@ -195,7 +196,7 @@ bool QmEffectControl::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool QmEffectControl::HandlesMessage(std::string_view name) const {
-  return name == "OnSpawned" || name == "OnDespawned" || Component::HandlesMessage(name);
+  return name == rt::PoolMessage::OnSpawned || name == rt::PoolMessage::OnDespawned || Component::HandlesMessage(name);
 }
 
 // --- the pool

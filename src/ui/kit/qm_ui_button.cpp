@@ -7,6 +7,7 @@
 #include "runtime/engine/layers.h"
 #include "runtime/engine/time.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/tweens/tweens.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/foundation/debug/qm_debug.h"
@@ -234,7 +235,7 @@ void QmUIPressSignal::OnDisable() {
 }
 
 bool QmUIPressSignal::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == "OnPress") {
+  if (name == rt::ui::UIEvent::OnPress) {
     const bool* b = std::any_cast<bool>(&arg);
     if (!b) return false;
     current = this;
@@ -245,7 +246,7 @@ bool QmUIPressSignal::OnMessage(std::string_view name, const std::any& arg) {
     current = nullptr;
     return true;
   }
-  if (name == "OnHover") {
+  if (name == rt::ui::UIEvent::OnHover) {
     if (const bool* b = std::any_cast<bool>(&arg); b && !*b && IsPressed) IsPressed = false;
     return true;
   }
@@ -253,7 +254,7 @@ bool QmUIPressSignal::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool QmUIPressSignal::HandlesMessage(std::string_view name) const {
-  return name == "OnPress" || name == "OnHover" || Component::HandlesMessage(name);
+  return name == rt::ui::UIEvent::OnPress || name == rt::ui::UIEvent::OnHover || Component::HandlesMessage(name);
 }
 
 void QmUIPressSignal::Update() {

@@ -4,6 +4,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_button_color.h"
 #include "runtime/ui/core/ui_math.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "src/ui/kit/qm_ui_drag_drop_item.h"
 #include "src/ui/kit/qm_ui_layout.h"
@@ -102,13 +103,13 @@ void QmUILayoutDrawItem::OnScroll(float delta) {
 }
 
 bool QmUILayoutDrawItem::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == "OnClick") {
+  if (name == rt::ui::UIEvent::OnClick) {
     OnClick();
-  } else if (name == "OnPress") {
+  } else if (name == rt::ui::UIEvent::OnPress) {
     if (const bool* b = std::any_cast<bool>(&arg)) OnPress(*b);
-  } else if (name == "OnDrag") {
+  } else if (name == rt::ui::UIEvent::OnDrag) {
     if (const rt::Vector2* d = std::any_cast<rt::Vector2>(&arg)) OnDrag(*d);
-  } else if (name == "OnScroll") {
+  } else if (name == rt::ui::UIEvent::OnScroll) {
     if (const float* f = std::any_cast<float>(&arg)) OnScroll(*f);
   } else {
     return DataContext::OnMessage(name, arg);
@@ -117,7 +118,7 @@ bool QmUILayoutDrawItem::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool QmUILayoutDrawItem::HandlesMessage(std::string_view name) const {
-  return name == "OnClick" || name == "OnPress" || name == "OnDrag" || name == "OnScroll" || DataContext::HandlesMessage(name);
+  return name == rt::ui::UIEvent::OnClick || name == rt::ui::UIEvent::OnPress || name == rt::ui::UIEvent::OnDrag || name == rt::ui::UIEvent::OnScroll || DataContext::HandlesMessage(name);
 }
 
 rt::GameObject* QmUILayoutDrawItem::MakeDraggingCloneObject(rt::GameObject* parent, rt::GameObject* original) {
@@ -216,11 +217,11 @@ bool QmUILayoutDrag::OnMessage(std::string_view name, const std::any& arg) {
   QmUILayout* l = LayoutSystem.Get();
   if (!l) l = (LayoutSystem = GetGameObject()->GetComponentInParent<QmUILayout>(true)).Get();
   if (!l || !IsActiveAndEnabled()) return false;
-  if (name == "OnPress") {
+  if (name == rt::ui::UIEvent::OnPress) {
     if (const bool* b = std::any_cast<bool>(&arg)) l->OnPressLayoutItem(*b);
-  } else if (name == "OnDrag") {
+  } else if (name == rt::ui::UIEvent::OnDrag) {
     if (const rt::Vector2* d = std::any_cast<rt::Vector2>(&arg)) l->OnDragLayoutItem(*d);
-  } else if (name == "OnScroll") {
+  } else if (name == rt::ui::UIEvent::OnScroll) {
     if (const float* f = std::any_cast<float>(&arg)) l->OnScrollLayoutItem(*f);
   } else {
     return false;
@@ -229,5 +230,5 @@ bool QmUILayoutDrag::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool QmUILayoutDrag::HandlesMessage(std::string_view name) const {
-  return name == "OnPress" || name == "OnDrag" || name == "OnScroll";
+  return name == rt::ui::UIEvent::OnPress || name == rt::ui::UIEvent::OnDrag || name == rt::ui::UIEvent::OnScroll;
 }

@@ -17,6 +17,7 @@
 #include "runtime/ui/controls/ui_spring.h"
 #include "runtime/ui/controls/ui_spring_panel.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "src/ui/shared/qm_ui_tutorial.h"
 #include "src/ui/shared/qm_ui_kit_easing.h"
@@ -306,11 +307,11 @@ bool QmUILayoutScrollView::ShouldMove() {
 }
 
 bool QmUILayoutScrollView::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == "OnPress") {
+  if (name == rt::ui::UIEvent::OnPress) {
     if (const bool* b = std::any_cast<bool>(&arg)) Press(*b);
-  } else if (name == "OnDrag") {
+  } else if (name == rt::ui::UIEvent::OnDrag) {
     Drag();
-  } else if (name == "OnScroll") {
+  } else if (name == rt::ui::UIEvent::OnScroll) {
     if (const float* f = std::any_cast<float>(&arg)) Scroll(*f);
   } else {
     return QmUILayout::OnMessage(name, arg);
@@ -319,7 +320,7 @@ bool QmUILayoutScrollView::OnMessage(std::string_view name, const std::any& arg)
 }
 
 bool QmUILayoutScrollView::HandlesMessage(std::string_view name) const {
-  return name == "OnPress" || name == "OnDrag" || name == "OnScroll" || QmUILayout::HandlesMessage(name);
+  return name == rt::ui::UIEvent::OnPress || name == rt::ui::UIEvent::OnDrag || name == rt::ui::UIEvent::OnScroll || QmUILayout::HandlesMessage(name);
 }
 
 void QmUILayoutScrollView::Press(bool pressed) {

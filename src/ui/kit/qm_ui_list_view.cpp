@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/binding/collection.h"
 #include "runtime/engine/game_object.h"
@@ -33,11 +34,11 @@ rt::ui::UIScrollView::Movement RtMovement(QmUIListView::Movement m) {
 }
 // The list's touches, from the list itself, its items or a drag forwarder; false for other messages.
 bool RouteTouch(QmUIListView& l, std::string_view name, const std::any& arg) {
-  if (name == "OnPress") {
+  if (name == rt::ui::UIEvent::OnPress) {
     if (const bool* b = std::any_cast<bool>(&arg)) l.Press(*b);
-  } else if (name == "OnDrag") {
+  } else if (name == rt::ui::UIEvent::OnDrag) {
     l.Drag();
-  } else if (name == "OnScroll") {
+  } else if (name == rt::ui::UIEvent::OnScroll) {
     if (const float* f = std::any_cast<float>(&arg)) l.Scroll(*f);
   } else {
     return false;
@@ -88,7 +89,7 @@ void QmUIListViewItem::OnListViewItemStateChanged() {
 
 bool QmUIListViewItem::OnMessage(std::string_view name, const std::any& arg) {
   QmUIListView* l = ListView();
-  if (name == "OnClick") {
+  if (name == rt::ui::UIEvent::OnClick) {
     OnListViewItemClick();
     return true;
   }
@@ -97,7 +98,7 @@ bool QmUIListViewItem::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool QmUIListViewItem::HandlesMessage(std::string_view name) const {
-  return name == "OnClick" || name == "OnPress" || name == "OnDrag" || name == "OnScroll";
+  return name == rt::ui::UIEvent::OnClick || name == rt::ui::UIEvent::OnPress || name == rt::ui::UIEvent::OnDrag || name == rt::ui::UIEvent::OnScroll;
 }
 
 // --- the list
@@ -387,7 +388,7 @@ bool QmUIListView::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool QmUIListView::HandlesMessage(std::string_view name) const {
-  return name == "OnPress" || name == "OnDrag" || name == "OnScroll" || CollectionBinding::HandlesMessage(name);
+  return name == rt::ui::UIEvent::OnPress || name == rt::ui::UIEvent::OnDrag || name == rt::ui::UIEvent::OnScroll || CollectionBinding::HandlesMessage(name);
 }
 
 void QmUIListView::Press(bool pressed) {
@@ -582,7 +583,7 @@ bool QmUIListViewDrag::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool QmUIListViewDrag::HandlesMessage(std::string_view name) const {
-  return name == "OnPress" || name == "OnDrag" || name == "OnScroll";
+  return name == rt::ui::UIEvent::OnPress || name == rt::ui::UIEvent::OnDrag || name == rt::ui::UIEvent::OnScroll;
 }
 
 rt::Seam<std::function<void(const std::string&)>>& UIOpenHashTagResultSeam() {
@@ -591,11 +592,11 @@ rt::Seam<std::function<void(const std::string&)>>& UIOpenHashTagResultSeam() {
 }
 
 bool QmUIListViewHashtag::OnMessage(std::string_view name, const std::any&) {
-  if (name != "OnClick") return false;
+  if (name != rt::ui::UIEvent::OnClick) return false;
   rt::ui::UILabel* label = laTag.Get();
   const std::function<void(const std::string&)>& open = UIOpenHashTagResultSeam().Get();
   if (label && open) open(label->text());
   return true;
 }
 
-bool QmUIListViewHashtag::HandlesMessage(std::string_view name) const { return name == "OnClick"; }
+bool QmUIListViewHashtag::HandlesMessage(std::string_view name) const { return name == rt::ui::UIEvent::OnClick; }

@@ -9,6 +9,7 @@
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
 #include "src/ui/shared/qm_ui_tween_anim.h"
 
@@ -32,11 +33,11 @@ bool QmUIPopupListItem::OnMessage(std::string_view name, const std::any& arg) {
   QmUIPopupList* list = ParentList.Get();
   if (!list) list = (ParentList = GetGameObject()->GetComponentInParent<QmUIPopupList>(true)).Get();
   if (!list) return DataContext::OnMessage(name, arg);
-  if (name == "OnClick") {
+  if (name == rt::ui::UIEvent::OnClick) {
     list->OnSelectionChange(GetGameObject(), true);
     return true;
   }
-  if (name == "OnHover") {
+  if (name == rt::ui::UIEvent::OnHover) {
     list->OnSelectionChange(GetGameObject(), false);
     return true;
   }
@@ -44,7 +45,7 @@ bool QmUIPopupListItem::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool QmUIPopupListItem::HandlesMessage(std::string_view name) const {
-  return name == "OnClick" || name == "OnHover" || DataContext::HandlesMessage(name);
+  return name == rt::ui::UIEvent::OnClick || name == rt::ui::UIEvent::OnHover || DataContext::HandlesMessage(name);
 }
 
 // --- the list
@@ -162,11 +163,11 @@ void QmUIPopupList::OnSelectionChange(rt::GameObject* selectedObject, bool close
 }
 
 bool QmUIPopupList::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == "OnClick") {
+  if (name == rt::ui::UIEvent::OnClick) {
     if (openOn == OpenOn::ClickOrTap || (openOn == OpenOn::RightClick && rt::ui::UICamera::currentTouchID == -2)) Toggle();
     return true;
   }
-  if (name == "OnDoubleClick") {
+  if (name == rt::ui::UIEvent::OnDoubleClick) {
     if (openOn == OpenOn::DoubleClick) Show();
     return true;
   }
@@ -174,7 +175,7 @@ bool QmUIPopupList::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool QmUIPopupList::HandlesMessage(std::string_view name) const {
-  return name == "OnClick" || name == "OnDoubleClick" || CollectionBinding::HandlesMessage(name);
+  return name == rt::ui::UIEvent::OnClick || name == rt::ui::UIEvent::OnDoubleClick || CollectionBinding::HandlesMessage(name);
 }
 
 void QmUIPopupList::Toggle() {

@@ -3,6 +3,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/tweens/tweens.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "src/ui/shared/qm_ui_sound_manager.h"
@@ -83,7 +84,7 @@ void QmUISwipeToggle::Start() {
 }
 
 bool QmUISwipeToggle::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == "OnClick") {
+  if (name == rt::ui::UIEvent::OnClick) {
     if (!Enabled() || ignoreOnClick || !isColliderEnabled() || rt::ui::UICamera::currentTouchID == -2) return true;
     // A flip the tutorial would not report is not made either.
     if (!TutorialAllows()) return true;
@@ -92,11 +93,11 @@ bool QmUISwipeToggle::OnMessage(std::string_view name, const std::any& arg) {
   }
   // The switch's own object is the swipe area when the background has no collider.
   if (backgroundWidget && backgroundWidget->GetGameObject() == GetGameObject() && mStarted) {
-    if (name == "OnPress") {
+    if (name == rt::ui::UIEvent::OnPress) {
       if (const bool* b = std::any_cast<bool>(&arg)) OnAreaPress(*b);
       return true;
     }
-    if (name == "OnDrag") {
+    if (name == rt::ui::UIEvent::OnDrag) {
       OnAreaDrag();
       return true;
     }
@@ -105,7 +106,7 @@ bool QmUISwipeToggle::OnMessage(std::string_view name, const std::any& arg) {
 }
 
 bool QmUISwipeToggle::HandlesMessage(std::string_view name) const {
-  return name == "OnClick" || name == "OnPress" || name == "OnDrag" || Component::HandlesMessage(name);
+  return name == rt::ui::UIEvent::OnClick || name == rt::ui::UIEvent::OnPress || name == rt::ui::UIEvent::OnDrag || Component::HandlesMessage(name);
 }
 
 void QmUISwipeToggle::OnAreaPress(bool pressed) {

@@ -3,12 +3,13 @@
 #include "runtime/base/members.h"
 #include "runtime/base/utf16.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "src/context/character/cd_account_create.h"
 #include "src/foundation/text/qm_unicode.h"
-#include "src/gamedata/framework/qm_string.h"
+#include "src/gamedata/access/qm_string.h"
 #include "src/gamedata/items/char_tables.h"
 #include "src/gamedata/items/item_data.h"
 #include "src/characters/qm_characters.h"
@@ -34,28 +35,16 @@ using Quenmar::GameData::DBC_ItemData;
 using Quenmar::GameData::QmString;
 using Quenmar::GameData::Ref_MessageBox;
 
+#define QM_UI_ACCOUNT_CREATE_METHODS(X) X(OnClickTreeSelectComplete) X(OnClickCreateComplete) \
+  X(OnClickCharRotCW) X(OnClickCharRotCCW) X(OnClickTreeRed) X(OnClickTreeYellow)             \
+  X(OnClickTreeBlue) X(OnClickTreeGreen) X(OnClickRandomSelect) X(OnClickItemPartBodyType)    \
+  X(OnClickItemPartBodyColor) X(OnClickItemPartFaceSkin) X(OnClickItemPartHairColor)          \
+  X(OnClickItemPartClothesSkin)
+RT_MESSAGE_NAMES(QmUIAccountCreateMessages, QM_UI_ACCOUNT_CREATE_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_ACCOUNT_CREATE_METHODS)
+
 QmUIWindowAccountCreate::QmUIWindowAccountCreate() {
-  struct Handler {
-    const char* name;
-    void (QmUIWindowAccountCreate::*call)();
-  };
-  static constexpr Handler kHandlers[] = {
-      {"OnClickTreeSelectComplete", &QmUIWindowAccountCreate::OnClickTreeSelectComplete},
-      {"OnClickCreateComplete", &QmUIWindowAccountCreate::OnClickCreateComplete},
-      {"OnClickCharRotCW", &QmUIWindowAccountCreate::OnClickCharRotCW},
-      {"OnClickCharRotCCW", &QmUIWindowAccountCreate::OnClickCharRotCCW},
-      {"OnClickTreeRed", &QmUIWindowAccountCreate::OnClickTreeRed},
-      {"OnClickTreeYellow", &QmUIWindowAccountCreate::OnClickTreeYellow},
-      {"OnClickTreeBlue", &QmUIWindowAccountCreate::OnClickTreeBlue},
-      {"OnClickTreeGreen", &QmUIWindowAccountCreate::OnClickTreeGreen},
-      {"OnClickRandomSelect", &QmUIWindowAccountCreate::OnClickRandomSelect},
-      {"OnClickItemPartBodyType", &QmUIWindowAccountCreate::OnClickItemPartBodyType},
-      {"OnClickItemPartBodyColor", &QmUIWindowAccountCreate::OnClickItemPartBodyColor},
-      {"OnClickItemPartFaceSkin", &QmUIWindowAccountCreate::OnClickItemPartFaceSkin},
-      {"OnClickItemPartHairColor", &QmUIWindowAccountCreate::OnClickItemPartHairColor},
-      {"OnClickItemPartClothesSkin", &QmUIWindowAccountCreate::OnClickItemPartClothesSkin},
-  };
-  for (const Handler& h : kHandlers) RegisterMessage(h.name, [this, h](const std::any&) { (this->*h.call)(); });
+  RT_MESSAGE_METHODS(QmUIAccountCreateMessages, QM_UI_ACCOUNT_CREATE_METHODS);
 }
 
 CDAccountCreate& QmUIWindowAccountCreate::Look() const { return *CDAccountCreate::Get(); }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "runtime/base/members.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_grid.h"
@@ -43,9 +45,13 @@ QM_UI_WINDOW_REGISTER(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog)
 
 // ---- The console ----
 
+#define QM_UI_CHEAT_CONSOLE_MESSAGES(X) X(CheckNGWord)
+RT_MESSAGE_NAMES(QmUICheatConsoleMessages, QM_UI_CHEAT_CONSOLE_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_CHEAT_CONSOLE_MESSAGES)
+
 QmUIWindowCheatConsole::QmUIWindowCheatConsole() {
 #if QM_DEVELOPMENT_BUILD
-  RegisterMessage("CheckNGWord", [this](const std::any&) {
+  RegisterMessage(std::string(QmUICheatConsoleMessages::CheckNGWord), [this](const std::any&) {
     CheckNGWord();
     UpdateScrollView();
   });
@@ -219,31 +225,49 @@ eEquip EquipOf(int slot) {
 
 }  // namespace
 
+#define QM_UI_CHAR_CHEAT_VIEWER_METHODS(X) \
+  X(OnButton_SpeedUp) X(OnButton_SpeedDown) X(OnButton_Random) X(OnButton_PlayAll) X(SetGender)
+#define QM_UI_CHAR_CHEAT_VIEWER_PREVIOUS(X)                                                   \
+  X(OnButton_Previous0) X(OnButton_Previous1) X(OnButton_Previous2) X(OnButton_Previous3) \
+  X(OnButton_Previous4) X(OnButton_Previous5) X(OnButton_Previous6)
+#define QM_UI_CHAR_CHEAT_VIEWER_REWIND(X)                                                 \
+  X(OnButton_Rewind0) X(OnButton_Rewind1) X(OnButton_Rewind2) X(OnButton_Rewind3) \
+  X(OnButton_Rewind4) X(OnButton_Rewind5) X(OnButton_Rewind6)
+#define QM_UI_CHAR_CHEAT_VIEWER_PLAY(X)                                                    \
+  X(OnToggle_Play0) X(OnToggle_Play1) X(OnToggle_Play2) X(OnToggle_Play3) X(OnToggle_Play4) \
+  X(OnToggle_Play5) X(OnToggle_Play6)
+#define QM_UI_CHAR_CHEAT_VIEWER_SHOP_CATEGORY(X) \
+  X(OnToggle_ShopCategory0) X(OnToggle_ShopCategory1) X(OnToggle_ShopCategory2) X(OnToggle_ShopCategory3)
+#define QM_UI_CHAR_CHEAT_VIEWER_MESSAGES(X)                                                      \
+  QM_UI_CHAR_CHEAT_VIEWER_METHODS(X) X(OnButton_PreviousAll) X(OnButton_RewindAll)             \
+  QM_UI_CHAR_CHEAT_VIEWER_PREVIOUS(X) QM_UI_CHAR_CHEAT_VIEWER_REWIND(X) QM_UI_CHAR_CHEAT_VIEWER_PLAY(X) \
+  QM_UI_CHAR_CHEAT_VIEWER_SHOP_CATEGORY(X)
+#define QM_UI_NAME_OF_(N) QmUICharCheatViewerMessages::N,
+RT_MESSAGE_NAMES(QmUICharCheatViewerMessages, QM_UI_CHAR_CHEAT_VIEWER_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_CHAR_CHEAT_VIEWER_MESSAGES)
+
 QmUIWindowCharCheatViewer::QmUIWindowCharCheatViewer()
     : m_charAccCheat(std::make_shared<CDEnumCharAccCheat>()), m_equip(std::make_shared<CDEditModeCharacterEquip>()) {
   m_currIndex.fill(-1);
 #if QM_DEVELOPMENT_BUILD
-  struct Handler {
-    const char* name;
-    void (QmUIWindowCharCheatViewer::*call)();
-  };
-  static constexpr Handler kHandlers[] = {
-      {"OnButton_SpeedUp", &QmUIWindowCharCheatViewer::OnButton_SpeedUp},
-      {"OnButton_SpeedDown", &QmUIWindowCharCheatViewer::OnButton_SpeedDown},
-      {"OnButton_Random", &QmUIWindowCharCheatViewer::OnButton_Random},
-      {"OnButton_PlayAll", &QmUIWindowCharCheatViewer::OnButton_PlayAll},
-      {"SetGender", &QmUIWindowCharCheatViewer::SetGender},
-  };
-  for (const Handler& h : kHandlers) RegisterMessage(h.name, [this, h](const std::any&) { (this->*h.call)(); });
-  RegisterMessage("OnButton_PreviousAll", [this](const std::any&) { PreviousSlot(kAll); });
-  RegisterMessage("OnButton_RewindAll", [this](const std::any&) { RewindSlot(kAll); });
+  namespace M = QmUICharCheatViewerMessages;
+  RT_MESSAGE_METHODS(M, QM_UI_CHAR_CHEAT_VIEWER_METHODS);
+  RegisterMessage(std::string(M::OnButton_PreviousAll), [this](const std::any&) { PreviousSlot(kAll); });
+  RegisterMessage(std::string(M::OnButton_RewindAll), [this](const std::any&) { RewindSlot(kAll); });
+  // One name per slot and per shop category, in slot order.
+  static constexpr std::string_view kPrevious[] = {QM_UI_CHAR_CHEAT_VIEWER_PREVIOUS(QM_UI_NAME_OF_)};
+  static constexpr std::string_view kRewind[] = {QM_UI_CHAR_CHEAT_VIEWER_REWIND(QM_UI_NAME_OF_)};
+  static constexpr std::string_view kPlay[] = {QM_UI_CHAR_CHEAT_VIEWER_PLAY(QM_UI_NAME_OF_)};
+  static constexpr std::string_view kShopCategory[] = {QM_UI_CHAR_CHEAT_VIEWER_SHOP_CATEGORY(QM_UI_NAME_OF_)};
+  static_assert(std::size(kPrevious) == kSlots && std::size(kRewind) == kSlots && std::size(kPlay) == kSlots);
+  static_assert(std::size(kShopCategory) == static_cast<size_t>(Shop_Category::Max));
   for (int i = 0; i < kSlots; ++i) {
-    RegisterMessage("OnButton_Previous" + std::to_string(i), [this, i](const std::any&) { PreviousSlot(i); });
-    RegisterMessage("OnButton_Rewind" + std::to_string(i), [this, i](const std::any&) { RewindSlot(i); });
-    RegisterMessage("OnToggle_Play" + std::to_string(i), [this, i](const std::any&) { OnToggle_Play(i); });
+    RegisterMessage(std::string(kPrevious[i]), [this, i](const std::any&) { PreviousSlot(i); });
+    RegisterMessage(std::string(kRewind[i]), [this, i](const std::any&) { RewindSlot(i); });
+    RegisterMessage(std::string(kPlay[i]), [this, i](const std::any&) { OnToggle_Play(i); });
   }
   for (int i = 0; i < static_cast<int>(Shop_Category::Max); ++i)
-    RegisterMessage("OnToggle_ShopCategory" + std::to_string(i), [this, i](const std::any&) { OnToggle_ShopCategory(i); });
+    RegisterMessage(std::string(kShopCategory[i]), [this, i](const std::any&) { OnToggle_ShopCategory(i); });
 #endif
 }
 

@@ -3,13 +3,14 @@
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/context/option/cd_game_option.h"
 #include "src/foundation/task/qm_task_group.h"
-#include "src/gamedata/framework/qm_string.h"
+#include "src/gamedata/access/qm_string.h"
 #include "src/gamedata/tables/ref_message_box.h"
 #include "src/integration/qm_game_flow_port.h"
 #include "src/integration/qm_platform_mgr.h"
@@ -54,32 +55,18 @@ bool Value(const rt::Ref<rt::ui::UIToggle>& t) { return t && t->value(); }
 
 }  // namespace
 
+#define QM_UI_GAME_OPTION_METHODS(X) X(SetSoundFX) X(SetSoundBGM) X(SetPushAlarm)                \
+  X(SetNightPushAlarm) X(SetShowTitle) X(SetHighSpecMode) X(SetHighTexture)                      \
+  X(SetDownloadProfileImg) X(SetFieldIcon) X(_SetPushAlarm) X(SubmitGameOption) X(OnClickNotice) \
+  X(OnClickCoupon) X(OnClickCS) X(OnClickLogOut) X(OnClickSignOut)
+#define QM_UI_GAME_OPTION_MESSAGES(X) QM_UI_GAME_OPTION_METHODS(X) X(SetAllowGift)
+RT_MESSAGE_NAMES(QmUIGameOptionMessages, QM_UI_GAME_OPTION_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_GAME_OPTION_MESSAGES)
+
 QmUIWindowGameOption::QmUIWindowGameOption() {
-  struct Handler {
-    const char* name;
-    void (QmUIWindowGameOption::*call)();
-  };
-  static constexpr Handler kHandlers[] = {
-      {"SetSoundFX", &QmUIWindowGameOption::SetSoundFX},
-      {"SetSoundBGM", &QmUIWindowGameOption::SetSoundBGM},
-      {"SetPushAlarm", &QmUIWindowGameOption::SetPushAlarm},
-      {"SetNightPushAlarm", &QmUIWindowGameOption::SetNightPushAlarm},
-      {"SetShowTitle", &QmUIWindowGameOption::SetShowTitle},
-      {"SetHighSpecMode", &QmUIWindowGameOption::SetHighSpecMode},
-      {"SetHighTexture", &QmUIWindowGameOption::SetHighTexture},
-      {"SetDownloadProfileImg", &QmUIWindowGameOption::SetDownloadProfileImg},
-      {"SetFieldIcon", &QmUIWindowGameOption::SetFieldIcon},
-      {"_SetPushAlarm", &QmUIWindowGameOption::_SetPushAlarm},
-      {"SubmitGameOption", &QmUIWindowGameOption::SubmitGameOption},
-      {"OnClickNotice", &QmUIWindowGameOption::OnClickNotice},
-      {"OnClickCoupon", &QmUIWindowGameOption::OnClickCoupon},
-      {"OnClickCS", &QmUIWindowGameOption::OnClickCS},
-      {"OnClickLogOut", &QmUIWindowGameOption::OnClickLogOut},
-      {"OnClickSignOut", &QmUIWindowGameOption::OnClickSignOut},
-  };
-  for (const Handler& h : kHandlers) RegisterMessage(h.name, [this, h](const std::any&) { (this->*h.call)(); });
+  RT_MESSAGE_METHODS(QmUIGameOptionMessages, QM_UI_GAME_OPTION_METHODS);
   // The policy toggles name the toggle that changed.
-  RegisterMessage("SetAllowGift", [this](const std::any&) {
+  RegisterMessage(std::string(QmUIGameOptionMessages::SetAllowGift), [this](const std::any&) {
     if (rt::ui::UIToggle* t = rt::ui::UIToggle::current; t && t->value()) SetAllowGift(t->GetGameObject());
   });
 }

@@ -2,11 +2,12 @@
 
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
-#include "src/gamedata/framework/qm_string.h"
+#include "src/gamedata/access/qm_string.h"
 #include "src/integration/qm_game_flow_port.h"
 #include "src/integration/qm_platform_mgr.h"
 #include "src/network/qm_network.h"
@@ -18,22 +19,14 @@ RT_RECORD(QmUIWindowLoginMain, QmUIWindow, RT_FIELD(InputName), RT_FIELD(m_btnLo
           RT_FIELD(appleButtonObject), RT_FIELD(twitterButtonObject))
 RT_COMPONENT(QmUIWindowLoginMain)
 
+#define QM_UI_LOGIN_MAIN_METHODS(X) X(OnButton_LoginToServer) X(OnButton_LoginToLocal) \
+  X(OnButton_LoginTollo) X(OnButton_LoginGuest) X(OnButton_LoginFacebook)              \
+  X(OnButton_LoginGoogleSignIn) X(OnButton_LoginApple) X(OnButton_LoginTwitter)
+RT_MESSAGE_NAMES(QmUILoginMainMessages, QM_UI_LOGIN_MAIN_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_LOGIN_MAIN_METHODS)
+
 QmUIWindowLoginMain::QmUIWindowLoginMain() {
-  struct Handler {
-    const char* name;
-    void (QmUIWindowLoginMain::*call)();
-  };
-  static constexpr Handler kHandlers[] = {
-      {"OnButton_LoginToServer", &QmUIWindowLoginMain::OnButton_LoginToServer},
-      {"OnButton_LoginToLocal", &QmUIWindowLoginMain::OnButton_LoginToLocal},
-      {"OnButton_LoginTollo", &QmUIWindowLoginMain::OnButton_LoginTollo},
-      {"OnButton_LoginGuest", &QmUIWindowLoginMain::OnButton_LoginGuest},
-      {"OnButton_LoginFacebook", &QmUIWindowLoginMain::OnButton_LoginFacebook},
-      {"OnButton_LoginGoogleSignIn", &QmUIWindowLoginMain::OnButton_LoginGoogleSignIn},
-      {"OnButton_LoginApple", &QmUIWindowLoginMain::OnButton_LoginApple},
-      {"OnButton_LoginTwitter", &QmUIWindowLoginMain::OnButton_LoginTwitter},
-  };
-  for (const Handler& h : kHandlers) RegisterMessage(h.name, [this, h](const std::any&) { (this->*h.call)(); });
+  RT_MESSAGE_METHODS(QmUILoginMainMessages, QM_UI_LOGIN_MAIN_METHODS);
 }
 
 void QmUIWindowLoginMain::OnAwakeUI() {

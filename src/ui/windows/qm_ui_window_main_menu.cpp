@@ -2,11 +2,12 @@
 
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "src/context/menu/cd_main_menu.h"
 #include "src/context/util/qm_util_player.h"
-#include "src/gamedata/framework/qm_string.h"
+#include "src/gamedata/access/qm_string.h"
 #include "src/gamedata/tables/ref_message_box.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/shared/qm_ui_sub_state.h"
@@ -40,23 +41,14 @@ std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
 
 }  // namespace
 
+#define QM_UI_MAIN_MENU_METHODS(X) X(OnButton_OpenInventory) X(OnButton_FriendNewsSummaryLog) \
+  X(OnButton_Square) X(OnButton_Collection) X(OnButton_TempPet) X(OnButton_Guild)             \
+  X(OnButton_AirBalloon) X(OnButton_RobinShop) X(OnButton_OpenReview)
+RT_MESSAGE_NAMES(QmUIMainMenuMessages, QM_UI_MAIN_MENU_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_MAIN_MENU_METHODS)
+
 QmUIWindowMainMenu::QmUIWindowMainMenu() {
-  struct Handler {
-    const char* name;
-    void (QmUIWindowMainMenu::*call)();
-  };
-  static constexpr Handler kHandlers[] = {
-      {"OnButton_OpenInventory", &QmUIWindowMainMenu::OnButton_OpenInventory},
-      {"OnButton_FriendNewsSummaryLog", &QmUIWindowMainMenu::OnButton_FriendNewsSummaryLog},
-      {"OnButton_Square", &QmUIWindowMainMenu::OnButton_Square},
-      {"OnButton_Collection", &QmUIWindowMainMenu::OnButton_Collection},
-      {"OnButton_TempPet", &QmUIWindowMainMenu::OnButton_TempPet},
-      {"OnButton_Guild", &QmUIWindowMainMenu::OnButton_Guild},
-      {"OnButton_AirBalloon", &QmUIWindowMainMenu::OnButton_AirBalloon},
-      {"OnButton_RobinShop", &QmUIWindowMainMenu::OnButton_RobinShop},
-      {"OnButton_OpenReview", &QmUIWindowMainMenu::OnButton_OpenReview},
-  };
-  for (const Handler& h : kHandlers) RegisterMessage(h.name, [this, h](const std::any&) { (this->*h.call)(); });
+  RT_MESSAGE_METHODS(QmUIMainMenuMessages, QM_UI_MAIN_MENU_METHODS);
 }
 
 QmUIWindowMainMenu::~QmUIWindowMainMenu() = default;

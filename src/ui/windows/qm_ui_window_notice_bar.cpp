@@ -2,6 +2,7 @@
 
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/time.h"
@@ -49,8 +50,12 @@ void QmUINoticeBarLine::Advance(float realSeconds) {
 
 // ---- the bar ----
 
+#define QM_UI_NOTICE_BAR_MESSAGES(X) X(OnCloseButtonClick)
+RT_MESSAGE_NAMES(QmUINoticeBarMessages, QM_UI_NOTICE_BAR_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_NOTICE_BAR_MESSAGES)
+
 QmUIWindowNoticeBar::QmUIWindowNoticeBar() : m_EndTime(QmTimeSystem::MaxValue) {
-  RegisterMessage("OnCloseButtonClick", [this](const std::any&) { OnCloseButtonClick(); });
+  RT_MESSAGE_METHODS(QmUINoticeBarMessages, QM_UI_NOTICE_BAR_MESSAGES);
 }
 
 void QmUIWindowNoticeBar::OnAwakeUI() {

@@ -2,6 +2,7 @@
 
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/time.h"
@@ -11,7 +12,7 @@
 #include "src/foundation/task/qm_task.h"
 #include "src/foundation/task/qm_task_group.h"
 #include "src/foundation/task/qm_task_steps.h"
-#include "src/gamedata/framework/qm_string.h"
+#include "src/gamedata/access/qm_string.h"
 #include "src/integration/qm_network_type_checker.h"
 #include "src/ui/shared/qm_ui_tween_anim.h"
 #include "src/ui/shared/qm_util_tween.h"
@@ -58,9 +59,12 @@ const std::vector<std::string>& QmUIWindowPrologue::LoadingWindowGroups() {
   return groups;
 }
 
+#define QM_UI_PROLOGUE_MESSAGES(X) X(OnClick_SkipAll) X(OnClick_LoadingDialogue)
+RT_MESSAGE_NAMES(QmUIPrologueMessages, QM_UI_PROLOGUE_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_PROLOGUE_MESSAGES)
+
 QmUIWindowPrologue::QmUIWindowPrologue() {
-  RegisterMessage("OnClick_SkipAll", [this](const std::any&) { OnClick_SkipAll(); });
-  RegisterMessage("OnClick_LoadingDialogue", [this](const std::any&) { OnClick_LoadingDialogue(); });
+  RT_MESSAGE_METHODS(QmUIPrologueMessages, QM_UI_PROLOGUE_MESSAGES);
 }
 
 void QmUIWindowPrologue::OnAwakeUI() {

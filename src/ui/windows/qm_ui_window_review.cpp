@@ -6,6 +6,7 @@
 #include "platform/ov_infodesk.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
 #include "runtime/engine/preferences.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
@@ -24,12 +25,18 @@ QM_UI_WINDOW_REGISTER(Windowredit, Credit_main, QmUIWindowCredits)
 RT_RECORD(QmUIWindowPermissionPopup, QmUIWindow)
 RT_COMPONENT(QmUIWindowPermissionPopup)
 
+#define QM_UI_REVIEW_METHODS(X) X(OnHorizontalBar) X(OnClickReviewSend) X(OnClickReviewLater) \
+  X(OnClickReviewNever)
+#define QM_UI_PERMISSION_METHODS(X) X(OnButton_Ok)
+// The review window's option toggles share the game option's submit name; here it does nothing.
+#define QM_UI_REVIEW_MESSAGES(X) QM_UI_REVIEW_METHODS(X) QM_UI_PERMISSION_METHODS(X) \
+  X(SubmitGameOption)
+RT_MESSAGE_NAMES(QmUIReviewMessages, QM_UI_REVIEW_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_REVIEW_MESSAGES)
+
 QmUIWindowReview::QmUIWindowReview() {
-  RegisterMessage("OnHorizontalBar", [this](const std::any&) { OnHorizontalBar(); });
-  RegisterMessage("OnClickReviewSend", [this](const std::any&) { OnClickReviewSend(); });
-  RegisterMessage("OnClickReviewLater", [this](const std::any&) { OnClickReviewLater(); });
-  RegisterMessage("OnClickReviewNever", [this](const std::any&) { OnClickReviewNever(); });
-  RegisterMessage("SubmitGameOption", [](const std::any&) {});
+  RT_MESSAGE_METHODS(QmUIReviewMessages, QM_UI_REVIEW_METHODS);
+  RegisterMessage(std::string(QmUIReviewMessages::SubmitGameOption), [](const std::any&) {});
 }
 
 void QmUIWindowReview::OpenReview() { QmUIMode::Begin(eQmUIMode::Review_Main, QmUIMode::useWindowTask); }
@@ -103,5 +110,5 @@ void QmUIWindowCredits::SettingLabel() {
 }
 
 QmUIWindowPermissionPopup::QmUIWindowPermissionPopup() {
-  RegisterMessage("OnButton_Ok", [this](const std::any&) { OnButton_Ok(); });
+  RT_MESSAGE_METHODS(QmUIReviewMessages, QM_UI_PERMISSION_METHODS);
 }

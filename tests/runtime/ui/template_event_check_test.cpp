@@ -5,17 +5,27 @@
 
 #include <string>
 
+#include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "ui_fixture.h"
 
 namespace ui_test {
 
-// A window-like handler: answers "OnOk" through its message table.
+#define OK_HANDLER_MESSAGES(X) X(OnOk)
+RT_MESSAGE_NAMES(OkHandlerMessages, OK_HANDLER_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(OK_HANDLER_MESSAGES)
+
+// A window-like handler: answers the declared "OnOk" through its message table, and "OnAside",
+// which no code declares (a handler registered by a literal).
 struct OkHandler : rt::Cloneable<OkHandler> {
   RT_DESCRIBED(OkHandler);
-  OkHandler() { RegisterMessage("OnOk", [this](const std::any&) { ++oks; }); }
+  OkHandler() {
+    RegisterMessage(std::string(OkHandlerMessages::OnOk), [this](const std::any&) { ++oks; });
+    RegisterMessage("OnAside", [](const std::any&) {});
+  }
   int oks = 0;
 };
 RT_ROOT_RECORD(OkHandler)
@@ -68,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"UnknownName", R"({"ref": ""})", "OnOkk", "no component of the target answers method \"OnOkk\""},
                       Case{"AnsweredOnlyElsewhere", R"({"ref": "Panel"})", "OnOk",
                            "no component of the target answers method \"OnOk\""},
-                      Case{"NameWithoutTarget", "null", "OnOk", "method \"OnOk\" has no target"}),
+                      Case{"NameWithoutTarget", "null", "OnOk", "method \"OnOk\" has no target"},
+                      Case{"AnsweredButNotDeclared", R"({"ref": ""})", "OnAside",
+                           "method \"OnAside\" is not a declared message name"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // A nested template's objects are checked where the outer template points into them.
@@ -84,6 +96,49 @@ TEST_F(UITest, ANestedRootsHandlerAnswersAnOuterButton) {
   EXPECT_FALSE(rt::TemplateData::Compile("Outer", outer, nested, &error));
   EXPECT_THAT(error, testing::HasSubstr("UIButton.onClick[1]: no component of the target answers method \"OnNo\""));
 }
+
+// A button's message names the message it sends by name: only declared names compile.
+struct MessageCase {
+  const char* name;
+  const char* functionName;
+  const char* error;  // empty: compiles
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
+class TemplateMessageNameTest : public UITest, public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(TemplateMessageNameTest, ButtonMessagesNameDeclaredMessages) {
+  const MessageCase& c = GetParam();
+  const std::string text = std::string(R"({"name": "Window", "components": [{"type": "OkHandler"}],
+    "children": [{"name": "Panel", "children": [{"name": "Button", "components": [
+      {"type": "UIButtonMessage", "fields": {"target": {"ref": ""}, "functionName": ")") +
+                           c.functionName + R"("}}]}]}]})";
+  std::string error;
+  auto t = rt::TemplateData::Compile("UI/Window.template", text, nullptr, &error);
+  if (*c.error == '\0') {
+    ASSERT_TRUE(t) << error;
+    // What compiled sends: a click on the button reaches the handler by the declared name.
+    rt::GameObject* w = t->Instantiate(rootObject);
+    rt::GameObject* button = w->FindChild("Panel")->FindChild("Button");
+    button->SendMessage(rt::ui::UIEvent::OnClick);
+    EXPECT_EQ(w->GetComponent<OkHandler>()->oks, std::string(c.functionName) == "OnOk" ? 1 : 0);
+  } else {
+    EXPECT_FALSE(t);
+    EXPECT_THAT(error, testing::HasSubstr("UI/Window.template"));
+    EXPECT_THAT(error, testing::HasSubstr("\"Panel/Button\""));
+    EXPECT_THAT(error, testing::HasSubstr(std::string("UIButtonMessage.functionName: ") + c.error));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TemplateMessageNameTest,
+    ::testing::Values(MessageCase{"Declared", "OnOk", ""},
+                      MessageCase{"AToolkitEvent", "OnPress", ""},
+                      MessageCase{"Misspelt", "OnOkk", "message \"OnOkk\" is not a declared message name"},
+                      MessageCase{"AnsweredButNotDeclared", "OnAside",
+                                  "message \"OnAside\" is not a declared message name"}),
+    [](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ui_test

@@ -11,7 +11,7 @@
 #include "context/progress/cd_progress.h"
 #include "context/shop/cd_shop.h"
 #include "gamedata/framework/dbc_column.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "gamedata/tables/ref_ui_string.h"
 #include "player_fixture.h"

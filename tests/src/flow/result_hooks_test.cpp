@@ -20,7 +20,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "foundation/task/qm_task_group_manager.h"
 #include "foundation/ui_services/qm_ui_services.h"
-#include "gamedata/framework/qm_game_data_mgr.h"
+#include "gamedata/access/qm_game_data_mgr.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/tables/cmd_result.h"
 #include "gamedata/tables/ref_free_bundle_string.h"

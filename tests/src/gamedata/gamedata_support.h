@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/framework/qm_game_data_mgr.h"
+#include "gamedata/access/qm_game_data_mgr.h"
 #include "gamedata/framework/qm_image_bytes.h"
 #include "gamedata/framework/qm_language.h"
 #include "gamedata/framework/qm_sqlite_db.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/framework/qm_string_format.h"
+#include "gamedata/access/qm_string_format.h"
 #include "gamedata_support.h"
 #include "gamedata/framework/dbc_column.h"
-#include "gamedata/framework/qm_game_data_mgr.h"
+#include "gamedata/access/qm_game_data_mgr.h"
 #include "gamedata/framework/qm_language.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"

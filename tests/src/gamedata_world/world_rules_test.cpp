@@ -8,7 +8,7 @@
 
 #include "../gamedata/gamedata_support.h"
 #include "gamedata/framework/dbc_column.h"
-#include "gamedata/framework/qm_game_data_mgr.h"
+#include "gamedata/access/qm_game_data_mgr.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "runtime/engine/log.h"
 #include "gamedata/world/affinity_rules.h"

@@ -12,7 +12,7 @@
 #include "runtime/base/global_reset.h"
 #include "../platform/platform_loopback_fixture.h"
 #include "foundation/ui_services/qm_ui_services.h"
-#include "gamedata/framework/qm_game_data_mgr.h"
+#include "gamedata/access/qm_game_data_mgr.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/tables/cmd_result.h"
 #include "network/qm_network.h"

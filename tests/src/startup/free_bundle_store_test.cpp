@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine_harness.h"
-#include "gamedata/framework/qm_free_bundle_data_manager.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_free_bundle_data_manager.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/tables/free_bundle_string.h"
 #include "runtime/base/file_io.h"
 #include "startup_support.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework_fixture.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/routine.h"
 #include "runtime/engine/time.h"

@@ -1,5 +1,5 @@
 // Every template under data/ compiles with the client's registered types: unknown components,
-// fields, paths and event handler names are refused with the file and object path.
+// fields, paths, event handler names and message names are refused with the file and object path.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +54,54 @@ TEST_F(DataTemplatesTest, EveryTemplateCompilesWithItsHandlerNames) {
   }
   EXPECT_GT(dataTemplates, 30);
 }
+
+// Names planted in a window template as the data files spell them: the review window answers
+// "OnClickReviewSend" under a declared name; a misspelt handler and a misspelt button message are
+// refused with the file, the object path and the field.
+struct PlantedName {
+  const char* name;
+  const char* button;  // the button's component JSON
+  const char* error;   // empty: compiles
+};
+
+void PrintTo(const PlantedName& c, std::ostream* os) { *os << c.name; }
+
+class PlantedNameTest : public WindowTest, public ::testing::WithParamInterface<PlantedName> {};
+
+TEST_P(PlantedNameTest, UnknownNamesAreRefusedWithFileAndPath) {
+  const PlantedName& c = GetParam();
+  const char* file = "data/ui/windows/UI/UI_Planted.template";
+  const std::string text = std::string(R"({"name": "UI_Planted", "components": [{"type": "QmUIWindowReview"}],
+    "children": [{"name": "Buttons", "children": [{"name": "Btn_Send", "components": [)") +
+                           c.button + "]}]}]}";
+  std::string error;
+  auto data = rt::TemplateData::Compile(file, text, nullptr, &error);
+  if (*c.error == '\0') {
+    EXPECT_TRUE(data) << error;
+    return;
+  }
+  EXPECT_FALSE(data);
+  EXPECT_NE(error.find(file), std::string::npos) << error;
+  EXPECT_NE(error.find("\"Buttons/Btn_Send\""), std::string::npos) << error;
+  EXPECT_NE(error.find(c.error), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PlantedNameTest,
+    ::testing::Values(
+        PlantedName{"KnownEventName",
+                    R"({"type": "UIButton", "fields": {"onClick": [{"target": {"ref": ""}, "method": "OnClickReviewSend"}]}})",
+                    ""},
+        PlantedName{"KnownMessageName",
+                    R"({"type": "UIButtonMessage", "fields": {"target": {"ref": ""}, "functionName": "OnClickReviewSend"}})",
+                    ""},
+        PlantedName{"UnknownEventName",
+                    R"({"type": "UIButton", "fields": {"onClick": [{"target": {"ref": ""}, "method": "OnClickReviewSnd"}]}})",
+                    "UIButton.onClick[0]: no component of the target answers method \"OnClickReviewSnd\""},
+        PlantedName{"UnknownMessageName",
+                    R"({"type": "UIButtonMessage", "fields": {"target": {"ref": ""}, "functionName": "OnClickReviewSnd"}})",
+                    "UIButtonMessage.functionName: message \"OnClickReviewSnd\" is not a declared message name"}),
+    [](const ::testing::TestParamInfo<PlantedName>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace window_test

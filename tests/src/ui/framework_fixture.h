@@ -15,7 +15,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "foundation/task/qm_task_group_manager.h"
 #include "foundation/ui_services/qm_ui_services.h"
-#include "gamedata/framework/qm_game_data_mgr.h"
+#include "gamedata/access/qm_game_data_mgr.h"
 #include "gamedata/framework/qm_image_bytes.h"
 #include "gamedata/framework/qm_language.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"

@@ -11,6 +11,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/physics/collider_2d.h"
+#include "runtime/engine/pool/pool_messages.h"
 #include "runtime/engine/pool/spawn_pool.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
@@ -49,13 +50,13 @@ void QmUIWindowBalloonDialog::OnAwakeUI() {
 }
 
 bool QmUIWindowBalloonDialog::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == "OnSpawned") mSpawned = true;
-  else if (name == "OnDespawned") mSpawned = false;
+  if (name == rt::PoolMessage::OnSpawned) mSpawned = true;
+  else if (name == rt::PoolMessage::OnDespawned) mSpawned = false;
   return QmUIWindow::OnMessage(name, arg);
 }
 
 bool QmUIWindowBalloonDialog::HandlesMessage(std::string_view name) const {
-  return name == "OnSpawned" || name == "OnDespawned" || QmUIWindow::HandlesMessage(name);
+  return name == rt::PoolMessage::OnSpawned || name == rt::PoolMessage::OnDespawned || QmUIWindow::HandlesMessage(name);
 }
 
 void QmUIWindowBalloonDialog::ReAlign() {

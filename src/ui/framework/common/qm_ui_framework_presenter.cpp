@@ -1,7 +1,7 @@
 #include "src/ui/framework/common/qm_ui_framework_presenter.h"
 
 #include "runtime/ui/events/ui_camera.h"
-#include "src/gamedata/framework/qm_string.h"
+#include "src/gamedata/access/qm_string.h"
 #include "src/ui/framework/common/qm_ui_global_common.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/notice/qm_ui_notices.h"

@@ -10,7 +10,7 @@
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/foundation/debug/qm_debug.h"
-#include "src/gamedata/framework/qm_string.h"
+#include "src/gamedata/access/qm_string.h"
 #include "src/gamedata/tables/free_bundle_string.h"
 #include "src/gamedata/tables/message_box.h"
 #include "src/ui/framework/common/qm_ui_global_common.h"

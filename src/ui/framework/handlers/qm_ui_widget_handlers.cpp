@@ -7,7 +7,7 @@
 #include "foundation/util/qm_open_url_gate.h"
 #include "foundation/util/qm_util_widget_kit.h"
 #include "gamedata/framework/qm_language.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "runtime/base/members.h"
 #include "runtime/base/text.h"
 #include "runtime/engine/game_object.h"
@@ -18,6 +18,7 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
@@ -105,7 +106,7 @@ bool QmUIBackButtonHandler::ExecuteBackButtonHandler() {
   QmUIBackButtonHandler* top = valid.front();
   for (QmUIBackButtonHandler* h : valid)
     if (h->GetPanelDepth() >= top->GetPanelDepth()) top = h;
-  top->GetGameObject()->SendMessage("OnClick");
+  top->GetGameObject()->SendMessage(rt::ui::UIEvent::OnClick);
   return true;
 }
 
@@ -242,13 +243,13 @@ rt::Vector3 QmUITouchEventHandler::ButtonColliderCenter() {
 }
 
 bool QmUITouchEventHandler::OnMessage(std::string_view name, const std::any& arg) {
-  if (name != "OnPress") return rt::Component::OnMessage(name, arg);
+  if (name != rt::ui::UIEvent::OnPress) return rt::Component::OnMessage(name, arg);
   if (const bool* pressed = std::any_cast<bool>(&arg)) OnPress(*pressed);
   return true;
 }
 
 bool QmUITouchEventHandler::HandlesMessage(std::string_view name) const {
-  return name == "OnPress" || rt::Component::HandlesMessage(name);
+  return name == rt::ui::UIEvent::OnPress || rt::Component::HandlesMessage(name);
 }
 
 void QmUITouchEventHandler::OnPress(bool pressed) {

@@ -3,6 +3,7 @@
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
+#include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
@@ -14,13 +15,13 @@
 RT_ROOT_RECORD(QmUIModeHandler, RT_FIELD(modeName), RT_FIELD(WaitSeconds))
 RT_COMPONENT(QmUIModeHandler)
 
+#define QM_UI_MODE_HANDLER_MESSAGES(X) X(InitMode) X(BeginMode) X(EndMode) X(ForceEndMode) X(SecondMode)
+RT_MESSAGE_NAMES(QmUIModeHandlerMessages, QM_UI_MODE_HANDLER_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_MODE_HANDLER_MESSAGES)
+
 QmUIModeHandler::QmUIModeHandler() {
   // The click lists of the template name these.
-  RegisterMessage("InitMode", [this](const std::any&) { InitMode(); });
-  RegisterMessage("BeginMode", [this](const std::any&) { BeginMode(); });
-  RegisterMessage("EndMode", [this](const std::any&) { EndMode(); });
-  RegisterMessage("ForceEndMode", [this](const std::any&) { ForceEndMode(); });
-  RegisterMessage("SecondMode", [this](const std::any&) { SecondMode(); });
+  RT_MESSAGE_METHODS(QmUIModeHandlerMessages, QM_UI_MODE_HANDLER_MESSAGES);
 }
 
 void QmUIModeHandler::Awake() {

@@ -2,6 +2,7 @@
 
 #include "runtime/engine/component.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/pool/pool_messages.h"
 #include "runtime/engine/transform.h"
 
 const rt::Vector3 QmUIPool::UnUsedItemWorldPos{-1000, -1000, -1000};
@@ -91,13 +92,13 @@ rt::Component* QmUIPool::UseItem(const TypeKey& key, rt::GameObject* prefab, rt:
   pool.UsedItemDic.emplace(go->GetInstanceID(), go);
   go->GetTransform()->SetLocalPosition(localPos);
   go->SetActive(true);
-  go->BroadcastMessage("OnSpawned");
+  go->BroadcastMessage(rt::PoolMessage::OnSpawned);
   return item;
 }
 
 void QmUIPool::Park(rt::GameObject* go, PoolData& pool) {
   ParentUnder(go, m_ItemUnUnseNode.Get());
-  go->BroadcastMessage("OnDespawned");
+  go->BroadcastMessage(rt::PoolMessage::OnDespawned);
   go->SetActive(false);
   ResetPlacement(go->GetTransform());
   if (UseSpawnPool) pool.RemainItemDic.emplace(go->GetInstanceID(), go);

@@ -4,7 +4,7 @@
 
 #include "context/util/qm_util_item.h"
 #include "context/util/qm_util_widget_kit.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/buff_tables.h"
 #include "gamedata/tables/value_format_type.h"
 #include "runtime/base/format.h"

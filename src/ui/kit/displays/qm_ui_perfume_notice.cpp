@@ -1,7 +1,7 @@
 #include "src/ui/kit/displays/qm_ui_perfume_notice.h"
 
 #include "context/inventory/cd_perfume.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"

@@ -19,6 +19,7 @@
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/kit/displays/qm_ui_buff_info.h"
@@ -156,11 +157,11 @@ void QmUIShopSetPreviewCtrl::Zoom(float amount) {
 void QmUIShopSetPreviewCtrl::OnScroll(float delta) { Zoom(scrollWheelFactor * delta); }
 
 bool QmUIShopSetPreviewCtrl::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == "OnDrag") {
+  if (name == rt::ui::UIEvent::OnDrag) {
     if (const rt::Vector2* d = std::any_cast<rt::Vector2>(&arg)) OnDrag(*d);
     return true;
   }
-  if (name == "OnScroll") {
+  if (name == rt::ui::UIEvent::OnScroll) {
     if (const float* f = std::any_cast<float>(&arg)) OnScroll(*f);
     return true;
   }
@@ -168,7 +169,7 @@ bool QmUIShopSetPreviewCtrl::OnMessage(std::string_view name, const std::any& ar
 }
 
 bool QmUIShopSetPreviewCtrl::HandlesMessage(std::string_view name) const {
-  return name == "OnDrag" || name == "OnScroll" || rt::Component::HandlesMessage(name);
+  return name == rt::ui::UIEvent::OnDrag || name == rt::ui::UIEvent::OnScroll || rt::Component::HandlesMessage(name);
 }
 
 void QmUIShopSetPreviewCtrl::Update() {

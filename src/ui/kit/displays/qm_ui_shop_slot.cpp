@@ -15,7 +15,7 @@
 #include "context/util/qm_util_widget_kit.h"
 #include "foundation/util/qm_checked_number.h"
 #include "gamedata/derived/qm_net_game_data.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/item_type_tables.h"
 #include "gamedata/pets_shops/shop_goods.h"

@@ -10,7 +10,7 @@
 #include "context/util/qm_util_look.h"
 #include "context/util/qm_util_widget_kit.h"
 #include "foundation/util/qm_util_widgets.h"
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/colour_tables.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/price_reward_type.h"
@@ -22,6 +22,7 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
+#include "runtime/ui/events/ui_event_names.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/shared/qm_ui_sub_state.h"
@@ -216,7 +217,7 @@ void QmUIFoodEmptyBonusSlot::OnPress(bool isPressed) {
 }
 
 bool QmUIFoodEmptyBonusSlot::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == "OnPress") {
+  if (name == rt::ui::UIEvent::OnPress) {
     if (const bool* b = std::any_cast<bool>(&arg)) {
       OnPress(*b);
       return true;
@@ -226,7 +227,7 @@ bool QmUIFoodEmptyBonusSlot::OnMessage(std::string_view name, const std::any& ar
 }
 
 bool QmUIFoodEmptyBonusSlot::HandlesMessage(std::string_view name) const {
-  return name == "OnPress" || rt::Component::HandlesMessage(name);
+  return name == rt::ui::UIEvent::OnPress || rt::Component::HandlesMessage(name);
 }
 
 // ---- QmUICustomColorInfo

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/controls/control_fixture.h"
@@ -22,17 +23,25 @@ namespace {
 
 using rt::TemplateData;
 
+#define COUNTING_WINDOW_MESSAGES(X) X(OnOk) X(OnToggled) X(OnShown)
+RT_MESSAGE_NAMES(CountingWindowMessages, COUNTING_WINDOW_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(COUNTING_WINDOW_MESSAGES)
+
 // Counts the messages of a window's handlers (its methods, reached by name).
 class CountingWindow : public rt::Cloneable<CountingWindow> {
  public:
   RT_DESCRIBED(CountingWindow);
   bool OnMessage(std::string_view name, const std::any& arg) override {
-    if (name != "OnOk" && name != "OnToggled" && name != "OnShown") return rt::Component::OnMessage(name, arg);
+    if (!HandlesOwn(name)) return rt::Component::OnMessage(name, arg);
     calls.push_back(GetGameObject()->Name() + "." + std::string(name));
     return true;
   }
   bool HandlesMessage(std::string_view name) const override {
-    return name == "OnOk" || name == "OnToggled" || name == "OnShown" || rt::Component::HandlesMessage(name);
+    return HandlesOwn(name) || rt::Component::HandlesMessage(name);
+  }
+  static bool HandlesOwn(std::string_view name) {
+    namespace M = CountingWindowMessages;
+    return name == M::OnOk || name == M::OnToggled || name == M::OnShown;
   }
   static std::vector<std::string> calls;
 };

@@ -1,4 +1,4 @@
-#include "gamedata/framework/qm_game_data_mgr.h"
+#include "gamedata/access/qm_game_data_mgr.h"
 
 #include "foundation/task/qm_progress_print.h"
 #include "foundation/util/qm_util_resources.h"

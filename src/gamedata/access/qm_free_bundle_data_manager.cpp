@@ -1,4 +1,4 @@
-#include "gamedata/framework/qm_free_bundle_data_manager.h"
+#include "gamedata/access/qm_free_bundle_data_manager.h"
 
 #include "foundation/util/qm_util_resources.h"
 #include "gamedata/framework/dbc_column.h"

@@ -1,4 +1,4 @@
-#include "gamedata/framework/dbc_sql_table_list.h"
+#include "gamedata/access/dbc_sql_table_list.h"
 
 #include "assets/qm_safe_path.h"
 #include "gamedata/framework/dbc_column.h"

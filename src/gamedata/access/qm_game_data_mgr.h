@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "gamedata/framework/dbc_sql_table_list.h"
+#include "gamedata/access/dbc_sql_table_list.h"
 #include "runtime/engine/component.h"
 
 class QmProgressPrint;

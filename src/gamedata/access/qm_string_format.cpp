@@ -1,8 +1,8 @@
-#include "gamedata/framework/qm_string_format.h"
+#include "gamedata/access/qm_string_format.h"
 
 #include <cmath>
 
-#include "gamedata/framework/qm_game_data_mgr.h"
+#include "gamedata/access/qm_game_data_mgr.h"
 #include "gamedata/tables/string_format.h"
 #include "runtime/base/number_parse.h"
 #include "runtime/base/utf16.h"

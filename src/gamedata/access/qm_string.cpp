@@ -1,9 +1,9 @@
-#include "gamedata/framework/qm_string.h"
+#include "gamedata/access/qm_string.h"
 
 #include <exception>
 
-#include "gamedata/framework/qm_free_bundle_data_manager.h"
-#include "gamedata/framework/qm_string_format.h"
+#include "gamedata/access/qm_free_bundle_data_manager.h"
+#include "gamedata/access/qm_string_format.h"
 #include "gamedata/tables/cmd_result.h"
 #include "gamedata/tables/game_string.h"
 #include "gamedata/tables/message_box.h"
