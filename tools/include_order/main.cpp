@@ -6,6 +6,8 @@
 //     <- runtime/sprites, runtime/desktop, src/assets <- src/foundation <- src/gamedata <- src/platform <- src/network
 //     <- src/context <- src/integration <- src/requests <- src/ui <- src/flow
 //     <- every other src/ folder (the features)
+//   src/characters/skeleton and src/characters/sprites are one library ranked with
+//   src/foundation: they include runtime/ and each other only.
 //
 // Inside a folder, subfolders follow an inner rank table the same way (src/ui/windows above the
 // rest of src/ui). "src/x/..." is read as "x/...".
@@ -42,6 +44,8 @@ const std::map<std::string, int, std::less<>>& Ranks() {
       {"src/network", 8},     {"src/offline", 9},     {"src/context", 10},
       {"src/integration", 11}, {"src/requests", 12},  {"src/characters", 12},
       {"src/ui", 13},         {"src/flow", 14},
+      // The skeletal runtime and the sprite-collection links: one library on runtime/ only.
+      {"src/characters:skeletal", 5},
   };
   return ranks;
 }
@@ -55,6 +59,15 @@ const std::map<std::string, int, std::less<>>& InnerRanks() {
       {"src/ui/windows", 1},
   };
   return ranks;
+}
+
+// Subfolders that are a library of their own, ranked in Ranks() by the library's name.
+const std::map<std::string, std::string, std::less<>>& SubLibraries() {
+  static const std::map<std::string, std::string, std::less<>> libraries = {
+      {"src/characters/skeleton", "src/characters:skeletal"},
+      {"src/characters/sprites", "src/characters:skeletal"},
+  };
+  return libraries;
 }
 
 int InnerRankOf(const std::string& subfolder) {
@@ -84,9 +97,14 @@ std::string FirstSegments(const std::string& path, int count) {
 std::string SubfolderOf(const std::string& path) { return FirstSegments(path, 3); }
 
 // The folder a file belongs to ("runtime/engine", "src/network"); empty outside both trees.
+std::string LibraryOr(const std::string& path, std::string folder) {
+  auto it = SubLibraries().find(FirstSegments(path, 3));
+  return it == SubLibraries().end() ? folder : it->second;
+}
+
 std::string FolderOfFile(const std::string& relative) {
   if (relative.rfind("runtime/", 0) == 0 || relative.rfind("src/", 0) == 0)
-    return FirstSegments(relative, 2);
+    return LibraryOr(relative, FirstSegments(relative, 2));
   return {};
 }
 
@@ -99,7 +117,7 @@ std::string FolderOfInclude(const fs::path& root, const std::string& spelled) {
   std::string top = FirstSegments(include, 1);
   if (top.empty()) return {};
   std::error_code ec;
-  if (fs::is_directory(root / "src" / top, ec)) return "src/" + top;
+  if (fs::is_directory(root / "src" / top, ec)) return LibraryOr("src/" + include, "src/" + top);
   return {};
 }
 
