@@ -311,6 +311,8 @@ class Reader {
           const std::string slotName = GetString(offsetMap, "slot", "");
           const int slotIndex = data.FindSlotIndex(slotName);
           if (slotIndex < 0) throw SpineError("Slot not found: " + slotName);
+          // Offsets come in slot order; a slot already passed would never be reached.
+          if (slotIndex < originalIndex) throw SpineError("Invalid draw order offsets: " + slotName);
           while (originalIndex != slotIndex) unchanged.push_back(originalIndex++);
           const int target = originalIndex + GetInt(offsetMap, "offset", 0);
           if (target < 0 || target >= slotCount) throw SpineError("Invalid draw order offset: " + slotName);
