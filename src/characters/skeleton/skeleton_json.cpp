@@ -352,6 +352,25 @@ class Reader {
     data.animations.push_back(std::make_shared<Animation>(name, std::move(timelines), duration));
   }
 
+  std::shared_ptr<QmSkeletonSplitSkinData> ReadSplit(const Json& root, const SkeletonData& owner) {
+    if (!root.is_object()) throw SpineError("Invalid JSON.");
+    auto split = std::make_shared<QmSkeletonSplitSkinData>();
+    for (const auto& [skinName, slotsMap] : Section(root, "skins").items()) {
+      if (split->skin) throw SpineError("A split skin file holds one skin: " + skinName);
+      auto skin = std::make_shared<Skin>(skinName);
+      for (const auto& [slotName, attachments] : slotsMap.items()) {
+        const int slotIndex = owner.FindSlotIndex(slotName);
+        if (slotIndex < 0) throw SpineError("Slot not found: " + slotName);
+        for (const auto& [key, attachmentMap] : attachments.items())
+          if (auto a = ReadAttachment(*skin, key, attachmentMap)) skin->AddAttachment(slotIndex, key, a);
+      }
+      skin->DicToArray();
+      split->skin = skin;
+    }
+    if (!split->skin) throw SpineError("A split skin file holds one skin.");
+    return split;
+  }
+
   std::shared_ptr<SkeletonData> Read(const Json& root) {
     if (!root.is_object()) throw SpineError("Invalid JSON.");
     auto data = std::make_shared<SkeletonData>();
@@ -492,6 +511,24 @@ std::shared_ptr<SkeletonData> SkeletonJson::ReadSkeletonDataText(const std::stri
   data->AssetBundleName = assetBundleName;
   data->ResourcesFolderPath = resourcesFolderPath;
   return data;
+}
+
+std::shared_ptr<QmSkeletonSplitSkinData> SkeletonJson::ReadSplitSkinText(const std::string& text,
+                                                                        const SkeletonData& owner) {
+  Json parsed;
+  try {
+    parsed = Json::parse(text);
+  } catch (const std::exception&) {
+    throw SpineError("Invalid JSON.");
+  }
+  Reader reader(loader_, scale_);
+  try {
+    return reader.ReadSplit(parsed, owner);
+  } catch (const SpineError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw SpineError(std::string("Invalid skeleton value: ") + e.what());
+  }
 }
 
 std::shared_ptr<SkeletonData> SkeletonJson::ReadSkeletonData(std::istream* reader, SkeletonData::eDataKind dataKind,

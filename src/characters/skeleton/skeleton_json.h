@@ -31,6 +31,9 @@ class SkeletonJson {
                                                      const std::string& assetBundleName,
                                                      const std::string& resourcesFolderPath);
 
+  // A split skin kept in its own file ({"skins": {name: slots}}, slots named as in `owner`).
+  std::shared_ptr<QmSkeletonSplitSkinData> ReadSplitSkinText(const std::string& text, const SkeletonData& owner);
+
   // Channel colorIndex (0 red .. 3 alpha) of "RRGGBBAA".
   static float ToColor(const std::string& hexString, int colorIndex);
 
