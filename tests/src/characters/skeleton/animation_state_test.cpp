@@ -14,7 +14,7 @@ namespace {
 
 using namespace QmSpine;
 
-class StateTest : public ::testing::Test {
+class AnimationStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     data = skeleton_fixture::Read(skeleton_fixture::kArm);
@@ -49,7 +49,7 @@ class StateTest : public ::testing::Test {
   std::vector<std::string> log;
 };
 
-TEST_F(StateTest, AnUnknownNameChangesNothing) {
+TEST_F(AnimationStateTest, AnUnknownNameChangesNothing) {
   EXPECT_EQ(state->SetAnimation(0, "nope", true), nullptr);
   EXPECT_EQ(state->TrackCount(), 0);
   EXPECT_TRUE(log.empty());
@@ -57,7 +57,7 @@ TEST_F(StateTest, AnUnknownNameChangesNothing) {
   EXPECT_THROW(stateData->SetMix("idle", "nope", 1), SpineError);
 }
 
-TEST_F(StateTest, CrossfadeEndsTheOldBeforeStartingTheNewAndRisesToFullStrength) {
+TEST_F(AnimationStateTest, CrossfadeEndsTheOldBeforeStartingTheNewAndRisesToFullStrength) {
   stateData->SetMix("idle", "blink", 0.2f);
   state->SetAnimation(0, "idle", true);
   Frame(0.5f);
@@ -76,7 +76,7 @@ TEST_F(StateTest, CrossfadeEndsTheOldBeforeStartingTheNewAndRisesToFullStrength)
   EXPECT_NEAR(root.y, 0.4f, 1e-4);
 }
 
-TEST_F(StateTest, ACrossfadeInItsFirstHalfContinuesFromTheOlderAnimation) {
+TEST_F(AnimationStateTest, ACrossfadeInItsFirstHalfContinuesFromTheOlderAnimation) {
   stateData->SetMix("idle", "blink", 1);
   stateData->SetMix("blink", "wave", 1);
   stateData->SetMix("idle", "wave", 1);
@@ -93,7 +93,7 @@ TEST_F(StateTest, ACrossfadeInItsFirstHalfContinuesFromTheOlderAnimation) {
   }
 }
 
-TEST_F(StateTest, LoopsCompleteByCountAndOnceThroughEntriesEndAFrameLater) {
+TEST_F(AnimationStateTest, LoopsCompleteByCountAndOnceThroughEntriesEndAFrameLater) {
   state->SetAnimation(0, "idle", true);
   Frame(0.9f);
   log.clear();
@@ -112,7 +112,7 @@ TEST_F(StateTest, LoopsCompleteByCountAndOnceThroughEntriesEndAFrameLater) {
   EXPECT_EQ(state->GetCurrent(1), nullptr);
 }
 
-TEST_F(StateTest, AHandlerClearingATrackDuringCompleteIsHonoured) {
+TEST_F(AnimationStateTest, AHandlerClearingATrackDuringCompleteIsHonoured) {
   state->SetAnimation(0, "idle", false);
   state->SetAnimation(1, "blink", false);
   state->Complete.Connect([&](AnimationState& s, int index, int) {
@@ -128,7 +128,7 @@ TEST_F(StateTest, AHandlerClearingATrackDuringCompleteIsHonoured) {
   EXPECT_EQ(state->GetCurrent(0), nullptr);
 }
 
-TEST_F(StateTest, AZeroLengthAnimationIsAFinishedOneFrameAnimation) {
+TEST_F(AnimationStateTest, AZeroLengthAnimationIsAFinishedOneFrameAnimation) {
   for (bool loop : {false, true}) {
     SCOPED_TRACE(loop);
     log.clear();
@@ -146,7 +146,7 @@ TEST_F(StateTest, AZeroLengthAnimationIsAFinishedOneFrameAnimation) {
   }
 }
 
-TEST_F(StateTest, QueuedEntriesStartAfterTheirDelay) {
+TEST_F(AnimationStateTest, QueuedEntriesStartAfterTheirDelay) {
   stateData->SetMix("wave", "idle", 0.5f);
   state->SetAnimation(0, "wave", false);
   auto idle = state->AddAnimation(0, "idle", true, 0);
@@ -165,7 +165,7 @@ TEST_F(StateTest, QueuedEntriesStartAfterTheirDelay) {
   EXPECT_TRUE(log.empty());
 }
 
-TEST_F(StateTest, LongestEndTimeAndTrackSlots) {
+TEST_F(AnimationStateTest, LongestEndTimeAndTrackSlots) {
   state->SetAnimation(2, "wave", true);
   EXPECT_EQ(state->TrackCount(), 3);
   EXPECT_EQ(state->GetCurrent(0), nullptr);
@@ -176,7 +176,7 @@ TEST_F(StateTest, LongestEndTimeAndTrackSlots) {
   EXPECT_EQ(state->ToString(), "<none>");
 }
 
-TEST_F(StateTest, ARebuiltStateTakesOverTimesOfTheSameAnimations) {
+TEST_F(AnimationStateTest, ARebuiltStateTakesOverTimesOfTheSameAnimations) {
   state->SetAnimation(0, "idle", true)->timeScale = 2;
   state->SetAnimation(1, "blink", true);
   Frame(0.3f);
@@ -190,7 +190,7 @@ TEST_F(StateTest, ARebuiltStateTakesOverTimesOfTheSameAnimations) {
   EXPECT_EQ(rebuilt.ToString(), "idle, wave");
 }
 
-TEST_F(StateTest, CacheFrameOfTheOnlyTrack) {
+TEST_F(AnimationStateTest, CacheFrameOfTheOnlyTrack) {
   int id = -5, frame = -5, end = -5;
   state->SetAnimation(0, "wave", true);
   state->SetAnimation(1, "idle", true);
@@ -203,7 +203,7 @@ TEST_F(StateTest, CacheFrameOfTheOnlyTrack) {
   EXPECT_EQ(end, 61);
 }
 
-TEST_F(StateTest, KeyedEventsReachTheStateAndTheEntry) {
+TEST_F(AnimationStateTest, KeyedEventsReachTheStateAndTheEntry) {
   auto wave = state->SetAnimation(0, "wave", false);
   std::vector<int> entryInts;
   wave->EventRaised.Connect([&](AnimationState&, int, Event& e) { entryInts.push_back(e.Int); });

@@ -13,7 +13,7 @@ namespace {
 
 using namespace QmSpine;
 
-class TimelineTest : public ::testing::Test {
+class SkeletonTimelineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     data = skeleton_fixture::Read(skeleton_fixture::kArm);
@@ -42,9 +42,9 @@ class TimelineTest : public ::testing::Test {
   std::shared_ptr<Animation> wave;
 };
 
-TEST_F(TimelineTest, DurationIsTheLatestKey) { EXPECT_FLOAT_EQ(wave->Duration(), 2); }
+TEST_F(SkeletonTimelineTest, DurationIsTheLatestKey) { EXPECT_FLOAT_EQ(wave->Duration(), 2); }
 
-TEST_F(TimelineTest, RotationTakesTheShortWayThroughHalfTurn) {
+TEST_F(SkeletonTimelineTest, RotationTakesTheShortWayThroughHalfTurn) {
   PoseAt(0.5f);
   EXPECT_NEAR(std::fabs(B("upper").rotation), 180, 1e-3);
   PoseAt(0.25f);
@@ -53,7 +53,7 @@ TEST_F(TimelineTest, RotationTakesTheShortWayThroughHalfTurn) {
   EXPECT_NEAR(B("upper").rotation, -170, 1e-3);
 }
 
-TEST_F(TimelineTest, TranslateScaleAndSteppedIntervals) {
+TEST_F(SkeletonTimelineTest, TranslateScaleAndSteppedIntervals) {
   struct Case {
     float time, x, y, sx, sy;
   } cases[] = {
@@ -71,14 +71,14 @@ TEST_F(TimelineTest, TranslateScaleAndSteppedIntervals) {
   }
 }
 
-TEST_F(TimelineTest, MixMovesPartOfTheWay) {
+TEST_F(SkeletonTimelineTest, MixMovesPartOfTheWay) {
   skeleton->SetToSetupPose();
   wave->Mix(*skeleton, -1, 2, false, nullptr, 0.5f);
   EXPECT_NEAR(B("upper").x, 4, 1e-4);
   EXPECT_NEAR(S("hand").a, 0.5f, 1e-4);
 }
 
-TEST_F(TimelineTest, SlotColourAttachmentAndDrawOrder) {
+TEST_F(SkeletonTimelineTest, SlotColourAttachmentAndDrawOrder) {
   PoseAt(1);
   EXPECT_NEAR(S("hand").r, 0.5f, 1e-4);
   EXPECT_EQ(S("hand").GetAttachment()->Name, "hand");
@@ -92,7 +92,7 @@ TEST_F(TimelineTest, SlotColourAttachmentAndDrawOrder) {
   EXPECT_EQ(skeleton->DrawOrder()[0]->data->name, "body");  // a key without offsets: setup order
 }
 
-TEST_F(TimelineTest, AttachmentKeyAtZeroShowsAfterALoopWraps) {
+TEST_F(SkeletonTimelineTest, AttachmentKeyAtZeroShowsAfterALoopWraps) {
   skeleton->SetToSetupPose();
   S("hand").SetAttachment(nullptr);
   wave->Apply(*skeleton, 1.9f, 2.1f, true, nullptr);
@@ -100,7 +100,7 @@ TEST_F(TimelineTest, AttachmentKeyAtZeroShowsAfterALoopWraps) {
   EXPECT_EQ(S("hand").GetAttachment()->Name, "fist");
 }
 
-TEST_F(TimelineTest, IkMixAndBendDirection) {
+TEST_F(SkeletonTimelineTest, IkMixAndBendDirection) {
   PoseAt(1);
   EXPECT_NEAR(skeleton->FindIkConstraint("reach")->mix, 0.5f, 1e-4);
   EXPECT_EQ(skeleton->FindIkConstraint("reach")->bendDirection, 1);
@@ -108,7 +108,7 @@ TEST_F(TimelineTest, IkMixAndBendDirection) {
   EXPECT_EQ(skeleton->FindIkConstraint("reach")->bendDirection, -1);
 }
 
-TEST_F(TimelineTest, BoneFlips) {
+TEST_F(SkeletonTimelineTest, BoneFlips) {
   PoseAt(0.2f);
   EXPECT_FALSE(B("lower").flipX);
   EXPECT_FALSE(B("lower").flipY);
@@ -119,7 +119,7 @@ TEST_F(TimelineTest, BoneFlips) {
   EXPECT_TRUE(B("lower").worldFlipX);
 }
 
-TEST_F(TimelineTest, EventsFireOnceInOrderAcrossALoop) {
+TEST_F(SkeletonTimelineTest, EventsFireOnceInOrderAcrossALoop) {
   // Keyed after 1.9, then at or before 0.1 of the next round.
   EXPECT_EQ(Fired(1.9f, 2.15f, true), (std::vector<std::string>{"step:2", "eff_spark|big:1", "step:1", "step:7"}));
   EXPECT_TRUE(Fired(1.96f, 3, false).empty());
@@ -127,7 +127,7 @@ TEST_F(TimelineTest, EventsFireOnceInOrderAcrossALoop) {
   EXPECT_EQ(Fired(0.5f, 1.95f, false), (std::vector<std::string>{"step:2", "eff_spark|big:1"}));
 }
 
-TEST_F(TimelineTest, EffectEventInformation) {
+TEST_F(SkeletonTimelineTest, EffectEventInformation) {
   Event* effect = nullptr;
   for (auto& t : wave->EventTimelineList)
     for (auto& e : t->events)
@@ -170,7 +170,7 @@ TEST_F(TimelineTest, EffectEventInformation) {
   EXPECT_EQ(ui.CustomString0, "open");
 }
 
-TEST_F(TimelineTest, CurvesStepAndBend) {
+TEST_F(SkeletonTimelineTest, CurvesStepAndBend) {
   CurveTimeline& t = *wave->TranslateTimelineList.at(0);
   EXPECT_FLOAT_EQ(t.GetCurvePercent(1, 0.7f), 0);  // stepped
   EXPECT_FLOAT_EQ(t.GetCurvePercent(0, 0.7f), 0.7f);
@@ -182,7 +182,7 @@ TEST_F(TimelineTest, CurvesStepAndBend) {
   EXPECT_NEAR(curve.GetCurvePercent(0, 1), 1, 1e-4);
 }
 
-TEST_F(TimelineTest, DeformationOnlyTouchesTheNamedAttachment) {
+TEST_F(SkeletonTimelineTest, DeformationOnlyTouchesTheNamedAttachment) {
   FFDTimeline ffd(2, "default");
   ffd.slotIndex = data->FindSlotIndex("hand");
   ffd.attachmentName = "hand";
@@ -198,7 +198,7 @@ TEST_F(TimelineTest, DeformationOnlyTouchesTheNamedAttachment) {
   EXPECT_EQ(hand.attachmentVerticesCount, 0);  // setting the attachment reset it; the timeline left it alone
 }
 
-TEST_F(TimelineTest, KindListsKeepExactKinds) {
+TEST_F(SkeletonTimelineTest, KindListsKeepExactKinds) {
   EXPECT_EQ(wave->TranslateTimelineList.size(), 1u);
   EXPECT_EQ(wave->ScaleTimelineList.size(), 1u);
   EXPECT_EQ(wave->FlipXTimelineList.size(), 1u);
@@ -211,7 +211,7 @@ TEST_F(TimelineTest, KindListsKeepExactKinds) {
   EXPECT_TRUE(dynamic_cast<FlipYTimeline*>(mixed[9].get()));
 }
 
-TEST_F(TimelineTest, CopiesAreIndependent) {
+TEST_F(SkeletonTimelineTest, CopiesAreIndependent) {
   auto copy = wave->MakeClone();
   auto& rotate = static_cast<RotateTimeline&>(*copy->Timelines()[0]);
   rotate.frames[1] = 0;
@@ -219,7 +219,7 @@ TEST_F(TimelineTest, CopiesAreIndependent) {
   EXPECT_EQ(copy->Name(), "wave");
 }
 
-TEST(BinarySearchTest, FindsTheFirstFrameAfterTheTarget) {
+TEST(TimelineSearchTest, FindsTheFirstFrameAfterTheTarget) {
   const std::vector<float> frames = {0, 1, 2, 3};
   EXPECT_EQ(Animation::binarySearch(frames, 0.5f), 1);
   EXPECT_EQ(Animation::binarySearch(frames, 2), 3);

@@ -27,7 +27,7 @@ std::shared_ptr<SpriteCollectionData> Cells(const std::vector<std::string>& name
   return SpriteCollectionData::CreateFromTexture(texture, regions, 16);
 }
 
-class LoaderTest : public ::testing::Test {
+class SpriteAttachmentLoaderTest : public ::testing::Test {
  protected:
   std::shared_ptr<SpriteCollectionData> main = Cells({"hat_01", "hair_ca_base", "cloth_base", "cloth_layer1",
                                                       "cloth_layer3", "ring-zaa_base", "hacc_hair_base", "shared"});
@@ -36,7 +36,7 @@ class LoaderTest : public ::testing::Test {
   Skin skin{"default"};
 };
 
-TEST_F(LoaderTest, PathsAreCutAtTheirLastSeparator) {
+TEST_F(SpriteAttachmentLoaderTest, PathsAreCutAtTheirLastSeparator) {
   for (const char* path : {"a/b/hat_01", "a\\b\\hat_01", "hat_01"}) {
     SCOPED_TRACE(path);
     loader.ProcessSpriteDefinition(path);
@@ -52,14 +52,14 @@ TEST_F(LoaderTest, PathsAreCutAtTheirLastSeparator) {
   EXPECT_TRUE(loader.material);  // plain collections draw with the definition's material at once
 }
 
-TEST_F(LoaderTest, TheMainCollectionIsSearchedFirst) {
+TEST_F(SpriteAttachmentLoaderTest, TheMainCollectionIsSearchedFirst) {
   loader.ProcessSpriteDefinition("shared");
   EXPECT_EQ(loader.currentSpriteCollection, main);
   loader.ProcessSpriteDefinition("extra");
   EXPECT_EQ(loader.currentSpriteCollection, more);
 }
 
-TEST_F(LoaderTest, BaseSpritesAreClassifiedForDyeing) {
+TEST_F(SpriteAttachmentLoaderTest, BaseSpritesAreClassifiedForDyeing) {
   struct Case {
     const char* sprite;
     Dye dye;
@@ -79,7 +79,7 @@ TEST_F(LoaderTest, BaseSpritesAreClassifiedForDyeing) {
   }
 }
 
-TEST_F(LoaderTest, ColourLayersAreTheLayerSpritesThatExist) {
+TEST_F(SpriteAttachmentLoaderTest, ColourLayersAreTheLayerSpritesThatExist) {
   auto region = loader.NewRegionAttachment(skin, "cloth", "cloth_base");
   std::vector<int> keys;
   for (const auto& [key, layer] : loader.layerDatas) keys.push_back(key);
@@ -94,7 +94,7 @@ TEST_F(LoaderTest, ColourLayersAreTheLayerSpritesThatExist) {
   EXPECT_TRUE(loader.layerDatas.empty());
 }
 
-TEST_F(LoaderTest, RotatedSpritesSwapTheirHorizontalRange) {
+TEST_F(SpriteAttachmentLoaderTest, RotatedSpritesSwapTheirHorizontalRange) {
   auto* inst = main->Inst();
   const int id = inst->GetSpriteIdByName("hat_01");
   inst->spriteDefinitions[static_cast<size_t>(id)].flipped = rt::sprites::SpriteFlip::Rotated;
@@ -103,7 +103,7 @@ TEST_F(LoaderTest, RotatedSpritesSwapTheirHorizontalRange) {
   EXPECT_GT(loader.u, loader.u2);
 }
 
-TEST_F(LoaderTest, MissingOrUnsupportedSpritesFail) {
+TEST_F(SpriteAttachmentLoaderTest, MissingOrUnsupportedSpritesFail) {
   rt::Debug::LogListener quiet([](const std::string&, const std::string&, rt::LogType) {});
   struct Case {
     const char* sprite;
@@ -127,7 +127,7 @@ TEST_F(LoaderTest, MissingOrUnsupportedSpritesFail) {
   EXPECT_THROW(SpriteCollectionAttachmentLoader(nullptr, {}), ArgumentNullError);
 }
 
-TEST_F(LoaderTest, LinkingResolvesStoredAttachmentsAgainAndFailsOnAMissingSprite) {
+TEST_F(SpriteAttachmentLoaderTest, LinkingResolvesStoredAttachmentsAgainAndFailsOnAMissingSprite) {
   auto data = std::make_shared<SkeletonData>();
   data->bones.push_back(std::make_shared<BoneData>("root", nullptr));
   auto stored = std::make_shared<Skin>("default");

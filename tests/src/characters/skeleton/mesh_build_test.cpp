@@ -56,7 +56,7 @@ class Clipping final : public ISkeletonClipping {
   std::vector<std::string> asked;
 };
 
-class MeshBuildTest : public ::testing::Test {
+class SkeletonMeshBuildTest : public ::testing::Test {
  protected:
   void SetUp() override {
     data = skeleton_fixture::Read(kStrip);
@@ -75,7 +75,7 @@ class MeshBuildTest : public ::testing::Test {
   SkeletonMeshBuild build;
 };
 
-TEST_F(MeshBuildTest, SubmeshesSplitAtMaterialChangesAndStarSlots) {
+TEST_F(SkeletonMeshBuildTest, SubmeshesSplitAtMaterialChangesAndStarSlots) {
   At("m").RendererMaterial = second;
   build.Build(*skeleton, nullptr, nullptr);
   // a, b share a material; "*c" starts its own; m changes material; glow changes back.
@@ -86,7 +86,7 @@ TEST_F(MeshBuildTest, SubmeshesSplitAtMaterialChangesAndStarSlots) {
   EXPECT_EQ(build.vertices.size(), 4u * 4 + 3);
 }
 
-TEST_F(MeshBuildTest, AnEmptyDrawOrderIsOneEmptySubmesh) {
+TEST_F(SkeletonMeshBuildTest, AnEmptyDrawOrderIsOneEmptySubmesh) {
   skeleton->DrawOrder().clear();
   build.Build(*skeleton, nullptr, nullptr);
   ASSERT_EQ(build.SubmeshCount(), 1);
@@ -94,7 +94,7 @@ TEST_F(MeshBuildTest, AnEmptyDrawOrderIsOneEmptySubmesh) {
   EXPECT_TRUE(build.submeshes[0].triangles.empty());
 }
 
-TEST_F(MeshBuildTest, LayersAddCopiesAtDeeperDepthsAndDyeColoursThem) {
+TEST_F(SkeletonMeshBuildTest, LayersAddCopiesAtDeeperDepthsAndDyeColoursThem) {
   auto& a = At("a");
   a.layerDyeingType = Attachment::eDyeingType::Hair;
   a.SetLayerUVs(1, 0, 0, 1, 1, false);
@@ -120,7 +120,7 @@ TEST_F(MeshBuildTest, LayersAddCopiesAtDeeperDepthsAndDyeColoursThem) {
   EXPECT_EQ(build.colors[12].r, 127);
 }
 
-TEST_F(MeshBuildTest, AdditiveSlotsHaveNoAlphaAndColoursMultiply) {
+TEST_F(SkeletonMeshBuildTest, AdditiveSlotsHaveNoAlphaAndColoursMultiply) {
   skeleton->FindSlot("b")->a = 0.5f;
   skeleton->r = 0.5f;
   build.Build(*skeleton, nullptr, nullptr);
@@ -130,7 +130,7 @@ TEST_F(MeshBuildTest, AdditiveSlotsHaveNoAlphaAndColoursMultiply) {
   EXPECT_EQ(build.colors.back().g, 255);
 }
 
-TEST_F(MeshBuildTest, RegionsAreWrittenCornerOneFourTwoThree) {
+TEST_F(SkeletonMeshBuildTest, RegionsAreWrittenCornerOneFourTwoThree) {
   build.Build(*skeleton, nullptr, nullptr);
   EXPECT_FLOAT_EQ(build.vertices[0].x, -16);
   EXPECT_FLOAT_EQ(build.vertices[0].y, -16);
@@ -141,7 +141,7 @@ TEST_F(MeshBuildTest, RegionsAreWrittenCornerOneFourTwoThree) {
   EXPECT_FLOAT_EQ(build.uvs[1].y, 0);
 }
 
-TEST_F(MeshBuildTest, ClippedBuildsDrawWithTheSharedVariant) {
+TEST_F(SkeletonMeshBuildTest, ClippedBuildsDrawWithTheSharedVariant) {
   Clipping clipping;
   build.Build(*skeleton, nullptr, &clipping);
   ASSERT_EQ(build.SubmeshCount(), 2);  // one material now, split only at "*c"
@@ -152,7 +152,7 @@ TEST_F(MeshBuildTest, ClippedBuildsDrawWithTheSharedVariant) {
   EXPECT_EQ(build.submeshMaterials[0], first);
 }
 
-TEST_F(MeshBuildTest, MissingMaterialsAndMarkersAreSkipped) {
+TEST_F(SkeletonMeshBuildTest, MissingMaterialsAndMarkersAreSkipped) {
   At("b").RendererMaterial.reset();
   build.Build(*skeleton, nullptr, nullptr);
   EXPECT_TRUE(build.materialMissing);
@@ -167,7 +167,7 @@ TEST_F(MeshBuildTest, MissingMaterialsAndMarkersAreSkipped) {
   EXPECT_FLOAT_EQ(build.vertices[14].y, 0);
 }
 
-TEST_F(MeshBuildTest, GrowingMakesNewArrays) {
+TEST_F(SkeletonMeshBuildTest, GrowingMakesNewArrays) {
   At("b").RendererMaterial.reset();
   build.Build(*skeleton, nullptr, nullptr);
   EXPECT_TRUE(build.trianglesChanged);

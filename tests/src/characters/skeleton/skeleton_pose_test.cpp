@@ -15,7 +15,7 @@ namespace {
 
 using namespace QmSpine;
 
-class PoseTest : public ::testing::Test {
+class SkeletonPoseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     data = skeleton_fixture::Read(skeleton_fixture::kArm);
@@ -31,7 +31,7 @@ class PoseTest : public ::testing::Test {
   std::unique_ptr<Skeleton> skeleton;
 };
 
-TEST_F(PoseTest, SetupPoseChainsParentTransforms) {
+TEST_F(SkeletonPoseTest, SetupPoseChainsParentTransforms) {
   Bone* lower = skeleton->FindBone("lower");
   EXPECT_FLOAT_EQ(lower->worldX, 10);
   EXPECT_FLOAT_EQ(lower->worldY, 0);
@@ -45,7 +45,7 @@ TEST_F(PoseTest, SetupPoseChainsParentTransforms) {
   EXPECT_NEAR(y, 0, 1e-5);
 }
 
-TEST_F(PoseTest, FlippedSkeletonMirrorsRootsAndNegatesTheFirstRowOfFlippedBones) {
+TEST_F(SkeletonPoseTest, FlippedSkeletonMirrorsRootsAndNegatesTheFirstRowOfFlippedBones) {
   skeleton->FindBone("root")->x = 3;
   skeleton->UpdateWorldTransform();
   const float m00 = skeleton->FindBone("upper")->m00, m01 = skeleton->FindBone("upper")->m01;
@@ -65,7 +65,7 @@ TEST_F(PoseTest, FlippedSkeletonMirrorsRootsAndNegatesTheFirstRowOfFlippedBones)
   EXPECT_FLOAT_EQ(root->worldY, -2);
 }
 
-TEST_F(PoseTest, TwoBoneIkReachesTheTargetAndBendsByDirection) {
+TEST_F(SkeletonPoseTest, TwoBoneIkReachesTheTargetAndBendsByDirection) {
   IkConstraint* ik = skeleton->FindIkConstraint("reach");
   ik->mix = 1;
   for (int bend : {1, -1}) {
@@ -83,7 +83,7 @@ TEST_F(PoseTest, TwoBoneIkReachesTheTargetAndBendsByDirection) {
   }
 }
 
-TEST_F(PoseTest, IkWithAlphaZeroRestoresAndAZeroLengthChildTurnsAlone) {
+TEST_F(SkeletonPoseTest, IkWithAlphaZeroRestoresAndAZeroLengthChildTurnsAlone) {
   Bone* upper = skeleton->FindBone("upper");
   Bone* lower = skeleton->FindBone("lower");
   upper->rotation = 12;
@@ -103,13 +103,13 @@ TEST_F(PoseTest, IkWithAlphaZeroRestoresAndAZeroLengthChildTurnsAlone) {
   lower->data->length = 10;
 }
 
-TEST_F(PoseTest, OneBoneIkPointsTheBoneAtTheTarget) {
+TEST_F(SkeletonPoseTest, OneBoneIkPointsTheBoneAtTheTarget) {
   Bone* upper = skeleton->FindBone("upper");
   IkConstraint::apply(*upper, 0, 10, 0.5f);
   EXPECT_NEAR(upper->rotationIK, 45, 1e-4);
 }
 
-TEST_F(PoseTest, BonesNextToAnIkConstraintAreUpdatedAroundIt) {
+TEST_F(SkeletonPoseTest, BonesNextToAnIkConstraintAreUpdatedAroundIt) {
   const auto& cache = skeleton->BoneCache();
   ASSERT_EQ(cache.size(), 2u);
   // upper and lower meet the constraint: they are updated before and after it.
@@ -122,7 +122,7 @@ TEST_F(PoseTest, BonesNextToAnIkConstraintAreUpdatedAroundIt) {
   EXPECT_EQ(names(cache[1]), (std::vector<std::string>{"upper", "lower"}));
 }
 
-TEST_F(PoseTest, LaterSkinsWinAndTheDefaultSkinFillsTheRest) {
+TEST_F(SkeletonPoseTest, LaterSkinsWinAndTheDefaultSkinFillsTheRest) {
   const int hand = data->FindSlotIndex("hand");
   skeleton->AddSkin("red");
   skeleton->AddSkin("blue");
@@ -139,7 +139,7 @@ TEST_F(PoseTest, LaterSkinsWinAndTheDefaultSkinFillsTheRest) {
   EXPECT_TRUE(skeleton->CurrentSkinList().empty());
 }
 
-TEST_F(PoseTest, SetAttachmentNamesWhatIsMissing) {
+TEST_F(SkeletonPoseTest, SetAttachmentNamesWhatIsMissing) {
   struct Case {
     const char* slot;
     const char* attachment;
@@ -163,7 +163,7 @@ TEST_F(PoseTest, SetAttachmentNamesWhatIsMissing) {
   EXPECT_EQ(skeleton->FindSlot("hand")->GetAttachment(), nullptr);
 }
 
-TEST_F(PoseTest, TheDotMarkerIsKnownBySlotAndCleared) {
+TEST_F(SkeletonPoseTest, TheDotMarkerIsKnownBySlotAndCleared) {
   Slot* mark = skeleton->FindSlot("mark");
   EXPECT_TRUE(mark->IsDot);
   mark->SetAttachment(skeleton->GetAttachment(data->FindSlotIndex("hand"), "fist"));
@@ -173,7 +173,7 @@ TEST_F(PoseTest, TheDotMarkerIsKnownBySlotAndCleared) {
   EXPECT_FALSE(skeleton->FindSlot("body")->IsDot);
 }
 
-TEST_F(PoseTest, RegionCornersFollowTheBone) {
+TEST_F(SkeletonPoseTest, RegionCornersFollowTheBone) {
   auto hand = std::static_pointer_cast<RegionAttachment>(skeleton->FindSlot("hand")->GetAttachment());
   float corners[8];
   hand->ComputeWorldVertices(*skeleton->FindBone("lower"), corners);
@@ -187,14 +187,14 @@ TEST_F(PoseTest, RegionCornersFollowTheBone) {
   EXPECT_FLOAT_EQ(corners[RegionAttachment::X1], 102);
 }
 
-TEST_F(PoseTest, RegionWithoutMeasuredSpriteCollapsesInsteadOfNaN) {
+TEST_F(SkeletonPoseTest, RegionWithoutMeasuredSpriteCollapsesInsteadOfNaN) {
   RegionAttachment region("empty");
   region.width = region.height = 10;
   region.UpdateOffset();
   for (float v : region.offset) EXPECT_TRUE(std::isfinite(v));
 }
 
-TEST_F(PoseTest, MeshesDrawUndeformedWhenTheDeformationCountDiffers) {
+TEST_F(SkeletonPoseTest, MeshesDrawUndeformedWhenTheDeformationCountDiffers) {
   MeshAttachment mesh("m");
   mesh.vertices = {0, 0, 1, 0, 0, 1};
   Slot* slot = skeleton->FindSlot("body");
@@ -208,7 +208,7 @@ TEST_F(PoseTest, MeshesDrawUndeformedWhenTheDeformationCountDiffers) {
   EXPECT_FLOAT_EQ(out[2], 6);
 }
 
-TEST_F(PoseTest, SkinnedMeshesSumWeightedBones) {
+TEST_F(SkeletonPoseTest, SkinnedMeshesSumWeightedBones) {
   SkinnedMeshAttachment mesh("s");
   // One vertex, half on root (at 0,0), half on lower (at 10,0), both at local (0, 2).
   mesh.bones = {2, 0, 2};
