@@ -63,13 +63,19 @@ rt::PixelImage Part(int w, int h, float radius, uint8_t grey) {
   return Paint(w, h, [=](float x, float y) { return Grey(grey, RoundBox(x, y, fw, fh, radius)); });
 }
 
-// A layer sprite: only where `inside` holds, within the part's outline.
-rt::PixelImage Layer(int w, int h, float radius, const std::function<bool(float, float)>& inside) {
-  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-  return Paint(w, h, [=](float x, float y) {
-    const float d = RoundBox(x, y, fw, fh, radius);
-    return inside(x, y) ? Grey(255, d) : Color32(255, 255, 255, 0);
-  });
+// A colour layer over a base sprite: white where `inside` holds within the base's outline. It
+// is drawn on the base's quad, so it must keep the base's trimmed rectangle: the rest of the
+// outline is kept at the least alpha (invisible, but not cut away by the packer).
+rt::PixelImage LayerOf(const rt::PixelImage& base, const std::function<bool(float, float)>& inside) {
+  rt::PixelImage layer = base;
+  for (int row = 0; row < base.height; ++row)
+    for (int x = 0; x < base.width; ++x) {
+      Color32& p = layer.pixels[static_cast<size_t>(row) * static_cast<size_t>(base.width) + static_cast<size_t>(x)];
+      const float fy = static_cast<float>(base.height - 1 - row) + 0.5f;  // from the top, as Paint
+      if (p.a == 0) continue;
+      p = inside(static_cast<float>(x) + 0.5f, fy) ? Color32(255, 255, 255, p.a) : Color32(255, 255, 255, 1);
+    }
+  return layer;
 }
 
 rt::PixelImage Face() {
@@ -94,8 +100,9 @@ rt::PixelImage Eyes(bool pupils) {
 rt::PixelImage Hair(int w, int h, bool fringe) {
   const float fw = static_cast<float>(w), fh = static_cast<float>(h);
   return Paint(w, h, [=](float x, float y) {
-    float d = Ellipse(x, y, fw / 2, fh * 0.62f, fw / 2 - 1, fh * 0.62f - 1);
-    if (fringe && y > fh * 0.7f) d = std::max(d, std::sin(x * 0.9f) * 2 - (fh - y) + 1.5f);
+    // A cap rounded on top; the front one ends in a wavy fringe.
+    float d = Ellipse(x, y, fw / 2, fh * 0.8f, fw / 2 - 1, fh * 0.8f - 1);
+    if (fringe) d = std::max(d, y - (fh * 0.78f + std::sin(x * 0.8f) * 2));
     return Grey(225, d);
   });
 }
@@ -106,23 +113,25 @@ std::vector<CollectionImage> DrawParts() {
   add("leg_base", Part(10, 40, 4, 230));
   add("arm_base", Part(8, 22, 3, 230));
   add("body_base", Part(24, 30, 8, 235));
-  add("body_layer1", Layer(24, 30, 8, [](float x, float) { return x > 17; }));
+  add("body_layer1", LayerOf(Part(24, 30, 8, 235), [](float x, float) { return x > 17; }));
   add("body_back_base", Part(24, 30, 8, 220));
   add("head_base", Part(28, 28, 12, 240));
   add("head_back_base", Part(28, 28, 12, 225));
   add("face_01", Face());
   add("eye_01_base", Eyes(false));
-  add("eye_01_layer1", Eyes(true));
+  add("eye_01_layer1", LayerOf(Eyes(false), [](float x, float y) {
+        return std::min(Ellipse(x, y, 4, 3, 1.5f, 1.5f), Ellipse(x, y, 12, 3, 1.5f, 1.5f)) < 0;
+      }));
   add("hair_01_base", Hair(32, 22, true));
-  add("hair_01_layer1", Layer(32, 22, 10, [](float x, float y) { return y < 7 && x > 8 && x < 20; }));
+  add("hair_01_layer1", LayerOf(Hair(32, 22, true), [](float x, float y) { return y > 3 && y < 7 && x > 8 && x < 20; }));
   add("hair_01_back_base", Hair(32, 30, false));
   add("hair_02_base", Hair(34, 18, false));
   add("hair_02_back_base", Hair(34, 24, false));
   add("cloth_ca_01_base", Part(28, 26, 6, 245));
-  add("cloth_ca_01_layer1", Layer(28, 26, 6, [](float, float y) { return static_cast<int>(y / 4) % 2 == 0; }));
+  add("cloth_ca_01_layer1", LayerOf(Part(28, 26, 6, 245), [](float, float y) { return static_cast<int>(y / 4) % 2 == 0; }));
   add("cloth_ca_01_back_base", Part(28, 26, 6, 230));
   add("cloth_cb_02_base", Part(28, 24, 10, 245));
-  add("cloth_cb_02_layer2", Layer(28, 24, 10, [](float x, float) { return std::fabs(x - 14) < 3; }));
+  add("cloth_cb_02_layer2", LayerOf(Part(28, 24, 10, 245), [](float x, float) { return std::fabs(x - 14) < 3; }));
   add("pet_body_base", Paint(30, 18, [](float x, float y) { return Grey(240, Ellipse(x, y, 15, 9, 14, 8)); }));
   add("pet_head_base", Paint(18, 16, [](float x, float y) {
         const float ear = std::min(Ellipse(x, y, 4, 3, 3, 3), Ellipse(x, y, 14, 3, 3, 3));
