@@ -2,6 +2,7 @@
 
 #include "characters/skeleton/animation_state.h"
 #include "characters/skeleton/skeleton.h"
+#include "characters/skeleton/skeleton_data_asset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/time.h"
@@ -66,13 +67,14 @@ void SkeletonRenderer::Clear() {
 void SkeletonRenderer::Reset() {
   Clear();
   mValid = false;
-  if (!skeletonData) {
+  if (!skeletonDataAsset) {
     if (logErrors) rt::Debug::LogError("Missing SkeletonData asset.", this);
     return;
   }
   if (!skeleton_) {
-    if (skeletonData->bInitException) return;
-    skeleton_ = std::make_unique<Skeleton>(skeletonData, user_);
+    std::shared_ptr<SkeletonData> data = skeletonDataAsset->GetSkeletonData(false);
+    if (!data) return;
+    skeleton_ = std::make_unique<Skeleton>(data, user_);
   }
   if (!skeleton_->IsValid()) {
     if (logErrors) rt::Debug::LogError("invalid SkeletonData", this);
@@ -90,6 +92,7 @@ void SkeletonRenderer::Reset() {
 }
 
 void SkeletonRenderer::ResetSkin() {
+  skeletonDataAsset->MakeSplitSkins(*skeleton_->Data(), initialSkinName, partsSkinNames);
   skeleton_->ClearSkin();
   if (!initialSkinName.empty()) skeleton_->AddSkin(initialSkinName);
   for (const std::string& part : partsSkinNames) skeleton_->AddSkin(part);
@@ -103,9 +106,13 @@ void SkeletonRenderer::RegisterSpriteCollection() {
 }
 
 void SkeletonRenderer::UnRegisterSpriteCollection() {
-  for (const auto& c : spriteCollections)
+  if (!skeletonDataAsset) return;
+  auto unregister = [&](const std::shared_ptr<rt::sprites::SpriteCollectionData>& c) {
     if (c)
       if (auto* inst = c->Inst()) inst->UnRegisterMaterialUser(*user_);
+  };
+  unregister(skeletonDataAsset->spriteCollection);
+  for (const auto& c : skeletonDataAsset->spriteCollectionDataList) unregister(c);
 }
 
 void SkeletonRenderer::InitLateUpdateCheckCount() {
@@ -250,42 +257,116 @@ rt::Vector3 SkeletonRenderer::GetSlotCenter(const std::string& slotName) {
 
 // --- SkeletonAnimation ---
 
+std::string SkeletonAnimation::AnimationName() const {
+  auto entry = state_ ? state_->GetCurrent(0) : nullptr;
+  return entry && entry->animation ? entry->animation->name : std::string();
+}
+
+void SkeletonAnimation::PlayOnTrack0(float startTime) {
+  if (!state_) return;
+  if (animationName_.empty()) {
+    state_->ClearTrack(0);
+    return;
+  }
+  auto entry = state_->SetAnimation(0, animationName_, loop);
+  if (entry) entry->time = startTime;
+  else state_->ClearTrack(0);  // a name the skeleton does not have shows nothing on track 0
+}
+
+void SkeletonAnimation::SetAnimationName(const std::string& value) {
+  if (value == animationName_) return;
+  animationName_ = value;
+  PlayOnTrack0(0);
+}
+
+void SkeletonAnimation::SetAnimationName(const std::string& value, float tScale) { SetAnimationFrame(value, 0, tScale); }
+
+void SkeletonAnimation::SetAnimationFrame(const std::string& value, float time, float tScale) {
+  animationName_ = value;
+  timeScale = tScale;
+  if (!state_) return;
+  PlayOnTrack0(time);
+  mIsSetAnimationNameAfterUpdate = true;
+}
+
+void SkeletonAnimation::SetTimeScale(float tScale) {
+  timeScale = tScale;
+  if (state_) state_->SetTimeScale(tScale);
+}
+
+std::shared_ptr<Animation> SkeletonAnimation::GetCurrentAnimation() const {
+  auto entry = state_ ? state_->GetCurrent(0) : nullptr;
+  return entry ? entry->animation : nullptr;
+}
+
+void SkeletonAnimation::ApplyFirst() {
+  if (valid() && state_) state_->ApplyFirst(*skeleton_);
+}
+
 void SkeletonAnimation::Reset() {
-  std::unique_ptr<AnimationState> previous = std::move(state_);
   SkeletonRenderer::Reset();
   if (!valid()) return;
-  if (!stateData) stateData = std::make_shared<AnimationStateData>(skeletonData);
-  state_ = std::make_unique<AnimationState>(stateData);
-  if (!AnimationName.empty()) state_->SetAnimation(0, AnimationName, loop);
-  state_->ApplyPrevTracks(previous.get());
+  if (OnResetBefore) OnResetBefore(*this, state_.get());
+  std::unique_ptr<AnimationState> previous = std::move(state_);
+  std::shared_ptr<AnimationStateData> mixes = skeletonDataAsset->GetAnimationStateData();
+  if (!mixes) return;
+  state_ = std::make_unique<AnimationState>(mixes);
+  if (!animationName_.empty()) {
+    state_->SetAnimation(0, animationName_, loop);
+    if (previous) state_->ApplyPrevTracks(previous.get());
+    skeleton_->SetToSetupPose();
+    if (OnResetAfter) OnResetAfter(*this, state_.get());
+    Update(0);
+  } else if (OnResetAfter) {
+    OnResetAfter(*this, state_.get());
+  }
+  mIsResetAfterUpdate = true;
 }
 
-void SkeletonAnimation::UpdateBy(float delta) {
-  if (!valid() || !state_) return;
+void SkeletonAnimation::Update() { Update(rt::Time::DeltaTime()); }
+
+void SkeletonAnimation::Update(float deltaTime) {
+  if (!valid()) return;
   if (SpawnType != eQmSpawnType::UI && SkeletonUpdateStopped && SkeletonUpdateStopped()) return;
-  // A still pose (no track longer than a frame, or time stopped) is built once more, then kept.
-  if (state_->IsDirtyUpdateLimit) {
-    state_->IsDirtyUpdateLimit = false;
-    LastMaxDuration = state_->MaxEndTime();
-    if (LastMaxDuration == 0) {
-      LateUpdateLimitCount = 1;
-      LateUpdateCheckCount = 0;
-    } else if (LastMaxDuration > 0) {
-      LateUpdateLimitCount = -1;
+  const float step = deltaTime * timeScale;
+  if (LastTimeScale > 0 || timeScale > 0 || mIsResetAfterUpdate || mIsSetAnimationNameAfterUpdate) {
+    bool skip = false;
+    if (state_ && UseLateUpdateLimit) {
+      const float maxEnd = state_->MaxEndTime();
+      if ((maxEnd != LastMaxDuration || state_->IsDirtyUpdateLimit) && maxEnd >= 0) {
+        LastMaxDuration = maxEnd;
+        if (maxEnd == 0) {
+          LateUpdateLimitCount = 1;
+          LateUpdateCheckCount = 0;
+          state_->IsDirtyUpdateLimit = false;
+        } else if (state_->IsDirtyUpdateLimit) {
+          LateUpdateLimitCount = -1;
+          state_->IsDirtyUpdateLimit = false;
+        }
+      }
+      skip = LateUpdateLimitCount > 0 && LateUpdateCheckCount >= LateUpdateLimitCount;
+    }
+    if (!skip && state_) {
+      skeleton_->Update(step);
+      state_->Update(step);
+      state_->Apply(*skeleton_);
+      mIsResetAfterUpdate = false;
+      mIsSetAnimationNameAfterUpdate = false;
     }
   }
-  if (lastTimeScale_ > 0 && timeScale <= 0) {
+  if (UpdateLocal) UpdateLocal(*this);
+  skeleton_->UpdateWorldTransform();
+  if (UpdateWorld) {
+    UpdateWorld(*this);
+    skeleton_->UpdateWorldTransform();
+  }
+  if (UpdateComplete) UpdateComplete(*this);
+  if (LastTimeScale > 0 && timeScale <= 0 && UseLateUpdateLimit) {
+    LastMaxDuration = 0;
     LateUpdateLimitCount = 1;
     LateUpdateCheckCount = 0;
-  } else if (lastTimeScale_ <= 0 && timeScale > 0 && LastMaxDuration != 0) {
-    LateUpdateLimitCount = -1;
   }
-  lastTimeScale_ = timeScale;
-  state_->Update(delta * timeScale);
-  state_->Apply(*skeleton_);
-  skeleton_->UpdateWorldTransform();
+  LastTimeScale = timeScale;
 }
-
-void SkeletonAnimation::Update() { UpdateBy(rt::Time::DeltaTime()); }
 
 }  // namespace QmSpine

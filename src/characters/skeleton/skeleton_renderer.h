@@ -29,8 +29,10 @@ namespace QmSpine {
 
 class AnimationState;
 class AnimationStateData;
+class Animation;
 class Skeleton;
 class SkeletonData;
+class SkeletonDataAsset;
 
 enum class eQmSpawnType { None = 0, Pool = 1, Field = 2, UI = 3 };
 
@@ -39,9 +41,8 @@ class SkeletonRenderer : public rt::Component {
   SkeletonRenderer();
   ~SkeletonRenderer() override;
 
-  // What the renderer draws: shared skeleton data and the collections its sprites come from.
-  std::shared_ptr<SkeletonData> skeletonData;
-  std::vector<std::shared_ptr<rt::sprites::SpriteCollectionData>> spriteCollections;
+  // The asset giving the shared skeleton data and the collections its sprites come from.
+  std::shared_ptr<SkeletonDataAsset> skeletonDataAsset;
   std::string initialSkinName;
   std::vector<std::string> partsSkinNames;  // worn over the base skin, last wins
   float zSpacing = 0;
@@ -107,20 +108,36 @@ class SkeletonRenderer : public rt::Component {
 
 class SkeletonAnimation : public SkeletonRenderer {
  public:
+  using Hook = std::function<void(SkeletonAnimation&)>;
+  using StateHook = std::function<void(SkeletonAnimation&, AnimationState*)>;
+
   float timeScale = 1;
   bool loop = true;
-  std::string AnimationName;
-  std::shared_ptr<AnimationStateData> stateData;
+  StateHook OnResetBefore, OnResetAfter;
+  Hook UpdateLocal, UpdateWorld, UpdateComplete;
 
   AnimationState* state() const { return state_.get(); }
+  // The animation of track 0 (empty when none).
+  std::string AnimationName() const;
+  // The same name does nothing; an empty name clears track 0.
+  void SetAnimationName(const std::string& value);
+  void SetAnimationName(const std::string& value, float tScale);
+  void SetAnimationFrame(const std::string& value, float time, float tScale);
+  void SetTimeScale(float tScale);
+  std::shared_ptr<Animation> GetCurrentAnimation() const;
+  void ApplyFirst();
+
   void Reset() override;
-  // Advances the state by delta (times timeScale), poses and world-transforms the skeleton.
-  void UpdateBy(float delta);
   void Update() override;
+  void Update(float deltaTime);
 
  private:
+  void PlayOnTrack0(float startTime);
   std::unique_ptr<AnimationState> state_;
-  float lastTimeScale_ = 1;
+  std::string animationName_;
+  bool mIsSetAnimationNameAfterUpdate = false;
+  bool mIsResetAfterUpdate = false;
+  float LastTimeScale = 1;
 };
 
 }  // namespace QmSpine

@@ -33,7 +33,8 @@ class QmTk2dSpriteCollectionLinks final : public rt::sprites::MaterialProvider {
   void UnRegisterMaterialUser(rt::sprites::SpriteCollectionData& collection,
                               rt::sprites::SpriteMaterialUser& user) override;
 
-  // Releases every loaded link of a collection that is going away.
+  // Releases every loaded link of a collection that is going away (for the owner of the
+  // collection to call: the collection's own destruction does not reach the provider).
   static void ReleaseLinkedMaterials(rt::sprites::SpriteCollectionData& collection);
 
   // Load paths of one link (exposed for the material manager and tests).

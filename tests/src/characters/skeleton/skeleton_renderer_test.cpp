@@ -9,6 +9,7 @@
 #include "characters/skeleton/animation_state.h"
 #include "characters/skeleton/attachment_loader.h"
 #include "characters/skeleton/skeleton.h"
+#include "characters/skeleton/skeleton_data_asset.h"
 #include "characters/skeleton/skeleton_json.h"
 #include "characters/skeleton/skeleton_renderer.h"
 #include "engine_harness.h"
@@ -16,6 +17,7 @@
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/log.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/screen_capture.h"
@@ -69,9 +71,13 @@ class SkeletonRendererTest : public ::testing::Test {
       auto text = std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset(name));
       ASSERT_TRUE(text);
       SkeletonJson reader(loader.get());
-      auto data = reader.ReadSkeletonDataText(text->Text(), SkeletonData::eDataKind::Normal, "char_sample", "Char");
-      data->GetInst(loader.get());
-      skeletons.push_back(data);
+      auto asset = std::make_shared<SkeletonDataAsset>(name);
+      asset->spriteCollection = collection;
+      asset->skeletonData = reader.ReadSkeletonDataText(text->Text(), SkeletonData::eDataKind::Normal, "char_sample", "Char");
+      asset->fromAnimation = {"stand01"};
+      asset->toAnimation = {"walk01"};
+      asset->duration = {0.2f};
+      assets.push_back(asset);
     }
   }
   void TearDown() override { rt::Screen::Reset(); }
@@ -83,10 +89,9 @@ class SkeletonRendererTest : public ::testing::Test {
     go->AddComponent<rt::MeshFilter>();
     go->AddComponent<rt::MeshRenderer>();
     auto* body = go->AddComponent<SkeletonAnimation>();
-    body->skeletonData = skeletons[static_cast<size_t>(which)];
-    body->spriteCollections = {collection};
+    body->skeletonDataAsset = assets[static_cast<size_t>(which)];
     body->partsSkinNames = std::move(parts);
-    body->AnimationName = animation;
+    body->SetAnimationName(animation);
     body->zSpacing = -0.001f;
     body->dyeing = dye;
     body->Reset();
@@ -100,7 +105,7 @@ class SkeletonRendererTest : public ::testing::Test {
   std::shared_ptr<rt::AssetBundle> bundle;
   std::shared_ptr<rt::sprites::SpriteCollectionData> collection;
   std::unique_ptr<SpriteCollectionAttachmentLoader> loader;
-  std::vector<std::shared_ptr<SkeletonData>> skeletons;
+  std::vector<std::shared_ptr<SkeletonDataAsset>> assets;
 };
 
 TEST_F(SkeletonRendererTest, ACharacterSheetIsDrawnFromTheMeshes) {
@@ -150,7 +155,7 @@ TEST_F(SkeletonRendererTest, AStillPoseIsBuiltOnceMoreOnlyForATintChange) {
   h.Step(3);
   EXPECT_EQ(body->BuildCount(), 2);
   // A playing animation lifts the limit.
-  body->state()->SetAnimation(0, "walk01", true);
+  body->SetAnimationName("walk01");
   h.Step(3);
   EXPECT_EQ(body->BuildCount(), 5);
 }
@@ -177,6 +182,50 @@ TEST_F(SkeletonRendererTest, SlotCentresFollowTheAttachment) {
   EXPECT_NEAR(head.y, 42 + 30 + 13, 1e-3);
   EXPECT_FLOAT_EQ(head.z, -0.001f * 6);  // six slots drawn before it
   EXPECT_FLOAT_EQ(body->GetSlotCenter("nothing").x, 0);
+}
+
+TEST_F(SkeletonRendererTest, TrackZeroFollowsTheAnimationName) {
+  auto* body = Spawn(0, "stand01", {0, 0, 0});
+  EXPECT_EQ(body->AnimationName(), "stand01");
+  auto entry = body->state()->GetCurrent(0);
+  body->SetAnimationName("stand01");
+  EXPECT_EQ(body->state()->GetCurrent(0), entry);  // the same name changes nothing
+  body->SetAnimationFrame("walk01", 0.5f, 1);
+  EXPECT_FLOAT_EQ(body->state()->GetCurrent(0)->time, 0.5f);
+  EXPECT_FLOAT_EQ(body->state()->GetCurrent(0)->mixDuration, 0.2f);  // the asset's mix table
+  EXPECT_EQ(body->state()->GetCurrent(0)->previous->animation->name, "stand01");
+  body->SetAnimationName("");
+  EXPECT_EQ(body->state()->GetCurrent(0), nullptr);
+  EXPECT_EQ(body->GetCurrentAnimation(), nullptr);
+}
+
+TEST_F(SkeletonRendererTest, APausedBodyKeepsItsPoseAndIsBuiltOnceMore) {
+  auto* body = Spawn(0, "walk01", {0, 0, 0});
+  h.Step(2);
+  const int builds = body->BuildCount();
+  const float legRotation = body->skeleton()->FindBone("leg_l")->rotation;
+  body->SetTimeScale(0);
+  h.Step(4);
+  EXPECT_FLOAT_EQ(body->skeleton()->FindBone("leg_l")->rotation, legRotation);
+  EXPECT_EQ(body->BuildCount(), builds + 1);
+  body->SetTimeScale(1);
+  body->SetAnimationName("idle01");
+  h.Step(2);
+  EXPECT_EQ(body->BuildCount(), builds + 3);
+}
+
+TEST_F(SkeletonRendererTest, AnAssetWithoutCollectionGivesNoData) {
+  SkeletonDataAsset empty("bare");
+  empty.skeletonData = assets[0]->skeletonData;
+  std::vector<std::string> logged;
+  rt::Debug::LogListener listener([&](const std::string& text, const std::string&, rt::LogType) { logged.push_back(text); });
+  EXPECT_EQ(empty.GetSkeletonData(false), nullptr);
+  EXPECT_EQ(logged, std::vector<std::string>{"SpriteCollection not set for SkeletonData asset: bare"});
+  auto mixes = assets[0]->GetAnimationStateData();
+  auto stand = assets[0]->skeletonData->FindAnimation("stand01");
+  auto walk = assets[0]->skeletonData->FindAnimation("walk01");
+  EXPECT_FLOAT_EQ(mixes->GetMix(stand.get(), walk.get()), 0.2f);
+  EXPECT_EQ(assets[0]->GetAnimationStateData(), mixes);
 }
 
 }  // namespace
