@@ -376,7 +376,7 @@ class Reader {
     auto data = std::make_shared<SkeletonData>();
     const Json& skeletonMap = Section(root, "skeleton");
     data->hash = GetString(skeletonMap, "hash", "");
-    data->version = GetString(skeletonMap, "spine", GetString(skeletonMap, "version", ""));
+    data->version = GetString(skeletonMap, "version", "");
     data->width = GetFloat(skeletonMap, "width", 0);
     data->height = GetFloat(skeletonMap, "height", 0);
 

@@ -55,7 +55,7 @@ inline std::shared_ptr<QmSpine::SkeletonData> Read(const std::string& json,
 // An arm: root, upper (length 10) and lower (length 10 at the end of upper), a target bone and
 // an IK constraint on upper/lower; slots on each bone; two skins and a default skin.
 inline const char* kArm = R"({
-  "skeleton": {"hash": "h", "spine": "2.1", "width": 40, "height": 40},
+  "skeleton": {"hash": "h", "version": "2.1", "width": 40, "height": 40},
   "bones": [
     {"name": "root"},
     {"name": "upper", "parent": "root", "length": 10},
