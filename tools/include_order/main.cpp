@@ -8,6 +8,8 @@
 //     <- src/ui/kit, src/ui/framework <- src/field <- src/characters <- (the field AI)
 //     <- src/ui/windows <- src/flow
 //     <- every other src/ folder (the features)
+//   src/characters/skeleton and src/characters/sprites are one library ranked with
+//   src/foundation: they include runtime/ and each other only.
 //
 // A subfolder the table names (src/ui/kit) is a folder of its own there. Inside a folder,
 // subfolders follow an inner rank table the same way (src/context's features above its core, and
@@ -51,6 +53,8 @@ const std::map<std::string, int, std::less<>>& Ranks() {
       {"src/ui/shared", 13},  {"src/ui/kit", 14},     {"src/ui/framework", 14},
       {"src/characters", 16}, {"src/ui/windows", 18},
       {"src/flow", 19},
+      // The skeletal runtime and the sprite-collection links: one library on runtime/ only.
+      {"src/characters:skeletal", 5},
   };
   return ranks;
 }
@@ -90,6 +94,15 @@ bool StandsBesideItsRank(const std::string& subfolder) {
   return ContextFeatureRanks().count(subfolder) > 0;
 }
 
+// Subfolders that are one library together, ranked in Ranks() by the library's name.
+const std::map<std::string, std::string, std::less<>>& SubLibraries() {
+  static const std::map<std::string, std::string, std::less<>> libraries = {
+      {"src/characters/skeleton", "src/characters:skeletal"},
+      {"src/characters/sprites", "src/characters:skeletal"},
+  };
+  return libraries;
+}
+
 int InnerRankOf(const std::string& subfolder) {
   if (auto it = ContextFeatureRanks().find(subfolder); it != ContextFeatureRanks().end()) return it->second;
   auto it = InnerRanks().find(subfolder);
@@ -121,11 +134,13 @@ std::string SubfolderOf(const std::string& path) { return FirstSegments(path, 3)
 // ("src/ui/kit"), else its first two segments ("src/network").
 std::string RankedFolderOf(const std::string& path) {
   const std::string sub = FirstSegments(path, 3);
+  if (auto it = SubLibraries().find(sub); it != SubLibraries().end()) return it->second;
   if (!sub.empty() && Ranks().count(sub) > 0) return sub;
   return FirstSegments(path, 2);
 }
 
 // The folder a file belongs to ("runtime/engine", "src/network"); empty outside both trees.
+
 std::string FolderOfFile(const std::string& relative) {
   if (relative.rfind("runtime/", 0) == 0 || relative.rfind("src/", 0) == 0) return RankedFolderOf(relative);
   return {};

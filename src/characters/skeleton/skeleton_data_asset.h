@@ -1,0 +1,52 @@
+#pragma once
+// The asset behind every skeleton: the pre-built skeleton data, the sprite collections its
+// attachments are cut from, the mix times between animations, and whether skins are split per
+// part. Every renderer of one asset shares its data, its mix data and its attachment loader.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "characters/skeleton/skeleton_data.h"
+
+namespace rt::sprites {
+class SpriteCollectionData;
+}
+
+namespace QmSpine {
+
+class AnimationStateData;
+class SpriteCollectionAttachmentLoader;
+
+class SkeletonDataAsset {
+ public:
+  explicit SkeletonDataAsset(std::string name = "SkeletonDataAsset");
+  ~SkeletonDataAsset();
+
+  std::string name;
+  std::shared_ptr<rt::sprites::SpriteCollectionData> spriteCollection;
+  std::vector<std::shared_ptr<rt::sprites::SpriteCollectionData>> spriteCollectionDataList;
+  std::vector<std::string> fromAnimation, toAnimation;
+  std::vector<float> duration;
+  float defaultMix = 0;
+  std::shared_ptr<SkeletonData> skeletonData;
+  SkeletonData::eDataKind DataKind = SkeletonData::eDataKind::Normal;
+  // Loads split-skin assets (the game's resource loader); none loads nothing.
+  SkeletonData::SplitSkinSource splitSkinSource;
+
+  // The shared data for a renderer, linked on first use; none without collection or bones, or
+  // when linking failed.
+  std::shared_ptr<SkeletonData> GetSkeletonData(bool quiet);
+  std::shared_ptr<AnimationStateData> GetAnimationStateData();
+  SpriteCollectionAttachmentLoader* AttachmentLoader();
+  // Drops merged split skins, relinks without loader and drops the mix data.
+  void Reset();
+  // The split skins a renderer wearing these skins needs (base first, then the part skins).
+  void MakeSplitSkins(SkeletonData& data, const std::string& initialSkin, const std::vector<std::string>& partSkins);
+
+ private:
+  std::shared_ptr<AnimationStateData> stateData_;
+  std::unique_ptr<SpriteCollectionAttachmentLoader> loader_;
+};
+
+}  // namespace QmSpine

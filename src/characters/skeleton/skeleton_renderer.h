@@ -1,0 +1,143 @@
+#pragma once
+// The scene component that draws one posed skeleton: after all per-frame updates it rebuilds
+// one dynamic mesh (SkeletonMeshBuild) and hands it to the object's MeshFilter and
+// MeshRenderer, alternating between two meshes. A still pose stops being rebuilt under the
+// late-update limit; a changed tint, a loaded material or a reset allow one more build.
+// SkeletonAnimation adds an animation state that poses the skeleton every frame.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "characters/skeleton/skeleton_mesh_build.h"
+#include "runtime/engine/component.h"
+#include "runtime/engine/math/color.h"
+#include "runtime/engine/render/material.h"
+
+namespace rt {
+class Mesh;
+class MeshFilter;
+class MeshRenderer;
+}  // namespace rt
+namespace rt::sprites {
+class SpriteCollectionData;
+class SpriteMaterialUser;
+}  // namespace rt::sprites
+
+namespace QmSpine {
+
+class AnimationState;
+class AnimationStateData;
+class Animation;
+class Skeleton;
+class SkeletonData;
+class SkeletonDataAsset;
+
+enum class eQmSpawnType { None = 0, Pool = 1, Field = 2, UI = 3 };
+
+class SkeletonRenderer : public rt::Component {
+ public:
+  SkeletonRenderer();
+  ~SkeletonRenderer() override;
+
+  // The asset giving the shared skeleton data and the collections its sprites come from.
+  std::shared_ptr<SkeletonDataAsset> skeletonDataAsset;
+  std::string initialSkinName;
+  std::vector<std::string> partsSkinNames;  // worn over the base skin, last wins
+  float zSpacing = 0;
+  bool renderMeshes = true;
+  bool immutableTriangles = false;
+  bool calculateNormals = false;
+  bool calculateTangents = false;
+  bool logErrors = false;
+  bool MaterialNull_Is_DrawSkip = false;
+  eQmSpawnType SpawnType = eQmSpawnType::None;
+  rt::Color TintColor{1, 1, 1, 1};
+  rt::Color LastTintColor{1, 1, 1, 1};
+  int LateUpdateLimitCount = -1;
+  int LateUpdateCheckCount = 0;
+  float LastMaxDuration = -3.4028235e38f;
+  static bool UseLateUpdateLimit;
+  // Whether skeletons not spawned for the UI are frozen (the game's performance option).
+  static std::function<bool()> SkeletonUpdateStopped;
+  // Dye colours of the look and the clipping of an enclosing panel; both may be none.
+  ISkeletonDyeing* dyeing = nullptr;
+  std::shared_ptr<ISkeletonClipping> clipping;
+  std::function<void(SkeletonRenderer&)> OnReset;
+
+  bool valid() const { return mValid && skeleton_; }
+  Skeleton* skeleton() const { return skeleton_.get(); }
+  int BuildCount() const { return buildCount_; }
+  const SkeletonMeshBuild& MeshBuild() const { return build_; }
+
+  virtual void Reset();
+  void Clear();
+  void RegisterSpriteCollection();
+  void UnRegisterSpriteCollection();
+  void InitLateUpdateCheckCount();
+  void SetSpriteDepth(const std::string& sortingLayerName, int depth);
+  // Asks for a reset before the next build (skin changes).
+  void RequestReset() { mIsResetBeforeUpdate = true; }
+  rt::Vector3 GetSlotCenter(const std::string& slotName);
+
+  void Awake() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ protected:
+  void ResetSkin();
+  std::unique_ptr<Skeleton> skeleton_;
+  bool mValid = false;
+
+ private:
+  class MaterialUser;
+  void ApplyLateUpdate();
+
+  bool mIsResetBeforeUpdate = false;
+  std::string MyLastSortingLayerName;
+  int MyLastSortingOrder = 0;
+  std::shared_ptr<rt::Mesh> mesh1_, mesh2_;
+  bool useMesh1_ = true;
+  std::vector<std::shared_ptr<rt::Material>> sharedMaterials_;
+  rt::MaterialPropertyBlock MyMatPropBlock;
+  SkeletonMeshBuild build_;
+  std::shared_ptr<MaterialUser> user_;
+  int buildCount_ = 0;
+};
+
+class SkeletonAnimation : public SkeletonRenderer {
+ public:
+  using Hook = std::function<void(SkeletonAnimation&)>;
+  using StateHook = std::function<void(SkeletonAnimation&, AnimationState*)>;
+
+  float timeScale = 1;
+  bool loop = true;
+  StateHook OnResetBefore, OnResetAfter;
+  Hook UpdateLocal, UpdateWorld, UpdateComplete;
+
+  AnimationState* state() const { return state_.get(); }
+  // The animation of track 0 (empty when none).
+  std::string AnimationName() const;
+  // The same name does nothing; an empty name clears track 0.
+  void SetAnimationName(const std::string& value);
+  void SetAnimationName(const std::string& value, float tScale);
+  void SetAnimationFrame(const std::string& value, float time, float tScale);
+  void SetTimeScale(float tScale);
+  std::shared_ptr<Animation> GetCurrentAnimation() const;
+  void ApplyFirst();
+
+  void Reset() override;
+  void Update() override;
+  void Update(float deltaTime);
+
+ private:
+  void PlayOnTrack0(float startTime);
+  std::unique_ptr<AnimationState> state_;
+  std::string animationName_;
+  bool mIsSetAnimationNameAfterUpdate = false;
+  bool mIsResetAfterUpdate = false;
+  float LastTimeScale = 1;
+};
+
+}  // namespace QmSpine

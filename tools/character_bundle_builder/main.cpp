@@ -1,0 +1,231 @@
+// Builds the sample character bundle: draws the body-part sprites of the sample character and
+// pet (all made here by code), packs them into the "CharacterSprites" collection, and reads every
+// skeleton of data/characters/ through the skeleton reader over that collection, so a skeleton
+// naming a sprite that is not drawn fails the build. The bundle holds the collection and the
+// checked skeleton files.
+//
+//   character_bundle_builder --data data/characters --out build/gamedata/char_sample [--png-dir DIR]
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "characters/skeleton/attachment_loader.h"
+#include "characters/skeleton/skeleton_data.h"
+#include "characters/skeleton/skeleton_json.h"
+#include "characters/skeleton/spine_errors.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/assets/bundle_format.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/sprites/collection_asset.h"
+
+namespace {
+
+using rt::Color32;
+using rt::sprites::CollectionImage;
+
+// An image painted by a function of the pixel centre (x, y from the top left, in pixels).
+rt::PixelImage Paint(int w, int h, const std::function<Color32(float, float)>& f) {
+  rt::PixelImage img;
+  img.width = w;
+  img.height = h;
+  img.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      img.pixels[static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+          f(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+  return img;
+}
+
+uint8_t Cover(float d) { return static_cast<uint8_t>(std::clamp(0.5f - d, 0.0f, 1.0f) * 255.0f); }
+
+// Signed distance (pixels) to a rounded box filling the image less a margin.
+float RoundBox(float x, float y, float w, float h, float radius) {
+  const float qx = std::fabs(x - w / 2) - (w / 2 - radius - 1);
+  const float qy = std::fabs(y - h / 2) - (h / 2 - radius - 1);
+  const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+float Ellipse(float x, float y, float cx, float cy, float rx, float ry) {
+  const float dx = (x - cx) / rx, dy = (y - cy) / ry;
+  return (std::sqrt(dx * dx + dy * dy) - 1) * std::min(rx, ry);
+}
+
+// A dyeable part is drawn in light grey: its dye colour multiplies it.
+Color32 Grey(uint8_t v, float d) { return {v, v, v, Cover(d)}; }
+
+rt::PixelImage Part(int w, int h, float radius, uint8_t grey) {
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  return Paint(w, h, [=](float x, float y) { return Grey(grey, RoundBox(x, y, fw, fh, radius)); });
+}
+
+// A colour layer over a base sprite: white where `inside` holds within the base's outline. It
+// is drawn on the base's quad, so it must keep the base's trimmed rectangle: the rest of the
+// outline is kept at the least alpha (invisible, but not cut away by the packer).
+rt::PixelImage LayerOf(const rt::PixelImage& base, const std::function<bool(float, float)>& inside) {
+  rt::PixelImage layer = base;
+  for (int row = 0; row < base.height; ++row)
+    for (int x = 0; x < base.width; ++x) {
+      Color32& p = layer.pixels[static_cast<size_t>(row) * static_cast<size_t>(base.width) + static_cast<size_t>(x)];
+      const float fy = static_cast<float>(base.height - 1 - row) + 0.5f;  // from the top, as Paint
+      if (p.a == 0) continue;
+      p = inside(static_cast<float>(x) + 0.5f, fy) ? Color32(255, 255, 255, p.a) : Color32(255, 255, 255, 1);
+    }
+  return layer;
+}
+
+rt::PixelImage Face() {
+  return Paint(20, 14, [](float x, float y) {
+    const float mouth = Ellipse(x, y, 10, 10, 4, 1.5f);
+    const float cheekL = Ellipse(x, y, 3.5f, 8, 2.5f, 1.5f), cheekR = Ellipse(x, y, 16.5f, 8, 2.5f, 1.5f);
+    if (mouth < 0.5f) return Color32(170, 60, 60, Cover(mouth));
+    const float cheek = std::min(cheekL, cheekR);
+    if (cheek < 0.5f) return Color32(240, 150, 150, static_cast<uint8_t>(Cover(cheek) / 2));
+    return Color32(0, 0, 0, 0);
+  });
+}
+
+rt::PixelImage Eyes(bool pupils) {
+  return Paint(16, 6, [pupils](float x, float y) {
+    const float d = std::min(Ellipse(x, y, 4, 3, pupils ? 1.5f : 3, pupils ? 1.5f : 2.5f),
+                             Ellipse(x, y, 12, 3, pupils ? 1.5f : 3, pupils ? 1.5f : 2.5f));
+    return Grey(pupils ? 255 : 235, d);
+  });
+}
+
+rt::PixelImage Hair(int w, int h, bool fringe) {
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  return Paint(w, h, [=](float x, float y) {
+    // A cap rounded on top; the front one ends in a wavy fringe.
+    float d = Ellipse(x, y, fw / 2, fh * 0.8f, fw / 2 - 1, fh * 0.8f - 1);
+    if (fringe) d = std::max(d, y - (fh * 0.78f + std::sin(x * 0.8f) * 2));
+    return Grey(225, d);
+  });
+}
+
+std::vector<CollectionImage> DrawParts() {
+  std::vector<CollectionImage> parts;
+  auto add = [&](const char* name, rt::PixelImage image) { parts.push_back({name, std::move(image)}); };
+  add("leg_base", Part(10, 40, 4, 230));
+  add("arm_base", Part(8, 22, 3, 230));
+  add("body_base", Part(24, 30, 8, 235));
+  add("body_layer1", LayerOf(Part(24, 30, 8, 235), [](float x, float) { return x > 17; }));
+  add("body_back_base", Part(24, 30, 8, 220));
+  add("head_base", Part(28, 28, 12, 240));
+  add("head_back_base", Part(28, 28, 12, 225));
+  add("face_01", Face());
+  add("eye_01_base", Eyes(false));
+  add("eye_01_layer1", LayerOf(Eyes(false), [](float x, float y) {
+        return std::min(Ellipse(x, y, 4, 3, 1.5f, 1.5f), Ellipse(x, y, 12, 3, 1.5f, 1.5f)) < 0;
+      }));
+  add("hair_01_base", Hair(32, 22, true));
+  add("hair_01_layer1", LayerOf(Hair(32, 22, true), [](float x, float y) { return y > 3 && y < 7 && x > 8 && x < 20; }));
+  add("hair_01_back_base", Hair(32, 30, false));
+  add("hair_02_base", Hair(34, 18, false));
+  add("hair_02_back_base", Hair(34, 24, false));
+  add("cloth_ca_01_base", Part(28, 26, 6, 245));
+  add("cloth_ca_01_layer1", LayerOf(Part(28, 26, 6, 245), [](float, float y) { return static_cast<int>(y / 4) % 2 == 0; }));
+  add("cloth_ca_01_back_base", Part(28, 26, 6, 230));
+  add("cloth_cb_02_base", Part(28, 24, 10, 245));
+  add("cloth_cb_02_layer2", LayerOf(Part(28, 24, 10, 245), [](float x, float) { return std::fabs(x - 14) < 3; }));
+  add("pet_body_base", Paint(30, 18, [](float x, float y) { return Grey(240, Ellipse(x, y, 15, 9, 14, 8)); }));
+  add("pet_head_base", Paint(18, 16, [](float x, float y) {
+        const float ear = std::min(Ellipse(x, y, 4, 3, 3, 3), Ellipse(x, y, 14, 3, 3, 3));
+        return Grey(240, std::min(Ellipse(x, y, 9, 9, 8, 6.5f), ear));
+      }));
+  add("pet_tail", Paint(14, 8, [](float x, float y) { return Color32(150, 110, 80, Cover(Ellipse(x, y, 7, 4, 6, 3))); }));
+  return parts;
+}
+
+bool Fail(const std::string& message) {
+  std::fprintf(stderr, "character_bundle_builder: %s\n", message.c_str());
+  return false;
+}
+
+// Reads one skeleton file over the packed collection; every animation named must be there.
+bool CheckSkeleton(const std::string& path, QmSpine::AttachmentLoader& loader, const std::vector<std::string>& animations,
+                   std::shared_ptr<QmSpine::SkeletonData>* out) {
+  try {
+    QmSpine::SkeletonJson reader(&loader);
+    auto data = reader.ReadSkeletonDataFile(path, QmSpine::SkeletonData::eDataKind::Normal, "char_sample", "Char");
+    for (const std::string& name : animations)
+      if (!data->FindAnimation(name)) return Fail(path + ": no animation " + name);
+    std::printf("character_bundle_builder: %s: %zu bones, %zu slots, %zu skins, %zu animations\n", data->name.c_str(),
+                data->bones.size(), data->slots.size(), data->skins.size(), data->animations.size());
+    if (out) *out = data;
+    return true;
+  } catch (const std::exception& e) {
+    return Fail(path + ": " + e.what());
+  }
+}
+
+int Stop(const std::string& message) {
+  Fail(message);
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Draws the sample character's parts, packs them and checks its skeletons"};
+  std::string dataDir, out, pngDir;
+  cli.add_option("--data", dataDir, "Folder of the skeleton files")->required();
+  cli.add_option("--out", out, "Bundle file to write")->required();
+  cli.add_option("--png-dir", pngDir, "Also write the collection's texture into this folder");
+  CLI11_PARSE(cli, argc, argv);
+
+  auto packed = rt::sprites::PackSpriteCollection("CharacterSprites", DrawParts(), 100);
+  if (!packed) return Stop("the parts do not fit one texture");
+  std::vector<rt::BundleEntry> entries = rt::sprites::SpriteCollectionBundleEntries(*packed);
+
+  // The reader cuts attachments from the collection as the game loads it back.
+  std::vector<std::shared_ptr<rt::Texture2D>> textures;
+  for (const rt::PixelImage& image : packed->textures) {
+    auto t = std::make_shared<rt::Texture2D>(image.width, image.height);
+    t->SetPixels32(image.pixels);
+    textures.push_back(t);
+  }
+  std::string error;
+  std::string collectionJson;
+  for (const rt::BundleEntry& e : entries)
+    if (e.name == "CharacterSprites.collection.json") collectionJson.assign(e.bytes.begin(), e.bytes.end());
+  auto collection = rt::sprites::SpriteCollectionFromJson(collectionJson, textures, &error);
+  if (!collection) return Stop("collection: " + error);
+  QmSpine::SpriteCollectionAttachmentLoader loader(collection);
+
+  const std::vector<std::string> characterAnimations = {"stand01", "idle01", "walk01", "sitchairstart01", "sitchairstand01"};
+  std::shared_ptr<QmSpine::SkeletonData> front;
+  if (!CheckSkeleton(dataDir + "/Char_Front.json", loader, characterAnimations, &front) ||
+      !CheckSkeleton(dataDir + "/Char_Back.json", loader, characterAnimations, nullptr) ||
+      !CheckSkeleton(dataDir + "/Pet_Sample.json", loader, {"Pet_stand01", "Pet_walk01"}, nullptr))
+    return 1;
+  rt::FileError readError;
+  const auto split = rt::ReadAllBytes(dataDir + "/cloth_02.skin.json", &readError);
+  if (!split) return Stop(readError.message);
+  try {
+    QmSpine::SkeletonJson reader(&loader);
+    reader.ReadSplitSkinText(std::string(split->begin(), split->end()), *front);
+  } catch (const std::exception& e) {
+    return Stop(std::string("cloth_02.skin.json: ") + e.what());
+  }
+
+  for (const char* name : {"Char_Front.json", "Char_Back.json", "Pet_Sample.json", "cloth_02.skin.json"}) {
+    rt::BundleEntry entry;
+    entry.name = name;
+    entry.kind = rt::AssetKind::Text;
+    auto bytes = rt::ReadAllBytes(dataDir + "/" + name, &readError);
+    if (!bytes) return Stop(readError.message);
+    entry.bytes = std::move(*bytes);
+    entries.push_back(std::move(entry));
+  }
+  if (!pngDir.empty())
+    for (const rt::BundleEntry& e : entries)
+      if (e.name.ends_with(".png")) rt::WriteAllBytes(pngDir + "/" + e.name, e.bytes.data(), e.bytes.size());
+  const std::vector<uint8_t> bundle = rt::WriteBundle(entries);
+  if (rt::FileError e = rt::WriteAllBytes(out, bundle.data(), bundle.size())) return Stop(e.message);
+  return 0;
+}
