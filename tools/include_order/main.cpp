@@ -42,6 +42,7 @@ const std::map<std::string, int, std::less<>>& Ranks() {
       {"src/network", 8},     {"src/offline", 9},     {"src/context", 10},
       {"src/integration", 11}, {"src/requests", 12},  {"src/characters", 12},
       {"src/ui", 13},         {"src/flow", 14},
+      {"src/field", 13},
   };
   return ranks;
 }
