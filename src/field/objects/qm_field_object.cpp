@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "field/grid/constants.h"
+#include "field/grid/qm_field_tile_mgr.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/transform.h"
@@ -51,6 +53,13 @@ void QmFieldObject::CalculateAreaInfo() {
     const eQmFieldObjectKind surfaceKind =
         PutonAreaKind == eQmPutonAreaKind::Wall ? eQmFieldObjectKind::Furniture_Wall : eQmFieldObjectKind::Furniture_Floor;
     SettingAreaInfo(PutonAreaInfo, surfaceKind, RealFlip(), PutonAreaStart, PutonAreaWidth, PutonAreaHeight);
+  }
+  // The footprint's centre from the anchor tile, for what stands on the object's middle.
+  if (QmFieldTileMgr* mgr = MyTileMgr()) {
+    const TileCoord l = AreaInfo.Mid0, r = AreaInfo.Mid1;
+    const rt::Vector3 local{Constants::TILE_SIZE_X * static_cast<float>((l.x + r.x) / 2 - mMyCoord.x),
+                            Constants::TILE_SIZE_Y * static_cast<float>((l.y + r.y) / 2 - mMyCoord.y), 0};
+    CenterAddPos = mgr->Field_LocalToWorldMatrix().MultiplyVector(local);
   }
 }
 
@@ -133,7 +142,7 @@ QmFieldDepthChecker::eLayerKind QmFieldObject::GetRoomLayerKind() const {
 }
 
 void QmFieldObject::Awake() {
-  QmFieldDepthChecker::Awake();
+  QmFieldDepthTrigger::Awake();
   mFrontSide = ObjectKind == eQmFieldObjectKind::Furniture_Wall ? eQmFrontSide::RIGHT : eQmFrontSide::LEFT;
   CollectRenderers();
   CalculateAreaInfo();
@@ -150,6 +159,7 @@ void QmFieldObject::CollectRenderers() {
 
 void QmFieldObject::SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) {
   if (IsIgnoreSetSpriteDepth) return;
+  QmFieldDepthTrigger::SetSpriteDepth(sortinglayerName, depth);
   MyLastSortingLayerName = sortinglayerName;
   MyStartSortingOrder = depth;
   backOrder_ = depth;
@@ -203,5 +213,5 @@ void QmFieldObject::SetSpriteVisibleColor(eVisibleColor kind, rt::Color color) {
 
 bool QmFieldObject::RayCast(eQmRayCastKind kind, const rt::Ray& ray, rt::RaycastHit& hitInfo) {
   if (CurrentLockZoneID > 0) return false;
-  return QmFieldDepthChecker::RayCast(kind, ray, hitInfo);
+  return QmFieldDepthTrigger::RayCast(kind, ray, hitInfo);
 }

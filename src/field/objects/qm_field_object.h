@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "field/depth/qm_field_depth_checker.h"
+#include "field/depth/qm_field_depth_trigger.h"
 #include "field/grid/qm_field_area_info.h"
 #include "field/grid/qm_tile_status.h"
 
@@ -17,7 +17,7 @@ class Renderer;
 enum class eQmPutonAreaKind : int32_t { None = 0, Floor = 1, Wall = 2, Child = 3 };
 enum class eQmFrontSide : int32_t { LEFT = 0, RIGHT = 1 };
 
-class QmFieldObject : public QmFieldDepthChecker {
+class QmFieldObject : public QmFieldDepthTrigger {
  public:
   int32_t PresetItemID = 0;
   int32_t PresetCreateIndex = 0;
