@@ -26,6 +26,12 @@ class QmFieldArea : public QmFieldDepthChecker {
   // zone of the nearest visibility group, else -1.
   int32_t MyControlZoneID() const;
 
+  // Authoring: takes the area (ordered) and names the object after it; with corners, keeps them
+  // as given and refits the area's field sprites to its outline.
+  void SetInfo(const QmFieldAreaInfo& info);
+  void SetInfo(TileCoord start, TileCoord end);
+  static const char* AreaKindName(eQmFieldAreaKind kind);
+
   void SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) override;
   void SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, rt::Vector3& zPos) override;
   void SetSpriteVisibleColor(eVisibleColor kind, rt::Color newVisibleColor) override;

@@ -141,6 +141,26 @@ class QmFieldTileMgr : public rt::Component, public IFieldPlane {
   std::vector<QmFieldObject*> FieldStaticObjectList;
   bool IsChanged_FieldObjects = false;
 
+  // ---- Authoring: operations that produce a consistent template (the running game never calls them)
+  bool SettingRealArea(TileCoord start, TileCoord end);
+  static void GetBrushCoord(TileCoord tile, TileCoord& start, TileCoord& end, int32_t size);
+  bool SettingWalkable(bool walkable, TileCoord start, TileCoord end);
+  void CalculateStatusByBase();
+  bool IsOutOfXMinusYLimit(int32_t x, int32_t y) const { return x - y < XMinusY_LimitMin || x - y > XMinusY_LimitMax; }
+  QmFieldArea* MakeArea(eQmFieldAreaKind kind, TileCoord start, TileCoord end);
+  bool ChangeArea(QmFieldArea* area, TileCoord start, TileCoord end);
+  bool CheckDuplicateArea(QmFieldAreaInfo& info, const std::vector<QmFieldArea*>& ignore);
+  rt::Vector3 GetAreaKnobStartPos(const QmFieldAreaInfo& info);
+  rt::Vector3 GetAreaKnobEndPos(const QmFieldAreaInfo& info, int32_t expand);
+  rt::Vector3 GetAreaKnobMid0Pos(const QmFieldAreaInfo& info, int32_t expand);
+  rt::Vector3 GetAreaKnobMid1Pos(const QmFieldAreaInfo& info, int32_t expand);
+  std::array<rt::Vector3, 4> EditWorldCorners();
+  std::array<rt::Vector3, 4> RealAxisXY();
+  int32_t GetCreateIndex() const;
+  bool IsCheckStaticFieldObjectTileCoord(TileCoord tile) const;
+  // Areas made or removed while authoring are collected again.
+  void RecollectAreas() { areasCollected_ = false; }
+
   // The field's random source (seedable for reproducible searches).
   rt::Random& FieldRandom() { return random_; }
 
