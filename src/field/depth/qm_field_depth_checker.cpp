@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <unordered_set>
 
 #include "field/field_reset_stage.h"
 #include "field/grid/constants.h"
@@ -292,6 +291,10 @@ bool QmFieldDepthChecker::CheckIn_Range_Wall(const QmFieldDepthChecker* target, 
 
 int32_t QmFieldDepthChecker::SortFunc(const QmFieldDepthChecker* left, const QmFieldDepthChecker* right) {
   if (!IsLive(left) || !IsLive(right)) return 0;
+  return CompareLive(left, right);
+}
+
+int32_t QmFieldDepthChecker::CompareLive(const QmFieldDepthChecker* left, const QmFieldDepthChecker* right) {
   if (left == right) return 0;
   if (left->HasFinalDepthPriorityArray && right->HasFinalDepthPriorityArray) {
     const auto& a = left->FinalDepthPriorityArray;
@@ -344,26 +347,22 @@ void QmFieldDepthChecker::SetFinalFromList() {
 
 void QmFieldDepthChecker::CalculateDepthPriority() {
   FinalDepthPriorityList.clear();
-  // The transitive closure of the back objects; wandering ones are left out of it.
-  static std::unordered_set<int> visited;
+  // The transitive closure of the back objects; wandering ones are left out of it. Each walk
+  // marks what it reached with its own number instead of keeping a set.
   static std::vector<QmFieldDepthChecker*> stack;
-  static std::vector<QmFieldDepthChecker*> collected;
-  visited.clear();
-  collected.clear();
+  const uint32_t epoch = ++sVisitEpoch;
   stack.assign(1, this);
-  visited.insert(GetInstanceID());
+  visitMark_ = epoch;
   while (!stack.empty()) {
     QmFieldDepthChecker* d = stack.back();
     stack.pop_back();
     for (QmFieldDepthChecker* b : d->tempBackObjectList) {
-      if (!IsLive(b) || b->IsDynamicObject()) continue;
-      if (!visited.insert(b->GetInstanceID()).second) continue;
-      collected.push_back(b);
+      if (b->visitMark_ == epoch || !IsLive(b) || b->IsDynamicObject()) continue;
+      b->visitMark_ = epoch;
+      FinalDepthPriorityList.push_back(b->DepthPriority() + Constants::ROOM_DEPTH_PRIORITY_GAP / 2);
       stack.push_back(b);
     }
   }
-  for (QmFieldDepthChecker* b : collected)
-    FinalDepthPriorityList.push_back(b->DepthPriority() + Constants::ROOM_DEPTH_PRIORITY_GAP / 2);
   FinalDepthPriorityList.push_back(DepthPriority());
   SetFinalFromList();
 }
@@ -392,11 +391,18 @@ void QmDepthSortRun::DropDestroyed(std::vector<rt::Ref<QmFieldDepthChecker>>& bu
 }
 
 // Destroyed entries are gone before this, so the comparison is a total order over live ones.
+// The live entries are sorted as plain pointers (nothing is destroyed during a run) and the
+// bucket takes their order.
 void QmDepthSortRun::Sort(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
   DropDestroyed(bucket);
-  std::stable_sort(bucket.begin(), bucket.end(), [](const auto& a, const auto& b) {
-    return QmFieldDepthChecker::SortFunc(a.Get(), b.Get()) < 0;
+  static std::vector<QmFieldDepthChecker*> order;
+  order.clear();
+  for (const auto& r : bucket) order.push_back(r.Get());
+  std::stable_sort(order.begin(), order.end(), [](const QmFieldDepthChecker* a, const QmFieldDepthChecker* b) {
+    return QmFieldDepthChecker::CompareLive(a, b) < 0;
   });
+  for (size_t i = 0; i < order.size(); ++i)
+    if (bucket[i].Get() != order[i]) bucket[i] = rt::Ref<QmFieldDepthChecker>(order[i]);
 }
 
 void QmDepthSortRun::Refile() {

@@ -157,6 +157,8 @@ class QmFieldDepthChecker : public rt::Component {
   static void UpdateSettingDepth();
   static void SettingBalloonDepth(const std::string& debugString = {});
   static int32_t SortFunc(const QmFieldDepthChecker* left, const QmFieldDepthChecker* right);
+  // The same for two live drawables (the sort itself, once destroyed entries are gone).
+  static int32_t CompareLive(const QmFieldDepthChecker* left, const QmFieldDepthChecker* right);
   static int32_t SortFinalDepthPriority(int32_t left, int32_t right);
   static bool CheckIn_Line_Floor(const QmFieldDepthChecker* target, const QmFieldDepthChecker* range);
   static bool CheckIn_Range_Floor(const QmFieldDepthChecker* target, const QmFieldDepthChecker* range, int32_t expand);
@@ -206,6 +208,9 @@ class QmFieldDepthChecker : public rt::Component {
   eLayerKind m_CurrentRoomLayerKind = eLayerKind::None;
   std::map<int, rt::Ref<QmFieldDepthChecker>> StayTriggerDic;
   std::weak_ptr<IQmFieldBalloonDepth> mWeakBalloon;
+  uint32_t visitMark_ = 0;  // the back-object walk that last reached this drawable
+
+  static inline uint32_t sVisitEpoch = 0;
 
   static inline int32_t sSettingDepthOption = 0;
   static inline bool sRunning = false;
@@ -216,3 +221,4 @@ class QmFieldDepthChecker : public rt::Component {
 inline int32_t operator|(QmFieldDepthChecker::eSettingDepthOption a, QmFieldDepthChecker::eSettingDepthOption b) {
   return static_cast<int32_t>(a) | static_cast<int32_t>(b);
 }
+inline int32_t operator|(int32_t a, QmFieldDepthChecker::eSettingDepthOption b) { return a | static_cast<int32_t>(b); }
