@@ -4,7 +4,7 @@
 //   runtime/base <- runtime/engine <- runtime/binding, runtime/sdk, runtime/tween,
 //     runtime/lines, runtime/screenshot <- runtime/ui
 //     <- runtime/sprites, runtime/desktop, src/assets <- src/foundation <- src/gamedata <- src/platform <- src/network
-//     <- src/context <- src/integration <- src/requests <- src/ui <- src/flow
+//     <- src/context <- src/integration <- src/requests <- src/ui, src/field <- src/flow
 //     <- every other src/ folder (the features)
 //
 // Inside a folder, subfolders follow an inner rank table the same way (src/ui/windows above the

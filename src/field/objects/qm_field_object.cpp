@@ -148,6 +148,11 @@ void QmFieldObject::Awake() {
   CalculateAreaInfo();
 }
 
+void QmFieldObject::OnDestroy() {
+  if (QmFieldTileMgr* mgr = QmFieldTileMgr::Get()) mgr->UnRegistFieldObject(this, false);
+  QmFieldDepthTrigger::OnDestroy();
+}
+
 void QmFieldObject::CollectRenderers() {
   renderers_.clear();
   for (rt::Renderer* r : GetComponentsInChildren<rt::Renderer>(true)) {

@@ -79,6 +79,8 @@ class QmFieldObject : public QmFieldDepthTrigger {
 
  protected:
   void Awake() override;
+  // A destroyed object leaves the field's registry, so no list keeps it.
+  void OnDestroy() override;
 
  private:
   void CollectRenderers();
