@@ -8,6 +8,7 @@
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_zone.h"
 #include "field/objects/qm_field_object.h"
+#include "gamedata/world/world_enums.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
@@ -652,6 +653,28 @@ bool QmFieldTileMgr::GetRandomWalkableTileCoord(eQmWalkableKind kind, bool ignor
   }
   result = TileCoord::zero;
   return false;
+}
+
+std::optional<std::vector<TileCoord>> QmFieldTileMgr::GetNewGatherFarmTileCoords(int32_t gatherFarmType, int32_t count) {
+  using Quenmar::GameData::Type_GatherFarmType;
+  if (count <= 0) return std::nullopt;
+  std::vector<QmFieldArea*> areas;
+  if (gatherFarmType == static_cast<int32_t>(Type_GatherFarmType::FORESTCOLLECT))
+    areas = GetAreaList(false, {eQmFieldAreaKind::ForestFloor});
+  else if (gatherFarmType == static_cast<int32_t>(Type_GatherFarmType::BEACHCOLLECT))
+    areas = GetAreaList(false, {eQmFieldAreaKind::BeachFloor});
+  std::vector<TileCoord> candidates;
+  for (QmFieldArea* area : areas)
+    for (const TileCoord& c : area->Info.GetTileCoords(false))
+      if (const QmFieldTileInfo* info = GetTileInfo(c); info && info->IsCollectFarmPos()) candidates.push_back(c);
+  if (static_cast<size_t>(count) >= candidates.size()) return candidates;
+  std::vector<TileCoord> result;
+  for (int32_t i = 0; i < count; ++i) {
+    const size_t at = static_cast<size_t>(random_.Next(static_cast<int32_t>(candidates.size())));
+    result.push_back(candidates[at]);
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  return result;
 }
 
 int32_t QmFieldTileMgr::FindFieldObjectZoneID(QmFieldObject* object) {

@@ -138,6 +138,8 @@ class QmFieldTileMgr : public rt::Component, public IFieldPlane {
   bool GetRandomWalkableTileCoord(eQmWalkableKind kind, bool ignoreZoneVisible, TileCoord& result,
                                   const std::vector<eQmFieldAreaKind>& kinds);
   int32_t FindFieldObjectZoneID(QmFieldObject* object);
+  // Tiles where new gathering spots may appear (forest or beach by type); none for a count of 0.
+  std::optional<std::vector<TileCoord>> GetNewGatherFarmTileCoords(int32_t gatherFarmType, int32_t count);
   std::vector<QmFieldObject*> FieldStaticObjectList;
   bool IsChanged_FieldObjects = false;
 

@@ -339,6 +339,31 @@ TEST_F(FieldGridTest, RingSearchFindsTheNearestWalkableTiles) {
   EXPECT_EQ(result, TileCoord(90, 90));
 }
 
+TEST_F(FieldGridTest, GatheringSpotsAndRandomTilesComeFromTheirAreas) {
+  AddArea(root_, K::ForestFloor, {0, 0}, {2, 0});  // 3 candidates
+  AddArea(root_, K::BeachFloor, {0, 5}, {9, 5});   // 10 candidates
+  Wake();
+  mgr_->CalculateStatusByArea(false);
+  const int32_t forest = 2, beach = 1;
+  EXPECT_FALSE(mgr_->GetNewGatherFarmTileCoords(forest, 0).has_value());
+  const auto all = mgr_->GetNewGatherFarmTileCoords(forest, 5);
+  ASSERT_TRUE(all.has_value());
+  EXPECT_EQ(*all, (std::vector<TileCoord>{{0, 0}, {1, 0}, {2, 0}}));
+  const auto two = mgr_->GetNewGatherFarmTileCoords(beach, 2);
+  ASSERT_EQ(two->size(), 2u);
+  EXPECT_NE((*two)[0], (*two)[1]);
+  for (const TileCoord& t : *two) EXPECT_EQ(t.y, 5);
+  EXPECT_TRUE(mgr_->GetNewGatherFarmTileCoords(99, 2)->empty());
+
+  TileCoord result;
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_TRUE(mgr_->GetRandomWalkableTileCoord(eQmWalkableKind::CharObject, false, result, {K::BeachFloor}));
+    EXPECT_EQ(result.y, 5);
+  }
+  EXPECT_FALSE(mgr_->GetRandomWalkableTileCoord(eQmWalkableKind::CharObject, false, result, {K::Door}));
+  EXPECT_EQ(result, TileCoord::zero);
+}
+
 TEST_F(FieldGridTest, RegistryCachesAndWallsShareOnlyTheirCornerColumn) {
   AddArea(root_, K::Wall, {0, 0}, {9, 3});   // a left wall
   AddArea(root_, K::Wall, {0, 0}, {3, 9});   // a right wall meeting it at the corner
