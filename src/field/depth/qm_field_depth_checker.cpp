@@ -1,6 +1,7 @@
 #include "field/depth/qm_field_depth_checker.h"
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 
 #include "field/field_reset_stage.h"
@@ -71,6 +72,7 @@ struct QmDepthSortRun {
   static void Refile();
   static void DropDestroyed(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
   static void Sort(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
+  static void SortDynamic(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
 };
 
 QmFieldDepthChecker::QmFieldDepthChecker() = default;
@@ -405,6 +407,29 @@ void QmDepthSortRun::Sort(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
     if (bucket[i].Get() != order[i]) bucket[i] = rt::Ref<QmFieldDepthChecker>(order[i]);
 }
 
+// Only the wanderers got new arrays: when the others still stand in sorted order (they keep
+// the orders of the last full pass), the wanderers are sorted apart and merged in, which gives
+// the same order as sorting the whole bucket; otherwise the whole bucket is sorted.
+void QmDepthSortRun::SortDynamic(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
+  DropDestroyed(bucket);
+  static std::vector<QmFieldDepthChecker*> statics, dynamics, merged;
+  statics.clear();
+  dynamics.clear();
+  for (const auto& r : bucket) (r->IsDynamicObject() ? dynamics : statics).push_back(r.Get());
+  auto less = [](const QmFieldDepthChecker* a, const QmFieldDepthChecker* b) {
+    return QmFieldDepthChecker::CompareLive(a, b) < 0;
+  };
+  if (!std::is_sorted(statics.begin(), statics.end(), less)) {
+    Sort(bucket);
+    return;
+  }
+  std::stable_sort(dynamics.begin(), dynamics.end(), less);
+  merged.clear();
+  std::merge(statics.begin(), statics.end(), dynamics.begin(), dynamics.end(), std::back_inserter(merged), less);
+  for (size_t i = 0; i < merged.size(); ++i)
+    if (bucket[i].Get() != merged[i]) bucket[i] = rt::Ref<QmFieldDepthChecker>(merged[i]);
+}
+
 void QmDepthSortRun::Refile() {
   for (auto& [kind, list] : QmFieldDepthChecker::sSettingDepthDic) list.clear();
   for (auto& [id, d] : QmFieldDepthChecker::sRegistryDic) {
@@ -460,7 +485,7 @@ void QmDepthSortRun::RunDynamic() {
   DropDestroyed(bucket);
   for (auto& r : bucket)
     if (r->IsDynamicObject()) r->CalculateDynamicDepthPriority();
-  Sort(bucket);
+  SortDynamic(bucket);
   const std::string layer = "Field";
   int32_t running = Constants::FIELD_DEPTH_START;
   int32_t latestStatic = Constants::FIELD_DEPTH_START;

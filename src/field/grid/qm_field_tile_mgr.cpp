@@ -594,16 +594,33 @@ bool QmFieldTileMgr::GetNearWalkableTileCoord(eQmWalkableKind kind, TileCoord ti
   if (minSide == 0 && IsWalkableAt(kind, tile)) return true;
   auto& list = nearCandidates_;
   list.clear();
-  auto visit = [&](int32_t x, int32_t y) {
-    const TileCoord c{x, y};
-    if (IsWalkableAt(kind, c)) list.push_back(c);
+  // Each ring side is clipped to the grid once; the records are read by index.
+  const int32_t sx = RealStartCoord.x, sy = RealStartCoord.y, w = mGapCoord.x, h = mGapCoord.y;
+  const bool fieldObject = kind == eQmWalkableKind::FieldObject;
+  auto row = [&](int32_t y, int32_t x0, int32_t x1) {
+    if (y < sy || y >= sy + h) return;
+    x0 = std::max(x0, sx), x1 = std::min(x1, sx + w - 1);
+    const size_t first = static_cast<size_t>((y - sy) * w);
+    for (int32_t x = x0; x <= x1; ++x) {
+      const QmFieldTileInfo& t = TileInfos[first + static_cast<size_t>(x - sx)];
+      if (fieldObject ? t.IsWalkableFieldObj() : t.IsWalkableChar()) list.push_back({x, y});
+    }
   };
+  auto column = [&](int32_t x, int32_t y0, int32_t y1) {
+    if (x < sx || x >= sx + w) return;
+    y0 = std::max(y0, sy), y1 = std::min(y1, sy + h - 1);
+    for (int32_t y = y0; y <= y1; ++y) {
+      const QmFieldTileInfo& t = TileInfos[static_cast<size_t>((y - sy) * w + (x - sx))];
+      if (fieldObject ? t.IsWalkableFieldObj() : t.IsWalkableChar()) list.push_back({x, y});
+    }
+  };
+  if (TileInfos.size() < static_cast<size_t>(std::max(0, w)) * static_cast<size_t>(std::max(0, h))) return false;
   const int32_t cx = tile.x, cy = tile.y;
   for (int32_t i = std::max(1, minSide); i <= maxSide; ++i) {
-    for (int32_t x = cx - i; x <= cx + i; ++x) visit(x, cy - i);
-    for (int32_t y = cy - i + 1; y <= cy + i - 1; ++y) visit(cx - i, y);
-    for (int32_t y = cy - i + 1; y <= cy + i - 1; ++y) visit(cx + i, y);
-    for (int32_t x = cx - i; x <= cx + i; ++x) visit(x, cy + i);
+    row(cy - i, cx - i, cx + i);
+    column(cx - i, cy - i + 1, cy + i - 1);
+    column(cx + i, cy - i + 1, cy + i - 1);
+    row(cy + i, cx - i, cx + i);
     if (list.size() > static_cast<size_t>(std::max(0, matchingCount))) {
       const auto nth = list.begin() + std::max(0, matchingCount);
       std::nth_element(list.begin(), nth, list.end(), [&](const TileCoord& a, const TileCoord& b) {
