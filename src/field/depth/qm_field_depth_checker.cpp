@@ -392,19 +392,59 @@ void QmDepthSortRun::DropDestroyed(std::vector<rt::Ref<QmFieldDepthChecker>>& bu
   bucket.erase(std::remove_if(bucket.begin(), bucket.end(), [](const auto& r) { return !r; }), bucket.end());
 }
 
+namespace {
+
+// What the comparison reads of one live drawable, gathered once per sort into one array, so a
+// comparison touches no drawable. Compares exactly as CompareLive.
+struct SortKey {
+  const int32_t* array;
+  uint32_t length;
+  bool hasArray;
+  int32_t priority;
+  float y, x;
+  int id;
+  QmFieldDepthChecker* drawable;
+};
+
+SortKey KeyOf(QmFieldDepthChecker* d) {
+  const rt::Transform* t = d->MyTransform();
+  const rt::Vector3 p = t ? t->Position() : rt::Vector3{};
+  return {d->FinalDepthPriorityArray.data(), static_cast<uint32_t>(d->FinalDepthPriorityArray.size()),
+          d->HasFinalDepthPriorityArray,     d->DepthPriority(),
+          p.y,                               p.x,
+          d->GetInstanceID(),                d};
+}
+
+bool KeyLess(const SortKey& l, const SortKey& r) {
+  if (l.hasArray && r.hasArray) {
+    const uint32_t n = std::min(l.length, r.length);
+    for (uint32_t i = 0; i < n; ++i)
+      if (l.array[i] != r.array[i]) return l.array[i] < r.array[i];
+    if (l.length != r.length) return l.length > r.length;  // the longer array sorts first
+  }
+  if (l.priority != r.priority) return l.priority < r.priority;
+  if (l.y != r.y) return l.y > r.y;
+  if (l.x != r.x) return l.x < r.x;
+  return l.id < r.id;
+}
+
+void TakeOrder(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket, const std::vector<SortKey>& keys) {
+  for (size_t i = 0; i < keys.size(); ++i)
+    if (bucket[i].Get() != keys[i].drawable) bucket[i] = rt::Ref<QmFieldDepthChecker>(keys[i].drawable);
+}
+
+}  // namespace
+
 // Destroyed entries are gone before this, so the comparison is a total order over live ones.
-// The live entries are sorted as plain pointers (nothing is destroyed during a run) and the
+// The live entries are sorted by their gathered keys (nothing is destroyed during a run) and the
 // bucket takes their order.
 void QmDepthSortRun::Sort(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
   DropDestroyed(bucket);
-  static std::vector<QmFieldDepthChecker*> order;
-  order.clear();
-  for (const auto& r : bucket) order.push_back(r.Get());
-  std::stable_sort(order.begin(), order.end(), [](const QmFieldDepthChecker* a, const QmFieldDepthChecker* b) {
-    return QmFieldDepthChecker::CompareLive(a, b) < 0;
-  });
-  for (size_t i = 0; i < order.size(); ++i)
-    if (bucket[i].Get() != order[i]) bucket[i] = rt::Ref<QmFieldDepthChecker>(order[i]);
+  static std::vector<SortKey> keys;
+  keys.clear();
+  for (const auto& r : bucket) keys.push_back(KeyOf(r.Get()));
+  std::stable_sort(keys.begin(), keys.end(), KeyLess);
+  TakeOrder(bucket, keys);
 }
 
 // Only the wanderers got new arrays: when the others still stand in sorted order (they keep
@@ -412,22 +452,18 @@ void QmDepthSortRun::Sort(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
 // the same order as sorting the whole bucket; otherwise the whole bucket is sorted.
 void QmDepthSortRun::SortDynamic(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
   DropDestroyed(bucket);
-  static std::vector<QmFieldDepthChecker*> statics, dynamics, merged;
+  static std::vector<SortKey> statics, dynamics, merged;
   statics.clear();
   dynamics.clear();
-  for (const auto& r : bucket) (r->IsDynamicObject() ? dynamics : statics).push_back(r.Get());
-  auto less = [](const QmFieldDepthChecker* a, const QmFieldDepthChecker* b) {
-    return QmFieldDepthChecker::CompareLive(a, b) < 0;
-  };
-  if (!std::is_sorted(statics.begin(), statics.end(), less)) {
+  for (const auto& r : bucket) (r->IsDynamicObject() ? dynamics : statics).push_back(KeyOf(r.Get()));
+  if (!std::is_sorted(statics.begin(), statics.end(), KeyLess)) {
     Sort(bucket);
     return;
   }
-  std::stable_sort(dynamics.begin(), dynamics.end(), less);
+  std::stable_sort(dynamics.begin(), dynamics.end(), KeyLess);
   merged.clear();
-  std::merge(statics.begin(), statics.end(), dynamics.begin(), dynamics.end(), std::back_inserter(merged), less);
-  for (size_t i = 0; i < merged.size(); ++i)
-    if (bucket[i].Get() != merged[i]) bucket[i] = rt::Ref<QmFieldDepthChecker>(merged[i]);
+  std::merge(statics.begin(), statics.end(), dynamics.begin(), dynamics.end(), std::back_inserter(merged), KeyLess);
+  TakeOrder(bucket, merged);
 }
 
 void QmDepthSortRun::Refile() {
