@@ -10,6 +10,8 @@ constexpr bool OutOf(int32_t b, int32_t a, int32_t o) {
 }  // namespace
 
 bool QmFieldTileInfo::CheckWalkableChar(int32_t b, int32_t a, int32_t o) {
+  // Only a door or a stair walks without the painted bit: the rest of the rule cannot pass.
+  if (!HasAny(b, S::Walkable) && !HasAny(a, Bits(S::Door, S::Stair))) return false;
   if (OutOf(b, a, o) || HasAny(a, S::MovableNot) || HasAny(a, checkLock)) return false;
   if (HasAny(a, Bits(S::Door, S::Stair))) return true;
   if (HasAny(o, checkFieldObjectPlace) || HasAny(a, checkAreaWall)) return false;
@@ -19,6 +21,7 @@ bool QmFieldTileInfo::CheckWalkableChar(int32_t b, int32_t a, int32_t o) {
 }
 
 bool QmFieldTileInfo::CheckWalkableFieldObj(int32_t b, int32_t a, int32_t o) {
+  if (!HasAny(b, S::Walkable)) return false;
   if (OutOf(b, a, o) || HasAny(a, S::MovableNot) || HasAny(a, checkLock) || HasAny(a, S::Door) ||
       HasAny(a, S::Stair) || HasAny(o, checkFieldObjectPlace) || HasAny(a, checkAreaRoom) ||
       HasAny(a, checkAreaRoomSide) || HasAny(a, checkAreaOther))

@@ -117,6 +117,8 @@ TEST(FieldTileInfoTest, WalkAndPlacementRules) {
       {"object on the floor", w, Bits(S::RoomFloor), Bits(S::RoomFloor), false, false},
       {"out of limit", w | Bits(S::OutOfLimit), 0, 0, false, false},
       {"not painted walkable", 0, 0, 0, false, false},
+      {"door not painted walkable", 0, Bits(S::Door), 0, true, false},
+      {"locked door", w, Bits(S::Door, S::LockByZone), 0, false, false},
   };
   for (const Case& c : walks) {
     EXPECT_EQ(QmFieldTileInfo::CheckWalkableChar(c.base, c.area, c.object), c.walkChar) << c.name;
