@@ -342,7 +342,7 @@ void QmFieldDepthChecker::CalculateBackObjectList() {
 void QmFieldDepthChecker::SetFinalFromList() {
   if (FinalDepthPriorityList.size() > 1)
     std::sort(FinalDepthPriorityList.begin(), FinalDepthPriorityList.end(), std::greater<>());
-  FinalDepthPriorityArray = FinalDepthPriorityList;
+  FinalDepthPriorityArray.assign(FinalDepthPriorityList.begin(), FinalDepthPriorityList.end());  // keeps its capacity
   HasFinalDepthPriorityArray = true;
   StaticFinalDepthPriority = FinalDepthPriorityArray.front();
 }
