@@ -51,7 +51,7 @@ const std::map<std::string, int, std::less<>>& Ranks() {
       // (the field at 15, the characters, the field AI at 17) stands on both, and the windows
       // stand on the world.
       {"src/ui/shared", 13},  {"src/ui/kit", 14},     {"src/ui/framework", 14},
-      {"src/characters", 16}, {"src/ui/windows", 18},
+      {"src/field", 15},      {"src/characters", 16}, {"src/ui/windows", 18},
       {"src/flow", 19},
       // The skeletal runtime and the sprite-collection links: one library on runtime/ only.
       {"src/characters:skeletal", 5},

@@ -17,10 +17,34 @@
 class CDFieldObject;
 
 // Kinds of placed engine objects the contexts care about.
-enum class eQmFieldObjectKind : int32_t { None = 0, Produce_Dynamic = 4 };
+// None is what the contexts read for an object without a field object.
+enum class eQmFieldObjectKind : int32_t {
+  None = -1,
+  Carpet = 0,
+  Furniture_Wall = 1,
+  Furniture_Floor = 2,
+  Produce_Static = 3,
+  Produce_Dynamic = 4,
+  CollectFarm = 5,
+};
 
 // Area kinds of a tile-map zone.
-enum class eQmFieldAreaKind : int32_t { Floor = 0, Wall = 1, Other = 2 };
+enum class eQmFieldAreaKind : int32_t {
+  Floor = 0,
+  Wall = 1,
+  Door = 2,
+  Stair = 3,
+  Fishery = 4,
+  PlaceableNot = 5,
+  OutSideWall = 8,
+  RegionFloor = 9,
+  RegionWall = 10,
+  BeachFloor = 11,
+  UnUsableFloor = 13,
+  UnUsableWall = 14,
+  MovableNot = 15,
+  ForestFloor = 16,
+};
 
 // The kind of the shown field (the room objects' registry).
 enum class FieldType : int32_t { None = 0, Dovrel = 1, FriendHome = 2, Square = 3, Room = 4, Association = 5 };

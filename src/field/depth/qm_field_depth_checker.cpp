@@ -1,0 +1,680 @@
+#include "field/depth/qm_field_depth_checker.h"
+
+#include <algorithm>
+#include <iterator>
+#include <mutex>
+
+#include "field/field_reset_stage.h"
+#include "field/grid/constants.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "runtime/base/global_reset.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
+#include "runtime/engine/physics/collider_2d.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/transform.h"
+
+using eLayerKind = QmFieldDepthChecker::eLayerKind;
+using eSettingDepthOption = QmFieldDepthChecker::eSettingDepthOption;
+
+namespace {
+
+constexpr int32_t Bit(eSettingDepthOption o) { return static_cast<int32_t>(o); }
+
+std::recursive_mutex& LockObject() {
+  static std::recursive_mutex lock;
+  return lock;
+}
+
+bool IsLive(const QmFieldDepthChecker* d) { return d && d->IsAlive(); }
+
+bool ActiveObject(const QmFieldDepthChecker* d) {
+  return d->GetGameObject() && d->GetGameObject()->ActiveInHierarchy();
+}
+
+// The group bit and sorting layer of a bucket; kinds 1 to 3 are never written.
+struct BucketLayer {
+  int32_t group = 0;
+  const char* layer = nullptr;
+};
+
+BucketLayer LayerOf(eLayerKind kind) {
+  const int k = static_cast<int>(kind);
+  if (k >= 1 && k <= 3) return {};
+  if (k == 0 || (k >= 4 && k <= 12)) return {Bit(eSettingDepthOption::Background), "Background"};
+  if (k == 21) return {Bit(eSettingDepthOption::Field), "Shadow"};
+  if (k == 22) return {Bit(eSettingDepthOption::Field), "FieldFlat"};
+  if (k == 23 || k == 24) return {Bit(eSettingDepthOption::Field), "Field"};
+  if (k >= 25) return {Bit(eSettingDepthOption::Field), "FieldOver"};
+  return {Bit(eSettingDepthOption::Field), "Carpet"};
+}
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+bool EdgePasses(TileCoord tF, TileCoord tL, TileCoord tR, TileCoord a, TileCoord b) {
+  const int minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
+  const int minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
+  if (minX == maxX) {
+    const int X = minX;
+    return tR.x <= X && tF.x < X && tL.x <= X && minY <= tF.y && tF.y <= maxY;
+  }
+  if (minY != maxY) return false;
+  const int Y = minY;
+  return minX <= tF.x && tF.x <= maxX && tR.y <= Y && tL.y <= Y && tF.y < Y;
+}
+
+}  // namespace
+
+// One run of the sort: everything it keeps between its steps.
+struct QmDepthSortRun {
+  static void RunFull(int32_t pending);
+  static void RunDynamic();
+  static void Refile();
+  static void DropDestroyed(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
+  static void Sort(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
+  static void SortDynamic(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket);
+};
+
+QmFieldDepthChecker::QmFieldDepthChecker() = default;
+
+QmFieldDepthChecker::~QmFieldDepthChecker() { Unregister(); }
+
+void QmFieldDepthChecker::SetMyCoord(TileCoord coord) {
+  if (coord == mMyCoord) return;
+  mMyCoord = coord;
+  CalculateAreaInfo();
+}
+
+rt::Transform* QmFieldDepthChecker::MyTransform() const {
+  if (!mTrans) mTrans = GetTransform();
+  return mTrans;
+}
+
+QmFieldTileMgr* QmFieldDepthChecker::MyTileMgr() const { return QmFieldTileMgr::Get(); }
+
+const std::vector<rt::Collider*>& QmFieldDepthChecker::MyColliders() {
+  if (!collidersCollected_ && GetGameObject()) {
+    mMyColliders = GetComponentsInChildren<rt::Collider>(true);
+    collidersCollected_ = true;
+  }
+  return mMyColliders;
+}
+
+void QmFieldDepthChecker::SetSpawnType(eQmSpawnType spawnType) {
+  if (spawnType != mSpawnType) {
+    if (spawnType == eQmSpawnType::Field || mSpawnType == eQmSpawnType::Field)
+      SettingDepth(eSettingDepthOption::CalculateLayerKind);
+    mSpawnType = spawnType;
+  }
+  OnChangeSpawnType(mSpawnType);
+}
+
+void QmFieldDepthChecker::SetCurrentRoomLayerKind(eLayerKind kind) {
+  if (kind == m_CurrentRoomLayerKind) return;
+  m_CurrentRoomLayerKind = kind;
+  SettingDepth(eSettingDepthOption::CalculateLayerKind);
+}
+
+int32_t QmFieldDepthChecker::DepthPriority() const {
+  const TileCoord c = mMyCoord;
+  switch (GetWallKind()) {
+    case TileCoord::eWallKind::Left:
+      return (c.y - c.x) * Constants::ROOM_DEPTH_PRIORITY_GAP;
+    case TileCoord::eWallKind::Right:
+      return (c.x - c.y) * Constants::ROOM_DEPTH_PRIORITY_GAP;
+    default:
+      return -(c.x + c.y) * Constants::ROOM_DEPTH_PRIORITY_GAP;
+  }
+}
+
+bool QmFieldDepthChecker::IsTileCountOne() const {
+  const TileCoord first = GetFirstTileCoordinate();
+  return first == GetLeftTileCoordinate() && first == GetRightTileCoordinate();
+}
+
+void QmFieldDepthChecker::SetUIBalloonInfo(const std::shared_ptr<IQmFieldBalloonDepth>& balloon) {
+  if (mWeakBalloon.expired() || mWeakBalloon.lock() != balloon) mWeakBalloon = balloon;
+}
+
+void QmFieldDepthChecker::SetObjectActive(bool active) {
+  if (GetGameObject() && GetGameObject()->ActiveSelf() != active) GetGameObject()->SetActive(active);
+}
+
+void QmFieldDepthChecker::SetLayerRecursively(int layer) {
+  if (GetGameObject()) GetGameObject()->SetLayerRecursively(layer);
+}
+
+void QmFieldDepthChecker::OnOverlapStart(QmFieldDepthChecker* target) {
+  if (!target || target == this) return;
+  const int id = target->GetInstanceID();
+  if (StayTriggerDic.count(id)) return;
+  StayTriggerDic.emplace(id, rt::Ref<QmFieldDepthChecker>(target));
+  if (IsDynamicObject()) SettingDepth(eSettingDepthOption::DynamicObject);
+}
+
+void QmFieldDepthChecker::OnOverlapEnd(QmFieldDepthChecker* target) {
+  if (!target || target == this) return;
+  if (StayTriggerDic.erase(target->GetInstanceID()) == 0) return;
+  if (IsDynamicObject()) SettingDepth(eSettingDepthOption::DynamicObject);
+}
+
+bool QmFieldDepthChecker::IsStayTrigger(QmFieldDepthChecker* target) const {
+  if (!target) return false;
+  auto it = StayTriggerDic.find(target->GetInstanceID());
+  return it != StayTriggerDic.end() && it->second;
+}
+
+std::vector<QmFieldDepthChecker*> QmFieldDepthChecker::StayTriggerList() const {
+  std::vector<QmFieldDepthChecker*> list;
+  list.reserve(StayTriggerDic.size());
+  for (const auto& [id, ref] : StayTriggerDic) list.push_back(ref.Get());
+  return list;
+}
+
+void QmFieldDepthChecker::ClearStayTriggerByDespawn() {
+  const auto partners = StayTriggerList();
+  for (QmFieldDepthChecker* partner : partners)
+    if (IsLive(partner)) partner->OnOverlapEnd(this);
+  StayTriggerDic.clear();
+}
+
+bool QmFieldDepthChecker::RayCast(eQmRayCastKind /*kind*/, const rt::Ray& ray, rt::RaycastHit& hitInfo) {
+  for (rt::Collider* collider : MyColliders())
+    if (rt::IsAlive(collider) && collider->Raycast(ray, hitInfo, 1000.0f)) return true;
+  return false;
+}
+
+void QmFieldDepthChecker::Awake() { MyColliders(); }
+
+void QmFieldDepthChecker::OnEnable() {
+  if (!IsRegistered) {
+    LastApplyRoomLayerKind = eLayerKind::NoSetting;
+    IsRegistered = true;
+    sRegistryDic[GetInstanceID()] = this;
+  }
+  SetCurrentRoomLayerKind(GetRoomLayerKind());
+}
+
+void QmFieldDepthChecker::OnDisable() { Unregister(); }
+
+void QmFieldDepthChecker::OnDestroy() { Unregister(); }
+
+void QmFieldDepthChecker::Unregister() {
+  if (!IsRegistered) return;
+  LastApplyRoomLayerKind = eLayerKind::NoSetting;
+  IsRegistered = false;
+  sRegistryDic.erase(GetInstanceID());
+}
+
+bool QmFieldDepthChecker::HandlesMessage(std::string_view name) const {
+  return name == "OnTriggerEnter" || name == "OnTriggerExit" || name == "OnTriggerEnter2D" ||
+         name == "OnTriggerExit2D" || rt::Component::HandlesMessage(name);
+}
+
+bool QmFieldDepthChecker::OnMessage(std::string_view name, const std::any& arg) {
+  const bool enter = name == "OnTriggerEnter" || name == "OnTriggerEnter2D";
+  const bool exit = name == "OnTriggerExit" || name == "OnTriggerExit2D";
+  if (!enter && !exit) return rt::Component::OnMessage(name, arg);
+  rt::Component* other = nullptr;
+  if (const auto* c = std::any_cast<rt::Collider*>(&arg)) other = *c;
+  else if (const auto* c2 = std::any_cast<rt::Collider2D*>(&arg)) other = *c2;
+  // The drawable that owns the other collider is the nearest one on it or its parents.
+  QmFieldDepthChecker* target = other ? other->GetComponentInParent<QmFieldDepthChecker>(true) : nullptr;
+  if (enter) OnOverlapStart(target);
+  else OnOverlapEnd(target);
+  return true;
+}
+
+// ---- The sort
+
+void QmFieldDepthChecker::SettingDepth(eSettingDepthOption option, const std::string& debugString, bool immediate) {
+  SettingDepth(Bit(option), debugString, immediate);
+}
+
+void QmFieldDepthChecker::SettingDepth(int32_t options, const std::string& /*debugString*/, bool immediate) {
+  sSettingDepthOption |= options;
+  if (immediate) UpdateSettingDepth();
+}
+
+bool QmFieldDepthChecker::AddToSettingDepthDic(QmFieldDepthChecker* depthChecker) {
+  if (!depthChecker) return false;
+  depthChecker->SetCurrentRoomLayerKind(depthChecker->GetRoomLayerKind());
+  const eLayerKind current = depthChecker->m_CurrentRoomLayerKind;
+  if (depthChecker->LastApplyRoomLayerKind == current) return true;
+  auto old = sSettingDepthDic.find(depthChecker->LastApplyRoomLayerKind);
+  if (old != sSettingDepthDic.end()) {
+    auto& list = old->second;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& r) { return r.Get() == depthChecker; }),
+               list.end());
+  }
+  sSettingDepthDic[current].emplace_back(depthChecker);
+  depthChecker->LastApplyRoomLayerKind = current;
+  return true;
+}
+
+const std::vector<rt::Ref<QmFieldDepthChecker>>& QmFieldDepthChecker::Bucket(eLayerKind kind) {
+  static const std::vector<rt::Ref<QmFieldDepthChecker>> empty;
+  auto it = sSettingDepthDic.find(kind);
+  return it == sSettingDepthDic.end() ? empty : it->second;
+}
+
+int32_t QmFieldDepthChecker::SortFinalDepthPriority(int32_t left, int32_t right) {
+  return left > right ? -1 : (left < right ? 1 : 0);
+}
+
+bool QmFieldDepthChecker::CheckIn_Line_Floor(const QmFieldDepthChecker* target, const QmFieldDepthChecker* range) {
+  const TileCoord t = target->GetFirstTileCoordinate();
+  const TileCoord r = range->GetFirstTileCoordinate();
+  return t.x - t.y >= r.x - r.y ? t.y < r.y : t.x < r.x;
+}
+
+bool QmFieldDepthChecker::CheckIn_Range_Floor(const QmFieldDepthChecker* target, const QmFieldDepthChecker* range,
+                                              int32_t expand) {
+  const TileCoord tF = target->GetFirstTileCoordinate();
+  const TileCoord tL = target->GetLeftTileCoordinate();
+  const TileCoord tR = target->GetRightTileCoordinate();
+  const TileCoord rF = range->GetFirstTileCoordinate();
+  TileCoord rL = range->GetLeftTileCoordinate();
+  TileCoord rR = range->GetRightTileCoordinate();
+  rL = {rL.x + Sign(rL.x - rF.x) * expand, rL.y + Sign(rL.y - rF.y) * expand};
+  rR = {rR.x + Sign(rR.x - rF.x) * expand, rR.y + Sign(rR.y - rF.y) * expand};
+  return EdgePasses(tF, tL, tR, rF, rL) || EdgePasses(tF, tL, tR, rF, rR);
+}
+
+bool QmFieldDepthChecker::CheckIn_Range_Wall(const QmFieldDepthChecker* target, const QmFieldDepthChecker* range) {
+  auto diagonal = [](TileCoord c) { return c.y - c.x; };
+  const int a = diagonal(range->GetFirstTileCoordinate());
+  const int b = diagonal(range->GetLastTileCoordinate());
+  const int h = std::min(a, b), l = std::max(a, b);
+  const int m = diagonal(target->GetFirstTileCoordinate());
+  const int o = diagonal(target->GetLastTileCoordinate());
+  return (h < m || h < o) && (m < l || o < l);
+}
+
+int32_t QmFieldDepthChecker::SortFunc(const QmFieldDepthChecker* left, const QmFieldDepthChecker* right) {
+  if (!IsLive(left) || !IsLive(right)) return 0;
+  return CompareLive(left, right);
+}
+
+int32_t QmFieldDepthChecker::CompareLive(const QmFieldDepthChecker* left, const QmFieldDepthChecker* right) {
+  if (left == right) return 0;
+  if (left->HasFinalDepthPriorityArray && right->HasFinalDepthPriorityArray) {
+    const auto& a = left->FinalDepthPriorityArray;
+    const auto& b = right->FinalDepthPriorityArray;
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+    if (a.size() != b.size()) return a.size() < b.size() ? 1 : -1;
+  }
+  const int32_t pl = left->DepthPriority(), pr = right->DepthPriority();
+  if (pl != pr) return pl < pr ? -1 : 1;
+  const rt::Vector3 wl = left->MyTransform() ? left->MyTransform()->Position() : rt::Vector3{};
+  const rt::Vector3 wr = right->MyTransform() ? right->MyTransform()->Position() : rt::Vector3{};
+  if (wl.y != wr.y) return wl.y > wr.y ? -1 : 1;
+  if (wl.x != wr.x) return wl.x < wr.x ? -1 : 1;
+  const int il = left->GetInstanceID(), ir = right->GetInstanceID();
+  return il < ir ? -1 : (il > ir ? 1 : 0);
+}
+
+void QmFieldDepthChecker::CalculateBackObjectList() {
+  if (!ActiveObject(this)) return;
+  tempBackObjectList.clear();
+  const eLayerKind kind = m_CurrentRoomLayerKind;
+  QmFieldDepthChecker* parent = GetParentDepthChecker();
+  for (const auto& [id, ref] : StayTriggerDic) {
+    QmFieldDepthChecker* t = ref.Get();
+    if (!IsLive(t) || t->m_CurrentRoomLayerKind != kind) continue;
+    bool back = false;
+    if (kind == eLayerKind::Furniture_Floor || kind == eLayerKind::Furniture_Puton) {
+      if (!parent) {
+        back = CheckIn_Range_Floor(this, t, 0) || t->IsOverTileCoord(this);
+      } else {
+        back = t->GetParentDepthChecker() == parent && t->DepthPriority() >= DepthPriority() &&
+               CheckIn_Range_Floor(this, t, 0);
+      }
+    } else if (kind == eLayerKind::Furniture_Wall) {
+      back = t->GetWallKind() == GetWallKind() && t->mMyCoord.y < mMyCoord.y && CheckIn_Range_Wall(this, t);
+    }
+    if (back) tempBackObjectList.push_back(t);
+  }
+}
+
+void QmFieldDepthChecker::SetFinalFromList() {
+  if (FinalDepthPriorityList.size() > 1)
+    std::sort(FinalDepthPriorityList.begin(), FinalDepthPriorityList.end(), std::greater<>());
+  FinalDepthPriorityArray.assign(FinalDepthPriorityList.begin(), FinalDepthPriorityList.end());  // keeps its capacity
+  HasFinalDepthPriorityArray = true;
+  StaticFinalDepthPriority = FinalDepthPriorityArray.front();
+}
+
+void QmFieldDepthChecker::CalculateDepthPriority() {
+  FinalDepthPriorityList.clear();
+  // The transitive closure of the back objects; wandering ones are left out of it. Each walk
+  // marks what it reached with its own number instead of keeping a set.
+  static std::vector<QmFieldDepthChecker*> stack;
+  const uint32_t epoch = ++sVisitEpoch;
+  stack.assign(1, this);
+  visitMark_ = epoch;
+  while (!stack.empty()) {
+    QmFieldDepthChecker* d = stack.back();
+    stack.pop_back();
+    for (QmFieldDepthChecker* b : d->tempBackObjectList) {
+      if (b->visitMark_ == epoch || !IsLive(b) || b->IsDynamicObject()) continue;
+      b->visitMark_ = epoch;
+      FinalDepthPriorityList.push_back(b->DepthPriority() + Constants::ROOM_DEPTH_PRIORITY_GAP / 2);
+      stack.push_back(b);
+    }
+  }
+  FinalDepthPriorityList.push_back(DepthPriority());
+  SetFinalFromList();
+}
+
+void QmFieldDepthChecker::CalculateDynamicDepthPriority() {
+  if (!ActiveObject(this)) return;
+  FinalDepthPriorityList.clear();
+  if (m_CurrentRoomLayerKind == eLayerKind::Furniture_Floor && !GetParentDepthChecker()) {
+    for (const auto& [id, ref] : StayTriggerDic) {
+      QmFieldDepthChecker* t = ref.Get();
+      if (!IsLive(t) || t->m_CurrentRoomLayerKind != eLayerKind::Furniture_Floor) continue;
+      if (CheckIn_Range_Floor(this, t, 0) || t->IsOverTileCoord(this) || t->DepthPriority() < DepthPriority()) {
+        FinalDepthPriorityList.push_back(
+            t->IsDynamicObject()
+                ? t->DepthPriority() + Constants::ROOM_DEPTH_PRIORITY_GAP / 2 + Constants::ROOM_DEPTH_PRIORITY_GAP / 4
+                : t->StaticFinalDepthPriority + 2);
+      }
+    }
+  }
+  FinalDepthPriorityList.push_back(DepthPriority());
+  SetFinalFromList();
+}
+
+void QmDepthSortRun::DropDestroyed(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
+  bucket.erase(std::remove_if(bucket.begin(), bucket.end(), [](const auto& r) { return !r; }), bucket.end());
+}
+
+namespace {
+
+// What the comparison reads of one live drawable, gathered once per sort into one array, so a
+// comparison touches no drawable. Compares exactly as CompareLive.
+struct SortKey {
+  const int32_t* array;
+  uint32_t length;
+  bool hasArray;
+  int32_t priority;
+  float y, x;
+  int id;
+  QmFieldDepthChecker* drawable;
+};
+
+SortKey KeyOf(QmFieldDepthChecker* d) {
+  const rt::Transform* t = d->MyTransform();
+  const rt::Vector3 p = t ? t->Position() : rt::Vector3{};
+  return {d->FinalDepthPriorityArray.data(), static_cast<uint32_t>(d->FinalDepthPriorityArray.size()),
+          d->HasFinalDepthPriorityArray,     d->DepthPriority(),
+          p.y,                               p.x,
+          d->GetInstanceID(),                d};
+}
+
+bool KeyLess(const SortKey& l, const SortKey& r) {
+  if (l.hasArray && r.hasArray) {
+    const uint32_t n = std::min(l.length, r.length);
+    for (uint32_t i = 0; i < n; ++i)
+      if (l.array[i] != r.array[i]) return l.array[i] < r.array[i];
+    if (l.length != r.length) return l.length > r.length;  // the longer array sorts first
+  }
+  if (l.priority != r.priority) return l.priority < r.priority;
+  if (l.y != r.y) return l.y > r.y;
+  if (l.x != r.x) return l.x < r.x;
+  return l.id < r.id;
+}
+
+void TakeOrder(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket, const std::vector<SortKey>& keys) {
+  for (size_t i = 0; i < keys.size(); ++i)
+    if (bucket[i].Get() != keys[i].drawable) bucket[i] = rt::Ref<QmFieldDepthChecker>(keys[i].drawable);
+}
+
+}  // namespace
+
+// Destroyed entries are gone before this, so the comparison is a total order over live ones.
+// The live entries are sorted by their gathered keys (nothing is destroyed during a run) and the
+// bucket takes their order.
+void QmDepthSortRun::Sort(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
+  DropDestroyed(bucket);
+  static std::vector<SortKey> keys;
+  keys.clear();
+  for (const auto& r : bucket) keys.push_back(KeyOf(r.Get()));
+  std::stable_sort(keys.begin(), keys.end(), KeyLess);
+  TakeOrder(bucket, keys);
+}
+
+// Only the wanderers got new arrays: when the others still stand in sorted order (they keep
+// the orders of the last full pass), the wanderers are sorted apart and merged in, which gives
+// the same order as sorting the whole bucket; otherwise the whole bucket is sorted.
+void QmDepthSortRun::SortDynamic(std::vector<rt::Ref<QmFieldDepthChecker>>& bucket) {
+  DropDestroyed(bucket);
+  static std::vector<SortKey> statics, dynamics, merged;
+  statics.clear();
+  dynamics.clear();
+  for (const auto& r : bucket) (r->IsDynamicObject() ? dynamics : statics).push_back(KeyOf(r.Get()));
+  if (!std::is_sorted(statics.begin(), statics.end(), KeyLess)) {
+    Sort(bucket);
+    return;
+  }
+  std::stable_sort(dynamics.begin(), dynamics.end(), KeyLess);
+  merged.clear();
+  std::merge(statics.begin(), statics.end(), dynamics.begin(), dynamics.end(), std::back_inserter(merged), KeyLess);
+  TakeOrder(bucket, merged);
+}
+
+void QmDepthSortRun::Refile() {
+  for (auto& [kind, list] : QmFieldDepthChecker::sSettingDepthDic) list.clear();
+  for (auto& [id, d] : QmFieldDepthChecker::sRegistryDic) {
+    if (!IsLive(d)) continue;
+    if (d->IsUseDepthChecker()) {
+      // Filed here and now, so the kind change asks for no further re-filing.
+      d->m_CurrentRoomLayerKind = d->GetRoomLayerKind();
+      d->LastApplyRoomLayerKind = d->m_CurrentRoomLayerKind;
+      QmFieldDepthChecker::sSettingDepthDic[d->m_CurrentRoomLayerKind].emplace_back(d);
+    } else {
+      d->LastApplyRoomLayerKind = eLayerKind::NoSetting;
+    }
+  }
+}
+
+void QmDepthSortRun::RunFull(int32_t pending) {
+  std::string current = "Default";
+  int32_t order = Constants::FIELD_DEPTH_START;
+  for (auto& [kind, bucket] : QmFieldDepthChecker::sSettingDepthDic) {
+    const BucketLayer layer = LayerOf(kind);
+    if (!layer.layer || (pending & layer.group) == 0) continue;
+    if (current != layer.layer) {
+      current = layer.layer;
+      order = current == "Shadow" ? 1 : Constants::FIELD_DEPTH_START;
+    }
+    DropDestroyed(bucket);
+    if (kind == eLayerKind::Furniture_Wall || kind == eLayerKind::Furniture_Floor ||
+        kind == eLayerKind::Furniture_Puton) {
+      for (auto& r : bucket) r->CalculateBackObjectList();
+      for (auto& r : bucket) r->CalculateDepthPriority();
+      for (auto& r : bucket) r->tempBackObjectList.clear();
+    }
+    Sort(bucket);
+    if (kind != eLayerKind::Furniture_Puton) {
+      if (Constants::UseSortingOrder) {
+        for (auto& r : bucket)
+          if (r) r->SetSpriteDepth(current, order);
+      } else {
+        rt::Vector3 zPos{};
+        for (auto& r : bucket)
+          if (r) r->SetSpriteZPos(current, order, zPos);
+      }
+    }
+    order += 1;
+  }
+  QmFieldDepthChecker::SettingBalloonDepth();
+}
+
+void QmDepthSortRun::RunDynamic() {
+  auto it = QmFieldDepthChecker::sSettingDepthDic.find(eLayerKind::Furniture_Floor);
+  if (it == QmFieldDepthChecker::sSettingDepthDic.end()) return;
+  auto& bucket = it->second;
+  DropDestroyed(bucket);
+  for (auto& r : bucket)
+    if (r->IsDynamicObject()) r->CalculateDynamicDepthPriority();
+  SortDynamic(bucket);
+  const std::string layer = "Field";
+  int32_t running = Constants::FIELD_DEPTH_START;
+  int32_t latestStatic = Constants::FIELD_DEPTH_START;
+  rt::Vector3 zPos{};
+  for (auto& r : bucket) {
+    QmFieldDepthChecker* d = r.Get();
+    if (!d) continue;
+    if (!d->IsDynamicObject()) {
+      running = latestStatic = d->MyLastSortingOrder;
+      continue;
+    }
+    const int32_t cap = latestStatic + Constants::FIELD_OBJECT_SPRITE_DEPTH_GAP - 2;
+    if (running > cap) running = cap;
+    d->MyStartSortingOrder = running;
+    if (Constants::UseSortingOrder) {
+      int32_t depth = running;
+      d->SetSpriteDepth(layer, depth);
+      d->MyLastSortingOrder = depth;
+    } else {
+      d->SetSpriteZPos(layer, Constants::FIELD_DEPTH_START, zPos);
+      d->MyLastSortingOrder = running;
+    }
+    d->MyLastSortingLayerName = layer;
+    running += 1;
+  }
+  QmFieldDepthChecker::SettingBalloonDepth();
+}
+
+void QmFieldDepthChecker::UpdateSettingDepth() {
+  // A request made while a run is on (an immediate one included) waits for the next run
+  // instead of re-entering the buckets being sorted.
+  if (sSettingDepthOption == 0 || sRunning) return;
+  std::lock_guard<std::recursive_mutex> hold(LockObject());
+  int32_t pending = sSettingDepthOption;
+  sSettingDepthOption = 0;
+  sRunning = true;
+  struct Done {
+    ~Done() { sRunning = false; }
+  } done;
+  if (pending & Bit(eSettingDepthOption::CalculateLayerKind)) QmDepthSortRun::Refile();
+  const bool dynamic = pending & Bit(eSettingDepthOption::DynamicObject);
+  const int32_t groups = Bit(eSettingDepthOption::Background) | Bit(eSettingDepthOption::Field);
+  if (ForceFieldOption && dynamic) {
+    pending |= Bit(eSettingDepthOption::Field);
+    QmDepthSortRun::RunFull(pending);
+  } else if ((pending & groups) == 0) {
+    if (dynamic) QmDepthSortRun::RunDynamic();
+  } else {
+    QmDepthSortRun::RunFull(pending);
+  }
+}
+
+void QmFieldDepthChecker::SettingBalloonDepth(const std::string& /*debugString*/) {
+  int32_t order = 0;
+  for (auto& [kind, bucket] : sSettingDepthDic) {
+    if (kind == eLayerKind::Furniture_Flat || kind == eLayerKind::Furniture_Floor ||
+        kind == eLayerKind::Furniture_Puton) {
+      for (auto& r : bucket) {
+        QmFieldDepthChecker* d = r.Get();
+        if (!d) continue;
+        if (auto balloon = d->UIBalloonInfo()) balloon->SetSpriteDepth("Balloon", order);
+      }
+    }
+    order += 1;
+  }
+}
+
+// ---- Touch rays
+
+const std::vector<eLayerKind>& QmFieldDepthChecker::sDefaultShotRayCastKinds() {
+  static const std::vector<eLayerKind> kinds = {
+      eLayerKind::EditMode_AttachObject, eLayerKind::FlatTile,          eLayerKind::Furniture_Puton,
+      eLayerKind::Furniture_Floor,       eLayerKind::Furniture_Flat,    eLayerKind::Furniture_Carpets,
+      eLayerKind::Furniture_Wall,        eLayerKind::Image_YDepth,      eLayerKind::TouchTrigger};
+  return kinds;
+}
+
+const std::vector<eLayerKind>& QmFieldDepthChecker::sSquareShotRayCastKinds() {
+  static const std::vector<eLayerKind> kinds = [] {
+    std::vector<eLayerKind> k{eLayerKind::NoSettingChar};
+    const auto& d = sDefaultShotRayCastKinds();
+    k.insert(k.end(), d.begin(), d.end());
+    return k;
+  }();
+  return kinds;
+}
+
+namespace {
+rt::Ray MainCameraRay(rt::Vector3 pos) {
+  rt::Camera* camera = rt::Camera::Main();
+  return camera ? camera->ScreenPointToRay(pos) : rt::Ray{};
+}
+}  // namespace
+
+QmFieldDepthChecker* QmFieldDepthChecker::ShotRayCastToDepthCheker(rt::Vector3 pos, eQmRayCastKind kind) {
+  return ShotRayCastToDepthCheker(pos, kind, sDefaultShotRayCastKinds());
+}
+
+QmFieldDepthChecker* QmFieldDepthChecker::ShotRayCastToDepthCheker(rt::Vector3 pos, eQmRayCastKind kind,
+                                                                   const std::vector<eLayerKind>& shotKinds) {
+  if (!rt::Camera::Main()) return nullptr;
+  return ShotRayCast(MainCameraRay(pos), kind, shotKinds);
+}
+
+std::vector<QmFieldDepthChecker*> QmFieldDepthChecker::ShotRayCastToDepthChekerList(
+    rt::Vector3 pos, eQmRayCastKind kind, const std::vector<eLayerKind>& shotKinds) {
+  if (!rt::Camera::Main()) return {};
+  return ShotRayCastList(MainCameraRay(pos), kind, shotKinds);
+}
+
+QmFieldDepthChecker* QmFieldDepthChecker::ShotRayCast(const rt::Ray& ray, eQmRayCastKind kind,
+                                                      const std::vector<eLayerKind>& shotKinds) {
+  for (eLayerKind layerKind : shotKinds) {
+    auto it = sSettingDepthDic.find(layerKind);
+    if (it == sSettingDepthDic.end()) continue;
+    const auto& bucket = it->second;
+    // The last entry was drawn in front by the last sort.
+    for (auto e = bucket.rbegin(); e != bucket.rend(); ++e) {
+      QmFieldDepthChecker* entry = e->Get();
+      if (!entry) continue;
+      rt::RaycastHit hit;
+      if (QmFieldDepthChecker* over = entry->RayCastOver(kind, ray, hit)) return over;
+      if (entry->RayCast(kind, ray, hit)) return entry;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<QmFieldDepthChecker*> QmFieldDepthChecker::ShotRayCastList(const rt::Ray& ray, eQmRayCastKind kind,
+                                                                       const std::vector<eLayerKind>& shotKinds) {
+  const auto& kinds = shotKinds.empty() ? sSquareShotRayCastKinds() : shotKinds;
+  std::vector<QmFieldDepthChecker*> found;
+  for (eLayerKind layerKind : kinds) {
+    auto it = sSettingDepthDic.find(layerKind);
+    if (it == sSettingDepthDic.end()) continue;
+    const auto& bucket = it->second;
+    for (auto e = bucket.rbegin(); e != bucket.rend(); ++e) {
+      QmFieldDepthChecker* entry = e->Get();
+      if (!entry) continue;
+      rt::RaycastHit hit;
+      if (QmFieldDepthChecker* over = entry->RayCastOver(kind, ray, hit)) found.push_back(over);
+      if (entry->RayCast(kind, ray, hit)) found.push_back(entry);
+    }
+  }
+  return found;
+}
+
+void QmFieldDepthChecker::ResetStatics() {
+  sRegistryDic.clear();
+  sSettingDepthDic.clear();
+  sSettingDepthOption = 0;
+  sRunning = false;
+  ForceFieldOption = false;
+}
+
+RT_GLOBAL_RESET(kQmResetStageField, "QmFieldDepthChecker", [] { QmFieldDepthChecker::ResetStatics(); })

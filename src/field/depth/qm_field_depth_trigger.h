@@ -1,0 +1,101 @@
+#pragma once
+// The depth-sorted drawable with a body: a status, an owning character handler, a skeleton
+// controller, and the ability to stand on a tile and walk a path of tiles at a fixed speed, one
+// fixed physics step at a time. The base of field objects and character bodies.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "field/depth/qm_field_depth_checker.h"
+#include "field/grid/qm_tile_status.h"
+#include "runtime/engine/routine.h"
+
+class QmFieldTileInfo;
+
+// What a body asks of its skeleton animation controller (the characters' skeletons fill it).
+class IQmSkelAnimControl {
+ public:
+  virtual ~IQmSkelAnimControl() = default;
+  // Turns the body to face along a world direction.
+  virtual void SetDirection(rt::Vector3 direction) = 0;
+  // autoSetting: the controller picks the variant for the body's state.
+  virtual void PlayAnimation(const std::string& name, bool autoSetting) = 0;
+  virtual void StopAnimationRoutine() = 0;
+};
+
+// What a body asks of the character handler that owns it (the characters fill it).
+class IQmFieldOwnerHandler {
+ public:
+  virtual ~IQmFieldOwnerHandler() = default;
+  virtual void OnChangedStatus(int32_t oldStatus, int32_t newStatus) = 0;
+  virtual void OnMoveStart() = 0;
+  virtual void OnMoveComplete() = 0;
+  // The transform the handler moves the body by; null to move the body itself.
+  virtual rt::Transform* HandlerTransform() = 0;
+};
+
+// A path as the path finder gives it: node ids in walking order, each with the tiles that the
+// straight segment from it to the next node crosses. Node ids are tile-record indices.
+using QmFieldPath = std::vector<std::pair<int32_t, std::vector<int32_t>>>;
+
+class QmFieldDepthTrigger : public QmFieldDepthChecker {
+ public:
+  enum class eStatus : int32_t { None = 0, Stand = 1, Move = 2, FurnitureAction = 3, FarmingAction = 4, RoomOut = 5 };
+
+  bool IsMoveCoroutine = false;
+  rt::Vector3 CenterAddPos;
+  std::string SortingLayerName = "Default";
+  int32_t SortingOrder = -1;
+
+  eStatus CurrentStatus() const { return mCurrentStatus; }
+  void SetCurrentStatus(eStatus status);
+  std::shared_ptr<IQmFieldOwnerHandler> OwnerHandler() const { return mWeakOwnerHandler.lock(); }
+  void SetOwnerHandler(const std::shared_ptr<IQmFieldOwnerHandler>& handler) { mWeakOwnerHandler = handler; }
+  // The body's controller; none for a body without skeletons.
+  IQmSkelAnimControl* SkelAnimControl() const { return mSkelAnimControl.get(); }
+  void SetSkelAnimControl(std::shared_ptr<IQmSkelAnimControl> control) { mSkelAnimControl = std::move(control); }
+
+  virtual float CurrentSpeed() const { return 5.0f; }
+  virtual std::string WalkAnimation() const { return "walk01"; }
+  virtual std::string StandAnimation() const { return "stand01"; }
+  virtual eQmWalkableKind MyWalkableKind() const { return eQmWalkableKind::CharObject; }
+
+  void SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) override;
+  void CalculateAreaInfo() override;
+  bool IsSameSpriteDepth(const std::string& sortinglayerName, int32_t depth) const {
+    return SortingLayerName == sortinglayerName && SortingOrder == depth;
+  }
+
+  rt::Vector3 RayPosition() const;
+  rt::Vector3 GridCenterPosition() const { return RayPosition() + CenterAddPos; }
+  rt::Transform* MoveTransform() const;
+  void SetPosition(rt::Vector3 pos);
+  rt::Vector3 GetPosition() const;
+  bool SetCoordinateByTileInfo(const QmFieldTileInfo* tileInfo);
+  bool SetCoordinateByTileCoord(TileCoord coord);
+  void SetPositionByTileInfo(const QmFieldTileInfo* tileInfo);
+  void SetPositionByTileCoord(TileCoord coord, bool withDirLook);
+  void SetPositionByNodeID(int32_t id);
+  bool SetTileCoordByPosition();
+  bool SetCoordinateByCrossIDs(float current, float total, const std::vector<int32_t>& crossIDs);
+
+  void MoveByPath(QmFieldPath resultPaths, float waitSeconds = 0);
+  // The walk started late: the part already walked in passSeconds is skipped.
+  void MoveByPath(QmFieldPath resultPaths, float passSeconds, bool catchUp);
+  void StopByPath();
+  void StopMoveCoroutine();
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  static rt::Routine _MoveByPath(rt::Ref<QmFieldDepthTrigger> self, QmFieldPath resultPaths, bool completeIsStand,
+                                 bool useCustomSpeed, float customSpeed, float waitSeconds);
+  void StopWalk();
+
+  eStatus mCurrentStatus = eStatus::None;
+  std::weak_ptr<IQmFieldOwnerHandler> mWeakOwnerHandler;
+  std::shared_ptr<IQmSkelAnimControl> mSkelAnimControl;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// One area of the field template as a drawable: its pictures take part in the depth sort and
+// show the zone visibility's tint.
+
+#include <string>
+#include <vector>
+
+#include "field/depth/qm_field_depth_checker.h"
+#include "field/grid/qm_field_area_info.h"
+
+namespace rt {
+class Renderer;
+}
+
+class QmFieldArea : public QmFieldDepthChecker {
+ public:
+  QmFieldAreaInfo Info;
+  rt::Color TintColor = rt::Color::White();
+  rt::Color VisibleColor = rt::Color::White();
+  rt::Color EditorUpdateTintColor = rt::Color::White();
+  int32_t SortingOrder = 0;
+  std::string DefaultFieldSpriteName;
+  int32_t TempAreaInCount = 0;
+
+  // The control zone: the nearest zone on the area's object or its parents, else the unique
+  // zone of the nearest visibility group, else -1.
+  int32_t MyControlZoneID() const;
+
+  // Authoring: takes the area (ordered) and names the object after it; with corners, keeps them
+  // as given and refits the area's field sprites to its outline.
+  void SetInfo(const QmFieldAreaInfo& info);
+  void SetInfo(TileCoord start, TileCoord end);
+  static const char* AreaKindName(eQmFieldAreaKind kind);
+
+  void SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) override;
+  void SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, rt::Vector3& zPos) override;
+  void SetSpriteVisibleColor(eVisibleColor kind, rt::Color newVisibleColor) override;
+  eLayerKind GetRoomLayerKind() const override;
+  TileCoord::eWallKind GetWallKind() const override { return Info.WallKind(); }
+  const QmFieldAreaInfo* GetMyAreaInfo() const override { return &Info; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  // The area's own picture first, then the pictures below it.
+  std::vector<rt::Renderer*> renderers_;
+};

@@ -1,0 +1,191 @@
+#pragma once
+// The manager of the loaded field: the tilted tile plane and its matrices, the grid of tile
+// records, world and screen positions to tiles and back, areas, zones and tile status, and the
+// registry of field objects with its position checks and walkable searches. It lives on the root
+// of the field template and dies with it.
+
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "context/field/qm_field_world.h"
+#include "context/home/cd_field.h"
+#include "field/grid/i_field_plane.h"
+#include "field/grid/qm_field_path_finder.h"
+#include "field/grid/qm_field_tile_info.h"
+#include "runtime/base/random.h"
+#include "runtime/engine/component.h"
+#include "runtime/engine/math/matrix4x4.h"
+#include "runtime/engine/math/vector2.h"
+
+class QmFieldArea;
+class QmFieldAreaInfo;
+class QmFieldObject;
+class QmFieldVisible;
+class QmFieldZone;
+namespace rt {
+class Transform;
+}
+
+enum class eQmFieldZValue : int32_t { Original = 0, Zero = 1, Object = 2 };
+
+class QmFieldTileMgr : public rt::Component, public IFieldPlane {
+ public:
+  // ---- Authored with the template
+  int32_t FieldID = 0;
+  rt::Vector3 FieldRotation{60, 0, 45};
+  TileCoord RealStartCoord;
+  TileCoord RealEndCoord;
+  TileCoord EditStartCoord{-10, -10};
+  TileCoord EditEndCoord{10, 10};
+  int32_t XMinusY_LimitMin = -100;
+  int32_t XMinusY_LimitMax = 100;
+  std::vector<QmFieldTileInfo> TileInfos;
+  rt::Ref<rt::Transform> mScrollAreaLeftTop;
+  rt::Ref<rt::Transform> mScrollAreaRightBottom;
+  float Field_Zoomfactor = 0;
+  rt::Vector2 Field_ZoomLimit{0, 0};
+  rt::Vector2 Field_ZoomBuffer{0, 0};
+
+  // ---- Computed
+  bool InitFieldPlane = false;
+  rt::Plane FieldPlane;
+
+  static QmFieldTileMgr* Get();
+
+  const rt::Matrix4x4& Field_LocalToWorldMatrix();
+  void SetField_LocalToWorldMatrix(const rt::Matrix4x4& m) { m_Field_LocalToWorldMatrix = m; }
+  const rt::Matrix4x4& Field_WorldToLocalMatrix();
+  void SetField_WorldToLocalMatrix(const rt::Matrix4x4& m) { m_Field_WorldToLocalMatrix = m; }
+  rt::Vector3 TileCenterDir();
+  int32_t FieldWidth() const { return mGapCoord.x; }
+  int32_t FieldHeight() const { return mGapCoord.y; }
+  TileCoord RealCenterCoord() const;
+  const std::array<rt::Vector3, 4>& RealWorldCorners();
+
+  void CalculateFieldPlane();
+  void CalculateGridRectPos();
+
+  // IFieldPlane
+  rt::Plane Field_Plane() override { return FieldPlane; }
+  rt::Vector3 Field_LocalToWorld(rt::Vector3 local) override;
+  rt::Vector3 Field_WorldToLocal(rt::Vector3 world) override;
+  rt::Vector3 Field_PlaneWorldPos() override;
+  using IFieldPlane::Field_LocalToWorld;
+  using IFieldPlane::Field_WorldToLocal;
+
+  rt::Vector3 GetWorldPosByTileCoord(TileCoord coord, eQmFieldZValue zValue);
+  static TileCoord GetTileCoordByLocalPos(rt::Vector3 local);
+  static TileCoord GetTileCoordByLocalPos(rt::Vector3 local, rt::Vector3& remainder);
+  bool CheckInRealArea(TileCoord coord) const;
+  bool RayCastToPlane(rt::Vector3 worldPos, rt::Vector3& point);
+  bool RayCastToPlane(const rt::Ray& ray, rt::Vector3& point);
+  TileCoord GetTileCoordByWorldPos(rt::Vector3 worldPos, bool shotRayCast);
+  TileCoord GetTileCoordByScreenPos(rt::Vector3 screenPos);
+  QmFieldTileInfo* GetTileInfo(TileCoord coord);
+  const QmFieldTileInfo* GetTileInfo(TileCoord coord) const;
+  QmFieldTileInfo* GetTileInfo(int32_t x, int32_t y) { return GetTileInfo(TileCoord{x, y}); }
+  QmFieldTileInfo* GetTileInfoByIndex(int32_t index);
+  QmFieldTileInfo* GetTileInfoByWorldPos(rt::Vector3 worldPos) { return GetTileInfo(GetTileCoordByWorldPos(worldPos, true)); }
+  QmFieldTileInfo* GetTileInfoByScreenPos(rt::Vector3 screenPos, TileCoord& tile, TileCoord& floorTile,
+                                          bool ignoreZoneVisible);
+  // The shared outline array: the next query overwrites it.
+  const std::array<rt::Vector3, 4>& GetAreaWorldCorners(bool isWall, TileCoord start, TileCoord end, int32_t expand,
+                                                        bool zAtField);
+  const std::array<rt::Vector3, 4>& GetAreaWorldCorners(const QmFieldAreaInfo& area, int32_t expand, bool zAtField);
+  void GetScrollLimit(rt::Transform*& leftTop, rt::Transform*& rightBottom) const;
+  const std::array<rt::Vector3, 4>& GetScrollLimitCorners() const;
+  IQmFieldPathFinder& PathFinder();
+
+  // ---- Areas, zones and status
+  const std::vector<QmFieldArea*>& FieldAreas();
+  const std::map<int32_t, QmFieldZone*>& FieldZones() const { return mZoneDic; }
+  bool GetFieldZone(int32_t id, QmFieldZone*& zone) const;
+  std::vector<QmFieldZone*> GetZoneList() const;
+  std::vector<int32_t> GetOpenZoneIdList() const;
+  const std::vector<QmFieldArea*>* GetZoneAreaList(int32_t zoneId) const;
+  void SetZoneState(int32_t zoneId, eQmZoneState state);
+  void SetZonePresetState(int32_t zoneId, eQmZoneState state);
+  bool IsAreaCounting(const QmFieldArea* area, bool ignoreZoneVisible) const;
+  std::vector<QmFieldArea*> GetAreaList(bool ignoreZoneVisible, const std::vector<eQmFieldAreaKind>& kinds);
+  std::vector<QmFieldArea*> CheckInAreas(TileCoord tile, bool ignoreZoneVisible, bool wallMousePick,
+                                         const std::vector<eQmFieldAreaKind>& kinds);
+  void CalculateStatusByArea(bool ignoreZoneVisible);
+  void CalculateStatusByFieldObject(bool withProduceDynamic);
+  void SettingPathFinder_Walkables(bool withProduceDynamic);
+  void CollectChildZones();
+  int32_t GetTileStatus(TileCoord tile, bool withBase, bool withArea, bool withFieldObject) const;
+  int32_t GetTileStatusByFieldObject(TileCoord tile, bool includeInActive);
+  bool GetTileWalkableWithArea(TileCoord tile, bool includeInActive) const;
+  void UpdatePathFinder();
+  const std::vector<QmFieldVisible*>& Visibles() const { return mVisibles; }
+  void UpdateZoneVisible();
+
+  // ---- Field-object registry and searches
+  bool RegistFieldObject(QmFieldObject* object, bool immediateUpdateStatus);
+  bool UnRegistFieldObject(QmFieldObject* object, bool immediateUpdateStatus);
+  const std::vector<QmFieldObject*>& GetFieldObjects(bool ignoreZoneVisible);
+  void ClearFieldObjects();
+  bool CheckFieldObjectMove(QmFieldObject* object, bool includeInActive);
+  bool CheckFieldObjectMove(eQmFieldObjectKind kind, int32_t placeOptions, QmFieldAreaInfo& footprint,
+                            bool includeInActive, const std::vector<QmFieldObject*>& ignore);
+  bool CheckFieldObjectPosition(QmFieldObject* object, bool includeInActive, const std::vector<QmFieldObject*>& ignore);
+  bool CheckDynamicObjectPosition(QmFieldObject* object, bool includeInActive);
+  std::vector<QmFieldObject*> CheckInFieldObjets(TileCoord tile, bool includeInActive, bool wallMousePick);
+  bool GetNearWalkableTileCoord(eQmWalkableKind kind, TileCoord tile, TileCoord origin, int32_t minSide,
+                                int32_t maxSide, TileCoord& result, int32_t matchingCount);
+  bool GetRandomWalkableTileCoord(eQmWalkableKind kind, bool ignoreZoneVisible, TileCoord& result,
+                                  const std::vector<eQmFieldAreaKind>& kinds);
+  int32_t FindFieldObjectZoneID(QmFieldObject* object);
+  // Tiles where new gathering spots may appear (forest or beach by type); none for a count of 0.
+  std::optional<std::vector<TileCoord>> GetNewGatherFarmTileCoords(int32_t gatherFarmType, int32_t count);
+  std::vector<QmFieldObject*> FieldStaticObjectList;
+  bool IsChanged_FieldObjects = false;
+
+  // ---- Authoring: operations that produce a consistent template (the running game never calls them)
+  bool SettingRealArea(TileCoord start, TileCoord end);
+  static void GetBrushCoord(TileCoord tile, TileCoord& start, TileCoord& end, int32_t size);
+  bool SettingWalkable(bool walkable, TileCoord start, TileCoord end);
+  void CalculateStatusByBase();
+  bool IsOutOfXMinusYLimit(int32_t x, int32_t y) const { return x - y < XMinusY_LimitMin || x - y > XMinusY_LimitMax; }
+  QmFieldArea* MakeArea(eQmFieldAreaKind kind, TileCoord start, TileCoord end);
+  bool ChangeArea(QmFieldArea* area, TileCoord start, TileCoord end);
+  bool CheckDuplicateArea(QmFieldAreaInfo& info, const std::vector<QmFieldArea*>& ignore);
+  rt::Vector3 GetAreaKnobStartPos(const QmFieldAreaInfo& info);
+  rt::Vector3 GetAreaKnobEndPos(const QmFieldAreaInfo& info, int32_t expand);
+  rt::Vector3 GetAreaKnobMid0Pos(const QmFieldAreaInfo& info, int32_t expand);
+  rt::Vector3 GetAreaKnobMid1Pos(const QmFieldAreaInfo& info, int32_t expand);
+  std::array<rt::Vector3, 4> EditWorldCorners();
+  std::array<rt::Vector3, 4> RealAxisXY();
+  int32_t GetCreateIndex() const;
+  bool IsCheckStaticFieldObjectTileCoord(TileCoord tile) const;
+  // Areas made or removed while authoring are collected again.
+  void RecollectAreas() { areasCollected_ = false; }
+
+  // The field's random source (seedable for reproducible searches).
+  rt::Random& FieldRandom() { return random_; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  bool IsWalkableAt(eQmWalkableKind kind, TileCoord coord) const;
+
+  rt::Matrix4x4 m_Field_LocalToWorldMatrix = rt::Matrix4x4::Identity();
+  rt::Matrix4x4 m_Field_WorldToLocalMatrix = rt::Matrix4x4::Identity();
+  rt::Vector3 m_TileCenterDir;
+  TileCoord mGapCoord;
+  std::array<rt::Vector3, 4> mRealWorldCorners{};
+  std::vector<QmFieldArea*> mFieldAreas;
+  bool areasCollected_ = false;
+  std::map<int32_t, QmFieldZone*> mZoneDic;
+  std::vector<QmFieldVisible*> mVisibles;
+  std::map<int, QmFieldObject*> FieldObjectDic;
+  std::vector<QmFieldObject*> PlayingFieldObjectsAll;
+  std::vector<QmFieldObject*> PlayingFieldObjectsWithZone;
+  bool cachesBuilt_ = false;
+  std::vector<TileCoord> nearCandidates_;
+  rt::Random random_{12345};
+};

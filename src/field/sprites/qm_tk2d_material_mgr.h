@@ -1,0 +1,74 @@
+#pragma once
+// Loads linked sprite-collection materials when their first user registers (at once, or in the
+// background with a limit on loads running together), and unloads a material some seconds after
+// its last user left. Every bundle a load opens is closed again when the load is done.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "field/sprites/qm_tk2d_material_info.h"
+#include "runtime/engine/component.h"
+
+class QmTk2dMaterialMgr : public rt::Component {
+ public:
+  enum class eLoadType : int32_t { Normal = 0, Async = 1 };
+
+  struct QmTk2dMaterialLoadInfo {
+    std::string CollectionName;
+    rt::Ref<rt::sprites::SpriteCollectionData> Collection;
+  };
+  struct QmTk2dMaterialAsyncLoadWaitInfo {
+    rt::Ref<rt::sprites::SpriteCollectionData> Collection;
+    std::weak_ptr<QmTk2dMaterialInfo> MaterialInfo;
+    std::string AssetbundleName;
+  };
+
+  static inline bool m_IsAllowMake = true;
+  static inline bool AllowMaterialForceUnLoad = false;
+  static inline bool IsAllowUnRegister = true;
+  static inline bool UseLowTexture = false;
+  static inline float UnLoadWaitSeconds = 1.0f;
+  static inline int32_t RawAsyncLoadingCount = 3;
+  static inline bool AllowDestroyAssetMaterial = true;
+  static inline eLoadType LoadType = eLoadType::Normal;
+  static inline int32_t CurrentAsyncLoadCount = 0;
+  static constexpr int32_t ForceUnLoadDivisionCount = 5;
+
+  static QmTk2dMaterialMgr* Get();
+  static bool IsInstancing() { return m_Instance != nullptr; }
+  void Init() {}
+
+  // A user registered for a material that is not loaded yet.
+  static void Register(rt::sprites::SpriteCollectionData& collection, int materialId, ITk2dMaterialUser& user,
+                       bool callOnLoaded);
+  // Releases the materials no one has used for the wait (or at once, without the wait).
+  static void UnLoadProcess(bool checkUnloadWaitSeconds);
+  static void RunAsyncLoad();
+  static void ClearAll();
+  static void Reset();
+
+  static const std::map<int, QmTk2dMaterialLoadInfo>& LoadInfoDic() { return sLoadInfoDic; }
+  static const std::vector<QmTk2dMaterialAsyncLoadWaitInfo>& AsyncLoadWaitInfos() { return sAsyncLoadWaitInfos; }
+  static const std::vector<std::string>& LoadingBundleNames() { return sLoadingBundleNames; }
+  // "raw_{0}" of the lower-case material name without " material".
+  static std::string RawBundleName(const std::string& materialName);
+  // Material names come from collection records: only a plain asset name is ever loaded.
+  static bool IsLoadableName(const std::string& materialName);
+
+ protected:
+  void Update() override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
+
+ private:
+  static rt::Routine LoadRoutine(rt::Ref<rt::sprites::SpriteCollectionData> collection,
+                                 std::shared_ptr<QmTk2dMaterialInfo> info, std::string bundleName);
+  static bool LoadNow(rt::sprites::SpriteCollectionData& collection, QmTk2dMaterialInfo& info);
+
+  static inline QmTk2dMaterialMgr* m_Instance = nullptr;
+  static inline std::map<int, QmTk2dMaterialLoadInfo> sLoadInfoDic;
+  static inline std::vector<QmTk2dMaterialAsyncLoadWaitInfo> sAsyncLoadWaitInfos;
+  static inline std::vector<std::string> sLoadingBundleNames;
+};

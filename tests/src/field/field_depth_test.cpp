@@ -1,0 +1,325 @@
+// The global depth sort of field drawables: buckets and sorting layers, the comparison, back
+// objects from trigger partners, the dynamic pass, destroyed entries and requests raised during
+// a run, touch rays in bucket order, and put-on children following a flip.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine_harness.h"
+#include "field/depth/qm_field_depth_checker.h"
+#include "field/depth/qm_global_setting_depth_mgr.h"
+#include "field/grid/constants.h"
+#include "field/objects/qm_field_object.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
+#include "runtime/engine/transform.h"
+
+namespace {
+
+using Kind = QmFieldDepthChecker::eLayerKind;
+using Opt = QmFieldDepthChecker::eSettingDepthOption;
+constexpr int kStart = Constants::FIELD_DEPTH_START;
+
+// A drawable of a chosen layer kind that records what the sort wrote to it.
+class Drawable : public QmFieldDepthChecker {
+ public:
+  Kind kind = Kind::Furniture_Floor;
+  bool dynamic = false;
+  int ordersUsed = 1;
+  std::string layer;
+  int order = 0;
+  int writes = 0;
+  std::function<void()> onWrite;
+  QmFieldDepthChecker* over = nullptr;
+
+  Kind GetRoomLayerKind() const override { return kind; }
+  bool IsDynamicObject() const override { return dynamic; }
+  void SetSpriteDepth(const std::string& name, int32_t& depth) override {
+    layer = name;
+    order = depth;
+    depth += ordersUsed;
+    MyLastSortingOrder = depth;
+    ++writes;
+    if (onWrite) onWrite();
+  }
+  QmFieldDepthChecker* RayCastOver(eQmRayCastKind, const rt::Ray&, rt::RaycastHit&) override { return over; }
+};
+
+class FieldDepthTest : public ::testing::Test {
+ protected:
+  Drawable* Make(Kind kind, TileCoord at, bool dynamic = false) {
+    auto* go = rt::GameObject::Create("Drawable");
+    go->SetActive(false);
+    auto* d = go->AddComponent<Drawable>();
+    d->kind = kind;
+    d->dynamic = dynamic;
+    d->SetMyCoord(at);
+    go->SetActive(true);
+    made_.push_back(go);
+    return d;
+  }
+  void TearDown() override {
+    for (rt::GameObject* go : made_) rt::Object::DestroyImmediate(go);
+  }
+  static void Run(int32_t options) {
+    QmFieldDepthChecker::SettingDepth(options);
+    QmFieldDepthChecker::UpdateSettingDepth();
+  }
+
+  testing_support::EngineHarness harness_;
+  std::vector<rt::GameObject*> made_;
+};
+
+TEST(FieldDepthSortFuncTest, ArraysThenPriorityThenPositionThenId) {
+  testing_support::EngineHarness harness;
+  auto make = [](std::vector<int32_t> array, TileCoord at) {
+    auto* d = rt::GameObject::Create("D")->AddComponent<Drawable>();
+    d->SetMyCoord(at);
+    if (!array.empty()) {
+      d->FinalDepthPriorityArray = std::move(array);
+      d->HasFinalDepthPriorityArray = true;
+    }
+    return d;
+  };
+  struct Case {
+    std::vector<int32_t> left, right;
+    int sign;
+  };
+  const Case cases[] = {{{10, 3}, {10}, -1}, {{9, 50}, {10}, -1}, {{10}, {10, 3}, 1}, {{4, 1}, {4, 2}, -1}};
+  for (const Case& c : cases) {
+    auto* l = make(c.left, {0, 0});
+    auto* r = make(c.right, {0, 0});
+    const int got = QmFieldDepthChecker::SortFunc(l, r);
+    EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.left.size() << "/" << c.right.size();
+    rt::Object::DestroyImmediate(l->GetGameObject());
+    rt::Object::DestroyImmediate(r->GetGameObject());
+  }
+  // Equal arrays, priority and position: the smaller instance id first.
+  auto* a = make({5}, {1, 1});
+  auto* b = make({5}, {1, 1});
+  EXPECT_LT(QmFieldDepthChecker::SortFunc(a, b), 0);
+  EXPECT_GT(QmFieldDepthChecker::SortFunc(b, a), 0);
+  // Without arrays the tile decides: a larger x + y lies further back and is drawn first.
+  auto* back = make({}, {5, 5});
+  auto* front = make({}, {1, 1});
+  EXPECT_LT(QmFieldDepthChecker::SortFunc(back, front), 0);
+  EXPECT_EQ(back->DepthPriority(), -100);
+  for (auto* d : {a, b, back, front}) rt::Object::DestroyImmediate(d->GetGameObject());
+}
+
+TEST_F(FieldDepthTest, BucketsRestartOrdersPerSortingLayerAndSkipUnrequestedGroups) {
+  Drawable* floorArea = Make(Kind::Area_Floor, {0, 0});
+  Drawable* wall = Make(Kind::Furniture_Wall, {0, 0});
+  Drawable* carpet = Make(Kind::Furniture_Carpets, {0, 0});
+  Drawable* light = Make(Kind::Image_Light, {0, 0});
+  Drawable* floor = Make(Kind::Furniture_Floor, {0, 0});
+  Drawable* never = Make(Kind::NoSettingChar, {0, 0});
+  carpet->ordersUsed = 3;
+
+  Run(static_cast<int32_t>(Opt::CalculateLayerKind));  // re-files, writes nothing
+  EXPECT_EQ(QmFieldDepthChecker::Bucket(Kind::Furniture_Floor).size(), 1u);
+  for (Drawable* d : {floorArea, wall, carpet, light, floor}) EXPECT_EQ(d->writes, 0);
+
+  Run(static_cast<int32_t>(Opt::Field));
+  EXPECT_EQ(floorArea->writes, 0);  // the background group was not asked for
+  EXPECT_EQ(wall->layer, "Carpet");
+  EXPECT_EQ(wall->order, kStart);
+  EXPECT_EQ(carpet->layer, "Carpet");
+  EXPECT_EQ(carpet->order, kStart + 2);  // one spare order between buckets of one layer
+  EXPECT_EQ(light->layer, "Shadow");
+  EXPECT_EQ(light->order, 1);
+  EXPECT_EQ(floor->layer, "Field");
+  EXPECT_EQ(floor->order, kStart);
+  EXPECT_EQ(never->writes, 0);
+  EXPECT_EQ(QmFieldDepthChecker::SettingDepthOption(), 0);
+
+  Run(Opt::Background | Opt::Field);
+  EXPECT_EQ(floorArea->layer, "Background");
+  EXPECT_EQ(floorArea->order, kStart);
+}
+
+TEST_F(FieldDepthTest, ObjectsBehindThroughTriggerPartnersAreDrawnFirst) {
+  // A long bench from (1, 0) to (1, 3) stands behind a stool at (0, 3): by its anchor tile alone
+  // the bench (priority -10) would be drawn after the stool (-30), over it.
+  auto object = [&](TileCoord at, int width) {
+    auto* go = rt::GameObject::Create("Furniture");
+    go->SetActive(false);
+    auto* o = go->AddComponent<QmFieldObject>();
+    o->PlaceWidth = width;
+    o->SetMyCoord(at);
+    go->SetActive(true);
+    made_.push_back(go);
+    return o;
+  };
+  QmFieldObject* stool = object({0, 3}, 1);
+  QmFieldObject* bench = object({1, 0}, 4);
+  ASSERT_EQ(bench->GetLeftTileCoordinate(), TileCoord(1, 3));
+  stool->OnOverlapStart(bench);
+  bench->OnOverlapStart(stool);
+  Run(Opt::CalculateLayerKind | Opt::Field);
+  EXPECT_LT(bench->MyStartSortingOrder, stool->MyStartSortingOrder);
+  ASSERT_TRUE(stool->HasFinalDepthPriorityArray);
+  EXPECT_EQ(stool->FinalDepthPriorityArray, (std::vector<int32_t>{bench->DepthPriority() + 5, stool->DepthPriority()}));
+  EXPECT_EQ(bench->FinalDepthPriorityArray, std::vector<int32_t>{bench->DepthPriority()});
+  EXPECT_TRUE(stool->tempBackObjectList.empty());  // cleared after every run
+
+  // A partner freed without an exit reads as absent.
+  rt::Object::DestroyImmediate(bench->GetGameObject());
+  EXPECT_FALSE(stool->IsStayTrigger(bench));
+  EXPECT_EQ(stool->StayTriggerList(), std::vector<QmFieldDepthChecker*>{nullptr});
+  Run(static_cast<int32_t>(Opt::Field));
+  EXPECT_EQ(stool->FinalDepthPriorityArray, std::vector<int32_t>{stool->DepthPriority()});
+}
+
+TEST_F(FieldDepthTest, DestroyedEntriesLeaveTheBucketBeforeSorting) {
+  std::vector<Drawable*> drawables;
+  for (int i = 0; i < 40; ++i) drawables.push_back(Make(Kind::Furniture_Floor, {i % 7, i / 7}));
+  Run(Opt::CalculateLayerKind | Opt::Field);
+  // Destroyed without leaving its bucket: the next run must neither compare nor write it.
+  for (int i = 0; i < 40; i += 3) rt::Object::DestroyImmediate(drawables[static_cast<size_t>(i)]->GetGameObject());
+  Run(static_cast<int32_t>(Opt::Field));
+  const auto& bucket = QmFieldDepthChecker::Bucket(Kind::Furniture_Floor);
+  EXPECT_EQ(bucket.size(), 26u);
+  for (size_t i = 1; i < bucket.size(); ++i) {
+    ASSERT_TRUE(bucket[i - 1] && bucket[i]);
+    EXPECT_LT(QmFieldDepthChecker::SortFunc(bucket[i - 1].Get(), bucket[i].Get()), 0);
+    EXPECT_LT(static_cast<Drawable*>(bucket[i - 1].Get())->order, static_cast<Drawable*>(bucket[i].Get())->order);
+  }
+}
+
+TEST_F(FieldDepthTest, RequestsRaisedDuringARunWaitForTheNext) {
+  Drawable* d = Make(Kind::Furniture_Floor, {0, 0});
+  Run(Opt::CalculateLayerKind | Opt::Field);
+  ASSERT_EQ(d->writes, 1);
+  // A drawable that asks for another sort while being written, even an immediate one.
+  d->onWrite = [] { QmFieldDepthChecker::SettingDepth(Opt::Field, "during", true); };
+  Run(static_cast<int32_t>(Opt::Field));
+  EXPECT_EQ(d->writes, 2);  // not re-entered from inside the run
+  EXPECT_EQ(QmFieldDepthChecker::SettingDepthOption(), static_cast<int32_t>(Opt::Field));
+  d->onWrite = nullptr;
+  QmFieldDepthChecker::UpdateSettingDepth();
+  EXPECT_EQ(d->writes, 3);
+  EXPECT_EQ(QmFieldDepthChecker::SettingDepthOption(), 0);
+}
+
+TEST_F(FieldDepthTest, DynamicPassPlacesWanderersInTheSpareOrdersBehindAStaticObject) {
+  Drawable* wardrobe = Make(Kind::Furniture_Floor, {20, 20});
+  wardrobe->ordersUsed = 2;
+  std::vector<Drawable*> walkers;
+  for (int i = 0; i < 31; ++i) walkers.push_back(Make(Kind::Furniture_Floor, {0, 0}, true));
+  Run(Opt::CalculateLayerKind | Opt::Field);
+  const int wardrobeLast = wardrobe->MyLastSortingOrder;
+  for (Drawable* w : walkers) w->writes = 0;
+  wardrobe->writes = 0;
+
+  Run(static_cast<int32_t>(Opt::DynamicObject));
+  EXPECT_EQ(wardrobe->writes, 0);  // the static object keeps its orders
+  std::vector<int> starts;
+  for (Drawable* w : walkers) starts.push_back(w->MyStartSortingOrder);
+  std::sort(starts.begin(), starts.end());
+  const int cap = wardrobeLast + Constants::FIELD_OBJECT_SPRITE_DEPTH_GAP - 2;
+  for (size_t i = 0; i < starts.size(); ++i)
+    EXPECT_EQ(starts[i], std::min<int>(wardrobeLast + static_cast<int>(i), cap)) << i;
+  for (Drawable* w : walkers) EXPECT_EQ(w->MyLastSortingLayerName, "Field");
+
+  // On the plaza a dynamic request widens to the field group.
+  QmFieldDepthChecker::ForceFieldOption = true;
+  Run(static_cast<int32_t>(Opt::DynamicObject));
+  EXPECT_EQ(wardrobe->writes, 1);
+}
+
+TEST_F(FieldDepthTest, TouchRaysWalkKindsInOrderAndBucketsFromTheFront) {
+  auto withBox = [](Drawable* d) {
+    auto* box = d->GetGameObject()->AddComponent<rt::BoxCollider>();
+    box->SetSize({10, 10, 1});
+    return d;
+  };
+  // A drawable made inactive first so its collider is in place when it wakes.
+  auto make = [&](Kind kind, TileCoord at) {
+    auto* go = rt::GameObject::Create("Touchable");
+    go->SetActive(false);
+    auto* d = go->AddComponent<Drawable>();
+    d->kind = kind;
+    d->SetMyCoord(at);
+    withBox(d);
+    go->SetActive(true);
+    made_.push_back(go);
+    return d;
+  };
+  Drawable* far = make(Kind::Furniture_Floor, {5, 5});
+  Drawable* near = make(Kind::Furniture_Floor, {0, 0});
+  Drawable* carpet = make(Kind::Furniture_Carpets, {0, 0});
+  Run(Opt::CalculateLayerKind | Opt::Field);
+  const rt::Ray ray{{0, 0, -10}, {0, 0, 1}};
+  const auto& kinds = QmFieldDepthChecker::sDefaultShotRayCastKinds();
+  EXPECT_EQ(QmFieldDepthChecker::ShotRayCast(ray, QmFieldDepthChecker::eQmRayCastKind::Normal, kinds), near);
+  const auto all = QmFieldDepthChecker::ShotRayCastList(ray, QmFieldDepthChecker::eQmRayCastKind::Normal, kinds);
+  EXPECT_EQ(all, (std::vector<QmFieldDepthChecker*>{near, far, carpet}));
+  // An over-drawn part in front of an entry answers before the entry's own colliders.
+  near->over = carpet;
+  EXPECT_EQ(QmFieldDepthChecker::ShotRayCast(ray, QmFieldDepthChecker::eQmRayCastKind::Normal, kinds), carpet);
+  near->over = nullptr;
+  const rt::Ray miss{{50, 50, -10}, {0, 0, 1}};
+  EXPECT_EQ(QmFieldDepthChecker::ShotRayCast(miss, QmFieldDepthChecker::eQmRayCastKind::Normal, kinds), nullptr);
+  EXPECT_EQ(QmFieldDepthChecker::sSquareShotRayCastKinds().front(), Kind::NoSettingChar);
+  EXPECT_EQ(QmFieldDepthChecker::sSquareShotRayCastKinds().size(), 10u);
+}
+
+TEST_F(FieldDepthTest, TheManagerRunsTheSortLateInTheFrame) {
+  Drawable* d = Make(Kind::Furniture_Floor, {0, 0});
+  QmGlobalSettingDepthMgr* mgr = QmGlobalSettingDepthMgr::Get();
+  ASSERT_NE(mgr, nullptr);
+  EXPECT_EQ(QmGlobalSettingDepthMgr::Get(), mgr);
+  QmFieldDepthChecker::SettingDepth(Opt::CalculateLayerKind | Opt::Field);
+  QmFieldDepthChecker::SettingDepth(static_cast<int32_t>(Opt::Field));  // coalesced into one run
+  EXPECT_EQ(d->writes, 0);
+  harness_.Step();
+  EXPECT_EQ(d->writes, 1);
+  harness_.Step();
+  EXPECT_EQ(d->writes, 1);  // nothing pending, nothing run
+  rt::Object::DestroyImmediate(mgr->GetGameObject());
+}
+
+TEST_F(FieldDepthTest, PutOnChildrenFollowTheirParentsFlip) {
+  auto* table = rt::GameObject::Create("Table")->AddComponent<QmFieldObject>();
+  made_.push_back(table->GetGameObject());
+  table->PutonAreaKind = eQmPutonAreaKind::Floor;
+  table->PutonAreaWidth = 2;
+  table->PutonAreaHeight = 3;
+  table->PlaceWidth = 2;
+  table->PlaceHeight = 3;
+  table->CalculateAreaInfo();
+  auto* vase = rt::GameObject::Create("Vase")->AddComponent<QmFieldObject>();
+  made_.push_back(vase->GetGameObject());
+  vase->SetMyCoord({2, 1});
+  ASSERT_TRUE(table->CheckAddPutonChild2(vase, {2, 1}));
+  vase->SetPutonParent(table);
+  EXPECT_EQ(vase->GetRoomLayerKind(), Kind::Furniture_Puton);
+  EXPECT_FALSE(vase->RealFlip());
+
+  table->SetIsFlip(true);
+  EXPECT_TRUE(vase->RealFlip());
+  EXPECT_FALSE(vase->IsFlip());
+  EXPECT_EQ(vase->MyCoord(), TileCoord(1, 2));  // the mirrored surface swaps the child's axes
+  EXPECT_EQ(vase->AreaInfo.StartCoord, TileCoord(1, 2));
+  EXPECT_LT(vase->GetTransform()->LocalScale().x, 0);
+  EXPECT_EQ(vase->FrontSide(), eQmFrontSide::RIGHT);
+  EXPECT_TRUE(table->PutonAreaInfo.CheckInArea(vase->MyCoord(), false));
+
+  table->SetIsFlip(false);
+  EXPECT_FALSE(vase->RealFlip());
+  EXPECT_EQ(vase->MyCoord(), TileCoord(2, 1));
+  // Another child may not take a tile the vase holds, nor stand off the surface.
+  auto* cup = rt::GameObject::Create("Cup")->AddComponent<QmFieldObject>();
+  made_.push_back(cup->GetGameObject());
+  EXPECT_FALSE(table->CheckAddPutonChild2(cup, {2, 1}));
+  EXPECT_FALSE(table->CheckAddPutonChild2(cup, {0, 2}));
+  EXPECT_TRUE(table->CheckAddPutonChild2(cup, {1, 0}));
+  // A wall object is never put on a floor surface.
+  cup->ObjectKind = eQmFieldObjectKind::Furniture_Wall;
+  EXPECT_FALSE(table->CheckAddPutonChild2(cup, {1, 0}));
+}
+
+}  // namespace
