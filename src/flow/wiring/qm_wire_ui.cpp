@@ -86,5 +86,4 @@ void QmWireUi() {
     return QmGlobalGameStatusMgr::IsInstancing() ? QmGlobalGameStatusMgr::Get()->dataVersion() : std::string();
   }));
   UIPrologueFlowSeam().Install(QmPrologueMgr::MakeWindowAnswers());
-  QmUIKitInstallUtilHooks();
 }
