@@ -2,13 +2,13 @@
 
 #include "context/client_data.h"
 #include "context/home/cd_home.h"
+#include "context/social/cd_friend.h"
 #include "context/social/cd_profile_greeting.h"
 #include "context/user/cd_user.h"
 #include "context/visit/cd_friend_home.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/util/qm_util_crash.h"
-#include "foundation/util/qm_util_friends.h"
 #include "integration/qm_platform_mgr.h"
 #include "network/messages/social_messages.h"
 #include "requests/qm_request.h"
@@ -66,7 +66,9 @@ bool QmRequestVisit::QueueUserVisit(const std::string& VisitUserID, bool openGue
 }
 
 rt::Routine QmRequestVisit::_User_Visit(std::string VisitUserID, bool openGuestBook, bool leftSharedSpace) {
-  if (QmUtil::IsBlockOrBlocker(VisitUserID)) {
+  // The friend context knows who is blocked either way.
+  CDFriend* friends = CDFriend::Get();
+  if (friends && (friends->IsBlockOrvikFriend(VisitUserID) || friends->IsBlockerOrvikFriend(VisitUserID))) {
     SocialBox(kFriend_Cannot_Visit);
     if (leftSharedSpace) VisitLoadingSeam().Get().GoHome();
     co_return;
