@@ -30,6 +30,9 @@ struct QmSocialRequestState {
   int32_t CurrentEditState = 1;  // eEditState::None
   std::optional<std::string> CurrentPlayerNickname;
 
+  // The guild of the latest join request sent.
+  std::optional<std::string> requestGuildId;
+
   void Reset() { *this = QmSocialRequestState{}; }
 };
 

@@ -4,6 +4,7 @@
 #include "gamedata/world/field_list.h"
 #include "context/visit/cd_friend_home.h"
 #include "requests/qm_request_friends.h"
+#include "requests/qm_request_guild.h"
 #include "runtime/base/file_io.h"
 
 #include <set>
@@ -159,6 +160,17 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
       {"dovrel_game://v1/social/unblocked", [] { return QmRequestFriend::_UnBlockedFriendByPush("loopback-player-9"); }},
       {"dovrel_game://v1/social/refreshRelations", [] { return QmRequestFriend::_RefreshRelation(); }},
       {kVisit, [] { return QmRequestVisit::_User_Visit("loopback-friend-1", false); }},
+      {"dovrel_game://v1/guild/create", [] { return QmRequestGuild::_CreateGuild("Mira's Garden"); }},
+      {"dovrel_game://v1/guild/search", [] { return QmRequestGuild::_GetSearchGuilds("Meadow"); }},
+      {"dovrel_game://v1/guild/recommend", [] { return QmRequestGuild::_RecommendGuild(); }},
+      {"dovrel_game://v1/guild/join/try", [] { return QmRequestGuild::_RequestGuildJoin("guild-1"); }},
+      {"dovrel_game://v1/guild/join/cancle", [] { return QmRequestGuild::_CancelGuildJoin("guild-1"); }},
+      {"dovrel_game://v1/guild/join/reject/confirm", [] { return QmRequestGuild::_ConfirmRejectJoinGuild(); }},
+      {"dovrel_game://v1/guild/lounge/enter", [] { return QmRequestGuild::_RequestEnterGuildLounge(false); }},
+      {"dovrel_game://v1/guild/lounge/leave", [] { return QmRequestGuild::_GuildLoungeLeaveReq(false); }},
+      {"dovrel_game://v1/guild/member/get", [] { return QmRequestGuild::_Get_Guild_List("guild-1"); }},
+      {"dovrel_game://v1/guild/attend", [] { return QmRequestGuild::_Attend_GuildMember(); }},
+      {"dovrel_game://v1/guild/info/get", [] { return QmRequestGuild::_RequestGuildProfile("guild-1"); }},
   };
   // The same scripts as the embedded default, in its order; every uri has a reply of its own
   // there (the server would answer any other with an empty 200).
