@@ -78,7 +78,10 @@ rt::Routine QmRequestVisit::_User_Visit(std::string VisitUserID, bool openGuestB
   bool loaded = false;
   {
     QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_User_Visit);
-    while (QmRequest::Heart_Or_Food_Req_Count != 0) co_await rt::NextFrame{};
+    while (QmRequest::Heart_Or_Food_Req_Count != 0) {
+      rt::NextFrame next;
+      co_await next;
+    }
     auto req = std::make_shared<VisitToOtherHomeReq>();
     req->targetUserId = VisitUserID;
     if (QmPlatformMgr* platform = QmPlatformMgr::Get())
