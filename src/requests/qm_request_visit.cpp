@@ -75,7 +75,8 @@ rt::Routine QmRequestVisit::_User_Visit(std::string VisitUserID, bool openGuestB
   }
   QmRequest::User_Visit_Lock = true;
   SocialRequestState().VisitOpenGuestBook = openGuestBook;
-  bool loaded = false;
+  // Shared with the handler: the request engine keeps handlers after their routine ends.
+  auto loaded = std::make_shared<bool>(false);
   {
     QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_User_Visit);
     while (QmRequest::Heart_Or_Food_Req_Count != 0) {
@@ -88,16 +89,16 @@ rt::Routine QmRequestVisit::_User_Visit(std::string VisitUserID, bool openGuestB
       platform->Write_SummaryLog(
           SocialFieldSeam().Get().IsFriendHome() ? kSummary_visitAnotherFriendHome : kSummary_visitFriendHome,
           VisitUserID);
-    QmOrvikEvent<VisitToOtherHomeRes, bool*> event = [](Ref_CmdResult code, VisitToOtherHomeRes& res,
-                                                        bool* const& into, const Res_OrvikSubInfo*) {
-      return Res_UserVisit_Orvik(code, res, into);
-    };
-    rt::RoutineHandle wait = SendSocial<VisitToOtherHomeRes, bool*>(req, std::move(event), &loaded);
+    QmOrvikEvent<VisitToOtherHomeRes, std::shared_ptr<bool>> event =
+        [](Ref_CmdResult code, VisitToOtherHomeRes& res, const std::shared_ptr<bool>& into, const Res_OrvikSubInfo*) {
+          return Res_UserVisit_Orvik(code, res, into.get());
+        };
+    rt::RoutineHandle wait = SendSocial<VisitToOtherHomeRes, std::shared_ptr<bool>>(req, std::move(event), loaded);
     co_await wait;
   }
   QmRequest::User_Visit_Lock = false;
   // Out of the plaza or the lounge already: without the visited home the player goes home.
-  if (leftSharedSpace && !loaded) VisitLoadingSeam().Get().GoHome();
+  if (leftSharedSpace && !*loaded) VisitLoadingSeam().Get().GoHome();
 }
 
 eCommonResponse QmRequestVisit::Res_UserVisit_Orvik(Ref_CmdResult cmdResult, VisitToOtherHomeRes& res, bool* loaded) {

@@ -9,12 +9,31 @@
 
 namespace {
 
+// No timeline window: chains are let go at once, nothing is kept.
 class NoTimelineWindows final : public IQmTimelineWindows {
  public:
+  bool IsShown(QmTimelineWindow) const override { return false; }
+  void Close(QmTimelineWindow) override {}
   void RsfreshMainList(bool) override {}
   void AddMainArticle(const std::shared_ptr<Article>&, bool) override {}
   void RemoveLayoutItem(const std::string&) override {}
   void RsfreshPostList(bool) override {}
+  void Timeline_GetArticles(const std::vector<std::string>&, QmChainHold) override {}
+  void Timeline_TagGetArticles(const std::vector<std::string>&, QmChainHold) override {}
+  void GetShareArticles(const std::vector<std::shared_ptr<Article>>&, QmChainHold) override {}
+  void TagAddArticle(const std::vector<std::shared_ptr<Article>>&, QmChainHold) override {}
+  void AddShareArticle(const std::vector<std::shared_ptr<Article>>&) override {}
+  void OpenPost(const std::shared_ptr<Article>&) override {}
+  void CloseWriteWindow() override {}
+  void AddShareTargetArticle(const std::string&) override {}
+  void RequestShared(int32_t, int32_t) override {}
+  void HideTutorialRewardShare() override {}
+  void UpdateRemoveShareArticle(const std::string&) override {}
+  std::string SettingArticleId() const override { return {}; }
+  std::string SympathyArticleId() const override { return {}; }
+  void UpdateLoveCount(QmTimelineWindow, const std::string&, int32_t) override {}
+  void SetLovePlayers(const std::vector<std::shared_ptr<BriefPlayer>>&, int32_t) override {}
+  void SetTagList(const std::vector<std::string>&) override {}
 };
 
 rt::Ref<QmTimelineMgr> g_instance;

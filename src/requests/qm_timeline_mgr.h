@@ -10,24 +10,11 @@
 
 #include "network/messages/protocol_types.h"
 #include "runtime/base/date_time.h"
-#include "runtime/base/seam.h"
+#include "requests/qm_timeline_windows.h"
 #include "runtime/engine/component.h"
 
 struct Article;
 struct Comment;
-
-// The timeline windows the store refreshes (each only while it shows).
-class IQmTimelineWindows {
- public:
-  virtual ~IQmTimelineWindows() = default;
-  // The timeline main window rebuilds from the store.
-  virtual void RsfreshMainList(bool resetScroll) = 0;
-  virtual void AddMainArticle(const std::shared_ptr<Article>& article, bool resetScroll) = 0;
-  virtual void RemoveLayoutItem(const std::string& articleId) = 0;
-  // The article window rebuilds its comments (showing itself when hidden).
-  virtual void RsfreshPostList(bool resetScroll) = 0;
-};
-rt::Seam<IQmTimelineWindows>& TimelineWindowsSeam();
 
 // The client form of one comment.
 struct ArticleComment {

@@ -6,16 +6,10 @@
 #include "network/messages/social_records.h"
 #include "requests/qm_timeline_mgr.h"
 #include "runtime/base/global_reset.h"
+#include "timeline_windows_fake.h"
 
 namespace {
 
-struct RecordingTimelineWindows : IQmTimelineWindows {
-  std::vector<std::string> calls;
-  void RsfreshMainList(bool) override { calls.push_back("Main"); }
-  void AddMainArticle(const std::shared_ptr<Article>& a, bool) override { calls.push_back("Add:" + *a->articleId); }
-  void RemoveLayoutItem(const std::string& id) override { calls.push_back("Remove:" + id); }
-  void RsfreshPostList(bool) override { calls.push_back("Post"); }
-};
 
 std::shared_ptr<Article> MakeArticle(const std::string& id, const std::string& content = "") {
   auto a = std::make_shared<Article>();
@@ -67,7 +61,7 @@ TEST_F(TimelineStoreTest, PagesAppendAsTheyComeAndOneArticleReplacesItsNamesakeI
   EXPECT_EQ(Ids().back(), "a3");
   EXPECT_EQ(windows_->calls, std::vector<std::string>{"Main"});
   store_->AddArticle(MakeArticle("a4"));
-  EXPECT_EQ(windows_->calls.back(), "Add:a4");
+  EXPECT_EQ(windows_->calls.back(), "Add:a4:reset");
 }
 
 TEST_F(TimelineStoreTest, CommentsReplaceByNumberAndRefreshTheArticleWindow) {
