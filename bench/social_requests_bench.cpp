@@ -24,6 +24,8 @@
 #include "requests/qm_request_chat.h"
 #include "requests/qm_request_friends.h"
 #include "requests/qm_request_visit.h"
+#include "requests/qm_timeline_mgr.h"
+#include "network/messages/social_records.h"
 #include "runtime/base/file_io.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/engine.h"
@@ -145,8 +147,33 @@ void BM_SocialVisitRequest(benchmark::State& state) {
   RunRoundTrips(state, [] { return QmRequestVisit::QueueUserVisit("loopback-friend-1", false); });
 }
 
+// A page of 100 articles put into the timeline store and cleared again (the windows' refresh).
+void BM_TimelinePageStored(benchmark::State& state) {
+  rt::SteadyClock clock;
+  rt::Engine engine{&clock};
+  std::vector<std::shared_ptr<Article>> page;
+  for (int i = 0; i < 100; ++i) {
+    auto article = std::make_shared<Article>();
+    article->articleId = "art-" + std::to_string(i);
+    article->content = "A day in the garden #garden";
+    page.push_back(article);
+  }
+  const proto::List<proto::Obj<Article>> list = page;
+  QmTimelineMgr* store = QmTimelineMgr::Get();
+  for (auto _ : state) {
+    store->SetByArticle(list);
+    store->SetByArticle(page[50]);  // one replaced in place
+    benchmark::DoNotOptimize(store->Articles().data());
+    store->ArticleClear();
+  }
+  state.counters["articles_per_s"] =
+      benchmark::Counter(100.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  rt::ResetGlobalState();
+}
+
 }  // namespace
 
+BENCHMARK(BM_TimelinePageStored)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SocialChatMessage)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_SocialFriendSearch)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_SocialFollowEdit)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -6,6 +6,7 @@
 // thread only.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "requests/qm_timeline_windows.h"
 #include "runtime/engine/routine.h"
 
+struct Comment;
+struct WriteComment;
 struct WriteGameFeedArticle;
 struct WriteUserArticleReq;
 
@@ -47,6 +50,16 @@ class QmRequestTimeline {
   static rt::Routine _Timeline_GetLoveReaders(int32_t offset, std::string articeId);
   static rt::Routine _Timeline_GetSharingReaders(int32_t offset, std::string articeId);
   static rt::Routine _Timeline_GetRecommendHashTagsReq();
+
+  // ---- Comments ----
+  static rt::Routine _Timeline_WriteComment(WriteComment com);
+  // Offset 0 empties the store's comments before the request.
+  static rt::Routine _Timeline_GetTimeLineComments(std::string articleId, int32_t offset);
+  static rt::Routine _Timeline_LoveComment(std::shared_ptr<Comment> comment, bool loveOrNot);
+  static rt::Routine _Timeline_GetLoveCommentReaders(int32_t offset, std::string articeId, int32_t commentNo);
+  static rt::Routine _Timeline_DeleteComment(std::shared_ptr<Comment> delComment);
+  static rt::Routine _Timeline_ReportComment(std::shared_ptr<Comment> ReportComment);
+  static rt::Routine _Timeline_DiscardComment(std::shared_ptr<Comment> DiscardComment);
 
   // Queues a routine of this Part under its own name (allowSameName false).
   static bool Queue(const std::string& name, rt::Routine routine);

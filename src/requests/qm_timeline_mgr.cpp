@@ -34,6 +34,15 @@ class NoTimelineWindows final : public IQmTimelineWindows {
   void UpdateLoveCount(QmTimelineWindow, const std::string&, int32_t) override {}
   void SetLovePlayers(const std::vector<std::shared_ptr<BriefPlayer>>&, int32_t) override {}
   void SetTagList(const std::vector<std::string>&) override {}
+  void AddComment(const std::vector<std::shared_ptr<Comment>>&) override {}
+  void RefreshArticleCommentCount(int32_t) override {}
+  void InputClear() override {}
+  void SetWriteCommentNo(int32_t) override {}
+  void ReloadComments() override {}
+  void UpdateCommentLoveCount(int32_t, int32_t) override {}
+  void RemoveComment(int32_t) override {}
+  int32_t SettingCommentNo() const override { return 0; }
+  int32_t SympathyCommentNo() const override { return 0; }
 };
 
 rt::Ref<QmTimelineMgr> g_instance;

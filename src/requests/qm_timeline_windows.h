@@ -13,6 +13,7 @@
 
 struct Article;
 struct BriefPlayer;
+struct Comment;
 
 using QmChainHold = std::shared_ptr<QmPacketWaitHold>;
 
@@ -60,5 +61,19 @@ class IQmTimelineWindows {
   virtual void UpdateLoveCount(QmTimelineWindow window, const std::string& articleId, int32_t loveCount) = 0;
   virtual void SetLovePlayers(const std::vector<std::shared_ptr<BriefPlayer>>& players, int32_t count) = 0;
   virtual void SetTagList(const std::vector<std::string>& tags) = 0;
+
+  // ---- Comments (the article window) ----
+  virtual void AddComment(const std::vector<std::shared_ptr<Comment>>& comments) = 0;
+  virtual void RefreshArticleCommentCount(int32_t commentCount) = 0;
+  virtual void InputClear() = 0;
+  virtual void SetWriteCommentNo(int32_t commentNo) = 0;
+  // The window asks for the first comment page of its article again.
+  virtual void ReloadComments() = 0;
+  virtual void UpdateCommentLoveCount(int32_t commentNo, int32_t loveCount) = 0;
+  // Drops the first row of the number and lowers the shown comment count.
+  virtual void RemoveComment(int32_t commentNo) = 0;
+  // The comment the setting window, and the sympathy list window, were opened for.
+  virtual int32_t SettingCommentNo() const = 0;
+  virtual int32_t SympathyCommentNo() const = 0;
 };
 rt::Seam<IQmTimelineWindows>& TimelineWindowsSeam();

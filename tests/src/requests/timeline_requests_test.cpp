@@ -181,3 +181,77 @@ TEST_F(TimelineRequestsTest, ReadersAndTagsReachTheirWindows) {
   EXPECT_TRUE(timeline_->calls.empty());
   EXPECT_FALSE(Waiting());
 }
+
+// Comments: the first page empties the store first; a written comment is never inserted by
+// itself; the setting window names the row that goes.
+TEST_F(TimelineRequestsTest, CommentPagesWritesAndRemovalsFollowTheServerAndTheSettingWindow) {
+  QmTimelineMgr::Get()->Comments().push_back(std::make_shared<Comment>());
+  Replies(R"({"replies": {"dovrel_social://v1/timeline/comment/getComments": {"result": 600003}}})");
+  ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_GetTimeLineComments("art-1", 0)));
+  EXPECT_TRUE(QmTimelineMgr::Get()->Comments().empty()) << "emptied even though the request failed";
+  EXPECT_TRUE(timeline_->calls.empty());
+  ReplyFile("social_replies.json");
+  ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_GetTimeLineComments("art-1", 20)));
+  EXPECT_EQ(Int64(Bodies("dovrel_social://v1/timeline/comment/getComments").back(), "limit"), 20);
+  EXPECT_EQ(timeline_->calls, (std::vector<std::string>{"Comments:2", "CommentCount:2"}));
+  // A page without its list changes nothing.
+  Replies(R"({"replies": {"dovrel_social://v1/timeline/comment/getComments": {"data": {"commentCount": 9}}}})");
+  timeline_->calls.clear();
+  ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_GetTimeLineComments("art-1", 20)));
+  EXPECT_TRUE(timeline_->calls.empty());
+
+  WriteComment com;
+  com.authorId = kOwnId;
+  com.articleId = "art-1";
+  com.content = "Thanks!";
+  com.commenterNickname = "Mira";
+  com.commenterLevel = 5;
+  com.tagPlayerIds = {"x"};
+  ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_WriteComment(com)));
+  auto sent = Bodies("dovrel_social://v1/timeline/comment/writeComment").back();
+  EXPECT_EQ(Text(sent, "content"), "Thanks!");
+  EXPECT_EQ(sent->Find("authorId"), nullptr);
+  EXPECT_EQ(sent->Find("tagePlayerIds"), nullptr);
+  EXPECT_EQ(timeline_->calls, (std::vector<std::string>{"InputClear", "Written:3", "Reload"}));
+
+  auto comment = std::make_shared<Comment>();
+  comment->articleId = "art-1";
+  comment->commentNo = 2;
+  struct Case {
+    std::function<rt::Routine()> routine;
+    const char* uri;
+    int32_t box;
+  };
+  const std::vector<Case> cases = {
+      {[=] { return QmRequestTimeline::_Timeline_DeleteComment(comment); }, "deleteComment",
+       QmRequestTimeline::kTimeline_Delete_Confirm},
+      {[=] { return QmRequestTimeline::_Timeline_ReportComment(comment); }, "reportComment",
+       QmRequestTimeline::kTimeline_Hide_After_Report},
+      {[=] { return QmRequestTimeline::_Timeline_DiscardComment(comment); }, "discardComment",
+       QmRequestTimeline::kTimeline_Hide_Confirm},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uri);
+    timeline_->calls.clear();
+    ASSERT_TRUE(RunBeside(c.routine()));
+    auto body = Bodies(std::string("dovrel_social://v1/timeline/comment/") + c.uri).back();
+    EXPECT_EQ(Int64(body, "commentNo"), 2);
+    EXPECT_EQ(timeline_->calls, (std::vector<std::string>{"RemoveComment:4", "Close:2"}));
+    EXPECT_EQ(MessageIds().back(), c.box);
+  }
+  EXPECT_EQ(Text(Bodies("dovrel_social://v1/timeline/comment/reportComment").back(), "reportType"), "1");
+  EXPECT_FALSE(Waiting());
+}
+
+TEST_F(TimelineRequestsTest, CommentLoversUpdateTheShownCountOfTheSympathyWindowsComment) {
+  timeline_->shown[QmTimelineWindow::Post] = true;
+  ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_GetLoveCommentReaders(0, "art-1", 3)));
+  EXPECT_EQ(timeline_->calls, (std::vector<std::string>{"CommentLove:3:1", "Players:1:1"}));
+  auto comment = std::make_shared<Comment>();
+  comment->articleId = "art-1";
+  comment->commentNo = 3;
+  ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_LoveComment(comment, false)));
+  auto sent = Bodies("dovrel_social://v1/timeline/comment/loveComment").back();
+  EXPECT_FALSE(Flag(sent, "loveOrNot"));
+  EXPECT_EQ(Int64(sent, "commentNo"), 3);
+}

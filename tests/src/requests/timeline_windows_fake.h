@@ -54,4 +54,17 @@ struct RecordingTimelineWindows : IQmTimelineWindows {
     calls.push_back("Players:" + std::to_string(players.size()) + ":" + std::to_string(n));
   }
   void SetTagList(const std::vector<std::string>& list) override { tags = list; }
+  void AddComment(const std::vector<std::shared_ptr<Comment>>& list) override {
+    calls.push_back("Comments:" + std::to_string(list.size()));
+  }
+  void RefreshArticleCommentCount(int32_t n) override { calls.push_back("CommentCount:" + std::to_string(n)); }
+  void InputClear() override { calls.push_back("InputClear"); }
+  void SetWriteCommentNo(int32_t n) override { calls.push_back("Written:" + std::to_string(n)); }
+  void ReloadComments() override { calls.push_back("Reload"); }
+  void UpdateCommentLoveCount(int32_t no, int32_t n) override {
+    calls.push_back("CommentLove:" + std::to_string(no) + ":" + std::to_string(n));
+  }
+  void RemoveComment(int32_t no) override { calls.push_back("RemoveComment:" + std::to_string(no)); }
+  int32_t SettingCommentNo() const override { return 4; }
+  int32_t SympathyCommentNo() const override { return 3; }
 };

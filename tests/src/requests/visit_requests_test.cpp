@@ -5,6 +5,9 @@
 #include "context/visit/cd_friend_home.h"
 #include "requests/qm_request_friends.h"
 #include "requests/qm_request_guild.h"
+#include "requests/qm_request_timeline.h"
+#include "requests/qm_timeline_mgr.h"
+#include "network/messages/social_messages.h"
 #include "runtime/base/file_io.h"
 
 #include <set>
@@ -171,6 +174,53 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
       {"dovrel_game://v1/guild/member/get", [] { return QmRequestGuild::_Get_Guild_List("guild-1"); }},
       {"dovrel_game://v1/guild/attend", [] { return QmRequestGuild::_Attend_GuildMember(); }},
       {"dovrel_game://v1/guild/info/get", [] { return QmRequestGuild::_RequestGuildProfile("guild-1"); }},
+      {"dovrel_social://v1/timeline/article/getArticleIds", [] { return QmRequestTimeline::_Timeline_GetArticleIds(0); }},
+      {"dovrel_social://v1/timeline/article/getArticleIdsOfAuthor",
+       [] { return QmRequestTimeline::_Timeline_GetArticleIdsOfAuthor(0); }},
+      {"dovrel_social://v1/timeline/article/getArticleIdsByHashtag",
+       [] { return QmRequestTimeline::_Timeline_GetArticleIdsByHashTagReq("garden", 0); }},
+      {"dovrel_social://v1/timeline/article/getArticles",
+       [] { return QmRequestTimeline::_Timeline_GetArticles({"art-1"}, false); }},
+      {"dovrel_social://v1/timeline/article/getArticle", [] { return QmRequestTimeline::_Timeline_GetArticle("art-1"); }},
+      {"dovrel_game://v1/timeline/writeGameFeedArticle", [] {
+         WriteGameFeedArticle post;
+         post.type = 1;
+         return QmRequestTimeline::_Timeline_WriteGameFeedArticle(post);
+       }},
+      {"dovrel_game://v1/timeline/writeUserArticle",
+       [] { return QmRequestTimeline::_Timeline_WriteUserArticle(std::make_shared<WriteUserArticleReq>()); }},
+      {"dovrel_social://v1/timeline/article/removeArticle", [] { return QmRequestTimeline::_Timeline_RemoveArticle("art-3"); }},
+      {"dovrel_social://v1/timeline/article/preferArticle",
+       [] { return QmRequestTimeline::_Timeline_PreferArticle("art-1", true); }},
+      {"dovrel_social://v1/timeline/article/reportArticle",
+       [] { return QmRequestTimeline::_Timeline_ReportArticle("art-1", "1"); }},
+      {"dovrel_social://v1/timeline/article/discardArticle",
+       [] { return QmRequestTimeline::_Timeline_DiscardArticle("art-1"); }},
+      {"dovrel_social://v1/timeline/article/getLoveReaderIds",
+       [] { return QmRequestTimeline::_Timeline_GetLoveReaderIds("art-1"); }},
+      {"dovrel_social://v1/timeline/article/getLoveReaders",
+       [] { return QmRequestTimeline::_Timeline_GetLoveReaders(0, "art-1"); }},
+      {"dovrel_social://v1/timeline/article/getSharingReaders",
+       [] { return QmRequestTimeline::_Timeline_GetSharingReaders(0, "art-1"); }},
+      {"dovrel_social://v1/timeline/hashtag/getRecommendHashTags",
+       [] { return QmRequestTimeline::_Timeline_GetRecommendHashTagsReq(); }},
+      {"dovrel_social://v1/timeline/comment/getComments",
+       [] { return QmRequestTimeline::_Timeline_GetTimeLineComments("art-1", 0); }},
+      {"dovrel_social://v1/timeline/comment/writeComment", [] {
+         WriteComment com;
+         com.articleId = "art-1";
+         return QmRequestTimeline::_Timeline_WriteComment(com);
+       }},
+      {"dovrel_social://v1/timeline/comment/loveComment",
+       [] { return QmRequestTimeline::_Timeline_LoveComment(std::make_shared<Comment>(), true); }},
+      {"dovrel_social://v1/timeline/comment/getLoveCommentReaders",
+       [] { return QmRequestTimeline::_Timeline_GetLoveCommentReaders(0, "art-1", 1); }},
+      {"dovrel_social://v1/timeline/comment/deleteComment",
+       [] { return QmRequestTimeline::_Timeline_DeleteComment(std::make_shared<Comment>()); }},
+      {"dovrel_social://v1/timeline/comment/reportComment",
+       [] { return QmRequestTimeline::_Timeline_ReportComment(std::make_shared<Comment>()); }},
+      {"dovrel_social://v1/timeline/comment/discardComment",
+       [] { return QmRequestTimeline::_Timeline_DiscardComment(std::make_shared<Comment>()); }},
   };
   // The same scripts as the embedded default, in its order; every uri has a reply of its own
   // there (the server would answer any other with an empty 200).
