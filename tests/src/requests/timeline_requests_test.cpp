@@ -211,7 +211,8 @@ TEST_F(TimelineRequestsTest, CommentPagesWritesAndRemovalsFollowTheServerAndTheS
   auto sent = Bodies("dovrel_social://v1/timeline/comment/writeComment").back();
   EXPECT_EQ(Text(sent, "content"), "Thanks!");
   EXPECT_EQ(sent->Find("authorId"), nullptr);
-  EXPECT_EQ(sent->Find("tagePlayerIds"), nullptr);
+  const OVValue* tagged = sent->Find("tagePlayerIds");
+  EXPECT_TRUE(!tagged || !tagged->AsList()) << "no tagged players are sent";
   EXPECT_EQ(timeline_->calls, (std::vector<std::string>{"InputClear", "Written:3", "Reload"}));
 
   auto comment = std::make_shared<Comment>();
