@@ -42,6 +42,9 @@ class NoSocialWindows final : public IQmSocialWindows {
   void UpdateProfileByEditFriend(const std::string&, int32_t) override {}
   void UpdateVisitFriendInfo_Orvik(const std::shared_ptr<FriendInfo>&) override {}
   void RefreshAfterBlock(const std::string&) override {}
+  void ShowProfileWindow(const std::shared_ptr<FriendInfo>&, int32_t) override {}
+  void ShowOrvikFriendProfileWindow(const std::shared_ptr<FriendInfo>&, int32_t,
+                                    const std::vector<std::shared_ptr<UserDressroomItem>>&) override {}
   void GoMyRoom() override {}
 };
 

@@ -12,6 +12,7 @@
 struct FriendInfo;
 struct UserBriefProfile;
 struct UserProfile;
+struct UserDressroomItem;
 
 enum class QmSocialWindow : int32_t {
   Friend = 0,         // the friend list
@@ -19,6 +20,8 @@ enum class QmSocialWindow : int32_t {
   BlockFriend = 2,    // the block list
   ProfileFriend = 3,  // another player's profile popup
   FriendRoomTop = 4,  // the top bar of a visited home
+  ProfileEdit = 5,    // the own profile's edit popup
+  ProfileMessage = 6, // the own today-message popup
 };
 
 class IQmSocialWindows {
@@ -45,6 +48,11 @@ class IQmSocialWindows {
   // After a block: the request board drops the player's requests (and its details window
   // closes), the guest-book and timeline windows and the food-eating list drop their rows.
   virtual void RefreshAfterBlock(const std::string& playerId) = 0;
+  // The own profile popup fills itself (and the own profile) from the record.
+  virtual void ShowProfileWindow(const std::shared_ptr<FriendInfo>& info, int32_t todayVisitCount) = 0;
+  // Another player's profile popup fills and shows itself.
+  virtual void ShowOrvikFriendProfileWindow(const std::shared_ptr<FriendInfo>& info, int32_t todayVisitCount,
+                                            const std::vector<std::shared_ptr<UserDressroomItem>>& equipped) = 0;
   // The visited home's top bar takes the player home through the loading screen.
   virtual void GoMyRoom() = 0;
 };

@@ -84,6 +84,15 @@ struct RecordingWindows : IQmSocialWindows {
   void UpdateVisitFriendInfo_Orvik(const std::shared_ptr<FriendInfo>&) override { calls.push_back("RoomTop"); }
   void RefreshAfterBlock(const std::string& id) override { calls.push_back("AfterBlock:" + id); }
   void GoMyRoom() override { calls.push_back("GoMyRoom"); }
+  void ShowProfileWindow(const std::shared_ptr<FriendInfo>& info, int32_t count) override {
+    calls.push_back("OwnProfile:" + (info && info->briefProfile ? info->briefProfile->playerId.value_or("") : "") + ":" +
+                    std::to_string(count));
+  }
+  void ShowOrvikFriendProfileWindow(const std::shared_ptr<FriendInfo>& info, int32_t count,
+                                    const std::vector<std::shared_ptr<UserDressroomItem>>&) override {
+    calls.push_back("FriendProfile:" + (info && info->briefProfile ? info->briefProfile->playerId.value_or("") : "") +
+                    ":" + std::to_string(count));
+  }
 };
 
 struct RecordingVisitLoading : IQmVisitLoading {

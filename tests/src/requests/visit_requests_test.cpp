@@ -5,6 +5,7 @@
 #include "context/visit/cd_friend_home.h"
 #include "requests/qm_request_friends.h"
 #include "requests/qm_request_guild.h"
+#include "requests/qm_request_profile.h"
 #include "requests/qm_request_timeline.h"
 #include "requests/qm_timeline_mgr.h"
 #include "network/messages/social_messages.h"
@@ -204,6 +205,8 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
        [] { return QmRequestTimeline::_Timeline_GetSharingReaders(0, "art-1"); }},
       {"dovrel_social://v1/timeline/hashtag/getRecommendHashTags",
        [] { return QmRequestTimeline::_Timeline_GetRecommendHashTagsReq(); }},
+      {"dovrel_game://v1/social/getFriendInfo", [] { return QmRequestProfile::_Profile_Update(); }},
+      {"dovrel_game://v1/user/profile/set", [] { return QmRequestProfile::_Edit_TodayMessage("Sunny day"); }},
       {"dovrel_social://v1/timeline/comment/getComments",
        [] { return QmRequestTimeline::_Timeline_GetTimeLineComments("art-1", 0); }},
       {"dovrel_social://v1/timeline/comment/writeComment", [] {
