@@ -1,6 +1,7 @@
 #include "requests/qm_request_profile.h"
 
 #include "context/client_data.h"
+#include "context/home/cd_field_object.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
 #include "context/user/cd_user.h"
@@ -58,12 +59,6 @@ void SummaryLog(int32_t kind) {
 
 }  // namespace
 
-bool IsNpcPlayerId(const std::string& playerId) {
-  if (playerId.rfind("npc.", 0) == 0) return true;
-  CDFriend* friends = CDFriend::Get();
-  return friends && friends->IsVisitableNPC(playerId);
-}
-
 bool QmRequestProfile::Queue(const std::string& name, rt::Routine routine) {
   return QmTask::Get()->Request(QmNamedRoutine{name, std::move(routine)}, false, {}, 100, 0);
 }
@@ -82,6 +77,7 @@ eCommonResponse QmRequestProfile::OnRes_GetProfile_Orvik(Ref_CmdResult code, Get
 
 rt::Routine QmRequestProfile::_GetUserProfile(std::string playerId, std::string NickName) {
   QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
+  // The one NPC test: a server-assigned NPC id, never a text that merely contains "npc".
   if (IsNpcPlayerId(playerId)) {
     std::shared_ptr<ClientData> data = ClientData::Current();
     const bool inThatHome = SocialFieldSeam().Get().IsFriendHome() && data && data->FriendData &&

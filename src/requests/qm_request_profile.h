@@ -14,11 +14,6 @@
 struct GetFriendInfoRes;
 struct SetProfileRes;
 
-// The one NPC test of the social requests: a player the server listed as an NPC home (its npc
-// flag), or a server-assigned NPC id, which begins with "npc.". Text written by players (a
-// guest-book body, a nickname) is never asked.
-bool IsNpcPlayerId(const std::string& playerId);
-
 class QmRequestProfile {
  public:
   static constexpr int32_t kNpc_Field_Visit_Ask = 7159;

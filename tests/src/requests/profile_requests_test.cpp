@@ -1,6 +1,7 @@
 // Profiles over the wire: reads, the NPC visit offer, blocks decided before any request, and
 // writes that carry the whole profile.
 
+#include "context/home/cd_field_object.h"
 #include "context/profile/cd_profile.h"
 #include "requests/qm_request_profile.h"
 #include "social_requests_fixture.h"
@@ -42,8 +43,8 @@ TEST_F(ProfileRequestsTest, BlockedOrBlockingPlayersAreRefusedBeforeAnyRequest) 
   EXPECT_TRUE(Bodies(kInfo).empty());
 }
 
-// An NPC is known by the server's word (its NPC home list) or its server-assigned id, never by a
-// text that merely contains "npc"; the visit offer visits the NPC it asked about.
+// An NPC is known by its server-assigned id, never by a text that merely contains "npc"; the
+// visit offer visits the NPC it asked about.
 TEST_F(ProfileRequestsTest, AnNpcOffersAVisitToItsOwnHome) {
   ASSERT_TRUE(RunBeside(QmRequestProfile::_GetUserProfile("npc.baker", "Baker")));
   EXPECT_TRUE(Bodies(kInfo).empty());
