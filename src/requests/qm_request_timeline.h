@@ -38,7 +38,8 @@ class QmRequestTimeline {
   // never reaches the other window.
   static rt::Routine _Timeline_GetArticles(std::vector<std::string> articleIds, bool bShareArticle,
                                            eUIType uiType = eUIType::Main, QmChainHold chain = nullptr);
-  static rt::Routine _Timeline_GetArticle(std::string contentId);
+  // chain: a wait handed on by the routine that queued this one (a read notice); kept to the end.
+  static rt::Routine _Timeline_GetArticle(std::string contentId, QmChainHold chain = nullptr);
   static rt::Routine _Timeline_WriteGameFeedArticle(WriteGameFeedArticle Article);
   static rt::Routine _Timeline_WriteUserArticle(std::shared_ptr<WriteUserArticleReq> req);
   static rt::Routine _Timeline_RemoveArticle(std::string articleId);
@@ -60,6 +61,14 @@ class QmRequestTimeline {
   static rt::Routine _Timeline_DeleteComment(std::shared_ptr<Comment> delComment);
   static rt::Routine _Timeline_ReportComment(std::shared_ptr<Comment> ReportComment);
   static rt::Routine _Timeline_DiscardComment(std::shared_ptr<Comment> DiscardComment);
+
+  // ---- Player notices ----
+  static rt::Routine _Timeline_GetPlayerNoticeCount();
+  static rt::Routine _Timeline_GetPlayerNotices(int32_t offest);
+  // After a 200 the wait goes on to the article the notice is about, unless a guest-book window
+  // shows.
+  static rt::Routine _Timeline_ReadPlayerNotice(int64_t noticeSeq);
+  static rt::Routine _Guestbook_ReadPlayerNotice(int64_t noticeSeq);
 
   // Queues a routine of this Part under its own name (allowSameName false).
   static bool Queue(const std::string& name, rt::Routine routine);

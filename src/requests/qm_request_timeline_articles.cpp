@@ -186,15 +186,17 @@ rt::Routine QmRequestTimeline::_Timeline_GetArticles(std::vector<std::string> ar
   co_await wait;
 }
 
-rt::Routine QmRequestTimeline::_Timeline_GetArticle(std::string contentId) {
+rt::Routine QmRequestTimeline::_Timeline_GetArticle(std::string contentId, QmChainHold chain) {
   auto req = std::make_shared<GetArticleReq>();
   req->readerId = OwnId();
   req->articleId = contentId;
-  return SendHeld<GetArticleRes>(req, [](Ref_CmdResult code, GetArticleRes& res) {
+  rt::Routine send = SendHeld<GetArticleRes>(req, [](Ref_CmdResult code, GetArticleRes& res) {
     if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
     if (res.article) Windows().OpenPost(res.article);
     return eCommonResponse::PassThrough;
   });
+  co_await send;
+  chain.reset();  // the wait handed on ends with the article's reply
 }
 
 // ---- Writing ----

@@ -34,6 +34,7 @@ class NoTimelineWindows final : public IQmTimelineWindows {
   void UpdateLoveCount(QmTimelineWindow, const std::string&, int32_t) override {}
   void SetLovePlayers(const std::vector<std::shared_ptr<BriefPlayer>>&, int32_t) override {}
   void SetTagList(const std::vector<std::string>&) override {}
+  void AddPlayerNotice(const std::vector<std::shared_ptr<PlayerNotice>>&) override {}
   void AddComment(const std::vector<std::shared_ptr<Comment>>&) override {}
   void RefreshArticleCommentCount(int32_t) override {}
   void InputClear() override {}

@@ -14,6 +14,7 @@
 struct Article;
 struct BriefPlayer;
 struct Comment;
+struct PlayerNotice;
 
 using QmChainHold = std::shared_ptr<QmPacketWaitHold>;
 
@@ -61,6 +62,9 @@ class IQmTimelineWindows {
   virtual void UpdateLoveCount(QmTimelineWindow window, const std::string& articleId, int32_t loveCount) = 0;
   virtual void SetLovePlayers(const std::vector<std::shared_ptr<BriefPlayer>>& players, int32_t count) = 0;
   virtual void SetTagList(const std::vector<std::string>& tags) = 0;
+
+  // ---- Player notices (the activity window) ----
+  virtual void AddPlayerNotice(const std::vector<std::shared_ptr<PlayerNotice>>& notices) = 0;
 
   // ---- Comments (the article window) ----
   virtual void AddComment(const std::vector<std::shared_ptr<Comment>>& comments) = 0;

@@ -106,12 +106,16 @@ TEST_F(ChatRequestsTest, ARejoinInTheLoungeAnsweredNotJoinedJoinsTheLoungeAgain)
 
 // A lounge history reply that arrives after a plaza request went out still reaches the lounge.
 TEST_F(ChatRequestsTest, AReplyGoesToTheSpaceItsRequestWasMadeFor) {
-  Replies(R"({"replies": {"dovrel_chat2://v1/chat/get/messages": {"delayMs": 60, "data": {"messges": [{"type": 3, "jsonCsm": "{}"}]}}}})");
+  Replies(R"({"replies": {"dovrel_chat2://v1/chat/get/messages": {"hold": true, "data": {"messges": [{"type": 3, "jsonCsm": "{}"}]}}}})");
   ASSERT_TRUE(QmRequestChat::QueueGetMessages(7, 1, 10, FieldType::Association));
   ASSERT_TRUE(Pump([&] { return Bodies("dovrel_chat2://v1/chat/get/messages").size() == 1; }));
   rt::RoutineHandle status = QmRequest::DirectHost()->StartRoutine(QmRequestChat::_GetChatStatusReq(FieldType::Square));
   EXPECT_EQ(SocialRequestState().m_FieldType, FieldType::Square);
-  ASSERT_TRUE(Pump([&] { return !spaces_->messages.empty() && !status.IsRunning(); }));
+  ASSERT_TRUE(Pump([&] { return !status.IsRunning(); }));
+  EXPECT_TRUE(spaces_->messages.empty()) << "the history reply is still held";
+  ASSERT_TRUE(Pump([&] { return server_.HeldCount() == 1; }));
+  server_.ReleaseHeld();
+  ASSERT_TRUE(Pump([&] { return !spaces_->messages.empty(); }));
   ASSERT_EQ(spaces_->messages.size(), 1u);
   EXPECT_EQ(spaces_->messages[0], std::make_pair(FieldType::Association, size_t{1}));
   ASSERT_EQ(spaces_->live.size(), 1u);

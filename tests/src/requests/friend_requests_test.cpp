@@ -151,7 +151,7 @@ TEST_F(FriendRequestsTest, UnblockThenFollowSendsBothAndShowsOneBoxAfterTheFollo
 // made of the shared edit target meanwhile; a success without the friend's record changes nothing.
 TEST_F(FriendRequestsTest, AFollowReplyAppliesToItsOwnPlayerAndNeedsTheFriendsRecord) {
   Replies(R"({"replies": {"dovrel_game://v1/social/follow": [
-    {"delayMs": 40, "data": {"success": true, "friendInfo": {
+    {"hold": true, "data": {"success": true, "friendInfo": {
       "briefProfile": {"playerId": "loopback-player-2", "nickname": "Tove"},
       "profile": {"playerId": "loopback-player-2", "nickname": "Tove"},
       "socialInfo": {"playerId": "loopback-player-2", "relationType": 0}}}},
@@ -161,6 +161,8 @@ TEST_F(FriendRequestsTest, AFollowReplyAppliesToItsOwnPlayerAndNeedsTheFriendsRe
   ASSERT_TRUE(Pump([&] { return Bodies(kFollow).size() == 1; }));
   SocialRequestState().CurrentPlayerId = "someone-else";
   SocialRequestState().CurrentEditState = eEditState::AddBlock;
+  ASSERT_TRUE(Pump([&] { return server_.HeldCount() == 1; }));
+  server_.ReleaseHeld();
   ASSERT_TRUE(Pump([&] { return !edit.IsRunning(); }));
   OrvikFriendInfoPtr added = CDFriend::Get()->GetOrvikFriendInfo("loopback-player-2");
   ASSERT_TRUE(added);
@@ -236,7 +238,6 @@ TEST_F(FriendRequestsTest, BlockingTheVisitedHostOffersTheWayHomeAndEveryBlockRe
 // Two block pushes about two players are both reported; a repeat about one player while its
 // report waits is not.
 TEST_F(FriendRequestsTest, BlockPushesAreReportedOncePerPlayer) {
-  Replies(R"({"replies": {"dovrel_game://v1/social/blocked": {"delayMs": 30, "data": {}}}})");
   EXPECT_TRUE(QmRequestFriend::QueueBlockedFriendByPush("loopback-player-7"));
   EXPECT_TRUE(QmRequestFriend::QueueBlockedFriendByPush("loopback-player-8"));
   EXPECT_FALSE(QmRequestFriend::QueueBlockedFriendByPush("loopback-player-8"));

@@ -2,6 +2,9 @@
 // removing, reporting and hiding, readers and tags.
 
 #include "context/level/cd_level_up_result.h"
+#include "context/menu/cd_main_menu.h"
+#include "context/social/cd_guest_book.h"
+#include "context/timeline/cd_timeline.h"
 #include "context/profile/cd_profile.h"
 #include "gamedata/framework/qm_language.h"
 #include "network/messages/social_messages.h"
@@ -255,4 +258,49 @@ TEST_F(TimelineRequestsTest, CommentLoversUpdateTheShownCountOfTheSympathyWindow
   auto sent = Bodies("dovrel_social://v1/timeline/comment/loveComment").back();
   EXPECT_FALSE(Flag(sent, "loveOrNot"));
   EXPECT_EQ(Int64(sent, "commentNo"), 3);
+}
+
+// Every notice page clears the timeline's badge; the social badge is then the guest book's.
+TEST_F(TimelineRequestsTest, NoticeCountsAndPagesKeepTheMainMenuBadgesInStep) {
+  CDGuestBook::Get()->SetUnreadCount(3);
+  ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_GetPlayerNoticeCount()));
+  EXPECT_EQ(CDTimeline::Get()->NoticeCount(), 2);
+  EXPECT_EQ(CDMainMenu::Get()->TimelineAlarmCount(), 2);
+  EXPECT_EQ(CDMainMenu::Get()->SocialAlarmCount(), 5);
+  for (const char* page : {R"({"playerNotices": [{"noticeSeq": 1}]})", R"({"playerNotices": []})"}) {
+    SCOPED_TRACE(page);
+    CDTimeline::Get()->SetNoticeCount(4);
+    Replies(std::string(R"({"replies": {"dovrel_social://v1/timeline/playernotice/getPlayerNotices": {"data": )") + page + "}}}");
+    ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_GetPlayerNotices(50)));
+    EXPECT_EQ(CDTimeline::Get()->NoticeCount(), 0);
+    EXPECT_EQ(CDMainMenu::Get()->SocialAlarmCount(), 3);
+  }
+  auto sent = Bodies("dovrel_social://v1/timeline/playernotice/getPlayerNotices").back();
+  EXPECT_EQ(Int64(sent, "offset"), 50);
+  EXPECT_EQ(Int64(sent, "beforeDays"), 10);
+  EXPECT_EQ(timeline_->calls, (std::vector<std::string>{"Notices:1", "Notices:0"}));
+}
+
+// A read timeline notice opens its article under the same wait; a failed read lets the wait go.
+TEST_F(TimelineRequestsTest, ReadingATimelineNoticeOpensItsArticleUnderTheSameWait) {
+  CDTimeline::Get()->SelectNoticeContentId = "art-1";
+  ASSERT_TRUE(QmRequestTimeline::Queue("QmRequest._Timeline_ReadPlayerNotice", QmRequestTimeline::_Timeline_ReadPlayerNotice(11)));
+  bool gap = false;
+  ASSERT_TRUE(Pump([&] {
+    gap |= !Waiting() && timeline_->calls.empty();
+    return !timeline_->calls.empty();
+  }));
+  EXPECT_FALSE(gap) << "no moment without the wait between the read and the article";
+  EXPECT_EQ(timeline_->calls, std::vector<std::string>{"Open:art-1"});
+  EXPECT_EQ(Text(Bodies("dovrel_social://v1/timeline/article/getArticle").back(), "articleId"), "art-1");
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_FALSE(Waiting());
+  Replies(R"({"replies": {"dovrel_social://v1/timeline/playernotice/readPlayerNotice": {"result": 600003}}})");
+  const size_t articles = Bodies("dovrel_social://v1/timeline/article/getArticle").size();
+  ASSERT_TRUE(RunBeside(QmRequestTimeline::_Timeline_ReadPlayerNotice(11)));
+  ASSERT_TRUE(RunBeside(QmRequestTimeline::_Guestbook_ReadPlayerNotice(12)));
+  Frames(5);
+  EXPECT_EQ(Bodies("dovrel_social://v1/timeline/article/getArticle").size(), articles);
+  EXPECT_EQ(Int64(Bodies("dovrel_social://v1/timeline/playernotice/readPlayerNotice").back(), "noticeSeq"), 12);
+  EXPECT_FALSE(Waiting());
 }

@@ -54,6 +54,9 @@ struct RecordingTimelineWindows : IQmTimelineWindows {
     calls.push_back("Players:" + std::to_string(players.size()) + ":" + std::to_string(n));
   }
   void SetTagList(const std::vector<std::string>& list) override { tags = list; }
+  void AddPlayerNotice(const std::vector<std::shared_ptr<PlayerNotice>>& list) override {
+    calls.push_back("Notices:" + std::to_string(list.size()));
+  }
   void AddComment(const std::vector<std::shared_ptr<Comment>>& list) override {
     calls.push_back("Comments:" + std::to_string(list.size()));
   }

@@ -207,6 +207,12 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
        [] { return QmRequestTimeline::_Timeline_GetRecommendHashTagsReq(); }},
       {"dovrel_game://v1/social/getFriendInfo", [] { return QmRequestProfile::_Profile_Update(); }},
       {"dovrel_game://v1/user/profile/set", [] { return QmRequestProfile::_Edit_TodayMessage("Sunny day"); }},
+      {"dovrel_social://v1/timeline/playernotice/getPlayerNoticeCount",
+       [] { return QmRequestTimeline::_Timeline_GetPlayerNoticeCount(); }},
+      {"dovrel_social://v1/timeline/playernotice/getPlayerNotices",
+       [] { return QmRequestTimeline::_Timeline_GetPlayerNotices(0); }},
+      {"dovrel_social://v1/timeline/playernotice/readPlayerNotice",
+       [] { return QmRequestTimeline::_Guestbook_ReadPlayerNotice(12); }},
       {"dovrel_social://v1/timeline/comment/getComments",
        [] { return QmRequestTimeline::_Timeline_GetTimeLineComments("art-1", 0); }},
       {"dovrel_social://v1/timeline/comment/writeComment", [] {
