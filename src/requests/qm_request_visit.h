@@ -52,6 +52,12 @@ class QmRequestVisit {
   // leftSharedSpace: the caller already left the plaza or the lounge; a visit that then loads
   // nothing takes the player home.
   static rt::Routine _User_Visit(std::string VisitUserID, bool openGuestBook, bool leftSharedSpace = false);
+  // Pages of visitors: the player's own for the profile popup, another player's for theirs, the
+  // player's own for the visited home's top bar (always TODAY_VISITOR_LOADING_COUNT of them).
+  static rt::Routine _GetMyRoomVisitHistory(int32_t offset, int32_t limit);
+  static rt::Routine _GetFriendRoomVisitHistory(std::string playerId, int32_t offset, int32_t limit);
+  static rt::Routine _GetVisitHistoryReq(int32_t offest);
+
   // True when the reply loads the visited home.
   static eCommonResponse Res_UserVisit_Orvik(Ref_CmdResult cmdResult, VisitToOtherHomeRes& res, bool* loaded);
 };

@@ -2,6 +2,7 @@
 // spaces, the windows and the field world are in.
 
 #include "network/messages/chat_messages.h"
+#include "network/messages/social_messages.h"
 #include "requests/qm_request_chat.h"
 #include "requests/qm_social_field.h"
 #include "requests/qm_social_windows.h"
@@ -42,6 +43,7 @@ class NoSocialWindows final : public IQmSocialWindows {
   void UpdateProfileByEditFriend(const std::string&, int32_t) override {}
   void UpdateVisitFriendInfo_Orvik(const std::shared_ptr<FriendInfo>&) override {}
   void RefreshAfterBlock(const std::string&) override {}
+  void SetVisitHistory(QmSocialWindow, const std::vector<std::shared_ptr<UserVisitHistoryEx>>&) override {}
   void ShowProfileWindow(const std::shared_ptr<FriendInfo>&, int32_t) override {}
   void ShowOrvikFriendProfileWindow(const std::shared_ptr<FriendInfo>&, int32_t,
                                     const std::vector<std::shared_ptr<UserDressroomItem>>&) override {}

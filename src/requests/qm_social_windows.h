@@ -13,6 +13,7 @@ struct FriendInfo;
 struct UserBriefProfile;
 struct UserProfile;
 struct UserDressroomItem;
+struct UserVisitHistoryEx;
 
 enum class QmSocialWindow : int32_t {
   Friend = 0,         // the friend list
@@ -22,6 +23,7 @@ enum class QmSocialWindow : int32_t {
   FriendRoomTop = 4,  // the top bar of a visited home
   ProfileEdit = 5,    // the own profile's edit popup
   ProfileMessage = 6, // the own today-message popup
+  Profile = 7,        // the own profile popup
 };
 
 class IQmSocialWindows {
@@ -53,6 +55,9 @@ class IQmSocialWindows {
   // Another player's profile popup fills and shows itself.
   virtual void ShowOrvikFriendProfileWindow(const std::shared_ptr<FriendInfo>& info, int32_t todayVisitCount,
                                             const std::vector<std::shared_ptr<UserDressroomItem>>& equipped) = 0;
+  // A page of visitors for the own profile popup, another player's profile popup or the visited
+  // home's top bar (called whatever their state).
+  virtual void SetVisitHistory(QmSocialWindow window, const std::vector<std::shared_ptr<UserVisitHistoryEx>>& page) = 0;
   // The visited home's top bar takes the player home through the loading screen.
   virtual void GoMyRoom() = 0;
 };

@@ -84,6 +84,9 @@ struct RecordingWindows : IQmSocialWindows {
   void UpdateVisitFriendInfo_Orvik(const std::shared_ptr<FriendInfo>&) override { calls.push_back("RoomTop"); }
   void RefreshAfterBlock(const std::string& id) override { calls.push_back("AfterBlock:" + id); }
   void GoMyRoom() override { calls.push_back("GoMyRoom"); }
+  void SetVisitHistory(QmSocialWindow w, const std::vector<std::shared_ptr<UserVisitHistoryEx>>& page) override {
+    calls.push_back("Visitors:" + std::to_string(static_cast<int>(w)) + ":" + std::to_string(page.size()));
+  }
   void ShowProfileWindow(const std::shared_ptr<FriendInfo>& info, int32_t count) override {
     calls.push_back("OwnProfile:" + (info && info->briefProfile ? info->briefProfile->playerId.value_or("") : "") + ":" +
                     std::to_string(count));

@@ -164,6 +164,7 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
       {"dovrel_game://v1/social/unblocked", [] { return QmRequestFriend::_UnBlockedFriendByPush("loopback-player-9"); }},
       {"dovrel_game://v1/social/refreshRelations", [] { return QmRequestFriend::_RefreshRelation(); }},
       {kVisit, [] { return QmRequestVisit::_User_Visit("loopback-friend-1", false); }},
+      {"dovrel_game://v1/social/visit/historys/get", [] { return QmRequestVisit::_GetVisitHistoryReq(0); }},
       {"dovrel_game://v1/guild/create", [] { return QmRequestGuild::_CreateGuild("Mira's Garden"); }},
       {"dovrel_game://v1/guild/search", [] { return QmRequestGuild::_GetSearchGuilds("Meadow"); }},
       {"dovrel_game://v1/guild/recommend", [] { return QmRequestGuild::_RecommendGuild(); }},
@@ -256,4 +257,24 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
   EXPECT_EQ(loading_->options.size(), 1u) << "the visit loaded";
   EXPECT_EQ(spaces_->channels.size(), 2u) << "join and rejoin";
   EXPECT_EQ(spaces_->messages.size(), 1u);
+}
+
+TEST_F(VisitRequestsTest, VisitorPagesGoToTheWindowThatAskedAndTheTopBarAlwaysAsksForItsOwnCount) {
+  ASSERT_TRUE(RunBeside(QmRequestVisit::_GetMyRoomVisitHistory(50, 50)));
+  ASSERT_TRUE(RunBeside(QmRequestVisit::_GetFriendRoomVisitHistory("loopback-friend-1", 0, 50)));
+  ASSERT_TRUE(RunBeside(QmRequestVisit::_GetVisitHistoryReq(0)));
+  auto sent = Bodies("dovrel_game://v1/social/visit/historys/get");
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(Text(sent[0], "playerId"), kOwnId);
+  EXPECT_EQ(Int64(sent[0], "offset"), 50);
+  EXPECT_EQ(Text(sent[1], "playerId"), "loopback-friend-1");
+  EXPECT_EQ(Text(sent[2], "playerId"), kOwnId);
+  EXPECT_EQ(Int64(sent[2], "limit"), 50);
+  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"Visitors:7:2", "Visitors:3:2", "Visitors:4:2"}));
+  // A failure leaves the windows as they were.
+  Replies(R"({"replies": {"dovrel_game://v1/social/visit/historys/get": {"result": 600003}}})");
+  windows_->calls.clear();
+  ASSERT_TRUE(RunBeside(QmRequestVisit::_GetVisitHistoryReq(0)));
+  EXPECT_TRUE(windows_->calls.empty());
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
 }
