@@ -1,4 +1,5 @@
 #include "runtime/sdk/attribution_support.h"
+#include "runtime/base/global_reset.h"
 
 #include <memory>
 #include <mutex>
@@ -121,3 +122,7 @@ void CustomerSupport::Reset() {
 RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "CustomerSupport::Reset", &CustomerSupport::Reset)
 
 }  // namespace rt::sdk
+
+// A test that starts the platform scene installs both; the next one starts without them.
+RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "Attribution::Reset", &rt::sdk::Attribution::Reset)
+RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "CustomerSupport::Reset", &rt::sdk::CustomerSupport::Reset)

@@ -10,6 +10,7 @@
 #include "network/messages/account_messages.h"
 #include "runtime/engine/game_object.h"
 #include "assets/qm_reset_stage.h"
+#include "requests/qm_request_social_frame.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ void QmRequest::InitValue() {
   // The selection and ampoule sessions are not part of the session reset.
   FarmingHarvestState = eFarmingHarvestState::None;
   FailedLoginsInARow = 0;
+  SocialRequestState().Reset();
 }
 
 CDDailyResetTimer& QmRequest::DailyResetTimer() {

@@ -105,6 +105,7 @@ Answer GameReplyFromJson(const Json& j) {
   answer.content = content.dump();
   answer.delayMs = j.value("delayMs", 0);
   answer.drop = j.value("drop", false);
+  answer.hold = j.value("hold", false);
   if (j.contains("pushes")) {
     for (const auto& push : j["pushes"])
       answer.pushes.emplace_back(push.at("uri").get<std::string>(), push.at("body").dump());

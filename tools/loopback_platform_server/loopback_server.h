@@ -104,6 +104,7 @@ class Server {
   //   REPLY: {"result": 200 (default) or a failure code, "data": any JSON, "utcNow": ms (else
   //   the server's clock), "changeQuest"/"changeAchieve"/"changeDailyMissionInfo"/
   //   "levelUpInfos": sub-info, "txNo": the transaction number of a failure, "delayMs", "drop",
+  //   "hold" (kept until ReleaseHeld),
   //   "pushes": [{"uri": "login/FriendInfosGsm", "body": {...}}]}
   // A list is answered in order, its last reply standing for every later request. Nothing is
   // applied unless the whole script reads. A text "{player}" in a reply or push becomes the

@@ -1,0 +1,381 @@
+// Guild membership and the guild lounge.
+
+#include "context/client_data.h"
+#include "context/guild/cd_guild.h"
+#include "context/guild/cd_guild_office.h"
+#include "context/guild/cd_guild_popups.h"
+#include "context/home/cd_field.h"
+#include "context/home/cd_home.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
+#include "context/util/qm_util_player.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
+#include "integration/qm_platform_mgr.h"
+#include "network/messages/guild_messages.h"
+#include "network/messages/home_records.h"
+#include "network/messages/shared_records.h"
+#include "network/messages/social_records.h"
+#include "requests/qm_request_guild.h"
+#include "requests/qm_request_social_frame.h"
+
+namespace {
+
+class NoGuildLounge final : public IQmGuildLounge {
+ public:
+  void SetGuildInfo(const GuildProfile&) override {}
+  void ChannelJoin(int64_t) override {}
+  void SetGuildMember(const GuildMember&) override {}
+  void UpdateZoneVisible() override {}
+  void GoDovrel() override {}
+};
+
+class NoGuildWindows final : public IQmGuildWindows {
+ public:
+  bool IsShown(QmGuildWindow) const override { return false; }
+  void UpdateLayoutScrollView() override {}
+  void UpdateSlotState(const std::string&) override {}
+  void SetMaxMemberGuild(const std::string&) override {}
+  void ShowGuildWindow() override {}
+  void SetGuildList(bool) override {}
+  void ShowResultWindow(int32_t) override {}
+  void UpdateGuildOfficeUI() override {}
+  void ShowGuildDonationList(const std::vector<std::shared_ptr<GuildMember>>&) override {}
+};
+
+CDProfile* OwnProfile() {
+  CDUser* user = ClientData::MyUser();
+  return user ? user->Profile.get() : nullptr;
+}
+
+IQmGuildWindows& Windows() { return GuildWindowsSeam().Get(); }
+
+constexpr int32_t kUseWindowTask = 2;
+
+void EndGuildUnentered() { QmUiServices::Presenter().UIModeEnd(eQmUIMode::Guild_Unentered, kUseWindowTask); }
+
+template <class TRes>
+rt::Routine Send(eQmLock key, bool raiseKey, std::shared_ptr<Req_Orvik> message,
+                 eCommonResponse (*handler)(Ref_CmdResult, TRes&)) {
+  QmPacketWaitHold hold;
+  if (raiseKey) hold = QmUiServices::RaisePacketWait(key);
+  rt::RoutineHandle wait = SendSocial<TRes>(std::move(message), handler);
+  co_await wait;
+}
+
+eCommonResponse Handled() { return eCommonResponse::PassThrough; }
+
+void RefreshJoinWindow() {
+  if (Windows().IsShown(QmGuildWindow::Join)) Windows().UpdateLayoutScrollView();
+}
+
+}  // namespace
+
+rt::Seam<IQmGuildLounge>& GuildLoungeSeam() {
+  static rt::Seam<IQmGuildLounge> seam("IQmGuildLounge", "plaza", [] {
+    return std::shared_ptr<IQmGuildLounge>(std::make_shared<NoGuildLounge>());
+  });
+  return seam;
+}
+
+rt::Seam<IQmGuildWindows>& GuildWindowsSeam() {
+  static rt::Seam<IQmGuildWindows> seam("IQmGuildWindows", "windows", [] {
+    return std::shared_ptr<IQmGuildWindows>(std::make_shared<NoGuildWindows>());
+  });
+  return seam;
+}
+
+bool QmRequestGuild::Queue(const std::string& name, rt::Routine routine, int childAmount) {
+  return QmTask::Get()->Request(QmNamedRoutine{name, std::move(routine)}, false, {}, 100, childAmount);
+}
+
+// ---- Founding ----
+
+rt::Routine QmRequestGuild::_CreateGuild(std::string guildName) {
+  auto req = std::make_shared<CreateGuildReq>();
+  req->name = guildName;
+  return Send<CreateGuildRes>(eQmLock::_BuildGuild, true, req, &Res_CreateGuildOrvik);
+}
+
+eCommonResponse QmRequestGuild::Res_CreateGuildOrvik(Ref_CmdResult code, CreateGuildRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  auto endMode = [](QmMsgBox&, QmMsgBoxAnswer) { EndGuildUnentered(); };
+  switch (res.errorCode) {
+    case 0: {
+      // A founding without the new guild's record cannot be applied: it counts as a failure and
+      // changes nothing.
+      if (!res.guildProfile) return eCommonResponse::NextExecute;
+      CDProfile* profile = OwnProfile();
+      if (profile) {
+        if (res.userMoney) profile->SetByDB(res.userMoney.get());
+        if (res.guildMemberList && !res.guildMemberList->empty() && res.guildMemberList->front())
+          profile->SetByDB(res.guildMemberList->front().get(), true);
+        profile->SetByDB(res.guildProfile.get());
+      }
+      SocialBox(kCreate_Guild_Success, {res.guildProfile->name.value_or("")}, endMode);
+      break;
+    }
+    case 1001: SocialBox(kMake_Account_Failed_Nick_Letter); break;
+    case 100011: SocialBox(kInput_GuildName_Failed_Included_BanWord); break;
+    case 100012: SocialBox(kInput_GuildName_Failed_Equal_BanWord); break;
+    case 302004: QmUtil::ShowNotEnoughValueMsgBox(Quenmar::GameData::Ref_PriceType::CASH); break;
+    case 710000: SocialBox(kInput_GuildName_Failed_Occupied); break;
+    case 710001: SocialBox(kAccepted_Another_Guild, {}, endMode); break;
+    case 711004: SocialBox(kGrace_Period_Guild_Admission); break;
+    default: break;
+  }
+  return Handled();
+}
+
+// ---- Finding a guild ----
+
+rt::Routine QmRequestGuild::_GetSearchGuilds(std::string searchString) {
+  auto req = std::make_shared<SearchGuildReq>();
+  req->searchString = searchString;
+  return Send<SearchGuildRes>(eQmLock::_SearchGuild, true, req, &Res_GetSearchGuildsOrvik);
+}
+
+eCommonResponse QmRequestGuild::Res_GetSearchGuildsOrvik(Ref_CmdResult code, SearchGuildRes& res) {
+  CDGuildJoin* join = CDGuildJoin::Get();
+  if (code == Ref_CmdResult::GUILD_NOT_EXIST) {
+    SocialBox(kGuild_Search_Failed_Desc, {join ? join->searchString() : std::string()});
+    return Handled();
+  }
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (join) join->SetBySearchGuildList(res.guildBriefInfos);
+  RefreshJoinWindow();
+  return Handled();
+}
+
+rt::Routine QmRequestGuild::_RecommendGuild() {
+  return Send<RecommendGuildRes>(eQmLock::_RecommandGuild, true, std::make_shared<RecommendGuildReq>(),
+                                 &Res_RecommendGuildOrvik);
+}
+
+eCommonResponse QmRequestGuild::Res_RecommendGuildOrvik(Ref_CmdResult code, RecommendGuildRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (CDGuildJoin* join = CDGuildJoin::Get()) join->SetRecommendGuildList(res.guildBriefInfo);
+  RefreshJoinWindow();
+  return Handled();
+}
+
+// ---- Joining ----
+
+rt::Routine QmRequestGuild::_RequestGuildJoin(std::string guildId) {
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_RequestGuildJoin);
+  SocialRequestState().requestGuildId = guildId;
+  auto req = std::make_shared<TryJoinGuildReq>();
+  req->guildId = guildId;
+  // The guild asked for travels with its request: a full guild marks that row.
+  QmOrvikEvent<TryJoinGuildRes, std::string> event = [](Ref_CmdResult c, TryJoinGuildRes& r, const std::string& id,
+                                                        const Res_OrvikSubInfo*) {
+    return Res_RequestGuildJoinOrvik(c, r, id);
+  };
+  rt::RoutineHandle wait = SendSocial<TryJoinGuildRes, std::string>(req, std::move(event), guildId);
+  co_await wait;
+}
+
+eCommonResponse QmRequestGuild::Res_RequestGuildJoinOrvik(Ref_CmdResult code, TryJoinGuildRes& res,
+                                                          const std::string& guildId) {
+  switch (code) {
+    case Ref_CmdResult::SUCCESS: {
+      if (CDProfile* profile = OwnProfile()) {
+        profile->SetGuildID(res.guildId);
+        if (res.guildMember) profile->SetByDB(res.guildMember.get(), true);
+      }
+      if (Windows().IsShown(QmGuildWindow::Join)) Windows().UpdateSlotState(res.guildId.value_or(""));
+      return Handled();
+    }
+    case Ref_CmdResult::GUILD_MEMBER_RESTRICT_JOIN: SocialBox(kGrace_Period_Guild_Admission); return Handled();
+    case Ref_CmdResult::GUILD_MEMBER_OVER_LIMIT_COUNT:
+      SocialBox(kMaximum_Guild_Members);
+      if (Windows().IsShown(QmGuildWindow::Join)) Windows().SetMaxMemberGuild(guildId);
+      return Handled();
+    case Ref_CmdResult::GUILD_MEMBER_NOT_ALONE: SocialBox(kNoMore_Guild_Admission); return Handled();
+    default: return eCommonResponse::NextExecute;
+  }
+}
+
+rt::Routine QmRequestGuild::_CancelGuildJoin(std::string) {
+  return Send<CancelJoinGuildRes>(eQmLock::_CancelGuildJoin, true, std::make_shared<CancelJoinGuildReq>(),
+                                  &Res_CancelGuildJoinOrvik);
+}
+
+eCommonResponse QmRequestGuild::Res_CancelGuildJoinOrvik(Ref_CmdResult code, CancelJoinGuildRes& res) {
+  auto cleared = [&res] {
+    if (CDProfile* profile = OwnProfile()) {
+      profile->SetGuildID(std::string());
+      if (res.guildMember) profile->SetByDB(res.guildMember.get(), true);
+    }
+    if (Windows().IsShown(QmGuildWindow::Join)) Windows().UpdateSlotState(std::string());
+  };
+  switch (code) {
+    case Ref_CmdResult::SUCCESS: cleared(); return Handled();
+    case Ref_CmdResult::GUILD_MEMBER_NOT_REQUESTJOIN:
+      SocialBox(kAlready_Reject_Guild_Admission);
+      cleared();
+      return Handled();
+    case Ref_CmdResult::GUILD_ALREADY_JOINED:
+      if (CDProfile* profile = OwnProfile()) profile->SetGuildState(2);
+      SocialBox(kAccepted_This_Guild, {}, [](QmMsgBox&, QmMsgBoxAnswer) {
+        if (QmUiServices::Presenter().UIModeCurrent() == eQmUIMode::Guild_Unentered) EndGuildUnentered();
+      });
+      return Handled();
+    default: return eCommonResponse::NextExecute;
+  }
+}
+
+rt::Routine QmRequestGuild::_ConfirmRejectJoinGuild() {
+  return Send<ConfirmRejectJoinGuildRes>(eQmLock::_ConfirmReject, true, std::make_shared<ConfirmRejectJoinGuildReq>(),
+                                         &Res_ConfirmRejectJoinGuild);
+}
+
+eCommonResponse QmRequestGuild::Res_ConfirmRejectJoinGuild(Ref_CmdResult code, ConfirmRejectJoinGuildRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (CDProfile* profile = OwnProfile(); profile && res.guildMember) profile->SetByDB(res.guildMember.get(), true);
+  return Handled();
+}
+
+// ---- The lounge ----
+
+rt::Routine QmRequestGuild::_RequestEnterGuildLounge(bool reload) {
+  auto req = std::make_shared<EnterGuildLoungeReq>();
+  req->reload = reload;
+  return Send<EnterGuildLoungeRes>(eQmLock::_RequestGuildJoin, true, req,
+                                   reload ? &Res_RequestEnterGuildLoungeReload : &Res_RequestEnterGuildLounge);
+}
+
+eCommonResponse QmRequestGuild::Res_RequestEnterGuildLounge(Ref_CmdResult code, EnterGuildLoungeRes& res) {
+  if (code == Ref_CmdResult::GUILD_MEMBER_NOT_BELONG) {
+    SocialBox(kKickOut_Guild_Members);
+    return Handled();
+  }
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  CDUser* user = ClientData::MyUser();
+  if (res.guildZoneList && user && user->Home) user->Home->SetByGuildDB(&*res.guildZoneList);
+  IQmGuildLounge& lounge = GuildLoungeSeam().Get();
+  if (res.guildProfile) {
+    lounge.SetGuildInfo(*res.guildProfile);
+    lounge.ChannelJoin(res.guildProfile->ccId);
+    if (CDGuild* guild = CDGuild::Get()) {
+      guild->SetGuildMemberRewardTime(res.nextDailyInitTime);
+      guild->SetMaxGuildLevel();
+    }
+  }
+  if (res.myGuildMember) {
+    lounge.SetGuildMember(*res.myGuildMember);
+    if (CDProfile* profile = OwnProfile()) {
+      profile->SetByDB(res.myGuildMember.get(), true);
+      profile->SetIsGuildOfficMark(res.myGuildMember->type == 1 && (profile->IsMemberRequest() || profile->IsChangeMaster()));
+    }
+  }
+  return Handled();
+}
+
+eCommonResponse QmRequestGuild::Res_RequestEnterGuildLoungeReload(Ref_CmdResult code, EnterGuildLoungeRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  CDUser* user = ClientData::MyUser();
+  if (res.guildZoneList && user && user->Home) {
+    user->Home->SetByGuildDB(&*res.guildZoneList);
+    if (std::shared_ptr<CDField> field = user->Home->CurrentField()) {
+      ZoneRecords zones;
+      for (const auto& g : *res.guildZoneList) {
+        if (!g) continue;
+        auto z = std::make_shared<UserZone>();
+        z->zoneSeq = g->zoneSeq;
+        z->fieldSeq = g->fieldSeq;
+        z->zoneId = g->zoneId;
+        z->zoneGroupId = g->zoneGroupId;
+        z->wallSkinItemId = g->wallSkinItemId;
+        z->floorSkinItemId = g->floorSkinItemId;
+        zones.push_back(z);
+      }
+      field->SetZoneList(&zones);
+    }
+    GuildLoungeSeam().Get().UpdateZoneVisible();
+  }
+  return Handled();
+}
+
+rt::Routine QmRequestGuild::_GuildLoungeLeaveReq(bool bNextDovrel) {
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_GuildLoungeLeave);
+  QmOrvikEvent<LeaveGuildLoungeRes, bool> event = [](Ref_CmdResult code, LeaveGuildLoungeRes&, const bool& home,
+                                                     const Res_OrvikSubInfo*) {
+    if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+    // Towards the plaza or a visit the sequence that asked goes on by itself.
+    if (home) GuildLoungeSeam().Get().GoDovrel();
+    return eCommonResponse::PassThrough;
+  };
+  rt::RoutineHandle wait =
+      SendSocial<LeaveGuildLoungeRes, bool>(std::make_shared<LeaveGuildLoungeReq>(), std::move(event), bNextDovrel);
+  co_await wait;
+}
+
+// ---- Members, attendance, office, donations ----
+
+rt::Routine QmRequestGuild::_Get_Guild_List(std::string guildID) {
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
+  auto req = std::make_shared<GetGuildMembersReq>();
+  req->targetGuildId = guildID;
+  rt::RoutineHandle wait = SendSocial<GetGuildMembersRes>(req, &OnRes_GetGuildMember_Orvik);
+  co_await wait;
+  if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->Write_SummaryLog(kSummary_clickFriendList, "");
+}
+
+eCommonResponse QmRequestGuild::OnRes_GetGuildMember_Orvik(Ref_CmdResult code, GetGuildMembersRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (CDGuild* guild = CDGuild::Get()) guild->SetGuildInfo(res.guildMemberList);
+  Windows().ShowGuildWindow();
+  return Handled();
+}
+
+rt::Routine QmRequestGuild::_Attend_GuildMember() {
+  return Send<AttendGuildRes>(eQmLock::CheckOnce, true, std::make_shared<AttendGuildReq>(), &OnRes_GuildAttend_Orvik);
+}
+
+eCommonResponse QmRequestGuild::OnRes_GuildAttend_Orvik(Ref_CmdResult code, AttendGuildRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  Windows().SetGuildList(true);
+  const std::vector<int32_t> ids = res.receivedGuildRewardIds.value_or(std::vector<int32_t>{});
+  if (ids.empty()) return Handled();
+  CDUser* user = ClientData::MyUser();
+  if (CDProfile* profile = OwnProfile()) profile->SetIsTodayAttend(true);
+  // Whatever the number of rewards, the items the server granted go into the inventory and
+  // the rewards shown are the ones received.
+  if (user && user->Inventory && res.stackItemInfo) user->Inventory->SetByModifiedInfo(res.stackItemInfo.get());
+  if (ids.size() == 1) SocialBox(kAttend_Completed);
+  if (CDGuildAttendResult* result = CDGuildAttendResult::Get()) result->SetAttendRewards(ids);
+  Windows().ShowResultWindow(static_cast<int32_t>(ids.size()));
+  return Handled();
+}
+
+rt::Routine QmRequestGuild::_RequestGuildProfile(std::string guildId) {
+  auto req = std::make_shared<GetGuildInfoReq>();
+  req->guildId = guildId;
+  return Send<GetGuildInfoRes>(eQmLock::_RequestGuildJoin, true, req, &Res_RequestGuildProfileOrvik);
+}
+
+eCommonResponse QmRequestGuild::Res_RequestGuildProfileOrvik(Ref_CmdResult code, GetGuildInfoRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (CDGuildOffince* office = CDGuildOffince::Get()) {
+    if (res.guildProfile) office->SetGuildOfficeInfo(*res.guildProfile);
+    if (res.guildMembers) office->SetGuildMemberList(res.guildMembers);
+    if (res.guildGameData) office->SetGuildGameData(*res.guildGameData);
+  }
+  if (Windows().IsShown(QmGuildWindow::Office)) Windows().UpdateGuildOfficeUI();
+  return Handled();
+}
+
+rt::Routine QmRequestGuild::_GetGuildDonationData(std::string guildID) {
+  auto req = std::make_shared<GetGuildMembersReq>();
+  req->targetGuildId = guildID;
+  return Send<GetGuildMembersRes>(eQmLock::CheckOnce, false, req, &OnRes_GetGuildDonationList_Orvik);
+}
+
+eCommonResponse QmRequestGuild::OnRes_GetGuildDonationList_Orvik(Ref_CmdResult code, GetGuildMembersRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (CDGuildDonationPopup* popup = CDGuildDonationPopup::Get()) popup->SetGuildDonationData(&res);
+  Windows().ShowGuildDonationList(res.guildMemberList.value_or(std::vector<std::shared_ptr<GuildMember>>{}));
+  return Handled();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// What the social requests hand to the friend, profile and visit windows until those windows
+// are in. Each call is made only while its window shows (IsShown), unless said otherwise. The
+// fallback shows no window and keeps nothing.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/base/seam.h"
+
+struct FriendInfo;
+struct UserBriefProfile;
+struct UserProfile;
+struct UserDressroomItem;
+struct UserVisitHistoryEx;
+
+enum class QmSocialWindow : int32_t {
+  Friend = 0,         // the friend list
+  FriendAdd = 1,      // the friend search
+  BlockFriend = 2,    // the block list
+  ProfileFriend = 3,  // another player's profile popup
+  FriendRoomTop = 4,  // the top bar of a visited home
+  ProfileEdit = 5,    // the own profile's edit popup
+  ProfileMessage = 6, // the own today-message popup
+  Profile = 7,        // the own profile popup
+};
+
+class IQmSocialWindows {
+ public:
+  virtual ~IQmSocialWindows() = default;
+  virtual bool IsShown(QmSocialWindow window) const = 0;
+  virtual void Hide(QmSocialWindow window) = 0;
+
+  // The friend list enters its mode with the followed players.
+  virtual void ShowFriendWindow(const std::vector<std::shared_ptr<FriendInfo>>& followInfos) = 0;
+  virtual void UpdateEditOrvikFriend(const std::string& playerId, int32_t editState,
+                                     const std::shared_ptr<FriendInfo>& added) = 0;
+  // The friend search lists what was found (also when nothing was).
+  virtual void SetSearchFriendList(const std::vector<std::shared_ptr<UserProfile>>& found) = 0;
+  virtual void UpdateSearchFriendList(const std::string& playerId, int32_t editState) = 0;
+  virtual void RemoveSearchFriend(const std::string& playerId) = 0;
+  // Called shown or not.
+  virtual void SetFriendSlotByplayerId(const std::string& playerId) = 0;
+  virtual void SetBlockFriendList(const std::vector<std::shared_ptr<UserBriefProfile>>& blocked) = 0;
+  virtual void UpdateBlockFriendList(const std::string& playerId) = 0;
+  // The profile popup follows an edit; called shown or not.
+  virtual void UpdateProfileByEditFriend(const std::string& playerId, int32_t editState) = 0;
+  virtual void UpdateVisitFriendInfo_Orvik(const std::shared_ptr<FriendInfo>& info) = 0;
+  // After a block: the request board drops the player's requests (and its details window
+  // closes), the guest-book and timeline windows and the food-eating list drop their rows.
+  virtual void RefreshAfterBlock(const std::string& playerId) = 0;
+  // The own profile popup fills itself (and the own profile) from the record.
+  virtual void ShowProfileWindow(const std::shared_ptr<FriendInfo>& info, int32_t todayVisitCount) = 0;
+  // Another player's profile popup fills and shows itself.
+  virtual void ShowOrvikFriendProfileWindow(const std::shared_ptr<FriendInfo>& info, int32_t todayVisitCount,
+                                            const std::vector<std::shared_ptr<UserDressroomItem>>& equipped) = 0;
+  // A page of visitors for the own profile popup, another player's profile popup or the visited
+  // home's top bar (called whatever their state).
+  virtual void SetVisitHistory(QmSocialWindow window, const std::vector<std::shared_ptr<UserVisitHistoryEx>>& page) = 0;
+  // The visited home's top bar takes the player home through the loading screen.
+  virtual void GoMyRoom() = 0;
+};
+rt::Seam<IQmSocialWindows>& SocialWindowsSeam();
