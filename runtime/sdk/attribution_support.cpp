@@ -123,6 +123,3 @@ RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "CustomerSupport::Reset", &Custome
 
 }  // namespace rt::sdk
 
-// A test that starts the platform scene installs both; the next one starts without them.
-RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "Attribution::Reset", &rt::sdk::Attribution::Reset)
-RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "CustomerSupport::Reset", &rt::sdk::CustomerSupport::Reset)
