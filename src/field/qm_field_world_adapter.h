@@ -11,7 +11,7 @@
 
 class QmFieldArea;
 
-class QmFieldWorldAdapter : public IQmFieldWorld {
+class QmFieldWorldAdapter : public QmNoFieldWorld {
  public:
   QmFieldWorldAdapter();
   ~QmFieldWorldAdapter() override;

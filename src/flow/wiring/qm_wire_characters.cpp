@@ -5,7 +5,7 @@
 #include "characters/sprites/qm_tk2d_material_services.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "runtime/ui/sprites/ui_atlas.h"
-#include "ui/framework/atlas/qm_ui_atlas_material_mgr.h"
+#include "ui/shared/atlas/qm_ui_atlas_material_mgr.h"
 
 namespace {
 

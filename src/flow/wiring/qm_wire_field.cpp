@@ -8,7 +8,7 @@
 
 void QmWireField() {
   // The field's tile map, zones and moving objects; the registry's parts follow with the room objects.
-  QmFieldWorldPort::Install(std::make_shared<QmFieldWorldAdapter>());
+  FieldWorldSeam().Install(std::make_shared<QmFieldWorldAdapter>());
   // Collections whose materials are linked load them on first use and count their users.
   QmTk2dMaterialLinks::Install();
 }
