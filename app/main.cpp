@@ -21,6 +21,7 @@
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/scenes/qm_start_base.h"
 #include "flow/windows/qm_flow_windows.h"
+#include "flow/wiring/qm_client_wiring.h"
 #include "platform/ov_configuration.h"
 #include "platform/ov_core.h"
 #include "platform/ov_debug.h"
@@ -215,6 +216,7 @@ int main(int argc, char** argv) {
   options.resourcesFolder = (programFolder / "Assets" / "Resources").string();
   options.settingsFile = (programFolder / "Assets" / QmClientSettings::kFileName).string();
   options.settingsOverride = rt::Application::DataPath() + "/" + QmClientSettings::kFileName;
+  QmWireClient();
   {
     std::string error;
     if (!QmFlowStart::Configure(options, &error)) {
@@ -250,10 +252,6 @@ int main(int argc, char** argv) {
   // Nobody answers a box on this headless screen: each is answered with OK, which retries a
   // failed step, so every box is a line on the output.
   if (QmHeadlessUiPresenter* headless = QmHeadlessUi()) headless->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
-  QmFlowPorts::SetReport([](const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-  });
   // A window where a display is present: the player touches the login window's buttons and
   // the game is seen and heard.
   std::unique_ptr<rt::desktop::DesktopWindow> window;

@@ -232,13 +232,9 @@ RT_GLOBAL_RESET(kQmResetStageContext, "CDTimer::ClearTimers", &CDTimer::ClearTim
 int CDTimer::RegisteredCount() { return static_cast<int>(msTimerDic.size()); }
 
 void CDTimer::InstallPauseShift() {
-  QmNetwork::SetTimerAdjusters([](double seconds) { AdjustTimers(seconds); },
-                               [](rt::DateTime now) { AdjustTimers(now); });
+  TimerAdjustersSeam().Install(QmTimerAdjusters{[](double seconds) { AdjustTimers(seconds); },
+                                                [](rt::DateTime now) { AdjustTimers(now); }});
 }
-
-namespace {
-[[maybe_unused]] const bool gPauseShiftInstalled = (CDTimer::InstallPauseShift(), true);
-}  // namespace
 
 // ---- Update timer
 
@@ -313,8 +309,8 @@ void CDDailyResetTimer::UpdateTimer() {
 void CDDailyResetTimer::OnCompleteTimer() {
   CDTimer::OnCompleteTimer();
   isUpdateTimer = false;
-  if (QmContextNeighbours::Do_ResetDailyGameData) QmContextNeighbours::Do_ResetDailyGameData();
-  if (QmContextNeighbours::Do_RefreshDailyMission) QmContextNeighbours::Do_RefreshDailyMission();
+  if (const QmContextRequest& reset = ResetDailyGameDataSeam().Get()) reset();
+  if (const QmContextRequest& refresh = RefreshDailyMissionSeam().Get()) refresh();
   if (CDUser* user = ClientData::MyUser())
     if (user->LoginBonus) user->LoginBonus->dailyReset = true;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "context/guild/cd_guild.h"
+#include "foundation/neighbour_services.h"
 #include "context/guild/cd_guild_office.h"
 #include "context/guild/cd_guild_popups.h"
 #include "context/profile/cd_profile.h"
@@ -71,7 +72,7 @@ class GuildTest : public PlayerTest {
 };
 
 TEST_F(GuildTest, VisitDaysCountGameDaysFromTheResetHour) {
-  QmNeighbourServices::SetDAILY_RESET_TIME(6);
+  DailyResetHourSeam().Install(QmDailyResetHourSource([] { return 6; }));
   struct Case {
     int visitDay, visitHour, nowHour, days;
   };

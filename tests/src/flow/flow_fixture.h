@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "flow/wiring/qm_client_wiring.h"
 #include "../../../tools/loopback_platform_server/embedded_default.h"
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
@@ -105,6 +106,7 @@ class FlowTest : public ::testing::Test {
     options_.resourcesFolder = dir_.File("res");
     options_.splashSeconds = 0.1f;
     options_.settingsFile = std::string(QM_SOURCE_DIR) + "/data/platform/ClientSettings.json";
+    QmWireClient();  // as the app does; a test installs its own answers after it
   }
 
   void TearDown() override {
