@@ -3,6 +3,8 @@
 #include <memory>
 #include <mutex>
 
+#include "runtime/base/global_reset.h"
+
 namespace rt::sdk {
 namespace {
 
@@ -115,5 +117,8 @@ void CustomerSupport::Reset() {
   S().lastScreen.clear();
   S().installConfig.clear();
 }
+
+RT_GLOBAL_RESET(kResetStageBindingAndSdk, "sdk::Attribution::Reset", &Attribution::Reset)
+RT_GLOBAL_RESET(kResetStageBindingAndSdk, "sdk::CustomerSupport::Reset", &CustomerSupport::Reset)
 
 }  // namespace rt::sdk
