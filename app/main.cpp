@@ -217,6 +217,7 @@ int main(int argc, char** argv) {
   options.resourcesFolder = (programFolder / "Assets" / "Resources").string();
   options.settingsFile = (programFolder / "Assets" / QmClientSettings::kFileName).string();
   options.settingsOverride = rt::Application::DataPath() + "/" + QmClientSettings::kFileName;
+  QmWireClient();
   {
     std::string error;
     if (!QmFlowStart::Configure(options, &error)) {
@@ -252,10 +253,6 @@ int main(int argc, char** argv) {
   // Nobody answers a box on this headless screen: each is answered with OK, which retries a
   // failed step, so every box is a line on the output.
   if (QmHeadlessUiPresenter* headless = QmHeadlessUi()) headless->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
-  QmFlowPorts::SetReport([](const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-  });
   // A window where a display is present: the player touches the login window's buttons and
   // the game is seen and heard.
   std::unique_ptr<rt::desktop::DesktopWindow> window;

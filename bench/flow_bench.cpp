@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "flow/wiring/qm_client_wiring.h"
 #include "../tools/loopback_platform_server/content_delivery.h"
 #include "../tools/loopback_platform_server/embedded_default.h"
 #include "../tools/loopback_platform_server/loopback_server.h"
@@ -111,6 +112,8 @@ void BM_StatusChainToPlaying(benchmark::State& state) {
     options.resourcesFolder = (base / "res").string();
     options.settingsFile = std::string(QM_SOURCE_DIR) + "/data/platform/ClientSettings.json";
     options.splashSeconds = 0.1f;
+    QmWireClient();
+    FlowReportSeam().Install(QmFlowReport{});  // the sign-in steps stay off the bench output
     if (!QmFlowStart::Configure(options, &error)) {
       state.SkipWithError(error.c_str());
       return;

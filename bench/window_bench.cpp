@@ -14,6 +14,8 @@
 #include <memory>
 #include <thread>
 
+#include "flow/qm_flow_ports.h"
+#include "flow/wiring/qm_client_wiring.h"
 #include "foundation/util/qm_client_settings.h"
 #include "../tools/loopback_platform_server/embedded_default.h"
 #include "flow/qm_flow_start.h"
@@ -68,6 +70,8 @@ struct RunningClient {
     options.resourcesFolder = (program / "Assets" / "Resources").string();
     options.settingsFile = (program / "Assets" / QmClientSettings::kFileName).string();
     options.splashSeconds = 0.1f;
+    QmWireClient();
+    FlowReportSeam().Install(QmFlowReport{});  // the sign-in steps stay off the bench output
     if (!QmFlowStart::Configure(options, &error)) return;
     if (QmHeadlessUiPresenter* headless = QmHeadlessUi()) headless->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
     QmFlowStart::Begin();

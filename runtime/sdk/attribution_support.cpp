@@ -121,5 +121,8 @@ void CustomerSupport::Reset() {
 }
 RT_GLOBAL_RESET(rt::kResetStageBindingAndSdk, "CustomerSupport::Reset", &CustomerSupport::Reset)
 
+RT_GLOBAL_RESET(kResetStageBindingAndSdk, "sdk::Attribution::Reset", &Attribution::Reset)
+RT_GLOBAL_RESET(kResetStageBindingAndSdk, "sdk::CustomerSupport::Reset", &CustomerSupport::Reset)
+
 }  // namespace rt::sdk
 

@@ -10,7 +10,10 @@ std::string QmAssetBundlesMgr::BaseDownloadingURL;
 std::string QmAssetBundlesMgr::HybridDownloadingURL;
 bool QmAssetBundlesMgr::AssetBundleUnloadWithDestroy = true;
 eBundleQuality QmAssetBundlesMgr::Quality = eBundleQuality::High;
-std::function<bool(const std::string&)> QmAssetBundlesMgr::IsExistBundle;
+rt::Seam<QmPatchedBundleQuery>& PatchedBundleSeam() {
+  static rt::Seam<QmPatchedBundleQuery> seam("QmPatchedBundleQuery");
+  return seam;
+}
 
 namespace {
 
@@ -44,7 +47,7 @@ std::string QmAssetBundlesMgr::FilePathOf(const std::string& lowerName) {
   // Bundle names come from the manifest and the server: a name that could leave the bundle
   // folder resolves to no file, so the bundle does not open.
   const std::string& folder =
-      IsExistBundle && IsExistBundle(lowerName) ? HybridDownloadingURL : BaseDownloadingURL;
+      PatchedBundleSeam().Get() && PatchedBundleSeam().Get()(lowerName) ? HybridDownloadingURL : BaseDownloadingURL;
   return QmUtil::PathInFolder(folder, lowerName, QmUtil::eNameRule::FileName, "QmAssetBundlesMgr")
       .value_or("");
 }
@@ -113,7 +116,6 @@ void QmAssetBundlesMgr::Reset() {
   Store().SetManifest(std::nullopt);
   AssetBundleUnloadWithDestroy = true;
   Quality = eBundleQuality::High;
-  IsExistBundle = nullptr;
   BaseDownloadingURL.clear();
   HybridDownloadingURL.clear();
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/base/seam.h"
 #include "runtime/engine/assets/bundle_store.h"
 
 namespace rt {
@@ -19,14 +20,17 @@ class AssetBundle;
 
 enum class eBundleQuality : int { None = 0, High = 1, Low = 2 };
 
+// Whether the patcher downloaded a newer copy of the bundle (lower-case name); the wiring
+// installs the patcher's answer.
+using QmPatchedBundleQuery = std::function<bool(const std::string& lowerName)>;
+rt::Seam<QmPatchedBundleQuery>& PatchedBundleSeam();
+
 class QmAssetBundlesMgr {
  public:
   static std::string BaseDownloadingURL;    // the packaged bundles
   static std::string HybridDownloadingURL;  // downloaded bundles
   static bool AssetBundleUnloadWithDestroy;
   static eBundleQuality Quality;  // the loader's texture quality
-  // Whether the patcher downloaded a newer copy of the bundle (lower-case name).
-  static std::function<bool(const std::string&)> IsExistBundle;
 
   static constexpr const char* kManifestBundleName = "brimelcostrun";
 

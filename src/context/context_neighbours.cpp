@@ -1,54 +1,81 @@
 #include "context/context_neighbours.h"
 
-#include "runtime/engine/application.h"
-#include "assets/qm_reset_stage.h"
+namespace {
 
-std::function<bool()> QmContextNeighbours::IsPastVersionCheck;
-std::function<std::string()> QmContextNeighbours::PatchVersionNum;
-std::function<int32_t()> QmContextNeighbours::DeviceMemoryMB;
-std::function<std::string(int32_t)> QmContextNeighbours::TitleName;
-std::function<void()> QmContextNeighbours::RefreshProfilePopup;
-std::function<bool()> QmContextNeighbours::IsShowFriendRoomTop;
-std::function<void(bool)> QmContextNeighbours::MainMenuInventoryTooltip;
-std::function<void(const ResLevelUpInfo&)> QmContextNeighbours::LevelUpWindowSetLocal;
-std::function<void(const LevelUpInfo&)> QmContextNeighbours::LevelUpWindowSetServer;
-std::function<void()> QmContextNeighbours::LevelUpWindowShow;
-std::function<void()> QmContextNeighbours::Do_ResetDailyGameData;
-std::function<void()> QmContextNeighbours::Do_RefreshDailyMission;
-std::function<void(CDField*, std::shared_ptr<ModifiedInfo<int64_t, UserFieldObject>>)>
-    QmContextNeighbours::QueueSettingField;
-std::function<void(CDField*, std::vector<int64_t>)> QmContextNeighbours::QueueSettingZoneState;
-std::function<void(CDField*, const QmPacketFieldModifiedInfo&)> QmContextNeighbours::QueueSettingFieldLocal;
-std::function<bool(const std::vector<int32_t>&, const std::vector<int32_t>&)>
-    QmContextNeighbours::RoomCharUpdateEffectBuff;
-std::function<void(int32_t, int32_t)> QmContextNeighbours::AddGFExp;
-std::function<bool(const std::vector<int32_t>&)> QmContextNeighbours::AchievementAlarm;
-std::function<bool(const std::vector<int32_t>&)> QmContextNeighbours::CollectionAchievementAlarm;
-std::function<void()> QmContextNeighbours::RebuildOwnCharacters;
-std::function<void(int32_t)> QmContextNeighbours::SetPlayerLevel;
+class NoAchievementAlarm : public IQmAchievementAlarm {
+ public:
+  bool ShowObtainAlarm(const std::vector<int32_t>&) override { return false; }
+  bool ShowObtainAlarmByCollection(const std::vector<int32_t>&) override { return false; }
+};
 
-void QmContextNeighbours::Reset() {
-  IsPastVersionCheck = nullptr;
-  PatchVersionNum = nullptr;
-  DeviceMemoryMB = nullptr;
-  TitleName = nullptr;
-  RefreshProfilePopup = nullptr;
-  IsShowFriendRoomTop = nullptr;
-  MainMenuInventoryTooltip = nullptr;
-  LevelUpWindowSetLocal = nullptr;
-  LevelUpWindowSetServer = nullptr;
-  LevelUpWindowShow = nullptr;
-  Do_ResetDailyGameData = nullptr;
-  Do_RefreshDailyMission = nullptr;
-  QueueSettingField = nullptr;
-  QueueSettingZoneState = nullptr;
-  QueueSettingFieldLocal = nullptr;
-  RoomCharUpdateEffectBuff = nullptr;
-  AddGFExp = nullptr;
-  AchievementAlarm = nullptr;
-  CollectionAchievementAlarm = nullptr;
-  RebuildOwnCharacters = nullptr;
-  SetPlayerLevel = nullptr;
+class NoContextWindows : public IQmContextWindows {
+ public:
+  void RefreshProfilePopup() override {}
+  bool IsShowFriendRoomTop() override { return false; }
+  void MainMenuInventoryTooltip(bool) override {}
+  void LevelUpWindowSetLocal(const ResLevelUpInfo&) override {}
+  void LevelUpWindowSetServer(const LevelUpInfo&) override {}
+  void LevelUpWindowShow() override {}
+};
+
+class NoContextFieldWorld : public IQmContextFieldWorld {
+ public:
+  void QueueSettingField(CDField*, std::shared_ptr<ModifiedInfo<int64_t, UserFieldObject>>) override {}
+  void QueueSettingZoneState(CDField*, std::vector<int64_t>) override {}
+  void QueueSettingFieldLocal(CDField*, const QmPacketFieldModifiedInfo&) override {}
+};
+
+class NoContextCharacters : public IQmContextCharacters {
+ public:
+  bool RoomCharUpdateEffectBuff(const std::vector<int32_t>&, const std::vector<int32_t>&) override { return false; }
+  void RebuildOwnCharacters() override {}
+};
+
+template <class I, class Fallback>
+std::shared_ptr<I> Make() {
+  return std::make_shared<Fallback>();
 }
-RT_GLOBAL_RESET(kQmResetStageContext, "QmContextNeighbours::Reset", &QmContextNeighbours::Reset)
 
+}  // namespace
+
+rt::Seam<IQmFlowState>& FlowStateSeam() {
+  static rt::Seam<IQmFlowState> seam("IQmFlowState", "", &Make<IQmFlowState, QmFixedFlowState>);
+  return seam;
+}
+
+rt::Seam<QmContextRequest>& ResetDailyGameDataSeam() {
+  static rt::Seam<QmContextRequest> seam("ResetDailyGameData");
+  return seam;
+}
+
+rt::Seam<QmContextRequest>& RefreshDailyMissionSeam() {
+  static rt::Seam<QmContextRequest> seam("RefreshDailyMission", "promotions and commerce requests");
+  return seam;
+}
+
+rt::Seam<QmPlayerLevelReport>& PlayerLevelReportSeam() {
+  static rt::Seam<QmPlayerLevelReport> seam("PlayerLevelReport");
+  return seam;
+}
+
+rt::Seam<IQmAchievementAlarm>& AchievementAlarmSeam() {
+  static rt::Seam<IQmAchievementAlarm> seam("IQmAchievementAlarm", "", &Make<IQmAchievementAlarm, NoAchievementAlarm>);
+  return seam;
+}
+
+rt::Seam<IQmContextWindows>& ContextWindowsSeam() {
+  static rt::Seam<IQmContextWindows> seam("IQmContextWindows", "windows", &Make<IQmContextWindows, NoContextWindows>);
+  return seam;
+}
+
+rt::Seam<IQmContextFieldWorld>& ContextFieldWorldSeam() {
+  static rt::Seam<IQmContextFieldWorld> seam("IQmContextFieldWorld", "field world",
+                                             &Make<IQmContextFieldWorld, NoContextFieldWorld>);
+  return seam;
+}
+
+rt::Seam<IQmContextCharacters>& ContextCharactersSeam() {
+  static rt::Seam<IQmContextCharacters> seam("IQmContextCharacters", "characters",
+                                             &Make<IQmContextCharacters, NoContextCharacters>);
+  return seam;
+}

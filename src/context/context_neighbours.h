@@ -1,8 +1,9 @@
 #pragma once
-// What the player state model calls of the subsystems above it that the UI presenter
-// (foundation/ui_services) does not cover: the main menu's and the level-up window's own calls,
-// requests, field set-up steps, the room character, platform analytics. Each entry is a hook or a value with the documented default; the owning
-// subsystem installs its own when it is built, and tests install theirs to watch the calls.
+// What the player state model asks of the subsystems above it that the UI presenter
+// (foundation/ui_services) does not cover, one seam per subsystem that answers: the game flow,
+// the request routines, platform analytics, the achievement alarm, and what is still to come
+// (windows, the field world, the characters). The client's wiring installs the answers that
+// exist; tests install their own to watch the calls.
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "foundation/util/qm_open_url_gate.h"
+#include "runtime/base/seam.h"
 
 class CDField;
 struct LevelUpInfo;
@@ -26,56 +28,87 @@ using Quenmar::GameData::ResLevelUpInfo;
 
 struct QmPacketFieldModifiedInfo;
 
-class QmContextNeighbours {
+// The game flow's state (answered by the game status manager and the patcher).
+class IQmFlowState {
  public:
-  // Game flow: the status is past the version check (the game tables are readable).
-  static std::function<bool()> IsPastVersionCheck;
-  // The patch version of the content in use ("" by default).
-  static std::function<std::string()> PatchVersionNum;
+  virtual ~IQmFlowState() = default;
+  // The status is past the version check (the game tables are readable).
+  virtual bool IsPastVersionCheck() = 0;
+  // The patch version of the content in use.
+  virtual std::string PatchVersionNum() = 0;
   // The device's total memory in megabytes (0 when unknown).
-  static std::function<int32_t()> DeviceMemoryMB;
-  // The title name of a title id ("" when unknown).
-  static std::function<std::string(int32_t)> TitleName;
-  // The profile pop-up shows the player's profile again (after a local-record fill).
-  static std::function<void()> RefreshProfilePopup;
+  virtual int32_t DeviceMemoryMB() = 0;
+};
+// Fixed answers: the fallback (not past, no patch, unknown memory) and what tests install.
+class QmFixedFlowState : public IQmFlowState {
+ public:
+  bool IsPastVersionCheck() override { return pastVersionCheck; }
+  std::string PatchVersionNum() override { return patchVersion; }
+  int32_t DeviceMemoryMB() override { return memoryMB; }
+  bool pastVersionCheck = false;
+  std::string patchVersion;
+  int32_t memoryMB = 0;
+};
+rt::Seam<IQmFlowState>& FlowStateSeam();
 
+// A request routine the contexts start (the daily reset's and the daily missions' refresh).
+using QmContextRequest = std::function<void()>;
+rt::Seam<QmContextRequest>& ResetDailyGameDataSeam();
+rt::Seam<QmContextRequest>& RefreshDailyMissionSeam();
+
+// Platform analytics: the player's level.
+using QmPlayerLevelReport = std::function<void(int32_t level)>;
+rt::Seam<QmPlayerLevelReport>& PlayerLevelReportSeam();
+
+// The achievement alarm of achievements that became completable; false without the alarm.
+class IQmAchievementAlarm {
+ public:
+  virtual ~IQmAchievementAlarm() = default;
+  virtual bool ShowObtainAlarm(const std::vector<int32_t>& ids) = 0;
+  // Collection achievements, which wait while a set purchase is being summed up.
+  virtual bool ShowObtainAlarmByCollection(const std::vector<int32_t>& ids) = 0;
+};
+rt::Seam<IQmAchievementAlarm>& AchievementAlarmSeam();
+
+// The windows the contexts call that are not built yet.
+class IQmContextWindows {
+ public:
+  virtual ~IQmContextWindows() = default;
+  // The profile pop-up shows the player's profile again (after a local-record fill).
+  virtual void RefreshProfilePopup() = 0;
   // The friend-home top window is shown.
-  static std::function<bool()> IsShowFriendRoomTop;
+  virtual bool IsShowFriendRoomTop() = 0;
   // The main menu's inventory tooltip sub-state (true: show).
-  static std::function<void(bool)> MainMenuInventoryTooltip;
+  virtual void MainMenuInventoryTooltip(bool show) = 0;
   // The level-up result window takes a record (a server one applies it to the player first)
   // and is shown.
-  static std::function<void(const ResLevelUpInfo&)> LevelUpWindowSetLocal;
-  static std::function<void(const LevelUpInfo&)> LevelUpWindowSetServer;
-  static std::function<void()> LevelUpWindowShow;
-
-  // Requests.
-  static std::function<void()> Do_ResetDailyGameData;
-  static std::function<void()> Do_RefreshDailyMission;
-  // Field world: queue a field set-up step for the current field (objects: the changed
-  // objects, or none) and a zone-state step showing an opening.
-  static std::function<void(CDField*, std::shared_ptr<ModifiedInfo<int64_t, UserFieldObject>>)>
-      QueueSettingField;
-  static std::function<void(CDField*, std::vector<int64_t>)> QueueSettingZoneState;
-  // The same set-up step for a field changed by a local command reply (offline mode).
-  static std::function<void(CDField*, const QmPacketFieldModifiedInfo&)> QueueSettingFieldLocal;
-  // The room character shows buff effects; false when it does not exist.
-  static std::function<bool(const std::vector<int32_t>&, const std::vector<int32_t>&)>
-      RoomCharUpdateEffectBuff;
-  // NPC affinity experience.
-  static std::function<void(int32_t, int32_t)> AddGFExp;
-  // The achievement alarm of achievements that became completable; false without the alarm.
-  static std::function<bool(const std::vector<int32_t>&)> AchievementAlarm;
-  // The same for collection achievements, which wait while a set purchase is being summed up;
-  // unset, they go through AchievementAlarm.
-  static std::function<bool(const std::vector<int32_t>&)> CollectionAchievementAlarm;
-  // Every displayed character of the player's own kind rebuilds its body from its look.
-  static std::function<void()> RebuildOwnCharacters;
-  // Platform analytics: the player's level.
-  static std::function<void(int32_t)> SetPlayerLevel;
-
-  // Every value and hook back to its default.
-  static void Reset();
+  virtual void LevelUpWindowSetLocal(const ResLevelUpInfo& record) = 0;
+  virtual void LevelUpWindowSetServer(const LevelUpInfo& record) = 0;
+  virtual void LevelUpWindowShow() = 0;
 };
+rt::Seam<IQmContextWindows>& ContextWindowsSeam();
+
+// The field world's set-up steps for the current field: a field step (objects: the changed
+// objects, or none), a zone-state step showing an opening, and the field step for a field changed
+// by a local command reply (offline mode).
+class IQmContextFieldWorld {
+ public:
+  virtual ~IQmContextFieldWorld() = default;
+  virtual void QueueSettingField(CDField* field, std::shared_ptr<ModifiedInfo<int64_t, UserFieldObject>> objects) = 0;
+  virtual void QueueSettingZoneState(CDField* field, std::vector<int64_t> zones) = 0;
+  virtual void QueueSettingFieldLocal(CDField* field, const QmPacketFieldModifiedInfo& info) = 0;
+};
+rt::Seam<IQmContextFieldWorld>& ContextFieldWorldSeam();
+
+// The displayed characters.
+class IQmContextCharacters {
+ public:
+  virtual ~IQmContextCharacters() = default;
+  // The room character shows buff effects; false when it does not exist.
+  virtual bool RoomCharUpdateEffectBuff(const std::vector<int32_t>& items, const std::vector<int32_t>& pets) = 0;
+  // Every displayed character of the player's own kind rebuilds its body from its look.
+  virtual void RebuildOwnCharacters() = 0;
+};
+rt::Seam<IQmContextCharacters>& ContextCharactersSeam();
 
 // The open-URL gate lives in foundation (the window framework owns its setting).

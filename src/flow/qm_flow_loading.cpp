@@ -60,9 +60,6 @@ QmUIGlobalCommon* QmFlowLoading::Common() {
   return common;
 }
 
-void QmFlowLoading::SetPastVersionCheck(std::function<bool()> past) {
-  QmUIGlobalCommon::IsPastVersionCheck = std::move(past);
-}
 
 bool QmFlowLoading::IsLoading() const {
   if (QmUIGlobalCommon::IsInstancing()) return QmUIGlobalCommon::Get()->IsLoadingMode();

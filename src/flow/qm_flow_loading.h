@@ -26,9 +26,6 @@ class QmFlowLoading {
   // The common UI, made on first use; none when its template is missing. Unless the window
   // manager exists, the headless box presenter stays in place (nobody could answer a real box).
   static QmUIGlobalCommon* Common();
-  // Tells the common UI whether the game status is past the version check (it refuses keyed
-  // boxes before). Here, because the common UI's headers and the asset loader's clash.
-  static void SetPastVersionCheck(std::function<bool()> past);
 
   // Runs `before`, the scene's load (with LoadLevel) and `after` through the loading screen;
   // while a chain runs, the steps are inserted into it.

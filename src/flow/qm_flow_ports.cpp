@@ -15,7 +15,10 @@
 #include "platform/ov_core.h"
 #include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
+#include "integration/qm_tracking_mgr.h"
+#include "ui/framework/common/qm_ui_global_common.h"
 #include "ui/framework/notice/qm_ui_notices.h"
+#include "ui/windows/qm_ui_window_notice_bar.h"
 #include "runtime/sdk/mobile_backend.h"
 #include "platform/ov_host.h"
 #include "runtime/base/format.h"
@@ -123,16 +126,8 @@ class RequestModule : public IQmFlowRequests {
 };
 
 struct Ports {
-  std::shared_ptr<IQmFlowPlatform> platform;
-  std::shared_ptr<IQmFlowRequests> requests;
-  std::function<void(int32_t)> fieldSetup;
   bool splashFinished = false;
   bool loginReady = false;
-  std::function<void(const std::string&)> report;
-  std::function<void(int32_t)> levelUp;
-  std::function<void(const std::string&, int64_t, bool)> noticeBar;
-  std::function<void(const std::string&)> logUpload;
-  std::function<rt::Routine(bool)> offers;
   eQmLoginSubState loginSubState = eQmLoginSubState::None;
 };
 
@@ -143,29 +138,43 @@ Ports& State() {
 
 }  // namespace
 
-IQmFlowPlatform& QmFlowPorts::Platform() {
-  if (!State().platform) State().platform = std::make_shared<PlatformManager>();
-  return *State().platform;
+rt::Seam<IQmFlowPlatform>& FlowPlatformSeam() {
+  static rt::Seam<IQmFlowPlatform> seam("IQmFlowPlatform");
+  return seam;
 }
-void QmFlowPorts::InstallPlatform(std::shared_ptr<IQmFlowPlatform> platform) {
-  State().platform = std::move(platform);
+rt::Seam<IQmFlowRequests>& FlowRequestsSeam() {
+  static rt::Seam<IQmFlowRequests> seam("IQmFlowRequests");
+  return seam;
 }
-IQmFlowRequests& QmFlowPorts::Requests() {
-  if (!State().requests) State().requests = std::make_shared<RequestModule>();
-  return *State().requests;
+std::shared_ptr<IQmFlowPlatform> MakeFlowPlatformManager() { return std::make_shared<PlatformManager>(); }
+std::shared_ptr<IQmFlowRequests> MakeFlowRequestModule() { return std::make_shared<RequestModule>(); }
+
+rt::Seam<QmFlowFieldSetup>& FlowFieldSetupSeam() {
+  static rt::Seam<QmFlowFieldSetup> seam("QmFlowFieldSetup", "field world", [] {
+    return std::make_shared<QmFlowFieldSetup>([](int32_t fieldId) {
+      rt::Debug::Log(rt::Format("QmFieldSetup: field {0} set up, no field is drawn (the field world "
+                                "is not built)",
+                                {fieldId}));
+    });
+  });
+  return seam;
 }
-void QmFlowPorts::InstallRequests(std::shared_ptr<IQmFlowRequests> requests) {
-  State().requests = std::move(requests);
+void QmFlowPorts::SetupField(int32_t fieldId) { FlowFieldSetupSeam().Get()(fieldId); }
+
+rt::Seam<IQmFlowFieldScene>& FlowFieldSceneSeam() {
+  static rt::Seam<IQmFlowFieldScene> seam("IQmFlowFieldScene", "field world",
+                                          [] { return std::shared_ptr<IQmFlowFieldScene>(std::make_shared<QmNoFlowFieldScene>()); });
+  return seam;
 }
 
-void QmFlowPorts::SetFieldSetup(std::function<void(int32_t)> setup) {
-  State().fieldSetup = std::move(setup);
+rt::Seam<QmFlowOffers>& FlowOffersSeam() {
+  static rt::Seam<QmFlowOffers> seam("QmFlowOffers", "promotions and commerce requests");
+  return seam;
 }
-void QmFlowPorts::SetupField(int32_t fieldId) {
-  if (State().fieldSetup) return State().fieldSetup(fieldId);
-  rt::Debug::Log(rt::Format("QmFieldSetup: field {0} set up, no field is drawn (the field world "
-                            "is not built)",
-                            {fieldId}));
+
+rt::Seam<QmFlowReport>& FlowReportSeam() {
+  static rt::Seam<QmFlowReport> seam("QmFlowReport");
+  return seam;
 }
 
 bool QmFlowPorts::IsSplashFinished() { return State().splashFinished; }
@@ -177,54 +186,36 @@ void QmFlowPorts::DestroySplash() {
 bool QmFlowPorts::IsLoginReady() { return State().loginReady; }
 void QmFlowPorts::SetLoginReady(bool ready) { State().loginReady = ready; }
 
-void QmFlowPorts::SetReport(std::function<void(const std::string&)> report) {
-  State().report = std::move(report);
-}
 void QmFlowPorts::Report(const std::string& line) {
   rt::Debug::Log("QmFlow " + line);
-  if (State().report) State().report(line);
+  if (const QmFlowReport& report = FlowReportSeam().Get()) report(line);
 }
 
-void QmFlowPorts::SetLevelUpTracker(std::function<void(int32_t)> tracker) {
-  State().levelUp = std::move(tracker);
-}
 void QmFlowPorts::TrackLevelUp(int32_t level) {
-  if (State().levelUp) return State().levelUp(level);
-  rt::Debug::Log(rt::Format("QmFlow level up {0} (no tracker yet)", {level}));
+  if (QmTrackingMgr* tracker = QmTrackingMgr::Get()) tracker->LevelUp(level);
 }
 
-void QmFlowPorts::SetNoticeBar(std::function<void(const std::string&, int64_t, bool)> bar) {
-  State().noticeBar = std::move(bar);
-}
 void QmFlowPorts::ShowNotice(const std::string& content, int64_t endTime, bool scheduled) {
-  if (State().noticeBar) return State().noticeBar(content, endTime, scheduled);
-  rt::Debug::Log(rt::Format("QmFlow notice ({0} chars, {1})", {static_cast<int>(content.size()),
-                                                               scheduled ? "scheduled" : "immediate"}));
+  QmUIGlobalCommon* common = QmUIGlobalCommon::IsInstancing() ? QmUIGlobalCommon::Get() : nullptr;
+  if (auto* bar = dynamic_cast<QmUIWindowNoticeBar*>(common ? common->WindowNoticeBar() : nullptr))
+    return bar->SetNotice(content, endTime, scheduled);
+  rt::Debug::Log(rt::Format("QmFlow notice ({0} chars, {1}) without a notice bar",
+                            {static_cast<int>(content.size()), scheduled ? "scheduled" : "immediate"}));
 }
-void QmFlowPorts::SetLogUpload(std::function<void(const std::string&)> upload) {
-  State().logUpload = std::move(upload);
-}
+
 void QmFlowPorts::UploadLog(const std::string& text) {
-  if (State().logUpload) State().logUpload(text);
+  if (QmPlatformMgr::IsInstancing()) QmPlatformMgr::Get()->HttpPutLog(text);
 }
 
 void QmFlowPorts::SetLoginSubState(eQmLoginSubState state) { State().loginSubState = state; }
 eQmLoginSubState QmFlowPorts::LoginSubState() { return State().loginSubState; }
 
-void QmFlowPorts::SetOffers(std::function<rt::Routine(bool)> offers) { State().offers = std::move(offers); }
-
 rt::Routine QmFlowPorts::OfferStep(bool show) {
   // Taken when the step runs, so a service installed after the group was queued still counts.
-  if (auto offers = State().offers) co_await offers(show);
-}
-
-QmFlowFieldScene& QmFlowFieldScene::Get() {
-  static QmFlowFieldScene scene;
-  return scene;
+  if (QmFlowOffers offers = FlowOffersSeam().Get()) co_await offers(show);
 }
 
 void QmFlowPorts::Reset() {
-  QmFlowFieldScene::Get() = {};
   QmPlayStartNeighbours::Reset();
   State() = Ports{};
 }

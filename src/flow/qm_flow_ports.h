@@ -1,9 +1,8 @@
 #pragma once
 // What the game flow asks of the subsystems around it: the platform manager's sign-in and
-// account operations and the request module's login (the defaults are QmPlatformMgr and
-// QmRequest; tests install their own), and what is not built yet: the home field's set-up, the
-// splash, the notice bar, the log upload and the analytics tracker, each with the least
-// behaviour the flow needs.
+// account operations and the request module's login (installed by the client's wiring; tests
+// install their own), and what is not built yet: the home field's set-up and scene objects and
+// the offer service, each with the least behaviour the flow needs.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "integration/qm_game_flow_port.h"
+#include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
 
 struct Login2Res;
@@ -57,38 +57,69 @@ class IQmFlowRequests {
 };
 
 // The home field's scene objects that windows covering the screen switch off and on (the field
-// world, placed objects, field balloons and the panorama view are not built yet: each hook is
-// empty until its subsystem installs it, and an empty hook reads as "not there").
-struct QmFlowFieldScene {
-  // The sprite material manager may let go of materials meanwhile.
-  std::function<void(bool allow)> SetAllowUnRegisterMaterials;
-  // The field tile manager's object (false: there is none).
-  std::function<bool(bool active)> SetFieldTileActive;
-  std::function<void()> SettingBackgroundDepth;
-  // Every placed object (false: no object manager).
-  std::function<bool(bool active)> SetObjectActiveAll;
-  std::function<void(bool active)> SetFieldBalloonActive;
-  // The field's depth recomputed (field and layer kinds).
-  std::function<void()> SettingFieldDepth;
-  // The object manager's wandering lock (eQmWanderingLock bit) set or cleared.
-  std::function<void(int32_t lock, bool on)> SetWanderingLock;
-  std::function<void()> PanoramaOff;
-
+// world, placed objects, field balloons and the panorama view are not built yet: until the field
+// world installs its own, everything reads as "not there").
+class IQmFlowFieldScene {
+ public:
   static constexpr int32_t kWanderingLock_UIPerformance = 16;
   static constexpr int32_t kWanderingLock_LowSpec = 32;
-  static QmFlowFieldScene& Get();
+  virtual ~IQmFlowFieldScene() = default;
+  // The sprite material manager may let go of materials meanwhile.
+  virtual void SetAllowUnRegisterMaterials(bool allow) = 0;
+  // The field tile manager's object (false: there is none).
+  virtual bool SetFieldTileActive(bool active) = 0;
+  virtual void SettingBackgroundDepth() = 0;
+  // Every placed object (false: no object manager).
+  virtual bool SetObjectActiveAll(bool active) = 0;
+  virtual void SetFieldBalloonActive(bool active) = 0;
+  // The field's depth recomputed (field and layer kinds).
+  virtual void SettingFieldDepth() = 0;
+  // The object manager's wandering lock (eQmWanderingLock bit) set or cleared.
+  virtual void SetWanderingLock(int32_t lock, bool on) = 0;
+  virtual void PanoramaOff() = 0;
 };
+
+// No field world: nothing to switch.
+class QmNoFlowFieldScene : public IQmFlowFieldScene {
+ public:
+  void SetAllowUnRegisterMaterials(bool) override {}
+  bool SetFieldTileActive(bool) override { return false; }
+  void SettingBackgroundDepth() override {}
+  bool SetObjectActiveAll(bool) override { return false; }
+  void SetFieldBalloonActive(bool) override {}
+  void SettingFieldDepth() override {}
+  void SetWanderingLock(int32_t, bool) override {}
+  void PanoramaOff() override {}
+};
+
+rt::Seam<IQmFlowFieldScene>& FlowFieldSceneSeam();
+
+// The platform manager's and the request module's parts of the flow (the wiring installs
+// QmPlatformMgr's and QmRequest's; tests install their own).
+rt::Seam<IQmFlowPlatform>& FlowPlatformSeam();
+rt::Seam<IQmFlowRequests>& FlowRequestsSeam();
+std::shared_ptr<IQmFlowPlatform> MakeFlowPlatformManager();
+std::shared_ptr<IQmFlowRequests> MakeFlowRequestModule();
+
+// The home field's set-up step of the play start (field id); until the field world lands it
+// logs that no field is drawn.
+using QmFlowFieldSetup = std::function<void(int32_t fieldId)>;
+rt::Seam<QmFlowFieldSetup>& FlowFieldSetupSeam();
+
+// The analytics offer service's start-of-play steps: fetch (false) and show (true) the
+// player's personalised offers. Without the service both end at once.
+using QmFlowOffers = std::function<rt::Routine(bool show)>;
+rt::Seam<QmFlowOffers>& FlowOffersSeam();
+
+// One line per sign-in step for a program's output ("platform start: 200 Success", ...).
+using QmFlowReport = std::function<void(const std::string& line)>;
+rt::Seam<QmFlowReport>& FlowReportSeam();
 
 class QmFlowPorts {
  public:
-  static IQmFlowPlatform& Platform();
-  static void InstallPlatform(std::shared_ptr<IQmFlowPlatform> platform);  // none: the default
-  static IQmFlowRequests& Requests();
-  static void InstallRequests(std::shared_ptr<IQmFlowRequests> requests);
+  static IQmFlowPlatform& Platform() { return FlowPlatformSeam().Get(); }
+  static IQmFlowRequests& Requests() { return FlowRequestsSeam().Get(); }
 
-  // The home field's set-up step of the play start (field id); until the field world lands the
-  // default logs that no field is drawn.
-  static void SetFieldSetup(std::function<void(int32_t fieldId)> setup);
   static void SetupField(int32_t fieldId);
 
   // The splash screen (the window framework's) tells the login routine that it has finished;
@@ -99,29 +130,23 @@ class QmFlowPorts {
   static bool IsLoginReady();
   static void SetLoginReady(bool ready);
 
-  // The notice bar window (text, end time, scheduled or immediate); the default logs it.
-  static void SetNoticeBar(std::function<void(const std::string&, int64_t, bool)> bar);
+  // The common UI's notice bar window shows the text (end time: Unix seconds, used when
+  // scheduled); without the window the notice is only logged.
   static void ShowNotice(const std::string& content, int64_t endTime, bool scheduled);
-  // The platform's log upload (any thread); the default keeps nothing.
-  static void SetLogUpload(std::function<void(const std::string&)> upload);
+  // The platform manager's log upload (any thread).
   static void UploadLog(const std::string& text);
-
-  // The analytics tracker's level-up event (the platform integration's); the default logs it.
-  static void SetLevelUpTracker(std::function<void(int32_t level)> tracker);
+  // The analytics tracker's level-up event.
   static void TrackLevelUp(int32_t level);
 
-  // The analytics offer service's start-of-play steps: fetch (false) and show (true) the
-  // player's personalised offers. Without the service both end at once.
-  static void SetOffers(std::function<rt::Routine(bool show)> offers);
   static rt::Routine OfferStep(bool show);
 
-  // One line per sign-in step for a program's output ("platform start: 200 Success", ...).
-  static void SetReport(std::function<void(const std::string&)> report);
+  // Logs the line and hands it to the installed report.
   static void Report(const std::string& line);
 
   // The login scene's sub-state (the platform manager sets it; the login page shows it).
   static void SetLoginSubState(eQmLoginSubState state);
   static eQmLoginSubState LoginSubState();
 
+  // The splash, login and sub-state values back to their start.
   static void Reset();
 };

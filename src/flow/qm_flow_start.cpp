@@ -4,18 +4,15 @@
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
-#include "context/qm_game_server_pushes.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
 #include "flow/patch/qm_patcher.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/scenes/qm_start_base.h"
 #include "flow/windows/qm_flow_windows.h"
-#include "gamedata/access/qm_game_data_mgr.h"
 #include "platform/ov_configuration.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/util/qm_client_settings.h"
 #include "runtime/base/format.h"
-#include "requests/qm_request.h"
 #include "runtime/engine/assets/resources.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/scene_manager.h"
@@ -79,13 +76,7 @@ bool QmFlowStart::Configure(const QmFlowStartOptions& options, std::string* erro
   QmLoadAsset::SetBuildInfo(info);
   QmAssetBundlesMgr::BaseDownloadingURL = options.bundleFolder;
   if (!options.resourcesFolder.empty()) rt::Resources::SetRoot(options.resourcesFolder);
-  Quenmar::GameData::QmGameDataMgr::RegisterTemplate();
   QmStartPatch::SplashSeconds = options.splashSeconds;
-  QmStartBase::RegisterScenes();
-  QmRequest::Install();
-  QmGameServerPushes::Install();
-  // The shop marks', NPC-shop state's and keyword lists' local files are the local file store's.
-  QmGlobalLocalDBMgr::InstallTradeLocalFiles();
   return true;
 }
 

@@ -23,7 +23,8 @@ class QmFlowStart {
   // root, the session at ws(s)://HOST:PORT/session); plain http only to a loopback host. False
   // with the reason for an address of another form.
   static bool UsePlatformServer(const std::string& serverUrl, std::string* error);
-  // Everything but the first scene; false with the reason when a setting is refused.
+  // Everything but the first scene and the client's wiring (QmWireClient, called before);
+  // false with the reason when a setting is refused.
   static bool Configure(const QmFlowStartOptions& options, std::string* error);
   // Loads the logo scene on the next frame.
   static void Begin();

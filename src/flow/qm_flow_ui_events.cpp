@@ -26,10 +26,6 @@
 
 namespace {
 
-void Call(const std::function<void()>& hook) {
-  if (hook) hook();
-}
-
 // Back in the home: the HUD counters end their batch; the visited home's field and the edit
 // mode's copies are emptied (the fly-out manager comes with the field overlays).
 void ClearAfterBatchInRoom() {
@@ -46,33 +42,31 @@ void ClearAfterBatchInRoom() {
 }  // namespace
 
 void QmFlowUiEvents::OnEvent_PerformanceOption(int32_t prevOption, int32_t newOption, rt::Component* host) {
-  QmFlowFieldScene& scene = QmFlowFieldScene::Get();
+  IQmFlowFieldScene& scene = FlowFieldSceneSeam().Get();
   auto changed = [&](eQmPerformanceOption flag) {
     const int32_t bit = static_cast<int32_t>(flag);
     return ((prevOption ^ newOption) & bit) != 0;
   };
   auto isSet = [&](eQmPerformanceOption flag) { return (newOption & static_cast<int32_t>(flag)) != 0; };
-  auto allowUnRegister = [&](bool allow) {
-    if (scene.SetAllowUnRegisterMaterials) scene.SetAllowUnRegisterMaterials(allow);
-  };
+  auto allowUnRegister = [&](bool allow) { scene.SetAllowUnRegisterMaterials(allow); };
   if (changed(eQmPerformanceOption::BackgroundHide)) {
     const bool hidden = isSet(eQmPerformanceOption::BackgroundHide);
     allowUnRegister(false);
-    if (scene.SetFieldTileActive) scene.SetFieldTileActive(!hidden);
+    scene.SetFieldTileActive(!hidden);
     allowUnRegister(true);
-    if (!hidden) Call(scene.SettingBackgroundDepth);
+    if (!hidden) scene.SettingBackgroundDepth();
   }
   if (changed(eQmPerformanceOption::FieldObjectHide)) {
     const bool hidden = isSet(eQmPerformanceOption::FieldObjectHide);
     allowUnRegister(false);
-    if (scene.SetObjectActiveAll) scene.SetObjectActiveAll(!hidden);
+    scene.SetObjectActiveAll(!hidden);
     if (IQmRoomCharacters* characters = QmCharactersPort::Get()) characters->SetOcclusionByUI(hidden);
-    if (scene.SetFieldBalloonActive) scene.SetFieldBalloonActive(!hidden);
+    scene.SetFieldBalloonActive(!hidden);
     allowUnRegister(true);
     if (!hidden && host) host->StartRoutine(_SettingDepthByOcclutionUI());
   }
-  if (changed(eQmPerformanceOption::ObjectMoveStop) && scene.SetWanderingLock)
-    scene.SetWanderingLock(QmFlowFieldScene::kWanderingLock_UIPerformance, isSet(eQmPerformanceOption::ObjectMoveStop));
+  if (changed(eQmPerformanceOption::ObjectMoveStop))
+    scene.SetWanderingLock(IQmFlowFieldScene::kWanderingLock_UIPerformance, isSet(eQmPerformanceOption::ObjectMoveStop));
 }
 
 rt::Routine QmFlowUiEvents::_SettingDepthByOcclutionUI() {
@@ -80,7 +74,7 @@ rt::Routine QmFlowUiEvents::_SettingDepthByOcclutionUI() {
   co_await rt::NextFrame{};
   rt::WaitForEndOfFrame end;
   co_await end;
-  Call(QmFlowFieldScene::Get().SettingFieldDepth);
+  FlowFieldSceneSeam()->SettingFieldDepth();
 }
 
 std::vector<rt::ScopedConnection> QmFlowUiEvents::Subscribe(std::function<bool()> pastVersionCheck,
@@ -126,7 +120,7 @@ std::vector<rt::ScopedConnection> QmFlowUiEvents::Subscribe(std::function<bool()
 }
 
 int QmFlowUiEvents::SubscribeUIModeInit() {
-  return QmUIMode::AddUIModeInit([](eQmUIMode) { Call(QmFlowFieldScene::Get().PanoramaOff); });
+  return QmUIMode::AddUIModeInit([](eQmUIMode) { FlowFieldSceneSeam()->PanoramaOff(); });
 }
 
 void QmFlowUiEvents::UnsubscribeUIModeInit(int id) { QmUIMode::RemoveUIModeInit(id); }

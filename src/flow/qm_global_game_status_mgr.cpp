@@ -32,6 +32,7 @@
 #include "gamedata/tables/ref_game_string.h"
 #include "flow/qm_flow_steps.h"
 #include "flow/scenes/qm_start_base.h"
+#include "foundation/neighbour_services.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/task/qm_task_group_manager.h"
@@ -80,33 +81,6 @@ std::string StatusName(eQmGameStatus status) { return rt::EnumToString(status); 
 
 bool BoxOpen(const std::shared_ptr<QmMsgBox>& box) { return box && !box->IsClosed(); }
 
-// What the platform integration and the request routines ask of the flow.
-class StatusFlowPort : public IQmGameFlow {
- public:
-  eQmGameStatus CurrentStatus() const override {
-    return QmGlobalGameStatusMgr::IsInstancing() ? QmGlobalGameStatusMgr::Get()->CurrentStatus()
-                                                 : eQmGameStatus::None;
-  }
-  void SetCurrentStatus(eQmGameStatus status) override {
-    if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get()) mgr->SetCurrentStatus(status);
-  }
-  void SetAllowSimpleNotice(bool allow) override {
-    if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get()) mgr->IsAllowSimpleNotice = allow;
-  }
-  void SetDataVersion(const std::string& version) override {
-    if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get()) mgr->SetDataVersion(version);
-  }
-  void SetLoginSubState(eQmLoginSubState state) override {
-    QmFlowPorts::SetLoginSubState(state);
-    if (QmFlowWindows* windows = QmFlowWindows::Get()) windows->SetLoginSubState(state);
-  }
-  void SaveConfigAndForgetLastUser() override {
-    if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get()) mgr->SaveConfigAndForgetLastUser();
-  }
-  void ApplicationQuit() override { QmUtil::ApplicationQuit(); }
-  rt::Component* RoutineHost() override { return QmGlobalGameStatusMgr::Get(); }
-};
-
 }  // namespace
 
 // ---- The instance ----
@@ -120,12 +94,8 @@ QmGlobalGameStatusMgr* QmGlobalGameStatusMgr::Get() {
   mgr->Init();
   mgr->InitStatusAllow();
   rt::Object::DontDestroyOnLoad(go);
-  QmGameFlowPort::Install(std::make_shared<StatusFlowPort>());
-  // The common UI refuses keyed boxes until the game data of the version check is in.
-  QmFlowLoading::SetPastVersionCheck([] {
-    return QmGlobalGameStatusMgr::IsInstancing() &&
-           QmGlobalGameStatusMgr::Get()->CurrentStatusIsAssetBundleAfter();
-  });
+  // Critical reports are kept from here on while the application is playing.
+  QmNeighbourServices::RecordApplicationPlaying(rt::Application::IsPlaying());
   return mgr;
 }
 
@@ -133,7 +103,6 @@ void QmGlobalGameStatusMgr::ResetForTests() {
   if (m_Instance) rt::Object::DestroyImmediate(m_Instance->GetGameObject());
   m_Instance = nullptr;
   m_IsAllowMake = true;
-  QmFlowLoading::SetPastVersionCheck(nullptr);
   ShownFieldId = 0;
   Need_UnLoad = Need_GC = false;
   IsGC_TextureDestroy = IsGC_RendererClippingByNGUI = IsGC_Tk2dMaterialMgr = false;
@@ -195,7 +164,6 @@ void QmGlobalGameStatusMgr::Start() {
 void QmGlobalGameStatusMgr::OnDestroy() {
   if (m_Instance == this) {
     m_Instance = nullptr;
-    QmGameFlowPort::Install(nullptr);
   }
   logHook_.reset();
   connections_.clear();
@@ -806,8 +774,7 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
   }
   option.IsLastServerNetwork = QmNetwork::Kind != eQmNetworkKind::Client;
   QmGlobalLocalDBMgr::Get().SaveOption();
-  if (const auto& lock = QmFlowFieldScene::Get().SetWanderingLock)
-    lock(QmFlowFieldScene::kWanderingLock_LowSpec, !option.High_Spec_ON());
+  FlowFieldSceneSeam()->SetWanderingLock(IQmFlowFieldScene::kWanderingLock_LowSpec, !option.High_Spec_ON());
   QmPlayStartNeighbours& neighbours = QmPlayStartNeighbours::Get();
   if (neighbours.SetPushAlarm) neighbours.SetPushAlarm();
   QmTask* task = QmTask::Get();

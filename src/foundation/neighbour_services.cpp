@@ -10,10 +10,7 @@ namespace {
 struct State {
   bool playingRecorded = false;
   bool playing = false;
-  std::function<std::string()> requestNames;
   rt::TimeSpan serverOffset;
-  int dailyResetTime = 5;
-  std::function<std::string(int)> gameString;
 };
 
 const rt::TimeSpan kKstSpan(9, 0, 0);
@@ -36,13 +33,22 @@ bool QmNeighbourServices::IsApplicationPlayingRecorded() {
   return S().playingRecorded && S().playing;
 }
 
-std::string QmNeighbourServices::CurrentRequestNames() {
-  if (S().requestNames) return S().requestNames();
-  return "request is zero";
+rt::Seam<QmRequestNamesSource>& RequestNamesSeam() {
+  static rt::Seam<QmRequestNamesSource> seam("QmRequestNamesSource");
+  return seam;
+}
+rt::Seam<QmDailyResetHourSource>& DailyResetHourSeam() {
+  static rt::Seam<QmDailyResetHourSource> seam("QmDailyResetHourSource");
+  return seam;
+}
+rt::Seam<QmGameStringSource>& GameStringSeam() {
+  static rt::Seam<QmGameStringSource> seam("QmGameStringSource");
+  return seam;
 }
 
-void QmNeighbourServices::SetCurrentRequestNamesSource(std::function<std::string()> source) {
-  S().requestNames = std::move(source);
+std::string QmNeighbourServices::CurrentRequestNames() {
+  if (const QmRequestNamesSource& source = RequestNamesSeam().Get()) return source();
+  return "request is zero";
 }
 
 rt::DateTime QmNeighbourServices::TimeSystemUtcNow() { return rt::Clock::Current()->UtcNow(); }
@@ -58,15 +64,14 @@ rt::DateTime QmNeighbourServices::CalculateServerKstNow() {
 void QmNeighbourServices::SetServerTimeOffset(rt::TimeSpan offset) { S().serverOffset = offset; }
 rt::TimeSpan QmNeighbourServices::ServerTimeOffset() { return S().serverOffset; }
 
-int QmNeighbourServices::DAILY_RESET_TIME() { return S().dailyResetTime; }
-void QmNeighbourServices::SetDAILY_RESET_TIME(int hour) { S().dailyResetTime = hour; }
-
-std::string QmNeighbourServices::GameString(int row) {
-  return S().gameString ? S().gameString(row) : std::string();
+int QmNeighbourServices::DAILY_RESET_TIME() {
+  if (const QmDailyResetHourSource& source = DailyResetHourSeam().Get()) return source();
+  return 5;
 }
 
-void QmNeighbourServices::SetGameStringSource(std::function<std::string(int)> source) {
-  S().gameString = std::move(source);
+std::string QmNeighbourServices::GameString(int row) {
+  if (const QmGameStringSource& source = GameStringSeam().Get()) return source(row);
+  return {};
 }
 
 void QmNeighbourServices::Reset() { S() = State(); }

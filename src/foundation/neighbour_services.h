@@ -1,13 +1,21 @@
 #pragma once
-// What the foundation services read of the game flow and of the network core before those
-// subsystems exist: each is a value or a hook with the documented default, which the owning
-// subsystem sets once it is built (and tests set to stage a case).
+// What the foundation services read of the game flow, the network core and the game strings
+// above them: values the owners set, and seams the client's wiring fills (tests install their
+// own to stage a case).
 
 #include <functional>
 #include <string>
 
 #include "runtime/base/date_time.h"
+#include "runtime/base/seam.h"
 #include "runtime/base/time_span.h"
+
+using QmRequestNamesSource = std::function<std::string()>;
+rt::Seam<QmRequestNamesSource>& RequestNamesSeam();
+using QmDailyResetHourSource = std::function<int()>;
+rt::Seam<QmDailyResetHourSource>& DailyResetHourSeam();
+using QmGameStringSource = std::function<std::string(int row)>;
+rt::Seam<QmGameStringSource>& GameStringSeam();
 
 class QmNeighbourServices {
  public:
@@ -17,9 +25,8 @@ class QmNeighbourServices {
   static bool IsApplicationPlayingRecorded();
 
   // The names of the requests waiting for their responses ("request is zero" when none, else
-  // the type names joined by ", "). The network core installs the source.
+  // the type names joined by ", "), from the network core.
   static std::string CurrentRequestNames();
-  static void SetCurrentRequestNamesSource(std::function<std::string()> source);
 
   // The network core's server clock, a stand-in until that lands: the device UTC clock
   // (rt::Clock) plus the offset between the server time of the last response and the device
@@ -30,14 +37,12 @@ class QmNeighbourServices {
   static rt::TimeSpan ServerTimeOffset();
   // The game clock's UTC now (no debug time here): the device UTC clock.
   static rt::DateTime TimeSystemUtcNow();
-  // The hour of the daily reset on the server's day; 5 until the login response sets it.
+  // The hour of the daily reset on the server's day (the server constants'; 5 until the login
+  // response sets it).
   static int DAILY_RESET_TIME();
-  static void SetDAILY_RESET_TIME(int hour);
 
-  // The text of a game-string row (text lookup by typed key), until that lookup lands; the
-  // empty text when no source is installed.
+  // The text of a game-string row (the game strings' lookup; empty when the row has none).
   static std::string GameString(int row);
-  static void SetGameStringSource(std::function<std::string(int)> source);
 
   // Every value back to its default.
   static void Reset();

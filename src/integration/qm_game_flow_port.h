@@ -1,13 +1,15 @@
 #pragma once
 // What platform integration and the request routines ask of the game flow above them: the game
 // status, the login scene's sub-state, the simple notice, the data version, the local options
-// and quitting. The game status manager installs its own at start; until then a recording
-// stand-in keeps the status and counts the calls (tests read it).
+// and quitting. The client's wiring installs the game status manager's; without it a
+// recording stand-in keeps the status and counts the calls (tests read it).
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "runtime/base/seam.h"
 
 namespace rt {
 class Component;
@@ -81,11 +83,9 @@ class QmRecordingGameFlow : public IQmGameFlow {
   int quits = 0;
 };
 
-class QmGameFlowPort {
- public:
-  // None puts a fresh recording stand-in back.
-  static void Install(std::shared_ptr<IQmGameFlow> flow);
-  static IQmGameFlow& Get();
-  // The stand-in in use, or none when the game flow installed its own.
-  static QmRecordingGameFlow* Recording();
-};
+// The game flow as platform integration and the request routines see it (the wiring installs
+// the game status manager's; without it the recording stand-in answers).
+rt::Seam<IQmGameFlow>& GameFlowSeam();
+// The recording stand-in in use (installed or the fallback), or none when the game flow's own
+// is installed.
+QmRecordingGameFlow* RecordingGameFlow();

@@ -68,7 +68,6 @@ void QmPlatformMgr::ResetForTests() {
   g_instance = nullptr;
   g_allowMake = true;
   AfterPlatformStart = nullptr;
-  SetGoBackgroundAction(nullptr);
   ApiLevelOverride = 0;
   BuildVersion.clear();
 }
@@ -117,7 +116,7 @@ rt::Routine QmPlatformMgr::_SignInAtStart() {
     rt::Debug::LogWarning("platform SDKs not ready after " +
                           std::to_string(static_cast<int>(SdkReadyTimeoutSeconds)) + " s");
     ShowFree(kOVAuth_Login_Failed, {}, {"CANCEL"});
-    QmGameFlowPort::Get().SetLoginSubState(eQmLoginSubState::Login_Input);
+    GameFlowSeam().Get().SetLoginSubState(eQmLoginSubState::Login_Input);
     co_return;
   }
   auto started = std::make_shared<std::optional<int32_t>>();
@@ -127,7 +126,7 @@ rt::Routine QmPlatformMgr::_SignInAtStart() {
   if (**started != 200) {
     rt::Debug::LogWarning("platform start failed: " + std::to_string(**started));
     ShowFree(kOVAuth_Login_Failed, {}, {"CANCEL"});
-    QmGameFlowPort::Get().SetLoginSubState(eQmLoginSubState::Login_Input);
+    GameFlowSeam().Get().SetLoginSubState(eQmLoginSubState::Login_Input);
     co_return;
   }
   if (AfterPlatformStart) {
@@ -145,7 +144,7 @@ rt::Routine QmPlatformMgr::_SignInAtStart() {
       if (QmPlatformMgr* mgr = self.Get()) mgr->OnFirebaseLoginAppStartCallback();
     });
   } else {
-    QmGameFlowPort::Get().SetLoginSubState(eQmLoginSubState::Login_Input);
+    GameFlowSeam().Get().SetLoginSubState(eQmLoginSubState::Login_Input);
   }
 }
 
@@ -154,7 +153,7 @@ void QmPlatformMgr::SignInNew(eLoginPlatform platform) {
   PyrelNetworkManager* front = PyrelNetworkManager::Instance();
   if (!front) return;
   front->LogOut(nullptr);
-  QmGameFlowPort::Get().SetLoginSubState(eQmLoginSubState::Login_Tollo);
+  GameFlowSeam().Get().SetLoginSubState(eQmLoginSubState::Login_Tollo);
   rt::Ref<QmPlatformMgr> self(this);
   front->LoginNew(platform, [self] {
     if (QmPlatformMgr* mgr = self.Get()) mgr->OnFirebaseLoginAppStartCallback();
@@ -172,7 +171,7 @@ void QmPlatformMgr::OnFirebaseLoginAppStartCallback() {
   if (!PyrelPlatformAdapter::LastError.empty())
     rt::Debug::LogWarning("sign-in failed: " + PyrelPlatformAdapter::LastError);
   ShowFree(kOVAuth_Login_Failed, [](QmMsgBox&, QmMsgBoxAnswer) {}, {"CANCEL"});
-  QmGameFlowPort::Get().SetLoginSubState(eQmLoginSubState::Login_Input);
+  GameFlowSeam().Get().SetLoginSubState(eQmLoginSubState::Login_Input);
 }
 
 #if QM_DEVELOPMENT_BUILD
@@ -240,14 +239,14 @@ void QmPlatformMgr::OnConnected(int32_t code) {
              if (answer == QmMsgBoxAnswer::OkYes) {
                if (QmPlatformMgr* mgr = self.Get()) mgr->DoPlatformStart(false);
              } else {
-               QmGameFlowPort::Get().ApplicationQuit();
+               GameFlowSeam().Get().ApplicationQuit();
              }
            },
            {std::to_string(code)});
 }
 
 void QmPlatformMgr::DoDirectPlay() {
-  QmGameFlowPort::Get().SetCurrentStatus(eQmGameStatus::VersionCheck);
+  GameFlowSeam().Get().SetCurrentStatus(eQmGameStatus::VersionCheck);
 }
 
 void QmPlatformMgr::RegisterOnlinePushListener() {
@@ -273,14 +272,14 @@ rt::Routine QmPlatformMgr::_DoLogout() {
   auto completion = [done, self] {
     if (QmPlatformMgr* mgr = self.Get()) mgr->UnregisterOnlinePushListener();
     OVCore::instance().Stop();
-    IQmGameFlow& flow = QmGameFlowPort::Get();
+    IQmGameFlow& flow = GameFlowSeam().Get();
     flow.SetAllowSimpleNotice(false);
     CDTimer::ClearTimers();
     flow.SaveConfigAndForgetLastUser();
     // Any answer ends the log-out: the session is already stopped.
     ShowFree(kOption_Logout_Success, [done](QmMsgBox&, QmMsgBoxAnswer answer) {
       *done = true;
-      if (answer == QmMsgBoxAnswer::OkYes) QmGameFlowPort::Get().ApplicationQuit();
+      if (answer == QmMsgBoxAnswer::OkYes) GameFlowSeam().Get().ApplicationQuit();
     });
   };
   if (front) {

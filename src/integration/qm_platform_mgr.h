@@ -16,6 +16,7 @@
 #include "foundation/ui_services/qm_ui_services.h"
 #include "integration/pyrel_sign_in.h"
 #include "runtime/base/date_time.h"
+#include "runtime/base/seam.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/routine.h"
 
@@ -26,6 +27,10 @@ enum class eActionLog : int32_t {
   ResourcePath = 0, CharacterCreation = 1, NicknameSetting = 2, TutorialStart = 3,
   petFail = 4, petLevelUp = 5, opening = 6,
 };
+
+// What a pause sends (the wiring installs the request routines' go-background request).
+using QmGoBackgroundAction = std::function<void()>;
+rt::Seam<QmGoBackgroundAction>& GoBackgroundSeam();
 
 class QmPlatformMgr : public rt::Component {
  public:
@@ -153,8 +158,6 @@ class QmPlatformMgr : public rt::Component {
   bool IsReconnectCheckMarked() const { return reconnectCheck_; }
   double LastPausedSeconds() const { return lastPausedSeconds_; }
   void OnApplicationPause(bool pauseStatus) override;
-  // What a pause sends (the request routines install the go-background request).
-  static void SetGoBackgroundAction(std::function<void()> action);
 
   // ---- Permissions and hooks ----
   // The OS API level (tests set it; 0 reads the runtime's).

@@ -18,12 +18,10 @@
 #include "runtime/sdk/activity.h"
 #include "runtime/sdk/permission_helper.h"
 
-namespace {
-std::function<void()>& GoBackground() {
-  static std::function<void()> action;
-  return action;
+rt::Seam<QmGoBackgroundAction>& GoBackgroundSeam() {
+  static rt::Seam<QmGoBackgroundAction> seam("QmGoBackgroundAction");
+  return seam;
 }
-}  // namespace
 
 // ---- Remote options ----
 
@@ -236,12 +234,8 @@ bool QmPlatformMgr::UseShopPerfumeTab() { return false; }
 
 // ---- Pause and resume ----
 
-void QmPlatformMgr::SetGoBackgroundAction(std::function<void()> action) {
-  GoBackground() = std::move(action);
-}
-
 void QmPlatformMgr::OnApplicationPause(bool pauseStatus) {
-  const eQmGameStatus status = QmGameFlowPort::Get().CurrentStatus();
+  const eQmGameStatus status = GameFlowSeam().Get().CurrentStatus();
   if (pauseStatus && (status == eQmGameStatus::PlayingTutorial || status == eQmGameStatus::Playing))
     Write_SummaryLog(45 /* clienttest_pausecount */, "");
   if (!pauseStatus && PauseStatus == ePauseStatus::PauseFalse) return;
@@ -258,7 +252,7 @@ void QmPlatformMgr::OnApplicationPause(bool pauseStatus) {
   lastPausedSeconds_ = paused;
   if (Status == ePlatformStatus::None) return;
   if (pauseStatus) {
-    if (GoBackground()) GoBackground()();
+    if (const QmGoBackgroundAction& action = GoBackgroundSeam().Get()) action();
     if (IsPauseToReConnectCheck) reconnectCheck_ = true;
     return;
   }
@@ -266,7 +260,7 @@ void QmPlatformMgr::OnApplicationPause(bool pauseStatus) {
     QmUiServices::MsgBox(QmMsgBoxSource::FreeBundleString, kLongTime_Game_Exit,
                          [](QmMsgBox&, QmMsgBoxAnswer answer) {
                            if (answer == QmMsgBoxAnswer::OkYes)
-                             QmGameFlowPort::Get().ApplicationQuit();
+                             GameFlowSeam().Get().ApplicationQuit();
                          });
   }
 }
@@ -343,7 +337,7 @@ rt::Routine QmPlatformMgr::_CheckAndroidPermission() {
                            [closed](QmMsgBox&, QmMsgBoxAnswer) { *closed = true; });
       rt::WaitUntil boxClosed{[closed] { return *closed; }};
       co_await boxClosed;
-      QmGameFlowPort::Get().ApplicationQuit();
+      GameFlowSeam().Get().ApplicationQuit();
       co_return;
     }
   }

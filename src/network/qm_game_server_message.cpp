@@ -19,7 +19,6 @@ namespace {
 
 struct GsmStatics {
   std::unique_ptr<QmGameServerMessage> instance;
-  std::function<void()> beforeKickNotice;
 };
 
 GsmStatics& S() {
@@ -45,7 +44,7 @@ void Recv_KickUserGsm(const KickUserGsm& message) {
   } else {
     return;
   }
-  if (S().beforeKickNotice) S().beforeKickNotice();
+  if (const QmBeforeKickNotice& before = BeforeKickNoticeSeam().Get()) before();
   QmUiServices::MsgBox(QmMsgBoxSource::FreeBundleString, text, &OnKickAnswered);
 }
 
@@ -120,12 +119,12 @@ bool QmGameServerMessage::IsInstancing() { return S().instance != nullptr; }
 
 void QmGameServerMessage::ResetForTests() {
   S().instance.reset();
-  S().beforeKickNotice = nullptr;
 }
 RT_GLOBAL_RESET(kQmResetStageNetwork, "QmGameServerMessage::ResetForTests", &QmGameServerMessage::ResetForTests)
 
-void QmGameServerMessage::SetBeforeKickNotice(std::function<void()> hook) {
-  S().beforeKickNotice = std::move(hook);
+rt::Seam<QmBeforeKickNotice>& BeforeKickNoticeSeam() {
+  static rt::Seam<QmBeforeKickNotice> seam("QmBeforeKickNotice");
+  return seam;
 }
 
 std::string QmGameServerMessage::ClassNameOf(std::string_view key) {

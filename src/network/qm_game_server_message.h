@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/ov_value.h"
+#include "runtime/base/seam.h"
 #include "runtime/base/members_decl.h"
 
 enum class eGSMExecuteKind : int32_t { Immediate = 0, SaveValue = 1 };
@@ -61,6 +62,11 @@ class GSMDelegate final : public GSMDelegateBase {
   GSMHandler<T> m_Function;
 };
 
+// Run before the kick's message box opens (the game flow turns its simple notices off there;
+// the wiring installs it).
+using QmBeforeKickNotice = std::function<void()>;
+rt::Seam<QmBeforeKickNotice>& BeforeKickNoticeSeam();
+
 class QmGameServerMessage {
  public:
   // The single instance, its table filled at once; none after application quit.
@@ -95,9 +101,6 @@ class QmGameServerMessage {
   IGSMDelegate* Find(std::string_view className) const;
   IGSMDelegate* FindType(const rt::TypeInfo& type) const;
 
-  // Run before the kick's message box opens (the game status manager turns its simple notices
-  // off there).
-  static void SetBeforeKickNotice(std::function<void()> hook);
 
   // The class name of a push key: its last segment after '.', '/' and ':'.
   static std::string ClassNameOf(std::string_view key);

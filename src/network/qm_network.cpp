@@ -103,7 +103,6 @@ QmNetwork* QmNetwork::Get() {
   rt::GameObject* object = rt::GameObject::Create("QmNetwork");
   S().instance = object->AddComponent<QmNetwork>();
   rt::Object::DontDestroyOnLoad(object);
-  QmNeighbourServices::SetCurrentRequestNamesSource(&QmNetwork::CurrentRequestNames);
   return S().instance;
 }
 

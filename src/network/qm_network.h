@@ -30,6 +30,7 @@
 #include "network/local/qm_local_command_function.h"
 #include "network/local/qm_local_registry.h"
 #include "network/qm_command_function.h"
+#include "runtime/base/seam.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/signal.h"
 #include "runtime/base/time_span.h"
@@ -55,6 +56,14 @@ using QmSessionSender =
     std::function<void(const std::string& uri, OVDictionaryPtr header, OVDictionaryPtr body,
                        uint64_t timeOut,
                        std::function<void(int32_t code, OVDictionaryPtr content)> callback)>;
+
+// How the player state shifts its timers on resume (seconds paused) and re-synchronises them
+// on the local path (the player-state model answers; the wiring installs it).
+struct QmTimerAdjusters {
+  std::function<void(double seconds)> bySeconds;
+  std::function<void(rt::DateTime now)> toTime;
+};
+rt::Seam<QmTimerAdjusters>& TimerAdjustersSeam();
 
 class QmNetwork : public rt::Component {
  public:
@@ -191,10 +200,6 @@ class QmNetwork : public rt::Component {
   static rt::DateTime CalculateServerLocalNow();
   eStatus CurrentStatus() const { return currentStatus_; }
   void OnApplicationPause(bool paused) override;
-  // How the player state shifts its timers on resume (seconds paused) and re-synchronises them
-  // on the local path; installed by the player-state model.
-  static void SetTimerAdjusters(std::function<void(double seconds)> bySeconds,
-                                std::function<void(rt::DateTime now)> toTime);
 
   // ---- Seams ----
   static void SetSessionSender(QmSessionSender sender);  // none: the platform session

@@ -16,17 +16,14 @@ namespace {
 
 rt::DateTime DeviceUtcNow() { return rt::Clock::Current()->UtcNow(); }
 
-struct TimerAdjusters {
-  std::function<void(double)> bySeconds;
-  std::function<void(rt::DateTime)> toTime;
-};
-
-TimerAdjusters& Adjusters() {
-  static TimerAdjusters adjusters;
-  return adjusters;
-}
+QmTimerAdjusters& Adjusters() { return TimerAdjustersSeam().Get(); }
 
 }  // namespace
+
+rt::Seam<QmTimerAdjusters>& TimerAdjustersSeam() {
+  static rt::Seam<QmTimerAdjusters> seam("QmTimerAdjusters");
+  return seam;
+}
 
 QmTimeSystem& QmTimeSystem::Instance() {
   static QmTimeSystem instance;
@@ -68,12 +65,6 @@ rt::DateTime QmNetwork::CalculateServerUtcNow() { return QmTimeSystem::UtcNow() 
 rt::DateTime QmNetwork::CalculateServerKstNow() { return QmTimeSystem::KstNow() + PacketRecvTimeGap; }
 rt::DateTime QmNetwork::CalculateServerLocalNow() { return QmTimeSystem::Now() + PacketRecvTimeGap; }
 
-void QmNetwork::SetTimerAdjusters(std::function<void(double seconds)> bySeconds,
-                                  std::function<void(rt::DateTime now)> toTime) {
-  Adjusters().bySeconds = std::move(bySeconds);
-  Adjusters().toTime = std::move(toTime);
-}
-
 void QmNetwork::OnApplicationPause(bool paused) {
   if (Kind == eQmNetworkKind::Client) {
     if (!paused && Adjusters().toTime) Adjusters().toTime(QmTimeSystem::UtcNow());
@@ -111,6 +102,5 @@ void QmNetwork::ResetClockForTests() {
   isFirstServerTime = true;
   PacketRecvRequestName.clear();
   QmTimeSystem::Instance().SetRealTime();
-  Adjusters() = TimerAdjusters{};
   QmNeighbourServices::SetServerTimeOffset(rt::TimeSpan());
 }

@@ -1,22 +1,23 @@
 #pragma once
 // What the local rules read of the live player: the player state model sits above this folder
-// and installs these readers; with none installed the level, affinity and buff read 0.
+// and answers (the wiring installs its readers); without them the level, affinity and buff
+// read 0.
 
 #include <cstdint>
 #include <functional>
+
+#include "runtime/base/seam.h"
 
 struct QmLocalPlayerView {
   std::function<int32_t()> userLevel;                  // the current player's level
   std::function<int32_t(int32_t npcId)> npcGFLevel;    // affinity level with an NPC
   std::function<int32_t(int32_t buffDesc)> buffValue;  // the buff total of a buff kind
 
-  static QmLocalPlayerView& Get() {
-    static QmLocalPlayerView view;
-    return view;
-  }
-  static void Reset() { Get() = {}; }
+  static QmLocalPlayerView& Get();
 
   int32_t UserLevel() const { return userLevel ? userLevel() : 0; }
   int32_t NpcGFLevel(int32_t npcId) const { return npcGFLevel ? npcGFLevel(npcId) : 0; }
   int32_t BuffValue(int32_t buffDesc) const { return buffValue ? buffValue(buffDesc) : 0; }
 };
+
+rt::Seam<QmLocalPlayerView>& LocalPlayerViewSeam();

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "context/context_neighbours.h"
 #include "context/timer/cd_timer.h"
 #include "integration/qm_game_flow_port.h"
 #include "integration/qm_platform_mgr.h"
@@ -31,22 +30,13 @@ bool QmRequest::Request(std::string name, rt::Routine routine, bool allowSameNam
 }
 
 rt::Component* QmRequest::DirectHost() {
-  if (rt::Component* host = QmGameFlowPort::Get().RoutineHost()) return host;
+  if (rt::Component* host = GameFlowSeam().Get().RoutineHost()) return host;
   if (!g_host) {
     rt::GameObject* go = rt::GameObject::Create("QmRequest");
     rt::Object::DontDestroyOnLoad(go);
     g_host = go->AddComponent<QmRequestHost>();
   }
   return g_host.Get();
-}
-
-void QmRequest::Install() {
-  QmContextNeighbours::Do_ResetDailyGameData = [] { Do_ResetDailyGameData(); };
-  QmContextNeighbours::SetPlayerLevel = [](int32_t level) { QmPlatformMgr::SetPlayerLevel(level); };
-  QmPlatformMgr::SetGoBackgroundAction([] { Do_GoBackground(); });
-  RegisterRefreshHandler();
-  InstallProgressHandover();
-  InstallTradeHandover();
 }
 
 void QmRequest::SetHandover(QmLoginHandover handover) { HandoverSlot() = std::move(handover); }

@@ -84,10 +84,6 @@ class QmRequest {
                       std::string_view addName = {}, int myAmount = 100, int childAmount = 0);
   // Where routines outside the queue run: the game status manager, else a host of our own.
   static rt::Component* DirectHost();
-  // Installs the requests into the layers below: the daily reset timer's expiry, the network
-  // core's refresh handler, the platform manager's go-background action and the player-level
-  // report. The game flow calls it once at start (tests too).
-  static void Install();
   static void SetHandover(QmLoginHandover handover);
   // The entries the request board, the market stall and the shops take, of the login and of the
   // login's etc-data (qm_request_trade.cpp).

@@ -100,7 +100,7 @@ const QmMsgBoxCallback& ConfirmNickname() {
 
 const QmMsgBoxCallback& QuitOnOk() {
   static const QmMsgBoxCallback callback = [](QmMsgBox&, QmMsgBoxAnswer answer) {
-    if (answer == QmMsgBoxAnswer::OkYes) QmGameFlowPort::Get().ApplicationQuit();
+    if (answer == QmMsgBoxAnswer::OkYes) GameFlowSeam().Get().ApplicationQuit();
   };
   return callback;
 }
@@ -260,7 +260,7 @@ eCommonResponse QmRequest::OnRes_LeaveRes(Ref_CmdResult code, LeaveRes&) {
       return;
     }
     OVCore::instance().Stop();
-    IQmGameFlow& flow = QmGameFlowPort::Get();
+    IQmGameFlow& flow = GameFlowSeam().Get();
     flow.SetAllowSimpleNotice(false);
     CDTimer::ClearTimers();
     flow.SaveConfigAndForgetLastUser();

@@ -56,7 +56,7 @@ const QmOrvikEvent<ResetDailyUserGameDataRes, EventArgs>& DailyResetHandler() {
 // OK quits; any other button only closes the box.
 const QmMsgBoxCallback& QuitOnOk() {
   static const QmMsgBoxCallback callback = [](QmMsgBox&, QmMsgBoxAnswer answer) {
-    if (answer == QmMsgBoxAnswer::OkYes) QmGameFlowPort::Get().ApplicationQuit();
+    if (answer == QmMsgBoxAnswer::OkYes) GameFlowSeam().Get().ApplicationQuit();
   };
   return callback;
 }
@@ -101,8 +101,8 @@ rt::Routine _LoginFailed(std::string reason, bool last) {
   std::shared_ptr<QmMsgBox> box = QmUiServices::MsgBox(std::move(spec));
   while (box && !box->IsClosed()) co_await rt::NextFrame{};
   const bool retry = box && box->Answer() == QmMsgBoxAnswer::OkYes && !last;
-  if (!retry || !IsLoginStatus(QmGameFlowPort::Get().CurrentStatus())) {
-    QmGameFlowPort::Get().ApplicationQuit();
+  if (!retry || !IsLoginStatus(GameFlowSeam().Get().CurrentStatus())) {
+    GameFlowSeam().Get().ApplicationQuit();
     co_return;
   }
   while (true) {
@@ -110,7 +110,7 @@ rt::Routine _LoginFailed(std::string reason, bool last) {
     if (!group || !group->IsHaveSameRequestName("QmRequest._Login")) break;
     co_await rt::NextFrame{};
   }
-  if (IsLoginStatus(QmGameFlowPort::Get().CurrentStatus())) QmRequest::Do_Login(false);
+  if (IsLoginStatus(GameFlowSeam().Get().CurrentStatus())) QmRequest::Do_Login(false);
 }
 
 void LoginFailed(const std::string& reason) {
@@ -150,7 +150,7 @@ rt::Routine QmRequest::_Login(bool isShowPacketWaitWindow) {
 }
 
 eCommonResponse QmRequest::OnRes_Login_Orvik(Ref_CmdResult code, Login2Res& res) {
-  IQmGameFlow& flow = QmGameFlowPort::Get();
+  IQmGameFlow& flow = GameFlowSeam().Get();
   if (IsCode(code, 301101) && !IsGoCreateUser) {  // UNKNOWN_USER
     if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) analytics->Join();
     IsGoCreateUser = true;

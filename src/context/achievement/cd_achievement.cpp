@@ -231,7 +231,7 @@ bool CDAchievement::IsHasTitle() const {
 }
 
 void CDAchievement::ShowObtainAlarm(const std::vector<int32_t>& ids) {
-  if (QmContextNeighbours::AchievementAlarm) QmContextNeighbours::AchievementAlarm(ids);
+  AchievementAlarmSeam()->ShowObtainAlarm(ids);
 }
 
 // ---- Completion popup

@@ -190,8 +190,7 @@ void CDHudInventoryGageInfo::SetInventoryTooltipSubState() {
   if (!inventory || !IsActionSubState) return;
   SetInventoryToolTipText(
       QmNeighbourServices::GameString(inventory->RemainInventorySlotCount == 0 ? 1123 : 1122));
-  if (QmContextNeighbours::MainMenuInventoryTooltip)
-    QmContextNeighbours::MainMenuInventoryTooltip(EnoughtInventoryType() ==
+  ContextWindowsSeam()->MainMenuInventoryTooltip(EnoughtInventoryType() ==
                                                   Type_EnoughInventory::LackInventory);
   IsActionSubState = false;
 }
@@ -314,7 +313,7 @@ void CDHudDisplay::SettingEnd() {
 }
 
 void CDHudDisplay::OnStatusChangeHeart() {
-  if (!QmContextNeighbours::IsShowFriendRoomTop || !QmContextNeighbours::IsShowFriendRoomTop())
+  if (!ContextWindowsSeam()->IsShowFriendRoomTop())
     return;
   CDUser* user = ClientData::MyUser();
   const bool heartMax = user && user->Profile->IsHeartMax();

@@ -22,7 +22,7 @@ RT_RECORD(CDLevelInfo, rt::binding::Context, QM_BIND_FIELD(UserLevel), QM_BIND_F
 
 namespace {
 void TellPlatform(int32_t level) {
-  if (QmContextNeighbours::SetPlayerLevel) QmContextNeighbours::SetPlayerLevel(level);
+  if (const QmPlayerLevelReport& report = PlayerLevelReportSeam().Get()) report(level);
 }
 }  // namespace
 

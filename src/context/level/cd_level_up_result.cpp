@@ -29,13 +29,13 @@ std::unique_ptr<CDLevelUpResult>& Instance() {
 }
 
 void TakeLocal(const ResLevelUpInfo& record) {
-  if (QmContextNeighbours::LevelUpWindowSetLocal) QmContextNeighbours::LevelUpWindowSetLocal(record);
+  ContextWindowsSeam()->LevelUpWindowSetLocal(record);
 }
 void TakeServer(const LevelUpInfo& record) {
-  if (QmContextNeighbours::LevelUpWindowSetServer) QmContextNeighbours::LevelUpWindowSetServer(record);
+  ContextWindowsSeam()->LevelUpWindowSetServer(record);
 }
 void Show() {
-  if (QmContextNeighbours::LevelUpWindowShow) QmContextNeighbours::LevelUpWindowShow();
+  ContextWindowsSeam()->LevelUpWindowShow();
 }
 const LevelUpInfo* Last(const std::vector<std::shared_ptr<LevelUpInfo>>* list) {
   if (!list || list->empty()) return nullptr;

@@ -27,7 +27,7 @@ void CDLoading::ResetForTests() { QmContextSingleton<CDLoading>::Reset(); }
 RT_GLOBAL_RESET(kQmResetStageContext, "CDLoading::ResetForTests", &CDLoading::ResetForTests)
 
 namespace {
-bool TableReadable() { return QmContextNeighbours::IsPastVersionCheck && QmContextNeighbours::IsPastVersionCheck(); }
+bool TableReadable() { return FlowStateSeam()->IsPastVersionCheck(); }
 
 template <class F>
 void ForEachRow(F&& take) {
@@ -123,8 +123,8 @@ std::optional<std::vector<proto::Obj<LoadingImage>>> CDLoading::GetRandomImageUr
 }
 
 void CDLoading::UpdateVersoinText() {
-  const std::string patch = QmContextNeighbours::PatchVersionNum ? QmContextNeighbours::PatchVersionNum() : std::string();
-  const int32_t memory = QmContextNeighbours::DeviceMemoryMB ? QmContextNeighbours::DeviceMemoryMB() : 0;
+  const std::string patch = FlowStateSeam()->PatchVersionNum();
+  const int32_t memory = FlowStateSeam()->DeviceMemoryMB();
   Get()->SetVersionText(rt::Format("Version : {0}.{1}.{2}.{3}",
                                    {QmBuildVersion::BuildVersion(), QmBuildVersion::RevisionNumber(), patch, memory}));
 }

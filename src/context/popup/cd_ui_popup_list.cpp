@@ -93,5 +93,5 @@ CDUICheatConsole::CDUICheatConsole()
       CharSkinColor(std::make_shared<CDEnumCharSkinColor>(Type_ColorKindType::BODY)) {}
 
 void CDUICheatConsole::UpdateCharColor(Type_ColorKindType, uint32_t) {
-  if (QmContextNeighbours::RebuildOwnCharacters) QmContextNeighbours::RebuildOwnCharacters();
+  ContextCharactersSeam()->RebuildOwnCharacters();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context/context_neighbours.h"
+#include "context/util/qm_util_item.h"
 #include "context/home/cd_home.h"
 #include "context/hud/cd_hud_display.h"
 #include "context/progress/cd_progress.h"
@@ -184,9 +185,7 @@ void CDProfile::SetByDB(const UserProfile* profile) {
   SetProfile5Url(profile->profile5Url);
   SetMainProfileUrlIdx();
   SetNickName(profile->nickname);
-  SetTitle(QmContextNeighbours::TitleName && profile->titleId > 0
-               ? QmContextNeighbours::TitleName(profile->titleId)
-               : std::string());
+  SetTitle(profile->titleId > 0 ? QmUtil::GetTitle(profile->titleId) : std::string());
   m_TitleID = profile->titleId;
   SetTodayMessage(profile->todayWord);
   m_StarTreeID = profile->starTree;
@@ -460,7 +459,7 @@ void CDProfile::SetByDB(const QmDBProfile* record) {
   ServerDecoInfo->usedDecoPoint = MinusDecoPoint();
   ServerDecoInfo->decoBonusRate = DecoBonusRate();
   ServerDecoInfo->fieldComplexity = DecoPenalty();
-  if (QmContextNeighbours::RefreshProfilePopup) QmContextNeighbours::RefreshProfilePopup();
+  ContextWindowsSeam()->RefreshProfilePopup();
 }
 
 bool CDProfile::IsRangeDecoPoint(int32_t add) const {

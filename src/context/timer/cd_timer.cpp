@@ -232,8 +232,8 @@ RT_GLOBAL_RESET(kQmResetStageContext, "CDTimer::ClearTimers", &CDTimer::ClearTim
 int CDTimer::RegisteredCount() { return static_cast<int>(msTimerDic.size()); }
 
 void CDTimer::InstallPauseShift() {
-  QmNetwork::SetTimerAdjusters([](double seconds) { AdjustTimers(seconds); },
-                               [](rt::DateTime now) { AdjustTimers(now); });
+  TimerAdjustersSeam().Install(QmTimerAdjusters{[](double seconds) { AdjustTimers(seconds); },
+                                                [](rt::DateTime now) { AdjustTimers(now); }});
 }
 
 // ---- Update timer
@@ -309,8 +309,8 @@ void CDDailyResetTimer::UpdateTimer() {
 void CDDailyResetTimer::OnCompleteTimer() {
   CDTimer::OnCompleteTimer();
   isUpdateTimer = false;
-  if (QmContextNeighbours::Do_ResetDailyGameData) QmContextNeighbours::Do_ResetDailyGameData();
-  if (QmContextNeighbours::Do_RefreshDailyMission) QmContextNeighbours::Do_RefreshDailyMission();
+  if (const QmContextRequest& reset = ResetDailyGameDataSeam().Get()) reset();
+  if (const QmContextRequest& refresh = RefreshDailyMissionSeam().Get()) refresh();
   if (CDUser* user = ClientData::MyUser())
     if (user->LoginBonus) user->LoginBonus->dailyReset = true;
 }

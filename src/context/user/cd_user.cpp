@@ -142,7 +142,7 @@ void CDUser::LateUpdateEffectBuff() {
   Char->GetEffectBuffItemIDList(items);
   Perfume->GetEffectBuffItemIDList(items);
   PetHouse->GetEffectBuffPresetDataIDList(pets);
-  if (QmContextNeighbours::RoomCharUpdateEffectBuff) QmContextNeighbours::RoomCharUpdateEffectBuff(items, pets);
+  ContextCharactersSeam()->RoomCharUpdateEffectBuff(items, pets);
 }
 
 RT_GLOBAL_RESET(kQmResetStageContext, "QmCollectionFlags::Reset", &QmCollectionFlags::Reset)

@@ -75,8 +75,5 @@ void CDUser::CheckCollectionAchievement(bool needAlarm, bool getNewItem) {
     ready.insert(ready.end(), ids.begin(), ids.end());
   }
   if (!needAlarm || ready.empty()) return;
-  if (QmContextNeighbours::CollectionAchievementAlarm)
-    QmContextNeighbours::CollectionAchievementAlarm(ready);
-  else if (QmContextNeighbours::AchievementAlarm)
-    QmContextNeighbours::AchievementAlarm(ready);
+  AchievementAlarmSeam()->ShowObtainAlarmByCollection(ready);
 }

@@ -82,7 +82,7 @@ namespace {
 void MergeLocalField(const std::shared_ptr<CDField>& field, const QmPacketFieldModifiedInfo& info) {
   if (!field) return;
   field->SetByModifiedInfo(info, 0);
-  if (QmContextNeighbours::QueueSettingFieldLocal) QmContextNeighbours::QueueSettingFieldLocal(field.get(), info);
+  ContextFieldWorldSeam()->QueueSettingFieldLocal(field.get(), info);
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 // What the local rules read of the current player: its level, NPC affinity and buffs.
 
+#include "context/user/cd_user_local_view.h"
+
 #include "context/affinity/cd_gf_info.h"
 #include "context/client_data.h"
 #include "context/level/cd_level_info.h"
@@ -7,10 +9,8 @@
 #include "gamedata/items/ref_item_kinds.h"
 #include "offline/qm_local_player_view.h"
 
-namespace {
-
-[[maybe_unused]] const bool kInstalled = [] {
-  QmLocalPlayerView& view = QmLocalPlayerView::Get();
+QmLocalPlayerView MakeLocalPlayerView() {
+  QmLocalPlayerView view;
   view.userLevel = []() -> int32_t {
     CDUser* user = ClientData::MyUser();
     return user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
@@ -23,7 +23,5 @@ namespace {
     CDUser* user = ClientData::MyUser();
     return user ? user->GetBuffValue(static_cast<Quenmar::GameData::Ref_BuffDesc>(buffDesc)) : 0;
   };
-  return true;
-}();
-
-}  // namespace
+  return view;
+}

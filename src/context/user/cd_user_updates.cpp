@@ -1,6 +1,7 @@
 // Applying server changes to the player: every response handler calls one operation with its
 // record; each passes the record's pieces to the part that owns them in a fixed order.
 
+#include "context/affinity/cd_gf_info.h"
 #include "context/character/cd_char.h"
 #include "context/context_neighbours.h"
 #include "context/edit/cd_edit_mode.h"
@@ -19,6 +20,7 @@
 #include "network/messages/orvik_envelope.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/shop_messages.h"
+#include "network/qm_network.h"
 #include "runtime/engine/log.h"
 
 using Quenmar::GameData::DBC_ItemData;
@@ -44,8 +46,7 @@ std::shared_ptr<FieldObjectsInfo> AddedObjects(const std::vector<proto::Obj<User
 
 namespace {
 void QueueSetup(CDHome& home, std::shared_ptr<FieldObjectsInfo> info) {
-  if (QmContextNeighbours::QueueSettingField)
-    QmContextNeighbours::QueueSettingField(home.CurrentField().get(), std::move(info));
+  ContextFieldWorldSeam()->QueueSettingField(home.CurrentField().get(), std::move(info));
 }
 }  // namespace
 
@@ -280,7 +281,8 @@ void CDUser::SetByReward_Orvik(const GivenReward& gReward) {
       break;
     }
     case REWARD_TYPE_GF:
-      if (QmContextNeighbours::AddGFExp) QmContextNeighbours::AddGFExp(reward.gfNpcId, reward.gfValue);
+      // The live server reports affinity in its own replies; the local mode adds it here.
+      if (QmNetwork::Kind != eQmNetworkKind::Orvik && GFInfo) GFInfo->AddGFExp(reward.gfNpcId, reward.gfValue);
       break;
     case REWARD_TYPE_OPENFIELD: {
       std::shared_ptr<CDField> field = Home->GetFieldByZoneID(reward.zoneId);
@@ -300,8 +302,7 @@ void CDUser::SetByReward_Orvik(const GivenReward& gReward) {
             if (object) unlocked.push_back(object->id);
         }
       }
-      if (QmContextNeighbours::QueueSettingZoneState)
-        QmContextNeighbours::QueueSettingZoneState(field.get(), std::move(unlocked));
+      ContextFieldWorldSeam()->QueueSettingZoneState(field.get(), std::move(unlocked));
       CDUIZoneOpen::Get()->InitZoneOpen(Quenmar::GameData::DBC_ZoneList::GetData(reward.zoneId, false));
       break;
     }

@@ -165,7 +165,6 @@ void QmPatcher::ResetForTests() {
   mVersionPath.clear();
   CDNAddress.clear();
   PatchFolderOverride.clear();
-  QmAssetBundlesMgr::IsExistBundle = nullptr;
 }
 RT_GLOBAL_RESET(kQmResetStageFlow, "QmPatcher::ResetForTests", &QmPatcher::ResetForTests)
 
@@ -174,9 +173,6 @@ void QmPatcher::Awake() {
   results_ = std::make_shared<rt::MainThreadDispatcher>();
   IsPatchStartCoroutine = false;
   QmAssetBundlesMgr::HybridDownloadingURL = PatchFolder();
-  QmAssetBundlesMgr::IsExistBundle = [](const std::string& name) {
-    return m_Instance && m_Instance->IsExistBundle(name);
-  };
 }
 
 void QmPatcher::Update() {
@@ -209,7 +205,6 @@ void QmPatcher::OnDestroy() {
   if (results_) results_->Clear();
   if (m_Instance == this) {
     m_Instance = nullptr;
-    QmAssetBundlesMgr::IsExistBundle = nullptr;
   }
 }
 

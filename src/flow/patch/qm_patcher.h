@@ -64,6 +64,7 @@ enum class ePatchFailKind : int32_t {
 class QmPatcher : public rt::Component {
  public:
   static QmPatcher* Instance();
+  static bool IsInstancing() { return m_Instance != nullptr; }
   static void ResetForTests();
 
   // ---- Settings ----

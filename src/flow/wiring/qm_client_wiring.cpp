@@ -4,6 +4,7 @@ void QmWireClient() {
   QmWireFoundation();
   QmWirePlatformAndNetwork();
   QmWireContext();
+  QmWireContextNeighbours();
   QmWireRequests();
   QmWireUi();
   QmWireField();

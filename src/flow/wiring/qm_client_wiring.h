@@ -11,6 +11,8 @@ void QmWireClient();
 void QmWireFoundation();
 void QmWirePlatformAndNetwork();
 void QmWireContext();
+// The seams of src/context/context_neighbours.h (answered by the flow and the widget kit).
+void QmWireContextNeighbours();
 void QmWireRequests();
 void QmWireUi();
 void QmWireField();

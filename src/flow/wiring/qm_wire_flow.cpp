@@ -1,3 +1,48 @@
 #include "flow/wiring/qm_client_wiring.h"
 
-void QmWireFlow() {}
+#include <cstdio>
+#include <string>
+
+#include "assets/qm_asset_bundles_mgr.h"
+#include "context/client_data.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
+#include "flow/managers/qm_global_local_db_mgr.h"
+#include "flow/managers/qm_global_user_mgr.h"
+#include "flow/qm_global_game_status_mgr.h"
+#include "gamedata/framework/qm_string_format.h"
+#include "flow/patch/qm_patcher.h"
+#include "foundation/task/qm_task_group.h"
+#include "flow/prologue/qm_prologue_mgr.h"
+#include "flow/qm_flow_ports.h"
+#include "flow/qm_status_flow_port.h"
+#include "flow/scenes/qm_start_base.h"
+#include "integration/qm_game_flow_port.h"
+
+// The game flow's seams and the flow's answers to the folders below it.
+void QmWireFlow() {
+  FlowPlatformSeam().Install(MakeFlowPlatformManager());
+  FlowRequestsSeam().Install(MakeFlowRequestModule());
+  // One line per sign-in step on the program's output.
+  FlowReportSeam().Install(QmFlowReport([](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  }));
+  GameFlowSeam().Install(MakeStatusGameFlow());
+  // Bundles the patcher downloaded load from its folder.
+  PatchedBundleSeam().Install(QmPatchedBundleQuery([](const std::string& name) {
+    return QmPatcher::IsInstancing() && QmPatcher::Instance()->IsExistBundle(name);
+  }));
+  NicknameSeam().Install(QmNicknameSource([]() -> std::string {
+    const bool inPrologue = QmPrologueMgr::IsInstancing() && QmGlobalGameStatusMgr::IsInstancing() &&
+                            (QmGlobalGameStatusMgr::Get()->CurrentStatus() == eQmGameStatus::Prologue ||
+                             QmGlobalGameStatusMgr::Get()->CurrentStatus() == eQmGameStatus::Prologue_AfterCreateAccount);
+    if (inPrologue) return QmPrologueMgr::Get()->NickName;
+    const CDUser* user = QmGlobalUserMgr::IsInstancing() ? ClientData::MyUser() : nullptr;
+    return user && user->Profile ? user->Profile->NickName().value_or("") : std::string();
+  }));
+  QmStartBase::RegisterScenes();
+  QmPrologueMgr::InstallWindowHooks();
+  // The shop marks', NPC-shop state's and keyword lists' local files are the local file store's.
+  QmGlobalLocalDBMgr::InstallTradeLocalFiles();
+}

@@ -62,7 +62,7 @@ void QmBGMPlay::Start() {
 
 void QmBGMPlay::Play() {
   rt::AudioSource* source = currentSource.Get();
-  if (!QmSoundOptions::Get().Sound_BGM_ON() || !source || AudioSourceList.empty()) return;
+  if (!SoundOptionsSeam()->Sound_BGM_ON() || !source || AudioSourceList.empty()) return;
   const int index = RandomIndex(static_cast<int>(AudioSourceList.size()));
   rt::AudioSource* entry = index >= 0 && index < static_cast<int>(AudioSourceList.size())
                                ? AudioSourceList[index].Get()

@@ -18,18 +18,17 @@ bool QmSoundMgr::m_IsAllowMake = true;
 
 namespace {
 
-QmSoundOptions& Options() {
-  static QmSoundOptions options;
-  return options;
-}
+IQmSoundOptions& Options() { return SoundOptionsSeam().Get(); }
 
 float Now() { return rt::Time::RealtimeSinceStartup(); }
 
 }  // namespace
 
-QmSoundOptions& QmSoundOptions::Get() { return Options(); }
-void QmSoundOptions::Reset() { Options() = QmSoundOptions{}; }
-RT_GLOBAL_RESET(kQmResetStageFoundation, "QmSoundOptions::Reset", &QmSoundOptions::Reset)
+rt::Seam<IQmSoundOptions>& SoundOptionsSeam() {
+  static rt::Seam<IQmSoundOptions> seam("IQmSoundOptions", "",
+                                        [] { return std::shared_ptr<IQmSoundOptions>(std::make_shared<QmFixedSoundOptions>()); });
+  return seam;
+}
 
 QmSoundMgr* QmSoundMgr::Get() {
   if (m_Instance || !rt::Application::IsPlaying() || !m_IsAllowMake) return m_Instance.Get();
@@ -117,7 +116,7 @@ rt::AudioSource* QmSoundMgr::Play(rt::AudioSource* prefab, rt::Transform* parent
 
 rt::AudioSource* QmSoundMgr::Play(const std::string& name) {
   rt::SpawnPool* pool = Pool.Get();
-  if (!Options().localDataMgrExists() || !pool) {
+  if (!Options().LocalDataMgrExists() || !pool) {
     QmUtil::Fabric_Exception("Sound.Mgr Prefabe Name : ", name, 2);
     return nullptr;
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/base/ordered_map.h"
+#include "runtime/base/seam.h"
 #include "foundation/util/qm_mono_singleton.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/quaternion.h"
@@ -20,14 +21,25 @@ class SpawnPool;
 class Transform;
 }  // namespace rt
 
-// The player's sound options (the local data manager's game options) until those land.
-struct QmSoundOptions {
-  std::function<bool()> localDataMgrExists = [] { return true; };
-  std::function<bool()> Sound_FX_ON = [] { return true; };
-  std::function<bool()> Sound_BGM_ON = [] { return true; };
-  static QmSoundOptions& Get();
-  static void Reset();
+// The player's sound switches (the local data manager's game options; the wiring installs them).
+class IQmSoundOptions {
+ public:
+  virtual ~IQmSoundOptions() = default;
+  virtual bool LocalDataMgrExists() = 0;
+  virtual bool Sound_FX_ON() = 0;
+  virtual bool Sound_BGM_ON() = 0;
 };
+// Fixed switches: the fallback (everything on) and what tests install.
+class QmFixedSoundOptions : public IQmSoundOptions {
+ public:
+  bool LocalDataMgrExists() override { return localDataMgr; }
+  bool Sound_FX_ON() override { return fx; }
+  bool Sound_BGM_ON() override { return bgm; }
+  bool localDataMgr = true;
+  bool fx = true;
+  bool bgm = true;
+};
+rt::Seam<IQmSoundOptions>& SoundOptionsSeam();
 
 class QmSoundMgr : public QmMonoSingleton {
  public:

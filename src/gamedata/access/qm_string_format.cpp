@@ -13,7 +13,10 @@ using Quenmar::GameData::DBC_StringFormat;
 using Quenmar::GameData::QmGameDataMgr;
 using Quenmar::GameData::Ref_StringFormat;
 
-std::function<std::string()> QmStringFormat::NicknameSource;
+rt::Seam<QmNicknameSource>& NicknameSeam() {
+  static rt::Seam<QmNicknameSource> seam("QmNicknameSource");
+  return seam;
+}
 
 namespace {
 
@@ -102,7 +105,7 @@ bool QmStringFormat::HandleCustomStringFormats(std::string_view fmt, const rt::F
       const std::string& text = negative ? row.Param1() : row.Param0();
       value = rt::Format(text, std::span<const rt::FormatArg>(&number, 1), &culture);
     } else if (row.String_ID == Ref_StringFormat::_NICK) {
-      value = NicknameSource ? NicknameSource() : std::string();
+      value = NicknameSeam().Get() ? NicknameSeam().Get()() : std::string();
     }
   }
   if (value.empty()) return false;

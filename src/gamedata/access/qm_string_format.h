@@ -11,11 +11,17 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/base/seam.h"
 #include "runtime/base/format.h"
 
 namespace Quenmar::GameData {
 class DBC_StringFormat;
 }
+
+// The nickname that "_NICK" writes (the prologue's during the prologue, else the signed-in
+// player's); the wiring installs the game flow's answer.
+using QmNicknameSource = std::function<std::string()>;
+rt::Seam<QmNicknameSource>& NicknameSeam();
 
 class QmStringFormat : public rt::CustomFormatter {
  public:
@@ -24,8 +30,6 @@ class QmStringFormat : public rt::CustomFormatter {
   static QmStringFormat* Get();
   // Drops the instance; the next Get reads the table again.
   static void Clear();
-  // The nickname that "_NICK" writes; the game flow installs the source (prologue or profile).
-  static std::function<std::string()> NicknameSource;
 
   rt::CustomFormatResult Format(std::string_view format, bool hasFormat, const rt::FormatArg& arg,
                                 const rt::Culture& culture) const override;

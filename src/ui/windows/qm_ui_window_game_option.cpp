@@ -9,6 +9,8 @@
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/context/option/cd_game_option.h"
+#include "src/foundation/sound/qm_bgm_play.h"
+#include "src/foundation/sound/qm_sound_mgr.h"
 #include "src/foundation/task/qm_task_group.h"
 #include "src/gamedata/access/qm_string.h"
 #include "src/gamedata/tables/ref_message_box.h"
@@ -143,14 +145,21 @@ void QmUIWindowGameOption::SetSoundFX() {
   const bool on = Value(Toggle_Sound_FX);
   if (on != Option().Sound_FX_ON()) Notice(on, Ref_MessageBox::Option_Sound_On, Ref_MessageBox::Option_Sound_Off);
   Option().SetSound_FX_ON(on);
-  if (!on) Run(N().StopFXSounds);
+  if (on) return;
+  if (QmSoundMgr* sounds = QmSoundMgr::Get()) sounds->StopFXSounds();
 }
 
 void QmUIWindowGameOption::SetSoundBGM() {
   const bool on = Value(Toggle_Sound_BGM);
   if (on != Option().Sound_BGM_ON()) Notice(on, Ref_MessageBox::Option_BGM_On, Ref_MessageBox::Option_BGM_Off);
   Option().SetSound_BGM_ON(on);
-  Run(on ? N().PlayBGM : N().StopBGM);
+  QmBGMPlay* music = QmBGMPlay::Get();
+  if (!music) return;
+  if (on) {
+    music->Play();
+  } else {
+    music->StopBGM();
+  }
 }
 
 void QmUIWindowGameOption::SetPushAlarm() {
@@ -169,7 +178,7 @@ void QmUIWindowGameOption::SetNightPushAlarm() {
   if (on == Option().Push_Night_ON()) return;
   Notice(on, Ref_MessageBox::Option_NightPush_On, Ref_MessageBox::Option_NightPush_Off);
   if (QmNetwork::Kind == eQmNetworkKind::Orvik) {
-    rt::Component* host = QmGameFlowPort::Get().RoutineHost();
+    rt::Component* host = GameFlowSeam().Get().RoutineHost();
     (host ? host : this)->StartRoutine(_SetNightPushAlarm(on));
     return;
   }
@@ -210,7 +219,7 @@ void QmUIWindowGameOption::SetHighTexture() {
                        Option().SetSet_High_Texture(on);
                        Run(N().SwitchHighTexture);
                        // The login scene patches in the assets of the chosen quality.
-                       QmGameFlowPort::Get().SetCurrentStatus(eQmGameStatus::ReLogin);
+                       GameFlowSeam().Get().SetCurrentStatus(eQmGameStatus::ReLogin);
                        return;
                      }
                      // Back to the old position; the handler then finds nothing changed.

@@ -1,8 +1,9 @@
 #pragma once
 // The settings window (window type Setting_main): nine switches over the local options record,
 // the gift policy, and the account functions (notices, coupon, support, logout, withdrawal).
-// The switches' effects on sound, notifications, characters, the frame rate and the field
-// reach their subsystems through QmUIGameOptionNeighbours until those land.
+// The sound switches stop and start the sound manager's effects and the music; the effects on
+// notifications, characters, the frame rate and the field reach their subsystems through
+// QmUIGameOptionNeighbours until those land.
 
 #include <cstdint>
 #include <functional>
@@ -17,7 +18,7 @@ class UILabel;
 }  // namespace rt::ui
 
 struct QmUIGameOptionNeighbours {
-  std::function<void()> StopFXSounds, PlayBGM, StopBGM, ReloadProfileImage, ShowNoticeView, ShowCouponPopup, ShowCSView;
+  std::function<void()> ReloadProfileImage, ShowNoticeView, ShowCouponPopup, ShowCSView;
   // The local notifications' copies of the push options.
   std::function<void(bool push, bool night)> SetPushAlarm;
   std::function<void(bool subscribed)> SetSubscribeState;

@@ -71,13 +71,13 @@ void QmUIWindowLoginMain::OnButton_LoginToLocal() {
   QmNetwork::Kind = eQmNetworkKind::Client;
   if (!InputName) return;
   if (QmNetwork* network = QmNetwork::Get()) network->SetUserID(InputName->value());
-  QmGameFlowPort::Get().SetCurrentStatus(eQmGameStatus::VersionCheck);
+  GameFlowSeam().Get().SetCurrentStatus(eQmGameStatus::VersionCheck);
 #endif
 }
 
 void QmUIWindowLoginMain::OnButton_LoginTollo() {
   QmNetwork::Kind = eQmNetworkKind::Orvik;
-  QmGameFlowPort::Get().SetCurrentStatus(eQmGameStatus::Login_Tollo);
+  GameFlowSeam().Get().SetCurrentStatus(eQmGameStatus::Login_Tollo);
 }
 
 void QmUIWindowLoginMain::LoginProvider(eLoginPlatform platform) {

@@ -1,3 +1,4 @@
+#include "context_hooks.h"
 #include "context/achievement/cd_achievement.h"
 #include "context/inventory/cd_inventory.h"
 #include "gamedata/world/achieve_info_table.h"
@@ -21,7 +22,7 @@ class CollectionBookTest : public PlayerTest {
                "INSERT INTO AchieveInfoTable (AchieveId, StepType, Value1, Value2) VALUES"
                " (100, 65, 1, 2), (200, 65, 2, 2);");
     user_ = &NewLogin();
-    QmContextNeighbours::AchievementAlarm = [this](const std::vector<int32_t>& ids) {
+    InstallHooks<HookAchievementAlarm>(AchievementAlarmSeam())->obtain = [this](const std::vector<int32_t>& ids) {
       alarms_.push_back(ids);
       return true;
     };

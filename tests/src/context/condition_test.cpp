@@ -40,7 +40,7 @@ class ConditionTest : public PlayerTest {
                "INSERT INTO NpcData (NpcId, IsGFTable) VALUES (3, 1);"
                "INSERT INTO GFTable (GFLv, GFExp) VALUES (0, 0), (1, 10), (2, 20);");
     user_ = &NewLogin();
-    QmNeighbourServices::SetGameStringSource([](int row) {
+    GameStringSeam().Install<QmGameStringSource>([](int row) {
       return row == 1018 ? std::string("{0} of {1}") : row == 1019 ? std::string("deco {0}") : std::string();
     });
   }

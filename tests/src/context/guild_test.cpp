@@ -5,6 +5,7 @@
 
 #include "context/social/qm_social_neighbours.h"
 #include "context/guild/cd_guild.h"
+#include "foundation/neighbour_services.h"
 #include "context/guild/cd_guild_office.h"
 #include "context/guild/cd_guild_popups.h"
 #include "context/profile/cd_profile.h"
@@ -72,7 +73,7 @@ class GuildTest : public PlayerTest {
 };
 
 TEST_F(GuildTest, VisitDaysCountGameDaysFromTheResetHour) {
-  QmNeighbourServices::SetDAILY_RESET_TIME(6);
+  DailyResetHourSeam().Install(QmDailyResetHourSource([] { return 6; }));
   struct Case {
     int visitDay, visitHour, nowHour, days;
   };

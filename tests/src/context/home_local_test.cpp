@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "context_hooks.h"
 #include "context/cheat/qm_cheat_command.h"
 #include "context/context_neighbours.h"
 #include "context/field/qm_field_world.h"
@@ -287,7 +288,7 @@ TEST_F(HomeLocalTest, PlacedGoodsAndAnUpgradeResultMergeTheirFieldAndQueueItsSet
   CDUser& user = NewLogin();
   user.SetByDB(dbUser);
   std::vector<int32_t> queued;
-  QmContextNeighbours::QueueSettingFieldLocal = [&](CDField* field, const QmPacketFieldModifiedInfo&) {
+  InstallHooks<HookContextFieldWorld>(ContextFieldWorldSeam())->queueSettingFieldLocal = [&](CDField* field, const QmPacketFieldModifiedInfo&) {
     queued.push_back(field ? field->Field_ID : -1);
   };
   // A purchase placed on field 1 adds its object there; one without a field change queues nothing.
@@ -310,7 +311,6 @@ TEST_F(HomeLocalTest, PlacedGoodsAndAnUpgradeResultMergeTheirFieldAndQueueItsSet
   user.UpdateByItemUpgradeResult(result);
   EXPECT_EQ(user.Home->GetFieldObjectByFieldObjectUniqueKey(200), nullptr);
   EXPECT_EQ(queued, (std::vector<int32_t>{1, 1}));
-  QmContextNeighbours::QueueSettingFieldLocal = nullptr;
 }
 
 #if QM_DEVELOPMENT_BUILD

@@ -1,3 +1,4 @@
+#include "context_hooks.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
@@ -108,7 +109,7 @@ TEST_F(HudTest, FreezesChosenByRewardAndMoneyDifferences) {
 
 TEST_F(HudTest, InventoryGaugeAndExperienceBar) {
   bool tooltipShown = false;
-  QmContextNeighbours::MainMenuInventoryTooltip = [&](bool show) { tooltipShown = show; };
+  InstallHooks<HookContextWindows>(ContextWindowsSeam())->mainMenuInventoryTooltip = [&](bool show) { tooltipShown = show; };
   user_->Inventory->SetInventorySlotCount(100);
   auto& gauge = *hud_->InventoryGageInfo;
   gauge.IsActionSubState = true;
@@ -137,7 +138,7 @@ TEST_F(HudTest, InventoryGaugeAndExperienceBar) {
 
 TEST_F(HudTest, HeartFlagOfTheFriendHomeFollowsOnlyWhileItsTopBarIsShown) {
   bool shown = false;
-  QmContextNeighbours::IsShowFriendRoomTop = [&] { return shown; };
+  InstallHooks<HookContextWindows>(ContextWindowsSeam())->isShowFriendRoomTop = [&] { return shown; };
   hud_->Heart->SettingBegin();
   EXPECT_FALSE(CDVisitInfo::Get()->IsShowHeartCount());
   hud_->Heart->SettingEnd();

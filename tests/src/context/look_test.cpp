@@ -349,7 +349,7 @@ TEST_F(LookTest, ChangedItemsRefreshTheItemWindowsOnTheModeStackAndRecountTheSlo
 }
 
 TEST_F(LookTest, TheExpansionPopUpOffersTheNextStep) {
-  QmNeighbourServices::SetGameStringSource([](int row) { return "text " + std::to_string(row); });
+  GameStringSeam().Install<QmGameStringSource>([](int row) { return "text " + std::to_string(row); });
   CDDressRoomInventoryExtend& popup = *CDDressRoomInventoryExtend::Get();
   ASSERT_TRUE(popup.SetDressRoomExtendContext(1, std::nullopt));
   EXPECT_EQ(popup.NoticeMessage(), std::optional<std::string>("text 1046"));

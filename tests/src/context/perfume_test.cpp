@@ -21,7 +21,7 @@ class PerfumeTest : public TimerPlayerTest {
   void SetUp() override {
     PlayerTest::SetUp();
     OpenTables(kRows);
-    QmNeighbourServices::SetGameStringSource([](int row) { return "text " + std::to_string(row); });
+    GameStringSeam().Install<QmGameStringSource>([](int row) { return "text " + std::to_string(row); });
     QmUtil::ResetTimeState();
     QmNetwork::PacketRecvServerTime = Now();
     ExpiredPerfumeRequestSeam().Install(QmRequestExpiredPerfume([this] { ++requests_; }));

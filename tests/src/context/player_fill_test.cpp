@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "context_hooks.h"
 #include "context/character/cd_char.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
@@ -122,7 +123,7 @@ TEST_F(PlayerTest, LoginFillRunsThePartsInOrderAndLateUpdateOnce) {
   int windowAsks = 0;
   Presenter().haveWindow = [&](eQmWindowType) { return ++windowAsks, false; };
   std::vector<int32_t> levels;
-  QmContextNeighbours::SetPlayerLevel = [&](int32_t level) { levels.push_back(level); };
+  PlayerLevelReportSeam().Install(QmPlayerLevelReport([&](int32_t level) { levels.push_back(level); }));
   LoginReply reply;
   user.SetByDB(reply.info, &reply.fields, nullptr);
 
@@ -248,7 +249,7 @@ TEST_F(PlayerTest, EffectBuffWithoutRoomCharacterChangesNothing) {
   CDUser& user = NewLogin();
   EXPECT_NO_FATAL_FAILURE(user.LateUpdateEffectBuff());
   std::vector<int32_t> shownPets;
-  QmContextNeighbours::RoomCharUpdateEffectBuff = [&](const auto&, const auto& pets) {
+  InstallHooks<HookContextCharacters>(ContextCharactersSeam())->roomCharUpdateEffectBuff = [&](const auto&, const auto& pets) {
     shownPets = pets;
     return true;
   };

@@ -1,3 +1,6 @@
+#include "context_hooks.h"
+#include "context/affinity/cd_gf_info.h"
+#include "network/qm_network.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/character/cd_char.h"
 #include "context/home/cd_home.h"
@@ -24,12 +27,18 @@ class PlayerUpdatesTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
+    std::string npcTable;  // the affinity rewards' NPC
+    for (const DBC_TableInfo* info : DBC_AllTables())
+      if (std::string_view(info->tableName) == "NpcData") npcTable = DBC_CreateTableSql(*info);
     OpenTables(
+        npcTable +
         "INSERT INTO ItemData (ItemId, IsUnique, UseSlot, MaxStack) VALUES (10, 0, 1, 99), (30, 1, 1, 1);"
         "INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (2, 100), (3, 250);"
-        "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId) VALUES (900, 1, 9);");
+        "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId) VALUES (900, 1, 9);"
+        "INSERT INTO NpcData (NpcId, IsGFTable) VALUES (5, 1);");
     user_ = &NewLogin();
-    QmContextNeighbours::QueueSettingField = [this](CDField*, auto info) { setups_.push_back(info); };
+    field_world_ = InstallHooks<HookContextFieldWorld>(ContextFieldWorldSeam());
+    field_world_->queueSettingField = [this](CDField*, auto info) { setups_.push_back(info); };
     field_ = std::make_shared<CDField>();
     field_->Field_UniqueKey = 7;
     field_->Field_ID = 1;
@@ -38,6 +47,7 @@ class PlayerUpdatesTest : public PlayerTest {
     field_->SetClosedZoneList();
   }
   CDUser* user_ = nullptr;
+  std::shared_ptr<HookContextFieldWorld> field_world_;
   std::shared_ptr<CDField> field_;
   std::vector<std::shared_ptr<ModifiedInfo<int64_t, UserFieldObject>>> setups_;
 };
@@ -152,13 +162,21 @@ TEST_F(PlayerUpdatesTest, ValueRewardsAddTheBuffedPartOnlyToExperienceAndGold) {
   EXPECT_EQ(user_->Profile->Heart(), 10);
   user_->SetByReward_Orvik(RewardOf(4, 10, 2));
   EXPECT_EQ(user_->Profile->Cash_Free(), 10);
-  std::pair<int32_t, int32_t> gf;
-  QmContextNeighbours::AddGFExp = [&](int32_t npc, int32_t v) { gf = {npc, v}; };
+  // Affinity: the live server reports it in its own replies; the local mode adds it.
   GivenReward affinity = RewardOf(6, 0);
   affinity.reward->gfNpcId = 5;
   affinity.reward->gfValue = 9;
-  user_->SetByReward_Orvik(affinity);
-  EXPECT_EQ(gf, std::make_pair(5, 9));
+  struct Case {
+    eQmNetworkKind kind;
+    int32_t exp;
+  };
+  ASSERT_NE(user_->GFInfo, nullptr);
+  for (const Case& c : {Case{eQmNetworkKind::Orvik, 20}, Case{eQmNetworkKind::Client, 29}}) {
+    QmNetwork::Kind = c.kind;
+    user_->GFInfo->SetGFExp(5, 20);
+    user_->SetByReward_Orvik(affinity);
+    EXPECT_EQ(user_->GFInfo->GetGFExp(5), c.exp) << static_cast<int>(c.kind);
+  }
 }
 
 TEST_F(PlayerUpdatesTest, ItemRewardsAddStacksUniqueKeysAndPetsEachOnTheirOwn) {
@@ -205,7 +223,7 @@ TEST_F(PlayerUpdatesTest, ItemRewardsAddStacksUniqueKeysAndPetsEachOnTheirOwn) {
 
 TEST_F(PlayerUpdatesTest, ZoneRewardOpensTheZoneAndSkipsAMissingField) {
   std::vector<int64_t> unlocked;
-  QmContextNeighbours::QueueSettingZoneState = [&](CDField*, std::vector<int64_t> keys) { unlocked = keys; };
+  field_world_->queueSettingZoneState = [&](CDField*, std::vector<int64_t> keys) { unlocked = keys; };
   GivenReward given = RewardOf(7, 0);
   given.reward->zoneId = 900;
   given.userZoneEx = std::make_shared<UserZoneEx>();

@@ -1,3 +1,4 @@
+#include "context_hooks.h"
 #include "context/level/cd_level_info.h"
 #include "context/level/cd_level_up_result.h"
 #include "context/user/cd_user.h"
@@ -166,7 +167,7 @@ class LevelTest : public PlayerTest {
     PlayerTest::SetUp();
     OpenTables("INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (2, 100), (3, 250);"
                "INSERT INTO MinigameData (MinigameId, EnergyCost) VALUES (4, 12);");
-    QmContextNeighbours::SetPlayerLevel = [this](int32_t level) { told_.push_back(level); };
+    PlayerLevelReportSeam().Install(QmPlayerLevelReport([this](int32_t level) { told_.push_back(level); }));
   }
   std::vector<int32_t> told_;
 };
@@ -206,8 +207,9 @@ TEST_F(LevelTest, LevelUpWindowAfterTheCraftingResultScreen) {
   testing_support::EngineHarness h;
   int taken = 0, shown = 0;
   Presenter().mode = eQmUIMode::Craft_Result;
-  QmContextNeighbours::LevelUpWindowSetServer = [&](const LevelUpInfo&) { ++taken; };
-  QmContextNeighbours::LevelUpWindowShow = [&] { ++shown; };
+  auto windows = InstallHooks<HookContextWindows>(ContextWindowsSeam());
+  windows->levelUpWindowSetServer = [&](const LevelUpInfo&) { ++taken; };
+  windows->levelUpWindowShow = [&] { ++shown; };
   std::vector<std::shared_ptr<LevelUpInfo>> ups{std::make_shared<LevelUpInfo>()};
   CDLevelUpResult::Get()->ShowWindowByCraftingResult_Orvik(&ups);
   EXPECT_EQ(taken, 1);  // the player is updated at once
@@ -277,7 +279,7 @@ QmDBProfile LocalProfile() {
 
 TEST_F(LevelTest, ALocalProfileRecordFillsTheWalletTheDecoRecordAndRefreshesThePopUp) {
   int refreshed = 0;
-  QmContextNeighbours::RefreshProfilePopup = [&] { ++refreshed; };
+  InstallHooks<HookContextWindows>(ContextWindowsSeam())->refreshProfilePopup = [&] { ++refreshed; };
   CDProfile profile;
   profile.SetGold(100);
   const QmDBProfile record = LocalProfile();

@@ -168,7 +168,7 @@ TEST_F(SocialTest, FriendEntriesAnswerHeartsFoodAndVisits) {
   user_->Profile->SetTodayHeartCount(150);
   EXPECT_FALSE(fresh.IsShowHeartIcon());
   // No visit: day 0, the "today" text, but not shown.
-  QmNeighbourServices::SetGameStringSource([](int row) { return "t" + std::to_string(row); });
+  GameStringSeam().Install<QmGameStringSource>([](int row) { return "t" + std::to_string(row); });
   EXPECT_EQ(fresh.LastVisitDovrelDate(), 0);
   EXPECT_EQ(fresh.LastVisitDovrelString(), "t1209");
   EXPECT_FALSE(fresh.IsShowLastVisitDovrelTime());

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "context/context_neighbours.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/progress/cd_progress.h"
 #include "engine_harness.h"
@@ -18,7 +19,7 @@ class TimerTest : public TimerPlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    QmNeighbourServices::SetGameStringSource([](int row) {
+    GameStringSeam().Install<QmGameStringSource>([](int row) {
       switch (row) {
         case 1010: return std::string("d");
         case 1011: return std::string("h");
@@ -195,8 +196,8 @@ TEST_F(TimerTest, TextIsMadeWhenReadForTheRoundedUpSeconds) {
 TEST_F(TimerTest, DailyResetSendsTheResetAndMarksTheLoginBonus) {
   CDUser& user = NewLogin();
   int resets = 0, missions = 0;
-  QmContextNeighbours::Do_ResetDailyGameData = [&] { ++resets; };
-  QmContextNeighbours::Do_RefreshDailyMission = [&] { ++missions; };
+  ResetDailyGameDataSeam().Install(QmContextRequest([&] { ++resets; }));
+  RefreshDailyMissionSeam().Install(QmContextRequest([&] { ++missions; }));
   CDDailyResetTimer daily;
   daily.SetDailyResetTimer(Now(), 0);
   EXPECT_EQ(resets, 1);

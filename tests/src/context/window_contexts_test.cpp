@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "context_hooks.h"
 #include "context/popup/cd_ui_popup_list.h"
 #include "context/profile/cd_profile.h"
 #include "network/messages/login_messages.h"
@@ -151,12 +152,12 @@ TEST_F(PlayerTest, LoadingTipsFromServerArticles) {
 TEST_F(PlayerTest, LoadingTipsFromTheTableOnceItIsReadable) {
   OpenTables("INSERT INTO LoadingData (LoadingStringId, Desc_Jpn, LoadingType, ProcessMax) VALUES"
              " (1, 'a', 1, 0), (2, 'b', 1, 0), (3, 's', 0, 50);");
-  bool readable = false;
-  QmContextNeighbours::IsPastVersionCheck = [&] { return readable; };
+  auto flow = std::make_shared<QmFixedFlowState>();
+  FlowStateSeam().Install(flow);
   CDLoading& loading = *CDLoading::Get();
   loading.SetTipStringByRandom();
   EXPECT_FALSE(loading.TipDesc().has_value());
-  readable = true;
+  flow->pastVersionCheck = true;
   Quenmar::Network::QmNetRandom::Seed(7);
   loading.SetTipStringByRandom();
   ASSERT_TRUE(loading.TipDesc().has_value());
@@ -177,8 +178,10 @@ TEST_F(PlayerTest, LoadingImagesByKindAndVersionLine) {
   EXPECT_EQ(loading.GetRandomImageUrl(Type_LoadingType::STARTAPP)->size(), 1u);
   EXPECT_TRUE(loading.GetRandomImageUrl(Type_LoadingType::OPENING1)->empty());
   EXPECT_TRUE(loading.GetRandomImageUrl(Type_LoadingType::VISITFILED)->empty());
-  QmContextNeighbours::PatchVersionNum = [] { return std::string("12"); };
-  QmContextNeighbours::DeviceMemoryMB = [] { return 3072; };
+  auto flow = std::make_shared<QmFixedFlowState>();
+  flow->patchVersion = "12";
+  flow->memoryMB = 3072;
+  FlowStateSeam().Install(flow);
   loading.UpdateVersoinText();
   EXPECT_EQ(loading.VersionText(), std::optional<std::string>("Version : 1.0.2.1267.12.3072"));
 }
@@ -244,7 +247,7 @@ TEST_F(PlayerTest, PopupListsFromTheTables) {
   EXPECT_EQ(acc.m_accSlot03->ItemCollection().ItemsCount(), 0);
   EXPECT_FALSE(acc.accSlot01CurrentName().has_value());
   int rebuilt = 0;
-  QmContextNeighbours::RebuildOwnCharacters = [&] { ++rebuilt; };
+  InstallHooks<HookContextCharacters>(ContextCharactersSeam())->rebuildOwnCharacters = [&] { ++rebuilt; };
   CDUICheatConsole console;
   console.UpdateCharColor(Type_ColorKindType::EYE, 0);
   EXPECT_EQ(rebuilt, 1);

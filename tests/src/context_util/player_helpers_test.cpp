@@ -160,7 +160,7 @@ INSERT INTO DressroomExpandData (DressroomId, MaxCnt) VALUES (0, 5), (1, 8);
 
 TEST_F(PlayerHelpersTest, AFullInventoryOffersItsExtensionUntilItsLargestSize) {
   OpenFixture(kSlotRows);
-  QmNeighbourServices::SetGameStringSource([](int row) { return "text " + std::to_string(row); });
+  GameStringSeam().Install<QmGameStringSource>([](int row) { return "text " + std::to_string(row); });
   std::vector<std::string>& notices = screens_->inventoryNotices;
   CDInventory& inventory = *User().Inventory;
   inventory.SetInventorySlotCount(10);

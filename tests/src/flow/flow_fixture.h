@@ -107,6 +107,7 @@ class FlowTest : public ::testing::Test {
     options_.resourcesFolder = dir_.File("res");
     options_.splashSeconds = 0.1f;
     options_.settingsFile = std::string(QM_SOURCE_DIR) + "/data/platform/ClientSettings.json";
+    QmWireClient();  // as the app does; a test installs its own answers after it
   }
 
   void TearDown() override {

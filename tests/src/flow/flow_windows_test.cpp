@@ -56,7 +56,7 @@ TEST_F(FlowTest, TheLoginWindowWaitsForATouchOnItsGuestButtonAndTheHomeMenuShows
 TEST_F(FlowTest, AHeadlessRunTouchesTheGuestButtonOfTheLoginWindowItself) {
   QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
   std::vector<std::string> lines;
-  QmFlowPorts::SetReport([&](const std::string& line) { lines.push_back(line); });
+  FlowReportSeam().Install(QmFlowReport([&](const std::string& line) { lines.push_back(line); }));
   Begin();
   ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
   // The choice went through the window's button, not straight to the platform manager.

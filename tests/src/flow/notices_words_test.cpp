@@ -40,10 +40,6 @@ class NoticesWordsTest : public ::testing::Test {
   void SetUp() override {
     Reset();
     rt::Application::SetRoot(dir_.File("root"));
-    QmFlowPorts::SetNoticeBar([this](const std::string& text, int64_t, bool scheduled) {
-      notices_.push_back((scheduled ? "S:" : "I:") + text);
-    });
-    QmFlowPorts::SetLogUpload([this](const std::string& text) { uploads_.push_back(text); });
     mgr_ = QmGlobalGameStatusMgr::Get();
   }
   void TearDown() override { Reset(); }
@@ -76,25 +72,28 @@ class NoticesWordsTest : public ::testing::Test {
   testing_support::TempDir dir_;
   testing_support::EngineHarness harness_;
   QmGlobalGameStatusMgr* mgr_ = nullptr;
-  std::vector<std::string> notices_;
-  std::vector<std::string> uploads_;
 };
 
 TEST_F(NoticesWordsTest, ANoticeShowsOnceAndAnImmediateOneHidesTheScheduledOne) {
   GetSimpleNoticeRes res;
   res.immediatelyNotice = Notice(3, "now");
   res.scheduledNotice = Notice(9, "later");
+  // The notice bar window shows them (ui/windows/server_notice_test); here, which were shown.
   EXPECT_EQ(mgr_->Res_GetSimpleNotice(Ref_CmdResult::SUCCESS, res), 1);  // taken
-  EXPECT_EQ(notices_, std::vector<std::string>{"I:now"});
-  mgr_->Res_GetSimpleNotice(Ref_CmdResult::SUCCESS, res);  // same immediate again: the scheduled one
-  mgr_->Res_GetSimpleNotice(Ref_CmdResult::SUCCESS, res);  // both already shown
-  EXPECT_EQ(notices_, (std::vector<std::string>{"I:now", "S:later"}));
   EXPECT_EQ(mgr_->NoticeSequence(0), 3);
+  EXPECT_EQ(mgr_->NoticeSequence(1), 0) << "the immediate notice hides the scheduled one";
+  mgr_->Res_GetSimpleNotice(Ref_CmdResult::SUCCESS, res);  // same immediate again: the scheduled one
   EXPECT_EQ(mgr_->NoticeSequence(1), 9);
+  res.scheduledNotice = Notice(9, "later, changed");
+  res.immediatelyNotice = Notice(3, "now, changed");
+  EXPECT_FALSE(mgr_->ShowNoticeBar(res.immediatelyNotice.get(), 0)) << "shown once per sequence";
+  EXPECT_FALSE(mgr_->ShowNoticeBar(res.scheduledNotice.get(), 1));
+  EXPECT_TRUE(mgr_->ShowNoticeBar(Notice(4, "next").get(), 0));
   // A conflicting login goes on to the common hook; other failures are taken silently.
   EXPECT_EQ(mgr_->Res_GetSimpleNotice(Ref_CmdResult::INVALID_SESSION_USER_ID, res), 0);
   EXPECT_EQ(mgr_->Res_GetSimpleNotice(Ref_CmdResult::GAMESERVER_CALLBACK_TIMEOUT, res), 1);
-  EXPECT_EQ(notices_.size(), 2u);
+  EXPECT_EQ(mgr_->NoticeSequence(0), 4);
+  EXPECT_EQ(mgr_->NoticeSequence(1), 9);
 }
 
 TEST_F(NoticesWordsTest, TheNoticeRoutineWaitsForPlayAndEndsInTheLocalMode) {
@@ -111,17 +110,16 @@ TEST_F(NoticesWordsTest, ExceptionsReachTheLogUploadAtMostOncePerThreeSecondsFro
   clock_->Advance(rt::TimeSpan::FromSeconds(5));
   std::thread worker([] { rt::Debug::LogException("first"); });
   worker.join();
+  EXPECT_EQ(mgr_->ForwardedExceptions(), 1);
   rt::Debug::LogException("second");  // the same moment: dropped
   rt::Debug::LogError("an error is no exception");
+  EXPECT_EQ(mgr_->ForwardedExceptions(), 1);
   clock_->Advance(rt::TimeSpan::FromSeconds(1));
   rt::Debug::LogException("a second later");
+  EXPECT_EQ(mgr_->ForwardedExceptions(), 1);
   clock_->Advance(rt::TimeSpan::FromSeconds(3));
   rt::Debug::LogException("later");
-  EXPECT_EQ(uploads_.size(), 2u);
   EXPECT_EQ(mgr_->ForwardedExceptions(), 2);
-  ASSERT_EQ(uploads_.size(), 2u);
-  EXPECT_NE(uploads_[0].find("first"), std::string::npos);
-  EXPECT_NE(uploads_[1].find("later"), std::string::npos);
 }
 
 TEST_F(NoticesWordsTest, BlockedWordsMatchWhateverTheLetterCaseOnEitherSide) {

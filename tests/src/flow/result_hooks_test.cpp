@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "integration/qm_tracking_mgr.h"
+#include "runtime/engine/game_object.h"
 #include "context/mission/cd_daily_mission.h"
 
 #include "engine_harness.h"
@@ -59,8 +61,8 @@ class ResultHooksTest : public ::testing::Test {
     Reset();
     rt::Application::SetRoot(dir_.File("root"));
     ports_ = std::make_shared<NoPorts>();
-    QmFlowPorts::InstallPlatform(ports_);
-    QmFlowPorts::InstallRequests(ports_);
+    FlowPlatformSeam().Install(ports_);
+    FlowRequestsSeam().Install(ports_);
     mgr_ = QmGlobalGameStatusMgr::Get();
     QmNetwork::Get()->SetUserID("P1");
     harness_.Step();  // the hooks are registered before the first frame
@@ -164,9 +166,19 @@ TEST_F(ResultHooksTest, AConflictingLoginShowsItsBoxAndQuits) {
   EXPECT_TRUE(rt::Application::IsQuitRequested());
 }
 
-TEST_F(ResultHooksTest, LevelUpsOfASubInfoCountOnlyInPlay) {
+// The analytics tracker's provider: the levels it was told.
+struct LevelProvider : QmTrackingBase {
+  std::vector<int32_t>* tracked = nullptr;
+  void LevelUp(int32_t level) override { tracked->push_back(level); }
+};
+
+TEST_F(ResultHooksTest, LevelUpsOfASubInfoReachTheAnalyticsTrackerOnlyInPlay) {
   std::vector<int32_t> tracked;
-  QmFlowPorts::SetLevelUpTracker([&](int32_t level) { tracked.push_back(level); });
+  QmTrackingMgr* tracking = QmTrackingMgr::Get();
+  ASSERT_NE(tracking, nullptr);
+  auto* provider = tracking->GetGameObject()->AddComponent<LevelProvider>();
+  provider->tracked = &tracked;
+  tracking->trackingList.emplace_back(provider);
   Res_OrvikSubInfo sub;
   sub.levelUpInfos.emplace();
   for (int level : {6, 7, 8}) {

@@ -58,8 +58,8 @@ class StatusMachineTest : public ::testing::Test {
     Reset();
     rt::Application::SetRoot(dir_.File("root"));
     ports_ = std::make_shared<CountingPorts>();
-    QmFlowPorts::InstallPlatform(ports_);
-    QmFlowPorts::InstallRequests(ports_);
+    FlowPlatformSeam().Install(ports_);
+    FlowRequestsSeam().Install(ports_);
     mgr_ = QmGlobalGameStatusMgr::Get();
     ASSERT_NE(mgr_, nullptr);
     connection_ = mgr_->StatusChanged().Connect(

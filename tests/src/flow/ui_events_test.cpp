@@ -57,29 +57,35 @@ struct RecordingCharacters : IQmRoomCharacters {
   void SetOcclusionByUI(bool hidden) override { calls->push_back(hidden ? "chars hidden" : "chars shown"); }
 };
 
+class RecordingFieldScene : public IQmFlowFieldScene {
+ public:
+  explicit RecordingFieldScene(std::vector<std::string>* c) : calls(c) {}
+  void SetAllowUnRegisterMaterials(bool allow) override { calls->push_back(allow ? "unreg on" : "unreg off"); }
+  bool SetFieldTileActive(bool active) override {
+    calls->push_back(active ? "tiles on" : "tiles off");
+    return true;
+  }
+  void SettingBackgroundDepth() override { calls->push_back("background depth"); }
+  bool SetObjectActiveAll(bool active) override {
+    calls->push_back(active ? "objects on" : "objects off");
+    return true;
+  }
+  void SetFieldBalloonActive(bool active) override { calls->push_back(active ? "balloons on" : "balloons off"); }
+  void SettingFieldDepth() override { calls->push_back("field depth"); }
+  void SetWanderingLock(int32_t lock, bool on) override {
+    calls->push_back("lock " + std::to_string(lock) + (on ? " on" : " off"));
+  }
+  void PanoramaOff() override { calls->push_back("panorama off"); }
+  std::vector<std::string>* calls;
+};
+
 // Covering windows hide the field's background, objects, characters and balloons; the flags
 // that did not change are left alone; the field depth is recomputed only after the objects came
 // back, a frame later.
 TEST_F(FlowUiEventsTest, PerformanceOptionsSwitchOnlyWhatChangedAndTheDepthFollowsTheObjectsBack) {
   testing_support::EngineHarness harness;
   std::vector<std::string> calls;
-  QmFlowFieldScene& scene = QmFlowFieldScene::Get();
-  scene.SetAllowUnRegisterMaterials = [&](bool allow) { calls.push_back(allow ? "unreg on" : "unreg off"); };
-  scene.SetFieldTileActive = [&](bool active) {
-    calls.push_back(active ? "tiles on" : "tiles off");
-    return true;
-  };
-  scene.SettingBackgroundDepth = [&] { calls.push_back("background depth"); };
-  scene.SetObjectActiveAll = [&](bool active) {
-    calls.push_back(active ? "objects on" : "objects off");
-    return true;
-  };
-  scene.SetFieldBalloonActive = [&](bool active) { calls.push_back(active ? "balloons on" : "balloons off"); };
-  scene.SettingFieldDepth = [&] { calls.push_back("field depth"); };
-  scene.SetWanderingLock = [&](int32_t lock, bool on) {
-    calls.push_back("lock " + std::to_string(lock) + (on ? " on" : " off"));
-  };
-  scene.PanoramaOff = [&] { calls.push_back("panorama off"); };
+  FlowFieldSceneSeam().Install(std::make_shared<RecordingFieldScene>(&calls));
   QmCharactersPort::Install(std::make_shared<RecordingCharacters>(&calls));
   rt::GameObject* go = rt::GameObject::Create("host");
   auto* host = go->AddComponent<Host>();

@@ -8,7 +8,7 @@ using CrashTest = FoundationTest;
 
 TEST_F(CrashTest, ReportsAreThrottledToOnePerThreeSeconds) {
   OpenCrashLog();
-  QmNeighbourServices::SetCurrentRequestNamesSource([] { return std::string("ReqA, ReqB"); });
+  RequestNamesSeam().Install<QmRequestNamesSource>([] { return std::string("ReqA, ReqB"); });
   QmUtil::Fabric_Exception("first", "why", 2);
   const rt::DateTime firstTime = QmUtil::lastSendTime;
   EXPECT_EQ(firstTime, device_clock::UtcNow());

@@ -19,7 +19,7 @@ class TimeUtilTest : public FoundationTest {
  protected:
   TimeUtilTest() {
     QmUtil::ResetTimeState();
-    QmNeighbourServices::SetGameStringSource([this](int row) {
+    GameStringSeam().Install<QmGameStringSource>([this](int row) {
       auto it = strings_.find(row);
       return it == strings_.end() ? std::string("?") : it->second;
     });
@@ -81,7 +81,7 @@ TEST_F(TimeUtilTest, NextDailyReset) {
   };
   for (const auto& c : cases) {
     SetServerUtcNow(c.serverUtc);
-    QmNeighbourServices::SetDAILY_RESET_TIME(c.resetHour);
+    DailyResetHourSeam().Install(QmDailyResetHourSource([hour = c.resetHour] { return hour; }));
     const DateTime next = QmUtil::GetNextDailyResetTime(c.standard);
     EXPECT_EQ(next, c.next) << c.serverUtc.ToString();
     EXPECT_EQ(next.Kind(), DateTimeKind::Unspecified);

@@ -24,7 +24,6 @@ class SoundTest : public FoundationTest {
  protected:
   SoundTest() {
     rt::Application::SetPlaying(true);
-    QmSoundOptions::Reset();
     QmSoundMgr::ResetStatics();
     QmBGMPlay::ResetStatics();
     QmUISoundManager::ResetStatics();
@@ -33,7 +32,6 @@ class SoundTest : public FoundationTest {
     QmUISoundManager::ResetStatics();
     QmBGMPlay::ResetStatics();
     QmSoundMgr::ResetStatics();
-    QmSoundOptions::Reset();
     rt::Resources::Reset();
   }
   // A sound template: an inactive object with a source of a clip of `seconds`.
@@ -50,7 +48,9 @@ class SoundTest : public FoundationTest {
 };
 
 TEST_F(SoundTest, EffectsOffPlaysNothing) {
-  QmSoundOptions::Get().Sound_FX_ON = [] { return false; };
+  auto options = std::make_shared<QmFixedSoundOptions>();
+  SoundOptionsSeam().Install(options);
+  options->fx = false;
   rt::AudioSource* click = Template("Click", 1);
   QmSoundMgr* mgr = QmSoundMgr::Get();
   ASSERT_NE(mgr, nullptr);
@@ -58,7 +58,7 @@ TEST_F(SoundTest, EffectsOffPlaysNothing) {
   EXPECT_EQ(mgr->Play(click, rt::Vector3{1, 2, 3}, rt::Quaternion::Identity()), click);
   EXPECT_EQ(mgr->Play("Sound/Click"), nullptr);
   EXPECT_EQ(mgr->Pool->SpawnedCount(), 0);
-  QmSoundOptions::Get().Sound_BGM_ON = [] { return false; };
+  options->bgm = false;
   EXPECT_EQ(mgr->PlayBGM(click), click);
 }
 

@@ -23,7 +23,6 @@ class StringFormatTags : public ::testing::Test {
                                                 "/data/gamedata/main/StringFormat.sql")); }
   void TearDown() override {
     QmStringFormat::Clear();
-    QmStringFormat::NicknameSource = nullptr;
     DBC_StringFormat::Clear();
     QmSqliteDBMgr::Instance()->Clear();
     QmGameDataMgr::ResetStatics();
@@ -65,7 +64,7 @@ TEST(StringFormatJong, LastSyllableDecidesTheFinalConsonant) {
 }
 
 TEST_F(StringFormatTags, KoreanParticlesSignedNumbersAndNickname) {
-  QmStringFormat::NicknameSource = [] { return std::string("철수"); };
+  NicknameSeam().Install(QmNicknameSource([] { return std::string("철수"); }));
   struct Case {
     const char* format;
     rt::FormatArg arg;
@@ -101,7 +100,7 @@ TEST_F(StringFormatTags, OtherLanguagesHaveNoParticles) {
   EXPECT_EQ(F("{0:_ICDC}", -3), "3 down");
   Open(*rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/gamedata/main/StringFormat.sql"),
        QmLanguage::eDefine::_Jpn);
-  QmStringFormat::NicknameSource = [] { return std::string("Mika"); };
+  NicknameSeam().Install(QmNicknameSource([] { return std::string("Mika"); }));
   EXPECT_EQ(F("{0:_UR}", "사과"), "사과");
   EXPECT_EQ(F("{0:_NICK}", "x"), "Mika");
 }

@@ -69,7 +69,6 @@ class QmStringTest : public ::testing::Test {
   void TearDown() override {
     QmUiServices::Reset();
     QmStringFormat::Clear();
-    QmStringFormat::NicknameSource = nullptr;
     DBC_MessageBox::Clear();
     DBC_GameString::Clear();
     DBC_UIString::Clear();
@@ -100,7 +99,7 @@ TEST_F(QmStringTest, AMissingRowIsNoneAndLogsTheTablesLine) {
 }
 
 TEST_F(QmStringTest, OneArgumentFormAndAppends) {
-  QmStringFormat::NicknameSource = [] { return std::string("Mika"); };
+  NicknameSeam().Install(QmNicknameSource([] { return std::string("Mika"); }));
   EXPECT_EQ(QmString::GetWithFormat("Hi {0:_NICK}!"), "Hi Mika!");
   EXPECT_EQ(QmString::GetWithFormat("{0}{5}."), ".");
   EXPECT_EQ(QmString::GetWithFormat("{6}"), "");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/wiring/qm_client_wiring.h"
 #include "../platform/platform_loopback_fixture.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
@@ -55,7 +56,7 @@ class IntegrationTest : public PlatformLoopbackTest {
     OVCore::SetInstance(std::make_unique<OVCore>(Services()));
     server_.AddSignInAnswers();
     server_.SetIdTokenKey(rt::sdk::MobileBackend::TokenKey());
-    QmRequest::Install();
+    QmWireRequests();
   }
 
   void TearDown() override {
@@ -63,7 +64,7 @@ class IntegrationTest : public PlatformLoopbackTest {
     PlatformLoopbackTest::TearDown();
   }
 
-  QmRecordingGameFlow& Flow() { return *QmGameFlowPort::Recording(); }
+  QmRecordingGameFlow& Flow() { return *RecordingGameFlow(); }
   QmHeadlessUiPresenter& Ui() { return *QmHeadlessUi(); }
 
   // Frames of a millisecond until the condition holds (bounded by real time). Game time moves

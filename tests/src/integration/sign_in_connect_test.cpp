@@ -38,7 +38,7 @@ TEST_F(IntegrationTest, GuestSignInConnectsWithItsFreshIdTokenThenACachedStartSi
   PyrelPlatformAdapter::ResetForTests();
   CrypPlayerPrefs::ResetForTests();
   MobileBackend::SimulateRestart();
-  QmGameFlowPort::Install(nullptr);
+  GameFlowSeam().Install(std::make_shared<QmRecordingGameFlow>());
   OVCore::SetInstance(std::make_unique<OVCore>(Services()));
   QmPlatformMgr* mgr = QmPlatformMgr::Get();
   mgr->Init();

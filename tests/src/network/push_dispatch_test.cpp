@@ -132,7 +132,7 @@ TEST_F(PushDispatchTest, KickOpensItsBoxOnlyForAnotherDeviceOrTheSupportDeskAndQ
       {"leaving", 2, false, 0},
   };
   int before = 0;
-  QmGameServerMessage::SetBeforeKickNotice([&] { ++before; });
+  BeforeKickNoticeSeam().Install(QmBeforeKickNotice([&] { ++before; }));
   for (const KickCase& c : cases) {
     SCOPED_TRACE(c.name);
     QmUiServices::Reset();

@@ -22,8 +22,8 @@ class ServerClockTest : public ::testing::Test {
         scoped_(clock_) {}
   void SetUp() override {
     QmNetwork::ResetForTests();
-    QmNetwork::SetTimerAdjusters([this](double s) { shifted_.push_back(s); },
-                                 [this](rt::DateTime t) { synced_.push_back(t); });
+    TimerAdjustersSeam().Install(QmTimerAdjusters{[this](double s) { shifted_.push_back(s); },
+                                                  [this](rt::DateTime t) { synced_.push_back(t); }});
   }
   void TearDown() override { QmNetwork::ResetForTests(); }
 

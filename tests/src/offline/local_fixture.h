@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "context/user/cd_user_local_view.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "network/qm_net_random.h"
 #include "offline/qm_local_player_view.h"
@@ -19,13 +20,12 @@ class LocalTest : public player_test::PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    savedView_ = QmLocalPlayerView::Get();
+    LocalPlayerViewSeam().Install(MakeLocalPlayerView());
     QmNetFunction::SetLocalUserStore(&store_);
     Quenmar::Network::QmNetRandom::Seed(7);
   }
   void TearDown() override {
     QmNetFunction::SetLocalUserStore(nullptr);
-    QmLocalPlayerView::Get() = savedView_;
     Quenmar::GameData::QmNetGameData::Clear();
     PlayerTest::TearDown();
   }
@@ -39,7 +39,6 @@ class LocalTest : public player_test::PlayerTest {
   std::shared_ptr<rt::ManualClock> clock_ =
       std::make_shared<rt::ManualClock>(rt::DateTime(2026, 3, 1, 12, 0, 0, rt::DateTimeKind::Utc));
   rt::ScopedClock scopedClock_{clock_};
-  QmLocalPlayerView savedView_;
 };
 
 }  // namespace offline_test

@@ -202,7 +202,7 @@ TEST_F(Facade, ManifestGivesDependenciesVariantsAndDownloadedCopies) {
   // A bundle the patcher downloaded comes from the documents folder.
   auto bytes = rt::WriteBundle({{"Popup", rt::AssetKind::Text, Bytes("downloaded")}});
   ASSERT_FALSE(rt::WriteAllBytes(dir.File("docs/ui"), bytes.data(), bytes.size()));
-  QmAssetBundlesMgr::IsExistBundle = [](const std::string& n) { return n == "ui"; };
+  PatchedBundleSeam().Install(QmPatchedBundleQuery([](const std::string& n) { return n == "ui"; }));
   EXPECT_EQ(TextOf(QmUtil::ResourcesLoad("Popup", eBundleNameType::UI)), "downloaded");
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "src/context/context_neighbours.h"
 #include "framework_fixture.h"
 #include "gamedata/access/qm_string.h"
 #include "runtime/engine/game_object.h"
@@ -238,13 +239,14 @@ TEST_F(MessageBoxTest, RefusalsOpenNothingAndCallNothing) {
   EXPECT_EQ(Common()->MsgBox(Kind::InputOkCancel, "Type here", false, {}, mark), nullptr);
   EXPECT_TRUE(Common()->GetMsgBox().empty());
   // Asked before the game status passed the version check.
-  QmUIGlobalCommon::IsPastVersionCheck = [] { return false; };
+  auto flow = std::make_shared<QmFixedFlowState>();
+  FlowStateSeam().Install(flow);
   EXPECT_EQ(Open(static_cast<Ref_MessageBox>(7000)), nullptr);
   EXPECT_EQ(Common()->MsgBox(Ref_GameString::Item_Sent_Inventory_All, mark), nullptr);
   EXPECT_NE(Common()->MsgBox(Kind::Ok, "Literal texts are not keyed"), nullptr);
   EXPECT_FALSE(called);
   // A box whose back key is ignored swallows it.
-  QmUIGlobalCommon::IsPastVersionCheck = [] { return true; };
+  flow->pastVersionCheck = true;
   QmUIMessageBox* stuck = Open(static_cast<Ref_MessageBox>(7004));
   ASSERT_NE(stuck, nullptr);
   EXPECT_TRUE(Common()->ExecuteBackButton());

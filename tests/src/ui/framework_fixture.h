@@ -30,6 +30,7 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/events/ui_camera.h"
+#include "src/context/context_neighbours.h"
 #include "src/flow/wiring/qm_client_wiring.h"
 #include "src/ui/framework/common/qm_ui_global_common.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
@@ -54,7 +55,9 @@ class FrameworkTest : public ::testing::Test {
     rt::Screen::SetResolution(1280, 720);
     rt::Resources::SetRoot(std::string(QM_SOURCE_DIR) + "/data/ui/windows");
     UseUiBundleFolder();
-    QmUIGlobalCommon::IsPastVersionCheck = [] { return true; };
+    auto flow = std::make_shared<QmFixedFlowState>();
+    flow->pastVersionCheck = true;
+    FlowStateSeam().Install(flow);
     rt::Debug::SetEcho(false);
   }
   ~FrameworkTest() override {

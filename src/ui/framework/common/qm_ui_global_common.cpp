@@ -20,6 +20,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/tweens/tweens.h"
 #include "src/ui/shared/qm_ui_cameras.h"
+#include "src/context/context_neighbours.h"
 #include "src/context/loading/cd_loading.h"
 #include "src/foundation/debug/qm_debug.h"
 #include "src/ui/framework/common/qm_ui_framework_presenter.h"
@@ -106,7 +107,6 @@ bool QmUIGlobalCommon::IsInstancing() { return static_cast<bool>(gCommon); }
 void QmUIGlobalCommon::Reset() {
   if (gCommon) rt::Object::DestroyImmediate(gCommon->GetGameObject());
   gCommon = nullptr;
-  IsPastVersionCheck = nullptr;
 }
 RT_GLOBAL_RESET(kQmResetStageUi, "QmUIGlobalCommon::Reset", &QmUIGlobalCommon::Reset)
 
@@ -348,7 +348,7 @@ QmUIMessageBox* QmUIGlobalCommon::MsgBox(Kind kind, const std::string& outputStr
 }
 
 bool QmUIGlobalCommon::BoxesRefusedEarly(const char* idKind, const char* idName) const {
-  if (IsPastVersionCheck && IsPastVersionCheck()) return false;
+  if (FlowStateSeam()->IsPastVersionCheck()) return false;
   QmDebug::Fabric_Critical_Exception(
       rt::Format("QmUIGlobalCommon.MsgBox({0}={1}) call before AssetBundleComplete !!!", {idKind, idName}));
   return true;

@@ -69,9 +69,7 @@ class QmUIGlobalCommon : public rt::Component {
   static inline std::string PrefabPath = "Prefabs_UI_Common/UI_Common";
   static constexpr float MainLoadingRatio = 0.8f;
   static constexpr float ResourceLoadingRatio = 0.2f;
-  // Whether the game status is past VersionCheck (keyed boxes are refused before); the game
-  // status manager's. Unset: not past.
-  static inline std::function<bool()> IsPastVersionCheck;
+  // Keyed boxes are refused until the game status is past VersionCheck (FlowStateSeam).
 
   // Made on first use from the built-in template; none (reported) when it is missing.
   static QmUIGlobalCommon* Get();

@@ -48,22 +48,28 @@ QmUIAchieveAlarm::~QmUIAchieveAlarm() {
   if (Instance().Get() == this) Instance() = nullptr;
 }
 
-// The contexts announce through their neighbour hook: the last alarm made answers it.
-void QmUIAchieveAlarm::Awake() {
-  Instance() = this;
-  QmContextNeighbours::AchievementAlarm = [](const std::vector<int32_t>& ids) {
-    QmUIAchieveAlarm* alarm = instance();
+void QmUIAchieveAlarm::Awake() { Instance() = this; }
+
+namespace {
+// The contexts' achievement alarm: the last alarm made answers it.
+class AlarmAnswer : public IQmAchievementAlarm {
+ public:
+  bool ShowObtainAlarm(const std::vector<int32_t>& ids) override {
+    QmUIAchieveAlarm* alarm = QmUIAchieveAlarm::instance();
     if (!alarm) return false;
     alarm->ShowObtainAlarm(ids);
     return true;
-  };
-  QmContextNeighbours::CollectionAchievementAlarm = [](const std::vector<int32_t>& ids) {
-    QmUIAchieveAlarm* alarm = instance();
+  }
+  bool ShowObtainAlarmByCollection(const std::vector<int32_t>& ids) override {
+    QmUIAchieveAlarm* alarm = QmUIAchieveAlarm::instance();
     if (!alarm) return false;
     alarm->Start(alarm->SetObtainAlarmByCollection(ids));
     return true;
-  };
-}
+  }
+};
+}  // namespace
+
+std::shared_ptr<IQmAchievementAlarm> MakeAchievementAlarmAnswer() { return std::make_shared<AlarmAnswer>(); }
 
 QmUIAchieveAlarm* QmUIAchieveAlarm::instance() { return Instance().Get(); }
 

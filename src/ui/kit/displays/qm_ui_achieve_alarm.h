@@ -5,9 +5,11 @@
 // purchase is being summed up. Also the two-label widget of an achievement title.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "context/context_neighbours.h"
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/object.h"
@@ -16,6 +18,9 @@
 namespace rt::ui {
 class UILabel;
 }
+
+// The contexts' achievement alarm answered by the alarm on screen (the wiring installs it).
+std::shared_ptr<IQmAchievementAlarm> MakeAchievementAlarmAnswer();
 
 class QmUIAchieveAlarm : public rt::Component {
  public:
@@ -33,6 +38,8 @@ class QmUIAchieveAlarm : public rt::Component {
   void ShowObtainAlarm(const std::vector<int32_t>& idList);
   void CheckAlarmAfterTutorial() { ShowObtainAlarm(TempList); }
   rt::Routine SetObtainAlarmByCollection(std::vector<int32_t> idList);
+  // Runs a routine of the alarm on the task sequencer.
+  void Start(rt::Routine routine);
   rt::Routine SetObtainAlarm(std::vector<int32_t> idList);
   rt::Routine SetAlarmAfterUIClose(std::vector<int32_t> idList);
 
@@ -46,7 +53,6 @@ class QmUIAchieveAlarm : public rt::Component {
   enum class eSource { Given, Temp, TempEx };
   rt::Routine RunAlarm(eSource source, std::vector<int32_t> given);
   rt::Routine WaitModeThenRun();
-  void Start(rt::Routine routine);
   bool IsExMode() const;
   bool m_HeldRunActive = false;
 };

@@ -1,3 +1,4 @@
+#include "../context_hooks.h"
 #include "context/achievement/cd_achievement.h"
 #include "gamedata/world/achieve_info_table.h"
 #include "network/messages/login_messages.h"
@@ -69,7 +70,7 @@ TEST_F(AchievementTest, StatesGiveRewardFlagsTargetsAndTheBadgeWithoutTheAlarmWi
 
 TEST_F(AchievementTest, OnlyTheLivePathAppliesAndAlarmsListTheNewlyCompletable) {
   std::vector<std::vector<int32_t>> alarms;
-  QmContextNeighbours::AchievementAlarm = [&](const std::vector<int32_t>& ids) {
+  InstallHooks<HookAchievementAlarm>(AchievementAlarmSeam())->obtain = [&](const std::vector<int32_t>& ids) {
     alarms.push_back(ids);
     return true;
   };

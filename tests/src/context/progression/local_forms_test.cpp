@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "../context_hooks.h"
 #include "context/achievement/cd_achievement.h"
 #include "context/affinity/cd_gf_info.h"
 #include "context/loginbonus/cd_login_bonus.h"
@@ -105,7 +106,7 @@ TEST_F(LocalFormsTest, LocalAchievementRecordsGiveFlagsTargetsTheBadgeAndTheCoun
 
 TEST_F(LocalFormsTest, ChangedLocalAchievementsUpdateInPlaceAlarmAndStayOutOfTheLivePath) {
   std::vector<std::vector<int32_t>> alarms;
-  QmContextNeighbours::AchievementAlarm = [&](const std::vector<int32_t>& ids) {
+  InstallHooks<HookAchievementAlarm>(AchievementAlarmSeam())->obtain = [&](const std::vector<int32_t>& ids) {
     alarms.push_back(ids);
     return true;
   };

@@ -88,9 +88,9 @@ class AchieveAlarmTest : public DisplayTest {
 
 TEST_F(AchieveAlarmTest, AchievementsAppearOneAfterAnotherAndUnknownIdsCostNoTime) {
   EXPECT_EQ(QmUIAchieveAlarm::instance(), alarm);
-  // The achievement context announces through its neighbour hook, which the alarm answers.
-  ASSERT_TRUE(QmContextNeighbours::AchievementAlarm);
-  EXPECT_TRUE(QmContextNeighbours::AchievementAlarm({1, 4, 2, 3}));
+  // The achievement context announces through its seam, which the alarm on screen answers.
+  AchievementAlarmSeam().Install(MakeAchievementAlarmAnswer());
+  EXPECT_TRUE(AchievementAlarmSeam()->ShowObtainAlarm({1, 4, 2, 3}));
   Run(8);
   ASSERT_EQ(ShownIds(), (std::vector<int32_t>{1, 2, 3}));
   // The first 0.5 s after the start; each shown 2 - 0.5 s and closed 0.5 s before the next
@@ -140,12 +140,12 @@ TEST_F(AchieveAlarmTest, ARunLeavesTheOtherHeldListAloneAndTheTutorialsShowTheir
 }
 
 TEST_F(AchieveAlarmTest, CollectionAchievementsReachTheAlarmThroughTheWaitForASetPurchase) {
-  // The contexts announce collection achievements through their own hook, which the alarm
+  // The contexts announce collection achievements through the same seam, which the alarm
   // answers with the routine that waits while a set purchase is being summed up.
-  ASSERT_TRUE(QmContextNeighbours::CollectionAchievementAlarm);
+  AchievementAlarmSeam().Install(MakeAchievementAlarmAnswer());
   bool summing = true;
   windows->isBuySetGoodsTotal = [&] { return summing; };
-  EXPECT_TRUE(QmContextNeighbours::CollectionAchievementAlarm({2}));
+  EXPECT_TRUE(AchievementAlarmSeam()->ShowObtainAlarmByCollection({2}));
   Run(3);
   EXPECT_TRUE(shows.empty()) << "held while the purchase is summed up";
   summing = false;

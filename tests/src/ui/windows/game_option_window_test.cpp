@@ -3,6 +3,11 @@
 
 #include "../framework_fixture.h"
 #include "runtime/engine/application.h"
+#include "runtime/engine/audio/audio.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/pool/spawn_pool.h"
+#include "src/foundation/sound/qm_bgm_play.h"
+#include "src/foundation/sound/qm_sound_mgr.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "src/context/option/cd_game_option.h"
 #include "src/integration/qm_game_flow_port.h"
@@ -21,12 +26,9 @@ class GameOptionWindowTest : public FrameworkTest {
     previous = rt::Application::DataPath();
     rt::Application::SetDataPath(dir.File("data"));
     QmLocalOptionStore::ResetForTests();
-    QmGameFlowPort::Install(nullptr);
+    GameFlowSeam().Install(std::make_shared<QmRecordingGameFlow>());
     auto& n = QmUIGameOptionNeighbours::Get();
     n = {};
-    n.StopFXSounds = [this] { calls.push_back("StopFXSounds"); };
-    n.StopBGM = [this] { calls.push_back("StopBGM"); };
-    n.PlayBGM = [this] { calls.push_back("PlayBGM"); };
     n.SetSubscribeState = [this](bool on) { calls.push_back(on ? "Subscribe" : "Unsubscribe"); };
     n.SwitchHighTexture = [this] { calls.push_back("SwitchHighTexture"); };
     n.EditAllowGift = [this](int32_t type) { gifts.push_back(type); };
@@ -36,7 +38,7 @@ class GameOptionWindowTest : public FrameworkTest {
     QmUIGameOptionNeighbours::Get() = {};
     QmUIGlobalWindowMgr::Reset();
     QmLocalOptionStore::ResetForTests();
-    QmGameFlowPort::Install(nullptr);
+    GameFlowSeam().Install(std::make_shared<QmRecordingGameFlow>());
     rt::Application::SetDataPath(previous);
   }
   void UseOptionTexts() {
@@ -67,6 +69,31 @@ class GameOptionWindowTest : public FrameworkTest {
     h.Step(2);
   }
   static CDGameOption& Option() { return QmLocalOptionStore::Get().GameOption(); }
+  // A playing effect of the sound manager (a copy from its pool).
+  static rt::AudioSource* PlayingEffect() {
+    rt::GameObject* go = rt::GameObject::Create("Click");
+    go->SetActive(false);
+    auto* source = go->AddComponent<rt::AudioSource>();
+    source->SetClip(std::make_shared<rt::AudioClip>("Click", 100));
+    source->SetLoop(true);
+    QmSoundMgr* sounds = QmSoundMgr::Get();
+    return sounds ? sounds->Play(source) : nullptr;
+  }
+  // The scene's music, playing.
+  static QmBGMPlay* PlayingMusic() {
+    rt::GameObject* track = rt::GameObject::Create("Music.track");
+    track->SetActive(false);
+    auto* candidate = track->AddComponent<rt::AudioSource>();
+    candidate->SetClip(std::make_shared<rt::AudioClip>("Music", 100));
+    rt::GameObject* go = rt::GameObject::Create("Music");
+    go->SetActive(false);
+    auto* player = go->AddComponent<QmBGMPlay>();
+    player->AudioSourceList = {candidate};
+    player->IsPlayOnAwake = false;
+    go->SetActive(true);
+    player->Play();
+    return player;
+  }
 
   testing_support::TempDir dir;
   std::string previous;
@@ -75,19 +102,27 @@ class GameOptionWindowTest : public FrameworkTest {
 };
 
 TEST_F(GameOptionWindowTest, SwitchesTappedChangeTheOptionsAndSaveWritesThem) {
+  rt::Application::SetPlaying(true);
+  rt::Ref<rt::AudioSource> effect = PlayingEffect();
+  ASSERT_TRUE(effect);
+  ASSERT_TRUE(effect->IsPlaying());
   Option().SetSound_FX_ON(false);
   QmUIWindowGameOption* w = Open();
   ASSERT_NE(w, nullptr);
-  // Filling: switched-off sound stops at once; the push subscription follows the stored value.
-  EXPECT_GE(std::count(calls.begin(), calls.end(), "StopFXSounds"), 1);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "StopBGM"), 0) << "music stays on";
+  // Filling: switched-off sound stops the playing effects at once.
+  EXPECT_FALSE(effect && effect->IsPlaying()) << "the effect switch stops the playing effects";
+  EXPECT_EQ(QmSoundMgr::Get()->Pool->SpawnedCount(), 0);
   EXPECT_FALSE(w->Toggle_Sound_FX->value());
   EXPECT_TRUE(w->Toggle_Sound_BGM->value());
   calls.clear();
 
+  QmBGMPlay* music = PlayingMusic();
+  ASSERT_TRUE(music->currentSource && music->currentSource->IsPlaying());
   TapChild(w, "Switches/Toggle_Sound_BGM");
   EXPECT_FALSE(Option().Sound_BGM_ON());
-  EXPECT_EQ(calls, std::vector<std::string>{"StopBGM"});
+  EXPECT_FALSE(music->currentSource->IsPlaying()) << "the music switch stops the music";
+  EXPECT_EQ(music->CurrentStatus(), QmBGMPlay::eStatus::Stopping);
+  EXPECT_TRUE(calls.empty());
   TapChild(w, "Switches/Toggle_Push");
   EXPECT_FALSE(Option().Push_Alarm_ON());
   EXPECT_EQ(calls.back(), "Unsubscribe");
@@ -143,7 +178,7 @@ TEST_F(GameOptionWindowTest, DecliningTheTextureQuestionPutsTheSwitchBackAndAcce
   EXPECT_TRUE(w->Toggle_HighTexture->value()) << "back in its old position";
   EXPECT_TRUE(Option().Set_High_Texture());
   EXPECT_TRUE(Common()->GetMsgBox().empty()) << "no second question";
-  EXPECT_TRUE(QmGameFlowPort::Recording()->statusLog.empty());
+  EXPECT_TRUE(RecordingGameFlow()->statusLog.empty());
   EXPECT_TRUE(calls.empty() || calls.back() != "SwitchHighTexture");
 
   TapChild(w, "Switches/Toggle_HighTexture");
@@ -152,7 +187,7 @@ TEST_F(GameOptionWindowTest, DecliningTheTextureQuestionPutsTheSwitchBackAndAcce
   h.Step(2);
   EXPECT_FALSE(Option().Set_High_Texture());
   EXPECT_EQ(calls.back(), "SwitchHighTexture");
-  EXPECT_EQ(QmGameFlowPort::Recording()->statusLog, std::vector<eQmGameStatus>{eQmGameStatus::ReLogin});
+  EXPECT_EQ(RecordingGameFlow()->statusLog, std::vector<eQmGameStatus>{eQmGameStatus::ReLogin});
 }
 
 TEST_F(GameOptionWindowTest, ATextureQuestionThatCannotBeAskedPutsTheSwitchBack) {

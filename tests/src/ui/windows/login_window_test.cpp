@@ -36,7 +36,7 @@ class LoginWindowTest : public IntegrationTest {
     ASSERT_NE(window, nullptr);
     auto flow = std::make_shared<LoginSceneFlow>();
     flow->window = window;
-    QmGameFlowPort::Install(flow);
+    GameFlowSeam().Install(flow);
   }
   void TearDown() override {
     stage.reset();
