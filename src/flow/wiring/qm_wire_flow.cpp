@@ -10,7 +10,7 @@
 #include "flow/managers/qm_global_local_db_mgr.h"
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/qm_global_game_status_mgr.h"
-#include "gamedata/framework/qm_string_format.h"
+#include "gamedata/access/qm_string_format.h"
 #include "flow/patch/qm_patcher.h"
 #include "foundation/task/qm_task_group.h"
 #include "flow/prologue/qm_prologue_mgr.h"
