@@ -217,7 +217,6 @@ int main(int argc, char** argv) {
   options.resourcesFolder = (programFolder / "Assets" / "Resources").string();
   options.settingsFile = (programFolder / "Assets" / QmClientSettings::kFileName).string();
   options.settingsOverride = rt::Application::DataPath() + "/" + QmClientSettings::kFileName;
-  QmWireClient();
   {
     std::string error;
     if (!QmFlowStart::Configure(options, &error)) {

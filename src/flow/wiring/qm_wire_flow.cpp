@@ -42,7 +42,4 @@ void QmWireFlow() {
     return user && user->Profile ? user->Profile->NickName().value_or("") : std::string();
   }));
   QmStartBase::RegisterScenes();
-  QmPrologueMgr::InstallWindowHooks();
-  // The shop marks', NPC-shop state's and keyword lists' local files are the local file store's.
-  QmGlobalLocalDBMgr::InstallTradeLocalFiles();
 }

@@ -1,7 +1,6 @@
 #include "flow/wiring/qm_client_wiring.h"
 
 #include "context/qm_game_server_pushes.h"
-#include "context/timer/cd_timer.h"
 #include "context/user/cd_user_local_view.h"
 #include "integration/qm_game_flow_port.h"
 #include "network/qm_game_server_message.h"
@@ -13,7 +12,5 @@ void QmWirePlatformAndNetwork() {
   QmGameServerPushes::Install();
   // A kicked player gets no more simple notices.
   BeforeKickNoticeSeam().Install(QmBeforeKickNotice([] { GameFlowSeam()->SetAllowSimpleNotice(false); }));
-  // Timers shift by the paused time on resume.
-  CDTimer::InstallPauseShift();
   LocalPlayerViewSeam().Install(MakeLocalPlayerView());
 }

@@ -79,7 +79,6 @@ class FlowTest : public ::testing::Test {
 
   void SetUp() override {
     rt::ResetGlobalState();
-    QmWireUi();
     rt::Application::SetRoot(dir_.File("root"));
     OVSecretStore::SetFilePath(dir_.File("identity.json"));
     rt::PlayerPrefs::SetFilePath(dir_.File("prefs.json"));
