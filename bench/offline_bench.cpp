@@ -17,6 +17,10 @@
 #include "offline/qm_db_user.h"
 #include "offline/qm_local_user_store.h"
 #include "offline/qm_net_function_local.h"
+#include "network/qm_network.h"
+#include "offline/qm_local_requests.h"
+#include "offline/qm_net_packet_process.h"
+#include "gamedata/derived/res_level_up_info.h"
 
 namespace bench_offline {
 
@@ -104,5 +108,39 @@ void BM_OfflineJsonRoundTrip(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OfflineJsonRoundTrip)->Unit(benchmark::kMillisecond);
+
+// A room rename through its handler on the big user: the store read (a refreshed deep copy), the
+// rule and the store write (a refresh with every flag and a copy) together.
+void BM_OfflineRoomRenameHandler(benchmark::State& state) {
+  auto user = BigUser();
+  QmLocalUserStore store;
+  store.Register("bench", *user);
+  QmNetFunction::SetLocalUserStore(&store);
+  QmNetwork::Get()->SetUserID("bench");
+  REQ_ROOM_SETNAME rename;
+  rename.m_roomFieldUniqueKey = 1;
+  rename.m_roomName = "Bench room";
+  for (auto _ : state) benchmark::DoNotOptimize(QmNetPacketProcess::RoomSetName(rename));
+  QmNetFunction::SetLocalUserStore(nullptr);
+}
+BENCHMARK(BM_OfflineRoomRenameHandler)->Unit(benchmark::kMicrosecond);
+
+#if QM_DEVELOPMENT_BUILD
+// The developer command applied to a copy of the big user (the copy not counted).
+void BM_OfflineCheatItemList(benchmark::State& state) {
+  auto user = BigUser();
+  QmNetFunction::ZoneOpenDic zones;
+  QmNetFunction::ChangeQuestDic quests;
+  Quenmar::GameData::ResLevelUpInfo levelUp;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto copy = user->Clone();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(
+        QmNetFunction::CheatCommand("bench", *copy, "item.1,2,3,4,5.5,5,5,5,5", true, zones, quests, &levelUp));
+  }
+}
+BENCHMARK(BM_OfflineCheatItemList)->Unit(benchmark::kMicrosecond);
+#endif
 
 }  // namespace bench_offline

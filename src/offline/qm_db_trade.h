@@ -48,6 +48,7 @@ struct QmDBShopNpcItem : QmDBVersion {
 struct QmDBShopNpc : QmDBVersion {
   RT_DESCRIBED_VIRTUAL(QmDBShopNpc);
   rt::DateTime UpdateTime;
+  int32_t CheatDayofWeek = -1;  // a weekday the developer command forces; -1 none
   // Absent until the shop was first filled.
   std::shared_ptr<std::map<int32_t, std::shared_ptr<QmDBShopNpcItem>>> ShopNpcGoodsList;
   const std::map<int32_t, std::shared_ptr<QmDBShopNpcItem>>* GetShopNpcGoodsList() const { return ShopNpcGoodsList.get(); }

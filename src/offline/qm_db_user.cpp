@@ -138,7 +138,6 @@ bool ExpireDuePerfumes(QmDBPerfume& perfume) {
 
 QmDBUser::QmDBUser(bool initByServer, const std::string& userid, int32_t starTreeID) {
   if (!initByServer) return;
-  (void)starTreeID;  // the home's default layout takes it once the home lays out its fields
   Profile = std::make_shared<QmDBProfile>();
   Char = std::make_shared<QmDBChar>();
   Home = std::make_shared<QmDBHome>();
@@ -169,6 +168,7 @@ QmDBUser::QmDBUser(bool initByServer, const std::string& userid, int32_t starTre
   }
   Profile->InitByServer(userid);
   Char->InitByServer(userid);
+  Home->InitByServer(userid, *this, starTreeID);
   Quest->StepTypeIDDcit = {};
   GFInfo->InitByServer();
   AvatarStorage->InitByServer(userid, *this);

@@ -5,6 +5,7 @@
 // between calls but the store it was handed.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ struct QmDBUser;
 struct QmDBProfile;
 struct QmDBMarketItem;
 struct QmNetZoneOpenPayInfo;
+struct QmDBFieldObject;
+struct QmDBQuestInfo;
+namespace Quenmar::GameData {
+struct ResLevelUpInfo;
+}
 class QmLocalUserStore;
 
 class QmNetFunction : public Quenmar::Network::QmNetFunction {
@@ -97,6 +103,17 @@ class QmNetFunction : public Quenmar::Network::QmNetFunction {
   static bool InventoryExpandPayment(QmDBUser* dbUser, const Quenmar::GameData::DBC_InventoryExpandData* expandData);
   // Gold, free cash or hearts; true without change for 0 or less; false for other kinds.
   static bool AddMoney(QmDBProfile* dbProfile, Quenmar::GameData::Ref_PriceType priceType, int64_t priceValue);
+
+#if QM_DEVELOPMENT_BUILD
+  // ---- The developer command (development builds only) ----
+  using ZoneOpenDic = std::map<int32_t, std::vector<std::shared_ptr<QmDBFieldObject>>>;
+  using ChangeQuestDic = std::map<int32_t, std::shared_ptr<QmDBQuestInfo>>;
+  // Runs the command text on dbUser (not stored here) and answers the RES_CHEAT_COMMAND::Command
+  // it ran; 0 for a text it does not know or a bad argument. zoneOpenDic is set by zoneopenall.
+  static int32_t CheatCommand(const std::string& userID, QmDBUser& dbUser, const std::string& cheatMessage,
+                              bool ignoreMaxCheck, ZoneOpenDic& zoneOpenDic, ChangeQuestDic& ChangeQuestDict,
+                              Quenmar::GameData::ResLevelUpInfo* levelUpInfo);
+#endif
 
   // One of the placeholder pictures of new local users, on the configured image server.
   static std::string GetRandomProfileUrl();
