@@ -25,6 +25,7 @@ struct QmDBMarketItem;
 struct QmNetZoneOpenPayInfo;
 struct QmDBFieldObject;
 struct QmDBQuestInfo;
+struct QmFriendInfo;
 namespace Quenmar::GameData {
 struct ResLevelUpInfo;
 }
@@ -61,6 +62,9 @@ class QmNetFunction : public Quenmar::Network::QmNetFunction {
                              bool& IsRemoveFollowing);
   // True, and stored, only when UserId was on the other user's blocked-by list.
   static bool ReleaseBlockFriend(const std::string& UserId, const std::string& FriendId);
+
+  // The other user's entry as myUser sees it; none when the other user is not stored.
+  static std::shared_ptr<QmFriendInfo> GetFriendInfo(QmDBUser& myUser, const std::string& FriendId);
 
   // Offers of an item by every stored user but UserId.
   static int32_t GetSignMarketItemCount(const std::string& UserId, int32_t ItemId);
