@@ -9,6 +9,11 @@
 #include <string>
 
 #include "offline/qm_db_version.h"
+
+namespace Quenmar::GameData {
+class DBC_ShopGoods;
+}
+struct QmDBUser;
 #include "runtime/base/date_time.h"
 
 // One product of the own market. MarketItemState: 0 none, 1 on offer, 2 sold.
@@ -25,6 +30,8 @@ struct QmDBMarketItem : QmDBVersion {
   int32_t SkinColorIdB = 0;
   std::string PurchaseUserProfileUrl;
   std::string PurchaseUserNickName;
+
+  int64_t RewardAllValue() const { return static_cast<int64_t>(RewardUnitValue) * ItemCount; }
 };
 
 struct QmDBMarket : QmDBVersion {
@@ -35,6 +42,14 @@ struct QmDBMarket : QmDBVersion {
   // The sales of the item still on offer: their number, and the sales in map order.
   int32_t GetMarketItemCount(int32_t ItemId) const;
   std::vector<std::shared_ptr<QmDBMarketItem>> GetMarketItems(int32_t ItemId) const;
+
+  std::shared_ptr<QmDBMarketItem> FindMarketItem(int64_t Uniquekey) const;
+  // A new sale on offer under a new key; none, filing nothing, when the key is taken.
+  std::shared_ptr<QmDBMarketItem> AddMarketItem(const std::string& userid, int32_t ItemId, int32_t ItemCount,
+                                                int32_t RewardUnitValue, int32_t SkinColorIdA, int32_t SkinColorIdB);
+  bool RemoveMarketItem(int64_t Uniquekey) { return MyMarketProducts.erase(Uniquekey) > 0; }
+  // One expansion step more, up to the table's last.
+  bool MarketOpenSlot();
 };
 
 // One goods of the NPC shop. ShopNpcItemState: 0 none, 1 in stock, 2 waiting for stock.
@@ -43,6 +58,15 @@ struct QmDBShopNpcItem : QmDBVersion {
   int32_t ShopGoodsID = 0;
   int32_t ShopNpcItemState = 0;
   rt::DateTime StockEndTime;
+
+  static constexpr int32_t kAvailablePurchase = 1;
+  static constexpr int32_t kWaitStock = 2;
+  QmDBShopNpcItem() = default;
+  QmDBShopNpcItem(int32_t shopGoodsId, int32_t shopNpcItemState)
+      : ShopGoodsID(shopGoodsId), ShopNpcItemState(shopNpcItemState) {}
+  void SetStockEndTime(int32_t StockTime);
+  // A slot waiting for stock whose time came becomes buyable.
+  void CheckStockTime();
 };
 
 struct QmDBShopNpc : QmDBVersion {
@@ -52,6 +76,19 @@ struct QmDBShopNpc : QmDBVersion {
   // Absent until the shop was first filled.
   std::shared_ptr<std::map<int32_t, std::shared_ptr<QmDBShopNpcItem>>> ShopNpcGoodsList;
   const std::map<int32_t, std::shared_ptr<QmDBShopNpcItem>>* GetShopNpcGoodsList() const { return ShopNpcGoodsList.get(); }
+
+  // The weekday of the draw (0 Sunday): the forced one, else the game clock's UTC weekday.
+  int32_t DayofWeek() const;
+  // Restocks due slots, or draws the day's goods when there are none or the day changed.
+  void CheckShopNpcGoodsList(QmDBUser& dbUser);
+  // The day's goods: the fixed goods of the weekday, the rest drawn by weight up to the slot
+  // limit; a forced draw keeps the time of the next daily draw.
+  void SetShopNpcGoodsList(QmDBUser& dbUser, bool IsForceUpdate);
+  bool IsPossibleAddGoods(QmDBUser& dbUser, const Quenmar::GameData::DBC_ShopGoods& dbcShopGoods) const;
+  bool SetGoodsPassStockTime(int32_t ShopGoodsId);
+  // The slot after buying the goods: a fixed goods waits for stock, a drawn one is replaced by a
+  // newly drawn goods that waits for stock; none when the goods has no slot or nothing is drawn.
+  std::shared_ptr<QmDBShopNpcItem> ChangeShopGoodsbyBuying(QmDBUser& dbUser, int32_t ShopGoodsId);
 };
 
 // One request of the board. RequestType: 1 own, 2 friend, 3 NPC; RequestState: 0 none, 1 waiting,
