@@ -62,6 +62,8 @@ const std::vector<int64_t>* QmDBFriend::GetAcquireHeartInfo(const std::string& F
 }
 
 bool QmDBFriend::AddAcquireHeartInfo(const std::string& FriendID, int64_t key, std::vector<int64_t>& list) {
+  // Renewed first, so a heart taken today is never cleared with yesterday's.
+  CheckDailyInit();
   if (!HeartAcquireInfoDic) HeartAcquireInfoDic.emplace();
   auto& keys = (*HeartAcquireInfoDic)[FriendID];
   if (std::find(keys.begin(), keys.end(), key) != keys.end()) return false;
@@ -81,6 +83,7 @@ bool QmDBFriend::IsAlreadyEatFood(const std::string& FriendID, int64_t key) cons
 }
 
 QmDBFriend::eEatFoodResult QmDBFriend::AddEatFoodInfo(const std::string& FriendID, int64_t key) {
+  CheckDailyInit();
   auto& keys = EatFoodInfoDic[FriendID];
   if (std::find(keys.begin(), keys.end(), key) != keys.end()) return eEatFoodResult::AlreadyEat;
   keys.push_back(key);

@@ -16,6 +16,7 @@
 
 #if QM_DEVELOPMENT_BUILD
 #include "gamedata/derived/res_level_up_info.h"
+#include "engine_harness.h"
 #include "network/qm_network.h"
 #include "offline/qm_local_item_messages.h"
 #include "offline/qm_local_requests.h"
@@ -193,6 +194,7 @@ TEST_F(LocalCheatTest, ZonesSlotsAndQuests) {
 }
 
 TEST_F(LocalCheatTest, TheHandlerStoresOnlyWhatRan) {
+  testing_support::EngineHarness harness;  // the network is an engine object
   QmNetwork::ResetForTests();
   QmNetwork::Get()->SetUserID("me");
   ASSERT_TRUE(QmNetFunction::RegisterUserInfo("me", *user_));

@@ -27,6 +27,7 @@ class LocalFriendTest : public LocalTest {
     Tables("INSERT INTO UserPreset (UserLevel, UserExp, Gold) VALUES (4, 0, 0);");
     for (const char* id : {"me", "you"}) {
       QmDBUser user(true, id, 3000);
+      user.LevelInfo->UserLevel = 4;
       ASSERT_TRUE(QmNetFunction::RegisterUserInfo(id, user));
     }
     me_ = QmNetFunction::GetUserInfo("me", true);
@@ -50,6 +51,8 @@ TEST_F(LocalFriendTest, TheDailyResetIsFiveInTheMorningKoreanTimeGivenAsUtc) {
 }
 
 TEST_F(LocalFriendTest, HeartsRenewAtTheDailyResetNotEveryFewMinutes) {
+  // A record that was never cleared is renewed before its first heart is filed, not after.
+  me_->Friend->ToDay = Utc(1, 12).AddDays(-2);
   std::vector<int64_t> keys;
   for (int64_t key : {11, 12, 13}) EXPECT_TRUE(me_->Friend->AddAcquireHeartInfo("you", key, keys));
   EXPECT_FALSE(me_->Friend->AddAcquireHeartInfo("you", 12, keys));

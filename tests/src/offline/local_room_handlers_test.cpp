@@ -16,6 +16,7 @@
 #include "offline/qm_net_packet_process.h"
 #include "runtime/ui/text/markup.h"
 #include "src/offline/local_fixture.h"
+#include "engine_harness.h"
 
 namespace offline_test {
 namespace {
@@ -59,6 +60,7 @@ class LocalRoomTest : public LocalTest {
     QmNetwork::ResetForTests();
     LocalTest::TearDown();
   }
+  testing_support::EngineHarness harness_;  // the network is an engine object
   std::shared_ptr<QmDBUser> Stored(const std::string& id = "me") { return QmNetFunction::GetUserInfo(id, true); }
   std::string StoredJson(const std::string& id = "me") {
     const QmDBUser* user = store_.Find(id);

@@ -79,7 +79,8 @@ TEST_F(LocalTradeTest, TheWeekdayIsTheForcedOneOrTheGameClocks) {
   user_->ShopNpc->CheatDayofWeek = -1;
   EXPECT_EQ(user_->ShopNpc->DayofWeek(), 0);  // 1 March 2026 is a Sunday
   user_->ShopNpc->SetShopNpcGoodsList(*user_, false);
-  EXPECT_TRUE(Goods().empty());  // nothing is fixed or weighted on Sundays
+  // Nothing is fixed on Sundays and the few candidates all get slots, in table order.
+  EXPECT_EQ(Goods(), (std::vector<int32_t>{1, 2}));
 }
 
 TEST_F(LocalTradeTest, BoughtGoodsRestock) {
