@@ -12,6 +12,8 @@
 
 namespace Quenmar::GameData {
 class DBC_ShopGoods;
+class DBC_RequestData;
+struct ResLevelUpInfo;
 }
 struct QmDBUser;
 #include "runtime/base/date_time.h"
@@ -105,11 +107,45 @@ struct QmDBRequestItem : QmDBVersion {
   int32_t CommissionValue = 0;
   int32_t RequestDataId = 0;
   rt::DateTime WaitEndTime;
+
+  static constexpr int32_t kMe = 1, kFriend = 2, kNpc = 3;           // RequestType
+  static constexpr int32_t kWait = 1, kNormal = 2, kAlreadyDone = 3;  // RequestState
+  void SetWaitEndTime();
+  // A waiting entry whose time came is open again; true when it changed.
+  bool CheckWaitTime();
 };
+
+struct RES_REQUEST_ACCEPT;
 
 struct QmDBRequest : QmDBVersion {
   RT_DESCRIBED_VIRTUAL(QmDBRequest);
+  using List = std::map<int64_t, std::shared_ptr<QmDBRequestItem>>;
   // Request type -> unique key -> request; absent when the board has no list yet.
-  std::shared_ptr<std::map<int32_t, std::map<int64_t, std::shared_ptr<QmDBRequestItem>>>> RequestItems;
+  std::shared_ptr<std::map<int32_t, List>> RequestItems;
   rt::DateTime UpdateTime;
+  std::map<int64_t, int64_t> EndFriendRequestKeys;  // friend requests finished since the rebuild
+  std::map<int32_t, int32_t> EndNpcRequestIds;      // NPC request rows finished since the rebuild
+
+  void InitByServer(const std::string& userid, QmDBUser& dbUser);
+  // The friend and NPC lists drawn anew; the player's own requests stay on the board (their
+  // reward and commission are paid). Without onlyUpdate the end lists empty and the next
+  // rebuild is set to the Korean daily reset.
+  void SetRequestItems(const std::string& userid, QmDBUser& dbUser, bool onlyUpdate);
+  // The periodic refresh: a due board is rebuilt, waiting entries whose time came reopen.
+  bool CheckRequestItems(const std::string& userid, QmDBUser& dbUser, bool updateOnly);
+  bool IsPossibleNpcRequest(const Quenmar::GameData::DBC_RequestData& row) const;
+  std::shared_ptr<QmDBRequestItem> FindRequest(int32_t type, int64_t uniqueKey) const;
+  std::shared_ptr<QmDBRequestItem> FindMyRequestItem() const;
+  std::shared_ptr<QmDBRequestItem> AddRequest(const std::string& userid, int32_t type, int32_t itemId, int32_t count,
+                                              int32_t reward, int32_t commission);
+  std::shared_ptr<QmDBRequestItem> AddNpcRequest(const std::string& userid, int32_t requestDataId);
+  // Fulfils a request of the board for dbUser (whose copy this board is). A friend's request is
+  // settled on the owner's side only after the acceptor's goods were taken, so a failure leaves
+  // both sides as they were (the caller drops the acceptor's copy).
+  bool RequestAccept(QmDBUser& dbUser, int32_t type, int64_t uniqueKey, RES_REQUEST_ACCEPT& response);
+  bool CheckRequestProduct(QmDBUser& dbUser, const QmDBRequestItem& entry) const;
+  bool RewardRequest(QmDBUser& dbUser, const QmDBRequestItem& entry, Quenmar::GameData::ResLevelUpInfo* levelUpInfo) const;
+  // An own request fulfilled by someone else: done and off the own list.
+  bool MyRequestAccept(int64_t uniqueKey);
+  bool RemoveRequest(const QmDBRequestItem& entry);
 };

@@ -26,6 +26,7 @@ struct RES_REQUEST_ACCEPT : Res_Base {
   QmPacketInventoryModifiedInfo InventoryModifiedInfo;
   int32_t NpcId = 0;
   int32_t CurrentNpcGFExp = 0;  // the NPC's affinity experience after the reward
+  bool IsAlreadyDone = false;   // another user fulfilled it first
 };
 
 struct RES_MARKET_SIGNUP : Res_Base {

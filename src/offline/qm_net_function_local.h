@@ -26,6 +26,7 @@ struct QmNetZoneOpenPayInfo;
 struct QmDBFieldObject;
 struct QmDBQuestInfo;
 struct QmFriendInfo;
+struct QmDBRequestItem;
 namespace Quenmar::GameData {
 struct ResLevelUpInfo;
 }
@@ -65,6 +66,15 @@ class QmNetFunction : public Quenmar::Network::QmNetFunction {
 
   // The other user's entry as myUser sees it; none when the other user is not stored.
   static std::shared_ptr<QmFriendInfo> GetFriendInfo(QmDBUser& myUser, const std::string& FriendId);
+
+  // The first open own request of each followed user, in follow order, that is neither on the
+  // board nor finished since its rebuild, up to limit (0: no limit).
+  static std::vector<std::shared_ptr<QmDBRequestItem>> GetSearchFriendRequest(QmDBUser& dbUser, size_t limit);
+  // Whether the owner still has that own request open.
+  static bool FindFriendRequest(const std::string& ownerId, int64_t uniqueKey);
+  // Settles a friend's request on the owner's side: done, off the owner's list, the goods in the
+  // owner's post box, the owner stored. False (nothing stored) when it is no longer open.
+  static bool FriendRequestAccept(const std::string& ownerId, int64_t uniqueKey);
 
   // Offers of an item by every stored user but UserId.
   static int32_t GetSignMarketItemCount(const std::string& UserId, int32_t ItemId);
