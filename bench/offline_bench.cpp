@@ -19,6 +19,8 @@
 #include "offline/qm_local_user_store.h"
 #include "offline/qm_net_function_local.h"
 #include "network/qm_network.h"
+#include "runtime/engine/engine.h"
+#include "runtime/engine/frame_clock.h"
 #include "offline/qm_local_requests.h"
 #include "offline/qm_net_packet_process.h"
 #include "gamedata/derived/res_level_up_info.h"
@@ -135,6 +137,8 @@ BENCHMARK(BM_OfflineNpcShopDayDraw)->Unit(benchmark::kMicrosecond);
 // A room rename through its handler on the big user: the store read (a refreshed deep copy), the
 // rule and the store write (a refresh with every flag and a copy) together.
 void BM_OfflineRoomRenameHandler(benchmark::State& state) {
+  rt::VirtualClock clock;  // the network is an engine object
+  rt::Engine engine(&clock);
   auto user = BigUser();
   QmLocalUserStore store;
   store.Register("bench", *user);
@@ -145,6 +149,7 @@ void BM_OfflineRoomRenameHandler(benchmark::State& state) {
   rename.m_roomName = "Bench room";
   for (auto _ : state) benchmark::DoNotOptimize(QmNetPacketProcess::RoomSetName(rename));
   QmNetFunction::SetLocalUserStore(nullptr);
+  QmNetwork::ResetForTests();
 }
 BENCHMARK(BM_OfflineRoomRenameHandler)->Unit(benchmark::kMicrosecond);
 
@@ -155,9 +160,10 @@ void BM_OfflineCheatItemList(benchmark::State& state) {
   QmNetFunction::ZoneOpenDic zones;
   QmNetFunction::ChangeQuestDic quests;
   Quenmar::GameData::ResLevelUpInfo levelUp;
+  std::shared_ptr<QmDBUser> copy;
   for (auto _ : state) {
     state.PauseTiming();
-    auto copy = user->Clone();
+    copy = user->Clone();  // the previous copy goes while the clock is stopped
     state.ResumeTiming();
     benchmark::DoNotOptimize(
         QmNetFunction::CheatCommand("bench", *copy, "item.1,2,3,4,5.5,5,5,5,5", true, zones, quests, &levelUp));
