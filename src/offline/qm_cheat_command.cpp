@@ -150,7 +150,7 @@ class Interpreter {
       const auto id = Number(ids[i]);
       if (!id) return Answer(Command::None);  // what was granted before stays
       const int32_t count = i < counts.size() ? Number(counts[i]).value_or(0) : 1;
-      Grant(*id, count, "Cheat");
+      if (!Grant(*id, count, "Cheat")) return Answer(Command::None);
     }
     return Answer(Command::GetItem);
   }
@@ -158,17 +158,18 @@ class Interpreter {
   int32_t GrantAll(int32_t count, const std::function<bool(const DBC_ItemData&)>& wanted, Command answer) {
     const auto* rows = DBC_ItemData::GetAll();
     if (!rows || !CanGrant()) return Answer(Command::None);
+    bool granted = true;
     for (const auto* row : *rows)
-      if (row && wanted(*row)) Grant(row->ItemId(), count, "CheatAddItem");
-    return Answer(answer);
+      if (row && wanted(*row)) granted = Grant(row->ItemId(), count, "CheatAddItem") && granted;
+    return granted ? Answer(answer) : Answer(Command::None);
   }
 
-  // The inventory's capacity test is not part of the local records yet: a grant that must respect
-  // it is refused whole rather than overfilling the inventory.
-  bool CanGrant() const { return ignoreMaxCheck_ && user_.Inventory; }
+  bool CanGrant() const { return user_.Inventory != nullptr; }
 
-  void Grant(int32_t itemId, int32_t count, const char* reason) {
-    user_.Inventory->AddItemToInventory(userID_, reason, itemId, count, user_, levelUpInfo_);
+  // Within the capacity unless told otherwise; what does not fit goes to the post box.
+  // False when the items could neither be stored nor posted.
+  bool Grant(int32_t itemId, int32_t count, const char* reason) {
+    return user_.Inventory->AddItemToInventory(userID_, reason, itemId, count, ignoreMaxCheck_, user_, levelUpInfo_);
   }
 
   int32_t ZoneOpenAll() {

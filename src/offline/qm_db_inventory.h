@@ -60,6 +60,18 @@ struct QmDBInventory : QmDBVersion {
   // (unique items with new keys and the row's default dyes). An id without a row stores nothing.
   void AddItemToInventory(const std::string& userid, const std::string& comment, int32_t itemId, int32_t count,
                           struct QmDBUser& dbUser, Quenmar::GameData::ResLevelUpInfo* levelUpInfo);
+  // The capacities of the current expansion steps (0 without a row).
+  int32_t InventorySlotCount() const;
+  int32_t DressRoomSlotCount() const;
+  // Whether count more of the item fit: never a money item or an item without a row; a
+  // dress-room item while the unworn ones are below the dress room's size; a limited item by its
+  // limit; a slot-taking stack item by the slots its new stacks need.
+  bool IsAddItemToInventory(int32_t itemId, int32_t count, const QmDBUser& dbUser) const;
+  // The guarded add: money to the wallet; what fits (or everything, with ignoreMaxCheck) stored,
+  // the rest posted to the post box. False, storing and posting nothing, when something does not
+  // fit and there is no post box.
+  bool AddItemToInventory(const std::string& userid, const std::string& comment, int32_t itemId, int32_t count,
+                          bool ignoreMaxCheck, QmDBUser& dbUser, Quenmar::GameData::ResLevelUpInfo* levelUpInfo);
   // Handles money items (true); an id without a row also counts as handled.
   static bool AddMoneyByItemID(int32_t itemId, int32_t count, struct QmDBUser& dbUser,
                                Quenmar::GameData::ResLevelUpInfo* levelUpInfo);

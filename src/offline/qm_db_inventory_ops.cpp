@@ -1,11 +1,16 @@
 // The local inventory's counts, taking out and the plain add (money items to the wallet and the
 // level, the rest stored), each change written to the running command's change log.
 
+#include <algorithm>
 #include <vector>
 
+#include "gamedata/items/expand_tables.h"
 #include "gamedata/items/item_data.h"
+#include "gamedata/pets_shops/mail_box_enums.h"
 #include "network/qm_key_generator.h"
 #include "offline/qm_db_affinity.h"
+#include "offline/qm_db_char.h"
+#include "offline/qm_db_postbox.h"
 #include "offline/qm_db_inventory.h"
 #include "offline/qm_db_level.h"
 #include "offline/qm_db_profile.h"
@@ -132,4 +137,93 @@ void QmDBInventory::AddItemToInventory(const std::string& userid, const std::str
   item->ItemStackCount = count;
   m_InventoryItemDict[itemId] = item;
   if (ModifiedInfo) ModifiedInfo->AddItemList.push_back(item);
+}
+
+// ---- capacity and the guarded add ----
+
+namespace {
+int32_t MaxStack(const DBC_ItemData* row) {
+  if (!row) return 99;
+  if (row->IsUnique()) return row->MaxStack() > 0 ? row->MaxStack() : 1;
+  return row->MaxStack() > 0 ? row->MaxStack() : 99;
+}
+}  // namespace
+
+int32_t QmDBInventory::InventorySlotCount() const {
+  const auto* row = DBC_InventoryExpandData::GetData(InventorySlotExpandID, false);
+  return row ? row->MaxCnt() : 0;
+}
+
+int32_t QmDBInventory::DressRoomSlotCount() const {
+  const auto* row = DBC_DressroomExpandData::GetData(DressRoomExpandDataID, false);
+  return row ? row->MaxCnt() : 0;
+}
+
+bool QmDBInventory::IsAddItemToInventory(int32_t itemId, int32_t count, const QmDBUser& dbUser) const {
+  const auto* row = DBC_ItemData::GetData(itemId, false);
+  if (!row || IsMoneyItem(*row)) return false;
+  if (row->IsUnique()) {
+    const int32_t worn = dbUser.Char ? static_cast<int32_t>(dbUser.Char->EquipItemDic.size()) : 0;
+    return static_cast<int32_t>(m_InventoryBuffItemDict.size()) - worn < DressRoomSlotCount();
+  }
+  if (!row->UseSlot()) return true;
+  if (row->IsLimit())
+    return QmDBUser::GetItemLimitCount(row->LimitCntLevelArray, row->LimitCntArray) >=
+           dbUser.GetItemCurrentCount(itemId, true) + count;
+  int32_t used = 0;
+  for (const auto& [id, item] : m_InventoryItemDict) {
+    if (!item) continue;
+    const auto* held = DBC_ItemData::GetData(id, false);
+    if (!held || !held->UseSlot()) continue;
+    const int32_t m = MaxStack(held);
+    used += item->ItemStackCount / m + (item->ItemStackCount % m ? 1 : 0);
+  }
+  const int32_t m = MaxStack(row);
+  auto found = m_InventoryItemDict.find(itemId);
+  const int32_t rest = found != m_InventoryItemDict.end() && found->second ? found->second->ItemStackCount % m : 0;
+  const int32_t room = rest > 0 ? m - rest : 0;
+  const int32_t needed = count <= room ? 0 : (count - room + m - 1) / m;
+  return used + needed <= InventorySlotCount();
+}
+
+bool QmDBInventory::AddItemToInventory(const std::string& userid, const std::string& comment, int32_t itemId,
+                                       int32_t count, bool ignoreMaxCheck, QmDBUser& dbUser,
+                                       ResLevelUpInfo* levelUpInfo) {
+  if (count <= 0) return true;
+  const auto* row = DBC_ItemData::GetData(itemId, false);
+  if (!row || IsMoneyItem(*row)) return AddMoneyByItemID(itemId, count, dbUser, levelUpInfo);
+  if (row->IsUnique()) {
+    // Each piece meets the test on its own; decide them all before anything changes.
+    int32_t fitting = count;
+    if (!ignoreMaxCheck) {
+      const int32_t worn = dbUser.Char ? static_cast<int32_t>(dbUser.Char->EquipItemDic.size()) : 0;
+      const int32_t free = DressRoomSlotCount() - (static_cast<int32_t>(m_InventoryBuffItemDict.size()) - worn);
+      fitting = std::clamp(free, 0, count);
+    }
+    if (fitting < count && !dbUser.PostBox) return false;
+    for (int32_t i = 0; i < count; ++i) {
+      auto item = std::make_shared<QmDBUniqItem>();
+      item->Item_UniqueKey = Quenmar::Network::QmKeyGenerator::Instance()->NewKey(userid, comment);
+      item->Item_ID = itemId;
+      if (i < fitting) {
+        m_InventoryBuffItemDict[item->Item_UniqueKey] = item;
+        if (ModifiedInfo) ModifiedInfo->AddUniqItemList.push_back(item);
+      } else {
+        dbUser.PostBox->AddPost(Quenmar::GameData::Ref_MailBox::Mailbox_Dressroom_Fail, item);
+        if (ModifiedInfo) ModifiedInfo->IsAddPost = true;
+      }
+    }
+    return true;
+  }
+  if (ignoreMaxCheck || IsAddItemToInventory(itemId, count, dbUser)) {
+    AddItemToInventory(userid, comment, itemId, count, dbUser, levelUpInfo);
+    return true;
+  }
+  if (!dbUser.PostBox) return false;
+  auto item = std::make_shared<QmDBItem>();
+  item->Item_ID = itemId;
+  item->ItemStackCount = count;
+  dbUser.PostBox->AddPost(Quenmar::GameData::Ref_MailBox::Mailbox_Inven_Fail, item, count);
+  if (ModifiedInfo) ModifiedInfo->IsAddPost = true;
+  return true;
 }

@@ -195,8 +195,9 @@ bool QmDBRequest::RewardRequest(QmDBUser& dbUser, const QmDBRequestItem& entry, 
         break;
       case Ref_RewardType::ITEM:
         if (dbUser.Inventory && dbUser.Profile)
-          dbUser.Inventory->AddItemToInventory(dbUser.Profile->UserID, "GetRewardByRequest", slot.itemId,
-                                               slot.itemCount, dbUser, levelUpInfo);
+          if (!dbUser.Inventory->AddItemToInventory(dbUser.Profile->UserID, "GetRewardByRequest", slot.itemId,
+                                                    slot.itemCount, false, dbUser, levelUpInfo))
+            return false;
         break;
       case Ref_RewardType::GOODFEELING:
         dbUser.GetRewardValue(levelUpInfo, slot.type, slot.gf, row->NpcId());

@@ -6,6 +6,7 @@
 #include "offline/qm_db_home.h"
 #include "offline/qm_db_inventory.h"
 #include "offline/qm_db_level.h"
+#include "offline/qm_db_postbox.h"
 #include "offline/qm_db_profile.h"
 #include "offline/qm_db_quest.h"
 #include "offline/qm_db_trade.h"
@@ -53,7 +54,7 @@ constexpr const char* kRows =
     "INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (10, 800), (11, 1000);"
     "INSERT INTO ItemData (ItemId, ItemType, PlaceType, Eatable, IsUnique, UpdateVersion) VALUES"
     " (101, 0, 0, 0, 0, 'v2'), (102, 0, 0, 0, 0, 'v1'), (103, 1, 0, 0, 0, ''), (104, 2, 2, 0, 0, ''),"
-    " (105, 2, 0, 0, 0, 'v2'), (106, 2, 0, 1, 0, ''), (107, 3, 0, 0, 1, ''), (108, 100, 0, 0, 0, '');"
+    " (105, 2, 0, 0, 0, 'v2'), (106, 2, 0, 1, 0, ''), (107, 3, 0, 0, 1, ''), (108, 100, 0, 0, 0, '');INSERT INTO ItemData (ItemId, ItemType, UseSlot, MaxStack) VALUES (109, 0, 1, 10);"
     "INSERT INTO FieldList (FieldId, Name_Kor, Name_Eng, Name_Jpn, BuyPriceType, FieldType) VALUES"
     " (1, 'Home', 'Home', 'Home', 99, 0);"
     "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId, BuyPriceType) VALUES (101, 1, 7, '99');"
@@ -128,7 +129,7 @@ TEST_F(LocalCheatTest, WholeTableGrantsByKindAnswerTheirOwnCode) {
     std::vector<int32_t> granted;  // each held 3 times more
   };
   const Case cases[] = {
-      {"mitem.3", 6, {101, 102}}, {"uitem.3", 7, {103}},      {"pitem.3", 5, {104}},
+      {"mitem.3", 6, {101, 102, 109}}, {"uitem.3", 7, {103}},      {"pitem.3", 5, {104}},
       {"fitem.3", 8, {105, 106}}, {"eitem.3", 10, {106}},     {"itemver.v2", 5, {101, 105}},
   };
   for (const Case& c : cases) {
@@ -143,10 +144,21 @@ TEST_F(LocalCheatTest, WholeTableGrantsByKindAnswerTheirOwnCode) {
   EXPECT_EQ(user_->Inventory->m_InventoryBuffItemDict.size(), 2u);
 }
 
-TEST_F(LocalCheatTest, GrantsThatMustRespectCapacityAreRefusedWhole) {
-  EXPECT_EQ(Run("item.101.5", false), 0);
-  EXPECT_EQ(Run("mitem.5", false), 0);
-  EXPECT_EQ(Held(101), 0);
+TEST_F(LocalCheatTest, GrantsWithinTheCapacityPostWhatDoesNotFit) {
+  // Item 109 takes slots (10 a stack); the inventory has one slot (expansion row 6).
+  Tables(std::string(kRows) + "INSERT INTO InventoryExpandData (InvenId, MaxCnt) VALUES (6, 1);");
+  user_->Inventory->InventorySlotExpandID = 6;
+  EXPECT_EQ(Run("item.109.10", false), 5);
+  EXPECT_EQ(Held(109), 10);
+  EXPECT_EQ(Run("item.109.1", false), 5);  // a second stack would need a second slot
+  EXPECT_EQ(Held(109), 10);
+  ASSERT_EQ(user_->PostBox->PostDict.size(), 1u);
+  EXPECT_EQ(user_->PostBox->PostDict.begin()->second->Post_SubValue, 1);
+  EXPECT_EQ(Run("item.109.1", true), 5);  // the developer's default ignores the capacity
+  EXPECT_EQ(Held(109), 11);
+  user_->PostBox = nullptr;  // with nowhere to post, nothing is granted and the text fails
+  EXPECT_EQ(Run("item.109.1", false), 0);
+  EXPECT_EQ(Held(109), 11);
 }
 
 TEST_F(LocalCheatTest, LevelTexts) {

@@ -98,6 +98,17 @@ TEST_F(LocalRoomTest, ANewLocalUserGetsItsDefaultHomeLaidOut) {
   EXPECT_EQ(info->OpenZoneGroupIds, (std::map<int32_t, int32_t>{{field->ZoneDic.begin()->first, 7}}));
 }
 
+TEST_F(LocalRoomTest, ANewLocalUserWithRoomsIsWrittenAndReadBackEqual) {
+  AddRoom();
+  const std::string json = StoredJson();
+  auto back = QmNetFunction::ToObject<QmDBUser>(json);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(QmNetFunction::ToJson(*back).value_or(""), json);
+  ASSERT_TRUE(back->Room);
+  EXPECT_EQ(back->Room->RoomDic.size(), 1u);
+  EXPECT_EQ(back->Home->RoomDic.size(), 2u);
+}
+
 TEST_F(LocalRoomTest, TheResultRecordCarriesItsCodeInItsText) {
   const QmCmdResult none;
   EXPECT_EQ(none.m_cmdResult, Ref_CmdResult::UNDEFINED_REQUEST);
