@@ -281,13 +281,23 @@ rt::Routine QmNetwork::WatchdogLatch(float seconds) {
   co_await watchdog;
 }
 
-rt::RoutineHandle QmNetwork::StartLocalRequest(std::shared_ptr<Req_Base> message) {
+rt::RoutineHandle QmNetwork::StartLocalRequest(std::shared_ptr<Req_Base> message,
+                                               std::function<void(Ref_CmdResult)> finish) {
   QmNetwork* self = Get();
   if (!self || !message || Kind != eQmNetworkKind::Client) return {};
-  return self->StartRoutine(_RequestLocal());
+  return self->StartRoutine(_RequestLocal(std::move(finish)));
 }
 
-rt::Routine QmNetwork::_RequestLocal() { co_return; }
+rt::Routine QmNetwork::_RequestLocal(std::function<void(Ref_CmdResult)> finish) {
+  // A frame later, so a caller that raises its wait after sending still sees it lowered.
+  rt::NextFrame next;
+  co_await next;
+  if (finish) finish(Ref_CmdResult::UNDEFINED_REQUEST);
+}
+
+std::string QmNetwork::LocalTypeName(const rt::TypeInfo& type) {
+  return "Quenmar.Network." + type.Name();
+}
 
 QmCmdResult QmNetwork::Dispatch(const std::string& typeName, const std::string& json) {
   auto found = m_funcMap.find(typeName);

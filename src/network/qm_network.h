@@ -107,14 +107,18 @@ class QmNetwork : public rt::Component {
                                          options);
   }
 
-  // The local path (Kind Client): the routine ends at once and never calls the handler, as the
-  // offline mode answers its requests itself. Every other kind: no routine.
+  // The local path (Kind Client). No handler is linked to it in this build, so the request
+  // ends on the next frame with UNDEFINED_REQUEST through the common hooks: every wait raised
+  // for it ends. Every other kind: no routine and no answer.
   template <class TRes, class TArgs>
   rt::RoutineHandle Request(std::shared_ptr<Req_Base> message, QmCommandEvent<TRes, TArgs> handler,
                             TArgs args, float waitForSeconds = 0) {
     static_assert(std::is_base_of_v<Res_Base, TRes>, "a local response derives from Res_Base");
-    (void)handler, (void)args, (void)waitForSeconds;
-    return StartLocalRequest(std::move(message));
+    (void)waitForSeconds;
+    if (!message || Kind != eQmNetworkKind::Client) return {};
+    auto function = std::make_shared<QmLocalCommandFunction<TRes, TArgs>>(std::move(handler), std::move(args),
+                                                                          false, Hooks());
+    return StartLocalRequest(std::move(message), [function](Ref_CmdResult code) { function->Execute(code); });
   }
   template <class TRes>
   rt::RoutineHandle Request(std::shared_ptr<Req_Base> message,
@@ -123,11 +127,18 @@ class QmNetwork : public rt::Component {
                                     waitForSeconds);
   }
 
+  // The name a local request is registered and dispatched under: its namespace, a dot, its class.
+  static std::string LocalTypeName(const rt::TypeInfo& type);
+  template <class T>
+  static std::string LocalTypeName() {
+    return LocalTypeName(T::StaticTypeInfo());
+  }
+
   // ---- Local-path handler registry ----
   // False when the type already has a handler (the first one stays).
   template <class T>
   bool Register(QmHandler<T> handler) {
-    return m_funcMap.try_emplace(T::StaticTypeInfo().Name(),
+    return m_funcMap.try_emplace(LocalTypeName<T>(),
                                  std::make_unique<QmDelegate<T>>(std::move(handler)))
         .second;
   }
@@ -218,8 +229,9 @@ class QmNetwork : public rt::Component {
 
  private:
   struct SendOutcome;
-  rt::RoutineHandle StartLocalRequest(std::shared_ptr<Req_Base> message);
-  static rt::Routine _RequestLocal();
+  rt::RoutineHandle StartLocalRequest(std::shared_ptr<Req_Base> message,
+                                      std::function<void(Ref_CmdResult)> finish);
+  static rt::Routine _RequestLocal(std::function<void(Ref_CmdResult)> finish);
   QmCommandHooks Hooks();
   rt::RoutineHandle StartRequest(std::shared_ptr<Req_Orvik> message,
                                  std::shared_ptr<RequestSpec> spec, QmRequestOptions options);

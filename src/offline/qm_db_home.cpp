@@ -169,3 +169,5 @@ RT_RECORD(RES_ROOM_VISIT, Res_Base, RT_FIELD(m_dbField))
 RT_RECORD(RES_ROOM_UPGRADE, Res_Base, RT_FIELD(InventoryModifiedInfo), RT_FIELD(Roominfo), RT_FIELD(Profile))
 RT_RECORD(RES_ROOM_SWAP, Res_Base, RT_FIELD(dovrelDBZoneList), RT_FIELD(roomDBZoneList),
           RT_FIELD(dovrelFieldModifiedInfo), RT_FIELD(roomFieldModifiedInfo), RT_FIELD(Profile), RT_FIELD(Roominfo))
+RT_RECORD(RES_ROOM_SETNAME, Res_Base, RT_FIELD(Roominfo))
+RT_RECORD(RES_ROOM_DATASAVE, Res_Base)

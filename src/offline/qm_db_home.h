@@ -77,6 +77,11 @@ struct QmDBRoomInfo : QmDBVersion {
   int32_t m_Level = 1;
   int32_t m_UseTileCount = 0;
   std::map<int32_t, int32_t> OpenZoneGroupIds;  // zone unique key -> zone group id
+
+  // Key, table id and (with a table row) name from the field; the open zone groups refilled
+  // from its zones. Level and deco totals stay.
+  void Set(const QmDBField* field);
+  bool IsOpenZoneGroupID(int32_t zoneGroupId) const;
 };
 
 struct QmDBField : QmDBVersion {
@@ -93,6 +98,27 @@ struct QmDBField : QmDBVersion {
   // Sets the log and writes the field's key and id into it.
   void SetModifiedInfo(std::shared_ptr<QmPacketFieldModifiedInfo> log);
   void ClearModifiedInfo() { ModifiedInfo = nullptr; }
+
+  // A new field of the table row (named after it, unique key 0); none without a row.
+  static std::shared_ptr<QmDBField> Create(const std::string& userid, int32_t fieldId);
+  std::shared_ptr<QmDBZone> GetZoneByUniqueKey(int32_t zoneUniqueKey) const;
+  // The first zone of the group (a zone stored without a group first takes its row's).
+  std::shared_ptr<QmDBZone> GetZoneByGroupID(int32_t zoneGroupId);
+  bool HasZoneByGroupID(int32_t zoneGroupId) { return GetZoneByGroupID(zoneGroupId) != nullptr; }
+  void AddZone(const std::shared_ptr<QmDBZone>& zone);
+  // The preset objects of the zone, made with new keys and added; the star tree item 3099
+  // becomes starTreeItemId.
+  std::vector<std::shared_ptr<QmDBFieldObject>> MakePresetFieldObjects(const std::string& userid,
+                                                                        const QmDBZone* zone, QmDBUser& dbUser,
+                                                                        int32_t starTreeItemId);
+  // A newly placed object: refused when its key is taken or its item has no row; its eat count
+  // and placement time are set, and it is logged.
+  bool AddFieldObject(const std::shared_ptr<QmDBFieldObject>& object, QmDBUser& dbUser);
+  // An object moved in from another field, kept as it is (a running crop keeps growing); refused
+  // when its key is taken.
+  bool MoveInFieldObject(const std::shared_ptr<QmDBFieldObject>& object);
+  bool RemoveFieldObject(const QmDBFieldObject& object);
+  std::vector<std::shared_ptr<QmDBFieldObject>> GetFieldObjectsByZone(int32_t zoneUniqueKey) const;
   // Its objects, due collect spots and zones (their placeable tiles count with DecoPoint).
   bool UpdateUserInfo(eQmDBUpdate updateKind, QmDBUser& dbUser);
 };
@@ -105,6 +131,21 @@ struct QmDBHome : QmDBVersion {
   std::map<int32_t, std::shared_ptr<QmDBRoomInfo>> RoomDic;
   int32_t LastUniqueKey_Field = 0;
   int32_t LastUniqueKey_Zone = 0;
+
+  // The home of a new local user: the default fields, the last one current.
+  void InitByServer(const std::string& userid, QmDBUser& dbUser, int32_t starTreeID);
+  // A field with its room info, default zones and their preset objects; not put in FieldDic.
+  std::shared_ptr<QmDBField> CreateField(const std::string& userid, QmDBUser& dbUser, int32_t fieldId,
+                                         int32_t starTreeID);
+  // A room field (no star tree), added to the user's room table.
+  std::shared_ptr<QmDBField> CreateRoomField(const std::string& userid, QmDBUser& dbUser, int32_t fieldId);
+  // Opens one zone in the field: none without a field or row, or when the group is open there.
+  std::shared_ptr<QmDBZone> CreateZone(const std::string& userid, QmDBUser& dbUser, QmDBField* field,
+                                       int32_t zoneId);
+  std::shared_ptr<QmDBField> GetFieldByFieldID(int32_t fieldId) const;
+  std::shared_ptr<QmDBRoomInfo> GetRoomInfo(int32_t fieldUniqueKey) const;
+  // Whether the main home field (table id 1) has opened the zone group.
+  bool HasSameZoneGroup(int32_t zoneGroupId) const;
 
   // Removes the change log of every field.
   void ClearModifiedInfo() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "offline/qm_db_version.h"
@@ -32,6 +33,10 @@ struct QmDBEquipItem : QmDBUniqItem {
 };
 
 struct QmPacketInventoryModifiedInfo;
+struct QmDBUser;
+namespace Quenmar::GameData {
+struct ResLevelUpInfo;
+}
 
 struct QmDBInventory : QmDBVersion {
   RT_DESCRIBED_VIRTUAL(QmDBInventory);
@@ -43,6 +48,33 @@ struct QmDBInventory : QmDBVersion {
   std::shared_ptr<QmPacketInventoryModifiedInfo> ModifiedInfo;
 
   const std::map<int32_t, std::shared_ptr<QmDBItem>>& InventoryItemDict() const { return m_InventoryItemDict; }
+
+  // False for money items and items without a row; a stack item held in that count; a
+  // dress-room item of the id that many times, worn ones included.
+  bool IsEnoughItemCount(int32_t itemId, int32_t count) const;
+  // Takes count of the item out, logged; false (nothing changed) when fewer are held.
+  bool SubtractItem(int32_t itemId, int32_t count);
+  // The first count dress-room items of the id in key order; none removed when fewer are held.
+  bool RemoveUniqItem(int32_t itemId, int32_t count);
+  // Money items go to the wallet and level; other items are stored without a capacity test
+  // (unique items with new keys and the row's default dyes). An id without a row stores nothing.
+  void AddItemToInventory(const std::string& userid, const std::string& comment, int32_t itemId, int32_t count,
+                          struct QmDBUser& dbUser, Quenmar::GameData::ResLevelUpInfo* levelUpInfo);
+  // The capacities of the current expansion steps (0 without a row).
+  int32_t InventorySlotCount() const;
+  int32_t DressRoomSlotCount() const;
+  // Whether count more of the item fit: never a money item or an item without a row; a
+  // dress-room item while the unworn ones are below the dress room's size; a limited item by its
+  // limit; a slot-taking stack item by the slots its new stacks need.
+  bool IsAddItemToInventory(int32_t itemId, int32_t count, const QmDBUser& dbUser) const;
+  // The guarded add: money to the wallet; what fits (or everything, with ignoreMaxCheck) stored,
+  // the rest posted to the post box. False, storing and posting nothing, when something does not
+  // fit and there is no post box.
+  bool AddItemToInventory(const std::string& userid, const std::string& comment, int32_t itemId, int32_t count,
+                          bool ignoreMaxCheck, QmDBUser& dbUser, Quenmar::GameData::ResLevelUpInfo* levelUpInfo);
+  // Handles money items (true); an id without a row also counts as handled.
+  static bool AddMoneyByItemID(int32_t itemId, int32_t count, struct QmDBUser& dbUser,
+                               Quenmar::GameData::ResLevelUpInfo* levelUpInfo);
   const std::map<int64_t, std::shared_ptr<QmDBUniqItem>>& InventoryUniqItemDict() const {
     return m_InventoryBuffItemDict;
   }
@@ -63,4 +95,10 @@ struct QmPacketInventoryModifiedInfo {
   std::vector<int32_t> RemoveItemList;
   std::vector<int64_t> RemoveUniqItemList;
   std::map<int32_t, QmPacketModifiedStack> UpdateStackList;
+
+  // Several changes of one item keep the count from before the first and after the last.
+  void AddUpdateStackList(int32_t itemID, int32_t prevStack, int32_t newStack) {
+    auto [entry, added] = UpdateStackList.try_emplace(itemID, QmPacketModifiedStack{prevStack, newStack});
+    if (!added) entry->second.NewStack = newStack;
+  }
 };

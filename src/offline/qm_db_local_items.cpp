@@ -39,15 +39,16 @@ RT_RECORD(QmDBPost, QmDBVersion, RT_FIELD(Post_UniqueKey), RT_FIELD(Post_Value),
           RT_FIELD(Post_SenderName), RT_FIELD(Post_Message), RT_FIELD(CreateDate), RT_FIELD(m_Stackitem),
           RT_FIELD(m_UniqItem))
 RT_RECORD(QmDBPostBox, QmDBVersion, RT_FIELD(PostDict))
-RT_RECORD(QmDBFriend, QmDBVersion, RT_FIELD(RecommandUpdateTime), RT_FIELD(FriendIDList),
+RT_RECORD(QmDBFriend, QmDBVersion, RT_FIELD(RecommandUpdateTime), RT_FIELD(VisitUpdateTime), RT_FIELD(FriendIDList),
           RT_FIELD(FavoriteFriendIDList), RT_FIELD(BlockFriendIDList), RT_FIELD(BlockMeFriendIDList),
-          RT_FIELD(RecommandFriendIDList))
-RT_ROOT_RECORD(QmFriendInfo, RT_FIELD(UserId), RT_FIELD(NickName), RT_FIELD(Level), RT_FIELD(MainProfileURLIdx),
-               RT_FIELD(ProfileURL), RT_FIELD(Profile2URL), RT_FIELD(Profile3URL), RT_FIELD(Title),
-               RT_FIELD(Birthday), RT_FIELD(ShowBirthday), RT_FIELD(TodayMessage), RT_FIELD(Gender),
-               RT_FIELD(IsRecommand), RT_FIELD(IsFavorite), RT_FIELD(IsCanGetHeart), RT_FIELD(IsLatelyVisit),
-               RT_FIELD(IsFriend), RT_FIELD(IsBlock), RT_FIELD(IsNpc), RT_FIELD(Followers), RT_FIELD(Following),
-               RT_FIELD(TodayVisited), RT_FIELD(RemainHeartCount))
+          RT_FIELD(RecommandFriendIDList), RT_FIELD(VisitFriendIDList), RT_FIELD(HeartAcquireInfoDic),
+          RT_FIELD(RewHeartInfoDic), RT_FIELD(EatFoodInfoDic), RT_FIELD(ToDay))
+RT_ROOT_RECORD(QmFriendInfo, RT_FIELD(UserId), RT_FIELD(StarTree), RT_FIELD(NickName), RT_FIELD(Level),
+               RT_FIELD(MainProfileURLIdx), RT_FIELD(ProfileURL), RT_FIELD(Profile2URL), RT_FIELD(Profile3URL),
+               RT_FIELD(Title), RT_FIELD(Birthday), RT_FIELD(ShowBirthday), RT_FIELD(TodayMessage), RT_FIELD(Gender),
+               RT_FIELD(FollowState), RT_FIELD(IsRecommand), RT_FIELD(IsFavorite), RT_FIELD(IsCanGetHeart),
+               RT_FIELD(IsLatelyVisit), RT_FIELD(IsFriend), RT_FIELD(IsBlock), RT_FIELD(IsNpc), RT_FIELD(FriendChar),
+               RT_FIELD(Followers), RT_FIELD(Following), RT_FIELD(TodayVisited), RT_FIELD(RemainHeartCount))
 RT_RECORD(RES_CRAFTING_MAKEITEM, Res_Base, RT_FIELD(CraftingID), RT_FIELD(LevelInfo), RT_FIELD(Profile),
           RT_FIELD(InventoryModifiedInfo), RT_FIELD(AddUserExp), RT_FIELD(AddUserBuffExp),
           RT_FIELD(AddBaseItemCounts), RT_FIELD(GetRareItems))

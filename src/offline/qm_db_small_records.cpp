@@ -99,4 +99,4 @@ RT_ROOT_RECORD(QmDBCashPromotionInfo, RT_FIELD(PromotionId), RT_FIELD(ShowType),
                RT_FIELD(ImageUrl), RT_FIELD(BannerUrl), RT_FIELD(EndDate))
 RT_RECORD(QmDBCashPromotion, QmDBVersion, RT_FIELD(PromotionList))
 RT_ROOT_RECORD(QmDBRoom, RT_FIELD(RoomDic))
-RT_RECORD(QmDBTimeline, QmDBVersion)
+

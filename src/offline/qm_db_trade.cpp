@@ -29,8 +29,9 @@ RT_RECORD(QmDBMarketItem, QmDBVersion, RT_FIELD(UserID), RT_FIELD(UniqueKey), RT
           RT_FIELD(PurchaseUserNickName))
 RT_RECORD(QmDBMarket, QmDBVersion, RT_FIELD(MyMarketProducts), RT_FIELD(MarketExpandId))
 RT_RECORD(QmDBShopNpcItem, QmDBVersion, RT_FIELD(ShopGoodsID), RT_FIELD(ShopNpcItemState), RT_FIELD(StockEndTime))
-RT_RECORD(QmDBShopNpc, QmDBVersion, RT_FIELD(UpdateTime))
+RT_RECORD(QmDBShopNpc, QmDBVersion, RT_FIELD(ShopNpcGoodsList), RT_FIELD(UpdateTime), RT_FIELD(CheatDayofWeek))
 RT_RECORD(QmDBRequestItem, QmDBVersion, RT_FIELD(RequestType), RT_FIELD(RequestState), RT_FIELD(UserId),
           RT_FIELD(UniqueKey), RT_FIELD(ItemId), RT_FIELD(ItemCount), RT_FIELD(RewardValue),
           RT_FIELD(CommissionValue), RT_FIELD(RequestDataId), RT_FIELD(WaitEndTime))
-RT_RECORD(QmDBRequest, QmDBVersion, RT_FIELD(UpdateTime))
+RT_RECORD(QmDBRequest, QmDBVersion, RT_FIELD(RequestItems), RT_FIELD(UpdateTime), RT_FIELD(EndFriendRequestKeys),
+          RT_FIELD(EndNpcRequestIds))

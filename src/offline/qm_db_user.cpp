@@ -10,6 +10,7 @@
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/preset_tables.h"
 #include "gamedata/world/field_list.h"
+#include "network/qm_network.h"
 #include "network/qm_time_system.h"
 #include "offline/qm_db_achievement.h"
 #include "offline/qm_db_affinity.h"
@@ -138,7 +139,6 @@ bool ExpireDuePerfumes(QmDBPerfume& perfume) {
 
 QmDBUser::QmDBUser(bool initByServer, const std::string& userid, int32_t starTreeID) {
   if (!initByServer) return;
-  (void)starTreeID;  // the home's default layout takes it once the home lays out its fields
   Profile = std::make_shared<QmDBProfile>();
   Char = std::make_shared<QmDBChar>();
   Home = std::make_shared<QmDBHome>();
@@ -169,6 +169,8 @@ QmDBUser::QmDBUser(bool initByServer, const std::string& userid, int32_t starTre
   }
   Profile->InitByServer(userid);
   Char->InitByServer(userid);
+  Home->InitByServer(userid, *this, starTreeID);
+  Request->InitByServer(userid, *this);
   Quest->StepTypeIDDcit = {};
   GFInfo->InitByServer();
   AvatarStorage->InitByServer(userid, *this);
@@ -229,6 +231,12 @@ bool QmDBUser::UpdateUserInfo(eQmDBUpdate updateKind, bool IsMyUserData) {
     changed = Profile->ApplyDecoPoint(decoPoint, plusDeco, minusDeco, penalty) || changed;
   }
   if (!IsMyUserData) return changed;
+  if (QmHasUpdate(updateKind, eQmDBUpdate::RequestList) && Request) {
+    // The session's user when the network runs (it is never made here), else the record's own.
+    QmNetwork* network = QmNetwork::IsInstancing() ? QmNetwork::Get() : nullptr;
+    const std::string me = network ? network->UserID() : std::string();
+    changed = Request->CheckRequestItems(me.empty() && Profile ? Profile->UserID : me, *this, true) || changed;
+  }
   if (QmHasUpdate(updateKind, eQmDBUpdate::UpdateLoginTime) && Profile) {
     Profile->LastPlayTime = QmTimeSystem::UtcNow();
     changed = true;

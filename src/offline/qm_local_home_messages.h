@@ -116,3 +116,13 @@ struct RES_ROOM_SWAP : Res_Base {
   std::shared_ptr<QmDBProfile> Profile;
   std::shared_ptr<QmDBRoomInfo> Roominfo;
 };
+
+struct RES_ROOM_SETNAME : Res_Base {
+  RT_DESCRIBED_VIRTUAL(RES_ROOM_SETNAME);
+  std::shared_ptr<QmDBRoomInfo> Roominfo;
+};
+
+// Carries the base fields only.
+struct RES_ROOM_DATASAVE : Res_Base {
+  RT_DESCRIBED_VIRTUAL(RES_ROOM_DATASAVE);
+};

@@ -8,7 +8,7 @@
 #include "runtime/base/members.h"
 
 RT_RECORD(RES_REQUEST_ACCEPT, Res_Base, RT_FIELD(Profile), RT_FIELD(LevelInfo), RT_FIELD(InventoryModifiedInfo),
-          RT_FIELD(NpcId), RT_FIELD(CurrentNpcGFExp))
+          RT_FIELD(NpcId), RT_FIELD(CurrentNpcGFExp), RT_FIELD(IsAlreadyDone))
 RT_RECORD(RES_MARKET_SIGNUP, Res_Base, RT_FIELD(InventoryModifiedInfo))
 RT_RECORD(RES_MARKET_CANCEL, Res_Base, RT_FIELD(Profile), RT_FIELD(InventoryModifiedInfo))
 RT_RECORD(RES_MARKET_PURCHASE, Res_Base, RT_FIELD(Profile), RT_FIELD(InventoryModifiedInfo))

@@ -26,6 +26,7 @@ struct RES_REQUEST_ACCEPT : Res_Base {
   QmPacketInventoryModifiedInfo InventoryModifiedInfo;
   int32_t NpcId = 0;
   int32_t CurrentNpcGFExp = 0;  // the NPC's affinity experience after the reward
+  bool IsAlreadyDone = false;   // another user fulfilled it first
 };
 
 struct RES_MARKET_SIGNUP : Res_Base {
@@ -99,7 +100,14 @@ struct RES_SEASONGOODS_BUY : Res_Base {
 // into development builds only.
 struct RES_CHEAT_COMMAND : Res_Base {
   RT_DESCRIBED_VIRTUAL(RES_CHEAT_COMMAND);
-  int32_t cheatCommand = 0;  // a value of the developer command list (QmCheatCommand::Command)
+  enum class Command : int32_t {
+    None = 0, GetGold = 1, GetCash_free = 2, GetHeart = 3, GetActionPoint = 4, GetItem = 5,
+    GetAllMaterialItems = 6, GetAllUseItems = 7, GetAllFurnitureItems = 8, GetAllClothItems = 9,
+    GetAllEatableItems = 10, SetUserLevel = 11, AddUserExp = 12, SetWorldLevel = 13, AddWorldExp = 14,
+    SetCraftingLevel = 15, AddCraftingExp = 16, AddInventorySlotCount = 17, SetShopNpcDayofWeek = 18,
+    ZoneOpen = 19, QuestAdd = 20,
+  };
+  int32_t cheatCommand = 0;  // a Command
   QmDBUser dbUser;
   // Zone opening: zone id -> the preset objects placed in it.
   std::map<int32_t, std::vector<std::shared_ptr<QmDBFieldObject>>> zoneOpenDic;

@@ -5,6 +5,7 @@
 // between calls but the store it was handed.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,13 @@ struct QmDBUser;
 struct QmDBProfile;
 struct QmDBMarketItem;
 struct QmNetZoneOpenPayInfo;
+struct QmDBFieldObject;
+struct QmDBQuestInfo;
+struct QmFriendInfo;
+struct QmDBRequestItem;
+namespace Quenmar::GameData {
+struct ResLevelUpInfo;
+}
 class QmLocalUserStore;
 
 class QmNetFunction : public Quenmar::Network::QmNetFunction {
@@ -55,6 +63,18 @@ class QmNetFunction : public Quenmar::Network::QmNetFunction {
                              bool& IsRemoveFollowing);
   // True, and stored, only when UserId was on the other user's blocked-by list.
   static bool ReleaseBlockFriend(const std::string& UserId, const std::string& FriendId);
+
+  // The other user's entry as myUser sees it; none when the other user is not stored.
+  static std::shared_ptr<QmFriendInfo> GetFriendInfo(QmDBUser& myUser, const std::string& FriendId);
+
+  // The first open own request of each followed user, in follow order, that is neither on the
+  // board nor finished since its rebuild, up to limit (0: no limit).
+  static std::vector<std::shared_ptr<QmDBRequestItem>> GetSearchFriendRequest(QmDBUser& dbUser, size_t limit);
+  // Whether the owner still has that own request open.
+  static bool FindFriendRequest(const std::string& ownerId, int64_t uniqueKey);
+  // Settles a friend's request on the owner's side: done, off the owner's list, the goods in the
+  // owner's post box, the owner stored. False (nothing stored) when it is no longer open.
+  static bool FriendRequestAccept(const std::string& ownerId, int64_t uniqueKey);
 
   // Offers of an item by every stored user but UserId.
   static int32_t GetSignMarketItemCount(const std::string& UserId, int32_t ItemId);
@@ -97,6 +117,17 @@ class QmNetFunction : public Quenmar::Network::QmNetFunction {
   static bool InventoryExpandPayment(QmDBUser* dbUser, const Quenmar::GameData::DBC_InventoryExpandData* expandData);
   // Gold, free cash or hearts; true without change for 0 or less; false for other kinds.
   static bool AddMoney(QmDBProfile* dbProfile, Quenmar::GameData::Ref_PriceType priceType, int64_t priceValue);
+
+#if QM_DEVELOPMENT_BUILD
+  // ---- The developer command (development builds only) ----
+  using ZoneOpenDic = std::map<int32_t, std::vector<std::shared_ptr<QmDBFieldObject>>>;
+  using ChangeQuestDic = std::map<int32_t, std::shared_ptr<QmDBQuestInfo>>;
+  // Runs the command text on dbUser (not stored here) and answers the RES_CHEAT_COMMAND::Command
+  // it ran; 0 for a text it does not know or a bad argument. zoneOpenDic is set by zoneopenall.
+  static int32_t CheatCommand(const std::string& userID, QmDBUser& dbUser, const std::string& cheatMessage,
+                              bool ignoreMaxCheck, ZoneOpenDic& zoneOpenDic, ChangeQuestDic& ChangeQuestDict,
+                              Quenmar::GameData::ResLevelUpInfo* levelUpInfo);
+#endif
 
   // One of the placeholder pictures of new local users, on the configured image server.
   static std::string GetRandomProfileUrl();

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "gamedata/derived/res_level_up_info.h"
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/expand_tables.h"
 #include "gamedata/items/item_data.h"
@@ -43,13 +44,6 @@
 class CDInventoryItem;
 
 namespace Quenmar::GameData {
-
-// The level-up record of the local offline mode that the level walk fills in.
-struct ResLevelUpInfo {
-  int32_t Level = 0;
-  int32_t LevelUpRewardValue = 0;
-  bool IsLevelUp = false;
-};
 
 // What the derived data reads of later subsystems. Each has the documented default until the
 // owning subsystem installs its own (and tests install theirs to stage a case).

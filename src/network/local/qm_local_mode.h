@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "gamedata/derived/res_level_up_info.h"
 #include "gamedata/tables/ref_cmd_result.h"
 #include "network/json/json_date_time.h"
 #include "network/messages/catalogue_pattern.h"
@@ -21,20 +22,35 @@ struct Req_Base {
   proto::String userId;
 };
 
-// The base of every local response: the server time it was made at and its result code.
+// The base of every local response: the server time it was made at, its result code, whether
+// the local path made it, and the level change the command caused.
 struct Res_Base {
   RT_DESCRIBED_VIRTUAL(Res_Base);
+  Res_Base();
   virtual ~Res_Base() = default;
   rt::DateTime utcNow;
   int32_t retCode = 0;
+  bool isClientMode = false;
+  Quenmar::GameData::ResLevelUpInfo LevelUpInfo;
+};
+
+// A bare result record of the older protocol.
+struct RES_CMD_RESULT {
+  RT_DESCRIBED(RES_CMD_RESULT);
+  Quenmar::GameData::Ref_CmdResult cmdResult = Quenmar::GameData::Ref_CmdResult::SUCCESS;
+  std::vector<std::string> subParams;
 };
 
 // What a local handler answers: a code, the response text and the code's sub-parameters.
 struct QmCmdResult {
+  // No command ran: UNDEFINED_REQUEST, no text.
   QmCmdResult() = default;
-  QmCmdResult(Quenmar::GameData::Ref_CmdResult code, std::vector<std::string> subParams = {})
-      : m_cmdResult(code), m_subParams(std::move(subParams)) {}
-  Quenmar::GameData::Ref_CmdResult m_cmdResult = Quenmar::GameData::Ref_CmdResult::SUCCESS;
+  // A failure (or a bare code): the text is a bare response carrying the code.
+  QmCmdResult(Quenmar::GameData::Ref_CmdResult code, std::vector<std::string> subParams = {});
+  // A success: the response, marked made here with code SUCCESS, as the text.
+  explicit QmCmdResult(Res_Base& response);
+
+  Quenmar::GameData::Ref_CmdResult m_cmdResult = Quenmar::GameData::Ref_CmdResult::UNDEFINED_REQUEST;
   std::string m_datajsonString;
   std::vector<std::string> m_subParams;
 };

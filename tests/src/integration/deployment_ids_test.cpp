@@ -17,6 +17,8 @@ namespace {
 
 class DeploymentIdsTest : public ::testing::Test {
  protected:
+  // An earlier test of the same process may have left the SDKs started.
+  void SetUp() override { TearDown(); }
   void TearDown() override {
     OVConfigSetting::Reset();
     rt::sdk::Attribution::Reset();

@@ -158,7 +158,8 @@ TEST_F(LocalEngineTest, TheRegistryRunsTheHandlerOfTheNamedType) {
   EXPECT_FALSE(network->Register<LocalSampleReq>(
       [&](const LocalSampleReq&) { return QmCmdResult(Ref_CmdResult::Max, {"second"}); }));
 
-  const std::string name = LocalSampleReq::StaticTypeInfo().Name();
+  const std::string name = QmNetwork::LocalTypeName<LocalSampleReq>();
+  EXPECT_EQ(name, "Quenmar.Network.LocalSampleReq");
   QmCmdResult result = network->Dispatch(name, R"({"itemId":42})");
   EXPECT_EQ(result.m_cmdResult, Ref_CmdResult::SUCCESS);
   EXPECT_EQ(result.m_subParams, std::vector<std::string>{"first"});
@@ -173,12 +174,15 @@ TEST_F(LocalEngineTest, TheRegistryRunsTheHandlerOfTheNamedType) {
   EXPECT_EQ(seen.size(), 1u);
 }
 
-TEST_F(LocalEngineTest, ALocalRequestRunsOnlyOnTheLocalPathAndNeverCallsItsHandler) {
+// No handler is linked to the local path: a local request still ends, a frame later, with a
+// failure its handler hears once, so a wait raised for it is lowered.
+TEST_F(LocalEngineTest, ALocalRequestEndsInFailureOnlyOnTheLocalPath) {
   QmNetwork* network = QmNetwork::Get();
-  int calls = 0;
-  QmCommandEvent<LocalSampleRes, EventArgs> handler = [&](Ref_CmdResult, LocalSampleRes&,
+  std::vector<Ref_CmdResult> heard;
+  QmCommandEvent<LocalSampleRes, EventArgs> handler = [&](Ref_CmdResult code, LocalSampleRes& res,
                                                           const EventArgs&) {
-    ++calls;
+    heard.push_back(code);
+    EXPECT_EQ(res.gold, 0);
     return eCommonResponse::NextExecute;
   };
   for (eQmNetworkKind kind : {eQmNetworkKind::None, eQmNetworkKind::Http, eQmNetworkKind::Orvik}) {
@@ -186,12 +190,16 @@ TEST_F(LocalEngineTest, ALocalRequestRunsOnlyOnTheLocalPathAndNeverCallsItsHandl
     EXPECT_FALSE(network->Request<LocalSampleRes>(std::make_shared<LocalSampleReq>(), handler).Valid())
         << static_cast<int>(kind);
   }
+  harness_.Step(2);
+  EXPECT_TRUE(heard.empty());
+
   QmNetwork::Kind = eQmNetworkKind::Client;
   rt::RoutineHandle handle = network->Request<LocalSampleRes>(std::make_shared<LocalSampleReq>(), handler);
   EXPECT_TRUE(handle.Valid());
+  EXPECT_TRUE(heard.empty()) << "answered inside the call";
   harness_.Step(3);
   EXPECT_TRUE(handle.IsDone());
-  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(heard, std::vector<Ref_CmdResult>{Ref_CmdResult::UNDEFINED_REQUEST});
   EXPECT_EQ(QmNetwork::CurrentRequestNames(), "request is zero");
 }
 
