@@ -35,9 +35,12 @@ std::string QmTk2dSpriteCollectionLinks::ResourcesPathOf(const SpriteCollectionD
   return rt::Format("{0}/{1}", {folder, name});
 }
 
+std::string QmTk2dSpriteCollectionLinks::RawBundleName(const std::string& name) {
+  return rt::Format("raw_{0}", {rt::Replace(rt::ToLowerInvariant(name), " material", "")});
+}
+
 std::string QmTk2dSpriteCollectionLinks::BundleNameOf(const SpriteCollectionData& c, const std::string& name) {
-  if (c.MaterialLink == MaterialLinkKind::PathNameEachFile)
-    return rt::Format("raw_{0}", {rt::Replace(rt::ToLowerInvariant(name), " material", "")});
+  if (c.MaterialLink == MaterialLinkKind::PathNameEachFile) return RawBundleName(name);
   return c.MaterialAssetBundleName;
 }
 
@@ -68,7 +71,7 @@ void QmTk2dSpriteCollectionLinks::SetLoadedMaterial(SpriteCollectionData& c, int
     return;
   }
   info->LoadType = loadType;
-  if (info->CurrentStatus == QmTk2dMaterialInfo::eStatus::WaitReLoading && info->LoadedMaterial) {
+  if (info->CurrentStatus == QmTk2dMaterialInfo::eState::WaitReLoading && info->LoadedMaterial) {
     // A reload keeps the material objects its users hold.
     info->LoadedMaterial->CopyPropertiesFromMaterial(*mat);
     return;

@@ -42,4 +42,7 @@ class QmTk2dSpriteCollectionLinks final : public rt::sprites::MaterialProvider {
                                      const std::string& materialName, bool useLowTexture);
   static std::string BundleNameOf(const rt::sprites::SpriteCollectionData& collection,
                                   const std::string& materialName);
+  // The bundle of a material kept in a file of its own: "raw_{0}" of the lower-case name
+  // without " material".
+  static std::string RawBundleName(const std::string& materialName);
 };

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "assets/qm_load_asset.h"
+#include "characters/sprites/qm_tk2d_collection_links.h"
+#include "characters/sprites/qm_tk2d_material_services.h"
 #include "field/field_reset_stage.h"
-#include "field/sprites/qm_tk2d_material_links.h"
 #include "foundation/util/qm_util_resources.h"
 #include "runtime/base/format.h"
 #include "runtime/base/global_reset.h"
@@ -44,10 +45,24 @@ std::shared_ptr<rt::Material> MaterialFrom(const std::shared_ptr<rt::Asset>& ass
 }
 
 void Install(SpriteCollectionData& c, QmTk2dMaterialInfo& info, const std::shared_ptr<rt::Material>& mat) {
-  QmTk2dMaterialLinks::SetLoadedMaterial(c, info.Index, mat, true, InstalledLoadType());
+  QmTk2dSpriteCollectionLinks::SetLoadedMaterial(c, info.Index, mat, true, InstalledLoadType());
 }
 
+// What the collection links ask of the manager, answered from its settings.
+class LinksManager final : public IQmTk2dMaterialMgr {
+ public:
+  bool IsAllowUnRegister() const override { return QmTk2dMaterialMgr::IsAllowUnRegister; }
+  bool UseLowTexture() const override { return QmTk2dMaterialMgr::UseLowTexture; }
+  bool AllowDestroyAssetMaterial() const override { return QmTk2dMaterialMgr::AllowDestroyAssetMaterial; }
+  void Register(SpriteCollectionData& c, int materialId, rt::sprites::SpriteMaterialUser& user,
+                bool callOnLoaded) override {
+    QmTk2dMaterialMgr::Register(c, materialId, user, callOnLoaded);
+  }
+};
+
 }  // namespace
+
+std::shared_ptr<IQmTk2dMaterialMgr> QmTk2dMaterialMgr::AsLinksManager() { return std::make_shared<LinksManager>(); }
 
 QmTk2dMaterialMgr* QmTk2dMaterialMgr::Get() {
   if (!m_Instance && m_IsAllowMake) {
@@ -59,11 +74,7 @@ QmTk2dMaterialMgr* QmTk2dMaterialMgr::Get() {
 }
 
 std::string QmTk2dMaterialMgr::RawBundleName(const std::string& materialName) {
-  std::string lower = materialName;
-  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  const std::string cut = " material";
-  for (size_t at = lower.find(cut); at != std::string::npos; at = lower.find(cut)) lower.erase(at, cut.size());
-  return rt::Format("raw_{0}", {lower});
+  return QmTk2dSpriteCollectionLinks::RawBundleName(materialName);
 }
 
 bool QmTk2dMaterialMgr::IsLoadableName(const std::string& name) {
@@ -88,7 +99,7 @@ void QmTk2dMaterialMgr::Register(SpriteCollectionData& c, int materialId, ITk2dM
   if (!sLoadInfoDic.count(c.GetInstanceID()))
     sLoadInfoDic[c.GetInstanceID()] = {c.Name(), rt::Ref<SpriteCollectionData>(&c)};
   if (c.MaterialLink == rt::sprites::MaterialLinkKind::Normal) return;
-  QmTk2dMaterialInfo* link = QmTk2dMaterialLinks::GetMaterialLinkInfo(c, materialId);
+  QmTk2dMaterialInfo* link = QmTk2dSpriteCollectionLinks::GetMaterialLinkInfo(c, materialId);
   const auto info = RecordAt(c, materialId);
   if (!link || !info || info->CurrentStatus != eState::None) return;  // waiting, loading, done or failed
   if (LoadType == eLoadType::Normal) {

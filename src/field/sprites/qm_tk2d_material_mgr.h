@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "field/sprites/qm_tk2d_material_info.h"
+#include "characters/sprites/qm_tk2d_material_info.h"
 #include "runtime/engine/component.h"
+
+class IQmTk2dMaterialMgr;
 
 class QmTk2dMaterialMgr : public rt::Component {
  public:
@@ -37,6 +39,8 @@ class QmTk2dMaterialMgr : public rt::Component {
   static constexpr int32_t ForceUnLoadDivisionCount = 5;
 
   static QmTk2dMaterialMgr* Get();
+  // The manager as the collection links reach it (for Tk2dMaterialMgrSeam).
+  static std::shared_ptr<IQmTk2dMaterialMgr> AsLinksManager();
   static bool IsInstancing() { return m_Instance != nullptr; }
   void Init() {}
 

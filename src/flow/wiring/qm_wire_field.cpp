@@ -4,11 +4,13 @@
 
 #include "context/field/qm_field_world.h"
 #include "field/qm_field_world_adapter.h"
-#include "field/sprites/qm_tk2d_material_links.h"
+#include "characters/sprites/qm_tk2d_material_services.h"
+#include "field/sprites/qm_tk2d_material_mgr.h"
 
 void QmWireField() {
   // The field's tile map, zones and moving objects; the registry's parts follow with the room objects.
   FieldWorldSeam().Install(std::make_shared<QmFieldWorldAdapter>());
-  // Collections whose materials are linked load them on first use and count their users.
-  QmTk2dMaterialLinks::Install();
+  // The collections' links (installed with the characters) load linked materials through the
+  // field's material manager.
+  Tk2dMaterialMgrSeam().Install(QmTk2dMaterialMgr::AsLinksManager());
 }

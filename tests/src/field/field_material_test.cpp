@@ -11,7 +11,8 @@
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
 #include "engine_harness.h"
-#include "field/sprites/qm_tk2d_material_links.h"
+#include "characters/sprites/qm_tk2d_collection_links.h"
+#include "characters/sprites/qm_tk2d_material_services.h"
 #include "field/sprites/qm_tk2d_material_mgr.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/assets/bundle_format.h"
@@ -46,7 +47,10 @@ std::vector<uint8_t> Png() {
 class FieldMaterialTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    QmTk2dMaterialLinks::Install();
+    // As the client's wiring does: the game's link records and links, loading through the field.
+    QmTk2dMaterialInfo::InstallAsLinkRecord();
+    SpriteCollectionData::SetMaterialProvider(std::make_shared<QmTk2dSpriteCollectionLinks>());
+    Tk2dMaterialMgrSeam().Install(QmTk2dMaterialMgr::AsLinksManager());
     BuildInfo info;
     info.IsBundleLoad = true;
     QmLoadAsset::SetBuildInfo(info);

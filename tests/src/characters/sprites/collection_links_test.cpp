@@ -167,7 +167,7 @@ TEST_F(CollectionLinksTest, AReloadCopiesIntoTheMaterialUsersHold) {
   RecordingUser user(1);
   links.RegisterMaterialUser(*collection, user, "hair_01", false);
   auto held = InfoAt(0).LoadedMaterial;
-  InfoAt(0).CurrentStatus = Info::eStatus::WaitReLoading;
+  InfoAt(0).CurrentStatus = Info::eState::WaitReLoading;
   auto fresh = MakeMaterial("hair2");
   fresh->SetFloat("_Cutoff", 0.25f);
   QmTk2dSpriteCollectionLinks::SetLoadedMaterial(*collection, 0, fresh, true, Info::eLoadType::AssetBundle);
