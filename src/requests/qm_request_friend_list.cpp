@@ -10,7 +10,7 @@
 #include "network/messages/social_messages.h"
 #include "requests/qm_request_friends.h"
 #include "requests/qm_request_social_frame.h"
-#include "requests/qm_social_windows.h"
+#include "context/social/qm_social_windows.h"
 
 namespace {
 

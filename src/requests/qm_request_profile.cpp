@@ -15,7 +15,7 @@
 #include "requests/qm_request_social_frame.h"
 #include "requests/qm_request_visit.h"
 #include "requests/qm_social_field.h"
-#include "requests/qm_social_windows.h"
+#include "context/social/qm_social_windows.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "network/qm_server_constants.h"
 #include "requests/qm_request_social_frame.h"
 #include "requests/qm_request_visit.h"
-#include "requests/qm_social_windows.h"
+#include "context/social/qm_social_windows.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "network/messages/social_messages.h"
 #include "requests/qm_request_chat.h"
 #include "requests/qm_social_field.h"
-#include "requests/qm_social_windows.h"
+#include "context/social/qm_social_windows.h"
 
 namespace {
 
@@ -28,27 +28,6 @@ class NoSocialField final : public IQmSocialField {
   std::string VisitedUserId() const override { return {}; }
 };
 
-class NoSocialWindows final : public IQmSocialWindows {
- public:
-  bool IsShown(QmSocialWindow) const override { return false; }
-  void Hide(QmSocialWindow) override {}
-  void ShowFriendWindow(const std::vector<std::shared_ptr<FriendInfo>>&) override {}
-  void UpdateEditOrvikFriend(const std::string&, int32_t, const std::shared_ptr<FriendInfo>&) override {}
-  void SetSearchFriendList(const std::vector<std::shared_ptr<UserProfile>>&) override {}
-  void UpdateSearchFriendList(const std::string&, int32_t) override {}
-  void RemoveSearchFriend(const std::string&) override {}
-  void SetFriendSlotByplayerId(const std::string&) override {}
-  void SetBlockFriendList(const std::vector<std::shared_ptr<UserBriefProfile>>&) override {}
-  void UpdateBlockFriendList(const std::string&) override {}
-  void UpdateProfileByEditFriend(const std::string&, int32_t) override {}
-  void UpdateVisitFriendInfo_Orvik(const std::shared_ptr<FriendInfo>&) override {}
-  void RefreshAfterBlock(const std::string&) override {}
-  void SetVisitHistory(QmSocialWindow, const std::vector<std::shared_ptr<UserVisitHistoryEx>>&) override {}
-  void ShowProfileWindow(const std::shared_ptr<FriendInfo>&, int32_t) override {}
-  void ShowOrvikFriendProfileWindow(const std::shared_ptr<FriendInfo>&, int32_t,
-                                    const std::vector<std::shared_ptr<UserDressroomItem>>&) override {}
-  void GoMyRoom() override {}
-};
 
 }  // namespace
 
@@ -69,8 +48,3 @@ rt::Seam<IQmSocialField>& SocialFieldSeam() {
   return seam;
 }
 
-rt::Seam<IQmSocialWindows>& SocialWindowsSeam() {
-  static rt::Seam<IQmSocialWindows> seam("IQmSocialWindows", "windows",
-                                         [] { return std::shared_ptr<IQmSocialWindows>(std::make_shared<NoSocialWindows>()); });
-  return seam;
-}

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "context/social/qm_social_windows.h"
 #include "runtime/base/seam.h"
 
 class IQmSocialRequests {
@@ -26,26 +27,6 @@ class QmNoSocialRequests : public IQmSocialRequests {
 
 rt::Seam<IQmSocialRequests>& SocialRequestsSeam();
 
-class IQmSocialWindows {
- public:
-  virtual ~IQmSocialWindows() = default;
-  // The photo preview window shows a picture address; its loader passes the address through
-  // the image-address gate.
-  virtual void ShowPhotoPreview(const std::string& url) = 0;
-  // The friend-add window takes its reward display down.
-  virtual void ClearRewardDisplay() = 0;
-  // The guest book window shows the player's own book.
-  virtual bool IsShowingOwnGuestBook() const = 0;
-};
-
-class QmNoSocialWindows : public IQmSocialWindows {
- public:
-  void ShowPhotoPreview(const std::string&) override {}
-  void ClearRewardDisplay() override {}
-  bool IsShowingOwnGuestBook() const override { return false; }
-};
-
-rt::Seam<IQmSocialWindows>& SocialWindowsSeam();
 
 // A block removed the player: the plaza and the guild square remove its avatar.
 using QmBlockedPlayerRemoved = std::function<void(const std::string& playerId)>;

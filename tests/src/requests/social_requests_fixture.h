@@ -22,7 +22,7 @@
 #include "requests/qm_request_social_frame.h"
 #include "requests/qm_request_visit.h"
 #include "requests/qm_social_field.h"
-#include "requests/qm_social_windows.h"
+#include "context/social/qm_social_windows.h"
 
 struct RecordingChatSpaces : IQmChatSpaces {
   std::vector<std::pair<FieldType, bool>> live;
@@ -54,7 +54,7 @@ struct FakeSocialField : IQmSocialField {
   std::string VisitedUserId() const override { return visited; }
 };
 
-struct RecordingWindows : IQmSocialWindows {
+struct RecordingWindows : QmNoSocialWindows {
   std::map<QmSocialWindow, bool> shown;
   std::vector<std::string> calls;
   size_t friendRows = 0;

@@ -1,8 +1,9 @@
 #pragma once
-// What the social requests hand to the friend, profile and visit windows until those windows
-// are in. Each call is made only while its window shows (IsShown), unless said otherwise. The
-// fallback shows no window and keeps nothing.
+// What the social contexts and requests hand to the friend, profile, visit, guest-book and photo
+// windows until those windows are in. Each request's call is made only while its window shows
+// (IsShown), unless said otherwise. The fallback shows no window and keeps nothing.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,5 +61,39 @@ class IQmSocialWindows {
   virtual void SetVisitHistory(QmSocialWindow window, const std::vector<std::shared_ptr<UserVisitHistoryEx>>& page) = 0;
   // The visited home's top bar takes the player home through the loading screen.
   virtual void GoMyRoom() = 0;
+
+  // The photo preview window shows a picture address; its loader passes the address through
+  // the image-address gate.
+  virtual void ShowPhotoPreview(const std::string& url) = 0;
+  // The friend-add window takes its reward display down.
+  virtual void ClearRewardDisplay() = 0;
+  // The guest book window shows the player's own book.
+  virtual bool IsShowingOwnGuestBook() const = 0;
 };
+
+class QmNoSocialWindows : public IQmSocialWindows {
+ public:
+  bool IsShown(QmSocialWindow) const override { return false; }
+  void Hide(QmSocialWindow) override {}
+  void ShowFriendWindow(const std::vector<std::shared_ptr<FriendInfo>>&) override {}
+  void UpdateEditOrvikFriend(const std::string&, int32_t, const std::shared_ptr<FriendInfo>&) override {}
+  void SetSearchFriendList(const std::vector<std::shared_ptr<UserProfile>>&) override {}
+  void UpdateSearchFriendList(const std::string&, int32_t) override {}
+  void RemoveSearchFriend(const std::string&) override {}
+  void SetFriendSlotByplayerId(const std::string&) override {}
+  void SetBlockFriendList(const std::vector<std::shared_ptr<UserBriefProfile>>&) override {}
+  void UpdateBlockFriendList(const std::string&) override {}
+  void UpdateProfileByEditFriend(const std::string&, int32_t) override {}
+  void UpdateVisitFriendInfo_Orvik(const std::shared_ptr<FriendInfo>&) override {}
+  void RefreshAfterBlock(const std::string&) override {}
+  void ShowProfileWindow(const std::shared_ptr<FriendInfo>&, int32_t) override {}
+  void ShowOrvikFriendProfileWindow(const std::shared_ptr<FriendInfo>&, int32_t,
+                                    const std::vector<std::shared_ptr<UserDressroomItem>>&) override {}
+  void SetVisitHistory(QmSocialWindow, const std::vector<std::shared_ptr<UserVisitHistoryEx>>&) override {}
+  void GoMyRoom() override {}
+  void ShowPhotoPreview(const std::string&) override {}
+  void ClearRewardDisplay() override {}
+  bool IsShowingOwnGuestBook() const override { return false; }
+};
+
 rt::Seam<IQmSocialWindows>& SocialWindowsSeam();
