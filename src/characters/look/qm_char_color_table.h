@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "characters/skeleton/attachments.h"
+#include "context/util/qm_util_look.h"
 #include "gamedata/items/item_enums.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
@@ -49,7 +50,7 @@ class QmCustomIndexColor {
 
 class QmCharColorTable : public rt::Component {
  public:
-  enum class eApplyKind { Default = 0, Custom = 1 };
+  using eApplyKind = QmCharColorApply::eApplyKind;
   static constexpr rt::Color DefaultInvisibleColor{0, 0, 0, 0};
 
   std::vector<QmCharColorSet> ColorSetList;

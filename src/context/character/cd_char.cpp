@@ -17,7 +17,7 @@
 #include "runtime/base/members.h"
 
 using namespace Quenmar::GameData;
-using ApplyKind = QmCharColorTable::eApplyKind;
+using ApplyKind = QmCharColorApply::eApplyKind;
 
 RT_RECORD(CDEquipItem, CDInventoryUniqItem)
 RT_RECORD(CDChar, rt::binding::Context, QM_BIND_FIELD(Char_ID), QM_BIND_FIELD(EyeColorDataID),

@@ -46,7 +46,7 @@ struct QmDyeingPartsInfo {
   bool isDirty = false;
   Quenmar::GameData::Type_ColorKindType colorKind{};
   rt::Color compareColor{1, 1, 1, 1};
-  QmCharColorTable::eApplyKind applyKind = QmCharColorTable::eApplyKind::Default;
+  QmCharColorApply::eApplyKind applyKind = QmCharColorApply::eApplyKind::Default;
   int32_t customIndex = 0;
 };
 
@@ -130,7 +130,7 @@ class CDChar : public rt::binding::Context {
   const std::string* GetSkinName(eSkinPart part) const;
   int32_t GetSkinItemID(eSkinPart part) const;
   const std::array<QmDyeingPartsInfo, 14>& GetDyeingPartsInfos();
-  void GetDyeingColor(eDyeingPartKind kind, rt::Color& color, QmCharColorTable::eApplyKind& applyKind,
+  void GetDyeingColor(eDyeingPartKind kind, rt::Color& color, QmCharColorApply::eApplyKind& applyKind,
                       int32_t& customIndex) const;
   Quenmar::GameData::Type_ColorKindType GetColorKindType(eDyeingPartKind kind) const;
   void SetEquipDirty(eEquip slot);

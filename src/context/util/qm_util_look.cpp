@@ -26,16 +26,16 @@ rt::Color GetColorById(int32_t ColorId, int32_t Idx) {
 }
 
 bool GetColorListData(int32_t ColorId, rt::Color& compareColor,
-                      QmCharColorTable::eApplyKind& applyKind, int32_t& customIndex) {
+                      QmCharColorApply::eApplyKind& applyKind, int32_t& customIndex) {
   const DBC_ColorListData* row = ColorId > 0 ? DBC_ColorListData::GetData(ColorId) : nullptr;
   if (row == nullptr) {
-    applyKind = QmCharColorTable::eApplyKind::Default;
+    applyKind = QmCharColorApply::eApplyKind::Default;
     customIndex = 0;
     compareColor = rt::Color::White();
     return false;
   }
-  applyKind = row->CustomColorId() > 0 ? QmCharColorTable::eApplyKind::Custom
-                                       : QmCharColorTable::eApplyKind::Default;
+  applyKind = row->CustomColorId() > 0 ? QmCharColorApply::eApplyKind::Custom
+                                       : QmCharColorApply::eApplyKind::Default;
   customIndex = row->CustomColorId();
   compareColor = Components(row->ColorR(), row->ColorG(), row->ColorB(), row->ColorA());
   return true;

@@ -21,8 +21,9 @@ class DBC_FarmData;
 class DBC_ItemData;
 }  // namespace Quenmar::GameData
 
-// How a character colour applies: the row's own colour or one of its custom colours.
-struct QmCharColorTable {
+// How a character colour applies: the row's own colour or one of its custom colours (the
+// character colour table of src/characters names the same kinds as QmCharColorApply::eApplyKind).
+struct QmCharColorApply {
   enum class eApplyKind : int32_t { Default = 0, Custom = 1 };
 };
 
@@ -39,7 +40,7 @@ using Quenmar::GameData::DBC_ItemData;
 // colour Idx (white when that entry is missing from a list).
 rt::Color GetColorById(int32_t ColorId, int32_t Idx);
 bool GetColorListData(int32_t ColorId, rt::Color& compareColor,
-                      QmCharColorTable::eApplyKind& applyKind, int32_t& customIndex);
+                      QmCharColorApply::eApplyKind& applyKind, int32_t& customIndex);
 bool IsCustomColorId(int32_t SkinColorId);
 // The colour becomes custom colour Idx (lens: lens colour idx); false, colour unchanged, when
 // the row has none at that index.

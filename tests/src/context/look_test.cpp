@@ -160,13 +160,13 @@ TEST_F(LookTest, DyePartsAndSkinsForTheRenderer) {
   dress->SetByItemId(10, 0, 0);
   look.AddEquip(eEquip::Clothes, dress);
   rt::Color c;
-  QmCharColorTable::eApplyKind kind;
+  QmCharColorApply::eApplyKind kind;
   int32_t custom = -1;
   look.GetDyeingColor(eDyeingPartKind::CA, c, kind, custom);
   EXPECT_EQ(c, rt::Color(0, 1, 0, 1));
   dress->SetSkinColorIdA(61);
   look.GetDyeingColor(eDyeingPartKind::CA, c, kind, custom);
-  EXPECT_EQ(kind, QmCharColorTable::eApplyKind::Custom);
+  EXPECT_EQ(kind, QmCharColorApply::eApplyKind::Custom);
   EXPECT_EQ(custom, 7);
   EXPECT_EQ(*look.GetSkinName(eSkinPart::clothes), "dress");
   EXPECT_EQ(look.GetSkinItemID(eSkinPart::clothes), 10);

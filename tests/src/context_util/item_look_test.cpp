@@ -171,10 +171,10 @@ TEST_F(UtilTest, ColoursFromTheColourTable) {
   EXPECT_FLOAT_EQ(colour.r, 0.2f);
 
   rt::Color compare;
-  QmCharColorTable::eApplyKind kind = QmCharColorTable::eApplyKind::Default;
+  QmCharColorApply::eApplyKind kind = QmCharColorApply::eApplyKind::Default;
   int32_t index = -1;
   EXPECT_TRUE(QmUtil::GetColorListData(2, compare, kind, index));
-  EXPECT_EQ(kind, QmCharColorTable::eApplyKind::Custom);
+  EXPECT_EQ(kind, QmCharColorApply::eApplyKind::Custom);
   EXPECT_EQ(index, 7);
   EXPECT_FALSE(QmUtil::GetColorListData(0, compare, kind, index));
   EXPECT_EQ(compare, white);
