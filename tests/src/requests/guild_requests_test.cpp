@@ -1,6 +1,8 @@
 // Guild membership and the lounge over the wire.
 
+#include "context/guild/cd_guild_office.h"
 #include "context/profile/cd_profile.h"
+#include "flow/wiring/qm_client_wiring.h"
 #include "network/messages/guild_messages.h"
 #include "requests/qm_request_guild.h"
 #include "social_requests_fixture.h"
@@ -193,4 +195,20 @@ TEST_F(GuildRequestsTest, TheMemberListOfficeAndDonationsReachTheirWindows) {
   EXPECT_EQ(guildWindows_->calls.back(), "Donations:2");
   ASSERT_TRUE(RunBeside(QmRequestGuild::_RequestGuildProfile("guild-1")));
   EXPECT_EQ(Text(Bodies("dovrel_game://v1/guild/info/get").back(), "guildId"), "guild-1");
+}
+
+// The join window asks for recommendations and searches through the seam the client's wiring
+// fills; the replies fill its list.
+TEST_F(GuildRequestsTest, TheJoinWindowsRecommendationAndSearchReachTheServerThroughTheWiring) {
+  QmWireRequests();
+  CDGuildJoin* join = CDGuildJoin::Get();
+  join->RecommendGuild();
+  ASSERT_TRUE(Pump([&] { return Bodies("dovrel_game://v1/guild/recommend").size() == 1; }));
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_FALSE(join->GetGuildList().empty());
+  join->_GetSearchGuild("Meadow");
+  ASSERT_TRUE(Pump([&] { return Bodies("dovrel_game://v1/guild/search").size() == 1; }));
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(Text(Bodies("dovrel_game://v1/guild/search")[0], "searchString"), "Meadow");
+  EXPECT_FALSE(join->GetGuildList().empty());
 }
