@@ -37,7 +37,7 @@ struct Stage {
     CrypPlayerPrefs::ResetForTests();
   }
   ~Stage() {
-    QmNetwork::SetSessionSender(nullptr);
+    SessionSenderSeam().Reset();
     QmNetwork::ResetForTests();
     QmRequest::ResetForTests();
     QmTask::Reset();
@@ -55,13 +55,13 @@ void BM_RequestRoutineAnatomy(benchmark::State& state) {
   // The daily reset's reply, answered within the send (no socket, no server thread).
   auto data = std::make_shared<OVDictionary>();
   data->Set("intervalNextDailyReset", OVValue(int64_t{3600000}));
-  QmNetwork::SetSessionSender([data](const std::string&, OVDictionaryPtr, OVDictionaryPtr, uint64_t,
+  SessionSenderSeam().Install(QmSessionSender([data](const std::string&, OVDictionaryPtr, OVDictionaryPtr, uint64_t,
                                      std::function<void(int32_t, OVDictionaryPtr)> done) {
     auto reply = std::make_shared<OVDictionary>();
     reply->Set("utcNow", OVValue(int64_t{1777716000000}));
     reply->Set("data", OVValue(data));
     done(200, reply);
-  });
+  }));
   int64_t frames = 0;
   int64_t requests = 0;
   for (auto _ : state) {

@@ -13,6 +13,7 @@
 //                                         [] { return std::make_shared<NoFieldWorld>(); });
 //     return seam;
 //   }
+//   RT_SEAM_AT_START(FieldWorldSeam);  // listed before main, even if nothing ever asks
 //
 // T may be an interface (installed as a shared_ptr) or a plain value such as a std::function
 // (installed by value). Without an install, Get answers the fallback: the least behaviour the
@@ -120,3 +121,11 @@ class Seam final : public SeamBase {
 };
 
 }  // namespace rt
+
+// Placed after a seam's accessor (in its .cpp, at namespace scope): the seam joins the registry
+// when the program starts, so the wiring check sees seams that nothing has touched yet.
+#define RT_SEAM_CONCAT_INNER(a, b) a##b
+#define RT_SEAM_CONCAT(a, b) RT_SEAM_CONCAT_INNER(a, b)
+#define RT_SEAM_AT_START(accessor)                                                        \
+  [[maybe_unused]] static const bool RT_SEAM_CONCAT(rtSeamAtStart_, __COUNTER__) = \
+      (static_cast<void>(accessor()), true)

@@ -14,6 +14,7 @@ rt::Seam<QmPatchedBundleQuery>& PatchedBundleSeam() {
   static rt::Seam<QmPatchedBundleQuery> seam("QmPatchedBundleQuery");
   return seam;
 }
+RT_SEAM_AT_START(PatchedBundleSeam);
 
 namespace {
 

@@ -42,40 +42,48 @@ rt::Seam<IQmFlowState>& FlowStateSeam() {
   static rt::Seam<IQmFlowState> seam("IQmFlowState", "", &Make<IQmFlowState, QmFixedFlowState>);
   return seam;
 }
+RT_SEAM_AT_START(FlowStateSeam);
 
 rt::Seam<QmContextRequest>& ResetDailyGameDataSeam() {
   static rt::Seam<QmContextRequest> seam("ResetDailyGameData");
   return seam;
 }
+RT_SEAM_AT_START(ResetDailyGameDataSeam);
 
 rt::Seam<QmContextRequest>& RefreshDailyMissionSeam() {
   static rt::Seam<QmContextRequest> seam("RefreshDailyMission", "promotions and commerce requests");
   return seam;
 }
+RT_SEAM_AT_START(RefreshDailyMissionSeam);
 
 rt::Seam<QmPlayerLevelReport>& PlayerLevelReportSeam() {
   static rt::Seam<QmPlayerLevelReport> seam("PlayerLevelReport");
   return seam;
 }
+RT_SEAM_AT_START(PlayerLevelReportSeam);
 
 rt::Seam<IQmAchievementAlarm>& AchievementAlarmSeam() {
   static rt::Seam<IQmAchievementAlarm> seam("IQmAchievementAlarm", "", &Make<IQmAchievementAlarm, NoAchievementAlarm>);
   return seam;
 }
+RT_SEAM_AT_START(AchievementAlarmSeam);
 
 rt::Seam<IQmContextWindows>& ContextWindowsSeam() {
   static rt::Seam<IQmContextWindows> seam("IQmContextWindows", "windows", &Make<IQmContextWindows, NoContextWindows>);
   return seam;
 }
+RT_SEAM_AT_START(ContextWindowsSeam);
 
 rt::Seam<IQmContextFieldWorld>& ContextFieldWorldSeam() {
   static rt::Seam<IQmContextFieldWorld> seam("IQmContextFieldWorld", "field world",
                                              &Make<IQmContextFieldWorld, NoContextFieldWorld>);
   return seam;
 }
+RT_SEAM_AT_START(ContextFieldWorldSeam);
 
 rt::Seam<IQmContextCharacters>& ContextCharactersSeam() {
   static rt::Seam<IQmContextCharacters> seam("IQmContextCharacters", "characters",
                                              &Make<IQmContextCharacters, NoContextCharacters>);
   return seam;
 }
+RT_SEAM_AT_START(ContextCharactersSeam);

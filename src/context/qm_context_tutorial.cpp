@@ -6,3 +6,4 @@ rt::Seam<IQmContextTutorial>& ContextTutorialSeam() {
       [] { return std::shared_ptr<IQmContextTutorial>(std::make_shared<QmNoContextTutorial>()); });
   return seam;
 }
+RT_SEAM_AT_START(ContextTutorialSeam);

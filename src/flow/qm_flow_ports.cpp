@@ -142,10 +142,12 @@ rt::Seam<IQmFlowPlatform>& FlowPlatformSeam() {
   static rt::Seam<IQmFlowPlatform> seam("IQmFlowPlatform");
   return seam;
 }
+RT_SEAM_AT_START(FlowPlatformSeam);
 rt::Seam<IQmFlowRequests>& FlowRequestsSeam() {
   static rt::Seam<IQmFlowRequests> seam("IQmFlowRequests");
   return seam;
 }
+RT_SEAM_AT_START(FlowRequestsSeam);
 std::shared_ptr<IQmFlowPlatform> MakeFlowPlatformManager() { return std::make_shared<PlatformManager>(); }
 std::shared_ptr<IQmFlowRequests> MakeFlowRequestModule() { return std::make_shared<RequestModule>(); }
 
@@ -159,6 +161,7 @@ rt::Seam<QmFlowFieldSetup>& FlowFieldSetupSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(FlowFieldSetupSeam);
 void QmFlowPorts::SetupField(int32_t fieldId) { FlowFieldSetupSeam().Get()(fieldId); }
 
 rt::Seam<IQmFlowFieldScene>& FlowFieldSceneSeam() {
@@ -166,16 +169,19 @@ rt::Seam<IQmFlowFieldScene>& FlowFieldSceneSeam() {
                                           [] { return std::shared_ptr<IQmFlowFieldScene>(std::make_shared<QmNoFlowFieldScene>()); });
   return seam;
 }
+RT_SEAM_AT_START(FlowFieldSceneSeam);
 
 rt::Seam<QmFlowOffers>& FlowOffersSeam() {
   static rt::Seam<QmFlowOffers> seam("QmFlowOffers", "promotions and commerce requests");
   return seam;
 }
+RT_SEAM_AT_START(FlowOffersSeam);
 
 rt::Seam<QmFlowReport>& FlowReportSeam() {
   static rt::Seam<QmFlowReport> seam("QmFlowReport");
   return seam;
 }
+RT_SEAM_AT_START(FlowReportSeam);
 
 bool QmFlowPorts::IsSplashFinished() { return State().splashFinished; }
 void QmFlowPorts::SetSplashFinished(bool finished) { State().splashFinished = finished; }
@@ -216,7 +222,6 @@ rt::Routine QmFlowPorts::OfferStep(bool show) {
 }
 
 void QmFlowPorts::Reset() {
-  QmPlayStartNeighbours::Reset();
   State() = Ports{};
 }
 RT_GLOBAL_RESET(kQmResetStageFlow, "QmFlowPorts::Reset", &QmFlowPorts::Reset)

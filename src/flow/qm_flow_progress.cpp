@@ -89,7 +89,7 @@ using Quenmar::GameData::Type_CmdResultAction;
 
 int32_t QmGlobalGameStatusMgr::GameServer_PreCommonResult(const rt::TypeInfo& resType, Ref_CmdResult code) {
   // The tutorial's completion checks wait for given responses.
-  const auto& record = QmPlayStartNeighbours::Get().RecordTutorialResponse;
+  const QmTutorialResponseRecord& record = TutorialResponseRecordSeam().Get();
   if (code == Ref_CmdResult::SUCCESS && record && UITutorialSeam()->IsStartTutorial()) record(resType);
   return static_cast<int32_t>(eCommonResponse::NextExecute);
 }

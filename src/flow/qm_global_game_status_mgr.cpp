@@ -775,8 +775,7 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
   option.IsLastServerNetwork = QmNetwork::Kind != eQmNetworkKind::Client;
   QmGlobalLocalDBMgr::Get().SaveOption();
   FlowFieldSceneSeam()->SetWanderingLock(IQmFlowFieldScene::kWanderingLock_LowSpec, !option.High_Spec_ON());
-  QmPlayStartNeighbours& neighbours = QmPlayStartNeighbours::Get();
-  if (neighbours.SetPushAlarm) neighbours.SetPushAlarm();
+  PlayStartServicesSeam()->SetPushAlarm();
   QmTask* task = QmTask::Get();
   int32_t fieldId = 0;
   if (user && user->Home) {
@@ -798,13 +797,13 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
   task->AddTaskAtNext(std::make_shared<QmTask_Enumerator>(
       QmNamedRoutine{"_MainTutorialStart", _MainTutorialStart()}, QmTask::DEFAULT_TASK_AMOUNT));
   // The own home's pets, the NPC manager and the friend-visit manager follow the field set-up.
-  if (neighbours.InitMyPets)
-    task->AddTaskAtNext(std::make_shared<QmTask_Enumerator>(QmNamedRoutine{"initDovrel", neighbours.InitMyPets()}, 100));
-  if (neighbours.NPCManagerInit)
-    task->AddTaskAtNext(std::make_shared<QmTask_NPCManagerInit>(QmTask::DEFAULT_TASK_AMOUNT));
-  if (neighbours.SpawnFriendVisitManager)
+  IQmPlayStartField& field = PlayStartFieldSeam().Get();
+  if (std::optional<rt::Routine> pets = field.InitMyPets())
+    task->AddTaskAtNext(std::make_shared<QmTask_Enumerator>(QmNamedRoutine{"initDovrel", std::move(*pets)}, 100));
+  if (field.HasNPCManager()) task->AddTaskAtNext(std::make_shared<QmTask_NPCManagerInit>(QmTask::DEFAULT_TASK_AMOUNT));
+  if (std::optional<rt::Routine> visits = field.SpawnFriendVisitManager())
     task->AddTaskAtNext(std::make_shared<QmTask_Enumerator>(
-        QmNamedRoutine{"SpawnFriendVisitManager", neighbours.SpawnFriendVisitManager()}, 100));
+        QmNamedRoutine{"SpawnFriendVisitManager", std::move(*visits)}, 100));
   QmFlowStartOfPlay::RequestProgressData();
   IsPlayingStartEndTask = false;
   task->AddTaskAtLast(std::make_shared<QmTask_ExecuteFunc>(
@@ -831,10 +830,10 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
 
 rt::Routine QmGlobalGameStatusMgr::_SettingMyCharacter() {
   if (QmGlobalUserMgr* users = QmGlobalUserMgr::Get()) users->SpawnMyCharacter();
-  QmPlayStartNeighbours& neighbours = QmPlayStartNeighbours::Get();
   if (QmNetwork::Kind == eQmNetworkKind::Orvik) {
-    if (neighbours.ClearPublisherFriendInfo) neighbours.ClearPublisherFriendInfo();
-    if (neighbours.FetchPublisherFriendInfo) StartRoutine(neighbours.FetchPublisherFriendInfo());
+    IQmPublisherFriends& friends = PublisherFriendsSeam().Get();
+    friends.ClearPublisherFriendInfo();
+    if (std::optional<rt::Routine> fetch = friends.FetchPublisherFriendInfo()) StartRoutine(std::move(*fetch));
     StartRoutine(QmRequestEtcData::_RequestEtcData_Login());
   } else {
     TradeRequestsSeam().Get().GetShopNpcGoodsList(false, false, false);
@@ -858,10 +857,8 @@ rt::Routine QmGlobalGameStatusMgr::_WaitMainTutorial() {
   }
   // The NPC shop goods list asked for, the login's etc-data loaded, the publisher's friend
   // information answered (a wait whose neighbour is not there does not hold).
-  const QmPlayStartNeighbours& neighbours = QmPlayStartNeighbours::Get();
-  const auto done = [](const std::function<bool()>& check) { return !check || check(); };
-  while (!done(neighbours.IsShopNpcGoodsListRequested) || !QmRequestEtcData::IsRequestEtcData_Login ||
-         !done(neighbours.IsPublisherFriendInfoDone))
+  while (!PlayStartServicesSeam()->IsShopNpcGoodsListRequested() || !QmRequestEtcData::IsRequestEtcData_Login ||
+         !PublisherFriendsSeam()->IsPublisherFriendInfoDone())
     co_await rt::NextFrame{};
 }
 

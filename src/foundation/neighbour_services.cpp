@@ -37,14 +37,17 @@ rt::Seam<QmRequestNamesSource>& RequestNamesSeam() {
   static rt::Seam<QmRequestNamesSource> seam("QmRequestNamesSource");
   return seam;
 }
+RT_SEAM_AT_START(RequestNamesSeam);
 rt::Seam<QmDailyResetHourSource>& DailyResetHourSeam() {
   static rt::Seam<QmDailyResetHourSource> seam("QmDailyResetHourSource");
   return seam;
 }
+RT_SEAM_AT_START(DailyResetHourSeam);
 rt::Seam<QmGameStringSource>& GameStringSeam() {
   static rt::Seam<QmGameStringSource> seam("QmGameStringSource");
   return seam;
 }
+RT_SEAM_AT_START(GameStringSeam);
 
 std::string QmNeighbourServices::CurrentRequestNames() {
   if (const QmRequestNamesSource& source = RequestNamesSeam().Get()) return source();

@@ -126,6 +126,7 @@ rt::Seam<QmBeforeKickNotice>& BeforeKickNoticeSeam() {
   static rt::Seam<QmBeforeKickNotice> seam("QmBeforeKickNotice");
   return seam;
 }
+RT_SEAM_AT_START(BeforeKickNoticeSeam);
 
 std::string QmGameServerMessage::ClassNameOf(std::string_view key) {
   const size_t cut = key.find_last_of("./:");

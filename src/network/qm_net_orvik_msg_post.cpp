@@ -16,7 +16,6 @@ namespace {
 class QmPostHost : public rt::Component {};
 
 struct PostStatics {
-  QmPostBoxServices services;
   rt::Ref<QmPostHost> host;
 };
 
@@ -49,17 +48,25 @@ rt::Routine WaitFor(std::shared_ptr<WaitedCall> call) {
   co_await frame;
 }
 
-bool IsNewPost() { return S().services.IsNewPost && S().services.IsNewPost(); }
-bool IsEmpty() { return S().services.IsEmpty && S().services.IsEmpty(); }
-void SetNewPost(bool value) {
-  if (S().services.SetNewPostState) S().services.SetNewPostState(value);
-}
-void SetEmpty(bool value) {
-  if (S().services.SetPostBoxStateClose) S().services.SetPostBoxStateClose(value);
-}
-void LoadEnded(const std::string& box, bool complete) {
-  if (S().services.LoadMessageComplate) S().services.LoadMessageComplate(box, complete);
-}
+class NoPostBoxState final : public IQmPostBoxState {
+ public:
+  bool IsNewPost() override { return false; }
+  bool IsEmpty() override { return false; }
+  void SetNewPostState(bool) override {}
+  void SetPostBoxStateClose(bool) override {}
+};
+
+class NoPostBoxWindow final : public IQmPostBoxWindow {
+ public:
+  void AddMessage(const std::vector<OVMessage>&) override {}
+  void LoadMessageComplate(const std::string&, bool) override {}
+};
+
+bool IsNewPost() { return PostBoxStateSeam()->IsNewPost(); }
+bool IsEmpty() { return PostBoxStateSeam()->IsEmpty(); }
+void SetNewPost(bool value) { PostBoxStateSeam()->SetNewPostState(value); }
+void SetEmpty(bool value) { PostBoxStateSeam()->SetPostBoxStateClose(value); }
+void LoadEnded(const std::string& box, bool complete) { PostBoxWindowSeam()->LoadMessageComplate(box, complete); }
 
 rt::Routine UnreadMessageCount(std::string box) {
   auto call = std::make_shared<WaitedCall>();
@@ -95,7 +102,7 @@ rt::Routine LoadPage(int64_t pageKey, std::string box, bool onlyMessageCheck) {
           return;
         }
         const OVMessage::OVMessageResponse& page = *result.content();
-        if (S().services.AddMessage) S().services.AddMessage(page.messages);
+        PostBoxWindowSeam()->AddMessage(page.messages);
         if (page.nextPageKey != OVMessage::PageKeyEnd) {
           Host()->StartRoutine(LoadPage(page.nextPageKey, box, false));
         } else {
@@ -165,12 +172,21 @@ rt::Routine Delete(std::vector<OVMessage> messages, std::function<void(bool)> do
 
 }  // namespace
 
-void QmNetOrvikMsg_Post::SetServices(QmPostBoxServices services) {
-  S().services = std::move(services);
+rt::Seam<IQmPostBoxState>& PostBoxStateSeam() {
+  static rt::Seam<IQmPostBoxState> seam("IQmPostBoxState", "",
+                                        [] { return std::shared_ptr<IQmPostBoxState>(std::make_shared<NoPostBoxState>()); });
+  return seam;
 }
+RT_SEAM_AT_START(PostBoxStateSeam);
+
+rt::Seam<IQmPostBoxWindow>& PostBoxWindowSeam() {
+  static rt::Seam<IQmPostBoxWindow> seam("IQmPostBoxWindow", "windows",
+                                         [] { return std::shared_ptr<IQmPostBoxWindow>(std::make_shared<NoPostBoxWindow>()); });
+  return seam;
+}
+RT_SEAM_AT_START(PostBoxWindowSeam);
 
 void QmNetOrvikMsg_Post::ResetForTests() {
-  S().services = QmPostBoxServices{};
   if (QmPostHost* host = S().host.Get()) rt::Object::DestroyImmediate(host->GetGameObject());
   S().host = {};
 }

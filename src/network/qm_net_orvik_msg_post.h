@@ -4,7 +4,7 @@
 // the post-box window it loads every page of both boxes, marks messages read and deletes them.
 // Every waited platform call has a 10-second result window; a later answer is ignored.
 //
-// The post box and its window live above the network core: they install QmPostBoxServices.
+// The post box and its window live above the network core: they fill PostBoxStateSeam and PostBoxWindowSeam.
 // The window hears that loading ended for each box, on its last page and on a failure or
 // time-out too, and a delete reports whether the server removed the messages, so the window
 // drops them from its list only then.
@@ -15,19 +15,31 @@
 
 #include "platform/ov_message.h"
 #include "runtime/base/date_time.h"
+#include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
 
-struct QmPostBoxServices {
-  // The player's post box (none: the flags are neither read nor set).
-  std::function<bool()> IsNewPost;
-  std::function<bool()> IsEmpty;
-  std::function<void(bool isNew)> SetNewPostState;
-  std::function<void(bool isEmpty)> SetPostBoxStateClose;
-  // The post-box window, when it is open.
-  std::function<void(const std::vector<OVMessage>& messages)> AddMessage;
-  // Loading of the box ended: `complete` false when a page failed or came too late.
-  std::function<void(const std::string& messageBoxId, bool complete)> LoadMessageComplate;
+// The player's post box model: its new-post and empty flags.
+class IQmPostBoxState {
+ public:
+  virtual ~IQmPostBoxState() = default;
+  virtual bool IsNewPost() = 0;
+  virtual bool IsEmpty() = 0;
+  virtual void SetNewPostState(bool isNew) = 0;
+  virtual void SetPostBoxStateClose(bool isEmpty) = 0;
 };
+// Without an install the flags are neither read nor set.
+rt::Seam<IQmPostBoxState>& PostBoxStateSeam();
+
+// The post-box window, when it is open.
+class IQmPostBoxWindow {
+ public:
+  virtual ~IQmPostBoxWindow() = default;
+  virtual void AddMessage(const std::vector<OVMessage>& messages) = 0;
+  // Loading of the box ended: `complete` false when a page failed or came too late.
+  virtual void LoadMessageComplate(const std::string& messageBoxId, bool complete) = 0;
+};
+// Without the window the loaded pages are dropped.
+rt::Seam<IQmPostBoxWindow>& PostBoxWindowSeam();
 
 class QmNetOrvikMsg_Post {
  public:
@@ -36,7 +48,6 @@ class QmNetOrvikMsg_Post {
   static constexpr float WaitTime = 10.0f;
   static constexpr int32_t loadCount = 100;
 
-  static void SetServices(QmPostBoxServices services);
   static void ResetForTests();
 
   // The start-of-play check of both boxes (side by side).

@@ -41,7 +41,6 @@ struct NetworkStatics {
   bool allowMake = true;
   std::map<int64_t, const rt::TypeInfo*> inProgress;
   std::vector<QmNetwork::PacketDebug> packetLog;
-  QmSessionSender sender;
 };
 
 NetworkStatics& S() {
@@ -71,15 +70,26 @@ std::string CodeName(Ref_CmdResult code) { return rt::EnumToString(code); }
 
 float Now() { return rt::Time::RealtimeSinceStartup(); }
 
-void SendThroughSession(const std::string& uri, OVDictionaryPtr header, OVDictionaryPtr body,
-                        uint64_t timeOut,
-                        std::function<void(int32_t code, OVDictionaryPtr content)> callback) {
+}  // namespace
+
+void QmNetwork::SendThroughSession(const std::string& uri, OVDictionaryPtr header, OVDictionaryPtr body,
+                                   uint64_t timeOut,
+                                   std::function<void(int32_t code, OVDictionaryPtr content)> callback) {
   OVSession::Request(uri, std::move(header), std::move(body), timeOut,
                      [callback = std::move(callback)](const OVResult& result,
                                                       OVDictionaryPtr content) {
                        callback(result.code(), std::move(content));
                      });
 }
+
+rt::Seam<QmSessionSender>& SessionSenderSeam() {
+  static rt::Seam<QmSessionSender> seam(
+      "QmSessionSender", "", [] { return std::make_shared<QmSessionSender>(&QmNetwork::SendThroughSession); });
+  return seam;
+}
+RT_SEAM_AT_START(SessionSenderSeam);
+
+namespace {
 
 std::string DictionaryText(const OVDictionaryPtr& dictionary) {
   if (!dictionary) return "null";
@@ -123,7 +133,6 @@ void QmNetwork::SetUserID(std::string id) {
   rt::Debug::Log(rt::Format("QmNetwork.UserID = #{0:X8}", {rt::StringHash32(m_userID)}));
 }
 
-void QmNetwork::SetSessionSender(QmSessionSender sender) { S().sender = std::move(sender); }
 
 // ---- Recorded results ----
 
@@ -485,18 +494,15 @@ rt::Routine QmNetwork::_RequestOrvik(std::shared_ptr<Req_Orvik> message,
 
   const float start = Now();
   auto state = std::make_shared<CallbackState>();
-  const QmSessionSender& sender = S().sender;
+  // Kept for the call: a reply may install another sender.
+  const QmSessionSender sender = SessionSenderSeam().Get();
   auto callback = [state](int32_t code, OVDictionaryPtr content) {
     state->came = true;
     state->code = code;
     state->content = std::move(content);
     state->latch.Stop();
   };
-  if (sender) {
-    sender(uri, header, body, TimeOutSeconds * 1000, callback);
-  } else {
-    SendThroughSession(uri, header, body, TimeOutSeconds * 1000, callback);
-  }
+  sender(uri, header, body, TimeOutSeconds * 1000, callback);
 
   if (!state->came && checkCallback) {
     // The time already spent in the call counts.
@@ -599,7 +605,6 @@ void QmNetwork::ResetForTests() {
   S().allowMake = true;
   S().inProgress.clear();
   S().packetLog.clear();
-  S().sender = nullptr;
   Kind = eQmNetworkKind::None;
   RetryAllowSeconds = 10.0f;
   RetryCount = 2;

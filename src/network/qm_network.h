@@ -50,12 +50,14 @@ struct QmRequestOptions {
   bool checkNetworkValid = true;
 };
 
-// What the engine sends to the platform session; the session facade by default, a recorder in
-// some tests.
+// What the engine sends to the platform session: the wiring installs the session facade
+// (QmNetwork::SendThroughSession), which is also what answers without an install; some tests
+// install a recorder.
 using QmSessionSender =
     std::function<void(const std::string& uri, OVDictionaryPtr header, OVDictionaryPtr body,
                        uint64_t timeOut,
                        std::function<void(int32_t code, OVDictionaryPtr content)> callback)>;
+rt::Seam<QmSessionSender>& SessionSenderSeam();
 
 // How the player state shifts its timers on resume (seconds paused) and re-synchronises them
 // on the local path (the player-state model answers; the wiring installs it).
@@ -213,7 +215,9 @@ class QmNetwork : public rt::Component {
   void OnApplicationPause(bool paused) override;
 
   // ---- Seams ----
-  static void SetSessionSender(QmSessionSender sender);  // none: the platform session
+  // The platform session's request facade.
+  static void SendThroughSession(const std::string& uri, OVDictionaryPtr header, OVDictionaryPtr body,
+                                 uint64_t timeOut, std::function<void(int32_t code, OVDictionaryPtr content)> callback);
   // Everything back to its start (the instance destroyed, settings, clock, logs), for tests.
   static void ResetForTests();
 

@@ -9,11 +9,6 @@
 
 namespace {
 
-QmEtcDataLoginHandover& HandoverSlot() {
-  static QmEtcDataLoginHandover handover;
-  return handover;
-}
-
 bool OnDay(const std::string& text, rt::DateTime day) {
   std::optional<rt::DateTime> parsed = rt::DateTime::TryParse(text);
   // The calendar fields as written, with no conversion between zones.
@@ -21,21 +16,22 @@ bool OnDay(const std::string& text, rt::DateTime day) {
          parsed->Day() == day.Day();
 }
 
-void HandKeywords(eEtcDataType type, const std::function<void(std::vector<std::string>)>& set) {
+// The keyword list stored under the player's own id (none: the list keeps its value).
+std::optional<std::vector<std::string>> Keywords(eEtcDataType type) {
   std::string value;
   QmNetwork* network = QmNetwork::Get();
-  if (!set || !network) return;
-  if (QmNetworkEtcData::Get()->TryGetLoadedEtcData(type, network->UserID(), &value))
-    set(QmUtil::GetSplitListByString(value, '|'));
+  if (!network || !QmNetworkEtcData::Get()->TryGetLoadedEtcData(type, network->UserID(), &value)) return std::nullopt;
+  return QmUtil::GetSplitListByString(value, '|');
 }
 
 }  // namespace
 
-void QmRequestEtcData::SetHandover(QmEtcDataLoginHandover handover) {
-  HandoverSlot() = std::move(handover);
+rt::Seam<IQmEtcDataLogin>& EtcDataLoginSeam() {
+  static rt::Seam<IQmEtcDataLogin> seam("IQmEtcDataLogin", "",
+                                        [] { return std::shared_ptr<IQmEtcDataLogin>(std::make_shared<QmNoEtcDataLogin>()); });
+  return seam;
 }
-
-const QmEtcDataLoginHandover& QmRequestEtcData::Handover() { return HandoverSlot(); }
+RT_SEAM_AT_START(EtcDataLoginSeam);
 
 const std::vector<eEtcDataType>& QmRequestEtcData::LoginTypes() {
   static const std::vector<eEtcDataType> types = {
@@ -75,28 +71,25 @@ rt::Routine QmRequestEtcData::_RequestEtcData_Login() {
     rt::RoutineHandle load = store->RequestGetEtcData(LoginTypes());
     co_await load;
   }
-  const QmEtcDataLoginHandover& handover = Handover();
-  if (handover.SetTodayInviteCount) {
-    handover.SetTodayInviteCount(CountTodayInvites(
-        store->GetLoadedEtcDataByType(eEtcDataType::FriendInvite),
-        store->GetLoadedEtcDataByType(eEtcDataType::FriendWakeUp),
-        QmNetwork::CalculateServerUtcNow(), QmServerConstants::Get()->TOLLO_INVITE_DAY_MAX()));
-  }
-  HandKeywords(eEtcDataType::MarketKeyword, handover.SetMarketKeywordList);
-  HandKeywords(eEtcDataType::RequestKeyword, handover.SetRequestKeywordList);
-  if (handover.ShopNewTag) {
-    handover.ShopNewTag(store->GetLoadedEtcDataByType(eEtcDataType::ShopNewTag),
-                        store->GetLoadedEtcDataByType(eEtcDataType::ShopNormalNewTagItems),
-                        store->GetLoadedEtcDataByType(eEtcDataType::ShopCashNewTagItems),
-                        store->GetLoadedEtcDataByType(eEtcDataType::ShopSetNewTagItems));
-  }
-  if (handover.ShopNpcNewTag)
-    handover.ShopNpcNewTag(store->GetLoadedEtcDataByType(eEtcDataType::ShopNpcItems));
-  if (handover.ClearGuideBookNewBadge) handover.ClearGuideBookNewBadge();
+  // Kept for the routine: a feature may install another answer meanwhile.
+  const std::shared_ptr<IQmEtcDataLogin> installed = EtcDataLoginSeam().Installed();
+  IQmEtcDataLogin& handover = installed ? *installed : EtcDataLoginSeam().Get();
+  handover.SetTodayInviteCount(CountTodayInvites(store->GetLoadedEtcDataByType(eEtcDataType::FriendInvite),
+                                                 store->GetLoadedEtcDataByType(eEtcDataType::FriendWakeUp),
+                                                 QmNetwork::CalculateServerUtcNow(),
+                                                 QmServerConstants::Get()->TOLLO_INVITE_DAY_MAX()));
+  if (auto keywords = Keywords(eEtcDataType::MarketKeyword)) handover.SetMarketKeywordList(std::move(*keywords));
+  if (auto keywords = Keywords(eEtcDataType::RequestKeyword)) handover.SetRequestKeywordList(std::move(*keywords));
+  handover.ShopNewTag(store->GetLoadedEtcDataByType(eEtcDataType::ShopNewTag),
+                      store->GetLoadedEtcDataByType(eEtcDataType::ShopNormalNewTagItems),
+                      store->GetLoadedEtcDataByType(eEtcDataType::ShopCashNewTagItems),
+                      store->GetLoadedEtcDataByType(eEtcDataType::ShopSetNewTagItems));
+  handover.ShopNpcNewTag(store->GetLoadedEtcDataByType(eEtcDataType::ShopNpcItems));
+  handover.ClearGuideBookNewBadge();
   hold.Release();
   IsRequestEtcData_Login = true;
 
-  const std::string options = handover.GameOptionJson ? handover.GameOptionJson() : "{}";
+  const std::string options = handover.GameOptionJson();
   rt::RoutineHandle save = store->RequestSetEtcData(eEtcDataType::GameOption, "Json", options, {});
   co_await save;
 }

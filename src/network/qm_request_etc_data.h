@@ -5,8 +5,8 @@
 // it) and then saves the local game options to the server.
 //
 // The features (friend invitations, market and request-board keywords, shop and NPC-shop tags,
-// the guide book) and the goods requests they start live above the network core: they install
-// QmEtcDataLoginHandover. Today's invitation count is worked out here.
+// the guide book) and the goods requests they start live above the network core: the wiring fills
+// EtcDataLoginSeam. Today's invitation count is worked out here.
 
 #include <functional>
 #include <string>
@@ -14,30 +14,43 @@
 
 #include "network/qm_network_etc_data.h"
 #include "runtime/base/date_time.h"
+#include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
 
-struct QmEtcDataLoginHandover {
+// What the login's etc-data is handed to.
+class IQmEtcDataLogin {
+ public:
   using Map = QmNetworkEtcData::InnerMap;
-  std::function<void(int count)> SetTodayInviteCount;
-  std::function<void(std::vector<std::string> keywords)> SetMarketKeywordList;
-  std::function<void(std::vector<std::string> keywords)> SetRequestKeywordList;
+  virtual ~IQmEtcDataLogin() = default;
+  virtual void SetTodayInviteCount(int count) = 0;
+  virtual void SetMarketKeywordList(std::vector<std::string> keywords) = 0;
+  virtual void SetRequestKeywordList(std::vector<std::string> keywords) = 0;
   // The shop's tag record from the four maps (each may be none), then its two goods requests.
-  std::function<void(const Map* newTag, const Map* normalItems, const Map* cashItems,
-                     const Map* setItems)>
-      ShopNewTag;
+  virtual void ShopNewTag(const Map* newTag, const Map* normalItems, const Map* cashItems, const Map* setItems) = 0;
   // The NPC shop's record from its map (may be none), then its goods request.
-  std::function<void(const Map* npcItems)> ShopNpcNewTag;
-  std::function<void()> ClearGuideBookNewBadge;
+  virtual void ShopNpcNewTag(const Map* npcItems) = 0;
+  virtual void ClearGuideBookNewBadge() = 0;
   // The local options record as JSON.
-  std::function<std::string()> GameOptionJson;
+  virtual std::string GameOptionJson() = 0;
 };
+
+// Takes nothing and saves empty options ("{}"); features override what they take.
+class QmNoEtcDataLogin : public IQmEtcDataLogin {
+ public:
+  void SetTodayInviteCount(int) override {}
+  void SetMarketKeywordList(std::vector<std::string>) override {}
+  void SetRequestKeywordList(std::vector<std::string>) override {}
+  void ShopNewTag(const Map*, const Map*, const Map*, const Map*) override {}
+  void ShopNpcNewTag(const Map*) override {}
+  void ClearGuideBookNewBadge() override {}
+  std::string GameOptionJson() override { return "{}"; }
+};
+rt::Seam<IQmEtcDataLogin>& EtcDataLoginSeam();
 
 class QmRequestEtcData {
  public:
   static inline bool IsRequestEtcData_Login = false;
 
-  static void SetHandover(QmEtcDataLoginHandover handover);
-  static const QmEtcDataLoginHandover& Handover();
   static const std::vector<eEtcDataType>& LoginTypes();
 
   // Started by the caller on a host of its choice.

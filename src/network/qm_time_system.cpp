@@ -24,6 +24,7 @@ rt::Seam<QmTimerAdjusters>& TimerAdjustersSeam() {
   static rt::Seam<QmTimerAdjusters> seam("QmTimerAdjusters");
   return seam;
 }
+RT_SEAM_AT_START(TimerAdjustersSeam);
 
 QmTimeSystem& QmTimeSystem::Instance() {
   static QmTimeSystem instance;

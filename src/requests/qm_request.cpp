@@ -13,10 +13,11 @@
 
 namespace {
 
-QmLoginHandover& HandoverSlot() {
-  static QmLoginHandover handover;
-  return handover;
-}
+class NoLoginPromotions final : public IQmLoginPromotions {
+ public:
+  void PopupPromotions(const Login2Res&) override {}
+  void LuckyBoxes(const Login2Res&) override {}
+};
 
 struct QmRequestHost : rt::Component {};
 rt::Ref<QmRequestHost> g_host;
@@ -39,8 +40,20 @@ rt::Component* QmRequest::DirectHost() {
   return g_host.Get();
 }
 
-void QmRequest::SetHandover(QmLoginHandover handover) { HandoverSlot() = std::move(handover); }
-const QmLoginHandover& QmRequest::Handover() { return HandoverSlot(); }
+rt::Seam<IQmLoginPromotions>& LoginPromotionsSeam() {
+  static rt::Seam<IQmLoginPromotions> seam("IQmLoginPromotions", "promotions and commerce requests", [] {
+    return std::shared_ptr<IQmLoginPromotions>(std::make_shared<NoLoginPromotions>());
+  });
+  return seam;
+}
+RT_SEAM_AT_START(LoginPromotionsSeam);
+
+rt::Seam<QmNicknameChanged>& NicknameChangedSeam() {
+  static rt::Seam<QmNicknameChanged> seam("QmNicknameChanged", "windows",
+                                          [] { return std::make_shared<QmNicknameChanged>([](const ChangeNicknameRes&) {}); });
+  return seam;
+}
+RT_SEAM_AT_START(NicknameChangedSeam);
 
 void QmRequest::AddDisplayResultInfo(int64_t uniqueKey, QmDisplayResultInfo info) {
   DisplayResultInfoDic[uniqueKey] = std::move(info);
@@ -105,7 +118,6 @@ void QmRequest::ResetForTests() {
   IsWaitExtraData = false;
   msCreateUserSuccess = false;
   PendingAccountCreate = nullptr;
-  HandoverSlot() = {};
   if (g_host) rt::Object::DestroyImmediate(g_host->GetGameObject());
   g_host.Reset();
 }

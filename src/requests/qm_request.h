@@ -24,6 +24,7 @@
 #include "foundation/task/qm_task.h"
 #include "network/qm_network.h"
 #include "runtime/base/enum_names.h"
+#include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
 
 struct Login2Res;
@@ -36,26 +37,26 @@ struct GoBackgroundRes;
 struct ChangeNicknameRes;
 struct LinkTolloAccountRes;
 struct UpdateTolloAccountRes;
+class IQmEtcDataLogin;
 class CDDailyResetTimer;
 class CDAccountCreate;
 
 // What the login and the daily reset hand to parts of the game that live above the requests or
 // are not built yet (promotions, lucky boxes, the request board, missions, season records, the
 // visit bookkeeping). Each entry may be empty.
-struct QmLoginHandover {
-  std::function<void(const Login2Res&)> PopupPromotions;
-  std::function<void(const Login2Res&)> LuckyBoxes;
-  std::function<void(const Login2Res&)> RequestBoardHotTime;
-  // Today's market purchases left, the stall's expansion step and the NPC shop's daily-reset flag.
-  std::function<void(const Login2Res&)> TradeState;
-  std::function<void(const Login2Res&)> DailyMission;
-  std::function<void(const Login2Res&)> SeasonRecords;
-  std::function<void(const ResetDailyUserGameDataRes&)> DailyRequests;
-  std::function<void()> ClearVisitBookkeeping;
-  std::function<void()> RefreshDailyMission;
-  // The nickname-change window takes the answer.
-  std::function<void(const ChangeNicknameRes&)> NicknameChanged;
+// What the login hands to the start-up promotions and the lucky boxes.
+class IQmLoginPromotions {
+ public:
+  virtual ~IQmLoginPromotions() = default;
+  virtual void PopupPromotions(const Login2Res& res) = 0;
+  virtual void LuckyBoxes(const Login2Res& res) = 0;
 };
+// Without them the login's promotions and lucky boxes are not taken.
+rt::Seam<IQmLoginPromotions>& LoginPromotionsSeam();
+
+// The nickname-change window takes the answer (none: nothing shows it).
+using QmNicknameChanged = std::function<void(const ChangeNicknameRes&)>;
+rt::Seam<QmNicknameChanged>& NicknameChangedSeam();
 
 // The record of money and item changes a field result shows as fly-outs (the shop windows own
 // its display).
@@ -84,13 +85,16 @@ class QmRequest {
                       std::string_view addName = {}, int myAmount = 100, int childAmount = 0);
   // Where routines outside the queue run: the game status manager, else a host of our own.
   static rt::Component* DirectHost();
-  static void SetHandover(QmLoginHandover handover);
-  // The entries the request board, the market stall and the shops take, of the login and of the
-  // login's etc-data (qm_request_trade.cpp).
-  static void InstallTradeHandover();
-  static const QmLoginHandover& Handover();
-  // Points the login's daily missions and season records at their contexts (Install does it).
-  static void InstallProgressHandover();
+  // What the request board, the market stall and the shops take of the login: the hot time,
+  // today's market purchases left, the stall's expansion step and the NPC shop's daily-reset
+  // flag (qm_request_trade.cpp).
+  static void TakeLoginTrade(const Login2Res& res);
+  // The daily reset's friend and NPC requests.
+  static void TakeDailyRequests(const ResetDailyUserGameDataRes& res);
+  // What they take of the login's etc-data: the keywords and the shops' tag records.
+  static std::shared_ptr<IQmEtcDataLogin> MakeTradeEtcData();
+  // The login's daily missions and season records (qm_request_progress_handover.cpp).
+  static void TakeLoginProgress(const Login2Res& res);
 
   // ---- Shared helper state ----
   static inline std::map<int64_t, QmDisplayResultInfo> DisplayResultInfoDic;

@@ -304,6 +304,6 @@ rt::Routine QmRequest::_ChangeNickName(std::string nickname, int32_t cash) {
 
 eCommonResponse QmRequest::OnResChangeNickName_Orvik(Ref_CmdResult code, ChangeNicknameRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  if (Handover().NicknameChanged) Handover().NicknameChanged(res);
+  NicknameChangedSeam().Get()(res);
   return eCommonResponse::PassThrough;
 }

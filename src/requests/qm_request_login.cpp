@@ -1,9 +1,11 @@
 // The game-server login, its extra data and the daily reset.
 
 #include "context/client_data.h"
+#include "context/context_neighbours.h"
 #include "context/profile/cd_profile.h"
 #include "context/timer/cd_timer.h"
 #include "context/user/cd_user.h"
+#include "context/visit/cd_friend_home.h"
 #include "foundation/util/qm_util_crash.h"
 #include "foundation/util/qm_util_state.h"
 #include "gamedata/derived/qm_net_game_data.h"
@@ -204,13 +206,10 @@ eCommonResponse QmRequest::OnRes_Login_Orvik(Ref_CmdResult code, Login2Res& res)
     DailyResetTimer().SetDailyResetTimer(QmNetwork::PacketRecvServerTime, res.intervalNextDailyReset);
     IsWaitExtraData = true;
     if (QmGameServerMessage* messages = QmGameServerMessage::Get()) messages->ParkLoginPushes();
-    const QmLoginHandover& handover = Handover();
-    if (handover.PopupPromotions) handover.PopupPromotions(res);
-    if (res.userInfo && handover.LuckyBoxes) handover.LuckyBoxes(res);
-    if (handover.RequestBoardHotTime) handover.RequestBoardHotTime(res);
-    if (handover.TradeState) handover.TradeState(res);
-    if (res.userDailyMissionInfo && handover.DailyMission) handover.DailyMission(res);
-    if (handover.SeasonRecords) handover.SeasonRecords(res);
+    LoginPromotionsSeam()->PopupPromotions(res);
+    if (res.userInfo) LoginPromotionsSeam()->LuckyBoxes(res);
+    TakeLoginTrade(res);
+    TakeLoginProgress(res);
     if (CDUser* user = ClientData::MyUser())
       if (user->Profile) user->Profile->SetIsMemberRequest(res.existRequestJoin);
     if (QmNetwork* network = QmNetwork::Get())
@@ -264,16 +263,18 @@ rt::Routine QmRequest::_ResetDailyGameData() {
 eCommonResponse QmRequest::OnRes_ResetDailyGameData(Ref_CmdResult code,
                                                     ResetDailyUserGameDataRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  const QmLoginHandover& handover = Handover();
-  if (handover.DailyRequests) handover.DailyRequests(res);
+  TakeDailyRequests(res);
   const rt::DateTime serverTime = QmNetwork::PacketRecvServerTime;
   if (CDUser* user = ClientData::MyUser())
     if (user->Profile)
       user->Profile->dailyResetTime =
           serverTime.ToUnixTimeMilliseconds() + res.intervalNextDailyReset;
   DailyResetTimer().SetDailyResetTimer(serverTime, res.intervalNextDailyReset);
-  if (handover.ClearVisitBookkeeping) handover.ClearVisitBookkeeping();
-  if (handover.RefreshDailyMission) handover.RefreshDailyMission();
+  // Today's hearts taken and food eaten on visits start again.
+  CDVisitInfo* visits = CDVisitInfo::Get();
+  for (auto* list : {&visits->AcquireObjectUniqueKeyList, &visits->EatFoodUniqueKeyList})
+    if (*list) (*list)->clear();
+  if (const QmContextRequest& refresh = RefreshDailyMissionSeam().Get()) refresh();
   return eCommonResponse::PassThrough;
 }
 

@@ -7,14 +7,8 @@
 #include "network/messages/login_messages.h"
 #include "network/messages/shared_records.h"
 
-void QmRequest::InstallProgressHandover() {
-  QmLoginHandover handover = Handover();
-  handover.DailyMission = [](const Login2Res& res) {
-    CDDailyMissionMain::Get()->DataInit(res.userDailyMissionInfo, true);
-  };
-  handover.SeasonRecords = [](const Login2Res& res) {
-    CDAirBalloon::Get()->SetGMHabSeasonRecord(res.gmHabSeasonRecord);
-    CDVoyage::Get()->SetGMVoySeasonRecord(res.gmVoySeasonRecord);
-  };
-  SetHandover(std::move(handover));
+void QmRequest::TakeLoginProgress(const Login2Res& res) {
+  if (res.userDailyMissionInfo) CDDailyMissionMain::Get()->DataInit(res.userDailyMissionInfo, true);
+  CDAirBalloon::Get()->SetGMHabSeasonRecord(res.gmHabSeasonRecord);
+  CDVoyage::Get()->SetGMVoySeasonRecord(res.gmVoySeasonRecord);
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-using Map = QmEtcDataLoginHandover::Map;
+using Map = IQmEtcDataLogin::Map;
 
 void FillShopTags(const Map* newTag, const Map* normalItems, const Map* cashItems, const Map* setItems) {
   ShopTagCheckEtcInfo& store = CDShop::Get()->ShopTagCheck();
@@ -42,31 +42,36 @@ void FillShopNpc(const Map* npcItems) {
 
 }  // namespace
 
-void QmRequest::InstallTradeHandover() {
-  QmLoginHandover handover = Handover();
-  handover.RequestBoardHotTime = [](const Login2Res& res) {
-    CDRequest::Get()->SetOrvikEvent(res.currentHotTime.get());
-  };
-  handover.TradeState = [](const Login2Res& res) {
-    CDShopNpc::Get()->LoginResDailyReset = res.dailyReset;
-    if (!res.userInfo) return;
-    CDMarket* market = CDMarket::Get();
-    market->SetTodayMarketPurchaseCount(res.userInfo->marketUseLimitCount, true);
-    if (res.userInfo->gameData) market->SetMyMarketSlotInfo(res.userInfo->gameData->userMarketId);
-  };
-  handover.DailyRequests = [](const ResetDailyUserGameDataRes& res) {
-    CDRequest::Get()->SetOrvikMyRequests(std::nullopt, res.friendRequests, res.npcRequests);
-  };
-  SetHandover(std::move(handover));
-
-  QmEtcDataLoginHandover etc = QmRequestEtcData::Handover();
-  etc.SetMarketKeywordList = [](std::vector<std::string> keywords) {
-    CDMarket::Get()->MarketKeywordList = std::move(keywords);
-  };
-  etc.SetRequestKeywordList = [](std::vector<std::string> keywords) {
-    CDRequestSelect::Get()->RequestKeywordList = std::move(keywords);
-  };
-  etc.ShopNewTag = FillShopTags;
-  etc.ShopNpcNewTag = FillShopNpc;
-  QmRequestEtcData::SetHandover(std::move(etc));
+void QmRequest::TakeLoginTrade(const Login2Res& res) {
+  CDRequest::Get()->SetOrvikEvent(res.currentHotTime.get());
+  CDShopNpc::Get()->LoginResDailyReset = res.dailyReset;
+  if (!res.userInfo) return;
+  CDMarket* market = CDMarket::Get();
+  market->SetTodayMarketPurchaseCount(res.userInfo->marketUseLimitCount, true);
+  if (res.userInfo->gameData) market->SetMyMarketSlotInfo(res.userInfo->gameData->userMarketId);
 }
+
+void QmRequest::TakeDailyRequests(const ResetDailyUserGameDataRes& res) {
+  CDRequest::Get()->SetOrvikMyRequests(std::nullopt, res.friendRequests, res.npcRequests);
+}
+
+namespace {
+
+// The market's and request board's keywords and the shops' tag records.
+class TradeEtcData final : public QmNoEtcDataLogin {
+ public:
+  void SetMarketKeywordList(std::vector<std::string> keywords) override {
+    CDMarket::Get()->MarketKeywordList = std::move(keywords);
+  }
+  void SetRequestKeywordList(std::vector<std::string> keywords) override {
+    CDRequestSelect::Get()->RequestKeywordList = std::move(keywords);
+  }
+  void ShopNewTag(const Map* newTag, const Map* normalItems, const Map* cashItems, const Map* setItems) override {
+    FillShopTags(newTag, normalItems, cashItems, setItems);
+  }
+  void ShopNpcNewTag(const Map* npcItems) override { FillShopNpc(npcItems); }
+};
+
+}  // namespace
+
+std::shared_ptr<IQmEtcDataLogin> QmRequest::MakeTradeEtcData() { return std::make_shared<TradeEtcData>(); }

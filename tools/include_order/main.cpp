@@ -81,10 +81,12 @@ const std::map<std::string, int, std::less<>>& InnerRanks() {
 
 // src/context: the player state model (the core, rank 0, everything not listed) below the
 // feature contexts, which stand beside each other and reach one another only through seams.
+// The reset of every context singleton (progress) stands with them: it names the whole core.
 const std::map<std::string, int, std::less<>>& ContextFeatureRanks() {
   static const std::map<std::string, int, std::less<>> ranks = {
       {"src/context/chat", 1},     {"src/context/crafting", 1}, {"src/context/exchange", 1},
       {"src/context/guild", 1},    {"src/context/loading", 1},  {"src/context/mission", 1},
+      {"src/context/progress", 1},
   };
   return ranks;
 }

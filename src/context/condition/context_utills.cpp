@@ -6,7 +6,6 @@
 #include "context/home/cd_home.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
-#include "context/progress/cd_progress.h"
 #include "context/affinity/cd_gf_info.h"
 #include "context/quest/cd_quest.h"
 #include "context/user/cd_user.h"

@@ -8,7 +8,6 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
-#include "context/progress/cd_progress.h"
 #include "context/quest/cd_tutorial.h"
 #include "context/trade/cd_market.h"
 #include "context/user/cd_user.h"

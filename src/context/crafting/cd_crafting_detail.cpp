@@ -30,6 +30,7 @@ rt::Seam<QmEndCraftSelectMode>& EndCraftSelectModeSeam() {
   static rt::Seam<QmEndCraftSelectMode> seam("EndCraftSelectModeSeam", "windows");
   return seam;
 }
+RT_SEAM_AT_START(EndCraftSelectModeSeam);
 
 namespace {
 constexpr int32_t kCraftTypeMax = 12;

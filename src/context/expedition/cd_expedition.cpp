@@ -16,6 +16,7 @@ rt::Seam<IQmExpeditionWindows>& ExpeditionWindowsSeam() {
       [] { return std::shared_ptr<IQmExpeditionWindows>(std::make_shared<QmNoExpeditionWindows>()); });
   return seam;
 }
+RT_SEAM_AT_START(ExpeditionWindowsSeam);
 
 rt::Seam<IQmShipCharacters>& ShipCharactersSeam() {
   static rt::Seam<IQmShipCharacters> seam(
@@ -23,6 +24,7 @@ rt::Seam<IQmShipCharacters>& ShipCharactersSeam() {
       [] { return std::shared_ptr<IQmShipCharacters>(std::make_shared<QmNoShipCharacters>()); });
   return seam;
 }
+RT_SEAM_AT_START(ShipCharactersSeam);
 
 namespace {
 const rt::TimeSpan kRewardWaiting = rt::TimeSpan::FromHours(1);

@@ -8,6 +8,7 @@ rt::Seam<IQmFieldWorld>& FieldWorldSeam() {
                                       [] { return std::shared_ptr<IQmFieldWorld>(std::make_shared<QmNoFieldWorld>()); });
   return seam;
 }
+RT_SEAM_AT_START(FieldWorldSeam);
 
 IQmFieldWorld* FieldRegistry() {
   IQmFieldWorld& world = FieldWorldSeam().Get();
@@ -48,9 +49,11 @@ rt::Seam<IQmFieldBalloons>& FieldBalloonsSeam() {
                                          [] { return std::shared_ptr<IQmFieldBalloons>(std::make_shared<QmNoFieldBalloons>()); });
   return seam;
 }
+RT_SEAM_AT_START(FieldBalloonsSeam);
 
 rt::Seam<IQmFieldAI>& FieldAISeam() {
   static rt::Seam<IQmFieldAI> seam("FieldAISeam", "field AI",
                                    [] { return std::shared_ptr<IQmFieldAI>(std::make_shared<QmNoFieldAI>()); });
   return seam;
 }
+RT_SEAM_AT_START(FieldAISeam);

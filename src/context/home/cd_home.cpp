@@ -552,7 +552,6 @@ void ResetHomeSingletons() {
   QmContextSingleton<CDRoomNameEdit>::Reset();
   QmContextSingleton<CDFarmData>::Reset();
   QmContextSingleton<CDAmpouleData>::Reset();
-  QmInviteNpcPort::Reset();
   CDFoodPassword::ResetForTests();
   CDFoodEmpty::ResetForTests();
 }

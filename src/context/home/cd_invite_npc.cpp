@@ -25,18 +25,30 @@ RT_RECORD(CDInviteNPC, CDTimer)
 namespace {
 constexpr auto kItemInfoWindow = eQmWindowType::invenroty_popup_info;
 
+class NoInviteNpcWindows final : public IQmInviteNpcWindows {
+ public:
+  void ItemInfoSetSubState() override {}
+  void CloseResetConfirmBox() override {}
+};
+
 bool HasMetNpc(int32_t npcId) {
-  if (QmInviteNpcPort::CheckHaveNPC) return QmInviteNpcPort::CheckHaveNPC(npcId);
   CDUser* user = ClientData::MyUser();
   return user && user->GFInfo && user->GFInfo->CheckHaveNPC(npcId);
 }
 
 int32_t AffinityLevel(int32_t npcId) {
-  if (QmInviteNpcPort::GetGFLevelByNPCId) return QmInviteNpcPort::GetGFLevelByNPCId(npcId);
   CDUser* user = ClientData::MyUser();
   return user && user->GFInfo ? user->GFInfo->GetGFLevelByNPCId(npcId) : 0;
 }
 }  // namespace
+
+rt::Seam<IQmInviteNpcWindows>& InviteNpcWindowsSeam() {
+  static rt::Seam<IQmInviteNpcWindows> seam("IQmInviteNpcWindows", "windows", [] {
+    return std::shared_ptr<IQmInviteNpcWindows>(std::make_shared<NoInviteNpcWindows>());
+  });
+  return seam;
+}
+RT_SEAM_AT_START(InviteNpcWindowsSeam);
 
 CDInviteNPC* CDInviteNPC::Get() { return QmContextSingleton<CDInviteNPC>::Get(); }
 
@@ -87,6 +99,6 @@ void CDInviteNPC::OnCompleteTimer() {
   CDTimer::OnCompleteTimer();
   IQmUiPresenter& presenter = QmUiServices::Presenter();
   if (rt::Component* window = presenter.GetWindow(kItemInfoWindow); window && presenter.IsShowWindow(window))
-    if (QmInviteNpcPort::ItemInfoSetSubState) QmInviteNpcPort::ItemInfoSetSubState();
-  if (QmInviteNpcPort::CloseResetConfirmBox) QmInviteNpcPort::CloseResetConfirmBox();
+    InviteNpcWindowsSeam()->ItemInfoSetSubState();
+  InviteNpcWindowsSeam()->CloseResetConfirmBox();
 }

@@ -12,6 +12,7 @@
 #include "context/context_macros.h"
 #include "context/property_types.h"
 #include "context/timer/cd_timer.h"
+#include "runtime/base/seam.h"
 #include "runtime/binding/context.h"
 
 struct UserInviteNpcFood;
@@ -21,23 +22,17 @@ class DBC_NpcInviteRewTable;
 class DBC_NpcInviteScriptTable;
 }  // namespace Quenmar::GameData
 
-// What the invitation asks of the affinity context and the item-info window; each may be empty.
-struct QmInviteNpcPort {
-  // Whether the player has met the NPC, and the affinity level with it (empty: the player's
-  // affinity context answers; tests set them).
-  static inline std::function<bool(int32_t npcId)> CheckHaveNPC;
-  static inline std::function<int32_t(int32_t npcId)> GetGFLevelByNPCId;
+// What the invitation asks of the item-info window when the cool-down ends.
+class IQmInviteNpcWindows {
+ public:
+  virtual ~IQmInviteNpcWindows() = default;
   // The shown item-info window chooses its sub-state again.
-  static inline std::function<void()> ItemInfoSetSubState;
+  virtual void ItemInfoSetSubState() = 0;
   // Closes the cool-down reset confirmation box when it is open.
-  static inline std::function<void()> CloseResetConfirmBox;
-  static void Reset() {
-    CheckHaveNPC = nullptr;
-    GetGFLevelByNPCId = nullptr;
-    ItemInfoSetSubState = nullptr;
-    CloseResetConfirmBox = nullptr;
-  }
+  virtual void CloseResetConfirmBox() = 0;
 };
+// Without the window nothing is refreshed or closed.
+rt::Seam<IQmInviteNpcWindows>& InviteNpcWindowsSeam();
 
 class CDInviteNPCSlot : public rt::binding::Context {
  public:

@@ -5,9 +5,11 @@ rt::Seam<IQmHomeRequests>& HomeRequestsSeam() {
                                         [] { return std::shared_ptr<IQmHomeRequests>(std::make_shared<QmNoHomeRequests>()); });
   return seam;
 }
+RT_SEAM_AT_START(HomeRequestsSeam);
 
 rt::Seam<IQmHomeWindows>& HomeWindowsSeam() {
   static rt::Seam<IQmHomeWindows> seam("HomeWindowsSeam", "windows",
                                        [] { return std::shared_ptr<IQmHomeWindows>(std::make_shared<QmNoHomeWindows>()); });
   return seam;
 }
+RT_SEAM_AT_START(HomeWindowsSeam);

@@ -26,6 +26,7 @@ rt::Seam<QmRequestExpiredPerfume>& ExpiredPerfumeRequestSeam() {
   static rt::Seam<QmRequestExpiredPerfume> seam("ExpiredPerfumeRequestSeam", "promotions and commerce requests");
   return seam;
 }
+RT_SEAM_AT_START(ExpiredPerfumeRequestSeam);
 
 rt::Seam<IQmPerfumeNotices>& PerfumeNoticesSeam() {
   static rt::Seam<IQmPerfumeNotices> seam(
@@ -33,6 +34,7 @@ rt::Seam<IQmPerfumeNotices>& PerfumeNoticesSeam() {
       [] { return std::shared_ptr<IQmPerfumeNotices>(std::make_shared<QmNoPerfumeNotices>()); });
   return seam;
 }
+RT_SEAM_AT_START(PerfumeNoticesSeam);
 
 namespace {
 constexpr int kUnlimitedText = 1170;  // Buff_Time_Unlimit

@@ -7,7 +7,6 @@
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
-#include "context/progress/cd_progress.h"
 #include "context/trade/cd_market.h"
 #include "context/user/cd_user.h"
 #include "gamedata/derived/qm_net_game_data.h"
@@ -41,6 +40,7 @@ rt::Seam<IQmExtendWindows>& ExtendWindowsSeam() {
                                          [] { return std::shared_ptr<IQmExtendWindows>(std::make_shared<QmNoExtendWindows>()); });
   return seam;
 }
+RT_SEAM_AT_START(ExtendWindowsSeam);
 
 namespace {
 std::string Text(const std::optional<std::string>& notice, Ref_GameString fallback) {

@@ -13,7 +13,6 @@
 #include "context/inventory/cd_inventory_item.h"
 #include "context/itemslot/cd_out_game_item_slot.h"
 #include "context/pet/cd_pet_house.h"
-#include "context/progress/cd_progress.h"
 #include "context/shop/cd_shop.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_item.h"
@@ -71,6 +70,7 @@ rt::Seam<IQmItemInfoWindows>& ItemInfoWindowsSeam() {
       [] { return std::shared_ptr<IQmItemInfoWindows>(std::make_shared<QmNoItemInfoWindows>()); });
   return seam;
 }
+RT_SEAM_AT_START(ItemInfoWindowsSeam);
 
 namespace {
 // The equipped pet's growth-time buff when it is not angry.

@@ -5,7 +5,6 @@
 #include "offline/qm_db_level.h"
 #include "context/context_neighbours.h"
 #include "context/hud/cd_hud_display.h"
-#include "context/progress/cd_progress.h"
 #include "context/shop/cd_shop.h"
 #include "gamedata/items/level_curve.h"
 #include "gamedata/items/level_tables.h"

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "context/client_data.h"
-#include "context/progress/cd_progress.h"
 #include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_item.h"
@@ -37,6 +36,7 @@ rt::Seam<IQmLoginBonusScreens>& LoginBonusScreensSeam() {
       [] { return std::shared_ptr<IQmLoginBonusScreens>(std::make_shared<QmNoLoginBonusScreens>()); });
   return seam;
 }
+RT_SEAM_AT_START(LoginBonusScreensSeam);
 
 namespace {
 

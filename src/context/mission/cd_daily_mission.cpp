@@ -32,6 +32,7 @@ rt::Seam<QmShowDailyMissionIcon>& DailyMissionIconSeam() {
   static rt::Seam<QmShowDailyMissionIcon> seam("DailyMissionIconSeam", "windows");
   return seam;
 }
+RT_SEAM_AT_START(DailyMissionIconSeam);
 
 namespace {
 void ShowIcon(bool show) {

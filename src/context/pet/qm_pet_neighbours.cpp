@@ -7,6 +7,7 @@ rt::Seam<IQmPetWindows>& PetWindowsSeam() {
                                       [] { return std::shared_ptr<IQmPetWindows>(std::make_shared<QmNoPetWindows>()); });
   return seam;
 }
+RT_SEAM_AT_START(PetWindowsSeam);
 
 bool QmPetNeighbours::IsWindowShown(eQmWindowType type) {
   IQmUiPresenter& presenter = QmUiServices::Presenter();

@@ -6,7 +6,6 @@
 #include "context/util/qm_util_item.h"
 #include "context/home/cd_home.h"
 #include "context/hud/cd_hud_display.h"
-#include "context/progress/cd_progress.h"
 #include "context/expedition/cd_air_balloon.h"
 #include "context/expedition/cd_voyage.h"
 #include "context/social/cd_social.h"

@@ -5,13 +5,16 @@ rt::Seam<IQmQuestWindows>& QuestWindowsSeam() {
                                         [] { return std::shared_ptr<IQmQuestWindows>(std::make_shared<QmNoQuestWindows>()); });
   return seam;
 }
+RT_SEAM_AT_START(QuestWindowsSeam);
 
 rt::Seam<QmTutorialPromotion>& TutorialPromotionSeam() {
   static rt::Seam<QmTutorialPromotion> seam("TutorialPromotionSeam", "promotions and commerce requests");
   return seam;
 }
+RT_SEAM_AT_START(TutorialPromotionSeam);
 
 rt::Seam<QmTutorialCompleteTracking>& TutorialCompleteTrackingSeam() {
   static rt::Seam<QmTutorialCompleteTracking> seam("TutorialCompleteTrackingSeam");
   return seam;
 }
+RT_SEAM_AT_START(TutorialCompleteTrackingSeam);

@@ -24,6 +24,7 @@ rt::Seam<QmGuildMarkUrl>& GuildMarkUrlSeam() {
   static rt::Seam<QmGuildMarkUrl> seam("GuildMarkUrlSeam");
   return seam;
 }
+RT_SEAM_AT_START(GuildMarkUrlSeam);
 
 RT_RECORD(CDPopupProfile, rt::binding::Context, QM_BIND_FIELD(ProfileTitle), QM_BIND_FIELD(IsProfileUrl),
           QM_BIND_FIELD(IsProfile2Url), QM_BIND_FIELD(IsProfile3Url), QM_BIND_FIELD(IsProfile4Url),

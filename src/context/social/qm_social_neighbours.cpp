@@ -6,6 +6,7 @@ rt::Seam<IQmSocialRequests>& SocialRequestsSeam() {
       [] { return std::shared_ptr<IQmSocialRequests>(std::make_shared<QmNoSocialRequests>()); });
   return seam;
 }
+RT_SEAM_AT_START(SocialRequestsSeam);
 
 rt::Seam<IQmSocialWindows>& SocialWindowsSeam() {
   static rt::Seam<IQmSocialWindows> seam(
@@ -13,8 +14,10 @@ rt::Seam<IQmSocialWindows>& SocialWindowsSeam() {
       [] { return std::shared_ptr<IQmSocialWindows>(std::make_shared<QmNoSocialWindows>()); });
   return seam;
 }
+RT_SEAM_AT_START(SocialWindowsSeam);
 
 rt::Seam<QmBlockedPlayerRemoved>& BlockedPlayerRemovedSeam() {
   static rt::Seam<QmBlockedPlayerRemoved> seam("BlockedPlayerRemovedSeam", "plaza");
   return seam;
 }
+RT_SEAM_AT_START(BlockedPlayerRemovedSeam);

@@ -5,7 +5,6 @@
 
 #include "context/client_data.h"
 #include "context/context_neighbours.h"
-#include "context/progress/cd_progress.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/user/cd_user.h"
 #include "foundation/util/qm_checked_number.h"

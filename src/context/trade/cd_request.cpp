@@ -357,6 +357,7 @@ rt::Seam<CDRequest::VisitedRequests>& CDRequest::LocalVisitedRequestsSeam() {
   static rt::Seam<VisitedRequests> seam("CDRequest::LocalVisitedRequestsSeam", "local mode");
   return seam;
 }
+RT_SEAM_AT_START(CDRequest::LocalVisitedRequestsSeam);
 
 // ---- Offline mode ----
 

@@ -12,6 +12,7 @@ rt::Seam<IQmTradeLocalFiles>& TradeLocalFilesSeam() {
       [] { return std::shared_ptr<IQmTradeLocalFiles>(std::make_shared<QmNoTradeLocalFiles>()); });
   return seam;
 }
+RT_SEAM_AT_START(TradeLocalFilesSeam);
 
 std::optional<std::string> QmTradeLocalFiles::LoadText(const std::string& fileName) {
   return TradeLocalFilesSeam().Get().Load(fileName);

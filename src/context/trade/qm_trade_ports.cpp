@@ -18,9 +18,11 @@ rt::Seam<IQmTradeRequests>& TradeRequestsSeam() {
       [] { return std::shared_ptr<IQmTradeRequests>(std::make_shared<QmNoTradeRequests>()); });
   return seam;
 }
+RT_SEAM_AT_START(TradeRequestsSeam);
 
 rt::Seam<IQmTradeWindows>& TradeWindowsSeam() {
   static rt::Seam<IQmTradeWindows> seam("TradeWindowsSeam", "windows",
                                         [] { return std::shared_ptr<IQmTradeWindows>(std::make_shared<QmNoTradeWindows>()); });
   return seam;
 }
+RT_SEAM_AT_START(TradeWindowsSeam);

@@ -11,7 +11,6 @@
 #include "context/pet/cd_pet_house.h"
 #include "context/popup/cd_ui_popup_list.h"
 #include "context/profile/cd_profile.h"
-#include "context/progress/cd_progress.h"
 #include "context/achievement/cd_achievement.h"
 #include "context/affinity/cd_gf_info.h"
 #include "context/loginbonus/cd_login_bonus.h"

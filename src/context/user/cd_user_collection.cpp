@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "context/context_neighbours.h"
-#include "context/progress/cd_progress.h"
 #include "context/achievement/cd_achievement.h"
 #include "context/user/cd_user.h"
 #include "gamedata/items/book_tables.h"

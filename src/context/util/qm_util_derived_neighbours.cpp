@@ -1,34 +1,38 @@
-// The derived data's view of the player: its stack items and the network kind of the login.
+// The derived data's view of the running client: the login's network kind, the client's shared
+// random source and the player's stack items.
 
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/user/cd_user.h"
 #include "context/util/qm_util_player.h"
 #include "gamedata/derived/qm_net_game_data.h"
+#include "network/qm_net_random.h"
 #include "network/qm_network.h"
 
 using namespace Quenmar::GameData;
 
 namespace QmUtil {
 
-void InstallDerivedDataNeighbours() {
-  QmNetGameData::Neighbours().isOnlineNetwork = [] {
-    return QmNetwork::Kind == eQmNetworkKind::Orvik;
-  };
-  QmNetGameData::Neighbours().stackItems = [] {
-    QmNetGameDataNeighbours::StackItems items;
+namespace {
+
+class PlayerForDerivedData final : public QmDerivedDataDefaults {
+ public:
+  bool IsOnlineNetwork() override { return QmNetwork::Kind == eQmNetworkKind::Orvik; }
+  int32_t RandomNumber(int32_t min, int32_t max) override {
+    return Quenmar::Network::QmNetRandom::CreateRandomNumber(min, max);
+  }
+  StackItems PlayerStackItems() override {
+    StackItems items;
     CDUser* user = ClientData::MyUser();
     if (user == nullptr || user->Inventory == nullptr) return items;
     for (const auto& stack : user->Inventory->StackItemList)
       if (stack != nullptr) items.emplace_back(stack, stack->ItemData());
     return items;
-  };
-}
+  }
+};
 
-namespace {
-// The contexts are linked into every program that has the derived data, so they point it at the
-// player when the program starts (ResetNeighbours drops this; tests install again).
-const bool kDerivedDataNeighboursInstalled = (InstallDerivedDataNeighbours(), true);
 }  // namespace
+
+std::shared_ptr<IQmDerivedDataClient> MakeDerivedDataClient() { return std::make_shared<PlayerForDerivedData>(); }
 
 }  // namespace QmUtil

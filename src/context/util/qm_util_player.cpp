@@ -9,7 +9,6 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/pet/cd_pet.h"
 #include "context/profile/cd_profile.h"
-#include "context/progress/cd_progress.h"
 #include "context/shop/cd_shop.h"
 #include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,7 @@
 class CDPet;
 namespace Quenmar::GameData {
 class DBC_ShopGoods;
+class IQmDerivedDataClient;
 }
 
 namespace QmUtil {
@@ -47,7 +49,8 @@ int32_t CheckRequestItemValue(int32_t RequestItemValue);
 void AddBuffValueInfo(std::vector<BuffValueInfo>& buffValueInfos, const CDPet* cdPet);
 bool IsCanWearItem(const Quenmar::GameData::DBC_ItemData* dbcItemData);
 
-// Points the derived data at the current player's stack items (the reform list reads them).
-void InstallDerivedDataNeighbours();
+// The derived data's answers from the running client (the wiring installs them): the login's
+// network kind, the shared random source, the current player's stack items.
+std::shared_ptr<Quenmar::GameData::IQmDerivedDataClient> MakeDerivedDataClient();
 
 }  // namespace QmUtil

@@ -5,3 +5,4 @@ rt::Seam<IQmUtilScreens>& UtilScreensSeam() {
                                        [] { return std::shared_ptr<IQmUtilScreens>(std::make_shared<QmNoUtilScreens>()); });
   return seam;
 }
+RT_SEAM_AT_START(UtilScreensSeam);

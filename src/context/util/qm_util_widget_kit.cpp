@@ -8,6 +8,7 @@ rt::Seam<IQmUtilWidgetKit>& UtilWidgetKitSeam() {
                                          [] { return std::shared_ptr<IQmUtilWidgetKit>(std::make_shared<QmNoUtilWidgetKit>()); });
   return seam;
 }
+RT_SEAM_AT_START(UtilWidgetKitSeam);
 
 namespace QmUtil {
 

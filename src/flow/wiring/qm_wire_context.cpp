@@ -1,12 +1,44 @@
 #include "flow/wiring/qm_client_wiring.h"
 
+#include <memory>
+
+#include "context/client_data.h"
 #include "context/guild/cd_guild_office.h"
+#include "context/postbox/cd_post_box.h"
 #include "context/quest/qm_quest_neighbours.h"
 #include "context/social/cd_popup_profile.h"
 #include "context/timer/cd_timer.h"
+#include "context/user/cd_user.h"
+#include "context/util/qm_util_player.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
+#include "flow/managers/qm_global_user_mgr.h"
+#include "gamedata/derived/qm_net_game_data.h"
 #include "integration/qm_tracking_mgr.h"
+#include "network/qm_net_orvik_msg_post.h"
 #include "ui/kit/qm_ui_kit_util_hooks.h"
+
+namespace {
+
+// The platform mailbox's flags land on the player's post box (none before the login made it).
+class PlayerPostBox final : public IQmPostBoxState {
+ public:
+  bool IsNewPost() override { return Box() && Box()->IsNewPost(); }
+  bool IsEmpty() override { return Box() && Box()->IsEmpyt(); }
+  void SetNewPostState(bool isNew) override {
+    if (CDPostBox* box = Box()) box->SetNewPostState(isNew);
+  }
+  void SetPostBoxStateClose(bool isEmpty) override {
+    if (CDPostBox* box = Box()) box->SetPostBoxStateClose(isEmpty);
+  }
+
+ private:
+  static CDPostBox* Box() {
+    CDUser* user = QmGlobalUserMgr::IsInstancing() ? ClientData::MyUser() : nullptr;
+    return user ? user->PostBox.get() : nullptr;
+  }
+};
+
+}  // namespace
 
 // The seams src/context declares whose answers exist today.
 void QmWireContext() {
@@ -16,5 +48,7 @@ void QmWireContext() {
   // The trade contexts' local files are the local file store's.
   QmGlobalLocalDBMgr::InstallTradeLocalFiles();
   UtilWidgetKitSeam().Install(std::make_shared<QmUIKitUtilWidgetKit>());
+  PostBoxStateSeam().Install(std::make_shared<PlayerPostBox>());
+  Quenmar::GameData::DerivedDataClientSeam().Install(QmUtil::MakeDerivedDataClient());
   TutorialCompleteTrackingSeam().Install(QmTutorialCompleteTracking(&QmAppsFlyer::TrackEvent_TutorialComplete));
 }

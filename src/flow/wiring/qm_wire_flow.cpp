@@ -1,6 +1,8 @@
 #include "flow/wiring/qm_client_wiring.h"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "assets/qm_asset_bundles_mgr.h"
@@ -18,6 +20,29 @@
 #include "flow/qm_status_flow_port.h"
 #include "flow/scenes/qm_start_base.h"
 #include "integration/qm_game_flow_port.h"
+#include "ui/framework/notice/qm_ui_notices.h"
+
+namespace {
+
+// The patch view reads the patcher's counters; the patcher keeps no handle on the file being
+// fetched, so the view shows whole files.
+class PatcherProgress final : public IQmUIPatchProgress {
+ public:
+  std::optional<QmUIPatchState> Current() override {
+    if (!QmPatcher::IsInstancing()) return std::nullopt;
+    QmPatcher* patcher = QmPatcher::Instance();
+    QmUIPatchState state;
+    state.IsDownLoading = patcher->IsDownLoading();
+    state.fDownCompleteCount = static_cast<float>(patcher->fDownCompleteCount);
+    state.nDownNeedFileCount = patcher->nDownNeedFileCount;
+    state.fFilePercentage = patcher->fFilePercentage;
+    state.downSuccessCount = patcher->downSuccessCount;
+    state.fCurDownprogress = patcher->fCurDownprogress;
+    return state;
+  }
+};
+
+}  // namespace
 
 // The game flow's seams and the flow's answers to the folders below it.
 void QmWireFlow() {
@@ -41,5 +66,6 @@ void QmWireFlow() {
     const CDUser* user = QmGlobalUserMgr::IsInstancing() ? ClientData::MyUser() : nullptr;
     return user && user->Profile ? user->Profile->NickName().value_or("") : std::string();
   }));
+  UIPatchProgressSeam().Install(std::make_shared<PatcherProgress>());
   QmStartBase::RegisterScenes();
 }

@@ -1,10 +1,47 @@
 #include "flow/wiring/qm_client_wiring.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "context/menu/cd_main_menu.h"
+#include "context/option/cd_game_option.h"
 #include "context/qm_game_server_pushes.h"
+#include "context/social/cd_friend_add.h"
 #include "context/user/cd_user_local_view.h"
+#include "flow/managers/qm_global_local_db_mgr.h"
 #include "integration/qm_game_flow_port.h"
 #include "network/qm_game_server_message.h"
+#include "network/qm_network.h"
+#include "network/qm_request_etc_data.h"
 #include "offline/qm_local_player_view.h"
+#include "requests/qm_request.h"
+#include "foundation/task/qm_task_group.h"
+
+namespace {
+
+// The login's etc-data: today's invitations to the friend invitation, the keywords and shop tags
+// to the trade contexts, the guide book's badge cleared, the local options saved.
+class LoginEtcData final : public IQmEtcDataLogin {
+ public:
+  void SetTodayInviteCount(int count) override { CDFriendAdd::Get()->TodayInviteCount = count; }
+  void SetMarketKeywordList(std::vector<std::string> keywords) override { trade_->SetMarketKeywordList(std::move(keywords)); }
+  void SetRequestKeywordList(std::vector<std::string> keywords) override {
+    trade_->SetRequestKeywordList(std::move(keywords));
+  }
+  void ShopNewTag(const Map* newTag, const Map* normalItems, const Map* cashItems, const Map* setItems) override {
+    trade_->ShopNewTag(newTag, normalItems, cashItems, setItems);
+  }
+  void ShopNpcNewTag(const Map* npcItems) override { trade_->ShopNpcNewTag(npcItems); }
+  void ClearGuideBookNewBadge() override { CDMainMenu::Get()->SetGuideBook_ShowNewBadge(false); }
+  std::string GameOptionJson() override { return QmGlobalLocalDBMgr::Get().Option().ToJson(); }
+
+ private:
+  std::shared_ptr<IQmEtcDataLogin> trade_ = QmRequest::MakeTradeEtcData();
+};
+
+}  // namespace
 
 // The platform client's, the network core's and the local rules' seams, and the game server's
 // push handlers.
@@ -13,4 +50,6 @@ void QmWirePlatformAndNetwork() {
   // A kicked player gets no more simple notices.
   BeforeKickNoticeSeam().Install(QmBeforeKickNotice([] { GameFlowSeam()->SetAllowSimpleNotice(false); }));
   LocalPlayerViewSeam().Install(MakeLocalPlayerView());
+  EtcDataLoginSeam().Install(std::make_shared<LoginEtcData>());
+  SessionSenderSeam().Install(QmSessionSender(&QmNetwork::SendThroughSession));
 }

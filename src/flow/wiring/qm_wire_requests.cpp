@@ -37,6 +37,4 @@ void QmWireRequests() {
   PlayerLevelReportSeam().Install(QmPlayerLevelReport([](int32_t level) { QmPlatformMgr::SetPlayerLevel(level); }));
   GoBackgroundSeam().Install(QmGoBackgroundAction([] { QmRequest::Do_GoBackground(); }));
   QmRequest::RegisterRefreshHandler();
-  QmRequest::InstallProgressHandover();
-  QmRequest::InstallTradeHandover();
 }

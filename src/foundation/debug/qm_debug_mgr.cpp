@@ -26,7 +26,7 @@ bool AnyComponent(const rt::Component*) { return true; }
 
 // The scene objects of the loaded scenes and of those kept across loads (found through their
 // components), inactive ones included.
-std::vector<rt::Object*> LoadedSceneObjects() {
+std::vector<rt::Object*> SceneObjects() {
   std::vector<rt::GameObject*> roots;
   for (int i = 0; i < rt::SceneManager::SceneCount(); ++i)
     for (rt::GameObject* root : rt::SceneManager::GetSceneAt(i).GetRootGameObjects())
@@ -98,7 +98,15 @@ std::string QmShortTypeName(const rt::Object& object) {
   return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-std::function<std::vector<rt::Object*>()> QmDebugMgr::ObjectsInMemory = LoadedSceneObjects;
+std::vector<rt::Object*> QmDebugMgr::LoadedSceneObjects() { return SceneObjects(); }
+
+rt::Seam<QmObjectsInMemory>& ObjectsInMemorySeam() {
+  static rt::Seam<QmObjectsInMemory> seam("QmObjectsInMemory", "", [] {
+    return std::make_shared<QmObjectsInMemory>(&QmDebugMgr::LoadedSceneObjects);
+  });
+  return seam;
+}
+RT_SEAM_AT_START(ObjectsInMemorySeam);
 
 void DOInfo::Increase(std::vector<DOData>& list, const std::string& typeName) {
   auto it = std::find_if(list.begin(), list.end(),
@@ -172,7 +180,7 @@ bool QmDebugMgr::CollectObjectInfos() {
   Info.TexList.clear();
   Info.TextAssetList.clear();
   PlacementObjectDic.clear();
-  for (rt::Object* object : ObjectsInMemory()) {
+  for (rt::Object* object : ObjectsInMemorySeam().Get()()) {
     if (!object) continue;
     if (auto* go = dynamic_cast<rt::GameObject*>(object)) {
       bool placement = false;
@@ -202,7 +210,7 @@ void QmDebugMgr::CollectObjectDetails() {
   if (ShowKind != eShowKind::Component && ShowKind != eShowKind::Object) return;
   DetailNameDic.clear();
   DetailTotalCount = 0;
-  for (rt::Object* object : ObjectsInMemory()) {
+  for (rt::Object* object : ObjectsInMemorySeam().Get()()) {
     if (!object || QmShortTypeName(*object) != DetailType) continue;
     DetailNameDic[HideFlagsOf(object)].push_back(object->Name());
     ++DetailTotalCount;
@@ -234,6 +242,5 @@ void QmDebugMgr::Reset() {
   DetailTotalCount = 0;
   PlacementObjectDic.clear();
   Info = DOInfo{};
-  ObjectsInMemory = LoadedSceneObjects;
 }
 RT_GLOBAL_RESET(kQmResetStageFoundation, "QmDebugMgr::Reset", &QmDebugMgr::Reset)

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/seam.h"
+
 namespace rt {
 class Object;
 class Texture;
@@ -57,6 +59,11 @@ class DOInfo {
   void Increase(std::vector<DOData>& list, const std::string& typeName);
 };
 
+// Every object the engine holds: scene objects (with their components) and the assets and
+// textures in memory. The wiring installs QmDebugMgr::LoadedSceneObjects; tests stage a census.
+using QmObjectsInMemory = std::function<std::vector<rt::Object*>()>;
+rt::Seam<QmObjectsInMemory>& ObjectsInMemorySeam();
+
 class QmDebugMgr {
  public:
   enum class eShowKind {
@@ -70,10 +77,9 @@ class QmDebugMgr {
     PlacementObject = 7,
   };
 
-  // Every object the engine holds: scene objects (with their components) and the assets and
-  // textures in memory. Until the engine lists them all, the stand-in gives the scene objects
-  // of the loaded scenes and of those kept across loads; textures and assets are left out.
-  static std::function<std::vector<rt::Object*>()> ObjectsInMemory;
+  // The scene objects of the loaded scenes and of those kept across loads, inactive ones
+  // included; textures and assets are left out until the engine lists them.
+  static std::vector<rt::Object*> LoadedSceneObjects();
   // Takes a census into Info and saves it; false when the file cannot be written.
   static bool CollectObjectInfos();
   // The instances of DetailType by hide flags (only while ShowKind is Component or Object).

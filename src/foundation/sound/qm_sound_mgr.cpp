@@ -29,6 +29,7 @@ rt::Seam<IQmSoundOptions>& SoundOptionsSeam() {
                                         [] { return std::shared_ptr<IQmSoundOptions>(std::make_shared<QmFixedSoundOptions>()); });
   return seam;
 }
+RT_SEAM_AT_START(SoundOptionsSeam);
 
 QmSoundMgr* QmSoundMgr::Get() {
   if (m_Instance || !rt::Application::IsPlaying() || !m_IsAllowMake) return m_Instance.Get();

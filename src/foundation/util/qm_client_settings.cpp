@@ -132,7 +132,7 @@ void QmClientSettings::Apply() const {
   Applied() = *this;
   QmImageUrlSettings::SetAllowedHosts(imageHosts);
   QmOpenUrlGate::SetAllowedHosts(linkHosts);
-  QmFriendNeighbours::Get().imageDomain = imageDomain;
+  QmImageUrlSettings::SetImageDomain(imageDomain);
 }
 
 const QmClientSettings& QmClientSettings::Current() { return Applied(); }
@@ -141,7 +141,6 @@ void QmClientSettings::Reset() {
   Applied() = QmClientSettings{};
   QmImageUrlSettings::Reset();
   QmOpenUrlGate::Reset();
-  QmFriendNeighbours::Get().imageDomain.clear();
 }
 RT_GLOBAL_RESET(kQmResetStageFoundation, "QmClientSettings::Reset", &QmClientSettings::Reset)
 

@@ -11,13 +11,16 @@
 
 namespace {
 
-QmDestroyNeighbours& Neighbours() {
-  static QmDestroyNeighbours neighbours;
-  return neighbours;
-}
+class NoDestroyRules final : public IQmDestroyRules {
+ public:
+  bool IsLiveNetwork() override { return false; }
+  bool IsDestroyImmediate() override { return false; }
+  void RemoveClippingInfo(int) override {}
+};
 
 bool DestroyAtOnce() {
-  return Neighbours().isLiveNetwork() && Neighbours().isDestroyImmediate();
+  IQmDestroyRules& rules = DestroyRulesSeam().Get();
+  return rules.IsLiveNetwork() && rules.IsDestroyImmediate();
 }
 
 // `endOfFrameOnly`: the 2D-texture form never destroys at once outside the live rule.
@@ -36,9 +39,12 @@ void Destroy(std::shared_ptr<T>& asset, bool allowDestroyingAssets, bool endOfFr
 
 }  // namespace
 
-QmDestroyNeighbours& QmDestroyNeighbours::Get() { return Neighbours(); }
-void QmDestroyNeighbours::Reset() { Neighbours() = QmDestroyNeighbours{}; }
-RT_GLOBAL_RESET(kQmResetStageFoundation, "QmDestroyNeighbours::Reset", &QmDestroyNeighbours::Reset)
+rt::Seam<IQmDestroyRules>& DestroyRulesSeam() {
+  static rt::Seam<IQmDestroyRules> seam("IQmDestroyRules", "",
+                                        [] { return std::shared_ptr<IQmDestroyRules>(std::make_shared<NoDestroyRules>()); });
+  return seam;
+}
+RT_SEAM_AT_START(DestroyRulesSeam);
 
 namespace QmUtil {
 
@@ -61,7 +67,7 @@ void DestroyMesh(std::shared_ptr<rt::Mesh>& mesh, bool allowDestroyingAssets) {
 
 void DestroyMaterial(std::shared_ptr<rt::Material>& mat, bool allowDestroyingAssets,
                      bool removeinfo) {
-  if (removeinfo && mat) Neighbours().removeClippingInfo(mat->GetInstanceID());
+  if (removeinfo && mat) DestroyRulesSeam()->RemoveClippingInfo(mat->GetInstanceID());
   Destroy(mat, allowDestroyingAssets, false);
 }
 

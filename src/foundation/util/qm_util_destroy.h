@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/base/seam.h"
+
 namespace rt {
 class Material;
 class Mesh;
@@ -15,17 +17,19 @@ class Texture;
 class Texture2D;
 }  // namespace rt
 
-// What the rule reads of the network core and the platform options until those land.
-struct QmDestroyNeighbours {
+// What the rule reads of the network core, the platform options and the widget kit.
+class IQmDestroyRules {
+ public:
+  virtual ~IQmDestroyRules() = default;
   // The network component exists and its kind is the live connection (Orvik).
-  std::function<bool()> isLiveNetwork = [] { return false; };
+  virtual bool IsLiveNetwork() = 0;
   // The remote option IsDestroyImmediate.
-  std::function<bool()> isDestroyImmediate = [] { return false; };
+  virtual bool IsDestroyImmediate() = 0;
   // The widget kit's renderer clipping: releases what it keeps for a material instance id.
-  std::function<void(int)> removeClippingInfo = [](int) {};
-  static QmDestroyNeighbours& Get();
-  static void Reset();
+  virtual void RemoveClippingInfo(int instanceId) = 0;
 };
+// Without an install nothing is destroyed at once and no clipping record is kept.
+rt::Seam<IQmDestroyRules>& DestroyRulesSeam();
 
 namespace QmUtil {
 

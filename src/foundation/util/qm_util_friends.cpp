@@ -12,14 +12,33 @@
 
 namespace {
 
-QmFriendNeighbours& Neighbours() {
-  static QmFriendNeighbours neighbours;
-  return neighbours;
-}
+class LocalFriendRules final : public IQmFriendRules {
+ public:
+  bool IsLiveKind() override { return false; }
+  rt::DateTime PacketRecvServerTime() override { return rt::DateTime::UtcNow(); }
+  int TOLLO_INVITE_WAIT_TIME_DAY() override { return 7; }
+  std::optional<std::string> EtcData(int, const std::string&) override { return std::nullopt; }
+  InviteMap& InviteInfos() override { return invites_; }
+  std::string UserID() override { return {}; }
+  void SaveInviteInfo() override {}
+  void InviteRecordExpired(const std::string&) override {}
+  bool IsBlocked(const std::string&) override { return false; }
+  bool IsBlocker(const std::string&) override { return false; }
+
+ private:
+  InviteMap invites_;
+};
+
+IQmFriendRules& Rules() { return FriendRulesSeam().Get(); }
 
 std::vector<std::string>& Hosts() {
   static std::vector<std::string> hosts;
   return hosts;
+}
+
+std::string& Domain() {
+  static std::string domain;
+  return domain;
 }
 
 constexpr const char* kInviteTimeFormat = "yyyy-MM-dd HH:mm:ss";
@@ -87,13 +106,12 @@ bool IsAllowedHost(const std::string& host) {
 // The waiting period is over when the last invitation plus the period lies before the time of
 // the last response.
 bool PeriodOver(rt::DateTime last) {
-  const QmFriendNeighbours& n = Neighbours();
-  return last.AddDays(n.TOLLO_INVITE_WAIT_TIME_DAY) < n.packetRecvServerTime();
+  IQmFriendRules& n = Rules();
+  return last.AddDays(n.TOLLO_INVITE_WAIT_TIME_DAY()) < n.PacketRecvServerTime();
 }
 
 bool LiveRule(int kind, const std::string& uuid) {
-  QmFriendNeighbours& n = Neighbours();
-  const std::optional<std::string> value = n.etcData(kind, uuid);
+  const std::optional<std::string> value = Rules().EtcData(kind, uuid);
   if (!value) return true;
   const std::optional<rt::DateTime> last = QmUtil::ParseInviteTime(*value);
   if (!last) {
@@ -102,19 +120,27 @@ bool LiveRule(int kind, const std::string& uuid) {
     return true;
   }
   if (!PeriodOver(*last)) return false;
-  if (n.RemoveFriendIds) n.RemoveFriendIds->push_back(uuid);
+  Rules().InviteRecordExpired(uuid);
   return true;
 }
 
 }  // namespace
 
-QmFriendNeighbours& QmFriendNeighbours::Get() { return Neighbours(); }
-void QmFriendNeighbours::Reset() { Neighbours() = QmFriendNeighbours{}; }
-RT_GLOBAL_RESET(kQmResetStageFoundation, "QmFriendNeighbours::Reset", &QmFriendNeighbours::Reset)
+rt::Seam<IQmFriendRules>& FriendRulesSeam() {
+  static rt::Seam<IQmFriendRules> seam("IQmFriendRules", "",
+                                       [] { return std::shared_ptr<IQmFriendRules>(std::make_shared<LocalFriendRules>()); });
+  return seam;
+}
+RT_SEAM_AT_START(FriendRulesSeam);
 
 void QmImageUrlSettings::SetAllowedHosts(std::vector<std::string> hosts) { Hosts() = std::move(hosts); }
 const std::vector<std::string>& QmImageUrlSettings::AllowedHosts() { return Hosts(); }
-void QmImageUrlSettings::Reset() { Hosts().clear(); }
+void QmImageUrlSettings::SetImageDomain(std::string domain) { Domain() = std::move(domain); }
+const std::string& QmImageUrlSettings::ImageDomain() { return Domain(); }
+void QmImageUrlSettings::Reset() {
+  Hosts().clear();
+  Domain().clear();
+}
 RT_GLOBAL_RESET(kQmResetStageFoundation, "QmImageUrlSettings::Reset", &QmImageUrlSettings::Reset)
 
 namespace QmUtil {
@@ -132,10 +158,11 @@ std::optional<rt::DateTime> ParseInviteTime(std::string_view text) {
 }
 
 bool IsPossibleInviteFriend(const std::string& uuid) {
-  QmFriendNeighbours& n = Neighbours();
-  if (n.isLiveKind()) return LiveRule(kEtcFriendInvite, uuid);
-  auto mine = n.InviteInfos.find(n.userID());
-  if (mine == n.InviteInfos.end()) return true;
+  IQmFriendRules& n = Rules();
+  if (n.IsLiveKind()) return LiveRule(kEtcFriendInvite, uuid);
+  IQmFriendRules::InviteMap& invites = n.InviteInfos();
+  auto mine = invites.find(n.UserID());
+  if (mine == invites.end()) return true;
   auto entry = mine->second.find(uuid);
   if (entry == mine->second.end()) return true;
   const rt::DateTime last = rt::DateTime::FromUnixTimeMilliseconds(entry->second);
@@ -147,25 +174,25 @@ bool IsPossibleInviteFriend(const std::string& uuid) {
 bool IsPossibleWakeUpFriend(const std::string& uuid) { return LiveRule(kEtcFriendWakeUp, uuid); }
 
 bool AddLocalInviteInfo(const std::string& uuid, bool IsOneDay) {
-  QmFriendNeighbours& n = Neighbours();
-  auto& mine = n.InviteInfos[n.userID()];
+  IQmFriendRules& n = Rules();
+  auto& mine = n.InviteInfos()[n.UserID()];
   if (mine.count(uuid)) return false;
-  rt::DateTime at = n.packetRecvServerTime();
-  if (IsOneDay) at = at.AddDays(1 - n.TOLLO_INVITE_WAIT_TIME_DAY);
+  rt::DateTime at = n.PacketRecvServerTime();
+  if (IsOneDay) at = at.AddDays(1 - n.TOLLO_INVITE_WAIT_TIME_DAY());
   mine[uuid] = (at.Ticks() - rt::DateTime::UnixEpochTicks) / 10000;
-  n.saveInviteInfo();
+  n.SaveInviteInfo();
   return true;
 }
 
 bool IsBlockOrBlocker(const std::string& playerID) {
-  const QmFriendNeighbours& n = Neighbours();
-  return n.isBlocked(playerID) || n.isBlocker(playerID);
+  IQmFriendRules& n = Rules();
+  return n.IsBlocked(playerID) || n.IsBlocker(playerID);
 }
 
 std::string GetProfileImageUrl(const std::string& ProfileUrl, bool IsDomain) {
   if (ProfileUrl.empty()) return {};
   if (!IsDomain || StartsWithHttp(ProfileUrl)) return ProfileUrl;
-  return Neighbours().imageDomain + ProfileUrl;
+  return QmImageUrlSettings::ImageDomain() + ProfileUrl;
 }
 
 std::string GetThumbnailUrl(const std::string& url) {
@@ -197,7 +224,7 @@ std::string GateImageUrl(const std::string& url) {
   std::string full = url;
   if (!HasScheme(url)) {
     if (!IsPlainRelativePath(url)) return {};
-    full = Neighbours().imageDomain + url;
+    full = QmImageUrlSettings::ImageDomain() + url;
   }
   for (unsigned char c : full)
     if (c <= 0x20 || c == 0x7f) return {};

@@ -13,43 +13,47 @@
 #include <vector>
 
 #include "runtime/base/date_time.h"
+#include "runtime/base/seam.h"
 
 namespace rt {
 struct UrlEndpoint;
 }
 
-// What these rules read of the network core, the local mode, the friend contexts and the
-// platform options until those land; tests stage cases through it.
-struct QmFriendNeighbours {
+// What these rules read of the network core, the local store, the friend contexts and the
+// server constants.
+class IQmFriendRules {
+ public:
+  using InviteMap = std::map<std::string, std::map<std::string, int64_t>>;
+  virtual ~IQmFriendRules() = default;
   // Network kind `Orvik` (the live game server); anything else is the local mode.
-  std::function<bool()> isLiveKind = [] { return false; };
+  virtual bool IsLiveKind() = 0;
   // The server time the last response carried.
-  std::function<rt::DateTime()> packetRecvServerTime = [] { return rt::DateTime::UtcNow(); };
-  int TOLLO_INVITE_WAIT_TIME_DAY = 7;
+  virtual rt::DateTime PacketRecvServerTime() = 0;
+  virtual int TOLLO_INVITE_WAIT_TIME_DAY() = 0;
   // Live etc-data: kind FriendInvite 2 or FriendWakeUp 3, keyed by friend id.
-  std::function<std::optional<std::string>(int kind, const std::string& uuid)> etcData =
-      [](int, const std::string&) { return std::nullopt; };
+  virtual std::optional<std::string> EtcData(int kind, const std::string& uuid) = 0;
   // The local invite file's map: own user id -> friend id -> milliseconds since 1970 (UTC).
-  std::map<std::string, std::map<std::string, int64_t>> InviteInfos;
-  std::function<std::string()> userID = [] { return std::string(); };
-  std::function<void()> saveInviteInfo = [] {};
-  // QmRequest.RemoveFriendIds when present.
-  std::vector<std::string>* RemoveFriendIds = nullptr;
+  virtual InviteMap& InviteInfos() = 0;
+  virtual std::string UserID() = 0;
+  virtual void SaveInviteInfo() = 0;
+  // A live invitation record whose period is over (the request layer drops it).
+  virtual void InviteRecordExpired(const std::string& uuid) = 0;
   // Blocking in the live kind (block, blocker) and in the local mode (block, block-me).
-  std::function<bool(const std::string&)> isBlocked = [](const std::string&) { return false; };
-  std::function<bool(const std::string&)> isBlocker = [](const std::string&) { return false; };
-  // The image server address (empty in the local mode).
-  std::string imageDomain;
-
-  static QmFriendNeighbours& Get();
-  static void Reset();
+  virtual bool IsBlocked(const std::string& playerId) = 0;
+  virtual bool IsBlocker(const std::string& playerId) = 0;
 };
+// Without an install: the local mode, an empty local store kept in memory, nobody blocked.
+rt::Seam<IQmFriendRules>& FriendRulesSeam();
 
 // Hosts pictures may come from: a setting of the build (the image server and the CDN).
 class QmImageUrlSettings {
  public:
   static void SetAllowedHosts(std::vector<std::string> hosts);
   static const std::vector<std::string>& AllowedHosts();
+  // The image server address relative profile pictures are fetched from (empty in the local
+  // mode).
+  static void SetImageDomain(std::string domain);
+  static const std::string& ImageDomain();
   static void Reset();
 };
 

@@ -17,6 +17,7 @@ rt::Seam<QmNicknameSource>& NicknameSeam() {
   static rt::Seam<QmNicknameSource> seam("QmNicknameSource");
   return seam;
 }
+RT_SEAM_AT_START(NicknameSeam);
 
 namespace {
 

@@ -19,15 +19,6 @@ rt::Random& SharedRandom() {
   return random;
 }
 
-QmNetGameDataNeighbours DefaultNeighbours() {
-  QmNetGameDataNeighbours n;
-  n.isOnlineNetwork = [] { return true; };
-  n.shopTagCheck = [](int32_t, const std::vector<const DBC_ShopGoods*>&) {};
-  n.logError = [](const std::string&) {};
-  n.randomNumber = [](int32_t min, int32_t max) { return SharedRandom().Next(min, max); };
-  n.stackItems = [] { return QmNetGameDataNeighbours::StackItems{}; };
-  return n;
-}
 
 template <typename Row>
 void SortBySortIndex(std::vector<const Row*>& rows) {
@@ -37,13 +28,25 @@ void SortBySortIndex(std::vector<const Row*>& rows) {
 
 }  // namespace
 
-QmNetGameDataNeighbours& QmNetGameData::Neighbours() {
-  static QmNetGameDataNeighbours neighbours = DefaultNeighbours();
-  return neighbours;
+int32_t QmDerivedDataDefaults::RandomNumber(int32_t min, int32_t max) { return SharedRandom().Next(min, max); }
+
+rt::Seam<IQmDerivedDataClient>& DerivedDataClientSeam() {
+  static rt::Seam<IQmDerivedDataClient> seam("IQmDerivedDataClient", "", [] {
+    return std::shared_ptr<IQmDerivedDataClient>(std::make_shared<QmDerivedDataDefaults>());
+  });
+  return seam;
 }
+RT_SEAM_AT_START(DerivedDataClientSeam);
+
+rt::Seam<QmLocalShopTagCheck>& LocalShopTagCheckSeam() {
+  static rt::Seam<QmLocalShopTagCheck> seam("QmLocalShopTagCheck", "local mode");
+  return seam;
+}
+RT_SEAM_AT_START(LocalShopTagCheckSeam);
 
 void QmNetGameData::ResetNeighbours() {
-  Neighbours() = DefaultNeighbours();
+  DerivedDataClientSeam().Reset();
+  LocalShopTagCheckSeam().Reset();
   SharedRandom() = rt::Random();
 }
 RT_GLOBAL_RESET(kQmResetStageGameData, "QmNetGameData::ResetNeighbours", &QmNetGameData::ResetNeighbours)
@@ -140,8 +143,9 @@ void QmNetGameData::SetShopItemData() {
     }
   }
 
-  if (!Neighbours().isOnlineNetwork()) {
-    for (const auto& [tabId, goods] : m_CashShopGoodsDataDict) Neighbours().shopTagCheck(tabId, goods);
+  if (!DerivedDataClientSeam()->IsOnlineNetwork()) {
+    if (const QmLocalShopTagCheck& check = LocalShopTagCheckSeam().Get())
+      for (const auto& [tabId, goods] : m_CashShopGoodsDataDict) check(tabId, goods);
   }
 
   for (const DBC_ShopSetInfo* set : AllRows<DBC_ShopSetInfo>()) {

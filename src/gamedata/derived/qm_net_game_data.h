@@ -39,30 +39,44 @@
 #include "gamedata/world/zone_list.h"
 #include "runtime/base/multi_map.h"
 #include "runtime/base/ordered_map.h"
+#include "runtime/base/seam.h"
 
 // An item of the player's inventory stacks (the inventory context owns the type).
 class CDInventoryItem;
 
 namespace Quenmar::GameData {
 
-// What the derived data reads of later subsystems. Each has the documented default until the
-// owning subsystem installs its own (and tests install theirs to stage a case).
-struct QmNetGameDataNeighbours {
-  // Whether the network kind is the online one (QmNetwork.Kind == Orvik); default true.
-  std::function<bool()> isOnlineNetwork;
-  // The local mode's record of new-goods tags: one call per money-shop tab. Default: nothing.
-  std::function<void(int32_t tabId, const std::vector<const DBC_ShopGoods*>& goods)>
-      shopTagCheck;
-  // The network core's error log (it discards its input in this client). Default: nothing.
-  std::function<void(const std::string& text)> logError;
-  // Uniform in [min, max): the client's shared random source. Default: a seedable generator
-  // of the derived data (SeedRandom).
-  std::function<int32_t(int32_t min, int32_t max)> randomNumber;
-  // The player's stack items with their item rows, in inventory order (none: no inventory).
-  using StackItems =
-      std::vector<std::pair<std::shared_ptr<CDInventoryItem>, const DBC_ItemData*>>;
-  std::function<StackItems()> stackItems;
+// What the derived data reads of the running client: the network kind, the shared random
+// source and the player's inventory.
+class IQmDerivedDataClient {
+ public:
+  // The player's stack items with their item rows, in inventory order.
+  using StackItems = std::vector<std::pair<std::shared_ptr<CDInventoryItem>, const DBC_ItemData*>>;
+  virtual ~IQmDerivedDataClient() = default;
+  // Whether the network kind is the online one (QmNetwork.Kind == Orvik).
+  virtual bool IsOnlineNetwork() = 0;
+  // Uniform in [min, max).
+  virtual int32_t RandomNumber(int32_t min, int32_t max) = 0;
+  virtual StackItems PlayerStackItems() = 0;
+  // The network core's error log.
+  virtual void LogError(const std::string& text) = 0;
 };
+
+// Online, the derived data's own seedable generator (QmNetGameData::SeedRandom), no inventory,
+// errors dropped.
+class QmDerivedDataDefaults : public IQmDerivedDataClient {
+ public:
+  bool IsOnlineNetwork() override { return true; }
+  int32_t RandomNumber(int32_t min, int32_t max) override;
+  StackItems PlayerStackItems() override { return {}; }
+  // The network core's error log discards its input in this client.
+  void LogError(const std::string&) override {}
+};
+rt::Seam<IQmDerivedDataClient>& DerivedDataClientSeam();
+
+// The local mode's record of new-goods tags: one call per money-shop tab (none: nothing kept).
+using QmLocalShopTagCheck = std::function<void(int32_t tabId, const std::vector<const DBC_ShopGoods*>& goods)>;
+rt::Seam<QmLocalShopTagCheck>& LocalShopTagCheckSeam();
 
 class QmNetGameData {
  public:
@@ -78,8 +92,7 @@ class QmNetGameData {
   // The whole build, each step from empty containers.
   void InitGameData();
 
-  static QmNetGameDataNeighbours& Neighbours();
-  // Every neighbour back to its default, and the random source reseeded from entropy.
+  // The installed answers dropped, and the own random source reseeded from entropy.
   static void ResetNeighbours();
   static void SeedRandom(int32_t seed);
 

@@ -118,7 +118,7 @@ const std::vector<std::shared_ptr<CDInventoryItem>>& QmNetGameData::GetReformLis
     Ref_CraftType, int32_t) {
   // Every placeable item that carries deco points is offered, whatever the type or object.
   m_ReformApplyList.clear();
-  for (const auto& [stack, item] : Neighbours().stackItems()) {
+  for (const auto& [stack, item] : DerivedDataClientSeam()->PlayerStackItems()) {
     if (stack == nullptr || item == nullptr) continue;
     if (item->InvenTapType == Type_InvenTapType::PLACETAP && item->DecoPoint() > 0)
       m_ReformApplyList.push_back(stack);

@@ -27,7 +27,7 @@ const DBC_FriendScript* QmNetGameData::GetRandomFriendScript(
   const Rows<DBC_FriendScript>* rows = FriendScriptDic.Find(scriptType);
   if (rows == nullptr || rows->empty()) return nullptr;
   const int32_t count = static_cast<int32_t>(rows->size());
-  const int32_t index = std::clamp(Neighbours().randomNumber(0, count), 0, count - 1);
+  const int32_t index = std::clamp(DerivedDataClientSeam()->RandomNumber(0, count), 0, count - 1);
   return (*rows)[static_cast<size_t>(index)];
 }
 

@@ -37,7 +37,7 @@ void QmNetGameData::InitFieldData() {
   for (const DBC_ZoneList* zone : AllRows<DBC_ZoneList>()) {
     auto& zones = mFieldIDToZones[zone->FieldId()];
     if (!zones.TryAdd(zone->ZoneId(), zone)) {
-      Neighbours().logError(rt::Format(
+      DerivedDataClientSeam()->LogError(rt::Format(
           "QmNetGameData.InitFieldData error! duplication zoneID! zoneID = {0}, fieldID = {1}",
           {zone->ZoneId(), zone->FieldId()}));
     }
@@ -88,7 +88,7 @@ void QmNetGameData::InitFarmData() {
       continue;
     const Rows<DBC_FarmData>* farms = GetFarmDatasByItemID(item->ItemId());
     if (farms == nullptr || farms->empty()) {
-      Neighbours().logError(rt::Format(
+      DerivedDataClientSeam()->LogError(rt::Format(
           "QmNetGameData.InitFarmData Error !! [ ItemID = {0}, FarmData is zero ]",
           {item->ItemId()}));
       continue;
@@ -100,14 +100,14 @@ void QmNetGameData::InitFarmData() {
                           type == Type_FarmType::RESERVETYPE ||
                           type == Type_FarmType::RESERVEUSEITEMTYPE;
     if (!manyRows && farms->size() != 1) {
-      Neighbours().logError(rt::Format(
+      DerivedDataClientSeam()->LogError(rt::Format(
           "QmNetGameData.InitFarmData Error !! [ ItemID = {0}, FarmType = {1}, FarmData  count "
           "is {2}. ]",
           {item->ItemId(), FarmTypeName(type), static_cast<int32_t>(farms->size())}));
     }
     for (const DBC_FarmData* farm : *farms) {
       if (farm->FarmType == type) continue;
-      Neighbours().logError(rt::Format(
+      DerivedDataClientSeam()->LogError(rt::Format(
           "QmNetGameData.InitFarmData Error !! [ FarmType miss Match !! [ ItemID = {0}, "
           "ItemData.FarmType = {1}, FarmData.FarmType = {2}. ]",
           {item->ItemId(), FarmTypeName(type), FarmTypeName(farm->FarmType)}));

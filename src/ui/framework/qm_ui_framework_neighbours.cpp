@@ -7,3 +7,4 @@ rt::Seam<IQmUIWindowManager>& UIWindowManagerSeam() {
       "IQmUIWindowManager", "", []() -> std::shared_ptr<IQmUIWindowManager> { return std::make_shared<QmUINoWindowManager>(); });
   return seam;
 }
+RT_SEAM_AT_START(UIWindowManagerSeam);

@@ -60,6 +60,7 @@ rt::Seam<IQmUIDressRoom>& UIDressRoomSeam() {
                                        []() -> std::shared_ptr<IQmUIDressRoom> { return std::make_shared<QmUINoDressRoom>(); });
   return seam;
 }
+RT_SEAM_AT_START(UIDressRoomSeam);
 
 bool QmUIEquipSlotDragDropItem::IsCanDrag() {
   IQmUITutorial& tutorial = UITutorialSeam().Get();

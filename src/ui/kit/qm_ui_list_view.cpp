@@ -590,6 +590,7 @@ rt::Seam<std::function<void(const std::string&)>>& UIOpenHashTagResultSeam() {
   static rt::Seam<std::function<void(const std::string&)>> seam("OpenHashTagResult", "windows");
   return seam;
 }
+RT_SEAM_AT_START(UIOpenHashTagResultSeam);
 
 bool QmUIListViewHashtag::OnMessage(std::string_view name, const std::any&) {
   if (name != rt::ui::UIEvent::OnClick) return false;

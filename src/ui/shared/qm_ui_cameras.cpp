@@ -16,3 +16,4 @@ rt::Seam<IQmUICameras>& UICamerasSeam() {
                                      []() -> std::shared_ptr<IQmUICameras> { return std::make_shared<NoCharacterCameras>(); });
   return seam;
 }
+RT_SEAM_AT_START(UICamerasSeam);

@@ -7,3 +7,4 @@ rt::Seam<IQmUIGameStatus>& UIGameStatusSeam() {
                                         []() -> std::shared_ptr<IQmUIGameStatus> { return std::make_shared<QmUINoGameStatus>(); });
   return seam;
 }
+RT_SEAM_AT_START(UIGameStatusSeam);

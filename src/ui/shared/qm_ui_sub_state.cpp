@@ -28,6 +28,7 @@ rt::Seam<std::function<bool(rt::GameObject*, rt::Color)>>& UISubStateCharacterCo
   static rt::Seam<std::function<bool(rt::GameObject*, rt::Color)>> seam("CharacterColor", "characters");
   return seam;
 }
+RT_SEAM_AT_START(UISubStateCharacterColorSeam);
 
 QmUISubStateObj::QmUISubStateObj(rt::GameObject* object)
     : mObjState(object && object->ActiveSelf() ? eObjState::SelfEnable : eObjState::SelfDisable), mObject(object) {}

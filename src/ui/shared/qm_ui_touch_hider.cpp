@@ -17,6 +17,7 @@ rt::Seam<std::function<bool(rt::GameObject*)>>& UIWindowCloseSeam() {
   static rt::Seam<std::function<bool(rt::GameObject*)>> seam("UIWindowClose");
   return seam;
 }
+RT_SEAM_AT_START(UIWindowCloseSeam);
 
 namespace {
 std::vector<rt::Ref<QmUITouchHider>>& Hiders() {

@@ -7,3 +7,4 @@ rt::Seam<IQmUITutorial>& UITutorialSeam() {
                                       []() -> std::shared_ptr<IQmUITutorial> { return std::make_shared<QmUINoTutorial>(); });
   return seam;
 }
+RT_SEAM_AT_START(UITutorialSeam);

@@ -117,11 +117,13 @@ rt::Seam<std::function<size_t()>>& UINGWordCountSeam() {
   static rt::Seam<std::function<size_t()>> seam("NGWordCount");
   return seam;
 }
+RT_SEAM_AT_START(UINGWordCountSeam);
 
 rt::Seam<std::function<void()>>& UIInitMyCharObjectsSeam() {
   static rt::Seam<std::function<void()>> seam("InitMyCharObjects", "characters");
   return seam;
 }
+RT_SEAM_AT_START(UIInitMyCharObjectsSeam);
 
 void QmUIWindowCheatConsole::OnHideBefore() {
 #if QM_DEVELOPMENT_BUILD

@@ -28,6 +28,7 @@ rt::Seam<IQmUIPrologueFlow>& UIPrologueFlowSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(UIPrologueFlowSeam);
 
 namespace {
 

@@ -99,6 +99,7 @@ rt::Seam<std::function<std::string()>>& UICreditsDataVersionSeam() {
   static rt::Seam<std::function<std::string()>> seam("DataVersion");
   return seam;
 }
+RT_SEAM_AT_START(UICreditsDataVersionSeam);
 
 void QmUIWindowCredits::SettingLabel() {
   if (!Text_DataVersion) return;

@@ -11,6 +11,7 @@
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
+#include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/tables/dbc_table_list.h"
@@ -249,7 +250,7 @@ TEST_F(CraftingTest, ReformRowsFollowTheGuildLevelAndTheGainComesFromTheRows) {
   user_->Inventory->AddCDInventoryItem(2100000070, 1, eItemState_None);  // grade 21: no grade above fits an id
   user_->Profile->SetGold(550);
   user_->Profile->SetGuildLevel(2);  // the player's guild level, as the profile holds it
-  QmUtil::InstallDerivedDataNeighbours();
+  Quenmar::GameData::DerivedDataClientSeam().Install(QmUtil::MakeDerivedDataClient());
   CDCraftingDetail& detail = *CDCraftingDetail::Get();
   detail.UpdateCraftingDetailList(Ref_CraftType::REFORM, 20);
   // Two reform recipes of the chair, the later row of the target id open at level 2; the

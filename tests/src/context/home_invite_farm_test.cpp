@@ -16,6 +16,7 @@
 #include "gamedata/items/buff_tables.h"
 #include "gamedata/tables/value_format_type.h"
 #include "gamedata/world/farm_data.h"
+#include "gamedata/world/gf_table.h"
 #include "gamedata/world/npc_data.h"
 #include "gamedata/world/npc_invite_rew_table.h"
 #include "gamedata/world/npc_invite_script_table.h"
@@ -30,7 +31,7 @@
 namespace player_test {
 namespace {
 
-#define QM_HOME_EXTRA_TABLES(X) X(NpcData) X(NpcInviteRewTable) X(NpcInviteScriptTable) X(FarmData) X(BuffDesc) X(ValueFormatType)
+#define QM_HOME_EXTRA_TABLES(X) X(NpcData) X(GFTable) X(NpcInviteRewTable) X(NpcInviteScriptTable) X(FarmData) X(BuffDesc) X(ValueFormatType)
 
 class HomeWindowDataTest : public PlayerTest {
  protected:
@@ -57,9 +58,11 @@ class HomeWindowDataTest : public PlayerTest {
 
 // NPC 1 has two reward rows (the lower id asks affinity 2), 2 is not met, 3 asks level 5, 4 is
 // not invitable, 5 is listed first by its sort index. Lines: NPC 1 has one for affinity 2..3.
+// Affinity level n takes 10 n experience.
 constexpr const char* kNpcRows =
-    "INSERT INTO NpcData (NpcId, NpcIcon, IsInvitable, SortIndex) VALUES (1, 'npc_a', 1, 20), (2, 'npc_b', 1, 10),"
-    " (3, 'npc_c', 1, 30), (4, 'npc_d', 0, 5), (5, 'npc_e', 1, 1);"
+    "INSERT INTO NpcData (NpcId, NpcIcon, IsInvitable, SortIndex, IsGFTable) VALUES (1, 'npc_a', 1, 20, 1),"
+    " (2, 'npc_b', 1, 10, 1), (3, 'npc_c', 1, 30, 1), (4, 'npc_d', 0, 5, 1), (5, 'npc_e', 1, 1, 1);"
+    "INSERT INTO GFTable (GFLv, GFExp) VALUES (0, 0), (1, 10), (2, 20), (3, 30), (4, 40), (5, 50);"
     "INSERT INTO NpcInviteRewTable (NpcRewId, NpcId, NpcGFMinLv, ReqLevel) VALUES (9, 1, 0, 1), (5, 1, 2, 1),"
     " (6, 2, 0, 1), (7, 3, 1, 5), (8, 4, 0, 1), (10, 5, 0, 1);"
     "INSERT INTO NpcInviteScriptTable (ScriptId, NpcId, NpcGFMinLv, NpcGFMaxLv, AnimName) VALUES"
@@ -85,14 +88,27 @@ class InviteNpcTest : public HomeWindowDataTest {
     Open(kNpcRows);
     QmUtil::ResetTimeState();
     QmNetwork::PacketRecvServerTime = calendar_->UtcNow();
-    QmInviteNpcPort::CheckHaveNPC = [this](int32_t npc) { return npc != 2 && met_; };
-    QmInviteNpcPort::GetGFLevelByNPCId = [this](int32_t) { return gfLevel_; };
     user_->LevelInfo->SetUserLevel(5);
   }
   int64_t MsFromNow(double seconds) const {
     return QmUtil::DateTimeToUnixTimeStamp(calendar_->UtcNow() + rt::TimeSpan::FromSeconds(seconds));
   }
+  // The player's affinity context: every NPC but 2 met (while met_) at affinity gfLevel_.
+  void StageAffinity() {
+    CDGFInfo& info = *user_->GFInfo;
+    info.UserGFInfoDic.clear();
+    info.GF_Dic.clear();
+    if (!met_) return;
+    for (int32_t npc : {1, 3, 4, 5}) {
+      auto met = std::make_shared<UserGFInfo>();
+      met->npcId = npc;
+      met->haveGotten = true;
+      info.UserGFInfoDic[npc] = met;
+      info.SetGFExp(npc, gfLevel_ * 10);
+    }
+  }
   std::vector<int32_t> Listed() {
+    if (stageAffinity_) StageAffinity();
     std::vector<int32_t> out;
     for (const auto& slot : CDInviteNPC::Get()->GetInviteNpcList()) out.push_back(slot->NpcId());
     return out;
@@ -104,6 +120,7 @@ class InviteNpcTest : public HomeWindowDataTest {
   testing_support::EngineHarness h_;
   bool met_ = true;
   int32_t gfLevel_ = 2;
+  bool stageAffinity_ = true;
 };
 
 TEST_F(InviteNpcTest, TheResetPriceCountsStartedHours) {
@@ -133,9 +150,8 @@ TEST_F(InviteNpcTest, TheListFollowsTheFirstRewardRowTheMeetingAndTheLevels) {
   EXPECT_EQ(Listed(), std::vector<int32_t>{});
 }
 
-TEST_F(InviteNpcTest, WithoutHooksThePlayersAffinityContextAnswers) {
-  QmInviteNpcPort::CheckHaveNPC = nullptr;
-  QmInviteNpcPort::GetGFLevelByNPCId = nullptr;
+TEST_F(InviteNpcTest, ThePlayersAffinityContextSaysWhoWasMet) {
+  stageAffinity_ = false;
   EXPECT_EQ(Listed(), std::vector<int32_t>{});
   for (int32_t npc : {1, 5}) {
     auto met = std::make_shared<UserGFInfo>();
@@ -143,7 +159,7 @@ TEST_F(InviteNpcTest, WithoutHooksThePlayersAffinityContextAnswers) {
     met->haveGotten = true;
     user_->GFInfo->UserGFInfoDic[npc] = met;
   }
-  // Without affinity steps in the tables both are at level 0: NPC 1's row asks for 2.
+  // Without experience both are at level 0: NPC 1's row asks for 2.
   EXPECT_EQ(Listed(), std::vector<int32_t>{5});
 }
 
@@ -162,9 +178,15 @@ TEST_F(InviteNpcTest, TheEndOfTheCoolDownRefreshesAnOpenItemWindow) {
   rt::GameObject* window = rt::GameObject::Create("item info");
   presenter->window = window->AddComponent<WindowStub>();
   QmUiServices::Install(presenter);
-  int refreshed = 0, closed = 0;
-  QmInviteNpcPort::ItemInfoSetSubState = [&] { ++refreshed; };
-  QmInviteNpcPort::CloseResetConfirmBox = [&] { ++closed; };
+  struct ItemWindow final : IQmInviteNpcWindows {
+    int refreshed = 0, closed = 0;
+    void ItemInfoSetSubState() override { ++refreshed; }
+    void CloseResetConfirmBox() override { ++closed; }
+  };
+  auto itemWindow = std::make_shared<ItemWindow>();
+  InviteNpcWindowsSeam().Install(itemWindow);
+  const int& refreshed = itemWindow->refreshed;
+  const int& closed = itemWindow->closed;
   CDInviteNPC& invite = *CDInviteNPC::Get();
 
   UserInviteNpcFood record;

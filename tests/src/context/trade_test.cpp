@@ -674,7 +674,6 @@ TEST_F(TradeTest, CaptchaIsDrawnOncePerPassedPurchaseAndMatchedExactly) {
 
 TEST_F(TradeTest, TheLoginHandsOverHotTimeMarketStateRequestsAndShopMarks) {
   QmServerConstants::Get()->SetMARKET_USE_LIMIT(20);
-  QmRequest::InstallTradeHandover();
   Login2Res login;
   login.currentHotTime = std::make_shared<RequestBoardHotTime>();
   login.currentHotTime->startTime = NowMs() - 1000;
@@ -684,9 +683,7 @@ TEST_F(TradeTest, TheLoginHandsOverHotTimeMarketStateRequestsAndShopMarks) {
   login.userInfo->gameData = std::make_shared<UserGameData>();
   login.userInfo->gameData->userMarketId = 2;
   login.dailyReset = true;
-  const QmLoginHandover& handover = QmRequest::Handover();
-  handover.RequestBoardHotTime(login);
-  handover.TradeState(login);
+  QmRequest::TakeLoginTrade(login);
   EXPECT_TRUE(CDRequest::Get()->EnableEvent());
   EXPECT_EQ(CDMarket::Get()->TodayRemainPurchaseCount(), 7);
   EXPECT_EQ(CDMarket::Get()->SignUpMaxSlotCount, 5);
@@ -694,7 +691,7 @@ TEST_F(TradeTest, TheLoginHandsOverHotTimeMarketStateRequestsAndShopMarks) {
 
   ResetDailyUserGameDataRes daily;
   daily.npcRequests.emplace() = {NpcRequest(4, 31)};
-  handover.DailyRequests(daily);
+  QmRequest::TakeDailyRequests(daily);
   EXPECT_EQ(CDRequest::Get()->OrvikNpcRequests->Count(), 1);
   EXPECT_FALSE(CDRequest::Get()->OrvikMyRequests);  // the daily reset carries no own list
 
@@ -705,10 +702,11 @@ TEST_F(TradeTest, TheLoginHandsOverHotTimeMarketStateRequestsAndShopMarks) {
   auto keyWrites = std::make_shared<KeyWrites>();
   TradeRequestsSeam().Install(keyWrites);
   std::vector<std::string>& written = keyWrites->keyValues;
-  const QmEtcDataLoginHandover& etc = QmRequestEtcData::Handover();
+  const std::shared_ptr<IQmEtcDataLogin> tradeEtc = QmRequest::MakeTradeEtcData();
+  IQmEtcDataLogin& etc = *tradeEtc;
   etc.SetMarketKeywordList({"pear", "fig"});
   EXPECT_EQ(*CDMarket::Get()->MarketKeywordList, (std::vector<std::string>{"pear", "fig"}));
-  QmEtcDataLoginHandover::Map marks;
+  IQmEtcDataLogin::Map marks;
   marks.try_emplace("101", "0");
   etc.ShopNewTag(&marks, nullptr, nullptr, nullptr);
   EXPECT_FALSE(CDShop::Get()->ShopTagCheck().IsNewTagByTab(101));
@@ -717,7 +715,6 @@ TEST_F(TradeTest, TheLoginHandsOverHotTimeMarketStateRequestsAndShopMarks) {
   EXPECT_TRUE(CDShopNpc::Get()->IsNewGoodsStocked);  // the login's daily reset
   EXPECT_EQ(written, std::vector<std::string>{"IsRefreshInfo=1"});
   QmRequest::ResetForTests();
-  QmRequestEtcData::SetHandover({});
 }
 
 }  // namespace

@@ -32,18 +32,18 @@ TEST(DerivedDataNeighbours, TheReformListAndTheShopBuildFollowThePlayer) {
   CDUser& user = *ClientData::MyUser();
   user.Inventory->StackItemList.push_back(std::make_shared<CDInventoryStackItem>(1, 1));
   user.Inventory->StackItemList.push_back(std::make_shared<CDInventoryStackItem>(2, 4));
-  QmUtil::InstallDerivedDataNeighbours();
+  DerivedDataClientSeam().Install(QmUtil::MakeDerivedDataClient());
 
   const auto& reform = QmNetGameData::Get()->GetReformList(Ref_CraftType::REFORM, 0);
   ASSERT_EQ(reform.size(), 1u);
   EXPECT_EQ(reform[0], user.Inventory->StackItemList[1]);
   // The network kind chosen at login decides whether the shop build is online.
   QmNetwork::Kind = eQmNetworkKind::None;
-  EXPECT_FALSE(QmNetGameData::Neighbours().isOnlineNetwork());
+  EXPECT_FALSE(DerivedDataClientSeam()->IsOnlineNetwork());
   QmNetwork::Kind = eQmNetworkKind::Orvik;
-  EXPECT_TRUE(QmNetGameData::Neighbours().isOnlineNetwork());
+  EXPECT_TRUE(DerivedDataClientSeam()->IsOnlineNetwork());
   ClientData::SetCurrent(nullptr);
-  EXPECT_TRUE(QmNetGameData::Neighbours().stackItems().empty());
+  EXPECT_TRUE(DerivedDataClientSeam()->PlayerStackItems().empty());
 
   QmNetwork::Kind = eQmNetworkKind::None;
   QmNetGameData::Clear();

@@ -10,7 +10,7 @@ namespace {
 
 class NpcManagerStepTest : public TaskTest {
  protected:
-  ~NpcManagerStepTest() override { QmPlayStartNeighbours::Reset(); }
+  ~NpcManagerStepTest() override { PlayStartFieldSeam().Reset(); }
   // Frames from the group's play to its end, with `next` placed after the NPC step.
   int Play() {
     QmTaskGroup* group = QmTaskGroup::MakeTaskGroup("PlayStart", nullptr, false);
@@ -38,7 +38,15 @@ TEST_F(NpcManagerStepTest, TheSetUpIsWaitedForAndTheStepEndsAFrameAfterIt) {
   EXPECT_EQ(trace_, Trace{"next"});
 
   int done = 0;
-  QmPlayStartNeighbours::Get().NPCManagerInit = [&done] { return SetUpOverFrames(4, &done); };
+  struct NpcManager final : IQmPlayStartField {
+    int* done;
+    explicit NpcManager(int* done) : done(done) {}
+    std::optional<rt::Routine> InitMyPets() override { return std::nullopt; }
+    bool HasNPCManager() override { return true; }
+    rt::Routine NPCManagerInit() override { return SetUpOverFrames(4, done); }
+    std::optional<rt::Routine> SpawnFriendVisitManager() override { return std::nullopt; }
+  };
+  PlayStartFieldSeam().Install(std::make_shared<NpcManager>(&done));
   trace_.clear();
   steps_.clear();
   const int with = Play();

@@ -282,7 +282,7 @@ TEST_F(ResultHooksTest, TheTutorialKeepsTheTypesOfSuccessfulResponsesWhileItRuns
   Tutorial& tutorial = *installed;
   UITutorialSeam().Install(installed);
   std::vector<std::string> kept;
-  QmPlayStartNeighbours::Get().RecordTutorialResponse = [&](const rt::TypeInfo& type) { kept.push_back(type.Name()); };
+  TutorialResponseRecordSeam().Install(QmTutorialResponseRecord([&](const rt::TypeInfo& type) { kept.push_back(type.Name()); }));
   const rt::TypeInfo& type = GetSimpleNoticeRes::StaticTypeInfo();
   const int32_t next = mgr_->GameServer_PreCommonResult(type, Ref_CmdResult::SUCCESS);
   EXPECT_TRUE(kept.empty()) << "no tutorial running";
@@ -290,7 +290,7 @@ TEST_F(ResultHooksTest, TheTutorialKeepsTheTypesOfSuccessfulResponsesWhileItRuns
   EXPECT_EQ(mgr_->GameServer_PreCommonResult(type, Ref_CmdResult::SUCCESS), next);
   EXPECT_EQ(mgr_->GameServer_PreCommonResult(type, Ref_CmdResult::REFRESHED_GAME_DATA), next);
   EXPECT_EQ(kept, (std::vector<std::string>{type.Name()}));
-  QmPlayStartNeighbours::Reset();
+  TutorialResponseRecordSeam().Reset();
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // another (each waits for the window before it), every promotion reply taken whatever its
 // code, and the group's make-up (review counter, welcome event) from the player's state.
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "context/profile/cd_profile.h"
@@ -226,28 +229,35 @@ TEST(StartOfPlayGroupTest, NineAchievementsAskForTheMapTenForTheCollectionBook) 
 // and the friend-visit manager are steps after the field set-up, the publisher's friend
 // information is cleared and fetched, and the start-of-play screens wait for its answer.
 TEST_F(StartOfPlayTest, ThePlayStartsNeighboursRunInOrderAndPlayWaitsForTheFriendInformation) {
-  QmPlayStartNeighbours& n = QmPlayStartNeighbours::Get();
-  int friendsAnswerAt = -1;
-  n.SetPushAlarm = [&] { Mark("push alarm"); };
-  n.InitMyPets = [&]() -> rt::Routine {
-    Mark("pets");
-    co_return;
+  using Test = std::remove_pointer_t<decltype(this)>;
+  // Every neighbour marks when it runs; the friend information answers 120 frames after it was
+  // asked for.
+  struct Neighbours final : IQmPlayStartField, IQmPlayStartServices, IQmPublisherFriends {
+    explicit Neighbours(Test* t) : t(t) {}
+    Test* t;
+    int friendsAnswerAt = -1;
+    rt::Routine Marking(std::string what) {
+      t->Mark(what);
+      co_return;
+    }
+    void SetPushAlarm() override { t->Mark("push alarm"); }
+    bool IsShopNpcGoodsListRequested() override { return true; }
+    std::optional<rt::Routine> InitMyPets() override { return Marking("pets"); }
+    bool HasNPCManager() override { return true; }
+    rt::Routine NPCManagerInit() override { return Marking("npc manager"); }
+    std::optional<rt::Routine> SpawnFriendVisitManager() override { return Marking("friend visits"); }
+    void ClearPublisherFriendInfo() override { t->Mark("friends cleared"); }
+    std::optional<rt::Routine> FetchPublisherFriendInfo() override {
+      friendsAnswerAt = t->frames_ + 120;
+      return Marking("friends asked");
+    }
+    bool IsPublisherFriendInfoDone() override { return friendsAnswerAt >= 0 && t->frames_ >= friendsAnswerAt; }
   };
-  n.NPCManagerInit = [&]() -> rt::Routine {
-    Mark("npc manager");
-    co_return;
-  };
-  n.SpawnFriendVisitManager = [&]() -> rt::Routine {
-    Mark("friend visits");
-    co_return;
-  };
-  n.ClearPublisherFriendInfo = [&] { Mark("friends cleared"); };
-  n.FetchPublisherFriendInfo = [&]() -> rt::Routine {
-    Mark("friends asked");
-    friendsAnswerAt = frames_ + 120;
-    co_return;
-  };
-  n.IsPublisherFriendInfoDone = [&] { return friendsAnswerAt >= 0 && frames_ >= friendsAnswerAt; };
+  auto neighbours = std::make_shared<Neighbours>(this);
+  PlayStartFieldSeam().Install(neighbours);
+  PlayStartServicesSeam().Install(neighbours);
+  PublisherFriendsSeam().Install(neighbours);
+  const int& friendsAnswerAt = neighbours->friendsAnswerAt;
   QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
   QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
   Begin();

@@ -7,9 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,15 +22,22 @@
 #include "engine_harness.h"
 #include "context/context_neighbours.h"
 #include "foundation/neighbour_services.h"
+#include "foundation/debug/qm_debug_mgr.h"
 #include "foundation/sound/qm_sound_mgr.h"
+#include "foundation/util/qm_util_destroy.h"
+#include "foundation/util/qm_util_friends.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/tables/game_string.h"
 #include "integration/qm_game_flow_port.h"
+#include "network/qm_net_orvik_msg_post.h"
+#include "network/qm_network.h"
+#include "network/qm_request_etc_data.h"
 #include "network/qm_server_constants.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/seam.h"
+#include "ui/framework/notice/qm_ui_notices.h"
 
 namespace {
 
@@ -67,8 +79,36 @@ Probe& UnknownSeam() {
   static Probe seam("UnknownHook", "teleporter");
   return seam;
 }
+// Registered when the program starts and touched by nothing before the check below.
+Probe& UntouchedSeam() {
+  static Probe seam("UntouchedHook");
+  return seam;
+}
+RT_SEAM_AT_START(UntouchedSeam);
+
 void FillProbes() {
-  for (Probe* probe : {&ForgottenSeam(), &WaitingSeam(), &UnknownSeam()}) probe->Install(std::function<int()>([] { return 1; }));
+  for (Probe* probe : {&ForgottenSeam(), &WaitingSeam(), &UnknownSeam(), &UntouchedSeam()})
+    probe->Install(std::function<int()>([] { return 1; }));
+}
+
+std::vector<std::string> RegisteredNames() {
+  std::vector<std::string> names;
+  for (rt::SeamBase* seam : rt::Seams()) names.emplace_back(seam->Name());
+  return names;
+}
+
+// Every client source file with its text.
+std::vector<std::pair<std::string, std::string>> ClientSources() {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(QM_SOURCE_DIR) + "/src")) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    files.emplace_back(entry.path().lexically_relative(QM_SOURCE_DIR).string(), text.str());
+  }
+  return files;
 }
 
 class ClientWiringTest : public ::testing::Test {
@@ -85,7 +125,10 @@ TEST_F(ClientWiringTest, AfterWiringOnlySeamsWaitingForASubsystemStillToComeAreE
   // The seams whose answers exist are among those checked, and filled.
   for (rt::SeamBase* seam : std::vector<rt::SeamBase*>{&FlowStateSeam(), &SoundOptionsSeam(), &GameStringSeam(),
                                                        &DailyResetHourSeam(), &AchievementAlarmSeam(),
-                                                       &PlayerLevelReportSeam(), &GameFlowSeam()}) {
+                                                       &PlayerLevelReportSeam(), &GameFlowSeam(), &DestroyRulesSeam(),
+                                                       &FriendRulesSeam(), &SessionSenderSeam(), &PostBoxStateSeam(),
+                                                       &EtcDataLoginSeam(), &UIPatchProgressSeam(),
+                                                       &ObjectsInMemorySeam()}) {
     EXPECT_TRUE(seam->Has()) << seam->Name();
     EXPECT_STREQ(seam->WaitsFor(), "") << seam->Name();
   }
@@ -97,6 +140,7 @@ TEST_F(ClientWiringTest, ASeamLeftEmptyIsReportedUnlessItWaitsForASubsystemStill
   Probe& forgotten = ForgottenSeam();
   Probe& unknown = UnknownSeam();
   WaitingSeam();
+  UntouchedSeam().Install(std::function<int()>([] { return 4; }));  // the next test's
   QmWireClient();
   const std::vector<std::string> unwired = UnwiredSeams(StillToCome());
   EXPECT_EQ(unwired, (std::vector<std::string>{"ForgottenHook (waits for \"\")", "UnknownHook (waits for \"teleporter\")"}));
@@ -110,6 +154,52 @@ TEST_F(ClientWiringTest, ASeamLeftEmptyIsReportedUnlessItWaitsForASubsystemStill
   const std::vector<std::string> afterFieldWorld = UnwiredSeams(fewer);
   EXPECT_NE(std::find(afterFieldWorld.begin(), afterFieldWorld.end(), "WaitingHook (waits for \"field world\")"),
             afterFieldWorld.end());
+}
+
+// A seam nobody has asked for yet is in the registry from the start: left empty with no
+// subsystem named, it fails the check before anything touches it.
+TEST_F(ClientWiringTest, ASeamNothingTouchedIsSeenAndReportedWhileEmpty) {
+  QmWireClient();
+  const std::vector<std::string> unwired = UnwiredSeams(StillToCome());
+  EXPECT_NE(std::find(unwired.begin(), unwired.end(), "UntouchedHook (waits for \"\")"), unwired.end());
+  UntouchedSeam().Install(std::function<int()>([] { return 3; }));
+  const std::vector<std::string> after = UnwiredSeams(StillToCome());
+  EXPECT_EQ(std::find(after.begin(), after.end(), "UntouchedHook (waits for \"\")"), after.end());
+}
+
+// Every seam the client defines registers when the program starts: its accessor is named in an
+// RT_SEAM_AT_START line, and its name is in the registry.
+TEST(ClientSeamRegistryTest, EverySeamOfTheClientRegistersWhenTheProgramStarts) {
+  const std::regex accessor(R"re(rt::Seam<[^;{]*?>&\s*([A-Za-z_][A-Za-z_0-9:]*)\(\)\s*\{)re");
+  const std::regex registration(R"re(RT_SEAM_AT_START\(\s*([A-Za-z_][A-Za-z_0-9:]*)\s*\))re");
+  const std::regex definition(R"re(static\s+rt::Seam<[^;]*?>\s+seam\(\s*"([^"]+)")re");
+  std::set<std::string> defined, registered;
+  std::vector<std::pair<std::string, std::string>> names;  // seam name, file
+  for (const auto& [file, text] : ClientSources()) {
+    if (text.find("rt::Seam<") == std::string::npos && text.find("RT_SEAM_AT_START") == std::string::npos) continue;
+    std::istringstream lines(text);
+    std::smatch match;
+    for (std::string line; std::getline(lines, line);) {
+      if (std::regex_search(line, match, accessor)) defined.insert(match[1].str());
+      if (std::regex_search(line, match, registration)) registered.insert(match[1].str());
+    }
+    // A definition may run over a few lines: read from each start to its end.
+    for (size_t at = text.find("static rt::Seam<"); at != std::string::npos; at = text.find("static rt::Seam<", at + 1)) {
+      const std::string piece = text.substr(at, text.find(';', at) - at);
+      if (std::regex_search(piece, match, definition, std::regex_constants::match_continuous))
+        names.emplace_back(match[1].str(), file);
+    }
+  }
+  ASSERT_GT(defined.size(), 50u) << "the scan found the client's seams";
+  std::vector<std::string> notAtStart;
+  for (const std::string& name : defined)
+    if (!registered.count(name)) notAtStart.push_back(name);
+  EXPECT_EQ(notAtStart, std::vector<std::string>{}) << "accessors without RT_SEAM_AT_START";
+  const std::vector<std::string> inRegistry = RegisteredNames();
+  std::vector<std::string> missing;
+  for (const auto& [name, file] : names)
+    if (std::find(inRegistry.begin(), inRegistry.end(), name) == inRegistry.end()) missing.push_back(name + " (" + file + ")");
+  EXPECT_EQ(missing, std::vector<std::string>{}) << "seams not in the registry";
 }
 
 TEST_F(ClientWiringTest, TheTimeFacetReadsTheServersDailyResetHourAndTheGameStrings) {

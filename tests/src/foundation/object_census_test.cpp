@@ -23,7 +23,7 @@ class ObjectCensusTest : public ::testing::Test {
     rt::Application::SetRoot(dir_.Path().string());
     QmUtil::ResetDocumentsPath();
     QmDebugMgr::Reset();
-    QmDebugMgr::ObjectsInMemory = [this] { return objects_; };
+    ObjectsInMemorySeam().Install(QmObjectsInMemory([this] { return objects_; }));
   }
   ~ObjectCensusTest() override {
     QmDebugMgr::Reset();
@@ -99,7 +99,7 @@ TEST(ObjectCensusStandIn, FindsSceneObjectsAlsoThoseKeptAcrossLoads) {
   rt::GameObject* child = rt::GameObject::Create("Child");
   child->SetParent(kept);
   child->SetActive(false);
-  const std::vector<rt::Object*> objects = QmDebugMgr::ObjectsInMemory();
+  const std::vector<rt::Object*> objects = QmDebugMgr::LoadedSceneObjects();
   EXPECT_NE(std::find(objects.begin(), objects.end(), kept), objects.end());
   EXPECT_NE(std::find(objects.begin(), objects.end(), child), objects.end());
   EXPECT_EQ(std::count(objects.begin(), objects.end(), kept), 1);

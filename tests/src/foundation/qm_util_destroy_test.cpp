@@ -11,14 +11,25 @@
 
 namespace {
 
+// The rules' answers as a test stages them.
+struct StagedRules final : IQmDestroyRules {
+  bool live = false, option = false;
+  std::function<void(int)> clipping = [](int) {};
+  bool IsLiveNetwork() override { return live; }
+  bool IsDestroyImmediate() override { return option; }
+  void RemoveClippingInfo(int id) override { clipping(id); }
+};
+
 class DestroyTest : public ::testing::Test {
  protected:
+  DestroyTest() { DestroyRulesSeam().Install(rules_); }
   ~DestroyTest() override {
-    QmDestroyNeighbours::Reset();
+    DestroyRulesSeam().Reset();
     rt::Application::SetPlaying(wasPlaying_);
   }
   testing_support::EngineHarness harness_;
   bool wasPlaying_ = rt::Application::IsPlaying();
+  std::shared_ptr<StagedRules> rules_ = std::make_shared<StagedRules>();
 };
 
 TEST_F(DestroyTest, LiveWithTheOptionDestroysAtOnceOtherwiseAtTheEndOfTheFrame) {
@@ -27,8 +38,8 @@ TEST_F(DestroyTest, LiveWithTheOptionDestroysAtOnceOtherwiseAtTheEndOfTheFrame) 
     bool live, option, atOnce;
   };
   for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
-    QmDestroyNeighbours::Get().isLiveNetwork = [c] { return c.live; };
-    QmDestroyNeighbours::Get().isDestroyImmediate = [c] { return c.option; };
+    rules_->live = c.live;
+    rules_->option = c.option;
     auto tex = std::make_shared<rt::Texture2D>(2, 2);
     rt::Texture2D* raw = tex.get();
     std::shared_ptr<rt::Texture2D> keep = tex;
@@ -70,7 +81,7 @@ TEST_F(DestroyTest, GetMaterialsListsEachPresentMaterialOnceMainFirst) {
   EXPECT_TRUE(QmUtil::GetMaterials(nullptr, true).empty());
 
   int released = 0;
-  QmDestroyNeighbours::Get().removeClippingInfo = [&](int id) { released += id == a->GetInstanceID(); };
+  rules_->clipping = [&](int id) { released += id == a->GetInstanceID(); };
   std::shared_ptr<rt::Material> mat = a;
   QmUtil::DestroyMaterial(mat, false, true);
   EXPECT_EQ(released, 1);

@@ -6,12 +6,36 @@
 
 namespace {
 
+// The rules' answers as a test stages them.
+struct StagedFriendRules final : IQmFriendRules {
+  std::function<bool()> isLiveKind = [] { return false; };
+  std::function<rt::DateTime()> packetRecvServerTime;
+  int waitDays = 7;
+  std::function<std::optional<std::string>(int, const std::string&)> etcData;
+  InviteMap invites;
+  std::function<std::string()> userID;
+  std::function<void()> saveInviteInfo;
+  std::vector<std::string>* RemoveFriendIds = nullptr;
+  std::function<bool(const std::string&)> isBlocked = [](const std::string&) { return false; };
+  std::function<bool(const std::string&)> isBlocker = [](const std::string&) { return false; };
+
+  bool IsLiveKind() override { return isLiveKind(); }
+  rt::DateTime PacketRecvServerTime() override { return packetRecvServerTime(); }
+  int TOLLO_INVITE_WAIT_TIME_DAY() override { return waitDays; }
+  std::optional<std::string> EtcData(int kind, const std::string& uuid) override { return etcData(kind, uuid); }
+  InviteMap& InviteInfos() override { return invites; }
+  std::string UserID() override { return userID(); }
+  void SaveInviteInfo() override { saveInviteInfo(); }
+  void InviteRecordExpired(const std::string& uuid) override { RemoveFriendIds->push_back(uuid); }
+  bool IsBlocked(const std::string& id) override { return isBlocked(id); }
+  bool IsBlocker(const std::string& id) override { return isBlocker(id); }
+};
+
 class FriendsTest : public FoundationTest {
  protected:
   FriendsTest() {
-    QmFriendNeighbours::Reset();
+    FriendRulesSeam().Install(rules_);
     QmImageUrlSettings::Reset();
-    n().TOLLO_INVITE_WAIT_TIME_DAY = 7;
     n().packetRecvServerTime = [this] { return serverTime_; };
     n().etcData = [this](int kind, const std::string& uuid) -> std::optional<std::string> {
       auto it = etc_.find({kind, uuid});
@@ -23,10 +47,11 @@ class FriendsTest : public FoundationTest {
     n().RemoveFriendIds = &removed_;
   }
   ~FriendsTest() override {
-    QmFriendNeighbours::Reset();
+    FriendRulesSeam().Reset();
     QmImageUrlSettings::Reset();
   }
-  static QmFriendNeighbours& n() { return QmFriendNeighbours::Get(); }
+  StagedFriendRules& n() { return *rules_; }
+  std::shared_ptr<StagedFriendRules> rules_ = std::make_shared<StagedFriendRules>();
   static rt::DateTime At(int day, int hour) {
     return rt::DateTime(2024, 1, day, hour, 0, 0, rt::DateTimeKind::Utc);
   }
@@ -66,12 +91,12 @@ TEST_F(FriendsTest, LocalInvitationsAreRecordedOnceAndExpire) {
   EXPECT_TRUE(QmUtil::AddLocalInviteInfo("f1", true));
   EXPECT_FALSE(QmUtil::AddLocalInviteInfo("f1", false));
   EXPECT_EQ(saves_, 1);
-  const int64_t ms = n().InviteInfos["me"]["f1"];
+  const int64_t ms = n().invites["me"]["f1"];
   EXPECT_EQ(rt::DateTime::FromUnixTimeMilliseconds(ms), At(4, 10));  // six days before
   EXPECT_FALSE(QmUtil::IsPossibleInviteFriend("f1"));
   serverTime_ = At(11, 11);  // one day and an hour later
   EXPECT_TRUE(QmUtil::IsPossibleInviteFriend("f1"));
-  EXPECT_FALSE(n().InviteInfos["me"].count("f1"));  // dropped, not saved here
+  EXPECT_FALSE(n().invites["me"].count("f1"));  // dropped, not saved here
   EXPECT_EQ(saves_, 1);
 }
 
@@ -89,7 +114,7 @@ TEST_F(FriendsTest, BlockingAndVisitOrder) {
 }
 
 TEST_F(FriendsTest, ProfileAndThumbnailAddresses) {
-  n().imageDomain = "https://img.test/";
+  QmImageUrlSettings::SetImageDomain("https://img.test/");
   EXPECT_EQ(QmUtil::GetProfileImageUrl(QmUtil::GetThumbnailUrl("profile/123.png"), true),
             "https://img.test/profile/123_thumb.png");
   EXPECT_EQ(QmUtil::GetProfileImageUrl("https://other.test/a.png", true), "https://other.test/a.png");
@@ -106,7 +131,7 @@ TEST_F(FriendsTest, ProfileAndThumbnailAddresses) {
 
 TEST_F(FriendsTest, TheImageGateTakesHttpsOnAllowedHostsAndPlainRelativeNames) {
   QmImageUrlSettings::SetAllowedHosts({"img.test", "CDN.test"});
-  n().imageDomain = "https://img.test/";
+  QmImageUrlSettings::SetImageDomain("https://img.test/");
   const std::pair<const char*, const char*> cases[] = {
       {"https://img.test/p/1.png", "https://img.test/p/1.png"},
       {"https://cdn.TEST:443/p/1.png", "https://cdn.TEST:443/p/1.png"},
@@ -123,7 +148,7 @@ TEST_F(FriendsTest, TheImageGateTakesHttpsOnAllowedHostsAndPlainRelativeNames) {
       {"", ""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(QmUtil::GateImageUrl(in), out) << in;
-  n().imageDomain = "";  // local mode: a relative name has no server to come from
+  QmImageUrlSettings::SetImageDomain("");  // local mode: a relative name has no server to come from
   EXPECT_EQ(QmUtil::GateImageUrl("profile/1.png"), "");
 }
 

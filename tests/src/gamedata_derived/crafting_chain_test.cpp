@@ -141,11 +141,17 @@ INSERT INTO ItemData (ItemId, IsShow, InvenTapType, DecoPoint) VALUES
 )");
   std::vector<std::shared_ptr<CDInventoryItem>> inventory;
   for (int32_t id : {1, 2, 3, 4}) inventory.push_back(std::make_shared<CDInventoryItem>(id, 1));
-  QmNetGameData::Neighbours().stackItems = [&] {
-    QmNetGameDataNeighbours::StackItems items;
-    for (const auto& stack : inventory) items.emplace_back(stack, stack->ItemData());
-    return items;
+  struct Inventory final : QmDerivedDataDefaults {
+    std::vector<std::shared_ptr<CDInventoryItem>>* stacks = nullptr;
+    StackItems PlayerStackItems() override {
+      StackItems items;
+      for (const auto& stack : *stacks) items.emplace_back(stack, stack->ItemData());
+      return items;
+    }
   };
+  auto staged = std::make_shared<Inventory>();
+  staged->stacks = &inventory;
+  DerivedDataClientSeam().Install(staged);
   QmNetGameData* data = QmNetGameData::Get();
   const auto& list = data->GetReformList(Ref_CraftType::REFORM, 0);
   ASSERT_EQ(list.size(), 2u);

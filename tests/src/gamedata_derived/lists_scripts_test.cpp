@@ -39,7 +39,10 @@ INSERT INTO FriendScript (FsId, FsType) VALUES (1, 1), (2, 1), (3, 1), (4, 2);
   for (const auto& [id, n] : counts) EXPECT_GT(n, 60) << id;
 
   // An installed source decides the index.
-  QmNetGameData::Neighbours().randomNumber = [](int32_t, int32_t max) { return max - 1; };
+  struct LastIndex final : QmDerivedDataDefaults {
+    int32_t RandomNumber(int32_t, int32_t max) override { return max - 1; }
+  };
+  DerivedDataClientSeam().Install(std::make_shared<LastIndex>());
   EXPECT_EQ(data->GetRandomFriendScript(Type_FriendScriptType::FSGETHEART)->FsId(), 3);
 }
 

@@ -75,13 +75,16 @@ TEST_F(DerivedDataTest, OtherShopsListOnlyShownGoodsAndIgnoreGiftShop) {
 TEST_F(DerivedDataTest, MoneyShopTabsGoToTheTagRecordOnlyOffline) {
   OpenFixture(kShopRows);
   std::vector<std::pair<int32_t, size_t>> handed;
-  QmNetGameData::Neighbours().shopTagCheck = [&](int32_t tab, const auto& goods) {
+  LocalShopTagCheckSeam().Install(QmLocalShopTagCheck([&](int32_t tab, const auto& goods) {
     handed.emplace_back(tab, goods.size());
-  };
+  }));
   QmNetGameData::Get();
   EXPECT_TRUE(handed.empty());
 
-  QmNetGameData::Neighbours().isOnlineNetwork = [] { return false; };
+  struct Offline final : QmDerivedDataDefaults {
+    bool IsOnlineNetwork() override { return false; }
+  };
+  DerivedDataClientSeam().Install(std::make_shared<Offline>());
   QmNetGameData::Get()->InitGameData();
   EXPECT_EQ(handed, (std::vector<std::pair<int32_t, size_t>>{{9, 1}, {8, 1}}));
 }

@@ -8,6 +8,18 @@
 namespace derived_test {
 namespace {
 
+// The derived data's errors kept in `errors`.
+void InstallErrorLog(std::vector<std::string>& errors) {
+  struct ErrorLog final : QmDerivedDataDefaults {
+    std::vector<std::string>* errors = nullptr;
+    void LogError(const std::string& text) override { errors->push_back(text); }
+  };
+  auto log = std::make_shared<ErrorLog>();
+  log->errors = &errors;
+  DerivedDataClientSeam().Install(log);
+}
+
+
 TEST_F(DerivedDataTest, FieldsAndZones) {
   OpenFixture(R"(
 INSERT INTO FieldList (FieldId, BuyPriceType, FieldType) VALUES
@@ -16,7 +28,7 @@ INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId, BuyPriceType) VALUES
   (10, 1, 100, '0|99'), (11, 1, 101, '0'), (10, 1, 102, '99'), (20, 2, 100, NULL);
 )");
   std::vector<std::string> errors;
-  QmNetGameData::Neighbours().logError = [&](const std::string& s) { errors.push_back(s); };
+  InstallErrorLog(errors);
   QmNetGameData* data = QmNetGameData::Get();
   auto fieldIds = [](const std::vector<const DBC_FieldList*>& fields) {
     std::vector<int32_t> ids;
@@ -53,7 +65,7 @@ INSERT INTO ItemData (ItemId, IsShow, ItemType, PlaceType, FarmType) VALUES
   (50, 1, 2, 2, 1), (51, 1, 2, 2, 1), (60, 1, 2, 2, 4), (62, 0, 2, 2, 1);
 )");
   std::vector<std::string> errors;
-  QmNetGameData::Neighbours().logError = [&](const std::string& s) { errors.push_back(s); };
+  InstallErrorLog(errors);
   QmNetGameData* data = QmNetGameData::Get();
   const auto* farms = data->GetFarmDatasByItemID(50);
   ASSERT_NE(farms, nullptr);

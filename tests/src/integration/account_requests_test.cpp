@@ -1,7 +1,9 @@
 // The login, the daily reset and the account requests against the loopback server's replies.
 
 #include "context/character/cd_account_create.h"
+#include "context/context_neighbours.h"
 #include "context/timer/cd_timer.h"
+#include "context/visit/cd_friend_home.h"
 #include "integration/zozaz_play_manager.h"
 #include "integration_fixture.h"
 #include "network/messages/account_messages.h"
@@ -79,16 +81,16 @@ TEST_F(AccountRequestsTest, ALoginReplyOutsideTheConnectStatusKeepsNothingAndCha
 TEST_F(AccountRequestsTest, AnExpiredDailyResetTimerRefreshesTheDayAndStartsTheTimerAgain) {
   // A login is only taken with its player's record (here a bare one).
   Replies(R"({"replies": {"dovrel_game://v1/session/login2": {"data": {"userInfo": {"profile": {}}, "intervalNextDailyReset": 0}}}})");
-  int cleared = 0;
-  QmLoginHandover handover;
-  handover.ClearVisitBookkeeping = [&] { ++cleared; };
-  QmRequest::SetHandover(handover);
+  int refreshed = 0;
+  RefreshDailyMissionSeam().Install(QmContextRequest([&] { ++refreshed; }));
+  CDVisitInfo::Get()->EatFoodUniqueKeyList = std::vector<int64_t>{41};
   Connect();
   ASSERT_TRUE(Pump([&] { return Flow().status == eQmGameStatus::LoadingHome; }));
   ASSERT_TRUE(Pump([&] {
     CDTimer::UpdateTimers();
-    return !Bodies(kDaily).empty() && cleared == 1;
+    return !Bodies(kDaily).empty() && refreshed == 1;
   }));
+  EXPECT_EQ(CDVisitInfo::Get()->EatFoodUniqueKeyList, std::vector<int64_t>{}) << "the day's visit bookkeeping starts again";
   EXPECT_NEAR(QmRequest::DailyResetTimer().RemainSeconds(), 86400.0f, 5.0f);
   Frames(10);
   CDTimer::UpdateTimers();
@@ -204,11 +206,9 @@ TEST_F(AccountRequestsTest, GoingToTheBackgroundSendsAtOnceEvenWhileTheSessionIs
 
 TEST_F(AccountRequestsTest, ANicknameChangeHoldsItsOwnKeyAndHandsTheAnswerToItsWindow) {
   std::optional<int64_t> gold;
-  QmLoginHandover handover;
-  handover.NicknameChanged = [&](const ChangeNicknameRes& res) {
+  NicknameChangedSeam().Install(QmNicknameChanged([&](const ChangeNicknameRes& res) {
     gold = res.money ? res.money->gold : -1;
-  };
-  QmRequest::SetHandover(handover);
+  }));
   ASSERT_TRUE(QmRequest::Request("QmRequest._ChangeNickName", QmRequest::_ChangeNickName("Nova", 100)));
   EXPECT_TRUE(QmUiServices::IsPacketWaitHeld(eQmLock::_ChangeNickName));
   ASSERT_TRUE(Pump([&] { return gold.has_value(); }));

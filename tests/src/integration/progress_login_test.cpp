@@ -16,11 +16,8 @@ class ProgressLoginTest : public IntegrationTest {
     ReplyFile("login_chain.json");
     ReplyFile("account_replies.json");
     SignInAsGuestToVersionCheck();
-    QmRequest::SetHandover({});
-    QmRequest::InstallProgressHandover();
   }
   void TearDown() override {
-    QmRequest::SetHandover({});
     ResetContextSingletons();
     IntegrationTest::TearDown();
   }

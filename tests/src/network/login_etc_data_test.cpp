@@ -17,6 +17,19 @@ struct LoginHost : rt::Component {};
 
 class LoginEtcDataTest : public NetworkLoopbackTest {
  protected:
+  // The features' answers as this fixture's fields (the request keywords are not taken).
+  struct StagedFeatures final : QmNoEtcDataLogin {
+    explicit StagedFeatures(LoginEtcDataTest& t) : t(t) {}
+    LoginEtcDataTest& t;
+    void SetTodayInviteCount(int count) override { t.invites_ = count; }
+    void SetMarketKeywordList(std::vector<std::string> k) override { t.market_ = k; }
+    void ShopNewTag(const Map* newTag, const Map*, const Map*, const Map*) override {
+      t.steps_.push_back(newTag ? "shop " + std::to_string(newTag->size()) : "shop none");
+    }
+    void ShopNpcNewTag(const Map* npc) override { t.steps_.push_back(npc ? "npc" : "npc none"); }
+    void ClearGuideBookNewBadge() override { t.steps_.push_back("guide book"); }
+    std::string GameOptionJson() override { return R"({"sound":1})"; }
+  };
   void SetUp() override {
     NetworkLoopbackTest::SetUp();
     QmServerConstants::ResetForTests();
@@ -24,28 +37,14 @@ class LoginEtcDataTest : public NetworkLoopbackTest {
     // The server's clock: 2026-05-02 10:00 UTC.
     QmNetwork::SettingPacketRecvServerTime(
         "test", rt::DateTime(2026, 5, 2, 10, 0, 0, rt::DateTimeKind::Utc));
-    QmEtcDataLoginHandover handover;
-    handover.SetTodayInviteCount = [this](int count) { invites_ = count; };
-    handover.SetMarketKeywordList = [this](std::vector<std::string> k) { market_ = k; };
-    handover.ShopNewTag = [this](const QmNetworkEtcData::InnerMap* newTag,
-                                 const QmNetworkEtcData::InnerMap*,
-                                 const QmNetworkEtcData::InnerMap*,
-                                 const QmNetworkEtcData::InnerMap*) {
-      steps_.push_back(newTag ? "shop " + std::to_string(newTag->size()) : "shop none");
-    };
-    handover.ShopNpcNewTag = [this](const QmNetworkEtcData::InnerMap* npc) {
-      steps_.push_back(npc ? "npc" : "npc none");
-    };
-    handover.ClearGuideBookNewBadge = [this] { steps_.push_back("guide book"); };
-    handover.GameOptionJson = [] { return std::string(R"({"sound":1})"); };
-    QmRequestEtcData::SetHandover(handover);
+    EtcDataLoginSeam().Install(std::make_shared<StagedFeatures>(*this));
     host_ = rt::GameObject::Create("Login");
   }
   void TearDown() override {
     rt::Object::DestroyImmediate(host_);
     if (QmNetworkEtcData::IsInstancing())
       rt::Object::DestroyImmediate(QmNetworkEtcData::Get()->GetGameObject());
-    QmRequestEtcData::SetHandover({});
+    EtcDataLoginSeam().Reset();
     QmServerConstants::ResetForTests();
     NetworkLoopbackTest::TearDown();
   }

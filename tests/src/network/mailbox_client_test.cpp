@@ -35,17 +35,26 @@ class MailboxClientTest : public NetworkLoopbackTest {
  protected:
   void SetUp() override {
     NetworkLoopbackTest::SetUp();
-    QmPostBoxServices services;
-    services.IsNewPost = [this] { return newPost_; };
-    services.IsEmpty = [this] { return empty_; };
-    services.SetNewPostState = [this](bool value) { newPost_ = value; };
-    services.SetPostBoxStateClose = [this](bool value) { empty_ = value; };
-    services.AddMessage = [this](const std::vector<OVMessage>& m) { added_.push_back(m.size()); };
-    services.LoadMessageComplate = [this](const std::string& box, bool complete) {
-      ended_.push_back(box + (complete ? " complete" : " failed"));
-    };
-    QmNetOrvikMsg_Post::SetServices(services);
+    PostBoxStateSeam().Install(std::make_shared<StagedPostBox>(*this));
+    PostBoxWindowSeam().Install(std::make_shared<StagedPostWindow>(*this));
   }
+  // The post box and its window as this fixture's fields.
+  struct StagedPostBox final : IQmPostBoxState {
+    explicit StagedPostBox(MailboxClientTest& t) : t(t) {}
+    MailboxClientTest& t;
+    bool IsNewPost() override { return t.newPost_; }
+    bool IsEmpty() override { return t.empty_; }
+    void SetNewPostState(bool value) override { t.newPost_ = value; }
+    void SetPostBoxStateClose(bool value) override { t.empty_ = value; }
+  };
+  struct StagedPostWindow final : IQmPostBoxWindow {
+    explicit StagedPostWindow(MailboxClientTest& t) : t(t) {}
+    MailboxClientTest& t;
+    void AddMessage(const std::vector<OVMessage>& m) override { t.added_.push_back(m.size()); }
+    void LoadMessageComplate(const std::string& box, bool complete) override {
+      t.ended_.push_back(box + (complete ? " complete" : " failed"));
+    }
+  };
   void TearDown() override {
     QmNetOrvikMsg_Post::ResetForTests();
     NetworkLoopbackTest::TearDown();

@@ -249,11 +249,11 @@ TEST_F(RequestEngineTest, ResendsAreSpacedFromTheAttemptStartAndWithoutANumberSt
   // A sender that answers in the frame it is called: the first attempt fails with 1001 (no
   // number), the second succeeds.
   std::vector<OVDictionaryPtr> sent;
-  QmNetwork::SetSessionSender([&](const std::string&, OVDictionaryPtr, OVDictionaryPtr body,
+  SessionSenderSeam().Install(QmSessionSender([&](const std::string&, OVDictionaryPtr, OVDictionaryPtr body,
                                   uint64_t, std::function<void(int32_t, OVDictionaryPtr)> done) {
     sent.push_back(body);
     done(sent.size() == 1 ? 1001 : 200, std::make_shared<OVDictionary>());
-  });
+  }));
   std::vector<Call> calls;
   rt::RoutineHandle handle = Send<GetSimpleNoticeReq>(&calls);
   EXPECT_TRUE(calls.empty());  // answered, but to be resent
@@ -272,11 +272,11 @@ TEST_F(RequestEngineTest, ResendsAreSpacedFromTheAttemptStartAndWithoutANumberSt
 TEST_F(RequestEngineTest, RetryActionWithoutATransactionNumberIsNotResent) {
   LoadCmdResults("(300100, 'k', 2, 'e', 'j', 0)");
   int sends = 0;
-  QmNetwork::SetSessionSender([&](const std::string&, OVDictionaryPtr, OVDictionaryPtr, uint64_t,
+  SessionSenderSeam().Install(QmSessionSender([&](const std::string&, OVDictionaryPtr, OVDictionaryPtr, uint64_t,
                                   std::function<void(int32_t, OVDictionaryPtr)> done) {
     ++sends;
     done(300100, nullptr);
-  });
+  }));
   std::vector<Call> calls;
   rt::RoutineHandle handle = Send<GetSimpleNoticeReq>(&calls);
   harness_.Step(10, 0.25);

@@ -83,7 +83,7 @@ TEST_F(DebugOverlayTest, TheListIsDrawnAPageAtATimeAndThePageButtonsWrap) {
 TEST_F(DebugOverlayTest, AnObjectRowOpensTheListOfItsInstancesByHideFlags) {
   std::vector<rt::Object*> objects;
   for (const char* name : {"alpha", "beta"}) objects.push_back(rt::GameObject::Create(name));
-  QmDebugMgr::ObjectsInMemory = [objects] { return objects; };
+  ObjectsInMemorySeam().Install(QmObjectsInMemory([objects] { return objects; }));
   for (const char* type : {"GameObject", "Material"}) {
     DOData d;
     d.objTypeName = type;

@@ -64,8 +64,13 @@ TEST_F(NoticeTest, ANoticeBarLineCuesTheNextAfterItsWidthAndFinishesOnceScrolled
 }
 
 TEST_F(NoticeTest, ThePatchViewShowsTheTotalAndTheFileCountNeverPastTheLastFile) {
-  QmUIPatchState state;
-  QmUIPatchState::Find = [&] { return &state; };
+  struct StagedPatch final : IQmUIPatchProgress {
+    QmUIPatchState state;
+    std::optional<QmUIPatchState> Current() override { return state; }
+  };
+  auto patch = std::make_shared<StagedPatch>();
+  UIPatchProgressSeam().Install(patch);
+  QmUIPatchState& state = patch->state;
   rt::GameObject* go = rt::GameObject::Create("Patch");
   auto* view = go->AddComponent<QmUIPatcher>();
   view->laPatchInfo = go->AddComponent<rt::ui::UILabel>();
@@ -100,7 +105,7 @@ TEST_F(NoticeTest, ThePatchViewShowsTheTotalAndTheFileCountNeverPastTheLastFile)
   state.nDownNeedFileCount = 0;
   h.Step();
   EXPECT_EQ(view->laPatchInfo->text(), "0.00%") << "nothing to download: no fraction, no division by zero";
-  QmUIPatchState::Find = nullptr;
+  UIPatchProgressSeam().Reset();
 }
 
 TEST_F(NoticeTest, APanelAnchorsToItsUICameraWithWholeOffsetsRoundedDown) {

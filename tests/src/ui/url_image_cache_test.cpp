@@ -163,11 +163,11 @@ TEST_F(UrlImageCacheTest, RefusedAddressesAndOversizeImagesGiveThePlaceholder) {
   EXPECT_TRUE(Mgr().CashingFileDic.Empty());
   // A widget shown a refused address keeps its placeholder.
   QmUIUrlImageLoader* w = Widget("w");
-  QmFriendNeighbours::Get().imageDomain = "https://img.test/";
+  QmImageUrlSettings::SetImageDomain("https://img.test/");
   QmUtil::SetProfileImage("../../etc/passwd", w, nullptr, false, true, nullptr, false);
   EXPECT_TRUE(w->m_DefaultDrawGroup->ActiveSelf());
   EXPECT_EQ(w->ProfileImageURL(), "");
-  QmFriendNeighbours::Reset();
+  QmImageUrlSettings::SetImageDomain("");
 }
 
 // The cache's caps hold whatever the first bytes claim: the decoder checks them against the

@@ -290,6 +290,7 @@ rt::Seam<IQmUIFieldBalloonPanel>& UIFieldBalloonPanelSeam() {
   static rt::Seam<IQmUIFieldBalloonPanel> seam("IQmUIFieldBalloonPanel", "field world");
   return seam;
 }
+RT_SEAM_AT_START(UIFieldBalloonPanelSeam);
 
 void QmUIDialogBalloonHandler::Start() {
   if (!TextList.empty()) StartRoutine(_PlayDialog());

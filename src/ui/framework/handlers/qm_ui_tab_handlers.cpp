@@ -47,6 +47,7 @@ rt::Seam<IQmUITabWindows>& UITabWindowsSeam() {
                                         []() -> std::shared_ptr<IQmUITabWindows> { return std::make_shared<QmUINoTabWindows>(); });
   return seam;
 }
+RT_SEAM_AT_START(UITabWindowsSeam);
 
 int QmUINoTabWindows::TouchCount() { return rt::Input::TouchCount(); }
 

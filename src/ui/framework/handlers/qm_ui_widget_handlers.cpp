@@ -162,6 +162,7 @@ rt::Seam<IQmUIResultObjectTargets>& UIResultObjectTargetsSeam() {
   static rt::Seam<IQmUIResultObjectTargets> seam("IQmUIResultObjectTargets", "room objects");
   return seam;
 }
+RT_SEAM_AT_START(UIResultObjectTargetsSeam);
 
 int QmUIResultTargetHandler::HandlerCount() {
   std::erase_if(ResultPlaces(), [](const auto& r) { return !r; });
@@ -211,11 +212,13 @@ rt::Seam<IQmUIHoldTimer>& UIHoldTimerSeam() {
   static rt::Seam<IQmUIHoldTimer> seam("IQmUIHoldTimer", "room objects");
   return seam;
 }
+RT_SEAM_AT_START(UIHoldTimerSeam);
 
 rt::Seam<std::function<void(const std::string&)>>& UICheatCommandSeam() {
   static rt::Seam<std::function<void(const std::string&)>> seam("RequestCheatCommand");
   return seam;
 }
+RT_SEAM_AT_START(UICheatCommandSeam);
 
 void QmUITouchEventHandler::InitTouchEvent(std::function<void()> touchFunc, std::function<void()> longtouchFunc,
                                            bool consistently_LongTouchEvent, bool isShowTimer,

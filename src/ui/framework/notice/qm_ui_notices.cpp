@@ -225,13 +225,26 @@ std::string QmUIPatcher::PatchInfoText(float total, int32_t done, int32_t need) 
   return rt::Format("{0:F2}% ({1}/{2})", {total * 100, std::min(done + 1, need), need});
 }
 
-void QmUIPatcher::Start() {
-  if (QmUIPatchState::Find) Patch = QmUIPatchState::Find();
+namespace {
+
+class NoPatchProgress final : public IQmUIPatchProgress {
+ public:
+  std::optional<QmUIPatchState> Current() override { return std::nullopt; }
+};
+
+}  // namespace
+
+rt::Seam<IQmUIPatchProgress>& UIPatchProgressSeam() {
+  static rt::Seam<IQmUIPatchProgress> seam(
+      "IQmUIPatchProgress", "", [] { return std::shared_ptr<IQmUIPatchProgress>(std::make_shared<NoPatchProgress>()); });
+  return seam;
 }
+RT_SEAM_AT_START(UIPatchProgressSeam);
 
 void QmUIPatcher::Update() {
-  if (!Patch || !Patch->IsDownLoading) return;
-  QmUIPatchState& p = *Patch;
+  std::optional<QmUIPatchState> current = UIPatchProgressSeam()->Current();
+  if (!current || !current->IsDownLoading) return;
+  QmUIPatchState& p = *current;
   float total = 0;
   // Nothing to download reads as no progress instead of a division by zero.
   if (p.nDownNeedFileCount > 0) {

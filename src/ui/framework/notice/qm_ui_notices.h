@@ -13,6 +13,7 @@
 #include "context/property_types.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/members_decl.h"
+#include "runtime/base/seam.h"
 #include "runtime/binding/context.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/vector4.h"
@@ -149,7 +150,7 @@ class QmUIRootPlatform : public rt::Component {
 
 // ---- patch progress ----
 
-// The patcher's download state as the view reads it (the patcher of the game flow fills it).
+// The patcher's download state as the view reads it.
 struct QmUIPatchState {
   bool IsDownLoading = false;
   bool HasCurrentDownload = false;
@@ -159,9 +160,16 @@ struct QmUIPatchState {
   float fFilePercentage = 0;
   int32_t downSuccessCount = 0;
   float fCurDownprogress = 0;
-  // The patcher's state, or none; taken by the view when it first becomes active.
-  static inline std::function<QmUIPatchState*()> Find;
 };
+
+// The game flow's patcher, read by the view every frame.
+class IQmUIPatchProgress {
+ public:
+  virtual ~IQmUIPatchProgress() = default;
+  // None while there is no patcher.
+  virtual std::optional<QmUIPatchState> Current() = 0;
+};
+rt::Seam<IQmUIPatchProgress>& UIPatchProgressSeam();
 
 class QmUIPatcher : public rt::Component {
  public:
@@ -169,7 +177,6 @@ class QmUIPatcher : public rt::Component {
   rt::Ref<rt::ui::UILabel> laPatchInfo;
   rt::Ref<rt::ui::UIProgressBar> CurProgress;
   rt::Ref<rt::ui::UIProgressBar> TotalProgress;
-  QmUIPatchState* Patch = nullptr;
   float fTotalDownprogress = 0;
 
   // The label's text: the total percentage and the file count, never past the file count; no
@@ -177,7 +184,6 @@ class QmUIPatcher : public rt::Component {
   static std::string PatchInfoText(float total, int32_t done, int32_t need);
 
  protected:
-  void Start() override;
   void Update() override;
 };
 

@@ -13,6 +13,7 @@ rt::Seam<IQmUIDisplayFramework>& UIDisplayFrameworkSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(UIDisplayFrameworkSeam);
 
 rt::Seam<IQmUIDisplayWindows>& UIDisplayWindowsSeam() {
   static rt::Seam<IQmUIDisplayWindows> seam("IQmUIDisplayWindows", "windows", []() -> std::shared_ptr<IQmUIDisplayWindows> {
@@ -20,9 +21,11 @@ rt::Seam<IQmUIDisplayWindows>& UIDisplayWindowsSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(UIDisplayWindowsSeam);
 
 rt::Seam<std::function<std::optional<BillingPriceData>(int32_t)>>& UIBillingPriceSeam() {
   static rt::Seam<std::function<std::optional<BillingPriceData>(int32_t)>> seam("UIBillingPrice",
                                                                                 "promotions and commerce requests");
   return seam;
 }
+RT_SEAM_AT_START(UIBillingPriceSeam);

@@ -8,6 +8,7 @@ rt::Seam<IQmLuckyBoxList>& LuckyBoxListSeam() {
                                         []() -> std::shared_ptr<IQmLuckyBoxList> { return std::make_shared<QmNoLuckyBoxList>(); });
   return seam;
 }
+RT_SEAM_AT_START(LuckyBoxListSeam);
 
 rt::Routine QmTask_LuckyBoxList::_DoTask(std::shared_ptr<QmProgressPrint>) {
   const std::optional<float> last = LuckyBoxListSeam()->LastRefreshTime();
