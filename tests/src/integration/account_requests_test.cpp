@@ -86,11 +86,12 @@ TEST_F(AccountRequestsTest, AnExpiredDailyResetTimerRefreshesTheDayAndStartsTheT
   CDVisitInfo::Get()->EatFoodUniqueKeyList = std::vector<int64_t>{41};
   Connect();
   ASSERT_TRUE(Pump([&] { return Flow().status == eQmGameStatus::LoadingHome; }));
+  // The reply empties the day's visit bookkeeping.
   ASSERT_TRUE(Pump([&] {
     CDTimer::UpdateTimers();
-    return !Bodies(kDaily).empty() && refreshed == 1;
+    return !Bodies(kDaily).empty() && CDVisitInfo::Get()->EatFoodUniqueKeyList->empty();
   }));
-  EXPECT_EQ(CDVisitInfo::Get()->EatFoodUniqueKeyList, std::vector<int64_t>{}) << "the day's visit bookkeeping starts again";
+  EXPECT_EQ(refreshed, 2) << "the expiry and the reply each refresh the daily missions";
   EXPECT_NEAR(QmRequest::DailyResetTimer().RemainSeconds(), 86400.0f, 5.0f);
   Frames(10);
   CDTimer::UpdateTimers();
