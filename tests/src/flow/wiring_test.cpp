@@ -20,7 +20,15 @@
 
 #include "../gamedata/gamedata_support.h"
 #include "engine_harness.h"
+#include "context/client_data.h"
 #include "context/context_neighbours.h"
+#include "context/menu/cd_main_menu.h"
+#include "context/postbox/cd_post_box.h"
+#include "context/social/cd_friend.h"
+#include "context/social/cd_friend_add.h"
+#include "context/trade/cd_market.h"
+#include "context/user/cd_user.h"
+#include "flow/managers/qm_global_user_mgr.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/debug/qm_debug_mgr.h"
 #include "foundation/sound/qm_sound_mgr.h"
@@ -200,6 +208,39 @@ TEST(ClientSeamRegistryTest, EverySeamOfTheClientRegistersWhenTheProgramStarts) 
   for (const auto& [name, file] : names)
     if (std::find(inRegistry.begin(), inRegistry.end(), name) == inRegistry.end()) missing.push_back(name + " (" + file + ")");
   EXPECT_EQ(missing, std::vector<std::string>{}) << "seams not in the registry";
+}
+
+// The answers the wiring installs reach the player's contexts: the platform mailbox's flags land
+// on the post box, the login's etc-data on the invitation count and the guide book's badge, and
+// blocking reads the friend contexts' lists.
+TEST_F(ClientWiringTest, TheMailboxFlagsEtcDataAndBlockingReachThePlayersContexts) {
+  QmWireClient();
+  EXPECT_FALSE(PostBoxStateSeam()->IsNewPost()) << "no player yet: nothing read";
+  ASSERT_TRUE(QmGlobalUserMgr::Get()->Init());
+  CDUser* user = ClientData::MyUser();
+  ASSERT_TRUE(user && user->PostBox);
+  PostBoxStateSeam()->SetNewPostState(true);
+  PostBoxStateSeam()->SetPostBoxStateClose(true);
+  EXPECT_TRUE(user->PostBox->IsNewPost());
+  EXPECT_TRUE(user->PostBox->IsEmpyt());
+  EXPECT_TRUE(PostBoxStateSeam()->IsNewPost());
+
+  EtcDataLoginSeam()->SetTodayInviteCount(3);
+  EXPECT_EQ(CDFriendAdd::Get()->TodayInviteCount, 3);
+  CDMainMenu::Get()->SetGuideBook_ShowNewBadge(true);
+  EtcDataLoginSeam()->ClearGuideBookNewBadge();
+  EXPECT_FALSE(CDMainMenu::Get()->GuideBook_ShowNewBadge());
+  EtcDataLoginSeam()->SetMarketKeywordList({"pear"});
+  ASSERT_TRUE(CDMarket::Get()->MarketKeywordList);
+  EXPECT_EQ(*CDMarket::Get()->MarketKeywordList, std::vector<std::string>{"pear"});
+
+  QmNetwork::Kind = eQmNetworkKind::Client;  // the local mode's lists
+  CDFriend::Get()->BlockFriendIDList = {"blocked"};
+  CDFriend::Get()->BlockMeFriendIDList = {"blocker"};
+  EXPECT_TRUE(QmUtil::IsBlockOrBlocker("blocked"));
+  EXPECT_TRUE(QmUtil::IsBlockOrBlocker("blocker"));
+  EXPECT_FALSE(QmUtil::IsBlockOrBlocker("friend"));
+  QmNetwork::Kind = eQmNetworkKind::None;
 }
 
 TEST_F(ClientWiringTest, TheTimeFacetReadsTheServersDailyResetHourAndTheGameStrings) {

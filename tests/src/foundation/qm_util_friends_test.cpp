@@ -176,4 +176,16 @@ TEST_F(FriendsTest, TheImageGateRefusesAuthoritiesTheDownloaderCouldReadOtherwis
   OVTransportPolicy::SetAllowPlainTransport(false);
 }
 
+// Without an install the rules are the local mode's over an in-memory store: an invitation
+// waits out its period and nobody is blocked.
+TEST(FriendRulesFallbackTest, TheLocalModeKeepsInvitationsInMemoryAndBlocksNobody) {
+  FriendRulesSeam().Reset();
+  EXPECT_TRUE(QmUtil::IsPossibleInviteFriend("f1"));
+  EXPECT_TRUE(QmUtil::AddLocalInviteInfo("f1", false));
+  EXPECT_FALSE(QmUtil::AddLocalInviteInfo("f1", false)) << "already recorded";
+  EXPECT_FALSE(QmUtil::IsPossibleInviteFriend("f1")) << "within the waiting period";
+  EXPECT_FALSE(QmUtil::IsBlockOrBlocker("anyone"));
+  FriendRulesSeam().Reset();
+}
+
 }  // namespace
