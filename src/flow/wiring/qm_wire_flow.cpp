@@ -21,6 +21,7 @@
 #include "flow/scenes/qm_start_base.h"
 #include "integration/qm_game_flow_port.h"
 #include "ui/framework/notice/qm_ui_notices.h"
+#include "ui/windows/qm_ui_window_game_option.h"
 
 namespace {
 
@@ -67,5 +68,9 @@ void QmWireFlow() {
     return user && user->Profile ? user->Profile->NickName().value_or("") : std::string();
   }));
   UIPatchProgressSeam().Install(std::make_shared<PatcherProgress>());
+  // A changed texture quality makes the next patch check compare the lists again.
+  SwitchHighTextureSeam().Install(QmSwitchHighTexture([] {
+    if (QmPatcher::IsInstancing()) QmPatcher::Instance()->isSwitch_High_Texture = true;
+  }));
   QmStartBase::RegisterScenes();
 }

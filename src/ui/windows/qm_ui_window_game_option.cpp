@@ -36,22 +36,72 @@ using Quenmar::GameData::Ref_MessageBox;
 using Quenmar::GameData::Ref_UIString;
 using ALLOW_GIFT = CDGameOption::ALLOW_GIFT;
 
-QmUIGameOptionNeighbours& QmUIGameOptionNeighbours::Get() {
-  static QmUIGameOptionNeighbours hooks;
-  return hooks;
-}
-
 namespace {
 
-QmUIGameOptionNeighbours& N() { return QmUIGameOptionNeighbours::Get(); }
-void Run(const std::function<void()>& f) {
-  if (f) f();
+class NoGameOptionPlatform final : public IQmGameOptionPlatform {
+ public:
+  void ShowNoticeView() override {}
+  void ShowCouponPopup() override {}
+  void ShowCSView() override {}
+  void SetPushAlarm(bool, bool) override {}
+  void SetSubscribeState(bool) override {}
+};
+
+class NoGameOptionField final : public IQmGameOptionField {
+ public:
+  void SetActiveTitleAll(bool) override {}
+  void ApplySpec(bool) override {}
+  void RefreshFieldBalloons(bool) override {}
+};
+
+class NoGameOptionProfile final : public IQmGameOptionProfile {
+ public:
+  void ReloadProfileImage() override {}
+  void EditAllowGift(int32_t) override {}
+};
+
+IQmGameOptionPlatform& OptionPlatform() { return GameOptionPlatformSeam().Get(); }
+IQmGameOptionField& OptionField() { return GameOptionFieldSeam().Get(); }
+IQmGameOptionProfile& OptionProfile() { return GameOptionProfileSeam().Get(); }
+
+}  // namespace
+
+rt::Seam<IQmGameOptionPlatform>& GameOptionPlatformSeam() {
+  static rt::Seam<IQmGameOptionPlatform> seam("IQmGameOptionPlatform", "promotions and commerce requests", [] {
+    return std::shared_ptr<IQmGameOptionPlatform>(std::make_shared<NoGameOptionPlatform>());
+  });
+  return seam;
 }
+RT_SEAM_AT_START(GameOptionPlatformSeam);
+
+rt::Seam<IQmGameOptionField>& GameOptionFieldSeam() {
+  static rt::Seam<IQmGameOptionField> seam("IQmGameOptionField", "field world", [] {
+    return std::shared_ptr<IQmGameOptionField>(std::make_shared<NoGameOptionField>());
+  });
+  return seam;
+}
+RT_SEAM_AT_START(GameOptionFieldSeam);
+
+rt::Seam<IQmGameOptionProfile>& GameOptionProfileSeam() {
+  static rt::Seam<IQmGameOptionProfile> seam("IQmGameOptionProfile", "social requests", [] {
+    return std::shared_ptr<IQmGameOptionProfile>(std::make_shared<NoGameOptionProfile>());
+  });
+  return seam;
+}
+RT_SEAM_AT_START(GameOptionProfileSeam);
+
+rt::Seam<QmSwitchHighTexture>& SwitchHighTextureSeam() {
+  static rt::Seam<QmSwitchHighTexture> seam("QmSwitchHighTexture");
+  return seam;
+}
+RT_SEAM_AT_START(SwitchHighTextureSeam);
+
+namespace {
 CDGameOption& Option() { return QmLocalOptionStore::Get().GameOption(); }
 void Notice(Ref_MessageBox id) { QmString::Notice(QmString::Get(id).value_or(std::string(rt::EnumName(id)))); }
 void Notice(bool on, Ref_MessageBox onText, Ref_MessageBox offText) { Notice(on ? onText : offText); }
 void RefreshPushCopies() {
-  if (N().SetPushAlarm) N().SetPushAlarm(Option().Push_Alarm_ON(), Option().Push_Night_ON());
+  OptionPlatform().SetPushAlarm(Option().Push_Alarm_ON(), Option().Push_Night_ON());
 }
 bool Value(const rt::Ref<rt::ui::UIToggle>& t) { return t && t->value(); }
 
@@ -107,7 +157,7 @@ void QmUIWindowGameOption::Init() {
       rt::ui::EventDelegate::Execute(t->onChange);
       rt::ui::UIToggle::current = previous;
     }
-    if (r.toggle == &Toggle_Push && N().SetSubscribeState) N().SetSubscribeState(r.stored);
+    if (r.toggle == &Toggle_Push) OptionPlatform().SetSubscribeState(r.stored);
   }
   if (CDSetting* setting = CDSetting::Get()) setting->SetUpCoupon();
   tempAllowType = static_cast<int32_t>(o.Allow_Gift());
@@ -169,7 +219,7 @@ void QmUIWindowGameOption::SetPushAlarm() {
   Notice(on, Ref_MessageBox::Option_Push_On, Ref_MessageBox::Option_Push_Off);
   Option().SetPush_Alarm_ON(on);
   RefreshPushCopies();
-  if (N().SetSubscribeState) N().SetSubscribeState(on);
+  OptionPlatform().SetSubscribeState(on);
 }
 
 void QmUIWindowGameOption::SetNightPushAlarm() {
@@ -196,14 +246,14 @@ void QmUIWindowGameOption::SetShowTitle() {
   const bool on = Value(Toggle_ShowTitle);
   if (on != Option().Title_Show()) Notice(on, Ref_MessageBox::Option_Name_On, Ref_MessageBox::Option_Name_Off);
   Option().SetTitle_Show(on);
-  if (N().SetActiveTitleAll) N().SetActiveTitleAll(on);
+  OptionField().SetActiveTitleAll(on);
 }
 
 void QmUIWindowGameOption::SetHighSpecMode() {
   const bool on = Value(Toggle_Spec_High);
   if (on == Option().High_Spec_ON()) return;
   Option().SetHigh_Spec_ON(on);
-  if (N().ApplySpec) N().ApplySpec(on);
+  OptionField().ApplySpec(on);
   QmString::MsgBox(on ? Ref_MessageBox::Option_IsHighFrame_True : Ref_MessageBox::Option_IsHighFrame_False);
 }
 
@@ -217,7 +267,7 @@ void QmUIWindowGameOption::SetHighTexture() {
                    [ref, on](QmMsgBox&, QmMsgBoxAnswer answer) {
                      if (answer == QmMsgBoxAnswer::OkYes) {
                        Option().SetSet_High_Texture(on);
-                       Run(N().SwitchHighTexture);
+                       if (const QmSwitchHighTexture& patch = SwitchHighTextureSeam().Get()) patch();
                        // The login scene patches in the assets of the chosen quality.
                        GameFlowSeam().Get().SetCurrentStatus(eQmGameStatus::ReLogin);
                        return;
@@ -233,7 +283,7 @@ void QmUIWindowGameOption::SetDownloadProfileImg() {
   const bool on = Value(Toggle_DownloadProfileImg);
   if (on == Option().DownloadProfileImg_ON()) return;
   Option().SetDownloadProfileImg_ON(on);
-  Run(N().ReloadProfileImage);
+  OptionProfile().ReloadProfileImage();
   Notice(on, Ref_MessageBox::Option_Profile_On, Ref_MessageBox::Option_Profile_Off);
 }
 
@@ -242,7 +292,7 @@ void QmUIWindowGameOption::SetFieldIcon() {
   if (on == Option().Field_Icon_ON()) return;
   Option().SetField_Icon_ON(on);
   Notice(on, Ref_MessageBox::Option_Indicator_On, Ref_MessageBox::Option_Indicator_Off);
-  if (N().RefreshFieldBalloons) N().RefreshFieldBalloons(on);
+  OptionField().RefreshFieldBalloons(on);
 }
 
 void QmUIWindowGameOption::SetAllowGift(rt::GameObject* object) {
@@ -260,7 +310,7 @@ void QmUIWindowGameOption::SetAllowGift(rt::GameObject* object) {
 }
 
 void QmUIWindowGameOption::_SetPushAlarm() {
-  if (N().SetSubscribeState) N().SetSubscribeState(Option().Push_Alarm_ON());
+  OptionPlatform().SetSubscribeState(Option().Push_Alarm_ON());
 }
 
 void QmUIWindowGameOption::SubmitGameOption() { QmLocalOptionStore::Get().SaveOption(); }
@@ -269,12 +319,12 @@ void QmUIWindowGameOption::OnHideBefore() {
   const int32_t policy = static_cast<int32_t>(Option().Allow_Gift());
   if (policy == tempAllowType) return;
   tempAllowType = policy;
-  if (N().EditAllowGift) N().EditAllowGift(policy == static_cast<int32_t>(ALLOW_GIFT::Deny) ? -1 : policy);
+  OptionProfile().EditAllowGift(policy == static_cast<int32_t>(ALLOW_GIFT::Deny) ? -1 : policy);
 }
 
-void QmUIWindowGameOption::OnClickNotice() { Run(N().ShowNoticeView); }
-void QmUIWindowGameOption::OnClickCoupon() { Run(N().ShowCouponPopup); }
-void QmUIWindowGameOption::OnClickCS() { Run(N().ShowCSView); }
+void QmUIWindowGameOption::OnClickNotice() { OptionPlatform().ShowNoticeView(); }
+void QmUIWindowGameOption::OnClickCoupon() { OptionPlatform().ShowCouponPopup(); }
+void QmUIWindowGameOption::OnClickCS() { OptionPlatform().ShowCSView(); }
 
 void QmUIWindowGameOption::OnClickLogOut() {
   QmString::MsgBox(Ref_MessageBox::Option_Logout_Ask, [](QmMsgBox&, QmMsgBoxAnswer answer) {

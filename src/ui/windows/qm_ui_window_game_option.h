@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/seam.h"
 #include "src/ui/framework/qm_ui_window.h"
 
 namespace rt::ui {
@@ -17,22 +18,44 @@ class UIToggle;
 class UILabel;
 }  // namespace rt::ui
 
-struct QmUIGameOptionNeighbours {
-  std::function<void()> ReloadProfileImage, ShowNoticeView, ShowCouponPopup, ShowCSView;
+// The platform services behind the options: the notice and coupon views, customer support and
+// the push notifications.
+class IQmGameOptionPlatform {
+ public:
+  virtual ~IQmGameOptionPlatform() = default;
+  virtual void ShowNoticeView() = 0;
+  virtual void ShowCouponPopup() = 0;
+  virtual void ShowCSView() = 0;
   // The local notifications' copies of the push options.
-  std::function<void(bool push, bool night)> SetPushAlarm;
-  std::function<void(bool subscribed)> SetSubscribeState;
-  std::function<void(bool shown)> SetActiveTitleAll;
-  // High spec: the frame rate, visiting avatars' wandering and the placed objects' lock.
-  std::function<void(bool high)> ApplySpec;
-  std::function<void(bool iconsOn)> RefreshFieldBalloons;
-  // The patcher compares the patch list at the next check (the texture quality changed).
-  std::function<void()> SwitchHighTexture;
-  // The profile's present-allow type (-1 deny, 0 all, 1 friends) sent to the server.
-  std::function<void(int32_t presentAllowType)> EditAllowGift;
-
-  static QmUIGameOptionNeighbours& Get();
+  virtual void SetPushAlarm(bool push, bool night) = 0;
+  virtual void SetSubscribeState(bool subscribed) = 0;
 };
+rt::Seam<IQmGameOptionPlatform>& GameOptionPlatformSeam();
+
+// The field and the characters on it.
+class IQmGameOptionField {
+ public:
+  virtual ~IQmGameOptionField() = default;
+  virtual void SetActiveTitleAll(bool shown) = 0;
+  // High spec: the frame rate, visiting avatars' wandering and the placed objects' lock.
+  virtual void ApplySpec(bool high) = 0;
+  virtual void RefreshFieldBalloons(bool iconsOn) = 0;
+};
+rt::Seam<IQmGameOptionField>& GameOptionFieldSeam();
+
+// The player's profile requests.
+class IQmGameOptionProfile {
+ public:
+  virtual ~IQmGameOptionProfile() = default;
+  virtual void ReloadProfileImage() = 0;
+  // The profile's present-allow type (-1 deny, 0 all, 1 friends) sent to the server.
+  virtual void EditAllowGift(int32_t presentAllowType) = 0;
+};
+rt::Seam<IQmGameOptionProfile>& GameOptionProfileSeam();
+
+// The patcher compares the patch list at the next check (the texture quality changed).
+using QmSwitchHighTexture = std::function<void()>;
+rt::Seam<QmSwitchHighTexture>& SwitchHighTextureSeam();
 
 class QmUIWindowGameOption : public QmUIWindow {
  public:

@@ -27,15 +27,31 @@ class GameOptionWindowTest : public FrameworkTest {
     rt::Application::SetDataPath(dir.File("data"));
     QmLocalOptionStore::ResetForTests();
     GameFlowSeam().Install(std::make_shared<QmRecordingGameFlow>());
-    auto& n = QmUIGameOptionNeighbours::Get();
-    n = {};
-    n.SetSubscribeState = [this](bool on) { calls.push_back(on ? "Subscribe" : "Unsubscribe"); };
-    n.SwitchHighTexture = [this] { calls.push_back("SwitchHighTexture"); };
-    n.EditAllowGift = [this](int32_t type) { gifts.push_back(type); };
+    GameOptionPlatformSeam().Install(std::make_shared<Platform>(*this));
+    GameOptionProfileSeam().Install(std::make_shared<Profile>(*this));
+    SwitchHighTextureSeam().Install(QmSwitchHighTexture([this] { calls.push_back("SwitchHighTexture"); }));
     UseOptionTexts();
   }
+  // The push subscription and the present-allow type as the fixture records them.
+  struct Platform final : IQmGameOptionPlatform {
+    explicit Platform(GameOptionWindowTest& t) : t(t) {}
+    GameOptionWindowTest& t;
+    void ShowNoticeView() override {}
+    void ShowCouponPopup() override {}
+    void ShowCSView() override {}
+    void SetPushAlarm(bool, bool) override {}
+    void SetSubscribeState(bool on) override { t.calls.push_back(on ? "Subscribe" : "Unsubscribe"); }
+  };
+  struct Profile final : IQmGameOptionProfile {
+    explicit Profile(GameOptionWindowTest& t) : t(t) {}
+    GameOptionWindowTest& t;
+    void ReloadProfileImage() override {}
+    void EditAllowGift(int32_t type) override { t.gifts.push_back(type); }
+  };
   ~GameOptionWindowTest() override {
-    QmUIGameOptionNeighbours::Get() = {};
+    GameOptionPlatformSeam().Reset();
+    GameOptionProfileSeam().Reset();
+    SwitchHighTextureSeam().Reset();
     QmUIGlobalWindowMgr::Reset();
     QmLocalOptionStore::ResetForTests();
     GameFlowSeam().Install(std::make_shared<QmRecordingGameFlow>());
