@@ -41,7 +41,7 @@ QmPlacementTemplate TemplateOf(const CDFieldObject& data) {
   const DBC_ItemData* item = data.ItemData();
   if (!item) return {};
   const eBundleNameType bundle =
-      item->PlaceType == Type_ItemPlaceType::PRODUCETYPE ? eBundleNameType::Farming : eBundleNameType::Furniture;
+      item->PlaceType == Type_ItemPlaceType::PRODUCETYPE ? eBundleNameType::FarmingObjs : eBundleNameType::furnitures;
   return {bundle, item->ResId()};
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "field/objects/qm_field_object.h"
+#include "foundation/util/qm_bundle_name_type.h"
 
 class CDFieldObject;
 class QmFieldArea;
@@ -27,9 +28,6 @@ enum class eQmPlacementOption : int32_t {
 
 // The field's view modes.
 enum class ViewModeType : int32_t { NORMAL = 0, CARPET = 1, FLAT = 2 };
-
-// Where a record's template comes from.
-enum class eBundleNameType : int32_t { None = 0, Furniture = 1, Farming = 2, Character = 3 };
 
 // The template a record is shown with: the item's resource name in the bundle of its place type.
 struct QmPlacementTemplate {

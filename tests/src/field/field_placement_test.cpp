@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "field/depth/qm_field_depth_checker.h"
 #include "field_placement_fixture.h"
 
@@ -20,7 +22,7 @@ TEST_F(FieldPlacementTest, ARecordIsBoundLoadedOnItsTileAndSavedBack) {
   EXPECT_EQ(chair->FieldObject_ClientKey(), 7001);
   EXPECT_EQ(chair->FieldObject_UniqueKey(), 51);
   EXPECT_EQ(chair->LoadedTemplateName, "chair");
-  EXPECT_EQ(chair->LoadedBundleNameType, eBundleNameType::Furniture);
+  EXPECT_EQ(chair->LoadedBundleNameType, eBundleNameType::furnitures);
   EXPECT_EQ(chair->MyCoord(), TileCoord(3, 4));
   EXPECT_TRUE(chair->IsFlip());
   EXPECT_LT(Distance(chair->GetPosition(), mgr_->GetWorldPosByTileCoord({3, 4}, eQmFieldZValue::Object)), 1e-5f);
