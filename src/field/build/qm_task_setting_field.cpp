@@ -235,10 +235,11 @@ bool QmTask_SettingField::CollectFarmPosSetting(int32_t /*option*/) {
     const CDFarm::eStatus status = farm ? farm->CurrentStatus() : CDFarm::eStatus::Ready;
     if (status == CDFarm::eStatus::HarvestByClientStart || status == CDFarm::eStatus::HarvestByClientEnd) continue;
     const Quenmar::GameData::DBC_FarmData* data = farm ? farm->FarmData() : nullptr;
-    if (status != CDFarm::eStatus::Complete || !data) {
+    if (status != CDFarm::eStatus::Complete) {
       Park(record);
       continue;
     }
+    if (!data) continue;
     const int32_t type = static_cast<int32_t>(data->GatherFarmType);
     auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == type; });
     if (it == groups.end()) it = groups.insert(groups.end(), {type, {}});

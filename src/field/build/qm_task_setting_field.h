@@ -13,6 +13,7 @@
 
 #include "field/grid/tile_coord.h"
 #include "foundation/task/qm_task_base.h"
+#include "foundation/task/qm_task_group.h"
 #include "runtime/base/seam.h"
 
 class CDField;
