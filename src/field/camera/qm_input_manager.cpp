@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "field/camera/camera_ctrl.h"
+#include "field/field_reset_stage.h"
+#include "runtime/base/global_reset.h"
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
@@ -26,6 +28,11 @@ rt::Seam<QmFieldInputAllowed>& FieldInputAllowedSeam() {
   static rt::Seam<QmFieldInputAllowed> seam("QmFieldInputAllowed");
   return seam;
 }
+
+RT_GLOBAL_RESET(kQmResetStageField, "QmInputManager", [] {
+  QmInputManager::SetStopTouch(false);
+  QmInputManager::OnInputEvent().DisconnectAll();
+})
 
 QmInputManager::Event& QmInputManager::OnInputEvent() {
   static Event event;
