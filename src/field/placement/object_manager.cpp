@@ -309,6 +309,22 @@ void ObjectManager::ClearAttatchObject() {
   selectedFurniture = false;
 }
 
+void ObjectManager::showTimer(QmPlacementObject* object) {
+  if (!object) return;
+  showTimer(object->GetGameObject()->Layer(), object->GetPosition(), 0.0f, Constants::FIELD_OBJECT_LONG_TOUCH_DURATION);
+}
+
+void ObjectManager::showTimer(int layer, rt::Vector3 worldPoint, float showSeconds, float coolSeconds) {
+  isShowTimer = true;
+  RoomEditWindowsSeam().Get().ShowHoldTimer(layer, worldPoint, showSeconds, coolSeconds);
+}
+
+void ObjectManager::closeTimer() {
+  if (!isShowTimer) return;
+  isShowTimer = false;
+  RoomEditWindowsSeam().Get().CloseHoldTimer();
+}
+
 bool ObjectManager::CheckShowline(int32_t a, int32_t b) { return (a & b & kSurfaceBits) != 0; }
 
 void ObjectManager::FlipAttatchObject() {

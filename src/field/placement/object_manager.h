@@ -109,6 +109,10 @@ class ObjectManager : public rt::Component {
   void OnMouseDown();
   void AutoSetting_Wall_FrontSide();
   static bool CheckShowline(int32_t a, int32_t b);
+  // The hold timer over a pressed object (or a point); closeTimer stops it when it is shown.
+  void showTimer(QmPlacementObject* object);
+  void showTimer(int layer, rt::Vector3 worldPoint, float showSeconds, float coolSeconds);
+  void closeTimer();
 
   // ---- View modes
   void SetViewMode(ViewModeType button);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "runtime/base/seam.h"
+#include "runtime/engine/math/vector3.h"
 
 class CDFieldObject;
 
@@ -26,6 +27,9 @@ class IQmRoomEditWindows {
   virtual void AskWrongPositions(int32_t count, std::function<void(bool ok)> answer) = 0;
   // A position check failed: the message of its number (7222, 7223, 7228).
   virtual void ShowPositionFailed(int32_t messageId) = 0;
+  // The hold-timer window at a world point, shown after showSeconds and running coolSeconds.
+  virtual void ShowHoldTimer(int layer, rt::Vector3 worldPoint, float showSeconds, float coolSeconds) = 0;
+  virtual void CloseHoldTimer() = 0;
 };
 
 class QmNoRoomEditWindows : public IQmRoomEditWindows {
@@ -38,6 +42,8 @@ class QmNoRoomEditWindows : public IQmRoomEditWindows {
     if (answer) answer(false);
   }
   void ShowPositionFailed(int32_t) override {}
+  void ShowHoldTimer(int, rt::Vector3, float, float) override {}
+  void CloseHoldTimer() override {}
 };
 
 rt::Seam<IQmRoomEditWindows>& RoomEditWindowsSeam();

@@ -30,6 +30,8 @@ class Windows : public IQmRoomEditWindows {
     pending = std::move(answer);
   }
   void ShowPositionFailed(int32_t id) override { messages.push_back(id); }
+  void ShowHoldTimer(int, rt::Vector3, float, float) override {}
+  void CloseHoldTimer() override {}
 };
 
 class FieldEditSessionTest : public FieldPlacementTest {
