@@ -13,6 +13,7 @@
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/time.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "ui/framework/qm_ui_window.h"
 
@@ -69,6 +70,8 @@ bool QmInputManager::IsOverDialog() {
 
 bool QmInputManager::IsCheckInputProcess() { return !QmUIWindow::IsBatchProcessing(); }
 
+float QmInputManager::PressTime() const { return OnTouch ? rt::Time::Time() - pressStartTime_ : 0.0f; }
+
 void QmInputManager::ClearLastTouchCount() {
   OnTouch = false;
   lastTouchCount = rt::Input::TouchCount();
@@ -89,6 +92,7 @@ void QmInputManager::Update() {
 void QmInputManager::PressStep(bool wentDown, rt::Vector2 pointer) {
   if (wentDown && IsCheckInputProcess()) {
     OnTouch = true;
+    pressStartTime_ = rt::Time::Time();
     phase = eQmTouchPhase::Began;
     lastPos = pointer;
     movedDistance = 0;

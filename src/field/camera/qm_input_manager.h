@@ -82,6 +82,8 @@ class QmInputManager : public rt::Component {
   int lastTouchCount = 0;
   int Layer_UI = -1, Layer_Common = -1, Layer_Dialog = -1;
   rt::Ref<QmPlacementObject> lastSelectObject;
+  // Seconds the current press has lasted (0 between presses).
+  float PressTime() const;
 
   static void SetStopTouch(bool stop) { sStopTouch = stop; }
   static bool GetStopTouch() { return sStopTouch; }
@@ -108,6 +110,7 @@ class QmInputManager : public rt::Component {
   void Moved(rt::Vector2 d);
   void Ended();
 
+  float pressStartTime_ = 0;
   static inline QmInputManager* sInstance = nullptr;
   static inline bool sStopTouch = false;
   rt::ScopedConnection dragStart_, drag_, dragEnd_;

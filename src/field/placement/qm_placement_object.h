@@ -10,6 +10,7 @@
 
 #include "field/objects/qm_field_object.h"
 #include "foundation/util/qm_bundle_name_type.h"
+#include "runtime/engine/routine.h"
 
 class CDFieldObject;
 class QmFieldArea;
@@ -100,6 +101,17 @@ class QmPlacementObject : public QmFieldObject {
   void UpdateWandering(bool animationChanged);
   bool IsWandering() const { return wandering_; }
 
+  // ---- Touch and taps
+  bool OnDownObject() override;
+  bool OnReleaseObject(bool isCancel) override;
+  bool CheckRayCastKind(eQmRayCastKind kind) const override;
+  bool RayCast(eQmRayCastKind kind, const rt::Ray& ray, rt::RaycastHit& hitInfo) override;
+  void CheckLongTouch();
+  void LongTouchProcess(float pressSeconds);
+  void ResetLongTouch();
+  bool ReleaseObject(bool isCancel);
+  void OnClicked_UIBalloon();
+
   // QmFieldObject
   int32_t PlaceOption() const override;
   eQmWalkableKind MyWalkableKind() const override;
@@ -112,9 +124,14 @@ class QmPlacementObject : public QmFieldObject {
 
  protected:
   void OnDestroy() override;
+  void Update() override;
 
  private:
   void init();
+  bool ShownInView() const;
+  bool DispatchTap();
+  void Summon();
+  static rt::Routine SummonSettle(rt::Ref<QmPlacementObject> self, bool dismissing);
 
   std::shared_ptr<CDFieldObject> contextData_;
   int64_t m_FieldObject_UniqueKey = 0;

@@ -16,6 +16,7 @@
 #include "gamedata/items/item_data.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/screen.h"
 #include "runtime/engine/transform.h"
@@ -105,11 +106,16 @@ class FieldPlacementTest : public ::testing::Test {
     row->SetDecoPoint(spec.deco);
     items_[spec.id] = row;
     const eQmFieldObjectKind kind = spec.kind;
-    QmPlacementTemplates::Register(spec.res, [kind, res = spec.res] {
+    const rt::Vector3 centre = mgr_->TileCenterDir();
+    QmPlacementTemplates::Register(spec.res, [kind, res = spec.res, centre] {
       auto* go = rt::GameObject::Create(res);
       go->SetActive(false);
       auto* placed = go->AddComponent<QmPlacementObject>();
       placed->ObjectKind = kind;
+      // A touch target over the first tile's centre.
+      auto* box = go->AddComponent<rt::BoxCollider>();
+      box->SetCenter(centre);
+      box->SetSize({0.5f, 0.5f, 4.0f});
       return go;
     });
   }
