@@ -114,6 +114,7 @@ void CameraCtrl::Update() {
     }
   }
   CheckPinchZoom();
+  CheckFollowTarget(dt);
   if (springRunning) {
     // The soft bounds spring: eases toward its target in real time.
     rt::Vector3 p = GetTransform()->Position();
@@ -129,6 +130,11 @@ void CameraCtrl::Update() {
 void CameraCtrl::OnDragCamera(rt::Vector2 delta) {
   if (Constants::TUTO_LOCK_CAMERADRAG) return;
   springRunning = false;
+  // A drag takes the camera back from any tween or follow.
+  ++tweenToken_;
+  onTweenToTarget = false;
+  startFollowTarget = false;
+  followTarget = nullptr;
   // While an attached object is held, the finger moves the object instead of the view.
   ObjectManager* registry = ObjectManager::instance();
   if (registry && registry->isEditMode && registry->attachObject() && registry->selectedFurniture) {
@@ -323,5 +329,122 @@ void CameraCtrl::OnApplicationPause(bool paused) {
   SetZoomFactor(LastCamProperty->Zoomfactor);
   m_ZoomScale = LastCamProperty->ZoomScale;
   m_ZoomVector = LastCamProperty->ZoomVector;
+  UpdatePixelSize();
+}
+
+// ---- Follow, focus and capture
+
+void CameraCtrl::CheckFollowTarget(float dt) {
+  rt::Transform* target = followTarget.Get();
+  if (!startFollowTarget || !target) return;
+  // One follow step toward the target (a tenth of the offset), kept inside the bounds.
+  const rt::Vector3 goal = target->Position() + mOffset * 0.1f;
+  rt::Vector3 p = GetTransform()->Position();
+  const float k = std::min(1.0f, dt * followTargetSpeed);
+  p.x += (goal.x - p.x) * k;
+  p.y += (goal.y - p.y) * k;
+  GetTransform()->SetPosition(p);
+  ConstrainToBounds(true, 13);
+  if (originZoomFactor == 0) {
+    originZoomFactor = ZoomFactor();
+    originScale = m_ZoomScale;
+    originPosition = GetTransform()->Position();
+  }
+  const float zoom = std::clamp(ZoomFactor() + dt, std::min(m_ConvertZoomFactor.x, followTargetZoomfactorMax),
+                                followTargetZoomfactorMax);
+  if (zoom == ZoomFactor()) {
+    m_Momentum = {};
+  } else {
+    SetZoomFactor(zoom);
+    UpdatePixelSize();
+  }
+}
+
+void CameraCtrl::FocusTarget(rt::Transform* target) {
+  ++focusToken_;
+  OrignfollowTargetZoomfactorMax = followTargetZoomfactorMax;
+  followTargetZoomfactorMax = followFocusTargetZoomfactorMax != 0 ? followFocusTargetZoomfactorMax : ZoomFactor();
+  startFollowTarget = true;
+  followTarget = target;
+  StartRoutine(CancelFocusLater(rt::Ref<CameraCtrl>(this), focusToken_));
+}
+
+rt::Routine CameraCtrl::CancelFocusLater(rt::Ref<CameraCtrl> self, int token) {
+  rt::WaitForSeconds wait{1.0f};
+  co_await wait;
+  if (self && self->focusToken_ == token) self->CancelFocusTarget();
+}
+
+void CameraCtrl::CancelFocusTarget() {
+  ++focusToken_;
+  startFollowTarget = false;
+  followTargetZoomfactorMax = OrignfollowTargetZoomfactorMax;
+}
+
+void CameraCtrl::FocusTargetInstant(rt::Transform* target, float zoomfactor) {
+  if (!target) return;
+  if (QmFieldTileMgr* mgr = QmFieldTileMgr::Get()) {
+    m_ScrollAreaLeftTop = mgr->mScrollAreaLeftTop;
+    m_ScrollAreaRightBottom = mgr->mScrollAreaRightBottom;
+  }
+  if (zoomfactor > 0) {
+    SetZoomFactor(zoomfactor);
+    UpdatePixelSize();
+  }
+  const rt::Vector3 p = GetTransform()->Position();
+  GetTransform()->SetPosition({target->Position().x, target->Position().y, p.z});
+  ConstrainToBounds(true, 13);
+}
+
+void CameraCtrl::MoveTweenToTarget(rt::Transform* target, float moveTime) {
+  if (Constants::IsStartTutorial || !target) return;
+  onTweenToTarget = true;
+  const rt::Vector3 p = GetTransform()->Position();
+  StartRoutine(TweenTo(rt::Ref<CameraCtrl>(this), {target->Position().x, target->Position().y, p.z}, moveTime, ++tweenToken_));
+}
+
+rt::Routine CameraCtrl::TweenTo(rt::Ref<CameraCtrl> self, rt::Vector3 to, float seconds, int token) {
+  if (!self) co_return;
+  const rt::Vector3 from = self->GetTransform()->Position();
+  float t = 0;
+  while (self && self->tweenToken_ == token) {
+    t += rt::Time::DeltaTime();
+    const float u = seconds > 0 ? std::min(1.0f, t / seconds) : 1.0f;
+    const float eased = 1 - (1 - u) * (1 - u);  // ease-out quadratic
+    self->GetTransform()->SetPosition(from + (to - from) * eased);
+    self->ConstrainToBounds(true, 13);
+    if (u >= 1) {
+      self->onTweenToTarget = false;
+      co_return;
+    }
+    rt::NextFrame next;
+    co_await next;
+  }
+}
+
+void CameraCtrl::SetCameraZoomMax(ZoomMaxType type) {
+  if (type == ZoomMaxType::CAPTURE) {
+    tempProp_Capture = QmCameraProperty{ZoomFactor(), m_ZoomScale, m_ZoomVector, GetTransform()->Position()};
+    GetTransform()->SetPosition(Position_Capture);
+    SetZoomFactor(ZoomFactor_Capture);
+    UpdatePixelSize();
+    return;
+  }
+  GetTransform()->SetLocalPosition({0, 4.7f, -100});
+  nowZooming = false;
+  startRollbackBuffer = false;
+  isSkinEditing = true;
+  SetZoomFactor(m_ConvertZoomFactor_Skin.x);
+  UpdatePixelSize();
+}
+
+void CameraCtrl::RollBackCaputure() {
+  const std::optional<QmCameraProperty> prop = tempProp_Capture ? tempProp_Capture : OriginCamProperty;
+  tempProp_Capture.reset();
+  if (!prop) return;
+  SetZoomFactor(prop->Zoomfactor);
+  m_ZoomScale = prop->ZoomScale;
+  m_ZoomVector = prop->ZoomVector;
+  GetTransform()->SetLocalPosition(prop->CamPosition);
   UpdatePixelSize();
 }

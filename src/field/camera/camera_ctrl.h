@@ -11,6 +11,7 @@
 #include "runtime/engine/math/vector2.h"
 #include "runtime/engine/math/vector3.h"
 #include "runtime/engine/object.h"
+#include "runtime/engine/routine.h"
 
 namespace rt {
 class Camera;
@@ -65,6 +66,28 @@ class CameraCtrl : public rt::Component {
   bool springRunning = false;
   rt::Vector3 springTarget;
   float springStrength = 13;
+  // ---- Follow, focus and capture
+  enum class ZoomMaxType : int32_t { EDIT_SKIN = 0, CAPTURE = 1 };
+  bool startFollowTarget = false;
+  rt::Ref<rt::Transform> followTarget;
+  rt::Vector3 mOffset;
+  float followTargetZoomfactorMax = 0.77f;
+  float followFocusTargetZoomfactorMax = 1.0f;
+  float OrignfollowTargetZoomfactorMax = 0.77f;
+  float followTargetSpeed = 10;
+  bool onTweenToTarget = false;
+  float originZoomFactor = 0;
+  float originScale = 0;
+  rt::Vector3 originPosition;
+  rt::Vector3 Position_Capture{1, -0.5f, -100};
+  float ZoomFactor_Capture = 0.115f;
+  std::optional<QmCameraProperty> tempProp_Capture;
+  void FocusTarget(rt::Transform* target);
+  void CancelFocusTarget();
+  void FocusTargetInstant(rt::Transform* target, float zoomfactor);
+  void MoveTweenToTarget(rt::Transform* target, float moveTime);
+  void SetCameraZoomMax(ZoomMaxType type);
+  void RollBackCaputure();
   std::optional<QmCameraProperty> OriginCamProperty;
   std::optional<QmCameraProperty> LastCamProperty;
   rt::Ref<rt::Transform> m_ScrollAreaLeftTop;
@@ -102,6 +125,11 @@ class CameraCtrl : public rt::Component {
 
  private:
   void initZoomScale();
+  void CheckFollowTarget(float dt);
+  static rt::Routine TweenTo(rt::Ref<CameraCtrl> self, rt::Vector3 to, float seconds, int token);
+  static rt::Routine CancelFocusLater(rt::Ref<CameraCtrl> self, int token);
+  int tweenToken_ = 0;
+  int focusToken_ = 0;
   void CheckPinchZoom();
   void EndOfZoomCheck();
   void RollbackBuffer(float dt);

@@ -189,4 +189,58 @@ TEST_F(FieldCameraTest, PlacingAUIObjectMovesThatObjectAndNotTheCamera) {
   EXPECT_EQ(ui->GetTransform()->Position().z, 0.0f);
 }
 
+TEST_F(FieldCameraTest, ATweenReachesItsTargetAndADragTakesTheCameraBack) {
+  rt::Transform* target = Marker({12, -4, 0});
+  ctrl_->MoveTweenToTarget(target, 0.4f);
+  EXPECT_TRUE(ctrl_->onTweenToTarget);
+  harness_.Step(5, 0.05);
+  EXPECT_GT(Pos().x, 0.1f);
+  EXPECT_LT(Pos().x, 12.0f);
+  harness_.Step(10, 0.05);
+  EXPECT_NEAR(Pos().x, 12, 1e-4f);
+  EXPECT_NEAR(Pos().y, -4, 1e-4f);
+  EXPECT_NEAR(Pos().z, ctrl_->startingPosition.z, 1e-4f);  // its own z
+  EXPECT_FALSE(ctrl_->onTweenToTarget);
+
+  ctrl_->MoveTweenToTarget(Marker({-20, 0, 0}), 1.0f);
+  harness_.Step(2, 0.05);
+  ctrl_->OnDragCamera({5, 0});
+  const float after = Pos().x;
+  harness_.Step(30, 0.05);
+  EXPECT_FALSE(ctrl_->onTweenToTarget);
+  EXPECT_GT(Pos().x, -20.0f + 1.0f);
+  EXPECT_LE(std::fabs(Pos().x - after), std::fabs(ctrl_->m_Momentum.x) * 100 + 1.0f);
+}
+
+TEST_F(FieldCameraTest, AFocusFollowsTheTargetZoomingInForOneSecond) {
+  ctrl_->SetZoomFactor(0.6f);
+  rt::Transform* target = Marker({6, 3, 0});
+  ctrl_->FocusTarget(target);
+  EXPECT_TRUE(ctrl_->startFollowTarget);
+  EXPECT_FLOAT_EQ(ctrl_->followTargetZoomfactorMax, 1.0f);
+  harness_.Step(10, 0.05);
+  EXPECT_GT(ctrl_->ZoomFactor(), 0.6f);
+  EXPECT_LE(ctrl_->ZoomFactor(), 1.0f);
+  EXPECT_GT(Pos().x, 3.0f);  // well on the way
+  harness_.Step(15, 0.05);
+  EXPECT_FALSE(ctrl_->startFollowTarget);  // cancelled after 1 s
+  EXPECT_FLOAT_EQ(ctrl_->followTargetZoomfactorMax, 0.77f);
+
+  ctrl_->FocusTargetInstant(target, 1.5f);
+  EXPECT_NEAR(Pos().x, 6, 1e-5f);
+  EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), 1.5f);
+}
+
+TEST_F(FieldCameraTest, TheFullHomeCaptureViewIsRolledBack) {
+  ctrl_->GetTransform()->SetPosition({3, 2, -100});
+  ctrl_->SetZoomFactor(1.2f);
+  ctrl_->SetCameraZoomMax(CameraCtrl::ZoomMaxType::CAPTURE);
+  EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), 0.115f);
+  EXPECT_NEAR(Pos().x, 1, 1e-5f);
+  ctrl_->RollBackCaputure();
+  EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), 1.2f);
+  EXPECT_NEAR(Pos().x, 3, 1e-5f);
+  EXPECT_NEAR(Pos().y, 2, 1e-5f);
+}
+
 }  // namespace
