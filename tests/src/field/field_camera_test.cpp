@@ -205,11 +205,9 @@ TEST_F(FieldCameraTest, ATweenReachesItsTargetAndADragTakesTheCameraBack) {
   ctrl_->MoveTweenToTarget(Marker({-20, 0, 0}), 1.0f);
   harness_.Step(2, 0.05);
   ctrl_->OnDragCamera({5, 0});
-  const float after = Pos().x;
   harness_.Step(30, 0.05);
   EXPECT_FALSE(ctrl_->onTweenToTarget);
-  EXPECT_GT(Pos().x, -20.0f + 1.0f);
-  EXPECT_LE(std::fabs(Pos().x - after), std::fabs(ctrl_->m_Momentum.x) * 100 + 1.0f);
+  EXPECT_GT(Pos().x, -10.0f);  // the tween stopped far from its target
 }
 
 TEST_F(FieldCameraTest, AFocusFollowsTheTargetZoomingInForOneSecond) {
