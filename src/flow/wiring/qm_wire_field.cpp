@@ -14,6 +14,7 @@
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/object_pool_manager.h"
+#include "field/placement/qm_placed_block_body.h"
 #include "field/qm_field_world_adapter.h"
 #include "field/sprites/qm_tk2d_material_mgr.h"
 #include "flow/qm_flow_ports.h"
@@ -96,6 +97,7 @@ void QmWireField() {
   Tk2dMaterialMgrSeam().Install(QmTk2dMaterialMgr::AsLinksManager());
 
   // ---- Room objects: the registry, the field build, touch routing and the camera
+  RegisterSamplePlacementTemplates();
   FlowFieldSceneSeam().Install(std::make_shared<FieldScene>());
   UIHoldTimerSeam().Install(std::make_shared<RegistryHoldTimer>());
   FlowFieldSetupSeam().Install(QmFlowFieldSetup(SetupHomeField));

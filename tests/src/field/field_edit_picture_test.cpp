@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "field/placement/qm_placed_block_body.h"
 #include "field/placement/qm_room_edit_windows.h"
 #include "field_placement_fixture.h"
 #include "runtime/engine/render/material.h"
@@ -44,10 +45,6 @@ std::shared_ptr<rt::Mesh> Quads(const std::vector<std::array<rt::Vector3, 4>>& q
   return mesh;
 }
 
-rt::Color32 Shade(rt::Color32 c, float f) {
-  return rt::Color32(static_cast<uint8_t>(c.r * f), static_cast<uint8_t>(c.g * f), static_cast<uint8_t>(c.b * f), c.a);
-}
-
 class FieldEditPictureTest : public FieldPlacementTest {
  protected:
   rt::GameObject* Draw(const char* name, std::shared_ptr<rt::Mesh> mesh, int queue, rt::Transform* parent = nullptr) {
@@ -58,32 +55,12 @@ class FieldEditPictureTest : public FieldPlacementTest {
     if (!parent) drawn_.push_back(go);
     return go;
   }
-  // The object's body: a block standing on its footprint, its back faces first.
   void Body(QmPlacementObject* object, rt::Color32 colour, float height) {
-    const auto& p = object->GetPositionForFlatTile();
-    const rt::Vector3 origin = object->GetPosition();
-    const rt::Vector3 up{0, height, 0};
-    std::array<rt::Vector3, 4> base;
-    for (int i = 0; i < 4; ++i) base[i] = rt::Vector3{p[i].x, p[i].y, origin.z} - origin;
-    std::vector<std::pair<float, std::array<rt::Vector3, 4>>> sides;
-    for (int i = 0; i < 4; ++i) {
-      const rt::Vector3 a = base[i], b = base[(i + 1) % 4];
-      sides.push_back({(a.y + b.y) / 2, {a, b, b + up, a + up}});
-    }
-    std::sort(sides.begin(), sides.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
-    std::vector<std::array<rt::Vector3, 4>> quads;
-    std::vector<rt::Color32> colours;
-    for (const auto& s : sides) {
-      quads.push_back(s.second);
-      colours.push_back(Shade(colour, 0.7f));
-    }
-    quads.push_back({base[0] + up, base[1] + up, base[2] + up, base[3] + up});
-    colours.push_back(colour);
-    auto* child = object->GetGameObject()->GetTransform()->Find("Draw");
-    ASSERT_NE(child, nullptr);
-    child->GetGameObject()->GetComponent<rt::MeshFilter>()->SetSharedMesh(Quads(quads, colours));
-    child->GetGameObject()->GetComponent<rt::MeshRenderer>()->SetSharedMaterial(
-        Flat(rt::Color::White(), rt::RenderQueue::Transparent));
+    auto* body = object->GetGameObject()->GetTransform()->Find("Draw")->GetGameObject()->GetComponent<QmPlacedBlockBody>();
+    ASSERT_NE(body, nullptr);
+    body->Colour = colour;
+    body->Height = height;
+    body->Rebuild();
   }
   void Footprint(QmPlacementObject* object, rt::Color32 colour) {
     const auto& p = object->GetPositionForFlatTile();
@@ -109,6 +86,7 @@ TEST_F(FieldEditPictureTest, AnObjectMovedOntoAnotherShowsItsWrongPlace) {
       draw->GetTransform()->SetParent(go->GetTransform(), false);
       draw->AddComponent<rt::MeshFilter>();
       draw->AddComponent<rt::MeshRenderer>();
+      draw->AddComponent<QmPlacedBlockBody>();
       return go;
     });
   }
