@@ -199,7 +199,10 @@ void CameraCtrl::OnScroll(float delta) {
 
 void CameraCtrl::CheckPinchZoom() {
   if (Constants::IsStartTutorial) return;
-  const int count = rt::Input::TouchCount();
+  // Fingers lifting in this frame no longer pinch.
+  int count = 0;
+  for (const rt::Touch& t : rt::Input::Touches())
+    if (t.phase != rt::TouchPhase::Ended && t.phase != rt::TouchPhase::Canceled) ++count;
   if (lastTouchCount == 2 && count == 2 && !QmInputManager::IsOverUI()) {
     const rt::Touch a = rt::Input::GetTouch(0);
     const rt::Touch b = rt::Input::GetTouch(1);
@@ -244,7 +247,8 @@ bool CameraCtrl::ConstrainToBounds(bool immediate, float springPower) {
   rt::Transform* rb = m_ScrollAreaRightBottom.Get();
   if (!lt || !rb) return false;
   const rt::Vector3 offset = CalculateConstrainOffset(lt->Position(), rb->Position());
-  if (offset.x == 0 && offset.y == 0) return false;
+  // Screen-to-world round trips leave rounding noise; that is no correction.
+  if (std::fabs(offset.x) < 1e-4f && std::fabs(offset.y) < 1e-4f) return false;
   if (immediate) {
     GetTransform()->SetLocalPosition(GetTransform()->LocalPosition() - offset);
   } else {

@@ -90,13 +90,16 @@ void QmInputManager::Update() {
 }
 
 void QmInputManager::PressStep(bool wentDown, rt::Vector2 pointer) {
-  if (wentDown && IsCheckInputProcess()) {
+  if (wentDown) {
+    if (!IsCheckInputProcess()) return;
     OnTouch = true;
     pressStartTime_ = rt::Time::Time();
     phase = eQmTouchPhase::Began;
     lastPos = pointer;
     movedDistance = 0;
+    // The frame of the press stays Began, so the pressed objects see the press begin.
     EventControll(phase, {});
+    return;
   }
   if (!OnTouch) return;
   const rt::Vector2 d = pointer - lastPos;
@@ -141,6 +144,10 @@ void QmInputManager::TouchPath() {
         EventControll(phase, {});
         OnTouch = false;
       }
+    } else if (count == 1 && lastTouchCount > 1) {
+      // The last finger of a multi-touch lifts in this frame: every finger is up now.
+      const rt::TouchPhase last = rt::Input::GetTouch(0).phase;
+      if (last == rt::TouchPhase::Ended || last == rt::TouchPhase::Canceled) lastTouchCount = 0;
     } else if (count >= 2) {
       // The second finger belongs to the camera's pinch: the press ends now.
       phase = eQmTouchPhase::Ended;

@@ -16,6 +16,7 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/transform.h"
 #include "runtime/sprites/sprite_camera.h"
+#include "runtime/ui/events/ui_camera.h"
 
 namespace {
 
@@ -33,8 +34,10 @@ class FieldCameraTest : public ::testing::Test {
     object_->SetActive(true);
     ctrl_->m_ConvertZoomFactor = {0.5f, 2.0f};
     ctrl_->ZoomBuffer = {0.2f, 0.5f};
+    rt::ui::UICamera::selectedObject = object_;  // the pointer is over the field camera, no widget
   }
   void TearDown() override {
+    rt::ui::UICamera::selectedObject = nullptr;
     rt::Object::DestroyImmediate(object_);
     for (auto* go : markers_) rt::Object::DestroyImmediate(go);
     rt::InputDevice::Reset();
@@ -108,11 +111,11 @@ TEST_F(FieldCameraTest, ReleasingAPinchBeyondTheRangeSpringsBackUnlessSkinsAreEd
     ctrl_->SetZoomFactor(2.0f);
     ctrl_->OnZoom(1);  // into the buffer above the maximum
     ASSERT_GT(ctrl_->ZoomFactor(), 2.0f);
-    ctrl_->isSkinEditing = skin;
     const rt::Vector2 a{200, 600}, b{600, 600};
     rt::InputDevice::TouchDown(0, a);
     rt::InputDevice::TouchDown(1, b);
     harness_.Step(2);
+    ctrl_->isSkinEditing = skin;  // the skin editor is shown when the fingers lift
     rt::InputDevice::TouchUp(0);
     rt::InputDevice::TouchUp(1);
     harness_.Step(120, 1.0 / 60);

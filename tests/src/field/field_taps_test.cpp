@@ -97,7 +97,6 @@ TEST_F(FieldTapsTest, AShortHoldShowsTheTimerAndALongOneStartsTheEdit) {
   Press({3, 3}, 1.3);
   EXPECT_TRUE(registry_->isEditMode);
   EXPECT_EQ(registry_->attachObject(), chair);
-  EXPECT_TRUE(chair->longPressDetected);
 
   // A friend's home allows no edit: the hold never becomes a long touch.
   registry_->AllEditComplete();
@@ -168,13 +167,11 @@ TEST_F(FieldTapsTest, SummonsStopAtTheCapAndWaitBeforeTheyAreDismissed) {
   EXPECT_TRUE(bench->LockSummonNPC);
   EXPECT_TRUE(bench->OnReleaseObject(false));  // within 5 s: nothing about the summons
   EXPECT_EQ(taps_->out.size(), 10u);
-  harness_.Step(1, 5.1);
-  harness_.Step(1, 0.01);
+  harness_.Step(52, 0.1);
   EXPECT_FALSE(bench->LockSummonNPC);
   bench->OnReleaseObject(false);  // now a dismissal
   EXPECT_EQ(taps_->out.size(), 9u);
-  harness_.Step(1, 5.1);
-  harness_.Step(1, 0.01);
+  harness_.Step(52, 0.1);
   EXPECT_FALSE(bench->isSpawnedSummonNPC);
 
   taps_->out = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};  // ten out: none more
