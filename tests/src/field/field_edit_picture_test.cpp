@@ -10,6 +10,7 @@
 #include "field/placement/qm_placed_block_body.h"
 #include "field/placement/qm_room_edit_windows.h"
 #include "field_placement_fixture.h"
+#include "foundation/util/qm_game_layers.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"
@@ -62,17 +63,19 @@ class FieldEditPictureTest : public FieldPlacementTest {
     body->Height = height;
     body->Rebuild();
   }
-  void Footprint(QmPlacementObject* object, rt::Color32 colour) {
+  // The footprint on the floor; `over` draws it over the bodies as well (a wrong place).
+  void Footprint(QmPlacementObject* object, rt::Color32 colour, bool over) {
     const auto& p = object->GetPositionForFlatTile();
     std::array<rt::Vector3, 4> q;
     for (int i = 0; i < 4; ++i) q[i] = {p[i].x, p[i].y, 1};
-    Draw("footprint", Quads({q}, {colour}), rt::RenderQueue::Geometry + 10);
+    Draw("footprint", Quads({q}, {colour}), over ? rt::RenderQueue::Overlay : rt::RenderQueue::Geometry + 10);
   }
   std::vector<rt::GameObject*> drawn_;
 };
 
 TEST_F(FieldEditPictureTest, AnObjectMovedOntoAnotherShowsItsWrongPlace) {
   rt::Screen::SetResolution(800, 600);
+  RegisterGameLayers();
   // Every placed object gets a body to draw (written by the depth sort's orders).
   for (auto& [id, row] : items_) {
     (void)row;
@@ -125,7 +128,7 @@ TEST_F(FieldEditPictureTest, AnObjectMovedOntoAnotherShowsItsWrongPlace) {
   const std::vector<Piece> pieces = {
       {102, {1, 6}, rt::Color32(170, 60, 70, 255), 0.05f},  {101, {5, 5}, rt::Color32(80, 120, 190, 255), 0.9f},
       {100, {2, 2}, rt::Color32(120, 170, 90, 255), 1.2f},  {100, {7, 2}, rt::Color32(210, 160, 60, 255), 1.2f},
-      {103, {8, 5}, rt::Color32(140, 100, 70, 255), 0.8f},  {100, {3, 8}, rt::Color32(120, 170, 90, 255), 1.2f},
+      {101, {8, 4}, rt::Color32(140, 100, 70, 255), 0.8f},  {100, {3, 8}, rt::Color32(120, 170, 90, 255), 1.2f},
       {101, {6, 8}, rt::Color32(90, 90, 140, 255), 0.9f},   {100, {6, 8}, rt::Color32(230, 120, 60, 255), 1.4f},
   };
   int64_t key = 1;
@@ -145,8 +148,8 @@ TEST_F(FieldEditPictureTest, AnObjectMovedOntoAnotherShowsItsWrongPlace) {
   EXPECT_FALSE(registry_->SaveEditPosition(false));  // it may not stay there
   Body(moved, pieces[2].colour, pieces[2].height);
   for (QmPlacementObject* o : objects) {
-    if (o == moved) Footprint(o, registry_->isItemOnImpossible ? rt::Color32(230, 40, 40, 200) : rt::Color32(60, 200, 80, 200));
-    else if (o->contextData()->IsWrongPosition()) Footprint(o, rt::Color32(240, 120, 40, 200));
+    if (o == moved) Footprint(o, registry_->isItemOnImpossible ? rt::Color32(230, 30, 30, 150) : rt::Color32(60, 200, 80, 150), true);
+    else if (o->contextData()->IsWrongPosition()) Footprint(o, rt::Color32(240, 60, 40, 110), true);
   }
   EXPECT_TRUE(objects[7]->contextData()->IsWrongPosition());  // the chair inside the second sofa
 
