@@ -22,6 +22,7 @@ RT_GLOBAL_RESET(kQmResetStageField, "CameraCtrl", [] {
   CameraCtrl::PIXEL_SIZE = 1;
   CameraCtrl::UI_PIXELSIZE = 1;
   CameraCtrl::OnZoomEvent().DisconnectAll();
+  CameraCtrl::ForgetInstance();
 })
 
 rt::Signal<void()>& CameraCtrl::OnZoomEvent() {

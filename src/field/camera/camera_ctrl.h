@@ -33,6 +33,8 @@ class CameraCtrl : public rt::Component {
   enum class DragEffect : int32_t { None = 0, Momentum = 1, MomentumAndSpring = 2 };
 
   static CameraCtrl* instance() { return sInstance; }
+  // The global reset forgets the instance (its object may outlive a test).
+  static void ForgetInstance() { sInstance = nullptr; }
   static rt::Signal<void()>& OnZoomEvent();
   static inline float PIXEL_SIZE = 1;
   static inline float UI_PIXELSIZE = 1;

@@ -33,6 +33,7 @@ rt::Seam<QmFieldInputAllowed>& FieldInputAllowedSeam() {
 RT_GLOBAL_RESET(kQmResetStageField, "QmInputManager", [] {
   QmInputManager::SetStopTouch(false);
   QmInputManager::OnInputEvent().DisconnectAll();
+  QmInputManager::ForgetInstance();
 })
 
 QmInputManager::Event& QmInputManager::OnInputEvent() {

@@ -62,6 +62,8 @@ class QmInputManager : public rt::Component {
   using Event = rt::Signal<void(eQmInputEvent, std::any)>;
   static Event& OnInputEvent();
   static QmInputManager* instance() { return sInstance; }
+  // The global reset forgets the instance (its object may outlive a test).
+  static void ForgetInstance() { sInstance = nullptr; }
 
   rt::Vector2 delta;
   float movedDistance = 0;

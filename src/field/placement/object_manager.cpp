@@ -4,6 +4,8 @@
 
 #include "context/home/cd_field_object.h"
 #include "field/depth/qm_field_depth_checker.h"
+#include "field/field_reset_stage.h"
+#include "runtime/base/global_reset.h"
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_pool_manager.h"
@@ -25,6 +27,8 @@ rt::Seam<IQmRoomEditWindows>& RoomEditWindowsSeam() {
                                            [] { return std::shared_ptr<IQmRoomEditWindows>(std::make_shared<QmNoRoomEditWindows>()); });
   return seam;
 }
+
+RT_GLOBAL_RESET(kQmResetStageField, "ObjectManager", [] { ObjectManager::ForgetInstance(); })
 
 namespace {
 constexpr int32_t Lock(eQmWanderingLock l) { return static_cast<int32_t>(l); }

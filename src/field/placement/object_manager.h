@@ -33,6 +33,8 @@ enum class QmObjectType : int32_t { FARMING = 0, CRAFTING = 1, FOOD = 2, DECO = 
 class ObjectManager : public rt::Component {
  public:
   static ObjectManager* instance() { return sInstance; }
+  // The global reset forgets the instance (its object may outlive a test).
+  static void ForgetInstance() { sInstance = nullptr; }
 
   // ---- Field type and its flags
   FieldType CurFieldType() const { return m_CurFieldType; }

@@ -23,6 +23,7 @@ RT_GLOBAL_RESET(kQmResetStageField, "ObjectPoolManager", [] {
   ObjectPoolManager::UseSpawnPool = true;
   ObjectPoolManager::IsDestroyAllDespawned = false;
   ObjectPoolManager::UseCachingLoad = true;
+  ObjectPoolManager::ForgetInstance();
 })
 
 void QmPlacementTemplates::Register(const std::string& name, Builder builder) { Catalogue()[name] = std::move(builder); }

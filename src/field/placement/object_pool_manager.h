@@ -35,6 +35,8 @@ class QmPlacementTemplates {
 class ObjectPoolManager : public rt::Component {
  public:
   static ObjectPoolManager* instance() { return sInstance; }
+  // The global reset forgets the instance (its object may outlive a test).
+  static void ForgetInstance() { sInstance = nullptr; }
   static inline bool UseSpawnPool = true;
   static inline bool IsDestroyAllDespawned = false;
   static inline bool UseCachingLoad = true;
