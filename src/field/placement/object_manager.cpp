@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "context/home/cd_field_object.h"
+#include "context/home/cd_field.h"
+#include "field/build/qm_task_setting_field.h"
 #include "field/depth/qm_field_depth_checker.h"
+#include "foundation/task/qm_task.h"
+#include "gamedata/world/world_enums.h"
 #include "field/field_reset_stage.h"
 #include "runtime/base/global_reset.h"
 #include "field/grid/constants.h"
@@ -237,6 +241,29 @@ void ObjectManager::SetObjectActiveAll(bool active) {
   for (QmPlacementObject* object : furnitures()) {
     if (!object->HasCustomOption(eQmPlacementOption::IgnorePerformenceOption)) object->SetSpriteActive(active);
   }
+}
+
+int32_t ObjectManager::SettingRoomOptions(const CDField* field, bool isEditMode, bool dynamicIsFirstSet) {
+  using O = eQmSettingFieldOption;
+  auto bit = [](O o) { return static_cast<int32_t>(o); };
+  int32_t options = 0;
+  if (isEditMode) {
+    options = bit(O::IsEditMode);
+  } else {
+    options = bit(O::CharIsShow);
+    if (field && field->FieldType() == static_cast<int32_t>(Quenmar::GameData::Type_FieldType::Field))
+      options |= bit(O::FriendAvatarInit);
+  }
+  options |= bit(O::CharSetStandAni) | bit(O::UsePrevCoord);
+  if (dynamicIsFirstSet) options |= bit(O::DynamicIsFirstSet);
+  return options;
+}
+
+void ObjectManager::SettingRoom(const std::shared_ptr<CDField>& field, bool isEditMode, bool dynamicIsFirstSet,
+                                bool isEditField) {
+  if (!field) return;
+  QmTask::Get()->AddTaskAtNext(std::make_shared<QmTask_SettingField>(
+      field, SettingRoomOptions(field.get(), isEditMode, dynamicIsFirstSet), std::nullopt, isEditField));
 }
 
 // ---- Wandering locks

@@ -16,6 +16,7 @@
 #include "runtime/engine/routine.h"
 #include "field/placement/qm_placement_object.h"
 
+class CDField;
 class CDFieldObject;
 
 enum class eQmWanderingLock : int32_t {
@@ -88,6 +89,9 @@ class ObjectManager : public rt::Component {
                                       bool registerTk2dMaterialInfo);
   void ClearAllObject();
   void ResetField();
+  // Rebuilds the field around the edit mode: the field build is queued as the next step.
+  void SettingRoom(const std::shared_ptr<CDField>& field, bool isEditMode, bool dynamicIsFirstSet, bool isEditField);
+  static int32_t SettingRoomOptions(const CDField* field, bool isEditMode, bool dynamicIsFirstSet);
   void SetObjectActiveAll(bool active);
 
   // ---- Wandering locks

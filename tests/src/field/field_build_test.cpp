@@ -122,5 +122,25 @@ TEST_F(FieldBuildTest, ACollectFarmThatIsNotCompleteWaitsAtTheFarCorner) {
   EXPECT_EQ(harvested->baseTileCoord_X, 3);  // a harvest in progress is left alone
 }
 
+TEST_F(FieldBuildTest, TheEditModeRebuildAsksForItsOptions) {
+  using O = eQmSettingFieldOption;
+  auto bits = [](std::initializer_list<O> list) {
+    int32_t v = 0;
+    for (O o : list) v |= static_cast<int32_t>(o);
+    return v;
+  };
+  struct Case {
+    bool edit, dynamic;
+    int32_t options;
+  };
+  // A field without a table row reads as the outdoor field (type 0): outside the edit mode its
+  // visiting avatars are set up too.
+  for (Case c : {Case{true, false, bits({O::IsEditMode, O::CharSetStandAni, O::UsePrevCoord})},
+                 Case{false, true, bits({O::CharIsShow, O::FriendAvatarInit, O::CharSetStandAni, O::UsePrevCoord,
+                                         O::DynamicIsFirstSet})}}) {
+    EXPECT_EQ(ObjectManager::SettingRoomOptions(field_record_.get(), c.edit, c.dynamic), c.options);
+  }
+}
+
 }  // namespace
 }  // namespace field_placement_test
