@@ -4,6 +4,9 @@
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/grid/qm_field_zone.h"
 #include "field/objects/qm_field_object.h"
+#include "field/placement/object_manager.h"
+#include "field/placement/qm_placement_object.h"
+#include "context/home/cd_field_object.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
 
@@ -11,6 +14,10 @@ namespace {
 QmFieldObject* FieldObjectOf(rt::Object* object) {
   if (auto* go = dynamic_cast<rt::GameObject*>(object)) return go->GetComponent<QmFieldObject>();
   return dynamic_cast<QmFieldObject*>(object);
+}
+QmPlacementObject* PlacedOf(rt::Object* object) {
+  if (auto* go = dynamic_cast<rt::GameObject*>(object)) return go->GetComponent<QmPlacementObject>();
+  return dynamic_cast<QmPlacementObject*>(object);
 }
 }  // namespace
 
@@ -61,9 +68,80 @@ std::vector<QmFieldFurniture> QmFieldWorldAdapter::Furnitures() const {
   std::vector<QmFieldFurniture> list;
   QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
   if (!mgr) return list;
-  for (QmFieldObject* object : mgr->GetFieldObjects(true))
-    if (rt::IsAlive(object)) list.push_back({rt::Ref<rt::Object>(object->GetGameObject()), object->ObjectKind, 0});
+  for (QmFieldObject* object : mgr->GetFieldObjects(true)) {
+    if (!rt::IsAlive(object)) continue;
+    auto* placed = dynamic_cast<QmPlacementObject*>(object);
+    const int64_t key = placed && placed->contextData() ? placed->contextData()->FieldObject_UniqueKey : 0;
+    list.push_back({rt::Ref<rt::Object>(object->GetGameObject()), object->ObjectKind, key});
+  }
   return list;
+}
+
+// ---- The object registry
+
+bool QmFieldWorldAdapter::HasObjectManager() const { return ObjectManager::instance() != nullptr; }
+bool QmFieldWorldAdapter::IgnoreTimer() const {
+  ObjectManager* r = ObjectManager::instance();
+  return r && r->IgnoreTimer;
+}
+bool QmFieldWorldAdapter::IsFriendHome() const {
+  ObjectManager* r = ObjectManager::instance();
+  return r && r->isFriendHome();
+}
+bool QmFieldWorldAdapter::IsSquare() const {
+  ObjectManager* r = ObjectManager::instance();
+  return r && r->isSquare();
+}
+FieldType QmFieldWorldAdapter::CurFieldType() const {
+  ObjectManager* r = ObjectManager::instance();
+  return r ? r->CurFieldType() : FieldType::None;
+}
+bool QmFieldWorldAdapter::IsEditMode() const {
+  ObjectManager* r = ObjectManager::instance();
+  return r && r->isEditMode;
+}
+bool QmFieldWorldAdapter::InRoom() const {
+  ObjectManager* r = ObjectManager::instance();
+  return r && r->InRoom();
+}
+std::shared_ptr<CDFieldObject> QmFieldWorldAdapter::PlacedFieldObject(rt::Object* placed) const {
+  QmPlacementObject* p = PlacedOf(placed);
+  return p ? p->contextData() : nullptr;
+}
+void QmFieldWorldAdapter::GetSaveData(rt::Object* placed) {
+  if (QmPlacementObject* p = PlacedOf(placed)) p->GetSaveData();
+}
+void QmFieldWorldAdapter::RemoveFurniture(rt::Object* placed, const std::shared_ptr<CDFieldObject>& object, bool flag) {
+  ObjectManager* r = ObjectManager::instance();
+  if (!r) return;
+  if (QmPlacementObject* p = PlacedOf(placed)) r->RemoveFurniture(p, flag);
+  else if (object) r->RemoveFurniture(object, flag);
+}
+void QmFieldWorldAdapter::SetAttachObject(rt::Object* placed) {
+  if (ObjectManager* r = ObjectManager::instance()) r->SetAttatchObject(PlacedOf(placed));
+}
+bool QmFieldWorldAdapter::IsItemOnImpossible() const {
+  ObjectManager* r = ObjectManager::instance();
+  return r && r->isItemOnImpossible;
+}
+rt::Ref<rt::Object> QmFieldWorldAdapter::GetFurnitureByClientKey(int64_t clientKey) const {
+  ObjectManager* r = ObjectManager::instance();
+  QmPlacementObject* p = r ? r->GetFurnitureByClientKey(clientKey) : nullptr;
+  return p ? rt::Ref<rt::Object>(p->GetGameObject()) : rt::Ref<rt::Object>();
+}
+void QmFieldWorldAdapter::EditModeOn(rt::Object* placed) {
+  if (QmPlacementObject* p = PlacedOf(placed)) p->EditModeOn();
+}
+std::vector<rt::Ref<rt::Object>> QmFieldWorldAdapter::PlacedFurnitures() const {
+  std::vector<rt::Ref<rt::Object>> list;
+  if (ObjectManager* r = ObjectManager::instance()) {
+    for (QmPlacementObject* p : r->furnitures()) list.emplace_back(p->GetGameObject());
+  }
+  return list;
+}
+bool QmFieldWorldAdapter::IsFlip(rt::Object* placed) const {
+  QmFieldObject* o = FieldObjectOf(placed);
+  return o && o->IsFlip();
 }
 
 QmFieldTileState QmFieldWorldAdapter::CurrentTile(rt::Object* object) const {

@@ -1,8 +1,8 @@
 #pragma once
 // The home contexts' view of the field world, answered from the loaded field's tile manager:
 // its zones and their areas, the registered field objects, and a moving object's tile and flip
-// with the backup the edit mode keeps. The object registry's answers (field type, timers, the
-// edit-mode objects) come with the room objects and keep the contexts' defaults here.
+// with the backup the edit mode keeps; and the object registry's answers: the field type and its
+// flags, the timers, the placed objects and the edit session.
 
 #include <memory>
 #include <vector>
@@ -15,10 +15,22 @@ class QmFieldWorldAdapter : public QmNoFieldWorld {
  public:
   QmFieldWorldAdapter();
   ~QmFieldWorldAdapter() override;
-  bool HasObjectManager() const override { return false; }
-  bool IgnoreTimer() const override { return false; }
-  bool IsFriendHome() const override { return false; }
-  bool IsSquare() const override { return false; }
+  bool HasObjectManager() const override;
+  bool IgnoreTimer() const override;
+  bool IsFriendHome() const override;
+  bool IsSquare() const override;
+  FieldType CurFieldType() const override;
+  bool IsEditMode() const override;
+  bool InRoom() const override;
+  std::shared_ptr<CDFieldObject> PlacedFieldObject(rt::Object* placed) const override;
+  void GetSaveData(rt::Object* placed) override;
+  void RemoveFurniture(rt::Object* placed, const std::shared_ptr<CDFieldObject>& object, bool flag) override;
+  void SetAttachObject(rt::Object* placed) override;
+  bool IsItemOnImpossible() const override;
+  rt::Ref<rt::Object> GetFurnitureByClientKey(int64_t clientKey) const override;
+  void EditModeOn(rt::Object* placed) override;
+  std::vector<rt::Ref<rt::Object>> PlacedFurnitures() const override;
+  bool IsFlip(rt::Object* placed) const override;
   std::vector<IQmFieldArea*> GetFieldZoneAreas(int32_t zoneId) override;
   bool HasFieldZone(int32_t zoneId) const override;
   bool IsExistCraftingObject(int32_t itemGroupId, int32_t grade) const override;

@@ -2,15 +2,116 @@
 
 #include <memory>
 
-#include "context/field/qm_field_world.h"
-#include "field/qm_field_world_adapter.h"
 #include "characters/sprites/qm_tk2d_material_services.h"
+#include "context/client_data.h"
+#include "context/field/qm_field_world.h"
+#include "context/home/cd_home.h"
+#include "context/user/cd_user.h"
+#include "field/build/qm_task_setting_field.h"
+#include "field/camera/camera_ctrl.h"
+#include "field/camera/qm_input_manager.h"
+#include "field/depth/qm_field_depth_checker.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "field/placement/object_manager.h"
+#include "field/placement/object_pool_manager.h"
+#include "field/placement/qm_placed_block_body.h"
+#include "field/qm_field_world_adapter.h"
 #include "field/sprites/qm_tk2d_material_mgr.h"
+#include "flow/qm_flow_ports.h"
+#include "flow/qm_global_game_status_mgr.h"
+#include "foundation/task/qm_task.h"
+#include "runtime/engine/game_object.h"
+#include "ui/framework/handlers/qm_ui_widget_handlers.h"
+#include "ui/framework/util/qm_util_tween_players.h"
+
+namespace {
+
+using DepthOption = QmFieldDepthChecker::eSettingDepthOption;
+
+// The scene switches of the windows that cover the field, answered by the registry and the
+// depth sort; balloons and the panorama view are not built yet and do nothing.
+class FieldScene final : public IQmFlowFieldScene {
+ public:
+  void SetAllowUnRegisterMaterials(bool) override {}
+  bool SetFieldTileActive(bool active) override {
+    QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+    if (!mgr) return false;
+    mgr->GetGameObject()->SetActive(active);
+    return true;
+  }
+  void SettingBackgroundDepth() override { QmFieldDepthChecker::SettingDepth(DepthOption::Background); }
+  bool SetObjectActiveAll(bool active) override {
+    ObjectManager* registry = ObjectManager::instance();
+    if (!registry) return false;
+    registry->SetObjectActiveAll(active);
+    return true;
+  }
+  void SetFieldBalloonActive(bool) override {}
+  void SettingFieldDepth() override {
+    QmFieldDepthChecker::SettingDepth(DepthOption::Field | DepthOption::CalculateLayerKind);
+  }
+  void SetWanderingLock(int32_t lock, bool on) override {
+    if (ObjectManager* registry = ObjectManager::instance()) registry->SetWanderingLock(lock, on);
+  }
+  void PanoramaOff() override {}
+};
+
+// The long-press timer of the widget handlers is the registry's hold timer.
+class RegistryHoldTimer final : public IQmUIHoldTimer {
+ public:
+  void Show(int layer, rt::Vector3 worldPos, float showSeconds, float runSeconds) override {
+    if (ObjectManager* registry = ObjectManager::instance()) registry->showTimer(layer, worldPos, showSeconds, runSeconds);
+  }
+  void Close() override {
+    if (ObjectManager* registry = ObjectManager::instance()) registry->closeTimer();
+  }
+};
+
+// The field's registry, pool and touch router live on one object of the play scene.
+void EnsureFieldObjects() {
+  if (ObjectManager::instance() && ObjectPoolManager::instance() && QmInputManager::instance()) return;
+  rt::GameObject* go = rt::GameObject::Create("ObjectManager");
+  if (!ObjectPoolManager::instance()) go->AddComponent<ObjectPoolManager>();
+  if (!ObjectManager::instance()) go->AddComponent<ObjectManager>();
+  if (!QmInputManager::instance()) go->AddComponent<QmInputManager>();
+}
+
+// The home's field set-up at the start of play: the registry exists, then the build of the
+// home's current field from its records (options 195) runs as the next step.
+void SetupHomeField(int32_t fieldId) {
+  EnsureFieldObjects();
+  CDUser* user = ClientData::MyUser();
+  std::shared_ptr<CDField> field = user && user->Home ? user->Home->CurrentField() : nullptr;
+  if (!field || field->Field_ID != fieldId) return;
+  constexpr int32_t kPlayStartOptions = 195;  // CharIsShow, CharIsFirstSet, DynamicIsFirstSet, CallGC
+  QmTask::Get()->AddTaskAtNext(std::make_shared<QmTask_SettingField>(field, kPlayStartOptions, std::nullopt, false));
+}
+
+}  // namespace
 
 void QmWireField() {
-  // The field's tile map, zones and moving objects; the registry's parts follow with the room objects.
+  // The field's tile map, zones, moving objects and the object registry with its edit session.
   FieldWorldSeam().Install(std::make_shared<QmFieldWorldAdapter>());
   // The collections' links (installed with the characters) load linked materials through the
   // field's material manager.
   Tk2dMaterialMgrSeam().Install(QmTk2dMaterialMgr::AsLinksManager());
+
+  // ---- Room objects: the registry, the field build, touch routing and the camera
+  RegisterSamplePlacementTemplates();
+  FlowFieldSceneSeam().Install(std::make_shared<FieldScene>());
+  UIHoldTimerSeam().Install(std::make_shared<RegistryHoldTimer>());
+  FlowFieldSetupSeam().Install(QmFlowFieldSetup(SetupHomeField));
+  FieldTemplateLoadSeam().Install(QmFieldTemplateLoad(
+      [](int32_t fieldId, int32_t options, std::shared_ptr<QmProgressPrint> print) -> rt::Routine {
+        // The loader is a member routine of the status manager; this only hands it over.
+        return QmGlobalGameStatusMgr::Get()->_FieldPrefabLoading(fieldId, options, std::move(print));
+      }));
+  FieldInputAllowedSeam().Install(QmFieldInputAllowed([] {
+    QmGlobalGameStatusMgr* status = QmGlobalGameStatusMgr::IsInstancing() ? QmGlobalGameStatusMgr::Get() : nullptr;
+    return status && status->CurrentStatusIsPlaying();
+  }));
+  QmUtil::FieldCamera = [] {
+    CameraCtrl* camera = CameraCtrl::instance();
+    return camera ? camera->MainCamera : nullptr;
+  };
 }

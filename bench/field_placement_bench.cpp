@@ -1,0 +1,198 @@
+// Room objects at scale: a touch routed to the pressed object among 5 000 placed objects, one
+// frame of dragging an attached object, a camera frame with momentum and bounds, the view mode
+// of 5 000 objects switched, and the save of an edit over a registry of 5 000.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_world.h"
+#include "context/home/cd_field_object.h"
+#include "field/camera/camera_ctrl.h"
+#include "field/camera/qm_input_manager.h"
+#include "field/depth/qm_field_depth_checker.h"
+#include "field/grid/qm_field_area.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "field/placement/object_manager.h"
+#include "field/placement/object_pool_manager.h"
+#include "field/placement/qm_placement_object.h"
+#include "gamedata/items/item_data.h"
+#include "runtime/base/global_reset.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/screen.h"
+#include "runtime/engine/transform.h"
+#include "runtime/sprites/sprite_camera.h"
+#include "runtime/ui/events/ui_camera.h"
+
+namespace {
+
+using Quenmar::GameData::DBC_ItemData;
+
+// A 100 x 100 room floor with 5 000 placed 1 x 1 chairs on every other tile, each with a
+// collider, registered and depth sorted.
+struct PlacedHome {
+  PlacedHome() {
+    rt::Screen::SetResolution(1280, 720);
+    camera = rt::GameObject::Create("Camera");
+    camera->SetTag("MainCamera");
+    auto* cam = camera->AddComponent<rt::Camera>();
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(40);
+    camera->GetTransform()->SetPosition({0, 40, -100});
+    field = rt::GameObject::Create("Field");
+    field->SetActive(false);
+    mgr = field->AddComponent<QmFieldTileMgr>();
+    mgr->RealStartCoord = {0, 0};
+    mgr->RealEndCoord = {100, 100};
+    mgr->TileInfos.resize(10000);
+    auto* areaObject = rt::GameObject::Create("Floor");
+    areaObject->GetTransform()->SetParent(field->GetTransform());
+    areaObject->AddComponent<QmFieldArea>()->Info.Init(eQmFieldAreaKind::Floor, {0, 0}, {99, 99});
+    field->SetActive(true);
+    mgr->CalculateStatusByArea(false);
+    scene = rt::GameObject::Create("Objects");
+    pool = scene->AddComponent<ObjectPoolManager>();
+    registry = scene->AddComponent<ObjectManager>();
+    input = scene->AddComponent<QmInputManager>();
+    item.SetItemId(100);
+    item.SetResId("chair");
+    item.ItemType = Quenmar::GameData::Ref_ItemType::PLACEITEM;
+    item.PlaceType = Quenmar::GameData::Type_ItemPlaceType::FUNITURETYPE;
+    item.FloorType = Quenmar::GameData::Type_ItemFloorType::FUNITURE;
+    item.SetPlaceWidth(1);
+    item.SetPlaceHeight(1);
+    item.SetIsMove(true);
+    item.SetIsFloor(true);
+    QmPlacementTemplates::Register("chair", [] {
+      auto* go = rt::GameObject::Create("chair");
+      go->SetActive(false);
+      go->AddComponent<QmPlacementObject>();
+      auto* box = go->AddComponent<rt::BoxCollider>();
+      box->SetSize({0.6f, 0.6f, 0.6f});
+      return go;
+    });
+    int64_t key = 1;
+    for (int y = 0; y < 100 && key <= 5000; ++y) {
+      for (int x = (y % 2); x < 100 && key <= 5000; x += 2, ++key) {
+        auto record = std::make_shared<CDFieldObject>(key);
+        record->Item_ID = 100;
+        record->FieldObject_UniqueKey = key;
+        record->baseTileCoord_X = x;
+        record->baseTileCoord_Y = y;
+        record->PrimeItemData(&item);
+        records.push_back(record);
+        registry->AddFurniture(record, false, false);
+      }
+    }
+    mgr->CalculateStatusByFieldObject(true);
+    QmFieldDepthChecker::SettingDepth(QmFieldDepthChecker::eSettingDepthOption::Field |
+                                      QmFieldDepthChecker::eSettingDepthOption::CalculateLayerKind);
+    QmFieldDepthChecker::UpdateSettingDepth();
+    rt::ui::UICamera::selectedObject = camera;
+  }
+  ~PlacedHome() {
+    rt::ui::UICamera::selectedObject = nullptr;
+    for (auto* go : {scene, field, camera}) rt::Object::DestroyImmediate(go);
+    rt::ResetGlobalState();
+  }
+  rt::Vector2 ScreenOf(TileCoord t) {
+    const rt::Vector3 s = camera->GetComponent<rt::Camera>()->WorldToScreenPoint(
+        mgr->GetWorldPosByTileCoord(t, eQmFieldZValue::Object) + mgr->TileCenterDir());
+    return {s.x, s.y};
+  }
+
+  bench_support::World world;
+  rt::GameObject* camera = nullptr;
+  rt::GameObject* field = nullptr;
+  rt::GameObject* scene = nullptr;
+  QmFieldTileMgr* mgr = nullptr;
+  ObjectPoolManager* pool = nullptr;
+  ObjectManager* registry = nullptr;
+  QmInputManager* input = nullptr;
+  DBC_ItemData item;
+  std::vector<std::shared_ptr<CDFieldObject>> records;
+};
+
+void BM_PlacementTouchDownAmong5000(benchmark::State& state) {
+  PlacedHome home;
+  home.input->lastPos = home.ScreenOf({50, 50});
+  for (auto _ : state) {
+    home.input->EventControll(eQmTouchPhase::Began, {});
+    benchmark::DoNotOptimize(home.input->selectDepthChecker.Get());
+    home.input->selectDepthChecker = nullptr;
+  }
+}
+BENCHMARK(BM_PlacementTouchDownAmong5000)->Unit(benchmark::kMicrosecond);
+
+void BM_PlacementEditDragOneTileAFrame(benchmark::State& state) {
+  PlacedHome home;
+  QmPlacementObject* chair = home.registry->GetFurnitureByClientKey(2525);
+  chair->EditModeOn();
+  home.registry->OnMouseDown();
+  const rt::Vector2 a = home.ScreenOf({40, 40});
+  const rt::Vector2 b = home.ScreenOf({41, 40});
+  bool forward = true;
+  for (auto _ : state) {
+    const rt::Vector2 d = forward ? b - a : a - b;
+    home.registry->OnDrag(d.x, d.y);
+    benchmark::DoNotOptimize(home.mgr->CheckFieldObjectMove(chair, false));
+    benchmark::DoNotOptimize(chair->GetPositionForArrow());
+    forward = !forward;
+  }
+}
+BENCHMARK(BM_PlacementEditDragOneTileAFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PlacementCameraFrameWithMomentumAndBounds(benchmark::State& state) {
+  bench_support::World world;
+  rt::Screen::SetResolution(1280, 720);
+  auto* object = rt::GameObject::Create("FieldCamera");
+  object->SetActive(false);
+  object->AddComponent<rt::sprites::SpriteCamera>();
+  CameraCtrl* ctrl = object->AddComponent<CameraCtrl>();
+  object->SetActive(true);
+  auto* lt = rt::GameObject::Create("LeftTop");
+  auto* rb = rt::GameObject::Create("RightBottom");
+  lt->GetTransform()->SetPosition({-1000, 1000, 0});
+  rb->GetTransform()->SetPosition({1000, -1000, 0});
+  ctrl->SetScrollLimitPoint(lt->GetTransform(), rb->GetTransform());
+  for (auto _ : state) {
+    ctrl->m_Momentum = {0.5f, 0.25f};
+    rt::Vector2 m = ctrl->m_Momentum;
+    benchmark::DoNotOptimize(ctrl->ConstrainToBounds(true, 13));
+    const rt::Vector2 step = CameraCtrl::SpringDampen(m, 9, 1.0f / 60);
+    ctrl->GetTransform()->SetLocalPosition(ctrl->GetTransform()->LocalPosition() + rt::Vector3{step.x, step.y, 0});
+  }
+  for (auto* go : {object, lt, rb}) rt::Object::DestroyImmediate(go);
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_PlacementCameraFrameWithMomentumAndBounds);
+
+void BM_PlacementViewModeOf5000(benchmark::State& state) {
+  PlacedHome home;
+  ViewModeType button = ViewModeType::NORMAL;
+  for (auto _ : state) {
+    home.registry->SetViewMode(button);
+    button = home.registry->CurrentViewMode;
+  }
+}
+BENCHMARK(BM_PlacementViewModeOf5000)->Unit(benchmark::kMillisecond);
+
+void BM_PlacementSaveEditOver5000(benchmark::State& state) {
+  PlacedHome home;
+  QmPlacementObject* chair = home.registry->GetFurnitureByClientKey(1234);
+  for (auto _ : state) {
+    // The attached object's place is committed, then every object writes its record for the
+    // change set the edit window sends.
+    chair->EditModeOn();
+    benchmark::DoNotOptimize(home.registry->SaveEditPosition(true));
+    for (QmPlacementObject* object : home.registry->furnitures()) object->GetSaveData();
+  }
+}
+BENCHMARK(BM_PlacementSaveEditOver5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,563 @@
+#include "field/placement/object_manager.h"
+
+#include <algorithm>
+
+#include "context/home/cd_field_object.h"
+#include "context/home/cd_field.h"
+#include "field/build/qm_task_setting_field.h"
+#include "field/depth/qm_field_depth_checker.h"
+#include "foundation/task/qm_task.h"
+#include "gamedata/world/world_enums.h"
+#include "field/field_reset_stage.h"
+#include "runtime/base/global_reset.h"
+#include "field/grid/constants.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "field/placement/object_pool_manager.h"
+#include "field/placement/qm_placement_object.h"
+#include "field/placement/qm_room_edit_windows.h"
+#include "gamedata/items/item_data.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/log.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/transform.h"
+
+using Quenmar::GameData::DBC_ItemData;
+using Quenmar::GameData::Type_FarmType;
+using Quenmar::GameData::Type_ItemPlaceType;
+using DepthOption = QmFieldDepthChecker::eSettingDepthOption;
+
+rt::Seam<IQmRoomEditWindows>& RoomEditWindowsSeam() {
+  static rt::Seam<IQmRoomEditWindows> seam("IQmRoomEditWindows", "windows",
+                                           [] { return std::shared_ptr<IQmRoomEditWindows>(std::make_shared<QmNoRoomEditWindows>()); });
+  return seam;
+}
+
+RT_GLOBAL_RESET(kQmResetStageField, "ObjectManager", [] { ObjectManager::ForgetInstance(); })
+
+namespace {
+constexpr int32_t Lock(eQmWanderingLock l) { return static_cast<int32_t>(l); }
+constexpr int32_t kSurfaceBits = 1 | 2 | 4 | 8 | 16;
+}  // namespace
+
+void ObjectManager::Awake() {
+  sInstance = this;
+  SetCurFieldType(FieldType::Dovrel);
+}
+
+void ObjectManager::OnDestroy() {
+  if (sInstance == this) sInstance = nullptr;
+}
+
+void ObjectManager::SetCurFieldType(FieldType type) {
+  m_CurFieldType = type;
+  if (type == FieldType::Square || type == FieldType::Association) {
+    QmFieldDepthChecker::ForceFieldOption = true;
+    SetViewMode_Normal();
+  } else {
+    QmFieldDepthChecker::ForceFieldOption = false;
+  }
+}
+
+// ---- Registry
+
+void ObjectManager::AddFurniture(const std::shared_ptr<CDFieldObject>& record, bool isAttatchObject,
+                                 bool immediateUpdateStatus) {
+  if (!record) return;
+  const DBC_ItemData* item = record->ItemData();
+  if (!item) return;
+  if (item->PlaceType == Type_ItemPlaceType::SKINTYPE) return;  // skins are drawn by the skin manager
+  if (item->PlaceType != Type_ItemPlaceType::FUNITURETYPE && item->PlaceType != Type_ItemPlaceType::PRODUCETYPE) return;
+  ObjectPoolManager* pool = ObjectPoolManager::instance();
+  QmPlacementObject* placed =
+      pool ? pool->Spawn(GetTransform(), record, static_cast<int32_t>(QmFieldDepthChecker::eQmSpawnType::Field)) : nullptr;
+  if (placed) {
+    placed->SetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::Field, rt::Color::White());
+    AddFurnitureToDic(record->FieldObject_ClientKey, placed, immediateUpdateStatus);
+  }
+  if (isAttatchObject) SetAttatchObject(placed);
+}
+
+bool ObjectManager::AddFurnitureToDic(int64_t clientKey, QmPlacementObject* object, bool immediateUpdateStatus) {
+  if (furnitureDic.ContainsKey(clientKey)) return false;
+  furnitureDic.Add(clientKey, rt::Ref<QmPlacementObject>(object));
+  // The kind decides whether the footprint counts in the tile status; the next sort keeps it.
+  if (object) object->ResetRoomLayerKind();
+  if (QmFieldTileMgr* mgr = QmFieldTileMgr::Get()) mgr->RegistFieldObject(object, immediateUpdateStatus);
+  return true;
+}
+
+void ObjectManager::RemoveFurniture(const std::shared_ptr<CDFieldObject>& record, bool immediateUpdateStatus) {
+  if (record) RemoveFurniture(record->FieldObject_ClientKey, immediateUpdateStatus);
+}
+
+bool ObjectManager::RemoveFurniture(int64_t clientKey, bool immediateUpdateStatus) {
+  rt::Ref<QmPlacementObject> found;
+  if (!furnitureDic.TryGetValue(clientKey, found)) return false;
+  if (QmPlacementObject* object = found.Get()) {
+    if (QmFieldTileMgr* mgr = QmFieldTileMgr::Get()) mgr->UnRegistFieldObject(object, immediateUpdateStatus);
+    if (mAttachObject == object) mAttachObject = nullptr;
+    if (ObjectPoolManager* pool = ObjectPoolManager::instance()) pool->Despawn(object);
+  }
+  furnitureDic.Remove(clientKey);
+  return true;
+}
+
+bool ObjectManager::RemoveFurniture(QmPlacementObject* object, bool immediateUpdateStatus) {
+  if (!rt::IsAlive(object)) return false;
+  const int64_t key = object->FieldObject_ClientKey();
+  if (QmFieldTileMgr* mgr = QmFieldTileMgr::Get()) mgr->UnRegistFieldObject(object, immediateUpdateStatus);
+  if (mAttachObject == object) mAttachObject = nullptr;
+  if (ObjectPoolManager* pool = ObjectPoolManager::instance()) pool->Despawn(object);
+  return furnitureDic.Remove(key);
+}
+
+bool ObjectManager::RemoveAll_UniqueKeyZeroFurniture(bool immediateUpdateStatus) {
+  std::vector<int64_t> keys;
+  for (const auto& [key, ref] : furnitureDic) {
+    if (ref && ref->contextData() && ref->contextData()->FieldObject_UniqueKey < 1) keys.push_back(key);
+  }
+  for (int64_t key : keys) RemoveFurniture(key, immediateUpdateStatus);
+  return true;
+}
+
+bool ObjectManager::IsHaveFurnitureByClientKey(int64_t clientKey) const { return furnitureDic.ContainsKey(clientKey); }
+
+bool ObjectManager::IsHaveFurnitureByFieldObjectUniqueKey(int64_t uniqueKey) const {
+  return GetFurnitureByFieldObjectUniqueKey(uniqueKey) != nullptr;
+}
+
+QmPlacementObject* ObjectManager::GetFurnitureByClientKey(int64_t clientKey) const {
+  const rt::Ref<QmPlacementObject>* found = furnitureDic.Find(clientKey);
+  return found ? found->Get() : nullptr;
+}
+
+QmPlacementObject* ObjectManager::GetFurnitureByFieldObjectUniqueKey(int64_t uniqueKey) const {
+  if (uniqueKey < 1) return nullptr;
+  for (const auto& [key, ref] : furnitureDic) {
+    if (ref && ref->contextData() && ref->contextData()->FieldObject_UniqueKey == uniqueKey) return ref.Get();
+  }
+  return nullptr;
+}
+
+std::vector<QmPlacementObject*> ObjectManager::GetFurnituresByItemId(int32_t itemId) const {
+  std::vector<QmPlacementObject*> out;
+  for (const auto& [key, ref] : furnitureDic) {
+    const DBC_ItemData* item = ref ? ref->dbcItemData() : nullptr;
+    if (item && item->ItemId() == itemId) out.push_back(ref.Get());
+  }
+  return out;
+}
+
+std::vector<QmPlacementObject*> ObjectManager::GetFarmItemById(int32_t farmId) const {
+  std::vector<QmPlacementObject*> out;
+  for (const auto& [key, ref] : furnitureDic) {
+    if (!ref || !ref->contextData()) continue;
+    const std::shared_ptr<CDFarm>& farm = ref->contextData()->HeldFarm();
+    if (farm && farm->Farm_ID() == farmId) out.push_back(ref.Get());
+  }
+  return out;
+}
+
+int32_t ObjectManager::GetItemCount(int32_t itemId) const {
+  return static_cast<int32_t>(GetFurnituresByItemId(itemId).size());
+}
+
+QmPlacementObject* ObjectManager::GetCraftObject(int32_t craftKind) const {
+  for (const auto& [key, ref] : furnitureDic) {
+    const DBC_ItemData* item = ref ? ref->dbcItemData() : nullptr;
+    if (item && static_cast<int32_t>(item->CraftObjType) == craftKind) return ref.Get();
+  }
+  return nullptr;
+}
+
+std::vector<QmPlacementObject*> ObjectManager::furnitures() const {
+  std::vector<QmPlacementObject*> out;
+  out.reserve(static_cast<size_t>(furnitureDic.Count()));
+  for (const auto& [key, ref] : furnitureDic) {
+    if (ref) out.push_back(ref.Get());
+  }
+  return out;
+}
+
+bool ObjectManager::ChangeClientKey(int64_t currentKey, int64_t newKey) {
+  rt::Ref<QmPlacementObject> found;
+  if (!furnitureDic.Remove(currentKey, found)) return false;
+  furnitureDic.Set(newKey, found);
+  return true;
+}
+
+QmPlacementObject* ObjectManager::ApplyContextDataByClientKey(int64_t clientKey, const std::shared_ptr<CDFieldObject>& record,
+                                                              bool registerTk2dMaterialInfo) {
+  QmPlacementObject* object = GetFurnitureByClientKey(clientKey);
+  if (!object || !record) return nullptr;
+  // Only the entry moves: the object stays on the field and registered with the tile manager.
+  if (clientKey != record->FieldObject_ClientKey) ChangeClientKey(clientKey, record->FieldObject_ClientKey);
+  return ApplyContextData(object, record, registerTk2dMaterialInfo);
+}
+
+QmPlacementObject* ObjectManager::ApplyContextDataByFieldObjectUniqueKey(int64_t uniqueKey,
+                                                                         const std::shared_ptr<CDFieldObject>& record,
+                                                                         bool registerTk2dMaterialInfo) {
+  QmPlacementObject* object = GetFurnitureByFieldObjectUniqueKey(uniqueKey);
+  if (!object || !object->contextData() || !record) return nullptr;
+  const int64_t current = object->FieldObject_ClientKey();
+  if (current != record->FieldObject_ClientKey) ChangeClientKey(current, record->FieldObject_ClientKey);
+  return ApplyContextData(object, record, registerTk2dMaterialInfo);
+}
+
+QmPlacementObject* ObjectManager::ApplyContextData(QmPlacementObject* object, const std::shared_ptr<CDFieldObject>& record,
+                                                   bool registerTk2dMaterialInfo) {
+  if (!object) return nullptr;
+  object->SetContextData(record);
+  object->LoadData();
+  if (registerTk2dMaterialInfo && object->SpriteActive()) {
+    // Hidden and shown once so the sprites register as material users again.
+    object->SetSpriteActive(false);
+    object->SetSpriteActive(true);
+  }
+  return object;
+}
+
+void ObjectManager::ClearAllObject() {
+  if (ObjectPoolManager* pool = ObjectPoolManager::instance()) {
+    for (QmPlacementObject* object : furnitures()) pool->Despawn(object);
+  }
+  mAttachObject = nullptr;
+  furnitureDic.Clear();
+}
+
+void ObjectManager::ResetField() {
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  ObjectPoolManager* pool = ObjectPoolManager::instance();
+  for (QmPlacementObject* object : furnitures()) {
+    if (mgr) mgr->UnRegistFieldObject(object, true);
+    if (pool) pool->Despawn(object);
+  }
+  mAttachObject = nullptr;
+  furnitureDic.Clear();
+}
+
+void ObjectManager::SetObjectActiveAll(bool active) {
+  for (QmPlacementObject* object : furnitures()) {
+    if (!object->HasCustomOption(eQmPlacementOption::IgnorePerformenceOption)) object->SetSpriteActive(active);
+  }
+}
+
+int32_t ObjectManager::SettingRoomOptions(const CDField* field, bool isEditMode, bool dynamicIsFirstSet) {
+  using O = eQmSettingFieldOption;
+  auto bit = [](O o) { return static_cast<int32_t>(o); };
+  int32_t options = 0;
+  if (isEditMode) {
+    options = bit(O::IsEditMode);
+  } else {
+    options = bit(O::CharIsShow);
+    if (field && field->FieldType() == static_cast<int32_t>(Quenmar::GameData::Type_FieldType::Field))
+      options |= bit(O::FriendAvatarInit);
+  }
+  options |= bit(O::CharSetStandAni) | bit(O::UsePrevCoord);
+  if (dynamicIsFirstSet) options |= bit(O::DynamicIsFirstSet);
+  return options;
+}
+
+void ObjectManager::SettingRoom(const std::shared_ptr<CDField>& field, bool isEditMode, bool dynamicIsFirstSet,
+                                bool isEditField) {
+  if (!field) return;
+  QmTask::Get()->AddTaskAtNext(std::make_shared<QmTask_SettingField>(
+      field, SettingRoomOptions(field.get(), isEditMode, dynamicIsFirstSet), std::nullopt, isEditField));
+}
+
+// ---- Wandering locks
+
+void ObjectManager::SetWanderingLock(int32_t bits, bool on) {
+  const int32_t next = on ? (m_WanderingLock | bits) : (m_WanderingLock & ~bits);
+  if (next == m_WanderingLock) return;
+  m_WanderingLock = next;
+  for (QmPlacementObject* object : furnitures()) {
+    if (object->ObjectKind == eQmFieldObjectKind::Produce_Dynamic && object->contextData()) object->UpdateWandering(false);
+  }
+}
+
+// ---- Edit session
+
+QmPlacementObject* ObjectManager::attachObject() const { return mAttachObject.Get(); }
+
+void ObjectManager::SetattachObject(QmPlacementObject* object) {
+  if (mAttachObject == object) return;
+  QmPlacementObject* previous = mAttachObject.Get();
+  mAttachObject = object;
+  // The attached object leaves the tile status (its kind changes) and the one let go returns.
+  if (previous) previous->ResetRoomLayerKind();
+  if (object) object->ResetRoomLayerKind();
+  if (QmFieldTileMgr* mgr = QmFieldTileMgr::Get()) mgr->CalculateStatusByFieldObject(true);
+  QmFieldDepthChecker::SettingDepth(DepthOption::Field | DepthOption::CalculateLayerKind);
+}
+
+void ObjectManager::SetEditMode(const std::shared_ptr<CDFieldObject>& record, bool on, bool callFocusEdit) {
+  bool ok = true;
+  if (on) {
+    EditModeStart();
+    ok = RoomEditWindowsSeam().Get().SetEditModeValue(record, callFocusEdit);
+  }
+  if (on && ok && attachObject()) {
+    QmFieldDepthChecker::SettingDepth(DepthOption::Field);
+    RoomEditWindowsSeam().Get().ShowCircleUI(true);
+    return;
+  }
+  ClearAttatchObject();
+  EditModeComplete();
+}
+
+void ObjectManager::EditModeStart() {
+  isEditMode = true;
+  SetWanderingLock(Lock(eQmWanderingLock::EditMode), true);
+}
+
+void ObjectManager::EditModeComplete() {
+  isEditMode = false;
+  SetWanderingLock(Lock(eQmWanderingLock::EditMode), false);
+}
+
+void ObjectManager::SetAttatchObject(QmPlacementObject* object) {
+  QmPlacementObject* previous = attachObject();
+  if (previous && previous != object) previous->EditModeOff();
+  SetattachObject(object);
+  if (object) {
+    object->ResetRoomLayerKind();
+    int32_t depth = Constants::FURNITURE_ONDRAG_DEPTH;
+    object->SetSpriteDepth("Field", depth);
+    attachedObjectName = object->GetGameObject()->Name();
+  }
+  if (previous && previous != object) previous->ResetRoomLayerKind();
+}
+
+void ObjectManager::ClearAttatchObject() {
+  if (QmPlacementObject* object = attachObject()) {
+    object->SetAlpha(1.0f);
+    object->EditModeOff();
+    SetattachObject(nullptr);
+    QmFieldDepthChecker::SettingDepth(DepthOption::Field, {}, true);
+  }
+  selectedFurniture = false;
+}
+
+void ObjectManager::showTimer(QmPlacementObject* object) {
+  if (!object) return;
+  showTimer(object->GetGameObject()->Layer(), object->GetPosition(), 0.0f, Constants::FIELD_OBJECT_LONG_TOUCH_DURATION);
+}
+
+void ObjectManager::showTimer(int layer, rt::Vector3 worldPoint, float showSeconds, float coolSeconds) {
+  isShowTimer = true;
+  RoomEditWindowsSeam().Get().ShowHoldTimer(layer, worldPoint, showSeconds, coolSeconds);
+}
+
+void ObjectManager::closeTimer() {
+  if (!isShowTimer) return;
+  isShowTimer = false;
+  RoomEditWindowsSeam().Get().CloseHoldTimer();
+}
+
+bool ObjectManager::CheckShowline(int32_t a, int32_t b) { return (a & b & kSurfaceBits) != 0; }
+
+void ObjectManager::FlipAttatchObject() {
+  if (QmPlacementObject* object = attachObject()) object->ObjectFlip(true);
+}
+
+bool ObjectManager::EditCancel() {
+  RoomEditWindowsSeam().Get().ShowCircleUI(false);
+  QmPlacementObject* object = attachObject();
+  if (!object) return true;
+  object->RevertPosition();
+  object->SetAlpha(1.0f);
+  const int64_t key = object->FieldObject_ClientKey();
+  if (key != 0 && key == tempObjectClientKey) RoomEditWindowsSeam().Get().FieldObjectToInven(key, true);
+  ClearAttatchObject();
+  QmFieldDepthChecker::SettingDepth(DepthOption::Field);
+  return true;
+}
+
+bool ObjectManager::ItemKeep() {
+  IQmRoomEditWindows& windows = RoomEditWindowsSeam().Get();
+  int64_t key = windows.FocusedClientKey();
+  if (key == 0 && attachObject()) key = attachObject()->FieldObject_ClientKey();
+  if (key == 0) {
+    rt::Debug::LogWarning("ItemKeep : TargetKey is 0 .", this);
+    return false;
+  }
+  windows.ShowCircleUI(false);
+  const bool moved = windows.FieldObjectToInven(key, key == tempObjectClientKey);
+  // A refused move leaves the object on the field where it stood: the keep did not happen.
+  if (!moved && attachObject()) attachObject()->RevertPosition();
+  ClearAttatchObject();
+  return moved;
+}
+
+bool ObjectManager::SaveEditPosition(bool attachObjectClear) {
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  QmPlacementObject* object = attachObject();
+  if (object && mgr) {
+    const bool child = object->ObjectKind == eQmFieldObjectKind::Furniture_Floor && object->PutonAreaKind == eQmPutonAreaKind::Child;
+    if (child && object->PutonParent()) {
+      isItemOnImpossible = false;
+    } else {
+      isItemOnImpossible = !mgr->CheckFieldObjectMove(object, false);
+      if (child && object->contextData()) {
+        object->contextData()->Parent_ClientKey = 0;
+        object->contextData()->Parent_UniqueKey = 0;
+      }
+    }
+    if (object->contextData()) {
+      object->contextData()->SetIsWrongPosition(!mgr->CheckFieldObjectPosition(object, false, {object}));
+    }
+  }
+  if (isItemOnImpossible) return false;
+  RoomEditWindowsSeam().Get().ShowCircleUI(false);
+  if (!object) return true;
+  object->SetMyCoordByPosition();
+  object->SetAlpha(1.0f);
+  object->GetSaveData();
+  if (attachObjectClear) ClearAttatchObject();
+  return true;
+}
+
+void ObjectManager::AllEditComplete() {
+  ClearAttatchObject();
+  EditModeComplete();
+}
+
+void ObjectManager::OnMouseDown() {
+  QmPlacementObject* object = attachObject();
+  if (!object) return;
+  if (rt::Camera* cam = rt::Camera::Main()) mouseDownScreenPoint = cam->WorldToScreenPoint(object->GetPosition());
+  selectedFurniture = true;
+}
+
+void ObjectManager::OnDrag(float dx, float dy) {
+  QmPlacementObject* object = attachObject();
+  if (!object) return;
+  if ((object->PlaceOption() & static_cast<int32_t>(eQmPlaceOption::IsCanMove)) == 0) return;
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  rt::Camera* cam = rt::Camera::Main();
+  if (!mgr || !cam) return;
+  mouseDownScreenPoint = mouseDownScreenPoint + rt::Vector3{dx, dy, 0};
+  rt::Vector3 world = cam->ScreenToWorldPoint(mouseDownScreenPoint);
+  world.z = Constants::FURNITURE_ONEDIT_Z;
+  // The object jumps from tile to tile while the finger moves freely.
+  if (QmFieldTileInfo* tile = mgr->GetTileInfoByWorldPos(world)) {
+    rt::Vector3 at = mgr->GetWorldPosByTileCoord(tile->coordinate, eQmFieldZValue::Object);
+    at.z = Constants::FURNITURE_ONEDIT_Z;
+    object->SetPosition(at);
+    object->SetMyCoordByPosition();
+  }
+  AutoSetting_Wall_FrontSide();
+}
+
+void ObjectManager::AutoSetting_Wall_FrontSide() {
+  QmPlacementObject* object = attachObject();
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  rt::Camera* cam = rt::Camera::Main();
+  if (!object || !selectedFurniture || !mgr || !cam || object->ObjectKind != eQmFieldObjectKind::Furniture_Wall) return;
+  TileCoord touch, floor;
+  const QmFieldTileInfo* tile = mgr->GetTileInfoByScreenPos(cam->WorldToScreenPoint(object->GetPosition()), touch, floor, true);
+  if (!tile) return;
+  const int32_t status = tile->StatusByArea;
+  bool changed = false;
+  if (HasAny(status, eQmTileStatus::RoomWallLeft) && object->IsFlip()) {
+    object->SetIsFlip(false);
+    changed = true;
+  } else if (HasAny(status, eQmTileStatus::RoomWallRight) && !object->IsFlip()) {
+    object->SetIsFlip(true);
+    changed = true;
+  }
+  if (changed) mouseDownScreenPoint = cam->WorldToScreenPoint(object->GetPosition());
+}
+
+// ---- View modes
+
+void ObjectManager::ApplyViewModeTo(QmPlacementObject* object, ViewModeType mode) { object->SetViewMode(mode); }
+
+void ObjectManager::SetViewMode(ViewModeType button) {
+  ViewModeType next;
+  switch (button) {
+    case ViewModeType::NORMAL: next = ViewModeType::CARPET; break;
+    case ViewModeType::CARPET: next = ViewModeType::FLAT; break;
+    case ViewModeType::FLAT: next = ViewModeType::NORMAL; break;
+    default: return;
+  }
+  CurrentViewMode = next;
+  SetWanderingLock(Lock(eQmWanderingLock::FlatMode), next == ViewModeType::FLAT);
+  QmPlacementObject* attached = attachObject();
+  for (QmPlacementObject* object : furnitures()) {
+    if (object == attached) {
+      ApplyViewModeTo(object, ViewModeType::NORMAL);
+      continue;
+    }
+    const std::shared_ptr<CDFieldObject>& data = object->contextData();
+    if (data && data->FarmingKind() == eFarmingKind::CollectFarming && data->HeldFarm() &&
+        data->HeldFarm()->CurrentStatus() != CDFarm::eStatus::Complete)
+      continue;  // a growing collect farm keeps its look
+    ApplyViewModeTo(object, next);
+  }
+  QmFieldDepthChecker::SettingDepth(DepthOption::Field);
+}
+
+void ObjectManager::SetViewMode_Normal() { SetViewMode(ViewModeType::FLAT); }
+void ObjectManager::SetViewMode_Carpet() { SetViewMode(ViewModeType::NORMAL); }
+void ObjectManager::SetViewMode_Flat() { SetViewMode(ViewModeType::CARPET); }
+
+// ---- Position checks
+
+bool ObjectManager::CheckPositionCorrect(QmPlacementObject* object, QmObjectType kind) {
+  if (isSquare()) return true;
+  if (!object || !object->contextData() || !object->contextData()->IsMove()) return true;
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  if (!mgr || mgr->CheckFieldObjectPosition(object, true, {object})) return true;
+  switch (kind) {
+    case QmObjectType::FARMING: RoomEditWindowsSeam().Get().ShowPositionFailed(7222); break;
+    case QmObjectType::CRAFTING: RoomEditWindowsSeam().Get().ShowPositionFailed(7223); break;
+    case QmObjectType::FOOD: RoomEditWindowsSeam().Get().ShowPositionFailed(7228); break;
+    default: break;
+  }
+  return false;
+}
+
+int32_t ObjectManager::CalculateWrongPositionPenalty(QmPlacementObject* object) {
+  if (!object || !object->contextData()) return 0;
+  const DBC_ItemData* item = object->dbcItemData();
+  if (!item) return 0;
+  const bool furniture = item->PlaceType == Type_ItemPlaceType::FUNITURETYPE;
+  const bool produce = item->PlaceType == Type_ItemPlaceType::PRODUCETYPE && item->FarmType != Type_FarmType::COLLECTTYPE;
+  if ((!furniture && !produce) || item->DecoPoint() <= 0) return 0;
+  return CheckPositionCorrect(object, QmObjectType::FURNITURE) ? 0 : item->DecoPoint();
+}
+
+void ObjectManager::CheckWorngPosition(bool /*edit*/) {
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  if (!mgr) return;
+  for (QmPlacementObject* object : furnitures()) {
+    if (!object->contextData() || !object->dbcItemData()) continue;
+    object->contextData()->SetIsWrongPosition(!mgr->CheckFieldObjectPosition(object, true, {object}));
+  }
+}
+
+rt::Routine ObjectManager::CheckPostionEveryObject(rt::Ref<ObjectManager> self, std::shared_ptr<bool> result) {
+  *result = false;
+  if (!self) co_return;
+  int32_t wrong = 0;
+  for (QmPlacementObject* object : self->furnitures()) {
+    if (!self->CheckPositionCorrect(object, QmObjectType::FURNITURE)) ++wrong;
+  }
+  if (wrong == 0) {
+    *result = true;
+    co_return;
+  }
+  rt::Debug::LogWarning("CheckPositionCorrect " + std::to_string(wrong) + " FURNITURE");
+  auto answered = std::make_shared<bool>(false);
+  RoomEditWindowsSeam().Get().AskWrongPositions(wrong, [result, answered](bool ok) {
+    *result = ok;
+    *answered = true;
+  });
+  while (!*answered) {
+    rt::NextFrame next;
+    co_await next;
+  }
+}

@@ -1,0 +1,149 @@
+#pragma once
+// The registry of the placed objects of the loaded field, keyed by the records' client keys (in
+// insertion order), with the field type and its flags, the wandering locks, and the edit session:
+// one object attached at a time, dragged tile by tile, flipped, kept, cancelled or saved.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "context/field/qm_field_world.h"
+#include "runtime/base/ordered_map.h"
+#include "runtime/engine/component.h"
+#include "runtime/engine/math/color.h"
+#include "runtime/engine/math/vector3.h"
+#include "runtime/engine/routine.h"
+#include "field/placement/qm_placement_object.h"
+
+class CDField;
+class CDFieldObject;
+
+enum class eQmWanderingLock : int32_t {
+  None = 0,
+  EditMode = 1,
+  ShopMain = 2,
+  ShopEdit = 4,
+  FlatMode = 8,
+  UIPerformance = 16,
+  LowSpec = 32,
+};
+
+enum class QmObjectType : int32_t { FARMING = 0, CRAFTING = 1, FOOD = 2, DECO = 3, FURNITURE = 4, MAX = 5 };
+
+class ObjectManager : public rt::Component {
+ public:
+  static ObjectManager* instance() { return sInstance; }
+  // The global reset forgets the instance (its object may outlive a test).
+  static void ForgetInstance() { sInstance = nullptr; }
+
+  // ---- Field type and its flags
+  FieldType CurFieldType() const { return m_CurFieldType; }
+  void SetCurFieldType(FieldType type);
+  bool InRoom() const { return m_CurFieldType == FieldType::Room; }
+  bool UseRoomEditMode() const { return m_CurFieldType == FieldType::Room || m_CurFieldType == FieldType::Dovrel; }
+  bool UseDecoPenalty() const { return m_CurFieldType == FieldType::Dovrel; }
+  bool UseSummonNpc() const { return UseRoomEditMode(); }
+  bool isFriendHome() const { return m_CurFieldType == FieldType::FriendHome; }
+  bool isSquare() const { return m_CurFieldType == FieldType::Square; }
+
+  bool isEditMode = false;
+  bool selectedFurniture = false;
+  int64_t tempObjectClientKey = 0;
+  ViewModeType CurrentViewMode = ViewModeType::NORMAL;
+  bool IgnoreTimer = false;
+  bool isShowTimer = false;
+  bool isSkinEditMode = false;
+  rt::Vector3 mouseDownScreenPoint;
+  std::string attachedObjectName;
+  rt::Color SystemColor_Possible = rt::Color::Black();
+  rt::Color SystemColor_Impossible = rt::Color::Black();
+  // The edit area's "stands where it may not" flag.
+  bool isItemOnImpossible = false;
+
+  // ---- Registry
+  void AddFurniture(const std::shared_ptr<CDFieldObject>& record, bool isAttatchObject, bool immediateUpdateStatus);
+  bool AddFurnitureToDic(int64_t clientKey, QmPlacementObject* object, bool immediateUpdateStatus);
+  void RemoveFurniture(const std::shared_ptr<CDFieldObject>& record, bool immediateUpdateStatus);
+  bool RemoveFurniture(int64_t clientKey, bool immediateUpdateStatus);
+  bool RemoveFurniture(QmPlacementObject* object, bool immediateUpdateStatus);
+  bool RemoveAll_UniqueKeyZeroFurniture(bool immediateUpdateStatus);
+  bool IsHaveFurnitureByClientKey(int64_t clientKey) const;
+  bool IsHaveFurnitureByFieldObjectUniqueKey(int64_t uniqueKey) const;
+  QmPlacementObject* GetFurnitureByClientKey(int64_t clientKey) const;
+  // Unsaved objects all carry unique key 0, so 0 (or below) finds none.
+  QmPlacementObject* GetFurnitureByFieldObjectUniqueKey(int64_t uniqueKey) const;
+  std::vector<QmPlacementObject*> GetFurnituresByItemId(int32_t itemId) const;
+  std::vector<QmPlacementObject*> GetFarmItemById(int32_t farmId) const;
+  int32_t GetItemCount(int32_t itemId) const;
+  QmPlacementObject* GetCraftObject(int32_t craftKind) const;
+  // A snapshot in registry order.
+  std::vector<QmPlacementObject*> furnitures() const;
+  int32_t Count() const { return furnitureDic.Count(); }
+  bool ChangeClientKey(int64_t currentKey, int64_t newKey);
+  QmPlacementObject* ApplyContextDataByClientKey(int64_t clientKey, const std::shared_ptr<CDFieldObject>& record,
+                                                 bool registerTk2dMaterialInfo);
+  QmPlacementObject* ApplyContextDataByFieldObjectUniqueKey(int64_t uniqueKey, const std::shared_ptr<CDFieldObject>& record,
+                                                            bool registerTk2dMaterialInfo);
+  QmPlacementObject* ApplyContextData(QmPlacementObject* object, const std::shared_ptr<CDFieldObject>& record,
+                                      bool registerTk2dMaterialInfo);
+  void ClearAllObject();
+  void ResetField();
+  // Rebuilds the field around the edit mode: the field build is queued as the next step.
+  void SettingRoom(const std::shared_ptr<CDField>& field, bool isEditMode, bool dynamicIsFirstSet, bool isEditField);
+  static int32_t SettingRoomOptions(const CDField* field, bool isEditMode, bool dynamicIsFirstSet);
+  void SetObjectActiveAll(bool active);
+
+  // ---- Wandering locks
+  int32_t FieldObjectWanderingLock() const { return m_WanderingLock; }
+  void SetWanderingLock(int32_t bits, bool on);
+
+  // ---- Edit session
+  QmPlacementObject* attachObject() const;
+  void SetattachObject(QmPlacementObject* object);
+  void SetEditMode(const std::shared_ptr<CDFieldObject>& record, bool on, bool callFocusEdit);
+  void EditModeStart();
+  void EditModeComplete();
+  void SetAttatchObject(QmPlacementObject* object);
+  void ClearAttatchObject();
+  void FlipAttatchObject();
+  bool EditCancel();
+  bool ItemKeep();
+  bool SaveEditPosition(bool attachObjectClear);
+  void AllEditComplete();
+  void OnDrag(float dx, float dy);
+  void OnMouseDown();
+  void AutoSetting_Wall_FrontSide();
+  static bool CheckShowline(int32_t a, int32_t b);
+  // The hold timer over a pressed object (or a point); closeTimer stops it when it is shown.
+  void showTimer(QmPlacementObject* object);
+  void showTimer(int layer, rt::Vector3 worldPoint, float showSeconds, float coolSeconds);
+  void closeTimer();
+
+  // ---- View modes
+  void SetViewMode(ViewModeType button);
+  void SetViewMode_Normal();
+  void SetViewMode_Carpet();
+  void SetViewMode_Flat();
+
+  // ---- Position checks
+  bool CheckPositionCorrect(QmPlacementObject* object, QmObjectType kind);
+  int32_t CalculateWrongPositionPenalty(QmPlacementObject* object);
+  void CheckWorngPosition(bool edit);
+  // Counts the wrongly placed objects and, when there are any, waits for the player's answer:
+  // the result is true only for OK (and with nothing wrong).
+  static rt::Routine CheckPostionEveryObject(rt::Ref<ObjectManager> self, std::shared_ptr<bool> result);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void ApplyViewModeTo(QmPlacementObject* object, ViewModeType mode);
+
+  static inline ObjectManager* sInstance = nullptr;
+  FieldType m_CurFieldType = FieldType::Dovrel;
+  int32_t m_WanderingLock = 0;
+  rt::Ref<QmPlacementObject> mAttachObject;
+  rt::OrderedMap<int64_t, rt::Ref<QmPlacementObject>> furnitureDic;
+};

@@ -1,0 +1,284 @@
+#include "field/placement/qm_placement_object.h"
+
+#include "context/client_data.h"
+#include "context/home/cd_field_object.h"
+#include "context/home/cd_home.h"
+#include "context/user/cd_user.h"
+#include "field/grid/constants.h"
+#include "field/grid/qm_field_area.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "field/placement/object_manager.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/world/zone_list.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/log.h"
+#include "runtime/engine/render/renderer.h"
+#include "runtime/engine/transform.h"
+
+using Quenmar::GameData::DBC_ItemData;
+using Quenmar::GameData::DBC_ZoneList;
+using Quenmar::GameData::Type_ItemFloorType;
+using Quenmar::GameData::Type_ItemPlaceLocateType;
+using Quenmar::GameData::Type_ItemPlaceType;
+using P = eQmPlaceOption;
+
+namespace {
+constexpr int32_t Bit(P p) { return static_cast<int32_t>(p); }
+
+int32_t ZoneGroupOf(int32_t zoneId) {
+  if (zoneId < 1) return 0;
+  const DBC_ZoneList* row = DBC_ZoneList::GetData(zoneId, false);
+  return row ? row->ZoneGroupId() : 0;
+}
+
+int32_t MyHomeZoneKey(int32_t zoneId) {
+  CDUser* user = ClientData::MyUser();
+  return user && user->Home ? user->Home->GetZoneUniqueKey(zoneId) : 0;
+}
+}  // namespace
+
+QmPlacementTemplate TemplateOf(const CDFieldObject& data) {
+  const DBC_ItemData* item = data.ItemData();
+  if (!item) return {};
+  const eBundleNameType bundle =
+      item->PlaceType == Type_ItemPlaceType::PRODUCETYPE ? eBundleNameType::FarmingObjs : eBundleNameType::furnitures;
+  return {bundle, item->ResId()};
+}
+
+// ---- Keys, item and capabilities
+
+int64_t QmPlacementObject::FieldObject_UniqueKey() const {
+  return contextData_ ? contextData_->FieldObject_UniqueKey : m_FieldObject_UniqueKey;
+}
+int64_t QmPlacementObject::FieldObject_ClientKey() const {
+  return contextData_ ? contextData_->FieldObject_ClientKey : m_FieldObject_ClientKey;
+}
+const DBC_ItemData* QmPlacementObject::dbcItemData() const { return contextData_ ? contextData_->ItemData() : nullptr; }
+bool QmPlacementObject::isMove() const { return contextData_ && contextData_->IsMove(); }
+bool QmPlacementObject::isSell() const { return contextData_ && contextData_->IsSell(); }
+bool QmPlacementObject::isKeep() const { return contextData_ && contextData_->IsKeep(); }
+
+bool QmPlacementObject::CheckUpgradeStatus() const {
+  const DBC_ItemData* item = dbcItemData();
+  if (!item || !item->Upgradeable()) return false;
+  const int32_t state = contextData_->UpgradeState();
+  return state == UpgradeProgress || state == UpgradeFinish;
+}
+
+bool QmPlacementObject::IsSameResourceName(const CDFieldObject& data) const {
+  const QmPlacementTemplate t = TemplateOf(data);
+  return LoadedBundleNameType == t.bundle && LoadedTemplateName == t.name;
+}
+
+bool QmPlacementObject::IsSameResourceNameWithPos(const CDFieldObject& data) const {
+  if (!contextData_ || !IsSameResourceName(data)) return false;
+  return contextData_->baseTileCoord_X == data.baseTileCoord_X && contextData_->baseTileCoord_Y == data.baseTileCoord_Y;
+}
+
+QmFieldArea* QmPlacementObject::GetCurrentFieldArea() const {
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  if (!mgr) return nullptr;
+  const std::vector<QmFieldArea*> areas = mgr->CheckInAreas(MyCoord(), true, true, {});
+  return areas.empty() ? nullptr : areas.front();
+}
+
+int32_t QmPlacementObject::PlaceOption() const {
+  if (SpawnType() != eQmSpawnType::Field) return 0;
+  const DBC_ItemData* item = dbcItemData();
+  if (!item) return 0;
+  if (item->PlaceType != Type_ItemPlaceType::FUNITURETYPE && item->PlaceType != Type_ItemPlaceType::PRODUCETYPE) return 0;
+  int32_t options = 0;
+  if (item->PlaceLocate == Type_ItemPlaceLocateType::WALLTYPE) {
+    options |= Bit(P::IsWall);
+  } else {
+    if (item->FloorType == Type_ItemFloorType::CARPET) options |= Bit(P::IsCarpet);
+    if (item->IsFloor()) options |= Bit(P::IsFloor);
+    if (item->IsGround()) options |= Bit(P::IsGround);
+    if (item->IsFishery()) options |= Bit(P::IsFishery);
+    if (item->IsBeach()) options |= Bit(P::IsBeach);
+  }
+  if (item->IsMove()) options |= Bit(P::IsCanMove);
+  if (contextData_->FarmingKind() == eFarmingKind::CollectFarming) {
+    const std::shared_ptr<CDFarm>& farm = contextData_->HeldFarm();
+    if (!farm || farm->CurrentStatus() != CDFarm::eStatus::Complete) options |= Bit(P::IgnoreCheckMove);
+  }
+  return options;
+}
+
+eQmWalkableKind QmPlacementObject::MyWalkableKind() const {
+  return PlaceWidth >= 2 && PlaceHeight >= 2 ? eQmWalkableKind::FieldObject2 : eQmWalkableKind::FieldObject;
+}
+
+void QmPlacementObject::OnChangeSpawnType(eQmSpawnType spawnType) {
+  QmFieldObject::OnChangeSpawnType(spawnType);
+  if (spawnType == eQmSpawnType::UI && HasCustomOption(eQmPlacementOption::UIDirISFlip)) SetIsFlip(!IsFlip());
+}
+
+QmFieldDepthChecker::eLayerKind QmPlacementObject::GetRoomLayerKind() const {
+  if (SpawnType() == eQmSpawnType::Field) {
+    ObjectManager* registry = ObjectManager::instance();
+    if (registry && registry->attachObject() == this) return eLayerKind::EditMode_AttachObject;
+    if (HasCustomOption(eQmPlacementOption::ForceFurnitureCarpetLayer)) return eLayerKind::Furniture_Carpets;
+  }
+  return QmFieldObject::GetRoomLayerKind();
+}
+
+// ---- Binding
+
+void QmPlacementObject::SetContextData(std::shared_ptr<CDFieldObject> data) {
+  if (contextData_ && contextData_ != data) {
+    contextData_->OnStatusChanged = nullptr;
+    if (const auto& farm = contextData_->HeldFarm()) farm->SetOnStatusChanged(nullptr);
+  }
+  contextData_ = std::move(data);
+  if (!contextData_) {
+    m_FieldObject_UniqueKey = 0;
+    m_FieldObject_ClientKey = 0;
+    return;
+  }
+  CurrentLockZoneID = contextData_->LockedZone_ID;
+  contextData_->OnStatusChanged = [](int32_t, int32_t) {};
+  if (contextData_->FarmingKind() != eFarmingKind::None) {
+    if (std::shared_ptr<CDFarm> farm = contextData_->CurrentFarm()) {
+      farm->SetOnStatusChanged([](CDFarm::eStatus, CDFarm::eStatus) {});
+    }
+  }
+  m_FieldObject_UniqueKey = contextData_->FieldObject_UniqueKey;
+  m_FieldObject_ClientKey = contextData_->FieldObject_ClientKey;
+}
+
+void QmPlacementObject::ClearContextData() {
+  if (!contextData_) return;
+  // The handlers are ours only while this object is bound; the record outlives the object.
+  contextData_->OnStatusChanged = nullptr;
+  if (const auto& farm = contextData_->HeldFarm()) farm->SetOnStatusChanged(nullptr);
+  contextData_.reset();
+}
+
+// ---- Loading and saving
+
+void QmPlacementObject::init() {
+  if (const DBC_ItemData* item = dbcItemData()) {
+    if (item->PlaceWidth() > 0) PlaceWidth = item->PlaceWidth();
+    if (item->PlaceHeight() > 0) PlaceHeight = item->PlaceHeight();
+    placeLocate = static_cast<int32_t>(item->PlaceLocate);
+  }
+  CalculateAreaInfo();
+  isSpawnedSummonNPC = false;
+  LockSummonNPC = false;
+}
+
+void QmPlacementObject::LoadData() {
+  init();
+  if (contextData_) {
+    SetIsFlip(contextData_->isFlip);
+    if (contextData_->Parent_UniqueKey != 0) {
+      const TileCoord base{contextData_->baseTileCoord_X, contextData_->baseTileCoord_Y};
+      SetMyCoord(base);
+      ObjectManager* registry = ObjectManager::instance();
+      QmPlacementObject* parent =
+          registry ? registry->GetFurnitureByFieldObjectUniqueKey(contextData_->Parent_UniqueKey) : nullptr;
+      if (parent) {
+        SetPutonParent(parent);
+        SetPositionByMyCoord();
+      } else {
+        // The parent may arrive later in the same build: keep its keys and stand on the own tile.
+        rt::Debug::LogWarning("QmPlacementObject.LoadData: put-on parent " + std::to_string(contextData_->Parent_UniqueKey) +
+                           " is not on the field; placed by its own tile",
+                       this);
+        SetPositionByMyCoord();
+      }
+    } else {
+      SetPositionByMyCoord();
+    }
+  }
+  UpdateCoordData();
+}
+
+void QmPlacementObject::SetPositionByMyCoord() {
+  if (!contextData_) return;
+  const TileCoord base{contextData_->baseTileCoord_X, contextData_->baseTileCoord_Y};
+  SetMyCoord(base);
+  if (QmFieldTileMgr* mgr = QmFieldTileMgr::Get()) SetPosition(mgr->GetWorldPosByTileCoord(base, eQmFieldZValue::Object));
+}
+
+void QmPlacementObject::UpdateCoordData() {
+  TileCoord first = GetFirstTileCoordinate();
+  TileCoord last = GetLastTileCoordinate();
+  if (QmFieldObject* parent = PutonParent()) {
+    first = parent->GetFirstTileCoordinate();
+    last = first;
+  }
+  const TileCoord::eWallKind wall = AreaInfo.WallKind();
+  const int32_t startZone = GetZoneByFirstTileCoord(first, wall);
+  const int32_t endZone = GetZoneByLastTileCoord(last, wall, startZone);
+  zoneFirst_ = first;
+  if (!contextData_) return;
+  contextData_->startZone_GroupID = ZoneGroupOf(startZone);
+  contextData_->endZone_GroupID = ZoneGroupOf(endZone);
+  contextData_->Zone_UniqueKey = MyHomeZoneKey(startZone);
+}
+
+int32_t QmPlacementObject::GetZoneByFirstTileCoord(TileCoord tile, TileCoord::eWallKind wallKind) const {
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  if (!mgr) return 0;
+  const std::vector<eQmFieldAreaKind> kinds = {eQmFieldAreaKind::Floor, eQmFieldAreaKind::Wall,
+                                               eQmFieldAreaKind::RegionFloor, eQmFieldAreaKind::RegionWall};
+  for (QmFieldArea* area : mgr->CheckInAreas(tile, true, false, kinds)) {
+    if (area->GetWallKind() == wallKind) return area->MyControlZoneID();
+  }
+  return 0;
+}
+
+int32_t QmPlacementObject::GetZoneByLastTileCoord(TileCoord tile, TileCoord::eWallKind wallKind, int32_t startZone) const {
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  if (!mgr) return 0;
+  const std::vector<eQmFieldAreaKind> kinds = {eQmFieldAreaKind::Floor, eQmFieldAreaKind::Wall,
+                                               eQmFieldAreaKind::RegionFloor, eQmFieldAreaKind::RegionWall};
+  const std::vector<QmFieldArea*> areas = mgr->CheckInAreas(tile, true, true, kinds);
+  if (areas.size() == 1) return areas[0]->GetWallKind() == wallKind ? areas[0]->MyControlZoneID() : 0;
+  for (QmFieldArea* area : areas) {
+    if (area->GetWallKind() == wallKind && area->MyControlZoneID() == startZone) return startZone;
+  }
+  return 0;
+}
+
+void QmPlacementObject::GetSaveData() {
+  if (contextData_) {
+    const TileCoord first = GetFirstTileCoordinate();
+    contextData_->baseTileCoord_X = first.x;
+    contextData_->baseTileCoord_Y = first.y;
+    contextData_->isFlip = IsFlip();
+    UpdateCoordData();
+  }
+  for (const rt::Ref<QmFieldObject>& child : PutonChildren()) {
+    if (auto* placed = dynamic_cast<QmPlacementObject*>(child.Get())) placed->GetSaveData();
+  }
+}
+
+// ---- Pool life
+
+void QmPlacementObject::OnSpawned() {
+  SetSpriteActive(true);
+  isSpawnedSummonNPC = false;
+  LockSummonNPC = false;
+  mIsClickThisITem = false;
+  mIsHoldThisItem = false;
+  Alpha = 1.0f;
+}
+
+void QmPlacementObject::OnDespawned() {
+  if (PutonParent()) SetPutonParent(nullptr);
+  ClearStayTriggerByDespawn();
+  ClearContextData();
+}
+
+void QmPlacementObject::SetSpriteActive(bool active) {
+  spriteActive_ = active;
+  for (rt::Renderer* r : GetComponentsInChildren<rt::Renderer>(true)) r->SetEnabled(active);
+}
+
+void QmPlacementObject::OnDestroy() {
+  QmFieldObject::OnDestroy();
+  ClearContextData();
+}

@@ -1,0 +1,268 @@
+// A placed object under the finger: the press and its gates, the long touch that starts the
+// edit, the attached object's feedback each frame, and the tap dispatcher by farming kind,
+// field type and farm status, with the summoned NPCs.
+
+#include <algorithm>
+
+#include "context/home/cd_field_object.h"
+#include "field/camera/qm_input_manager.h"
+#include "field/grid/constants.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "field/placement/object_manager.h"
+#include "field/placement/qm_placed_object_taps.h"
+#include "field/placement/qm_placement_object.h"
+#include "gamedata/items/item_data.h"
+
+using Quenmar::GameData::DBC_ItemData;
+using Quenmar::GameData::Type_FarmType;
+using Quenmar::GameData::Type_ItemFloorType;
+using Quenmar::GameData::Type_ItemPlaceLocateType;
+using Status = CDFarm::eStatus;
+
+rt::Seam<IQmPlacedObjectTaps>& PlacedObjectTapsSeam() {
+  static rt::Seam<IQmPlacedObjectTaps> seam("IQmPlacedObjectTaps", "windows",
+                                            [] { return std::shared_ptr<IQmPlacedObjectTaps>(std::make_shared<QmNoPlacedObjectTaps>()); });
+  return seam;
+}
+
+namespace {
+constexpr float kHoldTimerDelay = 0.4f;
+constexpr int32_t kAlwaysFloorItem = 8008;  // never reacts to a tap in the carpet view
+bool IsCarpetItem(const DBC_ItemData& item) {
+  return item.PlaceLocate == Type_ItemPlaceLocateType::FLOORTYPE && item.FloorType == Type_ItemFloorType::CARPET;
+}
+}  // namespace
+
+bool QmPlacementObject::ShownInView() const {
+  const DBC_ItemData* item = dbcItemData();
+  if (!item || item->FarmType == Type_FarmType::COLLECTTYPE) return true;
+  switch (CurrentObjectViewMode) {
+    case ViewModeType::FLAT: return !IsCarpetItem(*item);
+    case ViewModeType::CARPET: return IsCarpetItem(*item);
+    default: return true;
+  }
+}
+
+void QmPlacementObject::Update() {
+  QmFieldObject::Update();
+  if (SpawnType() != eQmSpawnType::Field) return;
+  if (mIsHoldThisItem) CheckLongTouch();
+  ObjectManager* registry = ObjectManager::instance();
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  if (registry && mgr && registry->attachObject() == this) {
+    SetMyCoordByPosition();
+    const bool child = ObjectKind == eQmFieldObjectKind::Furniture_Floor && PutonAreaKind == eQmPutonAreaKind::Child;
+    registry->isItemOnImpossible = child && PutonParent() ? false : !mgr->CheckFieldObjectMove(this, false);
+  }
+}
+
+// ---- Press
+
+bool QmPlacementObject::OnDownObject() {
+  if (!contextData_) return false;
+  const DBC_ItemData* item = dbcItemData();
+  const bool collect = item && item->FarmType == Type_FarmType::COLLECTTYPE;
+  if (!collect && !(isMove() || isSell() || isKeep())) return false;
+  if (!ShownInView()) return false;
+  mIsClickThisITem = true;
+  mIsHoldThisItem = true;
+  ObjectManager* registry = ObjectManager::instance();
+  if (!registry || !registry->isEditMode) return true;
+  if (registry->attachObject() == this) registry->OnMouseDown();
+  if (registry->attachObject()) return true;
+  if (isSelectFromFlatTile) EditModeOn();
+  isSelectFromFlatTile = false;
+  return true;
+}
+
+// ---- Long touch
+
+void QmPlacementObject::ResetLongTouch() {
+  newTouch = false;
+  longPressDetected = false;
+  mIsClickThisITem = false;
+  mIsHoldThisItem = false;
+  if (ObjectManager* registry = ObjectManager::instance()) registry->closeTimer();
+}
+
+void QmPlacementObject::CheckLongTouch() {
+  ObjectManager* registry = ObjectManager::instance();
+  QmInputManager* input = QmInputManager::instance();
+  const bool collect = contextData_ && contextData_->FarmingKind() == eFarmingKind::CollectFarming;
+  if (!contextData_ || !registry || !registry->UseRoomEditMode() || collect || !input || !input->OnTouch ||
+      registry->isEditMode) {
+    ResetLongTouch();
+    return;
+  }
+  switch (input->phase) {
+    case eQmTouchPhase::Stationary:
+      if (!Constants::IsStartTutorial || contextData_->Item_ID == Constants::TUTO_LongTouch_TargetItemId)
+        LongTouchProcess(input->PressTime());
+      break;
+    case eQmTouchPhase::Began: newTouch = true; break;
+    default: ResetLongTouch(); break;
+  }
+}
+
+void QmPlacementObject::LongTouchProcess(float pressSeconds) {
+  ObjectManager* registry = ObjectManager::instance();
+  if (!contextData_ || !registry) return;
+  if (!registry->isShowTimer && newTouch && pressSeconds > kHoldTimerDelay) {
+    IsWanderingMode = false;
+    UpdateWandering(false);
+    registry->showTimer(this);
+  }
+  if (newTouch && pressSeconds > Constants::FIELD_OBJECT_LONG_TOUCH_DURATION) {
+    longPressDetected = true;
+    newTouch = false;
+    registry->closeTimer();
+    EditModeOn();
+    Constants::TUTO_LongTouch_TargetItemId = 0;
+  }
+}
+
+// ---- Release and taps
+
+bool QmPlacementObject::OnReleaseObject(bool isCancel) {
+  if (Constants::IsStartTutorial && contextData_ && contextData_->Item_ID != Constants::TUTO_TargetItemId &&
+      contextData_->Item_ID != Constants::TUTO_LongTouch_TargetItemId)
+    return false;
+  return ReleaseObject(isCancel);
+}
+
+bool QmPlacementObject::ReleaseObject(bool isCancel) {
+  if (!contextData_) return false;
+  const DBC_ItemData* item = dbcItemData();
+  if (item && item->FarmType != Type_FarmType::COLLECTTYPE) {
+    if (CurrentObjectViewMode == ViewModeType::FLAT && IsCarpetItem(*item)) return false;
+    if (CurrentObjectViewMode == ViewModeType::CARPET && (item->ItemId() == kAlwaysFloorItem || !IsCarpetItem(*item)))
+      return false;
+  }
+  ObjectManager* registry = ObjectManager::instance();
+  mIsClickThisITem = false;
+  mIsHoldThisItem = false;
+  const bool timerShown = registry && registry->isShowTimer;
+  if (registry) registry->closeTimer();
+  const bool edit = registry && registry->isEditMode;
+  if (edit && (PlaceOption() & static_cast<int32_t>(eQmPlaceOption::IsCanMove)) && !isCancel) {
+    if (!registry->attachObject()) EditModeOn();
+    registry->selectedFurniture = false;
+  }
+  if (isCancel) return false;
+  if (edit || timerShown) return true;
+  if (DispatchTap()) return true;
+  if (ObjectKind == eQmFieldObjectKind::Carpet || !QmFieldTileMgr::Get()) return false;
+  if (!PlacedObjectTapsSeam().Get().WalkToObject(this)) return false;
+  Summon();
+  return true;
+}
+
+bool QmPlacementObject::DispatchTap() {
+  IQmPlacedObjectTaps& taps = PlacedObjectTapsSeam().Get();
+  ObjectManager* registry = ObjectManager::instance();
+  const FieldType field = registry ? registry->CurFieldType() : FieldType::None;
+  const DBC_ItemData* item = dbcItemData();
+  const eFarmingKind kind = contextData_->FarmingKind();
+  const std::shared_ptr<CDFarm>& farm = contextData_->HeldFarm();
+  const Status status = farm ? farm->CurrentStatus() : Status::Ready;
+  const bool reserve = item && (item->FarmType == Type_FarmType::RESERVETYPE || item->FarmType == Type_FarmType::RESERVEUSEITEMTYPE);
+  if (kind == eFarmingKind::BaseFarming) {
+    if (field == FieldType::FriendHome) {
+      taps.VisitingHeart(contextData_->FieldObject_UniqueKey);
+      return true;
+    }
+    switch (status) {
+      case Status::Ready:
+        if (item && item->FarmType == Type_FarmType::USEITEMTYPE) taps.ShowItemFarmSelect(this);
+        else taps.ShowFarmSelectList(this);
+        return true;
+      case Status::Produce1:
+      case Status::Produce2:
+        if (reserve) taps.ShowFarmSelectList(this);
+        else taps.ShowFarmingInfo(this);
+        return true;
+      case Status::Complete:
+        if (reserve) taps.ShowFarmSelectList(this);
+        else taps.ShowFarmGatherTool(this);
+        return true;
+      default: return false;
+    }
+  }
+  if (kind == eFarmingKind::CollectFarming && field != FieldType::FriendHome) {
+    if (field == FieldType::Square) return false;
+    if (status == Status::Complete) {
+      taps.ShowFarmGatherTool(this);
+      return true;
+    }
+    return false;
+  }
+  if (item && item->Eatable() && field != FieldType::FriendHome) {
+    taps.GetFoodInfoOne(contextData_->FieldObject_UniqueKey);
+    return true;
+  }
+  return false;
+}
+
+void QmPlacementObject::Summon() {
+  ObjectManager* registry = ObjectManager::instance();
+  const DBC_ItemData* item = dbcItemData();
+  if (!registry || registry->isFriendHome() || !item || !item->IsSummonNpc() || LockSummonNPC) return;
+  IQmPlacedObjectTaps& taps = PlacedObjectTapsSeam().Get();
+  const std::vector<int32_t>& ids = item->SummonNpcIdArray;
+  if (isSpawnedSummonNPC) {
+    LockSummonNPC = true;
+    for (int32_t id : ids) taps.DespawnSummonNpc(id);
+    StartRoutine(SummonSettle(rt::Ref<QmPlacementObject>(this), true));
+    return;
+  }
+  if (std::any_of(ids.begin(), ids.end(), [&](int32_t id) { return id != 0 && taps.IsNpcOut(id); })) return;
+  int32_t out = taps.SummonedNpcCount();
+  if (out >= Constants::SUMMON_NPC_MAX_COUNT) return;
+  LockSummonNPC = true;
+  bool any = false;
+  for (int32_t id : ids) {
+    // The cap holds for every NPC summoned, not only for the count before the tap.
+    if (id == 0 || out >= Constants::SUMMON_NPC_MAX_COUNT) continue;
+    taps.SpawnSummonNpc(id, contextData_->FieldObject_ClientKey);
+    ++out;
+    any = true;
+  }
+  isSpawnedSummonNPC = any;
+  StartRoutine(SummonSettle(rt::Ref<QmPlacementObject>(this), false));
+}
+
+rt::Routine QmPlacementObject::SummonSettle(rt::Ref<QmPlacementObject> self, bool dismissing) {
+  rt::WaitForSeconds wait{5.0f};
+  co_await wait;
+  if (!self) co_return;
+  if (dismissing) self->isSpawnedSummonNPC = false;
+  self->LockSummonNPC = false;
+}
+
+void QmPlacementObject::OnClicked_UIBalloon() {
+  if (!contextData_) return;
+  const std::shared_ptr<CDFarm>& farm = contextData_->HeldFarm();
+  if (farm && farm->CurrentStatus() == Status::Complete) PlacedObjectTapsSeam().Get().ShowFarmGatherTool(this);
+}
+
+// ---- Ray casts
+
+bool QmPlacementObject::CheckRayCastKind(eQmRayCastKind kind) const {
+  if (!contextData_) return false;
+  const eFarmingKind farming = contextData_->FarmingKind();
+  const std::shared_ptr<CDFarm>& farm = contextData_->HeldFarm();
+  const Status status = farm ? farm->CurrentStatus() : Status::Ready;
+  switch (kind) {
+    case eQmRayCastKind::Normal: return true;
+    case eQmRayCastKind::FarmingSelect: return farming == eFarmingKind::BaseFarming && status == Status::Ready;
+    case eQmRayCastKind::FarmingAmplue:
+      return farming != eFarmingKind::None && (status == Status::Produce1 || status == Status::Produce2);
+    case eQmRayCastKind::FarmingHarvest: return farming != eFarmingKind::None && status == Status::Complete;
+  }
+  return false;
+}
+
+bool QmPlacementObject::RayCast(eQmRayCastKind kind, const rt::Ray& ray, rt::RaycastHit& hitInfo) {
+  if (!CheckRayCastKind(kind)) return false;
+  return QmFieldObject::RayCast(kind, ray, hitInfo);
+}

@@ -1,0 +1,247 @@
+// The field camera: drags against the finger with momentum that dies away, pinch zoom with its
+// clamp and spring-back, the bounds rule for scroll rectangles narrower and wider than the view,
+// pause and resume, and placing a UI object without moving the camera.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine_harness.h"
+#include "field/camera/camera_ctrl.h"
+#include "runtime/base/global_reset.h"
+#include "runtime/engine/application.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/input/input.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/screen.h"
+#include "runtime/engine/transform.h"
+#include "runtime/sprites/sprite_camera.h"
+#include "runtime/ui/events/ui_camera.h"
+
+namespace {
+
+class FieldCameraTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rt::Screen::SetResolution(800, 1280);  // a compare percent of 1
+    rt::InputDevice::Reset();
+    object_ = rt::GameObject::Create("FieldCamera");
+    object_->SetActive(false);
+    object_->SetTag("MainCamera");
+    auto* sprite = object_->AddComponent<rt::sprites::SpriteCamera>();
+    sprite->nativeResolutionHeight = 1280;
+    ctrl_ = object_->AddComponent<CameraCtrl>();
+    object_->SetActive(true);
+    ctrl_->m_ConvertZoomFactor = {0.5f, 2.0f};
+    ctrl_->ZoomBuffer = {0.2f, 0.5f};
+    rt::ui::UICamera::selectedObject = object_;  // the pointer is over the field camera, no widget
+  }
+  void TearDown() override {
+    rt::ui::UICamera::selectedObject = nullptr;
+    rt::Object::DestroyImmediate(object_);
+    for (auto* go : markers_) rt::Object::DestroyImmediate(go);
+    rt::InputDevice::Reset();
+    rt::ResetGlobalState();
+  }
+  rt::Transform* Marker(rt::Vector3 at) {
+    auto* go = rt::GameObject::Create("Marker");
+    go->GetTransform()->SetPosition(at);
+    markers_.push_back(go);
+    return go->GetTransform();
+  }
+  rt::Vector3 Pos() const { return ctrl_->GetTransform()->Position(); }
+
+  testing_support::EngineHarness harness_;
+  rt::GameObject* object_ = nullptr;
+  CameraCtrl* ctrl_ = nullptr;
+  std::vector<rt::GameObject*> markers_;
+};
+
+TEST_F(FieldCameraTest, ADragMovesAgainstTheFingerByTheZoomAndStartsMomentum) {
+  EXPECT_FLOAT_EQ(ctrl_->screenComparePercent, 1.0f);
+  ctrl_->SetZoomFactor(0.5f);
+  ctrl_->UpdatePixelSize();
+  const float px = CameraCtrl::PIXEL_SIZE;
+  ASSERT_GT(px, 0);
+  const rt::Vector3 before = Pos();
+  EXPECT_TRUE(ctrl_->MoveDelta({100, 0}));
+  EXPECT_NEAR(Pos().x - before.x, -200 * px, 1e-4f);
+  EXPECT_NEAR(Pos().y - before.y, 0, 1e-6f);
+  EXPECT_NEAR(ctrl_->m_Momentum.x, -200 * px * 0.2345f, 1e-4f);
+  EXPECT_FALSE(ctrl_->MoveDelta({0, 0}));
+}
+
+TEST_F(FieldCameraTest, MomentumDecaysPerMillisecondAndTinyMomentumIsIgnored) {
+  rt::Vector2 m{1, 0};
+  const rt::Vector2 step = CameraCtrl::SpringDampen(m, 9, 0.016f);
+  EXPECT_NEAR(m.x, std::pow(0.991f, 16.0f), 1e-5f);
+  EXPECT_NEAR(step.x, (std::pow(0.991f, 16.0f) - 1) / std::log(0.991f) * 0.06f, 1e-5f);
+
+  ctrl_->m_Momentum = {0.005f, 0.005f};
+  const rt::Vector3 before = Pos();
+  harness_.Step(3, 1.0 / 60);
+  EXPECT_EQ(Pos().x, before.x);
+  ctrl_->m_Momentum = {1, 0};
+  harness_.Step(30, 1.0 / 60);
+  EXPECT_GT(Pos().x, before.x);
+  EXPECT_LT(ctrl_->m_Momentum.x, 0.2f);
+}
+
+TEST_F(FieldCameraTest, APinchZoomsByTheFingerDistanceClampedToTheBuffer) {
+  ctrl_->SetZoomFactor(1.0f);
+  const rt::Vector2 a{200, 600}, b{600, 600};
+  rt::InputDevice::TouchDown(0, a);
+  rt::InputDevice::TouchDown(1, b);
+  harness_.Step(1);
+  EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), 1.0f);  // no zoom in the frame the fingers land
+  rt::InputDevice::TouchMove(0, a + rt::Vector2{100, 0});
+  rt::InputDevice::TouchMove(1, b - rt::Vector2{100, 0});
+  harness_.Step(1);
+  EXPECT_NEAR(ctrl_->ZoomFactor(), 0.9f, 1e-4f);  // 200 px closer: -0.1
+  for (int i = 0; i < 3; ++i) ctrl_->OnZoom(-1);
+  EXPECT_NEAR(ctrl_->ZoomFactor(), 0.3f, 1e-5f);  // not below min - 0.2
+  ctrl_->m_ConvertZoomFactor = {0.2f, 2.0f};
+  for (int i = 0; i < 3; ++i) ctrl_->OnZoom(-1);
+  EXPECT_NEAR(ctrl_->ZoomFactor(), 0.125f, 1e-5f);  // never below 0.125
+}
+
+TEST_F(FieldCameraTest, ReleasingAPinchBeyondTheRangeSpringsBackUnlessSkinsAreEdited) {
+  for (bool skin : {false, true}) {
+    ctrl_->isSkinEditing = false;
+    ctrl_->SetZoomFactor(2.0f);
+    ctrl_->OnZoom(1);  // into the buffer above the maximum
+    ASSERT_GT(ctrl_->ZoomFactor(), 2.0f);
+    const rt::Vector2 a{200, 600}, b{600, 600};
+    rt::InputDevice::TouchDown(0, a);
+    rt::InputDevice::TouchDown(1, b);
+    harness_.Step(2);
+    ctrl_->isSkinEditing = skin;  // the skin editor is shown when the fingers lift
+    rt::InputDevice::TouchUp(0);
+    rt::InputDevice::TouchUp(1);
+    harness_.Step(120, 1.0 / 60);
+    if (skin) {
+      EXPECT_GT(ctrl_->ZoomFactor(), 2.0f);
+    } else {
+      EXPECT_NEAR(ctrl_->ZoomFactor(), 2.0f, 1e-3f);
+    }
+  }
+}
+
+TEST_F(FieldCameraTest, TheBoundsKeepTheViewInsideAWideRectangleAndANarrowOneOnScreen) {
+  rt::Camera* cam = ctrl_->MainCamera;
+  ASSERT_NE(cam, nullptr);
+  const rt::Vector3 lt = cam->ScreenToWorldPoint({0, 1280, 0});
+  const rt::Vector3 rb = cam->ScreenToWorldPoint({800, 0, 0});
+  const float w = rb.x - lt.x, h = lt.y - rb.y;
+  struct Case {
+    const char* name;
+    float scale;  // of the rectangle against the view
+  };
+  for (Case c : {Case{"wider", 3.0f}, Case{"narrower", 0.5f}}) {
+    const rt::Vector3 centre = Pos();
+    rt::Transform* left = Marker({centre.x - w * c.scale / 2, centre.y + h * c.scale / 2, 0});
+    rt::Transform* right = Marker({centre.x + w * c.scale / 2, centre.y - h * c.scale / 2, 0});
+    ctrl_->SetScrollLimitPoint(left, right);
+    ctrl_->GetTransform()->SetPosition(centre + rt::Vector3{w * 2, -h * 2, 0});  // far off
+    EXPECT_TRUE(ctrl_->ConstrainToBounds(true, 13)) << c.name;
+    const rt::Vector3 vlt = cam->ScreenToWorldPoint({0, 1280, 0});
+    const rt::Vector3 vrb = cam->ScreenToWorldPoint({800, 0, 0});
+    const float e = 1e-3f;
+    if (c.scale > 1) {  // the screen stays between the markers
+      EXPECT_GE(vlt.x, left->Position().x - e);
+      EXPECT_LE(vrb.x, right->Position().x + e);
+      EXPECT_LE(vlt.y, left->Position().y + e);
+      EXPECT_GE(vrb.y, right->Position().y - e);
+    } else {  // both markers stay on screen
+      EXPECT_TRUE(ctrl_->IsContainCameraBound(left->Position())) << c.name;
+      EXPECT_TRUE(ctrl_->IsContainCameraBound(right->Position())) << c.name;
+    }
+    EXPECT_FALSE(ctrl_->ConstrainToBounds(true, 13));  // nothing left to correct
+    ctrl_->GetTransform()->SetPosition(centre);
+  }
+}
+
+TEST_F(FieldCameraTest, APauseKeepsTheViewAndAResumeWithoutARecordStartsAfresh) {
+  ctrl_->GetTransform()->SetPosition({5, 7, -100});
+  ctrl_->SetZoomFactor(1.5f);
+  rt::Application::SetPaused(true);
+  EXPECT_TRUE(ctrl_->onPause);
+  ctrl_->GetTransform()->SetPosition({0, 0, -100});
+  ctrl_->SetZoomFactor(0.7f);
+  rt::Application::SetPaused(false);
+  EXPECT_FALSE(ctrl_->onPause);
+  EXPECT_NEAR(Pos().x, 5, 1e-5f);
+  EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), 1.5f);
+
+  rt::Application::SetPaused(true);
+  ctrl_->LastCamProperty.reset();
+  rt::Application::SetPaused(false);
+  EXPECT_NEAR(Pos().x, ctrl_->startingPosition.x, 1e-5f);
+  EXPECT_NEAR(Pos().y, ctrl_->startingPosition.y, 1e-5f);
+}
+
+TEST_F(FieldCameraTest, PlacingAUIObjectMovesThatObjectAndNotTheCamera) {
+  auto* ui = rt::GameObject::Create("CircleMenu");
+  markers_.push_back(ui);
+  const rt::Vector3 before = Pos();
+  ctrl_->ConvertWorldToUI(ui->GetTransform(), before + rt::Vector3{1, 2, 0}, {0.5f, 0});
+  EXPECT_EQ(Pos().x, before.x);
+  EXPECT_EQ(Pos().y, before.y);
+  EXPECT_NEAR(ui->GetTransform()->Position().x, before.x + 1.5f, 1e-4f);
+  EXPECT_NEAR(ui->GetTransform()->Position().y, before.y + 2.0f, 1e-4f);
+  EXPECT_EQ(ui->GetTransform()->Position().z, 0.0f);
+}
+
+TEST_F(FieldCameraTest, ATweenReachesItsTargetAndADragTakesTheCameraBack) {
+  rt::Transform* target = Marker({12, -4, 0});
+  ctrl_->MoveTweenToTarget(target, 0.4f);
+  EXPECT_TRUE(ctrl_->onTweenToTarget);
+  harness_.Step(5, 0.05);
+  EXPECT_GT(Pos().x, 0.1f);
+  EXPECT_LT(Pos().x, 12.0f);
+  harness_.Step(10, 0.05);
+  EXPECT_NEAR(Pos().x, 12, 1e-4f);
+  EXPECT_NEAR(Pos().y, -4, 1e-4f);
+  EXPECT_NEAR(Pos().z, ctrl_->startingPosition.z, 1e-4f);  // its own z
+  EXPECT_FALSE(ctrl_->onTweenToTarget);
+
+  ctrl_->MoveTweenToTarget(Marker({-20, 0, 0}), 1.0f);
+  harness_.Step(2, 0.05);
+  ctrl_->OnDragCamera({5, 0});
+  harness_.Step(30, 0.05);
+  EXPECT_FALSE(ctrl_->onTweenToTarget);
+  EXPECT_GT(Pos().x, -10.0f);  // the tween stopped far from its target
+}
+
+TEST_F(FieldCameraTest, AFocusFollowsTheTargetZoomingInForOneSecond) {
+  ctrl_->SetZoomFactor(0.6f);
+  rt::Transform* target = Marker({6, 3, 0});
+  ctrl_->FocusTarget(target);
+  EXPECT_TRUE(ctrl_->startFollowTarget);
+  EXPECT_FLOAT_EQ(ctrl_->followTargetZoomfactorMax, 1.0f);
+  harness_.Step(10, 0.05);
+  EXPECT_GT(ctrl_->ZoomFactor(), 0.6f);
+  EXPECT_LE(ctrl_->ZoomFactor(), 1.0f);
+  EXPECT_GT(Pos().x, 3.0f);  // well on the way
+  harness_.Step(15, 0.05);
+  EXPECT_FALSE(ctrl_->startFollowTarget);  // cancelled after 1 s
+  EXPECT_FLOAT_EQ(ctrl_->followTargetZoomfactorMax, 0.77f);
+
+  ctrl_->FocusTargetInstant(target, 1.5f);
+  EXPECT_NEAR(Pos().x, 6, 1e-5f);
+  EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), 1.5f);
+}
+
+TEST_F(FieldCameraTest, TheFullHomeCaptureViewIsRolledBack) {
+  ctrl_->GetTransform()->SetPosition({3, 2, -100});
+  ctrl_->SetZoomFactor(1.2f);
+  ctrl_->SetCameraZoomMax(CameraCtrl::ZoomMaxType::CAPTURE);
+  EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), 0.115f);
+  EXPECT_NEAR(Pos().x, 1, 1e-5f);
+  ctrl_->RollBackCaputure();
+  EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), 1.2f);
+  EXPECT_NEAR(Pos().x, 3, 1e-5f);
+  EXPECT_NEAR(Pos().y, 2, 1e-5f);
+}
+
+}  // namespace

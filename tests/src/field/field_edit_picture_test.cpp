@@ -1,0 +1,185 @@
+// The picture of the edit mode: a 10 x 10 room with its floor and two walls, placed objects
+// standing on their footprints in the depth sort's order, one object attached and moved onto
+// another (its footprint red: it may not stay there), and a wrongly placed object marked.
+// QM_HOME_EDIT_PNG names a file to keep the picture in (docs/home-edit-mode.png).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "field/placement/qm_placed_block_body.h"
+#include "field/placement/qm_room_edit_windows.h"
+#include "field_placement_fixture.h"
+#include "foundation/util/qm_game_layers.h"
+#include "runtime/engine/render/material.h"
+#include "runtime/engine/render/mesh.h"
+#include "runtime/engine/render/renderer.h"
+#include "runtime/engine/render/screen_capture.h"
+#include "runtime/engine/render/world_renderer.h"
+
+namespace field_placement_test {
+namespace {
+
+std::shared_ptr<rt::Material> Flat(rt::Color tint, int queue) {
+  auto m = std::make_shared<rt::Material>(nullptr);
+  m->SetRenderQueue(queue);
+  m->SetMainColor(tint);
+  m->SetFloat(rt::WorldRenderer::BlendModeId(), 0);
+  return m;
+}
+
+// Quads (four corners each) with a colour each, in order.
+std::shared_ptr<rt::Mesh> Quads(const std::vector<std::array<rt::Vector3, 4>>& quads, const std::vector<rt::Color32>& colors) {
+  std::vector<rt::Vector3> v;
+  std::vector<rt::Color32> c;
+  std::vector<int> t;
+  for (size_t i = 0; i < quads.size(); ++i) {
+    const int b = static_cast<int>(v.size());
+    v.insert(v.end(), quads[i].begin(), quads[i].end());
+    c.insert(c.end(), 4, colors[i]);
+    t.insert(t.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+  }
+  auto mesh = std::make_shared<rt::Mesh>("quads");
+  mesh->SetVertices(v);
+  mesh->SetColors32(c);
+  mesh->SetTriangles(t);
+  return mesh;
+}
+
+class FieldEditPictureTest : public FieldPlacementTest {
+ protected:
+  rt::GameObject* Draw(const char* name, std::shared_ptr<rt::Mesh> mesh, int queue, rt::Transform* parent = nullptr) {
+    auto* go = rt::GameObject::Create(name);
+    if (parent) go->GetTransform()->SetParent(parent, false);
+    go->AddComponent<rt::MeshFilter>()->SetSharedMesh(std::move(mesh));
+    go->AddComponent<rt::MeshRenderer>()->SetSharedMaterial(Flat(rt::Color::White(), queue));
+    if (!parent) drawn_.push_back(go);
+    return go;
+  }
+  void Body(QmPlacementObject* object, rt::Color32 colour, float height) {
+    auto* body = object->GetGameObject()->GetTransform()->Find("Draw")->GetGameObject()->GetComponent<QmPlacedBlockBody>();
+    ASSERT_NE(body, nullptr);
+    body->Colour = colour;
+    body->Height = height;
+    body->Rebuild();
+  }
+  // The footprint on the floor; `over` draws it over the bodies as well (a wrong place).
+  void Footprint(QmPlacementObject* object, rt::Color32 colour, bool over) {
+    const auto& p = object->GetPositionForFlatTile();
+    std::array<rt::Vector3, 4> q;
+    for (int i = 0; i < 4; ++i) q[i] = {p[i].x, p[i].y, 1};
+    Draw("footprint", Quads({q}, {colour}), over ? rt::RenderQueue::Overlay : rt::RenderQueue::Geometry + 10);
+  }
+  std::vector<rt::GameObject*> drawn_;
+};
+
+TEST_F(FieldEditPictureTest, AnObjectMovedOntoAnotherShowsItsWrongPlace) {
+  rt::Screen::SetResolution(800, 600);
+  RegisterGameLayers();
+  // Every placed object gets a body to draw (written by the depth sort's orders).
+  for (auto& [id, row] : items_) {
+    (void)row;
+    const std::string res = items_[id]->ResId();
+    const eQmFieldObjectKind kind = id == 102 ? eQmFieldObjectKind::Carpet : eQmFieldObjectKind::Furniture_Floor;
+    QmPlacementTemplates::Register(res, [res, kind] {
+      auto* go = rt::GameObject::Create(res);
+      go->SetActive(false);
+      go->AddComponent<QmPlacementObject>()->ObjectKind = kind;
+      auto* draw = rt::GameObject::Create("Draw");
+      draw->GetTransform()->SetParent(go->GetTransform(), false);
+      draw->AddComponent<rt::MeshFilter>();
+      draw->AddComponent<rt::MeshRenderer>();
+      draw->AddComponent<QmPlacedBlockBody>();
+      return go;
+    });
+  }
+  // The floor, a checker of tiles, and two walls along the back edges.
+  std::vector<std::array<rt::Vector3, 4>> tiles;
+  std::vector<rt::Color32> tileColours;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) {
+      const auto& c = mgr_->GetTileInfo({x, y})->RectPosUnUseZ;
+      tiles.push_back({rt::Vector3{c[0].x, c[0].y, 2}, {c[1].x, c[1].y, 2}, {c[2].x, c[2].y, 2}, {c[3].x, c[3].y, 2}});
+      tileColours.push_back((x + y) % 2 ? rt::Color32(222, 196, 150, 255) : rt::Color32(206, 178, 132, 255));
+    }
+  Draw("floor", Quads(tiles, tileColours), rt::RenderQueue::Geometry);
+  const auto& corners = mgr_->RealWorldCorners();
+  const rt::Vector3 wallUp{0, 3.2f, 0};
+  auto wall = [&](rt::Vector3 a, rt::Vector3 b, rt::Color32 c) {
+    Draw("wall", Quads({{rt::Vector3{a.x, a.y, 3}, {b.x, b.y, 3}, rt::Vector3{b.x, b.y, 3} + wallUp, rt::Vector3{a.x, a.y, 3} + wallUp}}, {c}),
+         rt::RenderQueue::Background);
+  };
+  // The two edges of the diamond that lie highest on the screen are the back walls.
+  std::array<int, 4> order{0, 1, 2, 3};
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return corners[a].y > corners[b].y; });
+  const rt::Vector3 top = corners[order[0]];
+  for (int i = 0; i < 4; ++i) {
+    const rt::Vector3 a = corners[i], b = corners[(i + 1) % 4];
+    if ((a.x == top.x && a.y == top.y) || (b.x == top.x && b.y == top.y))
+      wall(a, b, a.x + b.x < 2 * top.x ? rt::Color32(150, 170, 205, 255) : rt::Color32(125, 145, 185, 255));
+  }
+
+  struct Piece {
+    int32_t item;
+    TileCoord at;
+    rt::Color32 colour;
+    float height;
+  };
+  const std::vector<Piece> pieces = {
+      {102, {1, 6}, rt::Color32(170, 60, 70, 255), 0.05f},  {101, {5, 5}, rt::Color32(80, 120, 190, 255), 0.9f},
+      {100, {2, 2}, rt::Color32(120, 170, 90, 255), 1.2f},  {100, {7, 2}, rt::Color32(210, 160, 60, 255), 1.2f},
+      {101, {8, 4}, rt::Color32(140, 100, 70, 255), 0.8f},  {100, {3, 8}, rt::Color32(120, 170, 90, 255), 1.2f},
+      {101, {6, 8}, rt::Color32(90, 90, 140, 255), 0.9f},   {100, {6, 8}, rt::Color32(230, 120, 60, 255), 1.4f},
+  };
+  int64_t key = 1;
+  std::vector<QmPlacementObject*> objects;
+  for (const Piece& p : pieces) objects.push_back(Add(p.item, key, key, p.at)), ++key;
+  for (size_t i = 0; i < pieces.size(); ++i) Body(objects[i], pieces[i].colour, pieces[i].height);
+  registry_->CheckWorngPosition(false);
+
+  // The chair at (2, 2) is attached and dragged onto the sofa at (5, 5).
+  RoomEditWindowsSeam().Install(std::make_shared<QmNoRoomEditWindows>());
+  QmPlacementObject* moved = objects[2];
+  moved->EditModeOn();
+  registry_->OnMouseDown();
+  const rt::Vector3 to = TileCentreOnScreen({5, 5});
+  registry_->OnDrag(to.x - registry_->mouseDownScreenPoint.x, to.y - registry_->mouseDownScreenPoint.y);
+  ASSERT_EQ(moved->MyCoord(), TileCoord(5, 5));
+  EXPECT_FALSE(registry_->SaveEditPosition(false));  // it may not stay there
+  Body(moved, pieces[2].colour, pieces[2].height);
+  for (QmPlacementObject* o : objects) {
+    if (o == moved) Footprint(o, registry_->isItemOnImpossible ? rt::Color32(230, 30, 30, 150) : rt::Color32(60, 200, 80, 150), true);
+    else if (o->contextData()->IsWrongPosition()) Footprint(o, rt::Color32(240, 60, 40, 110), true);
+  }
+  EXPECT_TRUE(objects[7]->contextData()->IsWrongPosition());  // the chair inside the second sofa
+
+  QmFieldDepthChecker::SettingDepth(QmFieldDepthChecker::eSettingDepthOption::Field |
+                                    QmFieldDepthChecker::eSettingDepthOption::CalculateLayerKind);
+  QmFieldDepthChecker::UpdateSettingDepth();
+  // Behind-before-front: the object further back sorts first.
+  auto order0 = [](QmPlacementObject* o) {
+    return o->GetGameObject()->GetTransform()->Find("Draw")->GetGameObject()->GetComponent<rt::MeshRenderer>()->SortingOrder();
+  };
+  EXPECT_LT(order0(objects[6]), order0(objects[3]));  // (6, 8) lies behind (7, 2)
+
+  // The camera frames the room.
+  rt::Vector3 centre{0, 0, 0};
+  for (const auto& c : corners) centre = centre + c * 0.25f;
+  camera_->GetTransform()->SetPosition({centre.x, centre.y + 1.2f, -50});
+  auto* cam = Cam();
+  cam->SetOrthographicSize(6.2f);
+  cam->SetBackgroundColor(rt::Color(0.16f, 0.18f, 0.22f, 1));
+  auto shot = rt::ScreenCapture::CaptureCamera(*cam, rt::TextureFormat::RGB24);
+  ASSERT_NE(shot, nullptr);
+  if (const char* keep = std::getenv("QM_HOME_EDIT_PNG")) {
+    const auto png = shot->EncodeToPNG();
+    FILE* f = std::fopen(keep, "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(png.data(), 1, png.size(), f);
+    std::fclose(f);
+  }
+  for (auto* go : drawn_) rt::Object::DestroyImmediate(go);
+}
+
+}  // namespace
+}  // namespace field_placement_test

@@ -1,0 +1,234 @@
+// The edit session: attaching, dragging tile by tile, flipping, cancelling, keeping and saving;
+// the whole-field check waiting for its answer; wandering locks and the view-mode cycle.
+
+#include <gtest/gtest.h>
+
+#include "field/placement/qm_room_edit_windows.h"
+#include "field_placement_fixture.h"
+
+namespace field_placement_test {
+namespace {
+
+class Windows : public IQmRoomEditWindows {
+ public:
+  bool acceptFocus = true;
+  bool acceptInven = true;
+  int64_t focused = 0;
+  std::vector<int64_t> toInven;
+  std::vector<int32_t> messages;
+  std::function<void(bool)> pending;
+  int asked = 0;
+  bool SetEditModeValue(const std::shared_ptr<CDFieldObject>&, bool) override { return acceptFocus; }
+  int64_t FocusedClientKey() const override { return focused; }
+  bool FieldObjectToInven(int64_t key, bool) override {
+    toInven.push_back(key);
+    return acceptInven;
+  }
+  void ShowCircleUI(bool) override {}
+  void AskWrongPositions(int32_t count, std::function<void(bool)> answer) override {
+    asked = count;
+    pending = std::move(answer);
+  }
+  void ShowPositionFailed(int32_t id) override { messages.push_back(id); }
+  void ShowHoldTimer(int, rt::Vector3, float, float) override {}
+  void CloseHoldTimer() override {}
+};
+
+class FieldEditSessionTest : public FieldPlacementTest {
+ protected:
+  void SetUp() override {
+    FieldPlacementTest::SetUp();
+    windows_ = std::make_shared<Windows>();
+    RoomEditWindowsSeam().Install(windows_);
+  }
+  // Drags the attached object from its own tile so that the finger ends over the target tile.
+  void DragTo(TileCoord target) {
+    registry_->OnMouseDown();
+    const rt::Vector3 to = TileCentreOnScreen(target);
+    const rt::Vector3 from = registry_->mouseDownScreenPoint;
+    // Half way first: the object jumps only when the finger crosses into another tile.
+    registry_->OnDrag((to.x - from.x) * 0.5f, (to.y - from.y) * 0.5f);
+    registry_->OnDrag((to.x - from.x) * 0.5f, (to.y - from.y) * 0.5f);
+  }
+  std::shared_ptr<Windows> windows_;
+};
+
+TEST_F(FieldEditSessionTest, ALongTouchAttachesTheObjectAndADragMovesItTileByTile) {
+  QmPlacementObject* chair = Add(100, 1, 1, {2, 2});
+  chair->EditModeOn();
+  EXPECT_TRUE(registry_->isEditMode);
+  EXPECT_EQ(registry_->attachObject(), chair);
+  EXPECT_NE(registry_->FieldObjectWanderingLock() & static_cast<int32_t>(eQmWanderingLock::EditMode), 0);
+  DragTo({5, 6});
+  EXPECT_EQ(chair->MyCoord(), TileCoord(5, 6));
+  rt::Vector3 expected = mgr_->GetWorldPosByTileCoord({5, 6}, eQmFieldZValue::Object);
+  EXPECT_NEAR(chair->GetPosition().x, expected.x, 1e-4f);
+  EXPECT_NEAR(chair->GetPosition().y, expected.y, 1e-4f);
+  // The record moves only when the edit is saved.
+  EXPECT_EQ(chair->contextData()->baseTileCoord_X, 2);
+  registry_->FlipAttatchObject();
+  EXPECT_TRUE(chair->IsFlip());
+  EXPECT_TRUE(registry_->SaveEditPosition(true));
+  EXPECT_EQ(chair->contextData()->baseTileCoord_X, 5);
+  EXPECT_EQ(chair->contextData()->baseTileCoord_Y, 6);
+  EXPECT_TRUE(chair->contextData()->isFlip);
+  EXPECT_EQ(registry_->attachObject(), nullptr);
+  registry_->AllEditComplete();
+  EXPECT_FALSE(registry_->isEditMode);
+  EXPECT_EQ(registry_->FieldObjectWanderingLock(), 0);
+}
+
+TEST_F(FieldEditSessionTest, AnObjectThatCannotMoveStaysAndARefusedFocusEndsTheEdit) {
+  QmPlacementObject* statue = Add(104, 1, 1, {2, 2});
+  statue->EditModeOn();
+  ASSERT_EQ(registry_->attachObject(), statue);
+  DragTo({6, 6});
+  EXPECT_EQ(statue->MyCoord(), TileCoord(2, 2));
+  registry_->AllEditComplete();
+
+  windows_->acceptFocus = false;
+  QmPlacementObject* chair = Add(100, 2, 2, {4, 4});
+  chair->EditModeOn();
+  EXPECT_EQ(registry_->attachObject(), nullptr);
+  EXPECT_FALSE(registry_->isEditMode);
+
+  // A friend's home allows no edit at all.
+  windows_->acceptFocus = true;
+  registry_->SetCurFieldType(FieldType::FriendHome);
+  chair->EditModeOn();
+  EXPECT_EQ(registry_->attachObject(), nullptr);
+}
+
+TEST_F(FieldEditSessionTest, CancelPutsTheObjectBackAndAnInventoryObjectGoesBackThere) {
+  QmPlacementObject* chair = Add(100, 1, 1, {2, 2});
+  chair->EditModeOn();
+  DragTo({7, 3});
+  registry_->FlipAttatchObject();
+  EXPECT_TRUE(registry_->EditCancel());
+  EXPECT_EQ(chair->MyCoord(), TileCoord(2, 2));
+  EXPECT_FALSE(chair->IsFlip());
+  EXPECT_EQ(registry_->attachObject(), nullptr);
+  EXPECT_TRUE(windows_->toInven.empty());
+
+  registry_->tempObjectClientKey = 1;
+  chair->EditModeOn();
+  EXPECT_TRUE(registry_->EditCancel());
+  EXPECT_EQ(windows_->toInven, std::vector<int64_t>{1});
+}
+
+TEST_F(FieldEditSessionTest, KeepReportsWhetherTheObjectReallyWentIntoTheInventory) {
+  EXPECT_FALSE(registry_->ItemKeep());  // nothing to keep
+  QmPlacementObject* chair = Add(100, 1, 1, {2, 2});
+  chair->EditModeOn();
+  DragTo({6, 2});
+  windows_->acceptInven = false;
+  EXPECT_FALSE(registry_->ItemKeep());
+  EXPECT_EQ(chair->MyCoord(), TileCoord(2, 2));  // back where it stood
+  EXPECT_EQ(registry_->attachObject(), nullptr);
+
+  chair->EditModeOn();
+  windows_->acceptInven = true;
+  EXPECT_TRUE(registry_->ItemKeep());
+  EXPECT_EQ(windows_->toInven.back(), 1);
+}
+
+TEST_F(FieldEditSessionTest, SaveRefusesAPlaceTheObjectMayNotTakeAndMarksWrongPositions) {
+  Add(101, 1, 1, {4, 4});  // a sofa on 4..5 x 4..5
+  QmPlacementObject* chair = Add(100, 2, 2, {1, 1});
+  chair->EditModeOn();
+  DragTo({5, 5});
+  EXPECT_FALSE(registry_->SaveEditPosition(true));
+  EXPECT_TRUE(registry_->isItemOnImpossible);
+  EXPECT_EQ(registry_->attachObject(), chair);
+  EXPECT_TRUE(chair->contextData()->IsWrongPosition());
+  EXPECT_EQ(chair->contextData()->baseTileCoord_X, 1);  // nothing written
+  DragTo({7, 7});
+  EXPECT_TRUE(registry_->SaveEditPosition(true));
+  EXPECT_FALSE(chair->contextData()->IsWrongPosition());
+  EXPECT_EQ(chair->contextData()->baseTileCoord_X, 7);
+}
+
+TEST_F(FieldEditSessionTest, TheWholeFieldCheckWaitsForThePlayersAnswer) {
+  struct Case {
+    bool answer;
+  };
+  for (Case c : {Case{true}, Case{false}}) {
+    QmPlacementObject* a = Add(100, 1, 1, {3, 3});
+    QmPlacementObject* b = Add(100, 2, 2, {3, 3});  // on top of a
+    ASSERT_TRUE(a && b);
+    auto result = std::make_shared<bool>(true);
+    registry_->StartRoutine(ObjectManager::CheckPostionEveryObject(rt::Ref<ObjectManager>(registry_), result));
+    harness_.Step(3);
+    EXPECT_EQ(windows_->asked, 2);
+    EXPECT_FALSE(*result);  // not answered yet
+    windows_->pending(c.answer);
+    harness_.Step(1);
+    EXPECT_EQ(*result, c.answer);
+    registry_->ResetField();
+  }
+  auto result = std::make_shared<bool>(false);
+  Add(100, 3, 3, {1, 1});
+  registry_->StartRoutine(ObjectManager::CheckPostionEveryObject(rt::Ref<ObjectManager>(registry_), result));
+  harness_.Step(1);
+  EXPECT_TRUE(*result);  // nothing wrong, nothing asked
+}
+
+TEST_F(FieldEditSessionTest, PositionChecksAndPenaltiesByKind) {
+  items_[100]->SetDecoPoint(5);
+  Add(100, 1, 1, {3, 3});
+  QmPlacementObject* wrong = Add(100, 2, 2, {3, 3});
+  struct Case {
+    QmObjectType kind;
+    int32_t message;
+  };
+  for (Case c : {Case{QmObjectType::FARMING, 7222}, Case{QmObjectType::CRAFTING, 7223}, Case{QmObjectType::FOOD, 7228},
+                 Case{QmObjectType::FURNITURE, 0}}) {
+    windows_->messages.clear();
+    EXPECT_FALSE(registry_->CheckPositionCorrect(wrong, c.kind));
+    EXPECT_EQ(windows_->messages, c.message ? std::vector<int32_t>{c.message} : std::vector<int32_t>{});
+  }
+  EXPECT_EQ(registry_->CalculateWrongPositionPenalty(wrong), 5);
+  registry_->SetCurFieldType(FieldType::Square);
+  EXPECT_TRUE(registry_->CheckPositionCorrect(wrong, QmObjectType::FARMING));
+  registry_->SetCurFieldType(FieldType::Dovrel);
+  items_[100]->SetIsMove(false);
+  EXPECT_TRUE(registry_->CheckPositionCorrect(wrong, QmObjectType::FARMING));
+  EXPECT_EQ(registry_->CalculateWrongPositionPenalty(wrong), 0);
+}
+
+TEST_F(FieldEditSessionTest, TheViewModeButtonCyclesAndAttachedObjectsStayNormal) {
+  QmPlacementObject* chair = Add(100, 1, 1, {1, 1});
+  QmPlacementObject* berry = Add(106, 2, 2, {5, 5});  // a growing collect farm
+  QmPlacementObject* sofa = Add(101, 3, 3, {7, 7});
+  const int32_t flat = static_cast<int32_t>(eQmWanderingLock::FlatMode);
+  registry_->SetViewMode(ViewModeType::NORMAL);
+  EXPECT_EQ(registry_->CurrentViewMode, ViewModeType::CARPET);
+  EXPECT_EQ(chair->CurrentObjectViewMode, ViewModeType::CARPET);
+  EXPECT_EQ(berry->CurrentObjectViewMode, ViewModeType::NORMAL);
+  registry_->SetViewMode(ViewModeType::CARPET);
+  EXPECT_EQ(registry_->CurrentViewMode, ViewModeType::FLAT);
+  EXPECT_EQ(registry_->FieldObjectWanderingLock() & flat, flat);
+  sofa->EditModeOn();
+  registry_->SetViewMode(ViewModeType::FLAT);
+  EXPECT_EQ(registry_->CurrentViewMode, ViewModeType::NORMAL);
+  registry_->SetViewMode(ViewModeType::NORMAL);
+  EXPECT_EQ(sofa->CurrentObjectViewMode, ViewModeType::NORMAL);
+  EXPECT_EQ(chair->CurrentObjectViewMode, ViewModeType::CARPET);
+  EXPECT_EQ(registry_->FieldObjectWanderingLock() & flat, 0);
+}
+
+TEST_F(FieldEditSessionTest, TheNearestFreeTileIsSearchedRingByRing) {
+  Add(100, 1, 1, {4, 4});
+  Add(100, 2, 2, {3, 3});
+  Add(100, 3, 3, {4, 3});
+  QmPlacementObject* chair = Add(100, 4, 4, {0, 0});
+  TileCoord found;
+  EXPECT_TRUE(chair->GetNearPlacementTileCoord({4, 4}, 1, found));
+  EXPECT_EQ(found, TileCoord(5, 3));  // row above: (3,3) and (4,3) are taken
+  EXPECT_EQ(chair->MyCoord(), TileCoord(0, 0));  // trial tiles leave the object where it is
+  EXPECT_FALSE(chair->GetNearPlacementTileCoord({20, 20}, 2, found));
+  EXPECT_EQ(found, TileCoord(20, 20));
+}
+
+}  // namespace
+}  // namespace field_placement_test

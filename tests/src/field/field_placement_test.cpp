@@ -1,0 +1,212 @@
+// Placed objects bound to their records, loaded and saved; the registry's keys, lookups and
+// pool; the field type's flags.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "field/depth/qm_field_depth_checker.h"
+#include "field_placement_fixture.h"
+
+namespace field_placement_test {
+namespace {
+
+float Distance(rt::Vector3 a, rt::Vector3 b) {
+  const rt::Vector3 d = a - b;
+  return std::sqrt(rt::Vector3::Dot(d, d));
+}
+
+TEST_F(FieldPlacementTest, ARecordIsBoundLoadedOnItsTileAndSavedBack) {
+  QmPlacementObject* chair = Add(100, 7001, 51, {3, 4}, true);
+  ASSERT_NE(chair, nullptr);
+  EXPECT_EQ(chair->FieldObject_ClientKey(), 7001);
+  EXPECT_EQ(chair->FieldObject_UniqueKey(), 51);
+  EXPECT_EQ(chair->LoadedTemplateName, "chair");
+  EXPECT_EQ(chair->LoadedBundleNameType, eBundleNameType::furnitures);
+  EXPECT_EQ(chair->MyCoord(), TileCoord(3, 4));
+  EXPECT_TRUE(chair->IsFlip());
+  EXPECT_LT(Distance(chair->GetPosition(), mgr_->GetWorldPosByTileCoord({3, 4}, eQmFieldZValue::Object)), 1e-5f);
+  EXPECT_TRUE(chair->IsSameResourceName(*Record(100, 1, 0, {0, 0})));
+  EXPECT_TRUE(chair->IsSameResourceNameWithPos(*Record(100, 1, 0, {3, 4})));
+  EXPECT_FALSE(chair->IsSameResourceNameWithPos(*Record(100, 1, 0, {3, 5})));
+  EXPECT_FALSE(chair->IsSameResourceName(*Record(101, 1, 0, {3, 4})));
+
+  chair->SetMyCoord({6, 2});
+  chair->SetIsFlip(false);
+  chair->GetSaveData();
+  const auto& record = chair->contextData();
+  EXPECT_EQ(record->baseTileCoord_X, 6);
+  EXPECT_EQ(record->baseTileCoord_Y, 2);
+  EXPECT_FALSE(record->isFlip);
+
+  // Unbinding drops the record; the key copies stay for later lookups.
+  chair->ClearContextData();
+  EXPECT_EQ(chair->contextData(), nullptr);
+  EXPECT_EQ(chair->FieldObject_ClientKey(), 7001);
+  EXPECT_EQ(chair->PlaceOption(), 0);
+  EXPECT_FALSE(chair->isMove());
+  chair->SetContextData(nullptr);
+  EXPECT_EQ(chair->FieldObject_ClientKey(), 0);
+}
+
+TEST_F(FieldPlacementTest, PlaceOptionsAndWalkableKindsFollowTheItem) {
+  using P = eQmPlaceOption;
+  auto bits = [](std::initializer_list<P> list) {
+    int32_t v = 0;
+    for (P p : list) v |= static_cast<int32_t>(p);
+    return v;
+  };
+  QmPlacementObject* rug = Add(102, 1, 1, {0, 0});
+  QmPlacementObject* bench = Add(103, 2, 2, {4, 0});
+  QmPlacementObject* sofa = Add(101, 3, 3, {6, 6});
+  QmPlacementObject* statue = Add(104, 4, 4, {8, 0});
+  QmPlacementObject* berry = Add(106, 5, 5, {8, 8});
+  EXPECT_EQ(rug->PlaceOption(), bits({P::IsCarpet, P::IsFloor, P::IsGround, P::IsCanMove}));
+  EXPECT_EQ(statue->PlaceOption(), bits({P::IsFloor}));
+  // A collect farm that has not finished growing is left out of move checks.
+  EXPECT_EQ(berry->PlaceOption(), bits({P::IsFloor, P::IsCanMove, P::IgnoreCheckMove}));
+  berry->contextData()->CurrentFarm()->SetCurrentStatus(CDFarm::eStatus::Complete);
+  EXPECT_EQ(berry->PlaceOption(), bits({P::IsFloor, P::IsCanMove}));
+  EXPECT_EQ(bench->MyWalkableKind(), eQmWalkableKind::FieldObject);
+  EXPECT_EQ(sofa->MyWalkableKind(), eQmWalkableKind::FieldObject2);
+  sofa->SetSpawnType(QmFieldDepthChecker::eQmSpawnType::UI);
+  EXPECT_EQ(sofa->PlaceOption(), 0);
+}
+
+TEST_F(FieldPlacementTest, APutOnChildFindsItsParentByServerKeyAndAnOrphanKeepsItsKeys) {
+  QmPlacementObject* table = Add(101, 10, 900, {2, 2});
+  auto child = Record(100, 11, 901, {3, 3});
+  child->Parent_UniqueKey = 900;
+  child->Parent_ClientKey = 10;
+  registry_->AddFurniture(child, false, true);
+  QmPlacementObject* vase = registry_->GetFurnitureByClientKey(11);
+  ASSERT_NE(vase, nullptr);
+  EXPECT_EQ(vase->PutonParent(), table);
+
+  // The parent is not on the field (yet): the keys stay and the object stands on its own tile.
+  auto orphan = Record(100, 12, 902, {7, 1});
+  orphan->Parent_UniqueKey = 555;
+  orphan->Parent_ClientKey = 55;
+  registry_->AddFurniture(orphan, false, true);
+  QmPlacementObject* lost = registry_->GetFurnitureByClientKey(12);
+  ASSERT_NE(lost, nullptr);
+  EXPECT_EQ(lost->PutonParent(), nullptr);
+  EXPECT_EQ(orphan->Parent_UniqueKey, 555);
+  EXPECT_EQ(orphan->Parent_ClientKey, 55);
+  EXPECT_EQ(lost->MyCoord(), TileCoord(7, 1));
+  EXPECT_LT(Distance(lost->GetPosition(), mgr_->GetWorldPosByTileCoord({7, 1}, eQmFieldZValue::Object)), 1e-5f);
+}
+
+TEST_F(FieldPlacementTest, TheRegistryKeysByClientKeyAndRefusesUnsavedServerKeys) {
+  QmPlacementObject* a = Add(100, 1, 0, {1, 1});   // not saved by the server yet
+  QmPlacementObject* b = Add(100, 2, 77, {3, 1});
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(registry_->Count(), 2);
+  EXPECT_EQ(registry_->GetFurnitureByFieldObjectUniqueKey(0), nullptr);
+  EXPECT_FALSE(registry_->IsHaveFurnitureByFieldObjectUniqueKey(0));
+  EXPECT_EQ(registry_->GetFurnitureByFieldObjectUniqueKey(77), b);
+  EXPECT_FALSE(registry_->AddFurnitureToDic(1, b, false));  // the key is taken
+  EXPECT_EQ(registry_->GetItemCount(100), 2);
+  EXPECT_EQ(registry_->GetFurnituresByItemId(101).size(), 0u);
+
+  // The server's record replaces the client one: the same object, under the new key only, and
+  // still standing in the tile manager's registry.
+  auto saved = Record(100, 1001, 88, {1, 1});
+  EXPECT_EQ(registry_->ApplyContextDataByClientKey(1, saved, false), a);
+  EXPECT_FALSE(registry_->IsHaveFurnitureByClientKey(1));
+  EXPECT_EQ(registry_->GetFurnitureByClientKey(1001), a);
+  EXPECT_EQ(a->FieldObject_UniqueKey(), 88);
+  const auto& objects = mgr_->GetFieldObjects(true);
+  EXPECT_EQ(std::count(objects.begin(), objects.end(), a), 1);
+  EXPECT_TRUE(a->GetGameObject()->ActiveSelf());
+
+  auto again = Record(100, 2002, 77, {3, 1});
+  EXPECT_EQ(registry_->ApplyContextDataByFieldObjectUniqueKey(77, again, false), b);
+  EXPECT_EQ(registry_->GetFurnitureByClientKey(2002), b);
+  EXPECT_EQ(registry_->ApplyContextDataByFieldObjectUniqueKey(0, again, false), nullptr);
+  EXPECT_EQ(registry_->ApplyContextDataByClientKey(999, again, false), nullptr);
+
+  EXPECT_FALSE(registry_->RemoveFurniture(int64_t{999}, true));
+  EXPECT_TRUE(registry_->RemoveFurniture(int64_t{1001}, true));
+  EXPECT_EQ(registry_->GetFurnitureByClientKey(1001), nullptr);
+  EXPECT_EQ(pool_->WaitingCount(), 1u);
+}
+
+TEST_F(FieldPlacementTest, RemovedObjectsReturnToThePoolAndAreReusedByTemplateName) {
+  QmPlacementObject* a = Add(100, 1, 1, {1, 1});
+  rt::GameObject* first = a->GetGameObject();
+  // Removing an object that is not registered still returns it to the pool.
+  QmPlacementObject* loose = pool_->Spawn(nullptr, Record(101, 40, 40, {5, 5}), 2);
+  ASSERT_NE(loose, nullptr);
+  EXPECT_FALSE(registry_->RemoveFurniture(loose, true));
+  EXPECT_FALSE(loose->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(loose->contextData(), nullptr);
+
+  registry_->ResetField();
+  EXPECT_EQ(registry_->Count(), 0);
+  EXPECT_EQ(registry_->GetFurnitureByClientKey(1), nullptr);
+  EXPECT_TRUE(mgr_->GetFieldObjects(true).empty());
+  EXPECT_EQ(pool_->WaitingCount(), 2u);
+  QmPlacementObject* again = Add(100, 3, 3, {2, 2});
+  EXPECT_EQ(again->GetGameObject(), first);
+  EXPECT_TRUE(first->ActiveSelf());
+  EXPECT_EQ(again->FieldObject_ClientKey(), 3);
+
+  // A skin record spawns nothing; a template not in the catalogue yields no object.
+  registry_->AddFurniture(Record(105, 60, 60, {0, 0}), false, true);
+  EXPECT_FALSE(registry_->IsHaveFurnitureByClientKey(60));
+  items_[100]->SetResId("../chair");
+  registry_->AddFurniture(Record(100, 61, 61, {0, 0}), true, true);
+  EXPECT_FALSE(registry_->IsHaveFurnitureByClientKey(61));
+  EXPECT_EQ(registry_->attachObject(), nullptr);
+
+  registry_->ResetField();
+  registry_->ResetField();  // empty: nothing happens
+  pool_->DestroyAllDespawned();
+  EXPECT_EQ(pool_->WaitingCount(), 0u);
+}
+
+TEST_F(FieldPlacementTest, WithThePoolOffReturnedObjectsAreDestroyed) {
+  ObjectPoolManager::UseSpawnPool = false;
+  QmPlacementObject* a = Add(100, 1, 1, {1, 1});
+  rt::Ref<rt::GameObject> go(a->GetGameObject());
+  EXPECT_TRUE(registry_->RemoveFurniture(int64_t{1}, false));
+  harness_.Step(1);
+  EXPECT_FALSE(go);
+  EXPECT_EQ(pool_->WaitingCount(), 0u);
+}
+
+TEST_F(FieldPlacementTest, ThePlazaAndGuildSquareForceTheNormalViewOthersKeepIt) {
+  struct Case {
+    FieldType type;
+    bool forced;
+  };
+  for (Case c : {Case{FieldType::Square, true}, Case{FieldType::Association, true}, Case{FieldType::Room, false},
+                 Case{FieldType::FriendHome, false}, Case{FieldType::Dovrel, false}}) {
+    registry_->CurrentViewMode = ViewModeType::FLAT;
+    registry_->SetCurFieldType(c.type);
+    EXPECT_EQ(registry_->CurrentViewMode == ViewModeType::NORMAL, c.forced) << static_cast<int>(c.type);
+    EXPECT_EQ(QmFieldDepthChecker::ForceFieldOption, c.forced);
+  }
+  registry_->SetCurFieldType(FieldType::Room);
+  EXPECT_TRUE(registry_->InRoom());
+  EXPECT_TRUE(registry_->UseRoomEditMode());
+  EXPECT_FALSE(registry_->UseDecoPenalty());
+  registry_->SetCurFieldType(FieldType::FriendHome);
+  EXPECT_FALSE(registry_->UseRoomEditMode());
+  EXPECT_TRUE(registry_->isFriendHome());
+}
+
+TEST_F(FieldPlacementTest, HiddenObjectsSkipThoseThatIgnoreThePerformanceOption) {
+  QmPlacementObject* a = Add(100, 1, 1, {1, 1});
+  QmPlacementObject* b = Add(100, 2, 2, {3, 1});
+  b->CustomPlacementOption = static_cast<int32_t>(eQmPlacementOption::IgnorePerformenceOption);
+  registry_->SetObjectActiveAll(false);
+  EXPECT_FALSE(a->SpriteActive());
+  EXPECT_TRUE(b->SpriteActive());
+  registry_->SetObjectActiveAll(true);
+  EXPECT_TRUE(a->SpriteActive());
+}
+
+}  // namespace
+}  // namespace field_placement_test
