@@ -148,6 +148,8 @@ class QmFieldDepthChecker : public rt::Component {
   virtual bool OnReleaseObject(bool /*isCancel*/) { return false; }
   virtual bool CheckRayCastKind(eQmRayCastKind /*kind*/) const { return false; }
   virtual bool IsOverTileCoord(const QmFieldDepthChecker* /*other*/) const { return false; }
+  // A character's body (the characters answer true): stairs draw such bodies inside their sorting.
+  virtual bool IsCharacterBody() const { return false; }
 
   // ---- The global sort (static state)
   static inline bool ForceFieldOption = false;
