@@ -4,11 +4,13 @@
 // Drawables never write their sorting orders on their own schedule: they request the sort with
 // SettingDepth, and the sort runs once late in the frame.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "field/depth/qm_ngui_draw_rect_info.h"
 #include "field/grid/tile_coord.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
@@ -150,6 +152,26 @@ class QmFieldDepthChecker : public rt::Component {
   virtual bool IsOverTileCoord(const QmFieldDepthChecker* /*other*/) const { return false; }
   // A character's body (the characters answer true): stairs draw such bodies inside their sorting.
   virtual bool IsCharacterBody() const { return false; }
+
+  // ---- Draw rects: the part of the picture that fills a UI rectangle, one record per kind
+  std::vector<QmNGUIDrawRectInfo> NGUIDrawRectInfos;
+  int32_t NGUIDrawRectInfoCount() const { return static_cast<int32_t>(NGUIDrawRectInfos.size()); }
+  // None for Max; with make, a missing record is added and fitted to the picture.
+  QmNGUIDrawRectInfo* GetNGUIDrawRectInfo(eNGUIRectKind kind, bool make);
+  bool RemoveNGUIDrawRect(eNGUIRectKind kind);
+  void SetNGUIDrawRectByBound(eNGUIRectKind kind);
+  void SetNGUIDrawRectByLocalMinMax(eNGUIRectKind kind, rt::Vector3 localMin, rt::Vector3 localMax);
+  // Offset ratio and multiplier taken back from corners set by hand; false when nothing changed.
+  bool GetAutoSettingValueByNGUIDrawRect(eNGUIRectKind kind, bool force);
+  // Bottom-left, top-left, top-right, bottom-right and centre, in one shared array.
+  const std::array<rt::Vector3, 5>& GetNGUIDrawRectWorldCorners(eNGUIRectKind kind);
+  rt::Vector3 GetNGUIDrawRectWorldOffset(eNGUIRectKind kind);
+  // Scales and moves the drawable so that its rect fills the UI rectangle (given by its world
+  // corners, bottom-left first).
+  void SetTransformByNGUIRect(eNGUIRectKind kind, const std::array<rt::Vector3, 4>& rectWorldCorners,
+                              bool isSaveScaleX);
+  // Pictures whose node is a light are left out of what a window shows.
+  static bool IsHideRendererByUI(const std::string& nodeName);
 
   // ---- The global sort (static state)
   static inline bool ForceFieldOption = false;
