@@ -1,5 +1,6 @@
 // Draw rects: a new record fitted around the picture, aspect and offset taken back from corners,
-// world corners, and a drawable scaled and moved to fill a UI rectangle.
+// world corners, and a drawable scaled and moved to fill a UI rectangle; field images' fixed
+// priorities, sorting and tint.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include "engine_harness.h"
 #include "field/depth/qm_field_depth_checker.h"
+#include "field/depth/qm_field_image.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"
@@ -121,6 +123,50 @@ TEST_F(DrawRectTest, ADrawableIsScaledAndMovedToFillAUiRectangle) {
   d->SetTransformByNGUIRect(eNGUIRectKind::Preview, rect, false);
   ExpectNear(d->GetTransform()->LocalScale(), {1, 1, 1}, "scale");
   ExpectNear(d->GetTransform()->Position(), before, "position");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FieldImageTest, PrioritiesAreFixedAtCreationAndYDepthImagesSortByHeightFirst) {
+  testing_support::EngineHarness harness;
+  struct Case {
+    QmFieldImage::eKind kind;
+    float y;
+    std::vector<int32_t> priority;
+    QmFieldDepthChecker::eLayerKind layer;
+  };
+  using K = QmFieldImage::eKind;
+  using L = QmFieldDepthChecker::eLayerKind;
+  const Case cases[] = {
+      {K::YDepth, 1.234f, {-123, 7}, L::Image_YDepth},
+      {K::YDepth, -0.5f, {50, 7}, L::Image_YDepth},
+      {K::Roof, 9.0f, {7}, L::Image_Roof},
+      {static_cast<K>(42), 0, {7}, L::NoSetting},
+  };
+  for (const Case& c : cases) {
+    auto* go = rt::GameObject::Create("Image");
+    go->SetActive(false);
+    go->GetTransform()->SetPosition({0, c.y, 0});
+    auto* sprite = go->AddComponent<rt::SpriteRenderer>();
+    auto* image = go->AddComponent<QmFieldImage>();
+    image->ImageKind = c.kind;
+    image->ImagePriority = 7;
+    image->TintColor = {1, 0.5f, 1, 1};
+    go->SetActive(true);
+    EXPECT_EQ(image->FinalDepthPriorityArray, c.priority) << static_cast<int>(c.kind);
+    EXPECT_EQ(image->GetRoomLayerKind(), c.layer);
+    int32_t depth = 40;
+    image->SetSpriteDepth("Field", depth);
+    EXPECT_EQ(sprite->SortingOrder(), 40);
+    EXPECT_EQ(depth, 41);
+    image->SetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::Field, {0.5f, 0.5f, 0.5f, 1});
+    EXPECT_FLOAT_EQ(sprite->Color().g, 0.25f);
+    image->SetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::InGame, {0, 0, 0, 1});
+    EXPECT_FLOAT_EQ(sprite->Color().g, 0.25f) << "only the field tint applies";
+    rt::Object::DestroyImmediate(go);
+  }
 }
 
 }  // namespace
