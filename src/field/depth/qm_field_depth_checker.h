@@ -19,11 +19,13 @@
 #include "runtime/engine/object.h"
 
 class QmFieldTileMgr;
+class QmRendererClippingByNGUI;
 class QmFieldAreaInfo;
 namespace rt {
 class Collider;
 struct RaycastHit;
 class Transform;
+class GameObject;
 }  // namespace rt
 
 // What the depth sort asks of a drawable's field balloon (filled by the balloon panel).
@@ -170,8 +172,13 @@ class QmFieldDepthChecker : public rt::Component {
   // corners, bottom-left first).
   void SetTransformByNGUIRect(eNGUIRectKind kind, const std::array<rt::Vector3, 4>& rectWorldCorners,
                               bool isSaveScaleX);
-  // Pictures whose node is a light are left out of what a window shows.
-  static bool IsHideRendererByUI(const std::string& nodeName);
+  // A child node hidden while the drawable is shown in a window (and left out of its draw rects).
+  virtual bool IsHideRendererByUI(const rt::GameObject* /*node*/) const { return false; }
+
+  // ---- UI clipping: the renderers clipped by a window's panel while the spawn type is UI
+  const std::vector<QmRendererClippingByNGUI*>& GetClippingByNGUIs(bool init);
+  const std::vector<rt::GameObject*>& GetHideChildByUI(bool init);
+  void InitClippingByNGUIs();
 
   // ---- The global sort (static state)
   static inline bool ForceFieldOption = false;
@@ -227,6 +234,9 @@ class QmFieldDepthChecker : public rt::Component {
 
   mutable rt::Transform* mTrans = nullptr;
   std::vector<rt::Collider*> mMyColliders;
+  std::vector<QmRendererClippingByNGUI*> mClippingNGUIs;
+  std::vector<rt::GameObject*> mHideRendererByUI;
+  bool clippingCollected_ = false;
   bool collidersCollected_ = false;
   eQmSpawnType mSpawnType = eQmSpawnType::Field;
   eLayerKind m_CurrentRoomLayerKind = eLayerKind::None;

@@ -44,12 +44,6 @@ bool QmNGUIDrawRectInfo::Equals(const QmNGUIDrawRectInfo& other) const {
   return minPos == other.minPos && maxPos == other.maxPos && xRatio == other.xRatio && yRatio == other.yRatio;
 }
 
-bool QmFieldDepthChecker::IsHideRendererByUI(const std::string& nodeName) {
-  std::string lower = nodeName;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower.find("light") != std::string::npos;
-}
-
 namespace {
 
 constexpr float kSmallestFloat = std::numeric_limits<float>::denorm_min();
@@ -65,7 +59,7 @@ bool WithPictureBounds(QmFieldDepthChecker& checker, F&& inOriginSpace) {
   bool any = false;
   rt::Bounds bounds;
   for (rt::Renderer* r : checker.GetComponentsInChildren<rt::Renderer>(true)) {
-    if (!rt::IsAlive(r) || QmFieldDepthChecker::IsHideRendererByUI(r->GetGameObject()->Name())) continue;
+    if (!rt::IsAlive(r) || checker.IsHideRendererByUI(r->GetGameObject())) continue;
     if (!any) bounds = r->GetBounds();
     else bounds.Encapsulate(r->GetBounds());
     any = true;

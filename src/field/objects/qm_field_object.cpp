@@ -1,6 +1,7 @@
 #include "field/objects/qm_field_object.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "field/grid/constants.h"
@@ -245,6 +246,13 @@ rt::Color QmFieldObject::GetSpriteVisibleColor(eVisibleColor kind) const {
 void QmFieldObject::SetSpriteVisibleColor(eVisibleColor kind, rt::Color color) {
   if (kind == eVisibleColor::InGame) InGameVisibleColor = color;
   else if (kind == eVisibleColor::Field) FieldVisibleColor = color;
+}
+
+bool QmFieldObject::IsHideRendererByUI(const rt::GameObject* node) const {
+  if (!node) return false;
+  std::string lower = node->Name();
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower.find("light") != std::string::npos;
 }
 
 bool QmFieldObject::RayCast(eQmRayCastKind kind, const rt::Ray& ray, rt::RaycastHit& hitInfo) {

@@ -106,6 +106,8 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
   rt::Color GetSpriteVisibleColor(eVisibleColor kind) const override;
   void SetSpriteVisibleColor(eVisibleColor kind, rt::Color color) override;
   bool RayCast(eQmRayCastKind kind, const rt::Ray& ray, rt::RaycastHit& hitInfo) override;
+  // Lights are hidden while the object is shown in a window.
+  bool IsHideRendererByUI(const rt::GameObject* node) const override;
 
   int32_t SortingOrderBack() const { return backOrder_; }
   int32_t SortingOrderFront() const { return frontOrder_; }

@@ -9,6 +9,8 @@
 #include "engine_harness.h"
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/depth/qm_field_image.h"
+#include "field/objects/qm_field_object.h"
+#include "ui/kit/qm_renderer_clipping.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"
@@ -18,7 +20,11 @@ namespace {
 
 using rt::Vector3;
 
-class Drawable : public QmFieldDepthChecker {};
+// Its glow is a node it hides inside windows.
+class Drawable : public QmFieldDepthChecker {
+ public:
+  bool IsHideRendererByUI(const rt::GameObject* node) const override { return node && node->Name() == "Glow_Light"; }
+};
 
 void ExpectNear(Vector3 got, Vector3 want, const char* what) {
   EXPECT_NEAR(got.x, want.x, 1e-4) << what;
@@ -167,6 +173,36 @@ TEST(FieldImageTest, PrioritiesAreFixedAtCreationAndYDepthImagesSortByHeightFirs
     EXPECT_FLOAT_EQ(sprite->Color().g, 0.25f) << "only the field tint applies";
     rt::Object::DestroyImmediate(go);
   }
+}
+
+TEST_F(DrawRectTest, InAWindowTheRenderersAreClippedAndLightsHiddenUntilTheObjectIsBackOnTheField) {
+  auto* go = rt::GameObject::Create("Table");
+  made_.push_back(go);
+  AddQuad(go, "Body", {0, 0, 0}, {1, 1, 0});
+  AddQuad(go, "Lamp_Light", {0, 0, 0}, {1, 1, 0});
+  auto* object = go->AddComponent<QmFieldObject>();
+  rt::GameObject* body = go->GetTransform()->Find("Body")->GetGameObject();
+  rt::GameObject* light = go->GetTransform()->Find("Lamp_Light")->GetGameObject();
+  using Spawn = QmFieldDepthChecker::eQmSpawnType;
+  object->SetSpawnType(Spawn::Field);
+  EXPECT_TRUE(object->GetClippingByNGUIs(false).empty()) << "collected only for a window";
+  object->SetSpawnType(Spawn::UI);
+  ASSERT_EQ(object->GetClippingByNGUIs(false).size(), 1u);
+  auto* clip = body->GetComponent<QmRendererClippingByNGUI>();
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(object->GetClippingByNGUIs(false)[0], clip);
+  EXPECT_TRUE(clip->Enabled());
+  EXPECT_EQ(object->GetHideChildByUI(false), (std::vector<rt::GameObject*>{light}));
+  EXPECT_FALSE(light->ActiveSelf());
+  EXPECT_EQ(light->GetComponent<QmRendererClippingByNGUI>(), nullptr);
+  object->SetSpawnType(Spawn::Pool);
+  EXPECT_TRUE(clip->Enabled()) << "a pool leaves them as they were";
+  EXPECT_FALSE(light->ActiveSelf());
+  object->SetSpawnType(Spawn::Field);
+  EXPECT_FALSE(clip->Enabled());
+  EXPECT_TRUE(light->ActiveSelf());
+  object->SetSpawnType(Spawn::UI);
+  EXPECT_EQ(object->GetClippingByNGUIs(true).size(), 1u) << "collected once";
 }
 
 }  // namespace
