@@ -1,9 +1,11 @@
 #include "flow/qm_flow_options.h"
 
 #include "assets/qm_asset_bundles_mgr.h"
+#include "assets/qm_load_asset.h"
 #include "context/option/cd_game_option.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
 #include "flow/managers/qm_global_time_mgr.h"
+#include "field/sprites/qm_tk2d_material_mgr.h"
 #include "foundation/util/qm_util_crash.h"
 #include "network/qm_network.h"
 #include "platform/ov_infodesk.h"
@@ -74,4 +76,13 @@ void QmFlowOptions::SettingPlatformOption(int deviceMegabytes, int32_t* memoryKi
   QmUtil::UseFabricException = Flag("UseFabricException", QmUtil::UseFabricException);
   QmAssetBundlesMgr::AssetBundleUnloadWithDestroy =
       Flag("AssetBundleUnloadWithDestroy", QmAssetBundlesMgr::AssetBundleUnloadWithDestroy);
+  const char* removeKey =
+      kind == 3 ? "RawRemoveSeconds_High" : kind == 2 ? "RawRemoveSeconds_Mid" : "RawRemoveSeconds_Low";
+  const BuildInfo* build = QmLoadAsset::buildinfo();
+  QmTk2dMaterialMgr::ApplyRemoteOptions(
+      {static_cast<float>(Number(removeKey, QmTk2dMaterialMgr::UnLoadWaitSeconds)),
+       static_cast<int32_t>(Number("RawAsyncLoadingCount", QmTk2dMaterialMgr::RawAsyncLoadingCount)),
+       build != nullptr && build->IsBundleLoad,
+       Flag("AllowMaterialForceUnLoad", QmTk2dMaterialMgr::AllowMaterialForceUnLoad),
+       Flag("AllowDestroyAssetMaterial", QmTk2dMaterialMgr::AllowDestroyAssetMaterial)});
 }

@@ -13,6 +13,7 @@
 #include "context/option/cd_game_option.h"
 #include "context/profile/cd_profile.h"
 #include "context/trade/qm_trade_ports.h"
+#include "field/depth/qm_global_setting_depth_mgr.h"
 #include "context/user/cd_user.h"
 #include "runtime/base/file_io.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
@@ -312,6 +313,7 @@ void QmGlobalGameStatusMgr::RunStatusAction(eQmGameStatus previous, eQmGameStatu
                  {});
       break;
     case S::PlayingStart: {
+      QmGlobalSettingDepthMgr::Get();  // the field's depth sort runs from the first frame of play
       QmTask* task = QmTask::Get();
       task->AddTaskAtNext(std::make_shared<QmTask_PreLoadingGameData>(QmTask::LARGE_TASK_AMOUNT));
       if (UsePreLoading())

@@ -10,6 +10,8 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
+#include "runtime/engine/render/renderer.h"
+#include "ui/kit/qm_renderer_clipping.h"
 #include "runtime/engine/physics/collider_2d.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
@@ -105,8 +107,42 @@ void QmFieldDepthChecker::SetSpawnType(eQmSpawnType spawnType) {
     if (spawnType == eQmSpawnType::Field || mSpawnType == eQmSpawnType::Field)
       SettingDepth(eSettingDepthOption::CalculateLayerKind);
     mSpawnType = spawnType;
+    // Parked in a pool the renderers keep their clipping as it was.
+    if (spawnType != eQmSpawnType::Pool) {
+      const bool ui = spawnType == eQmSpawnType::UI;
+      if (ui) InitClippingByNGUIs();
+      for (QmRendererClippingByNGUI* clip : mClippingNGUIs)
+        if (rt::IsAlive(clip)) clip->SetEnabled(ui);
+      for (rt::GameObject* hidden : mHideRendererByUI)
+        if (rt::IsAlive(hidden) && hidden->ActiveSelf() == ui) hidden->SetActive(!ui);
+    }
   }
   OnChangeSpawnType(mSpawnType);
+}
+
+void QmFieldDepthChecker::InitClippingByNGUIs() {
+  if (clippingCollected_ || !GetGameObject()) return;
+  clippingCollected_ = true;
+  for (rt::Renderer* r : GetComponentsInChildren<rt::Renderer>(true)) {
+    rt::GameObject* node = r->GetGameObject();
+    if (IsHideRendererByUI(node)) {
+      mHideRendererByUI.push_back(node);
+      continue;
+    }
+    auto* clip = node->GetComponent<QmRendererClippingByNGUI>();
+    if (!clip) clip = node->AddComponent<QmRendererClippingByNGUI>();
+    mClippingNGUIs.push_back(clip);
+  }
+}
+
+const std::vector<QmRendererClippingByNGUI*>& QmFieldDepthChecker::GetClippingByNGUIs(bool init) {
+  if (init) InitClippingByNGUIs();
+  return mClippingNGUIs;
+}
+
+const std::vector<rt::GameObject*>& QmFieldDepthChecker::GetHideChildByUI(bool init) {
+  if (init) InitClippingByNGUIs();
+  return mHideRendererByUI;
 }
 
 void QmFieldDepthChecker::SetCurrentRoomLayerKind(eLayerKind kind) {

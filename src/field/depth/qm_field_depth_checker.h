@@ -4,11 +4,13 @@
 // Drawables never write their sorting orders on their own schedule: they request the sort with
 // SettingDepth, and the sort runs once late in the frame.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "field/depth/qm_ngui_draw_rect_info.h"
 #include "field/grid/tile_coord.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
@@ -17,11 +19,13 @@
 #include "runtime/engine/object.h"
 
 class QmFieldTileMgr;
+class QmRendererClippingByNGUI;
 class QmFieldAreaInfo;
 namespace rt {
 class Collider;
 struct RaycastHit;
 class Transform;
+class GameObject;
 }  // namespace rt
 
 // What the depth sort asks of a drawable's field balloon (filled by the balloon panel).
@@ -148,6 +152,33 @@ class QmFieldDepthChecker : public rt::Component {
   virtual bool OnReleaseObject(bool /*isCancel*/) { return false; }
   virtual bool CheckRayCastKind(eQmRayCastKind /*kind*/) const { return false; }
   virtual bool IsOverTileCoord(const QmFieldDepthChecker* /*other*/) const { return false; }
+  // A character's body (the characters answer true): stairs draw such bodies inside their sorting.
+  virtual bool IsCharacterBody() const { return false; }
+
+  // ---- Draw rects: the part of the picture that fills a UI rectangle, one record per kind
+  std::vector<QmNGUIDrawRectInfo> NGUIDrawRectInfos;
+  int32_t NGUIDrawRectInfoCount() const { return static_cast<int32_t>(NGUIDrawRectInfos.size()); }
+  // None for Max; with make, a missing record is added and fitted to the picture.
+  QmNGUIDrawRectInfo* GetNGUIDrawRectInfo(eNGUIRectKind kind, bool make);
+  bool RemoveNGUIDrawRect(eNGUIRectKind kind);
+  void SetNGUIDrawRectByBound(eNGUIRectKind kind);
+  void SetNGUIDrawRectByLocalMinMax(eNGUIRectKind kind, rt::Vector3 localMin, rt::Vector3 localMax);
+  // Offset ratio and multiplier taken back from corners set by hand; false when nothing changed.
+  bool GetAutoSettingValueByNGUIDrawRect(eNGUIRectKind kind, bool force);
+  // Bottom-left, top-left, top-right, bottom-right and centre, in one shared array.
+  const std::array<rt::Vector3, 5>& GetNGUIDrawRectWorldCorners(eNGUIRectKind kind);
+  rt::Vector3 GetNGUIDrawRectWorldOffset(eNGUIRectKind kind);
+  // Scales and moves the drawable so that its rect fills the UI rectangle (given by its world
+  // corners, bottom-left first).
+  void SetTransformByNGUIRect(eNGUIRectKind kind, const std::array<rt::Vector3, 4>& rectWorldCorners,
+                              bool isSaveScaleX);
+  // A child node hidden while the drawable is shown in a window (and left out of its draw rects).
+  virtual bool IsHideRendererByUI(const rt::GameObject* /*node*/) const { return false; }
+
+  // ---- UI clipping: the renderers clipped by a window's panel while the spawn type is UI
+  const std::vector<QmRendererClippingByNGUI*>& GetClippingByNGUIs(bool init);
+  const std::vector<rt::GameObject*>& GetHideChildByUI(bool init);
+  void InitClippingByNGUIs();
 
   // ---- The global sort (static state)
   static inline bool ForceFieldOption = false;
@@ -203,6 +234,9 @@ class QmFieldDepthChecker : public rt::Component {
 
   mutable rt::Transform* mTrans = nullptr;
   std::vector<rt::Collider*> mMyColliders;
+  std::vector<QmRendererClippingByNGUI*> mClippingNGUIs;
+  std::vector<rt::GameObject*> mHideRendererByUI;
+  bool clippingCollected_ = false;
   bool collidersCollected_ = false;
   eQmSpawnType mSpawnType = eQmSpawnType::Field;
   eLayerKind m_CurrentRoomLayerKind = eLayerKind::None;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "field/grid/qm_field_tile_mgr.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
 
@@ -120,10 +121,61 @@ void QmFieldDepthTrigger::StopWalk() {
   StopAllRoutines();
 }
 
+rt::Seam<IQmMoveMarker>& MoveMarkerSeam() {
+  static rt::Seam<IQmMoveMarker> seam("IQmMoveMarker", "field world",
+                                      []() -> std::shared_ptr<IQmMoveMarker> { return std::make_shared<QmNoMoveMarker>(); });
+  return seam;
+}
+
+rt::Vector3 QmFieldDepthTrigger::BalloonPosition() {
+  const rt::Vector3 position = GetPosition();
+  const rt::Vector3 moved = position - lastMyPoos;
+  if (initBalloonPos && moved.x * moved.x + moved.y * moved.y + moved.z * moved.z <= 1e-6f) return lastBalloonPos;
+  initBalloonPos = true;
+  lastMyPoos = position;
+  if (rt::Transform* anchor = BalloonTargetTrans.Get()) {
+    lastBalloonPos = anchor->Position();
+  } else if (!(BalloonTargetPosition == rt::Vector3{})) {
+    lastBalloonPos = position + BalloonTargetPosition;
+  } else {
+    bool any = false;
+    rt::Bounds bounds;
+    for (rt::Collider* c : MyColliders()) {
+      if (!rt::IsAlive(c)) continue;
+      if (!any) bounds = c->GetBounds();
+      else bounds.Encapsulate(c->GetBounds());
+      any = true;
+    }
+    lastBalloonPos = any ? bounds.center + rt::Vector3{0, bounds.Size().y / 3, 0} : GridCenterPosition();
+  }
+  return lastBalloonPos;
+}
+
+rt::Vector3 QmFieldDepthTrigger::ProgressPosition() const {
+  const rt::Vector3 position = GetPosition();
+  return ProgressTargetPosition == rt::Vector3{} ? position : position + ProgressTargetPosition;
+}
+
+rt::Vector3 QmFieldDepthTrigger::CharPosition() const {
+  const rt::Vector3 position = GetPosition();
+  return CharTargetPosition == rt::Vector3{} ? position : position + CharTargetPosition;
+}
+
+bool QmFieldDepthTrigger::OwnerIsMyRoomCharacter() const {
+  const auto owner = OwnerHandler();
+  return owner && owner->IsMyRoomCharacter();
+}
+
 void QmFieldDepthTrigger::MoveByPath(QmFieldPath resultPaths, float waitSeconds) {
+  MoveByPath(std::move(resultPaths), nullptr, waitSeconds);
+}
+
+void QmFieldDepthTrigger::MoveByPath(QmFieldPath resultPaths, std::shared_ptr<IQmFieldActionSpot> actionCtrl,
+                                     float waitSeconds) {
   SetCurrentStatus(eStatus::Stand);
   StopWalk();
-  StartRoutine(_MoveByPath(rt::Ref<QmFieldDepthTrigger>(this), std::move(resultPaths), true, false, 0, waitSeconds));
+  StartRoutine(_MoveByPath(rt::Ref<QmFieldDepthTrigger>(this), std::move(resultPaths), true, false, 0, waitSeconds,
+                           std::move(actionCtrl)));
 }
 
 void QmFieldDepthTrigger::MoveByPath(QmFieldPath resultPaths, float passSeconds, bool /*catchUp*/) {
@@ -161,6 +213,7 @@ void QmFieldDepthTrigger::StopByPath() {
 
 void QmFieldDepthTrigger::StopMoveCoroutine() {
   if (!IsMoveCoroutine) return;
+  if (OwnerIsMyRoomCharacter()) MoveMarkerSeam()->Hide();
   StopWalk();
 }
 
@@ -175,7 +228,7 @@ void QmFieldDepthTrigger::OnEnable() {
 
 rt::Routine QmFieldDepthTrigger::_MoveByPath(rt::Ref<QmFieldDepthTrigger> self, QmFieldPath resultPaths,
                                              bool completeIsStand, bool useCustomSpeed, float customSpeed,
-                                             float waitSeconds) {
+                                             float waitSeconds, std::shared_ptr<IQmFieldActionSpot> actionCtrl) {
   if (!self) co_return;
   self->IsMoveCoroutine = true;
   if (waitSeconds > 0) {
@@ -192,6 +245,12 @@ rt::Routine QmFieldDepthTrigger::_MoveByPath(rt::Ref<QmFieldDepthTrigger> self, 
     auto step = NextFixedStep();
     co_await step;
     if (!self) co_return;
+  }
+  const bool myCharacter = self->OwnerIsMyRoomCharacter();
+  if (myCharacter && !resultPaths.empty()) {
+    QmFieldTileMgr* mgr = self->MyTileMgr();
+    MoveMarkerSeam()->ShowSuccess(actionCtrl ? actionCtrl->MarkerPosition()
+                                             : NodePosition(mgr, resultPaths.back().first));
   }
   while (resultPaths.size() > 1) {
     QmFieldTileMgr* mgr = self->MyTileMgr();
@@ -236,6 +295,7 @@ rt::Routine QmFieldDepthTrigger::_MoveByPath(rt::Ref<QmFieldDepthTrigger> self, 
     co_await step;
     if (!self) co_return;
   }
+  if (myCharacter) MoveMarkerSeam()->Hide();
   if (completeIsStand) {
     self->SetCurrentStatus(eStatus::Stand);
     if (IQmSkelAnimControl* control = self->SkelAnimControl()) control->PlayAnimation(self->StandAnimation(), true);
@@ -244,5 +304,7 @@ rt::Routine QmFieldDepthTrigger::_MoveByPath(rt::Ref<QmFieldDepthTrigger> self, 
     co_await settle;
     if (!self) co_return;
   }
+  if (actionCtrl)
+    if (auto owner = self->OwnerHandler()) actionCtrl->DoAction(*owner);
   self->IsMoveCoroutine = false;
 }

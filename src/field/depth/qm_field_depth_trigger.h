@@ -10,6 +10,7 @@
 
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/qm_tile_status.h"
+#include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
 
 class QmFieldTileInfo;
@@ -34,7 +35,36 @@ class IQmFieldOwnerHandler {
   virtual void OnMoveComplete() = 0;
   // The transform the handler moves the body by; null to move the body itself.
   virtual rt::Transform* HandlerTransform() = 0;
+  // The player's own character in the room: its walks show the move marker.
+  virtual bool IsMyRoomCharacter() const { return false; }
 };
+
+// An action spot a walk ends at (the room objects' action spots fill it).
+class IQmFieldActionSpot {
+ public:
+  virtual ~IQmFieldActionSpot() = default;
+  // Where the move marker points for this spot.
+  virtual rt::Vector3 MarkerPosition() const = 0;
+  // The spot's action for the handler that walked there.
+  virtual void DoAction(IQmFieldOwnerHandler& handler) = 0;
+};
+
+// The marker where the player's own character is going (the move markers fill it).
+class IQmMoveMarker {
+ public:
+  virtual ~IQmMoveMarker() = default;
+  virtual void ShowSuccess(rt::Vector3 worldPos) = 0;
+  virtual void Hide() = 0;
+};
+
+// No markers yet: nothing is shown.
+class QmNoMoveMarker : public IQmMoveMarker {
+ public:
+  void ShowSuccess(rt::Vector3) override {}
+  void Hide() override {}
+};
+
+rt::Seam<IQmMoveMarker>& MoveMarkerSeam();
 
 // A path as the path finder gives it: node ids in walking order, each with the tiles that the
 // straight segment from it to the next node crosses. Node ids are tile-record indices.
@@ -45,6 +75,12 @@ class QmFieldDepthTrigger : public QmFieldDepthChecker {
   enum class eStatus : int32_t { None = 0, Stand = 1, Move = 2, FurnitureAction = 3, FarmingAction = 4, RoomOut = 5 };
 
   bool IsMoveCoroutine = false;
+  rt::Ref<rt::Transform> BalloonTargetTrans;
+  rt::Ref<rt::Transform> ProgressTargetTrans;
+  rt::Vector3 BalloonTargetPosition;
+  rt::Vector3 ProgressTargetPosition;
+  rt::Vector3 CharTargetPosition;
+  rt::Ref<rt::Transform> CameraTargetTrans;
   rt::Vector3 CenterAddPos;
   std::string SortingLayerName = "Default";
   int32_t SortingOrder = -1;
@@ -68,6 +104,14 @@ class QmFieldDepthTrigger : public QmFieldDepthChecker {
     return SortingLayerName == sortinglayerName && SortingOrder == depth;
   }
 
+  // Where a balloon over the body shows: its anchor, its offset, or above its colliders; kept
+  // while the body does not move.
+  rt::Vector3 BalloonPosition();
+  rt::Vector3 ProgressPosition() const;
+  rt::Vector3 CharPosition() const;
+  // A pool handed the body out: the balloon position is computed again.
+  void OnSpawned() { initBalloonPos = false; }
+
   rt::Vector3 RayPosition() const;
   rt::Vector3 GridCenterPosition() const { return RayPosition() + CenterAddPos; }
   rt::Transform* MoveTransform() const;
@@ -82,6 +126,8 @@ class QmFieldDepthTrigger : public QmFieldDepthChecker {
   bool SetCoordinateByCrossIDs(float current, float total, const std::vector<int32_t>& crossIDs);
 
   void MoveByPath(QmFieldPath resultPaths, float waitSeconds = 0);
+  // At the end of the walk the spot's action runs for the owner handler.
+  void MoveByPath(QmFieldPath resultPaths, std::shared_ptr<IQmFieldActionSpot> actionCtrl, float waitSeconds);
   // The walk started late: the part already walked in passSeconds is skipped.
   void MoveByPath(QmFieldPath resultPaths, float passSeconds, bool catchUp);
   void StopByPath();
@@ -92,8 +138,14 @@ class QmFieldDepthTrigger : public QmFieldDepthChecker {
 
  private:
   static rt::Routine _MoveByPath(rt::Ref<QmFieldDepthTrigger> self, QmFieldPath resultPaths, bool completeIsStand,
-                                 bool useCustomSpeed, float customSpeed, float waitSeconds);
+                                 bool useCustomSpeed, float customSpeed, float waitSeconds,
+                                 std::shared_ptr<IQmFieldActionSpot> actionCtrl);
   void StopWalk();
+  bool OwnerIsMyRoomCharacter() const;
+
+  bool initBalloonPos = false;
+  rt::Vector3 lastMyPoos;
+  rt::Vector3 lastBalloonPos;
 
   eStatus mCurrentStatus = eStatus::None;
   std::weak_ptr<IQmFieldOwnerHandler> mWeakOwnerHandler;

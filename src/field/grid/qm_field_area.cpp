@@ -1,6 +1,9 @@
 #include "field/grid/qm_field_area.h"
 
+#include "field/grid/qm_field_color.h"
 #include "field/grid/qm_field_zone.h"
+#include "field/sprites/qm_tk2d_field_sprite.h"
+#include "runtime/sprites/sprite_collection.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/renderer.h"
 
@@ -17,6 +20,10 @@ void QmFieldArea::Awake() {
   if (own) renderers_.push_back(own);
   for (rt::Renderer* r : GetComponentsInChildren<rt::Renderer>(true))
     if (r != own) renderers_.push_back(r);
+  mSprite = GetComponent<rt::sprites::BaseSprite>();
+  if (!FieldSprite) FieldSprite = GetComponent<QmTk2dFieldSprite>();
+  mChildFieldSprites = GetComponentsInChildren<QmTk2dFieldSprite>(true);
+  mChildFieldColors = GetComponentsInChildren<QmFieldColor>(true);
   EditorUpdateTintColor = TintColor;
   SetSpriteVisibleColor(eVisibleColor::Field, VisibleColor);
   Info.CalculateWallKind();
@@ -46,7 +53,36 @@ void QmFieldArea::SetSpriteZPos(const std::string& sortinglayerName, int32_t dep
 void QmFieldArea::SetSpriteVisibleColor(eVisibleColor kind, rt::Color newVisibleColor) {
   if (kind != eVisibleColor::Field) return;
   VisibleColor = newVisibleColor;
+  if (auto* sprite = mSprite.Get()) sprite->SetColor(VisibleColor * TintColor);
+  for (QmFieldColor* color : mChildFieldColors)
+    if (rt::IsAlive(color)) color->SetSpriteVisibleColor(newVisibleColor);
 }
+
+void QmFieldArea::SetAreaSprite(const std::string& spriteName) {
+  QmTk2dFieldSprite* sprite = FieldSprite.Get();
+  if (!sprite) return;
+  sprite->SetSprite(spriteName.empty() ? std::string_view(DefaultFieldSpriteName) : std::string_view(spriteName));
+}
+
+bool QmFieldArea::IsAreaSpriteLoadingCompleate() const {
+  const QmTk2dFieldSprite* sprite = FieldSprite.Get();
+  const rt::sprites::SpriteDefinition* def = sprite ? sprite->CurrentSprite() : nullptr;
+  if (!def) return true;
+  const auto& collection = sprite->Collection();
+  const bool linked = collection && collection->MaterialLink != rt::sprites::MaterialLinkKind::Normal;
+  return !linked || def->materialInst != nullptr;
+}
+
+void QmFieldArea::SaveDefaultSpriteName() {
+  if (!FieldSprite) FieldSprite = GetComponent<QmTk2dFieldSprite>();
+  if (const QmTk2dFieldSprite* sprite = FieldSprite.Get()) DefaultFieldSpriteName = sprite->spriteName();
+}
+
+void QmFieldArea::SetColor(rt::Color color) {
+  if (auto* sprite = FieldSprite.Get()) sprite->SetColor(color);
+}
+
+void QmFieldArea::ResetColor() { SetColor(rt::Color::White()); }
 
 QmFieldDepthChecker::eLayerKind QmFieldArea::GetRoomLayerKind() const {
   switch (Info.AreaKind) {

@@ -8,8 +8,13 @@
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/qm_field_area_info.h"
 
+class QmFieldColor;
+class QmTk2dFieldSprite;
 namespace rt {
 class Renderer;
+}
+namespace rt::sprites {
+class BaseSprite;
 }
 
 class QmFieldArea : public QmFieldDepthChecker {
@@ -21,6 +26,19 @@ class QmFieldArea : public QmFieldDepthChecker {
   int32_t SortingOrder = 0;
   std::string DefaultFieldSpriteName;
   int32_t TempAreaInCount = 0;
+  // The field sprite on the area's own object (authored, or found at creation).
+  rt::Ref<QmTk2dFieldSprite> FieldSprite;
+
+  const std::vector<QmTk2dFieldSprite*>& ChildFieldSprites() const { return mChildFieldSprites; }
+  const std::vector<QmFieldColor*>& ChildFieldColors() const { return mChildFieldColors; }
+
+  // ---- Re-skinning: a sprite of the field sprite's collection; empty puts the authored one back.
+  void SetAreaSprite(const std::string& spriteName);
+  // False only while the current sprite waits for its material.
+  bool IsAreaSpriteLoadingCompleate() const;
+  void SaveDefaultSpriteName();
+  void SetColor(rt::Color color);
+  void ResetColor();
 
   // The control zone: the nearest zone on the area's object or its parents, else the unique
   // zone of the nearest visibility group, else -1.
@@ -45,4 +63,7 @@ class QmFieldArea : public QmFieldDepthChecker {
  private:
   // The area's own picture first, then the pictures below it.
   std::vector<rt::Renderer*> renderers_;
+  rt::Ref<rt::sprites::BaseSprite> mSprite;
+  std::vector<QmTk2dFieldSprite*> mChildFieldSprites;
+  std::vector<QmFieldColor*> mChildFieldColors;
 };

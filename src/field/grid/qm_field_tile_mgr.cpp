@@ -11,6 +11,7 @@
 #include "gamedata/world/world_enums.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
 
@@ -69,6 +70,8 @@ void QmFieldTileMgr::Awake() {
     object->SetMyCoord(GetTileCoordByWorldPos(pos, true));
     object->CalculateAreaInfo();
   }
+  // Each area remembers its authored sprite, so a re-skin can be taken back.
+  for (QmFieldArea* area : GetComponentsInChildren<QmFieldArea>(true)) area->SaveDefaultSpriteName();
   UpdateZoneVisible();
   PathFinder().BuildNodeMap(RealStartCoord, RealEndCoord, TileInfos);
 }
@@ -580,6 +583,27 @@ std::vector<QmFieldObject*> QmFieldTileMgr::CheckInFieldObjets(TileCoord tile, b
   for (QmFieldObject* object : GetFieldObjects(includeInActive))
     if (rt::IsAlive(object) && object->AreaInfo.CheckInArea(tile, wallMousePick)) found.push_back(object);
   return found;
+}
+
+QmFieldObject* QmFieldTileMgr::RayCastToPutonArea(const rt::Ray& ray, bool includeInActive, TileCoord& tile) {
+  for (QmFieldObject* object : GetFieldObjects(includeInActive)) {
+    if (!rt::IsAlive(object)) continue;
+    TileCoord hit;
+    if (object->RayCastPutonArea(ray, false, hit)) {
+      tile = hit;
+      return object;
+    }
+  }
+  return nullptr;
+}
+
+QmFieldObject* QmFieldTileMgr::RayCastToObject(QmFieldDepthChecker::eQmRayCastKind kind, const rt::Ray& ray,
+                                               bool includeInActive) {
+  for (QmFieldObject* object : GetFieldObjects(includeInActive)) {
+    rt::RaycastHit hit;
+    if (rt::IsAlive(object) && object->RayCast(kind, ray, hit)) return object;
+  }
+  return nullptr;
 }
 
 bool QmFieldTileMgr::IsWalkableAt(eQmWalkableKind kind, TileCoord coord) const {

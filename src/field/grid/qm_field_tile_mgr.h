@@ -11,6 +11,7 @@
 
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_field.h"
+#include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/i_field_plane.h"
 #include "field/grid/qm_field_path_finder.h"
 #include "field/grid/qm_field_tile_info.h"
@@ -133,6 +134,11 @@ class QmFieldTileMgr : public rt::Component, public IFieldPlane {
   bool CheckFieldObjectPosition(QmFieldObject* object, bool includeInActive, const std::vector<QmFieldObject*>& ignore);
   bool CheckDynamicObjectPosition(QmFieldObject* object, bool includeInActive);
   std::vector<QmFieldObject*> CheckInFieldObjets(TileCoord tile, bool includeInActive, bool wallMousePick);
+  // The first registered object whose put-on surface the ray hits, with the surface tile; none when
+  // no surface is hit.
+  QmFieldObject* RayCastToPutonArea(const rt::Ray& ray, bool includeInActive, TileCoord& tile);
+  // The first registered object, in registry order, whose own ray cast of that kind hits.
+  QmFieldObject* RayCastToObject(QmFieldDepthChecker::eQmRayCastKind kind, const rt::Ray& ray, bool includeInActive);
   bool GetNearWalkableTileCoord(eQmWalkableKind kind, TileCoord tile, TileCoord origin, int32_t minSide,
                                 int32_t maxSide, TileCoord& result, int32_t matchingCount);
   bool GetRandomWalkableTileCoord(eQmWalkableKind kind, bool ignoreZoneVisible, TileCoord& result,

@@ -1,11 +1,13 @@
 #include "field/objects/qm_field_object.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/transform.h"
 
@@ -76,6 +78,7 @@ void QmFieldObject::SetIsFlip(bool flip) {
   if (real) mFrontSide = wall ? eQmFrontSide::LEFT : eQmFrontSide::RIGHT;
   else mFrontSide = wall ? eQmFrontSide::RIGHT : eQmFrontSide::LEFT;
   CalculateAreaInfo();
+  InitPutonTrans();
   for (auto& ref : mPutonChilds) {
     QmFieldObject* child = ref.Get();
     if (!child) continue;
@@ -145,7 +148,36 @@ void QmFieldObject::Awake() {
   QmFieldDepthTrigger::Awake();
   mFrontSide = ObjectKind == eQmFieldObjectKind::Furniture_Wall ? eQmFrontSide::RIGHT : eQmFrontSide::LEFT;
   CollectRenderers();
+  FindAuthoredPutonNodes();
   CalculateAreaInfo();
+}
+
+void QmFieldObject::WriteOwnSpriteDepth(const std::string& layer, int32_t& depth) {
+  for (rt::Renderer* r : renderers_) {
+    if (!rt::IsAlive(r)) continue;
+    r->SetSortingLayerName(layer);
+    r->SetSortingOrder(depth++);
+  }
+}
+
+void QmFieldObject::WriteOwnSpriteZPos(const std::string& layer, int32_t depth) {
+  for (rt::Renderer* r : renderers_) {
+    if (!rt::IsAlive(r)) continue;
+    r->SetSortingLayerName(layer);
+    r->SetSortingOrder(depth);
+  }
+}
+
+void QmFieldObject::Update() {
+  if (mPutonChilds.empty() || SpawnType() != eQmSpawnType::Field) return;
+  const auto stale = [this](const rt::Ref<QmFieldObject>& r) { return !r || r->PutonParent() != this; };
+  if (std::any_of(mPutonChilds.begin(), mPutonChilds.end(), stale)) {
+    mPutonChilds.erase(std::remove_if(mPutonChilds.begin(), mPutonChilds.end(), stale), mPutonChilds.end());
+    childrenDirty_ = true;
+  }
+  // Without surface nodes there is no surface tile to stand on.
+  if (!HasSurfacePlane()) return;
+  for (auto& child : mPutonChilds) child->SetPosition(GetPutonPosByTileCoord(child->MyCoord()));
 }
 
 void QmFieldObject::OnDestroy() {
@@ -216,7 +248,153 @@ void QmFieldObject::SetSpriteVisibleColor(eVisibleColor kind, rt::Color color) {
   else if (kind == eVisibleColor::Field) FieldVisibleColor = color;
 }
 
+bool QmFieldObject::IsHideRendererByUI(const rt::GameObject* node) const {
+  if (!node) return false;
+  std::string lower = node->Name();
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower.find("light") != std::string::npos;
+}
+
 bool QmFieldObject::RayCast(eQmRayCastKind kind, const rt::Ray& ray, rt::RaycastHit& hitInfo) {
   if (CurrentLockZoneID > 0) return false;
   return QmFieldDepthTrigger::RayCast(kind, ray, hitInfo);
+}
+
+// ---- Put-on surface
+
+bool QmFieldObject::HasSurfacePlane() const {
+  return (PutonAreaKind == eQmPutonAreaKind::Floor || PutonAreaKind == eQmPutonAreaKind::Wall) && PutonTrans();
+}
+
+void QmFieldObject::FindAuthoredPutonNodes() {
+  for (QmFieldObjectPutOn* marker : GetComponentsInChildren<QmFieldObjectPutOn>(true)) {
+    // A marker under a put-on child is that child's surface.
+    if (marker->GetComponentInParent<QmFieldObject>(true) != this) continue;
+    rt::Transform* node = marker->GetTransform();
+    InitPutonTransLocalPos = node->LocalPosition();
+    InversePutonTransLocalPos = {-InitPutonTransLocalPos.x, InitPutonTransLocalPos.y, InitPutonTransLocalPos.z};
+    mPutonTrans = node;
+    if (rt::Transform* parent = node->Parent(); parent && parent != MyTransform()) mPutonRoot = parent;
+    return;
+  }
+}
+
+void QmFieldObject::InitPutonTrans() {
+  if (PutonAreaKind != eQmPutonAreaKind::Floor) return;
+  rt::Transform* self = MyTransform();
+  if (!self) return;
+  if (!mPutonRoot) {
+    rt::Transform* root = self->Find("PutonRoot");
+    if (!root) {
+      auto* go = rt::GameObject::Create("PutonRoot");
+      root = go->GetTransform();
+      root->SetParent(self, false);
+      root->SetLocalPosition({});
+      root->SetLocalRotation(rt::Quaternion::Identity());
+      root->SetLocalScale({1, 1, 1});
+    }
+    root->GetGameObject()->SetActive(true);
+    root->GetGameObject()->SetLayer(GetGameObject()->Layer());
+    mPutonRoot = root;
+  }
+  rt::Transform* root = mPutonRoot.Get();
+  if (!mPutonTrans) {
+    rt::Transform* pos = root->Find("PutonPos");
+    if (!pos) {
+      auto* go = rt::GameObject::Create("PutonPos");
+      pos = go->GetTransform();
+      pos->SetParent(root, false);
+      pos->SetLocalPosition(InitPutonTransLocalPos);
+    }
+    if (!pos->GetGameObject()->GetComponent<QmFieldObjectPutOn>()) pos->GetGameObject()->AddComponent<QmFieldObjectPutOn>();
+    if (QmFieldTileMgr* mgr = MyTileMgr()) pos->SetLocalEulerAngles(mgr->FieldRotation);
+    mPutonTrans = pos;
+  }
+  const float rootX = root->LocalScale().x;
+  const float selfX = self->LocalScale().x;
+  if (rootX > 0 && selfX < 0) {
+    root->SetLocalScale(PutonTransScaleMinus);
+    mPutonTrans->SetLocalPosition(InversePutonTransLocalPos);
+  } else if (rootX < 0 && selfX > 0) {
+    root->SetLocalScale(PutonTransScalePlus);
+    mPutonTrans->SetLocalPosition(InitPutonTransLocalPos);
+  }
+}
+
+bool QmFieldObject::RemovePutonTrans() {
+  mPutonTrans = nullptr;
+  mPutonRoot = nullptr;
+  rt::Transform* self = MyTransform();
+  rt::Transform* root = self ? self->Find("PutonRoot") : nullptr;
+  if (!root) return false;
+  rt::Object::Destroy(root->GetGameObject());
+  return true;
+}
+
+void QmFieldObject::SettingPutonAreaRotation(rt::Vector3 eulerAngles) {
+  if (PutonAreaKind != eQmPutonAreaKind::Floor && PutonAreaKind != eQmPutonAreaKind::Wall) return;
+  if (rt::Transform* t = PutonTrans()) t->SetLocalEulerAngles(eulerAngles);
+}
+
+rt::Vector3 QmFieldObject::PutonPosition() const {
+  rt::Transform* t = PutonTrans();
+  return t ? t->Position() : rt::Vector3{};
+}
+
+const std::array<rt::Vector3, 4>& QmFieldObject::PutonAreaWorldCorners() {
+  const float w = 10 * Constants::TILE_SIZE_X;
+  const float h = 10 * Constants::TILE_SIZE_Y;
+  mPutonAreaWorldCorners = {Field_LocalToWorld(0, 0, 0), Field_LocalToWorld(0, h, 0), Field_LocalToWorld(w, h, 0),
+                            Field_LocalToWorld(w, 0, 0)};
+  return mPutonAreaWorldCorners;
+}
+
+rt::Plane QmFieldObject::Field_Plane() {
+  const auto& c = PutonAreaWorldCorners();
+  PutonFieldPlane = rt::Plane(c[0], c[1], c[2]);
+  return PutonFieldPlane;
+}
+
+rt::Vector3 QmFieldObject::Field_LocalToWorld(rt::Vector3 local) {
+  return HasSurfacePlane() ? PutonTrans()->TransformPoint(local) : rt::Vector3{};
+}
+
+rt::Vector3 QmFieldObject::Field_WorldToLocal(rt::Vector3 world) {
+  return HasSurfacePlane() ? PutonTrans()->InverseTransformPoint(world) : rt::Vector3{};
+}
+
+rt::Vector3 QmFieldObject::Field_PlaneWorldPos() { return HasSurfacePlane() ? PutonPosition() : rt::Vector3{}; }
+
+rt::Vector3 QmFieldObject::GetPutonPosByTileCoord(TileCoord tile) {
+  rt::Vector3 pos = Field_LocalToWorld(Constants::TILE_SIZE_X * static_cast<float>(tile.x),
+                                       Constants::TILE_SIZE_Y * static_cast<float>(tile.y), 0);
+  rt::Transform* self = MyTransform();
+  pos.z = self ? self->Position().z : 0;
+  return pos;
+}
+
+namespace {
+TileCoord SurfaceTile(rt::Vector3 local) {
+  return {static_cast<int32_t>(std::floor(local.x / Constants::TILE_SIZE_X)),
+          static_cast<int32_t>(std::floor(local.y / Constants::TILE_SIZE_Y))};
+}
+}  // namespace
+
+TileCoord QmFieldObject::GetPutonTileCoordByWorldPos(rt::Vector3 worldPos, bool shotRayCast) {
+  if (shotRayCast) {
+    if (rt::Camera* camera = rt::Camera::Main()) {
+      const rt::Ray ray = camera->ScreenPointToRay(camera->WorldToScreenPoint(worldPos));
+      float enter = 0;
+      if (Field_Plane().Raycast(ray, enter)) worldPos = ray.GetPoint(enter);
+    }
+  }
+  return SurfaceTile(Field_WorldToLocal(worldPos));
+}
+
+bool QmFieldObject::RayCastPutonArea(const rt::Ray& ray, bool wallMousePick, TileCoord& result) {
+  if (!HasSurfacePlane()) return false;
+  float enter = 0;
+  if (!Field_Plane().Raycast(ray, enter)) return false;
+  result = SurfaceTile(Field_WorldToLocal(ray.GetPoint(enter)));
+  return PutonAreaInfo.CheckInArea(result, wallMousePick);
 }

@@ -3,21 +3,29 @@
 // produce, collection farms and static scenery. Its footprint (AreaInfo) follows its tile, size and
 // flip; objects put on its surface are its children and follow its flip and sorting.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "field/depth/qm_field_depth_trigger.h"
+#include "field/grid/i_field_plane.h"
 #include "field/grid/qm_field_area_info.h"
 #include "field/grid/qm_tile_status.h"
 
 namespace rt {
 class Renderer;
+class Transform;
 }
 
 enum class eQmPutonAreaKind : int32_t { None = 0, Floor = 1, Wall = 2, Child = 3 };
 enum class eQmFrontSide : int32_t { LEFT = 0, RIGHT = 1 };
 
-class QmFieldObject : public QmFieldDepthTrigger {
+// Marks the node that carries an object's put-on surface ("PutonPos").
+class QmFieldObjectPutOn : public rt::Component {};
+
+// The object's own plane is its put-on surface: surface tile (x, y) starts at the surface node's
+// local (x * TILE_SIZE_X, y * TILE_SIZE_Y, 0).
+class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
  public:
   int32_t PresetItemID = 0;
   int32_t PresetCreateIndex = 0;
@@ -56,6 +64,31 @@ class QmFieldObject : public QmFieldDepthTrigger {
   static void SettingAreaInfo(QmFieldAreaInfo& area, eQmFieldObjectKind kind, bool flip, TileCoord s, int32_t w, int32_t h);
   void SetFieldRotation(rt::Vector3 rotation) { fieldRotation_ = rotation; }
 
+  // ---- Put-on surface (Floor and Wall surfaces only; Wall ones use their authored nodes)
+  rt::Vector3 InitPutonTransLocalPos;
+  rt::Vector3 InversePutonTransLocalPos;
+  rt::Vector3 PutonTransScalePlus{1, 1, 1};
+  rt::Vector3 PutonTransScaleMinus{-1, 1, 1};
+  rt::Transform* PutonTrans() const { return mPutonTrans.Get(); }
+  rt::Vector3 PutonPosition() const;
+  // Makes sure a Floor surface's nodes exist and are mirrored against the object.
+  void InitPutonTrans();
+  bool RemovePutonTrans();
+  void SettingPutonAreaRotation(rt::Vector3 eulerAngles);
+  // One reused array, refilled by each call.
+  const std::array<rt::Vector3, 4>& PutonAreaWorldCorners();
+  rt::Plane Field_Plane() override;
+  rt::Vector3 Field_LocalToWorld(rt::Vector3 local) override;
+  rt::Vector3 Field_WorldToLocal(rt::Vector3 world) override;
+  rt::Vector3 Field_PlaneWorldPos() override;
+  using IFieldPlane::Field_LocalToWorld;
+  using IFieldPlane::Field_WorldToLocal;
+  // Where a child with that surface start tile stands (at the object's own depth).
+  rt::Vector3 GetPutonPosByTileCoord(TileCoord tile);
+  TileCoord GetPutonTileCoordByWorldPos(rt::Vector3 worldPos, bool shotRayCast);
+  // The ray hits a tile of the surface area; the hit tile is written whenever the plane is hit.
+  bool RayCastPutonArea(const rt::Ray& ray, bool wallMousePick, TileCoord& result);
+
   // Depth-sort answers
   bool IsUseDepthChecker() const override { return SpawnType() == eQmSpawnType::Field; }
   TileCoord GetFirstTileCoordinate() const override { return mMyCoord; }
@@ -73,17 +106,26 @@ class QmFieldObject : public QmFieldDepthTrigger {
   rt::Color GetSpriteVisibleColor(eVisibleColor kind) const override;
   void SetSpriteVisibleColor(eVisibleColor kind, rt::Color color) override;
   bool RayCast(eQmRayCastKind kind, const rt::Ray& ray, rt::RaycastHit& hitInfo) override;
+  // Lights are hidden while the object is shown in a window.
+  bool IsHideRendererByUI(const rt::GameObject* node) const override;
 
   int32_t SortingOrderBack() const { return backOrder_; }
   int32_t SortingOrderFront() const { return frontOrder_; }
 
  protected:
   void Awake() override;
+  // Children whose parent moved on leave the list; the rest stand on their surface tiles.
+  void Update() override;
+  // The object's own pictures take the layer and consecutive orders from depth (or one order).
+  void WriteOwnSpriteDepth(const std::string& layer, int32_t& depth);
+  void WriteOwnSpriteZPos(const std::string& layer, int32_t depth);
   // A destroyed object leaves the field's registry, so no list keeps it.
   void OnDestroy() override;
 
  private:
   void CollectRenderers();
+  bool HasSurfacePlane() const;
+  void FindAuthoredPutonNodes();
 
   bool mIsFlip = false;
   eQmFrontSide mFrontSide = eQmFrontSide::LEFT;
@@ -92,6 +134,10 @@ class QmFieldObject : public QmFieldDepthTrigger {
   bool childrenDirty_ = false;
   rt::Vector3 fieldRotation_{60, 0, 45};
   std::vector<rt::Renderer*> renderers_;  // the object's own pictures (not its put-on children's)
+  rt::Ref<rt::Transform> mPutonRoot;
+  rt::Ref<rt::Transform> mPutonTrans;
+  std::array<rt::Vector3, 4> mPutonAreaWorldCorners{};
+  rt::Plane PutonFieldPlane;
   int32_t backOrder_ = 0;
   int32_t frontOrder_ = 0;
 };

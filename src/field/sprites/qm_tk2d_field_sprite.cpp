@@ -343,6 +343,29 @@ const Corners& QmTk2dFieldSprite::GetRectWorldCorners() const {
   return tempWorldCorners;
 }
 
+void QmTk2dFieldSprite::ReshapeBounds(rt::Vector3 deltaMin, rt::Vector3 deltaMax) {
+  const rt::sprites::SpriteDefinition* def = CurrentSprite();
+  if (!def) return;
+  const rt::Vector3 s = scale();
+  // One axis: the factor that turns the size into the reshaped one, before the scale.
+  const auto axis = [](float dimension, float texel, float scaleAxis, float& minDelta, float maxDelta) {
+    const float size = dimension * texel;
+    // A zero size has no factor: the axis keeps its size instead of turning it into inf or NaN.
+    if (size == 0) return 1.0f;
+    float factor = (size * scaleAxis + maxDelta - minDelta) / size;
+    if (std::fabs(size * factor) < 0.1f * texel && std::fabs(factor) < std::fabs(scaleAxis)) {
+      factor = scaleAxis;
+      minDelta = 0;
+    }
+    return std::fabs(scaleAxis) < 1e-6f ? 0.0f : factor / scaleAxis;
+  };
+  float minX = deltaMin.x, minY = deltaMin.y;
+  const float fx = axis(dimensions.x, def->texelSize.x, s.x, minX, deltaMax.x);
+  const float fy = axis(dimensions.y, def->texelSize.y, s.y, minY, deltaMax.y);
+  if (rt::Transform* t = GetTransform()) t->SetPosition(t->TransformPoint({minX, minY, 0}));
+  dimensions = {dimensions.x * fx, dimensions.y * fy};
+}
+
 void QmTk2dFieldSprite::Awake() {
   BaseSprite::Awake();
   CalculateTileCount();

@@ -55,6 +55,10 @@ class QmTk2dFieldSprite : public rt::sprites::BaseSprite {
   void UpdateVertices() override { Build(); }
   void UpdateColors() override;
   int GetCurrentVertexCount() const override { return 16; }
+  // Grows the size by the two corner moves and moves the object to the new minimum corner; the
+  // geometry itself follows the corners, not the size.
+  void ReshapeBounds(rt::Vector3 deltaMin, rt::Vector3 deltaMax) override;
+  rt::Vector2 dimensions{1, 1};
 
   // ---- Geometry on the caller's arrays
   static void GetCustomSpriteGeomDesc(float numTilesX, float numTilesY, int& numVertices, int& numIndices);

@@ -6,6 +6,7 @@
 #include "characters/sprites/qm_tk2d_collection_links.h"
 #include "characters/sprites/qm_tk2d_material_services.h"
 #include "field/field_reset_stage.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_resources.h"
 #include "runtime/base/format.h"
 #include "runtime/base/global_reset.h"
@@ -13,6 +14,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/texture.h"
+#include "ui/shared/atlas/qm_ui_atlas_material_mgr.h"
 
 using rt::sprites::SpriteCollectionData;
 using eState = QmTk2dMaterialInfo::eState;
@@ -219,6 +221,98 @@ void QmTk2dMaterialMgr::UnLoadProcess(bool checkUnloadWaitSeconds) {
   if (!released) return;
   for (const auto& name : eachFileBundles) QmUtil::UnloadAssetBundle(name, true);
   for (const auto& name : otherBundles) QmUtil::UnloadAssetBundle(name, false);
+}
+
+namespace {
+
+bool IsLinked(const SpriteCollectionData* c) {
+  return c && c->MaterialLink != rt::sprites::MaterialLinkKind::Normal && !c->MaterialInfo.empty();
+}
+
+}  // namespace
+
+rt::Routine QmTk2dMaterialMgr::_ForceUnLoadAll() {
+  if (sLoadInfoDic.empty() || UnLoadWaitSeconds < 0 || !AllowMaterialForceUnLoad) co_return;
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_ForceUnLoadAll);
+  rt::NextFrame next;
+  co_await next;
+  rt::WaitForEndOfFrame frameEnd;
+  co_await frameEnd;
+  struct Pair {
+    rt::Ref<SpriteCollectionData> collection;
+    std::shared_ptr<QmTk2dMaterialInfo> info;
+  };
+  std::vector<Pair> pairs;
+  for (auto& [id, load] : sLoadInfoDic) {
+    SpriteCollectionData* c = load.Collection.Get();
+    if (!IsLinked(c)) continue;
+    for (size_t i = 0; i < c->MaterialInfo.size(); ++i)
+      if (auto info = RecordAt(*c, static_cast<int>(i)); info && info->CurrentStatus == eState::Complete && info->LoadedMaterial)
+        pairs.push_back({load.Collection, info});
+  }
+  const size_t perFrame = pairs.size() / ForceUnLoadDivisionCount + 1;
+  std::vector<std::string> eachFileBundles, otherBundles;
+  for (size_t n = 0; n < pairs.size(); ++n) {
+    SpriteCollectionData* c = pairs[n].collection.Get();
+    QmTk2dMaterialInfo& info = *pairs[n].info;
+    // A collection gone while the frames passed has nothing left to strip.
+    if (c && info.CurrentStatus == eState::Complete) {
+      const bool eachFile = c->MaterialLink == rt::sprites::MaterialLinkKind::PathNameEachFile;
+      info.CurrentStatus = eState::WaitReLoading;
+      info.DestoryInfo(true, eachFile && AllowDestroyAssetMaterial);
+      auto& names = eachFile ? eachFileBundles : otherBundles;
+      if (std::find(names.begin(), names.end(), info.MaterialAssetBundleName) == names.end())
+        names.push_back(info.MaterialAssetBundleName);
+    }
+    if ((n + 1) % perFrame == 0) {
+      rt::NextFrame frame;
+      co_await frame;
+    }
+  }
+  for (const auto& name : eachFileBundles) QmUtil::UnloadAssetBundle(name, true);
+  for (const auto& name : otherBundles) QmUtil::UnloadAssetBundle(name, false);
+}
+
+bool QmTk2dMaterialMgr::AnyWaitingReload() {
+  for (auto& [id, load] : sLoadInfoDic) {
+    SpriteCollectionData* c = load.Collection.Get();
+    if (!IsLinked(c)) continue;
+    for (size_t i = 0; i < c->MaterialInfo.size(); ++i)
+      if (auto info = RecordAt(*c, static_cast<int>(i)); info && info->CurrentStatus == eState::WaitReLoading) return true;
+  }
+  return false;
+}
+
+void QmTk2dMaterialMgr::ForceReLoadingAll() {
+  if (sLoadInfoDic.empty() || UnLoadWaitSeconds < 0 || !AnyWaitingReload()) return;
+  if (QmTk2dMaterialMgr* mgr = Get()) mgr->StartRoutine(ReLoadRoutine());
+}
+
+rt::Routine QmTk2dMaterialMgr::ReLoadRoutine() {
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_ForceReLoadingAll);
+  rt::NextFrame next;
+  co_await next;
+  rt::WaitForEndOfFrame frameEnd;
+  co_await frameEnd;
+  for (auto& [id, load] : sLoadInfoDic) {
+    SpriteCollectionData* c = load.Collection.Get();
+    if (!IsLinked(c)) continue;
+    for (size_t i = 0; i < c->MaterialInfo.size(); ++i) {
+      auto info = RecordAt(*c, static_cast<int>(i));
+      if (!info || info->CurrentStatus != eState::WaitReLoading) continue;
+      // The users' material objects take the loaded textures back (the links copy them in).
+      info->CurrentStatus = LoadNow(*c, *info) ? eState::Complete : eState::Failed;
+    }
+  }
+}
+
+void QmTk2dMaterialMgr::ApplyRemoteOptions(const RemoteOptions& options) {
+  UnLoadWaitSeconds = options.rawRemoveSeconds;
+  RawAsyncLoadingCount = options.rawAsyncLoadingCount;
+  LoadType = options.rawAsyncLoadingCount > 0 && options.assetsFromBundles ? eLoadType::Async : eLoadType::Normal;
+  AllowMaterialForceUnLoad = options.allowMaterialForceUnLoad;
+  AllowDestroyAssetMaterial = options.allowDestroyAssetMaterial;
+  QmUIAtlasMaterialMgr::UnLoadWaitSeconds = UnLoadWaitSeconds > 0 ? UnLoadWaitSeconds + 2 : 0;
 }
 
 void QmTk2dMaterialMgr::ClearAll() {

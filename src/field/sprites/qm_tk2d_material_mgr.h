@@ -50,7 +50,23 @@ class QmTk2dMaterialMgr : public rt::Component {
   // Releases the materials no one has used for the wait (or at once, without the wait).
   static void UnLoadProcess(bool checkUnloadWaitSeconds);
   static void RunAsyncLoad();
+  // Strips the textures of every loaded material (its users keep the material object), spread
+  // over about ForceUnLoadDivisionCount frames behind the wait window.
+  static rt::Routine _ForceUnLoadAll();
+  // Loads back every stripped material in one frame behind the wait window; nothing when none
+  // was stripped.
+  static void ForceReLoadingAll();
   static void ClearAll();
+
+  // The remote options of the connected game server.
+  struct RemoteOptions {
+    float rawRemoveSeconds = 1.0f;  // of the device's memory class
+    int32_t rawAsyncLoadingCount = 3;
+    bool assetsFromBundles = false;
+    bool allowMaterialForceUnLoad = false;
+    bool allowDestroyAssetMaterial = true;
+  };
+  static void ApplyRemoteOptions(const RemoteOptions& options);
   static void Reset();
 
   static const std::map<int, QmTk2dMaterialLoadInfo>& LoadInfoDic() { return sLoadInfoDic; }
@@ -70,6 +86,8 @@ class QmTk2dMaterialMgr : public rt::Component {
   static rt::Routine LoadRoutine(rt::Ref<rt::sprites::SpriteCollectionData> collection,
                                  std::shared_ptr<QmTk2dMaterialInfo> info, std::string bundleName);
   static bool LoadNow(rt::sprites::SpriteCollectionData& collection, QmTk2dMaterialInfo& info);
+  static rt::Routine ReLoadRoutine();
+  static bool AnyWaitingReload();
 
   static inline QmTk2dMaterialMgr* m_Instance = nullptr;
   static inline std::map<int, QmTk2dMaterialLoadInfo> sLoadInfoDic;

@@ -16,11 +16,13 @@
 #include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_placed_block_body.h"
 #include "field/qm_field_world_adapter.h"
+#include "field/sprites/qm_tk2d_collection_mgr.h"
 #include "field/sprites/qm_tk2d_material_mgr.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "foundation/task/qm_task.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/sprites/sprite_collection.h"
 #include "ui/framework/handlers/qm_ui_widget_handlers.h"
 #include "ui/framework/util/qm_util_tween_players.h"
 
@@ -89,6 +91,10 @@ void SetupHomeField(int32_t fieldId) {
 
 }  // namespace
 
+namespace {
+void WireFieldSprites();
+}
+
 void QmWireField() {
   // The field's tile map, zones, moving objects and the object registry with its edit session.
   FieldWorldSeam().Install(std::make_shared<QmFieldWorldAdapter>());
@@ -114,4 +120,16 @@ void QmWireField() {
     CameraCtrl* camera = CameraCtrl::instance();
     return camera ? camera->MainCamera : nullptr;
   };
+  WireFieldSprites();
 }
+
+// ---- The field's sprite collections
+namespace {
+void WireFieldSprites() {
+  // Every resolved collection is listed, so the field build and the logout can drop all their
+  // shared meshes.
+  rt::sprites::SpriteCollectionData::onInstanceResolved = [](rt::sprites::SpriteCollectionData& collection) {
+    QmTk2dCollectionMgr::Register(&collection);
+  };
+}
+}  // namespace

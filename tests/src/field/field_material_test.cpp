@@ -14,9 +14,12 @@
 #include "characters/sprites/qm_tk2d_collection_links.h"
 #include "characters/sprites/qm_tk2d_material_services.h"
 #include "field/sprites/qm_tk2d_material_mgr.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "ui/shared/atlas/qm_ui_atlas_material_mgr.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/assets/bundle_format.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/render/material.h"
 #include "runtime/engine/render/texture.h"
 #include "temp_dir.h"
 
@@ -212,6 +215,107 @@ TEST_F(FieldMaterialTest, AWaitingMaterialWhoseUsersLeaveIsNotLoaded) {
   EXPECT_EQ(Info(*c, 0).CurrentStatus, eState::None);
   EXPECT_EQ(Info(*c, 0).LoadedMaterial, nullptr);
   EXPECT_TRUE(QmTk2dMaterialMgr::AsyncLoadWaitInfos().empty());
+}
+
+}  // namespace
+
+namespace {
+
+int CountIn(SpriteCollectionData& c, eState state) {
+  int n = 0;
+  for (auto& record : c.MaterialInfo) n += static_cast<QmTk2dMaterialInfo&>(*record).CurrentStatus == state;
+  return n;
+}
+
+TEST_F(FieldMaterialTest, AForcedUnloadStripsTexturesOverFramesAndTheReloadPutsThemBackIntoTheSameMaterials) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 12; ++i) {
+    names.push_back("m" + std::to_string(i));
+    Bundle("raw_m" + std::to_string(i), {names.back()});
+  }
+  auto c = Collection(names);
+  User* user = MakeUser();
+  for (int i = 0; i < 12; ++i) c->RegisterMaterialUser(*user, "sprite" + std::to_string(i), true);
+  ASSERT_EQ(CountIn(*c, eState::Complete), 12);
+  const std::shared_ptr<rt::Material> first = Info(*c, 0).LoadedMaterial;
+  ASSERT_NE(first->GetTexture("_MainTex"), nullptr);
+
+  QmTk2dMaterialMgr::AllowMaterialForceUnLoad = true;
+  QmTk2dMaterialMgr::Get()->StartRoutine(QmTk2dMaterialMgr::_ForceUnLoadAll());
+  EXPECT_TRUE(QmUiServices::IsPacketWaitHeld(eQmLock::_ForceUnLoadAll));
+  std::vector<int> stripped;
+  for (int frame = 0; frame < 8; ++frame) {
+    harness_.Step();
+    stripped.push_back(CountIn(*c, eState::WaitReLoading));
+  }
+  // 12 / 5 + 1 = 3 a frame: four frames of work.
+  int working = 0;
+  for (size_t i = 0; i < stripped.size(); ++i) {
+    const int before = i == 0 ? 0 : stripped[i - 1];
+    EXPECT_LE(stripped[i] - before, 3) << "frame " << i;
+    working += stripped[i] != before;
+  }
+  EXPECT_EQ(working, 4);
+  EXPECT_EQ(stripped.back(), 12);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_ForceUnLoadAll));
+  EXPECT_EQ(Info(*c, 0).LoadedMaterial, first) << "users keep their material object";
+  EXPECT_EQ(first->GetTexture("_MainTex"), nullptr);
+
+  QmTk2dMaterialMgr::ForceReLoadingAll();
+  EXPECT_TRUE(QmUiServices::IsPacketWaitHeld(eQmLock::_ForceReLoadingAll));
+  harness_.Step(3);
+  EXPECT_EQ(CountIn(*c, eState::Complete), 12);
+  EXPECT_EQ(Info(*c, 0).LoadedMaterial, first);
+  EXPECT_NE(first->GetTexture("_MainTex"), nullptr);
+  EXPECT_EQ(user->loads, 12) << "a reload tells no user";
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_ForceReLoadingAll));
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(QmAssetBundlesMgr::ReferencedCount("raw_m" + std::to_string(i)), 0) << i;
+}
+
+TEST_F(FieldMaterialTest, NoForcedUnloadWithoutPermissionOrWithUnloadingOffAndNoReloadWithNothingStripped) {
+  Bundle("raw_body", {"body"});
+  auto c = Collection({"body"});
+  User* user = MakeUser();
+  c->RegisterMaterialUser(*user, "sprite0", true);
+  struct Case {
+    const char* name;
+    bool allow;
+    float wait;
+  };
+  for (const Case& k : {Case{"not allowed", false, 1.0f}, Case{"unloading off", true, -1.0f}}) {
+    QmTk2dMaterialMgr::AllowMaterialForceUnLoad = k.allow;
+    QmTk2dMaterialMgr::UnLoadWaitSeconds = k.wait;
+    QmTk2dMaterialMgr::Get()->StartRoutine(QmTk2dMaterialMgr::_ForceUnLoadAll());
+    EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_ForceUnLoadAll)) << k.name;
+    harness_.Step(3);
+    EXPECT_EQ(Info(*c, 0).CurrentStatus, eState::Complete) << k.name;
+  }
+  QmTk2dMaterialMgr::UnLoadWaitSeconds = 1.0f;
+  QmTk2dMaterialMgr::ForceReLoadingAll();
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_ForceReLoadingAll));
+}
+
+TEST_F(FieldMaterialTest, RemoteOptionsSetTheWaitTheLoadKindAndTheAtlasDelay) {
+  struct Case {
+    QmTk2dMaterialMgr::RemoteOptions options;
+    QmTk2dMaterialMgr::eLoadType load;
+    float atlasDelay;
+  };
+  using L = QmTk2dMaterialMgr::eLoadType;
+  const Case cases[] = {
+      {{4.0f, 3, true, true, false}, L::Async, 6.0f},
+      {{60.0f, 0, true, false, true}, L::Normal, 62.0f},
+      {{-1.0f, 2, false, false, true}, L::Normal, 0.0f},
+  };
+  for (const Case& k : cases) {
+    QmTk2dMaterialMgr::ApplyRemoteOptions(k.options);
+    EXPECT_EQ(QmTk2dMaterialMgr::UnLoadWaitSeconds, k.options.rawRemoveSeconds);
+    EXPECT_EQ(QmTk2dMaterialMgr::RawAsyncLoadingCount, k.options.rawAsyncLoadingCount);
+    EXPECT_EQ(QmTk2dMaterialMgr::LoadType, k.load);
+    EXPECT_EQ(QmTk2dMaterialMgr::AllowMaterialForceUnLoad, k.options.allowMaterialForceUnLoad);
+    EXPECT_EQ(QmTk2dMaterialMgr::AllowDestroyAssetMaterial, k.options.allowDestroyAssetMaterial);
+    EXPECT_FLOAT_EQ(QmUIAtlasMaterialMgr::UnLoadWaitSeconds, k.atlasDelay);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine_harness.h"
+#include "field/sprites/qm_tk2d_collection_mgr.h"
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "field/sprites/qm_tk2d_mesh_info.h"
 #include "runtime/engine/game_object.h"
@@ -211,6 +212,63 @@ TEST_F(FieldSpriteTest, CornersWithoutAnAreaMirrorThroughTheirCentre) {
   EXPECT_EQ(s->OrignRectPoints[0].y, 0.0f);
   EXPECT_EQ(s->RectPoints[0].x, s->OrignRectPoints[3].x);
   EXPECT_EQ(s->RectPoints[0].y, s->OrignRectPoints[3].y);
+}
+
+TEST_F(FieldSpriteTest, ReshapingGrowsTheSizeByTheCornerMovesAndMovesToTheNewMinimum) {
+  collection_->spriteDefinitions[0].texelSize = {0.01f, 0.01f};
+  struct Case {
+    const char* name;
+    Vector2 dimensions;
+    Vector3 scale, deltaMin, deltaMax;
+    Vector2 want;
+    Vector3 moved;
+  };
+  const Case cases[] = {
+      {"grows", {100, 50}, {1, 1, 1}, {-0.2f, 0, 0}, {0.3f, 0.5f, 0}, {150, 100}, {-0.2f, 0, 0}},
+      {"scaled", {100, 100}, {2, 2, 1}, {0, 0, 0}, {1, 0, 0}, {150, 100}, {0, 0, 0}},
+      // Below a tenth of a texel the axis keeps its size and does not move.
+      {"collapses", {100, 100}, {1, 1, 1}, {0.5f, 0, 0}, {-0.4995f, 0, 0}, {100, 100}, {0, 0, 0}},
+      {"no size", {0, 10}, {1, 1, 1}, {0, 0, 0}, {0.5f, 0.1f, 0}, {0, 20}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    QmTk2dFieldSprite* s = Make(Kind::Default, "floor_a", 0, 0);
+    s->SetScale(c.scale);
+    s->dimensions = c.dimensions;
+    s->ReshapeBounds(c.deltaMin, c.deltaMax);
+    EXPECT_NEAR(s->dimensions.x, c.want.x, 1e-3) << c.name;
+    EXPECT_NEAR(s->dimensions.y, c.want.y, 1e-3) << c.name;
+    const Vector3 at = s->GetTransform()->Position();
+    EXPECT_NEAR(at.x, c.moved.x, 1e-5) << c.name;
+    EXPECT_NEAR(at.y, c.moved.y, 1e-5) << c.name;
+  }
+}
+
+TEST_F(FieldSpriteTest, TheCollectionRegistryKeepsTheFirstLiveCollectionOfANameAndDropsSharedMeshes) {
+  auto other = std::make_shared<rt::sprites::SpriteCollectionData>("FieldSprites");
+  QmTk2dCollectionMgr::Register(collection_.get());
+  QmTk2dCollectionMgr::Register(other.get());
+  ASSERT_EQ(QmTk2dCollectionMgr::RegisterDic().size(), 1u);
+  EXPECT_EQ(QmTk2dCollectionMgr::RegisterDic().at("FieldSprites").Get(), collection_.get());
+  QmTk2dCollectionMgr::UnRegister(other.get());  // not the registered one
+  EXPECT_EQ(QmTk2dCollectionMgr::RegisterDic().size(), 1u);
+
+  collection_->spriteDefinitions[0].meshInfo = QmTk2dMeshInfo::CreateMeshInfo(collection_->spriteDefinitions[0]);
+  QmTk2dFieldSprite* shared = Make(Kind::CommonRect, "floor_a", 2, 1);
+  const size_t fieldMeshes = QmTk2dFieldSprite::CommonRectMeshCount();
+  QmTk2dCollectionMgr::DestroyAllCommonMesh();
+  EXPECT_EQ(collection_->spriteDefinitions[0].meshInfo, nullptr);
+  EXPECT_EQ(QmTk2dFieldSprite::CommonRectMeshCount(), fieldMeshes) << "field sprite caches stay";
+  EXPECT_NE(shared, nullptr);
+
+  QmTk2dCollectionMgr::UnRegister(collection_.get());
+  EXPECT_TRUE(QmTk2dCollectionMgr::RegisterDic().empty());
+  auto gone = std::make_shared<rt::sprites::SpriteCollectionData>("FieldSprites");
+  QmTk2dCollectionMgr::Register(gone.get());
+  gone.reset();
+  QmTk2dCollectionMgr::Register(other.get());  // the first one is gone: the name moves on
+  EXPECT_EQ(QmTk2dCollectionMgr::RegisterDic().at("FieldSprites").Get(), other.get());
+  QmTk2dCollectionMgr::UnRegisterAll();
+  EXPECT_TRUE(QmTk2dCollectionMgr::RegisterDic().empty());
 }
 
 }  // namespace

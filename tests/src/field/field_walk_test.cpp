@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,22 @@ class Owner : public IQmFieldOwnerHandler {
   void OnMoveStart() override { ++starts; }
   void OnMoveComplete() override { ++completes; }
   rt::Transform* HandlerTransform() override { return nullptr; }
+  bool mine = false;
+  bool IsMyRoomCharacter() const override { return mine; }
+};
+
+struct Marker : IQmMoveMarker {
+  std::vector<std::string> log;
+  void ShowSuccess(rt::Vector3 at) override {
+    log.push_back("show " + std::to_string(static_cast<int>(std::lround(at.x * 100))));
+  }
+  void Hide() override { log.push_back("hide"); }
+};
+
+struct Spot : IQmFieldActionSpot {
+  std::vector<IQmFieldOwnerHandler*> actions;
+  rt::Vector3 MarkerPosition() const override { return {9, 0, 0}; }
+  void DoAction(IQmFieldOwnerHandler& handler) override { actions.push_back(&handler); }
 };
 
 constexpr double kStep = 0.02;
@@ -149,6 +166,65 @@ TEST_F(FieldWalkTest, CrossedTilesAndTheCatchUpMove) {
   walker_->MoveByPath({{Node({0, 0}), {}}, {Node({3, 0}), {}}}, 0.2f, true);
   EXPECT_NEAR(Distance(walker_->GetPosition(), NodePos({0, 0})), 1.0f, 1e-4f);
   EXPECT_TRUE(walker_->IsMoveCoroutine);
+}
+
+TEST_F(FieldWalkTest, TheOwnCharactersWalkShowsTheMarkerAndItsSpotActsOnArrival) {
+  auto marker = std::make_shared<Marker>();
+  MoveMarkerSeam().Install(marker);
+  auto spot = std::make_shared<Spot>();
+  struct Case {
+    bool mine;
+    bool withSpot;
+    std::vector<std::string> markers;
+  };
+  const int goalX = static_cast<int>(std::lround(mgr_->GetTileInfo({2, 0})->position().x * 100));
+  for (const Case& c : {Case{true, false, {"show " + std::to_string(goalX), "hide"}},
+                        Case{true, true, {"show 900", "hide"}}, Case{false, true, {}}}) {
+    marker->log.clear();
+    spot->actions.clear();
+    owner_->mine = c.mine;
+    walker_->SetPositionByTileCoord({0, 0}, false);
+    walker_->SetPosition(NodePos({0, 0}));
+    walker_->MoveByPath({{Node({0, 0}), {}}, {Node({2, 0}), {}}}, c.withSpot ? spot : nullptr, 0);
+    Frames(5);
+    EXPECT_TRUE(spot->actions.empty()) << "nothing before arrival";
+    Frames(40);
+    EXPECT_FALSE(walker_->IsMoveCoroutine);
+    EXPECT_EQ(marker->log, c.markers) << c.mine << c.withSpot;
+    EXPECT_EQ(spot->actions.size(), c.withSpot ? 1u : 0u);
+    if (c.withSpot && !spot->actions.empty()) {
+      EXPECT_EQ(spot->actions[0], owner_.get());
+    }
+  }
+  // A walk stopped on the way hides the marker and never acts.
+  owner_->mine = true;
+  marker->log.clear();
+  spot->actions.clear();
+  walker_->MoveByPath({{Node({0, 0}), {}}, {Node({5, 0}), {}}}, spot, 0);
+  Frames(3);
+  walker_->StopMoveCoroutine();
+  Frames(60);
+  EXPECT_EQ(marker->log, (std::vector<std::string>{"show 900", "hide"}));
+  EXPECT_TRUE(spot->actions.empty());
+}
+
+TEST_F(FieldWalkTest, BalloonsShowAtTheAnchorTheOffsetOrAboveTheCollidersAndFollowTheBody) {
+  walker_->SetPosition({1, 1, 0});
+  rt::Vector3 at = walker_->BalloonPosition();
+  EXPECT_LT(Distance(at, walker_->GridCenterPosition()), 1e-5f) << "no anchor, offset or collider";
+  walker_->BalloonTargetPosition = {0, 2, 0};
+  EXPECT_LT(Distance(walker_->BalloonPosition(), at), 1e-5f) << "kept while the body stands still";
+  walker_->SetPosition({3, 1, 0});
+  EXPECT_LT(Distance(walker_->BalloonPosition(), {3, 3, 0}), 1e-5f) << "recomputed once it moved";
+  walker_->OnSpawned();
+  auto* anchor = rt::GameObject::Create("Anchor");
+  anchor->GetTransform()->SetPosition({7, 8, 0});
+  walker_->BalloonTargetTrans = anchor->GetTransform();
+  EXPECT_LT(Distance(walker_->BalloonPosition(), {7, 8, 0}), 1e-5f) << "a spawn forgets the kept position";
+  walker_->CharTargetPosition = {0, -1, 0};
+  EXPECT_LT(Distance(walker_->CharPosition(), {3, 0, 0}), 1e-5f);
+  EXPECT_LT(Distance(walker_->ProgressPosition(), {3, 1, 0}), 1e-5f) << "no progress offset";
+  rt::Object::DestroyImmediate(anchor);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine_harness.h"
 #include "engine_log_capture.h"
+#include "field/depth/qm_global_setting_depth_mgr.h"
 #include "flow/managers/qm_global_time_mgr.h"
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
@@ -80,6 +81,7 @@ class StatusMachineTest : public ::testing::Test {
     QmTaskGroupManager::Reset();
     QmUiServices::Reset();
     QmNetwork::ResetForTests();
+    QmGlobalSettingDepthMgr::Reset();
     rt::Application::Reset();
   }
   int Reports(const std::string& part) {
@@ -303,6 +305,17 @@ TEST_F(StatusMachineTest, AFieldChangeOnALowMemoryDeviceWaitsInSlicesAndItsBarNe
   EXPECT_EQ(QmGlobalGameStatusMgr::ShownFieldId, 2);
   QmFlowOptions::SetSource(nullptr);
   Quenmar::GameData::DBC_FieldList::Clear();
+}
+
+TEST_F(StatusMachineTest, PlayStartMakesTheFieldsDepthSortManager) {
+  EXPECT_FALSE(QmGlobalSettingDepthMgr::IsInstancing());
+  mgr_->SetCurrentStatus(S::InitGame);
+  EXPECT_FALSE(QmGlobalSettingDepthMgr::IsInstancing()) << "not before play starts";
+  mgr_->StopAllRoutines();
+  mgr_->SetCurrentStatus(S::PlayingStart);
+  ASSERT_TRUE(QmGlobalSettingDepthMgr::IsInstancing());
+  QmGlobalSettingDepthMgr* made = QmGlobalSettingDepthMgr::Get();
+  EXPECT_EQ(made->GetGameObject()->Name(), "QmGlobalSettingDepthMgr");
 }
 
 }  // namespace
