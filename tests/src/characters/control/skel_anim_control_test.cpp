@@ -14,6 +14,7 @@
 #include "characters/skeleton/skeleton_json.h"
 #include "characters/skeleton/skeleton_renderer.h"
 #include "engine_harness.h"
+#include "field/grid/constants.h"
 #include "gamedata/derived/qm_net_game_data.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/framework/qm_sqlite_image_builder.h"
@@ -397,6 +398,39 @@ TEST_F(SkelAnimControlTest, TheFieldBodyDrivesTheControllerThroughItsInterface) 
   EXPECT_FALSE(Control().WaitCompleteRoutine().IsRunning());
   asBody.SetDirection({1, 0, 0});
   EXPECT_FALSE(Control().IsDirLeft());
+}
+
+}  // namespace
+}  // namespace skel_anim_control_test
+
+namespace skel_anim_control_test {
+namespace {
+
+class SeatTutorial final : public IQmCharSeatTutorial {
+ public:
+  bool complete = false;
+  int marks = 0;
+  bool CharSeatComplete() override { return complete; }
+  void SetCharSeatComplete() override {
+    complete = true;
+    ++marks;
+  }
+};
+
+TEST_F(SkelAnimControlTest, TheStartTutorialNotesTheFirstSitDownOnly) {
+  Rows(StandardRows());
+  Body();
+  auto tutorial = std::make_shared<SeatTutorial>();
+  CharSeatTutorialSeam().Install(std::shared_ptr<IQmCharSeatTutorial>(tutorial));
+  Control().SetAniState("sitchairstart01");  // outside the start tutorial: nothing
+  EXPECT_FALSE(Control().hasSeat);
+  Constants::IsStartTutorial = true;
+  Control().SetAniState("walk01");
+  EXPECT_FALSE(Control().hasSeat);
+  Control().SetAniState("sitchairstart01");
+  Control().SetAniState("sitchairstart01", ePlayType::AutoSetting, true, true);
+  EXPECT_TRUE(Control().hasSeat);
+  EXPECT_EQ(tutorial->marks, 1);
 }
 
 }  // namespace
