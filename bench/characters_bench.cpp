@@ -2,6 +2,8 @@
 // and drawn into a 1280 x 720 picture.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "characters/skeleton/skeleton_data_asset.h"
 #include "characters/skeleton/skeleton_json.h"
 #include "characters/skeleton/skeleton_renderer.h"
+#include "runtime/base/file_io.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/game_object.h"
@@ -69,7 +72,7 @@ void BM_FiftyCharactersPictured(benchmark::State& state) {
   const char* animations[] = {"stand01", "idle01", "walk01", "sitchairstart01", "sitchairstand01"};
   for (int i = 0; i < 50; ++i) {
     rt::GameObject* go = rt::GameObject::Create("character");
-    go->GetTransform()->SetPosition({-560.0f + 124.0f * static_cast<float>(i % 10), -300.0f + 140.0f * static_cast<float>(i / 10), 0});
+    go->GetTransform()->SetPosition({-560.0f + 124.0f * static_cast<float>(i % 10), -330.0f + 135.0f * static_cast<float>(i / 10), 0});
     go->AddComponent<rt::MeshFilter>();
     go->AddComponent<rt::MeshRenderer>();
     auto* body = go->AddComponent<SkeletonAnimation>();
@@ -85,6 +88,11 @@ void BM_FiftyCharactersPictured(benchmark::State& state) {
     world.Frame();
     auto shot = rt::ScreenCapture::CaptureCamera(*camera, rt::TextureFormat::RGBA32);
     benchmark::DoNotOptimize(shot);
+  }
+  // QM_BENCH_PICTURE names a file to look at the measured picture.
+  if (const char* file = std::getenv("QM_BENCH_PICTURE")) {
+    const std::vector<uint8_t> png = rt::ScreenCapture::CaptureCamera(*camera, rt::TextureFormat::RGBA32)->EncodeToPNG();
+    if (rt::WriteAllBytes(file, png.data(), png.size())) std::fprintf(stderr, "could not write %s\n", file);
   }
   rt::Screen::Reset();
 }

@@ -179,6 +179,10 @@ bool QmSkelAnimControl::IsMatchingOrRandomAnimation(const std::string& name) con
   return row && QmAnimationRules::IsInAnimation(m_CurrentAniStateName, *row);
 }
 
+bool QmSkelAnimControl::IsMatchingOrRandomAnimation(Quenmar::GameData::Ref_AnimationLists name) const {
+  return IsMatchingOrRandomAnimation(std::string(QmAnimationRules::NameOf(name)));
+}
+
 eHaveAniResult QmSkelAnimControl::HaveAniResult(const std::string& name) const {
   const bool front = FrontAnimationDic.count(name) > 0;
   const bool back = BackAnimationDic.count(name) > 0;
@@ -263,6 +267,13 @@ void QmSkelAnimControl::SetAniState(const std::string& requested, ePlayType play
       if (initAniRoutine) StopAnimationCoroutine();
       break;
   }
+}
+
+void QmSkelAnimControl::SetAniState(Quenmar::GameData::Ref_AnimationLists name, ePlayType playType,
+                                    bool initAniRoutine, bool force, Quenmar::GameData::Ref_AnimationLists customPrev,
+                                    bool allowLateUpdate) {
+  SetAniState(QmAnimationRules::NameOf(name), playType, initAniRoutine, force, QmAnimationRules::NameOf(customPrev),
+              allowLateUpdate);
 }
 
 void QmSkelAnimControl::SetLoop(bool loop) {

@@ -32,6 +32,9 @@ class SkeletonAnimation;
 enum class eQmSpawnType;
 }  // namespace QmSpine
 class QmSkelAnimControl;
+namespace Quenmar::GameData {
+enum class Ref_AnimationLists : int32_t;
+}
 
 // An automatic state change the owner is told about.
 enum class eSkelAnimEvent : int32_t { WithRandom = 0, CompleteNext = 1 };
@@ -115,11 +118,15 @@ class QmSkelAnimControl : public IQmSkelAnimControl {
 
   void SetAniState(const std::string& name, ePlayType playType = ePlayType::AutoSetting, bool initAniRoutine = true,
                    bool force = false, const std::string& customPrevAniStateName = {}, bool allowLateUpdate = true);
+  // The same with the state and the custom previous state as animation-list keys.
+  void SetAniState(Quenmar::GameData::Ref_AnimationLists name, ePlayType playType, bool initAniRoutine, bool force,
+                   Quenmar::GameData::Ref_AnimationLists customPrev, bool allowLateUpdate);
   void SetLoop(bool loop);
   void SetPause(bool pause);
   // True when the state has no entry.
   bool IsAniStateComplete(const std::string& name) const;
   bool IsMatchingOrRandomAnimation(const std::string& name) const;
+  bool IsMatchingOrRandomAnimation(Quenmar::GameData::Ref_AnimationLists name) const;
   eHaveAniResult HaveAniResult(const std::string& name) const;
   float GetDuration(const std::string& name) const;
   const std::string& CurrentAniStateName() const { return m_CurrentAniStateName; }

@@ -197,7 +197,8 @@ TEST_F(SkelAnimControlTest, RequestsThatChangeNothingAndTheStandFallback) {
   Control().SetAniState("stand01", ePlayType::AutoSetting, true, true);  // forced
   EXPECT_FLOAT_EQ(Track0Time(front), 0.0f);
   EXPECT_FALSE(Control().IsAniStateComplete("stand01"));
-  Control().SetAniState("walk01");
+  Control().SetAniState(Quenmar::GameData::Ref_AnimationLists::walk01, ePlayType::AutoSetting, true, false,
+                        Quenmar::GameData::Ref_AnimationLists::Max, true);
   EXPECT_EQ(changes, (std::vector<std::pair<std::string, std::string>>{{"Max", "stand01"}, {"stand01", "walk01"}}));
 }
 
@@ -264,6 +265,9 @@ TEST_F(SkelAnimControlTest, ARandomIdleRoundYieldsWhenNothingIsHeldAndPlaysHeldI
   EXPECT_EQ(Control().CurrentAniStateName(), "walk01");
   h.Step(1);
   EXPECT_EQ(Control().CurrentAniStateName(), "idle01");
+  EXPECT_TRUE(Control().IsMatchingOrRandomAnimation(Quenmar::GameData::Ref_AnimationLists::walk01));
+  EXPECT_TRUE(Control().IsMatchingOrRandomAnimation("idle01"));
+  EXPECT_FALSE(Control().IsMatchingOrRandomAnimation("stand01"));
   int back = 0;  // idle01 is two seconds long
   for (int frame = 1; frame <= 130 && back == 0; ++frame) {
     h.Step(1);
