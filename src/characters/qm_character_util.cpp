@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "characters/qm_characters.h"
-#include "characters/qm_skel_anim.h"
+#include "characters/control/qm_skel_anim_control.h"
 #include "context/character/cd_char.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"

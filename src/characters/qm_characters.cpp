@@ -1,15 +1,116 @@
 #include "characters/qm_characters.h"
-#include "context/character/cd_char.h"
 
+#include "characters/skeleton/skeleton_renderer.h"
+#include "context/character/cd_char.h"
 #include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
 #include "runtime/engine/pool/pool_messages.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
+#include "runtime/engine/transform.h"
 
-RT_ROOT_RECORD(QmObjectChar, RT_FIELD(AllowStartAniState))
+RT_ROOT_RECORD(QmObjectChar, RT_FIELD(AllowStartAniState), RT_FIELD(MoveSpeed), RT_FIELD(StartAniState),
+               RT_FIELD(StartDirIsLeft), RT_FIELD(StartDirIsFront))
 RT_COMPONENT(QmObjectChar)
 
-void QmObjectChar::InitByLoadingScene(int32_t) { PlayAnimation("walk01", true); }
+QmObjectChar::QmObjectChar() = default;
+QmObjectChar::~QmObjectChar() = default;
+
+void QmObjectChar::Awake() {
+  QmFieldDepthTrigger::Awake();
+  GetSkelAnimControl();
+}
+
+QmSkelAnimControl* QmObjectChar::GetSkelAnimControl() {
+  if (control_) return control_.get();
+  QmSpine::SkeletonAnimation* front = nullptr;
+  QmSpine::SkeletonAnimation* back = nullptr;
+  for (int i = 0; i < GetTransform()->ChildCount(); ++i) {
+    rt::Transform* child = GetTransform()->GetChild(i);
+    auto* skeleton = child->GetGameObject()->GetComponent<QmSpine::SkeletonAnimation>();
+    if (!skeleton) continue;
+    if (child->GetGameObject()->Name() == "Front") front = skeleton;
+    else if (child->GetGameObject()->Name() == "Back") back = skeleton;
+  }
+  if (!front && !back) return nullptr;
+  control_ = std::make_shared<QmSkelAnimControl>();
+  control_->InitAnimControl(this, front, back);
+  SetSkelAnimControl(control_);
+  control_->SetIsDirLeft(StartDirIsLeft);
+  control_->SetIsDirFront(StartDirIsFront);
+  control_->SetMaterialNull_Is_DrawSkip(true);
+  return control_.get();
+}
+
+void QmObjectChar::Start() {
+  if (!AllowStartAniState) return;
+  if (QmSkelAnimControl* control = GetSkelAnimControl())
+    control->SetAniState(StartAniState, QmSkelAnimControl::ePlayType::AutoSetting, true, true, {}, true);
+}
+
+void QmObjectChar::OnEnable() {
+  QmFieldDepthTrigger::OnEnable();
+  if (control_) control_->OnOwnerEnable();
+  if (SpawnType() == eQmSpawnType::Field) {
+    ResetRoomLayerKind();
+    const int32_t options = static_cast<int32_t>(eSettingDepthOption::DynamicObject) |
+                            (LastApplyRoomLayerKind == CurrentRoomLayerKind()
+                                 ? 0
+                                 : static_cast<int32_t>(eSettingDepthOption::CalculateLayerKind));
+    SettingDepth(options);
+  }
+}
+
+void QmObjectChar::OnDisable() {
+  QmFieldDepthTrigger::OnDisable();
+  if (control_) control_->OnOwnerDisable();
+}
+
+void QmObjectChar::OnDestroy() {
+  QmFieldDepthTrigger::OnDestroy();
+  if (control_) control_->OnOwnerDestroy();
+  SetOwnerHandler(nullptr);
+}
+
+void QmObjectChar::OnSpawned() {
+  ++spawnedCount_;
+  if (control_) control_->OnSpawned();
+}
+
+void QmObjectChar::OnDespawned() {
+  ++despawnedCount_;
+  if (control_) control_->StopAnimationCoroutine();
+  StopAllRoutines();
+  ClearStayTriggerByDespawn();
+  if (control_) control_->OnDespawned();
+  SetOwnerHandler(nullptr);
+}
+
+bool QmObjectChar::OnMessage(std::string_view name, const std::any& arg) {
+  if (name == rt::PoolMessage::OnDespawned) {
+    OnDespawned();
+    return true;
+  }
+  return QmFieldDepthTrigger::OnMessage(name, arg);
+}
+
+bool QmObjectChar::HandlesMessage(std::string_view name) const {
+  return name == rt::PoolMessage::OnDespawned || QmFieldDepthTrigger::HandlesMessage(name);
+}
+
+void QmObjectChar::InitObject(const ICharLook& look) {
+  Char_Kind = look.GetCharKind();
+  Char_ID = look.GetCharID();
+}
+
+void QmObjectChar::InitByLoadingScene(int32_t) {
+  StartAniState = "walk01";
+  StartAttachedSkin.clear();
+  requested_ = StartAniState;
+  requestedLoop_ = true;
+  if (QmSkelAnimControl* control = GetSkelAnimControl())
+    control->SetAniState(StartAniState, QmSkelAnimControl::ePlayType::AutoSetting, true, true, "Max", true);
+}
 
 void QmObjectChar::SetMeshCashingInfo(bool caching, bool, eQmCharKind, int32_t instanceId) {
   meshCaching_ = caching;
@@ -17,16 +118,73 @@ void QmObjectChar::SetMeshCashingInfo(bool caching, bool, eQmCharKind, int32_t i
 }
 
 void QmObjectChar::PlayAnimation(const std::string& name, bool loop) {
-  animation_ = name;
-  loop_ = loop;
+  requested_ = name;
+  requestedLoop_ = loop;
+  if (QmSkelAnimControl* control = GetSkelAnimControl())
+    control->SetAniState(name, loop ? QmSkelAnimControl::ePlayType::AutoSetting : QmSkelAnimControl::ePlayType::Normal);
 }
 
-bool QmObjectChar::OnMessage(std::string_view name, const std::any&) {
-  if (name != rt::PoolMessage::OnDespawned) return false;
-  ++despawnedCount_;
+const std::string& QmObjectChar::AnimationName() const {
+  return control_ && control_->CurrentAniStateName() != QmSkelAnimControl::kNoState ? control_->CurrentAniStateName()
+                                                                                  : requested_;
+}
+
+bool QmObjectChar::AnimationLoops() const {
+  if (control_ && control_->CurrentSkeleton()) return control_->CurrentSkeleton()->loop;
+  return requestedLoop_;
+}
+
+// ---- the field drawable ----
+
+void QmObjectChar::SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) {
+  const int32_t s = depth;
+  MyStartSortingOrder = s;
+  MyLastSortingLayerName = sortinglayerName;
+  int32_t own = s + 1;
+  QmFieldDepthTrigger::SetSpriteDepth(sortinglayerName, own);
+  bool anySkeleton = false;
+  if (control_) {
+    for (QmSpine::SkeletonAnimation* skeleton : control_->Skeletons) {
+      skeleton->SetSpriteDepth(sortinglayerName, s + 2);
+      anySkeleton = true;
+    }
+  }
+  depth = anySkeleton ? s + 4 : s + 3;
+  MyLastSortingOrder = depth;
+  depth += FIELD_OBJECT_SPRITE_DEPTH_GAP;
+}
+
+rt::Color QmObjectChar::GetSpriteVisibleColor(eVisibleColor kind) const {
+  switch (kind) {
+    case eVisibleColor::InGame: return InGameVisibleColor;
+    case eVisibleColor::Field: return FieldVisibleColor;
+    default: return rt::Color::White();
+  }
+}
+
+void QmObjectChar::SetSpriteVisibleColor(eVisibleColor kind, rt::Color newVisibleColor) {
+  if (kind == eVisibleColor::InGame) InGameVisibleColor = newVisibleColor;
+  else if (kind == eVisibleColor::Field) FieldVisibleColor = newVisibleColor;
+  if (control_)
+    control_->SetTintColor({FieldVisibleColor.r * InGameVisibleColor.r, FieldVisibleColor.g * InGameVisibleColor.g,
+                            FieldVisibleColor.b * InGameVisibleColor.b, FieldVisibleColor.a * InGameVisibleColor.a});
+}
+
+bool QmObjectChar::RayCast(eQmRayCastKind kind, const rt::Ray& ray, rt::RaycastHit& hitInfo) {
+  if (Char_Kind == static_cast<eQmCharKind>(0) && !OnClickPlayer) return false;
+  return QmFieldDepthTrigger::RayCast(kind, ray, hitInfo);
+}
+
+bool QmObjectChar::OnReleaseObject(bool) {
+  if (OnClickNPC) OnClickNPC();
+  if (OnClickPlayer) OnClickPlayer();
   return true;
 }
 
-bool QmObjectChar::HandlesMessage(std::string_view name) const {
-  return name == rt::PoolMessage::OnDespawned;
-}
+// ---- the controller's owner ----
+
+rt::Vector3 QmObjectChar::GetLossyScale() { return GetTransform()->LossyScale(); }
+
+rt::Vector3 QmObjectChar::GetLocalScale() { return GetTransform()->LocalScale(); }
+
+void QmObjectChar::SetLocalScale(rt::Vector3 scale, bool) { GetTransform()->SetLocalScale(scale); }

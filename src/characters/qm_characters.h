@@ -1,15 +1,15 @@
 #pragma once
-// The character subsystem (bodies, their handlers in rooms and UI, skeletal animation) as the
-// game flow and the system windows reach it before it is built: the look kinds, the body
-// component with the least behaviour (it remembers the animation it was last asked to play and
-// counts its spawns), and the room characters' port. The subsystem installs its own port;
-// without one there are no room characters and nothing is hidden by windows.
+// The characters as the game flow and the system windows reach them: the look kinds, the body
+// component, and the room characters' port. The subsystem installs its own port; without one
+// there are no room characters and nothing is hidden by windows.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "characters/control/qm_skel_anim_control.h"
+#include "field/depth/qm_field_depth_trigger.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 
@@ -52,39 +52,88 @@ class QmCharLookDefault : public ICharLook {
   int32_t evolution_;
 };
 
-// The component on a character body's template.
-class QmObjectChar : public rt::Component {
+// The body of a character or pet: a field drawable carrying the front and back skeletons (the
+// skeletons of its child objects "Front" and "Back"), the animation controller made on first use,
+// its tints, its sorting orders and its taps.
+class QmObjectChar : public QmFieldDepthTrigger, public ISkelAnimOwner {
  public:
   RT_DESCRIBED(QmObjectChar);
   enum class eCreateType : int32_t { Instantiate = 0, UsePool = 1 };
+  static constexpr int32_t FIELD_OBJECT_SPRITE_DEPTH_GAP = 30;
 
+  QmObjectChar();
+  ~QmObjectChar() override;
+
+  float MoveSpeed = 5;
+  std::string StartAniState = "stand01";
+  std::string StartAttachedSkin;
+  // The body plays StartAniState by itself when it first runs.
   bool AllowStartAniState = true;
+  bool StartDirIsLeft = true;
+  bool StartDirIsFront = true;
+  eQmCharKind Char_Kind{};
+  int32_t Char_ID = 0;
   eCreateType CreateType = eCreateType::Instantiate;
-  // The body's tap handler (none: taps do nothing).
+  rt::Color FieldVisibleColor = rt::Color::White();
+  rt::Color InGameVisibleColor = rt::Color::White();
+  // Tap handlers (none: a player body is not hit by taps).
+  std::function<void()> OnClickNPC;
   std::function<void()> OnClickPlayer;
+  eLayerKind LastLayerKind = eLayerKind::Furniture_Floor;
 
-  // The body sets itself up after it was made outside a pool.
-  virtual void OnSpawned() { ++spawnedCount_; }
-  // A body on a loading screen walks ("walk01", played automatically).
+  // The controller, made on first use when the body has a skeleton; none without one.
+  QmSkelAnimControl* GetSkelAnimControl() override;
+  void InitObject(const ICharLook& look);
+  // The body walks in place for the loading screen.
   void InitByLoadingScene(int32_t sceneType);
   void SetMeshCashingInfo(bool caching, bool clearAtReset, eQmCharKind kind, int32_t instanceId);
-  // Asks for an animation; the skeletal animation of the subsystem plays it.
+  // Plays a named state (looping states mix in their random idles; others go on to their next).
   void PlayAnimation(const std::string& name, bool loop);
+  // The body sets itself up after it was made outside a pool.
+  virtual void OnSpawned();
 
-  const std::string& AnimationName() const { return animation_; }
-  bool AnimationLoops() const { return loop_; }
+  const std::string& AnimationName() const;
+  bool AnimationLoops() const;
   int SpawnedCount() const { return spawnedCount_; }
   int DespawnedCount() const { return despawnedCount_; }
   bool IsMeshCaching() const { return meshCaching_; }
   int32_t MeshCacheId() const { return meshCacheId_; }
 
+  // ---- the field drawable
+  bool IsUseDepthChecker() const override { return SpawnType() == eQmSpawnType::Field; }
+  void SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) override;
+  rt::Color GetSpriteVisibleColor(eVisibleColor kind) const override;
+  void SetSpriteVisibleColor(eVisibleColor kind, rt::Color newVisibleColor) override;
+  bool IsDynamicObject() const override { return true; }
+  bool RayCast(eQmRayCastKind kind, const rt::Ray& ray, rt::RaycastHit& hitInfo) override;
+  bool OnDownObject() override { return true; }
+  bool OnReleaseObject(bool isCancel) override;
+  float CurrentSpeed() const override { return MoveSpeed; }
+
+  // ---- the controller's owner
+  rt::GameObject* MyObject() override { return GetGameObject(); }
+  rt::Component* RoutineHost() override { return this; }
+  rt::Vector3 GetLossyScale() override;
+  rt::Vector3 GetLocalScale() override;
+  void SetLocalScale(rt::Vector3 scale, bool isDirLeft) override;
+  bool IsAllowWaitState() override { return SpawnType() != eQmSpawnType::Pool; }
+  void OnSkelAnimEvent(eSkelAnimEvent, const std::string&, const std::string&) override {}
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
   // "OnDespawned": the body is being put away (pooled) or destroyed.
   bool OnMessage(std::string_view name, const std::any& arg) override;
   bool HandlesMessage(std::string_view name) const override;
 
  private:
-  std::string animation_;
-  bool loop_ = false;
+  void OnDespawned();
+  std::shared_ptr<QmSkelAnimControl> control_;
+  std::string requested_;
+  bool requestedLoop_ = false;
   int spawnedCount_ = 0;
   int despawnedCount_ = 0;
   bool meshCaching_ = false;

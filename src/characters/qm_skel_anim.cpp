@@ -7,7 +7,7 @@ RT_ROOT_RECORD(QmSkelAnimState, RT_FIELD(Name), RT_FIELD(Seconds))
 RT_ROOT_RECORD(QmSkelAnimSlot, RT_FIELD(Name), RT_FIELD(Position))
 RT_ROOT_RECORD(QmSkelAnimation, RT_FIELD(Name), RT_FIELD(States), RT_FIELD(Slots))
 
-void QmSkelAnimControl::SetAniState(const std::string& name, ePlayType, bool loop) {
+void QmSkelAnimRecordPlayer::SetAniState(const std::string& name, ePlayType, bool loop) {
   state_ = name;
   elapsed_ = 0;
   loop_ = loop;
@@ -17,7 +17,7 @@ void QmSkelAnimControl::SetAniState(const std::string& name, ePlayType, bool loo
     if (state.Name == name) length_ = state.Seconds;
 }
 
-void QmSkelAnimControl::Update(float deltaSeconds) {
+void QmSkelAnimRecordPlayer::Update(float deltaSeconds) {
   if (complete_ || state_.empty()) return;
   elapsed_ += deltaSeconds;
   if (elapsed_ < length_) return;
@@ -30,19 +30,19 @@ void QmSkelAnimControl::Update(float deltaSeconds) {
   if (auto handler = onComplete_) handler();
 }
 
-rt::Vector3 QmSkelAnimControl::GetSlotPosition(const std::string& slotName, const std::string&) const {
+rt::Vector3 QmSkelAnimRecordPlayer::GetSlotPosition(const std::string& slotName, const std::string&) const {
   for (const QmSkelAnimSlot& slot : animation_.Slots)
     if (slot.Name == slotName) return slot.Position;
   return {};
 }
 
-void QmSkelAnimControl::SetSortingDepth(const std::string& layer, int backDepth, int frontDepth) {
+void QmSkelAnimRecordPlayer::SetSortingDepth(const std::string& layer, int backDepth, int frontDepth) {
   layer_ = layer;
   backDepth_ = backDepth;
   frontDepth_ = frontDepth;
 }
 
-void QmSkelAnimControl::SetColor(float r, float g, float b, float a) {
+void QmSkelAnimRecordPlayer::SetColor(float r, float g, float b, float a) {
   color_[0] = r;
   color_[1] = g;
   color_[2] = b;

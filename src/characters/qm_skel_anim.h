@@ -1,9 +1,8 @@
 #pragma once
-// A skeletal animation's controller as the prologue (and later the character bodies) drive it.
-// The skeletal renderer of the character subsystem is not built: this stand-in plays named
-// states on game time for the lengths its animation record lists, reports the completion of a
-// state played once, and answers slot positions from the record. The depth and tint calls are
-// kept so the subsystem's renderer can take them over.
+// The prologue's animation records played on game time: named states with the lengths the
+// record lists, the completion of a state played once, and slot positions from the record. The
+// prologue's scenes carry these records instead of skeleton assets; the depth and tint calls are
+// kept so skeletons can take them over.
 
 #include <functional>
 #include <string>
@@ -34,10 +33,10 @@ struct QmSkelAnimation {
   std::vector<QmSkelAnimSlot> Slots;
 };
 
-class QmSkelAnimControl {
+class QmSkelAnimRecordPlayer {
  public:
   enum class ePlayType : int32_t { Normal = 0, AutoSetting = 3 };
-  explicit QmSkelAnimControl(QmSkelAnimation animation) : animation_(std::move(animation)) {}
+  explicit QmSkelAnimRecordPlayer(QmSkelAnimation animation) : animation_(std::move(animation)) {}
 
   // Plays the state from its start; an unknown state completes at once.
   void SetAniState(const std::string& name, ePlayType playType, bool loop = false);

@@ -80,12 +80,12 @@ void QmPrologueAnim::InitAnimControl() {
 void QmPrologueAnim::Update() {
   // Game time: fast-forward and the skip question's pause reach the animations.
   const float dt = rt::Time::DeltaTime();
-  for (QmSkelAnimControl& control : m_SkelAnimControlList) control.Update(dt);
+  for (QmSkelAnimRecordPlayer& control : m_SkelAnimControlList) control.Update(dt);
 }
 
 void QmPrologueAnim::SetAniState(const std::string& name) {
-  for (QmSkelAnimControl& control : m_SkelAnimControlList)
-    control.SetAniState(name, QmSkelAnimControl::ePlayType::AutoSetting);
+  for (QmSkelAnimRecordPlayer& control : m_SkelAnimControlList)
+    control.SetAniState(name, QmSkelAnimRecordPlayer::ePlayType::AutoSetting);
 }
 
 void QmPrologueAnim::SetEventAniComplete(std::function<void()> handler) {
@@ -107,11 +107,11 @@ void QmPrologueAnim::SetSpriteDepth(const std::string& layer, int& depth) {
   depth += 1 + static_cast<int>(m_SkelAnimControlList.size());
   const int front = depth;
   ++depth;
-  for (QmSkelAnimControl& control : m_SkelAnimControlList) control.SetSortingDepth(layer, back, front);
+  for (QmSkelAnimRecordPlayer& control : m_SkelAnimControlList) control.SetSortingDepth(layer, back, front);
 }
 
 void QmPrologueAnim::SetSpriteVisibleColor(float r, float g, float b, float a) {
-  for (QmSkelAnimControl& control : m_SkelAnimControlList) control.SetColor(r, g, b, a);
+  for (QmSkelAnimRecordPlayer& control : m_SkelAnimControlList) control.SetColor(r, g, b, a);
 }
 
 // ---- The manager ----

@@ -40,14 +40,14 @@ class QmPrologueAnim : public rt::Component {
   // Back depth, one depth per renderer, front depth; `depth` ends one past the front.
   void SetSpriteDepth(const std::string& layer, int& depth);
   void SetSpriteVisibleColor(float r, float g, float b, float a);
-  const std::vector<QmSkelAnimControl>& Controls() const { return m_SkelAnimControlList; }
+  const std::vector<QmSkelAnimRecordPlayer>& Controls() const { return m_SkelAnimControlList; }
 
  protected:
   void Awake() override;
   void Update() override;
 
  private:
-  std::vector<QmSkelAnimControl> m_SkelAnimControlList;
+  std::vector<QmSkelAnimRecordPlayer> m_SkelAnimControlList;
   bool m_isInit = false;
 };
 

@@ -8,7 +8,7 @@
 
 #include "characters/qm_character_util.h"
 #include "characters/qm_characters.h"
-#include "characters/qm_skel_anim.h"
+#include "characters/control/qm_skel_anim_control.h"
 #include "context/character/cd_char.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/social_records.h"

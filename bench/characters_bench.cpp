@@ -1,0 +1,101 @@
+// The characters' frame on screen: fifty sample characters, dressed and dyed, animated, meshed
+// and drawn into a 1280 x 720 picture.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_world.h"
+#include "characters/skeleton/animation_state.h"
+#include "characters/skeleton/attachment_loader.h"
+#include "characters/skeleton/skeleton.h"
+#include "characters/skeleton/skeleton_data_asset.h"
+#include "characters/skeleton/skeleton_json.h"
+#include "characters/skeleton/skeleton_renderer.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/assets/asset.h"
+#include "runtime/engine/assets/asset_bundle.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/renderer.h"
+#include "runtime/engine/render/screen_capture.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/engine/screen.h"
+#include "runtime/sprites/collection_asset.h"
+
+namespace {
+
+using namespace QmSpine;
+
+class BenchDye final : public ISkeletonDyeing {
+ public:
+  BenchDye() {
+    using Part = Attachment::eDyeingType;
+    parts[Part::Body] = {{0.98f, 0.8f, 0.65f, 1}, {0.85f, 0.62f, 0.5f, 1}};
+    parts[Part::Hair] = {{0.45f, 0.28f, 0.15f, 1}, {1, 1, 1, 1}};
+    parts[Part::CA] = {{0.3f, 0.75f, 0.45f, 1}, {1, 1, 1, 1}};
+  }
+  const std::vector<rt::Color>* LayerColors(Attachment::eDyeingType dye, const std::string&) override {
+    auto it = parts.find(dye);
+    return it == parts.end() ? nullptr : &it->second;
+  }
+  std::map<Attachment::eDyeingType, std::vector<rt::Color>> parts;
+};
+
+void BM_FiftyCharactersPictured(benchmark::State& state) {
+  bench_support::World world;
+  rt::Screen::SetResolution(1280, 720);
+  rt::ResetRenderTargets();
+  rt::GameObject* cameraObject = rt::GameObject::Create("camera");
+  cameraObject->GetTransform()->SetPosition({0, 0, -10});
+  auto* camera = cameraObject->AddComponent<rt::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(360);
+  std::string error;
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
+  auto collection = bundle ? rt::sprites::LoadSpriteCollection(*bundle, "CharacterSprites", &error) : nullptr;
+  auto text = bundle ? std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset("Char_Front.json")) : nullptr;
+  if (!collection || !text) {
+    state.SkipWithError(("no sample character: " + error).c_str());
+    return;
+  }
+  SpriteCollectionAttachmentLoader loader(collection);
+  SkeletonJson reader(&loader);
+  auto asset = std::make_shared<SkeletonDataAsset>("Char_Front.json");
+  asset->spriteCollection = collection;
+  asset->skeletonData = reader.ReadSkeletonDataText(text->Text(), SkeletonData::eDataKind::Normal, "char_sample", "Char");
+  BenchDye dye;
+  const char* animations[] = {"stand01", "idle01", "walk01", "sitchairstart01", "sitchairstand01"};
+  for (int i = 0; i < 50; ++i) {
+    rt::GameObject* go = rt::GameObject::Create("character");
+    go->GetTransform()->SetPosition({-560.0f + 124.0f * static_cast<float>(i % 10), -330.0f + 135.0f * static_cast<float>(i / 10), 0});
+    go->AddComponent<rt::MeshFilter>();
+    go->AddComponent<rt::MeshRenderer>();
+    auto* body = go->AddComponent<SkeletonAnimation>();
+    body->skeletonDataAsset = asset;
+    body->partsSkinNames = {"eye_01", i % 2 ? "hair_01" : "hair_02", "cloth_01"};
+    body->SetAnimationName(animations[i % 5]);
+    body->dyeing = &dye;
+    body->Reset();
+    body->skeleton()->flipX = i % 3 == 0;
+  }
+  world.Frame();
+  for (auto _ : state) {
+    world.Frame();
+    auto shot = rt::ScreenCapture::CaptureCamera(*camera, rt::TextureFormat::RGBA32);
+    benchmark::DoNotOptimize(shot);
+  }
+  // QM_BENCH_PICTURE names a file to look at the measured picture.
+  if (const char* file = std::getenv("QM_BENCH_PICTURE")) {
+    const std::vector<uint8_t> png = rt::ScreenCapture::CaptureCamera(*camera, rt::TextureFormat::RGBA32)->EncodeToPNG();
+    if (rt::WriteAllBytes(file, png.data(), png.size())) std::fprintf(stderr, "could not write %s\n", file);
+  }
+  rt::Screen::Reset();
+}
+BENCHMARK(BM_FiftyCharactersPictured)->Unit(benchmark::kMillisecond);
+
+}  // namespace

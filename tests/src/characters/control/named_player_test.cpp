@@ -1,0 +1,101 @@
+// The named animation player on the sample character's front skeleton, on a virtual clock.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "characters/control/qm_play_skeleton_ani_from_name.h"
+#include "characters/skeleton/animation_state.h"
+#include "characters/skeleton/attachment_loader.h"
+#include "characters/skeleton/skeleton_data_asset.h"
+#include "characters/skeleton/skeleton_json.h"
+#include "characters/skeleton/skeleton_renderer.h"
+#include "engine_harness.h"
+#include "runtime/engine/assets/asset.h"
+#include "runtime/engine/assets/asset_bundle.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/render/renderer.h"
+#include "runtime/sprites/collection_asset.h"
+
+namespace named_player_test {
+namespace {
+
+using namespace QmSpine;
+
+class NamedPlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
+    ASSERT_TRUE(bundle) << error;
+    collection = rt::sprites::LoadSpriteCollection(*bundle, "CharacterSprites", &error);
+    ASSERT_TRUE(collection) << error;
+    loader = std::make_unique<SpriteCollectionAttachmentLoader>(collection);
+    auto text = std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset("Char_Front.json"));
+    ASSERT_TRUE(text);
+    SkeletonJson reader(loader.get());
+    auto asset = std::make_shared<SkeletonDataAsset>("Char_Front.json");
+    asset->spriteCollection = collection;
+    asset->skeletonData = reader.ReadSkeletonDataText(text->Text(), SkeletonData::eDataKind::Normal, "char_sample", "Char");
+    rt::GameObject* go = rt::GameObject::Create("character");
+    go->AddComponent<rt::MeshFilter>();
+    go->AddComponent<rt::MeshRenderer>();
+    skeleton = go->AddComponent<SkeletonAnimation>();
+    skeleton->skeletonDataAsset = asset;
+    skeleton->SetAnimationName("stand01");
+    skeleton->Reset();
+    player = go->AddComponent<PlaySkletonAniFromName>();
+    h.Step(1);  // Start finds the skeleton
+  }
+
+  testing_support::EngineHarness h;
+  std::shared_ptr<rt::AssetBundle> bundle;
+  std::shared_ptr<rt::sprites::SpriteCollectionData> collection;
+  std::unique_ptr<SpriteCollectionAttachmentLoader> loader;
+  SkeletonAnimation* skeleton = nullptr;
+  PlaySkletonAniFromName* player = nullptr;
+};
+
+TEST_F(NamedPlayerTest, StartSetsTheNamesAndFindsTheSkeleton) {
+  EXPECT_EQ(player->MyskeletonAni, skeleton);
+  EXPECT_EQ(player->standAnimName, "stand01");
+  EXPECT_EQ(player->walkingAnimName, "walk01");
+  EXPECT_EQ(player->hoorayAnimName, "hooray");
+}
+
+TEST_F(NamedPlayerTest, ANextAnimationTakesOverLoopingShortlyBeforeTheEnd) {
+  player->setSkeletonAnim("sitchairstart01", "walk01");  // 0.5 s: walk01 after 0.1 s
+  EXPECT_EQ(skeleton->AnimationName(), "sitchairstart01");
+  EXPECT_FALSE(skeleton->loop);
+  h.Step(3);
+  EXPECT_EQ(skeleton->AnimationName(), "sitchairstart01");
+  h.Step(5);
+  EXPECT_EQ(skeleton->AnimationName(), "walk01");
+  EXPECT_TRUE(skeleton->loop);
+  player->setSkeletonAnim("idle01", "");
+  EXPECT_EQ(skeleton->AnimationName(), "idle01");
+  EXPECT_TRUE(skeleton->loop);
+}
+
+TEST_F(NamedPlayerTest, ASequenceFromStandingReturnsToStanding) {
+  player->setSkeletonAnimReturnStand("sitchairstart01", "idle01");
+  EXPECT_EQ(skeleton->AnimationName(), "sitchairstart01");
+  h.Step(32);  // past 0.5 s
+  EXPECT_EQ(skeleton->AnimationName(), "idle01");
+  EXPECT_FALSE(skeleton->loop);
+  h.Step(122);  // past idle01's two seconds
+  EXPECT_EQ(skeleton->AnimationName(), "stand01");
+  EXPECT_TRUE(skeleton->loop);
+}
+
+TEST_F(NamedPlayerTest, ASequenceIsIgnoredWhileSomethingElsePlays) {
+  player->setSkeletonAnim("walk01", "");
+  player->setSkeletonAnimReturnStand("sitchairstart01", "");
+  EXPECT_EQ(skeleton->AnimationName(), "walk01");
+  h.Step(60);
+  EXPECT_EQ(skeleton->AnimationName(), "walk01");
+}
+
+}  // namespace
+}  // namespace named_player_test
