@@ -33,6 +33,8 @@ class IQmFieldBalloonFeatures {
   // Eats an unlocked food; a locked one never goes this way.
   virtual void EatFood(int64_t clientKey, QmBalloonKind kind) = 0;
   virtual void ConfirmExplorePet() = 0;
+  // The field camera brings the object back to the screen.
+  virtual void FocusTarget(rt::GameObject* target) = 0;
   // The zone opening window for the zone.
   virtual void OpenZoneOpenReady(int32_t zoneId) = 0;
 
@@ -67,6 +69,7 @@ class QmNoFieldBalloonFeatures : public IQmFieldBalloonFeatures {
   void OpenFoodKeypad(int64_t, QmBalloonKind) override {}
   void EatFood(int64_t, QmBalloonKind) override {}
   void ConfirmExplorePet() override {}
+  void FocusTarget(rt::GameObject*) override {}
   void OpenZoneOpenReady(int32_t) override {}
   std::optional<std::string> ZoneIconSpriteName(int32_t) const override { return std::nullopt; }
   void ResetZoneBalloons() override {}

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "gamedata/world/world_enums.h"
-#include "runtime/base/datetime.h"
+#include "runtime/base/date_time.h"
 #include "runtime/binding/data_context.h"
 #include "runtime/engine/object.h"
 #include "src/ui/shared/qm_ui_tween_anim.h"

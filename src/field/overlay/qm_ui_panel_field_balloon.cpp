@@ -7,6 +7,7 @@
 #include "field/field_reset_stage.h"
 #include "field/grid/constants.h"
 #include "field/overlay/qm_field_balloon_features.h"
+#include "foundation/debug/qm_layers.h"
 #include "foundation/util/qm_util_crash.h"
 #include "gamedata/world/zone_list.h"
 #include "integration/qm_game_flow_port.h"
@@ -293,6 +294,33 @@ void QmUIPanelFieldBalloon::SetActiveBalloonAll(QmBalloonKind kind, bool active)
 
 void QmUIPanelFieldBalloon::DestroyAllDespawned() {
   if (IsDestroyAllDespawned) BalloonPool.DestroyAllDespawned();
+}
+
+// ---- dialogue lines
+
+QmUIPanelFieldBalloon::Record QmUIPanelFieldBalloon::AddDialogBalloon(rt::GameObject* spot, const std::string& text) {
+  if (!spot || FieldWorldSeam().Get().IsEditMode()) return nullptr;
+  QmUIPanelFieldBalloon* self = this;
+  Record info = AddBalloon(
+      K::DIALOG, spot->GetInstanceID(), QmGameLayer::Field(), spot->GetTransform()->Position(), eTweenSelfState::None,
+      nullptr, nullptr, [self](K kind, int64_t key) { self->OnTweenDisable_DefaultBalloonIcon(kind, key); }, false);
+  if (auto* dialog = info ? dynamic_cast<QmUIDialogFieldBalloon*>(info->Balloon.Get()) : nullptr) {
+    dialog->SetTweenSelfAnimationInstant(eTweenSelfState::Enable);
+    dialog->SetText(text);
+    dialog->SetTweenSelfAnimationInstant(eTweenSelfState::Disable);
+    dialog->SetTweenSelfAnimation(eTweenSelfState::Enable);
+  }
+  return info;
+}
+
+bool QmFieldDialogBalloons::AddDialogBalloon(rt::GameObject* target, const std::string& text) {
+  QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+  return panel && panel->AddDialogBalloon(target, text) != nullptr;
+}
+
+void QmFieldDialogBalloons::CloseDialogBalloon(rt::GameObject* target) {
+  if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get(); panel && target)
+    panel->CloseBalloon(K::DIALOG, target->GetInstanceID());
 }
 
 // ---- taps

@@ -6,12 +6,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "field/overlay/qm_ui_field_balloon.h"
 #include "runtime/base/ordered_map.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/rect.h"
 #include "runtime/engine/math/vector3.h"
+#include "src/ui/framework/balloons/qm_ui_balloons.h"
 #include "src/ui/framework/pools/qm_ui_pool.h"
 
 namespace rt::ui {
@@ -90,6 +92,10 @@ class QmUIPanelFieldBalloon : public rt::Component {
   void SetActiveBalloonAll(QmBalloonKind kind, bool active);
   void DestroyAllDespawned();
 
+  // A dialogue line over a dialogue spot (keyed by the spot's object), grown in from hidden with
+  // its new text; none in edit mode.
+  Record AddDialogBalloon(rt::GameObject* spot, const std::string& text);
+
   void OnClick_DefaultBalloonIcon(QmBalloonKind kind, int64_t uniqueKey);
   void OnTweenDisable_DefaultBalloonIcon(QmBalloonKind kind, int64_t uniqueKey) { RemoveBalloon(kind, uniqueKey); }
   void OnClick_OpenZone(QmBalloonKind kind, int64_t uniqueKey);
@@ -107,4 +113,11 @@ class QmUIPanelFieldBalloon : public rt::Component {
  private:
   void Despawn(QmUIFieldBalloonInfo& info);
   void RouteDefaultTap(QmBalloonKind kind, int64_t uniqueKey);
+};
+
+// The scripted talkers' dialogue lines on the panel (none while the home has no panel).
+class QmFieldDialogBalloons final : public IQmUIFieldBalloonPanel {
+ public:
+  bool AddDialogBalloon(rt::GameObject* target, const std::string& text) override;
+  void CloseDialogBalloon(rt::GameObject* target) override;
 };

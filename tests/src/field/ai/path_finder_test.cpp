@@ -70,7 +70,9 @@ TEST(PathFinderTest, ShortRoutesGiveTheSegmentMapOfTheirDirection) {
     EXPECT_EQ(Keys(map), c.keys);
     ASSERT_TRUE(map.Find(s)->has_value());
     EXPECT_EQ(**map.Find(s), c.startLine);
-    if (c.keys.size() > 1) EXPECT_FALSE(map.Find(c.keys.back())->has_value()) << "the goal maps to none";
+    if (c.keys.size() > 1) {
+      EXPECT_FALSE(map.Find(c.keys.back())->has_value()) << "the goal maps to none";
+    }
   }
   QmSegmentMap right;
   grid.finder.FindPath(W::CharObject, grid.Tile(1, 0), grid.Tile(2, 0), right);

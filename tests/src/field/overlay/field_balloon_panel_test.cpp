@@ -28,7 +28,8 @@
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/events/ui_camera.h"
-#include "runtime/ui/panels/ui_root.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "runtime/ui/core/ui_root.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/util/qm_util_tween_players.h"
 
@@ -375,6 +376,37 @@ TEST_F(FieldBalloonPanelTest, AReusedWidgetStartsClean) {
   EXPECT_EQ(dialog->text->text(), "");
   Tap(180, -180);
   EXPECT_EQ(oldTaps, 0) << "the last owner's tap is gone";
+}
+
+TEST_F(FieldBalloonPanelTest, DialogueLinesGrowInOverTheirSpotAndCloseThroughTheSeam) {
+  ASSERT_NE(panel, nullptr);
+  rt::GameObject* spot = rt::GameObject::Create("Dialogue spot");
+  spot->GetTransform()->SetPosition({5, -5, 0});
+  QmFieldDialogBalloons talkers;
+  ASSERT_TRUE(talkers.AddDialogBalloon(spot, "Lovely garden"));
+  auto info = panel->GetBalloonInfo(K::DIALOG, spot->GetInstanceID());
+  ASSERT_TRUE(info && info->Balloon);
+  auto* dialog = dynamic_cast<QmUIDialogFieldBalloon*>(info->Balloon.Get());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->text->text(), "Lovely garden");
+  EXPECT_NEAR(dialog->GetTransform()->LocalPosition().x, 180, 0.1f);
+  EXPECT_LT(dialog->GetTransform()->LocalScale().x, 0.5f) << "grows in from hidden";
+  h.Step(20);
+  EXPECT_NEAR(dialog->GetTransform()->LocalScale().x, 1, 1e-3f);
+
+  ASSERT_TRUE(talkers.AddDialogBalloon(spot, "See you"));
+  EXPECT_EQ(panel->GetBallon(K::DIALOG, spot->GetInstanceID()), dialog) << "the same widget, with the new line";
+  EXPECT_EQ(dialog->text->text(), "See you");
+  talkers.CloseDialogBalloon(spot);
+  h.Step(12);
+  EXPECT_EQ(panel->GetBalloonInfo(K::DIALOG, spot->GetInstanceID()), nullptr) << "removed once hidden";
+
+  world->editMode = true;
+  EXPECT_FALSE(talkers.AddDialogBalloon(spot, "Shh")) << "no lines while editing";
+  world->editMode = false;
+  rt::Object::DestroyImmediate(panel->GetGameObject());
+  EXPECT_EQ(QmUIPanelFieldBalloon::Get(), nullptr);
+  EXPECT_FALSE(talkers.AddDialogBalloon(spot, "Anyone?")) << "no panel, no line";
 }
 
 TEST(UpgradeBalloonPriceTest, ThePassPriceFallsWithTheRemainingTimeAndNeverDivides) {
