@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "field/grid/qm_field_path_finder.h"
 #include "field/grid/qm_field_tile_info.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/render/texture.h"
 
 namespace {
 
@@ -295,6 +298,59 @@ TEST(PathFinderTest, TheFieldReachesTheFinderThroughItsSeam) {
   FieldPathFinderSeam().Get().SetWalkables(grid.infos);
   EXPECT_TRUE(FieldPathFinderSeam().Get().FindPath(W::CharObject, TileCoord{0, 0}, TileCoord{2, 0}, map));
   EXPECT_EQ(Keys(map), (Ids{0, 2}));
+}
+
+// The route over a walled 100 x 100 grid, drawn tile by tile: walls dark, the raw route pale,
+// each segment's crossed tiles in the colour of its key (red, blue, green in turn), waypoints
+// white. QM_ROUTE_PNG names a file to keep the picture in.
+TEST(PathFinderTest, ARouteAndItsSegmentMapOverAHundredByHundredGrid) {
+  std::vector<std::string> rows(100, std::string(100, '.'));
+  for (int x = 12; x < 100; x += 17) {
+    const int gap = (x / 17) % 2 ? 90 : 8;
+    for (int y = 0; y < 100; ++y)
+      if (std::abs(y - gap) > 2) rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = '#';
+  }
+  for (int i = 30; i < 70; ++i) rows[static_cast<size_t>(i)][static_cast<size_t>(40 + i % 7)] = '#';
+  Grid grid(rows);
+  grid.finder.MoveDiagonal = true;
+  QmSegmentMap map;
+  ASSERT_TRUE(grid.finder.FindPath(W::CharObject, TileCoord{2, 2}, TileCoord{97, 97}, map));
+
+  constexpr int kCell = 6;
+  rt::PixelImage image;
+  image.width = image.height = 100 * kCell;
+  image.pixels.assign(static_cast<size_t>(image.width * image.height), rt::Color32(236, 236, 228, 255));
+  auto fill = [&](int id, rt::Color32 c, int inset) {
+    const int tx = id % 100, ty = id / 100;
+    for (int y = ty * kCell + inset; y < (ty + 1) * kCell - inset; ++y)
+      for (int x = tx * kCell + inset; x < (tx + 1) * kCell - inset; ++x)
+        image.pixels[static_cast<size_t>(y * image.width + x)] = c;  // row 0 at the bottom: y grows up
+  };
+  for (int id = 0; id < 100 * 100; ++id)
+    if (!grid.finder.IsWalkable(W::CharObject, id % 100, id / 100)) fill(id, {60, 64, 80, 255}, 0);
+  for (int32_t id : grid.finder.DebugFirstPathIDs) fill(id, {190, 200, 235, 255}, 1);
+  const rt::Color32 keyColours[3] = {{220, 60, 50, 255}, {50, 90, 220, 255}, {40, 160, 70, 255}};
+  int index = 0;
+  size_t crossed = 0;
+  for (const auto& [waypoint, line] : map) {
+    if (line)
+      for (int32_t id : *line) {
+        fill(id, keyColours[index % 3], 1);
+        ++crossed;
+      }
+    ++index;
+  }
+  for (const auto& [waypoint, line] : map) fill(waypoint, {255, 255, 255, 255}, 0);
+  EXPECT_GT(crossed, 100u) << "the lines cover the walk";
+  const int32_t goal = grid.Id(97, 97);
+  const size_t at = static_cast<size_t>((97 * kCell + 3) * image.width + 97 * kCell + 3);
+  EXPECT_EQ(image.pixels[at], rt::Color32(255, 255, 255, 255)) << "the goal is a waypoint";
+  EXPECT_EQ(map.Keys().back(), goal);
+  const std::vector<uint8_t> png = rt::EncodePng(image, false);
+  EXPECT_FALSE(png.empty());
+  if (const char* keep = std::getenv("QM_ROUTE_PNG")) {
+    EXPECT_FALSE(rt::WriteAllBytes(keep, png.data(), png.size()));
+  }
 }
 
 }  // namespace
