@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine_harness.h"
 #include "field/grid/constants.h"
 #include "field/overlay/qm_field_balloon_features.h"
+#include "field/overlay/qm_ui_outer_pos_balloon.h"
 #include "field/overlay/qm_ui_panel_field_balloon.h"
 #include "foundation/debug/qm_layers.h"
 #include "integration/qm_game_flow_port.h"
@@ -29,7 +31,13 @@
 #include "runtime/engine/transform.h"
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/ui/core/ui_root.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/atlas_packing.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/util/qm_util_tween_players.h"
 
@@ -407,6 +415,89 @@ TEST_F(FieldBalloonPanelTest, DialogueLinesGrowInOverTheirSpotAndCloseThroughThe
   rt::Object::DestroyImmediate(panel->GetGameObject());
   EXPECT_EQ(QmUIPanelFieldBalloon::Get(), nullptr);
   EXPECT_FALSE(talkers.AddDialogBalloon(spot, "Anyone?")) << "no panel, no line";
+}
+
+// Balloons of several kinds over a tiled field, with a character pointer on the left edge and an
+// expedition pointer on the top edge, drawn by the software renderer with the sample atlas.
+// QM_FIELD_BALLOONS_PNG names a file to keep the picture in.
+TEST_F(FieldBalloonPanelTest, APictureOfBalloonsAndEdgePointersOverTheField) {
+  ASSERT_NE(panel, nullptr);
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/sp_ui");
+  ASSERT_TRUE(bundle) << "atlas_packer runs at build time";
+  std::string error;
+  std::shared_ptr<rt::ui::UIAtlas> atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
+  ASSERT_TRUE(atlas) << error;
+  rt::GameObject* uiRoot = panel->GetTransform()->Parent()->GetGameObject();
+  auto paint = [&](rt::GameObject* go) {
+    for (rt::ui::UISprite* sprite : go->GetComponentsInChildren<rt::ui::UISprite>(true)) sprite->SetAtlas(atlas.get());
+  };
+  // The field: a checker of grass tiles on a panel below the balloons.
+  rt::GameObject* ground = rt::GameObject::Create("Ground");
+  ground->GetTransform()->SetParent(uiRoot->GetTransform(), false);
+  ground->AddComponent<rt::ui::UIPanel>()->SetDepth(0);
+  for (int y = -6; y < 6; ++y)
+    for (int x = -11; x < 11; ++x) {
+      rt::GameObject* tile = rt::GameObject::Create("Tile");
+      tile->GetTransform()->SetParent(ground->GetTransform(), false);
+      tile->GetTransform()->SetLocalPosition({x * 60.0f + 30, y * 60.0f + 30, 0});
+      auto* sprite = tile->AddComponent<rt::ui::UISprite>();
+      sprite->SetAtlas(atlas.get());
+      sprite->SetSpriteName("white");
+      sprite->SetDimensions(60, 60);
+      sprite->SetColor((x + y) % 2 ? rt::Color(0.55f, 0.78f, 0.42f, 1) : rt::Color(0.5f, 0.72f, 0.38f, 1));
+    }
+  paint(panel->GetGameObject());
+  struct Spot {
+    K kind;
+    rt::Vector3 at;
+    const char* icon;
+  };
+  const Spot spots[] = {
+      {K::MAILBOXNEW, {-12, 4, 0}, "icon_mail"},   {K::FRIENDHEART, {-6, 6, 0}, nullptr},
+      {K::FARMINGRESULT, {0, 3, 0}, "icon_leaf"},  {K::MARKETSOLD, {6, 6, 0}, "icon_coin"},
+      {K::AIRBALLOONREADY, {12, 2, 0}, "icon_navi_Airballoon"},
+      {K::CRAFTING, {-9, -4, 0}, "icon_gem"},      {K::UPGRADEPROGRESS, {3, -5, 0}, nullptr},
+      {K::DIALOG, {10, -3, 0}, nullptr},
+  };
+  for (const Spot& spot : spots) {
+    auto info = Add(spot.kind, 1, spot.at, Tween::Loop);
+    ASSERT_TRUE(info->Balloon);
+    if (spot.icon) info->Balloon->SetIconImage(spot.icon);
+  }
+  if (auto* dialog = dynamic_cast<QmUIDialogFieldBalloon*>(panel->GetBallon(K::DIALOG, 1))) dialog->SetText("Hi!");
+  // The pointers stand under the panel, so they hide with it.
+  auto pointerOf = [&](const std::string& name) {
+    const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/" + name + ".template");
+    auto data = rt::TemplateData::Compile(name + ".template", text ? *text : "", nullptr, &error);
+    EXPECT_TRUE(data) << error;
+    rt::GameObject* go = data ? data->Instantiate(panel->GetGameObject()) : nullptr;
+    if (go) paint(go);
+    return go;
+  };
+  rt::GameObject* friendPointer = pointerOf("Indicator_Chr_OuterPos");
+  rt::GameObject* shipPointer = pointerOf("navigator_Airballoon");
+  ASSERT_TRUE(friendPointer && shipPointer);
+  friendPointer->GetComponent<QmUICharOuterPosBalloon>()->SetRotation({-40, 3, 0}, OuterSide::LEFT);
+  auto* ship = shipPointer->GetComponent<QmUIObjectOuterPosBalloon>();
+  ship->SetBalloonType(QmUIObjectOuterPosBalloon::Type_ObjectWithBalloon::Voyage);
+  ship->SetDirection(OuterSide::TOP);
+  shipPointer->GetTransform()->SetLocalPosition({200, 300, 0});
+  h.Step(30);  // the show tweens end
+
+  auto shot = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(shot);
+  if (const char* keep = std::getenv("QM_FIELD_BALLOONS_PNG")) {
+    EXPECT_TRUE(rt::ui::UIRenderer::WriteScreenPng(keep, &error)) << error;
+  }
+  auto at = [&](rt::Vector3 field) {  // the screen pixel of a field point
+    return shot->GetPixel32(640 + static_cast<int>(field.x * 36), 360 + static_cast<int>(field.y * 36));
+  };
+  const rt::Color32 bubble = at({0, 3 + 25 / 36.0f, 0});  // the farm balloon's bubble above its icon
+  EXPECT_GT(bubble.r, 200) << "a light bubble over the grass";
+  const rt::Color32 grass = at({0, -9, 0});
+  EXPECT_GT(grass.g, grass.r);
+  const rt::Color32 pointer = shot->GetPixel32(20, 360 + 3 * 36);
+  EXPECT_GT(pointer.b, pointer.g) << "the friend's pointer on the left edge";
 }
 
 TEST(UpgradeBalloonPriceTest, ThePassPriceFallsWithTheRemainingTimeAndNeverDivides) {
