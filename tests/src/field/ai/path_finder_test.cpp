@@ -314,7 +314,7 @@ TEST(PathFinderTest, ARouteAndItsSegmentMapOverAHundredByHundredGrid) {
   Grid grid(rows);
   grid.finder.MoveDiagonal = true;
   QmSegmentMap map;
-  ASSERT_TRUE(grid.finder.FindPath(W::CharObject, TileCoord{2, 2}, TileCoord{97, 97}, map));
+  ASSERT_TRUE(grid.finder.FindPath(W::CharObject, TileCoord{2, 2}, TileCoord{98, 97}, map));
 
   constexpr int kCell = 6;
   rt::PixelImage image;
@@ -342,8 +342,8 @@ TEST(PathFinderTest, ARouteAndItsSegmentMapOverAHundredByHundredGrid) {
   }
   for (const auto& [waypoint, line] : map) fill(waypoint, {255, 255, 255, 255}, 0);
   EXPECT_GT(crossed, 100u) << "the lines cover the walk";
-  const int32_t goal = grid.Id(97, 97);
-  const size_t at = static_cast<size_t>((97 * kCell + 3) * image.width + 97 * kCell + 3);
+  const int32_t goal = grid.Id(98, 97);
+  const size_t at = static_cast<size_t>((97 * kCell + 3) * image.width + 98 * kCell + 3);
   EXPECT_EQ(image.pixels[at], rt::Color32(255, 255, 255, 255)) << "the goal is a waypoint";
   EXPECT_EQ(map.Keys().back(), goal);
   const std::vector<uint8_t> png = rt::EncodePng(image, false);

@@ -288,7 +288,7 @@ TEST_F(FieldBalloonPanelTest, RemovingAndSweepingByKind) {
 
   EXPECT_TRUE(panel->RemoveBalloon(K::CLEANFOOD));
   EXPECT_EQ(panel->KindDic.Find(K::CLEANFOOD), nullptr) << "the kind is forgotten";
-  EXPECT_EQ(Spare(K::CLEANFOOD), 3);
+  EXPECT_EQ(Spare(K::CLEANFOOD), 5) << "three swept, then the two that stayed";
 }
 
 TEST_F(FieldBalloonPanelTest, BalloonsFollowTheirFieldPointOnlyWhileTheGamePlays) {
