@@ -5,6 +5,7 @@
 
 #include "context/field/qm_field_world.h"
 #include "field/field_reset_stage.h"
+#include "field/overlay/qm_overlay_pool_util.h"
 #include "field/grid/constants.h"
 #include "field/overlay/qm_field_balloon_features.h"
 #include "foundation/debug/qm_layers.h"
@@ -67,6 +68,10 @@ rt::Seam<IQmFieldBalloonFeatures>& FieldBalloonFeaturesSeam() {
 }
 
 QmUIPanelFieldBalloon* QmUIPanelFieldBalloon::Get() { return gInstance; }
+
+void QmUIPanelFieldBalloon::SetFieldBalloonActive(bool active) {
+  if (gInstance) gInstance->GetGameObject()->SetActive(active);
+}
 
 void QmUIPanelFieldBalloon::Awake() {
   gInstance = this;
@@ -144,6 +149,7 @@ QmUIFieldBalloon* QmUIPanelFieldBalloon::SpawnBalloon(QmBalloonKind kind, int64_
   if (!tpl) return nullptr;
   auto* widget = BalloonPool.UseItem<QmUIFieldBalloon>(tpl, localPos, static_cast<int32_t>(kind));
   if (!widget) return nullptr;
+  QmRefindOverlayPanels(widget->GetGameObject());
   switch (kind) {
     case K::EDITMODE_ZONE:
       if (auto* zone = dynamic_cast<QmUIZoneEditFieldBalloon*>(widget)) {

@@ -53,6 +53,8 @@ class QmUIPanelFieldBalloon : public rt::Component {
   // None before the panel exists and after it is destroyed.
   static QmUIPanelFieldBalloon* Get();
   static inline bool IsDestroyAllDespawned = true;
+  // Shows or hides the whole layer, every balloon and pointer at once; the records stay.
+  static void SetFieldBalloonActive(bool active);
 
   rt::Ref<rt::ui::UIPanel> MyPanel;
   QmUIPool BalloonPool;

@@ -5,6 +5,7 @@
 
 #include "context/hud/cd_hud_display.h"
 #include "field/field_reset_stage.h"
+#include "field/overlay/qm_overlay_pool_util.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "integration/qm_game_flow_port.h"
@@ -323,7 +324,9 @@ rt::Vector3 QmUIPanelResultObjMgr::LocalStart(bool isFieldWorldPos, rt::Vector3 
 
 QmFarmingResultExp* QmUIPanelResultObjMgr::Take(rt::GameObject* tpl, int32_t poolKind, rt::Vector3 localStart) {
   if (!tpl) return nullptr;
-  return mObjPool.UseItem<QmFarmingResultExp>(tpl, localStart, poolKind);
+  QmFarmingResultExp* marker = mObjPool.UseItem<QmFarmingResultExp>(tpl, localStart, poolKind);
+  if (marker) QmRefindOverlayPanels(marker->GetGameObject());
+  return marker;
 }
 
 void QmUIPanelResultObjMgr::AddExp(int64_t exp, int64_t totalExp, int32_t& createIndex, bool isFieldWorldPos,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -222,6 +223,11 @@ TEST_F(FieldBalloonPanelTest, AddingAgainKeepsTheWidgetMovesItAndReplacesItsCall
   EXPECT_EQ(again->Balloon.Get(), widget) << "a balloon that stays does not blink";
   EXPECT_FALSE(again->IsRemoveFlag);
   EXPECT_NEAR(widget->GetTransform()->LocalPosition().x, -180, 0.1f);
+  QmUIPanelFieldBalloon::SetFieldBalloonActive(false);
+  Tap(-180, 180);
+  EXPECT_EQ(taps, 0) << "a hidden layer takes no taps";
+  QmUIPanelFieldBalloon::SetFieldBalloonActive(true);
+  EXPECT_EQ(panel->GetBallon(K::MAILBOXNEW, 1), widget) << "hiding the layer keeps its records";
   Tap(-180, 180);
   EXPECT_EQ(taps, 1) << "the tap reaches the new callback";
   EXPECT_TRUE(features->calls.empty());
@@ -428,6 +434,14 @@ TEST_F(FieldBalloonPanelTest, APictureOfBalloonsAndEdgePointersOverTheField) {
   std::shared_ptr<rt::ui::UIAtlas> atlas = rt::ui::LoadAtlas(*bundle, "UIAtlas", &error);
   ASSERT_TRUE(atlas) << error;
   rt::GameObject* uiRoot = panel->GetTransform()->Parent()->GetGameObject();
+  // Only the UI camera draws; the field camera just maps field points.
+  field->SetCullingMask(0);
+  field->SetClearFlags(rt::CameraClearFlags::Nothing);
+  rt::Camera* ui = rt::Camera::FindCameraForLayer(QmGameLayer::UI());
+  ASSERT_NE(ui, nullptr);
+  ui->SetDepth(1);
+  ui->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  ui->SetBackgroundColor({0.2f, 0.3f, 0.2f, 1});
   auto paint = [&](rt::GameObject* go) {
     for (rt::ui::UISprite* sprite : go->GetComponentsInChildren<rt::ui::UISprite>(true)) sprite->SetAtlas(atlas.get());
   };
@@ -484,6 +498,14 @@ TEST_F(FieldBalloonPanelTest, APictureOfBalloonsAndEdgePointersOverTheField) {
   shipPointer->GetTransform()->SetLocalPosition({200, 300, 0});
   h.Step(30);  // the show tweens end
 
+  if (std::getenv("QM_DEBUG_BALLOONS")) {
+    QmUIFieldBalloon* b = panel->GetBallon(K::FARMINGRESULT, 1);
+    auto* s = b->GetComponentInChildren<rt::ui::UISprite>(true);
+    std::printf("active %d pos %f %f scale %f atlas %p sprite %s w %d layer %d panel %p\n",
+                b->GetGameObject()->ActiveInHierarchy(), b->GetTransform()->Position().x,
+                b->GetTransform()->Position().y, b->GetTransform()->LossyScale().x, (void*)s->atlas(),
+                s->spriteName().c_str(), s->width(), b->GetGameObject()->Layer(), (void*)rt::ui::UIPanel::Find(s->GetTransform()));
+  }
   auto shot = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(shot);
   if (const char* keep = std::getenv("QM_FIELD_BALLOONS_PNG")) {

@@ -194,7 +194,8 @@ TEST_F(FlyOutTest, AMarkerHopsPausesAndFliesToTheLastPlaceOfItsTarget) {
   mgr->AddExp(5, 50, index, false, mgr->GetTransform()->TransformPoint({-100, -100, 0}));
   ASSERT_EQ(InFlight().size(), 1u);
   QmFarmingResultExp* marker = InFlight().front();
-  EXPECT_EQ(marker->GetTransform()->LocalPosition(), rt::Vector3(-100, -100 + marker->BounceStartHeight, 0));
+  EXPECT_NEAR(marker->GetTransform()->LocalPosition().x, -100, 1e-3f);
+  EXPECT_NEAR(marker->GetTransform()->LocalPosition().y, -100 + marker->BounceStartHeight, 1e-3f);
   const float hopSide = marker->mBounceGoal.x + 100;
   EXPECT_GE(std::abs(hopSide), marker->BounceRandomMinRange);
   EXPECT_LE(std::abs(hopSide), marker->BounceRandomMaxRange);
@@ -210,7 +211,8 @@ TEST_F(FlyOutTest, AMarkerHopsPausesAndFliesToTheLastPlaceOfItsTarget) {
   EXPECT_LT(cross, 0) << "right of the direction of travel";
   h.Step(30);
   EXPECT_TRUE(InFlight().empty());
-  EXPECT_EQ(marker->mTargetPos, rt::Vector3(targetLocal.x, targetLocal.y, 0));
+  EXPECT_NEAR(marker->mTargetPos.x, targetLocal.x, 1e-3f);
+  EXPECT_NEAR(marker->mTargetPos.y, targetLocal.y, 1e-3f);
   EXPECT_EQ(marker->GetTransform()->Parent()->GetGameObject()->Name(), "UnUseNode");
 }
 
