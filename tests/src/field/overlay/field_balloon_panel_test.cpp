@@ -19,6 +19,7 @@
 #include "field/overlay/qm_field_balloon_features.h"
 #include "field/overlay/qm_ui_outer_pos_balloon.h"
 #include "field/overlay/qm_ui_panel_field_balloon.h"
+#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
 #include "foundation/debug/qm_layers.h"
 #include "integration/qm_game_flow_port.h"
 #include "runtime/base/file_io.h"
@@ -423,8 +424,8 @@ TEST_F(FieldBalloonPanelTest, DialogueLinesGrowInOverTheirSpotAndCloseThroughThe
   EXPECT_FALSE(talkers.AddDialogBalloon(spot, "Anyone?")) << "no panel, no line";
 }
 
-// Balloons of several kinds over a tiled field, with a character pointer on the left edge and an
-// expedition pointer on the top edge, drawn by the software renderer with the sample atlas.
+// Balloons of several kinds over a tiled field, with a character pointer on the left edge, an
+// expedition pointer on the top edge and a gold fly-out on its way to the HUD, drawn by the software renderer with the sample atlas.
 // QM_FIELD_BALLOONS_PNG names a file to keep the picture in.
 TEST_F(FieldBalloonPanelTest, APictureOfBalloonsAndEdgePointersOverTheField) {
   ASSERT_NE(panel, nullptr);
@@ -496,7 +497,22 @@ TEST_F(FieldBalloonPanelTest, APictureOfBalloonsAndEdgePointersOverTheField) {
   ship->SetBalloonType(QmUIObjectOuterPosBalloon::Type_ObjectWithBalloon::Voyage);
   ship->SetDirection(OuterSide::TOP);
   shipPointer->GetTransform()->SetLocalPosition({200, 300, 0});
-  h.Step(30);  // the show tweens end
+  // A gold reward from the farm flies to the HUD's gold counter at the top right.
+  const auto flyText = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_ResultObj.template");
+  auto flyData = rt::TemplateData::Compile("UI_ResultObj.template", flyText ? *flyText : "", nullptr, &error);
+  ASSERT_TRUE(flyData) << error;
+  rt::GameObject* flyObject = flyData->Instantiate(uiRoot);
+  paint(flyObject);
+  auto* flyOuts = flyObject->GetComponent<QmUIPanelResultObjMgr>();
+  rt::GameObject* goldCounter = rt::GameObject::Create("Gold counter");
+  goldCounter->GetTransform()->SetParent(uiRoot->GetTransform(), false);
+  goldCounter->GetTransform()->SetLocalPosition({560, 320, 0});
+  flyOuts->SetTargetObject(eQmUIResultTargetKind::Gold, goldCounter->AddComponent<QmUIResultTargetHandler>(),
+                           goldCounter->GetTransform()->Position());
+  int32_t index = 0;
+  flyOuts->AddPrice(QmPriceType::GOLD, 25, 125, index, true, {0, 3, 0});
+  h.Step(30 + 30 + 14);  // the show tweens end; the fly-out hopped, paused and is on its way
+  ASSERT_EQ(flyOuts->GetResultObjectCount(QmRewardType::GOLD), 1) << "in flight";
 
   if (std::getenv("QM_DEBUG_BALLOONS")) {
     QmUIFieldBalloon* b = panel->GetBallon(K::FARMINGRESULT, 1);
