@@ -1,5 +1,6 @@
 // The field AI and overlays at scale: an A* route across a 100 x 100 grid with walls, smoothed
-// into its segment map (4 and 8 neighbours), and 300 field balloons re-projected in one pass.
+// into its segment map (4 and 8 neighbours), 300 field balloons re-projected in one pass and a
+// frame with 50 reward fly-outs in flight.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include "field/grid/qm_field_path_finder.h"
 #include "field/grid/qm_field_tile_info.h"
 #include "field/overlay/qm_ui_panel_field_balloon.h"
+#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
 #include "foundation/debug/qm_layers.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
@@ -90,5 +92,44 @@ void BM_FieldAIBalloons300Reprojected(benchmark::State& state) {
   rt::ResetGlobalState();
 }
 BENCHMARK(BM_FieldAIBalloons300Reprojected)->Unit(benchmark::kMicrosecond);
+
+// 50 reward markers in flight (hopping, pausing or flying), one frame of the engine each; markers
+// that land are replaced outside the timing.
+void BM_FieldAIFlyOuts50InFlight(benchmark::State& state) {
+  bench_support::World world;
+  rt::Screen::SetResolution(1280, 720);
+  rt::GameObject* templates = rt::GameObject::Create("Templates");
+  templates->SetActive(false);
+  rt::GameObject* tpl = rt::GameObject::Create("UI_Gold");
+  tpl->GetTransform()->SetParent(templates->GetTransform(), false);
+  tpl->AddComponent<QmFarmingResultExp>();
+  rt::GameObject* mgrObject = rt::GameObject::Create("UI_ResultObj");
+  auto* mgr = mgrObject->AddComponent<QmUIPanelResultObjMgr>();
+  mgr->UI_Gold = tpl;
+  rt::GameObject* counter = rt::GameObject::Create("Gold counter");
+  counter->GetTransform()->SetPosition({0.8f, 0.8f, 0});
+  mgr->SetTargetObject(eQmUIResultTargetKind::Gold, counter->AddComponent<QmUIResultTargetHandler>(),
+                       counter->GetTransform()->Position());
+  int32_t index = 0;
+  auto refill = [&] {
+    for (int n = mgr->GetResultObjectCount(QmRewardType::GOLD); n < 50; ++n) {
+      index = n % 8;  // staggered starts
+      mgr->AddPrice(QmPriceType::GOLD, 10, 100, index, false, {-0.5f + 0.02f * static_cast<float>(n), -0.5f, 0});
+    }
+  };
+  refill();
+  for (auto _ : state) {
+    state.PauseTiming();
+    refill();
+    state.ResumeTiming();
+    world.Frame();
+  }
+  state.counters["in flight"] = mgr->GetResultObjectCount(QmRewardType::GOLD);
+  rt::Object::DestroyImmediate(mgrObject);
+  rt::Object::DestroyImmediate(counter);
+  rt::Object::DestroyImmediate(templates);
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_FieldAIFlyOuts50InFlight)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

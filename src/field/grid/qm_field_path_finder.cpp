@@ -390,21 +390,20 @@ bool QmPathfinder2D::IsBresenhamLine_WalkableCheck(eQmWalkableKind kind, int32_t
   scratch.Mark(startId);
   bool ok = true;
   bool reversed = false;
-  // The walk is known to be reversed only once it starts; it is decided before the first visit.
   WalkLine(startId, endId, reversed, [&](int32_t id) {
     if (!SatisfiesWalkable(Map[static_cast<size_t>(id)].walkable, kind)) {
       ok = false;
       return false;
     }
     if (!scratch.Marked(id)) {
-      if (reversed && !crossed.empty())
-        crossed.insert(crossed.begin() + 1, id);
-      else
-        crossed.push_back(id);
+      crossed.push_back(id);
       scratch.Mark(id);
     }
     return true;
   });
+  // A walk from the end's side lists its tiles end first: after the start, turn them round (the
+  // same order as inserting each one right after the start, in one pass).
+  if (reversed) std::reverse(crossed.begin() + 1, crossed.end());
   return ok;
 }
 
