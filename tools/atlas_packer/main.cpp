@@ -121,6 +121,49 @@ int main(int argc, char** argv) {
         return check ? Color32(200, 200, 205, 255) : Color32(150, 150, 160, 255);
       }));
 
+  // Field overlays: the balloon bubble, the edge pointer and the expedition pointers' icons.
+  add("balloon_bubble", Paint(56, 64, [](float x, float y) {
+        const float body = RoundBox(x, y, 28, 26, 27, 25, 12);
+        const float tip = std::max(std::fabs(x - 28) - (64 - y) * 0.55f, 50 - y);  // a point below
+        const float d = std::min(body, tip);
+        Color32 c = body > -3 && tip > -3 ? Color32(70, 80, 110, 255) : Color32(255, 252, 240, 255);
+        c.a = Cov(d);
+        return c;
+      }), 0);
+  add("navi_pointer", Paint(64, 76, [](float x, float y) {
+        const float disc = std::hypot(x - 32, y - 44) - 30;
+        const float tip = std::max(std::fabs(x - 32) - y * 0.6f, y - 20);  // an arrow head above
+        const float d = std::min(disc, tip);
+        Color32 c = d > -3 ? Color32(40, 60, 100, 255) : Color32(235, 240, 255, 255);
+        c.a = Cov(d);
+        return c;
+      }));
+  add("icon_navi_Airballoon", Paint(44, 44, [](float x, float y) {
+        const bool envelope = std::hypot(x - 22, y - 17) < 15;
+        const bool basket = std::fabs(x - 22) < 5 && y > 35 && y < 42;
+        const bool rope = (std::fabs(x - 22 - (y - 30) * 0.3f) < 1 || std::fabs(x - 22 + (y - 30) * 0.3f) < 1) && y > 28 && y < 36;
+        Color32 c = envelope ? ((static_cast<int>(x) / 6) % 2 ? Color32(230, 80, 70, 255) : Color32(250, 210, 80, 255))
+                             : Color32(140, 90, 50, 255);
+        c.a = envelope || basket || rope ? 255 : 0;
+        return c;
+      }));
+  add("icon_navi_ship", Paint(44, 44, [](float x, float y) {
+        const bool hull = y > 28 && y < 36 && std::fabs(x - 22) < 18 - (y - 28);
+        const bool sail = x > 22 && x < 34 && y > 8 && y < 26 && (x - 22) < (26 - y) * 0.7f;
+        const bool mast = std::fabs(x - 22) < 1.2f && y > 6 && y < 30;
+        Color32 c = hull ? Color32(120, 75, 40, 255) : (sail ? Color32(245, 245, 240, 255) : Color32(90, 60, 30, 255));
+        c.a = hull || sail || mast ? 255 : 0;
+        return c;
+      }));
+  add("icon_navi_reward", Disc(44, {250, 190, 60, 255}, {200, 120, 40, 255}));
+  add("icon_mail", Paint(40, 40, [](float x, float y) {
+        const bool in = std::fabs(x - 20) < 17 && std::fabs(y - 20) < 12;
+        const bool flap = in && std::fabs(std::fabs(x - 20) - (y - 8) * 1.4f) < 1.5f && y < 22;
+        Color32 c = flap ? Color32(120, 90, 60, 255) : Color32(250, 235, 200, 255);
+        c.a = in ? 255 : 0;
+        return c;
+      }));
+
   const auto packed = rt::ui::PackAtlas(std::move(sprites));
   if (!packed) {
     std::fprintf(stderr, "atlas_packer: the sprites do not fit in one atlas\n");

@@ -53,6 +53,9 @@ const std::map<std::string, int, std::less<>>& Ranks() {
       {"src/ui/shared", 13},  {"src/ui/kit", 14},     {"src/ui/framework", 14},
       {"src/field", 15},      {"src/characters", 16}, {"src/ui/windows", 18},
       {"src/flow", 19},
+      // The field AI and the field's overlays stand on the characters (the route finder is the
+      // field's, in src/field/grid).
+      {"src/field/ai", 17},   {"src/field/overlay", 17},
       // The skeletal runtime and the sprite-collection links: one library on runtime/ only.
       {"src/characters:skeletal", 5},
   };

@@ -1,17 +1,500 @@
 #include "field/grid/qm_field_path_finder.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
+#include "field/field_reset_stage.h"
+#include "field/grid/qm_field_tile_info.h"
+#include "runtime/base/global_reset.h"
+
 namespace {
+
 class NoPathFinder final : public IQmFieldPathFinder {
  public:
   void BuildNodeMap(TileCoord, TileCoord, const std::vector<QmFieldTileInfo>&) override {}
   void SetWalkables(const std::vector<QmFieldTileInfo>&) override {}
+  bool FindPath(eQmWalkableKind, TileCoord, TileCoord, QmSegmentMap& segmentMap) override {
+    segmentMap = QmSegmentMap();
+    return false;
+  }
+  bool IsWalkable(eQmWalkableKind, TileCoord) const override { return false; }
+  int32_t MakeIDByTileCoord(TileCoord) const override { return -1; }
+  TileCoord MakeTileCoordByID(int32_t) const override { return TileCoord::zero; }
+  bool CheckReceivedRoute(eQmWalkableKind, const QmSegmentMap&, TileCoord) const override { return false; }
 };
+
+// The line queries' scratch, shared by every finder: searches and line queries are not
+// re-entrant. A tile is marked when its stamp equals the query's.
+struct LineScratch {
+  std::vector<uint32_t> marks;
+  uint32_t stamp = 0;
+  std::vector<int32_t> ids;
+  std::vector<bool> walkable;
+
+  void Begin(int32_t nodeCount) {
+    if (marks.size() < static_cast<size_t>(nodeCount)) marks.assign(static_cast<size_t>(nodeCount), 0);
+    if (++stamp == 0) {
+      std::fill(marks.begin(), marks.end(), 0);
+      stamp = 1;
+    }
+    ids.clear();
+    walkable.clear();
+  }
+  bool Marked(int32_t id) const { return marks[static_cast<size_t>(id)] == stamp; }
+  void Mark(int32_t id) { marks[static_cast<size_t>(id)] = stamp; }
+};
+
+LineScratch& Scratch() {
+  static LineScratch scratch;
+  return scratch;
+}
+
+RT_GLOBAL_RESET(kQmResetStageField, "QmPathfinder2D line scratch", [] { Scratch() = LineScratch(); });
+
 }  // namespace
 
 rt::Seam<IQmFieldPathFinder>& FieldPathFinderSeam() {
-  static rt::Seam<IQmFieldPathFinder> seam("IQmFieldPathFinder", "field AI",
+  static rt::Seam<IQmFieldPathFinder> seam("IQmFieldPathFinder", "",
                                            []() -> std::shared_ptr<IQmFieldPathFinder> { return std::make_shared<NoPathFinder>(); });
   return seam;
+}
+
+// ---- Building
+
+void QmPathfinder2D::Create2DMap(TileCoord start, TileCoord end, const std::vector<QmFieldTileInfo>& tileInfos) {
+  const int32_t width = end.x - start.x;
+  const int32_t height = end.y - start.y;
+  if (width <= 0 || height <= 0) return;
+  if (tileInfos.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) return;
+  StartCoord = start;
+  CreateWidth = width;
+  CreateHeight = height;
+  Map.assign(static_cast<size_t>(width) * static_cast<size_t>(height), QmNode{});
+  SetListsSize(width * height);
+  for (int32_t y = 0; y < height; ++y) {
+    for (int32_t x = 0; x < width; ++x) {
+      const int32_t id = x + y * width;
+      QmNode& node = Map[static_cast<size_t>(id)];
+      node.x = x;
+      node.y = y;
+      node.ID = id;
+      node.position = tileInfos[static_cast<size_t>(id)].position();
+    }
+  }
+}
+
+void QmPathfinder2D::SettingWalkables(const std::vector<QmFieldTileInfo>& tileInfos) {
+  if (CreateHeight <= 0 || Map.empty()) return;
+  if (tileInfos.size() != Map.size()) return;
+  for (size_t i = 0; i < Map.size(); ++i) {
+    const QmFieldTileInfo& info = tileInfos[i];
+    int32_t bits = 0;
+    if (info.IsWalkableChar()) bits |= static_cast<int32_t>(eQmWalkableKind::CharObject);
+    if (info.IsWalkableFieldObj()) bits |= static_cast<int32_t>(eQmWalkableKind::FieldObject);
+    Map[i].walkable = static_cast<eQmWalkableKind>(bits);
+    Map[i].position = info.position();
+  }
+  constexpr int32_t kField = static_cast<int32_t>(eQmWalkableKind::FieldObject);
+  auto hasField = [&](int32_t x, int32_t y) { return (static_cast<int32_t>(MapAt(x, y).walkable) & kField) != 0; };
+  for (int32_t y = 0; y < CreateHeight - 1; ++y) {
+    for (int32_t x = 0; x < CreateWidth - 1; ++x) {
+      if (hasField(x, y) && hasField(x + 1, y) && hasField(x, y + 1) && hasField(x + 1, y + 1)) {
+        QmNode& node = Map[static_cast<size_t>(x + y * CreateWidth)];
+        node.walkable = static_cast<eQmWalkableKind>(static_cast<int32_t>(node.walkable) |
+                                                     static_cast<int32_t>(eQmWalkableKind::FieldObject2));
+      }
+    }
+  }
+}
+
+void QmPathfinder2D::SetListsSize(int32_t size) {
+  const size_t count = size > 0 ? static_cast<size_t>(size) : 0;
+  openList.assign(count, nullptr);
+  closedList.assign(count, nullptr);
+  openNodes.assign(count, QmNode{});
+  openNodesUsed = 0;
+  sortedOpenList.clear();
+  sortedOpenList.reserve(count);
+}
+
+// ---- Conversions
+
+int32_t QmPathfinder2D::MakeIDByTileCoord(TileCoord tile) const {
+  const ArrayCoord a(tile, StartCoord);
+  // Off the grid is no tile at all (a column past the edge would otherwise run into the next row).
+  if (a.x < 0 || a.y < 0 || a.x >= CreateWidth || a.y >= CreateHeight) return -1;
+  return MakeIDByArrayCoord(a.x, a.y);
+}
+
+ArrayCoord QmPathfinder2D::MakeArrayCoordByID(int32_t id) const {
+  if (CreateWidth < 1) return ArrayCoord::zero;
+  return {id % CreateWidth, id / CreateWidth};
+}
+
+TileCoord QmPathfinder2D::MakeTileCoordByID(int32_t id) const {
+  if (CreateWidth < 1) return TileCoord::zero;
+  const ArrayCoord a = MakeArrayCoordByID(id);
+  return {a.x + StartCoord.x, a.y + StartCoord.y};
+}
+
+const QmNode* QmPathfinder2D::GetNode(int32_t id) const {
+  if (Map.empty() || id < 0 || id >= NodeCount()) return nullptr;
+  return &Map[static_cast<size_t>(id)];
+}
+
+// ---- Queries
+
+bool QmPathfinder2D::Satisfies(eQmWalkableKind kind, int32_t x, int32_t y) const {
+  return SatisfiesWalkable(MapAt(x, y).walkable, kind);
+}
+
+bool QmPathfinder2D::IsWalkable(eQmWalkableKind kind, int32_t x, int32_t y) const {
+  if (Map.empty() || x < 0 || y < 0 || x >= CreateWidth || y >= CreateHeight) return false;
+  return Satisfies(kind, x, y);
+}
+
+bool QmPathfinder2D::IsWalkable(eQmWalkableKind kind, TileCoord tile) const {
+  const ArrayCoord a(tile, StartCoord);
+  return IsWalkable(kind, a.x, a.y);
+}
+
+bool QmPathfinder2D::FindPath(eQmWalkableKind kind, TileCoord start, TileCoord end, QmSegmentMap& segmentMap) {
+  return FindPath(kind, MakeIDByTileCoord(start), MakeIDByTileCoord(end), segmentMap);
+}
+
+bool QmPathfinder2D::FindPath(eQmWalkableKind kind, int32_t startId, int32_t endId, QmSegmentMap& segmentMap) {
+  DebugFirstPathIDs.clear();
+  DebugFinalPathIDs.Clear();
+  segmentMap = QmSegmentMap();
+  searchKind = kind;
+  startNode = GetNode(startId);
+  endNode = GetNode(endId);
+  if (!startNode || !endNode) return false;
+
+  std::fill(openList.begin(), openList.end(), nullptr);
+  std::fill(closedList.begin(), closedList.end(), nullptr);
+  sortedOpenList.clear();
+  openNodesUsed = 0;
+
+  QmNode& first = openNodes[openNodesUsed++];
+  first = *startNode;
+  first.parent = nullptr;
+  first.F = first.G = first.H = 0;
+  openList[static_cast<size_t>(first.ID)] = &first;
+  BHInsertNode({first.ID, first.F});
+
+  while (!sortedOpenList.empty()) {
+    const int32_t id = BHGetLowest();
+    currentNode = openList[static_cast<size_t>(id)];
+    closedList[static_cast<size_t>(id)] = currentNode;
+    openList[static_cast<size_t>(id)] = nullptr;
+    if (id == endNode->ID) {
+      BuildResult(segmentMap);
+      return true;
+    }
+    NeighbourCheck(kind, MoveDiagonal);
+  }
+  return false;
+}
+
+void QmPathfinder2D::NeighbourCheck(eQmWalkableKind kind, bool diagonal) {
+  const int32_t cx = currentNode->x, cy = currentNode->y;
+  for (int32_t dy = -1; dy <= 1; ++dy) {
+    const int32_t y = cy + dy;
+    if (y < 0 || y >= CreateHeight) continue;
+    for (int32_t dx = -1; dx <= 1; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      if (!diagonal && dx != 0 && dy != 0) continue;
+      const int32_t x = cx + dx;
+      if (x < 0 || x >= CreateWidth) continue;
+      const QmNode& mapNode = MapAt(x, y);
+      if (!SatisfiesWalkable(mapNode.walkable, kind)) continue;
+      if (closedList[static_cast<size_t>(mapNode.ID)]) continue;
+      OpenNeighbour(mapNode, GetMovementCost(cx, cy, x, y));
+    }
+  }
+}
+
+void QmPathfinder2D::OpenNeighbour(const QmNode& mapNode, int32_t cost) {
+  const int32_t g = currentNode->G + cost;
+  if (QmNode* open = openList[static_cast<size_t>(mapNode.ID)]) {
+    if (g < open->G) {
+      open->parent = currentNode;
+      open->G = g;
+      open->F = open->H + g;
+      BHSortNode(open->ID, open->F);
+    }
+    return;
+  }
+  QmNode& node = openNodes[openNodesUsed++];
+  node = QmNode{mapNode.x, mapNode.y, mapNode.position, mapNode.ID, mapNode.walkable, currentNode, 0, 0, 0, -1};
+  node.H = GetHeuristics(node.x, node.y);
+  node.G = g;
+  node.F = g + node.H;
+  openList[static_cast<size_t>(node.ID)] = &node;
+  BHInsertNode({node.ID, node.F});
+}
+
+int32_t QmPathfinder2D::GetHeuristics(int32_t x, int32_t y) const {
+  const float f = HeuristicAggression >= 0 ? 10.0f * static_cast<float>(HeuristicAggression) + 10.0f : 10.0f;
+  const float dx = static_cast<float>(std::abs(x - endNode->x));
+  const float dy = static_cast<float>(std::abs(y - endNode->y));
+  return static_cast<int32_t>(std::trunc(f * dx)) + static_cast<int32_t>(std::trunc(f * dy));
+}
+
+// ---- Binary heap over F, with each open node's heap position in sortedIndex
+
+void QmPathfinder2D::BHSiftUp(size_t index) {
+  while (index > 0) {
+    const size_t parent = (index - 1) / 2;
+    if (!(sortedOpenList[index].F < sortedOpenList[parent].F)) break;
+    std::swap(sortedOpenList[index], sortedOpenList[parent]);
+    openList[static_cast<size_t>(sortedOpenList[index].id)]->sortedIndex = static_cast<int32_t>(index);
+    openList[static_cast<size_t>(sortedOpenList[parent].id)]->sortedIndex = static_cast<int32_t>(parent);
+    index = parent;
+  }
+}
+
+void QmPathfinder2D::BHInsertNode(QmNodeSearch entry) {
+  sortedOpenList.push_back(entry);
+  const size_t index = sortedOpenList.size() - 1;
+  openList[static_cast<size_t>(entry.id)]->sortedIndex = static_cast<int32_t>(index);
+  BHSiftUp(index);
+}
+
+int32_t QmPathfinder2D::BHGetLowest() {
+  if (sortedOpenList.empty()) return -1;
+  if (sortedOpenList.size() == 1) {
+    const int32_t id = sortedOpenList[0].id;
+    sortedOpenList.clear();
+    return id;
+  }
+  const int32_t lowest = sortedOpenList[0].id;
+  sortedOpenList[0] = sortedOpenList.back();
+  sortedOpenList.pop_back();
+  const size_t count = sortedOpenList.size();
+  size_t i = 0;
+  for (;;) {
+    openList[static_cast<size_t>(sortedOpenList[i].id)]->sortedIndex = static_cast<int32_t>(i);
+    const size_t left = 2 * i + 1;
+    if (left >= count) break;
+    const size_t right = left + 1;
+    const size_t child = (right < count && sortedOpenList[right].F < sortedOpenList[left].F) ? right : left;
+    if (!(sortedOpenList[child].F < sortedOpenList[i].F)) break;
+    std::swap(sortedOpenList[child], sortedOpenList[i]);
+    openList[static_cast<size_t>(sortedOpenList[i].id)]->sortedIndex = static_cast<int32_t>(i);
+    i = child;
+  }
+  return lowest;
+}
+
+void QmPathfinder2D::BHSortNode(int32_t id, int32_t F) {
+  const int32_t index = openList[static_cast<size_t>(id)]->sortedIndex;
+  sortedOpenList[static_cast<size_t>(index)].F = F;
+  BHSiftUp(static_cast<size_t>(index));
+}
+
+// ---- Result
+
+void QmPathfinder2D::BuildResult(QmSegmentMap& segmentMap) {
+  std::vector<int32_t>& route = DebugFirstPathIDs;
+  for (const QmNode* node = currentNode; node && node->parent; node = node->parent) route.push_back(node->ID);
+  route.push_back(startNode->ID);
+  std::reverse(route.begin(), route.end());
+  route.push_back(endNode->ID);
+
+  if (route.size() < 3) {
+    for (int32_t id : route) {
+      segmentMap.Set(id, std::vector<int32_t>());
+      DebugFinalPathIDs.Set(id, std::vector<int32_t>());
+    }
+    return;
+  }
+  const eQmWalkableKind kind = searchKind;
+  std::vector<int32_t> crossed;
+  const size_t n = route.size();
+  size_t i = 0;
+  while (i <= n - 1) {
+    bool found = false;
+    for (size_t j = n - 1; j > i; --j) {
+      if (IsBresenhamLine_WalkableCheck(kind, route[i], route[j], crossed)) {
+        segmentMap.Set(route[i], crossed);
+        DebugFinalPathIDs.Set(route[i], crossed);
+        i = j;
+        found = true;
+        break;
+      }
+    }
+    if (!found) {
+      segmentMap.Set(route[i], std::nullopt);
+      DebugFinalPathIDs.Set(route[i], std::nullopt);
+      ++i;
+    }
+  }
+}
+
+// ---- Line checks on a grid BresenhamDivCount times finer than the tiles
+
+template <class Visit>
+void QmPathfinder2D::WalkLine(int32_t startId, int32_t endId, bool& reversed, Visit&& visit) const {
+  const ArrayCoord a = MakeArrayCoordByID(startId);
+  const ArrayCoord b = MakeArrayCoordByID(endId);
+  const int32_t X0 = BresenhamDivCount * a.x, Y0 = BresenhamDivCount * a.y;
+  const int32_t X1 = BresenhamDivCount * b.x, Y1 = BresenhamDivCount * b.y;
+  const int32_t dx = std::abs(X1 - X0), dy = std::abs(Y1 - Y0);
+  const int32_t width = CreateWidth;
+  if (dy > dx) {
+    reversed = Y1 < Y0;
+    int32_t X = Y0 <= Y1 ? X0 : X1;
+    const int32_t otherX = Y0 <= Y1 ? X1 : X0;
+    const int32_t step = X < otherX ? 1 : -1;
+    int32_t e = 2 * dx - dy;
+    for (int32_t Y = std::min(Y0, Y1), last = std::max(Y0, Y1); Y < last; ++Y) {
+      if (e >= 0) {
+        X += step;
+        e += 2 * (dx - dy);
+      } else {
+        e += 2 * dx;
+      }
+      if (!visit(X / BresenhamDivCount + (Y / BresenhamDivCount) * width)) return;
+    }
+  } else {
+    reversed = X1 < X0;
+    int32_t Y = X0 <= X1 ? Y0 : Y1;
+    const int32_t otherY = X0 <= X1 ? Y1 : Y0;
+    const int32_t step = Y < otherY ? 1 : -1;
+    int32_t e = 2 * dy - dx;
+    for (int32_t X = std::min(X0, X1), last = std::max(X0, X1); X < last; ++X) {
+      if (e >= 0) {
+        Y += step;
+        e += 2 * (dy - dx);
+      } else {
+        e += 2 * dy;
+      }
+      if (!visit(X / BresenhamDivCount + (Y / BresenhamDivCount) * width)) return;
+    }
+  }
+}
+
+bool QmPathfinder2D::IsBresenhamLine_WalkableCheck(eQmWalkableKind kind, int32_t startId, int32_t endId,
+                                                   std::vector<int32_t>& crossed) const {
+  crossed.clear();
+  const QmNode* start = GetNode(startId);
+  if (!start || !GetNode(endId)) return false;
+  LineScratch& scratch = Scratch();
+  scratch.Begin(NodeCount());
+  if (!SatisfiesWalkable(start->walkable, kind)) return false;
+  crossed.push_back(startId);
+  scratch.Mark(startId);
+  bool ok = true;
+  bool reversed = false;
+  WalkLine(startId, endId, reversed, [&](int32_t id) {
+    if (!SatisfiesWalkable(Map[static_cast<size_t>(id)].walkable, kind)) {
+      ok = false;
+      return false;
+    }
+    if (!scratch.Marked(id)) {
+      crossed.push_back(id);
+      scratch.Mark(id);
+    }
+    return true;
+  });
+  // A walk from the end's side lists its tiles end first: after the start, turn them round (the
+  // same order as inserting each one right after the start, in one pass).
+  if (reversed) std::reverse(crossed.begin() + 1, crossed.end());
+  return ok;
+}
+
+int32_t QmPathfinder2D::GetWalkableFirstByBresenhamLine(eQmWalkableKind kind, int32_t startId, int32_t endId,
+                                                        bool ignoreStart) const {
+  if (!GetNode(startId) || !GetNode(endId)) return -1;
+  LineScratch& scratch = Scratch();
+  scratch.Begin(NodeCount());
+  if (!ignoreStart) scratch.Mark(startId);
+  bool reversed = false;
+  WalkLine(startId, endId, reversed, [&](int32_t id) {
+    if (!scratch.Marked(id)) {
+      scratch.Mark(id);
+      scratch.ids.push_back(id);
+    }
+    return true;
+  });
+  if (reversed) std::reverse(scratch.ids.begin(), scratch.ids.end());
+  if (!ignoreStart) scratch.ids.insert(scratch.ids.begin(), startId);
+  for (int32_t id : scratch.ids) scratch.walkable.push_back(SatisfiesWalkable(Map[static_cast<size_t>(id)].walkable, kind));
+  if (scratch.ids.empty() || !scratch.walkable.back()) return -1;
+  size_t first = scratch.ids.size() - 1;
+  while (first > 0 && scratch.walkable[first - 1]) --first;
+  return scratch.ids[first];
+}
+
+bool QmPathfinder2D::GetWalkableFirstByBresenhamLine(eQmWalkableKind kind, TileCoord start, TileCoord end,
+                                                     bool ignoreStart, TileCoord& out) const {
+  // Tile 0 is a tile like any other: only "none found" (-1) fails.
+  const int32_t id = GetWalkableFirstByBresenhamLine(kind, MakeIDByTileCoord(start), MakeIDByTileCoord(end), ignoreStart);
+  if (id < 0) return false;
+  out = MakeTileCoordByID(id);
+  return true;
+}
+
+std::vector<const QmNode*> QmPathfinder2D::EndNodeNeighbourCheck(eQmWalkableKind kind, int32_t x, int32_t y,
+                                                                 int32_t r) const {
+  std::vector<const QmNode*> ring;
+  if (r < 0) return ring;
+  for (int32_t ny = y - r; ny <= y + r; ++ny) {
+    for (int32_t nx = x - r; nx <= x + r; ++nx) {
+      if (std::max(std::abs(nx - x), std::abs(ny - y)) != r) continue;
+      if (IsWalkable(kind, nx, ny)) ring.push_back(&MapAt(nx, ny));
+    }
+  }
+  return ring;
+}
+
+std::vector<TileCoord> QmPathfinder2D::GetSurroundTileCoords(eQmWalkableKind kind, const std::vector<TileCoord>& tiles,
+                                                             bool onlyWalkable) const {
+  std::vector<TileCoord> around;
+  for (const TileCoord& tile : tiles) {
+    for (int32_t dy = -1; dy <= 1; ++dy) {
+      for (int32_t dx = -1; dx <= 1; ++dx) {
+        const TileCoord next{tile.x + dx, tile.y + dy};
+        const ArrayCoord a(next, StartCoord);
+        if (Map.empty() || a.x < 0 || a.y < 0 || a.x >= CreateWidth || a.y >= CreateHeight) continue;
+        if (std::find(tiles.begin(), tiles.end(), next) != tiles.end()) continue;
+        if (onlyWalkable && !Satisfies(kind, a.x, a.y)) continue;
+        around.push_back(next);
+      }
+    }
+  }
+  return around;
+}
+
+int32_t QmPathfinder2D::SqrMagnitude(int32_t startId, int32_t endId) const {
+  return MakeArrayCoordByID(startId).SqrMagnitude(MakeArrayCoordByID(endId));
+}
+
+int32_t QmPathfinder2D::SqrMagnitude(const std::vector<int32_t>& ids) const {
+  int32_t sum = 0;
+  for (size_t i = 1; i < ids.size(); ++i) sum += SqrMagnitude(ids[i - 1], ids[i]);
+  return sum;
+}
+
+// ---- Routes from other players
+
+bool QmPathfinder2D::CheckReceivedRoute(eQmWalkableKind kind, const QmSegmentMap& route, TileCoord target) const {
+  const int32_t count = NodeCount();
+  if (count == 0 || route.Empty() || route.Count() > count) return false;
+  if (MakeIDByTileCoord(target) < 0) return false;
+  auto walkableId = [&](int32_t id) {
+    return id >= 0 && id < count && SatisfiesWalkable(Map[static_cast<size_t>(id)].walkable, kind);
+  };
+  for (const auto& [waypoint, line] : route) {
+    if (!walkableId(waypoint)) return false;
+    if (!line) continue;
+    if (line->size() > static_cast<size_t>(kMaxReceivedLineTiles)) return false;
+    for (int32_t id : *line)
+      if (!walkableId(id)) return false;
+  }
+  return true;
 }

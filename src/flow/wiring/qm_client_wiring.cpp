@@ -9,5 +9,6 @@ void QmWireClient() {
   QmWireUi();
   QmWireField();
   QmWireCharacters();
+  QmWireFieldAI();
   QmWireFlow();
 }

@@ -17,4 +17,6 @@ void QmWireRequests();
 void QmWireUi();
 void QmWireField();
 void QmWireCharacters();
+// The field AI and the field's overlays (routes, balloons).
+void QmWireFieldAI();
 void QmWireFlow();

@@ -163,16 +163,16 @@ class FieldPanel : public IQmUIFieldBalloonPanel {
   bool editMode = false;
   std::vector<std::string> shown;
   int closed = 0;
-  QmUIWindowBalloonDialog* AddDialogBalloon(rt::GameObject*, const std::string& text) override {
-    if (editMode) return nullptr;
+  rt::GameObject* lastTarget = nullptr;
+  bool AddDialogBalloon(rt::GameObject* target, const std::string& text) override {
+    if (editMode) return false;
     shown.push_back(text);
-    QmUIWindowBalloonDialog* b = mgr->Spawn_Dialog(Kind::Dialog01);
-    b->SetDialogText("", text, QmUIWindowBalloonDialog::kNever, nullptr, false, false);
-    return b;
+    lastTarget = target;
+    return true;
   }
-  void CloseBalloon(QmUIWindowBalloonDialog* b) override {
+  void CloseDialogBalloon(rt::GameObject* target) override {
+    EXPECT_EQ(target, lastTarget) << "the balloon closed is the talker's own";
     ++closed;
-    b->CloseBalloon(false);
   }
 };
 

@@ -287,7 +287,7 @@ void QmUIGlobalDialogMgr::SortBalloons() {
 // ---- the scripted talker ----
 
 rt::Seam<IQmUIFieldBalloonPanel>& UIFieldBalloonPanelSeam() {
-  static rt::Seam<IQmUIFieldBalloonPanel> seam("IQmUIFieldBalloonPanel", "field world");
+  static rt::Seam<IQmUIFieldBalloonPanel> seam("IQmUIFieldBalloonPanel", "");
   return seam;
 }
 RT_SEAM_AT_START(UIFieldBalloonPanelSeam);
@@ -307,13 +307,11 @@ rt::Routine QmUIDialogBalloonHandler::_PlayDialog() {
     for (size_t i = 0; i < TextList.size(); ++i) {
       const QmUIDialogData line = TextList[i];
       const std::shared_ptr<IQmUIFieldBalloonPanel> panel = UIFieldBalloonPanelSeam().Installed();
-      QmUIWindowBalloonDialog* balloon = panel ? panel->AddDialogBalloon(GetGameObject(), line.DisplayText) : nullptr;
-      if (!balloon) continue;
-      const rt::Ref<QmUIWindowBalloonDialog> held = balloon;
+      if (!panel || !panel->AddDialogBalloon(GetGameObject(), line.DisplayText)) continue;
       rt::WaitForSeconds shown{line.DisplaySeconds};
       co_await shown;
-      if (const std::shared_ptr<IQmUIFieldBalloonPanel> p = UIFieldBalloonPanelSeam().Installed(); p && held)
-        p->CloseBalloon(held.Get());
+      if (const std::shared_ptr<IQmUIFieldBalloonPanel> p = UIFieldBalloonPanelSeam().Installed())
+        p->CloseDialogBalloon(GetGameObject());
       rt::WaitForSeconds pause{line.WaitSeconds};
       co_await pause;
     }

@@ -127,13 +127,14 @@ struct QmUIDialogData {
 };
 
 // What the scripted talker asks of the field's balloon layer (none until the field has one:
-// the talker waits).
+// the talker waits). The talker's object is the balloon's key.
 class IQmUIFieldBalloonPanel {
  public:
   virtual ~IQmUIFieldBalloonPanel() = default;
-  // A balloon over `target` with the text, or none (in the home's edit mode).
-  virtual QmUIWindowBalloonDialog* AddDialogBalloon(rt::GameObject* target, const std::string& text) = 0;
-  virtual void CloseBalloon(QmUIWindowBalloonDialog* balloon) = 0;
+  // A dialogue balloon over `target` with the text; false when none is shown (in the home's
+  // edit mode, or while the field has no balloon layer).
+  virtual bool AddDialogBalloon(rt::GameObject* target, const std::string& text) = 0;
+  virtual void CloseDialogBalloon(rt::GameObject* target) = 0;
 };
 rt::Seam<IQmUIFieldBalloonPanel>& UIFieldBalloonPanelSeam();
 

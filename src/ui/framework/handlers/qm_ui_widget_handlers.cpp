@@ -159,7 +159,7 @@ std::vector<rt::Ref<QmUIResultTargetHandler>>& ResultPlaces() {
 }  // namespace
 
 rt::Seam<IQmUIResultObjectTargets>& UIResultObjectTargetsSeam() {
-  static rt::Seam<IQmUIResultObjectTargets> seam("IQmUIResultObjectTargets", "room objects");
+  static rt::Seam<IQmUIResultObjectTargets> seam("IQmUIResultObjectTargets", "");
   return seam;
 }
 RT_SEAM_AT_START(UIResultObjectTargetsSeam);

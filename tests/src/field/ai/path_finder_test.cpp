@@ -1,0 +1,356 @@
+// Routes over the tile grid: A* over 4 or 8 neighbours, the smoothed segment map, walkable bits,
+// off-grid tiles and routes received from other players.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "field/grid/qm_field_path_finder.h"
+#include "field/grid/qm_field_tile_info.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/render/texture.h"
+
+namespace {
+
+using W = eQmWalkableKind;
+using Ids = std::vector<int32_t>;
+
+// A grid drawn row by row from y = 0: '.' walks for both kinds, 'c' for characters only, '#'
+// for nobody. The grid's first tile is `origin`.
+struct Grid {
+  QmPathfinder2D finder;
+  std::vector<QmFieldTileInfo> infos;
+  TileCoord origin;
+
+  explicit Grid(const std::vector<std::string>& rows, TileCoord first = {0, 0}) : origin(first) {
+    const int32_t height = static_cast<int32_t>(rows.size());
+    const int32_t width = static_cast<int32_t>(rows[0].size());
+    infos.resize(static_cast<size_t>(width * height));
+    Paint(rows);
+    finder.Create2DMap(first, {first.x + width, first.y + height}, infos);
+    finder.SettingWalkables(infos);
+  }
+  void Paint(const std::vector<std::string>& rows) {
+    const size_t width = rows[0].size();
+    for (size_t y = 0; y < rows.size(); ++y) {
+      for (size_t x = 0; x < width; ++x) {
+        QmFieldTileInfo& info = infos[x + y * width];
+        info.Status = rows[y][x] == '#' ? 0 : Bits(eQmTileStatus::Walkable);
+        info.StatusByArea = rows[y][x] == 'c' ? Bits(eQmTileStatus::RoomFloor) : 0;
+      }
+    }
+  }
+  int32_t Id(int32_t x, int32_t y) const { return finder.MakeIDByArrayCoord(x, y); }
+  TileCoord Tile(int32_t x, int32_t y) const { return {origin.x + x, origin.y + y}; }
+};
+
+std::vector<int32_t> Keys(const QmSegmentMap& map) { return map.Keys(); }
+
+TEST(PathFinderTest, ShortRoutesGiveTheSegmentMapOfTheirDirection) {
+  Grid grid({"...",
+             "..."});
+  struct Case {
+    const char* name;
+    int32_t sx, sy, gx, gy;
+    Ids keys;
+    Ids startLine;  // the start's list (empty vector: an empty list)
+  };
+  const int32_t s = grid.Id(1, 0);
+  const Case cases[] = {
+      {"start is goal", 1, 0, 1, 0, {s}, {}},
+      {"goal to the right", 1, 0, 2, 0, {s, grid.Id(2, 0)}, {s}},
+      {"goal to the left", 1, 0, 0, 0, {s, grid.Id(0, 0)}, {s, grid.Id(0, 0)}},
+      {"goal above (larger y)", 1, 0, 1, 1, {s, grid.Id(1, 1)}, {s}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QmSegmentMap map;
+    ASSERT_TRUE(grid.finder.FindPath(W::CharObject, grid.Tile(c.sx, c.sy), grid.Tile(c.gx, c.gy), map));
+    EXPECT_EQ(Keys(map), c.keys);
+    ASSERT_TRUE(map.Find(s)->has_value());
+    EXPECT_EQ(**map.Find(s), c.startLine);
+    if (c.keys.size() > 1) {
+      EXPECT_FALSE(map.Find(c.keys.back())->has_value()) << "the goal maps to none";
+    }
+  }
+  QmSegmentMap right;
+  grid.finder.FindPath(W::CharObject, grid.Tile(1, 0), grid.Tile(2, 0), right);
+  EXPECT_EQ(grid.finder.DebugFirstPathIDs, (Ids{s, grid.Id(2, 0), grid.Id(2, 0)})) << "start, goal, goal";
+}
+
+TEST(PathFinderTest, DiagonalStepsPassBetweenBlockedTilesButTheirLineDoesNot) {
+  Grid grid({".#",
+             "#."});
+  QmSegmentMap map;
+  EXPECT_FALSE(grid.finder.FindPath(W::CharObject, grid.Tile(0, 0), grid.Tile(1, 1), map)) << "4 neighbours";
+  EXPECT_TRUE(map.Empty());
+
+  grid.finder.MoveDiagonal = true;
+  ASSERT_TRUE(grid.finder.FindPath(W::CharObject, grid.Tile(0, 0), grid.Tile(1, 1), map));
+  EXPECT_EQ(Keys(map), (Ids{grid.Id(0, 0), grid.Id(1, 1)}));
+  EXPECT_FALSE(map.Find(grid.Id(0, 0))->has_value()) << "the line to the goal meets a blocked side tile";
+  EXPECT_FALSE(map.Find(grid.Id(1, 1))->has_value());
+
+  // With the side tiles open the same step is one straight line.
+  Grid open({"..", ".."});
+  open.finder.MoveDiagonal = true;
+  ASSERT_TRUE(open.finder.FindPath(W::CharObject, open.Tile(0, 0), open.Tile(1, 1), map));
+  EXPECT_EQ(**map.Find(open.Id(0, 0)), (Ids{open.Id(0, 0), open.Id(0, 1)}));
+}
+
+TEST(PathFinderTest, LongRoutesAreSmoothedIntoWalkableStraightSegments) {
+  Grid grid({"..........",
+             "..........",
+             "..######..",
+             ".......#..",
+             ".......#..",
+             "..........",
+             ".#####....",
+             ".........."});
+  for (bool diagonal : {false, true}) {
+    SCOPED_TRACE(diagonal ? "8 neighbours" : "4 neighbours");
+    grid.finder.MoveDiagonal = diagonal;
+    QmSegmentMap map;
+    ASSERT_TRUE(grid.finder.FindPath(W::CharObject, grid.Tile(3, 3), grid.Tile(5, 7), map));
+    const Ids keys = Keys(map);
+    ASSERT_GE(keys.size(), 3u) << "the walls need at least one turn";
+    EXPECT_LT(keys.size(), grid.finder.DebugFirstPathIDs.size() - 1) << "smoothing dropped waypoints";
+    EXPECT_EQ(keys.front(), grid.Id(3, 3));
+    EXPECT_EQ(keys.back(), grid.Id(5, 7));
+    EXPECT_FALSE(map.Find(keys.back())->has_value());
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+      const QmSegmentList& line = *map.Find(keys[i]);
+      if (!line) {  // only a diagonal step past a blocked corner has no straight line
+        EXPECT_TRUE(diagonal) << "waypoint " << keys[i];
+        continue;
+      }
+      EXPECT_EQ(line->front(), keys[i]);
+      for (int32_t id : *line) EXPECT_TRUE(grid.finder.IsWalkable(W::CharObject, grid.finder.MakeTileCoordByID(id)));
+    }
+  }
+}
+
+TEST(PathFinderTest, RefusesUnreachableAndOffGridGoalsWithAnEmptyMap) {
+  Grid grid({"...#.",
+             "...#.",
+             "...#."},
+            {10, 20});
+  struct Case {
+    const char* name;
+    TileCoord goal;
+  };
+  const Case cases[] = {
+      {"walled off", {14, 20}},
+      {"goal itself blocked", {13, 21}},
+      {"past the right edge (would run into the next row)", {15, 20}},
+      {"left of the grid (would be tile 0)", {9, 20}},
+      {"below the grid", {10, 19}},
+      {"above the grid", {10, 23}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QmSegmentMap map;
+    map.Set(7, std::vector<int32_t>{7});
+    EXPECT_FALSE(grid.finder.FindPath(W::CharObject, {11, 21}, c.goal, map));
+    EXPECT_TRUE(map.Empty()) << "the caller's map is replaced by an empty one";
+    EXPECT_TRUE(grid.finder.DebugFirstPathIDs.empty());
+    EXPECT_TRUE(grid.finder.DebugFinalPathIDs.Empty());
+  }
+  EXPECT_EQ(grid.finder.MakeIDByTileCoord({15, 20}), -1);
+  EXPECT_EQ(grid.finder.MakeIDByTileCoord({14, 22}), 14);
+  EXPECT_EQ(grid.finder.MakeTileCoordByID(14), TileCoord(14, 22));
+}
+
+TEST(PathFinderTest, AnUnwalkableStartStillRoutesFromItsNextTile) {
+  Grid grid({"#...."});
+  QmSegmentMap map;
+  ASSERT_TRUE(grid.finder.FindPath(W::CharObject, grid.Tile(0, 0), grid.Tile(4, 0), map));
+  EXPECT_EQ(Keys(map), (Ids{0, 1, 4}));
+  EXPECT_FALSE(map.Find(0)->has_value());
+  EXPECT_EQ(**map.Find(1), (Ids{1, 2, 3}));
+}
+
+TEST(PathFinderTest, WalkableKindsFollowTheTileStatusOfTheLastRefresh) {
+  Grid grid({"ccc..",
+             "ccc..",
+             "....#"});
+  struct Case {
+    W kind;
+    int32_t x, y;
+    bool walkable;
+  };
+  const Case cases[] = {
+      {W::CharObject, 0, 0, true},   {W::FieldObject, 0, 0, false}, {W::FieldObject, 3, 0, true},
+      {W::FieldObject2, 3, 0, true}, {W::FieldObject2, 2, 0, false}, {W::FieldObject2, 3, 1, false},
+      {W::FieldObject2, 4, 0, false},  // last column
+      {W::FieldObject2, 0, 2, false},  // last row
+      {W::None, 4, 2, true},         {W::None, 5, 2, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(grid.finder.IsWalkable(c.kind, c.x, c.y), c.walkable) << int(c.kind) << " at " << c.x << "," << c.y;
+
+  QmSegmentMap map;
+  EXPECT_FALSE(grid.finder.FindPath(W::FieldObject, grid.Tile(3, 0), grid.Tile(0, 0), map)) << "room floor";
+  EXPECT_TRUE(grid.finder.FindPath(W::CharObject, grid.Tile(3, 0), grid.Tile(0, 0), map));
+
+  grid.Paint({"ccc..", "ccc##", "...#."});
+  grid.finder.SettingWalkables(grid.infos);
+  EXPECT_FALSE(grid.finder.FindPath(W::CharObject, grid.Tile(3, 0), grid.Tile(4, 2), map)) << "refreshed wall";
+  EXPECT_TRUE(grid.finder.FindPath(W::CharObject, grid.Tile(3, 0), grid.Tile(0, 2), map));
+
+  // A refresh of the wrong size is ignored; so is a map built from it.
+  std::vector<QmFieldTileInfo> shortInfos(3);
+  grid.finder.SettingWalkables(shortInfos);
+  EXPECT_TRUE(grid.finder.IsWalkable(W::CharObject, 0, 0));
+  QmPathfinder2D unbuilt;
+  unbuilt.Create2DMap({0, 0}, {2, 2}, shortInfos);
+  EXPECT_FALSE(unbuilt.FindPath(W::None, TileCoord{0, 0}, TileCoord{1, 1}, map));
+}
+
+TEST(PathFinderTest, HeuristicAggressionBelowZeroActsAsZero) {
+  Grid grid({"..........",
+             ".####.....",
+             "....#.###.",
+             "..#.#...#.",
+             "..#.....#."});
+  QmSegmentMap map;
+  std::vector<Ids> routes;
+  for (int32_t aggression : {0, -3, 1}) {
+    grid.finder.HeuristicAggression = aggression;
+    ASSERT_TRUE(grid.finder.FindPath(W::CharObject, grid.Tile(3, 3), grid.Tile(9, 4), map));
+    routes.push_back(grid.finder.DebugFirstPathIDs);
+  }
+  EXPECT_EQ(routes[0], routes[1]);
+  // A greedier search still only steps between neighbours over walkable tiles.
+  for (size_t i = 1; i + 1 < routes[2].size(); ++i)
+    EXPECT_EQ(grid.finder.SqrMagnitude(routes[2][i - 1], routes[2][i]), 1);
+}
+
+TEST(PathFinderTest, SurroundingTilesRingsAndLineQueries) {
+  Grid grid({"....",
+             "....",
+             "..#."});
+  const std::vector<TileCoord> around = grid.finder.GetSurroundTileCoords(W::CharObject, {{1, 1}, {2, 1}}, false);
+  EXPECT_EQ(around.size(), 14u) << "each tile's 7 other neighbours, shared ones twice";
+  EXPECT_EQ(std::count(around.begin(), around.end(), TileCoord(1, 0)), 2);
+  const auto walkableAround = grid.finder.GetSurroundTileCoords(W::CharObject, {{3, 2}}, true);
+  EXPECT_EQ(walkableAround, (std::vector<TileCoord>{{2, 1}, {3, 1}})) << "blocked and off-grid tiles left out";
+
+  std::vector<int32_t> ring;
+  for (const QmNode* node : grid.finder.EndNodeNeighbourCheck(W::CharObject, 1, 1, 1)) ring.push_back(node->ID);
+  EXPECT_EQ(ring, (Ids{0, 1, 2, 4, 6, 8, 9}));  // by y, then x; (2,2) is blocked
+
+  // The first tile of the walkable run that ends a line; tile 0 is a tile like any other.
+  TileCoord out{9, 9};
+  EXPECT_TRUE(grid.finder.GetWalkableFirstByBresenhamLine(W::CharObject, TileCoord{0, 0}, TileCoord{3, 0}, false, out));
+  EXPECT_EQ(out, TileCoord(0, 0));
+  EXPECT_EQ(grid.finder.GetWalkableFirstByBresenhamLine(W::CharObject, grid.Id(0, 2), grid.Id(3, 2), false), -1)
+      << "the last tile the walk reaches, (2,2), is blocked";
+  EXPECT_EQ(grid.finder.GetWalkableFirstByBresenhamLine(W::CharObject, grid.Id(3, 2), grid.Id(0, 2), false), grid.Id(1, 2))
+      << "the walkable run after the blocked tile begins at (1,2)";
+}
+
+TEST(PathFinderTest, ReceivedRoutesAreCheckedAgainstTheGridBeforeReplay) {
+  Grid grid({".....",
+             "..#..",
+             "....."});
+  QmSegmentMap good;
+  ASSERT_TRUE(grid.finder.FindPath(W::CharObject, grid.Tile(0, 1), grid.Tile(4, 1), good));
+  EXPECT_TRUE(grid.finder.CheckReceivedRoute(W::CharObject, good, grid.Tile(4, 1)));
+
+  struct Case {
+    const char* name;
+    QmSegmentMap route;
+    TileCoord target;
+  };
+  auto withLine = [](Ids line) { return QmSegmentList(std::move(line)); };
+  std::vector<Case> cases;
+  cases.push_back({"node id past the grid", QmSegmentMap{{0, withLine({0, 1})}, {15, std::nullopt}}, {4, 1}});
+  cases.push_back({"negative node id", QmSegmentMap{{0, withLine({0, -1})}, {4, std::nullopt}}, {4, 0}});
+  cases.push_back({"target off the grid", QmSegmentMap{{0, withLine({0, 1})}, {4, std::nullopt}}, {5, 0}});
+  cases.push_back({"crosses a blocked tile", QmSegmentMap{{5, withLine({5, 6, 7})}, {9, std::nullopt}}, {4, 1}});
+  cases.push_back({"empty route", QmSegmentMap{}, {0, 0}});
+  cases.push_back({"a line longer than any grid needs",
+                   QmSegmentMap{{0, withLine(Ids(QmPathfinder2D::kMaxReceivedLineTiles + 1, 0))}, {4, std::nullopt}}, {4, 0}});
+  for (const Case& c : cases) EXPECT_FALSE(grid.finder.CheckReceivedRoute(W::CharObject, c.route, c.target)) << c.name;
+
+  // Walkability is checked again at replay: a tile blocked since the route was made drops it.
+  grid.Paint({"#####", "..#..", "#####"});
+  grid.finder.SettingWalkables(grid.infos);
+  EXPECT_FALSE(grid.finder.CheckReceivedRoute(W::CharObject, good, grid.Tile(4, 1)));
+}
+
+TEST(PathFinderTest, TheFieldReachesTheFinderThroughItsSeam) {
+  QmSegmentMap map;
+  map.Set(1, std::nullopt);
+  EXPECT_FALSE(FieldPathFinderSeam().Get().FindPath(W::CharObject, TileCoord{0, 0}, TileCoord{0, 0}, map))
+      << "no finder installed: nothing walks by path";
+  EXPECT_TRUE(map.Empty());
+
+  auto finder = std::make_shared<QmPathfinder2D>();
+  FieldPathFinderSeam().Install(finder);
+  Grid grid({"..."});
+  FieldPathFinderSeam().Get().BuildNodeMap({0, 0}, {3, 1}, grid.infos);
+  FieldPathFinderSeam().Get().SetWalkables(grid.infos);
+  EXPECT_TRUE(FieldPathFinderSeam().Get().FindPath(W::CharObject, TileCoord{0, 0}, TileCoord{2, 0}, map));
+  EXPECT_EQ(Keys(map), (Ids{0, 2}));
+}
+
+// The route over a walled 100 x 100 grid, drawn tile by tile: walls dark, the raw route pale,
+// each segment's crossed tiles in the colour of its key (red, blue, green in turn), waypoints
+// white. QM_ROUTE_PNG names a file to keep the picture in.
+TEST(PathFinderTest, ARouteAndItsSegmentMapOverAHundredByHundredGrid) {
+  std::vector<std::string> rows(100, std::string(100, '.'));
+  for (int x = 12; x < 100; x += 17) {
+    const int gap = (x / 17) % 2 ? 90 : 8;
+    for (int y = 0; y < 100; ++y)
+      if (std::abs(y - gap) > 2) rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = '#';
+  }
+  for (int i = 30; i < 70; ++i) rows[static_cast<size_t>(i)][static_cast<size_t>(40 + i % 7)] = '#';
+  Grid grid(rows);
+  grid.finder.MoveDiagonal = true;
+  QmSegmentMap map;
+  ASSERT_TRUE(grid.finder.FindPath(W::CharObject, TileCoord{2, 2}, TileCoord{98, 97}, map));
+
+  constexpr int kCell = 6;
+  rt::PixelImage image;
+  image.width = image.height = 100 * kCell;
+  image.pixels.assign(static_cast<size_t>(image.width * image.height), rt::Color32(236, 236, 228, 255));
+  auto fill = [&](int id, rt::Color32 c, int inset) {
+    const int tx = id % 100, ty = id / 100;
+    for (int y = ty * kCell + inset; y < (ty + 1) * kCell - inset; ++y)
+      for (int x = tx * kCell + inset; x < (tx + 1) * kCell - inset; ++x)
+        image.pixels[static_cast<size_t>(y * image.width + x)] = c;  // row 0 at the bottom: y grows up
+  };
+  for (int id = 0; id < 100 * 100; ++id)
+    if (!grid.finder.IsWalkable(W::CharObject, id % 100, id / 100)) fill(id, {60, 64, 80, 255}, 0);
+  for (int32_t id : grid.finder.DebugFirstPathIDs) fill(id, {190, 200, 235, 255}, 1);
+  const rt::Color32 keyColours[3] = {{220, 60, 50, 255}, {50, 90, 220, 255}, {40, 160, 70, 255}};
+  int index = 0;
+  size_t crossed = 0;
+  for (const auto& [waypoint, line] : map) {
+    if (line)
+      for (int32_t id : *line) {
+        fill(id, keyColours[index % 3], 1);
+        ++crossed;
+      }
+    ++index;
+  }
+  for (const auto& [waypoint, line] : map) fill(waypoint, {255, 255, 255, 255}, 0);
+  EXPECT_GT(crossed, 100u) << "the lines cover the walk";
+  const int32_t goal = grid.Id(98, 97);
+  const size_t at = static_cast<size_t>((97 * kCell + 3) * image.width + 98 * kCell + 3);
+  EXPECT_EQ(image.pixels[at], rt::Color32(255, 255, 255, 255)) << "the goal is a waypoint";
+  EXPECT_EQ(map.Keys().back(), goal);
+  const std::vector<uint8_t> png = rt::EncodePng(image, false);
+  EXPECT_FALSE(png.empty());
+  if (const char* keep = std::getenv("QM_ROUTE_PNG")) {
+    EXPECT_FALSE(rt::WriteAllBytes(keep, png.data(), png.size()));
+  }
+}
+
+}  // namespace
