@@ -10,6 +10,11 @@
 #include "requests/qm_request.h"
 #include "requests/qm_request_friends.h"
 #include "requests/qm_request_guild.h"
+#include "requests/qm_request_lucky_box.h"
+#include "requests/qm_request_market.h"
+#include "requests/qm_request_mission.h"
+#include "context/trade/qm_trade_ports.h"
+#include "src/ui/windows/start_steps/qm_task_lucky_box_list.h"
 
 namespace {
 
@@ -23,6 +28,21 @@ class SocialRequests final : public IQmSocialRequests {
   void QueueSearchGuild(const std::string& text) override {
     QmRequestGuild::Queue("QmRequest._GetSearchGuilds", QmRequestGuild::_GetSearchGuilds(text));
   }
+};
+
+// The trade contexts' requests that are built: the market's purchases left today. The request
+// board's lists and the shops' set and NPC-stock fetches stay the fallback's until they land.
+class CommerceTradeRequests final : public QmNoTradeRequests {
+ public:
+  void DailyResetMarketPurchaseCount() override {
+    QmRequest::Request("QmRequest._DailyReset_MarketPurchaseCount", QmRequestMarket::_DailyReset_MarketPurchaseCount());
+  }
+};
+
+// The lucky-box list step's request; the manager's refresh time and list window come with it.
+class CommerceLuckyBoxList final : public QmNoLuckyBoxList {
+ public:
+  std::optional<rt::Routine> RequestList() override { return QmRequestLuckyBox::_LuckyBox_GetLuckyBox(); }
 };
 
 }  // namespace
@@ -39,4 +59,8 @@ void QmWireRequests() {
   QmRequest::RegisterRefreshHandler();
   QmRequest::InstallProgressHandover();
   QmRequest::InstallTradeHandover();
+  // Commerce and progression.
+  TradeRequestsSeam().Install(std::make_shared<CommerceTradeRequests>());
+  LuckyBoxListSeam().Install(std::make_shared<CommerceLuckyBoxList>());
+  RefreshDailyMissionSeam().Install(QmContextRequest([] { QmRequestMission::Do_RefreshDailyMission(); }));
 }

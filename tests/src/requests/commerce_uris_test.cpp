@@ -1,0 +1,99 @@
+// Every commerce and progression request is answered by the embedded default's own replies:
+// each routine runs against those scripts, sends its uri, and gets neither a time-out nor an
+// error box.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "commerce_requests_fixture.h"
+#include "network/messages/shared_records.h"
+#include "requests/qm_request_expedition.h"
+#include "requests/qm_request_lucky_box.h"
+#include "requests/qm_request_market.h"
+#include "requests/qm_request_mission.h"
+#include "scripted_uris.h"
+
+namespace {
+
+class CommerceUrisTest : public CommerceRequestsTest {};
+
+TEST_F(CommerceUrisTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
+  using Quenmar::GameData::Type_LBBuyPriceType;
+  auto box = [](Type_LBBuyPriceType price) {
+    QmLuckyBoxDraw draw;
+    draw.LBId = 7;
+    draw.ticketId = 1;
+    draw.priceType = price;
+    return draw;
+  };
+  auto sale = [] {
+    auto made = std::make_shared<UserMarketSale>();
+    made->saleId = "sale-juno-1";
+    made->sellerId = "loopback-friend-1";
+    return made;
+  };
+  struct Case {
+    const char* uri;
+    std::function<rt::Routine()> routine;
+  };
+  const std::vector<Case> cases = {
+      {"dovrel_game://v1/shop/buy/goods2",
+       [] { return QmRequestShop::_Item_Buying(Goods_BuyPlaceType::NormalShop_Inven, 1, 0, 1, 0, 0); }},
+      {"dovrel_game://v1/shop/buy/cashGoods", [] { return QmRequestShop::_Item_Buying_ShopCash(2); }},
+      {"dovrel_game://v1/shop/buy/continuous", [] { return QmRequestShop::_Continuorus_Buy_Goods(1, 21, {}); }},
+      {"dovrel_game://v1/shop/get/goodsDiscountRate",
+       [] { return QmRequestShop::_GetGoodsDiscountRate(Goods_BuyPlaceType::NormalShop_Inven); }},
+      {"dovrel_game://v1/luckyBox/buyWithTicket",
+       [box] { return QmRequestLuckyBox::_Buy_LuckyBox(box(Type_LBBuyPriceType::GOLD), true, false, false); }},
+      {"dovrel_game://v1/luckyBox/buyFree",
+       [box] { return QmRequestLuckyBox::_Buy_LuckyBox(box(Type_LBBuyPriceType::FREE), false, false, true); }},
+      {"dovrel_game://v1/luckyBox/buyWithMoney",
+       [box] { return QmRequestLuckyBox::_Buy_LuckyBox(box(Type_LBBuyPriceType::GOLD), false, true, false); }},
+      {"dovrel_game://v1/luckyBox/get/luckybox", [] { return QmRequestLuckyBox::_LuckyBox_GetLuckyBox(); }},
+      {"dovrel_game://v1/luckyBox/dailyRewardCount/get", [] { return QmRequestLuckyBox::_Daily_LuckyBoxRewardCount(7); }},
+      {"dovrel_game://v1/item/openRandomBox", [] { return QmRequestLuckyBox::OpenRandomBox(61); }},
+      {"dovrel_game://v1/item/selectBox", [] { return QmRequestLuckyBox::OpenSelectBox(61, {21}); }},
+      {"dovrel_game://v1/hab/expedition/go", [] { return QmRequestExpedition::_GoHabExpedition({7001}); }},
+      {"dovrel_game://v1/hab/expedition/complete", [] { return QmRequestExpedition::_CompleteHabExpedition(false); }},
+      {"dovrel_game://v1/hab/ranking/get", [] { return QmRequestExpedition::_GetHabEPointRank(); }},
+      {"dovrel_game://v1/hab/season/reward/give", [] { return QmRequestExpedition::_ReceiveSeasonReward(2); }},
+      {"dovrel_game://v1/hab/season/gm/record/get", [] { return QmRequestExpedition::_GetHabSeasonRecord(); }},
+      {"dovrel_game://v1/voy/expedition/go", [] { return QmRequestExpedition::_GoVoyExpedition({1}, 1); }},
+      {"dovrel_game://v1/voy/expedition/complete", [] { return QmRequestExpedition::_CompleteVoyExpedition(false); }},
+      {"dovrel_game://v1/voy/ranking/get", [] { return QmRequestExpedition::_GetVoyEPointRank(true); }},
+      {"dovrel_game://v1/voy/season/reward/give", [] { return QmRequestExpedition::_ReceiveVoySeasonReward(2); }},
+      {"dovrel_game://v1/voy/season/gm/record/get", [] { return QmRequestExpedition::_GetVoySeasonRecord(); }},
+      {"dovrel_game://v1/user/tutorial/save", [] { return QmRequestMission::Req_TutorialSave(1); }},
+      {"dovrel_game://v1/mission/get", [] { return QmRequestMission::_GetDailyMission(false); }},
+      {"dovrel_game://v1/mission/receiveCompleteReward", [] { return QmRequestMission::_GetDailyMission_TotalReward(); }},
+      {"dovrel_game://v1/mission/receiveEachReward",
+       [] { return QmRequestMission::_GetDailyMission_EachReward(1, 1700000000000); }},
+      {"dovrel_game://v1/market/getMySales", [] { return QmRequestMarket::_Get_Market_MyList(); }},
+      {"dovrel_game://v1/market/registerSale", [] { return QmRequestMarket::_Market_SignUp(1, 2, 120, 0); }},
+      {"dovrel_game://v1/market/cancelmySale", [] { return QmRequestMarket::_Orvik_Market_Cancel("sale-own-1"); }},
+      {"dovrel_game://v1/market/getSalesByItemId", [] { return QmRequestMarket::_Market_Product_Detail(1, 0, true); }},
+      {"dovrel_game://v1/market/buySale", [] { return QmRequestMarket::_Orvik_Market_Purchase("sale-juno-1"); }},
+      {"dovrel_game://v1/market/completeSale", [] { return QmRequestMarket::_Orvik_Market_Receive_Reward("sale-own-1"); }},
+      {"dovrel_game://v1/user/profile/get", [sale] { return QmRequestMarket::_Orvik_Market_ProductDetail(sale()); }},
+      {"dovrel_game://v1/market/expandSaleTable", [] { return QmRequestMarket::_Market_Open_Slot(); }},
+      {"dovrel_game://v1/market/searchSaleSummarys", [] { return QmRequestMarket::_Market_Product_List({1}, "wool"); }},
+      {"dovrel_game://v1/user/getUserMarketUseLimitCount", [] { return QmRequestMarket::_DailyReset_MarketPurchaseCount(); }},
+      {"dovrel_game://v1/market/getRecentMarketSaleSummary", [] { return QmRequestMarket::_Get_RecentMarketSaleSummary(1); }},
+  };
+  const std::set<std::string> scripted =
+      ScriptedUris({"login_chain.json", "flow_replies.json", "social_replies.json", "commerce_replies.json"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uri);
+    ASSERT_TRUE(scripted.count(c.uri)) << "no reply in the embedded default's scripts";
+    const size_t boxes = Ui().Shown().size();
+    ASSERT_TRUE(RunBeside(c.routine()));
+    ASSERT_TRUE(QueueIdle());
+    ASSERT_FALSE(Bodies(c.uri).empty()) << "sent";
+    for (size_t i = boxes; i < Ui().Shown().size(); ++i)
+      EXPECT_NE(Ui().Shown()[i]->Spec().source, QmMsgBoxSource::FreeBundleString) << Ui().Shown()[i]->Spec().textId;
+  }
+  EXPECT_EQ(QmUiServices::HoldCount(), 0) << "no routine left a key raised";
+}
+
+}  // namespace
