@@ -39,6 +39,9 @@ struct BuyLuckyBoxMoneyRes;
 struct BuyLuckyBoxTicketReq;
 struct BuyLuckyBoxTicketRes;
 struct ReceiveCompleteMissionRewardRes;
+struct CompleteQuestStepUsingMoneyReq;
+struct CompleteQuestStepUsingMoneyRes;
+struct FinishAchievementRes;
 struct ReceiveEachMissionRewardRes;
 struct GivenReward;
 struct UserMoney;
@@ -290,6 +293,9 @@ class ZozazPlayManager : public rt::Component {
                                         const UserMoney* adjustMoney);
   void TPStashDaily_GetDailyMissionEachReward(const ReceiveEachMissionRewardRes& data);
   void TPStashDaily_GetDailyMissionTotalReward(const ReceiveCompleteMissionRewardRes& data);
+  void TPStashQuest_CompleteQuestStepsUsingMoney(const CompleteQuestStepUsingMoneyReq& req,
+                                                 const CompleteQuestStepUsingMoneyRes& data);
+  void TPStashAchive_Complete(int32_t completeId, const FinishAchievementRes& res);
   void TPStash_DismissItem(const std::map<int32_t, int32_t>& stackitems);
   void TPStash_DismissUniqItem(int64_t itemKey);
   // Visits: the friend is named only through PseudonymousPlayerId.

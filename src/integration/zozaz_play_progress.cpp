@@ -8,7 +8,10 @@
 #include "context/user/cd_user.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/pets_shops/lucky_box_info.h"
+#include "gamedata/world/achieve_info_table.h"
 #include "gamedata/world/daily_mission_info_table.h"
+#include "gamedata/world/quest_info_table.h"
+#include "gamedata/world/quest_step_table.h"
 #include "integration/zozaz_play_manager.h"
 #include "network/messages/quest_messages.h"
 #include "network/messages/shared_records.h"
@@ -103,5 +106,31 @@ void ZozazPlayManager::TPStashFriend_DoVisitingHeart(const std::string& friendId
     TPStash_GetItem(itemIdList[i], itemCountList[i], "GetBonus", bonus_category_slug_visit, visited);
   if (heartCnt > 0)
     TPStash_GetCurrencyByPriceType(Ref_PriceType::HEART, heartCnt, "GetBonus", bonus_category_slug_visit, visited);
+  UploadData();
+}
+
+void ZozazPlayManager::TPStashQuest_CompleteQuestStepsUsingMoney(const CompleteQuestStepUsingMoneyReq& req,
+                                                                 const CompleteQuestStepUsingMoneyRes& data) {
+  const DBC_QuestInfoTable* quest = DBC_QuestInfoTable::GetData(req.questId, false);
+  const DBC_QuestStepTable* step = DBC_QuestStepTable::GetData(req.questStepId, false);
+  if (!quest || !step) return;
+  const std::string label = IsGenderGirl(step) ? step->StepDesc() : step->StepDescMale();
+  TPStash_UseCurrencyByPriceType(static_cast<Ref_PriceType>(data.priceType), data.feeAmount, "PlayQuest",
+                                 quest->QuestTitle(), label);
+  if (data.subratedUserStackItems) {
+    std::map<int32_t, int32_t> taken;
+    for (const auto& [itemId, count] : *data.subratedUserStackItems) taken[itemId] = count;
+    TPStash_DismissItem(taken);
+  }
+  for (int64_t key : data.deletedDressroomItems.value_or(std::vector<int64_t>{})) TPStash_DismissUniqItem(key);
+  UploadData();
+}
+
+void ZozazPlayManager::TPStashAchive_Complete(int32_t completeId, const FinishAchievementRes& res) {
+  const DBC_AchieveInfoTable* achievement = DBC_AchieveInfoTable::GetData(completeId, false);
+  if (!achievement) return;
+  const std::string title = achievement->TitleName();
+  TPStash_PlayQuest(title, "Clear", from_category_slug_achieve);
+  TPStash_GetItem(res.givenReward.get(), "PlayQuest", from_category_slug_achieve, title);
   UploadData();
 }
