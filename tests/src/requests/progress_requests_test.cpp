@@ -13,6 +13,7 @@
 #include "foundation/util/qm_client_settings.h"
 #include "network/messages/market_messages.h"
 #include "network/messages/shared_records.h"
+#include "requests/qm_request_etc_cleanup.h"
 #include "requests/qm_request_expedition.h"
 #include "requests/qm_request_lucky_box.h"
 #include "requests/qm_request_market.h"
@@ -103,15 +104,24 @@ TEST_F(ProgressRequestsTest, RefusedBoxOpeningsAndListsAreAnsweredByTheCommonHan
     const char* name;
     std::function<rt::Routine()> routine;
   };
+  // The common handling (the game status manager's in the client) is where the player is told.
+  std::vector<int32_t> common;
+  QmNetwork::Get()->RegisterDefaultPostCommonResponse(
+      [&](const rt::TypeInfo&, Ref_CmdResult code, const std::vector<std::string>*, bool) {
+        common.push_back(static_cast<int32_t>(code));
+      });
   for (const Case& c : {Case{"random box", [] { return QmRequestLuckyBox::OpenRandomBox(61); }},
                         Case{"select box", [] { return QmRequestLuckyBox::OpenSelectBox(61, {21}); }},
                         Case{"box list", [] { return QmRequestLuckyBox::_LuckyBox_GetLuckyBox(); }}}) {
     SCOPED_TRACE(c.name);
-    const size_t boxes = Ui().Shown().size();
+    const size_t before = common.size();
     ASSERT_TRUE(RunBeside(c.routine()));
-    ASSERT_GT(Ui().Shown().size(), boxes) << "the player is told why";
-    EXPECT_NE(Ui().Shown().back()->Spec().addString.find("600003"), std::string::npos);
+    EXPECT_EQ(common.size(), before + 1);
+    if (!common.empty()) {
+      EXPECT_EQ(common.back(), 600003);
+    }
   }
+  QmNetwork::Get()->RegisterDefaultPostCommonResponse(nullptr);
   EXPECT_EQ(boxes_->lists, 0);
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_GetSaleGroup));
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_GetLuckyBox));
@@ -223,6 +233,26 @@ TEST_F(ProgressRequestsTest, MarketEventsNameOtherPlayersOnlyByAKeyedHash) {
       if (const std::string* slug = event.Find("where_to_slug")) named = named || *slug == pseudonym;
     EXPECT_TRUE(named) << "the use of gold is reported under the seller's stand-in";
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressRequestsTest, ExpiredFriendRecordsAreRemovedFromTheirOwnKindOnce) {
+  constexpr const char* kRemove = "dovrel_game://v1/user/removeEtcData";
+  QmRequestEtcCleanup::AddExpired(eEtcDataType::FriendInvite, "friend-a");
+  QmRequestEtcCleanup::AddExpired(eEtcDataType::FriendWakeUp, "friend-b");
+  QmRequestEtcCleanup::AddExpired(eEtcDataType::FriendWakeUp, "friend-b");  // reported twice, removed once
+  ASSERT_TRUE(RunBeside(QmRequestEtcCleanup::_RemoveEtcData_FriendInfo()));
+  auto sent = Bodies(kRemove);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Text(sent[0], "key2"), "friend-a");
+  EXPECT_EQ(Text(sent[1], "key2"), "friend-b");
+  EXPECT_NE(Text(sent[0], "key1"), Text(sent[1], "key1")) << "each from the kind it was found in";
+  ASSERT_TRUE(RunBeside(QmRequestEtcCleanup::_RemoveEtcData_FriendInfo()));
+  EXPECT_EQ(Bodies(kRemove).size(), 2u) << "the list was emptied";
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
 }
 
 }  // namespace
