@@ -66,6 +66,12 @@ class IQmShopWindows {
   virtual void RefreshSetBuyLimits(int32_t /*itemId*/) {}
   // The edit-mode shop bar checks whether the same goods can be bought again.
   virtual void CheckContinueShopEditBuy(int32_t /*goodsId*/) {}
+  // The shop window runs its open processing again (it exists, shown or hidden).
+  virtual void ReopenShop() {}
+  virtual bool IsNpcShopShown() const { return false; }
+  // The NPC shop window's restock countdown, and its mark of new goods after a level-up.
+  virtual void NpcShopUpdateStockProcess() {}
+  virtual void NpcShopNewGoodsStocked() {}
   // The promotion manager learns that its purchase succeeded; onOk runs when its box is answered.
   virtual void PromotionPurchased(int32_t /*promotionId*/, int32_t /*itemId*/, std::function<void()> onOk) {
     if (onOk) onOk();

@@ -13,6 +13,8 @@
 #include "requests/qm_request_lucky_box.h"
 #include "requests/qm_request_market.h"
 #include "requests/qm_request_mission.h"
+#include "requests/qm_request_shop_stock.h"
+#include "runtime/engine/component.h"
 #include "context/trade/qm_trade_ports.h"
 #include "src/ui/windows/start_steps/qm_task_lucky_box_list.h"
 
@@ -30,12 +32,21 @@ class SocialRequests final : public IQmSocialRequests {
   }
 };
 
-// The trade contexts' requests that are built: the market's purchases left today. The request
-// board's lists and the shops' set and NPC-stock fetches stay the fallback's until they land.
+// The trade contexts' requests: the market's purchases left today, the NPC shop's stock, and
+// the set and season lists the new-tag check starts beside the queue. The request board's lists
+// stay the fallback's until they land.
 class CommerceTradeRequests final : public QmNoTradeRequests {
  public:
   void DailyResetMarketPurchaseCount() override {
     QmRequest::Request("QmRequest._DailyReset_MarketPurchaseCount", QmRequestMarket::_DailyReset_MarketPurchaseCount());
+  }
+  void GetShopNpcGoodsList(bool isForceUpdate, bool isLevelup, bool isDailyReset) override {
+    QmRequest::Request("QmRequest._GetShopNpc_GoodsList",
+                       QmRequestShopStock::_GetShopNpc_GoodsList(isForceUpdate, isLevelup, isDailyReset));
+  }
+  void GetSetGoods() override { QmRequest::DirectHost()->StartRoutine(QmRequestShopStock::_TagUpdate_Get_SetGoods()); }
+  void GetSeasonShopSet() override {
+    QmRequest::DirectHost()->StartRoutine(QmRequestShopStock::_Get_SeasonOffInfoGoods());
   }
 };
 

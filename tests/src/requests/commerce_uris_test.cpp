@@ -12,6 +12,7 @@
 #include "requests/qm_request_lucky_box.h"
 #include "requests/qm_request_market.h"
 #include "requests/qm_request_mission.h"
+#include "requests/qm_request_shop_stock.h"
 #include "scripted_uris.h"
 
 namespace {
@@ -44,6 +45,11 @@ TEST_F(CommerceUrisTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
       {"dovrel_game://v1/shop/buy/continuous", [] { return QmRequestShop::_Continuorus_Buy_Goods(1, 21, {}); }},
       {"dovrel_game://v1/shop/get/goodsDiscountRate",
        [] { return QmRequestShop::_GetGoodsDiscountRate(Goods_BuyPlaceType::NormalShop_Inven); }},
+      {"dovrel_game://v1/shop/get/setgoods", [] { return QmRequestShopStock::_Get_SetGoods(); }},
+      {"dovrel_game://v1/shop/buy/setgoods", [] { return QmRequestShopStock::_Set_Item_Buying(1); }},
+      {"dovrel_game://v1/shop/get/seasonshopset", [] { return QmRequestShopStock::_Get_SeasonOffInfoGoods(); }},
+      {"dovrel_game://v1/shop/get/npcshopgoods", [] { return QmRequestShopStock::_GetShopNpc_GoodsList(false, false, true); }},
+      {"dovrel_game://v1/shop/set/stocktime", [] { return QmRequestShopStock::_ShopNpc_GoodsPassStockTime(1); }},
       {"dovrel_game://v1/luckyBox/buyWithTicket",
        [box] { return QmRequestLuckyBox::_Buy_LuckyBox(box(Type_LBBuyPriceType::GOLD), true, false, false); }},
       {"dovrel_game://v1/luckyBox/buyFree",

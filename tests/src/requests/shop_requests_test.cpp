@@ -6,6 +6,9 @@
 
 #include "commerce_requests_fixture.h"
 #include "context/shop/cd_shop.h"
+#include "context/shop/cd_shop_npc.h"
+#include "foundation/util/qm_util_time.h"
+#include "requests/qm_request_shop_stock.h"
 #include "requests/qm_request.h"
 
 namespace {
@@ -104,6 +107,19 @@ TEST_F(ShopRequestsTest, ABatchAnsweredWithARateChangeFetchesTheRatesBeforeTheEd
   EXPECT_EQ(Bodies(kRates).size(), 1u);
   EXPECT_TRUE(heldDuringRates);
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_Item_Buying_Edit));
+}
+
+TEST_F(ShopRequestsTest, TheDailyRestockMovesTheNextUpdateOnlyWhenTheStockCame) {
+  CDShopNpc* shop = CDShopNpc::Get();
+  const rt::DateTime before = shop->UpdateTime();
+  Replies(R"({"replies": {"dovrel_game://v1/shop/get/npcshopgoods": [{"result": 600003}, {"data": {"npcShopItems": []}}]}})");
+  ASSERT_TRUE(QmRequest::Request("QmRequest._GetShopNpc_GoodsList", QmRequestShopStock::_GetShopNpc_GoodsList(false, false, true)));
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(shop->UpdateTime(), before) << "a failed fetch is tried again, not a day later";
+  ASSERT_TRUE(QmRequest::Request("QmRequest._GetShopNpc_GoodsList", QmRequestShopStock::_GetShopNpc_GoodsList(false, false, true)));
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(shop->UpdateTime(), QmUtil::GetNextDailyResetTime(eStandardTime::Kst));
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_GetShopNpcGoods));
 }
 
 }  // namespace
