@@ -96,6 +96,8 @@ INSERT INTO LuckyBoxInfo (LBId, LBName_Kor, LBName_Eng, LBName_Jpn, LBBuyPriceTy
 INSERT INTO LBGoods (LBRewardId, LBId, ItemId, ItemValue) VALUES (1, 7, 21, 1), (2, 7, 1, 3);
 INSERT INTO TutorialSavePoint (SavePointId, TutorialId) VALUES (1, 1);
 )"});
+    // The request engine reads result codes (a Retry code is resent) once the tables are loaded.
+    Quenmar::GameData::QmGameDataMgr::m_IsDBCLoadComplete = true;
   }
 
   void SetWallet(int64_t gold, int32_t heart, int32_t cash) {

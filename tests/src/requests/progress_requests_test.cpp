@@ -202,7 +202,7 @@ TEST_F(ProgressRequestsTest, MarketMoneyStays64BitAndAKeywordWithTheSeparatorIsR
   EXPECT_EQ(market_->goldFlyOuts, (std::vector<int64_t>{5000000000LL}));
 
   constexpr const char* kSearch = "dovrel_game://v1/market/searchSaleSummarys";
-  constexpr const char* kEtc = "dovrel_game://v1/user/setEtcData";
+  constexpr const char* kEtc = "dovrel_game://v1/user/setEtcDatum";
   ASSERT_TRUE(RunBeside(QmRequestMarket::_Market_Product_List({1, 5}, "wool|hat")));
   EXPECT_TRUE(Bodies(kSearch).empty()) << "refused before anything is sent";
   EXPECT_TRUE(Bodies(kEtc).empty());
