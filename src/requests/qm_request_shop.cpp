@@ -258,11 +258,12 @@ rt::Routine QmRequestShop::_Continuorus_Buy_Goods(int32_t goodsId, int32_t itemI
     co_await wait;
     if (buy->discountChanged) QueueGetGoodsDiscountRate(Goods_BuyPlaceType::NormalShop_Edit);
   }
+  // Started beside an idle queue, nothing would run the finishing step: the key goes now.
   QmTaskGroup* group = QmTask::Get()->RequestTaskGroup();
-  if (!group) co_return;
+  if (!group || !group->CanAddTask()) co_return;
   std::vector<QmTask_Base::Enumerator_Func> finish{
       [hold](std::shared_ptr<QmProgressPrint>) { return FinishEditBuying(hold); }};
-  group->AddTaskAtNext(std::make_shared<QmTask_EnumeratorFunc>(std::move(finish)));
+  if (!group->AddTaskAtNext(std::make_shared<QmTask_EnumeratorFunc>(std::move(finish)))) hold->Release();
 }
 
 eCommonResponse QmRequestShop::Res_Continuorus_Buy_Goods_Orvik(Ref_CmdResult code, ContinuousBuyGoodsRes& res,

@@ -14,7 +14,9 @@
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
+#include "gamedata/framework/dbc_column.h"
 #include "gamedata/items/item_data.h"
+#include "gamedata/tables/dbc_table_list.h"
 #include "gamedata/pets_shops/lb_goods.h"
 #include "gamedata/pets_shops/lucky_box_info.h"
 #include "gamedata/pets_shops/shop_goods.h"
@@ -27,8 +29,6 @@
 #include "requests/qm_request_shop.h"
 #include "runtime/sdk/player_analytics.h"
 
-#define QM_COMMERCE_TEST_TABLES(X) \
-  X(ItemData) X(ShopGoods) X(ShopInfo) X(PriceType) X(CmdResult) X(LuckyBoxInfo) X(LBGoods) X(TutorialSavePoint)
 
 struct RecordingShopWindows : IQmShopWindows {
   std::vector<std::string> calls;
@@ -74,10 +74,12 @@ class CommerceRequestsTest : public IntegrationTest {
   // 1 a material, 61 a gold bundle. Goods 1 sells the chair, 2 the bundle, 3 five statues.
   // Codes: 100 is resent silently (Retry), 600003 only shows its box.
   void OpenTables() {
+    // Every table, empty but for these rows, so lookups of other tables find nothing quietly.
     std::string script;
-#define QM_SCHEMA_(T) script += Quenmar::GameData::DBC_CreateTableSql(Quenmar::GameData::DBC_##T::TableInfo());
-    QM_COMMERCE_TEST_TABLES(QM_SCHEMA_)
-#undef QM_SCHEMA_
+    for (const Quenmar::GameData::DBC_TableInfo* info : Quenmar::GameData::DBC_AllTables()) {
+      script += Quenmar::GameData::DBC_CreateTableSql(*info);
+      info->clear();
+    }
     gamedata_test::UseTextImage({script + R"(
 INSERT INTO ItemData (ItemId, Name_Kor, Name_Eng, Name_Jpn, BuyPriceType, BuyPriceValue, ItemType) VALUES
   (21, 'Chair', 'Chair', 'Chair', 0, 100, 3), (22, 'Lamp', 'Lamp', 'Lamp', 0, 101, 3),

@@ -98,8 +98,8 @@ TEST_F(CommerceUrisTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
     ASSERT_FALSE(Bodies(c.uri).empty()) << "sent";
     for (size_t i = boxes; i < Ui().Shown().size(); ++i)
       EXPECT_NE(Ui().Shown()[i]->Spec().source, QmMsgBoxSource::FreeBundleString) << Ui().Shown()[i]->Spec().textId;
+    EXPECT_EQ(QmUiServices::HoldCount(), 0) << "no routine left a key raised";
   }
-  EXPECT_EQ(QmUiServices::HoldCount(), 0) << "no routine left a key raised";
 }
 
 }  // namespace
