@@ -12,6 +12,7 @@
 #include "requests/qm_request_lucky_box.h"
 #include "requests/qm_request_market.h"
 #include "requests/qm_request_mission.h"
+#include "requests/qm_request_quest.h"
 #include "requests/qm_request_shop_stock.h"
 #include "scripted_uris.h"
 
@@ -75,6 +76,16 @@ TEST_F(CommerceUrisTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
       {"dovrel_game://v1/mission/receiveCompleteReward", [] { return QmRequestMission::_GetDailyMission_TotalReward(); }},
       {"dovrel_game://v1/mission/receiveEachReward",
        [] { return QmRequestMission::_GetDailyMission_EachReward(1, 1700000000000); }},
+      {"dovrel_game://v1/quest/completeQuestStepUsingMoney",
+       [] { return QmRequestQuest::_CompleteQuestStepUsingMoneyReq(1, 1); }},
+      {"dovrel_game://v1/quest/doQuest", [] { return QmRequestQuest::_DoQuest(1, 1); }},
+      {"dovrel_game://v1/quest/finish", [] { return QmRequestQuest::_CompleteFinishQuestReq(1); }},
+      {"dovrel_game://v1/quest/readQuest", [] { return QmRequestQuest::_ReadQuestReq(1); }},
+      {"dovrel_game://v1/quest/resetQuest", [] { return QmRequestQuest::_ResetQuest(1); }},
+      {"dovrel_game://v1/quest/completeQuestRewardextra", [] { return QmRequestQuest::_CompleteQuestRewardExtra(1, {1}); }},
+      {"dovrel_game://v1/achievement/get", [] { return QmRequestQuest::GetAchievementMap(false); }},
+      {"dovrel_game://v1/achievement/finish", [] { return QmRequestQuest::Req_AchieveComplete(1); }},
+      {"dovrel_game://v1/user/getUserCollectionBookItems", [] { return QmRequestQuest::GetUserCollectionBookItems(true); }},
       {"dovrel_game://v1/market/getMySales", [] { return QmRequestMarket::_Get_Market_MyList(); }},
       {"dovrel_game://v1/market/registerSale", [] { return QmRequestMarket::_Market_SignUp(1, 2, 120, 0); }},
       {"dovrel_game://v1/market/cancelmySale", [] { return QmRequestMarket::_Orvik_Market_Cancel("sale-own-1"); }},

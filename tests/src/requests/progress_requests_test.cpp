@@ -18,6 +18,8 @@
 #include "requests/qm_request_lucky_box.h"
 #include "requests/qm_request_market.h"
 #include "requests/qm_request_mission.h"
+#include "requests/qm_request_quest.h"
+#include "network/messages/quest_messages.h"
 
 namespace {
 
@@ -252,6 +254,53 @@ TEST_F(ProgressRequestsTest, ExpiredFriendRecordsAreRemovedFromTheirOwnKindOnce)
   EXPECT_NE(Text(sent[0], "key1"), Text(sent[1], "key1")) << "each from the kind it was found in";
   ASSERT_TRUE(RunBeside(QmRequestEtcCleanup::_RemoveEtcData_FriendInfo()));
   EXPECT_EQ(Bodies(kRemove).size(), 2u) << "the list was emptied";
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+}  // namespace
+
+namespace {
+
+// The quest window as far as a finish needs it: it may take the completion's hold and let go
+// of it when its sequence has played.
+struct PlayingQuestWindow : IQmQuestReplyWindows {
+  bool takes = false;
+  QmQuestHold kept;
+  bool QuestComplete(const FinishQuestRes&, bool, QmQuestHold hold) override {
+    if (takes) kept = std::move(hold);
+    return takes;
+  }
+};
+
+TEST_F(ProgressRequestsTest, AQuestFinishNeverLeavesTheInputLocked) {
+  auto window = std::make_shared<PlayingQuestWindow>();
+  QuestReplyWindowsSeam().Install(window);
+  struct Case {
+    const char* name;
+    const char* reply;
+    std::vector<int32_t> boxes;
+  };
+  // No quest mode is on the stack here, so even a 200 is taken by no window.
+  for (const Case& c : {Case{"finished with no quest window shown", R"({"data": {"finishedQuestId": 1}})", {}},
+                        Case{"the emoticon could not be given", R"({"result": 800001})",
+                             {QmRequestQuest::kTollo_Emoticon_Give_Error}},
+                        Case{"refused", R"({"result": 600003})", {}}}) {
+    SCOPED_TRACE(c.name);
+    Replies(std::string(R"({"replies": {"dovrel_game://v1/quest/finish": )") + c.reply + "}}");
+    const size_t before = MessageIds().size();
+    ASSERT_TRUE(QmRequest::Request("QmRequest._CompleteFinishQuestReq", QmRequestQuest::_CompleteFinishQuestReq(1)));
+    ASSERT_TRUE(QueueIdle());
+    const std::vector<int32_t> all = MessageIds();
+    const std::vector<int32_t> shown(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    EXPECT_EQ(shown, c.boxes);
+    EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+  }
+}
+
+TEST_F(ProgressRequestsTest, APaidQuestStepPaysItsWholeFeeFromTheWallet) {
+  SetWallet(5000000000LL, 10, 5);
+  ASSERT_TRUE(RunBeside(QmRequestQuest::_CompleteQuestStepUsingMoneyReq(1, 1)));
+  EXPECT_EQ(Gold(), 2000000000LL) << "a fee of three billion is not cut to 32 bits";
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
 }
 
