@@ -8,6 +8,7 @@
 
 #include "commerce_requests_fixture.h"
 #include "network/messages/shared_records.h"
+#include "requests/qm_request_benefits.h"
 #include "requests/qm_request_expedition.h"
 #include "requests/qm_request_lucky_box.h"
 #include "requests/qm_request_market.h"
@@ -86,6 +87,15 @@ TEST_F(CommerceUrisTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
       {"dovrel_game://v1/achievement/get", [] { return QmRequestQuest::GetAchievementMap(false); }},
       {"dovrel_game://v1/achievement/finish", [] { return QmRequestQuest::Req_AchieveComplete(1); }},
       {"dovrel_game://v1/user/getUserCollectionBookItems", [] { return QmRequestQuest::GetUserCollectionBookItems(true); }},
+      {"dovrel_game://v1/luckyBox/buyLuckyBoxGoods", [] { return QmRequestBenefits::_ChangeMPointToItem(7, 1, 0, 0, 1); }},
+      {"dovrel_game://v1/shop/get/presentHistories", [] { return QmRequestBenefits::_GetPresentHistoryReq(0, 20); }},
+      {"dovrel_game://v1/shop/buy/present",
+       [] { return QmRequestBenefits::_BuyPresentGoodsReq(1, "loopback-friend-1", "For you"); }},
+      {"dovrel_game://v1/messageBox/getAttachedBenefit", [] { return QmRequestBenefits::_GetAttachedBenefitReq("mail-1", 1, 2); }},
+      {"dovrel_game://v1/messageBox/getAttachedBenefits",
+       [] { return QmRequestBenefits::_GetAttachedBenefitsReq({"mail-1"}, {1}, {2}); }},
+      {"dovrel_game://v1/promotion/checkWelcomeEventPromotion",
+       [] { return QmRequestBenefits::_GetWelcomeEventPromotion_EachReward(); }},
       {"dovrel_game://v1/market/getMySales", [] { return QmRequestMarket::_Get_Market_MyList(); }},
       {"dovrel_game://v1/market/registerSale", [] { return QmRequestMarket::_Market_SignUp(1, 2, 120, 0); }},
       {"dovrel_game://v1/market/cancelmySale", [] { return QmRequestMarket::_Orvik_Market_Cancel("sale-own-1"); }},

@@ -13,6 +13,7 @@
 #include "foundation/util/qm_client_settings.h"
 #include "network/messages/market_messages.h"
 #include "network/messages/shared_records.h"
+#include "requests/qm_request_benefits.h"
 #include "requests/qm_request_etc_cleanup.h"
 #include "requests/qm_request_expedition.h"
 #include "requests/qm_request_lucky_box.h"
@@ -301,6 +302,30 @@ TEST_F(ProgressRequestsTest, APaidQuestStepPaysItsWholeFeeFromTheWallet) {
   SetWallet(5000000000LL, 10, 5);
   ASSERT_TRUE(RunBeside(QmRequestQuest::_CompleteQuestStepUsingMoneyReq(1, 1)));
   EXPECT_EQ(Gold(), 2000000000LL) << "a fee of three billion is not cut to 32 bits";
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressRequestsTest, APostBoxBenefitTheServerKeptIsToldToThePlayer) {
+  struct Case {
+    const char* name;
+    int state;
+    std::vector<int32_t> boxes;
+  };
+  for (const Case& c : {Case{"received", 0, {}},
+                        Case{"no room", 1, {QmRequestBenefits::kMailBox_Failed_No_Space}},
+                        Case{"refused", 2, {QmRequestBenefits::kMailBox_ConfirmAll_Failed}}}) {
+    SCOPED_TRACE(c.name);
+    Replies(R"({"replies": {"dovrel_game://v1/messageBox/getAttachedBenefit": {"data": {"attachedBenefit":
+      {"messageId": "mail-1", "itemId": 1, "itemAmount": 2, "state": )" + std::to_string(c.state) + "}}}}}");
+    const size_t before = MessageIds().size();
+    ASSERT_TRUE(RunBeside(QmRequestBenefits::_GetAttachedBenefitReq("mail-1", 1, 2)));
+    const std::vector<int32_t> all = MessageIds();
+    EXPECT_EQ(std::vector<int32_t>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.boxes);
+  }
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
 }
 
