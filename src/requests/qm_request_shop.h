@@ -72,6 +72,9 @@ class IQmShopWindows {
   // The NPC shop window's restock countdown, and its mark of new goods after a level-up.
   virtual void NpcShopUpdateStockProcess() {}
   virtual void NpcShopNewGoodsStocked() {}
+  // The season shop: its purchase result for the selection, and closing it after a rate change.
+  virtual void SeasonPurchased(const std::vector<int32_t>& /*selection*/) {}
+  virtual void CloseSeasonShop() {}
   // The promotion manager learns that its purchase succeeded; onOk runs when its box is answered.
   virtual void PromotionPurchased(int32_t /*promotionId*/, int32_t /*itemId*/, std::function<void()> onOk) {
     if (onOk) onOk();

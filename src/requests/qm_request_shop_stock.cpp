@@ -5,6 +5,10 @@
 #include "context/shop/cd_shop.h"
 #include "context/shop/cd_shop_npc.h"
 #include "context/user/cd_user.h"
+#include "context/util/qm_util_player.h"
+#include "foundation/task/qm_task_group.h"
+#include "foundation/ui_services/qm_util_modes.h"
+#include "requests/qm_request.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/pets_shops/shop_goods.h"
 #include "gamedata/pets_shops/shop_set_info.h"
@@ -70,7 +74,71 @@ eCommonResponse OnSetBuying(Ref_CmdResult code, BuySetGoodsRes& res, int32_t& se
   return eCommonResponse::PassThrough;
 }
 
+struct SeasonPurchase {
+  std::vector<int32_t> selection;
+  bool rateChanged = false;
+};
+
+eCommonResponse OnSeasonBuy(Ref_CmdResult code, BuySeasonShopSetItemsRes& res, SeasonPurchase& buy) {
+  if (IsCommerceConnectionLoss(code)) return eCommonResponse::PassThrough;
+  if (static_cast<int32_t>(code) == QmRequestShop::kChangedItemDiscountRate) {
+    buy.rateChanged = true;
+    return eCommonResponse::PassThrough;
+  }
+  if (static_cast<int32_t>(code) == 302004) {  // NOT_ENOUGH_PRICE
+    QmUtil::ShowNotEnoughValueMsgBox(Quenmar::GameData::Ref_PriceType::CASH);
+    return eCommonResponse::PassThrough;
+  }
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  ZozazPlayManager* zozaz = ZozazPlayManager::Instance();
+  std::optional<ZozazPlayManager::TPShopBuyInfo> info;
+  if (zozaz) info = zozaz->GetZozazDictionary<ZozazPlayManager::TPShopBuyInfo>(true);
+  if (info) zozaz->TPStashShop_Buy(*info);
+  if (CDUser* user = ClientData::MyUser()) user->UpdateBySeasonShopSetItems(res);
+  Windows().SeasonPurchased(buy.selection);
+  return eCommonResponse::PassThrough;
+}
+
+eCommonResponse OnSeasonRefresh(Ref_CmdResult code, GetSeasonShopSetRes& res) {
+  if (IsCommerceConnectionLoss(code)) return eCommonResponse::PassThrough;
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  CDShop::Get()->SettingSeasonOffInfos(&res);
+  Windows().CloseSeasonShop();
+  if (QmUtil::IsExistModeNow({eQmUIMode::Shop_Main})) Windows().RefreshShopLayout();
+  CommerceBox(QmRequestShop::kShop_Sale_Rate_Change);
+  return eCommonResponse::PassThrough;
+}
+
 }  // namespace
+
+rt::Routine QmRequestShopStock::_Get_Refresh_SeasonOffInfoGoods() {
+  return Send<GetSeasonShopSetRes>(eQmLock::_GetSeasonOffInfoGoods, std::make_shared<GetSeasonShopSetReq>(),
+                                   &OnSeasonRefresh);
+}
+
+rt::Routine QmRequestShopStock::_BuySeasonShopItems(std::vector<int32_t> selection, int64_t totalPrice, int32_t seasonId,
+                                                    bool isSelectAll) {
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_BuySeasonOffInfoGoods);
+  auto buy = std::make_shared<SeasonPurchase>();
+  buy->selection = selection;
+  auto req = std::make_shared<BuySeasonShopSetItemsReq>();
+  req->setItemIdList = selection;
+  req->priceType = static_cast<int32_t>(Quenmar::GameData::Ref_PriceType::CASH);
+  req->priceValue = totalPrice;
+  if (ZozazPlayManager* zozaz = ZozazPlayManager::Instance()) {
+    ZozazPlayManager::TPShopBuyInfo info;
+    info.shopTabId = static_cast<int32_t>(Quenmar::GameData::Type_ShopTapType::SEASONOFF);
+    info.setId = seasonId;
+    info.totalPrice = totalPrice;
+    info.isSelectAll = isSelectAll;
+    info.setItemIndexList = selection;
+    zozaz->AddZozazDictionary(info);
+  }
+  rt::RoutineHandle wait = SendCommerce<BuySeasonShopSetItemsRes>(req, &OnSeasonBuy, buy);
+  co_await wait;
+  if (buy->rateChanged)
+    QmRequest::Request("QmRequest._Get_Refresh_SeasonOffInfoGoods", _Get_Refresh_SeasonOffInfoGoods());
+}
 
 rt::Routine QmRequestShopStock::_Get_SetGoods() {
   return Send<GetSetGoodsRes>(eQmLock::CheckOnce, std::make_shared<GetSetGoodsReq>(), &Res_Get_SetGoods_Orvik);

@@ -5,10 +5,12 @@
 // restock moves the next update time only when the stock was fetched. Main thread only.
 
 #include <cstdint>
+#include <vector>
 
 #include "network/qm_network.h"
 #include "runtime/engine/routine.h"
 
+struct BuySeasonShopSetItemsRes;
 struct BuySetGoodsRes;
 struct GetNpcShopGoodsRes;
 struct GetSeasonShopSetRes;
@@ -21,6 +23,11 @@ class QmRequestShopStock {
   static rt::Routine _TagUpdate_Get_SetGoods();
   static rt::Routine _Set_Item_Buying(int32_t setId);
   static rt::Routine _Get_SeasonOffInfoGoods();
+  // After a rate change: the season sets again, the season window closed, box 7185.
+  static rt::Routine _Get_Refresh_SeasonOffInfoGoods();
+  // totalPrice: the cash total the player confirmed in the season window; it is what is sent.
+  static rt::Routine _BuySeasonShopItems(std::vector<int32_t> selection, int64_t totalPrice, int32_t seasonId,
+                                         bool isSelectAll);
   static rt::Routine _GetShopNpc_GoodsList(bool isForceUpdate, bool isLevelup, bool isDailyReset);
   static rt::Routine _ShopNpc_GoodsPassStockTime(int32_t goodsId);
 

@@ -50,6 +50,8 @@ TEST_F(CommerceUrisTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
       {"dovrel_game://v1/shop/get/setgoods", [] { return QmRequestShopStock::_Get_SetGoods(); }},
       {"dovrel_game://v1/shop/buy/setgoods", [] { return QmRequestShopStock::_Set_Item_Buying(1); }},
       {"dovrel_game://v1/shop/get/seasonshopset", [] { return QmRequestShopStock::_Get_SeasonOffInfoGoods(); }},
+      {"dovrel_game://v1/shop/buy/seasonshopSetItems",
+       [] { return QmRequestShopStock::_BuySeasonShopItems({1, 2}, 5, 1, true); }},
       {"dovrel_game://v1/shop/get/npcshopgoods", [] { return QmRequestShopStock::_GetShopNpc_GoodsList(false, false, true); }},
       {"dovrel_game://v1/shop/set/stocktime", [] { return QmRequestShopStock::_ShopNpc_GoodsPassStockTime(1); }},
       {"dovrel_game://v1/luckyBox/buyWithTicket",

@@ -109,6 +109,23 @@ TEST_F(ShopRequestsTest, ABatchAnsweredWithARateChangeFetchesTheRatesBeforeTheEd
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_Item_Buying_Edit));
 }
 
+TEST_F(ShopRequestsTest, ASeasonPurchaseSendsTheConfirmedTotalAndARateChangeFetchesTheSetsAgain) {
+  constexpr const char* kSeasonBuy = "dovrel_game://v1/shop/buy/seasonshopSetItems";
+  constexpr const char* kSeasonSets = "dovrel_game://v1/shop/get/seasonshopset";
+  Replies(R"({"replies": {"dovrel_game://v1/shop/buy/seasonshopSetItems": [{"result": 304007}, {"data": {}}]}})");
+  ASSERT_TRUE(QmRequest::Request("QmRequest._BuySeasonShopItems", QmRequestShopStock::_BuySeasonShopItems({1, 2}, 30, 1, true)));
+  ASSERT_TRUE(QueueIdle());
+  auto sent = Bodies(kSeasonBuy);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Int64(sent[0], "priceValue"), 30);
+  EXPECT_EQ(Bodies(kSeasonSets).size(), 1u);
+  EXPECT_EQ(MessageIds().back(), QmRequestShop::kShop_Sale_Rate_Change);
+  ASSERT_TRUE(QmRequest::Request("QmRequest._BuySeasonShopItems", QmRequestShopStock::_BuySeasonShopItems({1}, 15, 1, false)));
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(Bodies(kSeasonSets).size(), 1u) << "only the refused purchase fetches the sets";
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_BuySeasonOffInfoGoods));
+}
+
 TEST_F(ShopRequestsTest, TheDailyRestockMovesTheNextUpdateOnlyWhenTheStockCame) {
   CDShopNpc* shop = CDShopNpc::Get();
   const rt::DateTime before = shop->UpdateTime();
