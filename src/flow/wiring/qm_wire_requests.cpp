@@ -10,6 +10,7 @@
 #include "requests/qm_request.h"
 #include "requests/qm_request_friends.h"
 #include "requests/qm_request_guild.h"
+#include "requests/qm_request_board.h"
 #include "requests/qm_request_lucky_box.h"
 #include "requests/qm_request_market.h"
 #include "requests/qm_request_mission.h"
@@ -32,11 +33,18 @@ class SocialRequests final : public IQmSocialRequests {
   }
 };
 
-// The trade contexts' requests: the market's purchases left today, the NPC shop's stock, and
-// the set and season lists the new-tag check starts beside the queue. The request board's lists
-// stay the fallback's until they land.
+// The trade contexts' requests: the board's list and hot time, the market's purchases left
+// today, the NPC shop's stock, and the set and season lists the new-tag check starts beside the
+// queue.
 class CommerceTradeRequests final : public QmNoTradeRequests {
  public:
+  void GetRequestList(bool) override {
+    // A list whose wait ended: no packet-wait window over the screen.
+    QmRequest::Request("QmRequest._Get_Request_List", QmRequestBoard::_Get_Request_List(false));
+  }
+  void GetRequestBoardHotTime() override {
+    QmRequest::Request("QmRequest._GetRequestBoardHotTime", QmRequestBoard::_GetRequestBoardHotTime());
+  }
   void DailyResetMarketPurchaseCount() override {
     QmRequest::Request("QmRequest._DailyReset_MarketPurchaseCount", QmRequestMarket::_DailyReset_MarketPurchaseCount());
   }

@@ -9,6 +9,8 @@
 #include "commerce_requests_fixture.h"
 #include "network/messages/shared_records.h"
 #include "requests/qm_request_benefits.h"
+#include "context/trade/cd_request.h"
+#include "requests/qm_request_board.h"
 #include "requests/qm_request_expedition.h"
 #include "requests/qm_request_lucky_box.h"
 #include "requests/qm_request_market.h"
@@ -98,6 +100,14 @@ TEST_F(CommerceUrisTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
        [] { return QmRequestBenefits::_GetAttachedBenefitsReq({"mail-1"}, {1}, {2}); }},
       {"dovrel_game://v1/promotion/checkWelcomeEventPromotion",
        [] { return QmRequestBenefits::_GetWelcomeEventPromotion_EachReward(); }},
+      {"dovrel_game://v1/request/getMyRequests", [] { return QmRequestBoard::_Get_Request_List(true); }},
+      {"dovrel_game://v1/request/getRequestBoardHotTime", [] { return QmRequestBoard::_GetRequestBoardHotTime(); }},
+      {"dovrel_game://v1/request/cancelUserPlayerRequest",
+       [] { return QmRequestBoard::_GiveUp_OrvikRequest(eRequestType::Me, "req-own-1", 0); }},
+      {"dovrel_game://v1/request/giveUpUserPlayerRequest",
+       [] { return QmRequestBoard::_GiveUp_OrvikRequest(eRequestType::Friend, "req-juno-1", 0); }},
+      {"dovrel_game://v1/request/giveUpUserNpcRequest",
+       [] { return QmRequestBoard::_GiveUp_OrvikRequest(eRequestType::Npc, "", 31); }},
       {"dovrel_game://v1/market/getMySales", [] { return QmRequestMarket::_Get_Market_MyList(); }},
       {"dovrel_game://v1/market/registerSale", [] { return QmRequestMarket::_Market_SignUp(1, 2, 120, 0); }},
       {"dovrel_game://v1/market/cancelmySale", [] { return QmRequestMarket::_Orvik_Market_Cancel("sale-own-1"); }},

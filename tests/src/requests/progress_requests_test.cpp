@@ -13,7 +13,9 @@
 #include "foundation/util/qm_client_settings.h"
 #include "network/messages/market_messages.h"
 #include "network/messages/shared_records.h"
+#include "context/trade/cd_request.h"
 #include "requests/qm_request_benefits.h"
+#include "requests/qm_request_board.h"
 #include "requests/qm_request_etc_cleanup.h"
 #include "requests/qm_request_expedition.h"
 #include "requests/qm_request_lucky_box.h"
@@ -326,6 +328,35 @@ TEST_F(ProgressRequestsTest, APostBoxBenefitTheServerKeptIsToldToThePlayer) {
     const std::vector<int32_t> all = MessageIds();
     EXPECT_EQ(std::vector<int32_t>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.boxes);
   }
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressRequestsTest, ThePlazaBoardAsksOnlyForTheListedPlayersAndAGoneRequestRefreshesTheBoard) {
+  constexpr const char* kSquare = "dovrel_game://v1/request/getSquareRequests";
+  constexpr const char* kMine = "dovrel_game://v1/request/getMyRequests";
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_Get_Request_List(true)));
+  EXPECT_TRUE(Bodies(kSquare).empty()) << "outside the plaza";
+  ASSERT_EQ(Bodies(kMine).size(), 1u);
+  PlazaChannelPlayersSeam().Install(QmPlazaChannelPlayers([] {
+    return std::optional<std::vector<std::string>>(std::vector<std::string>{"loopback-friend-1", "loopback-player-2"});
+  }));
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_Get_Request_List(true)));
+  auto sent = Bodies(kSquare);
+  ASSERT_EQ(sent.size(), 1u);
+  const OVValue* ids = sent[0]->Find("squarePlayerIds");
+  ASSERT_TRUE(ids && ids->AsList());
+  EXPECT_EQ(ids->AsList()->size(), 2u);
+
+  // Already filled by someone else: the board is fetched again and the player told.
+  Replies(R"({"replies": {"dovrel_game://v1/request/giveUpUserPlayerRequest": {"result": 590010}}})");
+  const size_t lists = Bodies(kMine).size();
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_GiveUp_OrvikRequest(eRequestType::Friend, "req-juno-1", 0)));
+  EXPECT_EQ(Bodies(kMine).size(), lists + 1);
+  EXPECT_EQ(MessageIds().back(), QmRequestBoard::kRequest_Failed_Already_Done);
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
 }
 
