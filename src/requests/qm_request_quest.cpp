@@ -12,6 +12,9 @@
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_util_modes.h"
+#include "foundation/util/qm_util_time.h"
+#include "gamedata/world/achieve_info_table.h"
+#include "network/messages/social_records.h"
 #include "integration/zozaz_play_manager.h"
 #include "network/messages/account_messages.h"
 #include "network/messages/quest_messages.h"
@@ -140,7 +143,34 @@ eCommonResponse OnAchieveComplete(Ref_CmdResult code, FinishAchievementRes& res,
   return eCommonResponse::PassThrough;
 }
 
+eCommonResponse OnUseTitle(Ref_CmdResult code, SetProfileRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  CDUser* user = User();
+  if (!user || !user->Profile || !res.profile) return eCommonResponse::PassThrough;
+  const int32_t titleId = res.profile->titleId;
+  const auto* row = titleId != 0 ? Quenmar::GameData::DBC_AchieveInfoTable::GetData(titleId, false) : nullptr;
+  const std::string title = row ? row->TitleName() : std::string();
+  user->Profile->SetTitleID(titleId);
+  user->Profile->SetTitle(title);
+  Windows().TitleChanged(titleId, title);
+  return eCommonResponse::PassThrough;
+}
+
 }  // namespace
+
+rt::Routine QmRequestQuest::Req_UseAchieveTitle(int32_t achieveID) {
+  auto req = std::make_shared<SetProfileReq>();
+  if (CDUser* user = User(); user && user->Profile) {
+    CDProfile& profile = *user->Profile;
+    req->nickname = profile.NickName();
+    req->gender = profile.Gender();
+    req->birthday = QmUtil::DateTimeToUnixTimeStamp(profile.Birthday);
+    req->todayWords = profile.TodayMessage();
+    req->showBirthDay = profile.ShowBirthday();
+  }
+  req->titleId = achieveID;
+  return Send<SetProfileRes>(req, &OnUseTitle);
+}
 
 rt::Routine QmRequestQuest::_CompleteQuestStepUsingMoneyReq(int32_t QuestID, int32_t StepID) {
   auto req = std::make_shared<CompleteQuestStepUsingMoneyReq>();

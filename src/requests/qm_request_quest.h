@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/ui_services/qm_ui_services.h"
@@ -38,6 +39,8 @@ class IQmQuestReplyWindows {
   virtual void AchieveCompleted(int32_t /*achieveId*/, const FinishAchievementRes&) {}
   virtual void RefreshRewardView(int32_t /*achieveId*/) {}
   virtual void CollectionBookItems(const GetUserCollectionBookItemRes&) {}
+  // The title buttons, the profile pop-up and the character's name plate show the new title.
+  virtual void TitleChanged(int32_t /*titleId*/, const std::string& /*title*/) {}
 };
 
 rt::Seam<IQmQuestReplyWindows>& QuestReplyWindowsSeam();
@@ -63,6 +66,8 @@ class QmRequestQuest {
   static rt::Routine GetAchievementMapForCollection();
   static rt::Routine Req_AchieveComplete(int32_t achieveID);
   static rt::Routine GetUserCollectionBookItems(bool isLogin);
+  // The whole profile goes with the new title (the server stores the profile as one record).
+  static rt::Routine Req_UseAchieveTitle(int32_t achieveID);
   static eCommonResponse OnResUserCollectionBookItems_Login(Ref_CmdResult code, GetUserCollectionBookItemRes& res);
   static eCommonResponse OnResUserCollectionBookItems(Ref_CmdResult code, GetUserCollectionBookItemRes& res);
 };

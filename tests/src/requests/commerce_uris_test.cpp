@@ -90,6 +90,7 @@ TEST_F(CommerceUrisTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
       {"dovrel_game://v1/quest/completeQuestRewardextra", [] { return QmRequestQuest::_CompleteQuestRewardExtra(1, {1}); }},
       {"dovrel_game://v1/achievement/get", [] { return QmRequestQuest::GetAchievementMap(false); }},
       {"dovrel_game://v1/achievement/finish", [] { return QmRequestQuest::Req_AchieveComplete(1); }},
+      {"dovrel_game://v1/user/profile/set", [] { return QmRequestQuest::Req_UseAchieveTitle(0); }},
       {"dovrel_game://v1/user/getUserCollectionBookItems", [] { return QmRequestQuest::GetUserCollectionBookItems(true); }},
       {"dovrel_game://v1/luckyBox/buyLuckyBoxGoods", [] { return QmRequestBenefits::_ChangeMPointToItem(7, 1, 0, 0, 1); }},
       {"dovrel_game://v1/shop/get/presentHistories", [] { return QmRequestBenefits::_GetPresentHistoryReq(0, 20); }},

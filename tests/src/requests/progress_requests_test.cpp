@@ -361,3 +361,22 @@ TEST_F(ProgressRequestsTest, ThePlazaBoardAsksOnlyForTheListedPlayersAndAGoneReq
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProgressRequestsTest, ATitleChoiceSendsTheWholeProfileAndTitleZeroClearsTheTitle) {
+  CDProfile* profile = ClientData::MyUser()->Profile.get();
+  profile->SetNickName(std::string("Mira"));
+  profile->SetTitleID(3);
+  profile->SetTitle(std::string("Gardener"));
+  Replies(R"({"replies": {"dovrel_game://v1/user/profile/set": {"data": {"profile": {"playerId": "{player}", "titleId": 0}}}}})");
+  ASSERT_TRUE(RunBeside(QmRequestQuest::Req_UseAchieveTitle(0)));
+  auto sent = Bodies("dovrel_game://v1/user/profile/set");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Text(sent[0], "nickname"), "Mira");
+  EXPECT_EQ(Int64(sent[0], "titleId"), 0);
+  EXPECT_EQ(profile->TitleID(), 0);
+  EXPECT_EQ(profile->Title().value_or("?"), "");
+}
+
+}  // namespace
