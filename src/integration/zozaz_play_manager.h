@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,6 +32,22 @@ enum class Type_LBBuyPriceType : int32_t;
 }  // namespace Quenmar::GameData
 
 struct BuffValueInfo;
+struct BuyFreeLuckyBoxReq;
+struct BuyFreeLuckyBoxRes;
+struct BuyLuckyBoxMoneyReq;
+struct BuyLuckyBoxMoneyRes;
+struct BuyLuckyBoxTicketReq;
+struct BuyLuckyBoxTicketRes;
+struct ReceiveCompleteMissionRewardRes;
+struct CompleteQuestStepUsingMoneyReq;
+struct CompleteQuestStepUsingMoneyRes;
+struct FinishAchievementRes;
+struct ReceiveEachMissionRewardRes;
+struct GivenReward;
+struct UserMoney;
+struct UserStackItem;
+template <class TKey, class TValue>
+struct ModifiedInfo;
 struct CharChangePartRes;
 struct CharChangeEquipRes;
 struct UnequipAllAvatarEquipedItemRes;
@@ -208,6 +225,87 @@ class ZozazPlayManager : public rt::Component {
   void GetCharacter(int32_t avatarId, const std::string& from_category_slug);
   void TPStashMail_LevelUp(int32_t newLevel, std::optional<int32_t> oldLevel = std::nullopt);
   void UploadData();
+
+  // ---- Stash operations: one kind of quantity turned into its events (no upload) ----
+  void TPStash_GetCurrencyByPriceType(Quenmar::GameData::Ref_PriceType priceType, int64_t currency_quantity,
+                                      const std::string& from_entity, const std::string& from_category_slug,
+                                      const std::string& from_slug);
+  void TPStash_UseCurrencyByPriceType(Quenmar::GameData::Ref_PriceType priceType, int64_t currency_quantity,
+                                      const std::string& where_to_entity, const std::string& where_to_category_slug,
+                                      const std::string& where_to_slug);
+  void TPStash_GetCurrency(const UserMoney* adjustMoney, const std::string& from_entity,
+                           const std::string& from_category_slug, const std::string& from_slug);
+  void TPStash_UseCurrency(const UserMoney* adjustMoney, const std::string& where_to_entity,
+                           const std::string& where_to_category_slug, const std::string& where_to_slug);
+  void TPStash_GetCurrencyByItemID(int32_t itemId, int64_t quantity, const std::string& from_entity,
+                                   const std::string& from_category_slug, const std::string& from_slug);
+  void TPStash_DecoModify(int32_t deltaDeco, const std::string& from_entity, const std::string& category_slug,
+                          const std::string& slug);
+  void TPStash_GetItem(int32_t itemId, int64_t item_quantity, const std::string& from_entity,
+                       const std::string& from_category_slug, const std::string& from_slug);
+  void TPStash_GetItem(const GivenReward* givenReward, const std::string& from_entity,
+                       const std::string& from_category_slug, const std::string& from_slug);
+  void TPStash_GetItem(const std::vector<std::shared_ptr<GivenReward>>* givenRewards, const std::string& from_entity,
+                       const std::string& from_category_slug, const std::string& from_slug);
+  void TPStash_UseItem(int32_t itemId, int64_t item_quantity, const std::string& where_to_entity,
+                       const std::string& where_to_category_slug, const std::string& where_to_slug);
+  void TPStash_DismissItem(int32_t itemId, int64_t item_quantity);
+  void TPStash_EquipItem(int32_t itemId, const std::string& equip_status);
+  void TPStash_GetItemModified(const ModifiedInfo<int32_t, UserStackItem>* modifiedInfo, const std::string& from_entity,
+                               const std::string& from_category_slug, const std::string& from_slug);
+  void TPStash_UseItemModified(const ModifiedInfo<int32_t, UserStackItem>* modifiedInfo,
+                               const std::string& where_to_entity, const std::string& where_to_category_slug,
+                               const std::string& where_to_slug);
+  void TPStash_GetPet(int32_t petId, int64_t item_quantity, const std::string& from_entity,
+                      const std::string& from_category_slug, const std::string& from_slug);
+  void TPStash_PlayQuest(const std::string& quest_slug, const std::string& questStatus_,
+                         const std::string& quest_category_slug);
+  void TPStash_GetBonus(const std::string& bonus_slug, const std::string& bonus_category_slug);
+  void TPStash_GetRandomBox(const std::string& item_slug, int64_t item_quantity, const std::string& from_entity,
+                            const std::string& from_category_slug, const std::string& from_slug);
+  void TPStash_GetRandomBoxReward(int32_t rewardId, const std::string& from_entity,
+                                  const std::string& from_category_slug, const std::string& from_slug);
+  void TPStash_ChangeCustomAbility(const std::string& custom_ability_slug, const std::string& custom_ability_category_slug,
+                                   const std::string& custom_ability_to, std::optional<std::string> custom_ability_from);
+
+  // ---- Commerce reporters (after a successful response, before it is applied) ----
+  void TPStashShop_Buy(const TPShopBuyInfo& shopBuyInfo);
+  void TPStashShop_ShopBuy_UseCurrency(int64_t currency_quantity, Quenmar::GameData::Ref_PriceType priceType,
+                                       const std::string& tabName, const std::string& goodsName,
+                                       const std::string& where_to_entity);
+  void TPStashShop_EquipItem(const TPShopBuyInfo& editShopBuyInfo, int32_t deltaDeco);
+  void TPStashEvent_CashShop_UseCurrency(int32_t itemId, Quenmar::GameData::Ref_PriceType priceType,
+                                         int64_t currency_quantity);
+  void TPStashEvent_CashShop_GetCurrency(int32_t itemId, int64_t item_quantity);
+  // Market events name the other player only through PseudonymousPlayerId.
+  void TPStashMarket_MarketBuy_UseCurrency(const UserMoney* adjustMoney, const std::string& sale_user_uuid);
+  void TPStashMarket_MarketBuy_GetItem(int32_t itemId, int64_t item_quantity, const std::string& sale_user_uuid);
+  void TPStashMarket_MarketSale_GetCurrency(const UserMoney* adjustMoney, const std::string& buyer_user_uuid);
+  void TPStashMarket_MarketSale_DismissItem(int32_t itemId, int64_t item_quantity);
+  void TPStashMarket_ExpandSlot(int32_t marketExpandID);
+
+  // ---- Progression reporters ----
+  void TPStashMachine_BuyLuckyBox_Free(const BuyFreeLuckyBoxReq& req, const BuyFreeLuckyBoxRes& res,
+                                       const UserMoney* adjustMoney);
+  void TPStashMachine_BuyLuckyBox_Ticket(const BuyLuckyBoxTicketReq& req, const BuyLuckyBoxTicketRes& res,
+                                         const UserMoney* adjustMoney);
+  void TPStashMachine_BuyLuckyBox_Goods(const BuyLuckyBoxMoneyReq& req, const BuyLuckyBoxMoneyRes& res,
+                                        const UserMoney* adjustMoney);
+  void TPStashDaily_GetDailyMissionEachReward(const ReceiveEachMissionRewardRes& data);
+  void TPStashDaily_GetDailyMissionTotalReward(const ReceiveCompleteMissionRewardRes& data);
+  void TPStashQuest_CompleteQuestStepsUsingMoney(const CompleteQuestStepUsingMoneyReq& req,
+                                                 const CompleteQuestStepUsingMoneyRes& data);
+  void TPStashAchive_Complete(int32_t completeId, const FinishAchievementRes& res);
+  void TPStash_DismissItem(const std::map<int32_t, int32_t>& stackitems);
+  void TPStash_DismissUniqItem(int64_t itemKey);
+  // Visits: the friend is named only through PseudonymousPlayerId.
+  void TPStashFriend_DoVisitingHeart(const std::string& friendId, const std::vector<int32_t>& itemIdList,
+                                     const std::vector<int32_t>& itemCountList, int32_t heartCnt);
+
+  // Another player's id as the analytics service may see it: a keyed hash (HMAC-SHA-256, hex,
+  // first 32 digits) under the client settings' "analyticsIdKey"; with no key set the id is
+  // left out (empty).
+  static std::string PseudonymousPlayerId(const std::string& playerId);
 
   // ---- Pending records ----
   void AddZozazDictionary(const std::string& name, const std::string& value);

@@ -19,7 +19,7 @@ std::string GetCurrentPriceKey(eEtcDataType etcDataType) {
   }
 }
 
-void SaveEtcCurrentPrice(eEtcDataType etcDataType, int32_t ItemId, int32_t Price) {
+void SaveEtcCurrentPrice(eEtcDataType etcDataType, int32_t ItemId, int64_t Price) {
   QmNetworkEtcData* store = QmNetworkEtcData::Get();
   if (store == nullptr) return;
   store->RequestSetEtcData(etcDataType, GetCurrentPriceKey(etcDataType) + std::to_string(ItemId),

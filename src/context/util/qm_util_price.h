@@ -83,7 +83,7 @@ std::string GetBillingPriceText(const BillingPriceData& priceData, bool hasIcon)
 // The last price the player used on the market ("csp" + item id) and the request board ("crp" +
 // item id), kept in the server's etc-data. An unset or unreadable value reads as 0.
 std::string GetCurrentPriceKey(eEtcDataType etcDataType);
-void SaveEtcCurrentPrice(eEtcDataType etcDataType, int32_t ItemId, int32_t Price);
+void SaveEtcCurrentPrice(eEtcDataType etcDataType, int32_t ItemId, int64_t Price);
 int32_t GetEtcCurrentPrice(eEtcDataType etcDataType, int32_t ItemId);
 
 // The widget forms: they set the slot's sprites and labels from the decisions above (a missing

@@ -10,6 +10,14 @@
 #include "requests/qm_request.h"
 #include "requests/qm_request_friends.h"
 #include "requests/qm_request_guild.h"
+#include "requests/qm_request_board.h"
+#include "requests/qm_request_lucky_box.h"
+#include "requests/qm_request_market.h"
+#include "requests/qm_request_mission.h"
+#include "requests/qm_request_shop_stock.h"
+#include "runtime/engine/component.h"
+#include "context/trade/qm_trade_ports.h"
+#include "src/ui/windows/start_steps/qm_task_lucky_box_list.h"
 
 namespace {
 
@@ -25,6 +33,37 @@ class SocialRequests final : public IQmSocialRequests {
   }
 };
 
+// The trade contexts' requests: the board's list and hot time, the market's purchases left
+// today, the NPC shop's stock, and the set and season lists the new-tag check starts beside the
+// queue.
+class CommerceTradeRequests final : public QmNoTradeRequests {
+ public:
+  void GetRequestList(bool) override {
+    // A list whose wait ended: no packet-wait window over the screen.
+    QmRequest::Request("QmRequest._Get_Request_List", QmRequestBoard::_Get_Request_List(false));
+  }
+  void GetRequestBoardHotTime() override {
+    QmRequest::Request("QmRequest._GetRequestBoardHotTime", QmRequestBoard::_GetRequestBoardHotTime());
+  }
+  void DailyResetMarketPurchaseCount() override {
+    QmRequest::Request("QmRequest._DailyReset_MarketPurchaseCount", QmRequestMarket::_DailyReset_MarketPurchaseCount());
+  }
+  void GetShopNpcGoodsList(bool isForceUpdate, bool isLevelup, bool isDailyReset) override {
+    QmRequest::Request("QmRequest._GetShopNpc_GoodsList",
+                       QmRequestShopStock::_GetShopNpc_GoodsList(isForceUpdate, isLevelup, isDailyReset));
+  }
+  void GetSetGoods() override { QmRequest::DirectHost()->StartRoutine(QmRequestShopStock::_TagUpdate_Get_SetGoods()); }
+  void GetSeasonShopSet() override {
+    QmRequest::DirectHost()->StartRoutine(QmRequestShopStock::_Get_SeasonOffInfoGoods());
+  }
+};
+
+// The lucky-box list step's request; the manager's refresh time and list window come with it.
+class CommerceLuckyBoxList final : public QmNoLuckyBoxList {
+ public:
+  std::optional<rt::Routine> RequestList() override { return QmRequestLuckyBox::_LuckyBox_GetLuckyBox(); }
+};
+
 }  // namespace
 
 // The request routines where the layers below ask for them: the daily reset timer's expiry, the
@@ -37,4 +76,8 @@ void QmWireRequests() {
   PlayerLevelReportSeam().Install(QmPlayerLevelReport([](int32_t level) { QmPlatformMgr::SetPlayerLevel(level); }));
   GoBackgroundSeam().Install(QmGoBackgroundAction([] { QmRequest::Do_GoBackground(); }));
   QmRequest::RegisterRefreshHandler();
+  // Commerce and progression.
+  TradeRequestsSeam().Install(std::make_shared<CommerceTradeRequests>());
+  LuckyBoxListSeam().Install(std::make_shared<CommerceLuckyBoxList>());
+  RefreshDailyMissionSeam().Install(QmContextRequest([] { QmRequestMission::Do_RefreshDailyMission(); }));
 }

@@ -89,6 +89,13 @@ std::optional<QmClientSettings> QmClientSettings::LoadFromFile(const std::string
     }
     settings.imageDomain = it->get<std::string>();
   }
+  if (auto it = object.find("analyticsIdKey"); it != object.end()) {
+    if (!it->is_string()) {
+      if (error) *error = path + ": \"analyticsIdKey\" is not a text";
+      return std::nullopt;
+    }
+    settings.analyticsIdKey = it->get<std::string>();
+  }
   return settings;
 }
 
@@ -118,6 +125,7 @@ QmClientSettings QmClientSettings::ForPlatform(std::string_view platformServer) 
   hosts(linkHosts, out.linkHosts);
   hosts(contentHosts, out.contentHosts);
   out.imageDomain = imageDomain;
+  out.analyticsIdKey = analyticsIdKey;
   if (const size_t at = out.imageDomain.find(kPlatform); at != std::string::npos) {
     if (base.empty()) {
       out.imageDomain.clear();  // no platform server: relative names have nowhere to come from

@@ -23,6 +23,9 @@ struct QmClientSettings {
 
   std::vector<std::string> imageHosts, linkHosts, contentHosts;
   std::string imageDomain;
+  // The key other players' ids are hashed under before analytics sees them ("analyticsIdKey");
+  // empty leaves those ids out.
+  std::string analyticsIdKey;
 
   // One file; none with the reason when it is missing, not a JSON object, or a member has the
   // wrong type (a wrong file must not quietly allow or forbid everything).

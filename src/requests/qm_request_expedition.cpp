@@ -1,0 +1,280 @@
+#include "requests/qm_request_expedition.h"
+
+#include "context/client_data.h"
+#include "context/expedition/cd_air_balloon.h"
+#include "context/expedition/cd_voyage.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/menu/cd_main_menu.h"
+#include "context/pet/cd_pet_house.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
+#include "network/messages/quest_messages.h"
+#include "network/messages/shared_records.h"
+#include "requests/qm_request_commerce_frame.h"
+
+rt::Seam<IQmExpeditionReplyWindows>& ExpeditionReplyWindowsSeam() {
+  static rt::Seam<IQmExpeditionReplyWindows> seam("IQmExpeditionReplyWindows", "windows",
+                                                  [] { return std::make_shared<IQmExpeditionReplyWindows>(); });
+  return seam;
+}
+
+namespace {
+
+using Kind = eQmExpeditionKind;
+constexpr Kind kHab = Kind::AirBalloon;
+constexpr Kind kVoy = Kind::Voyage;
+constexpr int32_t kWindowTask = 2;
+
+IQmExpeditionReplyWindows& Windows() { return ExpeditionReplyWindowsSeam().Get(); }
+bool MainShown(Kind kind) { return ExpeditionWindowsSeam().Get().IsMainWindowShown(kind); }
+
+CDUser* User() { return ClientData::MyUser(); }
+
+void SetWallet(const std::shared_ptr<UserMoney>& money) {
+  if (CDUser* user = User(); user && user->Profile && money) user->Profile->SetByDB(money.get());
+}
+
+template <class TRes>
+void ApplyInventory(const TRes& res) {
+  CDUser* user = User();
+  if (!user || !user->Inventory) return;
+  user->Inventory->SetByModifiedInfo(res.stackItemInventory.get());
+  user->Inventory->SetByModifiedInfo(res.dressroomItemInventory.get());
+}
+
+void MainMenuMarks() {
+  if (CDMainMenu* menu = CDMainMenu::Get()) {
+    menu->SetIsNewAirBalloon(CDAirBalloon::Get()->isShowNoticeMainMenu());
+    menu->SetIsNewVoyage(CDVoyage::Get()->isShowNoticeMainMenu());
+  }
+}
+
+template <class TRes>
+rt::Routine Send(eQmLock key, std::shared_ptr<Req_Orvik> req, eCommonResponse (*handler)(Ref_CmdResult, TRes&)) {
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(key);
+  rt::RoutineHandle wait = SendCommerce<TRes>(std::move(req), handler);
+  co_await wait;
+}
+
+}  // namespace
+
+rt::Routine QmRequestExpedition::_GoHabExpedition(std::vector<int64_t> petUIds) {
+  auto req = std::make_shared<GoHabExpeditionReq>();
+  req->members = std::move(petUIds);
+  return Send<GoHabExpeditionRes>(eQmLock::_GoHabExpedition, req, &Res_GoHabExpedition);
+}
+
+eCommonResponse QmRequestExpedition::Res_GoHabExpedition(Ref_CmdResult code, GoHabExpeditionRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  SetWallet(res.money);
+  CDUser* user = User();
+  if (res.expedition) {
+    if (user && user->Profile) user->Profile->SetByDB(res.expedition);
+    if (user && user->PetHouse && res.expedition->memberList)
+      user->PetHouse->UpdatePetTakePareHEState(&*res.expedition->memberList, true);
+  }
+  if (MainShown(kHab)) Windows().RefreshMainWindow(kHab);
+  CDAirBalloon::Get()->UpdateAirBalloonAnim(true, false);
+  return eCommonResponse::PassThrough;
+}
+
+rt::Routine QmRequestExpedition::_CompleteHabExpedition(bool forced) {
+  auto req = std::make_shared<CompleteHabExpeditionReq>();
+  req->forced = forced;
+  return Send<CompleteHabExpeditionRes>(eQmLock::_CompleteHabExpedtion, req, &Res_CompleteHabExpedition);
+}
+
+eCommonResponse QmRequestExpedition::Res_CompleteHabExpedition(Ref_CmdResult code, CompleteHabExpeditionRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  SetWallet(res.money);
+  ApplyInventory(res);
+  CDUser* user = User();
+  if (user && user->Profile) user->Profile->SetByDB(res.userHabSeasonRecord);
+  if (user && user->PetHouse) user->PetHouse->ChangePetInfoFromList(res.members);
+  CDAirBalloon* balloon = CDAirBalloon::Get();
+  int32_t itemId = 0, count = 0;
+  if (const auto& expedition = balloon->m_habExpedition) {
+    if (expedition->rewardItemIdList && !expedition->rewardItemIdList->empty()) itemId = expedition->rewardItemIdList->front();
+    if (expedition->rewardItemCountList && !expedition->rewardItemCountList->empty())
+      count = expedition->rewardItemCountList->front();
+  }
+  Windows().CompleteExplore(kHab, itemId, count);
+  // The expedition is over whether or not its window shows it.
+  if (user && user->Profile) user->Profile->SetByDB(std::shared_ptr<UserHabExpedition>());
+  else balloon->SetHabExpedition(nullptr);
+  balloon->SetSeasonDevelopPoint(res.developPoint);
+  if (MainShown(kHab)) Windows().RefreshMainWindow(kHab);
+  MainMenuMarks();
+  balloon->UpdateAirBalloonAnim(false, false);
+  return eCommonResponse::PassThrough;
+}
+
+rt::Routine QmRequestExpedition::_GetHabEPointRank() {
+  return Send<GetHabEPointRankRes>(eQmLock::_GetHabEPointRank, std::make_shared<GetHabEPointRankReq>(),
+                                   &Res_GetHabEPointRank);
+}
+
+eCommonResponse QmRequestExpedition::Res_GetHabEPointRank(Ref_CmdResult code, GetHabEPointRankRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  Windows().ShowRankingPopup(kHab, res.habSeasonRewardId, res.myRank, res.total);
+  return eCommonResponse::PassThrough;
+}
+
+rt::Routine QmRequestExpedition::_ReceiveSeasonReward(int32_t criterialType) {
+  auto req = std::make_shared<GiveHabSeasonRewardReq>();
+  req->criteriaType = criterialType;
+  return Send<GiveHabSeasonRewardRes>(eQmLock::_ReceiveSeasonReward, req, &Res_ReceiveSeasonReward);
+}
+
+eCommonResponse QmRequestExpedition::Res_ReceiveSeasonReward(Ref_CmdResult code, GiveHabSeasonRewardRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  CDAirBalloon* balloon = CDAirBalloon::Get();
+  int32_t kind = kDevelop_Reward;
+  if (Windows().TakeCountReward(kHab, &res, nullptr)) {
+    kind = kCount_Reward;
+  } else if (ExpeditionWindowsSeam().Get().IsRankingPopupShown(kHab)) {
+    // The result popup sets the wallet when the player confirms the season result.
+    CDUser* user = User();
+    std::shared_ptr<UserMoney> adjust;
+    if (user && user->Profile && res.money) adjust = user->Profile->GetAdjustValue(*res.money);
+    balloon->SetHabSeasonRecord(res.userHabSeasonRecord);
+    Windows().CompleteSeason(kHab, res.habSeasonRewardId, adjust.get(), res.money);
+    if (ExpeditionWindowsSeam().Get().IsRankingPopupShown(kHab))
+      ExpeditionWindowsSeam().Get().RankingPopupUpdateSeasonState(kHab);
+    ApplyInventory(res);
+    kind = kRanking_Reward;
+  } else {
+    SetWallet(res.money);
+    ApplyInventory(res);
+    balloon->SetHabSeasonRecord(res.userHabSeasonRecord);
+    Windows().CompletePioneer(kHab, res.habSeasonRewardId);
+  }
+  if (Windows().IsMainWindowCreated(kHab)) Windows().UpdateNotice(kHab, kind);
+  MainMenuMarks();
+  return eCommonResponse::PassThrough;
+}
+
+rt::Routine QmRequestExpedition::_GetHabSeasonRecord() {
+  return Send<GetGmHabSeasonRecordRes>(eQmLock::_GetHabSeasonRecord, std::make_shared<GetGmHabSeasonRecordReq>(),
+                                       &Res_GetHabSeasonRecord);
+}
+
+eCommonResponse QmRequestExpedition::Res_GetHabSeasonRecord(Ref_CmdResult code, GetGmHabSeasonRecordRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  CDAirBalloon::Get()->SetGMHabSeasonRecord(res.gmHabSeasonRecord);
+  if (Windows().IsMainWindowCreated(kHab)) {
+    if (MainShown(kHab)) {
+      Windows().SelectPartyTab(kHab);
+      Windows().RefreshMainWindow(kHab);
+    } else {
+      QmUiServices::Presenter().UIModeBegin(eQmUIMode::HotAirBalloon_Main, kWindowTask);
+    }
+  }
+  return eCommonResponse::PassThrough;
+}
+
+rt::Routine QmRequestExpedition::_GoVoyExpedition(std::vector<int32_t> avataUIds, int32_t leader) {
+  auto req = std::make_shared<GoVoyExpeditionReq>();
+  req->members = std::move(avataUIds);
+  req->leaderAvata = leader;
+  return Send<GoVoyExpeditionRes>(eQmLock::_GoVoyExpedition, req, &OnRes_GoVoyExpedition_Orvik);
+}
+
+eCommonResponse QmRequestExpedition::OnRes_GoVoyExpedition_Orvik(Ref_CmdResult code, GoVoyExpeditionRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  SetWallet(res.money);
+  if (res.expedition)
+    if (CDUser* user = User(); user && user->Profile) user->Profile->SetByDB(res.expedition);
+  if (MainShown(kVoy)) Windows().RefreshMainWindow(kVoy);
+  CDVoyage::Get()->UpdateVoyageAnim(true, false);
+  CDVoyage::Get()->UpdateVoyageAvatar();
+  return eCommonResponse::PassThrough;
+}
+
+rt::Routine QmRequestExpedition::_CompleteVoyExpedition(bool forced) {
+  auto req = std::make_shared<CompleteVoyExpeditionReq>();
+  req->forced = forced;
+  return Send<CompleteVoyExpeditionRes>(eQmLock::_CompleteVoyExpedtion, req, &Res_CompleteVoyExpedition_Orvik);
+}
+
+eCommonResponse QmRequestExpedition::Res_CompleteVoyExpedition_Orvik(Ref_CmdResult code, CompleteVoyExpeditionRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  SetWallet(res.money);
+  ApplyInventory(res);
+  CDUser* user = User();
+  if (user && user->Profile) user->Profile->SetByDB(res.userVoySeasonRecord);
+  CDVoyage* voyage = CDVoyage::Get();
+  int32_t itemId = 0, count = 0;
+  if (const auto& expedition = voyage->m_voyExpedition) {
+    if (expedition->rewardItemIdList && !expedition->rewardItemIdList->empty()) itemId = expedition->rewardItemIdList->front();
+    if (expedition->rewardItemCountList && !expedition->rewardItemCountList->empty())
+      count = expedition->rewardItemCountList->front();
+  }
+  Windows().CompleteExplore(kVoy, itemId, count);
+  if (user && user->Profile) user->Profile->SetByDB(std::shared_ptr<UserVoyExpedition>());
+  else voyage->SetVoyExpedition(nullptr);
+  voyage->SetSeasonDevelopPoint(res.developPoint);
+  if (MainShown(kVoy)) Windows().RefreshMainWindow(kVoy);
+  MainMenuMarks();
+  voyage->UpdateVoyageAnim(false, false);
+  voyage->UpdateVoyageAvatar();
+  return eCommonResponse::PassThrough;
+}
+
+rt::Routine QmRequestExpedition::_GetVoyEPointRank(bool useRank) {
+  auto req = std::make_shared<GetVoyEPointRankReq>();
+  req->useRank = useRank;
+  return Send<GetVoyEPointRankRes>(eQmLock::_GetVoyEPointRank, req, &Res_GetVoyEPointRank_Orvik);
+}
+
+eCommonResponse QmRequestExpedition::Res_GetVoyEPointRank_Orvik(Ref_CmdResult code, GetVoyEPointRankRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (MainShown(kVoy)) Windows().SetRankingData(kVoy, res.voySeasonRewardId, res.myRank, res.total);
+  if (res.useRank) Windows().ShowRankingPopup(kVoy, res.voySeasonRewardId, res.myRank, res.total);
+  return eCommonResponse::PassThrough;
+}
+
+rt::Routine QmRequestExpedition::_ReceiveVoySeasonReward(int32_t criterialType) {
+  auto req = std::make_shared<GiveVoySeasonRewardReq>();
+  req->criteriaType = criterialType;
+  return Send<GiveVoySeasonRewardRes>(eQmLock::_ReceiveVoySeasonReward, req, &Res_ReceiveVoySeasonReward_Orvik);
+}
+
+eCommonResponse QmRequestExpedition::Res_ReceiveVoySeasonReward_Orvik(Ref_CmdResult code, GiveVoySeasonRewardRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  CDVoyage* voyage = CDVoyage::Get();
+  if (Windows().TakeCountReward(kVoy, nullptr, &res)) {
+  } else if (ExpeditionWindowsSeam().Get().IsRankingPopupShown(kVoy)) {
+    CDUser* user = User();
+    std::shared_ptr<UserMoney> adjust;
+    if (user && user->Profile && res.money) adjust = user->Profile->GetAdjustValue(*res.money);
+    voyage->SetVoySeasonRecord(res.userVoySeasonRecord);
+    Windows().CompleteSeason(kVoy, res.voySeasonRewardId, adjust.get(), res.money);
+    if (ExpeditionWindowsSeam().Get().IsRankingPopupShown(kVoy))
+      ExpeditionWindowsSeam().Get().RankingPopupUpdateSeasonState(kVoy);
+    ApplyInventory(res);
+  } else {
+    SetWallet(res.money);
+    ApplyInventory(res);
+    voyage->SetVoySeasonRecord(res.userVoySeasonRecord);
+    Windows().CompletePioneer(kVoy, res.voySeasonRewardId);
+  }
+  if (Windows().IsMainWindowCreated(kVoy)) Windows().RefreshMainWindow(kVoy);
+  MainMenuMarks();
+  return eCommonResponse::PassThrough;
+}
+
+rt::Routine QmRequestExpedition::_GetVoySeasonRecord() {
+  return Send<GetGmVoySeasonRecordRes>(eQmLock::_GetVoySeasonRecord, std::make_shared<GetGmVoySeasonRecordReq>(),
+                                       &Res_GetVoySeasonRecord_Orvik);
+}
+
+eCommonResponse QmRequestExpedition::Res_GetVoySeasonRecord_Orvik(Ref_CmdResult code, GetGmVoySeasonRecordRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  CDVoyage::Get()->SetGMVoySeasonRecord(res.gmVoySeasonRecord);
+  if (Windows().IsMainWindowCreated(kVoy)) {
+    if (MainShown(kVoy)) Windows().RefreshMainWindow(kVoy);
+    else QmUiServices::Presenter().UIModeBegin(eQmUIMode::Voyage_Main, kWindowTask);
+  }
+  return eCommonResponse::PassThrough;
+}

@@ -1,0 +1,139 @@
+// Every commerce and progression request is answered by the embedded default's own replies:
+// each routine runs against those scripts, sends its uri, and gets neither a time-out nor an
+// error box.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "commerce_requests_fixture.h"
+#include "network/messages/shared_records.h"
+#include "requests/qm_request_benefits.h"
+#include "context/trade/cd_request.h"
+#include "requests/qm_request_board.h"
+#include "requests/qm_request_expedition.h"
+#include "requests/qm_request_lucky_box.h"
+#include "requests/qm_request_market.h"
+#include "requests/qm_request_mission.h"
+#include "requests/qm_request_quest.h"
+#include "requests/qm_request_shop_stock.h"
+#include "scripted_uris.h"
+
+namespace {
+
+class CommerceUrisTest : public CommerceRequestsTest {};
+
+TEST_F(CommerceUrisTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
+  using Quenmar::GameData::Type_LBBuyPriceType;
+  auto box = [](Type_LBBuyPriceType price) {
+    QmLuckyBoxDraw draw;
+    draw.LBId = 7;
+    draw.ticketId = 1;
+    draw.priceType = price;
+    return draw;
+  };
+  auto sale = [] {
+    auto made = std::make_shared<UserMarketSale>();
+    made->saleId = "sale-juno-1";
+    made->sellerId = "loopback-friend-1";
+    return made;
+  };
+  struct Case {
+    const char* uri;
+    std::function<rt::Routine()> routine;
+  };
+  const std::vector<Case> cases = {
+      {"dovrel_game://v1/shop/buy/goods2",
+       [] { return QmRequestShop::_Item_Buying(Goods_BuyPlaceType::NormalShop_Inven, 1, 0, 1, 0, 0); }},
+      {"dovrel_game://v1/shop/buy/cashGoods", [] { return QmRequestShop::_Item_Buying_ShopCash(2); }},
+      {"dovrel_game://v1/shop/buy/continuous", [] { return QmRequestShop::_Continuorus_Buy_Goods(1, 21, {}); }},
+      {"dovrel_game://v1/shop/get/goodsDiscountRate",
+       [] { return QmRequestShop::_GetGoodsDiscountRate(Goods_BuyPlaceType::NormalShop_Inven); }},
+      {"dovrel_game://v1/shop/get/setgoods", [] { return QmRequestShopStock::_Get_SetGoods(); }},
+      {"dovrel_game://v1/shop/buy/setgoods", [] { return QmRequestShopStock::_Set_Item_Buying(1); }},
+      {"dovrel_game://v1/shop/get/seasonshopset", [] { return QmRequestShopStock::_Get_SeasonOffInfoGoods(); }},
+      {"dovrel_game://v1/shop/buy/seasonshopSetItems",
+       [] { return QmRequestShopStock::_BuySeasonShopItems({1, 2}, 5, 1, true); }},
+      {"dovrel_game://v1/shop/get/npcshopgoods", [] { return QmRequestShopStock::_GetShopNpc_GoodsList(false, false, true); }},
+      {"dovrel_game://v1/shop/set/stocktime", [] { return QmRequestShopStock::_ShopNpc_GoodsPassStockTime(1); }},
+      {"dovrel_game://v1/luckyBox/buyWithTicket",
+       [box] { return QmRequestLuckyBox::_Buy_LuckyBox(box(Type_LBBuyPriceType::GOLD), true, false, false); }},
+      {"dovrel_game://v1/luckyBox/buyFree",
+       [box] { return QmRequestLuckyBox::_Buy_LuckyBox(box(Type_LBBuyPriceType::FREE), false, false, true); }},
+      {"dovrel_game://v1/luckyBox/buyWithMoney",
+       [box] { return QmRequestLuckyBox::_Buy_LuckyBox(box(Type_LBBuyPriceType::GOLD), false, true, false); }},
+      {"dovrel_game://v1/luckyBox/get/luckybox", [] { return QmRequestLuckyBox::_LuckyBox_GetLuckyBox(); }},
+      {"dovrel_game://v1/luckyBox/dailyRewardCount/get", [] { return QmRequestLuckyBox::_Daily_LuckyBoxRewardCount(7); }},
+      {"dovrel_game://v1/item/openRandomBox", [] { return QmRequestLuckyBox::OpenRandomBox(61); }},
+      {"dovrel_game://v1/item/selectBox", [] { return QmRequestLuckyBox::OpenSelectBox(61, {21}); }},
+      {"dovrel_game://v1/hab/expedition/go", [] { return QmRequestExpedition::_GoHabExpedition({7001}); }},
+      {"dovrel_game://v1/hab/expedition/complete", [] { return QmRequestExpedition::_CompleteHabExpedition(false); }},
+      {"dovrel_game://v1/hab/ranking/get", [] { return QmRequestExpedition::_GetHabEPointRank(); }},
+      {"dovrel_game://v1/hab/season/reward/give", [] { return QmRequestExpedition::_ReceiveSeasonReward(2); }},
+      {"dovrel_game://v1/hab/season/gm/record/get", [] { return QmRequestExpedition::_GetHabSeasonRecord(); }},
+      {"dovrel_game://v1/voy/expedition/go", [] { return QmRequestExpedition::_GoVoyExpedition({1}, 1); }},
+      {"dovrel_game://v1/voy/expedition/complete", [] { return QmRequestExpedition::_CompleteVoyExpedition(false); }},
+      {"dovrel_game://v1/voy/ranking/get", [] { return QmRequestExpedition::_GetVoyEPointRank(true); }},
+      {"dovrel_game://v1/voy/season/reward/give", [] { return QmRequestExpedition::_ReceiveVoySeasonReward(2); }},
+      {"dovrel_game://v1/voy/season/gm/record/get", [] { return QmRequestExpedition::_GetVoySeasonRecord(); }},
+      {"dovrel_game://v1/user/tutorial/save", [] { return QmRequestMission::Req_TutorialSave(1); }},
+      {"dovrel_game://v1/mission/get", [] { return QmRequestMission::_GetDailyMission(false); }},
+      {"dovrel_game://v1/mission/receiveCompleteReward", [] { return QmRequestMission::_GetDailyMission_TotalReward(); }},
+      {"dovrel_game://v1/mission/receiveEachReward",
+       [] { return QmRequestMission::_GetDailyMission_EachReward(1, 1700000000000); }},
+      {"dovrel_game://v1/quest/completeQuestStepUsingMoney",
+       [] { return QmRequestQuest::_CompleteQuestStepUsingMoneyReq(1, 1); }},
+      {"dovrel_game://v1/quest/doQuest", [] { return QmRequestQuest::_DoQuest(1, 1); }},
+      {"dovrel_game://v1/quest/finish", [] { return QmRequestQuest::_CompleteFinishQuestReq(1); }},
+      {"dovrel_game://v1/quest/readQuest", [] { return QmRequestQuest::_ReadQuestReq(1); }},
+      {"dovrel_game://v1/quest/resetQuest", [] { return QmRequestQuest::_ResetQuest(1); }},
+      {"dovrel_game://v1/quest/completeQuestRewardextra", [] { return QmRequestQuest::_CompleteQuestRewardExtra(1, {1}); }},
+      {"dovrel_game://v1/achievement/get", [] { return QmRequestQuest::GetAchievementMap(false); }},
+      {"dovrel_game://v1/achievement/finish", [] { return QmRequestQuest::Req_AchieveComplete(1); }},
+      {"dovrel_game://v1/user/profile/set", [] { return QmRequestQuest::Req_UseAchieveTitle(0); }},
+      {"dovrel_game://v1/user/getUserCollectionBookItems", [] { return QmRequestQuest::GetUserCollectionBookItems(true); }},
+      {"dovrel_game://v1/luckyBox/buyLuckyBoxGoods", [] { return QmRequestBenefits::_ChangeMPointToItem(7, 1, 0, 0, 1); }},
+      {"dovrel_game://v1/shop/get/presentHistories", [] { return QmRequestBenefits::_GetPresentHistoryReq(0, 20); }},
+      {"dovrel_game://v1/shop/buy/present",
+       [] { return QmRequestBenefits::_BuyPresentGoodsReq(1, "loopback-friend-1", "For you"); }},
+      {"dovrel_game://v1/messageBox/getAttachedBenefit", [] { return QmRequestBenefits::_GetAttachedBenefitReq("mail-1", 1, 2); }},
+      {"dovrel_game://v1/messageBox/getAttachedBenefits",
+       [] { return QmRequestBenefits::_GetAttachedBenefitsReq({"mail-1"}, {1}, {2}); }},
+      {"dovrel_game://v1/promotion/checkWelcomeEventPromotion",
+       [] { return QmRequestBenefits::_GetWelcomeEventPromotion_EachReward(); }},
+      {"dovrel_game://v1/request/getMyRequests", [] { return QmRequestBoard::_Get_Request_List(true); }},
+      {"dovrel_game://v1/request/getRequestBoardHotTime", [] { return QmRequestBoard::_GetRequestBoardHotTime(); }},
+      {"dovrel_game://v1/request/cancelUserPlayerRequest",
+       [] { return QmRequestBoard::_GiveUp_OrvikRequest(eRequestType::Me, "req-own-1", 0); }},
+      {"dovrel_game://v1/request/giveUpUserPlayerRequest",
+       [] { return QmRequestBoard::_GiveUp_OrvikRequest(eRequestType::Friend, "req-juno-1", 0); }},
+      {"dovrel_game://v1/request/giveUpUserNpcRequest",
+       [] { return QmRequestBoard::_GiveUp_OrvikRequest(eRequestType::Npc, "", 31); }},
+      {"dovrel_game://v1/market/getMySales", [] { return QmRequestMarket::_Get_Market_MyList(); }},
+      {"dovrel_game://v1/market/registerSale", [] { return QmRequestMarket::_Market_SignUp(1, 2, 120, 0); }},
+      {"dovrel_game://v1/market/cancelmySale", [] { return QmRequestMarket::_Orvik_Market_Cancel("sale-own-1"); }},
+      {"dovrel_game://v1/market/getSalesByItemId", [] { return QmRequestMarket::_Market_Product_Detail(1, 0, true); }},
+      {"dovrel_game://v1/market/buySale", [] { return QmRequestMarket::_Orvik_Market_Purchase("sale-juno-1"); }},
+      {"dovrel_game://v1/market/completeSale", [] { return QmRequestMarket::_Orvik_Market_Receive_Reward("sale-own-1"); }},
+      {"dovrel_game://v1/user/profile/get", [sale] { return QmRequestMarket::_Orvik_Market_ProductDetail(sale()); }},
+      {"dovrel_game://v1/market/expandSaleTable", [] { return QmRequestMarket::_Market_Open_Slot(); }},
+      {"dovrel_game://v1/market/searchSaleSummarys", [] { return QmRequestMarket::_Market_Product_List({1}, "wool"); }},
+      {"dovrel_game://v1/user/getUserMarketUseLimitCount", [] { return QmRequestMarket::_DailyReset_MarketPurchaseCount(); }},
+      {"dovrel_game://v1/market/getRecentMarketSaleSummary", [] { return QmRequestMarket::_Get_RecentMarketSaleSummary(1); }},
+  };
+  const std::set<std::string> scripted =
+      ScriptedUris({"login_chain.json", "flow_replies.json", "social_replies.json", "commerce_replies.json"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uri);
+    ASSERT_TRUE(scripted.count(c.uri)) << "no reply in the embedded default's scripts";
+    const size_t boxes = Ui().Shown().size();
+    ASSERT_TRUE(RunBeside(c.routine()));
+    ASSERT_TRUE(QueueIdle());
+    ASSERT_FALSE(Bodies(c.uri).empty()) << "sent";
+    for (size_t i = boxes; i < Ui().Shown().size(); ++i)
+      EXPECT_NE(Ui().Shown()[i]->Spec().source, QmMsgBoxSource::FreeBundleString) << Ui().Shown()[i]->Spec().textId;
+    EXPECT_EQ(QmUiServices::HoldCount(), 0) << "no routine left a key raised";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,382 @@
+// Lucky boxes, expeditions, the tutorial save and the market over the wire: refused boxes are
+// answered, an expedition ends with its complete reply, a save never leaves its step waiting,
+// market money stays 64-bit, a "|" keyword is refused, and analytics never sees another
+// player's plain id.
+
+#include <gtest/gtest.h>
+
+#include "commerce_requests_fixture.h"
+#include "context/expedition/cd_air_balloon.h"
+#include "context/expedition/cd_voyage.h"
+#include "context/shop/cd_lucky_box.h"
+#include "context/trade/cd_market.h"
+#include "foundation/util/qm_client_settings.h"
+#include "network/messages/market_messages.h"
+#include "network/messages/shared_records.h"
+#include "context/trade/cd_request.h"
+#include "requests/qm_request_benefits.h"
+#include "requests/qm_request_board.h"
+#include "requests/qm_request_etc_cleanup.h"
+#include "requests/qm_request_expedition.h"
+#include "requests/qm_request_lucky_box.h"
+#include "requests/qm_request_market.h"
+#include "requests/qm_request_mission.h"
+#include "requests/qm_request_quest.h"
+#include "network/messages/quest_messages.h"
+
+namespace {
+
+struct RecordingLuckyBoxes : IQmLuckyBoxManager {
+  std::vector<std::vector<int32_t>> results;
+  int lists = 0;
+  void SetBuyResult(const std::vector<int32_t>& rewardIds) override { results.push_back(rewardIds); }
+  void SetByOrvik(const GetLuckyBoxRes&) override { ++lists; }
+};
+
+struct RecordingMarketWindows : IQmMarketWindows {
+  std::vector<int64_t> goldFlyOuts;
+  std::vector<size_t> searchLists;
+  void AddGoldFlyOut(int64_t value, int64_t) override { goldFlyOuts.push_back(value); }
+  void SetMarketSearchList(const std::vector<std::shared_ptr<SaleSummaryInfo>>& list) override {
+    searchLists.push_back(list.size());
+  }
+};
+
+class ProgressRequestsTest : public CommerceRequestsTest {
+ protected:
+  void SetUp() override {
+    CommerceRequestsTest::SetUp();
+    LuckyBoxManagerSeam().Install(boxes_);
+    MarketWindowsSeam().Install(market_);
+  }
+  std::shared_ptr<RecordingLuckyBoxes> boxes_ = std::make_shared<RecordingLuckyBoxes>();
+  std::shared_ptr<RecordingMarketWindows> market_ = std::make_shared<RecordingMarketWindows>();
+};
+
+QmLuckyBoxDraw StarBox(Quenmar::GameData::Type_LBBuyPriceType price) {
+  QmLuckyBoxDraw draw;
+  draw.LBId = 7;
+  draw.ticketId = 1;
+  draw.priceType = price;
+  return draw;
+}
+
+TEST_F(ProgressRequestsTest, DrawsPickTheirMessageAndCountAndAnExpiredBoxIsAnsweredWithNothingApplied) {
+  using Quenmar::GameData::Type_LBBuyPriceType;
+  CDLuckyBoxInfo::Get()->SetTicketLBMaxCount(11);
+  struct Case {
+    const char* name;
+    Type_LBBuyPriceType price;
+    bool ticket, ten;
+    const char* uri;
+    int64_t count;  // -1: the message has no count
+  };
+  for (const Case& c : {Case{"tickets first, even for a free box", Type_LBBuyPriceType::FREE, true, true,
+                             "dovrel_game://v1/luckyBox/buyWithTicket", 11},
+                        Case{"free", Type_LBBuyPriceType::FREE, false, false, "dovrel_game://v1/luckyBox/buyFree", -1},
+                        Case{"ten for gold", Type_LBBuyPriceType::GOLD, false, true,
+                             "dovrel_game://v1/luckyBox/buyWithMoney", 10}}) {
+    SCOPED_TRACE(c.name);
+    const size_t before = Bodies(c.uri).size();
+    ASSERT_TRUE(RunBeside(QmRequestLuckyBox::_Buy_LuckyBox(StarBox(c.price), c.ticket, c.ten, false)));
+    auto sent = Bodies(c.uri);
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_EQ(Int64(sent.back(), "luckyBoxId"), 7);
+    if (c.count >= 0) {
+      EXPECT_EQ(Int64(sent.back(), "count"), c.count);
+    }
+  }
+  ASSERT_EQ(boxes_->results.size(), 3u);
+  EXPECT_EQ(boxes_->results[1], (std::vector<int32_t>{1}));
+
+  // The box went off sale: message 7034, no wallet change, no draw shown, no event.
+  Replies(R"({"replies": {"dovrel_game://v1/luckyBox/buyWithMoney": {"result": 319005}}})");
+  SetWallet(1000, 10, 5);
+  rt::sdk::PlayerAnalytics::Reset();
+  ASSERT_TRUE(RunBeside(QmRequestLuckyBox::_Buy_LuckyBox(StarBox(Type_LBBuyPriceType::GOLD), false, false, false)));
+  EXPECT_EQ(MessageIds().back(), QmRequestLuckyBox::kShop_Set_Timeover);
+  EXPECT_EQ(Gold(), 1000);
+  EXPECT_EQ(boxes_->results.size(), 3u);
+  EXPECT_TRUE(Events().empty());
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+TEST_F(ProgressRequestsTest, RefusedBoxOpeningsAndListsAreAnsweredByTheCommonHandling) {
+  Replies(R"({"replies": {"dovrel_game://v1/item/openRandomBox": {"result": 600003},
+    "dovrel_game://v1/item/selectBox": {"result": 600003},
+    "dovrel_game://v1/luckyBox/get/luckybox": {"result": 600003}}})");
+  struct Case {
+    const char* name;
+    std::function<rt::Routine()> routine;
+  };
+  // The common handling (the game status manager's in the client) is where the player is told.
+  std::vector<int32_t> common;
+  QmNetwork::Get()->RegisterDefaultPostCommonResponse(
+      [&](const rt::TypeInfo&, Ref_CmdResult code, const std::vector<std::string>*, bool) {
+        common.push_back(static_cast<int32_t>(code));
+      });
+  for (const Case& c : {Case{"random box", [] { return QmRequestLuckyBox::OpenRandomBox(61); }},
+                        Case{"select box", [] { return QmRequestLuckyBox::OpenSelectBox(61, {21}); }},
+                        Case{"box list", [] { return QmRequestLuckyBox::_LuckyBox_GetLuckyBox(); }}}) {
+    SCOPED_TRACE(c.name);
+    const size_t before = common.size();
+    ASSERT_TRUE(RunBeside(c.routine()));
+    EXPECT_EQ(common.size(), before + 1);
+    if (!common.empty()) {
+      EXPECT_EQ(common.back(), 600003);
+    }
+  }
+  QmNetwork::Get()->RegisterDefaultPostCommonResponse(nullptr);
+  EXPECT_EQ(boxes_->lists, 0);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_GetSaleGroup));
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_GetLuckyBox));
+}
+
+TEST_F(ProgressRequestsTest, ACompleteReplyEndsTheExpeditionWithNoWindowShownAndTheWalletComesFromIt) {
+  ASSERT_TRUE(RunBeside(QmRequestExpedition::_GoHabExpedition({7001})));
+  ASSERT_TRUE(RunBeside(QmRequestExpedition::_GoVoyExpedition({1}, 1)));
+  ASSERT_TRUE(CDAirBalloon::Get()->isHaveHabExpedtion());
+  ASSERT_TRUE(CDVoyage::Get()->isHaveVoyExpedtion());
+  SetWallet(1000, 10, 5);
+  ASSERT_TRUE(RunBeside(QmRequestExpedition::_CompleteHabExpedition(true)));
+  ASSERT_TRUE(RunBeside(QmRequestExpedition::_CompleteVoyExpedition(false)));
+  EXPECT_FALSE(CDAirBalloon::Get()->isHaveHabExpedtion()) << "no balloon stays exploring";
+  EXPECT_FALSE(CDVoyage::Get()->isHaveVoyExpedtion());
+  EXPECT_EQ(CDAirBalloon::Get()->habSeasonDevelopPoint(), 40);
+  EXPECT_EQ(ClientData::MyUser()->Profile->Cash(), 0) << "the cash the reply holds, charged once by the server";
+
+  // A refused completion changes nothing.
+  ASSERT_TRUE(RunBeside(QmRequestExpedition::_GoHabExpedition({7001})));
+  Replies(R"({"replies": {"dovrel_game://v1/hab/expedition/complete": {"result": 600003}}})");
+  SetWallet(1000, 10, 5);
+  ASSERT_TRUE(RunBeside(QmRequestExpedition::_CompleteHabExpedition(true)));
+  EXPECT_TRUE(CDAirBalloon::Get()->isHaveHabExpedtion());
+  EXPECT_EQ(ClientData::MyUser()->Profile->Cash(), 5);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_CompleteHabExpedtion));
+}
+
+TEST_F(ProgressRequestsTest, ATutorialSaveAlwaysEndsWhateverTheServerAnswers) {
+  constexpr const char* kSave = "dovrel_game://v1/user/tutorial/save";
+  struct Case {
+    const char* name;
+    const char* replies;
+    std::optional<QmMsgBoxAnswer> answer;  // to every box (the common one and the retry box)
+    size_t sends;
+    bool failed;
+  };
+  const char* kSaved = R"({"data": {"savePointId": 1}})";
+  // A refusal is followed by the common box, then by the save's own retry box.
+  for (const Case& c : {
+           Case{"saved", kSaved, std::nullopt, 1, false},
+           Case{"already saved", R"({"result": 308003})", std::nullopt, 1, false},
+           Case{"refused, sent again, saved", R"([{"result": 600003}, {"data": {"savePointId": 1}}])",
+                QmMsgBoxAnswer::OkYes, 2, false},
+           Case{"refused, given up", R"({"result": 600003})", QmMsgBoxAnswer::Cancel, 1, true},
+       }) {
+    SCOPED_TRACE(c.name);
+    Replies(std::string(R"({"replies": {"dovrel_game://v1/user/tutorial/save": )") + c.replies + "}}");
+    Ui().SetStandingAnswer(c.answer);
+    const size_t before = Bodies(kSave).size();
+    ASSERT_TRUE(QmRequest::Request("QmRequest.Req_TutorialSave", QmRequestMission::Req_TutorialSave(1)));
+    ASSERT_TRUE(Pump([] { return QmRequestMission::IsSaveComplete(); }));
+    ASSERT_TRUE(QueueIdle());
+    EXPECT_EQ(Bodies(kSave).size() - before, c.sends);
+    EXPECT_EQ(QmRequestMission::LastSaveFailed(), c.failed);
+    EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+  }
+}
+
+TEST_F(ProgressRequestsTest, AnUnansweredTutorialSaveTimesOutIntoItsRetryBox) {
+  Replies(R"({"replies": {"dovrel_game://v1/user/tutorial/save": {"drop": true}}})");
+  Ui().SetStandingAnswer(QmMsgBoxAnswer::Cancel);
+  ASSERT_TRUE(QmRequest::Request("QmRequest.Req_TutorialSave", QmRequestMission::Req_TutorialSave(1)));
+  Frames(60 * 30);  // past the 24-second reply watchdog
+  ASSERT_TRUE(Pump([] { return QmRequestMission::IsSaveComplete(); }));
+  EXPECT_TRUE(QmRequestMission::LastSaveFailed());
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+TEST_F(ProgressRequestsTest, MarketMoneyStays64BitAndAKeywordWithTheSeparatorIsRefused) {
+  // A unit price the sale message cannot carry is not cut to another price.
+  ASSERT_TRUE(RunBeside(QmRequestMarket::_Market_SignUp(1, 2, int64_t{5000000000}, 0)));
+  EXPECT_TRUE(Bodies("dovrel_game://v1/market/registerSale").empty());
+  // Collecting a sold sale worth five billion: the wallet and the fly-out keep every digit.
+  SetWallet(1000, 10, 5);
+  ASSERT_TRUE(RunBeside(QmRequestMarket::_Orvik_Market_Receive_Reward("sale-own-1")));
+  EXPECT_EQ(Gold(), 5000001000LL);
+  EXPECT_EQ(market_->goldFlyOuts, (std::vector<int64_t>{5000000000LL}));
+
+  constexpr const char* kSearch = "dovrel_game://v1/market/searchSaleSummarys";
+  constexpr const char* kEtc = "dovrel_game://v1/user/setEtcDatum";
+  ASSERT_TRUE(RunBeside(QmRequestMarket::_Market_Product_List({1, 5}, "wool|hat")));
+  EXPECT_TRUE(Bodies(kSearch).empty()) << "refused before anything is sent";
+  EXPECT_TRUE(Bodies(kEtc).empty());
+  ASSERT_TRUE(RunBeside(QmRequestMarket::_Market_Product_List({1, 5}, "wool")));
+  ASSERT_EQ(Bodies(kSearch).size(), 1u);
+  EXPECT_EQ(market_->searchLists, (std::vector<size_t>{2})) << "item 5 listed with no sales";
+  auto stored = Bodies(kEtc);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(Text(stored[0], "val").rfind("wool|", 0), 0u);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+TEST_F(ProgressRequestsTest, MarketEventsNameOtherPlayersOnlyByAKeyedHash) {
+  for (const char* key : {"", "test-analytics-key"}) {
+    SCOPED_TRACE(*key ? "with a key" : "without a key");
+    QmClientSettings settings;
+    settings.analyticsIdKey = key;
+    settings.Apply();
+    rt::sdk::PlayerAnalytics::Reset();
+    SetWallet(1000, 10, 5);
+    ASSERT_TRUE(RunBeside(QmRequestMarket::_Orvik_Market_Purchase("sale-juno-1")));
+    ASSERT_FALSE(Events().empty());
+    EXPECT_FALSE(AnyEventMentions(kFriendId));
+    const std::string pseudonym = ZozazPlayManager::PseudonymousPlayerId(kFriendId);
+    EXPECT_EQ(pseudonym.empty(), !*key);
+    bool named = false;
+    for (const auto& event : Events())
+      if (const std::string* slug = event.Find("where_to_slug")) named = named || *slug == pseudonym;
+    EXPECT_TRUE(named) << "the use of gold is reported under the seller's stand-in";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressRequestsTest, ExpiredFriendRecordsAreRemovedFromTheirOwnKindOnce) {
+  constexpr const char* kRemove = "dovrel_game://v1/user/removeEtcData";
+  QmRequestEtcCleanup::AddExpired(eEtcDataType::FriendInvite, "friend-a");
+  QmRequestEtcCleanup::AddExpired(eEtcDataType::FriendWakeUp, "friend-b");
+  QmRequestEtcCleanup::AddExpired(eEtcDataType::FriendWakeUp, "friend-b");  // reported twice, removed once
+  ASSERT_TRUE(RunBeside(QmRequestEtcCleanup::_RemoveEtcData_FriendInfo()));
+  auto sent = Bodies(kRemove);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Text(sent[0], "key2"), "friend-a");
+  EXPECT_EQ(Text(sent[1], "key2"), "friend-b");
+  EXPECT_NE(Text(sent[0], "key1"), Text(sent[1], "key1")) << "each from the kind it was found in";
+  ASSERT_TRUE(RunBeside(QmRequestEtcCleanup::_RemoveEtcData_FriendInfo()));
+  EXPECT_EQ(Bodies(kRemove).size(), 2u) << "the list was emptied";
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+}  // namespace
+
+namespace {
+
+// The quest window as far as a finish needs it: it may take the completion's hold and let go
+// of it when its sequence has played.
+struct PlayingQuestWindow : IQmQuestReplyWindows {
+  bool takes = false;
+  QmQuestHold kept;
+  bool QuestComplete(const FinishQuestRes&, bool, QmQuestHold hold) override {
+    if (takes) kept = std::move(hold);
+    return takes;
+  }
+};
+
+TEST_F(ProgressRequestsTest, AQuestFinishNeverLeavesTheInputLocked) {
+  auto window = std::make_shared<PlayingQuestWindow>();
+  QuestReplyWindowsSeam().Install(window);
+  struct Case {
+    const char* name;
+    const char* reply;
+    std::vector<int32_t> boxes;
+  };
+  // No quest mode is on the stack here, so even a 200 is taken by no window.
+  for (const Case& c : {Case{"finished with no quest window shown", R"({"data": {"finishedQuestId": 1}})", {}},
+                        Case{"the emoticon could not be given", R"({"result": 800001})",
+                             {QmRequestQuest::kTollo_Emoticon_Give_Error}},
+                        Case{"refused", R"({"result": 600003})", {}}}) {
+    SCOPED_TRACE(c.name);
+    Replies(std::string(R"({"replies": {"dovrel_game://v1/quest/finish": )") + c.reply + "}}");
+    const size_t before = MessageIds().size();
+    ASSERT_TRUE(QmRequest::Request("QmRequest._CompleteFinishQuestReq", QmRequestQuest::_CompleteFinishQuestReq(1)));
+    ASSERT_TRUE(QueueIdle());
+    const std::vector<int32_t> all = MessageIds();
+    const std::vector<int32_t> shown(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    EXPECT_EQ(shown, c.boxes);
+    EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+  }
+}
+
+TEST_F(ProgressRequestsTest, APaidQuestStepPaysItsWholeFeeFromTheWallet) {
+  SetWallet(5000000000LL, 10, 5);
+  ASSERT_TRUE(RunBeside(QmRequestQuest::_CompleteQuestStepUsingMoneyReq(1, 1)));
+  EXPECT_EQ(Gold(), 2000000000LL) << "a fee of three billion is not cut to 32 bits";
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressRequestsTest, APostBoxBenefitTheServerKeptIsToldToThePlayer) {
+  struct Case {
+    const char* name;
+    int state;
+    std::vector<int32_t> boxes;
+  };
+  for (const Case& c : {Case{"received", 0, {}},
+                        Case{"no room", 1, {QmRequestBenefits::kMailBox_Failed_No_Space}},
+                        Case{"refused", 2, {QmRequestBenefits::kMailBox_ConfirmAll_Failed}}}) {
+    SCOPED_TRACE(c.name);
+    Replies(R"({"replies": {"dovrel_game://v1/messageBox/getAttachedBenefit": {"data": {"attachedBenefit":
+      {"messageId": "mail-1", "itemId": 1, "itemAmount": 2, "state": )" + std::to_string(c.state) + "}}}}}");
+    const size_t before = MessageIds().size();
+    ASSERT_TRUE(RunBeside(QmRequestBenefits::_GetAttachedBenefitReq("mail-1", 1, 2)));
+    const std::vector<int32_t> all = MessageIds();
+    EXPECT_EQ(std::vector<int32_t>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.boxes);
+  }
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressRequestsTest, ThePlazaBoardAsksOnlyForTheListedPlayersAndAGoneRequestRefreshesTheBoard) {
+  constexpr const char* kSquare = "dovrel_game://v1/request/getSquareRequests";
+  constexpr const char* kMine = "dovrel_game://v1/request/getMyRequests";
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_Get_Request_List(true)));
+  EXPECT_TRUE(Bodies(kSquare).empty()) << "outside the plaza";
+  ASSERT_EQ(Bodies(kMine).size(), 1u);
+  PlazaChannelPlayersSeam().Install(QmPlazaChannelPlayers([] {
+    return std::optional<std::vector<std::string>>(std::vector<std::string>{"loopback-friend-1", "loopback-player-2"});
+  }));
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_Get_Request_List(true)));
+  auto sent = Bodies(kSquare);
+  ASSERT_EQ(sent.size(), 1u);
+  const OVValue* ids = sent[0]->Find("squarePlayerIds");
+  ASSERT_TRUE(ids && ids->AsList());
+  EXPECT_EQ(ids->AsList()->size(), 2u);
+
+  // Already filled by someone else: the board is fetched again and the player told.
+  Replies(R"({"replies": {"dovrel_game://v1/request/giveUpUserPlayerRequest": {"result": 590010}}})");
+  const size_t lists = Bodies(kMine).size();
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_GiveUp_OrvikRequest(eRequestType::Friend, "req-juno-1", 0)));
+  EXPECT_EQ(Bodies(kMine).size(), lists + 1);
+  EXPECT_EQ(MessageIds().back(), QmRequestBoard::kRequest_Failed_Already_Done);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressRequestsTest, ATitleChoiceSendsTheWholeProfileAndTitleZeroClearsTheTitle) {
+  CDProfile* profile = ClientData::MyUser()->Profile.get();
+  profile->SetNickName(std::string("Mira"));
+  profile->SetTitleID(3);
+  profile->SetTitle(std::string("Gardener"));
+  Replies(R"({"replies": {"dovrel_game://v1/user/profile/set": {"data": {"profile": {"playerId": "{player}", "titleId": 0}}}}})");
+  ASSERT_TRUE(RunBeside(QmRequestQuest::Req_UseAchieveTitle(0)));
+  auto sent = Bodies("dovrel_game://v1/user/profile/set");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Text(sent[0], "nickname"), "Mira");
+  EXPECT_EQ(Int64(sent[0], "titleId"), 0);
+  EXPECT_EQ(profile->TitleID(), 0);
+  EXPECT_EQ(profile->Title().value_or("?"), "");
+}
+
+}  // namespace
