@@ -189,3 +189,16 @@ TEST_F(HeartRequestsTest, TheFriendsLastHeartAndTheDailyTotalCloseEveryHeartBall
   EXPECT_EQ(balloons_->closedAll, 1) << "the daily total reached";
   EXPECT_EQ(ClientData::MyUser()->Profile->TodayHeartCount(), total);
 }
+
+// The daily reset empties today's taken hearts, so the friend's hearts may be taken again.
+TEST_F(HeartRequestsTest, TheDailyResetsVisitBookkeepingFreesTodaysHearts) {
+  CDVisitInfo::Get()->AcquireObjectUniqueKeyList = std::vector<int64_t>{5001};
+  CDVisitInfo::Get()->EatFoodUniqueKeyList = std::vector<int64_t>{7001};
+  rt::GameObject* object = Place(5001, 1);
+  EXPECT_FALSE(QmRequestHeart::Do_Visiting_Heart(object));
+  QmRequestVisit::ClearVisitBookkeeping();
+  EXPECT_EQ(CDVisitInfo::Get()->GetAcquireObjectCount(), 0);
+  EXPECT_EQ(CDVisitInfo::Get()->EatFoodCount(), 0);
+  EXPECT_TRUE(QmRequestHeart::Do_Visiting_Heart(object));
+  ASSERT_TRUE(HeartDone());
+}

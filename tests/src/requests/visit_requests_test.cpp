@@ -14,6 +14,7 @@
 #include "requests/qm_request_guild_management.h"
 #include "requests/qm_request_profile_images.h"
 #include "network/messages/guild_board_messages.h"
+#include "requests/qm_request_harvest.h"
 #include "requests/qm_request_heart.h"
 #include "requests/qm_request_profile.h"
 #include "requests/qm_request_timeline.h"
@@ -293,6 +294,7 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
        [] { return QmRequestGuildBoard::_Guild_Timeline_WriteComment(WriteComment{"", "gb-board-1", "Hi", "", 0, {}}); }},
       {"dovrel_game://v1/guildboard/comment/deleteComment",
        [] { return QmRequestGuildBoard::_Guild_Timeline_RemoveComment("gb-board-1", 1); }},
+      {"dovrel_game://v1/field/farming/harvest", [] { return QmRequestHarvest::_Harvest_Reqeust(0); }},
       {"dovrel_social://v1/timeline/comment/getComments",
        [] { return QmRequestTimeline::_Timeline_GetTimeLineComments("art-1", 0); }},
       {"dovrel_social://v1/timeline/comment/writeComment", [] {
@@ -314,7 +316,7 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
   // The same scripts as the embedded default, in its order; every uri has a reply of its own
   // there (the server would answer any other with an empty 200).
   std::set<std::string> scripted;
-  for (const char* name : {"login_chain.json", "flow_replies.json", "social_replies.json"}) {
+  for (const char* name : {"login_chain.json", "flow_replies.json", "social_replies.json", "homelife_replies.json"}) {
     ReplyFile(name);
     auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + name);
     ASSERT_TRUE(text);
