@@ -7,6 +7,7 @@
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/messages/guild_board_messages.h"
 #include "network/qm_network.h"
+#include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_friends.h"
 #include "requests/qm_request_guest_book.h"

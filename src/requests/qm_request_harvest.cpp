@@ -21,6 +21,7 @@
 #include "gamedata/world/farm_data.h"
 #include "network/messages/field_messages.h"
 #include "network/qm_time_system.h"
+#include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_social_frame.h"
 #include "runtime/base/global_reset.h"
@@ -220,7 +221,7 @@ rt::Routine QmRequestHarvest::_Harvest_Direction(rt::Ref<rt::Object> placementOb
   IQmHarvestField& fieldSide = HarvestFieldSeam().Get();
   const float duration = fieldSide.PlayHarvest(placementObject.Get(), usedUp);
   const int32_t rewardExp = cdFarm->RewardUserExp();
-  const bool rareEffect = row && row->GetRareItemEffect;
+  const bool rareEffect = row && row->GetRareItemEffect();
   const PlotItems items = CopyItems(*cdFarm);
 
   eHarvestAfterStatus after = eHarvestAfterStatus::InitProduce;

@@ -13,6 +13,7 @@
 #include "network/messages/home_records.h"
 #include "network/messages/shared_records.h"
 #include "network/qm_server_constants.h"
+#include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_social_frame.h"
 #include "requests/qm_social_field.h"

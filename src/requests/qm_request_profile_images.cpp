@@ -64,7 +64,7 @@ eCommonResponse OnRes_GetImageUploadUrl(Ref_CmdResult code, GetImageUploadUrlRes
   const std::string thumb = res.uploadThumbUrl.value_or(std::string());
   // A photo goes only where the image server is expected to be; anything else uploads nothing.
   if (!QmRequestProfileImages::IsExpectedUploadUrl(upload) || !QmRequestProfileImages::IsExpectedUploadUrl(thumb)) {
-    rt::LogWarning("upload addresses refused: not an allowed image host");
+    rt::Debug::LogWarning("upload addresses refused: not an allowed image host");
     return eCommonResponse::PassThrough;
   }
   ImageUploadSeam().Get().SetUploadUrls(upload, thumb);

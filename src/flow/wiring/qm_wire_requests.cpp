@@ -4,12 +4,14 @@
 #include <string>
 
 #include "context/context_neighbours.h"
+#include "context/inventory/cd_perfume.h"
 #include "context/social/qm_social_neighbours.h"
 #include "foundation/task/qm_task_group.h"
 #include "integration/qm_platform_mgr.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_friends.h"
 #include "requests/qm_request_guild.h"
+#include "requests/qm_request_perfume.h"
 
 namespace {
 
@@ -39,4 +41,5 @@ void QmWireRequests() {
   QmRequest::RegisterRefreshHandler();
   QmRequest::InstallProgressHandover();
   QmRequest::InstallTradeHandover();
+  ExpiredPerfumeRequestSeam().Install(QmRequestExpiredPerfume([] { QmRequestPerfume::RequestExpiredPerfume(); }));
 }

@@ -16,6 +16,8 @@
 #include "network/messages/guild_board_messages.h"
 #include "requests/qm_request_harvest.h"
 #include "requests/qm_request_heart.h"
+#include "requests/qm_request_perfume.h"
+#include "requests/qm_request_pet.h"
 #include "requests/qm_request_profile.h"
 #include "requests/qm_request_timeline.h"
 #include "requests/qm_timeline_mgr.h"
@@ -295,6 +297,11 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
       {"dovrel_game://v1/guildboard/comment/deleteComment",
        [] { return QmRequestGuildBoard::_Guild_Timeline_RemoveComment("gb-board-1", 1); }},
       {"dovrel_game://v1/field/farming/harvest", [] { return QmRequestHarvest::_Harvest_Reqeust(0); }},
+      {"dovrel_game://v1/pet/equip", [] { return QmRequestPet::_EquipPet(9001, false); }},
+      {"dovrel_game://v1/item/use/buff", [] { return QmRequestPerfume::_UsePerfume(14, 0); }},
+      {"dovrel_game://v1/item/remove/buff", [] { return QmRequestPerfume::_RemovePerfume(14); }},
+      {"dovrel_game://v1/item/display/buffExpired", [] { return QmRequestPerfume::_ExpiredPerfume(); }},
+      {"dovrel_game://v1/guild/reformItem", [] { return QmRequestPerfume::_Request_Reform(14); }},
       {"dovrel_social://v1/timeline/comment/getComments",
        [] { return QmRequestTimeline::_Timeline_GetTimeLineComments("art-1", 0); }},
       {"dovrel_social://v1/timeline/comment/writeComment", [] {
