@@ -279,7 +279,11 @@ bool QmRequestHarvest::End_Farming_Harvest(float waitSeconds) {
   if (QmRequest::FarmingHarvestState != eFarmingHarvestState::Start) return false;
   QmRequest::FarmingHarvestState = eFarmingHarvestState::End;
   if (HarvestEntityList && !HarvestEntityList->empty()) {
-    QmRequest::Request("QmRequest._Harvest_Reqeust", _Harvest_Reqeust(waitSeconds));
+    if (QmRequest::Request("QmRequest._Harvest_Reqeust", _Harvest_Reqeust(waitSeconds))) return true;
+    // The queue refused the request: nothing will tell the server, so nothing stays predicted.
+    RollBack(*HarvestEntityList);
+    HarvestEntityList.reset();
+    QmRequest::FarmingHarvestState = eFarmingHarvestState::None;
   } else {
     HarvestEntityList.reset();
     QmRequest::FarmingHarvestState = eFarmingHarvestState::None;

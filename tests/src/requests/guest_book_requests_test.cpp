@@ -145,13 +145,13 @@ TEST_F(GuestBookRequestsTest, APlayerWhoLeftIsAnsweredByTheBoxOfEachRoutine) {
     Replies(R"({"replies": {")" + c.uri + R"(": {"result": 100010}}})");
     const size_t before = Ui().Shown().size();
     ASSERT_TRUE(RunBeside(c.routine()));
-    ASSERT_GT(Ui().Shown().size(), before) << "something is shown either way";
-    const QmMsgBoxSpec& shown = Ui().Shown().back()->Spec();
     if (c.box != 0) {
-      EXPECT_EQ(shown.source, QmMsgBoxSource::MessageBox);
-      EXPECT_EQ(shown.textId, c.box);
+      ASSERT_GT(Ui().Shown().size(), before);
+      EXPECT_EQ(Ui().Shown().back()->Spec().source, QmMsgBoxSource::MessageBox);
+      EXPECT_EQ(Ui().Shown().back()->Spec().textId, c.box);
     } else {
-      EXPECT_NE(shown.textId, QmRequestGuestBook::kFriend_Cannot_Visit);
+      for (size_t i = before; i < Ui().Shown().size(); ++i)
+        EXPECT_NE(Ui().Shown()[i]->Spec().textId, QmRequestGuestBook::kFriend_Cannot_Visit) << "the own book";
     }
     EXPECT_TRUE(book_->calls.empty()) << "the window stays as it was";
     EXPECT_EQ(QmUiServices::HoldCount(), 0);

@@ -65,6 +65,8 @@ TEST_F(GuildBoardRequestsTest, PagesGoToTheBoardsOwnListAndTheOwnTabKeepsOnlyThe
   EXPECT_EQ(Int64(sent, "offset"), 50);
   EXPECT_EQ(Int64(sent, "limit"), 50);
   CDGuestBook::Get()->SetGuildUnreadCount(2);
+  Replies(R"({"replies": {"dovrel_game://v1/guildboard/getGuildBoards": {"data": {"guildBoards": [
+    {"guildBoardId": "gb-board-1", "authorId": "loopback-friend-1"}, {"guildBoardId": "gb-board-2", "authorId": "loopback-player-1"}]}}}})");
   ASSERT_TRUE(RunBeside(Board::_Timeline_GetGuildArticleIdsOfAuthor(0)));
   EXPECT_EQ(CDGuestBook::Get()->GuildUnreadCount(), 2) << "the own tab leaves the unread count";
   // A page with none of the player's articles hands an empty list on; an empty page changes nothing.

@@ -5,6 +5,7 @@
 #include "context/guild/cd_guild_office.h"
 #include "context/profile/cd_profile.h"
 #include "network/messages/guild_messages.h"
+#include "network/messages/shared_records.h"
 #include "requests/qm_request_guild.h"
 #include "requests/qm_request_guild_management.h"
 #include "social_requests_fixture.h"
@@ -59,6 +60,12 @@ class GuildManagementRequestsTest : public SocialRequestsTest {
     Profile().SetGuildID(std::string("guild-2"));
   }
   CDProfile& Profile() { return *ClientData::MyUser()->Profile; }
+  void SetCash(int32_t cash) {
+    UserMoney money;
+    money.gold = Profile().Gold();
+    money.cashFree = cash;
+    Profile().SetByDB(&money);
+  }
   size_t Sent(const char* end) { return Bodies(Uri(end)).size(); }
   std::shared_ptr<RecordingLounge> lounge_ = std::make_shared<RecordingLounge>();
   std::shared_ptr<RecordingOffice> office_ = std::make_shared<RecordingOffice>();
@@ -84,7 +91,9 @@ TEST_F(GuildManagementRequestsTest, AnsweringTheLastJoinRequestClearsTheMarksAnd
     EXPECT_FALSE(Profile().IsGuildOfficMark());
     EXPECT_EQ(office_->calls, std::vector<std::string>{"Requests:0"});
     EXPECT_EQ(Sent("info/get"), infos + (accept ? 1 : 0)) << "only an acceptance reloads the members";
-    if (accept) EXPECT_EQ(Text(Bodies(Uri("info/get")).back(), "guildId"), "guild-2");
+    if (accept) {
+      EXPECT_EQ(Text(Bodies(Uri("info/get")).back(), "guildId"), "guild-2");
+    }
   }
   // Requests remaining keep the mark.
   office->RequestJoinGuildMeberList = {Requester("loopback-player-2"), Requester("loopback-player-3")};
@@ -130,19 +139,20 @@ TEST_F(GuildManagementRequestsTest, LeavingAsksAboutTheContributionOrGivesItUpAn
 
   // With a contribution the player is asked; OK with too little cash asks nothing of the server.
   Replies(R"({"replies": {"dovrel_game://v1/guild/leave": {"data": {"userGuildMember": {"playerId": "{player}", "userContribution": 30}}}}})");
-  Profile().SetCashParts(10, 0);
+  SetCash(10);
   const int64_t gold = Profile().Gold();
   ASSERT_TRUE(RunBeside(Mgmt::_RequestLeaveoutGuild(kOwnId)));
   EXPECT_EQ(MessageIds().back(), Mgmt::kRestore_Dpoint);
   Mgmt::AskRecoverContribution(true);  // one question at a time
-  EXPECT_EQ(std::count(MessageIds().begin(), MessageIds().end(), Mgmt::kRestore_Dpoint), 1);
+  const std::vector<int32_t> boxes = MessageIds();
+  EXPECT_EQ(std::count(boxes.begin(), boxes.end(), Mgmt::kRestore_Dpoint), 1);
   Ui().AnswerOpen(QmMsgBoxAnswer::OkYes);
   Frames(10);
   EXPECT_EQ(Sent("recoverContribution"), 1u);
   EXPECT_EQ(Profile().Cash(), 10) << "nothing taken by the client";
 
   // Enough cash: the recovery goes, and the wallet is what the reply says.
-  Profile().SetCashParts(80, 0);
+  SetCash(80);
   Mgmt::AskRecoverContribution(false);
   Ui().AnswerOpen(QmMsgBoxAnswer::OkYes);
   ASSERT_TRUE(Pump([&] { return Sent("recoverContribution") == 2; }));
@@ -156,7 +166,7 @@ TEST_F(GuildManagementRequestsTest, LeavingAsksAboutTheContributionOrGivesItUpAn
 TEST_F(GuildManagementRequestsTest, ADisbandNamingTheOwnUserIdAndARecoveryWithNothingToRecoverChangeNothing) {
   Profile().SetGuildType(1);
   Profile().SetGuildState(2);
-  Replies(R"({"replies": {"dovrel_game://v1/guild/disband": {"data": {"guildId": "{player}", "guildMember": {"playerId": "{player}", "state": 0}}}}})");
+  Replies(R"({"replies": {"dovrel_game://v1/guild/disband": {"data": {"guildId": "loopback-player-1", "guildMember": {"playerId": "loopback-player-1", "state": 0}}}}})");
   ASSERT_TRUE(RunBeside(Mgmt::_RequestDisbandGuildMember()));
   EXPECT_EQ(Profile().GuildState(), 2);
   EXPECT_EQ(Profile().GuildID().value_or(""), "guild-2");

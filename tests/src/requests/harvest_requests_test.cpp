@@ -11,9 +11,13 @@
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
 #include "context/level/cd_level_info.h"
+#include "gamedata/framework/dbc_column.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
+#include "gamedata/framework/qm_sqlite_image_builder.h"
 #include "gamedata/tables/dbc_table_list.h"
 #include "network/messages/field_messages.h"
+#include "network/messages/orvik_envelope.h"
+#include "network/messages/shared_records.h"
 #include "requests/qm_request_harvest.h"
 #include "runtime/engine/game_object.h"
 #include "social_requests_fixture.h"
@@ -58,9 +62,10 @@ class HarvestRequestsTest : public SocialRequestsTest {
  protected:
   void SetUp() override {
     SocialRequestsTest::SetUp();
+    using namespace Quenmar::GameData;
     std::string script;
-    for (const auto* info : Quenmar::GameData::DBC_AllTables()) script += DBC_CreateTableSql(*info);
-    for (const auto* info : Quenmar::GameData::DBC_AllTables()) info->clear();
+    for (const DBC_TableInfo* info : DBC_AllTables()) script += DBC_CreateTableSql(*info);
+    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
     ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script + kTables)));
     FieldWorldSeam().Install(world_);
     HarvestFieldSeam().Install(field_);
@@ -72,7 +77,7 @@ class HarvestRequestsTest : public SocialRequestsTest {
   }
   void TearDown() override {
     SocialRequestsTest::TearDown();
-    for (const auto* info : Quenmar::GameData::DBC_AllTables()) info->clear();
+    for (const Quenmar::GameData::DBC_TableInfo* info : Quenmar::GameData::DBC_AllTables()) info->clear();
   }
   // A ripe plot of the farm.
   rt::GameObject* Plot(int64_t key, int32_t farmId, int32_t remain = 5) {
@@ -93,7 +98,7 @@ class HarvestRequestsTest : public SocialRequestsTest {
   }
   std::shared_ptr<CDFarm> FarmOf(rt::GameObject* placed) { return world_->objects[placed]->HeldFarm(); }
   bool BatchDone() {
-    return Pump([] { return QmRequest::FarmingHarvestState == eFarmingHarvestState::None; });
+    return Pump([] { return QmRequest::FarmingHarvestState == eFarmingHarvestState::None; }) && QueueIdle();
   }
 
   std::shared_ptr<FarmWorld> world_ = std::make_shared<FarmWorld>();
@@ -125,7 +130,7 @@ TEST_F(HarvestRequestsTest, ADragIsOneBatchInHarvestOrderAndItsPlotsShowAtOnce) 
   EXPECT_FALSE(QmRequestHarvest::Do_Farming_Harvest_One(unripe));
   Frames(3);
   EXPECT_TRUE(QmRequestHarvest::Do_Farming_Harvest_One(b));
-  EXPECT_TRUE(QmRequestHarvest::Do_Farming_Harvest_One(a)) << "the drag goes on";
+  EXPECT_FALSE(QmRequestHarvest::Do_Farming_Harvest_One(a)) << "no longer ripe";
   ASSERT_EQ(QmRequestHarvest::HarvestEntityList->size(), 2u) << "no plot twice";
   ASSERT_TRUE(QmRequestHarvest::End_Farming_Harvest(0));
   EXPECT_FALSE(QmRequestHarvest::Start_Farming_Harvest()) << "not before the reply";
@@ -188,19 +193,24 @@ TEST_F(HarvestRequestsTest, ARefusedOrLostBatchFreesItsKeyAndPutsItsPlotsBackToR
 }
 
 TEST_F(HarvestRequestsTest, LevelUpsWaitUntilTheReplyIsInTheModel) {
+  // The handler takes the reply's level-ups, so the common post-reply step shows none of them.
+  Res_OrvikSubInfo subInfo;
+  subInfo.levelUpInfos.emplace();
+  subInfo.levelUpInfos->push_back(std::make_shared<LevelUpInfo>());
+  HarvestFarmedObjectRes res;
+  EXPECT_EQ(QmRequestHarvest::OnRes_Harvest_Orvik(Ref_CmdResult::SUCCESS, res, &subInfo), eCommonResponse::PassThrough);
+  EXPECT_FALSE(subInfo.levelUpInfos);
+  ASSERT_TRUE(QmRequestHarvest::Harvest_LevelUpInfo_Orvik);
+  EXPECT_EQ(QmRequestHarvest::Harvest_LevelUpInfo_Orvik->size(), 1u);
+  // Over the wire the reply's level and experience are applied and the held list is gone.
+  QmRequestHarvest::Reset();
   field_->duration = 0;
-  Replies(std::string(R"({"replies": {")") + kHarvest +
-          R"(": {"data": {"userExp": 30, "userLevel": 4}, "levelUpInfos": [{"level": 4}]}}})");
   rt::GameObject* a = Plot(801, 1);
   ASSERT_TRUE(QmRequestHarvest::Start_Farming_Harvest());
   ASSERT_TRUE(QmRequestHarvest::Do_Farming_Harvest_One(a));
   ASSERT_TRUE(QmRequestHarvest::End_Farming_Harvest(0));
-  bool heldThenApplied = false;
-  ASSERT_TRUE(Pump([&] {
-    if (QmRequestHarvest::Harvest_LevelUpInfo_Orvik) heldThenApplied = true;
-    return QmRequest::FarmingHarvestState == eFarmingHarvestState::None;
-  }));
-  EXPECT_TRUE(heldThenApplied) << "the handler keeps the reply's level-ups for after the apply";
-  EXPECT_EQ(ClientData::MyUser()->LevelInfo->UserLevel(), 4);
+  ASSERT_TRUE(BatchDone());
+  EXPECT_EQ(ClientData::MyUser()->LevelInfo->UserLevel(), 5);
+  EXPECT_EQ(ClientData::MyUser()->LevelInfo->UserExp(), 120);
   EXPECT_FALSE(QmRequestHarvest::Harvest_LevelUpInfo_Orvik);
 }

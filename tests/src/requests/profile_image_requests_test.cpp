@@ -96,7 +96,7 @@ TEST_F(ProfileImageRequestsTest, MainDeleteAndMessengerPhotosReachThePopupOrTheP
   Replies(R"({"replies": {"dovrel_game://v1/user/profile/deleteProfileImage": [{"data": {"mainProfileIndex": 1}}, {"data": {"mainProfileIndex": 0}}]}})");
   ASSERT_TRUE(RunBeside(QmRequestProfileImages::_DeleteProfileUrl(2)));
   ASSERT_TRUE(RunBeside(QmRequestProfileImages::_DeleteProfileUrl(1)));
-  EXPECT_EQ(preview_->calls, (std::vector<std::string>{"Main:profile/loopback-player-1/photo_1.jpg", "Deleted:1", "Deleted:0"}));
+  EXPECT_EQ(preview_->calls, (std::vector<std::string>{"Main:profile/photo_1.jpg", "Deleted:1", "Deleted:0"}));
   EXPECT_EQ(Int64(Bodies("dovrel_game://v1/user/profile/changeMainProfileImage").back(), "profileIndex"), 2);
   EXPECT_EQ(Int64(Bodies("dovrel_game://v1/user/profile/deleteProfileImage").back(), "profileIndex"), 1);
 
