@@ -19,6 +19,7 @@
 #include "context/home/cd_home.h"
 #include "context/user/cd_user.h"
 #include "network/messages/field_messages.h"
+#include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_harvest.h"
 #include "runtime/engine/game_object.h"

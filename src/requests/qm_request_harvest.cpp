@@ -86,6 +86,8 @@ void RollBack(const std::vector<Entity>& entities) {
   for (const Entity& entity : entities) {
     if (entity.farm) {
       entity.farm->SetFarm_ID(entity.farmId);
+      // A harvest still playing holds the status until its end is set.
+      entity.farm->SetCurrentStatus(CDFarm::eStatus::HarvestByClientEnd);
       entity.farm->SetCurrentStatus(CDFarm::eStatus::Complete);
     }
     if (entity.placed) HarvestFieldSeam().Get().RestoreRipe(entity.placed.Get());
@@ -239,6 +241,8 @@ rt::Routine QmRequestHarvest::_Harvest_Direction(rt::Ref<rt::Object> placementOb
     rt::WaitForSeconds animation{duration};
     co_await animation;
   }
+  // A batch refused meanwhile put the plot back to ripe: its prediction ends here.
+  if (cdFarm->CurrentStatus() == CDFarm::eStatus::Complete) co_return;
 
   switch (after) {
     case eHarvestAfterStatus::InitReady:

@@ -190,6 +190,20 @@ TEST_F(HarvestRequestsTest, ARefusedOrLostBatchFreesItsKeyAndPutsItsPlotsBackToR
     EXPECT_TRUE(QmRequestHarvest::Start_Farming_Harvest()) << "a new batch can open";
     ASSERT_TRUE(QmRequestHarvest::End_Farming_Harvest(0));
   }
+  // A refusal that arrives while the plot still plays its harvest: the plot stays ripe after it.
+  field_->duration = 30.0f;
+  Replies(std::string(R"({"replies": {")") + kHarvest + R"(": {"result": 600003}}})");
+  rt::GameObject* slow = Plot(790, 1);
+  ASSERT_TRUE(QmRequestHarvest::Start_Farming_Harvest());
+  ASSERT_TRUE(QmRequestHarvest::Do_Farming_Harvest_One(slow));
+  ASSERT_TRUE(QmRequestHarvest::End_Farming_Harvest(0));
+  ASSERT_TRUE(BatchDone());
+  EXPECT_EQ(FarmOf(slow)->CurrentStatus(), CDFarm::eStatus::Complete);
+  const size_t finished = field_->finished.size();
+  const size_t flyOuts = field_->expTotals.size();
+  for (int i = 0; i < 40; ++i) Frames(60);  // past the animation
+  EXPECT_EQ(field_->finished.size(), finished) << "the undone plot takes no after-harvest look";
+  EXPECT_EQ(field_->expTotals.size(), flyOuts) << "and sends no fly-outs";
 }
 
 TEST_F(HarvestRequestsTest, LevelUpsWaitUntilTheReplyIsInTheModel) {
