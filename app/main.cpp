@@ -16,6 +16,7 @@
 #include "flow/qm_flow_ports.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_client_settings.h"
+#include "requests/qm_request_by_name.h"
 #include "foundation/util/qm_util_resources.h"
 #include "flow/qm_flow_start.h"
 #include "flow/qm_global_game_status_mgr.h"
@@ -131,6 +132,9 @@ int main(int argc, char** argv) {
   cli.add_option("--open-window", openWindow,
                  "Development builds: once playing, show this window by its window type name "
                  "(Setting_main, Review_main, popup_CheatConsole, ...)");
+  std::string requestName;
+  cli.add_option("--request", requestName,
+                 "Development builds: once playing, queue this request routine by name and print its result");
 #endif
   bool headlessOnly = false;
   bool windowOnly = false;
@@ -232,12 +236,14 @@ int main(int argc, char** argv) {
   long frameNow = 0;
 #if QM_DEVELOPMENT_BUILD
   long openWindowAt = -1;
+  long requestAt = -1;
 #endif
   rt::ScopedConnection statusLines = QmGlobalGameStatusMgr::Get()->StatusChanged().Connect(
       [&](eQmGameStatus, eQmGameStatus status) {
         if (status == eQmGameStatus::VersionCheck) signedIn = true;
 #if QM_DEVELOPMENT_BUILD
         if (status == eQmGameStatus::Playing && !openWindow.empty()) openWindowAt = frameNow + 2;
+        if (status == eQmGameStatus::Playing && !requestName.empty() && requestAt < 0) requestAt = frameNow + 2;
 #endif
         if (!statusShots.empty()) {
           char name[64];
@@ -319,6 +325,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qmclient: --open-window: %s\n", error.c_str());
       }
       std::fflush(stdout);
+    }
+    if (frame == requestAt) {
+      std::string error;
+      auto printResult = [](const std::string& line) {
+        std::printf("request %s\n", line.c_str());
+        std::fflush(stdout);
+      };
+      if (!QmRequestByName::Queue(requestName, printResult, &error))
+        std::fprintf(stderr, "qmclient: --request: %s\n", error.c_str());
     }
 #endif
     for (const auto& [due, file] : pendingShots) {

@@ -18,6 +18,7 @@ struct CancelJoinGuildRes;
 struct ConfirmRejectJoinGuildRes;
 struct CreateGuildRes;
 struct EnterGuildLoungeRes;
+struct GetFriendInfoRes;
 struct GetGuildInfoRes;
 struct GetGuildMembersRes;
 struct GuildMember;
@@ -39,6 +40,9 @@ class IQmGuildLounge {
   virtual void UpdateZoneVisible() = 0;
   // Loads the player's own home behind the loading screen.
   virtual void GoDovrel() = 0;
+  virtual bool IsChatServerConnecting() const = 0;
+  // Leaves the lounge's channel towards home; without a chat connection goes home at once.
+  virtual void ChannelLeaveTowardsHome() = 0;
 };
 rt::Seam<IQmGuildLounge>& GuildLoungeSeam();
 
@@ -81,6 +85,7 @@ class QmRequestGuild {
   static constexpr int32_t kKickOut_Guild_Members = 7414;
   static constexpr int32_t kAttend_Completed = 7416;
   static constexpr int32_t kSummary_clickFriendList = 3;
+  static constexpr int32_t kUser_Profile_Cannot_Open = 7141;
 
   static rt::Routine _CreateGuild(std::string guildName);
   static rt::Routine _GetSearchGuilds(std::string searchString);
@@ -94,6 +99,8 @@ class QmRequestGuild {
   static rt::Routine _Attend_GuildMember();
   static rt::Routine _RequestGuildProfile(std::string guildId);
   static rt::Routine _GetGuildDonationData(std::string guildID);
+  // A member's profile read (no window starts it; the reply changes nothing).
+  static rt::Routine _GetGuildProfile(std::string playerId, std::string NickName);
   // Queues one of the above under its own name (allowSameName false); the leave towards home
   // gives the home's loading steps childAmount 10000.
   static bool Queue(const std::string& name, rt::Routine routine, int childAmount = 0);
@@ -110,4 +117,6 @@ class QmRequestGuild {
   static eCommonResponse OnRes_GuildAttend_Orvik(Ref_CmdResult code, AttendGuildRes& res);
   static eCommonResponse Res_RequestGuildProfileOrvik(Ref_CmdResult code, GetGuildInfoRes& res);
   static eCommonResponse OnRes_GetGuildDonationList_Orvik(Ref_CmdResult code, GetGuildMembersRes& res);
+  // Read as the reply of its own endpoint.
+  static eCommonResponse OnRes_GetGuildProfile_Orvik(Ref_CmdResult code, GetFriendInfoRes& res);
 };

@@ -16,6 +16,7 @@
 #include "network/messages/guild_messages.h"
 #include "network/messages/home_records.h"
 #include "network/messages/shared_records.h"
+#include "network/messages/social_messages.h"
 #include "network/messages/social_records.h"
 #include "requests/qm_request_guild.h"
 #include "requests/qm_request_social_frame.h"
@@ -29,6 +30,8 @@ class NoGuildLounge final : public IQmGuildLounge {
   void SetGuildMember(const GuildMember&) override {}
   void UpdateZoneVisible() override {}
   void GoDovrel() override {}
+  bool IsChatServerConnecting() const override { return false; }
+  void ChannelLeaveTowardsHome() override {}
 };
 
 class NoGuildWindows final : public IQmGuildWindows {
@@ -378,4 +381,20 @@ eCommonResponse QmRequestGuild::OnRes_GetGuildDonationList_Orvik(Ref_CmdResult c
   if (CDGuildDonationPopup* popup = CDGuildDonationPopup::Get()) popup->SetGuildDonationData(&res);
   Windows().ShowGuildDonationList(res.guildMemberList.value_or(std::vector<std::shared_ptr<GuildMember>>{}));
   return Handled();
+}
+
+rt::Routine QmRequestGuild::_GetGuildProfile(std::string playerId, std::string NickName) {
+  (void)NickName;  // the server knows the player by id only
+  auto req = std::make_shared<GetFriendInfoReq>();
+  req->objectPlayerId = playerId;
+  return Send<GetFriendInfoRes>(eQmLock::CheckOnce, true, req, &OnRes_GetGuildProfile_Orvik);
+}
+
+eCommonResponse QmRequestGuild::OnRes_GetGuildProfile_Orvik(Ref_CmdResult code, GetFriendInfoRes&) {
+  if (code == Ref_CmdResult::SUCCESS) return Handled();
+  if (code == Ref_CmdResult::LEAVED_PLAYER || code == Ref_CmdResult::UNKNOWN_USER) {
+    SocialBox(kUser_Profile_Cannot_Open);
+    return Handled();
+  }
+  return eCommonResponse::NextExecute;
 }

@@ -99,3 +99,15 @@ rt::Routine QmRequestTimeline::_Guestbook_ReadPlayerNotice(int64_t noticeSeq) {
   });
   co_await wait;
 }
+
+// The delete is a request of its own: it opens no article (the last tapped notice need not be
+// the deleted one).
+rt::Routine QmRequestTimeline::_Timeline_DeletePlayerNotice(int64_t noticeSeq) {
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
+  auto req = std::make_shared<DeletePlayerNoticeReq>();
+  req->noticeSeq = noticeSeq;
+  rt::RoutineHandle wait = SendSocial<DeletePlayerNoticeRes>(req, [](Ref_CmdResult code, DeletePlayerNoticeRes&) {
+    return code == Ref_CmdResult::SUCCESS ? eCommonResponse::PassThrough : eCommonResponse::NextExecute;
+  });
+  co_await wait;
+}

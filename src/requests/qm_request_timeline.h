@@ -69,6 +69,7 @@ class QmRequestTimeline {
   // shows.
   static rt::Routine _Timeline_ReadPlayerNotice(int64_t noticeSeq);
   static rt::Routine _Guestbook_ReadPlayerNotice(int64_t noticeSeq);
+  static rt::Routine _Timeline_DeletePlayerNotice(int64_t noticeSeq);
 
   // Queues a routine of this Part under its own name (allowSameName false).
   static bool Queue(const std::string& name, rt::Routine routine);

@@ -127,3 +127,7 @@ eCommonResponse QmRequestVisit::Res_UserVisit_Orvik(Ref_CmdResult cmdResult, Vis
   if (loaded) *loaded = true;
   return eCommonResponse::PassThrough;
 }
+
+void QmRequestVisit::ClearVisitBookkeeping() {
+  if (CDVisitInfo* visit = CDVisitInfo::Get()) visit->ResetDaily();
+}

@@ -58,6 +58,9 @@ class QmRequestVisit {
   static rt::Routine _GetFriendRoomVisitHistory(std::string playerId, int32_t offset, int32_t limit);
   static rt::Routine _GetVisitHistoryReq(int32_t offest);
 
+  // The daily reset's per-day visit bookkeeping: today's taken hearts and eaten foods go.
+  static void ClearVisitBookkeeping();
+
   // True when the reply loads the visited home.
   static eCommonResponse Res_UserVisit_Orvik(Ref_CmdResult cmdResult, VisitToOtherHomeRes& res, bool* loaded);
 };

@@ -59,7 +59,8 @@ std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFol
   // The game-server connect offers the mobile back-end's ID token, which the server checks.
   made->server->SetIdTokenKey(rt::sdk::MobileBackend::TokenKey());
   for (const char* script : {"/loopback/login_chain.json", "/loopback/flow_replies.json",
-                             "/loopback/social_replies.json", "/loopback/commerce_replies.json"}) {
+                             "/loopback/social_replies.json", "/loopback/commerce_replies.json",
+                             "/loopback/homelife_replies.json"}) {
     auto text = rt::ReadAllText(dataFolder + script);
     if (!text) {
       if (error) *error = "cannot read " + dataFolder + script;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "context/context_neighbours.h"
+#include "context/inventory/cd_perfume.h"
 #include "context/social/qm_social_neighbours.h"
 #include "foundation/task/qm_task_group.h"
 #include "integration/qm_platform_mgr.h"
@@ -18,6 +19,7 @@
 #include "runtime/engine/component.h"
 #include "context/trade/qm_trade_ports.h"
 #include "src/ui/windows/start_steps/qm_task_lucky_box_list.h"
+#include "requests/qm_request_perfume.h"
 
 namespace {
 
@@ -80,4 +82,5 @@ void QmWireRequests() {
   TradeRequestsSeam().Install(std::make_shared<CommerceTradeRequests>());
   LuckyBoxListSeam().Install(std::make_shared<CommerceLuckyBoxList>());
   RefreshDailyMissionSeam().Install(QmContextRequest([] { QmRequestMission::Do_RefreshDailyMission(); }));
+  ExpiredPerfumeRequestSeam().Install(QmRequestExpiredPerfume([] { QmRequestPerfume::RequestExpiredPerfume(); }));
 }

@@ -18,6 +18,10 @@ struct RecordingGuildLounge : IQmGuildLounge {
   void SetGuildMember(const GuildMember&) override { ++members; }
   void UpdateZoneVisible() override { ++zones; }
   void GoDovrel() override { ++homes; }
+  bool connecting = false;
+  int channelLeaves = 0;
+  bool IsChatServerConnecting() const override { return connecting; }
+  void ChannelLeaveTowardsHome() override { ++channelLeaves; }
 };
 
 struct RecordingGuildWindows : IQmGuildWindows {
@@ -211,4 +215,20 @@ TEST_F(GuildRequestsTest, TheJoinWindowsRecommendationAndSearchReachTheServerThr
   ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(Text(Bodies("dovrel_game://v1/guild/search")[0], "searchString"), "Meadow");
   EXPECT_FALSE(join->GetGuildList().empty());
+}
+
+// A member's profile read changes nothing; a player who left or does not exist shows 7141.
+TEST_F(GuildRequestsTest, AMembersProfileReadNamesTheMemberAndRefusesOnesWhoLeft) {
+  ASSERT_TRUE(RunBeside(QmRequestGuild::_GetGuildProfile("loopback-friend-1", "Juno")));
+  auto sent = Bodies("dovrel_game://v1/social/getFriendInfo").back();
+  EXPECT_EQ(Text(sent, "objectPlayerId"), "loopback-friend-1");
+  EXPECT_EQ(sent->Find("NickName"), nullptr);
+  EXPECT_TRUE(MessageIds().empty());
+  for (int code : {100010, 301101}) {
+    SCOPED_TRACE(code);
+    Replies(R"({"replies": {"dovrel_game://v1/social/getFriendInfo": {"result": )" + std::to_string(code) + "}}}");
+    ASSERT_TRUE(RunBeside(QmRequestGuild::_GetGuildProfile("gone-1", "")));
+    EXPECT_EQ(MessageIds().back(), QmRequestGuild::kUser_Profile_Cannot_Open);
+    EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+  }
 }

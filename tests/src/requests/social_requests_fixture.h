@@ -126,6 +126,7 @@ class SocialRequestsTest : public IntegrationTest {
     ReplyFile("login_chain.json");
     ReplyFile("flow_replies.json");
     ReplyFile("social_replies.json");
+    ReplyFile("homelife_replies.json");
     SignInAsGuestToVersionCheck();
     QmNetwork::Get()->SetUserID(kOwnId);
     auto data = std::make_shared<ClientData>();

@@ -304,3 +304,22 @@ TEST_F(TimelineRequestsTest, ReadingATimelineNoticeOpensItsArticleUnderTheSameWa
   EXPECT_EQ(Int64(Bodies("dovrel_social://v1/timeline/playernotice/readPlayerNotice").back(), "noticeSeq"), 12);
   EXPECT_FALSE(Waiting());
 }
+
+// A deleted notice is one request under its own wait: it opens no article, whatever was tapped last.
+TEST_F(TimelineRequestsTest, DeletingANoticeOpensNoArticleAndLetsTheWaitGo) {
+  CDTimeline::Get()->SelectNoticeContentId = "art-1";
+  for (const char* reply : {R"({"data": {}})", R"({"result": 600003})"}) {
+    SCOPED_TRACE(reply);
+    Replies(std::string(R"({"replies": {"dovrel_social://v1/timeline/playernotice/deletePlayerNotice": )") + reply + "}}");
+    ASSERT_TRUE(QmRequestTimeline::Queue("QmRequest._Timeline_DeletePlayerNotice",
+                                         QmRequestTimeline::_Timeline_DeletePlayerNotice(21)));
+    EXPECT_TRUE(Waiting());
+    ASSERT_TRUE(QueueIdle());
+    Frames(5);
+    EXPECT_FALSE(Waiting());
+  }
+  EXPECT_EQ(Bodies("dovrel_social://v1/timeline/playernotice/deletePlayerNotice").size(), 2u);
+  EXPECT_EQ(Int64(Bodies("dovrel_social://v1/timeline/playernotice/deletePlayerNotice").back(), "noticeSeq"), 21);
+  EXPECT_TRUE(Bodies("dovrel_social://v1/timeline/article/getArticle").empty());
+  EXPECT_TRUE(timeline_->calls.empty());
+}

@@ -2,9 +2,23 @@
 
 #include "gamedata/framework/qm_image_bytes.h"
 #include "gamedata/world/field_list.h"
+#include "context/field/qm_field_world.h"
+#include "context/home/cd_field_object.h"
+#include "context/social/cd_guest_book.h"
 #include "context/visit/cd_friend_home.h"
+#include "runtime/engine/game_object.h"
 #include "requests/qm_request_friends.h"
+#include "requests/qm_request_guest_book.h"
 #include "requests/qm_request_guild.h"
+#include "requests/qm_request_guild_board.h"
+#include "requests/qm_request_guild_management.h"
+#include "requests/qm_request_profile_images.h"
+#include "network/messages/guild_board_messages.h"
+#include "requests/qm_request_food.h"
+#include "requests/qm_request_harvest.h"
+#include "requests/qm_request_heart.h"
+#include "requests/qm_request_perfume.h"
+#include "requests/qm_request_pet.h"
 #include "requests/qm_request_profile.h"
 #include "requests/qm_request_timeline.h"
 #include "requests/qm_timeline_mgr.h"
@@ -133,6 +147,14 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
     std::function<rt::Routine()> routine;
   };
   const FieldType square = FieldType::Square;
+  // The heart's placed object, known to the field world.
+  struct OneObjectWorld : QmNoFieldWorld {
+    std::shared_ptr<CDFieldObject> object = std::make_shared<CDFieldObject>(1);
+    std::shared_ptr<CDFieldObject> PlacedFieldObject(rt::Object*) const override { return object; }
+  };
+  FieldWorldSeam().Install(std::make_shared<OneObjectWorld>());
+  rt::Ref<rt::Object> heartObject(rt::GameObject::Create("heart object"));
+  const GuestBookJson gb;
   const std::vector<Case> cases = {
       {"dovrel_game://v1/square/get/chatStatus", [=] { return QmRequestChat::_GetChatStatusReq(square); }},
       {"dovrel_chat2://v1/chat/player/syncLocation", [] { return QmRequestChat::_SyncLocationReq_new(7, 1, 1); }},
@@ -214,6 +236,75 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
        [] { return QmRequestTimeline::_Timeline_GetPlayerNotices(0); }},
       {"dovrel_social://v1/timeline/playernotice/readPlayerNotice",
        [] { return QmRequestTimeline::_Guestbook_ReadPlayerNotice(12); }},
+      {"dovrel_social://v1/timeline/playernotice/deletePlayerNotice",
+       [] { return QmRequestTimeline::_Timeline_DeletePlayerNotice(12); }},
+      {"dovrel_game://v1/social/getFriendInfo", [] { return QmRequestGuild::_GetGuildProfile("loopback-friend-1", "Juno"); }},
+      {"dovrel_game://v1/field/heart/harvest",
+       [=] { return QmRequestHeart::_HeartAcquire_One(heartObject, nullptr, 5001, 0); }},
+      {"dovrel_social://v1/guestbook/getGuestNotice", [] { return QmRequestGuestBook::GetGuestBookNotice(kOwnId); }},
+      {"dovrel_social://v1/guestbook/getGuestBooks", [] { return QmRequestGuestBook::GetGuestBook(kOwnId, 0, 20); }},
+      {"dovrel_social://v1/guestbook/getUnreadCount", [] { return QmRequestGuestBook::GetGuestBook_UnreadCount(); }},
+      {"dovrel_social://v1/guestbook/getGuestBookPlayerNoticeCount",
+       [] { return QmRequestGuestBook::GetGuestBook_ActivityCount(); }},
+      {"dovrel_social://v1/guestbook/getGuestBookPlayerNotices", [] { return QmRequestGuestBook::GetGuestBookActivity(0); }},
+      {"dovrel_social://v1/guestbook/getGuestBook", [] { return QmRequestGuestBook::GetGuestBookInfo("gb-1"); }},
+      {"dovrel_game://v1/timeline/writeGuestBook",
+       [=] { return QmRequestGuestBook::GetGuestBook_Write("loopback-friend-1", kOwnId, gb, "GENERAL", true); }},
+      {"dovrel_social://v1/guestbook/modifyGuestBook", [=] { return QmRequestGuestBook::GuestBook_Modify("gb-2", gb, true); }},
+      {"dovrel_social://v1/guestbook/removeGuestBook", [] { return QmRequestGuestBook::GetGuestBook_Remove("gb-1"); }},
+      {"dovrel_social://v1/guestbook/writeGuestBookComment",
+       [=] { return QmRequestGuestBook::GetGuestBook_Comment_Write("gb-1", gb); }},
+      {"dovrel_social://v1/guestbook/modifyGuestBookComment",
+       [=] { return QmRequestGuestBook::GetGuestBook_Comment_Modify("gb-1", gb); }},
+      {"dovrel_social://v1/guestbook/removeGuestBookComment",
+       [] { return QmRequestGuestBook::GetGuestBook_Comment_Remove("gb-1"); }},
+      {"dovrel_social://v1/guestbook/reportGuestBook", [] { return QmRequestGuestBook::ReportGuestBook("gb-1"); }},
+      {"dovrel_social://v1/guestbook/discardGuestBook", [] { return QmRequestGuestBook::DiscardGuestBook("gb-1"); }},
+      {"dovrel_social://v1/guestbook/removeAllGuestBook", [] { return QmRequestGuestBook::SetGuestBook_RemoveAll("gb-1"); }},
+      {"dovrel_game://v1/game/getImageUploadUrl",
+       [] { return QmRequestProfileImages::_GetImageUploadUrl("photo_1.jpg", "photo_1_thumb.jpg"); }},
+      {"dovrel_game://v1/user/profile/setProfileImage",
+       [] { return QmRequestProfileImages::_SetProfileUrl(1, true, "photo_1.jpg", "photo_1_thumb.jpg", "", ""); }},
+      {"dovrel_game://v1/user/profile/changeMainProfileImage", [] { return QmRequestProfileImages::_SetMainProfileUrl(1); }},
+      {"dovrel_game://v1/user/profile/deleteProfileImage", [] { return QmRequestProfileImages::_DeleteProfileUrl(2); }},
+      {"dovrel_game://v1/guild/member/join/get", [] { return QmRequestGuildManagement::_Request_GuildMember(); }},
+      {"dovrel_game://v1/guild/join/allow",
+       [] { return QmRequestGuildManagement::_RequestGuildMemberAccept("loopback-player-2"); }},
+      {"dovrel_game://v1/guild/join/reject",
+       [] { return QmRequestGuildManagement::_RequestGuildMemberReject("loopback-player-2"); }},
+      {"dovrel_game://v1/guild/transferMaster",
+       [] { return QmRequestGuildManagement::_RequestTransGuildMaster("loopback-player-2"); }},
+      {"dovrel_game://v1/guild/member/kickOut",
+       [] { return QmRequestGuildManagement::_RequestKickoutGuildMember("loopback-player-2"); }},
+      {"dovrel_game://v1/guild/disband", [] { return QmRequestGuildManagement::_RequestDisbandGuildMember(); }},
+      {"dovrel_game://v1/guild/leave", [] { return QmRequestGuildManagement::_RequestLeaveoutGuild(kOwnId); }},
+      {"dovrel_game://v1/guild/recoverContribution",
+       [] { return QmRequestGuildManagement::_RequestRecoverContribution(false); }},
+      {"dovrel_game://v1/guild/info/change", [] { return QmRequestGuildManagement::_Edit_GuildMessage("Welcome"); }},
+      {"dovrel_game://v1/guild/info/setMarkImage",
+       [] { return QmRequestGuildManagement::_SetGuildProfileUrl(6, false, "mark.png", "mark_thumb.png", "", ""); }},
+      {"dovrel_game://v1/guild/confirmChangedMaster", [] { return QmRequestGuildManagement::_RequestConfirmChangeMaster(); }},
+      {"dovrel_game://v1/guildboard/getGuildBoards", [] { return QmRequestGuildBoard::_GuildTimeline_GetArticleIds(0); }},
+      {"dovrel_game://v1/guildboard/writeGuildBoard",
+       [] { return QmRequestGuildBoard::_Guild_Timeline_WriteUserArticle(std::make_shared<WriteGuildBoardReq>()); }},
+      {"dovrel_game://v1/guildboard/preferGuildBoard",
+       [] { return QmRequestGuildBoard::_Guild_Timeline_PreferArticle("gb-board-1", true); }},
+      {"dovrel_game://v1/guildboard/removeGuildBoard",
+       [] { return QmRequestGuildBoard::_Guild_Timeline_RemoveArticle("gb-board-2"); }},
+      {"dovrel_game://v1/guildboard/comment/getComments",
+       [] { return QmRequestGuildBoard::_Guild_Timeline_GetTimeLineComments("gb-board-1", 0); }},
+      {"dovrel_game://v1/guildBoard/comment/writeComment",
+       [] { return QmRequestGuildBoard::_Guild_Timeline_WriteComment(WriteComment{"", "gb-board-1", "Hi", "", 0, {}}); }},
+      {"dovrel_game://v1/guildboard/comment/deleteComment",
+       [] { return QmRequestGuildBoard::_Guild_Timeline_RemoveComment("gb-board-1", 1); }},
+      {"dovrel_game://v1/field/farming/harvest", [] { return QmRequestHarvest::_Harvest_Reqeust(0); }},
+      {"dovrel_game://v1/field/food/eat",
+       [=] { return QmRequestFood::_Eat_Food(heartObject, true, std::nullopt); }},
+      {"dovrel_game://v1/pet/equip", [] { return QmRequestPet::_EquipPet(9001, false); }},
+      {"dovrel_game://v1/item/use/buff", [] { return QmRequestPerfume::_UsePerfume(14, 0); }},
+      {"dovrel_game://v1/item/remove/buff", [] { return QmRequestPerfume::_RemovePerfume(14); }},
+      {"dovrel_game://v1/item/display/buffExpired", [] { return QmRequestPerfume::_ExpiredPerfume(); }},
+      {"dovrel_game://v1/guild/reformItem", [] { return QmRequestPerfume::_Request_Reform(14); }},
       {"dovrel_social://v1/timeline/comment/getComments",
        [] { return QmRequestTimeline::_Timeline_GetTimeLineComments("art-1", 0); }},
       {"dovrel_social://v1/timeline/comment/writeComment", [] {
@@ -235,7 +326,7 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
   // The same scripts as the embedded default, in its order; every uri has a reply of its own
   // there (the server would answer any other with an empty 200).
   std::set<std::string> scripted;
-  for (const char* name : {"login_chain.json", "flow_replies.json", "social_replies.json"}) {
+  for (const char* name : {"login_chain.json", "flow_replies.json", "social_replies.json", "homelife_replies.json"}) {
     ReplyFile(name);
     auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/" + name);
     ASSERT_TRUE(text);

@@ -1,0 +1,181 @@
+// The guest book over the wire: counters that chain and sum, writes and edits that carry the
+// signed-in player as their writer, and the refusal boxes of a player who left.
+
+#include "context/level/cd_level_info.h"
+#include "context/menu/cd_main_menu.h"
+#include "context/social/cd_guest_book.h"
+#include "network/messages/guestbook_messages.h"
+#include "requests/qm_request_guest_book.h"
+#include "social_requests_fixture.h"
+
+namespace {
+
+constexpr const char* kBook = "dovrel_social://v1/guestbook/";
+constexpr const char* kWrite = "dovrel_game://v1/timeline/writeGuestBook";
+
+std::string Uri(const char* end) { return std::string(kBook) + end; }
+
+struct RecordingGuestBookWindows : IQmGuestBookWindows {
+  std::vector<std::string> calls;
+  void SetGuestBookNotice(const std::shared_ptr<GuestBook>& n) override {
+    calls.push_back("Notice:" + (n ? n->guestBookId.value_or("") : ""));
+  }
+  void SetGuestBookDatas(const std::vector<std::shared_ptr<GuestBook>>& page, bool) override {
+    calls.push_back("Page:" + std::to_string(page.size()));
+  }
+  void OnResRemoveAll() override { calls.push_back("RemoveAll"); }
+  void SetPlayerNotices(const std::vector<std::shared_ptr<PlayerNotice>>& n) override {
+    calls.push_back("Notices:" + std::to_string(n.size()));
+  }
+  void ShowOneGuestBookDetail(const std::shared_ptr<GuestBook>& e) override {
+    calls.push_back("Detail:" + (e ? e->guestBookId.value_or("") : ""));
+  }
+  void OnRegistGuestbookComplete(QmGuestBookWriter w, const std::shared_ptr<GuestBook>&) override {
+    calls.push_back("Written:" + std::to_string(static_cast<int>(w)));
+  }
+  void OnModifyGuestbookComplete(QmGuestBookWriter w, const ModifyGuestBookRes&) override {
+    calls.push_back("Modified:" + std::to_string(static_cast<int>(w)));
+  }
+  void OnRegistGuestbookCommentComplete(const WriteGuestBookCommentRes&) override { calls.push_back("Commented"); }
+  void OnModifyGuestbookCommentComplete(const ModifyGuestBookCommentRes&) override { calls.push_back("CommentModified"); }
+  void OnResDelete() override { calls.push_back("Deleted"); }
+  void OnResDeleteComment() override { calls.push_back("CommentDeleted"); }
+  void OnResReport() override { calls.push_back("Reported"); }
+  void OnResDiscard() override { calls.push_back("Discarded"); }
+};
+
+GuestBookJson Body(const char* writer, const char* nick, int32_t level, const char* text) {
+  GuestBookJson gb;
+  gb.userId = std::string(writer);
+  gb.nickName = std::string(nick);
+  gb.level = level;
+  gb.content = std::string(text);
+  return gb;
+}
+
+}  // namespace
+
+class GuestBookRequestsTest : public SocialRequestsTest {
+ protected:
+  void SetUp() override {
+    SocialRequestsTest::SetUp();
+    GuestBookWindowsSeam().Install(book_);
+    ClientData::MyUser()->LevelInfo->SetUserLevel(12);
+  }
+  std::shared_ptr<RecordingGuestBookWindows> book_ = std::make_shared<RecordingGuestBookWindows>();
+};
+
+TEST_F(GuestBookRequestsTest, TheUnreadCountChainsOneActivityCountAndTheBadgesSum) {
+  Replies(R"({"replies": {"dovrel_social://v1/guestbook/getUnreadCount": {"data": {"count": 2}},
+    "dovrel_social://v1/guestbook/getGuestBookPlayerNoticeCount": {"data": {"playerNoticeCount": 3}}}})");
+  CDMainMenu::Get()->SetTimelineAlarmCount(4);
+  ASSERT_TRUE(QmRequestGuestBook::Queue("QmRequest.GetGuestBook_UnreadCount", QmRequestGuestBook::GetGuestBook_UnreadCount()));
+  ASSERT_TRUE(Pump([&] { return Bodies(Uri("getGuestBookPlayerNoticeCount")).size() == 1; }));
+  ASSERT_TRUE(QueueIdle());
+  Frames(3);
+  EXPECT_EQ(Bodies(Uri("getGuestBookPlayerNoticeCount")).size(), 1u) << "exactly one";
+  EXPECT_EQ(CDGuestBook::Get()->UnreadArticleCount(), 2);
+  EXPECT_EQ(CDGuestBook::Get()->NoticeCount(), 3);
+  EXPECT_EQ(CDGuestBook::Get()->UnreadCount(), 5);
+  EXPECT_EQ(CDMainMenu::Get()->SocialAlarmCount(), 9);
+
+  // A failed count chains nothing and changes no counter.
+  Replies(R"({"replies": {"dovrel_social://v1/guestbook/getUnreadCount": {"result": 600003}}})");
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBook_UnreadCount()));
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(Bodies(Uri("getGuestBookPlayerNoticeCount")).size(), 1u);
+  EXPECT_EQ(CDGuestBook::Get()->UnreadCount(), 5);
+  EXPECT_EQ(CDMainMenu::Get()->SocialAlarmCount(), 9);
+}
+
+TEST_F(GuestBookRequestsTest, WritesAndEditsCarryTheSignedInPlayerAsWriter) {
+  // The caller's body names someone else; what is sent names the signed-in player throughout.
+  const GuestBookJson forged = Body("loopback-friend-1", "Juno", 99, "Hello!");
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBook_Write("loopback-friend-1", "loopback-friend-1", forged, "GENERAL", true)));
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBook_Write(kOwnId, kOwnId, Body(kOwnId, "Mira", 12, "Notice"), "NOTICE", false)));
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::GuestBook_Modify("gb-2", forged, true)));
+  std::vector<OVDictionaryPtr> sent = Bodies(kWrite);
+  ASSERT_EQ(sent.size(), 2u) << "both variants go to the game-scheme uri";
+  sent.push_back(Bodies(Uri("modifyGuestBook")).back());
+  for (const OVDictionaryPtr& body : sent) {
+    EXPECT_EQ(Text(body, "guestId"), kOwnId);
+    EXPECT_EQ(Text(body, "nickname"), "Mira");
+    EXPECT_EQ(Int64(body, "level"), 12);
+    std::optional<GuestBookJson> content = GuestBookJson::FromJsonText(Text(body, "content"));
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->userId.value_or(""), kOwnId);
+    EXPECT_EQ(content->nickName.value_or(""), "Mira");
+    EXPECT_EQ(content->level, 12);
+  }
+  EXPECT_EQ(Text(sent[0], "hostId"), "loopback-friend-1");
+  EXPECT_EQ(Text(sent[0], "type"), "GENERAL");
+  EXPECT_EQ(Text(sent[1], "type"), "NOTICE");
+  EXPECT_EQ(Text(sent[2], "guestBookId"), "gb-2");
+  EXPECT_EQ(book_->calls, (std::vector<std::string>{"Written:1", "Written:0", "Modified:1"}));
+  // A comment's body is stamped the same way.
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBook_Comment_Write("gb-1", forged)));
+  std::optional<GuestBookJson> comment = GuestBookJson::FromJsonText(Text(Bodies(Uri("writeGuestBookComment")).back(), "comment"));
+  ASSERT_TRUE(comment);
+  EXPECT_EQ(comment->userId.value_or(""), kOwnId);
+  EXPECT_EQ(comment->content.value_or(""), "Hello!");
+  EXPECT_EQ(QmUiServices::HoldCount(), 0);
+}
+
+TEST_F(GuestBookRequestsTest, APlayerWhoLeftIsAnsweredByTheBoxOfEachRoutine) {
+  const GuestBookJson gb = Body(kOwnId, "Mira", 12, "Hi");
+  struct Case {
+    std::string uri;
+    std::function<rt::Routine()> routine;
+    int32_t box;  // 0: the default result handling
+  } cases[] = {
+      {kWrite, [&] { return QmRequestGuestBook::GetGuestBook_Write("loopback-friend-1", kOwnId, gb, "GENERAL", true); },
+       QmRequestGuestBook::kFriend_Cannot_Visit},
+      {kWrite, [&] { return QmRequestGuestBook::GetGuestBook_Write(kOwnId, kOwnId, gb, "GENERAL", false); }, 0},
+      {Uri("removeGuestBook"), [] { return QmRequestGuestBook::GetGuestBook_Remove("gb-1"); },
+       QmRequestGuestBook::kFriend_Cannot_Visit},
+      {Uri("getGuestBook"), [] { return QmRequestGuestBook::GetGuestBookInfo("gb-1"); },
+       QmRequestGuestBook::kUser_Profile_Cannot_Open},
+      {Uri("writeGuestBookComment"), [&] { return QmRequestGuestBook::GetGuestBook_Comment_Write("gb-1", gb); },
+       QmRequestGuestBook::kUser_Profile_Cannot_Open},
+      {Uri("modifyGuestBookComment"), [&] { return QmRequestGuestBook::GetGuestBook_Comment_Modify("gb-1", gb); },
+       QmRequestGuestBook::kUser_Profile_Cannot_Open},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uri + " box " + std::to_string(c.box));
+    Replies(R"({"replies": {")" + c.uri + R"(": {"result": 100010}}})");
+    const size_t before = Ui().Shown().size();
+    ASSERT_TRUE(RunBeside(c.routine()));
+    if (c.box != 0) {
+      ASSERT_GT(Ui().Shown().size(), before);
+      EXPECT_EQ(Ui().Shown().back()->Spec().source, QmMsgBoxSource::MessageBox);
+      EXPECT_EQ(Ui().Shown().back()->Spec().textId, c.box);
+    } else {
+      for (size_t i = before; i < Ui().Shown().size(); ++i)
+        EXPECT_NE(Ui().Shown()[i]->Spec().textId, QmRequestGuestBook::kFriend_Cannot_Visit) << "the own book";
+    }
+    EXPECT_TRUE(book_->calls.empty()) << "the window stays as it was";
+    EXPECT_EQ(QmUiServices::HoldCount(), 0);
+  }
+}
+
+TEST_F(GuestBookRequestsTest, PagesAndEntryMenuRepliesReachTheirWindow) {
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBookNotice(kOwnId)));
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBook(kOwnId, 20, 20)));
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBookActivity(50)));
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBookInfo("gb-1")));
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBook_Remove("gb-1")));
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::GetGuestBook_Comment_Remove("gb-1")));
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::ReportGuestBook("gb-1")));
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::DiscardGuestBook("gb-1")));
+  ASSERT_TRUE(RunBeside(QmRequestGuestBook::SetGuestBook_RemoveAll("gb-9")));
+  EXPECT_EQ(book_->calls, (std::vector<std::string>{"Notice:gb-notice", "Page:1", "Notices:1", "Detail:gb-1", "Deleted",
+                                                    "CommentDeleted", "Reported", "Discarded", "RemoveAll"}));
+  auto page = Bodies(Uri("getGuestBooks")).back();
+  EXPECT_EQ(Text(page, "hostId"), kOwnId);
+  EXPECT_EQ(Int64(page, "offset"), 20);
+  auto activity = Bodies(Uri("getGuestBookPlayerNotices")).back();
+  EXPECT_EQ(Int64(activity, "offset"), 50);
+  EXPECT_EQ(Int64(activity, "limit"), 50);
+  EXPECT_EQ(Int64(activity, "beforeDays"), 10);
+  EXPECT_EQ(Text(Bodies(Uri("removeAllGuestBook")).back(), "guestBookId"), "gb-9");
+}
