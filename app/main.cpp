@@ -131,6 +131,10 @@ int main(int argc, char** argv) {
   cli.add_option("--open-window", openWindow,
                  "Development builds: once playing, show this window by its window type name "
                  "(Setting_main, Review_main, popup_CheatConsole, ...)");
+  std::string localUser;
+  cli.add_option("--local-user", localUser,
+                 "Development builds: play this local user of LocalUserData.json without a sign-in "
+                 "(a new one is made when the file has none of that id)");
 #endif
   bool headlessOnly = false;
   bool windowOnly = false;
@@ -275,7 +279,14 @@ int main(int argc, char** argv) {
   }
   rt::desktop::ScreenPresenter presenter;
   bool guestButtonShown = false;
+#if QM_DEVELOPMENT_BUILD
+  if (!localUser.empty())
+    QmGlobalGameStatusMgr::Get()->BeginLocalPlay(localUser);
+  else
+    QmFlowStart::Begin();
+#else
   QmFlowStart::Begin();
+#endif
   // Frames are paced to fixed deadlines; a late frame does not make the next ones hurry.
   using SteadyTime = std::chrono::steady_clock;
   const auto step = std::chrono::duration_cast<SteadyTime::duration>(
