@@ -135,6 +135,10 @@ int main(int argc, char** argv) {
   std::string requestName;
   cli.add_option("--request", requestName,
                  "Development builds: once playing, queue this request routine by name and print its result");
+  std::string localUser;
+  cli.add_option("--local-user", localUser,
+                 "Development builds: play this local user of LocalUserData.json without a sign-in "
+                 "(a new one is made when the file has none of that id)");
 #endif
   bool headlessOnly = false;
   bool windowOnly = false;
@@ -281,7 +285,14 @@ int main(int argc, char** argv) {
   }
   rt::desktop::ScreenPresenter presenter;
   bool guestButtonShown = false;
+#if QM_DEVELOPMENT_BUILD
+  if (!localUser.empty())
+    QmGlobalGameStatusMgr::Get()->BeginLocalPlay(localUser);
+  else
+    QmFlowStart::Begin();
+#else
   QmFlowStart::Begin();
+#endif
   // Frames are paced to fixed deadlines; a late frame does not make the next ones hurry.
   using SteadyTime = std::chrono::steady_clock;
   const auto step = std::chrono::duration_cast<SteadyTime::duration>(

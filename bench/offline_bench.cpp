@@ -1,6 +1,7 @@
 // The local user aggregate: a user of 5 000 placed objects, 2 000 stack items, 300 quests and
 // 200 achievements deep-copied, read from the store (a copy and a refresh with every flag),
-// made new, and written as JSON and read back.
+// made new (home layout, inventory presets, request board and achievements included), written
+// as JSON and read back; a harvest, a market sale, a quest step and a request accept on it.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,8 @@
 #include "offline/qm_local_requests.h"
 #include "offline/qm_net_packet_process.h"
 #include "gamedata/derived/res_level_up_info.h"
+#include "gamedata/world/world_enums.h"
+#include "offline/qm_local_item_messages.h"
 
 namespace bench_offline {
 
@@ -36,7 +39,33 @@ void OpenOfflineTables() {
       "INSERT INTO LevelTable (UserLevel, UserExp) VALUES (1, 0), (2, 100);"
       "INSERT INTO ItemData (ItemId, ItemType, PlaceType, DecoPoint, DecoPanaltyTileCnt) VALUES ";
   for (int i = 1; i <= 200; ++i) sql += (i > 1 ? "," : "") + std::string("(") + std::to_string(i) + ", 2, 0, 3, 1)";
-  sql += ";INSERT INTO FieldList (FieldId, FieldType) VALUES (1, 0);";
+  // The home of a new user: one default field with two default zones and 40 preset objects.
+  sql += ";INSERT INTO FieldList (FieldId, FieldType, BuyPriceType) VALUES (1, 0, 99);"
+         "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId, BuyPriceType) VALUES (101, 1, 1, '99'), (102, 1, 2, '99');"
+         "INSERT INTO FieldPreset (FieldId, ZoneId, CreateIndex, ParentIndex, ItemId, TileCoordX, TileCoordY) VALUES ";
+  for (int i = 1; i <= 40; ++i)
+    sql += (i > 1 ? "," : "") + std::string("(1, 101, ") + std::to_string(i) + ", 0, " + std::to_string(i) + ", " +
+           std::to_string(i % 8) + ", " + std::to_string(i / 8) + ")";
+  sql += ";INSERT INTO InvenPreset (ItemId, ItemValue, CharId, IsEquip) VALUES ";
+  for (int i = 1; i <= 20; ++i) sql += (i > 1 ? "," : "") + std::string("(") + std::to_string(5000 + i) + ", 5, 0, 0)";
+  // 200 achievements and 300 quests of 3 steps, counting sales; 20 NPC requests for item 5002.
+  sql += ";INSERT INTO AchieveInfoTable (AchieveId, StepType, Value1, Value2) VALUES ";
+  for (int a = 1; a <= 200; ++a)
+    sql += (a > 1 ? "," : "") + std::string("(") + std::to_string(a) + ", " + (a % 4 ? "6" : "5") + ", 0, 1000000000)";
+  sql += ";INSERT INTO QuestInfoTable (QuestId) VALUES ";
+  for (int q = 1; q <= 300; ++q) sql += (q > 1 ? "," : "") + std::string("(") + std::to_string(q) + ")";
+  sql += ";INSERT INTO QuestStepTable (StepId, QuestId, StepType, Value1, Value2) VALUES ";
+  for (int q = 1; q <= 300; ++q)
+    for (int st = 1; st <= 3; ++st)
+      sql += (q > 1 || st > 1 ? "," : "") + std::string("(") + std::to_string(q * 100 + st) + ", " +
+             std::to_string(q) + ", 6, 0, 1000000000)";
+  sql += ";INSERT INTO RequestData (RequestId, RequestType, RequestItemId, RequestItemValue, RewType1, RewStatusValue1)"
+         " VALUES ";
+  for (int r = 1; r <= 20; ++r) sql += (r > 1 ? "," : "") + std::string("(") + std::to_string(r) + ", 3, 5002, 1, 2, 10)";
+  // A crop that is ripe the moment it is planted, giving one item 5001 and 1 experience.
+  sql += ";INSERT INTO ItemData (ItemId, ItemType, PlaceType, FarmType, FarmId) VALUES (300, 2, 2, 1, 1);"
+         "INSERT INTO FarmData (FarmId, FarmType, ItemId, GrowthTime, UserExp, GetItemId, GetItemValue, IsShow) VALUES"
+         " (1, 1, 300, 0, 1, '5001', '1', 1);";
   // The NPC shop: 5 goods fixed on Wednesdays, 30 drawn by weight.
   std::string items = "INSERT INTO ItemData (ItemId, ItemType, IsShow, IsTestData) VALUES ";
   std::string goods = "INSERT INTO ShopGoods (ShopID, ShopType, ItemId, ItemValue, StockTime, IsAppointed, DailyRate) VALUES ";
@@ -73,21 +102,19 @@ std::shared_ptr<QmDBUser> BigUser() {
     item->ItemStackCount = 3;
     user->Inventory->m_InventoryItemDict[item->Item_ID] = item;
   }
-  for (int32_t q = 1; q <= 300; ++q) {
-    auto quest = std::make_shared<QmDBQuestInfo>();
-    quest->m_QuestId = q;
-    for (int32_t s = 1; s <= 3; ++s) {
-      auto step = std::make_shared<QmDBQuestStepInfo>();
-      step->StepId = q * 10 + s;
-      quest->StepInfoDict.try_emplace(step->StepId, step);
-    }
-    user->Quest->QuestInfoProgressDict.try_emplace(q, quest);
+  for (int32_t q = 1; q <= 300; ++q) user->Quest->QuestAdd(q, *user);  // 3 steps each
+  // The 200 achievements were offered when the user was made. What the rules take and give.
+  for (int32_t id : {5001, 5002, 5003}) {
+    auto item = std::make_shared<QmDBItem>();
+    item->Item_ID = id;
+    item->ItemStackCount = 1000000000;
+    user->Inventory->m_InventoryItemDict[id] = item;
   }
-  for (int32_t a = 1; a <= 200; ++a) {
-    auto achievement = std::make_shared<QmDBAchievementInfo>();
-    achievement->m_AchievementId = a;
-    user->Achievement->AchieveInfoProgressDict[a] = achievement;
-  }
+  auto crop = std::make_shared<QmDBFieldObject>();
+  crop->FieldObject_UniqueKey = 5001;
+  crop->Item_ID = 300;
+  crop->InitFarming(*user);
+  field->FieldObjectDic[crop->FieldObject_UniqueKey] = crop;
   return user;
 }
 
@@ -152,6 +179,57 @@ void BM_OfflineRoomRenameHandler(benchmark::State& state) {
   QmNetwork::ResetForTests();
 }
 BENCHMARK(BM_OfflineRoomRenameHandler)->Unit(benchmark::kMicrosecond);
+
+// A ripe crop harvested: its products and experience credited, the crop planted again.
+void BM_OfflineHarvest(benchmark::State& state) {
+  auto user = BigUser();
+  auto field = user->Home->FieldDic.at(1);
+  Quenmar::GameData::ResLevelUpInfo levelUp;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(field->DoHarvest("bench", 5001, 0, false, 0, 0, *user, &levelUp));
+}
+BENCHMARK(BM_OfflineHarvest)->Unit(benchmark::kMicrosecond);
+
+// A market sale put up: the item taken from the inventory and offered under a new key (taken
+// off again so the stall keeps its size).
+void BM_OfflineMarketSale(benchmark::State& state) {
+  auto user = BigUser();
+  for (auto _ : state) {
+    user->Inventory->SubtractItem(5003, 1);
+    auto sale = user->Market->AddMarketItem("bench", 5003, 1, 10, 0, 0);
+    benchmark::DoNotOptimize(sale);
+    if (sale) user->Market->RemoveMarketItem(sale->UniqueKey);
+  }
+}
+BENCHMARK(BM_OfflineMarketSale)->Unit(benchmark::kMicrosecond);
+
+// A sale counted by every quest step (900 indexed) and every achievement that counts sales.
+void BM_OfflineQuestStep(benchmark::State& state) {
+  auto user = BigUser();
+  QmDBQuest::ChangeMap quests;
+  QmDBAchievement::InfoMap achievements;
+  const std::vector<int32_t> sold{static_cast<int32_t>(Quenmar::GameData::Ref_StepType::SELL_ITEM)};
+  for (auto _ : state) {
+    user->Quest->CheckQuest(5003, 1, quests, *user, sold);
+    user->Achievement->CheckAchievement(5003, 1, achievements, *user, sold);
+  }
+  benchmark::DoNotOptimize(quests.size() + achievements.size());
+}
+BENCHMARK(BM_OfflineQuestStep)->Unit(benchmark::kMicrosecond);
+
+// An NPC request accepted: the goods taken, the reward paid, the entry off the board (a new one
+// filed for the next round).
+void BM_OfflineRequestAccept(benchmark::State& state) {
+  auto user = BigUser();
+  QmDBRequest& board = *user->Request;
+  auto entry = board.AddNpcRequest("bench", 1);
+  for (auto _ : state) {
+    RES_REQUEST_ACCEPT response;
+    benchmark::DoNotOptimize(board.RequestAccept(*user, 3, entry->UniqueKey, response));
+    entry = board.AddNpcRequest("bench", 1);
+  }
+}
+BENCHMARK(BM_OfflineRequestAccept)->Unit(benchmark::kMicrosecond);
 
 #if QM_DEVELOPMENT_BUILD
 // The developer command applied to a copy of the big user (the copy not counted).

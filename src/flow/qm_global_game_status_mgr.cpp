@@ -58,6 +58,10 @@
 #include "network/qm_game_server_message.h"
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
+#include "offline/qm_db_profile.h"
+#include "offline/qm_db_user.h"
+#include "offline/qm_local_user_store.h"
+#include "offline/qm_net_function_local.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/application.h"
@@ -736,9 +740,51 @@ bool QmGlobalGameStatusMgr::SettingPlayerInfo() {
   if (QmNetwork::Kind != eQmNetworkKind::None) return false;
   IsStartFromLogin = false;
   QmNetwork::Kind = eQmNetworkKind::Client;
+  if (!SettingLocalPlayerInfo(*users)) return false;
   users->SettingContext();
   return true;
 }
+
+bool QmGlobalGameStatusMgr::SettingLocalPlayerInfo(QmGlobalUserMgr& users) {
+  constexpr int32_t kLocalStarTree = 3000;
+  QmNetwork* network = QmNetwork::Get();
+  const std::string userId = network ? network->UserID() : std::string();
+  if (userId.empty() || userId == "QmNetwork.NoUser" || !users.Data() || !users.Data()->MyData) return false;
+  QmGlobalLocalDBMgr& files = QmGlobalLocalDBMgr::Get();
+  if (!files.IsLoadedConfig()) files.LoadConfig();
+  QmLocalUserStore& store = files.LocalUsers();
+  QmNetFunction::SetLocalUserStore(&store);
+  std::shared_ptr<QmDBUser> user;
+  if (const QmDBUser* stored = store.Find(userId)) {
+    user = stored->Clone();
+  } else {
+    user = std::make_shared<QmDBUser>(true, userId, kLocalStarTree);
+    user->Profile->NickName = userId;
+    store.Register(userId, *user);
+  }
+  if (user->UpdateUserInfo(eQmDBUpdate::All, true)) {
+    user->ClearModifiedInfo();
+    store.Store(userId, *user);
+  }
+  users.Data()->MyData->SetByDB(*user);
+  return true;
+}
+
+#if QM_DEVELOPMENT_BUILD
+void QmGlobalGameStatusMgr::BeginLocalPlay(const std::string& userId) {
+  QmGlobalLocalDBMgr::Get().AttachToEngine();
+  QmFlowWindows::Make();
+  if (QmNetwork* network = QmNetwork::Get()) network->SetUserID(userId);
+  // The home scene, loaded after the game data, starts the play itself (QmStartRoom).
+  std::vector<std::shared_ptr<QmTask_Base>> steps;
+  steps.push_back(std::make_shared<QmTask_Enumerator>(QmNamedRoutine{"_InitGameStep", _InitGameStep()}, 200, 1000));
+  RunLoading(eQmSceneType::MainRoom,
+             static_cast<int32_t>(eQmLoadingOption::LoadLevel) |
+                 static_cast<int32_t>(eQmLoadingOption::MainLoadingWindow) |
+                 static_cast<int32_t>(eQmLoadingOption::Tip_Priority),
+             std::move(steps));
+}
+#endif
 
 rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
   if (!SettingPlayerInfo()) {

@@ -36,6 +36,7 @@ class QmTask_Base;
 class QmTask_ResourcesLoadAsync;
 class QmProgressPrint;
 class QmPatcher;
+class QmGlobalUserMgr;
 struct Res_Base;
 struct SimpleNotice;
 struct GetSimpleNoticeRes;
@@ -100,6 +101,14 @@ class QmGlobalGameStatusMgr : public rt::Component {
 
   // ---- Play start ----
   bool SettingPlayerInfo();
+  // The local branch: the player is the stored local user of the network's user id, made new
+  // (and stored) when the store has none, refreshed and stored again when that changed it.
+  bool SettingLocalPlayerInfo(QmGlobalUserMgr& users);
+#if QM_DEVELOPMENT_BUILD
+  // Development builds: plays the stored local user `userId` (made when missing) without a
+  // sign-in: the game data, the home scene, then the play start in the local kind.
+  void BeginLocalPlay(const std::string& userId);
+#endif
   rt::Routine _PlayingStart();
   static void SetAllowGift(int type);
 

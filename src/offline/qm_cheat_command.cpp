@@ -14,6 +14,7 @@
 #include "gamedata/items/expand_tables.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/items/level_tables.h"
+#include "gamedata/world/world_enums.h"
 #include "gamedata/world/zone_list.h"
 #include "offline/qm_db_home.h"
 #include "offline/qm_db_inventory.h"
@@ -55,9 +56,10 @@ std::optional<int32_t> Number(std::string_view text) {
 class Interpreter {
  public:
   Interpreter(const std::string& userID, QmDBUser& user, bool ignoreMaxCheck,
-              QmNetFunction::ZoneOpenDic& zoneOpenDic, ResLevelUpInfo* levelUpInfo)
+              QmNetFunction::ZoneOpenDic& zoneOpenDic, QmNetFunction::ChangeQuestDic& changeQuests,
+              ResLevelUpInfo* levelUpInfo)
       : userID_(userID), user_(user), ignoreMaxCheck_(ignoreMaxCheck), zoneOpenDic_(zoneOpenDic),
-        levelUpInfo_(levelUpInfo) {}
+        changeQuests_(changeQuests), levelUpInfo_(levelUpInfo) {}
 
   int32_t Run(std::string_view message) {
     const auto pieces = Split(message, '.');
@@ -75,8 +77,7 @@ class Interpreter {
     if (word == "invenslot") return InvenSlot();
     if (word == "questclear") {
       if (!user_.Quest) return Answer(Command::None);
-      user_.Quest->QuestInfoProgressDict.clear();
-      user_.Quest->QuestInfoCompleteDict.clear();
+      user_.Quest->QuestRemoveAll();
       return Answer(Command::QuestAdd);
     }
     return Answer(Command::None);
@@ -91,10 +92,21 @@ class Interpreter {
     if (word == "gold" && profile) return profile->AddGold(*n), Answer(Command::GetGold);
     if (word == "cash_f" && profile) return profile->AddCashfree(*n), Answer(Command::GetCash_free);
     if (word == "heart" && profile) return profile->AddHeart(*n), Answer(Command::GetHeart);
-    if (word == "ulv" && user_.LevelInfo) return user_.LevelInfo->SetUserLevelWithExp(*n), Answer(Command::SetUserLevel);
+    if (word == "ulv" && user_.LevelInfo) {
+      user_.LevelInfo->SetUserLevelWithExp(*n);
+      if (user_.Quest) user_.Quest->FindEnableQuest(user_);
+      CheckQuests(Ref_StepType::LEVELUP);
+      return Answer(Command::SetUserLevel);
+    }
     if (word == "uexp" && user_.LevelInfo) {
       user_.LevelInfo->AddUserExp(*n, user_.Home.get(), levelUpInfo_);
+      CheckQuests(Ref_StepType::LEVELUP);
       return Answer(Command::AddUserExp);
+    }
+    if (word == "quest") {
+      if (!user_.Quest || !user_.Quest->QuestAdd(*n, user_)) return Answer(Command::None);
+      user_.Quest->QuestRewardExtraAdd(*n, user_);
+      return Answer(Command::QuestAdd);
     }
     if (word == "dayofweek" && user_.ShopNpc) {
       user_.ShopNpc->CheatDayofWeek = *n;
@@ -169,7 +181,14 @@ class Interpreter {
   // Within the capacity unless told otherwise; what does not fit goes to the post box.
   // False when the items could neither be stored nor posted.
   bool Grant(int32_t itemId, int32_t count, const char* reason) {
-    return user_.Inventory->AddItemToInventory(userID_, reason, itemId, count, ignoreMaxCheck_, user_, levelUpInfo_);
+    const bool stored =
+        user_.Inventory->AddItemToInventory(userID_, reason, itemId, count, ignoreMaxCheck_, user_, levelUpInfo_);
+    CheckQuests(Ref_StepType::HAVE_ITEM);
+    return stored;
+  }
+
+  void CheckQuests(Ref_StepType type) {
+    if (user_.Quest) user_.Quest->CheckQuest(0, 0, changeQuests_, user_, {static_cast<int32_t>(type)});
   }
 
   int32_t ZoneOpenAll() {
@@ -210,14 +229,15 @@ class Interpreter {
   QmDBUser& user_;
   bool ignoreMaxCheck_;
   QmNetFunction::ZoneOpenDic& zoneOpenDic_;
+  QmNetFunction::ChangeQuestDic& changeQuests_;
   ResLevelUpInfo* levelUpInfo_;
 };
 }  // namespace
 
 int32_t QmNetFunction::CheatCommand(const std::string& userID, QmDBUser& dbUser, const std::string& cheatMessage,
-                                    bool ignoreMaxCheck, ZoneOpenDic& zoneOpenDic, ChangeQuestDic&,
+                                    bool ignoreMaxCheck, ZoneOpenDic& zoneOpenDic, ChangeQuestDic& ChangeQuestDict,
                                     ResLevelUpInfo* levelUpInfo) {
-  return Interpreter(userID, dbUser, ignoreMaxCheck, zoneOpenDic, levelUpInfo).Run(cheatMessage);
+  return Interpreter(userID, dbUser, ignoreMaxCheck, zoneOpenDic, ChangeQuestDict, levelUpInfo).Run(cheatMessage);
 }
 
 #endif  // QM_DEVELOPMENT_BUILD

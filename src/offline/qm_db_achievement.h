@@ -6,14 +6,22 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "offline/qm_db_version.h"
 
+struct QmDBUser;
+
 struct QmDBAchieveStepInfo : QmDBVersion {
   RT_DESCRIBED_VIRTUAL(QmDBAchieveStepInfo);
+  QmDBAchieveStepInfo() = default;
+  // The step of an achievement; a step that counts the user's state is counted at once.
+  QmDBAchieveStepInfo(int32_t id, const QmDBUser& dbUser);
   int32_t AchieveId = 0;
   int32_t ProgressValue = 0;
   bool IsComplete = false;
+  // Applies an action (key 0: any thing); true when complete or the progress changed.
+  bool UpdateStepInfo(int32_t key, int32_t Value, const QmDBUser& dbUser);
 };
 
 struct QmDBAchievementInfo : QmDBVersion {
@@ -25,6 +33,14 @@ struct QmDBAchievementInfo : QmDBVersion {
   int32_t CompleteValue = 0;
   int32_t ProgressValue = 0;
   std::shared_ptr<QmDBAchieveStepInfo> StepInfo = std::make_shared<QmDBAchieveStepInfo>();
+
+  QmDBAchievementInfo() = default;
+  QmDBAchievementInfo(int32_t AchieveId, const QmDBUser& dbUser);
+  void CheckEnableComplete() { IsEnableComplete = StepInfo && StepInfo->IsComplete; }
+  void StepComplete(int32_t) {
+    if (StepInfo) StepInfo->IsComplete = true;
+    IsEnableComplete = true;
+  }
 };
 
 struct QmDBAchievement : QmDBVersion {
@@ -33,4 +49,25 @@ struct QmDBAchievement : QmDBVersion {
   int32_t CurrentAchiveTitieID = 0;
   InfoMap AchieveInfoCompleteDict;  // reward claimed
   InfoMap AchieveInfoProgressDict;  // on offer, complete or not
+  // For each step type, the ids of the achievements in progress, in order of addition.
+  std::map<int32_t, std::vector<int32_t>> StepTypeIDDict;
+
+  // A new user: every achievement eligible now is offered.
+  void InitByServer(const QmDBUser& dbUser);
+  // Offers every eligible achievement (prerequisite claimed, inside its date window) not yet
+  // held; the offered ones go into the change map when one is given.
+  void FindEnableAchievement(const QmDBUser& dbUser, InfoMap* ChangeAchievementDict = nullptr);
+  // Offers one achievement with a fresh step; none without a table row.
+  std::shared_ptr<QmDBAchievementInfo> AchievementAdd(int32_t AchievementID, const QmDBUser& dbUser);
+  // Claims an achievement in progress (its reward is granted elsewhere); true in every case.
+  bool AchievementComplete(int32_t CompleteID);
+  void RemoveAchievementStep(int32_t StepType, int32_t achieveID);
+  // The step of an achievement in progress whose step is not complete; none otherwise.
+  std::shared_ptr<QmDBAchieveStepInfo> GetAchievementStepInfo(int32_t AchievementID) const;
+  // The index list of a step type; none when missing or empty.
+  const std::vector<int32_t>* GetStepTypeList(int32_t StepType) const;
+  // Advances the achievements of the step types after an action (ID 0: any thing); changed
+  // ones go into the change map.
+  void CheckAchievement(int32_t ID, int32_t Value, InfoMap& ChangeAchievementDict, const QmDBUser& dbUser,
+                        const std::vector<int32_t>& StepTypes);
 };

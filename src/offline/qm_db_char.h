@@ -12,6 +12,7 @@
 #include "runtime/base/enum_names.h"
 
 struct QmDBEquipItem;  // offline/qm_db_inventory.h
+struct QmDBUniqItem;
 
 struct QmDBChar : QmDBVersion {
   RT_DESCRIBED_VIRTUAL(QmDBChar);
@@ -31,6 +32,15 @@ struct QmDBChar : QmDBVersion {
   // The starting look: body type 100 with that character row's default parts (none: the part
   // ids stay); the slots are left to the inventory's start-up presets.
   void InitByServer(const std::string& userid);
+  // The part of a Type_CharPartType (BODYTYPE: Char_ID); 0 and no change for other values.
+  int32_t GetCharPartID(int32_t partType) const;
+  void SetCharPartID(int32_t partType, int32_t id);
+  // Wears a copy of a dress-room item in the slot of its skin type (eye, hair, clothes, the first
+  // accessory); an item of another type or without a row is not worn. Always true.
+  bool AddEquipItem(const QmDBUniqItem& item);
+  bool IsEquipItem(int64_t uniqueKey) const;
+  int32_t GetEquipItemCount() const { return static_cast<int32_t>(EquipItemDic.size()); }
+  void ClearEquipItem() { EquipItemDic.clear(); }
   // The values the worn items' rows give for a buff kind, slot by slot, and their sum.
   std::vector<int32_t> GetBuffValues(int32_t buffDesc) const;
   int32_t GetBuffValue(int32_t buffDesc) const;

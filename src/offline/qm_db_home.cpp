@@ -171,3 +171,24 @@ RT_RECORD(RES_ROOM_SWAP, Res_Base, RT_FIELD(dovrelDBZoneList), RT_FIELD(roomDBZo
           RT_FIELD(dovrelFieldModifiedInfo), RT_FIELD(roomFieldModifiedInfo), RT_FIELD(Profile), RT_FIELD(Roominfo))
 RT_RECORD(RES_ROOM_SETNAME, Res_Base, RT_FIELD(Roominfo))
 RT_RECORD(RES_ROOM_DATASAVE, Res_Base)
+
+int32_t QmDBHome::GetFieldItemCount(int32_t itemId) const {
+  const auto* row = Quenmar::GameData::DBC_ItemData::GetData(itemId, false);
+  if (!row) return 0;
+  const bool skin = row->PlaceType == Quenmar::GameData::Type_ItemPlaceType::SKINTYPE;
+  int32_t count = 0;
+  for (const auto& [key, field] : FieldDic) {
+    if (!field) continue;
+    if (skin) {
+      for (const auto& [zoneKey, zone] : field->ZoneDic) {
+        if (!zone) continue;
+        if (zone->Skin_Wall && zone->Skin_Wall->Item_ID == itemId) ++count;
+        if (zone->Skin_Floor && zone->Skin_Floor->Item_ID == itemId) ++count;
+      }
+      continue;
+    }
+    for (const auto& [objectKey, object] : field->FieldObjectDic)
+      if (object && object->Item_ID == itemId) ++count;
+  }
+  return count;
+}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,17 @@ struct QmDBFieldObject : QmDBVersion {
   // A due farm becomes complete (FarmingTime); furniture and producing items other than collect
   // spots add their deco point and penalty tiles to the profile's totals (DecoPoint).
   bool UpdateUserInfo(eQmDBUpdate updateKind, QmDBUser& dbUser);
+
+  // ---- Farming ----
+  bool IsFarmingObject() const;
+  // A new farm for a farming object; self-starting kinds start at once.
+  void InitFarming(QmDBUser& dbUser);
+  QmDBFarm::eFarmResult DoHarvest(const std::string& userId, QmDBUser& dbUser,
+                                  Quenmar::GameData::ResLevelUpInfo* levelUpInfo);
+  int32_t DoFarmingSelect(int32_t farmId, double elapsedSeconds, QmDBUser& dbUser);
+  QmDBFarm::eFarmResult DoFarmingComplete(Quenmar::GameData::Ref_PriceType passPriceType, int32_t passPriceValue,
+                                          QmDBUser& dbUser);
+  int32_t DoUseAmpoule(int32_t ampouleItemId, QmDBUser& dbUser);
 };
 
 // A wall or floor skin. placeSkinType: background 0, floor 1, wall 2, none 3.
@@ -121,6 +133,38 @@ struct QmDBField : QmDBVersion {
   std::vector<std::shared_ptr<QmDBFieldObject>> GetFieldObjectsByZone(int32_t zoneUniqueKey) const;
   // Its objects, due collect spots and zones (their placeable tiles count with DecoPoint).
   bool UpdateUserInfo(eQmDBUpdate updateKind, QmDBUser& dbUser);
+
+  std::vector<std::shared_ptr<QmDBFieldObject>> GetFieldObjectsByItemId(int32_t itemId) const;
+  std::vector<std::shared_ptr<QmDBFieldObject>> GetFieldObjectsByItemGroupId(int32_t itemGroupId) const;
+  // Moves placed objects to the client's places; the parents given by client key are mapped
+  // through the pairs (client key -> unique key). An object keeps its own key and item.
+  void MoveFieldObject(const std::map<int64_t, int64_t>& clientKeys,
+                       const std::vector<std::shared_ptr<struct QmPacketFieldObjectMove>>& moves);
+
+  // ---- Farming (result codes of the farming replies) ----
+  std::shared_ptr<QmDBCollectFarm> GetCollectFarm(int64_t key) const;
+  bool AddCollectFarm(const std::string& userId, const Quenmar::GameData::DBC_FarmData* row, QmDBUser& dbUser);
+  void RemoveCollectFarm(int64_t key);
+  // Fills the collect spots up to the numbers the user's level allows per gather kind.
+  bool UpdateCollectFarms(const std::string& userId, QmDBUser& dbUser);
+  // The object's placement is taken from the client only once the harvest succeeded.
+  int32_t DoHarvest(const std::string& userId, int64_t objectKey, int64_t collectFarmKey, bool flip, int32_t tileX,
+                    int32_t tileY, QmDBUser& dbUser, Quenmar::GameData::ResLevelUpInfo* levelUpInfo);
+  int32_t DoFarmingSelect(const std::string& userId, const struct QmRequestFarmingSelectEntity& entity,
+                          rt::DateTime clientStart, rt::DateTime clientEnd, QmDBUser& dbUser);
+  int32_t DoFarmingComplete(const std::string& userId, int64_t objectKey,
+                            Quenmar::GameData::Ref_PriceType passPriceType, int32_t passPriceValue, QmDBUser& dbUser);
+  int32_t DoUseAmpoule(const std::string& userId, const struct QmRequestUseAmpouleEntity& entity,
+                       rt::DateTime clientStart, rt::DateTime clientEnd, int32_t ampouleItemId, QmDBUser& dbUser);
+  // The seconds since the player acted, from the client's times checked against the game clock:
+  // none when they are out of order or further than the allowed skew from it.
+  static std::optional<double> ClientElapsedSeconds(rt::DateTime clientSelect, rt::DateTime clientStart,
+                                                    rt::DateTime clientEnd);
+  static constexpr double kMaxClientSkewSeconds = 300;
+
+ private:
+  std::shared_ptr<QmDBFieldObject> FarmObject(int64_t key) const;
+  void LogUpdated(const std::shared_ptr<QmDBFieldObject>& object);
 };
 
 struct QmDBHome : QmDBVersion {
@@ -144,6 +188,13 @@ struct QmDBHome : QmDBVersion {
                                        int32_t zoneId);
   std::shared_ptr<QmDBField> GetFieldByFieldID(int32_t fieldId) const;
   std::shared_ptr<QmDBRoomInfo> GetRoomInfo(int32_t fieldUniqueKey) const;
+  // Lookups over the fields in key order; none when nothing holds the key or id.
+  std::shared_ptr<QmDBField> GetFieldByZoneUniqueKey(int32_t zoneUniqueKey) const;
+  bool GetFieldByFieldObjectUniqueKey(int64_t objectKey, std::shared_ptr<QmDBField>& field,
+                                      std::shared_ptr<QmDBFieldObject>& object) const;
+  std::shared_ptr<QmDBFieldObject> GetFieldObjectByUniqueKey(int64_t objectKey) const;
+  std::shared_ptr<QmDBRoomInfo> GetRoomInfoByFieldID(int32_t fieldId) const;
+  std::shared_ptr<QmDBZone> GetZoneByID(int32_t zoneId) const;
   // Whether the main home field (table id 1) has opened the zone group.
   bool HasSameZoneGroup(int32_t zoneGroupId) const;
 
@@ -159,6 +210,9 @@ struct QmDBHome : QmDBVersion {
   int32_t GetFieldType(int32_t fieldUniqueKey) const;
   // Whether a field holds a zone of the zone row's group (local zones exist once open).
   bool IsCheckZoneOpen(int32_t zoneId) const;
+  // Placed copies of an item: for a skin item the walls and floors that carry it, else the
+  // placed objects of that id; 0 without an item row.
+  int32_t GetFieldItemCount(int32_t itemId) const;
   // Whether an object of the item group with at least that grade is placed in a field.
   bool IsCheckPlacementObject(int32_t itemGroupId, int32_t grade) const;
 };

@@ -16,6 +16,7 @@
 #include "offline/qm_db_home.h"
 #include "offline/qm_db_room.h"
 #include "offline/qm_local_home_messages.h"
+#include "offline/qm_local_packet_records.h"
 #include "runtime/base/format.h"
 
 using namespace Quenmar::GameData;
@@ -218,4 +219,88 @@ bool QmDBHome::HasSameZoneGroup(int32_t zoneGroupId) const {
   for (const auto& [key, info] : RoomDic)
     if (info && info->Field_ID == kMainFieldId) return info->IsOpenZoneGroupID(zoneGroupId);
   return false;
+}
+
+// ---- Lookups ----
+
+std::shared_ptr<QmDBField> QmDBHome::GetFieldByZoneUniqueKey(int32_t zoneUniqueKey) const {
+  for (const auto& [key, field] : FieldDic)
+    if (field && field->ZoneDic.contains(zoneUniqueKey)) return field;
+  return nullptr;
+}
+
+bool QmDBHome::GetFieldByFieldObjectUniqueKey(int64_t objectKey, std::shared_ptr<QmDBField>& field,
+                                              std::shared_ptr<QmDBFieldObject>& object) const {
+  for (const auto& [key, candidate] : FieldDic) {
+    if (!candidate) continue;
+    auto found = candidate->FieldObjectDic.find(objectKey);
+    if (found == candidate->FieldObjectDic.end()) continue;
+    field = candidate;
+    object = found->second;
+    return true;
+  }
+  field = nullptr;
+  object = nullptr;
+  return false;
+}
+
+std::shared_ptr<QmDBFieldObject> QmDBHome::GetFieldObjectByUniqueKey(int64_t objectKey) const {
+  std::shared_ptr<QmDBField> field;
+  std::shared_ptr<QmDBFieldObject> object;
+  GetFieldByFieldObjectUniqueKey(objectKey, field, object);
+  return object;
+}
+
+std::shared_ptr<QmDBRoomInfo> QmDBHome::GetRoomInfoByFieldID(int32_t fieldId) const {
+  for (const auto& [key, info] : RoomDic)
+    if (info && info->Field_ID == fieldId) return info;
+  return nullptr;
+}
+
+std::shared_ptr<QmDBZone> QmDBHome::GetZoneByID(int32_t zoneId) const {
+  for (const auto& [key, field] : FieldDic) {
+    if (!field) continue;
+    for (const auto& [zoneKey, zone] : field->ZoneDic)
+      if (zone && zone->Zone_ID == zoneId) return zone;
+  }
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<QmDBFieldObject>> QmDBField::GetFieldObjectsByItemId(int32_t itemId) const {
+  std::vector<std::shared_ptr<QmDBFieldObject>> objects;
+  for (const auto& [key, object] : FieldObjectDic)
+    if (object && object->Item_ID == itemId) objects.push_back(object);
+  return objects;
+}
+
+std::vector<std::shared_ptr<QmDBFieldObject>> QmDBField::GetFieldObjectsByItemGroupId(int32_t itemGroupId) const {
+  std::vector<std::shared_ptr<QmDBFieldObject>> objects;
+  for (const auto& [key, object] : FieldObjectDic) {
+    const auto* row = object ? DBC_ItemData::GetData(object->Item_ID, false) : nullptr;
+    if (row && row->ItemGroupId() == itemGroupId) objects.push_back(object);
+  }
+  return objects;
+}
+
+void QmDBField::MoveFieldObject(const std::map<int64_t, int64_t>& clientKeys,
+                                const std::vector<std::shared_ptr<QmPacketFieldObjectMove>>& moves) {
+  for (const auto& move : moves) {
+    if (!move) continue;
+    auto found = FieldObjectDic.find(move->FieldObject_UniqueKey);
+    if (found == FieldObjectDic.end() || !found->second) continue;
+    QmDBFieldObject& object = *found->second;
+    if (move->isFlip != object.isFlip || move->baseTileCoord_X != object.baseTileCoord_X ||
+        move->baseTileCoord_Y != object.baseTileCoord_Y)
+      object.PlacementTime = QmTimeSystem::UtcNow();
+    // Only the place comes from the client: the object stays the item it is.
+    object.isFlip = move->isFlip;
+    object.baseTileCoord_X = move->baseTileCoord_X;
+    object.baseTileCoord_Y = move->baseTileCoord_Y;
+    object.Zone_UniqueKey = move->Zone_UniqueKey;
+    object.Parent_UniqueKey = 0;
+    if (move->Parent_ClientKey >= 1)
+      if (auto parent = clientKeys.find(move->Parent_ClientKey); parent != clientKeys.end())
+        object.Parent_UniqueKey = parent->second;
+    if (ModifiedInfo) ModifiedInfo->UpdateFieldObjectDic[object.FieldObject_UniqueKey] = found->second;
+  }
 }

@@ -75,6 +75,19 @@ struct QmDBInventory : QmDBVersion {
   // Handles money items (true); an id without a row also counts as handled.
   static bool AddMoneyByItemID(int32_t itemId, int32_t count, struct QmDBUser& dbUser,
                                Quenmar::GameData::ResLevelUpInfo* levelUpInfo);
+  // A new user's inventory: the default expansion steps, then the start-up presets (clothes of
+  // the user's character are worn when the row says so).
+  void InitByServer(const std::string& userid, QmDBUser& dbUser);
+  // Presets lose their claim on the dress-room items of that preset.
+  void UnequipByAvatarId(int32_t avatarId);
+  // A stack item's count (0 when not held); for a dress-room item the pieces of that id not worn.
+  int32_t GetItemCount(int32_t itemId, const QmDBUser& dbUser) const;
+  // The items of a group with at least that grade, in table order.
+  static std::vector<int32_t> GetGroupItemID(int32_t groupId, int32_t grade);
+  // Sales pay the row's sell price through the wallet; a count below 1, too few held, an unknown
+  // key or a missing row fail and change nothing.
+  bool SellStackItem(int32_t itemId, int32_t count, struct QmDBProfile& profile);
+  bool SellUniqItem(int64_t uniqueKey, struct QmDBProfile& profile);
   const std::map<int64_t, std::shared_ptr<QmDBUniqItem>>& InventoryUniqItemDict() const {
     return m_InventoryBuffItemDict;
   }

@@ -6,6 +6,8 @@
 
 #include "gamedata/items/expand_tables.h"
 #include "gamedata/items/item_data.h"
+#include "gamedata/items/item_type_tables.h"
+#include "gamedata/items/preset_tables.h"
 #include "gamedata/pets_shops/mail_box_enums.h"
 #include "network/qm_key_generator.h"
 #include "offline/qm_db_affinity.h"
@@ -15,6 +17,7 @@
 #include "offline/qm_db_level.h"
 #include "offline/qm_db_profile.h"
 #include "offline/qm_db_user.h"
+#include "offline/qm_net_function_local.h"
 
 using namespace Quenmar::GameData;
 
@@ -226,4 +229,93 @@ bool QmDBInventory::AddItemToInventory(const std::string& userid, const std::str
   dbUser.PostBox->AddPost(Quenmar::GameData::Ref_MailBox::Mailbox_Inven_Fail, item, count);
   if (ModifiedInfo) ModifiedInfo->IsAddPost = true;
   return true;
+}
+
+int32_t QmDBInventory::GetItemCount(int32_t itemId, const QmDBUser& dbUser) const {
+  const auto* row = DBC_ItemData::GetData(itemId, false);
+  if (row && row->IsUnique()) {
+    int32_t count = 0;
+    for (const auto& [key, item] : m_InventoryBuffItemDict) {
+      if (!item || item->Item_ID != itemId) continue;
+      bool worn = false;
+      if (dbUser.Char)
+        for (const auto& [slot, equip] : dbUser.Char->EquipItemDic)
+          worn = worn || (equip && equip->Item_UniqueKey == key);
+      if (!worn) ++count;
+    }
+    return count;
+  }
+  auto held = m_InventoryItemDict.find(itemId);
+  return held == m_InventoryItemDict.end() || !held->second ? 0 : held->second->ItemStackCount;
+}
+
+std::vector<int32_t> QmDBInventory::GetGroupItemID(int32_t groupId, int32_t grade) {
+  std::vector<int32_t> ids;
+  if (const auto* rows = DBC_GroupItemData::GetAll())
+    for (const auto& row : *rows)
+      if (row && row->ItemGroupId() == groupId && row->Grade() >= grade) ids.push_back(row->ItemId());
+  return ids;
+}
+
+bool QmDBInventory::SellStackItem(int32_t itemId, int32_t count, QmDBProfile& profile) {
+  // The row is read first, so a missing row keeps the items where they are.
+  const auto* row = DBC_ItemData::GetData(itemId, false);
+  if (count <= 0 || !row) return false;
+  if (!SubtractItem(itemId, count)) return false;
+  QmNetFunction::AddMoney(&profile, row->SellPriceType, int64_t{count} * row->SellPriceValue());
+  return true;
+}
+
+bool QmDBInventory::SellUniqItem(int64_t uniqueKey, QmDBProfile& profile) {
+  auto held = m_InventoryBuffItemDict.find(uniqueKey);
+  if (held == m_InventoryBuffItemDict.end()) return false;
+  const int32_t itemId = held->second ? held->second->Item_ID : 0;
+  m_InventoryBuffItemDict.erase(held);
+  if (const auto* row = DBC_ItemData::GetData(itemId, false))
+    QmNetFunction::AddMoney(&profile, row->SellPriceType, row->SellPriceValue());
+  if (ModifiedInfo) ModifiedInfo->RemoveUniqItemList.push_back(uniqueKey);
+  return true;
+}
+
+void QmDBInventory::InitByServer(const std::string& userid, QmDBUser& dbUser) {
+  m_InventoryItemDict.clear();
+  m_InventoryBuffItemDict.clear();
+  if (const auto* rows = DBC_InventoryExpandData::GetAll())
+    for (const auto* row : *rows)
+      if (row && row->BuyPriceType == Ref_PriceType::DEFAULT) {
+        InventorySlotExpandID = row->InvenId();
+        break;
+      }
+  if (const auto* rows = DBC_DressroomExpandData::GetAll())
+    for (const auto* row : *rows)
+      if (row && row->BuyPriceType == Ref_PriceType::DEFAULT) {
+        DressRoomExpandDataID = row->DressroomId();
+        break;
+      }
+  const auto* presets = DBC_InvenPreset::GetAll();
+  if (!presets) return;
+  const int32_t character = dbUser.Char ? dbUser.Char->Char_ID : 0;
+  for (const auto* preset : *presets) {
+    const auto* row = preset ? DBC_ItemData::GetData(preset->ItemId(), false) : nullptr;
+    if (!row) continue;
+    if (row->ItemType != Ref_ItemType::CLOTHITEM) {
+      AddItemToInventory(userid, "DBC_InvenPreset", preset->ItemId(), preset->ItemValue(), dbUser, nullptr);
+      continue;
+    }
+    if (preset->CharId() != character) continue;
+    for (int32_t i = 0; i < preset->ItemValue(); ++i) {
+      auto item = std::make_shared<QmDBUniqItem>();
+      item->Item_UniqueKey = Quenmar::Network::QmKeyGenerator::Instance()->NewKey(userid, "DBC_InvenPreset");
+      item->Item_ID = preset->ItemId();
+      item->SkinColorIdA = row->SkinColorAId();
+      item->SkinColorIdB = row->SkinColorBId();
+      m_InventoryBuffItemDict[item->Item_UniqueKey] = item;
+      if (preset->IsEquip() && dbUser.Char) dbUser.Char->AddEquipItem(*item);
+    }
+  }
+}
+
+void QmDBInventory::UnequipByAvatarId(int32_t avatarId) {
+  for (auto& [key, item] : m_InventoryBuffItemDict)
+    if (item && item->AvatarId == avatarId) item->AvatarId = 0;
 }

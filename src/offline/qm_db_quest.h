@@ -4,16 +4,30 @@
 // share their names; the maps keep the order in which quests and steps were added.
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "network/messages/protocol_dictionary.h"
 #include "offline/qm_db_version.h"
 
+struct QmDBUser;
+
 struct QmDBQuestStepInfo : QmDBVersion {
   RT_DESCRIBED_VIRTUAL(QmDBQuestStepInfo);
+  QmDBQuestStepInfo() = default;
+  // A step with its first evaluation (the user's state, or a worn target piece).
+  QmDBQuestStepInfo(int32_t id, const QmDBUser& dbUser);
   int32_t StepId = 0;
   int32_t ProgressValue = 0;
   bool IsComplete = false;
+
+  // The thing the step counts: the gender variant for character 200 when the row asks.
+  int32_t TargetItemId(const QmDBUser& dbUser) const;
+  // Applies an action (ID 0: any thing); true when done or the progress changed.
+  bool UpdateStepInfo(int32_t ID, int32_t Value, const QmDBUser& dbUser);
+  // The price of skipping the step at its progress (the live rule).
+  int32_t GetPassPrice() const;
 };
 
 // m_State: 0 open, 2 the group's reward was granted.
@@ -34,6 +48,13 @@ struct QmDBQuestInfo : QmDBVersion {
   bool IsEnableComplete = false;
   int32_t m_State = 0;
   std::shared_ptr<QmDBQuestRewardExtra> m_QuestRewardExtra;  // none outside a group
+
+  QmDBQuestInfo() = default;
+  // An open quest with the steps of its rows and its extra-reward group.
+  QmDBQuestInfo(int32_t questid, const QmDBUser& dbUser);
+  void CheckEnableComplete();
+  void StepComplete(int32_t CompleteStepId);
+  int32_t GetStepPassPrice(int32_t PassStepID) const;
 };
 
 struct QmDBQuest : QmDBVersion {
@@ -43,4 +64,39 @@ struct QmDBQuest : QmDBVersion {
   QuestMap QuestInfoProgressDict;  // open, done or waiting for their group
   // For each step type: step id -> quest id of the open quests' steps of that type.
   proto::Dictionary<int32_t, proto::Dictionary<int32_t, int32_t>> StepTypeIDDcit;
+
+  using ChangeMap = std::map<int32_t, std::shared_ptr<QmDBQuestInfo>>;
+
+  void InitByServer() { StepTypeIDDcit = {}; }
+  // Opens every quest whose prerequisite is completed and whose level, date and affinity
+  // ranges hold; opened ones go into the change map when one is given.
+  void FindEnableQuest(QmDBUser& dbUser, ChangeMap* ChangeQuestDict = nullptr);
+  // Opens (or reopens) one quest with fresh steps; none without a table row.
+  std::shared_ptr<QmDBQuestInfo> QuestAdd(int32_t QuestID, const QmDBUser& dbUser);
+  // Completes an open quest: its hand-over items are taken first, and when they are not all
+  // held nothing changes and the answer is false. In an open extra-reward group the quest waits
+  // in state 2 for its group.
+  bool QuestComplete(int32_t CompleteID, QmDBUser& dbUser);
+  // Opens the other quests of the quest's extra-reward group.
+  void QuestRewardExtraAdd(int32_t QuestID, const QmDBUser& dbUser);
+  // Finishes the open quests of the list with their group's reward granted.
+  bool QuestRewardExtraComplete(const std::vector<int32_t>* questIds, QmDBUser& dbUser);
+  void RemoveQuestStep(int32_t StepType, int32_t StepID);
+  // The step of an open quest that is not done yet; none otherwise.
+  std::shared_ptr<QmDBQuestStepInfo> GetQuestStepInfo(int32_t QuestID, int32_t StepID) const;
+  // The index of a step type (step id -> quest id); none when missing or empty.
+  const proto::Dictionary<int32_t, int32_t>* GetStepTypeDict(int32_t StepType) const;
+  // Advances the steps of the step types, and always the hand-over steps, after an action.
+  void CheckQuest(int32_t ID, int32_t Value, ChangeMap& ChangeQuestDict, const QmDBUser& dbUser,
+                  const std::vector<int32_t>& StepTypes);
+  // Counts again the open steps whose target depends on the character.
+  void UpdateProgressState(ChangeMap& ChangeQuestDict, const QmDBUser& dbUser);
+  void QuestRemoveAll() {
+    QuestInfoCompleteDict = {};
+    QuestInfoProgressDict = {};
+  }
+
+ private:
+  bool TakeHandOverItems(const QmDBQuestInfo& quest, QmDBUser& dbUser) const;
+  void Unindex(const QmDBQuestInfo& quest);
 };

@@ -3,8 +3,10 @@
 // accepting a request with its goods, reward and affinity.
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
+#include "gamedata/items/ref_item_kinds.h"
 #include "gamedata/pets_shops/mail_box_enums.h"
 #include "gamedata/world/request_data.h"
 #include "network/qm_key_generator.h"
@@ -191,7 +193,8 @@ bool QmDBRequest::RewardRequest(QmDBUser& dbUser, const QmDBRequestItem& entry, 
       case Ref_RewardType::GOLD:
       case Ref_RewardType::HEART:
       case Ref_RewardType::CASH:
-        dbUser.GetRewardValue(levelUpInfo, slot.type, slot.value, row->NpcId());
+        dbUser.GetRewardValue(levelUpInfo, slot.type, slot.value + GetRewardBuffValue(slot.type, slot.value),
+                              row->NpcId());
         break;
       case Ref_RewardType::ITEM:
         if (dbUser.Inventory && dbUser.Profile)
@@ -252,6 +255,93 @@ bool QmDBRequest::RequestAccept(QmDBUser& dbUser, int32_t type, int64_t uniqueKe
     response.CurrentNpcGFExp = dbUser.GFInfo ? dbUser.GFInfo->GetGFExp(row->NpcId()) : 0;
   }
   return RemoveRequest(*entry);
+}
+
+const QmDBRequest::List* QmDBRequest::FindMyRequestList() const {
+  if (!RequestItems) return nullptr;
+  auto list = RequestItems->find(Item::kMe);
+  return list == RequestItems->end() || list->second.empty() ? nullptr : &list->second;
+}
+
+std::shared_ptr<std::map<int64_t, std::shared_ptr<QmFriendInfo>>> QmDBRequest::GetRequestFriendInfo(
+    QmDBUser& dbUser) const {
+  auto infos = std::make_shared<std::map<int64_t, std::shared_ptr<QmFriendInfo>>>();
+  if (!RequestItems) return infos;
+  auto list = RequestItems->find(Item::kFriend);
+  if (list == RequestItems->end()) return infos;
+  for (const auto& [key, entry] : list->second) {
+    auto info = entry ? QmNetFunction::GetFriendInfo(dbUser, entry->UserId) : nullptr;
+    if (!info) return nullptr;
+    (*infos)[key] = info;
+  }
+  return infos;
+}
+
+bool QmDBRequest::RequestAcceptByVisitHome(QmDBUser& dbUser, const QmDBRequestItem& entry,
+                                           RES_REQUEST_ACCEPT& response) {
+  if (!QmNetFunction::FindFriendRequest(entry.UserId, entry.UniqueKey)) {
+    response.IsAlreadyDone = true;
+    return false;
+  }
+  // As on the board: the acceptor's goods first, then the owner's side.
+  if (!CheckRequestProduct(dbUser, entry)) return false;
+  if (!QmNetFunction::FriendRequestAccept(entry.UserId, entry.UniqueKey)) {
+    response.IsAlreadyDone = true;
+    return false;
+  }
+  return RewardRequest(dbUser, entry, &response.LevelUpInfo);
+}
+
+std::shared_ptr<QmDBRequestItem> QmDBRequest::AddNewRequest(QmDBUser& dbUser, int32_t type) {
+  if (type == Item::kNpc) {
+    std::vector<const DBC_RequestData*> candidates;
+    for (const DBC_RequestData* row : NpcCandidates(*this)) {
+      bool onBoard = false;
+      if (RequestItems)
+        if (auto list = RequestItems->find(Item::kNpc); list != RequestItems->end())
+          for (const auto& [key, entry] : list->second) onBoard = onBoard || (entry && entry->RequestDataId == row->RequestId());
+      if (!onBoard && !EndNpcRequestIds.contains(row->RequestId())) candidates.push_back(row);
+    }
+    if (candidates.empty() || !dbUser.Profile) return nullptr;
+    const int32_t pick = Quenmar::Network::QmNetRandom::CreateRandomNumber(0, static_cast<int32_t>(candidates.size()));
+    return AddNpcRequest(dbUser.Profile->UserID, candidates[static_cast<size_t>(pick)]->RequestId());
+  }
+  if (type != Item::kFriend || !RequestItems) return nullptr;
+  auto list = RequestItems->find(Item::kFriend);
+  if (list == RequestItems->end()) return nullptr;
+  auto next = QmNetFunction::GetSearchFriendRequest(dbUser, 1);
+  if (next.empty()) return nullptr;
+  list->second[next.front()->UniqueKey] = next.front();
+  return next.front();
+}
+
+void QmDBRequest::CheckFriendRequest(QmDBUser& dbUser, const QmDBRequestItem& entry,
+                                     std::shared_ptr<QmDBRequestItem>& newEntry, bool& isPass) {
+  newEntry = nullptr;
+  if (QmNetFunction::FindFriendRequest(entry.UserId, entry.UniqueKey)) {
+    isPass = true;
+    return;
+  }
+  newEntry = AddNewRequest(dbUser, Item::kFriend);
+  isPass = newEntry != nullptr;
+}
+
+int32_t QmDBRequest::GetRewardBuffValue(Ref_RewardType type, int32_t value) {
+  if (value < 1) return 0;
+  Ref_BuffDesc flat, percent;
+  if (type == Ref_RewardType::GOLD) {
+    flat = Ref_BuffDesc::BN_NPCREQUESTGOLD;
+    percent = Ref_BuffDesc::BN_NPCREQUESTGOLD_PERCENTAGE;
+  } else if (type == Ref_RewardType::EXP) {
+    flat = Ref_BuffDesc::BN_NPCREQUESTEXP;
+    percent = Ref_BuffDesc::BN_NPCREQUESTEXP_PERCENTAGE;
+  } else {
+    return 0;
+  }
+  const QmLocalPlayerView& player = QmLocalPlayerView::Get();
+  const int64_t total = (int64_t{value} + player.BuffValue(static_cast<int32_t>(flat))) *
+                        (int64_t{player.BuffValue(static_cast<int32_t>(percent))} + 100) / 100;
+  return total > value ? static_cast<int32_t>(std::min<int64_t>(total - value, INT32_MAX)) : 0;
 }
 
 // ---- the requests of other stored users ----

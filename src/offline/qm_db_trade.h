@@ -14,6 +14,7 @@ namespace Quenmar::GameData {
 class DBC_ShopGoods;
 class DBC_RequestData;
 struct ResLevelUpInfo;
+enum class Ref_RewardType : int32_t;
 }
 struct QmDBUser;
 #include "runtime/base/date_time.h"
@@ -116,6 +117,7 @@ struct QmDBRequestItem : QmDBVersion {
 };
 
 struct RES_REQUEST_ACCEPT;
+struct QmFriendInfo;
 
 struct QmDBRequest : QmDBVersion {
   RT_DESCRIBED_VIRTUAL(QmDBRequest);
@@ -148,4 +150,20 @@ struct QmDBRequest : QmDBVersion {
   // An own request fulfilled by someone else: done and off the own list.
   bool MyRequestAccept(int64_t uniqueKey);
   bool RemoveRequest(const QmDBRequestItem& entry);
+
+  // The own list; none when missing or empty.
+  const List* FindMyRequestList() const;
+  // Friend entry key -> the owner's friend record; none as soon as one owner has none.
+  std::shared_ptr<std::map<int64_t, std::shared_ptr<QmFriendInfo>>> GetRequestFriendInfo(QmDBUser& dbUser) const;
+  // A request of the visited friend's home, not on this board: the same checks and order as
+  // RequestAccept, nothing removed here.
+  bool RequestAcceptByVisitHome(QmDBUser& dbUser, const QmDBRequestItem& entry, RES_REQUEST_ACCEPT& response);
+  // A replacement for a finished request: an NPC request not on the board and not finished
+  // since the rebuild, or the next open friend request; none for other kinds or no candidate.
+  std::shared_ptr<QmDBRequestItem> AddNewRequest(QmDBUser& dbUser, int32_t type);
+  // Whether the friend's entry is still open; otherwise a replacement friend entry, when any.
+  void CheckFriendRequest(QmDBUser& dbUser, const QmDBRequestItem& entry, std::shared_ptr<QmDBRequestItem>& newEntry,
+                          bool& isPass);
+  // The bonus the player's buffs add to a gold or experience reward of value.
+  static int32_t GetRewardBuffValue(Quenmar::GameData::Ref_RewardType type, int32_t value);
 };

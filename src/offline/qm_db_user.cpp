@@ -169,11 +169,13 @@ QmDBUser::QmDBUser(bool initByServer, const std::string& userid, int32_t starTre
   }
   Profile->InitByServer(userid);
   Char->InitByServer(userid);
+  Inventory->InitByServer(userid, *this);
   Home->InitByServer(userid, *this, starTreeID);
   Request->InitByServer(userid, *this);
-  Quest->StepTypeIDDcit = {};
-  GFInfo->InitByServer();
   AvatarStorage->InitByServer(userid, *this);
+  Quest->InitByServer();
+  GFInfo->InitByServer();
+  Achievement->InitByServer(*this);
   GameOption->Init(*this);
   Tutorial->Init();
 }

@@ -52,6 +52,10 @@ struct RES_OPEN_ZONE : Res_Base {
 // Result 0 is success in every farming reply; the other codes are each reply's own.
 struct RES_FARMING_HARVEST : Res_Base {
   RT_DESCRIBED_VIRTUAL(RES_FARMING_HARVEST);
+  enum eResult : int32_t {
+    Success = 0, Unknown_FieldObject = 2, Unknown_CollectFarm = 3, NotFarmingObject = 4, NotFarmingComplete = 5,
+    MissmathPassPrice = 6, NotEnoughPassPrice = 7, UnDefinedError = 8,
+  };
   int32_t Result = 0;
   int32_t Field_ID = 0;
   QmPacketFieldModifiedInfo FieldModifiedInfo;
@@ -62,6 +66,10 @@ struct RES_FARMING_HARVEST : Res_Base {
 
 struct RES_FARMING_SELECT : Res_Base {
   RT_DESCRIBED_VIRTUAL(RES_FARMING_SELECT);
+  enum eResult : int32_t {
+    Success = 0, Unknown_FieldObject = 2, NotFarmingObject = 3, NotFarmingSelect = 5, MissmathFarmingObject = 6,
+    NotEnoughUseItem = 7, NotEnoughPrice = 8, OpenConditionFailed = 9, WrongSelectTime = 12,
+  };
   int32_t Result = 0;
   int32_t Field_ID = 0;
   QmPacketFieldModifiedInfo FieldModifiedInfo;
@@ -71,6 +79,10 @@ struct RES_FARMING_SELECT : Res_Base {
 
 struct RES_FARMING_COMPLETE : Res_Base {
   RT_DESCRIBED_VIRTUAL(RES_FARMING_COMPLETE);
+  enum eResult : int32_t {
+    Success = 0, Unknown_FieldObject = 2, NotFarmingObject = 4, MissmathPassPrice = 6, NotEnoughPassPrice = 7,
+    UnDefinedError = 8,
+  };
   int32_t Result = 0;
   int32_t Field_ID = 0;
   int64_t FieldObject_UniqueKey = 0;
@@ -80,6 +92,10 @@ struct RES_FARMING_COMPLETE : Res_Base {
 
 struct RES_USE_AMPOULE : Res_Base {
   RT_DESCRIBED_VIRTUAL(RES_USE_AMPOULE);
+  enum eResult : int32_t {
+    Success = 0, Unknown_FieldObject = 2, NotFarmingObject = 3, NotFarmingAmpoule = 4, NotAmpouleItem = 5,
+    NotEnoughItemCount = 6, WrongSelectTime = 8,
+  };
   int32_t Result = 0;
   int32_t Field_ID = 0;
   QmPacketFieldModifiedInfo FieldModifiedInfo;

@@ -11,8 +11,10 @@ RT_RECORD(QmDBPet, QmDBVersion, RT_FIELD(PetUid), RT_FIELD(PetId), RT_FIELD(PetE
           RT_FIELD(FoodItemId), RT_FIELD(FoodExpireTime), RT_FIELD(EvolutionStepAtExplore),
           RT_FIELD(ExploreStartTime), RT_FIELD(ExploreTermSec), RT_FIELD(OriginStackCount),
           RT_FIELD(ExploreStackCount), RT_FIELD(GFPointCheckTime), RT_FIELD(IsEquip), RT_FIELD(IsTemp),
-          RT_FIELD(PetExp), RT_FIELD(IsLocked))
-RT_RECORD(QmDBPetHouse, QmDBVersion, RT_FIELD(PetDic), RT_FIELD(EquipPetUid), RT_FIELD(PetHouseId))
+          RT_FIELD(PetExp), RT_FIELD(GFPointCheckRemainTime), RT_FIELD(IsLocked), RT_FIELD(ExploreStackItemDic))
+RT_RECORD(QmDBTammingPet, QmDBVersion, RT_FIELD(PetId), RT_FIELD(PetGrade), RT_FIELD(PetBuffId), RT_FIELD(isSucces))
+RT_RECORD(QmDBPetHouse, QmDBVersion, RT_FIELD(PetDic), RT_FIELD(TammingPetInfo), RT_FIELD(TempPetUid),
+          RT_FIELD(EquipPetUid), RT_FIELD(EquipPetId), RT_FIELD(EquipPetEvolutionStep), RT_FIELD(PetHouseId))
 RT_RECORD(QmDBQuestStepInfo, QmDBVersion, RT_FIELD(StepId), RT_FIELD(ProgressValue), RT_FIELD(IsComplete))
 RT_RECORD(QmDBQuestRewardExtra, QmDBVersion, RT_FIELD(m_RewExtraGroupId), RT_FIELD(m_QuestId), RT_FIELD(m_State))
 RT_RECORD(QmDBQuestInfo, QmDBVersion, RT_FIELD(StepInfoDict), RT_FIELD(m_QuestId), RT_FIELD(IsNew),

@@ -12,12 +12,15 @@ struct QmLocalPlayerView {
   std::function<int32_t()> userLevel;                  // the current player's level
   std::function<int32_t(int32_t npcId)> npcGFLevel;    // affinity level with an NPC
   std::function<int32_t(int32_t buffDesc)> buffValue;  // the buff total of a buff kind
+  // The farm-time percentage of the player's buffs and of an equipped pet that is not angry.
+  std::function<int32_t()> farmTimePercent;
 
   static QmLocalPlayerView& Get();
 
   int32_t UserLevel() const { return userLevel ? userLevel() : 0; }
   int32_t NpcGFLevel(int32_t npcId) const { return npcGFLevel ? npcGFLevel(npcId) : 0; }
   int32_t BuffValue(int32_t buffDesc) const { return buffValue ? buffValue(buffDesc) : 0; }
+  int32_t FarmTimePercent() const { return farmTimePercent ? farmTimePercent() : 0; }
 };
 
 rt::Seam<QmLocalPlayerView>& LocalPlayerViewSeam();

@@ -12,7 +12,7 @@ RT_RECORD(QmDBAchievementInfo, QmDBVersion, RT_FIELD(m_AchievementId),
           RT_FIELD(alreadyShowObtainUI), RT_FIELD(IsEnableComplete), RT_FIELD(RewardComplete),
           RT_FIELD(CompleteValue), RT_FIELD(ProgressValue), RT_FIELD(StepInfo))
 RT_RECORD(QmDBAchievement, QmDBVersion, RT_FIELD(CurrentAchiveTitieID),
-          RT_FIELD(AchieveInfoCompleteDict), RT_FIELD(AchieveInfoProgressDict))
+          RT_FIELD(AchieveInfoCompleteDict), RT_FIELD(AchieveInfoProgressDict), RT_FIELD(StepTypeIDDict))
 RT_RECORD(QmDBGFInfo, QmDBVersion, RT_FIELD(baseEXP), RT_FIELD(GF_Dic))
 RT_ROOT_RECORD(RES_LOGINBONUS, RT_FIELD(m_HasReward), RT_FIELD(m_Day), RT_FIELD(m_ItemID),
                RT_FIELD(m_ItemAmount), RT_FIELD(m_NpcID))

@@ -6,7 +6,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct QmDBUser;
 
@@ -23,6 +25,12 @@ class QmLocalUserStore {
   bool Remove(const std::string& userid) { return users_.erase(userid) > 0; }
   const Map& All() const { return users_; }
   void Clear() { users_.clear(); }
+
+  // The file's text: {"Datas": {user id: user, ...}}. Change logs are not written.
+  std::optional<std::string> ToJson() const;
+  // Replaces the store by the users of a file's text; false (the store untouched) when the text
+  // is not of that form.
+  bool FromJson(std::string_view text);
 
  private:
   Map users_;

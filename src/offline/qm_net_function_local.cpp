@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "assets/qm_reset_stage.h"
 #include "foundation/util/qm_checked_number.h"
 #include "gamedata/items/crafting_rules.h"
 #include "gamedata/items/crafting_tables.h"
@@ -25,6 +26,7 @@
 #include "offline/qm_local_player_view.h"
 #include "offline/qm_local_user_store.h"
 #include "runtime/base/format.h"
+#include "runtime/base/global_reset.h"
 
 using namespace Quenmar::GameData;
 using Quenmar::Network::QmNetRandom;
@@ -47,6 +49,8 @@ int64_t CashWorth(int64_t value, float rate) {
 }  // namespace
 
 void QmNetFunction::SetLocalUserStore(QmLocalUserStore* store) { Store() = store; }
+// The store handed over belongs to its owner (the flow's file store), which tests make afresh.
+RT_GLOBAL_RESET(kQmResetStageOffline, "QmNetFunction::SetLocalUserStore", [] { Store() = nullptr; })
 QmLocalUserStore* QmNetFunction::LocalUserStore() { return Store(); }
 
 std::shared_ptr<QmDBUser> QmNetFunction::GetUserInfo(const std::string& userid, bool IsMyUserData,

@@ -66,6 +66,29 @@ class QmNetFunction : public Quenmar::Network::QmNetFunction {
 
   // The other user's entry as myUser sees it; none when the other user is not stored.
   static std::shared_ptr<QmFriendInfo> GetFriendInfo(QmDBUser& myUser, const std::string& FriendId);
+  static std::shared_ptr<QmFriendInfo> GetFriendInfo(QmDBUser& myUser, const std::string& FriendId, bool IsRecommand);
+
+  using FriendInfos = std::vector<std::shared_ptr<QmFriendInfo>>;
+  // The followed users (after the recommendations when asked), the blocked ones and today's
+  // visitors as entries, in list order; an id without a stored user is passed over.
+  static FriendInfos GetFriendProfiles(QmDBUser& MydbUser, bool IsRecommandFriend);
+  static FriendInfos GetBlockFriendProfiles(QmDBUser& MydbUser);
+  static FriendInfos GetVisitFriendInfo(QmDBUser& MydbUser);
+  // At most two recommendations (a follower by chance, a well-ranked player), rebuilt when due
+  // from users who played in the last 3 days.
+  static FriendInfos GetRecommandFriendInfo(QmDBUser& MydbUser);
+  // Every other stored user with no block between the two, by nickname part or exact name.
+  static FriendInfos GetMyVisitor(QmDBUser& MydbUser);
+  static FriendInfos GetSearchFriendProfiles(QmDBUser& dbUser, const std::string& SearchFriendNickName);
+  static std::shared_ptr<QmFriendInfo> GetFriendProfile(QmDBUser& dbUser, const std::string& UserName);
+  // The visited user counts a visit of MyUserID today; stored; false when it is not stored.
+  static bool AddVisitID(const std::string& VisitUserID, const std::string& MyUserID);
+  // The level-up reward of a response goes to the free cash.
+  static void GetLevelUpResultReward(QmDBUser& dbUser, const Quenmar::GameData::ResLevelUpInfo& levelUpInfo);
+  // Receives a post into the wallet, the level or the inventory and removes it; false, the post
+  // kept, for an unknown key, a kind that cannot be received or a post without its item.
+  static bool ReceivePost(QmDBUser& dbUser, int64_t Post_UniqueKey, Quenmar::GameData::ResLevelUpInfo* levelUpInfo,
+                          std::map<int32_t, std::shared_ptr<QmDBQuestInfo>>& ChangeQuestDict);
 
   // The first open own request of each followed user, in follow order, that is neither on the
   // board nor finished since its rebuild, up to limit (0: no limit).

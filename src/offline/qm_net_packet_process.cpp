@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "gamedata/derived/qm_net_game_data.h"
-#include "gamedata/pets_shops/ng_word.h"
 #include "gamedata/world/field_list.h"
 #include "gamedata/world/zone_list.h"
 #include "network/qm_network.h"
@@ -16,9 +15,8 @@
 #include "offline/qm_local_home_messages.h"
 #include "offline/qm_local_item_messages.h"
 #include "offline/qm_local_requests.h"
+#include "offline/qm_local_names.h"
 #include "offline/qm_net_function_local.h"
-#include "runtime/base/utf16.h"
-#include "runtime/ui/text/markup.h"
 
 using namespace Quenmar::GameData;
 
@@ -61,13 +59,6 @@ QmCmdResult Saved(QmDBUser& user, Res_Base& response) {
   return QmCmdResult(response);
 }
 
-bool HasForbiddenWord(const std::string& text) {
-  const auto* words = DBC_NgWord::GetAll();
-  if (!words) return false;
-  return std::any_of(words->begin(), words->end(), [&](const DBC_NgWord* row) {
-    return row && !row->NgWord().empty() && text.find(row->NgWord()) != std::string::npos;
-  });
-}
 }  // namespace
 
 bool QmNetPacketProcess::Register(QmNetwork& network) {
@@ -222,12 +213,7 @@ QmCmdResult QmNetPacketProcess::RoomUpgrade(const REQ_ROOM_UPGRADE& packet) {
 }
 
 bool QmNetPacketProcess::MakeRoomName(const std::string& requested, std::string& stored) {
-  const int length = rt::Utf16Length(requested);
-  if (length == 0 || length > kRoomNameMaxLength || requested.find_first_not_of(" \t\r\n") == std::string::npos)
-    return false;
-  if (HasForbiddenWord(requested)) return false;
-  stored = rt::ui::UIText::EscapeSymbols(requested);
-  return true;
+  return QmLocalMakeName(requested, stored);
 }
 
 QmCmdResult QmNetPacketProcess::RoomSetName(const REQ_ROOM_SETNAME& packet) {

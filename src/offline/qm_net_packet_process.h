@@ -7,6 +7,7 @@
 #include <string>
 
 #include "network/local/qm_local_mode.h"
+#include "offline/qm_local_names.h"
 
 class QmNetwork;
 struct REQ_ROOM_ADD;
@@ -35,6 +36,6 @@ class QmNetPacketProcess {
 
   // A room name as stored: empty, or nothing but blanks, longer than kRoomNameMaxLength UTF-16
   // units or holding a forbidden word (the NgWord table) is refused (false); markup is escaped.
-  static constexpr int kRoomNameMaxLength = 16;
+  static constexpr int kRoomNameMaxLength = kLocalNameMaxLength;
   static bool MakeRoomName(const std::string& requested, std::string& stored);
 };

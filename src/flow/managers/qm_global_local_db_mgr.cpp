@@ -172,19 +172,20 @@ bool QmGlobalLocalDBMgr::SaveOption() {
 
 void QmGlobalLocalDBMgr::LoadConfig() {
   auto json = LoadWrapped(FILE_USERDATA);
-  if (json && OVJson::JsonToDictionary(*json)) {
-    userDbJson_ = *json;
-  } else {
-    if (json) KeepAside(PathOf(FILE_USERDATA), "the user records are not an object");
-    userDbJson_ = "{\"Datas\":{}}";
+  if (!json || !localUsers_.FromJson(*json)) {
+    if (json) KeepAside(PathOf(FILE_USERDATA), "the user records are not a user store");
+    localUsers_.Clear();
   }
   isLoadedConfig_ = true;
 }
 
 bool QmGlobalLocalDBMgr::SaveConfig() {
   if (!isLoadedConfig_) return false;
-  return SaveWrapped(FILE_USERDATA, userDbJson_);
+  auto json = localUsers_.ToJson();
+  return json && SaveWrapped(FILE_USERDATA, *json);
 }
+
+std::string QmGlobalLocalDBMgr::UserDBJson() const { return localUsers_.ToJson().value_or(""); }
 
 // ---- Records ----
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "flow/managers/qm_debug_log_records.h"
+#include "offline/qm_local_user_store.h"
 
 class CDGameOption;
 
@@ -39,11 +40,14 @@ class QmGlobalLocalDBMgr {
   bool SaveOption();
 
   // ---- The local user records of the local mode ----
-  // The user records' JSON text is kept as read (the local mode's records are its own).
+  // The store of local users, read from and written to FILE_USERDATA; an unreadable file is
+  // moved aside and the store starts empty.
   void LoadConfig();
   bool SaveConfig();
   bool IsLoadedConfig() const { return isLoadedConfig_; }
-  std::string& UserDBJson() { return userDbJson_; }
+  QmLocalUserStore& LocalUsers() { return localUsers_; }
+  // The store as the file holds it.
+  std::string UserDBJson() const;
 
   // ---- Records ----
   // The trade contexts' files (shop marks, NPC-shop state, keywords) are theirs
@@ -103,7 +107,7 @@ class QmGlobalLocalDBMgr {
   QmGlobalLocalDBMgr() = default;
 
   bool isLoadedConfig_ = false;
-  std::string userDbJson_ = "{\"Datas\":{}}";
+  QmLocalUserStore localUsers_;
   std::optional<std::map<std::string, std::map<std::string, int64_t>>> invites_;
   std::vector<std::string> corrupt_;
   std::function<void(const std::string&)> reporter_;

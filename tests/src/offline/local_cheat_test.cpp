@@ -226,6 +226,49 @@ TEST_F(LocalCheatTest, TheHandlerStoresOnlyWhatRan) {
   QmNetwork::ResetForTests();
 }
 
+TEST_F(LocalCheatTest, QuestTextsOpenAQuestWithItsGroupAndGrantsCountForTheOpenQuests) {
+  Tables(std::string(kRows) +
+         "INSERT INTO QuestRewardExtraTable (RewExtraGroupId) VALUES (4);"
+         "INSERT INTO QuestInfoTable (QuestId, IsRewExtra, RewExtraGroupId, ReqMinLv) VALUES (5, 1, 4, 0),"
+         " (6, 1, 4, 0), (7, 0, 0, 10);"
+         "INSERT INTO QuestStepTable (StepId, QuestId, StepType, Value1, Value2) VALUES (501, 5, 5, 101, 3),"
+         " (701, 7, 12, 0, 11);");
+  user_ = std::make_shared<QmDBUser>(true, "me", 3000);
+  EXPECT_EQ(Run("quest.5"), 20);
+  EXPECT_TRUE(user_->Quest->QuestInfoProgressDict.contains(5));
+  EXPECT_TRUE(user_->Quest->QuestInfoProgressDict.contains(6));  // its group
+  EXPECT_EQ(Run("quest.99"), 0);
+  EXPECT_EQ(Run("quest.x"), 0);
+
+  EXPECT_EQ(Run("item.101.3"), 5);  // the held-item step counts the grant
+  ASSERT_TRUE(quests_.contains(5));
+  EXPECT_TRUE(quests_.at(5)->StepInfoDict.find(501)->second->IsComplete);
+  quests_.clear();
+  EXPECT_EQ(Run("ulv.10"), 11);  // opens quest 7, whose level step waits for 11
+  ASSERT_TRUE(user_->Quest->QuestInfoProgressDict.contains(7));
+  EXPECT_EQ(Run("ulv.11"), 11);
+  EXPECT_TRUE(quests_.contains(7));
+}
+
+TEST_F(LocalCheatTest, AQuestTextThroughDispatchIsStoredForTheSessionsUser) {
+  Tables(std::string(kRows) + "INSERT INTO QuestInfoTable (QuestId) VALUES (5);");
+  testing_support::EngineHarness harness;  // the network is an engine object
+  QmNetwork::ResetForTests();
+  QmNetwork* network = QmNetwork::Get();
+  network->SetUserID("me");
+  ASSERT_TRUE(QmNetFunction::RegisterUserInfo("me", QmDBUser(true, "me", 3000)));
+  ASSERT_TRUE(QmNetPacketProcess::Register(*network));
+  REQ_CHEAT_COMMAND quest;
+  quest.userId = "someone else";
+  quest.cheatMessage = "quest.5";
+  const QmCmdResult ran =
+      network->Dispatch(QmNetwork::LocalTypeName<REQ_CHEAT_COMMAND>(), QmNetFunction::ToJson(quest).value_or(""));
+  ASSERT_EQ(ran.m_cmdResult, Ref_CmdResult::SUCCESS);
+  EXPECT_EQ(QmNetFunction::ToObject<RES_CHEAT_COMMAND>(ran.m_datajsonString)->cheatCommand, 20);
+  EXPECT_TRUE(QmNetFunction::GetUserInfo("me", true)->Quest->QuestInfoProgressDict.contains(5));
+  QmNetwork::ResetForTests();
+}
+
 #endif  // QM_DEVELOPMENT_BUILD
 
 }  // namespace
