@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -514,14 +513,6 @@ TEST_F(FieldBalloonPanelTest, APictureOfBalloonsAndEdgePointersOverTheField) {
   h.Step(30 + 30 + 14);  // the show tweens end; the fly-out hopped, paused and is on its way
   ASSERT_EQ(flyOuts->GetResultObjectCount(QmRewardType::GOLD), 1) << "in flight";
 
-  if (std::getenv("QM_DEBUG_BALLOONS")) {
-    QmUIFieldBalloon* b = panel->GetBallon(K::FARMINGRESULT, 1);
-    auto* s = b->GetComponentInChildren<rt::ui::UISprite>(true);
-    std::printf("active %d pos %f %f scale %f atlas %p sprite %s w %d layer %d panel %p\n",
-                b->GetGameObject()->ActiveInHierarchy(), b->GetTransform()->Position().x,
-                b->GetTransform()->Position().y, b->GetTransform()->LossyScale().x, (void*)s->atlas(),
-                s->spriteName().c_str(), s->width(), b->GetGameObject()->Layer(), (void*)rt::ui::UIPanel::Find(s->GetTransform()));
-  }
   auto shot = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(shot);
   if (const char* keep = std::getenv("QM_FIELD_BALLOONS_PNG")) {
