@@ -456,8 +456,11 @@ void ObjectManager::AutoSetting_Wall_FrontSide() {
   QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
   rt::Camera* cam = rt::Camera::Main();
   if (!object || !selectedFurniture || !mgr || !cam || object->ObjectKind != eQmFieldObjectKind::Furniture_Wall) return;
+  // The middle of the object's first tile stands for its collider's centre.
+  const rt::Vector3 p = object->GetPosition();
+  const rt::Vector3 c = p + mgr->TileCenterDir();
   TileCoord touch, floor;
-  const QmFieldTileInfo* tile = mgr->GetTileInfoByScreenPos(cam->WorldToScreenPoint(object->GetPosition()), touch, floor, true);
+  const QmFieldTileInfo* tile = mgr->GetTileInfoByScreenPos(cam->WorldToScreenPoint(c), touch, floor, true);
   if (!tile) return;
   const int32_t status = tile->StatusByArea;
   bool changed = false;
@@ -468,7 +471,11 @@ void ObjectManager::AutoSetting_Wall_FrontSide() {
     object->SetIsFlip(true);
     changed = true;
   }
-  if (changed) mouseDownScreenPoint = cam->WorldToScreenPoint(object->GetPosition());
+  if (changed) {
+    // Mirrored about the centre, so the flipped picture stays where the finger is.
+    object->SetPosition({2 * c.x - p.x, p.y, p.z});
+    mouseDownScreenPoint = cam->WorldToScreenPoint(object->GetPosition());
+  }
 }
 
 // ---- View modes

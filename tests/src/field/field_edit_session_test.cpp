@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "field/grid/qm_field_area.h"
 #include "field/placement/qm_room_edit_windows.h"
 #include "field_placement_fixture.h"
 
@@ -215,6 +216,27 @@ TEST_F(FieldEditSessionTest, TheViewModeButtonCyclesAndAttachedObjectsStayNormal
   EXPECT_EQ(sofa->CurrentObjectViewMode, ViewModeType::NORMAL);
   EXPECT_EQ(chair->CurrentObjectViewMode, ViewModeType::CARPET);
   EXPECT_EQ(registry_->FieldObjectWanderingLock() & flat, 0);
+}
+
+TEST_F(FieldEditSessionTest, AWallItemDraggedOntoALeftWallFacesOutOfIt) {
+  auto* wallObject = rt::GameObject::Create("Wall");
+  wallObject->GetTransform()->SetParent(field_->GetTransform());
+  wallObject->AddComponent<QmFieldArea>()->Info.Init(eQmFieldAreaKind::Wall, {0, 0}, {9, 1});
+  mgr_->RecollectAreas();
+  mgr_->CalculateStatusByArea(false);
+  AddItem({300, "poster", Type_ItemPlaceType::FUNITURETYPE, Type_ItemPlaceLocateType::WALLTYPE, Type_ItemFloorType::FUNITURE,
+           1, 1, true, eQmFieldObjectKind::Furniture_Wall});
+  QmPlacementObject* poster = Add(300, 1, 1, {4, 0}, true);
+  ASSERT_TRUE(HasAny(mgr_->GetTileInfo({4, 0})->StatusByArea, eQmTileStatus::RoomWallLeft));
+  poster->EditModeOn();
+  registry_->OnMouseDown();
+  const rt::Vector3 before = poster->GetPosition();
+  registry_->AutoSetting_Wall_FrontSide();
+  EXPECT_FALSE(poster->IsFlip());
+  const rt::Vector3 centre = before + mgr_->TileCenterDir();
+  EXPECT_NEAR(poster->GetPosition().x, 2 * centre.x - before.x, 1e-4f);
+  registry_->AutoSetting_Wall_FrontSide();  // facing out already: nothing changes
+  EXPECT_FALSE(poster->IsFlip());
 }
 
 TEST_F(FieldEditSessionTest, TheNearestFreeTileIsSearchedRingByRing) {
