@@ -5,7 +5,16 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
+#include "src/context/client_data.h"
+#include "src/context/expedition/cd_air_balloon.h"
+#include "src/context/home/cd_home.h"
+#include "src/context/level/cd_level_info.h"
 #include "src/context/menu/cd_main_menu.h"
+#include "src/context/pet/cd_pet_house.h"
+#include "src/context/profile/cd_profile.h"
+#include "src/context/social/cd_guest_book.h"
+#include "src/context/user/cd_user.h"
+#include "src/integration/qm_platform_mgr.h"
 #include "src/context/util/qm_util_player.h"
 #include "src/gamedata/access/qm_string.h"
 #include "src/gamedata/tables/ref_message_box.h"
@@ -22,19 +31,101 @@ QM_UI_WINDOW_REGISTER(WindowMainMenu, Room_Hud_Menu, QmUIWindowMainMenu)
 using Quenmar::GameData::QmString;
 using Quenmar::GameData::Ref_MessageBox;
 
-QmUIMainMenuNeighbours& QmUIMainMenuNeighbours::Get() {
-  static QmUIMainMenuNeighbours hooks;
-  return hooks;
+namespace {
+
+class NoMainMenuWindows final : public IQmMainMenuWindows {
+ public:
+  void OpenInventory() override {}
+  void OpenGuideBook() override {}
+  void ShowTempPetCatch() override {}
+  void OpenGuildJoin() override {}
+};
+
+class NoMainMenuGuild final : public IQmMainMenuGuild {
+ public:
+  void EnterGuildLounge() override {}
+  void RequestRejectConfirm() override {}
+  void RequestRecoverContribution(bool) override {}
+};
+
+}  // namespace
+
+rt::Seam<IQmMainMenuWindows>& MainMenuWindowsSeam() {
+  static rt::Seam<IQmMainMenuWindows> seam("IQmMainMenuWindows", "windows",
+                                           [] { return std::shared_ptr<IQmMainMenuWindows>(std::make_shared<NoMainMenuWindows>()); });
+  return seam;
 }
+RT_SEAM_AT_START(MainMenuWindowsSeam);
+
+rt::Seam<IQmMainMenuGuild>& MainMenuGuildSeam() {
+  static rt::Seam<IQmMainMenuGuild> seam("IQmMainMenuGuild", "social requests",
+                                         [] { return std::shared_ptr<IQmMainMenuGuild>(std::make_shared<NoMainMenuGuild>()); });
+  return seam;
+}
+RT_SEAM_AT_START(MainMenuGuildSeam);
+
+rt::Seam<QmMainMenuJoinSquare>& MainMenuJoinSquareSeam() {
+  static rt::Seam<QmMainMenuJoinSquare> seam("QmMainMenuJoinSquare", "plaza");
+  return seam;
+}
+RT_SEAM_AT_START(MainMenuJoinSquareSeam);
+
+rt::Seam<QmMainMenuAirBalloon>& MainMenuAirBalloonSeam() {
+  static rt::Seam<QmMainMenuAirBalloon> seam("QmMainMenuAirBalloon", "promotions and commerce requests");
+  return seam;
+}
+RT_SEAM_AT_START(MainMenuAirBalloonSeam);
+
+rt::Seam<QmMainMenuPetBalloons>& MainMenuPetBalloonsSeam() {
+  static rt::Seam<QmMainMenuPetBalloons> seam("QmMainMenuPetBalloons", "field world");
+  return seam;
+}
+RT_SEAM_AT_START(MainMenuPetBalloonsSeam);
 
 namespace {
 
-QmUIMainMenuNeighbours& N() { return QmUIMainMenuNeighbours::Get(); }
+using GuildState = QmUIWindowMainMenu::GuildState;
+
 void Run(const std::function<void()>& f) {
   if (f) f();
 }
-bool Ask(const std::function<bool()>& f) { return f && f(); }
-int32_t Value(const std::function<int32_t()>& f) { return f ? f() : 0; }
+CDProfile* Profile() {
+  CDUser* user = ClientData::MyUser();
+  return user ? user->Profile.get() : nullptr;
+}
+int32_t UserLevel() {
+  CDUser* user = ClientData::MyUser();
+  return user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
+}
+GuildState Guild() {
+  CDProfile* profile = Profile();
+  return profile ? static_cast<GuildState>(profile->GuildState()) : GuildState::alone;
+}
+bool IsJoinedGuild() {
+  CDProfile* profile = Profile();
+  return profile && profile->isJoinedGuild();
+}
+int32_t GuildContribution() {
+  CDProfile* profile = Profile();
+  return profile ? profile->UserGuildContribution() : 0;
+}
+bool HasGuildNews() {
+  CDProfile* profile = Profile();
+  if (!profile) return false;
+  const CDGuestBook* book = CDGuestBook::Get();
+  return profile->IsChangeMaster() || (book && book->GuildUnreadCount() > 0) || !profile->IsTodayAttend() ||
+         profile->IsMemberRequest();
+}
+bool HasTempPet() {
+  CDUser* user = ClientData::MyUser();
+  return user && user->PetHouse && user->PetHouse->IsHaveTempPet();
+}
+bool IsShopZoneOpened() {
+  CDUser* user = ClientData::MyUser();
+  return user && user->Home && user->Home->IsCheckZoneOpen(QmUIWindowMainMenu::kShopZone);
+}
+IQmMainMenuWindows& Windows() { return MainMenuWindowsSeam().Get(); }
+IQmMainMenuGuild& GuildRequests() { return MainMenuGuildSeam().Get(); }
 std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
   return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
 }
@@ -57,18 +148,18 @@ void QmUIWindowMainMenu::OnAwakeUI() { SetContext(Borrowed(CDMainMenu::Get())); 
 
 void QmUIWindowMainMenu::OnStartUI() {
   CDMainMenu* menu = CDMainMenu::Get();
-  menu->SetIsOpenGuild(Value(N().UserLevel) > 9);
+  menu->SetIsOpenGuild(UserLevel() > 9);
   // Opened once, never closed here.
-  if (Ask(N().IsShopZoneOpened)) menu->SetIsOpenShopNpc(true);
-  if (N().AirBalloonNotice) menu->SetIsNewAirBalloon(N().AirBalloonNotice());
+  if (IsShopZoneOpened()) menu->SetIsOpenShopNpc(true);
+  if (CDAirBalloon::IsCDAirBalloonExist()) menu->SetIsNewAirBalloon(CDAirBalloon::Get()->isShowNoticeMainMenu());
 }
 
 void QmUIWindowMainMenu::OnShowAfter() {
   CDMainMenu* menu = CDMainMenu::Get();
-  menu->SetIsNewGuild(Ask(N().IsJoinedGuild) && Ask(N().HasGuildNews));
+  menu->SetIsNewGuild(IsJoinedGuild() && HasGuildNews());
   ShowFriendEventTooltip();
   ShowTempPetEventTooltip();
-  Run(N().ShowFieldPetBalloons);
+  Run(MainMenuPetBalloonsSeam().Get());
 }
 
 void QmUIWindowMainMenu::ShowFriendEventTooltip() {
@@ -100,18 +191,20 @@ void QmUIWindowMainMenu::OnInputEvent(int32_t inputEvent) {
   Apply(SocialSubState.Get(), eQmUISubState::Friends_Shortcut_Hide, m_lastSocial);
 }
 
-void QmUIWindowMainMenu::OnButton_OpenInventory() { Run(N().OpenInventory); }
-void QmUIWindowMainMenu::OnButton_FriendNewsSummaryLog() { Run(N().SummaryLogFriendNews); }
-void QmUIWindowMainMenu::OnButton_Square() { Run(N().JoinSquare); }
-void QmUIWindowMainMenu::OnButton_Collection() { Run(N().OpenGuideBook); }
-void QmUIWindowMainMenu::OnButton_AirBalloon() { Run(N().RequestAirBalloon); }
+void QmUIWindowMainMenu::OnButton_OpenInventory() { Windows().OpenInventory(); }
+void QmUIWindowMainMenu::OnButton_FriendNewsSummaryLog() {
+  if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->Write_SummaryLog(kSummary_clickFriendNews, "");
+}
+void QmUIWindowMainMenu::OnButton_Square() { Run(MainMenuJoinSquareSeam().Get()); }
+void QmUIWindowMainMenu::OnButton_Collection() { Windows().OpenGuideBook(); }
+void QmUIWindowMainMenu::OnButton_AirBalloon() { Run(MainMenuAirBalloonSeam().Get()); }
 
 void QmUIWindowMainMenu::OnButton_TempPet() {
-  if (Ask(N().HasTempPet)) Run(N().ShowTempPetCatch);
+  if (HasTempPet()) Windows().ShowTempPetCatch();
 }
 
 void QmUIWindowMainMenu::OnButton_RobinShop() {
-  if (Ask(N().IsShopZoneOpened)) QmUIMode::Begin(eQmUIMode::Shop_NPC, QmUIMode::useWindowTask);
+  if (IsShopZoneOpened()) QmUIMode::Begin(eQmUIMode::Shop_NPC, QmUIMode::useWindowTask);
 }
 
 void QmUIWindowMainMenu::OnButton_OpenReview() {
@@ -124,16 +217,15 @@ void QmUIWindowMainMenu::OnButton_Guild() {
     GuildWaitOpenTooltip->SetActive(!GuildWaitOpenTooltip->ActiveSelf());
     return;
   }
-  if (Value(N().UserLevel) < kGuildLevel) {
+  if (UserLevel() < kGuildLevel) {
     QmString::MsgBox(Ref_MessageBox::Guild_Permission_Denied);
     return;
   }
-  if (Ask(N().IsJoinedGuild)) {
-    Run(N().EnterGuildLounge);
+  if (IsJoinedGuild()) {
+    GuildRequests().EnterGuildLounge();
     return;
   }
-  using GuildState = QmUIMainMenuNeighbours::GuildState;
-  const GuildState state = N().Guild ? N().Guild() : GuildState::alone;
+  const GuildState state = Guild();
   rt::Ref<QmUIWindowMainMenu> self(this);
   if (state == GuildState::kickout) {
     const std::string text = QmString::Get(Ref_MessageBox::Banned_From_Guild).value_or("");
@@ -143,32 +235,35 @@ void QmUIWindowMainMenu::OnButton_Guild() {
       // A question the presenter refused, or one already answered, is not open.
       const auto& open = w->m_msgrecovercontribox;
       const bool asking = open && !open->IsClosed() && !open->IsRefused();
-      if (!asking && Value(N().GuildContribution) > 0) {
+      if (!asking && GuildContribution() > 0) {
         w->m_msgrecovercontribox = QmString::MsgBox(Ref_MessageBox::Restore_Dpoint, [self](QmMsgBox&, QmMsgBoxAnswer a) {
           if (QmUIWindowMainMenu* m = self.Get()) m->OnMsgBoxRecoverContribution(a);
         });
         return;
       }
-      if (N().RequestRecoverContribution) N().RequestRecoverContribution(false);
+      if (Profile()) GuildRequests().RequestRecoverContribution(false);
     });
   } else if (state == GuildState::reject) {
     QmString::MsgBox(Ref_MessageBox::Reject_Guild_Admission, [](QmMsgBox&, QmMsgBoxAnswer answer) {
-      if (answer == QmMsgBoxAnswer::OkYes) Run(N().RequestRejectConfirm);
+      if (answer == QmMsgBoxAnswer::OkYes) GuildRequests().RequestRejectConfirm();
     });
   }
   // The messages show over the join window.
-  Run(N().OpenGuildJoin);
+  Windows().OpenGuildJoin();
 }
 
 void QmUIWindowMainMenu::OnMsgBoxRecoverContribution(QmMsgBoxAnswer answer) {
-  if (answer == QmMsgBoxAnswer::OkYes) {
-    if (Value(N().Cash) >= kRecoverCash) {
-      if (N().RequestRecoverContribution) N().RequestRecoverContribution(true);
+  CDProfile* profile = Profile();
+  if (!profile) {
+    // Neither request goes out without a player profile.
+  } else if (answer == QmMsgBoxAnswer::OkYes) {
+    if (profile->PaymentPrice(Quenmar::GameData::Ref_PriceType::CASH, kRecoverCash, true)) {
+      GuildRequests().RequestRecoverContribution(true);
     } else {
       QmUtil::ShowNotEnoughValueMsgBox(Quenmar::GameData::Ref_PriceType::CASH);
     }
   } else if (answer == QmMsgBoxAnswer::Cancel) {
-    if (N().RequestRecoverContribution) N().RequestRecoverContribution(false);
+    GuildRequests().RequestRecoverContribution(false);
   }
   m_msgrecovercontribox.reset();
 }

@@ -2,33 +2,53 @@
 // The home's menu of buttons (window type Room_Hud_Menu): inventory, friend news, plaza,
 // collection book, temporary pet, guild, air-balloon expedition, NPC shop and store review,
 // with badges and event tooltips bound from the main-menu context. The features behind the
-// buttons are reached through QmUIMainMenuNeighbours until they land.
+// buttons are reached through the seams below until they land.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "runtime/base/seam.h"
 #include "src/ui/shared/qm_ui_sub_state_names.h"
 #include "src/ui/framework/qm_ui_window.h"
 
 class QmMsgBox;
 
-// What the menu asks of the features behind its buttons and of the player's state; an empty
-// hook does nothing (or answers "no").
-struct QmUIMainMenuNeighbours {
-  enum class GuildState : int32_t { alone = 0, requestJoin = 1, belong = 2, reject = 3, kickout = 4 };
-  std::function<void()> OpenInventory, JoinSquare, OpenGuideBook, ShowTempPetCatch, EnterGuildLounge,
-      OpenGuildJoin, RequestAirBalloon, RequestRejectConfirm, ShowFieldPetBalloons, SummaryLogFriendNews;
-  std::function<void(bool pay)> RequestRecoverContribution;
-  std::function<bool()> HasTempPet, IsJoinedGuild, HasGuildNews;
-  std::function<int32_t()> UserLevel, GuildContribution, Cash;
-  std::function<GuildState()> Guild;
-  // Zone 11 (the NPC shop's) is opened.
-  std::function<bool()> IsShopZoneOpened;
-  std::function<bool()> AirBalloonNotice;
+// The player's state is read from the contexts; the features behind the buttons are reached
+// through one seam per subsystem that answers them.
 
-  static QmUIMainMenuNeighbours& Get();
+// The windows the buttons open.
+class IQmMainMenuWindows {
+ public:
+  virtual ~IQmMainMenuWindows() = default;
+  virtual void OpenInventory() = 0;
+  virtual void OpenGuideBook() = 0;
+  virtual void ShowTempPetCatch() = 0;
+  virtual void OpenGuildJoin() = 0;
 };
+rt::Seam<IQmMainMenuWindows>& MainMenuWindowsSeam();
+
+// The guild's lounge and requests.
+class IQmMainMenuGuild {
+ public:
+  virtual ~IQmMainMenuGuild() = default;
+  virtual void EnterGuildLounge() = 0;
+  virtual void RequestRejectConfirm() = 0;
+  virtual void RequestRecoverContribution(bool pay) = 0;
+};
+rt::Seam<IQmMainMenuGuild>& MainMenuGuildSeam();
+
+// The plaza's channel join.
+using QmMainMenuJoinSquare = std::function<void()>;
+rt::Seam<QmMainMenuJoinSquare>& MainMenuJoinSquareSeam();
+
+// The air-balloon season record request, whose reply opens the expedition.
+using QmMainMenuAirBalloon = std::function<void()>;
+rt::Seam<QmMainMenuAirBalloon>& MainMenuAirBalloonSeam();
+
+// The field's pet-buff balloons shown after the menu shows.
+using QmMainMenuPetBalloons = std::function<void()>;
+rt::Seam<QmMainMenuPetBalloons>& MainMenuPetBalloonsSeam();
 
 class QmUIWindowMainMenu : public QmUIWindow {
  public:
@@ -36,6 +56,9 @@ class QmUIWindowMainMenu : public QmUIWindow {
   static constexpr int32_t kGuildLevel = 10;
   static constexpr int32_t kRecoverCash = 50;
   static constexpr int32_t kShopZone = 11;
+  enum class GuildState : int32_t { alone = 0, requestJoin = 1, belong = 2, reject = 3, kickout = 4 };
+  // The platform summary log written by the friend-news button.
+  static constexpr int32_t kSummary_clickFriendNews = 0;
 
   QmUIWindowMainMenu();
   ~QmUIWindowMainMenu() override;

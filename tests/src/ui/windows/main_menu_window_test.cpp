@@ -2,7 +2,15 @@
 // messages, the NPC shop's zone gate, the field touches, and a picture.
 
 #include "../framework_fixture.h"
+#include "src/context/client_data.h"
+#include "src/context/home/cd_field.h"
+#include "src/context/home/cd_home.h"
+#include "src/context/level/cd_level_info.h"
 #include "src/context/menu/cd_main_menu.h"
+#include "src/context/profile/cd_profile.h"
+#include "src/context/social/cd_guest_book.h"
+#include "src/context/user/cd_user.h"
+#include "network/messages/shared_records.h"
 #include "src/ui/shared/qm_ui_sub_state.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
 #include "windows_pictures.h"
@@ -13,29 +21,55 @@ namespace {
 using Quenmar::GameData::Ref_MessageBox;
 using windows_test::At;
 using windows_test::Near;
-using Guild = QmUIMainMenuNeighbours::GuildState;
+using Guild = QmUIWindowMainMenu::GuildState;
 
 class MainMenuWindowTest : public FrameworkTest {
  protected:
+  // The guild's requests and the join window, as the menu asks them.
+  struct GuildRecorder final : IQmMainMenuGuild, IQmMainMenuWindows {
+    std::vector<bool> recover;
+    int guildJoins = 0;
+    void EnterGuildLounge() override {}
+    void RequestRejectConfirm() override {}
+    void RequestRecoverContribution(bool pay) override { recover.push_back(pay); }
+    void OpenInventory() override {}
+    void OpenGuideBook() override {}
+    void ShowTempPetCatch() override {}
+    void OpenGuildJoin() override { ++guildJoins; }
+  };
+
   MainMenuWindowTest() {
     CDMainMenu::ResetForTests();
-    QmUIMainMenuNeighbours::Get() = {};
-    auto& n = QmUIMainMenuNeighbours::Get();
-    n.UserLevel = [this] { return level; };
-    n.Guild = [this] { return guild; };
-    n.GuildContribution = [this] { return contribution; };
-    n.Cash = [this] { return cash; };
-    n.IsShopZoneOpened = [this] { return shopZone; };
-    n.RequestRecoverContribution = [this](bool pay) { recover.push_back(pay); };
-    n.OpenGuildJoin = [this] { ++guildJoins; };
+    ClientData::SetCurrent(std::make_shared<ClientData>());
+    SetLevel(12);
+    MainMenuGuildSeam().Install(std::shared_ptr<IQmMainMenuGuild>(seen));
+    MainMenuWindowsSeam().Install(std::shared_ptr<IQmMainMenuWindows>(seen));
     UseMenuTexts();
   }
   ~MainMenuWindowTest() override {
     // The windows let go of the context before it goes.
     QmUIGlobalWindowMgr::Reset();
     QmUIGlobalCommon::Reset();
-    QmUIMainMenuNeighbours::Get() = {};
     CDMainMenu::ResetForTests();
+    ClientData::SetCurrent(nullptr);
+  }
+  CDUser& User() { return *ClientData::MyUser(); }
+  void SetLevel(int32_t level) { User().LevelInfo->SetUserLevel(level); }
+  void SetGuild(Guild state) { User().Profile->SetGuildState(static_cast<int32_t>(state)); }
+  void SetContribution(int32_t points) { User().Profile->SetUserGuildContribution(points); }
+  void SetCash(int32_t free, int32_t pay) {
+    UserMoney money;
+    money.cashFree = free;
+    money.cashPay = pay;
+    User().Profile->SetByDB(&money);
+  }
+  // Zone 11 of the home's first field, in the given state.
+  void SetShopZone(eQmZoneState state) {
+    auto field = std::make_shared<CDField>();
+    auto zone = std::make_shared<CDZone>();
+    zone->ZoneState = state;
+    field->ZoneDic[QmUIWindowMainMenu::kShopZone] = zone;
+    User().Home->FieldDic[1] = field;
   }
   void UseMenuTexts() {
     std::vector<std::string> sql = {
@@ -86,34 +120,29 @@ class MainMenuWindowTest : public FrameworkTest {
     h.Step(30);
   }
 
-  int level = 12;
-  Guild guild = Guild::alone;
-  int contribution = 0;
-  int cash = 0;
-  bool shopZone = false;
-  std::vector<bool> recover;
-  int guildJoins = 0;
+  std::shared_ptr<GuildRecorder> seen = std::make_shared<GuildRecorder>();
+  const std::vector<bool>& recover = seen->recover;
 };
 
 TEST_F(MainMenuWindowTest, TheGuildButtonFollowsLevelAndGuildState) {
   QmUIWindowMainMenu* menu = ShowMenu();
   ASSERT_NE(menu, nullptr);
   // Level 9: refused.
-  level = 9;
+  SetLevel(9);
   TapButton(menu, "Btn_Guild");
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Level 10 opens guilds."});
-  EXPECT_EQ(guildJoins, 0);
+  EXPECT_EQ(seen->guildJoins, 0);
   Answer(true);
   // Level 10, kicked out without points: the banned message, then the free recovery request.
-  level = 10;
-  guild = Guild::kickout;
+  SetLevel(10);
+  SetGuild(Guild::kickout);
   TapButton(menu, "Btn_Guild");
-  EXPECT_EQ(guildJoins, 1) << "the join window opens under the message";
+  EXPECT_EQ(seen->guildJoins, 1) << "the join window opens under the message";
   EXPECT_EQ(Boxes(), std::vector<std::string>{"You were removed from the guild."});
   Answer(true);
   EXPECT_EQ(recover, std::vector<bool>{false});
   // With points: the question; declining still sends the request without payment.
-  contribution = 30;
+  SetContribution(30);
   TapButton(menu, "Btn_Guild");
   Answer(true);
   ASSERT_TRUE(menu->HasRecoverQuestion());
@@ -122,13 +151,13 @@ TEST_F(MainMenuWindowTest, TheGuildButtonFollowsLevelAndGuildState) {
   EXPECT_EQ(recover, (std::vector<bool>{false, false}));
   EXPECT_FALSE(menu->HasRecoverQuestion());
   // Accepting with enough cash (free and paid together) pays for the recovery.
-  cash = 50;
+  SetCash(20, 30);
   TapButton(menu, "Btn_Guild");
   Answer(true);
   Answer(true);
   EXPECT_EQ(recover, (std::vector<bool>{false, false, true}));
   // With too little: the shortage message, and nothing is sent.
-  cash = 49;
+  SetCash(20, 29);
   TapButton(menu, "Btn_Guild");
   Answer(true);
   Answer(true);
@@ -144,7 +173,11 @@ TEST_F(MainMenuWindowTest, TheShopWaitsForItsZoneAndGroundTouchesApplyOnce) {
   TapButton(menu, "Btn_RobinShop");
   RunBatches();
   EXPECT_NE(QmUIMode::Current(), eQmUIMode::Shop_NPC);
-  shopZone = true;
+  SetShopZone(eQmZoneState::Build);
+  TapButton(menu, "Btn_RobinShop");
+  RunBatches();
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::Shop_NPC) << "a zone still being built";
+  SetShopZone(eQmZoneState::Opened);
   TapButton(menu, "Btn_RobinShop");
   RunBatches();
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Shop_NPC);
@@ -163,6 +196,41 @@ TEST_F(MainMenuWindowTest, TheShopWaitsForItsZoneAndGroundTouchesApplyOnce) {
   menu->InventoryTooltipSubState(true);
   h.Step(30);
   EXPECT_TRUE(menu->GetGameObject()->FindChild("Inventory/Tooltip")->ActiveSelf());
+}
+
+// The guild badge after a show: only a guild member, and only with something new in the guild.
+TEST_F(MainMenuWindowTest, TheGuildBadgeFollowsTheMembersNews) {
+  struct Case {
+    Guild state;
+    bool attended, changeMaster, memberRequest;
+    int32_t unread;
+    bool badge;
+  };
+  const Case cases[] = {
+      {Guild::alone, false, true, true, 3, false},   {Guild::kickout, false, false, false, 0, false},
+      {Guild::belong, true, false, false, 0, false}, {Guild::belong, false, false, false, 0, true},
+      {Guild::belong, true, true, false, 0, true},   {Guild::belong, true, false, true, 0, true},
+      {Guild::belong, true, false, false, 2, true},
+  };
+  QmUIWindowMainMenu* menu = ShowMenu();
+  ASSERT_NE(menu, nullptr);
+  for (const Case& c : cases) {
+    SetGuild(c.state);
+    User().Profile->SetIsTodayAttend(c.attended);
+    User().Profile->SetIsChangeMaster(c.changeMaster);
+    User().Profile->SetIsMemberRequest(c.memberRequest);
+    CDGuestBook::Get()->SetGuildUnreadCount(c.unread);
+    // The home's mode ends and begins again: the menu shows again.
+    QmUIMode::End(eQmUIMode::Room, 0);
+    RunBatches();
+    h.Step(30);
+    QmUIMode::Begin(eQmUIMode::Room, 0);
+    RunBatches();
+    h.Step(30);
+    ASSERT_TRUE(Shown(eQmWindowType::Room_Hud_Menu));
+    EXPECT_EQ(CDMainMenu::Get()->IsNewGuild(), c.badge)
+        << static_cast<int>(c.state) << c.attended << c.changeMaster << c.memberRequest << c.unread;
+  }
 }
 
 TEST_F(MainMenuWindowTest, APictureOfTheMenuShowsTheTemplateColoursAndBadges) {
