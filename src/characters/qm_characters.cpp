@@ -2,12 +2,15 @@
 
 #include "characters/skeleton/skeleton_renderer.h"
 #include "context/character/cd_char.h"
+#include "runtime/base/global_reset.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/pool/pool_messages.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
+
+RT_GLOBAL_RESET(rt::kResetStageUi + 6, "QmCharactersPort", [] { QmCharactersPort::Reset(); })
 
 RT_ROOT_RECORD(QmObjectChar, RT_FIELD(AllowStartAniState), RT_FIELD(MoveSpeed), RT_FIELD(StartAniState),
                RT_FIELD(StartDirIsLeft), RT_FIELD(StartDirIsFront))

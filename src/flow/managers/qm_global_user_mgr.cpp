@@ -4,6 +4,7 @@
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
+#include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
@@ -163,6 +164,8 @@ void QmGlobalUserMgr::DespawnCharacter(QmObjectChar* body) {
 }
 
 void QmGlobalUserMgr::Update() {
+  // Handlers that went inactive since the last frame return their bodies.
+  QmObjectHandler::DespawnProcess();
   if (data_ && data_->MyHudDisplay) {
     data_->MyHudDisplay->Update();
     ++hudUpdates_;

@@ -1,8 +1,12 @@
 #include <memory>
 
+#include "characters/handler/qm_character_bodies.h"
+#include "characters/handler/qm_object_handler.h"
+#include "characters/qm_characters.h"
 #include "characters/sprites/qm_tk2d_collection_links.h"
 #include "characters/sprites/qm_tk2d_material_info.h"
 #include "characters/sprites/qm_tk2d_material_services.h"
+#include "flow/managers/qm_global_user_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "ui/shared/atlas/qm_ui_atlas_material_mgr.h"
@@ -21,11 +25,38 @@ class UiAtlasMaterials final : public IQmAtlasMaterials {
   }
 };
 
+// Handlers take their bodies from the user manager (made on first use).
+class UserMgrCharacterBodies final : public IQmCharacterBodies {
+ public:
+  QmObjectChar* SpawnCharacter(const ICharLook& look, bool usePool) override {
+    QmGlobalUserMgr* users = QmGlobalUserMgr::Get();
+    return users ? users->SpawnCharacter(look, usePool) : nullptr;
+  }
+  void DespawnCharacter(QmObjectChar* body) override {
+    // Without the manager (torn down with the game components) the body goes with its scene.
+    if (QmGlobalUserMgr::IsInstancing()) QmGlobalUserMgr::Get()->DespawnCharacter(body);
+  }
+};
+
+// Hiding the field under full-screen windows reaches every handler off the UI layer.
+class HandlerRoomCharacters final : public IQmRoomCharacters {
+ public:
+  bool SpawnMyRoomChar() override {
+    QmObjectHandler* mine = QmObjectHandler::UniqueRoomCharHandler();
+    if (!mine) return false;
+    mine->SpawnObject();
+    return mine->CharObj() != nullptr;
+  }
+  void SetOcclusionByUI(bool occlusion) override { QmObjectHandler::SetOcclusionByUI(occlusion); }
+};
+
 }  // namespace
 
 void QmWireCharacters() {
   // Sprite collections read from bundles carry the game's link records and count their users here.
   QmTk2dMaterialInfo::InstallAsLinkRecord();
   rt::sprites::SpriteCollectionData::SetMaterialProvider(std::make_shared<QmTk2dSpriteCollectionLinks>());
+  CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(std::make_shared<UserMgrCharacterBodies>()));
+  QmCharactersPort::Install(std::make_shared<HandlerRoomCharacters>());
   AtlasMaterialsSeam().Install(std::shared_ptr<IQmAtlasMaterials>(std::make_shared<UiAtlasMaterials>()));
 }

@@ -1,0 +1,454 @@
+#include "characters/handler/qm_object_handler.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "characters/handler/qm_character_bodies.h"
+#include "characters/handler/qm_my_pet_handler.h"
+#include "characters/qm_characters.h"
+#include "context/character/cd_char.h"
+#include "context/client_data.h"
+#include "context/user/cd_user.h"
+#include "context/visit/cd_friend_home.h"
+#include "runtime/base/global_reset.h"
+#include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/layers.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/engine/transform.h"
+#include "ui/shared/sorting/qm_ui_sorting_settings.h"
+
+RT_GLOBAL_RESET(rt::kResetStageUi + 6, "QmObjectHandler", [] { QmObjectHandler::ResetRegistry(); })
+
+RT_ROOT_RECORD(QmObjectHandler, RT_FIELD(DisplayNpcID), RT_FIELD(DisplayFieldObjectID), RT_FIELD(DisplayFarmObjectID),
+               RT_FIELD(DisplayPetID), RT_FIELD(DisplayPetEvolutionLv), RT_FIELD(SpawnOption), RT_FIELD(SpawnAtActive),
+               RT_FIELD(DespawnAtInActive), RT_FIELD(IsUniqueRoomChar), RT_FIELD(StartDirIsLeft),
+               RT_FIELD(StartDirIsFront), RT_FIELD(StartAniState), RT_FIELD(StartAttachedSkin),
+               RT_FIELD(SortingLayerName), RT_FIELD(SortingOrder), RT_FIELD(ApplyMyLossyScale))
+RT_COMPONENT(QmObjectHandler)
+
+namespace {
+
+using ePlayType = QmSkelAnimControl::ePlayType;
+
+// The player's (or the visited friend's) look as a body look; none until the player is set up.
+std::shared_ptr<ICharLook> PlayerLook(bool friendHome) {
+  auto data = ClientData::Current();
+  CDUser* me = ClientData::MyUser();
+  if (!data || !me || !me->IsInit) return nullptr;
+  const std::shared_ptr<CDChar>& ch = friendHome ? (data->FriendData ? data->FriendData->Char : nullptr) : me->Char;
+  if (!ch) return nullptr;
+  return std::make_shared<QmCharLookDefault>(eQmCharKind::Player, ch->Char_ID());
+}
+
+}  // namespace
+
+QmObjectHandler::QmObjectHandler() = default;
+QmObjectHandler::~QmObjectHandler() = default;
+
+QmObjectChar* QmObjectHandler::CharObj() const { return mCharObject.Get(); }
+QmUISortingOrderSetting* QmObjectHandler::MySortingOrderSetting() const { return mySortingOrderSetting_.Get(); }
+
+bool QmObjectHandler::IsLayerUI() const { return GetGameObject()->Layer() == rt::LayerMask::NameToLayer("UI"); }
+
+// ---- the registry
+
+void QmObjectHandler::SetUnique(rt::Ref<QmObjectHandler>& slot, QmObjectHandler* handler) {
+  if (!handler) {
+    slot.Reset();
+    return;
+  }
+  if (slot.Get() == handler) return;
+  slot = rt::Ref<QmObjectHandler>(handler);
+}
+
+void QmObjectHandler::Register(QmObjectHandler* handler) {
+  if (!handler || handler->isRegistered_) return;
+  auto& list = HandlerDic[handler->DisplayType];
+  if (handler->IsUniqueRoomChar) {
+    // An occupied slot is never taken over.
+    if (handler->DisplayType == eDisplay::Friend && !mWeakUniqueRoomFriendHandler)
+      SetUnique(mWeakUniqueRoomFriendHandler, handler);
+    else if (handler->DisplayType == eDisplay::MyChar && !mWeakUniqueRoomCharHandler)
+      SetUnique(mWeakUniqueRoomCharHandler, handler);
+  }
+  handler->isRegistered_ = true;
+  list.insert(list.begin(), rt::Ref<QmObjectHandler>(handler));
+}
+
+void QmObjectHandler::UnRegister(QmObjectHandler* handler) {
+  if (!handler) return;
+  auto it = HandlerDic.find(handler->DisplayType);
+  if (it == HandlerDic.end()) return;
+  auto& list = it->second;
+  auto found = std::find_if(list.rbegin(), list.rend(), [&](const auto& r) { return r.Get() == handler; });
+  if (found == list.rend()) return;
+  if (mWeakUniqueRoomCharHandler.Get() == handler) SetUnique(mWeakUniqueRoomCharHandler, nullptr);
+  if (mWeakUniqueRoomFriendHandler.Get() == handler) SetUnique(mWeakUniqueRoomFriendHandler, nullptr);
+  handler->isRegistered_ = false;
+  list.erase(std::next(found).base());
+  handler->DespawnObject(false);
+}
+
+QmObjectHandler* QmObjectHandler::GetUniqueRoomChar(eDisplay display) {
+  for (QmObjectHandler* h : GetHandlers(display))
+    if (h->IsUniqueRoomChar) return h;
+  return nullptr;
+}
+
+std::vector<QmObjectHandler*> QmObjectHandler::GetHandlers(eDisplay display) {
+  std::vector<QmObjectHandler*> out;
+  auto it = HandlerDic.find(display);
+  if (it == HandlerDic.end()) return out;
+  for (const auto& r : it->second)
+    if (QmObjectHandler* h = r.Get()) out.push_back(h);
+  return out;
+}
+
+// Every registered live handler; a copy, since the calls below may change the registry.
+static std::vector<QmObjectHandler*> AllHandlers(
+    const std::map<QmObjectHandler::eDisplay, std::vector<rt::Ref<QmObjectHandler>>>& dic) {
+  std::vector<QmObjectHandler*> out;
+  for (const auto& [display, list] : dic)
+    for (const auto& r : list)
+      if (QmObjectHandler* h = r.Get()) out.push_back(h);
+  return out;
+}
+
+void QmObjectHandler::InitObjectAll(eDisplay display) {
+  for (QmObjectHandler* h : GetHandlers(display)) h->InitCharObject();
+}
+
+void QmObjectHandler::DespawnAllObject() {
+  for (QmObjectHandler* h : AllHandlers(HandlerDic)) h->DespawnObject(true);
+}
+
+void QmObjectHandler::SetOcclusionByUI(bool occlusion) {
+  for (QmObjectHandler* h : AllHandlers(HandlerDic))
+    if (!h->IsLayerUI()) h->SetIsOcclusionByUI(occlusion);
+}
+
+void QmObjectHandler::DespawnProcess() {
+  if (HandlerDic.empty() || !isDirtyDespawn_) return;
+  isDirtyDespawn_ = false;
+  for (QmObjectHandler* h : AllHandlers(HandlerDic))
+    if (!h->GetGameObject()->ActiveInHierarchy() && h->DespawnAtInActive) h->DespawnObject(true);
+}
+
+void QmObjectHandler::StopAllCoroutinesInDic() {
+  for (QmObjectHandler* h : AllHandlers(HandlerDic)) {
+    h->StopAllCoroutines();
+    if (QmObjectChar* body = h->CharObj()) {
+      body->StopAllCoroutines();
+      body->StopMoveCoroutine();
+    }
+  }
+}
+
+void QmObjectHandler::ResetRegistry() {
+  HandlerDic.clear();
+  zList_.clear();
+  isModifiedZList_ = false;
+  isDirtyDespawn_ = false;
+  mWeakUniqueRoomCharHandler.Reset();
+  mWeakUniqueRoomFriendHandler.Reset();
+  ZValueAutoSettingGap = -1;
+}
+
+// ---- the component's life
+
+void QmObjectHandler::Awake() {
+  mySortingOrderSetting_ = GetGameObject()->GetComponent<QmUISortingOrderSetting>();
+  if (QmUISortingOrderSetting* sorting = mySortingOrderSetting_.Get()) {
+    rt::Ref<QmObjectHandler> self(this);
+    sorting->OnChangeSortingOrder().Connect([self](const std::string& layer, int32_t order) {
+      if (QmObjectHandler* h = self.Get()) {
+        h->SortingLayerName = layer;
+        h->SortingOrder = order;
+        if (QmObjectChar* body = h->CharObj()) body->SetSpriteDepth(layer, h->SortingOrder);
+      }
+    });
+    sorting->GetUpdateRendererTarget = [self]() -> rt::GameObject* {
+      QmObjectHandler* h = self.Get();
+      QmObjectChar* body = h ? h->CharObj() : nullptr;
+      return body ? body->GetGameObject() : nullptr;
+    };
+  }
+  Register(this);
+}
+
+void QmObjectHandler::OnEnable() {
+  if (SpawnAtActive) SpawnObject();
+  if (IsZValueAutoSetting() && !isAddedZList_) {
+    zList_.emplace_back(this);
+    isAddedZList_ = true;
+    isModifiedZList_ = true;
+  }
+}
+
+void QmObjectHandler::OnDisable() {
+  isDirtyDespawn_ = true;
+  if (isAddedZList_) {
+    // Removal leaves the list unmarked: the others keep their numbers until the next change.
+    std::erase_if(zList_, [this](const auto& r) { return r.Get() == this || !r; });
+    isAddedZList_ = false;
+  }
+}
+
+void QmObjectHandler::OnDestroy() { UnRegister(this); }
+
+void QmObjectHandler::Update() {
+  if (isModifiedZList_ && !zList_.empty()) ApplyZValueList();
+  UpdateObjectTransform();
+}
+
+void QmObjectHandler::ApplyZValueList() {
+  isModifiedZList_ = false;
+  const float gap = ZValueAutoSettingGap;
+  if (gap > 0) {
+    for (size_t i = 0; i < zList_.size(); ++i) {
+      QmObjectHandler* h = zList_[i].Get();
+      if (!h) continue;
+      rt::Transform* t = h->GetGameObject()->GetTransform();
+      rt::Vector3 p = t->LocalPosition();
+      p.z = -static_cast<float>(i) * gap;
+      t->SetLocalPosition(p);
+    }
+    return;
+  }
+  if (gap == 0) return;
+  using eType = QmUISortingOrderSetting::eSettingType;
+  auto pass = [](bool front, int32_t step) {
+    int32_t added = 0;
+    for (const auto& r : zList_) {
+      QmObjectHandler* h = r.Get();
+      QmUISortingOrderSetting* sorting = h ? h->MySortingOrderSetting() : nullptr;
+      if (!sorting) continue;
+      const eType type = sorting->m_SettingType;
+      const bool match = front ? (type == eType::Panel_Front || type == eType::Widget_Front)
+                               : (type == eType::Panel_Back || type == eType::Widget_Back);
+      if (!match) continue;
+      sorting->m_AddSortingOrder = added;
+      sorting->SortingOrderReSet(false);
+      added += step;
+    }
+  };
+  pass(true, 1);
+  pass(false, -1);
+}
+
+// ---- activity
+
+QmObjectHandler* QmObjectHandler::MyPetHandler() { return MyPetHandlerSeam().Get()(); }
+
+void QmObjectHandler::SetIsObjectActive(bool active) {
+  mIsObjectActive = active;
+  SetObjectRealActive(active && !mIsOcclusionByUI);
+  // The player's pet is hidden and shown with any other handler; it does not pass it on.
+  QmObjectHandler* pet = MyPetHandler();
+  if (pet && pet != this) {
+    pet->mIsObjectActive = active;
+    pet->SetObjectRealActive(active && !pet->mIsOcclusionByUI);
+  }
+}
+
+void QmObjectHandler::SetIsOcclusionByUI(bool occlusion) {
+  mIsOcclusionByUI = occlusion;
+  SetObjectRealActive(mIsObjectActive && !occlusion);
+}
+
+void QmObjectHandler::SetObjectRealActive(bool active) {
+  QmObjectChar* body = CharObj();
+  if (!body) return;
+  body->GetGameObject()->SetActive(active);
+  if (!active) return;
+  if (QmSkelAnimControl* control = body->GetSkelAnimControl())
+    control->SetAniState(StartAniState, ePlayType::AutoSetting, true, true, {}, true);
+}
+
+void QmObjectHandler::SetDisplayType(eDisplay display) {
+  if (isRegistered_) {
+    UnRegister(this);
+    DisplayType = display;
+    // Not found under the old key: it stays registered there.
+    if (!isRegistered_) Register(this);
+    return;
+  }
+  DisplayType = display;
+  Register(this);
+}
+
+void QmObjectHandler::UpdateObjectTransform() {
+  QmObjectChar* body = CharObj();
+  if (!body || IsAttachToChild()) return;
+  rt::Transform* mine = GetGameObject()->GetTransform();
+  rt::Transform* theirs = body->GetGameObject()->GetTransform();
+  theirs->SetPosition(mine->Position());
+  theirs->SetRotation(mine->Rotation());
+  const rt::Vector3 scale = mine->LossyScale();
+  if (QmSkelAnimControl* control = body->GetSkelAnimControl()) {
+    control->SetLocalScaleByLossyScale(scale);
+    if (ApplyMyLossyScale) control->SetIsDirLeft(scale.x > 0);
+  } else {
+    theirs->SetLocalScale(scale);
+  }
+}
+
+// ---- the body
+
+int32_t QmObjectHandler::ObjectID() const {
+  switch (DisplayType) {
+    case eDisplay::MyChar:
+    case eDisplay::CloneMyChar:
+    case eDisplay::Friend: {
+      auto look = PlayerLook(DisplayType == eDisplay::Friend);
+      return look ? look->GetCharID() : 0;
+    }
+    case eDisplay::Npc: return DisplayNpcID;
+    case eDisplay::FieldObject: return DisplayFieldObjectID;
+    case eDisplay::FarmObject: return DisplayFarmObjectID;
+    case eDisplay::Pet: return DisplayPetID;
+    default: return CustomCharLook ? CustomCharLook->GetCharID() : 0;
+  }
+}
+
+const ICharLook* QmObjectHandler::ObjectLook() {
+  switch (DisplayType) {
+    case eDisplay::MyChar:
+    case eDisplay::CloneMyChar:
+    case eDisplay::Friend:
+      playerLook_ = PlayerLook(DisplayType == eDisplay::Friend);
+      return playerLook_.get();
+    case eDisplay::Npc:
+      if (!NpcLook || NpcLook->GetCharKind() != eQmCharKind::Npc || NpcLook->GetCharID() != DisplayNpcID)
+        NpcLook = std::make_shared<QmCharLookDefault>(eQmCharKind::Npc, DisplayNpcID, 0, 0);
+      return NpcLook.get();
+    case eDisplay::Pet:
+      if (!NpcLook || NpcLook->GetCharKind() != eQmCharKind::Pet || NpcLook->GetCharID() != DisplayPetID ||
+          NpcLook->GetCharEolutionLv() != DisplayPetEvolutionLv)
+        NpcLook = std::make_shared<QmCharLookDefault>(eQmCharKind::Pet, DisplayPetID, 0, DisplayPetEvolutionLv);
+      return NpcLook.get();
+    case eDisplay::FieldObject:
+    case eDisplay::FarmObject: return nullptr;
+    default: return CustomCharLook.get();
+  }
+}
+
+void QmObjectHandler::SpawnObject() {
+  if (!GetGameObject()->ActiveInHierarchy()) return;
+  if (!DisplayIsChar(DisplayType)) return;  // object copies come with the field's copy pool
+  const ICharLook* look = ObjectLook();
+  if (!look) return;
+  const int32_t id = ObjectID();
+  QmObjectChar* body = CharObj();
+  const bool keep = (body && body->Char_ID == id && body->Char_Kind == look->GetCharKind()) || id < 1;
+  if (!keep) {
+    DespawnObject(true);
+    mCharObject = CharacterBodiesSeam().Get().SpawnCharacter(*look, IsUsePool());
+    body = CharObj();
+  }
+  if (!body) return;
+  body->AllowStartAniState = false;  // the handler decides what the body plays
+  body->InitObject(*look);
+  body->StartDirIsFront = StartDirIsFront;
+  body->StartDirIsLeft = StartDirIsLeft;
+  QmSkelAnimControl* control = body->GetSkelAnimControl();
+  if (control) {
+    control->IsIgnoreUnregisterMaterialAtDisable = HasOption(IgnoreUnregisterMaterialAtDisable);
+    control->SetIsDirFront(StartDirIsFront);
+    control->SetIsDirLeft(StartDirIsLeft);
+  }
+  if (settingState_ == eAnimSettingState::WaitSpawn) {
+    SettingStartAnimInfo(settingAniName_, settingSkin_, settingPlayType_, settingForce_, settingPrevAniName_);
+  } else {
+    body->StartAniState = StartAniState;
+    body->StartAttachedSkin = StartAttachedSkin;
+    if (control) {
+      control->SetAniState(StartAniState, ePlayType::AutoSetting, true, true, {}, false);
+      control->ignoreSound = HasOption(IgnoreSound);
+      control->ignoreEffect = HasOption(IgnoreEffect);
+    }
+  }
+  rt::GameObject* bodyObject = body->GetGameObject();
+  if (bodyObject->Layer() != GetGameObject()->Layer()) bodyObject->SetLayerRecursively(GetGameObject()->Layer());
+  if (IsAttachToChild()) {
+    rt::Transform* t = bodyObject->GetTransform();
+    t->SetParent(GetGameObject()->GetTransform(), false);
+    t->SetLocalPosition(rt::Vector3{0, 0, 0});
+    t->SetLocalRotation(rt::Quaternion::Identity());
+    if (control) control->SetLocalScaleByLossyScale(rt::Vector3{1, 1, 1});
+  } else {
+    UpdateObjectTransform();
+  }
+  body->SetSpriteDepth(SortingLayerName, SortingOrder);
+  if (control) control->SkeletonLateUpdate();
+}
+
+void QmObjectHandler::DespawnObject(bool isSaveObjectId) {
+  QmObjectChar* body = CharObj();
+  if (body) {
+    body->SetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::InGame, rt::Color::White());
+    CharacterBodiesSeam().Get().DespawnCharacter(body);
+    if (!isSaveObjectId) {
+      DisplayNpcID = 0;
+      DisplayPetID = 0;
+      NpcLook.reset();
+      CustomCharLook.reset();
+    }
+    mCharObject.Reset();
+  }
+  if (!isSaveObjectId) {
+    DisplayFieldObjectID = 0;
+    DisplayFarmObjectID = 0;
+  }
+}
+
+bool QmObjectHandler::InitCustomObject(std::shared_ptr<ICharLook> look) {
+  switch (DisplayType) {
+    case eDisplay::CustomCharWithID:
+    case eDisplay::RandomTestChar:
+    case eDisplay::VisitChar:
+    case eDisplay::SquareChar:
+    case eDisplay::GuildChar: break;
+    default: return false;
+  }
+  CustomCharLook = std::move(look);
+  return InitCharObject();
+}
+
+bool QmObjectHandler::InitCharObject() {
+  if (!DisplayIsChar(DisplayType)) return false;
+  const ICharLook* look = ObjectLook();
+  QmObjectChar* body = CharObj();
+  if (!look) return true;
+  if (!body || body->Char_ID != look->GetCharID() || body->Char_Kind != look->GetCharKind()) {
+    DespawnObject(true);
+    SpawnObject();
+  }
+  if (QmObjectChar* now = CharObj()) now->InitObject(*look);
+  return true;
+}
+
+bool QmObjectHandler::InitPetObject() { return DisplayType == eDisplay::Pet && InitCharObject(); }
+
+void QmObjectHandler::SettingStartAnimInfo(const std::string& aniName, const std::string& attachedSkin,
+                                           int32_t playType, bool force, const std::string& prevAniName) {
+  settingAniName_ = aniName;
+  settingSkin_ = attachedSkin;
+  settingPlayType_ = playType;
+  settingForce_ = force;
+  settingPrevAniName_ = prevAniName;
+  QmObjectChar* body = CharObj();
+  if (!body) {
+    settingState_ = eAnimSettingState::WaitSpawn;
+    return;
+  }
+  body->StopMoveCoroutine();
+  settingState_ = eAnimSettingState::SettingComplete;
+  StartAniState = body->StartAniState = aniName;
+  StartAttachedSkin = body->StartAttachedSkin = attachedSkin;
+  if (QmSkelAnimControl* control = body->GetSkelAnimControl())
+    control->SetAniState(aniName, static_cast<ePlayType>(playType), true, force, prevAniName, true);
+}

@@ -1,0 +1,177 @@
+#pragma once
+// QmObjectHandler: the light anchor placed wherever a character, pet or object copy appears. It
+// registers by display type (the registry also names the room's own avatar and the visited
+// friend), spawns its body from its look, makes the body follow it every frame, joins the
+// shared depth-ordering list while active, and its body is returned by the once-a-frame sweep
+// after it went inactive.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/base/members_decl.h"
+#include "runtime/engine/component.h"
+#include "runtime/engine/object.h"
+
+class ICharLook;
+class QmCharLookDefault;
+class QmObjectChar;
+class QmUISortingOrderSetting;
+
+class QmObjectHandler : public rt::Component {
+ public:
+  RT_DESCRIBED(QmObjectHandler);
+  enum class eDisplay : int32_t {
+    MyChar = 0,
+    Friend = 1,
+    Npc = 2,
+    CloneMyChar = 3,
+    CustomCharWithID = 4,
+    FieldObject = 5,
+    FarmObject = 6,
+    RandomTestChar = 7,
+    VisitChar = 8,
+    SquareChar = 9,
+    Pet = 10,
+    GuildChar = 11,
+  };
+  enum eOption : int32_t {
+    UsePool = 1,
+    AttachToChild = 2,
+    ClippingByNGUI = 4,
+    UnDefined0 = 8,
+    UnDefined1 = 16,
+    AlwaysUpdateTransfromRect = 32,
+    TransformByUIRect = 64,
+    UseColor = 128,
+    IgnoreSound = 256,
+    IgnoreEffect = 512,
+    IgnoreUnregisterMaterialAtDisable = 1024,
+    IgnoreDialogIdea = 2048,
+    ZValueAutoSetting = 4096,
+  };
+  enum class eAnimSettingState : int32_t { None = 0, WaitSpawn = 1, SettingComplete = 2 };
+
+  QmObjectHandler();
+  ~QmObjectHandler() override;
+
+  // ---- settings
+  eDisplay DisplayType = eDisplay::CloneMyChar;
+  int32_t DisplayNpcID = 0;
+  int32_t DisplayFieldObjectID = 0;
+  int32_t DisplayFarmObjectID = 0;
+  int32_t DisplayPetID = 0;
+  int32_t DisplayPetEvolutionLv = 0;
+  int32_t SpawnOption = UsePool | AttachToChild;
+  bool SpawnAtActive = true;
+  bool DespawnAtInActive = true;
+  bool IsUniqueRoomChar = false;
+  bool StartDirIsLeft = true;
+  bool StartDirIsFront = true;
+  std::string StartAniState = "stand01";
+  std::string StartAttachedSkin;
+  std::string SortingLayerName = "Default";
+  int32_t SortingOrder = 0;
+  bool ApplyMyLossyScale = false;
+  std::shared_ptr<QmCharLookDefault> NpcLook;
+  std::shared_ptr<ICharLook> CustomCharLook;
+
+  // ---- state
+  bool IsRegistered() const { return isRegistered_; }
+  bool IsAdded_ZValueAutoSettingList() const { return isAddedZList_; }
+  QmObjectChar* CharObj() const;
+  QmUISortingOrderSetting* MySortingOrderSetting() const;
+  bool HasOption(eOption bit) const { return (SpawnOption & bit) != 0; }
+  bool IsUsePool() const { return HasOption(UsePool); }
+  bool IsAttachToChild() const { return HasOption(AttachToChild); }
+  bool IsZValueAutoSetting() const { return HasOption(ZValueAutoSetting); }
+  static bool DisplayIsChar(eDisplay d) { return d != eDisplay::FieldObject && d != eDisplay::FarmObject; }
+  bool IsLayerUI() const;
+
+  bool IsObjectActive() const { return mIsObjectActive; }
+  void SetIsObjectActive(bool active);
+  bool IsOcclusionByUI() const { return mIsOcclusionByUI; }
+  void SetIsOcclusionByUI(bool occlusion);
+  // Shows or hides the body now.
+  void SetObjectRealActive(bool active);
+
+  void SetDisplayType(eDisplay display);
+  // The body follows the handler's world placement once (not with AttachToChild).
+  void UpdateObjectTransform();
+
+  // ---- the body
+  // The id of what is shown and the look it comes from, by display type (none for object copies
+  // and for the player's own types until the player's look is known).
+  int32_t ObjectID() const;
+  const ICharLook* ObjectLook();
+  // Spawns the body for the display type or keeps the one that matches, then configures it.
+  void SpawnObject();
+  // Returns the body; without keeping ids the NPC and pet ids and the looks are forgotten.
+  void DespawnObject(bool isSaveObjectId);
+  // For the custom types only: the look is stored and the body made to match.
+  bool InitCustomObject(std::shared_ptr<ICharLook> look);
+  // The body matches the look (respawned when its id or kind differ); false for object copies.
+  bool InitCharObject();
+  bool InitPetObject();
+  // Records the start animation and plays it on the body, or keeps it until a body exists.
+  void SettingStartAnimInfo(const std::string& aniName, const std::string& attachedSkin, int32_t playType,
+                            bool force, const std::string& prevAniName);
+  eAnimSettingState Setting_State() const { return settingState_; }
+
+  // ---- the registry
+  static void Register(QmObjectHandler* handler);
+  static void UnRegister(QmObjectHandler* handler);
+  static QmObjectHandler* UniqueRoomCharHandler() { return mWeakUniqueRoomCharHandler.Get(); }
+  static QmObjectHandler* UniqueRoomFriendHandler() { return mWeakUniqueRoomFriendHandler.Get(); }
+  // The newest registered handler of that type marked as the room's own.
+  static QmObjectHandler* GetUniqueRoomChar(eDisplay display);
+  // The registered handlers of that type, newest first.
+  static std::vector<QmObjectHandler*> GetHandlers(eDisplay display);
+  static void InitObjectAll(eDisplay display);
+  static void DespawnAllObject();
+  static void SetOcclusionByUI(bool occlusion);
+  // The inactive-handler sweep, once a frame from the user manager.
+  static void DespawnProcess();
+  static void StopAllCoroutinesInDic();
+
+  // Step of the depth-ordering list (set from the remote option at start-up).
+  static inline float ZValueAutoSettingGap = -1;
+  static const std::vector<rt::Ref<QmObjectHandler>>& ZValueAutoSettingList() { return zList_; }
+  static bool IsModified_ZValueAutoSettingList() { return isModifiedZList_; }
+  static bool IsDirtyDespawnProcess() { return isDirtyDespawn_; }
+  static void ResetRegistry();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Update() override;
+
+ private:
+  static void ApplyZValueList();
+  static void SetUnique(rt::Ref<QmObjectHandler>& slot, QmObjectHandler* handler);
+  // The player's own pet handler, hidden and shown with any other handler.
+  static QmObjectHandler* MyPetHandler();
+
+  bool isRegistered_ = false;
+  bool isAddedZList_ = false;
+  bool mIsObjectActive = true;
+  bool mIsOcclusionByUI = false;
+  rt::Ref<QmObjectChar> mCharObject;
+  rt::Ref<QmUISortingOrderSetting> mySortingOrderSetting_;
+  std::shared_ptr<ICharLook> playerLook_;
+  eAnimSettingState settingState_ = eAnimSettingState::None;
+  std::string settingAniName_, settingSkin_, settingPrevAniName_;
+  int32_t settingPlayType_ = 3;
+  bool settingForce_ = false;
+
+  static inline std::map<eDisplay, std::vector<rt::Ref<QmObjectHandler>>> HandlerDic;
+  static inline std::vector<rt::Ref<QmObjectHandler>> zList_;
+  static inline bool isModifiedZList_ = false;
+  static inline bool isDirtyDespawn_ = false;
+  static inline rt::Ref<QmObjectHandler> mWeakUniqueRoomCharHandler;
+  static inline rt::Ref<QmObjectHandler> mWeakUniqueRoomFriendHandler;
+};
