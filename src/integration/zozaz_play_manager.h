@@ -296,6 +296,8 @@ class ZozazPlayManager : public rt::Component {
   void TPStashQuest_CompleteQuestStepsUsingMoney(const CompleteQuestStepUsingMoneyReq& req,
                                                  const CompleteQuestStepUsingMoneyRes& data);
   void TPStashAchive_Complete(int32_t completeId, const FinishAchievementRes& res);
+  void TPStashSquare_ReadyUserRequest(int32_t itemId, const UserMoney* adjustMoney);
+  void TPStashPet_MyRequestCancel(int32_t itemId, const UserMoney* adjustMoney);
   void TPStash_DismissItem(const std::map<int32_t, int32_t>& stackitems);
   void TPStash_DismissUniqItem(int64_t itemKey);
   // Visits: the friend is named only through PseudonymousPlayerId.

@@ -134,3 +134,17 @@ void ZozazPlayManager::TPStashAchive_Complete(int32_t completeId, const FinishAc
   TPStash_GetItem(res.givenReward.get(), "PlayQuest", from_category_slug_achieve, title);
   UploadData();
 }
+
+void ZozazPlayManager::TPStashSquare_ReadyUserRequest(int32_t itemId, const UserMoney* adjustMoney) {
+  const DBC_ItemData* item = DBC_ItemData::GetData(itemId, false);
+  if (!item) return;
+  TPStash_UseCurrency(adjustMoney, "PlayQuest", where_to_category_slug_request_ready, GetTPGameDataName(item));
+  UploadData();
+}
+
+void ZozazPlayManager::TPStashPet_MyRequestCancel(int32_t itemId, const UserMoney* adjustMoney) {
+  const DBC_ItemData* item = DBC_ItemData::GetData(itemId, false);
+  if (!item || !adjustMoney) return;
+  TPStash_GetCurrency(adjustMoney, "PlayQuest", from_category_slug_request_cancel, GetTPGameDataName(item));
+  UploadData();
+}

@@ -5,6 +5,7 @@
 #include "context/trade/cd_request.h"
 #include "context/trade/cd_request_windows.h"
 #include "context/user/cd_user.h"
+#include "integration/zozaz_play_manager.h"
 #include "network/messages/market_messages.h"
 #include "network/messages/shared_records.h"
 #include "requests/qm_request_commerce_frame.h"
@@ -86,10 +87,17 @@ struct OwnCancel {
 eCommonResponse OnCancel(Ref_CmdResult code, CancelUserPlayerRequestRes& res, OwnCancel& cancel) {
   if (TakeRefusal(code, cancel.flow, true)) return eCommonResponse::PassThrough;
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  CDRequest::Get()->RemoveOrvikMyRequest(cancel.requestId);
-  BoardWindowsSeam().Get().UpdateByRequestAccept();
+  CDRequest* board = CDRequest::Get();
   CDUser* user = ClientData::MyUser();
+  std::shared_ptr<UserMoney> adjust;
+  if (user && user->Profile && res.money) adjust = user->Profile->GetAdjustValue(*res.money);
+  int32_t itemId = 0;
+  if (board->OrvikMyRequests)
+    if (auto found = board->OrvikMyRequests->Find(cancel.requestId); found && *found) itemId = (*found)->ItemId();
+  board->RemoveOrvikMyRequest(cancel.requestId);
+  BoardWindowsSeam().Get().UpdateByRequestAccept();
   if (user && user->Profile && res.money) user->Profile->SetByDB(res.money.get());
+  if (ZozazPlayManager* zozaz = ZozazPlayManager::Instance()) zozaz->TPStashPet_MyRequestCancel(itemId, adjust.get());
   if (user) user->LateUpdateInfo();
   return eCommonResponse::PassThrough;
 }
@@ -107,7 +115,35 @@ rt::Routine Refresh(BoardFlow flow) {
   }
 }
 
+eCommonResponse OnSignup(Ref_CmdResult code, RegisterUserPlayerRequestRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  CDUser* user = ClientData::MyUser();
+  std::shared_ptr<UserMoney> adjust;
+  if (user && user->Profile && res.money) adjust = user->Profile->GetAdjustValue(*res.money);
+  // Reported against the wallet before the fee is taken.
+  if (ZozazPlayManager* zozaz = ZozazPlayManager::Instance(); zozaz && res.playerRequest)
+    zozaz->TPStashSquare_ReadyUserRequest(res.playerRequest->itemId, adjust.get());
+  if (user && user->Profile && res.money) user->Profile->SetByDB(res.money.get());
+  if (res.playerRequest) {
+    CDRequest::Get()->AddOrvikMyRequest(res.playerRequest);
+    QmUiServices::Presenter().UIModeEnd(eQmUIMode::Request_Select, 2);
+    BoardWindowsSeam().Get().ShowOwnRequest(res.playerRequest->id.value_or(""));
+  }
+  if (user) user->LateUpdateInfo();
+  return eCommonResponse::PassThrough;
+}
+
 }  // namespace
+
+rt::Routine QmRequestBoard::_Signup_Request(int32_t itemId, int32_t count, int64_t unitPrice) {
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
+  auto req = std::make_shared<RegisterUserPlayerRequestReq>();
+  req->itemId = itemId;
+  req->itemCount = count;
+  req->itemPrice = unitPrice;
+  rt::RoutineHandle wait = SendCommerce<RegisterUserPlayerRequestRes>(req, &OnSignup);
+  co_await wait;
+}
 
 rt::Routine QmRequestBoard::_Get_Request_List(bool lock) {
   std::optional<QmPacketWaitHold> hold;

@@ -30,6 +30,8 @@ class IQmBoardWindows {
   virtual ~IQmBoardWindows() = default;
   virtual void SetByUpdateList() {}
   virtual void UpdateByRequestAccept() {}
+  // The new own request shown in the request-info window (reopened with the board).
+  virtual void ShowOwnRequest(const std::string& /*requestId*/) {}
 };
 rt::Seam<IQmBoardWindows>& BoardWindowsSeam();
 
@@ -40,6 +42,9 @@ class QmRequestBoard {
 
   static rt::Routine _Get_Request_List(bool lock);
   static rt::Routine _GetRequestBoardHotTime();
+  // unitPrice: the price the player confirmed in the ready window; the commission is the
+  // server's to work out and is not sent.
+  static rt::Routine _Signup_Request(int32_t itemId, int32_t count, int64_t unitPrice);
   // kind Me cancels the player's own request, Friend and Npc give up another's.
   static rt::Routine _GiveUp_OrvikRequest(eRequestType kind, std::string playerRequestId, int64_t npcRequestId);
 

@@ -102,6 +102,7 @@ TEST_F(CommerceUrisTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
       {"dovrel_game://v1/promotion/checkWelcomeEventPromotion",
        [] { return QmRequestBenefits::_GetWelcomeEventPromotion_EachReward(); }},
       {"dovrel_game://v1/request/getMyRequests", [] { return QmRequestBoard::_Get_Request_List(true); }},
+      {"dovrel_game://v1/request/registerUserPlayerRequest", [] { return QmRequestBoard::_Signup_Request(1, 3, 30); }},
       {"dovrel_game://v1/request/getRequestBoardHotTime", [] { return QmRequestBoard::_GetRequestBoardHotTime(); }},
       {"dovrel_game://v1/request/cancelUserPlayerRequest",
        [] { return QmRequestBoard::_GiveUp_OrvikRequest(eRequestType::Me, "req-own-1", 0); }},

@@ -380,3 +380,23 @@ TEST_F(ProgressRequestsTest, ATitleChoiceSendsTheWholeProfileAndTitleZeroClearsT
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProgressRequestsTest, AnOwnRequestSendsTheConfirmedUnitPriceAndNoCommission) {
+  SetWallet(1000, 10, 5);
+  rt::sdk::PlayerAnalytics::Reset();
+  ASSERT_TRUE(RunBeside(QmRequestBoard::_Signup_Request(1, 3, 30)));
+  auto sent = Bodies("dovrel_game://v1/request/registerUserPlayerRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Int64(sent[0], "itemPrice"), 30);
+  EXPECT_EQ(Int64(sent[0], "itemCount"), 3);
+  EXPECT_EQ(sent[0]->Find("fee"), nullptr);
+  EXPECT_EQ(Gold(), 900) << "the wallet from the reply";
+  bool reported = false;
+  for (const auto& event : Events())
+    reported = reported || (event.Kind == "UseCurrency" && event.Find("where_to_slug") && *event.Find("where_to_slug") == "Wool");
+  EXPECT_TRUE(reported) << "the fee reported against the wallet before it was taken";
+}
+
+}  // namespace
