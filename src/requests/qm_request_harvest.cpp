@@ -112,6 +112,7 @@ rt::Seam<IQmFarmingExtendWindows>& FarmingExtendWindowsSeam() {
 
 void QmRequestHarvest::Reset() {
   HarvestEntityList.reset();
+  QmRequest::HarvestEntityListSet = false;
   Harvest_LevelUpInfo_Orvik.reset();
   HarvestDirectionUserExp = 0;
   HarvestDirectionInventoryCount = 0;
@@ -140,8 +141,11 @@ std::shared_ptr<HarvestFarmedObjectReq> QmRequestHarvest::BuildRequest(const std
 }
 
 bool QmRequestHarvest::Start_Farming_Harvest() {
-  if (QmRequest::FarmingHarvestState != eFarmingHarvestState::None || HarvestEntityList) return false;
+  // The session's reset at the game-server connect clears the flag, not this list: a list left
+  // from before it is stale.
+  if (QmRequest::FarmingHarvestState != eFarmingHarvestState::None || QmRequest::HarvestEntityListSet) return false;
   HarvestEntityList = std::make_shared<std::vector<Entity>>();
+  QmRequest::HarvestEntityListSet = true;
   QmRequest::FarmingHarvestState = eFarmingHarvestState::Start;
   CDHudDisplay::SettingBegin(true, false, false, false, true);
   CDUser* user = ClientData::MyUser();
@@ -151,7 +155,9 @@ bool QmRequestHarvest::Start_Farming_Harvest() {
 }
 
 bool QmRequestHarvest::Do_Farming_Harvest_One(rt::Object* placementObject) {
-  if (QmRequest::FarmingHarvestState != eFarmingHarvestState::Start || !HarvestEntityList) return false;
+  if (QmRequest::FarmingHarvestState != eFarmingHarvestState::Start || !QmRequest::HarvestEntityListSet ||
+      !HarvestEntityList)
+    return false;
   CDHome* home = OwnHome();
   std::shared_ptr<CDField> field = home ? home->CurrentField() : nullptr;
   if (!field) return false;
@@ -287,9 +293,11 @@ bool QmRequestHarvest::End_Farming_Harvest(float waitSeconds) {
     // The queue refused the request: nothing will tell the server, so nothing stays predicted.
     RollBack(*HarvestEntityList);
     HarvestEntityList.reset();
+    QmRequest::HarvestEntityListSet = false;
     QmRequest::FarmingHarvestState = eFarmingHarvestState::None;
   } else {
     HarvestEntityList.reset();
+    QmRequest::HarvestEntityListSet = false;
     QmRequest::FarmingHarvestState = eFarmingHarvestState::None;
   }
   return true;
@@ -331,6 +339,7 @@ rt::Routine QmRequestHarvest::_Harvest_Reqeust(float waitSeconds) {
   }
   QmUtil::UpdateUIByChange();
   HarvestEntityList.reset();
+  QmRequest::HarvestEntityListSet = false;
   QmRequest::FarmingHarvestState = eFarmingHarvestState::None;
   Harvest_LevelUpInfo_Orvik.reset();
 }

@@ -228,3 +228,14 @@ TEST_F(HarvestRequestsTest, LevelUpsWaitUntilTheReplyIsInTheModel) {
   EXPECT_EQ(ClientData::MyUser()->LevelInfo->UserExp(), 120);
   EXPECT_FALSE(QmRequestHarvest::Harvest_LevelUpInfo_Orvik);
 }
+
+// The session's reset at the game-server connect ends an open batch: a new one may open after it.
+TEST_F(HarvestRequestsTest, TheSessionResetLetsANewBatchOpen) {
+  ASSERT_TRUE(QmRequestHarvest::Start_Farming_Harvest());
+  ASSERT_TRUE(QmRequestHarvest::Do_Farming_Harvest_One(Plot(901, 1)));
+  QmRequest::InitValue();
+  EXPECT_FALSE(QmRequestHarvest::Do_Farming_Harvest_One(Plot(902, 1)));
+  ASSERT_TRUE(QmRequestHarvest::Start_Farming_Harvest());
+  EXPECT_TRUE(QmRequestHarvest::HarvestEntityList->empty()) << "the old batch is gone";
+  ASSERT_TRUE(QmRequestHarvest::End_Farming_Harvest(0));
+}
