@@ -185,8 +185,9 @@ void BM_OfflineHarvest(benchmark::State& state) {
   auto user = BigUser();
   auto field = user->Home->FieldDic.at(1);
   Quenmar::GameData::ResLevelUpInfo levelUp;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(field->DoHarvest("bench", 5001, 0, false, 0, 0, *user, &levelUp));
+  int64_t harvested = 0;
+  for (auto _ : state) harvested += field->DoHarvest("bench", 5001, 0, false, 0, 0, *user, &levelUp) == 0;
+  if (harvested != state.iterations()) state.SkipWithError("a harvest failed");
 }
 BENCHMARK(BM_OfflineHarvest)->Unit(benchmark::kMicrosecond);
 
@@ -194,12 +195,14 @@ BENCHMARK(BM_OfflineHarvest)->Unit(benchmark::kMicrosecond);
 // off again so the stall keeps its size).
 void BM_OfflineMarketSale(benchmark::State& state) {
   auto user = BigUser();
+  int64_t sold = 0;
   for (auto _ : state) {
-    user->Inventory->SubtractItem(5003, 1);
-    auto sale = user->Market->AddMarketItem("bench", 5003, 1, 10, 0, 0);
-    benchmark::DoNotOptimize(sale);
+    auto sale = user->Inventory->SubtractItem(5003, 1) ? user->Market->AddMarketItem("bench", 5003, 1, 10, 0, 0)
+                                                       : nullptr;
+    sold += sale != nullptr;
     if (sale) user->Market->RemoveMarketItem(sale->UniqueKey);
   }
+  if (sold != state.iterations()) state.SkipWithError("a sale failed");
 }
 BENCHMARK(BM_OfflineMarketSale)->Unit(benchmark::kMicrosecond);
 
@@ -213,7 +216,7 @@ void BM_OfflineQuestStep(benchmark::State& state) {
     user->Quest->CheckQuest(5003, 1, quests, *user, sold);
     user->Achievement->CheckAchievement(5003, 1, achievements, *user, sold);
   }
-  benchmark::DoNotOptimize(quests.size() + achievements.size());
+  if (quests.size() != 300 || achievements.size() != 150) state.SkipWithError("not every step counted");
 }
 BENCHMARK(BM_OfflineQuestStep)->Unit(benchmark::kMicrosecond);
 
@@ -223,11 +226,13 @@ void BM_OfflineRequestAccept(benchmark::State& state) {
   auto user = BigUser();
   QmDBRequest& board = *user->Request;
   auto entry = board.AddNpcRequest("bench", 1);
+  int64_t accepted = 0;
   for (auto _ : state) {
     RES_REQUEST_ACCEPT response;
-    benchmark::DoNotOptimize(board.RequestAccept(*user, 3, entry->UniqueKey, response));
+    accepted += board.RequestAccept(*user, 3, entry->UniqueKey, response);
     entry = board.AddNpcRequest("bench", 1);
   }
+  if (accepted != state.iterations()) state.SkipWithError("an accept failed");
 }
 BENCHMARK(BM_OfflineRequestAccept)->Unit(benchmark::kMicrosecond);
 

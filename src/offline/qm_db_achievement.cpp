@@ -103,8 +103,12 @@ void QmDBAchievement::CheckAchievement(int32_t ID, int32_t Value, InfoMap& Chang
     const auto* ids = GetStepTypeList(type);
     if (!ids) continue;
     for (int32_t id : *ids) {
-      auto step = GetAchievementStepInfo(id);
-      if (step && step->UpdateStepInfo(ID, Value, dbUser)) ChangeAchievementDict[id] = AchieveInfoProgressDict[id];
+      auto held = AchieveInfoProgressDict.find(id);
+      if (held == AchieveInfoProgressDict.end() || !held->second) continue;
+      const auto& step = held->second->StepInfo;
+      if (!step || step->IsComplete || !step->UpdateStepInfo(ID, Value, dbUser)) continue;
+      if (auto [entry, added] = ChangeAchievementDict.try_emplace(id, held->second); !added && entry->second != held->second)
+        entry->second = held->second;
     }
   }
 }

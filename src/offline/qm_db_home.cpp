@@ -12,6 +12,7 @@
 #include "network/json/json_date_time.h"
 #include "network/qm_time_system.h"
 #include "offline/qm_db_profile.h"
+#include "offline/qm_db_zone_skins.h"
 #include "offline/qm_local_home_messages.h"
 #include "runtime/base/members.h"
 
@@ -56,6 +57,8 @@ void QmDBField::SetModifiedInfo(std::shared_ptr<QmPacketFieldModifiedInfo> log) 
 
 bool QmDBField::UpdateUserInfo(eQmDBUpdate updateKind, QmDBUser& dbUser) {
   bool changed = false;
+  if (QmHasUpdate(updateKind, eQmDBUpdate::CollectFarmList) && dbUser.Profile)
+    changed = UpdateCollectFarms(dbUser.Profile->UserID, dbUser) || changed;
   for (auto& [key, object] : FieldObjectDic)
     if (object) changed = object->UpdateUserInfo(updateKind, dbUser) || changed;
   if (QmHasUpdate(updateKind, eQmDBUpdate::FarmingTime))
@@ -180,11 +183,7 @@ int32_t QmDBHome::GetFieldItemCount(int32_t itemId) const {
   for (const auto& [key, field] : FieldDic) {
     if (!field) continue;
     if (skin) {
-      for (const auto& [zoneKey, zone] : field->ZoneDic) {
-        if (!zone) continue;
-        if (zone->Skin_Wall && zone->Skin_Wall->Item_ID == itemId) ++count;
-        if (zone->Skin_Floor && zone->Skin_Floor->Item_ID == itemId) ++count;
-      }
+      count += QmDBZoneSkins::GetZoneSkinItemCount(*field, itemId);
       continue;
     }
     for (const auto& [objectKey, object] : field->FieldObjectDic)

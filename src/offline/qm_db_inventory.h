@@ -69,7 +69,7 @@ struct QmDBInventory : QmDBVersion {
   bool IsAddItemToInventory(int32_t itemId, int32_t count, const QmDBUser& dbUser) const;
   // The guarded add: money to the wallet; what fits (or everything, with ignoreMaxCheck) stored,
   // the rest posted to the post box. False, storing and posting nothing, when something does not
-  // fit and there is no post box.
+  // fit and there is no post box, and for an item without a row.
   bool AddItemToInventory(const std::string& userid, const std::string& comment, int32_t itemId, int32_t count,
                           bool ignoreMaxCheck, QmDBUser& dbUser, Quenmar::GameData::ResLevelUpInfo* levelUpInfo);
   // Handles money items (true); an id without a row also counts as handled.

@@ -194,7 +194,8 @@ bool QmDBInventory::AddItemToInventory(const std::string& userid, const std::str
                                        ResLevelUpInfo* levelUpInfo) {
   if (count <= 0) return true;
   const auto* row = DBC_ItemData::GetData(itemId, false);
-  if (!row || IsMoneyItem(*row)) return AddMoneyByItemID(itemId, count, dbUser, levelUpInfo);
+  if (!row) return false;  // nothing to store: a failure, never a silent success
+  if (IsMoneyItem(*row)) return AddMoneyByItemID(itemId, count, dbUser, levelUpInfo);
   if (row->IsUnique()) {
     // Each piece meets the test on its own; decide them all before anything changes.
     int32_t fitting = count;

@@ -229,11 +229,16 @@ void QmDBQuest::CheckQuest(int32_t ID, int32_t Value, ChangeMap& ChangeQuestDict
     const auto* steps = GetStepTypeDict(type);
     if (!steps) continue;
     for (const auto& [stepId, questId] : *steps) {
-      auto step = GetQuestStepInfo(questId, stepId);
-      if (!step || !step->UpdateStepInfo(ID, Value, dbUser)) continue;
-      auto& quest = QuestInfoProgressDict[questId];
+      // One lookup of the quest serves the step and the change map (a check walks every step).
+      auto open = QuestInfoProgressDict.find(questId);
+      if (open == QuestInfoProgressDict.end() || !open->second) continue;
+      const std::shared_ptr<QmDBQuestInfo>& quest = open->second;
+      auto step = quest->StepInfoDict.find(stepId);
+      if (step == quest->StepInfoDict.end() || !step->second || step->second->IsComplete) continue;
+      if (!step->second->UpdateStepInfo(ID, Value, dbUser)) continue;
       quest->CheckEnableComplete();
-      ChangeQuestDict[questId] = quest;
+      if (auto [entry, added] = ChangeQuestDict.try_emplace(questId, quest); !added && entry->second != quest)
+        entry->second = quest;
     }
   }
 }

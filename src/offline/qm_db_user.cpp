@@ -226,6 +226,7 @@ bool QmDBUser::UpdateUserInfo(eQmDBUpdate updateKind, bool IsMyUserData) {
   if (deco && Profile) Profile->ClearCalculateDecoPoint();
   if (Home) changed = Home->UpdateUserInfo(updateKind, *this) || changed;
   if (Perfume && QmHasUpdate(updateKind, eQmDBUpdate::PerfumeTime)) changed = ExpireDuePerfumes(*Perfume) || changed;
+  if (PetHouse) changed = PetHouse->UpdateUserInfo(static_cast<int32_t>(updateKind)) || changed;
   if (deco && Profile) {
     int32_t decoPoint = 0, plusDeco = 0, minusDeco = 0;
     float penalty = 0;

@@ -11,6 +11,7 @@
 #include "offline/qm_db_inventory.h"
 #include "offline/qm_db_perfume.h"
 #include "offline/qm_db_pet.h"
+#include "offline/qm_db_postbox.h"
 #include "offline/qm_db_profile.h"
 #include "offline/qm_db_trade.h"
 #include "offline/qm_db_user.h"
@@ -117,6 +118,22 @@ TEST_F(LocalLookPetTest, ANewUserWearsItsCharactersStartingClothesInItsFirstPres
   EXPECT_EQ(user_->Inventory->GetItemCount(23, *user_), 0);  // worn pieces are not counted
   EXPECT_EQ(user_->Inventory->GetItemCount(31, *user_), 2);
   EXPECT_EQ(user_->AvatarStorage->CurAvatar()->AvatarName, "First");
+}
+
+TEST_F(LocalLookPetTest, AnItemWithoutARowIsNeitherGrantedNorSoldAndSaysSo) {
+  QmDBInventory& inventory = *user_->Inventory;
+  EXPECT_FALSE(inventory.AddItemToInventory("me", "Test", 998, 1, false, *user_, nullptr));
+  EXPECT_TRUE(user_->PostBox->PostDict.empty());
+  auto stray = std::make_shared<QmDBItem>();
+  stray->Item_ID = 998;
+  stray->ItemStackCount = 3;
+  inventory.m_InventoryItemDict[998] = stray;
+  EXPECT_FALSE(inventory.SellStackItem(998, 1, *user_->Profile));
+  EXPECT_EQ(stray->ItemStackCount, 3);  // kept, not taken out for nothing
+  EXPECT_FALSE(inventory.SellStackItem(31, 0, *user_->Profile));
+  EXPECT_TRUE(inventory.SellStackItem(31, 2, *user_->Profile));
+  EXPECT_FALSE(inventory.m_InventoryItemDict.contains(31));
+  EXPECT_FALSE(inventory.SellStackItem(31, 1, *user_->Profile));
 }
 
 TEST_F(LocalLookPetTest, EachPieceGoesToTheSlotOfItsSkinType) {
