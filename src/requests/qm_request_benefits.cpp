@@ -15,6 +15,7 @@ rt::Seam<IQmBenefitWindows>& BenefitWindowsSeam() {
                                           [] { return std::make_shared<IQmBenefitWindows>(); });
   return seam;
 }
+RT_SEAM_AT_START(BenefitWindowsSeam);
 
 namespace {
 

@@ -14,11 +14,13 @@ rt::Seam<QmPlazaChannelPlayers>& PlazaChannelPlayersSeam() {
   static rt::Seam<QmPlazaChannelPlayers> seam("PlazaChannelPlayers", "plaza");
   return seam;
 }
+RT_SEAM_AT_START(PlazaChannelPlayersSeam);
 
 rt::Seam<IQmBoardWindows>& BoardWindowsSeam() {
   static rt::Seam<IQmBoardWindows> seam("IQmBoardWindows", "windows", [] { return std::make_shared<IQmBoardWindows>(); });
   return seam;
 }
+RT_SEAM_AT_START(BoardWindowsSeam);
 
 namespace {
 

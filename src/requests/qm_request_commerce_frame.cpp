@@ -10,3 +10,4 @@ rt::Seam<QmTutorialItemBuy>& TutorialItemBuySeam() {
   static rt::Seam<QmTutorialItemBuy> seam("TutorialItemBuy", "tutorial");
   return seam;
 }
+RT_SEAM_AT_START(TutorialItemBuySeam);

@@ -17,6 +17,7 @@ rt::Seam<IQmExpeditionReplyWindows>& ExpeditionReplyWindowsSeam() {
                                                   [] { return std::make_shared<IQmExpeditionReplyWindows>(); });
   return seam;
 }
+RT_SEAM_AT_START(ExpeditionReplyWindowsSeam);
 
 namespace {
 

@@ -81,6 +81,7 @@ rt::Seam<IQmFoodField>& FoodFieldSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(FoodFieldSeam);
 
 rt::Seam<IQmFoodKeypad>& FoodKeypadSeam() {
   static rt::Seam<IQmFoodKeypad> seam("IQmFoodKeypad", "windows", [] {
@@ -88,6 +89,7 @@ rt::Seam<IQmFoodKeypad>& FoodKeypadSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(FoodKeypadSeam);
 
 void QmRequestFood::Reset() {
   ResEatFood_FieldObject_UniqueKey = 0;

@@ -77,6 +77,7 @@ rt::Seam<IQmGuestBookWindows>& GuestBookWindowsSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(GuestBookWindowsSeam);
 
 bool QmRequestGuestBook::Queue(const std::string& name, rt::Routine routine) {
   return QmTask::Get()->Request(QmNamedRoutine{name, std::move(routine)}, false, {}, 100, 0);

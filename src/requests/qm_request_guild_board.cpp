@@ -141,6 +141,7 @@ rt::Seam<IQmGuildBoardWindows>& GuildBoardWindowsSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(GuildBoardWindowsSeam);
 
 bool QmRequestGuildBoard::Queue(const std::string& name, rt::Routine routine) {
   return QmTask::Get()->Request(QmNamedRoutine{name, std::move(routine)}, false, {}, 100, 0);

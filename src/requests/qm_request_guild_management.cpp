@@ -239,6 +239,7 @@ rt::Seam<IQmGuildOffice>& GuildOfficeSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(GuildOfficeSeam);
 
 bool QmRequestGuildManagement::Queue(const std::string& name, rt::Routine routine) {
   return QmTask::Get()->Request(QmNamedRoutine{name, std::move(routine)}, false, {}, 100, 0);

@@ -102,6 +102,7 @@ rt::Seam<IQmHarvestField>& HarvestFieldSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(HarvestFieldSeam);
 
 rt::Seam<IQmFarmingExtendWindows>& FarmingExtendWindowsSeam() {
   static rt::Seam<IQmFarmingExtendWindows> seam("IQmFarmingExtendWindows", "windows", [] {
@@ -109,6 +110,7 @@ rt::Seam<IQmFarmingExtendWindows>& FarmingExtendWindowsSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(FarmingExtendWindowsSeam);
 
 void QmRequestHarvest::Reset() {
   HarvestEntityList.reset();

@@ -54,11 +54,13 @@ rt::Seam<IQmHeartBalloons>& HeartBalloonsSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(HeartBalloonsSeam);
 
 rt::Seam<QmFriendRoomTopHearts>& FriendRoomTopHeartsSeam() {
   static rt::Seam<QmFriendRoomTopHearts> seam("QmFriendRoomTopHearts", "windows");
   return seam;
 }
+RT_SEAM_AT_START(FriendRoomTopHeartsSeam);
 
 bool QmRequestHeart::Do_Visiting_Heart(rt::Object* placementObject) {
   if (QmRequest::User_Visit_Lock || QmRequest::Harvest_Heart_Lock) return false;

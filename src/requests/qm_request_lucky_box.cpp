@@ -19,11 +19,13 @@ rt::Seam<IQmLuckyBoxManager>& LuckyBoxManagerSeam() {
                                            [] { return std::make_shared<IQmLuckyBoxManager>(); });
   return seam;
 }
+RT_SEAM_AT_START(LuckyBoxManagerSeam);
 
 rt::Seam<QmPlazaDrawPlace>& PlazaDrawPlaceSeam() {
   static rt::Seam<QmPlazaDrawPlace> seam("PlazaDrawPlace", "plaza");
   return seam;
 }
+RT_SEAM_AT_START(PlazaDrawPlaceSeam);
 
 namespace {
 

@@ -38,6 +38,7 @@ rt::Seam<IQmMarketWindows>& MarketWindowsSeam() {
                                          [] { return std::make_shared<IQmMarketWindows>(); });
   return seam;
 }
+RT_SEAM_AT_START(MarketWindowsSeam);
 
 namespace {
 

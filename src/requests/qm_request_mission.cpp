@@ -26,6 +26,7 @@ rt::Seam<IQmMissionWindows>& MissionWindowsSeam() {
                                           [] { return std::make_shared<IQmMissionWindows>(); });
   return seam;
 }
+RT_SEAM_AT_START(MissionWindowsSeam);
 
 namespace {
 

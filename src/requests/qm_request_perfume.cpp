@@ -102,6 +102,7 @@ rt::Seam<IQmPerfumeWindows>& PerfumeWindowsSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(PerfumeWindowsSeam);
 
 void QmRequestPerfume::Reset() {
   PerfumeItemId = 0;

@@ -29,6 +29,7 @@ rt::Seam<IQmPetField>& PetFieldSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(PetFieldSeam);
 
 rt::Routine QmRequestPet::_EquipPet(int64_t petUid, bool isEquip) {
   QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);

@@ -91,6 +91,7 @@ rt::Seam<IQmImageUpload>& ImageUploadSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(ImageUploadSeam);
 
 rt::Seam<IQmPhotoPreview>& PhotoPreviewSeam() {
   static rt::Seam<IQmPhotoPreview> seam("IQmPhotoPreview", "windows", [] {
@@ -98,6 +99,7 @@ rt::Seam<IQmPhotoPreview>& PhotoPreviewSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(PhotoPreviewSeam);
 
 bool QmRequestProfileImages::IsExpectedUploadUrl(const std::string& url) {
   if (url.empty() || !rt::ParseUrlEndpoint(url)) return false;

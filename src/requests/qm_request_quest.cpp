@@ -28,6 +28,7 @@ rt::Seam<IQmQuestReplyWindows>& QuestReplyWindowsSeam() {
                                              [] { return std::make_shared<IQmQuestReplyWindows>(); });
   return seam;
 }
+RT_SEAM_AT_START(QuestReplyWindowsSeam);
 
 namespace {
 

@@ -34,6 +34,7 @@ rt::Seam<IQmShopWindows>& ShopWindowsSeam() {
                                        [] { return std::make_shared<IQmShopWindows>(); });
   return seam;
 }
+RT_SEAM_AT_START(ShopWindowsSeam);
 
 namespace {
 

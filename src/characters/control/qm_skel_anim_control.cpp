@@ -45,6 +45,7 @@ rt::Seam<IQmCharSeatTutorial>& CharSeatTutorialSeam() {
       [] { return std::shared_ptr<IQmCharSeatTutorial>(std::make_shared<NoCharSeatTutorial>()); });
   return seam;
 }
+RT_SEAM_AT_START(CharSeatTutorialSeam);
 
 // The notices of the current animation state of each skeleton (front, back).
 struct QmSkelAnimControl::Subscriptions {

@@ -18,3 +18,4 @@ rt::Seam<IQmCharacterBodies>& CharacterBodiesSeam() {
                                            []() -> std::shared_ptr<IQmCharacterBodies> { return std::make_shared<NoCharacterBodies>(); });
   return seam;
 }
+RT_SEAM_AT_START(CharacterBodiesSeam);

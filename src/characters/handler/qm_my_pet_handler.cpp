@@ -7,3 +7,4 @@ rt::Seam<std::function<QmObjectHandler*()>>& MyPetHandlerSeam() {
       });
   return seam;
 }
+RT_SEAM_AT_START(MyPetHandlerSeam);

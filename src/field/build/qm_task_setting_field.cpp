@@ -20,6 +20,7 @@ rt::Seam<QmFieldTemplateLoad>& FieldTemplateLoadSeam() {
   static rt::Seam<QmFieldTemplateLoad> seam("QmFieldTemplateLoad");
   return seam;
 }
+RT_SEAM_AT_START(FieldTemplateLoadSeam);
 
 namespace {
 bool IsCollectFarm(const CDFieldObject& record) { return record.FarmingKind() == eFarmingKind::CollectFarming; }

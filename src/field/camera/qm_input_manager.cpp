@@ -24,11 +24,13 @@ rt::Seam<IQmFieldTapAnswers>& FieldTapAnswersSeam() {
                                            [] { return std::shared_ptr<IQmFieldTapAnswers>(std::make_shared<QmNoFieldTapAnswers>()); });
   return seam;
 }
+RT_SEAM_AT_START(FieldTapAnswersSeam);
 
 rt::Seam<QmFieldInputAllowed>& FieldInputAllowedSeam() {
   static rt::Seam<QmFieldInputAllowed> seam("QmFieldInputAllowed");
   return seam;
 }
+RT_SEAM_AT_START(FieldInputAllowedSeam);
 
 RT_GLOBAL_RESET(kQmResetStageField, "QmInputManager", [] {
   QmInputManager::SetStopTouch(false);

@@ -126,6 +126,7 @@ rt::Seam<IQmMoveMarker>& MoveMarkerSeam() {
                                       []() -> std::shared_ptr<IQmMoveMarker> { return std::make_shared<QmNoMoveMarker>(); });
   return seam;
 }
+RT_SEAM_AT_START(MoveMarkerSeam);
 
 rt::Vector3 QmFieldDepthTrigger::BalloonPosition() {
   const rt::Vector3 position = GetPosition();

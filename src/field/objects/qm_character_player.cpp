@@ -12,6 +12,7 @@ rt::Seam<IQmSceneCast>& SceneCastSeam() {
                                      []() -> std::shared_ptr<IQmSceneCast> { return std::make_shared<QmNoSceneCast>(); });
   return seam;
 }
+RT_SEAM_AT_START(SceneCastSeam);
 
 const std::string& QmCharacterPlayer::CharAction::GetHandlerID() {
   if (!handlerID.empty()) return handlerID;

@@ -25,6 +25,7 @@ rt::Seam<IQmVisitorCast>& VisitorCastSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(VisitorCastSeam);
 
 namespace {
 

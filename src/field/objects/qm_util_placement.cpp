@@ -34,6 +34,7 @@ rt::Seam<IQmPlacementSearchField>& PlacementSearchFieldSeam() {
                                                 });
   return seam;
 }
+RT_SEAM_AT_START(PlacementSearchFieldSeam);
 
 namespace QmUtil {
 namespace {

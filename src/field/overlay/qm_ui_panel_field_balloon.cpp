@@ -66,6 +66,7 @@ rt::Seam<IQmFieldBalloonFeatures>& FieldBalloonFeaturesSeam() {
                                                 });
   return seam;
 }
+RT_SEAM_AT_START(FieldBalloonFeaturesSeam);
 
 QmUIPanelFieldBalloon* QmUIPanelFieldBalloon::Get() { return gInstance; }
 

@@ -31,6 +31,7 @@ rt::Seam<IQmRoomEditWindows>& RoomEditWindowsSeam() {
                                            [] { return std::shared_ptr<IQmRoomEditWindows>(std::make_shared<QmNoRoomEditWindows>()); });
   return seam;
 }
+RT_SEAM_AT_START(RoomEditWindowsSeam);
 
 RT_GLOBAL_RESET(kQmResetStageField, "ObjectManager", [] { ObjectManager::ForgetInstance(); })
 

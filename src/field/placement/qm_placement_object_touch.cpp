@@ -24,6 +24,7 @@ rt::Seam<IQmPlacedObjectTaps>& PlacedObjectTapsSeam() {
                                             [] { return std::shared_ptr<IQmPlacedObjectTaps>(std::make_shared<QmNoPlacedObjectTaps>()); });
   return seam;
 }
+RT_SEAM_AT_START(PlacedObjectTapsSeam);
 
 namespace {
 constexpr float kHoldTimerDelay = 0.4f;

@@ -67,18 +67,28 @@ class IntegrationTest : public PlatformLoopbackTest {
   QmRecordingGameFlow& Flow() { return *RecordingGameFlow(); }
   QmHeadlessUiPresenter& Ui() { return *QmHeadlessUi(); }
 
-  // Frames of a millisecond until the condition holds (bounded by real time). Game time moves
-  // slowly enough that the 24-second reply watchdog never overtakes a loopback answer, and fast
-  // enough for the half-second waits of the platform start.
+  // Frames of a millisecond until the condition holds (bounded by real time). Game time may run
+  // ahead of real time only by a bounded lead and rate: on a loaded machine the server thread
+  // can stall for a second or more, and free-running frames would let the 24-second reply
+  // watchdog overtake a loopback answer. Frames past the bound still run, with no game time.
   bool Pump(const std::function<bool()>& condition, int maxFrames = 200000) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    auto deadline = now() + std::chrono::seconds(10);
     for (int i = 0; !condition(); ++i) {
-      if (i >= maxFrames || std::chrono::steady_clock::now() > deadline) return false;
-      harness_.Step(1, 0.001);
+      if (i >= maxFrames || now() > deadline) return false;
+      const double real = std::chrono::duration<double>(now() - pumpEpoch_).count();
+      const bool ahead = pumpGameSeconds_ > kPumpLeadSeconds + kPumpRate * real;
+      const double step = ahead ? 0.0 : 0.001;
+      pumpGameSeconds_ += step;
+      harness_.Step(1, step);
       std::this_thread::yield();
     }
     return true;
   }
+  static constexpr double kPumpLeadSeconds = 3.0;
+  static constexpr double kPumpRate = 5.0;
+  std::chrono::steady_clock::time_point pumpEpoch_ = std::chrono::steady_clock::now();
+  double pumpGameSeconds_ = 0.0;
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       harness_.Step(1, 1.0 / 60);

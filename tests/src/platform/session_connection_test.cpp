@@ -112,6 +112,8 @@ TEST_F(SessionTest, AmbiguousAddressesAreRefusedBeforeAnyByteIsSent) {
             nullptr)
       << error;
   EXPECT_TRUE(connection_->Open(server_.Url()));
+  // The server counts a connection once its handshake is answered, on its own thread.
+  EXPECT_TRUE(server_.WaitUntil([&] { return server_.AcceptedConnections() == 1; }, 5s));
   EXPECT_EQ(server_.AcceptedConnections(), 1);
 }
 

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine_harness.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/base/file_io.h"
 #include "src/foundation/debug/qm_debug.h"
+#include "src/foundation/util/qm_util_resources.h"
 #include "src/gamedata/framework/qm_sqlite_image_builder.h"
 #include "src/gamedata/items/char_tables.h"
 #include "src/gamedata/items/item_data.h"
@@ -44,6 +47,10 @@ TEST_F(DeveloperWindowsTest, TheConsoleShowsItsLinesInItsRowsAndEmptiesTheRowsPa
   h.Step(30);
   for (int i = 0; i < 3; ++i) console->AddConsole("line " + std::to_string(i));
   UINGWordCountSeam().Install(std::function<size_t()>([] { return size_t{42}; }));
+  // The documents folder is shared by the whole run: another case may have stored the file.
+  const std::string ngWords = QmUtil::pathForDocumentsFile("NGwords.txt");
+  std::error_code ignored;
+  std::filesystem::remove(ngWords, ignored);
   console->CheckNGWord();
   console->UpdateScrollView();
   h.Step(2);
@@ -53,6 +60,11 @@ TEST_F(DeveloperWindowsTest, TheConsoleShowsItsLinesInItsRowsAndEmptiesTheRowsPa
   const std::vector<std::string> want = {"line 0", "line 1", "line 2", "NGWord file is null. Count : 42",
                                          "", "", "", "", "", "", "", ""};
   EXPECT_EQ(shown, want);
+  const rt::FileError written = rt::WriteAllText(ngWords, "x");
+  ASSERT_FALSE(written) << written.message;
+  console->CheckNGWord();
+  EXPECT_EQ(console->m_ConsoleList.back(), "NGWord file is Exist. Count : 42");
+  std::filesystem::remove(ngWords, ignored);
 }
 
 TEST_F(DeveloperWindowsTest, TheLogShowsTheHistoryAndAddsLinesOnlyWhileShown) {
