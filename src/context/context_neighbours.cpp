@@ -51,7 +51,7 @@ rt::Seam<QmContextRequest>& ResetDailyGameDataSeam() {
 RT_SEAM_AT_START(ResetDailyGameDataSeam);
 
 rt::Seam<QmContextRequest>& RefreshDailyMissionSeam() {
-  static rt::Seam<QmContextRequest> seam("RefreshDailyMission", "promotions and commerce requests");
+  static rt::Seam<QmContextRequest> seam("RefreshDailyMission", "");
   return seam;
 }
 RT_SEAM_AT_START(RefreshDailyMissionSeam);

@@ -152,7 +152,7 @@ std::shared_ptr<IQmFlowPlatform> MakeFlowPlatformManager() { return std::make_sh
 std::shared_ptr<IQmFlowRequests> MakeFlowRequestModule() { return std::make_shared<RequestModule>(); }
 
 rt::Seam<QmFlowFieldSetup>& FlowFieldSetupSeam() {
-  static rt::Seam<QmFlowFieldSetup> seam("QmFlowFieldSetup", "field world", [] {
+  static rt::Seam<QmFlowFieldSetup> seam("QmFlowFieldSetup", "", [] {
     return std::make_shared<QmFlowFieldSetup>([](int32_t fieldId) {
       rt::Debug::Log(rt::Format("QmFieldSetup: field {0} set up, no field is drawn (the field world "
                                 "is not built)",
@@ -165,7 +165,7 @@ RT_SEAM_AT_START(FlowFieldSetupSeam);
 void QmFlowPorts::SetupField(int32_t fieldId) { FlowFieldSetupSeam().Get()(fieldId); }
 
 rt::Seam<IQmFlowFieldScene>& FlowFieldSceneSeam() {
-  static rt::Seam<IQmFlowFieldScene> seam("IQmFlowFieldScene", "field world",
+  static rt::Seam<IQmFlowFieldScene> seam("IQmFlowFieldScene", "",
                                           [] { return std::shared_ptr<IQmFlowFieldScene>(std::make_shared<QmNoFlowFieldScene>()); });
   return seam;
 }

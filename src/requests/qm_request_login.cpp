@@ -20,6 +20,7 @@
 #include "network/qm_game_server_message.h"
 #include "platform/ov_system.h"
 #include "requests/qm_request.h"
+#include "requests/qm_request_visit.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_ui_services.h"
@@ -271,9 +272,7 @@ eCommonResponse QmRequest::OnRes_ResetDailyGameData(Ref_CmdResult code,
           serverTime.ToUnixTimeMilliseconds() + res.intervalNextDailyReset;
   DailyResetTimer().SetDailyResetTimer(serverTime, res.intervalNextDailyReset);
   // Today's hearts taken and food eaten on visits start again.
-  CDVisitInfo* visits = CDVisitInfo::Get();
-  for (auto* list : {&visits->AcquireObjectUniqueKeyList, &visits->EatFoodUniqueKeyList})
-    if (*list) (*list)->clear();
+  QmRequestVisit::ClearVisitBookkeeping();
   if (const QmContextRequest& refresh = RefreshDailyMissionSeam().Get()) refresh();
   return eCommonResponse::PassThrough;
 }

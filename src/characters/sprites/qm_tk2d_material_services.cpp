@@ -27,7 +27,7 @@ class OwnAtlasMaterials final : public IQmAtlasMaterials {
 }  // namespace
 
 rt::Seam<IQmTk2dMaterialMgr>& Tk2dMaterialMgrSeam() {
-  static rt::Seam<IQmTk2dMaterialMgr> seam("IQmTk2dMaterialMgr", "field world",
+  static rt::Seam<IQmTk2dMaterialMgr> seam("IQmTk2dMaterialMgr", "",
                                            [] { return std::shared_ptr<IQmTk2dMaterialMgr>(std::make_shared<NoTk2dMaterialMgr>()); });
   return seam;
 }

@@ -4,7 +4,7 @@
 #include "context/field/qm_field_balloons.h"
 
 rt::Seam<IQmFieldWorld>& FieldWorldSeam() {
-  static rt::Seam<IQmFieldWorld> seam("FieldWorldSeam", "field world",
+  static rt::Seam<IQmFieldWorld> seam("FieldWorldSeam", "",
                                       [] { return std::shared_ptr<IQmFieldWorld>(std::make_shared<QmNoFieldWorld>()); });
   return seam;
 }

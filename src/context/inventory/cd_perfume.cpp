@@ -23,7 +23,7 @@ RT_RECORD(CDPerfumeChange, rt::binding::Context, QM_BIND_FIELD(IsSelected), QM_B
 RT_RECORD(CDPerfumeNoticeData, rt::binding::Context, QM_BIND_FIELD(ItemName), QM_BIND_FIELD(ItemIconId))
 
 rt::Seam<QmRequestExpiredPerfume>& ExpiredPerfumeRequestSeam() {
-  static rt::Seam<QmRequestExpiredPerfume> seam("ExpiredPerfumeRequestSeam", "promotions and commerce requests");
+  static rt::Seam<QmRequestExpiredPerfume> seam("ExpiredPerfumeRequestSeam", "");
   return seam;
 }
 RT_SEAM_AT_START(ExpiredPerfumeRequestSeam);

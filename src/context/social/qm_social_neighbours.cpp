@@ -2,7 +2,7 @@
 
 rt::Seam<IQmSocialRequests>& SocialRequestsSeam() {
   static rt::Seam<IQmSocialRequests> seam(
-      "SocialRequestsSeam", "social requests",
+      "SocialRequestsSeam", "",
       [] { return std::shared_ptr<IQmSocialRequests>(std::make_shared<QmNoSocialRequests>()); });
   return seam;
 }

@@ -14,7 +14,7 @@ void QmNoTradeRequests::ReplaceEtcDatas(eEtcDataType type, QmTradeEtcPairs value
 
 rt::Seam<IQmTradeRequests>& TradeRequestsSeam() {
   static rt::Seam<IQmTradeRequests> seam(
-      "TradeRequestsSeam", "promotions and commerce requests",
+      "TradeRequestsSeam", "",
       [] { return std::shared_ptr<IQmTradeRequests>(std::make_shared<QmNoTradeRequests>()); });
   return seam;
 }

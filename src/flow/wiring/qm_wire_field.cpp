@@ -15,6 +15,7 @@
 #include "field/placement/object_manager.h"
 #include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_placed_block_body.h"
+#include "field/overlay/qm_ui_panel_field_balloon.h"
 #include "field/qm_field_world_adapter.h"
 #include "field/sprites/qm_tk2d_collection_mgr.h"
 #include "field/sprites/qm_tk2d_material_mgr.h"
@@ -31,7 +32,7 @@ namespace {
 using DepthOption = QmFieldDepthChecker::eSettingDepthOption;
 
 // The scene switches of the windows that cover the field, answered by the registry and the
-// depth sort; balloons and the panorama view are not built yet and do nothing.
+// depth sort and the balloon panel; the panorama view is not built yet and does nothing.
 class FieldScene final : public IQmFlowFieldScene {
  public:
   void SetAllowUnRegisterMaterials(bool) override {}
@@ -48,7 +49,7 @@ class FieldScene final : public IQmFlowFieldScene {
     registry->SetObjectActiveAll(active);
     return true;
   }
-  void SetFieldBalloonActive(bool) override {}
+  void SetFieldBalloonActive(bool active) override { QmUIPanelFieldBalloon::SetFieldBalloonActive(active); }
   void SettingFieldDepth() override {
     QmFieldDepthChecker::SettingDepth(DepthOption::Field | DepthOption::CalculateLayerKind);
   }

@@ -28,7 +28,7 @@ class PlainUser final : public rt::sprites::SpriteMaterialUser {
 TEST(WireSpriteLinksTest, TheCharactersLinksLoadThroughTheFieldsManager) {
   testing_support::EngineHarness harness;
   EXPECT_FALSE(Tk2dMaterialMgrSeam().Has());
-  EXPECT_STREQ(Tk2dMaterialMgrSeam().WaitsFor(), "field world");
+  EXPECT_STREQ(Tk2dMaterialMgrSeam().WaitsFor(), "") << "the field installs it, so the wiring check asks for it";
   EXPECT_EQ(SpriteCollectionData::GetMaterialProvider(), nullptr);
   QmWireField();
   QmWireCharacters();

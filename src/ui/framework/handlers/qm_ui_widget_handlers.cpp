@@ -209,7 +209,7 @@ void QmUIResultTargetHandler::OnResultObjectArrive() { rt::ui::EventDelegate::Ex
 // ---- taps and long presses ----
 
 rt::Seam<IQmUIHoldTimer>& UIHoldTimerSeam() {
-  static rt::Seam<IQmUIHoldTimer> seam("IQmUIHoldTimer", "room objects");
+  static rt::Seam<IQmUIHoldTimer> seam("IQmUIHoldTimer", "");
   return seam;
 }
 RT_SEAM_AT_START(UIHoldTimerSeam);

@@ -4,7 +4,7 @@
 #include "src/foundation/task/qm_task_group.h"
 
 rt::Seam<IQmLuckyBoxList>& LuckyBoxListSeam() {
-  static rt::Seam<IQmLuckyBoxList> seam("IQmLuckyBoxList", "promotions and commerce requests",
+  static rt::Seam<IQmLuckyBoxList> seam("IQmLuckyBoxList", "",
                                         []() -> std::shared_ptr<IQmLuckyBoxList> { return std::make_shared<QmNoLuckyBoxList>(); });
   return seam;
 }
