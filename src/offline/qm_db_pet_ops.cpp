@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "gamedata/items/item_data.h"
+#include "gamedata/pets_shops/cool_time_price.h"
 #include "gamedata/pets_shops/pet_buff_info.h"
 #include "gamedata/pets_shops/pet_buff_preset_data.h"
 #include "gamedata/pets_shops/pet_data.h"
@@ -36,12 +37,6 @@ float SecondsUntil(rt::DateTime end) {
   return seconds > 0 ? static_cast<float>(seconds) : 0.0f;
 }
 rt::DateTime Now() { return QmTimeSystem::UtcNow(); }
-
-// The live price of ending a cool-down: 1 up to an hour, else one per started hour.
-int32_t CoolTimePrice(float remainSeconds) {
-  if (remainSeconds <= 3600.0f) return 1;
-  return static_cast<int32_t>(std::ceil(remainSeconds / 3600.0f));
-}
 
 template <class Row>
 const Row* RandomOf(const std::vector<const Row*>& rows) {
@@ -251,7 +246,7 @@ int32_t QmDBPetHouse::GiveFoods(const std::vector<int64_t>& petUids, int32_t foo
 int32_t QmDBPetHouse::PassPetFoodCoolTime(int64_t petUid, QmDBUser& dbUser) {
   auto pet = GetPet(petUid);
   if (!pet) return 2;
-  const int32_t price = CoolTimePrice(pet->FoodExpireRemainSeconds());
+  const int32_t price = Quenmar::GameData::GetResetCoolTimePrice(pet->FoodExpireRemainSeconds());
   if (!dbUser.Profile || !dbUser.Profile->IsCanPayment(Ref_PriceType::CASH, price)) return 1;
   dbUser.Profile->PaymentPrice(Ref_PriceType::CASH, price);
   pet->FoodItemId = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "network/json/json_date_time.h"
+#include "network/messages/timeline_write_records.h"
 #include "network/qm_key_generator.h"
 #include "network/qm_time_system.h"
 #include "runtime/base/members.h"
@@ -30,6 +31,27 @@ std::shared_ptr<QmDBGameFeedArticle> QmDBGameFeedArticle::Write(const std::strin
   article->content = content;
   article->regDate = article->modDate = QmTimeSystem::Now();
   return article;
+}
+
+std::shared_ptr<QmDBGameFeedArticle> QmDBGameFeedArticle::Write(const WriteGameFeedArticle* record) {
+  if (record == nullptr) return nullptr;
+  auto article = Write(record->authorId, record->nickname, record->level, record->type, record->content);
+  article->openLevel = record->openLevel;
+  article->imageUrl = record->imageUrl;
+  article->tag = record->tag;
+  article->value1 = record->value1;
+  article->value2 = record->value2;
+  return article;
+}
+
+std::shared_ptr<QmDBArticleComment> QmDBArticleComment::Write(const WriteComment* record) {
+  if (record == nullptr) return nullptr;
+  auto comment = std::make_shared<QmDBArticleComment>();
+  comment->articleId = record->articleId;
+  comment->commenterId = record->authorId;
+  comment->content = record->content;
+  comment->regDate = comment->modDate = QmTimeSystem::Now();
+  return comment;
 }
 
 bool QmDBTimeline::AddArticle(const std::shared_ptr<QmDBGameFeedArticle>& Article) {

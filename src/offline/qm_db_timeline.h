@@ -13,6 +13,9 @@
 #include "offline/qm_db_version.h"
 #include "runtime/base/date_time.h"
 
+struct WriteComment;
+struct WriteGameFeedArticle;
+
 struct QmDBGameFeedArticle {
   RT_DESCRIBED(QmDBGameFeedArticle);
   std::string articleId;
@@ -43,6 +46,9 @@ struct QmDBGameFeedArticle {
   // A new article of the author: a unique id ("author-key"), written now.
   static std::shared_ptr<QmDBGameFeedArticle> Write(const std::string& authorId, const std::string& nickname,
                                                     int32_t level, int32_t type, const std::string& content);
+  // The article of a write record: its author, look, content, open level, image and tags; the
+  // language, thumbnail and tag list are not kept. Null for no record.
+  static std::shared_ptr<QmDBGameFeedArticle> Write(const WriteGameFeedArticle* record);
 };
 
 struct QmDBArticleComment {
@@ -56,6 +62,10 @@ struct QmDBArticleComment {
   rt::DateTime modDate;
   int32_t loveCount = 0;
   std::string preferenceType;
+
+  // The comment of a write record, written now; its nickname, level and tagged players are not
+  // kept. Null for no record.
+  static std::shared_ptr<QmDBArticleComment> Write(const WriteComment* record);
 };
 
 struct QmDBTimeline : QmDBVersion {

@@ -5,6 +5,7 @@
 #include "network/json/json_date_time.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/shop_messages.h"
+#include "network/messages/timeline_write_records.h"
 #include "offline/qm_db_avatar.h"
 #include "offline/qm_local_packet_records.h"
 #include "runtime/base/members.h"
@@ -30,9 +31,10 @@ RT_RECORD(REQ_VISIT_USER, Req_Base, RT_FIELD(VisitUserID))
 RT_RECORD(REQ_VISIT_HEART_ACQUIRE, Req_Base, RT_FIELD(FriendID), RT_FIELD(FieldObject_UniqueKey))
 RT_RECORD(REQ_TIMELINE_GET_ARTICLE_IDS, Req_Base, RT_FIELD(readerId), RT_FIELD(offset), RT_FIELD(limit))
 RT_RECORD(REQ_TIMELINE_GET_ARTICLES, Req_Base, RT_FIELD(readerId), RT_FIELD(articleIds))
-RT_RECORD(REQ_TIMELINE_WRITE_ARTICLE, Req_Base)
+RT_RECORD(REQ_TIMELINE_WRITE_ARTICLE, Req_Base, RT_FIELD(GFWriteArticle))
 RT_RECORD(REQ_TIMELINE_PREFER_ARTICLE, Req_Base, RT_FIELD(articleId), RT_FIELD(readerId), RT_FIELD(preferenceType), RT_FIELD(addOrSubtract))
-RT_RECORD(REQ_TIMELINE_COMMENT_WRITE, Req_Base, RT_FIELD(authorId), RT_FIELD(articleId), RT_FIELD(content), RT_FIELD(tags))
+RT_RECORD(REQ_TIMELINE_COMMENT_WRITE, Req_Base, RT_FIELD(authorId), RT_FIELD(articleId), RT_FIELD(content), RT_FIELD(tags),
+          RT_FIELD(Comment))
 RT_RECORD(REQ_TIMELINE_GET_COMMENTS, Req_Base, RT_FIELD(readerId), RT_FIELD(articleId), RT_FIELD(offset), RT_FIELD(limit))
 RT_RECORD(REQ_GOODS_BUY, Req_Base, RT_FIELD(BuyPlaceType), RT_FIELD(ShopGoodsId), RT_FIELD(ItemId), RT_FIELD(ItemValue), RT_FIELD(ParentUniqueKey), RT_FIELD(Field_ID), RT_FIELD(baseTileCoord_X), RT_FIELD(baseTileCoord_Y), RT_FIELD(IsFlip))
 RT_RECORD(REQ_CONTINUORUS_GOODS_BUY, Req_Base, RT_FIELD(continuousBuyGoodsList))

@@ -32,6 +32,8 @@ struct QmPacketZoneToSellSkinItem;
 struct QmRequestFarmingSelectEntity;
 struct QmRequestUseAmpouleEntity;
 struct SetPasswordFoodObject;
+struct WriteComment;
+struct WriteGameFeedArticle;
 
 struct REQ_CHANGE_NICKNAME : Req_Base {
   RT_DESCRIBED_VIRTUAL(REQ_CHANGE_NICKNAME);
@@ -145,6 +147,7 @@ struct REQ_TIMELINE_GET_ARTICLES : Req_Base {
 
 struct REQ_TIMELINE_WRITE_ARTICLE : Req_Base {
   RT_DESCRIBED_VIRTUAL(REQ_TIMELINE_WRITE_ARTICLE);
+  std::shared_ptr<WriteGameFeedArticle> GFWriteArticle;
 };
 
 struct REQ_TIMELINE_PREFER_ARTICLE : Req_Base {
@@ -161,6 +164,7 @@ struct REQ_TIMELINE_COMMENT_WRITE : Req_Base {
   std::string articleId;
   std::string content;
   std::vector<std::string> tags;
+  std::shared_ptr<WriteComment> Comment;
 };
 
 struct REQ_TIMELINE_GET_COMMENTS : Req_Base {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "network/messages/protocol_types.h"
+#include "network/messages/timeline_write_records.h"
 #include "runtime/base/date_time.h"
 #include "requests/qm_timeline_windows.h"
 #include "runtime/engine/component.h"
@@ -41,18 +42,6 @@ struct GameFeedArticle {
   std::vector<std::shared_ptr<ArticleComment>> Comments;
 };
 
-// A game-feed post the write window hands to the routine.
-struct WriteGameFeedArticle {
-  std::string authorId, nickname;
-  int32_t level = 0;
-  std::string content, imageUrl, thumbnailUrl;
-  int32_t openLevel = 0;
-  std::string lang;
-  int32_t type = 0;
-  std::vector<std::string> tags;
-  std::string tag, value1, value2;
-};
-
 // A free-text post.
 struct WriteUserArticle {
   std::string authorId, nickname;
@@ -60,13 +49,6 @@ struct WriteUserArticle {
   std::string content;
   int32_t openLevel = 0;
   std::string lang;
-};
-
-// A comment to write.
-struct WriteComment {
-  std::string authorId, articleId, content, commenterNickname;
-  int32_t commenterLevel = 0;
-  std::vector<std::string> tagPlayerIds;
 };
 
 class QmTimelineMgr : public rt::Component {

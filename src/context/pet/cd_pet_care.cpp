@@ -7,6 +7,7 @@
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
 #include "foundation/util/qm_checked_number.h"
+#include "gamedata/pets_shops/cool_time_price.h"
 #include "gamedata/pets_shops/pet_buff_info.h"
 #include "gamedata/pets_shops/pet_default_action.h"
 #include "gamedata/pets_shops/pet_enums.h"
@@ -74,12 +75,7 @@ void CDPetCare::UpdateTimeText() {
   }
 }
 
-int32_t CDPetCare::GetResetCoolTimePrice(float r) {
-  if (r <= 3600.0f) return 1;
-  float units = r / 3600.0f;
-  if (std::fmod(r, 3600.0f) > 0) units += 1.0f;
-  return static_cast<int32_t>(units);
-}
+int32_t CDPetCare::GetResetCoolTimePrice(float r) { return Quenmar::GameData::GetResetCoolTimePrice(r); }
 
 void CDPetCare::UpdateGFPoint() {
   if (std::shared_ptr<CDPet> pet = Pet()) pet->UpdateGFPoint();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "gamedata/items/colour_tables.h"
+#include "gamedata/pets_shops/cool_time_price.h"
 #include "gamedata/tables/icon_tag_ui_link.h"
 #include "network/messages/shared_records.h"
 #include "runtime/base/culture.h"
@@ -75,10 +76,7 @@ float GetPriceSliderValueByPrice(int64_t Price, int64_t Min, int64_t Max) {
 }
 
 int32_t GetResetCoolTimePrice(float remainSeconds) {
-  if (remainSeconds <= 3600.0f) return 1;
-  float hours = remainSeconds / 3600.0f;
-  if (std::fmod(remainSeconds, 3600.0f) != 0.0f) hours += 1.0f;
-  return static_cast<int32_t>(hours);
+  return Quenmar::GameData::GetResetCoolTimePrice(remainSeconds);
 }
 
 ShopPriceTexts GetShopPriceTexts(int32_t SaleRate, int64_t PriceValue) {

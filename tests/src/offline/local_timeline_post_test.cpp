@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "network/json/qm_net_function.h"
+#include "network/messages/timeline_write_records.h"
 #include "offline/qm_db_inventory.h"
 #include "offline/qm_db_postbox.h"
 #include "offline/qm_db_timeline.h"
 #include "offline/qm_db_user.h"
+#include "offline/qm_local_requests.h"
 #include "src/offline/local_fixture.h"
 
 namespace offline_test {
@@ -66,6 +69,88 @@ TEST_F(LocalTimelineTest, LovesCountReadersAndCommentsCountThemselves) {
   ASSERT_TRUE(timeline_.GetComments(id));
   EXPECT_EQ(timeline_.GetComments(id)->size(), 3u);
   EXPECT_EQ(timeline_.GetComments("missing"), nullptr);
+}
+
+// The write messages carry the window's records; the store keeps what an article or comment
+// shows and drops the rest.
+TEST_F(LocalTimelineTest, WriteMessagesCarryTheirRecordsIntoTheStore) {
+  REQ_TIMELINE_WRITE_ARTICLE write;
+  write.GFWriteArticle = std::make_shared<WriteGameFeedArticle>();
+  WriteGameFeedArticle& post = *write.GFWriteArticle;
+  post.authorId = "ann";
+  post.nickname = "Ann";
+  post.level = 4;
+  post.content = "my farm";
+  post.imageUrl = "img://a";
+  post.thumbnailUrl = "img://thumb";
+  post.openLevel = 2;
+  post.lang = "en";
+  post.type = 3;
+  post.tags = {"x", "y"};
+  post.tag = "harvest";
+  post.value1 = "v1";
+  post.value2 = "v2";
+
+  const auto writeJson = QmNetFunction::ToJson(write);
+  ASSERT_TRUE(writeJson);
+  const auto writeRead = QmNetFunction::ToObject<REQ_TIMELINE_WRITE_ARTICLE>(*writeJson);
+  ASSERT_TRUE(writeRead);
+  ASSERT_TRUE(writeRead->GFWriteArticle);
+  EXPECT_EQ(writeRead->GFWriteArticle->tags, post.tags);
+  EXPECT_EQ(writeRead->GFWriteArticle->thumbnailUrl, "img://thumb");
+
+  auto article = QmDBGameFeedArticle::Write(writeRead->GFWriteArticle.get());
+  ASSERT_TRUE(article);
+  EXPECT_EQ(article->articleId.rfind("ann-", 0), 0u);
+  EXPECT_EQ(article->authorId, "ann");
+  EXPECT_EQ(article->nickname, "Ann");
+  EXPECT_EQ(article->level, 4);
+  EXPECT_EQ(article->type, 3);
+  EXPECT_EQ(article->content, "my farm");
+  EXPECT_EQ(article->openLevel, 2);
+  EXPECT_EQ(article->imageUrl, "img://a");
+  EXPECT_EQ(article->tag, "harvest");
+  EXPECT_EQ(article->value1, "v1");
+  EXPECT_EQ(article->value2, "v2");
+  EXPECT_EQ(article->lang, "");  // the write's language is not kept
+  EXPECT_EQ(article->state, 0);
+  EXPECT_EQ(article->regDate, article->modDate);
+  ASSERT_TRUE(timeline_.AddArticle(article));
+
+  REQ_TIMELINE_COMMENT_WRITE comment;
+  comment.Comment = std::make_shared<WriteComment>();
+  comment.Comment->authorId = "bob";
+  comment.Comment->articleId = article->articleId;
+  comment.Comment->content = "nice";
+  comment.Comment->commenterNickname = "Bob";
+  comment.Comment->commenterLevel = 9;
+  comment.Comment->tagPlayerIds = {"ann"};
+  const auto commentJson = QmNetFunction::ToJson(comment);
+  ASSERT_TRUE(commentJson);
+  const auto commentRead = QmNetFunction::ToObject<REQ_TIMELINE_COMMENT_WRITE>(*commentJson);
+  ASSERT_TRUE(commentRead);
+  ASSERT_TRUE(commentRead->Comment);
+  EXPECT_EQ(commentRead->Comment->tagPlayerIds, comment.Comment->tagPlayerIds);
+
+  auto stored = QmDBArticleComment::Write(commentRead->Comment.get());
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->articleId, article->articleId);
+  EXPECT_EQ(stored->commenterId, "bob");
+  EXPECT_EQ(stored->content, "nice");
+  EXPECT_EQ(stored->commentNo, 0);
+  timeline_.AddComment(stored);
+  EXPECT_EQ(article->commentCount, 1);
+
+  auto read = timeline_.GetArticles("ann", {article->articleId});
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->size(), 1u);
+  EXPECT_EQ((*read)[0]->tag, "harvest");
+  ASSERT_TRUE(timeline_.GetComments(article->articleId));
+  EXPECT_EQ(timeline_.GetComments(article->articleId)->front()->content, "nice");
+
+  // A message without its record writes nothing.
+  EXPECT_EQ(QmDBGameFeedArticle::Write(REQ_TIMELINE_WRITE_ARTICLE().GFWriteArticle.get()), nullptr);
+  EXPECT_EQ(QmDBArticleComment::Write(REQ_TIMELINE_COMMENT_WRITE().Comment.get()), nullptr);
 }
 
 TEST_F(LocalTimelineTest, ItemPostsGetTheirOwnKeysAndNeverReplaceAnother) {
