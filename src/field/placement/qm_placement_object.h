@@ -75,8 +75,12 @@ class QmPlacementObject : public QmFieldObject {
   void GetSaveData();
   void SetPositionByMyCoord();
   void UpdateCoordData();
-  int32_t GetZoneByFirstTileCoord(TileCoord tile, TileCoord::eWallKind wallKind) const;
-  int32_t GetZoneByLastTileCoord(TileCoord tile, TileCoord::eWallKind wallKind, int32_t startZone) const;
+  // `matched` receives the area the first tile's zone came from; handing it to the last tile's
+  // lookup spares a second walk up to the zone when both tiles stand in that area.
+  int32_t GetZoneByFirstTileCoord(TileCoord tile, TileCoord::eWallKind wallKind,
+                                  const QmFieldArea** matched = nullptr) const;
+  int32_t GetZoneByLastTileCoord(TileCoord tile, TileCoord::eWallKind wallKind, int32_t startZone,
+                                 const QmFieldArea* startArea = nullptr) const;
 
   // ---- Pool life
   void OnSpawned();
