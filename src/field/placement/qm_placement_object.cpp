@@ -199,6 +199,7 @@ void QmPlacementObject::LoadData() {
     }
   }
   UpdateCoordData();
+  initViewMode();
 }
 
 void QmPlacementObject::SetPositionByMyCoord() {
