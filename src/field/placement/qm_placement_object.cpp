@@ -31,6 +31,12 @@ int32_t ZoneGroupOf(int32_t zoneId) {
   return row ? row->ZoneGroupId() : 0;
 }
 
+const std::vector<eQmFieldAreaKind>& ZoneAreaKinds() {
+  static const std::vector<eQmFieldAreaKind> kinds = {eQmFieldAreaKind::Floor, eQmFieldAreaKind::Wall,
+                                                      eQmFieldAreaKind::RegionFloor, eQmFieldAreaKind::RegionWall};
+  return kinds;
+}
+
 int32_t MyHomeZoneKey(int32_t zoneId) {
   CDUser* user = ClientData::MyUser();
   return user && user->Home ? user->Home->GetZoneUniqueKey(zoneId) : 0;
@@ -193,6 +199,7 @@ void QmPlacementObject::LoadData() {
     }
   }
   UpdateCoordData();
+  initViewMode();
 }
 
 void QmPlacementObject::SetPositionByMyCoord() {
@@ -210,8 +217,9 @@ void QmPlacementObject::UpdateCoordData() {
     last = first;
   }
   const TileCoord::eWallKind wall = AreaInfo.WallKind();
-  const int32_t startZone = GetZoneByFirstTileCoord(first, wall);
-  const int32_t endZone = GetZoneByLastTileCoord(last, wall, startZone);
+  const QmFieldArea* startArea = nullptr;
+  const int32_t startZone = GetZoneByFirstTileCoord(first, wall, &startArea);
+  const int32_t endZone = GetZoneByLastTileCoord(last, wall, startZone, startArea);
   zoneFirst_ = first;
   if (!contextData_) return;
   contextData_->startZone_GroupID = ZoneGroupOf(startZone);
@@ -219,26 +227,30 @@ void QmPlacementObject::UpdateCoordData() {
   contextData_->Zone_UniqueKey = MyHomeZoneKey(startZone);
 }
 
-int32_t QmPlacementObject::GetZoneByFirstTileCoord(TileCoord tile, TileCoord::eWallKind wallKind) const {
+int32_t QmPlacementObject::GetZoneByFirstTileCoord(TileCoord tile, TileCoord::eWallKind wallKind,
+                                                   const QmFieldArea** matched) const {
+  if (matched) *matched = nullptr;
   QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
   if (!mgr) return 0;
-  const std::vector<eQmFieldAreaKind> kinds = {eQmFieldAreaKind::Floor, eQmFieldAreaKind::Wall,
-                                               eQmFieldAreaKind::RegionFloor, eQmFieldAreaKind::RegionWall};
-  for (QmFieldArea* area : mgr->CheckInAreas(tile, true, false, kinds)) {
-    if (area->GetWallKind() == wallKind) return area->MyControlZoneID();
+  for (QmFieldArea* area : mgr->CheckInAreas(tile, true, false, ZoneAreaKinds())) {
+    if (area->GetWallKind() == wallKind) {
+      if (matched) *matched = area;
+      return area->MyControlZoneID();
+    }
   }
   return 0;
 }
 
-int32_t QmPlacementObject::GetZoneByLastTileCoord(TileCoord tile, TileCoord::eWallKind wallKind, int32_t startZone) const {
+int32_t QmPlacementObject::GetZoneByLastTileCoord(TileCoord tile, TileCoord::eWallKind wallKind, int32_t startZone,
+                                                  const QmFieldArea* startArea) const {
   QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
   if (!mgr) return 0;
-  const std::vector<eQmFieldAreaKind> kinds = {eQmFieldAreaKind::Floor, eQmFieldAreaKind::Wall,
-                                               eQmFieldAreaKind::RegionFloor, eQmFieldAreaKind::RegionWall};
-  const std::vector<QmFieldArea*> areas = mgr->CheckInAreas(tile, true, true, kinds);
-  if (areas.size() == 1) return areas[0]->GetWallKind() == wallKind ? areas[0]->MyControlZoneID() : 0;
+  // The start area's zone is startZone already; only other areas walk up to their zone.
+  auto zoneOf = [&](const QmFieldArea* area) { return area == startArea ? startZone : area->MyControlZoneID(); };
+  const std::vector<QmFieldArea*> areas = mgr->CheckInAreas(tile, true, true, ZoneAreaKinds());
+  if (areas.size() == 1) return areas[0]->GetWallKind() == wallKind ? zoneOf(areas[0]) : 0;
   for (QmFieldArea* area : areas) {
-    if (area->GetWallKind() == wallKind && area->MyControlZoneID() == startZone) return startZone;
+    if (area->GetWallKind() == wallKind && zoneOf(area) == startZone) return startZone;
   }
   return 0;
 }

@@ -75,8 +75,12 @@ class QmPlacementObject : public QmFieldObject {
   void GetSaveData();
   void SetPositionByMyCoord();
   void UpdateCoordData();
-  int32_t GetZoneByFirstTileCoord(TileCoord tile, TileCoord::eWallKind wallKind) const;
-  int32_t GetZoneByLastTileCoord(TileCoord tile, TileCoord::eWallKind wallKind, int32_t startZone) const;
+  // `matched` receives the area the first tile's zone came from; handing it to the last tile's
+  // lookup spares a second walk up to the zone when both tiles stand in that area.
+  int32_t GetZoneByFirstTileCoord(TileCoord tile, TileCoord::eWallKind wallKind,
+                                  const QmFieldArea** matched = nullptr) const;
+  int32_t GetZoneByLastTileCoord(TileCoord tile, TileCoord::eWallKind wallKind, int32_t startZone,
+                                 const QmFieldArea* startArea = nullptr) const;
 
   // ---- Pool life
   void OnSpawned();
@@ -94,9 +98,17 @@ class QmPlacementObject : public QmFieldObject {
   bool GetNearPlacementTileCoord(TileCoord first, int32_t maxFindSide, TileCoord& result);
   const std::array<rt::Vector3, 4>& GetPositionForFlatTile();
   const std::array<rt::Vector3, 4>& GetPositionForArrow();
-  void SetAlpha(float alpha) { Alpha = alpha; }
+  // The in-game tint keeps its colour and takes this alpha.
+  void SetAlpha(float alpha);
+
+  // ---- View modes (qm_placement_object_view.cpp). No footprint tile is made yet, so every object
+  // is one that cannot be replaced by its footprint in the flat view.
   ViewModeType CurrentObjectViewMode = ViewModeType::NORMAL;
-  void SetViewMode(ViewModeType mode) { CurrentObjectViewMode = mode; }
+  void SetViewMode(ViewModeType mode);
+  void SetNormalMode();
+  void SetCarpetMode();
+  void SetFlatMode();
+  void initViewMode();
   // Produce that wanders stands still while the registry holds any wandering lock.
   void UpdateWandering(bool animationChanged);
   bool IsWandering() const { return wandering_; }

@@ -250,11 +250,13 @@ void QmPlacementObject::OnClicked_UIBalloon() {
 
 bool QmPlacementObject::CheckRayCastKind(eQmRayCastKind kind) const {
   if (!contextData_) return false;
+  // Every drawable in front of the hit asks this on a touch: the normal ray needs no farm state.
+  if (kind == eQmRayCastKind::Normal) return true;
   const eFarmingKind farming = contextData_->FarmingKind();
   const std::shared_ptr<CDFarm>& farm = contextData_->HeldFarm();
   const Status status = farm ? farm->CurrentStatus() : Status::Ready;
   switch (kind) {
-    case eQmRayCastKind::Normal: return true;
+    case eQmRayCastKind::Normal: return true;  // answered above
     case eQmRayCastKind::FarmingSelect: return farming == eFarmingKind::BaseFarming && status == Status::Ready;
     case eQmRayCastKind::FarmingAmplue:
       return farming != eFarmingKind::None && (status == Status::Produce1 || status == Status::Produce2);

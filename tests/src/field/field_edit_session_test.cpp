@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/qm_field_area.h"
 #include "field/placement/qm_room_edit_windows.h"
 #include "field_placement_fixture.h"
@@ -216,6 +217,54 @@ TEST_F(FieldEditSessionTest, TheViewModeButtonCyclesAndAttachedObjectsStayNormal
   EXPECT_EQ(sofa->CurrentObjectViewMode, ViewModeType::NORMAL);
   EXPECT_EQ(chair->CurrentObjectViewMode, ViewModeType::CARPET);
   EXPECT_EQ(registry_->FieldObjectWanderingLock() & flat, 0);
+}
+
+// What each object shows in each view: its picture, its fade (the in-game tint's alpha) and
+// whether a touch reaches its collider. Objects have no footprint tile, so the flat view keeps
+// their pictures; the carpet view fades only produce and leaves other furniture as it was.
+TEST_F(FieldEditSessionTest, EachViewModeShowsFadesAndLocksObjectsByKind) {
+  QmPlacementObject* chair = Add(100, 1, 1, {1, 1});
+  QmPlacementObject* rug = Add(102, 2, 2, {3, 3});
+  QmPlacementObject* berry = Add(106, 3, 3, {5, 5});
+  QmPlacementObject* sofa = Add(101, 4, 4, {7, 7});
+  sofa->EditModeOn();
+  ASSERT_EQ(registry_->attachObject(), sofa);
+  struct Look {
+    bool touchable, shown;
+    float alpha;
+  };
+  struct Step {
+    ViewModeType mode;
+    Look chair, rug, berry, sofa;
+  };
+  const Step steps[] = {
+      {ViewModeType::CARPET, {true, true, 1.0f}, {true, true, 1.0f}, {false, true, 0.3f}, {true, true, 1.0f}},
+      // Produce keeps the carpet view's locked colliders: the flat view changes only its fade.
+      {ViewModeType::FLAT, {true, true, 1.0f}, {true, true, 0.3f}, {false, true, 1.0f}, {true, true, 1.0f}},
+      {ViewModeType::NORMAL, {true, true, 1.0f}, {true, true, 1.0f}, {true, true, 1.0f}, {true, true, 1.0f}},
+  };
+  auto check = [](QmPlacementObject* o, const Look& look, const char* name) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(o->GetGameObject()->GetComponent<rt::Collider>()->Enabled(), look.touchable);
+    EXPECT_EQ(o->SpriteActive(), look.shown);
+    EXPECT_FLOAT_EQ(o->GetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::InGame).a, look.alpha);
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(static_cast<int>(step.mode));
+    for (QmPlacementObject* o : {chair, rug, berry, sofa}) o->SetViewMode(step.mode);
+    for (QmPlacementObject* o : {chair, rug, berry, sofa}) EXPECT_EQ(o->CurrentObjectViewMode, step.mode);
+    check(chair, step.chair, "chair");
+    check(rug, step.rug, "rug");
+    check(berry, step.berry, "berry");
+    check(sofa, step.sofa, "sofa");
+  }
+  // Loading applies the room's current view; the attached object is normal while it is held.
+  registry_->CurrentViewMode = ViewModeType::CARPET;
+  QmPlacementObject* late = Add(106, 5, 5, {8, 2});
+  EXPECT_EQ(late->CurrentObjectViewMode, ViewModeType::CARPET);
+  check(late, {false, true, 0.3f}, "produce loaded in the carpet view");
+  sofa->initViewMode();
+  EXPECT_EQ(sofa->CurrentObjectViewMode, ViewModeType::NORMAL);
 }
 
 TEST_F(FieldEditSessionTest, AWallItemDraggedOntoALeftWallFacesOutOfIt) {

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "field/depth/qm_field_depth_checker.h"
+#include "field/grid/qm_field_zone.h"
 #include "field_placement_fixture.h"
 
 namespace field_placement_test {
@@ -206,6 +209,57 @@ TEST_F(FieldPlacementTest, HiddenObjectsSkipThoseThatIgnoreThePerformanceOption)
   EXPECT_TRUE(b->SpriteActive());
   registry_->SetObjectActiveAll(true);
   EXPECT_TRUE(a->SpriteActive());
+}
+
+// Two rooms side by side, each floor under its own zone: the zone of a footprint's first and last
+// tile, with and without the first tile's area handed on (the save hands it on).
+TEST(FieldPlacementZones, FirstAndLastTileZonesWithAndWithoutTheStartArea) {
+  testing_support::EngineHarness harness;
+  auto* field = rt::GameObject::Create("Field");
+  field->SetActive(false);
+  auto* mgr = field->AddComponent<QmFieldTileMgr>();
+  mgr->RealStartCoord = {0, 0};
+  mgr->RealEndCoord = {10, 10};
+  mgr->TileInfos.resize(100);
+  std::map<int32_t, QmFieldArea*> areaOfZone;
+  for (auto [zoneId, from, to] : {std::tuple{3, TileCoord{0, 0}, TileCoord{4, 9}},
+                                  std::tuple{5, TileCoord{5, 0}, TileCoord{9, 9}}}) {
+    auto* zoneObject = rt::GameObject::Create("Zone");
+    zoneObject->GetTransform()->SetParent(field->GetTransform());
+    zoneObject->AddComponent<QmFieldZone>()->ZoneID = zoneId;
+    auto* areaObject = rt::GameObject::Create("Floor");
+    areaObject->GetTransform()->SetParent(zoneObject->GetTransform());
+    auto* area = areaObject->AddComponent<QmFieldArea>();
+    area->Info.Init(eQmFieldAreaKind::Floor, from, to);
+    areaOfZone[zoneId] = area;
+  }
+  field->SetActive(true);
+  auto* objectGo = rt::GameObject::Create("Object");
+  auto* object = objectGo->AddComponent<QmPlacementObject>();
+  const auto floorKind = areaOfZone[3]->GetWallKind();
+
+  struct Case {
+    TileCoord first, last;
+    int32_t startZone, endZone;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{1, 1}, {2, 2}, 3, 3, "both tiles in the first room"},
+      {{4, 1}, {5, 1}, 3, 5, "the footprint crosses into the second room"},
+      {{6, 6}, {7, 7}, 5, 5, "both tiles in the second room"},
+      {{12, 1}, {12, 2}, 0, 0, "off the field"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QmFieldArea* startArea = nullptr;
+    const int32_t start = object->GetZoneByFirstTileCoord(c.first, floorKind, &startArea);
+    EXPECT_EQ(start, c.startZone);
+    EXPECT_EQ(startArea, c.startZone ? areaOfZone[c.startZone] : nullptr);
+    EXPECT_EQ(object->GetZoneByLastTileCoord(c.last, floorKind, start, startArea), c.endZone);
+    EXPECT_EQ(object->GetZoneByLastTileCoord(c.last, floorKind, start), c.endZone);
+  }
+  for (auto* go : {objectGo, field}) rt::Object::DestroyImmediate(go);
+  rt::ResetGlobalState();
 }
 
 }  // namespace
