@@ -57,7 +57,7 @@ void QmFlowStartOfPlay::BeginRoomMode() {
 bool QmFlowStartOfPlay::IsRoomMode() { return QmUIMode::Current() == eQmUIMode::Room; }
 
 bool QmFlowStartOfPlay::IsMainRoomTutorialPending() {
-  const auto& available = QmStartOfPlayNeighbours::Get().TutorialManagerAvailable;
+  const auto& available = TutorialManagerAvailableSeam().Get();
   return available && available() && !QmIsMainRoomTutorialComplete();
 }
 

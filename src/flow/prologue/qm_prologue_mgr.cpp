@@ -554,8 +554,18 @@ rt::Routine QmTask_LoadingPrologue::_DoTask(std::shared_ptr<QmProgressPrint> pri
   co_await end;
 }
 
+rt::Seam<QmTutorialReady>& TutorialReadySeam() {
+  static rt::Seam<QmTutorialReady> seam("QmTutorialReady", "tutorial");
+  return seam;
+}
+RT_SEAM_AT_START(TutorialReadySeam);
+
 rt::Routine QmTask_EndPrologue::_DoTask(std::shared_ptr<QmProgressPrint>) {
-  while (IsTutorialReady && !IsTutorialReady()) co_await rt::NextFrame{};
+  while (true) {
+    const QmTutorialReady& ready = TutorialReadySeam().Get();
+    if (!ready || ready()) break;
+    co_await rt::NextFrame{};
+  }
   QmPrologueMgr::SafeDestroy();
   QmUtil::UnloadAssetBundle(eBundleNameType::sp_Opening, false);
   rt::Resources::UnloadUnusedAssets();

@@ -8,6 +8,7 @@
 // scenes, destroyed by QmTask_EndPrologue once the home has loaded.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "characters/qm_skel_anim.h"
 #include "foundation/task/qm_task_base.h"
 #include "runtime/base/members_decl.h"
+#include "runtime/base/seam.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/vector3.h"
 
@@ -185,6 +187,8 @@ class QmTask_EndPrologue : public QmTask_Base {
  public:
   rt::Routine _DoTask(std::shared_ptr<QmProgressPrint> print) override;
   std::string DebugString() const override { return "QmTask_EndPrologue"; }
-  // The tutorial manager reports itself ready (none: it is not built, so ready).
-  static inline std::function<bool()> IsTutorialReady;
 };
+
+// The tutorial manager reports itself ready (empty: it is not built, so ready).
+using QmTutorialReady = std::function<bool()>;
+rt::Seam<QmTutorialReady>& TutorialReadySeam();

@@ -21,6 +21,7 @@
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/kit/qm_ui_kit_util_hooks.h"
+#include "src/ui/shared/atlas/qm_ui_atlas_material_mgr.h"
 #include "src/ui/shared/qm_ui_cameras.h"
 #include "src/ui/shared/qm_ui_game_status.h"
 #include "src/ui/shared/qm_ui_touch_hider.h"
@@ -71,6 +72,8 @@ bool CloseWindowOn(rt::GameObject* go) {
 }  // namespace
 
 void QmWireUi() {
+  // The atlas materials count the sprites that use them from the first sprite on.
+  QmUIAtlasMaterialMgr::InstallSpriteHooks();
   UICamerasSeam().Install(std::make_shared<CharacterCameras>());
   UIWindowManagerSeam().Install(QmUIGlobalWindowMgr::MakeWindowManagerAnswers());
   UIWindowCloseSeam().Install(std::function<bool(rt::GameObject*)>(CloseWindowOn));

@@ -30,14 +30,36 @@ constexpr const char* kPopup = "dovrel_game://v1/promotion/checkInPopupPromotion
 
 class StartOfPlayTest : public FlowTest {
  protected:
-  void TearDown() override {
-    QmStartOfPlayNeighbours::Reset();
-    FlowTest::TearDown();
-  }
-  // A window that stays open for `frames` frames once shown.
+  // The windows of the bonus models, which are not built: each stands open for some frames
+  // once shown, through its model's flag.
   struct Window {
+    bool* shown = nullptr;
     int closesAt = -1;
-    bool Open(int now) const { return closesAt > now; }
+    void Show(int now, int frames) {
+      closesAt = now + frames;
+      *shown = true;
+    }
+    void Follow(int now) {
+      if (closesAt >= 0 && now >= closesAt) *shown = false;
+    }
+  };
+  // The promotion managers: each show marks itself.
+  struct Promotions final : IQmStartOfPlayPromotions {
+    StartOfPlayTest* test;
+    int popupCount = -1;
+    explicit Promotions(StartOfPlayTest* t) : test(t) {}
+    rt::Routine LuckyBoxEtcData() override { co_return; }
+    rt::Routine ShowCashPromotion() override {
+      test->Mark("cash");
+      co_return;
+    }
+    void SetPopupPromotions(const CheckInGamePoupPromotionRes& res) override {
+      popupCount = static_cast<int>(res.promotions->size());
+    }
+    rt::Routine ShowPopupPromotions() override {
+      test->Mark("popups");
+      co_return;
+    }
   };
   void Mark(const std::string& what) { events_.push_back({what, frames_}); }
   int FrameOf(const std::string& what) const {
@@ -58,42 +80,13 @@ TEST_F(StartOfPlayTest, TheDailyPopUpsComeOneAfterAnotherAndAFailedRequestShowsN
       "dovrel_game://v1/promotion/checkInPopupPromotion": {"data": {"promotions": [{}]}}}})",
                                                  &error))
       << error;
+  auto promotions = std::make_shared<Promotions>(this);
+  StartOfPlayPromotionsSeam().Install(std::shared_ptr<IQmStartOfPlayPromotions>(promotions));
   Window weekly, monthly, retention;
-  bool retentionReward = false;
-  int popupCount = -1;
-  QmStartOfPlayNeighbours& n = QmStartOfPlayNeighbours::Get();
-  n.SetCheckInGamePromotion = [&](const CheckInGamePromotionRes& res) {
-    Mark("check-in " + std::to_string(res.month));
-    weekly.closesAt = frames_ + 10;  // the weekly window opens with the daily reward
-    retentionReward = true;          // and the check-in leaves a returning-player reward
-  };
-  n.IsShowLoginBonusWindow = [&] { return weekly.Open(frames_); };
-  n.ShowMonthLoginBonus = [&] {
+  ShowMonthLoginBonusSeam().Install(QmShowMonthLoginBonus([&] {
     Mark("monthly");
-    monthly.closesAt = frames_ + 6;
-  };
-  n.IsShowMonthLoginBonusWindow = [&] { return monthly.Open(frames_); };
-  n.SetTodayInGamePromotions = [&](const GetTodayInGamePromotionsRes&) { Mark("today filled"); };
-  n.HasRetentionReward = [&] {
-    if (retentionReward && retention.closesAt < 0) {
-      Mark("retention");
-      retention.closesAt = frames_ + 4;
-    }
-    return retentionReward;
-  };
-  n.IsShowRetentionLoginBonusWindow = [&] { return retention.Open(frames_); };
-  n.ShowCashPromotion = [&]() -> rt::Routine {
-    Mark("cash");
-    co_return;
-  };
-  n.SetWelcomeEventPromotion = [&](const GetWelcomeEventPromotionRes&) { Mark("welcome"); };
-  n.SetPopupPromotions = [&](const CheckInGamePoupPromotionRes& res) {
-    popupCount = static_cast<int>(res.promotions->size());
-  };
-  n.ShowPopupPromotions = [&]() -> rt::Routine {
-    Mark("popups");
-    co_return;
-  };
+    monthly.Show(frames_, 6);
+  }));
   QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
   QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
   Begin();
@@ -102,7 +95,33 @@ TEST_F(StartOfPlayTest, TheDailyPopUpsComeOneAfterAnotherAndAFailedRequestShowsN
     if (status == S::PlayingTutorial && ClientData::MyUser())
       ClientData::MyUser()->Tutorial->isTutorialComplete_MainRoom = true;
   });
-  ASSERT_TRUE(RunUntilStatus(S::Playing)) << testing::PrintToString(Statuses());
+  // Every frame: the check-in reply, seen in the monthly model, opens the weekly window (the
+  // daily reward) and leaves a returning-player reward; today's request opens that reward's
+  // window; each window closes on its frame.
+  ASSERT_TRUE(RunUntil([&] {
+    CDUser* user = ClientData::MyUser();
+    if (user && FrameOf("check-in 3") < 0 && user->LoginBonusMonthly->MonthNum == 3) {
+      Mark("check-in 3");
+      weekly.shown = &user->LoginBonus->isShowLoginBonusWindow;
+      monthly.shown = &user->LoginBonusMonthly->isShowMonthLoginBonusWindow;
+      retention.shown = &user->LoginBonusRetention->isShowRetentionLoginBonusWindow;
+      weekly.Show(frames_, 10);
+      user->LoginBonusRetention->rewardResult = std::make_shared<CDLoginBonusRewardResult>(1, 5, 1, "back");
+    }
+    if (user && FramesFor(kToday) > 0 && FrameOf("retention") < 0) {
+      Mark("retention");
+      retention.Show(frames_, 4);
+    }
+    for (Window* w : {&weekly, &monthly, &retention})
+      if (w->shown) w->Follow(frames_);
+    return Status() == S::Playing;
+  })) << testing::PrintToString(Statuses());
+  CDUser* user = ClientData::MyUser();
+  ASSERT_NE(user, nullptr);
+  EXPECT_EQ(user->LoginBonusRetention->isShowRetentionLoginBonusWindow, false);
+  EXPECT_NE(user->LoginBonusRetention->rewardResult, nullptr) << "a failed request leaves the check-in's reward";
+  EXPECT_EQ(user->LoginBonusRetention->expireTime, rt::DateTime()) << "a failed request fills nothing";
+  const int popupCount = promotions->popupCount;
 
   ASSERT_GE(FrameOf("check-in 3"), 0);
   // Each window opens only after the one before has closed.
@@ -111,8 +130,7 @@ TEST_F(StartOfPlayTest, TheDailyPopUpsComeOneAfterAnotherAndAFailedRequestShowsN
   EXPECT_GE(FrameOf("cash"), FrameOf("retention") + 4);
   EXPECT_GE(FrameOf("popups"), FrameOf("cash"));
   EXPECT_EQ(events_.back().first, "popups") << "the pop-up promotions come last";
-  EXPECT_EQ(FrameOf("today filled"), -1) << "a failed request fills nothing";
-  EXPECT_EQ(FrameOf("welcome"), -1) << "the sample player is no returning player";
+  EXPECT_EQ(FramesFor(kWelcome), 0) << "the sample player is no returning player";
   EXPECT_EQ(popupCount, 1);
   EXPECT_EQ(FramesFor(kCheckIn), 1);
   EXPECT_EQ(FramesFor(kToday), 1);
@@ -138,26 +156,33 @@ TEST(StartOfPlayStepsTest, APlayerStillInTheTutorialOnlyDefersTheBonusButSeesThe
   ClientData::SetCurrent(data);
   QmNetwork::Kind = eQmNetworkKind::Orvik;
   std::vector<std::string> calls;
-  QmStartOfPlayNeighbours& n = QmStartOfPlayNeighbours::Get();
-  n.TutorialManagerAvailable = [] { return true; };
-  n.DeferLoginBonus = [&] { calls.push_back("deferred"); };
-  n.ShowMonthLoginBonus = [&] { calls.push_back("monthly"); };
-  n.HasRetentionReward = [&] {
-    calls.push_back("retention");
-    return true;
+  struct CashOnly final : IQmStartOfPlayPromotions {
+    std::vector<std::string>* calls;
+    explicit CashOnly(std::vector<std::string>* c) : calls(c) {}
+    rt::Routine LuckyBoxEtcData() override {
+      calls->push_back("lucky box");
+      co_return;
+    }
+    rt::Routine ShowCashPromotion() override {
+      calls->push_back("cash");
+      co_return;
+    }
+    void SetPopupPromotions(const CheckInGamePoupPromotionRes&) override {}
+    rt::Routine ShowPopupPromotions() override { co_return; }
   };
-  n.ShowCashPromotion = [&]() -> rt::Routine {
-    calls.push_back("cash");
-    co_return;
-  };
+  StartOfPlayPromotionsSeam().Install(std::shared_ptr<IQmStartOfPlayPromotions>(std::make_shared<CashOnly>(&calls)));
+  TutorialManagerAvailableSeam().Install(QmTutorialManagerAvailable([] { return true; }));
+  ShowMonthLoginBonusSeam().Install(QmShowMonthLoginBonus([&] { calls.push_back("monthly"); }));
+  // A reward would show if the returning-player step ran.
+  data->MyData->LoginBonusRetention->rewardResult = std::make_shared<CDLoginBonusRewardResult>(1, 5, 1, "back");
   QmTask::Get()->AddTaskAtLastList({std::make_shared<QmTask_LoginBonus>(), std::make_shared<QmTask_LoginBonusMonthly>(),
                                     std::make_shared<QmTask_LoginBonusRetention>(),
                                     std::make_shared<QmTask_CashPromotionLogin>()});
   harness.Step(20);
-  EXPECT_EQ(calls, (std::vector<std::string>{"deferred", "cash"}));
-  EXPECT_TRUE(data->MyData->LoginBonus->dailyReset);
+  EXPECT_EQ(calls, (std::vector<std::string>{"lucky box", "cash"}));
+  EXPECT_TRUE(data->MyData->LoginBonus->dailyReset) << "the bonus is deferred";
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_LoginBonus));
-  QmStartOfPlayNeighbours::Reset();
+  rt::ResetSeams();
   QmNetwork::Kind = eQmNetworkKind::None;
   QmTask::Reset();
   QmTaskGroupManager::Reset();

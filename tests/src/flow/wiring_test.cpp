@@ -45,6 +45,7 @@
 #include "runtime/base/clock.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/seam.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "ui/framework/notice/qm_ui_notices.h"
 
 namespace {
@@ -241,6 +242,17 @@ TEST_F(ClientWiringTest, TheMailboxFlagsEtcDataAndBlockingReachThePlayersContext
   EXPECT_TRUE(QmUtil::IsBlockOrBlocker("blocker"));
   EXPECT_FALSE(QmUtil::IsBlockOrBlocker("friend"));
   QmNetwork::Kind = eQmNetworkKind::None;
+}
+
+// The sprites' atlas hooks reach the atlas materials once wired, and the reset takes them back.
+TEST_F(ClientWiringTest, TheSpritesAtlasHooksAreWiredAndReset) {
+  EXPECT_FALSE(rt::ui::UISprite::onAtlasRegister);
+  QmWireClient();
+  EXPECT_TRUE(rt::ui::UISprite::onAtlasRegister);
+  EXPECT_TRUE(rt::ui::UISprite::onAtlasUnregister);
+  rt::ResetGlobalState();
+  EXPECT_FALSE(rt::ui::UISprite::onAtlasRegister);
+  EXPECT_FALSE(rt::ui::UISprite::onAtlasUnregister);
 }
 
 TEST_F(ClientWiringTest, TheTimeFacetReadsTheServersDailyResetHourAndTheGameStrings) {

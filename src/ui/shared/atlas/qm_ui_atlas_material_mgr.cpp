@@ -248,6 +248,8 @@ void QmUIAtlasMaterialMgr::InstallSpriteHooks() {
 }
 
 void QmUIAtlasMaterialMgr::Reset() {
+  rt::ui::UISprite::onAtlasRegister = nullptr;
+  rt::ui::UISprite::onAtlasUnregister = nullptr;
   ClearAll();
   Records().clear();
   IsPanoramaMode = false;

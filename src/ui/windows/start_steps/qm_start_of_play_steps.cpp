@@ -9,58 +9,24 @@
 #include "network/messages/shop_messages.h"
 #include "network/qm_network.h"
 #include "ui/framework/modes/qm_ui_mode.h"
-#include "assets/qm_reset_stage.h"
 
-namespace {
-
-// The bonus models are the player's; the promotion managers, the lucky-box manager, the
-// tutorial manager and the monthly window install their own hooks.
-QmStartOfPlayNeighbours Defaults() {
-  QmStartOfPlayNeighbours n;
-  n.DeferLoginBonus = [] {
-    if (CDUser* user = ClientData::MyUser(); user && user->LoginBonus) user->LoginBonus->SetEventCallback();
-  };
-  n.SetCheckInGamePromotion = [](const CheckInGamePromotionRes& res) {
-    CDUser* user = ClientData::MyUser();
-    if (!user) return;
-    if (user->LoginBonus) user->LoginBonus->SetByOrvik(res);
-    if (user->LoginBonusMonthly) user->LoginBonusMonthly->SetByOrvik(res);
-    if (user->LoginBonusRetention) user->LoginBonusRetention->SetByOrvik(&res);
-  };
-  n.IsShowLoginBonusWindow = [] {
-    CDUser* user = ClientData::MyUser();
-    return user && user->LoginBonus && user->LoginBonus->isShowLoginBonusWindow;
-  };
-  n.IsShowMonthLoginBonusWindow = [] {
-    CDUser* user = ClientData::MyUser();
-    return user && user->LoginBonusMonthly && user->LoginBonusMonthly->isShowMonthLoginBonusWindow;
-  };
-  n.IsShowRetentionLoginBonusWindow = [] {
-    CDUser* user = ClientData::MyUser();
-    return user && user->LoginBonusRetention && user->LoginBonusRetention->isShowRetentionLoginBonusWindow;
-  };
-  n.SetTodayInGamePromotions = [](const GetTodayInGamePromotionsRes& res) {
-    if (CDUser* user = ClientData::MyUser(); user && user->LoginBonusRetention) user->LoginBonusRetention->SetByOrvik(&res);
-  };
-  n.HasRetentionReward = [] {
-    CDUser* user = ClientData::MyUser();
-    return user && user->LoginBonusRetention && user->LoginBonusRetention->rewardResult != nullptr;
-  };
-  n.SetWelcomeEventPromotion = [](const GetWelcomeEventPromotionRes& res) {
-    if (CDUser* user = ClientData::MyUser(); user && user->WelComeEventPromotion) user->WelComeEventPromotion->SetByOrvik(&res);
-  };
-  return n;
+rt::Seam<IQmStartOfPlayPromotions>& StartOfPlayPromotionsSeam() {
+  static rt::Seam<IQmStartOfPlayPromotions> seam("IQmStartOfPlayPromotions", "promotions and commerce requests");
+  return seam;
 }
+RT_SEAM_AT_START(StartOfPlayPromotionsSeam);
 
-}  // namespace
-
-QmStartOfPlayNeighbours& QmStartOfPlayNeighbours::Get() {
-  static QmStartOfPlayNeighbours hooks = Defaults();
-  return hooks;
+rt::Seam<QmTutorialManagerAvailable>& TutorialManagerAvailableSeam() {
+  static rt::Seam<QmTutorialManagerAvailable> seam("QmTutorialManagerAvailable", "tutorial");
+  return seam;
 }
+RT_SEAM_AT_START(TutorialManagerAvailableSeam);
 
-void QmStartOfPlayNeighbours::Reset() { Get() = Defaults(); }
-RT_GLOBAL_RESET(kQmResetStageUi, "QmStartOfPlayNeighbours::Reset", &QmStartOfPlayNeighbours::Reset)
+rt::Seam<QmShowMonthLoginBonus>& ShowMonthLoginBonusSeam() {
+  static rt::Seam<QmShowMonthLoginBonus> seam("QmShowMonthLoginBonus", "windows");
+  return seam;
+}
+RT_SEAM_AT_START(ShowMonthLoginBonusSeam);
 
 bool QmIsMainRoomTutorialComplete() {
   CDUser* user = ClientData::MyUser();
@@ -72,6 +38,25 @@ namespace {
 using Quenmar::GameData::Ref_CmdResult;
 
 bool Ask(const std::function<bool()>& hook) { return hook && hook(); }
+
+// The player's bonus models.
+CDLoginBonus* Weekly() {
+  CDUser* user = ClientData::MyUser();
+  return user ? user->LoginBonus.get() : nullptr;
+}
+CDLoginBonusMonthly* Monthly() {
+  CDUser* user = ClientData::MyUser();
+  return user ? user->LoginBonusMonthly.get() : nullptr;
+}
+CDLoginBonusRetention* Retention() {
+  CDUser* user = ClientData::MyUser();
+  return user ? user->LoginBonusRetention.get() : nullptr;
+}
+bool IsShowLoginBonusWindow() { return Weekly() && Weekly()->isShowLoginBonusWindow; }
+bool IsShowMonthLoginBonusWindow() { return Monthly() && Monthly()->isShowMonthLoginBonusWindow; }
+bool IsShowRetentionLoginBonusWindow() { return Retention() && Retention()->isShowRetentionLoginBonusWindow; }
+bool HasRetentionReward() { return Retention() && Retention()->rewardResult != nullptr; }
+std::shared_ptr<IQmStartOfPlayPromotions> Promotions() { return StartOfPlayPromotionsSeam().Installed(); }
 
 bool IsLive() { return QmNetwork::Kind == eQmNetworkKind::Orvik && QmNetwork::Get(); }
 
@@ -88,8 +73,8 @@ rt::Routine SendLive(std::shared_ptr<Req_Orvik> request, std::function<void(Ref_
   co_await handle;
 }
 
-rt::Routine WaitWhile(std::function<bool()> condition) {
-  while (Ask(condition)) co_await rt::NextFrame{};
+rt::Routine WaitWhile(bool (*condition)()) {
+  while (condition()) co_await rt::NextFrame{};
 }
 
 rt::Routine EndOfFrame() {
@@ -100,15 +85,17 @@ rt::Routine EndOfFrame() {
 }  // namespace
 
 rt::Routine QmTask_LoginBonus::_DoTask(std::shared_ptr<QmProgressPrint>) {
-  QmStartOfPlayNeighbours& n = QmStartOfPlayNeighbours::Get();
   {
     QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_LoginBonus);
-    if (n.LuckyBoxEtcData) co_await n.LuckyBoxEtcData();
+    if (auto promotions = Promotions()) co_await promotions->LuckyBoxEtcData();
   }
-  if (Ask(n.TutorialManagerAvailable) && !QmIsMainRoomTutorialComplete()) {
-    // The bonus waits for the end of the main-room tutorial: the model queues it again.
-    if (CDUser* user = ClientData::MyUser(); user && user->LoginBonus) user->LoginBonus->dailyReset = true;
-    if (n.DeferLoginBonus) n.DeferLoginBonus();
+  if (Ask(TutorialManagerAvailableSeam().Get()) && !QmIsMainRoomTutorialComplete()) {
+    // The bonus waits for the end of the main-room tutorial: the model's window-batch callback
+    // queues it again.
+    if (CDLoginBonus* weekly = Weekly()) {
+      weekly->dailyReset = true;
+      weekly->SetEventCallback();
+    }
     co_await EndOfFrame();
     co_return;
   }
@@ -117,8 +104,11 @@ rt::Routine QmTask_LoginBonus::_DoTask(std::shared_ptr<QmProgressPrint>) {
     if (IsLive()) {
       co_await SendLive<CheckInGamePromotionRes>(
           std::make_shared<CheckInGamePromotionReq>(), [](Ref_CmdResult code, CheckInGamePromotionRes& res) {
-            QmStartOfPlayNeighbours& hooks = QmStartOfPlayNeighbours::Get();
-            if (code == Ref_CmdResult::SUCCESS && hooks.SetCheckInGamePromotion) hooks.SetCheckInGamePromotion(res);
+            // The reply fills the weekly, monthly and retention models.
+            if (code != Ref_CmdResult::SUCCESS) return;
+            if (CDLoginBonus* weekly = Weekly()) weekly->SetByOrvik(res);
+            if (CDLoginBonusMonthly* monthly = Monthly()) monthly->SetByOrvik(res);
+            if (CDLoginBonusRetention* retention = Retention()) retention->SetByOrvik(&res);
           });
     }
   }
@@ -126,28 +116,29 @@ rt::Routine QmTask_LoginBonus::_DoTask(std::shared_ptr<QmProgressPrint>) {
 }
 
 rt::Routine QmTask_LoginBonusMonthly::_DoTask(std::shared_ptr<QmProgressPrint>) {
-  QmStartOfPlayNeighbours& n = QmStartOfPlayNeighbours::Get();
-  co_await WaitWhile(n.IsShowLoginBonusWindow);
+  co_await WaitWhile(&IsShowLoginBonusWindow);
   if (QmIsMainRoomTutorialComplete()) {
     QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_LoginBonus);
-    if (IsLive() && n.ShowMonthLoginBonus) n.ShowMonthLoginBonus();
+    if (IsLive()) {
+      if (const auto& show = ShowMonthLoginBonusSeam().Get()) show();
+    }
   }
   co_await EndOfFrame();
 }
 
 rt::Routine QmTask_LoginBonusRetention::_DoTask(std::shared_ptr<QmProgressPrint>) {
-  QmStartOfPlayNeighbours& n = QmStartOfPlayNeighbours::Get();
-  co_await WaitWhile(n.IsShowMonthLoginBonusWindow);
+  co_await WaitWhile(&IsShowMonthLoginBonusWindow);
   if (QmIsMainRoomTutorialComplete() && IsLive()) {
     QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_LoginBonus);
     auto request = std::make_shared<GetTodayInGamePromotionsReq>();
     request->types = std::vector<proto::String>{std::string(kMonthlyExtra)};
     co_await SendLive<GetTodayInGamePromotionsRes>(
         request, [](Ref_CmdResult code, GetTodayInGamePromotionsRes& res) {
-          QmStartOfPlayNeighbours& hooks = QmStartOfPlayNeighbours::Get();
-          if (code == Ref_CmdResult::SUCCESS && hooks.SetTodayInGamePromotions) hooks.SetTodayInGamePromotions(res);
+          if (code == Ref_CmdResult::SUCCESS) {
+            if (CDLoginBonusRetention* retention = Retention()) retention->SetByOrvik(&res);
+          }
           // A reward left from the check-in shows even when this request failed.
-          if (Ask(hooks.HasRetentionReward))
+          if (HasRetentionReward())
             QmUIMode::Begin(eQmUIMode::LoginBonus_Retention, QmUIMode::useWindowTask);
         });
   }
@@ -155,21 +146,19 @@ rt::Routine QmTask_LoginBonusRetention::_DoTask(std::shared_ptr<QmProgressPrint>
 }
 
 rt::Routine QmTask_CashPromotionLogin::_DoTask(std::shared_ptr<QmProgressPrint>) {
-  QmStartOfPlayNeighbours& n = QmStartOfPlayNeighbours::Get();
-  co_await WaitWhile(n.IsShowRetentionLoginBonusWindow);
+  co_await WaitWhile(&IsShowRetentionLoginBonusWindow);
   {
     // Live: the login reply has handed the promotions to the manager already.
     QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_CashPromotion);
   }
-  if (n.ShowCashPromotion) co_await n.ShowCashPromotion();
+  if (auto promotions = Promotions()) co_await promotions->ShowCashPromotion();
 }
 
 rt::Routine QmTask_CashPromotionLvUp::_DoTask(std::shared_ptr<QmProgressPrint>) {
-  QmStartOfPlayNeighbours& n = QmStartOfPlayNeighbours::Get();
   {
     QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_CashPromotion);
   }
-  if (n.ShowCashPromotion) co_await n.ShowCashPromotion();
+  if (auto promotions = Promotions()) co_await promotions->ShowCashPromotion();
 }
 
 rt::Routine QmTask_WelcomeEventPromotion::_DoTask(std::shared_ptr<QmProgressPrint>) {
@@ -177,24 +166,23 @@ rt::Routine QmTask_WelcomeEventPromotion::_DoTask(std::shared_ptr<QmProgressPrin
   if (IsLive()) {
     co_await SendLive<GetWelcomeEventPromotionRes>(
         std::make_shared<GetWelcomeEventPromotionReq>(), [](Ref_CmdResult code, GetWelcomeEventPromotionRes& res) {
-          QmStartOfPlayNeighbours& hooks = QmStartOfPlayNeighbours::Get();
-          if (code == Ref_CmdResult::SUCCESS && hooks.SetWelcomeEventPromotion) hooks.SetWelcomeEventPromotion(res);
+          if (code != Ref_CmdResult::SUCCESS) return;
+          if (CDUser* user = ClientData::MyUser(); user && user->WelComeEventPromotion)
+            user->WelComeEventPromotion->SetByOrvik(&res);
         });
   }
 }
 
 rt::Routine QmTask_InGamePopupPromotion::_DoTask(std::shared_ptr<QmProgressPrint>) {
-  QmStartOfPlayNeighbours& n = QmStartOfPlayNeighbours::Get();
   {
     QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_IngamePopupPromotion);
     if (IsLive()) {
       co_await SendLive<CheckInGamePoupPromotionRes>(
           std::make_shared<CheckInGamePopupPromotionReq>(), [](Ref_CmdResult, CheckInGamePoupPromotionRes& res) {
             // Whatever the code: a reply that carries a list is taken.
-            QmStartOfPlayNeighbours& hooks = QmStartOfPlayNeighbours::Get();
-            if (res.promotions && hooks.SetPopupPromotions) hooks.SetPopupPromotions(res);
+            if (auto promotions = Promotions(); promotions && res.promotions) promotions->SetPopupPromotions(res);
           });
     }
   }
-  if (n.ShowPopupPromotions) co_await n.ShowPopupPromotions();
+  if (auto promotions = Promotions()) co_await promotions->ShowPopupPromotions();
 }

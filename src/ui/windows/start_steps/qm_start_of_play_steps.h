@@ -6,49 +6,43 @@
 // after another. Every reply handler takes its code: a failed request shows nothing and the
 // chain goes on. The local mode's command messages get no answer, so there the steps only wait.
 //
-// The bonus models (by default the player's), the promotion managers and their windows are
-// reached through QmStartOfPlayNeighbours; an empty hook reads as "nothing there".
+// The bonus models are the player's; the promotion managers, the tutorial manager and the
+// monthly window are reached through the seams below.
 
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "foundation/task/qm_task_base.h"
+#include "runtime/base/seam.h"
 
 struct CheckInGamePromotionRes;
 struct GetTodayInGamePromotionsRes;
 struct GetWelcomeEventPromotionRes;
 struct CheckInGamePoupPromotionRes;
 
-struct QmStartOfPlayNeighbours {
-  // The tutorial manager can be had (it is made once the bundles are ready).
-  std::function<bool()> TutorialManagerAvailable;
+// The promotion managers and the lucky-box manager. Asked only when installed: without them
+// the steps show nothing and go on.
+class IQmStartOfPlayPromotions {
+ public:
+  virtual ~IQmStartOfPlayPromotions() = default;
   // The lucky-box manager's etc-data routine (tag info, stale tags removed).
-  std::function<rt::Routine()> LuckyBoxEtcData;
-  // The weekly model's deferral: its window-batch callback queues the bonus again once the
-  // main-room tutorial is complete (the step has set its dailyReset already).
-  std::function<void()> DeferLoginBonus;
-  // The check-in reply into the weekly, monthly and retention models; the weekly model shows
-  // its window when the reply grants a daily reward.
-  std::function<void(const CheckInGamePromotionRes&)> SetCheckInGamePromotion;
-  std::function<bool()> IsShowLoginBonusWindow;
-  std::function<bool()> IsShowMonthLoginBonusWindow;
-  std::function<bool()> IsShowRetentionLoginBonusWindow;
-  // The monthly window for the monthly model's reward result, when there is one.
-  std::function<void()> ShowMonthLoginBonus;
-  std::function<void(const GetTodayInGamePromotionsRes&)> SetTodayInGamePromotions;
-  std::function<bool()> HasRetentionReward;
+  virtual rt::Routine LuckyBoxEtcData() = 0;
   // The cash-promotion manager's show routine (each queued promotion awaited).
-  std::function<rt::Routine()> ShowCashPromotion;
-  std::function<void(const GetWelcomeEventPromotionRes&)> SetWelcomeEventPromotion;
+  virtual rt::Routine ShowCashPromotion() = 0;
   // The pop-up promotion manager: an earlier day's skip marks dropped, then the list given.
-  std::function<void(const CheckInGamePoupPromotionRes&)> SetPopupPromotions;
-  std::function<rt::Routine()> ShowPopupPromotions;
-
-  static QmStartOfPlayNeighbours& Get();
-  // Back to the defaults (the player's bonus models).
-  static void Reset();
+  virtual void SetPopupPromotions(const CheckInGamePoupPromotionRes& res) = 0;
+  virtual rt::Routine ShowPopupPromotions() = 0;
 };
+rt::Seam<IQmStartOfPlayPromotions>& StartOfPlayPromotionsSeam();
+
+// The tutorial manager can be had (it is made once the bundles are ready); empty: no.
+using QmTutorialManagerAvailable = std::function<bool()>;
+rt::Seam<QmTutorialManagerAvailable>& TutorialManagerAvailableSeam();
+
+// The monthly window for the monthly model's reward result, when there is one.
+using QmShowMonthLoginBonus = std::function<void()>;
+rt::Seam<QmShowMonthLoginBonus>& ShowMonthLoginBonusSeam();
 
 // The player's main-room tutorial is complete (false without a player).
 bool QmIsMainRoomTutorialComplete();
