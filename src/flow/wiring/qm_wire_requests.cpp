@@ -9,6 +9,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "integration/qm_platform_mgr.h"
 #include "requests/qm_request.h"
+#include "requests/qm_request_food_password.h"
 #include "requests/qm_request_friends.h"
 #include "requests/qm_request_guild.h"
 #include "requests/qm_request_perfume.h"
@@ -32,7 +33,7 @@ class SocialRequests final : public IQmSocialRequests {
 // The request routines where the layers below ask for them: the daily reset timer's expiry, the
 // network core's refresh handler, the platform manager's go-background request and player-level
 // report, the login's handovers to the progression and trade contexts, and the social contexts'
-// requests.
+// requests, and the home contexts' food-password and friend's-food requests.
 void QmWireRequests() {
   SocialRequestsSeam().Install(std::make_shared<SocialRequests>());
   ResetDailyGameDataSeam().Install(QmContextRequest([] { QmRequest::Do_ResetDailyGameData(); }));
@@ -41,5 +42,6 @@ void QmWireRequests() {
   QmRequest::RegisterRefreshHandler();
   QmRequest::InstallProgressHandover();
   QmRequest::InstallTradeHandover();
+  HomeRequestsSeam().Install(std::make_shared<QmHomeLifeRequests>());
   ExpiredPerfumeRequestSeam().Install(QmRequestExpiredPerfume([] { QmRequestPerfume::RequestExpiredPerfume(); }));
 }
