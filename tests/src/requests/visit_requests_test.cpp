@@ -15,6 +15,7 @@
 #include "requests/qm_request_profile_images.h"
 #include "network/messages/guild_board_messages.h"
 #include "requests/qm_request_food.h"
+#include "requests/qm_request_food_password.h"
 #include "requests/qm_request_harvest.h"
 #include "requests/qm_request_heart.h"
 #include "requests/qm_request_perfume.h"
@@ -301,6 +302,8 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
       {"dovrel_game://v1/field/food/eat",
        [=] { return QmRequestFood::_Eat_Food(heartObject, true, std::nullopt); }},
       {"dovrel_game://v1/pet/equip", [] { return QmRequestPet::_EquipPet(9001, false); }},
+      {"dovrel_game://v1/field/food/password/set", [] { return QmRequestFoodPassword::SetFoodPassword({}); }},
+      {"dovrel_game://v1/field/food/password/release", [] { return QmRequestFoodPassword::ReleaseFoodPassword({9001}); }},
       {"dovrel_game://v1/item/use/buff", [] { return QmRequestPerfume::_UsePerfume(14, 0); }},
       {"dovrel_game://v1/item/remove/buff", [] { return QmRequestPerfume::_RemovePerfume(14); }},
       {"dovrel_game://v1/item/display/buffExpired", [] { return QmRequestPerfume::_ExpiredPerfume(); }},
