@@ -9,11 +9,14 @@
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task_group.h"
+#include "gamedata/access/qm_string.h"
 #include "gamedata/items/item_data.h"
+#include "gamedata/tables/ref_message_box.h"
 #include "integration/zozaz_play_manager.h"
 #include "network/messages/home_records.h"
 #include "network/messages/pet_messages.h"
 #include "network/messages/shared_records.h"
+#include "requests/qm_request.h"
 #include "requests/qm_request_social_frame.h"
 
 namespace {
@@ -86,6 +89,16 @@ rt::Seam<IQmPetCareWindows>& PetCareWindowsSeam() {
     return std::shared_ptr<IQmPetCareWindows>(std::make_shared<NoPetCareWindows>());
   });
   return seam;
+}
+
+bool QmRequestPetFeeding::Do_GiveFoods(std::vector<std::shared_ptr<CDPet>> cdPetList, int32_t foodItemId,
+                                       int32_t itemCount) {
+  if (itemCount < static_cast<int32_t>(cdPetList.size())) {
+    QmUiServices::Notice(
+        Quenmar::GameData::QmString::Get(Quenmar::GameData::Ref_MessageBox::Request_Failed_Not_Enough).value_or(""));
+    return false;
+  }
+  return QmRequest::Request("QmRequest._GiveFoods", _GiveFoods(std::move(cdPetList), foodItemId, itemCount));
 }
 
 rt::Routine QmRequestPetFeeding::_DoDefaultAction(int64_t petUid, int32_t foodPresetId) {

@@ -53,6 +53,10 @@ class QmRequestPetFeeding {
   static constexpr int32_t kPet_happy01 = 114;
   static constexpr int32_t kPet_love01 = 120;
 
+  // The multi-pet feeding the care window asks for after its confirm box: refused with a notice
+  // when fewer items are held than there are pets, else queued (true; the window then closes
+  // its care view).
+  static bool Do_GiveFoods(std::vector<std::shared_ptr<CDPet>> cdPetList, int32_t foodItemId, int32_t itemCount);
   static rt::Routine _DoDefaultAction(int64_t petUid, int32_t foodPresetId);
   static rt::Routine _GiveFood(int64_t petUid, int32_t foodItemId, int32_t itemCount);
   static rt::Routine _GiveFoods(std::vector<std::shared_ptr<CDPet>> cdPetList, int32_t foodItemId, int32_t itemCount);

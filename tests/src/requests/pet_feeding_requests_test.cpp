@@ -28,7 +28,9 @@ constexpr const char* kDefaultAction = "dovrel_game://v1/pet/doDefaultAction";
 constexpr const char* kTables =
     "INSERT INTO PetLvTable (PetLv, PetG1E1to2Exp) VALUES (1, 10), (2, 20), (3, 30);"
     "INSERT INTO ItemData (ItemId, ItemGroupId, Grade, ItemType, Name_Kor, Name_Eng, Name_Jpn)"
-    " VALUES (40, 1, 1, 1, 'Kibble', 'Kibble', 'Kibble');";
+    " VALUES (40, 1, 1, 1, 'Kibble', 'Kibble', 'Kibble');"
+    "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, Name_Jpn)"
+    " VALUES (7119, 0, 0, 0, 'Not enough.', 'Not enough.', 'Not enough.');";
 
 struct RecordingFollower : IQmPetFollower {
   bool exists = true;
@@ -214,4 +216,16 @@ TEST_F(PetFeedingRequestsTest, ARefusedFeedingChangesNothing) {
       EXPECT_NE(MessageIds()[i], QmRequestPetFeeding::kPet_Multi_Feeding_Success);
     }
   }
+}
+
+TEST_F(PetFeedingRequestsTest, SeveralPetsWithFewerItemsThanPetsAreRefusedBeforeAnyRequest) {
+  EXPECT_FALSE(QmRequestPetFeeding::Do_GiveFoods({PetOf(9001), PetOf(9002), PetOf(9003)}, 40, 2));
+  ASSERT_FALSE(Ui().Shown().empty());
+  EXPECT_EQ(Ui().Shown().back()->Spec().text, "Not enough.");
+  Frames(5);
+  EXPECT_TRUE(Bodies(kGiveFoods).empty());
+  // As many items as pets is enough.
+  ASSERT_TRUE(QmRequestPetFeeding::Do_GiveFoods({PetOf(9001), PetOf(9002), PetOf(9003)}, 40, 3));
+  ASSERT_TRUE(Fed());
+  EXPECT_EQ(Bodies(kGiveFoods).size(), 1u);
 }
