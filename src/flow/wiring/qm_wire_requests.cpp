@@ -6,20 +6,21 @@
 #include "context/context_neighbours.h"
 #include "context/inventory/cd_perfume.h"
 #include "context/social/qm_social_neighbours.h"
+#include "context/trade/qm_trade_ports.h"
 #include "foundation/task/qm_task_group.h"
 #include "integration/qm_platform_mgr.h"
 #include "requests/qm_request.h"
+#include "requests/qm_request_board.h"
+#include "requests/qm_request_food_password.h"
 #include "requests/qm_request_friends.h"
 #include "requests/qm_request_guild.h"
-#include "requests/qm_request_board.h"
 #include "requests/qm_request_lucky_box.h"
 #include "requests/qm_request_market.h"
 #include "requests/qm_request_mission.h"
+#include "requests/qm_request_perfume.h"
 #include "requests/qm_request_shop_stock.h"
 #include "runtime/engine/component.h"
-#include "context/trade/qm_trade_ports.h"
-#include "src/ui/windows/start_steps/qm_task_lucky_box_list.h"
-#include "requests/qm_request_perfume.h"
+#include "ui/windows/start_steps/qm_task_lucky_box_list.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ class CommerceLuckyBoxList final : public QmNoLuckyBoxList {
 // The request routines where the layers below ask for them: the daily reset timer's expiry, the
 // network core's refresh handler, the platform manager's go-background request and player-level
 // report, the login's handovers to the progression and trade contexts, and the social contexts'
-// requests.
+// requests, and the home contexts' food-password and friend's-food requests.
 void QmWireRequests() {
   SocialRequestsSeam().Install(std::make_shared<SocialRequests>());
   ResetDailyGameDataSeam().Install(QmContextRequest([] { QmRequest::Do_ResetDailyGameData(); }));
@@ -82,5 +83,6 @@ void QmWireRequests() {
   TradeRequestsSeam().Install(std::make_shared<CommerceTradeRequests>());
   LuckyBoxListSeam().Install(std::make_shared<CommerceLuckyBoxList>());
   RefreshDailyMissionSeam().Install(QmContextRequest([] { QmRequestMission::Do_RefreshDailyMission(); }));
+  HomeRequestsSeam().Install(std::make_shared<QmHomeLifeRequests>());
   ExpiredPerfumeRequestSeam().Install(QmRequestExpiredPerfume([] { QmRequestPerfume::RequestExpiredPerfume(); }));
 }

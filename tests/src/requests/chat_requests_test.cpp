@@ -111,11 +111,12 @@ TEST_F(ChatRequestsTest, AReplyGoesToTheSpaceItsRequestWasMadeFor) {
   ASSERT_TRUE(Pump([&] { return Bodies("dovrel_chat2://v1/chat/get/messages").size() == 1; }));
   rt::RoutineHandle status = QmRequest::DirectHost()->StartRoutine(QmRequestChat::_GetChatStatusReq(FieldType::Square));
   EXPECT_EQ(SocialRequestState().m_FieldType, FieldType::Square);
-  ASSERT_TRUE(Pump([&] { return !status.IsRunning(); }));
-  EXPECT_TRUE(spaces_->messages.empty()) << "the history reply is still held";
+  // Released as soon as the plaza request is out: waiting for its reply as well would let the
+  // held request run into its watchdog on a slow machine.
   ASSERT_TRUE(Pump([&] { return server_.HeldCount() == 1; }));
+  EXPECT_TRUE(spaces_->messages.empty()) << "the history reply is still held";
   server_.ReleaseHeld();
-  ASSERT_TRUE(Pump([&] { return !spaces_->messages.empty(); }));
+  ASSERT_TRUE(Pump([&] { return !spaces_->messages.empty() && !status.IsRunning(); }));
   ASSERT_EQ(spaces_->messages.size(), 1u);
   EXPECT_EQ(spaces_->messages[0], std::make_pair(FieldType::Association, size_t{1}));
   ASSERT_EQ(spaces_->live.size(), 1u);

@@ -15,10 +15,12 @@
 #include "requests/qm_request_profile_images.h"
 #include "network/messages/guild_board_messages.h"
 #include "requests/qm_request_food.h"
+#include "requests/qm_request_food_password.h"
 #include "requests/qm_request_harvest.h"
 #include "requests/qm_request_heart.h"
 #include "requests/qm_request_perfume.h"
 #include "requests/qm_request_pet.h"
+#include "requests/qm_request_pet_feeding.h"
 #include "requests/qm_request_profile.h"
 #include "requests/qm_request_timeline.h"
 #include "requests/qm_timeline_mgr.h"
@@ -301,6 +303,11 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
       {"dovrel_game://v1/field/food/eat",
        [=] { return QmRequestFood::_Eat_Food(heartObject, true, std::nullopt); }},
       {"dovrel_game://v1/pet/equip", [] { return QmRequestPet::_EquipPet(9001, false); }},
+      {"dovrel_game://v1/pet/doDefaultAction", [] { return QmRequestPetFeeding::_DoDefaultAction(9001, 1); }},
+      {"dovrel_game://v1/pet/giveFood", [] { return QmRequestPetFeeding::_GiveFood(9001, 0, 1); }},
+      {"dovrel_game://v1/pet/giveFoods", [] { return QmRequestPetFeeding::_GiveFoods({}, 0, 1); }},
+      {"dovrel_game://v1/field/food/password/set", [] { return QmRequestFoodPassword::SetFoodPassword({}); }},
+      {"dovrel_game://v1/field/food/password/release", [] { return QmRequestFoodPassword::ReleaseFoodPassword({9001}); }},
       {"dovrel_game://v1/item/use/buff", [] { return QmRequestPerfume::_UsePerfume(14, 0); }},
       {"dovrel_game://v1/item/remove/buff", [] { return QmRequestPerfume::_RemovePerfume(14); }},
       {"dovrel_game://v1/item/display/buffExpired", [] { return QmRequestPerfume::_ExpiredPerfume(); }},
