@@ -68,11 +68,13 @@ rt::Seam<IQmFoodLockField>& FoodLockFieldSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(FoodLockFieldSeam);
 
 rt::Seam<QmItemInfoShown>& ItemInfoShownSeam() {
   static rt::Seam<QmItemInfoShown> seam("ItemInfoShownSeam", "windows");
   return seam;
 }
+RT_SEAM_AT_START(ItemInfoShownSeam);
 
 rt::Routine QmRequestFoodPassword::SetFoodPassword(std::vector<std::shared_ptr<SetPasswordFoodObject>> foodObjects) {
   auto req = std::make_shared<SetFoodPasswordReq>();

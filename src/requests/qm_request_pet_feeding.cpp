@@ -83,6 +83,7 @@ rt::Seam<IQmPetFollower>& PetFollowerSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(PetFollowerSeam);
 
 rt::Seam<IQmPetCareWindows>& PetCareWindowsSeam() {
   static rt::Seam<IQmPetCareWindows> seam("IQmPetCareWindows", "windows", [] {
@@ -90,6 +91,7 @@ rt::Seam<IQmPetCareWindows>& PetCareWindowsSeam() {
   });
   return seam;
 }
+RT_SEAM_AT_START(PetCareWindowsSeam);
 
 bool QmRequestPetFeeding::Do_GiveFoods(std::vector<std::shared_ptr<CDPet>> cdPetList, int32_t foodItemId,
                                        int32_t itemCount) {
