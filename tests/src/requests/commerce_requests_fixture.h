@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../gamedata/gamedata_support.h"
-#include "../integration/integration_fixture.h"
+#include "request_routines_fixture.h"
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
@@ -47,13 +47,13 @@ struct RecordingShopWindows : IQmShopWindows {
   }
 };
 
-class CommerceRequestsTest : public IntegrationTest {
+class CommerceRequestsTest : public RequestRoutinesTest {
  protected:
   static constexpr const char* kOwnId = "loopback-player-1";
   static constexpr const char* kFriendId = "loopback-friend-1";
 
   void SetUp() override {
-    IntegrationTest::SetUp();
+    RequestRoutinesTest::SetUp();
     ReplyFile("login_chain.json");
     ReplyFile("flow_replies.json");
     ReplyFile("commerce_replies.json");
@@ -111,29 +111,6 @@ INSERT INTO TutorialSavePoint (SavePointId, TutorialId) VALUES (1, 1);
   }
   int64_t Gold() { return ClientData::MyUser()->Profile->Gold(); }
 
-  bool RunBeside(rt::Routine routine) {
-    rt::RoutineHandle handle = QmRequest::DirectHost()->StartRoutine(std::move(routine));
-    return Pump([&] { return !handle.IsRunning(); });
-  }
-  bool QueueIdle() {
-    return Pump([&] {
-      QmTaskGroup* group = QmTask::Get()->RequestTaskGroup();
-      return group == nullptr || !group->CanAddTask();
-    });
-  }
-  std::vector<int32_t> MessageIds() {
-    std::vector<int32_t> ids;
-    for (const auto& box : Ui().Shown())
-      if (box->Spec().source == QmMsgBoxSource::MessageBox) ids.push_back(box->Spec().textId);
-    return ids;
-  }
-  static int64_t Int64(const OVDictionaryPtr& body, const char* key) {
-    const OVValue* value = body ? body->Find(key) : nullptr;
-    if (!value) return -1;
-    if (const int64_t* wide = value->AsInt64()) return *wide;
-    if (const int32_t* narrow = value->AsInt32()) return *narrow;
-    return -1;
-  }
   // The analytics events recorded or sent so far.
   static std::vector<rt::sdk::AnalyticsEvent> Events() {
     std::vector<rt::sdk::AnalyticsEvent> all = rt::sdk::PlayerAnalytics::Sent();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../integration/integration_fixture.h"
+#include "request_routines_fixture.h"
 #include "context/client_data.h"
 #include "context/home/cd_field.h"
 #include "context/visit/cd_friend_home.h"
@@ -117,12 +117,12 @@ struct FakeSpaceLeave : IQmSpaceLeave {
   void LeaveLocally(int32_t kind) override { localLeaves.push_back(kind); }
 };
 
-class SocialRequestsTest : public IntegrationTest {
+class SocialRequestsTest : public RequestRoutinesTest {
  protected:
   static constexpr const char* kOwnId = "loopback-player-1";
 
   void SetUp() override {
-    IntegrationTest::SetUp();
+    RequestRoutinesTest::SetUp();
     ReplyFile("login_chain.json");
     ReplyFile("flow_replies.json");
     ReplyFile("social_replies.json");
@@ -143,30 +143,6 @@ class SocialRequestsTest : public IntegrationTest {
   }
 
   bool Queue(std::string name, rt::Routine routine) { return QmRequest::Request(std::move(name), std::move(routine)); }
-  // Runs a routine beside the queue to its end.
-  bool RunBeside(rt::Routine routine) {
-    rt::RoutineHandle handle = QmRequest::DirectHost()->StartRoutine(std::move(routine));
-    return Pump([&] { return !handle.IsRunning(); });
-  }
-  bool QueueIdle() {
-    return Pump([&] {
-      QmTaskGroup* group = QmTask::Get()->RequestTaskGroup();
-      return group == nullptr || !group->CanAddTask();
-    });
-  }
-  std::vector<int32_t> MessageIds() {
-    std::vector<int32_t> ids;
-    for (const auto& box : Ui().Shown())
-      if (box->Spec().source == QmMsgBoxSource::MessageBox) ids.push_back(box->Spec().textId);
-    return ids;
-  }
-  static int64_t Int64(const OVDictionaryPtr& body, const char* key) {
-    const OVValue* value = body ? body->Find(key) : nullptr;
-    if (!value) return -1;
-    if (const int64_t* wide = value->AsInt64()) return *wide;
-    if (const int32_t* narrow = value->AsInt32()) return *narrow;
-    return -1;
-  }
   static bool Flag(const OVDictionaryPtr& body, const char* key) {
     const OVValue* value = body ? body->Find(key) : nullptr;
     return value && value->AsBool() && *value->AsBool();
