@@ -16,6 +16,7 @@
 #include "context/client_data.h"
 #include "context/user/cd_user.h"
 #include "engine_harness.h"
+#include "flow/wiring/qm_client_wiring.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
@@ -315,6 +316,30 @@ TEST_F(ObjectHandlerTest, EveryDisplayTypeSpawnsAndReturnsItsBody) {
   EXPECT_EQ(custom->CharObj(), body);
   EXPECT_FALSE(Live(eDisplay::Npc)->InitCustomObject(std::make_shared<QmCharLookDefault>(eQmCharKind::Player, 1)));
   EXPECT_FALSE(Live(eDisplay::FieldObject)->InitCharObject());
+}
+
+TEST_F(ObjectHandlerTest, WindowsReachTheHandlerOnTheObjectTheyPlace) {
+  QmWireCharacters();
+  CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
+  IQmCharacterHandlers* handlers = QmCharactersPort::Handlers();
+  ASSERT_NE(handlers, nullptr);
+  QmObjectHandler* hd = Live(eDisplay::CloneMyChar);
+  auto look = std::make_shared<CDChar>();
+  look->SetChar_ID(5);
+  handlers->SetCustomCharWithID(hd->GetGameObject(), look);
+  EXPECT_EQ(hd->DisplayType, eDisplay::CustomCharWithID);
+  ASSERT_NE(hd->CharObj(), nullptr);
+  EXPECT_EQ(hd->CharObj()->Char_ID, 5);
+  handlers->SettingStartAnimInfo(hd->GetGameObject(), "walk01", "", 3, false, "");
+  EXPECT_EQ(hd->CharObj()->StartAniState, "walk01");
+  handlers->InitCustomObject(hd->GetGameObject(), QmCharLookDefault(eQmCharKind::Player, 6), "idle01");
+  EXPECT_EQ(hd->CharObj()->Char_ID, 6);
+  EXPECT_EQ(hd->StartAniState, "idle01");
+  handlers->InitCustomObject(nullptr, QmCharLookDefault(eQmCharKind::Player, 6), "");  // no handler: nothing
+
+  // The room's own avatar spawns through the port; without one there is none.
+  ASSERT_NE(QmCharactersPort::Get(), nullptr);
+  EXPECT_FALSE(QmCharactersPort::Get()->SpawnMyRoomChar());
 }
 
 }  // namespace
