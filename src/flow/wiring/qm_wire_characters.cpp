@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "ui/shared/atlas/qm_ui_atlas_material_mgr.h"
+#include "ui/shared/qm_ui_sub_state.h"
+#include "ui/windows/qm_ui_window_developer.h"
 
 namespace {
 
@@ -88,5 +91,17 @@ void QmWireCharacters() {
   CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(std::make_shared<UserMgrCharacterBodies>()));
   QmCharactersPort::Install(std::make_shared<HandlerRoomCharacters>());
   QmCharactersPort::InstallHandlers(std::make_shared<ObjectHandlers>());
+  // The cheat console rebuilds the player's avatars when it closes.
+  UIInitMyCharObjectsSeam().Install(std::function<void()>([] {
+    QmObjectHandler::InitObjectAll(QmObjectHandler::eDisplay::MyChar);
+    QmObjectHandler::InitObjectAll(QmObjectHandler::eDisplay::CloneMyChar);
+  }));
+  // Sub-states tint a handler that uses colour instead of its widget.
+  UISubStateCharacterColorSeam().Install(std::function<bool(rt::GameObject*, rt::Color)>([](rt::GameObject* go, rt::Color color) {
+    QmObjectHandler* h = go ? go->GetComponent<QmObjectHandler>() : nullptr;
+    if (!h || !h->IsUseColor()) return false;
+    h->SettingVisibleColor(color);
+    return true;
+  }));
   AtlasMaterialsSeam().Install(std::shared_ptr<IQmAtlasMaterials>(std::make_shared<UiAtlasMaterials>()));
 }

@@ -20,7 +20,9 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
+#include "ui/shared/qm_ui_sub_state.h"
 #include "ui/shared/sorting/qm_ui_sorting_settings.h"
+#include "ui/windows/qm_ui_window_developer.h"
 
 namespace object_handler_test {
 namespace {
@@ -336,6 +338,29 @@ TEST_F(ObjectHandlerTest, WindowsReachTheHandlerOnTheObjectTheyPlace) {
   EXPECT_EQ(hd->CharObj()->Char_ID, 6);
   EXPECT_EQ(hd->StartAniState, "idle01");
   handlers->InitCustomObject(nullptr, QmCharLookDefault(eQmCharKind::Player, 6), "");  // no handler: nothing
+
+  // Sub-states tint a handler that uses colour; others are left to their widgets.
+  const auto& tint = UISubStateCharacterColorSeam().Get();
+  const rt::Color red{1, 0, 0, 1};
+  EXPECT_FALSE(tint(hd->GetGameObject(), red));
+  hd->SpawnOption |= QmObjectHandler::UseColor;
+  EXPECT_TRUE(tint(hd->GetGameObject(), red));
+  EXPECT_EQ(hd->CharObj()->GetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::InGame), red);
+  EXPECT_EQ(hd->VisibleColor, red);
+
+  // Closing the cheat console rebuilds the player's avatars from the player's look.
+  auto data = std::make_shared<ClientData>();
+  data->MyData->IsInit = true;
+  data->MyData->Char = std::make_shared<CDChar>();
+  data->MyData->Char->SetChar_ID(8);
+  ClientData::SetCurrent(data);
+  QmObjectHandler* clone = Handler(eDisplay::CloneMyChar);
+  clone->SpawnAtActive = false;
+  clone->GetGameObject()->SetActive(true);
+  ASSERT_EQ(clone->CharObj(), nullptr);
+  UIInitMyCharObjectsSeam().Get()();
+  ASSERT_NE(clone->CharObj(), nullptr);
+  EXPECT_EQ(clone->CharObj()->Char_ID, 8);
 
   // The room's own avatar spawns through the port; without one there is none.
   ASSERT_NE(QmCharactersPort::Get(), nullptr);
