@@ -20,6 +20,7 @@
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/pool/spawn_pool.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/screen_capture.h"
@@ -45,6 +46,49 @@ class BenchDye final : public ISkeletonDyeing {
   }
   std::map<Attachment::eDyeingType, std::vector<rt::Color>> parts;
 };
+
+// A dressed, dyed body taken from a pool that has no copy to hand back (so its template is copied
+// with its skeleton), dyed, posed and meshed in its first frame, then returned.
+void BM_DressedBodyFromPool(benchmark::State& state) {
+  bench_support::World world;
+  std::string error;
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
+  auto collection = bundle ? rt::sprites::LoadSpriteCollection(*bundle, "CharacterSprites", &error) : nullptr;
+  auto text = bundle ? std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset("Char_Front.json")) : nullptr;
+  if (!collection || !text) {
+    state.SkipWithError(("no sample character: " + error).c_str());
+    return;
+  }
+  SpriteCollectionAttachmentLoader loader(collection);
+  SkeletonJson reader(&loader);
+  auto asset = std::make_shared<SkeletonDataAsset>("Char_Front.json");
+  asset->spriteCollection = collection;
+  asset->skeletonData = reader.ReadSkeletonDataText(text->Text(), SkeletonData::eDataKind::Normal, "char_sample", "Char");
+  BenchDye dye;
+  rt::GameObject* prefab = rt::GameObject::Create("Char_Body");
+  prefab->SetActive(false);
+  rt::GameObject* front = rt::GameObject::Create("Front");
+  front->GetTransform()->SetParent(prefab->GetTransform(), false);
+  front->AddComponent<rt::MeshFilter>();
+  front->AddComponent<rt::MeshRenderer>();
+  auto* skeleton = front->AddComponent<SkeletonAnimation>();
+  skeleton->skeletonDataAsset = asset;
+  skeleton->partsSkinNames = {"eye_01", "hair_01", "cloth_01"};
+  skeleton->SetAnimationName("walk01");
+  auto* pool = rt::GameObject::Create("pool")->AddComponent<rt::SpawnPool>();
+  pool->SetUsePooling(false);
+  world.Frame();
+  for (auto _ : state) {
+    rt::Transform* copy = pool->Spawn(prefab);
+    auto* body = copy->Find("Front")->GetGameObject()->GetComponent<SkeletonAnimation>();
+    body->dyeing = &dye;
+    world.Frame();
+    benchmark::DoNotOptimize(body->BuildCount());
+    pool->Despawn(copy);
+  }
+  world.Frame();
+}
+BENCHMARK(BM_DressedBodyFromPool)->Unit(benchmark::kMicrosecond);
 
 void BM_FiftyCharactersPictured(benchmark::State& state) {
   bench_support::World world;

@@ -16,6 +16,25 @@ RT_ROOT_RECORD(QmObjectChar, RT_FIELD(AllowStartAniState), RT_FIELD(MoveSpeed), 
                RT_FIELD(StartDirIsLeft), RT_FIELD(StartDirIsFront))
 RT_COMPONENT(QmObjectChar)
 
+QmCharLookDefault::QmCharLookDefault(const ICharLook& look)
+    : QmCharLookDefault(look.GetCharKind(), look.GetCharID(), look.GetCharUniqueKey(), look.GetCharEolutionLv()) {
+  SkinNameDic = std::make_shared<std::map<eSkinPart, std::string>>();
+  for (int32_t part = static_cast<int32_t>(eSkinPart::None); part <= static_cast<int32_t>(eSkinPart::accessory4); ++part) {
+    // A part the other look names nothing for is left out, so it still reads as none.
+    if (const std::string* name = look.GetSkinName(static_cast<eSkinPart>(part)))
+      (*SkinNameDic)[static_cast<eSkinPart>(part)] = *name;
+  }
+  m_DyeingPartsInfos = look.GetDyeingPartsInfos();
+  isDyeingColor = look.UseDyeingColor();
+  isPartsSkin = look.UsePartsSkin();
+}
+
+const std::string* QmCharLookDefault::GetSkinName(eSkinPart part) const {
+  if (!SkinNameDic) return nullptr;
+  auto it = SkinNameDic->find(part);
+  return it == SkinNameDic->end() ? nullptr : &it->second;
+}
+
 QmObjectChar::QmObjectChar() = default;
 QmObjectChar::~QmObjectChar() = default;
 

@@ -3,21 +3,18 @@
 // component, and the room characters' port. The subsystem installs its own port; without one
 // there are no room characters and nothing is hidden by windows.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "characters/control/qm_skel_anim_control.h"
+#include "context/character/cd_char.h"
 #include "field/depth/qm_field_depth_trigger.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
-
-// The look context's kinds (context/character/cd_char.h: Player 0, Npc 1, Animal 2,
-// FieldObject 3, Pet 4).
-enum class eQmCharKind : int32_t;
-
-class CDChar;
 
 // The look a body is made from.
 class ICharLook {
@@ -30,26 +27,40 @@ class ICharLook {
   virtual int64_t GetCharUniqueKey() const { return 0; }
   // A pet's evolution level.
   virtual int32_t GetCharEolutionLv() const { return 0; }
+  // The skin worn on a part; null when the look names none for it.
+  virtual const std::string* GetSkinName(eSkinPart /*part*/) const { return nullptr; }
+  virtual int32_t GetSkinItemID(eSkinPart /*part*/) const { return 0; }
+  // The 14 dye parts (all zeroed for a look without dyes).
+  virtual std::array<QmDyeingPartsInfo, 14> GetDyeingPartsInfos() const { return {}; }
+  virtual bool UseDyeingColor() const { return false; }
+  virtual bool UsePartsSkin() const { return false; }
 };
 
-// A default look record, or a snapshot of any look (its kind, ids and evolution level; skins and
-// dyes join when the looks carry them).
+// The plain look record of NPCs, pets and any look kept as a snapshot: kind, ids and evolution
+// level, and for a snapshot the other look's part skins, dye parts and both flags.
 class QmCharLookDefault : public ICharLook {
  public:
   QmCharLookDefault(eQmCharKind kind, int32_t charid, int64_t charuniquekey = 0, int32_t CharEolutionLv = 0)
-      : kind_(kind), id_(charid), uniqueKey_(charuniquekey), evolution_(CharEolutionLv) {}
-  explicit QmCharLookDefault(const ICharLook& look)
-      : QmCharLookDefault(look.GetCharKind(), look.GetCharID(), look.GetCharUniqueKey(), look.GetCharEolutionLv()) {}
-  eQmCharKind GetCharKind() const override { return kind_; }
-  int32_t GetCharID() const override { return id_; }
-  int64_t GetCharUniqueKey() const override { return uniqueKey_; }
-  int32_t GetCharEolutionLv() const override { return evolution_; }
+      : Char_Kind(kind), Char_ID(charid), Char_UniqueKey(charuniquekey), Char_EolutionLv(CharEolutionLv) {}
+  explicit QmCharLookDefault(const ICharLook& look);
+  eQmCharKind GetCharKind() const override { return Char_Kind; }
+  int32_t GetCharID() const override { return Char_ID; }
+  int64_t GetCharUniqueKey() const override { return Char_UniqueKey; }
+  int32_t GetCharEolutionLv() const override { return Char_EolutionLv; }
+  const std::string* GetSkinName(eSkinPart part) const override;
+  std::array<QmDyeingPartsInfo, 14> GetDyeingPartsInfos() const override { return m_DyeingPartsInfos; }
+  bool UseDyeingColor() const override { return isDyeingColor; }
+  bool UsePartsSkin() const override { return isPartsSkin; }
 
- private:
-  eQmCharKind kind_;
-  int32_t id_;
-  int64_t uniqueKey_;
-  int32_t evolution_;
+  eQmCharKind Char_Kind;
+  int32_t Char_ID;
+  int64_t Char_UniqueKey;
+  int32_t Char_EolutionLv;
+  // None for a look made from kind and id.
+  std::shared_ptr<std::map<eSkinPart, std::string>> SkinNameDic;
+  bool isDyeingColor = false;
+  bool isPartsSkin = false;
+  std::array<QmDyeingPartsInfo, 14> m_DyeingPartsInfos{};
 };
 
 // The body of a character or pet: a field drawable carrying the front and back skeletons (the

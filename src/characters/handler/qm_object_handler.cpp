@@ -371,6 +371,7 @@ void QmObjectHandler::SpawnObject() {
       control->ignoreEffect = HasOption(IgnoreEffect);
     }
   }
+  if (IsUseColor()) SettingVisibleColor(VisibleColor);
   rt::GameObject* bodyObject = body->GetGameObject();
   if (bodyObject->Layer() != GetGameObject()->Layer()) bodyObject->SetLayerRecursively(GetGameObject()->Layer());
   if (IsAttachToChild()) {
@@ -426,6 +427,8 @@ bool QmObjectHandler::InitCharObject() {
   if (!body || body->Char_ID != look->GetCharID() || body->Char_Kind != look->GetCharKind()) {
     DespawnObject(true);
     SpawnObject();
+    look = ObjectLook();  // the spawn may have taken the player's look anew
+    if (!look) return true;
   }
   if (QmObjectChar* now = CharObj()) now->InitObject(*look);
   return true;
@@ -451,4 +454,9 @@ void QmObjectHandler::SettingStartAnimInfo(const std::string& aniName, const std
   StartAttachedSkin = body->StartAttachedSkin = attachedSkin;
   if (QmSkelAnimControl* control = body->GetSkelAnimControl())
     control->SetAniState(aniName, static_cast<ePlayType>(playType), true, force, prevAniName, true);
+}
+
+void QmObjectHandler::SettingVisibleColor(rt::Color color) {
+  VisibleColor = color;
+  if (QmObjectChar* body = CharObj()) body->SetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::InGame, color);
 }

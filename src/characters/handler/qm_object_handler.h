@@ -13,6 +13,7 @@
 
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
+#include "runtime/engine/math/color.h"
 #include "runtime/engine/object.h"
 
 class ICharLook;
@@ -75,6 +76,8 @@ class QmObjectHandler : public rt::Component {
   std::string SortingLayerName = "Default";
   int32_t SortingOrder = 0;
   bool ApplyMyLossyScale = false;
+  // The in-game tint given to the body with UseColor.
+  rt::Color VisibleColor = rt::Color::White();
   std::shared_ptr<QmCharLookDefault> NpcLook;
   std::shared_ptr<ICharLook> CustomCharLook;
 
@@ -87,6 +90,7 @@ class QmObjectHandler : public rt::Component {
   bool IsUsePool() const { return HasOption(UsePool); }
   bool IsAttachToChild() const { return HasOption(AttachToChild); }
   bool IsZValueAutoSetting() const { return HasOption(ZValueAutoSetting); }
+  bool IsUseColor() const { return HasOption(UseColor); }
   static bool DisplayIsChar(eDisplay d) { return d != eDisplay::FieldObject && d != eDisplay::FarmObject; }
   bool IsLayerUI() const;
 
@@ -119,6 +123,8 @@ class QmObjectHandler : public rt::Component {
   void SettingStartAnimInfo(const std::string& aniName, const std::string& attachedSkin, int32_t playType,
                             bool force, const std::string& prevAniName);
   eAnimSettingState Setting_State() const { return settingState_; }
+  // Stores the tint and gives it to the body.
+  void SettingVisibleColor(rt::Color color);
 
   // ---- the registry
   static void Register(QmObjectHandler* handler);

@@ -43,6 +43,39 @@ SkeletonRenderer::SkeletonRenderer() : user_(std::make_shared<MaterialUser>(this
 
 SkeletonRenderer::~SkeletonRenderer() { user_->Forget(); }
 
+void SkeletonRenderer::CopySettingsFrom(const SkeletonRenderer& o) {
+  SetEnabled(o.Enabled());
+  skeletonDataAsset = o.skeletonDataAsset;
+  initialSkinName = o.initialSkinName;
+  partsSkinNames = o.partsSkinNames;
+  zSpacing = o.zSpacing;
+  renderMeshes = o.renderMeshes;
+  immutableTriangles = o.immutableTriangles;
+  calculateNormals = o.calculateNormals;
+  calculateTangents = o.calculateTangents;
+  logErrors = o.logErrors;
+  MaterialNull_Is_DrawSkip = o.MaterialNull_Is_DrawSkip;
+  SpawnType = o.SpawnType;
+  TintColor = o.TintColor;
+  LateUpdateLimitCount = o.LateUpdateLimitCount;
+  clipping = o.clipping;
+}
+
+std::unique_ptr<rt::Component> SkeletonRenderer::Clone() const {
+  auto copy = std::make_unique<SkeletonRenderer>();
+  copy->CopySettingsFrom(*this);
+  return copy;
+}
+
+std::unique_ptr<rt::Component> SkeletonAnimation::Clone() const {
+  auto copy = std::make_unique<SkeletonAnimation>();
+  copy->CopySettingsFrom(*this);
+  copy->timeScale = timeScale;
+  copy->loop = loop;
+  copy->animationName_ = animationName_;
+  return copy;
+}
+
 void SkeletonRenderer::Awake() { Reset(); }
 
 void SkeletonRenderer::OnDestroy() {

@@ -40,6 +40,9 @@ class SkeletonRenderer : public rt::Component {
  public:
   SkeletonRenderer();
   ~SkeletonRenderer() override;
+  // A copy made by Instantiate carries the settings; it builds its own skeleton and meshes when
+  // it wakes. Dyeing and the hooks belong to the original's owner and are left for the copy's.
+  std::unique_ptr<rt::Component> Clone() const override;
 
   // The asset giving the shared skeleton data and the collections its sprites come from.
   std::shared_ptr<SkeletonDataAsset> skeletonDataAsset;
@@ -86,6 +89,7 @@ class SkeletonRenderer : public rt::Component {
   void OnDestroy() override;
 
  protected:
+  void CopySettingsFrom(const SkeletonRenderer& o);
   void ResetSkin();
   std::unique_ptr<Skeleton> skeleton_;
   bool mValid = false;
@@ -111,6 +115,7 @@ class SkeletonAnimation : public SkeletonRenderer {
   using Hook = std::function<void(SkeletonAnimation&)>;
   using StateHook = std::function<void(SkeletonAnimation&, AnimationState*)>;
 
+  std::unique_ptr<rt::Component> Clone() const override;
   float timeScale = 1;
   bool loop = true;
   StateHook OnResetBefore, OnResetAfter;

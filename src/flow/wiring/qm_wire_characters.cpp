@@ -1,4 +1,6 @@
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
@@ -6,10 +8,14 @@
 #include "characters/sprites/qm_tk2d_collection_links.h"
 #include "characters/sprites/qm_tk2d_material_info.h"
 #include "characters/sprites/qm_tk2d_material_services.h"
+#include "context/character/cd_char.h"
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"
+#include "runtime/engine/game_object.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "ui/shared/atlas/qm_ui_atlas_material_mgr.h"
+#include "ui/shared/qm_ui_sub_state.h"
+#include "ui/windows/qm_ui_window_developer.h"
 
 namespace {
 
@@ -50,6 +56,32 @@ class HandlerRoomCharacters final : public IQmRoomCharacters {
   void SetOcclusionByUI(bool occlusion) override { QmObjectHandler::SetOcclusionByUI(occlusion); }
 };
 
+// Windows reach the handler on the object they place.
+class ObjectHandlers final : public IQmCharacterHandlers {
+ public:
+  void InitCustomObject(rt::GameObject* handlerObject, const ICharLook& look, const std::string& startAnim) override {
+    QmObjectHandler* h = HandlerOn(handlerObject);
+    if (!h) return;
+    if (!startAnim.empty()) h->StartAniState = startAnim;
+    h->InitCustomObject(std::make_shared<QmCharLookDefault>(look));
+  }
+  void SettingStartAnimInfo(rt::GameObject* handlerObject, const std::string& animName, const std::string& attachedSkin,
+                            int32_t playType, bool force, const std::string& previousAnim) override {
+    if (QmObjectHandler* h = HandlerOn(handlerObject))
+      h->SettingStartAnimInfo(animName, attachedSkin, playType, force, previousAnim);
+  }
+  void SetCustomCharWithID(rt::GameObject* handlerObject, std::shared_ptr<CDChar> look) override {
+    QmObjectHandler* h = HandlerOn(handlerObject);
+    if (!h || !look) return;
+    if (h->DisplayType != QmObjectHandler::eDisplay::CustomCharWithID)
+      h->SetDisplayType(QmObjectHandler::eDisplay::CustomCharWithID);
+    h->InitCustomObject(std::make_shared<QmCharLookDefault>(eQmCharKind::Player, look->Char_ID()));
+  }
+
+ private:
+  static QmObjectHandler* HandlerOn(rt::GameObject* go) { return go ? go->GetComponent<QmObjectHandler>() : nullptr; }
+};
+
 }  // namespace
 
 void QmWireCharacters() {
@@ -58,5 +90,18 @@ void QmWireCharacters() {
   rt::sprites::SpriteCollectionData::SetMaterialProvider(std::make_shared<QmTk2dSpriteCollectionLinks>());
   CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(std::make_shared<UserMgrCharacterBodies>()));
   QmCharactersPort::Install(std::make_shared<HandlerRoomCharacters>());
+  QmCharactersPort::InstallHandlers(std::make_shared<ObjectHandlers>());
+  // The cheat console rebuilds the player's avatars when it closes.
+  UIInitMyCharObjectsSeam().Install(std::function<void()>([] {
+    QmObjectHandler::InitObjectAll(QmObjectHandler::eDisplay::MyChar);
+    QmObjectHandler::InitObjectAll(QmObjectHandler::eDisplay::CloneMyChar);
+  }));
+  // Sub-states tint a handler that uses colour instead of its widget.
+  UISubStateCharacterColorSeam().Install(std::function<bool(rt::GameObject*, rt::Color)>([](rt::GameObject* go, rt::Color color) {
+    QmObjectHandler* h = go ? go->GetComponent<QmObjectHandler>() : nullptr;
+    if (!h || !h->IsUseColor()) return false;
+    h->SettingVisibleColor(color);
+    return true;
+  }));
   AtlasMaterialsSeam().Install(std::shared_ptr<IQmAtlasMaterials>(std::make_shared<UiAtlasMaterials>()));
 }

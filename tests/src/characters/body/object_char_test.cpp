@@ -105,6 +105,30 @@ TEST_F(ObjectCharTest, ABodyPlaysItsStartStateOnItsSkeletonsFacingAsSet) {
   EXPECT_TRUE(body->AnimationLoops());
 }
 
+TEST_F(ObjectCharTest, ABodyWithSkeletonsIsCopiedAndTheCopyPosesItsOwnSkeletons) {
+  QmObjectChar* original = Body();
+  skeletons[0]->TintColor = rt::Color{0.5f, 1, 1, 1};
+  skeletons[0]->MaterialNull_Is_DrawSkip = true;
+  original->StartAniState = "walk01";
+  rt::GameObject* copyObject = rt::GameObject::Instantiate(original->GetGameObject());
+  ASSERT_NE(copyObject, nullptr);
+  auto* copy = copyObject->GetComponent<QmObjectChar>();
+  ASSERT_NE(copy, nullptr);
+  rt::GameObject* front = copyObject->GetTransform()->Find("Front") ? copyObject->GetTransform()->Find("Front")->GetGameObject() : nullptr;
+  ASSERT_NE(front, nullptr);
+  auto* skeleton = front->GetComponent<SkeletonAnimation>();
+  ASSERT_NE(skeleton, nullptr);
+  EXPECT_NE(skeleton, skeletons[0]);
+  EXPECT_EQ(skeleton->skeletonDataAsset, assets[0]);
+  EXPECT_FLOAT_EQ(skeleton->TintColor.r, 0.5f);
+  h.Step(1);
+  ASSERT_NE(copy->GetSkelAnimControl(), nullptr);
+  EXPECT_EQ(copy->GetSkelAnimControl()->SkelFront, skeleton);
+  EXPECT_EQ(skeleton->AnimationName(), "walk01");
+  EXPECT_NE(skeleton->skeleton(), skeletons[0]->skeleton());  // its own pose
+  EXPECT_GT(skeleton->BuildCount(), 0);
+}
+
 TEST_F(ObjectCharTest, ABodyHandedOutLeavesTheAnimationToItsHandler) {
   QmObjectChar* body = Body();
   body->AllowStartAniState = false;

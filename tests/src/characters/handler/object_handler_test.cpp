@@ -16,10 +16,13 @@
 #include "context/client_data.h"
 #include "context/user/cd_user.h"
 #include "engine_harness.h"
+#include "flow/wiring/qm_client_wiring.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
+#include "ui/shared/qm_ui_sub_state.h"
 #include "ui/shared/sorting/qm_ui_sorting_settings.h"
+#include "ui/windows/qm_ui_window_developer.h"
 
 namespace object_handler_test {
 namespace {
@@ -315,6 +318,53 @@ TEST_F(ObjectHandlerTest, EveryDisplayTypeSpawnsAndReturnsItsBody) {
   EXPECT_EQ(custom->CharObj(), body);
   EXPECT_FALSE(Live(eDisplay::Npc)->InitCustomObject(std::make_shared<QmCharLookDefault>(eQmCharKind::Player, 1)));
   EXPECT_FALSE(Live(eDisplay::FieldObject)->InitCharObject());
+}
+
+TEST_F(ObjectHandlerTest, WindowsReachTheHandlerOnTheObjectTheyPlace) {
+  QmWireCharacters();
+  CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
+  IQmCharacterHandlers* handlers = QmCharactersPort::Handlers();
+  ASSERT_NE(handlers, nullptr);
+  QmObjectHandler* hd = Live(eDisplay::CloneMyChar);
+  auto look = std::make_shared<CDChar>();
+  look->SetChar_ID(5);
+  handlers->SetCustomCharWithID(hd->GetGameObject(), look);
+  EXPECT_EQ(hd->DisplayType, eDisplay::CustomCharWithID);
+  ASSERT_NE(hd->CharObj(), nullptr);
+  EXPECT_EQ(hd->CharObj()->Char_ID, 5);
+  handlers->SettingStartAnimInfo(hd->GetGameObject(), "walk01", "", 3, false, "");
+  EXPECT_EQ(hd->CharObj()->StartAniState, "walk01");
+  handlers->InitCustomObject(hd->GetGameObject(), QmCharLookDefault(eQmCharKind::Player, 6), "idle01");
+  EXPECT_EQ(hd->CharObj()->Char_ID, 6);
+  EXPECT_EQ(hd->StartAniState, "idle01");
+  handlers->InitCustomObject(nullptr, QmCharLookDefault(eQmCharKind::Player, 6), "");  // no handler: nothing
+
+  // Sub-states tint a handler that uses colour; others are left to their widgets.
+  const auto& tint = UISubStateCharacterColorSeam().Get();
+  const rt::Color red{1, 0, 0, 1};
+  EXPECT_FALSE(tint(hd->GetGameObject(), red));
+  hd->SpawnOption |= QmObjectHandler::UseColor;
+  EXPECT_TRUE(tint(hd->GetGameObject(), red));
+  EXPECT_EQ(hd->CharObj()->GetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::InGame), red);
+  EXPECT_EQ(hd->VisibleColor, red);
+
+  // Closing the cheat console rebuilds the player's avatars from the player's look.
+  auto data = std::make_shared<ClientData>();
+  data->MyData->IsInit = true;
+  data->MyData->Char = std::make_shared<CDChar>();
+  data->MyData->Char->SetChar_ID(8);
+  ClientData::SetCurrent(data);
+  QmObjectHandler* clone = Handler(eDisplay::CloneMyChar);
+  clone->SpawnAtActive = false;
+  clone->GetGameObject()->SetActive(true);
+  ASSERT_EQ(clone->CharObj(), nullptr);
+  UIInitMyCharObjectsSeam().Get()();
+  ASSERT_NE(clone->CharObj(), nullptr);
+  EXPECT_EQ(clone->CharObj()->Char_ID, 8);
+
+  // The room's own avatar spawns through the port; without one there is none.
+  ASSERT_NE(QmCharactersPort::Get(), nullptr);
+  EXPECT_FALSE(QmCharactersPort::Get()->SpawnMyRoomChar());
 }
 
 }  // namespace
