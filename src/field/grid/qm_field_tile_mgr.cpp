@@ -205,7 +205,7 @@ TileCoord QmFieldTileMgr::GetTileCoordByScreenPos(rt::Vector3 screenPos) {
   rt::Vector3 point{};
   if (rt::Camera* camera = FieldCamera()) {
     rt::Vector3 hit;
-    if (RayCastToPlane(camera->ScreenPointToRay(screenPos), hit)) point = hit;
+    if (RayCastToPlane(mScreenRays.RayAt(*camera, screenPos), hit)) point = hit;
   }
   return GetTileCoordByLocalPos(Field_WorldToLocal(point));
 }

@@ -14,6 +14,7 @@
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/i_field_plane.h"
 #include "field/grid/qm_field_path_finder.h"
+#include "field/grid/qm_field_screen_rays.h"
 #include "field/grid/qm_field_tile_info.h"
 #include "runtime/base/random.h"
 #include "runtime/engine/component.h"
@@ -184,6 +185,7 @@ class QmFieldTileMgr : public rt::Component, public IFieldPlane {
   rt::Vector3 m_TileCenterDir;
   TileCoord mGapCoord;
   std::array<rt::Vector3, 4> mRealWorldCorners{};
+  QmFieldScreenRays mScreenRays;
   std::vector<QmFieldArea*> mFieldAreas;
   bool areasCollected_ = false;
   std::map<int32_t, QmFieldZone*> mZoneDic;

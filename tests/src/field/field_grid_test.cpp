@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "engine_harness.h"
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_area_info.h"
+#include "field/grid/qm_field_screen_rays.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/grid/qm_field_zone.h"
 #include "field/objects/qm_field_object.h"
@@ -272,6 +274,71 @@ TEST_F(FieldGridTest, ScreenPointsFindTheirTilesThroughTheCameraRay) {
     EXPECT_EQ(mgr_->GetTileCoordByScreenPos(screen), t) << t.ToString();
     EXPECT_EQ(mgr_->GetTileCoordByWorldPos(world, true), t) << t.ToString();
   }
+  rt::Object::DestroyImmediate(cameraObject);
+}
+
+// The cached screen mapping must follow every change of the camera, never answer for an old state.
+TEST_F(FieldGridTest, ScreenRaysFollowTheCameraThroughEveryChangeOfItsState) {
+  rt::Screen::SetResolution(640, 480);
+  auto* cameraObject = rt::GameObject::Create("Camera");
+  auto* camera = cameraObject->AddComponent<rt::Camera>();
+  auto* other = rt::GameObject::Create("Other")->AddComponent<rt::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(12);
+  cameraObject->GetTransform()->SetPosition({0, 0, -50});
+  other->GetTransform()->SetPosition({30, -4, -20});
+  QmFieldScreenRays rays;
+  const rt::Camera* asked = camera;
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"unchanged", [] {}},
+      {"moved a little", [&] { cameraObject->GetTransform()->SetPosition({0.001f, 0, -50}); }},
+      {"moved", [&] { cameraObject->GetTransform()->SetPosition({7, -3, -40}); }},
+      {"rotated", [&] { cameraObject->GetTransform()->SetEulerAngles({60, 0, 45}); }},
+      {"zoomed", [&] { camera->SetOrthographicSize(5); }},
+      {"near plane", [&] { camera->SetNearClipPlane(2); }},
+      {"viewport", [&] { camera->SetRect({0.25f, 0.1f, 0.5f, 0.8f}); }},
+      {"screen size", [] { rt::Screen::SetResolution(1280, 720); }},
+      {"perspective", [&] { camera->SetOrthographic(false); }},
+      {"field of view", [&] { camera->SetFieldOfView(35); }},
+      {"moved in perspective", [&] { cameraObject->GetTransform()->SetPosition({-2, 5, -30}); }},
+      {"another camera", [&] { asked = other; }},
+      {"back to the first", [&] { asked = camera; }},
+  };
+  for (const Change& c : changes) {
+    c.apply();
+    for (const rt::Vector3 screen : {rt::Vector3{0, 0, 0}, rt::Vector3{320, 240, 0}, rt::Vector3{613, 17, 0},
+                                     rt::Vector3{1100, 700, 0}}) {
+      const rt::Ray want = asked->ScreenPointToRay(screen);
+      const rt::Ray got = rays.RayAt(*asked, screen);
+      EXPECT_LT((got.origin - want.origin).Magnitude(), 2e-4f) << c.what << " at " << screen.x << "," << screen.y;
+      EXPECT_LT((got.direction - want.direction).Magnitude(), 1e-5f) << c.what << " at " << screen.x << "," << screen.y;
+    }
+  }
+  rt::Object::DestroyImmediate(other->GetGameObject());
+  rt::Object::DestroyImmediate(cameraObject);
+}
+
+TEST_F(FieldGridTest, AScreenPointsTileFollowsTheCameraWhenItMoves) {
+  rt::Screen::SetResolution(640, 480);
+  auto* cameraObject = rt::GameObject::Create("Camera");
+  cameraObject->SetTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<rt::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(12);
+  cameraObject->GetTransform()->SetPosition({0, 0, -50});
+  Wake();
+  const rt::Vector3 middle{320, 240, 0};
+  const TileCoord before = mgr_->GetTileCoordByScreenPos(middle);
+  const TileCoord target{6, -3};
+  const rt::Vector3 world = mgr_->GetWorldPosByTileCoord(target, eQmFieldZValue::Original) + mgr_->TileCenterDir();
+  cameraObject->GetTransform()->SetPosition({world.x, world.y, -50});
+  EXPECT_NE(before, target);
+  EXPECT_EQ(mgr_->GetTileCoordByScreenPos(middle), target);
+  EXPECT_EQ(mgr_->GetTileCoordByScreenPos(camera->WorldToScreenPoint(world)), target);
   rt::Object::DestroyImmediate(cameraObject);
 }
 
