@@ -16,6 +16,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/engine/transform.h"
+#include "runtime/ui/controls/ui_progress_bar.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
 #include "src/ui/kit/qm_ui_button.h"
@@ -122,6 +123,21 @@ TEST_F(NpcTalkWindowTest, LinesShowWithoutButtonsOrCountdownAndAnEmptyStepKeepsT
   window->TalkArrive("Jun", std::string("Bad {"), {});
   EXPECT_EQ(Line(), "") << "a text that fails to format shows empty";
   EXPECT_EQ(window->Label_NPC_Name->text(), "Jun");
+}
+
+// The NPC controller finds the talk button and its timer in the button template by class.
+TEST(NpcTalkButtonTemplate, HoldsAButtonAndATimerWithItsBar) {
+  testing_support::EngineHarness h;
+  const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/Panel_NPC_Talk_Btn.template");
+  std::string error;
+  auto data = rt::TemplateData::Compile("Panel_NPC_Talk_Btn.template", text ? *text : "", nullptr, &error);
+  ASSERT_TRUE(data) << error;
+  rt::GameObject* go = data->Instantiate(nullptr);
+  ASSERT_NE(go, nullptr);
+  EXPECT_NE(go->GetComponentInChildren<QmUIButton>(), nullptr);
+  auto* timer = go->GetComponentInChildren<QmUIProgressTimer>();
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->progressBar);
 }
 
 }  // namespace
