@@ -5,7 +5,6 @@
 
 #include "context/field/qm_field_world.h"
 #include "field/field_reset_stage.h"
-#include "field/overlay/qm_overlay_pool_util.h"
 #include "field/grid/constants.h"
 #include "field/overlay/qm_field_balloon_features.h"
 #include "foundation/debug/qm_layers.h"
@@ -150,7 +149,6 @@ QmUIFieldBalloon* QmUIPanelFieldBalloon::SpawnBalloon(QmBalloonKind kind, int64_
   if (!tpl) return nullptr;
   auto* widget = BalloonPool.UseItem<QmUIFieldBalloon>(tpl, localPos, static_cast<int32_t>(kind));
   if (!widget) return nullptr;
-  QmRefindOverlayPanels(widget->GetGameObject());
   switch (kind) {
     case K::EDITMODE_ZONE:
       if (auto* zone = dynamic_cast<QmUIZoneEditFieldBalloon*>(widget)) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "field/field_reset_stage.h"
-#include "field/overlay/qm_overlay_pool_util.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
@@ -140,7 +139,6 @@ QmUIIndicator* QmUIPanelIndicatorMgr::Take(rt::GameObject* tpl, int32_t kind, rt
                                            eQmIndicatorOption option) {
   auto* indicator = IndicatorPool.UseItem<QmUIIndicator>(tpl, rt::Vector3::Zero(), kind);
   if (!indicator) return nullptr;
-  QmRefindOverlayPanels(indicator->GetGameObject());
   indicator->indicatorKind = kind;
   const int32_t id = target->GetInstanceID();
   CurrentIndicatorDic[id] = QmUIIndicatorInfo{id, indicator, option};

@@ -5,7 +5,6 @@
 
 #include "context/hud/cd_hud_display.h"
 #include "field/field_reset_stage.h"
-#include "field/overlay/qm_overlay_pool_util.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "integration/qm_game_flow_port.h"
@@ -324,9 +323,7 @@ rt::Vector3 QmUIPanelResultObjMgr::LocalStart(bool isFieldWorldPos, rt::Vector3 
 
 QmFarmingResultExp* QmUIPanelResultObjMgr::Take(rt::GameObject* tpl, int32_t poolKind, rt::Vector3 localStart) {
   if (!tpl) return nullptr;
-  QmFarmingResultExp* marker = mObjPool.UseItem<QmFarmingResultExp>(tpl, localStart, poolKind);
-  if (marker) QmRefindOverlayPanels(marker->GetGameObject());
-  return marker;
+  return mObjPool.UseItem<QmFarmingResultExp>(tpl, localStart, poolKind);
 }
 
 void QmUIPanelResultObjMgr::AddExp(int64_t exp, int64_t totalExp, int32_t& createIndex, bool isFieldWorldPos,

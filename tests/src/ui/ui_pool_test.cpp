@@ -157,6 +157,44 @@ TEST_F(UIPoolTest, AParkedCopyDestroyedFromOutsideIsSkipped) {
   EXPECT_TRUE(b->GetGameObject()->ActiveSelf());
 }
 
+// A new copy must stand under the use node before it wakes: its widgets look for their panel
+// once, when enabled, and a copy enabled at the scene's top would draw nowhere.
+TEST_F(UIPoolTest, ANewCopysWidgetsFindThePanelAboveTheUseNode) {
+  struct Case {
+    const char* name;
+    bool templateActive;
+    bool fromTemplate;
+  };
+  const Case cases[] = {
+      {"inactive template", false, true},
+      {"active template", true, true},
+      {"no template class added", false, false},
+  };
+  auto* panel = owner->AddComponent<rt::ui::UIPanel>();
+  rt::GameObject* widgetRow = rt::GameObject::Create("WidgetRow");
+  widgetRow->AddComponent<PoolRow>();
+  rt::GameObject* label = rt::GameObject::Create("Label");
+  label->SetParent(widgetRow);
+  label->AddComponent<rt::ui::UIWidget>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    widgetRow->SetActive(c.templateActive);
+    rt::ui::UIWidget* widget = nullptr;
+    if (c.fromTemplate) {
+      PoolRow* copy = pool.UseItem<PoolRow>(widgetRow, {}, 20);
+      ASSERT_NE(copy, nullptr);
+      widget = copy->GetGameObject()->GetComponentInChildren<rt::ui::UIWidget>();
+    } else {
+      rt::ui::UIWidget* made = pool.MakeItem<rt::ui::UIWidget>(nullptr, true);
+      ASSERT_NE(made, nullptr);
+      EXPECT_EQ(made->GetGameObject()->Parent(), use);
+      widget = made;
+    }
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->panel(), panel);
+  }
+}
+
 // ---- attached templates ----
 
 // A self tween that only takes time (the scale stays 1).

@@ -96,7 +96,6 @@
   X(WindowTooltipDyeColor, ToolTip_DyeColor, QmUIWindowTooltipDyeColor) \
   X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
   X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
-  X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowAchievementMain, Achievement_main, QmUIWindowAchievement) \
   X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
   X(WindowAchieveObtainPopup, Achievement_obtain, QmUIWindowAchieveObtainPopup) \
@@ -211,7 +210,8 @@
   X(WindowAccountCreate, Account_Create, QmUIWindowAccountCreate) \
   X(WindowGameOption, Setting_main, QmUIWindowGameOption) \
   X(Windowredit, Credit_main, QmUIWindowCredits) \
-  X(WindowReview, Review_main, QmUIWindowReview)
+  X(WindowReview, Review_main, QmUIWindowReview) \
+  X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk)
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -305,7 +305,6 @@
   X(QmUIWindowTooltipDyeColor) \
   X(QmUIWindowZoneOpenReady) \
   X(QmUIWindowZoneOpenResult) \
-  X(QmUIWindowNPCTalk) \
   X(QmUIWindowAchievement) \
   X(QmUIWindowAchieveCompletePopup) \
   X(QmUIWindowAchieveObtainPopup) \

@@ -40,6 +40,8 @@ QmUIPool::PoolData& QmUIPool::MakePoolData(std::type_index type, rt::GameObject*
 }
 
 rt::Component* QmUIPool::MakeItem(const TypeKey& key, rt::GameObject* prefab, bool immediateUse) {
+  // The copy is placed before it wakes, so its widgets find the panel above their node.
+  rt::Transform* node = immediateUse && m_ItemUseNode ? m_ItemUseNode.Get() : m_ItemUnUnseNode.Get();
   rt::GameObject* go = nullptr;
   if (prefab) {
     // A template without the class would leave a stray active copy behind; refuse it first.
@@ -47,22 +49,22 @@ rt::Component* QmUIPool::MakeItem(const TypeKey& key, rt::GameObject* prefab, bo
       rt::Debug::LogWarning("QmUIPool.MakeItem: template \"" + prefab->Name() + "\" has no component of the pooled class");
       return nullptr;
     }
-    go = rt::GameObject::Instantiate(prefab);
+    go = rt::GameObject::Instantiate(prefab, node ? node->GetGameObject() : nullptr);
     if (!go) return nullptr;
   } else {
     go = rt::GameObject::Create();
     if (!go) return nullptr;
+    go->SetActive(false);
+    ParentUnder(go, node);
     key.add(go);
   }
+  ResetPlacement(go->GetTransform());
   go->SetActive(true);
   rt::Component* item = go->FindComponent(key.match);
   if (!item) {
     rt::Object::Destroy(go);
     return nullptr;
   }
-  if (immediateUse && m_ItemUseNode) ParentUnder(go, m_ItemUseNode.Get());
-  else ParentUnder(go, m_ItemUnUnseNode.Get());
-  ResetPlacement(go->GetTransform());
   return item;
 }
 
