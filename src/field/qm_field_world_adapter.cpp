@@ -22,16 +22,17 @@ QmPlacementObject* PlacedOf(rt::Object* object) {
 }  // namespace
 
 // One area of a zone as the skin contexts see it. An area re-skins through its field sprite;
-// the areas of today's templates draw with plain renderers and have none, so a skin changes
-// nothing and there is no material to wait for.
+// an area that has none (or is gone) changes nothing and has no material to wait for.
 class QmFieldWorldAdapter::AreaView final : public IQmFieldArea {
  public:
   explicit AreaView(QmFieldArea* area) : area_(area) {}
   eQmFieldAreaKind AreaKind() const override {
     return area_ ? area_->Info.AreaKind : eQmFieldAreaKind::Floor;
   }
-  void SetAreaSprite(const std::string&) override {}
-  bool IsAreaSpriteLoadingCompleate() const override { return true; }
+  void SetAreaSprite(const std::string& name) override {
+    if (area_) area_->SetAreaSprite(name);
+  }
+  bool IsAreaSpriteLoadingCompleate() const override { return !area_ || area_->IsAreaSpriteLoadingCompleate(); }
   void SetSlotIcon(eQmFieldAreaKind, int32_t, const std::string&) override {}
 
  private:

@@ -8,6 +8,9 @@
 #include "engine_harness.h"
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_color.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "field/grid/qm_field_zone.h"
+#include "field/qm_field_world_adapter.h"
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/particle_system.h"
@@ -110,6 +113,33 @@ TEST_F(FieldAreaLookTest, AReSkinShowsTheNamedSpriteAndAnEmptyNameTheAuthoredOne
   EXPECT_FALSE(area->IsAreaSpriteLoadingCompleate()) << "a linked material not loaded yet";
   collection_->spriteDefinitions[0].materialInst = std::make_shared<rt::Material>(nullptr);
   EXPECT_TRUE(area->IsAreaSpriteLoadingCompleate());
+}
+
+// The skin contexts re-skin a zone's areas through the field world's view of them.
+TEST_F(FieldAreaLookTest, TheContextsViewOfAZoneAreaReSkinsItsSprite) {
+  auto* root = rt::GameObject::Create("Field");
+  made_.push_back(root);
+  root->SetActive(false);
+  root->AddComponent<QmFieldTileMgr>()->RealEndCoord = {10, 10};
+  auto* zone = rt::GameObject::Create("Zone");
+  zone->GetTransform()->SetParent(root->GetTransform());
+  zone->AddComponent<QmFieldZone>()->ZoneID = 4;
+  QmFieldArea* area = Area();
+  area->Info.Init(eQmFieldAreaKind::Floor, {0, 0}, {4, 4});
+  area->GetGameObject()->GetTransform()->SetParent(zone->GetTransform());
+  root->SetActive(true);
+
+  QmFieldWorldAdapter world;
+  const auto views = world.GetFieldZoneAreas(4);
+  ASSERT_EQ(views.size(), 1u);
+  views[0]->SetAreaSprite("floor_b");
+  EXPECT_EQ(area->FieldSprite->spriteName(), "floor_b");
+  views[0]->SetAreaSprite("");
+  EXPECT_EQ(area->FieldSprite->spriteName(), "floor_a") << "an empty name puts the authored sprite back";
+  EXPECT_TRUE(views[0]->IsAreaSpriteLoadingCompleate());
+  collection_->MaterialLink = rt::sprites::MaterialLinkKind::PathNameEachFile;
+  collection_->spriteDefinitions[0].materialInst.reset();
+  EXPECT_FALSE(views[0]->IsAreaSpriteLoadingCompleate()) << "the area's own wait shows through";
 }
 
 }  // namespace
