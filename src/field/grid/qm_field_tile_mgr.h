@@ -34,6 +34,7 @@ enum class eQmFieldZValue : int32_t { Original = 0, Zero = 1, Object = 2 };
 
 class QmFieldTileMgr : public rt::Component, public IFieldPlane {
  public:
+  RT_DESCRIBED(QmFieldTileMgr);
   // ---- Authored with the template
   int32_t FieldID = 0;
   rt::Vector3 FieldRotation{60, 0, 45};
