@@ -6,6 +6,7 @@
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/grid/qm_field_zone.h"
+#include "field/objects/qm_field_object.h"
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "runtime/engine/templates/described.h"
 
@@ -24,11 +25,14 @@
   X(UnUsableWall)                     \
   X(MovableNot)                       \
   X(ForestFloor)
+#define QM_FIELD_OBJECT_KIND_MEMBERS(X) \
+  X(None, -1) X(Carpet) X(Furniture_Wall) X(Furniture_Floor) X(Produce_Static) X(Produce_Dynamic) X(CollectFarm)
 #define QM_ZONE_STATE_MEMBERS(X) X(None) X(Closed) X(Build) X(Opened)
 #define QM_FIELD_VISIBLE_KIND_MEMBERS(X) X(ToggleActive) X(ColorTint)
 
 RT_ENUM_NAMES(eQmFieldAreaKind, QM_FIELD_AREA_KIND_MEMBERS)
 RT_ENUM_NAMES(eQmZoneState, QM_ZONE_STATE_MEMBERS)
+RT_ENUM_NAMES(eQmFieldObjectKind, QM_FIELD_OBJECT_KIND_MEMBERS)
 RT_ENUM_NAMES(QmFieldZone::eKind, QM_FIELD_VISIBLE_KIND_MEMBERS)
 
 RT_ROOT_RECORD(TileCoord, RT_FIELD(x), RT_FIELD(y))
@@ -51,3 +55,7 @@ RT_COMPONENT(QmFieldZone)
 RT_ROOT_RECORD(QmFieldVisible, RT_FIELD(ConditionList), RT_FIELD(DisplayKind), RT_FIELD(ColorTrue),
                RT_FIELD(ColorFalse))
 RT_COMPONENT(QmFieldVisible)
+// Scenery of the template: its kind and footprint; its tile comes from where it stands.
+RT_ROOT_RECORD(QmFieldStaticObject, RT_FIELD(PresetItemID), RT_FIELD(PresetCreateIndex), RT_FIELD(ObjectKind),
+               RT_FIELD(PlaceWidth), RT_FIELD(PlaceHeight))
+RT_COMPONENT(QmFieldStaticObject)

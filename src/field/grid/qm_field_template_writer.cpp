@@ -5,6 +5,8 @@
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/grid/qm_field_zone.h"
+#include "field/objects/qm_field_object.h"
+#include "field/spots/qm_field_action_ctrl.h"
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "runtime/base/enum_names.h"
 #include "runtime/engine/game_object.h"
@@ -16,6 +18,9 @@ using json = nlohmann::ordered_json;  // fields in the order written: a sprite's
 // The enum tables live beside the descriptions (qm_field_template_records.cpp and the sprite's).
 const rt::EnumInfo& RtEnumInfo(eQmFieldAreaKind);
 const rt::EnumInfo& RtEnumInfo(eQmZoneState);
+const rt::EnumInfo& RtEnumInfo(eQmFieldObjectKind);
+const rt::EnumInfo& RtEnumInfo(QmFieldActionCtrl::eMoveType);
+const rt::EnumInfo& RtEnumInfo(QmFieldActionCtrl::eActionType);
 const rt::EnumInfo& RtEnumInfo(QmFieldZone::eKind);
 const rt::EnumInfo& RtEnumInfo(QmTk2dFieldSprite::eKind);
 const rt::EnumInfo& RtEnumInfo(QmTk2dFieldSprite::eTileDrawOption);
@@ -67,6 +72,9 @@ class Writer {
     if (auto* zone = go->GetComponent<QmFieldZone>()) components.push_back(Zone(*zone));
     if (auto* group = go->GetComponent<QmFieldVisible>()) components.push_back(Visible(*group));
     if (auto* area = go->GetComponent<QmFieldArea>()) components.push_back(Area(*area));
+    if (auto* object = dynamic_cast<QmFieldStaticObject*>(go->GetComponent<QmFieldObject>()))
+      components.push_back(StaticObject(*object));
+    if (auto* spot = go->GetComponent<QmFieldActionCtrl>()) components.push_back(Spot(*spot));
     if (!components.empty()) node["components"] = std::move(components);
     json children = json::array();
     for (int i = 0; i < t->ChildCount(); ++i) {
@@ -138,6 +146,33 @@ class Writer {
               {"TintColor", Col(a.TintColor)}};
     if (const QmTk2dFieldSprite* sprite = a.FieldSprite.Get()) f["FieldSprite"] = Ref(sprite->GetTransform());
     return {{"type", "QmFieldArea"}, {"fields", std::move(f)}};
+  }
+
+  json StaticObject(const QmFieldStaticObject& o) const {
+    return {{"type", "QmFieldStaticObject"},
+            {"fields",
+             {{"PresetItemID", o.PresetItemID},
+              {"PresetCreateIndex", o.PresetCreateIndex},
+              {"ObjectKind", Name(o.ObjectKind)},
+              {"PlaceWidth", o.PlaceWidth},
+              {"PlaceHeight", o.PlaceHeight}}}};
+  }
+
+  json Spot(const QmFieldActionCtrl& s) const {
+    const bool shared = dynamic_cast<const QmFieldSharedActionCtrl*>(&s) != nullptr;
+    json f = {{"MoveType", Name(s.MoveType)},
+              {"ActionType", Name(s.ActionType)},
+              {"CraftingType", s.CraftingType},
+              {"UIMode", s.UIMode},
+              {"UIWindowType", s.UIWindowType},
+              {"CraftObjItemId", s.CraftObjItemId},
+              {"LuckyBoxGroupId", s.LuckyBoxGroupId},
+              {"mSortingLayerName", s.mSortingLayerName},
+              {"animStateName", s.animStateName},
+              {"IsLookRightSide", s.IsLookRightSide},
+              {"SquareObjectIcon", s.SquareObjectIcon}};
+    if (shared) f["Index"] = static_cast<const QmFieldSharedActionCtrl&>(s).Index;
+    return {{"type", shared ? "QmFieldSharedActionCtrl" : "QmFieldActionCtrl"}, {"fields", std::move(f)}};
   }
 
   json Sprite(const QmTk2dFieldSprite& s, std::string* error) const {

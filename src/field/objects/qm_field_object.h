@@ -157,5 +157,6 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
 // Scenery placed with the template: it blocks its tiles and never moves.
 class QmFieldStaticObject : public QmFieldObject {
  public:
+  RT_DESCRIBED(QmFieldStaticObject);
   bool IsStaticObject() const override { return true; }
 };

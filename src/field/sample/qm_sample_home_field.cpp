@@ -7,6 +7,8 @@
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/grid/qm_field_zone.h"
+#include "field/objects/qm_field_object.h"
+#include "field/spots/qm_field_action_ctrl.h"
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
@@ -75,6 +77,18 @@ rt::PixelImage Wallpaper() {
   });
 }
 
+// A floor cushion: round, padded, with a button in the middle.
+rt::PixelImage Cushion() {
+  return Paint(2 * kTileTexels, 2 * kTileTexels, [](float x, float y) {
+    const float r = static_cast<float>(kTileTexels);
+    const float d = std::hypot(x - r, y - r) / (r - 3);
+    if (d > 1) return Color32(0, 0, 0, 0);
+    if (d < 0.08f) return Color32(120, 40, 60, 255);
+    const float ring = 0.9f + 0.1f * std::cos(d * 12.0f);
+    return Shade(Color32(200, 80, 100, 255), ring * (1.05f - 0.25f * d));
+  });
+}
+
 struct AreaSpec {
   eQmFieldAreaKind kind;
   TileCoord start;
@@ -116,6 +130,31 @@ rt::GameObject* Child(rt::Transform* parent, const char* name, int layer) {
   return go;
 }
 
+bool AddCushion(QmFieldTileMgr& mgr, rt::Transform* parent, const std::shared_ptr<rt::sprites::SpriteCollectionData>& collection,
+                int layer, std::string* error) {
+  rt::GameObject* go = Child(parent, "Cushion", layer);
+  go->SetActive(false);
+  // On the plane itself: its tile then reads back with or without a camera.
+  go->GetTransform()->SetPosition(mgr.GetWorldPosByTileCoord(kCushionTile, eQmFieldZValue::Original));
+  auto* object = go->AddComponent<QmFieldStaticObject>();
+  object->ObjectKind = eQmFieldObjectKind::Furniture_Floor;
+  object->PlaceWidth = 2;
+  object->PlaceHeight = 2;
+  rt::GameObject* picture = Child(go->GetTransform(), "Picture", layer);
+  auto* sprite = picture->AddComponent<QmTk2dFieldSprite>();
+  sprite->DrawKind = QmTk2dFieldSprite::eKind::Default;
+  if (!sprite->SetSprite(collection, "home_cushion")) return Fail(error, "no picture home_cushion");
+  const TileCoord end{kCushionTile.x + 1, kCushionTile.y + 1};
+  sprite->SetSpriteInfoByAreaWorldCorners(mgr.GetAreaWorldCorners(false, kCushionTile, end, 1, true));
+  rt::GameObject* seat = Child(go->GetTransform(), "Seat", layer);
+  seat->GetTransform()->SetPosition(sprite->GetTransform()->Position());
+  auto* spot = seat->AddComponent<QmFieldActionCtrl>();
+  spot->ActionType = QmFieldActionCtrl::eActionType::TargetToAttach;
+  spot->animStateName = "sitchairstart01";
+  go->SetActive(true);
+  return true;
+}
+
 }  // namespace
 
 std::vector<rt::sprites::CollectionImage> DrawPictures() {
@@ -123,6 +162,7 @@ std::vector<rt::sprites::CollectionImage> DrawPictures() {
   images.push_back({"home_floor_wood", WoodFloor(), {0, 0}});
   images.push_back({"home_floor_stone", StoneFloor(), {0, 0}});
   images.push_back({"home_wallpaper", Wallpaper(), {0, 0}});
+  images.push_back({"home_cushion", Cushion(), {0, 0}});
   return images;
 }
 
@@ -176,6 +216,9 @@ rt::GameObject* Author(const std::shared_ptr<rt::sprites::SpriteCollectionData>&
   };
   for (const AreaSpec& spec : lockedAreas)
     if (!AddArea(*mgr, spec, lock->GetTransform(), collection, error)) return nullptr;
+
+  // A floor cushion of the template with one seat (an action spot at its centre).
+  if (!AddCushion(*mgr, zone1->GetTransform(), collection, fieldLayer, error)) return nullptr;
 
   // The camera may scroll over the grid's outline on screen.
   const auto& corners = mgr->RealWorldCorners();

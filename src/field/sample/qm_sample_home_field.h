@@ -33,6 +33,8 @@ inline constexpr TileCoord kHomeFloorStart{0, 0};
 inline constexpr TileCoord kHomeFloorEnd{19, 17};
 inline constexpr TileCoord kLockedFloorStart{0, -10};
 inline constexpr TileCoord kLockedFloorEnd{19, -1};
+// The floor cushion's first tile (2 x 2) and its one seat.
+inline constexpr TileCoord kCushionTile{10, 16};
 
 // The floor and wall pictures (square per tile edge of 0.73 at 100 texels a unit).
 std::vector<rt::sprites::CollectionImage> DrawPictures();

@@ -13,6 +13,8 @@
 #include "field/grid/qm_field_template_writer.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/grid/qm_field_zone.h"
+#include "field/objects/qm_field_object.h"
+#include "field/spots/qm_field_action_ctrl.h"
 #include "field/sample/qm_sample_home_field.h"
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "foundation/util/qm_game_layers.h"
@@ -137,6 +139,16 @@ TEST_F(FieldTemplateTest, TheWrittenHomeLoadsBackAsAuthored) {
   const std::array<rt::Vector3, 4> authoredCorners = authored->GetScrollLimitCorners();
   EXPECT_EQ(loadedCorners, authoredCorners);
   EXPECT_FALSE(loadedCorners[0] == loadedCorners[2]);
+  // The cushion of the template stands on its tiles with its seat, which the field lists.
+  ASSERT_EQ(loaded->FieldStaticObjectList.size(), 1u);
+  QmFieldObject* cushion = loaded->FieldStaticObjectList[0];
+  EXPECT_EQ(cushion->MyCoord(), QmSampleHome::kCushionTile);
+  EXPECT_EQ(cushion->AreaInfo.TileCount(), 4);
+  ASSERT_EQ(loaded->FieldActionCtrlList.size(), 1u);
+  QmFieldActionCtrl* seat = loaded->FieldActionCtrlList[0];
+  EXPECT_EQ(seat->ParentOwner(), cushion);
+  EXPECT_EQ(cushion->ActionCtrls().size(), 1u);
+  EXPECT_EQ(seat->animStateName, "sitchairstart01");
   // Pictures keep the corners they were fitted to, and their collection came through the asset
   // resolver by name and bundle.
   for (QmFieldArea* area : loaded->FieldAreas()) {
@@ -172,6 +184,7 @@ TEST_F(FieldTemplateTest, TheLoadedHomeAppliesItsStatusRulesAndTheLockedZonesTin
       {{5, -5}, Bits(S::RoomFloor), false, true},  // locked: nobody walks there
       {{20, -5}, Bits(S::RoomWallRight), false, true},
       {{-2, -12}, 0, false, false},  // the grid's margin
+      {{11, 17}, Bits(S::RoomFloor, S::UnUsable), false, false},  // under the cushion
   };
   for (const Case& c : cases) {
     const QmFieldTileInfo* info = mgr->GetTileInfo(c.tile);
