@@ -89,6 +89,27 @@ rt::PixelImage Cushion() {
   });
 }
 
+// The move marker's pointer (a drop pointing down) and its plate (a flat ring), in the marker's
+// colour: green where the character goes, red for a tap on nothing.
+rt::PixelImage MarkerPointer(Color32 colour) {
+  return Paint(28, 36, [colour](float x, float y) {
+    const float head = std::hypot(x - 14, y - 13) - 11;
+    const float tip = std::max(std::fabs(x - 14) - (35 - y) * 0.45f, y - 35);
+    const float d = y > 13 ? std::min(head, tip) : head;
+    if (d > 0) return Color32(0, 0, 0, 0);
+    return d > -2.5f ? Shade(colour, 0.6f) : colour;
+  });
+}
+rt::PixelImage MarkerPlate(Color32 colour) {
+  return Paint(56, 28, [colour](float x, float y) {
+    const float d = std::hypot((x - 28) / 27, (y - 14) / 13);
+    if (d > 1 || d < 0.62f) return Color32(0, 0, 0, 0);
+    Color32 c = colour;
+    c.a = 200;
+    return c;
+  });
+}
+
 struct AreaSpec {
   eQmFieldAreaKind kind;
   TileCoord start;
@@ -163,6 +184,10 @@ std::vector<rt::sprites::CollectionImage> DrawPictures() {
   images.push_back({"home_floor_stone", StoneFloor(), {0, 0}});
   images.push_back({"home_wallpaper", Wallpaper(), {0, 0}});
   images.push_back({"home_cushion", Cushion(), {0, 0}});
+  images.push_back({"move_pointer", MarkerPointer(Color32(90, 200, 110, 255)), {0.5f, 0}});
+  images.push_back({"move_plate", MarkerPlate(Color32(90, 200, 110, 255)), {0.5f, 0.5f}});
+  images.push_back({"move_pointer_fail", MarkerPointer(Color32(225, 80, 70, 255)), {0.5f, 0}});
+  images.push_back({"move_plate_fail", MarkerPlate(Color32(225, 80, 70, 255)), {0.5f, 0.5f}});
   return images;
 }
 
