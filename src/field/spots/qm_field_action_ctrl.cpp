@@ -254,6 +254,34 @@ void QmFieldActionCtrl::CallResultFunc(std::shared_ptr<CDFieldObject> record) {
 
 bool QmFieldActionCtrl::IsAttachImmediate(const std::shared_ptr<IQmSpotCharacter>&) { return true; }
 
+namespace {
+
+class SpotWalkTarget final : public IQmFieldActionSpot {
+ public:
+  SpotWalkTarget(QmFieldActionCtrl* spot, std::weak_ptr<IQmSpotCharacter> character)
+      : spot_(spot), character_(std::move(character)) {}
+  rt::Vector3 MarkerPosition() const override {
+    QmFieldActionCtrl* spot = spot_.Get();
+    if (!spot) return {};
+    QmFieldObject* owner = spot->ParentFieldObject();
+    return owner && !owner->IsStaticObject() ? owner->BalloonPosition() : spot->GetTransform()->Position();
+  }
+  void DoAction(IQmFieldOwnerHandler&) override {
+    std::shared_ptr<IQmSpotCharacter> character = character_.lock();
+    if (QmFieldActionCtrl* spot = spot_.Get(); spot && character) spot->DoAction(character);
+  }
+
+ private:
+  rt::Ref<QmFieldActionCtrl> spot_;
+  std::weak_ptr<IQmSpotCharacter> character_;
+};
+
+}  // namespace
+
+std::shared_ptr<IQmFieldActionSpot> QmFieldActionCtrl::AsWalkTarget(const std::shared_ptr<IQmSpotCharacter>& character) {
+  return std::make_shared<SpotWalkTarget>(this, character);
+}
+
 void QmFieldActionCtrl::DoAttach(const std::shared_ptr<IQmSpotCharacter>& handler, ePlayType playType) {
   if (!handler || !handler->Body()) return;
   if (AttachedHandler()) {

@@ -21,6 +21,7 @@
 #include "runtime/engine/math/vector3.h"
 
 class CDFieldObject;
+class IQmFieldActionSpot;
 class QmFieldActionCtrl;
 class QmFieldDepthChecker;
 class QmFieldDepthTrigger;
@@ -172,6 +173,10 @@ class QmFieldActionCtrl : public rt::Component {
   void DoSummonNPCAction(const std::string& animName, QmFieldObject* parent);
   // The kept result function, called once.
   void CallResultFunc(std::shared_ptr<CDFieldObject> record);
+  // The spot as the end of a walk (QmFieldDepthTrigger::MoveByPath): the marker points at its
+  // placed object's balloon position, else at the spot; on arrival the spot acts for `character`
+  // (a weak link: a character gone by then gets nothing).
+  std::shared_ptr<IQmFieldActionSpot> AsWalkTarget(const std::shared_ptr<IQmSpotCharacter>& character);
 
   // The spot draws nothing: it hands its place in the owner's sorting to the attached body.
   void SetSpriteDepth(const std::string& sortingLayerName, int32_t& depth);

@@ -166,8 +166,25 @@ TEST_F(FieldActionSpotTest, ASpotHoldsOneCharacterLinkedBothWays) {
   EXPECT_EQ(spots[1]->AttachedHandler(), mira);
   EXPECT_EQ(mira->AttachTargetCtrl(), spots[1]);
   EXPECT_TRUE(world_->calls.empty());
+  // As the end of a walk the spot acts for its character, and not for one gone by then.
+  auto walkTarget = spots[0]->AsWalkTarget(juno);
+  EXPECT_EQ(walkTarget->MarkerPosition(), chair_->BalloonPosition());
+  struct NoOwner : IQmFieldOwnerHandler {
+    void OnChangedStatus(int32_t, int32_t) override {}
+    void OnMoveStart() override {}
+    void OnMoveComplete() override {}
+    rt::Transform* HandlerTransform() override { return nullptr; }
+  } owner;
+  walkTarget->DoAction(owner);
+  EXPECT_EQ(spots[0]->AttachedHandler(), juno);
+  auto gone = std::make_shared<FakeCharacter>(false);
+  auto lateTarget = spots[0]->AsWalkTarget(gone);
+  gone.reset();
+  lateTarget->DoAction(owner);
+  EXPECT_EQ(spots[0]->AttachedHandler(), juno);
   chair_->InitActionCtrls();
   EXPECT_EQ(mira->AttachTargetCtrl(), nullptr);
+  EXPECT_EQ(juno->AttachTargetCtrl(), nullptr);
   EXPECT_EQ(chair_->GetUsableActionCtrls().size(), 2u);
 }
 
