@@ -91,9 +91,9 @@ class QmPlacementObject : public QmFieldObject {
   int32_t GetZoneByLastTileCoord(TileCoord tile, TileCoord::eWallKind wallKind, int32_t startZone,
                                  const QmFieldArea* startArea = nullptr) const;
 
-  // ---- Pool life
-  void OnSpawned();
-  void OnDespawned();
+  // ---- Pool life (objects with more of their own extend both)
+  virtual void OnSpawned();
+  virtual void OnDespawned();
   void SetSpriteActive(bool active);
   bool SpriteActive() const { return spriteActive_; }
 

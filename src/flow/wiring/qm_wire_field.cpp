@@ -16,8 +16,10 @@
 #include "field/placement/object_manager.h"
 #include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_placed_object_farming.h"
+#include "field/placement/qm_placement_object_with_balloon.h"
 #include "field/placement/qm_placed_block_body.h"
 #include "field/overlay/qm_ui_panel_field_balloon.h"
+#include "field/overlay/qm_ui_outer_pos_balloon.h"
 #include "field/overlay/qm_ui_panel_indicator_mgr.h"
 #include "field/qm_field_world_adapter.h"
 #include "field/sprites/qm_tk2d_collection_mgr.h"
@@ -25,6 +27,7 @@
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "foundation/task/qm_task.h"
+#include "foundation/util/qm_util_resources.h"
 #include "gamedata/items/item_data.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
@@ -154,6 +157,64 @@ class PanelPlacedBalloons final : public IQmPlacedObjectBalloons {
   }
 };
 
+// An expedition object's edge pointer on the balloon panel.
+class PanelEdgeBalloon final : public IQmEdgeBalloon {
+ public:
+  explicit PanelEdgeBalloon(QmUIObjectOuterPosBalloon* widget) : widget_(widget) {}
+  using Type = QmUIObjectOuterPosBalloon::Type_ObjectWithBalloon;
+  void SetBalloonType(int32_t type) override {
+    if (widget_) widget_->SetBalloonType(static_cast<Type>(type));
+  }
+  void ChangeBalloonType(int32_t type) override {
+    if (widget_) widget_->ChangeBalloonType(static_cast<Type>(type));
+  }
+  void ReturnBalloonType() override {
+    if (widget_) widget_->ReturnBalloonType();
+  }
+  void ChangeState(bool on) override {
+    if (widget_) widget_->ChangeState(on);
+  }
+  void SetDirection(OuterSide side) override {
+    if (widget_) widget_->SetDirection(static_cast<::OuterSide>(side));
+  }
+  void SetActive(bool active) override {
+    if (widget_) widget_->SetActive(active);
+  }
+  bool IsActive() const override { return widget_ && widget_->GetGameObject()->ActiveSelf(); }
+  float WorldZ() const override { return widget_ ? widget_->GetTransform()->Position().z : 0.0f; }
+  void SetWorldPosition(rt::Vector3 world) override {
+    if (!widget_) return;
+    rt::Transform* t = widget_->GetTransform();
+    const rt::Vector3 ui = QmUtil::CalcWorldToNgui(world);
+    t->SetPosition({ui.x, ui.y, t->Position().z});
+  }
+  void Destroy() override {
+    if (widget_) rt::Object::DestroyImmediate(widget_->GetGameObject());
+    widget_ = nullptr;
+  }
+
+ private:
+  rt::Ref<QmUIObjectOuterPosBalloon> widget_;
+};
+
+class PanelEdgeBalloons final : public IQmEdgeBalloons {
+ public:
+  std::shared_ptr<IQmEdgeBalloon> Spawn(QmPlacementObject& target) override {
+    QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+    if (!panel) return nullptr;
+    rt::GameObject* go = QmUtil::PrefabToGameObject("navigator_Airballoon", eBundleNameType::UI);
+    if (!go) return nullptr;
+    go->GetTransform()->SetParent(panel->GetTransform(), false);
+    auto* widget = go->GetComponent<QmUIObjectOuterPosBalloon>();
+    if (!widget) {
+      rt::Object::DestroyImmediate(go);
+      return nullptr;
+    }
+    widget->targetHandler = target.GetGameObject();
+    return std::make_shared<PanelEdgeBalloon>(widget);
+  }
+};
+
 // The field's registry, pool and touch router live on one object of the play scene.
 void EnsureFieldObjects() {
   if (ObjectManager::instance() && ObjectPoolManager::instance() && QmInputManager::instance() && QmPanoramaManager::GET())
@@ -195,6 +256,7 @@ void QmWireField() {
   UIHoldTimerSeam().Install(std::make_shared<RegistryHoldTimer>());
   PlacedObjectBalloonsSeam().Install(std::make_shared<PanelPlacedBalloons>());
   PanoramaHostSeam().Install(std::make_shared<PanoramaHost>());
+  EdgeBalloonsSeam().Install(std::make_shared<PanelEdgeBalloons>());
   FlowFieldSetupSeam().Install(QmFlowFieldSetup(SetupHomeField));
   FieldTemplateLoadSeam().Install(QmFieldTemplateLoad(
       [](int32_t fieldId, int32_t options, std::shared_ptr<QmProgressPrint> print) -> rt::Routine {
