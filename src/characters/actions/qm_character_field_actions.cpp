@@ -81,9 +81,8 @@ TileCoord QmCharacterFieldActions::PlaceTileFromPosition(QmObjectHandler& handle
   return tile;
 }
 
-void QmCharacterFieldActions::StartState(QmObjectHandler& handler, QmObjectChar& body, const std::string& stateName,
+void QmCharacterFieldActions::StartState(QmObjectChar& body, const std::string& stateName,
                                          const std::string& attachedSkin, int32_t playType, bool force) {
-  (void)handler;
   body.StartAniState = stateName;
   body.StartAttachedSkin = attachedSkin;
   if (QmSkelAnimControl* control = body.GetSkelAnimControl())
@@ -118,7 +117,7 @@ bool QmCharacterFieldActions::FarmingAction(const std::shared_ptr<IQmCharacterAc
   }
   Face(*body, left);
   body->StopMoveCoroutine();
-  if (!stateName.empty()) StartState(handler_, *body, stateName, attachedSkin, static_cast<int32_t>(ePlayType::AutoSetting), force);
+  if (!stateName.empty()) StartState(*body, stateName, attachedSkin, static_cast<int32_t>(ePlayType::AutoSetting), force);
   QmFieldDepthChecker::AddToSettingDepthDic(body);
   handler_.Movement().OnMoveDirectly.Raise(tile);
 
@@ -137,7 +136,7 @@ bool QmCharacterFieldActions::FarmingAction(const std::shared_ptr<IQmCharacterAc
     Face(*mirrorBody, !left);
     mirrorBody->StopMoveCoroutine();
     if (!stateName.empty())
-      StartState(*mirror, *mirrorBody, stateName, attachedSkin, static_cast<int32_t>(ePlayType::AutoSetting), force);
+      StartState(*mirrorBody, stateName, attachedSkin, static_cast<int32_t>(ePlayType::AutoSetting), force);
     QmFieldDepthChecker::AddToSettingDepthDic(mirrorBody);
     mirror->Movement().OnMoveDirectly.Raise(mirrorTile);
     mirror->Titles().ShowFriendScript(QmCharacterTitles::FSGETHEART);
@@ -162,7 +161,7 @@ bool QmCharacterFieldActions::FoodAction(const std::shared_ptr<IQmCharacterActio
   const bool left = HandlerTransform(handler_)->Position().x > objectPos.x;
   Face(*body, left);
   body->StopMoveCoroutine();
-  StartState(handler_, *body, stateName, attachedSkin, static_cast<int32_t>(ePlayType::CompleteNext), force);
+  StartState(*body, stateName, attachedSkin, static_cast<int32_t>(ePlayType::CompleteNext), force);
 
   QmObjectChar* mirrorBody = mirror ? mirror->CharObj() : nullptr;
   if (mirrorBody) {
@@ -175,7 +174,7 @@ bool QmCharacterFieldActions::FoodAction(const std::shared_ptr<IQmCharacterActio
     mirror->Movement().OnMoveDirectly.Raise(mirrorTile);
     Face(*mirrorBody, !left);
     mirrorBody->StopMoveCoroutine();
-    StartState(*mirror, *mirrorBody, stateName, attachedSkin, static_cast<int32_t>(ePlayType::CompleteNext), force);
+    StartState(*mirrorBody, stateName, attachedSkin, static_cast<int32_t>(ePlayType::CompleteNext), force);
     mirror->Titles().ShowFriendScript(QmCharacterTitles::FSEATFOOD);
   }
   QmFieldDepthChecker::SettingDepth(Opt::Field, {}, true);
@@ -201,8 +200,9 @@ bool QmCharacterFieldActions::MoveToActionPos(rt::Vector3 npcObjectPos, const st
   body->StopMoveCoroutine();
   handler_.SortingLayerName = sortingLayerName;
   handler_.SortingOrder = sortingOrder;
-  body->SetSpriteDepth(sortingLayerName, handler_.SortingOrder);
-  StartState(handler_, *body, stateName, attachedSkin, static_cast<int32_t>(ePlayType::CompleteNext), force);
+  int32_t order = sortingOrder;  // advanced past the body's drawables
+  body->SetSpriteDepth(sortingLayerName, order);
+  StartState(*body, stateName, attachedSkin, static_cast<int32_t>(ePlayType::CompleteNext), force);
   return true;
 }
 

@@ -73,7 +73,7 @@ class QmCharacterFieldActions {
  private:
   // The body's tile from the handler's position, then the nearest walkable one within 5 rings.
   TileCoord PlaceTileFromPosition(QmObjectHandler& handler, QmObjectChar& body);
-  static void StartState(QmObjectHandler& handler, QmObjectChar& body, const std::string& stateName,
+  static void StartState(QmObjectChar& body, const std::string& stateName,
                          const std::string& attachedSkin, int32_t playType, bool force);
 
   QmObjectHandler& handler_;

@@ -288,7 +288,10 @@ int32_t QmCharacterTitles::CheckOutOfCamera() const {
   if (Constants::IsStartTutorial || !handler_.CharObj()) return 0;
   rt::Camera* camera = rt::Camera::Main();
   if (!camera) return 0;
-  const rt::Vector3 v = camera->WorldToViewportPoint(handler_.GetGameObject()->GetTransform()->Position());
+  return SideOfViewport(camera->WorldToViewportPoint(handler_.GetGameObject()->GetTransform()->Position()));
+}
+
+int32_t QmCharacterTitles::SideOfViewport(rt::Vector3 v) {
   if (v.x > -0.1f && v.x < 1.1f) {
     if (v.y > 0.93f) return 1;
     if (v.y < -0.1f) return 4;

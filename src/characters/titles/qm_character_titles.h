@@ -108,6 +108,8 @@ class QmCharacterTitles {
   void DestroyOuterBallon() { outer_.reset(); }
   // 0 on screen, 1 above, 2 left, 3 right, 4 below.
   int32_t CheckOutOfCamera() const;
+  // The side of a main-camera viewport point (the edges themselves count as on screen).
+  static int32_t SideOfViewport(rt::Vector3 viewport);
   void CheckOuterBallon();
 
   // ---- buff effects

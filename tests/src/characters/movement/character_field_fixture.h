@@ -18,6 +18,10 @@
 #include "characters/skeleton/skeleton_data_asset.h"
 #include "characters/skeleton/skeleton_json.h"
 #include "characters/skeleton/skeleton_renderer.h"
+#include "context/character/cd_char.h"
+#include "context/client_data.h"
+#include "context/user/cd_user.h"
+#include "context/visit/cd_friend_home.h"
 #include "engine_harness.h"
 #include "field/grid/qm_field_path_finder.h"
 #include "field/grid/qm_field_tile_mgr.h"
@@ -76,7 +80,8 @@ class CharacterFieldTest : public ::testing::Test {
         " RndAnimLists, ExistFrontAnim, ExistBackAnim) VALUES ('stand01', 1, '', 0, 0, NULL, 1, 1),"
         " ('walk01', 1, '', 0, 0, NULL, 1, 1), ('sitchairstart01', 0, 'sitchairstand01', 0, 0, NULL, 1, 1),"
         " ('sitchairstand01', 1, '', 0, 0, NULL, 1, 1), ('hi01', 0, 'stand01', 0, 0, NULL, 1, 1),"
-        " ('stare01', 0, 'stand01', 0, 0, NULL, 1, 1);";
+        " ('stare01', 0, 'stand01', 0, 0, NULL, 1, 1);" +
+        ExtraTables();
     ASSERT_TRUE(Quenmar::GameData::QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
     std::string error;
     bundle_ = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/char_sample", &error);
@@ -96,6 +101,15 @@ class CharacterFieldTest : public ::testing::Test {
       assets.push_back(asset);
     }
     CharacterBodiesSeam().Install(std::make_shared<SampleBodies>(std::move(assets)));
+    // The player's and the visited friend's looks come from the login's model.
+    auto data = std::make_shared<ClientData>();
+    data->MyData->IsInit = true;
+    data->MyData->Char = std::make_shared<CDChar>();
+    data->MyData->Char->SetChar_ID(21);
+    data->FriendData = std::make_shared<CDFriendHome>();
+    data->FriendData->Char = std::make_shared<CDChar>();
+    data->FriendData->Char->SetChar_ID(22);
+    ClientData::SetCurrent(data);
     FieldPathFinderSeam().Install(std::make_shared<QmPathfinder2D>());
   }
 
@@ -105,6 +119,9 @@ class CharacterFieldTest : public ::testing::Test {
     Quenmar::GameData::DBC_AnimationLists::Clear();
     gamedata_test::ResetFramework();
   }
+
+  // More tables and rows for the image (statements).
+  virtual std::string ExtraTables() const { return {}; }
 
   // The field from rows, y = 0 first; the route finder learns its walkable tiles.
   void Field(const std::vector<std::string>& rows) {
@@ -135,6 +152,7 @@ class CharacterFieldTest : public ::testing::Test {
     h->DisplayType = display;
     h->DisplayNpcID = 7;
     h->IsUniqueRoomChar = unique;
+    h->CustomCharLook = std::make_shared<QmCharLookDefault>(eQmCharKind::Player, 33);
     go->SetActive(true);
     EXPECT_NE(h->CharObj(), nullptr);
     if (h->CharObj()) h->CharObj()->SetPositionByTileCoord(at, false);

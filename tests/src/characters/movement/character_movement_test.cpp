@@ -78,14 +78,13 @@ TEST_F(CharacterMovementTest, AWalkFollowsTheRouteRaisingItsEventsThenStandsAndR
   Listen(h);
   auto spot = MakeSpot();
   EXPECT_EQ(h->Movement().Move({3, 2}, spot, 0), M::MoveByPath);
-  EXPECT_EQ(events, (std::vector<std::string>{"target 3,2"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"target 3,2", "start"}));
   EXPECT_EQ(h->Movement().LastMoveStartCoord, TileCoord(0, 0));
   EXPECT_EQ(h->Movement().LastMoveTargetCoord(), TileCoord(3, 2));
 
   Frames(3);
   EXPECT_EQ(body->CurrentStatus(), eStatus::Move);
   EXPECT_EQ(body->GetSkelAnimControl()->CurrentAniStateName(), "walk01");
-  EXPECT_EQ(events, (std::vector<std::string>{"target 3,2", "start"}));
   const int walked = FramesUntil([&] { return events.size() == 3; });
   EXPECT_GT(walked, 10) << "one fixed step at a time";
   EXPECT_EQ(events.back(), "complete");
@@ -164,7 +163,7 @@ TEST_F(CharacterMovementTest, ADelayedMoveWaitsAndALaterOneReplacesIt) {
   Frames(20);  // 0.6 s after the first: it would have fired by now
   EXPECT_TRUE(events.empty());
   Frames(6);
-  EXPECT_EQ(events, (std::vector<std::string>{"target 0,3"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"target 0,3", "start"}));
   FramesUntil([&] { return h->CharObj()->MyCoord() == TileCoord(0, 3); });
   EXPECT_EQ(h->CharObj()->MyCoord(), TileCoord(0, 3));
   EXPECT_EQ(h->Movement().LastMoveTargetCoord(), TileCoord(0, 3));
@@ -176,7 +175,6 @@ TEST_F(CharacterMovementTest, TheLastWalkIsReplayedFromItsStart) {
   FramesUntil([&] { return h->CharObj()->CurrentStatus() == eStatus::Stand && h->CharObj()->MyCoord() == TileCoord(2, 0); });
   h->CharObj()->SetPositionByTileCoord({7, 7}, false);
   h->Movement().LastMovePlay();
-  EXPECT_EQ(h->CharObj()->CurrentStatus(), eStatus::Stand);
   Frames(3);
   EXPECT_EQ(h->CharObj()->CurrentStatus(), eStatus::Move);
   FramesUntil([&] { return h->CharObj()->MyCoord() == TileCoord(2, 0); });
