@@ -11,6 +11,7 @@
 
 #include "../movement/character_field_fixture.h"
 #include "characters/titles/qm_character_titles.h"
+#include "characters/titles/qm_context_characters.h"
 #include "context/field/qm_field_world.h"
 #include "context/option/cd_game_option.h"
 #include "field/grid/constants.h"
@@ -268,6 +269,17 @@ TEST_F(CharacterTitlesTest, BuffEffectsWaitForTheBodyAndRepeatAtTheirInterval) {
   t.UpdateEffectBuff({}, {9, 9});
   EXPECT_EQ(effects->log, (std::vector<std::string>{"clear", "clear pet", "add paws follow pet"}));
   EXPECT_EQ(t.PetEffectBuffList(), (std::vector<int32_t>{9}));
+}
+
+TEST_F(CharacterTitlesTest, TheContextsBuffsReachOnlyTheRoomsOwnAvatar) {
+  auto contexts = MakeContextCharacters();
+  QmObjectHandler* npc = Character({1, 1}, eDisplay::Npc);
+  EXPECT_FALSE(contexts->RoomCharUpdateEffectBuff({501}, {}));
+  EXPECT_TRUE(npc->Titles().EffectBuffItemIDList().empty());
+  QmObjectHandler* mine = Character({2, 2}, eDisplay::MyChar, true);
+  EXPECT_TRUE(contexts->RoomCharUpdateEffectBuff({501}, {}));
+  EXPECT_EQ(mine->Titles().EffectBuffItemIDList(), (std::vector<int32_t>{501}));
+  EXPECT_EQ(effects->log.back(), "add sparkle follow");
 }
 
 }  // namespace
