@@ -12,6 +12,9 @@
 #include "characters/actions/qm_action_spot.h"
 #include "characters/actions/qm_character_field_actions.h"
 #include "characters/movement/qm_character_movement.h"
+#include "characters/movement/qm_move_services.h"
+#include "context/field/qm_field_world.h"
+#include "field/grid/qm_field_area.h"
 
 namespace character_movement_test {
 namespace {
@@ -19,6 +22,28 @@ namespace {
 using character_field::CharacterFieldTest;
 using M = QmCharacterMovement;
 using eStatus = QmFieldDepthTrigger::eStatus;
+
+struct Square : QmNoFieldWorld {
+  FieldType CurFieldType() const override { return field; }
+  FieldType field = FieldType::Square;
+};
+
+// What the other players and the marker are told.
+struct Told : IQmSharedSpaceMoves, IQmMyPetSquareMoves, IQmMoveFailureMarker {
+  std::vector<std::string> log;
+  void SendActionCheckOut(FieldType, int32_t index) override { log.push_back("check-out " + std::to_string(index)); }
+  void SendActionMove(FieldType, TileCoord target, const QmSegmentMap& path,
+                      const std::optional<QmSegmentMap>& petPath) override {
+    log.push_back("move " + std::to_string(target.x) + "," + std::to_string(target.y) + " nodes " +
+                  std::to_string(path.Count()) + (petPath ? " pet" : ""));
+  }
+  std::optional<QmSegmentMap> MoveOnSquare(TileCoord) override {
+    if (!pet) return std::nullopt;
+    return QmSegmentMap{};
+  }
+  void ShowFailure(rt::Vector3) override { log.push_back("fail marker"); }
+  bool pet = true;
+};
 
 struct Spot : IQmCharacterActionSpot {
   std::vector<QmObjectHandler*> actions;
@@ -33,7 +58,11 @@ struct Spot : IQmCharacterActionSpot {
     if (handler) handler->Actions().SetDoAttachTargetCtrl(self.lock());
   }
   void DoAttach(QmObjectHandler& handler, int32_t) override { SetAttachedHandler(&handler); }
+  std::optional<int32_t> SharedIndex() const override { return shared; }
+  QmFieldDepthChecker* OwnerPlacementObject() const override { return object; }
   std::weak_ptr<Spot> self;
+  std::optional<int32_t> shared;
+  QmFieldDepthChecker* object = nullptr;
 };
 
 std::shared_ptr<Spot> MakeSpot() {
@@ -243,6 +272,72 @@ TEST_F(CharacterMovementTest, AWalkFromAnAttachedSpotEndsTheAttachment) {
   Frames(3);
   EXPECT_EQ(h->Actions().DoAttachTargetCtrl(), nullptr);
   EXPECT_EQ(seat->attached, nullptr);
+}
+
+TEST_F(CharacterMovementTest, InTheSharedSpacesTheOwnAvatarsMovesAndCheckOutsAreSentWithThePetsPath) {
+  FieldWorldSeam().Install(std::make_shared<Square>());
+  auto told = std::make_shared<Told>();
+  SharedSpaceMovesSeam().Install(std::shared_ptr<IQmSharedSpaceMoves>(told));
+  MyPetSquareMovesSeam().Install(std::shared_ptr<IQmMyPetSquareMoves>(told));
+  MoveFailureMarkerSeam().Install(std::shared_ptr<IQmMoveFailureMarker>(told));
+  QmObjectHandler* other = Character({0, 7});
+  QmObjectHandler* mine = Character({0, 0}, QmObjectHandler::eDisplay::MyChar, true);
+  ASSERT_EQ(QmObjectHandler::UniqueRoomCharHandler(), mine);
+
+  other->Movement().Move({3, 7}, nullptr, 0);
+  other->Movement().Move({4, 4}, nullptr, 0);
+  EXPECT_TRUE(told->log.empty()) << "other players' characters tell nobody";
+
+  auto bench = MakeSpot();
+  bench->shared = 4;
+  mine->Actions().SetDoAttachTargetCtrl(bench);
+  EXPECT_EQ(mine->Movement().Move({3, 0}, nullptr, 0), M::MoveByPath);
+  EXPECT_EQ(told->log, (std::vector<std::string>{"check-out 4", "move 3,0 nodes 2 pet"}));
+  Frames(8);
+  told->log.clear();
+  told->pet = false;
+  const TileCoord here = mine->CharObj()->MyCoord();
+  mine->Movement().StopMove();
+  EXPECT_EQ(told->log, (std::vector<std::string>{"move " + std::to_string(here.x) + "," + std::to_string(here.y) +
+                                                 " nodes 1"}));
+  told->log.clear();
+  EXPECT_EQ(mine->Movement().Move({4, 4}, nullptr, 0), M::MoveFailed);
+  EXPECT_EQ(told->log, (std::vector<std::string>{"fail marker"}));
+}
+
+TEST_F(CharacterMovementTest, AWalkToAPlacedObjectEndsBesideItNearestToTheCharacter) {
+  rt::GameObject* go = rt::GameObject::Create("table");
+  auto* table = go->AddComponent<QmFieldArea>();
+  table->SetInfo(QmFieldAreaInfo(eQmFieldAreaKind::Floor, {1, 3}, {2, 4}));
+  QmObjectHandler* h = Character({0, 0});
+  h->Movement().MoveToFieldObject(table, true);
+  EXPECT_EQ(h->CharObj()->MyCoord(), TileCoord(0, 2)) << "the ring tile nearest to (0, 0)";
+  h->CharObj()->SetPositionByTileCoord({7, 3}, false);
+  h->Movement().MoveToFieldObject(table, false);
+  FramesUntil([&] { return h->CharObj()->MyCoord() == TileCoord(3, 3); });
+  EXPECT_EQ(h->CharObj()->MyCoord(), TileCoord(3, 3));
+
+  // No free tile around it: the character stares.
+  std::vector<std::string> walled = kField;
+  for (int y = 2; y <= 5; ++y)
+    for (int x = 0; x <= 3; ++x) walled[static_cast<size_t>(y)][static_cast<size_t>(x)] = '#';
+  Paint(walled);
+  h->Movement().MoveToFieldObject(table, true);
+  EXPECT_EQ(h->StartAniState, "stare01");
+}
+
+TEST_F(CharacterMovementTest, LeavingASpotOfAPlacedObjectStepsBesideTheObjectFirst) {
+  rt::GameObject* go = rt::GameObject::Create("sofa");
+  auto* sofa = go->AddComponent<QmFieldArea>();
+  sofa->SetInfo(QmFieldAreaInfo(eQmFieldAreaKind::Floor, {1, 1}, {2, 1}));
+  QmObjectHandler* h = Character({1, 1});
+  auto seat = MakeSpot();
+  seat->object = sofa;
+  h->Actions().SetDoAttachTargetCtrl(seat);
+  h->CharObj()->SetCurrentStatus(eStatus::FurnitureAction);
+  EXPECT_EQ(h->Movement().Move({1, 7}, nullptr, 0), M::MoveByPath);
+  EXPECT_EQ(h->Movement().LastMoveStartCoord, TileCoord(1, 0)) << "the first of the ring tiles nearest to the seat";
+  EXPECT_EQ(h->Actions().DoAttachTargetCtrl(), nullptr);
 }
 
 }  // namespace
