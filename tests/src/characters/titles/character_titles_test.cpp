@@ -20,7 +20,9 @@
 #include "gamedata/pets_shops/pet_data.h"
 #include "gamedata/world/idea_script.h"
 #include "runtime/base/file_io.h"
+#include "runtime/engine/layers.h"
 #include "runtime/engine/pool/spawn_pool.h"
+#include "runtime/engine/render/camera.h"
 #include "runtime/engine/screen.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/widgets/ui_label.h"
@@ -217,6 +219,36 @@ TEST_F(CharacterTitlesTest, OnlyTheRoomsOwnAvatarLeavingAStandForARandomIdleGets
       EXPECT_EQ(b->Label_Dialog->text(), "hmm");
     }
   }
+}
+
+TEST_F(CharacterTitlesTest, AfterTheFrameTheBalloonStandsFourUnitsOverItsAnchorOnTheUi) {
+  ASSERT_TRUE(rt::LayerMask::RegisterLayer(9, "Field"));
+  auto camera = [](const char* name, int layer, rt::Vector3 at, float size) {
+    rt::GameObject* go = rt::GameObject::Create(name);
+    go->GetTransform()->SetPosition(at);
+    auto* c = go->AddComponent<rt::Camera>();
+    c->SetOrthographic(true);
+    c->SetOrthographicSize(size);
+    c->SetCullingMask(1 << layer);
+  };
+  camera("field", 9, {10, 20, -10}, 5);
+  camera("ui", 5, {0, 0, -100}, 300);  // 60 UI units to a field unit
+  QmObjectHandler* h = Character({1, 1}, eDisplay::VisitChar);
+  QmCharacterTitles& t = h->Titles();
+  t.CustomChar_NickName = "Rose";
+  t.ShowTitle();
+  QmUIWindowBalloonDialog* b = t.BalloonDialog();
+  ASSERT_NE(b, nullptr);
+  h->GetGameObject()->GetTransform()->SetPosition({11, 19, 0});
+  Frames(1);
+  EXPECT_NEAR(b->GetTransform()->Position().x, 60, 1e-3);
+  EXPECT_NEAR(b->GetTransform()->Position().y, 180, 1e-3);  // (19 + 4 - 20) x 60
+  rt::GameObject* anchor = rt::GameObject::Create("title anchor");
+  anchor->GetTransform()->SetPosition({9, 20, 0});
+  t.TitleTransform = rt::Ref<rt::Transform>(anchor->GetTransform());
+  Frames(1);
+  EXPECT_NEAR(b->GetTransform()->Position().x, -60, 1e-3);
+  EXPECT_NEAR(b->GetTransform()->Position().y, 240, 1e-3);
 }
 
 TEST(CharacterEdgeSides, ViewportPointsGiveTheirSideAndTheEdgesCountAsOnScreen) {
