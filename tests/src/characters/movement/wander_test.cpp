@@ -9,6 +9,7 @@
 #include "character_field_fixture.h"
 #include "characters/movement/qm_character_movement.h"
 #include "characters/movement/qm_skel_anim_wander_info.h"
+#include "field/grid/qm_field_area.h"
 #include "network/qm_net_random.h"
 
 namespace wander_test {
@@ -148,6 +149,40 @@ TEST_F(WanderTest, StoppingWhileWalkingStopsTheWalkWhereItIs) {
   Frames(100);
   EXPECT_FLOAT_EQ(h->GetGameObject()->GetTransform()->Position().x, at.x);
   EXPECT_FLOAT_EQ(h->GetGameObject()->GetTransform()->Position().y, at.y);
+}
+
+TEST_F(WanderTest, AGuestBookAvatarMovesOnToAnotherFloorRegionAfterEachCycle) {
+  Field(OpenField(16));
+  auto region = [&](TileCoord from, TileCoord to) {
+    rt::GameObject* go = rt::GameObject::Create("region");
+    go->GetTransform()->SetParent(root_->GetTransform(), false);
+    go->AddComponent<QmFieldArea>()->SetInfo(QmFieldAreaInfo(eQmFieldAreaKind::RegionFloor, from, to));
+  };
+  region({0, 0}, {5, 5});
+  region({10, 10}, {13, 13});
+  mgr_->RecollectAreas();
+  QmObjectHandler* h = Character({2, 2});
+  QmSkelAnimWanderInfo* w = Wanderer(h);
+  w->MoveKind = QmSkelAnimWanderInfo::eMoveKind::GuestbookUser;
+  w->WanderTileRangeMin = w->WanderTileRangeMax = 3;
+  w->MovePointCountMin = w->MovePointCountMax = 1;
+  w->ResettingForCompleteCountMin = w->ResettingForCompleteCountMax = 1;
+  w->MoveCompleteWaitSecondsMin = w->MoveCompleteWaitSecondsMax = 0;
+  w->ResettingWaitSecondsMin = w->ResettingWaitSecondsMax = 0;
+  ASSERT_TRUE(w->StartWandering(true));
+  auto inSecond = [&] {
+    const TileCoord t = h->CharObj()->MyCoord();
+    return t.x >= 10 && t.x <= 12 && t.y >= 10 && t.y <= 12 && h->CharObj()->CurrentStatus() == eStatus::Stand;
+  };
+  FramesUntil(inSecond, 1500);
+  EXPECT_TRUE(inSecond()) << "around the other region's centre (11, 11)";
+  // And back to the first region after the next cycle.
+  auto inFirst = [&] {
+    const TileCoord t = h->CharObj()->MyCoord();
+    return t.x >= 1 && t.x <= 3 && t.y >= 1 && t.y <= 3 && h->CharObj()->CurrentStatus() == eStatus::Stand;
+  };
+  FramesUntil(inFirst, 1500);
+  EXPECT_TRUE(inFirst()) << "around the first region's centre (2, 2)";
 }
 
 }  // namespace

@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "../movement/character_field_fixture.h"
+#include "characters/actions/qm_character_field_actions.h"
 #include "characters/titles/qm_character_titles.h"
 #include "characters/titles/qm_context_characters.h"
+#include "context/client_data.h"
 #include "context/field/qm_field_world.h"
+#include "context/social/cd_profile_greeting.h"
+#include "context/user/cd_user.h"
 #include "context/option/cd_game_option.h"
 #include "field/grid/constants.h"
 #include "gamedata/items/buff_tables.h"
@@ -249,6 +253,29 @@ TEST_F(CharacterTitlesTest, AfterTheFrameTheBalloonStandsFourUnitsOverItsAnchorO
   Frames(1);
   EXPECT_NEAR(b->GetTransform()->Position().x, -60, 1e-3);
   EXPECT_NEAR(b->GetTransform()->Position().y, 240, 1e-3);
+}
+
+struct Table : IQmCharacterActionObject {
+  rt::Vector3 WorldPosition() const override { return {}; }
+  QmFieldDepthChecker* AreaObject() const override { return nullptr; }
+  bool IsReserveUseItem() const override { return false; }
+  bool IsFarmingActionRowStand() const override { return false; }
+  void AddFarmingActionChar(QmObjectChar*) override {}
+  void RemoveFarmingActionChar(QmObjectChar*) override {}
+};
+
+TEST_F(CharacterTitlesTest, TheVisitedFriendEatingAlongSaysOneOfTheHostsLinesAsWritten) {
+  CDUser* me = ClientData::MyUser();
+  ASSERT_NE(me, nullptr);
+  if (!me->Greeting) me->Greeting = std::make_shared<CDProfileGreeting>();
+  me->Greeting->m_VisitMsg[CDProfileGreeting::FSEATFOOD] = {"[ff0000]yum"};
+  QmObjectHandler* mine = Character({1, 1}, eDisplay::MyChar, true);
+  QmObjectHandler* host = Character({5, 2}, eDisplay::Friend, true);
+  ASSERT_TRUE(mine->Actions().FoodAction(std::make_shared<Table>(), "stand01", true, "", host));
+  QmUIWindowBalloonDialog* b = host->Titles().BalloonDialog();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->Label_Dialog->text(), "[[]ff0000]yum");
+  EXPECT_EQ(mine->Titles().BalloonDialog(), nullptr) << "the eater says nothing";
 }
 
 TEST(CharacterEdgeSides, ViewportPointsGiveTheirSideAndTheEdgesCountAsOnScreen) {
