@@ -1,6 +1,9 @@
 #include "characters/qm_characters.h"
 
+#include "characters/handler/qm_object_handler.h"
+#include "characters/movement/qm_character_movement.h"
 #include "characters/skeleton/skeleton_renderer.h"
+#include "characters/titles/qm_character_titles.h"
 #include "context/character/cd_char.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/members.h"
@@ -62,6 +65,12 @@ QmSkelAnimControl* QmObjectChar::GetSkelAnimControl() {
   control_->SetIsDirFront(StartDirIsFront);
   control_->SetMaterialNull_Is_DrawSkip(true);
   return control_.get();
+}
+
+void QmObjectChar::OnSkelAnimEvent(eSkelAnimEvent kind, const std::string& prevStateName,
+                                   const std::string& nextStateName) {
+  const auto owner = std::dynamic_pointer_cast<QmCharacterBodyOwner>(OwnerHandler());
+  if (owner) owner->Handler().Titles().OnSkelAnimEvent(kind, prevStateName, nextStateName);
 }
 
 void QmObjectChar::Start() {

@@ -128,7 +128,8 @@ class QmObjectChar : public QmFieldDepthTrigger, public ISkelAnimOwner {
   rt::Vector3 GetLocalScale() override;
   void SetLocalScale(rt::Vector3 scale, bool isDirLeft) override;
   bool IsAllowWaitState() override { return SpawnType() != eQmSpawnType::Pool; }
-  void OnSkelAnimEvent(eSkelAnimEvent, const std::string&, const std::string&) override {}
+  // Automatic state changes go to the owner handler (its idea lines).
+  void OnSkelAnimEvent(eSkelAnimEvent kind, const std::string& prevStateName, const std::string& nextStateName) override;
 
  protected:
   void Awake() override;

@@ -4,9 +4,12 @@
 #include <functional>
 #include <utility>
 
+#include "characters/actions/qm_character_field_actions.h"
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_my_pet_handler.h"
+#include "characters/movement/qm_character_movement.h"
 #include "characters/qm_characters.h"
+#include "characters/titles/qm_character_titles.h"
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
 #include "context/user/cd_user.h"
@@ -52,6 +55,37 @@ QmObjectChar* QmObjectHandler::CharObj() const { return mCharObject.Get(); }
 QmUISortingOrderSetting* QmObjectHandler::MySortingOrderSetting() const { return mySortingOrderSetting_.Get(); }
 
 bool QmObjectHandler::IsLayerUI() const { return GetGameObject()->Layer() == rt::LayerMask::NameToLayer("UI"); }
+
+QmCharacterMovement& QmObjectHandler::Movement() {
+  if (!movement_) movement_ = std::make_unique<QmCharacterMovement>(*this);
+  return *movement_;
+}
+QmCharacterTitles& QmObjectHandler::Titles() {
+  if (!titles_) titles_ = std::make_unique<QmCharacterTitles>(*this);
+  return *titles_;
+}
+QmCharacterFieldActions& QmObjectHandler::Actions() {
+  if (!actions_) actions_ = std::make_unique<QmCharacterFieldActions>(*this);
+  return *actions_;
+}
+
+bool QmObjectHandler::IsDrawTitle() const {
+  return ((DisplayType == eDisplay::MyChar || DisplayType == eDisplay::Friend) && IsUniqueRoomChar) ||
+         DisplayType == eDisplay::VisitChar;
+}
+
+bool QmObjectHandler::IsDrawOuterBalloon() const {
+  if (GetGameObject()->Layer() != rt::LayerMask::NameToLayer("Character")) return false;
+  switch (DisplayType) {
+    case eDisplay::MyChar:
+    case eDisplay::Friend: return IsUniqueRoomChar;
+    case eDisplay::Npc:
+    case eDisplay::VisitChar:
+    case eDisplay::SquareChar:
+    case eDisplay::GuildChar: return true;
+    default: return false;
+  }
+}
 
 // ---- the registry
 
@@ -189,6 +223,7 @@ void QmObjectHandler::OnEnable() {
 }
 
 void QmObjectHandler::OnDisable() {
+  if (titles_) titles_->HideTitle();
   isDirtyDespawn_ = true;
   if (isAddedZList_) {
     // Removal leaves the list unmarked: the others keep their numbers until the next change.
@@ -197,11 +232,22 @@ void QmObjectHandler::OnDisable() {
   }
 }
 
-void QmObjectHandler::OnDestroy() { UnRegister(this); }
+void QmObjectHandler::OnDestroy() {
+  if (titles_) titles_->SetHideBallonDialog(true);
+  UnRegister(this);
+}
 
 void QmObjectHandler::Update() {
   if (isModifiedZList_ && !zList_.empty()) ApplyZValueList();
   UpdateObjectTransform();
+  if (titles_) {
+    titles_->CheckOuterBallon();
+    titles_->UpdateIntervalEffectBuff();
+  }
+}
+
+void QmObjectHandler::LateUpdate() {
+  if (titles_) titles_->UpdateBalloonDialog();
 }
 
 void QmObjectHandler::ApplyZValueList() {
@@ -263,7 +309,14 @@ void QmObjectHandler::SetObjectRealActive(bool active) {
   QmObjectChar* body = CharObj();
   if (!body) return;
   body->GetGameObject()->SetActive(active);
-  if (!active) return;
+  if (!active) {
+    if (titles_) {
+      titles_->HideTitle();
+      if (IQmCharacterEdgePointer* pointer = titles_->OuterBallon()) pointer->SetActive(false);
+    }
+    return;
+  }
+  Titles().ShowTitle();
   if (QmSkelAnimControl* control = body->GetSkelAnimControl())
     control->SetAniState(StartAniState, ePlayType::AutoSetting, true, true, {}, true);
 }
@@ -350,6 +403,7 @@ void QmObjectHandler::SpawnObject() {
     body = CharObj();
   }
   if (!body) return;
+  body->SetOwnerHandler(Movement().BodyOwner());
   body->AllowStartAniState = false;  // the handler decides what the body plays
   body->InitObject(*look);
   body->StartDirIsFront = StartDirIsFront;
@@ -385,10 +439,12 @@ void QmObjectHandler::SpawnObject() {
   }
   body->SetSpriteDepth(SortingLayerName, SortingOrder);
   if (control) control->SkeletonLateUpdate();
+  Titles().OnSpawnEffectBuff();
 }
 
 void QmObjectHandler::DespawnObject(bool isSaveObjectId) {
   QmObjectChar* body = CharObj();
+  if (titles_) titles_->DestroyOuterBallon();
   if (body) {
     body->SetSpriteVisibleColor(QmFieldDepthChecker::eVisibleColor::InGame, rt::Color::White());
     CharacterBodiesSeam().Get().DespawnCharacter(body);

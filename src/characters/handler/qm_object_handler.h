@@ -18,6 +18,9 @@
 
 class ICharLook;
 class QmCharLookDefault;
+class QmCharacterFieldActions;
+class QmCharacterMovement;
+class QmCharacterTitles;
 class QmObjectChar;
 class QmUISortingOrderSetting;
 
@@ -126,6 +129,15 @@ class QmObjectHandler : public rt::Component {
   // Stores the tint and gives it to the body.
   void SettingVisibleColor(rt::Color color);
 
+  // ---- what the handler does with its character, each kept beside it once asked for
+  QmCharacterMovement& Movement();
+  QmCharacterTitles& Titles();
+  QmCharacterFieldActions& Actions();
+  // The room's own avatar, the visited friend and visiting avatars show a title.
+  bool IsDrawTitle() const;
+  // Characters on the character layer that get an edge pointer while out of view.
+  bool IsDrawOuterBalloon() const;
+
   // ---- the registry
   static void Register(QmObjectHandler* handler);
   static void UnRegister(QmObjectHandler* handler);
@@ -155,6 +167,7 @@ class QmObjectHandler : public rt::Component {
   void OnDisable() override;
   void OnDestroy() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
   static void ApplyZValueList();
@@ -173,6 +186,9 @@ class QmObjectHandler : public rt::Component {
   std::string settingAniName_, settingSkin_, settingPrevAniName_;
   int32_t settingPlayType_ = 3;
   bool settingForce_ = false;
+  std::unique_ptr<QmCharacterMovement> movement_;
+  std::unique_ptr<QmCharacterTitles> titles_;
+  std::unique_ptr<QmCharacterFieldActions> actions_;
 
   static inline std::map<eDisplay, std::vector<rt::Ref<QmObjectHandler>>> HandlerDic;
   static inline std::vector<rt::Ref<QmObjectHandler>> zList_;

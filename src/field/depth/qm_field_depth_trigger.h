@@ -132,6 +132,13 @@ class QmFieldDepthTrigger : public QmFieldDepthChecker {
   void MoveByPath(QmFieldPath resultPaths, float passSeconds, bool catchUp);
   void StopByPath();
   void StopMoveCoroutine();
+  // The walk itself, for owners that run it as a routine of their own (NPC moves, wandering).
+  static rt::Routine WalkRoutine(rt::Ref<QmFieldDepthTrigger> self, QmFieldPath resultPaths, bool completeIsStand,
+                                 bool useCustomSpeed, float customSpeed, float waitSeconds,
+                                 std::shared_ptr<IQmFieldActionSpot> actionCtrl) {
+    return _MoveByPath(std::move(self), std::move(resultPaths), completeIsStand, useCustomSpeed, customSpeed,
+                       waitSeconds, std::move(actionCtrl));
+  }
 
  protected:
   void OnEnable() override;
