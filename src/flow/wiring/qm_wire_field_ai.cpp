@@ -1,10 +1,70 @@
 #include "flow/wiring/qm_client_wiring.h"
 
 #include <memory>
+#include <optional>
 
+#include "characters/handler/qm_my_pet_handler.h"
+#include "characters/handler/qm_object_handler.h"
+#include "field/ai/qm_field_ai_answers.h"
+#include "field/ai/qm_npc_manager.h"
+#include "field/ai/qm_pet_ai_ctrl.h"
+#include "field/ai/qm_pet_manager.h"
+#include "field/ai/qm_pet_neighbours.h"
 #include "field/grid/qm_field_path_finder.h"
+#include "field/objects/qm_friend_avatar_manager.h"
 #include "field/overlay/qm_ui_panel_field_balloon.h"
 #include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "foundation/task/qm_task_group.h"
+#include "runtime/engine/layers.h"
+#include "runtime/engine/transform.h"
+#include "src/flow/qm_flow_play_start.h"
+#include "src/flow/qm_global_game_status_mgr.h"
+
+namespace {
+
+rt::Routine InitFriendVisits() {
+  if (QmFriendAvatarManager* visits = QmFriendAvatarManager::GET()) visits->init();
+  co_return;
+}
+
+// The start of play's field steps: the own home's pets, the NPC manager's set-up and the
+// guest-book visitors.
+class PlayStartField final : public IQmPlayStartField {
+ public:
+  std::optional<rt::Routine> InitMyPets() override {
+    QmPetManager* pets = QmPetManager::Get();
+    return pets ? std::optional<rt::Routine>(pets->initDovrel()) : std::nullopt;
+  }
+  bool HasNPCManager() override { return QmNPCManager::Get() != nullptr; }
+  rt::Routine NPCManagerInit() override {
+    const bool fromLogin = QmGlobalGameStatusMgr::IsInstancing() && QmGlobalGameStatusMgr::Get()->IsStartFromLogin;
+    QmNPCManager* manager = QmNPCManager::Get();
+    return manager ? manager->Init(fromLogin) : Nothing();
+  }
+  std::optional<rt::Routine> SpawnFriendVisitManager() override { return InitFriendVisits(); }
+
+ private:
+  static rt::Routine Nothing() { co_return; }
+};
+
+// The pets' explore balloons on the home's balloon panel (none while the home has no panel).
+class PanelPetBalloons final : public IQmPetBalloons {
+ public:
+  void RemoveExploreBalloons() override {
+    if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get()) panel->RemoveBalloon(QmBalloonKind::PETBUFFGETITEM);
+  }
+  void AddExploreBalloon(QmPetAICtrl& pet, int32_t petId) override {
+    QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+    if (!panel) return;
+    const rt::Vector3 at = pet.TalkBtnPos ? pet.TalkBtnPos->Position() : pet.GetTransform()->Position();
+    pet.SetUIBalloonInfo(panel->AddBalloon(QmBalloonKind::PETBUFFGETITEM, petId, rt::LayerMask::NameToLayer("Field"), at,
+                                           QmUIPanelFieldBalloon::eTweenSelfState::Enable, nullptr, nullptr, nullptr,
+                                           false));
+  }
+  void PlaceBalloon(QmUIFieldBalloonInfo& balloon, rt::Vector3 worldPos) override { balloon.SrcWorldPos = worldPos; }
+};
+
+}  // namespace
 
 void QmWireFieldAI() {
   // The field's one route finder: the tile manager builds its node map and refreshes its bits.
@@ -13,4 +73,14 @@ void QmWireFieldAI() {
   UIFieldBalloonPanelSeam().Install(std::make_shared<QmFieldDialogBalloons>());
   // The HUD targets' selection tells the home's fly-out manager where rewards land.
   UIResultObjectTargetsSeam().Install(std::make_shared<QmResultObjectTargets>());
+  // The start of play sets up the NPC manager and the guest-book visitors.
+  PlayStartFieldSeam().Install(std::make_shared<PlayStartField>());
+  // Quest NPCs and automatic visits reach the NPC manager; the own pet's controller is the pet
+  // manager's.
+  FieldAISeam().Install(std::make_shared<QmFieldAIAnswers>());
+  MyPetHandlerSeam().Install(std::function<QmObjectHandler*()>([]() -> QmObjectHandler* {
+    QmPetAICtrl* pet = QmPetManager::MyPetAICtrl();
+    return pet ? pet->PetHandler.Get() : nullptr;
+  }));
+  PetBalloonsSeam().Install(std::make_shared<PanelPetBalloons>());
 }
