@@ -14,6 +14,10 @@
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
+#include "gamedata/access/qm_string.h"
+#include "gamedata/world/npc_rules.h"
+#include "gamedata/world/summon_npc_script.h"
+#include "characters/control/qm_skel_anim_control.h"
 #include "gamedata/world/npc_data.h"
 #include "network/qm_net_random.h"
 #include "runtime/base/members.h"
@@ -269,6 +273,12 @@ void QmNPCAICtrl::OnClickNPC() {
     if (!StartedExit && mQuestId != 0) Windows().OpenQuest(mQuestId);
     return;
   }
+  if (isSpwanBySummon) {
+    StopNPCWandering();
+    StopAllCoroutines();
+    StartSummonAction(SummonAction::TOUCH, 0);
+    return;
+  }
   if (!cAIData) return;
   const int32_t link =
       CurrentAIType == eQmNPCAItype::MoveToPoints ? cAIData->Move_TouchLinkAIID : cAIData->Totarget_TouchLinkAIID;
@@ -413,6 +423,8 @@ void QmNPCAICtrl::Despawn() {
   SummonBaseObjectKey = 0;
   isSpwanBySummon = false;
   isOwnFriend = false;
+  aniComplete_ = rt::ScopedConnection();
+  aniState_ = rt::ScopedConnection();
 }
 
 void QmNPCAICtrl::DeSpwanSelf_Tutorial() {
@@ -448,6 +460,7 @@ void QmNPCAICtrl::StartNPCWandering() {
   }
   Characters().StartWandering(*handler);
   isWandering = true;
+  hasWanderer = true;
   if (const int layer = rt::LayerMask::NameToLayer("Character"); layer >= 0) handler->GetGameObject()->SetLayerRecursively(layer);
 }
 
@@ -455,4 +468,160 @@ void QmNPCAICtrl::StopNPCWandering() {
   if (!isWandering) return;
   isWandering = false;
   if (QmObjectHandler* handler = objHandler.Get()) Characters().StopWandering(*handler);
+}
+
+// ---- summoned NPCs
+
+namespace {
+
+using SummonAction = QmNPCAICtrl::SummonAction;
+constexpr int32_t kNearPlayerFrom = 3, kNearPlayerTo = 30;
+const std::string kSitDownStart = "sitchairstart01";
+
+// Reactions that first take the NPC to the player.
+bool WalksToPlayer(SummonAction action) {
+  switch (action) {
+    case SummonAction::BYE:
+    case SummonAction::GATHERING:
+    case SummonAction::FARMING:
+    case SummonAction::FURNITURE:
+    case SummonAction::CRAFT:
+    case SummonAction::SIT1:
+    case SummonAction::LIE1: return true;
+    default: return false;
+  }
+}
+
+const Quenmar::GameData::DBC_SummonNpcScript* SummonLine(int32_t npcId, SummonAction action) {
+  const auto* rows = Quenmar::GameData::DBC_SummonNpcScript::GetAll();
+  if (!rows) return nullptr;
+  return Quenmar::GameData::QmPickSummonScript(
+      *rows, npcId, action, [](int32_t count) { return QmNetRandom::CreateRandomNumber(0, count); });
+}
+
+}  // namespace
+
+rt::RoutineHandle QmNPCAICtrl::StartSummonAction(SummonAction action, float delay) {
+  return StartCoroutine(SetSummonNPCAction(action, delay));
+}
+
+void QmNPCAICtrl::StartRandomAction() { StartCoroutine(PlayRandomAction()); }
+
+void QmNPCAICtrl::StopSummonNPCAI() {
+  if (objHandler) Characters().StopMoveNPC(*objHandler);
+  StopAllCoroutines();
+}
+
+void QmNPCAICtrl::ResumeWandering() {
+  if (hasWanderer) {
+    if (objHandler) Characters().StartWandering(*objHandler);
+    isWandering = true;
+  } else if (objHandler && objHandler->CharObj()) {
+    StartNPCWandering();
+  }
+}
+
+rt::Routine QmNPCAICtrl::SetSummonNPCAction(SummonAction action, float delay) {
+  rt::WaitForSeconds wait{delay};
+  co_await wait;
+  currentActionType = action;
+  if (WalksToPlayer(action)) {
+    StopNPCWandering();
+    QmObjectHandler* player = QmObjectHandler::GetUniqueRoomChar(QmObjectHandler::eDisplay::MyChar);
+    const QmObjectChar* playerBody = player ? player->CharObj() : nullptr;
+    const QmObjectChar* body = objHandler ? objHandler->CharObj() : nullptr;
+    const TileCoord playerTile = playerBody ? playerBody->MyCoord() : TileCoord{};
+    const TileCoord own = body ? body->MyCoord() : TileCoord{};
+    TileCoord near;
+    QmFieldTileMgr* field = QmFieldTileMgr::Get();
+    if (objHandler && field &&
+        field->GetNearWalkableTileCoord(eQmWalkableKind::CharObject, playerTile, own, kNearPlayerFrom, kNearPlayerTo,
+                                        near, 0)) {
+      rt::Routine walk = Characters().MoveNPC(objHandler, near);
+      co_await walk;
+    }
+  }
+  rt::NextFrame frame;
+  co_await frame;
+  if (QmObjectHandler* handler = objHandler.Get()) {
+    QmObjectChar* body = handler->CharObj();
+    QmSkelAnimControl* control = body ? body->GetSkelAnimControl() : nullptr;
+    rt::Ref<QmNPCAICtrl> self = this;
+    const auto* row = SummonLine(handler->DisplayNpcID, action);
+    if (!row) {
+      OnAnimationComplete();
+    } else if (action == SummonAction::SIT2) {
+      // The chair's action plays the sit-down; the line comes when it starts.
+      aniComplete_ = rt::ScopedConnection();
+      if (control)
+        aniState_ = control->OnAniStateChanged.Connect([self](const std::string& previous, const std::string& next) {
+          if (self) self->OnAniStateChanged(previous, next);
+        });
+    } else {
+      if (action == SummonAction::BYE && body) body->OnClickNPC = nullptr;
+      Characters().StopMoveNPC(*handler);
+      Characters().ShowDialog(*handler, Quenmar::GameData::QmString::GetWithFormat(row->Desc()), static_cast<float>(row->RemoveTime()));
+      if (control) {
+        control->SetAniState(row->AnimName(), QmSkelAnimControl::ePlayType::AutoSetting, true, true, {}, true);
+        aniComplete_ = control->OnAniComplete.Connect([self] {
+          if (self) self->OnAnimationComplete();
+        });
+      } else {
+        // A body without skeletons never completes an animation: the reaction ends with its line.
+        handler->SettingStartAnimInfo(row->AnimName(), {}, 3, true, {});
+        OnAnimationComplete();
+      }
+    }
+  }
+  rt::NextFrame after;
+  co_await after;
+}
+
+rt::Routine QmNPCAICtrl::PlayRandomAction() {
+  rt::WaitForSeconds wait{static_cast<float>(QmNetRandom::CreateRandomNumber(kIdleMinSeconds, kIdleMaxSeconds))};
+  co_await wait;
+  StopNPCWandering();
+  StartSummonAction(isOwnFriend ? SummonAction::FRIENDIDLE : SummonAction::IDLE, 0);
+  rt::NextFrame frame;
+  co_await frame;
+}
+
+void QmNPCAICtrl::OnAniStateChanged(const std::string&, const std::string& next) {
+  if (next != kSitDownStart || !objHandler) return;
+  if (const auto* row = SummonLine(objHandler->DisplayNpcID, SummonAction::SIT2))
+    Characters().ShowDialog(*objHandler, Quenmar::GameData::QmString::GetWithFormat(row->Desc()), static_cast<float>(row->RemoveTime()));
+}
+
+void QmNPCAICtrl::OnAnimationComplete() {
+  if (!objHandler) return;
+  const SummonAction action = currentActionType;
+  if (action == SummonAction::VISIT) {
+    if (CameraCtrl* camera = CameraCtrl::instance()) {
+      camera->followTarget = nullptr;
+      camera->startFollowTarget = false;
+    }
+  } else if (action == SummonAction::SIT2) {
+    aniState_ = rt::ScopedConnection();
+  } else if (action == SummonAction::BYE) {
+    aniComplete_ = rt::ScopedConnection();
+    StopAllCoroutines();
+    Despawn();
+    currentActionType = SummonAction::Max;
+    return;
+  }
+  ResumeWandering();
+  StartRandomAction();
+  aniComplete_ = rt::ScopedConnection();
+  currentActionType = SummonAction::Max;
+}
+
+void QmNPCAICtrl::FollowToFloor(TileCoord tile) { StartCoroutine(WalkThenWander(tile)); }
+
+rt::Routine QmNPCAICtrl::WalkThenWander(TileCoord tile) {
+  rt::WaitForSeconds wait{kFloorWalkWaitSeconds};
+  co_await wait;
+  rt::Routine walk = Characters().MoveNPC(objHandler, tile);
+  co_await walk;
+  ResumeWandering();
+  StartRandomAction();
 }

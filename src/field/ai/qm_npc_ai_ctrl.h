@@ -13,6 +13,7 @@
 
 #include "field/ai/qm_npc_ai_data.h"
 #include "runtime/base/members_decl.h"
+#include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/vector3.h"
 #include "runtime/engine/object.h"
@@ -48,8 +49,9 @@ class QmNPCAICtrl : public rt::Component {
   int32_t StartAIID = 0;
   std::shared_ptr<QmNPCAIDataGroup> cAIDataGroup;
   float talk_restTime = 0;
-  // The body wanders (through the characters' wandering).
+  // The body wanders (through the characters' wandering); hasWanderer once it was set up to.
   bool isWandering = false;
+  bool hasWanderer = false;
   // Never set by anything here: a script started while it is set ends at once, and a set flag
   // keeps a quest NPC's tap from opening its quest.
   bool StartedExit = false;
@@ -98,6 +100,22 @@ class QmNPCAICtrl : public rt::Component {
 
   bool HasScriptRoutine() const { return AI_Coroutine.IsRunning(); }
 
+  // ---- summoned NPCs (no script: reactions with a line and an animation)
+  using SummonAction = Quenmar::GameData::Type_SummonNpcActionType;
+  static constexpr int32_t kIdleMinSeconds = 10, kIdleMaxSeconds = 20;  // [10, 20)
+  static constexpr float kFloorWalkWaitSeconds = 0.2f;
+  SummonAction currentActionType = SummonAction::Max;
+  // One reaction after the delay. A delay of 0 still waits: the reaction starts on the next frame.
+  rt::RoutineHandle StartSummonAction(SummonAction action, float delay);
+  void StartRandomAction();
+  void StopSummonNPCAI();
+  void OnAniStateChanged(const std::string& previous, const std::string& next);
+  // The end of a reaction: back to wandering with the idle timer, or away after a goodbye.
+  void OnAnimationComplete();
+  // A floor tap: the NPC walks beside the tile, then wanders and reacts again.
+  void FollowToFloor(TileCoord tile);
+  void ResumeWandering();
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -111,6 +129,9 @@ class QmNPCAICtrl : public rt::Component {
   rt::Routine CheckReplyTalk(float delay);
   rt::Routine StartQuestNPCOutAI(QmNPCAIDataPtr step);
   rt::Routine InviteNPCDespawnWaitForSeconds();
+  rt::Routine SetSummonNPCAction(SummonAction action, float delay);
+  rt::Routine PlayRandomAction();
+  rt::Routine WalkThenWander(TileCoord tile);
   void EnterStepCamera(const QmNPCAIData& step);
   void CloseTalkWindow();
   void ForgetInvitation();
@@ -118,4 +139,5 @@ class QmNPCAICtrl : public rt::Component {
   rt::RoutineHandle AI_Coroutine;
   rt::RoutineHandle m_inviteNPCDespawn;
   _OnInviteNPCDespawn m_onInviteNPCDespawn;
+  rt::ScopedConnection aniComplete_, aniState_;
 };

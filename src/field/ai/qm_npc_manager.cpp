@@ -19,7 +19,11 @@
 #include "field/grid/constants.h"
 #include "field/placement/object_manager.h"
 #include "foundation/util/qm_util_resources.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "field/placement/qm_placement_object.h"
 #include "gamedata/world/npc_ai_data_group.h"
+#include "gamedata/world/npc_data.h"
+#include "integration/qm_platform_mgr.h"
 #include "network/qm_net_random.h"
 #include "network/qm_server_constants.h"
 #include "runtime/base/global_reset.h"
@@ -468,4 +472,172 @@ void QmNPCManager::StopCameraFocus() {
     camera->followTarget = nullptr;
     camera->startFollowTarget = true;
   }
+}
+
+// ---- summoned NPCs
+
+namespace {
+
+bool UseSummonNpc() {
+  const ObjectManager* objects = ObjectManager::instance();
+  return objects && objects->UseSummonNpc();
+}
+
+using SummonAction = Quenmar::GameData::Type_SummonNpcActionType;
+
+}  // namespace
+
+void QmNPCManager::SpawnSummonNPC(int32_t npcId, TileCoord spawnCoord, int64_t objectClientkey, bool isOwnFriend) {
+  StartCoroutine(SpawnSummonNPC_Routine(npcId, spawnCoord, objectClientkey, isOwnFriend));
+}
+
+rt::Routine QmNPCManager::SpawnSummonNPC_Routine(int32_t npcId, TileCoord spawnCoord, int64_t objectClientkey,
+                                                 bool isOwnFriend) {
+  DisplayNpcID = npcId;
+  auto& list = isOwnFriend ? SpawnedSummonNPCList_Friend : SpawnedSummonNPCList;
+  if (npcId != 0 && !list.count(npcId))
+    if (QmNPCAICtrl* ctrl = SpawnHandlerCtrl(npcId)) {
+      ctrl->isSpwanByQuest = false;
+      ctrl->mQuestId = 0;
+      ctrl->isSpwanBySummon = true;
+      if (objectClientkey != 0) ctrl->SummonBaseObjectKey = objectClientkey;
+      ctrl->isOwnFriend = isOwnFriend;
+      QmObjectHandler* handler = ctrl->GetComponent<QmObjectHandler>();
+      if (QmObjectChar* body = handler->CharObj()) {
+        rt::Ref<QmNPCAICtrl> weak = ctrl;
+        body->OnClickNPC = [weak] {
+          if (weak) weak->OnClickNPC();
+        };
+        body->SetPositionByTileCoord(spawnCoord, false);
+      }
+      list[npcId] = ctrl;
+      if (isOwnFriend) {
+        StartNPCWandering(ctrl);
+        if (ctrl->objHandler) ctrl->StartRandomAction();
+      } else {
+        if (CameraCtrl* camera = CameraCtrl::instance()) {
+          camera->followTarget = handler->GetTransform();
+          camera->followTargetZoomfactorMax = camera->ZoomFactor();
+          camera->startFollowTarget = true;
+        }
+        ctrl->StartSummonAction(SummonAction::VISIT, 0);
+      }
+      SendSummaryLog(kSummaryNpcInvite, npcId);
+    }
+  rt::NextFrame frame;
+  co_await frame;
+}
+
+void QmNPCManager::ReleaseSummon(QmNPCAICtrl* ctrl) {
+  if (!ctrl) return;
+  const int32_t npcId = ctrl->objHandler ? ctrl->objHandler->DisplayNpcID : 0;
+  ctrl->StopNPCWandering();
+  ctrl->StopAllCoroutines();
+  ctrl->Despawn();
+  SendSummaryLog(kSummaryNpcExit, npcId);
+}
+
+void QmNPCManager::DespawnSummonNPC(int32_t npcId, bool immediately) {
+  if (!immediately) {
+    StartCoroutine(DespawnSummonNPC_Routine(npcId));
+    return;
+  }
+  auto it = SpawnedSummonNPCList.find(npcId);
+  if (it == SpawnedSummonNPCList.end()) return;
+  const rt::Ref<QmNPCAICtrl> ctrl = it->second;
+  SpawnedSummonNPCList.erase(it);
+  ReleaseSummon(ctrl.Get());
+}
+
+void QmNPCManager::DespawnSummonNPC(const std::vector<int32_t>& npcIds) {
+  for (int32_t id : npcIds) DespawnSummonNPC(id, true);
+}
+
+rt::Routine QmNPCManager::DespawnSummonNPC_Routine(int32_t npcId) {
+  auto it = SpawnedSummonNPCList.find(npcId);
+  if (it == SpawnedSummonNPCList.end() || !it->second) {
+    rt::NextFrame frame;
+    co_await frame;
+    co_return;
+  }
+  const rt::Ref<QmNPCAICtrl> ctrl = it->second;
+  ctrl->StopNPCWandering();
+  ctrl->StopAllCoroutines();
+  // The goodbye runs on the NPC itself, so its leaving ends it there.
+  rt::RoutineHandle bye = ctrl->StartSummonAction(SummonAction::BYE, 0);
+  co_await bye;
+  SendSummaryLog(kSummaryNpcExit, npcId);
+  SpawnedSummonNPCList.erase(npcId);
+}
+
+void QmNPCManager::DespawnSummonNPC_All() {
+  const Ctrls all = CopyOf(SpawnedSummonNPCList);
+  SpawnedSummonNPCList.clear();
+  for (const rt::Ref<QmNPCAICtrl>& ctrl : all) ReleaseSummon(ctrl.Get());
+}
+
+void QmNPCManager::DespawnSummonNPC_Friend_All() {
+  const Ctrls all = CopyOf(SpawnedSummonNPCList_Friend);
+  SpawnedSummonNPCList_Friend.clear();
+  for (const rt::Ref<QmNPCAICtrl>& ctrl : all) ReleaseSummon(ctrl.Get());
+}
+
+bool QmNPCManager::SetSummonNPCActive(bool flag, bool) {
+  if (flag && !UseSummonNpc()) return false;
+  const ObjectManager* objects = ObjectManager::instance();
+  std::vector<int32_t> gone;
+  for (const auto& [npcId, ctrl] : SpawnedSummonNPCList) {
+    if (!ctrl) continue;
+    ctrl->GetGameObject()->SetActive(flag);
+    if (!flag) continue;
+    if (ctrl->hasWanderer) ctrl->ResumeWandering();
+    ctrl->StartRandomAction();
+    QmPlacementObject* furniture = objects ? objects->GetFurnitureByClientKey(ctrl->SummonBaseObjectKey) : nullptr;
+    if (!furniture) {
+      gone.push_back(npcId);
+      continue;
+    }
+    furniture->isSpawnedSummonNPC = true;
+    furniture->LockSummonNPC = false;
+  }
+  for (int32_t id : gone) DespawnSummonNPC(id, true);
+  return true;
+}
+
+void QmNPCManager::SetRandomSummonNPCAction(SummonAction action, float delay) {
+  if (!UseSummonNpc() || SpawnedSummonNPCList.empty()) return;
+  const Ctrls all = CopyOf(SpawnedSummonNPCList);
+  QmNPCAICtrl* ctrl = all[static_cast<size_t>(QmNetRandom::CreateRandomNumber(0, static_cast<int32_t>(all.size())))].Get();
+  if (!ctrl) return;
+  ctrl->StopNPCWandering();
+  ctrl->StopAllCoroutines();
+  ctrl->StartSummonAction(action, delay);
+}
+
+void QmNPCManager::SetFollowSummonNPC(TileCoord selectFloorCoord) {
+  if (!UseSummonNpc() || SpawnedSummonNPCList.empty()) return;
+  const Ctrls all = CopyOf(SpawnedSummonNPCList);
+  for (const rt::Ref<QmNPCAICtrl>& ctrl : all)
+    if (ctrl && ctrl->currentActionType == SummonAction::SIT2) ctrl->OnAnimationComplete();
+  QmNPCAICtrl* ctrl = all[static_cast<size_t>(QmNetRandom::CreateRandomNumber(0, static_cast<int32_t>(all.size())))].Get();
+  QmObjectChar* body = ctrl && ctrl->objHandler ? ctrl->objHandler->CharObj() : nullptr;
+  QmFieldTileMgr* field = QmFieldTileMgr::Get();
+  TileCoord near;
+  if (!body || !field ||
+      !field->GetNearWalkableTileCoord(eQmWalkableKind::CharObject, selectFloorCoord, body->MyCoord(), 3, 30, near, 0))
+    return;
+  ctrl->StopNPCWandering();
+  ctrl->StopSummonNPCAI();
+  ctrl->FollowToFloor(near);
+}
+
+bool QmNPCManager::CheckSummonNPCSpawned(const std::vector<int32_t>& npcIds) const {
+  return std::any_of(npcIds.begin(), npcIds.end(), [this](int32_t id) { return SpawnedSummonNPCList.count(id) > 0; });
+}
+
+void QmNPCManager::SendSummaryLog(int32_t type, int32_t npcId) {
+  if (npcId == 0) return;
+  const auto* row = Quenmar::GameData::DBC_NpcData::GetData(npcId, false);
+  if (!row || !QmPlatformMgr::IsInstancing()) return;
+  if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->Write_SummaryLog(type, row->NpcName());
 }

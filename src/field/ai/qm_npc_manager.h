@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "field/grid/tile_coord.h"
+#include "gamedata/world/world_enums.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/ordered_map.h"
 #include "runtime/base/members_decl.h"
@@ -116,6 +118,21 @@ class QmNPCManager : public rt::Component {
   bool RemoveQuestNPC(QmNPCAICtrl* ctrl);
   void RemoveSpawnedNPC(QmNPCAICtrl* ctrl);
 
+  // ---- summoned NPCs (own home: SpawnedSummonNPCList; a friend's home: the _Friend list)
+  static constexpr int32_t kSummaryNpcInvite = 39, kSummaryNpcExit = 40;
+  void SpawnSummonNPC(int32_t npcId, TileCoord spawnCoord, int64_t objectClientkey, bool isOwnFriend);
+  // The goodbye (the NPC walks to the player, says its line and leaves), or at once.
+  void DespawnSummonNPC(int32_t npcId, bool immediately);
+  void DespawnSummonNPC(const std::vector<int32_t>& npcIds);
+  void DespawnSummonNPC_All();
+  void DespawnSummonNPC_Friend_All();
+  // Shows or hides the own summoned NPCs; false where summons are not allowed.
+  bool SetSummonNPCActive(bool flag, bool needUpdateBallon);
+  void SetRandomSummonNPCAction(Quenmar::GameData::Type_SummonNpcActionType action, float delay);
+  void SetFollowSummonNPC(TileCoord selectFloorCoord);
+  bool CheckSummonNPCSpawned(const std::vector<int32_t>& npcIds) const;
+  void SendSummaryLog(int32_t type, int32_t npcId);
+
   // ---- affinity
   void SetGFExp(int32_t npcId, int32_t exp);
 
@@ -131,6 +148,9 @@ class QmNPCManager : public rt::Component {
  private:
   QmNPCAICtrl* SpawnHandlerCtrl(int32_t npcId);
   void DespawnIfSpawned(int32_t npcId);
+  rt::Routine SpawnSummonNPC_Routine(int32_t npcId, TileCoord spawnCoord, int64_t objectClientkey, bool isOwnFriend);
+  rt::Routine DespawnSummonNPC_Routine(int32_t npcId);
+  void ReleaseSummon(QmNPCAICtrl* ctrl);
 
   static inline rt::Ref<QmNPCManager> m_instance;
   static inline bool m_Instancing = false;
