@@ -113,7 +113,10 @@ void QmNPCAICtrl::StopNPCAI() {
   if (!objHandler) return;
   isStart = false;
   goNextAI = false;
+  // The step's own walks, waits and talk checks run as routines of their own: they stop with the
+  // script, so none of them shows a line or closes the window for the next one.
   AI_Coroutine.Stop();
+  StopAllCoroutines();
   Characters().StopMoveNPC(*objHandler);
   CloseTalkWindow();
   isShowPopupNPCTalk = false;

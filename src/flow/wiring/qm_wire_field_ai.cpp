@@ -15,6 +15,9 @@
 #include "field/overlay/qm_ui_panel_field_balloon.h"
 #include "field/overlay/qm_ui_panel_result_obj_mgr.h"
 #include "foundation/task/qm_task_group.h"
+#include "gamedata/items/animation_rules.h"
+#include "requests/qm_request_pet.h"
+#include "requests/qm_request_pet_feeding.h"
 #include "runtime/engine/layers.h"
 #include "runtime/engine/transform.h"
 #include "src/flow/qm_flow_play_start.h"
@@ -64,6 +67,38 @@ class PanelPetBalloons final : public IQmPetBalloons {
   void PlaceBalloon(QmUIFieldBalloonInfo& balloon, rt::Vector3 worldPos) override { balloon.SrcWorldPos = worldPos; }
 };
 
+// The request layer's own pet: the pet manager's, and its reactions.
+class MyPetFollower final : public IQmPetFollower {
+ public:
+  bool Exists() const override {
+    const QmPetAICtrl* pet = QmPetManager::MyPetAICtrl();
+    return pet && pet->PetHandler;
+  }
+  void PlayAnimation(int32_t animation) override {
+    if (QmPetAICtrl* pet = QmPetManager::MyPetAICtrl())
+      pet->PlayPetAnimation(
+          Quenmar::GameData::QmAnimationRules::NameOf(static_cast<Quenmar::GameData::Ref_AnimationLists>(animation)),
+          false);
+  }
+  void LevelUpAnimation() override {
+    if (QmPetAICtrl* pet = QmPetManager::MyPetAICtrl()) pet->LevelUpAnimation();
+  }
+};
+
+// Equipping and storing a pet respawn the own pet through the pet manager. The pet windows are
+// not built yet: nothing refreshes them.
+class MyPetField final : public IQmPetField {
+ public:
+  void DespawnMyPet() override {
+    if (QmPetManager* pets = QmPetManager::Get()) pets->DespawnMyPet();
+  }
+  void SpawnMyPet() override {
+    if (QmPetManager* pets = QmPetManager::Get()) pets->SpawnMyPet();
+  }
+  void RemovePetBuffBalloons() override { PetBalloonsSeam().Get().RemoveExploreBalloons(); }
+  void RefreshPetWindows() override {}
+};
+
 }  // namespace
 
 void QmWireFieldAI() {
@@ -83,4 +118,6 @@ void QmWireFieldAI() {
     return pet ? pet->PetHandler.Get() : nullptr;
   }));
   PetBalloonsSeam().Install(std::make_shared<PanelPetBalloons>());
+  PetFollowerSeam().Install(std::make_shared<MyPetFollower>());
+  PetFieldSeam().Install(std::make_shared<MyPetField>());
 }

@@ -154,6 +154,25 @@ TEST_F(NpcTest, ATapFollowsTheLinkOfTheStepKind) {
   EXPECT_TRUE(ctrl->HasScriptRoutine());
 }
 
+TEST_F(NpcTest, AWalkCutShortByATapSaysNothingForTheStepItLeft) {
+  auto walk = Step(1001, eQmNPCAItype::MoveToPoints, 0, 1, true);
+  walk->Move_Point_TileCoord = {9, 9};
+  walk->Move_ArriveText_Eng = "Arrived";
+  walk->Move_TouchLinkAIID = 1050;
+  auto group = Group(4100, 9, Type_AITargetType::NPCVISIT, {walk, Step(1050, eQmNPCAItype::NPCSpwan, 0, 30)});
+  rt::Ref<QmNPCAICtrl> ctrl = Visit(group);
+  ASSERT_TRUE(ctrl);
+  Seconds(0.3);
+  ASSERT_NE(Body(ctrl.Get())->MyCoord(), TileCoord(9, 9)) << "still walking";
+  Body(ctrl.Get())->OnClickNPC();
+  for (int i = 0; i < 15; ++i) {
+    Seconds(0.2);
+    ASSERT_FALSE(windows->talk->IsShowWindow()) << "the left walk's arrival line never shows";
+  }
+  EXPECT_EQ(ctrl->cAIData->AIID, 1050);
+  EXPECT_FALSE(ctrl->isShowPopupNPCTalk);
+}
+
 TEST_F(NpcTest, AScriptStartedWhileTheExitFlagIsSetEndsAtOnceAndAQuestTapOpensNothing) {
   // Nothing sets the flag, but a set flag keeps its two effects.
   auto group = Group(Constants::NPC_QUEST_AIGRPID, 7, Type_AITargetType::NPCQUEST,

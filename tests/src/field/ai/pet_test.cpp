@@ -17,7 +17,10 @@
 #include "field/ai/qm_pet_neighbours.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "foundation/task/qm_task_group.h"
+#include "gamedata/items/animation_tables.h"
 #include "npc_fixture.h"
+#include "requests/qm_request_pet.h"
+#include "requests/qm_request_pet_feeding.h"
 #include "src/flow/qm_flow_play_start.h"
 
 namespace npc_test {
@@ -225,11 +228,19 @@ TEST_F(FieldPetTest, TheWiringGivesTheStartOfPlayItsPetsAndTheContextsTheOwnPet)
   PetCharactersSeam().Install(std::shared_ptr<IQmPetCharacters>(moves));
   EXPECT_TRUE(PlayStartFieldSeam().Get().InitMyPets().has_value());
   EXPECT_FALSE(FieldAISeam().Get().HasMyPetAICtrl());
-  QmPetAICtrl* pet = SpawnNear("me", true);
+  QmPetAICtrl* pet = SpawnNear(QmMyPlayerId(), true);
   ASSERT_NE(pet, nullptr);
   EXPECT_TRUE(FieldAISeam().Get().HasMyPetAICtrl());
   FieldAISeam().Get().SetMyPetAngry(true);
   EXPECT_TRUE(pet->IsPetAngry());
+  // The request layer's follower is the same pet.
+  EXPECT_TRUE(PetFollowerSeam().Get().Exists());
+  PetFollowerSeam().Get().PlayAnimation(static_cast<int32_t>(Quenmar::GameData::Ref_AnimationLists::Pet_happy01));
+  EXPECT_TRUE(pet->IsPlayAnimation(QmPetAICtrl::kHappy));
+  PetFieldSeam().Get().DespawnMyPet();
+  EXPECT_FALSE(PetFollowerSeam().Get().Exists());
+  pet = SpawnNear(QmMyPlayerId(), true);
+  ASSERT_NE(pet, nullptr);
   pets->DespawnAll(false);
   EXPECT_EQ(pets->StarPetDic.Count(), 0) << "at once, whatever was asked";
   EXPECT_FALSE(FieldAISeam().Get().HasMyPetAICtrl());
