@@ -198,5 +198,5 @@ void QmPetManager::ShowExploreBallon(int64_t petUid) {
   if (QmNetwork::Kind != eQmNetworkKind::Orvik || !objects || objects->CurFieldType() != FieldType::Dovrel) return;
   CDUser* user = ClientData::MyUser();
   const std::shared_ptr<CDPet> pet = user && user->PetHouse ? user->PetHouse->GetEquipPet() : nullptr;
-  if (pet && pet->PetUid == petUid && myPet_) balloons.AddExploreBalloon(*myPet_, pet->PetId);
+  if (pet && pet->PetUid == petUid && myPet_) balloons.AddExploreBalloon(*myPet_, petUid);
 }

@@ -39,7 +39,7 @@ class PetsFromTemplate final : public IQmPetHandlerPool {
 class NoPetBalloons final : public IQmPetBalloons {
  public:
   void RemoveExploreBalloons() override {}
-  void AddExploreBalloon(QmPetAICtrl&, int32_t) override {}
+  void AddExploreBalloon(QmPetAICtrl&, int64_t) override {}
   void PlaceBalloon(QmUIFieldBalloonInfo&, rt::Vector3) override {}
 };
 

@@ -59,8 +59,8 @@ class IQmPetBalloons {
   virtual ~IQmPetBalloons() = default;
   // Every pet explore balloon goes.
   virtual void RemoveExploreBalloons() = 0;
-  // The explore-complete balloon over the own pet, with its appearing animation.
-  virtual void AddExploreBalloon(QmPetAICtrl& pet, int32_t petId) = 0;
+  // The explore-complete balloon over the own pet (keyed by the pet's unique id), appearing.
+  virtual void AddExploreBalloon(QmPetAICtrl& pet, int64_t petUid) = 0;
   // The balloon's field point follows the pet.
   virtual void PlaceBalloon(QmUIFieldBalloonInfo& balloon, rt::Vector3 worldPos) = 0;
 };

@@ -16,6 +16,7 @@
 #include "field/overlay/qm_ui_panel_result_obj_mgr.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/items/animation_rules.h"
+#include "gamedata/world/balloon_icon_type.h"
 #include "requests/qm_request_pet.h"
 #include "requests/qm_request_pet_feeding.h"
 #include "runtime/engine/layers.h"
@@ -56,13 +57,21 @@ class PanelPetBalloons final : public IQmPetBalloons {
   void RemoveExploreBalloons() override {
     if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get()) panel->RemoveBalloon(QmBalloonKind::PETBUFFGETITEM);
   }
-  void AddExploreBalloon(QmPetAICtrl& pet, int32_t petId) override {
+  void AddExploreBalloon(QmPetAICtrl& pet, int64_t petUid) override {
     QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
     if (!panel) return;
+    const QmBalloonKind kind = QmBalloonKind::PETBUFFGETITEM;
     const rt::Vector3 at = pet.TalkBtnPos ? pet.TalkBtnPos->Position() : pet.GetTransform()->Position();
-    pet.SetUIBalloonInfo(panel->AddBalloon(QmBalloonKind::PETBUFFGETITEM, petId, rt::LayerMask::NameToLayer("Field"), at,
-                                           QmUIPanelFieldBalloon::eTweenSelfState::Enable, nullptr, nullptr, nullptr,
-                                           false));
+    auto record = panel->AddBalloon(
+        kind, petUid, rt::LayerMask::NameToLayer("Field"), at, QmUIPanelFieldBalloon::eTweenSelfState::Enable,
+        [panel](QmBalloonKind k, int64_t key) { panel->OnClick_DefaultBalloonIcon(k, key); }, nullptr,
+        [panel](QmBalloonKind k, int64_t key) { panel->OnTweenDisable_DefaultBalloonIcon(k, key); }, false);
+    if (record && record->Balloon) {
+      const auto* row = Quenmar::GameData::DBC_BalloonIconType::GetData(kind, false);
+      if (row && !row->MediumIcon().empty()) record->Balloon->SetIconImage(row->MediumIcon());
+      record->Balloon->HaveFoodPassword(false);
+    }
+    pet.SetUIBalloonInfo(record);
   }
   void PlaceBalloon(QmUIFieldBalloonInfo& balloon, rt::Vector3 worldPos) override { balloon.SrcWorldPos = worldPos; }
 };

@@ -18,7 +18,9 @@
 #include "flow/wiring/qm_client_wiring.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/items/animation_tables.h"
+#include "field/overlay/qm_ui_panel_field_balloon.h"
 #include "npc_fixture.h"
+#include "runtime/engine/transform.h"
 #include "requests/qm_request_pet.h"
 #include "requests/qm_request_pet_feeding.h"
 #include "src/flow/qm_flow_play_start.h"
@@ -244,6 +246,27 @@ TEST_F(FieldPetTest, TheWiringGivesTheStartOfPlayItsPetsAndTheContextsTheOwnPet)
   pets->DespawnAll(false);
   EXPECT_EQ(pets->StarPetDic.Count(), 0) << "at once, whatever was asked";
   EXPECT_FALSE(FieldAISeam().Get().HasMyPetAICtrl());
+}
+
+TEST_F(FieldPetTest, ThePetsExploreBalloonFollowsItAndGoesWithEveryPet) {
+  QmWireFieldAI();
+  PetCharactersSeam().Install(std::shared_ptr<IQmPetCharacters>(moves));
+  rt::GameObject* uiRoot = rt::GameObject::Create("UI Root");
+  rt::GameObject* panelObject = UiTemplate("UI_FieldBalloon")->Instantiate(uiRoot);
+  ASSERT_NE(panelObject, nullptr);
+  QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+  ASSERT_NE(panel, nullptr);
+  QmPetAICtrl* pet = SpawnNear(QmMyPlayerId(), true);
+  ASSERT_NE(pet, nullptr);
+  PetBalloonsSeam().Get().AddExploreBalloon(*pet, 77);
+  auto record = panel->GetBalloonInfo(QmBalloonKind::PETBUFFGETITEM, 77);
+  ASSERT_TRUE(record) << "keyed by the pet's unique id";
+  EXPECT_EQ(pet->UIBalloonInfo(), record);
+  pet->TalkBtnPos->SetPosition({2.5f, 1.5f, 0});
+  Seconds(0.1);
+  EXPECT_FLOAT_EQ(record->SrcWorldPos.x, 2.5f) << "the pet writes its talk point every frame";
+  pets->DespawnAll(true);
+  EXPECT_FALSE(panel->GetBalloonInfo(QmBalloonKind::PETBUFFGETITEM, 77));
 }
 
 }  // namespace
