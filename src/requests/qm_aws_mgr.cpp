@@ -215,18 +215,16 @@ rt::Routine QmAWSMgr::ProfileRun(std::shared_ptr<rt::Texture2D> picture, int32_t
     co_await next;
     co_return;
   }
-  rt::Routine upload = UploadProfile(imageKey, thumbKey, std::move(image->jpeg), std::move(thumb->jpeg), Idx, IsMain);
+  rt::Routine upload = UploadProfile(imageKey, thumbKey, std::move(image->jpeg), std::move(thumb->jpeg),
+                                     image->texture, thumb->texture, Idx, IsMain);
   co_await upload;
-  if (IsCurrentProcessSuccess) {
-    m_CurrentProfile = image->texture;
-    m_CurrentProfile_thumb = thumb->texture;
-  }
   rt::NextFrame next;
   co_await next;
 }
 
 rt::Routine QmAWSMgr::UploadProfile(std::string imageKey, std::string thumbKey, std::vector<uint8_t> image,
-                                    std::vector<uint8_t> thumb, int32_t Idx, bool IsMain) {
+                                    std::vector<uint8_t> thumb, std::shared_ptr<rt::Texture2D> imageTexture,
+                                    std::shared_ptr<rt::Texture2D> thumbTexture, int32_t Idx, bool IsMain) {
   const std::string imagePath = QmUtil::pathForDocumentsFile(imageKey);
   const std::string thumbPath = QmUtil::pathForDocumentsFile(thumbKey);
   UploadUrl.clear();
@@ -244,6 +242,9 @@ rt::Routine QmAWSMgr::UploadProfile(std::string imageKey, std::string thumbKey, 
     }
   }
   if (IsCurrentProcessSuccess) {
+    // Held before the picture request goes out: its reply hands them to the image cache.
+    m_CurrentProfile = std::move(imageTexture);
+    m_CurrentProfile_thumb = std::move(thumbTexture);
     if (Idx == kGuildProfileIdx) {
       QmRequest::Request("QmRequest._SetGuildProfileUrl",
                          QmRequestGuildManagement::_SetGuildProfileUrl(Idx, IsMain, imageKey, thumbKey, imagePath,

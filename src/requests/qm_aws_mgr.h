@@ -86,7 +86,8 @@ class QmAWSMgr : public rt::Component {
  private:
   rt::Routine ProfileRun(std::shared_ptr<rt::Texture2D> picture, int32_t Idx, bool IsMain);
   rt::Routine UploadProfile(std::string imageKey, std::string thumbKey, std::vector<uint8_t> image,
-                            std::vector<uint8_t> thumb, int32_t Idx, bool IsMain);
+                            std::vector<uint8_t> thumb, std::shared_ptr<rt::Texture2D> imageTexture,
+                            std::shared_ptr<rt::Texture2D> thumbTexture, int32_t Idx, bool IsMain);
   rt::Routine FileRun(std::string SaveFileName, std::string SaveThumbnailFileName);
   rt::Routine PutRun(std::string url, std::vector<uint8_t> Data);
 

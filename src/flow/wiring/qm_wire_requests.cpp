@@ -9,6 +9,7 @@
 #include "context/social/qm_social_neighbours.h"
 #include "context/trade/qm_trade_ports.h"
 #include "flow/qm_flow_play_start.h"
+#include "flow/qm_flow_ports.h"
 #include "foundation/task/qm_task_group.h"
 #include "integration/qm_local_notification.h"
 #include "integration/qm_platform_mgr.h"
@@ -29,6 +30,7 @@
 #include "requests/qm_request_perfume.h"
 #include "requests/qm_request_profile_images.h"
 #include "requests/qm_request_shop_stock.h"
+#include "requests/zozaz_play_offers.h"
 #include "runtime/engine/component.h"
 #include "ui/shared/qm_url_image_load_manager.h"
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"
@@ -135,6 +137,19 @@ class CommercePlayStartServices final : public IQmPlayStartServices {
   bool IsShopNpcGoodsListRequested() override { return QmRequestShopStock::IsRequest_GetShopNpc_GoodsList; }
 };
 
+// The start of play's offer steps: the fetch, and the show of every fetched offer.
+rt::Routine CommerceOfferStep(bool show) {
+  if (show) {
+    QmTask_ZozazShowAllOffer step;
+    rt::Routine run = step._DoTask(nullptr);
+    co_await run;
+  } else {
+    QmTask_ZozazGetOffer step;
+    rt::Routine run = step._DoTask(nullptr);
+    co_await run;
+  }
+}
+
 }  // namespace
 
 // The request routines where the layers below ask for them: the daily reset timer's expiry, the
@@ -159,6 +174,7 @@ void QmWireRequests() {
     if (QmCashPromotionMgr* mgr = QmCashPromotionMgr::Get())
       mgr->SetPromotion_Orvik(res.userPopupPromotions ? &*res.userPopupPromotions : nullptr);
   }));
+  FlowOffersSeam().Install(QmFlowOffers(&CommerceOfferStep));
   PlayStartServicesSeam().Install(std::make_shared<CommercePlayStartServices>());
   StartOfPlayPromotionsSeam().Install(std::make_shared<CommerceStartOfPlayPromotions>());
   // Picture uploads, and the stored pictures handed to the URL image cache.
