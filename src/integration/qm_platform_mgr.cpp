@@ -4,6 +4,7 @@
 #include "foundation/util/qm_util_crash.h"
 #include "integration/pyrel_firebase.h"
 #include "integration/pyrel_providers.h"
+#include "integration/qm_local_notification.h"
 #include "integration/pyrel_support.h"
 #include "integration/qm_game_flow_port.h"
 #include "integration/qm_platform_scene.h"
@@ -83,6 +84,7 @@ void QmPlatformMgr::ForgetInstance(QmPlatformMgr* mgr) {
 }
 
 void QmPlatformMgr::OnApplicationQuit() {
+  if (QmLocalNotificationMgr::IsInstancing()) QmLocalNotificationMgr::Get()->SetNotificationAll();
   g_allowMake = false;
   if (g_instance == this) g_instance = nullptr;
 }
