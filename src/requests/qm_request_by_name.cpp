@@ -16,7 +16,9 @@
 #include "requests/qm_request_guild.h"
 #include "requests/qm_request_guild_board.h"
 #include "requests/qm_request_guild_management.h"
+#include "requests/qm_request_npc_invite.h"
 #include "requests/qm_request_pet_care.h"
+#include "requests/qm_request_plates.h"
 #include "requests/qm_request_profile.h"
 #include "requests/qm_request_profile_images.h"
 #include "requests/qm_request_timeline.h"
@@ -80,6 +82,8 @@ const std::vector<Entry>& Table() {
       {"_DressRoom_Inven_Extend", [] { return QmRequestExpansion::_DressRoom_Inven_Extend(); }},
       {"_GetNPCGFinfo", [] { return QmRequestGreeting::_GetNPCGFinfo(); }},
       {"_Greeting_GetMessage", [] { return QmRequestGreeting::_Greeting_GetMessage(); }},
+      {"_BuyInviteNpcFoodCoolTime", [] { return QmRequestNpcInvite::_BuyInviteNpcFoodCoolTime(); }},
+      {"_GetFoodInfos", [] { return QmRequestPlates::_GetFoodInfos(0, false, 0); }},
   };
   return table;
 }
