@@ -202,12 +202,15 @@ rt::Routine QmRequestExpansion::_OpenZone(int32_t fieldUniqueKey, int32_t zoneID
   windows.ShowZoneOpenLoading(zoneID);
   CDUser* user = User();
   std::shared_ptr<CDField> field = user && user->Home ? user->Home->GetFieldByFieldID(fieldUniqueKey) : nullptr;
-  auto req = std::make_shared<OpenZoneReq>();
-  req->fieldSeq = field ? field->Field_UniqueKey : 0;
-  req->zoneId = zoneID;
-  req->priceType = static_cast<int32_t>(priceType);
-  rt::RoutineHandle sent = SendSocial<OpenZoneRes>(req, &OnRes_OpenZone_Orvik);
-  co_await sent;
+  // No such field: nothing is asked of the server; the animation still ends.
+  if (field) {
+    auto req = std::make_shared<OpenZoneReq>();
+    req->fieldSeq = field->Field_UniqueKey;
+    req->zoneId = zoneID;
+    req->priceType = static_cast<int32_t>(priceType);
+    rt::RoutineHandle sent = SendSocial<OpenZoneRes>(req, &OnRes_OpenZone_Orvik);
+    co_await sent;
+  }
   // The reply waits for the animation to finish.
   ZoneOpenWindowsSeam().Get().SetLoadingProcessEnd();
   while (!ZoneOpenWindowsSeam().Get().IsLoadingComplete()) co_await rt::NextFrame{};

@@ -113,10 +113,11 @@ eCommonResponse QmRequestNpcInvite::OnResInviteNPCFood_Orvik(Ref_CmdResult code,
   }
   CDUser* user = User();
   if (res.modifiedInventoryStackItems) {
-    // The wallet itself is not set from this reply; the fly-outs show what changed.
     QmRequest::AddDisplayResultInfo(QmRequestFood::ResEatFood_FieldObject_UniqueKey, RewardOf(res));
     if (user && user->Inventory) user->Inventory->SetByModifiedInfo(res.modifiedInventoryStackItems.get());
   }
+  // The wallet the fly-outs show is the one the player keeps.
+  if (user && user->Profile && res.money) user->Profile->SetByDB(res.money.get());
   if (res.modifiedNpcGfInfos && user && user->GFInfo) user->GFInfo->SetByOrvik(res.modifiedNpcGfInfos);
   std::shared_ptr<CDFieldObject> food = InvitedFood();
   if (food) {

@@ -204,6 +204,13 @@ TEST_F(ZoneOpeningTest, AFailedOpeningPlaysTheAnimationToItsEndAndAppliesNothing
   EXPECT_EQ(grids_, std::vector<int32_t>{5}) << "the grid step runs all the same";
 }
 
+TEST_F(ZoneOpeningTest, AnOpeningForAFieldThePlayerDoesNotHoldAsksNothing) {
+  Run("QmRequest._OpenZone", QmRequestExpansion::_OpenZone(9, 5, Quenmar::GameData::Ref_PriceType::GOLD));
+  EXPECT_TRUE(Bodies(kZoneUri).empty());
+  EXPECT_EQ(zoneWindows_->calls, (std::vector<std::string>{"Loading 5", "ProcessEnd"})) << "the animation still ends";
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 500);
+}
+
 // The price buttons: an affordable non-cash price queues at once; cash asks first; a price
 // kind without a row or one the wallet cannot pay sends nothing.
 TEST_F(ZoneOpeningTest, ThePriceButtonsCheckTheWalletAndAskBeforeCash) {

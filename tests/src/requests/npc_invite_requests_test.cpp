@@ -94,12 +94,14 @@ TEST_F(NpcInviteRequestsTest, AFoodEatenUpMeanwhileIsRefusedAndShownEmpty) {
 }
 
 TEST_F(NpcInviteRequestsTest, AnAcceptedInvitationAppliesItsCoolTimeAffinityAndMeal) {
+  ClientData::MyUser()->Profile->SetGold(10);
   Run("QmRequest._InviteNpcFood", QmRequestNpcInvite::_InviteNpcFood(101, food_));
   const auto sent = Bodies(kInviteUri);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Int64(sent[0], "npcId"), 101);
   EXPECT_EQ(Int64(sent[0], "fieldObjectId"), 7001);
   EXPECT_EQ(CDInviteNPC::Get()->ReleaseCoolTime(), 1900000000000);
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 4100) << "the wallet the fly-outs show is kept";
   EXPECT_EQ(ClientData::MyUser()->GFInfo->GF_Dic[101], 55);
   EXPECT_EQ(foods_->calls, (std::vector<std::string>{"Redraw 7001", "Balloons"}));
   EXPECT_EQ(npcs_->spawned, 0) << "no invitation line for the NPC's level: nobody shows";
