@@ -68,7 +68,6 @@ void QmPlatformMgr::ResetForTests() {
   if (g_instance) rt::Object::DestroyImmediate(g_instance->GetGameObject());
   g_instance = nullptr;
   g_allowMake = true;
-  AfterPlatformStart = nullptr;
   ApiLevelOverride = 0;
   BuildVersion.clear();
 }
@@ -131,9 +130,9 @@ rt::Routine QmPlatformMgr::_SignInAtStart() {
     GameFlowSeam().Get().SetLoginSubState(eQmLoginSubState::Login_Input);
     co_return;
   }
-  if (AfterPlatformStart) {
+  {
     auto goOn = std::make_shared<std::optional<bool>>();
-    AfterPlatformStart([goOn](bool go) { *goOn = go; });
+    AfterPlatformStartSeam().Get()([goOn](bool go) { *goOn = go; });
     rt::WaitUntil answered{[goOn] { return goOn->has_value(); }};
     co_await answered;
     if (!**goOn) co_return;
