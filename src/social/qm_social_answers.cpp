@@ -143,6 +143,13 @@ class SocialSharedSpaces final : public IQmSharedSpaces {
     OnSpace(space, [&](auto& mgr) { connecting = mgr.IsChatServerConnecting; });
     return connecting;
   }
+  void ChannelJoin(FieldType space, int64_t channel, bool enterCheck) override {
+    OnSpace(space, [&](auto& mgr) { mgr._ChannelJoin(channel, enterCheck); });
+  }
+  bool JoinPlazaFromOutside(const std::string& channelText) override {
+    QmSquareMgr* square = QmSquareMgr::Get();
+    return square && square->JoinFromOutside(channelText);
+  }
   void SendActionMove(FieldType space, QmSpaceTile target, const QmPathSegments& segments,
                       const QmPathSegments& petSegments) override {
     OnSpace(space, [&](auto& mgr) { mgr._SendActionMove(target, segments, &petSegments); });

@@ -22,6 +22,12 @@ class IQmSharedSpaces {
  public:
   virtual ~IQmSharedSpaces() = default;
   virtual bool IsChatServerConnecting(FieldType space) const = 0;
+  // A join of that channel (0: the server picks), with or without the entry check (the main
+  // menu and deep links check, the channel windows do not).
+  virtual void ChannelJoin(FieldType space, int64_t channel, bool enterCheck) = 0;
+  // The plaza channel named by another player's article; refused (false) unless it is a plaza
+  // channel number.
+  virtual bool JoinPlazaFromOutside(const std::string& channelText) = 0;
   // The own walk towards target: its route and the own pet's planned route (empty without one).
   virtual void SendActionMove(FieldType space, QmSpaceTile target, const QmPathSegments& segments,
                               const QmPathSegments& petSegments) = 0;
@@ -41,6 +47,8 @@ class IQmSharedSpaces {
 class QmNoSharedSpaces : public IQmSharedSpaces {
  public:
   bool IsChatServerConnecting(FieldType) const override { return false; }
+  void ChannelJoin(FieldType, int64_t, bool) override {}
+  bool JoinPlazaFromOutside(const std::string&) override { return false; }
   void SendActionMove(FieldType, QmSpaceTile, const QmPathSegments&, const QmPathSegments&) override {}
   void SendActionCheck(FieldType, int32_t, bool) override {}
   void DressChange_ModifyPlayer2Req(FieldType) override {}

@@ -8,6 +8,7 @@
 #include "requests/qm_request_chat.h"
 #include "requests/qm_request_guild.h"
 #include "requests/qm_request_guild_management.h"
+#include "requests/qm_request_lucky_box.h"
 #include "requests/qm_request_visit.h"
 #include "social/qm_guild_mgr.h"
 #include "social/qm_social_answers.h"
@@ -58,6 +59,12 @@ void QmWireSocial() {
   BlockedPlayerRemovedSeam().Install(QmBlockedPlayerRemoved([](const std::string& playerId) {
     if (QmSquareMgr* square = QmSquareMgr::Get()) square->DestroyPlayer(playerId);
     if (QmGuildMgr* guild = QmGuildMgr::Get()) guild->DestroyPlayer(playerId);
+  }));
+  // A lucky-box draw made in the plaza names the plaza and its channel.
+  PlazaDrawPlaceSeam().Install(QmPlazaDrawPlace([]() -> std::optional<QmDrawPlace> {
+    QmSquareMgr* square = QmSquareMgr::Get();
+    if (!square || SpaceFieldSeam().Get().CurFieldType() != FieldType::Square) return std::nullopt;
+    return QmDrawPlace{QmSquareMgr::mSquare_ID(), square->m_CurChannelID};
   }));
   QmInstallSocialPushes();
 }

@@ -481,3 +481,21 @@ TEST_F(PlazaTest, AJoinFromOutsideTakesOnlyAPlazaChannelNumber) {
   for (const char* bad : {"", "-3", "0", "12abc", "700"}) EXPECT_FALSE(Square().JoinFromOutside(bad)) << bad;
   EXPECT_TRUE(Square().JoinFromOutside("12"));
 }
+
+TEST_F(PlazaTest, ThePortReachesTheManagerOfTheNamedSpace) {
+  EnterPlaza({Player("p-2", "Juno", PlayerData(3))});
+  IQmSharedSpaces& port = SharedSpacesSeam().Get();
+  EXPECT_TRUE(port.IsChatServerConnecting(FieldType::Square));
+  EXPECT_FALSE(port.IsChatServerConnecting(FieldType::Association));
+  EXPECT_EQ(port.GetPlayerID(FieldType::Square, Square().GetRsObjectHandler("p-2")), "p-2");
+  EXPECT_EQ(port.GetPlayerID(FieldType::Square, 0), "");
+  port.SendActionCheck(FieldType::Square, 2, true);
+  port.SendActionMove(FieldType::Association, {1, 1}, Route({{33, {}}}), {});
+  ASSERT_TRUE(QueueIdle());
+  auto sent = Bodies(kAction);
+  ASSERT_EQ(sent.size(), 1u) << "the guild square is not joined";
+  EXPECT_EQ(Text(sent[0], "type"), "CheckIn");
+  windows_->menus = {"p-2"};
+  port.OnDrag(FieldType::Square);
+  EXPECT_EQ(windows_->closes, 1);
+}
