@@ -77,9 +77,12 @@ class OpenField final : public IQmSpaceField {
   void FocusCamera(QmAvatarId, bool) override {}
   void SortDynamicDepth() override {}
   void UpdateZoneVisible() override {}
-  int32_t GridWidth() const override { return 64; }
-  int32_t GridHeight() const override { return 64; }
-  bool IsWalkable(int32_t, int32_t) const override { return true; }
+  bool IsTileOnGrid(QmSpaceTile t) const override { return t.x >= 0 && t.y >= 0 && t.x < 64 && t.y < 64; }
+  bool AcceptsRoute(const QmPathSegments& route, QmSpaceTile target) const override {
+    for (const auto& [key, run] : route)
+      if (key < 0 || key >= 64 * 64) return false;
+    return IsTileOnGrid(target);
+  }
   MovePathVector2 TileWorldPos(QmSpaceTile t) const override { return {float(t.x), float(t.y)}; }
 };
 

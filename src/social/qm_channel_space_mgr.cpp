@@ -312,30 +312,16 @@ void QmChannelSpaceMgr<TData>::RefreshName(Member& member) {
 
 template <class TData>
 bool QmChannelSpaceMgr<TData>::TileInGrid(QmSpaceTile tile) const {
-  IQmSpaceField& field = FieldWorld();
-  return tile.x >= 0 && tile.y >= 0 && tile.x < field.GridWidth() && tile.y < field.GridHeight();
+  return FieldWorld().IsTileOnGrid(tile);
 }
 
 template <class TData>
 std::optional<QmPathSegments> QmChannelSpaceMgr<TData>::CheckedRoute(
-    const proto::Map<int32_t, proto::List<int32_t>>& route) const {
-  if (!route) return std::nullopt;
-  IQmSpaceField& field = FieldWorld();
-  const int64_t width = field.GridWidth();
-  const int64_t nodes = width * field.GridHeight();
-  if (nodes <= 0) return std::nullopt;
-  const size_t cap = std::min<size_t>(kMaxRouteNodes, static_cast<size_t>(nodes));
-  size_t count = 0;
-  auto usable = [&](int32_t id) {
-    if (id < 0 || id >= nodes || ++count > cap) return false;
-    return field.IsWalkable(static_cast<int32_t>(id % width), static_cast<int32_t>(id / width));
-  };
-  for (const auto& [key, run] : *route) {
-    if (!usable(key)) return std::nullopt;
-    if (run)
-      for (int32_t id : *run)
-        if (!usable(id)) return std::nullopt;
-  }
+    const proto::Map<int32_t, proto::List<int32_t>>& route, QmSpaceTile target) const {
+  if (!route || route->empty()) return std::nullopt;
+  size_t nodes = 0;
+  for (const auto& [key, run] : *route) nodes += 1 + (run ? run->size() : 0);
+  if (nodes > kMaxRouteNodes || !FieldWorld().AcceptsRoute(*route, target)) return std::nullopt;
   return *route;
 }
 
@@ -387,7 +373,7 @@ QmAvatarId QmChannelSpaceMgr<TData>::MakeChar(Member& member) {
 
   bool walking = false;
   if (std::shared_ptr<MovePathData> path = ParseMovePathData(member._PlayerLocation.path.value_or(""))) {
-    std::optional<QmPathSegments> route = CheckedRoute(path->MovePaths);
+    std::optional<QmPathSegments> route = CheckedRoute(path->MovePaths, member.Tile());
     if (route && route->size() >= 2) {
       member.MovePaths = *route;
       // A walk stamped in the future counts as just begun.
@@ -778,11 +764,12 @@ void QmChannelSpaceMgr<TData>::Recv_Move2Csm(const Move2Csm& message) {
   if (!member || member->bMyChar || !member->ObjectHandler || !message.location) return;
   const Location2& location = *message.location;
   if (std::shared_ptr<MovePathData> path = ParseMovePathData(location.path.value_or(""))) {
-    std::optional<QmPathSegments> route = CheckedRoute(path->MovePaths);
+    const QmSpaceTile target{location.locationX, location.locationY};
+    std::optional<QmPathSegments> route = CheckedRoute(path->MovePaths, target);
     if (route && !route->empty()) {
       member->MovePaths = *route;
       Avatars().WalkPath(member->ObjectHandler, *route, 0);
-      std::optional<QmPathSegments> petRoute = CheckedRoute(path->MovePetPaths);
+      std::optional<QmPathSegments> petRoute = CheckedRoute(path->MovePetPaths, target);
       if (petRoute && !petRoute->empty() && Pets().Has(member->PlayerId()))
         Pets().FollowPaths(member->PlayerId(), *petRoute,
                            path->targetPostion ? *path->targetPostion : MovePathVector2{});

@@ -193,7 +193,8 @@ class QmChannelSpaceMgr : public rt::Component {
   void GoHomeStep();
   bool ReportRunningLoads(const char* operation) const;
   // S36: the route of another player when it is safe to replay.
-  std::optional<QmPathSegments> CheckedRoute(const proto::Map<int32_t, proto::List<int32_t>>& route) const;
+  std::optional<QmPathSegments> CheckedRoute(const proto::Map<int32_t, proto::List<int32_t>>& route,
+                                             QmSpaceTile target) const;
   bool TileInGrid(QmSpaceTile tile) const;
   void ApplyPetInfo(Member& member, const UserSimplePetInfo& pet);
   void ApplyEffects(Member& member);

@@ -17,9 +17,8 @@ class QmNoSpaceField final : public IQmSpaceField {
   void FocusCamera(QmAvatarId, bool) override {}
   void SortDynamicDepth() override {}
   void UpdateZoneVisible() override {}
-  int32_t GridWidth() const override { return 0; }
-  int32_t GridHeight() const override { return 0; }
-  bool IsWalkable(int32_t, int32_t) const override { return false; }
+  bool IsTileOnGrid(QmSpaceTile) const override { return false; }
+  bool AcceptsRoute(const QmPathSegments&, QmSpaceTile) const override { return false; }
   MovePathVector2 TileWorldPos(QmSpaceTile) const override { return {}; }
 
  private:

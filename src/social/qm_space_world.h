@@ -50,10 +50,12 @@ class IQmSpaceField {
   virtual void FocusCamera(QmAvatarId avatar, bool instant) = 0;
   virtual void SortDynamicDepth() = 0;
   virtual void UpdateZoneVisible() = 0;
-  // The route finder's grid and its walkable nodes; world position of a tile at zero height.
-  virtual int32_t GridWidth() const = 0;
-  virtual int32_t GridHeight() const = 0;
-  virtual bool IsWalkable(int32_t x, int32_t y) const = 0;
+  // The tile lies on the route finder's grid.
+  virtual bool IsTileOnGrid(QmSpaceTile tile) const = 0;
+  // A route another player sent may be replayed: every node id on the grid and walkable for a
+  // character, the map no larger than the grid, the target on the grid.
+  virtual bool AcceptsRoute(const QmPathSegments& route, QmSpaceTile target) const = 0;
+  // World position of a tile at zero height.
   virtual MovePathVector2 TileWorldPos(QmSpaceTile tile) const = 0;
 };
 rt::Seam<IQmSpaceField>& SpaceFieldSeam();

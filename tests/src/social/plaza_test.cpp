@@ -6,6 +6,9 @@
 
 #include "context/chat/cd_square_chat.h"
 #include "context/hud/cd_hud_display.h"
+#include "field/placement/object_manager.h"
+#include "runtime/engine/game_object.h"
+#include "social/qm_space_field_adapter.h"
 #include "network/qm_online_push.h"
 #include "platform/ov_json.h"
 
@@ -498,4 +501,16 @@ TEST_F(PlazaTest, ThePortReachesTheManagerOfTheNamedSpace) {
   windows_->menus = {"p-2"};
   port.OnDrag(FieldType::Square);
   EXPECT_EQ(windows_->closes, 1);
+}
+
+TEST_F(PlazaTest, TheFieldAdapterSetsTheRegistrysFieldTypeSoTheFieldWorldSeesThePlaza) {
+  SpaceFieldSeam().Install(std::make_shared<QmSpaceFieldAdapter>());
+  rt::GameObject* scene = rt::GameObject::Create("field");
+  ObjectManager* registry = scene->AddComponent<ObjectManager>();
+  ASSERT_EQ(ObjectManager::instance(), registry);
+  Square().Square_Change_New(nullptr);  // the offline plaza
+  EXPECT_TRUE(registry->isSquare());
+  Square().GoDovrel();
+  EXPECT_EQ(registry->CurFieldType(), FieldType::Dovrel);
+  EXPECT_FALSE(SpaceFieldSeam().Get().IsTileOnGrid({0, 0})) << "no route finder grid yet";
 }

@@ -41,9 +41,20 @@ struct FakeSpaceField : IQmSpaceField {
   void FocusCamera(QmAvatarId avatar, bool instant) override { cameras.emplace_back(avatar, instant); }
   void SortDynamicDepth() override { ++depthSorts; }
   void UpdateZoneVisible() override { ++zoneUpdates; }
-  int32_t GridWidth() const override { return width; }
-  int32_t GridHeight() const override { return height; }
-  bool IsWalkable(int32_t x, int32_t y) const override { return !blocked.count({x, y}); }
+  bool IsTileOnGrid(QmSpaceTile t) const override { return t.x >= 0 && t.y >= 0 && t.x < width && t.y < height; }
+  // Node id x + y * width, as the route finder numbers them.
+  bool AcceptsRoute(const QmPathSegments& route, QmSpaceTile target) const override {
+    auto walkable = [&](int32_t id) {
+      return id >= 0 && id < width * height && !blocked.count({id % width, id / width});
+    };
+    for (const auto& [key, run] : route) {
+      if (!walkable(key)) return false;
+      if (run)
+        for (int32_t id : *run)
+          if (!walkable(id)) return false;
+    }
+    return IsTileOnGrid(target);
+  }
   MovePathVector2 TileWorldPos(QmSpaceTile t) const override { return {t.x * 1.5f, t.y * 0.75f}; }
 };
 
