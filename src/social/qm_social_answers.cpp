@@ -39,7 +39,8 @@ class SocialChatSpaces final : public IQmChatSpaces {
     if (space == FieldType::Square) {
       if (QmSquareMgr* square = QmSquareMgr::Get()) square->_ChannelJoin(0, false);
     } else if (space == FieldType::Association) {
-      if (QmGuildMgr* guild = QmGuildMgr::Get()) guild->_ChannelJoin(0, false);
+      // The guild square's channel is the guild's own, never one the server picks.
+      if (QmGuildMgr* guild = QmGuildMgr::Get()) guild->_ChannelJoin(guild->GuildInfo ? guild->GuildInfo->ccId : 0, false);
     }
   }
   void LeftChannel(FieldType space) override {

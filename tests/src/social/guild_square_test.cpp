@@ -144,3 +144,13 @@ TEST_F(PlazaTest, AnEmotionButtonPlaysOnTheOwnAvatarAndTellsOnlyAJoinedChannel) 
   ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(Bodies(kAction).size(), 3u);
 }
+
+TEST_F(PlazaTest, AGuildSquareNotJoinedFailureJoinsTheGuildsOwnChannelAgain) {
+  GuildProfile profile;
+  profile.ccId = 70;
+  Guild().SetGuildInfo(&profile);
+  ChatSpacesSeam().Get().JoinAgain(FieldType::Association);
+  ASSERT_TRUE(Pump([&] { return !Bodies("dovrel_chat2://v1/chat/channel/join").empty(); }));
+  EXPECT_EQ(Int64(Bodies("dovrel_chat2://v1/chat/channel/join")[0], "channelId"), 70);
+  EXPECT_TRUE(MessageIds().empty()) << "no entry check";
+}
