@@ -97,7 +97,7 @@ class DeepLinkTest : public CommerceRequestsTest {
   }
   void SetUp() override {
     CommerceRequestsTest::SetUp();
-    QmUiServices::Install(presenter_);
+    UiPresenterSeam().Install(presenter_);
     UtilScreensSeam().Install(screens_);
     DeepLinkPlazaSeam().Install(plaza_);
     DeepLinkShopTabSeam().Install(QmDeepLinkShopTab([this](int32_t tab) { tabs_.push_back(tab); }));
