@@ -1,4 +1,4 @@
-// What a character shows around itself: names and titles by display type (other players' names
+// What a character shows around itself: names and titles by display type (players' nicknames
 // printed as they stand), lines switching balloon templates, emotions hidden by the next state,
 // idea lines of the player's avatar, the edge sides of viewport points, and buff effects parked
 // until a body exists and repeated at their interval.
@@ -120,7 +120,7 @@ TEST_F(CharacterTitlesTest, TitlesShowByDisplayTypeAndOtherPlayersNamesPrintAsTh
   };
   const std::vector<Case> cases = {
       {"visiting avatar", eDisplay::VisitChar, false, true, "[[]ff0000]Rose", ""},
-      {"plaza player", eDisplay::SquareChar, false, true, "[[]ff0000]Rose", "[[]b]Best"},
+      {"plaza player", eDisplay::SquareChar, false, true, "[[]ff0000]Rose", "[b]Best"},
       {"friend not the room's", eDisplay::Friend, false, false, "", ""},
       {"NPC", eDisplay::Npc, false, false, "", ""},
   };
