@@ -112,15 +112,6 @@ bool QmCharacterTitles::InSharedSpace() const {
   return field == FieldType::Square || field == FieldType::Association;
 }
 
-bool QmCharacterTitles::IsTitled() const {
-  switch (handler_.DisplayType) {
-    case eDisplay::MyChar:
-    case eDisplay::Friend: return handler_.IsUniqueRoomChar;
-    case eDisplay::VisitChar: return true;
-    default: return false;
-  }
-}
-
 // ---- titles
 
 void QmCharacterTitles::ShowTitle() {
@@ -184,10 +175,9 @@ void QmCharacterTitles::SetActiveTitle(bool active) {
 }
 
 void QmCharacterTitles::SetActiveTitleAll(bool active) {
-  for (eDisplay d : {eDisplay::MyChar, eDisplay::Friend})
+  for (eDisplay d : {eDisplay::MyChar, eDisplay::Friend, eDisplay::VisitChar})
     for (QmObjectHandler* h : QmObjectHandler::GetHandlers(d))
-      if (h->IsUniqueRoomChar) h->Titles().SetActiveTitle(active);
-  for (QmObjectHandler* h : QmObjectHandler::GetHandlers(eDisplay::VisitChar)) h->Titles().SetActiveTitle(active);
+      if (h->IsDrawTitle()) h->Titles().SetActiveTitle(active);
 }
 
 // ---- lines and emotions

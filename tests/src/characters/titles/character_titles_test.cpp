@@ -148,6 +148,19 @@ TEST_F(CharacterTitlesTest, TitlesShowByDisplayTypeAndOtherPlayersNamesPrintAsTh
   }
 }
 
+TEST_F(CharacterTitlesTest, TheTitleSwitchReachesEveryTitledCharacter) {
+  QmObjectHandler* visitor = Character({1, 1}, eDisplay::VisitChar);
+  QmObjectHandler* player = Character({2, 2}, eDisplay::SquareChar);
+  visitor->Titles().CustomChar_NickName = player->Titles().CustomChar_NickName = "Rose";
+  visitor->Titles().ShowTitle();
+  player->Titles().ShowTitle();
+  QmCharacterTitles::SetActiveTitleAll(false);
+  EXPECT_EQ(NameOf(visitor->Titles().BalloonDialog()), "");
+  EXPECT_EQ(NameOf(player->Titles().BalloonDialog()), "Rose") << "plaza players are not titled characters";
+  QmCharacterTitles::SetActiveTitleAll(true);
+  EXPECT_EQ(NameOf(visitor->Titles().BalloonDialog()), "Rose");
+}
+
 TEST_F(CharacterTitlesTest, AnIdeaLineUsesTheSecondTemplateAndANormalLineAfterItKeepsTheName) {
   QmObjectHandler* h = Character({1, 1}, eDisplay::VisitChar);
   QmCharacterTitles& t = h->Titles();
