@@ -251,6 +251,15 @@ TEST_F(FieldActionsTest, NpcActionPositionsAndRoomExits) {
   npc->Actions().SetRoomOut(IQmRoomOutSpots::eActionType::RoomOut_Host);
   EXPECT_EQ(exits->host->seated, (std::vector<QmObjectHandler*>{npc}));
   EXPECT_EQ(npc->Actions().DoAttachTargetCtrl(), exits->host);
+
+  // Attaching to a spot stands the character first, then the spot seats it.
+  auto chair = MakeSpot();
+  npc->CharObj()->GetSkelAnimControl()->SetAniState("walk01");
+  npc->Actions().Attach(chair);
+  EXPECT_EQ(npc->CharObj()->GetSkelAnimControl()->CurrentAniStateName(), "stand01");
+  EXPECT_EQ(chair->seated, (std::vector<QmObjectHandler*>{npc}));
+  EXPECT_EQ(npc->Actions().DoAttachTargetCtrl(), chair);
+  EXPECT_EQ(exits->host->attached, nullptr) << "the exit let go";
 }
 
 }  // namespace
