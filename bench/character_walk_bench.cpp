@@ -81,6 +81,9 @@ void BM_CharactersWalking200(benchmark::State& state) {
     state.ResumeTiming();
     world.Frame();
   }
+  int walking = 0;
+  for (QmObjectHandler* h : handlers) walking += h->CharObj()->CurrentStatus() == QmFieldDepthTrigger::eStatus::Move;
+  state.counters["walking_at_end"] = walking;
   state.counters["per_character"] = benchmark::Counter(static_cast<double>(state.iterations() * kCount),
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   rt::Object::DestroyImmediate(root);

@@ -25,6 +25,17 @@ class NoRoomOutSpots : public IQmRoomOutSpots {
 
 rt::Transform* HandlerTransform(QmObjectHandler& handler) { return handler.GetGameObject()->GetTransform(); }
 
+// The body stands on the tile keeping its status (a field action is not a stand).
+void PlaceOnTile(QmObjectChar& body, TileCoord tile, bool withDirLook) {
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  if (!mgr || !mgr->GetTileInfo(tile)) return;
+  const rt::Vector3 before = body.GetPosition();
+  body.SetPosition(mgr->GetWorldPosByTileCoord(tile, eQmFieldZValue::Object));
+  body.SetMyCoord(tile);
+  if (withDirLook)
+    if (IQmSkelAnimControl* control = body.SkelAnimControl()) control->SetDirection(body.GetPosition() - before);
+}
+
 void Face(QmObjectChar& body, bool left) {
   if (QmSkelAnimControl* control = body.GetSkelAnimControl()) {
     control->SetIsDirLeft(left);
@@ -109,10 +120,7 @@ bool QmCharacterFieldActions::FarmingAction(const std::shared_ptr<IQmCharacterAc
   SetFarmingTargetPlacementObject(object);
   const TileCoord tile = PlaceTileFromPosition(handler_, *body);
   if (object->IsReserveUseItem()) {
-    body->SetPositionByTileCoord(tile, true);
-    // Standing on the tile sets the stand status: the farming status comes back.
-    body->SetCurrentStatus(eStatus::FarmingAction);
-    SetFarmingTargetPlacementObject(object);
+    PlaceOnTile(*body, tile, true);
     QmFieldDepthChecker::SettingDepth(Opt::DynamicObject, {}, true);
   }
   Face(*body, left);
@@ -156,7 +164,7 @@ bool QmCharacterFieldActions::FoodAction(const std::shared_ptr<IQmCharacterActio
   if (QmFieldDepthChecker* area = object->AreaObject()) found = FindNearSurroundCoord(*area, kChar, from, tile);
   // No free tile touches the object: the nearest free one around the character itself.
   if (!found) found = mgr->GetNearWalkableTileCoord(kChar, from, from, 0, 5, tile, 0);
-  if (found) body->SetPositionByTileCoord(tile, false);
+  if (found) PlaceOnTile(*body, tile, false);
   const rt::Vector3 objectPos = object->WorldPosition();
   const bool left = HandlerTransform(handler_)->Position().x > objectPos.x;
   Face(*body, left);
@@ -168,7 +176,7 @@ bool QmCharacterFieldActions::FoodAction(const std::shared_ptr<IQmCharacterActio
     const TileCoord actorTile = body->MyCoord();
     TileCoord mirrorTile;
     if (mgr->GetNearWalkableTileCoord(kChar, actorTile, mirrorBody->MyCoord(), 3, 20, mirrorTile, 0)) {
-      mirrorBody->SetPositionByTileCoord(mirrorTile, false);
+      PlaceOnTile(*mirrorBody, mirrorTile, false);
       handler_.Movement().OnMoveDirectly.Raise(actorTile);
     }
     mirror->Movement().OnMoveDirectly.Raise(mirrorTile);

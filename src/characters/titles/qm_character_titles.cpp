@@ -66,6 +66,9 @@ DialogStyle StyleOf(Kind kind) {
 QmUIGlobalDialogMgr* DialogMgr() { return QmUIGlobalDialogMgr::IsInstancing() ? QmUIGlobalDialogMgr::Get() : nullptr; }
 
 std::string Text(const std::optional<std::string>& v) { return v.value_or(std::string()); }
+// Nicknames are what players typed: they print as they stand, never as markup.
+std::string Escaped(const std::string& name) { return rt::ui::UIText::EscapeSymbols(name); }
+std::string Escaped(const std::optional<std::string>& name) { return Escaped(Text(name)); }
 
 bool Contains(const std::vector<int32_t>& list, int32_t v) {
   for (int32_t x : list)
@@ -109,15 +112,6 @@ bool QmCharacterTitles::InSharedSpace() const {
   return field == FieldType::Square || field == FieldType::Association;
 }
 
-bool QmCharacterTitles::IsTitled() const {
-  switch (handler_.DisplayType) {
-    case eDisplay::MyChar:
-    case eDisplay::Friend: return handler_.IsUniqueRoomChar;
-    case eDisplay::VisitChar: return true;
-    default: return false;
-  }
-}
-
 // ---- titles
 
 void QmCharacterTitles::ShowTitle() {
@@ -131,25 +125,19 @@ void QmCharacterTitles::ShowTitle() {
     case eDisplay::MyChar: {
       CDUser* me = ClientData::MyUser();
       if (!handler_.IsUniqueRoomChar || !me || !me->Profile) return;
-      SetTitle(Text(me->Profile->NickName()), Text(me->Profile->Title()), color);
+      SetTitle(Escaped(me->Profile->NickName()), Text(me->Profile->Title()), color);
       return;
     }
     case eDisplay::Friend: {
       auto data = ClientData::Current();
       if (!handler_.IsUniqueRoomChar || !data || !data->FriendData || !data->FriendData->Profile) return;
       const auto& profile = data->FriendData->Profile;
-      SetTitle(Text(profile->NickName()), Text(profile->Title()), color);
+      SetTitle(Escaped(profile->NickName()), Text(profile->Title()), color);
       return;
     }
-    // Names and titles other players chose print as they stand.
-    case eDisplay::VisitChar:
-      SetTitle(rt::ui::UIText::EscapeSymbols(CustomChar_NickName), {}, rt::Color::White());
-      return;
+    case eDisplay::VisitChar: SetTitle(Escaped(CustomChar_NickName), {}, rt::Color::White()); return;
     case eDisplay::SquareChar:
-    case eDisplay::GuildChar:
-      SetTitle(rt::ui::UIText::EscapeSymbols(CustomChar_NickName), rt::ui::UIText::EscapeSymbols(CustomChar_Title),
-               color);
-      return;
+    case eDisplay::GuildChar: SetTitle(Escaped(CustomChar_NickName), CustomChar_Title, color); return;
     default: return;
   }
 }
@@ -187,10 +175,9 @@ void QmCharacterTitles::SetActiveTitle(bool active) {
 }
 
 void QmCharacterTitles::SetActiveTitleAll(bool active) {
-  for (eDisplay d : {eDisplay::MyChar, eDisplay::Friend})
+  for (eDisplay d : {eDisplay::MyChar, eDisplay::Friend, eDisplay::VisitChar})
     for (QmObjectHandler* h : QmObjectHandler::GetHandlers(d))
-      if (h->IsUniqueRoomChar) h->Titles().SetActiveTitle(active);
-  for (QmObjectHandler* h : QmObjectHandler::GetHandlers(eDisplay::VisitChar)) h->Titles().SetActiveTitle(active);
+      if (h->IsDrawTitle()) h->Titles().SetActiveTitle(active);
 }
 
 // ---- lines and emotions

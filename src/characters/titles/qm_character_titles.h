@@ -130,7 +130,6 @@ class QmCharacterTitles {
   void UpdateBalloonDialog();
 
  private:
-  bool IsTitled() const;
   bool InSharedSpace() const;
   QmSkelAnimControl* Control() const;
   // A balloon of the template, the old one of another template closed at once.

@@ -14,6 +14,8 @@
 #include "characters/actions/qm_action_spot.h"
 #include "characters/actions/qm_character_field_actions.h"
 #include "characters/movement/qm_character_movement.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/screen.h"
 
 namespace field_actions_test {
 namespace {
@@ -70,8 +72,20 @@ class FieldActionsTest : public CharacterFieldTest {
  protected:
   void SetUp() override {
     CharacterFieldTest::SetUp();
+    // The field camera looks straight at the field, so positions find their tiles through it.
+    rt::Screen::SetResolution(800, 600);
+    rt::GameObject* eye = rt::GameObject::Create("FieldCamera");
+    eye->SetTag("MainCamera");
+    eye->GetTransform()->SetPosition({0, 0, -20});
+    auto* camera = eye->AddComponent<rt::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
     Field({"..........", "..........", "..........", "..........", "..........", "..........", "..#.......",
            ".###......", "..#.......", ".........."});
+  }
+  void TearDown() override {
+    CharacterFieldTest::TearDown();
+    rt::Screen::Reset();
   }
   rt::Vector3 TilePos(TileCoord t) { return mgr_->GetWorldPosByTileCoord(t, eQmFieldZValue::Object); }
   rt::Vector3 HandlerPos(QmObjectHandler* h) { return h->GetGameObject()->GetTransform()->Position(); }
@@ -161,6 +175,21 @@ TEST_F(FieldActionsTest, FarmingPlacesTheFarmerAndTheMirrorFacesItFromTheOtherSi
   EXPECT_EQ(crop->log.back(), "remove") << "moved to the other object";
 }
 
+TEST_F(FieldActionsTest, AReserveUseFarmStandsTheFarmerOnItsTileStillFarming) {
+  QmObjectHandler* me = Character({0, 0});
+  auto crop = std::make_shared<Crop>();
+  crop->position = TilePos({5, 2});
+  crop->reserveUse = true;
+  ASSERT_TRUE(me->Actions().FarmingAction(crop, "", false, "Default", 0, true, "", {}, nullptr));
+  EXPECT_EQ(me->CharObj()->CurrentStatus(), eStatus::FarmingAction);
+  EXPECT_EQ(me->Actions().FarmingTargetPlacementObject(), crop);
+  EXPECT_EQ(crop->log, (std::vector<std::string>{"add"}));
+  const rt::Vector3 tilePos = TilePos(me->CharObj()->MyCoord());
+  EXPECT_NEAR(HandlerPos(me).x, tilePos.x, 1e-4);
+  EXPECT_NEAR(HandlerPos(me).y, tilePos.y, 1e-4);
+  EXPECT_EQ(me->CharObj()->MyCoord(), TileCoord(5, 2));
+}
+
 TEST_F(FieldActionsTest, FarmingOnABlockedTileWithNoFreeTileNearKeepsTheComputedTile) {
   QmObjectHandler* me = Character({0, 0});
   auto crop = std::make_shared<Crop>();
@@ -180,8 +209,13 @@ TEST_F(FieldActionsTest, EatingWithoutAMirrorRaisesNoMoveForTheEater) {
   table->position = TilePos({3, 4});
   int moves = 0;
   me->Movement().OnMoveDirectly.Connect([&](TileCoord) { ++moves; });
+  auto seat = MakeSpot();
+  me->Actions().SetDoAttachTargetCtrl(seat);
+  me->CharObj()->SetCurrentStatus(eStatus::FurnitureAction);
   ASSERT_TRUE(me->Actions().FoodAction(table, "sitchairstart01", true, "", nullptr));
   EXPECT_EQ(moves, 0);
+  EXPECT_EQ(me->CharObj()->CurrentStatus(), eStatus::FurnitureAction) << "eating keeps the status";
+  EXPECT_EQ(me->Actions().DoAttachTargetCtrl(), seat);
   EXPECT_EQ(me->CharObj()->StartAniState, "sitchairstart01");
   const bool right = HandlerPos(me).x > table->position.x;
   EXPECT_EQ(me->CharObj()->GetSkelAnimControl()->IsDirLeft(), right);
@@ -203,8 +237,7 @@ TEST_F(FieldActionsTest, NpcActionPositionsAndRoomExits) {
   const rt::Vector3 counter = TilePos({3, 3});
   const rt::Vector3 spotPos = TilePos({2, 3});
   ASSERT_TRUE(npc->Actions().MoveToActionPos(counter, "sitchairstart01", &spotPos, "Default", 40, true, ""));
-  // The tile under the action position (free, so not moved to a ring around it).
-  EXPECT_EQ(npc->CharObj()->MyCoord(), mgr_->GetTileCoordByWorldPos(spotPos + mgr_->TileCenterDir(), true));
+  EXPECT_EQ(npc->CharObj()->MyCoord(), TileCoord(2, 3)) << "the tile under the action position";
   EXPECT_NEAR(HandlerPos(npc).x, spotPos.x, 1e-5);
   EXPECT_EQ(npc->CharObj()->StartAniState, "sitchairstart01");
   EXPECT_EQ(npc->CharObj()->CurrentStatus(), eStatus::Stand);
@@ -218,6 +251,15 @@ TEST_F(FieldActionsTest, NpcActionPositionsAndRoomExits) {
   npc->Actions().SetRoomOut(IQmRoomOutSpots::eActionType::RoomOut_Host);
   EXPECT_EQ(exits->host->seated, (std::vector<QmObjectHandler*>{npc}));
   EXPECT_EQ(npc->Actions().DoAttachTargetCtrl(), exits->host);
+
+  // Attaching to a spot stands the character first, then the spot seats it.
+  auto chair = MakeSpot();
+  npc->CharObj()->GetSkelAnimControl()->SetAniState("walk01");
+  npc->Actions().Attach(chair);
+  EXPECT_EQ(npc->CharObj()->GetSkelAnimControl()->CurrentAniStateName(), "stand01");
+  EXPECT_EQ(chair->seated, (std::vector<QmObjectHandler*>{npc}));
+  EXPECT_EQ(npc->Actions().DoAttachTargetCtrl(), chair);
+  EXPECT_EQ(exits->host->attached, nullptr) << "the exit let go";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "characters/actions/qm_action_spot.h"
 #include "characters/actions/qm_character_field_actions.h"
 #include "characters/movement/qm_character_movement.h"
+#include "characters/movement/qm_character_tap_answers.h"
 #include "characters/movement/qm_move_services.h"
 #include "context/field/qm_field_world.h"
 #include "field/grid/qm_field_area.h"
@@ -25,6 +28,7 @@ using eStatus = QmFieldDepthTrigger::eStatus;
 
 struct Square : QmNoFieldWorld {
   FieldType CurFieldType() const override { return field; }
+  bool IsFriendHome() const override { return field == FieldType::FriendHome; }
   FieldType field = FieldType::Square;
 };
 
@@ -338,6 +342,44 @@ TEST_F(CharacterMovementTest, LeavingASpotOfAPlacedObjectStepsBesideTheObjectFir
   EXPECT_EQ(h->Movement().Move({1, 7}, nullptr, 0), M::MoveByPath);
   EXPECT_EQ(h->Movement().LastMoveStartCoord, TileCoord(1, 0)) << "the first of the ring tiles nearest to the seat";
   EXPECT_EQ(h->Actions().DoAttachTargetCtrl(), nullptr);
+}
+
+TEST_F(CharacterMovementTest, ATileTapWalksTheOwnAvatarAndTheFriendOrTheSummonedFollow) {
+  auto world = std::make_shared<Square>();
+  world->field = FieldType::Dovrel;
+  FieldWorldSeam().Install(world);
+  auto told = std::make_shared<Told>();
+  MoveFailureMarkerSeam().Install(std::shared_ptr<IQmMoveFailureMarker>(told));
+  std::vector<TileCoord> summoned;
+  SummonNpcFollowSeam().Install(QmSummonNpcFollow([&](TileCoord t) { summoned.push_back(t); }));
+  auto taps = MakeCharacterTapAnswers();
+  EXPECT_FALSE(taps->HasRoomChar());
+  EXPECT_EQ(taps->MoveRoomChar({3, 0}), 0);
+
+  QmObjectHandler* mine = Character({0, 0}, QmObjectHandler::eDisplay::MyChar, true);
+  EXPECT_TRUE(taps->HasRoomChar());
+  ASSERT_EQ(QmObjectHandler::UniqueRoomCharHandler(), mine);
+  const int32_t walked = taps->MoveRoomChar({3, 0});
+  EXPECT_EQ(walked, M::MoveByPath);
+  taps->FollowTap({3, 0}, walked);
+  taps->FollowTap({4, 0}, M::MoveImmediate);  // no walk: nobody follows
+  EXPECT_EQ(summoned, (std::vector<TileCoord>{{3, 0}}));
+
+  // On a friend's home the host follows a second later to a free tile 3 to 30 rings out.
+  world->field = FieldType::FriendHome;
+  QmObjectHandler* host = Character({7, 7}, QmObjectHandler::eDisplay::Friend, true);
+  ASSERT_EQ(QmObjectHandler::UniqueRoomFriendHandler(), host);
+  taps->FollowTap({1, 1}, M::MoveByPath);
+  EXPECT_EQ(summoned.size(), 1u);
+  Frames(45);
+  EXPECT_EQ(host->CharObj()->CurrentStatus(), eStatus::Stand) << "waits a second";
+  Frames(10);
+  EXPECT_EQ(host->CharObj()->CurrentStatus(), eStatus::Move);
+  const TileCoord target = host->Movement().LastMoveTargetCoord();
+  EXPECT_GE(std::max(std::abs(target.x - 1), std::abs(target.y - 1)), 3);
+
+  taps->ShowMoveFail({1, 2, 0});
+  EXPECT_EQ(told->log, (std::vector<std::string>{"fail marker"}));
 }
 
 }  // namespace

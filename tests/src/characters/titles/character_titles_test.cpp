@@ -1,4 +1,4 @@
-// What a character shows around itself: names and titles by display type (other players' names
+// What a character shows around itself: names and titles by display type (players' nicknames
 // printed as they stand), lines switching balloon templates, emotions hidden by the next state,
 // idea lines of the player's avatar, the edge sides of viewport points, and buff effects parked
 // until a body exists and repeated at their interval.
@@ -120,7 +120,7 @@ TEST_F(CharacterTitlesTest, TitlesShowByDisplayTypeAndOtherPlayersNamesPrintAsTh
   };
   const std::vector<Case> cases = {
       {"visiting avatar", eDisplay::VisitChar, false, true, "[[]ff0000]Rose", ""},
-      {"plaza player", eDisplay::SquareChar, false, true, "[[]ff0000]Rose", "[[]b]Best"},
+      {"plaza player", eDisplay::SquareChar, false, true, "[[]ff0000]Rose", "[b]Best"},
       {"friend not the room's", eDisplay::Friend, false, false, "", ""},
       {"NPC", eDisplay::Npc, false, false, "", ""},
   };
@@ -146,6 +146,19 @@ TEST_F(CharacterTitlesTest, TitlesShowByDisplayTypeAndOtherPlayersNamesPrintAsTh
     }
     rt::Object::DestroyImmediate(h->GetGameObject());
   }
+}
+
+TEST_F(CharacterTitlesTest, TheTitleSwitchReachesEveryTitledCharacter) {
+  QmObjectHandler* visitor = Character({1, 1}, eDisplay::VisitChar);
+  QmObjectHandler* player = Character({2, 2}, eDisplay::SquareChar);
+  visitor->Titles().CustomChar_NickName = player->Titles().CustomChar_NickName = "Rose";
+  visitor->Titles().ShowTitle();
+  player->Titles().ShowTitle();
+  QmCharacterTitles::SetActiveTitleAll(false);
+  EXPECT_EQ(NameOf(visitor->Titles().BalloonDialog()), "");
+  EXPECT_EQ(NameOf(player->Titles().BalloonDialog()), "Rose") << "plaza players are not titled characters";
+  QmCharacterTitles::SetActiveTitleAll(true);
+  EXPECT_EQ(NameOf(visitor->Titles().BalloonDialog()), "Rose");
 }
 
 TEST_F(CharacterTitlesTest, AnIdeaLineUsesTheSecondTemplateAndANormalLineAfterItKeepsTheName) {
