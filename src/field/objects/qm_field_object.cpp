@@ -156,7 +156,8 @@ void QmFieldObject::Awake() {
     bool active = true;
     for (rt::Transform* t = spot->GetTransform(); t && t != GetTransform(); t = t->Parent())
       active = active && t->GetGameObject()->ActiveSelf();
-    if (active) mActionCtrls.emplace_back(spot);
+    // A put-on child's spots are the child's.
+    if (active && spot->GetComponentInParent<QmFieldObject>(true) == this) mActionCtrls.emplace_back(spot);
   }
   isMultiChair = mActionCtrls.size() > 1;
   CalculateAreaInfo();
