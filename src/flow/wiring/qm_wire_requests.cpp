@@ -7,6 +7,7 @@
 #include "context/inventory/cd_perfume.h"
 #include "context/social/qm_social_neighbours.h"
 #include "context/trade/qm_trade_ports.h"
+#include "field/objects/qm_util_placement.h"
 #include "foundation/task/qm_task_group.h"
 #include "integration/qm_platform_mgr.h"
 #include "requests/qm_request.h"
@@ -18,6 +19,7 @@
 #include "requests/qm_request_market.h"
 #include "requests/qm_request_mission.h"
 #include "requests/qm_request_perfume.h"
+#include "requests/qm_request_room.h"
 #include "requests/qm_request_shop_stock.h"
 #include "runtime/engine/component.h"
 #include "ui/windows/start_steps/qm_task_lucky_box_list.h"
@@ -85,4 +87,6 @@ void QmWireRequests() {
   RefreshDailyMissionSeam().Install(QmContextRequest([] { QmRequestMission::Do_RefreshDailyMission(); }));
   HomeRequestsSeam().Install(std::make_shared<QmHomeLifeRequests>());
   ExpiredPerfumeRequestSeam().Install(QmRequestExpiredPerfume([] { QmRequestPerfume::RequestExpiredPerfume(); }));
+  // A room is bought only while its field's zone groups are open at home (the placement rules).
+  RoomFieldZonesOpenSeam().Install(QmRoomFieldZonesOpen(&QmUtil::IsOpenRoomFieldZone));
 }
