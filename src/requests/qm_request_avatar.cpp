@@ -1,8 +1,13 @@
 #include "requests/qm_request_avatar.h"
 
 #include <utility>
+#include <vector>
 
 #include "context/character/cd_avatar.h"
+#include "context/character/cd_char.h"
+#include "context/context_neighbours.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/inventory/cd_inventory_item.h"
 #include "context/client_data.h"
 #include "context/edit/cd_edit_mode.h"
 #include "context/expedition/cd_voyage.h"
@@ -23,11 +28,30 @@ class NoAvatarWindows final : public IQmAvatarWindows {
   void ReflashPresetWindow() override {}
   void UpdateShownAvatarLists() override {}
   void AvatarAdded(bool) override {}
+  void UpdatePreviewChar(bool) override {}
 };
 
 constexpr int32_t kUseWindowTask = 2;
 
 CDUser* User() { return ClientData::MyUser(); }
+
+// The unique items the avatar wears, in list order.
+std::vector<CDInventoryUniqItemPtr> WornBy(const CDUser& user, int32_t avatarId) {
+  std::vector<CDInventoryUniqItemPtr> worn;
+  if (user.Inventory)
+    for (const auto& item : user.Inventory->UniqueItemList)
+      if (item && item->AvatarId == avatarId) worn.push_back(item);
+  return worn;
+}
+
+// The character rebuilt from the avatar in use and what it wears.
+void RebuildChar(CDUser& user) {
+  if (user.Char && user.Avatar) user.Char->SetByDB(user.Avatar.get(), WornBy(user, user.Avatar->AvatarId));
+}
+
+void TellPlazaInSquare() {
+  if (FieldWorldSeam().Get().CurFieldType() == FieldType::Square) PlazaDressChangeSeam().Get()();
+}
 
 // CheckOnce, the wait, then the send; the key goes with the reply.
 template <class TRes>
@@ -49,6 +73,76 @@ rt::Seam<IQmAvatarWindows>& AvatarWindowsSeam() {
   return seam;
 }
 RT_SEAM_AT_START(AvatarWindowsSeam);
+
+rt::Seam<QmPlazaDressChange>& PlazaDressChangeSeam() {
+  static rt::Seam<QmPlazaDressChange> seam("QmPlazaDressChange", "plaza",
+                                           [] { return std::make_shared<QmPlazaDressChange>([] {}); });
+  return seam;
+}
+RT_SEAM_AT_START(PlazaDressChangeSeam);
+
+rt::Routine QmRequestAvatar::_CharChange(int32_t avatarId) {
+  auto req = std::make_shared<CharChangeReq>();
+  req->avatarId = avatarId;
+  return Send<CharChangeRes>(kSendDelaySeconds, req, &OnResCharChange_Orvik);
+}
+
+rt::Routine QmRequestAvatar::_UnequipAllAvatarEquipedItem(int32_t avatarId) {
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
+  rt::WaitForSeconds delay{kSendDelaySeconds};
+  co_await delay;
+  CDUser* user = User();
+  IsCurAvatarChanged = user && user->Avatar && user->Avatar->AvatarId == avatarId;
+  auto req = std::make_shared<UnequipAllAvatarEquipedItemReq>();
+  req->avatarId = avatarId;
+  rt::RoutineHandle sent = SendSocial<UnequipAllAvatarEquipedItemRes>(req, &OnResUnequipAllAvatarEquipedItem_Orvik);
+  co_await sent;
+}
+
+eCommonResponse QmRequestAvatar::OnResCharChange_Orvik(Ref_CmdResult code, CharChangeRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  CDUser* user = User();
+  if (!res.modifiedUserAvatarInfo || !user || !user->Avatar) return eCommonResponse::PassThrough;
+  const int32_t characterBefore = user->Avatar->CharacterId();
+  if (res.modifiedUserAvatarInfo->updated)
+    for (const auto& [id, record] : *res.modifiedUserAvatarInfo->updated) {
+      if (!record) continue;
+      if (CDAvatarPreset* presets = CDAvatarPreset::Get()) presets->SetAvatar(record.get());
+      if (record->isUse) user->Avatar->SetByDB(record.get());
+    }
+  RebuildChar(*user);
+  ContextCharactersSeam().Get().RebuildOwnCharacters();
+  IQmAvatarWindows& windows = AvatarWindowsSeam().Get();
+  windows.ReflashPresetWindow();
+  windows.UpdatePreviewChar(characterBefore != user->Avatar->CharacterId());
+  TellPlazaInSquare();
+  SocialBox(static_cast<int32_t>(Quenmar::GameData::Ref_MessageBox::AvatarInventory_Preset_Change));
+  return eCommonResponse::PassThrough;
+}
+
+eCommonResponse QmRequestAvatar::OnResUnequipAllAvatarEquipedItem_Orvik(Ref_CmdResult code,
+                                                                      UnequipAllAvatarEquipedItemRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (CDUser* user = User()) {
+    if (user->Inventory && res.modifiedUserDressroomItemInfo && res.modifiedUserDressroomItemInfo->updated)
+      for (const auto& [key, record] : *res.modifiedUserDressroomItemInfo->updated)
+        if (record) {
+          // The record's avatar id: a piece taken off no longer counts as worn.
+          if (CDInventoryUniqItemPtr item = user->Inventory->GetUniqItemByUniqueKey(record->id)) item->SetByDB(*record);
+        }
+    RebuildChar(*user);
+    if (IsCurAvatarChanged) {
+      IsCurAvatarChanged = false;
+      ContextCharactersSeam().Get().RebuildOwnCharacters();
+      TellPlazaInSquare();
+    }
+  }
+  IQmAvatarWindows& windows = AvatarWindowsSeam().Get();
+  windows.ReflashPresetWindow();
+  windows.UpdatePreviewChar(false);
+  SocialBox(static_cast<int32_t>(Quenmar::GameData::Ref_MessageBox::AvatarInventory_Undress_Success));
+  return eCommonResponse::PassThrough;
+}
 
 rt::Routine QmRequestAvatar::_AvatarNameChange(int32_t avatarId, std::string avatarName) {
   auto req = std::make_shared<AvatarNameChangeReq>();
