@@ -22,7 +22,9 @@
 #include "platform/ov_secret_store.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_chat.h"
+#include "requests/qm_request_expansion.h"
 #include "requests/qm_request_friends.h"
+#include "requests/qm_request_plates.h"
 #include "requests/qm_request_visit.h"
 #include "requests/qm_timeline_mgr.h"
 #include "network/messages/social_records.h"
@@ -52,6 +54,18 @@ void BM_SocialFollowEdit(benchmark::State& state) {
 }
 void BM_SocialVisitRequest(benchmark::State& state) {
   RunRoundTrips(state, [] { return QmRequestVisit::QueueUserVisit("loopback-friend-1", false); });
+}
+
+// Home-life requests without a send delay, against the home-life replies as well.
+void HomeLifeRoundTrips(benchmark::State& state, const std::function<bool()>& queueOne) {
+  bench_requests::RunRoundTrips(state, {"login_chain.json", "flow_replies.json", "social_replies.json", "homelife_replies.json"},
+                                queueOne);
+}
+void BM_HomeLifeFoodInfos(benchmark::State& state) {
+  HomeLifeRoundTrips(state, [] { return QmRequestPlates::Do_GetFoodInfos(0, false, 0); });
+}
+void BM_HomeLifeInventoryExtend(benchmark::State& state) {
+  HomeLifeRoundTrips(state, [] { return QmRequest::Request("QmRequest._Inven_Extend", QmRequestExpansion::_Inven_Extend()); });
 }
 
 // A page of 100 articles put into the timeline store and cleared again (the windows' refresh).
@@ -85,3 +99,5 @@ BENCHMARK(BM_SocialChatMessage)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRe
 BENCHMARK(BM_SocialFriendSearch)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_SocialFollowEdit)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_SocialVisitRequest)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_HomeLifeFoodInfos)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_HomeLifeInventoryExtend)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -9,6 +9,7 @@
 #include "network/qm_network.h"
 #include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
+#include "requests/qm_request_avatar.h"
 #include "requests/qm_request_expansion.h"
 #include "requests/qm_request_friends.h"
 #include "requests/qm_request_greeting.h"
@@ -84,6 +85,7 @@ const std::vector<Entry>& Table() {
       {"_Greeting_GetMessage", [] { return QmRequestGreeting::_Greeting_GetMessage(); }},
       {"_BuyInviteNpcFoodCoolTime", [] { return QmRequestNpcInvite::_BuyInviteNpcFoodCoolTime(); }},
       {"_GetFoodInfos", [] { return QmRequestPlates::_GetFoodInfos(0, false, 0); }},
+      {"_GetAvatarList", [] { return QmRequestAvatar::_GetAvatarList(); }},
   };
   return table;
 }

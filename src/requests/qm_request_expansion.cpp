@@ -144,6 +144,7 @@ namespace {
 class NoZoneOpenWindows final : public IQmZoneOpenWindows {
  public:
   void ShowZoneOpenLoading(int32_t) override {}
+  void ShowRoomUpgradeLoading(int32_t) override {}
   void SetLoadingProcessEnd() override {}
   bool IsLoadingComplete() override { return true; }
   bool IsLoadingShown() override { return false; }

@@ -37,13 +37,15 @@ class IQmExpandWindows {
 };
 rt::Seam<IQmExpandWindows>& ExpandWindowsSeam();
 
-// The crafting loading window of a zone opening and the zone-open result. The fallback shows
-// nothing: its animation is complete at once.
+// The crafting loading window of a zone opening or a room upgrade, and the zone-open result
+// (which shows the room-upgrade texts after an upgrade). The fallback shows nothing: its
+// animation is complete at once.
 class IQmZoneOpenWindows {
  public:
   virtual ~IQmZoneOpenWindows() = default;
-  // Begins the loading mode and plays the zone row's animation.
+  // Begins the loading mode and plays the zone row's animation, or the room field row's.
   virtual void ShowZoneOpenLoading(int32_t zoneId) = 0;
+  virtual void ShowRoomUpgradeLoading(int32_t fieldId) = 0;
   // The reply is in: the bar may fill to its end (the window lets go of its own wait hold once
   // it is complete).
   virtual void SetLoadingProcessEnd() = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "context/character/cd_avatar.h"
 #include "context/util/qm_util_item.h"
 #include "context/util/qm_util_look.h"
 #include "foundation/util/qm_util_crash.h"
@@ -122,6 +123,21 @@ void CDChar::WearFromServer(const std::vector<proto::Obj<UserDressroomItem>>& it
     }
     EquipItems[slot] = item;
   }
+}
+
+void CDChar::SetByDB(const CDAvatar* avatar, const std::vector<std::shared_ptr<CDInventoryUniqItem>>& worn) {
+  if (!avatar) return;
+  Char_Kind = eQmCharKind::Player;
+  SetChar_ID(avatar->CharacterId());
+  SetEyeColorDataID(avatar->EyeColorId());
+  SetHairSkinDataID(avatar->HairSkinId());
+  SetHairColorDataID(avatar->HairColorId());
+  SetClothSkinDataID(avatar->ClothSkinId());
+  SetBodyColorDataID(avatar->BodyColorId());
+  SetFaceSkinDataID(avatar->FaceSkinId());
+  ClearEquip();
+  for (const auto& item : worn)
+    if (item) ItemEquip(item.get());
 }
 
 void CDChar::SetByDB(const UserProfile* profile, const std::vector<proto::Obj<UserDressroomItem>>& items) {

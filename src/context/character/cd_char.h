@@ -20,6 +20,7 @@
 #include "runtime/engine/math/color.h"
 #include "runtime/binding/context.h"
 
+class CDAvatar;
 struct UserProfile;
 struct UserAvatar;
 struct QmDBEquipItem;
@@ -93,6 +94,8 @@ class CDChar : public rt::binding::Context {
                const UserAvatar* avatar);
   void SetByDB(const UserProfile* profile, const proto::Map<int64_t, proto::Obj<UserDressroomItem>>& items);
   void SetByDB(const UserProfile* profile, const std::vector<proto::Obj<UserDressroomItem>>& items);
+  // The own look of an avatar preset and the unique items it wears (none: unchanged).
+  void SetByDB(const CDAvatar* avatar, const std::vector<std::shared_ptr<CDInventoryUniqItem>>& worn);
   // The local record: ids copied, every slot of its equip map worn as a new item.
   void SetByDB(const QmDBChar* record);
   // The compact payload of feed articles and plaza players (none: unchanged).

@@ -10,6 +10,7 @@
 #include "context/trade/qm_trade_ports.h"
 #include "flow/qm_flow_play_start.h"
 #include "flow/qm_flow_ports.h"
+#include "field/objects/qm_util_placement.h"
 #include "foundation/task/qm_task_group.h"
 #include "integration/qm_local_notification.h"
 #include "integration/qm_platform_mgr.h"
@@ -29,6 +30,7 @@
 #include "requests/qm_request_mission.h"
 #include "requests/qm_request_perfume.h"
 #include "requests/qm_request_profile_images.h"
+#include "requests/qm_request_room.h"
 #include "requests/qm_request_shop_stock.h"
 #include "requests/zozaz_play_offers.h"
 #include "runtime/engine/component.h"
@@ -182,4 +184,6 @@ void QmWireRequests() {
   UploadedImageCacheSeam().Install(QmUploadedImageCache([](const std::string& url, std::shared_ptr<rt::Texture2D> tex) {
     if (QmUrlImageLoadManager* cache = QmUrlImageLoadManager::Get()) cache->ApplyURlImageLoadInfo(url, std::move(tex));
   }));
+  // A room is bought only while its field's zone groups are open at home (the placement rules).
+  RoomFieldZonesOpenSeam().Install(QmRoomFieldZonesOpen(&QmUtil::IsOpenRoomFieldZone));
 }

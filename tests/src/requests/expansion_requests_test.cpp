@@ -43,6 +43,10 @@ struct ScriptedZoneWindows : IQmZoneOpenWindows {
     calls.push_back("Loading " + std::to_string(zoneId));
     shown = true;
   }
+  void ShowRoomUpgradeLoading(int32_t fieldId) override {
+    calls.push_back("Upgrade loading " + std::to_string(fieldId));
+    shown = true;
+  }
   void SetLoadingProcessEnd() override {
     calls.push_back("ProcessEnd");
     left = framesToComplete;

@@ -18,6 +18,8 @@
 #include "network/messages/field_messages.h"
 #include "network/messages/orvik_envelope.h"
 #include "network/messages/shared_records.h"
+#include "context/context_neighbours.h"
+#include "requests/qm_request_farming.h"
 #include "requests/qm_request_harvest.h"
 #include "runtime/engine/game_object.h"
 #include "social_requests_fixture.h"
@@ -238,4 +240,50 @@ TEST_F(HarvestRequestsTest, TheSessionResetLetsANewBatchOpen) {
   ASSERT_TRUE(QmRequestHarvest::Start_Farming_Harvest());
   EXPECT_TRUE(QmRequestHarvest::HarvestEntityList->empty()) << "the old batch is gone";
   ASSERT_TRUE(QmRequestHarvest::End_Farming_Harvest(0));
+}
+
+namespace {
+struct FarmFieldSteps : IQmContextFieldWorld {
+  std::vector<std::vector<int64_t>> updated;
+  void QueueSettingField(CDField*, std::shared_ptr<ModifiedInfo<int64_t, UserFieldObject>> objects) override {
+    std::vector<int64_t> keys;
+    if (objects && objects->updated)
+      for (const auto& [key, object] : *objects->updated) keys.push_back(key);
+    updated.push_back(keys);
+  }
+  void QueueSettingZoneState(CDField*, std::vector<int64_t>) override {}
+  void QueueSettingFieldLocal(CDField*, const QmPacketFieldModifiedInfo&) override {}
+};
+}  // namespace
+
+// Finishing a crop at once: only a growing one is asked for, the field's unique key goes with
+// it, and the finished plot redraws only on the server's word.
+TEST_F(HarvestRequestsTest, ACropIsFinishedAtOnceOnlyWhileGrowingAndRedrawnOnTheServersWord) {
+  auto steps = std::make_shared<FarmFieldSteps>();
+  ContextFieldWorldSeam().Install(steps);
+  CDHome* home = ClientData::MyUser()->Home.get();
+  std::shared_ptr<CDField> field = home->CurrentField();
+  field->Field_UniqueKey = 5;
+  home->FieldDic.Set(5, field);
+  home->SetCurrentField(field);
+  constexpr const char* kComplete = "dovrel_game://v1/field/farming/complete";
+  rt::GameObject* ripe = Plot(301, 1);
+  EXPECT_FALSE(QmRequestFarming::Do_Farming_Complete(ripe)) << "already complete";
+  rt::GameObject* growing = Plot(302, 1);
+  FarmOf(growing)->SetCurrentStatus(CDFarm::eStatus::Produce1);
+  ClientData::MyUser()->Profile->SetGold(1000000);
+  Replies(R"({"replies": {"dovrel_game://v1/field/farming/complete": [{"result": 600003},
+      {"data": {"fieldSeq": 5, "userFieldObject": {"id": 302, "itemId": 20}}}]}})");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ASSERT_TRUE(QmRequestFarming::Do_Farming_Complete(growing));
+    ASSERT_TRUE(QueueIdle());
+    if (attempt == 0) {
+      EXPECT_TRUE(steps->updated.empty()) << "a refusal redraws nothing";
+    }
+  }
+  const auto sent = Bodies(kComplete);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Int64(sent[0], "fieldSeq"), 5);
+  EXPECT_EQ(Int64(sent[0], "farmingObjectId"), 302);
+  EXPECT_EQ(steps->updated, (std::vector<std::vector<int64_t>>{{302}}));
 }

@@ -1,0 +1,204 @@
+#include "requests/qm_request_avatar.h"
+
+#include <utility>
+#include <vector>
+
+#include "context/character/cd_avatar.h"
+#include "context/character/cd_char.h"
+#include "context/context_neighbours.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/inventory/cd_inventory_item.h"
+#include "context/client_data.h"
+#include "context/edit/cd_edit_mode.h"
+#include "context/expedition/cd_voyage.h"
+#include "context/field/qm_field_world.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
+#include "foundation/task/qm_task_group.h"
+#include "gamedata/tables/ref_message_box.h"
+#include "network/messages/home_records.h"
+#include "network/messages/pet_messages.h"
+#include "network/messages/shared_records.h"
+#include "requests/qm_request_social_frame.h"
+
+namespace {
+
+class NoAvatarWindows final : public IQmAvatarWindows {
+ public:
+  void ReflashPresetWindow() override {}
+  void UpdateShownAvatarLists() override {}
+  void AvatarAdded(bool) override {}
+  void UpdatePreviewChar(bool) override {}
+};
+
+constexpr int32_t kUseWindowTask = 2;
+
+CDUser* User() { return ClientData::MyUser(); }
+
+// The unique items the avatar wears, in list order.
+std::vector<CDInventoryUniqItemPtr> WornBy(const CDUser& user, int32_t avatarId) {
+  std::vector<CDInventoryUniqItemPtr> worn;
+  if (user.Inventory)
+    for (const auto& item : user.Inventory->UniqueItemList)
+      if (item && item->AvatarId == avatarId) worn.push_back(item);
+  return worn;
+}
+
+// The character rebuilt from the avatar in use and what it wears.
+void RebuildChar(CDUser& user) {
+  if (user.Char && user.Avatar) user.Char->SetByDB(user.Avatar.get(), WornBy(user, user.Avatar->AvatarId));
+}
+
+void TellPlazaInSquare() {
+  if (FieldWorldSeam().Get().CurFieldType() == FieldType::Square) PlazaDressChangeSeam().Get()();
+}
+
+// CheckOnce, the wait, then the send; the key goes with the reply.
+template <class TRes>
+rt::Routine Send(float delaySeconds, std::shared_ptr<Req_Orvik> message,
+                 eCommonResponse (*handler)(Ref_CmdResult, TRes&)) {
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
+  rt::WaitForSeconds delay{delaySeconds};
+  co_await delay;
+  rt::RoutineHandle sent = SendSocial<TRes>(std::move(message), handler);
+  co_await sent;
+}
+
+}  // namespace
+
+rt::Seam<IQmAvatarWindows>& AvatarWindowsSeam() {
+  static rt::Seam<IQmAvatarWindows> seam("IQmAvatarWindows", "windows", [] {
+    return std::shared_ptr<IQmAvatarWindows>(std::make_shared<NoAvatarWindows>());
+  });
+  return seam;
+}
+RT_SEAM_AT_START(AvatarWindowsSeam);
+
+rt::Seam<QmPlazaDressChange>& PlazaDressChangeSeam() {
+  static rt::Seam<QmPlazaDressChange> seam("QmPlazaDressChange", "plaza",
+                                           [] { return std::make_shared<QmPlazaDressChange>([] {}); });
+  return seam;
+}
+RT_SEAM_AT_START(PlazaDressChangeSeam);
+
+rt::Routine QmRequestAvatar::_CharChange(int32_t avatarId) {
+  auto req = std::make_shared<CharChangeReq>();
+  req->avatarId = avatarId;
+  return Send<CharChangeRes>(kSendDelaySeconds, req, &OnResCharChange_Orvik);
+}
+
+rt::Routine QmRequestAvatar::_UnequipAllAvatarEquipedItem(int32_t avatarId) {
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
+  rt::WaitForSeconds delay{kSendDelaySeconds};
+  co_await delay;
+  CDUser* user = User();
+  IsCurAvatarChanged = user && user->Avatar && user->Avatar->AvatarId == avatarId;
+  auto req = std::make_shared<UnequipAllAvatarEquipedItemReq>();
+  req->avatarId = avatarId;
+  rt::RoutineHandle sent = SendSocial<UnequipAllAvatarEquipedItemRes>(req, &OnResUnequipAllAvatarEquipedItem_Orvik);
+  co_await sent;
+}
+
+eCommonResponse QmRequestAvatar::OnResCharChange_Orvik(Ref_CmdResult code, CharChangeRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  CDUser* user = User();
+  if (!res.modifiedUserAvatarInfo || !user || !user->Avatar) return eCommonResponse::PassThrough;
+  const int32_t characterBefore = user->Avatar->CharacterId();
+  if (res.modifiedUserAvatarInfo->updated)
+    for (const auto& [id, record] : *res.modifiedUserAvatarInfo->updated) {
+      if (!record) continue;
+      if (CDAvatarPreset* presets = CDAvatarPreset::Get()) presets->SetAvatar(record.get());
+      if (record->isUse) user->Avatar->SetByDB(record.get());
+    }
+  RebuildChar(*user);
+  ContextCharactersSeam().Get().RebuildOwnCharacters();
+  IQmAvatarWindows& windows = AvatarWindowsSeam().Get();
+  windows.ReflashPresetWindow();
+  windows.UpdatePreviewChar(characterBefore != user->Avatar->CharacterId());
+  TellPlazaInSquare();
+  SocialBox(static_cast<int32_t>(Quenmar::GameData::Ref_MessageBox::AvatarInventory_Preset_Change));
+  return eCommonResponse::PassThrough;
+}
+
+eCommonResponse QmRequestAvatar::OnResUnequipAllAvatarEquipedItem_Orvik(Ref_CmdResult code,
+                                                                      UnequipAllAvatarEquipedItemRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (CDUser* user = User()) {
+    if (user->Inventory && res.modifiedUserDressroomItemInfo && res.modifiedUserDressroomItemInfo->updated)
+      for (const auto& [key, record] : *res.modifiedUserDressroomItemInfo->updated)
+        if (record) {
+          // The record's avatar id: a piece taken off no longer counts as worn.
+          if (CDInventoryUniqItemPtr item = user->Inventory->GetUniqItemByUniqueKey(record->id)) item->SetByDB(*record);
+        }
+    RebuildChar(*user);
+    if (IsCurAvatarChanged) {
+      IsCurAvatarChanged = false;
+      ContextCharactersSeam().Get().RebuildOwnCharacters();
+      TellPlazaInSquare();
+    }
+  }
+  IQmAvatarWindows& windows = AvatarWindowsSeam().Get();
+  windows.ReflashPresetWindow();
+  windows.UpdatePreviewChar(false);
+  SocialBox(static_cast<int32_t>(Quenmar::GameData::Ref_MessageBox::AvatarInventory_Undress_Success));
+  return eCommonResponse::PassThrough;
+}
+
+rt::Routine QmRequestAvatar::_AvatarNameChange(int32_t avatarId, std::string avatarName) {
+  auto req = std::make_shared<AvatarNameChangeReq>();
+  req->avatarId = avatarId;
+  req->avatarName = std::move(avatarName);
+  return Send<AvatarNameChangeRes>(kSendDelaySeconds, req, &OnResAvatarNameChange_Orvik);
+}
+
+rt::Routine QmRequestAvatar::_GetAvatarList() {
+  return Send<GetAvatarListRes>(kListDelaySeconds, std::make_shared<GetAvatarListReq>(), &OnResGetAvatarList_Orvik);
+}
+
+rt::Routine QmRequestAvatar::_AvatarSlotExpand(std::shared_ptr<CDAvatar> cdAvatar) {
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
+  rt::WaitForSeconds delay{kSendDelaySeconds};
+  co_await delay;
+  // The new look as the dress room left it when the wait ended.
+  auto req = std::make_shared<AvatarSlotExpandReq>();
+  if (cdAvatar) req->userAvatar = cdAvatar->Clone_Orvik();
+  rt::RoutineHandle sent = SendSocial<AvatarSlotExpandRes>(req, &OnResAvatarSlotExpand_Orvik);
+  co_await sent;
+}
+
+eCommonResponse QmRequestAvatar::OnResAvatarNameChange_Orvik(Ref_CmdResult code, AvatarNameChangeRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (!res.userAvatar) return eCommonResponse::PassThrough;
+  if (CDAvatarPreset* presets = CDAvatarPreset::Get()) presets->SetAvatar(res.userAvatar.get());
+  AvatarWindowsSeam().Get().ReflashPresetWindow();
+  CDUser* user = User();
+  if (res.userAvatar->isUse && user && user->Avatar) user->Avatar->SetByDB(res.userAvatar.get());
+  return eCommonResponse::PassThrough;
+}
+
+eCommonResponse QmRequestAvatar::OnResGetAvatarList_Orvik(Ref_CmdResult code, GetAvatarListRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (CDAvatarPreset* presets = CDAvatarPreset::Get()) presets->SetList(res.userAvatarList);
+  if (CDVoyage::IsCDVoyageExist()) CDVoyage::Get()->UpdateVoyageAvatar();
+  AvatarWindowsSeam().Get().UpdateShownAvatarLists();
+  return eCommonResponse::PassThrough;
+}
+
+eCommonResponse QmRequestAvatar::OnResAvatarSlotExpand_Orvik(Ref_CmdResult code, AvatarSlotExpandRes& res) {
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  CDUser* user = User();
+  if (res.userMoney) {
+    if (user && user->Profile) user->Profile->SetByDB(res.userMoney.get());
+    if (CDEditMode* edit = CDEditMode::Get(); edit && edit->EditProfile) edit->EditProfile->SetByDB(res.userMoney.get());
+  }
+  if (user) user->LateUpdateInfo();
+  if (CDAvatarPreset* presets = CDAvatarPreset::Get(); presets && res.userAvatar) presets->AddAvatar(res.userAvatar.get());
+  const bool atOwnHome = FieldWorldSeam().Get().CurFieldType() == FieldType::Dovrel;
+  if (!atOwnHome) {
+    IQmUiPresenter& ui = QmUiServices::Presenter();
+    if (ui.UIModeCurrent() == eQmUIMode::Room_Dress) ui.UIModeEnd(eQmUIMode::Room_Dress, kUseWindowTask);
+  }
+  AvatarWindowsSeam().Get().AvatarAdded(atOwnHome);
+  SocialBox(static_cast<int32_t>(Quenmar::GameData::Ref_MessageBox::AvatarInventory_Expand_Success));
+  return eCommonResponse::PassThrough;
+}
