@@ -197,6 +197,8 @@ void QmObjectChar::SetSpriteDepth(const std::string& sortinglayerName, int32_t& 
     }
   }
   depth = anySkeleton ? s + 4 : s + 3;
+  // Effects sort behind the skeletons (s + 1) or in front of them.
+  if (control_ && control_->Effects) control_->Effects->SetSpriteDepth(sortinglayerName, s + 1, anySkeleton ? s + 3 : s + 2);
   MyLastSortingOrder = depth;
   depth += FIELD_OBJECT_SPRITE_DEPTH_GAP;
 }

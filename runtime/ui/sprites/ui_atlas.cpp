@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <sstream>
 
+#include "runtime/base/random.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/texture.h"
@@ -149,6 +151,7 @@ void UIAtlas::ApplyLowTexture() {
 
 const std::vector<UISpriteData>& UIAtlas::spriteList() {
   UIAtlas* end = EndOfChain();
+  if (end->mSprites.empty()) end->Upgrade();
   end->ApplyLowTexture();
   return end->mSprites;
 }
@@ -173,7 +176,10 @@ void UIAtlas::MarkSpriteListAsChanged() {
 
 const UISpriteData* UIAtlas::GetSprite(std::string_view name) {
   if (UIAtlas* r = mReplacement.Get()) return r->GetSprite(name);
-  if (name.empty() || mSprites.empty()) return nullptr;
+  if (name.empty()) return nullptr;
+  if (mSprites.empty()) Upgrade();
+  if (mSprites.empty()) return nullptr;
+  InitShader();
   ApplyLowTexture();
   if (mSpriteIndices.size() != mSprites.size()) MarkSpriteListAsChanged();
   const std::string key(name);
@@ -216,6 +222,71 @@ std::vector<std::string> UIAtlas::GetListOfSprites(std::string_view match) {
       out.push_back(s.name);
   }
   return out;
+}
+
+std::string UIAtlas::GetRandomSprite(std::string_view startsWith, rt::Random& random) {
+  if (GetSprite(startsWith)) return std::string(startsWith);
+  std::vector<const std::string*> names;
+  for (const UISpriteData& s : spriteList())
+    if (!s.name.empty() && std::string_view(s.name).starts_with(startsWith)) names.push_back(&s.name);
+  if (names.empty()) return {};
+  return *names[static_cast<size_t>(random.Next(static_cast<int32_t>(names.size())))];
+}
+
+bool UIAtlas::Upgrade() {
+  if (UIAtlas* r = mReplacement.Get()) return r->Upgrade();
+  if (!mSprites.empty() || sprites.empty() || !mMaterial) return false;
+  const std::shared_ptr<rt::Texture2D> tex = mainTexture();
+  const float width = tex ? static_cast<float>(tex->Width()) : 512.0f;
+  const float height = tex ? static_cast<float>(tex->Height()) : 512.0f;
+  auto round = [](float v) { return static_cast<int>(std::nearbyint(v)); };
+  // Rectangles as pixel edges, y down from the top (texture coordinates have y up).
+  struct Edges {
+    float xMin, yMin, xMax, yMax;
+  };
+  auto edges = [&](const rt::Rect& r) -> Edges {
+    if (mCoordinates != Coordinates::TexCoords) return {r.XMin(), r.YMin(), r.XMax(), r.YMax()};
+    return {std::nearbyint(r.XMin() * width), std::nearbyint((1 - r.YMax()) * height),
+            std::nearbyint(r.XMax() * width), std::nearbyint((1 - r.YMin()) * height)};
+  };
+  for (const Sprite& old : sprites) {
+    const Edges outer = edges(old.outer), inner = edges(old.inner);
+    const float outerWidth = outer.xMax - outer.xMin, outerHeight = outer.yMax - outer.yMin;
+    UISpriteData s;
+    s.name = old.name;
+    s.x = round(outer.xMin);
+    s.y = round(outer.yMin);
+    s.width = round(outerWidth);
+    s.height = round(outerHeight);
+    s.paddingLeft = round(old.paddingLeft * outerWidth);
+    s.paddingRight = round(old.paddingRight * outerWidth);
+    s.paddingBottom = round(old.paddingBottom * outerHeight);
+    s.paddingTop = round(old.paddingTop * outerHeight);
+    s.borderLeft = round(inner.xMin - outer.xMin);
+    s.borderRight = round(outer.xMax - inner.xMax);
+    s.borderBottom = round(outer.yMax - inner.yMax);
+    s.borderTop = round(inner.yMin - outer.yMin);
+    mSprites.push_back(std::move(s));
+  }
+  sprites.clear();
+  MarkSpriteListAsChanged();
+  return true;
+}
+
+void UIAtlas::SettingShaderName() {
+  mShaderName = ShaderNameOf(mMaterial);
+  mCustomShaderName = ShaderNameOf(mCustomMaterial);
+}
+
+void UIAtlas::InitShader() {
+  auto bind = [](const std::shared_ptr<rt::Material>& m, const std::string& name, std::weak_ptr<rt::Material>& done) {
+    if (!m || done.lock() == m) return;
+    done = m;
+    if (name.empty()) return;
+    if (auto shader = rt::Shader::Find(name)) m->SetShader(shader);
+  };
+  bind(mMaterial, mShaderName, mShaderBoundMaterial);
+  bind(mCustomMaterial, mCustomShaderName, mShaderBoundCustomMaterial);
 }
 
 void UIAtlas::SortAlphabetically() {

@@ -16,11 +16,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/engine/math/rect.h"
 #include "runtime/engine/object.h"
 #include "runtime/ui/render/ui_draw_source.h"
 
 namespace rt {
 class Material;
+class Random;
 class Texture2D;
 }
 
@@ -37,6 +39,17 @@ struct UISpriteData {
 
 class UIAtlas : public rt::Object, public UIDrawSource {
  public:
+  // A sprite in the older stored form: rectangles in pixels or texture coordinates, paddings as
+  // fractions of the outer size. Converted into records at the first read.
+  enum class Coordinates { Pixels = 0, TexCoords = 1 };
+  struct Sprite {
+    std::string name;
+    rt::Rect outer{0, 0, 1, 1};
+    rt::Rect inner{0, 0, 1, 1};
+    bool rotated = false;
+    float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
+    bool hasPadding() const { return paddingLeft != 0 || paddingRight != 0 || paddingTop != 0 || paddingBottom != 0; }
+  };
   enum class AtlasType { Normal = 0, Reference = 1, UnKnown = 2, GrayAtlas = 3, RootAtlas = 4, Tk2DReference = 5, ShineAtlas = 6 };
   enum class Quality { Low = 0, High = 1 };
 
@@ -91,6 +104,18 @@ class UIAtlas : public rt::Object, public UIDrawSource {
   std::vector<std::string> GetListOfSprites(std::string_view match);
   void MarkSpriteListAsChanged();
   void SortAlphabetically();
+  // `startsWith` itself when that sprite exists, else a uniformly drawn name among the sprites
+  // starting with it; empty when there is none.
+  std::string GetRandomSprite(std::string_view startsWith, rt::Random& random);
+  // The older sprite list (at the end of the replacement chain).
+  Coordinates coordinates() const { return mCoordinates; }
+  void SetCoordinates(Coordinates c) { mCoordinates = c; }
+  void SetLegacySprites(std::vector<Sprite> legacy) { sprites = std::move(legacy); }
+  // Converts the older list into records when there are none yet and a material exists (a
+  // missing texture counts as 512 x 512); false when there was nothing to do.
+  bool Upgrade();
+  // Remembers the shader names of both materials, for re-binding once a material arrives.
+  void SettingShaderName();
   bool IsCanApplyLowTexture() const { return mIsCanApplyLowTexture; }
   void SetCanApplyLowTexture(bool on) { mIsCanApplyLowTexture = on; }
 
@@ -135,6 +160,8 @@ class UIAtlas : public rt::Object, public UIDrawSource {
   const UIAtlas* EndOfChain() const;
   UIAtlas* EndOfChain();
   void ApplyLowTexture();
+  // A material that arrives (loaded or restored) takes its shader by the remembered name, once.
+  void InitShader();
 
   AtlasType mAtlasType = AtlasType::Normal;
   std::vector<UISpriteData> mSprites;
@@ -150,6 +177,9 @@ class UIAtlas : public rt::Object, public UIDrawSource {
   std::shared_ptr<rt::Material> mMaterial, mCustomMaterial;
   std::string mShaderName, mCustomShaderName;
   int mPMA = -1;  // premultiplied alpha: -1 not known yet, 0 no, 1 yes
+  Coordinates mCoordinates = Coordinates::Pixels;
+  std::vector<Sprite> sprites;
+  std::weak_ptr<rt::Material> mShaderBoundMaterial, mShaderBoundCustomMaterial;
 };
 
 // The pixels of an engine texture (none for none).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/effects/qm_skel_effects.h"
 #include "characters/qm_characters.h"
 #include "characters/skeleton/animation_state.h"
 #include "characters/skeleton/attachment_loader.h"
@@ -167,6 +168,14 @@ TEST_F(ObjectCharTest, SortingOrdersLeaveTheGapForTheNextDrawable) {
     EXPECT_EQ(body->SortingOrder, 101);
     for (SkeletonAnimation* skeleton : skeletons)
       EXPECT_EQ(skeleton->GetComponent<rt::MeshRenderer>()->SortingOrder(), 102);
+    // The skeletons' effects sort just behind them or just in front.
+    if (c.withSkeletons) {
+      auto* effects = dynamic_cast<QmSkelEffects*>(body->GetSkelAnimControl()->Effects.get());
+      ASSERT_NE(effects, nullptr);
+      EXPECT_EQ(effects->EffectSortingLayerName, "Field");
+      EXPECT_EQ(effects->EffectSortingOrderBack, 101);
+      EXPECT_EQ(effects->EffectSortingOrderFront, 103);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,12 @@
 #include "runtime/engine/assets/asset_bundle.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/pool/pool_messages.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/renderer.h"
+#include "runtime/engine/render/screen_capture.h"
+#include "runtime/engine/render/texture.h"
+#include "runtime/engine/screen.h"
 #include "runtime/sprites/collection_asset.h"
 #include "src/gamedata/gamedata_support.h"
 
@@ -285,6 +291,97 @@ TEST_F(SkelAnimLookTest, APooledBodyTakesTheSkinOfTheFieldItIsSpawnedInto) {
   owner->GetGameObject()->SendMessage(rt::PoolMessage::OnSpawned);
   EXPECT_EQ(Shown(front, "cloth"), "-");
   QmFieldDepthChecker::ForceFieldOption = false;
+}
+
+
+// Looks picked through the colour table on bodies facing front and back, drawn from the real
+// meshes (QM_DOCS_PICTURES names a folder for docs/character-looks.png).
+class LooksPictureTest : public SkelAnimLookTest {
+ protected:
+  void SetUp() override {
+    SkelAnimLookTest::SetUp();
+    owner->GetGameObject()->SetActive(false);
+    rt::Screen::SetResolution(480, 240);
+    rt::ResetRenderTargets();
+    rt::GameObject* go = rt::GameObject::Create("camera");
+    go->GetTransform()->SetPosition({0, 0, -10});
+    camera = go->AddComponent<rt::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(120);
+    camera->SetClearFlags(rt::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(rt::Color(0.93f, 0.95f, 0.9f, 1));
+    // Two presets per kind; a pick scales the nearer one.
+    auto set = [](QmColorKind kind, std::vector<std::pair<rt::Color, rt::Color>> presets) {
+      QmCharColorSet s;
+      s.ColorKind = kind;
+      for (const auto& [base, layer] : presets) {
+        QmCharColor c;
+        c.layerColors = {base, layer, layer, layer, layer, layer};
+        s.ColorList.push_back(c);
+      }
+      return s;
+    };
+    table->ColorSetList = {
+        set(QmColorKind::HAIR, {{{0.45f, 0.28f, 0.15f, 1}, {0.9f, 0.8f, 0.5f, 1}}, {{0.2f, 0.3f, 0.8f, 1}, {0.7f, 0.9f, 1, 1}}}),
+        set(QmColorKind::CLOTH, {{{0.3f, 0.7f, 0.4f, 1}, {0.95f, 0.95f, 0.8f, 1}}, {{0.8f, 0.3f, 0.25f, 1}, {1, 0.85f, 0.3f, 1}}}),
+        set(QmColorKind::BODY, {{{0.98f, 0.82f, 0.68f, 1}, {0.86f, 0.64f, 0.52f, 1}}}),
+        set(QmColorKind::EYE, {{{1, 1, 1, 1}, {0.2f, 0.15f, 0.1f, 1}}}),
+    };
+    table->ListToDic();
+  }
+  void TearDown() override {
+    rt::Screen::Reset();
+    SkelAnimLookTest::TearDown();
+  }
+  SkeletonAnimation* Body(rt::Vector3 at, const PlayerLook& look, bool facingFront, const char* animation) {
+    rt::GameObject* go = rt::GameObject::Create("body");
+    go->GetTransform()->SetPosition(at);
+    auto* o = go->AddComponent<Owner>();
+    SkeletonAnimation* f = Skeleton(go, "Front", 0);
+    SkeletonAnimation* b = Skeleton(go, "Back", 1);
+    for (SkeletonAnimation* s : {f, b}) s->zSpacing = -0.001f;
+    o->control.InitAnimControl(o, f, b);
+    o->control.SetLook(look);
+    o->control.SetIsDirFront(facingFront);
+    o->control.SetAniState(animation);
+    return facingFront ? f : b;
+  }
+  static PlayerLook Dressed(rt::Color hair, rt::Color cloth, const char* hairSkin) {
+    PlayerLook look;
+    look.skins = {{eSkinPart::hair, hairSkin}, {eSkinPart::face, "eye_01"}, {eSkinPart::clothes, "cloth_01"}};
+    auto pick = [&look](eDyeingPartKind part, QmColorKind kind, rt::Color c) {
+      look.dyes[static_cast<size_t>(part)] = {false, kind, c, QmCharColorTable::eApplyKind::Default, 0};
+    };
+    pick(eDyeingPartKind::Hair, QmColorKind::HAIR, hair);
+    pick(eDyeingPartKind::CA, QmColorKind::CLOTH, cloth);
+    pick(eDyeingPartKind::Body, QmColorKind::BODY, {0.98f, 0.82f, 0.68f, 1});
+    pick(eDyeingPartKind::Eye, QmColorKind::EYE, {1, 1, 1, 1});
+    return look;
+  }
+  rt::Camera* camera = nullptr;
+};
+
+TEST_F(LooksPictureTest, TwoPicksFrontAndBack) {
+  const PlayerLook warm = Dressed({0.5f, 0.3f, 0.15f, 1}, {0.85f, 0.3f, 0.25f, 1}, "hair_01");
+  const PlayerLook cool = Dressed({0.15f, 0.25f, 0.75f, 1}, {0.3f, 0.75f, 0.4f, 1}, "hair_02");
+  Body({-180, -80, 0}, warm, true, "stand01");
+  Body({-60, -80, 0}, warm, false, "stand01");
+  Body({60, -80, 0}, cool, true, "walk01");
+  Body({180, -80, 0}, cool, false, "walk01");
+  h.Step(12, 1 / 60.0);
+  auto shot = rt::ScreenCapture::CaptureCamera(*camera, rt::TextureFormat::RGBA32);
+  ASSERT_TRUE(shot);
+  auto at = [&](int x, int y) { return shot->GetPixel32(240 + x, 120 + y); };
+  // The chest (54 above the root) wears the picked cloth: red on the warm look, green on the cool.
+  const rt::Color32 warmChest = at(-180, -80 + 54), coolChest = at(60, -80 + 54);
+  EXPECT_GT(warmChest.r, warmChest.g + 60);
+  EXPECT_GT(coolChest.g, coolChest.r + 60);
+  // Beside a body is the background.
+  EXPECT_NEAR(at(-120, -80 + 54).r, 237, 3);
+  if (const char* dir = std::getenv("QM_DOCS_PICTURES")) {
+    const std::vector<uint8_t> png = shot->EncodeToPNG();
+    ASSERT_FALSE(rt::WriteAllBytes(std::string(dir) + "/character-looks.png", png.data(), png.size()));
+  }
 }
 
 }  // namespace

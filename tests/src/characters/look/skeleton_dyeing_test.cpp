@@ -179,5 +179,36 @@ TEST(CharacterLookTemplateTest, TheColourTableAndDyePartsAreTemplateData) {
   EXPECT_FLOAT_EQ((*cloth)[1].a, 1);  // the custom colour gives one layer; the rest stay black
 }
 
+
+// A copy made by Instantiate dyes its own renderer from its own colour table.
+TEST(CharacterLookCopyTest, ACopyDyesItsOwnRendererFromItsOwnTable) {
+  testing_support::EngineHarness harness;
+  rt::GameObject* go = rt::GameObject::Create("Front");
+  auto* table = go->AddComponent<QmCharColorTable>();
+  QmCharColorSet hair;
+  hair.ColorKind = QmColorKind::HAIR;
+  QmCharColor brown{"brown"};  // six layers, set below
+  for (rt::Color& c : brown.layerColors) c = rt::Color(0.6f, 0.4f, 0.2f, 1);
+  hair.ColorList = {brown};
+  table->ColorSetList = {hair};
+  go->AddComponent<QmSpine::SkeletonRenderer>();
+  auto* dyeing = go->AddComponent<QmSkeletonDyeing>();
+  dyeing->ColorTable = table;
+  QmSkeletonDyeingInfo part;
+  part.DyeingPartType = eDyeingPartKind::Hair;
+  part.ColorKind = QmColorKind::HAIR;
+  part.CompareColor = rt::Color(0.3f, 0.4f, 0.2f, 1);
+  dyeing->DyeingInfoList = {part};
+  rt::GameObject* copy = rt::GameObject::Instantiate(go);
+  ASSERT_NE(copy, nullptr);
+  auto* copied = copy->GetComponent<QmSkeletonDyeing>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->ColorTable.Get(), copy->GetComponent<QmCharColorTable>());
+  EXPECT_EQ(copy->GetComponent<QmSpine::SkeletonRenderer>()->dyeing, copied);
+  const std::vector<rt::Color>* colors = copied->LayerColors(Dye::Hair, "");
+  ASSERT_TRUE(colors);
+  EXPECT_NEAR((*colors)[3].r, 0.3f, 1e-5);
+}
+
 }  // namespace
 }  // namespace skeleton_dyeing_test
