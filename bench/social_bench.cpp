@@ -153,15 +153,23 @@ void BM_SocialPlayerDataRead(benchmark::State& state) {
 }
 BENCHMARK(BM_SocialPlayerDataRead)->Unit(benchmark::kMicrosecond);
 
-void BM_SocialMovePath60WriteAndRead(benchmark::State& state) {
+void BM_SocialMovePath60Write(benchmark::State& state) {
   const MovePathData path = Walk(60);
   for (auto _ : state) {
-    std::string json = *QmNetFunction::ToJson(path);
+    std::optional<std::string> json = QmNetFunction::ToJson(path);
+    benchmark::DoNotOptimize(json);
+  }
+}
+BENCHMARK(BM_SocialMovePath60Write)->Unit(benchmark::kMicrosecond);
+
+void BM_SocialMovePath60Read(benchmark::State& state) {
+  const std::string json = *QmNetFunction::ToJson(Walk(60));
+  for (auto _ : state) {
     std::shared_ptr<MovePathData> read = ParseMovePathData(json);
     benchmark::DoNotOptimize(read);
   }
 }
-BENCHMARK(BM_SocialMovePath60WriteAndRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SocialMovePath60Read)->Unit(benchmark::kMicrosecond);
 
 void BM_SocialJoinReplyOf100Members(benchmark::State& state) {
   Plaza plaza;

@@ -22,7 +22,9 @@ RT_COMPONENT(QmGuildEmojiHandler)
 RT_MESSAGE_NAMES(QmEmojiHandlerMessages, QM_EMOJI_HANDLER_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_EMOJI_HANDLER_METHODS)
 
-QmEmojiHandlerBase::QmEmojiHandlerBase() { RT_MESSAGE_METHODS(QmEmojiHandlerMessages, QM_EMOJI_HANDLER_METHODS); }
+// Each twin registers the click itself: the message table belongs to the component's own type.
+QmSquareEmojiHandler::QmSquareEmojiHandler() { RT_MESSAGE_METHODS(QmEmojiHandlerMessages, QM_EMOJI_HANDLER_METHODS); }
+QmGuildEmojiHandler::QmGuildEmojiHandler() { RT_MESSAGE_METHODS(QmEmojiHandlerMessages, QM_EMOJI_HANDLER_METHODS); }
 
 void QmEmojiHandlerBase::OnButton_Emoji() {
   IQmSpaceAvatars& avatars = SpaceAvatarsSeam().Get();

@@ -17,7 +17,6 @@ class QmEmojiHandlerBase : public rt::Component {
   // The button sits in a focused-character menu and aims at that character.
   bool EmotionTarget = false;
 
-  QmEmojiHandlerBase();
   // The button's click: only a standing (or seated and standing) own avatar emotes.
   void OnButton_Emoji();
   void PlayerEmotion(int32_t emotion);
@@ -30,6 +29,7 @@ class QmEmojiHandlerBase : public rt::Component {
 class QmSquareEmojiHandler final : public QmEmojiHandlerBase {
  public:
   RT_DESCRIBED(QmSquareEmojiHandler);
+  QmSquareEmojiHandler();
 
  protected:
   void SendEmotion(const std::string& emotionId, const std::string& target) override;
@@ -38,6 +38,7 @@ class QmSquareEmojiHandler final : public QmEmojiHandlerBase {
 class QmGuildEmojiHandler final : public QmEmojiHandlerBase {
  public:
   RT_DESCRIBED(QmGuildEmojiHandler);
+  QmGuildEmojiHandler();
 
  protected:
   void SendEmotion(const std::string& emotionId, const std::string& target) override;

@@ -75,6 +75,14 @@ std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFol
       R"({"avatar":{"CI":200,"EC":1,"HS":1,"HC":1,"CS":1,"BC":1,"FS":1,"Equips":{}},"level":12,)"
       R"("title":"Gardener","ProfileUrl":"","PerfumeItems":[],"petInfo":{"isEquip":false,"PetId":0,"EvolutionLv":0}})",
       12, 11);
+  // She strolls to the bench, greets, sits a while, stands up and goes back, every few seconds.
+  made->server->ChatRepeat("loopback-friend-1",
+                           {{0, R"({"location":{"locationX":14,"locationY":11,"path":""}})"},
+                            {3, R"({"message":"Welcome to the plaza!"})"},
+                            {6, R"({"objectId":"0"})"},
+                            {7, R"({"objectId":"0"})"},
+                            {0, R"({"location":{"locationX":12,"locationY":11,"path":""}})"}},
+                           6000);
   if (!LoadCdnContent(dataFolder + "/cdn/cdn.json", &made->content, error)) return nullptr;
   ServeCdnContent(*made->server, made->content);
   ServeImages(*made->server, dataFolder + "/loopback/images");

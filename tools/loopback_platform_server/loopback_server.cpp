@@ -471,6 +471,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   std::function<void(const std::string&)> observer;
   bool hostChat = false;  // chat-channel requests go to the channels below
   ChatChannels chat;
+  bool stopping = false;  // I/O thread only: no repeating script arms again
 
   static int64_t NowMs() { return rt::Clock::Current()->UtcNow().ToUnixTimeMilliseconds(); }
   // The chat pushes to their sessions; I/O thread only.
@@ -480,6 +481,29 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
         if (reinterpret_cast<ChatChannels::SessionId>(connection.get()) == delivery.session)
           connection->Write(EncodeFrame(0x1, delivery.frame), false);
   }
+  // One event of a scripted member's loop, then the next one after the period; I/O thread only.
+  void RepeatChat(std::string playerId, std::vector<std::pair<int32_t, std::string>> events, size_t next,
+                  int periodMs) {
+    if (stopping || events.empty()) return;
+    auto timer = std::make_shared<asio::steady_timer>(io, std::chrono::milliseconds(periodMs));
+    std::erase_if(delayed, [](const auto& weak) { return weak.expired(); });
+    delayed.push_back(timer);
+    timer->async_wait([self = shared_from_this(), timer, playerId = std::move(playerId), events = std::move(events),
+                       next, periodMs](boost::system::error_code ec) mutable {
+      if (ec || self->stopping) return;
+      std::vector<ChatChannels::Delivery> pushes;
+      {
+        std::lock_guard<std::mutex> guard(self->lock);
+        Json fields = Json::parse(events[next].second, nullptr, false);
+        if (fields.is_object() && self->chat.ChannelOf(playerId))
+          pushes = self->chat.ScriptedEvent(playerId, events[next].first, fields, NowMs());
+      }
+      self->Deliver(pushes);
+      const size_t following = (next + 1) % events.size();
+      self->RepeatChat(std::move(playerId), std::move(events), following, periodMs);
+    });
+  }
+
   void PostDeliver(std::vector<ChatChannels::Delivery> deliveries) {
     if (deliveries.empty()) return;
     asio::post(io, [self = shared_from_this(), deliveries = std::move(deliveries)] { self->Deliver(deliveries); });
@@ -805,6 +829,7 @@ void Server::Stop() {
   if (!impl_->thread.joinable()) return;
   asio::post(impl_->io, [impl = impl_] {
     boost::system::error_code ignored;
+    impl->stopping = true;
     impl->acceptor.close(ignored);
     for (auto& weak : impl->everyConnection) {
       if (auto connection = weak.lock()) connection->Shut();
@@ -1040,6 +1065,13 @@ bool Server::ChatScripted(const std::string& playerId, int32_t type, const std::
   }
   impl_->PostDeliver(std::move(pushes));
   return true;
+}
+
+void Server::ChatRepeat(const std::string& playerId, std::vector<std::pair<int32_t, std::string>> events,
+                        int periodMs) {
+  asio::post(impl_->io, [impl = impl_, playerId, events = std::move(events), periodMs]() mutable {
+    impl->RepeatChat(playerId, std::move(events), 0, periodMs);
+  });
 }
 
 std::vector<std::string> Server::ChatInbox(const std::string& playerId) const {

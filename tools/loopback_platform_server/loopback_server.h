@@ -127,6 +127,9 @@ class Server {
                        const std::string& playerData, int32_t x, int32_t y, const std::string& path = "");
   bool ChatScripted(const std::string& playerId, int32_t type, const std::string& fieldsJson);
   std::vector<std::string> ChatInbox(const std::string& playerId) const;
+  // The scripted member plays these events (type, fields JSON) in a loop, one every periodMs,
+  // until the server stops.
+  void ChatRepeat(const std::string& playerId, std::vector<std::pair<int32_t, std::string>> events, int periodMs);
   // The player the last accepted game-server login named (the chat host's member id for it).
   std::string GamePlayerId() const;
 

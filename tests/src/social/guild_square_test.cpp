@@ -4,6 +4,10 @@
 
 #include "context/guild/cd_guild_chat.h"
 #include "context/profile/cd_profile.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/template_data.h"
+#include "runtime/ui/controls/ui_button.h"
 #include "social/qm_emoji_handler.h"
 
 namespace {
@@ -153,4 +157,25 @@ TEST_F(PlazaTest, AGuildSquareNotJoinedFailureJoinsTheGuildsOwnChannelAgain) {
   ASSERT_TRUE(Pump([&] { return !Bodies("dovrel_chat2://v1/chat/channel/join").empty(); }));
   EXPECT_EQ(Int64(Bodies("dovrel_chat2://v1/chat/channel/join")[0], "channelId"), 70);
   EXPECT_TRUE(MessageIds().empty()) << "no entry check";
+}
+
+// The emoji windows' buttons carry one emotion each; a click plays it on the own avatar.
+TEST_F(PlazaTest, TheEmojiWindowsHoldOneButtonPerEmotionThatPlaysIt) {
+  for (const char* name : {"Square_Chat_Emoji", "Guild_Chat_Emoji"}) {
+    const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/" + name + ".template");
+    std::string error;
+    auto data = rt::TemplateData::Compile(std::string(name) + ".template", text ? *text : "", nullptr, &error);
+    ASSERT_TRUE(data) << error;
+    rt::GameObject* window = data->Instantiate(nullptr);
+    ASSERT_NE(window, nullptr);
+    std::vector<QmEmojiHandlerBase*> buttons = window->GetComponentsInChildren<QmEmojiHandlerBase>();
+    std::vector<int32_t> emotions;
+    for (QmEmojiHandlerBase* b : buttons) emotions.push_back(b->Animation);
+    EXPECT_EQ(emotions, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 100})) << name;
+    auto* happy = buttons.front()->GetGameObject()->GetComponent<rt::ui::UIButton>();
+    ASSERT_NE(happy, nullptr);
+    avatars_->At(avatars_->own).animations.clear();
+    rt::ui::EventDelegate::Execute(happy->onClick);
+    EXPECT_EQ(avatars_->At(avatars_->own).animations, std::vector<std::string>{"emotion_happy"}) << name;
+  }
 }

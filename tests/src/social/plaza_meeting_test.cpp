@@ -107,3 +107,13 @@ TEST_F(PlazaMeetingTest, ASeatTakenByAnotherMakesTheOwnAvatarStandAndLeavingFree
   ASSERT_TRUE(Pump([&] { return field_->type == FieldType::Dovrel; }));
   EXPECT_TRUE(InboxHas("p-juno", 2)) << "Juno saw the client leave";
 }
+
+TEST_F(PlazaMeetingTest, AScriptedMemberPlaysItsLoopUntilTheServerStops) {
+  server_.ChatAddScripted(0, "p-juno", "Juno", PlayerData(3), 4, 5);
+  Square()._ChannelJoin(0, true);
+  ASSERT_TRUE(Pump([&] { return Square().IsChatServerConnecting && !Square().bSpaceFieldLoading; }));
+  server_.ChatRepeat("p-juno", {{3, R"({"message":"tick"})"}, {3, R"({"message":"tock"})"}}, 20);
+  ASSERT_TRUE(SaysIn("p-juno", "tick"));
+  ASSERT_TRUE(SaysIn("p-juno", "tock"));
+  ASSERT_TRUE(SaysIn("p-juno", "tick")) << "the loop starts over";
+}

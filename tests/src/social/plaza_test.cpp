@@ -172,6 +172,16 @@ TEST_F(PlazaTest, PeersRoutesOffTheGridOrOverBlockedTilesAreDroppedForTheirTile)
   int n = 0;
   for (const Case& c : cases) players.push_back(Player("p-" + std::to_string(n++), c.name, PlayerData(3), 7, 8, Walk(c.keys, 1)));
   players.push_back(Player("p-off", "Off", PlayerData(3), 99, 2));
+  // A route of more nodes than the cap, every one of them on the grid and walkable.
+  std::vector<int32_t> huge;
+  for (int32_t id = 0; id < 32 * 32; ++id) huge.push_back(id);
+  std::vector<int32_t> longer(huge);
+  for (int round = 0; round < 4; ++round) longer.insert(longer.end(), huge.begin(), huge.end());
+  MovePathData capped;
+  (*capped.MovePaths)[0] = longer;
+  (*capped.MovePaths)[1] = std::vector<int32_t>{};
+  capped.StartDateTime = QmNetwork::CalculateServerUtcNow();
+  players.push_back(Player("p-huge", "Huge", PlayerData(3), 7, 8, *QmNetFunction::ToJson(capped)));
   EnterPlaza(players);
   for (int i = 0; i < n; ++i) {
     FakeAvatar& a = AvatarOf("p-" + std::to_string(i));
@@ -179,6 +189,8 @@ TEST_F(PlazaTest, PeersRoutesOffTheGridOrOverBlockedTilesAreDroppedForTheirTile)
     EXPECT_EQ(a.tile, (QmSpaceTile{7, 8})) << cases[i].name;
   }
   EXPECT_EQ(AvatarOf("p-off").tile, (QmSpaceTile{0, 0})) << "an off-grid tile is not placed";
+  EXPECT_FALSE(AvatarOf("p-huge").path) << "more nodes than the cap";
+  EXPECT_EQ(AvatarOf("p-huge").tile, (QmSpaceTile{7, 8}));
 
   // A pushed walk over a blocked node falls back to the tile; off the grid nothing moves.
   auto move = From<Move2Csm>("p-0");
