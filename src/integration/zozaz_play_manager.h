@@ -53,6 +53,9 @@ struct CharChangeEquipRes;
 struct UnequipAllAvatarEquipedItemRes;
 struct UserPetInfo;
 
+class CDFieldObject;
+struct UserFieldObject;
+
 class ZozazPlayManager : public rt::Component {
  public:
   static constexpr const char* kTypeName = "ZozazPlayManager";
@@ -283,6 +286,18 @@ class ZozazPlayManager : public rt::Component {
   void TPStashMarket_MarketSale_GetCurrency(const UserMoney* adjustMoney, const std::string& buyer_user_uuid);
   void TPStashMarket_MarketSale_DismissItem(int32_t itemId, int64_t item_quantity);
   void TPStashMarket_ExpandSlot(int32_t marketExpandID);
+
+  // ---- Farming reporters ----
+  // The farming start's money change is one amount: it is reported once, under the first farm
+  // kind started, never again for each further kind.
+  void TPStashFruit_FarmStart(const std::vector<std::shared_ptr<UserFieldObject>>& updatedUserFieldObjects,
+                              const UserMoney* adjustMoney);
+  // Whether it reported (the rows were found).
+  bool TPStashFruit_FarmStart_One(int32_t itemId, int32_t farmDataId, const UserMoney* adjustMoney);
+  void TPStashFruit_FarmCashComplete(const UserFieldObject& farmUserFieldObject, const UserMoney* adjustMoney);
+  // The harvest: the keys of updated and removed field objects, before the response is applied.
+  void TPStashFruit_FarmHarvest(const std::vector<int64_t>& updatedKeys, const std::vector<int64_t>& removedKeys);
+  void TPStashFruit_FarmHarvest_One(CDFieldObject& farmCDFieldObject);
 
   // ---- Progression reporters ----
   void TPStashMachine_BuyLuckyBox_Free(const BuyFreeLuckyBoxReq& req, const BuyFreeLuckyBoxRes& res,

@@ -1,6 +1,8 @@
 #include "requests/qm_cash_promotion_mgr.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "assets/qm_reset_stage.h"
 #include "context/client_data.h"
@@ -53,15 +55,22 @@ void SortBySortNum(std::vector<QmCashPromotionPtr>& list) {
                    [](const QmCashPromotionPtr& a, const QmCashPromotionPtr& b) { return a->m_SortNum < b->m_SortNum; });
 }
 
-// Puts the promotion in the list, in the place of one with the same id.
-void PutById(std::vector<QmCashPromotionPtr>& list, const QmCashPromotionPtr& promotion) {
-  for (QmCashPromotionPtr& held : list)
-    if (held->m_PromotionId == promotion->m_PromotionId) {
-      held = promotion;
-      return;
+// A list with its places by promotion id: a promotion is put in the place of one with its id.
+struct ListById {
+  std::vector<QmCashPromotionPtr>& list;
+  std::unordered_map<int32_t, size_t> at;
+  explicit ListById(std::vector<QmCashPromotionPtr>& l) : list(l) {
+    for (size_t i = 0; i < list.size(); ++i) at.emplace(list[i]->m_PromotionId, i);
+  }
+  void Put(const QmCashPromotionPtr& promotion) {
+    auto [it, added] = at.emplace(promotion->m_PromotionId, list.size());
+    if (added) {
+      list.push_back(promotion);
+    } else {
+      list[it->second] = promotion;
     }
-  list.push_back(promotion);
-}
+  }
+};
 
 std::string ItemName(int32_t itemId) {
   const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false);
@@ -158,20 +167,23 @@ void QmCashPromotionMgr::SetPromotion_Orvik(const std::vector<std::shared_ptr<Us
 void QmCashPromotionMgr::SetByOrvik(const std::vector<std::shared_ptr<UserPopupPromotion>>* list, bool login) {
   if (list) {
     const rt::DateTime now = QmNetwork::CalculateServerUtcNow();
-    const std::vector<int32_t>& skipped = QmLocalOptionStore::Get().GameOption().Skipped_CashPromotionIDList();
+    const std::vector<int32_t>& skippedList = QmLocalOptionStore::Get().GameOption().Skipped_CashPromotionIDList();
+    const std::unordered_set<int32_t> skipped(skippedList.begin(), skippedList.end());
+    ListById promotions(m_PromotionList);
+    ListById shows(m_ShowList);
     for (const std::shared_ptr<UserPopupPromotion>& record : *list) {
       if (!record) continue;
       QmCashPromotionPtr promotion = QmCashPromotionData::FromServer(*record);
       if (promotion->IsEnded(now) || promotion->IsSoldOut()) continue;
-      PutById(m_PromotionList, promotion);
+      promotions.Put(promotion);
       IsLoginPopup = login;
       bool show = true;
       if (login) {
-        const bool isSkipped = std::find(skipped.begin(), skipped.end(), promotion->m_PromotionId) != skipped.end();
+        const bool isSkipped = skipped.count(promotion->m_PromotionId) != 0;
         show = !isSkipped && promotion->m_PurchaseType != eCashPromotionPurchaseType::LinkUrl &&
                promotion->m_type == eCashPromotionShowType::Login && Draw() < record->criteriaRate;
       }
-      if (show) PutById(m_ShowList, promotion);
+      if (show) shows.Put(promotion);
     }
     SortBySortNum(m_PromotionList);
     SortBySortNum(m_ShowList);

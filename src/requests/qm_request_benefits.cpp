@@ -2,8 +2,11 @@
 
 #include "context/client_data.h"
 #include "context/loginbonus/cd_login_bonus.h"
+#include "context/option/cd_game_option.h"
+#include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task_group.h"
+#include "network/messages/account_messages.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/shop_messages.h"
 #include "requests/qm_request.h"
@@ -118,6 +121,31 @@ rt::Routine QmRequestBenefits::_ChangeMPointToItem(int32_t luckyBoxId, int32_t l
   req->fieldId = fieldId;
   return SendWith<BuyLuckyBoxGoodsRes, int32_t>(eQmLock::CheckOnce, req, &OnMPoint,
                                                 std::make_shared<int32_t>(luckyBoxRewardId));
+}
+
+namespace {
+
+// The value the profile held before the change was sent.
+eCommonResponse OnResAllowGift_Orvik(Ref_CmdResult code, Res_Orvik&, int32_t& previous) {
+  if (code == Ref_CmdResult::SUCCESS) return eCommonResponse::PassThrough;
+  if (CDUser* user = ClientData::MyUser(); user && user->Profile) user->Profile->SetPresentAllowType(previous);
+  QmLocalOptionStore::Get().GameOption().SetAllowGiftFromServer(previous);
+  return eCommonResponse::NextExecute;
+}
+
+}  // namespace
+
+rt::Routine QmRequestBenefits::EditAllowGift() {
+  CDUser* user = ClientData::MyUser();
+  if (!user || !user->Profile) co_return;
+  const auto allow = QmLocalOptionStore::Get().GameOption().Allow_Gift();
+  const int32_t wanted = allow == CDGameOption::ALLOW_GIFT::Deny ? -1 : static_cast<int32_t>(allow);
+  auto previous = std::make_shared<int32_t>(user->Profile->PresentAllowType());
+  user->Profile->SetPresentAllowType(wanted);
+  auto req = std::make_shared<SetPresentAllowTypeReq>();
+  req->presentAllowType = wanted;
+  rt::Routine send = SendWith<Res_Orvik, int32_t>(eQmLock::CheckOnce, req, &OnResAllowGift_Orvik, previous);
+  co_await send;
 }
 
 rt::Routine QmRequestBenefits::_GetPresentHistoryReq(int32_t offset, int32_t limit) {

@@ -51,4 +51,7 @@ class QmRequestBenefits {
   static rt::Routine _GetAttachedBenefitsReq(std::vector<std::string> messageIds, std::vector<int32_t> itemIds,
                                              std::vector<int32_t> amounts);
   static rt::Routine _GetWelcomeEventPromotion_EachReward();
+  // Sends the game option's gift setting (Deny as -1); a refused change puts the profile's
+  // value and the option back as they were.
+  static rt::Routine EditAllowGift();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/qm_reset_stage.h"
+#include "context/option/cd_game_option.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/qm_network.h"
 #include "runtime/base/global_reset.h"
@@ -65,4 +66,14 @@ rt::Routine QmRequestEtcCleanup::_RemoveEtcData_NPCBookTag() {
   }
   rt::Routine frame = WaitFrame();
   co_await frame;
+}
+
+rt::Routine QmRequestEtcCleanup::_SetEtcData_GameOption() {
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_Etc_GameOption);
+  if (QmNetwork::Kind != eQmNetworkKind::Orvik) co_return;
+  QmNetworkEtcData* store = QmNetworkEtcData::Get();
+  if (!store) co_return;
+  rt::RoutineHandle stored =
+      store->RequestSetEtcData(eEtcDataType::GameOption, "Json", QmLocalOptionStore::Get().GameOption().ToJson(), nullptr);
+  co_await stored;
 }

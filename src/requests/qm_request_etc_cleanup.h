@@ -23,4 +23,6 @@ class QmRequestEtcCleanup {
 
   static rt::Routine _RemoveEtcData_FriendInfo();
   static rt::Routine _RemoveEtcData_NPCBookTag();
+  // The local game options stored on the server as the GameOption record under "Json".
+  static rt::Routine _SetEtcData_GameOption();
 };
