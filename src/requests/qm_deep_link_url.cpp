@@ -77,7 +77,7 @@ rt::Seam<QmDeepLinkShopTab>& DeepLinkShopTabSeam() {
 RT_SEAM_AT_START(DeepLinkShopTabSeam);
 
 rt::Seam<IQmDeepLinkPlaza>& DeepLinkPlazaSeam() {
-  static rt::Seam<IQmDeepLinkPlaza> seam("IQmDeepLinkPlaza", "plaza", [] {
+  static rt::Seam<IQmDeepLinkPlaza> seam("IQmDeepLinkPlaza", "", [] {
     return std::shared_ptr<IQmDeepLinkPlaza>(std::make_shared<NoDeepLinkPlaza>());
   });
   return seam;

@@ -75,7 +75,7 @@ rt::Seam<IQmAvatarWindows>& AvatarWindowsSeam() {
 RT_SEAM_AT_START(AvatarWindowsSeam);
 
 rt::Seam<QmPlazaDressChange>& PlazaDressChangeSeam() {
-  static rt::Seam<QmPlazaDressChange> seam("QmPlazaDressChange", "plaza",
+  static rt::Seam<QmPlazaDressChange> seam("QmPlazaDressChange", "",
                                            [] { return std::make_shared<QmPlazaDressChange>([] {}); });
   return seam;
 }

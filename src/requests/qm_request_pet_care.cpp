@@ -109,7 +109,7 @@ rt::Seam<IQmPetHouseWindows>& PetHouseWindowsSeam() {
 RT_SEAM_AT_START(PetHouseWindowsSeam);
 
 rt::Seam<QmPlazaPetChange>& PlazaPetChangeSeam() {
-  static rt::Seam<QmPlazaPetChange> seam("QmPlazaPetChange", "plaza", [] {
+  static rt::Seam<QmPlazaPetChange> seam("QmPlazaPetChange", "", [] {
     return std::make_shared<QmPlazaPetChange>([](int32_t, int32_t, bool) {});
   });
   return seam;

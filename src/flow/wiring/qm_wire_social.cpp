@@ -4,11 +4,14 @@
 
 #include "context/chat/qm_shared_spaces.h"
 #include "context/social/qm_social_neighbours.h"
+#include "requests/qm_deep_link_url.h"
+#include "requests/qm_request_avatar.h"
 #include "requests/qm_request_board.h"
 #include "requests/qm_request_chat.h"
 #include "requests/qm_request_guild.h"
 #include "requests/qm_request_guild_management.h"
 #include "requests/qm_request_lucky_box.h"
+#include "requests/qm_request_pet_care.h"
 #include "requests/qm_request_visit.h"
 #include "social/qm_guild_mgr.h"
 #include "social/qm_social_answers.h"
@@ -31,6 +34,23 @@ class SocialMainMenuGuild final : public IQmMainMenuGuild {
   void RequestRecoverContribution(bool pay) override {
     QmRequestGuildManagement::Queue("QmRequest._RequestRecoverContribution",
                                     QmRequestGuildManagement::_RequestRecoverContribution(pay));
+  }
+};
+
+// An in-game link goes home or into the plaza through the plaza manager.
+class SocialDeepLinkPlaza final : public IQmDeepLinkPlaza {
+ public:
+  bool GoDovrel() override {
+    QmSquareMgr* square = QmSquareMgr::Get();
+    if (!square) return false;
+    square->GoDovrel();
+    return true;
+  }
+  bool ChannelJoin(int32_t channel) override {
+    QmSquareMgr* square = QmSquareMgr::Get();
+    if (!square) return false;
+    square->_ChannelJoin(channel, true);
+    return true;
   }
 };
 
@@ -69,5 +89,12 @@ void QmWireSocial() {
     if (!square || SpaceFieldSeam().Get().CurFieldType() != FieldType::Square) return std::nullopt;
     return QmDrawPlace{QmSquareMgr::mSquare_ID(), square->m_CurChannelID};
   }));
+  // A new look or pet is told to the plaza (the manager acts only while its chat is connected).
+  PlazaDressChangeSeam().Install(
+      QmPlazaDressChange([] { SharedSpacesSeam().Get().DressChange_ModifyPlayer2Req(FieldType::Square); }));
+  PlazaPetChangeSeam().Install(QmPlazaPetChange([](int32_t petId, int32_t evolution, bool equipped) {
+    SharedSpacesSeam().Get().PetChange_ModifyPlayer2Req(FieldType::Square, petId, evolution, equipped);
+  }));
+  DeepLinkPlazaSeam().Install(std::make_shared<SocialDeepLinkPlaza>());
   QmInstallSocialPushes();
 }

@@ -22,6 +22,7 @@
 #include "../gamedata/gamedata_support.h"
 #include "engine_harness.h"
 #include "engine_log_capture.h"
+#include "context/chat/qm_shared_spaces.h"
 #include "context/client_data.h"
 #include "context/context_neighbours.h"
 #include "context/menu/cd_main_menu.h"
@@ -47,6 +48,8 @@
 #include "network/qm_network.h"
 #include "network/qm_request_etc_data.h"
 #include "network/qm_server_constants.h"
+#include "requests/qm_request_avatar.h"
+#include "requests/qm_request_pet_care.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/seam.h"
@@ -294,6 +297,30 @@ TEST_F(ClientWiringTest, TheDataLogReachesTheEngineLogAndThePlatformStartAsksThe
   std::optional<bool> goOn;
   AfterPlatformStartSeam().Get()([&](bool go) { goOn = go; });
   EXPECT_EQ(goOn, std::optional<bool>(true));
+}
+
+// A new look or pet from the home-life requests reaches the plaza's shared-space port, for the
+// plaza itself and with the pet as given.
+TEST_F(ClientWiringTest, TheHomeLifeRequestsTellThePlazaThroughItsPort) {
+  struct Recorder : QmNoSharedSpaces {
+    std::vector<std::string> calls;
+    void DressChange_ModifyPlayer2Req(FieldType space) override {
+      calls.push_back("dress " + std::to_string(static_cast<int>(space)));
+    }
+    void PetChange_ModifyPlayer2Req(FieldType space, int32_t petId, int32_t evolution, bool equipped) override {
+      calls.push_back("pet " + std::to_string(static_cast<int>(space)) + " " + std::to_string(petId) + " " +
+                      std::to_string(evolution) + (equipped ? " on" : " off"));
+    }
+  };
+  QmWireClient();
+  auto recorder = std::make_shared<Recorder>();
+  SharedSpacesSeam().Install(recorder);
+  PlazaDressChangeSeam().Get()();
+  PlazaPetChangeSeam().Get()(7, 2, true);
+  PlazaPetChangeSeam().Get()(0, 0, false);
+  const std::string square = std::to_string(static_cast<int>(FieldType::Square));
+  EXPECT_EQ(recorder->calls, (std::vector<std::string>{"dress " + square, "pet " + square + " 7 2 on",
+                                                        "pet " + square + " 0 0 off"}));
 }
 
 }  // namespace
