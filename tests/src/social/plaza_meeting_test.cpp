@@ -2,6 +2,8 @@
 // (the other player, played by the server) walks, sits, speaks, changes its look and leaves, and
 // what the client does reaches that member.
 
+#include <chrono>
+
 #include <nlohmann/json.hpp>
 
 #include "plaza_fixture.h"
@@ -45,13 +47,17 @@ class PlazaMeetingTest : public PlazaTest {
 };
 
 TEST_F(PlazaMeetingTest, AMemberWalksSitsSpeaksChangesLooksAndLeavesWhileTheClientWatches) {
-  // Juno began a walk 5 s before the client comes in.
+  // Juno began a walk 5 s before the client comes in. The server clock estimate follows the
+  // loopback server's real clock, so the join itself may add the real time it took.
+  const auto joinStarted = std::chrono::steady_clock::now();
   server_.ChatAddScripted(0, "p-juno", "Juno", PlayerData(3), 4, 5, Walk({40, 41, 300}, 5));
   Square()._ChannelJoin(0, true);
   ASSERT_TRUE(Pump([&] { return Square().IsChatServerConnecting && !Square().bSpaceFieldLoading; }));
+  const float joinTook = std::chrono::duration<float>(std::chrono::steady_clock::now() - joinStarted).count();
   EXPECT_EQ(Square().m_CurChannelID, 1);
   ASSERT_TRUE(Square().GetRsObjectHandler("p-juno"));
-  EXPECT_NEAR(AvatarOf("p-juno").elapsed, 5.0f, 0.01f);
+  EXPECT_GE(AvatarOf("p-juno").elapsed, 5.0f - 0.01f);
+  EXPECT_LE(AvatarOf("p-juno").elapsed, 5.0f + joinTook + 0.01f);
   EXPECT_TRUE(InboxHas("p-juno", 1)) << "Juno saw the client join";
 
   // The walk ended; Juno speaks: balloons of 3, 4 and 5 s, and the cut at 61 units.
