@@ -15,6 +15,7 @@
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/object_pool_manager.h"
+#include "field/placement/qm_edit_area_ctrl.h"
 #include "field/placement/qm_placed_object_farming.h"
 #include "field/placement/qm_placement_object_with_balloon.h"
 #include "field/placement/qm_placed_block_body.h"
@@ -217,6 +218,7 @@ class PanelEdgeBalloons final : public IQmEdgeBalloons {
 
 // The field's registry, pool and touch router live on one object of the play scene.
 void EnsureFieldObjects() {
+  if (!EditAreaCtrl::instance()) MakeEditArea();
   if (ObjectManager::instance() && ObjectPoolManager::instance() && QmInputManager::instance() && QmPanoramaManager::GET())
     return;
   rt::GameObject* go = rt::GameObject::Create("ObjectManager");
