@@ -5,6 +5,7 @@
 #include "field/grid/qm_field_zone.h"
 #include "field/objects/qm_field_object.h"
 #include "field/placement/object_manager.h"
+#include "field/placement/qm_field_skin_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "context/home/cd_field_object.h"
 #include "runtime/engine/game_object.h"
@@ -166,4 +167,16 @@ QmFieldTileState QmFieldWorldAdapter::RestoreDynamic(rt::Object* object) {
   o->SetMyCoord(o->DynamicObjBackupCoord);
   o->SetIsFlip(o->DynamicObjBackupIsFlip);
   return {o->DynamicObjBackupCoord.x, o->DynamicObjBackupCoord.y, o->DynamicObjBackupIsFlip};
+}
+
+// ---- Skin moves of the running edit
+
+bool QmFieldWorldAdapter::HasPendingSkinMoves() const {
+  QmFieldSkinManager* skins = QmFieldSkinManager::instance();
+  return skins && skins->HasPendingMoves();
+}
+
+void QmFieldWorldAdapter::AddInvenToSellList(int64_t itemClientKey, int32_t itemId, int32_t count, int32_t unitPrice) {
+  if (QmFieldSkinManager* skins = QmFieldSkinManager::instance())
+    skins->AddInvenToSellList(itemClientKey, itemId, count, unitPrice);
 }

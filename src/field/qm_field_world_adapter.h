@@ -16,6 +16,8 @@ class QmFieldWorldAdapter : public QmNoFieldWorld {
   QmFieldWorldAdapter();
   ~QmFieldWorldAdapter() override;
   bool HasObjectManager() const override;
+  bool HasPendingSkinMoves() const override;
+  void AddInvenToSellList(int64_t itemClientKey, int32_t itemId, int32_t count, int32_t unitPrice) override;
   bool IgnoreTimer() const override;
   bool IsFriendHome() const override;
   bool IsSquare() const override;

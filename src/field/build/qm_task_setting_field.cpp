@@ -10,6 +10,7 @@
 #include "field/placement/object_manager.h"
 #include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_placement_object.h"
+#include "field/placement/qm_prefab_pool.h"
 #include "field/placement/qm_room_grid_maker.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/world/farm_data.h"
@@ -216,6 +217,7 @@ rt::Routine QmTask_SettingField::Run(std::shared_ptr<QmTask_SettingField> self, 
   if (t.Has(eQmSettingFieldOption::DestoryAllDespawned) && ObjectPoolManager::IsDestroyAllDespawned) {
     if (ObjectPoolManager* pool = ObjectPoolManager::instance()) pool->DestroyAllDespawned();
   }
+  if (QmPrefabPool::IsDestroyAllDespawned && QmPrefabPool::IsInstancing()) QmPrefabPool::Get()->DestroyAllDespawned();
   if (rest) rest->Output(1.0f);
 }
 

@@ -342,13 +342,9 @@ void CameraCtrl::OnApplicationPause(bool paused) {
 void CameraCtrl::CheckFollowTarget(float dt) {
   rt::Transform* target = followTarget.Get();
   if (!startFollowTarget || !target) return;
-  // One follow step toward the target (a tenth of the offset), kept inside the bounds.
-  const rt::Vector3 goal = target->Position() + mOffset * 0.1f;
-  rt::Vector3 p = GetTransform()->Position();
-  const float k = std::min(1.0f, dt * followTargetSpeed);
-  p.x += (goal.x - p.x) * k;
-  p.y += (goal.y - p.y) * k;
-  GetTransform()->SetPosition(p);
+  // One follow step toward the target, kept inside the bounds.
+  if (!followCam) followCam.emplace();
+  followCam->StartFollow(target->Position(), *GetTransform(), followTargetSpeed, mOffset);
   ConstrainToBounds(true, 13);
   if (originZoomFactor == 0) {
     originZoomFactor = ZoomFactor();

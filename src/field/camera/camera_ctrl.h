@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "field/camera/qm_camera_companions.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/vector2.h"
@@ -73,6 +74,8 @@ class CameraCtrl : public rt::Component {
   bool startFollowTarget = false;
   rt::Ref<rt::Transform> followTarget;
   rt::Vector3 mOffset;
+  // The follow stepper, made on the first follow.
+  std::optional<FollowCamera> followCam;
   float followTargetZoomfactorMax = 0.77f;
   float followFocusTargetZoomfactorMax = 1.0f;
   float OrignfollowTargetZoomfactorMax = 0.77f;

@@ -13,6 +13,7 @@
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_pool_manager.h"
+#include "field/placement/qm_edit_area_ctrl.h"
 #include "field/placement/qm_placement_object.h"
 #include "field/placement/qm_room_edit_windows.h"
 #include "field/placement/qm_room_grid_maker.h"
@@ -344,6 +345,11 @@ void ObjectManager::SetEditMode(const std::shared_ptr<CDFieldObject>& record, bo
     ok = RoomEditWindowsSeam().Get().SetEditModeValue(record, callFocusEdit);
   }
   if (on && ok && attachObject()) {
+    if (EditAreaCtrl* area = EditAreaCtrl::instance()) {
+      area->GetGameObject()->SetActive(true);
+      area->SetArrrowsPosition(attachObject()->GetPositionForArrow());
+      area->SetArrowAngle(attachObject()->placeLocate, attachObject()->RealFlip());
+    }
     QmFieldDepthChecker::SettingDepth(DepthOption::Field);
     RoomEditWindowsSeam().Get().ShowCircleUI(true);
     if (QmRoomGridMaker* grids = QmRoomGridMaker::instance()) {
@@ -394,6 +400,7 @@ void ObjectManager::ClearAttatchObject() {
     SetattachObject(nullptr);
     QmFieldDepthChecker::SettingDepth(DepthOption::Field, {}, true);
     for (QmPlacementObject* placed : furnitures()) placed->SetOutLineActive(false);
+    if (EditAreaCtrl* area = EditAreaCtrl::instance()) area->GetGameObject()->SetActive(false);
     if (QmRoomGridMaker* grids = QmRoomGridMaker::instance()) {
       grids->SetGrid_Floor(false);
       grids->SetGrid_Wall(false);
@@ -423,7 +430,13 @@ void ObjectManager::closeTimer() {
 bool ObjectManager::CheckShowline(int32_t a, int32_t b) { return (a & b & kSurfaceBits) != 0; }
 
 void ObjectManager::FlipAttatchObject() {
-  if (QmPlacementObject* object = attachObject()) object->ObjectFlip(true);
+  QmPlacementObject* object = attachObject();
+  if (!object) return;
+  object->ObjectFlip(true);
+  if (EditAreaCtrl* area = EditAreaCtrl::instance()) {
+    area->SetArrrowsPosition(object->GetPositionForArrow());
+    area->SetArrowAngle(object->placeLocate, object->RealFlip());
+  }
 }
 
 bool ObjectManager::EditCancel() {

@@ -8,6 +8,7 @@
 #include "field/objects/qm_field_object.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
+#include "field/placement/qm_trigger_relays.h"
 #include "gamedata/items/item_data.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/format.h"
@@ -194,5 +195,7 @@ rt::GameObject* MakeFlatTileTemplate() {
   go->AddComponent<rt::MeshRenderer>();
   go->AddComponent<rt::PolygonCollider2D>();
   go->AddComponent<FlatTileCtrl>();
+  // The footprint's overlaps count for the footprint itself (the nearest drawable).
+  go->AddComponent<FlatTileColliderCtrl>();
   return go;
 }

@@ -9,6 +9,7 @@
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
+#include "field/placement/qm_edit_area_ctrl.h"
 #include "field/placement/qm_flat_tile_ctrl.h"
 #include "field/placement/qm_placed_object_taps.h"
 #include "field/placement/qm_placement_object.h"
@@ -57,6 +58,11 @@ void QmPlacementObject::Update() {
     registry->isItemOnImpossible = child && PutonParent() ? false : !mgr->CheckFieldObjectMove(this, false);
     // The footprint under the held object tells whether it may stay there.
     if (FlatTileCtrl* tile = flatTile()) registry->isItemOnImpossible ? tile->SetDisableColor() : tile->SetEditModeColor();
+    // The edit area and its arrows follow the held object.
+    if (EditAreaCtrl* area = EditAreaCtrl::instance(); area && area->GetGameObject()->ActiveSelf()) {
+      area->SetPosition(GetPosition());
+      area->SetArrrowsPosition(GetPositionForArrow());
+    }
   }
 }
 

@@ -15,6 +15,8 @@
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/object_pool_manager.h"
+#include "field/placement/qm_edit_area_ctrl.h"
+#include "field/placement/qm_field_skin_manager.h"
 #include "field/placement/qm_placed_object_farming.h"
 #include "field/placement/qm_placement_object_with_balloon.h"
 #include "field/placement/qm_placed_block_body.h"
@@ -217,13 +219,17 @@ class PanelEdgeBalloons final : public IQmEdgeBalloons {
 
 // The field's registry, pool and touch router live on one object of the play scene.
 void EnsureFieldObjects() {
-  if (ObjectManager::instance() && ObjectPoolManager::instance() && QmInputManager::instance() && QmPanoramaManager::GET())
+  if (!EditAreaCtrl::instance()) MakeEditArea();
+  if (ObjectManager::instance() && ObjectPoolManager::instance() && QmInputManager::instance() && QmPanoramaManager::GET() &&
+      QmFieldSkinManager::instance())
     return;
   rt::GameObject* go = rt::GameObject::Create("ObjectManager");
   if (!ObjectPoolManager::instance()) go->AddComponent<ObjectPoolManager>();
   if (!ObjectManager::instance()) go->AddComponent<ObjectManager>();
   if (!QmInputManager::instance()) go->AddComponent<QmInputManager>();
   if (!QmPanoramaManager::GET()) go->AddComponent<QmPanoramaManager>();
+  // The room edit's skin moves are kept here until the edit window sends them.
+  if (!QmFieldSkinManager::instance()) go->AddComponent<QmFieldSkinManager>();
 }
 
 // The home's field set-up at the start of play: the registry exists, then the build of the

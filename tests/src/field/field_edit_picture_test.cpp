@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "field/placement/qm_flat_tile_ctrl.h"
 #include "field/placement/qm_placed_block_body.h"
 #include "field/placement/qm_room_edit_windows.h"
 #include "field_placement_fixture.h"
@@ -172,6 +173,111 @@ TEST_F(FieldEditPictureTest, AnObjectMovedOntoAnotherShowsItsWrongPlace) {
   auto shot = rt::ScreenCapture::CaptureCamera(*cam, rt::TextureFormat::RGB24);
   ASSERT_NE(shot, nullptr);
   if (const char* keep = std::getenv("QM_HOME_EDIT_PNG")) {
+    const auto png = shot->EncodeToPNG();
+    FILE* f = std::fopen(keep, "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(png.data(), 1, png.size(), f);
+    std::fclose(f);
+  }
+  for (auto* go : drawn_) rt::Object::DestroyImmediate(go);
+}
+
+
+// The picture of the home: the sample catalogue's block bodies standing on a 10 x 10 floor with
+// its two back walls, in the depth sort's order, in the normal view. QM_HOME_FIELD_PNG names a
+// file to keep it in (docs/home-field.png).
+TEST_F(FieldEditPictureTest, TheSampleHomeStandsInDepthOrder) {
+  rt::Screen::SetResolution(1280, 720);
+  RegisterGameLayers();
+  struct Sample {
+    int32_t item;
+    const char* res;
+    Type_ItemPlaceType place;
+    Type_ItemFloorType floor;
+    int32_t w, h;
+    eQmFieldObjectKind kind;
+  };
+  const Sample samples[] = {
+      {21, "obj_021", Type_ItemPlaceType::FUNITURETYPE, Type_ItemFloorType::FUNITURE, 2, 1, eQmFieldObjectKind::Furniture_Floor},
+      {22, "obj_022", Type_ItemPlaceType::FUNITURETYPE, Type_ItemFloorType::FUNITURE, 2, 2, eQmFieldObjectKind::Furniture_Floor},
+      {23, "obj_023", Type_ItemPlaceType::FUNITURETYPE, Type_ItemFloorType::FUNITURE, 1, 1, eQmFieldObjectKind::Furniture_Floor},
+      {26, "obj_026", Type_ItemPlaceType::FUNITURETYPE, Type_ItemFloorType::CARPET, 3, 2, eQmFieldObjectKind::Carpet},
+      {28, "obj_028", Type_ItemPlaceType::FUNITURETYPE, Type_ItemFloorType::FUNITURE, 1, 2, eQmFieldObjectKind::Furniture_Floor},
+      {29, "obj_029", Type_ItemPlaceType::FUNITURETYPE, Type_ItemFloorType::FUNITURE, 1, 1, eQmFieldObjectKind::Furniture_Floor},
+      {31, "obj_031", Type_ItemPlaceType::PRODUCETYPE, Type_ItemFloorType::FUNITURE, 1, 1, eQmFieldObjectKind::Produce_Static},
+      {32, "obj_032", Type_ItemPlaceType::PRODUCETYPE, Type_ItemFloorType::FUNITURE, 1, 1, eQmFieldObjectKind::Produce_Static},
+      {35, "obj_035", Type_ItemPlaceType::PRODUCETYPE, Type_ItemFloorType::FUNITURE, 1, 1, eQmFieldObjectKind::Produce_Static},
+  };
+  for (const Sample& s : samples)
+    AddItem({s.item, s.res, s.place, Type_ItemPlaceLocateType::FLOORTYPE, s.floor, s.w, s.h, true, s.kind});
+  RegisterSamplePlacementTemplates();  // the catalogue's block bodies replace the fixture's stand-ins
+
+  std::vector<std::array<rt::Vector3, 4>> tiles;
+  std::vector<rt::Color32> tileColours;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) {
+      const auto& c = mgr_->GetTileInfo({x, y})->RectPosUnUseZ;
+      tiles.push_back({rt::Vector3{c[0].x, c[0].y, 2}, {c[1].x, c[1].y, 2}, {c[2].x, c[2].y, 2}, {c[3].x, c[3].y, 2}});
+      tileColours.push_back((x + y) % 2 ? rt::Color32(214, 190, 146, 255) : rt::Color32(198, 172, 128, 255));
+    }
+  Draw("floor", Quads(tiles, tileColours), rt::RenderQueue::Geometry);
+  const auto& corners = mgr_->RealWorldCorners();
+  std::array<int, 4> order{0, 1, 2, 3};
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return corners[a].y > corners[b].y; });
+  const rt::Vector3 top = corners[order[0]];
+  const rt::Vector3 wallUp{0, 3.2f, 0};
+  for (int i = 0; i < 4; ++i) {
+    const rt::Vector3 a = corners[i], b = corners[(i + 1) % 4];
+    if (!((a.x == top.x && a.y == top.y) || (b.x == top.x && b.y == top.y))) continue;
+    const rt::Color32 c = a.x + b.x < 2 * top.x ? rt::Color32(176, 196, 168, 255) : rt::Color32(150, 172, 144, 255);
+    Draw("wall", Quads({{rt::Vector3{a.x, a.y, 3}, {b.x, b.y, 3}, rt::Vector3{b.x, b.y, 3} + wallUp, rt::Vector3{a.x, a.y, 3} + wallUp}}, {c}),
+         rt::RenderQueue::Background);
+  }
+
+  struct Piece {
+    int32_t item;
+    TileCoord at;
+  };
+  const std::vector<Piece> pieces = {
+      {26, {3, 3}}, {22, {4, 6}}, {21, {1, 8}}, {23, {7, 7}}, {28, {8, 2}}, {29, {6, 3}}, {23, {1, 4}},
+      {31, {0, 0}}, {32, {1, 0}}, {35, {2, 0}}, {31, {0, 1}}, {32, {1, 1}}, {29, {5, 8}}, {21, {7, 5}},
+  };
+  int64_t key = 1;
+  std::vector<QmPlacementObject*> objects;
+  for (const Piece& p : pieces) {
+    objects.push_back(Add(p.item, key, key, p.at));
+    ASSERT_NE(objects.back(), nullptr) << p.item;
+    ++key;
+  }
+  harness_.Step(1);  // the bodies build from their footprints
+  QmFieldDepthChecker::SettingDepth(QmFieldDepthChecker::eSettingDepthOption::Field |
+                                    QmFieldDepthChecker::eSettingDepthOption::CalculateLayerKind);
+  QmFieldDepthChecker::UpdateSettingDepth();
+  auto firstOrder = [](QmPlacementObject* o) {
+    return o->GetGameObject()->GetTransform()->Find("Draw")->GetGameObject()->GetComponent<rt::MeshRenderer>()->SortingOrder();
+  };
+  EXPECT_LT(firstOrder(objects[2]), firstOrder(objects[5]));  // (1, 8) lies behind (6, 3)
+  for (QmPlacementObject* o : objects) EXPECT_FALSE(o->flatTile()->GetGameObject()->ActiveSelf());  // normal view
+
+  rt::Vector3 centre{0, 0, 0};
+  for (const auto& c : corners) centre = centre + c * 0.25f;
+  camera_->GetTransform()->SetPosition({centre.x, centre.y + 1.2f, -50});
+  auto* cam = Cam();
+  cam->SetOrthographicSize(5.4f);
+  const rt::Color background(0.55f, 0.72f, 0.86f, 1);
+  cam->SetBackgroundColor(background);
+  auto shot = rt::ScreenCapture::CaptureCamera(*cam, rt::TextureFormat::RGB24);
+  ASSERT_NE(shot, nullptr);
+  // The sky shows in a top corner; the tall plant's top stands out from the floor under it.
+  const rt::Color32 sky = shot->GetPixel32(4, shot->Height() - 4);
+  EXPECT_EQ(sky, background.ToColor32());
+  const rt::Vector3 tall =
+      cam->WorldToScreenPoint(objects[3]->GetPosition() + mgr_->TileCenterDir() + rt::Vector3{0, 1.0f, 0});
+  const rt::Color32 body = shot->GetPixel32(static_cast<int>(tall.x), static_cast<int>(tall.y));
+  EXPECT_NE(body, rt::Color32(214, 190, 146, 255));
+  EXPECT_NE(body, rt::Color32(198, 172, 128, 255));
+  EXPECT_NE(body, background.ToColor32());
+  if (const char* keep = std::getenv("QM_HOME_FIELD_PNG")) {
     const auto png = shot->EncodeToPNG();
     FILE* f = std::fopen(keep, "wb");
     ASSERT_NE(f, nullptr);
