@@ -14,6 +14,7 @@
 #include "requests/qm_request_guild_management.h"
 #include "requests/qm_request_profile_images.h"
 #include "network/messages/guild_board_messages.h"
+#include "requests/qm_request_farming_select.h"
 #include "requests/qm_request_food.h"
 #include "requests/qm_request_food_password.h"
 #include "requests/qm_request_harvest.h"
@@ -300,6 +301,14 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
       {"dovrel_game://v1/guildboard/comment/deleteComment",
        [] { return QmRequestGuildBoard::_Guild_Timeline_RemoveComment("gb-board-1", 1); }},
       {"dovrel_game://v1/field/farming/harvest", [] { return QmRequestHarvest::_Harvest_Reqeust(0); }},
+      {"dovrel_game://v1/field/farming/select", [] {
+         QmRequestFarmingSelect::ReqFarmingSelectInfo = std::make_shared<QmRequestFarmingSelect::REQ_FARMING_SELECT>();
+         return QmRequestFarmingSelect::_Farming_Select(0);
+       }},
+      {"dovrel_game://v1/field/farming/useAmpoule", [] {
+         QmRequestFarmingSelect::ReqUseAmpouleInfo = std::make_shared<QmRequestFarmingSelect::REQ_USE_AMPOULE>();
+         return QmRequestFarmingSelect::_Use_Ampoule(0);
+       }},
       {"dovrel_game://v1/field/food/eat",
        [=] { return QmRequestFood::_Eat_Food(heartObject, true, std::nullopt); }},
       {"dovrel_game://v1/pet/equip", [] { return QmRequestPet::_EquipPet(9001, false); }},
