@@ -20,6 +20,7 @@
 #include "network/messages/home_records.h"
 #include "network/qm_time_system.h"
 #include "requests/qm_request.h"
+#include "requests/qm_request_reserved_farming.h"
 #include "requests/qm_request_social_frame.h"
 #include "runtime/base/global_reset.h"
 
@@ -168,6 +169,8 @@ std::vector<int32_t> QmRequestFarmingSelect::Offsets(rt::DateTime start, const s
 bool QmRequestFarmingSelect::Start_Farming_Select() {
   if (QmRequest::FarmingSelectState != eFarmingSelectState::None) return false;
   ResetEditProfile();
+  // Seeds queued by a reserved drag that ended without its request are not charged now.
+  QmRequestReservedFarming::ClearReservation();
   CDUser* user = User();
   ReqFarmingSelectInfo = std::make_shared<REQ_FARMING_SELECT>();
   ReqFarmingSelectInfo->ClientStartTime = QmTimeSystem::UtcNow();
