@@ -121,6 +121,12 @@ struct Answer {
   bool success = false;
 };
 
+// An ampoule batch is queued or out: its list and marks belong to its request.
+bool& AmpouleQueued() {
+  static bool queued = false;
+  return queued;
+}
+
 }  // namespace
 
 rt::Seam<IQmReservedFarmingField>& ReservedFarmingFieldSeam() {
@@ -149,6 +155,7 @@ void QmRequestReservedFarming::Reset() {
   m_ampouleItemId = 0;
   m_ampouleReservedFarmingIds.clear();
   AmpouleMarks().clear();
+  AmpouleQueued() = false;
 }
 
 void QmRequestReservedFarming::ApplyFarmRecords(CDFieldObject& object,
@@ -398,7 +405,7 @@ bool QmRequestReservedFarming::Start_Use_Ampoule_ReservedFarming(int32_t ampoule
 bool QmRequestReservedFarming::Do_Use_Ampoule_ReservedFarming(rt::Object* placementObject, int32_t ampouleId,
                                                               std::shared_ptr<CDFarm> cdFarm) {
   // Only the open batch takes farms: a farm marked outside one would never be sent.
-  if (QmRequest::UseAmpouleState != eUseAmpouleState::Start) return false;
+  if (QmRequest::UseAmpouleState != eUseAmpouleState::Start || AmpouleQueued()) return false;
   std::shared_ptr<CDFieldObject> object = FieldObjectOf(placementObject);
   if (!cdFarm || !object) return false;
   m_ampouleReservedFieldObject = object->FieldObject_UniqueKey;
@@ -425,9 +432,13 @@ bool QmRequestReservedFarming::Do_Use_Ampoule_ReservedFarming(rt::Object* placem
 }
 
 bool QmRequestReservedFarming::End_Use_Ampoule_ReservedFarming(float) {
+  // The state stays Start until the request ends: a second end leaves the batch to it.
+  if (AmpouleQueued()) return false;
   if (QmRequest::UseAmpouleState == eUseAmpouleState::Start && !m_ampouleReservedFarmingIds.empty() &&
-      QmRequest::Request("QmRequest._UseAmpouleReserveFarm", _UseAmpouleReserveFarm()))
+      QmRequest::Request("QmRequest._UseAmpouleReserveFarm", _UseAmpouleReserveFarm())) {
+    AmpouleQueued() = true;
     return true;
+  }
   // Marks of a batch that goes nowhere are taken back.
   for (const auto& [placed, farm] : AmpouleMarks()) {
     if (farm) farm->IsAmpouleReady = false;
@@ -465,6 +476,7 @@ rt::Routine QmRequestReservedFarming::_UseAmpouleReserveFarm() {
       }
     AmpouleMarks().clear();
     m_ampouleReservedFarmingIds.clear();
+    AmpouleQueued() = false;
     QmRequest::UseAmpouleState = eUseAmpouleState::None;
   }
 }

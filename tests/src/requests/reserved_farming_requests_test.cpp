@@ -287,6 +287,9 @@ TEST_F(ReservedFarmingRequestsTest, AmpoulesGoOutInRegistrationOrderAndARefusalT
     EXPECT_TRUE(QmRequestReservedFarming::Do_Use_Ampoule_ReservedFarming(mine_, 40, Queued(200)));
     EXPECT_TRUE(Queued(100)->IsAmpouleReady);
     ASSERT_TRUE(QmRequestReservedFarming::End_Use_Ampoule_ReservedFarming(0.5f));
+    EXPECT_EQ(QmRequest::UseAmpouleState, eUseAmpouleState::Start) << "until the request ends";
+    EXPECT_FALSE(QmRequestReservedFarming::End_Use_Ampoule_ReservedFarming(0)) << "already on its way";
+    EXPECT_TRUE(Queued(100)->IsAmpouleReady) << "the second end leaves the batch alone";
     ASSERT_TRUE(Pump([] { return QmRequest::UseAmpouleState == eUseAmpouleState::None; }) && QueueIdle());
     const auto sent = Bodies(kAmpoule);
     ASSERT_FALSE(sent.empty());
