@@ -22,6 +22,7 @@
 #include "requests/qm_request_plates.h"
 #include "requests/qm_request_profile.h"
 #include "requests/qm_request_profile_images.h"
+#include "requests/qm_request_reserved_farming.h"
 #include "requests/qm_request_timeline.h"
 #include "requests/qm_request_visit.h"
 #include "requests/qm_timeline_mgr.h"
@@ -86,6 +87,9 @@ const std::vector<Entry>& Table() {
       {"_BuyInviteNpcFoodCoolTime", [] { return QmRequestNpcInvite::_BuyInviteNpcFoodCoolTime(); }},
       {"_GetFoodInfos", [] { return QmRequestPlates::_GetFoodInfos(0, false, 0); }},
       {"_GetAvatarList", [] { return QmRequestAvatar::_GetAvatarList(); }},
+      // The scripted mine 5002 and its queued farm 200.
+      {"_ImmediateReserveFarming", [] { return QmRequestReservedFarming::_ImmediateReserveFarming(5002, 200); }},
+      {"_ExpandFarmSlotSize", [] { return QmRequestReservedFarming::_ExpandFarmSlotSize(5002, 3, 0); }},
   };
   return table;
 }

@@ -3,6 +3,7 @@
 #include "gamedata/framework/qm_image_bytes.h"
 #include "gamedata/world/field_list.h"
 #include "context/field/qm_field_world.h"
+#include "context/home/cd_farm.h"
 #include "context/home/cd_field_object.h"
 #include "context/social/cd_guest_book.h"
 #include "context/visit/cd_friend_home.h"
@@ -14,6 +15,7 @@
 #include "requests/qm_request_guild_management.h"
 #include "requests/qm_request_profile_images.h"
 #include "network/messages/guild_board_messages.h"
+#include "requests/qm_request_farming_select.h"
 #include "requests/qm_request_food.h"
 #include "requests/qm_request_food_password.h"
 #include "requests/qm_request_harvest.h"
@@ -22,6 +24,7 @@
 #include "requests/qm_request_pet.h"
 #include "requests/qm_request_pet_feeding.h"
 #include "requests/qm_request_profile.h"
+#include "requests/qm_request_reserved_farming.h"
 #include "requests/qm_request_timeline.h"
 #include "requests/qm_timeline_mgr.h"
 #include "network/messages/social_messages.h"
@@ -300,6 +303,14 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
       {"dovrel_game://v1/guildboard/comment/deleteComment",
        [] { return QmRequestGuildBoard::_Guild_Timeline_RemoveComment("gb-board-1", 1); }},
       {"dovrel_game://v1/field/farming/harvest", [] { return QmRequestHarvest::_Harvest_Reqeust(0); }},
+      {"dovrel_game://v1/field/farming/select", [] {
+         QmRequestFarmingSelect::ReqFarmingSelectInfo = std::make_shared<QmRequestFarmingSelect::REQ_FARMING_SELECT>();
+         return QmRequestFarmingSelect::_Farming_Select(0);
+       }},
+      {"dovrel_game://v1/field/farming/useAmpoule", [] {
+         QmRequestFarmingSelect::ReqUseAmpouleInfo = std::make_shared<QmRequestFarmingSelect::REQ_USE_AMPOULE>();
+         return QmRequestFarmingSelect::_Use_Ampoule(0);
+       }},
       {"dovrel_game://v1/field/food/eat",
        [=] { return QmRequestFood::_Eat_Food(heartObject, true, std::nullopt); }},
       {"dovrel_game://v1/pet/equip", [] { return QmRequestPet::_EquipPet(9001, false); }},
@@ -329,6 +340,27 @@ TEST_F(VisitRequestsTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
        [] { return QmRequestTimeline::_Timeline_ReportComment(std::make_shared<Comment>()); }},
       {"dovrel_social://v1/timeline/comment/discardComment",
        [] { return QmRequestTimeline::_Timeline_DiscardComment(std::make_shared<Comment>()); }},
+      // Last: the harvest installs a field world of its own.
+      {"dovrel_game://v1/field/farmingWithReservation/select",
+       [] { return QmRequestReservedFarming::_ReservedFarming_Select(0); }},
+      {"dovrel_game://v1/field/farmingWithReservation/harvest", [] {
+         auto mine = std::make_shared<CDFieldObject>(2);
+         mine->FieldObject_UniqueKey = 5002;
+         struct MineWorld : QmNoFieldWorld {
+           std::shared_ptr<CDFieldObject> object;
+           std::shared_ptr<CDFieldObject> PlacedFieldObject(rt::Object*) const override { return object; }
+         };
+         auto world = std::make_shared<MineWorld>();
+         world->object = mine;
+         FieldWorldSeam().Install(world);
+         return QmRequestReservedFarming::_HarvestReserveFarming(rt::GameObject::Create("mine"), std::make_shared<CDFarm>());
+       }},
+      {"dovrel_game://v1/field/farmingWithReservation/complete",
+       [] { return QmRequestReservedFarming::_ImmediateReserveFarming(5002, 200); }},
+      {"dovrel_game://v1/field/farmingWithReservation/useAmpoule",
+       [] { return QmRequestReservedFarming::_UseAmpouleReserveFarm(); }},
+      {"dovrel_game://v1/field/farmingWithReservation/slot/size/expand",
+       [] { return QmRequestReservedFarming::_ExpandFarmSlotSize(5002, 3, 0); }},
   };
   // The same scripts as the embedded default, in its order; every uri has a reply of its own
   // there (the server would answer any other with an empty 200).
