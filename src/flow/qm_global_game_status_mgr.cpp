@@ -13,6 +13,7 @@
 #include "context/option/cd_game_option.h"
 #include "context/profile/cd_profile.h"
 #include "context/trade/qm_trade_ports.h"
+#include "field/camera/camera_ctrl.h"
 #include "field/depth/qm_global_setting_depth_mgr.h"
 #include "field/tasks/qm_field_tasks.h"
 #include "context/user/cd_user.h"
@@ -895,6 +896,8 @@ rt::Routine QmGlobalGameStatusMgr::_SettingMyCharacter() {
 }
 
 rt::Routine QmGlobalGameStatusMgr::_MainTutorialStart() {
+  // The field is built: the camera takes its zoom limits and scroll rectangle.
+  if (CameraCtrl* camera = CameraCtrl::instance()) camera->init();
   QmNGWordMgr::Get().init();
   if (QmGlobalTimeMgr* time = QmGlobalTimeMgr::Get()) time->SetFrame();
   SetCurrentStatus(eQmGameStatus::PlayingTutorial);
