@@ -13,7 +13,9 @@
 #include "context/option/cd_game_option.h"
 #include "context/profile/cd_profile.h"
 #include "context/trade/qm_trade_ports.h"
+#include "field/camera/camera_ctrl.h"
 #include "field/depth/qm_global_setting_depth_mgr.h"
+#include "field/tasks/qm_field_tasks.h"
 #include "context/user/cd_user.h"
 #include "runtime/base/file_io.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
@@ -839,6 +841,9 @@ rt::Routine QmGlobalGameStatusMgr::_PlayingStart() {
                                           {user->Profile->NickName().value_or(""), fieldName}));
   }
   QmFlowStartOfPlay::BeginRoomMode();
+  // The field's scenery and zone skins come first; the field build then finds its template shown.
+  if (std::shared_ptr<CDField> current = user && user->Home ? user->Home->CurrentField() : nullptr)
+    task->AddTaskAtNext(std::make_shared<QmTask_SettingFieldEnviroment>(current, false, 0));
   task->AddTaskAtNext(std::make_shared<QmTask_ExecuteFunc>(
       QmTask::DEFAULT_TASK_AMOUNT, "QmTask_SettingField",
       std::vector<QmTask_Base::Void_Func>{[fieldId] { QmFlowPorts::SetupField(fieldId); }}));
@@ -891,6 +896,8 @@ rt::Routine QmGlobalGameStatusMgr::_SettingMyCharacter() {
 }
 
 rt::Routine QmGlobalGameStatusMgr::_MainTutorialStart() {
+  // The field is built: the camera takes its zoom limits and scroll rectangle.
+  if (CameraCtrl* camera = CameraCtrl::instance()) camera->init();
   QmNGWordMgr::Get().init();
   if (QmGlobalTimeMgr* time = QmGlobalTimeMgr::Get()) time->SetFrame();
   SetCurrentStatus(eQmGameStatus::PlayingTutorial);

@@ -122,7 +122,7 @@ void QmFieldDepthTrigger::StopWalk() {
 }
 
 rt::Seam<IQmMoveMarker>& MoveMarkerSeam() {
-  static rt::Seam<IQmMoveMarker> seam("IQmMoveMarker", "field world",
+  static rt::Seam<IQmMoveMarker> seam("IQmMoveMarker", "",
                                       []() -> std::shared_ptr<IQmMoveMarker> { return std::make_shared<QmNoMoveMarker>(); });
   return seam;
 }

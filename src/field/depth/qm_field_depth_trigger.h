@@ -57,7 +57,7 @@ class IQmMoveMarker {
   virtual void Hide() = 0;
 };
 
-// No markers yet: nothing is shown.
+// Before the wiring (or in a test without markers): nothing is shown.
 class QmNoMoveMarker : public IQmMoveMarker {
  public:
   void ShowSuccess(rt::Vector3) override {}

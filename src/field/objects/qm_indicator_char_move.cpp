@@ -99,6 +99,8 @@ void QmIndicatorCharMove::SetSpriteZPos(const std::string& sortinglayerName, int
 
 // ---- The manager
 
+QmFieldObject* QmIndicatorCharMove::Target() const { return m_target.Get(); }
+
 QmIndicatorCharMoveMgr* QmIndicatorCharMoveMgr::Get() {
   if (!sInstance && sAllowMake) {
     rt::GameObject* go = QmUtil::PrefabToGameObject(kTemplatePath, eBundleNameType::Etc);

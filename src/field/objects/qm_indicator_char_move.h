@@ -29,7 +29,7 @@ class QmIndicatorCharMove : public QmFieldDepthChecker {
   void Hide();
   bool IsShown() const { return shown_; }
   bool HasTarget() const { return m_hasTarget; }
-  QmFieldObject* Target() const { return m_target.Get(); }
+  QmFieldObject* Target() const;
 
   eLayerKind GetRoomLayerKind() const override { return eLayerKind::Furniture_Floor; }
   void SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) override;

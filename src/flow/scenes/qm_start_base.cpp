@@ -1,6 +1,7 @@
 #include "flow/scenes/qm_start_base.h"
 
 #include "flow/qm_flow_ports.h"
+#include "flow/scenes/qm_field_camera_object.h"
 #include "flow/scenes/qm_global_logo.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/windows/qm_flow_windows.h"
@@ -187,6 +188,7 @@ void QmStartBase::RegisterScenes() {
     rt::GameObject::Create("QmStartPrologue")->AddComponent<QmStartPrologue>();
   });
   rt::SceneManager::RegisterScene("MainRoom", [](rt::Scene) {
+    QmMakeFieldCamera();
     rt::GameObject::Create("QmStartRoom")->AddComponent<QmStartRoom>();
   });
   rt::SceneManager::RegisterScene("MainPlatform", [](rt::Scene) {

@@ -8,6 +8,7 @@ void QmWireClient() {
   QmWireRequests();
   QmWireUi();
   QmWireField();
+  QmWireFieldWorld();
   QmWireCharacters();
   QmWireFieldAI();
   QmWireSocial();

@@ -16,6 +16,8 @@ void QmWireContextNeighbours();
 void QmWireRequests();
 void QmWireUi();
 void QmWireField();
+// The field world: the game's layer names and the walks' move markers.
+void QmWireFieldWorld();
 void QmWireCharacters();
 // The field AI and the field's overlays (routes, balloons).
 void QmWireFieldAI();
