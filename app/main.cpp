@@ -1,6 +1,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <memory>
 #include <filesystem>
 #include <cstdio>
 #include <mutex>
@@ -259,9 +260,10 @@ int main(int argc, char** argv) {
                     rt::Time::FrameCount());
         std::fflush(stdout);
       });
-  // Nobody answers a box on this headless screen: each is answered with OK, which retries a
-  // failed step, so every box is a line on the output.
-  if (QmHeadlessUiPresenter* headless = QmHeadlessUi()) headless->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+  // Nobody answers a box on this screen: the headless presenter takes the wiring's place and
+  // answers each with OK, which retries a failed step, so every box is a line on the output.
+  UiPresenterSeam().Install(std::make_shared<QmHeadlessUiPresenter>());
+  QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
   // A window where a display is present: the player touches the login window's buttons and
   // the game is seen and heard.
   std::unique_ptr<rt::desktop::DesktopWindow> window;

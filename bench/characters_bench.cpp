@@ -44,8 +44,21 @@ class BenchDye final : public ISkeletonDyeing {
     auto it = parts.find(dye);
     return it == parts.end() ? nullptr : &it->second;
   }
+  void SettingLayerColor() override {}
   std::map<Attachment::eDyeingType, std::vector<rt::Color>> parts;
 };
+
+// The sample's skins by name: eye_ on the face, hair_ on the hair, cloth_ on the clothes.
+void Wear(SkeletonRenderer& body, const std::vector<std::string>& skins) {
+  body.SkeletonType = SkeletonRenderer::eSkeleton::Character;
+  body.SettingPartsSkinInfo(SkeletonRenderer::eSkeleton::Character);
+  for (const std::string& skin : skins) {
+    const auto part = skin.starts_with("eye_")    ? SkeletonRenderer::eParts::face
+                      : skin.starts_with("hair_") ? SkeletonRenderer::eParts::hair
+                                                  : SkeletonRenderer::eParts::clothes;
+    body.SetPartsSkin(part, skin, false);
+  }
+}
 
 // The sample character's front skeleton read from the built character bundle; the loader that
 // cut its attachments lives as long as the asset.
@@ -87,7 +100,7 @@ void BM_DressedBodyFromPool(benchmark::State& state) {
   front->AddComponent<rt::MeshRenderer>();
   auto* skeleton = front->AddComponent<SkeletonAnimation>();
   skeleton->skeletonDataAsset = asset;
-  skeleton->partsSkinNames = {"eye_01", "hair_01", "cloth_01"};
+  Wear(*skeleton, {"eye_01", "hair_01", "cloth_01"});
   skeleton->SetAnimationName("walk01");
   auto* pool = rt::GameObject::Create("pool")->AddComponent<rt::SpawnPool>();
   pool->SetUsePooling(false);
@@ -128,7 +141,7 @@ void BM_FiftyCharactersPictured(benchmark::State& state) {
     go->AddComponent<rt::MeshRenderer>();
     auto* body = go->AddComponent<SkeletonAnimation>();
     body->skeletonDataAsset = asset;
-    body->partsSkinNames = {"eye_01", i % 2 ? "hair_01" : "hair_02", "cloth_01"};
+    Wear(*body, {"eye_01", i % 2 ? "hair_01" : "hair_02", "cloth_01"});
     body->SetAnimationName(animations[i % 5]);
     body->dyeing = &dye;
     body->Reset();

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <memory>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -118,6 +119,8 @@ void BM_StatusChainToPlaying(benchmark::State& state) {
       state.SkipWithError(error.c_str());
       return;
     }
+    // Nobody answers a box here: the headless presenter answers each with OK.
+    UiPresenterSeam().Install(std::make_shared<QmHeadlessUiPresenter>());
     QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
     auto last = std::chrono::steady_clock::now();
     std::string lastName = "Begin";

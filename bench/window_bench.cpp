@@ -73,7 +73,9 @@ struct RunningClient {
     QmWireClient();
     FlowReportSeam().Install(QmFlowReport{});  // the sign-in steps stay off the bench output
     if (!QmFlowStart::Configure(options, &error)) return;
-    if (QmHeadlessUiPresenter* headless = QmHeadlessUi()) headless->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
+    // Nobody answers a box here: the headless presenter answers each with OK.
+    UiPresenterSeam().Install(std::make_shared<QmHeadlessUiPresenter>());
+    QmHeadlessUi()->SetStandingAnswer(QmMsgBoxAnswer::OkYes);
     QmFlowStart::Begin();
     if (!RunUntil([] { return QmGlobalGameStatusMgr::Get()->CurrentStatus() == eQmGameStatus::Playing; }, 30)) {
       error = "the game did not reach Playing";

@@ -1,5 +1,7 @@
 #include "assets/qm_asset_bundles_mgr.h"
 
+#include <map>
+
 #include "assets/qm_safe_path.h"
 #include "runtime/engine/assets/asset.h"
 #include "runtime/engine/assets/asset_bundle.h"
@@ -17,6 +19,11 @@ rt::Seam<QmPatchedBundleQuery>& PatchedBundleSeam() {
 RT_SEAM_AT_START(PatchedBundleSeam);
 
 namespace {
+
+std::map<std::string, int>& CreateCountMap() {
+  static std::map<std::string, int> counts;
+  return counts;
+}
 
 std::string Lower(std::string text) {
   for (char& c : text)
@@ -76,7 +83,13 @@ const rt::BundleManifest* QmAssetBundlesMgr::AssetBundleManifestObject() {
 
 void QmAssetBundlesMgr::LoadAssetBundle(const std::string& assetBundleName,
                                         bool isLoadingAssetBundleManifest) {
+  const bool wasOpen = Store().ReferencedCount(assetBundleName) > 0;
   Store().Open(assetBundleName, !isLoadingAssetBundleManifest);
+  if (!wasOpen && Store().ReferencedCount(assetBundleName) > 0) ++CreateCountMap()[Lower(assetBundleName)];
+}
+
+std::vector<std::pair<std::string, int>> QmAssetBundlesMgr::CreateCounts() {
+  return {CreateCountMap().begin(), CreateCountMap().end()};
 }
 
 void QmAssetBundlesMgr::UnloadAssetBundle(const std::string& assetBundleName,
@@ -114,6 +127,7 @@ std::string QmAssetBundlesMgr::RemapVariantName(const std::string& assetBundleNa
 
 void QmAssetBundlesMgr::Reset() {
   Store().DestroyAll();
+  CreateCountMap().clear();
   Store().SetManifest(std::nullopt);
   AssetBundleUnloadWithDestroy = true;
   Quality = eBundleQuality::High;

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "runtime/base/seam.h"
 #include "runtime/engine/assets/bundle_store.h"
@@ -46,6 +48,9 @@ class QmAssetBundlesMgr {
   static std::shared_ptr<rt::AssetBundle> GetLoadedAssetBundle(const std::string& assetBundleName);
   static std::string RemapVariantName(const std::string& assetBundleName);
   static int ReferencedCount(const std::string& assetBundleName);
+  // How often each bundle was opened from its file since the start (lower-case names, in name
+  // order): the memory overlay's list.
+  static std::vector<std::pair<std::string, int>> CreateCounts();
   static std::string FilePathOf(const std::string& lowerName);
 
   static rt::AssetBundleStore& Store();

@@ -7,9 +7,14 @@
 
 namespace {
 
+struct CacheEntry {
+  std::string bundle;  // the bundle it came from (lower case)
+  std::shared_ptr<rt::Asset> asset;
+};
+
 struct LoaderState {
   std::optional<BuildInfo> buildInfo;
-  std::map<std::string, std::shared_ptr<rt::Asset>> cache;
+  std::map<std::string, CacheEntry> cache;
 };
 
 LoaderState& S() {
@@ -17,8 +22,14 @@ LoaderState& S() {
   return state;
 }
 
-void PutInCache(const std::shared_ptr<rt::Asset>& asset) {
-  if (asset) S().cache[rt::AssetKeyOf(asset->Name())] = asset;
+std::string LowerName(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+void PutInCache(const std::string& bundleName, const std::shared_ptr<rt::Asset>& asset) {
+  if (asset) S().cache[rt::AssetKeyOf(asset->Name())] = CacheEntry{LowerName(bundleName), asset};
 }
 
 rt::AssetBundleRequestPtr StartAsync(const std::string& bundleName, const std::string* assetName) {
@@ -32,7 +43,7 @@ rt::AssetBundleRequestPtr StartAsync(const std::string& bundleName, const std::s
       assetName ? bundle->LoadAssetAsync(*assetName) : bundle->LoadAllAssetsAsync();
   auto finish = [bundleName](rt::AsyncOperation& op) {
     for (const auto& asset : static_cast<rt::AssetBundleRequest&>(op).AllAssets())
-      PutInCache(asset);
+      PutInCache(bundleName, asset);
     QmAssetBundlesMgr::UnloadAssetBundle(bundleName, false);
   };
   if (request->IsDone()) finish(*request);
@@ -62,7 +73,7 @@ std::shared_ptr<rt::Asset> QmLoadAsset::GetAssetBundle(const std::string& bundle
   std::shared_ptr<rt::Asset> asset;
   if (auto bundle = QmAssetBundlesMgr::GetLoadedAssetBundle(bundleName))
     asset = bundle->LoadAsset(assetName);
-  if (bUseCashing) PutInCache(asset);
+  if (bUseCashing) PutInCache(bundleName, asset);
   QmAssetBundlesMgr::UnloadAssetBundle(bundleName, false);
   return asset;
 }
@@ -73,7 +84,7 @@ std::vector<std::shared_ptr<rt::Asset>> QmLoadAsset::GetAllAssetBundles(
   std::vector<std::shared_ptr<rt::Asset>> all;
   if (auto bundle = QmAssetBundlesMgr::GetLoadedAssetBundle(bundleName))
     all = bundle->LoadAllAssets();
-  for (const auto& asset : all) PutInCache(asset);
+  for (const auto& asset : all) PutInCache(bundleName, asset);
   QmAssetBundlesMgr::UnloadAssetBundle(bundleName, false);
   return all;
 }
@@ -107,17 +118,24 @@ void QmLoadAsset::DestroyAllAssetBundle(bool unloadAllLoadedObjects) {
 
 std::shared_ptr<rt::Asset> QmLoadAsset::FindCached(const std::string& assetName) {
   auto it = S().cache.find(rt::AssetKeyOf(assetName));
-  if (it == S().cache.end() || !it->second->IsAlive()) return nullptr;
-  return it->second;
+  if (it == S().cache.end() || !it->second.asset->IsAlive()) return nullptr;
+  return it->second.asset;
 }
 
 void QmLoadAsset::AddCashingObject(const std::string& bundleName,
                                    const std::shared_ptr<rt::Asset>& asset) {
-  (void)bundleName;  // names are unique across the build's bundles
-  PutInCache(asset);
+  // Names are unique across the build's bundles; the bundle is kept for the memory overlay.
+  PutInCache(bundleName, asset);
 }
 
 void QmLoadAsset::ClearCache() { S().cache.clear(); }
+
+std::vector<std::pair<std::string, std::vector<QmLoadAsset::CachedAsset>>> QmLoadAsset::CachedAssets() {
+  std::map<std::string, std::vector<CachedAsset>> byBundle;
+  for (const auto& [key, entry] : S().cache)
+    byBundle[entry.bundle].push_back({entry.asset->Name(), entry.asset->IsAlive()});
+  return {byBundle.begin(), byBundle.end()};
+}
 
 void QmLoadAsset::Reset() {
   ClearCache();

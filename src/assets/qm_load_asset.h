@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/qm_asset_bundle_load_type.h"
@@ -55,5 +56,12 @@ class QmLoadAsset {
   static void AddCashingObject(const std::string& bundleName,
                                const std::shared_ptr<rt::Asset>& asset);
   static void ClearCache();
+  // The cache by bundle, in name order: each cached asset's name and whether its object still
+  // lives (the memory overlay's list).
+  struct CachedAsset {
+    std::string name;
+    bool alive = false;
+  };
+  static std::vector<std::pair<std::string, std::vector<CachedAsset>>> CachedAssets();
   static void Reset();  // cache, build information and every bundle
 };

@@ -2,6 +2,7 @@
 
 #include "characters/handler/qm_object_handler.h"
 #include "characters/movement/qm_character_movement.h"
+#include "characters/effects/qm_skel_effects.h"
 #include "characters/skeleton/skeleton_renderer.h"
 #include "characters/titles/qm_character_titles.h"
 #include "context/character/cd_char.h"
@@ -18,6 +19,11 @@ RT_GLOBAL_RESET(rt::kResetStageUi + 6, "QmCharactersPort", [] { QmCharactersPort
 RT_ROOT_RECORD(QmObjectChar, RT_FIELD(AllowStartAniState), RT_FIELD(MoveSpeed), RT_FIELD(StartAniState),
                RT_FIELD(StartDirIsLeft), RT_FIELD(StartDirIsFront))
 RT_COMPONENT(QmObjectChar)
+
+QmCharLookDefault::QmCharLookDefault(eQmCharKind kind, int32_t charid, int64_t charuniquekey, int32_t CharEolutionLv)
+    : Char_Kind(kind), Char_ID(charid), Char_UniqueKey(charuniquekey), Char_EolutionLv(CharEolutionLv) {
+  for (QmDyeingPartsInfo& part : m_DyeingPartsInfos) part.compareColor = rt::Color(0, 0, 0, 0);
+}
 
 QmCharLookDefault::QmCharLookDefault(const ICharLook& look)
     : QmCharLookDefault(look.GetCharKind(), look.GetCharID(), look.GetCharUniqueKey(), look.GetCharEolutionLv()) {
@@ -59,6 +65,7 @@ QmSkelAnimControl* QmObjectChar::GetSkelAnimControl() {
   }
   if (!front && !back) return nullptr;
   control_ = std::make_shared<QmSkelAnimControl>();
+  control_->Effects = std::make_shared<QmSkelEffects>(control_.get());
   control_->InitAnimControl(this, front, back);
   SetSkelAnimControl(control_);
   control_->SetIsDirLeft(StartDirIsLeft);
@@ -77,6 +84,10 @@ void QmObjectChar::Start() {
   if (!AllowStartAniState) return;
   if (QmSkelAnimControl* control = GetSkelAnimControl())
     control->SetAniState(StartAniState, QmSkelAnimControl::ePlayType::AutoSetting, true, true, {}, true);
+}
+
+void QmObjectChar::Update() {
+  if (control_) control_->UpdateEffectTransform();
 }
 
 void QmObjectChar::OnEnable() {
@@ -132,6 +143,7 @@ bool QmObjectChar::HandlesMessage(std::string_view name) const {
 void QmObjectChar::InitObject(const ICharLook& look) {
   Char_Kind = look.GetCharKind();
   Char_ID = look.GetCharID();
+  if (QmSkelAnimControl* control = GetSkelAnimControl()) control->SetLook(look);
 }
 
 void QmObjectChar::InitByLoadingScene(int32_t) {
@@ -143,9 +155,13 @@ void QmObjectChar::InitByLoadingScene(int32_t) {
     control->SetAniState(StartAniState, QmSkelAnimControl::ePlayType::AutoSetting, true, true, "Max", true);
 }
 
-void QmObjectChar::SetMeshCashingInfo(bool caching, bool, eQmCharKind, int32_t instanceId) {
+void QmObjectChar::SetMeshCashingInfo(bool caching, bool clearAtReset, eQmCharKind kind, int32_t instanceId) {
   meshCaching_ = caching;
   meshCacheId_ = instanceId;
+  if (QmSkelAnimControl* control = GetSkelAnimControl()) {
+    control->IsCashingClearAtReset = clearAtReset;
+    control->InitSkelMeshCashingInfo(caching, static_cast<int>(kind), instanceId);
+  }
 }
 
 void QmObjectChar::PlayAnimation(const std::string& name, bool loop) {

@@ -40,8 +40,8 @@ class ICharLook {
 // level, and for a snapshot the other look's part skins, dye parts and both flags.
 class QmCharLookDefault : public ICharLook {
  public:
-  QmCharLookDefault(eQmCharKind kind, int32_t charid, int64_t charuniquekey = 0, int32_t CharEolutionLv = 0)
-      : Char_Kind(kind), Char_ID(charid), Char_UniqueKey(charuniquekey), Char_EolutionLv(CharEolutionLv) {}
+  // Names no skin and holds 14 all-zero dye parts.
+  QmCharLookDefault(eQmCharKind kind, int32_t charid, int64_t charuniquekey = 0, int32_t CharEolutionLv = 0);
   explicit QmCharLookDefault(const ICharLook& look);
   eQmCharKind GetCharKind() const override { return Char_Kind; }
   int32_t GetCharID() const override { return Char_ID; }
@@ -134,6 +134,8 @@ class QmObjectChar : public QmFieldDepthTrigger, public ISkelAnimOwner {
  protected:
   void Awake() override;
   void Start() override;
+  // Effects that follow the skeleton move with the body.
+  void Update() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

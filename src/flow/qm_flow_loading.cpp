@@ -50,14 +50,7 @@ RT_GLOBAL_RESET(kQmResetStageFlow, "QmFlowLoading::Reset", &QmFlowLoading::Reset
 QmUIGlobalCommon* QmFlowLoading::Common() {
   if (QmUIGlobalCommon::IsInstancing()) return QmUIGlobalCommon::Get();
   if (!TemplateExists(QmUIGlobalCommon::PrefabPath)) return nullptr;
-  // Making the common UI installs the framework's box presenter. Headless (no window manager),
-  // the boxes stay with the headless presenter, its queued and standing answers kept.
-  std::optional<QmHeadlessUiPresenter> headless;
-  if (QmHeadlessUiPresenter* current = QmHeadlessUi()) headless = *current;
-  QmUIGlobalCommon* common = QmUIGlobalCommon::Get();
-  if (headless && !QmUIGlobalWindowMgr::IsInstancing())
-    QmUiServices::Install(std::make_shared<QmHeadlessUiPresenter>(std::move(*headless)));
-  return common;
+  return QmUIGlobalCommon::Get();
 }
 
 

@@ -1,5 +1,3 @@
-#include "flow/qm_flow_progress.h"
-
 #include <memory>
 #include <string>
 
@@ -9,6 +7,7 @@
 #include "context/level/cd_level_up_result.h"
 #include "context/mission/cd_daily_mission.h"
 #include "context/quest/cd_quest.h"
+#include "context/quest/qm_quest_neighbours.h"
 #include "context/user/cd_user.h"
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/qm_flow_play_start.h"
@@ -21,6 +20,7 @@
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/cmd_result.h"
 #include "network/qm_command_function.h"
+#include "requests/qm_request_quest.h"
 #include "runtime/base/format.h"
 #include "ui/shared/qm_ui_tutorial.h"
 #include "network/messages/login_messages.h"
@@ -30,36 +30,8 @@
 
 namespace {
 
-QmFlowProgressHooks Defaults() {
-  QmFlowProgressHooks h;
-  h.SetQuestInfo = [](const QmFlowProgressHooks::QuestMap& changed) {
-    if (CDUser* user = ClientData::MyUser(); user && user->Quest) user->Quest->SetQuestInfo(changed);
-  };
-  h.SetAchievementInfo = [](const QmFlowProgressHooks::AchievementMap& changed, bool needAlarm) {
-    if (CDUser* user = ClientData::MyUser(); user && user->Achievement)
-      user->Achievement->SetAchievementInfo(changed, needAlarm);
-  };
-  h.DailyMissionDataInit = [](const proto::Obj<UserDailyMissionInfo>& info, bool isLogin) {
-    if (CDDailyMissionMain* missions = CDDailyMissionMain::Get()) missions->DataInit(info, isLogin);
-  };
-  h.CheckMissionOpenLevel = [] {
-    if (CDDailyMissionMain* missions = CDDailyMissionMain::Get()) missions->CheckMissionOpenLevel();
-  };
-  h.UpdateStepTypeGiveItem = [] {
-    if (CDUser* user = ClientData::MyUser(); user && user->Quest) user->Quest->UpdateStepTypeGiveItem();
-  };
-  h.SetPeriodicQuests = [](const proto::List<proto::Obj<PeriodicEvent>>& quests) {
-    if (CDUser* user = ClientData::MyUser(); user && user->Quest) user->Quest->SetByDB(quests);
-  };
-  h.SetAchievementLimitTimes = [](const proto::List<proto::Obj<PeriodicEvent>>& limits) {
-    if (CDUser* user = ClientData::MyUser(); user && user->Achievement) user->Achievement->SetLimitTimes_Orvik(limits);
-  };
-  h.AchievementCount = []() -> size_t {
-    CDUser* user = ClientData::MyUser();
-    return user && user->Achievement ? user->Achievement->AchievementInfoDict().size() : 0;
-  };
-  return h;
-}
+// The player once the user manager holds one (the give-item check runs only then).
+CDUser* PlayerUser() { return QmGlobalUserMgr::IsInstancing() ? ClientData::MyUser() : nullptr; }
 
 std::string CodeName(Quenmar::GameData::Ref_CmdResult code) {
   const char* name = rt::EnumName(code);
@@ -69,14 +41,6 @@ std::string CodeName(Quenmar::GameData::Ref_CmdResult code) {
 bool BoxOpen(const std::shared_ptr<QmMsgBox>& box) { return box && !box->IsClosed(); }
 
 }  // namespace
-
-QmFlowProgressHooks& QmFlowProgressHooks::Get() {
-  static QmFlowProgressHooks hooks = Defaults();
-  return hooks;
-}
-
-void QmFlowProgressHooks::Reset() { Get() = Defaults(); }
-RT_GLOBAL_RESET(kQmResetStageFlow, "QmFlowProgressHooks::Reset", &QmFlowProgressHooks::Reset)
 
 // ---- The status manager's common result hooks of every game-server response ----
 
@@ -141,33 +105,38 @@ void QmGlobalGameStatusMgr::GameServer_BasePreCommonRes(const Res_Base*,
                                                         const Res_OrvikSubInfo* subInfo) {
   // Live replies carry only the sub-information; the local mode's base record is not built.
   if (!CurrentStatusIsPlaying() || !subInfo) return;
-  QmFlowProgressHooks& progress = QmFlowProgressHooks::Get();
-  if (subInfo->changeQuest && progress.SetQuestInfo) progress.SetQuestInfo(subInfo->changeQuest);
-  if (subInfo->changeAchieve && !subInfo->changeAchieve->empty() && progress.SetAchievementInfo)
-    progress.SetAchievementInfo(subInfo->changeAchieve, true);
+  CDUser* user = ClientData::MyUser();
+  if (subInfo->changeQuest && user && user->Quest) user->Quest->SetQuestInfo(subInfo->changeQuest);
+  if (subInfo->changeAchieve && !subInfo->changeAchieve->empty() && user && user->Achievement)
+    user->Achievement->SetAchievementInfo(subInfo->changeAchieve, true);
   if (subInfo->levelUpInfos && !subInfo->levelUpInfos->empty()) {
     for (const auto& info : *subInfo->levelUpInfos)
       if (info) QmFlowPorts::TrackLevelUp(info->level);
     CDHudDisplay::SettingBegin(false, false, true, false, true);
   }
-  if (subInfo->changeDailyMissionInfo && progress.DailyMissionDataInit)
-    progress.DailyMissionDataInit(subInfo->changeDailyMissionInfo, false);
+  if (subInfo->changeDailyMissionInfo) {
+    if (CDDailyMissionMain* missions = CDDailyMissionMain::Get()) missions->DataInit(subInfo->changeDailyMissionInfo, false);
+  }
 }
 
 void QmGlobalGameStatusMgr::GameServer_BasePostCommonRes(const Res_Base*,
                                                          const Res_OrvikSubInfo* subInfo) {
   if (!CurrentStatusIsPlaying()) return;
-  QmFlowProgressHooks& progress = QmFlowProgressHooks::Get();
-  if (subInfo && subInfo->changeQuest && !subInfo->changeQuest->empty() && progress.RefreshQuestWindows)
-    progress.RefreshQuestWindows();
-  if (QmGlobalUserMgr::IsInstancing() && ClientData::MyUser() && progress.UpdateStepTypeGiveItem)
-    progress.UpdateStepTypeGiveItem();
+  if (subInfo && subInfo->changeQuest && !subInfo->changeQuest->empty()) {
+    // The open quest windows refresh themselves (each only while shown).
+    IQmQuestWindows& windows = QuestWindowsSeam().Get();
+    windows.RoomQuestUpdateQuestList();
+    windows.QuestMainUpdateQuestInfo();
+    windows.QuestRetentionUpdateQuestList();
+  }
+  if (CDUser* user = PlayerUser(); user && user->Quest) user->Quest->UpdateStepTypeGiveItem();
   if (!subInfo) return;
-  if (subInfo->changeAchieve && !subInfo->changeAchieve->empty() && progress.RefreshAchievementList)
-    progress.RefreshAchievementList();
+  // The achievement window rebuilds its list only while shown with the list open.
+  if (subInfo->changeAchieve && !subInfo->changeAchieve->empty()) QuestReplyWindowsSeam()->UpdateAchieveList();
   if (subInfo->levelUpInfos) {
     if (CDLevelUpResult* result = CDLevelUpResult::Get()) result->ShowLevelUpInfo(&*subInfo->levelUpInfos);
   }
-  if (subInfo->changeDailyMissionInfo && progress.DailyMissionDataInit)
-    progress.DailyMissionDataInit(subInfo->changeDailyMissionInfo, false);
+  if (subInfo->changeDailyMissionInfo) {
+    if (CDDailyMissionMain* missions = CDDailyMissionMain::Get()) missions->DataInit(subInfo->changeDailyMissionInfo, false);
+  }
 }

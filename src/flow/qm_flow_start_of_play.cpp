@@ -1,16 +1,19 @@
 #include "flow/qm_flow_start_of_play.h"
 
+#include "context/achievement/cd_achievement.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_perfume.h"
+#include "context/mission/cd_daily_mission.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "flow/qm_flow_ports.h"
-#include "flow/qm_flow_progress.h"
 #include "flow/qm_game_status.h"
 #include "foundation/task/qm_task.h"
 #include "flow/qm_flow_steps.h"
 #include "foundation/task/qm_task_steps.h"
 #include "foundation/task/qm_task_window_steps.h"
+#include "requests/qm_request.h"
+#include "requests/qm_request_quest.h"
 #include "ui/framework/modes/qm_ui_mode.h"
 #include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
@@ -42,11 +45,14 @@ std::vector<std::shared_ptr<QmTask_Base>> QmFlowStartOfPlay::Steps(rt::Routine w
 }
 
 void QmFlowStartOfPlay::RequestProgressData() {
-  QmFlowProgressHooks& progress = QmFlowProgressHooks::Get();
-  const size_t achievements = progress.AchievementCount ? progress.AchievementCount() : 0;
-  const auto& request = achievements < 10 ? progress.RequestAchievementMap : progress.RequestCollectionBookItems;
-  if (request) request();
-  if (progress.CheckMissionOpenLevel) progress.CheckMissionOpenLevel();
+  CDUser* user = ClientData::MyUser();
+  const size_t achievements = user && user->Achievement ? user->Achievement->AchievementInfoDict().size() : 0;
+  // Under ten entries the map is fetched first (its reply then asks for the collection book).
+  if (achievements < 10)
+    QmRequest::Request("QmRequest.GetAchievementMap", QmRequestQuest::GetAchievementMap(true));
+  else
+    QmRequest::Request("QmRequest.GetUserCollectionBookItems", QmRequestQuest::GetUserCollectionBookItems(true));
+  if (CDDailyMissionMain* missions = CDDailyMissionMain::Get()) missions->CheckMissionOpenLevel();
 }
 
 void QmFlowStartOfPlay::BeginRoomMode() {

@@ -11,17 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "integration/qm_value_records.h"
 #include "runtime/engine/component.h"
 #include "runtime/sdk/mobile_backend.h"
 
-template <class T1, class T2>
-struct Pair {
-  T1 First{};
-  T2 Second{};
-  Pair() = default;
-  Pair(T1 first, T2 second) : First(std::move(first)), Second(std::move(second)) {}
-  Pair Clone() const { return *this; }
-};
 
 struct AnalyticsMessage {
   std::string category;

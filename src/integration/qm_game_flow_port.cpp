@@ -7,3 +7,11 @@ rt::Seam<IQmGameFlow>& GameFlowSeam() {
 }
 
 QmRecordingGameFlow* RecordingGameFlow() { return dynamic_cast<QmRecordingGameFlow*>(&GameFlowSeam().Get()); }
+
+rt::Seam<QmAfterPlatformStart>& AfterPlatformStartSeam() {
+  static rt::Seam<QmAfterPlatformStart> seam("QmAfterPlatformStart", "", [] {
+    return std::make_shared<QmAfterPlatformStart>([](std::function<void(bool)> goOn) { goOn(true); });
+  });
+  return seam;
+}
+RT_SEAM_AT_START(AfterPlatformStartSeam);

@@ -5,6 +5,7 @@
 // recording stand-in keeps the status and counts the calls (tests read it).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,3 +90,9 @@ rt::Seam<IQmGameFlow>& GameFlowSeam();
 // The recording stand-in in use (installed or the fallback), or none when the game flow's own
 // is installed.
 QmRecordingGameFlow* RecordingGameFlow();
+
+// The login scene's step between the platform start and the sign-in (its notices and status
+// box): it answers goOn once, false to stop the sign-in (entry blocked or the game quits). The
+// flow's answer runs it on the login scene while there is one; without it the sign-in goes on.
+using QmAfterPlatformStart = std::function<void(std::function<void(bool goOn)>)>;
+rt::Seam<QmAfterPlatformStart>& AfterPlatformStartSeam();

@@ -4,6 +4,7 @@
 #include "foundation/util/qm_util_crash.h"
 #include "integration/pyrel_firebase.h"
 #include "integration/pyrel_providers.h"
+#include "integration/qm_local_notification.h"
 #include "integration/pyrel_support.h"
 #include "integration/qm_game_flow_port.h"
 #include "integration/qm_platform_scene.h"
@@ -67,7 +68,6 @@ void QmPlatformMgr::ResetForTests() {
   if (g_instance) rt::Object::DestroyImmediate(g_instance->GetGameObject());
   g_instance = nullptr;
   g_allowMake = true;
-  AfterPlatformStart = nullptr;
   ApiLevelOverride = 0;
   BuildVersion.clear();
 }
@@ -83,6 +83,7 @@ void QmPlatformMgr::ForgetInstance(QmPlatformMgr* mgr) {
 }
 
 void QmPlatformMgr::OnApplicationQuit() {
+  if (QmLocalNotificationMgr::IsInstancing()) QmLocalNotificationMgr::Get()->SetNotificationAll();
   g_allowMake = false;
   if (g_instance == this) g_instance = nullptr;
 }
@@ -129,9 +130,9 @@ rt::Routine QmPlatformMgr::_SignInAtStart() {
     GameFlowSeam().Get().SetLoginSubState(eQmLoginSubState::Login_Input);
     co_return;
   }
-  if (AfterPlatformStart) {
+  {
     auto goOn = std::make_shared<std::optional<bool>>();
-    AfterPlatformStart([goOn](bool go) { *goOn = go; });
+    AfterPlatformStartSeam().Get()([goOn](bool go) { *goOn = go; });
     rt::WaitUntil answered{[goOn] { return goOn->has_value(); }};
     co_await answered;
     if (!**goOn) co_return;

@@ -63,10 +63,8 @@ class QmPlatformMgr : public rt::Component {
 
   // ---- Sign-in and connection ----
   // The login scene's start: the platform scene objects, the back-end check, the platform
-  // client's start, then a silent sign-in with the cached provider or the login input.
-  // Runs after the platform start succeeded and before the sign-in (the login scene's notices
-  // and status box); its answer false stops the sign-in (entry blocked or the game quits).
-  static inline std::function<void(std::function<void(bool goOn)>)> AfterPlatformStart;
+  // client's start, the login scene's step (AfterPlatformStartSeam), then a silent sign-in
+  // with the cached provider or the login input.
   void StartSignIn();
   // A login button: log out, then sign in with the provider.
   void SignInNew(eLoginPlatform platform);

@@ -5,6 +5,7 @@
 #include "context/context_neighbours.h"
 #include "integration/pyrel_support.h"
 #include "integration/qm_game_flow_port.h"
+#include "integration/qm_local_notification.h"
 #include "integration/qm_platform_mgr.h"
 #include "integration/zozaz_play_manager.h"
 #include "network/qm_build_version.h"
@@ -241,6 +242,14 @@ void QmPlatformMgr::OnApplicationPause(bool pauseStatus) {
   if (!pauseStatus && PauseStatus == ePauseStatus::PauseFalse) return;
   if (pauseStatus && PauseStatus == ePauseStatus::PauseTrue) return;
   PauseStatus = pauseStatus ? ePauseStatus::PauseTrue : ePauseStatus::PauseFalse;
+  // Reminders go out while the game is away and are taken back when it returns.
+  if (QmLocalNotificationMgr::IsInstancing()) {
+    if (pauseStatus) {
+      QmLocalNotificationMgr::Get()->SetNotificationAll();
+    } else {
+      QmLocalNotificationMgr::Get()->RemoveNotificationAll();
+    }
+  }
   const rt::DateTime now = rt::Clock::Current()->UtcNow();
   double paused = 0;
   if (pauseStatus) {

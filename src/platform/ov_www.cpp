@@ -140,9 +140,10 @@ CURLcode RunTransfer(CURL* curl, TransferControl& control) {
   return result;
 }
 
+// `bodyMethod` names another method than POST for an exchange with a body (PUT).
 Outcome Perform(const std::string& url, bool post, const OVWWW::Headers& headers,
                 const std::string* postBody, long timeoutMs, size_t maxBody,
-                TransferControl& control) {
+                TransferControl& control, const char* bodyMethod = nullptr) {
   Outcome outcome;
   if (std::string reason = OVTransportPolicy::RefusalReason(url); !reason.empty()) {
     outcome.error = "URL refused: " + reason;
@@ -186,6 +187,7 @@ Outcome Perform(const std::string& url, bool post, const OVWWW::Headers& headers
     const std::string& bytes = postBody ? *postBody : empty;
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(bytes.size()));
     curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, bytes.c_str());
+    if (bodyMethod) curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, bodyMethod);
   }
   CURLcode code = RunTransfer(curl, control);
   if (control.aborted.load()) {
@@ -224,13 +226,13 @@ rt::ThreadPool& HttpPool() {
 }
 
 OVHttpHandle Start(const std::string& url, bool post, OVWWW::Headers headers,
-                   std::string body, size_t maxBody = 0) {
+                   std::string body, size_t maxBody = 0, const char* bodyMethod = nullptr) {
   auto exchange = std::make_shared<OVHttpExchange>();
   g_inFlight.fetch_add(1);
   bool submitted = HttpPool().Submit([exchange, url, post, headers = std::move(headers),
-                                      body = std::move(body), maxBody] {
+                                      body = std::move(body), maxBody, bodyMethod] {
     Outcome outcome = Perform(url, post, headers, post ? &body : nullptr, kAsyncTimeoutMs,
-                              maxBody, exchange->control);
+                              maxBody, exchange->control, bodyMethod);
     exchange->error = std::move(outcome.error);
     exchange->body = std::move(outcome.body);
     exchange->status = outcome.status;
@@ -258,7 +260,7 @@ struct AbortUnlessFinished {
 };
 
 rt::Routine WaitForExchange(OVHttpHandle exchange, bool post, bool traceBody,
-                            OVWWW::Callback callback) {
+                            OVWWW::Callback callback, const char* traceName = nullptr) {
   AbortUnlessFinished guard{exchange};
   // A fast exchange may be over before this routine starts: the answer still comes on a later
   // frame, never inside the call that made the request.
@@ -266,7 +268,8 @@ rt::Routine WaitForExchange(OVHttpHandle exchange, bool post, bool traceBody,
   co_await later;
   rt::WaitUntil finished{[exchange] { return exchange->finished.load(std::memory_order_acquire); }};
   co_await finished;
-  const char* name = post ? "OVWWW::RequestPostMethod" : "OVWWW::RequestGetMethod";
+  const char* name =
+      traceName ? traceName : post ? "OVWWW::RequestPostMethod" : "OVWWW::RequestGetMethod";
   if (!exchange->error.empty()) {
     OVDebug::Error(std::string(name) + " failed : " + exchange->error);
     if (callback) callback(false, exchange->error);
@@ -357,6 +360,18 @@ OVHttpHandle OVWWW::Post(rt::Component* monoBehaviour, const std::string& url,
   OVHttpHandle exchange = Start(url, true, headerDic, std::move(body));
   if (monoBehaviour)
     monoBehaviour->StartRoutine(WaitForExchange(exchange, true, true, std::move(callback)));
+  return exchange;
+}
+
+OVHttpHandle OVWWW::RequestPutMethod(rt::Component* monoBehaviour, const std::string& url,
+                                     const Headers& headerDic, const std::vector<uint8_t>& body,
+                                     Callback callback) {
+  OVDebug::Debug("OVWWW::RequestPutMethod url : " + url + ", headerDic : " +
+                 HeadersJson(headerDic) + ", body : " + std::to_string(body.size()) + " bytes");
+  OVHttpHandle exchange = Start(url, true, headerDic, std::string(body.begin(), body.end()), 0, "PUT");
+  if (monoBehaviour)
+    monoBehaviour->StartRoutine(
+        WaitForExchange(exchange, true, true, std::move(callback), "OVWWW::RequestPutMethod"));
   return exchange;
 }
 

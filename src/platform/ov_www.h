@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,6 +57,12 @@ class OVWWW {
   static OVHttpHandle RequestPostMethod(rt::Component* monoBehaviour, const std::string& url,
                                         const Headers& headerDic, const OVDictionaryPtr& bodyDic,
                                         Callback callback);
+
+  // The bytes as the whole body of a PUT, with exactly the given headers (the trace names the
+  // body's length only). An error status fails it like a transport error.
+  static OVHttpHandle RequestPutMethod(rt::Component* monoBehaviour, const std::string& url,
+                                       const Headers& headerDic, const std::vector<uint8_t>& body,
+                                       Callback callback);
 
   // An empty form: no body at all (Content-Length 0).
   static OVHttpHandle RequestPostEmptyForm(rt::Component* monoBehaviour, const std::string& url,

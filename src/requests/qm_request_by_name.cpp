@@ -9,11 +9,16 @@
 #include "network/qm_network.h"
 #include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
+#include "requests/qm_request_expansion.h"
 #include "requests/qm_request_friends.h"
+#include "requests/qm_request_greeting.h"
 #include "requests/qm_request_guest_book.h"
 #include "requests/qm_request_guild.h"
 #include "requests/qm_request_guild_board.h"
 #include "requests/qm_request_guild_management.h"
+#include "requests/qm_request_npc_invite.h"
+#include "requests/qm_request_pet_care.h"
+#include "requests/qm_request_plates.h"
 #include "requests/qm_request_profile.h"
 #include "requests/qm_request_profile_images.h"
 #include "requests/qm_request_timeline.h"
@@ -68,6 +73,17 @@ const std::vector<Entry>& Table() {
       {"_GuildTimeline_GetArticleIds", [] { return QmRequestGuildBoard::_GuildTimeline_GetArticleIds(0); }},
       {"_Guild_Timeline_GetTimeLineComments",
        [] { return QmRequestGuildBoard::_Guild_Timeline_GetTimeLineComments("gb-board-1", 0); }},
+      // The sample player's pet 9001.
+      {"_PassPetFoodCoolTime", [] { return QmRequestPetCare::_PassPetFoodCoolTime(9001); }},
+      {"_LockPet", [] { return QmRequestPetCare::_LockPet(9001); }},
+      {"_UnLockPet", [] { return QmRequestPetCare::_UnLockPet(9001); }},
+      {"_ExpendPetHouse", [] { return QmRequestPetCare::_ExpendPetHouse(); }},
+      {"_Inven_Extend", [] { return QmRequestExpansion::_Inven_Extend(); }},
+      {"_DressRoom_Inven_Extend", [] { return QmRequestExpansion::_DressRoom_Inven_Extend(); }},
+      {"_GetNPCGFinfo", [] { return QmRequestGreeting::_GetNPCGFinfo(); }},
+      {"_Greeting_GetMessage", [] { return QmRequestGreeting::_Greeting_GetMessage(); }},
+      {"_BuyInviteNpcFoodCoolTime", [] { return QmRequestNpcInvite::_BuyInviteNpcFoodCoolTime(); }},
+      {"_GetFoodInfos", [] { return QmRequestPlates::_GetFoodInfos(0, false, 0); }},
   };
   return table;
 }

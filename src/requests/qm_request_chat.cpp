@@ -2,6 +2,7 @@
 
 #include "context/character/cd_char.h"
 #include "context/character/game_feed_avatar.h"
+#include "context/chat/qm_chat_records.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_perfume.h"
 #include "context/level/cd_level_info.h"
@@ -19,26 +20,6 @@
 #include "requests/qm_social_field.h"
 #include "runtime/base/enum_names.h"
 #include "runtime/base/members.h"
-
-// The record a player's channel properties carry (the plaza's players read it back).
-struct UserSimplePetInfo {
-  RT_DESCRIBED(UserSimplePetInfo);
-  bool isEquip = false;
-  int32_t PetId = 0;
-  int32_t EvolutionLv = 0;
-};
-struct Square_PlayerData {
-  RT_DESCRIBED(Square_PlayerData);
-  proto::Obj<GameFeed_Avatar> avatar;
-  proto::String title;
-  int32_t level = 0;
-  proto::String ProfileUrl;
-  proto::List<int32_t> PerfumeItems;
-  proto::Obj<UserSimplePetInfo> petInfo;
-};
-RT_ROOT_RECORD(UserSimplePetInfo, RT_FIELD(isEquip), RT_FIELD(PetId), RT_FIELD(EvolutionLv))
-RT_ROOT_RECORD(Square_PlayerData, RT_FIELD(avatar), RT_FIELD(title), RT_FIELD(level), RT_FIELD(ProfileUrl),
-               RT_FIELD(PerfumeItems), RT_FIELD(petInfo))
 
 namespace {
 
@@ -114,7 +95,6 @@ const char* SendMessageTypeName(SendMessageType type) {
 
 std::string QmRequestChat::OwnSquarePlayerData() {
   Square_PlayerData data;
-  data.petInfo = std::make_shared<UserSimplePetInfo>();
   if (CDUser* user = ClientData::MyUser()) {
     if (user->Char) data.avatar = user->Char->GetGameFeedAvatar();
     if (user->Profile) {

@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "context/client_data.h"
+#include "context/pet/cd_pet_evolution.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
 #include "network/messages/pet_messages.h"
 #include "network/messages/shared_records.h"
+#include "requests/qm_request_pet_care.h"
 #include "requests/qm_request_social_frame.h"
 
 namespace {
@@ -52,7 +54,9 @@ eCommonResponse QmRequestPet::OnResEquipPet_Orvik(Ref_CmdResult code, EquipPetRe
   pets.DespawnMyPet();
   pets.SpawnMyPet();
   if (user) user->LateUpdateEffectBuff();
+  if (CDPetData* data = CDPetData::Get()) data->Reflash();
   pets.RemovePetBuffBalloons();
+  QmRequestPetCare::TellPlazaEquippedPet();
   if (QmUiServices::Presenter().UIModeCurrent() == eQmUIMode::Pet_Care)
     QmUiServices::Presenter().UIModeEnd(eQmUIMode::Pet_Care, kUseWindowTask);
   return eCommonResponse::PassThrough;

@@ -86,7 +86,7 @@ eCommonResponse OnRes_DeleteProfileUrl(Ref_CmdResult code, DeleteProfileImageRes
 }  // namespace
 
 rt::Seam<IQmImageUpload>& ImageUploadSeam() {
-  static rt::Seam<IQmImageUpload> seam("IQmImageUpload", "promotions and commerce requests", [] {
+  static rt::Seam<IQmImageUpload> seam("IQmImageUpload", "", [] {
     return std::shared_ptr<IQmImageUpload>(std::make_shared<NoImageUpload>());
   });
   return seam;

@@ -20,6 +20,8 @@
 #include "network/messages/shop_messages.h"
 #include "network/messages/shared_records.h"
 #include "network/qm_time_system.h"
+#include "requests/qm_cash_promotion_mgr.h"
+#include "requests/qm_popup_promotion_mgr.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_commerce_frame.h"
 #include "runtime/base/format.h"
@@ -137,9 +139,15 @@ eCommonResponse QmRequestShop::Res_ItemBuying_Orvik(Ref_CmdResult code, BuyGoods
   }
   if (buy.placeType == Goods_BuyPlaceType::CashPromotion) {
     const bool petAdded = res.addedUserPetInfo != nullptr;
-    Windows().PromotionPurchased(buy.promotionId, buy.itemId, [petAdded] {
+    std::function<void()> onOk = [petAdded] {
       if (petAdded) CommerceBox(kPet_House_Move);
-    });
+    };
+    // Credited to the promotion bought, by its id: the cash or the pop-up promotion that has it.
+    QmCashPromotionMgr* cash = QmCashPromotionMgr::IsInstancing() ? QmCashPromotionMgr::Get() : nullptr;
+    QmPopupPromotionMgr* popup = QmPopupPromotionMgr::IsInstancing() ? QmPopupPromotionMgr::Get() : nullptr;
+    if (!(cash && cash->OnPurhcaseSuccess(buy.promotionId, onOk)) &&
+        !(popup && popup->OnPurhcaseSuccess(buy.promotionId, onOk)))
+      Windows().PromotionPurchased(buy.promotionId, buy.itemId, std::move(onOk));
   } else if (buy.placeType == Goods_BuyPlaceType::NormalShop_Edit) {
     Windows().HideCircleUI();
   }

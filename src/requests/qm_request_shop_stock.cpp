@@ -1,5 +1,8 @@
 #include "requests/qm_request_shop_stock.h"
 
+#include "assets/qm_reset_stage.h"
+#include "runtime/base/global_reset.h"
+
 #include "context/client_data.h"
 #include "context/profile/cd_profile.h"
 #include "context/shop/cd_shop.h"
@@ -190,6 +193,7 @@ eCommonResponse QmRequestShopStock::Res_Get_SeasonOffInfoGoods_Orvik(Ref_CmdResu
 }
 
 rt::Routine QmRequestShopStock::_GetShopNpc_GoodsList(bool isForceUpdate, bool isLevelup, bool isDailyReset) {
+  IsRequest_GetShopNpc_GoodsList = true;
   QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_GetShopNpcGoods);
   auto fetch = std::make_shared<StockFetch>();
   fetch->force = isForceUpdate;
@@ -224,3 +228,8 @@ eCommonResponse QmRequestShopStock::Res_ShopNpc_GoodsPassStockTime_Orvik(Ref_Cmd
   Windows().RefreshNpcShop();
   return eCommonResponse::PassThrough;
 }
+
+namespace {
+void ResetShopStock() { QmRequestShopStock::IsRequest_GetShopNpc_GoodsList = false; }
+}  // namespace
+RT_GLOBAL_RESET(kQmResetStageRequests, "QmRequestShopStock", &ResetShopStock)

@@ -19,6 +19,9 @@ struct SetStockTimeOfNpcShopRes;
 
 class QmRequestShopStock {
  public:
+  // The NPC shop's goods list has been asked for since the login (the start of play waits for it).
+  static inline bool IsRequest_GetShopNpc_GoodsList = false;
+
   static rt::Routine _Get_SetGoods();
   static rt::Routine _TagUpdate_Get_SetGoods();
   static rt::Routine _Set_Item_Buying(int32_t setId);

@@ -2,6 +2,7 @@
 // and the shops.
 
 #include "requests/qm_request.h"
+#include "requests/qm_request_shop_stock.h"
 #include "foundation/task/qm_task_group.h"
 
 #include "context/shop/cd_shop.h"
@@ -43,6 +44,8 @@ void FillShopNpc(const Map* npcItems) {
 }  // namespace
 
 void QmRequest::TakeLoginTrade(const Login2Res& res) {
+  // A new session: the start of play waits for this session's NPC goods list.
+  QmRequestShopStock::IsRequest_GetShopNpc_GoodsList = false;
   CDRequest::Get()->SetOrvikEvent(res.currentHotTime.get());
   CDShopNpc::Get()->LoginResDailyReset = res.dailyReset;
   if (!res.userInfo) return;

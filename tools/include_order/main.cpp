@@ -56,6 +56,9 @@ const std::map<std::string, int, std::less<>>& Ranks() {
       // The field AI and the field's overlays stand on the characters (the route finder is the
       // field's, in src/field/grid).
       {"src/field/ai", 17},   {"src/field/overlay", 17},
+      // The plaza and the guild square stand on the world and beside the windows, which reach
+      // them through the port in src/context/chat.
+      {"src/social", 18},
       // The skeletal runtime and the sprite-collection links: one library on runtime/ only.
       {"src/characters:skeletal", 5},
   };

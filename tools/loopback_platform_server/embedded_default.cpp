@@ -68,6 +68,13 @@ std::unique_ptr<EmbeddedDefault> StartEmbeddedDefault(const std::string& dataFol
     }
     if (!made->server->LoadGameReplies(*text, error)) return nullptr;
   }
+  // The plaza's chat channels are hosted here, with one resident the player meets on entering.
+  made->server->HostChatChannels(true);
+  made->server->ChatAddScripted(
+      1, "loopback-friend-1", "Juno",
+      R"({"avatar":{"CI":200,"EC":1,"HS":1,"HC":1,"CS":1,"BC":1,"FS":1,"Equips":{}},"level":12,)"
+      R"("title":"Gardener","ProfileUrl":"","PerfumeItems":[],"petInfo":{"isEquip":false,"PetId":0,"EvolutionLv":0}})",
+      12, 11);
   if (!LoadCdnContent(dataFolder + "/cdn/cdn.json", &made->content, error)) return nullptr;
   ServeCdnContent(*made->server, made->content);
   ServeImages(*made->server, dataFolder + "/loopback/images");

@@ -27,6 +27,7 @@
 #include "runtime/base/file_io.h"
 #include "runtime/base/hash.h"
 #include "runtime/sdk/mobile_backend.h"
+#include "chat_channels.h"
 #include "self_signed_certificate.h"
 
 namespace loopback {
@@ -216,6 +217,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     bool writing = false;
     bool open = false;    // an open WebSocket session
     std::string message;  // a fragmented text message being put together
+    std::string playerId;  // the player its game-server login named (the chat host's member)
 
     // The byte stream under both protocols: TLS or the plain socket. Everything above it (the
     // HTTP head and body, the WebSocket framing) is written once.
@@ -467,6 +469,21 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   };
   std::vector<Held> held;
   std::function<void(const std::string&)> observer;
+  bool hostChat = false;  // chat-channel requests go to the channels below
+  ChatChannels chat;
+
+  static int64_t NowMs() { return rt::Clock::Current()->UtcNow().ToUnixTimeMilliseconds(); }
+  // The chat pushes to their sessions; I/O thread only.
+  void Deliver(const std::vector<ChatChannels::Delivery>& deliveries) {
+    for (const auto& delivery : deliveries)
+      for (auto& connection : connections)
+        if (reinterpret_cast<ChatChannels::SessionId>(connection.get()) == delivery.session)
+          connection->Write(EncodeFrame(0x1, delivery.frame), false);
+  }
+  void PostDeliver(std::vector<ChatChannels::Delivery> deliveries) {
+    if (deliveries.empty()) return;
+    asio::post(io, [self = shared_from_this(), deliveries = std::move(deliveries)] { self->Deliver(deliveries); });
+  }
 
   void Notify() {
     {
@@ -499,9 +516,15 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
   }
 
   void Closed(Connection* connection) {
+    std::vector<ChatChannels::Delivery> left;
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      left = chat.Forget(reinterpret_cast<ChatChannels::SessionId>(connection), NowMs());
+    }
     connections.erase(std::remove_if(connections.begin(), connections.end(),
                                      [&](const auto& c) { return c.get() == connection; }),
                       connections.end());
+    Deliver(left);
     Notify();
   }
 
@@ -596,6 +619,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     std::string reply;
     std::string player;
     std::vector<std::string> pushFrames;
+    std::vector<ChatChannels::Delivery> chatPushes;  // to the channel's other sessions
     bool hold = false;
     int delay = 0;
     try {
@@ -639,8 +663,20 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
             frame[2].contains("playerId") && frame[2]["playerId"].is_string() &&
             !frame[2]["playerId"].get<std::string>().empty()) {
           gamePlayerId = frame[2]["playerId"].get<std::string>();
+          connection->playerId = gamePlayerId;
         }
         player = gamePlayerId;
+        if (hostChat && ChatChannels::IsChatUri(uri)) {
+          ChatChannels::Outcome outcome =
+              chat.Handle(reinterpret_cast<ChatChannels::SessionId>(connection.get()),
+                          connection->playerId.empty() ? gamePlayerId : connection->playerId, uri, frame[2],
+                          NowMs());
+          answer = Answer{};
+          answer.status = outcome.status;
+          answer.desc = outcome.status == 200 ? "Success" : "Fail";
+          answer.content = outcome.status == 200 ? Json{{"data", outcome.data}}.dump() : std::string("{}");
+          chatPushes = std::move(outcome.pushes);
+        }
         if (pongModeAfterSignIn && (uri == "session://v2/app/login" ||
                                     uri == "auth://v2/ovt/login" ||
                                     uri == "auth://v2/auth/loginOrvikDevice3")) {
@@ -691,6 +727,7 @@ struct Server::Impl : std::enable_shared_from_this<Server::Impl> {
     } else {
       connection->Write(std::move(out), false);
     }
+    Deliver(chatPushes);
   }
 
   void ToAll(std::string text) {
@@ -975,6 +1012,46 @@ int Server::OpenConnections() const {
   });
   if (result.wait_for(std::chrono::seconds(5)) != std::future_status::ready) return -1;
   return result.get();
+}
+
+void Server::HostChatChannels(bool host) {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  impl_->hostChat = host;
+}
+
+void Server::ChatAddScripted(int64_t channel, const std::string& playerId, const std::string& nickname,
+                             const std::string& playerData, int32_t x, int32_t y, const std::string& path) {
+  std::vector<ChatChannels::Delivery> pushes;
+  {
+    std::lock_guard<std::mutex> guard(impl_->lock);
+    pushes = impl_->chat.AddScripted(channel, playerId, nickname, playerData, x, y, path, Impl::NowMs());
+  }
+  impl_->PostDeliver(std::move(pushes));
+}
+
+bool Server::ChatScripted(const std::string& playerId, int32_t type, const std::string& fieldsJson) {
+  Json fields = Json::parse(fieldsJson, nullptr, false);
+  if (fields.is_discarded() || !fields.is_object()) return false;
+  std::vector<ChatChannels::Delivery> pushes;
+  {
+    std::lock_guard<std::mutex> guard(impl_->lock);
+    if (!impl_->chat.ChannelOf(playerId)) return false;
+    pushes = impl_->chat.ScriptedEvent(playerId, type, fields, Impl::NowMs());
+  }
+  impl_->PostDeliver(std::move(pushes));
+  return true;
+}
+
+std::vector<std::string> Server::ChatInbox(const std::string& playerId) const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  std::vector<std::string> out;
+  for (const Json& message : impl_->chat.Inbox(playerId)) out.push_back(message.dump());
+  return out;
+}
+
+std::string Server::GamePlayerId() const {
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  return impl_->gamePlayerId;
 }
 
 int Server::AcceptedConnections() const {

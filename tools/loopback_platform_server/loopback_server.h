@@ -117,6 +117,19 @@ class Server {
   void SetIdTokenKey(std::vector<uint8_t> key);
   int RefusedGameLogins() const;
 
+  // The chat server (chat_channels.h): from now on the chat-channel requests are answered from
+  // the channels this server hosts, not from the replies, and their events pushed to the other
+  // members. Scripted members are the players a test plays: they join, act (type: the chat
+  // message kind, fields: its own fields as JSON) and keep what reached them (ChatMessage2
+  // JSON texts).
+  void HostChatChannels(bool host);
+  void ChatAddScripted(int64_t channel, const std::string& playerId, const std::string& nickname,
+                       const std::string& playerData, int32_t x, int32_t y, const std::string& path = "");
+  bool ChatScripted(const std::string& playerId, int32_t type, const std::string& fieldsJson);
+  std::vector<std::string> ChatInbox(const std::string& playerId) const;
+  // The player the last accepted game-server login named (the chat host's member id for it).
+  std::string GamePlayerId() const;
+
   // To every open socket: a push frame [uri, {}, body] or any text.
   void Push(const std::string& uri, const std::string& bodyJson);
   void SendRaw(const std::string& text);

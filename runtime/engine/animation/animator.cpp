@@ -90,7 +90,10 @@ Animator::Animator(const Animator& other)
       controller_(other.controller_),
       layers_(other.layers_),
       requests_(other.requests_),
-      speed_(other.speed_) {}
+      speed_(other.speed_),
+      lookAtWeight_(other.lookAtWeight_),
+      params_(other.params_),
+      triggers_(other.triggers_) {}
 
 void Animator::OnEnable() { EnsureHook(); }
 
@@ -170,6 +173,38 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
 bool Animator::IsInTransition(int layer) const {
   return layer >= 0 && layer < LayerCount() && layers_[layer].next >= 0;
 }
+
+std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) const {
+  if (!controller_ || layer < 0 || layer >= LayerCount() || layers_[layer].state < 0) return {};
+  const AnimatorState& s = controller_->Layers()[layer].states[layers_[layer].state];
+  return {{s.name, s.length}};
+}
+
+std::vector<AnimatorClipInfo> Animator::GetNextAnimatorClipInfo(int layer) const {
+  if (!controller_ || layer < 0 || layer >= LayerCount() || layers_[layer].next < 0) return {};
+  const AnimatorState& s = controller_->Layers()[layer].states[layers_[layer].next];
+  return {{s.name, s.length}};
+}
+
+namespace {
+template <class Map>
+typename Map::mapped_type ParamOf(const Map& map, std::string_view name) {
+  auto it = map.find(name);
+  return it == map.end() ? typename Map::mapped_type{} : it->second;
+}
+}  // namespace
+
+void Animator::SetBool(std::string_view name, bool value) { params_.insert_or_assign(std::string(name), value ? 1.0f : 0.0f); }
+bool Animator::GetBool(std::string_view name) const { return ParamOf(params_, name) != 0; }
+void Animator::SetInteger(std::string_view name, int value) {
+  params_.insert_or_assign(std::string(name), static_cast<float>(value));
+}
+int Animator::GetInteger(std::string_view name) const { return static_cast<int>(ParamOf(params_, name)); }
+void Animator::SetFloat(std::string_view name, float value) { params_.insert_or_assign(std::string(name), value); }
+float Animator::GetFloat(std::string_view name) const { return ParamOf(params_, name); }
+void Animator::SetTrigger(std::string_view name) { triggers_.insert_or_assign(std::string(name), true); }
+void Animator::ResetTrigger(std::string_view name) { triggers_.insert_or_assign(std::string(name), false); }
+bool Animator::IsTriggerSet(std::string_view name) const { return ParamOf(triggers_, name); }
 
 void Animator::Apply(const Request& r) {
   int layer = r.layer, state = -1;

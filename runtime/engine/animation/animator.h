@@ -17,6 +17,7 @@
 // Hashes: StringToHash is the CRC-32 of the text; a state is found by the hash of its full path
 // "Layer.State" or of its short name "State".
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,12 @@ struct AnimatorStateInfo {
   bool IsName(std::string_view name) const;  // full path or short name
 };
 
+// A clip playing in a layer's state (a state plays one clip of its own length).
+struct AnimatorClipInfo {
+  std::string name;
+  float length = 0;
+};
+
 class Animator : public Cloneable<Animator>, public Listed<Animator> {
  public:
   RT_DESCRIBED(Animator);
@@ -96,6 +103,24 @@ class Animator : public Cloneable<Animator>, public Listed<Animator> {
   // The state a cross-fade goes to; all zero when none.
   AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
   bool IsInTransition(int layer) const;
+  // The clips of the layer's current state; empty without one.
+  std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
+  // The clips of the state a cross-fade goes to; empty without one.
+  std::vector<AnimatorClipInfo> GetNextAnimatorClipInfo(int layer) const;
+
+  // Parameters by name, kept for whoever reads them (states here change only by request). A
+  // parameter never set reads as false / 0.
+  void SetBool(std::string_view name, bool value);
+  bool GetBool(std::string_view name) const;
+  void SetInteger(std::string_view name, int value);
+  int GetInteger(std::string_view name) const;
+  void SetFloat(std::string_view name, float value);
+  float GetFloat(std::string_view name) const;
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+  bool IsTriggerSet(std::string_view name) const;
+  float LookAtWeight() const { return lookAtWeight_; }
+  void SetLookAtWeight(float weight) { lookAtWeight_ = weight; }
 
   using StateEvent = void(Animator&, int layer, const AnimatorStateInfo&);
   Sink<StateEvent> StateEntered() { return Sink<StateEvent>(entered_); }
@@ -136,6 +161,9 @@ class Animator : public Cloneable<Animator>, public Listed<Animator> {
   std::vector<Playing> layers_;
   std::vector<Request> requests_;
   float speed_ = 1;
+  float lookAtWeight_ = 0;
+  std::map<std::string, float, std::less<>> params_;
+  std::map<std::string, bool, std::less<>> triggers_;
   Signal<StateEvent> entered_;
   Signal<StateEvent> exited_;
 };

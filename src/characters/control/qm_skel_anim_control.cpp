@@ -59,6 +59,7 @@ QmSkelAnimControl::~QmSkelAnimControl() {
   for (SkeletonAnimation* skeleton : LiveSkeletons(false)) {
     skeleton->OnResetBefore = nullptr;
     skeleton->OnResetAfter = nullptr;
+    skeleton->OnChangeSkinEffects = nullptr;
   }
 }
 
@@ -91,8 +92,18 @@ void QmSkelAnimControl::InitAnimControl(ISkelAnimOwner* owner, SkeletonAnimation
   if (back) Skeletons.push_back(back);
   for (SkeletonAnimation* skeleton : Skeletons) {
     std::weak_ptr<bool> alive = alive_;
+    skeleton->OnResetBefore = [this, alive](SkeletonAnimation& s, QmSpine::AnimationState*) {
+      if (!alive.expired() && IsCashingClearAtReset) s.ClearMeshCashingInfo();
+    };
     skeleton->OnResetAfter = [this, alive](SkeletonAnimation& s, QmSpine::AnimationState* state) {
       if (!alive.expired()) OnResetAfter(s, state);
+    };
+    // Only the shown skeleton's skins have their effects on screen.
+    skeleton->OnChangeSkinEffects = [this, alive](QmSpine::SkeletonRenderer& r,
+                                                  const std::vector<QmSpine::QmSkinEffectInfo>& infos) {
+      if (alive.expired() || !Effects) return;
+      const bool shown = (&r == SkelFront || &r == SkelBack) && r.GetGameObject()->ActiveInHierarchy();
+      if (shown) Effects->ApplySkinEffectInfos(infos);
     };
     skeleton->Reset();
   }
@@ -144,6 +155,8 @@ void QmSkelAnimControl::SetIsDirFront(bool front) {
     if (wanted && resetFlag) {
       skeleton->Reset();
       resetFlag = false;
+    } else {
+      skeleton->ApplySkinEffects();
     }
   };
   face(SkelFront, m_IsDirFront, IsResetAtFrontDir);
@@ -224,6 +237,7 @@ void QmSkelAnimControl::SetAniState(const std::string& requested, ePlayType play
     if (row && !row->AnimLoopType() && DBC_AnimationLists::GetData(row->DefaultNextAnim(), false))
       name = row->DefaultNextAnim();
   }
+  ApplyAttachedSkinOfState(name);
   if (name == m_CurrentAniStateName && !force) return;
   if (HaveAniResult(name) == eHaveAniResult::None) name = kFallbackState;
   const DBC_AnimationLists* row = SkelAnimRowOf(name);
@@ -242,6 +256,7 @@ void QmSkelAnimControl::SetAniState(const std::string& requested, ePlayType play
   for (SkeletonAnimation* skeleton : Skeletons) {
     if (QmSpine::Skeleton* pose = skeleton->skeleton()) pose->SetToSetupPose();
     skeleton->SetAnimationName(name, 1);
+    skeleton->UpdateCashingInfo(0);
   }
   // The new pose shows at once; its sounds and effects belong to the first real frame.
   const bool soundWas = ignoreSound, effectWas = ignoreEffect;
@@ -382,7 +397,7 @@ rt::RoutineHandle QmSkelAnimControl::SetAniStateWaitComplete(const std::string& 
 // ---- notices and events ----
 
 void QmSkelAnimControl::OnTrackStartOrEnd() {
-  if (Effects) Effects->DespawnNormalEffects();
+  if (Effects) Effects->DespawnAllEffect(static_cast<int>(eSkelEffectKind::Normal));
   StopAllSounds();
 }
 
@@ -405,8 +420,8 @@ void QmSkelAnimControl::OnEvent(QmSpine::AnimationState& state, int track, Event
   switch (e.EventType) {
     case Event::eEventType::eff_:
       if ((!ignoreEffect || duration == 0) && Effects) {
-        if (e.IsAddPrefab) Effects->AddEffect(e.PrefabName, e.UniqueKey, e.AttachType, e.AttachTargetName);
-        else Effects->RemoveEffect(e.PrefabName, e.UniqueKey);
+        if (e.IsAddPrefab) Effects->AddEffect(e.PrefabName, e.UniqueKey, e.AttachType, e.AttachTargetName, eSkelEffectKind::Normal);
+        else Effects->RemoveEffectInfo(e.PrefabName, e.UniqueKey);
       }
       break;
     case Event::eEventType::sfx_:
@@ -518,7 +533,7 @@ void QmSkelAnimControl::OnOwnerEnable() {
       SkelBack->RegisterSpriteCollection();
     }
   }
-  if (Effects) Effects->SetAllVisible(true);
+  if (Effects) Effects->ShowAllEffect(true);
 }
 
 void QmSkelAnimControl::OnOwnerDisable() {
@@ -530,13 +545,16 @@ void QmSkelAnimControl::OnOwnerDisable() {
       skeleton->UnRegisterSpriteCollection();
     }
   }
-  if (Effects) Effects->SetAllVisible(false);
+  if (Effects) Effects->ShowAllEffect(false);
 }
 
 void QmSkelAnimControl::OnSpawned() { ignoreSound = ignoreEffect = false; }
 
 void QmSkelAnimControl::DropOwnerState() {
-  if (Effects) Effects->DespawnAll();
+  if (Effects) {
+    Effects->DespawnAllEffect(static_cast<int>(eSkelEffectKind::All));
+    Effects->DestroyEffectDatas();
+  }
   StopAllSounds();
   isWaitSetAniState_ = false;
   waitAniStateName_ = kNoState;

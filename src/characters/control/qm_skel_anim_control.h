@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "characters/skeleton/animation.h"
+#include "characters/skeleton/skin_effect_info.h"
 #include "field/depth/qm_field_depth_trigger.h"
 #include "runtime/base/seam.h"
 #include "runtime/base/signal.h"
 #include "runtime/engine/math/color.h"
+#include "runtime/engine/math/quaternion.h"
 #include "runtime/engine/math/vector3.h"
 #include "runtime/engine/object.h"
 #include "runtime/engine/routine.h"
@@ -29,9 +31,11 @@ class GameObject;
 namespace QmSpine {
 class AnimationState;
 class SkeletonAnimation;
+class SkeletonRenderer;
 enum class eQmSpawnType;
 }  // namespace QmSpine
 class QmSkelAnimControl;
+class ICharLook;
 namespace Quenmar::GameData {
 enum class Ref_AnimationLists : int32_t;
 }
@@ -57,18 +61,32 @@ class ISkelAnimOwner {
                                const std::string& nextStateName) = 0;
 };
 
-// The effects bound to the skeletons (events of kind eff_ and the lifecycle's show, hide and
-// despawn). None: effect events are ignored.
+// Kinds of skeleton-bound effects, as bits of a despawn mask.
+enum class eSkelEffectKind : int32_t { Normal = 1, Skin = 2, Buff = 4, PetBuff = 8, All = 2147483647 };
+
+// The effects bound to the skeletons: of eff_ events, worn skins and buffs (effects/ builds
+// them; the body gives its controller one). None: effects are ignored.
 class IQmSkelBoundEffects {
  public:
   virtual ~IQmSkelBoundEffects() = default;
+  // `attachType` holds Event::eAttachType bits.
   virtual void AddEffect(const std::string& prefabName, const std::string& uniqueKey, int attachType,
-                         const std::string& attachTargetName) = 0;
-  virtual void RemoveEffect(const std::string& prefabName, const std::string& uniqueKey) = 0;
-  // Effects of the normal kind, on every track start and end.
-  virtual void DespawnNormalEffects() = 0;
-  virtual void SetAllVisible(bool visible) = 0;
-  virtual void DespawnAll() = 0;
+                         const std::string& attachTargetName, eSkelEffectKind kind) = 0;
+  virtual void RemoveEffectInfo(const std::string& prefabName, const std::string& uniqueKey) = 0;
+  // An empty target is the root bone; each buff gets a key of its own.
+  virtual void AddBuffEffectInfo(const std::string& prefabName, const std::string& targetName, bool useFollow,
+                                 bool useRot, eSkelEffectKind kind) = 0;
+  virtual void ApplySkinEffectInfos(const std::vector<QmSpine::QmSkinEffectInfo>& infos) = 0;
+  // Every tracked live effect whose kind shares a bit with the mask.
+  virtual void DespawnAllEffect(int kindMask) = 0;
+  virtual void ShowAllEffect(bool show) = 0;
+  // Forgets the records and the applied skin-effect keys (the effects are left as they are).
+  virtual void DestroyEffectDatas() = 0;
+  // Following effects move with the owner (each frame).
+  virtual void UpdateEffectTransform() = 0;
+  // Following effects re-spawn as their mirrored variant when the owner flipped.
+  virtual void UpdateEffectMirror() = 0;
+  virtual void SetSpriteDepth(const std::string& layerName, int backOrder, int frontOrder) = 0;
 };
 
 // What the start tutorial asks when the character first sits down (none: no tutorial manager).
@@ -153,6 +171,44 @@ class QmSkelAnimControl : public IQmSkelAnimControl {
   void SetBonesToSetupPose();
   void SkeletonLateUpdate();
 
+  // ---- effects (through Effects; nothing without one)
+  void AddEffect(const std::string& prefabName, const std::string& uniqueKey, int attachType,
+                 const std::string& attachTargetName, eSkelEffectKind kind);
+  void RemoveEffectInfo(const std::string& prefabName, const std::string& uniqueKey);
+  // Buff effects of worn items (Buff) and pets (PetBuff), at a bone ("root" when empty).
+  void AddBuffEffectInfo(const std::string& prefabName, const std::string& targetName, bool useFollow, bool useRot,
+                         eSkelEffectKind kind = eSkelEffectKind::Buff);
+  void DespawnAllEffect(int kindMask);
+  void UpdateEffectTransform();
+  void UpdateEffectMirror();
+  // Where an effect of that attach type stands: the owner's placement, or a bone's or slot's
+  // (false when the bone or slot is missing; the owner's placement is given then).
+  bool GetEffectTransform(const std::string& targetName, int attachType, rt::Vector3& position,
+                          rt::Quaternion& rotation);
+  bool GetBoneTransform(const std::string& boneName, rt::Vector3 baseRotation, rt::Vector3& position,
+                        rt::Quaternion& rotation);
+  bool GetSlotTransform(const std::string& slotName, rt::Vector3 baseRotation, rt::Vector3& position,
+                        rt::Quaternion& rotation);
+
+  // ---- looks: each operation applies to every present skeleton, front first.
+  // Part skins (a pet's by its evolution level) and dye colours; both hidden-side skeletons are
+  // rebuilt when next shown.
+  void SetLook(const ICharLook& look);
+  void SetLookColor(const ICharLook& look);
+  // `part` is a SkeletonRenderer::eParts value.
+  void SetPartsSkin(int part, const std::string& skinName, bool reset, bool logError);
+  void SetAnimationPartsSkin(int part, const std::string& skinName);
+  // A skin worn on the "attached" part while a state plays (empty skin: the state wears none).
+  void SetAttachedSkinAtAniState(const std::string& stateName, const std::string& skinName);
+  void SetAttachedSkinAtAniState(Quenmar::GameData::Ref_AnimationLists state, const std::string& skinName);
+  void ClearAttachedSkinAtAniState() { AniStateToAttachedSkin.clear(); }
+  std::string CurrentAttachedSkin;
+  std::map<std::string, std::string> AniStateToAttachedSkin;
+  // Mesh-cache keys: front and back of one owner never share entries.
+  void InitSkelMeshCashingInfo(bool isCashingMode, int cashingKind, int cashingInstID);
+  // A reset skeleton drops its cached meshes first.
+  bool IsCashingClearAtReset = false;
+
   // Render settings passed to every present skeleton.
   void SetTintColor(rt::Color color);
   void SetMaterialNull_Is_DrawSkip(bool skip);
@@ -182,6 +238,7 @@ class QmSkelAnimControl : public IQmSkelAnimControl {
   bool OwnerActive() const;
   rt::Component* Host() const;
   void OnResetAfter(QmSpine::SkeletonAnimation& skeleton, QmSpine::AnimationState* state);
+  void ApplyAttachedSkinOfState(const std::string& name);
   void OnTrackStartOrEnd();
   void OnComplete(QmSpine::AnimationState& state, int track);
   void OnEvent(QmSpine::AnimationState& state, int track, QmSpine::Event& e);

@@ -4,6 +4,24 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/base/members.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+
+#define QM_LAYER_KIND_MEMBERS(X) X(Base, 0) X(Layer1) X(Layer2) X(Layer3) X(Layer4) X(Layer5) X(Max)
+namespace QmSpine {
+RT_ENUM_NAMES(Attachment::eLayerKind, QM_LAYER_KIND_MEMBERS)
+}  // namespace QmSpine
+#define QM_APPLY_KIND_MEMBERS(X) X(Default, 0) X(Custom, 1)
+RT_ENUM_NAMES(QmCharColorApply::eApplyKind, QM_APPLY_KIND_MEMBERS)
+
+RT_ROOT_RECORD(QmCharColor, RT_FIELD(colorName), RT_FIELD(layerColors))
+RT_ROOT_RECORD(QmCharColorSet, RT_FIELD(ColorKind), RT_FIELD(CalculateLayerKind), RT_FIELD(ColorList))
+RT_ROOT_RECORD(QmCustomColor, RT_FIELD(kind), RT_FIELD(layerColors))
+RT_ROOT_RECORD(QmCustomIndexColor, RT_FIELD(EditorIndex), RT_FIELD(CustomIndex), RT_FIELD(ColorName), RT_FIELD(ColorList))
+RT_ROOT_RECORD(QmCharColorTable, RT_FIELD(ColorSetList), RT_FIELD(CustomIndexColorList))
+RT_COMPONENT(QmCharColorTable)
+
 QmCustomIndexColor::QmCustomIndexColor() : KeyIndex(LastKeyIndex++) {}
 
 QmCustomColor* QmCustomIndexColor::GetCustomColor(QmColorKind kind) {
@@ -78,7 +96,7 @@ bool QmCharColorTable::MakeCustomIndexColor(int customIndex) {
 bool QmCharColorTable::GetCompareColor(QmColorKind colorKind, int colorIndex, rt::Color& compareColor) {
   const QmCharColorSet* set = GetColorSet(colorKind, false);
   if (!set || colorIndex < 0 || colorIndex >= static_cast<int>(set->ColorList.size())) return false;
-  compareColor = set->ColorList[static_cast<size_t>(colorIndex)].layerColors[static_cast<size_t>(set->CalculateLayerKind)];
+  compareColor = set->ColorList[static_cast<size_t>(colorIndex)].LayerColor(static_cast<size_t>(set->CalculateLayerKind));
   return true;
 }
 
@@ -91,7 +109,7 @@ void QmCharColorTable::GetCalculateLayerColors(QmColorKind colorKind, const rt::
   const QmCharColor* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   for (const auto& preset : set->ColorList) {
-    const rt::Color& c = preset.layerColors[ref];
+    const rt::Color c = preset.LayerColor(ref);
     const float dr = c.r - pick.r, dg = c.g - pick.g, db = c.b - pick.b;
     const float distance = std::sqrt(dr * dr + dg * dg + db * db);
     if (distance < bestDistance) {
@@ -100,11 +118,11 @@ void QmCharColorTable::GetCalculateLayerColors(QmColorKind colorKind, const rt::
     }
   }
   if (!best) return;
-  const rt::Color& r = best->layerColors[ref];
+  const rt::Color r = best->LayerColor(ref);
   auto ratio = [](float picked, float reference) { return reference > 0 ? picked / reference : 0.0f; };
   const float kr = ratio(pick.r, r.r), kg = ratio(pick.g, r.g), kb = ratio(pick.b, r.b), ka = ratio(pick.a, r.a);
   for (size_t i = 0; i < 6; ++i) {
-    const rt::Color& layer = best->layerColors[i];
+    const rt::Color layer = best->LayerColor(i);
     result[i] = rt::Color(std::clamp(kr * layer.r, 0.0f, 1.0f), std::clamp(kg * layer.g, 0.0f, 1.0f),
                           std::clamp(kb * layer.b, 0.0f, 1.0f), std::clamp(ka * layer.a, 0.0f, 1.0f));
   }

@@ -4,7 +4,6 @@
 // scaled by the ratio between the pick and the preset. Numbered custom colours give their six
 // stored colours instead.
 
-#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,29 +12,43 @@
 #include "characters/skeleton/attachments.h"
 #include "context/util/qm_util_look.h"
 #include "gamedata/items/item_enums.h"
+#include "runtime/base/enum_names.h"
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
 
 using QmColorKind = Quenmar::GameData::Type_ColorKindType;
 
+// Templates name the reference layer and the apply kind by member name.
+namespace QmSpine {
+const rt::EnumInfo& RtEnumInfo(Attachment::eLayerKind);
+}
+const rt::EnumInfo& RtEnumInfo(QmCharColorApply::eApplyKind);
+
 struct QmCharColor {
+  RT_DESCRIBED(QmCharColor);
   std::string colorName;
-  std::array<rt::Color, 6> layerColors{};
+  // Base, Layer1 .. Layer5; a template may give fewer (the missing ones read as clear black).
+  std::vector<rt::Color> layerColors = std::vector<rt::Color>(6);
+  rt::Color LayerColor(size_t layer) const { return layer < layerColors.size() ? layerColors[layer] : rt::Color(0, 0, 0, 0); }
 };
 
 struct QmCharColorSet {
+  RT_DESCRIBED(QmCharColorSet);
   QmColorKind ColorKind = QmColorKind::Max;
   QmSpine::Attachment::eLayerKind CalculateLayerKind = QmSpine::Attachment::eLayerKind::Base;
   std::vector<QmCharColor> ColorList;
 };
 
 struct QmCustomColor {
+  RT_DESCRIBED(QmCustomColor);
   QmColorKind kind = QmColorKind::Max;
   std::vector<rt::Color> layerColors;
 };
 
 class QmCustomIndexColor {
  public:
+  RT_DESCRIBED(QmCustomIndexColor);
   QmCustomIndexColor();
   static inline int LastKeyIndex = 0;
   int KeyIndex = 0;
@@ -48,8 +61,10 @@ class QmCustomIndexColor {
   bool MakeCustomColor(QmColorKind kind);
 };
 
+// A component of the character templates: its sets and custom colours are template data.
 class QmCharColorTable : public rt::Component {
  public:
+  RT_DESCRIBED(QmCharColorTable);
   using eApplyKind = QmCharColorApply::eApplyKind;
   static constexpr rt::Color DefaultInvisibleColor{0, 0, 0, 0};
 

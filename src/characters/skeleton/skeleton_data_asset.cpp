@@ -2,9 +2,17 @@
 
 #include "characters/skeleton/animation_state.h"
 #include "characters/skeleton/attachment_loader.h"
+#include "runtime/base/global_reset.h"
 #include "runtime/engine/log.h"
 
 namespace QmSpine {
+
+RT_GLOBAL_RESET(rt::kResetStageUi + 6, "QmSkinEffectInfo", [] { QmSkinEffectInfo::LastUniqueKey = 7000; })
+
+void SkeletonDataAsset::GetSkinEffectInfo(const std::string& skinName, std::vector<QmSkinEffectInfo>& resultInfos) const {
+  for (const QmSkinEffectInfo& info : skinEffectInfoList)
+    if (info.SkinName == skinName) resultInfos.push_back(info);
+}
 
 SkeletonDataAsset::SkeletonDataAsset(std::string n) : name(std::move(n)) {}
 SkeletonDataAsset::~SkeletonDataAsset() = default;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/skeleton/skeleton_data.h"
+#include "characters/skeleton/skin_effect_info.h"
 
 namespace rt::sprites {
 class SpriteCollectionData;
@@ -31,6 +32,8 @@ class SkeletonDataAsset {
   float defaultMix = 0;
   std::shared_ptr<SkeletonData> skeletonData;
   SkeletonData::eDataKind DataKind = SkeletonData::eDataKind::Normal;
+  // Effects shown while a skin is worn.
+  std::vector<QmSkinEffectInfo> skinEffectInfoList;
   // Loads split-skin assets (the game's resource loader); none loads nothing.
   SkeletonData::SplitSkinSource splitSkinSource;
 
@@ -42,6 +45,8 @@ class SkeletonDataAsset {
   // Drops merged split skins, relinks without loader and drops the mix data.
   void Reset();
   // The split skins a renderer wearing these skins needs (base first, then the part skins).
+  // Appends the effects of that skin.
+  void GetSkinEffectInfo(const std::string& skinName, std::vector<QmSkinEffectInfo>& resultInfos) const;
   void MakeSplitSkins(SkeletonData& data, const std::string& initialSkin, const std::vector<std::string>& partSkins);
 
  private:

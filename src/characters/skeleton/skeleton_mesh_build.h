@@ -28,6 +28,8 @@ class ISkeletonDyeing {
   virtual ~ISkeletonDyeing() = default;
   // None when the attachment has no dye part (or the part no colours).
   virtual const std::vector<rt::Color>* LayerColors(Attachment::eDyeingType dye, const std::string& itemName) = 0;
+  // Recomputes the layer colours (after every skin reset).
+  virtual void SettingLayerColor() = 0;
 };
 
 // The clipping of an enclosing UI panel: materials are swapped for its shared clipping variants.

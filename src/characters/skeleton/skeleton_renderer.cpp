@@ -3,6 +3,7 @@
 #include "characters/skeleton/animation_state.h"
 #include "characters/skeleton/skeleton.h"
 #include "characters/skeleton/skeleton_data_asset.h"
+#include "characters/skeleton/skeleton_mesh_cache.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/time.h"
@@ -47,7 +48,12 @@ void SkeletonRenderer::CopySettingsFrom(const SkeletonRenderer& o) {
   SetEnabled(o.Enabled());
   skeletonDataAsset = o.skeletonDataAsset;
   initialSkinName = o.initialSkinName;
-  partsSkinNames = o.partsSkinNames;
+  SkeletonType = o.SkeletonType;
+  PartsSkinInfos = o.PartsSkinInfos;
+  for (QmPartsSkinInfo& info : PartsSkinInfos) info.LastSkinName.clear();
+  IsCashingMode = o.IsCashingMode;
+  CashingKind = o.CashingKind;
+  CashingInstID = o.CashingInstID;
   zSpacing = o.zSpacing;
   renderMeshes = o.renderMeshes;
   immutableTriangles = o.immutableTriangles;
@@ -76,7 +82,10 @@ std::unique_ptr<rt::Component> SkeletonAnimation::Clone() const {
   return copy;
 }
 
-void SkeletonRenderer::Awake() { Reset(); }
+void SkeletonRenderer::Awake() {
+  FirstInitialSkinName = initialSkinName;
+  Reset();
+}
 
 void SkeletonRenderer::OnDestroy() {
   Clear();
@@ -95,6 +104,9 @@ void SkeletonRenderer::Clear() {
   build_.submeshes.clear();
   build_.lastVertexCount = 0;
   UnRegisterSpriteCollection();
+  // The skeleton's skins go with the reset: every part counts as not worn.
+  for (QmPartsSkinInfo& info : PartsSkinInfos) info.LastSkinName.clear();
+  SkinEffectInfos.clear();
 }
 
 void SkeletonRenderer::Reset() {
@@ -118,19 +130,10 @@ void SkeletonRenderer::Reset() {
   mesh2_ = std::make_shared<rt::Mesh>("Skeleton Mesh");
   mesh1_->MarkDynamic();
   mesh2_->MarkDynamic();
-  ResetSkin();
+  ResetSkin(true);
   if (OnReset) OnReset(*this);
   if (!MyLastSortingLayerName.empty()) SetSpriteDepth(MyLastSortingLayerName, MyLastSortingOrder);
   LateUpdateCheckCount = 0;
-}
-
-void SkeletonRenderer::ResetSkin() {
-  skeletonDataAsset->MakeSplitSkins(*skeleton_->Data(), initialSkinName, partsSkinNames);
-  skeleton_->ClearSkin();
-  if (!initialSkinName.empty()) skeleton_->AddSkin(initialSkinName);
-  for (const std::string& part : partsSkinNames) skeleton_->AddSkin(part);
-  skeleton_->SetSlotsToSetupPose();
-  RegisterSpriteCollection();
 }
 
 void SkeletonRenderer::RegisterSpriteCollection() {
@@ -187,12 +190,35 @@ void SkeletonRenderer::LateUpdate() {
   if (UseLateUpdateLimit && LateUpdateLimitCount > 0 && !tintChanged && LateUpdateCheckCount >= LateUpdateLimitCount)
     return;
 
+  // A frame another owner of this kind already built is taken from the cache as it is.
+  const bool useCache = IsCashingMode && IsHaveCashingTrack && !clipped && CashingMaxFrame >= 1;
+  if (useCache) {
+    if (auto cached = QmSkeletonMeshCashingMgr::GetMeshCashingInfo(CashingKind, CashingInstID, CashingAnimID, CashingFrame)) {
+      ApplyCashingInfo(*cached);
+      return;
+    }
+  }
+
   build_.zSpacing = zSpacing;
   build_.renderMeshes = renderMeshes;
   build_.immutableTriangles = immutableTriangles;
   build_.TintColor = TintColor;
   build_.Build(*skeleton_, dyeing, clipped ? clipping.get() : nullptr);
   ++buildCount_;
+  if (useCache && !build_.materialMissing) {
+    // The entry keeps its own copy: the live build goes on reusing its arrays.
+    auto info = std::make_shared<QmSkeletonMeshInfo>();
+    info->vertices = build_.vertices;
+    info->colors = build_.colors;
+    info->uvs = build_.uvs;
+    info->submeshMaterials = build_.submeshMaterials;
+    info->submeshes.assign(build_.submeshes.begin(), build_.submeshes.begin() + static_cast<std::ptrdiff_t>(build_.submeshMaterials.size()));
+    if (QmSkeletonMeshCashingMgr::AddMeshCashingInfo(CashingKind, CashingInstID, CashingAnimID, CashingFrame,
+                                                     CashingMaxFrame, info)) {
+      ApplyCashingInfo(*info);
+      return;
+    }
+  }
   ApplyLateUpdate();
   LastTintColor = TintColor;
   if (!tintChanged && !build_.materialMissing) ++LateUpdateCheckCount;
@@ -231,6 +257,27 @@ void SkeletonRenderer::ApplyLateUpdate() {
       if (other) other->SetTangents(tangents);
     }
   }
+  useMesh1_ = !useMesh1_;
+}
+
+void SkeletonRenderer::ApplyCashingInfo(const QmSkeletonMeshInfo& info) {
+  const int count = static_cast<int>(info.submeshMaterials.size());
+  sharedMaterials_.assign(info.submeshMaterials.begin(), info.submeshMaterials.end());
+  if (auto* renderer = GetComponent<rt::MeshRenderer>()) renderer->SetSharedMaterials(sharedMaterials_);
+  std::shared_ptr<rt::Mesh>& mesh = useMesh1_ ? mesh1_ : mesh2_;
+  if (!mesh) return;
+  mesh->Clear();
+  if (auto* filter = GetComponent<rt::MeshFilter>()) filter->SetSharedMesh(mesh);
+  mesh->SetVertices(info.vertices);
+  mesh->SetColors32(info.colors);
+  mesh->SetUv(info.uvs);
+  mesh->SetSubMeshCount(count);
+  for (int i = 0; i < count && i < static_cast<int>(info.submeshes.size()); ++i) {
+    const Submesh& s = info.submeshes[static_cast<size_t>(i)];
+    std::vector<int> triangles(s.triangles.begin(), s.triangles.begin() + std::min<size_t>(s.triangles.size(), static_cast<size_t>(s.triangleCount)));
+    mesh->SetTriangles(std::move(triangles), i);
+  }
+  mesh->RecalculateBounds();
   useMesh1_ = !useMesh1_;
 }
 
@@ -358,10 +405,24 @@ void SkeletonAnimation::Reset() {
 
 void SkeletonAnimation::Update() { Update(rt::Time::DeltaTime()); }
 
+void SkeletonAnimation::UpdateCashingInfo(float deltaTime) {
+  IsHaveCashingTrack = false;
+  if (!QmSkeletonMeshCashingMgr::IsCashingMode || !IsCashingMode || !state_) return;
+  if (clipping && clipping->IsDrawRectMode()) return;
+  int animID = 0, frame = 0, maxFrame = 0;
+  if (!state_->GetCashingTrackInfo(deltaTime, animID, frame, maxFrame, QmSkeletonMeshCashingMgr::CashingFrameForSeconds))
+    return;
+  IsHaveCashingTrack = true;
+  CashingAnimID = animID;
+  CashingFrame = frame;
+  CashingMaxFrame = maxFrame;
+}
+
 void SkeletonAnimation::Update(float deltaTime) {
   if (!valid()) return;
   if (SpawnType != eQmSpawnType::UI && SkeletonUpdateStopped && SkeletonUpdateStopped()) return;
   const float step = deltaTime * timeScale;
+  UpdateCashingInfo(step);
   if (LastTimeScale > 0 || timeScale > 0 || mIsResetAfterUpdate || mIsSetAnimationNameAfterUpdate) {
     bool skip = false;
     if (state_ && UseLateUpdateLimit) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "characters/skeleton/skeleton_mesh_build.h"
+#include "characters/skeleton/skin_effect_info.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/render/material.h"
@@ -33,11 +34,31 @@ class Animation;
 class Skeleton;
 class SkeletonData;
 class SkeletonDataAsset;
+struct QmSkeletonMeshInfo;
 
 enum class eQmSpawnType { None = 0, Pool = 1, Field = 2, UI = 3 };
 
+// One worn part: the skin wanted and the skin applied at the last skin reset.
+struct QmPartsSkinInfo {
+  std::string PartsName;
+  int PartsKind = 0;  // SkeletonRenderer::eParts
+  std::string CurrentSkinName;
+  std::string LastSkinName;
+};
+
 class SkeletonRenderer : public rt::Component {
  public:
+  enum class eParts : int {
+    None = 0, attached = 1, hair = 2, face = 3, clothes = 4, accessory1 = 5, accessory2 = 6, accessory3 = 7,
+    accessory4 = 8, PETSKINHEAD = 9, PETSKINHEADACC01 = 10, PETSKINHEADADD01 = 11, PETSKINHEADADD01ACC01 = 12,
+    PETSKINHEADADD02 = 13, PETSKINHEADADD02ACC01 = 14, PETSKINBODY = 15, PETSKINBODYACC01 = 16,
+    PETSKINBODYADD01 = 17, PETSKINBODYADD01ACC01 = 18, PETSKINBODYADD02 = 19, PETSKINBODYADD02ACC01 = 20
+  };
+  enum class eSkeleton : int { None = 0, Character = 1, Pet = 2 };
+  static const std::vector<eParts> Char_Parts;
+  static const std::vector<eParts> Pet_Parts;
+  using SkinEffectsHook = std::function<void(SkeletonRenderer&, const std::vector<QmSkinEffectInfo>&)>;
+
   SkeletonRenderer();
   ~SkeletonRenderer() override;
   // A copy made by Instantiate carries the settings; it builds its own skeleton and meshes when
@@ -47,7 +68,13 @@ class SkeletonRenderer : public rt::Component {
   // The asset giving the shared skeleton data and the collections its sprites come from.
   std::shared_ptr<SkeletonDataAsset> skeletonDataAsset;
   std::string initialSkinName;
-  std::vector<std::string> partsSkinNames;  // worn over the base skin, last wins
+  std::string FirstInitialSkinName;  // initialSkinName when the renderer woke
+  std::string LastInitialSkinName;   // the base skin of the last skin reset
+  eSkeleton SkeletonType = eSkeleton::None;
+  // Worn over the base skin in this order (a later skin wins a slot).
+  std::vector<QmPartsSkinInfo> PartsSkinInfos;
+  std::vector<QmSkinEffectInfo> SkinEffectInfos;
+  SkinEffectsHook OnChangeSkinEffects;
   float zSpacing = 0;
   bool renderMeshes = true;
   bool immutableTriangles = false;
@@ -82,6 +109,29 @@ class SkeletonRenderer : public rt::Component {
   void SetSpriteDepth(const std::string& sortingLayerName, int depth);
   // Asks for a reset before the next build (skin changes).
   void RequestReset() { mIsResetBeforeUpdate = true; }
+  bool IsResetRequested() const { return mIsResetBeforeUpdate; }
+
+  // Skin requests only mark the renderer: pending changes accumulate and the one asked with
+  // `reset` applies them all at the next build.
+  void SetInitSkin(const std::string& skinName, bool reset);
+  void SetPartsSkin(eParts partsEnum, const std::string& skinName, bool reset, int ItemID = 0, bool logError = false);
+  // Wears the base skin and the parts skins when any changed (or forced), then recolours.
+  void ResetSkin(bool force);
+  void SkeletonAddSkin(const std::string& skin, std::string& lastskin, std::vector<QmSkinEffectInfo>& skinEffectInfos);
+  void ApplySkinEffects();
+  const std::string* GetPartsSkinName(eParts parts) const;
+  QmPartsSkinInfo* GetPartsSkinInfo(eParts parts);
+  bool IsPartsSkinName(eParts parts, const std::string& itemName) const;
+  // Fits the parts records to a skeleton type; true when they changed.
+  bool SettingPartsSkinInfo(eSkeleton skeletonType);
+
+  // Mesh cache keys of this renderer (front and back of one owner use different kinds).
+  bool IsCashingMode = false;
+  bool IsHaveCashingTrack = false;
+  int CashingKind = 0, CashingInstID = 0;
+  int CashingAnimID = 0, CashingFrame = 0, CashingMaxFrame = 0;
+  void SetMeshCashingInfo(bool useCashing, int kind, int instID);
+  void ClearMeshCashingInfo();
   rt::Vector3 GetSlotCenter(const std::string& slotName);
 
   void Awake() override;
@@ -90,15 +140,16 @@ class SkeletonRenderer : public rt::Component {
 
  protected:
   void CopySettingsFrom(const SkeletonRenderer& o);
-  void ResetSkin();
   std::unique_ptr<Skeleton> skeleton_;
   bool mValid = false;
 
  private:
   class MaterialUser;
   void ApplyLateUpdate();
+  void ApplyCashingInfo(const QmSkeletonMeshInfo& info);
 
   bool mIsResetBeforeUpdate = false;
+  bool mIsSkinChanged = false;
   std::string MyLastSortingLayerName;
   int MyLastSortingOrder = 0;
   std::shared_ptr<rt::Mesh> mesh1_, mesh2_;
@@ -135,6 +186,8 @@ class SkeletonAnimation : public SkeletonRenderer {
   void Reset() override;
   void Update() override;
   void Update(float deltaTime);
+  // Refreshes the mesh-cache keys from track 0 (the control calls it after setting a state).
+  void UpdateCashingInfo(float deltaTime);
 
  private:
   void PlayOnTrack0(float startTime);

@@ -10,6 +10,7 @@
 #include "field/placement/object_manager.h"
 #include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_placement_object.h"
+#include "field/placement/qm_room_grid_maker.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/world/farm_data.h"
 #include "runtime/engine/log.h"
@@ -201,6 +202,7 @@ rt::Routine QmTask_SettingField::Run(std::shared_ptr<QmTask_SettingField> self, 
   if (!mgr) co_return;
   mgr->UpdateZoneVisible();
   mgr->SettingPathFinder_Walkables(edit);
+  if (registry->UseRoomEditMode()) QmRoomGridMaker::InitForField();
   if (t.CollectFarmPosSetting(t.SettingOption)) t.coordDirty_ = true;
   if (!t.AddCollectFarms.empty() || !t.AddNormalItems.empty() || !t.AddPutOnItems.empty() || !t.ResetPutOnItems.empty() ||
       t.coordDirty_ || t.Has(eQmSettingFieldOption::CharIsFirstSet))

@@ -19,6 +19,7 @@ class BaseSprite;
 
 class QmFieldArea : public QmFieldDepthChecker {
  public:
+  RT_DESCRIBED(QmFieldArea);
   QmFieldAreaInfo Info;
   rt::Color TintColor = rt::Color::White();
   rt::Color VisibleColor = rt::Color::White();

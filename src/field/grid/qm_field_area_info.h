@@ -9,6 +9,7 @@
 
 class QmFieldAreaInfo {
  public:
+  RT_DESCRIBED(QmFieldAreaInfo);
   eQmFieldAreaKind AreaKind = eQmFieldAreaKind::Floor;
   TileCoord StartCoord;
   TileCoord EndCoord;

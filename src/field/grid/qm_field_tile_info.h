@@ -10,6 +10,7 @@
 
 class QmFieldTileInfo {
  public:
+  RT_DESCRIBED(QmFieldTileInfo);
   int32_t Status = Bits(eQmTileStatus::Walkable);  // base, authored with the template
   int32_t StatusByArea = 0;
   int32_t StatusByObject = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "field/field_reset_stage.h"
+#include "field/spots/qm_field_action_ctrl.h"
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_zone.h"
@@ -53,6 +54,14 @@ QmFieldTileMgr* QmFieldTileMgr::Get() { return sInstance; }
 
 void QmFieldTileMgr::Awake() {
   sInstance = this;
+  // The children wake after the root, so "active" is their own flags up to the root.
+  FieldActionCtrlList.clear();
+  for (QmFieldActionCtrl* spot : GetComponentsInChildren<QmFieldActionCtrl>(true)) {
+    bool active = true;
+    for (rt::Transform* t = spot->GetTransform(); t && t != GetTransform(); t = t->Parent())
+      active = active && t->GetGameObject()->ActiveSelf();
+    if (active) FieldActionCtrlList.push_back(spot);
+  }
   // Field objects found in the template: static scenery stays, anything else is the registry's.
   FieldStaticObjectList.clear();
   for (QmFieldObject* object : GetComponentsInChildren<QmFieldObject>(true)) {

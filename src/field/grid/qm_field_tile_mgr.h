@@ -21,6 +21,7 @@
 #include "runtime/engine/math/matrix4x4.h"
 #include "runtime/engine/math/vector2.h"
 
+class QmFieldActionCtrl;
 class QmFieldArea;
 class QmFieldAreaInfo;
 class QmFieldObject;
@@ -34,6 +35,7 @@ enum class eQmFieldZValue : int32_t { Original = 0, Zero = 1, Object = 2 };
 
 class QmFieldTileMgr : public rt::Component, public IFieldPlane {
  public:
+  RT_DESCRIBED(QmFieldTileMgr);
   // ---- Authored with the template
   int32_t FieldID = 0;
   rt::Vector3 FieldRotation{60, 0, 45};
@@ -148,6 +150,8 @@ class QmFieldTileMgr : public rt::Component, public IFieldPlane {
   // Tiles where new gathering spots may appear (forest or beach by type); none for a count of 0.
   std::optional<std::vector<TileCoord>> GetNewGatherFarmTileCoords(int32_t gatherFarmType, int32_t count);
   std::vector<QmFieldObject*> FieldStaticObjectList;
+  // The action spots of the template that are active when the field wakes.
+  std::vector<QmFieldActionCtrl*> FieldActionCtrlList;
   bool IsChanged_FieldObjects = false;
 
   // ---- Authoring: operations that produce a consistent template (the running game never calls them)

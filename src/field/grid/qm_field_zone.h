@@ -13,16 +13,19 @@
 class QmFieldArea;
 
 struct QmFieldConditionZoneState {
+  RT_DESCRIBED(QmFieldConditionZoneState);
   int32_t ZoneID = 0;
   eQmZoneState ZoneState = eQmZoneState::Opened;
 };
 
 struct QmFieldConditionData {
+  RT_DESCRIBED(QmFieldConditionData);
   std::vector<QmFieldConditionZoneState> ZoneStateList;
 };
 
 class QmFieldZone : public rt::Component {
  public:
+  RT_DESCRIBED(QmFieldZone);
   enum class eKind : int32_t { ToggleActive = 0, ColorTint = 1 };
 
   int32_t ZoneID = 0;
@@ -42,6 +45,7 @@ class QmFieldZone : public rt::Component {
 
 class QmFieldVisible : public rt::Component {
  public:
+  RT_DESCRIBED(QmFieldVisible);
   using eKind = QmFieldZone::eKind;
 
   std::vector<QmFieldConditionData> ConditionList;

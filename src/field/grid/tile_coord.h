@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/base/members_decl.h"
+
 struct TileCoord {
+  RT_DESCRIBED(TileCoord);
   enum class eWallKind : int32_t { None = 0, Left = 1, Right = 2 };
 
   int32_t x = 0;

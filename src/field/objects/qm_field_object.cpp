@@ -6,6 +6,7 @@
 
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
+#include "field/spots/qm_field_action_ctrl.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/renderer.h"
@@ -149,7 +150,36 @@ void QmFieldObject::Awake() {
   mFrontSide = ObjectKind == eQmFieldObjectKind::Furniture_Wall ? eQmFrontSide::RIGHT : eQmFrontSide::LEFT;
   CollectRenderers();
   FindAuthoredPutonNodes();
+  mActionCtrls.clear();
+  // The children wake after this object, so "active" is their own flags up to this object.
+  for (QmFieldActionCtrl* spot : GetComponentsInChildren<QmFieldActionCtrl>(true)) {
+    bool active = true;
+    for (rt::Transform* t = spot->GetTransform(); t && t != GetTransform(); t = t->Parent())
+      active = active && t->GetGameObject()->ActiveSelf();
+    if (active) mActionCtrls.emplace_back(spot);
+  }
+  isMultiChair = mActionCtrls.size() > 1;
   CalculateAreaInfo();
+}
+
+std::vector<QmFieldActionCtrl*> QmFieldObject::GetUsableActionCtrls() const {
+  std::vector<QmFieldActionCtrl*> usable;
+  for (const auto& spot : mActionCtrls)
+    if (spot && spot->Enabled() && !spot->AttachedHandler()) usable.push_back(spot.Get());
+  return usable;
+}
+
+QmFieldActionCtrl* QmFieldObject::GetRandomUsableActionCtrl(const std::vector<QmFieldActionCtrl*>& list) {
+  if (list.empty()) return nullptr;
+  if (list.size() == 1) return list.front();
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  const int32_t at = mgr ? mgr->FieldRandom().Next(0, static_cast<int32_t>(list.size())) : 0;
+  return list[static_cast<size_t>(at)];
+}
+
+void QmFieldObject::InitActionCtrls() {
+  for (const auto& spot : mActionCtrls)
+    if (spot) spot->SetAttachedHandler(nullptr);
 }
 
 void QmFieldObject::WriteOwnSpriteDepth(const std::string& layer, int32_t& depth) {
@@ -208,6 +238,9 @@ void QmFieldObject::SetSpriteDepth(const std::string& sortinglayerName, int32_t&
     r->SetSortingLayerName(layer);
     r->SetSortingOrder(depth++);
   }
+  // Attached characters sit between the object's pictures and what is put on it.
+  for (const auto& spot : mActionCtrls)
+    if (spot) spot->SetSpriteDepth(sortinglayerName, depth);
   if (!mPutonChilds.empty()) {
     if (childrenDirty_) {
       mPutonChilds.erase(std::remove_if(mPutonChilds.begin(), mPutonChilds.end(), [](const auto& r) { return !r; }),
@@ -233,6 +266,8 @@ void QmFieldObject::SetSpriteZPos(const std::string& sortinglayerName, int32_t d
     r->SetSortingLayerName(sortinglayerName);
     r->SetSortingOrder(depth);
   }
+  for (const auto& spot : mActionCtrls)
+    if (spot) spot->SetSpriteZPos(sortinglayerName, depth, zPos);
   for (auto& child : mPutonChilds)
     if (child) child->SetSpriteZPos(sortinglayerName, depth, zPos);
 }

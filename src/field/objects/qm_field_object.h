@@ -12,6 +12,7 @@
 #include "field/grid/qm_field_area_info.h"
 #include "field/grid/qm_tile_status.h"
 
+class QmFieldActionCtrl;
 namespace rt {
 class Renderer;
 class Transform;
@@ -109,6 +110,16 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
   // Lights are hidden while the object is shown in a window.
   bool IsHideRendererByUI(const rt::GameObject* node) const override;
 
+  // ---- Action spots: the active ones below the object when it wakes
+  const std::vector<rt::Ref<QmFieldActionCtrl>>& ActionCtrls() const { return mActionCtrls; }
+  bool isMultiChair = false;
+  // Enabled spots without an attached character, in order.
+  std::vector<QmFieldActionCtrl*> GetUsableActionCtrls() const;
+  // The only spot of a one-spot list, else a random one; none for an empty list.
+  static QmFieldActionCtrl* GetRandomUsableActionCtrl(const std::vector<QmFieldActionCtrl*>& list);
+  // Detaches the character of every spot.
+  void InitActionCtrls();
+
   int32_t SortingOrderBack() const { return backOrder_; }
   int32_t SortingOrderFront() const { return frontOrder_; }
 
@@ -133,6 +144,7 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
   std::vector<rt::Ref<QmFieldObject>> mPutonChilds;
   bool childrenDirty_ = false;
   rt::Vector3 fieldRotation_{60, 0, 45};
+  std::vector<rt::Ref<QmFieldActionCtrl>> mActionCtrls;
   std::vector<rt::Renderer*> renderers_;  // the object's own pictures (not its put-on children's)
   rt::Ref<rt::Transform> mPutonRoot;
   rt::Ref<rt::Transform> mPutonTrans;
@@ -145,5 +157,6 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
 // Scenery placed with the template: it blocks its tiles and never moves.
 class QmFieldStaticObject : public QmFieldObject {
  public:
+  RT_DESCRIBED(QmFieldStaticObject);
   bool IsStaticObject() const override { return true; }
 };

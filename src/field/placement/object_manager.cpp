@@ -15,7 +15,11 @@
 #include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "field/placement/qm_room_edit_windows.h"
+#include "field/placement/qm_room_grid_maker.h"
+#include "gamedata/items/avatar_rules.h"
+#include "gamedata/items/colour_tables.h"
 #include "gamedata/items/item_data.h"
+#include "runtime/engine/render/material.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/render/camera.h"
@@ -43,6 +47,44 @@ constexpr int32_t kSurfaceBits = 1 | 2 | 4 | 8 | 16;
 void ObjectManager::Awake() {
   sInstance = this;
   SetCurFieldType(FieldType::Dovrel);
+  SystemColor_Possible = GetSystemTileColor(static_cast<int32_t>(Quenmar::GameData::Type_FlatColorSystemType::CANPUT));
+  SystemColor_Impossible =
+      GetSystemTileColor(static_cast<int32_t>(Quenmar::GameData::Type_FlatColorSystemType::CANNOTPUT));
+  lineMat = std::make_shared<rt::Material>(nullptr);
+  lineMat->SetRenderQueue(rt::RenderQueue::Transparent);
+  lineMat->SetMainColor(rt::Color::White());
+}
+
+namespace {
+Quenmar::GameData::QmFlatColors FlatColors() {
+  std::vector<const Quenmar::GameData::DBC_FlatColorData*> rows;
+  if (const auto* all = Quenmar::GameData::DBC_FlatColorData::GetAll()) rows.assign(all->begin(), all->end());
+  return Quenmar::GameData::QmFlatColors(std::move(rows));
+}
+rt::Color ToColor(Quenmar::GameData::QmColor c) { return {c.r, c.g, c.b, c.a}; }
+}  // namespace
+
+rt::Color ObjectManager::GetSystemTileColor(int32_t systemType) {
+  return ToColor(FlatColors().SystemColor(static_cast<Quenmar::GameData::Type_FlatColorSystemType>(systemType)));
+}
+
+rt::Color ObjectManager::GetFlatTileColor(const Quenmar::GameData::DBC_ItemData& item) {
+  return ToColor(FlatColors().ObjectColor(item));
+}
+
+rt::Color ObjectManager::GetFlatTileOutLineColor(const Quenmar::GameData::DBC_ItemData&) {
+  return ToColor(FlatColors().OutlineColor());
+}
+
+void ObjectManager::SetOutlines() {
+  QmPlacementObject* attached = attachObject();
+  if (!attached) return;
+  const int32_t mask = attached->PlaceOption();
+  for (QmPlacementObject* object : furnitures()) {
+    if (object == attached || !object->SpriteActive() || !CheckShowline(object->PlaceOption(), mask)) continue;
+    object->initOutLine();
+  }
+  attached->SetOutLineActive(false);
 }
 
 void ObjectManager::OnDestroy() {
@@ -96,6 +138,7 @@ bool ObjectManager::RemoveFurniture(int64_t clientKey, bool immediateUpdateStatu
   if (!furnitureDic.TryGetValue(clientKey, found)) return false;
   if (QmPlacementObject* object = found.Get()) {
     if (QmFieldTileMgr* mgr = QmFieldTileMgr::Get()) mgr->UnRegistFieldObject(object, immediateUpdateStatus);
+    object->SetOutLineActive(false);
     if (mAttachObject == object) mAttachObject = nullptr;
     if (ObjectPoolManager* pool = ObjectPoolManager::instance()) pool->Despawn(object);
   }
@@ -107,6 +150,7 @@ bool ObjectManager::RemoveFurniture(QmPlacementObject* object, bool immediateUpd
   if (!rt::IsAlive(object)) return false;
   const int64_t key = object->FieldObject_ClientKey();
   if (QmFieldTileMgr* mgr = QmFieldTileMgr::Get()) mgr->UnRegistFieldObject(object, immediateUpdateStatus);
+  object->SetOutLineActive(false);
   if (mAttachObject == object) mAttachObject = nullptr;
   if (ObjectPoolManager* pool = ObjectPoolManager::instance()) pool->Despawn(object);
   return furnitureDic.Remove(key);
@@ -302,6 +346,12 @@ void ObjectManager::SetEditMode(const std::shared_ptr<CDFieldObject>& record, bo
   if (on && ok && attachObject()) {
     QmFieldDepthChecker::SettingDepth(DepthOption::Field);
     RoomEditWindowsSeam().Get().ShowCircleUI(true);
+    if (QmRoomGridMaker* grids = QmRoomGridMaker::instance()) {
+      const bool wall = attachObject()->ObjectKind == eQmFieldObjectKind::Furniture_Wall;
+      grids->SetGrid_Floor(!wall);
+      grids->SetGrid_Wall(wall);
+    }
+    SetOutlines();
     return;
   }
   ClearAttatchObject();
@@ -316,6 +366,11 @@ void ObjectManager::EditModeStart() {
 void ObjectManager::EditModeComplete() {
   isEditMode = false;
   SetWanderingLock(Lock(eQmWanderingLock::EditMode), false);
+  if (QmRoomGridMaker* grids = QmRoomGridMaker::instance()) {
+    grids->DisableGrid_Floor();
+    grids->DisableGrid_Wall();
+  }
+  for (QmPlacementObject* object : furnitures()) object->SetOutLineActive(false);
 }
 
 void ObjectManager::SetAttatchObject(QmPlacementObject* object) {
@@ -329,6 +384,7 @@ void ObjectManager::SetAttatchObject(QmPlacementObject* object) {
     attachedObjectName = object->GetGameObject()->Name();
   }
   if (previous && previous != object) previous->ResetRoomLayerKind();
+  if (object) object->initViewMode();
 }
 
 void ObjectManager::ClearAttatchObject() {
@@ -337,6 +393,13 @@ void ObjectManager::ClearAttatchObject() {
     object->EditModeOff();
     SetattachObject(nullptr);
     QmFieldDepthChecker::SettingDepth(DepthOption::Field, {}, true);
+    for (QmPlacementObject* placed : furnitures()) placed->SetOutLineActive(false);
+    if (QmRoomGridMaker* grids = QmRoomGridMaker::instance()) {
+      grids->SetGrid_Floor(false);
+      grids->SetGrid_Wall(false);
+    }
+    // Out of the edit it shows as the room's view shows everything.
+    object->initViewMode();
   }
   selectedFurniture = false;
 }

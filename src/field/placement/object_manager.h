@@ -18,6 +18,12 @@
 
 class CDField;
 class CDFieldObject;
+namespace rt {
+class Material;
+}
+namespace Quenmar::GameData {
+class DBC_ItemData;
+}
 
 enum class eQmWanderingLock : int32_t {
   None = 0,
@@ -60,6 +66,13 @@ class ObjectManager : public rt::Component {
   rt::Color SystemColor_Impossible = rt::Color::Black();
   // The edit area's "stands where it may not" flag.
   bool isItemOnImpossible = false;
+  // The outlines' line material.
+  std::shared_ptr<rt::Material> lineMat;
+
+  // ---- Flat colours (the flat-colour table; black without a matching row)
+  static rt::Color GetSystemTileColor(int32_t systemType);
+  static rt::Color GetFlatTileColor(const Quenmar::GameData::DBC_ItemData& item);
+  static rt::Color GetFlatTileOutLineColor(const Quenmar::GameData::DBC_ItemData& item);
 
   // ---- Registry
   void AddFurniture(const std::shared_ptr<CDFieldObject>& record, bool isAttatchObject, bool immediateUpdateStatus);
@@ -119,6 +132,9 @@ class ObjectManager : public rt::Component {
   void showTimer(QmPlacementObject* object);
   void showTimer(int layer, rt::Vector3 worldPoint, float showSeconds, float coolSeconds);
   void closeTimer();
+
+  // Outlines around every shown object that shares a surface with the attached one (its own hidden).
+  void SetOutlines();
 
   // ---- View modes
   void SetViewMode(ViewModeType button);

@@ -19,6 +19,8 @@ class IQmPlacedObjectTaps {
   virtual void ShowItemFarmSelect(QmPlacementObject* object) = 0;
   virtual void ShowFarmingInfo(QmPlacementObject* object) = 0;
   virtual void ShowFarmGatherTool(QmPlacementObject* object) = 0;
+  // The farm progress window closes when it shows this object's farm.
+  virtual void CloseFarmingProgress(QmPlacementObject* object) = 0;
   // ---- Requests
   virtual void VisitingHeart(int64_t fieldObjectUniqueKey) = 0;
   virtual void GetFoodInfoOne(int64_t fieldObjectUniqueKey) = 0;
@@ -38,6 +40,7 @@ class QmNoPlacedObjectTaps : public IQmPlacedObjectTaps {
   void ShowItemFarmSelect(QmPlacementObject*) override {}
   void ShowFarmingInfo(QmPlacementObject*) override {}
   void ShowFarmGatherTool(QmPlacementObject*) override {}
+  void CloseFarmingProgress(QmPlacementObject*) override {}
   void VisitingHeart(int64_t) override {}
   void GetFoodInfoOne(int64_t) override {}
   bool WalkToObject(QmPlacementObject*) override { return false; }

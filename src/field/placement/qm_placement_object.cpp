@@ -8,6 +8,9 @@
 #include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
+#include "field/placement/qm_flat_tile_ctrl.h"
+#include "field/placement/qm_outline_ctrl.h"
+#include "field/placement/qm_placed_object_farming.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/world/zone_list.h"
 #include "runtime/engine/game_object.h"
@@ -132,6 +135,9 @@ QmFieldDepthChecker::eLayerKind QmPlacementObject::GetRoomLayerKind() const {
 // ---- Binding
 
 void QmPlacementObject::SetContextData(std::shared_ptr<CDFieldObject> data) {
+  // Binding the same record again (a collectable moved to a new tile from inside its own farm
+  // handler) keeps the handlers it has: replacing one while it runs would free it mid-call.
+  const bool rebinding = data && data == contextData_;
   if (contextData_ && contextData_ != data) {
     contextData_->OnStatusChanged = nullptr;
     if (const auto& farm = contextData_->HeldFarm()) farm->SetOnStatusChanged(nullptr);
@@ -143,14 +149,18 @@ void QmPlacementObject::SetContextData(std::shared_ptr<CDFieldObject> data) {
     return;
   }
   CurrentLockZoneID = contextData_->LockedZone_ID;
+  m_FieldObject_UniqueKey = contextData_->FieldObject_UniqueKey;
+  m_FieldObject_ClientKey = contextData_->FieldObject_ClientKey;
+  if (rebinding) return;
   contextData_->OnStatusChanged = [](int32_t, int32_t) {};
   if (contextData_->FarmingKind() != eFarmingKind::None) {
     if (std::shared_ptr<CDFarm> farm = contextData_->CurrentFarm()) {
-      farm->SetOnStatusChanged([](CDFarm::eStatus, CDFarm::eStatus) {});
+      farm->SetOnStatusChanged([self = rt::Ref<QmPlacementObject>(this)](CDFarm::eStatus prev, CDFarm::eStatus cur) {
+        if (QmPlacementObject* object = self.Get()) object->OnFarmStatusChanged(prev, cur);
+      });
+      SetAniStateByFarmingStatus(farm->CurrentStatus(), false, false, true, true);
     }
   }
-  m_FieldObject_UniqueKey = contextData_->FieldObject_UniqueKey;
-  m_FieldObject_ClientKey = contextData_->FieldObject_ClientKey;
 }
 
 void QmPlacementObject::ClearContextData() {
@@ -199,6 +209,7 @@ void QmPlacementObject::LoadData() {
     }
   }
   UpdateCoordData();
+  initFlatTile();
   initViewMode();
 }
 
@@ -271,6 +282,7 @@ void QmPlacementObject::GetSaveData() {
 // ---- Pool life
 
 void QmPlacementObject::OnSpawned() {
+  LastPlacementAnimState = eQmPlacementAnimState::None;
   SetSpriteActive(true);
   isSpawnedSummonNPC = false;
   LockSummonNPC = false;
@@ -280,14 +292,22 @@ void QmPlacementObject::OnSpawned() {
 }
 
 void QmPlacementObject::OnDespawned() {
+  // A copy handed out again starts from the seeded look, with nobody farming at it.
+  SetAniState(eQmPlacementAnimState::Produce_Start, false, PlayAutoSetting);
+  ReleaseFarmingActionChars();
+  farmingBalloon_.reset();
   if (PutonParent()) SetPutonParent(nullptr);
   ClearStayTriggerByDespawn();
   ClearContextData();
 }
 
 void QmPlacementObject::SetSpriteActive(bool active) {
+  // A collectable waiting for its gathering tile stays hidden.
+  if (contextData_ && (contextData_->ClientStatus() & CollectFarm_Need_PosSetting)) active = false;
   spriteActive_ = active;
-  for (rt::Renderer* r : GetComponentsInChildren<rt::Renderer>(true)) r->SetEnabled(active);
+  // The footprint and the outline are shown and hidden on their own.
+  for (rt::Renderer* r : GetComponentsInChildren<rt::Renderer>(true))
+    if (!r->GetComponentInParent<FlatTileCtrl>(true) && !r->GetComponentInParent<OutlineCtrl>(true)) r->SetEnabled(active);
 }
 
 void QmPlacementObject::OnDestroy() {

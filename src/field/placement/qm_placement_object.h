@@ -7,15 +7,24 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "context/home/cd_farm.h"
 #include "field/objects/qm_field_object.h"
+#include "field/objects/qm_placement_anim_info.h"
 #include "foundation/util/qm_bundle_name_type.h"
 #include "runtime/engine/routine.h"
 
 class CDFieldObject;
 class QmFieldArea;
+class FlatTileCtrl;
+class OutlineCtrl;
+class IQmFarmingActionChar;
+class IQmPlacedBalloon;
+class IQmPlacedSkeleton;
 namespace Quenmar::GameData {
 class DBC_ItemData;
+enum class Ref_AnimationLists : int32_t;
 }
 
 // Per-template option bits.
@@ -82,9 +91,9 @@ class QmPlacementObject : public QmFieldObject {
   int32_t GetZoneByLastTileCoord(TileCoord tile, TileCoord::eWallKind wallKind, int32_t startZone,
                                  const QmFieldArea* startArea = nullptr) const;
 
-  // ---- Pool life
-  void OnSpawned();
-  void OnDespawned();
+  // ---- Pool life (objects with more of their own extend both)
+  virtual void OnSpawned();
+  virtual void OnDespawned();
   void SetSpriteActive(bool active);
   bool SpriteActive() const { return spriteActive_; }
 
@@ -101,17 +110,63 @@ class QmPlacementObject : public QmFieldObject {
   // The in-game tint keeps its colour and takes this alpha.
   void SetAlpha(float alpha);
 
-  // ---- View modes (qm_placement_object_view.cpp). No footprint tile is made yet, so every object
-  // is one that cannot be replaced by its footprint in the flat view.
+  // ---- View modes, footprint and outline (qm_placement_object_view.cpp)
   ViewModeType CurrentObjectViewMode = ViewModeType::NORMAL;
   void SetViewMode(ViewModeType mode);
   void SetNormalMode();
   void SetCarpetMode();
   void SetFlatMode();
   void initViewMode();
+  // The footprint tile, made on the first load (never on a friend's home); none without one.
+  FlatTileCtrl* flatTile() const;
+  OutlineCtrl* outLine() const;
+  void SetFlatTileActive(bool show);
+  void SetFlatTileLayerKind(eLayerKind kind);
+  void UpdateFlatTilePosition();
+  void initOutLine();
+  void SetOutLineActive(bool active);
+  void RemoveOutline();
+  void SetSpriteVisibleColor(eVisibleColor kind, rt::Color color) override;
   // Produce that wanders stands still while the registry holds any wandering lock.
   void UpdateWandering(bool animationChanged);
   bool IsWandering() const { return wandering_; }
+
+  // ---- Farming and placement animations (qm_placement_object_farming.cpp)
+  // The template's animation names; none for an object without them.
+  std::shared_ptr<const QmPlacementAnimInfo> AnimInfo;
+  eQmPlacementAnimState LastPlacementAnimState = eQmPlacementAnimState::None;
+  bool GetFarmId(int32_t& farmId) const;
+  bool IsEqualFarm(const QmPlacementObject* other) const;
+  bool IsEqualFarm(int32_t farmId) const;
+  bool IsPossibleUseAmpoule(int32_t ampouleItemId) const;
+  bool IsPossibleUseAmpouleByCDFarm(int32_t ampouleItemId, const CDFarm* farm) const;
+  bool IsPossibleUseAmpouleWithReservedFarm(int32_t ampouleItemId) const;
+  void UpdateByFarmingInfo();
+  bool IsFarmingActionRowStand() const;
+  using ePlayType = int32_t;  // IQmPlacedSkeleton::ePlayType as a number (keeps this header light)
+  static constexpr ePlayType PlayNormal = 0;
+  static constexpr ePlayType PlayAutoSetting = 3;
+  void SetAniState(eQmPlacementAnimState state, bool force, ePlayType playType);
+  void SetAniState(Quenmar::GameData::Ref_AnimationLists entry, ePlayType playType, bool force);
+  void SetAniState(const std::string& animation, ePlayType playType, bool force);
+  void SetAniStateByFarmingStatus(CDFarm::eStatus status, bool isSelect, bool isWalk, bool force, bool reset);
+  float GetAniDuration(eQmPlacementAnimState state) const;
+  void PlayFarmingCompleteAnimation(Quenmar::GameData::Ref_AnimationLists ani);
+  void PlayFarmingCompleteIdleAnimation();
+  std::string StandAnimation() const override;
+  std::string WalkAnimation() const override;
+  void AddFarmingActionChar(const std::shared_ptr<IQmFarmingActionChar>& character);
+  void RemoveFarmingActionChar(const std::shared_ptr<IQmFarmingActionChar>& character);
+  size_t FarmingActionCharCount() const { return mFarmingActionCharList.size(); }
+  // The harvest balloon the object keeps; none when it has none.
+  const std::shared_ptr<IQmPlacedBalloon>& FarmingBalloon() const { return farmingBalloon_; }
+  // Produce wanders only while its farm grows (Produce1, Produce2).
+  void StartWandering(bool animationChanged);
+  void StopWandering();
+
+  // ---- Drawing writes: the object's pictures, then the characters farming at it, then a gap.
+  void SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) override;
+  void SetSpriteZPos(const std::string& sortinglayerName, int32_t depth, rt::Vector3& zPos) override;
 
   // ---- Touch and taps
   bool OnDownObject() override;
@@ -140,10 +195,16 @@ class QmPlacementObject : public QmFieldObject {
 
  private:
   void init();
+  void initFlatTile();
+  bool CanFlatMode() const;
   bool ShownInView() const;
   bool DispatchTap();
   void Summon();
   static rt::Routine SummonSettle(rt::Ref<QmPlacementObject> self, bool dismissing);
+  void OnFarmStatusChanged(CDFarm::eStatus prev, CDFarm::eStatus cur);
+  void AddFarmingBalloon(bool showAction);
+  IQmPlacedSkeleton* PlacedSkeleton() const;
+  void ReleaseFarmingActionChars();
 
   std::shared_ptr<CDFieldObject> contextData_;
   int64_t m_FieldObject_UniqueKey = 0;
@@ -156,4 +217,8 @@ class QmPlacementObject : public QmFieldObject {
   int64_t lastParentUniqueKey_ = 0;
   std::array<rt::Vector3, 4> flatTilePosArray_{};
   std::array<rt::Vector3, 4> arrowPosArray_{};
+  std::vector<std::weak_ptr<IQmFarmingActionChar>> mFarmingActionCharList;
+  std::shared_ptr<IQmPlacedBalloon> farmingBalloon_;
+  rt::Ref<FlatTileCtrl> flatTile_;
+  rt::Ref<OutlineCtrl> outLine_;
 };

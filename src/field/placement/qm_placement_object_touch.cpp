@@ -9,6 +9,7 @@
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
+#include "field/placement/qm_flat_tile_ctrl.h"
 #include "field/placement/qm_placed_object_taps.h"
 #include "field/placement/qm_placement_object.h"
 #include "gamedata/items/item_data.h"
@@ -54,6 +55,8 @@ void QmPlacementObject::Update() {
     SetMyCoordByPosition();
     const bool child = ObjectKind == eQmFieldObjectKind::Furniture_Floor && PutonAreaKind == eQmPutonAreaKind::Child;
     registry->isItemOnImpossible = child && PutonParent() ? false : !mgr->CheckFieldObjectMove(this, false);
+    // The footprint under the held object tells whether it may stay there.
+    if (FlatTileCtrl* tile = flatTile()) registry->isItemOnImpossible ? tile->SetDisableColor() : tile->SetEditModeColor();
   }
 }
 

@@ -250,6 +250,12 @@ size_t QmTk2dFieldSprite::CommonSlicedMeshCount() {
 
 // ---- The sprite
 
+void QmTk2dFieldSprite::SetRectCorners(const std::vector<Vector3>& corners) {
+  // A record of another length keeps what the sprite has.
+  if (corners.size() != RectPoints.size()) return;
+  std::copy(corners.begin(), corners.end(), RectPoints.begin());
+}
+
 void QmTk2dFieldSprite::SetUVScale(Vector2 scale) {
   m_UVScale = {scale.x <= 0 ? 0.01f : scale.x, scale.y <= 0 ? 0.01f : scale.y};
   CalculateTileCount();

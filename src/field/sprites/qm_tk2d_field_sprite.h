@@ -16,6 +16,7 @@
 
 class QmTk2dFieldSprite : public rt::sprites::BaseSprite {
  public:
+  RT_DESCRIBED(QmTk2dFieldSprite);
   enum class eKind : int32_t { UVTiled = 0, Default = 1, CommonRect = 2, CommonSliced = 3 };
   enum class eTileDrawOption : int32_t { LeftBottom = 0, RightBottom = 1, RightTop = 2, LeftTop = 3 };
   using Corners = std::array<rt::Vector3, 4>;
@@ -33,6 +34,9 @@ class QmTk2dFieldSprite : public rt::sprites::BaseSprite {
   float TileCountX = 1;
   float TileCountY = 1;
 
+  // The corners as a template stores them.
+  std::vector<rt::Vector3> RectCorners() const { return {RectPoints.begin(), RectPoints.end()}; }
+  void SetRectCorners(const std::vector<rt::Vector3>& corners);
   rt::Vector2 UVScale() const { return m_UVScale; }
   void SetUVScale(rt::Vector2 scale);
   float HFlip() const { return m_HFlip; }

@@ -53,15 +53,15 @@ void QmStartPatch::Update() {
 
 QmStartLogin* QmStartLogin::Get() { return dynamic_cast<QmStartLogin*>(CurrentStart()); }
 
+void QmStartLogin::AfterPlatformStart(std::function<void(bool)> done) {
+  if (QmStartLogin* login = Get()) {
+    login->StartRoutine(login->_Infodesk(std::move(done)));
+  } else {
+    done(true);
+  }
+}
+
 void QmStartLogin::Start() {
-  rt::Ref<QmStartLogin> self(this);
-  QmPlatformMgr::AfterPlatformStart = [self](std::function<void(bool)> done) {
-    if (QmStartLogin* login = self.Get()) {
-      login->StartRoutine(login->_Infodesk(std::move(done)));
-    } else {
-      done(true);
-    }
-  };
   QmFlowPorts::SetLoginReady(false);
   if (QmGlobalGameStatusMgr* mgr = QmGlobalGameStatusMgr::Get())
     mgr->SetCurrentStatus(eQmGameStatus::Login);
@@ -91,11 +91,6 @@ void QmStartLogin::Update() {
     }
     guestPressed_ = true;
   }
-}
-
-void QmStartLogin::OnDestroy() {
-  QmPlatformMgr::AfterPlatformStart = nullptr;
-  QmStartBase::OnDestroy();
 }
 
 namespace {

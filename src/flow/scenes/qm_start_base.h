@@ -57,11 +57,13 @@ class QmStartLogin : public QmStartBase {
   // Headless runs: at the login input the guest button is touched for the player (once per
   // scene). Off, somebody else must choose (a test's touch).
   static inline bool AutoChooseGuest = true;
+  // The platform manager's step after its start (the wiring installs it): the info desk on the
+  // login scene; without a login scene the sign-in goes on.
+  static void AfterPlatformStart(std::function<void(bool goOn)> done);
 
  protected:
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   // After the platform start: the info desk's due notices one by one, then its status box when

@@ -62,11 +62,7 @@ void QmFlowWindows::OnDestroy() {
 QmUIGlobalWindowMgr* QmFlowWindows::Manager() {
   if (QmUIGlobalWindowMgr::IsInstancing()) return QmUIGlobalWindowMgr::Get();
   QmFlowLoading::Common();
-  std::optional<QmHeadlessUiPresenter> headless;
-  if (QmHeadlessUiPresenter* current = QmHeadlessUi()) headless = *current;
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  if (mgr && headless) QmUiServices::Install(std::make_shared<QmHeadlessUiPresenter>(std::move(*headless)));
-  return mgr;
+  return QmUIGlobalWindowMgr::Get();
 }
 
 QmUIWindowLoginMain* QmFlowWindows::LoginWindow() {

@@ -10,5 +10,6 @@ void QmWireClient() {
   QmWireField();
   QmWireCharacters();
   QmWireFieldAI();
+  QmWireSocial();
   QmWireFlow();
 }

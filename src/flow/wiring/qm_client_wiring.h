@@ -19,4 +19,6 @@ void QmWireField();
 void QmWireCharacters();
 // The field AI and the field's overlays (routes, balloons).
 void QmWireFieldAI();
+// The plaza and the guild square.
+void QmWireSocial();
 void QmWireFlow();

@@ -10,19 +10,27 @@
 #include "field/build/qm_task_setting_field.h"
 #include "field/camera/camera_ctrl.h"
 #include "field/camera/qm_input_manager.h"
+#include "field/camera/qm_panorama_manager.h"
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/object_pool_manager.h"
+#include "field/placement/qm_placed_object_farming.h"
+#include "field/placement/qm_placement_object_with_balloon.h"
 #include "field/placement/qm_placed_block_body.h"
 #include "field/overlay/qm_ui_panel_field_balloon.h"
+#include "field/overlay/qm_ui_outer_pos_balloon.h"
+#include "field/overlay/qm_ui_panel_indicator_mgr.h"
 #include "field/qm_field_world_adapter.h"
 #include "field/sprites/qm_tk2d_collection_mgr.h"
 #include "field/sprites/qm_tk2d_material_mgr.h"
 #include "flow/qm_flow_ports.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "foundation/task/qm_task.h"
+#include "foundation/util/qm_util_resources.h"
+#include "gamedata/items/item_data.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/layers.h"
 #include "runtime/sprites/sprite_collection.h"
 #include "ui/framework/handlers/qm_ui_widget_handlers.h"
 #include "ui/framework/util/qm_util_tween_players.h"
@@ -31,8 +39,8 @@ namespace {
 
 using DepthOption = QmFieldDepthChecker::eSettingDepthOption;
 
-// The scene switches of the windows that cover the field, answered by the registry and the
-// depth sort and the balloon panel; the panorama view is not built yet and does nothing.
+// The scene switches of the windows that cover the field, answered by the registry, the depth
+// sort, the balloon panel and the panorama.
 class FieldScene final : public IQmFlowFieldScene {
  public:
   void SetAllowUnRegisterMaterials(bool) override {}
@@ -56,7 +64,23 @@ class FieldScene final : public IQmFlowFieldScene {
   void SetWanderingLock(int32_t lock, bool on) override {
     if (ObjectManager* registry = ObjectManager::instance()) registry->SetWanderingLock(lock, on);
   }
-  void PanoramaOff() override {}
+  void PanoramaOff() override {
+    if (QmPanoramaManager* panorama = QmPanoramaManager::GET()) panorama->PanoramaOff();
+  }
+};
+
+// The panorama hides the field's balloons and indicators with the windows, while the game plays.
+class PanoramaHost final : public IQmPanoramaHost {
+ public:
+  bool IsPlaying(bool exactly) const override {
+    if (!QmGlobalGameStatusMgr::IsInstancing()) return false;
+    QmGlobalGameStatusMgr* status = QmGlobalGameStatusMgr::Get();
+    return exactly ? status->CurrentStatus() == eQmGameStatus::Playing : status->CurrentStatusIsPlaying();
+  }
+  void SetOverlaysActive(bool active) override {
+    QmUIPanelFieldBalloon::SetFieldBalloonActive(active);
+    if (QmUIPanelIndicatorMgr* indicators = QmUIPanelIndicatorMgr::Get()) indicators->GetGameObject()->SetActive(active);
+  }
 };
 
 // The long-press timer of the widget handlers is the registry's hold timer.
@@ -70,13 +94,136 @@ class RegistryHoldTimer final : public IQmUIHoldTimer {
   }
 };
 
+// The panel's record of a placed object's balloon, as the object keeps it. The panel owns the
+// record; a record it dropped (or replaced) reads as closed.
+class PanelBalloonLink final : public IQmPlacedBalloon {
+ public:
+  PanelBalloonLink(QmBalloonKind kind, int64_t key, const QmUIPanelFieldBalloon::Record& record)
+      : kind_(kind), key_(key), record_(record) {}
+  void SetSpriteDepth(const std::string& layer, int& depth) override {
+    if (std::shared_ptr<QmUIFieldBalloonInfo> record = record_.lock()) record->SetSpriteDepth(layer, depth);
+  }
+  bool IsOpen() const override {
+    QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+    const std::shared_ptr<QmUIFieldBalloonInfo> record = record_.lock();
+    return panel && record && panel->GetBalloonInfo(kind_, key_) == record;
+  }
+  void Close() override {
+    QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+    if (panel && IsOpen()) panel->CloseBalloon(record_.lock());
+  }
+
+ private:
+  QmBalloonKind kind_;
+  int64_t key_;
+  std::weak_ptr<QmUIFieldBalloonInfo> record_;
+};
+
+// The placed objects' balloons on the field's balloon panel: a complete farm whose item shows
+// balloons gets its harvest balloon with the farm's icon, keyed by the object's client key.
+class PanelPlacedBalloons final : public IQmPlacedObjectBalloons {
+ public:
+  bool HasPanel() const override { return QmUIPanelFieldBalloon::Get() != nullptr; }
+  std::shared_ptr<IQmPlacedBalloon> AddFarmingBalloon(QmPlacementObject& object, bool showAction) override {
+    QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+    ObjectManager* registry = ObjectManager::instance();
+    const std::shared_ptr<CDFieldObject>& data = object.contextData();
+    if (!panel || (registry && registry->isEditMode) || !data) return nullptr;
+    const std::shared_ptr<CDFarm>& farm = data->HeldFarm();
+    const Quenmar::GameData::DBC_ItemData* item = data->ItemData();
+    if (!farm || !item || !item->BalloonShow() || !farm->StatusIsComplete()) return nullptr;
+    const std::optional<std::string>& icon = farm->FarmIconName();
+    if (!icon || icon->empty()) return nullptr;
+    using Tween = QmUIPanelFieldBalloon::eTweenSelfState;
+    const int64_t key = object.FieldObject_ClientKey();
+    QmUIPanelFieldBalloon::Record record = panel->AddBalloon(
+        QmBalloonKind::FARMINGRESULT, key, rt::LayerMask::NameToLayer("Field"), object.BalloonPosition(),
+        showAction ? Tween::Enable : Tween::Loop,
+        [](QmBalloonKind kind, int64_t k) {
+          if (QmUIPanelFieldBalloon* p = QmUIPanelFieldBalloon::Get()) p->OnClick_DefaultBalloonIcon(kind, k);
+        },
+        nullptr,
+        [](QmBalloonKind kind, int64_t k) {
+          if (QmUIPanelFieldBalloon* p = QmUIPanelFieldBalloon::Get()) p->OnTweenDisable_DefaultBalloonIcon(kind, k);
+        },
+        false);
+    if (!record) return nullptr;
+    if (record->Balloon) record->Balloon->SetIconImage(*icon);
+    return std::make_shared<PanelBalloonLink>(QmBalloonKind::FARMINGRESULT, key, record);
+  }
+  void RemoveAmpouleBalloon(QmPlacementObject& object) override {
+    if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get())
+      panel->RemoveBalloon(QmBalloonKind::AMPOULE, object.FieldObject_ClientKey());
+  }
+};
+
+// An expedition object's edge pointer on the balloon panel.
+class PanelEdgeBalloon final : public IQmEdgeBalloon {
+ public:
+  explicit PanelEdgeBalloon(QmUIObjectOuterPosBalloon* widget) : widget_(widget) {}
+  using Type = QmUIObjectOuterPosBalloon::Type_ObjectWithBalloon;
+  void SetBalloonType(int32_t type) override {
+    if (widget_) widget_->SetBalloonType(static_cast<Type>(type));
+  }
+  void ChangeBalloonType(int32_t type) override {
+    if (widget_) widget_->ChangeBalloonType(static_cast<Type>(type));
+  }
+  void ReturnBalloonType() override {
+    if (widget_) widget_->ReturnBalloonType();
+  }
+  void ChangeState(bool on) override {
+    if (widget_) widget_->ChangeState(on);
+  }
+  void SetDirection(OuterSide side) override {
+    if (widget_) widget_->SetDirection(static_cast<::OuterSide>(side));
+  }
+  void SetActive(bool active) override {
+    if (widget_) widget_->SetActive(active);
+  }
+  bool IsActive() const override { return widget_ && widget_->GetGameObject()->ActiveSelf(); }
+  float WorldZ() const override { return widget_ ? widget_->GetTransform()->Position().z : 0.0f; }
+  void SetWorldPosition(rt::Vector3 world) override {
+    if (!widget_) return;
+    rt::Transform* t = widget_->GetTransform();
+    const rt::Vector3 ui = QmUtil::CalcWorldToNgui(world);
+    t->SetPosition({ui.x, ui.y, t->Position().z});
+  }
+  void Destroy() override {
+    if (widget_) rt::Object::DestroyImmediate(widget_->GetGameObject());
+    widget_ = nullptr;
+  }
+
+ private:
+  rt::Ref<QmUIObjectOuterPosBalloon> widget_;
+};
+
+class PanelEdgeBalloons final : public IQmEdgeBalloons {
+ public:
+  std::shared_ptr<IQmEdgeBalloon> Spawn(QmPlacementObject& target) override {
+    QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+    if (!panel) return nullptr;
+    rt::GameObject* go = QmUtil::PrefabToGameObject("navigator_Airballoon", eBundleNameType::UI);
+    if (!go) return nullptr;
+    go->GetTransform()->SetParent(panel->GetTransform(), false);
+    auto* widget = go->GetComponent<QmUIObjectOuterPosBalloon>();
+    if (!widget) {
+      rt::Object::DestroyImmediate(go);
+      return nullptr;
+    }
+    widget->targetHandler = target.GetGameObject();
+    return std::make_shared<PanelEdgeBalloon>(widget);
+  }
+};
+
 // The field's registry, pool and touch router live on one object of the play scene.
 void EnsureFieldObjects() {
-  if (ObjectManager::instance() && ObjectPoolManager::instance() && QmInputManager::instance()) return;
+  if (ObjectManager::instance() && ObjectPoolManager::instance() && QmInputManager::instance() && QmPanoramaManager::GET())
+    return;
   rt::GameObject* go = rt::GameObject::Create("ObjectManager");
   if (!ObjectPoolManager::instance()) go->AddComponent<ObjectPoolManager>();
   if (!ObjectManager::instance()) go->AddComponent<ObjectManager>();
   if (!QmInputManager::instance()) go->AddComponent<QmInputManager>();
+  if (!QmPanoramaManager::GET()) go->AddComponent<QmPanoramaManager>();
 }
 
 // The home's field set-up at the start of play: the registry exists, then the build of the
@@ -107,6 +254,9 @@ void QmWireField() {
   RegisterSamplePlacementTemplates();
   FlowFieldSceneSeam().Install(std::make_shared<FieldScene>());
   UIHoldTimerSeam().Install(std::make_shared<RegistryHoldTimer>());
+  PlacedObjectBalloonsSeam().Install(std::make_shared<PanelPlacedBalloons>());
+  PanoramaHostSeam().Install(std::make_shared<PanoramaHost>());
+  EdgeBalloonsSeam().Install(std::make_shared<PanelEdgeBalloons>());
   FlowFieldSetupSeam().Install(QmFlowFieldSetup(SetupHomeField));
   FieldTemplateLoadSeam().Install(QmFieldTemplateLoad(
       [](int32_t fieldId, int32_t options, std::shared_ptr<QmProgressPrint> print) -> rt::Routine {

@@ -1,10 +1,114 @@
 #include "flow/wiring/qm_client_wiring.h"
 
 #include <memory>
+#include <optional>
 
+#include "characters/handler/qm_my_pet_handler.h"
+#include "characters/handler/qm_object_handler.h"
+#include "field/ai/qm_field_ai_answers.h"
+#include "field/ai/qm_npc_manager.h"
+#include "field/ai/qm_pet_ai_ctrl.h"
+#include "field/ai/qm_pet_manager.h"
+#include "field/ai/qm_pet_neighbours.h"
 #include "field/grid/qm_field_path_finder.h"
+#include "field/objects/qm_friend_avatar_manager.h"
 #include "field/overlay/qm_ui_panel_field_balloon.h"
 #include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "foundation/task/qm_task_group.h"
+#include "gamedata/items/animation_rules.h"
+#include "gamedata/world/balloon_icon_type.h"
+#include "requests/qm_request_pet.h"
+#include "requests/qm_request_pet_feeding.h"
+#include "runtime/engine/layers.h"
+#include "runtime/engine/transform.h"
+#include "src/flow/qm_flow_play_start.h"
+#include "src/flow/qm_global_game_status_mgr.h"
+
+namespace {
+
+rt::Routine InitFriendVisits() {
+  if (QmFriendAvatarManager* visits = QmFriendAvatarManager::GET()) visits->init();
+  co_return;
+}
+
+// The start of play's field steps: the own home's pets, the NPC manager's set-up and the
+// guest-book visitors.
+class PlayStartField final : public IQmPlayStartField {
+ public:
+  std::optional<rt::Routine> InitMyPets() override {
+    QmPetManager* pets = QmPetManager::Get();
+    return pets ? std::optional<rt::Routine>(pets->initDovrel()) : std::nullopt;
+  }
+  bool HasNPCManager() override { return QmNPCManager::Get() != nullptr; }
+  rt::Routine NPCManagerInit() override {
+    const bool fromLogin = QmGlobalGameStatusMgr::IsInstancing() && QmGlobalGameStatusMgr::Get()->IsStartFromLogin;
+    QmNPCManager* manager = QmNPCManager::Get();
+    return manager ? manager->Init(fromLogin) : Nothing();
+  }
+  std::optional<rt::Routine> SpawnFriendVisitManager() override { return InitFriendVisits(); }
+
+ private:
+  static rt::Routine Nothing() { co_return; }
+};
+
+// The pets' explore balloons on the home's balloon panel (none while the home has no panel).
+class PanelPetBalloons final : public IQmPetBalloons {
+ public:
+  void RemoveExploreBalloons() override {
+    if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get()) panel->RemoveBalloon(QmBalloonKind::PETBUFFGETITEM);
+  }
+  void AddExploreBalloon(QmPetAICtrl& pet, int64_t petUid) override {
+    QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+    if (!panel) return;
+    const QmBalloonKind kind = QmBalloonKind::PETBUFFGETITEM;
+    const rt::Vector3 at = pet.TalkBtnPos ? pet.TalkBtnPos->Position() : pet.GetTransform()->Position();
+    auto record = panel->AddBalloon(
+        kind, petUid, rt::LayerMask::NameToLayer("Field"), at, QmUIPanelFieldBalloon::eTweenSelfState::Enable,
+        [panel](QmBalloonKind k, int64_t key) { panel->OnClick_DefaultBalloonIcon(k, key); }, nullptr,
+        [panel](QmBalloonKind k, int64_t key) { panel->OnTweenDisable_DefaultBalloonIcon(k, key); }, false);
+    if (record && record->Balloon) {
+      const auto* row = Quenmar::GameData::DBC_BalloonIconType::GetData(kind, false);
+      if (row && !row->MediumIcon().empty()) record->Balloon->SetIconImage(row->MediumIcon());
+      record->Balloon->HaveFoodPassword(false);
+    }
+    pet.SetUIBalloonInfo(record);
+  }
+  void PlaceBalloon(QmUIFieldBalloonInfo& balloon, rt::Vector3 worldPos) override { balloon.SrcWorldPos = worldPos; }
+};
+
+// The request layer's own pet: the pet manager's, and its reactions.
+class MyPetFollower final : public IQmPetFollower {
+ public:
+  bool Exists() const override {
+    const QmPetAICtrl* pet = QmPetManager::MyPetAICtrl();
+    return pet && pet->PetHandler;
+  }
+  void PlayAnimation(int32_t animation) override {
+    if (QmPetAICtrl* pet = QmPetManager::MyPetAICtrl())
+      pet->PlayPetAnimation(
+          Quenmar::GameData::QmAnimationRules::NameOf(static_cast<Quenmar::GameData::Ref_AnimationLists>(animation)),
+          false);
+  }
+  void LevelUpAnimation() override {
+    if (QmPetAICtrl* pet = QmPetManager::MyPetAICtrl()) pet->LevelUpAnimation();
+  }
+};
+
+// Equipping and storing a pet respawn the own pet through the pet manager. The pet windows are
+// not built yet: nothing refreshes them.
+class MyPetField final : public IQmPetField {
+ public:
+  void DespawnMyPet() override {
+    if (QmPetManager* pets = QmPetManager::Get()) pets->DespawnMyPet();
+  }
+  void SpawnMyPet() override {
+    if (QmPetManager* pets = QmPetManager::Get()) pets->SpawnMyPet();
+  }
+  void RemovePetBuffBalloons() override { PetBalloonsSeam().Get().RemoveExploreBalloons(); }
+  void RefreshPetWindows() override {}
+};
+
+}  // namespace
 
 void QmWireFieldAI() {
   // The field's one route finder: the tile manager builds its node map and refreshes its bits.
@@ -13,4 +117,16 @@ void QmWireFieldAI() {
   UIFieldBalloonPanelSeam().Install(std::make_shared<QmFieldDialogBalloons>());
   // The HUD targets' selection tells the home's fly-out manager where rewards land.
   UIResultObjectTargetsSeam().Install(std::make_shared<QmResultObjectTargets>());
+  // The start of play sets up the NPC manager and the guest-book visitors.
+  PlayStartFieldSeam().Install(std::make_shared<PlayStartField>());
+  // Quest NPCs and automatic visits reach the NPC manager; the own pet's controller is the pet
+  // manager's.
+  FieldAISeam().Install(std::make_shared<QmFieldAIAnswers>());
+  MyPetHandlerSeam().Install(std::function<QmObjectHandler*()>([]() -> QmObjectHandler* {
+    QmPetAICtrl* pet = QmPetManager::MyPetAICtrl();
+    return pet ? pet->PetHandler.Get() : nullptr;
+  }));
+  PetBalloonsSeam().Install(std::make_shared<PanelPetBalloons>());
+  PetFollowerSeam().Install(std::make_shared<MyPetFollower>());
+  PetFieldSeam().Install(std::make_shared<MyPetField>());
 }

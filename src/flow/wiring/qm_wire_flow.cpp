@@ -72,5 +72,7 @@ void QmWireFlow() {
   SwitchHighTextureSeam().Install(QmSwitchHighTexture([] {
     if (QmPatcher::IsInstancing()) QmPatcher::Instance()->isSwitch_High_Texture = true;
   }));
+  // The login scene's info desk runs between the platform start and the sign-in.
+  AfterPlatformStartSeam().Install(QmAfterPlatformStart(&QmStartLogin::AfterPlatformStart));
   QmStartBase::RegisterScenes();
 }

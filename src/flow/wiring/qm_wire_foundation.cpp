@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "characters/skeleton/skeleton_renderer.h"
 #include "context/option/cd_game_option.h"
 #include "context/social/cd_friend.h"
 #include "foundation/debug/qm_debug_mgr.h"
+#include "foundation/debug/qm_debug_overlay.h"
 #include "foundation/util/qm_util_destroy.h"
 #include "foundation/util/qm_util_friends.h"
 #include "flow/managers/qm_global_local_db_mgr.h"
@@ -16,6 +18,7 @@
 #include "foundation/sound/qm_sound_mgr.h"
 #include "gamedata/access/qm_game_data_mgr.h"
 #include "gamedata/access/qm_string.h"
+#include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/tables/ref_game_string.h"
 #include "integration/qm_platform_mgr.h"
 #include "network/qm_network.h"
@@ -40,6 +43,13 @@ class LiveDestroyRules : public IQmDestroyRules {
   bool IsLiveNetwork() override { return QmNetwork::IsInstancing() && QmNetwork::Kind == eQmNetworkKind::Orvik; }
   bool IsDestroyImmediate() override { return QmPlatformMgr::IsInstancing() && QmPlatformMgr::Get()->IsDestroyImmediate(); }
   void RemoveClippingInfo(int instanceId) override { QmRendererClippingByNGUI::RemoveInfo(instanceId); }
+};
+
+// The memory overlay's switch is the skeleton renderer's own.
+class SkeletonLateUpdateLimit final : public IQmLateUpdateLimit {
+ public:
+  bool UseLateUpdateLimit() override { return QmSpine::SkeletonRenderer::UseLateUpdateLimit; }
+  void SetUseLateUpdateLimit(bool use) override { QmSpine::SkeletonRenderer::UseLateUpdateLimit = use; }
 };
 
 bool Listed(const std::vector<std::string>& ids, const std::string& id) {
@@ -79,10 +89,12 @@ class ClientFriendRules : public IQmFriendRules {
 // The foundation's seams and the game data's registration.
 void QmWireFoundation() {
   Quenmar::GameData::QmGameDataMgr::RegisterTemplate();
+  Quenmar::GameData::DataLogSeam().Install(Quenmar::GameData::QmGameDataMgr::MakeDataLog());
   SoundOptionsSeam().Install(std::make_shared<GameOptionSounds>());
   DestroyRulesSeam().Install(std::make_shared<LiveDestroyRules>());
   FriendRulesSeam().Install(std::make_shared<ClientFriendRules>());
   ObjectsInMemorySeam().Install(QmObjectsInMemory(&QmDebugMgr::LoadedSceneObjects));
+  LateUpdateLimitSeam().Install(std::make_shared<SkeletonLateUpdateLimit>());
   RequestNamesSeam().Install(QmRequestNamesSource(&QmNetwork::CurrentRequestNames));
   // The login response's copy of the server constants (5 until then).
   DailyResetHourSeam().Install(QmDailyResetHourSource([] { return QmServerConstants::Get()->DAILY_RESET_TIME(); }));

@@ -5,10 +5,20 @@
 
 #include "context/context_neighbours.h"
 #include "context/inventory/cd_perfume.h"
+#include "context/quest/qm_quest_neighbours.h"
 #include "context/social/qm_social_neighbours.h"
 #include "context/trade/qm_trade_ports.h"
+#include "flow/qm_flow_play_start.h"
+#include "flow/qm_flow_ports.h"
 #include "foundation/task/qm_task_group.h"
+#include "integration/qm_local_notification.h"
 #include "integration/qm_platform_mgr.h"
+#include "network/messages/account_messages.h"
+#include "network/messages/login_messages.h"
+#include "network/messages/shop_messages.h"
+#include "requests/qm_aws_mgr.h"
+#include "requests/qm_cash_promotion_mgr.h"
+#include "requests/qm_popup_promotion_mgr.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_board.h"
 #include "requests/qm_request_food_password.h"
@@ -18,8 +28,12 @@
 #include "requests/qm_request_market.h"
 #include "requests/qm_request_mission.h"
 #include "requests/qm_request_perfume.h"
+#include "requests/qm_request_profile_images.h"
 #include "requests/qm_request_shop_stock.h"
+#include "requests/zozaz_play_offers.h"
 #include "runtime/engine/component.h"
+#include "ui/shared/qm_url_image_load_manager.h"
+#include "ui/windows/start_steps/qm_start_of_play_steps.h"
 #include "ui/windows/start_steps/qm_task_lucky_box_list.h"
 
 namespace {
@@ -67,6 +81,75 @@ class CommerceLuckyBoxList final : public QmNoLuckyBoxList {
   std::optional<rt::Routine> RequestList() override { return QmRequestLuckyBox::_LuckyBox_GetLuckyBox(); }
 };
 
+// The login's cash promotions; its lucky boxes wait for their manager.
+class CommerceLoginPromotions final : public IQmLoginPromotions {
+ public:
+  void PopupPromotions(const Login2Res& res) override {
+    if (QmCashPromotionMgr* mgr = QmCashPromotionMgr::Get())
+      mgr->SetLogin_Orvik(res.userPopupPromotions ? &*res.userPopupPromotions : nullptr);
+  }
+  void LuckyBoxes(const Login2Res&) override {}
+};
+
+// A manager's routine run on the manager's own object, so it ends with the manager.
+rt::Routine RunOnHost(rt::Component* host, rt::Routine routine) {
+  rt::RoutineHandle run = host->StartRoutine(std::move(routine));
+  co_await run;
+}
+
+// The start of play's promotion steps: the login's cash promotions shown, the pop-up check's
+// list taken (an earlier day's skips dropped first) and shown. The lucky-box step waits for
+// the lucky-box manager.
+class CommerceStartOfPlayPromotions final : public IQmStartOfPlayPromotions {
+ public:
+  rt::Routine LuckyBoxEtcData() override { co_return; }
+  rt::Routine ShowCashPromotion() override {
+    if (!QmCashPromotionMgr::IsInstancing()) co_return;
+    QmCashPromotionMgr* mgr = QmCashPromotionMgr::Get();
+    rt::Routine run = RunOnHost(mgr, mgr->_ShowCashPromotion());
+    co_await run;
+  }
+  void SetPopupPromotions(const CheckInGamePoupPromotionRes& res) override {
+    QmPopupPromotionMgr* mgr = QmPopupPromotionMgr::Get();
+    if (!mgr) return;
+    mgr->InitSkipTodayPromtion();
+    mgr->SetPromotion_Orvik(res.promotions ? &*res.promotions : nullptr);
+  }
+  rt::Routine ShowPopupPromotions() override {
+    if (!QmPopupPromotionMgr::IsInstancing()) co_return;
+    QmPopupPromotionMgr* mgr = QmPopupPromotionMgr::Get();
+    rt::Routine run = RunOnHost(mgr, mgr->_ShowCashPromotion());
+    co_await run;
+  }
+};
+
+// The local notifications' options (made and set up on first use) and this session's NPC list.
+class CommercePlayStartServices final : public IQmPlayStartServices {
+ public:
+  void SetPushAlarm() override {
+    QmLocalNotificationMgr* mgr = QmLocalNotificationMgr::Get();
+    if (!mgr->IsInitialized()) {
+      mgr->Init();
+    } else {
+      mgr->SetPushAlarm();
+    }
+  }
+  bool IsShopNpcGoodsListRequested() override { return QmRequestShopStock::IsRequest_GetShopNpc_GoodsList; }
+};
+
+// The start of play's offer steps: the fetch, and the show of every fetched offer.
+rt::Routine CommerceOfferStep(bool show) {
+  if (show) {
+    QmTask_ZozazShowAllOffer step;
+    rt::Routine run = step._DoTask(nullptr);
+    co_await run;
+  } else {
+    QmTask_ZozazGetOffer step;
+    rt::Routine run = step._DoTask(nullptr);
+    co_await run;
+  }
+}
+
 }  // namespace
 
 // The request routines where the layers below ask for them: the daily reset timer's expiry, the
@@ -85,4 +168,18 @@ void QmWireRequests() {
   RefreshDailyMissionSeam().Install(QmContextRequest([] { QmRequestMission::Do_RefreshDailyMission(); }));
   HomeRequestsSeam().Install(std::make_shared<QmHomeLifeRequests>());
   ExpiredPerfumeRequestSeam().Install(QmRequestExpiredPerfume([] { QmRequestPerfume::RequestExpiredPerfume(); }));
+  // Cash promotions of the login and of a tutorial save.
+  LoginPromotionsSeam().Install(std::make_shared<CommerceLoginPromotions>());
+  TutorialPromotionSeam().Install(QmTutorialPromotion([](const SaveTutorialRes& res) {
+    if (QmCashPromotionMgr* mgr = QmCashPromotionMgr::Get())
+      mgr->SetPromotion_Orvik(res.userPopupPromotions ? &*res.userPopupPromotions : nullptr);
+  }));
+  FlowOffersSeam().Install(QmFlowOffers(&CommerceOfferStep));
+  PlayStartServicesSeam().Install(std::make_shared<CommercePlayStartServices>());
+  StartOfPlayPromotionsSeam().Install(std::make_shared<CommerceStartOfPlayPromotions>());
+  // Picture uploads, and the stored pictures handed to the URL image cache.
+  ImageUploadSeam().Install(MakeAwsImageUpload());
+  UploadedImageCacheSeam().Install(QmUploadedImageCache([](const std::string& url, std::shared_ptr<rt::Texture2D> tex) {
+    if (QmUrlImageLoadManager* cache = QmUrlImageLoadManager::Get()) cache->ApplyURlImageLoadInfo(url, std::move(tex));
+  }));
 }

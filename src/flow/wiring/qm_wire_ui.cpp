@@ -13,6 +13,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
 #include "src/characters/qm_camera.h"
+#include "src/ui/framework/common/qm_ui_framework_presenter.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/qm_ui_framework_neighbours.h"
 #include "src/ui/framework/qm_ui_window.h"
@@ -72,6 +73,9 @@ bool CloseWindowOn(rt::GameObject* go) {
 }  // namespace
 
 void QmWireUi() {
+  // Boxes, holds, windows and modes asked for below the framework reach the framework from the
+  // start (a program with nobody to answer boxes installs a headless presenter after this).
+  UiPresenterSeam().Install(std::make_shared<QmUIFrameworkPresenter>());
   // The atlas materials count the sprites that use them from the first sprite on.
   QmUIAtlasMaterialMgr::InstallSpriteHooks();
   UICamerasSeam().Install(std::make_shared<CharacterCameras>());

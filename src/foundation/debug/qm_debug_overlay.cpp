@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "assets/qm_asset_bundles_mgr.h"
+#include "assets/qm_load_asset.h"
 #include "runtime/base/format.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
+#include "runtime/engine/render/texture.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
@@ -29,7 +32,62 @@ const char* KindName(Kind k) {
 
 const rt::Color kYellow{1, 0.92f, 0.016f, 1};
 
+// The switch as it stands until the skeleton library's is installed.
+class KeptLateUpdateLimit final : public IQmLateUpdateLimit {
+ public:
+  bool UseLateUpdateLimit() override { return use_; }
+  void SetUseLateUpdateLimit(bool use) override { use_ = use; }
+
+ private:
+  bool use_ = true;
+};
+
+// The asset-bundle manager's bundles by their create counts, with the holders of those open.
+std::vector<QmDebugOverlayLine> AssetbundleLines() {
+  std::vector<QmDebugOverlayLine> out;
+  int number = 0;
+  for (const auto& [name, created] : QmAssetBundlesMgr::CreateCounts()) {
+    std::string line = rt::Format("{0} : {1} CreateCount = {2}", {number++, name, created});
+    if (const int holders = QmAssetBundlesMgr::ReferencedCount(name); holders > 0)
+      line += rt::Format(" ReferencedCount = {0}", {holders});
+    out.push_back({std::move(line)});
+  }
+  return out;
+}
+
+// The loader's cache, bundle by bundle.
+std::vector<QmDebugOverlayLine> CashingObjectLines() {
+  std::vector<QmDebugOverlayLine> out;
+  for (const auto& [bundle, assets] : QmLoadAsset::CachedAssets()) {
+    if (assets.empty()) continue;
+    out.push_back({rt::Format("[ {0}={1} ]", {bundle, static_cast<int>(assets.size())}), rt::Color::Red()});
+    int number = 0;
+    for (const QmLoadAsset::CachedAsset& asset : assets)
+      out.push_back({rt::Format(asset.alive ? "{0}.{1}" : "{0}.{1} = null", {number++, asset.name})});
+  }
+  return out;
+}
+
 }  // namespace
+
+rt::Seam<IQmLateUpdateLimit>& LateUpdateLimitSeam() {
+  static rt::Seam<IQmLateUpdateLimit> seam("IQmLateUpdateLimit", "", [] {
+    return std::shared_ptr<IQmLateUpdateLimit>(std::make_shared<KeptLateUpdateLimit>());
+  });
+  return seam;
+}
+RT_SEAM_AT_START(LateUpdateLimitSeam);
+
+int QmDebugOverlayPages::DeleteErrorTextures() {
+  int destroyed = 0;
+  for (rt::Object* object : ObjectsInMemorySeam().Get()()) {
+    auto* texture = dynamic_cast<rt::Texture*>(object);
+    if (!texture || (texture->Width() <= 4096 && texture->Height() <= 4096)) continue;
+    rt::Object::Destroy(texture);
+    ++destroyed;
+  }
+  return destroyed;
+}
 
 std::vector<QmDebugOverlayLine> QmDebugOverlayPages::AllLines(Kind kind) {
   std::vector<QmDebugOverlayLine> out;
@@ -48,11 +106,10 @@ std::vector<QmDebugOverlayLine> QmDebugOverlayPages::AllLines(Kind kind) {
       for (const DOTextAsset& t : info.TextAssetList) out.push_back({t.OutputString});
       break;
     case Kind::Assetbundle:
-      if (AssetbundleLines) out = AssetbundleLines();
-      else out.push_back({"LoadedAssetbundles is null"});
+      out = AssetbundleLines();
       break;
     case Kind::CashingObject:
-      if (CashingObjectLines) out = CashingObjectLines();
+      out = CashingObjectLines();
       break;
     case Kind::PlacementObject:
       for (const auto& [key, byFlags] : QmDebugMgr::PlacementObjectDic)
@@ -200,12 +257,16 @@ void QmDebugOverlay::Redraw() {
   Button("Toggle ShowKind", x, y, LargeBtnWidth, LargeBtnHeight, [] { QmDebugOverlayPages::ToggleShowKind(); });
   x += LargeBtnWidth + XGap;
   Button("Delete ErrorTex", x, y, LargeBtnWidth, LargeBtnHeight, [] {
-    if (QmDebugOverlayPages::DeleteErrorTextures) QmDebugOverlayPages::DeleteErrorTextures();
+    QmDebugOverlayPages::DeleteErrorTextures();
   });
   y += LargeBtnHeight + YGap;
-  Button(QmDebugOverlayPages::UseLateUpdateLimit ? "UseLateUpdateLimit => false" : "UseLateUpdateLimit => true",
+  IQmLateUpdateLimit& limit = LateUpdateLimitSeam().Get();
+  Button(limit.UseLateUpdateLimit() ? "UseLateUpdateLimit => false" : "UseLateUpdateLimit => true",
          StartX, y, LargeBtnWidth, LargeBtnHeight,
-         [] { QmDebugOverlayPages::UseLateUpdateLimit = !QmDebugOverlayPages::UseLateUpdateLimit; });
+         [] {
+           IQmLateUpdateLimit& now = LateUpdateLimitSeam().Get();
+           now.SetUseLateUpdateLimit(!now.UseLateUpdateLimit());
+         });
   y += LargeBtnHeight + YGap;
 
   const Kind kind = QmDebugMgr::ShowKind;

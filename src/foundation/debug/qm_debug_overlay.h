@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/base/members_decl.h"
+#include "runtime/base/seam.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
 #include "src/foundation/debug/qm_debug_mgr.h"
@@ -52,14 +53,19 @@ class QmDebugOverlayPages {
   // row's type changed, and is dropped when no visible row matches.
   std::vector<QmDebugOverlayLine> DetailLines(const std::vector<std::string>& visibleTypes);
 
-  // What the asset layers give the two lists they own (the bundle manager and the loader's cache).
-  static inline std::function<std::vector<QmDebugOverlayLine>()> AssetbundleLines;
-  static inline std::function<std::vector<QmDebugOverlayLine>()> CashingObjectLines;
-  // Destroys every texture in memory wider or taller than 4096 (the engine's listing owns it).
-  static inline std::function<void()> DeleteErrorTextures;
-  // The skeleton renderer's late-update limit switch.
-  static inline bool UseLateUpdateLimit = true;
+  // Destroys every texture in memory wider or taller than 4096; the number destroyed.
+  static int DeleteErrorTextures();
 };
+
+// The skeleton renderer's late-update limit switch, which the overlay flips (the skeleton
+// library stands beside this folder; the client's wiring installs its switch).
+class IQmLateUpdateLimit {
+ public:
+  virtual ~IQmLateUpdateLimit() = default;
+  virtual bool UseLateUpdateLimit() = 0;
+  virtual void SetUseLateUpdateLimit(bool use) = 0;
+};
+rt::Seam<IQmLateUpdateLimit>& LateUpdateLimitSeam();
 
 class QmDebugOverlay : public rt::Component {
  public:

@@ -18,7 +18,6 @@ struct Hold {
 };
 
 struct UiState {
-  std::shared_ptr<IQmUiPresenter> presenter;
   uint64_t nextId = 1;
   std::map<uint64_t, Hold> holds;  // live hold id -> key and kind
 };
@@ -107,21 +106,22 @@ void QmPacketWaitHold::Release() {
   QmUiServices::ReleaseHold(std::exchange(id_, 0));
 }
 
-void QmUiServices::Install(std::shared_ptr<IQmUiPresenter> presenter) {
-  S().presenter = std::move(presenter);
+rt::Seam<IQmUiPresenter>& UiPresenterSeam() {
+  static rt::Seam<IQmUiPresenter> seam("IQmUiPresenter", "", [] {
+    return std::shared_ptr<IQmUiPresenter>(std::make_shared<QmHeadlessUiPresenter>());
+  });
+  return seam;
 }
+RT_SEAM_AT_START(UiPresenterSeam);
 
-IQmUiPresenter& QmUiServices::Presenter() {
-  if (!S().presenter) S().presenter = std::make_shared<QmHeadlessUiPresenter>();
-  return *S().presenter;
-}
+IQmUiPresenter& QmUiServices::Presenter() { return UiPresenterSeam().Get(); }
 
 std::shared_ptr<QmMsgBox> QmUiServices::MsgBox(QmMsgBoxSpec spec, QmMsgBoxCallback callback) {
   auto box = std::make_shared<QmMsgBox>(std::move(spec), std::move(callback));
-  // Keep the presenter alive while it shows: a callback may install another one.
-  Presenter();
-  auto presenter = S().presenter;
-  presenter->ShowMsgBox(box);
+  // Keep an installed presenter alive while it shows: a callback may install another one.
+  std::shared_ptr<IQmUiPresenter> keep = UiPresenterSeam().Installed();
+  IQmUiPresenter& presenter = keep ? *keep : Presenter();
+  presenter.ShowMsgBox(box);
   return box;
 }
 
@@ -185,7 +185,7 @@ bool QmUiServices::IsHoldAlive(uint64_t id) { return S().holds.count(id) != 0; }
 
 void QmUiServices::Reset() {
   S().holds.clear();
-  S().presenter = std::make_shared<QmHeadlessUiPresenter>();
+  UiPresenterSeam().Reset();
 }
 RT_GLOBAL_RESET(kQmResetStageFoundation, "QmUiServices::Reset", &QmUiServices::Reset)
 

@@ -1,9 +1,10 @@
 #pragma once
 // What code below the window framework asks of the screen: message boxes (by a text-table key
 // or a literal text, with "{0}" inserts and an answer callback), packet-wait holds that show the
-// wait window and lock touches, and the input-lock state. The window framework installs its
-// presenter at start; until then (and in tests) a headless presenter logs and answers boxes as
-// it is told.
+// wait window and lock touches, and the input-lock state. The presenter is a seam
+// (UiPresenterSeam): the client's wiring installs the window framework's; a program or test
+// that has nobody to answer boxes installs a headless one over it, and without any install the
+// headless presenter logs and answers boxes as it is told.
 //
 // Input locks and packet waits are holds, not set members: each raise gives its own hold, a key
 // stays held while any of its holds lives, and a hold ends when it is released or destroyed, so
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "foundation/ui_services/qm_ui_enums.h"
+#include "runtime/base/seam.h"
 
 namespace rt {
 class Component;
@@ -164,10 +166,11 @@ class IQmUiPresenter {
   }
 };
 
+rt::Seam<IQmUiPresenter>& UiPresenterSeam();
+
 class QmUiServices {
  public:
-  // The window framework's presenter; none puts the headless one back.
-  static void Install(std::shared_ptr<IQmUiPresenter> presenter);
+  // The presenter in use (UiPresenterSeam's).
   static IQmUiPresenter& Presenter();
   static void DestroySplash() { Presenter().DestroySplash(); }
 
@@ -201,7 +204,7 @@ class QmUiServices {
   static void ClearGlobalInputLock();
   static void ClearHolds(QmUiHoldKind kind);
 
-  // Holds dropped and the headless presenter back, for test isolation.
+  // Holds dropped and the presenter's seam emptied (the headless one answers), for test isolation.
   static void Reset();
 
  private:

@@ -9,6 +9,7 @@
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/templates/asset_refs.h"
+#include "runtime/sprites/collection_asset.h"
 #include "runtime/ui/sprites/atlas_packing.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "assets/qm_reset_stage.h"
@@ -63,6 +64,18 @@ std::shared_ptr<rt::Object> Load(std::string_view kind, const std::string& name,
   if (kind == "AudioClip") {
     auto wav = BytesOf(name, ".wav", bundle);
     return wav ? rt::AudioClip::FromWav(name, wav->Bytes()) : nullptr;
+  }
+  if (kind == "SpriteCollection") {
+    // "<name>.collection.json" with its pictures "<name>.0.png", "<name>.1.png", ...
+    auto record = Bytes(name + ".collection.json", bundle);
+    if (!record) return nullptr;
+    std::vector<std::shared_ptr<rt::Texture2D>> textures;
+    for (int i = 0;; ++i) {
+      auto texture = Picture(name + "." + std::to_string(i) + ".png", bundle);
+      if (!texture) break;
+      textures.push_back(std::move(texture));
+    }
+    return rt::sprites::SpriteCollectionFromJson(record->Text(), textures, nullptr);
   }
   if (kind == "Texture2D") return Picture(name, bundle);
   if (kind == "Material") {

@@ -10,6 +10,7 @@
 //   AudioClip  "<name>" or "<name>.wav", PCM WAV (AudioClip)
 //   Texture2D  "<name>" or "<name>.png", PNG or JPEG (Sprites_nonAtlas)
 //   Material   a material around the picture "<name>" or "<name>.png" (raw_Atlas)
+//   SpriteCollection  "<name>.collection.json" with "<name>.0.png", ... (the named bundle)
 
 #include <memory>
 

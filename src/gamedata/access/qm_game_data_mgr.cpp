@@ -62,7 +62,6 @@ RT_GLOBAL_RESET(kQmResetStageGameData, "QmGameDataMgr", &QmGameDataMgr::ResetSta
 
 bool QmGameDataMgr::Init() {
   if (m_bInit) return true;
-  InstallLogHooks();
   m_bInit = true;
   m_DBC_SQL_List.Clear();
   bool opened = m_DBC_SQL_List.RegisterAll(UseEncryption);
@@ -122,15 +121,16 @@ void QmGameDataMgr::ClearData() {
   m_DBC_SQL_List.Clear();
 }
 
-void QmGameDataMgr::LogNormal(const std::string&) {}
-void QmGameDataMgr::LogWarning(const std::string&) {}
-void QmGameDataMgr::LogError(const std::string& error) { rt::Debug::LogWarning(error); }
+namespace {
+class EngineDataLog final : public IQmDataLog {
+ public:
+  void Normal(const std::string&) override {}
+  void Warning(const std::string&) override {}
+  void Error(const std::string& text) override { rt::Debug::LogWarning(text); }
+};
+}  // namespace
 
-void QmGameDataMgr::InstallLogHooks() {
-  QmSqliteDBMgr::m_LogFunc_Normal = &LogNormal;
-  QmSqliteDBMgr::m_LogFunc_Warning = &LogWarning;
-  QmSqliteDBMgr::m_LogFunc_Error = &LogError;
-}
+std::shared_ptr<IQmDataLog> QmGameDataMgr::MakeDataLog() { return std::make_shared<EngineDataLog>(); }
 
 void QmGameDataMgr::Update() {
   if (MyPrint) MyPrint->Output(m_DBC_SQL_List.getAllPercent(), false);

@@ -20,6 +20,8 @@ class QmProgressPrint;
 
 namespace Quenmar::GameData {
 
+class IQmDataLog;
+
 class QmGameDataMgr : public rt::Component {
  public:
   static constexpr const char* kTemplateName = "QmGameDataMgr";
@@ -53,12 +55,10 @@ class QmGameDataMgr : public rt::Component {
   void Clear(bool dbData);
   void ClearData();
 
-  // The framework's three hooks in the running game: its ordinary chatter (normal and warning)
-  // stays quiet, its errors and the table guards' messages reach the engine log as warnings.
-  static void LogNormal(const std::string& error);
-  static void LogWarning(const std::string& error);
-  static void LogError(const std::string& error);
-  static void InstallLogHooks();
+  // The framework's log in the running game (the client's wiring installs it): its ordinary
+  // chatter (normal and warning) stays quiet, its errors and the table guards' messages reach
+  // the engine log as warnings.
+  static std::shared_ptr<IQmDataLog> MakeDataLog();
 
  protected:
   void Update() override;

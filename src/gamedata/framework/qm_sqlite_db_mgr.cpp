@@ -16,22 +16,26 @@ std::unique_ptr<QmSqliteDBMgr>& InstanceSlot() {
 }
 bool g_instancing = false;
 
-void Send(const QmSqliteDBMgr::Func_Log& hook, std::string_view text,
-          std::span<const std::string> params) {
-  if (!hook) return;
-  if (params.empty()) {
-    hook(std::string(text));
-    return;
-  }
+class SilentDataLog final : public IQmDataLog {
+ public:
+  void Normal(const std::string&) override {}
+  void Warning(const std::string&) override {}
+  void Error(const std::string&) override {}
+};
+
+std::string Compose(std::string_view text, std::span<const std::string> params) {
+  if (params.empty()) return std::string(text);
   std::vector<rt::FormatArg> args(params.begin(), params.end());
-  hook(rt::Format(text, std::span<const rt::FormatArg>(args)));
+  return rt::Format(text, std::span<const rt::FormatArg>(args));
 }
 
 }  // namespace
 
-QmSqliteDBMgr::Func_Log QmSqliteDBMgr::m_LogFunc_Normal;
-QmSqliteDBMgr::Func_Log QmSqliteDBMgr::m_LogFunc_Warning;
-QmSqliteDBMgr::Func_Log QmSqliteDBMgr::m_LogFunc_Error;
+rt::Seam<IQmDataLog>& DataLogSeam() {
+  static rt::Seam<IQmDataLog> seam("IQmDataLog", "", [] { return std::shared_ptr<IQmDataLog>(std::make_shared<SilentDataLog>()); });
+  return seam;
+}
+RT_SEAM_AT_START(DataLogSeam);
 
 QmSqliteDBMgr::~QmSqliteDBMgr() = default;
 
@@ -138,13 +142,13 @@ RT_GLOBAL_RESET(kQmResetStageGameData, "QmSqliteDBMgr", [] {
 })
 
 void QmSqliteDBMgr::LogNormal(std::string_view text, std::span<const std::string> insertParams) {
-  Send(m_LogFunc_Normal, text, insertParams);
+  DataLogSeam()->Normal(Compose(text, insertParams));
 }
 void QmSqliteDBMgr::LogWarning(std::string_view text, std::span<const std::string> insertParams) {
-  Send(m_LogFunc_Warning, text, insertParams);
+  DataLogSeam()->Warning(Compose(text, insertParams));
 }
 void QmSqliteDBMgr::LogError(std::string_view text, std::span<const std::string> insertParams) {
-  Send(m_LogFunc_Error, text, insertParams);
+  DataLogSeam()->Error(Compose(text, insertParams));
 }
 
 }  // namespace Quenmar::GameData

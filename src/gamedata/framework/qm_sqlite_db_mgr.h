@@ -1,6 +1,6 @@
 #pragma once
 // The registry of game-data images: images by table name, the default database, one
-// connection per table image, and the three log hooks through which the framework reports.
+// connection per table image, and the log through which the framework reports (DataLogSeam).
 // Main thread only.
 
 #include <functional>
@@ -12,20 +12,27 @@
 #include <vector>
 
 #include "gamedata/framework/qm_image_bytes.h"
+#include "runtime/base/seam.h"
 
 namespace Quenmar::GameData {
 
 class QmSqliteDB;
 
+// Where the framework's reports go: its ordinary chatter, warnings and errors (the table guards'
+// messages among them). The game data manager above answers in the running game; without it
+// the framework is silent.
+class IQmDataLog {
+ public:
+  virtual ~IQmDataLog() = default;
+  virtual void Normal(const std::string& text) = 0;
+  virtual void Warning(const std::string& text) = 0;
+  virtual void Error(const std::string& text) = 0;
+};
+
+rt::Seam<IQmDataLog>& DataLogSeam();
+
 class QmSqliteDBMgr {
  public:
-  using Func_Log = std::function<void(const std::string&)>;
-
-  // The hooks; none means silent.
-  static Func_Log m_LogFunc_Normal;
-  static Func_Log m_LogFunc_Warning;
-  static Func_Log m_LogFunc_Error;
-
   static QmSqliteDBMgr* Instance();
   static bool IsInstancing();
   static bool IsInstanceExist();

@@ -177,7 +177,7 @@ TEST_F(InviteNpcTest, TheEndOfTheCoolDownRefreshesAnOpenItemWindow) {
   auto presenter = std::make_shared<WindowPresenter>();
   rt::GameObject* window = rt::GameObject::Create("item info");
   presenter->window = window->AddComponent<WindowStub>();
-  QmUiServices::Install(presenter);
+  UiPresenterSeam().Install(presenter);
   struct ItemWindow final : IQmInviteNpcWindows {
     int refreshed = 0, closed = 0;
     void ItemInfoSetSubState() override { ++refreshed; }

@@ -320,7 +320,7 @@ class StackPresenter : public TestPresenter {
 
 TEST_F(LookTest, ChangedItemsRefreshTheItemWindowsOnTheModeStackAndRecountTheSlots) {
   auto presenter = std::make_shared<StackPresenter>();
-  QmUiServices::Install(presenter);
+  UiPresenterSeam().Install(presenter);
   struct ItemWindows : QmNoUtilScreens {
     std::vector<eQmUIMode> refreshed;
     void RefreshItemWindow(eQmUIMode mode) override { refreshed.push_back(mode); }
@@ -345,7 +345,7 @@ TEST_F(LookTest, ChangedItemsRefreshTheItemWindowsOnTheModeStackAndRecountTheSlo
   QmUtil::UpdateUIByChange();
   EXPECT_TRUE(refreshed.empty());
   UtilScreensSeam().Reset();
-  QmUiServices::Install(nullptr);
+  UiPresenterSeam().Reset();
 }
 
 TEST_F(LookTest, TheExpansionPopUpOffersTheNextStep) {

@@ -289,7 +289,7 @@ TEST_F(PetTest, AStaleDecayTimeCatchesUpStepByStepWithoutNesting) {
 
 TEST_F(PetTest, CoolDownEndsRefreshThePetCareWindowOfThatPetOnly) {
   auto presenter = std::make_shared<ShownWindowPresenter>();
-  QmUiServices::Install(presenter);
+  UiPresenterSeam().Install(presenter);
   auto care = std::make_shared<PetCareWindow>();
   PetWindowsSeam().Install(care);
   int& actionEnds = care->actionEnds;
@@ -430,7 +430,7 @@ TEST_F(PetTest, EvolutionComparesTheNextStepAndPricesItsMaterials) {
 
 TEST_F(PetTest, InfoPopupGatesItsButtonsForTemporaryAndExploringPets) {
   auto presenter = std::make_shared<ShownWindowPresenter>();
-  QmUiServices::Install(presenter);
+  UiPresenterSeam().Install(presenter);
   CDPetData& info = *CDPetData::Get();
   auto temp = std::make_shared<CDPet>();
   UserPetInfo t = Record(1, 1, 40);

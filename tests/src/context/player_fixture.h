@@ -113,7 +113,7 @@ class PlayerTest : public ::testing::Test {
   TestPresenter& Presenter() {
     if (!presenter_) {
       presenter_ = std::make_shared<TestPresenter>();
-      QmUiServices::Install(presenter_);
+      UiPresenterSeam().Install(presenter_);
     }
     return *presenter_;
   }

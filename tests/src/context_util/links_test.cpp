@@ -32,7 +32,7 @@ class LinksTest : public UtilTest {
   void SetUp() override {
     UtilTest::SetUp();
     screen = std::make_shared<ModeRecorder>(calls);
-    QmUiServices::Install(screen);
+    UiPresenterSeam().Install(screen);
     UtilScreensSeam().Install(links_);
     FieldWorldSeam().Install(links_);
   }

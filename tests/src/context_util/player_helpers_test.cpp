@@ -29,7 +29,7 @@ class PlayerHelpersTest : public UtilTest {
     UtilTest::SetUp();
     ResetPlayer();
     screen = std::make_shared<RecordingPresenter>();
-    QmUiServices::Install(screen);
+    UiPresenterSeam().Install(screen);
   }
   void TearDown() override {
     ResetPlayer();

@@ -220,8 +220,9 @@ TEST_F(FieldEditSessionTest, TheViewModeButtonCyclesAndAttachedObjectsStayNormal
 }
 
 // What each object shows in each view: its picture, its fade (the in-game tint's alpha) and
-// whether a touch reaches its collider. Objects have no footprint tile, so the flat view keeps
-// their pictures; the carpet view fades only produce and leaves other furniture as it was.
+// whether a touch reaches its collider. Every object here has a footprint that can stand in for
+// it (no flat-colour rows: opaque black), so the carpet view fades and locks all but the carpet,
+// and the flat view hides them behind their footprints.
 TEST_F(FieldEditSessionTest, EachViewModeShowsFadesAndLocksObjectsByKind) {
   QmPlacementObject* chair = Add(100, 1, 1, {1, 1});
   QmPlacementObject* rug = Add(102, 2, 2, {3, 3});
@@ -238,9 +239,12 @@ TEST_F(FieldEditSessionTest, EachViewModeShowsFadesAndLocksObjectsByKind) {
     Look chair, rug, berry, sofa;
   };
   const Step steps[] = {
-      {ViewModeType::CARPET, {true, true, 1.0f}, {true, true, 1.0f}, {false, true, 0.3f}, {true, true, 1.0f}},
-      // Produce keeps the carpet view's locked colliders: the flat view changes only its fade.
-      {ViewModeType::FLAT, {true, true, 1.0f}, {true, true, 0.3f}, {false, true, 1.0f}, {true, true, 1.0f}},
+      // The carpet view has no case of its own for the attached object (the registry gives it the
+      // normal view instead).
+      {ViewModeType::CARPET, {false, true, 0.3f}, {true, true, 1.0f}, {false, true, 0.3f}, {false, true, 0.3f}},
+      // The flat view hides what its footprint stands in for and leaves the fade as it was; the
+      // attached object shows at full alpha.
+      {ViewModeType::FLAT, {false, false, 0.3f}, {true, true, 0.3f}, {false, false, 0.3f}, {false, true, 1.0f}},
       {ViewModeType::NORMAL, {true, true, 1.0f}, {true, true, 1.0f}, {true, true, 1.0f}, {true, true, 1.0f}},
   };
   auto check = [](QmPlacementObject* o, const Look& look, const char* name) {

@@ -22,6 +22,7 @@ class Taps : public IQmPlacedObjectTaps {
   void ShowItemFarmSelect(QmPlacementObject*) override { opened.push_back("itemselect"); }
   void ShowFarmingInfo(QmPlacementObject*) override { opened.push_back("info"); }
   void ShowFarmGatherTool(QmPlacementObject*) override { opened.push_back("gather"); }
+  void CloseFarmingProgress(QmPlacementObject*) override { opened.push_back("closeprogress"); }
   void VisitingHeart(int64_t) override { opened.push_back("heart"); }
   void GetFoodInfoOne(int64_t) override { opened.push_back("food"); }
   bool WalkToObject(QmPlacementObject*) override {

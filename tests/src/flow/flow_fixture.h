@@ -107,6 +107,8 @@ class FlowTest : public ::testing::Test {
     options_.splashSeconds = 0.1f;
     options_.settingsFile = std::string(QM_SOURCE_DIR) + "/data/platform/ClientSettings.json";
     QmWireClient();  // as the app does; a test installs its own answers after it
+    // The headless screen: boxes are answered as each test decides.
+    UiPresenterSeam().Install(std::make_shared<QmHeadlessUiPresenter>());
   }
 
   void TearDown() override {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine_harness.h"
 #include "runtime/engine/scene_manager.h"
 #include "flow/managers/qm_global_user_mgr.h"
@@ -31,6 +33,7 @@ class ProloguePlayerTest : public ::testing::Test {
   void SetUp() override {
     rt::Application::SetRoot(dir_.File("root"));
     QmWireUi();  // the prologue window's answers, as the client wires them
+    UiPresenterSeam().Install(std::make_shared<QmHeadlessUiPresenter>());  // the test answers the boxes
     status_ = QmGlobalGameStatusMgr::Get();
   }
   void TearDown() override {

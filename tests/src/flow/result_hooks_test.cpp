@@ -16,7 +16,6 @@
 #include "flow/qm_flow_play_start.h"
 #include "ui/shared/qm_ui_tutorial.h"
 #include "flow/qm_flow_ports.h"
-#include "flow/qm_flow_progress.h"
 #include "flow/qm_global_game_status_mgr.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
@@ -74,7 +73,6 @@ class ResultHooksTest : public ::testing::Test {
     QmGlobalUserMgr::ResetForTests();
     QmGlobalLocalDBMgr::ResetForTests();
     QmFlowPorts::Reset();
-    QmFlowProgressHooks::Reset();
     QmFlowLoading::Reset();
     QmTask::Reset();
     QmTaskGroupManager::Reset();
@@ -191,62 +189,6 @@ TEST_F(ResultHooksTest, LevelUpsOfASubInfoReachTheAnalyticsTrackerOnlyInPlay) {
   mgr_->SetCurrentStatus(S::Playing);
   QmNetwork::Get()->ExecuteBasePreCommonResponse(nullptr, &sub, false);
   EXPECT_EQ(tracked, (std::vector<int32_t>{6, 7, 8}));
-}
-
-// Quest, achievement and mission changes of a reply reach their contexts before the handler
-// and the windows after it, only in play; an empty change refreshes no window.
-TEST_F(ResultHooksTest, QuestAchievementAndMissionChangesGoToTheirHooksInOrderOnlyInPlay) {
-  std::vector<std::string> calls;
-  QmFlowProgressHooks& hooks = QmFlowProgressHooks::Get();
-  hooks.SetQuestInfo = [&](const QmFlowProgressHooks::QuestMap& m) {
-    calls.push_back("quest " + std::to_string(m ? m->size() : 0));
-  };
-  hooks.SetAchievementInfo = [&](const QmFlowProgressHooks::AchievementMap& m, bool alarm) {
-    calls.push_back("achieve " + std::to_string(m->size()) + (alarm ? " alarm" : ""));
-  };
-  hooks.DailyMissionDataInit = [&](const proto::Obj<UserDailyMissionInfo>&, bool isLogin) {
-    calls.push_back(isLogin ? "mission login" : "mission");
-  };
-  hooks.RefreshQuestWindows = [&] { calls.push_back("quest windows"); };
-  hooks.RefreshAchievementList = [&] { calls.push_back("achieve list"); };
-  hooks.UpdateStepTypeGiveItem = [&] { calls.push_back("give items"); };
-
-  Res_OrvikSubInfo sub;
-  sub.changeQuest.emplace();
-  (*sub.changeQuest)[10] = std::make_shared<UserQuest>();
-  sub.changeAchieve.emplace();
-  (*sub.changeAchieve)[20] = std::make_shared<UserAchievement>();
-  (*sub.changeAchieve)[21] = std::make_shared<UserAchievement>();
-  sub.changeDailyMissionInfo = std::make_shared<UserDailyMissionInfo>();
-  QmNetwork* network = QmNetwork::Get();
-  auto both = [&](const Res_OrvikSubInfo* info) {
-    network->ExecuteBasePreCommonResponse(nullptr, info, false);
-    calls.push_back("handler");
-    network->ExecuteBasePostCommonResponse(nullptr, info, false);
-  };
-
-  mgr_->SetCurrentStatus(S::LoadingHome);
-  both(&sub);
-  EXPECT_EQ(calls, std::vector<std::string>{"handler"}) << "not applied while loading";
-
-  mgr_->SetCurrentStatus(S::Playing);
-  QmGlobalUserMgr::Get()->Init();  // a player to re-check the give-item steps
-  calls.clear();
-  both(&sub);
-  EXPECT_EQ(calls, (std::vector<std::string>{"quest 1", "achieve 2 alarm", "mission", "handler",
-                                             "quest windows", "give items", "achieve list", "mission"}));
-
-  // Empty changes: the contexts still take the quest map, no window is refreshed, and a
-  // reply without sub-information only re-checks the give-item steps.
-  Res_OrvikSubInfo empty;
-  empty.changeQuest.emplace();
-  empty.changeAchieve.emplace();
-  calls.clear();
-  both(&empty);
-  EXPECT_EQ(calls, (std::vector<std::string>{"quest 0", "handler", "give items"}));
-  calls.clear();
-  both(nullptr);
-  EXPECT_EQ(calls, (std::vector<std::string>{"handler", "give items"}));
 }
 
 TEST_F(ResultHooksTest, AChangedMissionRecordOfASubInfoJoinsTheDaysMissionsInPlay) {

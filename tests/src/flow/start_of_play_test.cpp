@@ -13,7 +13,6 @@
 #include "context/quest/cd_tutorial.h"
 #include "context/user/cd_user.h"
 #include "flow/qm_flow_play_start.h"
-#include "flow/qm_flow_progress.h"
 #include "flow/qm_flow_start_of_play.h"
 #include "flow_fixture.h"
 #include "network/messages/shop_messages.h"
@@ -231,23 +230,6 @@ TEST(StartOfPlayGroupTest, TheReviewCounterAndTheRetentionTypeShapeTheGroup) {
   }
   ClientData::SetCurrent(nullptr);
   rt::PlayerPrefs::Reset();
-}
-
-TEST(StartOfPlayGroupTest, NineAchievementsAskForTheMapTenForTheCollectionBook) {
-  QmFlowProgressHooks& progress = QmFlowProgressHooks::Get();
-  std::vector<std::string> calls;
-  size_t count = 0;
-  progress.AchievementCount = [&] { return count; };
-  progress.RequestAchievementMap = [&] { calls.push_back("map"); };
-  progress.RequestCollectionBookItems = [&] { calls.push_back("book"); };
-  progress.CheckMissionOpenLevel = [&] { calls.push_back("missions"); };
-  for (size_t c : {size_t{0}, size_t{9}, size_t{10}, size_t{25}}) {
-    count = c;
-    QmFlowStartOfPlay::RequestProgressData();
-  }
-  EXPECT_EQ(calls, (std::vector<std::string>{"map", "missions", "map", "missions", "book", "missions", "book",
-                                             "missions"}));
-  QmFlowProgressHooks::Reset();
 }
 
 // The play start's neighbours, when there: the push alarms are read, the pets, the NPC manager

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -20,6 +21,7 @@
 
 #include "../gamedata/gamedata_support.h"
 #include "engine_harness.h"
+#include "engine_log_capture.h"
 #include "context/client_data.h"
 #include "context/context_neighbours.h"
 #include "context/menu/cd_main_menu.h"
@@ -31,11 +33,14 @@
 #include "flow/managers/qm_global_user_mgr.h"
 #include "foundation/neighbour_services.h"
 #include "foundation/debug/qm_debug_mgr.h"
+#include "foundation/debug/qm_debug_overlay.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/sound/qm_sound_mgr.h"
 #include "foundation/util/qm_util_destroy.h"
 #include "foundation/util/qm_util_friends.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/framework/dbc_column.h"
+#include "gamedata/framework/qm_sqlite_db_mgr.h"
 #include "gamedata/tables/game_string.h"
 #include "integration/qm_game_flow_port.h"
 #include "network/qm_net_orvik_msg_post.h"
@@ -137,7 +142,9 @@ TEST_F(ClientWiringTest, AfterWiringOnlySeamsWaitingForASubsystemStillToComeAreE
                                                        &PlayerLevelReportSeam(), &GameFlowSeam(), &DestroyRulesSeam(),
                                                        &FriendRulesSeam(), &SessionSenderSeam(), &PostBoxStateSeam(),
                                                        &EtcDataLoginSeam(), &UIPatchProgressSeam(),
-                                                       &ObjectsInMemorySeam()}) {
+                                                       &ObjectsInMemorySeam(), &UiPresenterSeam(),
+                                                       &Quenmar::GameData::DataLogSeam(), &AfterPlatformStartSeam(),
+                                                       &LateUpdateLimitSeam()}) {
     EXPECT_TRUE(seam->Has()) << seam->Name();
     EXPECT_STREQ(seam->WaitsFor(), "") << seam->Name();
   }
@@ -271,6 +278,22 @@ TEST_F(ClientWiringTest, TheTimeFacetReadsTheServersDailyResetHourAndTheGameStri
   EXPECT_EQ(QmUtil::GetTimelineWriteTime(now - rt::TimeSpan::FromSeconds(12)), "12 s ago");
   EXPECT_EQ(QmUtil::GetTimelineWriteTime(now - rt::TimeSpan::FromSeconds(150)), "2 min ago");
   gamedata_test::ResetFramework();
+}
+
+// The game data's errors reach the engine log (its chatter does not), and the platform start
+// waits for the login scene's step, which goes on at once while no login scene is up.
+TEST_F(ClientWiringTest, TheDataLogReachesTheEngineLogAndThePlatformStartAsksTheLoginScene) {
+  testing_support::EngineLogCapture log;
+  Quenmar::GameData::QmSqliteDBMgr::LogError("table guard said no");
+  EXPECT_EQ(log.Count(rt::LogType::Warning, "table guard said no"), 0) << "silent before wiring";
+  QmWireClient();
+  Quenmar::GameData::QmSqliteDBMgr::LogError("table guard said no");
+  Quenmar::GameData::QmSqliteDBMgr::LogNormal("chatter");
+  EXPECT_EQ(log.Count(rt::LogType::Warning, "table guard said no"), 1);
+  EXPECT_EQ(log.Count(rt::LogType::Log, "chatter"), 0);
+  std::optional<bool> goOn;
+  AfterPlatformStartSeam().Get()([&](bool go) { goOn = go; });
+  EXPECT_EQ(goOn, std::optional<bool>(true));
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(SettingsTest, DisplayAttributeChecksItsOperatorAndEnumKind) {
 
 class SceneHooksTest : public FoundationTest {
  protected:
-  SceneHooksTest() : ui_(std::make_shared<FakeWindowPresenter>()) { QmUiServices::Install(ui_); }
+  SceneHooksTest() : ui_(std::make_shared<FakeWindowPresenter>()) { UiPresenterSeam().Install(ui_); }
   ~SceneHooksTest() override { QmUiServices::Reset(); }
   testing_support::EngineHarness harness_;
   std::shared_ptr<FakeWindowPresenter> ui_;

@@ -81,7 +81,7 @@ struct RecordingPresenter : IQmUiPresenter {
 
 TEST_F(UiServicesTest, InstalledPresenterIsToldOnlyOfChanges) {
   auto presenter = std::make_shared<RecordingPresenter>();
-  QmUiServices::Install(presenter);
+  UiPresenterSeam().Install(presenter);
   EXPECT_EQ(QmHeadlessUi(), nullptr);
   {
     auto a = QmUiServices::RaisePacketWait(eQmLock::_Etc_All);

@@ -12,7 +12,7 @@ class WindowStepsTest : public TaskTest {
  protected:
   WindowStepsTest() : ui_(std::make_shared<FakeWindowPresenter>()) {
     QmUiServices::Reset();
-    QmUiServices::Install(ui_);
+    UiPresenterSeam().Install(ui_);
   }
   ~WindowStepsTest() override { QmUiServices::Reset(); }
 

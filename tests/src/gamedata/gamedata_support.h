@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,19 +24,18 @@ using namespace Quenmar::GameData;
 inline constexpr const char* kKey = "0x00112233445566778899aabbccddeeff";
 inline constexpr const char* kOtherKey = "0xffeeddccbbaa99887766554433221100";
 
-// Collects what the framework sends to its three hooks while alive.
+// Collects what the framework sends to its log while alive.
 struct LogCapture {
   std::vector<std::string> normal, warning, error;
-  LogCapture() {
-    QmSqliteDBMgr::m_LogFunc_Normal = [this](const std::string& s) { normal.push_back(s); };
-    QmSqliteDBMgr::m_LogFunc_Warning = [this](const std::string& s) { warning.push_back(s); };
-    QmSqliteDBMgr::m_LogFunc_Error = [this](const std::string& s) { error.push_back(s); };
-  }
-  ~LogCapture() {
-    QmSqliteDBMgr::m_LogFunc_Normal = nullptr;
-    QmSqliteDBMgr::m_LogFunc_Warning = nullptr;
-    QmSqliteDBMgr::m_LogFunc_Error = nullptr;
-  }
+  struct Into final : IQmDataLog {
+    LogCapture* to;
+    explicit Into(LogCapture* to) : to(to) {}
+    void Normal(const std::string& s) override { to->normal.push_back(s); }
+    void Warning(const std::string& s) override { to->warning.push_back(s); }
+    void Error(const std::string& s) override { to->error.push_back(s); }
+  };
+  LogCapture() { DataLogSeam().Install(std::make_shared<Into>(this)); }
+  ~LogCapture() { DataLogSeam().Reset(); }
 };
 
 inline QmImageBytes MakeImage(const std::string& sql, const std::string& key = {}) {

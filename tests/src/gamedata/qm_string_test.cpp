@@ -63,7 +63,7 @@ class QmStringTest : public ::testing::Test {
     };
     gamedata_test::UseTextImage(sql);
     presenter_ = std::make_shared<DedupePresenter>();
-    QmUiServices::Install(presenter_);
+    UiPresenterSeam().Install(presenter_);
     rt::Debug::SetEcho(false);
   }
   void TearDown() override {

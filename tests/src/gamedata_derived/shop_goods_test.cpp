@@ -1,5 +1,6 @@
 // The shop-goods indexes of the derived data, its lifecycle, and rebuilds from empty.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,20 @@ INSERT INTO ShopGoods (ShopID, ShopType, TabID, ItemId) VALUES
 TEST_F(DerivedDataTest, NormalShopGroupsGoodsByTabAndUnlockLevel) {
   OpenFixture(kShopRows);
   std::vector<std::string> farmMisses;
-  const auto before = QmSqliteDBMgr::m_LogFunc_Error;
-  QmSqliteDBMgr::m_LogFunc_Error = [&](const std::string& text) {
-    if (text.find("DBC_FarmData::GetData") != std::string::npos) farmMisses.push_back(text);
+  struct FarmMisses final : IQmDataLog {
+    std::vector<std::string>* misses = nullptr;
+    void Normal(const std::string&) override {}
+    void Warning(const std::string&) override {}
+    void Error(const std::string& text) override {
+      if (text.find("DBC_FarmData::GetData") != std::string::npos) misses->push_back(text);
+    }
   };
+  const std::shared_ptr<IQmDataLog> before = DataLogSeam().Installed();
+  auto capture = std::make_shared<FarmMisses>();
+  capture->misses = &farmMisses;
+  DataLogSeam().Install(capture);
   QmNetGameData* data = QmNetGameData::Get();
-  QmSqliteDBMgr::m_LogFunc_Error = before;
+  DataLogSeam().Install(before);
   // The farm row that is missing is reported; an item without a farm asks for none.
   ASSERT_EQ(farmMisses.size(), 1u);
   EXPECT_NE(farmMisses[0].find("999"), std::string::npos);

@@ -652,16 +652,14 @@ TEST(GameDataLog, GuardMessagesReachTheEngineLogAsWarnings) {
   {
     rt::Debug::LogListener listener([&lines](const std::string& text, const std::string&,
                                              rt::LogType type) { lines.emplace_back(type, text); });
-    QmGameDataMgr::InstallLogHooks();
+    DataLogSeam().Install(QmGameDataMgr::MakeDataLog());
     DBC_QuestStepTable step;
     step.SetPassPriceValue(10);
     step.SetValue2(0);
     EXPECT_EQ(QmStepPassPrice(step, 0), 10);
     QmSqliteDBMgr::LogWarning("QmSqliteDBMgr.Clear");
     QmSqliteDBMgr::LogNormal("chatter");
-    QmSqliteDBMgr::m_LogFunc_Normal = nullptr;
-    QmSqliteDBMgr::m_LogFunc_Warning = nullptr;
-    QmSqliteDBMgr::m_LogFunc_Error = nullptr;
+    DataLogSeam().Reset();
   }
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].first, rt::LogType::Warning);

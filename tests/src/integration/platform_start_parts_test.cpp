@@ -82,7 +82,7 @@ TEST_F(IntegrationTest, ASignInWhoseSdksNeverReportReadyGivesUpWithTheLoginFailu
 
 TEST_F(IntegrationTest, ThePlatformStartRemovesTheSplashOnceItHasAskedForTheConnection) {
   auto presenter = std::make_shared<SplashCountingPresenter>();
-  QmUiServices::Install(presenter);
+  UiPresenterSeam().Install(presenter);
   QmPlatformMgr* mgr = QmPlatformMgr::Get();
   mgr->Init();
   mgr->StartSignIn();

@@ -97,10 +97,13 @@ INSERT INTO LuckyBoxInfo (LBId, LBName_Kor, LBName_Eng, LBName_Jpn, LBBuyPriceTy
   LBBuyPriceValue_10, LBTicketItemId, LBTicketItemCnt) VALUES (7, 'Star box', 'Star box', 'Star box', 0, 300, 2700, 1, 2);
 INSERT INTO LBGoods (LBRewardId, LBId, ItemId, ItemValue) VALUES (1, 7, 21, 1), (2, 7, 1, 3);
 INSERT INTO TutorialSavePoint (SavePointId, TutorialId) VALUES (1, 1);
-)"});
+)" + ExtraRows()});
     // The request engine reads result codes (a Retry code is resent) once the tables are loaded.
     Quenmar::GameData::QmGameDataMgr::m_IsDBCLoadComplete = true;
   }
+
+  // Rows a suite adds to the table image.
+  virtual std::string ExtraRows() { return {}; }
 
   void SetWallet(int64_t gold, int32_t heart, int32_t cash) {
     UserMoney money;

@@ -26,9 +26,7 @@ inline void ResetAll() {
   QmNetGameData::Clear();
   DBC_SQL_Table_List().Clear();
   QmSqliteDBMgr::Instance()->Clear();
-  QmSqliteDBMgr::m_LogFunc_Normal = nullptr;
-  QmSqliteDBMgr::m_LogFunc_Warning = nullptr;
-  QmSqliteDBMgr::m_LogFunc_Error = nullptr;
+  DataLogSeam().Reset();
   QmLanguage::CurrentLanguage = QmLanguage::eDefine::_Jpn;
   QmUtil::ResetDocumentsPath();
 }

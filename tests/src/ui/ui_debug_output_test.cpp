@@ -88,7 +88,7 @@ TEST_F(DebugOutputTest, IdsTokensAndAddressesAreTakenOutOfTheText) {
 #if QM_DEVELOPMENT_BUILD
 TEST_F(DebugOutputTest, SendingAsksFirstAndMailsOnlyTheRedactedLines) {
   auto presenter = std::make_shared<QmHeadlessUiPresenter>();
-  QmUiServices::Install(presenter);
+  UiPresenterSeam().Install(presenter);
   QmDebugOutput::ReportAddress = "";
   EXPECT_FALSE(out->Send()) << "no report address set";
   QmDebugOutput::ReportAddress = "dev@example.org";

@@ -7,6 +7,9 @@
 
 #include "foundation/debug/qm_debug_mgr.h"
 #include "foundation/debug/qm_debug_overlay.h"
+#include "assets/qm_load_asset.h"
+#include "characters/skeleton/skeleton_renderer.h"
+#include "runtime/engine/assets/asset.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/engine/render/texture.h"
@@ -20,6 +23,7 @@ using Kind = QmDebugMgr::eShowKind;
 class DebugOverlayTest : public WindowTest {
  protected:
   DebugOverlayTest() {
+    QmWireFoundation();  // the overlay's switch as the client wires it
     QmDebugMgr::Reset();
     QmDebugMgr::LineCount = 3;
     for (int i = 0; i < 7; ++i) {
@@ -71,13 +75,47 @@ TEST_F(DebugOverlayTest, TheListIsDrawnAPageAtATimeAndThePageButtonsWrap) {
   overlay->Press("+10");
   EXPECT_EQ(overlay->pages.PageNum[1], 0);
 
+  // The switch is the skeleton renderer's (the fixture wires the client's UI and foundation).
+  ASSERT_TRUE(QmSpine::SkeletonRenderer::UseLateUpdateLimit);
   overlay->Press("UseLateUpdateLimit => false");
-  EXPECT_FALSE(QmDebugOverlayPages::UseLateUpdateLimit);
+  EXPECT_FALSE(QmSpine::SkeletonRenderer::UseLateUpdateLimit);
   h.Step();
   EXPECT_EQ(Texts()[3], "UseLateUpdateLimit => true");
-  QmDebugOverlayPages::UseLateUpdateLimit = true;
+  overlay->Press("UseLateUpdateLimit => true");
+  EXPECT_TRUE(QmSpine::SkeletonRenderer::UseLateUpdateLimit);
   for (int i = 0; i < 7; ++i) QmDebugOverlayPages::ToggleShowKind();
   EXPECT_EQ(QmDebugMgr::ShowKind, Kind::None) << "from the last kind back to None";
+}
+
+// The bundle and cache lists read the asset layers; the error-texture button destroys only the
+// textures past 4096 on a side.
+TEST_F(DebugOverlayTest, TheBundleAndCacheListsReadTheAssetLayersAndOnlyOversizeTexturesAreDeleted) {
+  auto kept = std::make_shared<rt::TextAsset>("Kept", std::vector<uint8_t>{'a'});
+  auto gone = std::make_shared<rt::TextAsset>("Gone", std::vector<uint8_t>{'b'});
+  auto other = std::make_shared<rt::TextAsset>("Other", std::vector<uint8_t>{'c'});
+  QmLoadAsset::AddCashingObject("UI_Main", kept);
+  QmLoadAsset::AddCashingObject("UI_Main", gone);
+  QmLoadAsset::AddCashingObject("field", other);
+  gone->Release();
+  EXPECT_EQ(QmDebugOverlayPages::AllLines(Kind::CashingObject).size(), 5u);
+  std::vector<std::string> cache;
+  for (const QmDebugOverlayLine& line : QmDebugOverlayPages::AllLines(Kind::CashingObject)) cache.push_back(line.text);
+  EXPECT_EQ(cache, (std::vector<std::string>{"[ field=1 ]", "0.Other", "[ ui_main=2 ]", "0.Gone = null", "1.Kept"}));
+  EXPECT_EQ(QmDebugOverlayPages::AllLines(Kind::CashingObject)[0].color, rt::Color::Red());
+  EXPECT_TRUE(QmDebugOverlayPages::AllLines(Kind::Assetbundle).empty()) << "no bundle was opened";
+
+  auto small = std::make_shared<rt::Texture2D>(4096, 64, rt::TextureFormat::RGBA32, false);
+  auto wide = std::make_shared<rt::Texture2D>(4097, 4, rt::TextureFormat::RGBA32, false);
+  auto tall = std::make_shared<rt::Texture2D>(4, 5000, rt::TextureFormat::RGBA32, false);
+  std::vector<rt::Object*> objects = {small.get(), wide.get(), tall.get(), rt::GameObject::Create("plain")};
+  ObjectsInMemorySeam().Install(QmObjectsInMemory([objects] { return objects; }));
+  h.Step();
+  ASSERT_TRUE(overlay->Press("Delete ErrorTex"));
+  h.Step();  // destroyed at the frame's end
+  EXPECT_TRUE(small->IsAlive());
+  EXPECT_FALSE(wide->IsAlive());
+  EXPECT_FALSE(tall->IsAlive());
+  QmLoadAsset::ClearCache();
 }
 
 TEST_F(DebugOverlayTest, AnObjectRowOpensTheListOfItsInstancesByHideFlags) {

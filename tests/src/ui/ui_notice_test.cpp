@@ -6,6 +6,7 @@
 
 #include "engine_harness.h"
 #include "runtime/base/clock.h"
+#include "runtime/base/global_reset.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/widgets/ui_widget.h"
@@ -16,6 +17,7 @@
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "src/integration/qm_game_flow_port.h"
 #include "src/ui/framework/notice/qm_ui_notices.h"
 
 namespace notice_test {
@@ -25,6 +27,8 @@ using State = QmUINoticeBarItem::State;
 
 class NoticeTest : public ::testing::Test {
  protected:
+  void SetUp() override { rt::ResetGlobalState(); }
+  void TearDown() override { rt::ResetGlobalState(); }
   testing_support::EngineHarness h;
 };
 
@@ -216,15 +220,10 @@ TEST_F(NoticeTest, ANoticeHidesItselfAfterItsStayAndANewTextStartsTheStayOver) {
   QmUIWindow::RemoveWindowStateChanged(id);
 }
 
-class StatusLog : public QmUISplashNeighbours {
- public:
-  std::vector<std::string> statuses;
-  void SetGameStatus(const std::string& s) override { statuses.push_back(s); }
-};
-
+// The splash moves the game status (the recording game flow stands in for the status machine).
 TEST_F(NoticeTest, TheSplashHandsOnToTheLoginAfterFiveSecondsAndASecondSplashReplacesTheFirst) {
-  StatusLog log;
-  QmUISplashNeighbours::Set(&log);
+  QmRecordingGameFlow* flow = RecordingGameFlow();
+  ASSERT_NE(flow, nullptr);
   auto clock = std::make_shared<rt::ManualClock>(rt::DateTime(2027, 1, 1));
   rt::ScopedClock scoped(clock);
   EXPECT_TRUE(QmUIRootSplash::isSplashFinish()) << "no splash yet";
@@ -235,25 +234,50 @@ TEST_F(NoticeTest, TheSplashHandsOnToTheLoginAfterFiveSecondsAndASecondSplashRep
   EXPECT_FALSE(firstRef) << "the earlier splash root is destroyed";
   EXPECT_EQ(QmUIRootSplash::instance(), second);
   h.Step(3);
-  EXPECT_EQ(log.statuses, std::vector<std::string>{"Splash"});
+  EXPECT_EQ(flow->statusLog, std::vector<eQmGameStatus>{eQmGameStatus::Splash});
   EXPECT_FALSE(QmUIRootSplash::isSplashFinish());
   for (int i = 0; i < 30; ++i) {
     clock->Advance(rt::TimeSpan::FromSeconds(0.2));
     h.Step(12);
   }
-  EXPECT_EQ(log.statuses, (std::vector<std::string>{"Splash", "LoadingLogin"}));
+  EXPECT_EQ(flow->statusLog, (std::vector<eQmGameStatus>{eQmGameStatus::Splash, eQmGameStatus::LoadingLogin}));
   EXPECT_TRUE(QmUIRootSplash::isSplashFinish());
   EXPECT_TRUE(QmUIRootSplash::DestroySplash());
   EXPECT_FALSE(QmUIRootSplash::DestroySplash());
   EXPECT_TRUE(QmUIRootSplash::isSplashFinish());
 
-  log.statuses.clear();
+  // The platform scene's root hands on from the platform loading.
+  flow->status = eQmGameStatus::LoadingPlatform;
+  flow->statusLog.clear();
   rt::GameObject::Create("Platform")->AddComponent<QmUIRootPlatform>();
   h.Step(3);
-  EXPECT_TRUE(log.statuses.empty());
+  EXPECT_TRUE(flow->statusLog.empty());
   h.Step(6);
-  EXPECT_EQ(log.statuses, std::vector<std::string>{"LoadingLogin"});
-  QmUISplashNeighbours::Set(nullptr);
+  EXPECT_EQ(flow->statusLog, std::vector<eQmGameStatus>{eQmGameStatus::LoadingLogin});
+}
+
+// The patch scene moves the status on by its own timer; a splash that starts or finishes after
+// the status machine moved past it leaves the status where it is (a player at the login is not
+// sent back to LoadingLogin, a running game not back to Splash).
+TEST_F(NoticeTest, ASplashBehindTheStatusMachineMovesNothing) {
+  QmRecordingGameFlow* flow = RecordingGameFlow();
+  ASSERT_NE(flow, nullptr);
+  auto clock = std::make_shared<rt::ManualClock>(rt::DateTime(2027, 1, 1));
+  rt::ScopedClock scoped(clock);
+  flow->status = eQmGameStatus::LoadingLogin;
+  rt::GameObject::Create("Splash")->AddComponent<QmUIRootSplash>();
+  h.Step(4);
+  flow->status = eQmGameStatus::Login;
+  for (int i = 0; i < 30; ++i) {
+    clock->Advance(rt::TimeSpan::FromSeconds(0.2));
+    h.Step(12);
+  }
+  EXPECT_TRUE(QmUIRootSplash::isSplashFinish());
+  EXPECT_TRUE(flow->statusLog.empty()) << testing::PrintToString(flow->statusLog);
+  EXPECT_EQ(flow->status, eQmGameStatus::Login);
+  rt::GameObject::Create("Platform")->AddComponent<QmUIRootPlatform>();
+  h.Step(9);
+  EXPECT_TRUE(flow->statusLog.empty());
 }
 
 }  // namespace

@@ -28,11 +28,6 @@ QmMsgBoxAnswer Answer(QmUIMessageBox::Result r) {
 
 }  // namespace
 
-void QmUIFrameworkPresenter::InstallIfNeeded() {
-  if (dynamic_cast<QmUIFrameworkPresenter*>(&QmUiServices::Presenter())) return;
-  QmUiServices::Install(std::make_shared<QmUIFrameworkPresenter>());
-}
-
 void QmUIFrameworkPresenter::ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) {
   QmUIGlobalCommon* common = Common();
   if (!common) {

@@ -2,8 +2,8 @@
 // The window framework's side of the UI seam: message boxes asked for below the framework open
 // as real boxes of the common UI (and their answers close the seam's box), holds drive the input
 // lock panel and the wait windows, and the window, mode and loading calls reach the window
-// manager, the mode stack and the loading screen. Installed when the window manager or the
-// common UI is made; the headless presenter stays for tests that need no windows.
+// manager, the mode stack and the loading screen. The client's wiring installs it (QmWireUi);
+// a program or test with nobody to answer boxes installs a headless presenter after it.
 
 #include <memory>
 
@@ -11,9 +11,6 @@
 
 class QmUIFrameworkPresenter : public IQmUiPresenter {
  public:
-  // Installs one when another presenter (the headless one) is in place.
-  static void InstallIfNeeded();
-
   void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override;
   void SetPacketWaitShown(bool shown) override;
   void SetInputLocked(bool locked) override;

@@ -23,7 +23,6 @@
 #include "src/context/context_neighbours.h"
 #include "src/context/loading/cd_loading.h"
 #include "src/foundation/debug/qm_debug.h"
-#include "src/ui/framework/common/qm_ui_framework_presenter.h"
 #include "src/ui/framework/notice/qm_ui_notices.h"
 #include "src/ui/framework/pools/qm_ui_prefab_attach.h"
 #include "src/foundation/task/qm_task.h"
@@ -98,7 +97,6 @@ QmUIGlobalCommon* QmUIGlobalCommon::Get() {
   }
   gCommon = common;
   rt::Object::DontDestroyOnLoad(go);
-  QmUIFrameworkPresenter::InstallIfNeeded();
   return common;
 }
 

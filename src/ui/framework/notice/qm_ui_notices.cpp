@@ -20,6 +20,13 @@
 #include "runtime/ui/events/ui_camera.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "src/foundation/util/qm_util_crash.h"
+#include "src/gamedata/access/qm_free_bundle_data_manager.h"
+#include "src/integration/pyrel_support.h"
+#include "src/integration/qm_game_flow_port.h"
+#include "src/integration/qm_platform_mgr.h"
+#include "src/integration/qm_scene_instance.h"
+#include "src/ui/framework/common/qm_ui_global_common.h"
 #include "src/ui/shared/qm_ui_cameras.h"
 #include "src/ui/shared/qm_ui_tween_anim.h"
 
@@ -123,15 +130,26 @@ void QmUINoticeBarItem::LateUpdate() { Advance(rt::Time::UnscaledDeltaTime()); }
 // ---- splash and platform roots ----
 
 namespace {
-QmUISplashNeighbours gDefaultSplashNeighbours;
-QmUISplashNeighbours* gSplashNeighbours = nullptr;
 QmUIRootSplash* gSplash = nullptr;
-}  // namespace
 
-void QmUISplashNeighbours::Set(QmUISplashNeighbours* n) { gSplashNeighbours = n; }
-QmUISplashNeighbours& QmUISplashNeighbours::Get() {
-  return gSplashNeighbours ? *gSplashNeighbours : gDefaultSplashNeighbours;
+// The splash hands the status on only where the status machine has not moved past it: the patch
+// scene moves it through Splash and LoadingLogin on its own timer, and a splash that finishes
+// after that must not pull a player at the login back to LoadingLogin.
+void MoveSplashStatus(eQmGameStatus status) {
+  IQmGameFlow& flow = GameFlowSeam().Get();
+  const eQmGameStatus now = flow.CurrentStatus();
+  const bool ahead = status == eQmGameStatus::Splash
+                         ? now == eQmGameStatus::None
+                         : now == eQmGameStatus::Splash || now == eQmGameStatus::LoadingPlatform;
+  if (ahead) flow.SetCurrentStatus(status);
 }
+
+float CommonUICameraDepth() {
+  QmUIGlobalCommon* common = QmUIGlobalCommon::Get();
+  rt::Camera* camera = common ? common->MyCamera() : nullptr;
+  return camera ? camera->Depth() : 0;
+}
+}  // namespace
 
 QmUIRootSplash* QmUIRootSplash::instance() { return gSplash; }
 bool QmUIRootSplash::isSplashFinish() { return !gSplash || !gSplash->m_isPlaying; }
@@ -157,23 +175,23 @@ void QmUIRootSplash::OnDestroy() {
 
 void QmUIRootSplash::Start() {
   if (gSplash != this) return;  // replaced by a newer splash root before its first frame
-  QmUISplashNeighbours& n = QmUISplashNeighbours::Get();
-  n.InitCrashlytics();
+  QmUtil::InitCrashlytics = true;
   if (mainRoot) mainRoot->SetEnabled(true);
   if (mainPanel) mainPanel->GetGameObject()->SetActive(true);
-  n.InitializeAttribution();
+  // The attribution wrapper sits on the platform scene object, where that exists already.
+  if (PyrelAdjustManager* attribution = QmSceneInstance<PyrelAdjustManager>::Find()) attribution->Initialize();
   StartRoutine(SplashRoutine());
 }
 
 void QmUIRootSplash::splashInit() {
   m_isPlaying = true;
   if (splashAnimator) splashAnimator->SetEnabled(true);
-  QmUISplashNeighbours::Get().SetGameStatus("Splash");
+  MoveSplashStatus(eQmGameStatus::Splash);
 }
 
 void QmUIRootSplash::SplashFinish() {
   m_isPlaying = false;
-  QmUISplashNeighbours::Get().SetGameStatus("LoadingLogin");
+  MoveSplashStatus(eQmGameStatus::LoadingLogin);
 }
 
 rt::Routine QmUIRootSplash::SplashRoutine() {
@@ -181,16 +199,18 @@ rt::Routine QmUIRootSplash::SplashRoutine() {
   co_await endOfFrame;
   if (gSplash != this) co_return;
   if (splashAnimator) splashAnimator->SetEnabled(false);
-  QmUISplashNeighbours& n = QmUISplashNeighbours::Get();
-  if (n.NeedCheckPermission()) {
-    n.InitFreeBundleData();
-    if (cameraSplash) cameraSplash->SetDepth(n.CommonUICameraDepth() - 1);
-    if (std::optional<rt::Routine> check = n.CheckPermission()) {
-      rt::Routine permission = std::move(*check);
-      co_await permission;
-    }
-    if (!n.IsAndroidPermissionOk()) co_return;
-    if (cameraSplash) cameraSplash->SetDepth(n.CommonUICameraDepth() + 1);
+  // The platform manager is not made here: before it exists there is nothing to ask.
+  QmPlatformMgr* platform = QmPlatformMgr::IsInstancing() ? QmPlatformMgr::Get() : nullptr;
+  if (platform && platform->NeedCheckPermission()) {
+    // The permission boxes need the early texts.
+    Quenmar::GameData::QmFreeBundleDataManager::RegisterTemplate();
+    if (auto* texts = Quenmar::GameData::QmFreeBundleDataManager::Get()) texts->InitData();
+    if (cameraSplash) cameraSplash->SetDepth(CommonUICameraDepth() - 1);
+    rt::Routine permission = platform->_CheckAndroidPermission();
+    co_await permission;
+    platform = QmPlatformMgr::IsInstancing() ? QmPlatformMgr::Get() : nullptr;
+    if (!platform || !platform->IsAndroidPermissionOk) co_return;
+    if (cameraSplash) cameraSplash->SetDepth(CommonUICameraDepth() + 1);
   }
   const rt::DateTime start = rt::Clock::Current()->UtcNow();
   splashInit();
@@ -215,7 +235,7 @@ void QmUIRootPlatform::Start() { StartRoutine(MoveOn()); }
 rt::Routine QmUIRootPlatform::MoveOn() {
   rt::WaitForSeconds wait{0.1f};
   co_await wait;
-  QmUISplashNeighbours::Get().SetGameStatus("LoadingLogin");
+  MoveSplashStatus(eQmGameStatus::LoadingLogin);
 }
 
 // ---- patch progress ----

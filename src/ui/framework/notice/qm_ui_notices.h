@@ -93,25 +93,6 @@ class QmUINoticeBarItem : public rt::Component {
 
 // ---- splash and platform roots ----
 
-// What the splash and platform roots ask of the platform layer and the game-status machine.
-class QmUISplashNeighbours {
- public:
-  virtual ~QmUISplashNeighbours() = default;
-  virtual bool NeedCheckPermission() { return false; }
-  virtual void InitFreeBundleData() {}
-  // The platform's permission routine, run to its end; none: nothing to run.
-  virtual std::optional<rt::Routine> CheckPermission() { return std::nullopt; }
-  virtual bool IsAndroidPermissionOk() { return true; }
-  virtual float CommonUICameraDepth() { return 0; }
-  virtual void InitCrashlytics() {}
-  virtual void InitializeAttribution() {}
-  // The game status: "Splash" and "LoadingLogin".
-  virtual void SetGameStatus(const std::string& /*status*/) {}
-
-  static void Set(QmUISplashNeighbours* n);
-  static QmUISplashNeighbours& Get();
-};
-
 class QmUIRootSplash : public rt::Component {
  public:
   RT_DESCRIBED(QmUIRootSplash);

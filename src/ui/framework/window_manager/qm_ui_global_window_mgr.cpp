@@ -16,7 +16,6 @@
 #include "src/ui/shared/qm_ui_cameras.h"
 #include "src/ui/shared/qm_ui_game_status.h"
 #include "src/foundation/debug/qm_debug.h"
-#include "src/ui/framework/common/qm_ui_framework_presenter.h"
 #include "src/foundation/task/qm_task.h"
 #include "src/foundation/task/qm_task_group.h"
 #include "src/foundation/task/qm_task_window_steps.h"
@@ -209,7 +208,6 @@ QmUIGlobalWindowMgr* QmUIGlobalWindowMgr::Get() {
   }
   gInstance = mgr;
   rt::Object::DontDestroyOnLoad(go);
-  QmUIFrameworkPresenter::InstallIfNeeded();
   QmUIGlobalDialogMgr::Get();  // the balloons exist together with the UI
   return mgr;
 }

@@ -72,11 +72,20 @@ class Effects final : public IQmSkelBoundEffects {
  public:
   std::vector<std::string> added;
   int normalDespawns = 0;
-  void AddEffect(const std::string& prefab, const std::string&, int, const std::string&) override { added.push_back(prefab); }
-  void RemoveEffect(const std::string&, const std::string&) override {}
-  void DespawnNormalEffects() override { ++normalDespawns; }
-  void SetAllVisible(bool) override {}
-  void DespawnAll() override {}
+  void AddEffect(const std::string& prefab, const std::string&, int, const std::string&, eSkelEffectKind) override {
+    added.push_back(prefab);
+  }
+  void RemoveEffectInfo(const std::string&, const std::string&) override {}
+  void AddBuffEffectInfo(const std::string&, const std::string&, bool, bool, eSkelEffectKind) override {}
+  void ApplySkinEffectInfos(const std::vector<QmSpine::QmSkinEffectInfo>&) override {}
+  void DespawnAllEffect(int mask) override {
+    if (mask == static_cast<int>(eSkelEffectKind::Normal)) ++normalDespawns;
+  }
+  void ShowAllEffect(bool) override {}
+  void DestroyEffectDatas() override {}
+  void UpdateEffectTransform() override {}
+  void UpdateEffectMirror() override {}
+  void SetSpriteDepth(const std::string&, int, int) override {}
 };
 
 class SkelAnimControlTest : public ::testing::Test {

@@ -16,8 +16,8 @@ class CharColorTableTest : public ::testing::Test {
     QmCharColorSet hair;
     hair.ColorKind = Kind::HAIR;
     hair.CalculateLayerKind = QmSpine::Attachment::eLayerKind::Layer1;
-    QmCharColor red{"red", {}};
-    QmCharColor dark{"dark", {}};
+    QmCharColor red{"red"};  // six layers, set below
+    QmCharColor dark{"dark"};  // six layers, set below
     for (size_t i = 0; i < 6; ++i) {
       red.layerColors[i] = rt::Color(0.8f, 0.4f, 0.2f * static_cast<float>(i) / 5, 1);
       dark.layerColors[i] = rt::Color(0.2f, 0.0f, 0.1f, 1);

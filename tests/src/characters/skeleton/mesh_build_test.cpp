@@ -41,6 +41,7 @@ class Dyeing final : public ISkeletonDyeing {
     return dye == Attachment::eDyeingType::Hair ? &hair : nullptr;
   }
   std::vector<rt::Color> hair = {{1, 0, 0, 1}, {0, 1, 0, 1}};
+  void SettingLayerColor() override {}
 };
 
 class Clipping final : public ISkeletonClipping {

@@ -25,6 +25,7 @@ class HairDye final : public ISkeletonDyeing {
     return dye == Attachment::eDyeingType::Hair ? &colors : nullptr;
   }
   std::vector<rt::Color> colors = {{0.2f, 0.4f, 1, 1}, {1, 1, 0, 1}};
+  void SettingLayerColor() override {}
 };
 
 // The sample bundle as the build made it: the packed parts and the checked skeleton files.

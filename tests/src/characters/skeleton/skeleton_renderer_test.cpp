@@ -11,6 +11,7 @@
 #include "characters/skeleton/skeleton.h"
 #include "characters/skeleton/skeleton_data_asset.h"
 #include "characters/skeleton/skeleton_json.h"
+#include "characters/skeleton/skeleton_mesh_cache.h"
 #include "characters/skeleton/skeleton_renderer.h"
 #include "engine_harness.h"
 #include "runtime/base/file_io.h"
@@ -19,6 +20,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/screen_capture.h"
 #include "runtime/engine/render/texture.h"
@@ -45,8 +47,22 @@ class Dye final : public ISkeletonDyeing {
     auto it = parts.find(dye);
     return it == parts.end() ? nullptr : &it->second;
   }
+  void SettingLayerColor() override { ++recolours; }
   std::map<Part, std::vector<rt::Color>> parts;
+  int recolours = 0;
 };
+
+// The sample's skins by name: eye_ on the face, hair_ on the hair, cloth_ on the clothes.
+void Wear(SkeletonRenderer& body, const std::vector<std::string>& skins) {
+  body.SkeletonType = SkeletonRenderer::eSkeleton::Character;
+  body.SettingPartsSkinInfo(SkeletonRenderer::eSkeleton::Character);
+  for (const std::string& skin : skins) {
+    const auto part = skin.starts_with("eye_")    ? SkeletonRenderer::eParts::face
+                      : skin.starts_with("hair_") ? SkeletonRenderer::eParts::hair
+                                                  : SkeletonRenderer::eParts::clothes;
+    body.SetPartsSkin(part, skin, false);
+  }
+}
 
 // The sample characters on a 640 x 400 screen; one world unit is one pixel, (0, 0) the centre.
 class SkeletonRendererTest : public ::testing::Test {
@@ -90,7 +106,7 @@ class SkeletonRendererTest : public ::testing::Test {
     go->AddComponent<rt::MeshRenderer>();
     auto* body = go->AddComponent<SkeletonAnimation>();
     body->skeletonDataAsset = assets[static_cast<size_t>(which)];
-    body->partsSkinNames = std::move(parts);
+    Wear(*body, parts);
     body->SetAnimationName(animation);
     body->zSpacing = -0.001f;
     body->dyeing = dye;
@@ -226,6 +242,174 @@ TEST_F(SkeletonRendererTest, AnAssetWithoutCollectionGivesNoData) {
   auto walk = assets[0]->skeletonData->FindAnimation("walk01");
   EXPECT_FLOAT_EQ(mixes->GetMix(stand.get(), walk.get()), 0.2f);
   EXPECT_EQ(assets[0]->GetAnimationStateData(), mixes);
+}
+
+using Parts = SkeletonRenderer::eParts;
+
+class RendererSkinsTest : public SkeletonRendererTest {
+ protected:
+  // A dressed, standing body whose skins have been applied.
+  SkeletonAnimation* Dressed(Dye* dye = nullptr) {
+    auto* body = Spawn(0, "stand01", {0, 0, 0}, {"eye_01", "hair_01", "cloth_01"}, dye);
+    body->LateUpdate();
+    return body;
+  }
+  static std::string Shown(SkeletonRenderer& body, const char* slot) {
+    const auto& a = body.skeleton()->FindSlot(slot)->GetAttachment();
+    return a ? a->Name : std::string("-");
+  }
+};
+
+// Skin requests only mark the renderer; a reset is asked once a changed part is set with reset.
+TEST_F(RendererSkinsTest, RequestsAccumulateUntilOneAsksForTheReset) {
+  auto* body = Dressed();
+  ASSERT_FALSE(body->IsResetRequested());
+  body->SetPartsSkin(Parts::hair, "hair_01", true);  // unchanged: no reset
+  EXPECT_FALSE(body->IsResetRequested());
+  body->SetPartsSkin(Parts::hair, "hair_02", false);  // changed, no reset yet
+  EXPECT_FALSE(body->IsResetRequested());
+  EXPECT_EQ(Shown(*body, "hair"), "hair");
+  body->SetPartsSkin(Parts::clothes, "cloth_01", true);  // unchanged, but asks for the pending one
+  EXPECT_TRUE(body->IsResetRequested());
+  body->LateUpdate();
+  EXPECT_FALSE(body->IsResetRequested());
+  EXPECT_EQ(body->GetPartsSkinInfo(Parts::hair)->LastSkinName, "hair_02");
+  EXPECT_EQ(*body->GetPartsSkinName(Parts::hair), "hair_02");
+  EXPECT_TRUE(body->IsPartsSkinName(Parts::clothes, "cloth_01"));
+  EXPECT_EQ(body->GetPartsSkinName(Parts::PETSKINHEAD), nullptr);
+  // A part whose skin is emptied no longer shows it.
+  body->SetPartsSkin(Parts::clothes, "", true);
+  body->LateUpdate();
+  EXPECT_EQ(Shown(*body, "cloth"), "-");
+  // Without a skeleton type the parts are not asked.
+  body->SkeletonType = SkeletonRenderer::eSkeleton::None;
+  body->SetPartsSkin(Parts::clothes, "cloth_01", true);
+  EXPECT_FALSE(body->IsResetRequested());
+}
+
+TEST_F(RendererSkinsTest, TheDefaultBaseSkinAddsNothing) {
+  auto* body = Dressed();
+  for (const char* base : {"default", ""}) {
+    body->SetInitSkin(base, true);
+    body->LateUpdate();
+    body->ResetSkin(true);
+    EXPECT_EQ(body->LastInitialSkinName, "") << base;
+    EXPECT_EQ(Shown(*body, "eye"), "eye");  // the parts are still worn
+  }
+  body->SetInitSkin("", true);  // the same as applied: nothing to do
+  EXPECT_FALSE(body->IsResetRequested());
+  body->SetInitSkin("cloth_01", true);
+  EXPECT_TRUE(body->IsResetRequested());
+  body->LateUpdate();
+  EXPECT_EQ(body->LastInitialSkinName, "cloth_01");
+}
+
+// Every reset forgets what was worn, so the parts are worn again and their effects collected.
+TEST_F(RendererSkinsTest, SkinEffectsAreCollectedPerResetAndReported) {
+  QmSkinEffectInfo sparkle, none;
+  sparkle.SkinName = "hair_01";
+  sparkle.EffectPrefabName = "eff_sparkle";
+  none.SkinName = "hair_02";
+  none.EffectPrefabName = "eff_other";
+  EXPECT_EQ(none.UniqueKey, sparkle.UniqueKey + 1);
+  assets[0]->skinEffectInfoList = {sparkle, none};
+  std::vector<std::vector<std::string>> reports;
+  auto* body = Spawn(0, "stand01", {0, 0, 0});
+  body->OnChangeSkinEffects = [&](SkeletonRenderer&, const std::vector<QmSkinEffectInfo>& infos) {
+    std::vector<std::string> names;
+    for (const auto& i : infos) names.push_back(i.EffectPrefabName);
+    reports.push_back(names);
+  };
+  Wear(*body, {"eye_01", "hair_01"});
+  body->SetPartsSkin(Parts::clothes, "cloth_01", true);
+  body->LateUpdate();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], std::vector<std::string>{"eff_sparkle"});
+  body->ApplySkinEffects();
+  EXPECT_EQ(reports.size(), 2u);
+  body->Reset();
+  EXPECT_EQ(body->GetPartsSkinInfo(Parts::hair)->LastSkinName, "hair_01");
+  EXPECT_EQ(reports.size(), 3u);
+}
+
+TEST_F(RendererSkinsTest, PartsRecordsFitTheSkeletonType) {
+  SkeletonRenderer records;
+  EXPECT_FALSE(records.SettingPartsSkinInfo(SkeletonRenderer::eSkeleton::None));
+  EXPECT_TRUE(records.SettingPartsSkinInfo(SkeletonRenderer::eSkeleton::Character));
+  ASSERT_EQ(records.PartsSkinInfos.size(), 8u);
+  EXPECT_EQ(records.PartsSkinInfos[0].PartsKind, static_cast<int>(Parts::attached));
+  records.PartsSkinInfos[2].CurrentSkinName = "kept";
+  EXPECT_FALSE(records.SettingPartsSkinInfo(SkeletonRenderer::eSkeleton::Character));
+  EXPECT_TRUE(records.SettingPartsSkinInfo(SkeletonRenderer::eSkeleton::Pet));
+  ASSERT_EQ(records.PartsSkinInfos.size(), 12u);
+  EXPECT_EQ(records.PartsSkinInfos.front().PartsKind, 9);
+  EXPECT_EQ(records.PartsSkinInfos.back().PartsKind, 20);
+  records.PartsSkinInfos.insert(records.PartsSkinInfos.begin(), records.PartsSkinInfos.back());
+  records.PartsSkinInfos.front().CurrentSkinName = "first";
+  records.PartsSkinInfos.erase(records.PartsSkinInfos.end() - 1);  // part 20 now comes first
+  EXPECT_FALSE(records.SettingPartsSkinInfo(SkeletonRenderer::eSkeleton::Pet));
+  EXPECT_TRUE(records.SettingPartsSkinInfo(SkeletonRenderer::eSkeleton::Character));
+  EXPECT_EQ(records.PartsSkinInfos[2].CurrentSkinName, "");  // a record made anew
+  EXPECT_TRUE(records.SettingPartsSkinInfo(SkeletonRenderer::eSkeleton::None));
+  EXPECT_TRUE(records.PartsSkinInfos.empty());
+}
+
+// Every skin reset recolours through the dye parts.
+TEST_F(RendererSkinsTest, ASkinResetRecolours) {
+  Dye dye({0.5f, 0.3f, 0.2f, 1}, {0.2f, 0.3f, 0.8f, 1});
+  auto* body = Dressed(&dye);
+  const int before = dye.recolours;
+  EXPECT_GT(before, 0);
+  body->SetPartsSkin(Parts::hair, "hair_02", true);
+  body->LateUpdate();
+  EXPECT_EQ(dye.recolours, before + 1);
+}
+
+// Two bodies of one cache owner playing the same frame: the second takes the first one's mesh.
+TEST_F(RendererSkinsTest, TheMeshCacheServesAFrameBuiltBefore) {
+  QmSkeletonMeshCashingMgr::IsCashingMode = true;
+  auto* first = Dressed();
+  auto* second = Dressed();
+  for (SkeletonAnimation* b : {first, second}) {
+    b->SetMeshCashingInfo(true, 10, 77);
+    b->UpdateCashingInfo(0);
+    EXPECT_TRUE(b->IsHaveCashingTrack);
+  }
+  const int builtBefore = second->BuildCount();
+  first->LateUpdate();
+  second->LateUpdate();
+  EXPECT_EQ(second->BuildCount(), builtBefore);
+  ASSERT_TRUE(QmSkeletonMeshCashingMgr::GetMeshCashingInfo(10, 77, first->CashingAnimID, first->CashingFrame));
+  const auto* mesh = second->GetComponent<rt::MeshFilter>()->SharedMesh().get();
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(mesh->Vertices().size(), first->GetComponent<rt::MeshFilter>()->SharedMesh()->Vertices().size());
+  // Dropping the owner's entries makes the next build its own.
+  second->ClearMeshCashingInfo();
+  EXPECT_FALSE(QmSkeletonMeshCashingMgr::GetMeshCashingInfo(10, 77, first->CashingAnimID, first->CashingFrame));
+  second->TintColor = rt::Color(1, 0, 0, 1);
+  second->LateUpdate();
+  EXPECT_EQ(second->BuildCount(), builtBefore + 1);
+  // Off by default: no keys.
+  QmSkeletonMeshCashingMgr::IsCashingMode = false;
+  second->UpdateCashingInfo(0);
+  EXPECT_FALSE(second->IsHaveCashingTrack);
+}
+
+TEST(MeshCacheTest, FramesOutsideTheirArrayAreRefused) {
+  struct Case {
+    int frame, maxFrame;
+    bool added;
+  };
+  const Case cases[] = {{-1, 5, false}, {0, 0, false}, {5, 5, false}, {0, 5, true}, {4, 5, true}, {6, 8, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(QmSkeletonMeshCashingMgr::AddMeshCashingInfo(1, 2, 3, c.frame, c.maxFrame, std::make_shared<QmSkeletonMeshInfo>()), c.added)
+        << c.frame << "/" << c.maxFrame;
+  EXPECT_TRUE(QmSkeletonMeshCashingMgr::GetMeshCashingInfo(1, 2, 3, 4));
+  EXPECT_FALSE(QmSkeletonMeshCashingMgr::GetMeshCashingInfo(1, 2, 3, 3));
+  EXPECT_FALSE(QmSkeletonMeshCashingMgr::GetMeshCashingInfo(1, 2, 3, 5));
+  EXPECT_FALSE(QmSkeletonMeshCashingMgr::GetMeshCashingInfo(1, 9, 3, 4));
+  EXPECT_TRUE(QmSkeletonMeshCashingMgr::ClearMeshCashingInfo(1, 2));
+  EXPECT_FALSE(QmSkeletonMeshCashingMgr::ClearMeshCashingInfo(1, 2));
 }
 
 }  // namespace

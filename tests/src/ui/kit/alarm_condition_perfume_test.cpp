@@ -236,7 +236,7 @@ class PerfumeBalloonTest : public DisplayTest {
  protected:
   PerfumeBalloonTest() {
     OpenFixture(kItems);
-    QmUiServices::Install(screen);
+    UiPresenterSeam().Install(screen);
     rt::GameObject* go = Child(panel->GetGameObject(), "Balloon");
     for (int i = 0; i < 3; ++i) tails.push_back(Child(go, "Tail" + std::to_string(i)));
     balloon = go->AddComponent<QmUIPerfumeNotice>();

@@ -1,0 +1,267 @@
+#include "field/sample/qm_sample_home_field.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "field/grid/qm_field_area.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "field/grid/qm_field_zone.h"
+#include "field/objects/qm_field_object.h"
+#include "field/spots/qm_field_action_ctrl.h"
+#include "field/sprites/qm_tk2d_field_sprite.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/layers.h"
+#include "runtime/engine/transform.h"
+
+namespace QmSampleHome {
+namespace {
+
+using rt::Color32;
+
+// One tile edge (0.73) in texels.
+constexpr int kTileTexels = 73;
+
+// An image painted by a function of the pixel centre (x, y from the top left, in pixels).
+rt::PixelImage Paint(int w, int h, const std::function<Color32(float, float)>& f) {
+  rt::PixelImage img;
+  img.width = w;
+  img.height = h;
+  img.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      img.pixels[static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+          f(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+  return img;
+}
+
+Color32 Shade(Color32 c, float k) {
+  auto s = [k](uint8_t v) { return static_cast<uint8_t>(std::clamp(static_cast<float>(v) * k, 0.0f, 255.0f)); };
+  return {s(c.r), s(c.g), s(c.b), c.a};
+}
+
+// Four planks per tile with a dark seam between them and a little grain.
+rt::PixelImage WoodFloor() {
+  return Paint(kTileTexels, kTileTexels, [](float x, float y) {
+    const float plank = static_cast<float>(kTileTexels) / 4;
+    const int index = static_cast<int>(y / plank);
+    const float inPlank = std::fmod(y, plank);
+    if (inPlank < 1.2f) return Color32(120, 84, 50, 255);
+    const float grain = 0.94f + 0.06f * std::sin(x * 0.35f + static_cast<float>(index) * 1.7f);
+    const float tone = index % 2 ? 1.0f : 0.93f;
+    return Shade(Color32(214, 168, 112, 255), grain * tone);
+  });
+}
+
+// Square stones with mortar lines.
+rt::PixelImage StoneFloor() {
+  return Paint(kTileTexels, kTileTexels, [](float x, float y) {
+    const float half = static_cast<float>(kTileTexels) / 2;
+    const bool mortar = std::fmod(x, half) < 1.5f || std::fmod(y, half) < 1.5f;
+    if (mortar) return Color32(150, 150, 140, 255);
+    const int cell = static_cast<int>(x / half) + 2 * static_cast<int>(y / half);
+    return Shade(Color32(196, 196, 186, 255), 0.92f + 0.04f * static_cast<float>(cell % 3));
+  });
+}
+
+// A strip of wallpaper one tile wide and one diagonal step high: pale stripes between a thin
+// rail at each end, so the rows read as panels whichever end meets the floor.
+rt::PixelImage Wallpaper() {
+  const int h = static_cast<int>(std::lround(kTileTexels * std::sqrt(2.0f)));
+  return Paint(kTileTexels, h, [h](float x, float y) {
+    const float edge = std::min(y, static_cast<float>(h) - y);
+    if (edge < 2) return Color32(150, 112, 80, 255);
+    if (edge < 4) return Color32(240, 232, 214, 255);
+    const bool stripe = std::fmod(x, 18.25f) < 6;
+    return stripe ? Color32(238, 214, 190, 255) : Color32(226, 196, 170, 255);
+  });
+}
+
+// A floor cushion: round, padded, with a button in the middle.
+rt::PixelImage Cushion() {
+  return Paint(2 * kTileTexels, 2 * kTileTexels, [](float x, float y) {
+    const float r = static_cast<float>(kTileTexels);
+    const float d = std::hypot(x - r, y - r) / (r - 3);
+    if (d > 1) return Color32(0, 0, 0, 0);
+    if (d < 0.08f) return Color32(120, 40, 60, 255);
+    const float ring = 0.9f + 0.1f * std::cos(d * 12.0f);
+    return Shade(Color32(200, 80, 100, 255), ring * (1.05f - 0.25f * d));
+  });
+}
+
+// The move marker's pointer (a drop pointing down) and its plate (a flat ring), in the marker's
+// colour: green where the character goes, red for a tap on nothing.
+rt::PixelImage MarkerPointer(Color32 colour) {
+  return Paint(28, 36, [colour](float x, float y) {
+    const float head = std::hypot(x - 14, y - 13) - 11;
+    const float tip = std::max(std::fabs(x - 14) - (35 - y) * 0.45f, y - 35);
+    const float d = y > 13 ? std::min(head, tip) : head;
+    if (d > 0) return Color32(0, 0, 0, 0);
+    return d > -2.5f ? Shade(colour, 0.6f) : colour;
+  });
+}
+rt::PixelImage MarkerPlate(Color32 colour) {
+  return Paint(56, 28, [colour](float x, float y) {
+    const float d = std::hypot((x - 28) / 27, (y - 14) / 13);
+    if (d > 1 || d < 0.62f) return Color32(0, 0, 0, 0);
+    Color32 c = colour;
+    c.a = 200;
+    return c;
+  });
+}
+
+struct AreaSpec {
+  eQmFieldAreaKind kind;
+  TileCoord start;
+  TileCoord end;
+  const char* sprite;  // none for areas without a picture
+  rt::Color tint = rt::Color::White();
+};
+
+bool Fail(std::string* error, const std::string& why) {
+  if (error) *error = why;
+  return false;
+}
+
+// Makes the area (refused when it overlaps a rival), gives it its picture fitted to its outline,
+// and files it under `parent`.
+bool AddArea(QmFieldTileMgr& mgr, const AreaSpec& spec, rt::Transform* parent,
+             const std::shared_ptr<rt::sprites::SpriteCollectionData>& collection, std::string* error) {
+  QmFieldArea* area = mgr.MakeArea(spec.kind, spec.start, spec.end);
+  if (!area) return Fail(error, "the area " + std::string(QmFieldArea::AreaKindName(spec.kind)) + " " +
+                                    spec.start.ToString() + " overlaps another");
+  area->TintColor = spec.tint;
+  rt::GameObject* go = area->GetGameObject();
+  go->GetTransform()->SetParent(parent, false);
+  if (spec.sprite) {
+    auto* sprite = go->AddComponent<QmTk2dFieldSprite>();
+    sprite->DrawKind = QmTk2dFieldSprite::eKind::UVTiled;
+    sprite->IsWall = QmFieldAreaInfo::AreaKindIsWall(spec.kind);
+    if (!sprite->SetSprite(collection, spec.sprite)) return Fail(error, std::string("no picture ") + spec.sprite);
+    area->FieldSprite = sprite;
+  }
+  area->SetInfo(area->Info.StartCoord, area->Info.EndCoord);
+  return true;
+}
+
+rt::GameObject* Child(rt::Transform* parent, const char* name, int layer) {
+  auto* go = rt::GameObject::Create(name);
+  go->SetLayer(layer);
+  go->GetTransform()->SetParent(parent, false);
+  return go;
+}
+
+bool AddCushion(QmFieldTileMgr& mgr, rt::Transform* parent, const std::shared_ptr<rt::sprites::SpriteCollectionData>& collection,
+                int layer, std::string* error) {
+  rt::GameObject* go = Child(parent, "Cushion", layer);
+  go->SetActive(false);
+  // On the plane itself: its tile then reads back with or without a camera.
+  go->GetTransform()->SetPosition(mgr.GetWorldPosByTileCoord(kCushionTile, eQmFieldZValue::Original));
+  auto* object = go->AddComponent<QmFieldStaticObject>();
+  object->ObjectKind = eQmFieldObjectKind::Furniture_Floor;
+  object->PlaceWidth = 2;
+  object->PlaceHeight = 2;
+  rt::GameObject* picture = Child(go->GetTransform(), "Picture", layer);
+  auto* sprite = picture->AddComponent<QmTk2dFieldSprite>();
+  sprite->DrawKind = QmTk2dFieldSprite::eKind::Default;
+  if (!sprite->SetSprite(collection, "home_cushion")) return Fail(error, "no picture home_cushion");
+  const TileCoord end{kCushionTile.x + 1, kCushionTile.y + 1};
+  sprite->SetSpriteInfoByAreaWorldCorners(mgr.GetAreaWorldCorners(false, kCushionTile, end, 1, true));
+  rt::GameObject* seat = Child(go->GetTransform(), "Seat", layer);
+  seat->GetTransform()->SetPosition(sprite->GetTransform()->Position());
+  auto* spot = seat->AddComponent<QmFieldActionCtrl>();
+  spot->ActionType = QmFieldActionCtrl::eActionType::TargetToAttach;
+  spot->animStateName = "sitchairstart01";
+  go->SetActive(true);
+  return true;
+}
+
+}  // namespace
+
+std::vector<rt::sprites::CollectionImage> DrawPictures() {
+  std::vector<rt::sprites::CollectionImage> images;
+  images.push_back({"home_floor_wood", WoodFloor(), {0, 0}});
+  images.push_back({"home_floor_stone", StoneFloor(), {0, 0}});
+  images.push_back({"home_wallpaper", Wallpaper(), {0, 0}});
+  images.push_back({"home_cushion", Cushion(), {0, 0}});
+  images.push_back({"move_pointer", MarkerPointer(Color32(90, 200, 110, 255)), {0.5f, 0}});
+  images.push_back({"move_plate", MarkerPlate(Color32(90, 200, 110, 255)), {0.5f, 0.5f}});
+  images.push_back({"move_pointer_fail", MarkerPointer(Color32(225, 80, 70, 255)), {0.5f, 0}});
+  images.push_back({"move_plate_fail", MarkerPlate(Color32(225, 80, 70, 255)), {0.5f, 0.5f}});
+  return images;
+}
+
+rt::GameObject* Author(const std::shared_ptr<rt::sprites::SpriteCollectionData>& collection, std::string* error) {
+  auto* root = rt::GameObject::Create(kTemplateName);
+  const int fieldLayer = std::max(0, rt::LayerMask::NameToLayer("Field"));
+  root->SetLayer(fieldLayer);
+  root->SetActive(false);
+  auto* mgr = root->AddComponent<QmFieldTileMgr>();
+  mgr->FieldID = kFieldId;
+  mgr->EditStartCoord = kGridStart;
+  mgr->EditEndCoord = kGridEnd;
+  mgr->Field_Zoomfactor = 1.0f;
+  mgr->Field_ZoomLimit = {0.6f, 1.6f};
+  mgr->Field_ZoomBuffer = {0.1f, 0.1f};
+  if (!mgr->SettingRealArea(kGridStart, kGridEnd)) {
+    Fail(error, "the grid is empty");
+    rt::Object::DestroyImmediate(root);
+    return nullptr;
+  }
+  root->SetActive(true);
+
+  // Only the floors are walked on; the grid's margin and the walls' ground are not.
+  mgr->SettingWalkable(false, kGridStart, kGridEnd);
+  mgr->SettingWalkable(true, kHomeFloorStart, {kHomeFloorEnd.x + 1, kHomeFloorEnd.y + 1});
+  mgr->SettingWalkable(true, kLockedFloorStart, {kLockedFloorEnd.x + 1, kLockedFloorEnd.y + 1});
+  mgr->CalculateStatusByBase();
+
+  rt::Transform* top = root->GetTransform();
+  auto* zone1 = Child(top, "Zone_1", fieldLayer)->AddComponent<QmFieldZone>();
+  zone1->ZoneID = kOpenZoneId;
+  auto* zone2 = Child(top, "Zone_2", fieldLayer)->AddComponent<QmFieldZone>();
+  zone2->ZoneID = kLockedZoneId;
+  auto* lock = Child(top, "Zone_2_Lock", fieldLayer)->AddComponent<QmFieldVisible>();
+  lock->DisplayKind = QmFieldVisible::eKind::ColorTint;
+  lock->ConditionList = {QmFieldConditionData{{QmFieldConditionZoneState{kLockedZoneId, eQmZoneState::Opened}}}};
+
+  const rt::Color rightWallShade{0.86f, 0.86f, 0.9f, 1};
+  const AreaSpec homeAreas[] = {
+      {eQmFieldAreaKind::Floor, kHomeFloorStart, kHomeFloorEnd, "home_floor_wood"},
+      // The back walls, five steps high, meet on their shared corner column.
+      {eQmFieldAreaKind::Wall, {0, 18}, {24, 22}, "home_wallpaper"},
+      {eQmFieldAreaKind::Wall, {20, 0}, {24, 22}, "home_wallpaper", rightWallShade},
+      {eQmFieldAreaKind::Stair, {0, 4}, {1, 9}, nullptr},
+  };
+  for (const AreaSpec& spec : homeAreas)
+    if (!AddArea(*mgr, spec, zone1->GetTransform(), collection, error)) return nullptr;
+  const AreaSpec lockedAreas[] = {
+      {eQmFieldAreaKind::Floor, kLockedFloorStart, kLockedFloorEnd, "home_floor_stone"},
+      {eQmFieldAreaKind::Wall, {20, -10}, {24, 4}, "home_wallpaper", rightWallShade},
+  };
+  for (const AreaSpec& spec : lockedAreas)
+    if (!AddArea(*mgr, spec, lock->GetTransform(), collection, error)) return nullptr;
+
+  // A floor cushion of the template with one seat (an action spot at its centre).
+  if (!AddCushion(*mgr, zone1->GetTransform(), collection, fieldLayer, error)) return nullptr;
+
+  // The camera may scroll over the grid's outline on screen.
+  const auto& corners = mgr->RealWorldCorners();
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const rt::Vector3& c : corners) {
+    minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+  }
+  rt::GameObject* leftTop = Child(top, "ScrollArea_LeftTop", fieldLayer);
+  leftTop->GetTransform()->SetLocalPosition({minX, maxY, 0});
+  rt::GameObject* rightBottom = Child(top, "ScrollArea_RightBottom", fieldLayer);
+  rightBottom->GetTransform()->SetLocalPosition({maxX, minY, 0});
+  mgr->mScrollAreaLeftTop = leftTop->GetTransform();
+  mgr->mScrollAreaRightBottom = rightBottom->GetTransform();
+
+  mgr->RecollectAreas();
+  mgr->CollectChildZones();
+  return root;
+}
+
+}  // namespace QmSampleHome

@@ -1,0 +1,212 @@
+#pragma once
+// Action spots: places on a field object where a character sits, lies, uses a tool, opens a
+// window or leaves the room. A spot holds at most one attached character, linked weakly both
+// ways, and sorts it between the parts of its object. Shared spots carry an index unique in the
+// loaded field; in the plaza and the guild square the own character sits only after the server
+// has checked it in.
+//
+// The characters and what an action opens (UI modes, windows, the plaza's channel, the lucky
+// box, pet taming, the guild checks, NPC summons) are reached through IQmSpotCharacter and the
+// ActionSpotWorldSeam, filled by the characters and the windows.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "field/grid/tile_coord.h"
+#include "runtime/base/members_decl.h"
+#include "runtime/base/seam.h"
+#include "runtime/engine/component.h"
+#include "runtime/engine/math/vector3.h"
+
+class CDFieldObject;
+class IQmFieldActionSpot;
+class QmFieldActionCtrl;
+class QmFieldDepthChecker;
+class QmFieldDepthTrigger;
+class QmFieldObject;
+enum class FieldType : int32_t;
+
+// A character as a spot sees it (the characters' object handler fills it).
+class IQmSpotCharacter {
+ public:
+  enum class ePlayType : int32_t { Normal = 0, WithRandom = 1, CompleteNext = 2, AutoSetting = 3, ImmediateNext = 4 };
+
+  virtual ~IQmSpotCharacter() = default;
+  // None without a body.
+  virtual QmFieldDepthTrigger* Body() = 0;
+  virtual bool IsMyCharacter() const = 0;
+  // The character's own link to its spot; the spot keeps it in step.
+  virtual QmFieldActionCtrl* AttachTargetCtrl() const = 0;
+  virtual void SetAttachTargetCtrl(QmFieldActionCtrl* spot) = 0;
+  // A walk to the tile; with a spot, its action runs on arrival.
+  virtual void WalkTo(TileCoord target, QmFieldActionCtrl* spot) = 0;
+  virtual void SetStartAnimation(const std::string& name, ePlayType type, bool force, const std::string& previous) = 0;
+  virtual void PlayAnimation(const std::string& name, ePlayType type) = 0;
+  // The animation of a character that may not move there (Constants::DONT_MOVE_ANIMATION).
+  virtual void PlayNoMoveAnimation() = 0;
+  virtual void FaceFront(bool left) = 0;
+  virtual void ClearFarmingTarget() = 0;
+  // False when the character has no direct-move callback.
+  virtual bool OnMoveDirectly(TileCoord tile) = 0;
+  virtual void OnArrival() = 0;
+};
+
+enum class eQmSpotMessage : int32_t { DontHaveGuild = 7427, GuildPermissionDenied = 7384 };
+
+// What the actions open and ask beyond the field (waits for "windows"; the plaza's parts for
+// "plaza", the NPC summons for "field AI").
+class IQmActionSpotWorld {
+ public:
+  virtual ~IQmActionSpotWorld() = default;
+  virtual FieldType CurrentFieldType() const = 0;
+  virtual bool IsFriendOfVisitedOwner() const = 0;
+  virtual bool IsFriendDataLoaded() const = 0;
+  // Whether the item is a public crafting object.
+  virtual bool IsPublicCraftObject(int32_t itemId) const = 0;
+  // Touch reactions of the modes that have one ("ExchangeMachine", "HotAirBalloon_Main", ...).
+  virtual void OnModeTouched(const std::string& mode) = 0;
+  virtual void BeginUIMode(const std::string& mode) = 0;
+  virtual void EndUIMode(const std::string& mode) = 0;
+  virtual void ShowWindow(const std::string& window) = 0;
+  virtual void HideWindow(const std::string& window) = 0;
+  // The plaza's channel leave; `actionType` tells where the player goes.
+  virtual void ChannelLeave(int32_t actionType) = 0;
+  virtual void ShowLuckyBox(int32_t groupId) = 0;
+  // The pet-catch success window when the pet house holds a caught temporary pet, else the
+  // pet-ready window.
+  virtual void ShowPetTamingWindow() = 0;
+  virtual void OpenGuildJoin() = 0;
+  virtual int32_t PlayerLevel() const = 0;
+  virtual bool HasGuild() const = 0;
+  // A message box; onOk runs when it is answered OK (may be empty).
+  virtual void ShowMessage(eQmSpotMessage message, std::function<void()> onOk) = 0;
+  // Crafting at a tool or a public object; the record is the tool's (or none).
+  virtual void StartCrafting(QmFieldActionCtrl& spot, IQmSpotCharacter* character, int32_t craftType,
+                             std::shared_ptr<CDFieldObject> record) = 0;
+  // Gives a random summoned NPC of the own home a summon action (sit 8, lie 9).
+  virtual void GiveSummonedNpcAction(int32_t summonAction) = 0;
+  // The server's check-in of a shared spot (plaza or guild square).
+  virtual void SendCheckIn(int32_t spotIndex) = 0;
+};
+
+// Until the windows land: no field type, nothing opens, nothing is sent.
+class QmNoActionSpotWorld : public IQmActionSpotWorld {
+ public:
+  FieldType CurrentFieldType() const override;
+  bool IsFriendOfVisitedOwner() const override { return false; }
+  bool IsFriendDataLoaded() const override { return false; }
+  bool IsPublicCraftObject(int32_t) const override { return false; }
+  void OnModeTouched(const std::string&) override {}
+  void BeginUIMode(const std::string&) override {}
+  void EndUIMode(const std::string&) override {}
+  void ShowWindow(const std::string&) override {}
+  void HideWindow(const std::string&) override {}
+  void ChannelLeave(int32_t) override {}
+  void ShowLuckyBox(int32_t) override {}
+  void ShowPetTamingWindow() override {}
+  void OpenGuildJoin() override {}
+  int32_t PlayerLevel() const override { return 0; }
+  bool HasGuild() const override { return false; }
+  void ShowMessage(eQmSpotMessage, std::function<void()>) override {}
+  void StartCrafting(QmFieldActionCtrl&, IQmSpotCharacter*, int32_t, std::shared_ptr<CDFieldObject>) override {}
+  void GiveSummonedNpcAction(int32_t) override {}
+  void SendCheckIn(int32_t) override {}
+};
+
+rt::Seam<IQmActionSpotWorld>& ActionSpotWorldSeam();
+
+class QmFieldActionCtrl : public rt::Component {
+ public:
+  RT_DESCRIBED(QmFieldActionCtrl);
+  enum class eMoveType : int32_t { None = 0, Instant = 1, Walk = 2 };
+  enum class eActionType : int32_t {
+    TargetToAttach = 0,
+    Only_Animation = 1,
+    RoomOut_Host = 2,
+    RoomOut_Guest = 3,
+    RoomOut_Npc = 4,
+    Play_Crafting = 5,
+    UI_BeginMode = 6,
+    UI_EndMode = 7,
+    UI_ShowWindow = 8,
+    UI_HideWindow = 9,
+    GoHome = 10,
+    ShowLuckyBox = 11,
+    PetTaming = 12,
+    GoAssociation = 13,
+  };
+  static constexpr int32_t kNoCrafting = 14;  // the crafting kinds' Max
+  using DoActionResultFunc = std::function<void(std::shared_ptr<CDFieldObject>)>;
+
+  // ---- Authored
+  eMoveType MoveType = eMoveType::Walk;
+  eActionType ActionType = eActionType::TargetToAttach;
+  int32_t CraftingType = kNoCrafting;
+  std::string UIMode;
+  std::string UIWindowType;
+  int32_t CraftObjItemId = 0;
+  int32_t LuckyBoxGroupId = 1;
+  std::string mSortingLayerName = "Field";
+  int32_t SortingOrder = 0;
+  std::string animStateName;
+  bool IsLookRightSide = false;
+  int32_t SquareObjectIcon = 0;
+
+  QmFieldDepthChecker* ParentOwner() const;
+  QmFieldObject* ParentFieldObject() const;
+  const std::string& SortingLayerName() const { return mSortingLayerName; }
+  std::shared_ptr<IQmSpotCharacter> AttachedHandler() const { return mWeakAttachedHandler.lock(); }
+  void SetAttachedHandler(const std::shared_ptr<IQmSpotCharacter>& handler);
+
+  void DoActionStart(const std::shared_ptr<IQmSpotCharacter>& handler, TileCoord target, bool targetValid,
+                     DoActionResultFunc resultFunc);
+  void DoAction(const std::shared_ptr<IQmSpotCharacter>& handler);
+  // True when the current field forbids an instant action here.
+  bool DoActionByFieldType(IQmSpotCharacter* handler) const;
+  void DoCrafting(const std::shared_ptr<IQmSpotCharacter>& handler);
+  virtual void DoAnimation(const std::shared_ptr<IQmSpotCharacter>& handler);
+  virtual void DoAttach(const std::shared_ptr<IQmSpotCharacter>& handler, IQmSpotCharacter::ePlayType playType);
+  void DoAttachAction(const std::shared_ptr<IQmSpotCharacter>& handler, IQmSpotCharacter::ePlayType playType);
+  virtual bool IsAttachImmediate(const std::shared_ptr<IQmSpotCharacter>& handler);
+  void DoSummonNPCAction(const std::string& animName, QmFieldObject* parent);
+  // The kept result function, called once.
+  void CallResultFunc(std::shared_ptr<CDFieldObject> record);
+  // The spot as the end of a walk (QmFieldDepthTrigger::MoveByPath): the marker points at its
+  // placed object's balloon position, else at the spot; on arrival the spot acts for `character`
+  // (a weak link: a character gone by then gets nothing).
+  std::shared_ptr<IQmFieldActionSpot> AsWalkTarget(const std::shared_ptr<IQmSpotCharacter>& character);
+
+  // The spot draws nothing: it hands its place in the owner's sorting to the attached body.
+  void SetSpriteDepth(const std::string& sortingLayerName, int32_t& depth);
+  void SetSpriteZPos(const std::string& sortingLayerName, int32_t depth, rt::Vector3& zPos);
+
+  // The room-out spots of the loaded field, by kind (none when not registered).
+  static QmFieldActionCtrl* RoomOutSpot(eActionType kind);
+  static void ResetRegistrations();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void PlayStartAnimation(IQmSpotCharacter& handler);
+
+  rt::Ref<QmFieldDepthChecker> mParentOwner;
+  std::weak_ptr<IQmSpotCharacter> mWeakAttachedHandler;
+  DoActionResultFunc m_ResultFunc;
+};
+
+class QmFieldSharedActionCtrl : public QmFieldActionCtrl {
+ public:
+  RT_DESCRIBED(QmFieldSharedActionCtrl);
+  int32_t Index = 0;
+
+  static QmFieldSharedActionCtrl* GetActionCtrl(int32_t index);
+  bool IsAttachImmediate(const std::shared_ptr<IQmSpotCharacter>& handler) override;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+};

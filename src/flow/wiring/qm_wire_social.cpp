@@ -1,0 +1,73 @@
+#include "flow/wiring/qm_client_wiring.h"
+
+#include <memory>
+
+#include "context/chat/qm_shared_spaces.h"
+#include "context/social/qm_social_neighbours.h"
+#include "requests/qm_request_board.h"
+#include "requests/qm_request_chat.h"
+#include "requests/qm_request_guild.h"
+#include "requests/qm_request_guild_management.h"
+#include "requests/qm_request_lucky_box.h"
+#include "requests/qm_request_visit.h"
+#include "social/qm_guild_mgr.h"
+#include "social/qm_social_answers.h"
+#include "social/qm_space_field_adapter.h"
+#include "social/qm_square_mgr.h"
+#include "ui/windows/qm_ui_window_main_menu.h"
+
+namespace {
+
+// The main menu's guild button enters the lounge; its other two guild buttons are the guild
+// requests.
+class SocialMainMenuGuild final : public IQmMainMenuGuild {
+ public:
+  void EnterGuildLounge() override {
+    if (QmGuildMgr* guild = QmGuildMgr::Get()) guild->GetGuildInfo(false);
+  }
+  void RequestRejectConfirm() override {
+    QmRequestGuild::Queue("QmRequest._ConfirmRejectJoinGuild", QmRequestGuild::_ConfirmRejectJoinGuild());
+  }
+  void RequestRecoverContribution(bool pay) override {
+    QmRequestGuildManagement::Queue("QmRequest._RequestRecoverContribution",
+                                    QmRequestGuildManagement::_RequestRecoverContribution(pay));
+  }
+};
+
+}  // namespace
+
+void QmWireSocial() {
+  // The field the spaces stand on, as far as the field world is built (its type, grid, routes).
+  SpaceFieldSeam().Install(std::make_shared<QmSpaceFieldAdapter>());
+  // The chat replies, the lounge replies and a visit from a shared space reach the managers.
+  ChatSpacesSeam().Install(MakeSocialChatSpaces());
+  GuildLoungeSeam().Install(MakeSocialGuildLounge());
+  SpaceLeaveSeam().Install(MakeSocialSpaceLeave());
+  SharedSpacesSeam().Install(MakeSocialSharedSpaces());
+  MainMenuGuildSeam().Install(std::make_shared<SocialMainMenuGuild>());
+  MainMenuJoinSquareSeam().Install(QmMainMenuJoinSquare([] {
+    if (QmSquareMgr* square = QmSquareMgr::Get()) square->_ChannelJoin(0, true);
+  }));
+  // The plaza's players as the board's plaza requests list them (the player left out).
+  PlazaChannelPlayersSeam().Install(QmPlazaChannelPlayers([]() -> std::optional<std::vector<std::string>> {
+    QmSquareMgr* square = QmSquareMgr::Get();
+    if (!square || !square->IsChatServerConnecting || SpaceFieldSeam().Get().CurFieldType() != FieldType::Square)
+      return std::nullopt;
+    std::vector<std::string> ids;
+    for (const auto& [id, member] : square->Players())
+      if (!member->bMyChar) ids.push_back(id);
+    return ids;
+  }));
+  // A player blocked while standing in a shared space goes at once.
+  BlockedPlayerRemovedSeam().Install(QmBlockedPlayerRemoved([](const std::string& playerId) {
+    if (QmSquareMgr* square = QmSquareMgr::Get()) square->DestroyPlayer(playerId);
+    if (QmGuildMgr* guild = QmGuildMgr::Get()) guild->DestroyPlayer(playerId);
+  }));
+  // A lucky-box draw made in the plaza names the plaza and its channel.
+  PlazaDrawPlaceSeam().Install(QmPlazaDrawPlace([]() -> std::optional<QmDrawPlace> {
+    QmSquareMgr* square = QmSquareMgr::Get();
+    if (!square || SpaceFieldSeam().Get().CurFieldType() != FieldType::Square) return std::nullopt;
+    return QmDrawPlace{QmSquareMgr::mSquare_ID(), square->m_CurChannelID};
+  }));
+  QmInstallSocialPushes();
+}

@@ -1,0 +1,182 @@
+#include "integration/qm_resize_texture_thread.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/util/qm_util_destroy.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/assets/resources.h"
+#include "runtime/engine/log.h"
+#include "runtime/engine/render/texture.h"
+
+namespace {
+
+std::atomic<int> resizeWorkersRunning{0};
+
+}  // namespace
+
+struct QmResizeTextureThread::Job {
+  std::shared_ptr<const std::vector<rt::Color32>> source;
+  rt::Vector2 sourceSize;
+  float width = 0;
+  float height = 0;
+  std::vector<rt::Color> scaled;  // the worker's until done is set
+  std::atomic<bool> done{false};
+};
+
+QmResizeTextureThread::~QmResizeTextureThread() { JoinWorker(); }
+
+void QmResizeTextureThread::JoinWorker() {
+  if (m_worker.joinable()) m_worker.join();
+}
+
+void QmResizeTextureThread::SetSourceTexture(const std::shared_ptr<rt::Texture2D>& source) {
+  if (!source) return;
+  // Four bytes a pixel: a full-size photo's copy stays a quarter of a float copy.
+  m_aSourceColor = std::make_shared<std::vector<rt::Color32>>(source->GetPixels32());
+  m_vSourceSize = rt::Vector2(static_cast<float>(source->Width()), static_cast<float>(source->Height()));
+}
+
+void QmResizeTextureThread::SetSize(float size_x, float size_y) {
+  m_xWidth = size_x;
+  m_xHeight = size_y;
+}
+
+void QmResizeTextureThread::Init(const std::shared_ptr<rt::Texture2D>& source, float size_x, float size_y) {
+  ReleaseResizedTexture();
+  SetSourceTexture(source);
+  SetSize(size_x, size_y);
+}
+
+bool QmResizeTextureThread::isDone() const { return m_job && m_job->done.load(std::memory_order_acquire); }
+
+int QmResizeTextureThread::RunningWorkers() { return resizeWorkersRunning.load(); }
+
+std::vector<rt::Color> QmResizeTextureThread::Scale(const std::vector<rt::Color32>& source, rt::Vector2 sourceSize,
+                                                    float width, float height) {
+  const int W = static_cast<int>(width);
+  const int H = static_cast<int>(height);
+  const int sourceWidth = static_cast<int>(sourceSize.x);
+  const int sourceHeight = static_cast<int>(sourceSize.y);
+  if (W <= 0 || H <= 0 || sourceWidth <= 0 || sourceHeight <= 0 ||
+      source.size() < static_cast<size_t>(sourceWidth) * static_cast<size_t>(sourceHeight))
+    return {};
+  const size_t n = static_cast<size_t>(W) * static_cast<size_t>(H);
+  std::vector<rt::Color> scaled(n);
+  const float rx = sourceSize.x / width;
+  const float ry = sourceSize.y / height;
+  // A whole-number width gives the same cell as the float remainder, without a division a pixel.
+  const bool wholeWidth = static_cast<float>(W) == width;
+  for (size_t i = 0; i < n; ++i) {
+    const float column = wholeWidth ? static_cast<float>(i % static_cast<size_t>(W))
+                                    : std::fmod(static_cast<float>(i), width);
+    const float row = wholeWidth ? static_cast<float>(i / static_cast<size_t>(W))
+                                 : std::floor(static_cast<float>(i) / width);
+    // The target cell's lower-left corner on the source, and the box around it.
+    const float px = column / width * sourceSize.x;
+    const float py = row / height * sourceSize.y;
+    const int x0 = static_cast<int>(std::max(std::floor(px - rx * 0.5f), 0.0f));
+    const int x1 = static_cast<int>(std::min(std::ceil(px + rx * 0.5f), sourceSize.x));
+    const int y0 = static_cast<int>(std::max(std::floor(py - ry * 0.5f), 0.0f));
+    const int y1 = static_cast<int>(std::min(std::ceil(py + ry * 0.5f), sourceSize.y));
+    uint64_t r = 0, g = 0, b = 0, a = 0;
+    uint64_t count = 0;
+    for (int y = y0; y < y1; ++y) {
+      const rt::Color32* line = source.data() + static_cast<size_t>(y) * static_cast<size_t>(sourceWidth);
+      for (int x = x0; x < x1; ++x) {
+        r += line[x].r;
+        g += line[x].g;
+        b += line[x].b;
+        a += line[x].a;
+      }
+      count += static_cast<uint64_t>(std::max(x1 - x0, 0));
+    }
+    if (count == 0) continue;  // a box wholly outside the picture stays transparent black
+    const float scale = 1.0f / (255.0f * static_cast<float>(count));
+    scaled[i] = rt::Color(static_cast<float>(r) * scale, static_cast<float>(g) * scale,
+                          static_cast<float>(b) * scale, static_cast<float>(a) * scale);
+  }
+  return scaled;
+}
+
+rt::Routine QmResizeTextureThread::_ResizeTexture() {
+  m_isSuccess = false;
+  JoinWorker();
+  const int W = static_cast<int>(m_xWidth);
+  const int H = static_cast<int>(m_xHeight);
+  if (!m_aSourceColor || W <= 0 || H <= 0) {
+    m_job.reset();
+    co_return;
+  }
+  auto job = std::make_shared<Job>();
+  job->source = m_aSourceColor;
+  job->sourceSize = m_vSourceSize;
+  job->width = m_xWidth;
+  job->height = m_xHeight;
+  m_job = job;
+  resizeWorkersRunning.fetch_add(1);
+  m_worker = std::thread([job] {
+    job->scaled = Scale(*job->source, job->sourceSize, job->width, job->height);
+    job->done.store(true, std::memory_order_release);
+    resizeWorkersRunning.fetch_sub(1);
+  });
+  while (!job->done.load(std::memory_order_acquire)) {
+    rt::NextFrame next;
+    co_await next;
+  }
+  JoinWorker();
+  rt::WaitForEndOfFrame endOfFrame;
+  co_await endOfFrame;
+  if (job->scaled.size() != static_cast<size_t>(W) * static_cast<size_t>(H)) co_return;
+  auto texture = std::make_shared<rt::Texture2D>(W, H, rt::TextureFormat::RGB24, false);
+  if (texture->Width() != W || texture->Height() != H || !texture->SetPixels(job->scaled)) co_return;
+  texture->Apply();
+  m_resizedTexture = std::move(texture);
+  m_isSuccess = true;
+  rt::NextFrame last;
+  co_await last;
+}
+
+bool QmResizeTextureThread::DropResized() {
+  bool freed = false;
+  if (m_resizedTexture) {
+    QmUtil::DestroyTexture(m_resizedTexture, false);
+    m_resizedTexture.reset();
+    freed = true;
+  }
+  if (m_job && m_job->done.load(std::memory_order_acquire) && !m_job->scaled.empty()) {
+    std::vector<rt::Color>().swap(m_job->scaled);
+    freed = true;
+  }
+  return freed;
+}
+
+void QmResizeTextureThread::ReleaseResizedTexture() {
+  if (DropResized()) rt::Resources::UnloadUnusedAssets();
+}
+
+void QmResizeTextureThread::ClearResizedTexture() { m_resizedTexture.reset(); }
+
+void QmResizeTextureThread::Release() {
+  JoinWorker();
+  bool freed = DropResized();
+  if (m_aSourceColor) {
+    m_aSourceColor.reset();
+    freed = true;
+  }
+  m_job.reset();
+  m_vSourceSize = rt::Vector2(0, 0);
+  if (freed) rt::Resources::UnloadUnusedAssets();
+  m_isSuccess = false;
+}
+
+bool QmResizeTextureThread::SaveResizedTexture_ToJPG(const std::string& path) const {
+  if (!m_resizedTexture) return false;
+  const std::vector<uint8_t> bytes = m_resizedTexture->EncodeToJPG(80);
+  if (bytes.empty()) return false;
+  if (rt::FileError error = rt::WriteAllBytes(path, bytes.data(), bytes.size())) {
+    rt::Debug::LogError("resized picture not saved: " + error.message);
+    return false;
+  }
+  return true;
+}

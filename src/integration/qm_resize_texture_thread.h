@@ -1,0 +1,81 @@
+#pragma once
+// Scales one picture on a worker thread with a box filter, then builds the scaled picture as a
+// texture on the main thread (where textures are made) and can write it as a JPEG file. One
+// object per job; the same object may run another job after Init.
+//
+// The worker owns nothing but the job it was handed: the source copy, the sizes and the scaled
+// pixels live in a shared job record, so a routine stopped half-way or an object destroyed while
+// the worker runs never leaves the thread writing into freed memory. The done flag is set with
+// release ordering after the last scaled pixel; the main thread reads it with acquire ordering
+// once a frame and touches the pixels only after it has seen it.
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "runtime/engine/math/color.h"
+#include "runtime/engine/math/vector2.h"
+#include "runtime/engine/routine.h"
+
+namespace rt {
+class Texture2D;
+}
+
+class QmResizeTextureThread {
+ public:
+  QmResizeTextureThread() = default;
+  ~QmResizeTextureThread();
+  QmResizeTextureThread(const QmResizeTextureThread&) = delete;
+  QmResizeTextureThread& operator=(const QmResizeTextureThread&) = delete;
+
+  // Copies the full-size pixels and the size; none changes nothing. The caller may destroy the
+  // source right after.
+  void SetSourceTexture(const std::shared_ptr<rt::Texture2D>& source);
+  void SetSize(float size_x, float size_y);
+  void Init(const std::shared_ptr<rt::Texture2D>& source, float size_x, float size_y);
+
+  // Main thread, one step a frame; read isSuccess once it has ended. Without source pixels or
+  // with an empty target it ends at once, unsuccessful.
+  rt::Routine _ResizeTexture();
+
+  bool isSuccess() const { return m_isSuccess; }
+  const std::shared_ptr<rt::Texture2D>& resizedTexture() const { return m_resizedTexture; }
+  // Whether the worker has finished the pixels of the running job.
+  bool isDone() const;
+
+  // Destroys the scaled texture and drops the scaled pixels (and purges unused assets when
+  // anything was freed).
+  void ReleaseResizedTexture();
+  // Forgets the scaled texture without destroying it: the caller owns it now.
+  void ClearResizedTexture();
+  // Everything back to a fresh job: texture, scaled and source pixels, both flags.
+  void Release();
+  // JPEG at quality 80, replacing the file; false without a scaled texture or when the file
+  // cannot be written (then no partial file stays).
+  bool SaveResizedTexture_ToJPG(const std::string& path) const;
+
+  // The box filter itself, on the calling thread (the worker's body; benchmarks call it).
+  static std::vector<rt::Color> Scale(const std::vector<rt::Color32>& source, rt::Vector2 sourceSize,
+                                      float width, float height);
+
+  // The number of worker threads running now, over every job (tests check none is left).
+  static int RunningWorkers();
+
+ private:
+  struct Job;
+
+  void JoinWorker();
+  // Drops the scaled pixels and texture; whether anything was held.
+  bool DropResized();
+
+  bool m_isSuccess = false;
+  std::shared_ptr<std::vector<rt::Color32>> m_aSourceColor;
+  rt::Vector2 m_vSourceSize{0, 0};
+  float m_xWidth = 0;
+  float m_xHeight = 0;
+  std::shared_ptr<Job> m_job;  // the running or last job: its scaled pixels and done flag
+  std::thread m_worker;
+  std::shared_ptr<rt::Texture2D> m_resizedTexture;
+};

@@ -1,0 +1,347 @@
+#include "requests/qm_cash_promotion_mgr.h"
+
+#include <algorithm>
+
+#include "assets/qm_reset_stage.h"
+#include "context/client_data.h"
+#include "context/option/cd_game_option.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
+#include "context/util/qm_util_player.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/tables/price_reward_type.h"
+#include "network/messages/shared_records.h"
+#include "network/qm_net_random.h"
+#include "network/qm_network.h"
+#include "requests/qm_request_commerce_frame.h"
+#include "requests/qm_request_shop.h"
+#include "runtime/base/global_reset.h"
+#include "runtime/engine/game_object.h"
+
+RT_ENUM_NAMES(eCashPromotionShowType, QM_ENUM_eCashPromotionShowType)
+RT_ENUM_NAMES(eCashPromotionPurchaseType, QM_ENUM_eCashPromotionPurchaseType)
+
+using Quenmar::GameData::DBC_ItemData;
+using Quenmar::GameData::DBC_PriceType;
+using Quenmar::GameData::Ref_PriceType;
+
+namespace {
+
+class NoCashPromotionWindows final : public IQmCashPromotionWindows {
+ public:
+  bool IsListWindowShowing() override { return false; }
+  bool IsListWindowHidden() override { return true; }
+  void CloseListWindow() override {}
+  void ShowListWindow() override {}
+  bool HasPromotionWindow() override { return false; }
+  rt::Routine ShowCashPromotion(QmCashPromotionPtr, bool) override { co_return; }
+  bool IsPromotionWindowShowing() override { return false; }
+  void RefreshBuyCount() override {}
+  void ShowFriendEventTooltip() override {}
+};
+
+IQmCashPromotionWindows& Windows() { return CashPromotionWindowsSeam().Get(); }
+
+int Draw() {
+  if (QmCashPromotionMgr::DrawPercent) return QmCashPromotionMgr::DrawPercent();
+  return Quenmar::Network::QmNetRandom::CreateRandomNumber(0, 100);
+}
+
+void SortBySortNum(std::vector<QmCashPromotionPtr>& list) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const QmCashPromotionPtr& a, const QmCashPromotionPtr& b) { return a->m_SortNum < b->m_SortNum; });
+}
+
+// Puts the promotion in the list, in the place of one with the same id.
+void PutById(std::vector<QmCashPromotionPtr>& list, const QmCashPromotionPtr& promotion) {
+  for (QmCashPromotionPtr& held : list)
+    if (held->m_PromotionId == promotion->m_PromotionId) {
+      held = promotion;
+      return;
+    }
+  list.push_back(promotion);
+}
+
+std::string ItemName(int32_t itemId) {
+  const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false);
+  return row ? row->Name() : std::string();
+}
+
+}  // namespace
+
+rt::Seam<IQmCashPromotionWindows>& CashPromotionWindowsSeam() {
+  static rt::Seam<IQmCashPromotionWindows> seam("IQmCashPromotionWindows", "windows", [] {
+    return std::shared_ptr<IQmCashPromotionWindows>(std::make_shared<NoCashPromotionWindows>());
+  });
+  return seam;
+}
+RT_SEAM_AT_START(CashPromotionWindowsSeam);
+
+std::shared_ptr<QmCashPromotionData> QmCashPromotionData::FromServer(const UserPopupPromotion& record) {
+  auto data = std::make_shared<QmCashPromotionData>();
+  data->m_type = static_cast<eCashPromotionShowType>(record.viewPoint);
+  data->m_PurchaseType = static_cast<eCashPromotionPurchaseType>(record.purchaseType);
+  data->m_PromotionId = record.id;
+  data->m_SortNum = record.orderNum;
+  data->m_Itemid = record.productItemId;
+  data->m_ImageUrl = record.imageUrl.value_or(std::string());
+  data->m_BannerUrl = record.bannerUrl.value_or(std::string());
+  data->m_LinkUrl = record.linkUrl.value_or(std::string());
+  data->m_BuyCount = record.buyCount;
+  data->m_BuyMaxCount = record.maxBuyCount;
+  data->m_UseBuyCount = record.maxBuyCount > 0;
+  data->m_UseExpireDate = record.endTime > 0;
+  if (data->m_UseExpireDate)
+    data->m_ExpireDate = rt::DateTime::TryFromUnixTimeMilliseconds(record.endTime).value_or(rt::DateTime::MaxValue);
+  return data;
+}
+
+QmCashPromotionMgr* QmCashPromotionMgr::Get() {
+  if (m_Instance) return m_Instance;
+  rt::GameObject* go = rt::GameObject::Create("QmCashPromotionMgr");
+  if (!go) return nullptr;
+  rt::Object::DontDestroyOnLoad(go);
+  m_Instance = go->AddComponent<QmCashPromotionMgr>();
+  return m_Instance;
+}
+
+void QmCashPromotionMgr::DestroyInstance() {
+  if (m_Instance) rt::Object::DestroyImmediate(m_Instance->GetGameObject());
+  m_Instance = nullptr;
+}
+
+namespace {
+void ResetCashPromotions() {
+  QmCashPromotionMgr::DestroyInstance();
+  QmCashPromotionMgr::DrawPercent = nullptr;
+}
+}  // namespace
+RT_GLOBAL_RESET(kQmResetStageRequests, "QmCashPromotionMgr", &ResetCashPromotions)
+
+void QmCashPromotionMgr::OnDestroy() {
+  if (m_Instance == this) m_Instance = nullptr;
+}
+
+void QmCashPromotionMgr::SetUpdatePromotionCallback(std::function<void(int)> callback) {
+  m_OnUpdatePromotionCount = std::move(callback);
+  if (m_OnUpdatePromotionCount) m_OnUpdatePromotionCount(promotionCount());
+}
+
+void QmCashPromotionMgr::TellCount() {
+  if (m_OnUpdatePromotionCount) m_OnUpdatePromotionCount(promotionCount());
+}
+
+bool QmCashPromotionMgr::hasExpireDate() const {
+  if (m_MinExpireDateIndex < 0 || m_MinExpireDateIndex >= promotionCount()) return false;
+  return QmNetwork::CalculateServerUtcNow() < m_PromotionList[static_cast<size_t>(m_MinExpireDateIndex)]->m_ExpireDate;
+}
+
+rt::DateTime QmCashPromotionMgr::minExpireDate() const {
+  if (m_MinExpireDateIndex < 0 || m_MinExpireDateIndex >= promotionCount()) return QmNetwork::CalculateServerUtcNow();
+  return m_PromotionList[static_cast<size_t>(m_MinExpireDateIndex)]->m_ExpireDate;
+}
+
+void QmCashPromotionMgr::SetLogin_Orvik(const std::vector<std::shared_ptr<UserPopupPromotion>>* list) {
+  m_MinExpireDateIndex = -1;
+  m_PromotionList.clear();
+  m_ShowList.clear();
+  // Skips are for the day they were made: a new login drops those of an earlier day first.
+  InitSkipTodayPromtion();
+  SetByOrvik(list, true);
+}
+
+void QmCashPromotionMgr::SetPromotion_Orvik(const std::vector<std::shared_ptr<UserPopupPromotion>>* list) {
+  SetByOrvik(list, false);
+}
+
+void QmCashPromotionMgr::SetByOrvik(const std::vector<std::shared_ptr<UserPopupPromotion>>* list, bool login) {
+  if (list) {
+    const rt::DateTime now = QmNetwork::CalculateServerUtcNow();
+    const std::vector<int32_t>& skipped = QmLocalOptionStore::Get().GameOption().Skipped_CashPromotionIDList();
+    for (const std::shared_ptr<UserPopupPromotion>& record : *list) {
+      if (!record) continue;
+      QmCashPromotionPtr promotion = QmCashPromotionData::FromServer(*record);
+      if (promotion->IsEnded(now) || promotion->IsSoldOut()) continue;
+      PutById(m_PromotionList, promotion);
+      IsLoginPopup = login;
+      bool show = true;
+      if (login) {
+        const bool isSkipped = std::find(skipped.begin(), skipped.end(), promotion->m_PromotionId) != skipped.end();
+        show = !isSkipped && promotion->m_PurchaseType != eCashPromotionPurchaseType::LinkUrl &&
+               promotion->m_type == eCashPromotionShowType::Login && Draw() < record->criteriaRate;
+      }
+      if (show) PutById(m_ShowList, promotion);
+    }
+    SortBySortNum(m_PromotionList);
+    SortBySortNum(m_ShowList);
+    CalculateMinExpireDate();
+  }
+  TellCount();
+}
+
+void QmCashPromotionMgr::CalculateMinExpireDate() {
+  m_MinExpireDateIndex = -1;
+  for (size_t i = 0; i < m_PromotionList.size(); ++i) {
+    const QmCashPromotionData& p = *m_PromotionList[i];
+    if (!p.m_UseExpireDate) continue;
+    if (m_MinExpireDateIndex < 0 ||
+        p.m_ExpireDate < m_PromotionList[static_cast<size_t>(m_MinExpireDateIndex)]->m_ExpireDate)
+      m_MinExpireDateIndex = static_cast<int>(i);
+  }
+}
+
+void QmCashPromotionMgr::RefreshPromotionList() {
+  const rt::DateTime now = QmNetwork::CalculateServerUtcNow();
+  std::erase_if(m_PromotionList, [&](const QmCashPromotionPtr& p) { return p->IsEnded(now) || p->IsSoldOut(); });
+  CalculateMinExpireDate();
+  TellCount();
+}
+
+std::vector<QmCashPromotionPtr> QmCashPromotionMgr::GetLayoutScrollList() const {
+  std::vector<QmCashPromotionPtr> rows = m_PromotionList;
+  while (rows.size() < static_cast<size_t>(kMinListRows)) rows.push_back(nullptr);
+  return rows;
+}
+
+void QmCashPromotionMgr::ShowWindowCashPromotion(QmCashPromotionPtr promotion) {
+  if (!promotion) return;
+  m_ShowList.clear();
+  m_ShowList.push_back(std::move(promotion));
+  IsLoginPopup = false;
+  StartRoutine(_ShowCashPromotion());
+}
+
+rt::Routine QmCashPromotionMgr::_ShowCashPromotion() {
+  bool reopenList = false;
+  if (Windows().IsListWindowShowing()) {
+    Windows().CloseListWindow();
+    while (!Windows().IsListWindowHidden()) {
+      rt::NextFrame next;
+      co_await next;
+    }
+    reopenList = true;
+  }
+  if (!Windows().HasPromotionWindow()) {
+    Windows().ShowFriendEventTooltip();
+    co_return;
+  }
+  // One promotion at a time: the next waits until the window of the last has gone.
+  while (!m_ShowList.empty()) {
+    QmCashPromotionPtr promotion = m_ShowList.front();
+    m_ShowList.erase(m_ShowList.begin());
+    rt::Routine show = Windows().ShowCashPromotion(promotion, IsLoginPopup);
+    co_await show;
+    while (Windows().IsPromotionWindowShowing()) {
+      rt::NextFrame next;
+      co_await next;
+    }
+    if (m_isChangedSkipList) {
+      QmLocalOptionStore::Get().SaveOption();
+      m_isChangedSkipList = false;
+    }
+  }
+  if (reopenList) {
+    Windows().ShowListWindow();
+    co_return;
+  }
+  Windows().ShowFriendEventTooltip();
+  rt::WaitForEndOfFrame end;
+  co_await end;
+}
+
+void QmCashPromotionMgr::PurchasePromotion(QmCashPromotionPtr promotion) {
+  m_PurhcaseData = promotion;
+  if (!promotion) return;
+  if (promotion->IsEnded(QmNetwork::CalculateServerUtcNow())) {
+    CommerceBox(kCashPromotion_Finished);
+    return;
+  }
+  if (promotion->IsSoldOut()) {
+    CommerceBox(kCashPromotion_Finished_Count);
+    return;
+  }
+  std::vector<std::string> inserts;
+  switch (QmCheckPromotedItem(promotion->m_Itemid, &inserts)) {
+    case QmPromotionBuy::Stop: return;
+    case QmPromotionBuy::BuyNow: QmBuyPromotedItem(this, promotion->m_Itemid, promotion->m_PromotionId); return;
+    case QmPromotionBuy::AskCash:
+      CommerceBox(kCash_Pay_Ask, std::move(inserts),
+                  [this](QmMsgBox& box, QmMsgBoxAnswer answer) { OnMsgbox_Purchase_Goods(box, answer); });
+      return;
+  }
+}
+
+void QmCashPromotionMgr::OnMsgbox_Purchase_Goods(QmMsgBox&, QmMsgBoxAnswer result) {
+  if (result != QmMsgBoxAnswer::OkYes || !m_PurhcaseData) return;
+  QmBuyPromotedItem(this, m_PurhcaseData->m_Itemid, m_PurhcaseData->m_PromotionId);
+}
+
+QmPromotionBuy QmCheckPromotedItem(int32_t itemId, std::vector<std::string>* cashInserts) {
+  const DBC_ItemData* item = DBC_ItemData::GetData(itemId, false);
+  if (!item) return QmPromotionBuy::Stop;
+  CDUser* user = ClientData::MyUser();
+  CDProfile* profile = user ? user->Profile.get() : nullptr;
+  if (!profile || !profile->PaymentPrice(item->BuyPriceType, item->BuyPriceValue(), true)) {
+    QmUtil::ShowNotEnoughValueMsgBox(item->BuyPriceType);
+    return QmPromotionBuy::Stop;
+  }
+  if (item->BuyPriceType != Ref_PriceType::CASH) return QmPromotionBuy::BuyNow;
+  const DBC_PriceType* cash = DBC_PriceType::GetData(static_cast<int32_t>(Ref_PriceType::CASH), false);
+  if (!cash) return QmPromotionBuy::Stop;
+  if (cashInserts) *cashInserts = {std::to_string(item->BuyPriceValue()), cash->Name()};
+  return QmPromotionBuy::AskCash;
+}
+
+void QmBuyPromotedItem(rt::Component* host, int32_t itemId, int32_t promotionId) {
+  if (host) host->StartRoutine(QmRequestShop::_Item_Buying(Goods_BuyPlaceType::CashPromotion, 0, itemId, 1, 0, promotionId));
+}
+
+bool QmCashPromotionMgr::OnPurhcaseSuccess(int32_t promotionId, std::function<void()> callback) {
+  QmCashPromotionPtr bought;
+  for (const QmCashPromotionPtr& p : m_PromotionList)
+    if (p->m_PromotionId == promotionId) bought = p;
+  if (!bought && m_PurhcaseData && m_PurhcaseData->m_PromotionId == promotionId) bought = m_PurhcaseData;
+  if (!bought) return false;
+  ShowPurchaseResultMsgBox(bought->m_Itemid, std::move(callback));
+  if (bought->m_UseBuyCount) {
+    ++bought->m_BuyCount;
+    Windows().RefreshBuyCount();
+  }
+  RefreshPromotionList();
+  return true;
+}
+
+void QmCashPromotionMgr::ShowPurchaseResultMsgBox(int32_t itemId, std::function<void()> callback) {
+  if (!DBC_ItemData::GetData(itemId, false)) return;
+  CommerceBox(kCashPromotion_Buy_Success, {ItemName(itemId)}, [callback = std::move(callback)](QmMsgBox&, QmMsgBoxAnswer) {
+    if (callback) callback();
+  });
+}
+
+void QmCashPromotionMgr::SetPurhcaseCashPromotion(int32_t promotionId) {
+  for (const QmCashPromotionPtr& p : m_PromotionList)
+    if (p->m_PromotionId == promotionId) {
+      ++p->m_BuyCount;
+      return;
+    }
+}
+
+void QmCashPromotionMgr::AddSkipCashPromotion(int32_t promotionId) {
+  std::vector<int32_t>& skipped = QmLocalOptionStore::Get().GameOption().Skipped_CashPromotionIDList();
+  if (std::find(skipped.begin(), skipped.end(), promotionId) == skipped.end()) skipped.push_back(promotionId);
+  m_isChangedSkipList = true;
+}
+
+void QmCashPromotionMgr::InitSkipTodayPromtion() {
+  m_isChangedSkipList = false;
+  CDGameOption& option = QmLocalOptionStore::Get().GameOption();
+  const rt::DateTime today = rt::DateTime::Today();
+  if (option.CurrentSkipDate.Date() >= today) return;
+  // The skip date is shared with the pop-up promotions: both lists go with it, so neither keeps
+  // an earlier day's skips because the other moved the date first.
+  option.CurrentSkipDate = today;
+  option.Skipped_CashPromotionIDList().clear();
+  option.Skipped_PromotionIDList().clear();
+  m_isChangedSkipList = true;
+}

@@ -1,0 +1,99 @@
+#pragma once
+// Pop-up promotions: the banners the in-game pop-up check hands out once a login. The manager
+// keeps those still running and not skipped today, shows them one after another, keeps the
+// skip-for-today choices and buys a promoted item like the cash promotions do. A purchase
+// success of one of them is credited to it (its buy count and its success box). Main thread
+// only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/base/date_time.h"
+#include "runtime/base/seam.h"
+#include "runtime/engine/component.h"
+#include "runtime/engine/routine.h"
+
+struct GmPopUpPromotion;
+class QmMsgBox;
+enum class QmMsgBoxAnswer : int32_t;
+
+struct QmPopupPromotionData {
+  enum class eViewPointType : int32_t { VIEWPOINT_LOGIN = 1, VIEWPOINT_LEVELUP = 2, VIEWPOINT_USER = 3 };
+  enum class ePurchaseType : int32_t {
+    PURCHASE_TYPE_PRICE_DISCOUNT = 1,
+    PURCHASE_TYPE_ONCE_BUY = 2,
+    PURCHASE_TYPE_FIXED_PRICE = 3,
+    PURCHASE_TYPE_LINK_OPEN = 4,
+    PURCHASE_TYPE_IMAGE_OPEN = 5,
+  };
+  enum class eUserType : int32_t { USER_TYPE_LEVEL = 1, USER_TYPE_CONNECT = 2 };
+  enum class eConnectType : int32_t { CONNECT_NEW_USER = 1, CONNECT_SLEEP_USER = 2, CONNECT_LOYAL_USER = 3 };
+
+  int32_t m_id = 0;
+  std::string m_imageUrl;
+  std::string m_linkUrl;
+  eViewPointType m_viewPoint = eViewPointType::VIEWPOINT_LOGIN;
+  ePurchaseType m_purchaseType = ePurchaseType::PURCHASE_TYPE_IMAGE_OPEN;
+  int32_t m_productItemId = 0;
+  int32_t m_maxBuyCount = 0;
+  rt::DateTime m_startTime;
+  rt::DateTime m_endTime;
+  int32_t m_orderNum = 0;
+  bool m_isShow = false;
+  int32_t m_buyCount = 0;
+
+  static std::shared_ptr<QmPopupPromotionData> FromServer(const GmPopUpPromotion& record);
+  bool IsGoods() const {
+    return m_purchaseType == ePurchaseType::PURCHASE_TYPE_PRICE_DISCOUNT ||
+           m_purchaseType == ePurchaseType::PURCHASE_TYPE_ONCE_BUY ||
+           m_purchaseType == ePurchaseType::PURCHASE_TYPE_FIXED_PRICE;
+  }
+};
+using QmPopupPromotionPtr = std::shared_ptr<QmPopupPromotionData>;
+
+// The pop-up promotion window: its show routine returns once the window is hidden again.
+// Without it nothing is shown.
+class IQmPopupPromotionWindow {
+ public:
+  virtual ~IQmPopupPromotionWindow() = default;
+  virtual bool HasWindow() = 0;
+  virtual rt::Routine ShowPopupPromotion(QmPopupPromotionPtr promotion) = 0;
+  virtual void RefreshBuyCount() = 0;
+};
+rt::Seam<IQmPopupPromotionWindow>& PopupPromotionWindowSeam();
+
+class QmPopupPromotionMgr : public rt::Component {
+ public:
+  static QmPopupPromotionMgr* Get();
+  static bool IsInstancing() { return m_Instance != nullptr; }
+  static void DestroyInstance();
+
+  void InitSkipTodayPromtion();
+  void SetPromotion_Orvik(const std::vector<std::shared_ptr<GmPopUpPromotion>>* list);
+  rt::Routine _ShowCashPromotion();
+  void PurchasePromotion(QmPopupPromotionPtr promotion);
+  void OnMsgbox_Purchase_Goods(QmMsgBox& box, QmMsgBoxAnswer result);
+  void AddSkipPromotion(int32_t promotionId);
+  int promotionCount() const { return static_cast<int>(m_PromotionList.size()); }
+  bool hasExpireDate() const;
+  rt::DateTime minExpireDate() const;
+  void CalculateMinExpireDate();
+  void SetPurhcaseCashPromotion(int32_t promotionId);
+  void RefreshPromotionList() {}
+  // The purchase of that listed promotion succeeded: its success box (callback when closed),
+  // one more buy, the open window's count. False when none is listed under the id.
+  bool OnPurhcaseSuccess(int32_t promotionId, std::function<void()> callback);
+
+  std::vector<QmPopupPromotionPtr> m_PromotionList;
+  int m_MinExpireDateIndex = -1;
+  bool m_isChangedSkipList = false;
+  QmPopupPromotionPtr m_PurhcaseData;
+
+  void OnDestroy() override;
+
+ private:
+  static inline QmPopupPromotionMgr* m_Instance = nullptr;
+};

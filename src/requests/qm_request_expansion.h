@@ -1,0 +1,75 @@
+#pragma once
+// Widening what the player owns. The stack-item inventory and the dress room grow one step at a
+// time: each request names the step after the current one, and the reply's step becomes current
+// on the player's inventory and on its edit-mode copy at once ("no expansion needed" shows its
+// box, the connection-loss codes are taken silently, nothing changes on any failure). A zone of
+// the home opens for a price while the crafting loading animation plays; the reply is kept and
+// applied only once the animation has completed. Main thread only.
+
+#include <cstdint>
+#include <memory>
+
+#include "network/qm_network.h"
+#include "runtime/base/seam.h"
+#include "runtime/engine/routine.h"
+
+#include <functional>
+#include <optional>
+
+
+namespace Quenmar::GameData {
+enum class Ref_PriceType : int32_t;
+}
+
+struct ExpandDressroomRes;
+struct ExpandStackItemInventoryRes;
+struct OpenZoneRes;
+
+// The inventory window and the expansion result popup (each only while it can show). The
+// fallback shows neither.
+class IQmExpandWindows {
+ public:
+  virtual ~IQmExpandWindows() = default;
+  // The inventory window's extend button and slot counts (keeping its scroll position).
+  virtual void UpdateInventoryWindow() = 0;
+  // The result popup with the new step's added slots; it closes itself after its delay.
+  virtual void ShowExpandResult(bool inventory, int32_t step) = 0;
+};
+rt::Seam<IQmExpandWindows>& ExpandWindowsSeam();
+
+// The crafting loading window of a zone opening and the zone-open result. The fallback shows
+// nothing: its animation is complete at once.
+class IQmZoneOpenWindows {
+ public:
+  virtual ~IQmZoneOpenWindows() = default;
+  // Begins the loading mode and plays the zone row's animation.
+  virtual void ShowZoneOpenLoading(int32_t zoneId) = 0;
+  // The reply is in: the bar may fill to its end (the window lets go of its own wait hold once
+  // it is complete).
+  virtual void SetLoadingProcessEnd() = 0;
+  virtual bool IsLoadingComplete() = 0;
+  virtual bool IsLoadingShown() = 0;
+  virtual void ShowZoneOpenResult() = 0;
+};
+rt::Seam<IQmZoneOpenWindows>& ZoneOpenWindowsSeam();
+
+// The edit grid of a zone's areas, drawn by the room grid maker when it exists (none: no grid).
+using QmZoneGridTask = std::function<std::optional<rt::Routine>(int32_t zoneId)>;
+rt::Seam<QmZoneGridTask>& ZoneGridTaskSeam();
+
+class QmRequestExpansion {
+ public:
+  static rt::Routine _Inven_Extend();
+  static rt::Routine _DressRoom_Inven_Extend();
+  static eCommonResponse Res_InventoryExtend_Orvik(Ref_CmdResult code, ExpandStackItemInventoryRes& res);
+  static eCommonResponse Res_DressRoomInventoryExtend_Orvik(Ref_CmdResult code, ExpandDressroomRes& res);
+
+  // The zone-open window's price buttons: the wallet checked, cash asked for first, then
+  // _OpenZone queued for the current field.
+  static void Do_OpenZone(int32_t zoneID, Quenmar::GameData::Ref_PriceType priceType, int32_t priceValue);
+  // fieldUniqueKey carries the field's id (its row), not its unique key.
+  static rt::Routine _OpenZone(int32_t fieldUniqueKey, int32_t zoneID, Quenmar::GameData::Ref_PriceType priceType);
+  static eCommonResponse OnRes_OpenZone_Orvik(Ref_CmdResult code, OpenZoneRes& res);
+  // The reply kept from its handler until _OpenZone applies it.
+  static inline std::shared_ptr<OpenZoneRes> mResFieldOpenZone_Orvik;
+};

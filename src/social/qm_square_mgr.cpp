@@ -1,0 +1,139 @@
+#include "social/qm_square_mgr.h"
+
+#include <charconv>
+
+#include "assets/qm_reset_stage.h"
+#include "context/chat/cd_square_chat.h"
+#include "context/client_data.h"
+#include "context/home/cd_field.h"
+#include "context/home/cd_home.h"
+#include "context/hud/cd_hud_display.h"
+#include "context/level/cd_level_info.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
+#include "gamedata/world/field_list.h"
+#include "gamedata/world/field_rules.h"
+#include "requests/qm_request_chat.h"
+#include "requests/qm_request_guild.h"
+#include "requests/qm_request_social_frame.h"
+#include "requests/qm_request_visit.h"
+#include "runtime/base/global_reset.h"
+#include "runtime/engine/game_object.h"
+#include "social/qm_guild_mgr.h"
+
+using Quenmar::GameData::DBC_FieldList;
+
+namespace {
+rt::Ref<QmSquareMgr> g_square;
+}  // namespace
+
+QmSquareMgr* QmSquareMgr::Get() {
+  if (!g_square && m_IsAllowMake) {
+    rt::GameObject* go = rt::GameObject::Create("QmSquareMgr");
+    rt::Object::DontDestroyOnLoad(go);
+    g_square = go->AddComponent<QmSquareMgr>();
+  }
+  return g_square.Get();
+}
+
+void QmSquareMgr::ResetForTests() {
+  if (g_square) rt::Object::DestroyImmediate(g_square->GetGameObject());
+  g_square.Reset();
+  Square_ID = -1;
+}
+RT_GLOBAL_RESET(kQmResetStageFeatures, "QmSquareMgr::ResetForTests", &QmSquareMgr::ResetForTests)
+
+int32_t QmSquareMgr::mSquare_ID() {
+  if (Square_ID != -1) return Square_ID;
+  const DBC_FieldList::List* rows = DBC_FieldList::GetAll();
+  if (!rows) return Square_ID;
+  std::optional<int32_t> id = Quenmar::GameData::QmFirstSquareFieldId(*rows, Quenmar::GameData::Type_FieldType::Square);
+  if (!id) return Square_ID;
+  Square_ID = *id;
+  if (std::shared_ptr<CDHudDisplay> hud = CDHudDisplay::Get())
+    if (const DBC_FieldList* row = DBC_FieldList::GetData(*id, false)) hud->SetSquareFieldName(row->Name());
+  return Square_ID;
+}
+
+bool QmSquareMgr::IsSquareEnterCheck(int32_t fieldId) {
+  const DBC_FieldList* row = DBC_FieldList::GetData(fieldId, false);
+  if (!row) return true;
+  CDUser* user = ClientData::MyUser();
+  int32_t level = user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
+  // Kept as the game has it: a level equal to ReqUserLv is refused too.
+  if (row->ReqUserLv() != 0 && row->ReqUserLv() >= level) {
+    SocialBox(kMsgNotEnterLevel);
+    return false;
+  }
+  std::shared_ptr<CDField> field = user && user->Home ? user->Home->CurrentField() : nullptr;
+  for (int32_t itemId : row->ReqDovrelObjectIdListArray) {
+    if (!field || field->GetFieldObjectsByItemId(itemId).empty()) {
+      SocialBox(kMsgNotEnterObject);
+      return false;
+    }
+  }
+  return true;
+}
+
+void QmSquareMgr::SetChatCounts(int32_t userCount) {
+  if (CDSquareChat* chat = CDSquareChat::Get()) chat->SetUserCount(userCount);
+}
+
+void QmSquareMgr::SetChatChannel(const std::string& channelText, int32_t maxCount) {
+  CDSquareChat* chat = CDSquareChat::Get();
+  if (chat) chat->SetChannelMaxCount(maxCount);
+  if (channelText.empty()) return;
+  if (chat) chat->SetChannelID(channelText);
+  if (std::shared_ptr<CDHudDisplay> hud = CDHudDisplay::Get()) hud->SetChannelID(channelText);
+}
+
+void QmSquareMgr::SetHudFlag(bool inSpace) {
+  if (std::shared_ptr<CDHudDisplay> hud = CDHudDisplay::Get()) hud->SetIsSquare(inSpace);
+}
+
+void QmSquareMgr::_ChannelLeave(int64_t channel, const std::string& visitUserId, eQmSpaceLeaveAction action) {
+  if (!IsChatServerConnecting) {
+    if (action == eQmSpaceLeaveAction::GoHome) {
+      GoDovrel();
+    } else if (action == eQmSpaceLeaveAction::GoAssociation) {
+      SquareLeave();
+      QmRequestGuild::Queue("QmRequest._RequestEnterGuildLounge", QmRequestGuild::_RequestEnterGuildLounge(false));
+    }
+    return;
+  }
+  if (action == eQmSpaceLeaveAction::GoHome) {
+    if (!visitUserId.empty())
+      StartRoutine(LeaveToVisit(visitUserId));
+    else
+      QmRequestChat::QueueChannelLeave(channel, true, FieldType::Square);
+  } else if (action == eQmSpaceLeaveAction::GoAssociation) {
+    StartRoutine(LeaveToGuild());
+  }
+}
+
+rt::Routine QmSquareMgr::LeaveToVisit(std::string visitUserId) {
+  rt::Routine leave = QmRequestChat::_ChannelLeaveReq_New(m_CurChannelID, false, FieldType::Square);
+  co_await leave;
+  SquareLeave();
+  rt::Routine visit = QmRequestVisit::_User_Visit(visitUserId, false, true);
+  co_await visit;
+}
+
+rt::Routine QmSquareMgr::LeaveToGuild() {
+  rt::Routine leave = QmRequestChat::_ChannelLeaveReq_New(m_CurChannelID, false, FieldType::Square);
+  co_await leave;
+  SquareLeave();
+  rt::Routine enter = QmRequestGuild::_RequestEnterGuildLounge(false);
+  co_await enter;
+}
+
+bool QmSquareMgr::JoinFromOutside(const std::string& channelText) {
+  int64_t channel = 0;
+  auto [end, ec] = std::from_chars(channelText.data(), channelText.data() + channelText.size(), channel);
+  if (ec != std::errc() || end != channelText.data() + channelText.size() || channel <= 0) return false;
+  QmGuildMgr* guild = QmGuildMgr::Get();
+  if (guild && guild->GuildInfo && guild->GuildInfo->ccId == channel) return false;
+  // From inside the plaza the player already passed the entry check.
+  _ChannelJoin(channel, FieldWorld().CurFieldType() != FieldType::Square);
+  return true;
+}

@@ -1,0 +1,148 @@
+// The move markers of the data template: one marker at a time, the plate only on the ground, the
+// pointer over an object whose spot the character walks to, the auto-hide counted in unscaled
+// time and restarted by every show, and the plate and pointer sorted after the marker's order.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine_harness.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "field/objects/qm_field_object.h"
+#include "field/objects/qm_indicator_char_move.h"
+#include "field/sample/qm_sample_home_field.h"
+#include "field/spots/qm_field_action_ctrl.h"
+#include "foundation/util/qm_template_assets.h"
+#include "runtime/base/global_reset.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/asset_refs.h"
+#include "runtime/engine/templates/template_data.h"
+#include "runtime/engine/time.h"
+#include "runtime/engine/transform.h"
+#include "runtime/sprites/base_sprite.h"
+#include "runtime/sprites/collection_asset.h"
+
+namespace {
+
+class FieldMoveMarkerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto packed = rt::sprites::PackSpriteCollection(QmSampleHome::kCollectionName, QmSampleHome::DrawPictures(), 100);
+    ASSERT_TRUE(packed.has_value());
+    std::vector<std::shared_ptr<rt::Texture2D>> textures;
+    for (const rt::PixelImage& image : packed->textures) {
+      auto t = std::make_shared<rt::Texture2D>(image.width, image.height);
+      t->SetPixels32(image.pixels);
+      textures.push_back(t);
+    }
+    collection_ = rt::sprites::SpriteCollectionFromJson(rt::sprites::SpriteCollectionToJson(*packed->collection, {0}),
+                                                        textures, nullptr);
+    rt::SetTemplateAssetResolver([this](const rt::AssetRequest& r) -> std::shared_ptr<rt::Object> {
+      return r.kind == "SpriteCollection" ? collection_ : nullptr;
+    });
+    field_ = rt::GameObject::Create("Field");
+    field_->SetActive(false);
+    mgr_ = field_->AddComponent<QmFieldTileMgr>();
+    mgr_->RealEndCoord = {10, 10};
+    mgr_->TileInfos.resize(100);
+    field_->SetActive(true);
+
+    std::ifstream in(std::string(QM_SOURCE_DIR) + "/data/field/etc/Indicator_Chr_move.template");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto data = rt::TemplateData::Compile("Indicator_Chr_move.template", text.str(), nullptr, &error);
+    ASSERT_NE(data, nullptr) << error;
+    markers_ = data->Instantiate();
+    mgr = QmIndicatorCharMoveMgr::Get();
+    ASSERT_NE(mgr, nullptr);
+    mgr->Hide();
+  }
+  void TearDown() override {
+    for (rt::GameObject* go : {markers_, chair_, field_})
+      if (go) rt::Object::DestroyImmediate(go);
+    QmTemplateAssets::Install();
+    rt::ResetGlobalState();
+  }
+  static bool Shown(const rt::Ref<rt::sprites::BaseSprite>& sprite) {
+    return sprite && sprite->GetGameObject()->ActiveInHierarchy();
+  }
+
+  testing_support::EngineHarness harness_;
+  std::shared_ptr<rt::sprites::SpriteCollectionData> collection_;
+  rt::GameObject* field_ = nullptr;
+  rt::GameObject* markers_ = nullptr;
+  rt::GameObject* chair_ = nullptr;
+  QmFieldTileMgr* mgr_ = nullptr;
+  QmIndicatorCharMoveMgr* mgr = nullptr;
+};
+
+TEST_F(FieldMoveMarkerTest, OneMarkerAtATimeAndTheAutoHideInUnscaledTime) {
+  QmIndicatorCharMove* success = mgr->m_MoveSuccess.Get();
+  QmIndicatorCharMove* fail = mgr->m_MoveFail.Get();
+  ASSERT_TRUE(success && fail);
+  ASSERT_TRUE(success->spritePointer && success->spritePlate);
+  EXPECT_EQ(success->spritePointer->Collection(), collection_);
+  mgr->Show(TileCoord{4, 5}, false);
+  EXPECT_TRUE(fail->IsShown());
+  mgr->Show(TileCoord{3, 3}, true);
+  EXPECT_FALSE(fail->IsShown());
+  ASSERT_TRUE(success->IsShown());
+  EXPECT_TRUE(Shown(success->spritePlate));
+  EXPECT_TRUE(Shown(success->spritePointer));
+  EXPECT_EQ(success->GetTransform()->Position(), mgr_->GetTileInfo({3, 3})->position());
+  // Hidden 3 s after it was shown, whatever the time scale; another show restarts the count.
+  rt::Time::SetTimeScale(0.25f);
+  harness_.Step(20, 0.1);  // 2 s
+  EXPECT_TRUE(success->IsShown());
+  mgr->Show(TileCoord{2, 2}, true);
+  harness_.Step(25, 0.1);  // 2.5 s after the second show
+  EXPECT_TRUE(success->IsShown());
+  harness_.Step(6, 0.1);
+  EXPECT_FALSE(success->IsShown());
+  EXPECT_FALSE(Shown(success->spritePointer));
+  EXPECT_FALSE(mgr->IsAutoHideArmed());
+  // A tile outside the field shows nothing.
+  mgr->Show(TileCoord{40, 40}, true);
+  EXPECT_FALSE(success->IsShown());
+  rt::Time::SetTimeScale(1);
+}
+
+TEST_F(FieldMoveMarkerTest, AtASpotThePointerStandsOverItsObjectWithoutPlate) {
+  chair_ = rt::GameObject::Create("Chair");
+  chair_->SetActive(false);
+  auto* chair = chair_->AddComponent<QmFieldObject>();
+  auto* node = rt::GameObject::Create("Seat");
+  node->GetTransform()->SetParent(chair_->GetTransform(), false);
+  auto* spot = node->AddComponent<QmFieldActionCtrl>();
+  chair_->GetTransform()->SetPosition({1, 2, 0});
+  chair_->SetActive(true);
+  mgr->Show(spot, true);
+  QmIndicatorCharMove* success = mgr->m_MoveSuccess.Get();
+  ASSERT_TRUE(success->IsShown());
+  EXPECT_TRUE(success->HasTarget());
+  EXPECT_EQ(success->Target(), chair);
+  EXPECT_TRUE(Shown(success->spritePointer));
+  EXPECT_FALSE(Shown(success->spritePlate));
+  EXPECT_EQ(success->GetTransform()->Position(), chair->BalloonPosition());
+  // The walks' marker answers through the same manager, on the ground again.
+  QmIndicatorCharMoveMgr::AsMoveMarker()->ShowSuccess({0.5f, 0.5f, 0});
+  EXPECT_FALSE(success->HasTarget());
+  EXPECT_TRUE(Shown(success->spritePlate));
+  QmIndicatorCharMoveMgr::AsMoveMarker()->Hide();
+  EXPECT_FALSE(success->IsShown());
+}
+
+TEST_F(FieldMoveMarkerTest, ThePlateAndPointerSortAfterTheMarkersOrder) {
+  QmIndicatorCharMove* success = mgr->m_MoveSuccess.Get();
+  int32_t depth = 500;
+  success->SetSpriteDepth("Field", depth);
+  EXPECT_EQ(success->MyStartSortingOrder, 500);
+  EXPECT_EQ(success->spritePlate->SortingOrder(), 501);
+  EXPECT_EQ(success->spritePointer->SortingOrder(), 502);
+  EXPECT_EQ(depth, 502 + 30);
+  EXPECT_EQ(success->GetRoomLayerKind(), QmFieldDepthChecker::eLayerKind::Furniture_Floor);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// In-game links: the strict parser (exact scheme prefix, exact kinds, validated values) and
+// carrying a link out, a friend's home visit over the wire included.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commerce_requests_fixture.h"
+#include "context/util/qm_util_screens.h"
+#include "requests/qm_deep_link_url.h"
+
+using Quenmar::GameData::Type_DovrellinkType;
+
+namespace {
+
+struct RecordingPresenter : QmHeadlessUiPresenter {
+  std::vector<eQmUIMode> modes;
+  bool UIModeBegin(eQmUIMode mode, int32_t) override {
+    modes.push_back(mode);
+    return true;
+  }
+};
+
+struct RecordingScreens : QmNoUtilScreens {
+  std::vector<std::string> calls;
+  void SetCashShopTab(Quenmar::GameData::Type_ShopTapType tab, bool) override {
+    calls.push_back("CashTab:" + std::to_string(static_cast<int>(tab)));
+  }
+  void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override {
+    calls.push_back("Link:" + std::to_string(static_cast<int>(link)));
+  }
+};
+
+struct RecordingPlaza : IQmDeepLinkPlaza {
+  std::vector<std::string> calls;
+  bool GoDovrel() override {
+    calls.push_back("Home");
+    return true;
+  }
+  bool ChannelJoin(int32_t channel) override {
+    calls.push_back("Plaza:" + std::to_string(channel));
+    return true;
+  }
+};
+
+}  // namespace
+
+TEST(DeepLinkParseTest, OnlyAnExactSchemeKindAndValueParse) {
+  struct Case {
+    const char* link;
+    bool parses;
+    Type_DovrellinkType kind;
+    const char* value;
+  } cases[] = {
+      {"dovrellink://SHOPOPEN.101", true, Type_DovrellinkType::SHOPOPEN, "101"},
+      {"orviklink://VISITFRIEND.loopback-friend_1", true, Type_DovrellinkType::VISITFRIEND, "loopback-friend_1"},
+      {"orviklink://2.203", true, Type_DovrellinkType::CASHSHOPOPEN, "203"},
+      {"dovrellink://MOVEFIELD.-7", true, Type_DovrellinkType::MOVEFIELD, "-7"},
+      // The scheme must start the text; it is never searched for or removed elsewhere.
+      {"see dovrellink://SHOPOPEN.101", false, Type_DovrellinkType::Max, ""},
+      {"dovrellink://orviklink://SHOPOPEN.101", false, Type_DovrellinkType::Max, ""},
+      {"DOVRELLINK://SHOPOPEN.101", false, Type_DovrellinkType::Max, ""},
+      {"https://dovrellink://SHOPOPEN.101", false, Type_DovrellinkType::Max, ""},
+      // Exact kinds only.
+      {"dovrellink://shopopen.101", false, Type_DovrellinkType::Max, ""},
+      {"dovrellink://6.1", false, Type_DovrellinkType::Max, ""},
+      {"dovrellink://0.1", false, Type_DovrellinkType::Max, ""},
+      {"dovrellink://SHOPOPEN", false, Type_DovrellinkType::Max, ""},
+      // Values: a player id, or a 32-bit number with nothing around it.
+      {"dovrellink://VISITFRIEND.", false, Type_DovrellinkType::Max, ""},
+      {"dovrellink://VISITFRIEND.a/../b", false, Type_DovrellinkType::Max, ""},
+      {"dovrellink://VISITFRIEND.a b", false, Type_DovrellinkType::Max, ""},
+      {"dovrellink://SHOPOPEN.", false, Type_DovrellinkType::Max, ""},
+      {"dovrellink://SHOPOPEN.10.1", false, Type_DovrellinkType::Max, ""},
+      {"dovrellink://SHOPOPEN. 101", false, Type_DovrellinkType::Max, ""},
+      {"dovrellink://SHOPOPEN.2147483648", false, Type_DovrellinkType::Max, ""},
+      {"dovrellink://SHOPOPEN.101x", false, Type_DovrellinkType::Max, ""},
+      {"", false, Type_DovrellinkType::Max, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    Type_DovrellinkType kind = Type_DovrellinkType::SHOPOPEN;
+    std::string value = "left over";
+    EXPECT_EQ(QmDeepLinkUrl::ParseDeepLinkUrl(c.link, kind, value), c.parses);
+    EXPECT_EQ(kind, c.kind);
+    EXPECT_EQ(value, c.value);
+  }
+  Type_DovrellinkType kind;
+  std::string value;
+  EXPECT_FALSE(QmDeepLinkUrl::ParseDeepLinkUrl("dovrellink://VISITFRIEND." + std::string(65, 'a'), kind, value));
+}
+
+class DeepLinkTest : public CommerceRequestsTest {
+ protected:
+  std::string ExtraRows() override {
+    return "INSERT INTO FieldList (FieldId, FieldType) VALUES (1, 0), (2, 1), (3, 2);";
+  }
+  void SetUp() override {
+    CommerceRequestsTest::SetUp();
+    UiPresenterSeam().Install(presenter_);
+    UtilScreensSeam().Install(screens_);
+    DeepLinkPlazaSeam().Install(plaza_);
+    DeepLinkShopTabSeam().Install(QmDeepLinkShopTab([this](int32_t tab) { tabs_.push_back(tab); }));
+  }
+  std::shared_ptr<RecordingPresenter> presenter_ = std::make_shared<RecordingPresenter>();
+  std::shared_ptr<RecordingScreens> screens_ = std::make_shared<RecordingScreens>();
+  std::shared_ptr<RecordingPlaza> plaza_ = std::make_shared<RecordingPlaza>();
+  std::vector<int32_t> tabs_;
+};
+
+TEST_F(DeepLinkTest, ALinkOpensItsScreenOrFieldAndAnInvalidTargetDoesNothing) {
+  struct Case {
+    const char* link;
+    bool result;
+    std::vector<std::string> screens;
+    std::vector<std::string> plaza;
+  } cases[] = {
+      {"dovrellink://CASHSHOPOPEN.203", true, {"CashTab:203"}, {}},
+      {"dovrellink://CASHSHOPOPEN.999", false, {}, {}},
+      {"dovrellink://UIOPEN.6", true, {"Link:6"}, {}},
+      {"dovrellink://UIOPEN.99", false, {}, {}},
+      {"dovrellink://MOVEFIELD.1", true, {}, {"Home"}},
+      {"dovrellink://MOVEFIELD.2", true, {}, {"Plaza:0"}},
+      {"dovrellink://MOVEFIELD.3", false, {}, {}},  // a room
+      {"dovrellink://MOVEFIELD.9", false, {}, {}},  // no row
+      {"text dovrellink://MOVEFIELD.1", false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    screens_->calls.clear();
+    plaza_->calls.clear();
+    EXPECT_EQ(QmDeepLinkUrl::DovrelDeppLinkUrl(c.link), c.result);
+    EXPECT_EQ(screens_->calls, c.screens);
+    EXPECT_EQ(plaza_->calls, c.plaza);
+  }
+  EXPECT_EQ(presenter_->modes, std::vector<eQmUIMode>{eQmUIMode::Shop_Cash});
+  EXPECT_TRUE(QmDeepLinkUrl::DovrelDeppLinkUrl("orviklink://SHOPOPEN.101"));
+  EXPECT_EQ(tabs_, std::vector<int32_t>{101});
+  EXPECT_EQ(presenter_->modes.back(), eQmUIMode::Shop_Main);
+}
+
+TEST_F(DeepLinkTest, AFriendLinkQueuesOneVisitToThatPlayer) {
+  // The visit itself is refused: only the request matters here.
+  Replies(R"({"replies": {"dovrel_game://v1/social/visit": {"result": 600003}}})");
+  EXPECT_FALSE(QmDeepLinkUrl::DovrelDeppLinkUrl("dovrellink://VISITFRIEND."));
+  ASSERT_TRUE(QmDeepLinkUrl::DovrelDeppLinkUrl(std::string("dovrellink://VISITFRIEND.") + kFriendId));
+  ASSERT_TRUE(Pump([&] { return !Bodies("dovrel_game://v1/social/visit").empty(); }));
+  ASSERT_TRUE(QueueIdle());
+  auto visits = Bodies("dovrel_game://v1/social/visit");
+  ASSERT_EQ(visits.size(), 1u);
+  EXPECT_EQ(Text(visits[0], "targetUserId"), kFriendId);
+}

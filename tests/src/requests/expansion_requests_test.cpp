@@ -1,0 +1,243 @@
+// The inventory and dress-room expansions over the wire: the next step asked for, the reply's
+// step current on the player and on the edit-mode copy at once, and the refusals that change
+// nothing.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "context/edit/cd_edit_mode.h"
+#include "context/context_neighbours.h"
+#include "context/edit/cd_edit_mode_inventory.h"
+#include "context/home/cd_field.h"
+#include "context/home/cd_home.h"
+#include "context/inventory/cd_inventory.h"
+#include "../gamedata/gamedata_support.h"
+#include "gamedata/tables/price_reward_type.h"
+#include "requests/qm_request_expansion.h"
+#include "scripted_uris.h"
+#include "social_requests_fixture.h"
+
+namespace {
+
+struct RecordingExpandWindows : IQmExpandWindows {
+  std::vector<std::string> calls;
+  void UpdateInventoryWindow() override { calls.push_back("Inventory"); }
+  void ShowExpandResult(bool inventory, int32_t step) override {
+    calls.push_back(std::string(inventory ? "Result inventory " : "Result dress room ") + std::to_string(step));
+  }
+};
+
+// The loading window completes `framesToComplete` frames after the reply is in.
+struct ScriptedZoneWindows : IQmZoneOpenWindows {
+  std::vector<std::string> calls;
+  int framesToComplete = 3;
+  int left = -1;
+  bool shown = false;
+  std::function<void()> onEveryAsk;
+  void ShowZoneOpenLoading(int32_t zoneId) override {
+    calls.push_back("Loading " + std::to_string(zoneId));
+    shown = true;
+  }
+  void SetLoadingProcessEnd() override {
+    calls.push_back("ProcessEnd");
+    left = framesToComplete;
+  }
+  bool IsLoadingComplete() override {
+    if (onEveryAsk) onEveryAsk();
+    return left >= 0 && left-- == 0;
+  }
+  bool IsLoadingShown() override {
+    const bool was = shown;
+    shown = false;  // the mode's end closes it by the next look
+    return was;
+  }
+  void ShowZoneOpenResult() override { calls.push_back("Result"); }
+};
+
+struct RecordingZoneField : IQmContextFieldWorld {
+  std::vector<std::pair<int32_t, std::vector<int64_t>>> zoneSteps;  // field key, unlocked
+  void QueueSettingField(CDField*, std::shared_ptr<ModifiedInfo<int64_t, UserFieldObject>>) override {}
+  void QueueSettingFieldLocal(CDField*, const QmPacketFieldModifiedInfo&) override {}
+  void QueueSettingZoneState(CDField* field, std::vector<int64_t> keys) override {
+    zoneSteps.emplace_back(field ? field->Field_UniqueKey : -1, std::move(keys));
+  }
+};
+
+constexpr const char* kInventoryUri = "dovrel_game://v1/user/stackItemInventory/expand";
+constexpr const char* kDressRoomUri = "dovrel_game://v1/user/dressroomItemInventory/expand";
+
+}  // namespace
+
+class ExpansionRequestsTest : public SocialRequestsTest {
+ protected:
+  void SetUp() override {
+    SocialRequestsTest::SetUp();
+    ExpandWindowsSeam().Install(windows_);
+  }
+  static CDInventory& Inventory() { return *ClientData::MyUser()->Inventory; }
+  static CDInventory& EditInventory() { return *CDEditMode::Get()->EditInventory; }
+  void Run(const char* name, rt::Routine routine) {
+    ASSERT_TRUE(QmRequest::Request(name, std::move(routine)));
+    ASSERT_TRUE(QueueIdle());
+  }
+  std::shared_ptr<RecordingExpandWindows> windows_ = std::make_shared<RecordingExpandWindows>();
+};
+
+TEST_F(ExpansionRequestsTest, TheNextStepIsAskedForAndTheRepliesStepIsCurrentOnThePlayerAndTheEditCopy) {
+  const std::set<std::string> scripted = ScriptedUris({"homelife_replies.json"});
+  ASSERT_TRUE(scripted.count(kInventoryUri));
+  ASSERT_TRUE(scripted.count(kDressRoomUri));
+  Inventory().SetSlotCountInfo(Inventory().StackItemList, 4);
+  Replies(R"({"replies": {"dovrel_game://v1/user/stackItemInventory/expand": {"data": {"stackItemInventoryId": 5,
+      "money": {"gold": 77, "heart": 1, "cashFree": 0, "cashPay": 0, "mPoint": 0, "dBadge": 0}}}}})");
+  Run("QmRequest._Inven_Extend", QmRequestExpansion::_Inven_Extend());
+  EXPECT_EQ(Int64(Bodies(kInventoryUri).back(), "stackItemInventoryId"), 5);
+  EXPECT_EQ(Inventory().InventorySlotExpandID(), 5);
+  EXPECT_EQ(EditInventory().InventorySlotExpandID(), 5);
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 77);
+  EXPECT_EQ(CDEditMode::Get()->EditProfile->Gold(), 77);
+
+  ReplyFile("homelife_replies.json");
+  Inventory().SetDressRoomExpandDataID(1);
+  Run("QmRequest._DressRoom_Inven_Extend", QmRequestExpansion::_DressRoom_Inven_Extend());
+  EXPECT_EQ(Int64(Bodies(kDressRoomUri).back(), "dressroomId"), 2);
+  EXPECT_EQ(Inventory().DressRoomExpandDataID(), 2);
+  EXPECT_EQ(EditInventory().DressRoomExpandDataID(), 2);
+  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"Inventory", "Result inventory 5", "Result dress room 2"}));
+  EXPECT_EQ(QmUiServices::HoldCount(), 0);
+}
+
+TEST_F(ExpansionRequestsTest, NoExpansionNeededShowsItsBoxConnectionLossShowsNothingAndNeitherChangesTheStep) {
+  struct Case {
+    const char* uri;
+    int32_t result;
+    std::vector<int32_t> boxes;
+  };
+  for (const Case& c : {Case{kInventoryUri, 302008, {7237}}, Case{kInventoryUri, 100, {}},
+                        Case{kDressRoomUri, 302009, {7237}}, Case{kDressRoomUri, 103, {}}}) {
+    SCOPED_TRACE(std::string(c.uri) + " " + std::to_string(c.result));
+    Replies(std::string(R"({"replies": {")") + c.uri + R"(": {"result": )" + std::to_string(c.result) + "}}}");
+    Inventory().SetSlotCountInfo(Inventory().StackItemList, 3);
+    Inventory().SetDressRoomExpandDataID(3);
+    const size_t shown = Ui().Shown().size();
+    const bool inventory = std::string(c.uri) == kInventoryUri;
+    Run("QmRequest._Expand", inventory ? QmRequestExpansion::_Inven_Extend() : QmRequestExpansion::_DressRoom_Inven_Extend());
+    std::vector<int32_t> boxes;
+    for (size_t i = shown; i < Ui().Shown().size(); ++i) boxes.push_back(Ui().Shown()[i]->Spec().textId);
+    EXPECT_EQ(boxes, c.boxes);
+    EXPECT_EQ(Inventory().InventorySlotExpandID(), 3);
+    EXPECT_EQ(Inventory().DressRoomExpandDataID(), 3);
+    EXPECT_TRUE(windows_->calls.empty());
+    EXPECT_EQ(QmUiServices::HoldCount(), 0);
+  }
+}
+
+class ZoneOpeningTest : public ExpansionRequestsTest {
+ protected:
+  void SetUp() override {
+    ExpansionRequestsTest::SetUp();
+    ZoneOpenWindowsSeam().Install(zoneWindows_);
+    ContextFieldWorldSeam().Install(zoneField_);
+    ZoneGridTaskSeam().Install(QmZoneGridTask([this](int32_t zoneId) -> std::optional<rt::Routine> {
+      grids_.push_back(zoneId);
+      return std::nullopt;
+    }));
+    CDHome& home = *ClientData::MyUser()->Home;
+    for (auto [key, id] : {std::pair{11, 1}, std::pair{12, 2}}) {
+      auto field = std::make_shared<CDField>();
+      field->Field_UniqueKey = key;
+      field->Field_ID = id;
+      home.FieldDic.Set(key, field);
+    }
+    home.SetCurrentField(home.GetFieldByUniqueKey(11));
+    ClientData::MyUser()->Profile->SetGold(500);
+  }
+  void TearDown() override {
+    Quenmar::GameData::DBC_PriceType::Clear();
+    ExpansionRequestsTest::TearDown();
+  }
+  std::shared_ptr<ScriptedZoneWindows> zoneWindows_ = std::make_shared<ScriptedZoneWindows>();
+  std::shared_ptr<RecordingZoneField> zoneField_ = std::make_shared<RecordingZoneField>();
+  std::vector<int32_t> grids_;
+};
+
+constexpr const char* kZoneUri = "dovrel_game://v1/field/zone/open";
+
+// The reply waits for the animation: nothing of it shows until the loading window is complete;
+// then the wallet, the result and the zone-state step with the added objects before the
+// updated ones.
+TEST_F(ZoneOpeningTest, TheKeptReplyIsAppliedOnlyOnceTheAnimationIsComplete) {
+  Replies(R"({"replies": {"dovrel_game://v1/field/zone/open": {"data": {"fieldSeq": 11,
+      "money": {"gold": 120, "heart": 1, "cashFree": 0, "cashPay": 0, "mPoint": 0, "dBadge": 0},
+      "zone": {"fieldSeq": 11, "zoneId": 5},
+      "fieldObjects": {"added": {"901": {"id": 901}}, "updated": {"902": {"id": 902}}, "removed": []}}}}})");
+  std::vector<int64_t> goldWhileLoading;
+  zoneWindows_->onEveryAsk = [&] { goldWhileLoading.push_back(ClientData::MyUser()->Profile->Gold()); };
+  Run("QmRequest._OpenZone", QmRequestExpansion::_OpenZone(1, 5, Quenmar::GameData::Ref_PriceType::HEART));
+  const auto sent = Bodies(kZoneUri);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Int64(sent[0], "fieldSeq"), 11) << "the field found by its id goes by its unique key";
+  EXPECT_EQ(Int64(sent[0], "zoneId"), 5);
+  EXPECT_EQ(Int64(sent[0], "priceType"), 2);
+  ASSERT_EQ(goldWhileLoading.size(), 4u);
+  for (int64_t gold : goldWhileLoading) EXPECT_EQ(gold, 500) << "nothing applied while the animation plays";
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 120);
+  EXPECT_EQ(zoneWindows_->calls, (std::vector<std::string>{"Loading 5", "ProcessEnd", "Result"}));
+  ASSERT_EQ(zoneField_->zoneSteps.size(), 1u);
+  EXPECT_EQ(zoneField_->zoneSteps[0].first, 11);
+  EXPECT_EQ(zoneField_->zoneSteps[0].second, (std::vector<int64_t>{901, 902}));
+  EXPECT_EQ(grids_, std::vector<int32_t>{5});
+  EXPECT_EQ(QmRequestExpansion::mResFieldOpenZone_Orvik, nullptr);
+}
+
+TEST_F(ZoneOpeningTest, AFailedOpeningPlaysTheAnimationToItsEndAndAppliesNothing) {
+  Replies(R"({"replies": {"dovrel_game://v1/field/zone/open": {"result": 600003}}})");
+  Run("QmRequest._OpenZone", QmRequestExpansion::_OpenZone(1, 5, Quenmar::GameData::Ref_PriceType::GOLD));
+  EXPECT_EQ(zoneWindows_->calls, (std::vector<std::string>{"Loading 5", "ProcessEnd"}));
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 500);
+  EXPECT_TRUE(zoneField_->zoneSteps.empty());
+  EXPECT_EQ(grids_, std::vector<int32_t>{5}) << "the grid step runs all the same";
+}
+
+TEST_F(ZoneOpeningTest, AnOpeningForAFieldThePlayerDoesNotHoldAsksNothing) {
+  Run("QmRequest._OpenZone", QmRequestExpansion::_OpenZone(9, 5, Quenmar::GameData::Ref_PriceType::GOLD));
+  EXPECT_TRUE(Bodies(kZoneUri).empty());
+  EXPECT_EQ(zoneWindows_->calls, (std::vector<std::string>{"Loading 5", "ProcessEnd"})) << "the animation still ends";
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 500);
+}
+
+// The price buttons: an affordable non-cash price queues at once; cash asks first; a price
+// kind without a row or one the wallet cannot pay sends nothing.
+TEST_F(ZoneOpeningTest, ThePriceButtonsCheckTheWalletAndAskBeforeCash) {
+  using Quenmar::GameData::Ref_PriceType;
+  gamedata_test::UseTextImage({Quenmar::GameData::DBC_CreateTableSql(Quenmar::GameData::DBC_PriceType::TableInfo()),
+                               "INSERT INTO PriceType (Value, Name_Jpn) VALUES (0, 'Gold'), (1, 'Cash');"});
+  Replies(R"({"replies": {"dovrel_game://v1/field/zone/open": {"result": 600003}}})");
+  ClientData::MyUser()->Profile->SetCash_Free(50);
+  QmRequestExpansion::Do_OpenZone(5, Ref_PriceType::GOLD, 900);  // more than the wallet holds
+  QmRequestExpansion::Do_OpenZone(5, Ref_PriceType::HEART, 0);   // payable, but no row
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_TRUE(Bodies(kZoneUri).empty());
+
+  QmRequestExpansion::Do_OpenZone(5, Ref_PriceType::GOLD, 100);
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(Bodies(kZoneUri).size(), 1u) << "queued at once";
+
+  QmRequestExpansion::Do_OpenZone(6, Ref_PriceType::CASH, 10);
+  ASSERT_TRUE(QueueIdle());
+  ASSERT_EQ(Bodies(kZoneUri).size(), 1u) << "cash waits for the player's answer";
+  ASSERT_FALSE(Ui().Shown().empty());
+  EXPECT_EQ(Ui().Shown().back()->Spec().textId, 7010);
+  EXPECT_EQ(LastInserts(), (std::vector<std::string>{"10", "Cash"}));
+  Ui().AnswerOpen(QmMsgBoxAnswer::OkYes);
+  ASSERT_TRUE(QueueIdle());
+  ASSERT_EQ(Bodies(kZoneUri).size(), 2u);
+  EXPECT_EQ(Int64(Bodies(kZoneUri).back(), "zoneId"), 6);
+  gamedata_test::ResetFramework();
+}
+

@@ -1,0 +1,274 @@
+// Pet care and the pet house over the wire: every request answered by the sample replies, the
+// refusals that change no pet, the evolution shown from the step held before the reply, and the
+// caught pet kept or released with the field and the plaza told only what changed for them.
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "context/field/qm_field_world.h"
+#include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_house.h"
+#include "network/messages/home_records.h"
+#include "requests/qm_request_pet.h"
+#include "requests/qm_request_pet_care.h"
+#include "scripted_uris.h"
+#include "social_requests_fixture.h"
+
+namespace {
+
+struct RecordingPetField : IQmPetField {
+  std::vector<std::string> calls;
+  void DespawnMyPet() override { calls.push_back("Despawn"); }
+  void SpawnMyPet() override { calls.push_back("Spawn"); }
+  void RemovePetBuffBalloons() override { calls.push_back("Balloons"); }
+  void RefreshPetWindows() override { calls.push_back("Lists"); }
+};
+
+struct RecordingPetHouseWindows : IQmPetHouseWindows {
+  std::vector<std::string> calls;
+  void ShowEvolutionResult(int32_t petId, int32_t step) override {
+    calls.push_back("Evolution " + std::to_string(petId) + "@" + std::to_string(step));
+  }
+  void PetRenamed(const std::shared_ptr<CDPet>& pet) override {
+    calls.push_back("Renamed " + pet->PetName().value_or(""));
+  }
+  void UpdatePetHouse() override { calls.push_back("PetHouse"); }
+  void ResetTamingFood() override { calls.push_back("ResetFood"); }
+  void ShowTamingPet(int32_t petId, int32_t grade) override {
+    calls.push_back("TamingPet " + std::to_string(petId) + "/" + std::to_string(grade));
+  }
+  void StartCatchGame(int32_t, bool isSuccess, int32_t petId, int32_t buffId) override {
+    calls.push_back("CatchGame " + std::to_string(petId) + "/" + std::to_string(buffId) + (isSuccess ? " hit" : " miss"));
+  }
+  void ShowCaughtPet() override { calls.push_back("Caught"); }
+  void ShowPetHouseExpanded(int32_t before, int32_t after) override {
+    calls.push_back("Expanded " + std::to_string(before) + ">" + std::to_string(after));
+  }
+  void ShowExploreReward(const ConfirmExplorePetRes&) override { calls.push_back("ExploreReward"); }
+};
+
+struct FieldOfKind : QmNoFieldWorld {
+  FieldType kind = FieldType::Dovrel;
+  FieldType CurFieldType() const override { return kind; }
+};
+
+}  // namespace
+
+class PetCareRequestsTest : public SocialRequestsTest {
+ protected:
+  void SetUp() override {
+    SocialRequestsTest::SetUp();
+    PetFieldSeam().Install(field_);
+    PetHouseWindowsSeam().Install(windows_);
+    FieldWorldSeam().Install(world_);
+    PlazaPetChangeSeam().Install(QmPlazaPetChange([this](int32_t petId, int32_t step, bool equip) {
+      plaza_.push_back(std::to_string(petId) + "/" + std::to_string(step) + (equip ? " equipped" : " none"));
+    }));
+    UserPetInfo pet;
+    pet.petUid = 9001;
+    pet.petId = 1;
+    pet.petName = "Momo";
+    pet.isEquip = true;
+    House().AddPet(pet);
+    House().ChangePetByList({});
+  }
+  static CDPetHouse& House() { return *ClientData::MyUser()->PetHouse; }
+  // Queues the routine and runs the queue dry.
+  void Run(const char* name, rt::Routine routine) {
+    ASSERT_TRUE(QmRequest::Request(name, std::move(routine)));
+    ASSERT_TRUE(QueueIdle());
+  }
+  void Catch() {
+    ASSERT_TRUE(QmRequestPetCare::_CatchPet(2, 1, 7));
+    ASSERT_TRUE(QueueIdle());
+    ASSERT_NE(House().TempPet(), nullptr);
+  }
+
+  std::shared_ptr<RecordingPetField> field_ = std::make_shared<RecordingPetField>();
+  std::shared_ptr<RecordingPetHouseWindows> windows_ = std::make_shared<RecordingPetHouseWindows>();
+  std::shared_ptr<FieldOfKind> world_ = std::make_shared<FieldOfKind>();
+  std::vector<std::string> plaza_;
+};
+
+TEST_F(PetCareRequestsTest, EveryPetRequestIsAnsweredByTheSampleRepliesAndLetsGoOfItsKey) {
+  using R = QmRequestPetCare;
+  struct Case {
+    const char* uri;
+    std::function<bool()> start;
+    const char* field;  // a number the body must carry
+    int64_t value;
+  };
+  const std::vector<Case> cases = {
+      {"dovrel_game://v1/pet/passFoodCoolTime", [] { return QmRequest::Request("a", R::_PassPetFoodCoolTime(9001)); }, "petUid", 9001},
+      {"dovrel_game://v1/pet/evolve", [] { return QmRequest::Request("b", R::_EvolvePet(9001, 1)); }, "nextEvId", 1},
+      {"dovrel_game://v1/pet/changeName", [] { return QmRequest::Request("c", R::_ChangePetName(9001, true, "Mochi")); }, "petUid", 9001},
+      {"dovrel_game://v1/pet/lock", [] { return QmRequest::Request("d", R::_LockPet(9001)); }, "petUid", 9001},
+      {"dovrel_game://v1/pet/unlock", [] { return QmRequest::Request("e", R::_UnLockPet(9001)); }, "petUid", 9001},
+      {"dovrel_game://v1/pet/putfood", [] { return R::_PutPetFood(31, 4); }, "foodItemCliCnt", 4},
+      {"dovrel_game://v1/pet/catch", [] { return R::_CatchPet(2, 1, 7); }, "channelNumber", 7},
+      {"dovrel_game://v1/pet/expendPetHouse", [] { return QmRequest::Request("f", R::_ExpendPetHouse()); }, "nextPetHouseId", 1},
+      {"dovrel_game://v1/pet/confirmExplore", [] { return QmRequest::Request("g", R::_ConfirmExplorePet(9001)); }, "petUid", 9001},
+      {"dovrel_game://v1/pet/keep", [] { return R::_SendToPetInventory(9002, false); }, "petUid", 9002},
+      {"dovrel_game://v1/pet/release", [] { return R::_SendToStarPetCenter(9002); }, "petUid", 9002},
+  };
+  const std::set<std::string> scripted = ScriptedUris({"homelife_replies.json"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uri);
+    EXPECT_TRUE(scripted.count(c.uri)) << "no reply in the embedded default's scripts";
+    ASSERT_TRUE(c.start());
+    ASSERT_TRUE(QueueIdle());
+    ASSERT_FALSE(Bodies(c.uri).empty()) << "sent";
+    EXPECT_EQ(Int64(Bodies(c.uri).back(), c.field), c.value);
+    EXPECT_EQ(QmUiServices::HoldCount(), 0) << "no routine left a key raised";
+  }
+  const std::vector<int32_t> boxes = MessageIds();
+  EXPECT_NE(std::find(boxes.begin(), boxes.end(), QmRequestPetCare::kPet_House_LockOn), boxes.end());
+  EXPECT_NE(std::find(boxes.begin(), boxes.end(), QmRequestPetCare::kPet_House_LockOff), boxes.end());
+}
+
+TEST_F(PetCareRequestsTest, AnEvolutionShowsThePetFromItsOldStepAndARefusedOneChangesNothing) {
+  Replies(R"({"replies": {"dovrel_game://v1/pet/evolve": {"result": 600003}}})");
+  Run("QmRequest._EvolvePet", QmRequestPetCare::_EvolvePet(9001, 1));
+  EXPECT_TRUE(windows_->calls.empty());
+  EXPECT_TRUE(field_->calls.empty());
+  EXPECT_EQ(House().GetPet(9001)->PetEvolutionStep(), 0);
+
+  Replies(R"({"replies": {"dovrel_game://v1/pet/evolve": {"data": {"changedUserPetInfo":
+      {"petUid": 9001, "petId": 1, "petName": "Momo", "isEquip": true, "evolutionStep": 3},
+      "stackItemInventory": {"updated": {}, "removed": []}}}}})");
+  Run("QmRequest._EvolvePet", QmRequestPetCare::_EvolvePet(9001, 1));
+  EXPECT_EQ(windows_->calls, std::vector<std::string>{"Evolution 1@0"});
+  EXPECT_EQ(House().GetPet(9001)->PetEvolutionStep(), 3);
+  EXPECT_EQ(field_->calls, (std::vector<std::string>{"Despawn", "Spawn"}));
+}
+
+TEST_F(PetCareRequestsTest, ARenameRefusedInsideTheReplyShowsItsBoxAndKeepsTheName) {
+  struct Case {
+    int32_t errorCode;
+    std::vector<int32_t> boxes;
+  };
+  for (const Case& c : {Case{100011, {7100}}, Case{100012, {7099}}, Case{5, {}}}) {
+    SCOPED_TRACE(c.errorCode);
+    const size_t before = MessageIds().size();
+    Replies(R"({"replies": {"dovrel_game://v1/pet/changeName": {"data": {"errorCode": )" +
+            std::to_string(c.errorCode) + R"(, "bannedWord": "bad",
+        "changedUserPetInfo": {"petUid": 9001, "petId": 1, "petName": "bad one", "isEquip": true}}}}})");
+    Run("QmRequest._ChangePetName", QmRequestPetCare::_ChangePetName(9001, true, "bad one"));
+    const std::vector<int32_t> all = MessageIds();
+    EXPECT_EQ(std::vector<int32_t>(all.begin() + static_cast<long>(before), all.end()), c.boxes);
+    if (!c.boxes.empty()) {
+      EXPECT_EQ(LastInserts(), std::vector<std::string>{"bad"});
+    }
+    EXPECT_EQ(House().GetPet(9001)->PetName(), std::optional<std::string>("Momo"));
+    EXPECT_TRUE(windows_->calls.empty()) << "the name window stays open";
+  }
+  ReplyFile("homelife_replies.json");
+  Run("QmRequest._ChangePetName", QmRequestPetCare::_ChangePetName(9001, true, "Mochi"));
+  EXPECT_EQ(House().GetPet(9001)->PetName(), std::optional<std::string>("Mochi"));
+  EXPECT_EQ(windows_->calls, std::vector<std::string>{"Renamed Mochi"});
+}
+
+TEST_F(PetCareRequestsTest, AFailedPutHidesTheFoodAndASuccessfulOneStartsTheCatchGame) {
+  Replies(R"({"replies": {"dovrel_game://v1/pet/putfood": {"result": 600003}}})");
+  ASSERT_TRUE(QmRequestPetCare::_PutPetFood(31, 4));
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(windows_->calls, std::vector<std::string>{"ResetFood"});
+  ReplyFile("homelife_replies.json");
+  windows_->calls.clear();
+  ASSERT_TRUE(QmRequestPetCare::_PutPetFood(31, 4));
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"TamingPet 2/1", "CatchGame 2/1 hit"}));
+  // A catch answered without a pet leaves the catch game open.
+  Replies(R"({"replies": {"dovrel_game://v1/pet/catch": {"data": {}}}})");
+  windows_->calls.clear();
+  ASSERT_TRUE(QmRequestPetCare::_CatchPet(2, 1, 7));
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_TRUE(windows_->calls.empty());
+  EXPECT_EQ(House().TempPet(), nullptr);
+}
+
+// Keeping the caught pet in store spawns nothing and tells the plaza nothing; taking it along
+// in the plaza spawns it and tells the plaza.
+TEST_F(PetCareRequestsTest, TheCaughtPetIsKeptStoredOrTakenAlong) {
+  Catch();
+  EXPECT_EQ(House().TempPet()->PetUid, 9002);
+  EXPECT_EQ(windows_->calls, std::vector<std::string>{"Caught"});
+  ASSERT_TRUE(QmRequestPetCare::_SendToPetInventory(9002, false));
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(House().TempPet(), nullptr);
+  ASSERT_NE(House().GetPet(9002), nullptr);
+  EXPECT_TRUE(field_->calls.empty());
+  EXPECT_TRUE(plaza_.empty());
+  EXPECT_FALSE(Flag(Bodies("dovrel_game://v1/pet/keep").back(), "isEquip"));
+
+  world_->kind = FieldType::Square;
+  Replies(R"({"replies": {"dovrel_game://v1/pet/keep": {"data": {"changedUserPetInfoMap": {
+      "9001": {"petUid": 9001, "petId": 1, "petName": "Momo", "isEquip": false},
+      "9002": {"petUid": 9002, "petId": 2, "petName": "Pip", "isEquip": true, "evolutionStep": 2}}}}}})");
+  ASSERT_TRUE(QmRequestPetCare::_SendToPetInventory(9002, true));
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(House().EquipPetUid(), 9002);
+  EXPECT_EQ(field_->calls, std::vector<std::string>{"Spawn"});
+  EXPECT_EQ(plaza_, std::vector<std::string>{"2/2 equipped"});
+  EXPECT_TRUE(Flag(Bodies("dovrel_game://v1/pet/keep").back(), "isEquip"));
+}
+
+TEST_F(PetCareRequestsTest, ReleasingTheCaughtPetTouchesOnlyItAndReleasingTheEquippedOneInThePlazaClearsIt) {
+  Catch();
+  world_->kind = FieldType::Square;
+  field_->calls.clear();
+  ASSERT_TRUE(QmRequestPetCare::_SendToStarPetCenter(9002));  // the sample reply removes 9002
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(House().TempPet(), nullptr);
+  ASSERT_NE(House().GetPet(9001), nullptr);
+  EXPECT_EQ(field_->calls, std::vector<std::string>{"Lists"});
+  EXPECT_TRUE(plaza_.empty());
+  EXPECT_EQ(Ui().Shown().back()->Spec().source, QmMsgBoxSource::Literal) << "the mail notice";
+
+  struct Case {
+    bool exploreDone;
+    std::vector<std::string> field;
+  };
+  for (const Case& c : {Case{false, {"Despawn", "Lists"}}, Case{true, {"Despawn", "Balloons", "Lists"}}}) {
+    SCOPED_TRACE(c.exploreDone);
+    UserPetInfo pet;
+    pet.petUid = 9001;
+    pet.petId = 1;
+    pet.isEquip = true;
+    if (!House().GetPet(9001)) House().AddPet(pet);
+    House().ChangePetByList({});
+    House().GetPet(9001)->SetisCompleteExplore(c.exploreDone);
+    field_->calls.clear();
+    plaza_.clear();
+    Replies(R"({"replies": {"dovrel_game://v1/pet/release": {"data": {"removedPetUid": 9001, "removedPetId": 1}}}})");
+    ASSERT_TRUE(QmRequestPetCare::_SendToStarPetCenter(9001));
+    ASSERT_TRUE(QueueIdle());
+    EXPECT_EQ(House().GetPet(9001), nullptr);
+    EXPECT_EQ(field_->calls, c.field);
+    EXPECT_EQ(plaza_, std::vector<std::string>{"0/0 none"});
+  }
+}
+
+TEST_F(PetCareRequestsTest, ASecondExpansionCarriesTheStepTheFirstOneReached) {
+  Replies(R"({"replies": {"dovrel_game://v1/pet/expendPetHouse": [
+      {"data": {"beforePetHouseId": 1, "afterPetHouseId": 2}},
+      {"data": {"beforePetHouseId": 2, "afterPetHouseId": 3}}]}})");
+  House().SetpetHouseId(1);
+  ASSERT_TRUE(QmRequest::Request("QmRequest._ExpendPetHouse", QmRequestPetCare::_ExpendPetHouse()));
+  EXPECT_FALSE(QmRequest::Request("QmRequest._ExpendPetHouse", QmRequestPetCare::_ExpendPetHouse()))
+      << "refused while the first is queued";
+  ASSERT_TRUE(QueueIdle());
+  Run("QmRequest._ExpendPetHouse", QmRequestPetCare::_ExpendPetHouse());
+  const auto sent = Bodies("dovrel_game://v1/pet/expendPetHouse");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Int64(sent[0], "nextPetHouseId"), 2);
+  EXPECT_EQ(Int64(sent[1], "nextPetHouseId"), 3);
+  EXPECT_EQ(House().petHouseId(), 3);
+  EXPECT_EQ(windows_->calls, (std::vector<std::string>{"Expanded 1>2", "Expanded 2>3"}));
+}
