@@ -156,10 +156,36 @@ void QmFieldObject::Awake() {
     bool active = true;
     for (rt::Transform* t = spot->GetTransform(); t && t != GetTransform(); t = t->Parent())
       active = active && t->GetGameObject()->ActiveSelf();
-    if (active) mActionCtrls.emplace_back(spot);
+    // A put-on child's spots are the child's.
+    if (active && spot->GetComponentInParent<QmFieldObject>(true) == this) mActionCtrls.emplace_back(spot);
   }
   isMultiChair = mActionCtrls.size() > 1;
   CalculateAreaInfo();
+}
+
+void QmFieldObject::FindNearSurroundCoord(eQmWalkableKind kind, TileCoord start, TileCoord& nearTile, bool& found) {
+  QmFieldObject* object = PutonParent() ? PutonParent() : this;
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  if (!mgr) return;
+  const std::vector<TileCoord>& floor = object->AreaInfo.GetTileCoords(false);
+  if (floor.empty()) return;
+  // The ring one tile wide around the footprint, row by row.
+  TileCoord lo = floor.front(), hi = floor.front();
+  for (const TileCoord& t : floor) lo = {std::min(lo.x, t.x), std::min(lo.y, t.y)}, hi = {std::max(hi.x, t.x), std::max(hi.y, t.y)};
+  IQmFieldPathFinder& paths = mgr->PathFinder();
+  bool any = false;
+  int32_t best = 0;
+  TileCoord bestTile;
+  for (int32_t y = lo.y - 1; y <= hi.y + 1; ++y)
+    for (int32_t x = lo.x - 1; x <= hi.x + 1; ++x) {
+      const TileCoord t{x, y};
+      if (std::find(floor.begin(), floor.end(), t) != floor.end() || !paths.IsWalkable(kind, t)) continue;
+      const int32_t d = t.SqrMagnitude(start);
+      if (!any || d < best) any = true, best = d, bestTile = t;
+    }
+  if (!any) return;
+  nearTile = bestTile;
+  found = true;
 }
 
 std::vector<QmFieldActionCtrl*> QmFieldObject::GetUsableActionCtrls() const {

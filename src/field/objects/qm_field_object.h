@@ -110,6 +110,11 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
   // Lights are hidden while the object is shown in a window.
   bool IsHideRendererByUI(const rt::GameObject* node) const override;
 
+  // The walkable tile around the object (its put-on parent's footprint for a put-on child)
+  // nearest to `start`, the first one on ties; `found` and `nearTile` stay as they were when
+  // none is walkable.
+  void FindNearSurroundCoord(eQmWalkableKind kind, TileCoord start, TileCoord& nearTile, bool& found);
+
   // ---- Action spots: the active ones below the object when it wakes
   const std::vector<rt::Ref<QmFieldActionCtrl>>& ActionCtrls() const { return mActionCtrls; }
   bool isMultiChair = false;

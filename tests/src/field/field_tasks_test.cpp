@@ -9,6 +9,13 @@
 #include "context/menu/cd_main_menu.h"
 #include "field/build/qm_task_setting_field.h"
 #include "field/tasks/qm_field_tasks.h"
+#include "field/tasks/qm_ui_field_list_handler.h"
+#include "context/client_data.h"
+#include "context/home/cd_home.h"
+#include "context/user/cd_user.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "gamedata/tables/ref_cmd_result.h"
+#include "network/qm_network.h"
 #include "field_placement_fixture.h"
 
 namespace field_placement_test {
@@ -160,6 +167,45 @@ TEST_F(FieldTasksTest, AFriendsFurnitureBringsOutAtMostTenDifferentNpcs) {
   npcs_->spawned.clear();
   Run(std::make_shared<QmTask_SettingFriendSummonNPC>(field_), 3);
   EXPECT_TRUE(npcs_->spawned.empty());
+}
+
+// The live kinds have no field-change request: the change is refused and the shown field stays,
+// objects and all; a home with one field has nothing to change to; only a successful answer moves
+// the home's current field.
+TEST_F(FieldTasksTest, AFieldChangeWithoutARequestLeavesTheFieldAsItIs) {
+  auto data = std::make_shared<ClientData>();
+  data->Init();
+  ClientData::SetCurrent(data);
+  CDHome* home = ClientData::MyUser()->Home.get();
+  ASSERT_NE(home, nullptr);
+  auto other = std::make_shared<CDField>();
+  other->Field_ID = 2;
+  home->FieldDic.Set(1, field_);
+  home->FieldDic.Set(2, other);
+  home->SetCurrentField(field_);
+  Add(100, 1, 11, {2, 2});
+  ASSERT_EQ(registry_->Count(), 1);
+  EXPECT_EQ(QmUIFieldListHandler::GetOtherField(), other);
+
+  QmNetwork::Kind = eQmNetworkKind::Orvik;
+  auto* handler = scene_->AddComponent<QmUIFieldListHandler>();
+  EXPECT_TRUE(handler->DoChange());
+  harness_.Step(5);
+  EXPECT_EQ(home->CurrentField(), field_);
+  EXPECT_EQ(registry_->Count(), 1) << "no reset, no rebuild";
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_Field_Change));
+
+  RES_FIELD_CHANGE answer;
+  answer.Field_Key = 2;
+  EXPECT_FALSE(QmUIFieldListHandler::OnRes_FieldChange(Quenmar::GameData::Ref_CmdResult::UNDEFINED_REQUEST, answer));
+  EXPECT_EQ(home->CurrentField(), field_);
+  EXPECT_TRUE(QmUIFieldListHandler::OnRes_FieldChange(Quenmar::GameData::Ref_CmdResult::SUCCESS, answer));
+  EXPECT_EQ(home->CurrentField(), other);
+
+  home->FieldDic.Remove(1);
+  EXPECT_EQ(QmUIFieldListHandler::GetOtherField(), nullptr);
+  EXPECT_FALSE(handler->DoChange());
+  QmNetwork::Kind = eQmNetworkKind::None;
 }
 
 }  // namespace
