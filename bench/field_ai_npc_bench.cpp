@@ -10,6 +10,7 @@
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
+#include "field/ai/qm_npc_ai_ctrl.h"
 #include "field/ai/qm_npc_ai_data.h"
 #include "field/ai/qm_npc_manager.h"
 #include "field/ai/qm_pet_ai_ctrl.h"
@@ -87,7 +88,11 @@ void BM_FieldAINpcsAndPetsFrame(benchmark::State& state) {
       pet->OnOwnerMoveStart(npc);
   }
   for (int i = 0; i < 120; ++i) world.Frame();  // every script under way
+  int walking = 0;
   for (auto _ : state) world.Frame();
+  for (const auto& npc : npcs->SpawnedNPCList)
+    if (npc && npc->objHandler && npc->objHandler->CharObj() && npc->objHandler->CharObj()->IsMoveCoroutine) ++walking;
+  state.counters["walking"] = walking;
   state.counters["npcs"] = static_cast<double>(npcs->SpawnedNPCList.size());
   state.counters["pets"] = pets->StarPetDic.Count();
   rt::Object::DestroyImmediate(fieldObject);

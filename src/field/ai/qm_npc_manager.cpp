@@ -18,7 +18,6 @@
 #include "field/field_reset_stage.h"
 #include "field/grid/constants.h"
 #include "field/placement/object_manager.h"
-#include "foundation/util/qm_util_resources.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/qm_placement_object.h"
 #include "gamedata/world/npc_ai_data_group.h"
@@ -108,9 +107,9 @@ QmNPCManager* QmNPCManager::Get() {
   if (QmNPCManager* m = m_instance.Get()) return m;
   if (m_Instancing || rt::Application::IsQuitting()) return nullptr;
   m_Instancing = true;
-  auto prefab = std::dynamic_pointer_cast<rt::TemplateAsset>(
-      QmUtil::ResourcesLoad(PrefabPath, eBundleNameType::Singleton_NPCManager));
-  if (!prefab) prefab = std::dynamic_pointer_cast<rt::TemplateAsset>(rt::Resources::Load(PrefabPath));
+  // Shipped among the built-in resources (bundle builds included), like the other managers the
+  // client makes from templates at start-up.
+  auto prefab = std::dynamic_pointer_cast<rt::TemplateAsset>(rt::Resources::Load(PrefabPath));
   rt::GameObject* go = prefab ? prefab->Instantiate() : nullptr;
   if (!go) return nullptr;  // no template: no manager for the rest of the run
   if (!go->GetComponent<QmNPCManager>()) {

@@ -29,6 +29,12 @@ rt::GameObject* MakeFromTemplate(const std::string& path, eBundleNameType kind) 
   return prefab ? prefab->Instantiate() : nullptr;
 }
 
+// The NPC handler ships among the built-in resources.
+rt::GameObject* MakeBuiltIn(const std::string& path) {
+  auto prefab = std::dynamic_pointer_cast<rt::TemplateAsset>(rt::Resources::Load(path));
+  return prefab ? prefab->Instantiate() : nullptr;
+}
+
 class BodyWalks final : public IQmNPCCharacters {
  public:
   rt::Routine MoveNPC(rt::Ref<QmObjectHandler> handler, TileCoord target) override {
@@ -48,7 +54,7 @@ class BodyWalks final : public IQmNPCCharacters {
 class HandlersFromTemplate final : public IQmNPCHandlerPool {
  public:
   QmObjectHandler* SpawnNPCHandler(rt::Transform* parent) override {
-    rt::GameObject* go = MakeFromTemplate(kNPCHandlerTemplate, eBundleNameType::sp_npc);
+    rt::GameObject* go = MakeBuiltIn(kNPCHandlerTemplate);
     if (!go) return nullptr;
     auto* handler = go->GetComponent<QmObjectHandler>();
     if (!handler) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "characters/handler/qm_my_pet_handler.h"
+#include "context/field/qm_field_balloons.h"
 #include "characters/handler/qm_object_handler.h"
 #include "field/ai/qm_field_ai_answers.h"
 #include "field/ai/qm_npc_manager.h"
@@ -76,6 +77,25 @@ class PanelPetBalloons final : public IQmPetBalloons {
   void PlaceBalloon(QmUIFieldBalloonInfo& balloon, rt::Vector3 worldPos) override { balloon.SrcWorldPos = worldPos; }
 };
 
+// The contexts' balloons on the home's balloon panel: removals by kind, the new-mail removal and
+// the own pet's explore balloon. The home object adders (default, market, hot-time, explore
+// and new-mail balloons over placed objects) are not built yet: those raise nothing.
+class PanelFieldBalloons final : public IQmFieldBalloons {
+ public:
+  void AddMarketBalloon(rt::Object*, bool, bool) override {}
+  void RemoveBalloon(QmBalloonKind kind) override {
+    if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get()) panel->RemoveBalloon(kind);
+  }
+  void AddDefaultBalloon(QmBalloonKind, rt::Object*, bool) override {}
+  void SettingHottimeEventBalloon(bool) override {}
+  void SettingExploreBalloons() override {}
+  void ShowExploreBallon(int64_t petUid) override {
+    if (QmPetManager* pets = QmPetManager::Get()) pets->ShowExploreBallon(petUid);
+  }
+  void RemoveNewMailBalloon() override { RemoveBalloon(QmBalloonKind::MAILBOXNEW); }
+  void ShowNewMailBalloon() override {}
+};
+
 // The request layer's own pet: the pet manager's, and its reactions.
 class MyPetFollower final : public IQmPetFollower {
  public:
@@ -128,5 +148,6 @@ void QmWireFieldAI() {
   }));
   PetBalloonsSeam().Install(std::make_shared<PanelPetBalloons>());
   PetFollowerSeam().Install(std::make_shared<MyPetFollower>());
+  FieldBalloonsSeam().Install(std::make_shared<PanelFieldBalloons>());
   PetFieldSeam().Install(std::make_shared<MyPetField>());
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "context/field/qm_field_ai.h"
+#include "context/field/qm_field_balloons.h"
 #include "field/ai/qm_pet_ai_ctrl.h"
 #include "field/ai/qm_pet_manager.h"
 #include "field/ai/qm_pet_neighbours.h"
@@ -267,6 +268,14 @@ TEST_F(FieldPetTest, ThePetsExploreBalloonFollowsItAndGoesWithEveryPet) {
   EXPECT_FLOAT_EQ(record->SrcWorldPos.x, 2.5f) << "the pet writes its talk point every frame";
   pets->DespawnAll(true);
   EXPECT_FALSE(panel->GetBalloonInfo(QmBalloonKind::PETBUFFGETITEM, 77));
+  // The contexts take the kind down through their own seam (an angry pet stops exploring).
+  pet = SpawnNear(QmMyPlayerId(), true);
+  ASSERT_NE(pet, nullptr);
+  PetBalloonsSeam().Get().AddExploreBalloon(*pet, 78);
+  ASSERT_TRUE(panel->GetBalloonInfo(QmBalloonKind::PETBUFFGETITEM, 78));
+  FieldBalloonsSeam().Get().RemoveBalloon(QmBalloonKind::PETBUFFGETITEM);
+  EXPECT_FALSE(panel->GetBalloonInfo(QmBalloonKind::PETBUFFGETITEM, 78));
+  EXPECT_FALSE(pet->IsHaveBalloon());
 }
 
 }  // namespace
