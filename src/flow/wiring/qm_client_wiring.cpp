@@ -10,6 +10,7 @@ void QmWireClient() {
   QmWireField();
   QmWireCharacters();
   QmWireFieldAI();
+  QmWireCharacterLinks();
   QmWireSocial();
   QmWireFlow();
 }
