@@ -82,7 +82,7 @@ rt::Seam<IQmContextFieldWorld>& ContextFieldWorldSeam() {
 RT_SEAM_AT_START(ContextFieldWorldSeam);
 
 rt::Seam<IQmContextCharacters>& ContextCharactersSeam() {
-  static rt::Seam<IQmContextCharacters> seam("IQmContextCharacters", "characters",
+  static rt::Seam<IQmContextCharacters> seam("IQmContextCharacters", "",
                                              &Make<IQmContextCharacters, NoContextCharacters>);
   return seam;
 }

@@ -39,7 +39,7 @@ class CharacterTapAnswers final : public IQmFieldTapAnswers {
 }  // namespace
 
 rt::Seam<QmSummonNpcFollow>& SummonNpcFollowSeam() {
-  static rt::Seam<QmSummonNpcFollow> seam("QmSummonNpcFollow", "field AI",
+  static rt::Seam<QmSummonNpcFollow> seam("QmSummonNpcFollow", "",
                                           []() -> std::shared_ptr<QmSummonNpcFollow> {
                                             return std::make_shared<QmSummonNpcFollow>([](TileCoord) {});
                                           });

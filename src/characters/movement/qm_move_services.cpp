@@ -24,7 +24,7 @@ class NoPetSquareMoves : public IQmMyPetSquareMoves {
 
 rt::Seam<IQmMoveFailureMarker>& MoveFailureMarkerSeam() {
   static rt::Seam<IQmMoveFailureMarker> seam(
-      "IQmMoveFailureMarker", "field world",
+      "IQmMoveFailureMarker", "",
       []() -> std::shared_ptr<IQmMoveFailureMarker> { return std::make_shared<NoFailureMarker>(); });
   return seam;
 }
@@ -40,7 +40,7 @@ RT_SEAM_AT_START(SharedSpaceMovesSeam);
 
 rt::Seam<IQmMyPetSquareMoves>& MyPetSquareMovesSeam() {
   static rt::Seam<IQmMyPetSquareMoves> seam(
-      "IQmMyPetSquareMoves", "field AI",
+      "IQmMyPetSquareMoves", "",
       []() -> std::shared_ptr<IQmMyPetSquareMoves> { return std::make_shared<NoPetSquareMoves>(); });
   return seam;
 }

@@ -93,7 +93,7 @@ class WindowsFromManager final : public IQmNPCWindows {
 }  // namespace
 
 rt::Seam<IQmNPCCharacters>& NPCCharactersSeam() {
-  static rt::Seam<IQmNPCCharacters> seam("IQmNPCCharacters", "characters", [] {
+  static rt::Seam<IQmNPCCharacters> seam("IQmNPCCharacters", "", [] {
     return std::shared_ptr<IQmNPCCharacters>(std::make_shared<BodyWalks>());
   });
   return seam;

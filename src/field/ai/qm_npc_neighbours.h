@@ -20,8 +20,8 @@ class GameObject;
 class Transform;
 }  // namespace rt
 
-// The characters' side of an NPC (waits for "characters"). The fallback walks the body along
-// the path finder's route (standing it on the goal when there is none), lets a wandering NPC
+// The characters' side of an NPC (the client's wiring binds the characters' movement and
+// titles). The fallback walks the body along the path finder's route (standing it on the goal when there is none), lets a wandering NPC
 // stand where it is, plays the food action's animation and shows no speech balloon.
 class IQmNPCCharacters {
  public:

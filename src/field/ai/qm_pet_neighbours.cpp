@@ -46,7 +46,7 @@ class NoPetBalloons final : public IQmPetBalloons {
 }  // namespace
 
 rt::Seam<IQmPetCharacters>& PetCharactersSeam() {
-  static rt::Seam<IQmPetCharacters> seam("IQmPetCharacters", "characters", [] {
+  static rt::Seam<IQmPetCharacters> seam("IQmPetCharacters", "", [] {
     return std::shared_ptr<IQmPetCharacters>(std::make_shared<StandingPets>());
   });
   return seam;

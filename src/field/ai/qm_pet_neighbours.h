@@ -24,8 +24,8 @@ struct QmCharacterMoveListener {
   std::function<void(TileCoord)> onMoveDirectly;
 };
 
-// The characters' side of a pet (waits for "characters"). The fallback raises no move events
-// (pets stand where they were placed until the characters report walks), walks a pet along
+// The characters' side of a pet (the client's wiring binds the characters' movement). The
+// fallback raises no move events (pets stand where they were placed until the characters report walks), walks a pet along
 // the path finder's route, shows no buff effect and answers a tap on the own pet with its touch
 // animation only.
 class IQmPetCharacters {

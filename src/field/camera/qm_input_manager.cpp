@@ -20,7 +20,7 @@
 using Kind = QmFieldDepthChecker::eLayerKind;
 
 rt::Seam<IQmFieldTapAnswers>& FieldTapAnswersSeam() {
-  static rt::Seam<IQmFieldTapAnswers> seam("IQmFieldTapAnswers", "characters",
+  static rt::Seam<IQmFieldTapAnswers> seam("IQmFieldTapAnswers", "",
                                            [] { return std::shared_ptr<IQmFieldTapAnswers>(std::make_shared<QmNoFieldTapAnswers>()); });
   return seam;
 }

@@ -11,6 +11,7 @@ void QmWireClient() {
   QmWireFieldWorld();
   QmWireCharacters();
   QmWireFieldAI();
+  QmWireCharacterLinks();
   QmWireSocial();
   QmWireFlow();
 }

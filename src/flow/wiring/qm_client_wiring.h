@@ -21,6 +21,8 @@ void QmWireFieldWorld();
 void QmWireCharacters();
 // The field AI and the field's overlays (routes, balloons).
 void QmWireFieldAI();
+// The characters bound to the field world and the field AI (walks, markers, follows).
+void QmWireCharacterLinks();
 // The plaza and the guild square.
 void QmWireSocial();
 void QmWireFlow();
