@@ -1,6 +1,8 @@
 #include "field/overlay/qm_home_balloon_sources.h"
 
 #include "field/depth/qm_field_depth_checker.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "field/grid/qm_field_zone.h"
 #include "field/overlay/qm_ui_panel_field_balloon.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
@@ -50,6 +52,21 @@ rt::Seam<IQmBalloonNPCs>& BalloonNPCsSeam() {
   return seam;
 }
 RT_SEAM_AT_START(BalloonNPCsSeam);
+
+bool QmBalloonHasTileMap() { return QmFieldTileMgr::Get() != nullptr; }
+
+rt::GameObject* QmBalloonZoneObject(int32_t zoneId) {
+  QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
+  if (!tiles) return nullptr;
+  auto it = tiles->FieldZones().find(zoneId);
+  return it != tiles->FieldZones().end() && rt::IsAlive(it->second) ? it->second->GetGameObject() : nullptr;
+}
+
+rt::Object* QmBalloonAttachedObject() {
+  ObjectManager* manager = ObjectManager::instance();
+  QmPlacementObject* attached = manager ? manager->attachObject() : nullptr;
+  return attached ? attached->GetGameObject() : nullptr;
+}
 
 void QmBalloonDepthPass(const char* reason) { QmFieldDepthChecker::SettingBalloonDepth(reason); }
 

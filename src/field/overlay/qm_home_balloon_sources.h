@@ -12,6 +12,10 @@
 #include "runtime/engine/math/vector3.h"
 #include "runtime/engine/object.h"
 
+namespace rt {
+class GameObject;
+}
+
 class QmUIFieldBalloonInfo;
 
 // The placed objects of the shown field (the engine objects the field world hands out).
@@ -75,6 +79,13 @@ class QmNoBalloonNPCs : public IQmBalloonNPCs {
 };
 
 rt::Seam<IQmBalloonNPCs>& BalloonNPCsSeam();
+
+// A tile map is shown.
+bool QmBalloonHasTileMap();
+// The object of a zone on the shown tile map; none without a tile map or without that zone.
+rt::GameObject* QmBalloonZoneObject(int32_t zoneId);
+// The object being dragged in edit mode; none when nothing is.
+rt::Object* QmBalloonAttachedObject();
 
 // The placed objects' balloons take the next sorting orders in their objects' depth order.
 void QmBalloonDepthPass(const char* reason);

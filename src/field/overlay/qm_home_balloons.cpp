@@ -3,6 +3,10 @@
 #include <string>
 
 #include "context/client_data.h"
+#include "context/edit/cd_edit_mode.h"
+#include "context/edit/cd_edit_mode_field.h"
+#include "context/expedition/cd_air_balloon.h"
+#include "context/expedition/cd_voyage.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field.h"
@@ -17,6 +21,8 @@
 #include "context/visit/cd_friend_home.h"
 #include "field/overlay/qm_home_balloon_sources.h"
 #include "foundation/debug/qm_layers.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/transform.h"
 #include "gamedata/items/crafting_tables.h"
 #include "gamedata/items/item_data.h"
 #include "gamedata/tables/icon_tag_ui_link.h"
@@ -36,6 +42,9 @@ using Quenmar::GameData::Ref_CraftType;
 using Quenmar::GameData::Ref_UiLinkType;
 
 constexpr int32_t kSummonNpcMaxCount = 10;
+// The field whose zones open otherwise, and the zone that is never edited.
+constexpr int32_t kFieldWithoutZoneOpening = 200;
+constexpr int32_t kZoneWithoutEditBalloon = 11;
 
 void Depth(const char* reason) { QmBalloonDepthPass(reason); }
 
@@ -378,6 +387,116 @@ void QmHomeBalloons::ShowNewMailBalloon() {
       field ? field->GetFieldObjectsByUILinkeType(static_cast<int32_t>(Ref_UiLinkType::MAILBOX)) : nullptr;
   if (!mailbox) return;
   if (rt::Ref<rt::Object> placed = PlacedOf(*mailbox)) AddDefaultBalloon(K::MAILBOXNEW, placed.Get(), false);
+}
+
+// ---- edit mode and zones
+
+void QmHomeBalloons::SettingInvenFreeBalloon(bool isForceHideFree) {
+  panel_.SetRemoveFlagAll(K::INVENFREE);
+  CDEditMode* edit = CDEditMode::Get();
+  if (!isForceHideFree && edit && edit->EditField) {
+    const auto takesNoSlot = [this](rt::Object* placed) {
+      const DBC_ItemData* item = ItemOf(DataOf(placed).get());
+      return item && !item->UseSlot();
+    };
+    for (const auto& [key, object] : edit->EditField->FieldObjectDic) {
+      rt::Ref<rt::Object> placed = object ? PlacedOf(*object) : rt::Ref<rt::Object>();
+      if (placed && takesNoSlot(placed.Get())) AddInvenFreeBalloon(placed.Get(), false);
+    }
+    if (rt::Object* dragged = QmBalloonAttachedObject(); dragged && takesNoSlot(dragged))
+      AddInvenFreeBalloon(dragged, false);
+  }
+  panel_.DoRemoveByFlag(K::INVENFREE);
+}
+
+QmHomeBalloons::Record QmHomeBalloons::AddInvenFreeBalloon(rt::Object* placed, bool showAction) {
+  std::shared_ptr<CDFieldObject> data = DataOf(placed);
+  if (!data) return nullptr;
+  IQmBalloonPlacedObjects& objects = BalloonPlacedObjectsSeam().Get();
+  Record record = AddAt(K::INVENFREE, data->FieldObject_ClientKey, objects.RendererCenter(placed), showAction, false);
+  objects.LinkBalloon(placed, record);
+  return record;
+}
+
+namespace {
+rt::Vector3 ZonePoint(rt::GameObject* zone) { return zone ? zone->GetTransform()->Position() : rt::Vector3{}; }
+}  // namespace
+
+void QmHomeBalloons::SettingZoneOpenBalloon(const CDField* field, bool isEditMode) {
+  panel_.SetRemoveFlagAll(K::ZONEOPEN);
+  if (!isEditMode && QmBalloonHasTileMap() && field && field->Field_ID != kFieldWithoutZoneOpening) {
+    QmUIPanelFieldBalloon* panel = &panel_;
+    for (const std::shared_ptr<CDZone>& zone : field->ZoneList()) {
+      if (!zone || zone->ZoneState != eQmZoneState::Closed) continue;
+      panel_.AddBalloon(K::ZONEOPEN, zone->Zone_ID, QmGameLayer::Field(), ZonePoint(QmBalloonZoneObject(zone->Zone_ID)),
+                        QmUIPanelFieldBalloon::eTweenSelfState::Loop,
+                        [panel](K k, int64_t id) { panel->OnClick_OpenZone(k, id); }, nullptr,
+                        [panel](K k, int64_t id) { panel->OnTweenDisable_DefaultBalloonIcon(k, id); }, false);
+    }
+  }
+  panel_.DoRemoveByFlag(K::ZONEOPEN);
+}
+
+std::vector<QmUIZoneEditFieldBalloon*> QmHomeBalloons::SettingZoneEditBalloon(const CDField* field, bool isEditMode) {
+  panel_.SetRemoveFlagAll(K::EDITMODE_ZONE);
+  std::vector<QmUIZoneEditFieldBalloon*> list;
+  if (QmBalloonHasTileMap() && isEditMode && field) {
+    QmUIPanelFieldBalloon* panel = &panel_;
+    for (const std::shared_ptr<CDZone>& zone : field->ZoneList()) {
+      if (!zone || zone->ZoneState != eQmZoneState::Opened || zone->Zone_ID == kZoneWithoutEditBalloon) continue;
+      rt::GameObject* zoneObject = QmBalloonZoneObject(zone->Zone_ID);
+      Record record = panel_.AddBalloon(
+          K::EDITMODE_ZONE, zone->Zone_ID, QmGameLayer::Field(), ZonePoint(zoneObject),
+          QmUIPanelFieldBalloon::eTweenSelfState::Loop, [panel](K k, int64_t id) { panel->OnClick_OpenZone(k, id); },
+          nullptr, [panel](K k, int64_t id) { panel->OnTweenDisable_DefaultBalloonIcon(k, id); }, false);
+      auto* widget = record ? dynamic_cast<QmUIZoneEditFieldBalloon*>(record->Balloon.Get()) : nullptr;
+      if (!widget) continue;
+      widget->ZoneObject = zoneObject;
+      list.push_back(widget);
+    }
+  }
+  panel_.DoRemoveByFlag(K::EDITMODE_ZONE);
+  return list;
+}
+
+// ---- expeditions
+
+void QmHomeBalloons::SettingExploreBalloons(bool isEditMode) {
+  const K kinds[] = {K::AIRBALLOONREADY, K::VOYAGEREADY, K::ADVENTURECOMPLETE};
+  for (K kind : kinds) panel_.SetRemoveFlagAll(kind);
+  const bool ownHome = OwnHome();
+  using State = CDExpeditionBase::eExploreState;
+  const auto byState = [&](rt::Object* placed, State state, bool voyage) {
+    if (!DataOf(placed) || !ownHome || state == State::SeasonEnd) return;
+    const bool complete = state == State::Complete;
+    if (state != State::Exploring && state != State::FreeExplorable && state != State::CashExplorable && !complete)
+      return;
+    if (voyage) AddBalloonVoyage(placed, complete, false, isEditMode);
+    else AddBalloonAirBalloon(placed, complete, false, isEditMode);
+  };
+  if (CDAirBalloon* air = CDAirBalloon::Get()) byState(air->GetAirBalloonPlacement(), air->GetCurrentExploreState(), false);
+  if (CDVoyage* voyage = CDVoyage::Get()) byState(voyage->GetVoyagePlacement(), voyage->GetCurrentExploreState(), true);
+  for (K kind : kinds) panel_.DoRemoveByFlag(kind);
+}
+
+void QmHomeBalloons::AddExploreBalloon(rt::Object* placed, QmBalloonKind ready, bool isComplete, bool showAction,
+                                       bool isEditMode, const char* reason) {
+  std::shared_ptr<CDFieldObject> data = DataOf(placed);
+  if (data && !isEditMode) {
+    panel_.RemoveBalloon(ready, data->FieldObject_ClientKey);
+    panel_.RemoveBalloon(K::ADVENTURECOMPLETE, data->FieldObject_ClientKey);
+    AddBasicBalloon(isComplete ? K::ADVENTURECOMPLETE : ready, placed, showAction);
+  }
+  Depth(reason);
+}
+
+void QmHomeBalloons::AddBalloonAirBalloon(rt::Object* placed, bool isComplete, bool showAction, bool isEditMode) {
+  AddExploreBalloon(placed, K::AIRBALLOONREADY, isComplete, showAction, isEditMode,
+                    "QmUIPanelFieldBalloon.AddBalloonAirBalloon");
+}
+
+void QmHomeBalloons::AddBalloonVoyage(rt::Object* placed, bool isComplete, bool showAction, bool isEditMode) {
+  AddExploreBalloon(placed, K::VOYAGEREADY, isComplete, showAction, isEditMode, "QmUIPanelFieldBalloon.AddBalloonVoyage");
 }
 
 // ---- visits

@@ -62,6 +62,19 @@ class QmHomeBalloons {
   // The new-mail balloon over the object linked to the mailbox.
   void ShowNewMailBalloon();
 
+  // Free-space marks in edit mode over objects that take no inventory slot.
+  void SettingInvenFreeBalloon(bool isForceHideFree);
+  Record AddInvenFreeBalloon(rt::Object* placed, bool showAction);
+  // Closed zones of the shown tile map offer their opening (outside edit mode).
+  void SettingZoneOpenBalloon(const CDField* field, bool isEditMode);
+  // Open zones in zone editing; the widgets in zone order.
+  std::vector<QmUIZoneEditFieldBalloon*> SettingZoneEditBalloon(const CDField* field, bool isEditMode);
+
+  // ---- expedition balloons (own home only), by each expedition's explore state
+  void SettingExploreBalloons(bool isEditMode);
+  void AddBalloonAirBalloon(rt::Object* placed, bool isComplete, bool showAction, bool isEditMode);
+  void AddBalloonVoyage(rt::Object* placed, bool isComplete, bool showAction, bool isEditMode);
+
   // ---- visit and market balloons
   void SettingFieldObjectBalloon(const CDField* field, bool isVisitMode, bool isEditField);
   // A friend's farm gives a heart; takes precedence over the food of the same object.
@@ -81,6 +94,8 @@ class QmHomeBalloons {
   static bool FieldIconOff();
   static bool OwnHome();
   Record AddAt(QmBalloonKind kind, int64_t key, rt::Vector3 point, bool showAction, bool withTap);
+  void AddExploreBalloon(rt::Object* placed, QmBalloonKind ready, bool isComplete, bool showAction, bool isEditMode,
+                         const char* reason);
 
   QmUIPanelFieldBalloon& panel_;
 };

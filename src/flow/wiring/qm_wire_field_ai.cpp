@@ -5,6 +5,7 @@
 
 #include "characters/handler/qm_my_pet_handler.h"
 #include "context/field/qm_field_balloons.h"
+#include "context/field/qm_field_world.h"
 #include "characters/handler/qm_object_handler.h"
 #include "field/ai/qm_field_ai_answers.h"
 #include "field/ai/qm_npc_manager.h"
@@ -81,8 +82,8 @@ class PanelPetBalloons final : public IQmPetBalloons {
 };
 
 // The contexts' balloons on the home's balloon panel: removals by kind, the home object adders
-// (default, market, hot-time and new-mail balloons) and the own pet's explore balloon. The
-// explore balloons of the expedition objects are not built yet: that setting raises nothing.
+// (default, market, hot-time, expedition and new-mail balloons) and the own pet's explore
+// balloon.
 class PanelFieldBalloons final : public IQmFieldBalloons {
  public:
   void AddMarketBalloon(rt::Object* stall, bool showAction, bool visiting) override {
@@ -100,7 +101,10 @@ class PanelFieldBalloons final : public IQmFieldBalloons {
     if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get())
       QmHomeBalloons(*panel).SettingHottimeEventBalloon(editMode);
   }
-  void SettingExploreBalloons() override {}
+  void SettingExploreBalloons() override {
+    if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get())
+      QmHomeBalloons(*panel).SettingExploreBalloons(FieldWorldSeam().Get().IsEditMode());
+  }
   void ShowExploreBallon(int64_t petUid) override {
     if (QmPetManager* pets = QmPetManager::Get()) pets->ShowExploreBallon(petUid);
   }

@@ -499,6 +499,46 @@ TEST_F(HomeBalloonsTest, CleanFoodMarksAnEatenUpFoodAtHomeOnly) {
   EXPECT_TRUE(Keys(K::CLEANFOOD).empty());
 }
 
+TEST_F(HomeBalloonsTest, AFriendsFoodOffersItsPortionsWithinTheLimits) {
+  ASSERT_NE(panel, nullptr);
+  auto food = Item();
+  food->SetEatable(true);
+  food->SetEatableCnt(2);
+  auto cashFood = Item();
+  cashFood->SetEatable(true);
+  cashFood->SetEatableCnt(2);
+  cashFood->SetCashFood(true);
+  rt::Object* plate = Place(1, food);
+  rt::Object* cake = Place(2, cashFood);
+  rt::Object* empty = Place(3, food);
+  Data(1)->RemainCount = 2;
+  Data(2)->RemainCount = 1;
+  Data(3)->RemainCount = 0;
+  Data(2)->IsHavePassword = true;
+  Data(2)->FoodPasswordColor = 1;
+
+  EXPECT_TRUE(balloons->AddFoodBalloon(plate, false));
+  EXPECT_TRUE(balloons->AddFoodBalloon(cake, false));
+  EXPECT_FALSE(balloons->AddFoodBalloon(empty, false));  // no portion left: no food balloon on a visit
+  EXPECT_EQ(Keys(K::FRIENDFOOD), (std::set<int64_t>{1}));
+  EXPECT_EQ(Keys(K::FRIENDCASHFOOD), (std::set<int64_t>{2}));
+  ASSERT_NE(Widget(K::FRIENDCASHFOOD, 2), nullptr);
+  ASSERT_TRUE(Widget(K::FRIENDCASHFOOD, 2)->FoodLockIconSprite);
+  EXPECT_TRUE(Widget(K::FRIENDCASHFOOD, 2)->FoodLockIconSprite->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(Widget(K::FRIENDFOOD, 1)->FoodLockIconSprite->GetGameObject()->ActiveSelf());
+  // A farm without a heart row gives no heart, so the setting's food comes instead.
+  EXPECT_FALSE(balloons->AddHeartBalloon(plate, false));
+
+  // A food already eaten from today, and the daily total reached, offer none.
+  CDVisitInfo::Get()->EatFoodUniqueKeyList = std::vector<int64_t>{Data(1)->FieldObject_UniqueKey};
+  panel->RemoveBalloon(K::FRIENDFOOD);
+  EXPECT_FALSE(balloons->AddFoodBalloon(plate, false));
+  CDVisitInfo::Get()->EatFoodUniqueKeyList.reset();
+  ClientData::MyUser()->Profile->SetTodayFoodCount(QmServerConstants::Get()->DAILY_FOOD_BALLOON_MAX_TOTAL());
+  EXPECT_FALSE(balloons->AddFoodBalloon(plate, false));
+  EXPECT_TRUE(Keys(K::FRIENDFOOD).empty());
+}
+
 TEST_F(HomeBalloonsTest, MarketBalloonStandsOverTheFirstStallOnly) {
   ASSERT_NE(panel, nullptr);
   Place(1);
