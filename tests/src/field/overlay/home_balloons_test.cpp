@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "context/client_data.h"
+#include "context/edit/cd_edit_mode.h"
+#include "context/edit/cd_edit_mode_field.h"
+#include "context/expedition/cd_air_balloon.h"
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_farm.h"
 #include "context/home/cd_field.h"
@@ -23,6 +26,8 @@
 #include "context/user/cd_user.h"
 #include "context/visit/cd_friend_home.h"
 #include "engine_harness.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "field/grid/qm_field_zone.h"
 #include "field/overlay/qm_home_balloon_sources.h"
 #include "field/overlay/qm_home_balloons.h"
 #include "field/overlay/qm_ui_panel_field_balloon.h"
@@ -35,12 +40,15 @@
 #include "integration/qm_game_flow_port.h"
 #include "network/messages/shared_records.h"
 #include "network/qm_server_constants.h"
+#include "network/qm_network.h"
+#include "runtime/base/clock.h"
 #include "runtime/base/file_io.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/screen.h"
 #include "runtime/engine/templates/template_data.h"
+#include "runtime/engine/transform.h"
 #include "runtime/ui/core/ui_root.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/shared/qm_ui_sub_state.h"
@@ -537,6 +545,130 @@ TEST_F(HomeBalloonsTest, AFriendsFoodOffersItsPortionsWithinTheLimits) {
   ClientData::MyUser()->Profile->SetTodayFoodCount(QmServerConstants::Get()->DAILY_FOOD_BALLOON_MAX_TOTAL());
   EXPECT_FALSE(balloons->AddFoodBalloon(plate, false));
   EXPECT_TRUE(Keys(K::FRIENDFOOD).empty());
+}
+
+TEST_F(HomeBalloonsTest, FreeSpaceMarksInEditModeFollowTheEditFieldAndTheDraggedObject) {
+  ASSERT_NE(panel, nullptr);
+  auto slotFree = Item();
+  slotFree->SetUseSlot(false);
+  auto slotTaking = Item();
+  slotTaking->SetUseSlot(true);
+  Place(1, slotFree);
+  Place(2, slotTaking);
+  auto edit = std::make_shared<CDEditModeField>();
+  edit->FieldObjectDic.Set(1, Data(1));
+  edit->FieldObjectDic.Set(2, Data(2));
+  CDEditMode::Get()->EditField = edit;
+
+  balloons->SettingInvenFreeBalloon(false);
+  EXPECT_EQ(Keys(K::INVENFREE), (std::set<int64_t>{1}));
+  QmUIFieldBalloonInfo* record = panel->GetBalloonInfo(K::INVENFREE, 1).get();
+  ASSERT_NE(record, nullptr);
+  EXPECT_FALSE(record->OnClick) << "a free-space mark takes no tap";
+  balloons->SettingInvenFreeBalloon(true);
+  EXPECT_TRUE(Keys(K::INVENFREE).empty());
+  edit->FieldObjectDic.Remove(1);
+  balloons->SettingInvenFreeBalloon(false);
+  EXPECT_TRUE(Keys(K::INVENFREE).empty());
+}
+
+TEST_F(HomeBalloonsTest, ZoneBalloonsOfferClosedZonesAndEditOpenOnes) {
+  ASSERT_NE(panel, nullptr);
+  auto* root = rt::GameObject::Create("Field");
+  root->SetActive(false);
+  root->AddComponent<QmFieldTileMgr>()->RealEndCoord = {10, 10};
+  for (int32_t id : {2, 3, 11}) {
+    auto* zone = rt::GameObject::Create("Zone " + std::to_string(id));
+    zone->GetTransform()->SetParent(root->GetTransform());
+    zone->GetTransform()->SetPosition({static_cast<float>(id), 1, 0});
+    zone->AddComponent<QmFieldZone>()->ZoneID = id;
+  }
+  root->SetActive(true);
+  ASSERT_NE(QmFieldTileMgr::Get(), nullptr);
+  field->GetZone(2, true)->ZoneState = eQmZoneState::Closed;
+  field->GetZone(3, true)->ZoneState = eQmZoneState::Opened;
+  field->GetZone(11, true)->ZoneState = eQmZoneState::Opened;
+  field->GetZone(5, true)->ZoneState = eQmZoneState::Closed;  // not on the tile map: at the origin
+
+  balloons->SettingZoneOpenBalloon(field.get(), false);
+  EXPECT_EQ(Keys(K::ZONEOPEN), (std::set<int64_t>{2, 5}));
+  EXPECT_EQ(panel->GetBalloonInfo(K::ZONEOPEN, 2)->SrcWorldPos, rt::Vector3(2, 1, 0));
+  EXPECT_EQ(panel->GetBalloonInfo(K::ZONEOPEN, 5)->SrcWorldPos, rt::Vector3());
+  // The zone opens: its balloon goes at the next setting.
+  field->GetZone(2, true)->ZoneState = eQmZoneState::Opened;
+  balloons->SettingZoneOpenBalloon(field.get(), false);
+  EXPECT_EQ(Keys(K::ZONEOPEN), (std::set<int64_t>{5}));
+  balloons->SettingZoneOpenBalloon(field.get(), true);
+  EXPECT_TRUE(Keys(K::ZONEOPEN).empty());
+  field->Field_ID = 200;
+  balloons->SettingZoneOpenBalloon(field.get(), false);
+  EXPECT_TRUE(Keys(K::ZONEOPEN).empty());
+
+  // Zone editing: the open zones but zone 11, each widget bound to its zone object.
+  EXPECT_TRUE(balloons->SettingZoneEditBalloon(field.get(), false).empty());
+  const auto widgets = balloons->SettingZoneEditBalloon(field.get(), true);
+  EXPECT_EQ(Keys(K::EDITMODE_ZONE), (std::set<int64_t>{2, 3}));
+  ASSERT_EQ(widgets.size(), 2u);
+  for (QmUIZoneEditFieldBalloon* widget : widgets) {
+    ASSERT_TRUE(widget->ZoneObject);
+    EXPECT_EQ(widget->ZoneObject->GetComponent<QmFieldZone>()->ZoneID, widget->ZoneId);
+  }
+  balloons->SettingZoneEditBalloon(field.get(), false);
+  EXPECT_TRUE(Keys(K::EDITMODE_ZONE).empty());
+}
+
+TEST_F(HomeBalloonsTest, ExpeditionBalloonsFollowTheExploreState) {
+  ASSERT_NE(panel, nullptr);
+  auto clock = std::make_shared<rt::ManualClock>(rt::DateTime(2026, 3, 1, 12, 0, 0));
+  rt::ScopedClock scoped(clock);
+  QmNetwork::PacketRecvServerTime = clock->UtcNow();
+  const auto at = [&](double seconds) {
+    return (clock->UtcNow() + rt::TimeSpan::FromSeconds(seconds)).ToUnixTimeMilliseconds();
+  };
+  const auto season = [&](double endIn) {
+    auto s = std::make_shared<GmHabSeasonRecord>();
+    s->seasonId = 7;
+    s->startTime = at(-86400);
+    s->endTime = at(endIn);
+    s->rewardEndTime = at(endIn + 60);
+    return s;
+  };
+  rt::Object* airship = Place(1);
+  CDAirBalloon& air = *CDAirBalloon::Get();
+  air.SetAirBalloonPlacement(airship);
+
+  // Free to explore: the ready balloon.
+  air.SetGMHabSeasonRecord(season(86400));
+  balloons->SettingExploreBalloons(false);
+  EXPECT_EQ(Keys(K::AIRBALLOONREADY), (std::set<int64_t>{1}));
+  // An expedition out and then back: ready while exploring, the reward once complete.
+  auto expedition = std::make_shared<UserHabExpedition>();
+  expedition->endTime = at(600);
+  air.SetHabExpedition(expedition);
+  balloons->SettingExploreBalloons(false);
+  EXPECT_EQ(Keys(K::AIRBALLOONREADY), (std::set<int64_t>{1}));
+  auto back = std::make_shared<UserHabExpedition>();
+  back->endTime = at(-60);
+  air.SetHabExpedition(back);
+  ASSERT_EQ(air.GetCurrentExploreState(), CDExpeditionBase::eExploreState::Complete);
+  balloons->SettingExploreBalloons(false);
+  EXPECT_TRUE(Keys(K::AIRBALLOONREADY).empty());
+  EXPECT_EQ(Keys(K::ADVENTURECOMPLETE), (std::set<int64_t>{1}));
+  // Edit mode and a friend's home show none.
+  balloons->SettingExploreBalloons(true);
+  EXPECT_TRUE(Keys(K::ADVENTURECOMPLETE).empty());
+  world->type = FieldType::FriendHome;
+  balloons->SettingExploreBalloons(false);
+  EXPECT_TRUE(Keys(K::ADVENTURECOMPLETE).empty());
+  world->type = FieldType::Dovrel;
+  // The season over (and its reward hour too): no balloon at all.
+  air.SetHabExpedition(nullptr);
+  air.SetGMHabSeasonRecord(season(-2 * 3600));
+  ASSERT_EQ(air.GetCurrentExploreState(), CDExpeditionBase::eExploreState::SeasonEnd);
+  balloons->SettingExploreBalloons(false);
+  EXPECT_TRUE(Keys(K::AIRBALLOONREADY).empty());
+  EXPECT_TRUE(Keys(K::ADVENTURECOMPLETE).empty());
+  QmNetwork::PacketRecvServerTime = {};
 }
 
 TEST_F(HomeBalloonsTest, MarketBalloonStandsOverTheFirstStallOnly) {
