@@ -59,6 +59,23 @@ std::shared_ptr<CDField> CurrentField() {
 
 }  // namespace
 
+// ---- the field set-up
+
+void QmHomeBalloons::SettingFieldBalloons(const CDField* field, bool hidden, bool isEditMode, bool isFriendVisit,
+                                          bool isNpcVisit, bool isEditField) {
+  SettingZoneOpenBalloon(field, hidden);
+  SettingFarmingBalloon(field, hidden);
+  SettingUILinkBalloon(field, hidden);
+  SettingUpgradeObjectBalloon(field, hidden, isNpcVisit);
+  panel_.SetActiveBalloonAll(K::PETBUFFGETITEM, !hidden);
+  SettingFieldObjectBalloon(field, isFriendVisit, isEditField);
+  SettingMarketBalloon(field, isFriendVisit);
+  SettingSummonNPCBalloon(field, hidden);
+  SettingAmpouleBalloon(field, hidden);
+  SettingHottimeEventBalloon(hidden);
+  SettingExploreBalloons(isEditMode);
+}
+
 // ---- shared pieces
 
 std::shared_ptr<CDFieldObject> QmHomeBalloons::DataOf(rt::Object* placed) const {
@@ -143,13 +160,12 @@ QmHomeBalloons::Record QmHomeBalloons::AddUILinkBalloon(rt::Object* placed, bool
   const DBC_UiLinkType* link = DBC_UiLinkType::GetData(item->UiLinkType, false);
   if (!link || link->BalloonIconName().empty()) return nullptr;
   if (OwnHome() && FieldIconOff() && (item->IsSummonNpc() || IsWardrobe(*item))) return nullptr;
-  Record record = AddObjectBalloon(K::UI_LINK, placed, showAction);
+  IQmBalloonPlacedObjects& objects = BalloonPlacedObjectsSeam().Get();
+  Record record = AddAt(K::UI_LINK, data->FieldObject_ClientKey, objects.BalloonPosition(placed), showAction, true);
   auto* widget = record ? dynamic_cast<QmUIUILinkBalloon*>(record->Balloon.Get()) : nullptr;
-  if (!widget) {
-    // Returned unlinked: nothing over the object to keep in its depth order.
-    BalloonPlacedObjectsSeam().Get().LinkBalloon(placed, nullptr);
-    return record;
-  }
+  // Without its widget the record stays unlinked: nothing over the object to keep in depth order.
+  if (!widget) return record;
+  objects.LinkBalloon(placed, record);
   widget->SetIconImage(link->BalloonIconName());
   widget->SetState(eQmUISubState::Balloon_Crafting_Normal);
   return record;

@@ -19,6 +19,11 @@ class QmHomeBalloons {
   using Record = QmUIPanelFieldBalloon::Record;
   explicit QmHomeBalloons(QmUIPanelFieldBalloon& panel) : panel_(panel) {}
 
+  // Every setting after a field's objects are placed, in the set-up's order. `hidden` is true in
+  // edit mode and on a friend's visit.
+  void SettingFieldBalloons(const CDField* field, bool hidden, bool isEditMode, bool isFriendVisit, bool isNpcVisit,
+                            bool isEditField);
+
   // The common object adder: keyed by the object's client key over its balloon point, tapped by
   // the default handler, removed after its hide tween, linked to the object.
   Record AddObjectBalloon(QmBalloonKind kind, rt::Object* placed, bool showAction);

@@ -671,6 +671,37 @@ TEST_F(HomeBalloonsTest, ExpeditionBalloonsFollowTheExploreState) {
   QmNetwork::PacketRecvServerTime = {};
 }
 
+TEST_F(HomeBalloonsTest, TheFieldSetUpRunsEverySettingAndHidesThemInEditModeAndOnVisits) {
+  ASSERT_NE(panel, nullptr);
+  auto mail = Item();
+  mail->UiLinkType = Ref_UiLinkType::MAILBOX;
+  auto summoner = Item();
+  summoner->SetIsSummonNpc(true);
+  auto food = Item();
+  food->SetEatable(true);
+  food->SetEatableCnt(1);
+  Place(1, mail);
+  rt::Object* stove = Place(2);
+  spots[stove] = {{6, 3}};
+  Place(3, summoner);
+  Place(4, food);
+  field->GetZone(5, true)->ZoneState = eQmZoneState::Closed;
+  auto root = rt::GameObject::Create("Field");
+  root->AddComponent<QmFieldTileMgr>();
+  const auto shown = [&] {
+    std::set<K> kinds;
+    for (const auto& [kind, keys] : panel->KindDic)
+      if (keys.Count() > 0) kinds.insert(kind);
+    return kinds;
+  };
+
+  balloons->SettingFieldBalloons(field.get(), false, false, false, false, false);
+  EXPECT_EQ(shown(), (std::set<K>{K::ZONEOPEN, K::UI_LINK, K::CRAFTING, K::SUMMONNPC, K::CLEANFOOD}));
+  // Edit mode hides them all (the edit field shows no clean-food mark either).
+  balloons->SettingFieldBalloons(field.get(), true, true, false, false, true);
+  EXPECT_TRUE(shown().empty());
+}
+
 TEST_F(HomeBalloonsTest, MarketBalloonStandsOverTheFirstStallOnly) {
   ASSERT_NE(panel, nullptr);
   Place(1);
