@@ -411,6 +411,7 @@ void QmNPCAICtrl::DeSpwanSelf(bool doNext) {
   RemoveTalkButton();
   Despawn();
   if (manager) manager->RemoveSpawnedNPC(this);
+  NPCSummonBalloonsSeam().Get()();
 }
 
 void QmNPCAICtrl::Despawn() {

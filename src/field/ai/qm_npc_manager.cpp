@@ -314,14 +314,15 @@ void QmNPCManager::SpawnNPC(const std::shared_ptr<QmNPCAIDataGroup>& group) {
   if (quest && SpawnedQuestNPCList.begin()->second.Get() != ctrl) {
     ctrl->cAIDataGroup = group;
     StartNPCWandering(ctrl);
-    return;
+  } else {
+    for (const auto& [id, step] : group->NpcAIDataDic) {
+      if (!step->IsStartType) continue;
+      ctrl->StartAIID = id;
+      ctrl->StartNPCAI(group, id);
+      break;
+    }
   }
-  for (const auto& [id, step] : group->NpcAIDataDic) {
-    if (!step->IsStartType) continue;
-    ctrl->StartAIID = id;
-    ctrl->StartNPCAI(group, id);
-    break;
-  }
+  NPCSummonBalloonsSeam().Get()();
 }
 
 QmObjectHandler* QmNPCManager::SpawnNPC(int32_t npcID, const std::string& animName, const std::string& dialogScript,
@@ -581,7 +582,7 @@ void QmNPCManager::DespawnSummonNPC_Friend_All() {
   for (const rt::Ref<QmNPCAICtrl>& ctrl : all) ReleaseSummon(ctrl.Get());
 }
 
-bool QmNPCManager::SetSummonNPCActive(bool flag, bool) {
+bool QmNPCManager::SetSummonNPCActive(bool flag, bool needUpdateBallon) {
   if (flag && !UseSummonNpc()) return false;
   const ObjectManager* objects = ObjectManager::instance();
   std::vector<int32_t> gone;
@@ -600,6 +601,7 @@ bool QmNPCManager::SetSummonNPCActive(bool flag, bool) {
     furniture->LockSummonNPC = false;
   }
   for (int32_t id : gone) DespawnSummonNPC(id, true);
+  if (needUpdateBallon && UseSummonNpc()) NPCSummonBalloonsSeam().Get()();
   return true;
 }
 

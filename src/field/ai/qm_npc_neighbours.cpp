@@ -116,6 +116,14 @@ rt::Seam<IQmNPCWindows>& NPCWindowsSeam() {
 }
 RT_SEAM_AT_START(NPCWindowsSeam);
 
+rt::Seam<QmRefreshSummonBalloons>& NPCSummonBalloonsSeam() {
+  static rt::Seam<QmRefreshSummonBalloons> seam("QmRefreshSummonBalloons", "", [] {
+    return std::make_shared<QmRefreshSummonBalloons>([] {});
+  });
+  return seam;
+}
+RT_SEAM_AT_START(NPCSummonBalloonsSeam);
+
 rt::Routine QmWalkNPCBody(rt::Ref<QmObjectHandler> handler, TileCoord target) {
   QmObjectChar* body = handler ? handler->CharObj() : nullptr;
   QmFieldTileMgr* field = QmFieldTileMgr::Get();

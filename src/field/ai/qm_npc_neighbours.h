@@ -69,6 +69,10 @@ class IQmNPCWindows {
 };
 rt::Seam<IQmNPCWindows>& NPCWindowsSeam();
 
+// The home's summon balloons are rebuilt for the NPCs now out (spawns, summons, departures).
+using QmRefreshSummonBalloons = std::function<void()>;
+rt::Seam<QmRefreshSummonBalloons>& NPCSummonBalloonsSeam();
+
 // The fallback walk: the route from the body's tile to the target, walked by the body; no route
 // stands the body on the target. Also what the characters' own walk may start from.
 rt::Routine QmWalkNPCBody(rt::Ref<QmObjectHandler> handler, TileCoord target);

@@ -137,6 +137,8 @@ class QmUIZoneEditFieldBalloon : public QmUIFieldBalloon {
   rt::Ref<rt::ui::UILabel> Label_ZoneName;
   // Kept across reuse until the zone edit window sets a state.
   bool isSelect = false;
+  // The zone's object on the tile map (set by the zone-edit setting; none when the map lacks it).
+  rt::Ref<rt::GameObject> ZoneObject;
   rt::Ref<QmUISubState> Substate;
 
   void SetData(int32_t zoneId, const std::string& name, bool isSeleted);

@@ -34,6 +34,8 @@ class QmUIFieldBalloonInfo {
   QmUIFieldBalloon::_OnTweenDisableComplete OnTweenDisabled;
   bool IsRemoveFlag = false;
   bool IsEffectOn = false;
+  // What a placed object's depth pass holds weakly; it lives and dies with this record.
+  std::shared_ptr<void> DepthLink;
 
   void SetSpriteDepth(const std::string& sortinglayerName, int32_t& depth) {
     if (Balloon) Balloon->SetSpriteDepth(sortinglayerName, depth);

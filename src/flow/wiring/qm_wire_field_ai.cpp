@@ -5,14 +5,18 @@
 
 #include "characters/handler/qm_my_pet_handler.h"
 #include "context/field/qm_field_balloons.h"
+#include "context/field/qm_field_world.h"
 #include "characters/handler/qm_object_handler.h"
 #include "field/ai/qm_field_ai_answers.h"
 #include "field/ai/qm_npc_manager.h"
+#include "field/ai/qm_npc_neighbours.h"
 #include "field/ai/qm_pet_ai_ctrl.h"
 #include "field/ai/qm_pet_manager.h"
 #include "field/ai/qm_pet_neighbours.h"
 #include "field/grid/qm_field_path_finder.h"
 #include "field/objects/qm_friend_avatar_manager.h"
+#include "field/overlay/qm_home_balloon_sources.h"
+#include "field/overlay/qm_home_balloons.h"
 #include "field/overlay/qm_ui_panel_field_balloon.h"
 #include "field/overlay/qm_ui_panel_result_obj_mgr.h"
 #include "foundation/task/qm_task_group.h"
@@ -77,23 +81,59 @@ class PanelPetBalloons final : public IQmPetBalloons {
   void PlaceBalloon(QmUIFieldBalloonInfo& balloon, rt::Vector3 worldPos) override { balloon.SrcWorldPos = worldPos; }
 };
 
-// The contexts' balloons on the home's balloon panel: removals by kind, the new-mail removal and
-// the own pet's explore balloon. The home object adders (default, market, hot-time, explore
-// and new-mail balloons over placed objects) are not built yet: those raise nothing.
+// The contexts' balloons on the home's balloon panel: removals by kind, the home object adders
+// (default, market, hot-time, expedition and new-mail balloons) and the own pet's explore
+// balloon.
 class PanelFieldBalloons final : public IQmFieldBalloons {
  public:
-  void AddMarketBalloon(rt::Object*, bool, bool) override {}
+  void AddMarketBalloon(rt::Object* stall, bool showAction, bool visiting) override {
+    if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get())
+      QmHomeBalloons(*panel).AddMarketBalloon(stall, showAction, visiting);
+  }
   void RemoveBalloon(QmBalloonKind kind) override {
     if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get()) panel->RemoveBalloon(kind);
   }
-  void AddDefaultBalloon(QmBalloonKind, rt::Object*, bool) override {}
-  void SettingHottimeEventBalloon(bool) override {}
-  void SettingExploreBalloons() override {}
+  void AddDefaultBalloon(QmBalloonKind kind, rt::Object* placed, bool showAction) override {
+    if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get())
+      QmHomeBalloons(*panel).AddDefaultBalloon(kind, placed, showAction);
+  }
+  void SettingHottimeEventBalloon(bool editMode) override {
+    if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get())
+      QmHomeBalloons(*panel).SettingHottimeEventBalloon(editMode);
+  }
+  void SettingExploreBalloons() override {
+    if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get())
+      QmHomeBalloons(*panel).SettingExploreBalloons(FieldWorldSeam().Get().IsEditMode());
+  }
   void ShowExploreBallon(int64_t petUid) override {
     if (QmPetManager* pets = QmPetManager::Get()) pets->ShowExploreBallon(petUid);
   }
   void RemoveNewMailBalloon() override { RemoveBalloon(QmBalloonKind::MAILBOXNEW); }
-  void ShowNewMailBalloon() override {}
+  void ShowNewMailBalloon() override {
+    if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get()) QmHomeBalloons(*panel).ShowNewMailBalloon();
+  }
+};
+
+// The NPCs out, as the summon balloons count them.
+class ManagerNPCs final : public IQmBalloonNPCs {
+ public:
+  bool AnySpawned() const override {
+    const QmNPCManager* m = QmNPCManager::Get();
+    return m && (!m->SpawnedNPCList.empty() || !m->SpawnedQuestNPCList.empty() || !m->SpawnedSummonNPCList.empty() ||
+                 !m->SpawnedSummonNPCList_Friend.empty());
+  }
+  bool IsSummoned(int32_t npcId) const override {
+    const QmNPCManager* m = QmNPCManager::Get();
+    return m && (m->SpawnedSummonNPCList.count(npcId) > 0 || m->SpawnedSummonNPCList_Friend.count(npcId) > 0);
+  }
+  bool CheckNPCSpawned(int32_t npcId) const override {
+    const QmNPCManager* m = QmNPCManager::Get();
+    return m && m->CheckNPCSpawned(npcId);
+  }
+  int32_t SummonedCount() const override {
+    const QmNPCManager* m = QmNPCManager::Get();
+    return m ? static_cast<int32_t>(m->SpawnedSummonNPCList.size()) : 0;
+  }
 };
 
 // The request layer's own pet: the pet manager's, and its reactions.
@@ -149,5 +189,12 @@ void QmWireFieldAI() {
   PetBalloonsSeam().Install(std::make_shared<PanelPetBalloons>());
   PetFollowerSeam().Install(std::make_shared<MyPetFollower>());
   FieldBalloonsSeam().Install(std::make_shared<PanelFieldBalloons>());
+  // The home object balloons read the placed objects' balloon points and the NPCs out; the NPC
+  // manager rebuilds the summon balloons when NPCs come and go.
+  BalloonPlacedObjectsSeam().Install(std::make_shared<QmPlacementBalloonPoints>());
+  BalloonNPCsSeam().Install(std::make_shared<ManagerNPCs>());
+  NPCSummonBalloonsSeam().Install(QmRefreshSummonBalloons([] {
+    if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get()) QmHomeBalloons(*panel).UpdateSummonNPCBalloon();
+  }));
   PetFieldSeam().Install(std::make_shared<MyPetField>());
 }

@@ -140,6 +140,24 @@ TEST_F(NpcTest, QuestNPCsQueueInSpawnOrderAndParkAwayFromHome) {
   EXPECT_FALSE(manager->CheckNPCSpawned(8));
 }
 
+TEST_F(NpcTest, TheSummonBalloonsAreRebuiltWhenNPCsComeAndLeave) {
+  auto wait = Step(9991, eQmNPCAItype::NPCSpwan, 0, 60, true);
+  Group(Constants::NPC_QUEST_AIGRPID, 0, Type_AITargetType::NPCQUEST, {wait});
+  std::vector<size_t> outWhenRefreshed;
+  NPCSummonBalloonsSeam().Install(QmRefreshSummonBalloons([&] {
+    outWhenRefreshed.push_back(manager->SpawnedQuestNPCList.size());
+  }));
+
+  registry_->SetCurFieldType(FieldType::Dovrel);
+  manager->SpwanQuestNPC(7, 70);
+  manager->SpwanQuestNPC(8, 80);
+  // Each spawn refreshes once it is in the lists (the second one queued behind the first).
+  EXPECT_EQ(outWhenRefreshed, (std::vector<size_t>{1, 2}));
+  manager->DespawnEveryQuestNPC();
+  ASSERT_EQ(outWhenRefreshed.size(), 4u);
+  EXPECT_EQ(outWhenRefreshed.back(), 0u) << "the last departure refreshes after leaving the lists";
+}
+
 TEST_F(NpcTest, AQuestNPCWithoutTheQuestGroupIsNeitherSpawnedNorParked) {
   registry_->SetCurFieldType(FieldType::FriendHome);
   manager->SpwanQuestNPC(7, 70);
