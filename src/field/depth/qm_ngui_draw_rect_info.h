@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/debug/qm_layers.h"
 #include "runtime/engine/math/vector2.h"
 #include "runtime/engine/math/vector3.h"
-
-enum class eNGUIRectKind : int32_t { Small = 0, Large = 1, Preview = 2, Max = 100 };
 
 // The kind's name as records store it; Max for an unknown name.
 const char* NGUIRectKindName(eNGUIRectKind kind);
