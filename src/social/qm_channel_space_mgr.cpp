@@ -9,6 +9,7 @@
 #include "context/guild/cd_guild.h"
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
+#include "context/hud/cd_hud_display.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
@@ -20,6 +21,7 @@
 #include "gamedata/items/item_data.h"
 #include "gamedata/pets_shops/emotion_chat_data.h"
 #include "gamedata/pets_shops/user_emotion.h"
+#include "gamedata/world/field_list.h"
 #include "gamedata/world/field_rules.h"
 #include "integration/qm_platform_mgr.h"
 #include "network/json/qm_net_function.h"
@@ -900,6 +902,21 @@ void QmChannelSpaceMgr<TData>::AddMessage(const std::vector<std::shared_ptr<Chat
     AddLine({QmSpaceChatLine::Kind::History, sender, member->Nickname(), message->message.value_or(""), 0, {}}, true);
     NoteChatSummary(sender);
   }
+}
+
+template <class TData>
+int32_t QmChannelSpaceMgr<TData>::CachedFirstFieldId(int32_t& cache, int32_t fieldType) {
+  if (cache != -1) return cache;
+  using Quenmar::GameData::DBC_FieldList;
+  const DBC_FieldList::List* rows = DBC_FieldList::GetAll();
+  if (!rows) return cache;
+  std::optional<int32_t> id =
+      Quenmar::GameData::QmFirstSquareFieldId(*rows, static_cast<Quenmar::GameData::Type_FieldType>(fieldType));
+  if (!id) return cache;
+  cache = *id;
+  if (std::shared_ptr<CDHudDisplay> hud = CDHudDisplay::Get())
+    if (const DBC_FieldList* row = DBC_FieldList::GetData(*id, false)) hud->SetSquareFieldName(row->Name());
+  return cache;
 }
 
 template class QmChannelSpaceMgr<Square_PlayerData>;

@@ -137,6 +137,9 @@ class QmChannelSpaceMgr : public rt::Component {
   static OtherUserType OuterBalloonType(bool isFriend, bool isGuild);
 
  protected:
+  // The first shown field of a field type (a FieldType value), kept in cache once found; its name
+  // goes to the HUD. -1 while the tables name none.
+  static int32_t CachedFirstFieldId(int32_t& cache, int32_t fieldType);
   // ---- What differs between the two spaces ----
   virtual FieldType Space() const = 0;
   virtual const char* ManagerName() const = 0;

@@ -46,16 +46,7 @@ void QmGuildMgr::ResetForTests() {
 RT_GLOBAL_RESET(kQmResetStageFeatures, "QmGuildMgr::ResetForTests", &QmGuildMgr::ResetForTests)
 
 int32_t QmGuildMgr::mGuild_ID() {
-  if (Guild_ID != -1) return Guild_ID;
-  const DBC_FieldList::List* rows = DBC_FieldList::GetAll();
-  if (!rows) return Guild_ID;
-  std::optional<int32_t> id =
-      Quenmar::GameData::QmFirstSquareFieldId(*rows, Quenmar::GameData::Type_FieldType::Association);
-  if (!id) return Guild_ID;
-  Guild_ID = *id;
-  if (std::shared_ptr<CDHudDisplay> hud = CDHudDisplay::Get())
-    if (const DBC_FieldList* row = DBC_FieldList::GetData(*id, false)) hud->SetSquareFieldName(row->Name());
-  return Guild_ID;
+  return CachedFirstFieldId(Guild_ID, static_cast<int32_t>(Quenmar::GameData::Type_FieldType::Association));
 }
 
 bool QmGuildMgr::IsGuildEnterCheck(int32_t fieldId) {

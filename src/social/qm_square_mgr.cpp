@@ -44,15 +44,7 @@ void QmSquareMgr::ResetForTests() {
 RT_GLOBAL_RESET(kQmResetStageFeatures, "QmSquareMgr::ResetForTests", &QmSquareMgr::ResetForTests)
 
 int32_t QmSquareMgr::mSquare_ID() {
-  if (Square_ID != -1) return Square_ID;
-  const DBC_FieldList::List* rows = DBC_FieldList::GetAll();
-  if (!rows) return Square_ID;
-  std::optional<int32_t> id = Quenmar::GameData::QmFirstSquareFieldId(*rows, Quenmar::GameData::Type_FieldType::Square);
-  if (!id) return Square_ID;
-  Square_ID = *id;
-  if (std::shared_ptr<CDHudDisplay> hud = CDHudDisplay::Get())
-    if (const DBC_FieldList* row = DBC_FieldList::GetData(*id, false)) hud->SetSquareFieldName(row->Name());
-  return Square_ID;
+  return CachedFirstFieldId(Square_ID, static_cast<int32_t>(Quenmar::GameData::Type_FieldType::Square));
 }
 
 bool QmSquareMgr::IsSquareEnterCheck(int32_t fieldId) {
