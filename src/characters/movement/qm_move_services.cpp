@@ -32,7 +32,7 @@ RT_SEAM_AT_START(MoveFailureMarkerSeam);
 
 rt::Seam<IQmSharedSpaceMoves>& SharedSpaceMovesSeam() {
   static rt::Seam<IQmSharedSpaceMoves> seam(
-      "IQmSharedSpaceMoves", "plaza",
+      "IQmSharedSpaceMoves", "",
       []() -> std::shared_ptr<IQmSharedSpaceMoves> { return std::make_shared<NoSharedSpaceMoves>(); });
   return seam;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "characters/movement/qm_move_services.h"
 #include "context/chat/qm_shared_spaces.h"
 #include "context/social/qm_social_neighbours.h"
 #include "requests/qm_deep_link_url.h"
@@ -54,6 +55,26 @@ class SocialDeepLinkPlaza final : public IQmDeepLinkPlaza {
   }
 };
 
+// The own avatar's walks and spot check-outs in a shared space go to its channel.
+class SocialSpaceMoves final : public IQmSharedSpaceMoves {
+ public:
+  void SendActionCheckOut(FieldType field, int32_t spotIndex) override {
+    SharedSpacesSeam().Get().SendActionCheck(field, spotIndex, false);
+  }
+  void SendActionMove(FieldType field, TileCoord target, const QmSegmentMap& path,
+                      const std::optional<QmSegmentMap>& petPath) override {
+    SharedSpacesSeam().Get().SendActionMove(field, QmSpaceTile{target.x, target.y}, Segments(path),
+                                            petPath ? Segments(*petPath) : QmPathSegments{});
+  }
+
+ private:
+  static QmPathSegments Segments(const QmSegmentMap& path) {
+    QmPathSegments segments;
+    for (const auto& [node, run] : path) segments.try_emplace(node, run);
+    return segments;
+  }
+};
+
 }  // namespace
 
 void QmWireSocial() {
@@ -96,5 +117,6 @@ void QmWireSocial() {
     SharedSpacesSeam().Get().PetChange_ModifyPlayer2Req(FieldType::Square, petId, evolution, equipped);
   }));
   DeepLinkPlazaSeam().Install(std::make_shared<SocialDeepLinkPlaza>());
+  SharedSpaceMovesSeam().Install(std::make_shared<SocialSpaceMoves>());
   QmInstallSocialPushes();
 }

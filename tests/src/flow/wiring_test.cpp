@@ -22,6 +22,7 @@
 #include "../gamedata/gamedata_support.h"
 #include "engine_harness.h"
 #include "engine_log_capture.h"
+#include "characters/movement/qm_move_services.h"
 #include "context/chat/qm_shared_spaces.h"
 #include "context/client_data.h"
 #include "context/context_neighbours.h"
@@ -63,7 +64,7 @@ namespace {
 const std::vector<std::string>& StillToCome() {
   static const std::vector<std::string> names = {
       "field world", "room objects", "characters", "field AI", "promotions and commerce requests",
-      "social requests", "plaza", "list rows", "windows", "tutorial", "local mode",
+      "social requests", "list rows", "windows", "tutorial", "local mode",
   };
   return names;
 }
@@ -299,28 +300,64 @@ TEST_F(ClientWiringTest, TheDataLogReachesTheEngineLogAndThePlatformStartAsksThe
   EXPECT_EQ(goOn, std::optional<bool>(true));
 }
 
+// What the plaza's shared-space port was told, one line per call.
+struct PlazaPortRecorder : QmNoSharedSpaces {
+  std::vector<std::string> calls;
+  static std::string Space(FieldType space) { return std::to_string(static_cast<int>(space)); }
+  static std::string Keys(const QmPathSegments& segments) {
+    std::string keys;
+    for (const auto& [node, run] : segments) keys += std::to_string(node) + (run ? "+" : "-") + ",";
+    return keys;
+  }
+  void DressChange_ModifyPlayer2Req(FieldType space) override { calls.push_back("dress " + Space(space)); }
+  void PetChange_ModifyPlayer2Req(FieldType space, int32_t petId, int32_t evolution, bool equipped) override {
+    calls.push_back("pet " + Space(space) + " " + std::to_string(petId) + " " + std::to_string(evolution) +
+                    (equipped ? " on" : " off"));
+  }
+  void SendActionMove(FieldType space, QmSpaceTile target, const QmPathSegments& segments,
+                      const QmPathSegments& petSegments) override {
+    calls.push_back("move " + Space(space) + " " + std::to_string(target.x) + "," + std::to_string(target.y) + " " +
+                    Keys(segments) + " pet " + Keys(petSegments));
+  }
+  void SendActionCheck(FieldType space, int32_t spotIndex, bool checkIn) override {
+    calls.push_back("check " + Space(space) + " " + std::to_string(spotIndex) + (checkIn ? " in" : " out"));
+  }
+};
+
 // A new look or pet from the home-life requests reaches the plaza's shared-space port, for the
 // plaza itself and with the pet as given.
 TEST_F(ClientWiringTest, TheHomeLifeRequestsTellThePlazaThroughItsPort) {
-  struct Recorder : QmNoSharedSpaces {
-    std::vector<std::string> calls;
-    void DressChange_ModifyPlayer2Req(FieldType space) override {
-      calls.push_back("dress " + std::to_string(static_cast<int>(space)));
-    }
-    void PetChange_ModifyPlayer2Req(FieldType space, int32_t petId, int32_t evolution, bool equipped) override {
-      calls.push_back("pet " + std::to_string(static_cast<int>(space)) + " " + std::to_string(petId) + " " +
-                      std::to_string(evolution) + (equipped ? " on" : " off"));
-    }
-  };
   QmWireClient();
-  auto recorder = std::make_shared<Recorder>();
+  auto recorder = std::make_shared<PlazaPortRecorder>();
   SharedSpacesSeam().Install(recorder);
   PlazaDressChangeSeam().Get()();
   PlazaPetChangeSeam().Get()(7, 2, true);
   PlazaPetChangeSeam().Get()(0, 0, false);
-  const std::string square = std::to_string(static_cast<int>(FieldType::Square));
+  const std::string square = PlazaPortRecorder::Space(FieldType::Square);
   EXPECT_EQ(recorder->calls, (std::vector<std::string>{"dress " + square, "pet " + square + " 7 2 on",
                                                         "pet " + square + " 0 0 off"}));
+}
+
+// The own avatar's walk in a shared space reaches the channel with its route's waypoints in
+// walking order (the goal without a run) and the pet's route, or none; a spot left is a check-out.
+TEST_F(ClientWiringTest, TheOwnWalksInASharedSpaceGoToThePlazaPortInWalkingOrder) {
+  QmWireClient();
+  auto recorder = std::make_shared<PlazaPortRecorder>();
+  SharedSpacesSeam().Install(recorder);
+  QmSegmentMap route;
+  route.Add(40, std::vector<int32_t>{40, 41});
+  route.Add(12, std::vector<int32_t>{12});
+  route.Add(7, std::nullopt);
+  QmSegmentMap pet;
+  pet.Add(9, std::nullopt);
+  SharedSpaceMovesSeam().Get().SendActionMove(FieldType::Square, TileCoord{3, 4}, route, pet);
+  SharedSpaceMovesSeam().Get().SendActionMove(FieldType::Association, TileCoord{1, 2}, route, std::nullopt);
+  SharedSpaceMovesSeam().Get().SendActionCheckOut(FieldType::Association, 2);
+  const std::string square = PlazaPortRecorder::Space(FieldType::Square);
+  const std::string guild = PlazaPortRecorder::Space(FieldType::Association);
+  EXPECT_EQ(recorder->calls, (std::vector<std::string>{"move " + square + " 3,4 40+,12+,7-, pet 9-,",
+                                                        "move " + guild + " 1,2 40+,12+,7-, pet ",
+                                                        "check " + guild + " 2 out"}));
 }
 
 }  // namespace
