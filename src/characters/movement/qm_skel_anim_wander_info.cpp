@@ -95,6 +95,10 @@ void QmSkelAnimWanderInfo::SettingWanderRangeTileCoords(TileCoord centre) {
   }
 }
 
+TileCoord QmSkelAnimWanderInfo::RandomWalkableCoord() const {
+  return WalkableCoords[static_cast<size_t>(RandomInt(0, static_cast<int32_t>(WalkableCoords.size())))];
+}
+
 bool QmSkelAnimWanderInfo::StartWalk(TileCoord target, bool standAtEnd, bool sameTileIsNone, const char* errorName,
                                      bool& error) {
   QmFieldDepthTrigger* owner = OwnerObject.Get();
@@ -138,8 +142,7 @@ rt::Routine QmSkelAnimWanderInfo::Wander(rt::Ref<QmSkelAnimWanderInfo> self) {
           continue;
         }
         bool error = false;
-        const TileCoord target =
-            self->WalkableCoords[static_cast<size_t>(RandomInt(0, static_cast<int32_t>(self->WalkableCoords.size())))];
+        const TileCoord target = self->RandomWalkableCoord();
         if (!self->StartWalk(target, m == points - 1, true, "QmSkelAnimWanderInfo Error1 [ name={0} ]", error)) {
           rt::WaitForSeconds wait{error ? 3.0f : 1.0f};
           co_await wait;
@@ -173,8 +176,7 @@ rt::Routine QmSkelAnimWanderInfo::Wander(rt::Ref<QmSkelAnimWanderInfo> self) {
     bool error = false;
     bool walking = false;
     if (!self->WalkableCoords.empty()) {
-      const TileCoord target =
-          self->WalkableCoords[static_cast<size_t>(RandomInt(0, static_cast<int32_t>(self->WalkableCoords.size())))];
+      const TileCoord target = self->RandomWalkableCoord();
       walking = self->StartWalk(target, true, false, "QmSkelAnimWanderInfo Error2 [ name={0} ]", error);
     }
     if (!walking) {

@@ -49,6 +49,8 @@ class QmSkelAnimWanderInfo : public rt::Component {
  private:
   static rt::Routine Wander(rt::Ref<QmSkelAnimWanderInfo> self);
   // A walk of the route to the target as a routine of this component; false without a route.
+  // One of WalkableCoords at random; the list must not be empty.
+  TileCoord RandomWalkableCoord() const;
   bool StartWalk(TileCoord target, bool standAtEnd, bool sameTileIsNone, const char* errorName, bool& error);
   void StopOwnerAnimationRoutines();
 
