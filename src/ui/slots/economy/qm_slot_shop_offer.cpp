@@ -17,7 +17,8 @@
 #include "ui/kit/displays/qm_ui_item_icon.h"
 #include "ui/kit/displays/qm_ui_shop_slot.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
-#include "ui/slots/ports/qm_slot_shop_neighbour_windows.h"
+#include "ui/slots/ports/qm_slot_buy_condition_port.h"
+#include "ui/slots/ports/qm_slot_item_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -50,7 +51,7 @@ bool ShowIndicator(QmUIShopSlotInfo& offer, eQmIndicatorOption* recordOption, co
 void ShowOpenCondition(const QmUIShopSlotInfo& offer, rt::Vector3 worldPos) {
   auto conditions = std::make_shared<CDUIOpenConditionRoot>();
   ContextUtills::IsCheckOpenCondition(offer.OpenDataIdArray, offer.OpenValueArray, conditions.get(), false);
-  SlotShopNeighbourWindowsSeam()->SetOpenCondition(worldPos, conditions, Ref_OpenTooltipType::OPENCONDITION);
+  SlotItemWindowsSeam()->ShowOpenCondition(worldPos, conditions);
 }
 
 void ShowBuyCondition(const QmUIShopSlotInfo& offer, const DBC_ItemData* item, int32_t addCount, rt::Vector3 worldPos) {
@@ -61,7 +62,7 @@ void ShowBuyCondition(const QmUIShopSlotInfo& offer, const DBC_ItemData* item, i
   auto conditions = std::make_shared<CDUIOpenConditionRoot>();
   ContextUtills::IsCheckBuyCondition(item, current, addCount, limit, item->DecoPoint(), offer.BuyMethodType,
                                      conditions.get());
-  SlotShopNeighbourWindowsSeam()->SetOpenCondition(worldPos, conditions, Ref_OpenTooltipType::BUYCONDITION);
+  SlotBuyConditionTooltipSeam()->ShowBuyCondition(worldPos, conditions);
 }
 
 void ShowGoodsInfo(const DBC_ShopGoods& goods, Goods_BuyPlaceType place) {
@@ -70,14 +71,14 @@ void ShowGoodsInfo(const DBC_ShopGoods& goods, Goods_BuyPlaceType place) {
   request.Item_ID = goods.ItemId();
   request.Item_Count = goods.ItemValue();
   request.GoodsId = goods.ShopID();
-  UIDisplayWindowsSeam()->ShowItemInfo(request);
+  SlotItemWindowsSeam()->SetShowItemInfo(request);
 }
 
 void ShowItemInfo(int32_t itemId, int32_t count) {
   QmUIItemInfoRequest request;
   request.Item_ID = itemId;
   request.Item_Count = count;
-  UIDisplayWindowsSeam()->ShowItemInfo(request);
+  SlotItemWindowsSeam()->SetShowItemInfo(request);
 }
 
 }  // namespace QmSlotShopOffer

@@ -27,8 +27,8 @@
 #include "ui/shared/sorting/qm_ui_sorting_settings.h"
 #include "ui/slots/common/qm_slot_item_picture.h"
 #include "ui/slots/common/qm_slot_record.h"
-#include "ui/slots/ports/qm_slot_shop_neighbour_windows.h"
-#include "ui/slots/ports/qm_slot_shop_windows.h"
+#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 
 using namespace Quenmar::GameData;
 
@@ -198,7 +198,7 @@ void QmUILayoutMarketSlot::OnDrawItemClick() {
       SlotShopWindowsSeam()->ShowMarketSelectWindow();
       return;
     case eMarketSlotState::AddSlot:
-      SlotShopNeighbourWindowsSeam()->ShowMarketExtendWindow("");
+      SlotItemWindowsSeam()->ShowMarketExtendWindow("");
       return;
     default:
       return;

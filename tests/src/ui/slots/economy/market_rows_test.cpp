@@ -21,8 +21,8 @@
 #include "ui/slots/economy/qm_ui_layout_market_product_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_search_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
-#include "ui/slots/ports/qm_slot_shop_neighbour_windows.h"
-#include "ui/slots/ports/qm_slot_shop_windows.h"
+#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 
 namespace slots_test {
 namespace {
@@ -56,7 +56,7 @@ struct RecordingMarketWindows : QmSlotNoShopWindows {
   void ShowMarketSelectWindow() override { calls.push_back("Select"); }
 };
 
-struct RecordingExtend : QmSlotNoShopNeighbourWindows {
+struct RecordingExtend : QmSlotNoItemWindows {
   int extends = 0;
   void ShowMarketExtendWindow(const std::string& notice) override { extends += notice.empty() ? 1 : 100; }
 };
@@ -80,7 +80,7 @@ class MarketRowsTest : public EconomyRowsTest {
   MarketRowsTest() {
     OpenFixture(DBC_CreateTableSql(DBC_MarketExpandData::TableInfo()) + kMarketRows);
     SlotShopWindowsSeam().Install(market);
-    SlotShopNeighbourWindowsSeam().Install(extend);
+    SlotItemWindowsSeam().Install(extend);
     UiPresenterSeam().Install(screen);
   }
   static std::string Text(const rt::Ref<rt::ui::UILabel>& label) { return label ? label->text() : "<none>"; }

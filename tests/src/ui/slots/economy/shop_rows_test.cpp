@@ -21,8 +21,10 @@
 #include "ui/kit/displays/qm_ui_shop_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_cash_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_slot.h"
-#include "ui/slots/ports/qm_slot_shop_neighbour_windows.h"
-#include "ui/slots/ports/qm_slot_shop_windows.h"
+#include "ui/slots/ports/qm_slot_buy_condition_port.h"
+#include "ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 #include "src/context_util/util_support.h"
 
 namespace slots_test {
@@ -51,18 +53,34 @@ INSERT INTO CashGoodsInfo (CashId, ItemId) VALUES (1, 26), (2, 27);
 // The character layer's handler as a recorder that pooled copies of the template carry.
 class CopiedHandler : public rt::Cloneable<CopiedHandler, kit_test::FakeObjectHandler> {};
 
-// The windows of other families the rows open, as a record of the calls.
-struct RecordingNeighbours : IQmSlotShopNeighbourWindows {
+// The windows the rows open, as one record of the calls.
+struct RecordingNeighbours {
   std::vector<std::string> calls;
   std::vector<Ref_OpenTooltipType> tooltips;
+  std::vector<QmUIItemInfoRequest> itemInfos;
+};
+struct RecordingEditWindows : QmSlotNoEditWindows {
+  RecordingNeighbours* r;
+  explicit RecordingEditWindows(RecordingNeighbours* rec) : r(rec) {}
   void ShowCircleUI(const DBC_ShopGoods* goods, Goods_BuyPlaceType place, bool first) override {
-    calls.push_back("Circle:" + std::to_string(goods ? goods->ShopID() : 0) + ":" +
-                    std::to_string(static_cast<int>(place)) + ":" + (first ? "first" : "again"));
+    r->calls.push_back("Circle:" + std::to_string(goods ? goods->ShopID() : 0) + ":" +
+                       std::to_string(static_cast<int>(place)) + ":" + (first ? "first" : "again"));
   }
-  void SetOpenCondition(rt::Vector3, std::shared_ptr<CDUIOpenConditionRoot> conditions, Ref_OpenTooltipType kind) override {
-    if (conditions) tooltips.push_back(kind);
+};
+struct RecordingItemWindows : QmSlotNoItemWindows {
+  RecordingNeighbours* r;
+  explicit RecordingItemWindows(RecordingNeighbours* rec) : r(rec) {}
+  void ShowOpenCondition(rt::Vector3, const std::shared_ptr<CDUIOpenConditionRoot>& conditions) override {
+    if (conditions) r->tooltips.push_back(Ref_OpenTooltipType::OPENCONDITION);
   }
-  void ShowMarketExtendWindow(const std::string&) override { calls.push_back("Extend"); }
+  void SetShowItemInfo(const QmUIItemInfoRequest& request) override { r->itemInfos.push_back(request); }
+};
+struct RecordingBuyCondition : IQmSlotBuyConditionTooltip {
+  RecordingNeighbours* r;
+  explicit RecordingBuyCondition(RecordingNeighbours* rec) : r(rec) {}
+  void ShowBuyCondition(rt::Vector3, const std::shared_ptr<CDUIOpenConditionRoot>& conditions) override {
+    if (conditions) r->tooltips.push_back(Ref_OpenTooltipType::BUYCONDITION);
+  }
 };
 
 struct RecordingShopWindows : QmSlotNoShopWindows {
@@ -80,11 +98,12 @@ class ShopRowsTest : public EconomyRowsTest {
  protected:
   ShopRowsTest() {
     OpenFixture(DBC_CreateTableSql(DBC_CashGoodsInfo::TableInfo()) + kShopRows);
-    SlotShopNeighbourWindowsSeam().Install(neighbours);
+    SlotEditWindowsSeam().Install(std::make_shared<RecordingEditWindows>(neighbours.get()));
+    SlotItemWindowsSeam().Install(std::make_shared<RecordingItemWindows>(neighbours.get()));
+    SlotBuyConditionTooltipSeam().Install(std::make_shared<RecordingBuyCondition>(neighbours.get()));
     SlotShopWindowsSeam().Install(shopWindows);
     FieldWorldSeam().Install(world);
     UiPresenterSeam().Install(screen);
-    windows->showItemInfo = [this](const QmUIItemInfoRequest& r) { itemInfos.push_back(r); };
     SetGold(1000);
   }
   ~ShopRowsTest() override { Constants::IsStartTutorial = false; }
@@ -108,17 +127,16 @@ class ShopRowsTest : public EconomyRowsTest {
   std::shared_ptr<RecordingShopWindows> shopWindows = std::make_shared<RecordingShopWindows>();
   std::shared_ptr<RoomWorld> world = std::make_shared<RoomWorld>();
   std::shared_ptr<util_test::RecordingPresenter> screen = std::make_shared<util_test::RecordingPresenter>();
-  std::vector<QmUIItemInfoRequest> itemInfos;
+  std::vector<QmUIItemInfoRequest>& itemInfos = neighbours->itemInfos;
 };
 
 
 TEST_F(ShopRowsTest, ARowDrawsItsOwnRecordAndAReusedRowKeepsNothingOfTheLast) {
   MakeList<QmUILayoutShopSlot>("ShopSlot", 1);
   // The template's row gets a model handler before the pool copies it.
-  auto* prefab = static_cast<QmUILayoutShopSlot*>(sv->m_LayoutBasePrefab[0].Prefab.Get());
+  auto* prefab = static_cast<QmUILayoutShopSlot*>(RowTemplate());
   auto* handler = prefab->GetGameObject()->AddComponent<CopiedHandler>();
   prefab->m_ObjectHandler = handler;
-  sv->InitBasePrefab(true);
 
   auto chair = Goods(1);
   QmUILayoutShopSlot* row = ShowOne(chair);
@@ -168,7 +186,6 @@ TEST_F(ShopRowsTest, AOneShotIndicatorShowsOnTheFirstFillOnlyAndGatesTheTutorial
   auto counting = std::make_shared<CountingWindows>();
   counting->spawned = &spawned;
   counting->despawned = &despawned;
-  counting->showItemInfo = [this](const QmUIItemInfoRequest& r) { itemInfos.push_back(r); };
   UIDisplayWindowsSeam().Install(counting);
   Constants::IsStartTutorial = true;
 

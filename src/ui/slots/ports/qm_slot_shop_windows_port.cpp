@@ -1,4 +1,4 @@
-#include "ui/slots/ports/qm_slot_shop_windows.h"
+#include "ui/slots/ports/qm_slot_shop_windows_port.h"
 
 rt::Seam<IQmSlotShopWindows>& SlotShopWindowsSeam() {
   static rt::Seam<IQmSlotShopWindows> seam("IQmSlotShopWindows", "windows",
