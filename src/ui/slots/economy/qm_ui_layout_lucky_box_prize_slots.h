@@ -20,9 +20,11 @@ namespace rt::ui {
 class UILabel;
 }
 
-class QmUILayoutLuckyBoxItemSlot : public rt::Cloneable<QmUILayoutLuckyBoxItemSlot, QmUILayoutDrawItem> {
+class QmUILayoutLuckyBoxItemSlot : public QmUILayoutDrawItem {
  public:
   RT_DESCRIBED(QmUILayoutLuckyBoxItemSlot);
+  // Copied by its description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
   class ItemSlotData : public QmUILayoutItem::DrawData {
    public:
     explicit ItemSlotData(const Quenmar::GameData::DBC_LBGoods* prize) : m_dbcLBGoods(prize) {}
@@ -38,9 +40,11 @@ class QmUILayoutLuckyBoxItemSlot : public rt::Cloneable<QmUILayoutLuckyBoxItemSl
   void ReAlignAll();
 };
 
-class QmUILayoutLuckyBoxRateSlot : public rt::Cloneable<QmUILayoutLuckyBoxRateSlot, QmUILayoutDrawItem> {
+class QmUILayoutLuckyBoxRateSlot : public QmUILayoutDrawItem {
  public:
   RT_DESCRIBED(QmUILayoutLuckyBoxRateSlot);
+  // Copied by its description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
   class ItemSlotData : public QmUILayoutItem::DrawData {
    public:
     ItemSlotData(const Quenmar::GameData::DBC_LBGoods* prize, int32_t totalRate)
@@ -61,9 +65,11 @@ class QmUILayoutLuckyBoxRateSlot : public rt::Cloneable<QmUILayoutLuckyBoxRateSl
   static std::string RateText(int32_t rate, int32_t totalRate);
 };
 
-class QmUILayoutLuckyBoxMPointItemSlot : public rt::Cloneable<QmUILayoutLuckyBoxMPointItemSlot, QmUILayoutDrawItem> {
+class QmUILayoutLuckyBoxMPointItemSlot : public QmUILayoutDrawItem {
  public:
   RT_DESCRIBED(QmUILayoutLuckyBoxMPointItemSlot);
+  // Copied by its description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
   class ItemSlotData : public QmUILayoutItem::DrawData {
    public:
     ItemSlotData(const Quenmar::GameData::DBC_LBGoods* prize, std::shared_ptr<QmLuckyBoxData> box)

@@ -20,9 +20,11 @@ class UISprite;
 class UIWidget;
 }  // namespace rt::ui
 
-class QmUILayoutLuckyBoxSlot : public rt::Cloneable<QmUILayoutLuckyBoxSlot, QmUILayoutDrawItem> {
+class QmUILayoutLuckyBoxSlot : public QmUILayoutDrawItem {
  public:
   RT_DESCRIBED(QmUILayoutLuckyBoxSlot);
+  // Copied by its description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
 
   class ItemSlotData : public QmUILayoutItem::DrawData {
    public:

@@ -8,9 +8,11 @@
 #include "ui/kit/qm_ui_layout.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
 
-class QmUILayoutMarketFriendSlot : public rt::Cloneable<QmUILayoutMarketFriendSlot, QmUILayoutDrawItem> {
+class QmUILayoutMarketFriendSlot : public QmUILayoutDrawItem {
  public:
   RT_DESCRIBED(QmUILayoutMarketFriendSlot);
+  // Copied by its description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
 
   class MarketSlotData : public QmUILayoutItem::DrawData {
    public:

@@ -2,6 +2,7 @@
 // One item of the market's purchase tab: the item and how many sales of it were found; a tap
 // looks its sales up, or says that there are none.
 
+#include <memory>
 #include <cstdint>
 
 #include "ui/kit/qm_ui_layout.h"
@@ -14,9 +15,11 @@ class UILabel;
 }
 class QmUIBaseItemSlotInfo;
 
-class QmUILayoutMarketProductSlot : public rt::Cloneable<QmUILayoutMarketProductSlot, QmUILayoutDrawItem> {
+class QmUILayoutMarketProductSlot : public QmUILayoutDrawItem {
  public:
   RT_DESCRIBED(QmUILayoutMarketProductSlot);
+  // Copied by its description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
 
   class ProductSlotData : public QmUILayoutItem::DrawData {
    public:

@@ -13,9 +13,11 @@ class UILabel;
 }
 class QmUIUrlImageLoader;
 
-class QmUILayoutMarketSearchSlot : public rt::Cloneable<QmUILayoutMarketSearchSlot, QmUILayoutDrawItem> {
+class QmUILayoutMarketSearchSlot : public QmUILayoutDrawItem {
  public:
   RT_DESCRIBED(QmUILayoutMarketSearchSlot);
+  // Copied by its description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
 
   class MarketSlotData : public QmUILayoutItem::DrawData {
    public:

@@ -16,9 +16,11 @@ class UILabel;
 class UISprite;
 }  // namespace rt::ui
 
-class QmUILayoutMarketSelectSlot : public rt::Cloneable<QmUILayoutMarketSelectSlot, QmUILayoutDrawItem> {
+class QmUILayoutMarketSelectSlot : public QmUILayoutDrawItem {
  public:
   RT_DESCRIBED(QmUILayoutMarketSelectSlot);
+  // Copied by its description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
 
   class MarketSelectSlotData : public QmUILayoutItem::DrawData {
    public:

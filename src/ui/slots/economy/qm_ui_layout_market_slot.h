@@ -22,9 +22,11 @@ class QmUIUrlImageLoader;
 // The state a sale is shown in: 1 on sale, 2 sold, anything else no sale.
 eMarketSlotState MarketSlotStateOf(const UserMarketSale* sale);
 
-class QmUILayoutMarketSlot : public rt::Cloneable<QmUILayoutMarketSlot, QmUILayoutDrawItem> {
+class QmUILayoutMarketSlot : public QmUILayoutDrawItem {
  public:
   RT_DESCRIBED(QmUILayoutMarketSlot);
+  // Copied by its description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
 
   class MarketSlotData : public QmUILayoutItem::DrawData {
    public:

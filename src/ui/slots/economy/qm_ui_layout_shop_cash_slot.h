@@ -2,6 +2,7 @@
 // One offer of the currency shop: a goods row bought with a game currency after the purchase
 // confirmation, or a cash-goods row sold for real money, which the window handles.
 
+#include <memory>
 #include <cstdint>
 
 #include "field/overlay/qm_ui_panel_indicator_mgr.h"
@@ -14,9 +15,11 @@ class DBC_ShopGoods;
 }  // namespace Quenmar::GameData
 class QmUIShopSlotInfo;
 
-class QmUILayoutShopCashSlot : public rt::Cloneable<QmUILayoutShopCashSlot, QmUILayoutDrawItem> {
+class QmUILayoutShopCashSlot : public QmUILayoutDrawItem {
  public:
   RT_DESCRIBED(QmUILayoutShopCashSlot);
+  // Copied by its description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
 
   class ItemSlotData : public QmUILayoutItem::DrawData {
    public:

@@ -23,9 +23,11 @@ class UIProgressBar;
 class UIWidget;
 }  // namespace rt::ui
 
-class QmUILayoutShopNpcSlot : public rt::Cloneable<QmUILayoutShopNpcSlot, QmUILayoutDrawItem> {
+class QmUILayoutShopNpcSlot : public QmUILayoutDrawItem {
  public:
   RT_DESCRIBED(QmUILayoutShopNpcSlot);
+  // Copied by its description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
 
   class ItemSlotData : public QmUILayoutItem::DrawData {
    public:

@@ -4,6 +4,7 @@
 // buy-condition tooltip, a placement purchase in edit mode or the item information window.
 // The ampoule and dye rows are this row over other templates.
 
+#include <memory>
 #include <cstdint>
 
 #include "field/overlay/qm_ui_panel_indicator_mgr.h"
@@ -15,9 +16,11 @@ class DBC_ShopGoods;
 }  // namespace Quenmar::GameData
 class QmUIShopSlotInfo;
 
-class QmUILayoutShopSlot : public rt::Cloneable<QmUILayoutShopSlot, QmUILayoutDrawItem> {
+class QmUILayoutShopSlot : public QmUILayoutDrawItem {
  public:
   RT_DESCRIBED(QmUILayoutShopSlot);
+  // Copied by its description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
   using DBC_ItemData = Quenmar::GameData::DBC_ItemData;
   using DBC_ShopGoods = Quenmar::GameData::DBC_ShopGoods;
 
@@ -55,9 +58,11 @@ class QmUILayoutShopSlot : public rt::Cloneable<QmUILayoutShopSlot, QmUILayoutDr
 // The farming tab's ampoule and perfume offers: the base row, then the kind backgrounds and the
 // first buff the item gives.
 class QmUIBuffInfo;
-class QmUILayoutShopAmpouleSlot : public rt::Cloneable<QmUILayoutShopAmpouleSlot, QmUILayoutShopSlot> {
+class QmUILayoutShopAmpouleSlot : public QmUILayoutShopSlot {
  public:
   RT_DESCRIBED(QmUILayoutShopAmpouleSlot);
+  // Copied by its description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
   rt::Ref<rt::GameObject> m_AmpouleBg, m_PerfumeBg;
   rt::Ref<QmUIBuffInfo> m_BuffInfo;
 
@@ -65,7 +70,9 @@ class QmUILayoutShopAmpouleSlot : public rt::Cloneable<QmUILayoutShopAmpouleSlot
 };
 
 // The dye tab's offers: the base row over the dye template.
-class QmUILayoutShopDyeSlot : public rt::Cloneable<QmUILayoutShopDyeSlot, QmUILayoutShopSlot> {
+class QmUILayoutShopDyeSlot : public QmUILayoutShopSlot {
  public:
   RT_DESCRIBED(QmUILayoutShopDyeSlot);
+  // Copied by its description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
 };

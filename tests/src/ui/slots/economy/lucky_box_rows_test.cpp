@@ -24,9 +24,9 @@ namespace {
 
 // Prizes of box 7: a chair, five gems (limited to 5 a day, rare), an apple.
 const char* kBoxRows = R"(
-INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType, Name_Kor, Name_Eng, Name_Jpn) VALUES
-  (21, 0, 'chair', 1, 'Chair', 'Chair', 'Chair'), (22, 0, 'gem', 1, 'Gem', 'Gem', 'Gem'),
-  (23, 0, 'apple', 1, 'Apple', 'Apple', 'Apple');
+INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType, MaxStack, UseSlot, Name_Kor, Name_Eng, Name_Jpn) VALUES
+  (21, 0, 'chair', 1, 1, 1, 'Chair', 'Chair', 'Chair'), (22, 0, 'gem', 1, 99, 1, 'Gem', 'Gem', 'Gem'),
+  (23, 0, 'apple', 1, 1, 1, 'Apple', 'Apple', 'Apple');
 INSERT INTO LBGoods (LBRewardId, LBId, ItemId, ItemValue, LBItemGrade, LBItemRate, LBItemLimit) VALUES
   (1, 7, 21, 1, 0, 1, 0), (2, 7, 22, 5, 1, 3, 5), (3, 7, 23, 1, 2, 1, 0);
 )";
