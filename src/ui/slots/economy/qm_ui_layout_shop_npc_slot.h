@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "ui/kit/qm_ui_layout.h"
 #include "ui/slots/common/qm_slot_handle.h"
 

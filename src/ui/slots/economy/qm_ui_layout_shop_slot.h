@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "runtime/ui/widgets/ui_widget.h"
 #include "ui/kit/qm_ui_layout.h"
 
 namespace Quenmar::GameData {

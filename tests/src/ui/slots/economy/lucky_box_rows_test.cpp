@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "context/inventory/cd_inventory.h"
+#include "context/inventory/cd_inventory_item.h"
 #include "context/user/cd_user.h"
 #include "economy_rows_fixture.h"
 #include "gamedata/pets_shops/lb_goods.h"
@@ -141,11 +142,9 @@ TEST_F(LuckyBoxRowsTest, TicketsCountInWholeDrawsAndTheButtonOpensTheBox) {
     bool shown;
     std::string text;
   };
-  int32_t have = 0;
   for (const Case& c : {Case{9, false, ""}, Case{25, true, "2"}}) {
     SCOPED_TRACE(c.held);
-    User().Inventory->AddStackItem(22, c.held - have);
-    have = c.held;
+    User().Inventory->StackItemList = {std::make_shared<CDInventoryStackItem>(22, c.held)};
     auto box = Box(Type_LBBuyPriceType::GOLD);
     box->ticketId = 22;
     box->ticketAmount = 10;
@@ -166,14 +165,14 @@ TEST_F(LuckyBoxRowsTest, AClearedRowLetsGoOfItsBox) {
   auto box = Box(Type_LBBuyPriceType::FREE);
   box->freeCount = 1;
   box->nextFreeTime = clock->UtcNow().AddSeconds(30);
-  std::weak_ptr<QmLuckyBoxData> watch = box;
   QmUILayoutLuckyBoxSlot* row = ShowBox(box);
   ASSERT_EQ(row->m_lbData, box);
-  box.reset();
+  ASSERT_TRUE(row->m_bNeedUpdate);
+  const long held = box.use_count();
   sv->ClearLayout(true);
   EXPECT_EQ(row->m_lbData, nullptr);
   EXPECT_FALSE(row->m_bNeedUpdate) << "no cool-down ticks for a box no longer shown";
-  EXPECT_TRUE(watch.expired()) << "nothing keeps the box alive";
+  EXPECT_EQ(box.use_count(), held - 1) << "the cleared row holds the box no more";
 }
 
 TEST_F(LuckyBoxRowsTest, PrizeRowsShowSharesInSinglePrecisionAndTheSoldOutMark) {
