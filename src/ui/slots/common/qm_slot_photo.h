@@ -20,6 +20,9 @@ bool IsOwnPlayer(const std::string& playerId);
 std::string PlayerPhotoUrl(const std::string& playerId, const std::string& recordUrl);
 // A player's picture as a thumbnail from the image server.
 void ShowThumb(QmUIUrlImageLoader* loader, const std::string& url, rt::GameObject* placeholder = nullptr);
+// The picture widget on an object of a row template: a texture the size of the object's widget
+// and its loader, added the first time (templates name the object; none for no object).
+QmUIUrlImageLoader* EnsureLoader(rt::GameObject* holder);
 // Lets go of the loaded picture and hides the texture (despawn and refill).
 void Release(QmUIUrlImageLoader* loader);
 

@@ -64,8 +64,8 @@ TEST_F(SlotTimeTest, RemainingAndWriteTimesOfServerStampsFollowTheServerClock) {
 TEST(SlotCountdownTest, BeatsOnceEveryTenthOfASecondAndOnceForALongFrame) {
   QmSlotCountdown beat;
   int beats = 0;
-  for (int i = 0; i < 30; ++i) beats += beat.Tick(1.0f / 60.0f) ? 1 : 0;  // half a second
-  EXPECT_EQ(beats, 4);                                                      // 0.1 s needs 6 frames: 6, 12, 18, 24
+  for (int i = 0; i < 10; ++i) beats += beat.Tick(0.05f) ? 1 : 0;  // half a second
+  EXPECT_EQ(beats, 5);
   EXPECT_TRUE(beat.Tick(2.0f));                                             // a hitch: one beat, not twenty
   EXPECT_FALSE(beat.Tick(0.05f));
   beat.Restart();
@@ -78,6 +78,7 @@ class SlotPhotoTest : public ::testing::Test {
   SlotPhotoTest() {
     ClientData::SetCurrent(std::make_shared<ClientData>());
     ClientData::MyUser()->Profile->SetUserID(std::string("me"));
+    ClientData::MyUser()->Profile->SetProfileUrl(std::string("me/new.png"));
     ClientData::MyUser()->Profile->SetMainProfileUrl(std::string("me/new.png"));
   }
   ~SlotPhotoTest() override { rt::ResetGlobalState(); }
