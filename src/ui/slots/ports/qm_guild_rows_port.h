@@ -25,6 +25,10 @@ class IQmGuildRowWindows {
   virtual void ClosePost() = 0;
   virtual void OpenSetting(const std::shared_ptr<GuildBoard>& board, eQmWindowType windowType) = 0;
   virtual void OpenCommentSetting(const std::shared_ptr<Comment>& comment) = 0;
+  // The guild search window: shown, a join request, a cancellation (which asks first).
+  virtual bool IsJoinWindowShown() const = 0;
+  virtual void RequestJoinGuild(const std::string& guildId) = 0;
+  virtual void CancelJoinGuild(const std::string& guildId) = 0;
 };
 
 class QmNoGuildRowWindows : public IQmGuildRowWindows {
@@ -36,6 +40,9 @@ class QmNoGuildRowWindows : public IQmGuildRowWindows {
   void ClosePost() override {}
   void OpenSetting(const std::shared_ptr<GuildBoard>&, eQmWindowType) override {}
   void OpenCommentSetting(const std::shared_ptr<Comment>&) override {}
+  bool IsJoinWindowShown() const override { return false; }
+  void RequestJoinGuild(const std::string&) override {}
+  void CancelJoinGuild(const std::string&) override {}
 };
 
 rt::Seam<IQmGuildRowWindows>& GuildRowWindowsSeam();
