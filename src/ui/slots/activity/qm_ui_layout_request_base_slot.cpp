@@ -27,6 +27,7 @@
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/kit/displays/qm_ui_item_icon.h"
 #include "src/ui/slots/common/qm_slot_indicator.h"
+#include "src/ui/slots/common/qm_slot_item_picture.h"
 #include "src/ui/slots/common/qm_slot_purchase.h"
 #include "src/ui/slots/common/qm_slot_record.h"
 #include "src/ui/slots/ports/qm_slot_board_windows.h"
@@ -86,14 +87,17 @@ eQmLayoutSpawnResult QmUILayoutRequestBaseSlot::OnSpawnedDrawItem(QmUILayoutItem
 
 void QmUILayoutRequestBaseSlot::ShowItem(RequestSlotData& data) {
   if (data.cdRequestItem->RequestType == eRequestType::Me && IsSignUpRecord(data)) return;
-  if (m_ObjectHandler && m_ItemIconSprite) {
-    RefreshAnchors(m_ItemIconSprite.Get());
-    IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(m_ObjectHandler.Get());
-    if (handler) handler->SetClippingRectFirst(ParentRect.Get());
-    QmUIDisplayUtil::SetTk2dSprite(handler, data.ItemData(), m_ItemIconSprite.Get());
+  if (!m_ItemIconSprite) return;
+  RefreshAnchors(m_ItemIconSprite.Get());
+  QmSlotItemPictureWidgets widgets;
+  widgets.objectHandler = m_ObjectHandler.Get();
+  widgets.icon = m_ItemIconSprite.Get();
+  if (m_SkinColorBGLayerA && m_SkinColorBGLayerB) {
+    widgets.layerA = m_SkinColorBGLayerA.Get();
+    widgets.layerB = m_SkinColorBGLayerB.Get();
   }
-  if (m_SkinColorBGLayerA && m_SkinColorBGLayerB)
-    QmUtil::SetIconSkinColorBGLayer(data.ItemData(), m_SkinColorBGLayerA.Get(), m_SkinColorBGLayerB.Get(), 0, 0);
+  widgets.clip = ParentRect.Get();
+  QmSlotItemPicture::Show(widgets, data.ItemData());
 }
 
 void QmUILayoutRequestBaseSlot::RemoveItemModel() {
@@ -118,6 +122,13 @@ void QmUILayoutRequestBaseSlot::OnDespawnedDrawItem() {
   RemoveItemModel();
   isShowIndicator = false;
   if (m_ItemBGSprite) QmSlotIndicator::Clear(m_ItemBGSprite.Get());
+}
+
+// The row's own collider takes the tap (a button on a pooled copy would still point at the
+// template's row).
+void QmUILayoutRequestBaseSlot::OnClick() {
+  QmUILayoutDrawItem::OnClick();
+  OnDrawItemClick();
 }
 
 void QmUILayoutRequestBaseSlot::OnDrawItemClick() {

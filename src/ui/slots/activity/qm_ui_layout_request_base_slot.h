@@ -65,6 +65,7 @@ class QmUILayoutRequestBaseSlot : public QmUILayoutDrawItem {
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* owner) override;
   void OnDespawnedDrawItem() override;
   void Update() override;
+  void OnClick() override;
   void OnDrawItemClick();
   void UpdateIndicator(const TIndicatorOption* tutorialOption = nullptr);
 

@@ -26,6 +26,7 @@
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/kit/displays/qm_ui_item_icon.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
+#include "src/ui/slots/common/qm_slot_item_picture.h"
 #include "src/ui/slots/ports/qm_slot_board_windows.h"
 
 using namespace Quenmar::GameData;
@@ -217,17 +218,19 @@ void QmUILayoutRequestNpcSlot::SetRewardByType(Ref_RewardType type, int32_t stat
   label->SetText(text);
   if (type != Ref_RewardType::ITEM) return;
   const int slot = index - static_cast<int>(eNpcRewardValueKind::Item1);
-  if (m_RewardItemObjectHandler.size() <= 2 || m_RewardItemSprite.size() <= 2) return;
-  rt::Component* view = At(m_RewardItemObjectHandler, slot);
+  // The item slots' arrays hold three entries; shorter ones show no item picture.
+  if (m_RewardItemSprite.size() <= 2) return;
   rt::ui::UISprite* icon = At(m_RewardItemSprite, slot);
   const DBC_ItemData* item = DBC_ItemData::GetData(itemId, false);
-  if (!view || !item || !icon) return;
-  IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(view);
-  if (handler) handler->SetClippingRectFirst(ParentRect.Get());
-  QmUIDisplayUtil::SetTk2dSprite(handler, item, icon);
-  rt::ui::UISprite* a = At(m_RewardItemSkinColorBGLayerA, slot);
-  rt::ui::UISprite* b = At(m_RewardItemSkinColorBGLayerB, slot);
-  if (a && b) QmUtil::SetIconSkinColorBGLayer(item, a, b, 0, 0);
+  if (!item || !icon) return;
+  QmSlotItemPictureWidgets widgets;
+  widgets.objectHandler = At(m_RewardItemObjectHandler, slot);
+  widgets.icon = icon;
+  widgets.layerA = At(m_RewardItemSkinColorBGLayerA, slot);
+  widgets.layerB = At(m_RewardItemSkinColorBGLayerB, slot);
+  if (!widgets.layerA || !widgets.layerB) widgets.layerA = widgets.layerB = nullptr;
+  widgets.clip = ParentRect.Get();
+  QmSlotItemPicture::Show(widgets, item);
 }
 
 void QmUILayoutRequestNpcSlot::SetNpcCharacter(rt::GameObject* view, const RequestNpcSlotData& data,

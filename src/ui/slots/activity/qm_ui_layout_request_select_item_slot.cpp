@@ -17,6 +17,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/kit/displays/qm_ui_item_icon.h"
+#include "src/ui/slots/common/qm_slot_item_picture.h"
 #include "src/ui/slots/common/qm_slot_record.h"
 #include "src/ui/slots/ports/qm_slot_board_windows.h"
 
@@ -44,19 +45,26 @@ eQmLayoutSpawnResult QmUILayoutRequestSelectItemSlot::OnSpawnedDrawItem(QmUILayo
     for (rt::ui::UIRect* rect : m_RequestItemCountLabel->GetGameObject()->GetComponentsInChildren<rt::ui::UIRect>(true))
       rect->UpdateAnchors();
   }
-  rt::Transform* parent = mLayoutSystem() ? mLayoutSystem()->GetTransform()->Parent() : nullptr;
-  rt::ui::UIPanel* clip = parent ? parent->GetGameObject()->GetComponent<rt::ui::UIPanel>() : nullptr;
-  IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(m_ObjectHandler.Get());
-  if (handler) handler->SetClippingRectFirst(clip);
-  if (m_ItemIconSprite) QmUIDisplayUtil::SetTk2dSprite(handler, data->ItemData(), m_ItemIconSprite.Get());
-  if (m_SkinColorBGLayerA && m_SkinColorBGLayerB)
-    QmUtil::SetIconSkinColorBGLayer(data->ItemData(), m_SkinColorBGLayerA.Get(), m_SkinColorBGLayerB.Get(), 0, 0);
+  QmSlotItemPictureWidgets widgets;
+  widgets.objectHandler = m_ObjectHandler.Get();
+  widgets.icon = m_ItemIconSprite.Get();
+  if (m_SkinColorBGLayerA && m_SkinColorBGLayerB) {
+    widgets.layerA = m_SkinColorBGLayerA.Get();
+    widgets.layerB = m_SkinColorBGLayerB.Get();
+  }
+  widgets.clip = QmSlotItemPicture::ListClipRect(*this);
+  if (widgets.icon) QmSlotItemPicture::Show(widgets, data->ItemData());
   return eQmLayoutSpawnResult::None;
 }
 
 void QmUILayoutRequestSelectItemSlot::OnDespawnedDrawItem() {
   QmUILayoutDrawItem::OnDespawnedDrawItem();
   if (IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(m_ObjectHandler.Get())) handler->DespawnObject();
+}
+
+void QmUILayoutRequestSelectItemSlot::OnClick() {
+  QmUILayoutDrawItem::OnClick();
+  OnDrawItemClick();
 }
 
 void QmUILayoutRequestSelectItemSlot::OnDrawItemClick() {

@@ -35,6 +35,7 @@ class QmUILayoutRequestSelectItemSlot : public QmUILayoutDrawItem {
 
   eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* owner) override;
   void OnDespawnedDrawItem() override;
+  void OnClick() override;
   void OnDrawItemClick();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;

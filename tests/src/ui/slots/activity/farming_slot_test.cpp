@@ -228,8 +228,8 @@ TEST_F(FarmingSlotTest, ADragOutOfTheListCallsTheHandlerOnEveryMoveOfTheCopyAndT
   ASSERT_TRUE(source);
   const rt::Vector2 at = Where(source);
   Down(at.x, at.y);
-  Move(at.x, at.y);
-  Move(at.x, at.y + 40);  // past the drag threshold, upwards: the copy comes out
+  Move(at.x, at.y + 30);
+  Move(at.x, at.y + 60);  // past the drag threshold, upwards: the copy comes out
   ASSERT_NE(Slot::msDragSlot, nullptr);
   const size_t afterStart = moves.size();
   const std::vector<float> path = {90, 140, 200, 260};

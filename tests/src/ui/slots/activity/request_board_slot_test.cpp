@@ -305,7 +305,7 @@ TEST_F(RequestBoardPictureTest, TheBoardDrawsEachKindInsideTheListClip) {
   sv->BeginLayoutScroll(eQmLayoutDir::Vertical, true);
   sv->BeginVertical("board");
   sv->AddItem(&typeid(Own), std::make_shared<Own::RequestUserSlotData>(
-                                 Request(1, eRequestType::Me, eOtherRequestState::Normal, 2, 4)));
+                                 Request(1, eRequestType::Me, eOtherRequestState::Normal, 2, 4, 400)));
   sv->AddItem(&typeid(Own), std::make_shared<Own::RequestUserSlotData>());
   sv->AddItem(&typeid(Friend), std::make_shared<Friend::RequestFriendSlotData>(
                                    Request(2, eRequestType::Friend, eOtherRequestState::Normal, 1, 3, 900)));
@@ -323,7 +323,8 @@ TEST_F(RequestBoardPictureTest, TheBoardDrawsEachKindInsideTheListClip) {
   const rt::Color32 backdrop = at(210, 0);
   EXPECT_EQ(at(-170, 205), backdrop);
   EXPECT_NE(at(0, 150), backdrop);
-  EXPECT_EQ(Rows<Npc>().size(), 2u);
+  // The fifth row lies below the clip: no row is spent on it.
+  EXPECT_EQ(Rows<Npc>().size(), 1u);
   EXPECT_EQ(Rows<Own>().size(), 2u);
 }
 
