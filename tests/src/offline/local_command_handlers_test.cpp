@@ -361,7 +361,7 @@ TEST_F(LocalHandlersTest, PerfumeAndPetFoodComeOutOfTheInventoryAndRewardsGoIn) 
   ASSERT_TRUE(perfume.Perfume);
   EXPECT_TRUE(perfume.Perfume->Slots.contains(1));
   EXPECT_EQ(Held(10), 0);
-  EXPECT_EQ(perfume.InventoryModifiedInfo.UpdateStackList.at(10).NewStack, 0);
+  EXPECT_EQ(perfume.InventoryModifiedInfo.RemoveItemList, std::vector<int32_t>{10});  // the last one went
 
   // The caught pet is the one the taming drew, whatever the message names.
   const auto tamed = Response<RES_PUT_FOOD>(Send(Make<REQ_PUT_FOOD>([](auto& r) { r.foodItemId = 30; })));

@@ -34,27 +34,27 @@ TEST(LocalCommandsTest, ALiveRequestBecomesItsOlderCommandWithTheFieldsItCarries
   struct Case {
     std::shared_ptr<Req_Orvik> live;
     std::string type;
-    std::string json;  // the older command as written, without the acting user
+    std::string json;  // the older command as written (the base's acting user last, set at sending)
   };
   const Case cases[] = {
       {Make<CatchPetReq>([](auto& r) { r.petId = 3; r.buffId = 4; r.channelNumber = 9; }), "REQ_CATCH_PET",
-       R"({"userId":null,"petId":3,"buffId":4,"channelNumber":9})"},
+       R"({"petId":3,"buffId":4,"channelNumber":9,"userId":null})"},
       {Make<GiveFoodsReq>([](auto& r) { r.petUids = std::vector<int64_t>{5, 6}; r.foodItemId = 30; }),
-       "REQ_GIVE_FOODS", R"({"userId":null,"petUidList":[5,6],"foodItemId":30})"},
+       "REQ_GIVE_FOODS", R"({"petUidList":[5,6],"foodItemId":30,"userId":null})"},
       {Make<CompleteQuestStepUsingMoneyReq>([](auto& r) { r.questId = 7; r.questStepId = 701; }),
-       "REQ_QUEST_STEP_COMPLETE", R"({"userId":null,"QuestID":7,"StepID":701,"IsPass":true})"},
+       "REQ_QUEST_STEP_COMPLETE", R"({"QuestID":7,"StepID":701,"IsPass":true,"userId":null})"},
       {Make<FinishAchievementReq>([](auto& r) { r.achieveId = 12; }), "REQ_ACHIEVEMENT_COMPLETE",
-       R"({"userId":null,"Achive_ID":12})"},
+       R"({"Achive_ID":12,"userId":null})"},
       {Make<BuyGoodsReq>([](auto& r) { r.shopId = 8; r.itemId = 80; r.itemValue = 2; r.buyPlaceType = 1; r.posX = 5; }),
        "REQ_GOODS_BUY",
-       R"({"userId":null,"BuyPlaceType":1,"ShopGoodsId":8,"ItemId":80,"ItemValue":2,"ParentUniqueKey":0,)"
-       R"("Field_ID":0,"baseTileCoord_X":0,"baseTileCoord_Y":0,"IsFlip":false})"},
+       R"({"BuyPlaceType":1,"ShopGoodsId":8,"ItemId":80,"ItemValue":2,"ParentUniqueKey":0,"Field_ID":0,)"
+       R"("baseTileCoord_X":0,"baseTileCoord_Y":0,"IsFlip":false,"userId":null})"},
       {Make<SearchFriendReq>([](auto& r) { r.nickname = "ann"; }), "REQ_FRIEND_SEARCH",
-       R"({"userId":null,"SearchText":"ann"})"},
+       R"({"SearchText":"ann","userId":null})"},
       {Make<GetArticlesReq>([](auto& r) { r.articleIds = std::vector<proto::String>{"a-1", std::nullopt}; }),
-       "REQ_TIMELINE_GET_ARTICLES", R"({"userId":null,"readerId":"","articleIds":["a-1",""]})"},
+       "REQ_TIMELINE_GET_ARTICLES", R"({"readerId":"","articleIds":["a-1",""],"userId":null})"},
       {Make<CompleteVoyExpeditionReq>([](auto& r) { r.forced = true; }), "REQ_COMPLETE_VOY_EXPEDITION",
-       R"({"userId":null,"forced":false})"},  // never forced on the local path
+       R"({"forced":false,"userId":null})"},  // never forced on the local path
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
