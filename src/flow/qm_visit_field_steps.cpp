@@ -11,6 +11,7 @@
 #include "field/ai/qm_pet_manager.h"
 #include "field/build/qm_task_setting_field.h"
 #include "field/camera/camera_ctrl.h"
+#include "field/overlay/qm_home_balloons.h"
 #include "field/overlay/qm_ui_panel_field_balloon.h"
 #include "field/placement/object_manager.h"
 #include "field/tasks/qm_field_tasks.h"
@@ -44,6 +45,13 @@ rt::Routine FriendPets() {
   co_await run;
 }
 
+// Once the field stands: the hearts still to take and the foods still to eat get their balloons.
+rt::Routine VisitBalloons(std::shared_ptr<CDField> field) {
+  if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get())
+    QmHomeBalloons(*panel).SettingFieldObjectBalloon(field.get(), true, false);
+  co_return;
+}
+
 rt::Routine LoadingUserVisit(std::shared_ptr<CDField> field, int32_t option) {
   QmUIMode::Init(eQmUIMode::Friend_home);
   if (QmUIPanelFieldBalloon* balloons = QmUIPanelFieldBalloon::Get()) balloons->CloseBalloonAll(QmBalloonKind::FRIENDHEART);
@@ -60,6 +68,7 @@ rt::Routine LoadingUserVisit(std::shared_ptr<CDField> field, int32_t option) {
         std::make_shared<QmTask_SettingField>(field, option, std::nullopt, false),
         std::make_shared<QmTask_SettingFriendSummonNPC>(field),
         Step("QmPetManager.initFriendHome", FriendPets()),
+        Step("QmRequest._Loading_UserVisit_Balloons", VisitBalloons(field)),
     });
   }
   if (CameraCtrl* camera = CameraCtrl::instance()) camera->init();
