@@ -14,6 +14,9 @@
 #include "src/gamedata/items/crafting_tables.h"
 #include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
+#include "src/field/placement/object_manager.h"
+#include "src/foundation/ui_services/qm_ui_services.h"
+#include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "src/ui/slots/ports/qm_slot_item_windows_port.h"
 #include "src/ui/slots/slot_fixture.h"
 
@@ -158,6 +161,54 @@ TEST_F(CraftingSlotTest, WithoutAHandlerTheCopyMovesButChoosesNothingAndASelecti
   ASSERT_TRUE(back);
   EXPECT_TRUE(back->m_Toggle->value());
   EXPECT_FALSE(RowAt<Row>(1)->m_Toggle->value());
+}
+
+struct RecordingPresenter : IQmUiPresenter {
+  std::vector<std::shared_ptr<QmMsgBox>> boxes;
+  void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override { boxes.push_back(box); }
+  void SetPacketWaitShown(bool) override {}
+  void SetInputLocked(bool) override {}
+};
+
+class CancellingEdit : public QmSlotNoEditWindows {
+ public:
+  int cancels = 0;
+  void EditModeCancel(std::function<void()> after) override {
+    ++cancels;
+    ObjectManager::instance()->isEditMode = false;
+    if (after) after();
+  }
+};
+
+TEST_F(CraftingSlotTest, TheShortcutRefusesInARoomAndAsksToLeaveEditModeBeforeGoingOn) {
+  auto presenter = std::make_shared<RecordingPresenter>();
+  UiPresenterSeam().Install(presenter);
+  auto edit = std::make_shared<CancellingEdit>();
+  SlotEditWindowsSeam().Install(edit);
+  auto* objects = rt::GameObject::Create("Objects")->AddComponent<ObjectManager>();
+  Show(row, {std::make_shared<Data>(Entry(21, 1, true), nullptr), std::make_shared<Data>(Entry(22, 2, false), nullptr)});
+  objects->SetCurFieldType(FieldType::Room);
+  RowAt<Row>(0)->OnButton_ItemInfoToCrafting();
+  ASSERT_EQ(presenter->boxes.size(), 1u);
+  EXPECT_EQ(presenter->boxes[0]->Spec().textId, 7293);
+  // At home, a locked recipe shows its conditions; an open one in edit mode asks to leave it first.
+  objects->SetCurFieldType(FieldType::Dovrel);
+  RowAt<Row>(1)->OnButton_ItemInfoToCrafting();
+  EXPECT_EQ(windows->conditions, 1);
+  objects->isEditMode = true;
+  RowAt<Row>(0)->OnButton_ItemInfoToCrafting();
+  ASSERT_EQ(presenter->boxes.size(), 2u);
+  EXPECT_EQ(presenter->boxes[1]->Spec().textId, 7220);
+  EXPECT_EQ(presenter->boxes[1]->Spec().inserts, std::vector<std::string>{"Jam"});
+  presenter->boxes[1]->Close(QmMsgBoxAnswer::Cancel);
+  EXPECT_EQ(edit->cancels, 0);
+  RowAt<Row>(0)->OnButton_ItemInfoToCrafting();
+  presenter->boxes[2]->Close(QmMsgBoxAnswer::OkYes);
+  EXPECT_EQ(edit->cancels, 1);
+  EXPECT_FALSE(objects->isEditMode);
+  // The button ran again after the cancel: with no crafting object placed it stops there.
+  EXPECT_EQ(presenter->boxes.size(), 3u);
+  EXPECT_TRUE(windows->made.empty());
 }
 
 }  // namespace
