@@ -11,6 +11,9 @@
 
 struct UserMarketSale;
 class CDInventoryItem;
+namespace Quenmar::GameData {
+class DBC_PresentShopInfo;
+}
 
 class IQmSlotShopWindows {
  public:
@@ -30,6 +33,8 @@ class IQmSlotShopWindows {
                                             const std::shared_ptr<UserMarketSale>& sale) = 0;
   // The item-select window on its start tab (UI mode Market_Select).
   virtual void ShowMarketSelectWindow() = 0;
+  // The gift message popup for a gift product, with the gift item's icon.
+  virtual void SetGiftItem(const Quenmar::GameData::DBC_PresentShopInfo* product) = 0;
 };
 
 class QmSlotNoShopWindows : public IQmSlotShopWindows {
@@ -42,6 +47,7 @@ class QmSlotNoShopWindows : public IQmSlotShopWindows {
   void ShowMarketSearchDetailWindow(const std::string&, const std::string&,
                                     const std::shared_ptr<UserMarketSale>&) override {}
   void ShowMarketSelectWindow() override {}
+  void SetGiftItem(const Quenmar::GameData::DBC_PresentShopInfo*) override {}
 };
 
 rt::Seam<IQmSlotShopWindows>& SlotShopWindowsSeam();
