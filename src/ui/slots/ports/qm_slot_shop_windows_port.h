@@ -11,6 +11,7 @@
 
 struct UserMarketSale;
 class CDInventoryItem;
+class SeasonOffShopInfo;
 namespace Quenmar::GameData {
 class DBC_PresentShopInfo;
 }
@@ -35,6 +36,10 @@ class IQmSlotShopWindows {
   virtual void ShowMarketSelectWindow() = 0;
   // The gift message popup for a gift product, with the gift item's icon.
   virtual void SetGiftItem(const Quenmar::GameData::DBC_PresentShopInfo* product) = 0;
+  // The season-off window for a set, and a set item toggled in it (the window keeps the
+  // selection, its totals and its select-all toggle).
+  virtual void ShowSeasonOffInfo(const std::shared_ptr<SeasonOffShopInfo>& set) = 0;
+  virtual void OnToggleSeasonOffItem(bool selected, int32_t setItemIndex, int32_t fullPrice, int32_t currentPrice) = 0;
 };
 
 class QmSlotNoShopWindows : public IQmSlotShopWindows {
@@ -48,6 +53,8 @@ class QmSlotNoShopWindows : public IQmSlotShopWindows {
                                     const std::shared_ptr<UserMarketSale>&) override {}
   void ShowMarketSelectWindow() override {}
   void SetGiftItem(const Quenmar::GameData::DBC_PresentShopInfo*) override {}
+  void ShowSeasonOffInfo(const std::shared_ptr<SeasonOffShopInfo>&) override {}
+  void OnToggleSeasonOffItem(bool, int32_t, int32_t, int32_t) override {}
 };
 
 rt::Seam<IQmSlotShopWindows>& SlotShopWindowsSeam();
