@@ -40,6 +40,10 @@ class IQmSlotShopWindows {
   // selection, its totals and its select-all toggle).
   virtual void ShowSeasonOffInfo(const std::shared_ptr<SeasonOffShopInfo>& set) = 0;
   virtual void OnToggleSeasonOffItem(bool selected, int32_t setItemIndex, int32_t fullPrice, int32_t currentPrice) = 0;
+  // The set-buy window: whether its set is still on sale (false after showing box 7034, whose
+  // answer refreshes the set goods), and opening it on a set.
+  virtual bool IsAvailableSetGoods() = 0;
+  virtual void OpenSetBuyInfo(int32_t shopSetId) = 0;
 };
 
 class QmSlotNoShopWindows : public IQmSlotShopWindows {
@@ -55,6 +59,8 @@ class QmSlotNoShopWindows : public IQmSlotShopWindows {
   void SetGiftItem(const Quenmar::GameData::DBC_PresentShopInfo*) override {}
   void ShowSeasonOffInfo(const std::shared_ptr<SeasonOffShopInfo>&) override {}
   void OnToggleSeasonOffItem(bool, int32_t, int32_t, int32_t) override {}
+  bool IsAvailableSetGoods() override { return true; }
+  void OpenSetBuyInfo(int32_t) override {}
 };
 
 rt::Seam<IQmSlotShopWindows>& SlotShopWindowsSeam();
