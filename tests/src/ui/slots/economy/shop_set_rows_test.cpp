@@ -21,6 +21,7 @@
 #include "src/context_util/util_support.h"
 #include "ui/kit/displays/qm_ui_shop_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_set_buy_slots.h"
+#include "ui/slots/economy/qm_ui_layout_shop_set_main_slot.h"
 #include "ui/slots/ports/qm_slot_shop_windows_port.h"
 
 namespace slots_test {
@@ -124,6 +125,48 @@ TEST_F(ShopSetRowsTest, ASetItemPurchaseIsConfirmedAndNothingIsBoughtOnceTheSale
   ASSERT_TRUE(record->setItemIndexList);
   EXPECT_EQ(*record->setItemIndexList, (std::vector<int32_t>{3}));
   EXPECT_EQ(User().Profile->Gold(), 1000) << "the row pays nothing";
+}
+
+TEST_F(ShopSetRowsTest, ASetBannerShowsItsSaleAndOpensTheSetBuyWindow) {
+  struct OpenRecorder : SetWindow {
+    std::vector<int32_t> opened;
+    void OpenSetBuyInfo(int32_t id) override { opened.push_back(id); }
+  };
+  auto recorder = std::make_shared<OpenRecorder>();
+  SlotShopWindowsSeam().Install(recorder);
+  MakeList<QmUILayoutShopSetMainSlot>("ShopSetMainSlot", 1);
+  using Record = QmUILayoutShopSetMainSlot::ItemSlotData;
+  struct Case {
+    int32_t rate;
+    std::string price;
+    bool struck;
+    std::string sale;
+  };
+  for (const Case& c : {Case{25, "750", true, "25%"}, Case{0, "1,000", false, ""}}) {
+    SCOPED_TRACE(c.rate);
+    auto set = std::make_shared<UserShopSetInfo>();
+    set->shopSetId = 10;
+    set->name_Kor = set->name_Eng = set->name_Jpn = std::string("Picnic set");
+    set->buyPriceType = 0;
+    set->buyPriceValue = 1000;
+    set->saleRate = c.rate;
+    sv->ClearLayout(false);
+    auto record = std::make_shared<Record>(set, DBC_ItemData::GetData(22, false));
+    Show({record});
+    auto* row = RowOf<QmUILayoutShopSetMainSlot>(record);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->m_ItemName->text(), "Picnic set");
+    EXPECT_EQ(row->m_PriceValueLabel->text(), c.price);
+    EXPECT_EQ(Shown(row->m_SalePriceValueLabel.Get()), c.struck);
+    EXPECT_EQ(Shown(row->m_SaleIconSprite.Get()), c.rate > 0);
+    if (c.struck) {
+      EXPECT_EQ(row->m_SalePriceValueLabel->text(), "1,000");
+      EXPECT_EQ(row->m_SaleValueLabel->text(), c.sale);
+    }
+    EXPECT_TRUE(Shown(row->m_RewardWidget.Get())) << "the bonus item shows";
+    TapRow(row);
+  }
+  EXPECT_EQ(recorder->opened, (std::vector<int32_t>{10, 10}));
 }
 
 }  // namespace
