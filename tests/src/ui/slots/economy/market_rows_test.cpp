@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "context/client_data.h"
+#include "context/inventory/cd_inventory_item.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
 #include "context/trade/cd_market.h"
@@ -20,6 +21,7 @@
 #include "ui/slots/economy/qm_ui_layout_market_friend_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_product_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_search_slot.h"
+#include "ui/slots/economy/qm_ui_layout_market_select_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
 #include "ui/slots/ports/qm_slot_shop_windows_port.h"
@@ -54,6 +56,9 @@ struct RecordingMarketWindows : QmSlotNoShopWindows {
     calls.push_back("Buy:" + nick + ":" + url + ":" + sale->saleId.value_or(""));
   }
   void ShowMarketSelectWindow() override { calls.push_back("Select"); }
+  void ShowMarketReadyWindow(const std::shared_ptr<CDInventoryItem>& item) override {
+    calls.push_back("Ready:" + std::to_string(item->Item_ID()));
+  }
 };
 
 struct RecordingExtend : QmSlotNoItemWindows {
@@ -242,6 +247,18 @@ TEST_F(MarketRowsTest, AProductWithoutSalesAnswersWithItsBoxAndSearchRowsWriteTh
   EXPECT_EQ(Text(search->m_CountValueLabel), "X 3");
   EXPECT_EQ(Text(search->m_AllPriceValueLabel), "3,702");
   EXPECT_EQ(Text(search->m_NickNameValueLabel), "Rui");
+}
+
+TEST_F(MarketRowsTest, APickerRowShowsTheCountAndOpensTheSellWindow) {
+  MakeList<QmUILayoutMarketSelectSlot>("MarketSelectSlot", 4);
+  auto apples = std::make_shared<QmUILayoutMarketSelectSlot::MarketSelectSlotData>(std::make_shared<CDInventoryStackItem>(31, 4));
+  Show({apples});
+  auto* row = RowOf<QmUILayoutMarketSelectSlot>(apples);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(Text(row->m_ItemCountLabel), "4");
+  EXPECT_EQ(apples->cdInventoryUniqItem, nullptr) << "a stack item is no unique item";
+  TapRow(row);
+  EXPECT_EQ(market->calls, (std::vector<std::string>{"Ready:31"}));
 }
 
 }  // namespace
