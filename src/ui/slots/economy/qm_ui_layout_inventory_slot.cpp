@@ -168,8 +168,9 @@ void QmUILayoutInventorySlot::FillRow(ItemSlotData& d) {
         slot->SetItemSlot(row, 1, 0, 0, false, clip, false, false, nullptr, placed->Item_ID);
         slot->SetFavorite(QmSlotFavorite::IsFavoriteItem(placed->Item_ID));
       }
-      // Furniture and producers as a model through the handler; the widget already hid their icon.
-      if (m_ObjectHandler && row && QmSlotItemPicture::IsModelItem(row)) {
+      // Furniture and producers as a model through the handler (the widget already hid their
+      // icon); a row without a handler shows their icon instead.
+      if (row && QmSlotItemPicture::IsModelItem(row)) {
         QmSlotItemPictureWidgets w;
         w.objectHandler = m_ObjectHandler.Get();
         w.icon = slot->m_ItemIconSprite.Get();
