@@ -22,6 +22,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/kit/displays/qm_ui_display_ports.h"
 #include "ui/kit/displays/qm_ui_item_icon.h"
@@ -168,14 +169,15 @@ eQmLayoutSpawnResult QmUILayoutGiftHistorySlot::OnSpawnedDrawItem(QmUILayoutItem
       if (ItemIcon) ItemIcon->SetItem(product->PresentItemId(), data->mRect.Get());
       if (receiver)
         SetText(m_DescLabel.Get(), QmString::Get(Ref_GameString::Present_SendList_Success,
-                                                 {receiver->nickname.value_or(""), std::string(product->Name())})
+                                                 {rt::ui::UIText::EscapeSymbols(receiver->nickname.value_or("")),
+                                                  std::string(product->Name())})
                                        .value_or(""));
     }
     SetText(m_TimeLabel.Get(), QmUtil::GetTimeToString(rt::DateTime::FromUnixTimeMilliseconds(history->regTime)));
   }
   if (receiver) {
     const std::string playerId = receiver->playerId.value_or("");
-    SetText(m_NameLabel.Get(), receiver->nickname.value_or(""));
+    SetText(m_NameLabel.Get(), rt::ui::UIText::EscapeSymbols(receiver->nickname.value_or("")));
     const CDFriend* friends = CDFriend::Get();
     const bool blocked = friends && (friends->IsBlockOrvikFriend(playerId) || friends->IsBlockerOrvikFriend(playerId));
     if (!blocked) {

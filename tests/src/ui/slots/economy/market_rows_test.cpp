@@ -139,7 +139,9 @@ TEST_F(MarketRowsTest, ASoldSaleShowsItsGoldInColourAndItsBuyerUnlessBlockedOrUn
   auto known = std::make_shared<Stall>(Sale("s1", 2, 31, 1500, 2, "buyer-1"));
   auto blocked = std::make_shared<Stall>(Sale("s2", 2, 31, 10, 1, "buyer-2"));
   auto unknown = std::make_shared<Stall>(Sale("s3", 2, 31, 10, 1, "buyer-3"));
-  Show({known, blocked, unknown});
+  CDMarket::Get()->AddSellerInfo("buyer-4", "[ff0000]Admin", "");
+  auto forged = std::make_shared<Stall>(Sale("s4", 2, 31, 10, 1, "buyer-4"));
+  Show({known, blocked, unknown, forged});
   struct Case {
     std::shared_ptr<Stall> record;
     std::string price, name;
@@ -147,7 +149,9 @@ TEST_F(MarketRowsTest, ASoldSaleShowsItsGoldInColourAndItsBuyerUnlessBlockedOrUn
   };
   for (const Case& c : {Case{known, "[fff002FF]3,000[-]", "Mina", false},
                         Case{blocked, "[fff002FF]10[-]", "A neighbour", true},
-                        Case{unknown, "[fff002FF]10[-]", "A neighbour", true}}) {
+                        Case{unknown, "[fff002FF]10[-]", "A neighbour", true},
+                        // A name cannot colour itself: its bracket prints as it was typed.
+                        Case{forged, "[fff002FF]10[-]", "[[]ff0000]Admin", false}}) {
     SCOPED_TRACE(c.name);
     auto* row = RowOf<QmUILayoutMarketSlot>(c.record);
     ASSERT_NE(row, nullptr);
