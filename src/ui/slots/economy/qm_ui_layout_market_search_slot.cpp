@@ -11,6 +11,7 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
+#include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/shared/qm_util_profile_image.h"
 #include "ui/slots/common/qm_slot_record.h"
@@ -36,7 +37,7 @@ eQmLayoutSpawnResult QmUILayoutMarketSearchSlot::OnSpawnedDrawItem(QmUILayoutIte
     if (m_AllPriceValueLabel) m_AllPriceValueLabel->SetText(rt::Format("{0:#,0}", {sale.itemPrice * sale.itemCount}));
     QmUtil::SetProfileImage(data->userProfileUrl, m_UrlLoader.Get(), m_DefaultProfileSprite.Get(), true, true, nullptr,
                             true);
-    if (m_NickNameValueLabel) m_NickNameValueLabel->SetText(data->userNickName);
+    if (m_NickNameValueLabel) m_NickNameValueLabel->SetText(rt::ui::UIText::EscapeSymbols(data->userNickName));
   }
   EventExecuteUpdateInfo();
   return result;

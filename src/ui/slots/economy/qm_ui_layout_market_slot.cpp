@@ -22,6 +22,7 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/shared/qm_util_profile_image.h"
 #include "ui/shared/sorting/qm_ui_sorting_settings.h"
@@ -146,7 +147,9 @@ void QmUILayoutMarketSlot::ShowBuyer(const UserMarketSale& sale) {
           rt::Format("{0}", {QmString::Get(static_cast<Ref_GameString>(kUnknownBuyerText)).value_or("")}));
     return;
   }
-  if (m_PurchaseUserNickNameLabel) m_PurchaseUserNickNameLabel->SetText(rt::Format("{0}", {nickName}));
+  // A player's name prints as written: it cannot open markup in the label.
+  if (m_PurchaseUserNickNameLabel)
+    m_PurchaseUserNickNameLabel->SetText(rt::Format("{0}", {rt::ui::UIText::EscapeSymbols(nickName)}));
   QmUtil::SetProfileImage(market->GetSellerProfileUrl(buyerId), m_UrlLoader.Get(), m_DefaultProfileSprite.Get(), true,
                           true, nullptr, true);
 }

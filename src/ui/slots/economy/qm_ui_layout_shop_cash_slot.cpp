@@ -79,7 +79,10 @@ void QmUILayoutShopCashSlot::OnDrawItemClick() {
   if (!DBC_PriceType::GetData(item->BuyPriceType, false)) return;
   if (m_ShopSlotInfo) {
     // The tap shows the record's option again; 0 takes the indicator away.
-    m_ShopSlotInfo->SpawnIndicator(static_cast<int32_t>(data->m_IndicatorOption));
+    if (data->m_IndicatorOption == eQmIndicatorOption::None)
+      m_ShopSlotInfo->DespawnIndicator();
+    else
+      m_ShopSlotInfo->SpawnIndicator(static_cast<int32_t>(data->m_IndicatorOption));
     isShowIndicator = true;
   }
   if (item->BuyPriceType == Ref_PriceType::REALCASH) {

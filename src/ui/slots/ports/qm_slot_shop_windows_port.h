@@ -11,6 +11,10 @@
 
 struct UserMarketSale;
 class CDInventoryItem;
+class SeasonOffShopInfo;
+namespace Quenmar::GameData {
+class DBC_PresentShopInfo;
+}
 
 class IQmSlotShopWindows {
  public:
@@ -30,6 +34,16 @@ class IQmSlotShopWindows {
                                             const std::shared_ptr<UserMarketSale>& sale) = 0;
   // The item-select window on its start tab (UI mode Market_Select).
   virtual void ShowMarketSelectWindow() = 0;
+  // The gift message popup for a gift product, with the gift item's icon.
+  virtual void SetGiftItem(const Quenmar::GameData::DBC_PresentShopInfo* product) = 0;
+  // The season-off window for a set, and a set item toggled in it (the window keeps the
+  // selection, its totals and its select-all toggle).
+  virtual void ShowSeasonOffInfo(const std::shared_ptr<SeasonOffShopInfo>& set) = 0;
+  virtual void OnToggleSeasonOffItem(bool selected, int32_t setItemIndex, int32_t fullPrice, int32_t currentPrice) = 0;
+  // The set-buy window: whether its set is still on sale (false after showing box 7034, whose
+  // answer refreshes the set goods), and opening it on a set.
+  virtual bool IsAvailableSetGoods() = 0;
+  virtual void OpenSetBuyInfo(int32_t shopSetId) = 0;
 };
 
 class QmSlotNoShopWindows : public IQmSlotShopWindows {
@@ -42,6 +56,11 @@ class QmSlotNoShopWindows : public IQmSlotShopWindows {
   void ShowMarketSearchDetailWindow(const std::string&, const std::string&,
                                     const std::shared_ptr<UserMarketSale>&) override {}
   void ShowMarketSelectWindow() override {}
+  void SetGiftItem(const Quenmar::GameData::DBC_PresentShopInfo*) override {}
+  void ShowSeasonOffInfo(const std::shared_ptr<SeasonOffShopInfo>&) override {}
+  void OnToggleSeasonOffItem(bool, int32_t, int32_t, int32_t) override {}
+  bool IsAvailableSetGoods() override { return true; }
+  void OpenSetBuyInfo(int32_t) override {}
 };
 
 rt::Seam<IQmSlotShopWindows>& SlotShopWindowsSeam();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "context/user/cd_user.h"
 #include "economy_rows_fixture.h"
 #include "gamedata/pets_shops/lb_goods.h"
+#include "gamedata/tables/icon_tag_ui_link.h"
 #include "runtime/base/clock.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "ui/slots/economy/qm_ui_layout_lb_result.h"
@@ -28,12 +30,18 @@ const char* kBoxRows = R"(
 INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType, MaxStack, UseSlot, Name_Kor, Name_Eng, Name_Jpn) VALUES
   (21, 0, 'chair', 1, 1, 1, 'Chair', 'Chair', 'Chair'), (22, 0, 'gem', 1, 99, 1, 'Gem', 'Gem', 'Gem'),
   (23, 0, 'apple', 1, 1, 1, 'Apple', 'Apple', 'Apple');
+INSERT INTO IconTagType (Value, ColorId, Name_Kor, Name_Eng, Name_Jpn) VALUES (1, 0, 'NEW', 'NEW', 'NEW'),
+  (3, 0, 'HOT', 'HOT', 'HOT');
 INSERT INTO LBGoods (LBRewardId, LBId, ItemId, ItemValue, LBItemGrade, LBItemRate, LBItemLimit) VALUES
   (1, 7, 21, 1, 0, 1, 0), (2, 7, 22, 5, 1, 3, 5), (3, 7, 23, 1, 2, 1, 0);
 )";
 
 struct ScriptedBoxes : QmSlotNoLuckyBoxes {
   std::vector<int32_t> soldOut;
+  std::vector<int32_t> newBoxes;
+  bool HasNewLuckyBox(int32_t id) override {
+    return std::find(newBoxes.begin(), newBoxes.end(), id) != newBoxes.end();
+  }
   std::vector<int32_t> shown;
   bool IsSlodOut(int32_t id) override { return std::find(soldOut.begin(), soldOut.end(), id) != soldOut.end(); }
   void ShowLuckyBoxInfo(const std::shared_ptr<QmLuckyBoxData>& data) override { shown.push_back(data->LBId); }
@@ -42,7 +50,7 @@ struct ScriptedBoxes : QmSlotNoLuckyBoxes {
 class LuckyBoxRowsTest : public EconomyRowsTest {
  protected:
   LuckyBoxRowsTest() {
-    OpenFixture(DBC_CreateTableSql(DBC_LBGoods::TableInfo()) + kBoxRows);
+    OpenFixture(DBC_CreateTableSql(DBC_LBGoods::TableInfo()) + DBC_CreateTableSql(DBC_IconTagType::TableInfo()) + kBoxRows);
     SlotLuckyBoxesSeam().Install(boxes);
   }
   static std::shared_ptr<QmLuckyBoxData> Box(Type_LBBuyPriceType type) {
@@ -158,6 +166,28 @@ TEST_F(LuckyBoxRowsTest, TicketsCountInWholeDrawsAndTheButtonOpensTheBox) {
   QmUILayoutLuckyBoxSlot* row = ShowBox(Box(Type_LBBuyPriceType::GOLD));
   row->OnMessage("OnButton_ShowPopupLuckyBoxInfo", {});
   EXPECT_EQ(boxes->shown, (std::vector<int32_t>{7}));
+}
+
+TEST_F(LuckyBoxRowsTest, TheFocusIndicatorShowsOnceAndANewBoxIsTaggedNew) {
+  MakeList<QmUILayoutLuckyBoxSlot>("LuckyBoxSlot", 3);
+  auto box = Box(Type_LBBuyPriceType::GOLD);
+  box->iconTagType = Ref_IconTagType::HOT;
+  auto record = std::make_shared<QmUILayoutLuckyBoxSlot::ItemSlotData>(box);
+  record->m_IndicatorOption = eQmIndicatorOption::Normal | eQmIndicatorOption::DespawnByTouch;
+  Show({record});
+  auto* row = RowOf<QmUILayoutLuckyBoxSlot>(record);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(HasIndicator(row->m_IndicatorWidget.Get())) << "the fill leaves the focus to the window";
+  row->UpdateIndicator();
+  EXPECT_TRUE(HasIndicator(row->m_IndicatorWidget.Get()));
+  EXPECT_EQ(record->m_IndicatorOption, eQmIndicatorOption::None);
+  row->UpdateIndicator();
+  EXPECT_FALSE(HasIndicator(row->m_IndicatorWidget.Get())) << "a one-shot focus shows once";
+
+  EXPECT_EQ(row->m_IconTagLabel->text(), "HOT");
+  boxes->newBoxes = {7};
+  row->UpdateTagInfo();
+  EXPECT_EQ(row->m_IconTagLabel->text(), "NEW") << "a new box carries the new tag instead of its own";
 }
 
 TEST_F(LuckyBoxRowsTest, AClearedRowLetsGoOfItsBox) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "context/client_data.h"
+#include "context/inventory/cd_inventory_item.h"
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
 #include "context/trade/cd_market.h"
@@ -20,6 +21,7 @@
 #include "ui/slots/economy/qm_ui_layout_market_friend_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_product_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_search_slot.h"
+#include "ui/slots/economy/qm_ui_layout_market_select_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
 #include "ui/slots/ports/qm_slot_item_windows_port.h"
 #include "ui/slots/ports/qm_slot_shop_windows_port.h"
@@ -54,6 +56,9 @@ struct RecordingMarketWindows : QmSlotNoShopWindows {
     calls.push_back("Buy:" + nick + ":" + url + ":" + sale->saleId.value_or(""));
   }
   void ShowMarketSelectWindow() override { calls.push_back("Select"); }
+  void ShowMarketReadyWindow(const std::shared_ptr<CDInventoryItem>& item) override {
+    calls.push_back("Ready:" + std::to_string(item->Item_ID()));
+  }
 };
 
 struct RecordingExtend : QmSlotNoItemWindows {
@@ -134,7 +139,9 @@ TEST_F(MarketRowsTest, ASoldSaleShowsItsGoldInColourAndItsBuyerUnlessBlockedOrUn
   auto known = std::make_shared<Stall>(Sale("s1", 2, 31, 1500, 2, "buyer-1"));
   auto blocked = std::make_shared<Stall>(Sale("s2", 2, 31, 10, 1, "buyer-2"));
   auto unknown = std::make_shared<Stall>(Sale("s3", 2, 31, 10, 1, "buyer-3"));
-  Show({known, blocked, unknown});
+  CDMarket::Get()->AddSellerInfo("buyer-4", "[ff0000]Admin", "");
+  auto forged = std::make_shared<Stall>(Sale("s4", 2, 31, 10, 1, "buyer-4"));
+  Show({known, blocked, unknown, forged});
   struct Case {
     std::shared_ptr<Stall> record;
     std::string price, name;
@@ -142,7 +149,9 @@ TEST_F(MarketRowsTest, ASoldSaleShowsItsGoldInColourAndItsBuyerUnlessBlockedOrUn
   };
   for (const Case& c : {Case{known, "[fff002FF]3,000[-]", "Mina", false},
                         Case{blocked, "[fff002FF]10[-]", "A neighbour", true},
-                        Case{unknown, "[fff002FF]10[-]", "A neighbour", true}}) {
+                        Case{unknown, "[fff002FF]10[-]", "A neighbour", true},
+                        // A name cannot colour itself: its bracket prints as it was typed.
+                        Case{forged, "[fff002FF]10[-]", "[[]ff0000]Admin", false}}) {
     SCOPED_TRACE(c.name);
     auto* row = RowOf<QmUILayoutMarketSlot>(c.record);
     ASSERT_NE(row, nullptr);
@@ -242,6 +251,18 @@ TEST_F(MarketRowsTest, AProductWithoutSalesAnswersWithItsBoxAndSearchRowsWriteTh
   EXPECT_EQ(Text(search->m_CountValueLabel), "X 3");
   EXPECT_EQ(Text(search->m_AllPriceValueLabel), "3,702");
   EXPECT_EQ(Text(search->m_NickNameValueLabel), "Rui");
+}
+
+TEST_F(MarketRowsTest, APickerRowShowsTheCountAndOpensTheSellWindow) {
+  MakeList<QmUILayoutMarketSelectSlot>("MarketSelectSlot", 4);
+  auto apples = std::make_shared<QmUILayoutMarketSelectSlot::MarketSelectSlotData>(std::make_shared<CDInventoryStackItem>(31, 4));
+  Show({apples});
+  auto* row = RowOf<QmUILayoutMarketSelectSlot>(apples);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(Text(row->m_ItemCountLabel), "4");
+  EXPECT_EQ(apples->cdInventoryUniqItem, nullptr) << "a stack item is no unique item";
+  TapRow(row);
+  EXPECT_EQ(market->calls, (std::vector<std::string>{"Ready:31"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "gamedata/tables/ref_message_box.h"
 #include "runtime/engine/game_object.h"
 #include "src/requests/commerce_requests_fixture.h"
 #include "gamedata/tables/ref_message_box.h"

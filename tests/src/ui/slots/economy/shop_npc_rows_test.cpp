@@ -11,6 +11,8 @@
 #include "context/field/qm_field_world.h"
 #include "context/profile/cd_profile.h"
 #include "context/shop/cd_shop_npc.h"
+#include "context/trade/qm_trade_local_files.h"
+#include "foundation/debug/qm_debug.h"
 #include "economy_rows_fixture.h"
 #include "gamedata/tables/ref_message_box.h"
 #include "network/messages/shared_records.h"
@@ -191,6 +193,38 @@ TEST_F(ShopNpcRowsTest, AStockEndAfterTheRowMovedOnLeavesTheRowsNewRecordAlone) 
   third->SetRealRemainSeconds(0);
   third->OnCompleteTimer();
   EXPECT_EQ(third->ShopNpcItemState, eShopNpcItemState::AvailablePurchase);
+}
+
+TEST_F(ShopNpcRowsTest, TheShopTraceWritesTheStockEndAndThePurchaseLinesOnlyWhenAsked) {
+  struct TraceFiles : QmNoTradeLocalFiles {
+    std::vector<std::string> lines;
+    void WriteDebugLog(const std::string& line) override { lines.push_back(line); }
+  };
+  auto files = std::make_shared<TraceFiles>();
+  TradeLocalFilesSeam().Install(files);
+  struct MaskBack {
+    ~MaskBack() { QmDebug::SetForceDrawMask(eQmDebug{}); }
+  } maskBack;
+  for (bool traced : {false, true}) {
+    SCOPED_TRACE(traced);
+    files->lines.clear();
+    QmDebug::SetForceDrawMask(traced ? eQmDebug::ByTamsel : eQmDebug{});
+    auto entry = Entry(2, 100);
+    QmUILayoutShopNpcSlot* row = ShowOne(Record(entry));
+    entry->SetRealRemainSeconds(0);
+    h.Step();
+    ASSERT_FALSE(Waiting(row));
+    TapRow(row);  // an inventory purchase of the now available goods
+    size_t stockEnd = 0, purchase = 0;
+    for (const std::string& line : files->lines) {
+      stockEnd += line.rfind("Update ChangedState WaitStock -> AvailablePurchase", 0) == 0 &&
+                  line.find("ShopGoodsId:2") != std::string::npos;
+      purchase += line.find("StockTime:1000 ShopGoodsId:2") != std::string::npos;
+    }
+    EXPECT_EQ(stockEnd, traced ? 1u : 0u);
+    EXPECT_EQ(purchase, traced ? 1u : 0u);
+    EXPECT_EQ(files->lines.size(), traced ? 2u : 0u);
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "gamedata/tables/ref_message_box.h"
 #include "network/messages/shared_records.h"
 #include "requests/qm_request_shop.h"
+#include "ui/kit/displays/qm_ui_buff_info.h"
 #include "ui/kit/displays/qm_ui_shop_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_cash_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_slot.h"
@@ -48,6 +49,14 @@ INSERT INTO ItemData (ItemId, ItemType, PlaceType, PlaceSkinType, IconId, AtlasT
 INSERT INTO ShopGoods (ShopID, ItemId, ItemValue, BuyMethodType) VALUES (1, 21, 1, 0), (2, 22, 1, 0), (3, 23, 2, 1),
   (4, 24, 1, 1), (5, 25, 4, 1), (6, 23, 1, 2), (7, 27, 3, 1);
 INSERT INTO CashGoodsInfo (CashId, ItemId) VALUES (1, 26), (2, 27);
+INSERT INTO ValueFormatType (Value, ValueFormat_Kor, ValueFormat_Eng, ValueFormat_Jpn) VALUES (2, '{0}%', '{0}%', '{0}%');
+INSERT INTO BuffDesc (Value, Desc_Kor, Desc_Eng, Desc_Jpn, ToolTipDesc_Kor, ToolTipDesc_Eng, ToolTipDesc_Jpn, ValueInDesc,
+  ValueFormat, BuffIconAtlasType, BuffIconSpriteName) VALUES (1, 'Farm exp', 'Farm exp', 'Farm exp', 'Exp tip', 'Exp tip',
+  'Exp tip', 0, 2, 1, 'gem');
+INSERT INTO ItemData (ItemId, ItemType, UseType, UseAloneType, IconId, AtlasType, BuyPriceType, BuyPriceValue, BuffDesc,
+  BuffDescValue, Name_Kor, Name_Eng, Name_Jpn) VALUES (28, 1, 0, 2, 'gem', 1, 0, 10, '1', '15', 'Ampoule', 'Ampoule', 'Ampoule'),
+  (29, 1, 0, 6, 'coin', 1, 0, 10, NULL, NULL, 'Perfume', 'Perfume', 'Perfume');
+INSERT INTO ShopGoods (ShopID, ItemId, ItemValue, BuyMethodType) VALUES (8, 28, 1, 1), (9, 29, 1, 1);
 )";
 
 // The character layer's handler as a recorder that pooled copies of the template carry.
@@ -314,6 +323,32 @@ TEST_F(ShopRowsTest, TheCurrencyShopConfirmsTheDiscountedTotalOrShowsTheNotEnoug
   TapRow(RowOf<QmUILayoutShopCashSlot>(ring));
   EXPECT_EQ(shopWindows->realMoneyOffers, (std::vector<int32_t>{26}));
   EXPECT_TRUE(screen->boxes.empty());
+}
+
+TEST_F(ShopRowsTest, AnAmpouleRowShowsItsKindAndFirstBuffAndAReusedOneKeepsNeither) {
+  MakeList<QmUILayoutShopAmpouleSlot>("ShopAmpouleSlot", 1);
+  struct Case {
+    int32_t goods;
+    bool ampoule, perfume, buff;
+  };
+  QmUILayoutShopAmpouleSlot* first = nullptr;
+  for (const Case& c : {Case{8, true, false, true}, Case{9, false, true, false}, Case{3, false, false, false}}) {
+    SCOPED_TRACE(c.goods);
+    sv->ClearLayout(false);
+    auto record = Goods(c.goods);
+    Show({record});
+    auto* row = RowOf<QmUILayoutShopAmpouleSlot>(record);
+    ASSERT_NE(row, nullptr);
+    if (!first) first = row;
+    EXPECT_EQ(row, first) << "one pooled row serves every case";
+    EXPECT_EQ(Shown(row->m_AmpouleBg.Get()), c.ampoule);
+    EXPECT_EQ(Shown(row->m_PerfumeBg.Get()), c.perfume);
+    EXPECT_EQ(Shown(row->m_BuffInfo.Get()), c.buff);
+    if (c.buff) {
+      EXPECT_FALSE(row->m_BuffInfo->m_BuffName->text().empty() && row->m_BuffInfo->m_BuffValue->text().empty())
+          << "the first buff is written";
+    }
+  }
 }
 
 }  // namespace

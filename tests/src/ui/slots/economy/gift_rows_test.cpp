@@ -1,0 +1,116 @@
+// The gift rows: the gift product's tag, sale and price groups (a reused row keeps no tag of the
+// last product), the gift popup, and a sent gift's receiver shown only when neither side blocked.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "context/social/cd_friend.h"
+#include "economy_rows_fixture.h"
+#include "gamedata/pets_shops/present_shop_info.h"
+#include "network/messages/shared_records.h"
+#include "network/messages/shop_messages.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "ui/slots/economy/qm_ui_layout_gift_slots.h"
+#include "ui/slots/ports/qm_slot_shop_windows_port.h"
+
+namespace slots_test {
+namespace {
+
+const char* kGiftRows = R"(
+INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn, AtlasType, SmallIcon) VALUES (1, 'Gems', 'Gems', 'Gems', 1, 'gem');
+INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES
+  (1142, '{1} for {0}', '{1} for {0}', '{1} for {0}'), (1153, 'Someone', 'Someone', 'Someone');
+INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType, DecoPoint, Name_Kor, Name_Eng, Name_Jpn) VALUES
+  (21, 0, 'gem', 1, 0, 'Gem', 'Gem', 'Gem');
+INSERT INTO PresentShopInfo (PresentShopId, BuyPriceType, SaleRate, OriginalValue, BuyPriceValue, Name_Kor, Name_Eng,
+  Name_Jpn, Desc_Kor, Desc_Eng, Desc_Jpn, PresentItemId, PresentItemValue, IconTag, ShowDetailPopUp, EndDate) VALUES
+  (1, 1, 20, 1000, 800, 'Gift box', 'Gift box', 'Gift box', 'Nice', 'Nice', 'Nice', 21, 3, 2, 1, ''),
+  (2, 1, 0, 500, 500, 'Hot box', 'Hot box', 'Hot box', '', '', '', 21, 1, 3, 0, ''),
+  (3, 1, 0, 500, 500, 'Odd box', 'Odd box', 'Odd box', '', '', '', 21, 1, 9, 0, '');
+)";
+
+struct GiftWindows : QmSlotNoShopWindows {
+  std::vector<int32_t> gifts;
+  void SetGiftItem(const DBC_PresentShopInfo* product) override { gifts.push_back(product->PresentShopId()); }
+};
+
+class GiftRowsTest : public EconomyRowsTest {
+ protected:
+  GiftRowsTest() {
+    OpenFixture(DBC_CreateTableSql(DBC_PresentShopInfo::TableInfo()) + kGiftRows);
+    SlotShopWindowsSeam().Install(windows);
+  }
+  template <class Row, class Record>
+  Row* ShowOne(const std::shared_ptr<Record>& record) {
+    sv->ClearLayout(false);
+    Show({record});
+    return RowOf<Row>(record);
+  }
+  std::shared_ptr<GiftWindows> windows = std::make_shared<GiftWindows>();
+};
+
+TEST_F(GiftRowsTest, AGiftProductShowsItsOwnTagSaleAndPrice) {
+  MakeList<QmUILayoutGiftShopSlot>("GiftShopSlot", 1);
+  using Record = QmUILayoutGiftShopSlot::GiftShopSlotData;
+  auto* row = ShowOne<QmUILayoutGiftShopSlot>(std::make_shared<Record>(DBC_PresentShopInfo::GetData(1, false), nullptr));
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(Shown(row->m_Sale.Get()));
+  EXPECT_EQ(row->m_SaleLabel->text(), "20%");
+  EXPECT_FALSE(Shown(row->m_TagLabel.Get()));
+  EXPECT_TRUE(Shown(row->m_PriceSale.Get()));
+  EXPECT_EQ(row->m_PriceSaleLabel->text(), "1,000");
+  EXPECT_EQ(row->m_PriceLabel->text(), "800");
+  EXPECT_TRUE(Shown(row->m_PresentItemValue.Get()));
+  EXPECT_EQ(row->m_PresentItemValue->text(), "3");
+  row->OnMessage("OnDrawGiftClick", {});
+  EXPECT_EQ(windows->gifts, (std::vector<int32_t>{1}));
+
+  auto* hot = ShowOne<QmUILayoutGiftShopSlot>(std::make_shared<Record>(DBC_PresentShopInfo::GetData(2, false), nullptr));
+  ASSERT_EQ(hot, row);
+  EXPECT_EQ(row->m_TagLabel->text(), "HOT");
+  EXPECT_EQ(row->m_TagBg->color(), row->m_TagColorHot);
+  EXPECT_FALSE(Shown(row->m_Sale.Get()));
+  EXPECT_FALSE(Shown(row->m_PriceSale.Get())) << "no sale, no struck-through price";
+  // A tag kind without a name: no tag at all, not the hot one left over.
+  ShowOne<QmUILayoutGiftShopSlot>(std::make_shared<Record>(DBC_PresentShopInfo::GetData(3, false), nullptr));
+  EXPECT_FALSE(Shown(row->m_TagLabel.Get()));
+}
+
+TEST_F(GiftRowsTest, ASentGiftShowsItsReceiverOnlyWhenNeitherSideBlocked) {
+  MakeList<QmUILayoutGiftHistorySlot>("GiftHistorySlot", 1);
+  using Record = QmUILayoutGiftHistorySlot::GiftHistorySlotData;
+  auto history = std::make_shared<UserPresentHistory>();
+  history->presentShopId = 1;
+  history->regTime = 1777000000000;
+  auto receiver = std::make_shared<UserBriefProfile>();
+  receiver->playerId = "p-9";
+  receiver->nickname = "Rin";
+  struct Case {
+    const char* name;
+    std::shared_ptr<UserBriefProfile> receiver;
+    std::vector<std::string> blockers;
+    std::string nameText;
+    bool placeholderOnly;  // the placeholder picture is all there is to show
+  };
+  for (const Case& c : {Case{"known", receiver, {}, "Rin", false}, Case{"blocked me", receiver, {"p-9"}, "Rin", true},
+                        Case{"unknown", nullptr, {}, "Someone", true}}) {
+    SCOPED_TRACE(c.name);
+    CDFriend::Get()->BlockerOrvikPlayerIds = c.blockers;
+    auto* row = ShowOne<QmUILayoutGiftHistorySlot>(std::make_shared<Record>(history, c.receiver, nullptr));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->m_NameLabel->text(), c.nameText);
+    if (c.placeholderOnly) {
+      EXPECT_TRUE(Shown(row->m_Profiledummy.Get()));
+    }
+    EXPECT_FALSE(row->m_TimeLabel->text().empty());
+    if (c.receiver) {
+      EXPECT_EQ(row->m_DescLabel->text(), "Gift box for Rin");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace slots_test
