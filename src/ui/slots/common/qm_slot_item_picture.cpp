@@ -1,0 +1,59 @@
+#include "src/ui/slots/common/qm_slot_item_picture.h"
+
+#include "runtime/engine/game_object.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "src/context/util/qm_util_look.h"
+#include "src/context/util/qm_util_widget_kit.h"
+#include "src/gamedata/items/item_data.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/kit/displays/qm_ui_item_icon.h"
+#include "src/ui/kit/qm_ui_layout.h"
+#include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
+
+using Quenmar::GameData::DBC_ItemData;
+
+namespace QmSlotItemPicture {
+
+bool IsModelItem(const DBC_ItemData* item) { return QmUIDisplayUtil::IsModelItem(item); }
+
+bool Show(const QmSlotItemPictureWidgets& w, const DBC_ItemData* item, int32_t colorA, int32_t colorB) {
+  IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(w.objectHandler);
+  if (!item) {
+    if (handler) handler->DespawnObject();
+    QmUIDisplayUtil::Show(w.icon, false);
+    QmUIDisplayUtil::Show(w.layerA, false);
+    QmUIDisplayUtil::Show(w.layerB, false);
+    return false;
+  }
+  if (handler && IsModelItem(item)) {
+    handler->SetClippingRectFirst(w.clip);
+    if (auto* sorting = w.objectHandler->GetGameObject()->GetComponent<QmUISortingOrderSetting>())
+      sorting->m_Widget = w.sortAfter;
+  }
+  const bool iconShown = QmUIDisplayUtil::SetTk2dSprite(handler, item, w.icon);
+  if (!handler && w.icon) {
+    // Without a handler the icon stands in for the model.
+    QmUIDisplayUtil::Show(w.icon, true);
+    QmUtil::SetSpriteInfo(w.icon, item->AtlasType, item->IconId());
+  }
+  if (iconShown && (w.layerA || w.layerB)) {
+    QmUtil::SetIconSkinColorBGLayer(item, w.layerA, w.layerB, colorA, colorB);
+  } else {
+    QmUIDisplayUtil::Show(w.layerA, false);
+    QmUIDisplayUtil::Show(w.layerB, false);
+  }
+  return iconShown;
+}
+
+void Remove(rt::Component* objectHandler) {
+  if (IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(objectHandler)) handler->DespawnObject();
+}
+
+rt::ui::UIPanel* ListClipRect(const QmUILayoutDrawItem& row) {
+  QmUILayout* layout = row.mLayoutSystem();
+  if (!layout) return nullptr;
+  return layout->GetGameObject()->GetComponentInParent<rt::ui::UIPanel>(true);
+}
+
+}  // namespace QmSlotItemPicture

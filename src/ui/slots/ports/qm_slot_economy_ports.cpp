@@ -1,0 +1,37 @@
+#include <memory>
+
+#include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
+#include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+
+rt::Seam<IQmSlotEditWindows>& SlotEditWindowsSeam() {
+  static rt::Seam<IQmSlotEditWindows> seam("IQmSlotEditWindows", "windows", []() -> std::shared_ptr<IQmSlotEditWindows> {
+    return std::make_shared<QmSlotNoEditWindows>();
+  });
+  return seam;
+}
+RT_SEAM_AT_START(SlotEditWindowsSeam);
+
+rt::Seam<IQmSlotDressDyeWindows>& SlotDressDyeWindowsSeam() {
+  static rt::Seam<IQmSlotDressDyeWindows> seam(
+      "IQmSlotDressDyeWindows", "windows",
+      []() -> std::shared_ptr<IQmSlotDressDyeWindows> { return std::make_shared<QmSlotNoDressDyeWindows>(); });
+  return seam;
+}
+RT_SEAM_AT_START(SlotDressDyeWindowsSeam);
+
+rt::Seam<IQmSlotItemWindows>& SlotItemWindowsSeam() {
+  static rt::Seam<IQmSlotItemWindows> seam("IQmSlotItemWindows", "windows", []() -> std::shared_ptr<IQmSlotItemWindows> {
+    return std::make_shared<QmSlotNoItemWindows>();
+  });
+  return seam;
+}
+RT_SEAM_AT_START(SlotItemWindowsSeam);
+
+rt::Seam<IQmSlotSkinEdit>& SlotSkinEditSeam() {
+  static rt::Seam<IQmSlotSkinEdit> seam("IQmSlotSkinEdit", "room objects", []() -> std::shared_ptr<IQmSlotSkinEdit> {
+    return std::make_shared<QmSlotNoSkinEdit>();
+  });
+  return seam;
+}
+RT_SEAM_AT_START(SlotSkinEditSeam);
