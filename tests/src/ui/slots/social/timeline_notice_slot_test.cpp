@@ -85,6 +85,7 @@ TEST_F(TimelineNoticeTest, AnUnreadNoticeTurnsReadAtOnceWithOneReadRequest) {
 
 TEST_F(TimelineNoticeTest, GuildNoticesOfferNoProfile) {
   Notice* row = Show(Make(Group::TIMELINE, Type::GUILD_ALLOW_JOIN));
+  ASSERT_TRUE(row->m_thumnailButton);
   EXPECT_FALSE(row->m_thumnailButton->isEnabled());
   row->OnClickProfile();
   EXPECT_FALSE(Queued("_GetUserProfile"));
