@@ -23,19 +23,7 @@ RT_RECORD(QmUILayoutFriendSlot, QmUILayoutDrawItem, RT_FIELD(m_FriendNickNameLab
           RT_FIELD(m_WakeUpIconWidget), RT_FIELD(m_WakeUpButtonWidget), RT_FIELD(m_WakeUpDisableButtonWidget),
           RT_FIELD(m_LastVisitDovrelWidget), RT_FIELD(m_LastVisitDovrelDateLabel), RT_FIELD(m_LastVisitDovrelLabel))
 RT_COMPONENT(QmUILayoutFriendSlot)
-RT_RECORD(QmUILayoutFriendAddSlot, QmUILayoutDrawItem, RT_FIELD(m_FriendNickNameLabel), RT_FIELD(m_FriendLevelLabel),
-          RT_FIELD(m_AddFriendWidget), RT_FIELD(m_RemoveFriendWidget), RT_FIELD(m_InviteFriendWidget),
-          RT_FIELD(m_FollowDisableWidget), RT_FIELD(m_InviteDisableWidget), RT_FIELD(m_DefaultProfileSprite),
-          RT_FIELD(m_ToLloFriendWidget), RT_FIELD(m_VisitLatelyWidget), RT_FIELD(m_WakeUpIconWidget),
-          RT_FIELD(m_WakeUpButtonWidget), RT_FIELD(m_WakeUpDisableButtonWidget))
-RT_COMPONENT(QmUILayoutFriendAddSlot)
-RT_RECORD(QmUILayoutBlockFriendSlot, QmUILayoutDrawItem, RT_FIELD(m_FriendNickNameLabel), RT_FIELD(m_FriendLevelLabel),
-          RT_FIELD(m_DefaultProfileSprite))
-RT_COMPONENT(QmUILayoutBlockFriendSlot)
 
-#define QM_FRIEND_ADD_METHODS(X) X(OnButton_ShowProfilePopup)
-RT_MESSAGE_NAMES(QmFriendAddMessages, QM_FRIEND_ADD_METHODS)
-RT_REGISTER_MESSAGE_NAMES(QM_FRIEND_ADD_METHODS)
 
 namespace {
 
@@ -119,94 +107,4 @@ void QmUILayoutFriendSlot::OnClick() {
   std::shared_ptr<OrvikFriendInfo> f = Info();
   if (!f || !f->briefProfile) return;
   QmRequestProfile::Queue("_GetUserProfile", QmRequestProfile::_GetUserProfile(f->playerId(), f->nickname()));
-}
-
-std::shared_ptr<QmUILayoutFriendAddSlot::FriendSlotData> QmUILayoutFriendAddSlot::Record() const {
-  auto rec = ExactRecord<FriendSlotData>(*this);
-  return rec && rec->userProfile ? rec : nullptr;
-}
-
-bool QmUILayoutFriendAddSlot::HandlesMessage(std::string_view name) const {
-  return name == QmFriendAddMessages::OnButton_ShowProfilePopup || QmUILayoutDrawItem::HandlesMessage(name);
-}
-
-bool QmUILayoutFriendAddSlot::OnMessage(std::string_view name, const std::any& arg) {
-  if (name == QmFriendAddMessages::OnButton_ShowProfilePopup) {
-    OnButton_ShowProfilePopup();
-    return true;
-  }
-  return QmUILayoutDrawItem::OnMessage(name, arg);
-}
-
-eQmLayoutSpawnResult QmUILayoutFriendAddSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
-  const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  QmUIUrlImageLoader* loader = Loader(m_UrlLoader, GetGameObject());
-  auto rec = Record();
-  if (!rec) return result;
-  const UserProfile& p = *rec->userProfile;
-  QmUtil::SetActive(static_cast<rt::Component*>(m_FriendLevelLabel.Get()), true);
-  QmUtil::SetLabelText(m_FriendLevelLabel.Get(), std::to_string(p.level));
-  QmUtil::SetLabelText(m_FriendNickNameLabel.Get(), Plain(Str(p.nickname)));
-  QmUtil::SetActive(m_AddFriendWidget.Get(), !rec->IsFriend);
-  QmUtil::SetActive(m_RemoveFriendWidget.Get(), rec->IsFriend);
-  for (auto* w : {m_InviteFriendWidget.Get(), m_FollowDisableWidget.Get(), m_InviteDisableWidget.Get(),
-                  m_WakeUpIconWidget.Get(), m_WakeUpButtonWidget.Get(), m_WakeUpDisableButtonWidget.Get()})
-    QmUtil::SetActive(w, false);
-  QmUtil::SetActive(m_ToLloFriendWidget.Get(), rec->IsToLloFriend);
-  QmSlotPhoto::ShowThumb(loader, Str(p.profileUrl), m_DefaultProfileSprite.Get());
-  EventExecuteUpdateInfo();
-  return result;
-}
-
-void QmUILayoutFriendAddSlot::OnDespawnedDrawItem() {
-  QmUILayoutDrawItem::OnDespawnedDrawItem();
-  QmSlotPhoto::Release(m_UrlLoader.Get());
-}
-
-void QmUILayoutFriendAddSlot::OnClick() {
-  auto rec = Record();
-  if (!rec) return;
-  const UserProfile& p = *rec->userProfile;
-  QmRequestFriend::QueueEditFriend(Str(p.playerId), rec->IsFriend ? eEditState::RemoveFriend : eEditState::AddFriend,
-                                    Str(p.nickname));
-}
-
-void QmUILayoutFriendAddSlot::OnButton_ShowProfilePopup() {
-  auto rec = Record();
-  if (!rec) return;
-  QmRequestProfile::Queue("_GetUserProfile",
-                          QmRequestProfile::_GetUserProfile(Str(rec->userProfile->playerId), Str(rec->userProfile->nickname)));
-}
-
-eQmLayoutSpawnResult QmUILayoutBlockFriendSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
-  const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  QmUIUrlImageLoader* loader = Loader(m_UrlLoader, GetGameObject());
-  auto rec = ExactRecord<FriendSlotData>(*this);
-  if (!rec || !rec->orvikFriendInfo || !rec->orvikFriendInfo->briefProfile) return result;
-  const UserBriefProfile& p = *rec->orvikFriendInfo->briefProfile;
-  QmUtil::SetLabelText(m_FriendLevelLabel.Get(), std::to_string(p.level));
-  QmUtil::SetLabelText(m_FriendNickNameLabel.Get(), Plain(rec->orvikFriendInfo->nickname()));
-  QmSlotPhoto::ShowThumb(loader, Str(p.profileUrl), m_DefaultProfileSprite.Get());
-  EventExecuteUpdateInfo();
-  return result;
-}
-
-void QmUILayoutBlockFriendSlot::OnDespawnedDrawItem() {
-  QmUILayoutDrawItem::OnDespawnedDrawItem();
-  QmSlotPhoto::Release(m_UrlLoader.Get());
-}
-
-void QmUILayoutBlockFriendSlot::OnClick() {
-  auto rec = ExactRecord<FriendSlotData>(*this);
-  if (!rec || !rec->orvikFriendInfo) return;
-  const std::string id = rec->orvikFriendInfo->playerId();
-  const std::string nickname = rec->orvikFriendInfo->nickname();
-  QmUiServices::MsgBox(
-      QmMsgBoxSource::MessageBox, kBlock_User_Unblock_Ask,
-      [id, nickname](QmMsgBox&, QmMsgBoxAnswer answer) {
-        if (id.empty() || answer == QmMsgBoxAnswer::Cancel) return;
-        QmRequestFriend::QueueEditFriend(
-            id, answer == QmMsgBoxAnswer::OkYes ? eEditState::RemoveBlock : eEditState::UnblockThenFollow, nickname);
-      },
-      {Plain(nickname)});
 }

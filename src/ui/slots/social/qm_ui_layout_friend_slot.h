@@ -1,8 +1,7 @@
 #pragma once
-// The friend windows' player rows: a friend in the friend list (marks, photo, today's message,
-// last visit), a found or recommended player in the friend-add list (follow or unfollow on a
-// tap), and a blocked player (unblock, or unblock and follow, on a tap). The messenger friend
-// test answers no for every player here, so the messenger marks and wake-up controls stay hidden.
+// A friend in the friend list: marks, photo, today's message and the last visit. The messenger
+// friend test answers no for every player here, so the messenger marks and wake-up controls stay
+// hidden.
 
 #include <memory>
 #include <string>
@@ -48,57 +47,4 @@ class QmUILayoutFriendSlot : public QmUILayoutDrawItem {
 
  private:
   std::shared_ptr<OrvikFriendInfo> Info() const;
-};
-
-class QmUILayoutFriendAddSlot : public QmUILayoutDrawItem {
- public:
-  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
-  RT_DESCRIBED(QmUILayoutFriendAddSlot);
-
-  class FriendSlotData : public QmUILayoutItem::DrawData {
-   public:
-    FriendSlotData(std::shared_ptr<UserProfile> profile, bool isFriend, bool isToLloFriend)
-        : IsFriend(isFriend), IsToLloFriend(isToLloFriend), userProfile(std::move(profile)) {}
-    bool IsFriend = false;
-    bool IsToLloFriend = false;
-    std::shared_ptr<UserProfile> userProfile;
-  };
-
-  rt::Ref<rt::ui::UILabel> m_FriendNickNameLabel, m_FriendLevelLabel;
-  rt::Ref<rt::GameObject> m_AddFriendWidget, m_RemoveFriendWidget, m_InviteFriendWidget, m_FollowDisableWidget,
-      m_InviteDisableWidget;
-  rt::Ref<QmUIUrlImageLoader> m_UrlLoader;
-  rt::Ref<rt::GameObject> m_DefaultProfileSprite, m_ToLloFriendWidget, m_VisitLatelyWidget, m_WakeUpIconWidget,
-      m_WakeUpButtonWidget, m_WakeUpDisableButtonWidget;
-
-  eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
-  void OnDespawnedDrawItem() override;
-  void OnClick() override;
-  void OnButton_ShowProfilePopup();
-  bool HandlesMessage(std::string_view name) const override;
-  bool OnMessage(std::string_view name, const std::any& arg) override;
-
- private:
-  std::shared_ptr<FriendSlotData> Record() const;
-};
-
-class QmUILayoutBlockFriendSlot : public QmUILayoutDrawItem {
- public:
-  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
-  RT_DESCRIBED(QmUILayoutBlockFriendSlot);
-  static constexpr int32_t kBlock_User_Unblock_Ask = 7146;
-
-  class FriendSlotData : public QmUILayoutItem::DrawData {
-   public:
-    explicit FriendSlotData(std::shared_ptr<OrvikFriendInfo> info) : orvikFriendInfo(std::move(info)) {}
-    std::shared_ptr<OrvikFriendInfo> orvikFriendInfo;
-  };
-
-  rt::Ref<rt::ui::UILabel> m_FriendNickNameLabel, m_FriendLevelLabel;
-  rt::Ref<QmUIUrlImageLoader> m_UrlLoader;
-  rt::Ref<rt::GameObject> m_DefaultProfileSprite;
-
-  eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
-  void OnDespawnedDrawItem() override;
-  void OnClick() override;
 };

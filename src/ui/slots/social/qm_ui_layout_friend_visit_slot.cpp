@@ -17,12 +17,6 @@
 RT_RECORD(QmUILayoutFriendVisitSlot, QmUILayoutDrawItem, RT_FIELD(NickName), RT_FIELD(Level), RT_FIELD(BookMark),
           RT_FIELD(Heart), RT_FIELD(EatFood), RT_FIELD(LateVisit), RT_FIELD(SquareShield), RT_FIELD(m_ToLloFriendWidget))
 RT_COMPONENT(QmUILayoutFriendVisitSlot)
-RT_RECORD(QmUILayoutGuildVisitSlot, QmUILayoutDrawItem, RT_FIELD(NickName), RT_FIELD(Level), RT_FIELD(BookMark),
-          RT_FIELD(Heart), RT_FIELD(EatFood), RT_FIELD(LateVisit), RT_FIELD(SquareShield), RT_FIELD(m_ToLloFriendWidget),
-          RT_FIELD(m_GuildMaster))
-RT_COMPONENT(QmUILayoutGuildVisitSlot)
-RT_RECORD(QmUILayoutProfileVisitSlot, QmUILayoutDrawItem, RT_FIELD(m_DefaultProfileSprite), RT_FIELD(m_ToLloFriendWidget))
-RT_COMPONENT(QmUILayoutProfileVisitSlot)
 
 namespace {
 
@@ -110,46 +104,4 @@ void QmUILayoutFriendVisitSlot::OnClick() {
     return;
   }
   OpenProfile(f->playerId(), f->nickname());
-}
-
-eQmLayoutSpawnResult QmUILayoutGuildVisitSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
-  const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  QmUIUrlImageLoader* photo = Photo(UserPhoto, GetGameObject(), "UserPhoto");
-  auto rec = ExactRecord<GuildSlotData>(*this);
-  if (!rec) return result;
-  ShowChannelPlayer(*this, rec->Channelplayerinfo, photo);
-  const auto& data = rec->Channelplayerinfo.PlayerData;
-  QmUtil::SetActive(m_GuildMaster.Get(), data && data->GuildMaster == 1);
-  return result;
-}
-
-void QmUILayoutGuildVisitSlot::OnDespawnedDrawItem() {
-  QmUILayoutDrawItem::OnDespawnedDrawItem();
-  QmSlotPhoto::Release(UserPhoto.Get());
-}
-
-void QmUILayoutGuildVisitSlot::OnClick() {
-  if (auto rec = ExactRecord<GuildSlotData>(*this))
-    OpenProfile(rec->Channelplayerinfo.playerId, rec->Channelplayerinfo.nickname);
-}
-
-eQmLayoutSpawnResult QmUILayoutProfileVisitSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
-  const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  QmUIUrlImageLoader* photo = Photo(m_UrlLoader, GetGameObject(), "m_UrlLoader");
-  auto rec = ExactRecord<FriendSlotData>(*this);
-  if (!rec || !rec->UserVisit) return result;
-  QmSlotPhoto::ShowThumb(photo, Str(rec->UserVisit->profileUrl), m_DefaultProfileSprite.Get());
-  // The messenger friend test answers no for every player.
-  QmUtil::SetActive(m_ToLloFriendWidget.Get(), false);
-  EventExecuteUpdateInfo();
-  return result;
-}
-
-void QmUILayoutProfileVisitSlot::OnClick() {
-  auto rec = ExactRecord<FriendSlotData>(*this);
-  if (!rec || !rec->UserVisit) return;
-  const std::string id = Str(rec->UserVisit->playerId);
-  if (id.empty() || QmSlotPhoto::IsOwnPlayer(id)) return;
-  FriendRowWindowsSeam().Get().SetFriendProfileIsMyVisitor(true);
-  OpenProfile(id, Str(rec->UserVisit->nickname));
 }

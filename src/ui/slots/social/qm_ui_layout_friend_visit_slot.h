@@ -1,8 +1,6 @@
 #pragma once
-// Players as a photo with a few marks: a friend in the friend-home top bar or a member of the
-// plaza channel (friend-visit row), a member of the guild-square channel (guild-visit row), and
-// a recent visitor in a profile popup (profile-visit row). A tap opens the profile or, inside a
-// friend's home, moves the visit on to the tapped friend.
+// A friend in the friend-home top bar, or a member of the plaza channel in the channel window: a
+// photo with a few marks. A tap opens the profile or, inside a friend's home, moves the visit on.
 
 #include <memory>
 #include <string>
@@ -52,43 +50,4 @@ class QmUILayoutFriendVisitSlot : public QmUILayoutDrawItem {
 
  private:
   std::shared_ptr<FriendSlotData> Record() const;
-};
-
-class QmUILayoutGuildVisitSlot : public QmUILayoutDrawItem {
- public:
-  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
-  RT_DESCRIBED(QmUILayoutGuildVisitSlot);
-
-  class GuildSlotData : public QmUILayoutItem::DrawData {
-   public:
-    explicit GuildSlotData(QmChannelPlayerView<Guild_PlayerData> player) : Channelplayerinfo(std::move(player)) {}
-    QmChannelPlayerView<Guild_PlayerData> Channelplayerinfo;
-    bool bSquarePlayer = true;
-  };
-
-  rt::Ref<rt::ui::UILabel> NickName, Level;
-  rt::Ref<rt::GameObject> BookMark, Heart, EatFood, LateVisit, SquareShield, m_ToLloFriendWidget, m_GuildMaster;
-  rt::Ref<QmUIUrlImageLoader> UserPhoto;
-
-  eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
-  void OnDespawnedDrawItem() override;
-  void OnClick() override;
-};
-
-class QmUILayoutProfileVisitSlot : public QmUILayoutDrawItem {
- public:
-  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
-  RT_DESCRIBED(QmUILayoutProfileVisitSlot);
-
-  class FriendSlotData : public QmUILayoutItem::DrawData {
-   public:
-    explicit FriendSlotData(std::shared_ptr<UserVisitHistoryEx> visit) : UserVisit(std::move(visit)) {}
-    std::shared_ptr<UserVisitHistoryEx> UserVisit;
-  };
-
-  rt::Ref<QmUIUrlImageLoader> m_UrlLoader;
-  rt::Ref<rt::GameObject> m_DefaultProfileSprite, m_ToLloFriendWidget;
-
-  eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
-  void OnClick() override;
 };

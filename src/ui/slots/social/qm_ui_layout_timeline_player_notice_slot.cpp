@@ -3,10 +3,8 @@
 #include "context/social/cd_guest_book.h"
 #include "context/timeline/cd_timeline.h"
 #include "foundation/neighbour_services.h"
-#include "foundation/util/qm_open_url_gate.h"
 #include "foundation/util/qm_util_widgets.h"
 #include "gamedata/tables/ui_string.h"
-#include "requests/qm_deep_link_url.h"
 #include "requests/qm_request_guest_book.h"
 #include "requests/qm_request_profile.h"
 #include "requests/qm_request_timeline.h"
@@ -21,7 +19,6 @@
 #include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/shared/qm_ui_url_image_loader.h"
-#include "src/ui/shared/qm_util_profile_image.h"
 #include "src/ui/slots/common/qm_slot_photo.h"
 #include "src/ui/slots/common/qm_slot_time.h"
 #include "src/ui/slots/ports/qm_timeline_rows_port.h"
@@ -29,8 +26,6 @@
 RT_RECORD(QmUILayoutTimelinePlayerNoticeSlot, QmUILayoutDrawItem, RT_FIELD(laTime), RT_FIELD(laLevel), RT_FIELD(laMessage),
           RT_FIELD(Bg), RT_FIELD(m_thumnailButton), RT_FIELD(NewBgColor), RT_FIELD(DefaultBgColor))
 RT_COMPONENT(QmUILayoutTimelinePlayerNoticeSlot)
-RT_RECORD(QmUILayoutTimelineAdminBannerSlot, QmUILayoutDrawItem)
-RT_COMPONENT(QmUILayoutTimelineAdminBannerSlot)
 
 #define QM_NOTICE_METHODS(X) X(OnClickProfile)
 RT_MESSAGE_NAMES(QmNoticeSlotMessages, QM_NOTICE_METHODS)
@@ -144,36 +139,4 @@ void QmUILayoutTimelinePlayerNoticeSlot::OnClickProfile() {
     return;
   }
   QmRequestProfile::Queue("_GetUserProfile", QmRequestProfile::_GetUserProfile(id, Str(n->noticePlayerNickname)));
-}
-
-eQmLayoutSpawnResult QmUILayoutTimelineAdminBannerSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
-  QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  if (!AdminBannerImage)
-    if (rt::GameObject* o = GetGameObject()->FindChild("AdminBannerImage")) AdminBannerImage = QmSlotPhoto::EnsureLoader(o);
-  auto data = OwnerDrawData();
-  if (data && typeid(*data) == typeid(AdminBannerSlot))
-    if (auto& a = std::static_pointer_cast<AdminBannerSlot>(data)->mArticle) UpdateSlotInfo(*a);
-  return eQmLayoutSpawnResult::UpdateRect;
-}
-
-void QmUILayoutTimelineAdminBannerSlot::UpdateSlotInfo(const Article& article) {
-  QmUtil::SetProfileImage(Str(article.imageUrl), AdminBannerImage.Get(), nullptr, false, true, nullptr, false);
-}
-
-void QmUILayoutTimelineAdminBannerSlot::OnClick() {
-  auto data = OwnerDrawData();
-  if (!data || typeid(*data) != typeid(AdminBannerSlot)) return;
-  auto rec = std::static_pointer_cast<AdminBannerSlot>(data);
-  if (!rec->mArticle) return;
-  const std::string link = Str(rec->mArticle->linkUrl);
-  if (!link.empty()) {
-    // Web addresses leave only through the link gate (https on an allowed host); anything else
-    // must pass the strict deep-link parser, which refuses what it does not know.
-    if (link.rfind("http", 0) == 0)
-      QmOpenUrlGate::Open(link);
-    else
-      QmDeepLinkUrl::DovrelDeppLinkUrl(link);
-    return;
-  }
-  if (rec->mWindowType == eQmWindowType::TimeLine_main) Windows().OpenPost(rec->mArticle);
 }

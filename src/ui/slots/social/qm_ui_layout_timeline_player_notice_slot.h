@@ -51,25 +51,3 @@ class QmUILayoutTimelinePlayerNoticeSlot : public QmUILayoutDrawItem {
  private:
   std::shared_ptr<PlayerNotice> Notice() const;
 };
-
-// An operator banner picture in the timeline main list; a tap opens its link through the link
-// gate (web addresses) or the strict deep-link parser, or the article window without a link.
-class QmUILayoutTimelineAdminBannerSlot : public QmUILayoutDrawItem {
- public:
-  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
-  RT_DESCRIBED(QmUILayoutTimelineAdminBannerSlot);
-
-  class AdminBannerSlot : public QmUILayoutItem::DrawData {
-   public:
-    AdminBannerSlot(std::shared_ptr<Article> article, eQmWindowType windowType)
-        : mArticle(std::move(article)), mWindowType(windowType) {}
-    std::shared_ptr<Article> mArticle;
-    eQmWindowType mWindowType = eQmWindowType::None;
-  };
-
-  rt::Ref<QmUIUrlImageLoader> AdminBannerImage;
-
-  eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
-  void OnClick() override;
-  void UpdateSlotInfo(const Article& article);
-};

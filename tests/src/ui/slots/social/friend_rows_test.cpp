@@ -6,6 +6,8 @@
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "network/messages/social_records.h"
+#include "src/ui/slots/social/qm_ui_layout_block_friend_slot.h"
+#include "src/ui/slots/social/qm_ui_layout_friend_add_slot.h"
 #include "src/ui/slots/social/qm_ui_layout_friend_slot.h"
 #include "src/ui/slots/social/social_rows_fixture.h"
 
