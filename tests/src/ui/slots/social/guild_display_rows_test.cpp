@@ -59,3 +59,41 @@ TEST_F(GuildDisplayRowsTest, LevelsAndDonationsShowTheirNumbersAndEscapedNames) 
 
 }  // namespace
 }  // namespace social_rows_test
+
+#include "src/ui/slots/social/qm_ui_layout_guild_slot.h"
+
+namespace social_rows_test {
+namespace {
+
+TEST_F(GuildDisplayRowsTest, TheOwnMemberRowGuidesToAttendanceAndAMemberWhoLeftShowsTheWithdrawal) {
+  using Slot = QmUILayoutGuildSlot;
+  MakeList<Slot>("GuildSlot.template");
+  struct Case {
+    const char* id;
+    bool profile, attended;
+    bool guide, lampOn, own;
+    const char* level;
+  };
+  for (const Case& c : {Case{"me", true, false, true, false, true, "21"}, Case{"me", true, true, false, true, true, "21"},
+                        Case{"p5", false, true, false, true, false, "0"}}) {
+    SCOPED_TRACE(std::string(c.id) + (c.attended ? " attended" : ""));
+    GuildMember g;
+    g.playerId = c.id;
+    g.isTodayAttend = c.attended;
+    if (c.profile) {
+      g.profile = std::make_shared<UserBriefProfile>();
+      g.profile->level = 21;
+      g.profile->nickname = "Mo";
+    }
+    Fill<Slot>(std::vector<std::shared_ptr<Slot::GuildSlotData>>{
+        std::make_shared<Slot::GuildSlotData>(std::make_shared<OrvikGuildInfo>(g))});
+    Slot* row = Rows<Slot>().front();
+    EXPECT_EQ(row->m_VisitGuideMark->ActiveSelf(), c.guide);
+    EXPECT_EQ(row->m_GuildLampOnWidget->ActiveSelf(), c.lampOn);
+    EXPECT_EQ(row->m_OwnUserCheckWidget->ActiveSelf(), c.own);
+    EXPECT_EQ(row->m_FriendLevelLabel->text(), c.level);
+  }
+}
+
+}  // namespace
+}  // namespace social_rows_test
