@@ -96,3 +96,39 @@ TEST_F(FriendRowsTest, TheUnblockQuestionSendsOnlyOnOkOrNo) {
 
 }  // namespace
 }  // namespace social_rows_test
+
+#include "src/ui/slots/social/qm_ui_layout_invite_reward_slot.h"
+
+namespace social_rows_test {
+namespace {
+
+TEST_F(FriendRowsTest, AnInviteRewardIsDoneAtItsCountAndAPictureReplacesTheItemIcon) {
+  OpenTables("INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, Name_Kor, Name_Eng, Name_Jpn) VALUES "
+             "(1, 0, 0, 'apple', 1, 'Apple', 'Apple', 'Apple');");
+  using Slot = QmUILayoutInviteRewardSlot;
+  MakeList<Slot>("InviteRewardSlot.template");
+  struct Case {
+    const char* condition;
+    int32_t invites, amount;
+    const char* picture;
+    bool done, icon, count;
+  };
+  for (const Case& c : {Case{"5", 5, 3, "", true, true, true}, Case{"5", 4, 1, "", false, true, false},
+                        Case{"x", 0, 1, "", true, true, false}, Case{"2", 0, 1, "reward/1.png", false, false, false}}) {
+    SCOPED_TRACE(std::string(c.condition) + "/" + std::to_string(c.invites));
+    auto r = std::make_shared<PromotionReward>();
+    r->rewardCondition = c.condition;
+    r->rewardItemId = 1;
+    r->rewardAmount = c.amount;
+    r->imageUrl = c.picture;
+    Fill<Slot>(std::vector<std::shared_ptr<Slot::InviteRewardData>>{std::make_shared<Slot::InviteRewardData>(r, c.invites)});
+    Slot* row = Rows<Slot>().front();
+    EXPECT_EQ(row->m_IsDoneWidget->ActiveSelf(), c.done);
+    EXPECT_EQ(row->m_ItemIconWidget->ActiveSelf(), c.icon);
+    EXPECT_EQ(row->m_RewardCountLabel->GetGameObject()->ActiveSelf(), c.count);
+    EXPECT_EQ(row->m_InviteCountLabel->text(), c.condition);
+  }
+}
+
+}  // namespace
+}  // namespace social_rows_test
