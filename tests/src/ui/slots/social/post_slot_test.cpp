@@ -222,3 +222,32 @@ TEST_F(PostSlotTest, AMoneyBundleFliesItsChangesOnlyWithABenefitResult) {
 
 }  // namespace
 }  // namespace social_rows_test
+
+namespace social_rows_test {
+namespace {
+
+TEST_F(PostSlotTest, RealTouchesReachTheReceiveButtonAndTheRowOfThePooledCopy) {
+  struct RecordingInfo : QmNoFriendRowWindows {
+    std::vector<int32_t> items;
+    std::vector<std::string> deleted;
+    void ShowItemInfo(int32_t id) override { items.push_back(id); }
+    void OrvikDeleteMessage(const std::string& id) override { deleted.push_back(id); }
+  };
+  auto info = std::make_shared<RecordingInfo>();
+  FriendRowWindowsSeam().Install(info);
+  Fill<Slot>(std::vector<std::shared_ptr<Slot::ItemSlotData>>{
+      std::make_shared<Slot::ItemSlotData>(Mail(R"({"messageId":"x1","messageBoxId":"systemMailBox","items":[{"itemCode":"1","quantity":2}]})")),
+      std::make_shared<Slot::ItemSlotData>(Mail(R"({"messageId":"x2","messageBoxId":"systemMailBox"})"))});
+  Slot* withItem = nullptr;
+  Slot* textOnly = nullptr;
+  for (Slot* r : Rows<Slot>())
+    (r->GetDrawData<Slot::ItemSlotData>()->OVPost()->items().empty() ? textOnly : withItem) = r;
+  ASSERT_TRUE(withItem && textOnly);
+  TapOn(withItem->m_SenderMsg.Get());
+  EXPECT_EQ(info->items, (std::vector<int32_t>{1})) << "a tap on the row shows its item";
+  TapOn(textOnly->GetGameObject()->FindChild("Receive")->GetComponent<rt::ui::UISprite>());
+  EXPECT_EQ(info->deleted, (std::vector<std::string>{"x2"})) << "the receive button of that very row";
+}
+
+}  // namespace
+}  // namespace social_rows_test
