@@ -22,6 +22,8 @@ class IQmFriendRowWindows {
   // The dress-room or inventory extension popup; inventory: with the text of that game string.
   virtual void OpenDressRoomExtend() = 0;
   virtual void OpenInventoryExtend(int32_t gameStringId) = 0;
+  // The friend profile popup is told it opens from the player's visitor list.
+  virtual void SetFriendProfileIsMyVisitor(bool isMyVisitor) = 0;
 };
 
 class QmNoFriendRowWindows : public IQmFriendRowWindows {
@@ -31,6 +33,7 @@ class QmNoFriendRowWindows : public IQmFriendRowWindows {
   void ShowItemInfo(int32_t) override {}
   void OpenDressRoomExtend() override {}
   void OpenInventoryExtend(int32_t) override {}
+  void SetFriendProfileIsMyVisitor(bool) override {}
 };
 
 rt::Seam<IQmFriendRowWindows>& FriendRowWindowsSeam();

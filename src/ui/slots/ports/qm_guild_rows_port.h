@@ -29,6 +29,9 @@ class IQmGuildRowWindows {
   virtual bool IsJoinWindowShown() const = 0;
   virtual void RequestJoinGuild(const std::string& guildId) = 0;
   virtual void CancelJoinGuild(const std::string& guildId) = 0;
+  // The guild article window: shown, and its next page of comments.
+  virtual bool IsPostShown() const = 0;
+  virtual void GetNextComment() = 0;
 };
 
 class QmNoGuildRowWindows : public IQmGuildRowWindows {
@@ -43,6 +46,8 @@ class QmNoGuildRowWindows : public IQmGuildRowWindows {
   bool IsJoinWindowShown() const override { return false; }
   void RequestJoinGuild(const std::string&) override {}
   void CancelJoinGuild(const std::string&) override {}
+  bool IsPostShown() const override { return false; }
+  void GetNextComment() override {}
 };
 
 rt::Seam<IQmGuildRowWindows>& GuildRowWindowsSeam();

@@ -74,6 +74,13 @@ class IQmTimelineRowWindows {
   // The guest-book window's last sub-state, and a switch back to plain showing.
   virtual std::string GuestBookSubState() const = 0;
   virtual void SetGuestBookShowState() = 0;
+  virtual void CloseGuestBookActivity() = 0;
+  // The friend guest-book write window, shown and prepared for that friend.
+  virtual void OpenFriendGuestBookWrite(const std::string& friendId) = 0;
+  // The guest-book UI mode ends (its windows close).
+  virtual void EndGuestBookMode() = 0;
+  // The article window asks for its next page of comments.
+  virtual void GetNextComment() = 0;
 };
 
 class QmNoTimelineRowWindows : public IQmTimelineRowWindows {
@@ -106,6 +113,10 @@ class QmNoTimelineRowWindows : public IQmTimelineRowWindows {
   void OpenGuestBookSetting(const QmGuestBookSettingAsk&) override {}
   std::string GuestBookSubState() const override { return {}; }
   void SetGuestBookShowState() override {}
+  void CloseGuestBookActivity() override {}
+  void OpenFriendGuestBookWrite(const std::string&) override {}
+  void EndGuestBookMode() override {}
+  void GetNextComment() override {}
 };
 
 rt::Seam<IQmTimelineRowWindows>& TimelineRowWindowsSeam();

@@ -9,8 +9,6 @@
 
 RT_RECORD(QmUILayoutChatSlot, QmUILayoutDrawItem, RT_FIELD(labelChat))
 RT_COMPONENT(QmUILayoutChatSlot)
-RT_RECORD(QmUILayoutPagingSlot, QmUILayoutDrawItem)
-RT_COMPONENT(QmUILayoutPagingSlot)
 
 std::shared_ptr<ChatInfo> QmUILayoutChatSlot::Info() const {
   auto data = OwnerDrawData();

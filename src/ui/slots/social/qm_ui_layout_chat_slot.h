@@ -1,6 +1,5 @@
 #pragma once
-// A chat line of the chat lists, and the empty row paged lists end with. A tap on another
-// player's line opens that player's profile.
+// A chat line of the chat lists. A tap on another player's line opens that player's profile.
 
 #include <memory>
 
@@ -33,12 +32,4 @@ class QmUILayoutChatSlot : public QmUILayoutDrawItem {
 
  private:
   std::shared_ptr<ChatInfo> Info() const;
-};
-
-class QmUILayoutPagingSlot : public QmUILayoutDrawItem {
- public:
-  // Copied through its description, so a pooled copy's references point into the copy.
-  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
-  RT_DESCRIBED(QmUILayoutPagingSlot);
-  class SlotData : public QmUILayoutItem::DrawData {};
 };

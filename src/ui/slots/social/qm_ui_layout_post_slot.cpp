@@ -464,8 +464,27 @@ void QmUILayoutPostSlot::ReceiveAction(const OVMessage* message, const GetAttach
       flyouts->AddExp(quantity, prevExp, index, false, from);
       break;
     case Ref_ItemType::GETGFITEM: break;
-    case Ref_ItemType::MONEYITEM:
+    case Ref_ItemType::MONEYITEM: {
       if (!benefit || !benefit->attachedBenefit) break;
+      const auto& added = benefit->attachedBenefit->addingUserItemResult;
+      if (added && added->resourceResult && added->resourceResult->changingMoneyInfoMap)
+        for (const auto& [kind, change] : *added->resourceResult->changingMoneyInfoMap) {
+          if (!change) continue;
+          switch (kind) {
+            case Ref_PriceType::GOLD:
+              flyouts->AddPrice(Ref_PriceType::GOLD, change->delta, prevMoney->gold + change->delta, index, false, from);
+              break;
+            case Ref_PriceType::HEART:
+              flyouts->AddPrice(Ref_PriceType::HEART, change->delta, prevMoney->heart + change->delta, index, false, from);
+              break;
+            case Ref_PriceType::CASH:
+            case Ref_PriceType::REALCASH:
+              flyouts->AddPrice(Ref_PriceType::CASH, change->delta,
+                                int64_t{prevMoney->cashFree} + prevMoney->cashPay + change->delta, index, false, from);
+              break;
+            default: break;
+          }
+        }
       if (benefit->additionalUserStackItem)
         for (const auto& [key, stack] : *benefit->additionalUserStackItem)
           if (stack) flyouts->AddItem(stack->itemId, stack->count, stack->count, index, false, from);
@@ -473,6 +492,7 @@ void QmUILayoutPostSlot::ReceiveAction(const OVMessage* message, const GetAttach
         for (const auto& [key, dress] : *benefit->additionalUserDressroomItem)
           if (dress) flyouts->AddItem(dress->itemId, 1, 1, index, false, from);
       break;
+    }
     default: flyouts->AddItem(itemId, quantity, quantity, index, false, from); break;
   }
 }

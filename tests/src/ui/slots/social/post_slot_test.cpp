@@ -22,7 +22,8 @@ INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, IconId_ColorA, IconId
   Name_Kor, Name_Eng, Name_Jpn) VALUES
   (1, 0, 0, 'apple', '', '', 1, 0, 'Apple', 'Apple', 'Apple'),
   (3, 3, 0, 'shirt', 'shirt_a', 'shirt_b', 1, 11, 'Shirt', 'Shirt', 'Shirt'),
-  (102, 102, 0, 'coin', '', '', 1, 0, 'Hearts', 'Hearts', 'Hearts');
+  (102, 102, 0, 'coin', '', '', 1, 0, 'Hearts', 'Hearts', 'Hearts'),
+  (50, 5, 0, 'coin', '', '', 1, 0, 'Bundle', 'Bundle', 'Bundle');
 INSERT INTO NpcData (NpcId, NpcIcon, AtlasType, NpcName_Kor, NpcName_Eng, NpcName_Jpn) VALUES
   (3, 'gem', 1, 'Postman', 'Postman', 'Postman'), (12, 'coin', 1, 'Baker', 'Baker', 'Baker');
 INSERT INTO MailBox (Value, Name_Kor, Name_Eng, Name_Jpn, NpcId) VALUES
@@ -169,6 +170,83 @@ TEST_F(PostSlotTest, HeartsOverTheCapAskFirstAndOnlyOkClaims) {
   row->OnReceivePostClick();
   screen->boxes[1]->Close(QmMsgBoxAnswer::OkYes);
   EXPECT_TRUE(Claimed());
+}
+
+}  // namespace
+}  // namespace social_rows_test
+
+#include "context/hud/cd_hud_display.h"
+#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "network/messages/shared_records.h"
+#include "network/messages/shop_messages.h"
+#include "runtime/engine/templates/template_data.h"
+#include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
+
+namespace social_rows_test {
+namespace {
+
+TEST_F(PostSlotTest, AMoneyBundleFliesItsChangesOnlyWithABenefitResult) {
+  UIResultObjectTargetsSeam().Install(std::make_shared<QmResultObjectTargets>());
+  auto hud = std::make_shared<CDHudDisplay>();
+  CDHudDisplay::SetGet(hud);
+  const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_ResultObj.template");
+  std::string error;
+  auto data = rt::TemplateData::Compile("UI_ResultObj.template", text ? *text : "", nullptr, &error);
+  ASSERT_TRUE(data) << error;
+  rt::GameObject* go = data->Instantiate(rootObject);
+  QmUIPanelResultObjMgr* mgr = go->GetComponent<QmUIPanelResultObjMgr>();
+  ASSERT_TRUE(mgr);
+  // The HUD's counters the fly-outs head for.
+  rt::GameObject* counters = Child(rootObject, "Counters");
+  auto* goldCounter = counters->AddComponent<QmUIResultTargetHandler>();
+  mgr->SetTargetObject(eQmUIResultTargetKind::Gold, goldCounter, counters->GetTransform()->Position());
+  Slot* row = Show(Mail(R"({"messageId":"mb","messageBoxId":"systemMailBox","items":[{"itemCode":"50","quantity":1}]})"));
+  const OVMessage mail = *row->GetDrawData<Slot::ItemSlotData>()->OVPost();
+  UserMoney before;
+  int64_t exp = 0;
+  row->ReceiveAction(&mail, nullptr, &before, exp);
+  EXPECT_TRUE(mgr->mObjPool.GetUsedItems<QmFarmingResultExp>().empty()) << "no benefit result, no fly-out";
+  GetAttachedBenefitRes res;
+  res.attachedBenefit = std::make_shared<AttachedBenefit>();
+  res.attachedBenefit->addingUserItemResult = std::make_shared<AddingUserItemResult>();
+  res.attachedBenefit->addingUserItemResult->resourceResult = std::make_shared<ResourceResult>();
+  auto gold = std::make_shared<ChangingMoneyInfo>();
+  gold->priceType = Ref_PriceType::GOLD;
+  gold->delta = 500;
+  res.attachedBenefit->addingUserItemResult->resourceResult->changingMoneyInfoMap =
+      proto::Dictionary<Ref_PriceType, proto::Obj<ChangingMoneyInfo>>{};
+  res.attachedBenefit->addingUserItemResult->resourceResult->changingMoneyInfoMap->try_emplace(Ref_PriceType::GOLD, gold);
+  row->ReceiveAction(&mail, &res, &before, exp);
+  EXPECT_FALSE(mgr->mObjPool.GetUsedItems<QmFarmingResultExp>().empty());
+}
+
+}  // namespace
+}  // namespace social_rows_test
+
+namespace social_rows_test {
+namespace {
+
+TEST_F(PostSlotTest, RealTouchesReachTheReceiveButtonAndTheRowOfThePooledCopy) {
+  struct RecordingInfo : QmNoFriendRowWindows {
+    std::vector<int32_t> items;
+    std::vector<std::string> deleted;
+    void ShowItemInfo(int32_t id) override { items.push_back(id); }
+    void OrvikDeleteMessage(const std::string& id) override { deleted.push_back(id); }
+  };
+  auto info = std::make_shared<RecordingInfo>();
+  FriendRowWindowsSeam().Install(info);
+  Fill<Slot>(std::vector<std::shared_ptr<Slot::ItemSlotData>>{
+      std::make_shared<Slot::ItemSlotData>(Mail(R"({"messageId":"x1","messageBoxId":"systemMailBox","items":[{"itemCode":"1","quantity":2}]})")),
+      std::make_shared<Slot::ItemSlotData>(Mail(R"({"messageId":"x2","messageBoxId":"systemMailBox"})"))});
+  Slot* withItem = nullptr;
+  Slot* textOnly = nullptr;
+  for (Slot* r : Rows<Slot>())
+    (r->GetDrawData<Slot::ItemSlotData>()->OVPost()->items().empty() ? textOnly : withItem) = r;
+  ASSERT_TRUE(withItem && textOnly);
+  TapOn(withItem->m_SenderMsg.Get());
+  EXPECT_EQ(info->items, (std::vector<int32_t>{1})) << "a tap on the row shows its item";
+  TapOn(textOnly->GetGameObject()->FindChild("Receive")->GetComponent<rt::ui::UISprite>());
+  EXPECT_EQ(info->deleted, (std::vector<std::string>{"x2"})) << "the receive button of that very row";
 }
 
 }  // namespace

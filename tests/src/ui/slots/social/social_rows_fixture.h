@@ -183,6 +183,11 @@ class SocialRowsTest : public kit_test::DisplayTest {
     sv->SetShowPosition({0, 0}, {}, true, false);
     h.Step();
   }
+  // A real tap on the object of a component (the touch helpers' coordinates).
+  void TapOn(const rt::Component* c) {
+    const rt::Vector3 p = rootObject->GetTransform()->InverseTransformPoint(c->GetTransform()->Position());
+    Tap(p.x, p.y);
+  }
   template <class Row>
   std::vector<Row*> Rows() {
     return sv ? sv->FindDrawItems<Row>(true, false) : std::vector<Row*>{};

@@ -276,3 +276,51 @@ TEST_F(GuildRowsTest, LovingACommentSendsNothingAndLeavesThePostAlone) {
 
 }  // namespace
 }  // namespace social_rows_test
+
+#include "src/ui/slots/social/qm_ui_layout_guest_book_notice_slot.h"
+
+namespace social_rows_test {
+namespace {
+
+class GuestBookNoticeSlotTest : public SocialRowsTest {
+ protected:
+  using Slot = QmUILayoutGuestBookNoticeSlot;
+  GuestBookNoticeSlotTest() {
+    OpenTables("");
+    MakeList<Slot>("GuestBookNoticeSlot.template");
+  }
+  Slot* Show(const std::string& guest, GuestBook::State state) {
+    auto g = std::make_shared<GuestBook>();
+    g->guestId = guest;
+    g->nickname = "Host";
+    g->level = 30;
+    g->state = state;
+    g->regTime = kNowMs - 60 * 1000;
+    GuestBookJson body;
+    body.nickName = "Someone Else";
+    body.level = 99;
+    body.content = "Welcome!";
+    Fill<Slot>(std::vector<std::shared_ptr<Slot::GuestBookNoticeData>>{std::make_shared<Slot::GuestBookNoticeData>(g, body, list)});
+    return Rows<Slot>().front();
+  }
+};
+
+TEST_F(GuestBookNoticeSlotTest, TheNoticeShowsTheServersWriterAndADeletedOneNothing) {
+  Slot* row = Show("me", GuestBook::State::NORMAL);
+  EXPECT_TRUE(row->Widget_Text_Top->ActiveSelf());
+  EXPECT_EQ(row->Label_UserName_Top->text(), "Host");
+  EXPECT_EQ(row->Label_Level_Top->text(), "30");
+  EXPECT_EQ(row->Label_Contents_Top->text(), "Welcome!");
+  EXPECT_EQ(row->Label_Time_Top->text(), "1m ago");
+  EXPECT_TRUE(row->Btn_Setting_Top->ActiveSelf());
+  EXPECT_FALSE(Show("npc.4", GuestBook::State::NORMAL)->Btn_Setting_Top->ActiveSelf());
+  EXPECT_FALSE(Show("me", GuestBook::State::DELETED)->Widget_Text_Top->ActiveSelf()) << "the pooled row keeps no text";
+  timeline->myGuestBook = true;
+  Show("you", GuestBook::State::NORMAL)->OnClick_Setting();
+  ASSERT_EQ(timeline->settings.size(), 1u);
+  EXPECT_EQ(timeline->settings[0].type, GuestBookSettingType::Notice);
+  EXPECT_TRUE(timeline->settings[0].report && timeline->settings[0].remove && timeline->settings[0].edit);
+}
+
+}  // namespace
+}  // namespace social_rows_test

@@ -305,6 +305,21 @@ TEST_F(TimelineArticleSlotTest, LovingTwiceReturnsCountAndToggleAndMirrorsOnlyOu
   EXPECT_TRUE(timeline->calls.empty()) << "the main window's own row needs no mirror";
 }
 
+TEST_F(TimelineArticleSlotTest, ATouchOnTheLoveButtonOfAPooledCopyReachesThatCopysArticle) {
+  auto first = MakeArticle("a1"), second = MakeArticle("a2");
+  Fill<Slot>(std::vector<std::shared_ptr<Slot::ArticleSlotData>>{
+      std::make_shared<Slot::ArticleSlotData>(first, list, eQmWindowType::TimeLine_main),
+      std::make_shared<Slot::ArticleSlotData>(second, list, eQmWindowType::TimeLine_main)});
+  Slot* row = nullptr;
+  for (Slot* r : Rows<Slot>())
+    if (r->LikeCount && r->GetDrawData<Slot::ArticleSlotData>()->mArticle == second) row = r;
+  ASSERT_TRUE(row);
+  TapOn(row->LoveToggle.Get());
+  EXPECT_EQ(second->loveCount, 4);
+  EXPECT_EQ(first->loveCount, 3);
+  EXPECT_EQ(row->LikeCount->text(), "4");
+}
+
 TEST_F(TimelineArticleSlotTest, ABlockedAuthorRefusesTheLoveAndDropsTheirRowsFromTheShownLists) {
   CDFriend::Get()->BlockerOrvikPlayerIds.push_back("you");
   timeline->shown = {eQmWindowType::TimeLine_main};

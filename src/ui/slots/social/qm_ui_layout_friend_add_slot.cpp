@@ -1,0 +1,113 @@
+#include "src/ui/slots/social/qm_ui_layout_friend_add_slot.h"
+
+#include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/util/qm_util_widgets.h"
+#include "network/messages/social_records.h"
+#include "network/qm_server_constants.h"
+#include "requests/qm_request_friends.h"
+#include "requests/qm_request_profile.h"
+#include "runtime/base/utf16.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/text/markup.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/shared/qm_ui_url_image_loader.h"
+#include "src/ui/slots/common/qm_slot_photo.h"
+
+
+RT_RECORD(QmUILayoutFriendAddSlot, QmUILayoutDrawItem, RT_FIELD(m_FriendNickNameLabel), RT_FIELD(m_FriendLevelLabel),
+          RT_FIELD(m_AddFriendWidget), RT_FIELD(m_RemoveFriendWidget), RT_FIELD(m_InviteFriendWidget),
+          RT_FIELD(m_FollowDisableWidget), RT_FIELD(m_InviteDisableWidget), RT_FIELD(m_DefaultProfileSprite),
+          RT_FIELD(m_ToLloFriendWidget), RT_FIELD(m_VisitLatelyWidget), RT_FIELD(m_WakeUpIconWidget),
+          RT_FIELD(m_WakeUpButtonWidget), RT_FIELD(m_WakeUpDisableButtonWidget))
+RT_COMPONENT(QmUILayoutFriendAddSlot)
+
+#define QM_FRIEND_ADD_METHODS(X) X(OnButton_ShowProfilePopup)
+RT_MESSAGE_NAMES(QmFriendAddMessages, QM_FRIEND_ADD_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_FRIEND_ADD_METHODS)
+
+namespace {
+
+std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
+std::string Plain(const std::string& t) { return rt::ui::UIText::EscapeSymbols(t); }
+
+template <class Rec>
+std::shared_ptr<Rec> ExactRecord(const QmUILayoutDrawItem& row) {
+  auto data = row.OwnerDrawData();
+  if (!data || typeid(*data) != typeid(Rec)) return nullptr;
+  return std::static_pointer_cast<Rec>(data);
+}
+
+QmUIUrlImageLoader* Loader(rt::Ref<QmUIUrlImageLoader>& ref, rt::GameObject* row) {
+  if (!ref)
+    if (rt::GameObject* o = row->FindChild("m_UrlLoader")) ref = QmSlotPhoto::EnsureLoader(o);
+  return ref.Get();
+}
+
+}  // namespace
+
+
+std::shared_ptr<QmUILayoutFriendAddSlot::FriendSlotData> QmUILayoutFriendAddSlot::Record() const {
+  auto rec = ExactRecord<FriendSlotData>(*this);
+  return rec && rec->userProfile ? rec : nullptr;
+}
+
+
+bool QmUILayoutFriendAddSlot::HandlesMessage(std::string_view name) const {
+  return name == QmFriendAddMessages::OnButton_ShowProfilePopup || QmUILayoutDrawItem::HandlesMessage(name);
+}
+
+
+bool QmUILayoutFriendAddSlot::OnMessage(std::string_view name, const std::any& arg) {
+  if (name == QmFriendAddMessages::OnButton_ShowProfilePopup) {
+    OnButton_ShowProfilePopup();
+    return true;
+  }
+  return QmUILayoutDrawItem::OnMessage(name, arg);
+}
+
+
+eQmLayoutSpawnResult QmUILayoutFriendAddSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
+  const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
+  QmUIUrlImageLoader* loader = Loader(m_UrlLoader, GetGameObject());
+  auto rec = Record();
+  if (!rec) return result;
+  const UserProfile& p = *rec->userProfile;
+  QmUtil::SetActive(static_cast<rt::Component*>(m_FriendLevelLabel.Get()), true);
+  QmUtil::SetLabelText(m_FriendLevelLabel.Get(), std::to_string(p.level));
+  QmUtil::SetLabelText(m_FriendNickNameLabel.Get(), Plain(Str(p.nickname)));
+  QmUtil::SetActive(m_AddFriendWidget.Get(), !rec->IsFriend);
+  QmUtil::SetActive(m_RemoveFriendWidget.Get(), rec->IsFriend);
+  for (auto* w : {m_InviteFriendWidget.Get(), m_FollowDisableWidget.Get(), m_InviteDisableWidget.Get(),
+                  m_WakeUpIconWidget.Get(), m_WakeUpButtonWidget.Get(), m_WakeUpDisableButtonWidget.Get()})
+    QmUtil::SetActive(w, false);
+  QmUtil::SetActive(m_ToLloFriendWidget.Get(), rec->IsToLloFriend);
+  QmSlotPhoto::ShowThumb(loader, Str(p.profileUrl), m_DefaultProfileSprite.Get());
+  EventExecuteUpdateInfo();
+  return result;
+}
+
+
+void QmUILayoutFriendAddSlot::OnDespawnedDrawItem() {
+  QmUILayoutDrawItem::OnDespawnedDrawItem();
+  QmSlotPhoto::Release(m_UrlLoader.Get());
+}
+
+
+void QmUILayoutFriendAddSlot::OnClick() {
+  auto rec = Record();
+  if (!rec) return;
+  const UserProfile& p = *rec->userProfile;
+  QmRequestFriend::QueueEditFriend(Str(p.playerId), rec->IsFriend ? eEditState::RemoveFriend : eEditState::AddFriend,
+                                    Str(p.nickname));
+}
+
+
+void QmUILayoutFriendAddSlot::OnButton_ShowProfilePopup() {
+  auto rec = Record();
+  if (!rec) return;
+  QmRequestProfile::Queue("_GetUserProfile",
+                          QmRequestProfile::_GetUserProfile(Str(rec->userProfile->playerId), Str(rec->userProfile->nickname)));
+}

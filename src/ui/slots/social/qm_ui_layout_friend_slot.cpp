@@ -1,0 +1,110 @@
+#include "src/ui/slots/social/qm_ui_layout_friend_slot.h"
+
+#include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/util/qm_util_widgets.h"
+#include "network/messages/social_records.h"
+#include "network/qm_server_constants.h"
+#include "requests/qm_request_friends.h"
+#include "requests/qm_request_profile.h"
+#include "runtime/base/utf16.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/text/markup.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/shared/qm_ui_url_image_loader.h"
+#include "src/ui/slots/common/qm_slot_photo.h"
+
+RT_RECORD(QmUILayoutFriendSlot, QmUILayoutDrawItem, RT_FIELD(m_FriendNickNameLabel), RT_FIELD(m_FriendLevelLabel),
+          RT_FIELD(m_RecommandWidget), RT_FIELD(m_FavoriteWidget), RT_FIELD(m_BothFollowWidget), RT_FIELD(m_CanGetHeartWidget),
+          RT_FIELD(m_EatFoodWidget), RT_FIELD(m_VisitLatelyWidget), RT_FIELD(m_TodayMessageLabel),
+          RT_FIELD(m_DefaultProfileSprite), RT_FIELD(m_NpcProfileSprite), RT_FIELD(m_ToLloFriendWidget),
+          RT_FIELD(m_WakeUpIconWidget), RT_FIELD(m_WakeUpButtonWidget), RT_FIELD(m_WakeUpDisableButtonWidget),
+          RT_FIELD(m_LastVisitDovrelWidget), RT_FIELD(m_LastVisitDovrelDateLabel), RT_FIELD(m_LastVisitDovrelLabel))
+RT_COMPONENT(QmUILayoutFriendSlot)
+
+
+namespace {
+
+std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
+std::string Plain(const std::string& t) { return rt::ui::UIText::EscapeSymbols(t); }
+
+template <class Rec>
+std::shared_ptr<Rec> ExactRecord(const QmUILayoutDrawItem& row) {
+  auto data = row.OwnerDrawData();
+  if (!data || typeid(*data) != typeid(Rec)) return nullptr;
+  return std::static_pointer_cast<Rec>(data);
+}
+
+QmUIUrlImageLoader* Loader(rt::Ref<QmUIUrlImageLoader>& ref, rt::GameObject* row) {
+  if (!ref)
+    if (rt::GameObject* o = row->FindChild("m_UrlLoader")) ref = QmSlotPhoto::EnsureLoader(o);
+  return ref.Get();
+}
+
+}  // namespace
+
+std::string QmUILayoutFriendSlot::TodayMessage(const std::string& todayWord) {
+  if (rt::Utf16Length(todayWord) <= kTodayMessageLength) return todayWord;
+  return rt::TruncateUtf16(todayWord, kTodayMessageLength) + "...";
+}
+
+std::shared_ptr<OrvikFriendInfo> QmUILayoutFriendSlot::Info() const {
+  auto rec = ExactRecord<FriendSlotData>(*this);
+  return rec ? rec->orvikfriendInfo : nullptr;
+}
+
+eQmLayoutSpawnResult QmUILayoutFriendSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
+  const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
+  QmUIUrlImageLoader* loader = Loader(m_UrlLoader, GetGameObject());
+  std::shared_ptr<OrvikFriendInfo> f = Info();
+  if (!f || !f->briefProfile) return result;
+  const UserBriefProfile& p = *f->briefProfile;
+  QmUtil::SetLabelText(m_FriendLevelLabel.Get(), std::to_string(p.level));
+  QmUtil::SetLabelText(m_FriendNickNameLabel.Get(), Plain(f->nickname()));
+  QmUtil::SetActive(m_RecommandWidget.Get(), f->IsRecommand);
+  QmUtil::SetActive(m_FavoriteWidget.Get(), !f->IsRecommand && f->IsFavorite());
+  QmUtil::SetActive(m_BothFollowWidget.Get(), f->IsBothFollow());
+  QmUtil::SetActive(m_CanGetHeartWidget.Get(), f->IsShowHeartIcon());
+  QmUtil::SetActive(m_EatFoodWidget.Get(), f->IsShowEatFoodIcon());
+  QmUtil::SetActive(m_VisitLatelyWidget.Get(), !f->IsLatelyVisit());
+  QmUtil::SetActive(m_ToLloFriendWidget.Get(), f->IsToLloFriend);
+  QmSlotPhoto::ShowThumb(loader, Str(p.profileUrl), m_DefaultProfileSprite.Get());
+  QmUtil::SetLabelText(m_TodayMessageLabel.Get(), Plain(TodayMessage(Str(p.todayWord))));
+  // Wake-up controls: only for a messenger friend away too long while the promotion runs.
+  const QmServerConstants* caps = QmServerConstants::Get();
+  const bool wakeUp = caps && caps->WAKEUP_PROMOTION() && f->IsToLloFriend && !f->IsLatelyVisit();
+  if (wakeUp) {
+    QmUtil::SetActive(m_VisitLatelyWidget.Get(), f->IsCheckWakeUpTime);
+    QmUtil::SetActive(m_WakeUpIconWidget.Get(), !f->IsCheckWakeUpTime);
+    QmUtil::SetActive(m_WakeUpButtonWidget.Get(), f->IsCheckWakeUpTime && f->IsAllowMsg);
+    QmUtil::SetActive(m_WakeUpDisableButtonWidget.Get(), f->IsCheckWakeUpTime && !f->IsAllowMsg);
+    QmUtil::SetActive(static_cast<rt::Component*>(m_TodayMessageLabel.Get()), !f->IsCheckWakeUpTime);
+  } else {
+    for (auto* w : {m_WakeUpIconWidget.Get(), m_WakeUpButtonWidget.Get(), m_WakeUpDisableButtonWidget.Get()})
+      QmUtil::SetActive(w, false);
+    QmUtil::SetActive(static_cast<rt::Component*>(m_TodayMessageLabel.Get()), true);
+  }
+  const bool lastVisit = f->IsShowLastVisitDovrelTime();
+  QmUtil::SetActive(m_LastVisitDovrelWidget.Get(), lastVisit);
+  if (lastVisit) {
+    const int32_t days = f->LastVisitDovrelDate();
+    QmUtil::SetLabelText(m_LastVisitDovrelDateLabel.Get(), std::to_string(days));
+    QmUtil::SetActive(static_cast<rt::Component*>(m_LastVisitDovrelDateLabel.Get()), days >= 1 && days < 15);
+    QmUtil::SetLabelText(m_LastVisitDovrelLabel.Get(), f->LastVisitDovrelString());
+  }
+  EventExecuteUpdateInfo();
+  return result;
+}
+
+void QmUILayoutFriendSlot::OnDespawnedDrawItem() {
+  QmUILayoutDrawItem::OnDespawnedDrawItem();
+  QmSlotPhoto::Release(m_UrlLoader.Get());
+}
+
+void QmUILayoutFriendSlot::OnClick() {
+  std::shared_ptr<OrvikFriendInfo> f = Info();
+  if (!f || !f->briefProfile) return;
+  QmRequestProfile::Queue("_GetUserProfile", QmRequestProfile::_GetUserProfile(f->playerId(), f->nickname()));
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A member of the guild-square channel in the guild channel window: the channel and master marks.
+
+#include <memory>
+#include <string>
+
+#include "context/chat/qm_chat_records.h"
+#include "context/social/cd_friend.h"
+#include "network/messages/social_messages.h"
+#include "src/ui/kit/qm_ui_layout.h"
+#include "src/ui/kit/qm_ui_layout_nodes.h"
+
+class QmUIUrlImageLoader;
+namespace rt::ui {
+class UILabel;
+}
+
+#include "src/ui/slots/social/qm_ui_layout_friend_visit_slot.h"
+
+class QmUILayoutGuildVisitSlot : public QmUILayoutDrawItem {
+ public:
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
+  RT_DESCRIBED(QmUILayoutGuildVisitSlot);
+
+  class GuildSlotData : public QmUILayoutItem::DrawData {
+   public:
+    explicit GuildSlotData(QmChannelPlayerView<Guild_PlayerData> player) : Channelplayerinfo(std::move(player)) {}
+    QmChannelPlayerView<Guild_PlayerData> Channelplayerinfo;
+    bool bSquarePlayer = true;
+  };
+
+  rt::Ref<rt::ui::UILabel> NickName, Level;
+  rt::Ref<rt::GameObject> BookMark, Heart, EatFood, LateVisit, SquareShield, m_ToLloFriendWidget, m_GuildMaster;
+  rt::Ref<QmUIUrlImageLoader> UserPhoto;
+
+  eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
+  void OnDespawnedDrawItem() override;
+  void OnClick() override;
+};

@@ -1,0 +1,35 @@
+#include "src/ui/slots/social/qm_ui_layout_timeline_hash_tag_slot.h"
+
+#include "foundation/util/qm_util_widgets.h"
+#include "requests/qm_request_profile.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/text/markup.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/shared/qm_ui_url_image_loader.h"
+#include "src/ui/slots/common/qm_slot_photo.h"
+#include "src/ui/slots/ports/qm_guild_rows_port.h"
+#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+
+RT_RECORD(QmUILayoutTimelineHashTagSlot, QmUILayoutDrawItem, RT_FIELD(Tag))
+RT_COMPONENT(QmUILayoutTimelineHashTagSlot)
+
+namespace {
+template <class Rec>
+std::shared_ptr<Rec> ExactRecord(const QmUILayoutDrawItem& row) {
+  auto data = row.OwnerDrawData();
+  if (!data || typeid(*data) != typeid(Rec)) return nullptr;
+  return std::static_pointer_cast<Rec>(data);
+}
+}  // namespace
+
+
+eQmLayoutSpawnResult QmUILayoutTimelineHashTagSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
+  QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
+  if (auto rec = ExactRecord<TagSlotData>(*this)) {
+    QmUtil::SetLabelText(Tag.Get(), rec->strTag);
+    EventExecuteUpdateInfo();
+  }
+  return eQmLayoutSpawnResult::None;
+}

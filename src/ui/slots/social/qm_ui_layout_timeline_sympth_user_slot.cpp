@@ -1,0 +1,49 @@
+#include "src/ui/slots/social/qm_ui_layout_timeline_sympth_user_slot.h"
+
+#include "foundation/util/qm_util_widgets.h"
+#include "requests/qm_request_profile.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/text/markup.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/shared/qm_ui_url_image_loader.h"
+#include "src/ui/slots/common/qm_slot_photo.h"
+#include "src/ui/slots/ports/qm_guild_rows_port.h"
+#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+
+RT_RECORD(QmUILayoutTimelineSympthUserSlot, QmUILayoutDrawItem, RT_FIELD(nickname), RT_FIELD(level))
+RT_COMPONENT(QmUILayoutTimelineSympthUserSlot)
+
+namespace {
+template <class Rec>
+std::shared_ptr<Rec> ExactRecord(const QmUILayoutDrawItem& row) {
+  auto data = row.OwnerDrawData();
+  if (!data || typeid(*data) != typeid(Rec)) return nullptr;
+  return std::static_pointer_cast<Rec>(data);
+}
+}  // namespace
+
+
+eQmLayoutSpawnResult QmUILayoutTimelineSympthUserSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
+  QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
+  if (!photo)
+    if (rt::GameObject* o = GetGameObject()->FindChild("photo")) photo = QmSlotPhoto::EnsureLoader(o);
+  if (auto rec = ExactRecord<SlotData>(*this)) {
+    QmUtil::SetLabelText(nickname.Get(), rt::ui::UIText::EscapeSymbols(rec->nickname));
+    QmUtil::SetLabelText(level.Get(), std::to_string(rec->level));
+    QmSlotPhoto::ShowThumb(photo.Get(), rec->profileUrl);
+  }
+  return eQmLayoutSpawnResult::None;
+}
+
+
+void QmUILayoutTimelineSympthUserSlot::OnClick() {
+  auto rec = ExactRecord<SlotData>(*this);
+  if (!rec || rec->playerId.empty()) return;
+  if (QmSlotPhoto::IsOwnPlayer(rec->playerId)) {
+    TimelineRowWindowsSeam().Get().OpenOwnProfile();
+    return;
+  }
+  QmRequestProfile::Queue("_GetUserProfile", QmRequestProfile::_GetUserProfile(rec->playerId, rec->nickname));
+}

@@ -1,0 +1,62 @@
+// The load-more row asks the article window that lists it; sympathy players open profiles.
+
+#include <gtest/gtest.h>
+
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
+#include "src/ui/slots/social/qm_ui_layout_timeline_comment_more_slot.h"
+#include "src/ui/slots/social/qm_ui_layout_timeline_sympth_user_slot.h"
+#include "src/ui/slots/social/social_rows_fixture.h"
+
+namespace social_rows_test {
+namespace {
+
+struct PagedTimeline : RecordingTimelineRows {
+  int pages = 0;
+  void GetNextComment() override { ++pages; }
+};
+struct PagedGuild : QmNoGuildRowWindows {
+  bool shown = false;
+  int pages = 0;
+  bool IsPostShown() const override { return shown; }
+  void GetNextComment() override { ++pages; }
+};
+
+class TimelineSmallRowsTest : public SocialRowsTest {};
+
+TEST_F(TimelineSmallRowsTest, LoadMoreAsksTheGuildArticleWindowWhenItListsTheRow) {
+  using Slot = QmUILayoutTimelineCommentMoreSlot;
+  auto paged = std::make_shared<PagedTimeline>();
+  auto guild = std::make_shared<PagedGuild>();
+  TimelineRowWindowsSeam().Install(paged);
+  GuildRowWindowsSeam().Install(guild);
+  MakeList<Slot>("TimelineCommentMoreSlot.template");
+  Fill<Slot>(std::vector<std::shared_ptr<Slot::CommentMoretSlotData>>{std::make_shared<Slot::CommentMoretSlotData>()});
+  Slot* row = Rows<Slot>().front();
+  row->OnClick();
+  guild->shown = true;
+  row->OnClick();
+  EXPECT_EQ(paged->pages, 1);
+  EXPECT_EQ(guild->pages, 1);
+}
+
+TEST_F(TimelineSmallRowsTest, ASympathyPlayerOpensTheirProfileAndTheOwnEntryTheOwnProfile) {
+  using Slot = QmUILayoutTimelineSympthUserSlot;
+  MakeList<Slot>("TimelineSympthUserSlot.template");
+  for (const char* id : {"me", "p2"}) {
+    BriefPlayer p;
+    p.playerId = id;
+    p.nickname = "[b]N";
+    p.level = 3;
+    Fill<Slot>(std::vector<std::shared_ptr<Slot::SlotData>>{std::make_shared<Slot::SlotData>(p, 0)});
+    Slot* row = Rows<Slot>().front();
+    EXPECT_EQ(row->nickname->text(), "[[]b]N");
+    row->OnClick();
+  }
+  EXPECT_EQ(timeline->calls, (std::vector<std::string>{"OwnProfile"}));
+  QmTaskGroup* group = QmTask::Get()->RequestTaskGroup();
+  EXPECT_TRUE(group && group->IsHaveSameRequestName("_GetUserProfile"));
+}
+
+}  // namespace
+}  // namespace social_rows_test
