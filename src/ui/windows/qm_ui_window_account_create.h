@@ -12,7 +12,7 @@
 #include "runtime/engine/math/vector3.h"
 
 #include "src/ui/framework/qm_ui_window.h"
-#include "src/ui/windows/qm_ui_layout_char_part_slot.h"
+#include "src/ui/slots/economy/qm_ui_layout_char_part_slot.h"
 
 class CDAccountCreate;
 class QmUILayoutScrollView;

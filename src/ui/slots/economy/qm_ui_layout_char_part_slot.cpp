@@ -1,4 +1,4 @@
-#include "src/ui/windows/qm_ui_layout_char_part_slot.h"
+#include "src/ui/slots/economy/qm_ui_layout_char_part_slot.h"
 
 #include <string>
 

@@ -14,6 +14,7 @@
 
 #include "runtime/base/file_io.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/log.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
@@ -36,12 +37,15 @@ class SlotListTest : public kit_test::DisplayTest {
     // Touches on the list's empty area scroll it.
     Hit("bg", 0, 0, width_, height_, list->GetGameObject())->GetGameObject()->AddComponent<QmUILayoutDrag>();
     sv = list->GetGameObject()->AddComponent<QmUILayoutScrollView>();
+    // The indicator template names the game's atlas, which no test loads.
+    rt::Debug::SetEcho(false);
     const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_Indicator.template");
     std::string error;
     auto data = rt::TemplateData::Compile("UI_Indicator.template", text ? *text : "", nullptr, &error);
     EXPECT_TRUE(data) << error;
     rt::GameObject* go = data ? data->Instantiate(rootObject) : nullptr;
     indicators = go ? go->GetComponent<QmUIPanelIndicatorMgr>() : nullptr;
+    rt::Debug::SetEcho(true);
   }
 
   // The row template of data/ui/slots/<name>.template, parked inactive; its sprites draw from
@@ -80,23 +84,31 @@ class SlotListTest : public kit_test::DisplayTest {
     }
     sv->AutolayoutItemPrefabNum = 0;
     sv->AutoLayoutItemCountForLine = perLine;
+    shown_ = records;
     sv->AutoSettingLayout(false, static_cast<int>(records.size()), &records);
     sv->RefreshScrollView(true, false);
     h.Step();
   }
 
-  // The rows in use, by their records' real index.
+  // Where a row's record stands in the records last shown; -1 for none.
+  int IndexOf(const QmUILayoutDrawItem* row) const {
+    const auto data = row ? row->OwnerDrawData() : nullptr;
+    for (size_t i = 0; data && i < shown_.size(); ++i)
+      if (shown_[i] == data) return static_cast<int>(i);
+    return -1;
+  }
+  // The rows in use, in the order of their records.
   template <class Row>
   std::vector<Row*> Rows() {
     std::vector<Row*> rows = sv->FindDrawItems<Row>(true, false);
-    std::sort(rows.begin(), rows.end(), [](Row* a, Row* b) { return a->RealIndex() < b->RealIndex(); });
+    std::sort(rows.begin(), rows.end(), [this](Row* a, Row* b) { return IndexOf(a) < IndexOf(b); });
     return rows;
   }
-  // The row showing the record of that real index, or none while it is out of view.
+  // The row showing record i of the records last shown, or none while it is out of view.
   template <class Row>
-  Row* RowAt(int realIndex) {
+  Row* RowAt(int i) {
     for (Row* r : sv->FindDrawItems<Row>(true, false))
-      if (r->RealIndex() == realIndex) return r;
+      if (IndexOf(r) == i) return r;
     return nullptr;
   }
 
@@ -129,6 +141,7 @@ class SlotListTest : public kit_test::DisplayTest {
 
  private:
   int width_, height_;
+  Records shown_;
   std::vector<std::shared_ptr<const rt::TemplateData>> templates_;
 };
 

@@ -1,0 +1,313 @@
+#include "src/ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
+
+#include <string>
+
+#include "runtime/base/global_reset.h"
+#include "runtime/engine/game_object.h"
+#include "src/assets/qm_reset_stage.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/controls/ui_drag_drop_item.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "src/context/client_data.h"
+#include "src/context/condition/context_utills.h"
+#include "src/context/home/cd_field.h"
+#include "src/context/home/cd_field_object.h"
+#include "src/context/home/cd_home.h"
+#include "src/context/itemslot/cd_crafting_detail_slot.h"
+#include "src/context/user/cd_user.h"
+#include "src/context/util/qm_util_item.h"
+#include "src/context/util/qm_util_widget_kit.h"
+#include "src/field/camera/camera_ctrl.h"
+#include "src/field/placement/object_manager.h"
+#include "src/field/placement/qm_placement_object.h"
+#include "src/gamedata/access/qm_string.h"
+#include "src/gamedata/items/crafting_tables.h"
+#include "src/gamedata/items/item_data.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "src/ui/kit/qm_ui_swipe_toggle.h"
+#include "src/ui/slots/common/qm_slot_favorite.h"
+#include "src/ui/slots/common/qm_slot_indicator.h"
+#include "src/ui/slots/common/qm_slot_item_picture.h"
+#include "src/ui/slots/common/qm_slot_record.h"
+#include "src/ui/slots/common/qm_slot_tutorial.h"
+#include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+
+using namespace Quenmar::GameData;
+
+RT_RECORD(QmUILayoutCraftingDetailSlot, QmUILayoutDrawItem, RT_FIELD(m_MakeIconWidget), RT_FIELD(m_ItemIconSprite),
+          RT_FIELD(m_OpenLockedWidget), RT_FIELD(m_Toggle), RT_FIELD(m_ToggledObject), RT_FIELD(m_BaseItemInfo),
+          RT_FIELD(m_ToolTipStringTrans), RT_FIELD(IsChangeAlpha), RT_FIELD(m_DragDropCloneLocalScale),
+          RT_FIELD(DragDropInvisibleList), RT_FIELD(m_ObjectHandler))
+RT_COMPONENT(QmUILayoutCraftingDetailSlot)
+
+#define QM_CRAFTING_SLOT_MESSAGES(X) X(OnDrawItemClick) X(OnButton_ItemInfoToCrafting) X(OnButton_ShowItemNamePopup)
+RT_MESSAGE_NAMES(QmUILayoutCraftingDetailSlotMessages, QM_CRAFTING_SLOT_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(QM_CRAFTING_SLOT_MESSAGES)
+
+rt::Ref<QmUILayoutCraftingDetailSlot> QmUILayoutCraftingDetailSlot::msDragSlot;
+RT_GLOBAL_RESET(kQmResetStageUi, "QmUILayoutCraftingDetailSlot::msDragSlot",
+                [] { QmUILayoutCraftingDetailSlot::msDragSlot = nullptr; })
+
+namespace {
+
+bool IsOpen(const std::shared_ptr<CDCraftingDetailSlot>& entry) { return entry && entry->IsOpenCrafting(); }
+
+int32_t FirstProduct(const DBC_CraftingData& row) {
+  return row.GetItemIdArray.empty() ? 0 : row.GetItemIdArray.front();
+}
+
+std::string ProductName(const DBC_CraftingData* row) {
+  const DBC_ItemData* product = row ? QmUtil::GetCraftingGetItemData(row) : nullptr;
+  return product ? std::string(product->Name()) : std::string();
+}
+
+void SetSpriteAlpha(rt::ui::UIWidget* w, float alpha) {
+  if (!w) return;
+  rt::Color c = w->color();
+  c.a = alpha;
+  w->SetColor(c);
+}
+
+}  // namespace
+
+QmUILayoutCraftingDetailSlot::ItemSlotData::ItemSlotData(std::shared_ptr<CDCraftingDetailSlot> entry,
+                                                         _OnCraftingSlotDragging onDragging)
+    : OnCraftingSlotDragging(std::move(onDragging)), m_Item(std::move(entry)),
+      m_CraftingData(m_Item ? m_Item->dbcCraftingData : nullptr) {}
+
+QmUILayoutCraftingDetailSlot::QmUILayoutCraftingDetailSlot() { RegisterMessages(); }
+
+void QmUILayoutCraftingDetailSlot::RegisterMessages() {
+  RT_MESSAGE_METHODS(QmUILayoutCraftingDetailSlotMessages, QM_CRAFTING_SLOT_MESSAGES);
+}
+
+// ---- filling
+
+eQmLayoutSpawnResult QmUILayoutCraftingDetailSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
+  const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
+  UpdateIndicator(nullptr);
+  auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
+  if (!data) return result;
+  rt::ui::UIPanel* clip = QmSlotItemPicture::ListClipRect(*this);
+  SetCraftingDetailSlot(data->Item(), clip);
+  if (m_ObjectHandler && data->Item() && data->CraftingData()) {
+    QmSlotItemPictureWidgets w;
+    w.objectHandler = m_ObjectHandler.Get();
+    w.icon = m_ItemIconSprite.Get();
+    w.clip = clip;
+    w.sortAfter = m_ItemIconSprite.Get();
+    if (const DBC_ItemData* product = QmUtil::GetCraftingGetItemData(data->CraftingData())) {
+      if (QmSlotItemPicture::IsModelItem(product))
+        QmSlotItemPicture::Show(w, product);
+      else
+        QmSlotItemPicture::Remove(m_ObjectHandler.Get());
+    }
+    if (IsChangeAlpha) SetAlpha(data->Item()->IsOpenCrafting());
+  }
+  EventExecuteUpdateInfo();
+  return result;
+}
+
+void QmUILayoutCraftingDetailSlot::SetCraftingDetailSlot(const std::shared_ptr<CDCraftingDetailSlot>& entry,
+                                                         rt::ui::UIPanel* parentRect) {
+  if (!entry || !entry->dbcCraftingData) return;
+  const DBC_CraftingData& row = *entry->dbcCraftingData;
+  if (m_MakeIconWidget) m_MakeIconWidget->SetActive(true);
+  if (m_ItemIconSprite) {
+    m_ItemIconSprite->GetGameObject()->SetActive(true);
+    QmUtil::SetSpriteInfo(m_ItemIconSprite.Get(), row.AtlasType, row.IconId());
+  }
+  if (m_BaseItemInfo) {
+    m_BaseItemInfo->SetItemSlot(FirstProduct(row), 1, parentRect);
+    m_BaseItemInfo->SetFavorite(QmSlotFavorite::IsFavoriteCraft(row.CraftId()));
+  }
+  if (m_OpenLockedWidget) m_OpenLockedWidget->SetActive(!entry->IsOpenCrafting());
+  SetToggle(entry->IsToggle(), true);
+}
+
+void QmUILayoutCraftingDetailSlot::SetToggle(bool on, bool store) {
+  if (m_Toggle) m_Toggle->Set(on, true);
+  if (m_ToggledObject) m_ToggledObject->SetActive(on, true);
+  if (store)
+    if (auto data = GetDrawData<ItemSlotData>(); data && data->Item()) data->Item()->SetIsToggle(on);
+}
+
+void QmUILayoutCraftingDetailSlot::SetToggleSelf() {
+  auto data = GetDrawData<ItemSlotData>();
+  if (data && data->Item()) SetToggle(data->Item()->IsToggle(), false);
+}
+
+void QmUILayoutCraftingDetailSlot::SetAlpha(bool open) {
+  const float alpha = open ? 1.0f : 0.5f;
+  SetSpriteAlpha(m_ItemIconSprite.Get(), alpha);
+  if (m_BaseItemInfo) {
+    SetSpriteAlpha(m_BaseItemInfo->m_SkinColorBGLayerA.Get(), alpha);
+    SetSpriteAlpha(m_BaseItemInfo->m_SkinColorBGLayerB.Get(), alpha);
+  }
+}
+
+void QmUILayoutCraftingDetailSlot::UpdateIndicator(const TIndicatorOption* tutorialOption) {
+  auto data = GetDrawData<ItemSlotData>();
+  if (data && data->IndicatorOption() != eQmIndicatorOption::None) {
+    isShowIndicator = QmSlotIndicator::Show(m_ItemIconSprite.Get(), data->IndicatorOption(), tutorialOption);
+  } else {
+    QmSlotIndicator::Clear(m_ItemIconSprite.Get());
+    isShowIndicator = false;
+  }
+}
+
+void QmUILayoutCraftingDetailSlot::OnDespawnedDrawItem() {
+  QmUILayoutDrawItem::OnDespawnedDrawItem();
+  QmSlotItemPicture::Remove(m_ObjectHandler.Get());
+  // The selection stays in the entry, so the row shows it again when it comes back.
+  if (m_Toggle) m_Toggle->Set(false, true);
+  if (m_ToggledObject) m_ToggledObject->SetActive(false, true);
+  QmSlotIndicator::Clear(m_ItemIconSprite.Get());
+  isShowIndicator = false;
+}
+
+// ---- taps
+
+void QmUILayoutCraftingDetailSlot::ChooseOpenRecipe(const std::shared_ptr<CDCraftingDetailSlot>& entry) {
+  IQmSlotItemWindows& windows = SlotItemWindowsSeam().Get();
+  if (windows.IsShowItemUpgrade()) windows.CloseItemUpgrade();
+  windows.SetSelectSlot(entry->dbcCraftingData->CraftId());
+  windows.SetCraftingMakeWindow(entry, windows.CurrentCraftingObject());
+}
+
+void QmUILayoutCraftingDetailSlot::OnDrawItemClick() {
+  if (!QmSlotTapGate::Passes(isShowIndicator, false)) return;
+  auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
+  if (!data || !data->Item() || !data->CraftingData()) return;
+  if (!data->Item()->IsOpenCrafting())
+    OpenCondition(data->Item());
+  else
+    ChooseOpenRecipe(data->Item());
+}
+
+void QmUILayoutCraftingDetailSlot::OpenCondition(const std::shared_ptr<CDCraftingDetailSlot>& entry) {
+  if (!entry || !entry->dbcCraftingData) return;
+  auto conditions = std::make_shared<CDUIOpenConditionRoot>();
+  ContextUtills::IsCheckOpenCondition(entry->dbcCraftingData->OpenDataIdArray, entry->dbcCraftingData->OpenValueArray,
+                                      conditions.get(), false);
+  SlotItemWindowsSeam()->ShowOpenCondition(GetTransform()->Position(), conditions);
+}
+
+bool QmUILayoutCraftingDetailSlot::IsCheckEditMode(const std::shared_ptr<CDCraftingDetailSlot>& entry) {
+  ObjectManager* om = ObjectManager::instance();
+  if (!om || !om->isEditMode) return true;
+  const std::string product = ProductName(entry ? entry->dbcCraftingData : nullptr);
+  // The answer may come after the row was bound to another recipe: it acts on the entry asked about.
+  rt::Ref<QmUILayoutCraftingDetailSlot> self(this);
+  auto asked = QmSlotRecord::Exact<ItemSlotData>(*this);
+  QmString::MsgBox(
+      Ref_MessageBox::Room_Edit_Revert_Craft,
+      [self, asked](QmMsgBox&, QmMsgBoxAnswer answer) {
+        if (answer != QmMsgBoxAnswer::OkYes) return;
+        SlotEditWindowsSeam()->EditModeCancel([self, asked] {
+          QmUILayoutCraftingDetailSlot* row = self.Get();
+          if (row && row->OwnerDrawData() == asked) row->OnButton_ItemInfoToCrafting();
+        });
+      },
+      {product});
+  return false;
+}
+
+void QmUILayoutCraftingDetailSlot::OnButton_ItemInfoToCrafting() {
+  ObjectManager* om = ObjectManager::instance();
+  if (om && om->InRoom()) {
+    QmString::MsgBox(Ref_MessageBox::BuyRoom_DontCraftingError);
+    return;
+  }
+  auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
+  if (!data) return;
+  const auto& entry = data->Item();
+  if (!entry || !entry->dbcCraftingData || !entry->IsOpenCrafting()) {
+    OpenCondition(entry);
+    return;
+  }
+  if (!IsCheckEditMode(entry)) return;
+  const DBC_CraftingData& row = *entry->dbcCraftingData;
+  if (row.GetItemIdArray.empty()) return;
+  const CDUser* user = ClientData::MyUser();
+  const auto field = user && user->Home ? user->Home->CurrentField() : nullptr;
+  const auto objects = field ? field->GetFieldObjectsByItemGroupId(row.CraftObjGroupId()) : std::vector<std::shared_ptr<CDFieldObject>>{};
+  if (objects.empty() || !om) return;
+  const std::shared_ptr<CDFieldObject>& record = objects.front();
+  QmPlacementObject* placed = om->GetFurnitureByClientKey(record->FieldObject_ClientKey);
+  if (!placed || !placed->contextData()) return;
+  CameraCtrl* camera = CameraCtrl::instance();
+  const int32_t upgrade = record->UpgradeState();
+  if (upgrade & UpgradeProgress || upgrade & UpgradeFinish) {
+    QmUIMode::Begin(eQmUIMode::Room, 0);
+    if (camera) camera->FocusTarget(placed->GetTransform());
+    return;
+  }
+  IQmSlotItemWindows& windows = SlotItemWindowsSeam().Get();
+  windows.CloseItemInfoWindow();
+  windows.SetCraftingDetail(static_cast<int32_t>(row.CraftType), placed->contextData()->Item_ID, placed->contextData());
+  windows.FocusSlotByItemId(row.CraftId());
+  windows.SetCraftingMakeWindow(entry, placed->contextData());
+}
+
+void QmUILayoutCraftingDetailSlot::OnButton_ShowItemNamePopup() {
+  auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
+  if (!m_ToolTipStringTrans || !data || !data->CraftingData()) return;
+  UIDisplayFrameworkSeam()->ShowStringTooltip(ProductName(data->CraftingData()), m_ToolTipStringTrans.Get());
+}
+
+// ---- dragging onto a crafting object
+
+bool QmUILayoutCraftingDetailSlot::IsCanDragDrop() {
+  auto data = GetDrawData<ItemSlotData>();
+  return data && IsOpen(data->Item());
+}
+
+void QmUILayoutCraftingDetailSlot::OnDragDropClone(rt::GameObject* original) {
+  QmUILayoutDrawItem::OnDragDropClone(original);
+  GetTransform()->SetLocalScale(m_DragDropCloneLocalScale);
+  for (const auto& o : DragDropInvisibleList)
+    if (o) o->SetActive(false);
+}
+
+void QmUILayoutCraftingDetailSlot::OnDragDropStart() {
+  msDragSlot = this;
+  QmUILayoutDrawItem::OnDragDropStart();
+}
+
+void QmUILayoutCraftingDetailSlot::OnDragDropMove(rt::Vector2 delta) {
+  QmUILayoutDrawItem::OnDragDropMove(delta);
+  auto data = GetDrawData<ItemSlotData>();
+  if (data && data->OnCraftingSlotDragging) data->OnCraftingSlotDragging(this, data.get());
+}
+
+void QmUILayoutCraftingDetailSlot::OnDragDropEvent(eDragDropEvent evt) {
+  if (evt != eDragDropEvent::ClipRectOut) return;
+  for (int i = 0; i < GetTransform()->ChildCount(); ++i) GetTransform()->GetChild(i)->GetGameObject()->SetActive(true);
+}
+
+void QmUILayoutCraftingDetailSlot::OnDragDropRelease(rt::GameObject* surface, bool cloneOnDrag) {
+  QmUILayoutDrawItem::OnDragDropRelease(surface, cloneOnDrag);
+  if (msDragSlot.Get() == this) msDragSlot = nullptr;
+}
+
+void QmUILayoutCraftingDetailSlot::OnDragDropEnd() { QmUILayoutDrawItem::OnDragDropEnd(); }
+
+void QmUILayoutCraftingDetailSlot::SetCurrentDragCrafting() {
+  QmUILayoutCraftingDetailSlot* dragged = msDragSlot.Get();
+  if (!dragged) return;
+  auto data = dragged->GetDrawData<ItemSlotData>();
+  if (!data || !data->Item()) return;
+  if (IsOpen(data->Item()) && data->CraftingData()) ChooseOpenRecipe(data->Item());
+  // The drag ends as a release over nothing.
+  if (auto* drag = dragged->GetGameObject()->GetComponent<rt::ui::UIDragDropItem>(); drag && drag->isDragging())
+    drag->OnDragDropRelease(nullptr);
+  msDragSlot = nullptr;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// A selectable colour swatch of the dye windows: one plain colour, or the first two colours of a
+// custom colour set side by side. Picking it (or drawing the record marked selected) shows the
+// colour's tooltip, switches the toggle on and tells the open dye windows the colour to try on.
+
+#include <memory>
+
+#include "src/ui/kit/qm_ui_layout.h"
+
+namespace Quenmar::GameData {
+class DBC_ColorListData;
+}
+namespace rt::ui {
+class UISprite;
+class UILabel;
+class UIToggle;
+class UIWidget;
+}  // namespace rt::ui
+
+class QmUILayoutDyeColorSlot : public QmUILayoutDrawItem {
+ public:
+  RT_DESCRIBED(QmUILayoutDyeColorSlot);
+  // Copied through its description, so the copy\'s references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
+  using DBC_ColorListData = Quenmar::GameData::DBC_ColorListData;
+
+  class ItemSlotData : public QmUILayoutItem::DrawData {
+   public:
+    explicit ItemSlotData(const DBC_ColorListData* color) : m_ColorData(color) {}
+    const DBC_ColorListData* ColorData() const { return m_ColorData; }
+    bool SlotSelect() const { return bSlotSelect; }
+    void SetSlotSelect(bool v) { bSlotSelect = v; }
+
+   private:
+    const DBC_ColorListData* m_ColorData = nullptr;
+    bool bSlotSelect = false;
+  };
+
+  rt::Ref<rt::ui::UISprite> m_ColorSprite;
+  rt::Ref<rt::ui::UIToggle> m_Toggle;
+  rt::Ref<rt::ui::UIWidget> m_TwoColorWidget;
+  rt::Ref<rt::ui::UISprite> m_ColorASprite, m_ColorBSprite;
+  rt::Ref<rt::Transform> m_tootltipTransform;
+
+  QmUILayoutDyeColorSlot();
+
+  eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
+  void OnUpdateDrawItem(QmUILayoutItem*) override {}
+  void SetSlotInfo(const DBC_ColorListData* color, bool select);
+  void ColorShowTooltip();
+  void OnDrawItemClick() { ColorShowTooltip(); }
+
+ private:
+  void RegisterMessages();
+};
+
+// A colour with its name in the item info window's colour list; a tap opens the colour popup.
+class QmUILayoutItemInfoDyeColorSlot : public QmUILayoutDrawItem {
+ public:
+  RT_DESCRIBED(QmUILayoutItemInfoDyeColorSlot);
+  // Copied through its description, so the copy\'s references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
+  using DBC_ColorListData = Quenmar::GameData::DBC_ColorListData;
+
+  class ItemSlotData : public QmUILayoutItem::DrawData {
+   public:
+    explicit ItemSlotData(const DBC_ColorListData* color) : m_ColorListData(color) {}
+    const DBC_ColorListData* ColorListData() const { return m_ColorListData; }
+
+   private:
+    const DBC_ColorListData* m_ColorListData = nullptr;
+  };
+
+  rt::Ref<rt::ui::UIWidget> m_ColorSlotWidget;
+  rt::Ref<rt::ui::UISprite> m_ColorSprite;
+  rt::Ref<rt::ui::UILabel> m_ColorNameLabel;
+
+  QmUILayoutItemInfoDyeColorSlot();
+
+  eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
+  void OnDrawItemClick();
+
+ private:
+  void RegisterMessages();
+};

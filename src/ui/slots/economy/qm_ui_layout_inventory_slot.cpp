@@ -1,0 +1,361 @@
+#include "src/ui/slots/economy/qm_ui_layout_inventory_slot.h"
+
+#include <string>
+
+#include "runtime/engine/game_object.h"
+#include "runtime/ui/events/ui_camera.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "src/context/character/cd_char.h"
+#include "src/context/client_data.h"
+#include "src/context/home/cd_field_object.h"
+#include "src/context/inventory/cd_inventory_item.h"
+#include "src/context/user/cd_user.h"
+#include "src/context/util/qm_util_look.h"
+#include "src/field/camera/camera_ctrl.h"
+#include "src/field/grid/qm_field_tile_mgr.h"
+#include "src/field/placement/object_manager.h"
+#include "src/field/placement/qm_edit_area_ctrl.h"
+#include "src/field/placement/qm_placement_object.h"
+#include "src/gamedata/access/qm_string.h"
+#include "src/gamedata/derived/recipe_item.h"
+#include "src/gamedata/items/box_data.h"
+#include "src/gamedata/items/item_data.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/kit/displays/qm_ui_item_icon.h"
+#include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "src/ui/kit/qm_ui_child_widget_align.h"
+#include "src/ui/kit/displays/qm_ui_small_item_displays.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/kit/qm_ui_swipe_toggle.h"
+#include "src/ui/slots/common/qm_slot_favorite.h"
+#include "src/ui/slots/common/qm_slot_indicator.h"
+#include "src/ui/slots/common/qm_slot_item_picture.h"
+#include "src/ui/slots/common/qm_slot_record.h"
+#include "src/ui/slots/common/qm_slot_tutorial.h"
+#include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
+#include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+
+using namespace Quenmar::GameData;
+
+RT_RECORD(QmUILayoutInventorySlot, QmUILayoutDrawItem, RT_FIELD(m_ItemSlotInfo), RT_FIELD(m_ObjectHandler),
+          RT_FIELD(m_Toggle), RT_FIELD(m_ToggledObjects), RT_FIELD(m_CustomColor), RT_FIELD(DragDropInvisibleList),
+          RT_FIELD(m_DragDropCloneLocalScale))
+RT_COMPONENT(QmUILayoutInventorySlot)
+
+#define QM_INVENTORY_SLOT_MESSAGES(X) X(OnDrawItemClick)
+RT_MESSAGE_NAMES(QmUILayoutInventorySlotMessages, QM_INVENTORY_SLOT_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(QM_INVENTORY_SLOT_MESSAGES)
+
+const std::vector<std::string> QmUILayoutInventorySlot::skinSlotNames = {"Sprite_item_floor", "Sprite_item_wall",
+                                                                          "btn_add_skin_floor", "btn_add_skin_wall"};
+
+namespace {
+
+bool IsShown(eQmWindowType type) { return UIDisplayFrameworkSeam()->IsShowWindow(type); }
+
+bool IsBoxItem(const DBC_ItemData& item) {
+  return item.ItemType == Ref_ItemType::USEITEM && item.UseType == Type_ItemUseType::ALONE &&
+         item.UseAloneType == Type_ItemUseAloneType::BOXITEM;
+}
+
+// The finger's (or the mouse's) last screen position, as the toolkit's camera saw it.
+rt::Vector3 PointerScreenPosition() {
+  const rt::Vector2 p = rt::ui::UICamera::lastEventPosition;
+  return {p.x, p.y, 0};
+}
+
+void SetToggle(rt::ui::UIToggle* toggle, QmUIToggledObjects* objects, bool on) {
+  if (toggle) toggle->Set(on, true);
+  if (objects) objects->SetActive(on, true);
+}
+
+}  // namespace
+
+// ---- the record
+
+QmUILayoutInventorySlot::ItemSlotData::ItemSlotData(std::shared_ptr<CDInventoryStackItem> item, InvenType type,
+                                                    bool isDefaultClick, eQmIndicatorOption option,
+                                                    bool isForceHideFree)
+    : invenType(type), m_Item(std::move(item)), m_IsDefaultClickProcess(isDefaultClick), m_IndicatorOption(option),
+      m_IsForceHideFree(isForceHideFree) {
+  if (m_Item) {
+    m_ItemData = m_Item->ItemData();
+    m_ItemCount = m_Item->Item_Count();
+    m_IsEmpty = m_Item->IsEmpty;
+  }
+}
+
+QmUILayoutInventorySlot::ItemSlotData::ItemSlotData(std::shared_ptr<CDInventoryUniqItem> item, InvenType type,
+                                                    bool isDefaultClick, eQmIndicatorOption option)
+    : invenType(type), m_UniqItem(std::move(item)), m_IsDefaultClickProcess(isDefaultClick), m_IndicatorOption(option) {
+  if (m_UniqItem) {
+    m_ItemData = m_UniqItem->ItemData();
+    m_ItemCount = m_UniqItem->Item_Count();
+    m_IsEmpty = m_UniqItem->IsEmpty;
+  }
+}
+
+QmUILayoutInventorySlot::ItemSlotData::ItemSlotData(std::shared_ptr<CDFieldObject> fieldObject, InvenType type,
+                                                    bool isDefaultClick, eQmIndicatorOption option)
+    : invenType(type), m_FieldObject(std::move(fieldObject)), m_ItemCount(1), m_IsDefaultClickProcess(isDefaultClick),
+      m_IndicatorOption(option) {
+  if (m_FieldObject) m_ItemData = m_FieldObject->ItemData();
+}
+
+QmUILayoutInventorySlot::ItemSlotData::ItemSlotData(bool isEmpty, InvenType type, bool isDefaultClick,
+                                                    eQmIndicatorOption option)
+    : invenType(type), m_IsEmpty(isEmpty), m_IsDefaultClickProcess(isDefaultClick), m_IndicatorOption(option) {}
+
+// ---- the row
+
+QmUILayoutInventorySlot::QmUILayoutInventorySlot() { RegisterMessages(); }
+
+void QmUILayoutInventorySlot::RegisterMessages() {
+  RT_MESSAGE_METHODS(QmUILayoutInventorySlotMessages, QM_INVENTORY_SLOT_MESSAGES);
+}
+
+std::shared_ptr<QmUILayoutInventorySlot::ItemSlotData> QmUILayoutInventorySlot::MySlotData() const {
+  return GetDrawData<ItemSlotData>();
+}
+
+eQmLayoutSpawnResult QmUILayoutInventorySlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
+  const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
+  SlotGeneration.Next();
+  if (auto data = QmSlotRecord::Exact<ItemSlotData>(*this)) FillRow(*data);
+  return result;
+}
+
+void QmUILayoutInventorySlot::FillRow(ItemSlotData& d) {
+  QmUIBaseItemSlotInfo* slot = m_ItemSlotInfo.Get();
+  rt::ui::UIPanel* clip = QmSlotItemPicture::ListClipRect(*this);
+  const DBC_ItemData* row = d.ItemData();
+  const bool dyeShown = IsShown(eQmWindowType::Dye_Main);
+  bool toggleOn = false;
+  if (slot) {
+    // Every widget is set on every fill: a pooled row keeps nothing of its last record.
+    slot->SetFavorite(false);
+    QmUIDisplayUtil::Show(slot->m_SizeAlignWidget.Get(), false);
+    if (slot->m_BadgeEquip) slot->m_BadgeEquip->SetActive(false);
+    if (d.IsEmpty()) {
+      QmSlotItemPicture::Remove(m_ObjectHandler.Get());
+      QmSlotIndicator::Clear(slot->m_ItemBGSprite.Get());
+      isShowIndicator = false;
+      slot->EmptySlot();
+    } else {
+      QmSlotIndicator::Show(slot->m_ItemBGSprite.Get(), d.IndicatorOptionRef());
+      isShowIndicator = true;
+      if (const auto& item = d.Item()) {
+        slot->SetItemSlot(row, d.ItemCount(), 0, 0, d.IsForceHideFree(), clip,
+                          d.invenType == InvenType::Main_Inven && item->isShowNewMark(), false, nullptr, item->Item_ID());
+        slot->SetFavorite(QmSlotFavorite::IsFavoriteItem(item->Item_ID()));
+        toggleOn = dyeShown && SlotDressDyeWindowsSeam()->SelectDyeItem_ClientKey() == item->Item_ClientKey;
+      } else if (const auto& uniq = d.UniqItem()) {
+        toggleOn = dyeShown && SlotDressDyeWindowsSeam()->SelectItem_UniqueKey() == uniq->Item_UniqueKey;
+        const CDUser* user = ClientData::MyUser();
+        const bool worn = dyeShown && user && user->Char && user->Char->IsEquipItem(*uniq);
+        if (slot->m_BadgeEquip) slot->m_BadgeEquip->SetActive(worn);
+        slot->SetItemSlot(row, 1, uniq->SkinColorIdA(), uniq->SkinColorIdB(), d.IsForceHideFree(), clip,
+                          d.invenType == InvenType::Main_Inven && uniq->isShowNewItemMark(), false, nullptr,
+                          uniq->Item_ID());
+        slot->SetFavorite(QmSlotFavorite::IsFavoriteItem(uniq->Item_ID()));
+      } else if (const auto& placed = d.FieldObject()) {
+        slot->SetItemSlot(row, 1, 0, 0, false, clip, false, false, nullptr, placed->Item_ID);
+        slot->SetFavorite(QmSlotFavorite::IsFavoriteItem(placed->Item_ID));
+      }
+      // Furniture and producers as a model through the handler; the widget already hid their icon.
+      if (m_ObjectHandler && row && QmSlotItemPicture::IsModelItem(row)) {
+        QmSlotItemPictureWidgets w;
+        w.objectHandler = m_ObjectHandler.Get();
+        w.icon = slot->m_ItemIconSprite.Get();
+        w.clip = clip;
+        w.sortAfter = slot->m_ItemOutlineBGSprite.Get();
+        QmSlotItemPicture::Show(w, row);
+      } else {
+        QmSlotItemPicture::Remove(m_ObjectHandler.Get());
+      }
+      if (d.ShowSize && row) slot->SetItemSize(row->PlaceWidth(), row->PlaceHeight());
+    }
+  }
+  SetToggle(m_Toggle.Get(), m_ToggledObjects.Get(), toggleOn);
+  if (m_CustomColor) {
+    const auto& uniq = d.UniqItem();
+    m_CustomColor->SetCustomColor(uniq ? QmUtil::GetCustomColorRow(uniq->SkinColorIdA(), uniq->SkinColorIdB()) : nullptr,
+                                  false);
+  }
+}
+
+void QmUILayoutInventorySlot::OnDespawnedDrawItem() {
+  QmUILayoutDrawItem::OnDespawnedDrawItem();
+  SlotGeneration.Next();
+  QmSlotItemPicture::Remove(m_ObjectHandler.Get());
+  isShowIndicator = false;
+  if (m_ItemSlotInfo) QmSlotIndicator::Clear(m_ItemSlotInfo->m_ItemBGSprite.Get());
+}
+
+void QmUILayoutInventorySlot::UpdateIndicator() {
+  auto data = MySlotData();
+  rt::ui::UIWidget* target = m_ItemSlotInfo ? m_ItemSlotInfo->m_ItemBGSprite.Get() : nullptr;
+  if (data && data->IndicatorOption() != eQmIndicatorOption::None) {
+    isShowIndicator = QmSlotIndicator::Show(target, data->IndicatorOptionRef());
+  } else {
+    QmSlotIndicator::Clear(target);
+    isShowIndicator = false;
+  }
+}
+
+void QmUILayoutInventorySlot::UpdateDyeInfo(const DBC_ItemData* dyeItem, const DBC_ItemData* targetItem) {
+  auto data = MySlotData();
+  if (m_ItemSlotInfo) m_ItemSlotInfo->UpdateDyeInfo(dyeItem, targetItem, data ? data->ItemData() : nullptr);
+}
+
+void QmUILayoutInventorySlot::OnDrawItemClick() {
+  if (!QmSlotTapGate::Passes(isShowIndicator, true)) return;
+  auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
+  if (!data) return;
+  const bool dyeShown = IsShown(eQmWindowType::Dye_Main);
+  if (data->IsDefaultClickProcess()) {
+    const auto& item = data->Item();
+    if (item && !data->IsEmpty() && data->ItemData()) {
+      const DBC_ItemData& row = *data->ItemData();
+      if (IsRecipeItemRow(row))
+        SlotItemWindowsSeam()->ShowRecipeInfo(item);
+      else if (IsBoxItem(row))
+        SlotItemWindowsSeam()->ShowTreasureBox(item, DBC_BoxData::GetData(row.BoxId(), false));
+      else
+        SlotItemWindowsSeam()->ShowItemInfo(item, true);
+    }
+    if (data->UniqItem() && dyeShown) SlotDressDyeWindowsSeam()->DyeSelectItem(data->UniqItem());
+    return;
+  }
+  if (dyeShown && data->Item()) {
+    IQmSlotDressDyeWindows& dye = SlotDressDyeWindowsSeam().Get();
+    if (dye.SelectDyeItem_ClientKey() == data->Item()->Item_ClientKey) {
+      SetToggle(m_Toggle.Get(), m_ToggledObjects.Get(), false);
+      dye.SetDyeItem(nullptr);
+    } else {
+      SetToggle(m_Toggle.Get(), m_ToggledObjects.Get(), true);
+      dye.SetDyeItem(data->Item());
+      dye.ShowTooltipItemColor(data->ItemData(), GetTransform()->Position(), GetTransform(), true);
+    }
+    return;
+  }
+  if (IsShown(eQmWindowType::ZoneEdit_Bottom_List)) {
+    ObjectManager* om = ObjectManager::instance();
+    if (data->FieldObject() && om && !om->attachObject()) {
+      if (QmPlacementObject* placed = om->GetFurnitureByClientKey(data->FieldObject()->FieldObject_ClientKey)) {
+        if (CameraCtrl* camera = CameraCtrl::instance()) camera->FocusTarget(placed->GetTransform());
+        placed->OnReleaseObject(false);
+      }
+    }
+    IQmSlotEditWindows& edit = SlotEditWindowsSeam().Get();
+    if (edit.IsZoneEditExpandInven()) {
+      edit.ZoneEditSetNormalMode();
+      edit.ZoneEditExpandInvenClose();
+      edit.ZoneEditSetFocusEditMode();
+    }
+  }
+}
+
+// ---- dragging out of the edit bar
+
+bool QmUILayoutInventorySlot::IsCanDragDrop() {
+  auto data = MySlotData();
+  return data && !data->IsEmpty() && data->invenType == InvenType::Edit_Inven;
+}
+
+void QmUILayoutInventorySlot::OnDragDropClone(rt::GameObject* original) {
+  QmUILayoutDrawItem::OnDragDropClone(original);
+  GetTransform()->SetLocalScale(m_DragDropCloneLocalScale);
+  for (const auto& o : DragDropInvisibleList)
+    if (o) o->SetActive(false);
+}
+
+void QmUILayoutInventorySlot::OnDragDropStart() {
+  isDroped = false;
+  QmUILayoutDrawItem::OnDragDropStart();
+}
+
+void QmUILayoutInventorySlot::SetEditBarStopped(bool stopped) {
+  IQmSlotEditWindows& edit = SlotEditWindowsSeam().Get();
+  edit.SetOnItemDrag(stopped);
+  if (QmUILayoutScrollView* list = edit.ItemLayoutScrollView()) list->SetStopDrag = stopped;
+}
+
+void QmUILayoutInventorySlot::OnDragDropMove(rt::Vector2 delta) {
+  QmUILayoutDrawItem::OnDragDropMove(delta);
+  SetEditBarStopped(true);
+  auto data = MySlotData();
+  if (data && data->OnItemSlotDragging) data->OnItemSlotDragging(this, data.get());
+  ObjectManager* om = ObjectManager::instance();
+  QmPlacementObject* attached = om ? om->attachObject() : nullptr;
+  if (attached && dropedObject.Get() == attached && attached->dbcItemData() &&
+      attached->dbcItemData()->PlaceType != Type_ItemPlaceType::SKINTYPE)
+    om->OnDrag(delta.x, delta.y);
+}
+
+void QmUILayoutInventorySlot::OnDragDropEvent(eDragDropEvent evt) {
+  if (evt == eDragDropEvent::ClipRectOut) DropOut();
+}
+
+void QmUILayoutInventorySlot::DropOut() {
+  ObjectManager* om = ObjectManager::instance();
+  if (isDroped || !om || !om->UseRoomEditMode()) return;
+  IQmSlotEditWindows& edit = SlotEditWindowsSeam().Get();
+  if (QmPlacementObject* attached = om->attachObject()) {
+    if (EditAreaCtrl::isItemOnImpossible()) {
+      QmString::MsgBox(Ref_MessageBox::Room_Edit_Failed);
+      return;
+    }
+    if (const auto& record = attached->contextData()) {
+      om->SaveEditPosition(false);
+      edit.OnEdit_FieldObjectMove(record->FieldObject_ClientKey, record);
+      om->ClearAttatchObject();
+    }
+  }
+  auto data = MySlotData();
+  if (om->attachObject() || !data || !data->Item() || !data->ItemData()) return;
+  const auto& item = data->Item();
+  if (data->ItemData()->PlaceType != Type_ItemPlaceType::SKINTYPE) {
+    QmFieldTileMgr* tiles = QmFieldTileMgr::Get();
+    const TileCoord tile = tiles ? tiles->GetTileCoordByScreenPos(PointerScreenPosition()) : TileCoord(-1, -1);
+    if (edit.OnEdit_InvenToFieldObjectStart(item->Item_ClientKey, tile)) {
+      if (QmPlacementObject* created = om->attachObject()) {
+        dropedObject = created;
+        om->OnMouseDown();
+        QmSlotTapGate::ReportDrop(item->Item_ID());
+        // From now on only the object follows the finger.
+        for (int i = 0; i < GetTransform()->ChildCount(); ++i) GetTransform()->GetChild(i)->GetGameObject()->SetActive(false);
+      }
+    }
+  } else {
+    SlotSkinEditSeam()->OnEdit_InvenToSkinSlot(item->Item_ClientKey);
+  }
+  isDroped = true;
+  SetEditBarStopped(true);
+}
+
+void QmUILayoutInventorySlot::OnDragDropRelease(rt::GameObject* surface, bool cloneOnDrag) {
+  QmUILayoutDrawItem::OnDragDropRelease(surface, cloneOnDrag);
+  UIDisplayFrameworkSeam()->CloseStringTooltip();
+  bool onSkinSlot = false;
+  if (surface)
+    for (const std::string& name : skinSlotNames) onSkinSlot = onSkinSlot || surface->Name() == name;
+  auto data = MySlotData();
+  if (onSkinSlot && data)
+    SlotEditWindowsSeam()->SetSkinByDrag(surface, data->Item());
+  else
+    SlotSkinEditSeam()->ClearTempInvenItem();
+  dropedObject = nullptr;
+  isDroped = false;
+}
+
+void QmUILayoutInventorySlot::OnDragDropEnd() {
+  QmUILayoutDrawItem::OnDragDropEnd();
+  SetEditBarStopped(false);
+}

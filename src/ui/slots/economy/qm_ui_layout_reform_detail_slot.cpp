@@ -1,0 +1,249 @@
+#include "src/ui/slots/economy/qm_ui_layout_reform_detail_slot.h"
+
+#include <string>
+
+#include "runtime/base/global_reset.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/controls/ui_drag_drop_item.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/assets/qm_reset_stage.h"
+#include "src/context/condition/context_utills.h"
+#include "src/context/crafting/cd_crafting_detail.h"
+#include "src/context/inventory/cd_inventory_item.h"
+#include "src/context/util/qm_util_widget_kit.h"
+#include "src/field/placement/object_manager.h"
+#include "src/gamedata/access/qm_string.h"
+#include "src/gamedata/items/item_data.h"
+#include "src/gamedata/items/reform_exchange_tables.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "src/ui/kit/qm_ui_swipe_toggle.h"
+#include "src/ui/slots/common/qm_slot_favorite.h"
+#include "src/ui/slots/common/qm_slot_indicator.h"
+#include "src/ui/slots/common/qm_slot_item_picture.h"
+#include "src/ui/slots/common/qm_slot_record.h"
+#include "src/ui/slots/common/qm_slot_tutorial.h"
+#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+
+using namespace Quenmar::GameData;
+
+RT_RECORD(QmUILayoutReformDetailSlot, QmUILayoutDrawItem, RT_FIELD(m_MakeIconWidget), RT_FIELD(m_ItemIconSprite),
+          RT_FIELD(m_OpenLockedWidget), RT_FIELD(m_Toggle), RT_FIELD(m_ToggledObject), RT_FIELD(m_BaseItemInfo),
+          RT_FIELD(m_ToolTipStringTrans), RT_FIELD(IsChangeAlpha), RT_FIELD(m_DragDropCloneLocalScale),
+          RT_FIELD(DragDropInvisibleList), RT_FIELD(m_ObjectHandler), RT_FIELD(m_ItemCountLabel),
+          RT_FIELD(m_ItembuildUpLabel))
+RT_COMPONENT(QmUILayoutReformDetailSlot)
+
+#define QM_REFORM_SLOT_MESSAGES(X) X(OnDrawItemClick) X(OnButton_ItemInfoToCrafting) X(OnButton_ShowItemNamePopup)
+RT_MESSAGE_NAMES(QmUILayoutReformDetailSlotMessages, QM_REFORM_SLOT_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(QM_REFORM_SLOT_MESSAGES)
+
+rt::Ref<QmUILayoutReformDetailSlot> QmUILayoutReformDetailSlot::msDragSlot;
+RT_GLOBAL_RESET(kQmResetStageUi, "QmUILayoutReformDetailSlot::msDragSlot",
+                [] { QmUILayoutReformDetailSlot::msDragSlot = nullptr; })
+
+namespace {
+
+// Built-up items carry their level in the hundred-millions of their id.
+constexpr int32_t kReformGrade = 100000000;
+
+bool IsOpen(const std::shared_ptr<CDReformDetailSlot>& entry) { return entry && entry->IsOpenReform(); }
+
+void SetWidgetAlpha(rt::ui::UIWidget* w, float alpha) {
+  if (!w) return;
+  rt::Color c = w->color();
+  c.a = alpha;
+  w->SetColor(c);
+}
+
+}  // namespace
+
+QmUILayoutReformDetailSlot::ItemSlotData::ItemSlotData(std::shared_ptr<CDReformDetailSlot> entry,
+                                                       _OnReformSlotDragging onDragging)
+    : OnReformSlotDragging(std::move(onDragging)), m_Item(std::move(entry)),
+      m_ReformData(m_Item ? m_Item->ReformData : nullptr) {}
+
+QmUILayoutReformDetailSlot::QmUILayoutReformDetailSlot() { RegisterMessages(); }
+
+void QmUILayoutReformDetailSlot::RegisterMessages() {
+  RT_MESSAGE_METHODS(QmUILayoutReformDetailSlotMessages, QM_REFORM_SLOT_MESSAGES);
+}
+
+eQmLayoutSpawnResult QmUILayoutReformDetailSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
+  const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
+  UpdateIndicator(nullptr);
+  auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
+  if (!data) return result;
+  rt::ui::UIPanel* clip = QmSlotItemPicture::ListClipRect(*this);
+  SetCraftingDetailSlot(data->Item(), clip);
+  const auto& stack = data->ReformData();
+  if (m_ObjectHandler && stack && stack->ItemData()) {
+    QmSlotItemPictureWidgets w;
+    w.objectHandler = m_ObjectHandler.Get();
+    w.icon = m_ItemIconSprite.Get();
+    w.clip = clip;
+    w.sortAfter = m_ItemIconSprite.Get();
+    if (QmSlotItemPicture::IsModelItem(stack->ItemData()))
+      QmSlotItemPicture::Show(w, stack->ItemData());
+    else
+      QmSlotItemPicture::Remove(m_ObjectHandler.Get());
+    if (IsChangeAlpha) SetAlpha(data->Item()->IsOpenReform());
+  }
+  EventExecuteUpdateInfo();
+  return result;
+}
+
+void QmUILayoutReformDetailSlot::SetCraftingDetailSlot(const std::shared_ptr<CDReformDetailSlot>& entry,
+                                                       rt::ui::UIPanel* parentRect) {
+  if (!entry || !entry->ReformData) return;
+  const CDInventoryStackItem& stack = *entry->ReformData;
+  const int32_t itemId = stack.Item_ID();
+  if (m_MakeIconWidget) m_MakeIconWidget->SetActive(true);
+  if (m_ItemCountLabel) {
+    m_ItemCountLabel->GetGameObject()->SetActive(stack.Item_Count() >= 1);
+    m_ItemCountLabel->SetText(stack.Item_Count() >= 1 ? std::to_string(stack.Item_Count()) : std::string());
+  }
+  if (m_ItembuildUpLabel) m_ItembuildUpLabel->SetText(itemId > kReformGrade ? "+" + std::to_string(itemId / kReformGrade) : "");
+  if (m_ItemIconSprite && stack.ItemData()) {
+    m_ItemIconSprite->GetGameObject()->SetActive(true);
+    QmUtil::SetSpriteInfo(m_ItemIconSprite.Get(), stack.ItemData()->AtlasType, stack.ItemData()->IconId());
+  }
+  if (m_BaseItemInfo) {
+    if (itemId > kReformGrade)
+      m_BaseItemInfo->SetItemSlot(itemId % kReformGrade, 1, parentRect, true, DBC_ReformItemData::GetData(itemId, false));
+    else
+      m_BaseItemInfo->SetItemSlot(itemId, 1, parentRect, false, entry->dbcReformData);
+    m_BaseItemInfo->SetFavorite(QmSlotFavorite::IsFavoriteCraft(itemId));
+  }
+  if (m_OpenLockedWidget) m_OpenLockedWidget->SetActive(!entry->IsOpenReform());
+  SetToggle(entry->IsToggle(), true);
+}
+
+void QmUILayoutReformDetailSlot::SetToggle(bool on, bool store) {
+  if (m_Toggle) m_Toggle->Set(on, true);
+  if (m_ToggledObject) m_ToggledObject->SetActive(on, true);
+  if (store)
+    if (auto data = GetDrawData<ItemSlotData>(); data && data->Item()) data->Item()->SetIsToggle(on);
+}
+
+void QmUILayoutReformDetailSlot::SetToggleSelf() {
+  auto data = GetDrawData<ItemSlotData>();
+  if (data && data->Item()) SetToggle(data->Item()->IsToggle(), false);
+}
+
+void QmUILayoutReformDetailSlot::SetAlpha(bool open) {
+  const float alpha = open ? 1.0f : 0.5f;
+  SetWidgetAlpha(m_ItemIconSprite.Get(), alpha);
+  if (m_BaseItemInfo) {
+    SetWidgetAlpha(m_BaseItemInfo->m_SkinColorBGLayerA.Get(), alpha);
+    SetWidgetAlpha(m_BaseItemInfo->m_SkinColorBGLayerB.Get(), alpha);
+  }
+}
+
+void QmUILayoutReformDetailSlot::UpdateIndicator(const TIndicatorOption* tutorialOption) {
+  auto data = GetDrawData<ItemSlotData>();
+  if (data && data->IndicatorOption() != eQmIndicatorOption::None) {
+    isShowIndicator = QmSlotIndicator::Show(m_ItemIconSprite.Get(), data->IndicatorOption(), tutorialOption);
+  } else {
+    QmSlotIndicator::Clear(m_ItemIconSprite.Get());
+    isShowIndicator = false;
+  }
+}
+
+void QmUILayoutReformDetailSlot::OnDespawnedDrawItem() {
+  QmUILayoutDrawItem::OnDespawnedDrawItem();
+  QmSlotItemPicture::Remove(m_ObjectHandler.Get());
+  if (m_Toggle) m_Toggle->Set(false, true);
+  if (m_ToggledObject) m_ToggledObject->SetActive(false, true);
+  QmSlotIndicator::Clear(m_ItemIconSprite.Get());
+  isShowIndicator = false;
+}
+
+void QmUILayoutReformDetailSlot::OnDrawItemClick() {
+  if (!QmSlotTapGate::Passes(isShowIndicator, false)) return;
+  auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
+  if (!data || !data->Item() || !data->ReformData()) return;
+  if (!data->Item()->IsOpenReform()) {
+    OpenCondition(data->Item());
+    return;
+  }
+  IQmSlotItemWindows& windows = SlotItemWindowsSeam().Get();
+  windows.SetSelectSlot(data->ReformData()->Item_ID());
+  windows.SetReformMakeWindow(data->Item(), windows.CurrentCraftingObject());
+}
+
+void QmUILayoutReformDetailSlot::OpenCondition(const std::shared_ptr<CDReformDetailSlot>& entry) {
+  const DBC_ItemData* row = entry && entry->ReformData ? entry->ReformData->ItemData() : nullptr;
+  if (!row) return;
+  auto conditions = std::make_shared<CDUIOpenConditionRoot>();
+  ContextUtills::IsCheckOpenCondition(row->OpenDataIdArray, row->OpenValueArray, conditions.get(), false);
+  SlotItemWindowsSeam()->ShowOpenCondition(GetTransform()->Position(), conditions);
+}
+
+void QmUILayoutReformDetailSlot::OnButton_ItemInfoToCrafting() {
+  // Reform recipes have no crafting shortcut; in a room the button says crafting is not possible.
+  if (ObjectManager* om = ObjectManager::instance(); om && om->InRoom())
+    QmString::MsgBox(Ref_MessageBox::BuyRoom_DontCraftingError);
+}
+
+void QmUILayoutReformDetailSlot::OnButton_ShowItemNamePopup() {
+  auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
+  if (!m_ToolTipStringTrans || !data || !data->ReformData() || !data->ReformData()->ItemData()) return;
+  UIDisplayFrameworkSeam()->ShowStringTooltip(std::string(data->ReformData()->ItemData()->Name()),
+                                              m_ToolTipStringTrans.Get());
+}
+
+bool QmUILayoutReformDetailSlot::IsCanDragDrop() {
+  auto data = GetDrawData<ItemSlotData>();
+  return data && IsOpen(data->Item());
+}
+
+void QmUILayoutReformDetailSlot::OnDragDropClone(rt::GameObject* original) {
+  QmUILayoutDrawItem::OnDragDropClone(original);
+  GetTransform()->SetLocalScale(m_DragDropCloneLocalScale);
+  for (const auto& o : DragDropInvisibleList)
+    if (o) o->SetActive(false);
+}
+
+void QmUILayoutReformDetailSlot::OnDragDropStart() {
+  msDragSlot = this;
+  QmUILayoutDrawItem::OnDragDropStart();
+}
+
+void QmUILayoutReformDetailSlot::OnDragDropMove(rt::Vector2 delta) {
+  QmUILayoutDrawItem::OnDragDropMove(delta);
+  auto data = GetDrawData<ItemSlotData>();
+  if (data && data->OnReformSlotDragging) data->OnReformSlotDragging(this, data.get());
+}
+
+void QmUILayoutReformDetailSlot::OnDragDropEvent(eDragDropEvent evt) {
+  if (evt != eDragDropEvent::ClipRectOut) return;
+  for (int i = 0; i < GetTransform()->ChildCount(); ++i) GetTransform()->GetChild(i)->GetGameObject()->SetActive(true);
+}
+
+void QmUILayoutReformDetailSlot::OnDragDropRelease(rt::GameObject* surface, bool cloneOnDrag) {
+  QmUILayoutDrawItem::OnDragDropRelease(surface, cloneOnDrag);
+  if (msDragSlot.Get() == this) msDragSlot = nullptr;
+}
+
+void QmUILayoutReformDetailSlot::SetCurrentDragCrafting() {
+  QmUILayoutReformDetailSlot* dragged = msDragSlot.Get();
+  if (!dragged) return;
+  auto data = dragged->GetDrawData<ItemSlotData>();
+  if (!data || !data->Item()) return;
+  if (IsOpen(data->Item()) && data->ReformData()) {
+    // Only the selection: the reform make window is not opened from a drag.
+    IQmSlotItemWindows& windows = SlotItemWindowsSeam().Get();
+    if (windows.IsShowItemUpgrade()) windows.CloseItemUpgrade();
+    windows.SetSelectSlot(data->ReformData()->Item_ID());
+  }
+  if (auto* drag = dragged->GetGameObject()->GetComponent<rt::ui::UIDragDropItem>(); drag && drag->isDragging())
+    drag->OnDragDropRelease(nullptr);
+  msDragSlot = nullptr;
+}

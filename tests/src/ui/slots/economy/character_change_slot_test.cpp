@@ -1,0 +1,102 @@
+// The dress room's character-edit part row: its icon, its tag (shown for a new part, never for
+// a sale), the selection of the edited avatar's part, a tap applying the part and naming it, and
+// no touches during the tutorial.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/engine/physics/collider.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/field/grid/constants.h"
+#include "src/gamedata/items/char_tables.h"
+#include "src/gamedata/tables/icon_tag_ui_link.h"
+#include "src/ui/slots/economy/qm_ui_layout_character_change_slot.h"
+#include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
+#include "src/ui/slots/slot_fixture.h"
+
+namespace slots_test {
+namespace {
+
+using namespace Quenmar::GameData;
+using Row = QmUILayoutCharacterChangeSlot;
+
+const char* kParts = R"(
+INSERT INTO CharPartData (CharPartId, CharPartType, Name_Kor, Name_Eng, Name_Jpn, IconId, IconTagType) VALUES
+  (601, 6, 'Tall', 'Tall', 'Tall', 'gem', 1), (602, 6, 'Small', 'Small', 'Small', 'coin', 2),
+  (603, 6, 'Round', 'Round', 'Round', 'apple', 0);
+INSERT INTO IconTagType (Value, ColorId, Name_Kor, Name_Eng, Name_Jpn) VALUES
+  (1, 11, 'NEW', 'NEW', 'NEW'), (2, 12, 'SALE', 'SALE', 'SALE');
+INSERT INTO ColorListData (ColorId, ColorR, ColorG, ColorB, ColorA, CustomColorsCnt) VALUES
+  (11, 220, 60, 60, 255, 0), (12, 40, 50, 120, 255, 0);
+)";
+
+class RecordingDressRoom : public QmSlotNoDressDyeWindows {
+ public:
+  int32_t selected = 0;
+  std::vector<int32_t> picked;
+  int32_t nSelectCharPartId() override { return selected; }
+  void SelectPartItem(const DBC_CharPartData* part) override { picked.push_back(part->CharPartId()); }
+};
+
+class RecordingTooltips : public kit_test::ListedWindowsFramework {
+ public:
+  using ListedWindowsFramework::ListedWindowsFramework;
+  std::vector<std::string> texts;
+  void ShowStringTooltip(const std::string& text, rt::Transform*) override { texts.push_back(text); }
+};
+
+class CharacterChangeSlotTest : public SlotListTest {
+ protected:
+  CharacterChangeSlotTest() {
+    OpenFixture(DBC_CreateTableSql(DBC_CharPartData::TableInfo()) + DBC_CreateTableSql(DBC_IconTagType::TableInfo()) +
+                kParts);
+    SlotDressDyeWindowsSeam().Install(dress);
+    UIDisplayFrameworkSeam().Install(tooltips);
+    row = LoadRow<Row>("CharacterChangeSlot");
+  }
+  ~CharacterChangeSlotTest() override { Constants::IsStartTutorial = false; }
+  void ShowParts() {
+    Show(row, {std::make_shared<Row::ItemSlotData>(601), std::make_shared<Row::ItemSlotData>(602),
+               std::make_shared<Row::ItemSlotData>(603)},
+         3);
+  }
+  Row* row = nullptr;
+  std::shared_ptr<RecordingDressRoom> dress = std::make_shared<RecordingDressRoom>();
+  std::shared_ptr<RecordingTooltips> tooltips = std::make_shared<RecordingTooltips>(&shownWindows);
+};
+
+TEST_F(CharacterChangeSlotTest, ANewPartShowsItsTagASalePartNoneAndTheEditedPartIsSelected) {
+  dress->selected = 602;
+  ShowParts();
+  Row* tall = RowAt<Row>(0);
+  Row* small = RowAt<Row>(1);
+  Row* round = RowAt<Row>(2);
+  ASSERT_TRUE(tall && small && round);
+  EXPECT_EQ(tall->m_ItemIconSprite->spriteName(), "gem");
+  EXPECT_TRUE(Shown(tall->m_ItemTagSprite.Get()));
+  EXPECT_EQ(tall->m_Tag->text(), "NEW");
+  EXPECT_EQ(tall->m_ItemTagSprite->color().ToColor32(), rt::Color32(220, 60, 60, 255));
+  EXPECT_FALSE(Shown(small->m_ItemTagSprite.Get()));
+  EXPECT_FALSE(Shown(round->m_ItemTagSprite.Get()));
+  EXPECT_FALSE(tall->m_Toggle->value());
+  EXPECT_TRUE(small->m_Toggle->value());
+}
+
+TEST_F(CharacterChangeSlotTest, ATapAppliesThePartAndNamesItButTheTutorialTakesNoTouches) {
+  ShowParts();
+  TapOn(RowAt<Row>(2));
+  EXPECT_EQ(dress->picked, std::vector<int32_t>{603});
+  EXPECT_EQ(tooltips->texts, std::vector<std::string>{"Round"});
+  Constants::IsStartTutorial = true;
+  ShowParts();
+  EXPECT_FALSE(RowAt<Row>(0)->GetGameObject()->GetComponent<rt::Collider>()->Enabled());
+  TapOn(RowAt<Row>(0));
+  EXPECT_EQ(dress->picked.size(), 1u);
+}
+
+}  // namespace
+}  // namespace slots_test

@@ -1,0 +1,164 @@
+// The crafting recipe row: drawn from its entry (icon, product, lock, selection that survives a
+// respawn), a locked recipe showing its conditions and refusing drags, an open one chosen by a
+// tap, and a recipe dragged onto a crafting object chosen for it with the drag ended there.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "src/context/condition/context_utills.h"
+#include "src/context/itemslot/cd_crafting_detail_slot.h"
+#include "src/field/grid/constants.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "src/gamedata/items/crafting_tables.h"
+#include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "src/ui/slots/economy/qm_ui_layout_crafting_detail_slot.h"
+#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+#include "src/ui/slots/slot_fixture.h"
+
+namespace slots_test {
+namespace {
+
+using namespace Quenmar::GameData;
+using Row = QmUILayoutCraftingDetailSlot;
+using Data = QmUILayoutCraftingDetailSlot::ItemSlotData;
+
+const char* kItems = R"(
+INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, IsUnique, UseSlot, Name_Kor, Name_Eng, Name_Jpn,
+  Desc_Kor, Desc_Eng, Desc_Jpn) VALUES
+  (1, 0, 0, 'apple', 1, 0, 1, 'Jam', 'Jam', 'Jam', '', '', ''),
+  (2, 0, 0, 'coin', 1, 0, 1, 'Coin', 'Coin', 'Coin', '', '', '');
+)";
+
+class RecordingCraftWindows : public QmSlotNoItemWindows {
+ public:
+  std::vector<int32_t> selected;
+  std::vector<std::shared_ptr<CDCraftingDetailSlot>> made;
+  int conditions = 0;
+  void SetSelectSlot(int32_t id) override { selected.push_back(id); }
+  void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>& e, const std::shared_ptr<CDFieldObject>&) override {
+    made.push_back(e);
+  }
+  void ShowOpenCondition(rt::Vector3, const std::shared_ptr<CDUIOpenConditionRoot>&) override { ++conditions; }
+};
+
+class CraftingSlotTest : public SlotListTest {
+ protected:
+  CraftingSlotTest() {
+    OpenFixture(kItems);
+    SlotItemWindowsSeam().Install(windows);
+    row = LoadRow<Row>("CraftingDetailSlot");
+  }
+  ~CraftingSlotTest() override { Constants::IsStartTutorial = false; }
+  std::shared_ptr<CDCraftingDetailSlot> Entry(int32_t craftId, int32_t product, bool open) {
+    auto recipe = std::make_shared<DBC_CraftingData>();
+    recipe->SetCraftId(craftId);
+    recipe->SetIconId(product == 1 ? "apple" : "coin");
+    recipe->AtlasType = Type_AtlasType::ICONATLAS;
+    recipe->GetItemIdArray = {product};
+    recipes.push_back(recipe);
+    auto entry = std::make_shared<CDCraftingDetailSlot>(recipe.get());
+    entry->SetIsOpenCrafting(open);
+    return entry;
+  }
+  // Presses row i (80 high, the first centred at y 110) and pulls it sideways out of the list.
+  void Pull(int i, float toX) {
+    const float y = 150 - 40 - 80.0f * static_cast<float>(i);
+    Down(0, y);
+    Move(30, y);
+    Move(60, y);
+    for (float x = 100; x <= toX; x += 50) Move(x, y);
+  }
+
+  Row* row = nullptr;
+  std::vector<std::shared_ptr<DBC_CraftingData>> recipes;
+  std::shared_ptr<RecordingCraftWindows> windows = std::make_shared<RecordingCraftWindows>();
+};
+
+TEST_F(CraftingSlotTest, ARowShowsItsRecipeAndProductAndALockedRecipeItsLock) {
+  auto open = Entry(21, 1, true);
+  auto locked = Entry(22, 2, false);
+  Show(row, {std::make_shared<Data>(open, nullptr), std::make_shared<Data>(locked, nullptr)});
+  Row* a = RowAt<Row>(0);
+  Row* b = RowAt<Row>(1);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->m_ItemIconSprite->spriteName(), "apple");
+  EXPECT_EQ(a->m_BaseItemInfo->m_ItemNameLabel->text(), "Jam");
+  EXPECT_FALSE(Shown(a->m_OpenLockedWidget.Get()));
+  EXPECT_TRUE(Shown(b->m_OpenLockedWidget.Get()));
+  EXPECT_EQ(b->m_BaseItemInfo->m_ItemNameLabel->text(), "Coin");
+}
+
+TEST_F(CraftingSlotTest, ATapChoosesAnOpenRecipeAndShowsALockedOnesConditions) {
+  auto open = Entry(21, 1, true);
+  auto locked = Entry(22, 2, false);
+  Show(row, {std::make_shared<Data>(open, nullptr), std::make_shared<Data>(locked, nullptr)});
+  TapOn(RowAt<Row>(1));
+  EXPECT_EQ(windows->conditions, 1);
+  EXPECT_TRUE(windows->made.empty());
+  TapOn(RowAt<Row>(0));
+  EXPECT_EQ(windows->selected, std::vector<int32_t>{21});
+  ASSERT_EQ(windows->made.size(), 1u);
+  EXPECT_EQ(windows->made[0], open);
+  // During the tutorial a row without its indicator does not react.
+  Constants::IsStartTutorial = true;
+  TapOn(RowAt<Row>(0));
+  EXPECT_EQ(windows->made.size(), 1u);
+}
+
+TEST_F(CraftingSlotTest, ARecipeDraggedOntoACraftingObjectIsChosenForItAndTheDragEnds) {
+  auto open = Entry(21, 1, true);
+  int moves = 0;
+  // The window's handler: past x 200 the copy is over a crafting object of the window's kind.
+  auto handler = [&](Row* dragged, Data*) {
+    ++moves;
+    if (Where(dragged).x > 200) Row::SetCurrentDragCrafting();
+  };
+  Show(row, {std::make_shared<Data>(open, handler), std::make_shared<Data>(Entry(22, 2, false), handler)});
+  Pull(0, 150);
+  EXPECT_GT(moves, 0);
+  EXPECT_TRUE(windows->made.empty());
+  EXPECT_TRUE(Row::msDragSlot);
+  Move(250, 110);
+  ASSERT_EQ(windows->made.size(), 1u);
+  EXPECT_EQ(windows->made[0], open);
+  EXPECT_EQ(windows->selected, std::vector<int32_t>{21});
+  EXPECT_FALSE(Row::msDragSlot);
+  // The drag is over: further moves reach no handler and nothing more is chosen.
+  const int seen = moves;
+  Move(300, 110);
+  Up();
+  EXPECT_EQ(moves, seen);
+  EXPECT_EQ(windows->made.size(), 1u);
+  EXPECT_TRUE(sv->Enabled());
+
+  // A locked recipe cannot be dragged at all.
+  moves = 0;
+  Pull(1, 300);
+  Up();
+  EXPECT_EQ(moves, 0);
+}
+
+TEST_F(CraftingSlotTest, WithoutAHandlerTheCopyMovesButChoosesNothingAndASelectionSurvivesARespawn) {
+  auto open = Entry(21, 1, true);
+  Records recs = {std::make_shared<Data>(open, nullptr)};
+  for (int i = 1; i < 30; ++i) recs.push_back(std::make_shared<Data>(Entry(30 + i, 2, true), nullptr));
+  Show(row, recs);
+  Pull(0, 300);
+  Up();
+  EXPECT_TRUE(windows->made.empty());
+  // Selected, scrolled away and back: the row shows the selection again.
+  RowAt<Row>(0)->SetToggle(true, true);
+  EXPECT_TRUE(open->IsToggle());
+  ScrollTo(1500);
+  EXPECT_EQ(RowAt<Row>(0), nullptr);
+  ScrollTo(0);
+  Row* back = RowAt<Row>(0);
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->m_Toggle->value());
+  EXPECT_FALSE(RowAt<Row>(1)->m_Toggle->value());
+}
+
+}  // namespace
+}  // namespace slots_test

@@ -1,0 +1,122 @@
+// The reform recipe row: the stack's count and build-up level, its reform product, a locked
+// entry's conditions, a tap choosing an open entry for the reform make window, a drag onto a
+// crafting object that only selects the entry, and the go-to-crafting button in a room.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/context/condition/context_utills.h"
+#include "src/context/crafting/cd_crafting_detail.h"
+#include "src/context/inventory/cd_inventory_item.h"
+#include "src/field/placement/object_manager.h"
+#include "src/foundation/ui_services/qm_ui_services.h"
+#include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "src/ui/slots/economy/qm_ui_layout_reform_detail_slot.h"
+#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+#include "src/ui/slots/slot_fixture.h"
+
+namespace slots_test {
+namespace {
+
+using namespace Quenmar::GameData;
+using Row = QmUILayoutReformDetailSlot;
+using Data = QmUILayoutReformDetailSlot::ItemSlotData;
+
+const char* kItems = R"(
+INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, IsUnique, UseSlot, Name_Kor, Name_Eng, Name_Jpn,
+  Desc_Kor, Desc_Eng, Desc_Jpn) VALUES
+  (5, 0, 0, 'coin', 1, 0, 1, 'Coin', 'Coin', 'Coin', '', '', ''),
+  (100000000, 0, 0, 'gem', 1, 0, 1, 'Odd', 'Odd', 'Odd', '', '', '');
+INSERT INTO ReformItemData (ItemId, OriginalId, ItemName, DecoPoint) VALUES (300000005, 5, 'Golden coin', 0);
+)";
+
+class RecordingReformWindows : public QmSlotNoItemWindows {
+ public:
+  std::vector<int32_t> selected;
+  std::vector<std::shared_ptr<CDReformDetailSlot>> made;
+  int conditions = 0;
+  void SetSelectSlot(int32_t id) override { selected.push_back(id); }
+  void SetReformMakeWindow(const std::shared_ptr<CDReformDetailSlot>& e, const std::shared_ptr<CDFieldObject>&) override {
+    made.push_back(e);
+  }
+  void ShowOpenCondition(rt::Vector3, const std::shared_ptr<CDUIOpenConditionRoot>&) override { ++conditions; }
+};
+
+struct RecordingPresenter : IQmUiPresenter {
+  std::vector<int32_t> ids;
+  void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override { ids.push_back(box->Spec().textId); }
+  void SetPacketWaitShown(bool) override {}
+  void SetInputLocked(bool) override {}
+};
+
+class ReformSlotTest : public SlotListTest {
+ protected:
+  ReformSlotTest() {
+    OpenFixture(kItems);
+    SlotItemWindowsSeam().Install(windows);
+    UiPresenterSeam().Install(presenter);
+    row = LoadRow<Row>("ReformDetailSlot");
+  }
+  static std::shared_ptr<Data> Rec(int32_t itemId, int32_t count, bool open) {
+    auto entry = std::make_shared<CDReformDetailSlot>(std::make_shared<CDInventoryStackItem>(itemId, count), nullptr, nullptr);
+    entry->SetIsOpenReform(open);
+    return std::make_shared<Data>(entry, nullptr);
+  }
+  Row* row = nullptr;
+  std::shared_ptr<RecordingReformWindows> windows = std::make_shared<RecordingReformWindows>();
+  std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
+};
+
+TEST_F(ReformSlotTest, TheCountAndBuildUpLevelFollowTheStackAndABuiltUpItemShowsItsReformName) {
+  Show(row, {Rec(300000005, 0, true), Rec(100000000, 1, true), Rec(5, 4, false)});
+  Row* golden = RowAt<Row>(0);
+  Row* odd = RowAt<Row>(1);
+  Row* locked = RowAt<Row>(2);
+  ASSERT_TRUE(golden && odd && locked);
+  EXPECT_EQ(golden->m_ItembuildUpLabel->text(), "+3");
+  EXPECT_FALSE(Shown(golden->m_ItemCountLabel.Get()));
+  EXPECT_EQ(golden->m_BaseItemInfo->m_BuildUpLabel->text(), "+3");
+  EXPECT_EQ(golden->m_BaseItemInfo->m_ItemNameLabel->text(), "Golden coin");
+  EXPECT_EQ(odd->m_ItembuildUpLabel->text(), "");
+  EXPECT_TRUE(Shown(odd->m_ItemCountLabel.Get()));
+  EXPECT_EQ(odd->m_ItemCountLabel->text(), "1");
+  EXPECT_TRUE(Shown(locked->m_OpenLockedWidget.Get()));
+  EXPECT_FALSE(Shown(golden->m_OpenLockedWidget.Get()));
+}
+
+TEST_F(ReformSlotTest, ATapChoosesAnOpenEntryADragOnlySelectsItAndInARoomTheShortcutRefuses) {
+  auto open = Rec(5, 2, true);
+  Show(row, {open, Rec(5, 1, false)});
+  TapOn(RowAt<Row>(1));
+  EXPECT_EQ(windows->conditions, 1);
+  TapOn(RowAt<Row>(0));
+  EXPECT_EQ(windows->selected, std::vector<int32_t>{5});
+  ASSERT_EQ(windows->made.size(), 1u);
+  EXPECT_EQ(windows->made[0], open->Item());
+
+  // Dragged onto a crafting object (the handler says so past x 200): selected, nothing opened.
+  open->OnReformSlotDragging = [this](Row* dragged, Data*) {
+    if (Where(dragged).x > 200) Row::SetCurrentDragCrafting();
+  };
+  const float y = 150 - 40;
+  Down(0, y);
+  for (float x = 30; x <= 300; x += 30) Move(x, y);
+  Up();
+  EXPECT_EQ(windows->selected, (std::vector<int32_t>{5, 5}));
+  EXPECT_EQ(windows->made.size(), 1u);
+  EXPECT_FALSE(Row::msDragSlot);
+
+  // In a room the go-to-crafting button says so; outside it does nothing.
+  RowAt<Row>(0)->OnButton_ItemInfoToCrafting();
+  EXPECT_TRUE(presenter->ids.empty());
+  auto* objects = rt::GameObject::Create("Objects")->AddComponent<ObjectManager>();
+  objects->SetCurFieldType(FieldType::Room);
+  RowAt<Row>(0)->OnButton_ItemInfoToCrafting();
+  EXPECT_EQ(presenter->ids, std::vector<int32_t>{7293});
+}
+
+}  // namespace
+}  // namespace slots_test
