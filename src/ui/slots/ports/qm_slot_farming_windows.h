@@ -36,6 +36,8 @@ class IQmSlotFarmingWindows {
   virtual bool IsAmpouleInfoShown() = 0;
   virtual void CloseFarmingInfo() = 0;
   virtual void CloseAmpouleInfo() = 0;
+  // The crop progress window over the field, closed when an ampoule's tooltip opens.
+  virtual void CloseFarmingProgress() = 0;
   // The animated hint of a drag from the row to a point.
   virtual void ShowFarmingDragGuide(const Quenmar::GameData::DBC_FarmData* farm, rt::Vector3 from, rt::Vector3 to) = 0;
   virtual void ShowItemDragGuide(const Quenmar::GameData::DBC_ItemData* item, rt::Vector3 from, rt::Vector3 to) = 0;
@@ -50,6 +52,7 @@ class QmSlotNoFarmingWindows : public IQmSlotFarmingWindows {
   bool IsAmpouleInfoShown() override { return false; }
   void CloseFarmingInfo() override {}
   void CloseAmpouleInfo() override {}
+  void CloseFarmingProgress() override {}
   void ShowFarmingDragGuide(const Quenmar::GameData::DBC_FarmData*, rt::Vector3, rt::Vector3) override {}
   void ShowItemDragGuide(const Quenmar::GameData::DBC_ItemData*, rt::Vector3, rt::Vector3) override {}
 };

@@ -43,7 +43,7 @@ std::shared_ptr<Data> Stack(int32_t id, int32_t count) {
 class RewardSlotTest : public ActivityRowsTest {
  protected:
   RewardSlotTest() {
-    OpenFixture(DBC_CreateTableSql(DBC_NpcData::TableInfo()) + kRows);
+    OpenRows(DBC_CreateTableSql(DBC_NpcData::TableInfo()) + kRows);
     row = LoadRow<Slot>("RewardSlot");
   }
   Slot* row = nullptr;
