@@ -16,6 +16,7 @@
 #include "network/messages/shared_records.h"
 #include "runtime/engine/game_object.h"
 #include "src/context_util/util_support.h"
+#include "src/ui/kit/displays_fixture.h"
 #include "ui/kit/qm_ui_layout.h"
 #include "ui/slots/common/qm_slot_purchase.h"
 
@@ -24,13 +25,11 @@ namespace {
 
 class PurchaseRecord : public QmUILayoutItem::DrawData {};
 
-class SlotPurchaseTest : public UtilTest {
+class SlotPurchaseTest : public kit_test::DisplayTest {
  public:
   void SetUp() override {
-    UtilTest::SetUp();
-    OpenFixture("INSERT INTO PriceType (Value, Name_Jpn) VALUES (0, 'Gold'), (1, 'Gems');");
-    ResetContextSingletons();
-    ClientData::SetCurrent(std::make_shared<ClientData>());
+    OpenFixture("INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', 'Gold', 'Gold'),"
+                " (1, 'Gems', 'Gems', 'Gems');");
     UserMoney money;
     money.gold = 30;
     money.cashFree = 4;
@@ -41,10 +40,7 @@ class SlotPurchaseTest : public UtilTest {
     Bind(record);
   }
   void TearDown() override {
-    rt::Object::DestroyImmediate(rowObject.Get());
-    QmUiServices::Reset();
-    ClientData::SetCurrent(nullptr);
-    UtilTest::TearDown();
+    if (rowObject) rt::Object::DestroyImmediate(rowObject.Get());
   }
   void Bind(const std::shared_ptr<QmUILayoutItem::DrawData>& data) {
     item = std::make_shared<QmUILayoutItem>(nullptr, eQmLayoutAlign::Center, nullptr, data);
