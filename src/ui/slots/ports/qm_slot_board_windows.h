@@ -30,6 +30,8 @@ class IQmSlotBoardWindows {
   virtual void SetUseAchieveTitle(int32_t achievementId) = 0;
   // The daily mission window: a mission's shortcut, and claiming its reward with the fly-outs.
   virtual void OnClickShortCut(int32_t missionId, float progress, float target) = 0;
+  // The achievement window completes an achievement (its reply pays the reward).
+  virtual void SetAchieveComplete(int32_t achievementId) = 0;
   virtual void OnClickStepRewardComplete(const std::vector<RewardActionInfo>& rewards, int32_t missionId,
                                          int64_t missionTime) = 0;
 };
@@ -42,6 +44,7 @@ class QmSlotNoBoardWindows : public IQmSlotBoardWindows {
   void ShowRequestReadyWindow(const Quenmar::GameData::DBC_ItemData*) override {}
   void SetUseAchieveTitle(int32_t) override {}
   void OnClickShortCut(int32_t, float, float) override {}
+  void SetAchieveComplete(int32_t) override {}
   void OnClickStepRewardComplete(const std::vector<RewardActionInfo>&, int32_t, int64_t) override {}
 };
 
