@@ -17,7 +17,6 @@
 #include "context/user/cd_user.h"
 #include "gamedata/world/request_data.h"
 #include "runtime/base/file_io.h"
-#include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/ui/panels/ui_panel.h"
@@ -38,7 +37,7 @@ class RequestBoard1000 {
     bench_support::OpenTables(R"(
 INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType) VALUES (1, 0, 'apple', 1), (2, 0, 'gem', 1), (3, 0, 'chair', 1);
 INSERT INTO RequestData (RequestId, NpcId, RequestItemId, RequestItemValue, AnimName, RewType1, RewStatusValue1,
-  RewType2, RewItemId2, RewItemCnt2, RewType3, RewGfValue3) VALUES (1, 5, 1, 3, 'stand01', 2, 500, 5, 2, 2, 6, 0, 4);
+  RewType2, RewItemId2, RewItemCnt2, RewType3, RewGfValue3) VALUES (1, 5, 1, 3, 'stand01', 2, 500, 5, 2, 2, 6, 4);
 )");
     ClientData::SetCurrent(std::make_shared<ClientData>());
     ClientData::MyUser()->Inventory->AddStackItem(1, 2);
@@ -78,11 +77,9 @@ INSERT INTO RequestData (RequestId, NpcId, RequestItemId, RequestItemValue, Anim
                               std::make_shared<QmUILayoutRequestNpcSlot::RequestNpcSlotData>(request, row)});
       }
     }
+    world_.Frame();  // the panel takes its clip before the first build
   }
-  ~RequestBoard1000() {
-    ClientData::SetCurrent(nullptr);
-    rt::ResetGlobalState();
-  }
+  ~RequestBoard1000() { ClientData::SetCurrent(nullptr); }
 
   // The whole list laid out again and the rows in view filled.
   void Build() {
@@ -106,7 +103,11 @@ INSERT INTO RequestData (RequestId, NpcId, RequestItemId, RequestItemValue, Anim
     row->OnDespawnedDrawItem();
     row->OnSpawnedDrawItem(item);
   }
-  size_t Shown() { return sv_->FindDrawItems<QmUILayoutDrawItem>(true, false).size(); }
+  size_t Shown() {
+    return sv_->FindDrawItems<QmUILayoutRequestUserSlot>(true, false).size() +
+           sv_->FindDrawItems<QmUILayoutRequestFriendSlot>(true, false).size() +
+           sv_->FindDrawItems<QmUILayoutRequestNpcSlot>(true, false).size();
+  }
 
  private:
   template <class Row>
@@ -132,6 +133,7 @@ void BM_RequestBoard1000BuiltAndVisibleRowsFilled(benchmark::State& state) {
   RequestBoard1000 board;
   for (auto _ : state) board.Build();
   if (board.Shown() == 0) state.SkipWithError("no row was filled");
+  state.counters["rows_in_view"] = static_cast<double>(board.Shown());
 }
 BENCHMARK(BM_RequestBoard1000BuiltAndVisibleRowsFilled)->Unit(benchmark::kMillisecond);
 

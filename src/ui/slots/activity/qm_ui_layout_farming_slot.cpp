@@ -25,6 +25,7 @@
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "src/ui/slots/activity/qm_slot_ampoule_buff.h"
 #include "src/ui/slots/common/qm_slot_indicator.h"
 #include "src/ui/slots/common/qm_slot_record.h"
 #include "src/ui/slots/common/qm_slot_tutorial.h"
@@ -123,29 +124,7 @@ void QmUILayoutFarmingSlot::FillAmpoule(SlotData& data) {
     const int32_t stock = Owned(item->ItemId(), true, true);
     m_ItemSlotInfo->SetItemSlot(item, stock, 0, 0, false, nullptr, false, false, nullptr, item->ItemId());
   }
-  // The buff tooltip: hidden unless this fill finds what to show, so a reused row never keeps
-  // another ampoule's buff.
-  Show(m_ImageBuff.Get(), false);
-  SetActive(m_Tooltip, false);
-  if (m_TextBuffValue) m_TextBuffValue->SetText("");
-  if (!item || !item->BuffDescArray || item->BuffDescArray->empty() || item->BuffDescValueArray.empty()) return;
-  const int32_t value = item->BuffDescValueArray.front();
-  const DBC_BuffDesc* desc = DBC_BuffDesc::GetData(item->BuffDescArray->front(), false);
-  if (!desc) return;
-  if (!desc->BuffIconSpriteName().empty() && m_ImageBuff) {
-    QmUtil::SetSpriteInfo(m_ImageBuff.Get(), desc->BuffIconAtlasType, desc->BuffIconSpriteName());
-    Show(m_ImageBuff.Get(), true);
-  }
-  if (desc->UseCustomIconTooltip()) {
-    const std::string text = desc->IconToolTipDesc();
-    if (m_TextBuffValue) m_TextBuffValue->SetText(text);
-    SetActive(m_Tooltip, !text.empty());
-    return;
-  }
-  const DBC_ValueFormatType* format = DBC_ValueFormatType::GetData(desc->ValueFormat, false);
-  if (!format) return;
-  if (m_TextBuffValue) m_TextBuffValue->SetText(QmUtil::GetBuffValueFormat(format, value));
-  SetActive(m_Tooltip, true);
+  QmSlotAmpouleBuff::Fill(item, m_ImageBuff.Get(), m_TextBuffValue.Get(), m_Tooltip.Get());
 }
 
 void QmUILayoutFarmingSlot::FillReservedSeed(SlotData& data) {

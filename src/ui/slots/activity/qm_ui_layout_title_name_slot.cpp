@@ -10,7 +10,6 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
-#include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/slots/common/qm_slot_record.h"
@@ -31,20 +30,8 @@ void QmUILayoutTitleNameSlot::ItemSlotData::CheckUsingTitle() {
   isUsingTile = worn != 0 && m_AchieveSetInfo && worn == m_AchieveSetInfo->m_AchievementId;
 }
 
-// A pooled copy's buttons still name the template's row as their target: they are pointed at
-// this row, keeping their method names.
-void QmUILayoutTitleNameSlot::PointButtonsAtThisRow() {
-  for (const rt::Ref<rt::GameObject>& go : {Btn_UseTitle, Btn_UnUseTitle}) {
-    rt::ui::UIButton* button = go ? go->GetComponent<rt::ui::UIButton>() : nullptr;
-    if (!button) continue;
-    for (rt::ui::EventDelegate& d : button->onClick)
-      if (d.target() != this && !d.methodName().empty()) d = rt::ui::EventDelegate(this, d.methodName());
-  }
-}
-
 eQmLayoutSpawnResult QmUILayoutTitleNameSlot::OnSpawnedDrawItem(QmUILayoutItem* owner) {
   QmUILayoutDrawItem::OnSpawnedDrawItem(owner);
-  PointButtonsAtThisRow();
   UpdateIndicator();
   const auto data = QmSlotRecord::Exact<ItemSlotData>(*this);
   if (!data) return eQmLayoutSpawnResult::None;

@@ -55,10 +55,5 @@ class QmUILayoutTitleNameSlot : public QmUILayoutDrawItem {
   void OnClickUnUse();
 
   bool OnMessage(std::string_view name, const std::any& arg) override;
-
- private:
-  void PointButtonsAtThisRow();
-
- public:
   bool HandlesMessage(std::string_view name) const override;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
@@ -14,6 +15,7 @@ namespace Quenmar::GameData {
 class DBC_ItemData;
 }
 class CDRequestItem;
+struct RewardActionInfo;
 
 class IQmSlotBoardWindows {
  public:
@@ -26,6 +28,12 @@ class IQmSlotBoardWindows {
   virtual void ShowRequestReadyWindow(const Quenmar::GameData::DBC_ItemData* item) = 0;
   // The achievement window records the worn title and asks the server to wear it (0: none).
   virtual void SetUseAchieveTitle(int32_t achievementId) = 0;
+  // The daily mission window: a mission's shortcut, and claiming its reward with the fly-outs.
+  virtual void OnClickShortCut(int32_t missionId, float progress, float target) = 0;
+  // The achievement window completes an achievement (its reply pays the reward).
+  virtual void SetAchieveComplete(int32_t achievementId) = 0;
+  virtual void OnClickStepRewardComplete(const std::vector<RewardActionInfo>& rewards, int32_t missionId,
+                                         int64_t missionTime) = 0;
 };
 
 class QmSlotNoBoardWindows : public IQmSlotBoardWindows {
@@ -35,6 +43,9 @@ class QmSlotNoBoardWindows : public IQmSlotBoardWindows {
   void ShowRequestSelectWindow() override {}
   void ShowRequestReadyWindow(const Quenmar::GameData::DBC_ItemData*) override {}
   void SetUseAchieveTitle(int32_t) override {}
+  void OnClickShortCut(int32_t, float, float) override {}
+  void SetAchieveComplete(int32_t) override {}
+  void OnClickStepRewardComplete(const std::vector<RewardActionInfo>&, int32_t, int64_t) override {}
 };
 
 rt::Seam<IQmSlotBoardWindows>& SlotBoardWindowsSeam();

@@ -7,12 +7,14 @@
 
 #include "runtime/base/seam.h"
 #include "runtime/engine/math/vector3.h"
+#include "runtime/engine/object.h"
 
 namespace Quenmar::GameData {
 class DBC_FarmData;
 class DBC_ItemData;
 }
 namespace rt {
+class GameObject;
 class Transform;
 }
 
@@ -23,6 +25,9 @@ constexpr int32_t TouchHider = 2;
 constexpr int32_t Pivot = 4;
 constexpr int32_t RestrictInCamera = 8;
 }  // namespace QmSlotTooltipOption
+
+// The expedition families: the air balloon (pets) and the voyage (avatars).
+enum class eQmSlotExpeditionFamily : int32_t { AirBalloon = 0, Voyage = 1 };
 
 class IQmSlotFarmingWindows {
  public:
@@ -36,9 +41,16 @@ class IQmSlotFarmingWindows {
   virtual bool IsAmpouleInfoShown() = 0;
   virtual void CloseFarmingInfo() = 0;
   virtual void CloseAmpouleInfo() = 0;
+  // The crop progress window over the field, closed when an ampoule's tooltip opens.
+  virtual void CloseFarmingProgress() = 0;
   // The animated hint of a drag from the row to a point.
   virtual void ShowFarmingDragGuide(const Quenmar::GameData::DBC_FarmData* farm, rt::Vector3 from, rt::Vector3 to) = 0;
   virtual void ShowItemDragGuide(const Quenmar::GameData::DBC_ItemData* item, rt::Vector3 from, rt::Vector3 to) = 0;
+  // Whether the family's count-reward popup is open; when it is, it remembers where the reward
+  // flies from (a handle that reads none once that widget is gone) and queues the season reward
+  // request of the count rewards.
+  virtual bool IsCountRewardPopupOpen(eQmSlotExpeditionFamily family) = 0;
+  virtual void RequestReceiveReward(eQmSlotExpeditionFamily family, rt::Ref<rt::GameObject> flyFrom) = 0;
 };
 
 class QmSlotNoFarmingWindows : public IQmSlotFarmingWindows {
@@ -50,8 +62,11 @@ class QmSlotNoFarmingWindows : public IQmSlotFarmingWindows {
   bool IsAmpouleInfoShown() override { return false; }
   void CloseFarmingInfo() override {}
   void CloseAmpouleInfo() override {}
+  void CloseFarmingProgress() override {}
   void ShowFarmingDragGuide(const Quenmar::GameData::DBC_FarmData*, rt::Vector3, rt::Vector3) override {}
   void ShowItemDragGuide(const Quenmar::GameData::DBC_ItemData*, rt::Vector3, rt::Vector3) override {}
+  bool IsCountRewardPopupOpen(eQmSlotExpeditionFamily) override { return false; }
+  void RequestReceiveReward(eQmSlotExpeditionFamily, rt::Ref<rt::GameObject>) override {}
 };
 
 rt::Seam<IQmSlotFarmingWindows>& SlotFarmingWindowsSeam();

@@ -3,7 +3,10 @@
 // list remembers its records, and a row is found by the record it is bound to.
 
 #include <memory>
+#include <string>
 
+#include "gamedata/framework/dbc_column.h"
+#include "gamedata/tables/dbc_table_list.h"
 #include "src/ui/slots/slot_fixture.h"
 
 namespace slots_test {
@@ -11,6 +14,13 @@ namespace slots_test {
 class ActivityRowsTest : public SlotListTest {
  protected:
   using SlotListTest::SlotListTest;
+
+  // The fixture's tables with these rows, every table's cache emptied first: rows another case
+  // read under the same ids must not answer here.
+  void OpenRows(const std::string& inserts) {
+    for (const Quenmar::GameData::DBC_TableInfo* info : Quenmar::GameData::DBC_AllTables()) info->clear();
+    OpenFixture(inserts);
+  }
 
   void List(QmUILayoutDrawItem* rowTemplate, const Records& records, int perLine = 1) {
     shown_ = records;

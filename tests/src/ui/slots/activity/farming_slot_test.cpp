@@ -87,7 +87,7 @@ class RecordingFarmingWindows : public QmSlotNoFarmingWindows {
 class FarmingSlotTest : public ActivityRowsTest {
  protected:
   FarmingSlotTest() : ActivityRowsTest(400, 300) {
-    OpenFixture(kRows);
+    OpenRows(kRows);
     SlotFarmingWindowsSeam().Install(farming);
     UiPresenterSeam().Install(screen);
     row = LoadRow<Slot>("FarmingSlot");
@@ -206,6 +206,7 @@ TEST_F(FarmingSlotTest, TapsShowTheOpenConditionTheInfoAndGuidesOrWhyAReservedSe
   std::vector<QmUIItemInfoRequest> infos;
   windows->showItemInfo = [&](const QmUIItemInfoRequest& r) { infos.push_back(r); };
   Slot* reserved = Nth<Slot>(2);
+  ASSERT_TRUE(reserved);
   EXPECT_FALSE(reserved->IsCanDragDrop());
   farming->log.clear();
   TapOn(reserved);

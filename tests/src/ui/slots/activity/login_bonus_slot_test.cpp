@@ -36,7 +36,7 @@ std::shared_ptr<CDLoginBonusRewardInfo> Reward(Ref_RewardType type, int32_t day,
 class LoginBonusSlotTest : public ActivityRowsTest {
  protected:
   LoginBonusSlotTest() : ActivityRowsTest(500, 300) {
-    OpenFixture(DBC_CreateTableSql(DBC_NpcData::TableInfo()) + kRows);
+    OpenRows(DBC_CreateTableSql(DBC_NpcData::TableInfo()) + kRows);
   }
   // The row template with a sub-state component that knows the day states.
   template <class Row>

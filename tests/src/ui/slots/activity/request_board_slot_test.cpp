@@ -72,7 +72,7 @@ class RecordingTradeRequests : public QmNoTradeRequests {
 class RequestBoardSlotTest : public ActivityRowsTest {
  protected:
   RequestBoardSlotTest() : ActivityRowsTest(400, 400) {
-    OpenFixture(DBC_CreateTableSql(DBC_RequestData::TableInfo()) + kRows);
+    OpenRows(DBC_CreateTableSql(DBC_RequestData::TableInfo()) + kRows);
     SlotBoardWindowsSeam().Install(board);
     TradeRequestsSeam().Install(trade);
     UiPresenterSeam().Install(screen);

@@ -39,7 +39,7 @@ class RecordingTitles : public QmSlotNoBoardWindows {
 class SmallRowsTest : public ActivityRowsTest {
  protected:
   SmallRowsTest() {
-    OpenFixture(kRows);
+    OpenRows(kRows);
     SlotBoardWindowsSeam().Install(titles);
   }
   static std::shared_ptr<Title::ItemSlotData> TitleRecord(int32_t id) {
