@@ -1,6 +1,7 @@
 // One table from live request type to the older command the local path sends instead: each row
 // copies the fields the older command carries. Requests whose older command needs what the live
-// request does not carry (a field's table id, a commission) are left out and send nothing.
+// request does not carry (a field's table id, a request's commission) are left out and send
+// nothing; a stall sale goes without its dyes, which the live sale does not carry.
 
 #include "requests/qm_request_local_commands.h"
 
@@ -10,6 +11,7 @@
 
 #include "network/messages/account_messages.h"
 #include "network/messages/field_messages.h"
+#include "network/messages/market_messages.h"
 #include "network/messages/pet_messages.h"
 #include "network/messages/quest_messages.h"
 #include "network/messages/shop_messages.h"
@@ -156,6 +158,18 @@ const std::unordered_map<std::type_index, Builder>& Table() {
       Row<GetNpcShopGoodsReq, REQ_GOODS_NPCSHOP>(+[](const GetNpcShopGoodsReq& l, REQ_GOODS_NPCSHOP& o) {
         o.IsForceUpdate = l.isForceUpdate;
       }),
+      // Market stall and request board.
+      Row<GetMySalesReq, REQ_MARKET_MY_LIST>(),
+      Row<RegisterSaleReq, REQ_MARKET_SIGNUP>(+[](const RegisterSaleReq& l, REQ_MARKET_SIGNUP& o) {
+        o.ItemId = l.itemId;
+        o.ItemCount = l.itemCount;
+        o.RewardUnitValue = l.itemPrice;
+        o.ItemUniqueKey = l.dressroomItemId;
+      }),
+      Row<GetSalesByItemIdReq, REQ_MARKET_PRODUCT_DETAIL>(
+          +[](const GetSalesByItemIdReq& l, REQ_MARKET_PRODUCT_DETAIL& o) { o.ItemId = l.itemId; }),
+      Row<ExpandSaleTableReq, REQ_MARKET_OPEN_SLOT>(),
+      Row<GetMyRequestsReq, REQ_REQUEST_LIST>(),
       // Inventory expansion.
       Row<ExpandStackItemInventoryReq, Req_InvenExpand>(
           +[](const ExpandStackItemInventoryReq& l, Req_InvenExpand& o) { o.expandId = l.stackItemInventoryId; }),

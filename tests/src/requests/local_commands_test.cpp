@@ -11,6 +11,7 @@
 
 #include "../../engine_harness.h"
 #include "network/json/qm_net_function.h"
+#include "network/messages/market_messages.h"
 #include "network/messages/pet_messages.h"
 #include "network/messages/quest_messages.h"
 #include "network/messages/shop_messages.h"
@@ -49,6 +50,10 @@ TEST(LocalCommandsTest, ALiveRequestBecomesItsOlderCommandWithTheFieldsItCarries
        "REQ_GOODS_BUY",
        R"({"BuyPlaceType":1,"ShopGoodsId":8,"ItemId":80,"ItemValue":2,"ParentUniqueKey":0,"Field_ID":0,)"
        R"("baseTileCoord_X":0,"baseTileCoord_Y":0,"IsFlip":false,"userId":null})"},
+      {Make<RegisterSaleReq>([](auto& r) { r.itemId = 21; r.itemPrice = 300; r.itemCount = 2; r.dressroomItemId = 77; }),
+       "REQ_MARKET_SIGNUP",
+       R"({"RewardUnitValue":300,"ItemCount":2,"ItemId":21,"ItemUniqueKey":77,"SkinColorIdA":0,"SkinColorIdB":0,)"
+       R"("userId":null})"},
       {Make<SearchFriendReq>([](auto& r) { r.nickname = "ann"; }), "REQ_FRIEND_SEARCH",
        R"({"SearchText":"ann","userId":null})"},
       {Make<GetArticlesReq>([](auto& r) { r.articleIds = std::vector<proto::String>{"a-1", std::nullopt}; }),
