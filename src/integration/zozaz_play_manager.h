@@ -43,6 +43,7 @@ struct ReceiveCompleteMissionRewardRes;
 struct CompleteQuestStepUsingMoneyReq;
 struct CompleteQuestStepUsingMoneyRes;
 struct FinishAchievementRes;
+struct FinishQuestRes;
 struct ReceiveEachMissionRewardRes;
 struct GivenReward;
 struct UserMoney;
@@ -335,6 +336,8 @@ class ZozazPlayManager : public rt::Component {
                                         const UserMoney* adjustMoney);
   void TPStashDaily_GetDailyMissionEachReward(const ReceiveEachMissionRewardRes& data);
   void TPStashDaily_GetDailyMissionTotalReward(const ReceiveCompleteMissionRewardRes& data);
+  // A finished quest, as the quest window reports it.
+  void TPStashQuest_CompleteQuest(const FinishQuestRes& data);
   void TPStashQuest_CompleteQuestStepsUsingMoney(const CompleteQuestStepUsingMoneyReq& req,
                                                  const CompleteQuestStepUsingMoneyRes& data);
   void TPStashAchive_Complete(int32_t completeId, const FinishAchievementRes& res);

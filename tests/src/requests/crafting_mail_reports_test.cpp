@@ -1,6 +1,6 @@
-// The crafting, upgrade and post-box reporters: which events a crafting at a work table or from
-// a recipe records and under which names, an upgrade by the old item's kind, and each kind of
-// received mail (attendance mails only with a whole day count).
+// The crafting, upgrade, post-box and quest reporters: which events a crafting at a work table
+// or from a recipe records and under which names, an upgrade by the old item's kind, each kind
+// of received mail (attendance mails only with a whole day count), and a finished quest.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "commerce_requests_fixture.h"
 #include "gamedata/pets_shops/mail_box_enums.h"
 #include "network/messages/field_messages.h"
+#include "network/messages/quest_messages.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ INSERT INTO ItemData (ItemId, Name_Kor, Name_Eng, Name_Jpn, ItemType, UseAloneTy
   (72, 'Pie', 'Pie', 'Pie', 1, 0, 0, 0), (73, 'Ticket', 'Ticket', 'Ticket', 1, 3, 0, 0),
   (74, 'Fine chair', 'Fine chair', 'Fine chair', 3, 0, 2, 5);
 INSERT INTO UIString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES (2001, 'Bag', 'Bag', 'Bag');
+INSERT INTO QuestInfoTable (QuestId, QuestTitle_Kor, QuestTitle_Eng, QuestTitle_Jpn, QuestType) VALUES
+  (5, 'Wool run', 'Wool run', 'Wool run', 3);
 )";
   }
   void SetUp() override {
@@ -138,6 +141,26 @@ TEST_F(CraftingMailReportsTest, EachMailKindReportsUnderItsOwnNames) {
     }
     EXPECT_EQ(seen, c.events);
   }
+}
+
+TEST_F(CraftingMailReportsTest, AFinishedQuestIsClearedUnderItsKindAndItsTakenItemsDismissed) {
+  FinishQuestRes res;
+  res.finishedQuestId = 5;
+  res.subratedUserStackItems.emplace();
+  res.subratedUserStackItems->try_emplace(1, 4);
+  zozaz_->TPStashQuest_CompleteQuest(res);
+  std::vector<std::string> seen;
+  for (const auto& event : Events()) {
+    const std::string* a = event.Find(event.Kind == "PlayQuest" ? "quest_slug" : "item_slug");
+    const std::string* b = event.Find(event.Kind == "PlayQuest" ? "quest_category_slug" : "item_quantity");
+    seen.push_back(event.Kind + "|" + (a ? *a : "-") + "|" + (b ? *b : "-"));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"PlayQuest|Wool run|DAILYQUEST", "DismissMaterial|Wool|4"}));
+
+  rt::sdk::PlayerAnalytics::Reset();
+  res.finishedQuestId = 99;
+  zozaz_->TPStashQuest_CompleteQuest(res);
+  EXPECT_TRUE(Events().empty()) << "no quest row: nothing";
 }
 
 }  // namespace
