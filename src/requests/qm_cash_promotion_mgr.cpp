@@ -59,7 +59,10 @@ void SortBySortNum(std::vector<QmCashPromotionPtr>& list) {
 struct ListById {
   std::vector<QmCashPromotionPtr>& list;
   std::unordered_map<int32_t, size_t> at;
-  explicit ListById(std::vector<QmCashPromotionPtr>& l) : list(l) {
+  // incoming: how many records may be put, so a long list is indexed without rehashing.
+  ListById(std::vector<QmCashPromotionPtr>& l, size_t incoming) : list(l) {
+    at.reserve(list.size() + incoming);
+    list.reserve(list.size() + incoming);
     for (size_t i = 0; i < list.size(); ++i) at.emplace(list[i]->m_PromotionId, i);
   }
   void Put(const QmCashPromotionPtr& promotion) {
@@ -169,8 +172,8 @@ void QmCashPromotionMgr::SetByOrvik(const std::vector<std::shared_ptr<UserPopupP
     const rt::DateTime now = QmNetwork::CalculateServerUtcNow();
     const std::vector<int32_t>& skippedList = QmLocalOptionStore::Get().GameOption().Skipped_CashPromotionIDList();
     const std::unordered_set<int32_t> skipped(skippedList.begin(), skippedList.end());
-    ListById promotions(m_PromotionList);
-    ListById shows(m_ShowList);
+    ListById promotions(m_PromotionList, list->size());
+    ListById shows(m_ShowList, list->size());
     for (const std::shared_ptr<UserPopupPromotion>& record : *list) {
       if (!record) continue;
       QmCashPromotionPtr promotion = QmCashPromotionData::FromServer(*record);
