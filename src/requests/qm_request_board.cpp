@@ -54,12 +54,6 @@ bool TakeRefusal(Ref_CmdResult code, BoardFlow& flow, bool goneCounts) {
 
 IQmBoardWindows& Windows() { return BoardWindowsSeam().Get(); }
 
-void ApplyLists(const CDRequest::PlayerRequests& mine, const CDRequest::PlayerRequests& friends,
-                const CDRequest::NpcRequests& npcs, bool keepScroll) {
-  CDRequest::Get()->SetOrvikMyRequests(mine, friends, npcs);
-  Windows().SetByUpdateList(keepScroll);
-}
-
 void ApplyHotTime(const RequestBoardHotTime* hotTime) {
   CDRequest* board = CDRequest::Get();
   const bool wasOn = board->EnableEvent();

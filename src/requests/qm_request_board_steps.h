@@ -1,6 +1,6 @@
 #pragma once
 // The steps the board's request files share: what one flow's reply told its routine, the codes
-// that mark the day reset or the request gone, applying the three lists, and the refresh step
+// that mark the day reset or the request gone, the hot-time record, and the refresh step
 // that fetches the board again after such a reply. Main thread only.
 
 #include <memory>
@@ -26,9 +26,6 @@ bool TakeRefusal(Ref_CmdResult code, BoardFlow& flow, bool goneCounts);
 
 IQmBoardWindows& Windows();
 
-// The three lists (each present one replaces the held one), the hot-time record and the board.
-void ApplyLists(const CDRequest::PlayerRequests& mine, const CDRequest::PlayerRequests& friends,
-                const CDRequest::NpcRequests& npcs, bool keepScroll);
 // The hot-time record; the field's balloon is rebuilt only when the event turned on or off.
 void ApplyHotTime(const RequestBoardHotTime* hotTime);
 
