@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +18,8 @@
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/frame_clock.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/render/texture.h"
 
 namespace {
 
@@ -60,5 +65,45 @@ void BM_ResizeBoxFilter4096To1024(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ResizeBoxFilter4096To1024)->Unit(benchmark::kMillisecond);
+
+struct ResizeHost : rt::Component {};
+
+// The whole job as the profile picture runs it: the worker scales a 4096 x 3072 picture to
+// 1024 x 768 while frames go on (the longest frame is kept), the texture is made on the main
+// thread, then written as a JPEG file; the caller's copy of the source and the JPEG are timed
+// apart (both run on the calling thread).
+void BM_ResizeOnWorkerThenJpeg4096To1024(benchmark::State& state) {
+  rt::SteadyClock clock;
+  rt::Engine engine{&clock};
+  rt::GameObject* go = rt::GameObject::Create("ResizeHost");
+  rt::Component* host = go->AddComponent<ResizeHost>();
+  auto source = std::make_shared<rt::Texture2D>(4096, 3072, rt::TextureFormat::RGBA32, false);
+  source->SetPixels32(std::vector<rt::Color32>(4096u * 3072u, rt::Color32{120, 80, 40, 255}));
+  const std::string path = (std::filesystem::temp_directory_path() / "qm_resize_bench.jpg").string();
+  double longestFrameUs = 0, jpegMs = 0, copyMs = 0;
+  for (auto _ : state) {
+    QmResizeTextureThread worker;
+    const auto copyStart = std::chrono::steady_clock::now();
+    worker.Init(source, 1024, 768);  // the caller's copy of the source pixels
+    copyMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - copyStart).count();
+    rt::RoutineHandle run = host->StartRoutine(worker._ResizeTexture());
+    while (run.IsRunning()) {
+      const auto before = std::chrono::steady_clock::now();
+      engine.RunFrame();
+      longestFrameUs = std::max(longestFrameUs,
+                                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - before).count());
+    }
+    const auto before = std::chrono::steady_clock::now();
+    const bool saved = worker.SaveResizedTexture_ToJPG(path);
+    jpegMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+    if (!saved) state.SkipWithError("the JPEG was not written");
+  }
+  state.counters["longest_frame_us"] = longestFrameUs;
+  state.counters["jpeg_ms"] = jpegMs;
+  state.counters["source_copy_ms"] = copyMs;
+  std::filesystem::remove(path);
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_ResizeOnWorkerThenJpeg4096To1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

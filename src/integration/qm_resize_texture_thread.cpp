@@ -20,7 +20,9 @@ struct QmResizeTextureThread::Job {
   rt::Vector2 sourceSize;
   float width = 0;
   float height = 0;
-  std::vector<rt::Color> scaled;  // the worker's until done is set
+  // The scaled pixels as the RGB texture stores them (alpha full); the worker's until done is
+  // set. Made on the worker, so the main thread only copies them into the texture.
+  std::vector<rt::Color32> scaled;
   std::atomic<bool> done{false};
 };
 
@@ -116,7 +118,16 @@ rt::Routine QmResizeTextureThread::_ResizeTexture() {
   m_job = job;
   resizeWorkersRunning.fetch_add(1);
   m_worker = std::thread([job] {
-    job->scaled = Scale(*job->source, job->sourceSize, job->width, job->height);
+    const std::vector<rt::Color> colors = Scale(*job->source, job->sourceSize, job->width, job->height);
+    job->scaled.resize(colors.size());
+    for (size_t i = 0; i < colors.size(); ++i) {
+      const rt::Color& c = colors[i];
+      rt::Color32 q = rt::Color(std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f),
+                                std::clamp(c.a, 0.f, 1.f))
+                          .ToColor32();
+      q.a = 255;
+      job->scaled[i] = q;
+    }
     job->done.store(true, std::memory_order_release);
     resizeWorkersRunning.fetch_sub(1);
   });
@@ -129,7 +140,7 @@ rt::Routine QmResizeTextureThread::_ResizeTexture() {
   co_await endOfFrame;
   if (job->scaled.size() != static_cast<size_t>(W) * static_cast<size_t>(H)) co_return;
   auto texture = std::make_shared<rt::Texture2D>(W, H, rt::TextureFormat::RGB24, false);
-  if (texture->Width() != W || texture->Height() != H || !texture->SetPixels(job->scaled)) co_return;
+  if (texture->Width() != W || texture->Height() != H || !texture->SetPixels32(job->scaled)) co_return;
   texture->Apply();
   m_resizedTexture = std::move(texture);
   m_isSuccess = true;
@@ -145,7 +156,7 @@ bool QmResizeTextureThread::DropResized() {
     freed = true;
   }
   if (m_job && m_job->done.load(std::memory_order_acquire) && !m_job->scaled.empty()) {
-    std::vector<rt::Color>().swap(m_job->scaled);
+    std::vector<rt::Color32>().swap(m_job->scaled);
     freed = true;
   }
   return freed;

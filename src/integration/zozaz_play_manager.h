@@ -27,6 +27,7 @@ class DBC_CharPartData;
 class DBC_ZoneList;
 class DBC_FieldList;
 class DBC_FarmData;
+enum class Ref_MailBox : int32_t;
 enum class Ref_PriceType : int32_t;
 enum class Type_LBBuyPriceType : int32_t;
 }  // namespace Quenmar::GameData
@@ -42,6 +43,7 @@ struct ReceiveCompleteMissionRewardRes;
 struct CompleteQuestStepUsingMoneyReq;
 struct CompleteQuestStepUsingMoneyRes;
 struct FinishAchievementRes;
+struct FinishQuestRes;
 struct ReceiveEachMissionRewardRes;
 struct GivenReward;
 struct UserMoney;
@@ -54,7 +56,12 @@ struct UnequipAllAvatarEquipedItemRes;
 struct UserPetInfo;
 
 class CDFieldObject;
+class CDRequestItem;
 struct UserFieldObject;
+struct AccomplishUserNpcRequestRes;
+struct ExchangeItemReq;
+struct ExchangeItemRes;
+struct AccomplishUserPlayerRequestRes;
 
 class ZozazPlayManager : public rt::Component {
  public:
@@ -287,6 +294,27 @@ class ZozazPlayManager : public rt::Component {
   void TPStashMarket_MarketSale_DismissItem(int32_t itemId, int64_t item_quantity);
   void TPStashMarket_ExpandSlot(int32_t marketExpandID);
 
+  // ---- Crafting and upgrade reporters ----
+  void TPStashWork_Crafting(const TPCraftInfo* craftInfo, const UserMoney* adjustMoney);
+  void TPStashWarehouse_RecipeCrafting(const TPCraftInfo* craftInfo, const UserMoney* adjustMoney);
+  void TPStashSquare_ItemMake(const TPCraftInfo* craftInfo, const UserMoney* adjustMoney);
+  void TPStashSquare_ItemExchange(const ExchangeItemReq& req, const ExchangeItemRes& res, const UserMoney* adjustMoney);
+  // The record holds the upgraded item as itemId, count 1 and the materials.
+  void TPStashWork_UpgradeStart(const TPCraftInfo* upgradeCraftInfo, int64_t priceValue,
+                                Quenmar::GameData::Ref_PriceType priceType);
+  void TPStashWork_UpgradePass(int32_t itemId, int64_t priceValue, Quenmar::GameData::Ref_PriceType priceType);
+  void TPStashWork_UpgradeComplete(int32_t itemId, int32_t upgradedItemId);
+
+  // ---- Post-box reporters ----
+  // One received mail by its sending type; attendance mails only when dayCount is a whole number.
+  void TPStashMail_Received(Quenmar::GameData::Ref_MailBox sendType, const std::string& dayCount, int32_t itemId,
+                            int64_t item_quantity);
+  void TPStashMail_Promotion_GetBonus(int32_t day, Quenmar::GameData::Ref_MailBox sendType);
+  void TPStashMail_Promotion_GetItem(int32_t itemId, int64_t item_quantity, int32_t day,
+                                     Quenmar::GameData::Ref_MailBox sendType);
+  void TPStashMail_Request_GetItem(int32_t itemId, int64_t item_quantity);
+  void TPStashMail_GuildAttendance_GetItem(int32_t itemId, int64_t item_quantity);
+
   // ---- Farming reporters ----
   // The farming start's money change is one amount: it is reported once, under the first farm
   // kind started, never again for each further kind.
@@ -308,11 +336,18 @@ class ZozazPlayManager : public rt::Component {
                                         const UserMoney* adjustMoney);
   void TPStashDaily_GetDailyMissionEachReward(const ReceiveEachMissionRewardRes& data);
   void TPStashDaily_GetDailyMissionTotalReward(const ReceiveCompleteMissionRewardRes& data);
+  // A finished quest, as the quest window reports it.
+  void TPStashQuest_CompleteQuest(const FinishQuestRes& data);
   void TPStashQuest_CompleteQuestStepsUsingMoney(const CompleteQuestStepUsingMoneyReq& req,
                                                  const CompleteQuestStepUsingMoneyRes& data);
   void TPStashAchive_Complete(int32_t completeId, const FinishAchievementRes& res);
   void TPStashSquare_ReadyUserRequest(int32_t itemId, const UserMoney* adjustMoney);
   void TPStashPet_MyRequestCancel(int32_t itemId, const UserMoney* adjustMoney);
+  // The request board: a request taken or given up, and one filled (before its reply is applied).
+  void TPStashPet_RequestAccept(const CDRequestItem& requestItem);
+  void TPStashPet_RequestGiveUp(const CDRequestItem& requestItem);
+  void TPStashSquare_FinishUserRequest(const AccomplishUserPlayerRequestRes& res, const UserMoney* adjustMoney);
+  void TPStashSquare_FinishNPCRequest(const AccomplishUserNpcRequestRes& res, const UserMoney* adjustMoney);
   void TPStash_DismissItem(const std::map<int32_t, int32_t>& stackitems);
   void TPStash_DismissUniqItem(int64_t itemKey);
   // Visits: the friend is named only through PseudonymousPlayerId.
@@ -362,5 +397,10 @@ class ZozazPlayManager : public rt::Component {
 
  private:
   void Record(const char* kind, std::vector<std::pair<std::string, std::string>> parameters);
+  void TPStashRequestStatus(const CDRequestItem& requestItem, const char* status);
+  void TPStashMaterials(const TPCraftInfo& craftInfo, const std::string& entity, const std::string& category,
+                        const std::string& slug);
+  void TPStashSquare_FinishDelivery(const std::string& label, int32_t itemId, int32_t itemCount,
+                                    const UserMoney* adjustMoney);
   bool recorderReady_ = false;
 };

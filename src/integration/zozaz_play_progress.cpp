@@ -126,6 +126,22 @@ void ZozazPlayManager::TPStashQuest_CompleteQuestStepsUsingMoney(const CompleteQ
   UploadData();
 }
 
+void ZozazPlayManager::TPStashQuest_CompleteQuest(const FinishQuestRes& data) {
+  const DBC_QuestInfoTable* quest = DBC_QuestInfoTable::GetData(data.finishedQuestId, false);
+  if (!quest) return;
+  const std::string label = quest->QuestTitle();
+  const std::string category = EnumName(quest->QuestType);
+  TPStash_PlayQuest(label, "Clear", category);
+  TPStash_GetItem(data.givenRewards ? &*data.givenRewards : nullptr, "PlayQuest", category, label);
+  if (data.subratedUserStackItems) {
+    std::map<int32_t, int32_t> taken;
+    for (const auto& [itemId, count] : *data.subratedUserStackItems) taken[itemId] = count;
+    TPStash_DismissItem(taken);
+  }
+  for (int64_t key : data.deletedDressroomItems.value_or(std::vector<int64_t>{})) TPStash_DismissUniqItem(key);
+  UploadData();
+}
+
 void ZozazPlayManager::TPStashAchive_Complete(int32_t completeId, const FinishAchievementRes& res) {
   const DBC_AchieveInfoTable* achievement = DBC_AchieveInfoTable::GetData(completeId, false);
   if (!achievement) return;

@@ -59,7 +59,10 @@ void SortBySortNum(std::vector<QmCashPromotionPtr>& list) {
 struct ListById {
   std::vector<QmCashPromotionPtr>& list;
   std::unordered_map<int32_t, size_t> at;
-  explicit ListById(std::vector<QmCashPromotionPtr>& l) : list(l) {
+  // incoming: how many records may be put, so a long list is indexed without rehashing.
+  ListById(std::vector<QmCashPromotionPtr>& l, size_t incoming) : list(l) {
+    at.reserve(list.size() + incoming);
+    list.reserve(list.size() + incoming);
     for (size_t i = 0; i < list.size(); ++i) at.emplace(list[i]->m_PromotionId, i);
   }
   void Put(const QmCashPromotionPtr& promotion) {
@@ -169,8 +172,8 @@ void QmCashPromotionMgr::SetByOrvik(const std::vector<std::shared_ptr<UserPopupP
     const rt::DateTime now = QmNetwork::CalculateServerUtcNow();
     const std::vector<int32_t>& skippedList = QmLocalOptionStore::Get().GameOption().Skipped_CashPromotionIDList();
     const std::unordered_set<int32_t> skipped(skippedList.begin(), skippedList.end());
-    ListById promotions(m_PromotionList);
-    ListById shows(m_ShowList);
+    ListById promotions(m_PromotionList, list->size());
+    ListById shows(m_ShowList, list->size());
     for (const std::shared_ptr<UserPopupPromotion>& record : *list) {
       if (!record) continue;
       QmCashPromotionPtr promotion = QmCashPromotionData::FromServer(*record);
@@ -274,10 +277,13 @@ void QmCashPromotionMgr::PurchasePromotion(QmCashPromotionPtr promotion) {
     return;
   }
   std::vector<std::string> inserts;
-  switch (QmCheckPromotedItem(promotion->m_Itemid, &inserts)) {
+  m_PurhcaseConfirmedPrice = 0;
+  int64_t price = 0;
+  switch (QmCheckPromotedItem(promotion->m_Itemid, &price, &inserts)) {
     case QmPromotionBuy::Stop: return;
-    case QmPromotionBuy::BuyNow: QmBuyPromotedItem(this, promotion->m_Itemid, promotion->m_PromotionId); return;
+    case QmPromotionBuy::BuyNow: QmBuyPromotedItem(this, promotion->m_Itemid, promotion->m_PromotionId, price); return;
     case QmPromotionBuy::AskCash:
+      m_PurhcaseConfirmedPrice = price;
       CommerceBox(kCash_Pay_Ask, std::move(inserts),
                   [this](QmMsgBox& box, QmMsgBoxAnswer answer) { OnMsgbox_Purchase_Goods(box, answer); });
       return;
@@ -286,10 +292,10 @@ void QmCashPromotionMgr::PurchasePromotion(QmCashPromotionPtr promotion) {
 
 void QmCashPromotionMgr::OnMsgbox_Purchase_Goods(QmMsgBox&, QmMsgBoxAnswer result) {
   if (result != QmMsgBoxAnswer::OkYes || !m_PurhcaseData) return;
-  QmBuyPromotedItem(this, m_PurhcaseData->m_Itemid, m_PurhcaseData->m_PromotionId);
+  QmBuyPromotedItem(this, m_PurhcaseData->m_Itemid, m_PurhcaseData->m_PromotionId, m_PurhcaseConfirmedPrice);
 }
 
-QmPromotionBuy QmCheckPromotedItem(int32_t itemId, std::vector<std::string>* cashInserts) {
+QmPromotionBuy QmCheckPromotedItem(int32_t itemId, int64_t* price, std::vector<std::string>* cashInserts) {
   const DBC_ItemData* item = DBC_ItemData::GetData(itemId, false);
   if (!item) return QmPromotionBuy::Stop;
   CDUser* user = ClientData::MyUser();
@@ -298,15 +304,19 @@ QmPromotionBuy QmCheckPromotedItem(int32_t itemId, std::vector<std::string>* cas
     QmUtil::ShowNotEnoughValueMsgBox(item->BuyPriceType);
     return QmPromotionBuy::Stop;
   }
+  const int64_t total = QmRequestShop::GetTotalPriceByItemBuy(0, itemId, 1, nullptr);
+  if (price) *price = total;
   if (item->BuyPriceType != Ref_PriceType::CASH) return QmPromotionBuy::BuyNow;
   const DBC_PriceType* cash = DBC_PriceType::GetData(static_cast<int32_t>(Ref_PriceType::CASH), false);
   if (!cash) return QmPromotionBuy::Stop;
-  if (cashInserts) *cashInserts = {std::to_string(item->BuyPriceValue()), cash->Name()};
+  if (cashInserts) *cashInserts = {std::to_string(total), cash->Name()};
   return QmPromotionBuy::AskCash;
 }
 
-void QmBuyPromotedItem(rt::Component* host, int32_t itemId, int32_t promotionId) {
-  if (host) host->StartRoutine(QmRequestShop::_Item_Buying(Goods_BuyPlaceType::CashPromotion, 0, itemId, 1, 0, promotionId));
+void QmBuyPromotedItem(rt::Component* host, int32_t itemId, int32_t promotionId, int64_t confirmedPrice) {
+  if (host)
+    host->StartRoutine(
+        QmRequestShop::_Item_Buying(Goods_BuyPlaceType::CashPromotion, 0, itemId, 1, 0, promotionId, confirmedPrice));
 }
 
 bool QmCashPromotionMgr::OnPurhcaseSuccess(int32_t promotionId, std::function<void()> callback) {

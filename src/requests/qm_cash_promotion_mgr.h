@@ -73,10 +73,14 @@ rt::Seam<IQmCashPromotionWindows>& CashPromotionWindowsSeam();
 // The purchase steps both promotion managers share once the ended and sold-out checks passed:
 // the item row (none: stop quietly), the wallet check (its not-enough box), then buy at once, or
 // for the premium currency ask first (the price and the currency's name for box 7010).
+// price: what one item costs at the shop's rates now; it is the price shown in box 7010 and the
+// only price the purchase may send.
 enum class QmPromotionBuy { Stop, BuyNow, AskCash };
-QmPromotionBuy QmCheckPromotedItem(int32_t itemId, std::vector<std::string>* cashInserts);
-// The goods purchase of one promoted item, on the manager's object.
-void QmBuyPromotedItem(rt::Component* host, int32_t itemId, int32_t promotionId);
+QmPromotionBuy QmCheckPromotedItem(int32_t itemId, int64_t* price, std::vector<std::string>* cashInserts);
+// The goods purchase of one promoted item, on the manager's object. The shop's price must still
+// be the confirmed one when the request goes out; otherwise nothing is bought and the rates are
+// fetched again.
+void QmBuyPromotedItem(rt::Component* host, int32_t itemId, int32_t promotionId, int64_t confirmedPrice);
 
 class QmCashPromotionMgr : public rt::Component {
  public:
@@ -121,6 +125,8 @@ class QmCashPromotionMgr : public rt::Component {
   int m_MinExpireDateIndex = -1;
   bool m_isChangedSkipList = false;
   QmCashPromotionPtr m_PurhcaseData;
+  // The price box 7010 showed for m_PurhcaseData.
+  int64_t m_PurhcaseConfirmedPrice = 0;
 
   // The pop-up draw: a number from 0 to 99 (tests fix it).
   static inline std::function<int()> DrawPercent;

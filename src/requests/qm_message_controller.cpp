@@ -4,8 +4,14 @@
 #include "foundation/util/qm_open_url_gate.h"
 #include "requests/qm_deep_link_url.h"
 #include "requests/qm_request.h"
+#include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
+
+RT_ROOT_RECORD(MessageController, RT_FIELD(DestroyAfterClose))
+RT_COMPONENT(MessageController)
 
 namespace {
 

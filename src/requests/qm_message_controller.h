@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 
 class MessageController : public rt::Component {
  public:
+  RT_DESCRIBED(MessageController);
   static constexpr float kDestroyDelaySeconds = 0.5f;
 
   bool DestroyAfterClose = false;

@@ -154,10 +154,13 @@ void QmPopupPromotionMgr::PurchasePromotion(QmPopupPromotionPtr promotion) {
     return;
   }
   std::vector<std::string> inserts;
-  switch (QmCheckPromotedItem(promotion->m_productItemId, &inserts)) {
+  m_PurhcaseConfirmedPrice = 0;
+  int64_t price = 0;
+  switch (QmCheckPromotedItem(promotion->m_productItemId, &price, &inserts)) {
     case QmPromotionBuy::Stop: return;
-    case QmPromotionBuy::BuyNow: QmBuyPromotedItem(this, promotion->m_productItemId, promotion->m_id); return;
+    case QmPromotionBuy::BuyNow: QmBuyPromotedItem(this, promotion->m_productItemId, promotion->m_id, price); return;
     case QmPromotionBuy::AskCash:
+      m_PurhcaseConfirmedPrice = price;
       CommerceBox(QmCashPromotionMgr::kCash_Pay_Ask, std::move(inserts),
                   [this](QmMsgBox& box, QmMsgBoxAnswer answer) { OnMsgbox_Purchase_Goods(box, answer); });
       return;
@@ -166,7 +169,7 @@ void QmPopupPromotionMgr::PurchasePromotion(QmPopupPromotionPtr promotion) {
 
 void QmPopupPromotionMgr::OnMsgbox_Purchase_Goods(QmMsgBox&, QmMsgBoxAnswer result) {
   if (result != QmMsgBoxAnswer::OkYes || !m_PurhcaseData) return;
-  QmBuyPromotedItem(this, m_PurhcaseData->m_productItemId, m_PurhcaseData->m_id);
+  QmBuyPromotedItem(this, m_PurhcaseData->m_productItemId, m_PurhcaseData->m_id, m_PurhcaseConfirmedPrice);
 }
 
 void QmPopupPromotionMgr::AddSkipPromotion(int32_t promotionId) {

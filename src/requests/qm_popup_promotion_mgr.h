@@ -91,6 +91,8 @@ class QmPopupPromotionMgr : public rt::Component {
   int m_MinExpireDateIndex = -1;
   bool m_isChangedSkipList = false;
   QmPopupPromotionPtr m_PurhcaseData;
+  // The price box 7010 showed for m_PurhcaseData.
+  int64_t m_PurhcaseConfirmedPrice = 0;
 
   void OnDestroy() override;
 

@@ -1,6 +1,8 @@
 #include "requests/qm_request_board.h"
 
 #include "context/client_data.h"
+#include "context/field/qm_field_balloons.h"
+#include "context/field/qm_field_world.h"
 #include "context/profile/cd_profile.h"
 #include "context/trade/cd_request.h"
 #include "context/trade/cd_request_windows.h"
@@ -8,6 +10,7 @@
 #include "integration/zozaz_play_manager.h"
 #include "network/messages/market_messages.h"
 #include "network/messages/shared_records.h"
+#include "requests/qm_request_board_steps.h"
 #include "requests/qm_request_commerce_frame.h"
 
 rt::Seam<QmPlazaChannelPlayers>& PlazaChannelPlayersSeam() {
@@ -22,17 +25,19 @@ rt::Seam<IQmBoardWindows>& BoardWindowsSeam() {
 }
 RT_SEAM_AT_START(BoardWindowsSeam);
 
-namespace {
+rt::Seam<QmBackButtonBlock>& BackButtonBlockSeam() {
+  static rt::Seam<QmBackButtonBlock> seam("BackButtonBlock");
+  return seam;
+}
+RT_SEAM_AT_START(BackButtonBlockSeam);
 
+namespace {
 constexpr int32_t kRefreshedGameData = 100008;
 constexpr int32_t kLeavedPlayer = 100010;
 constexpr int32_t kAlreadyCompleteRequest = 590010;
+}  // namespace
 
-// What one give-up's reply told its routine.
-struct BoardFlow {
-  bool refreshedGameData = false;
-  bool alreadyComplete = false;
-};
+namespace qm_board {
 
 bool TakeRefusal(Ref_CmdResult code, BoardFlow& flow, bool goneCounts) {
   const int32_t value = static_cast<int32_t>(code);
@@ -47,35 +52,73 @@ bool TakeRefusal(Ref_CmdResult code, BoardFlow& flow, bool goneCounts) {
   return false;
 }
 
-void ApplyLists(const CDRequest::PlayerRequests& mine, const CDRequest::PlayerRequests& friends,
-                const CDRequest::NpcRequests& npcs, const RequestBoardHotTime* hotTime) {
+IQmBoardWindows& Windows() { return BoardWindowsSeam().Get(); }
+
+void ApplyHotTime(const RequestBoardHotTime* hotTime) {
   CDRequest* board = CDRequest::Get();
-  board->SetOrvikMyRequests(mine, friends, npcs);
+  const bool wasOn = board->EnableEvent();
   board->SetOrvikEvent(hotTime);
-  BoardWindowsSeam().Get().SetByUpdateList();
+  if (board->EnableEvent() != wasOn)
+    FieldBalloonsSeam().Get().SettingHottimeEventBalloon(FieldWorldSeam().Get().IsEditMode());
 }
+
+rt::Routine Refresh(BoardFlow flow) {
+  if (flow.refreshedGameData || flow.alreadyComplete) {
+    rt::RoutineHandle list = SendCommerce<GetMyRequestsRes>(std::make_shared<GetMyRequestsReq>(),
+                                                            &QmRequestBoard::OnRes_GetMyRequests_Orvik);
+    co_await list;
+  }
+  if (flow.refreshedGameData) CommerceBox(QmRequestBoard::kRequest_Daily_Reset);
+  if (flow.alreadyComplete) {
+    CommerceBox(QmRequestBoard::kRequest_Failed_Already_Done);
+    Windows().UpdateByRequestAccept();
+  }
+}
+
+std::optional<std::vector<std::string>> PlazaPlayers() {
+  if (const auto& channel = PlazaChannelPlayersSeam().Get()) return channel();
+  return std::nullopt;
+}
+
+}  // namespace qm_board
+
+namespace {
+
+using qm_board::BoardFlow;
+using qm_board::Refresh;
+using qm_board::TakeRefusal;
+using qm_board::Windows;
 
 eCommonResponse OnNpcGiveUp(Ref_CmdResult code, GiveUpUserNpcRequestRes& res, BoardFlow& flow) {
   if (TakeRefusal(code, flow, false)) return eCommonResponse::PassThrough;
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (res.abandonedNpcRequest) {
     CDRequest* board = CDRequest::Get();
+    if (board->OrvikNpcRequests)
+      if (auto held = board->OrvikNpcRequests->Find(res.abandonedNpcRequest->id); held && *held)
+        if (ZozazPlayManager* zozaz = ZozazPlayManager::Instance()) zozaz->TPStashPet_RequestGiveUp(**held);
     board->RemoveOrvikNpcRequest(res.abandonedNpcRequest->id);
     board->AddOrvikNpcRequest(res.abandonedNpcRequest);
-    BoardWindowsSeam().Get().UpdateByRequestAccept();
+    Windows().UpdateByRequestAccept();
   }
   if (CDUser* user = ClientData::MyUser()) user->LateUpdateInfo();
   return eCommonResponse::PassThrough;
 }
 
 eCommonResponse OnFriendGiveUp(Ref_CmdResult code, GiveUpUserPlayerRequestRes& res, BoardFlow& flow) {
+  // Only "already filled" counts as gone here; an owner who left goes to the default handling.
+  if (static_cast<int32_t>(code) == kLeavedPlayer) return eCommonResponse::NextExecute;
   if (TakeRefusal(code, flow, true)) return eCommonResponse::PassThrough;
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (res.abandonedPlayerRequest) {
     CDRequest* board = CDRequest::Get();
-    board->RemoveOrvikFriendRequest(res.abandonedPlayerRequest->id.value_or(""));
+    const std::string id = res.abandonedPlayerRequest->id.value_or("");
+    if (board->OrvikFriendRequests)
+      if (auto held = board->OrvikFriendRequests->Find(id); held && *held)
+        if (ZozazPlayManager* zozaz = ZozazPlayManager::Instance()) zozaz->TPStashPet_RequestGiveUp(**held);
+    board->RemoveOrvikFriendRequest(id);
     board->AddOrvikFriendRequest(res.abandonedPlayerRequest, eRequestPlaceType::Room);
-    BoardWindowsSeam().Get().UpdateByRequestAccept();
+    Windows().UpdateByRequestAccept();
   }
   if (CDUser* user = ClientData::MyUser()) user->LateUpdateInfo();
   return eCommonResponse::PassThrough;
@@ -97,24 +140,11 @@ eCommonResponse OnCancel(Ref_CmdResult code, CancelUserPlayerRequestRes& res, Ow
   if (board->OrvikMyRequests)
     if (auto found = board->OrvikMyRequests->Find(cancel.requestId); found && *found) itemId = (*found)->ItemId();
   board->RemoveOrvikMyRequest(cancel.requestId);
-  BoardWindowsSeam().Get().UpdateByRequestAccept();
+  Windows().UpdateByRequestAccept();
   if (user && user->Profile && res.money) user->Profile->SetByDB(res.money.get());
   if (ZozazPlayManager* zozaz = ZozazPlayManager::Instance()) zozaz->TPStashPet_MyRequestCancel(itemId, adjust.get());
   if (user) user->LateUpdateInfo();
   return eCommonResponse::PassThrough;
-}
-
-rt::Routine Refresh(BoardFlow flow) {
-  if (flow.refreshedGameData || flow.alreadyComplete) {
-    rt::RoutineHandle list = SendCommerce<GetMyRequestsRes>(std::make_shared<GetMyRequestsReq>(),
-                                                            &QmRequestBoard::OnRes_GetMyRequests_Orvik);
-    co_await list;
-  }
-  if (flow.refreshedGameData) CommerceBox(QmRequestBoard::kRequest_Daily_Reset);
-  if (flow.alreadyComplete) {
-    CommerceBox(QmRequestBoard::kRequest_Failed_Already_Done);
-    BoardWindowsSeam().Get().UpdateByRequestAccept();
-  }
 }
 
 eCommonResponse OnSignup(Ref_CmdResult code, RegisterUserPlayerRequestRes& res) {
@@ -129,7 +159,7 @@ eCommonResponse OnSignup(Ref_CmdResult code, RegisterUserPlayerRequestRes& res) 
   if (res.playerRequest) {
     CDRequest::Get()->AddOrvikMyRequest(res.playerRequest);
     QmUiServices::Presenter().UIModeEnd(eQmUIMode::Request_Select, 2);
-    BoardWindowsSeam().Get().ShowOwnRequest(res.playerRequest->id.value_or(""));
+    Windows().ShowOwnRequest(res.playerRequest->id.value_or(""));
   }
   if (user) user->LateUpdateInfo();
   return eCommonResponse::PassThrough;
@@ -150,8 +180,7 @@ rt::Routine QmRequestBoard::_Signup_Request(int32_t itemId, int32_t count, int64
 rt::Routine QmRequestBoard::_Get_Request_List(bool lock) {
   std::optional<QmPacketWaitHold> hold;
   if (lock) hold.emplace(QmUiServices::RaisePacketWait(eQmLock::CheckOnce));
-  std::optional<std::vector<std::string>> players;
-  if (const auto& channel = PlazaChannelPlayersSeam().Get()) players = channel();
+  std::optional<std::vector<std::string>> players = qm_board::PlazaPlayers();
   rt::RoutineHandle wait;
   if (players) {
     auto req = std::make_shared<GetSquareRequestsReq>();
@@ -166,19 +195,29 @@ rt::Routine QmRequestBoard::_Get_Request_List(bool lock) {
 
 eCommonResponse QmRequestBoard::OnRes_GetMyRequests_Orvik(Ref_CmdResult code, GetMyRequestsRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  ApplyLists(res.myRequests, res.friendRequests, res.npcRequests, res.currentHotTime.get());
+  CDRequest::Get()->SetOrvikMyRequests(res.myRequests, res.friendRequests, res.npcRequests);
+  qm_board::ApplyHotTime(res.currentHotTime.get());
+  Windows().SetByUpdateList(false);
+  Windows().OpenWantedItemChoice();
   return eCommonResponse::PassThrough;
 }
 
 eCommonResponse QmRequestBoard::OnRes_GetSquareRequests_Orvik(Ref_CmdResult code, GetSquareRequestsRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  CDRequest::Get()->SetOrvikSquareRequests(res.squarePlayerInfo, res.squarePlayerRequests);
-  ApplyLists(res.myRequests, res.friendRequests, res.npcRequests, res.currentHotTime.get());
+  CDRequest* board = CDRequest::Get();
+  board->SetOrvikMyRequests(res.myRequests, res.friendRequests, res.npcRequests);
+  board->SetOrvikSquareRequests(res.squarePlayerInfo, res.squarePlayerRequests);
+  qm_board::ApplyHotTime(res.currentHotTime.get());
+  Windows().SetByUpdateList(false);
+  Windows().OpenWantedItemChoice();
   return eCommonResponse::PassThrough;
 }
 
 rt::Routine QmRequestBoard::_GetRequestBoardHotTime() {
   QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::CheckOnce);
+  rt::WaitForSeconds settle{0.5f};
+  co_await settle;
+  if (QmNetwork::Kind != eQmNetworkKind::Orvik) co_return;
   rt::RoutineHandle wait = SendCommerce<GetRequestBoardHotTimeRes>(std::make_shared<GetRequestBoardHotTimeReq>(),
                                                                     &OnResGetRequestBoardHotTime_Orvik);
   co_await wait;

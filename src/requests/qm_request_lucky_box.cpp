@@ -14,6 +14,8 @@
 
 void IQmLuckyBoxManager::ShowTimeoverMsgBox() { CommerceBox(QmRequestLuckyBox::kShop_Set_Timeover); }
 
+rt::Routine IQmLuckyBoxManager::_Request_EtcData() { co_return; }
+
 rt::Seam<IQmLuckyBoxManager>& LuckyBoxManagerSeam() {
   static rt::Seam<IQmLuckyBoxManager> seam("IQmLuckyBoxManager", "windows",
                                            [] { return std::make_shared<IQmLuckyBoxManager>(); });

@@ -53,6 +53,8 @@ class IQmLuckyBoxManager {
   virtual void SetByOrvik(const GetLuckyBoxRes& /*res*/) {}
   virtual void SetLuckyBoxDailyReward(const GetDailyLuckyBoxRewardCountRes& /*res*/) {}
   virtual void SetDummyResult(const QmLuckyBoxDraw& /*draw*/, bool /*useTicket*/, bool /*buyTen*/) {}
+  // The start of play's etc-data step: the box tags fetched and stale ones removed.
+  virtual rt::Routine _Request_EtcData();
   // Message 7034; its closing closes the box windows and fetches the list again.
   virtual void ShowTimeoverMsgBox();
   // The treasure-box windows close (select: confirmation, select and box windows) and the

@@ -17,8 +17,12 @@
 #include "runtime/engine/render/texture.h"
 #include "runtime/engine/scene_queries.h"
 #include "runtime/engine/time.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 #include "runtime/sdk/player_analytics.h"
+#include "runtime/base/members.h"
+#include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 
 namespace {
@@ -41,6 +45,16 @@ void ResetOffers() { ZozazPlayOffers::Reset(); }
 }  // namespace
 
 RT_GLOBAL_RESET(kQmResetStageRequests, "ZozazPlayOffers", &ResetOffers)
+
+rt::Seam<QmOfferControllerParent>& OfferControllerParentSeam() {
+  static rt::Seam<QmOfferControllerParent> seam("OfferControllerParent");
+  return seam;
+}
+RT_SEAM_AT_START(OfferControllerParentSeam);
+
+RT_ROOT_RECORD(ZozazPlayOffer, RT_FIELD(DoNotShowToday))
+RT_COMPONENT(ZozazPlayOffer)
+RT_REGISTER_MESSAGE_NAMES(QM_ZOZAZ_OFFER_MESSAGES)
 
 // ---- the controller ----
 
@@ -77,6 +91,13 @@ int TPPersonalizedOfferController::ShowOffer(const rt::sdk::PersonalizedOffer& o
 }
 
 // ---- the window ----
+
+ZozazPlayOffer::ZozazPlayOffer() {
+  RT_MESSAGE_METHODS(ZozazPlayOfferMessages, QM_ZOZAZ_OFFER_METHODS);
+  RegisterMessage(std::string(ZozazPlayOfferMessages::CheckDoNotShowToday), [this](const std::any&) {
+    if (DoNotShowToday) CheckDoNotShowToday(DoNotShowToday->value());
+  });
+}
 
 int ZozazPlayOffer::PlaceOffer(const rt::sdk::PersonalizedOffer& offer, const std::string& player_id,
                                const std::string& language) {
@@ -162,7 +183,14 @@ bool ZozazPlayOffers::CheckPersonalizedOfferController() {
     // The controller template is the service's; without it one of our own does the placing.
     rt::GameObject* go = rt::GameObject::Create(kControllerName);
     if (go) {
-      rt::Object::DontDestroyOnLoad(go);
+      rt::Transform* parent = nullptr;
+      if (const auto& where = OfferControllerParentSeam().Get()) parent = where();
+      if (parent) {
+        go->GetTransform()->SetParent(parent, false);
+        go->SetLayerRecursively(parent->GetGameObject()->Layer());
+      } else {
+        rt::Object::DontDestroyOnLoad(go);
+      }
       g_controller = rt::Ref<TPPersonalizedOfferController>(go->AddComponent<TPPersonalizedOfferController>());
     }
   }

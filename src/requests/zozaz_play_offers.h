@@ -17,13 +17,25 @@
 #include <string>
 
 #include "foundation/task/qm_task_base.h"
+#include "runtime/base/members_decl.h"
+#include "runtime/base/seam.h"
 #include "runtime/engine/component.h"
+#include "runtime/engine/message_names.h"
 #include "runtime/engine/routine.h"
 #include "runtime/sdk/offer_client.h"
 
 namespace rt {
 class Texture2D;
+class Transform;
 }
+namespace rt::ui {
+class UIToggle;
+}
+
+// Where the offer controller is placed so its windows draw with the UI: the window manager's
+// HUD camera (none: the scene's root).
+using QmOfferControllerParent = std::function<rt::Transform*()>;
+rt::Seam<QmOfferControllerParent>& OfferControllerParentSeam();
 
 // Message statuses of the offer events.
 enum class eOfferMessageStatus : int32_t { Impress = 0, Open = 1, Dismiss = 2, Interact = 3 };
@@ -39,8 +51,18 @@ class TPPersonalizedOfferController : public rt::Component {
                 std::shared_ptr<rt::Texture2D> image, const std::string& layout);
 };
 
+// The window's buttons and toggle name these messages in its template.
+#define QM_ZOZAZ_OFFER_METHODS(X) X(GoToOfferEvent) X(CloseOfferEvent) X(CheckAndCloseOfferEvent)
+#define QM_ZOZAZ_OFFER_MESSAGES(X) QM_ZOZAZ_OFFER_METHODS(X) X(CheckDoNotShowToday)
+RT_MESSAGE_NAMES(ZozazPlayOfferMessages, QM_ZOZAZ_OFFER_MESSAGES)
+
 class ZozazPlayOffer : public rt::Component {
  public:
+  RT_DESCRIBED_VIRTUAL(ZozazPlayOffer);
+  ZozazPlayOffer();
+
+  // The do-not-show-today toggle of the template (may be none).
+  rt::Ref<rt::ui::UIToggle> DoNotShowToday;
   std::optional<rt::sdk::PersonalizedOffer> thisOffer;
   std::string thisPlayerUUID;
   std::string thisLanguage;

@@ -74,6 +74,10 @@ RT_RECORD(UIBasicSprite, UIWidget, RT_PROPERTY(type, SetType), RT_PROPERTY(fillD
 RT_RECORD(UISprite, UIBasicSprite, RT_FIELD_AS("atlas", mAtlas), RT_FIELD_AS("spriteName", mSpriteName))
 RT_COMPONENT(UISprite)
 
+// A texture widget's picture is set by code (a downloaded or made image); a template gives its place.
+RT_RECORD(UITexture, UIBasicSprite)
+RT_COMPONENT(UITexture)
+
 RT_RECORD(UILabel, UIWidget, RT_FIELD_AS("text", mText), RT_PROPERTY(fontSize, SetFontSize),
           RT_PROPERTY(effectStyle, SetEffectStyle), RT_PROPERTY(effectColor, SetEffectColor),
           RT_PROPERTY(overflowMethod, SetOverflowMethod), RT_PROPERTY(maxLineCount, SetMaxLineCount),

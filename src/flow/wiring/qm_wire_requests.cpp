@@ -37,6 +37,10 @@
 #include "requests/qm_request_visit.h"
 #include "requests/zozaz_play_offers.h"
 #include "runtime/engine/component.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/transform.h"
+#include "ui/framework/handlers/qm_ui_widget_handlers.h"
+#include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/shared/qm_url_image_load_manager.h"
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"
 #include "ui/windows/start_steps/qm_task_lucky_box_list.h"
@@ -86,14 +90,20 @@ class CommerceLuckyBoxList final : public QmNoLuckyBoxList {
   std::optional<rt::Routine> RequestList() override { return QmRequestLuckyBox::_LuckyBox_GetLuckyBox(); }
 };
 
-// The login's cash promotions; its lucky boxes wait for their manager.
+// The login's cash promotions, and its boxes on sale with the player's free draws for the
+// lucky-box manager.
 class CommerceLoginPromotions final : public IQmLoginPromotions {
  public:
   void PopupPromotions(const Login2Res& res) override {
     if (QmCashPromotionMgr* mgr = QmCashPromotionMgr::Get())
       mgr->SetLogin_Orvik(res.userPopupPromotions ? &*res.userPopupPromotions : nullptr);
   }
-  void LuckyBoxes(const Login2Res&) override {}
+  void LuckyBoxes(const Login2Res& res) override {
+    GetLuckyBoxRes boxes;
+    boxes.luckyBoxes = res.luckyBoxes;
+    if (res.userInfo) boxes.userLuckyBoxInfos = res.userInfo->userLuckyBoxInfos;
+    LuckyBoxManagerSeam().Get().SetByOrvik(boxes);
+  }
 };
 
 // A manager's routine run on the manager's own object, so it ends with the manager.
@@ -104,10 +114,10 @@ rt::Routine RunOnHost(rt::Component* host, rt::Routine routine) {
 
 // The start of play's promotion steps: the login's cash promotions shown, the pop-up check's
 // list taken (an earlier day's skips dropped first) and shown. The lucky-box step waits for
-// the lucky-box manager.
+// the lucky-box manager's etc-data routine.
 class CommerceStartOfPlayPromotions final : public IQmStartOfPlayPromotions {
  public:
-  rt::Routine LuckyBoxEtcData() override { co_return; }
+  rt::Routine LuckyBoxEtcData() override { return LuckyBoxManagerSeam().Get()._Request_EtcData(); }
   rt::Routine ShowCashPromotion() override {
     if (!QmCashPromotionMgr::IsInstancing()) co_return;
     QmCashPromotionMgr* mgr = QmCashPromotionMgr::Get();
@@ -193,4 +203,11 @@ void QmWireRequests() {
   RoomFieldSeam().Install(std::make_shared<QmRoomFieldSteps>());
   // A visit's loaded home, and the way home when a visit from a shared space loads none.
   VisitLoadingSeam().Install(std::make_shared<QmVisitFieldSteps>());
+  // Offer windows draw with the UI, under the window manager's HUD camera.
+  OfferControllerParentSeam().Install(QmOfferControllerParent([]() -> rt::Transform* {
+    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+    return mgr && mgr->HudCamera ? mgr->HudCamera->GetTransform() : nullptr;
+  }));
+  // The back key stays blocked while a request-board fill is under way.
+  BackButtonBlockSeam().Install(QmBackButtonBlock([](bool on) { QmUIBackButtonHandler::BlockExecuteBackButtonHandler = on; }));
 }

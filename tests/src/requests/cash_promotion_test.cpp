@@ -8,6 +8,7 @@
 
 #include "commerce_requests_fixture.h"
 #include "context/option/cd_game_option.h"
+#include "context/shop/cd_shop.h"
 #include "network/messages/account_messages.h"
 #include "requests/qm_cash_promotion_mgr.h"
 #include "runtime/base/clock.h"
@@ -277,4 +278,39 @@ TEST_F(CashPromotionTest, APurchaseThatCannotGoAheadShowsWhyAndSendsNothing) {
   Frames(3);
   EXPECT_EQ(Ui().Shown().size(), before + 1);
   EXPECT_TRUE(Bodies("dovrel_game://v1/shop/buy/goods2").empty());
+}
+
+TEST_F(CashPromotionTest, APurchaseSendsOnlyThePriceTheBoxShowedAndAChangedRateBuysNothing) {
+  constexpr const char* kGoods = "dovrel_game://v1/shop/buy/goods2";
+  constexpr const char* kRates = "dovrel_game://v1/shop/get/goodsDiscountRate";
+  // 5 Cash at 40 % off: the box and the request both say 3.
+  CDShop::Get()->SetDisCountInfos({{61, 40}, {21, 15}});
+  Login({{5, 1, 1, 100, 0, 1, 0, 0, 61}, {6, 1, 1, 100, 0, 2, 0, 0, 21}});
+  mgr_->PurchasePromotion(mgr_->m_PromotionList[0]);
+  Frames(2);
+  ASSERT_EQ(MessageIds().back(), QmCashPromotionMgr::kCash_Pay_Ask);
+  EXPECT_EQ(LastInserts(), (std::vector<std::string>{"3", "Cash"}));
+  Ui().Shown().back()->Close(QmMsgBoxAnswer::OkYes);
+  ASSERT_TRUE(Pump([&] { return Bodies(kGoods).size() == 1u; }));
+  EXPECT_EQ(Int64(Bodies(kGoods)[0], "totalItemPrice"), 3);
+
+  // A gold price goes at once, at the shop's rate: 100 at 15 % is 85.
+  Ui().AnswerOpen(QmMsgBoxAnswer::OkYes);
+  mgr_->PurchasePromotion(mgr_->m_PromotionList[1]);
+  ASSERT_TRUE(Pump([&] { return Bodies(kGoods).size() == 2u; }));
+  EXPECT_EQ(Int64(Bodies(kGoods)[1], "totalItemPrice"), 85);
+  ASSERT_TRUE(Pump([&] { return !QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce); }));
+
+  // The rate ends while box 7010 is open: the answer buys nothing and the rates come again.
+  Ui().AnswerOpen(QmMsgBoxAnswer::OkYes);
+  const size_t rates = Bodies(kRates).size();
+  mgr_->PurchasePromotion(mgr_->m_PromotionList[0]);
+  Frames(2);
+  ASSERT_EQ(MessageIds().back(), QmCashPromotionMgr::kCash_Pay_Ask);
+  CDShop::Get()->SetDisCountInfos({});
+  Ui().Shown().back()->Close(QmMsgBoxAnswer::OkYes);
+  ASSERT_TRUE(Pump([&] { return Bodies(kRates).size() == rates + 1; }));
+  ASSERT_TRUE(Pump([&] { return MessageIds().back() == QmRequestShop::kShop_Sale_Rate_Change; }));
+  EXPECT_EQ(Bodies(kGoods).size(), 2u) << "no purchase at 5 after the player accepted 3";
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
 }

@@ -110,6 +110,26 @@ TEST_F(CommerceUrisTest, EveryRequestIsAnsweredByTheEmbeddedDefaultsReplies) {
        [] { return QmRequestBoard::_GiveUp_OrvikRequest(eRequestType::Friend, "req-juno-1", 0); }},
       {"dovrel_game://v1/request/giveUpUserNpcRequest",
        [] { return QmRequestBoard::_GiveUp_OrvikRequest(eRequestType::Npc, "", 31); }},
+      {"dovrel_game://v1/request/accomplishUserNpcRequest",
+       [] { return QmRequestBoard::_Accept_OrvikRequest(eRequestType::Npc, "", 31, ""); }},
+      {"dovrel_game://v1/request/accomplishUserPlayerRequest",
+       [] { return QmRequestBoard::_Accept_OrvikRequest(eRequestType::Friend, "req-juno-1", 0, "loopback-friend-1"); }},
+      {"dovrel_game://v1/request/giveUpAllRequest", [] { return QmRequestBoard::_GiveUpAllRequest_Orvik(); }},
+      {"dovrel_game://v1/request/resetUserNpcRequest", [] {
+         auto npc = std::make_shared<UserNpcRequest>();
+         npc->id = 31;
+         return QmRequestBoard::_Reset_Request(std::make_shared<CDRequestItem>(npc), false);
+       }},
+      {"dovrel_game://v1/request/resetUserPlayerRequest", [] {
+         auto request = std::make_shared<UserPlayerRequest>();
+         request->id = std::string("req-juno-1");
+         return QmRequestBoard::_Reset_Request(
+             std::make_shared<CDRequestItem>(request, eRequestType::Friend, eRequestPlaceType::Room, nullptr), true);
+       }},
+      {"dovrel_game://v1/request/setShareTimeUserPlayerRequest",
+       [] { return QmRequestBoard::_SetShareTimeUserPlayerRequest("req-own-1"); }},
+      {"dovrel_game://v1/request/getRecentRequestSummary",
+       [] { return QmRequestBoard::_Get_RecentRequestSaleSummary(1); }},
       {"dovrel_game://v1/market/getMySales", [] { return QmRequestMarket::_Get_Market_MyList(); }},
       {"dovrel_game://v1/market/registerSale", [] { return QmRequestMarket::_Market_SignUp(1, 2, 120, 0); }},
       {"dovrel_game://v1/market/cancelmySale", [] { return QmRequestMarket::_Orvik_Market_Cancel("sale-own-1"); }},

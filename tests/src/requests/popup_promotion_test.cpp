@@ -1,12 +1,14 @@
 // Pop-up promotions: which banners of the check-in are kept, their order and skips across days,
 // showing them in turn, and a purchase over the wire that advances the bought banner's count.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "commerce_requests_fixture.h"
 #include "context/option/cd_game_option.h"
+#include "context/shop/cd_shop.h"
 #include "network/messages/shop_messages.h"
 #include "requests/qm_cash_promotion_mgr.h"
 #include "requests/qm_popup_promotion_mgr.h"
@@ -137,4 +139,38 @@ TEST_F(PopupPromotionTest, ABoughtBannerCountsItsPurchaseAndThenAnswersSoldOut) 
   Frames(2);
   EXPECT_EQ(MessageIds().back(), QmCashPromotionMgr::kCashPromotion_Finished_Count);
   EXPECT_EQ(Bodies("dovrel_game://v1/shop/buy/goods2").size(), 1u);
+}
+
+TEST_F(PopupPromotionTest, APremiumPriceIsSentAsTheBoxShowedItAndNotAfterTheRateMoved) {
+  constexpr const char* kGoods = "dovrel_game://v1/shop/buy/goods2";
+  CDShop::Get()->SetDisCountInfos({{61, 40}});
+  CheckIn({{8, 1, 2, 3600 * 1000, 1, 61}});
+  QmPopupPromotionMgr* mgr = QmPopupPromotionMgr::Get();
+  struct Case {
+    const char* name;
+    std::map<int32_t, int32_t> ratesAtAnswer;
+    size_t sent;
+    int32_t box;
+  };
+  for (const Case& c : {Case{"rate unchanged", {{61, 40}}, 1, QmCashPromotionMgr::kCashPromotion_Buy_Success},
+                        Case{"rate ended meanwhile", {}, 1, QmRequestShop::kShop_Sale_Rate_Change}}) {
+    SCOPED_TRACE(c.name);
+    Ui().AnswerOpen(QmMsgBoxAnswer::OkYes);
+    CDShop::Get()->SetDisCountInfos({{61, 40}});
+    mgr->PurchasePromotion(mgr->m_PromotionList[0]);
+    Frames(2);
+    ASSERT_EQ(MessageIds().back(), QmCashPromotionMgr::kCash_Pay_Ask);
+    EXPECT_EQ(Ui().Shown().back()->Spec().inserts, (std::vector<std::string>{"3", "Cash"}));
+    CDShop::Get()->SetDisCountInfos(c.ratesAtAnswer);
+    Ui().Shown().back()->Close(QmMsgBoxAnswer::OkYes);
+    // Either the success box or, after the rates came again, the rate-change box.
+    ASSERT_TRUE(Pump([&] {
+      return !QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce) &&
+             MessageIds().back() != QmCashPromotionMgr::kCash_Pay_Ask;
+    }));
+    Frames(3);
+    EXPECT_EQ(Bodies(kGoods).size(), c.sent);
+    EXPECT_EQ(MessageIds().back(), c.box);
+  }
+  EXPECT_EQ(Int64(Bodies(kGoods)[0], "totalItemPrice"), 3);
 }
