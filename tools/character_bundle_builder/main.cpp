@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "characters/look/qm_char_color_table.h"
+#include "characters/look/qm_skeleton_dyeing.h"
 #include "characters/qm_characters.h"
 #include "characters/skeleton/attachment_loader.h"
 #include "characters/skeleton/skeleton_data.h"
@@ -192,11 +194,38 @@ nlohmann::json SkeletonChild(const std::string& childName, const std::string& as
                              {"SkeletonType", kind},
                              {"PartsSkinInfos", parts},
                              {"MaterialNull_Is_DrawSkip", true}};
-  return {{"name", childName},
-          {"layer", layer},
-          {"components", nlohmann::json::array({{{"type", "MeshFilter"}},
-                                                {{"type", "MeshRenderer"}},
-                                                {{"type", "SkeletonAnimation"}, {"fields", skeleton}}})}};
+  nlohmann::json components = nlohmann::json::array(
+      {{{"type", "MeshFilter"}}, {{"type", "MeshRenderer"}}, {{"type", "SkeletonAnimation"}, {"fields", skeleton}}});
+  if (kind == "Character") {
+    // The 14 dye parts, each dyed from the body's colour table by the look's picks.
+    static const std::pair<const char*, const char*> kDyeParts[] = {
+        {"Eye", "EYE"},         {"Hair", "HAIR"},        {"Body", "BODY"},        {"CA", "CLOTH"},
+        {"CB", "CLOTH"},        {"Acc1_Zacca", "CLOTH"}, {"Acc1_Zaccb", "CLOTH"}, {"Acc2_Zacca", "CLOTH"},
+        {"Acc2_Zaccb", "CLOTH"}, {"Acc3_Zacca", "CLOTH"}, {"Acc3_Zaccb", "CLOTH"}, {"Acc4_Zacca", "CLOTH"},
+        {"Acc4_Zaccb", "CLOTH"}, {"Hair_Acc", "HAIR"}};
+    nlohmann::json dyes = nlohmann::json::array();
+    for (const auto& [part, colorKind] : kDyeParts)
+      dyes.push_back({{"DyeingPartType", part}, {"ColorKind", colorKind}, {"CompareColor", {1, 1, 1, 1}}});
+    components.push_back({{"type", "QmSkeletonDyeing"}, {"fields", {{"ColorTable", {{"ref", ""}}}, {"DyeingInfoList", dyes}}}});
+  }
+  return {{"name", childName}, {"layer", layer}, {"components", components}};
+}
+
+// The body's colour table: one preset per colour kind, white at the base layer, so a pick dyes
+// the base in its own colour and the first layer a shade darker.
+nlohmann::json ColorTable() {
+  nlohmann::json sets = nlohmann::json::array();
+  for (const char* kind : {"EYE", "HAIR", "BODY", "CLOTH", "LEATHER", "SILK", "METAL"})
+    sets.push_back({{"ColorKind", kind},
+                    {"CalculateLayerKind", "Base"},
+                    {"ColorList", nlohmann::json::array({{{"colorName", "plain"},
+                                                          {"layerColors", nlohmann::json::array({{1, 1, 1, 1},
+                                                                                                 {0.72, 0.72, 0.72, 1},
+                                                                                                 {1, 1, 1, 1},
+                                                                                                 {1, 1, 1, 1},
+                                                                                                 {1, 1, 1, 1},
+                                                                                                 {1, 1, 1, 1}})}}})}});
+  return {{"type", "QmCharColorTable"}, {"fields", {{"ColorSetList", sets}}}};
 }
 
 // One body template from its entry of bodies.json: {"template", "front", "back" (optional),
@@ -213,6 +242,7 @@ std::string BodyTemplate(const nlohmann::json& body) {
        nlohmann::json::array({{{"type", "QmObjectChar"},
                                {"fields", {{"StartAniState", body.value("startAnim", "stand01")}}}}})},
       {"children", children}};
+  if (kind == "Character") root["components"].push_back(ColorTable());
   return root.dump(1);
 }
 
@@ -228,6 +258,8 @@ rt::BundleEntry TextEntry(const std::string& name, const std::string& text, rt::
 // descriptions links those definitions into this program.
 void KeepBodyComponentTypes() {
   static_cast<void>(QmObjectChar::StaticTypeInfo());
+  static_cast<void>(QmCharColorTable::StaticTypeInfo());
+  static_cast<void>(QmSkeletonDyeing::StaticTypeInfo());
   static_cast<void>(QmSpine::SkeletonAnimation::StaticTypeInfo());
   static_cast<void>(rt::MeshFilter::StaticTypeInfo());
   static_cast<void>(rt::MeshRenderer::StaticTypeInfo());

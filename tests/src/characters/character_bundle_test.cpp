@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "characters/look/qm_char_color_table.h"
+#include "characters/look/qm_skeleton_dyeing.h"
 #include "characters/qm_characters.h"
 #include "characters/qm_skeleton_assets.h"
 #include "characters/skeleton/attachments.h"
@@ -167,12 +169,26 @@ TEST_F(CharacterBundleTest, APlayerBodyTemplateMakesABodyWhoseSkeletonsWearTheLo
   // The part table's default skins exist on both skeletons (the back has no face).
   QmCharLookDefault look(eQmCharKind::Player, 100);
   look.isPartsSkin = true;
+  look.isDyeingColor = true;
+  for (QmDyeingPartsInfo& part : look.m_DyeingPartsInfos) part.compareColor = rt::Color(1, 1, 1, 1);
+  look.m_DyeingPartsInfos[static_cast<size_t>(eDyeingPartKind::Hair)] = {
+      false, Quenmar::GameData::Type_ColorKindType::HAIR, rt::Color(0, 0, 1, 1), QmCharColorApply::eApplyKind::Default, 0};
   look.SkinNameDic = std::make_shared<std::map<eSkinPart, std::string>>(std::map<eSkinPart, std::string>{
       {eSkinPart::hair, "hair_girl01"}, {eSkinPart::face, "face_girl01"}, {eSkinPart::clothes, "cloth_girl01"}});
   body->InitObject(look);
   front->SetAnimationName("walk01");  // the state tables are the controller's; not loaded here
   h.Step(3);
   ASSERT_TRUE(front->valid());
+  // The look's dye picks colour the parts through the body's own colour table: the base layer in
+  // the pick, the first layer a shade darker.
+  auto* dyeing = front->GetGameObject()->GetComponent<QmSkeletonDyeing>();
+  ASSERT_NE(dyeing, nullptr);
+  EXPECT_EQ(dyeing->ColorTable.Get(), go->GetComponent<QmCharColorTable>());
+  const std::vector<rt::Color>* hair = dyeing->LayerColors(QmSpine::Attachment::eDyeingType::Hair, "");
+  ASSERT_NE(hair, nullptr);
+  EXPECT_NEAR((*hair)[0].b, 1.0f, 1e-5f);
+  EXPECT_NEAR((*hair)[0].r, 0.0f, 1e-5f);
+  EXPECT_NEAR((*hair)[1].b, 0.72f, 1e-5f);
   // What the worn skins give each slot's setup attachment (animations may key a slot away).
   auto wornSprite = [](SkeletonAnimation* skeleton, const char* slot) -> std::string {
     QmSpine::Skeleton* s = skeleton->skeleton();
