@@ -48,12 +48,16 @@ std::string MainPicture(bool visitedFriend) {
 
 }  // namespace
 
+QmCharacterEdgePointers::QmCharacterEdgePointers(TemplateCopy copy) : copy_(std::move(copy)) {
+  if (!copy_) copy_ = [] { return QmUtil::PrefabToGameObject(kTemplate, eBundleNameType::UI); };
+}
+
 std::shared_ptr<IQmCharacterEdgePointer> QmCharacterEdgePointers::Spawn(QmObjectHandler& handler,
                                                                         const std::string& profileUrl,
                                                                         int32_t otherUserType) {
   QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
   if (!panel) return nullptr;
-  rt::GameObject* go = QmUtil::PrefabToGameObject(kTemplate, eBundleNameType::UI);
+  rt::GameObject* go = copy_();
   if (!go) return nullptr;
   auto* widget = go->GetComponent<QmUICharOuterPosBalloon>();
   if (!widget) {
