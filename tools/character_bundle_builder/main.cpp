@@ -181,7 +181,7 @@ int Stop(const std::string& message) {
 // The skeleton's child object of a body: mesh, renderer and the animated skeleton of `asset`
 // with the parts records of its kind, drawn at one hundredth (the parts are drawn in texels).
 nlohmann::json SkeletonChild(const std::string& childName, const std::string& asset, const std::string& kind,
-                             int layer) {
+                             const std::string& baseSkin, int layer) {
   nlohmann::json parts = nlohmann::json::array();
   static const std::pair<const char*, int> kCharParts[] = {{"attached", 1},   {"hair", 2},       {"face", 3},
                                                            {"clothes", 4},    {"accessory1", 5}, {"accessory2", 6},
@@ -192,6 +192,7 @@ nlohmann::json SkeletonChild(const std::string& childName, const std::string& as
     for (int part = 9; part <= 20; ++part) parts.push_back({{"PartsName", "pet" + std::to_string(part)}, {"PartsKind", part}});
   nlohmann::json skeleton = {{"skeletonDataAsset", {{"asset", asset}, {"bundle", "character"}}},
                              {"SkeletonType", kind},
+                             {"initialSkinName", baseSkin},
                              {"PartsSkinInfos", parts},
                              {"MaterialNull_Is_DrawSkip", true}};
   nlohmann::json components = nlohmann::json::array(
@@ -229,12 +230,14 @@ nlohmann::json ColorTable() {
 }
 
 // One body template from its entry of bodies.json: {"template", "front", "back" (optional),
-// "kind": "Character" or "Pet", "startAnim"}.
+// "kind": "Character" or "Pet", "startAnim", "baseSkin" (worn under the look's part skins)}.
 std::string BodyTemplate(const nlohmann::json& body) {
   constexpr int kCharacterLayer = 10;
   const std::string kind = body.value("kind", "Character");
-  nlohmann::json children = nlohmann::json::array({SkeletonChild("Front", body.at("front"), kind, kCharacterLayer)});
-  if (body.contains("back")) children.push_back(SkeletonChild("Back", body.at("back"), kind, kCharacterLayer));
+  const std::string baseSkin = body.value("baseSkin", "");
+  nlohmann::json children =
+      nlohmann::json::array({SkeletonChild("Front", body.at("front"), kind, baseSkin, kCharacterLayer)});
+  if (body.contains("back")) children.push_back(SkeletonChild("Back", body.at("back"), kind, baseSkin, kCharacterLayer));
   nlohmann::json root = {
       {"name", body.at("template")},
       {"layer", kCharacterLayer},

@@ -218,7 +218,8 @@ TEST_F(CharacterBundleTest, APlayerBodyTemplateMakesABodyWhoseSkeletonsWearTheLo
 }
 
 TEST_F(CharacterBundleTest, EveryBodyOfThePetAndPlayerTablesHasATemplateWithPosingSkeletons) {
-  for (const char* name : {"char_girl01", "char_boy01", "pet_1_e1", "pet_1_e5", "pet_2_e3"}) {
+  for (const char* name : {"char_girl01", "char_boy01", "npcdata_npcobjname_1", "npcdata_npcobjname_5", "pet_1_e1",
+                           "pet_1_e5", "pet_2_e3"}) {
     SCOPED_TRACE(name);
     rt::GameObject* go = Instantiate(name);
     ASSERT_NE(go, nullptr);
@@ -232,6 +233,13 @@ TEST_F(CharacterBundleTest, EveryBodyOfThePetAndPlayerTablesHasATemplateWithPosi
     h.Step(2);
     EXPECT_TRUE(front->valid());
     EXPECT_GT(front->BuildCount(), 0);
+    // NPCs name no part skins: they wear their body's own base skin.
+    if (std::string(name).rfind("npcdata_", 0) == 0) {
+      EXPECT_EQ(front->initialSkinName, "npc_01");
+      auto hair = std::dynamic_pointer_cast<QmSpine::RegionAttachment>(front->skeleton()->GetAttachment("hair", "hair"));
+      ASSERT_TRUE(hair);
+      EXPECT_EQ(hair->SpriteName, "hair_02_base");
+    }
     rt::Object::DestroyImmediate(go);
   }
 }
