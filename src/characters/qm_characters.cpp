@@ -110,8 +110,10 @@ void QmObjectChar::OnSkelAnimEvent(eSkelAnimEvent kind, const std::string& prevS
 
 void QmObjectChar::Start() {
   if (!AllowStartAniState) return;
-  if (QmSkelAnimControl* control = GetSkelAnimControl())
+  if (QmSkelAnimControl* control = GetSkelAnimControl()) {
+    control->SetAttachedSkinAtAniState(StartAniState, StartAttachedSkin);
     control->SetAniState(StartAniState, QmSkelAnimControl::ePlayType::AutoSetting, true, true, {}, true);
+  }
 }
 
 void QmObjectChar::Update() {

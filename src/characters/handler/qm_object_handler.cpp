@@ -421,6 +421,7 @@ void QmObjectHandler::SpawnObject() {
     body->StartAniState = StartAniState;
     body->StartAttachedSkin = StartAttachedSkin;
     if (control) {
+      control->SetAttachedSkinAtAniState(StartAniState, StartAttachedSkin);
       control->SetAniState(StartAniState, ePlayType::AutoSetting, true, true, {}, false);
       control->ignoreSound = HasOption(IgnoreSound);
       control->ignoreEffect = HasOption(IgnoreEffect);
@@ -512,8 +513,10 @@ void QmObjectHandler::SettingStartAnimInfo(const std::string& aniName, const std
   settingState_ = eAnimSettingState::SettingComplete;
   StartAniState = body->StartAniState = aniName;
   StartAttachedSkin = body->StartAttachedSkin = attachedSkin;
-  if (QmSkelAnimControl* control = body->GetSkelAnimControl())
+  if (QmSkelAnimControl* control = body->GetSkelAnimControl()) {
+    control->SetAttachedSkinAtAniState(aniName, attachedSkin);
     control->SetAniState(aniName, static_cast<ePlayType>(playType), true, force, prevAniName, true);
+  }
 }
 
 void QmObjectHandler::SettingVisibleColor(rt::Color color) {
