@@ -16,7 +16,6 @@
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/objects/qm_friend_avatar_manager.h"
 #include "network/qm_net_random.h"
-
 #include "runtime/binding/data_context.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
