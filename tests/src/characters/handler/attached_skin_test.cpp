@@ -61,3 +61,32 @@ TEST_F(AttachedSkinTest, ASpawnedBodyStartsTheHandlersStateWithItsSkinAndAParked
 
 }  // namespace
 }  // namespace attached_skin_test
+
+namespace player_look_test {
+namespace {
+
+class PlayerLookTest : public character_field::CharacterFieldTest {};
+
+// The room's own avatar shows the player's own look: the worn items' skins and the dye parts,
+// both flags on (not only the body id).
+TEST_F(PlayerLookTest, TheOwnAvatarsLookIsThePlayersRecordWithItsPartSkinsAndDyes) {
+  auto hair = std::make_shared<CDEquipItem>();
+  hair->SkinName = "hair_worn";
+  ClientData::MyUser()->Char->AddEquip(eEquip::Hair, hair);
+  Field({"....", "...."});
+  QmObjectHandler* mine = Character({1, 1}, QmObjectHandler::eDisplay::MyChar, true);
+  const ICharLook* look = mine->ObjectLook();
+  ASSERT_NE(look, nullptr);
+  EXPECT_EQ(look->GetCharKind(), eQmCharKind::Player);
+  EXPECT_EQ(look->GetCharID(), 21);
+  EXPECT_TRUE(look->UsePartsSkin());
+  EXPECT_TRUE(look->UseDyeingColor());
+  ASSERT_NE(look->GetSkinName(eSkinPart::hair), nullptr);
+  EXPECT_EQ(*look->GetSkinName(eSkinPart::hair), "hair_worn");
+  // Dressed again, the next look reads the record as it is now.
+  hair->SkinName = "hair_other";
+  EXPECT_EQ(*mine->ObjectLook()->GetSkinName(eSkinPart::hair), "hair_other");
+}
+
+}  // namespace
+}  // namespace player_look_test
