@@ -13,19 +13,18 @@ namespace QmUtil {
 
 void SetCharacterAnim(rt::GameObject* ObjectHandler, eQmCharKind CharKind, int32_t CharId,
                       const std::string& AnimName, const std::string& AttachedSkin) {
-  IQmCharacterHandlers* handlers = QmCharactersPort::Handlers();
-  if (!ObjectHandler || !handlers) return;
+  if (!ObjectHandler) return;
+  IQmCharacterHandlers& handlers = CharacterHandlersSeam().Get();
   const QmCharLookDefault look(CharKind, CharId, 0);
-  handlers->InitCustomObject(ObjectHandler, look, std::string());
-  handlers->SettingStartAnimInfo(ObjectHandler, AnimName, AttachedSkin,
+  handlers.InitCustomObject(ObjectHandler, look, std::string());
+  handlers.SettingStartAnimInfo(ObjectHandler, AnimName, AttachedSkin,
                                  static_cast<int32_t>(QmSkelAnimControl::ePlayType::AutoSetting), false,
                                  std::string());
 }
 
 namespace {
 void ShowFriendLook(rt::GameObject* ObjectHandler, std::shared_ptr<CDChar> look) {
-  if (IQmCharacterHandlers* handlers = QmCharactersPort::Handlers())
-    handlers->SetCustomCharWithID(ObjectHandler, std::move(look));
+  CharacterHandlersSeam().Get().SetCustomCharWithID(ObjectHandler, std::move(look));
 }
 }  // namespace
 

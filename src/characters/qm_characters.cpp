@@ -6,6 +6,7 @@
 #include "characters/skeleton/skeleton_renderer.h"
 #include "characters/titles/qm_character_titles.h"
 #include "context/character/cd_char.h"
+#include "field/grid/qm_field_tile_mgr.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
@@ -14,7 +15,34 @@
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/transform.h"
 
-RT_GLOBAL_RESET(rt::kResetStageUi + 6, "QmCharactersPort", [] { QmCharactersPort::Reset(); })
+namespace {
+
+class NoRoomCharacters final : public IQmRoomCharacters {
+ public:
+  bool SpawnMyRoomChar() override { return false; }
+  void SetOcclusionByUI(bool) override {}
+};
+
+class NoCharacterHandlers final : public IQmCharacterHandlers {
+ public:
+  void InitCustomObject(rt::GameObject*, const ICharLook&, const std::string&) override {}
+};
+
+}  // namespace
+
+rt::Seam<IQmRoomCharacters>& RoomCharactersSeam() {
+  static rt::Seam<IQmRoomCharacters> seam("IQmRoomCharacters", "",
+                                          [] { return std::shared_ptr<IQmRoomCharacters>(std::make_shared<NoRoomCharacters>()); });
+  return seam;
+}
+RT_SEAM_AT_START(RoomCharactersSeam);
+
+rt::Seam<IQmCharacterHandlers>& CharacterHandlersSeam() {
+  static rt::Seam<IQmCharacterHandlers> seam(
+      "IQmCharacterHandlers", "", [] { return std::shared_ptr<IQmCharacterHandlers>(std::make_shared<NoCharacterHandlers>()); });
+  return seam;
+}
+RT_SEAM_AT_START(CharacterHandlersSeam);
 
 RT_ROOT_RECORD(QmObjectChar, RT_FIELD(AllowStartAniState), RT_FIELD(MoveSpeed), RT_FIELD(StartAniState),
                RT_FIELD(StartDirIsLeft), RT_FIELD(StartDirIsFront))
@@ -82,12 +110,26 @@ void QmObjectChar::OnSkelAnimEvent(eSkelAnimEvent kind, const std::string& prevS
 
 void QmObjectChar::Start() {
   if (!AllowStartAniState) return;
-  if (QmSkelAnimControl* control = GetSkelAnimControl())
+  if (QmSkelAnimControl* control = GetSkelAnimControl()) {
+    control->SetAttachedSkinAtAniState(StartAniState, StartAttachedSkin);
     control->SetAniState(StartAniState, QmSkelAnimControl::ePlayType::AutoSetting, true, true, {}, true);
+  }
 }
 
 void QmObjectChar::Update() {
+  SetCurrentRoomLayerKind(GetRoomLayerKind());
   if (control_) control_->UpdateEffectTransform();
+}
+
+QmObjectChar::eLayerKind QmObjectChar::GetRoomLayerKind() const {
+  const QmFieldTileMgr* mgr = MyTileMgr();
+  const QmFieldTileInfo* tile = mgr ? mgr->GetTileInfo(MyCoord()) : nullptr;
+  const int32_t status = tile ? (tile->Status | tile->StatusByArea | tile->StatusByObject) : 0;
+  if (status & Bits(eQmTileStatus::Stair)) return LastLayerKind = eLayerKind::NoSettingChar;
+  if (status & Bits(eQmTileStatus::RoomWallLeft, eQmTileStatus::RoomWallRight)) return LastLayerKind;
+  const eStatus now = CurrentStatus();
+  const bool floor = now == eStatus::Stand || now == eStatus::Move || now == eStatus::FarmingAction;
+  return LastLayerKind = floor ? eLayerKind::Furniture_Floor : eLayerKind::NoSettingChar;
 }
 
 void QmObjectChar::OnEnable() {

@@ -1,7 +1,8 @@
 #pragma once
 // The characters as the game flow and the system windows reach them: the look kinds, the body
-// component, and the room characters' port. The subsystem installs its own port; without one
-// there are no room characters and nothing is hidden by windows.
+// component, and the seams of the room characters and of the handlers windows place. Until the
+// wiring fills them there are no room characters, nothing is hidden by windows and placed
+// handlers keep their bodies.
 
 #include <array>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "context/character/cd_char.h"
 #include "field/depth/qm_field_depth_trigger.h"
 #include "runtime/base/members_decl.h"
+#include "runtime/base/seam.h"
 #include "runtime/engine/component.h"
 
 // The look a body is made from.
@@ -63,6 +65,23 @@ class QmCharLookDefault : public ICharLook {
   std::array<QmDyeingPartsInfo, 14> m_DyeingPartsInfos{};
 };
 
+// A character record's own look (the player's, the visited friend's): its part skins, worn items
+// and dye parts as the record has them now, both flags on.
+class QmCharLookOfChar final : public ICharLook {
+ public:
+  explicit QmCharLookOfChar(std::shared_ptr<CDChar> look) : look_(std::move(look)) {}
+  eQmCharKind GetCharKind() const override { return look_->GetCharKind(); }
+  int32_t GetCharID() const override { return look_->GetCharID(); }
+  const std::string* GetSkinName(eSkinPart part) const override { return look_->GetSkinName(part); }
+  int32_t GetSkinItemID(eSkinPart part) const override { return look_->GetSkinItemID(part); }
+  std::array<QmDyeingPartsInfo, 14> GetDyeingPartsInfos() const override { return look_->GetDyeingPartsInfos(); }
+  bool UseDyeingColor() const override { return true; }
+  bool UsePartsSkin() const override { return true; }
+
+ private:
+  std::shared_ptr<CDChar> look_;
+};
+
 // The body of a character or pet: a field drawable carrying the front and back skeletons (the
 // skeletons of its child objects "Front" and "Back"), the animation controller made on first use,
 // its tints, its sorting orders and its taps.
@@ -90,7 +109,8 @@ class QmObjectChar : public QmFieldDepthTrigger, public ISkelAnimOwner {
   // Tap handlers (none: a player body is not hit by taps).
   std::function<void()> OnClickNPC;
   std::function<void()> OnClickPlayer;
-  eLayerKind LastLayerKind = eLayerKind::Furniture_Floor;
+  // The depth bucket the body last reported (kept while it stands at a wall's foot).
+  mutable eLayerKind LastLayerKind = eLayerKind::Furniture_Floor;
 
   // The controller, made on first use when the body has a skeleton; none without one.
   QmSkelAnimControl* GetSkelAnimControl() override;
@@ -116,6 +136,9 @@ class QmObjectChar : public QmFieldDepthTrigger, public ISkelAnimOwner {
   rt::Color GetSpriteVisibleColor(eVisibleColor kind) const override;
   void SetSpriteVisibleColor(eVisibleColor kind, rt::Color newVisibleColor) override;
   bool IsDynamicObject() const override { return true; }
+  // Sorted with the floor furniture while it stands, walks or farms; unsorted on a stair or in
+  // any other pose; a wall's foot keeps the last answer.
+  eLayerKind GetRoomLayerKind() const override;
   bool RayCast(eQmRayCastKind kind, const rt::Ray& ray, rt::RaycastHit& hitInfo) override;
   bool OnDownObject() override { return true; }
   bool OnReleaseObject(bool isCancel) override;
@@ -179,18 +202,6 @@ class IQmCharacterHandlers {
   virtual void SetCustomCharWithID(rt::GameObject* /*handlerObject*/, std::shared_ptr<CDChar> /*look*/) {}
 };
 
-class QmCharactersPort {
- public:
-  static IQmRoomCharacters* Get() { return port_.get(); }
-  static void Install(std::shared_ptr<IQmRoomCharacters> port) { port_ = std::move(port); }
-  static IQmCharacterHandlers* Handlers() { return handlers_.get(); }
-  static void InstallHandlers(std::shared_ptr<IQmCharacterHandlers> handlers) { handlers_ = std::move(handlers); }
-  static void Reset() {
-    port_.reset();
-    handlers_.reset();
-  }
-
- private:
-  static inline std::shared_ptr<IQmRoomCharacters> port_;
-  static inline std::shared_ptr<IQmCharacterHandlers> handlers_;
-};
+// Filled by the client's wiring from the handler registry.
+rt::Seam<IQmRoomCharacters>& RoomCharactersSeam();
+rt::Seam<IQmCharacterHandlers>& CharacterHandlersSeam();

@@ -60,7 +60,7 @@ void QmFlowUiEvents::OnEvent_PerformanceOption(int32_t prevOption, int32_t newOp
     const bool hidden = isSet(eQmPerformanceOption::FieldObjectHide);
     allowUnRegister(false);
     scene.SetObjectActiveAll(!hidden);
-    if (IQmRoomCharacters* characters = QmCharactersPort::Get()) characters->SetOcclusionByUI(hidden);
+    RoomCharactersSeam().Get().SetOcclusionByUI(hidden);
     scene.SetFieldBalloonActive(!hidden);
     allowUnRegister(true);
     if (!hidden && host) host->StartRoutine(_SettingDepthByOcclutionUI());

@@ -7,6 +7,7 @@
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
+#include "characters/skeleton/skeleton_data_mgr.h"
 #include "context/achievement/cd_achievement.h"
 #include "context/client_data.h"
 #include "context/home/cd_home.h"
@@ -565,7 +566,7 @@ void QmGlobalGameStatusMgr::AddGameServerReConnectTask() {
 bool QmGlobalGameStatusMgr::UsePreLoading() { return QmFlowOptions::Flag("UsePreLoading", false); }
 
 rt::Routine QmGlobalGameStatusMgr::_StartPreLoadingAsync() {
-  // Skeleton data comes with the character bodies; until then there is none to clear.
+  QmSpine::QmSkeletonDataMgr::ClearAll();
   auto listed = [](eBundleNameType kind) {
     std::string name(QmEnum::eBundleNameType_GetName(kind));
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -603,8 +604,8 @@ rt::Routine QmGlobalGameStatusMgr::_WaitPreLoadingAsync() {
     return false;
   };
   while (pending()) co_await rt::NextFrame{};
-  // The user manager's resource caching and the skeleton data's loading come with the
-  // character bodies.
+  // The user manager's resource caching is not built: bodies load their templates when spawned.
+  while (!QmSpine::QmSkeletonDataMgr::IsLoadFinished()) co_await rt::NextFrame{};
 }
 
 rt::Routine QmGlobalGameStatusMgr::_ShaderLoading() {
@@ -672,6 +673,7 @@ bool QmGlobalGameStatusMgr::InitGameComponent() {
 
 void QmGlobalGameStatusMgr::ClearGameComponent() {
   preLoadingAsyncList_.clear();
+  QmSpine::QmSkeletonDataMgr::ClearAll();
   QmPrologueMgr::SafeDestroy();
   if (IsInitComponent) {
     QmGlobalUserMgr::DestroyInstance();

@@ -1,25 +1,35 @@
-// Builds the sample character bundle: draws the body-part sprites of the sample character and
+// Builds the sample character bundles: draws the body-part sprites of the sample character and
 // pet (all made here by code), packs them into the "CharacterSprites" collection, and reads every
 // skeleton of data/characters/ through the skeleton reader over that collection, so a skeleton
-// naming a sprite that is not drawn fails the build. The bundle holds the collection and the
-// checked skeleton files.
+// naming a sprite that is not drawn fails the build. The sample bundle holds the collection and
+// the checked skeleton files; the character bundle the game loads holds them too, with the
+// skeleton asset records and the body templates of data/characters/bodies.json, each compiled
+// here so a template naming an unknown component or field fails the build.
 //
-//   character_bundle_builder --data data/characters --out build/gamedata/char_sample [--png-dir DIR]
+//   character_bundle_builder --data data/characters --out build/gamedata/char_sample
+//                            [--character-out build/gamedata/character] [--png-dir DIR]
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 
+#include "characters/look/qm_char_color_table.h"
+#include "characters/look/qm_skeleton_dyeing.h"
+#include "characters/qm_characters.h"
 #include "characters/skeleton/attachment_loader.h"
 #include "characters/skeleton/skeleton_data.h"
 #include "characters/skeleton/skeleton_json.h"
+#include "characters/skeleton/skeleton_renderer.h"
 #include "characters/skeleton/spine_errors.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/assets/bundle_format.h"
+#include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/texture.h"
+#include "runtime/engine/templates/template_data.h"
 #include "runtime/sprites/collection_asset.h"
 
 namespace {
@@ -168,18 +178,140 @@ int Stop(const std::string& message) {
   return 1;
 }
 
+// The skeleton's child object of a body: mesh, renderer and the animated skeleton of `asset`
+// with the parts records of its kind, drawn at one hundredth (the parts are drawn in texels).
+nlohmann::json SkeletonChild(const std::string& childName, const std::string& asset, const std::string& kind,
+                             const std::string& baseSkin, int layer) {
+  nlohmann::json parts = nlohmann::json::array();
+  static const std::pair<const char*, int> kCharParts[] = {{"attached", 1},   {"hair", 2},       {"face", 3},
+                                                           {"clothes", 4},    {"accessory1", 5}, {"accessory2", 6},
+                                                           {"accessory3", 7}, {"accessory4", 8}};
+  if (kind == "Character")
+    for (const auto& [name, part] : kCharParts) parts.push_back({{"PartsName", name}, {"PartsKind", part}});
+  if (kind == "Pet")
+    for (int part = 9; part <= 20; ++part) parts.push_back({{"PartsName", "pet" + std::to_string(part)}, {"PartsKind", part}});
+  nlohmann::json skeleton = {{"skeletonDataAsset", {{"asset", asset}, {"bundle", "character"}}},
+                             {"SkeletonType", kind},
+                             {"initialSkinName", baseSkin},
+                             {"PartsSkinInfos", parts},
+                             {"MaterialNull_Is_DrawSkip", true}};
+  nlohmann::json components = nlohmann::json::array(
+      {{{"type", "MeshFilter"}}, {{"type", "MeshRenderer"}}, {{"type", "SkeletonAnimation"}, {"fields", skeleton}}});
+  if (kind == "Character") {
+    // The 14 dye parts, each dyed from the body's colour table by the look's picks.
+    static const std::pair<const char*, const char*> kDyeParts[] = {
+        {"Eye", "EYE"},         {"Hair", "HAIR"},        {"Body", "BODY"},        {"CA", "CLOTH"},
+        {"CB", "CLOTH"},        {"Acc1_Zacca", "CLOTH"}, {"Acc1_Zaccb", "CLOTH"}, {"Acc2_Zacca", "CLOTH"},
+        {"Acc2_Zaccb", "CLOTH"}, {"Acc3_Zacca", "CLOTH"}, {"Acc3_Zaccb", "CLOTH"}, {"Acc4_Zacca", "CLOTH"},
+        {"Acc4_Zaccb", "CLOTH"}, {"Hair_Acc", "HAIR"}};
+    nlohmann::json dyes = nlohmann::json::array();
+    for (const auto& [part, colorKind] : kDyeParts)
+      dyes.push_back({{"DyeingPartType", part}, {"ColorKind", colorKind}, {"CompareColor", {1, 1, 1, 1}}});
+    components.push_back({{"type", "QmSkeletonDyeing"}, {"fields", {{"ColorTable", {{"ref", ""}}}, {"DyeingInfoList", dyes}}}});
+  }
+  return {{"name", childName}, {"layer", layer}, {"components", components}};
+}
+
+// The body's colour table: one preset per colour kind, white at the base layer, so a pick dyes
+// the base in its own colour and the first layer a shade darker.
+nlohmann::json ColorTable() {
+  nlohmann::json sets = nlohmann::json::array();
+  for (const char* kind : {"EYE", "HAIR", "BODY", "CLOTH", "LEATHER", "SILK", "METAL"})
+    sets.push_back({{"ColorKind", kind},
+                    {"CalculateLayerKind", "Base"},
+                    {"ColorList", nlohmann::json::array({{{"colorName", "plain"},
+                                                          {"layerColors", nlohmann::json::array({{1, 1, 1, 1},
+                                                                                                 {0.72, 0.72, 0.72, 1},
+                                                                                                 {1, 1, 1, 1},
+                                                                                                 {1, 1, 1, 1},
+                                                                                                 {1, 1, 1, 1},
+                                                                                                 {1, 1, 1, 1}})}}})}});
+  return {{"type", "QmCharColorTable"}, {"fields", {{"ColorSetList", sets}}}};
+}
+
+// One body template from its entry of bodies.json: {"template", "front", "back" (optional),
+// "kind": "Character" or "Pet", "startAnim", "baseSkin" (worn under the look's part skins)}.
+std::string BodyTemplate(const nlohmann::json& body) {
+  constexpr int kCharacterLayer = 10;
+  const std::string kind = body.value("kind", "Character");
+  const std::string baseSkin = body.value("baseSkin", "");
+  nlohmann::json children =
+      nlohmann::json::array({SkeletonChild("Front", body.at("front"), kind, baseSkin, kCharacterLayer)});
+  if (body.contains("back")) children.push_back(SkeletonChild("Back", body.at("back"), kind, baseSkin, kCharacterLayer));
+  nlohmann::json root = {
+      {"name", body.at("template")},
+      {"layer", kCharacterLayer},
+      {"components",
+       nlohmann::json::array({{{"type", "QmObjectChar"},
+                               {"fields", {{"StartAniState", body.value("startAnim", "stand01")}}}}})},
+      {"children", children}};
+  if (kind == "Character") root["components"].push_back(ColorTable());
+  return root.dump(1);
+}
+
+rt::BundleEntry TextEntry(const std::string& name, const std::string& text, rt::AssetKind kind) {
+  rt::BundleEntry entry;
+  entry.name = name;
+  entry.kind = kind;
+  entry.bytes.assign(text.begin(), text.end());
+  return entry;
+}
+
+// The component types a body is made of, registered where they are defined: naming their
+// descriptions links those definitions into this program.
+void KeepBodyComponentTypes() {
+  static_cast<void>(QmObjectChar::StaticTypeInfo());
+  static_cast<void>(QmCharColorTable::StaticTypeInfo());
+  static_cast<void>(QmSkeletonDyeing::StaticTypeInfo());
+  static_cast<void>(QmSpine::SkeletonAnimation::StaticTypeInfo());
+  static_cast<void>(rt::MeshFilter::StaticTypeInfo());
+  static_cast<void>(rt::MeshRenderer::StaticTypeInfo());
+}
+
+// The character bundle's own entries: a record per skeleton asset and the body templates.
+bool CharacterEntries(const std::string& dataDir, std::vector<rt::BundleEntry>* entries) {
+  KeepBodyComponentTypes();
+  rt::FileError readError;
+  const auto text = rt::ReadAllText(dataDir + "/bodies.json", &readError);
+  if (!text) return Fail(readError.message);
+  const nlohmann::json bodies = nlohmann::json::parse(*text, nullptr, false);
+  if (!bodies.is_object() || !bodies.contains("assets") || !bodies.contains("bodies"))
+    return Fail("bodies.json: needs \"assets\" and \"bodies\"");
+  for (const auto& [asset, record] : bodies["assets"].items())
+    entries->push_back(TextEntry(asset + ".skeleton.json", record.dump(1), rt::AssetKind::Text));
+  for (const nlohmann::json& body : bodies["bodies"]) {
+    std::string name, templateText, error;
+    try {
+      name = body.at("template").get<std::string>();
+      templateText = BodyTemplate(body);
+    } catch (const std::exception& e) {
+      return Fail(std::string("bodies.json: ") + e.what());
+    }
+    if (!rt::TemplateData::Compile(name, templateText, nullptr, &error)) return Fail(name + ": " + error);
+    entries->push_back(TextEntry(name, templateText, rt::AssetKind::Template));
+  }
+  std::printf("character_bundle_builder: %zu skeleton assets, %zu bodies\n", bodies["assets"].size(),
+              bodies["bodies"].size());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Draws the sample character's parts, packs them and checks its skeletons"};
-  std::string dataDir, out, pngDir;
+  std::string dataDir, out, characterOut, pngDir;
   cli.add_option("--data", dataDir, "Folder of the skeleton files")->required();
   cli.add_option("--out", out, "Bundle file to write")->required();
+  cli.add_option("--character-out", characterOut, "Also write the game's character bundle here");
   cli.add_option("--png-dir", pngDir, "Also write the collection's texture into this folder");
   CLI11_PARSE(cli, argc, argv);
 
   auto packed = rt::sprites::PackSpriteCollection("CharacterSprites", DrawParts(), 100);
   if (!packed) return Stop("the parts do not fit one texture");
+  // The skeletons are written in texels: the reader scales them by 1 / (invOrthoSize x
+  // halfTargetHeight), 100 texels to a world unit as the field's pictures.
+  packed->collection->halfTargetHeight = 640;
+  packed->collection->invOrthoSize = 0.15625f;
   std::vector<rt::BundleEntry> entries = rt::sprites::SpriteCollectionBundleEntries(*packed);
 
   // The reader cuts attachments from the collection as the game loads it back.
@@ -227,5 +359,9 @@ int main(int argc, char** argv) {
       if (e.name.ends_with(".png")) rt::WriteAllBytes(pngDir + "/" + e.name, e.bytes.data(), e.bytes.size());
   const std::vector<uint8_t> bundle = rt::WriteBundle(entries);
   if (rt::FileError e = rt::WriteAllBytes(out, bundle.data(), bundle.size())) return Stop(e.message);
+  if (characterOut.empty()) return 0;
+  if (!CharacterEntries(dataDir, &entries)) return 1;
+  const std::vector<uint8_t> characters = rt::WriteBundle(entries);
+  if (rt::FileError e = rt::WriteAllBytes(characterOut, characters.data(), characters.size())) return Stop(e.message);
   return 0;
 }

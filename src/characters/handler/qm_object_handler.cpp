@@ -25,7 +25,8 @@
 
 RT_GLOBAL_RESET(rt::kResetStageUi + 6, "QmObjectHandler", [] { QmObjectHandler::ResetRegistry(); })
 
-RT_ROOT_RECORD(QmObjectHandler, RT_FIELD(DisplayNpcID), RT_FIELD(DisplayFieldObjectID), RT_FIELD(DisplayFarmObjectID),
+RT_ENUM_NAMES(QmObjectHandler::eDisplay, QM_OBJECT_HANDLER_DISPLAYS)
+RT_ROOT_RECORD(QmObjectHandler, RT_FIELD(DisplayType), RT_FIELD(DisplayNpcID), RT_FIELD(DisplayFieldObjectID), RT_FIELD(DisplayFarmObjectID),
                RT_FIELD(DisplayPetID), RT_FIELD(DisplayPetEvolutionLv), RT_FIELD(SpawnOption), RT_FIELD(SpawnAtActive),
                RT_FIELD(DespawnAtInActive), RT_FIELD(IsUniqueRoomChar), RT_FIELD(StartDirIsLeft),
                RT_FIELD(StartDirIsFront), RT_FIELD(StartAniState), RT_FIELD(StartAttachedSkin),
@@ -36,14 +37,14 @@ namespace {
 
 using ePlayType = QmSkelAnimControl::ePlayType;
 
-// The player's (or the visited friend's) look as a body look; none until the player is set up.
+// The player's (or the visited friend's) own look; none until the player is set up.
 std::shared_ptr<ICharLook> PlayerLook(bool friendHome) {
   auto data = ClientData::Current();
   CDUser* me = ClientData::MyUser();
   if (!data || !me || !me->IsInit) return nullptr;
   const std::shared_ptr<CDChar>& ch = friendHome ? (data->FriendData ? data->FriendData->Char : nullptr) : me->Char;
   if (!ch) return nullptr;
-  return std::make_shared<QmCharLookDefault>(eQmCharKind::Player, ch->Char_ID());
+  return std::make_shared<QmCharLookOfChar>(ch);
 }
 
 }  // namespace
@@ -420,6 +421,7 @@ void QmObjectHandler::SpawnObject() {
     body->StartAniState = StartAniState;
     body->StartAttachedSkin = StartAttachedSkin;
     if (control) {
+      control->SetAttachedSkinAtAniState(StartAniState, StartAttachedSkin);
       control->SetAniState(StartAniState, ePlayType::AutoSetting, true, true, {}, false);
       control->ignoreSound = HasOption(IgnoreSound);
       control->ignoreEffect = HasOption(IgnoreEffect);
@@ -440,6 +442,9 @@ void QmObjectHandler::SpawnObject() {
   body->SetSpriteDepth(SortingLayerName, SortingOrder);
   if (control) control->SkeletonLateUpdate();
   Titles().OnSpawnEffectBuff();
+  // Each spawn gets a fresh edge pointer (when this kind draws one).
+  Titles().DestroyOuterBallon();
+  Titles().SpawnOuterBallon(Titles().CustomChar_ProfileUrl, 0);
 }
 
 void QmObjectHandler::DespawnObject(bool isSaveObjectId) {
@@ -508,8 +513,10 @@ void QmObjectHandler::SettingStartAnimInfo(const std::string& aniName, const std
   settingState_ = eAnimSettingState::SettingComplete;
   StartAniState = body->StartAniState = aniName;
   StartAttachedSkin = body->StartAttachedSkin = attachedSkin;
-  if (QmSkelAnimControl* control = body->GetSkelAnimControl())
+  if (QmSkelAnimControl* control = body->GetSkelAnimControl()) {
+    control->SetAttachedSkinAtAniState(aniName, attachedSkin);
     control->SetAniState(aniName, static_cast<ePlayType>(playType), true, force, prevAniName, true);
+  }
 }
 
 void QmObjectHandler::SettingVisibleColor(rt::Color color) {

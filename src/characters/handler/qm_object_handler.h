@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
@@ -24,23 +25,14 @@ class QmCharacterTitles;
 class QmObjectChar;
 class QmUISortingOrderSetting;
 
+#define QM_OBJECT_HANDLER_DISPLAYS(X)                                                                     \
+  X(MyChar, 0) X(Friend, 1) X(Npc, 2) X(CloneMyChar, 3) X(CustomCharWithID, 4) X(FieldObject, 5) X(FarmObject, 6) \
+  X(RandomTestChar, 7) X(VisitChar, 8) X(SquareChar, 9) X(Pet, 10) X(GuildChar, 11)
+
 class QmObjectHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmObjectHandler);
-  enum class eDisplay : int32_t {
-    MyChar = 0,
-    Friend = 1,
-    Npc = 2,
-    CloneMyChar = 3,
-    CustomCharWithID = 4,
-    FieldObject = 5,
-    FarmObject = 6,
-    RandomTestChar = 7,
-    VisitChar = 8,
-    SquareChar = 9,
-    Pet = 10,
-    GuildChar = 11,
-  };
+  RT_NESTED_ENUM(eDisplay, int32_t, QM_OBJECT_HANDLER_DISPLAYS);
   enum eOption : int32_t {
     UsePool = 1,
     AttachToChild = 2,

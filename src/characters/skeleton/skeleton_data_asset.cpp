@@ -3,9 +3,16 @@
 #include "characters/skeleton/animation_state.h"
 #include "characters/skeleton/attachment_loader.h"
 #include "runtime/base/global_reset.h"
+#include "runtime/base/members.h"
 #include "runtime/engine/log.h"
+#include "runtime/engine/templates/asset_refs.h"
+#include "runtime/engine/templates/described.h"
 
 namespace QmSpine {
+
+// The mix table and the kind are what a template could set; the data itself comes pre-built.
+RT_ROOT_RECORD(SkeletonDataAsset, RT_FIELD(fromAnimation), RT_FIELD(toAnimation), RT_FIELD(duration),
+               RT_FIELD(defaultMix))
 
 RT_GLOBAL_RESET(rt::kResetStageUi + 6, "QmSkinEffectInfo", [] { QmSkinEffectInfo::LastUniqueKey = 7000; })
 
@@ -14,8 +21,10 @@ void SkeletonDataAsset::GetSkinEffectInfo(const std::string& skinName, std::vect
     if (info.SkinName == skinName) resultInfos.push_back(info);
 }
 
-SkeletonDataAsset::SkeletonDataAsset(std::string n) : name(std::move(n)) {}
+SkeletonDataAsset::SkeletonDataAsset(std::string n) : rt::Object(n), name(std::move(n)) {}
 SkeletonDataAsset::~SkeletonDataAsset() = default;
+
+void SkeletonDataAsset::DestroyNow() { MarkDead(); }
 
 std::shared_ptr<SkeletonData> SkeletonDataAsset::GetSkeletonData(bool quiet) {
   if (!spriteCollection) {
@@ -69,3 +78,5 @@ void SkeletonDataAsset::MakeSplitSkins(SkeletonData& data, const std::string& in
 }
 
 }  // namespace QmSpine
+
+RT_ASSET_KIND(QmSpine::SkeletonDataAsset, "SkeletonDataAsset")

@@ -2,6 +2,7 @@
 // The asset behind every skeleton: the pre-built skeleton data, the sprite collections its
 // attachments are cut from, the mix times between animations, and whether skins are split per
 // part. Every renderer of one asset shares its data, its mix data and its attachment loader.
+// Templates name it as an asset ("SkeletonDataAsset"); the game's resolver makes it.
 
 #include <memory>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "characters/skeleton/skeleton_data.h"
 #include "characters/skeleton/skin_effect_info.h"
+#include "runtime/base/members_decl.h"
+#include "runtime/engine/object.h"
 
 namespace rt::sprites {
 class SpriteCollectionData;
@@ -19,10 +22,11 @@ namespace QmSpine {
 class AnimationStateData;
 class SpriteCollectionAttachmentLoader;
 
-class SkeletonDataAsset {
+class SkeletonDataAsset : public rt::Object {
  public:
+  RT_DESCRIBED(SkeletonDataAsset);
   explicit SkeletonDataAsset(std::string name = "SkeletonDataAsset");
-  ~SkeletonDataAsset();
+  ~SkeletonDataAsset() override;
 
   std::string name;
   std::shared_ptr<rt::sprites::SpriteCollectionData> spriteCollection;
@@ -48,6 +52,9 @@ class SkeletonDataAsset {
   // Appends the effects of that skin.
   void GetSkinEffectInfo(const std::string& skinName, std::vector<QmSkinEffectInfo>& resultInfos) const;
   void MakeSplitSkins(SkeletonData& data, const std::string& initialSkin, const std::vector<std::string>& partSkins);
+
+ protected:
+  void DestroyNow() override;
 
  private:
   std::shared_ptr<AnimationStateData> stateData_;

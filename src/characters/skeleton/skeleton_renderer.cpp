@@ -4,17 +4,45 @@
 #include "characters/skeleton/skeleton.h"
 #include "characters/skeleton/skeleton_data_asset.h"
 #include "characters/skeleton/skeleton_mesh_cache.h"
+#include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/time.h"
 #include "runtime/engine/render/mesh.h"
 #include "runtime/engine/render/renderer.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
 #include "runtime/sprites/sprite_collection.h"
 
 namespace QmSpine {
 
+// What a body template sets on its skeletons; the rest is the renderer's own state.
+RT_ENUM_NAMES(SkeletonRenderer::eSkeleton, QM_SPINE_SKELETON_KINDS)
+RT_ROOT_RECORD(QmPartsSkinInfo, RT_FIELD(PartsName), RT_FIELD(PartsKind), RT_FIELD(CurrentSkinName))
+RT_ROOT_RECORD(SkeletonRenderer, RT_FIELD(skeletonDataAsset), RT_FIELD(initialSkinName), RT_FIELD(SkeletonType),
+               RT_FIELD(PartsSkinInfos), RT_FIELD(zSpacing), RT_FIELD(MaterialNull_Is_DrawSkip), RT_FIELD(TintColor),
+               RT_FIELD(LateUpdateLimitCount))
+RT_COMPONENT(SkeletonRenderer)
+RT_RECORD(SkeletonAnimation, SkeletonRenderer, RT_FIELD(timeScale), RT_FIELD(loop))
+RT_COMPONENT(SkeletonAnimation)
+
 bool SkeletonRenderer::UseLateUpdateLimit = true;
-std::function<bool()> SkeletonRenderer::SkeletonUpdateStopped;
+
+rt::Seam<SkeletonUpdateStopped>& SkeletonUpdateStoppedSeam() {
+  static rt::Seam<SkeletonUpdateStopped> seam("SkeletonUpdateStopped");
+  return seam;
+}
+RT_SEAM_AT_START(SkeletonUpdateStoppedSeam);
+
+namespace {
+
+bool UpdateStopped(eQmSpawnType spawnType) {
+  if (spawnType == eQmSpawnType::UI) return false;
+  const SkeletonUpdateStopped& stopped = SkeletonUpdateStoppedSeam().Get();
+  return stopped && stopped();
+}
+
+}  // namespace
 
 // The renderer's side of the material-user interface, held by shared pointer so that
 // skeletons and collections hold it weakly; it forgets the renderer when that goes.
@@ -170,7 +198,7 @@ void SkeletonRenderer::SetSpriteDepth(const std::string& sortingLayerName, int d
 }
 
 void SkeletonRenderer::LateUpdate() {
-  if (SpawnType != eQmSpawnType::UI && SkeletonUpdateStopped && SkeletonUpdateStopped()) return;
+  if (UpdateStopped(SpawnType)) return;
   if (mIsResetBeforeUpdate) {
     Reset();
     mIsResetBeforeUpdate = false;
@@ -420,7 +448,7 @@ void SkeletonAnimation::UpdateCashingInfo(float deltaTime) {
 
 void SkeletonAnimation::Update(float deltaTime) {
   if (!valid()) return;
-  if (SpawnType != eQmSpawnType::UI && SkeletonUpdateStopped && SkeletonUpdateStopped()) return;
+  if (UpdateStopped(SpawnType)) return;
   const float step = deltaTime * timeScale;
   UpdateCashingInfo(step);
   if (LastTimeScale > 0 || timeScale > 0 || mIsResetAfterUpdate || mIsSetAnimationNameAfterUpdate) {

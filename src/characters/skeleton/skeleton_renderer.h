@@ -12,6 +12,9 @@
 
 #include "characters/skeleton/skeleton_mesh_build.h"
 #include "characters/skeleton/skin_effect_info.h"
+#include "runtime/base/enum_names.h"
+#include "runtime/base/members_decl.h"
+#include "runtime/base/seam.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/engine/render/material.h"
@@ -38,23 +41,32 @@ struct QmSkeletonMeshInfo;
 
 enum class eQmSpawnType { None = 0, Pool = 1, Field = 2, UI = 3 };
 
+// Whether skeletons not spawned for the UI are frozen now (the game's performance option, which
+// full-screen windows raise). Empty: never frozen.
+using SkeletonUpdateStopped = std::function<bool()>;
+rt::Seam<SkeletonUpdateStopped>& SkeletonUpdateStoppedSeam();
+
 // One worn part: the skin wanted and the skin applied at the last skin reset.
 struct QmPartsSkinInfo {
+  RT_DESCRIBED(QmPartsSkinInfo);
   std::string PartsName;
   int PartsKind = 0;  // SkeletonRenderer::eParts
   std::string CurrentSkinName;
   std::string LastSkinName;
 };
 
+#define QM_SPINE_SKELETON_KINDS(X) X(None, 0) X(Character, 1) X(Pet, 2)
+
 class SkeletonRenderer : public rt::Component {
  public:
+  RT_DESCRIBED(SkeletonRenderer);
   enum class eParts : int {
     None = 0, attached = 1, hair = 2, face = 3, clothes = 4, accessory1 = 5, accessory2 = 6, accessory3 = 7,
     accessory4 = 8, PETSKINHEAD = 9, PETSKINHEADACC01 = 10, PETSKINHEADADD01 = 11, PETSKINHEADADD01ACC01 = 12,
     PETSKINHEADADD02 = 13, PETSKINHEADADD02ACC01 = 14, PETSKINBODY = 15, PETSKINBODYACC01 = 16,
     PETSKINBODYADD01 = 17, PETSKINBODYADD01ACC01 = 18, PETSKINBODYADD02 = 19, PETSKINBODYADD02ACC01 = 20
   };
-  enum class eSkeleton : int { None = 0, Character = 1, Pet = 2 };
+  RT_NESTED_ENUM(eSkeleton, int, QM_SPINE_SKELETON_KINDS);
   static const std::vector<eParts> Char_Parts;
   static const std::vector<eParts> Pet_Parts;
   using SkinEffectsHook = std::function<void(SkeletonRenderer&, const std::vector<QmSkinEffectInfo>&)>;
@@ -89,8 +101,6 @@ class SkeletonRenderer : public rt::Component {
   int LateUpdateCheckCount = 0;
   float LastMaxDuration = -3.4028235e38f;
   static bool UseLateUpdateLimit;
-  // Whether skeletons not spawned for the UI are frozen (the game's performance option).
-  static std::function<bool()> SkeletonUpdateStopped;
   // Dye colours of the look and the clipping of an enclosing panel; both may be none.
   ISkeletonDyeing* dyeing = nullptr;
   std::shared_ptr<ISkeletonClipping> clipping;
@@ -163,6 +173,7 @@ class SkeletonRenderer : public rt::Component {
 
 class SkeletonAnimation : public SkeletonRenderer {
  public:
+  RT_DESCRIBED(SkeletonAnimation);
   using Hook = std::function<void(SkeletonAnimation&)>;
   using StateHook = std::function<void(SkeletonAnimation&, AnimationState*)>;
 

@@ -25,6 +25,34 @@ rt::Seam<QmFieldTemplateLoad>& FieldTemplateLoadSeam() {
 RT_SEAM_AT_START(FieldTemplateLoadSeam);
 
 namespace {
+class NoRoomCharacterPlacement final : public IQmRoomCharacterPlacement {
+ public:
+  std::optional<TileCoord> RoomCharCoord() override { return std::nullopt; }
+  void SettingRoomCharHide(int32_t) override {}
+  void SettingRoomCharPosition(int32_t, TileCoord) override {}
+};
+class NoFieldBuildBalloons final : public IQmFieldBuildBalloons {
+ public:
+  void SettingFieldBalloons(const CDField&, int32_t, bool) override {}
+};
+}  // namespace
+
+rt::Seam<IQmRoomCharacterPlacement>& RoomCharacterPlacementSeam() {
+  static rt::Seam<IQmRoomCharacterPlacement> seam(
+      "IQmRoomCharacterPlacement", "",
+      [] { return std::shared_ptr<IQmRoomCharacterPlacement>(std::make_shared<NoRoomCharacterPlacement>()); });
+  return seam;
+}
+RT_SEAM_AT_START(RoomCharacterPlacementSeam);
+
+rt::Seam<IQmFieldBuildBalloons>& FieldBuildBalloonsSeam() {
+  static rt::Seam<IQmFieldBuildBalloons> seam(
+      "IQmFieldBuildBalloons", "", [] { return std::shared_ptr<IQmFieldBuildBalloons>(std::make_shared<NoFieldBuildBalloons>()); });
+  return seam;
+}
+RT_SEAM_AT_START(FieldBuildBalloonsSeam);
+
+namespace {
 bool IsCollectFarm(const CDFieldObject& record) { return record.FarmingKind() == eFarmingKind::CollectFarming; }
 bool InHarvestDirection(const CDFieldObject& record) {
   return (record.ClientStatus() & HarvestFarming_Direction) != 0;
@@ -35,6 +63,9 @@ QmTask_SettingField::QmTask_SettingField(std::shared_ptr<CDField> field, int32_t
                                          std::optional<QmFieldChangeSet> changes, bool editField)
     : SettingOption(options), CurrentField(std::move(field)), isEditField(editField) {
   m_MyTaskAmount = 20000;
+  IQmRoomCharacterPlacement& characters = RoomCharacterPlacementSeam().Get();
+  if (std::optional<TileCoord> tile = characters.RoomCharCoord()) PrevCharCoord = *tile;
+  characters.SettingRoomCharHide(options);
   ObjectManager* registry = ObjectManager::instance();
   if (!registry || !CurrentField) return;
   std::vector<std::shared_ptr<CDFieldObject>> changed;
@@ -205,6 +236,8 @@ rt::Routine QmTask_SettingField::Run(std::shared_ptr<QmTask_SettingField> self, 
   mgr->SettingPathFinder_Walkables(edit);
   if (registry->UseRoomEditMode()) QmRoomGridMaker::InitForField();
   if (t.CollectFarmPosSetting(t.SettingOption)) t.coordDirty_ = true;
+  FieldBuildBalloonsSeam().Get().SettingFieldBalloons(*t.CurrentField, t.SettingOption, t.isEditField);
+  RoomCharacterPlacementSeam().Get().SettingRoomCharPosition(t.SettingOption, t.PrevCharCoord);
   if (!t.AddCollectFarms.empty() || !t.AddNormalItems.empty() || !t.AddPutOnItems.empty() || !t.ResetPutOnItems.empty() ||
       t.coordDirty_ || t.Has(eQmSettingFieldOption::CharIsFirstSet))
     QmFieldDepthChecker::SettingDepth(DepthOption::Background | DepthOption::Field | DepthOption::CalculateLayerKind);

@@ -45,6 +45,25 @@ struct QmFieldChangeSet {
   std::vector<int64_t> removed;
 };
 
+// The room characters as a field build hides and places them (the user manager's rules).
+class IQmRoomCharacterPlacement {
+ public:
+  virtual ~IQmRoomCharacterPlacement() = default;
+  // The tile of the player's room character, when it has a body.
+  virtual std::optional<TileCoord> RoomCharCoord() = 0;
+  virtual void SettingRoomCharHide(int32_t options) = 0;
+  virtual void SettingRoomCharPosition(int32_t options, TileCoord prevCoord) = 0;
+};
+rt::Seam<IQmRoomCharacterPlacement>& RoomCharacterPlacementSeam();
+
+// The balloons a field build refreshes once its objects stand (the balloon panel's kinds).
+class IQmFieldBuildBalloons {
+ public:
+  virtual ~IQmFieldBuildBalloons() = default;
+  virtual void SettingFieldBalloons(const CDField& field, int32_t options, bool isEditField) = 0;
+};
+rt::Seam<IQmFieldBuildBalloons>& FieldBuildBalloonsSeam();
+
 // Loads the template of a field when another one (or none) is shown (the game flow's loader).
 using QmFieldTemplateLoad = std::function<rt::Routine(int32_t fieldId, int32_t options, std::shared_ptr<QmProgressPrint>)>;
 rt::Seam<QmFieldTemplateLoad>& FieldTemplateLoadSeam();
@@ -73,6 +92,8 @@ class QmTask_SettingField : public QmTask_Base {
   std::map<int64_t, rt::Ref<QmPlacementObject>> RemoveCollectFarmDic;
   std::shared_ptr<CDField> CurrentField;
   bool isEditField = false;
+  // The room character's tile when the step was made ((0, 0) without one).
+  TileCoord PrevCharCoord{0, 0};
   // Frames the adds gave up, for the loading screen (tests read it).
   int32_t AddPauses = 0;
 

@@ -82,6 +82,7 @@ class QmFriendAvatarManager : public rt::Component {
 
   // Made once; once destroyed, none again.
   static QmFriendAvatarManager* GET();
+  static bool IsInstancing() { return sInstance != nullptr; }
   static void Reset();
 
   // Every visitor removed at once, then one spawn step queued per recent entry.

@@ -38,7 +38,7 @@ rt::Seam<IQmBalloonPlacedObjects>& BalloonPlacedObjectsSeam() {
 RT_SEAM_AT_START(BalloonPlacedObjectsSeam);
 
 rt::Seam<QmBalloonCraftSpots>& BalloonCraftSpotsSeam() {
-  static rt::Seam<QmBalloonCraftSpots> seam("QmBalloonCraftSpots", "field world", [] {
+  static rt::Seam<QmBalloonCraftSpots> seam("QmBalloonCraftSpots", "", [] {
     return std::make_shared<QmBalloonCraftSpots>([](rt::Object*) { return std::vector<QmBalloonCraftSpot>{}; });
   });
   return seam;

@@ -55,7 +55,7 @@ struct QmBalloonCraftSpot {
   int32_t craftObjItemId = 0;  // 0: the spot crafts nothing during an NPC visit
 };
 using QmBalloonCraftSpots = std::function<std::vector<QmBalloonCraftSpot>(rt::Object* placed)>;
-// The action spots of the field (none until they land: no crafting balloons).
+// The crafting kinds of a placed object's action spots (the wiring reads the field objects).
 rt::Seam<QmBalloonCraftSpots>& BalloonCraftSpotsSeam();
 
 // Which NPCs are out on the field.

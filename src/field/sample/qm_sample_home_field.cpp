@@ -232,6 +232,8 @@ rt::GameObject* Author(const std::shared_ptr<rt::sprites::SpriteCollectionData>&
       {eQmFieldAreaKind::Wall, {0, 18}, {24, 22}, "home_wallpaper"},
       {eQmFieldAreaKind::Wall, {20, 0}, {24, 22}, "home_wallpaper", rightWallShade},
       {eQmFieldAreaKind::Stair, {0, 4}, {1, 9}, nullptr},
+      // Where the avatar comes in when the home is shown afresh.
+      {eQmFieldAreaKind::Door, {0, 16}, {1, 17}, nullptr},
   };
   for (const AreaSpec& spec : homeAreas)
     if (!AddArea(*mgr, spec, zone1->GetTransform(), collection, error)) return nullptr;

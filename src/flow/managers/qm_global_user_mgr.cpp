@@ -4,11 +4,18 @@
 
 #include "assets/qm_asset_bundles_mgr.h"
 #include "assets/qm_load_asset.h"
+#include "characters/actions/qm_character_field_actions.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
 #include "context/hud/cd_hud_display.h"
+#include "field/ai/qm_npc_manager.h"
+#include "field/build/qm_task_setting_field.h"
+#include "field/grid/qm_field_area.h"
+#include "field/grid/qm_field_tile_mgr.h"
+#include "field/objects/qm_friend_avatar_manager.h"
+#include "network/qm_net_random.h"
 #include "runtime/binding/data_context.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
@@ -81,8 +88,7 @@ void QmGlobalUserMgr::SettingContext() {
 }
 
 void QmGlobalUserMgr::SpawnMyCharacter() {
-  IQmRoomCharacters* characters = QmCharactersPort::Get();
-  if (!characters || !characters->SpawnMyRoomChar())
+  if (!RoomCharactersSeam().Get().SpawnMyRoomChar())
     rt::Debug::Log("QmGlobalUserMgr: no room character handler; the player's avatar is not placed");
 }
 
@@ -161,6 +167,83 @@ void QmGlobalUserMgr::DespawnCharacter(QmObjectChar* body) {
   }
   go->BroadcastMessage(rt::PoolMessage::OnDespawned);
   rt::Object::Destroy(go);
+}
+
+namespace {
+
+using Opt = eQmSettingFieldOption;
+bool HasOption(int32_t options, Opt bit) { return (options & static_cast<int32_t>(bit)) != 0; }
+
+void PlayStand(QmObjectHandler& handler) {
+  handler.SettingStartAnimInfo("stand01", "", static_cast<int32_t>(QmSkelAnimControl::ePlayType::AutoSetting), true, "Max");
+}
+
+// A door tile of the field chosen at random; the avatar walks out of the room when there is none.
+void PlaceAtDoor(QmObjectHandler& handler, QmObjectChar& body, QmFieldTileMgr& mgr) {
+  std::vector<QmFieldArea*> doors = mgr.GetAreaList(false, {eQmFieldAreaKind::Door});
+  const std::vector<TileCoord>* tiles = doors.empty() ? nullptr : &doors.front()->Info.GetTileCoords(false, false);
+  if (!tiles || tiles->empty()) {
+    handler.Actions().SetRoomOut(IQmRoomOutSpots::eActionType::RoomOut_Host);
+  } else {
+    const int32_t pick = Quenmar::Network::QmNetRandom::CreateRandomNumber(0, static_cast<int32_t>(tiles->size()));
+    body.SetPositionByTileCoord((*tiles)[static_cast<size_t>(pick)], false);
+  }
+  PlayStand(handler);
+}
+
+void PlaceRoomChar(QmObjectHandler* handler, int32_t options, TileCoord prevCoord) {
+  QmObjectChar* body = handler ? handler->CharObj() : nullptr;
+  if (!body) return;
+  handler->GetGameObject()->SetActive(HasOption(options, Opt::CharIsShow));
+  QmFieldTileMgr* mgr = QmFieldTileMgr::Get();
+  if (!HasOption(options, Opt::CharIsShow) || !mgr) return;
+  const int32_t prevOnly = static_cast<int32_t>(Opt::UsePrevCoord);
+  const int32_t mask = prevOnly | static_cast<int32_t>(Opt::CharIsFirstSet);
+  if ((options & mask) == prevOnly) {
+    TileCoord tile = prevCoord;
+    const QmFieldTileInfo* prev = mgr->GetTileInfo(prevCoord);
+    if (!(prev && prev->IsWalkable(eQmWalkableKind::CharObject)) &&
+        !mgr->GetNearWalkableTileCoord(eQmWalkableKind::CharObject, prevCoord, prevCoord, 0, 10, tile, 0)) {
+      PlaceAtDoor(*handler, *body, *mgr);
+      return;
+    }
+    body->SetPositionByTileCoord(tile, false);
+  } else if (HasOption(options, Opt::CharIsFirstSet)) {
+    PlaceAtDoor(*handler, *body, *mgr);
+    return;
+  }
+  if (HasOption(options, Opt::CharSetStandAni)) PlayStand(*handler);
+}
+
+}  // namespace
+
+void QmGlobalUserMgr::SettingRoomCharHide(int32_t options) {
+  if (!HasOption(options, Opt::CharIsShow)) {
+    if (QmObjectHandler* mine = QmObjectHandler::UniqueRoomCharHandler()) mine->GetGameObject()->SetActive(false);
+    if (QmFriendAvatarManager::IsInstancing()) QmFriendAvatarManager::GET()->DespawnAllImmediate();
+    return;
+  }
+  if (HasOption(options, Opt::FriendVisit) || HasOption(options, Opt::SquareVisit)) {
+    if (QmNPCManager* npcs = QmNPCManager::Instance()) npcs->DespawnEveryNPC();
+    return;
+  }
+  if (QmObjectHandler* friendHandler = QmObjectHandler::UniqueRoomFriendHandler())
+    friendHandler->GetGameObject()->SetActive(false);
+}
+
+void QmGlobalUserMgr::SettingRoomCharPosition(int32_t options, TileCoord prevCoord) {
+  PlaceRoomChar(QmObjectHandler::UniqueRoomCharHandler(), options, prevCoord);
+  QmObjectHandler* friendHandler = QmObjectHandler::UniqueRoomFriendHandler();
+  if (!friendHandler) return;
+  int32_t friendOptions = options;
+  if (HasOption(options, Opt::FriendVisit)) {
+    friendHandler->SpawnObject();
+    friendOptions |= static_cast<int32_t>(Opt::CharIsShow);
+  } else {
+    friendHandler->DespawnObject(false);
+    friendOptions &= ~static_cast<int32_t>(Opt::CharIsShow);
+  }
+  PlaceRoomChar(friendHandler, friendOptions, prevCoord);
 }
 
 void QmGlobalUserMgr::Update() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "field/grid/tile_coord.h"
 #include "foundation/util/qm_mono_singleton.h"
 
 class ClientData;
@@ -40,6 +41,11 @@ class QmGlobalUserMgr : public QmMonoSingleton {
   QmObjectChar* SpawnCharacter(const ICharLook& look, bool usePool);
   // A pooled body goes back to the pool; any other is sent "OnDespawned" and destroyed.
   void DespawnCharacter(QmObjectChar* body);
+  // A field build's room characters (options are eQmSettingFieldOption bits): hidden as the
+  // options say before the build, placed after it (a door tile when set afresh, the previous
+  // tile or the nearest walkable one within 10 when asked, else left where it stands).
+  static void SettingRoomCharHide(int32_t options);
+  static void SettingRoomCharPosition(int32_t options, TileCoord prevCoord);
   // The template name of the look's body (empty: none).
   static std::string CharacterTemplateName(const ICharLook& look);
   rt::SpawnPool* ObjectPool() const { return mObjectPool; }

@@ -22,6 +22,7 @@ RT_GLOBAL_RESET(kQmResetStageFlow, "QmStartLogin::AutoChooseGuest", [] { QmStart
 
 namespace {
 constexpr const char* kSplashPrefab = "Prefabs_UI_Common/UI_Splash";
+constexpr const char* kMyCharHandlerPrefab = "Prefabs/Char/MyChar_Handler";
 }  // namespace
 
 QmStartBase* QmStartBase::CurrentStart() { return mWeakCurrentStart.Get(); }
@@ -189,6 +190,10 @@ void QmStartBase::RegisterScenes() {
   });
   rt::SceneManager::RegisterScene("MainRoom", [](rt::Scene) {
     QmMakeFieldCamera();
+    // The player's own avatar in the room: its handler; the play start spawns its body and the
+    // field build places it.
+    if (!QmUtil::PrefabToGameObject(kMyCharHandlerPrefab))
+      rt::Debug::LogWarning(std::string("QmStartRoom: no room character at ") + kMyCharHandlerPrefab);
     rt::GameObject::Create("QmStartRoom")->AddComponent<QmStartRoom>();
   });
   rt::SceneManager::RegisterScene("MainPlatform", [](rt::Scene) {

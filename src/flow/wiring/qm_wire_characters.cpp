@@ -5,12 +5,17 @@
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
+#include "characters/qm_skeleton_assets.h"
+#include "characters/skeleton/skeleton_renderer.h"
 #include "characters/sprites/qm_tk2d_collection_links.h"
 #include "characters/sprites/qm_tk2d_material_info.h"
 #include "characters/sprites/qm_tk2d_material_services.h"
 #include "context/character/cd_char.h"
+#include "field/build/qm_task_setting_field.h"
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"
+#include "foundation/util/qm_template_assets.h"
+#include "foundation/util/qm_util_state.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 #include "ui/shared/atlas/qm_ui_atlas_material_mgr.h"
@@ -56,6 +61,21 @@ class HandlerRoomCharacters final : public IQmRoomCharacters {
   void SetOcclusionByUI(bool occlusion) override { QmObjectHandler::SetOcclusionByUI(occlusion); }
 };
 
+// A field build hides and places the room characters by the user manager's rules.
+class UserMgrRoomCharacterPlacement final : public IQmRoomCharacterPlacement {
+ public:
+  std::optional<TileCoord> RoomCharCoord() override {
+    QmObjectHandler* mine = QmObjectHandler::UniqueRoomCharHandler();
+    QmObjectChar* body = mine ? mine->CharObj() : nullptr;
+    if (!body) return std::nullopt;
+    return body->MyCoord();
+  }
+  void SettingRoomCharHide(int32_t options) override { QmGlobalUserMgr::SettingRoomCharHide(options); }
+  void SettingRoomCharPosition(int32_t options, TileCoord prevCoord) override {
+    QmGlobalUserMgr::SettingRoomCharPosition(options, prevCoord);
+  }
+};
+
 // Windows reach the handler on the object they place.
 class ObjectHandlers final : public IQmCharacterHandlers {
  public:
@@ -89,8 +109,8 @@ void QmWireCharacters() {
   QmTk2dMaterialInfo::InstallAsLinkRecord();
   rt::sprites::SpriteCollectionData::SetMaterialProvider(std::make_shared<QmTk2dSpriteCollectionLinks>());
   CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(std::make_shared<UserMgrCharacterBodies>()));
-  QmCharactersPort::Install(std::make_shared<HandlerRoomCharacters>());
-  QmCharactersPort::InstallHandlers(std::make_shared<ObjectHandlers>());
+  RoomCharactersSeam().Install(std::shared_ptr<IQmRoomCharacters>(std::make_shared<HandlerRoomCharacters>()));
+  CharacterHandlersSeam().Install(std::shared_ptr<IQmCharacterHandlers>(std::make_shared<ObjectHandlers>()));
   // The cheat console rebuilds the player's avatars when it closes.
   UIInitMyCharObjectsSeam().Install(std::function<void()>([] {
     QmObjectHandler::InitObjectAll(QmObjectHandler::eDisplay::MyChar);
@@ -104,4 +124,12 @@ void QmWireCharacters() {
     return true;
   }));
   AtlasMaterialsSeam().Install(std::shared_ptr<IQmAtlasMaterials>(std::make_shared<UiAtlasMaterials>()));
+  // Body templates name their skeleton data as assets.
+  QmTemplateAssets::AssetMakerSeam().Install(QmTemplateAssets::AssetMaker(&QmSkeletonAssets::Make));
+  // Full-screen windows that raise the option freeze the field's skeletons.
+  QmSpine::SkeletonUpdateStoppedSeam().Install(QmSpine::SkeletonUpdateStopped([] {
+    return (static_cast<int>(QmUtil::PerformanceOption) & static_cast<int>(eQmPerformanceOption::SkeletonUpdateStop)) != 0;
+  }));
+  RoomCharacterPlacementSeam().Install(
+      std::shared_ptr<IQmRoomCharacterPlacement>(std::make_shared<UserMgrRoomCharacterPlacement>()));
 }

@@ -13,12 +13,16 @@
 #include "field/ai/qm_pet_ai_ctrl.h"
 #include "field/ai/qm_pet_manager.h"
 #include "field/ai/qm_pet_neighbours.h"
+#include "field/build/qm_task_setting_field.h"
 #include "field/grid/qm_field_path_finder.h"
+#include "field/objects/qm_field_object.h"
 #include "field/objects/qm_friend_avatar_manager.h"
+#include "field/overlay/qm_character_edge_pointers.h"
 #include "field/overlay/qm_home_balloon_sources.h"
 #include "field/overlay/qm_home_balloons.h"
 #include "field/overlay/qm_ui_panel_field_balloon.h"
 #include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "field/spots/qm_field_action_ctrl.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/items/animation_rules.h"
 #include "gamedata/world/balloon_icon_type.h"
@@ -168,6 +172,21 @@ class MyPetField final : public IQmPetField {
   void RefreshPetWindows() override {}
 };
 
+// A field build refreshes the home's object balloons once its objects stand: in edit form in the
+// edit mode, in visitor form on a friend's visit.
+class PanelFieldBuildBalloons final : public IQmFieldBuildBalloons {
+ public:
+  void SettingFieldBalloons(const CDField& field, int32_t options, bool isEditField) override {
+    QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+    if (!panel) return;
+    auto has = [options](eQmSettingFieldOption bit) { return (options & static_cast<int32_t>(bit)) != 0; };
+    const bool edit = has(eQmSettingFieldOption::IsEditMode);
+    const bool friendVisit = has(eQmSettingFieldOption::FriendVisit);
+    QmHomeBalloons(*panel).SettingFieldBalloons(&field, edit || friendVisit, edit, friendVisit,
+                                                has(eQmSettingFieldOption::IsNpcFriendVisit), isEditField);
+  }
+};
+
 }  // namespace
 
 void QmWireFieldAI() {
@@ -197,4 +216,16 @@ void QmWireFieldAI() {
     if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get()) QmHomeBalloons(*panel).UpdateSummonNPCBalloon();
   }));
   PetFieldSeam().Install(std::make_shared<MyPetField>());
+  FieldBuildBalloonsSeam().Install(std::shared_ptr<IQmFieldBuildBalloons>(std::make_shared<PanelFieldBuildBalloons>()));
+  // Crafting balloons read the craft kind of each action spot of the placed object.
+  BalloonCraftSpotsSeam().Install(QmBalloonCraftSpots([](rt::Object* placed) {
+    std::vector<QmBalloonCraftSpot> spots;
+    auto* object = dynamic_cast<QmFieldObject*>(placed);
+    if (!rt::IsAlive(object)) return spots;
+    for (const rt::Ref<QmFieldActionCtrl>& ref : object->ActionCtrls())
+      if (const QmFieldActionCtrl* spot = ref.Get()) spots.push_back({spot->CraftingType, spot->CraftObjItemId});
+    return spots;
+  }));
+  // Characters off screen show their pointer at the edge, under the balloon panel.
+  CharacterEdgePointersSeam().Install(std::shared_ptr<IQmCharacterEdgePointers>(std::make_shared<QmCharacterEdgePointers>()));
 }

@@ -24,6 +24,7 @@ std::map<std::string, std::shared_ptr<rt::Object>>& Cache() {
 
 std::string DefaultBundle(std::string_view kind) {
   if (kind == "UIAtlas") return "sp_ui";
+  if (kind == "SkeletonDataAsset") return "Character";
   if (kind == "AudioClip") return "AudioClip";
   if (kind == "Texture2D") return "Sprites_nonAtlas";
   if (kind == "Material") return "raw_Atlas";
@@ -87,7 +88,8 @@ std::shared_ptr<rt::Object> Load(std::string_view kind, const std::string& name,
     material->SetMainTexture(std::move(texture));
     return material;
   }
-  return nullptr;
+  const AssetMaker& maker = AssetMakerSeam().Get();
+  return maker ? maker(kind, name, bundle) : nullptr;
 }
 
 [[maybe_unused]] const bool gInstalled = (Install(), true);
@@ -95,6 +97,12 @@ std::shared_ptr<rt::Object> Load(std::string_view kind, const std::string& name,
 }  // namespace
 
 void Install() { rt::SetTemplateAssetResolver(&Resolve); }
+
+rt::Seam<AssetMaker>& AssetMakerSeam() {
+  static rt::Seam<AssetMaker> seam("QmTemplateAssets::AssetMaker");
+  return seam;
+}
+RT_SEAM_AT_START(AssetMakerSeam);
 
 std::shared_ptr<rt::Object> Resolve(const rt::AssetRequest& request) {
   if (request.name.empty()) return nullptr;

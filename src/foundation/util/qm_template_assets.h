@@ -11,8 +11,15 @@
 //   Texture2D  "<name>" or "<name>.png", PNG or JPEG (Sprites_nonAtlas)
 //   Material   a material around the picture "<name>" or "<name>.png" (raw_Atlas)
 //   SpriteCollection  "<name>.collection.json" with "<name>.0.png", ... (the named bundle)
+//   any other kind    made by the subsystem that owns it (AssetMakerSeam: skeleton data, by
+//                     the characters)
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/base/seam.h"
 
 namespace rt {
 class Object;
@@ -20,6 +27,12 @@ struct AssetRequest;
 }  // namespace rt
 
 namespace QmTemplateAssets {
+
+// Makes an asset of a kind this resolver does not read itself (kind, name, bundle kind); none
+// when it cannot. Filled by the client's wiring.
+using AssetMaker = std::function<std::shared_ptr<rt::Object>(std::string_view kind, const std::string& name,
+                                                             const std::string& bundle)>;
+rt::Seam<AssetMaker>& AssetMakerSeam();
 
 // Makes this the engine's resolver (again, after a test installed its own).
 void Install();

@@ -325,9 +325,8 @@ void QmUIWindowAccountCreate::OnClickRandomSelect() {
 }
 
 void QmUIWindowAccountCreate::ApplyAvatarLook() {
-  IQmCharacterHandlers* handlers = QmCharactersPort::Handlers();
-  if (!handlers) return;
+  IQmCharacterHandlers& handlers = CharacterHandlersSeam().Get();
   const QmCharLookDefault look(eQmCharKind::Player, Look().Char_ID());
   for (const rt::Ref<rt::GameObject>& handler : {CharHandler, CharHandlerComplete})
-    if (handler) handlers->InitCustomObject(handler.Get(), look, "stand01");
+    if (handler) handlers.InitCustomObject(handler.Get(), look, "stand01");
 }

@@ -478,12 +478,11 @@ void QmUIWindowCharCheatViewer::UpdateCharacterEquip() {
   m_equip->SetIsEquipAcc2(has(eEquip::Accessory2));
   m_equip->SetIsEquipAcc3(has(eEquip::Accessory3));
   m_equip->SetIsEquipAcc4(has(eEquip::Accessory4));
-  IQmCharacterHandlers* handlers = QmCharactersPort::Handlers();
-  if (!handlers) return;
+  IQmCharacterHandlers& handlers = CharacterHandlersSeam().Get();
   const QmCharLookDefault look(eQmCharKind::Player, Body());
   const bool equipped = !m_equip->EquipItems.empty();
-  if (m_charFrontObj) handlers->InitCustomObject(m_charFrontObj.Get(), look, equipped ? "change_cloth01" : "idle01");
-  if (m_charBackObj) handlers->InitCustomObject(m_charBackObj.Get(), look, "idle01");
+  if (m_charFrontObj) handlers.InitCustomObject(m_charFrontObj.Get(), look, equipped ? "change_cloth01" : "idle01");
+  if (m_charBackObj) handlers.InitCustomObject(m_charBackObj.Get(), look, "idle01");
 }
 
 void QmUIWindowCharCheatViewer::SetDefaultChar(int32_t charId) {

@@ -44,8 +44,8 @@ struct RecordingHandlers : IQmCharacterHandlers {
 
 class CharacterUtilTest : public ::testing::Test {
  protected:
-  void SetUp() override { QmCharactersPort::InstallHandlers(handlers); }
-  void TearDown() override { QmCharactersPort::Reset(); }
+  void SetUp() override { CharacterHandlersSeam().Install(std::shared_ptr<IQmCharacterHandlers>(handlers)); }
+  void TearDown() override { CharacterHandlersSeam().Reset(); }
   std::shared_ptr<RecordingHandlers> handlers = std::make_shared<RecordingHandlers>();
   testing_support::EngineHarness harness;
   rt::GameObject* object = rt::GameObject::Create("Handler");
@@ -66,8 +66,9 @@ TEST_F(CharacterUtilTest, ADefaultLookPlaysItsAnimationWithTheSkinSettingItselfU
   handlers->calls.clear();
   QmUtil::SetCharacterAnim(nullptr, eQmCharKind::Npc, 905, "wave01", "");
   EXPECT_TRUE(handlers->calls.empty()) << "no handler object";
-  QmCharactersPort::Reset();
+  CharacterHandlersSeam().Reset();
   QmUtil::SetCharacterAnim(object, eQmCharKind::Npc, 905, "wave01", "");  // no handlers: nothing
+  EXPECT_TRUE(handlers->calls.empty());
 }
 
 TEST_F(CharacterUtilTest, AFriendsLookComesFromTheProfileOrTheLocalRecord) {

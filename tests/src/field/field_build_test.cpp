@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "context/home/cd_field.h"
 #include "field/build/qm_task_setting_field.h"
 #include "field_placement_fixture.h"
@@ -120,6 +125,41 @@ TEST_F(FieldBuildTest, ACollectFarmThatIsNotCompleteWaitsAtTheFarCorner) {
   EXPECT_EQ(registry_->GetFurnitureByClientKey(1)->MyCoord(), TileCoord(9, 9));
   EXPECT_NE(spot->ClientStatus() & CollectFarm_Need_PosSetting, 0);  // still waiting
   EXPECT_EQ(harvested->baseTileCoord_X, 3);  // a harvest in progress is left alone
+}
+
+// What the build asks of the room characters and the balloons, in the order it asks.
+class RecordingBuildHooks final : public IQmRoomCharacterPlacement, public IQmFieldBuildBalloons {
+ public:
+  std::optional<TileCoord> RoomCharCoord() override {
+    calls.push_back("coord");
+    return TileCoord{4, 5};
+  }
+  void SettingRoomCharHide(int32_t options) override { calls.push_back("hide " + std::to_string(options)); }
+  void SettingRoomCharPosition(int32_t options, TileCoord prev) override {
+    calls.push_back("place " + std::to_string(options) + " at " + std::to_string(prev.x) + "," + std::to_string(prev.y) +
+                    " with " + std::to_string(objectsWhenPlaced()));
+  }
+  void SettingFieldBalloons(const CDField& field, int32_t options, bool isEditField) override {
+    calls.push_back("balloons " + std::to_string(field.FieldObjectDic.Count()) + " " + std::to_string(options) +
+                    (isEditField ? " edit" : ""));
+  }
+  std::function<int()> objectsWhenPlaced;
+  std::vector<std::string> calls;
+};
+
+TEST_F(FieldBuildTest, TheBuildHidesTheRoomCharactersFirstAndPlacesThemAfterTheBalloonsOnceObjectsStand) {
+  auto hooks = std::make_shared<RecordingBuildHooks>();
+  hooks->objectsWhenPlaced = [this] { return registry_->Count(); };
+  RoomCharacterPlacementSeam().Install(std::shared_ptr<IQmRoomCharacterPlacement>(hooks));
+  FieldBuildBalloonsSeam().Install(std::shared_ptr<IQmFieldBuildBalloons>(hooks));
+  Put(101, 1, 11, {1, 1});
+  Put(100, 2, 12, {6, 6});
+  auto task = std::make_shared<QmTask_SettingField>(field_record_, 195, std::nullopt, false);
+  EXPECT_EQ(task->PrevCharCoord, (TileCoord{4, 5}));
+  EXPECT_EQ(hooks->calls, (std::vector<std::string>{"coord", "hide 195"}));
+  registry_->StartRoutine(task->_DoTask(nullptr));
+  harness_.Step(15);
+  EXPECT_EQ(hooks->calls, (std::vector<std::string>{"coord", "hide 195", "balloons 2 195", "place 195 at 4,5 with 2"}));
 }
 
 TEST_F(FieldBuildTest, TheEditModeRebuildAsksForItsOptions) {

@@ -122,7 +122,7 @@ TEST_F(FieldTemplateTest, TheWrittenHomeLoadsBackAsAuthored) {
     ASSERT_EQ(loaded->TileInfos[i].Status, authored->TileInfos[i].Status) << i;
   // Every area with its kind, corners, zone and picture; the grid's records carry their own tiles.
   EXPECT_EQ(Areas(*loaded), Areas(*authored));
-  EXPECT_EQ(Areas(*loaded).size(), 6u);
+  EXPECT_EQ(Areas(*loaded).size(), 7u);
   EXPECT_EQ(loaded->GetTileInfo({-2, -12})->coordinate, TileCoord(-2, -12));
   // Zones by id with their preset, the lock group's condition, the zoom and the scroll markers.
   ASSERT_EQ(loaded->FieldZones().size(), 2u);
@@ -242,7 +242,7 @@ TEST_F(FieldTemplateTest, TheBuiltFieldBundleHoldsTheSampleHome) {
   QmFieldTileMgr* mgr = loaded_->GetComponent<QmFieldTileMgr>();
   ASSERT_NE(mgr, nullptr);
   EXPECT_EQ(mgr->FieldID, QmSampleHome::kFieldId);
-  EXPECT_EQ(mgr->FieldAreas().size(), 6u);
+  EXPECT_EQ(mgr->FieldAreas().size(), 7u);
   EXPECT_EQ(mgr->FieldZones().size(), 2u);
   EXPECT_EQ(mgr->FieldAreas().front()->FieldSprite->Collection(), built);
 }

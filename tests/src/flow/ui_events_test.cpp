@@ -86,7 +86,7 @@ TEST_F(FlowUiEventsTest, PerformanceOptionsSwitchOnlyWhatChangedAndTheDepthFollo
   testing_support::EngineHarness harness;
   std::vector<std::string> calls;
   FlowFieldSceneSeam().Install(std::make_shared<RecordingFieldScene>(&calls));
-  QmCharactersPort::Install(std::make_shared<RecordingCharacters>(&calls));
+  RoomCharactersSeam().Install(std::shared_ptr<IQmRoomCharacters>(std::make_shared<RecordingCharacters>(&calls)));
   rt::GameObject* go = rt::GameObject::Create("host");
   auto* host = go->AddComponent<Host>();
   auto connections = QmFlowUiEvents::Subscribe([] { return true; }, host);
@@ -123,7 +123,7 @@ TEST_F(FlowUiEventsTest, PerformanceOptionsSwitchOnlyWhatChangedAndTheDepthFollo
   calls.clear();
   QmUIMode::Init(eQmUIMode::Room);
   EXPECT_TRUE(calls.empty());
-  QmCharactersPort::Reset();
+  RoomCharactersSeam().Reset();
   QmFlowPorts::Reset();
   rt::Object::DestroyImmediate(go);
 }

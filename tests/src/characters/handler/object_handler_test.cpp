@@ -323,8 +323,8 @@ TEST_F(ObjectHandlerTest, EveryDisplayTypeSpawnsAndReturnsItsBody) {
 TEST_F(ObjectHandlerTest, WindowsReachTheHandlerOnTheObjectTheyPlace) {
   QmWireCharacters();
   CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(bodies));
-  IQmCharacterHandlers* handlers = QmCharactersPort::Handlers();
-  ASSERT_NE(handlers, nullptr);
+  ASSERT_TRUE(CharacterHandlersSeam().Has());
+  IQmCharacterHandlers* handlers = &CharacterHandlersSeam().Get();
   QmObjectHandler* hd = Live(eDisplay::CloneMyChar);
   auto look = std::make_shared<CDChar>();
   look->SetChar_ID(5);
@@ -362,9 +362,9 @@ TEST_F(ObjectHandlerTest, WindowsReachTheHandlerOnTheObjectTheyPlace) {
   ASSERT_NE(clone->CharObj(), nullptr);
   EXPECT_EQ(clone->CharObj()->Char_ID, 8);
 
-  // The room's own avatar spawns through the port; without one there is none.
-  ASSERT_NE(QmCharactersPort::Get(), nullptr);
-  EXPECT_FALSE(QmCharactersPort::Get()->SpawnMyRoomChar());
+  // The room's own avatar spawns through the wired seam; without its handler there is none.
+  ASSERT_TRUE(RoomCharactersSeam().Has());
+  EXPECT_FALSE(RoomCharactersSeam().Get().SpawnMyRoomChar());
 }
 
 }  // namespace

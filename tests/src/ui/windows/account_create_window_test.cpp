@@ -224,7 +224,7 @@ struct RecordingHandlers : IQmCharacterHandlers {
 TEST_F(AccountCreateWindowTest, PartListsFollowTheBodyABodyTypeBringsItsDefaultsAndRandomKeepsTheBody) {
   LoadParts();
   auto handlers = std::make_shared<RecordingHandlers>();
-  QmCharactersPort::InstallHandlers(handlers);
+  CharacterHandlersSeam().Install(std::shared_ptr<IQmCharacterHandlers>(handlers));
   window->CharHandler = rt::Ref<rt::GameObject>(Child("InputName"));
   CDAccountCreate& look = window->Look();
   look.SetChar_ID(100);
@@ -266,7 +266,7 @@ TEST_F(AccountCreateWindowTest, PartListsFollowTheBodyABodyTypeBringsItsDefaults
     EXPECT_EQ(look.FaceSkinDataID(), 41);
     EXPECT_EQ(look.ClothSkinDataID(), 21);
   }
-  QmCharactersPort::Reset();
+  CharacterHandlersSeam().Reset();
   Quenmar::GameData::DBC_CharPartData::Clear();
   Quenmar::GameData::DBC_CharData::Clear();
 }

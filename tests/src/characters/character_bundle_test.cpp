@@ -1,0 +1,271 @@
+// The game's character bundle: skeleton assets made from their records, and the body templates
+// that name them, instantiated into bodies whose skeletons wear the look's skins and pose.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "characters/look/qm_char_color_table.h"
+#include "characters/look/qm_skeleton_dyeing.h"
+#include "characters/qm_characters.h"
+#include "characters/qm_skeleton_assets.h"
+#include "characters/skeleton/attachments.h"
+#include "characters/skeleton/skeleton.h"
+#include "characters/skeleton/skeleton_data_asset.h"
+#include "characters/skeleton/skeleton_renderer.h"
+#include "engine_harness.h"
+#include "foundation/util/qm_template_assets.h"
+#include "runtime/base/global_reset.h"
+#include "runtime/engine/assets/asset.h"
+#include "runtime/engine/assets/asset_bundle.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/render/mesh.h"
+#include "runtime/engine/render/renderer.h"
+#include "runtime/engine/templates/asset_refs.h"
+#include "runtime/engine/templates/template_data.h"
+#include "runtime/engine/transform.h"
+#include "runtime/sprites/collection_asset.h"
+
+namespace character_bundle_test {
+namespace {
+
+using QmSpine::SkeletonAnimation;
+using QmSpine::SkeletonDataAsset;
+using QmSpine::SkeletonRenderer;
+
+class CharacterBundleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/character", &error);
+    ASSERT_TRUE(bundle) << error;
+    collection = rt::sprites::LoadSpriteCollection(*bundle, "CharacterSprites", &error);
+    ASSERT_TRUE(collection) << error;
+    // Templates resolve their skeleton assets and collections from this bundle.
+    rt::SetTemplateAssetResolver([this](const rt::AssetRequest& request) -> std::shared_ptr<rt::Object> {
+      requests.push_back(std::string(request.kind) + "|" + std::string(request.bundle) + "|" + std::string(request.name));
+      if (request.kind == QmSkeletonAssets::kAssetKind) return QmSkeletonAssets::Load(std::string(request.name), Sources());
+      return nullptr;
+    });
+  }
+  void TearDown() override {
+    rt::ResetGlobalState();
+    QmTemplateAssets::Install();
+  }
+
+  // The bundle's files, with `records` standing in for (or adding) skeleton records.
+  QmSkeletonAssets::Sources Sources() {
+    QmSkeletonAssets::Sources from;
+    from.text = [this](const std::string& file) -> std::shared_ptr<rt::TextAsset> {
+      if (auto it = records.find(file); it != records.end())
+        return std::make_shared<rt::TextAsset>(file, std::vector<uint8_t>(it->second.begin(), it->second.end()));
+      return std::dynamic_pointer_cast<rt::TextAsset>(bundle->LoadAsset(file));
+    };
+    from.collection = [this](const std::string& name) { return name == "CharacterSprites" ? collection : nullptr; };
+    return from;
+  }
+
+  rt::GameObject* Instantiate(const std::string& name) {
+    auto prefab = std::dynamic_pointer_cast<rt::TemplateAsset>(bundle->LoadAsset(name));
+    EXPECT_TRUE(prefab) << name << ": " << rt::TemplateData::LastError();
+    return prefab ? prefab->Instantiate() : nullptr;
+  }
+
+  static SkeletonAnimation* SkeletonOn(rt::GameObject* body, const char* child) {
+    rt::Transform* t = body->GetTransform()->Find(child);
+    return t ? t->GetGameObject()->GetComponent<SkeletonAnimation>() : nullptr;
+  }
+
+  testing_support::EngineHarness h;
+  std::shared_ptr<rt::AssetBundle> bundle;
+  std::shared_ptr<rt::sprites::SpriteCollectionData> collection;
+  std::map<std::string, std::string> records;
+  std::vector<std::string> requests;
+};
+
+TEST_F(CharacterBundleTest, EverySkeletonAssetOfTheBundleReadsOverTheCollectionAtTheFieldsScale) {
+  const struct {
+    const char* name;
+    std::vector<const char*> animations;
+  } cases[] = {
+      {"Char_Front", {"stand01", "idle01", "walk01", "sitchairstart01", "sitchairstand01"}},
+      {"Char_Back", {"stand01", "walk01"}},
+      {"Pet_Sample", {"Pet_stand01", "Pet_walk01"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::shared_ptr<SkeletonDataAsset> asset = QmSkeletonAssets::Load(c.name, Sources());
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->Name(), c.name);
+    EXPECT_EQ(asset->spriteCollection, collection);
+    EXPECT_FLOAT_EQ(asset->defaultMix, 0.1f);
+    ASSERT_TRUE(asset->GetSkeletonData(true));
+    for (const char* animation : c.animations) EXPECT_TRUE(asset->skeletonData->FindAnimation(animation)) << animation;
+  }
+  // Written in texels, read at 100 texels a unit: the head (28 texels) is 0.28 units wide.
+  auto front = QmSkeletonAssets::Load("Char_Front", Sources());
+  ASSERT_TRUE(front);
+  auto head = std::dynamic_pointer_cast<QmSpine::RegionAttachment>(
+      front->skeletonData->defaultSkin->GetAttachment(front->skeletonData->FindSlotIndex("head"), "head"));
+  ASSERT_TRUE(head);
+  EXPECT_NEAR(head->width, 0.28f, 1e-5f);
+}
+
+TEST_F(CharacterBundleTest, ARecordsMixesReachTheAnimationStateAndBadRecordsGiveNoAsset) {
+  records["Mixed.skeleton.json"] = R"({"skeleton": "Char_Front.json", "spriteCollection": "CharacterSprites",
+    "defaultMix": 0.05, "mixes": [{"from": "walk01", "to": "stand01", "duration": 0.3}]})";
+  auto mixed = QmSkeletonAssets::Load("Mixed", Sources());
+  ASSERT_TRUE(mixed);
+  ASSERT_EQ(mixed->fromAnimation, (std::vector<std::string>{"walk01"}));
+  EXPECT_EQ(mixed->toAnimation, (std::vector<std::string>{"stand01"}));
+  EXPECT_EQ(mixed->duration, (std::vector<float>{0.3f}));
+  EXPECT_FLOAT_EQ(mixed->defaultMix, 0.05f);
+
+  const struct {
+    const char* name;
+    const char* record;  // none: no record at all
+  } bad[] = {
+      {"NoRecord", nullptr},
+      {"NotJson", "{"},
+      {"NoCollectionNamed", R"({"skeleton": "Char_Front.json"})"},
+      {"UnknownCollection", R"({"skeleton": "Char_Front.json", "spriteCollection": "Elsewhere"})"},
+      {"NoDescription", R"({"skeleton": "Missing.json", "spriteCollection": "CharacterSprites"})"},
+      {"MixWithoutDuration",
+       R"({"skeleton": "Char_Front.json", "spriteCollection": "CharacterSprites", "mixes": [{"from": "a", "to": "b"}]})"},
+      {"BrokenDescription", R"({"skeleton": "Broken.json", "spriteCollection": "CharacterSprites"})"},
+  };
+  records["Broken.json"] = R"({"bones": [{"name": "root", "parent": "nowhere"}]})";
+  for (const auto& c : bad) {
+    SCOPED_TRACE(c.name);
+    if (c.record) records[std::string(c.name) + ".skeleton.json"] = c.record;
+    EXPECT_FALSE(QmSkeletonAssets::Load(c.name, Sources()));
+  }
+  // A description that failed once is not read again.
+  EXPECT_FALSE(QmSkeletonAssets::Load("BrokenDescription", Sources()));
+}
+
+TEST_F(CharacterBundleTest, APlayerBodyTemplateMakesABodyWhoseSkeletonsWearTheLookAndPose) {
+  rt::GameObject* go = Instantiate("char_girl01");
+  ASSERT_NE(go, nullptr);
+  auto* body = go->GetComponent<QmObjectChar>();
+  ASSERT_NE(body, nullptr);
+  SkeletonAnimation* front = SkeletonOn(go, "Front");
+  SkeletonAnimation* back = SkeletonOn(go, "Back");
+  ASSERT_NE(front, nullptr);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(front->skeletonDataAsset->Name(), "Char_Front");
+  EXPECT_EQ(back->skeletonDataAsset->Name(), "Char_Back");
+  // One skeleton asset of each name, shared by the templates that name it.
+  EXPECT_EQ(std::count(requests.begin(), requests.end(), "SkeletonDataAsset|character|Char_Front"), 1);
+  EXPECT_EQ(front->SkeletonType, SkeletonRenderer::eSkeleton::Character);
+  EXPECT_EQ(front->PartsSkinInfos.size(), SkeletonRenderer::Char_Parts.size());
+  EXPECT_TRUE(front->MaterialNull_Is_DrawSkip);
+  EXPECT_EQ(go->Layer(), 10);
+
+  // The part table's default skins exist on both skeletons (the back has no face).
+  QmCharLookDefault look(eQmCharKind::Player, 100);
+  look.isPartsSkin = true;
+  look.isDyeingColor = true;
+  for (QmDyeingPartsInfo& part : look.m_DyeingPartsInfos) part.compareColor = rt::Color(1, 1, 1, 1);
+  look.m_DyeingPartsInfos[static_cast<size_t>(eDyeingPartKind::Hair)] = {
+      false, Quenmar::GameData::Type_ColorKindType::HAIR, rt::Color(0, 0, 1, 1), QmCharColorApply::eApplyKind::Default, 0};
+  look.SkinNameDic = std::make_shared<std::map<eSkinPart, std::string>>(std::map<eSkinPart, std::string>{
+      {eSkinPart::hair, "hair_girl01"}, {eSkinPart::face, "face_girl01"}, {eSkinPart::clothes, "cloth_girl01"}});
+  body->InitObject(look);
+  front->SetAnimationName("walk01");  // the state tables are the controller's; not loaded here
+  h.Step(3);
+  ASSERT_TRUE(front->valid());
+  // The look's dye picks colour the parts through the body's own colour table: the base layer in
+  // the pick, the first layer a shade darker.
+  auto* dyeing = front->GetGameObject()->GetComponent<QmSkeletonDyeing>();
+  ASSERT_NE(dyeing, nullptr);
+  EXPECT_EQ(dyeing->ColorTable.Get(), go->GetComponent<QmCharColorTable>());
+  const std::vector<rt::Color>* hair = dyeing->LayerColors(QmSpine::Attachment::eDyeingType::Hair, "");
+  ASSERT_NE(hair, nullptr);
+  EXPECT_NEAR((*hair)[0].b, 1.0f, 1e-5f);
+  EXPECT_NEAR((*hair)[0].r, 0.0f, 1e-5f);
+  EXPECT_NEAR((*hair)[1].b, 0.72f, 1e-5f);
+  // What the worn skins give each slot's setup attachment (animations may key a slot away).
+  auto wornSprite = [](SkeletonAnimation* skeleton, const char* slot) -> std::string {
+    QmSpine::Skeleton* s = skeleton->skeleton();
+    auto region = std::dynamic_pointer_cast<QmSpine::RegionAttachment>(s->GetAttachment(slot, slot));
+    return region ? region->SpriteName : std::string();
+  };
+  EXPECT_EQ(front->GetPartsSkinInfo(SkeletonRenderer::eParts::hair)->LastSkinName, "hair_girl01");
+  EXPECT_EQ(front->GetPartsSkinInfo(SkeletonRenderer::eParts::face)->LastSkinName, "face_girl01");
+  EXPECT_EQ(wornSprite(front, "hair"), "hair_01_base");
+  EXPECT_EQ(wornSprite(front, "cloth"), "cloth_ca_01_base");
+  EXPECT_EQ(wornSprite(front, "eye"), "eye_01_base");
+  EXPECT_EQ(front->AnimationName(), "walk01");
+  EXPECT_GT(front->BuildCount(), 0);
+  auto* filter = front->GetGameObject()->GetComponent<rt::MeshFilter>();
+  ASSERT_NE(filter, nullptr);
+  ASSERT_NE(filter->SharedMesh(), nullptr);
+  EXPECT_FALSE(filter->SharedMesh()->Vertices().empty());
+  // Turned away, the back skeleton wears the same parts (it has no face).
+  body->GetSkelAnimControl()->SetIsDirFront(false);
+  h.Step(2);
+  ASSERT_TRUE(back->valid());
+  EXPECT_EQ(back->GetPartsSkinInfo(SkeletonRenderer::eParts::clothes)->LastSkinName, "cloth_girl01");
+  EXPECT_EQ(wornSprite(back, "hair"), "hair_01_back_base");
+  EXPECT_EQ(wornSprite(back, "cloth"), "cloth_ca_01_back_base");
+  body->GetSkelAnimControl()->SetIsDirFront(true);
+  rt::Object::DestroyImmediate(go);
+}
+
+TEST_F(CharacterBundleTest, EveryBodyOfThePetAndPlayerTablesHasATemplateWithPosingSkeletons) {
+  for (const char* name : {"char_girl01", "char_boy01", "npcdata_npcobjname_1", "npcdata_npcobjname_5", "pet_1_e1",
+                           "pet_1_e5", "pet_2_e3"}) {
+    SCOPED_TRACE(name);
+    rt::GameObject* go = Instantiate(name);
+    ASSERT_NE(go, nullptr);
+    ASSERT_NE(go->GetComponent<QmObjectChar>(), nullptr);
+    SkeletonAnimation* front = SkeletonOn(go, "Front");
+    ASSERT_NE(front, nullptr);
+    const bool pet = std::string(name).rfind("pet_", 0) == 0;
+    EXPECT_EQ(SkeletonOn(go, "Back") == nullptr, pet);
+    EXPECT_EQ(front->SkeletonType, pet ? SkeletonRenderer::eSkeleton::Pet : SkeletonRenderer::eSkeleton::Character);
+    front->SetAnimationName(pet ? "Pet_walk01" : "walk01");
+    h.Step(2);
+    EXPECT_TRUE(front->valid());
+    EXPECT_GT(front->BuildCount(), 0);
+    // NPCs name no part skins: they wear their body's own base skin.
+    if (std::string(name).rfind("npcdata_", 0) == 0) {
+      EXPECT_EQ(front->initialSkinName, "npc_01");
+      auto hair = std::dynamic_pointer_cast<QmSpine::RegionAttachment>(front->skeleton()->GetAttachment("hair", "hair"));
+      ASSERT_TRUE(hair);
+      EXPECT_EQ(hair->SpriteName, "hair_02_base");
+    }
+    rt::Object::DestroyImmediate(go);
+  }
+}
+
+TEST_F(CharacterBundleTest, FieldSkeletonsStandStillWhileTheirUpdateIsStoppedAndUISkeletonsGoOn) {
+  rt::GameObject* go = Instantiate("char_girl01");
+  ASSERT_NE(go, nullptr);
+  SkeletonAnimation* front = SkeletonOn(go, "Front");
+  ASSERT_NE(front, nullptr);
+  front->SetAnimationName("walk01");
+  h.Step(2);
+  bool stopped = true;
+  QmSpine::SkeletonUpdateStoppedSeam().Install(QmSpine::SkeletonUpdateStopped([&stopped] { return stopped; }));
+  const int frozenAt = front->BuildCount();
+  h.Step(5);
+  EXPECT_EQ(front->BuildCount(), frozenAt);
+  front->SpawnType = QmSpine::eQmSpawnType::UI;
+  h.Step(2);
+  EXPECT_GT(front->BuildCount(), frozenAt);
+  front->SpawnType = QmSpine::eQmSpawnType::Field;
+  stopped = false;
+  const int resumedAt = front->BuildCount();
+  h.Step(2);
+  EXPECT_GT(front->BuildCount(), resumedAt);
+  rt::Object::DestroyImmediate(go);
+}
+
+}  // namespace
+}  // namespace character_bundle_test

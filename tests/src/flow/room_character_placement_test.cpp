@@ -1,0 +1,138 @@
+// A field build's room characters: the user manager hides them as the options say and places the
+// player's avatar on a door tile, on its previous tile or the nearest walkable one, and plays its
+// standing state.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "characters/actions/qm_character_field_actions.h"
+#include "field/build/qm_task_setting_field.h"
+#include "field/grid/qm_field_area.h"
+#include "flow/managers/qm_global_user_mgr.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "src/characters/movement/character_field_fixture.h"
+
+namespace room_character_placement_test {
+namespace {
+
+using Opt = eQmSettingFieldOption;
+constexpr int32_t Bits(std::initializer_list<Opt> options) {
+  int32_t bits = 0;
+  for (Opt o : options) bits |= static_cast<int32_t>(o);
+  return bits;
+}
+
+// Records which exit the avatar was sent to when the field has no door.
+class RecordingRoomOut final : public IQmRoomOutSpots {
+ public:
+  std::shared_ptr<IQmCharacterActionSpot> RoomOut(eActionType kind) const override {
+    asked.push_back(kind);
+    return nullptr;
+  }
+  mutable std::vector<eActionType> asked;
+};
+
+class RoomCharacterPlacementTest : public character_field::CharacterFieldTest {
+ protected:
+  // A 6 x 4 room; a door area over (4, 0) and (5, 0) when asked; (2, 2) is blocked.
+  void Room(bool withDoor) {
+    Field({"......", "......", "..#...", "......"});
+    if (withDoor) {
+      ASSERT_NE(mgr_->MakeArea(eQmFieldAreaKind::Door, {4, 0}, {5, 0}), nullptr);
+    }
+    mine = Character({1, 3}, QmObjectHandler::eDisplay::MyChar, true);
+    ASSERT_EQ(QmObjectHandler::UniqueRoomCharHandler(), mine);
+    mine->CharObj()->GetSkelAnimControl()->SetAniState("walk01", QmSkelAnimControl::ePlayType::Normal, true, true, {},
+                                                       false);
+  }
+  TileCoord Tile() const { return mine->CharObj()->MyCoord(); }
+  std::string State() const { return mine->CharObj()->GetSkelAnimControl()->CurrentAniStateName(); }
+
+  QmObjectHandler* mine = nullptr;
+};
+
+TEST_F(RoomCharacterPlacementTest, TheAvatarIsPlacedByTheOptionsOfTheBuild) {
+  enum class Where { Door, Tile, NearTheBlockedTile };
+  const struct {
+    const char* what;
+    int32_t options;
+    TileCoord prev;
+    Where where;
+    TileCoord tile;  // for Where::Tile
+    bool stands;     // it plays stand01
+  } cases[] = {
+      {"set afresh: a door tile, standing", Bits({Opt::CharIsShow, Opt::CharIsFirstSet}), {0, 0}, Where::Door, {}, true},
+      {"afresh wins over the previous tile", Bits({Opt::CharIsShow, Opt::CharIsFirstSet, Opt::UsePrevCoord}), {3, 3},
+       Where::Door, {}, true},
+      {"the previous tile", Bits({Opt::CharIsShow, Opt::UsePrevCoord}), {3, 3}, Where::Tile, {3, 3}, false},
+      {"the previous tile, then standing", Bits({Opt::CharIsShow, Opt::UsePrevCoord, Opt::CharSetStandAni}), {0, 1},
+       Where::Tile, {0, 1}, true},
+      {"a blocked previous tile gives a walkable one near it", Bits({Opt::CharIsShow, Opt::UsePrevCoord}), {2, 2},
+       Where::NearTheBlockedTile, {}, false},
+      {"only shown: where it stands", Bits({Opt::CharIsShow}), {0, 0}, Where::Tile, {1, 3}, false},
+      {"only the stand", Bits({Opt::CharIsShow, Opt::CharSetStandAni}), {0, 0}, Where::Tile, {1, 3}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Room(true);
+    QmGlobalUserMgr::SettingRoomCharPosition(c.options, c.prev);
+    EXPECT_TRUE(mine->GetGameObject()->ActiveSelf());
+    const TileCoord at = Tile();
+    switch (c.where) {
+      case Where::Door:
+        EXPECT_TRUE(at == (TileCoord{4, 0}) || at == (TileCoord{5, 0})) << at.x << "," << at.y;
+        break;
+      case Where::Tile:
+        EXPECT_EQ(at, c.tile);
+        break;
+      case Where::NearTheBlockedTile:
+        EXPECT_NE(at, (TileCoord{2, 2}));
+        EXPECT_NE(at, (TileCoord{1, 3}));
+        ASSERT_NE(mgr_->GetTileInfo(at), nullptr);
+        EXPECT_TRUE(mgr_->GetTileInfo(at)->IsWalkable(eQmWalkableKind::CharObject));
+        break;
+    }
+    EXPECT_EQ(State() == "stand01", c.stands) << State();
+    rt::Object::DestroyImmediate(mine->GetGameObject());
+    rt::Object::DestroyImmediate(root_);
+    root_ = nullptr;
+  }
+}
+
+TEST_F(RoomCharacterPlacementTest, WithoutADoorTheAvatarWalksOutOfTheRoomAndHidingFollowsTheOptions) {
+  auto exits = std::make_shared<RecordingRoomOut>();
+  RoomOutSpotsSeam().Install(std::shared_ptr<IQmRoomOutSpots>(exits));
+  Room(false);
+  QmGlobalUserMgr::SettingRoomCharPosition(Bits({Opt::CharIsShow, Opt::CharIsFirstSet}), {0, 0});
+  ASSERT_FALSE(exits->asked.empty());
+  EXPECT_EQ(exits->asked.front(), IQmRoomOutSpots::eActionType::RoomOut_Host);
+  EXPECT_EQ(State(), "stand01");
+
+  // A blocked previous tile with nothing walkable near it goes to a door too: none here, so out.
+  exits->asked.clear();
+  Paint({"######", "######", "######", "######"});
+  QmGlobalUserMgr::SettingRoomCharPosition(Bits({Opt::CharIsShow, Opt::UsePrevCoord}), {2, 2});
+  EXPECT_FALSE(exits->asked.empty());
+
+  // Without "shown" the avatar's handler goes inactive, before and after the build.
+  QmGlobalUserMgr::SettingRoomCharHide(0);
+  EXPECT_FALSE(mine->GetGameObject()->ActiveSelf());
+  mine->GetGameObject()->SetActive(true);
+  QmGlobalUserMgr::SettingRoomCharPosition(0, {0, 0});
+  EXPECT_FALSE(mine->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(RoomCharacterPlacementTest, AFieldBuildTakesTheAvatarsTileAndHidesItAsItsOptionsSay) {
+  Room(true);
+  QmWireCharacters();
+  mine->CharObj()->SetPositionByTileCoord({3, 1}, false);
+  QmTask_SettingField shown(nullptr, Bits({Opt::CharIsShow}), std::nullopt, false);
+  EXPECT_EQ(shown.PrevCharCoord, (TileCoord{3, 1}));
+  EXPECT_TRUE(mine->GetGameObject()->ActiveSelf());
+  QmTask_SettingField hidden(nullptr, 0, std::nullopt, false);
+  EXPECT_FALSE(mine->GetGameObject()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace room_character_placement_test
