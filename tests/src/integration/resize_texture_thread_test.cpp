@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "../../engine_harness.h"
@@ -39,15 +41,24 @@ class ResizeTextureThreadTest : public ::testing::Test {
   }
   void TearDown() override { rt::ResetGlobalState(); }
 
-  // Frames until the routine ends (bounded); the number of frames it took.
+  // Frames until the routine ends; the number of frames it took.
   int Run(QmResizeTextureThread& worker) {
     rt::RoutineHandle run = host_->StartRoutine(worker._ResizeTexture());
+    int frames = StepWhileRunning(run);
+    EXPECT_FALSE(run.IsRunning());
+    return frames;
+  }
+
+  // The worker is a real thread: a loaded machine can spend any frame count before it ends, so
+  // the bound is a generous wall-clock one.
+  int StepWhileRunning(const rt::RoutineHandle& run) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     int frames = 0;
-    while (run.IsRunning() && frames < 100000) {
+    while (run.IsRunning() && std::chrono::steady_clock::now() < deadline) {
       harness_.Step(1, 1.0 / 60);
       ++frames;
+      std::this_thread::yield();
     }
-    EXPECT_FALSE(run.IsRunning());
     return frames;
   }
 
@@ -100,11 +111,7 @@ TEST_F(ResizeTextureThreadTest, ThePicturesAreScaledOnAWorkerWhileFramesGoOnAndT
   EXPECT_EQ(QmResizeTextureThread::RunningWorkers(), 1);
   EXPECT_TRUE(run.IsRunning());
   EXPECT_FALSE(worker.isSuccess());
-  int frames = 0;
-  while (run.IsRunning() && frames < 100000) {
-    harness_.Step(1, 1.0 / 60);
-    ++frames;
-  }
+  StepWhileRunning(run);
   ASSERT_FALSE(run.IsRunning());
   EXPECT_EQ(QmResizeTextureThread::RunningWorkers(), 0);
   ASSERT_TRUE(worker.isSuccess());
