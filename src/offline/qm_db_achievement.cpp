@@ -15,22 +15,28 @@ QmLocalStepRow RowOf(const DBC_AchieveInfoTable& row) {
 }
 }  // namespace
 
-QmDBAchieveStepInfo::QmDBAchieveStepInfo(int32_t id, const QmDBUser& dbUser) : AchieveId(id) {
+std::shared_ptr<QmDBAchieveStepInfo> QmNewAchieveStep(int32_t id, const QmDBUser& dbUser) {
+  auto step = std::make_shared<QmDBAchieveStepInfo>();
+  step->AchieveId = id;
   const auto* row = DBC_AchieveInfoTable::GetData(id, false);
   if (row && QmLocalStepCountsState(QmLocalStepRules::Achievement, static_cast<int32_t>(row->StepType)))
-    UpdateStepInfo(0, 0, dbUser);
+    QmUpdateAchieveStep(*step, 0, 0, dbUser);
+  return step;
 }
 
-bool QmDBAchieveStepInfo::UpdateStepInfo(int32_t key, int32_t Value, const QmDBUser& dbUser) {
-  const auto* row = DBC_AchieveInfoTable::GetData(AchieveId);
+bool QmUpdateAchieveStep(QmDBAchieveStepInfo& step, int32_t key, int32_t Value, const QmDBUser& dbUser) {
+  const auto* row = DBC_AchieveInfoTable::GetData(step.AchieveId);
   if (!row) return false;
-  return QmLocalUpdateStep(QmLocalStepRules::Achievement, RowOf(*row), key, Value, dbUser, ProgressValue,
-                           IsComplete);
+  return QmLocalUpdateStep(QmLocalStepRules::Achievement, RowOf(*row), key, Value, dbUser, step.ProgressValue,
+                           step.IsComplete);
 }
 
-QmDBAchievementInfo::QmDBAchievementInfo(int32_t AchieveId, const QmDBUser& dbUser)
-    : m_AchievementId(AchieveId), StepInfo(std::make_shared<QmDBAchieveStepInfo>(AchieveId, dbUser)) {
-  CheckEnableComplete();
+std::shared_ptr<QmDBAchievementInfo> QmNewAchievementInfo(int32_t AchieveId, const QmDBUser& dbUser) {
+  auto info = std::make_shared<QmDBAchievementInfo>();
+  info->m_AchievementId = AchieveId;
+  info->StepInfo = QmNewAchieveStep(AchieveId, dbUser);
+  info->CheckEnableComplete();
+  return info;
 }
 
 void QmDBAchievement::InitByServer(const QmDBUser& dbUser) {
@@ -56,7 +62,7 @@ std::shared_ptr<QmDBAchievementInfo> QmDBAchievement::AchievementAdd(int32_t Ach
                                                                      const QmDBUser& dbUser) {
   const auto* row = DBC_AchieveInfoTable::GetData(AchievementID, false);
   if (!row) return nullptr;
-  auto info = std::make_shared<QmDBAchievementInfo>(AchievementID, dbUser);
+  auto info = QmNewAchievementInfo(AchievementID, dbUser);
   AchieveInfoCompleteDict.erase(AchievementID);
   AchieveInfoProgressDict.erase(AchievementID);
   auto& ids = StepTypeIDDict[static_cast<int32_t>(row->StepType)];
@@ -106,7 +112,7 @@ void QmDBAchievement::CheckAchievement(int32_t ID, int32_t Value, InfoMap& Chang
       auto held = AchieveInfoProgressDict.find(id);
       if (held == AchieveInfoProgressDict.end() || !held->second) continue;
       const auto& step = held->second->StepInfo;
-      if (!step || step->IsComplete || !step->UpdateStepInfo(ID, Value, dbUser)) continue;
+      if (!step || step->IsComplete || !QmUpdateAchieveStep(*step, ID, Value, dbUser)) continue;
       if (auto [entry, added] = ChangeAchievementDict.try_emplace(id, held->second); !added && entry->second != held->second)
         entry->second = held->second;
     }

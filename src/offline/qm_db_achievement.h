@@ -8,40 +8,16 @@
 #include <memory>
 #include <vector>
 
-#include "offline/qm_db_version.h"
+#include "network/messages/local_progress_records.h"
 
 struct QmDBUser;
 
-struct QmDBAchieveStepInfo : QmDBVersion {
-  RT_DESCRIBED_VIRTUAL(QmDBAchieveStepInfo);
-  QmDBAchieveStepInfo() = default;
-  // The step of an achievement; a step that counts the user's state is counted at once.
-  QmDBAchieveStepInfo(int32_t id, const QmDBUser& dbUser);
-  int32_t AchieveId = 0;
-  int32_t ProgressValue = 0;
-  bool IsComplete = false;
-  // Applies an action (key 0: any thing); true when complete or the progress changed.
-  bool UpdateStepInfo(int32_t key, int32_t Value, const QmDBUser& dbUser);
-};
-
-struct QmDBAchievementInfo : QmDBVersion {
-  RT_DESCRIBED_VIRTUAL(QmDBAchievementInfo);
-  int32_t m_AchievementId = 0;
-  bool alreadyShowObtainUI = false;
-  bool IsEnableComplete = false;
-  bool RewardComplete = false;
-  int32_t CompleteValue = 0;
-  int32_t ProgressValue = 0;
-  std::shared_ptr<QmDBAchieveStepInfo> StepInfo = std::make_shared<QmDBAchieveStepInfo>();
-
-  QmDBAchievementInfo() = default;
-  QmDBAchievementInfo(int32_t AchieveId, const QmDBUser& dbUser);
-  void CheckEnableComplete() { IsEnableComplete = StepInfo && StepInfo->IsComplete; }
-  void StepComplete(int32_t) {
-    if (StepInfo) StepInfo->IsComplete = true;
-    IsEnableComplete = true;
-  }
-};
+// The step of an achievement; a step that counts the user's state is counted at once.
+std::shared_ptr<QmDBAchieveStepInfo> QmNewAchieveStep(int32_t id, const QmDBUser& dbUser);
+// Applies an action to a step (key 0: any thing); true when complete or the progress changed.
+bool QmUpdateAchieveStep(QmDBAchieveStepInfo& step, int32_t key, int32_t Value, const QmDBUser& dbUser);
+// An achievement on offer with a fresh step.
+std::shared_ptr<QmDBAchievementInfo> QmNewAchievementInfo(int32_t AchieveId, const QmDBUser& dbUser);
 
 struct QmDBAchievement : QmDBVersion {
   RT_DESCRIBED_VIRTUAL(QmDBAchievement);

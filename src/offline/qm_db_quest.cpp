@@ -38,67 +38,49 @@ int32_t WornTarget(const DBC_QuestStepTable& row, const QmDBUser& u) {
 
 }  // namespace
 
-QmDBQuestStepInfo::QmDBQuestStepInfo(int32_t id, const QmDBUser& dbUser) : StepId(id) {
+std::shared_ptr<QmDBQuestStepInfo> QmNewQuestStep(int32_t id, const QmDBUser& dbUser) {
+  auto step = std::make_shared<QmDBQuestStepInfo>();
+  step->StepId = id;
   const auto* row = DBC_QuestStepTable::GetData(id, false);
-  if (!row) return;
+  if (!row) return step;
   const int32_t type = TypeOf(*row);
   if (QmLocalStepCountsState(QmLocalStepRules::Quest, type)) {
-    UpdateStepInfo(0, 0, dbUser);
+    QmUpdateQuestStep(*step, 0, 0, dbUser);
   } else if (row->StepType == Ref_StepType::UPGRADE_ITEM) {
-    UpdateStepInfo(row->Value1(), 0, dbUser);
+    QmUpdateQuestStep(*step, row->Value1(), 0, dbUser);
   } else if (row->StepType == Ref_StepType::WARE_ITEM) {
-    if (int32_t worn = WornTarget(*row, dbUser)) UpdateStepInfo(worn, 1, dbUser);
+    if (int32_t worn = WornTarget(*row, dbUser)) QmUpdateQuestStep(*step, worn, 1, dbUser);
   }
+  return step;
 }
 
-int32_t QmDBQuestStepInfo::TargetItemId(const QmDBUser& dbUser) const {
-  const auto* row = DBC_QuestStepTable::GetData(StepId, false);
+int32_t QmQuestStepTarget(const QmDBQuestStepInfo& step, const QmDBUser& dbUser) {
+  const auto* row = DBC_QuestStepTable::GetData(step.StepId, false);
   return row ? QmStepTarget(*row, IsBoy(dbUser)) : 0;
 }
 
-bool QmDBQuestStepInfo::UpdateStepInfo(int32_t ID, int32_t Value, const QmDBUser& dbUser) {
-  const auto* row = DBC_QuestStepTable::GetData(StepId);
+bool QmUpdateQuestStep(QmDBQuestStepInfo& step, int32_t ID, int32_t Value, const QmDBUser& dbUser) {
+  const auto* row = DBC_QuestStepTable::GetData(step.StepId);
   if (!row) return false;
-  const QmLocalStepRow step{TypeOf(*row), row->Value1(), QmStepTarget(*row, IsBoy(dbUser)), row->Value2()};
-  return QmLocalUpdateStep(QmLocalStepRules::Quest, step, ID, Value, dbUser, ProgressValue, IsComplete);
+  const QmLocalStepRow rule{TypeOf(*row), row->Value1(), QmStepTarget(*row, IsBoy(dbUser)), row->Value2()};
+  return QmLocalUpdateStep(QmLocalStepRules::Quest, rule, ID, Value, dbUser, step.ProgressValue, step.IsComplete);
 }
 
-int32_t QmDBQuestStepInfo::GetPassPrice() const {
-  const auto* row = DBC_QuestStepTable::GetData(StepId);
-  return row ? QmStepPassPrice(*row, ProgressValue) : 0;
-}
-
-QmDBQuestInfo::QmDBQuestInfo(int32_t questid, const QmDBUser& dbUser) : m_QuestId(questid) {
+std::shared_ptr<QmDBQuestInfo> QmNewQuestInfo(int32_t questid, const QmDBUser& dbUser) {
+  auto quest = std::make_shared<QmDBQuestInfo>();
+  quest->m_QuestId = questid;
   for (int32_t i = 1; i <= 3; ++i) {
     const int32_t stepId = questid * 100 + i;
-    if (DBC_QuestStepTable::GetData(stepId, false))
-      StepInfoDict[stepId] = std::make_shared<QmDBQuestStepInfo>(stepId, dbUser);
+    if (DBC_QuestStepTable::GetData(stepId, false)) quest->StepInfoDict[stepId] = QmNewQuestStep(stepId, dbUser);
   }
   const auto* row = DBC_QuestInfoTable::GetData(questid, false);
   if (row && row->IsRewExtra() && DBC_QuestRewardExtraTable::GetData(row->RewExtraGroupId(), false)) {
-    m_QuestRewardExtra = std::make_shared<QmDBQuestRewardExtra>();
-    m_QuestRewardExtra->m_RewExtraGroupId = row->RewExtraGroupId();
-    m_QuestRewardExtra->m_QuestId = questid;
+    quest->m_QuestRewardExtra = std::make_shared<QmDBQuestRewardExtra>();
+    quest->m_QuestRewardExtra->m_RewExtraGroupId = row->RewExtraGroupId();
+    quest->m_QuestRewardExtra->m_QuestId = questid;
   }
-  CheckEnableComplete();
-}
-
-void QmDBQuestInfo::CheckEnableComplete() {
-  bool all = true;
-  for (const auto& [id, step] : StepInfoDict) all = all && step && step->IsComplete;
-  IsEnableComplete = all;
-  if (m_State == 0 && IsEnableComplete) m_State = 1;
-}
-
-void QmDBQuestInfo::StepComplete(int32_t CompleteStepId) {
-  auto step = StepInfoDict.find(CompleteStepId);
-  if (step != StepInfoDict.end() && step->second) step->second->IsComplete = true;
-  CheckEnableComplete();
-}
-
-int32_t QmDBQuestInfo::GetStepPassPrice(int32_t PassStepID) const {
-  auto step = StepInfoDict.find(PassStepID);
-  return step == StepInfoDict.end() || !step->second ? 0 : step->second->GetPassPrice();
+  quest->CheckEnableComplete();
+  return quest;
 }
 
 void QmDBQuest::FindEnableQuest(QmDBUser& dbUser, ChangeMap* ChangeQuestDict) {
@@ -120,7 +102,7 @@ void QmDBQuest::FindEnableQuest(QmDBUser& dbUser, ChangeMap* ChangeQuestDict) {
 
 std::shared_ptr<QmDBQuestInfo> QmDBQuest::QuestAdd(int32_t QuestID, const QmDBUser& dbUser) {
   if (!DBC_QuestInfoTable::GetData(QuestID, false)) return nullptr;
-  auto quest = std::make_shared<QmDBQuestInfo>(QuestID, dbUser);
+  auto quest = QmNewQuestInfo(QuestID, dbUser);
   if (auto old = QuestInfoProgressDict.find(QuestID); old != QuestInfoProgressDict.end() && old->second)
     Unindex(*old->second);  // a reopened quest's old steps leave the index
   QuestInfoCompleteDict.erase(QuestID);
@@ -244,7 +226,7 @@ void QmDBQuest::CheckQuest(int32_t ID, int32_t Value, ChangeMap& ChangeQuestDict
       if (!quest) continue;
       auto step = quest->StepInfoDict.find(stepId);
       if (step == quest->StepInfoDict.end() || !step->second || step->second->IsComplete) continue;
-      if (!step->second->UpdateStepInfo(ID, Value, dbUser)) continue;
+      if (!QmUpdateQuestStep(*step->second, ID, Value, dbUser)) continue;
       quest->CheckEnableComplete();
       if (!filed) {
         if (auto [entry, added] = ChangeQuestDict.try_emplace(questId, quest); !added && entry->second != quest)
@@ -265,9 +247,9 @@ void QmDBQuest::UpdateProgressState(ChangeMap& ChangeQuestDict, const QmDBUser& 
       const bool counted = QmLocalStepCountsState(QmLocalStepRules::Quest, TypeOf(*row)) &&
                            row->StepType != Ref_StepType::TOTALDECOPOINT;
       if (counted) {
-        step->UpdateStepInfo(0, 0, dbUser);
+        QmUpdateQuestStep(*step, 0, 0, dbUser);
       } else if (row->StepType == Ref_StepType::UPGRADE_ITEM) {
-        step->UpdateStepInfo(step->TargetItemId(dbUser), 0, dbUser);
+        QmUpdateQuestStep(*step, QmQuestStepTarget(*step, dbUser), 0, dbUser);
       } else {
         continue;
       }

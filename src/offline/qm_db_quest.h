@@ -1,6 +1,6 @@
 #pragma once
 // The offline mode's quest log: the open and completed quests by quest id, each with its steps
-// by step id and the extra-reward group it belongs to. The quest contexts read the fields that
+// by step id and the extra-reward group it belongs to (records in network/messages). The quest contexts read the fields that
 // share their names; the maps keep the order in which quests and steps were added.
 
 #include <cstdint>
@@ -8,54 +8,19 @@
 #include <memory>
 #include <vector>
 
+#include "network/messages/local_progress_records.h"
 #include "network/messages/protocol_dictionary.h"
-#include "offline/qm_db_version.h"
 
 struct QmDBUser;
 
-struct QmDBQuestStepInfo : QmDBVersion {
-  RT_DESCRIBED_VIRTUAL(QmDBQuestStepInfo);
-  QmDBQuestStepInfo() = default;
-  // A step with its first evaluation (the user's state, or a worn target piece).
-  QmDBQuestStepInfo(int32_t id, const QmDBUser& dbUser);
-  int32_t StepId = 0;
-  int32_t ProgressValue = 0;
-  bool IsComplete = false;
-
-  // The thing the step counts: the gender variant for character 200 when the row asks.
-  int32_t TargetItemId(const QmDBUser& dbUser) const;
-  // Applies an action (ID 0: any thing); true when done or the progress changed.
-  bool UpdateStepInfo(int32_t ID, int32_t Value, const QmDBUser& dbUser);
-  // The price of skipping the step at its progress (the live rule).
-  int32_t GetPassPrice() const;
-};
-
-// m_State: 0 open, 2 the group's reward was granted.
-struct QmDBQuestRewardExtra : QmDBVersion {
-  RT_DESCRIBED_VIRTUAL(QmDBQuestRewardExtra);
-  int32_t m_RewExtraGroupId = 0;
-  int32_t m_QuestId = 0;
-  int32_t m_State = 0;
-};
-
-// m_State: 0 open, 1 all steps done, 2 completed while its group is still open.
-struct QmDBQuestInfo : QmDBVersion {
-  RT_DESCRIBED_VIRTUAL(QmDBQuestInfo);
-  using StepMap = proto::Dictionary<int32_t, std::shared_ptr<QmDBQuestStepInfo>>;
-  StepMap StepInfoDict;
-  int32_t m_QuestId = 0;
-  bool IsNew = true;
-  bool IsEnableComplete = false;
-  int32_t m_State = 0;
-  std::shared_ptr<QmDBQuestRewardExtra> m_QuestRewardExtra;  // none outside a group
-
-  QmDBQuestInfo() = default;
-  // An open quest with the steps of its rows and its extra-reward group.
-  QmDBQuestInfo(int32_t questid, const QmDBUser& dbUser);
-  void CheckEnableComplete();
-  void StepComplete(int32_t CompleteStepId);
-  int32_t GetStepPassPrice(int32_t PassStepID) const;
-};
+// A step with its first evaluation (the user's state, or a worn target piece).
+std::shared_ptr<QmDBQuestStepInfo> QmNewQuestStep(int32_t id, const QmDBUser& dbUser);
+// The thing a step counts: the gender variant for character 200 when the row asks.
+int32_t QmQuestStepTarget(const QmDBQuestStepInfo& step, const QmDBUser& dbUser);
+// Applies an action to a step (ID 0: any thing); true when done or the progress changed.
+bool QmUpdateQuestStep(QmDBQuestStepInfo& step, int32_t ID, int32_t Value, const QmDBUser& dbUser);
+// An open quest with the steps of its rows and its extra-reward group.
+std::shared_ptr<QmDBQuestInfo> QmNewQuestInfo(int32_t questid, const QmDBUser& dbUser);
 
 struct QmDBQuest : QmDBVersion {
   RT_DESCRIBED_VIRTUAL(QmDBQuest);

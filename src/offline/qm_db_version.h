@@ -1,13 +1,4 @@
 #pragma once
-// The base of the offline mode's local records: each carries the version mark it was written
-// with (1 for every record so far), persisted as "_version".
+// The local records' version base (network/messages, where local responses can carry records).
 
-#include <cstdint>
-
-#include "runtime/base/members_decl.h"
-
-struct QmDBVersion {
-  RT_DESCRIBED_VIRTUAL(QmDBVersion);
-  virtual ~QmDBVersion() = default;
-  int32_t _version = 1;
-};
+#include "network/messages/local_record_version.h"

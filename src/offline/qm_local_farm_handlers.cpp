@@ -13,6 +13,8 @@
 #include "offline/qm_local_packet_records.h"
 #include "offline/qm_local_requests.h"
 
+using Quenmar::GameData::Ref_StepType;
+
 namespace {
 
 // The field of the table id with a fresh change log, or none.
@@ -47,7 +49,9 @@ QmCmdResult FarmingSelect(const REQ_FARMING_SELECT& packet) {
     if (!field) return RES_FARMING_SELECT::Unknown_Field;
     const std::string userId = QmLocalActingUserId();
     const int32_t result = EachEntry(packet.SelectEntityDic, res.FailedEntityDic, [&](const auto& entity) {
-      return field->DoFarmingSelect(userId, entity, packet.ClientStartTime, packet.ClientEndTime, user);
+      const int32_t picked = field->DoFarmingSelect(userId, entity, packet.ClientStartTime, packet.ClientEndTime, user);
+      if (picked == 0) QmLocalCheckProgress(user, res, {{Ref_StepType::START_FARMING, entity.Select_FarmID, 1}});
+      return picked;
     });
     res.FieldModifiedInfo = *field->ModifiedInfo;
     res.Profile = user.Profile;
@@ -98,8 +102,10 @@ QmCmdResult UseAmpoule(const REQ_USE_AMPOULE& packet) {
     if (!field) return RES_USE_AMPOULE::Unknown_Field;
     const std::string userId = QmLocalActingUserId();
     const int32_t result = EachEntry(packet.AddEntityDic, res.FailedEntityDic, [&](const auto& entity) {
-      return field->DoUseAmpoule(userId, entity, packet.ClientStartTime, packet.ClientEndTime, packet.AmpouleItemId,
-                                 user);
+      const int32_t used = field->DoUseAmpoule(userId, entity, packet.ClientStartTime, packet.ClientEndTime,
+                                               packet.AmpouleItemId, user);
+      if (used == 0) QmLocalCheckProgress(user, res, {{Ref_StepType::USE_ITEM, packet.AmpouleItemId, 1}});
+      return used;
     });
     res.FieldModifiedInfo = *field->ModifiedInfo;
     res.InventoryModifiedInfo = QmLocalInventoryLog(user);

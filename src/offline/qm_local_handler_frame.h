@@ -1,7 +1,9 @@
 #pragma once
 // The frame every local command handler shares: the acting user is the session's user (never
 // the id a message names); the command runs on a refreshed copy of it, and only a command that
-// succeeded stores the copy, so a failed command leaves the stored user as it was.
+// succeeded stores the copy, so a failed command leaves the stored user as it was. A command
+// that went through has the user's state counted again by the quests and achievements, and its
+// reply lists those it advanced.
 //
 // A command answers its reply's own result (0 success) when the reply has a Result field, and a
 // result code (SUCCESS or the failure) when it has none; a failure of the second kind answers a
@@ -14,6 +16,7 @@
 #include "network/local/qm_local_mode.h"
 #include "offline/qm_db_inventory.h"
 #include "offline/qm_db_user.h"
+#include "offline/qm_local_progress_checks.h"
 #include "offline/qm_net_function_local.h"
 
 class QmNetwork;
@@ -45,7 +48,10 @@ QmCmdResult QmRunLocalCommand(TCommand&& command) {
     if (code != Ref_CmdResult::SUCCESS) return QmCmdResult(code);
     succeeded = true;
   }
-  if (succeeded) QmNetFunction::SaveUserInfo(*user, true);
+  if (succeeded) {
+    QmLocalRecountProgress(*user, response);
+    QmNetFunction::SaveUserInfo(*user, true);
+  }
   return QmCmdResult(response);
 }
 

@@ -16,6 +16,7 @@
 #include "offline/qm_local_requests.h"
 
 using Quenmar::GameData::ResLevelUpInfo;
+using Quenmar::GameData::Ref_StepType;
 
 namespace {
 
@@ -49,6 +50,8 @@ QmCmdResult UsePerfume(const REQ_USE_PERFUME& packet) {
     const int32_t result = user.Perfume->UsePerfume(packet.ItemId, packet.RemoveItemId);
     if (result == RES_USE_PERFUME::Success && !user.Inventory->SubtractItem(packet.ItemId, 1))
       return RES_USE_PERFUME::UnDefinedError;
+    if (result == RES_USE_PERFUME::Success)
+      QmLocalCheckProgress(user, res, {{Ref_StepType::USE_ITEM, packet.ItemId, 1}});
     res.InventoryModifiedInfo = QmLocalInventoryLog(user);
     res.Perfume = user.Perfume;
     return result;
@@ -269,8 +272,10 @@ QmCmdResult AvatarSlotExpand(const REQ_AVATAR_SLOT_EXPAND& packet) {
 }
 
 QmCmdResult CharChange(const REQ_CHAR_CHANGE& packet) {
-  return AvatarCommand<RES_CHAR_CHANGE>([&](QmDBUser&, QmDBAvatarStorage& storage, RES_CHAR_CHANGE& res) -> int32_t {
-    return storage.CharChange(packet.avatarId, res.modifiedUserAvatarInfo);
+  return AvatarCommand<RES_CHAR_CHANGE>([&](QmDBUser& user, QmDBAvatarStorage& storage, RES_CHAR_CHANGE& res) -> int32_t {
+    const int32_t result = storage.CharChange(packet.avatarId, res.modifiedUserAvatarInfo);
+    if (result == QmDBAvatarStorage::Success) QmLocalCheckProgress(user, res, {{Ref_StepType::CHANGE_CHAR, 0, 1}});
+    return result;
   });
 }
 

@@ -15,10 +15,6 @@ RT_RECORD(QmDBPet, QmDBVersion, RT_FIELD(PetUid), RT_FIELD(PetId), RT_FIELD(PetE
 RT_RECORD(QmDBTammingPet, QmDBVersion, RT_FIELD(PetId), RT_FIELD(PetGrade), RT_FIELD(PetBuffId), RT_FIELD(isSucces))
 RT_RECORD(QmDBPetHouse, QmDBVersion, RT_FIELD(PetDic), RT_FIELD(TammingPetInfo), RT_FIELD(TempPetUid),
           RT_FIELD(EquipPetUid), RT_FIELD(EquipPetId), RT_FIELD(EquipPetEvolutionStep), RT_FIELD(PetHouseId))
-RT_RECORD(QmDBQuestStepInfo, QmDBVersion, RT_FIELD(StepId), RT_FIELD(ProgressValue), RT_FIELD(IsComplete))
-RT_RECORD(QmDBQuestRewardExtra, QmDBVersion, RT_FIELD(m_RewExtraGroupId), RT_FIELD(m_QuestId), RT_FIELD(m_State))
-RT_RECORD(QmDBQuestInfo, QmDBVersion, RT_FIELD(StepInfoDict), RT_FIELD(m_QuestId), RT_FIELD(IsNew),
-          RT_FIELD(IsEnableComplete), RT_FIELD(m_State), RT_FIELD(m_QuestRewardExtra))
 RT_RECORD(QmDBQuest, QmDBVersion, RT_FIELD(QuestInfoCompleteDict), RT_FIELD(QuestInfoProgressDict),
           RT_FIELD(StepTypeIDDcit))
 RT_RECORD(QmDBTutorial, QmDBVersion, RT_FIELD(isTutorialComplete_MainRoom), RT_FIELD(Saved_SavePointId),

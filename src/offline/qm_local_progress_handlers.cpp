@@ -9,6 +9,7 @@
 #include "gamedata/world/quest_reward_extra_table.h"
 #include "gamedata/world/quest_step_table.h"
 #include "gamedata/world/zone_list.h"
+#include "network/messages/shared_records.h"
 #include "network/qm_network.h"
 #include "offline/qm_db_achievement.h"
 #include "offline/qm_db_char.h"
@@ -17,6 +18,7 @@
 #include "offline/qm_db_profile.h"
 #include "offline/qm_db_quest.h"
 #include "offline/qm_local_handler_frame.h"
+#include "offline/qm_local_progress_checks.h"
 #include "offline/qm_local_progress_messages.h"
 #include "offline/qm_local_requests.h"
 
@@ -62,6 +64,25 @@ void FillCompletion(QmDBUser& user, int32_t id, const QmPacketQuestRewardInfo& r
   res.InventoryModifiedInfo = QmLocalInventoryLog(user);
 }
 
+// The group's reward slots as given, in slot order (empty slots left out).
+proto::List<proto::Obj<GivenReward>> GivenRewards(const DBC_QuestRewardExtraTable& row) {
+  std::vector<proto::Obj<GivenReward>> given;
+  auto add = [&](Ref_RewardType type, int32_t status, int32_t itemId, int32_t itemCnt) {
+    if (type == Ref_RewardType::NONE) return;
+    auto reward = std::make_shared<Reward>();
+    reward->rewardType = static_cast<int32_t>(type);
+    reward->statusValue = status;
+    reward->itemId = itemId;
+    reward->itemCnt = itemCnt;
+    given.push_back(std::make_shared<GivenReward>());
+    given.back()->reward = std::move(reward);
+  };
+  add(row.RewType1, row.RewStatusValue1(), row.RewItemId1(), row.RewItemCnt1());
+  add(row.RewType2, row.RewStatusValue2(), row.RewItemId2(), row.RewItemCnt2());
+  add(row.RewType3, row.RewStatusValue3(), row.RewItemId3(), row.RewItemCnt3());
+  return given;
+}
+
 QmCmdResult QuestCheck(const REQ_QUEST_CHECK& packet) {
   return QmRunLocalCommand<RES_QUEST_INFO>([&](QmDBUser& user, RES_QUEST_INFO&) {
     if (!user.Quest) return Ref_CmdResult::NOT_FOUND_QUEST;
@@ -102,7 +123,7 @@ QmCmdResult QuestComplete(const REQ_QUEST_COMPLETE& packet) {
     const QmPacketQuestRewardInfo reward(*row, !user.Char || user.Char->Char_ID != kBoyCharId);
     if (!GrantReward(user, reward, "QuestComplete", &res.LevelUpInfo, res.UnLockedFieldObjects))
       return Ref_CmdResult::NOT_ENOUGH_STORAGE;
-    user.Quest->FindEnableQuest(user);
+    user.Quest->FindEnableQuest(user, &res.ChangeQuestDict);
     FillCompletion(user, packet.QuestID, reward, res);
     return Ref_CmdResult::SUCCESS;
   });
@@ -129,7 +150,8 @@ QmCmdResult CompleteQuestRewardExtra(const REQ_COMPLETE_QUEST_REWARD_EXTRA& pack
     std::vector<std::shared_ptr<QmDBFieldObject>> unlocked;
     if (!GrantReward(user, reward, "QuestRewardExtra", &res.LevelUpInfo, unlocked))
       return Ref_CmdResult::NOT_ENOUGH_STORAGE;
-    user.Quest->FindEnableQuest(user);
+    user.Quest->FindEnableQuest(user, &res.ChangeQuestDict);
+    res.givenRewards = GivenRewards(*row);
     res.userExp = user.LevelInfo->UserExp;
     res.userLevel = user.LevelInfo->UserLevel;
     res.InventoryModifiedInfo = QmLocalInventoryLog(user);
@@ -162,7 +184,7 @@ QmCmdResult AchievementComplete(const REQ_ACHIEVEMENT_COMPLETE& packet) {
     const QmPacketAchieveRewardInfo reward(*row);
     if (!GrantReward(user, reward, "AchievementComplete", &res.LevelUpInfo, res.UnLockedFieldObjects))
       return Ref_CmdResult::NOT_ENOUGH_STORAGE;
-    user.Achievement->FindEnableAchievement(user);
+    user.Achievement->FindEnableAchievement(user, &res.ChangeAchievementDict);
     FillCompletion(user, packet.Achive_ID, reward, res);
     return Ref_CmdResult::SUCCESS;
   });

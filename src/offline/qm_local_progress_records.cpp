@@ -6,11 +6,6 @@
 #include "offline/qm_local_login_bonus.h"
 #include "runtime/base/members.h"
 
-RT_RECORD(QmDBAchieveStepInfo, QmDBVersion, RT_FIELD(AchieveId), RT_FIELD(ProgressValue),
-          RT_FIELD(IsComplete))
-RT_RECORD(QmDBAchievementInfo, QmDBVersion, RT_FIELD(m_AchievementId),
-          RT_FIELD(alreadyShowObtainUI), RT_FIELD(IsEnableComplete), RT_FIELD(RewardComplete),
-          RT_FIELD(CompleteValue), RT_FIELD(ProgressValue), RT_FIELD(StepInfo))
 RT_RECORD(QmDBAchievement, QmDBVersion, RT_FIELD(CurrentAchiveTitieID),
           RT_FIELD(AchieveInfoCompleteDict), RT_FIELD(AchieveInfoProgressDict), RT_FIELD(StepTypeIDDict))
 RT_RECORD(QmDBGFInfo, QmDBVersion, RT_FIELD(baseEXP), RT_FIELD(GF_Dic))

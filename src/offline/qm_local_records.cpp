@@ -25,8 +25,6 @@
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 
-RT_ROOT_RECORD(QmDBVersion, RT_FIELD(_version))
-
 // The equipment slots by name (templates and the local records name slots).
 #define QM_DB_CHAR_EQUIP_MEMBERS(X) \
   X(Hair, 0) X(Eye, 1) X(Clothes, 2) X(Accessory1, 3) X(Accessory2, 4) X(Accessory3, 5) X(Accessory4, 6) X(Max, 7)

@@ -13,8 +13,10 @@
 #include "integration/zozaz_play_manager.h"
 #include "network/messages/account_messages.h"
 #include "network/messages/login_messages.h"
+#include "offline/qm_local_requests.h"
 #include "platform/ov_core.h"
 #include "requests/qm_request.h"
+#include "requests/qm_request_local_commands.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_ui_services.h"
 
@@ -289,7 +291,6 @@ rt::Routine QmRequest::_GoBackground() {
 // ---- Nickname change ----
 
 rt::Routine QmRequest::_ChangeNickName(std::string nickname, int32_t cash) {
-  (void)cash;  // the local command's price; the live path sends the name only
   QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_ChangeNickName);
   if (QmNetwork::Kind == eQmNetworkKind::Orvik) {
     if (QmNetwork* network = QmNetwork::Get()) {
@@ -299,6 +300,13 @@ rt::Routine QmRequest::_ChangeNickName(std::string nickname, int32_t cash) {
           std::move(req), ChangeNicknameHandler(), StandardOptions());
       co_await wait;
     }
+  } else {
+    // The local command carries the price the live path leaves to the server.
+    auto old = std::make_shared<REQ_CHANGE_NICKNAME>();
+    old->m_NickName = nickname;
+    old->m_Cash = cash;
+    rt::RoutineHandle wait = QmSendLocalCommand(std::move(old));
+    co_await wait;
   }
 }
 

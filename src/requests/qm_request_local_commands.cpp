@@ -1,14 +1,19 @@
 // One table from live request type to the older command the local path sends instead: each row
-// copies the fields the older command carries. Requests whose older command needs what the live
-// request does not carry (a field's table id, a request's commission) are left out and send
+// copies the fields the older command carries; what the live request leaves out is worked out by
+// the rule the windows use (a board request's commission). Requests whose older command needs
+// what neither carries nor rules give (a field's table id, a zone's price) are left out and send
 // nothing; a stall sale goes without its dyes, which the live sale does not carry.
 
 #include "requests/qm_request_local_commands.h"
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <typeindex>
 #include <unordered_map>
 
+#include "context/trade/cd_request_windows.h"
+#include "gamedata/items/item_data.h"
 #include "network/messages/account_messages.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/market_messages.h"
@@ -18,6 +23,7 @@
 #include "network/messages/social_messages.h"
 #include "network/messages/timeline_messages.h"
 #include "network/qm_network.h"
+#include "network/qm_server_constants.h"
 #include "offline/qm_local_requests.h"
 #include "requests/qm_request_social_frame.h"
 
@@ -42,6 +48,23 @@ std::string Text(const proto::String& text) { return text.value_or(std::string()
 template <class T>
 std::vector<T> Items(const proto::List<T>& list) {
   return list.value_or(std::vector<T>());
+}
+
+// An amount past the older command's 32 bits asks for more than anyone holds.
+int32_t Held32(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, 0, std::numeric_limits<int32_t>::max()));
+}
+
+// A board request pays its reward (count x unit price) and the windows' commission, in gold.
+void CopySignup(const RegisterUserPlayerRequestReq& l, REQ_REQUEST_SIGNUP& o) {
+  o.ItemId = l.itemId;
+  o.ItemCount = l.itemCount;
+  o.RewardValue = Held32(static_cast<int64_t>(l.itemCount) * std::max<int64_t>(l.itemPrice, 0));
+  const auto* item = Quenmar::GameData::DBC_ItemData::GetData(l.itemId, false);
+  o.CommissionValue = item ? Held32(CDRequestReady::Commission(l.itemCount, Held32(l.itemPrice), item->SellPriceValue(),
+                                                               QmServerConstants::Get()->REQUEST_COMMISION_RATE()))
+                           : 0;
+  o.PriceType = Quenmar::GameData::Ref_PriceType::GOLD;
 }
 
 const std::unordered_map<std::type_index, Builder>& Table() {
@@ -170,6 +193,7 @@ const std::unordered_map<std::type_index, Builder>& Table() {
           +[](const GetSalesByItemIdReq& l, REQ_MARKET_PRODUCT_DETAIL& o) { o.ItemId = l.itemId; }),
       Row<ExpandSaleTableReq, REQ_MARKET_OPEN_SLOT>(),
       Row<GetMyRequestsReq, REQ_REQUEST_LIST>(),
+      Row<RegisterUserPlayerRequestReq, REQ_REQUEST_SIGNUP>(&CopySignup),
       // Inventory expansion.
       Row<ExpandStackItemInventoryReq, Req_InvenExpand>(
           +[](const ExpandStackItemInventoryReq& l, Req_InvenExpand& o) { o.expandId = l.stackItemInventoryId; }),
@@ -233,10 +257,13 @@ std::shared_ptr<Req_Base> QmMakeLocalCommand(const Req_Orvik& live) {
 }
 
 rt::RoutineHandle QmSendLocalCommand(const Req_Orvik& live) {
-  if (QmNetwork::Kind != eQmNetworkKind::Client) return {};
+  if (QmNetwork::Kind != eQmNetworkKind::Client || !QmNetwork::Get()) return {};
+  return QmSendLocalCommand(QmMakeLocalCommand(live));
+}
+
+rt::RoutineHandle QmSendLocalCommand(std::shared_ptr<Req_Base> command) {
   QmNetwork* network = QmNetwork::Get();
-  std::shared_ptr<Req_Base> command = network ? QmMakeLocalCommand(live) : nullptr;
-  if (!command) return {};
+  if (QmNetwork::Kind != eQmNetworkKind::Client || !network || !command) return {};
   command->userId = network->UserID();
   return network->Request<Res_Base>(std::move(command), QmCommandEvent<Res_Base, EventArgs>(&OnResLocalCommand_Client));
 }

@@ -18,3 +18,6 @@ std::shared_ptr<Req_Base> QmMakeLocalCommand(const Req_Orvik& live);
 // In the local network kind: the older command handed to the local sender, with the wait that
 // ends with it; no wait (already done) for a request without a local form or in any other kind.
 rt::RoutineHandle QmSendLocalCommand(const Req_Orvik& live);
+// The same for an older command a routine made itself from what it holds (a price the live
+// request does not carry).
+rt::RoutineHandle QmSendLocalCommand(std::shared_ptr<Req_Base> command);

@@ -4,6 +4,8 @@
 // engine only carries these types through the local path.
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +16,11 @@
 #include "network/json/json_date_time.h"
 #include "network/messages/catalogue_pattern.h"
 
+// Records a local response lists (network/messages/local_progress_records.h, shared_records.h).
+struct QmDBQuestInfo;
+struct QmDBAchievementInfo;
+struct UserDailyMissionInfo;
+
 // The base of every local request.
 struct Req_Base {
   RT_DESCRIBED_VIRTUAL(Req_Base);
@@ -23,7 +30,8 @@ struct Req_Base {
 };
 
 // The base of every local response: the server time it was made at, its result code, whether
-// the local path made it, and the level change the command caused.
+// the local path made it, the quests and achievements the command changed (by id), the
+// daily-mission state after it (none unless given) and the level change it caused.
 struct Res_Base {
   RT_DESCRIBED_VIRTUAL(Res_Base);
   Res_Base();
@@ -31,6 +39,9 @@ struct Res_Base {
   rt::DateTime utcNow;
   int32_t retCode = 0;
   bool isClientMode = false;
+  std::map<int32_t, std::shared_ptr<QmDBQuestInfo>> ChangeQuestDict;
+  std::map<int32_t, std::shared_ptr<QmDBAchievementInfo>> ChangeAchievementDict;
+  std::shared_ptr<UserDailyMissionInfo> changeDailyMissionInfo;
   Quenmar::GameData::ResLevelUpInfo LevelUpInfo;
 };
 

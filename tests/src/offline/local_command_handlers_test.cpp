@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine_harness.h"
+#include "network/messages/local_progress_records.h"
+#include "network/messages/shared_records.h"
 #include "network/qm_network.h"
 #include "network/qm_time_system.h"
 #include "offline/qm_db_achievement.h"
@@ -82,7 +85,7 @@ class LocalHandlersTest : public LocalTest {
   void SetUp() override {
     LocalTest::SetUp();
     QmNetwork::ResetForTests();
-    Tables(kRows);
+    Tables(Rows());
     QmNetwork::Get()->SetUserID("me");
     QmDBUser me(true, "me", 3000);
     auto field = std::make_shared<QmDBField>();
@@ -97,6 +100,7 @@ class LocalHandlersTest : public LocalTest {
     QmNetwork::ResetForTests();
     LocalTest::TearDown();
   }
+  virtual std::string Rows() const { return kRows; }
 
   std::shared_ptr<QmDBUser> Stored() { return QmNetFunction::GetUserInfo("me", true); }
   std::string StoredJson() {
@@ -476,6 +480,133 @@ TEST_F(LocalHandlersTest, AnAchievementIsClaimedOnceAndItsOwnTitleIsWorn) {
   EXPECT_EQ(titled.Text_Title, "Hero");
   EXPECT_EQ(Stored()->Profile->Title, "Hero");
   EXPECT_EQ(Stored()->Achievement->CurrentAchiveTitieID, 1);
+}
+
+// Steps the handlers' actions count: quests 11 (hold three of 40), 12 (use the perfume 10),
+// 13 (pick farm 2), 14 (switch presets); 20 waits for extra-reward group 3 (15 gold, two of 40).
+// Achievements 3 (hold three of 40) and 4 (use the perfume 10).
+constexpr const char* kProgressRows =
+    "INSERT INTO QuestInfoTable (QuestId, ReqQuestId, IsRewExtra, RewExtraGroupId) VALUES"
+    " (11, 0, 0, 0), (12, 0, 0, 0), (13, 0, 0, 0), (14, 0, 0, 0), (20, 0, 1, 3);"
+    "INSERT INTO QuestStepTable (StepId, QuestId, StepType, Value1, Value2) VALUES"
+    " (1101, 11, 5, 40, 3), (1201, 12, 7, 10, 1), (1301, 13, 40, 2, 1), (1401, 14, 18, 0, 1);"
+    "INSERT INTO QuestRewardExtraTable (RewExtraGroupId, RewType1, RewStatusValue1, RewItemId1, RewItemCnt1,"
+    " RewType2, RewStatusValue2, RewItemId2, RewItemCnt2, RewType3) VALUES (3, 2, 15, 0, 0, 5, 0, 40, 2, 0);"
+    "INSERT INTO AchieveInfoTable (AchieveId, StepType, Value1, Value2, RewType, RewStatusValue, RewItemId,"
+    " RewItemCnt) VALUES (3, 5, 40, 3, 2, 1, 0, 0), (4, 7, 10, 1, 2, 1, 0, 0);";
+
+class LocalProgressChangesTest : public LocalHandlersTest {
+ protected:
+  std::string Rows() const override { return std::string(kRows) + kProgressRows; }
+
+  template <class TMap>
+  static std::vector<int32_t> Ids(const TMap& changes) {
+    std::vector<int32_t> ids;
+    for (const auto& [id, record] : changes)
+      if (record) ids.push_back(id);
+    return ids;
+  }
+};
+
+// Each reply lists exactly the quests and achievements its command advanced or opened, as they
+// stand afterwards, and the stored user holds the same progress.
+TEST_F(LocalProgressChangesTest, RepliesListTheQuestsAndAchievementsTheirCommandAdvanced) {
+  struct Case {
+    const char* name;
+    std::function<QmCmdResult()> send;
+    std::vector<int32_t> quests, achievements;
+  };
+  const std::vector<Case> cases = {
+      {"reading a quest changes no step", [&] { return Send(Make<REQ_QUEST_CHECK>([](auto& r) { r.QuestID = 11; })); },
+       {}, {}},
+      {"using a perfume",
+       [&] {
+         Edit([](QmDBUser& user) { Hold(user, 10, 1); });
+         return Send(Make<REQ_USE_PERFUME>([](auto& r) { r.ItemId = 10; }));
+       },
+       {12}, {4}},
+      {"picking a farm",
+       [&] {
+         PlaceCrop(6, 201);
+         REQ_FARMING_SELECT select;
+         select.Field_ID = 1;
+         select.ClientStartTime = QmTimeSystem::UtcNow().AddSeconds(-1);
+         select.ClientEndTime = QmTimeSystem::UtcNow();
+         auto entity = std::make_shared<QmRequestFarmingSelectEntity>();
+         entity->FieldObject_UniqueKey = 6;
+         entity->Select_FarmID = 2;
+         entity->ClientSelectTime = QmTimeSystem::UtcNow();
+         select.SelectEntityDic[6] = entity;
+         return Send(select);
+       },
+       {13}, {}},
+      {"switching presets", [&] { return Send(Make<REQ_CHAR_CHANGE>([](auto& r) { r.avatarId = 1; })); }, {14}, {}},
+      // The reward's three of 40 complete the holding steps; the follower 8 opens; the completed
+      // quest itself is not listed as open again.
+      {"completing a quest",
+       [&] {
+         Send(Make<REQ_QUEST_STEP_COMPLETE>([](auto& r) { r.QuestID = 7; r.StepID = 701; r.IsPass = true; }));
+         return Send(Make<REQ_QUEST_COMPLETE>([](auto& r) { r.QuestID = 7; }));
+       },
+       {8, 11}, {3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QmCmdResult result = c.send();
+    ASSERT_EQ(result.m_cmdResult, Ref_CmdResult::SUCCESS) << result.m_datajsonString;
+    ASSERT_LE(ResultOf(result), 0) << result.m_datajsonString;  // no reply result, or success
+    const auto reply = Response<Res_Base>(result);
+    EXPECT_EQ(Ids(reply.ChangeQuestDict), c.quests);
+    EXPECT_EQ(Ids(reply.ChangeAchievementDict), c.achievements);
+  }
+  auto user = Stored();
+  const auto& held = *user->Quest->QuestInfoProgressDict.find(11)->second->StepInfoDict.find(1101)->second;
+  EXPECT_EQ(held.ProgressValue, 3);
+  EXPECT_TRUE(held.IsComplete);
+  EXPECT_TRUE(user->Achievement->AchieveInfoProgressDict.at(4)->StepInfo->IsComplete);
+}
+
+// A command that fails lists nothing, whether it answers its reply's result or a bare code; the
+// bare reply is the base alone, in its wire order.
+TEST_F(LocalProgressChangesTest, AFailedCommandListsNoChangesAndTheBaseKeepsItsWireOrder) {
+  const QmCmdResult refused = Send(Make<REQ_USE_PERFUME>([](auto& r) { r.ItemId = 10; }));  // none held
+  ASSERT_EQ(ResultOf(refused), RES_USE_PERFUME::NotSlotItem);
+  const auto reply = Response<RES_USE_PERFUME>(refused);
+  EXPECT_TRUE(reply.ChangeQuestDict.empty());
+  EXPECT_TRUE(reply.ChangeAchievementDict.empty());
+
+  const QmCmdResult bare = Send(Make<REQ_QUEST_CHECK>([](auto& r) { r.QuestID = 99; }));
+  ASSERT_EQ(bare.m_cmdResult, Ref_CmdResult::NOT_FOUND_QUEST);
+  const auto json = nlohmann::ordered_json::parse(bare.m_datajsonString, nullptr, false);
+  ASSERT_TRUE(json.is_object()) << bare.m_datajsonString;
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : json.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"retCode", "utcNow", "isClientMode", "ChangeQuestDict",
+                                            "ChangeAchievementDict", "changeDailyMissionInfo", "LevelUpInfo"}));
+  EXPECT_TRUE(json["ChangeQuestDict"].empty());
+  EXPECT_TRUE(json["changeDailyMissionInfo"].is_null());
+  EXPECT_EQ(Stored()->Quest->QuestInfoProgressDict.find(12)->second->StepInfoDict.find(1201)->second->ProgressValue, 0);
+}
+
+// The group's reward is answered slot by slot, and what it gave counts at once.
+TEST_F(LocalProgressChangesTest, AnExtraRewardGroupAnswersTheRewardsItGave) {
+  ASSERT_EQ(Send(Make<REQ_QUEST_COMPLETE>([](auto& r) { r.QuestID = 20; })).m_cmdResult, Ref_CmdResult::SUCCESS);
+  const int64_t gold = Stored()->Profile->Gold;
+  const auto reply = Response<RES_COMPLETE_QUEST_REWARD_EXTRA>(Send(Make<REQ_COMPLETE_QUEST_REWARD_EXTRA>(
+      [](auto& r) { r.rewExtraGroupId = 3; r.questId = {20}; })));
+  ASSERT_EQ(reply.retCode, 200);
+  ASSERT_TRUE(reply.givenRewards.has_value());
+  std::vector<std::array<int32_t, 4>> given;
+  for (const auto& entry : *reply.givenRewards) {
+    ASSERT_TRUE(entry && entry->reward);
+    given.push_back({entry->reward->rewardType, entry->reward->statusValue, entry->reward->itemId,
+                     entry->reward->itemCnt});
+  }
+  EXPECT_EQ(given, (std::vector<std::array<int32_t, 4>>{{2, 15, 0, 0}, {5, 0, 40, 2}}));
+  EXPECT_EQ(Stored()->Profile->Gold, gold + 15);
+  EXPECT_EQ(Held(40), 2);
+  ASSERT_EQ(Ids(reply.ChangeQuestDict), std::vector<int32_t>{11});
+  EXPECT_EQ(reply.ChangeQuestDict.at(11)->StepInfoDict.find(1101)->second->ProgressValue, 2);
 }
 
 }  // namespace

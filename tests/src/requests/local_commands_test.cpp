@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +20,13 @@
 #include "network/messages/timeline_messages.h"
 #include "network/qm_network.h"
 #include "offline/qm_local_requests.h"
+#include "foundation/task/qm_task_group.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "network/qm_server_constants.h"
+#include "requests/qm_request.h"
 #include "requests/qm_request_local_commands.h"
 #include "requests/qm_request_social_frame.h"
+#include "src/context/player_fixture.h"
 
 namespace {
 
@@ -73,6 +79,50 @@ TEST(LocalCommandsTest, ALiveRequestBecomesItsOlderCommandWithTheFieldsItCarries
   EXPECT_FALSE(QmMakeLocalCommand(GetFriendInfoReq{}));
 }
 
+// A board request pays count x unit price and the windows' commission over the item's sell
+// price (the constant rate, 2 by default), in gold; amounts past 32 bits are held at the top.
+class LocalSignupTest : public player_test::PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    QmServerConstants::ResetForTests();
+    OpenAllTables("INSERT INTO ItemData (ItemId, SellPriceValue) VALUES (21, 100);");
+  }
+  void TearDown() override {
+    QmServerConstants::ResetForTests();
+    PlayerTest::TearDown();
+  }
+};
+
+TEST_F(LocalSignupTest, ABoardRequestCarriesItsRewardAndTheWindowsCommission) {
+  struct Case {
+    const char* name;
+    int32_t itemId, count;
+    int64_t price;
+    int32_t reward, commission;
+  };
+  const Case cases[] = {
+      {"over the sell price", 21, 2, 300, 600, 200},  // ceil(2 x (300 - 100) / 2)
+      {"under the sell price owes none", 21, 3, 50, 150, 0},
+      {"an item without a row owes none", 99, 2, 300, 600, 0},
+      {"past 32 bits", 21, 1, 5'000'000'000, std::numeric_limits<int32_t>::max(), 1'073'741'774},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RegisterUserPlayerRequestReq live;
+    live.itemId = c.itemId;
+    live.itemCount = c.count;
+    live.itemPrice = c.price;
+    auto command = std::dynamic_pointer_cast<REQ_REQUEST_SIGNUP>(QmMakeLocalCommand(live));
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->ItemId, c.itemId);
+    EXPECT_EQ(command->ItemCount, c.count);
+    EXPECT_EQ(command->RewardValue, c.reward);
+    EXPECT_EQ(command->CommissionValue, c.commission);
+    EXPECT_EQ(command->PriceType, Quenmar::GameData::Ref_PriceType::GOLD);
+  }
+}
+
 class LocalSendTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -121,11 +171,28 @@ TEST_F(LocalSendTest, OnTheLocalKindTheSendEndsAFrameLaterInFailureAndTheLiveHan
   EXPECT_TRUE(posted_.empty());
 }
 
+// The nickname routine makes its older command itself (the price is the routine's, not the live
+// request's): on the local kind it goes out once and ends with the local sender's failure,
+// releasing the routine's wait; on no network nothing goes out.
+TEST_F(LocalSendTest, ANicknameChangeGoesOutOnTheLocalKindOnly) {
+  for (eQmNetworkKind kind : {eQmNetworkKind::None, eQmNetworkKind::Client}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    QmNetwork::Kind = kind;
+    posted_.clear();
+    ASSERT_TRUE(QmRequest::Request("QmRequest._ChangeNickName", QmRequest::_ChangeNickName("Nova", 100)));
+    harness_.Step(5);
+    EXPECT_EQ(posted_, kind == eQmNetworkKind::Client ? std::vector<Ref_CmdResult>{Ref_CmdResult::UNDEFINED_REQUEST}
+                                                      : std::vector<Ref_CmdResult>{});
+    EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_ChangeNickName));
+  }
+}
+
 TEST_F(LocalSendTest, OtherKindsSendNoOlderCommand) {
   for (eQmNetworkKind kind : {eQmNetworkKind::None, eQmNetworkKind::Http}) {
     QmNetwork::Kind = kind;
     EXPECT_FALSE(SendCatch().Valid()) << static_cast<int>(kind);
     EXPECT_FALSE(QmSendLocalCommand(CatchPetReq{}).Valid());
+    EXPECT_FALSE(QmSendLocalCommand(std::make_shared<REQ_CHANGE_NICKNAME>()).Valid());
   }
   harness_.Step(3);
   EXPECT_TRUE(posted_.empty());
