@@ -18,6 +18,7 @@
 #include "requests/qm_request.h"
 #include "requests/qm_request_room.h"
 #include "requests/qm_request_visit.h"
+#include "runtime/base/file_io.h"
 #include "ui/framework/common/qm_ui_global_common.h"
 #include "ui/framework/modes/qm_ui_mode.h"
 #include "ui/framework/qm_ui_window.h"
@@ -98,6 +99,43 @@ TEST_F(FlowTest, AVisitShowsTheFriendsHomeInsteadOfTheOwnAndTheWayHomeBringsItBa
   // At home the friend's food balloon is gone with her objects.
   ASSERT_NE(QmUIPanelFieldBalloon::Get(), nullptr);
   EXPECT_FALSE(QmUIPanelFieldBalloon::Get()->GetBalloonInfo(QmBalloonKind::FRIENDFOOD, foodKey));
+}
+
+// A visit reply that says the player already ate the friend's food today and took a heart from
+// her crop: the visit bar takes both lists, so the food offers no balloon.
+TEST_F(FlowTest, AVisitRepliesMealsAndHeartsOfTodayOfferNoBalloonAgain) {
+  auto script = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/social_replies.json");
+  ASSERT_TRUE(script);
+  std::string text = *script;
+  const auto replace = [&](const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    ASSERT_EQ(text.find(from, at + 1), std::string::npos) << "one visit reply only: " << from;
+    text.replace(at, from.size(), to);
+  };
+  replace("\"foodTable\": []", "\"foodTable\": [{\"eaterId\": \"{player}\", \"userFieldObjectId\": 7102}]");
+  replace("\"harvestedFriendHeart\": []",
+          "\"harvestedFriendHeart\": [{\"friendId\": \"loopback-friend-1\", \"friendFieldObjectId\": 7101}]");
+  std::string error;
+  ASSERT_TRUE(embedded_->server->LoadGameReplies(text, &error)) << error;
+
+  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  ASSERT_TRUE(QmRequestVisit::QueueUserVisit("loopback-friend-1", false));
+  ASSERT_TRUE(RunUntil([] {
+    ObjectManager* registry = ObjectManager::instance();
+    return registry && registry->CurFieldType() == FieldType::FriendHome && LoadingDone() && PlacedKeys().size() == 10;
+  }));
+  CDVisitInfo& visit = *CDVisitInfo::Get();
+  EXPECT_EQ(visit.EatFoodCount(), 1);
+  EXPECT_FALSE(visit.IsCanEatFoodObject(7102));
+  EXPECT_EQ(visit.GetAcquireObjectCount(), 1);
+  EXPECT_FALSE(visit.IsAcquireObject(7101));
+  ASSERT_NE(QmUIPanelFieldBalloon::Get(), nullptr);
+  EXPECT_FALSE(QmUIPanelFieldBalloon::Get()->GetBalloonInfo(QmBalloonKind::FRIENDFOOD, ClientKeyOf(7102)));
 }
 
 }  // namespace
