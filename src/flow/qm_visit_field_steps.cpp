@@ -7,6 +7,7 @@
 #include "context/home/cd_field.h"
 #include "context/home/cd_home.h"
 #include "context/user/cd_user.h"
+#include "context/visit/cd_friend_home.h"
 #include "field/ai/qm_pet_ai_ctrl.h"
 #include "field/ai/qm_pet_manager.h"
 #include "field/build/qm_task_setting_field.h"
@@ -17,8 +18,10 @@
 #include "field/tasks/qm_field_tasks.h"
 #include "flow/qm_room_field_steps.h"
 #include "foundation/task/qm_task.h"
+#include "network/messages/social_messages.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_room.h"
+#include "runtime/engine/application.h"
 #include "ui/framework/common/qm_ui_global_common.h"
 #include "ui/framework/modes/qm_ui_mode.h"
 
@@ -52,8 +55,13 @@ rt::Routine VisitBalloons(std::shared_ptr<CDField> field) {
   co_return;
 }
 
-rt::Routine LoadingUserVisit(std::shared_ptr<CDField> field, int32_t option) {
+rt::Routine LoadingUserVisit(std::shared_ptr<const VisitToOtherHomeRes> res, std::shared_ptr<CDField> field,
+                             int32_t option) {
   QmUIMode::Init(eQmUIMode::Friend_home);
+  // The visit bar's context: who is visited, whether a friend, and the hearts and foods already
+  // taken today, which the balloons and the heart and food requests ask before they offer or send.
+  if (CDVisitInfo* visit = CDVisitInfo::Get())
+    visit->SetByVisit(*res, rt::Application::Platform() == rt::RuntimePlatform::IPhonePlayer);
   if (QmUIPanelFieldBalloon* balloons = QmUIPanelFieldBalloon::Get()) balloons->CloseBalloonAll(QmBalloonKind::FRIENDHEART);
   QmRequest::ClearRequestUniqueKey(0);
   QmRequest::ClearDisplayResultInfo();
@@ -77,6 +85,11 @@ rt::Routine LoadingUserVisit(std::shared_ptr<CDField> field, int32_t option) {
 
 rt::Routine HomeEnd() {
   QmRequestRoom::Room_CameraInit();
+  // The friend's heart and food balloons go with her objects; the own eaten-up foods get theirs.
+  CDUser* user = ClientData::MyUser();
+  std::shared_ptr<CDField> field = user && user->Home ? user->Home->CurrentField() : nullptr;
+  if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get())
+    QmHomeBalloons(*panel).SettingFieldObjectBalloon(field.get(), false, false);
   co_return;
 }
 
@@ -90,10 +103,11 @@ rt::Routine LoadingGoHome() {
 
 }  // namespace
 
-void QmVisitFieldSteps::LoadVisitedHome(const VisitToOtherHomeRes&, const std::shared_ptr<CDField>& field,
+void QmVisitFieldSteps::LoadVisitedHome(const VisitToOtherHomeRes& res, const std::shared_ptr<CDField>& field,
                                         int32_t fieldOption, bool) {
   if (!field) return;
-  RunBehindLoading("QmRequest._Loading_UserVisit_Orvik", LoadingUserVisit(field, fieldOption));
+  RunBehindLoading("QmRequest._Loading_UserVisit_Orvik",
+                   LoadingUserVisit(std::make_shared<const VisitToOtherHomeRes>(res), field, fieldOption));
 }
 
 void QmVisitFieldSteps::GoHome() { RunBehindLoading("QmRequest._Loading_GoHome", LoadingGoHome()); }

@@ -1,7 +1,8 @@
 #pragma once
 // A visit's field side in the running client: the visited home built behind the loading screen
 // (the friend-home mode, the field with the visit's option, the summoned NPCs, the pets) and the
-// way back to the own home. The visit's top bar and the guest-book write wait for their windows.
+// way back to the own home. The visit bar's context is filled from the reply; the bar window
+// itself and the guest-book write wait for their windows.
 
 #include <memory>
 

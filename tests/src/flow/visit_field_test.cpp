@@ -8,6 +8,8 @@
 #include "context/home/cd_home.h"
 #include "context/home/cd_room_info.h"
 #include "context/user/cd_user.h"
+#include "context/visit/cd_friend_home.h"
+#include "field/overlay/qm_ui_panel_field_balloon.h"
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "flow_fixture.h"
@@ -16,6 +18,7 @@
 #include "requests/qm_request.h"
 #include "requests/qm_request_room.h"
 #include "requests/qm_request_visit.h"
+#include "runtime/base/file_io.h"
 #include "ui/framework/common/qm_ui_global_common.h"
 #include "ui/framework/modes/qm_ui_mode.h"
 #include "ui/framework/qm_ui_window.h"
@@ -35,6 +38,15 @@ std::set<int64_t> PlacedKeys() {
 struct BatchingHeadlessUi : QmHeadlessUiPresenter {
   int64_t UICompleteBatchingNumber() override { return QmUIWindow::mUICompleteBatchingNumber; }
 };
+
+// The client key of the placed object bound to a record of this unique key, or 0.
+int64_t ClientKeyOf(int64_t uniqueKey) {
+  if (ObjectManager* registry = ObjectManager::instance())
+    for (QmPlacementObject* placed : registry->furnitures())
+      if (placed && placed->contextData() && placed->contextData()->FieldObject_UniqueKey == uniqueKey)
+        return placed->contextData()->FieldObject_ClientKey;
+  return 0;
+}
 
 bool LoadingDone() {
   QmUIGlobalCommon* common = QmUIGlobalCommon::IsInstancing() ? QmUIGlobalCommon::Get() : nullptr;
@@ -58,6 +70,21 @@ TEST_F(FlowTest, AVisitShowsTheFriendsHomeInsteadOfTheOwnAndTheWayHomeBringsItBa
   }));
   for (int64_t key : PlacedKeys()) EXPECT_GE(key, 7001) << "no object of the own home stays";
   EXPECT_EQ(QmUIMode::Default(), eQmUIMode::Friend_home);
+  // The visit bar's context comes from the reply: Juno is a friend there though the login's
+  // friend list is empty, so her food (7102, three portions) offers its balloon.
+  EXPECT_EQ(CDVisitInfo::Get()->UserID(), "loopback-friend-1");
+  EXPECT_TRUE(CDVisitInfo::Get()->IsFriend());
+  QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+  ASSERT_NE(panel, nullptr) << "the play scene has its balloon panel";
+  ASSERT_NE(ClientKeyOf(7102), 0);
+  QmUIPanelFieldBalloon::Record food = panel->GetBalloonInfo(QmBalloonKind::FRIENDFOOD, ClientKeyOf(7102));
+  ASSERT_TRUE(food);
+  EXPECT_TRUE(food->Balloon) << "the food balloon has its widget";
+  for (int64_t key : PlacedKeys()) {
+    if (key == 7102) continue;
+    EXPECT_FALSE(panel->GetBalloonInfo(QmBalloonKind::FRIENDFOOD, ClientKeyOf(key))) << key;
+  }
+  const int64_t foodKey = ClientKeyOf(7102);
 
   VisitLoadingSeam().Get().GoHome();
   const bool home = RunUntil([&] {
@@ -69,6 +96,46 @@ TEST_F(FlowTest, AVisitShowsTheFriendsHomeInsteadOfTheOwnAndTheWayHomeBringsItBa
   ASSERT_TRUE(home) << "step " << (group && group->CurrentTask() ? group->CurrentTask()->DebugString() : "-") << ", type " << (registry ? static_cast<int>(registry->CurFieldType()) : -1) << ", loading done "
                     << LoadingDone() << ", " << PlacedKeys().size() << " placed of " << own.size();
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room);
+  // At home the friend's food balloon is gone with her objects.
+  ASSERT_NE(QmUIPanelFieldBalloon::Get(), nullptr);
+  EXPECT_FALSE(QmUIPanelFieldBalloon::Get()->GetBalloonInfo(QmBalloonKind::FRIENDFOOD, foodKey));
+}
+
+// A visit reply that says the player already ate the friend's food today and took a heart from
+// her crop: the visit bar takes both lists, so the food offers no balloon.
+TEST_F(FlowTest, AVisitRepliesMealsAndHeartsOfTodayOfferNoBalloonAgain) {
+  auto script = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/loopback/social_replies.json");
+  ASSERT_TRUE(script);
+  std::string text = *script;
+  const auto replace = [&](const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    ASSERT_EQ(text.find(from, at + 1), std::string::npos) << "one visit reply only: " << from;
+    text.replace(at, from.size(), to);
+  };
+  replace("\"foodTable\": []", "\"foodTable\": [{\"eaterId\": \"{player}\", \"userFieldObjectId\": 7102}]");
+  replace("\"harvestedFriendHeart\": []",
+          "\"harvestedFriendHeart\": [{\"friendId\": \"loopback-friend-1\", \"friendFieldObjectId\": 7101}]");
+  std::string error;
+  ASSERT_TRUE(embedded_->server->LoadGameReplies(text, &error)) << error;
+
+  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  ASSERT_TRUE(QmRequestVisit::QueueUserVisit("loopback-friend-1", false));
+  ASSERT_TRUE(RunUntil([] {
+    ObjectManager* registry = ObjectManager::instance();
+    return registry && registry->CurFieldType() == FieldType::FriendHome && LoadingDone() && PlacedKeys().size() == 10;
+  }));
+  CDVisitInfo& visit = *CDVisitInfo::Get();
+  EXPECT_EQ(visit.EatFoodCount(), 1);
+  EXPECT_FALSE(visit.IsCanEatFoodObject(7102));
+  EXPECT_EQ(visit.GetAcquireObjectCount(), 1);
+  EXPECT_FALSE(visit.IsAcquireObject(7101));
+  ASSERT_NE(QmUIPanelFieldBalloon::Get(), nullptr);
+  EXPECT_FALSE(QmUIPanelFieldBalloon::Get()->GetBalloonInfo(QmBalloonKind::FRIENDFOOD, ClientKeyOf(7102)));
 }
 
 }  // namespace
