@@ -113,6 +113,7 @@ class UISprite : public UIBasicSprite, public rt::Listed<UISprite> {
 
 class UITexture : public UIBasicSprite, public UIDrawSource {
  public:
+  RT_DESCRIBED(UITexture);
   UITexture() = default;
   UITexture(const UITexture& o) : UIBasicSprite(o), UIDrawSource(o), mTexture(o.mTexture), mUVRect(o.mUVRect) {}
   std::unique_ptr<rt::Component> Clone() const override { return std::make_unique<UITexture>(*this); }

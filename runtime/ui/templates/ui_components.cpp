@@ -73,6 +73,9 @@ RT_RECORD(UIBasicSprite, UIWidget, RT_PROPERTY(type, SetType), RT_PROPERTY(fillD
 // The atlas is set before the sprite is enabled, so the enable registers its user as always.
 RT_RECORD(UISprite, UIBasicSprite, RT_FIELD_AS("atlas", mAtlas), RT_FIELD_AS("spriteName", mSpriteName))
 RT_COMPONENT(UISprite)
+// The texture itself comes at run time (a downloaded picture); a template sets only its frame.
+RT_RECORD(UITexture, UIBasicSprite, RT_PROPERTY(uvRect, SetUVRect))
+RT_COMPONENT(UITexture)
 
 RT_RECORD(UILabel, UIWidget, RT_FIELD_AS("text", mText), RT_PROPERTY(fontSize, SetFontSize),
           RT_PROPERTY(effectStyle, SetEffectStyle), RT_PROPERTY(effectColor, SetEffectColor),
