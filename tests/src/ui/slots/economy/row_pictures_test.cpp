@@ -1,4 +1,4 @@
-// The pictures of the market, gift and promotion rows come from their templates' URL image
+// The pictures of the market, gift, promotion and set rows come from their templates' URL image
 // loaders: an address the image gate allows is downloaded onto the row's picture widget, and a
 // refused one on the same pooled row leaves its placeholder without a request.
 
@@ -17,6 +17,7 @@
 #include "foundation/util/qm_util_friends.h"
 #include "foundation/util/qm_util_resources.h"
 #include "network/messages/shared_records.h"
+#include "network/messages/shop_messages.h"
 #include "platform/ov_www.h"
 #include "requests/qm_cash_promotion_mgr.h"
 #include "runtime/engine/application.h"
@@ -28,11 +29,13 @@
 #include "ui/slots/economy/qm_ui_layout_gift_slots.h"
 #include "ui/slots/economy/qm_ui_layout_market_search_slot.h"
 #include "ui/slots/economy/qm_ui_layout_market_slot.h"
+#include "ui/slots/economy/qm_ui_layout_shop_set_main_slot.h"
 
 namespace slots_test {
 namespace {
 
 const char* kPictureRows = R"(
+INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', 'Gold', 'Gold');
 INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType, Name_Kor, Name_Eng, Name_Jpn) VALUES
   (31, 0, 'apple', 1, 'Apple', 'Apple', 'Apple');
 )";
@@ -154,6 +157,18 @@ TEST_F(RowPicturesTest, AnAllowedAddressDrawsThePictureAndARefusedOneKeepsThePla
        },
        "/banner.png",
        [](QmUILayoutDrawItem* r) { return static_cast<QmUILayoutCashPromotion*>(r)->m_UrlImageLoader.Get(); }},
+      {"set banner",
+       [](RowPicturesTest& t) { t.OneRowList<QmUILayoutShopSetMainSlot>("ShopSetMainSlot"); },
+       [](const std::string& url) {
+         auto set = std::make_shared<UserShopSetInfo>();
+         set->shopSetId = 10;
+         set->name_Kor = set->name_Eng = set->name_Jpn = std::string("Picnic set");
+         set->buyPriceValue = 1000;
+         set->bannerResName = url;
+         return std::make_shared<QmUILayoutShopSetMainSlot::ItemSlotData>(set, nullptr);
+       },
+       "/set_banner.png",
+       [](QmUILayoutDrawItem* r) { return static_cast<QmUILayoutShopSetMainSlot*>(r)->m_UrlLoader.Get(); }},
   };
   int width = 10;
   for (const PictureRow& kind : rows) {
