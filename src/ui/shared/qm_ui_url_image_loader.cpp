@@ -44,7 +44,8 @@ void QmUIUrlImageLoader::SetProfileImage(const std::string& ImageURL, bool waitI
     return;
   }
   if (ImageURL == m_ProfileImageURL) return;
-  if (waitIsNull) {
+  // With no next picture the old one would stay registered and drawn-off for good.
+  if (waitIsNull || ImageURL.empty()) {
     SetProfileTexture(nullptr, false);
     Unregister(m_ProfileImageURL, this, false);
   } else if (!m_ProfileImageURL.empty()) {

@@ -206,6 +206,9 @@ TEST_F(RowPicturesTest, AnAllowedAddressDrawsThePictureAndARefusedOneKeepsThePla
     EXPECT_FALSE(loader->m_UITexture->Enabled()) << "no picture of the last record";
     EXPECT_TRUE(loader->m_DefaultDrawGroup->ActiveSelf());
     EXPECT_EQ(Requests(), before);
+    // Nothing waits to replace the last picture, so the row lets go of it at once.
+    EXPECT_EQ(loader->m_UITexture->mainTexture(), nullptr);
+    EXPECT_FALSE(QmUrlImageLoadManager::Get()->LoadInfoDic.ContainsKey(served));
   }
 }
 
