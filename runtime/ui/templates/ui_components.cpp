@@ -73,8 +73,9 @@ RT_RECORD(UIBasicSprite, UIWidget, RT_PROPERTY(type, SetType), RT_PROPERTY(fillD
 // The atlas is set before the sprite is enabled, so the enable registers its user as always.
 RT_RECORD(UISprite, UIBasicSprite, RT_FIELD_AS("atlas", mAtlas), RT_FIELD_AS("spriteName", mSpriteName))
 RT_COMPONENT(UISprite)
-// The texture itself comes at run time (a downloaded picture); a template sets only its frame.
-RT_RECORD(UITexture, UIBasicSprite, RT_PROPERTY(uvRect, SetUVRect))
+
+// A texture widget's picture is set by code (a downloaded or made image); a template gives its place.
+RT_RECORD(UITexture, UIBasicSprite)
 RT_COMPONENT(UITexture)
 
 RT_RECORD(UILabel, UIWidget, RT_FIELD_AS("text", mText), RT_PROPERTY(fontSize, SetFontSize),
