@@ -1,13 +1,19 @@
 #include "src/ui/shared/qm_ui_url_image_loader.h"
 
+#include "runtime/base/enum_names.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/material.h"
 #include "runtime/engine/render/renderer.h"
 #include "runtime/engine/render/texture.h"
+#include "runtime/engine/templates/described.h"
 #include "context/option/cd_game_option.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/shared/qm_url_image_load_manager.h"
 
+RT_ENUM_NAMES(QmUIUrlImageLoader::eUrlImageType, QM_URL_IMAGE_TYPE_MEMBERS)
+RT_ROOT_RECORD(QmUIUrlImageLoader, RT_FIELD(m_UITexture), RT_FIELD(m_DefaultDrawGroup), RT_FIELD(m_TestProfileURL),
+               RT_FIELD(UrlImageType), RT_FIELD(m_UseCaching), RT_FIELD(m_IsProfileImage))
+RT_COMPONENT(QmUIUrlImageLoader)
 
 namespace {
 
@@ -38,7 +44,8 @@ void QmUIUrlImageLoader::SetProfileImage(const std::string& ImageURL, bool waitI
     return;
   }
   if (ImageURL == m_ProfileImageURL) return;
-  if (waitIsNull) {
+  // With no next picture the old one would stay registered and drawn-off for good.
+  if (waitIsNull || ImageURL.empty()) {
     SetProfileTexture(nullptr, false);
     Unregister(m_ProfileImageURL, this, false);
   } else if (!m_ProfileImageURL.empty()) {

@@ -1,13 +1,17 @@
 #pragma once
 // The widget component that shows a picture from an address: it registers with the URL image
 // cache, shows its placeholder group while there is no picture, and drops the addresses it no
-// longer shows once the next picture is on.
+// longer shows once the next picture is on. Templates carry it (its picture widget, placeholder
+// group, kind and options); a template's test address goes through the image gate like any other.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "runtime/base/enum_names.h"
+#include "runtime/base/members_decl.h"
 #include "runtime/engine/component.h"
 #include "runtime/engine/object.h"
 
@@ -21,9 +25,11 @@ class UITexture;
 
 class QmUIUrlImageLoader : public rt::Component {
  public:
+  RT_DESCRIBED(QmUIUrlImageLoader);
   using _OnLoadFinish = std::function<void(const std::shared_ptr<rt::Texture2D>&)>;
   using _OnReAlign = std::function<void()>;
-  enum class eUrlImageType { Profile = 0, TimelineField = 1 };
+  #define QM_URL_IMAGE_TYPE_MEMBERS(X) X(Profile, 0) X(TimelineField, 1)
+  RT_NESTED_ENUM(eUrlImageType, int32_t, QM_URL_IMAGE_TYPE_MEMBERS);
 
   void SetProfileImage(const std::string& ImageURL, bool waitIsNull, _OnLoadFinish onFinish);
   // reSize has no effect.

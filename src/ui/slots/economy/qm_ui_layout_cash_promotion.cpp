@@ -22,7 +22,7 @@ using namespace Quenmar::GameData;
 
 RT_RECORD(QmUILayoutCashPromotion, QmUILayoutDrawItem, RT_FIELD(m_BaseRoot), RT_FIELD(m_EmptyRoot),
           RT_FIELD(m_BuyCountRoot), RT_FIELD(m_ExpireDateRoot), RT_FIELD(m_DecoRoot), RT_FIELD(m_BuyCountLabel),
-          RT_FIELD(m_ExpireDateLabel))
+          RT_FIELD(m_ExpireDateLabel), RT_FIELD(m_UrlImageLoader))
 RT_COMPONENT(QmUILayoutCashPromotion)
 
 #define QM_CASH_PROMOTION_MESSAGES(X) X(OnSlotItemClick)

@@ -41,7 +41,8 @@ RT_RECORD(QmUILayoutGiftShopSlot, QmUILayoutDrawItem, RT_FIELD(m_ItemIcon), RT_F
           RT_FIELD(m_PriceSaleLabel), RT_FIELD(m_PriceIcon))
 RT_COMPONENT(QmUILayoutGiftShopSlot)
 RT_RECORD(QmUILayoutGiftHistorySlot, QmUILayoutDrawItem, RT_FIELD(ItemIcon), RT_FIELD(m_NameLabel),
-          RT_FIELD(m_DescLabel), RT_FIELD(m_TimeLabel), RT_FIELD(m_NpcIcon), RT_FIELD(m_Profiledummy))
+          RT_FIELD(m_DescLabel), RT_FIELD(m_TimeLabel), RT_FIELD(m_NpcIcon), RT_FIELD(m_Profiledummy),
+          RT_FIELD(m_UrlLoader))
 RT_COMPONENT(QmUILayoutGiftHistorySlot)
 
 #define QM_GIFT_SLOT_MESSAGES(X) X(OnDrawItemClick) X(OnDrawGiftClick) X(OnDrawProfile)

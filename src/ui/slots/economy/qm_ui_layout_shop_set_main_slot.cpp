@@ -26,7 +26,7 @@ using namespace Quenmar::GameData;
 RT_RECORD(QmUILayoutShopSetMainSlot, QmUILayoutDrawItem, RT_FIELD(m_ItemName), RT_FIELD(m_SaleIconSprite),
           RT_FIELD(m_SaleValueLabel), RT_FIELD(m_TagIconSprite), RT_FIELD(m_TagIconNameLabel),
           RT_FIELD(m_PriceTypeIconSprite), RT_FIELD(m_PriceValueLabel), RT_FIELD(m_SaleLineSprite),
-          RT_FIELD(m_SalePriceValueLabel), RT_FIELD(m_PriceAlign), RT_FIELD(m_EmptyLoadingSprite),
+          RT_FIELD(m_SalePriceValueLabel), RT_FIELD(m_PriceAlign), RT_FIELD(m_EmptyLoadingSprite), RT_FIELD(m_UrlLoader),
           RT_FIELD(m_SetBannerInfo), RT_FIELD(m_RewardWidget), RT_FIELD(m_RewardObjectHandler),
           RT_FIELD(m_RewardItemIconSprite), RT_FIELD(m_RewardSkinColorBGLayerA), RT_FIELD(m_RewardSkinColorBGLayerB))
 RT_COMPONENT(QmUILayoutShopSetMainSlot)
