@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,6 +121,7 @@ INSERT INTO ColorListData (ColorId, ColorR, ColorG, ColorB, ColorA, CustomColors
     ++next_;
   }
   void Frame() { world_.Frame(); }
+  Data& Record(size_t i) { return *std::static_pointer_cast<Data>(records_[i]); }
   // Fingers in virtual points of the 1280 x 720 screen.
   static void Touch(int phase, float x, float y) {
     const rt::Vector2 p{640 + x, 360 + y};
@@ -159,8 +161,12 @@ BENCHMARK(BM_SlotsInventoryPooledRefill)->Unit(benchmark::kMicrosecond);
 
 // An edit-bar row (the first, at the list's top left) pulled up and then moved about: one
 // iteration is one move of the dragged copy, with its frame.
+// The dragged row reports each move to its record: the count shows the drag started and
+// lasted through every timed move (a drag dropped early would time bare frames).
 void BM_SlotsInventoryDragMove(benchmark::State& state) {
   InventoryGrid grid;
+  int64_t moves = 0;
+  grid.Record(0).OnItemSlotDragging = [&moves](QmUILayoutInventorySlot*, Data*) { ++moves; };
   const float x = -160, y = 262;
   InventoryGrid::Touch(0, x, y);
   grid.Frame();
@@ -168,12 +174,20 @@ void BM_SlotsInventoryDragMove(benchmark::State& state) {
     InventoryGrid::Touch(1, x, y + dy);
     grid.Frame();
   }
+  if (moves == 0) {
+    state.SkipWithError("the edit-bar row did not start dragging");
+    return;
+  }
+  moves = 0;
   float t = 0;
   for (auto _ : state) {
     t += 1;
     InventoryGrid::Touch(1, x + static_cast<float>(static_cast<int>(t) % 200), y + 120);
     grid.Frame();
   }
+  if (moves < static_cast<int64_t>(state.iterations()))
+    state.SkipWithError("the drag ended during the timed moves");
+  state.counters["moves"] = static_cast<double>(moves);
   InventoryGrid::Touch(2, 0, 0);
   grid.Frame();
 }

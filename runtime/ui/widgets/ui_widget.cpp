@@ -323,7 +323,20 @@ bool UIWidget::UpdateGeometry(UIPanel* p, int frame) {
     moved = ChainMoved(p);
     if (!moved) mSeenStamp = mTrans->ChangeStamp();
   }
-  if (moved) {
+  // The panel is looked up again only when the chain up to it has new links: placements alone
+  // keep the ancestry, and a panel enabled in between claims its widgets itself. The look-up
+  // tests every component above, which rows moving in a scrolled list would pay each frame.
+  const auto ancestryChanged = [this, p] {
+    if (mChainLength < 1 || !mTrans) return true;
+    const rt::Transform* t = mTrans;
+    for (int i = 0; i < mChainLength; ++i) {
+      const ChainLink& l = i == 0 ? mChainFirst : mChainRest[static_cast<size_t>(i - 1)];
+      if (!t || l.transform != t || l.parent != t->Parent()) return true;
+      t = t->Parent();
+    }
+    return t != p->GetTransform();
+  };
+  if (moved && ancestryChanged()) {
     // The widget may have moved to another panel.
     UIPanel* found = UIPanel::Find(GetTransform());
     if (found != p) {

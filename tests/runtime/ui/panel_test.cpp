@@ -194,6 +194,11 @@ TEST_F(PanelTest, EachKindOfChangeRebuildsItsPanelOnlyAndTheNextFrameNothing) {
       {"an anchor target outside the panel moved", [&] { marker->GetTransform()->SetLocalPosition({200, 0, 0}); },
        {p2}, [&] { EXPECT_FLOAT_EQ(follower->GetTransform()->LocalPosition().x, 215); }},
       {"a panel moved as a whole", [&] { p1->GetTransform()->SetLocalPosition({0, 50, 0}); }, {}, [] {}},
+      // A widget keeps its panel while only placements change; these change who holds it.
+      {"a group re-parented into another panel", [&] { group->SetParent(p2->GetGameObject(), false); }, {p0, p2},
+       [&] { EXPECT_EQ(deep->panel(), p2); }},
+      {"a panel added between a widget and its panel", [&] { sub->AddComponent<UIPanel>(); }, {p2},
+       [&] { EXPECT_EQ(deep->panel(), sub->GetComponent<UIPanel>()); }},
   };
   const std::vector<const UIPanel*> all = {p0, p1, p2, nested};
   for (const Case& c : cases) {
