@@ -230,7 +230,8 @@ void CDVisitInfo::SetByVisit(const VisitToOtherHomeRes& res, bool isIos) {
   const std::string host = UserID();
   CDFriend& friends = *CDFriend::Get();
   const OrvikFriendInfoPtr listed = friends.GetOrvikFriendInfo(host);
-  SetIsFriend(listed && listed->IsFriend());
+  // The reply's own relation: the friend list may be older than the visit.
+  SetIsFriend(VisitUserOrvik && VisitUserOrvik->IsFriend());
   bool gift = false;
   if (VisitUserOrvik && !VisitUserOrvik->IsNpc && listed && listed->IsFriend() && !isIos) {
     const int32_t allow = VisitUserOrvik->briefProfile ? VisitUserOrvik->briefProfile->presentAllowType : 0;

@@ -521,8 +521,9 @@ void QmHomeBalloons::SettingFieldObjectBalloon(const CDField* field, bool isVisi
   const K kinds[] = {K::FRIENDHEART, K::FRIENDFOOD, K::FRIENDCASHFOOD, K::CLEANFOOD};
   for (K kind : kinds) panel_.SetRemoveFlagAll(kind);
   if (field) {
-    std::shared_ptr<ClientData> client = ClientData::Current();
-    const bool friendHome = client && client->FriendData && client->FriendData->IsFriend();
+    // The visit's own answer on the relation, taken from the visit reply.
+    const CDVisitInfo* visit = CDVisitInfo::Get();
+    const bool friendHome = visit && visit->IsFriend();
     if (isVisitMode && friendHome) {
       for (const rt::Ref<rt::Object>& placed : PlacedObjects(*field, false))
         if (!AddHeartBalloon(placed.Get(), false)) AddFoodBalloon(placed.Get(), false);

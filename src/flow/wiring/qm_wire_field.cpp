@@ -34,6 +34,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
 #include "runtime/sprites/sprite_collection.h"
+#include "runtime/ui/core/ui_root.h"
 #include "ui/framework/handlers/qm_ui_widget_handlers.h"
 #include "ui/framework/util/qm_util_tween_players.h"
 
@@ -217,9 +218,28 @@ class PanelEdgeBalloons final : public IQmEdgeBalloons {
   }
 };
 
+// The balloons over the field are widgets drawn by the UI cameras; the panel is an object of the
+// play scene under a root of its own, so it goes with the scene and is there for every field the
+// scene shows (the own home, a room, a friend's home).
+void MakeFieldBalloonPanel() {
+  rt::GameObject* root = rt::GameObject::Create("UI_FieldBalloonRoot");
+  const int ui = rt::LayerMask::NameToLayer("UI");
+  if (ui >= 0) root->SetLayer(ui);
+  root->AddComponent<rt::ui::UIRoot>()->UpdateScale();
+  rt::GameObject* go = QmUtil::PrefabToGameObject("UI/UI_FieldBalloon", eBundleNameType::UI);
+  if (!go || !go->GetComponent<QmUIPanelFieldBalloon>()) {
+    if (go) rt::Object::DestroyImmediate(go);
+    rt::Object::DestroyImmediate(root);
+    return;
+  }
+  go->GetTransform()->SetParent(root->GetTransform(), false);
+  if (ui >= 0) go->SetLayerRecursively(ui);
+}
+
 // The field's registry, pool and touch router live on one object of the play scene.
 void EnsureFieldObjects() {
   if (!EditAreaCtrl::instance()) MakeEditArea();
+  if (!QmUIPanelFieldBalloon::Get()) MakeFieldBalloonPanel();
   if (ObjectManager::instance() && ObjectPoolManager::instance() && QmInputManager::instance() && QmPanoramaManager::GET() &&
       QmFieldSkinManager::instance())
     return;

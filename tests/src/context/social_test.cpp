@@ -287,6 +287,33 @@ TEST_F(SocialTest, TheVisitBarCapsHeartsAndFoodsPerHost) {
   EXPECT_FALSE(bar.IsGift());  // never on that device
 }
 
+// The visit bar's friend mark follows the relation in the visit reply, not the friend list
+// taken at login (which may be older than the visit, or not list the host at all).
+TEST_F(SocialTest, TheVisitBarsFriendMarkComesFromTheVisitReply) {
+  struct Case {
+    const char* name;
+    bool listed;             // the host is in the login's friend list, as a friend
+    Relation replyRelation;  // the relation the visit reply carries
+    bool friendMark;
+  };
+  const Case cases[] = {
+      {"a friend the list does not hold yet", false, Relation::FRIEND, true},
+      {"followed, not listed", false, Relation::FOLLOW, true},
+      {"listed, but unfollowed since", true, Relation::NO_RELATION, false},
+      {"listed, and blocked since", true, Relation::BLOCK, false},
+      {"neither", false, Relation::FOLLOWED, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    friends_->SetOrvikFriend(c.listed ? List({Friend("h", Relation::FRIEND)}) : List({}));
+    VisitToOtherHomeRes res;
+    res.info = Friend("h", c.replyRelation);
+    CDVisitInfo& bar = *CDVisitInfo::Get();
+    bar.SetByVisit(res, false);
+    EXPECT_EQ(bar.IsFriend(), c.friendMark);
+  }
+}
+
 TEST_F(SocialTest, OwnGreetingsFromTheTableAndTheServer) {
   CDProfileGreeting& greeting = *user_->Greeting;
   greeting.SetRandomMessage();

@@ -1,0 +1,139 @@
+// Visits in the running client: the friend's home, or one of the player's rooms, replaces the
+// own home's objects behind the loading screen, and the way home brings the own objects back.
+
+#include <set>
+#include <vector>
+
+#include "context/home/cd_field.h"
+#include "context/home/cd_home.h"
+#include "context/home/cd_room_info.h"
+#include "context/user/cd_user.h"
+#include "context/visit/cd_friend_home.h"
+#include "field/overlay/qm_ui_panel_field_balloon.h"
+#include "field/placement/object_manager.h"
+#include "field/placement/qm_placement_object.h"
+#include "flow_fixture.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
+#include "requests/qm_request.h"
+#include "requests/qm_request_room.h"
+#include "requests/qm_request_visit.h"
+#include "ui/framework/common/qm_ui_global_common.h"
+#include "ui/framework/modes/qm_ui_mode.h"
+#include "ui/framework/qm_ui_window.h"
+
+namespace {
+
+std::set<int64_t> PlacedKeys() {
+  std::set<int64_t> keys;
+  if (ObjectManager* registry = ObjectManager::instance())
+    for (QmPlacementObject* placed : registry->furnitures())
+      if (placed && placed->contextData()) keys.insert(placed->contextData()->FieldObject_UniqueKey);
+  return keys;
+}
+
+// The headless screen, with the window framework's batches completing as they do on screen (a
+// UI mode begun with its window task waits for them).
+struct BatchingHeadlessUi : QmHeadlessUiPresenter {
+  int64_t UICompleteBatchingNumber() override { return QmUIWindow::mUICompleteBatchingNumber; }
+};
+
+// The client key of the placed object bound to a record of this unique key, or 0.
+int64_t ClientKeyOf(int64_t uniqueKey) {
+  if (ObjectManager* registry = ObjectManager::instance())
+    for (QmPlacementObject* placed : registry->furnitures())
+      if (placed && placed->contextData() && placed->contextData()->FieldObject_UniqueKey == uniqueKey)
+        return placed->contextData()->FieldObject_ClientKey;
+  return 0;
+}
+
+bool LoadingDone() {
+  QmUIGlobalCommon* common = QmUIGlobalCommon::IsInstancing() ? QmUIGlobalCommon::Get() : nullptr;
+  return !common || !common->IsLoadingMode();
+}
+
+TEST_F(FlowTest, AVisitShowsTheFriendsHomeInsteadOfTheOwnAndTheWayHomeBringsItBack) {
+  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  const std::set<int64_t> own = PlacedKeys();
+  ASSERT_FALSE(own.empty());
+
+  ASSERT_TRUE(QmRequestVisit::QueueUserVisit("loopback-friend-1", false));
+  // The sample friend's home: eight pieces of furniture, a crop and a food (keys 7001 on).
+  ASSERT_TRUE(RunUntil([] {
+    ObjectManager* registry = ObjectManager::instance();
+    return registry && registry->CurFieldType() == FieldType::FriendHome && LoadingDone() && PlacedKeys().size() == 10;
+  }));
+  for (int64_t key : PlacedKeys()) EXPECT_GE(key, 7001) << "no object of the own home stays";
+  EXPECT_EQ(QmUIMode::Default(), eQmUIMode::Friend_home);
+  // The visit bar's context comes from the reply: Juno is a friend there though the login's
+  // friend list is empty, so her food (7102, three portions) offers its balloon.
+  EXPECT_EQ(CDVisitInfo::Get()->UserID(), "loopback-friend-1");
+  EXPECT_TRUE(CDVisitInfo::Get()->IsFriend());
+  QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get();
+  ASSERT_NE(panel, nullptr) << "the play scene has its balloon panel";
+  ASSERT_NE(ClientKeyOf(7102), 0);
+  QmUIPanelFieldBalloon::Record food = panel->GetBalloonInfo(QmBalloonKind::FRIENDFOOD, ClientKeyOf(7102));
+  ASSERT_TRUE(food);
+  EXPECT_TRUE(food->Balloon) << "the food balloon has its widget";
+  for (int64_t key : PlacedKeys()) {
+    if (key == 7102) continue;
+    EXPECT_FALSE(panel->GetBalloonInfo(QmBalloonKind::FRIENDFOOD, ClientKeyOf(key))) << key;
+  }
+  const int64_t foodKey = ClientKeyOf(7102);
+
+  VisitLoadingSeam().Get().GoHome();
+  const bool home = RunUntil([&] {
+    ObjectManager* registry = ObjectManager::instance();
+    return registry && registry->CurFieldType() == FieldType::Dovrel && LoadingDone() && PlacedKeys() == own;
+  });
+  ObjectManager* registry = ObjectManager::instance();
+  QmTaskGroup* group = QmTask::Get()->RequestTaskGroup();
+  ASSERT_TRUE(home) << "step " << (group && group->CurrentTask() ? group->CurrentTask()->DebugString() : "-") << ", type " << (registry ? static_cast<int>(registry->CurFieldType()) : -1) << ", loading done "
+                    << LoadingDone() << ", " << PlacedKeys().size() << " placed of " << own.size();
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room);
+  // At home the friend's food balloon is gone with her objects.
+  ASSERT_NE(QmUIPanelFieldBalloon::Get(), nullptr);
+  EXPECT_FALSE(QmUIPanelFieldBalloon::Get()->GetBalloonInfo(QmBalloonKind::FRIENDFOOD, foodKey));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FlowTest, ARoomVisitShowsTheRoomAndTheLeaveShowsTheOwnHomeAgain) {
+  UiPresenterSeam().Install(std::make_shared<BatchingHeadlessUi>());
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the welcome notice
+  QmHeadlessUi()->QueueAnswer(QmMsgBoxAnswer::OkYes);  // the download size
+  Begin();
+  ASSERT_TRUE(RunUntilStatus(eQmGameStatus::Playing)) << testing::PrintToString(Statuses());
+  const std::set<int64_t> own = PlacedKeys();
+  ASSERT_FALSE(own.empty());
+  // The scripted room 22: an empty room on the home's own field template.
+  CDHome& home = *ClientData::MyUser()->Home;
+  auto room = std::make_shared<CDRoomInfo>();
+  room->Field_UniqueKey = 22;
+  room->Field_ID = home.CurrentField()->Field_ID;
+  home.AddRoomInfo(room);
+  const auto settled = [](FieldType type) {
+    ObjectManager* registry = ObjectManager::instance();
+    return registry && registry->CurFieldType() == type && LoadingDone() && !QmRequestRoom::bRoomFieldLoading &&
+           !QmRequestRoom::bDovrelFieldLoading;
+  };
+
+  ASSERT_TRUE(QmRequest::Request("QmRequest._Room_Visit", QmRequestRoom::_Room_Visit(22)));
+  ASSERT_TRUE(RunUntil([&] { return settled(FieldType::Room); }));
+  EXPECT_EQ(home.CurrentFieldUniqueKey(), 22);
+  EXPECT_TRUE(PlacedKeys().empty()) << "the room's objects only";
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::SubRoom_Edit_Menu);
+
+  ASSERT_TRUE(QmRequest::Request("QmRequest._Room_Leave", QmRequestRoom::_Room_Leave(0)));
+  ASSERT_TRUE(RunUntil([&] { return settled(FieldType::Dovrel) && PlacedKeys() == own; }));
+  EXPECT_EQ(home.CurrentFieldUniqueKey(), 1);
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Room);
+}
+
+}  // namespace
