@@ -261,6 +261,13 @@ class ZozazPlayManager : public rt::Component {
                        const std::string& where_to_category_slug, const std::string& where_to_slug);
   void TPStash_DismissItem(int32_t itemId, int64_t item_quantity);
   void TPStash_EquipItem(int32_t itemId, const std::string& equip_status);
+  void TPStash_EquipPet(const UserPetInfo& petInfo);
+  void TPStash_DismissPet(const std::string& item_slug, int64_t item_quantity);
+  // Rooms, zones and the avatar's own parts: no item level.
+  void TPStash_EquipInfrastructure(const std::string& item_slug, const std::string& equip_status);
+  // Stacks the reply leaves smaller or removes, against the counts still held: call it before
+  // the reply is applied.
+  void TPStash_DissItemModified(const ModifiedInfo<int32_t, UserStackItem>* modifiedInfo);
   void TPStash_GetItemModified(const ModifiedInfo<int32_t, UserStackItem>* modifiedInfo, const std::string& from_entity,
                                const std::string& from_category_slug, const std::string& from_slug);
   void TPStash_UseItemModified(const ModifiedInfo<int32_t, UserStackItem>* modifiedInfo,

@@ -267,6 +267,46 @@ void ZozazPlayManager::TPStash_EquipItem(int32_t itemId, const std::string& equi
                 {"item_level", std::to_string(GetTPItemLevel(itemId))}});
 }
 
+void ZozazPlayManager::TPStash_EquipPet(const UserPetInfo& petInfo) {
+  const DBC_PetData* row = DBC_PetData::GetData(petInfo.petId, false);
+  if (!row) return;
+  Record("EquipPet", {{"player_uuid", player_uuid()},
+                      {"character_uuid", character_uuid()},
+                      {"item_slug", row->PetName()},
+                      {"equip_status", petInfo.isEquip ? "Equip" : "Unequip"},
+                      {"character_level", std::to_string(character_level())},
+                      {"item_level", std::to_string(GetPetLevel(petInfo))}});
+}
+
+void ZozazPlayManager::TPStash_DismissPet(const std::string& item_slug, int64_t item_quantity) {
+  Record("DismissPet", {{"player_uuid", player_uuid()},
+                        {"character_uuid", character_uuid()},
+                        {"item_slug", item_slug},
+                        {"item_quantity", Quantity(item_quantity)}});
+}
+
+void ZozazPlayManager::TPStash_EquipInfrastructure(const std::string& item_slug, const std::string& equip_status) {
+  Record("EquipInfrastructure", {{"player_uuid", player_uuid()},
+                                 {"character_uuid", character_uuid()},
+                                 {"item_slug", item_slug},
+                                 {"equip_status", equip_status},
+                                 {"character_level", std::to_string(character_level())}});
+}
+
+void ZozazPlayManager::TPStash_DissItemModified(const ModifiedInfo<int32_t, UserStackItem>* modifiedInfo) {
+  if (!modifiedInfo) return;
+  CDInventory* inventory = Inventory();
+  if (modifiedInfo->updated)
+    for (const auto& [id, stack] : *modifiedInfo->updated) {
+      if (!stack) continue;
+      const int32_t held = HeldCount(stack->itemId);
+      if (stack->count < held) TPStash_DismissItem(stack->itemId, held - stack->count);
+    }
+  if (modifiedInfo->removed && inventory)
+    for (int32_t itemId : *modifiedInfo->removed)
+      if (auto stack = inventory->GetStackItem(itemId)) TPStash_DismissItem(itemId, stack->Item_Count());
+}
+
 void ZozazPlayManager::TPStash_GetItemModified(const ModifiedInfo<int32_t, UserStackItem>* modifiedInfo,
                                                const std::string& from_entity, const std::string& from_category_slug,
                                                const std::string& from_slug) {

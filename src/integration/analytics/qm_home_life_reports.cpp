@@ -49,8 +49,6 @@ constexpr const char* kWarehouseExpandSlug = "창고 확장";
 
 using Params = std::vector<std::pair<std::string, std::string>>;
 
-std::string Quantity(int64_t value) { return rt::Format("{0}", {static_cast<float>(value)}); }
-
 void Record(const char* kind, Params params) { rt::sdk::PlayerAnalytics::Record({kind, std::move(params)}); }
 
 // An equip event without an item level (rooms, zones, the avatar's own parts).
@@ -74,7 +72,7 @@ CDInventory* Inventory() {
 void EquipPets(ZozazPlayManager& m, const proto::Map<int64_t, proto::Obj<UserPetInfo>>& pets) {
   if (!pets) return;
   for (const auto& [uid, pet] : *pets)
-    if (pet) QmHomeLifeReports::TPStash_EquipPet(m, *pet);
+    if (pet) m.TPStash_EquipPet(*pet);
 }
 
 void GetItems(ZozazPlayManager& m, const proto::Map<int32_t, int32_t>& items, const char* entity,
@@ -89,46 +87,6 @@ std::shared_ptr<UserMoney> QmHomeLifeReports::AdjustOf(const UserMoney* money) {
   CDUser* user = ClientData::MyUser();
   if (!money || !user || !user->Profile) return nullptr;
   return user->Profile->GetAdjustValue(*money);
-}
-
-// ---- Stash operations
-
-void QmHomeLifeReports::TPStash_EquipPet(ZozazPlayManager& m, const UserPetInfo& petInfo) {
-  const DBC_PetData* row = DBC_PetData::GetData(petInfo.petId, false);
-  if (!row) return;
-  Record("EquipPet", {{"player_uuid", m.player_uuid()},
-                      {"character_uuid", m.character_uuid()},
-                      {"item_slug", row->PetName()},
-                      {"equip_status", petInfo.isEquip ? "Equip" : "Unequip"},
-                      {"character_level", std::to_string(m.character_level())},
-                      {"item_level", std::to_string(ZozazPlayManager::GetPetLevel(petInfo))}});
-}
-
-void QmHomeLifeReports::TPStash_DismissPet(ZozazPlayManager& m, const std::string& item_slug, int64_t item_quantity) {
-  Record("DismissPet", {{"player_uuid", m.player_uuid()},
-                        {"character_uuid", m.character_uuid()},
-                        {"item_slug", item_slug},
-                        {"item_quantity", Quantity(item_quantity)}});
-}
-
-void QmHomeLifeReports::TPStash_EquipInfrastructure(ZozazPlayManager& m, const std::string& item_slug,
-                                                    const std::string& equip_status) {
-  RecordEquip(m, "EquipInfrastructure", item_slug, equip_status);
-}
-
-void QmHomeLifeReports::TPStash_DissItemModified(ZozazPlayManager& m,
-                                                 const ModifiedInfo<int32_t, UserStackItem>* modifiedInfo) {
-  if (!modifiedInfo) return;
-  CDInventory* inventory = Inventory();
-  if (modifiedInfo->updated)
-    for (const auto& [id, stack] : *modifiedInfo->updated) {
-      if (!stack) continue;
-      const int32_t held = inventory ? inventory->GetStackItemCount(stack->itemId) : 0;
-      if (stack->count < held) m.TPStash_DismissItem(stack->itemId, held - stack->count);
-    }
-  if (modifiedInfo->removed && inventory)
-    for (int32_t itemId : *modifiedInfo->removed)
-      if (auto stack = inventory->GetStackItem(itemId)) m.TPStash_DismissItem(itemId, stack->Item_Count());
 }
 
 // ---- Pets
@@ -147,7 +105,7 @@ void QmHomeLifeReports::TPStashPet_EvolvePet(ZozazPlayManager& m, const EvolvePe
   if (!row) return;
   const int32_t step = res.changedUserPetInfo->evolutionStep;
   m.TPStash_ChangeCustomAbility(kEvolveSlug, row->PetName(), std::to_string(step), std::to_string(step - 1));
-  TPStash_DissItemModified(m, res.stackItemInventory.get());
+  m.TPStash_DissItemModified(res.stackItemInventory.get());
   m.TPStash_UseCurrency(adjustMoney, "ChangeCustomAbility", kEvolveSlug, row->PetName());
   m.UploadData();
 }
@@ -183,7 +141,7 @@ void QmHomeLifeReports::TPStashPet_DismissPet(ZozazPlayManager& m, const Release
   CDUser* user = ClientData::MyUser();
   CDPetHouse* house = user ? user->PetHouse.get() : nullptr;
   const bool temporary = house && house->TempPet() && house->TempPet()->PetUid == res.removedPetUid;
-  if (!temporary) TPStash_DismissPet(m, row->PetName(), 1);
+  if (!temporary) m.TPStash_DismissPet(row->PetName(), 1);
   GetItems(m, res.defaultRewardItemMap, "DismissPet", kReleaseSlug, row->PetName());
   GetItems(m, res.rewardRareItemMap, "DismissPet", kReleaseSlug, row->PetName());
   m.UploadData();
@@ -209,7 +167,7 @@ void QmHomeLifeReports::TPStashZone_OpenZone(ZozazPlayManager& m, const OpenZone
   if (!row) return;
   const std::string slug = ZozazPlayManager::GetTPGameDataName(row);
   m.TPStash_UseCurrency(adjustMoney, "EquipInfrastructure", kZoneOpenSlug, slug);
-  TPStash_EquipInfrastructure(m, slug, "Equip");
+  m.TPStash_EquipInfrastructure(slug, "Equip");
   m.TPStash_UseItemModified(res.stackItemInventory.get(), "EquipInfrastructure", kZoneOpenSlug, slug);
   m.UploadData();
 }
@@ -219,7 +177,7 @@ void QmHomeLifeReports::TPStashZone_BuyRoom(ZozazPlayManager& m, int32_t fieldId
   if (!adjustMoney || !row) return;
   const std::string slug = ZozazPlayManager::GetTPGameDataName(row);
   m.TPStash_UseCurrency(adjustMoney, "EquipInfrastructure", ZozazPlayManager::buy_room_category_slug(), slug);
-  TPStash_EquipInfrastructure(m, slug, "Equip");
+  m.TPStash_EquipInfrastructure(slug, "Equip");
   m.UploadData();
 }
 

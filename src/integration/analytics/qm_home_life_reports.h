@@ -61,10 +61,4 @@ class QmHomeLifeReports {
   // The buffs the player has now: the worn items', the perfumes' and the equipped pet's.
   static std::vector<BuffValueInfo> CurrentBuffs();
 
-  // ---- Stash operations these reporters share
-  static void TPStash_EquipPet(ZozazPlayManager& m, const UserPetInfo& petInfo);
-  static void TPStash_DismissPet(ZozazPlayManager& m, const std::string& item_slug, int64_t item_quantity);
-  static void TPStash_EquipInfrastructure(ZozazPlayManager& m, const std::string& item_slug,
-                                          const std::string& equip_status);
-  static void TPStash_DissItemModified(ZozazPlayManager& m, const ModifiedInfo<int32_t, UserStackItem>* modifiedInfo);
 };
