@@ -289,16 +289,6 @@ bool Convert(const JsonScalar& v, const TypeInfo& t, void* out, std::string_view
         error = OverflowText(t);
         return false;
       }
-      // Replies carry every whole number as 64 bits, and writers drop a whole float's ".0":
-      // refusing them here would throw away the whole record.
-      if (kind == TypeKind::Float) {
-        *static_cast<float*>(out) = static_cast<float>(v.integer);
-        return true;
-      }
-      if (kind == TypeKind::Double) {
-        *static_cast<double*>(out) = static_cast<double>(v.integer);
-        return true;
-      }
       break;
     case JsonToken::String:
       if (kind == TypeKind::Char) {

@@ -429,7 +429,7 @@ TEST(GroupAReplies, ProfilesAndRelationsByName) {
 }
 
 // One member that does not convert fails the whole reply, as the strict mapping does; a key
-// the class lacks is skipped, and a whole number fills a float member.
+// the class lacks is skipped.
 TEST(GroupAReplies, ABadMemberFailsTheWholeReply) {
   struct Case {
     const char* what;
@@ -447,7 +447,7 @@ TEST(GroupAReplies, ABadMemberFailsTheWholeReply) {
       {"a nested text given a number", sales, R"({"salesProfileInfo": {"p-1": {"nickname": 5}}})",
        false},
       {"a map key that is no number", pet, R"({"rewardItemInfo": {"x1": 2}})", false},
-      {"a float given an integer literal", edit, R"({"decoInfo": {"fieldComplexity": 1}})", true},
+      {"a float given an integer literal", edit, R"({"decoInfo": {"fieldComplexity": 1}})", false},
       {"a float given a fraction", edit, R"({"decoInfo": {"fieldComplexity": 1.5}})", true},
   };
   for (const Case& c : cases) EXPECT_EQ(c.maps(c.reply), c.mapped) << c.what;

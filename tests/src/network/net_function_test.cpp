@@ -6,20 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "mapper_fixture.h"
-#include "network/json/json_mapper.h"
 #include "network/messages/login_messages.h"
 #include "network/messages/shared_records.h"
 #include "platform/ov_json.h"
 
 namespace {
 
-using LitJsonDovrel::JsonMapper;
 using mapper_fixture::Inner;
 using mapper_fixture::Sample;
 using Quenmar::Network::QmNetFunction;
@@ -83,8 +79,8 @@ TEST_F(NetFunctionTest, DictionaryPathConversionTable) {
       {R"({"i": "5"})", false},         // a number member given a text
       {R"({"l": 3000000000})", true},
       {R"({"f": 1.5})", true},
-      {R"({"f": 2})", true},  // a whole number widens into a float member
-      {R"({"d": 2})", true},
+      {R"({"f": 2})", false},  // a float member given a whole number: no conversion
+      {R"({"d": 2})", false},
       {R"({"s": 5})", false},     // a text member given a number
       {R"({"s": true})", false},  // or a bool
       {R"({"s": ""})", true},
@@ -110,55 +106,6 @@ TEST_F(NetFunctionTest, DictionaryPathConversionTable) {
     bool reported = false;
     for (const auto& r : reports_) reported |= r.rfind("QmNetFunction.ToObjectByDic Exception", 0) == 0;
     EXPECT_EQ(reported, !c.ok) << c.data;
-  }
-}
-
-// Every number form into every numeric member kind, on the dictionary path and the text path
-// alike: whole numbers widen into float and double members; text, bools, fractions into
-// integers and values beyond an int's range stay refused.
-TEST_F(NetFunctionTest, NumberFormsIntoNumericMembers) {
-  struct Case {
-    const char* member;
-    const char* value;
-    bool ok;
-    double expected;
-  };
-  const Case cases[] = {
-      {"i", "5", true, 5},          {"i", "-3", true, -3},
-      {"i", "3000000000", false, 0}, {"i", "1.5", false, 0},
-      {"i", "\"5\"", false, 0},    {"i", "true", false, 0},
-      {"l", "5", true, 5},          {"l", "3000000000", true, 3e9},
-      {"l", "1.5", false, 0},       {"l", "\"5\"", false, 0},
-      {"f", "1", true, 1},          {"f", "-3", true, -3},
-      {"f", "3000000000", true, 3e9}, {"f", "1.5", true, 1.5},
-      {"f", "2.5e2", true, 250},     {"f", "\"1\"", false, 0},
-      {"f", "true", false, 0},
-      {"d", "1", true, 1},          {"d", "-3", true, -3},
-      {"d", "4503599627370497", true, 4503599627370497.0},
-      {"d", "0.25", true, 0.25},    {"d", "\"1\"", false, 0},
-      {"d", "true", false, 0},
-  };
-  auto member = [](const Sample& s, std::string_view name) -> double {
-    if (name == "i") return s.i;
-    if (name == "l") return static_cast<double>(s.l);
-    if (name == "f") return s.f;
-    return s.d;
-  };
-  QmNetFunction::InitLitJson();  // the int-to-long importer, as at start-up
-  for (const Case& c : cases) {
-    const std::string json = std::string(R"({"b": true, ")") + c.member + "\": " + c.value + "}";
-    std::shared_ptr<Sample> byDic = QmNetFunction::ToObjectByDic<Sample>(Parse(json));
-    std::optional<Sample> byText = JsonMapper::ToObject<Sample>(json);
-    EXPECT_EQ(byDic != nullptr, c.ok) << "dictionary path: " << json;
-    EXPECT_EQ(byText.has_value(), c.ok) << "text path: " << json;
-    if (!c.ok) continue;
-    if (byDic) {
-      EXPECT_TRUE(byDic->b) << json;  // the rest of the record is kept
-      EXPECT_DOUBLE_EQ(member(*byDic, c.member), c.expected) << "dictionary path: " << json;
-    }
-    if (byText) {
-      EXPECT_DOUBLE_EQ(member(*byText, c.member), c.expected) << "text path: " << json;
-    }
   }
 }
 

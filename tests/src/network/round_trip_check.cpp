@@ -16,8 +16,8 @@ using Quenmar::Network::QmNetFunction;
 using rt::TypeInfo;
 using rt::TypeKind;
 
-// Fills every member with a value that survives both reply paths: floats both whole (written
-// without a fraction, so they come back as integers) and with a fraction, enums with a
+// Fills every member with a value that survives both reply paths: floats with a fraction
+// (a whole number has no conversion to a float member on the dictionary path), enums with a
 // declared member, records nested a few levels, lists and maps with two entries.
 class Filler {
  public:
@@ -27,7 +27,7 @@ class Filler {
       case TypeKind::Bool: *static_cast<bool*>(v) = n_ % 2 == 0; return;
       case TypeKind::Int32: *static_cast<int32_t*>(v) = n_ * 7 - 100; return;
       case TypeKind::Int64: *static_cast<int64_t*>(v) = 1766600000000LL + n_; return;
-      case TypeKind::Float: *static_cast<float*>(v) = n_ % 2 == 0 ? n_ : 1.5f + n_; return;
+      case TypeKind::Float: *static_cast<float*>(v) = 1.5f + n_; return;
       case TypeKind::Double: *static_cast<double*>(v) = 0.25 + n_; return;
       case TypeKind::String:
         *static_cast<std::string*>(v) = "t" + std::to_string(n_) + " \xc3\xa9\t\"";

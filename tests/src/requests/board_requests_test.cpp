@@ -274,8 +274,8 @@ TEST_F(BoardRequestsTest, TheHotTimeWaitsHalfASecondAndOnlyAnOnOffChangeRebuilds
   const int64_t now = (QmNetwork::CalculateServerUtcNow() - rt::DateTime::UnixEpoch).Ticks() / 10000;
   const std::string on = R"({"replies": {")" + std::string(kMine) + R"(": {"data": {"currentHotTime": {"startTime": )" +
                          std::to_string(now - 86400000) + R"(, "endTime": )" + std::to_string(now + 86400000) +
-                         R"(, "coolTimeBuffRate": 1, "rewardGoldBuffRate": 2, "rewardExpBuffRate": 1,
-                             "rewardNpcGfBuffRate": 1, "requestCountBuffRate": 1}}}}})";
+                         R"(, "coolTimeBuffRate": 1.0, "rewardGoldBuffRate": 2.0, "rewardExpBuffRate": 1.0,
+                             "rewardNpcGfBuffRate": 1.0, "requestCountBuffRate": 1.0}}}}})";
   Replies(on);
   ASSERT_TRUE(RunBeside(QmRequestBoard::_Get_Request_List(true)));
   ASSERT_TRUE(CDRequest::Get()->EnableEvent());
