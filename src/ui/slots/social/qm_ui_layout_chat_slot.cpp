@@ -1,0 +1,34 @@
+#include "src/ui/slots/social/qm_ui_layout_chat_slot.h"
+
+#include "foundation/util/qm_util_widgets.h"
+#include "requests/qm_request_profile.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/slots/common/qm_slot_photo.h"
+
+RT_RECORD(QmUILayoutChatSlot, QmUILayoutDrawItem, RT_FIELD(labelChat))
+RT_COMPONENT(QmUILayoutChatSlot)
+RT_RECORD(QmUILayoutPagingSlot, QmUILayoutDrawItem)
+RT_COMPONENT(QmUILayoutPagingSlot)
+
+std::shared_ptr<ChatInfo> QmUILayoutChatSlot::Info() const {
+  auto data = OwnerDrawData();
+  if (!data || typeid(*data) != typeid(ChatSlotData)) return nullptr;
+  return std::static_pointer_cast<ChatSlotData>(data)->mChatinfo;
+}
+
+eQmLayoutSpawnResult QmUILayoutChatSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
+  const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
+  if (auto info = Info()) SetSlotInfo(*info);
+  return result;
+}
+
+void QmUILayoutChatSlot::SetSlotInfo(const ChatInfo& info) { QmUtil::SetLabelText(labelChat.Get(), info.message); }
+
+void QmUILayoutChatSlot::OnClick() {
+  auto info = Info();
+  if (!info || info->MsgType == SendMessageType::Notice) return;
+  if (info->senderId.empty() || QmSlotPhoto::IsOwnPlayer(info->senderId)) return;
+  QmRequestProfile::Queue("_GetUserProfile", QmRequestProfile::_GetUserProfile(info->senderId, info->NickName));
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A chat line of the chat lists, and the empty row paged lists end with. A tap on another
+// player's line opens that player's profile.
+
+#include <memory>
+
+#include "src/ui/kit/qm_ui_layout.h"
+#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "src/ui/slots/social/qm_chat_info.h"
+
+namespace rt::ui {
+class UILabel;
+}
+
+class QmUILayoutChatSlot : public QmUILayoutDrawItem {
+ public:
+  // Copied through its description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
+  RT_DESCRIBED(QmUILayoutChatSlot);
+
+  class ChatSlotData : public QmUILayoutItem::DrawData {
+   public:
+    explicit ChatSlotData(std::shared_ptr<ChatInfo> info) : mChatinfo(std::move(info)) {}
+    const std::shared_ptr<ChatInfo>& chat() const { return mChatinfo; }
+    std::shared_ptr<ChatInfo> mChatinfo;
+  };
+
+  rt::Ref<rt::ui::UILabel> labelChat;
+
+  eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* ownerItem) override;
+  void OnClick() override;
+  void SetSlotInfo(const ChatInfo& info);
+
+ private:
+  std::shared_ptr<ChatInfo> Info() const;
+};
+
+class QmUILayoutPagingSlot : public QmUILayoutDrawItem {
+ public:
+  // Copied through its description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
+  RT_DESCRIBED(QmUILayoutPagingSlot);
+  class SlotData : public QmUILayoutItem::DrawData {};
+};

@@ -1,0 +1,323 @@
+#include "src/ui/slots/social/qm_ui_layout_guest_book_slot.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "context/character/cd_dress_room.h"
+#include "context/client_data.h"
+#include "context/home/cd_field_object.h"
+#include "context/level/cd_level_info.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
+#include "context/visit/cd_friend_home.h"
+#include "foundation/util/qm_util_widgets.h"
+#include "network/json/qm_net_function.h"
+#include "requests/qm_request_profile.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/text/markup.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/kit/qm_ui_child_widget_align.h"
+#include "src/ui/slots/common/qm_slot_photo.h"
+#include "src/ui/slots/common/qm_slot_time.h"
+#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+#include "src/ui/slots/social/qm_social_row_binding.h"
+
+RT_RECORD(QmUILayoutGuestBookSlot, QmUILayoutDrawItem, RT_FIELD(Widget_Text_Top), RT_FIELD(Group_Avatar_Top),
+          RT_FIELD(Handler_Avatar_Top), RT_FIELD(Label_UserName_Top), RT_FIELD(Label_Level_Top),
+          RT_FIELD(Label_Contents_Top), RT_FIELD(Label_Time_Top), RT_FIELD(Btn_Reply_Top), RT_FIELD(Icon_Secret_Top),
+          RT_FIELD(BG_Top), RT_FIELD(BG_Tail_Top), RT_FIELD(Btn_Setting_Top), RT_FIELD(Widget_Text_Bottom),
+          RT_FIELD(Group_Avatar_Bottom), RT_FIELD(Handler_Avatar_Bottom), RT_FIELD(Label_UserName_Bottom),
+          RT_FIELD(Label_Level_Bottom), RT_FIELD(Label_Contents_Bottom), RT_FIELD(Label_Time_Bottom),
+          RT_FIELD(Icon_Secret_Bottom), RT_FIELD(BG_Bottom), RT_FIELD(BG_Tail_Bottom), RT_FIELD(Btn_Setting_Bottom),
+          RT_FIELD(align))
+RT_COMPONENT(QmUILayoutGuestBookSlot)
+
+#define QM_GUEST_BOOK_SLOT_METHODS(X) \
+  X(OnClick_Reply) X(OnClick_Setting) X(OnClick_Setting_Comment) X(ShowProfile) X(ShowCommentProfile)
+RT_MESSAGE_NAMES(QmGuestBookSlotMessages, QM_GUEST_BOOK_SLOT_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_GUEST_BOOK_SLOT_METHODS)
+
+namespace {
+
+IQmTimelineRowWindows& Windows() { return TimelineRowWindowsSeam().Get(); }
+std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
+
+std::shared_ptr<GameFeed_Avatar> LookOf(const std::optional<GuestBookJson>& body) {
+  if (!body || Str(body->avatarJson).empty()) return nullptr;
+  auto look = Quenmar::Network::QmNetFunction::ToObject<GameFeed_Avatar>(*body->avatarJson);
+  return look ? std::make_shared<GameFeed_Avatar>(*look) : nullptr;
+}
+
+// The NPC of a server-assigned NPC id ("npc." and its number); 0 for a player.
+int32_t NpcIdOf(const std::string& playerId) {
+  if (!IsNpcPlayerId(playerId)) return 0;
+  const std::string digits = playerId.substr(4);
+  int32_t id = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+  return ec == std::errc() && end == digits.data() + digits.size() ? id : 0;
+}
+
+CDProfile* OwnProfile() {
+  CDUser* user = ClientData::MyUser();
+  return user ? user->Profile.get() : nullptr;
+}
+
+int32_t OwnLevel() {
+  CDUser* user = ClientData::MyUser();
+  return user && user->LevelInfo ? user->LevelInfo->UserLevel() : 0;
+}
+
+}  // namespace
+
+QmUILayoutGuestBookSlot::GuestBookSlotData::GuestBookSlotData(std::shared_ptr<GuestBook> guestBook, bool notice,
+                                                             bool alarm, std::optional<GuestBookJson> mainContent,
+                                                             std::optional<GuestBookJson> comment, rt::ui::UIPanel* rect)
+    : mGuestBook(std::move(guestBook)),
+      isNotice(notice),
+      isAlarm(alarm),
+      cdMainContent(std::move(mainContent)),
+      cdComment(std::move(comment)),
+      mAvatar(LookOf(cdMainContent)),
+      commentAvatar(LookOf(cdComment)),
+      UIrect(rect) {}
+
+bool QmUILayoutGuestBookSlot::HandlesMessage(std::string_view name) const {
+#define QM_GB_NAME_(N) if (name == QmGuestBookSlotMessages::N) return true;
+  QM_GUEST_BOOK_SLOT_METHODS(QM_GB_NAME_)
+#undef QM_GB_NAME_
+  return QmUILayoutDrawItem::HandlesMessage(name);
+}
+
+bool QmUILayoutGuestBookSlot::OnMessage(std::string_view name, const std::any& arg) {
+#define QM_GB_CALL_(N)                       \
+  if (name == QmGuestBookSlotMessages::N) { \
+    N();                                     \
+    return true;                             \
+  }
+  QM_GUEST_BOOK_SLOT_METHODS(QM_GB_CALL_)
+#undef QM_GB_CALL_
+  return QmUILayoutDrawItem::OnMessage(name, arg);
+}
+
+std::shared_ptr<QmUILayoutGuestBookSlot::GuestBookSlotData> QmUILayoutGuestBookSlot::Record() const {
+  auto data = OwnerDrawData();
+  if (!data || typeid(*data) != typeid(GuestBookSlotData)) return nullptr;
+  auto rec = std::static_pointer_cast<GuestBookSlotData>(data);
+  return rec->mGuestBook ? rec : nullptr;
+}
+
+QmUILayoutGuestBookSlot::Part QmUILayoutGuestBookSlot::TopPart() const {
+  return {Widget_Text_Top.Get(), Group_Avatar_Top.Get(), Icon_Secret_Top.Get(), Btn_Setting_Top.Get(),
+          Handler_Avatar_Top.Get(), Label_UserName_Top.Get(), Label_Level_Top.Get(), Label_Contents_Top.Get(),
+          Label_Time_Top.Get(), BG_Top.Get(), BG_Tail_Top.Get()};
+}
+
+QmUILayoutGuestBookSlot::Part QmUILayoutGuestBookSlot::BottomPart() const {
+  return {Widget_Text_Bottom.Get(), Group_Avatar_Bottom.Get(), Icon_Secret_Bottom.Get(), Btn_Setting_Bottom.Get(),
+          Handler_Avatar_Bottom.Get(), Label_UserName_Bottom.Get(), Label_Level_Bottom.Get(), Label_Contents_Bottom.Get(),
+          Label_Time_Bottom.Get(), BG_Bottom.Get(), BG_Tail_Bottom.Get()};
+}
+
+QmUILayoutGuestBookSlot::Writer QmUILayoutGuestBookSlot::EntryWriter(const GuestBook& entry,
+                                                                     const std::optional<GuestBookJson>&) {
+  Writer w;
+  w.id = Str(entry.guestId);
+  w.npcId = NpcIdOf(w.id);
+  w.npc = IsNpcPlayerId(w.id);
+  w.name = Str(entry.nickname);
+  w.level = entry.level;
+  return w;
+}
+
+QmUILayoutGuestBookSlot::Writer QmUILayoutGuestBookSlot::ReplyWriter(const GuestBook& entry,
+                                                                     const std::optional<GuestBookJson>& reply) {
+  Writer w;
+  w.id = Str(entry.hostId);
+  w.npcId = NpcIdOf(w.id);
+  w.npc = IsNpcPlayerId(w.id);
+  if (CDProfile* own = OwnProfile(); own && QmSlotPhoto::IsOwnPlayer(w.id)) {
+    w.name = own->NickName().value_or("");
+    w.level = OwnLevel();
+    return w;
+  }
+  const std::shared_ptr<ClientData> client = ClientData::Current();
+  const CDFriendHome* visited = client ? client->FriendData.get() : nullptr;
+  if (visited && !w.id.empty() && visited->Friend_UserId() == w.id) {
+    w.name = visited->Profile ? visited->Profile->NickName().value_or("") : std::string();
+    w.level = visited->LevelInfo ? visited->LevelInfo->UserLevel() : 0;
+    return w;
+  }
+  // A host the client knows nothing else of: the name the host wrote with the reply.
+  if (reply) {
+    w.name = Str(reply->nickName);
+    w.level = reply->level;
+  }
+  return w;
+}
+
+eQmLayoutSpawnResult QmUILayoutGuestBookSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
+  const eQmLayoutSpawnResult result = QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
+  if (!Handler_Avatar_Top) Handler_Avatar_Top = QmSocialRowBinding::FindObjectHandler(GetGameObject(), "Handler_Avatar_Top");
+  if (!Handler_Avatar_Bottom)
+    Handler_Avatar_Bottom = QmSocialRowBinding::FindObjectHandler(GetGameObject(), "Handler_Avatar_Bottom");
+  if (auto rec = Record()) UpdataSlotInfo_Orvik(*rec);
+  return result;
+}
+
+void QmUILayoutGuestBookSlot::OnDespawnedDrawItem() {
+  QmUILayoutDrawItem::OnDespawnedDrawItem();
+  DespawnCharacters();
+}
+
+void QmUILayoutGuestBookSlot::DespawnCharacters() {
+  for (rt::Component* h : {Handler_Avatar_Top.Get(), Handler_Avatar_Bottom.Get()})
+    if (IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(h)) handler->DespawnObject();
+}
+
+void QmUILayoutGuestBookSlot::SetColour(const Part& part, bool secret) {
+  const rt::Color c = secret ? Windows().SlotColorSecret() : Windows().SlotColorNormal();
+  if (part.bg) part.bg->SetColor(c);
+  if (part.tail) part.tail->SetColor(c);
+}
+
+void QmUILayoutGuestBookSlot::ShowWriter(const Part& part, const Writer& writer,
+                                         const std::shared_ptr<GameFeed_Avatar>& look, rt::ui::UIPanel* rect) {
+  QmUtil::SetLabelText(part.name, rt::ui::UIText::EscapeSymbols(writer.name));
+  QmUtil::SetLabelText(part.level, std::to_string(writer.level));
+  IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(part.handler);
+  if (!handler) return;
+  handler->DespawnObject();
+  handler->SetClippingRectFirst(rect);
+  auto character = std::make_shared<CDPreviewChar>();
+  if (writer.npc) {
+    character->Char_Kind = eQmCharKind::Npc;
+    character->SetChar_ID(writer.npcId);
+  } else if (look) {
+    character->SetByDB(look.get());
+  } else {
+    return;
+  }
+  handler->SettingStartAnimInfo("stand01");
+  handler->InitCustomObject(character);
+}
+
+void QmUILayoutGuestBookSlot::UpdataSlotInfo_Orvik(const GuestBookSlotData& data) {
+  const GuestBook& entry = *data.mGuestBook;
+  if (entry.state != GuestBook::State::NORMAL) {
+    DespawnCharacters();
+    return;
+  }
+  const int64_t entryTime = std::max(entry.regTime, entry.modTime);
+  const bool secret = entry.type == GuestBook::Type::PRIVATE;
+  const Part top = TopPart(), bottom = BottomPart();
+  const Writer writer = EntryWriter(entry, data.cdMainContent);
+  ShowWriter(top, writer, data.mAvatar, data.UIrect.Get());
+  QmUtil::SetActive(top.setting, !writer.npc);
+  QmUtil::SetActive(top.secret, !writer.npc && secret);
+  SetColour(top, !writer.npc && secret);
+  QmUtil::SetLabelText(top.contents,
+                       rt::ui::UIText::EscapeSymbols(data.cdMainContent ? Str(data.cdMainContent->content) : ""));
+  QmUtil::SetLabelText(top.time, QmSlotTime::WriteText(entryTime));
+
+  if (data.cdComment) {
+    QmUtil::SetActive(Btn_Reply_Top.Get(), false);
+    QmUtil::SetActive(bottom.text, true);
+    QmUtil::SetActive(bottom.avatar, true);
+    Writer host = ReplyWriter(entry, data.cdComment);
+    ShowWriter(bottom, host, data.commentAvatar, data.UIrect.Get());
+    const bool ownBookHost = Windows().IsMyGuestBook() && QmSlotPhoto::IsOwnPlayer(Str(entry.hostId));
+    QmUtil::SetActive(bottom.setting, !host.npc && ownBookHost);
+    QmUtil::SetActive(bottom.secret, !host.npc && secret);
+    SetColour(bottom, !host.npc && secret);
+    QmUtil::SetLabelText(bottom.contents, rt::ui::UIText::EscapeSymbols(Str(data.cdComment->content)));
+    QmUtil::SetLabelText(bottom.time, QmSlotTime::WriteText(entry.commentTime));
+  } else {
+    HideComment();
+    QmUtil::SetActive(Btn_Reply_Top.Get(), Windows().IsMyGuestBook() && entry.type != GuestBook::Type::NOTICE);
+  }
+  if (align) align->ReAlign();
+}
+
+void QmUILayoutGuestBookSlot::HideComment() {
+  QmUtil::SetActive(Widget_Text_Bottom.Get(), false);
+  QmUtil::SetActive(Group_Avatar_Bottom.Get(), false);
+  if (IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(Handler_Avatar_Bottom.Get())) handler->DespawnObject();
+  if (align) align->ReAlign();
+}
+
+void QmUILayoutGuestBookSlot::OnClick() {
+  if (!Record()) return;
+  if (Windows().GuestBookSubState() == "Guestbook_Reply_Show") Windows().SetGuestBookShowState();
+}
+
+void QmUILayoutGuestBookSlot::OnClick_Reply() {
+  auto rec = Record();
+  if (!rec) return;
+  const std::string id = Str(rec->mGuestBook->guestBookId);
+  Windows().SetCommentTargetId(id);
+  Windows().InitCommentWrite(id);
+}
+
+void QmUILayoutGuestBookSlot::OnClick_Setting() {
+  auto rec = Record();
+  if (!rec) return;
+  const GuestBook& entry = *rec->mGuestBook;
+  // Display only: the server decides who may delete, edit or report.
+  const bool mine = QmSlotPhoto::IsOwnPlayer(Str(entry.guestId));
+  const bool fromActivity = Windows().IsShown(eQmWindowType::Guestbook_Activity);
+  QmGuestBookSettingAsk ask;
+  ask.entry = rec->mGuestBook;
+  ask.type = Str(entry.comment).empty() ? GuestBookSettingType::Normal : GuestBookSettingType::Normal_With_Comment;
+  ask.fromActivity = fromActivity;
+  if (fromActivity) {
+    ask.remove = true;
+  } else if (Windows().IsMyGuestBook()) {
+    ask.report = !mine;
+    ask.remove = true;
+    ask.edit = mine;
+  } else {
+    ask.fromFriendHome = true;
+    ask.report = !mine;
+    ask.remove = mine;
+    ask.edit = mine;
+  }
+  Windows().OpenGuestBookSetting(ask);
+}
+
+void QmUILayoutGuestBookSlot::OnClick_Setting_Comment() {
+  auto rec = Record();
+  if (!rec) return;
+  const bool fromActivity = Windows().IsShown(eQmWindowType::Guestbook_Activity);
+  const bool own = Windows().IsMyGuestBook() && !fromActivity;
+  QmGuestBookSettingAsk ask;
+  ask.entry = rec->mGuestBook;
+  ask.type = GuestBookSettingType::Comment;
+  ask.remove = own;
+  ask.edit = own;
+  ask.fromActivity = fromActivity;
+  ask.fromFriendHome = !Windows().IsMyGuestBook();
+  Windows().OpenGuestBookSetting(ask);
+}
+
+void QmUILayoutGuestBookSlot::OpenProfileOf(const std::string& playerId) const {
+  if (playerId.empty() || IsNpcPlayerId(playerId)) return;
+  if (QmSlotPhoto::IsOwnPlayer(playerId)) {
+    Windows().OpenOwnProfile();
+    return;
+  }
+  QmRequestProfile::Queue("_GetUserProfile", QmRequestProfile::_GetUserProfile(playerId, ""));
+}
+
+void QmUILayoutGuestBookSlot::ShowProfile() {
+  if (auto rec = Record()) OpenProfileOf(Str(rec->mGuestBook->guestId));
+}
+
+void QmUILayoutGuestBookSlot::ShowCommentProfile() {
+  if (auto rec = Record()) OpenProfileOf(Str(rec->mGuestBook->hostId));
+}

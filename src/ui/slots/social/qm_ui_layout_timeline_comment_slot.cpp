@@ -1,0 +1,143 @@
+#include "src/ui/slots/social/qm_ui_layout_timeline_comment_slot.h"
+
+#include "context/social/cd_friend.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "foundation/util/qm_util_widgets.h"
+#include "requests/qm_request_profile.h"
+#include "requests/qm_request_timeline.h"
+#include "requests/qm_timeline_windows.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/text/markup.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/shared/qm_ui_url_image_loader.h"
+#include "src/ui/slots/common/qm_slot_photo.h"
+#include "src/ui/slots/common/qm_slot_time.h"
+#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+
+RT_RECORD(QmUILayoutTimelineCommentSlot, QmUILayoutDrawItem, RT_FIELD(UserLevel), RT_FIELD(UserName), RT_FIELD(WriteDate),
+          RT_FIELD(Content), RT_FIELD(LikeCount), RT_FIELD(FriendIcon), RT_FIELD(ToggleLike))
+RT_COMPONENT(QmUILayoutTimelineCommentSlot)
+
+#define QM_TIMELINE_COMMENT_METHODS(X) X(OnClickLike) X(OnClickGetLoveUser) X(OnCkickOpenProfile) X(OnCkickSetting)
+RT_MESSAGE_NAMES(QmTimelineCommentMessages, QM_TIMELINE_COMMENT_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_TIMELINE_COMMENT_METHODS)
+
+namespace {
+constexpr int32_t kBlocked_User_Timeline_Reply_Like_Failed = 7143;
+std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
+void Text(const rt::Ref<rt::ui::UILabel>& l, const std::string& t) { QmUtil::SetLabelText(l.Get(), t); }
+IQmTimelineRowWindows& Windows() { return TimelineRowWindowsSeam().Get(); }
+}  // namespace
+
+bool QmUILayoutTimelineCommentSlot::HandlesMessage(std::string_view name) const {
+#define QM_TC_NAME_(N) if (name == QmTimelineCommentMessages::N) return true;
+  QM_TIMELINE_COMMENT_METHODS(QM_TC_NAME_)
+#undef QM_TC_NAME_
+  return QmUILayoutDrawItem::HandlesMessage(name);
+}
+
+bool QmUILayoutTimelineCommentSlot::OnMessage(std::string_view name, const std::any& arg) {
+#define QM_TC_CALL_(N)                         \
+  if (name == QmTimelineCommentMessages::N) { \
+    N();                                       \
+    return true;                               \
+  }
+  QM_TIMELINE_COMMENT_METHODS(QM_TC_CALL_)
+#undef QM_TC_CALL_
+  return QmUILayoutDrawItem::OnMessage(name, arg);
+}
+
+std::shared_ptr<QmUILayoutTimelineCommentSlot::CommentSlotData> QmUILayoutTimelineCommentSlot::Record() const {
+  auto data = OwnerDrawData();
+  if (!data || typeid(*data) != typeid(CommentSlotData)) return nullptr;
+  auto rec = std::static_pointer_cast<CommentSlotData>(data);
+  return rec->mComment ? rec : nullptr;
+}
+
+eQmLayoutSpawnResult QmUILayoutTimelineCommentSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
+  QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
+  if (!photo)
+    if (rt::GameObject* o = GetGameObject()->FindChild("photo")) photo = QmSlotPhoto::EnsureLoader(o);
+  if (auto rec = Record()) {
+    UpdateSlotInfo(rec->mComment, rec->Rect());
+    EventExecuteUpdateInfo();
+  }
+  return eQmLayoutSpawnResult::UpdateRect;
+}
+
+void QmUILayoutTimelineCommentSlot::OnDespawnedDrawItem() {
+  QmUILayoutDrawItem::OnDespawnedDrawItem();
+  QmSlotPhoto::Release(photo.Get());
+}
+
+void QmUILayoutTimelineCommentSlot::UpdateSlotInfo(const std::shared_ptr<::Comment>& com, rt::ui::UIPanel*) {
+  if (!com) return;
+  Text(UserLevel, std::to_string(com->level));
+  Text(UserName, rt::ui::UIText::EscapeSymbols(Str(com->nickname)));
+  Text(WriteDate, QmSlotTime::WriteText(com->regTime));
+  Text(Content, rt::ui::UIText::EscapeSymbols(Str(com->content)));
+  QmUtil::SetActive(static_cast<rt::Component*>(FriendIcon.Get()), false);
+  if (ToggleLike) ToggleLike->Set(com->preferenceType == ReadingHistory::PreferenceType::LOVE, false);
+  Text(LikeCount, std::to_string(com->loveCount));
+  if (QmSlotPhoto::IsOwnPlayer(Str(com->commenterId)))
+    com->profileUrl = QmSlotPhoto::PlayerPhotoUrl(Str(com->commenterId), Str(com->profileUrl));
+  QmSlotPhoto::ShowThumb(photo.Get(), Str(com->profileUrl));
+}
+
+void QmUILayoutTimelineCommentSlot::UpdateLoveCount(int32_t loveCount) {
+  auto rec = Record();
+  if (!rec) return;
+  rec->mComment->loveCount = loveCount;
+  UpdateSlotInfo(rec->mComment, rec->Rect());
+}
+
+void QmUILayoutTimelineCommentSlot::UpdateMyProfileUrl(const std::string& ProfileUrl) {
+  auto rec = Record();
+  if (!rec) return;
+  rec->mComment->profileUrl = ProfileUrl;
+  QmSlotPhoto::ShowThumb(photo.Get(), ProfileUrl);
+}
+
+void QmUILayoutTimelineCommentSlot::OnClickLike() {
+  auto rec = Record();
+  if (!rec) return;
+  ::Comment& c = *rec->mComment;
+  const bool wasLove = c.preferenceType == ReadingHistory::PreferenceType::LOVE;
+  if (CDFriend* friends = CDFriend::Get(); friends && friends->IsBlockerOrvikFriend(Str(c.playerId))) {
+    QmUiServices::MsgBox(QmMsgBoxSource::MessageBox, kBlocked_User_Timeline_Reply_Like_Failed);
+    TimelineWindowsSeam().Get().Close(QmTimelineWindow::Post);
+    Windows().RefreshBlockUser(eQmWindowType::TimeLine_main, Str(c.playerId));
+    return;
+  }
+  QmRequestTimeline::Queue("_Timeline_LoveComment", QmRequestTimeline::_Timeline_LoveComment(rec->mComment, !wasLove));
+  c.loveCount += wasLove ? -1 : 1;
+  c.preferenceType = wasLove ? ReadingHistory::PreferenceType::NONE : ReadingHistory::PreferenceType::LOVE;
+  UpdateSlotInfo(rec->mComment, rec->Rect());
+}
+
+void QmUILayoutTimelineCommentSlot::OnClickGetLoveUser() {
+  auto rec = Record();
+  if (rec && rec->mComment->loveCount > 0)
+    Windows().OpenCommentSympathyList(Str(rec->mComment->articleId), rec->mComment->commentNo);
+}
+
+void QmUILayoutTimelineCommentSlot::OnCkickOpenProfile() {
+  auto rec = Record();
+  if (!rec) return;
+  const std::string id = Str(rec->mComment->commenterId);
+  if (QmSlotPhoto::IsOwnPlayer(id)) {
+    Windows().OpenOwnProfile();
+    return;
+  }
+  QmRequestProfile::Queue("_GetUserProfile", QmRequestProfile::_GetUserProfile(id, Str(rec->mComment->nickname)));
+}
+
+void QmUILayoutTimelineCommentSlot::OnCkickSetting() {
+  if (auto rec = Record()) Windows().OpenCommentSetting(rec->mComment);
+}
