@@ -207,7 +207,15 @@ GameObject* CopyTree(const GameObject* src, GameObject* parent, std::string name
   for (const auto& c : src->Components()) {
     if (!c->IsAlive()) continue;
     std::unique_ptr<Component> made = c->Clone();
-    if (!made) made = CopyByDescription(*c, state);
+    if (made) {
+      // A cloned component's described references into the original tree move to the copy too
+      // (a progress bar's foreground, a list's items), as they do for components copied by
+      // description.
+      if (const ComponentType* type = ComponentTypeOf(c.get()))
+        state.described.push_back({type, c.get(), made.get()});
+    } else {
+      made = CopyByDescription(*c, state);
+    }
     if (made) {
       if (Component* attached = copy->AttachComponent(std::move(made))) {
         state.copies[c.get()] = attached;

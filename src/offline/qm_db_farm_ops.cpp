@@ -462,6 +462,7 @@ int32_t QmDBField::DoFarmingComplete(const std::string&, int64_t objectKey, Ref_
   switch (object->DoFarmingComplete(passPriceType, passPriceValue, dbUser)) {
     case Result::Success: LogUpdated(object); return R::Success;
     case Result::NotFarmingObject: return R::NotFarmingObject;
+    case Result::AlreadyComplete: return R::AlreadyFarmingComplete;
     case Result::MissmathPassPrice: return R::MissmathPassPrice;
     case Result::NotEnoughPassPrice: return R::NotEnoughPassPrice;
     default: return R::UnDefinedError;

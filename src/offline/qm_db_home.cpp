@@ -161,11 +161,13 @@ RT_RECORD(RES_OPEN_ZONE, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIEL
           RT_FIELD(UnLockedFieldObjects), RT_FIELD(InventoryModifiedInfo), RT_FIELD(Profile))
 RT_RECORD(RES_FARMING_HARVEST, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIELD(FieldModifiedInfo),
           RT_FIELD(InventoryModifiedInfo), RT_FIELD(Profile), RT_FIELD(LevelInfo))
-RT_RECORD(RES_FARMING_SELECT, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIELD(FieldModifiedInfo),
+RT_RECORD(RES_FARMING_SELECT, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIELD(FailedEntityDic),
+          RT_FIELD(FieldModifiedInfo),
           RT_FIELD(Profile), RT_FIELD(InventoryModifiedInfo))
 RT_RECORD(RES_FARMING_COMPLETE, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIELD(FieldObject_UniqueKey),
           RT_FIELD(FieldModifiedInfo), RT_FIELD(Profile))
-RT_RECORD(RES_USE_AMPOULE, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIELD(FieldModifiedInfo),
+RT_RECORD(RES_USE_AMPOULE, Res_Base, RT_FIELD(Result), RT_FIELD(Field_ID), RT_FIELD(FailedEntityDic),
+          RT_FIELD(FieldModifiedInfo),
           RT_FIELD(InventoryModifiedInfo), RT_FIELD(Profile))
 RT_RECORD(RES_ROOM_ADD, Res_Base, RT_FIELD(m_dbRoomInfo), RT_FIELD(m_Profile))
 RT_RECORD(RES_ROOM_VISIT, Res_Base, RT_FIELD(m_dbField))

@@ -228,17 +228,29 @@ void QmDBQuest::CheckQuest(int32_t ID, int32_t Value, ChangeMap& ChangeQuestDict
   for (int32_t type : types) {
     const auto* steps = GetStepTypeDict(type);
     if (!steps) continue;
+    // A quest's steps sit side by side in the index: one lookup of the quest (and one entry in
+    // the change map) serves all of them, since a check walks every indexed step.
+    std::shared_ptr<QmDBQuestInfo> quest;
+    int32_t questOf = 0;
+    bool looked = false, filed = false;
     for (const auto& [stepId, questId] : *steps) {
-      // One lookup of the quest serves the step and the change map (a check walks every step).
-      auto open = QuestInfoProgressDict.find(questId);
-      if (open == QuestInfoProgressDict.end() || !open->second) continue;
-      const std::shared_ptr<QmDBQuestInfo>& quest = open->second;
+      if (!looked || questId != questOf) {
+        auto open = QuestInfoProgressDict.find(questId);
+        quest = open == QuestInfoProgressDict.end() ? nullptr : open->second;
+        questOf = questId;
+        looked = true;
+        filed = false;
+      }
+      if (!quest) continue;
       auto step = quest->StepInfoDict.find(stepId);
       if (step == quest->StepInfoDict.end() || !step->second || step->second->IsComplete) continue;
       if (!step->second->UpdateStepInfo(ID, Value, dbUser)) continue;
       quest->CheckEnableComplete();
-      if (auto [entry, added] = ChangeQuestDict.try_emplace(questId, quest); !added && entry->second != quest)
-        entry->second = quest;
+      if (!filed) {
+        if (auto [entry, added] = ChangeQuestDict.try_emplace(questId, quest); !added && entry->second != quest)
+          entry->second = quest;
+        filed = true;
+      }
     }
   }
 }

@@ -53,8 +53,8 @@ struct RES_OPEN_ZONE : Res_Base {
 struct RES_FARMING_HARVEST : Res_Base {
   RT_DESCRIBED_VIRTUAL(RES_FARMING_HARVEST);
   enum eResult : int32_t {
-    Success = 0, Unknown_FieldObject = 2, Unknown_CollectFarm = 3, NotFarmingObject = 4, NotFarmingComplete = 5,
-    MissmathPassPrice = 6, NotEnoughPassPrice = 7, UnDefinedError = 8,
+    Success = 0, Unknown_Field = 1, Unknown_FieldObject = 2, Unknown_CollectFarm = 3, NotFarmingObject = 4,
+    NotFarmingComplete = 5, MissmathPassPrice = 6, NotEnoughPassPrice = 7, UnDefinedError = 8,
   };
   int32_t Result = 0;
   int32_t Field_ID = 0;
@@ -67,11 +67,12 @@ struct RES_FARMING_HARVEST : Res_Base {
 struct RES_FARMING_SELECT : Res_Base {
   RT_DESCRIBED_VIRTUAL(RES_FARMING_SELECT);
   enum eResult : int32_t {
-    Success = 0, Unknown_FieldObject = 2, NotFarmingObject = 3, NotFarmingSelect = 5, MissmathFarmingObject = 6,
-    NotEnoughUseItem = 7, NotEnoughPrice = 8, OpenConditionFailed = 9, WrongSelectTime = 12,
+    Success = 0, Unknown_Field = 1, Unknown_FieldObject = 2, NotFarmingObject = 3, NotFarmingSelect = 5,
+    MissmathFarmingObject = 6, NotEnoughUseItem = 7, NotEnoughPrice = 8, OpenConditionFailed = 9, WrongSelectTime = 12,
   };
   int32_t Result = 0;
   int32_t Field_ID = 0;
+  std::map<int64_t, int32_t> FailedEntityDic;  // object key -> eResult
   QmPacketFieldModifiedInfo FieldModifiedInfo;
   std::shared_ptr<QmDBProfile> Profile;
   QmPacketInventoryModifiedInfo InventoryModifiedInfo;
@@ -80,8 +81,8 @@ struct RES_FARMING_SELECT : Res_Base {
 struct RES_FARMING_COMPLETE : Res_Base {
   RT_DESCRIBED_VIRTUAL(RES_FARMING_COMPLETE);
   enum eResult : int32_t {
-    Success = 0, Unknown_FieldObject = 2, NotFarmingObject = 4, MissmathPassPrice = 6, NotEnoughPassPrice = 7,
-    UnDefinedError = 8,
+    Success = 0, Unknown_Field = 1, Unknown_FieldObject = 2, NotFarmingObject = 4, AlreadyFarmingComplete = 5,
+    MissmathPassPrice = 6, NotEnoughPassPrice = 7, UnDefinedError = 8,
   };
   int32_t Result = 0;
   int32_t Field_ID = 0;
@@ -93,11 +94,12 @@ struct RES_FARMING_COMPLETE : Res_Base {
 struct RES_USE_AMPOULE : Res_Base {
   RT_DESCRIBED_VIRTUAL(RES_USE_AMPOULE);
   enum eResult : int32_t {
-    Success = 0, Unknown_FieldObject = 2, NotFarmingObject = 3, NotFarmingAmpoule = 4, NotAmpouleItem = 5,
-    NotEnoughItemCount = 6, WrongSelectTime = 8,
+    Success = 0, Unknown_Field = 1, Unknown_FieldObject = 2, NotFarmingObject = 3, NotFarmingAmpoule = 4,
+    NotAmpouleItem = 5, NotEnoughItemCount = 6, WrongSelectTime = 8,
   };
   int32_t Result = 0;
   int32_t Field_ID = 0;
+  std::map<int64_t, int32_t> FailedEntityDic;  // object key -> eResult
   QmPacketFieldModifiedInfo FieldModifiedInfo;
   QmPacketInventoryModifiedInfo InventoryModifiedInfo;
   std::shared_ptr<QmDBProfile> Profile;

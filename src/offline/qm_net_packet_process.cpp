@@ -12,6 +12,7 @@
 #include "offline/qm_db_profile.h"
 #include "offline/qm_db_room.h"
 #include "offline/qm_db_user.h"
+#include "offline/qm_local_handler_frame.h"
 #include "offline/qm_local_home_messages.h"
 #include "offline/qm_local_item_messages.h"
 #include "offline/qm_local_requests.h"
@@ -20,13 +21,23 @@
 
 using namespace Quenmar::GameData;
 
-namespace {
-constexpr int32_t kMainFieldId = 1;
-
-std::string ActingUserId() {
+std::string QmLocalActingUserId() {
   QmNetwork* network = QmNetwork::Get();
   return network ? network->UserID() : std::string();
 }
+
+std::shared_ptr<QmDBUser> QmLocalActingUser() {
+  std::shared_ptr<QmDBUser> user;
+  if (!QmNetFunction::GetUserInfo(QmLocalActingUserId(), user, true) || !user || !user->Home || !user->Profile ||
+      !user->Inventory)
+    return nullptr;
+  return user;
+}
+
+namespace {
+constexpr int32_t kMainFieldId = 1;
+
+std::string ActingUserId() { return QmLocalActingUserId(); }
 
 // The acting user's refreshed copy, or none.
 std::shared_ptr<QmDBUser> ActingUser() {
@@ -68,6 +79,9 @@ bool QmNetPacketProcess::Register(QmNetwork& network) {
   all = network.Register<REQ_ROOM_UPGRADE>(&RoomUpgrade) && all;
   all = network.Register<REQ_ROOM_SETNAME>(&RoomSetName) && all;
   all = network.Register<REQ_ROOM_DATASAVE>(&RoomDataSave) && all;
+  all = QmRegisterFarmHandlers(network) && all;
+  all = QmRegisterLifeHandlers(network) && all;
+  all = QmRegisterProgressHandlers(network) && all;
 #if QM_DEVELOPMENT_BUILD
   all = network.Register<REQ_CHEAT_COMMAND>(&CheatCommand) && all;
 #endif

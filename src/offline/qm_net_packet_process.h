@@ -1,8 +1,9 @@
 #pragma once
-// The local command handlers of the rooms: add, visit, swap with the home field, upgrade,
-// rename and save. Each reads a refreshed copy of the acting user (the session's user, never
-// the id a message names), changes the copy and stores it only on success, so a failed command
-// leaves the stored user as it was.
+// The local command handlers: the rooms' (add, visit, swap with the home field, upgrade, rename
+// and save) here, and through Register also those of farming, perfume, pets, avatar presets,
+// quests and achievements (qm_local_*_handlers.cpp). Each reads a refreshed copy of the acting
+// user (the session's user, never the id a message names), changes the copy and stores it only
+// on success, so a failed command leaves the stored user as it was.
 
 #include <string>
 
@@ -20,7 +21,7 @@ struct REQ_CHEAT_COMMAND;
 
 class QmNetPacketProcess {
  public:
-  // Registers every handler under its request's local name; false when one was taken already.
+  // Registers every local handler under its request's local name; false when one was taken already.
   static bool Register(QmNetwork& network);
 
   static QmCmdResult RoomAdd(const REQ_ROOM_ADD& packet);

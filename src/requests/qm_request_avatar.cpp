@@ -1,5 +1,6 @@
 #include "requests/qm_request_avatar.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,8 +15,10 @@
 #include "context/field/qm_field_world.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
+#include "context/util/qm_util_item.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/tables/ref_message_box.h"
+#include "integration/analytics/qm_home_life_reports.h"
 #include "network/messages/home_records.h"
 #include "network/messages/pet_messages.h"
 #include "network/messages/shared_records.h"
@@ -124,6 +127,10 @@ eCommonResponse QmRequestAvatar::OnResUnequipAllAvatarEquipedItem_Orvik(Ref_CmdR
                                                                       UnequipAllAvatarEquipedItemRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   if (CDUser* user = User()) {
+    QmHomeLifeReports::EquipChanges equipChanges;
+    equipChanges.SetByDB(res);
+    std::optional<std::vector<BuffValueInfo>> buffsBefore;
+    if (IsCurAvatarChanged) buffsBefore = QmHomeLifeReports::CurrentBuffs();
     if (user->Inventory && res.modifiedUserDressroomItemInfo && res.modifiedUserDressroomItemInfo->updated)
       for (const auto& [key, record] : *res.modifiedUserDressroomItemInfo->updated)
         if (record) {
@@ -136,6 +143,13 @@ eCommonResponse QmRequestAvatar::OnResUnequipAllAvatarEquipedItem_Orvik(Ref_CmdR
       ContextCharactersSeam().Get().RebuildOwnCharacters();
       TellPlazaInSquare();
     }
+    std::optional<QmHomeLifeReports::BuffChanges> buffChanges;
+    if (buffsBefore) {
+      buffChanges.emplace();
+      buffChanges->SetModifiedInfo(*buffsBefore, QmHomeLifeReports::CurrentBuffs());
+    }
+    if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
+      QmHomeLifeReports::TPStashZone_EquipItemChanged(*analytics, &equipChanges, buffChanges ? &*buffChanges : nullptr);
   }
   IQmAvatarWindows& windows = AvatarWindowsSeam().Get();
   windows.ReflashPresetWindow();
@@ -187,11 +201,14 @@ eCommonResponse QmRequestAvatar::OnResGetAvatarList_Orvik(Ref_CmdResult code, Ge
 eCommonResponse QmRequestAvatar::OnResAvatarSlotExpand_Orvik(Ref_CmdResult code, AvatarSlotExpandRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   CDUser* user = User();
+  const std::shared_ptr<UserMoney> delta = QmHomeLifeReports::AdjustOf(res.userMoney.get());
   if (res.userMoney) {
     if (user && user->Profile) user->Profile->SetByDB(res.userMoney.get());
     if (CDEditMode* edit = CDEditMode::Get(); edit && edit->EditProfile) edit->EditProfile->SetByDB(res.userMoney.get());
   }
   if (user) user->LateUpdateInfo();
+  if (ZozazPlayManager* analytics = ZozazPlayManager::Find(); analytics && res.userAvatar)
+    QmHomeLifeReports::TPStashZone_ExpandAvatarSlot(*analytics, *res.userAvatar, delta.get());
   if (CDAvatarPreset* presets = CDAvatarPreset::Get(); presets && res.userAvatar) presets->AddAvatar(res.userAvatar.get());
   const bool atOwnHome = FieldWorldSeam().Get().CurFieldType() == FieldType::Dovrel;
   if (!atOwnHome) {

@@ -20,6 +20,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/tables/price_reward_type.h"
 #include "gamedata/tables/ref_message_box.h"
+#include "integration/analytics/qm_home_life_reports.h"
 #include "network/messages/account_messages.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/shared_records.h"
@@ -98,6 +99,8 @@ eCommonResponse QmRequestExpansion::Res_InventoryExtend_Orvik(Ref_CmdResult code
   }
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   CDInventory* inventory = Inventory();
+  const int32_t slotsBefore = inventory ? inventory->InventorySlotCount() : 0;
+  const std::shared_ptr<UserMoney> delta = QmHomeLifeReports::AdjustOf(res.money.get());
   if (inventory) {
     // The edit copy counts the player's own stacks: its list may lag behind.
     inventory->SetSlotCountInfo(inventory->StackItemList, res.stackItemInventoryId);
@@ -111,6 +114,8 @@ eCommonResponse QmRequestExpansion::Res_InventoryExtend_Orvik(Ref_CmdResult code
   windows.UpdateInventoryWindow();
   HideExpandPopup(eQmWindowType::invenroty_popup_expand);
   windows.ShowExpandResult(true, step);
+  if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
+    QmHomeLifeReports::TPStashWarehouse_ExpandStackItemInventory(*analytics, slotsBefore, res, delta.get());
   return eCommonResponse::PassThrough;
 }
 
@@ -220,7 +225,11 @@ rt::Routine QmRequestExpansion::_OpenZone(int32_t fieldUniqueKey, int32_t zoneID
   const std::shared_ptr<OpenZoneRes> kept = mResFieldOpenZone_Orvik;
   user = User();
   if (kept && user) {
+    const std::shared_ptr<UserMoney> delta = QmHomeLifeReports::AdjustOf(kept->money.get());
     if (user->Profile) user->Profile->SetByDB(kept->money.get());
+    // Before the stacks change: the report reads the counts still held.
+    if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
+      QmHomeLifeReports::TPStashZone_OpenZone(*analytics, *kept, delta.get());
     user->UpdateByOpenZone(*kept, false);
     opened = user->Home ? user->Home->GetFieldByUniqueKey(kept->fieldSeq) : nullptr;
     if (kept->fieldObjects) {

@@ -18,6 +18,7 @@
 #include "network/messages/home_records.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_social_frame.h"
+#include "requests/qm_tutorial_farming.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ CDUser* User() { return ClientData::MyUser(); }
 }  // namespace
 
 bool QmRequestFarming::Do_Farming_Complete(rt::Object* placementObject) {
+  if (IsStartTutorialFarming()) return TutorialFarmingSeam().Get().DoFarmingComplete(placementObject);
   CDUser* user = User();
   CDHome* home = user ? user->Home.get() : nullptr;
   std::shared_ptr<CDField> field = home ? home->CurrentField() : nullptr;

@@ -22,6 +22,7 @@
 #include "requests/qm_request.h"
 #include "requests/qm_request_reserved_farming.h"
 #include "requests/qm_request_social_frame.h"
+#include "requests/qm_tutorial_farming.h"
 #include "runtime/base/global_reset.h"
 
 namespace {
@@ -180,6 +181,7 @@ bool QmRequestFarmingSelect::Start_Farming_Select() {
 }
 
 bool QmRequestFarmingSelect::Do_Farming_Select_One(rt::Object* placementObject, int32_t farmID, int32_t TargetItemID) {
+  if (IsStartTutorialFarming()) return TutorialFarmingSeam().Get().DoFarmingSelect(placementObject, farmID, TargetItemID);
   // Only the open batch takes plots: a plot planted outside one would never be sent.
   if (QmRequest::FarmingSelectState != eFarmingSelectState::Start || !ReqFarmingSelectInfo) return false;
   if (!rt::IsAlive(placementObject)) return false;
@@ -266,6 +268,7 @@ rt::Routine QmRequestFarmingSelect::_Farming_Select(float waitSeconds) {
         auto object = std::make_shared<SelectedFarmObject>();
         object->fieldObjectId = batch->SelectEntityDic[i].FieldObject_UniqueKey;
         object->selectedFarmDataId = batch->SelectEntityDic[i].Select_FarmID;
+        TutorialFarmingSeam().Get().CheckTutorialItemFarming(object->selectedFarmDataId);
         object->offsetSecond = offsets[i];
         req->selectedFarmObjects->push_back(object);
       }
@@ -330,6 +333,8 @@ bool CanTakeAmpoule(const CDFarm& farm, int32_t ampouleItemId) {
 
 bool QmRequestFarmingSelect::Do_Use_Ampoule(rt::Object* placementObject, rt::Object* selectedPlacementObject,
                                             int32_t ampouleItemId) {
+  // The tutorial farms on the client only and has no ampoules.
+  if (IsStartTutorialFarming()) return false;
   if (QmRequest::UseAmpouleState != eUseAmpouleState::Start || !ReqUseAmpouleInfo) return false;
   if (!rt::IsAlive(placementObject)) return false;
   std::shared_ptr<CDFieldObject> object = FieldObjectOf(placementObject);

@@ -17,6 +17,7 @@
 #include "network/messages/home_records.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_food.h"
+#include "requests/qm_request_room.h"
 #include "requests/qm_request_social_frame.h"
 
 namespace {
@@ -105,6 +106,14 @@ eCommonResponse QmRequestFoodPassword::OnResSetFoodPassword_Orvik(Ref_CmdResult 
 eCommonResponse QmRequestFoodPassword::OnResReleaseFoodPassword_Orvik(Ref_CmdResult cmdResult,
                                                                       ReleaseFoodPasswordRes& res) {
   return ApplyLockChange(cmdResult, res.fieldObjects, false, Quenmar::GameData::Ref_MessageBox::FoodPassword_Clear);
+}
+
+void QmHomeLifeRequests::RequestRoomLeave(int64_t clientKey) {
+  QmRequest::Request("QmRequest._Room_Leave", QmRequestRoom::_Room_Leave(clientKey));
+}
+
+void QmHomeLifeRequests::RequestRoomSwap(std::shared_ptr<CDRoomInfo> room) {
+  QmRequest::Request("QmRequest._Room_Swap", QmRequestRoom::_Room_Swap(std::move(room)));
 }
 
 void QmHomeLifeRequests::SetFoodPassword(std::vector<std::shared_ptr<SetPasswordFoodObject>> foods) {

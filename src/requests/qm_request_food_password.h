@@ -44,13 +44,13 @@ class QmRequestFoodPassword {
   static eCommonResponse OnResReleaseFoodPassword_Orvik(Ref_CmdResult cmdResult, ReleaseFoodPasswordRes& res);
 };
 
-// The home contexts' requests that are built: food passwords set and released, and a friend's
-// locked food eaten with the typed symbols. Leaving and swapping rooms are not built yet and
-// queue nothing.
+// The home contexts' requests: a room left for the home (the misplaced object then picked up)
+// and swapped, food passwords set and released, and a friend's locked food eaten with the typed
+// symbols.
 class QmHomeLifeRequests final : public IQmHomeRequests {
  public:
-  void RequestRoomLeave(int64_t) override {}
-  void RequestRoomSwap(std::shared_ptr<CDRoomInfo>) override {}
+  void RequestRoomLeave(int64_t clientKey) override;
+  void RequestRoomSwap(std::shared_ptr<CDRoomInfo> room) override;
   void SetFoodPassword(std::vector<std::shared_ptr<SetPasswordFoodObject>> foods) override;
   void ReleaseFoodPassword(std::vector<int64_t> uniqueKeys) override;
   void EatFriendFood(rt::Ref<rt::Object> placed, int32_t balloonIconType, std::vector<int32_t> symbols) override;

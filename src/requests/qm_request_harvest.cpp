@@ -24,6 +24,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_social_frame.h"
+#include "requests/qm_tutorial_farming.h"
 #include "runtime/base/global_reset.h"
 
 namespace {
@@ -157,6 +158,7 @@ bool QmRequestHarvest::Start_Farming_Harvest() {
 }
 
 bool QmRequestHarvest::Do_Farming_Harvest_One(rt::Object* placementObject) {
+  if (IsStartTutorialFarming()) return TutorialFarmingSeam().Get().DoFarmingHarvest(placementObject);
   if (QmRequest::FarmingHarvestState != eFarmingHarvestState::Start || !QmRequest::HarvestEntityListSet ||
       !HarvestEntityList)
     return false;

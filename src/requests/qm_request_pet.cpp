@@ -6,6 +6,7 @@
 #include "context/pet/cd_pet_evolution.h"
 #include "context/pet/cd_pet_house.h"
 #include "context/user/cd_user.h"
+#include "integration/analytics/qm_home_life_reports.h"
 #include "network/messages/pet_messages.h"
 #include "network/messages/shared_records.h"
 #include "requests/qm_request_pet_care.h"
@@ -47,6 +48,7 @@ rt::Routine QmRequestPet::_EquipPet(int64_t petUid, bool isEquip) {
 
 eCommonResponse QmRequestPet::OnResEquipPet_Orvik(Ref_CmdResult code, EquipPetRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) QmHomeLifeReports::TPStashPet_EquipPet(*analytics, res);
   CDUser* user = ClientData::MyUser();
   if (user && user->PetHouse) user->PetHouse->ChangePetByList(res.changedUserPetInfoMap);
   IQmPetField& pets = PetFieldSeam().Get();

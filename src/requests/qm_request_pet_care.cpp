@@ -1,6 +1,7 @@
 #include "requests/qm_request_pet_care.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/tables/ref_message_box.h"
+#include "integration/analytics/qm_home_life_reports.h"
 #include "integration/zozaz_play_manager.h"
 #include "network/messages/home_records.h"
 #include "network/messages/pet_messages.h"
@@ -188,9 +190,12 @@ rt::Routine QmRequestPetCare::CatchPet(int32_t petId, int32_t buffId, int64_t ch
 
 eCommonResponse QmRequestPetCare::OnResPassPetFoodCoolTime_Orvik(Ref_CmdResult code, PassPetFoodCoolTimeRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  const std::shared_ptr<UserMoney> delta = QmHomeLifeReports::AdjustOf(res.userMoney.get());
   ChangePet(res.changedUserPetInfo);
   ApplyWallet(res.userMoney);
   LateUpdateInfo();
+  if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
+    QmHomeLifeReports::TPStashPet_PassFoodCoolTime(*analytics, res, delta.get());
   if (!res.changedUserPetInfo) return eCommonResponse::PassThrough;
   CDPetHouse* house = PetHouse();
   std::shared_ptr<CDPet> pet = house ? house->GetPet(res.changedUserPetInfo->petUid) : nullptr;
@@ -211,7 +216,11 @@ eCommonResponse QmRequestPetCare::OnResEvolvePet_Orvik(Ref_CmdResult code, Evolv
     if (std::shared_ptr<CDPet> pet = house->GetPet(res.changedUserPetInfo->petUid))
       Windows().ShowEvolutionResult(pet->PetId, pet->PetEvolutionStep());
   }
+  const std::shared_ptr<UserMoney> delta = QmHomeLifeReports::AdjustOf(res.userMoney.get());
   ApplyWallet(res.userMoney);
+  // Before the stacks change: the report reads the counts still held.
+  if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
+    QmHomeLifeReports::TPStashPet_EvolvePet(*analytics, res, delta.get());
   ChangePet(res.changedUserPetInfo);
   ApplyStacks(res.stackItemInventory);
   LateUpdateInfo();
@@ -269,7 +278,9 @@ eCommonResponse QmRequestPetCare::OnResPutPetFood_Orvik(Ref_CmdResult code, PutF
     return eCommonResponse::NextExecute;
   }
   ApplyStacks(res.stackItemInventory);
-  if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) analytics->RemoveZozazDictionary<PutFoodReq>();
+  if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
+    if (std::optional<PutFoodReq> asked = analytics->GetZozazDictionary<PutFoodReq>(true))
+      QmHomeLifeReports::TPStashSquare_PutPetFood(*analytics, *asked);
   IQmPetHouseWindows& windows = Windows();
   windows.ShowTamingPet(res.petId, res.grade);
   windows.StartCatchGame(res.foodItemId, res.isSuccess, res.petId, res.buffId);
@@ -335,6 +346,7 @@ eCommonResponse QmRequestPetCare::OnResExpendPetHouse_Orvik(Ref_CmdResult code, 
   if (CDPetHouse* house = PetHouse()) house->SetpetHouseId(res.afterPetHouseId);
   ApplyWallet(res.userMoney);
   LateUpdateInfo();
+  if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) QmHomeLifeReports::TPStashPet_ExpandPetHouse(*analytics, res);
   PetFieldSeam().Get().RefreshPetWindows();
   Windows().ShowPetHouseExpanded(res.beforePetHouseId, res.afterPetHouseId);
   return eCommonResponse::PassThrough;
@@ -342,6 +354,7 @@ eCommonResponse QmRequestPetCare::OnResExpendPetHouse_Orvik(Ref_CmdResult code, 
 
 eCommonResponse QmRequestPetCare::OnResConfirmExplorePet_Orvik(Ref_CmdResult code, ConfirmExplorePetRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) QmHomeLifeReports::TPStashPet_ExplorePet(*analytics, res);
   // The reward window counts what grew against the inventory still held before this reply.
   Windows().ShowExploreReward(res);
   CDPetHouse* house = PetHouse();
@@ -356,16 +369,21 @@ eCommonResponse QmRequestPetCare::OnResConfirmExplorePet_Orvik(Ref_CmdResult cod
 
 eCommonResponse QmRequestPetCare::OnResSendToPetInventory_Orvik(Ref_CmdResult code, KeepPetRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  ZozazPlayManager* analytics = ZozazPlayManager::Find();
+  if (analytics && IsEquipPet) QmHomeLifeReports::TPStashPet_EquipPet(*analytics, res);
   CDPetHouse* house = PetHouse();
   if (house) {
     house->SetTempPet(nullptr);
     if (res.changedUserPetInfoMap)
       for (const auto& [uid, record] : *res.changedUserPetInfoMap) {
         if (!record) continue;
-        if (house->GetPet(record->petUid))
+        if (house->GetPet(record->petUid)) {
           house->ChangePet(record.get());
-        else
+        } else {
           house->AddPet(record.get());
+          // A pet newly kept is a caught pet.
+          if (analytics) QmHomeLifeReports::TPStashSquare_CatchPet(*analytics, *record);
+        }
       }
   }
   if (IsEquipPet) {
@@ -381,6 +399,8 @@ eCommonResponse QmRequestPetCare::OnResSendToPetInventory_Orvik(Ref_CmdResult co
 
 eCommonResponse QmRequestPetCare::OnResSendToStarPetCenter(Ref_CmdResult code, ReleasePetRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  // Before the temporary pet goes: the report leaves it out.
+  if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) QmHomeLifeReports::TPStashPet_DismissPet(*analytics, res);
   if (CDPetHouse* house = PetHouse()) {
     if (house->TempPet() && house->TempPet()->PetUid == res.removedPetUid) {
       house->SetTempPet(nullptr);

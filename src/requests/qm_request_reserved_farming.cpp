@@ -22,6 +22,7 @@
 #include "requests/qm_request_farming_select.h"
 #include "requests/qm_request_harvest.h"
 #include "requests/qm_request_social_frame.h"
+#include "requests/qm_tutorial_farming.h"
 #include "runtime/base/global_reset.h"
 
 namespace {
@@ -175,6 +176,7 @@ void QmRequestReservedFarming::ApplyFarmRecords(CDFieldObject& object,
 
 bool QmRequestReservedFarming::Do_Reserve_Farming_Select_One(rt::Object* placementObject, int32_t farmID,
                                                              int32_t targetItemID) {
+  if (IsStartTutorialFarming()) return false;
   // Seeds join the open planting batch only: outside it they would never be sent.
   if (QmRequest::FarmingSelectState != eFarmingSelectState::Start) return false;
   std::shared_ptr<CDFieldObject> object = FieldObjectOf(placementObject);
@@ -264,6 +266,7 @@ eCommonResponse QmRequestReservedFarming::OnRes_ReservedFarming_Select_Orvik(Ref
 
 bool QmRequestReservedFarming::Do_ReservedFarming_Harvest_One(rt::Object* placementObj, std::shared_ptr<CDFarm> cdFarm,
                                                               float worldX, float worldY) {
+  if (IsStartTutorialFarming()) return false;
   if (!cdFarm || cdFarm->Farm_ID() <= 0 || cdFarm->CurrentStatus() != CDFarm::eStatus::Complete) return false;
   if (!rt::IsAlive(placementObj)) return false;
   std::vector<int32_t> ids, counts;
@@ -404,6 +407,7 @@ bool QmRequestReservedFarming::Start_Use_Ampoule_ReservedFarming(int32_t ampoule
 
 bool QmRequestReservedFarming::Do_Use_Ampoule_ReservedFarming(rt::Object* placementObject, int32_t ampouleId,
                                                               std::shared_ptr<CDFarm> cdFarm) {
+  if (IsStartTutorialFarming()) return false;
   // Only the open batch takes farms: a farm marked outside one would never be sent.
   if (QmRequest::UseAmpouleState != eUseAmpouleState::Start || AmpouleQueued()) return false;
   std::shared_ptr<CDFieldObject> object = FieldObjectOf(placementObject);

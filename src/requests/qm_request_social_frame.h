@@ -14,6 +14,7 @@
 #include "context/trade/qm_trade_ports.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/qm_network.h"
+#include "requests/qm_request_local_commands.h"
 #include "runtime/engine/routine.h"
 
 // The statics of the social routines, kept in one place so one reset clears all of them.
@@ -48,12 +49,13 @@ void SocialBox(int32_t messageId, std::vector<std::string> inserts = {}, QmMsgBo
 
 // The one send of a social routine: on the live path, the message goes through RequestOrvik
 // with the standard options and the handler gets the pass-through value (the space a chat
-// request was made for, the slot a photo goes to); off the live path nothing is sent and the
-// returned handle is already done.
+// request was made for, the slot a photo goes to); on the local path its older command goes to
+// the local sender (qm_request_local_commands.h) and the live handler does not run; otherwise
+// nothing is sent and the returned handle is already done.
 template <class TRes, class TArgs>
 rt::RoutineHandle SendSocial(std::shared_ptr<Req_Orvik> message, QmOrvikEvent<TRes, TArgs> handler,
                              TArgs args) {
-  if (QmNetwork::Kind != eQmNetworkKind::Orvik) return {};
+  if (QmNetwork::Kind != eQmNetworkKind::Orvik) return message ? QmSendLocalCommand(*message) : rt::RoutineHandle{};
   QmNetwork* network = QmNetwork::Get();
   if (!network) return {};
   return network->RequestOrvik<TRes, TArgs>(std::move(message), std::move(handler), std::move(args),

@@ -10,6 +10,8 @@
 #include "context/trade/qm_trade_ports.h"
 #include "flow/qm_flow_play_start.h"
 #include "flow/qm_flow_ports.h"
+#include "flow/qm_room_field_steps.h"
+#include "flow/qm_visit_field_steps.h"
 #include "field/objects/qm_util_placement.h"
 #include "foundation/task/qm_task_group.h"
 #include "integration/qm_local_notification.h"
@@ -32,6 +34,7 @@
 #include "requests/qm_request_profile_images.h"
 #include "requests/qm_request_room.h"
 #include "requests/qm_request_shop_stock.h"
+#include "requests/qm_request_visit.h"
 #include "requests/zozaz_play_offers.h"
 #include "runtime/engine/component.h"
 #include "ui/shared/qm_url_image_load_manager.h"
@@ -186,4 +189,8 @@ void QmWireRequests() {
   }));
   // A room is bought only while its field's zone groups are open at home (the placement rules).
   RoomFieldZonesOpenSeam().Install(QmRoomFieldZonesOpen(&QmUtil::IsOpenRoomFieldZone));
+  // The room visit, leave and swap rebuild the shown field behind the loading screen.
+  RoomFieldSeam().Install(std::make_shared<QmRoomFieldSteps>());
+  // A visit's loaded home, and the way home when a visit from a shared space loads none.
+  VisitLoadingSeam().Install(std::make_shared<QmVisitFieldSteps>());
 }

@@ -133,23 +133,6 @@ void QmUIWindowCheatConsole::OnHideBefore() {
 
 // ---- The log ----
 
-struct QmUIWindowConsoleLog::LogData : QmUILayoutItem::DrawData {
-  explicit LogData(std::string t) : text(std::move(t)) {}
-  std::string text;
-};
-
-// One row of the log: its label shows the row's line.
-class QmUILayoutLogSlot : public rt::Cloneable<QmUILayoutLogSlot, QmUILayoutDrawItem> {
- public:
-  eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* owner) override {
-    QmUILayoutDrawItem::OnSpawnedDrawItem(owner);
-    auto data = GetDrawData<QmUIWindowConsoleLog::LogData>();
-    if (auto* label = GetGameObject()->GetComponentInChildren<rt::ui::UILabel>(true); label && data)
-      label->SetText(data->text);
-    return eQmLayoutSpawnResult::None;
-  }
-};
-
 void QmUIWindowConsoleLog::OnAwakeUI() {
 #if QM_DEVELOPMENT_BUILD
   rt::GameObject* log = GetGameObject()->FindChild("Log");

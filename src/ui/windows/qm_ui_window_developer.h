@@ -13,6 +13,7 @@
 
 #include "runtime/base/seam.h"
 #include "src/ui/framework/qm_ui_window.h"
+#include "src/ui/slots/activity/qm_ui_layout_log_slot.h"
 
 #include <array>
 #include <map>
@@ -64,8 +65,8 @@ class QmUIWindowCheatConsole : public QmUIWindow {
 class QmUIWindowConsoleLog : public QmUIWindow {
  public:
   RT_DESCRIBED(QmUIWindowConsoleLog);
-  // One shown line.
-  struct LogData;
+  // One shown line: a record of the log row.
+  using LogData = QmUILayoutLogSlot::ItemSlotData;
 
   void AddLog(int32_t debugType, const std::string& text);
   void UpdateLayoutScrollLog(const std::vector<std::string>& lines);

@@ -152,7 +152,7 @@ TEST_F(LocalFarmTest, FinishingEarlyChargesTheTablesPriceOnceAndNeverAgain) {
   ASSERT_EQ(field_->DoFarmingComplete("me", 1, Ref_PriceType::CASH, 90, *user_), RES_FARMING_COMPLETE::Success);
   EXPECT_EQ(user_->Profile->Cash_Free, cash - 30);  // the offer above the price is not taken
   EXPECT_TRUE(field_->FieldObjectDic.at(1)->FarmInfo->IsState(QmDBFarm::eState::Complete));
-  EXPECT_EQ(field_->DoFarmingComplete("me", 1, Ref_PriceType::CASH, 90, *user_), RES_FARMING_COMPLETE::UnDefinedError);
+  EXPECT_EQ(field_->DoFarmingComplete("me", 1, Ref_PriceType::CASH, 90, *user_), RES_FARMING_COMPLETE::AlreadyFarmingComplete);
   EXPECT_EQ(user_->Profile->Cash_Free, cash - 30);
 
   // A crop without a pass price finishes for nothing.

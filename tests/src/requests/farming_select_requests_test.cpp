@@ -3,6 +3,8 @@
 // batch the server refuses puts every plot back.
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "../gamedata/gamedata_support.h"
 #include "context/context_neighbours.h"
@@ -21,7 +23,10 @@
 #include "network/messages/field_messages.h"
 #include "network/messages/orvik_envelope.h"
 #include "network/messages/shared_records.h"
+#include "requests/qm_request_farming.h"
 #include "requests/qm_request_farming_select.h"
+#include "requests/qm_request_harvest.h"
+#include "requests/qm_tutorial_farming.h"
 #include "runtime/engine/game_object.h"
 #include "social_requests_fixture.h"
 
@@ -306,4 +311,68 @@ TEST_F(FarmingSelectRequestsTest, AnAmpouleOnAFullGrownCropRebuildsTheBalloonsWi
   EXPECT_EQ(field_->unmarked, 1);
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
   EXPECT_TRUE(QmRequestFarmingSelect::Start_Use_Ampoule(40)) << "a new batch can open";
+}
+
+namespace {
+
+// The start tutorial's own farming, answering as told and recording what it was handed.
+struct RecordingTutorialFarming : IQmTutorialFarming {
+  bool running = true;
+  std::vector<std::string> calls;
+  std::vector<int32_t> plantedFarms;
+  bool IsStartTutorial() const override { return running; }
+  bool DoFarmingHarvest(rt::Object*) override {
+    calls.push_back("Harvest");
+    return true;
+  }
+  bool DoFarmingSelect(rt::Object*, int32_t farmID, int32_t) override {
+    calls.push_back("Select " + std::to_string(farmID));
+    return true;
+  }
+  bool DoFarmingComplete(rt::Object*) override {
+    calls.push_back("Complete");
+    return true;
+  }
+  void CheckTutorialItemFarming(int32_t farmId) override { plantedFarms.push_back(farmId); }
+};
+
+}  // namespace
+
+TEST_F(FarmingSelectRequestsTest, WhileTheStartTutorialRunsPlotsGoToItsOwnFarmingAndNothingIsSent) {
+  auto tutorial = std::make_shared<RecordingTutorialFarming>();
+  TutorialFarmingSeam().Install(tutorial);
+  rt::GameObject* plot = Plot(601);
+  rt::GameObject* crop = Crop(602);
+  Own(40, 3);
+  ASSERT_TRUE(QmRequestFarmingSelect::Start_Farming_Select());
+  EXPECT_TRUE(QmRequestFarmingSelect::Do_Farming_Select_One(plot, 1, 20));
+  EXPECT_EQ(FarmOf(plot)->Farm_ID(), 0) << "the tutorial plants it, not the batch";
+  EXPECT_TRUE(QmRequestFarmingSelect::ReqFarmingSelectInfo->SelectEntityDic.empty());
+  EXPECT_TRUE(QmRequestHarvest::Do_Farming_Harvest_One(crop));
+  EXPECT_TRUE(QmRequestFarming::Do_Farming_Complete(crop));
+  ASSERT_TRUE(QmRequestFarmingSelect::End_Farming_Select(0));
+  ASSERT_TRUE(SelectDone());
+  // The tutorial has no ampoules: a crop that takes one is not marked.
+  ASSERT_TRUE(QmRequestFarmingSelect::Start_Use_Ampoule(40));
+  EXPECT_FALSE(QmRequestFarmingSelect::Do_Use_Ampoule(crop, crop, 40));
+  EXPECT_TRUE(field_->marked.empty());
+  ASSERT_TRUE(QmRequestFarmingSelect::End_Use_Ampoule(0));
+  ASSERT_TRUE(AmpouleDone());
+  EXPECT_EQ(tutorial->calls, (std::vector<std::string>{"Select 1", "Harvest", "Complete"}));
+  for (const char* uri : {kSelect, kAmpoule, "dovrel_game://v1/field/farming/harvest",
+                          "dovrel_game://v1/field/farming/complete"})
+    EXPECT_TRUE(Bodies(uri).empty()) << uri;
+
+  // Outside the tutorial a planting request tells it every crop it carries.
+  tutorial->running = false;
+  rt::GameObject* a = Plot(603);
+  rt::GameObject* b = Plot(604);
+  ASSERT_TRUE(QmRequestFarmingSelect::Start_Farming_Select());
+  ASSERT_TRUE(QmRequestFarmingSelect::Do_Farming_Select_One(a, 1, 20));
+  ASSERT_TRUE(QmRequestFarmingSelect::Do_Farming_Select_One(b, 5, 20));
+  ASSERT_TRUE(QmRequestFarmingSelect::End_Farming_Select(0));
+  ASSERT_TRUE(SelectDone());
+  EXPECT_EQ(Bodies(kSelect).size(), 1u);
+  EXPECT_EQ(tutorial->plantedFarms, (std::vector<int32_t>{1, 5}));
+  EXPECT_EQ(tutorial->calls.size(), 3u);
 }

@@ -197,3 +197,29 @@ TEST_F(BarTest, AScrollBarPlacesItsBarAndKeepsItUnderTheFinger) {
 
 }  // namespace
 }  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+// A copied bar (a pooled list row's, say) drives the fill inside the copy, not the original's.
+TEST_F(BarTest, ACopiedBarDrivesItsOwnForegroundNotTheOriginals) {
+  rt::GameObject* original = Child(panel->GetGameObject(), "bar");
+  original->AddComponent<rt::ui::UIWidget>()->SetDimensions(200, 40);
+  auto* bar = original->AddComponent<UIProgressBar>();
+  UIBasicSprite* fill = FilledSprite(original);
+  bar->foregroundWidget = fill;
+  rt::GameObject* copy = rt::GameObject::Instantiate(bar->GetGameObject(), panel->GetGameObject());
+  auto* copyBar = copy ? copy->GetComponent<UIProgressBar>() : nullptr;
+  ASSERT_TRUE(copyBar);
+  ASSERT_TRUE(copyBar->foregroundWidget);
+  EXPECT_NE(copyBar->foregroundWidget.Get(), fill);
+  EXPECT_EQ(copyBar->foregroundWidget->GetTransform()->Parent(), copy->GetTransform());
+  copyBar->SetValue(0.25f);
+  bar->SetValue(1.0f);
+  h.Step();
+  EXPECT_FLOAT_EQ(static_cast<UIBasicSprite*>(copyBar->foregroundWidget.Get())->fillAmount(), 0.25f);
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f);
+}
+
+}  // namespace
+}  // namespace ui_test

@@ -1,0 +1,99 @@
+#include "flow/qm_visit_field_steps.h"
+
+#include <optional>
+#include <utility>
+
+#include "context/client_data.h"
+#include "context/home/cd_field.h"
+#include "context/home/cd_home.h"
+#include "context/user/cd_user.h"
+#include "field/ai/qm_pet_ai_ctrl.h"
+#include "field/ai/qm_pet_manager.h"
+#include "field/build/qm_task_setting_field.h"
+#include "field/camera/camera_ctrl.h"
+#include "field/overlay/qm_home_balloons.h"
+#include "field/overlay/qm_ui_panel_field_balloon.h"
+#include "field/placement/object_manager.h"
+#include "field/tasks/qm_field_tasks.h"
+#include "flow/qm_room_field_steps.h"
+#include "foundation/task/qm_task.h"
+#include "requests/qm_request.h"
+#include "requests/qm_request_room.h"
+#include "ui/framework/common/qm_ui_global_common.h"
+#include "ui/framework/modes/qm_ui_mode.h"
+
+namespace {
+
+std::shared_ptr<QmTask_Base> Step(const char* name, rt::Routine routine, int childAmount = 0) {
+  return std::make_shared<QmTask_Enumerator>(QmNamedRoutine{name, std::move(routine)}, 100, childAmount);
+}
+
+void RunBehindLoading(const char* name, rt::Routine step) {
+  using Option = QmUIGlobalCommon::eQmLoadingOption;
+  if (QmUIGlobalCommon* common = QmUIGlobalCommon::Get()) {
+    common->Loading(QmUIGlobalCommon::eQmSceneType::None, Option::MainLoadingWindow | Option::Tip_Random, {},
+                    {Step(name, std::move(step), 10000)});
+  } else if (QmTask* task = QmTask::Get()) {
+    task->AddTaskAtNext(Step(name, std::move(step), 10000));
+  }
+}
+
+rt::Routine FriendPets() {
+  QmPetManager* pets = QmPetManager::Get();
+  if (!pets) co_return;
+  rt::Routine run = pets->initFriendHome();
+  co_await run;
+}
+
+// Once the field stands: the hearts still to take and the foods still to eat get their balloons.
+rt::Routine VisitBalloons(std::shared_ptr<CDField> field) {
+  if (QmUIPanelFieldBalloon* panel = QmUIPanelFieldBalloon::Get())
+    QmHomeBalloons(*panel).SettingFieldObjectBalloon(field.get(), true, false);
+  co_return;
+}
+
+rt::Routine LoadingUserVisit(std::shared_ptr<CDField> field, int32_t option) {
+  QmUIMode::Init(eQmUIMode::Friend_home);
+  if (QmUIPanelFieldBalloon* balloons = QmUIPanelFieldBalloon::Get()) balloons->CloseBalloonAll(QmBalloonKind::FRIENDHEART);
+  QmRequest::ClearRequestUniqueKey(0);
+  QmRequest::ClearDisplayResultInfo();
+  ObjectManager* registry = ObjectManager::instance();
+  if (registry) {
+    registry->SetCurFieldType(FieldType::FriendHome);
+    registry->ResetField();
+  }
+  if (QmTask* task = QmTask::Get()) {
+    task->AddTaskAtNextList({
+        std::make_shared<QmTask_SettingFieldEnviroment>(field, false, option),
+        std::make_shared<QmTask_SettingField>(field, option, std::nullopt, false),
+        std::make_shared<QmTask_SettingFriendSummonNPC>(field),
+        Step("QmPetManager.initFriendHome", FriendPets()),
+        Step("QmRequest._Loading_UserVisit_Balloons", VisitBalloons(field)),
+    });
+  }
+  if (CameraCtrl* camera = CameraCtrl::instance()) camera->init();
+  co_await rt::NextFrame{};
+}
+
+rt::Routine HomeEnd() {
+  QmRequestRoom::Room_CameraInit();
+  co_return;
+}
+
+rt::Routine LoadingGoHome() {
+  CDUser* user = ClientData::MyUser();
+  if (user && user->Home) user->Home->SettingCurrentField();
+  std::shared_ptr<CDField> field = user && user->Home ? user->Home->CurrentField() : nullptr;
+  if (field) QmRoomFieldSteps().RebuildField(field, FieldType::Dovrel, &HomeEnd);
+  co_await rt::NextFrame{};
+}
+
+}  // namespace
+
+void QmVisitFieldSteps::LoadVisitedHome(const VisitToOtherHomeRes&, const std::shared_ptr<CDField>& field,
+                                        int32_t fieldOption, bool) {
+  if (!field) return;
+  RunBehindLoading("QmRequest._Loading_UserVisit_Orvik", LoadingUserVisit(field, fieldOption));
+}
+
+void QmVisitFieldSteps::GoHome() { RunBehindLoading("QmRequest._Loading_GoHome", LoadingGoHome()); }

@@ -1,0 +1,70 @@
+#pragma once
+// The home-life analytics reporters: pets (cool time, evolution, equipping, the pet house,
+// fetching, releasing, taming food and caught pets), zones and rooms (a zone opened, a room
+// bought, the warehouse expanded) and avatars (a new avatar slot, everything taken off). Each
+// turns one successful reply into its events and reports nothing when a table row it needs is
+// missing. The inventory-change reports read the counts still held, so a handler calls them
+// before it applies the reply.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "integration/zozaz_play_manager.h"
+
+struct ConfirmExplorePetRes;
+struct EquipPetRes;
+struct EvolvePetRes;
+struct ExpandStackItemInventoryRes;
+struct ExpendPetHouseRes;
+struct KeepPetRes;
+struct OpenZoneRes;
+struct PassPetFoodCoolTimeRes;
+struct PutFoodReq;
+struct ReleasePetRes;
+struct UserAvatar;
+
+class QmHomeLifeReports {
+ public:
+  using EquipChanges = ZozazPlayManager::TPEquipItemModifiedInfo;
+  using BuffChanges = ZozazPlayManager::TPBuffModifiedInfo;
+
+  // The wallet change a reply's money makes against the player's profile, taken before the
+  // wallet is applied; none without money or a profile.
+  static std::shared_ptr<UserMoney> AdjustOf(const UserMoney* money);
+
+  // ---- Pets
+  static void TPStashPet_PassFoodCoolTime(ZozazPlayManager& m, const PassPetFoodCoolTimeRes& res,
+                                          const UserMoney* adjustMoney);
+  static void TPStashPet_EvolvePet(ZozazPlayManager& m, const EvolvePetRes& res, const UserMoney* adjustMoney);
+  static void TPStashPet_EquipPet(ZozazPlayManager& m, const EquipPetRes& res);
+  static void TPStashPet_EquipPet(ZozazPlayManager& m, const KeepPetRes& res);
+  static void TPStashPet_ExpandPetHouse(ZozazPlayManager& m, const ExpendPetHouseRes& res);
+  static void TPStashPet_ExplorePet(ZozazPlayManager& m, const ConfirmExplorePetRes& res);
+  // No dismiss event for the pet house's temporary pet.
+  static void TPStashPet_DismissPet(ZozazPlayManager& m, const ReleasePetRes& res);
+  static void TPStashSquare_PutPetFood(ZozazPlayManager& m, const PutFoodReq& req);
+  static void TPStashSquare_CatchPet(ZozazPlayManager& m, const UserPetInfo& petInfo);
+
+  // ---- Zones, rooms and the warehouse
+  static void TPStashZone_OpenZone(ZozazPlayManager& m, const OpenZoneRes& res, const UserMoney* adjustMoney);
+  static void TPStashZone_BuyRoom(ZozazPlayManager& m, int32_t fieldId, const UserMoney* adjustMoney);
+  static void TPStashWarehouse_ExpandStackItemInventory(ZozazPlayManager& m, int32_t prevSlotCount,
+                                                        const ExpandStackItemInventoryRes& res,
+                                                        const UserMoney* adjustMoney);
+
+  // ---- Avatars
+  static void TPStashZone_ExpandAvatarSlot(ZozazPlayManager& m, const UserAvatar& userAvatar,
+                                           const UserMoney* adjustMoney);
+  static void TPStashZone_EquipItemChanged(ZozazPlayManager& m, const EquipChanges* equipModifiedInfo,
+                                           const BuffChanges* buffModifiedInfo);
+  // The buffs the player has now: the worn items', the perfumes' and the equipped pet's.
+  static std::vector<BuffValueInfo> CurrentBuffs();
+
+  // ---- Stash operations these reporters share
+  static void TPStash_EquipPet(ZozazPlayManager& m, const UserPetInfo& petInfo);
+  static void TPStash_DismissPet(ZozazPlayManager& m, const std::string& item_slug, int64_t item_quantity);
+  static void TPStash_EquipInfrastructure(ZozazPlayManager& m, const std::string& item_slug,
+                                          const std::string& equip_status);
+  static void TPStash_DissItemModified(ZozazPlayManager& m, const ModifiedInfo<int32_t, UserStackItem>* modifiedInfo);
+};

@@ -1,0 +1,63 @@
+#pragma once
+// The row of the ampoule list: a growth booster the player owns that suits the growing crop,
+// with its stock and buff. A drag hands the copy to the window's handler on every move.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "src/field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "src/ui/kit/qm_ui_layout.h"
+
+namespace Quenmar::GameData {
+class DBC_ItemData;
+}
+namespace rt::ui {
+class UILabel;
+class UISprite;
+}  // namespace rt::ui
+class QmUIBaseItemSlotInfo;
+
+class QmUILayoutAmpouleSlot : public QmUILayoutDrawItem {
+ public:
+  RT_DESCRIBED(QmUILayoutAmpouleSlot);
+  // Copied by description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
+
+  class SlotData;
+  using _OnAmpouleSlotDragging = std::function<void(QmUILayoutDrawItem* drawItem, SlotData* slotData)>;
+
+  class SlotData : public QmUILayoutItem::DrawData {
+   public:
+    SlotData(const Quenmar::GameData::DBC_ItemData* ampoule, _OnAmpouleSlotDragging onDragging,
+             eQmIndicatorOption option)
+        : OnAmpouleSlotDragging(std::move(onDragging)), AmpouleData(ampoule), IndicatorOption(option) {}
+    void Clear() { OnAmpouleSlotDragging = nullptr; }
+
+    _OnAmpouleSlotDragging OnAmpouleSlotDragging;
+    const Quenmar::GameData::DBC_ItemData* AmpouleData = nullptr;
+    eQmIndicatorOption IndicatorOption = eQmIndicatorOption::None;
+  };
+
+  rt::Ref<QmUIBaseItemSlotInfo> m_ItemSlotInfo;
+  std::vector<rt::Ref<rt::GameObject>> DragDropInvisibleList;
+  rt::Ref<rt::ui::UISprite> m_ImageBuff;
+  rt::Ref<rt::ui::UILabel> m_TextBuffValue;
+  rt::Ref<rt::GameObject> m_Tooltip;
+
+  std::shared_ptr<SlotData> MySlotData() const;
+  eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* owner) override;
+  void OnDespawnedDrawItem() override;
+  bool IsCanDragDrop() override { return MySlotData() != nullptr; }
+  void OnDragDropClone(rt::GameObject* original) override;
+  void OnDragDropMove(rt::Vector2 delta) override;
+  void OnDragDropEvent(eDragDropEvent evt) override;
+  void OnDragDropRelease(rt::GameObject* surface, bool cloneOnDrag) override;
+  void UpdateIndicator();
+  void SetCount(int32_t count);
+  int32_t GetAmpouleId() const;
+  // False when the player has none of the ampoule left (the label is left as it was).
+  bool UpdateSlot();
+  void ShowAmpouleInfo();
+};

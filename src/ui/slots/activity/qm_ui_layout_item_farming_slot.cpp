@@ -1,0 +1,130 @@
+#include "src/ui/slots/activity/qm_ui_layout_item_farming_slot.h"
+
+#include <string>
+
+#include "context/client_data.h"
+#include "context/condition/context_utills.h"
+#include "context/user/cd_user.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/world/farm_data.h"
+#include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "src/ui/slots/common/qm_slot_indicator.h"
+#include "src/ui/slots/common/qm_slot_record.h"
+#include "src/ui/slots/ports/qm_slot_farming_windows.h"
+
+using namespace Quenmar::GameData;
+
+RT_RECORD(QmUILayoutItemFarmingSlot, QmUILayoutDrawItem, RT_FIELD(m_ItemSlotInfo), RT_FIELD(DragDropInvisibleList),
+          RT_FIELD(m_ImageLock), RT_FIELD(IconColor_LockOn), RT_FIELD(IconColor_LockOff))
+RT_COMPONENT(QmUILayoutItemFarmingSlot)
+
+namespace {
+constexpr int32_t kFollowTooltip = QmSlotTooltipOption::Follow | QmSlotTooltipOption::Pivot |
+                                   QmSlotTooltipOption::RestrictInCamera;
+}  // namespace
+
+QmUILayoutItemFarmingSlot::SlotData::SlotData(int32_t farmId, int32_t useItemId,
+                                              _OnFarmingSelectSlotDragging onDragging, eQmIndicatorOption option)
+    : OnFarmingSelectSlotDragging(std::move(onDragging)),
+      FarmData(DBC_FarmData::GetData(farmId, false)),
+      UseItemData(DBC_ItemData::GetData(useItemId, false)),
+      IndicatorOption(option) {
+  if (FarmData)
+    IsLock = !ContextUtills::IsCheckOpenCondition(FarmData->OpenDataIdArray, FarmData->OpenValueArray, nullptr, false);
+}
+
+std::shared_ptr<QmUILayoutItemFarmingSlot::SlotData> QmUILayoutItemFarmingSlot::MySlotData() const {
+  return QmSlotRecord::Exact<SlotData>(*this);
+}
+
+eQmLayoutSpawnResult QmUILayoutItemFarmingSlot::OnSpawnedDrawItem(QmUILayoutItem* owner) {
+  QmUILayoutDrawItem::OnSpawnedDrawItem(owner);
+  const std::shared_ptr<SlotData> data = MySlotData();
+  if (!data) return eQmLayoutSpawnResult::None;
+  UpdateIndicator();
+  if (m_ItemSlotInfo && data->UseItemData) {
+    m_ItemSlotInfo->SetItemSlot(data->UseItemData, 1, 0, 0, false, nullptr, false, false, nullptr,
+                                data->UseItemData->ItemId());
+    if (m_ItemSlotInfo->m_ItemCountLabel) m_ItemSlotInfo->m_ItemCountLabel->GetGameObject()->SetActive(true);
+  }
+  UpdateCount();
+  if (m_ImageLock) m_ImageLock->SetActive(data->IsLock);
+  if (m_ItemSlotInfo && m_ItemSlotInfo->m_ItemIconSprite)
+    m_ItemSlotInfo->m_ItemIconSprite->SetColor(data->IsLock ? IconColor_LockOn : IconColor_LockOff);
+  return eQmLayoutSpawnResult::None;
+}
+
+void QmUILayoutItemFarmingSlot::OnDespawnedDrawItem() {
+  QmUILayoutDrawItem::OnDespawnedDrawItem();
+  if (m_ItemSlotInfo && m_ItemSlotInfo->m_ItemBGSprite) QmSlotIndicator::Clear(m_ItemSlotInfo->m_ItemBGSprite.Get());
+}
+
+bool QmUILayoutItemFarmingSlot::IsCanDragDrop() {
+  const std::shared_ptr<SlotData> data = MySlotData();
+  return data && !data->IsLock && data->ItemCount >= 1;
+}
+
+void QmUILayoutItemFarmingSlot::OnDragDropClone(rt::GameObject* original) {
+  QmUILayoutDrawItem::OnDragDropClone(original);
+  for (const rt::Ref<rt::GameObject>& go : DragDropInvisibleList)
+    if (go) go->SetActive(false);
+}
+
+void QmUILayoutItemFarmingSlot::OnDragDropMove(rt::Vector2 delta) {
+  QmUILayoutDrawItem::OnDragDropMove(delta);
+  const std::shared_ptr<SlotData> data = MySlotData();
+  if (data && data->OnFarmingSelectSlotDragging) data->OnFarmingSelectSlotDragging(this, data.get());
+}
+
+void QmUILayoutItemFarmingSlot::OnDragDropEvent(eDragDropEvent evt) {
+  if (evt != eDragDropEvent::ClipRectOut) return;
+  rt::Transform* self = GetTransform();
+  for (int i = 0; i < self->ChildCount(); ++i) self->GetChild(i)->GetGameObject()->SetActive(true);
+  ShowUseItemInfo();
+}
+
+void QmUILayoutItemFarmingSlot::OnDragDropRelease(rt::GameObject* surface, bool cloneOnDrag) {
+  QmUILayoutDrawItem::OnDragDropRelease(surface, cloneOnDrag);
+  IQmSlotFarmingWindows& windows = SlotFarmingWindowsSeam().Get();
+  if (windows.IsFarmingInfoShown()) windows.CloseFarmingInfo();
+}
+
+void QmUILayoutItemFarmingSlot::UpdateIndicator() {
+  const std::shared_ptr<SlotData> data = MySlotData();
+  rt::ui::UIWidget* target = m_ItemSlotInfo ? m_ItemSlotInfo->m_ItemBGSprite.Get() : nullptr;
+  if (!target) return;
+  if (data && data->IndicatorOption != eQmIndicatorOption::None)
+    QmSlotIndicator::Show(target, data->IndicatorOption);
+  else
+    QmSlotIndicator::Clear(target);
+}
+
+void QmUILayoutItemFarmingSlot::SetCount(int32_t count) {
+  const std::shared_ptr<SlotData> data = MySlotData();
+  if (!data) return;
+  data->ItemCount = count;
+  if (m_ItemSlotInfo && m_ItemSlotInfo->m_ItemCountLabel) m_ItemSlotInfo->m_ItemCountLabel->SetText(std::to_string(count));
+}
+
+int32_t QmUILayoutItemFarmingSlot::ItemId() const {
+  const std::shared_ptr<SlotData> data = MySlotData();
+  return data && data->UseItemData ? data->UseItemData->ItemId() : 0;
+}
+
+void QmUILayoutItemFarmingSlot::UpdateCount() {
+  const CDUser* user = ClientData::MyUser();
+  const int32_t id = ItemId();
+  SetCount(user && id ? user->GetItemCurrentCount(id, true, true, false) : 0);
+}
+
+void QmUILayoutItemFarmingSlot::ShowUseItemInfo() {
+  const std::shared_ptr<SlotData> data = MySlotData();
+  if (data) SlotFarmingWindowsSeam()->ShowFarmingInfo(data->FarmData, GetTransform(), kFollowTooltip);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// One quest of the home quest list: its NPC, a colour by quest type, new and clear tags, the
+// progress gauge and, for a quest with an end, the remaining time with a last-hour alarm. A quest
+// whose time runs out uncompleted leaves the list.
+
+#include <cstdint>
+#include <memory>
+
+#include "runtime/engine/math/color.h"
+#include "runtime/engine/routine.h"
+#include "src/ui/kit/qm_ui_layout.h"
+
+namespace Quenmar::GameData {
+enum class Type_QuestType : int32_t;
+}
+namespace rt::ui {
+class UILabel;
+class UIPanel;
+class UIProgressBar;
+class UISprite;
+class UIWidget;
+}  // namespace rt::ui
+class CDQuestInfo;
+
+class QmUILayoutQuestSlot : public QmUILayoutDrawItem {
+ public:
+  RT_DESCRIBED(QmUILayoutQuestSlot);
+  // Copied by description, so a pooled copy's references point into the copy.
+  std::unique_ptr<rt::Component> Clone() const override { return nullptr; }
+
+  class ItemSlotData : public QmUILayoutItem::DrawData {
+   public:
+    ItemSlotData(std::shared_ptr<CDQuestInfo> questInfo, rt::ui::UIPanel* rect)
+        : mQuestInfo(std::move(questInfo)), mRect(rect) {}
+    const std::shared_ptr<CDQuestInfo>& QuestInfo() const { return mQuestInfo; }
+    rt::ui::UIPanel* Rect() const { return mRect.Get(); }
+    std::shared_ptr<CDQuestInfo> mQuestInfo;
+    rt::Ref<rt::ui::UIPanel> mRect;
+  };
+
+  rt::Ref<rt::GameObject> ObjectHandler;  // the NPC's character view
+  rt::Ref<rt::ui::UISprite> NpcShieldFg, NpcFg;
+  rt::Ref<rt::ui::UILabel> eventTag;
+  rt::Ref<rt::ui::UILabel> LeftTimeValue;
+  rt::Ref<rt::ui::UIWidget> WidgetRemainTime;
+  rt::Ref<rt::ui::UISprite> TagTimeAlarm;
+  rt::Ref<rt::GameObject> TagClear, TagNew, GroupEvent;
+  rt::Ref<rt::ui::UIProgressBar> GaugeProgress;
+  rt::Ref<rt::ui::UISprite> QuestGaugeFg;
+  rt::Ref<rt::GameObject> QuestType;
+  rt::Ref<rt::ui::UILabel> QuestTypelabel;
+  rt::Color ColorTimeNormal = rt::Color::White();
+  rt::Color ColorTimeAlarm{1, 0.3f, 0.3f, 1};
+
+  eQmLayoutSpawnResult OnSpawnedDrawItem(QmUILayoutItem* owner) override;
+  void OnDespawnedDrawItem() override;
+  void OnDrawItemClick();
+  void Empty();
+  static rt::Color GetQuestTypeColor(Quenmar::GameData::Type_QuestType type);
+  bool IsTimerRunning() const { return timer_.IsRunning(); }
+
+  bool OnMessage(std::string_view name, const std::any& arg) override;
+  bool HandlesMessage(std::string_view name) const override;
+
+ private:
+  void SetSlotInfo(CDQuestInfo& quest, rt::ui::UIPanel* rect);
+  void StopTimer();
+  static int64_t SecondsLeft(const CDQuestInfo& quest);
+  static void RemoveUnlessCompletable(const std::shared_ptr<CDQuestInfo>& quest);
+  static rt::Routine UpdateExpireTime(rt::Ref<QmUILayoutQuestSlot> self, std::shared_ptr<CDQuestInfo> quest);
+
+  rt::RoutineHandle timer_;
+};

@@ -1,0 +1,75 @@
+#pragma once
+// What the farming, pet and expedition rows ask of their windows (the farming bottom list and
+// its tooltips and guides). The windows are not built yet: until they install themselves a tap
+// or a drag shows nothing, and no tooltip is ever open.
+
+#include <cstdint>
+
+#include "runtime/base/seam.h"
+#include "runtime/engine/math/vector3.h"
+#include "runtime/engine/object.h"
+
+namespace Quenmar::GameData {
+class DBC_FarmData;
+class DBC_ItemData;
+}
+namespace rt {
+class GameObject;
+class Transform;
+}
+
+// Tooltip option bits as the tooltip windows read them.
+namespace QmSlotTooltipOption {
+constexpr int32_t Follow = 1;
+constexpr int32_t TouchHider = 2;
+constexpr int32_t Pivot = 4;
+constexpr int32_t RestrictInCamera = 8;
+}  // namespace QmSlotTooltipOption
+
+// The expedition families: the air balloon (pets) and the voyage (avatars).
+enum class eQmSlotExpeditionFamily : int32_t { AirBalloon = 0, Voyage = 1 };
+
+class IQmSlotFarmingWindows {
+ public:
+  virtual ~IQmSlotFarmingWindows() = default;
+  // The open-condition window of a locked seed, at a world position.
+  virtual void ShowFarmingOpenCondition(const Quenmar::GameData::DBC_FarmData* farm, rt::Vector3 position) = 0;
+  // The seed and ampoule tooltips, placed by `follow` with the tooltip option bits, pivot top.
+  virtual void ShowFarmingInfo(const Quenmar::GameData::DBC_FarmData* farm, rt::Transform* follow, int32_t options) = 0;
+  virtual void ShowAmpouleInfo(const Quenmar::GameData::DBC_ItemData* item, rt::Transform* follow, int32_t options) = 0;
+  virtual bool IsFarmingInfoShown() = 0;
+  virtual bool IsAmpouleInfoShown() = 0;
+  virtual void CloseFarmingInfo() = 0;
+  virtual void CloseAmpouleInfo() = 0;
+  // The crop progress window over the field, closed when an ampoule's tooltip opens.
+  virtual void CloseFarmingProgress() = 0;
+  // The animated hint of a drag from the row to a point.
+  virtual void ShowFarmingDragGuide(const Quenmar::GameData::DBC_FarmData* farm, rt::Vector3 from, rt::Vector3 to) = 0;
+  virtual void ShowItemDragGuide(const Quenmar::GameData::DBC_ItemData* item, rt::Vector3 from, rt::Vector3 to) = 0;
+  // Whether the family's count-reward popup is open; when it is, it remembers where the reward
+  // flies from (a handle that reads none once that widget is gone) and queues the season reward
+  // request of the count rewards.
+  virtual bool IsCountRewardPopupOpen(eQmSlotExpeditionFamily family) = 0;
+  virtual void RequestReceiveReward(eQmSlotExpeditionFamily family, rt::Ref<rt::GameObject> flyFrom) = 0;
+  // The player's own profile window (a ranking row of the player).
+  virtual void ShowOwnProfile() = 0;
+};
+
+class QmSlotNoFarmingWindows : public IQmSlotFarmingWindows {
+ public:
+  void ShowFarmingOpenCondition(const Quenmar::GameData::DBC_FarmData*, rt::Vector3) override {}
+  void ShowFarmingInfo(const Quenmar::GameData::DBC_FarmData*, rt::Transform*, int32_t) override {}
+  void ShowAmpouleInfo(const Quenmar::GameData::DBC_ItemData*, rt::Transform*, int32_t) override {}
+  bool IsFarmingInfoShown() override { return false; }
+  bool IsAmpouleInfoShown() override { return false; }
+  void CloseFarmingInfo() override {}
+  void CloseAmpouleInfo() override {}
+  void CloseFarmingProgress() override {}
+  void ShowFarmingDragGuide(const Quenmar::GameData::DBC_FarmData*, rt::Vector3, rt::Vector3) override {}
+  void ShowItemDragGuide(const Quenmar::GameData::DBC_ItemData*, rt::Vector3, rt::Vector3) override {}
+  bool IsCountRewardPopupOpen(eQmSlotExpeditionFamily) override { return false; }
+  void RequestReceiveReward(eQmSlotExpeditionFamily, rt::Ref<rt::GameObject>) override {}
+  void ShowOwnProfile() override {}
+};
+
+rt::Seam<IQmSlotFarmingWindows>& SlotFarmingWindowsSeam();

@@ -1,0 +1,125 @@
+// The achievement rows: the secret form, item reward badges, one claim per click, and a
+// time-limited achievement counting down its last hour on the virtual clock to the ended text.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "context/achievement/cd_achievement.h"
+#include "runtime/base/clock.h"
+#include "runtime/base/members_decl.h"
+#include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
+#include "src/ui/slots/activity/activity_rows_fixture.h"
+#include "src/ui/slots/activity/qm_ui_layout_achieve_main_slot.h"
+#include "src/ui/slots/ports/qm_slot_board_windows.h"
+
+namespace slots_test {
+namespace {
+
+using namespace Quenmar::GameData;
+using Slot = QmUILayoutAchieveMainSlot;
+
+// 21 a secret one, 22 an item reward of 1, 23 of 3, 24 gold 500.
+const char* kRows = R"(
+INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES (1068, 'Ended', 'Ended', 'Ended');
+INSERT INTO ItemData (ItemId, ItemType, IconId, AtlasType) VALUES (2, 0, 'gem', 1);
+INSERT INTO RewardType (Value, SmallIcon, LargeIcon) VALUES (2, 'coin', 'coin');
+INSERT INTO AchieveInfoTable (AchieveId, IsSecret, IconId, AchieveName_Kor, AchieveName_Eng, AchieveName_Jpn,
+  AchieveDescription_Kor, AchieveDescription_Eng, AchieveDescription_Jpn, RewType, RewStatusValue, RewItemId, RewItemCnt) VALUES
+  (21, 1, 'coin', 'Hidden', 'Hidden', 'Hidden', 'd', 'd', 'd', 2, 10, 0, 0),
+  (22, 0, 'coin', 'One', 'One', 'One', 'd', 'd', 'd', 5, 0, 2, 1),
+  (23, 0, 'coin', 'Three', 'Three', 'Three', 'd', 'd', 'd', 5, 0, 2, 3),
+  (24, 0, 'gem', 'Gold', 'Gold', 'Gold', 'd', 'd', 'd', 2, 500, 0, 0);
+)";
+
+class RecordingAchievements : public QmSlotNoBoardWindows {
+ public:
+  void SetAchieveComplete(int32_t id) override { completed.push_back(id); }
+  std::vector<int32_t> completed;
+};
+
+class AchieveMainSlotTest : public ActivityRowsTest {
+ protected:
+  AchieveMainSlotTest() : ActivityRowsTest(400, 400) {
+    OpenRows(kRows);
+    SlotBoardWindowsSeam().Install(windows_);
+    row = LoadRow<Slot>("AchieveMainSlot");
+  }
+  static std::shared_ptr<Slot::ItemSlotData> Record(int32_t id, float progress = 1, bool claimable = false) {
+    auto info = std::make_shared<CDAchievementInfo>();
+    info->m_AchievementId = id;
+    info->ProgressValue = progress;
+    info->CompleteValue = 4;
+    info->IsEnableComplete = claimable;
+    return std::make_shared<Slot::ItemSlotData>(info);
+  }
+  static std::string State(Slot* r) { return r && r->SubState ? r->SubState->LastSubStateName() : "no row"; }
+
+  std::shared_ptr<rt::ManualClock> clock_ = std::make_shared<rt::ManualClock>(rt::DateTime(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc));
+  rt::ScopedClock scoped_{clock_};
+  std::shared_ptr<RecordingAchievements> windows_ = std::make_shared<RecordingAchievements>();
+  Slot* row = nullptr;
+};
+
+TEST_F(AchieveMainSlotTest, SecretsHideEverythingAndAnItemRewardShowsItsCountOnlyAboveOne) {
+  List(row, {Record(21), Record(22), Record(23), Record(24, 2)});
+  Slot* secret = Nth<Slot>(0);
+  ASSERT_TRUE(secret);
+  EXPECT_EQ(State(secret), "Achievement_Hidden");
+  EXPECT_EQ(secret->Icon_Medal->spriteName(), "icon_medal_hidden");
+  EXPECT_EQ(secret->Label_Status_Value->text(), "?");
+  EXPECT_FLOAT_EQ(secret->Progress_Status->value(), 0);
+  EXPECT_EQ(secret->Label_Title->text(), "");
+  EXPECT_FALSE(Shown(Nth<Slot>(1)->Label_BadgeAmount.Get()));
+  EXPECT_TRUE(Shown(Nth<Slot>(2)->Label_BadgeAmount.Get()));
+  EXPECT_EQ(Nth<Slot>(2)->Label_BadgeAmount->text(), "3");
+  Slot* gold = Nth<Slot>(3);
+  EXPECT_EQ(State(gold), "Achievement_Normal");
+  EXPECT_EQ(gold->Label_PriceValue->text(), "500");
+  EXPECT_EQ(gold->Label_Status_Value->text(), "2 / 4");
+  EXPECT_FLOAT_EQ(gold->Progress_Status->value(), 0.5f);
+}
+
+TEST_F(AchieveMainSlotTest, AClaimableAchievementAsksTheWindowOncePerClickEvenAfterSeveralDraws) {
+  auto claimable = Record(24, 4, true);
+  List(row, {claimable});
+  List(row, {claimable});
+  Slot* slot = Nth<Slot>(0);
+  ASSERT_TRUE(slot);
+  EXPECT_EQ(State(slot), "Achievement_Complete");
+  EXPECT_EQ(slot->Label_Title_Complete->text(), "Gold");
+  TapOn(slot->Btn_GetReward->GetComponent<rt::ui::UISprite>());
+  EXPECT_EQ(windows_->completed, std::vector<int32_t>{24});
+  claimable->m_AchieveSetInfo->RewardComplete = true;
+  slot->OnClickGetReward();
+  EXPECT_EQ(windows_->completed.size(), 1u);
+}
+
+TEST_F(AchieveMainSlotTest, ATimeLimitedAchievementCountsDownItsLastHourAndEnds) {
+  auto limited = Record(24);
+  limited->m_AchieveSetInfo->IsUseTimeLimit = true;
+  const rt::DateTime end = clock_->UtcNow() + rt::TimeSpan::FromSeconds(2);
+  limited->m_AchieveSetInfo->mEndLimitTime = (end - rt::DateTime::UnixEpoch).Ticks() / 10000;
+  auto later = Record(22);
+  later->m_AchieveSetInfo->IsUseTimeLimit = true;
+  later->m_AchieveSetInfo->mEndLimitTime =
+      ((clock_->UtcNow() + rt::TimeSpan::FromHours(30)) - rt::DateTime::UnixEpoch).Ticks() / 10000;
+  List(row, {limited, later});
+  Slot* soon = Nth<Slot>(0);
+  ASSERT_TRUE(soon);
+  EXPECT_EQ(State(soon), "Achievement_Limited");
+  EXPECT_TRUE(soon->IsTimerRunning());
+  EXPECT_FALSE(Nth<Slot>(1)->IsTimerRunning());  // a day away: no countdown
+  EXPECT_NE(soon->Label_TimeInfo->color(), Nth<Slot>(1)->Label_TimeInfo->color());
+  // The clock passes the end: within a few ticks of 0.1 s the label reads the ended text.
+  clock_->Set(end + rt::TimeSpan::FromSeconds(1));
+  h.Step(12);
+  EXPECT_EQ(soon->Label_TimeInfo->text(), "Ended");
+  EXPECT_FALSE(soon->IsTimerRunning());
+}
+
+}  // namespace
+}  // namespace slots_test

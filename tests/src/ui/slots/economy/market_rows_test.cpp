@@ -1,0 +1,248 @@
+// The market rows: the own stall's slot in every state (a sold sale's gold in its colour and its
+// buyer, hidden when blocked or unknown), a reused row keeping nothing of its last state, the
+// visited stall's sold-out slot doing nothing, and the product and search rows' texts and taps.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "context/client_data.h"
+#include "context/profile/cd_profile.h"
+#include "context/social/cd_friend.h"
+#include "context/trade/cd_market.h"
+#include "context/visit/cd_friend_home.h"
+#include "economy_rows_fixture.h"
+#include "gamedata/pets_shops/market_expand_data.h"
+#include "network/messages/shared_records.h"
+#include "src/context_util/util_support.h"
+#include "ui/slots/economy/qm_ui_layout_market_friend_slot.h"
+#include "ui/slots/economy/qm_ui_layout_market_product_slot.h"
+#include "ui/slots/economy/qm_ui_layout_market_search_slot.h"
+#include "ui/slots/economy/qm_ui_layout_market_slot.h"
+#include "ui/slots/ports/qm_slot_item_windows_port.h"
+#include "ui/slots/ports/qm_slot_shop_windows_port.h"
+
+namespace slots_test {
+namespace {
+
+// 31 an apple, 32 a shirt with dye layers; expansion step 2 costs 300 gold.
+const char* kMarketRows = R"(
+INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn, AtlasType, SmallIcon) VALUES (0, 'Gold', 'Gold', 'Gold', 1, 'coin');
+INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn) VALUES (1116, 'A neighbour', 'A neighbour', 'A neighbour'),
+  (1076, 'None on sale', 'None on sale', 'None on sale');
+INSERT INTO ItemData (ItemId, ItemType, IconId, IconId_ColorA, IconId_ColorB, AtlasType, IsSkinColorA, SkinColorAId,
+  Name_Kor, Name_Eng, Name_Jpn) VALUES (31, 0, 'apple', '', '', 1, 0, 0, 'Apple', 'Apple', 'Apple'),
+  (32, 3, 'shirt', 'shirt_a', 'shirt_b', 1, 1, 11, 'Shirt', 'Shirt', 'Shirt');
+INSERT INTO ColorListData (ColorId, ColorR, ColorG, ColorB, ColorA, CustomColorsCnt) VALUES (11, 220, 60, 60, 255, 0),
+  (13, 60, 170, 90, 255, 0);
+INSERT INTO MarketExpandData (MarketId, MaxCnt, AddCnt, BuyPriceType, BuyPriceValue) VALUES (2, 4, 1, 0, 300);
+)";
+
+struct RecordingMarketWindows : QmSlotNoShopWindows {
+  std::vector<std::string> calls;
+  void SetMarketRewardGoldPosition(rt::Vector3) override { calls.push_back("GoldPosition"); }
+  void SetMarketSearchCounts(int32_t min, int32_t current) override {
+    calls.push_back("Counts:" + std::to_string(min) + ":" + std::to_string(current));
+  }
+  void ShowMarketProductDetailWindow(const std::shared_ptr<UserMarketSale>& sale) override {
+    calls.push_back("Detail:" + sale->saleId.value_or(""));
+  }
+  void ShowMarketSearchDetailWindow(const std::string& nick, const std::string& url,
+                                    const std::shared_ptr<UserMarketSale>& sale) override {
+    calls.push_back("Buy:" + nick + ":" + url + ":" + sale->saleId.value_or(""));
+  }
+  void ShowMarketSelectWindow() override { calls.push_back("Select"); }
+};
+
+struct RecordingExtend : QmSlotNoItemWindows {
+  int extends = 0;
+  void ShowMarketExtendWindow(const std::string& notice) override { extends += notice.empty() ? 1 : 100; }
+};
+
+std::shared_ptr<UserMarketSale> Sale(const std::string& id, int32_t state, int32_t item, int64_t price, int32_t count,
+                                     const std::string& buyer = "", int32_t dyeA = 0) {
+  auto sale = std::make_shared<UserMarketSale>();
+  sale->saleId = id;
+  sale->sellerId = "seller-1";
+  sale->state = state;
+  sale->itemId = item;
+  sale->itemPrice = price;
+  sale->itemCount = count;
+  sale->buyerId = buyer;
+  sale->skinColorIdA = dyeA;
+  return sale;
+}
+
+class MarketRowsTest : public EconomyRowsTest {
+ protected:
+  MarketRowsTest() {
+    OpenFixture(DBC_CreateTableSql(DBC_MarketExpandData::TableInfo()) + kMarketRows);
+    SlotShopWindowsSeam().Install(market);
+    SlotItemWindowsSeam().Install(extend);
+    UiPresenterSeam().Install(screen);
+  }
+  static std::string Text(const rt::Ref<rt::ui::UILabel>& label) { return label ? label->text() : "<none>"; }
+
+  std::shared_ptr<RecordingMarketWindows> market = std::make_shared<RecordingMarketWindows>();
+  std::shared_ptr<RecordingExtend> extend = std::make_shared<RecordingExtend>();
+  std::shared_ptr<util_test::RecordingPresenter> screen = std::make_shared<util_test::RecordingPresenter>();
+};
+
+using Stall = QmUILayoutMarketSlot::MarketSlotData;
+
+TEST_F(MarketRowsTest, AnOwnSlotShowsTheGroupsOfItsStateAndATapActsByState) {
+  MakeList<QmUILayoutMarketSlot>("MarketSlot", 4);
+  CDMarket::Get()->NextMarketExpandData = DBC_MarketExpandData::GetData(2, false);
+  const std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> records = {
+      std::make_shared<Stall>(eMarketSlotState::SignUp), std::make_shared<Stall>(Sale("s1", 1, 31, 250, 3)),
+      std::make_shared<Stall>(Sale("s2", 7, 31, 1, 1)), std::make_shared<Stall>(eMarketSlotState::AddSlot)};
+  Show(records);
+  struct Want {
+    bool signUp, normal, product, reward, addSlot;
+  };
+  const Want want[] = {{true, false, false, false, false},
+                       {false, true, true, false, false},
+                       {false, false, false, false, false},  // a sale of an unknown state shows nothing
+                       {false, false, false, false, true}};
+  for (size_t i = 0; i < records.size(); ++i) {
+    SCOPED_TRACE(i);
+    auto* row = RowOf<QmUILayoutMarketSlot>(records[i]);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Shown(row->m_SignUpWidget.Get()), want[i].signUp);
+    EXPECT_EQ(Shown(row->m_NormalWidget.Get()), want[i].normal);
+    EXPECT_EQ(Shown(row->m_ProductWidget.Get()), want[i].product);
+    EXPECT_EQ(Shown(row->m_RewardWidget.Get()), want[i].reward);
+    EXPECT_EQ(Shown(row->m_AddSlotWidget.Get()), want[i].addSlot);
+  }
+  auto* onSale = RowOf<QmUILayoutMarketSlot>(records[1]);
+  EXPECT_EQ(Text(onSale->m_PriceLabel), "750");
+  EXPECT_EQ(Text(onSale->m_CountLabel), "x3");
+  EXPECT_EQ(Text(RowOf<QmUILayoutMarketSlot>(records[3])->m_AddSlotPriceLabel), "300");
+
+  for (const auto& r : records) TapRow(RowOf<QmUILayoutMarketSlot>(r));
+  EXPECT_EQ(market->calls, (std::vector<std::string>{"Select", "Detail:s1"}));
+  EXPECT_EQ(extend->extends, 1) << "the extension popup opens with no notice";
+}
+
+TEST_F(MarketRowsTest, ASoldSaleShowsItsGoldInColourAndItsBuyerUnlessBlockedOrUnknown) {
+  MakeList<QmUILayoutMarketSlot>("MarketSlot", 4);
+  CDMarket::Get()->AddSellerInfo("buyer-1", "Mina", "");
+  CDMarket::Get()->AddSellerInfo("buyer-2", "Blocked one", "");
+  CDFriend::Get()->BlockOrvikPlayerIds = {"buyer-2"};
+  auto known = std::make_shared<Stall>(Sale("s1", 2, 31, 1500, 2, "buyer-1"));
+  auto blocked = std::make_shared<Stall>(Sale("s2", 2, 31, 10, 1, "buyer-2"));
+  auto unknown = std::make_shared<Stall>(Sale("s3", 2, 31, 10, 1, "buyer-3"));
+  Show({known, blocked, unknown});
+  struct Case {
+    std::shared_ptr<Stall> record;
+    std::string price, name;
+    bool npcPicture;
+  };
+  for (const Case& c : {Case{known, "[fff002FF]3,000[-]", "Mina", false},
+                        Case{blocked, "[fff002FF]10[-]", "A neighbour", true},
+                        Case{unknown, "[fff002FF]10[-]", "A neighbour", true}}) {
+    SCOPED_TRACE(c.name);
+    auto* row = RowOf<QmUILayoutMarketSlot>(c.record);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Text(row->m_PriceLabel), c.price);
+    EXPECT_EQ(Text(row->m_PurchaseUserNickNameLabel), c.name);
+    EXPECT_EQ(Shown(row->m_NpcProfileSprite.Get()), c.npcPicture);
+    EXPECT_EQ(Shown(row->m_DefaultProfileSprite.Get()), !c.npcPicture);
+    EXPECT_EQ(Text(row->m_AlreadySellCountLabel), c.record == known ? "x2" : "x1");
+  }
+}
+
+TEST_F(MarketRowsTest, AReusedSlotKeepsNothingOfItsLastState) {
+  MakeList<QmUILayoutMarketSlot>("MarketSlot", 1);
+  CDMarket::Get()->NextMarketExpandData = DBC_MarketExpandData::GetData(2, false);
+  auto add = std::make_shared<Stall>(eMarketSlotState::AddSlot);
+  Show({add});
+  auto* row = RowOf<QmUILayoutMarketSlot>(add);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(Text(row->m_AddSlotPriceLabel), "300");
+  EXPECT_TRUE(Shown(row->m_AddSlotPriceIconSprite.Get()));
+
+  // The last step bought: the same pooled row offers a slot without a price left over.
+  CDMarket::Get()->NextMarketExpandData = nullptr;
+  sv->ClearLayout(false);
+  auto again = std::make_shared<Stall>(eMarketSlotState::AddSlot);
+  Show({again});
+  ASSERT_EQ(RowOf<QmUILayoutMarketSlot>(again), row);
+  EXPECT_EQ(Text(row->m_AddSlotPriceLabel), "");
+  EXPECT_FALSE(Shown(row->m_AddSlotPriceIconSprite.Get()));
+
+  // From a dyed shirt on sale to an apple: the dye layers go.
+  sv->ClearLayout(false);
+  auto shirt = std::make_shared<Stall>(Sale("s1", 1, 32, 5, 1, "", 13));
+  Show({shirt});
+  ASSERT_EQ(RowOf<QmUILayoutMarketSlot>(shirt), row);
+  EXPECT_TRUE(Shown(row->m_SkinColorBGLayerA.Get()));
+  sv->ClearLayout(false);
+  auto apple = std::make_shared<Stall>(Sale("s2", 1, 31, 5, 4));
+  Show({apple});
+  ASSERT_EQ(RowOf<QmUILayoutMarketSlot>(apple), row);
+  EXPECT_FALSE(Shown(row->m_SkinColorBGLayerA.Get()));
+  EXPECT_EQ(Text(row->m_CountLabel), "x4");
+}
+
+TEST_F(MarketRowsTest, AVisitedStallSellsOnlyItsItemsOnSale) {
+  MakeList<QmUILayoutMarketFriendSlot>("MarketFriendSlot", 4);
+  auto visited = std::make_shared<CDFriendHome>();
+  visited->Profile = std::make_shared<CDProfile>();
+  visited->Profile->SetNickName(std::string("Pia"));
+  ClientData::Current()->FriendData = visited;
+  using Friend = QmUILayoutMarketFriendSlot::MarketSlotData;
+  auto onSale = std::make_shared<Friend>(Sale("f1", 1, 31, 20, 5));
+  auto soldOut = std::make_shared<Friend>(Sale("f2", 2, 31, 20, 1));
+  auto empty = std::make_shared<Friend>(eMarketSlotState::None);
+  Show({onSale, soldOut, empty});
+  auto* sold = RowOf<QmUILayoutMarketFriendSlot>(soldOut);
+  ASSERT_NE(sold, nullptr);
+  EXPECT_TRUE(Shown(sold->m_SoldOutWidget.Get()));
+  EXPECT_FALSE(Shown(sold->m_PriceLabel.Get())) << "a sold-out sale shows no price";
+  auto* selling = RowOf<QmUILayoutMarketFriendSlot>(onSale);
+  EXPECT_EQ(Text(selling->m_PriceLabel), "100");
+  EXPECT_EQ(Text(selling->m_CountLabel), "x5");
+  EXPECT_TRUE(Shown(RowOf<QmUILayoutMarketFriendSlot>(empty)->m_EmptyWidget.Get()));
+
+  for (auto* r : {sold, RowOf<QmUILayoutMarketFriendSlot>(empty), selling}) TapRow(r);
+  EXPECT_EQ(market->calls, (std::vector<std::string>{"Buy:Pia::f1"}));
+  // Without a visited home loaded nothing opens.
+  ClientData::Current()->FriendData = nullptr;
+  TapRow(selling);
+  EXPECT_EQ(market->calls.size(), 1u);
+}
+
+TEST_F(MarketRowsTest, AProductWithoutSalesAnswersWithItsBoxAndSearchRowsWriteTheirCounts) {
+  MakeList<QmUILayoutMarketProductSlot>("MarketProductSlot", 4);
+  using Product = QmUILayoutMarketProductSlot::ProductSlotData;
+  auto none = std::make_shared<Product>(31, 0);
+  Show({none});
+  auto* row = RowOf<QmUILayoutMarketProductSlot>(none);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(Text(row->m_CountLabel), "0");
+  TapRow(row);
+  ASSERT_EQ(screen->boxes.size(), 1u);
+  EXPECT_EQ(screen->boxes[0]->Spec().source, QmMsgBoxSource::GameString);
+  EXPECT_EQ(screen->boxes[0]->Spec().textId, 1076);
+  EXPECT_TRUE(market->calls.empty()) << "nothing is looked up";
+  row->UpdateSearchCount(12);
+  EXPECT_EQ(Text(row->m_CountLabel), "12");
+  EXPECT_EQ(none->SearchCount, 12);
+
+  sv->ClearLayout(true);
+  MakeList<QmUILayoutMarketSearchSlot>("MarketSearchSlot", 1);
+  auto found = std::make_shared<QmUILayoutMarketSearchSlot::MarketSlotData>(Sale("x1", 1, 31, 1234, 3), "Rui", "");
+  Show({found});
+  auto* search = RowOf<QmUILayoutMarketSearchSlot>(found);
+  ASSERT_NE(search, nullptr);
+  EXPECT_EQ(Text(search->m_UnitPriceValueLabel), "1,234");
+  EXPECT_EQ(Text(search->m_CountValueLabel), "X 3");
+  EXPECT_EQ(Text(search->m_AllPriceValueLabel), "3,702");
+  EXPECT_EQ(Text(search->m_NickNameValueLabel), "Rui");
+}
+
+}  // namespace
+}  // namespace slots_test

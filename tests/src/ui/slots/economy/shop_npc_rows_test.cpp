@@ -1,0 +1,197 @@
+// The NPC-shop row over its entry's stock states: the pass price falling with the wait, the
+// switch back to the normal offer within the frame the wait ends, an entry that ran out while
+// hidden, the skip of a wait, and a stock-end call that outlives the row's binding.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "context/field/qm_field_world.h"
+#include "context/profile/cd_profile.h"
+#include "context/shop/cd_shop_npc.h"
+#include "economy_rows_fixture.h"
+#include "gamedata/tables/ref_message_box.h"
+#include "network/messages/shared_records.h"
+#include "runtime/ui/controls/ui_progress_bar.h"
+#include "src/context_util/util_support.h"
+#include "ui/kit/displays/qm_ui_shop_slot.h"
+#include "ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
+#include "ui/slots/ports/qm_slot_edit_windows_port.h"
+
+namespace slots_test {
+namespace {
+
+// Goods 1 a chair placed in edit mode, 2 an apple that can be passed for up to 100 gold after a
+// 1000 s wait, 3 an apple that cannot be passed.
+const char* kNpcRows = R"(
+INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', 'Gold', 'Gold');
+INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, AtlasType, BuyPriceType, BuyPriceValue, IconWidth,
+  IconHeight, Name_Kor, Name_Eng, Name_Jpn) VALUES (21, 2, 0, 'chair', 1, 0, 100, 2, 1, 'Chair', 'Chair', 'Chair'),
+  (23, 0, 0, 'apple', 1, 0, 10, 1, 1, 'Apple', 'Apple', 'Apple');
+INSERT INTO ShopGoods (ShopID, ItemId, ItemValue, BuyMethodType, StockTime, IsPass, PassPriceType, PassPriceValue)
+  VALUES (1, 21, 1, 0, 1000, 1, 0, 100), (2, 23, 1, 1, 1000, 1, 0, 100), (3, 23, 1, 1, 1000, 0, 0, 0);
+)";
+
+struct RoomWorld : QmNoFieldWorld {
+  bool inRoom = false;
+  bool InRoom() const override { return inRoom; }
+};
+struct RecordingEdit : QmSlotNoEditWindows {
+  std::vector<std::string> calls;
+  void ShowCircleUI(const DBC_ShopGoods* goods, Goods_BuyPlaceType place, bool) override {
+    calls.push_back(std::to_string(goods->ShopID()) + ":" + std::to_string(static_cast<int>(place)));
+  }
+};
+
+class ShopNpcRowsTest : public EconomyRowsTest {
+ protected:
+  ShopNpcRowsTest() {
+    OpenFixture(kNpcRows);
+    FieldWorldSeam().Install(world);
+    SlotEditWindowsSeam().Install(edit);
+    UiPresenterSeam().Install(screen);
+    UserMoney money;
+    money.gold = 1000;
+    User().Profile->SetByDB(&money);
+    MakeList<QmUILayoutShopNpcSlot>("ShopNpcSlot", 4);
+  }
+  ~ShopNpcRowsTest() override { CDTimer::ClearTimers(); }
+
+  static std::shared_ptr<CDShopNpcItem> Entry(int32_t goods, double waitSeconds) {
+    auto entry = std::make_shared<CDShopNpcItem>();
+    entry->Init(goods, waitSeconds);
+    return entry;
+  }
+  static std::shared_ptr<QmUILayoutShopNpcSlot::ItemSlotData> Record(std::shared_ptr<CDShopNpcItem> entry) {
+    return std::make_shared<QmUILayoutShopNpcSlot::ItemSlotData>(std::move(entry), 2, 2);
+  }
+  QmUILayoutShopNpcSlot* ShowOne(const std::shared_ptr<QmUILayoutShopNpcSlot::ItemSlotData>& record) {
+    sv->ClearLayout(false);
+    Show({record});
+    return RowOf<QmUILayoutShopNpcSlot>(record);
+  }
+  static bool Waiting(const QmUILayoutShopNpcSlot* row) {
+    return row->m_StockProgressBar && row->m_StockProgressBar->GetGameObject()->ActiveSelf();
+  }
+  static std::string Price(const QmUILayoutShopNpcSlot* row) {
+    return Shown(row->m_ShopSlotInfo->m_PriceValueLabel.Get()) ? row->m_ShopSlotInfo->m_PriceValueLabel->text() : "-";
+  }
+
+  std::shared_ptr<RoomWorld> world = std::make_shared<RoomWorld>();
+  std::shared_ptr<RecordingEdit> edit = std::make_shared<RecordingEdit>();
+  std::shared_ptr<util_test::RecordingPresenter> screen = std::make_shared<util_test::RecordingPresenter>();
+};
+
+TEST_F(ShopNpcRowsTest, AWaitShowsAFallingPassPriceAndEndsWithinTheFrame) {
+  auto entry = Entry(2, 800);
+  auto record = Record(entry);
+  EXPECT_EQ(record->wCount, 1);
+  QmUILayoutShopNpcSlot* row = ShowOne(record);
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(Waiting(row));
+  EXPECT_EQ(Price(row), "80") << "the pass price is the full price in proportion to the wait left";
+  entry->SetRealRemainSeconds(250);
+  h.Step();
+  EXPECT_EQ(Price(row), "25");
+  EXPECT_NEAR(row->m_StockProgressBar->value(), 0.75f, 1e-4f);
+  EXPECT_FALSE(row->m_StockRemainLabel->text().empty());
+
+  // The wait runs out while the row is in view: the normal offer in that frame.
+  entry->SetRealRemainSeconds(0);
+  h.Step();
+  EXPECT_FALSE(Waiting(row));
+  EXPECT_EQ(entry->ShopNpcItemState, eShopNpcItemState::AvailablePurchase);
+  EXPECT_EQ(Price(row), "10") << "the goods' own price again";
+}
+
+TEST_F(ShopNpcRowsTest, AWaitThatRanOutWhileHiddenShowsTheOfferAndAnUnpassableWaitHidesItsPrice) {
+  auto ranOut = Entry(2, 50);
+  ranOut->SetRealRemainSeconds(0);  // the list was closed meanwhile
+  QmUILayoutShopNpcSlot* row = ShowOne(Record(ranOut));
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(Waiting(row));
+  EXPECT_EQ(ranOut->ShopNpcItemState, eShopNpcItemState::AvailablePurchase);
+  EXPECT_EQ(Price(row), "10");
+
+  auto locked = Entry(3, 500);
+  row = ShowOne(Record(locked));
+  EXPECT_TRUE(Waiting(row));
+  EXPECT_EQ(Price(row), "-");
+  TapRow(row);
+  ASSERT_EQ(screen->boxes.size(), 1u);
+  EXPECT_EQ(screen->boxes[0]->Spec().textId, static_cast<int32_t>(Ref_MessageBox::Shop_Cannot_Pass));
+}
+
+TEST_F(ShopNpcRowsTest, SkippingAWaitAsksToConfirmThePassPriceOrSaysItCannotBePaid) {
+  struct Case {
+    int64_t gold;
+    int32_t box;
+    std::vector<std::string> inserts;
+  };
+  for (const Case& c : {Case{40, static_cast<int32_t>(Ref_MessageBox::Cash_Pay_Ask), {"40", "Gold"}},
+                        Case{39, static_cast<int32_t>(Ref_MessageBox::NotEnough_Gold), {}}}) {
+    SCOPED_TRACE(c.gold);
+    UserMoney money;
+    money.gold = c.gold;
+    User().Profile->SetByDB(&money);
+    screen->boxes.clear();
+    TapRow(ShowOne(Record(Entry(2, 400))));
+    ASSERT_EQ(screen->boxes.size(), 1u);
+    EXPECT_EQ(screen->boxes[0]->Spec().textId, c.box);
+    if (!c.inserts.empty()) {
+      EXPECT_EQ(screen->boxes[0]->Spec().inserts, c.inserts);
+    }
+  }
+}
+
+TEST_F(ShopNpcRowsTest, APlacementGoodsPassesTheRoomAndPriceChecksOfTheGeneralShop) {
+  world->inRoom = true;
+  TapRow(ShowOne(Record(Entry(1, 0))));
+  EXPECT_TRUE(edit->calls.empty());
+  ASSERT_EQ(screen->boxes.size(), 1u);
+  EXPECT_EQ(screen->boxes[0]->Spec().textId, 7311);
+
+  world->inRoom = false;
+  UserMoney poor;
+  poor.gold = 99;
+  User().Profile->SetByDB(&poor);
+  screen->boxes.clear();
+  TapRow(ShowOne(Record(Entry(1, 0))));
+  EXPECT_TRUE(edit->calls.empty());
+  ASSERT_EQ(screen->boxes.size(), 1u);
+  EXPECT_EQ(screen->boxes[0]->Spec().textId, static_cast<int32_t>(Ref_MessageBox::NotEnough_Gold));
+
+  UserMoney rich;
+  rich.gold = 100;
+  User().Profile->SetByDB(&rich);
+  TapRow(ShowOne(Record(Entry(1, 0))));
+  EXPECT_EQ(edit->calls, (std::vector<std::string>{"1:2"})) << "the placement editor for the NPC shop";
+}
+
+TEST_F(ShopNpcRowsTest, AStockEndAfterTheRowMovedOnLeavesTheRowsNewRecordAlone) {
+  auto first = Entry(2, 300);
+  QmUILayoutShopNpcSlot* row = ShowOne(Record(first));
+  ASSERT_TRUE(Waiting(row));
+  auto second = Entry(3, 600);
+  QmUILayoutShopNpcSlot* reused = ShowOne(Record(second));
+  ASSERT_EQ(reused, row) << "the pool hands the same row out";
+  ASSERT_TRUE(Waiting(row));
+  // The first entry's timer ends now: it is restocked, the row keeps showing the second wait.
+  first->SetRealRemainSeconds(0);
+  first->OnCompleteTimer();
+  EXPECT_EQ(first->ShopNpcItemState, eShopNpcItemState::AvailablePurchase);
+  EXPECT_TRUE(Waiting(row));
+  EXPECT_EQ(second->ShopNpcItemState, eShopNpcItemState::WaitStock);
+  // A destroyed row is not reached either.
+  auto third = Entry(2, 300);
+  row = ShowOne(Record(third));
+  rt::Object::DestroyImmediate(row->GetGameObject());
+  third->SetRealRemainSeconds(0);
+  third->OnCompleteTimer();
+  EXPECT_EQ(third->ShopNpcItemState, eShopNpcItemState::AvailablePurchase);
+}
+
+}  // namespace
+}  // namespace slots_test
