@@ -60,11 +60,15 @@ eQmLayoutSpawnResult QmUILayoutFoodEmptySlot::OnSpawnedDrawItem(QmUILayoutItem* 
   if (m_emptyBonusSlots.empty())
     for (QmUIFoodEmptyBonusSlot* s : GetGameObject()->GetComponentsInChildren<QmUIFoodEmptyBonusSlot>(true))
       m_emptyBonusSlots.push_back(s);
-  auto data = OwnerDrawData();
-  if (!data || typeid(*data) != typeid(SlotData)) return result;
+  // A pooled row given another record must not put away or pay out its last plate.
   m_rewardActionInfos.clear();
-  m_emptySlot = static_cast<SlotData&>(*data).m_emptySlot;
-  if (!m_emptySlot) return result;
+  m_emptySlot.reset();
+  auto data = OwnerDrawData();
+  if (data && typeid(*data) == typeid(SlotData)) m_emptySlot = static_cast<SlotData&>(*data).m_emptySlot;
+  if (!m_emptySlot) {
+    for (QmUIFoodEmptyBonusSlot* widget : m_emptyBonusSlots) widget->ClearSlot();
+    return result;
+  }
   const auto& bonuses = m_emptySlot->bonusSlotList;
   for (size_t i = 0; i < m_emptyBonusSlots.size(); ++i) {
     QmUIFoodEmptyBonusSlot* widget = m_emptyBonusSlots[i];

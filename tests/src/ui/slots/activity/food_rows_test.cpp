@@ -300,6 +300,15 @@ TEST_F(FoodRowsTest, APlateFillsOneBonusWidgetPerEntryAndEmptiesTheRestAlsoWhenR
   EXPECT_EQ(row->m_rewardActionInfos[0].rewardType, Kind::CASH);
   EXPECT_EQ(row->m_emptyBonusSlots[0]->ToolTipText, "Gems");
   for (size_t i = 1; i < 5; ++i) EXPECT_EQ(row->m_emptyBonusSlots[i]->ToolTipText, "") << i;
+
+  // Given a record of another row it holds no plate: put-away sends nothing, no bonus is left.
+  List(tpl, {EaterRecord("p6", "Stranger")});
+  ASSERT_EQ(Nth<Empty>(0), row);
+  EXPECT_EQ(row->fieldObjectUniqueKey(), 0);
+  EXPECT_TRUE(row->m_rewardActionInfos.empty());
+  EXPECT_EQ(row->m_emptyBonusSlots[0]->ToolTipText, "");
+  TapOn(row->GetGameObject()->FindChild("Clean")->GetComponent<rt::ui::UISprite>());
+  EXPECT_FALSE(Queued("QmRequest.PutAwayEmptyPlateList"));
 }
 
 TEST_F(FoodRowsTest, BonusesFlyOnlyWhatTheWalletCapsAndTheInventoryStillTake) {
