@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "context/profile/cd_profile.h"
 #include "gamedata/pets_shops/hab_season_reward.h"
+#include "network/messages/quest_messages.h"
+#include "src/ui/slots/activity/qm_ui_layout_explore_ranking_info_slot.h"
 #include "gamedata/pets_shops/voy_season_reward.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/base/members_decl.h"
@@ -127,6 +130,41 @@ TEST_F(ExpeditionRewardSlotTest, RankingRewardsShowOnlyItemsWithACountAndAPooled
   List(voy, {std::make_shared<VoyBand::SlotData>(DBC_VoySeasonReward::GetData(1, false), nullptr)});
   ASSERT_TRUE(Nth<VoyBand>(0));
   EXPECT_EQ(Nth<VoyBand>(0)->m_rankingLabel->text(), "Twenty");
+}
+
+}  // namespace
+}  // namespace slots_test
+
+namespace slots_test {
+namespace {
+
+class RankingPopups : public QmSlotNoFarmingWindows {
+ public:
+  void ShowOwnProfile() override { ++ownProfiles; }
+  int ownProfiles = 0;
+};
+
+TEST_F(ExpeditionRewardSlotTest, RankedPlayersShowTheirFiguresAndThePlayersOwnRowOpensTheOwnProfile) {
+  auto ranking = std::make_shared<RankingPopups>();
+  SlotFarmingWindowsSeam().Install(ranking);
+  User().Profile->SetUserID(std::string("me"));
+  auto self = std::make_shared<RankedUserInfo>();
+  self->playerId = "me";
+  self->nickname = "Mina";
+  self->level = 12;
+  self->ecount = 1234;
+  self->epoint = 5678901;
+  self->rank = 3;
+  auto* tpl = LoadRow<QmUILayoutExploreRankingInfoSlot>("ExploreRankingInfoSlot");
+  List(tpl, {std::make_shared<QmUILayoutExploreRankingInfoSlot::SlotData>(self)});
+  auto* row = Nth<QmUILayoutExploreRankingInfoSlot>(0);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->m_eCount->text(), "1,234");
+  EXPECT_EQ(row->m_ePoint->text(), "5,678,901");
+  EXPECT_EQ(row->m_userLv->text(), "12");
+  EXPECT_EQ(row->m_UserName->text(), "Mina");
+  TapOn(row->m_defaultImage->GetComponent<rt::ui::UISprite>());
+  EXPECT_EQ(ranking->ownProfiles, 1);  // no profile request for the player's own row
 }
 
 }  // namespace
