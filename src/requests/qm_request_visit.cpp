@@ -33,7 +33,7 @@ class NoSpaceLeave final : public IQmSpaceLeave {
 }  // namespace
 
 rt::Seam<IQmVisitLoading>& VisitLoadingSeam() {
-  static rt::Seam<IQmVisitLoading> seam("IQmVisitLoading", "field world", [] {
+  static rt::Seam<IQmVisitLoading> seam("IQmVisitLoading", "", [] {
     return std::shared_ptr<IQmVisitLoading>(std::make_shared<NoVisitLoading>());
   });
   return seam;

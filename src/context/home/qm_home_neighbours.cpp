@@ -1,7 +1,7 @@
 #include "context/home/qm_home_neighbours.h"
 
 rt::Seam<IQmHomeRequests>& HomeRequestsSeam() {
-  static rt::Seam<IQmHomeRequests> seam("HomeRequestsSeam", "room objects",
+  static rt::Seam<IQmHomeRequests> seam("HomeRequestsSeam", "",
                                         [] { return std::shared_ptr<IQmHomeRequests>(std::make_shared<QmNoHomeRequests>()); });
   return seam;
 }

@@ -42,6 +42,7 @@
 #include "ui/framework/handlers/qm_ui_widget_handlers.h"
 #include "ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "ui/shared/qm_url_image_load_manager.h"
+#include "ui/slots/economy/qm_ui_layout_room_hav.h"
 #include "ui/windows/start_steps/qm_start_of_play_steps.h"
 #include "ui/windows/start_steps/qm_task_lucky_box_list.h"
 
@@ -203,6 +204,10 @@ void QmWireRequests() {
   RoomFieldSeam().Install(std::make_shared<QmRoomFieldSteps>());
   // A visit's loaded home, and the way home when a visit from a shared space loads none.
   VisitLoadingSeam().Install(std::make_shared<QmVisitFieldSteps>());
+  // An owned room's visit button runs the room visit chain.
+  SlotRoomVisitSeam().Install(std::make_shared<QmSlotRoomVisit>([](int32_t roomFieldUniqueKey) {
+    QmRequest::Request("QmRequest._Room_Visit", QmRequestRoom::_Room_Visit(roomFieldUniqueKey));
+  }));
   // Offer windows draw with the UI, under the window manager's HUD camera.
   OfferControllerParentSeam().Install(QmOfferControllerParent([]() -> rt::Transform* {
     QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;

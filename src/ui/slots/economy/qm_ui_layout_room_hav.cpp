@@ -30,7 +30,7 @@ RT_MESSAGE_NAMES(QmUILayoutRoomHavMessages, QM_ROOM_HAV_MESSAGES)
 RT_REGISTER_MESSAGE_NAMES(QM_ROOM_HAV_MESSAGES)
 
 rt::Seam<QmSlotRoomVisit>& SlotRoomVisitSeam() {
-  static rt::Seam<QmSlotRoomVisit> seam("QmSlotRoomVisit", "social requests",
+  static rt::Seam<QmSlotRoomVisit> seam("QmSlotRoomVisit", "",
                                         []() -> std::shared_ptr<QmSlotRoomVisit> {
                                           return std::make_shared<QmSlotRoomVisit>([](int32_t) {});
                                         });
