@@ -72,6 +72,7 @@ void QmPathfinder2D::Create2DMap(TileCoord start, TileCoord end, const std::vect
   CreateWidth = width;
   CreateHeight = height;
   Map.assign(static_cast<size_t>(width) * static_cast<size_t>(height), QmNode{});
+  walkBits.assign(Map.size(), 0);
   SetListsSize(width * height);
   for (int32_t y = 0; y < height; ++y) {
     for (int32_t x = 0; x < width; ++x) {
@@ -107,6 +108,7 @@ void QmPathfinder2D::SettingWalkables(const std::vector<QmFieldTileInfo>& tileIn
       }
     }
   }
+  for (size_t i = 0; i < Map.size(); ++i) walkBits[i] = static_cast<uint8_t>(Map[i].walkable);
 }
 
 void QmPathfinder2D::SetListsSize(int32_t size) {
@@ -318,8 +320,9 @@ void QmPathfinder2D::BuildResult(QmSegmentMap& segmentMap) {
   size_t i = 0;
   while (i <= n - 1) {
     bool found = false;
+    // Most lines tried here fail: only the farthest reachable one records its tiles.
     for (size_t j = n - 1; j > i; --j) {
-      if (IsBresenhamLine_WalkableCheck(kind, route[i], route[j], crossed)) {
+      if (IsLineWalkable(kind, route[i], route[j]) && IsBresenhamLine_WalkableCheck(kind, route[i], route[j], crossed)) {
         segmentMap.Set(route[i], crossed);
         DebugFinalPathIDs.Set(route[i], crossed);
         i = j;
@@ -345,6 +348,8 @@ void QmPathfinder2D::WalkLine(int32_t startId, int32_t endId, bool& reversed, Vi
   const int32_t X1 = BresenhamDivCount * b.x, Y1 = BresenhamDivCount * b.y;
   const int32_t dx = std::abs(X1 - X0), dy = std::abs(Y1 - Y0);
   const int32_t width = CreateWidth;
+  // Several fine steps fall on one tile in a row: each run is visited once.
+  int32_t previous = -1;
   if (dy > dx) {
     reversed = Y1 < Y0;
     int32_t X = Y0 <= Y1 ? X0 : X1;
@@ -358,7 +363,9 @@ void QmPathfinder2D::WalkLine(int32_t startId, int32_t endId, bool& reversed, Vi
       } else {
         e += 2 * dx;
       }
-      if (!visit(X / BresenhamDivCount + (Y / BresenhamDivCount) * width)) return;
+      const int32_t id = X / BresenhamDivCount + (Y / BresenhamDivCount) * width;
+      if (id != previous && !visit(id)) return;
+      previous = id;
     }
   } else {
     reversed = X1 < X0;
@@ -373,7 +380,9 @@ void QmPathfinder2D::WalkLine(int32_t startId, int32_t endId, bool& reversed, Vi
       } else {
         e += 2 * dy;
       }
-      if (!visit(X / BresenhamDivCount + (Y / BresenhamDivCount) * width)) return;
+      const int32_t id = X / BresenhamDivCount + (Y / BresenhamDivCount) * width;
+      if (id != previous && !visit(id)) return;
+      previous = id;
     }
   }
 }
@@ -404,6 +413,18 @@ bool QmPathfinder2D::IsBresenhamLine_WalkableCheck(eQmWalkableKind kind, int32_t
   // A walk from the end's side lists its tiles end first: after the start, turn them round (the
   // same order as inserting each one right after the start, in one pass).
   if (reversed) std::reverse(crossed.begin() + 1, crossed.end());
+  return ok;
+}
+
+bool QmPathfinder2D::IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32_t endId) const {
+  const size_t count = walkBits.size();
+  if (startId < 0 || endId < 0 || static_cast<size_t>(startId) >= count || static_cast<size_t>(endId) >= count) return false;
+  const uint8_t need = static_cast<uint8_t>(kind);
+  const uint8_t* bits = walkBits.data();
+  if ((bits[startId] & need) != need) return false;
+  bool ok = true;
+  bool reversed = false;
+  WalkLine(startId, endId, reversed, [&](int32_t id) { return ok = (bits[id] & need) == need; });
   return ok;
 }
 

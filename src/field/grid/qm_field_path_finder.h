@@ -95,6 +95,8 @@ class QmPathfinder2D final : public IQmFieldPathFinder {
   // `crossed` gets those tiles in order from the start. Uses the shared line scratch.
   bool IsBresenhamLine_WalkableCheck(eQmWalkableKind kind, int32_t startId, int32_t endId,
                                      std::vector<int32_t>& crossed) const;
+  // The same line's verdict alone: nothing recorded, stops at the first blocked tile.
+  bool IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32_t endId) const;
   // The first tile of the walkable run that ends the line, or -1.
   int32_t GetWalkableFirstByBresenhamLine(eQmWalkableKind kind, int32_t startId, int32_t endId, bool ignoreStart) const;
   bool GetWalkableFirstByBresenhamLine(eQmWalkableKind kind, TileCoord start, TileCoord end, bool ignoreStart,
@@ -131,13 +133,15 @@ class QmPathfinder2D final : public IQmFieldPathFinder {
   void BHSortNode(int32_t id, int32_t F);
   void BHSiftUp(size_t index);
   void BuildResult(QmSegmentMap& segmentMap);
-  // The fine walk of a line: each tile visited, in walk order, and whether the walk runs from
-  // the end's side.
+  // The fine walk of a line: each tile visited, in walk order (a tile the walk stays on for
+  // several steps comes once), and whether the walk runs from the end's side.
   template <class Visit>
   void WalkLine(int32_t startId, int32_t endId, bool& reversed, Visit&& visit) const;
 
   // Indexed by node id (row-major x + y * width).
   std::vector<QmNode> Map;
+  // Each node's walkable bits packed tight: the smoothing's line checks read nothing else.
+  std::vector<uint8_t> walkBits;
   std::vector<QmNode*> openList, closedList;
   // The open-list records of the running search (one per tile at most).
   std::vector<QmNode> openNodes;

@@ -358,6 +358,24 @@ QmSegmentMap ReferenceSmoothing(const QmPathfinder2D& finder, W kind, const Ids&
   return map;
 }
 
+// The smoothing's quick verdict and the recording line check agree on every pair of tiles,
+// both kinds, an unwalkable start and ids off the grid.
+TEST(PathFinderTest, TheQuickLineVerdictMatchesTheRecordingLineCheck) {
+  Grid grid({"..c.#....c", ".#c...#...", "....cc..#.", "#..##....c", "...c...#..", "..#...cc..", ".....#...."});
+  const int32_t count = 10 * 7;
+  Ids crossed;
+  int32_t walkable = 0, blocked = 0;
+  for (W kind : {W::CharObject, W::FieldObject})
+    for (int32_t a = -1; a <= count; ++a)
+      for (int32_t b = -1; b <= count; ++b) {
+        const bool full = grid.finder.IsBresenhamLine_WalkableCheck(kind, a, b, crossed);
+        ASSERT_EQ(grid.finder.IsLineWalkable(kind, a, b), full) << "from " << a << " to " << b;
+        ++(full ? walkable : blocked);
+      }
+  EXPECT_GT(walkable, 1000) << "the grid has open lines";
+  EXPECT_GT(blocked, 1000) << "and blocked ones";
+}
+
 // Smoothed routes of fixed grids, kept as they were: the walk a character takes must not change
 // when the smoothing gets faster. Small grids compare the whole map, large ones its hash.
 TEST(PathFinderTest, SmoothedRoutesOfFixedGridsStayTheSame) {
