@@ -376,8 +376,8 @@ TEST(PathFinderTest, TheQuickLineVerdictMatchesTheRecordingLineCheck) {
   EXPECT_GT(blocked, 1000) << "and blocked ones";
 }
 
-// Smoothed routes of fixed grids, kept as they were: the walk a character takes must not change
-// when the smoothing gets faster. Small grids compare the whole map, large ones its hash.
+// Smoothed routes of fixed grids and their raw routes, kept as they were: the walk a character takes must not change
+// when the search or the smoothing gets faster. Small grids compare the whole map, large ones its hash.
 TEST(PathFinderTest, SmoothedRoutesOfFixedGridsStayTheSame) {
   const std::vector<std::string> walled = {"..........", "..........", "..######..", ".......#..",
                                            ".......#..", "..........", ".#####....", ".........."};
@@ -398,19 +398,20 @@ TEST(PathFinderTest, SmoothedRoutesOfFixedGridsStayTheSame) {
     std::string expected;  // the whole map, or empty to compare the hash
     uint64_t hash;
     size_t waypoints;
+    uint64_t rawHash;  // the raw route's tiles, before smoothing
   };
   const std::vector<Case> cases = {
       {"walled, 4", walled, W::CharObject, false, {3, 3}, {5, 7},
-       "33:33,34,44,45,55;56:56,66;76:76,75;75:-;", 0, 4},
-      {"walled, 8", walled, W::CharObject, true, {3, 3}, {5, 7}, "33:33,43,44,54;55:-;66:-;75:-;", 0, 4},
-      {"kinds, characters", kinds, W::CharObject, true, {5, 2}, {5, 0}, "29:29,17,5;5:-;", 0, 2},
+       "33:33,34,44,45,55;56:56,66;76:76,75;75:-;", 0, 4, 5022849233286571735ull},
+      {"walled, 8", walled, W::CharObject, true, {3, 3}, {5, 7}, "33:33,43,44,54;55:-;66:-;75:-;", 0, 4, 15566624336083047991ull},
+      {"kinds, characters", kinds, W::CharObject, true, {5, 2}, {5, 0}, "29:29,17,5;5:-;", 0, 2, 18167834843149825518ull},
       {"kinds, field objects", kinds, W::FieldObject, true, {5, 2}, {5, 0},
-       "29:29,30;31:-;44:44,56;57:-;70:-;59:59,47,35,23;23:-;10:10,9,8,7,6,5;5:-;", 0, 9},
-      {"maze, 4", maze, W::CharObject, false, {1, 1}, {28, 28}, "", 938853450250360633ull, 11},
-      {"maze, 8", maze, W::CharObject, true, {1, 1}, {28, 28}, "", 3868672616825867115ull, 15},
-      {"snake 100, 4", SnakeGrid(100, 10, 10, 4, 95, 1), W::CharObject, false, {0, 0}, {99, 99}, "", 9545902449784709986ull, 19},
-      {"snake 100, 8", SnakeGrid(100, 10, 10, 4, 95, 1), W::CharObject, true, {0, 0}, {99, 99}, "", 14526938394328587213ull, 24},
-      {"snake 60, 8", SnakeGrid(60, 7, 13, 50, 5, 2), W::CharObject, true, {1, 58}, {58, 1}, "", 9250150069715699863ull, 10},
+       "29:29,30;31:-;44:44,56;57:-;70:-;59:59,47,35,23;23:-;10:10,9,8,7,6,5;5:-;", 0, 9, 3588254705464423601ull},
+      {"maze, 4", maze, W::CharObject, false, {1, 1}, {28, 28}, "", 938853450250360633ull, 11, 9373030793838149373ull},
+      {"maze, 8", maze, W::CharObject, true, {1, 1}, {28, 28}, "", 3868672616825867115ull, 15, 2289678546434886518ull},
+      {"snake 100, 4", SnakeGrid(100, 10, 10, 4, 95, 1), W::CharObject, false, {0, 0}, {99, 99}, "", 9545902449784709986ull, 19, 3850216195333823302ull},
+      {"snake 100, 8", SnakeGrid(100, 10, 10, 4, 95, 1), W::CharObject, true, {0, 0}, {99, 99}, "", 14526938394328587213ull, 24, 10886879204518525469ull},
+      {"snake 60, 8", SnakeGrid(60, 7, 13, 50, 5, 2), W::CharObject, true, {1, 58}, {58, 1}, "", 9250150069715699863ull, 10, 586263744479335590ull},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -421,6 +422,9 @@ TEST(PathFinderTest, SmoothedRoutesOfFixedGridsStayTheSame) {
     const std::string print = Fingerprint(map);
     EXPECT_EQ(print, Fingerprint(ReferenceSmoothing(grid.finder, c.kind, grid.finder.DebugFirstPathIDs)));
     EXPECT_EQ(print, Fingerprint(grid.finder.DebugFinalPathIDs));
+    std::string raw;
+    for (int32_t id : grid.finder.DebugFirstPathIDs) raw += std::to_string(id) + ",";
+    EXPECT_EQ(Fnv1a(raw), c.rawHash) << raw;
     if (!c.expected.empty()) EXPECT_EQ(print, c.expected);
     else {
       EXPECT_EQ(Fnv1a(print), c.hash) << print;
