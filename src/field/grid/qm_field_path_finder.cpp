@@ -199,11 +199,20 @@ bool QmPathfinder2D::FindPath(eQmWalkableKind kind, int32_t startId, int32_t end
 namespace {
 
 struct NeighbourStep {
-  int32_t dx, dy;
+  int32_t dx, dy, cost;
 };
 // Neighbours row by row from the one above-left: the order decides between routes of equal cost.
-constexpr NeighbourStep kEightSteps[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-constexpr NeighbourStep kFourSteps[] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
+// A straight step costs 10, a diagonal one 14.
+constexpr NeighbourStep kEightSteps[] = {{-1, -1, 14}, {0, -1, 10}, {1, -1, 14}, {-1, 0, 10},
+                                         {1, 0, 10},   {-1, 1, 14}, {0, 1, 10},  {1, 1, 14}};
+constexpr NeighbourStep kFourSteps[] = {{0, -1, 10}, {-1, 0, 10}, {1, 0, 10}, {0, 1, 10}};
+
+// The weighted Manhattan distance to the goal, each axis cut to whole units on its own.
+int32_t Heuristic(float scale, int32_t x, int32_t y, int32_t goalX, int32_t goalY) {
+  const float dx = static_cast<float>(std::abs(x - goalX));
+  const float dy = static_cast<float>(std::abs(y - goalY));
+  return static_cast<int32_t>(std::trunc(scale * dx)) + static_cast<int32_t>(std::trunc(scale * dy));
+}
 
 }  // namespace
 
@@ -216,6 +225,9 @@ void QmPathfinder2D::NeighbourCheck(eQmWalkableKind kind, bool diagonal, int32_t
   const int32_t currentG = cellAt[currentId].G;
   const NeighbourStep* steps = diagonal ? kEightSteps : kFourSteps;
   const int32_t stepCount = diagonal ? 8 : 4;
+  // Aggression scales the estimate up from plain distance; below zero it is plain distance.
+  const float scale = HeuristicAggression >= 0 ? 10.0f * static_cast<float>(HeuristicAggression) + 10.0f : 10.0f;
+  const int32_t goalX = endNode->x, goalY = endNode->y;
   for (int32_t s = 0; s < stepCount; ++s) {
     const int32_t x = cx + steps[s].dx, y = cy + steps[s].dy;
     if (x < 0 || x >= width || y < 0 || y >= height) continue;
@@ -224,7 +236,7 @@ void QmPathfinder2D::NeighbourCheck(eQmWalkableKind kind, bool diagonal, int32_t
     SearchCell& cell = cellAt[id];
     const bool seen = cell.stamp == searchStamp;
     if (seen && cell.closed) continue;
-    const int32_t g = currentG + GetMovementCost(cx, cy, x, y);
+    const int32_t g = currentG + steps[s].cost;
     if (seen) {
       if (g < cell.G) {
         cell.parent = currentId;
@@ -235,17 +247,10 @@ void QmPathfinder2D::NeighbourCheck(eQmWalkableKind kind, bool diagonal, int32_t
       }
       continue;
     }
-    const int32_t h = GetHeuristics(x, y);
+    const int32_t h = Heuristic(scale, x, y, goalX, goalY);
     cell = SearchCell{g, h, currentId, -1, searchStamp, false};
     BHInsertNode({id, g + h});
   }
-}
-
-int32_t QmPathfinder2D::GetHeuristics(int32_t x, int32_t y) const {
-  const float f = HeuristicAggression >= 0 ? 10.0f * static_cast<float>(HeuristicAggression) + 10.0f : 10.0f;
-  const float dx = static_cast<float>(std::abs(x - endNode->x));
-  const float dy = static_cast<float>(std::abs(y - endNode->y));
-  return static_cast<int32_t>(std::trunc(f * dx)) + static_cast<int32_t>(std::trunc(f * dy));
 }
 
 // ---- Binary heap over F, with each open tile's heap position in its cell. The sifts carry the

@@ -125,8 +125,6 @@ class QmPathfinder2D final : public IQmFieldPathFinder {
   const QmNode& MapAt(int32_t x, int32_t y) const { return Map[static_cast<size_t>(x + y * CreateWidth)]; }
   bool Satisfies(eQmWalkableKind kind, int32_t x, int32_t y) const;
   void NeighbourCheck(eQmWalkableKind kind, bool diagonal, int32_t currentId);
-  int32_t GetHeuristics(int32_t x, int32_t y) const;
-  static int32_t GetMovementCost(int32_t x, int32_t y, int32_t x2, int32_t y2) { return (x == x2 || y == y2) ? 10 : 14; }
   void BHInsertNode(QmNodeSearch entry);
   int32_t BHGetLowest();
   void BHSiftUp(size_t index);
