@@ -376,8 +376,9 @@ TEST(PathFinderTest, TheQuickLineVerdictMatchesTheRecordingLineCheck) {
   EXPECT_GT(blocked, 1000) << "and blocked ones";
 }
 
-// Smoothed routes of fixed grids and their raw routes, kept as they were: the walk a character takes must not change
-// when the search or the smoothing gets faster. Small grids compare the whole map, large ones its hash.
+// Smoothed routes of fixed grids and their raw routes, kept as they were: the walk a character
+// takes must not change when the search or the smoothing gets faster. Small grids compare the
+// whole map, large ones its hash; the raw route is compared by its hash.
 TEST(PathFinderTest, SmoothedRoutesOfFixedGridsStayTheSame) {
   const std::vector<std::string> walled = {"..........", "..........", "..######..", ".......#..",
                                            ".......#..", "..........", ".#####....", ".........."};
