@@ -72,6 +72,7 @@ void QmPathfinder2D::Create2DMap(TileCoord start, TileCoord end, const std::vect
   CreateWidth = width;
   CreateHeight = height;
   Map.assign(static_cast<size_t>(width) * static_cast<size_t>(height), QmNode{});
+  walkBits.assign(Map.size(), 0);
   SetListsSize(width * height);
   for (int32_t y = 0; y < height; ++y) {
     for (int32_t x = 0; x < width; ++x) {
@@ -107,14 +108,13 @@ void QmPathfinder2D::SettingWalkables(const std::vector<QmFieldTileInfo>& tileIn
       }
     }
   }
+  for (size_t i = 0; i < Map.size(); ++i) walkBits[i] = static_cast<uint8_t>(Map[i].walkable);
 }
 
 void QmPathfinder2D::SetListsSize(int32_t size) {
   const size_t count = size > 0 ? static_cast<size_t>(size) : 0;
-  openList.assign(count, nullptr);
-  closedList.assign(count, nullptr);
-  openNodes.assign(count, QmNode{});
-  openNodesUsed = 0;
+  cells.assign(count, SearchCell{});
+  searchStamp = 0;
   sortedOpenList.clear();
   sortedOpenList.reserve(count);
 }
@@ -173,134 +173,140 @@ bool QmPathfinder2D::FindPath(eQmWalkableKind kind, int32_t startId, int32_t end
   endNode = GetNode(endId);
   if (!startNode || !endNode) return false;
 
-  std::fill(openList.begin(), openList.end(), nullptr);
-  std::fill(closedList.begin(), closedList.end(), nullptr);
+  if (cells.size() != Map.size()) SetListsSize(NodeCount());
+  if (++searchStamp == 0) {
+    for (SearchCell& cell : cells) cell.stamp = 0;
+    searchStamp = 1;
+  }
   sortedOpenList.clear();
-  openNodesUsed = 0;
 
-  QmNode& first = openNodes[openNodesUsed++];
-  first = *startNode;
-  first.parent = nullptr;
-  first.F = first.G = first.H = 0;
-  openList[static_cast<size_t>(first.ID)] = &first;
-  BHInsertNode({first.ID, first.F});
+  SearchCell& first = cells[static_cast<size_t>(startId)];
+  first = SearchCell{0, 0, -1, -1, searchStamp, false};
+  BHInsertNode({startId, 0});
 
   while (!sortedOpenList.empty()) {
     const int32_t id = BHGetLowest();
-    currentNode = openList[static_cast<size_t>(id)];
-    closedList[static_cast<size_t>(id)] = currentNode;
-    openList[static_cast<size_t>(id)] = nullptr;
-    if (id == endNode->ID) {
-      BuildResult(segmentMap);
+    cells[static_cast<size_t>(id)].closed = true;
+    if (id == endId) {
+      BuildResult(id, segmentMap);
       return true;
     }
-    NeighbourCheck(kind, MoveDiagonal);
+    NeighbourCheck(kind, MoveDiagonal, id);
   }
   return false;
 }
 
-void QmPathfinder2D::NeighbourCheck(eQmWalkableKind kind, bool diagonal) {
-  const int32_t cx = currentNode->x, cy = currentNode->y;
-  for (int32_t dy = -1; dy <= 1; ++dy) {
-    const int32_t y = cy + dy;
-    if (y < 0 || y >= CreateHeight) continue;
-    for (int32_t dx = -1; dx <= 1; ++dx) {
-      if (dx == 0 && dy == 0) continue;
-      if (!diagonal && dx != 0 && dy != 0) continue;
-      const int32_t x = cx + dx;
-      if (x < 0 || x >= CreateWidth) continue;
-      const QmNode& mapNode = MapAt(x, y);
-      if (!SatisfiesWalkable(mapNode.walkable, kind)) continue;
-      if (closedList[static_cast<size_t>(mapNode.ID)]) continue;
-      OpenNeighbour(mapNode, GetMovementCost(cx, cy, x, y));
+namespace {
+
+struct NeighbourStep {
+  int32_t dx, dy, cost;
+};
+// Neighbours row by row from the one above-left: the order decides between routes of equal cost.
+// A straight step costs 10, a diagonal one 14.
+constexpr NeighbourStep kEightSteps[] = {{-1, -1, 14}, {0, -1, 10}, {1, -1, 14}, {-1, 0, 10},
+                                         {1, 0, 10},   {-1, 1, 14}, {0, 1, 10},  {1, 1, 14}};
+constexpr NeighbourStep kFourSteps[] = {{0, -1, 10}, {-1, 0, 10}, {1, 0, 10}, {0, 1, 10}};
+
+// The weighted Manhattan distance to the goal, each axis cut to whole units on its own.
+int32_t Heuristic(float scale, int32_t x, int32_t y, int32_t goalX, int32_t goalY) {
+  const float dx = static_cast<float>(std::abs(x - goalX));
+  const float dy = static_cast<float>(std::abs(y - goalY));
+  return static_cast<int32_t>(std::trunc(scale * dx)) + static_cast<int32_t>(std::trunc(scale * dy));
+}
+
+}  // namespace
+
+void QmPathfinder2D::NeighbourCheck(eQmWalkableKind kind, bool diagonal, int32_t currentId) {
+  const int32_t width = CreateWidth, height = CreateHeight;
+  const int32_t cx = currentId % width, cy = currentId / width;
+  const uint8_t need = static_cast<uint8_t>(kind);
+  const uint8_t* bits = walkBits.data();
+  SearchCell* cellAt = cells.data();
+  const int32_t currentG = cellAt[currentId].G;
+  const NeighbourStep* steps = diagonal ? kEightSteps : kFourSteps;
+  const int32_t stepCount = diagonal ? 8 : 4;
+  // Aggression scales the estimate up from plain distance; below zero it is plain distance.
+  const float scale = HeuristicAggression >= 0 ? 10.0f * static_cast<float>(HeuristicAggression) + 10.0f : 10.0f;
+  const int32_t goalX = endNode->x, goalY = endNode->y;
+  for (int32_t s = 0; s < stepCount; ++s) {
+    const int32_t x = cx + steps[s].dx, y = cy + steps[s].dy;
+    if (x < 0 || x >= width || y < 0 || y >= height) continue;
+    const int32_t id = x + y * width;
+    if ((bits[id] & need) != need) continue;
+    SearchCell& cell = cellAt[id];
+    const bool seen = cell.stamp == searchStamp;
+    if (seen && cell.closed) continue;
+    const int32_t g = currentG + steps[s].cost;
+    if (seen) {
+      if (g < cell.G) {
+        cell.parent = currentId;
+        cell.G = g;
+        const int32_t index = cell.heapIndex;
+        sortedOpenList[static_cast<size_t>(index)].F = cell.H + g;
+        BHSiftUp(static_cast<size_t>(index));
+      }
+      continue;
     }
+    const int32_t h = Heuristic(scale, x, y, goalX, goalY);
+    cell = SearchCell{g, h, currentId, -1, searchStamp, false};
+    BHInsertNode({id, g + h});
   }
 }
 
-void QmPathfinder2D::OpenNeighbour(const QmNode& mapNode, int32_t cost) {
-  const int32_t g = currentNode->G + cost;
-  if (QmNode* open = openList[static_cast<size_t>(mapNode.ID)]) {
-    if (g < open->G) {
-      open->parent = currentNode;
-      open->G = g;
-      open->F = open->H + g;
-      BHSortNode(open->ID, open->F);
-    }
-    return;
-  }
-  QmNode& node = openNodes[openNodesUsed++];
-  node = QmNode{mapNode.x, mapNode.y, mapNode.position, mapNode.ID, mapNode.walkable, currentNode, 0, 0, 0, -1};
-  node.H = GetHeuristics(node.x, node.y);
-  node.G = g;
-  node.F = g + node.H;
-  openList[static_cast<size_t>(node.ID)] = &node;
-  BHInsertNode({node.ID, node.F});
-}
-
-int32_t QmPathfinder2D::GetHeuristics(int32_t x, int32_t y) const {
-  const float f = HeuristicAggression >= 0 ? 10.0f * static_cast<float>(HeuristicAggression) + 10.0f : 10.0f;
-  const float dx = static_cast<float>(std::abs(x - endNode->x));
-  const float dy = static_cast<float>(std::abs(y - endNode->y));
-  return static_cast<int32_t>(std::trunc(f * dx)) + static_cast<int32_t>(std::trunc(f * dy));
-}
-
-// ---- Binary heap over F, with each open node's heap position in sortedIndex
+// ---- Binary heap over F, with each open tile's heap position in its cell. The sifts carry the
+// moving entry in a hole rather than swapping at each level.
 
 void QmPathfinder2D::BHSiftUp(size_t index) {
+  QmNodeSearch* heap = sortedOpenList.data();
+  SearchCell* cellAt = cells.data();
+  const QmNodeSearch entry = heap[index];
   while (index > 0) {
     const size_t parent = (index - 1) / 2;
-    if (!(sortedOpenList[index].F < sortedOpenList[parent].F)) break;
-    std::swap(sortedOpenList[index], sortedOpenList[parent]);
-    openList[static_cast<size_t>(sortedOpenList[index].id)]->sortedIndex = static_cast<int32_t>(index);
-    openList[static_cast<size_t>(sortedOpenList[parent].id)]->sortedIndex = static_cast<int32_t>(parent);
+    if (!(entry.F < heap[parent].F)) break;
+    heap[index] = heap[parent];
+    cellAt[heap[index].id].heapIndex = static_cast<int32_t>(index);
     index = parent;
   }
+  heap[index] = entry;
+  cellAt[entry.id].heapIndex = static_cast<int32_t>(index);
 }
 
 void QmPathfinder2D::BHInsertNode(QmNodeSearch entry) {
   sortedOpenList.push_back(entry);
-  const size_t index = sortedOpenList.size() - 1;
-  openList[static_cast<size_t>(entry.id)]->sortedIndex = static_cast<int32_t>(index);
-  BHSiftUp(index);
+  BHSiftUp(sortedOpenList.size() - 1);
 }
 
 int32_t QmPathfinder2D::BHGetLowest() {
   if (sortedOpenList.empty()) return -1;
-  if (sortedOpenList.size() == 1) {
-    const int32_t id = sortedOpenList[0].id;
-    sortedOpenList.clear();
-    return id;
-  }
   const int32_t lowest = sortedOpenList[0].id;
-  sortedOpenList[0] = sortedOpenList.back();
+  const QmNodeSearch entry = sortedOpenList.back();
   sortedOpenList.pop_back();
   const size_t count = sortedOpenList.size();
+  if (count == 0) return lowest;
+  QmNodeSearch* heap = sortedOpenList.data();
+  SearchCell* cellAt = cells.data();
   size_t i = 0;
   for (;;) {
-    openList[static_cast<size_t>(sortedOpenList[i].id)]->sortedIndex = static_cast<int32_t>(i);
     const size_t left = 2 * i + 1;
     if (left >= count) break;
     const size_t right = left + 1;
-    const size_t child = (right < count && sortedOpenList[right].F < sortedOpenList[left].F) ? right : left;
-    if (!(sortedOpenList[child].F < sortedOpenList[i].F)) break;
-    std::swap(sortedOpenList[child], sortedOpenList[i]);
-    openList[static_cast<size_t>(sortedOpenList[i].id)]->sortedIndex = static_cast<int32_t>(i);
+    const size_t child = (right < count && heap[right].F < heap[left].F) ? right : left;
+    if (!(heap[child].F < entry.F)) break;
+    heap[i] = heap[child];
+    cellAt[heap[i].id].heapIndex = static_cast<int32_t>(i);
     i = child;
   }
+  heap[i] = entry;
+  cellAt[entry.id].heapIndex = static_cast<int32_t>(i);
   return lowest;
-}
-
-void QmPathfinder2D::BHSortNode(int32_t id, int32_t F) {
-  const int32_t index = openList[static_cast<size_t>(id)]->sortedIndex;
-  sortedOpenList[static_cast<size_t>(index)].F = F;
-  BHSiftUp(static_cast<size_t>(index));
 }
 
 // ---- Result
 
-void QmPathfinder2D::BuildResult(QmSegmentMap& segmentMap) {
+void QmPathfinder2D::BuildResult(int32_t goalId, QmSegmentMap& segmentMap) {
   std::vector<int32_t>& route = DebugFirstPathIDs;
-  for (const QmNode* node = currentNode; node && node->parent; node = node->parent) route.push_back(node->ID);
+  for (int32_t id = goalId; id >= 0 && cells[static_cast<size_t>(id)].parent >= 0; id = cells[static_cast<size_t>(id)].parent)
+    route.push_back(id);
   route.push_back(startNode->ID);
   std::reverse(route.begin(), route.end());
   route.push_back(endNode->ID);
@@ -318,8 +324,9 @@ void QmPathfinder2D::BuildResult(QmSegmentMap& segmentMap) {
   size_t i = 0;
   while (i <= n - 1) {
     bool found = false;
+    // Most lines tried here fail: only the farthest reachable one records its tiles.
     for (size_t j = n - 1; j > i; --j) {
-      if (IsBresenhamLine_WalkableCheck(kind, route[i], route[j], crossed)) {
+      if (IsLineWalkable(kind, route[i], route[j]) && IsBresenhamLine_WalkableCheck(kind, route[i], route[j], crossed)) {
         segmentMap.Set(route[i], crossed);
         DebugFinalPathIDs.Set(route[i], crossed);
         i = j;
@@ -345,6 +352,8 @@ void QmPathfinder2D::WalkLine(int32_t startId, int32_t endId, bool& reversed, Vi
   const int32_t X1 = BresenhamDivCount * b.x, Y1 = BresenhamDivCount * b.y;
   const int32_t dx = std::abs(X1 - X0), dy = std::abs(Y1 - Y0);
   const int32_t width = CreateWidth;
+  // Several fine steps fall on one tile in a row: each run is visited once.
+  int32_t previous = -1;
   if (dy > dx) {
     reversed = Y1 < Y0;
     int32_t X = Y0 <= Y1 ? X0 : X1;
@@ -358,7 +367,9 @@ void QmPathfinder2D::WalkLine(int32_t startId, int32_t endId, bool& reversed, Vi
       } else {
         e += 2 * dx;
       }
-      if (!visit(X / BresenhamDivCount + (Y / BresenhamDivCount) * width)) return;
+      const int32_t id = X / BresenhamDivCount + (Y / BresenhamDivCount) * width;
+      if (id != previous && !visit(id)) return;
+      previous = id;
     }
   } else {
     reversed = X1 < X0;
@@ -373,7 +384,9 @@ void QmPathfinder2D::WalkLine(int32_t startId, int32_t endId, bool& reversed, Vi
       } else {
         e += 2 * dy;
       }
-      if (!visit(X / BresenhamDivCount + (Y / BresenhamDivCount) * width)) return;
+      const int32_t id = X / BresenhamDivCount + (Y / BresenhamDivCount) * width;
+      if (id != previous && !visit(id)) return;
+      previous = id;
     }
   }
 }
@@ -404,6 +417,18 @@ bool QmPathfinder2D::IsBresenhamLine_WalkableCheck(eQmWalkableKind kind, int32_t
   // A walk from the end's side lists its tiles end first: after the start, turn them round (the
   // same order as inserting each one right after the start, in one pass).
   if (reversed) std::reverse(crossed.begin() + 1, crossed.end());
+  return ok;
+}
+
+bool QmPathfinder2D::IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32_t endId) const {
+  const size_t count = walkBits.size();
+  if (startId < 0 || endId < 0 || static_cast<size_t>(startId) >= count || static_cast<size_t>(endId) >= count) return false;
+  const uint8_t need = static_cast<uint8_t>(kind);
+  const uint8_t* bits = walkBits.data();
+  if ((bits[startId] & need) != need) return false;
+  bool ok = true;
+  bool reversed = false;
+  WalkLine(startId, endId, reversed, [&](int32_t id) { return ok = (bits[id] & need) == need; });
   return ok;
 }
 

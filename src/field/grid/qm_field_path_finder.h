@@ -46,7 +46,7 @@ class IQmFieldPathFinder {
 
 rt::Seam<IQmFieldPathFinder>& FieldPathFinderSeam();
 
-// One tile of the node map, and one open-list record of a search.
+// One tile of the node map (a search keeps its own costs and parents by node id).
 struct QmNode {
   int32_t x = 0, y = 0;
   rt::Vector3 position;
@@ -95,6 +95,8 @@ class QmPathfinder2D final : public IQmFieldPathFinder {
   // `crossed` gets those tiles in order from the start. Uses the shared line scratch.
   bool IsBresenhamLine_WalkableCheck(eQmWalkableKind kind, int32_t startId, int32_t endId,
                                      std::vector<int32_t>& crossed) const;
+  // The same line's verdict alone: nothing recorded, stops at the first blocked tile.
+  bool IsLineWalkable(eQmWalkableKind kind, int32_t startId, int32_t endId) const;
   // The first tile of the walkable run that ends the line, or -1.
   int32_t GetWalkableFirstByBresenhamLine(eQmWalkableKind kind, int32_t startId, int32_t endId, bool ignoreStart) const;
   bool GetWalkableFirstByBresenhamLine(eQmWalkableKind kind, TileCoord start, TileCoord end, bool ignoreStart,
@@ -122,29 +124,34 @@ class QmPathfinder2D final : public IQmFieldPathFinder {
   int32_t NodeCount() const { return Map.empty() ? 0 : CreateWidth * CreateHeight; }
   const QmNode& MapAt(int32_t x, int32_t y) const { return Map[static_cast<size_t>(x + y * CreateWidth)]; }
   bool Satisfies(eQmWalkableKind kind, int32_t x, int32_t y) const;
-  void NeighbourCheck(eQmWalkableKind kind, bool diagonal);
-  void OpenNeighbour(const QmNode& mapNode, int32_t cost);
-  int32_t GetHeuristics(int32_t x, int32_t y) const;
-  static int32_t GetMovementCost(int32_t x, int32_t y, int32_t x2, int32_t y2) { return (x == x2 || y == y2) ? 10 : 14; }
+  void NeighbourCheck(eQmWalkableKind kind, bool diagonal, int32_t currentId);
   void BHInsertNode(QmNodeSearch entry);
   int32_t BHGetLowest();
-  void BHSortNode(int32_t id, int32_t F);
   void BHSiftUp(size_t index);
-  void BuildResult(QmSegmentMap& segmentMap);
-  // The fine walk of a line: each tile visited, in walk order, and whether the walk runs from
-  // the end's side.
+  void BuildResult(int32_t goalId, QmSegmentMap& segmentMap);
+  // The fine walk of a line: each tile visited, in walk order (a tile the walk stays on for
+  // several steps comes once), and whether the walk runs from the end's side.
   template <class Visit>
   void WalkLine(int32_t startId, int32_t endId, bool& reversed, Visit&& visit) const;
 
   // Indexed by node id (row-major x + y * width).
   std::vector<QmNode> Map;
-  std::vector<QmNode*> openList, closedList;
-  // The open-list records of the running search (one per tile at most).
-  std::vector<QmNode> openNodes;
-  size_t openNodesUsed = 0;
+  // Each node's walkable bits packed tight: the smoothing's line checks read nothing else.
+  std::vector<uint8_t> walkBits;
+  // A search's state of each tile, by node id. A cell whose stamp is not the running search's
+  // is untouched by it, so a search starts without clearing the grid.
+  struct SearchCell {
+    int32_t G = 0, H = 0;
+    int32_t parent = -1;
+    int32_t heapIndex = -1;
+    uint32_t stamp = 0;
+    bool closed = false;
+  };
+  std::vector<SearchCell> cells;
+  uint32_t searchStamp = 0;
   const QmNode* startNode = nullptr;
   const QmNode* endNode = nullptr;
-  QmNode* currentNode = nullptr;
   eQmWalkableKind searchKind = eQmWalkableKind::None;
+  // The open list: a binary heap over F.
   std::vector<QmNodeSearch> sortedOpenList;
 };

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -298,6 +300,138 @@ TEST(PathFinderTest, TheFieldReachesTheFinderThroughItsSeam) {
   FieldPathFinderSeam().Get().SetWalkables(grid.infos);
   EXPECT_TRUE(FieldPathFinderSeam().Get().FindPath(W::CharObject, TileCoord{0, 0}, TileCoord{2, 0}, map));
   EXPECT_EQ(Keys(map), (Ids{0, 2}));
+}
+
+// The segment map written out: "key:tile,tile;" per waypoint, "key:-;" for no straight line.
+std::string Fingerprint(const QmSegmentMap& map) {
+  std::string out;
+  for (const auto& [waypoint, line] : map) {
+    out += std::to_string(waypoint) + ":";
+    if (!line) out += "-";
+    else
+      for (size_t i = 0; i < line->size(); ++i) out += (i ? "," : "") + std::to_string((*line)[i]);
+    out += ";";
+  }
+  return out;
+}
+
+uint64_t Fnv1a(const std::string& text) {
+  uint64_t hash = 1469598103934665603ull;
+  for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+  return hash;
+}
+
+// Walls every `step` columns with one gap of `gapHalf` tiles each side of the row, alternating
+// between the far and the near end, so the route snakes across the grid.
+std::vector<std::string> SnakeGrid(int size, int first, int step, int nearGap, int farGap, int gapHalf) {
+  std::vector<std::string> rows(static_cast<size_t>(size), std::string(static_cast<size_t>(size), '.'));
+  for (int x = first; x < size; x += step) {
+    const int gap = (x / step) % 2 ? farGap : nearGap;
+    for (int y = 0; y < size; ++y)
+      if (std::abs(y - gap) > gapHalf) rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = '#';
+  }
+  return rows;
+}
+
+// The greedy smoothing written plainly: from each waypoint, the farthest later tile of the raw
+// route that the line check reaches.
+QmSegmentMap ReferenceSmoothing(const QmPathfinder2D& finder, W kind, const Ids& route) {
+  QmSegmentMap map;
+  if (route.size() < 3) {
+    for (int32_t id : route) map.Set(id, Ids());
+    return map;
+  }
+  Ids crossed;
+  size_t i = 0;
+  while (i < route.size()) {
+    size_t next = i + 1;
+    bool found = false;
+    for (size_t j = route.size() - 1; j > i && !found; --j)
+      if (finder.IsBresenhamLine_WalkableCheck(kind, route[i], route[j], crossed)) {
+        map.Set(route[i], crossed);
+        next = j;
+        found = true;
+      }
+    if (!found) map.Set(route[i], std::nullopt);
+    i = next;
+  }
+  return map;
+}
+
+// The smoothing's quick verdict and the recording line check agree on every pair of tiles,
+// both kinds, an unwalkable start and ids off the grid.
+TEST(PathFinderTest, TheQuickLineVerdictMatchesTheRecordingLineCheck) {
+  Grid grid({"..c.#....c", ".#c...#...", "....cc..#.", "#..##....c", "...c...#..", "..#...cc..", ".....#...."});
+  const int32_t count = 10 * 7;
+  Ids crossed;
+  int32_t walkable = 0, blocked = 0;
+  for (W kind : {W::CharObject, W::FieldObject})
+    for (int32_t a = -1; a <= count; ++a)
+      for (int32_t b = -1; b <= count; ++b) {
+        const bool full = grid.finder.IsBresenhamLine_WalkableCheck(kind, a, b, crossed);
+        ASSERT_EQ(grid.finder.IsLineWalkable(kind, a, b), full) << "from " << a << " to " << b;
+        ++(full ? walkable : blocked);
+      }
+  EXPECT_GT(walkable, 1000) << "the grid has open lines";
+  EXPECT_GT(blocked, 1000) << "and blocked ones";
+}
+
+// Smoothed routes of fixed grids and their raw routes, kept as they were: the walk a character
+// takes must not change when the search or the smoothing gets faster. Small grids compare the
+// whole map, large ones its hash; the raw route is compared by its hash.
+TEST(PathFinderTest, SmoothedRoutesOfFixedGridsStayTheSame) {
+  const std::vector<std::string> walled = {"..........", "..........", "..######..", ".......#..",
+                                           ".......#..", "..........", ".#####....", ".........."};
+  // Characters leave the box through its top door, field objects only through the far corner.
+  const std::vector<std::string> kinds = {"............", ".####cc####.", ".#........#.", ".#..####..#.",
+                                          ".#........#.", ".#########..", "............"};
+  std::vector<std::string> maze(30, std::string(30, '.'));
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 30; ++x)
+      if ((x * 7 + y * 13) % 11 == 0 || (x % 6 == 3 && y % 9 != 4)) maze[static_cast<size_t>(y)][static_cast<size_t>(x)] = '#';
+  maze[1][1] = maze[28][28] = '.';
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    W kind;
+    bool diagonal;
+    TileCoord start, goal;
+    std::string expected;  // the whole map, or empty to compare the hash
+    uint64_t hash;
+    size_t waypoints;
+    uint64_t rawHash;  // the raw route's tiles, before smoothing
+  };
+  const std::vector<Case> cases = {
+      {"walled, 4", walled, W::CharObject, false, {3, 3}, {5, 7},
+       "33:33,34,44,45,55;56:56,66;76:76,75;75:-;", 0, 4, 5022849233286571735ull},
+      {"walled, 8", walled, W::CharObject, true, {3, 3}, {5, 7}, "33:33,43,44,54;55:-;66:-;75:-;", 0, 4, 15566624336083047991ull},
+      {"kinds, characters", kinds, W::CharObject, true, {5, 2}, {5, 0}, "29:29,17,5;5:-;", 0, 2, 18167834843149825518ull},
+      {"kinds, field objects", kinds, W::FieldObject, true, {5, 2}, {5, 0},
+       "29:29,30;31:-;44:44,56;57:-;70:-;59:59,47,35,23;23:-;10:10,9,8,7,6,5;5:-;", 0, 9, 3588254705464423601ull},
+      {"maze, 4", maze, W::CharObject, false, {1, 1}, {28, 28}, "", 938853450250360633ull, 11, 9373030793838149373ull},
+      {"maze, 8", maze, W::CharObject, true, {1, 1}, {28, 28}, "", 3868672616825867115ull, 15, 2289678546434886518ull},
+      {"snake 100, 4", SnakeGrid(100, 10, 10, 4, 95, 1), W::CharObject, false, {0, 0}, {99, 99}, "", 9545902449784709986ull, 19, 3850216195333823302ull},
+      {"snake 100, 8", SnakeGrid(100, 10, 10, 4, 95, 1), W::CharObject, true, {0, 0}, {99, 99}, "", 14526938394328587213ull, 24, 10886879204518525469ull},
+      {"snake 60, 8", SnakeGrid(60, 7, 13, 50, 5, 2), W::CharObject, true, {1, 58}, {58, 1}, "", 9250150069715699863ull, 10, 586263744479335590ull},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Grid grid(c.rows);
+    grid.finder.MoveDiagonal = c.diagonal;
+    QmSegmentMap map;
+    ASSERT_TRUE(grid.finder.FindPath(c.kind, grid.Tile(c.start.x, c.start.y), grid.Tile(c.goal.x, c.goal.y), map));
+    const std::string print = Fingerprint(map);
+    EXPECT_EQ(print, Fingerprint(ReferenceSmoothing(grid.finder, c.kind, grid.finder.DebugFirstPathIDs)));
+    EXPECT_EQ(print, Fingerprint(grid.finder.DebugFinalPathIDs));
+    std::string raw;
+    for (int32_t id : grid.finder.DebugFirstPathIDs) raw += std::to_string(id) + ",";
+    EXPECT_EQ(Fnv1a(raw), c.rawHash) << raw;
+    if (!c.expected.empty()) EXPECT_EQ(print, c.expected);
+    else {
+      EXPECT_EQ(Fnv1a(print), c.hash) << print;
+      EXPECT_EQ(map.Count(), c.waypoints);
+    }
+  }
 }
 
 // The route over a walled 100 x 100 grid, drawn tile by tile: walls dark, the raw route pale,
