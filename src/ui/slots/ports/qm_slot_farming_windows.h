@@ -37,6 +37,9 @@ class IQmSlotFarmingWindows {
   // The seed and ampoule tooltips, placed by `follow` with the tooltip option bits, pivot top.
   virtual void ShowFarmingInfo(const Quenmar::GameData::DBC_FarmData* farm, rt::Transform* follow, int32_t options) = 0;
   virtual void ShowAmpouleInfo(const Quenmar::GameData::DBC_ItemData* item, rt::Transform* follow, int32_t options) = 0;
+  // The farming info window showing a pet food (name, description, the pet's experience and
+  // cool time, the player's count).
+  virtual void ShowPetFoodInfo(const Quenmar::GameData::DBC_ItemData* item, rt::Transform* follow, int32_t options) = 0;
   virtual bool IsFarmingInfoShown() = 0;
   virtual bool IsAmpouleInfoShown() = 0;
   virtual void CloseFarmingInfo() = 0;
@@ -60,6 +63,7 @@ class QmSlotNoFarmingWindows : public IQmSlotFarmingWindows {
   void ShowFarmingOpenCondition(const Quenmar::GameData::DBC_FarmData*, rt::Vector3) override {}
   void ShowFarmingInfo(const Quenmar::GameData::DBC_FarmData*, rt::Transform*, int32_t) override {}
   void ShowAmpouleInfo(const Quenmar::GameData::DBC_ItemData*, rt::Transform*, int32_t) override {}
+  void ShowPetFoodInfo(const Quenmar::GameData::DBC_ItemData*, rt::Transform*, int32_t) override {}
   bool IsFarmingInfoShown() override { return false; }
   bool IsAmpouleInfoShown() override { return false; }
   void CloseFarmingInfo() override {}
