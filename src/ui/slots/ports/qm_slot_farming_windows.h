@@ -54,6 +54,8 @@ class IQmSlotFarmingWindows {
   // request of the count rewards.
   virtual bool IsCountRewardPopupOpen(eQmSlotExpeditionFamily family) = 0;
   virtual void RequestReceiveReward(eQmSlotExpeditionFamily family, rt::Ref<rt::GameObject> flyFrom) = 0;
+  // Opens the family's count-reward popup (the state row of the expedition counts).
+  virtual void ShowCountRewardPopup(eQmSlotExpeditionFamily family) = 0;
   // The player's own profile window (a ranking row of the player).
   virtual void ShowOwnProfile() = 0;
 };
@@ -73,6 +75,7 @@ class QmSlotNoFarmingWindows : public IQmSlotFarmingWindows {
   void ShowItemDragGuide(const Quenmar::GameData::DBC_ItemData*, rt::Vector3, rt::Vector3) override {}
   bool IsCountRewardPopupOpen(eQmSlotExpeditionFamily) override { return false; }
   void RequestReceiveReward(eQmSlotExpeditionFamily, rt::Ref<rt::GameObject>) override {}
+  void ShowCountRewardPopup(eQmSlotExpeditionFamily) override {}
   void ShowOwnProfile() override {}
 };
 
