@@ -13,6 +13,7 @@ namespace Quenmar::GameData {
 class DBC_FarmData;
 class DBC_ItemData;
 }
+class CDPet;
 namespace rt {
 class GameObject;
 class Transform;
@@ -56,6 +57,8 @@ class IQmSlotFarmingWindows {
   virtual void RequestReceiveReward(eQmSlotExpeditionFamily family, rt::Ref<rt::GameObject> flyFrom) = 0;
   // Opens the family's count-reward popup (the state row of the expedition counts).
   virtual void ShowCountRewardPopup(eQmSlotExpeditionFamily family) = 0;
+  // Whether the air-balloon main window's crew selection holds the pet.
+  virtual bool IsContainsPet(const CDPet* pet) = 0;
   // The player's own profile window (a ranking row of the player).
   virtual void ShowOwnProfile() = 0;
 };
@@ -76,6 +79,7 @@ class QmSlotNoFarmingWindows : public IQmSlotFarmingWindows {
   bool IsCountRewardPopupOpen(eQmSlotExpeditionFamily) override { return false; }
   void RequestReceiveReward(eQmSlotExpeditionFamily, rt::Ref<rt::GameObject>) override {}
   void ShowCountRewardPopup(eQmSlotExpeditionFamily) override {}
+  bool IsContainsPet(const CDPet*) override { return false; }
   void ShowOwnProfile() override {}
 };
 
