@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,7 @@ struct KindCase {
   bool popup;
   const char* request;  // the request queued by a click, or none
 };
+void PrintTo(const KindCase& c, std::ostream* os) { *os << "reward " << c.id; }
 
 class ExploreStateKindTest : public ExploreStateSlotTest, public testing::WithParamInterface<KindCase> {};
 
@@ -138,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ExploreStateKindTest,
                          testing::Values(KindCase{1, eType::Count_Reward, "Counts", false, true, nullptr},
                                          KindCase{2, eType::Develop_Reward, "Develop", true, false, "_ReceiveSeasonReward"},
                                          KindCase{3, eType::Ranking_Reward, "Ranking", false, false, "_GetHabEPointRank"},
-                                         KindCase{4, eType::Max, "", false, false, nullptr}));
+                                         KindCase{4, eType::Max, "", false, false, nullptr}),
+                         [](const testing::TestParamInfo<KindCase>& info) { return "Reward" + std::to_string(info.param.id); });
 
 TEST_F(ExploreStateSlotTest, ARewardWithoutATableRowIsNoKind) { EXPECT_EQ(Record(99)->criterialType(), eType::Max); }
 
