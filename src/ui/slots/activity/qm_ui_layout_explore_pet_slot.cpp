@@ -37,7 +37,11 @@ void SetText(const rt::Ref<rt::ui::UILabel>& label, const std::string& text) {
 eQmLayoutSpawnResult QmUILayoutExplorePetSlot::OnSpawnedDrawItem(QmUILayoutItem* owner) {
   QmUILayoutDrawItem::OnSpawnedDrawItem(owner);
   const auto data = QmSlotRecord::Exact<SlotData>(*this);
-  if (!data || !data->m_pet) return eQmLayoutSpawnResult::None;
+  if (!data || !data->m_pet) {
+    // Nothing of the pet a pooled row showed before stays.
+    Clear();
+    return eQmLayoutSpawnResult::None;
+  }
   const CDPet* pet = data->m_pet.get();
   if (IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(m_petHandler.Get())) {
     handler->SetClippingRectFirst(QmSlotItemPicture::ListClipRect(*this));
@@ -87,3 +91,16 @@ void QmUILayoutExplorePetSlot::UpdateGFPoint(const CDPet* pet) {
 }
 
 void QmUILayoutExplorePetSlot::UpdateCheckIcon(bool show) { Show(m_selectIcon, show); }
+
+void QmUILayoutExplorePetSlot::Clear() {
+  if (IQmUIObjectHandler* handler = IQmUIObjectHandler::Of(m_petHandler.Get())) handler->DespawnObject();
+  for (const rt::Ref<rt::ui::UILabel>* label : {&m_petLevel, &m_petName, &m_petEvolutionLv, &m_gfPoint, &m_gfState_Bad, &m_gfState_Good})
+    SetText(*label, "");
+  Show(m_starPetIcon, false);
+  Show(m_petEvolutionLv, false);
+  Show(m_gfState_Bad, false);
+  Show(m_gfState_Good, false);
+  Show(m_gfNeedIcon, false);
+  if (m_gfProgressBar) m_gfProgressBar->SetValue(0.0f);
+  UpdateCheckIcon(false);
+}

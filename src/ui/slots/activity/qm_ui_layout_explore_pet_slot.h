@@ -42,4 +42,7 @@ class QmUILayoutExplorePetSlot : public QmUILayoutDrawItem {
   void SetPetInfo(const CDPet* pet);
   void UpdateGFPoint(const CDPet* pet);
   void UpdateCheckIcon(bool show);
+
+ private:
+  void Clear();
 };

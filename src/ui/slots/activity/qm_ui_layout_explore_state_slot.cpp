@@ -60,15 +60,19 @@ QmUILayoutExploreStateSlot::eCriterialType QmUILayoutExploreStateSlot::SlotData:
   return TypeOf(m_habReward);
 }
 
+// A record of another type fills the row as an empty entry: a pooled row must not go on
+// showing, or answering a click for, the reward it was bound to before.
 eQmLayoutSpawnResult QmUILayoutExploreStateSlot::OnSpawnedDrawItem(QmUILayoutItem* owner) {
   QmUILayoutDrawItem::OnSpawnedDrawItem(owner);
-  if (const auto data = QmSlotRecord::Exact<SlotData>(*this)) Fill(*data);
+  const auto data = QmSlotRecord::Exact<SlotData>(*this);
+  Fill(data ? *data : SlotData(nullptr));
   return eQmLayoutSpawnResult::None;
 }
 
 eQmLayoutSpawnResult QmUILayoutVoyExploreStateSlot::OnSpawnedDrawItem(QmUILayoutItem* owner) {
   QmUILayoutDrawItem::OnSpawnedDrawItem(owner);
-  if (const auto data = QmSlotRecord::Exact<SlotData>(*this)) Fill(*data);
+  const auto data = QmSlotRecord::Exact<SlotData>(*this);
+  Fill(data ? *data : SlotData(nullptr));
   return eQmLayoutSpawnResult::None;
 }
 
@@ -90,7 +94,7 @@ void QmUILayoutExploreStateSlot::Fill(const SlotData& data) {
     case eType::Max: break;
   }
   SetText(m_buttonLabel, button);
-  if (type == eType::Develop_Reward) SetText(m_buttonDisableLabel, disabled);
+  SetText(m_buttonDisableLabel, disabled);
   SetText(m_pioneerRewardItemName, itemName);
   SetActive(m_pioneerRewardItemName, type == eType::Develop_Reward);
   SetActive(m_rewardTitle, type == eType::Develop_Reward);

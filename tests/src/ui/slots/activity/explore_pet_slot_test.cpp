@@ -105,6 +105,24 @@ TEST_F(ExplorePetSlotTest, APooledRowRefilledForAnotherPetKeepsNothingOfTheFirst
   ExpectShows(first, kTopPet);
 }
 
+TEST_F(ExplorePetSlotTest, APooledRowBoundToAForeignRecordKeepsNothingOfTheLastPet) {
+  struct Derived : Row::SlotData {
+    using Row::SlotData::SlotData;
+  };
+  Row* tpl = LoadRow<Row>("ExplorePetSlot");
+  List(tpl, {Record(kSulkingPet)});
+  Row* first = Nth<Row>(0);
+  ASSERT_TRUE(first);
+  List(tpl, {std::make_shared<Derived>(Pet(kSulkingPet), true)});
+  ASSERT_EQ(Nth<Row>(0), first);
+  EXPECT_EQ(first->m_petName->text(), "");
+  for (const rt::Component* mark : {static_cast<const rt::Component*>(first->m_starPetIcon.Get()),
+                                    static_cast<const rt::Component*>(first->m_selectIcon.Get()),
+                                    static_cast<const rt::Component*>(first->m_gfNeedIcon.Get()),
+                                    static_cast<const rt::Component*>(first->m_petEvolutionLv.Get())})
+    EXPECT_FALSE(On(mark));
+}
+
 TEST_F(ExplorePetSlotTest, ARecordOfAnotherTypeOrWithoutAPetDrawsNothing) {
   struct Derived : Row::SlotData {
     using Row::SlotData::SlotData;

@@ -179,6 +179,22 @@ TEST_F(ExploreStateSlotTest, APooledRowRefilledForAnotherKindKeepsNothingOfTheFi
   EXPECT_FALSE(On(again->m_btnDisable.Get()));
 }
 
+TEST_F(ExploreStateSlotTest, APooledRowBoundToAForeignRecordShowsAndAsksNothingOfTheLast) {
+  VoyRow* tpl = LoadRow<VoyRow>("VoyExploreStateSlot");
+  List(tpl, {std::make_shared<VoyRow::SlotData>(DBC_HabRewardDesc::GetData(2, false), "Golden basket")});
+  VoyRow* first = Nth<VoyRow>(0);
+  ASSERT_TRUE(first);
+  List(tpl, {Record(1)});
+  ASSERT_EQ(Nth<VoyRow>(0), first);
+  EXPECT_EQ(first->m_reward, nullptr);
+  EXPECT_EQ(first->m_descLabel->text(), "");
+  EXPECT_EQ(first->m_buttonDisableLabel->text(), "");
+  EXPECT_FALSE(On(first->m_pioneerRewardItemName.Get()));
+  EXPECT_FALSE(On(first->m_btnDisable.Get()));
+  first->OnButton_Click();
+  EXPECT_FALSE(Requested("_ReceiveSeasonReward"));
+}
+
 TEST_F(ExploreStateSlotTest, EachTwinDrawsOnlyItsOwnRecordType) {
   List(LoadRow<VoyRow>("VoyExploreStateSlot"),
        {Record(1), std::make_shared<VoyRow::SlotData>(DBC_HabRewardDesc::GetData(3, false))});
