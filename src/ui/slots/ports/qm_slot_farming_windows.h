@@ -13,6 +13,7 @@ namespace Quenmar::GameData {
 class DBC_FarmData;
 class DBC_ItemData;
 }
+class CDPet;
 namespace rt {
 class GameObject;
 class Transform;
@@ -37,6 +38,9 @@ class IQmSlotFarmingWindows {
   // The seed and ampoule tooltips, placed by `follow` with the tooltip option bits, pivot top.
   virtual void ShowFarmingInfo(const Quenmar::GameData::DBC_FarmData* farm, rt::Transform* follow, int32_t options) = 0;
   virtual void ShowAmpouleInfo(const Quenmar::GameData::DBC_ItemData* item, rt::Transform* follow, int32_t options) = 0;
+  // The farming info window showing a pet food (name, description, the pet's experience and
+  // cool time, the player's count).
+  virtual void ShowPetFoodInfo(const Quenmar::GameData::DBC_ItemData* item, rt::Transform* follow, int32_t options) = 0;
   virtual bool IsFarmingInfoShown() = 0;
   virtual bool IsAmpouleInfoShown() = 0;
   virtual void CloseFarmingInfo() = 0;
@@ -51,6 +55,10 @@ class IQmSlotFarmingWindows {
   // request of the count rewards.
   virtual bool IsCountRewardPopupOpen(eQmSlotExpeditionFamily family) = 0;
   virtual void RequestReceiveReward(eQmSlotExpeditionFamily family, rt::Ref<rt::GameObject> flyFrom) = 0;
+  // Opens the family's count-reward popup (the state row of the expedition counts).
+  virtual void ShowCountRewardPopup(eQmSlotExpeditionFamily family) = 0;
+  // Whether the air-balloon main window's crew selection holds the pet.
+  virtual bool IsContainsPet(const CDPet* pet) = 0;
   // The player's own profile window (a ranking row of the player).
   virtual void ShowOwnProfile() = 0;
 };
@@ -60,6 +68,7 @@ class QmSlotNoFarmingWindows : public IQmSlotFarmingWindows {
   void ShowFarmingOpenCondition(const Quenmar::GameData::DBC_FarmData*, rt::Vector3) override {}
   void ShowFarmingInfo(const Quenmar::GameData::DBC_FarmData*, rt::Transform*, int32_t) override {}
   void ShowAmpouleInfo(const Quenmar::GameData::DBC_ItemData*, rt::Transform*, int32_t) override {}
+  void ShowPetFoodInfo(const Quenmar::GameData::DBC_ItemData*, rt::Transform*, int32_t) override {}
   bool IsFarmingInfoShown() override { return false; }
   bool IsAmpouleInfoShown() override { return false; }
   void CloseFarmingInfo() override {}
@@ -69,6 +78,8 @@ class QmSlotNoFarmingWindows : public IQmSlotFarmingWindows {
   void ShowItemDragGuide(const Quenmar::GameData::DBC_ItemData*, rt::Vector3, rt::Vector3) override {}
   bool IsCountRewardPopupOpen(eQmSlotExpeditionFamily) override { return false; }
   void RequestReceiveReward(eQmSlotExpeditionFamily, rt::Ref<rt::GameObject>) override {}
+  void ShowCountRewardPopup(eQmSlotExpeditionFamily) override {}
+  bool IsContainsPet(const CDPet*) override { return false; }
   void ShowOwnProfile() override {}
 };
 
