@@ -1,7 +1,6 @@
 #include "src/ui/slots/social/qm_ui_layout_guild_timeline_comment_slot.h"
 
 #include "foundation/util/qm_util_widgets.h"
-#include "requests/qm_request_profile.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
@@ -9,13 +8,11 @@
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/shared/qm_ui_url_image_loader.h"
 #include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/common/qm_slot_time.h"
 #include "src/ui/slots/ports/qm_guild_rows_port.h"
-#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+#include "src/ui/slots/social/qm_comment_row_fill.h"
 
 RT_RECORD(QmUILayoutGuildTimelineCommentSlot, QmUILayoutDrawItem, RT_FIELD(UserLevel), RT_FIELD(UserName),
           RT_FIELD(WriteDate), RT_FIELD(Content), RT_FIELD(LikeCount), RT_FIELD(FriendIcon), RT_FIELD(ToggleLike))
@@ -27,7 +24,6 @@ RT_REGISTER_MESSAGE_NAMES(QM_GUILD_COMMENT_METHODS)
 
 namespace {
 std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
-void Text(const rt::Ref<rt::ui::UILabel>& l, const std::string& t) { QmUtil::SetLabelText(l.Get(), t); }
 }  // namespace
 
 bool QmUILayoutGuildTimelineCommentSlot::HandlesMessage(std::string_view name) const {
@@ -49,16 +45,12 @@ bool QmUILayoutGuildTimelineCommentSlot::OnMessage(std::string_view name, const 
 }
 
 std::shared_ptr<QmUILayoutGuildTimelineCommentSlot::CommentSlotData> QmUILayoutGuildTimelineCommentSlot::Record() const {
-  auto data = OwnerDrawData();
-  if (!data || typeid(*data) != typeid(CommentSlotData)) return nullptr;
-  auto rec = std::static_pointer_cast<CommentSlotData>(data);
-  return rec->mComment ? rec : nullptr;
+  return QmCommentRowFill::LiveRecord<CommentSlotData>(*this);
 }
 
 eQmLayoutSpawnResult QmUILayoutGuildTimelineCommentSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  if (!photo)
-    if (rt::GameObject* o = GetGameObject()->FindChild("photo")) photo = QmSlotPhoto::EnsureLoader(o);
+  QmCommentRowFill::EnsurePhoto(photo, GetGameObject());
   if (auto rec = Record()) {
     UpdateSlotInfo(rec->mComment, rec->Rect());
     EventExecuteUpdateInfo();
@@ -73,17 +65,9 @@ void QmUILayoutGuildTimelineCommentSlot::OnDespawnedDrawItem() {
 
 void QmUILayoutGuildTimelineCommentSlot::UpdateSlotInfo(const std::shared_ptr<::Comment>& com, rt::ui::UIPanel*) {
   if (!com) return;
-  Text(UserLevel, std::to_string(com->level));
-  Text(UserName, rt::ui::UIText::EscapeSymbols(Str(com->nickname)));
-  Text(WriteDate, QmSlotTime::WriteText(com->regTime));
-  Text(Content, rt::ui::UIText::EscapeSymbols(Str(com->content)));
-  QmUtil::SetActive(static_cast<rt::Component*>(FriendIcon.Get()), false);
+  QmCommentRowFill::Show(*this, *com);
   // Only the count of the comment is shown; there is no love to give.
   QmUtil::SetActive(static_cast<rt::Component*>(ToggleLike.Get()), false);
-  Text(LikeCount, std::to_string(com->loveCount));
-  if (QmSlotPhoto::IsOwnPlayer(Str(com->commenterId)))
-    com->profileUrl = QmSlotPhoto::PlayerPhotoUrl(Str(com->commenterId), Str(com->profileUrl));
-  QmSlotPhoto::ShowThumb(photo.Get(), Str(com->profileUrl));
 }
 
 void QmUILayoutGuildTimelineCommentSlot::UpdateLoveCount(int32_t loveCount) {
@@ -103,12 +87,7 @@ void QmUILayoutGuildTimelineCommentSlot::UpdateMyProfileUrl(const std::string& P
 void QmUILayoutGuildTimelineCommentSlot::OnCkickOpenProfile() {
   auto rec = Record();
   if (!rec) return;
-  const std::string id = Str(rec->mComment->playerId);
-  if (QmSlotPhoto::IsOwnPlayer(id)) {
-    TimelineRowWindowsSeam().Get().OpenOwnProfile();
-    return;
-  }
-  QmRequestProfile::Queue("_GetUserProfile", QmRequestProfile::_GetUserProfile(id, Str(rec->mComment->nickname)));
+  QmCommentRowFill::OpenAuthorProfile(Str(rec->mComment->playerId), Str(rec->mComment->nickname));
 }
 
 void QmUILayoutGuildTimelineCommentSlot::OnCkickSetting() {

@@ -1,20 +1,6 @@
 #pragma once
 // A member of the guild-square channel in the guild channel window: the channel and master marks.
 
-#include <memory>
-#include <string>
-
-#include "context/chat/qm_chat_records.h"
-#include "context/social/cd_friend.h"
-#include "network/messages/social_messages.h"
-#include "src/ui/kit/qm_ui_layout.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
-
-class QmUIUrlImageLoader;
-namespace rt::ui {
-class UILabel;
-}
-
 #include "src/ui/slots/social/qm_ui_layout_friend_visit_slot.h"
 
 class QmUILayoutGuildVisitSlot : public QmUILayoutDrawItem {

@@ -3,7 +3,6 @@
 #include "context/social/cd_friend.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_util_widgets.h"
-#include "requests/qm_request_profile.h"
 #include "requests/qm_request_timeline.h"
 #include "requests/qm_timeline_windows.h"
 #include "runtime/engine/game_object.h"
@@ -13,12 +12,11 @@
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/sprites/ui_sprite.h"
-#include "runtime/ui/text/markup.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/shared/qm_ui_url_image_loader.h"
 #include "src/ui/slots/common/qm_slot_photo.h"
-#include "src/ui/slots/common/qm_slot_time.h"
 #include "src/ui/slots/ports/qm_timeline_rows_port.h"
+#include "src/ui/slots/social/qm_comment_row_fill.h"
 
 RT_RECORD(QmUILayoutTimelineCommentSlot, QmUILayoutDrawItem, RT_FIELD(UserLevel), RT_FIELD(UserName), RT_FIELD(WriteDate),
           RT_FIELD(Content), RT_FIELD(LikeCount), RT_FIELD(FriendIcon), RT_FIELD(ToggleLike))
@@ -31,7 +29,6 @@ RT_REGISTER_MESSAGE_NAMES(QM_TIMELINE_COMMENT_METHODS)
 namespace {
 constexpr int32_t kBlocked_User_Timeline_Reply_Like_Failed = 7143;
 std::string Str(const std::optional<std::string>& t) { return t.value_or(""); }
-void Text(const rt::Ref<rt::ui::UILabel>& l, const std::string& t) { QmUtil::SetLabelText(l.Get(), t); }
 IQmTimelineRowWindows& Windows() { return TimelineRowWindowsSeam().Get(); }
 }  // namespace
 
@@ -54,16 +51,12 @@ bool QmUILayoutTimelineCommentSlot::OnMessage(std::string_view name, const std::
 }
 
 std::shared_ptr<QmUILayoutTimelineCommentSlot::CommentSlotData> QmUILayoutTimelineCommentSlot::Record() const {
-  auto data = OwnerDrawData();
-  if (!data || typeid(*data) != typeid(CommentSlotData)) return nullptr;
-  auto rec = std::static_pointer_cast<CommentSlotData>(data);
-  return rec->mComment ? rec : nullptr;
+  return QmCommentRowFill::LiveRecord<CommentSlotData>(*this);
 }
 
 eQmLayoutSpawnResult QmUILayoutTimelineCommentSlot::OnSpawnedDrawItem(QmUILayoutItem* ownerItem) {
   QmUILayoutDrawItem::OnSpawnedDrawItem(ownerItem);
-  if (!photo)
-    if (rt::GameObject* o = GetGameObject()->FindChild("photo")) photo = QmSlotPhoto::EnsureLoader(o);
+  QmCommentRowFill::EnsurePhoto(photo, GetGameObject());
   if (auto rec = Record()) {
     UpdateSlotInfo(rec->mComment, rec->Rect());
     EventExecuteUpdateInfo();
@@ -78,16 +71,8 @@ void QmUILayoutTimelineCommentSlot::OnDespawnedDrawItem() {
 
 void QmUILayoutTimelineCommentSlot::UpdateSlotInfo(const std::shared_ptr<::Comment>& com, rt::ui::UIPanel*) {
   if (!com) return;
-  Text(UserLevel, std::to_string(com->level));
-  Text(UserName, rt::ui::UIText::EscapeSymbols(Str(com->nickname)));
-  Text(WriteDate, QmSlotTime::WriteText(com->regTime));
-  Text(Content, rt::ui::UIText::EscapeSymbols(Str(com->content)));
-  QmUtil::SetActive(static_cast<rt::Component*>(FriendIcon.Get()), false);
+  QmCommentRowFill::Show(*this, *com);
   if (ToggleLike) ToggleLike->Set(com->preferenceType == ReadingHistory::PreferenceType::LOVE, false);
-  Text(LikeCount, std::to_string(com->loveCount));
-  if (QmSlotPhoto::IsOwnPlayer(Str(com->commenterId)))
-    com->profileUrl = QmSlotPhoto::PlayerPhotoUrl(Str(com->commenterId), Str(com->profileUrl));
-  QmSlotPhoto::ShowThumb(photo.Get(), Str(com->profileUrl));
 }
 
 void QmUILayoutTimelineCommentSlot::UpdateLoveCount(int32_t loveCount) {
@@ -130,12 +115,7 @@ void QmUILayoutTimelineCommentSlot::OnClickGetLoveUser() {
 void QmUILayoutTimelineCommentSlot::OnCkickOpenProfile() {
   auto rec = Record();
   if (!rec) return;
-  const std::string id = Str(rec->mComment->commenterId);
-  if (QmSlotPhoto::IsOwnPlayer(id)) {
-    Windows().OpenOwnProfile();
-    return;
-  }
-  QmRequestProfile::Queue("_GetUserProfile", QmRequestProfile::_GetUserProfile(id, Str(rec->mComment->nickname)));
+  QmCommentRowFill::OpenAuthorProfile(Str(rec->mComment->commenterId), Str(rec->mComment->nickname));
 }
 
 void QmUILayoutTimelineCommentSlot::OnCkickSetting() {
