@@ -15,6 +15,7 @@
 
 #include "flow/wiring/qm_client_wiring.h"
 #include "../tools/loopback_platform_server/content_delivery.h"
+#include "bench_client_start.h"
 #include "../tools/loopback_platform_server/embedded_default.h"
 #include "../tools/loopback_platform_server/loopback_server.h"
 #include "assets/qm_load_asset.h"
@@ -86,12 +87,7 @@ void BM_StatusChainToPlaying(benchmark::State& state) {
   bool failed = false;
   for (auto _ : state) {
     state.PauseTiming();
-    fs::remove_all(base);
-    fs::create_directories(base / "res/Singleton");
-    fs::copy_file(std::string(QM_SOURCE_DIR) + "/data/resources/Singleton/QmFreeBundleDataManager.template",
-                  base / "res/Singleton/QmFreeBundleDataManager.template");
-    fs::copy_file(std::string(QM_GAMEDATA_DIR) + "/FreeBundleString.bytes",
-                  base / "res/Singleton/FreeBundleString.bytes");
+    bench_client::PrepareDataRoot(base);
     rt::SteadyClock clock;
     auto engine = std::make_unique<rt::Engine>(&clock);
     // Reset first: the server takes the back-end's token key as it is when it starts.
@@ -102,20 +98,7 @@ void BM_StatusChainToPlaying(benchmark::State& state) {
       state.SkipWithError(error.c_str());
       return;
     }
-    rt::Application::SetRoot((base / "root").string());
-    OVSecretStore::SetFilePath((base / "identity.json").string());
-    rt::PlayerPrefs::SetFilePath((base / "prefs.json").string());
-    OVConfigSetting::SetAssetPath(std::string(QM_SOURCE_DIR) + "/data/platform/OrvikConfiguration.json");
-    QmFlowStartOptions options;
-    options.platformServer = embedded->PlatformUrl();
-    options.cdnAddress = embedded->CdnUrl();
-    options.bundleFolder = QM_GAMEDATA_DIR;
-    options.resourcesFolder = (base / "res").string();
-    options.settingsFile = std::string(QM_SOURCE_DIR) + "/data/platform/ClientSettings.json";
-    options.splashSeconds = 0.1f;
-    QmWireClient();
-    FlowReportSeam().Install(QmFlowReport{});  // the sign-in steps stay off the bench output
-    if (!QmFlowStart::Configure(options, &error)) {
+    if (!bench_client::ConfigureAgainst(*embedded, base, &error)) {
       state.SkipWithError(error.c_str());
       return;
     }

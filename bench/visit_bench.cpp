@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "bench_client_start.h"
 #include "../tools/loopback_platform_server/embedded_default.h"
 #include "../tools/loopback_platform_server/loopback_server.h"
 #include "context/home/cd_field_object.h"
@@ -70,11 +71,7 @@ bool RunFramesUntil(rt::Engine& engine, Done done, std::chrono::seconds limit, i
 
 void BM_VisitToLoadedFriendHome(benchmark::State& state) {
   const fs::path base = fs::temp_directory_path() / "qm_visit_bench";
-  fs::remove_all(base);
-  fs::create_directories(base / "res/Singleton");
-  fs::copy_file(std::string(QM_SOURCE_DIR) + "/data/resources/Singleton/QmFreeBundleDataManager.template",
-                base / "res/Singleton/QmFreeBundleDataManager.template");
-  fs::copy_file(std::string(QM_GAMEDATA_DIR) + "/FreeBundleString.bytes", base / "res/Singleton/FreeBundleString.bytes");
+  bench_client::PrepareDataRoot(base);
   rt::SteadyClock clock;
   auto engine = std::make_unique<rt::Engine>(&clock);
   rt::ResetGlobalState();
@@ -84,20 +81,7 @@ void BM_VisitToLoadedFriendHome(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  rt::Application::SetRoot((base / "root").string());
-  OVSecretStore::SetFilePath((base / "identity.json").string());
-  rt::PlayerPrefs::SetFilePath((base / "prefs.json").string());
-  OVConfigSetting::SetAssetPath(std::string(QM_SOURCE_DIR) + "/data/platform/OrvikConfiguration.json");
-  QmFlowStartOptions options;
-  options.platformServer = embedded->PlatformUrl();
-  options.cdnAddress = embedded->CdnUrl();
-  options.bundleFolder = QM_GAMEDATA_DIR;
-  options.resourcesFolder = (base / "res").string();
-  options.settingsFile = std::string(QM_SOURCE_DIR) + "/data/platform/ClientSettings.json";
-  options.splashSeconds = 0.1f;
-  QmWireClient();
-  FlowReportSeam().Install(QmFlowReport{});
-  if (!QmFlowStart::Configure(options, &error)) {
+  if (!bench_client::ConfigureAgainst(*embedded, base, &error)) {
     state.SkipWithError(error.c_str());
     return;
   }
