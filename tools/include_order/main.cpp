@@ -6,7 +6,7 @@
 //     <- runtime/sprites, runtime/desktop, src/assets <- src/foundation <- src/gamedata <- src/platform <- src/network
 //     <- src/context <- src/integration <- src/requests <- src/ui/shared
 //     <- src/ui/kit, src/ui/framework <- src/field <- src/characters <- (the field AI)
-//     <- src/ui/slots (list rows) <- src/ui/windows <- src/flow
+//     <- src/ui/slots (list rows) <- src/ui/windows <- src/tutorial <- src/flow
 //     <- every other src/ folder (the features)
 //   src/characters/skeleton and src/characters/sprites are one library ranked with
 //   src/foundation: they include runtime/ and each other only.
@@ -52,7 +52,10 @@ const std::map<std::string, int, std::less<>>& Ranks() {
       // stand on the world.
       {"src/ui/shared", 13},  {"src/ui/kit", 14},     {"src/ui/framework", 14},
       {"src/field", 15},      {"src/characters", 16}, {"src/ui/windows", 19},
-      {"src/flow", 20},
+      // The tutorial drives the running windows (arrows on their buttons, scripted steps); the
+      // windows ask it through the UI's tutorial seam, and the flow's wiring installs it.
+      {"src/tutorial", 20},
+      {"src/flow", 21},
       // List rows stand on the world (models, indicators, a dragged row's tile) and reach the
       // windows they open through ports of their own, so the windows stand on them.
       {"src/ui/slots", 18},
@@ -67,7 +70,7 @@ const std::map<std::string, int, std::less<>>& Ranks() {
   };
   return ranks;
 }
-constexpr int kFeatureRank = 21;
+constexpr int kFeatureRank = 22;
 
 // The order inside a folder of the table above, by its subfolders: a subfolder may include
 // those of lower rank and those of its own rank (subfolders not listed have rank 0).

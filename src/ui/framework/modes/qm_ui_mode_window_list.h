@@ -4,6 +4,8 @@
 // bare window classes are made from these lists. A class that a feature builds leaves
 // QM_UI_WINDOW_CLASS_STUBS (where it is a bare window until then), and its getter line moves
 // from the bare getters to the built ones; the framework includes no window's header.
+// Every line of a list ends with a backslash and each list ends at a blank line, so a line is
+// added or removed without touching its neighbours.
 
 // X(getter, windowType, windowClass): the getters of the bare windows, defined by the framework.
 #define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
@@ -197,7 +199,7 @@
   X(WindowVoyageTooltip, Voyage_Tooltip, QmUIWindowVoyageTooltip) \
   X(WindowVoyageTooltipBuff, Voyage_TooltipBuff, QmUIWindowVoyageTooltipBuff) \
   X(WindowVoyageBadgePopup, Voyage_Badge, QmUIWindowVoyBadgeListPopup) \
-  X(WindowPopupPromotion, IngamePopupPromotion, QmUIWindowPopupPromotion)
+  X(WindowPopupPromotion, IngamePopupPromotion, QmUIWindowPopupPromotion) \
 
 // The getters of the windows the features build: each defined in its window's own .cpp
 // with QM_UI_WINDOW_REGISTER (qm_ui_mode_window_getter.h), beside its registration.
@@ -211,7 +213,7 @@
   X(WindowGameOption, Setting_main, QmUIWindowGameOption) \
   X(Windowredit, Credit_main, QmUIWindowCredits) \
   X(WindowReview, Review_main, QmUIWindowReview) \
-  X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk)
+  X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -404,4 +406,5 @@
   X(QmUIWindowVoyageTooltip) \
   X(QmUIWindowVoyageTooltipBuff) \
   X(QmUIWindowVoyBadgeListPopup) \
-  X(QmUIWindowPopupPromotion)
+  X(QmUIWindowPopupPromotion) \
+
