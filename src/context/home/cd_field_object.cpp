@@ -22,8 +22,6 @@ using Quenmar::GameData::Type_ItemPlaceType;
 
 RT_RECORD(CDFieldObject, rt::binding::Context)
 
-bool IsNpcPlayerId(const std::string& playerId) { return playerId.rfind("npc.", 0) == 0; }
-
 CDFieldObject::CDFieldObject()
     : CDFieldObject(Quenmar::Network::QmKeyGenerator::Instance()->NewKey("CDFieldObject", "FieldObject_ClientKey")) {}
 

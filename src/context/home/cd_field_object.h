@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "context/home/cd_farm.h"
+#include "context/util/qm_npc_id.h"
 #include "runtime/base/date_time.h"
 #include "runtime/binding/context.h"
 
@@ -48,9 +49,6 @@ enum eFieldObjectStatus : int32_t {
   HarvestFarming_Direction = 2,
   WrongPosition = 4,
 };
-
-// Server-assigned NPC ids carry this prefix; it is the one test of an eater being an NPC.
-bool IsNpcPlayerId(const std::string& playerId);
 
 // One player or NPC who ate from a food object.
 struct CDFoodEaterSlot {

@@ -8,6 +8,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/social/cd_friend.h"
 #include "context/user/cd_user.h"
+#include "context/util/qm_npc_id.h"
 #include "context/util/qm_util_item.h"
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/access/qm_string.h"
@@ -270,7 +271,7 @@ CDProfileImageSlot::CDProfileImageSlot(const UserFoodTableEx& food) {
   SetProfileUrl(food.profileUrl);
   SetPlayerNickName(food.eaterNickName);
   SetIsInvalidUser(Text(food.eaterNickName).empty());
-  SetIsNpc(Text(food.eaterId).find("npc.") != std::string::npos);
+  SetIsNpc(IsNpcPlayerId(Text(food.eaterId)));
 }
 
 std::shared_ptr<CDProfileImageSlot> CDProfileImageSlot::Clone() const {

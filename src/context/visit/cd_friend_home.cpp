@@ -11,6 +11,7 @@
 #include "context/trade/cd_market.h"
 #include "context/trade/cd_request.h"
 #include "context/user/cd_user.h"
+#include "context/util/qm_npc_id.h"
 #include "gamedata/pets_shops/market_expand_data.h"
 #include "network/messages/home_records.h"
 #include "network/messages/login_messages.h"
@@ -57,7 +58,7 @@ void CDFriendHome::SetByDB(const VisitToOtherHomeRes& res) {
   else if (info && info->briefProfile)
     Profile->SetByDB(info->briefProfile.get());
   const std::string hostId = Profile->UserID().value_or(std::string());
-  if (hostId.rfind("npc.", 0) == 0) {
+  if (IsNpcPlayerId(hostId)) {
     Char->SetByNpcPlayerID(hostId);
   } else {
     proto::Map<int64_t, proto::Obj<UserDressroomItem>> worn;

@@ -158,6 +158,9 @@ TEST_F(ProfilePopupTest, EatersByPicture) {
   food.eaterNickName = std::string("One");
   CDProfileImageSlot other(food);
   EXPECT_FALSE(other.IsNpc());
+  // A player's id that merely contains the NPC prefix is still a player's.
+  food.eaterId = std::string("p1.npc.7");
+  EXPECT_FALSE(CDProfileImageSlot(food).IsNpc());
   other.CopyTo(&slot);
   EXPECT_EQ(slot.PlayerNickName(), "One");
   EXPECT_FALSE(slot.IsInvalidUser());
