@@ -13,7 +13,11 @@ RT_RECORD(CDEditModeCharacterEquip, CDChar, QM_BIND_FIELD(IsEnabledRollback), QM
           QM_BIND_FIELD(IsEquipAcc1), QM_BIND_FIELD(IsEquipAcc2), QM_BIND_FIELD(IsEquipAcc3),
           QM_BIND_FIELD(IsEquipAcc4), QM_BIND_FIELD(IsIndicatorDress), QM_BIND_FIELD(IsIndicatorHair),
           QM_BIND_FIELD(IsIndicatorEye), QM_BIND_FIELD(IsIndicatorAcc1), QM_BIND_FIELD(IsIndicatorAcc2),
-          QM_BIND_FIELD(IsIndicatorAcc3), QM_BIND_FIELD(IsIndicatorAcc4))
+          QM_BIND_FIELD(IsIndicatorAcc3), QM_BIND_FIELD(IsIndicatorAcc4), QM_BIND_FIELD(IsBuffEmpty),
+          QM_BIND_FIELD(IsSale), QM_BIND_FIELD(ChangeBuyPriceType), QM_BIND_FIELD(ChangeBuyPriceValue),
+          QM_BIND_FIELD(ChangeSalePriceValue), QM_BIND_FIELD(ChangeSaleValue), QM_BIND_FIELD(ChangeGuide),
+          QM_BIND_FIELD(ChangePriceIcon), QM_BIND_FIELD(IsTagCharEditBt), QM_BIND_FIELD(IsTagEditBody),
+          QM_BIND_FIELD(IsTagEditSkin), QM_BIND_FIELD(IsTagEditFace))
 RT_RECORD(CDPreviewChar, CDChar)
 
 namespace {

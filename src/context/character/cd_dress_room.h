@@ -29,6 +29,20 @@ class CDEditModeCharacterEquip : public CDChar {
   QM_BINDABLE(PropertyBool, bool, IsIndicatorAcc2)
   QM_BINDABLE(PropertyBool, bool, IsIndicatorAcc3)
   QM_BINDABLE(PropertyBool, bool, IsIndicatorAcc4)
+  // The buff panel has no buff to show.
+  QM_BINDABLE(PropertyBool, bool, IsBuffEmpty)
+  // The character edit's price (a Ref_PriceType kind and amounts), guide text and tab tags.
+  QM_BINDABLE(PropertyBool, bool, IsSale)
+  QM_BINDABLE(PropertyInt, int32_t, ChangeBuyPriceType)
+  QM_BINDABLE(PropertyInt, int32_t, ChangeBuyPriceValue)
+  QM_BINDABLE(PropertyInt, int32_t, ChangeSalePriceValue)
+  QM_BINDABLE(PropertyInt, int32_t, ChangeSaleValue)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ChangeGuide)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ChangePriceIcon)
+  QM_BINDABLE(PropertyBool, bool, IsTagCharEditBt)
+  QM_BINDABLE(PropertyBool, bool, IsTagEditBody)
+  QM_BINDABLE(PropertyBool, bool, IsTagEditSkin)
+  QM_BINDABLE(PropertyBool, bool, IsTagEditFace)
 
   // A working copy of the given look: its ids, and clones of its worn items.
   void Init(const CDChar& worn);

@@ -61,7 +61,6 @@
   X(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI) \
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
-  X(WindowDressRoom, Dressroom_main, QmUIWindowDressRoom) \
   X(WindowDyeMain, Dye_Main, QmUIWindowDyeMain) \
   X(WindowDyeReady, Dye_Ready, QmUIWindowDyeReady) \
   X(WindowDyeResult, Dye_Result, QmUIWindowDyeResult) \
@@ -108,7 +107,6 @@
   X(WindowAmpouleInfo, Ampoule_Info, QmUIWindowAmpouleInfo) \
   X(WindowPerfumeChange, Perfume_Change, QmUIWindowPerfumeChange) \
   X(WindowPerfumeRemove, Perfume_Remove, QmUIWindowPerfumeRemove) \
-  X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
   X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
   X(WindowPetHouseTooltip, Pet_House_Tooltip, QmUIWindowPetHouseTooltip) \
   X(WindowPetCare, Pet_Care, QmUIWindowPetCare) \
@@ -214,6 +212,8 @@
   X(Windowredit, Credit_main, QmUIWindowCredits) \
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
+  X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
+  X(WindowDressRoom, Dressroom_main, QmUIWindowDressRoom) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -271,7 +271,6 @@
   X(QmUIWindowObjectCircleUI) \
   X(QmUIWindowRoomBottomEdit) \
   X(QmUIWindowZoneEdit) \
-  X(QmUIWindowDressRoom) \
   X(QmUIWindowDyeMain) \
   X(QmUIWindowDyeReady) \
   X(QmUIWindowDyeResult) \
@@ -317,7 +316,6 @@
   X(QmUIWindowAmpouleInfo) \
   X(QmUIWindowPerfumeChange) \
   X(QmUIWindowPerfumeRemove) \
-  X(QmUIWindowPopupProfileBuffTooltip) \
   X(QmUIWindowPetHouse) \
   X(QmUIWindowPetHouseTooltip) \
   X(QmUIWindowPetCare) \

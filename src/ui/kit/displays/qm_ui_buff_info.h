@@ -11,6 +11,7 @@
 #include "src/ui/kit/qm_ui_list_view.h"
 
 struct BuffValueInfo;
+enum class eBuffValueStatus : int32_t;
 namespace rt::ui {
 class UILabel;
 class UISprite;
@@ -19,7 +20,7 @@ class UISprite;
 class QmUIListViewItemBuff : public QmUIListViewItem {
  public:
   RT_DESCRIBED_VIRTUAL(QmUIListViewItemBuff);
-  enum class eBuffValueStatus : int32_t { None = 0, Added = 1, Increased = 2, Decreased = 3, Removed = 4 };
+  using eBuffValueStatus = ::eBuffValueStatus;
 
   rt::Ref<rt::ui::UILabel> BuffName, BuffValue, ChangeValue;
   rt::Ref<rt::ui::UISprite> ChangeBg;

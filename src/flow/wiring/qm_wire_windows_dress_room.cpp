@@ -1,0 +1,17 @@
+// The dress room's installs: its equip slots, rows, buff colours and avatar answers.
+
+#include "src/flow/wiring/qm_client_wiring.h"
+#include "src/requests/qm_request_avatar.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/kit/qm_ui_drag_drop_item.h"
+#include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
+#include "src/ui/windows/dress_room/qm_dress_room_ports.h"
+
+void QmWireWindowsDressRoom() {
+  UIDressRoomSeam().Install(MakeDressRoomEquipSlots());
+  SlotDressDyeWindowsSeam().Install(MakeDressRoomSlotWindows());
+  // The item info, set preview, achievement and indicator answers stay the fallback's until
+  // their windows install theirs.
+  UIDisplayWindowsSeam().Install(MakeDressRoomDisplayWindows());
+  AvatarWindowsSeam().Install(MakeDressRoomAvatarWindows());
+}

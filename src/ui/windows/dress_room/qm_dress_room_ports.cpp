@@ -1,0 +1,91 @@
+// The dress room's answers to the seams that wait for it. Methods of other families' windows
+// keep the seams' fallback answers.
+
+#include "src/ui/windows/dress_room/qm_dress_room_ports.h"
+
+#include <optional>
+
+#include "src/context/character/cd_dress_room.h"
+#include "src/context/edit/cd_edit_mode.h"
+#include "src/requests/qm_request_avatar.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/kit/qm_ui_drag_drop_item.h"
+#include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dress_room.h"
+
+namespace {
+
+using Scene = QmUIWindowDressRoom::DressRoomSceneType;
+
+class DressRoomEquipSlots final : public IQmUIDressRoom {
+ public:
+  CDEditModeCharacterEquip* EditCharactrEquip() override {
+    CDEditMode* mode = CDEditMode::Get();
+    return mode ? mode->EditCharactrEquip.get() : nullptr;
+  }
+  bool EquipItemClear(eEquip slot) override {
+    QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();
+    return w && w->EquipItemClear(slot);
+  }
+};
+
+class DressRoomSlotWindows final : public QmSlotNoDressDyeWindows {
+ public:
+  void DressRoomShowItemInfo(const std::shared_ptr<CDInventoryUniqItem>& item) override {
+    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->ShowItemInfo(item);
+  }
+  void DressRoomSetIndicator(const std::shared_ptr<CDInventoryUniqItem>& item) override {
+    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SetIndicator(item);
+  }
+  void DressRoomItemEquip(const std::shared_ptr<CDInventoryUniqItem>& item, int32_t accessorySlot,
+                          bool fromDrag) override {
+    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current())
+      w->ItemEquip(item, static_cast<QmDBChar::eEquip>(accessorySlot), fromDrag);
+  }
+  int32_t nSelectCharPartId() override {
+    QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();
+    return w ? w->nSelectCharPartId : 0;
+  }
+  void SelectPartItem(const Quenmar::GameData::DBC_CharPartData* part) override {
+    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SelectPartItem(part);
+  }
+  void DressRoomSetScene(eQmDressRoomScene scene) override {
+    QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();
+    if (!w) return;
+    if (scene == eQmDressRoomScene::DRESS) w->SetScene(Scene::DRESS_ROOM);
+    else if (scene == eQmDressRoomScene::AVATAR_PRESET) w->SetScene(Scene::AVATAR_PRESET);
+  }
+};
+
+class DressRoomDisplayWindows final : public QmUIDisplayNoWindows {
+ public:
+  std::optional<QmUIBuffRowColors> DressRoomBuffColors() override {
+    QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();
+    if (!w) return std::nullopt;
+    return QmUIBuffRowColors{w->BuffPlusColor, w->BuffZeroColor, w->BuffBgPlusColor, w->BuffBgMinusColor,
+                             w->BuffBgZeroColor};
+  }
+};
+
+class DressRoomAvatarWindows final : public IQmAvatarWindows {
+ public:
+  void ReflashPresetWindow() override {}
+  void UpdateShownAvatarLists() override {}
+  void AvatarAdded(bool atOwnHome) override {
+    QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();
+    if (!w) return;
+    if (atOwnHome) w->RollBackDressRoom();
+    else w->SetSceneType(Scene::DRESS_ROOM);
+  }
+  void UpdatePreviewChar(bool rebuilt) override {
+    QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();
+    if (w && w->IsShowWindow()) w->UpdatePreviewChar(rebuilt);
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<IQmUIDressRoom> MakeDressRoomEquipSlots() { return std::make_shared<DressRoomEquipSlots>(); }
+std::shared_ptr<IQmSlotDressDyeWindows> MakeDressRoomSlotWindows() { return std::make_shared<DressRoomSlotWindows>(); }
+std::shared_ptr<IQmUIDisplayWindows> MakeDressRoomDisplayWindows() { return std::make_shared<DressRoomDisplayWindows>(); }
+std::shared_ptr<IQmAvatarWindows> MakeDressRoomAvatarWindows() { return std::make_shared<DressRoomAvatarWindows>(); }

@@ -1,0 +1,15 @@
+#pragma once
+// What the rows, the widget kit, the drag items and the avatar requests ask of the dress room,
+// answered by the window while it exists (the client's wiring installs these).
+
+#include <memory>
+
+class IQmUIDressRoom;
+class IQmSlotDressDyeWindows;
+class IQmUIDisplayWindows;
+class IQmAvatarWindows;
+
+std::shared_ptr<IQmUIDressRoom> MakeDressRoomEquipSlots();
+std::shared_ptr<IQmSlotDressDyeWindows> MakeDressRoomSlotWindows();
+std::shared_ptr<IQmUIDisplayWindows> MakeDressRoomDisplayWindows();
+std::shared_ptr<IQmAvatarWindows> MakeDressRoomAvatarWindows();

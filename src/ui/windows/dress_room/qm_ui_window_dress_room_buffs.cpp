@@ -1,0 +1,36 @@
+// The dress room's buff panel: the player's buffs now, those of the try-on, and the comparison
+// shown in the buff rows (largest change first).
+
+#include "src/context/character/cd_dress_room.h"
+#include "src/context/client_data.h"
+#include "src/context/edit/cd_edit_mode.h"
+#include "src/context/user/cd_user.h"
+#include "src/context/util/qm_util_buff.h"
+#include "src/ui/kit/displays/qm_ui_buff_info.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dress_room.h"
+#include "runtime/engine/game_object.h"
+
+void QmUIWindowDressRoom::DefaultBuffValue() {
+  CDUser* user = ClientData::MyUser();
+  DefaultBuffList = QmUtil::GetPlayerBuffValueInfos(user ? user->Char.get() : nullptr);
+  SetBuffInfo(DefaultBuffList);
+}
+
+void QmUIWindowDressRoom::EditEquipBuffValue() {
+  EditItemBuffList = QmUtil::GetPlayerBuffValueInfos(Edit());
+  CompareBuffValue();
+}
+
+void QmUIWindowDressRoom::CompareBuffValue() {
+  CompareBuffList = QmUtil::CompareBuffValueInfos(DefaultBuffList, EditItemBuffList, QmUtil::eBuffCompareMarks::EveryChange);
+  SetBuffInfo(CompareBuffList);
+}
+
+void QmUIWindowDressRoom::SetBuffInfo(std::vector<BuffValueInfo>& list) {
+  if (CDEditModeCharacterEquip* edit = Edit()) edit->SetIsBuffEmpty(list.empty());
+  for (const auto& row : m_ItemBuffs)
+    if (QmUIListViewItemBuff* r = row.Get()) r->Empty();
+  QmUtil::SortBuffValueInfosByChange(list);
+  for (size_t i = 0; i < list.size() && i < m_ItemBuffs.size(); ++i)
+    if (QmUIListViewItemBuff* r = m_ItemBuffs[i].Get()) r->SetBuffInfo(list[i]);
+}

@@ -1,0 +1,167 @@
+// The dress room's character edit: the price (the sale discount only on sale, never below 0),
+// the part lists and their tags, another body's defaults and the own body's look restored, the
+// confirm against the wallet with the price it names, and the answer's body rule.
+
+#include "dress_room_fixture.h"
+#include "src/gamedata/tables/ref_message_box.h"
+
+namespace framework_test {
+namespace dress_room_test {
+namespace {
+
+using PartType = Type_CharPartType;
+
+class CharacterEditTest : public DressRoomWindowTest {
+ protected:
+  CharacterEditTest() {
+    CDChar& look = *User().Char;
+    look.SetEyeColorDataID(1);
+    look.SetHairSkinDataID(2);
+    look.SetHairColorDataID(3);
+    look.SetClothSkinDataID(4);
+    look.SetBodyColorDataID(5);
+    look.SetFaceSkinDataID(6);
+  }
+  QmUIWindowDressRoom* OpenEdit() {
+    QmUIWindowDressRoom* w = Open();
+    if (w) w->SetScene(Scene::CHARACTER_EDIT);
+    return w;
+  }
+  void SetGold(int64_t gold) {
+    UserMoney money;
+    money.gold = gold;
+    User().Profile->SetByDB(&money);
+  }
+};
+
+TEST_F(CharacterEditTest, ThePriceTakesTheDiscountOnlyOnSaleAndNeverGoesBelowZero) {
+  QmUIWindowDressRoom* w = OpenEdit();
+  ASSERT_NE(w, nullptr);
+  // The table's row: 50 gold, 15 % off, on sale.
+  EXPECT_TRUE(Edit().IsSale());
+  EXPECT_EQ(Edit().ChangeBuyPriceValue(), 50);
+  EXPECT_EQ(Edit().ChangeSalePriceValue(), 7);
+  EXPECT_EQ(Edit().ChangeSaleValue(), 15);
+  EXPECT_EQ(QmUIWindowDressRoom::CharacterEditPrice(Edit()), 43);
+  struct Case {
+    int32_t buy, discount;
+    bool sale;
+    int32_t price;
+  } cases[] = {{7, 3, true, 4}, {50, 7, false, 50}, {50, 60, true, 0}, {0, 0, true, 0}};
+  for (const Case& c : cases) {
+    Edit().SetChangeBuyPriceValue(c.buy);
+    Edit().SetChangeSalePriceValue(c.discount);
+    Edit().SetIsSale(c.sale);
+    EXPECT_EQ(QmUIWindowDressRoom::CharacterEditPrice(Edit()), c.price) << c.buy << " " << c.discount << " " << c.sale;
+  }
+}
+
+TEST_F(CharacterEditTest, PartListsFollowTheBodyAndATaggedTabStaysMarkedUntilOpened) {
+  QmUIWindowDressRoom* w = OpenEdit();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->CharPartBodyTypeList, (std::vector<int32_t>{201, 200})) << "by sort index, every body";
+  EXPECT_EQ(w->CharPartBodyColorList, (std::vector<int32_t>{5, 7}));
+  EXPECT_EQ(w->CharPartFaceSkinList, std::vector<int32_t>{6}) << "part 8 is not for the dress room";
+  EXPECT_EQ(w->CurListCharPartType, PartType::BODYTYPE);
+  EXPECT_EQ(w->nSelectCharPartId, 200);
+  EXPECT_TRUE(Edit().IsTagEditSkin());
+  EXPECT_TRUE(Edit().IsTagCharEditBt());
+  w->OnClickItemPartBodyColor();
+  EXPECT_EQ(w->nSelectCharPartId, 5);
+  EXPECT_FALSE(Edit().IsTagEditSkin());
+  EXPECT_FALSE(Edit().IsTagCharEditBt());
+  w->UpdateCharEditItemList();
+  EXPECT_FALSE(Edit().IsTagEditSkin()) << "opened once: the tag does not come back";
+}
+
+TEST_F(CharacterEditTest, AnotherBodyTakesItsDefaultsAndTheOwnBodyRestoresTheLook) {
+  Own(1, 10, 0, eEquip::Clothes);
+  QmUIWindowDressRoom* w = OpenEdit();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(Edit().IsEnabledConfirm());
+  w->SelectPartItem(DBC_CharPartData::GetData(201, false));
+  EXPECT_EQ(Edit().Char_ID(), 201);
+  EXPECT_EQ(Edit().EyeColorDataID(), 11);
+  EXPECT_EQ(Edit().FaceSkinDataID(), 16);
+  EXPECT_EQ(Edit().GetSkinEquipItem(eEquip::Clothes), nullptr) << "another body wears nothing";
+  EXPECT_TRUE(Edit().IsEnabledConfirm());
+  EXPECT_EQ(w->CharPartBodyColorList, std::vector<int32_t>{15});
+  EXPECT_EQ(Edit().ChangeGuide(), std::optional<std::string>("New body"));
+  const auto changes = QmUIWindowDressRoom::CharPartChanges(*User().Char, Edit());
+  EXPECT_EQ(changes.size(), 7u) << "every part that differs, not only the body";
+  EXPECT_EQ(changes.at(PartType::BODYTYPE), 201);
+  EXPECT_EQ(changes.at(PartType::HAIRCOLOR), 13);
+
+  w->SelectPartItem(DBC_CharPartData::GetData(200, false));
+  EXPECT_EQ(Edit().Char_ID(), 200);
+  EXPECT_EQ(Edit().EyeColorDataID(), 1);
+  EXPECT_EQ(KeyIn(Edit(), eEquip::Clothes), 1) << "the own look comes back with its clothes";
+  EXPECT_FALSE(Edit().IsEnabledConfirm());
+  EXPECT_EQ(Edit().ChangeGuide(), std::optional<std::string>("Same body"));
+  EXPECT_TRUE(QmUIWindowDressRoom::CharPartChanges(*User().Char, Edit()).empty());
+
+  w->SelectPartItem(DBC_CharPartData::GetData(7, false));
+  EXPECT_EQ(Edit().BodyColorDataID(), 7);
+  EXPECT_TRUE(Edit().IsEnabledConfirm());
+  EXPECT_EQ(QmUIWindowDressRoom::CharPartChanges(*User().Char, Edit()).size(), 1u);
+}
+
+TEST_F(CharacterEditTest, TheConfirmChecksTheWalletAndNamesThePriceItWillSend) {
+  QmUIWindowDressRoom* w = OpenEdit();
+  ASSERT_NE(w, nullptr);
+  w->SelectPartItem(DBC_CharPartData::GetData(7, false));
+  SetGold(40);
+  w->OnCharPreviewItemEquip();
+  EXPECT_EQ(presenter->Ids(), std::vector<int32_t>{static_cast<int32_t>(Ref_MessageBox::NotEnough_Gold)});
+  SetGold(43);
+  w->OnCharPreviewItemEquip();
+  ASSERT_EQ(presenter->boxes.size(), 2u);
+  EXPECT_EQ(presenter->boxes[1]->Spec().textId, QmUIWindowDressRoom::kMsgConfirmPrice);
+  EXPECT_EQ(presenter->boxes[1]->Spec().inserts, (std::vector<std::string>{"43", "Gold"}));
+  presenter->boxes[1]->Close(QmMsgBoxAnswer::OkYes);
+  RunBatches();
+  h.Step(5);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitShown()) << "the local path's wait ends";
+  EXPECT_EQ(User().Profile->Gold(), 43) << "only the server's answer changes the wallet";
+}
+
+TEST_F(CharacterEditTest, AConfirmedBodySendsTheClothesToStorageAColourKeepsThem) {
+  struct Case {
+    PartType part;
+    int32_t id;
+    bool keepsClothes;
+  } cases[] = {{PartType::BODYCOLOR, 7, true}, {PartType::BODYTYPE, 201, false}};
+  for (const Case& c : cases) {
+    User().Inventory->UniqueItemList.clear();
+    User().Char->ClearEquip();
+    CDInventoryUniqItemPtr coat = Own(1, 10, 0, eEquip::Clothes);
+    QmUIWindowDressRoom* w = Open();
+    ASSERT_NE(w, nullptr);
+    CharChangePartRes res;
+    res.charPartChangeInfos.emplace();
+    (*res.charPartChangeInfos)[static_cast<int32_t>(c.part)] = c.id;
+    res.money = std::make_shared<UserMoney>();
+    res.money->gold = 7;
+    EXPECT_EQ(QmUIWindowDressRoom::Res_CharacterEditChangeBuy_Orvik(Ref_CmdResult::ORVIK_CONFLICTDATA, res),
+              eCommonResponse::NextExecute);
+    EXPECT_EQ(User().Char->GetCharPartID(c.part), c.part == PartType::BODYTYPE ? 200 : 5) << "a failure changes nothing";
+    EXPECT_EQ(QmUIWindowDressRoom::Res_CharacterEditChangeBuy_Orvik(Ref_CmdResult::SUCCESS, res),
+              eCommonResponse::PassThrough);
+    EXPECT_EQ(User().Char->GetCharPartID(c.part), c.id);
+    EXPECT_EQ(c.part == PartType::BODYTYPE ? User().Avatar->CharacterId() : User().Avatar->BodyColorId(), c.id);
+    EXPECT_EQ(coat->AvatarId, c.keepsClothes ? 1 : 0) << static_cast<int>(c.part);
+    EXPECT_EQ(KeyIn(*User().Char, eEquip::Clothes), c.keepsClothes ? 1 : 0);
+    EXPECT_EQ(User().Profile->Gold(), 7);
+    EXPECT_EQ(CDEditMode::Get()->EditProfile->Gold(), 7);
+    const std::vector<int32_t> shown = presenter->Ids();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[shown.size() - 2], QmUIWindowDressRoom::kMsgCharEditDone);
+    EXPECT_EQ(shown.back(), QmUIWindowDressRoom::kMsgOfferNickname);
+    QmUIMode::End(eQmUIMode::Room_Dress, QmUIMode::useWindowTask);
+    RunBatches();
+  }
+}
+
+}  // namespace
+}  // namespace dress_room_test
+}  // namespace framework_test

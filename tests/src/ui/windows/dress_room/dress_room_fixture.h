@@ -1,0 +1,178 @@
+#pragma once
+// The dress room made by the window manager from its template over a small image (clothes, hair,
+// eyes, accessories of several part types, two buffs, two bodies with their parts and the change
+// price), the player wearing as avatar 1, the boxes and the neighbouring windows recorded.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../framework_fixture.h"
+#include "../windows_pictures.h"
+#include "network/messages/pet_messages.h"
+#include "network/messages/shared_records.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/context/character/cd_avatar.h"
+#include "src/context/character/cd_dress_room.h"
+#include "src/context/client_data.h"
+#include "src/context/edit/cd_edit_mode.h"
+#include "src/context/inventory/cd_inventory.h"
+#include "src/context/profile/cd_profile.h"
+#include "src/context/user/cd_user.h"
+#include "src/context/util/qm_util_buff.h"
+#include "src/gamedata/items/buff_tables.h"
+#include "src/gamedata/items/expand_tables.h"
+#include "src/gamedata/items/char_tables.h"
+#include "src/gamedata/items/item_data.h"
+#include "src/gamedata/tables/price_reward_type.h"
+#include "src/gamedata/tables/value_format_type.h"
+#include "src/network/qm_network.h"
+#include "src/ui/kit/displays/qm_ui_buff_info.h"
+#include "src/ui/windows/dress_room/qm_dress_room_neighbours.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dress_room.h"
+#include "src/ui/slots/economy/qm_ui_layout_dress_room_slot.h"
+
+namespace framework_test {
+namespace dress_room_test {
+
+using eEquip = QmDBChar::eEquip;
+using Scene = QmUIWindowDressRoom::DressRoomSceneType;
+using SkinType = Type_ItemCharSkinType;
+
+// Clothes 10-13, hair 20-21, eye 30, accessories 40-44 (40 and 41 share part type 1; 42, 43 and
+// 44 are of types 2, 3 and 4), all for body 200. Clothes 10 and 11 give 10 of buff 5; hair 20
+// gives 15; accessory 40 gives the item-valued buff 7 (item 300). 12 needs no storage slot.
+// Sell prices: 10 and 11 for 100 gold each, 20 for 5 hearts.
+inline const char* kDressItems = R"(
+INSERT INTO ItemData (ItemId, ItemType, IsUnique, UseSlot, SkinType, AccPartType, ReqBodyType, SellPriceType,
+  SellPriceValue, BuffDesc, BuffDescValue, Name_Kor, Name_Eng, Name_Jpn) VALUES
+  (10, 3, 1, 1, 3, 0, '200', 0, 100, '5', '10', 'Coat', 'Coat', 'Coat'),
+  (11, 3, 1, 1, 3, 0, '200', 0, 100, '5', '10', 'Dress', 'Dress', 'Dress'),
+  (12, 3, 1, 0, 3, 0, '200', 0, 100, NULL, NULL, 'Scarf', 'Scarf', 'Scarf'),
+  (13, 3, 1, 1, 3, 0, '200', 0, 100, NULL, NULL, 'Shirt', 'Shirt', 'Shirt'),
+  (20, 3, 1, 1, 1, 0, '200', 2, 5, '5', '15', 'Bob', 'Bob', 'Bob'),
+  (21, 3, 1, 1, 1, 0, '200', 2, 5, NULL, NULL, 'Bun', 'Bun', 'Bun'),
+  (30, 3, 1, 1, 0, 0, '200', 0, 10, NULL, NULL, 'Eyes', 'Eyes', 'Eyes'),
+  (40, 3, 1, 1, 10, 1, '200', 0, 10, '7', '300', 'Ring', 'Ring', 'Ring'),
+  (41, 3, 1, 1, 10, 1, '200', 0, 10, NULL, NULL, 'Band', 'Band', 'Band'),
+  (42, 3, 1, 1, 10, 2, '200', 0, 10, NULL, NULL, 'Pin', 'Pin', 'Pin'),
+  (43, 3, 1, 1, 10, 3, '200', 0, 10, NULL, NULL, 'Bow', 'Bow', 'Bow'),
+  (44, 3, 1, 1, 10, 4, '200', 0, 10, NULL, NULL, 'Bell', 'Bell', 'Bell'),
+  (300, 0, 0, 0, 0, 0, NULL, 0, 0, NULL, NULL, 'Seed', 'Seed', 'Seed');
+INSERT INTO BuffDesc (Value, BuffType, ValueFormat, IsAddRemoveType, ValueInDesc, Desc_Kor, Desc_Eng, Desc_Jpn)
+  VALUES (5, 1, 2, 0, 0, 'Farm output', 'Farm output', 'Farm output'),
+         (7, 3, 4, 1, 1, 'Finds {0}', 'Finds {0}', 'Finds {0}');
+INSERT INTO ValueFormatType (Value, ValueFormat_Jpn) VALUES (2, '+{0}%'), (4, '{0}');
+INSERT INTO CharData (CharId, DefaultEyeColorPartId, DefaultHairSkinPartId, DefaultHairColorPartId,
+  DefaultClothSkinPartId, DefaultBodyColorPartId, DefaultFaceSkinPartId) VALUES
+  (200, 1, 2, 3, 4, 5, 6), (201, 11, 12, 13, 14, 15, 16);
+INSERT INTO CharPartData (CharPartId, CharPartType, Name_Kor, Name_Eng, Name_Jpn, ReqBodyType, DefaultCharId,
+  IconTagType, IsDressroom, SortIndex) VALUES
+  (200, 6, 'Tall', 'Tall', 'Tall', 0, 200, 0, 1, 2), (201, 6, 'Small', 'Small', 'Small', 0, 201, 0, 1, 1),
+  (5, 4, 'Tan', 'Tan', 'Tan', 200, 0, 0, 1, 1), (7, 4, 'Rose', 'Rose', 'Rose', 200, 0, 3, 1, 2),
+  (15, 4, 'Pale', 'Pale', 'Pale', 201, 0, 0, 1, 1), (6, 5, 'Calm', 'Calm', 'Calm', 200, 0, 0, 1, 1),
+  (8, 5, 'Smile', 'Smile', 'Smile', 200, 0, 0, 0, 1);
+INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUES
+  (1168, 'New', 'New', 'New', 0), (1169, 'Gone', 'Gone', 'Gone', 0), (1020, 'Same body', 'Same body', 'Same body', 0),
+  (1021, 'New body', 'New body', 'New body', 0);
+INSERT INTO CharChangeData (ChangeSetType, BuyPriceType, BuyPriceValue, IsSale, SaleValue) VALUES (1, 0, 50, 1, 15);
+INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', 'Gold', 'Gold'),
+  (2, 'Hearts', 'Hearts', 'Hearts');
+)";
+
+struct RecordingPresenter : IQmUiPresenter {
+  std::vector<std::shared_ptr<QmMsgBox>> boxes;
+  void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override { boxes.push_back(box); }
+  void SetPacketWaitShown(bool) override {}
+  void SetInputLocked(bool) override {}
+  std::vector<int32_t> Ids() const {
+    std::vector<int32_t> ids;
+    for (const auto& b : boxes) ids.push_back(b->Spec().textId);
+    return ids;
+  }
+};
+
+struct RecordingNeighbours : QmDressRoomNoNeighbours {
+  int dyeOpened = 0;
+  std::function<bool()> sell;
+  void ShowItemSellWindow(int32_t, int32_t, std::function<bool()> onSell) override { sell = std::move(onSell); }
+  void OpenDyeItemUI() override { ++dyeOpened; }
+};
+
+class DressRoomWindowTest : public FrameworkTest {
+ protected:
+  DressRoomWindowTest() {
+    ClientData::SetCurrent(std::make_shared<ClientData>());
+    // The packed UI bundle: the window's item list nests the dress-room row's template.
+    EXPECT_TRUE(UseSampleBundleFiles());
+    std::vector<std::string> sql = {DBC_CreateTableSql(DBC_ItemData::TableInfo()),
+                                    DBC_CreateTableSql(DBC_BuffDesc::TableInfo()),
+                                    DBC_CreateTableSql(DBC_ValueFormatType::TableInfo()),
+                                    DBC_CreateTableSql(DBC_PriceType::TableInfo()),
+                                    DBC_CreateTableSql(DBC_DressroomExpandData::TableInfo()),
+                                    DBC_CreateTableSql(DBC_CharData::TableInfo()),
+                                    DBC_CreateTableSql(DBC_CharPartData::TableInfo()),
+                                    DBC_CreateTableSql(DBC_CharChangeData::TableInfo()),
+                                    DBC_CreateTableSql(DBC_GameString::TableInfo()), kDressItems};
+    gamedata_test::UseTextImage(sql);
+    QmWireWindowsDressRoom();  // the dress room's answers as the client wires them
+    UiPresenterSeam().Install(presenter);
+    DressRoomNeighboursSeam().Install(neighbours);
+    QmNetwork::Kind = eQmNetworkKind::None;
+    User().Avatar->AvatarId = 1;
+    User().Char->SetChar_ID(200);
+    User().Inventory->SetMaxUniqueSlotCount(20);
+  }
+  ~DressRoomWindowTest() override {
+    QmUIGlobalWindowMgr::Reset();
+    QmUIGlobalCommon::Reset();
+    ClientData::SetCurrent(nullptr);
+    ForgetBuildInfo();
+  }
+  static CDUser& User() { return *ClientData::MyUser(); }
+  static CDEditModeCharacterEquip& Edit() { return *CDEditMode::Get()->EditCharactrEquip; }
+
+  // An owned item; `wornIn` puts it on the player (avatar 1) in that slot.
+  CDInventoryUniqItemPtr Own(int64_t key, int32_t itemId, int32_t avatarId = 0, eEquip wornIn = eEquip::Max) {
+    auto item = std::make_shared<CDInventoryUniqItem>();
+    item->Item_UniqueKey = key;
+    item->SetItem_ID(itemId);
+    item->AvatarId = wornIn != eEquip::Max ? 1 : avatarId;
+    User().Inventory->UniqueItemList.push_back(item);
+    if (wornIn != eEquip::Max) {
+      auto worn = std::make_shared<CDEquipItem>();
+      item->CopyTo(*worn);
+      User().Char->AddEquip(wornIn, worn);
+    }
+    return item;
+  }
+  QmUIWindowDressRoom* Open() {
+    UseModes({Mode(eQmUIMode::Room_Dress, {eQmWindowType::Dressroom_main})});
+    QmUIWindowDressRoom* w = QmUIMode::WindowDressRoom();
+    EXPECT_NE(w, nullptr) << rt::TemplateData::LastError();
+    QmUIMode::Begin(eQmUIMode::Room_Dress, QmUIMode::useWindowTask);
+    RunBatches();
+    h.Step(10);
+    EXPECT_TRUE(Shown(eQmWindowType::Dressroom_main));
+    return w;
+  }
+  static int64_t KeyIn(const CDChar& look, eEquip slot) {
+    std::shared_ptr<CDEquipItem> item = look.GetSkinEquipItem(slot);
+    return item ? item->Item_UniqueKey : 0;
+  }
+  static int Rows(const QmUIWindowDressRoom& w, bool empty) {
+    int n = 0;
+    for (const auto& item : w.m_DressItemDatas) {
+      auto data = item->GetDrawData<QmUILayoutDressRoomSlot::ItemSlotData>();
+      if (data && data->IsEmpty() == empty) ++n;
+    }
+    return n;
+  }
+  std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
+  std::shared_ptr<RecordingNeighbours> neighbours = std::make_shared<RecordingNeighbours>();
+};
+
+}  // namespace dress_room_test
+}  // namespace framework_test

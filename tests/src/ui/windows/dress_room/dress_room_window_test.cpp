@@ -1,0 +1,328 @@
+// The dress room over its template: the lists by skin type padded to the storage capacity,
+// try-on by slot and accessory rule, taking off with the storage check, the change-equipment
+// request and its answer, sales credited to the edit wallet and taken back by a rollback, the
+// questions on leaving, the buff comparison rows, and the preview's four facings.
+
+#include <array>
+
+#include "dress_room_fixture.h"
+
+namespace framework_test {
+namespace dress_room_test {
+namespace {
+
+TEST_F(DressRoomWindowTest, ListsHoldTheListableItemsBySkinTypePaddedToTheStorage) {
+  Own(1, 10);
+  Own(2, 11, 1);     // worn by this avatar's record but not by the look: listed
+  Own(3, 12, 2);     // another preset wears it
+  Own(4, 13);
+  Own(5, 20);
+  Own(6, 21, 0, eEquip::Hair);  // the edit copy wears it
+  Own(7, 40);
+  User().Inventory->SetMaxUniqueSlotCount(8);
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->CurListItemCharSkinType, SkinType::ALL);
+  EXPECT_EQ(w->SkinItemDic[SkinType::ALL].size(), 5u);
+  EXPECT_EQ(w->SkinItemDic[SkinType::CLOTHES].size(), 3u);
+  EXPECT_EQ(w->SkinItemDic[SkinType::HAIR].size(), 1u);
+  EXPECT_EQ(w->SkinItemDic[SkinType::ZACC].size(), 1u);
+  ASSERT_EQ(w->CurEquipItem.size(), 1u);
+  EXPECT_EQ(w->CurEquipItem[0]->Item_UniqueKey, 6);
+  EXPECT_EQ(Rows(*w, false), 5);
+  EXPECT_EQ(Rows(*w, true), 3);
+  w->SelectSkinType(SkinType::CLOTHES);
+  EXPECT_EQ(Rows(*w, false), 3);
+  EXPECT_EQ(Rows(*w, true), 5);
+  EXPECT_FALSE(Edit().IsEnabledConfirm());
+}
+
+TEST_F(DressRoomWindowTest, ItemsGoOnBySkinTypeAndAccessoriesByPartTypeOrTheDrop) {
+  CDInventoryUniqItemPtr coat = Own(1, 10), bob = Own(2, 20), ring = Own(3, 40), band = Own(4, 41);
+  CDInventoryUniqItemPtr pin = Own(5, 42), bow = Own(6, 43), bell = Own(7, 44);
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->ItemEquip(coat, eEquip::Max, false);
+  w->ItemEquip(bob, eEquip::Accessory3, true);  // a drop of a non-accessory goes by its skin type
+  EXPECT_EQ(KeyIn(Edit(), eEquip::Clothes), 1);
+  EXPECT_EQ(KeyIn(Edit(), eEquip::Hair), 2);
+  EXPECT_TRUE(Edit().IsEnabledConfirm());
+  EXPECT_TRUE(Edit().IsEquipDress());
+
+  struct Step {
+    CDInventoryUniqItemPtr item;
+    eEquip slot;
+    bool dragged;
+    std::array<int64_t, 4> accessories;  // keys in Accessory1..4 afterwards
+  } steps[] = {
+      {ring, eEquip::Accessory3, true, {0, 0, 3, 0}},   // none worn: a drop keeps its slot
+      {band, eEquip::Accessory1, true, {0, 0, 4, 0}},   // same part type: replaces, wherever dropped
+      {pin, eEquip::Max, false, {5, 0, 4, 0}},          // another type: the first free slot
+      {bow, eEquip::Max, false, {5, 6, 4, 0}},
+      {ring, eEquip::Max, false, {5, 6, 3, 0}},         // type 1 again: replaces the band
+      {bell, eEquip::Max, false, {5, 6, 3, 7}},
+      {band, eEquip::Max, false, {5, 6, 4, 7}},         // all four worn, one of its type: replaced
+      {band, eEquip::Max, false, {5, 6, 4, 7}},         // the very item again: nothing changes
+  };
+  int n = 0;
+  for (const Step& s : steps) {
+    w->ItemEquip(s.item, s.slot, s.dragged);
+    const eEquip acc[] = {eEquip::Accessory1, eEquip::Accessory2, eEquip::Accessory3, eEquip::Accessory4};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(KeyIn(Edit(), acc[i]), s.accessories[i]) << "step " << n << " slot " << i;
+    ++n;
+  }
+  EXPECT_EQ(band->AccessorySlot, Type_AccessorySlot::ACC_SLOT_3);
+  EXPECT_FALSE(w->IsAccTargetOpen());
+  EXPECT_TRUE(Edit().IsEquipAcc4());
+}
+
+TEST_F(DressRoomWindowTest, AFullSetOfOtherAccessoriesAsksWhichToReplace) {
+  Own(1, 42, 0, eEquip::Accessory1);
+  Own(2, 43, 0, eEquip::Accessory2);
+  Own(3, 44, 0, eEquip::Accessory3);
+  Own(4, 41, 0, eEquip::Accessory4);
+  CDInventoryUniqItemPtr fresh = Own(5, 41);  // type 1: matches slot 4
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  // Make the fourth another type so nothing matches: replace it by hand in the copy.
+  Edit().RemoveEquip(eEquip::Accessory4);
+  auto pinCopy = std::make_shared<CDEquipItem>();
+  pinCopy->Item_UniqueKey = 9;
+  pinCopy->SetItem_ID(42);
+  Edit().AddEquip(eEquip::Accessory4, pinCopy);
+  w->ItemEquip(fresh, eEquip::Max, false);
+  EXPECT_TRUE(w->IsAccTargetOpen());
+  EXPECT_TRUE(Edit().IsIndicatorAcc2());
+  EXPECT_EQ(KeyIn(Edit(), eEquip::Accessory4), 9) << "a tap changes nothing yet";
+  w->SelectNewEquipSlot(eEquip::Accessory2);
+  EXPECT_FALSE(w->IsAccTargetOpen());
+  EXPECT_EQ(KeyIn(Edit(), eEquip::Accessory2), 5);
+  // A drop replaces the slot it lands on.
+  CDInventoryUniqItemPtr another = Own(6, 41);
+  Edit().RemoveEquip(eEquip::Accessory2);
+  auto bowCopy = std::make_shared<CDEquipItem>();
+  bowCopy->Item_UniqueKey = 10;
+  bowCopy->SetItem_ID(43);
+  Edit().AddEquip(eEquip::Accessory2, bowCopy);
+  w->ItemEquip(another, eEquip::Accessory3, true);
+  EXPECT_EQ(KeyIn(Edit(), eEquip::Accessory3), 6);
+}
+
+TEST_F(DressRoomWindowTest, TakingOffNeedsAStorageSlotOnlyForItemsThatUseOne) {
+  CDInventoryUniqItemPtr coat = Own(1, 10, 0, eEquip::Clothes);
+  Own(2, 12, 0, eEquip::Eye);  // the scarf needs no storage slot
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  CDEditMode::Get()->EditInventory->SetIsDressRoomInvenFull(true);
+  EXPECT_FALSE(w->EquipItemClear(eEquip::Clothes));
+  EXPECT_EQ(presenter->Ids(), std::vector<int32_t>{QmUIWindowDressRoom::kMsgStorageFull});
+  EXPECT_EQ(KeyIn(Edit(), eEquip::Clothes), 1);
+  EXPECT_TRUE(w->EquipItemClear(eEquip::Eye));
+  EXPECT_EQ(KeyIn(Edit(), eEquip::Eye), 0);
+  EXPECT_FALSE(w->EquipItemClear(eEquip::Hair)) << "an empty slot";
+  // A sale takes the worn item off without the check.
+  w->m_CurrentUniqItem = coat;
+  EXPECT_TRUE(w->AddItemSell());
+  EXPECT_EQ(KeyIn(Edit(), eEquip::Clothes), 0);
+  EXPECT_EQ(presenter->Ids().size(), 1u);
+}
+
+TEST_F(DressRoomWindowTest, SalesCreditTheEditWalletAndARollBackTakesThemBack) {
+  UserMoney money;
+  money.gold = 500;
+  money.heart = 3;
+  User().Profile->SetByDB(&money);
+  CDInventoryUniqItemPtr coat = Own(1, 10), dress = Own(2, 11), bob = Own(3, 20);
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  for (const CDInventoryUniqItemPtr& item : {coat, dress, bob}) {
+    w->m_CurrentUniqItem = item;
+    ASSERT_TRUE(w->Click_InfoItem_Sell(item->Item_UniqueKey));
+    ASSERT_TRUE(neighbours->sell);
+    EXPECT_TRUE(neighbours->sell());
+  }
+  CDEditModeProfile& wallet = *CDEditMode::Get()->EditProfile;
+  EXPECT_EQ(wallet.Gold(), 700);
+  EXPECT_EQ(wallet.Heart(), 8);
+  EXPECT_EQ(User().Profile->Gold(), 500) << "the player's wallet waits for the answer";
+  EXPECT_TRUE(w->SkinItemDic[SkinType::ALL].empty()) << "marked items leave every list";
+  EXPECT_TRUE(Edit().IsEnabledRollback());
+  w->RollBack();
+  EXPECT_EQ(wallet.Gold(), 500);
+  EXPECT_EQ(wallet.Heart(), 3);
+  EXPECT_TRUE(w->SellItemList.empty());
+  EXPECT_EQ(w->SkinItemDic[SkinType::ALL].size(), 3u);
+  EXPECT_FALSE(Edit().IsEnabledRollback());
+}
+
+TEST_F(DressRoomWindowTest, TheRequestCarriesEachChangedSlotAndTheSalesOrNull) {
+  CDChar worn, edit;
+  auto put = [](CDChar& look, eEquip slot, int64_t key, int32_t id) {
+    auto item = std::make_shared<CDEquipItem>();
+    item->Item_UniqueKey = key;
+    item->SetItem_ID(id);
+    look.AddEquip(slot, item);
+  };
+  put(worn, eEquip::Accessory2, 5, 40);
+  put(edit, eEquip::Accessory2, 6, 41);
+  put(worn, eEquip::Hair, 7, 20);
+  put(edit, eEquip::Hair, 7, 20);
+  auto one = QmUIWindowDressRoom::MakeCharChangeEquipReq(worn, edit, {});
+  ASSERT_TRUE(one->chagedEquipments);
+  ASSERT_EQ(one->chagedEquipments->size(), 1u);
+  EXPECT_EQ((*one->chagedEquipments)[0]->oldItemId, 5);
+  EXPECT_EQ((*one->chagedEquipments)[0]->newItemId, 6);
+  EXPECT_EQ((*one->chagedEquipments)[0]->newSlot, 2);
+  EXPECT_FALSE(one->sellDressroomItemIds) << "no sale: null";
+
+  put(edit, eEquip::Hair, 8, 21);
+  edit.RemoveEquip(eEquip::Accessory2);
+  auto two = QmUIWindowDressRoom::MakeCharChangeEquipReq(worn, edit, {});
+  ASSERT_EQ(two->chagedEquipments->size(), 2u);
+  EXPECT_EQ((*two->chagedEquipments)[0]->newSlot, 0) << "hair first, slot 0";
+  EXPECT_EQ((*two->chagedEquipments)[0]->newItemId, 8);
+  EXPECT_EQ((*two->chagedEquipments)[1]->newItemId, 0) << "taken off";
+
+  auto sale = std::make_shared<CDInventoryUniqItem>();
+  sale->Item_UniqueKey = 99;
+  auto onlySale = QmUIWindowDressRoom::MakeCharChangeEquipReq(worn, worn, {sale});
+  ASSERT_TRUE(onlySale->chagedEquipments);
+  EXPECT_TRUE(onlySale->chagedEquipments->empty());
+  ASSERT_TRUE(onlySale->sellDressroomItemIds);
+  EXPECT_EQ(*onlySale->sellDressroomItemIds, std::vector<int64_t>{99});
+}
+
+TEST_F(DressRoomWindowTest, TheAnswerMovesTheAvatarIdsAndWearsTheNewItemOnlyOnSuccess) {
+  CDInventoryUniqItemPtr old = Own(5, 40, 0, eEquip::Accessory2);
+  CDInventoryUniqItemPtr fresh = Own(6, 41);
+  CDInventoryUniqItemPtr sold = Own(7, 10);
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->ItemEquip(fresh, eEquip::Max, false);  // same part type: replaces the old one in Accessory2
+  ASSERT_EQ(KeyIn(Edit(), eEquip::Accessory2), 6);
+  w->SellItemList.push_back(sold);
+  CharChangeEquipRes res;
+  auto change = std::make_shared<ChangingEquipmentInfo>();
+  change->oldItemId = 5;
+  change->newItemId = 6;
+  change->newSlot = 2;
+  res.chagedEquipments = std::vector<std::shared_ptr<ChangingEquipmentInfo>>{change};
+  res.sellDressroomItemIds = std::vector<int64_t>{7};
+  res.money = std::make_shared<UserMoney>();
+  res.money->gold = 42;
+
+  EXPECT_EQ(QmUIWindowDressRoom::Res_CharPreviewItemEquip_Orvik(Ref_CmdResult::ORVIK_CONFLICTDATA, res), eCommonResponse::NextExecute);
+  EXPECT_EQ(old->AvatarId, 1);
+  EXPECT_EQ(KeyIn(*User().Char, eEquip::Accessory2), 5);
+  EXPECT_EQ(w->SellItemList.size(), 1u);
+  EXPECT_TRUE(User().Inventory->GetUniqItemByUniqueKey(7));
+
+  EXPECT_EQ(QmUIWindowDressRoom::Res_CharPreviewItemEquip_Orvik(Ref_CmdResult::SUCCESS, res), eCommonResponse::PassThrough);
+  EXPECT_EQ(old->AvatarId, 0);
+  EXPECT_EQ(fresh->AvatarId, 1);
+  EXPECT_EQ(fresh->AccessorySlot, Type_AccessorySlot::ACC_SLOT_2);
+  EXPECT_EQ(KeyIn(*User().Char, eEquip::Accessory2), 6);
+  EXPECT_TRUE(w->SellItemList.empty());
+  EXPECT_FALSE(User().Inventory->GetUniqItemByUniqueKey(7));
+  EXPECT_EQ(User().Profile->Gold(), 42);
+  EXPECT_FALSE(Edit().IsEnabledConfirm()) << "the copy now matches the player";
+}
+
+TEST_F(DressRoomWindowTest, LeavingWithChangesAsksAndOnlyYesSends) {
+  CDInventoryUniqItemPtr coat = Own(1, 10);
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->ItemEquip(coat, eEquip::Max, false);
+  ASSERT_TRUE(Edit().IsEnabledConfirm());
+  w->OnClickClose();
+  ASSERT_EQ(presenter->Ids(), std::vector<int32_t>{QmUIWindowDressRoom::kMsgSaveDressChanges});
+  presenter->boxes[0]->Close(QmMsgBoxAnswer::Cancel);
+  RunBatches();
+  EXPECT_TRUE(Shown(eQmWindowType::Dressroom_main)) << "cancel keeps the window";
+  EXPECT_EQ(w->CurSceneType, Scene::DRESS_ROOM);
+  w->OnClickClose();
+  ASSERT_EQ(presenter->boxes.size(), 2u);
+  presenter->boxes[1]->Close(QmMsgBoxAnswer::No);
+  RunBatches();
+  h.Step(10);
+  EXPECT_FALSE(Shown(eQmWindowType::Dressroom_main)) << "no closes without sending";
+  EXPECT_EQ(KeyIn(*User().Char, eEquip::Clothes), 0);
+}
+
+TEST_F(DressRoomWindowTest, TheDyeButtonWithChangesSendsFirstAndOpensTheDyeWindowWhateverTheAnswer) {
+  CDInventoryUniqItemPtr coat = Own(1, 10);
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->ItemEquip(coat, eEquip::Max, false);
+  w->OnClickOpenDye();
+  ASSERT_EQ(presenter->Ids(), std::vector<int32_t>{QmUIWindowDressRoom::kMsgSaveDressChanges});
+  presenter->boxes[0]->Close(QmMsgBoxAnswer::OkYes);
+  RunBatches();
+  h.Step(10);
+  // The local path answers nothing; the step still finishes, finds no colour potion and says so.
+  EXPECT_FALSE(w->IsMoveDyeWindow);
+  EXPECT_EQ(presenter->Ids().back(), QmUIWindowDressRoom::kMsgNoColourPotion);
+  EXPECT_EQ(neighbours->dyeOpened, 0);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitShown()) << "the wait is lowered";
+}
+
+TEST_F(DressRoomWindowTest, TheBuffPanelComparesTheTryOnLargestChangeFirst) {
+  Own(1, 10, 0, eEquip::Clothes);  // +10
+  Own(2, 40, 0, eEquip::Accessory1);  // finds Seed
+  CDInventoryUniqItemPtr bob = Own(3, 20);  // +15
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->DefaultBuffList.size(), 2u);
+  EXPECT_TRUE(w->EquipItemClear(eEquip::Accessory1));
+  w->ItemEquip(bob, eEquip::Max, false);
+  ASSERT_EQ(w->CompareBuffList.size(), 2u);
+  EXPECT_EQ(w->CompareBuffList[0].DefaultValue, 25);
+  EXPECT_EQ(w->CompareBuffList[0].ChangeValue, 15);
+  EXPECT_EQ(QmUtil::CurBuffValueStatus(w->CompareBuffList[0]), eBuffValueStatus::Increased);
+  EXPECT_EQ(QmUtil::CurBuffValueStatus(w->CompareBuffList[1]), eBuffValueStatus::Removed);
+  ASSERT_GE(w->m_ItemBuffs.size(), 3u);
+  QmUIListViewItemBuff* first = w->m_ItemBuffs[0].Get();
+  ASSERT_TRUE(first && first->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(first->BuffName->text(), "Farm output");
+  EXPECT_EQ(first->BuffValue->text(), "+25%");
+  EXPECT_EQ(first->ChangeValue->text(), "▲ +15%");
+  EXPECT_TRUE(first->ChangeBg->color() == w->BuffBgPlusColor);
+  EXPECT_EQ(w->m_ItemBuffs[1]->ChangeValue->text(), "Gone");
+  EXPECT_TRUE(w->m_ItemBuffs[1]->ChangeBg->color() == w->BuffBgMinusColor);
+  EXPECT_FALSE(w->m_ItemBuffs[2]->GetGameObject()->ActiveSelf()) << "rows beyond the list stay empty";
+  EXPECT_FALSE(Edit().IsBuffEmpty());
+
+  // The picture: the try-on's comparison beside the list.
+  windows_test::Paint(w->GetGameObject());
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.3f, 0.3f, 0.35f, 1});
+  h.Step(20);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 75, 140), 0.3f, 0.7f, 0.35f)) << "the plus background";
+  windows_test::KeepPicture("QM_DRESS_ROOM_PNG");
+}
+
+TEST(DressRoomFacing, FourTurnsComeBackAndTheTwoDirectionsUndoEachOther) {
+  struct Step {
+    bool left, front;
+  };
+  const Step clockwise[] = {{true, false}, {false, false}, {false, true}, {true, true}};
+  bool left = true, front = true;
+  for (const Step& s : clockwise) {
+    QmUIWindowDressRoom::StepFacing(left, front, true);
+    EXPECT_EQ(left, s.left);
+    EXPECT_EQ(front, s.front);
+  }
+  for (int i = 0; i < 4; ++i) {
+    bool l = clockwise[i].left, f = clockwise[i].front;
+    QmUIWindowDressRoom::StepFacing(l, f, true);
+    QmUIWindowDressRoom::StepFacing(l, f, false);
+    EXPECT_EQ(l, clockwise[i].left);
+    EXPECT_EQ(f, clockwise[i].front);
+  }
+}
+
+}  // namespace
+}  // namespace dress_room_test
+}  // namespace framework_test
