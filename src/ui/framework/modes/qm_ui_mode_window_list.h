@@ -55,7 +55,6 @@
   X(WindowTolloShare, Popup_Tollo_Share, QmUIWindowTolloShare) \
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowColorInfo, popup_color_info, QmUIWindowPopupColorInfo) \
-  X(WindowItemInfo, invenroty_popup_info, QmUIWindowItemInfo) \
   X(WindowItemSell, invenroty_popup_sell, QmUIWindowPopupItemSell) \
   X(WindowTimerHold, Room_Timer_Hold, QmUIWindowTimerHold) \
   X(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI) \
@@ -214,6 +213,7 @@
   X(Windowredit, Credit_main, QmUIWindowCredits) \
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
+  X(WindowItemInfo, invenroty_popup_info, QmUIWindowItemInfo) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -265,7 +265,6 @@
   X(QmUIWindowTolloShare) \
   X(QmUIWindowFriendRoomTop) \
   X(QmUIWindowPopupColorInfo) \
-  X(QmUIWindowItemInfo) \
   X(QmUIWindowPopupItemSell) \
   X(QmUIWindowTimerHold) \
   X(QmUIWindowObjectCircleUI) \

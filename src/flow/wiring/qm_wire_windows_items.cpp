@@ -1,0 +1,148 @@
+// The item and crafting windows' installs: the rows' and displays' ports to the item info
+// window, and the requests' and contexts' questions about it. Where one interface also serves
+// another family's windows, the other methods go to whatever that family installed before
+// (nothing until it lands).
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "flow/wiring/qm_client_wiring.h"
+#include "src/context/home/cd_field_object.h"
+#include "src/context/home/cd_invite_npc.h"
+#include "src/context/inventory/cd_inventory_item.h"
+#include "src/context/itemslot/cd_item_info.h"
+#include "src/requests/qm_request_food_password.h"
+#include "src/requests/qm_request_plates.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+#include "src/ui/windows/item/qm_ui_window_item_info.h"
+
+namespace {
+
+QmUIWindowItemInfo* ItemInfo() { return QmUIMode::WindowItemInfo(); }
+// The window only when it was made already: questions about it must not make it.
+QmUIWindowItemInfo* MadeItemInfo() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsHaveWindow(eQmWindowType::invenroty_popup_info) ? ItemInfo() : nullptr;
+}
+
+void ShowRequest(const QmUIItemInfoRequest& r) {
+  if (QmUIWindowItemInfo* w = ItemInfo())
+    w->SetShowItemInfo(r.Item_ID, r.Item_State, r.IsFieldObject, r.IsMine, r.Item_Count, r.Item_BuffEndTime,
+                       r.GoodsId, r.remainFoodCount, r.haveEatingUser, r.showSellButton, r.showUseButton,
+                       r.showFoodButton);
+}
+
+class SlotItemWindows final : public QmSlotNoItemWindows {
+ public:
+  void InviteNpcFood(int32_t npcId) override {
+    if (QmUIWindowItemInfo* w = ItemInfo()) w->InviteNpcFood(npcId);
+  }
+  void SetShowItemInfo(const QmUIItemInfoRequest& request) override { ShowRequest(request); }
+  void CloseItemInfoWindow() override {
+    if (QmUIWindowItemInfo* w = MadeItemInfo()) w->CloseItemInfoWindow();
+  }
+  void ShowItemInfo(const std::shared_ptr<CDInventoryStackItem>& item, bool showFavourite) override {
+    if (QmUIWindowItemInfo* w = ItemInfo()) w->ShowItemInfo(item, nullptr, nullptr, showFavourite);
+  }
+};
+
+class DisplayWindows final : public QmUIDisplayNoWindows {
+ public:
+  explicit DisplayWindows(std::shared_ptr<IQmUIDisplayWindows> others) : others_(std::move(others)) {}
+  void ShowItemInfo(const QmUIItemInfoRequest& request) override { ShowRequest(request); }
+  void ShowCommonItemInfo(int32_t itemId, int32_t itemState, int32_t newItemId) override {
+    if (QmUIWindowItemInfo* w = ItemInfo()) w->SetShowCommonItemInfo(itemId, itemState, newItemId);
+  }
+  // The other families' windows.
+  std::optional<QmUIBuffRowColors> DressRoomBuffColors() override {
+    return others_ ? others_->DressRoomBuffColors() : std::nullopt;
+  }
+  void DyeWindowItems(const Quenmar::GameData::DBC_ItemData*& dye, const Quenmar::GameData::DBC_ItemData*& target) override {
+    if (others_) others_->DyeWindowItems(dye, target);
+  }
+  void PopupColorInfo(rt::Vector3 pos, int32_t a, int32_t b) override {
+    if (others_) others_->PopupColorInfo(pos, a, b);
+  }
+  void MovePreview(eQmWindowType window, rt::Vector2 delta) override {
+    if (others_) others_->MovePreview(window, delta);
+  }
+  void ScalePreview(eQmWindowType window, float delta) override {
+    if (others_) others_->ScalePreview(window, delta);
+  }
+  void SetBuyAllButtonActive(bool active) override {
+    if (others_) others_->SetBuyAllButtonActive(active);
+  }
+  bool IsBuySetGoodsTotal() override { return others_ && others_->IsBuySetGoodsTotal(); }
+  void ShowAchievePopup(int32_t id) override {
+    if (others_) others_->ShowAchievePopup(id);
+  }
+  void CloseAchievePopup() override {
+    if (others_) others_->CloseAchievePopup();
+  }
+  float AchievePopupObtainDelay() override {
+    return others_ ? others_->AchievePopupObtainDelay() : QmUIDisplayNoWindows::AchievePopupObtainDelay();
+  }
+  void SpawnIndicator(rt::ui::UIWidget* target, int32_t option, const void* indicatorOption) override {
+    if (others_) others_->SpawnIndicator(target, option, indicatorOption);
+  }
+  void DespawnIndicator(rt::ui::UIWidget* target) override {
+    if (others_) others_->DespawnIndicator(target);
+  }
+
+ private:
+  std::shared_ptr<IQmUIDisplayWindows> others_;
+};
+
+class ItemInfoWindows final : public QmNoItemInfoWindows {
+ public:
+  const CDInventoryUniqItem* CurrentUniqItem() const override {
+    QmUIWindowItemInfo* w = MadeItemInfo();
+    return w ? w->CurrentUniqItem().get() : nullptr;
+  }
+};
+
+class InviteNpcWindows final : public IQmInviteNpcWindows {
+ public:
+  void ItemInfoSetSubState() override {
+    QmUIWindowItemInfo* w = MadeItemInfo();
+    if (w && w->IsShowWindow()) w->SetSubState();
+  }
+  void CloseResetConfirmBox() override {
+    if (QmUIWindowItemInfo* w = MadeItemInfo()) w->CloseResetCoolTimeBox();
+  }
+};
+
+class PlateWindows final : public IQmPlateWindows {
+ public:
+  explicit PlateWindows(std::shared_ptr<IQmPlateWindows> others) : others_(std::move(others)) {}
+  void ShowFoodEmptyList(int64_t focusKey) override {
+    if (others_) others_->ShowFoodEmptyList(focusKey);
+  }
+  void ShowFoodInfo(const std::shared_ptr<CDFieldObject>& food) override {
+    if (QmUIWindowItemInfo* w = ItemInfo()) w->ShowFoodInfo(food, true);
+  }
+  void EmptyPlatesCleared(const PutAwayEmptyPlateListRes& res, int64_t key) override {
+    if (others_) others_->EmptyPlatesCleared(res, key);
+  }
+
+ private:
+  std::shared_ptr<IQmPlateWindows> others_;
+};
+
+}  // namespace
+
+void QmWireWindowsItems() {
+  SlotItemWindowsSeam().Install(std::make_shared<SlotItemWindows>());
+  UIDisplayWindowsSeam().Install(std::make_shared<DisplayWindows>(UIDisplayWindowsSeam().Installed()));
+  ItemInfoWindowsSeam().Install(std::make_shared<ItemInfoWindows>());
+  InviteNpcWindowsSeam().Install(std::make_shared<InviteNpcWindows>());
+  PlateWindowsSeam().Install(std::make_shared<PlateWindows>(PlateWindowsSeam().Installed()));
+  ItemInfoShownSeam().Install(QmItemInfoShown([] {
+    QmUIWindowItemInfo* w = MadeItemInfo();
+    return w && w->IsShowWindow();
+  }));
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The item info window made through its getter over a small item table: a material, a use item
+// to eat, a pet food, a furniture piece, clothes, a money kind, goods priced in gold and in cash,
+// the message boxes the buttons open, a logged-in player and the own home as the field.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../framework_fixture.h"
+#include "gamedata/framework/dbc_column.h"
+#include "gamedata/tables/dbc_table_list.h"
+#include "src/context/client_data.h"
+#include "src/context/field/qm_field_world.h"
+#include "src/context/inventory/cd_inventory.h"
+#include "src/context/inventory/cd_inventory_item.h"
+#include "src/context/itemslot/cd_item_info.h"
+#include "src/context/profile/cd_profile.h"
+#include "src/context/user/cd_user.h"
+#include "src/field/placement/object_manager.h"
+#include "src/ui/framework/common/qm_ui_message_box.h"
+#include "src/ui/windows/item/qm_ui_window_item_info.h"
+#include "network/messages/shared_records.h"
+
+namespace items_test {
+
+using namespace Quenmar::GameData;
+
+// Items: 1 material, 2 use item to eat, 3 pet food, 5 furniture, 6 clothes, 7 money kind,
+// 20 goods item at 100 gold, 21 goods item at 100 cash.
+inline constexpr const char* kItemRows =
+    "INSERT INTO ItemData (ItemId, ItemType, UseAloneType, IsSell, PlaceType, IsUnique, BuyPriceType, BuyPriceValue,"
+    " Name_Jpn) VALUES (1, 0, 0, 1, 0, 0, 0, 10, 'wood'), (2, 1, 0, 1, 0, 0, 0, 10, 'apple'),"
+    " (3, 1, 7, 1, 0, 0, 0, 10, 'pet food'), (5, 2, 0, 1, 0, 0, 0, 10, 'chair'), (6, 3, 0, 1, 0, 1, 0, 10, 'shirt'),"
+    " (7, 5, 0, 1, 0, 0, 0, 10, 'coins'), (20, 0, 0, 1, 0, 0, 0, 100, 'seed'), (21, 0, 0, 1, 0, 0, 1, 100, 'gem');"
+    "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0), (1, 1), (2, 2), (3, 3), (5, 5);"
+    "INSERT INTO PriceType (Value, SmallIcon, MediumIcon, Name_Jpn) VALUES (0, 'gold_s', 'gold_m', 'gold'),"
+    " (1, 'cash_s', 'cash_m', 'cash'), (2, 'heart_s', 'heart_m', 'hearts');"
+    "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, Name_Jpn,"
+    " TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES"
+    " (7010, 3, 0, 0, 'k', 'e', 'Pay {0} {1}?', '', '', ''), (7021, 3, 0, 0, 'k', 'e', 'Use it?', '', '', ''),"
+    " (7330, 1, 0, 0, 'k', 'e', 'No pet here.', '', '', ''), (7332, 1, 0, 0, 'k', 'e', 'Favourite set.', '', '', ''),"
+    " (7333, 1, 0, 0, 'k', 'e', 'Favourite removed.', '', '', ''),"
+    " (7311, 1, 0, 0, 'k', 'e', 'Not in a room.', '', '', ''),"
+    " (7007, 1, 0, 0, 'k', 'e', 'Not enough.', '', '', '');";
+
+class ItemInfoWindowTest : public framework_test::FrameworkTest {
+ protected:
+  ItemInfoWindowTest() {
+    std::vector<std::string> sql;
+    for (const DBC_TableInfo* info : DBC_AllTables()) sql.push_back(DBC_CreateTableSql(*info));
+    sql.push_back(kItemRows);
+    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
+    gamedata_test::UseTextImage(sql);
+    ClientData::SetCurrent(std::make_shared<ClientData>());
+    QmWireWindowsItems();
+    objects_ = rt::GameObject::Create("Objects")->AddComponent<ObjectManager>();
+    objects_->SetCurFieldType(FieldType::Dovrel);
+  }
+  ~ItemInfoWindowTest() override {
+    QmUIGlobalWindowMgr::Reset();
+    QmUIGlobalCommon::Reset();
+    if (objects_) rt::GameObject::DestroyImmediate(objects_->GetGameObject());
+    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
+    ClientData::SetCurrent(nullptr);
+  }
+
+  CDUser& User() { return *ClientData::MyUser(); }
+  CDItemInfo& Info() { return *CDItemInfo::Get(); }
+  QmUIWindowItemInfo* Window() {
+    QmUIWindowItemInfo* w = QmUIMode::WindowItemInfo();
+    EXPECT_NE(w, nullptr);
+    return w;
+  }
+  bool Shown() { return Mgr()->IsShowWindow(eQmWindowType::invenroty_popup_info); }
+  void Settle() {
+    RunBatches();
+    h.Step(30);
+  }
+  std::shared_ptr<CDInventoryStackItem> Stack(int32_t itemId, int32_t count) {
+    User().Inventory->AddStackItem(itemId, count);
+    return User().Inventory->GetStackItem(itemId);
+  }
+  void SetWallet(int64_t gold, int32_t cash) {
+    UserMoney money;
+    money.gold = gold;
+    money.cashFree = cash;
+    User().Profile->SetByDB(&money);
+  }
+  std::vector<std::string> Boxes() {
+    std::vector<std::string> out;
+    for (QmUIMessageBox* box : Common()->GetMsgBox()) out.push_back(box->MessageText());
+    return out;
+  }
+  void Answer(bool ok) {
+    auto boxes = Common()->GetMsgBox();
+    ASSERT_FALSE(boxes.empty());
+    if (ok) boxes.back()->OnButtonOk();
+    else boxes.back()->OnButtonCancel();
+    h.Step(30);
+  }
+  // Request names queued, playing or done on the main task group since the last look.
+  bool Requested(const std::string& name) {
+    QmTaskGroup* group = QmTask::Get() ? QmTask::Get()->RequestTaskGroup() : nullptr;
+    if (!group) return false;
+    auto named = [&](const std::shared_ptr<QmTask_Base>& t) { return t && t->RequestString() == name; };
+    if (named(group->CurrentTask())) return true;
+    for (const auto& info : group->AddTaskList())
+      if (info && named(info->mTask)) return true;
+    for (const auto& info : group->FinishTaskList())
+      if (info && named(info->mTask)) return true;
+    return false;
+  }
+
+  ObjectManager* objects_ = nullptr;
+};
+
+}  // namespace items_test
