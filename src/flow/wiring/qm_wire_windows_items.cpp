@@ -18,12 +18,20 @@
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
+#include "src/ui/windows/item/qm_ui_window_inventory.h"
 #include "src/ui/windows/item/qm_ui_window_item_info.h"
+#include "src/ui/windows/qm_ui_window_main_menu.h"
+#include "src/gamedata/items/item_data.h"
 
 namespace {
 
 QmUIWindowItemInfo* ItemInfo() { return QmUIMode::WindowItemInfo(); }
 // The window only when it was made already: questions about it must not make it.
+QmUIWindowInventory* MadeInventory() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsHaveWindow(eQmWindowType::Inventory_main) ? QmUIMode::WindowInventory() : nullptr;
+}
 QmUIWindowItemInfo* MadeItemInfo() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(eQmWindowType::invenroty_popup_info) ? ItemInfo() : nullptr;
@@ -133,6 +141,120 @@ class PlateWindows final : public IQmPlateWindows {
   std::shared_ptr<IQmPlateWindows> others_;
 };
 
+// The bag's tabs and the item info's shown item; the rest is the other families' windows.
+class TabWindows final : public IQmUITabWindows {
+ public:
+  explicit TabWindows(std::shared_ptr<IQmUITabWindows> prev)
+      : prev_(prev ? std::move(prev) : std::make_shared<QmUINoTabWindows>()) {}
+  void SearchMarketItemByKeyword(const std::string& a0) override {
+    prev_->SearchMarketItemByKeyword(a0);
+  }
+  void SearchRequestItemByKeyword(const std::string& a0) override {
+    prev_->SearchRequestItemByKeyword(a0);
+  }
+  void SearchBookItemByKeyword(const std::string& a0) override {
+    prev_->SearchBookItemByKeyword(a0);
+  }
+  void SetMinSearchCount(int32_t a0) override {
+    prev_->SetMinSearchCount(a0);
+  }
+  void UpdateMarketTabByType(eMarketTabType a0) override {
+    prev_->UpdateMarketTabByType(a0);
+  }
+  void SelectEquipSlot(eQmEquipSlot a0, bool a1) override {
+    prev_->SelectEquipSlot(a0, a1);
+  }
+  void SelectNewEquipSlot(eQmEquipSlot a0) override {
+    prev_->SelectNewEquipSlot(a0);
+  }
+  void CloseEditCharacterIndicators() override {
+    prev_->CloseEditCharacterIndicators();
+  }
+  bool IsDressRoomShown() override {
+    return prev_->IsDressRoomShown();
+  }
+  bool IsDyeShown() override {
+    return prev_->IsDyeShown();
+  }
+  void DressRoomSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType a0) override {
+    prev_->DressRoomSelectSkinType(a0);
+  }
+  void DyeSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType a0) override {
+    prev_->DyeSelectSkinType(a0);
+  }
+  void UpdateGenderTabByType(eQmGenderTab a0) override {
+    prev_->UpdateGenderTabByType(a0);
+  }
+  std::optional<int32_t> CurrentItemInfo() override {
+    QmUIWindowItemInfo* w = MadeItemInfo();
+    const auto* row = w && w->IsShowWindow() ? CDItemInfo::Get()->CurrentItemData() : nullptr;
+    return row ? std::optional<int32_t>(row->ItemId()) : std::nullopt;
+  }
+  void OnClickQuickMove(int32_t a0, std::vector<int32_t> a1) override {
+    prev_->OnClickQuickMove(a0, a1);
+  }
+  bool IsQuestShown() override {
+    return prev_->IsQuestShown();
+  }
+  void OutQuestNpc() override {
+    prev_->OutQuestNpc();
+  }
+  bool IsQuestShortcutShown() override {
+    return prev_->IsQuestShortcutShown();
+  }
+  int32_t QuestShortcutType() override {
+    return prev_->QuestShortcutType();
+  }
+  std::vector<int32_t> QuestShortcutItemIds() override {
+    return prev_->QuestShortcutItemIds();
+  }
+  void UpdateInventoryTabByType(Quenmar::GameData::Type_InvenTapType a0) override {
+    if (QmUIWindowInventory* w = MadeInventory()) w->UpdateInventoryTabByType(a0);
+  }
+  void UpdateRoomListTabByType(eRoomListTabType a0) override {
+    prev_->UpdateRoomListTabByType(a0);
+  }
+  bool HasObjectManager() override {
+    return prev_->HasObjectManager();
+  }
+  void SetViewMode(RoomViewModeButtonType a0) override {
+    prev_->SetViewMode(a0);
+  }
+  void ShopTabClick(Quenmar::GameData::Type_ShopTapType a0) override {
+    prev_->ShopTabClick(a0);
+  }
+  void CashShopTabClick(Quenmar::GameData::Type_ShopTapType a0) override {
+    prev_->CashShopTabClick(a0);
+  }
+  void ChangeShopNewTagTab(Quenmar::GameData::Type_ShopTapType a0, bool a1) override {
+    prev_->ChangeShopNewTagTab(a0, a1);
+  }
+  int TouchCount() override {
+    return prev_->TouchCount();
+  }
+
+ private:
+  std::shared_ptr<IQmUITabWindows> prev_;
+};
+
+class MainMenuWindows final : public IQmMainMenuWindows {
+ public:
+  explicit MainMenuWindows(std::shared_ptr<IQmMainMenuWindows> prev) : prev_(std::move(prev)) {}
+  void OpenInventory() override { QmUIWindowInventory::OpenInventory(); }
+  void OpenGuideBook() override {
+    if (prev_) prev_->OpenGuideBook();
+  }
+  void ShowTempPetCatch() override {
+    if (prev_) prev_->ShowTempPetCatch();
+  }
+  void OpenGuildJoin() override {
+    if (prev_) prev_->OpenGuildJoin();
+  }
+
+ private:
+  std::shared_ptr<IQmMainMenuWindows> prev_;
+};
+
 }  // namespace
 
 void QmWireWindowsItems() {
@@ -141,6 +263,8 @@ void QmWireWindowsItems() {
   ItemInfoWindowsSeam().Install(std::make_shared<ItemInfoWindows>());
   InviteNpcWindowsSeam().Install(std::make_shared<InviteNpcWindows>());
   PlateWindowsSeam().Install(std::make_shared<PlateWindows>(PlateWindowsSeam().Installed()));
+  UITabWindowsSeam().Install(std::make_shared<TabWindows>(UITabWindowsSeam().Installed()));
+  MainMenuWindowsSeam().Install(std::make_shared<MainMenuWindows>(MainMenuWindowsSeam().Installed()));
   ItemInfoShownSeam().Install(QmItemInfoShown([] {
     QmUIWindowItemInfo* w = MadeItemInfo();
     return w && w->IsShowWindow();

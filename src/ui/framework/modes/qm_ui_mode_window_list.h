@@ -10,7 +10,6 @@
 // X(getter, windowType, windowClass): the getters of the bare windows, defined by the framework.
 #define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
   X(WindowRoomTop, Room_Hud_Top, QmUIWindowRoomTop) \
-  X(WindowInventory, Inventory_main, QmUIWindowInventory) \
   X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
   X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
@@ -55,7 +54,6 @@
   X(WindowTolloShare, Popup_Tollo_Share, QmUIWindowTolloShare) \
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowColorInfo, popup_color_info, QmUIWindowPopupColorInfo) \
-  X(WindowItemSell, invenroty_popup_sell, QmUIWindowPopupItemSell) \
   X(WindowTimerHold, Room_Timer_Hold, QmUIWindowTimerHold) \
   X(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI) \
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
@@ -214,13 +212,14 @@
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowItemInfo, invenroty_popup_info, QmUIWindowItemInfo) \
+  X(WindowItemSell, invenroty_popup_sell, QmUIWindowPopupItemSell) \
+  X(WindowInventory, Inventory_main, QmUIWindowInventory) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
   X(QmUIWindowRoomTop) \
-  X(QmUIWindowInventory) \
   X(QmUIWindowInvenExpandResult) \
   X(QmUIWindowPopupExtend) \
   X(QmUIWindowCraftingDetail) \
@@ -265,7 +264,6 @@
   X(QmUIWindowTolloShare) \
   X(QmUIWindowFriendRoomTop) \
   X(QmUIWindowPopupColorInfo) \
-  X(QmUIWindowPopupItemSell) \
   X(QmUIWindowTimerHold) \
   X(QmUIWindowObjectCircleUI) \
   X(QmUIWindowRoomBottomEdit) \

@@ -1,7 +1,10 @@
 #include "src/ui/windows/item/qm_item_windows.h"
 
 #include "src/foundation/ui_services/qm_ui_enums.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/windows/item/qm_ui_window_inventory.h"
+#include "src/ui/windows/item/qm_ui_window_popup_item_sell.h"
 
 namespace QmItemWindows {
 
@@ -16,10 +19,30 @@ void Hide(eQmWindowType type) {
 }
 }  // namespace
 
-void ShowItemSellWindow(int32_t, int32_t) {}
-void FinishSellPopup() {}
+void ShowItemSellWindow(int32_t itemId, int32_t count) {
+  if (QmUIWindowPopupItemSell* popup = QmUIMode::WindowItemSell()) popup->ShowItemSellWindow(itemId, count);
+}
+
+void FinishSellPopup(const UserMoney* adjust, const UserMoney* current) {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  if (!mgr || !mgr->IsHaveWindow(eQmWindowType::invenroty_popup_sell)) return;
+  QmUIWindowPopupItemSell* popup = QmUIMode::WindowItemSell();
+  if (!popup) return;
+  if (adjust && current) popup->DisplayResultObj(*adjust, *current);
+  if (popup->IsShowWindow()) QmUIWindow::CloseWindow(popup);
+}
 bool IsInventoryShown() { return Shown(eQmWindowType::Inventory_main); }
-void RebuildInventory(bool) {}
+void RebuildInventory(bool keepScroll) {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  if (!mgr || !mgr->IsHaveWindow(eQmWindowType::Inventory_main)) return;
+  if (QmUIWindowInventory* bag = QmUIMode::WindowInventory()) bag->UpdateSlotInfo(keepScroll);
+}
+
+void ShowInventoryExtendWindow() {
+  // The extension popup's own class is not built yet: its window shows bare.
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  if (mgr) mgr->ShowWindow(eQmWindowType::invenroty_popup_expand, true);
+}
 
 void HideItemWindows() {
   Hide(eQmWindowType::invenroty_popup_info);

@@ -307,8 +307,9 @@ void QmUIWindowItemInfo::ApplySale(SellItemRes& res) {
   CDUser* user = User();
   CDProfile* profile = Profile();
   if (!user || !profile) return;
+  std::shared_ptr<UserMoney> adjust;
   if (res.money) {
-    std::shared_ptr<UserMoney> adjust = profile->GetAdjustValue(*res.money);
+    adjust = profile->GetAdjustValue(*res.money);
     if (adjust) CDHudDisplay::SettingBegin(*adjust, false);
     profile->SetByDB(res.money.get());
   }
@@ -338,7 +339,7 @@ void QmUIWindowItemInfo::ApplySale(SellItemRes& res) {
       QmItemWindows::HideItemWindows();
     }
   }
-  QmItemWindows::FinishSellPopup();
+  QmItemWindows::FinishSellPopup(adjust.get(), res.money.get());
   Neighbours().DressRoomRefreshList();
   user->LateUpdateInfo();
   CDHudDisplay::SettingEnd();
