@@ -20,6 +20,12 @@
 #include "src/ui/slots/ports/qm_slot_item_windows_port.h"
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
 #include "src/ui/windows/item/qm_ui_window_inventory.h"
+#include "src/ui/windows/item/qm_ui_window_popup_extend.h"
+#include "src/requests/qm_request_expansion.h"
+#include "src/requests/qm_request_harvest.h"
+#include "src/context/util/qm_util_screens.h"
+#include "src/gamedata/access/qm_string.h"
+#include "src/gamedata/tables/game_string.h"
 #include "src/ui/windows/item/qm_ui_window_item_info.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
 #include "src/gamedata/items/item_data.h"
@@ -31,6 +37,13 @@ QmUIWindowItemInfo* ItemInfo() { return QmUIMode::WindowItemInfo(); }
 QmUIWindowInventory* MadeInventory() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(eQmWindowType::Inventory_main) ? QmUIMode::WindowInventory() : nullptr;
+}
+QmUIWindowPopupExtend* Extend() { return QmUIMode::WindowPopupExtend(); }
+std::optional<std::string> NoticeOf(const std::string& notice) {
+  return notice.empty() ? std::nullopt : std::optional<std::string>(notice);
+}
+std::optional<std::string> GameText(int32_t gameStringId) {
+  return Quenmar::GameData::QmString::Get(static_cast<Quenmar::GameData::Ref_GameString>(gameStringId));
 }
 QmUIWindowItemInfo* MadeItemInfo() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
@@ -56,6 +69,66 @@ class SlotItemWindows final : public QmSlotNoItemWindows {
   void ShowItemInfo(const std::shared_ptr<CDInventoryStackItem>& item, bool showFavourite) override {
     if (QmUIWindowItemInfo* w = ItemInfo()) w->ShowItemInfo(item, nullptr, nullptr, showFavourite);
   }
+  void ShowDressRoomExtendWindow(const std::string& notice) override {
+    if (QmUIWindowPopupExtend* w = Extend()) w->ShowDressRoomExtendWindow(NoticeOf(notice));
+  }
+  void ShowInventoryExtendWindow(const std::string& notice) override {
+    if (QmUIWindowPopupExtend* w = Extend()) w->ShowInventoryExtendWindow(NoticeOf(notice));
+  }
+  void ShowMarketExtendWindow(const std::string& notice) override {
+    if (QmUIWindowPopupExtend* w = Extend()) w->ShowMarketExtendWindow(NoticeOf(notice));
+  }
+};
+
+class ExpandWindows final : public IQmExpandWindows {
+ public:
+  void UpdateInventoryWindow() override {
+    if (QmUIWindowInventory* w = MadeInventory()) {
+      w->SetExtendButtonEnable();
+      w->UpdateSlotInfo(true);
+    }
+  }
+  void ShowExpandResult(bool inventory, int32_t step) override {
+    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+    if (mgr && mgr->IsShowWindow(eQmWindowType::invenroty_popup_expand)) mgr->ShowWindow(eQmWindowType::invenroty_popup_expand, false);
+    if (QmUIWindowInvenExpandResult* w = QmUIMode::WindowInventoryExpandResult()) w->Open(inventory, step);
+  }
+};
+
+class FarmingExtendWindows final : public IQmFarmingExtendWindows {
+ public:
+  void ShowInventoryExtendWindow(int32_t gameStringId) override {
+    if (QmUIWindowPopupExtend* w = Extend()) w->ShowInventoryExtendWindow(GameText(gameStringId));
+  }
+  void ShowDressRoomExtendWindow(int32_t gameStringId) override {
+    if (QmUIWindowPopupExtend* w = Extend()) w->ShowDressRoomExtendWindow(GameText(gameStringId));
+  }
+};
+
+// The extension windows and the bag's refresh; the cash shop and links are other families'.
+class UtilScreens final : public IQmUtilScreens {
+ public:
+  explicit UtilScreens(std::shared_ptr<IQmUtilScreens> prev)
+      : prev_(prev ? std::move(prev) : std::make_shared<QmNoUtilScreens>()) {}
+  bool IsCashShopShown() const override { return prev_->IsCashShopShown(); }
+  void SetCashShopTab(Quenmar::GameData::Type_ShopTapType tab, bool refresh) override { prev_->SetCashShopTab(tab, refresh); }
+  void ShowInventoryExtendWindow(const std::string& notice) override {
+    if (QmUIWindowPopupExtend* w = Extend()) w->ShowInventoryExtendWindow(NoticeOf(notice));
+  }
+  void ShowDressRoomExtendWindow() override {
+    if (QmUIWindowPopupExtend* w = Extend()) w->ShowDressRoomExtendWindow();
+  }
+  void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override { prev_->OpenLinkScreen(link); }
+  void RefreshItemWindow(eQmUIMode mode) override {
+    if (mode == eQmUIMode::Inventory) {
+      if (QmUIWindowInventory* w = MadeInventory()) w->UpdateSlotInfo(true);
+      return;
+    }
+    prev_->RefreshItemWindow(mode);
+  }
+
+ private:
+  std::shared_ptr<IQmUtilScreens> prev_;
 };
 
 class DisplayWindows final : public QmUIDisplayNoWindows {
@@ -265,6 +338,9 @@ void QmWireWindowsItems() {
   PlateWindowsSeam().Install(std::make_shared<PlateWindows>(PlateWindowsSeam().Installed()));
   UITabWindowsSeam().Install(std::make_shared<TabWindows>(UITabWindowsSeam().Installed()));
   MainMenuWindowsSeam().Install(std::make_shared<MainMenuWindows>(MainMenuWindowsSeam().Installed()));
+  ExpandWindowsSeam().Install(std::make_shared<ExpandWindows>());
+  FarmingExtendWindowsSeam().Install(std::make_shared<FarmingExtendWindows>());
+  UtilScreensSeam().Install(std::make_shared<UtilScreens>(UtilScreensSeam().Installed()));
   ItemInfoShownSeam().Install(QmItemInfoShown([] {
     QmUIWindowItemInfo* w = MadeItemInfo();
     return w && w->IsShowWindow();

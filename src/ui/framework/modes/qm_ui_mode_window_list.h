@@ -10,8 +10,6 @@
 // X(getter, windowType, windowClass): the getters of the bare windows, defined by the framework.
 #define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
   X(WindowRoomTop, Room_Hud_Top, QmUIWindowRoomTop) \
-  X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
-  X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
   X(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake) \
   X(WindowCraftingResult, Craft_Result, QmUIWindowCraftingResult) \
@@ -214,14 +212,14 @@
   X(WindowItemInfo, invenroty_popup_info, QmUIWindowItemInfo) \
   X(WindowItemSell, invenroty_popup_sell, QmUIWindowPopupItemSell) \
   X(WindowInventory, Inventory_main, QmUIWindowInventory) \
+  X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
+  X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
   X(QmUIWindowRoomTop) \
-  X(QmUIWindowInvenExpandResult) \
-  X(QmUIWindowPopupExtend) \
   X(QmUIWindowCraftingDetail) \
   X(QmUIWindowCraftingMake) \
   X(QmUIWindowCraftingResult) \

@@ -4,6 +4,7 @@
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/windows/item/qm_ui_window_inventory.h"
+#include "src/ui/windows/item/qm_ui_window_popup_extend.h"
 #include "src/ui/windows/item/qm_ui_window_popup_item_sell.h"
 
 namespace QmItemWindows {
@@ -39,9 +40,7 @@ void RebuildInventory(bool keepScroll) {
 }
 
 void ShowInventoryExtendWindow() {
-  // The extension popup's own class is not built yet: its window shows bare.
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
-  if (mgr) mgr->ShowWindow(eQmWindowType::invenroty_popup_expand, true);
+  if (QmUIWindowPopupExtend* popup = QmUIMode::WindowPopupExtend()) popup->ShowInventoryExtendWindow();
 }
 
 void HideItemWindows() {

@@ -33,7 +33,7 @@ using Quenmar::GameData::Ref_ItemType;
 using Quenmar::GameData::Type_InvenTapType;
 using SlotData = QmUILayoutInventorySlot::ItemSlotData;
 
-#define QM_UI_INVENTORY_METHODS(X) X(OnButton_ShowExtendWindow)
+#define QM_UI_INVENTORY_METHODS(X) X(OnButton_ShowExtendWindow) X(OnToggle_Tab)
 RT_MESSAGE_NAMES(QmUIInventoryMessages, QM_UI_INVENTORY_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_INVENTORY_METHODS)
 
@@ -166,6 +166,14 @@ void QmUIWindowInventory::FocusIndicatorByItemType(Ref_ItemType itemType, eQmInd
   FocusItemIDList.clear();
   FocusItemType = itemType;
   FocusIndicatorOption = option;
+}
+
+void QmUIWindowInventory::OnToggle_Tab() {
+  // The tab toggle that changed names its tab through its handler; only a toggle turned on counts.
+  rt::ui::UIToggle* toggle = rt::ui::UIToggle::current;
+  if (!toggle || !toggle->value()) return;
+  if (auto* tab = toggle->GetGameObject()->GetComponent<QmUIInventoryTabHandler>())
+    UpdateInventoryTabByType(tab->m_TabType);
 }
 
 void QmUIWindowInventory::OnButton_ShowExtendWindow() { QmItemWindows::ShowInventoryExtendWindow(); }

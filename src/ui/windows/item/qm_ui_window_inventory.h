@@ -53,6 +53,8 @@ class QmUIWindowInventory : public QmUIWindow {
   void FocusIndicatorByItemID(const std::vector<int32_t>& itemIDList, eQmIndicatorOption option);
   void FocusIndicatorByItemType(Ref_ItemType itemType, eQmIndicatorOption option);
   void OnButton_ShowExtendWindow();
+  // A tab toggle changed.
+  void OnToggle_Tab();
   // The layout items focused by the last build (tests read them).
   const std::vector<QmUILayoutItem*>& FocusedItems() const { return m_focused; }
   int BuildCount() const { return m_builds; }

@@ -11,6 +11,7 @@
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/economy/qm_ui_layout_inventory_slot.h"
 #include "src/ui/windows/item/qm_ui_window_inventory.h"
+#include "../windows_pictures.h"
 
 namespace items_test {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(InventoryWindowTest, TheGridListsTheTabThenOneEmptyCellPerFreeSlot) {
 TEST_F(InventoryWindowTest, FocusMarksTheCellsOfATypeOnTheNextBuild) {
   QmUIWindowInventory* w = Open();
   ASSERT_NE(w, nullptr);
-  w->FocusIndicatorByItemType(Ref_ItemType::MATERIALITEM, eQmIndicatorOption::DespawnByTouch);
+  w->FocusIndicatorByItemType(Ref_ItemType::MATERIALITEM, eQmIndicatorOption::Normal);
   EXPECT_TRUE(w->FocusedItems().empty()) << "only stored until the next build";
   w->UpdateSlotInfo(false);
   ASSERT_EQ(w->FocusedItems().size(), 2u);
@@ -90,11 +91,19 @@ TEST_F(InventoryWindowTest, FocusMarksTheCellsOfATypeOnTheNextBuild) {
     auto data = std::dynamic_pointer_cast<QmUILayoutInventorySlot::ItemSlotData>(item->mDrawData());
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->ItemData()->ItemType, Ref_ItemType::MATERIALITEM);
-    EXPECT_EQ(data->IndicatorOption(), eQmIndicatorOption::DespawnByTouch);
+    EXPECT_EQ(data->IndicatorOption(), eQmIndicatorOption::Normal);
   }
   w->FocusIndicatorByItemID(2, eQmIndicatorOption::Normal);
   w->UpdateSlotInfo(false);
   ASSERT_EQ(w->FocusedItems().size(), 1u);
+  auto only = std::dynamic_pointer_cast<QmUILayoutInventorySlot::ItemSlotData>(w->FocusedItems().front()->mDrawData());
+  ASSERT_NE(only, nullptr);
+  EXPECT_EQ(only->ItemData()->ItemId(), 2);
+  // Hiding forgets the focus: the next opening marks nothing.
+  QmUIMode::End(eQmUIMode::Inventory, QmUIMode::useWindowTask);
+  Settle();
+  w = Open();
+  EXPECT_TRUE(w->FocusedItems().empty());
 }
 
 TEST_F(InventoryWindowTest, NewMarksGoOnlyWhenTheModeIsLeft) {
@@ -116,6 +125,34 @@ TEST_F(InventoryWindowTest, NewMarksGoOnlyWhenTheModeIsLeft) {
   Settle();
   EXPECT_FALSE(stack->isShowNewMark());
   EXPECT_TRUE(w->LayoutItemList.empty());
+}
+
+}  // namespace
+}  // namespace items_test
+
+namespace items_test {
+namespace {
+
+TEST_F(InventoryWindowTest, APictureOfTheItemInfoOverTheBag) {
+  QmUIWindowInventory* bag = Open();
+  ASSERT_NE(bag, nullptr);
+  QmUIWindowItemInfo* info = Window();
+  ASSERT_NE(info, nullptr);
+  info->ShowItemInfo(User().Inventory->GetStackItem(2), nullptr, nullptr, true);
+  Settle();
+  windows_test::Paint(bag->GetGameObject());
+  windows_test::Paint(info->GetGameObject());
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0, 0, 0, 1});
+  h.Step(40);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -470, -300), 0.22f * 0.96f, 0.2f * 0.96f, 0.17f * 0.96f, 10))
+      << "the bag's frame beside the popup";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -240, -100), 0.16f * 0.96f, 0.18f * 0.96f, 0.26f * 0.96f, 10))
+      << "the popup's frame over the bag";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 170, -190), 0.3f, 0.6f, 0.4f, 10)) << "the use button";
+  windows_test::KeepPicture("QM_ITEMS_INFO_PNG");
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "src/field/placement/object_manager.h"
 #include "src/ui/framework/common/qm_ui_message_box.h"
 #include "src/ui/windows/item/qm_ui_window_item_info.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
+#include "runtime/engine/routine.h"
 #include "network/messages/shared_records.h"
 
 namespace items_test {
@@ -47,7 +50,11 @@ inline constexpr const char* kItemRows =
     " (7330, 1, 0, 0, 'k', 'e', 'No pet here.', '', '', ''), (7332, 1, 0, 0, 'k', 'e', 'Favourite set.', '', '', ''),"
     " (7333, 1, 0, 0, 'k', 'e', 'Favourite removed.', '', '', ''),"
     " (7311, 1, 0, 0, 'k', 'e', 'Not in a room.', '', '', ''),"
-    " (7007, 1, 0, 0, 'k', 'e', 'Not enough.', '', '', '');";
+    " (7007, 1, 0, 0, 'k', 'e', 'Not enough.', '', '', ''), (7008, 1, 0, 0, 'k', 'e', 'Not enough.', '', '', '');"
+    "INSERT INTO UIString (String_ID, Name_Jpn) VALUES (1000, 'Use'), (1001, 'Place'), (1064, 'Put on'),"
+    " (1065, 'Dye'), (1066, 'Take off'), (1067, 'Get');"
+    "INSERT INTO CmdResult (Result_ID, ResultAction, Name_Kor, Name_Eng, Name_Jpn) VALUES"
+    " (102, 1, 'k', 'e', 'Nothing was done.');";
 
 class ItemInfoWindowTest : public framework_test::FrameworkTest {
  protected:
@@ -63,6 +70,7 @@ class ItemInfoWindowTest : public framework_test::FrameworkTest {
     objects_->SetCurFieldType(FieldType::Dovrel);
   }
   ~ItemInfoWindowTest() override {
+    *release_ = true;
     QmUIGlobalWindowMgr::Reset();
     QmUIGlobalCommon::Reset();
     if (objects_) rt::GameObject::DestroyImmediate(objects_->GetGameObject());
@@ -104,15 +112,27 @@ class ItemInfoWindowTest : public framework_test::FrameworkTest {
     else boxes.back()->OnButtonCancel();
     h.Step(30);
   }
-  // Request names queued, playing or done on the main task group since the last look.
+  // Keeps the request queue busy, so that what is queued behind stays listed until released.
+  void HoldRequestQueue() {
+    ASSERT_TRUE(QmTask::Get());
+    QmTask::Get()->Request(QmNamedRoutine{"Test.Hold", HoldUntil(release_)}, false, {}, 100, 0);
+    h.Step();
+  }
+  static rt::Routine HoldUntil(std::shared_ptr<bool> release) {
+    while (!*release) {
+      rt::NextFrame frame;
+      co_await frame;
+    }
+  }
+  std::shared_ptr<bool> release_ = std::make_shared<bool>(false);
+
+  // Request names queued or playing on the main task group.
   bool Requested(const std::string& name) {
     QmTaskGroup* group = QmTask::Get() ? QmTask::Get()->RequestTaskGroup() : nullptr;
     if (!group) return false;
     auto named = [&](const std::shared_ptr<QmTask_Base>& t) { return t && t->RequestString() == name; };
     if (named(group->CurrentTask())) return true;
     for (const auto& info : group->AddTaskList())
-      if (info && named(info->mTask)) return true;
-    for (const auto& info : group->FinishTaskList())
       if (info && named(info->mTask)) return true;
     return false;
   }

@@ -61,8 +61,7 @@ TEST_F(ItemInfoWindowTest, EntryPointsKeepOneThingAndClearTheOthers) {
   w->ShowItemInfo(2, static_cast<int32_t>(Ref_UIString::Btn_Item_Get), [&](int64_t key) { posted = key == 0; });
   EXPECT_EQ(w->CurrentUniqItem(), nullptr);
   EXPECT_EQ(w->ItemState, eItemState_IsPost);
-  EXPECT_TRUE(Info().IsShowButtonCenterSell());
-  EXPECT_FALSE(Info().IsShowButtonUsing());
+  EXPECT_FALSE(Info().IsShowButtonWidget()) << "a post item is not the player's own yet";
   w->OnButton_ItemSell();
   EXPECT_TRUE(posted) << "the post box's callback gets key 0";
   Settle();
@@ -146,6 +145,7 @@ TEST_F(ItemInfoWindowTest, BuyingChecksTheWalletAndAsksOnlyForCash) {
       {"cash covered asks", 21, 0, 100, {"Pay 100 cash?"}},
       {"cash short", 21, 0, 99, {"Not enough."}},
   };
+  HoldRequestQueue();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetWallet(c.gold, c.cash);
@@ -154,8 +154,22 @@ TEST_F(ItemInfoWindowTest, BuyingChecksTheWalletAndAsksOnlyForCash) {
     w->OnButton_ItemBuying();
     h.Step(2);
     EXPECT_EQ(Boxes(), c.boxes);
+    EXPECT_EQ(Requested("QmRequest._Item_Buying"), c.boxes.empty()) << "only a covered gold price goes at once";
     while (!Common()->GetMsgBox().empty()) Answer(false);
+    EXPECT_EQ(Requested("QmRequest._Item_Buying"), c.boxes.empty()) << "a declined question sends nothing";
+    *release_ = true;
+    Settle();
+    *release_ = false;
+    HoldRequestQueue();
   }
+  // Confirming the cash question buys.
+  SetWallet(0, 100);
+  w->SetShowItemInfo(21, 0, false, false, 1, 0, 501, 0, false, true, true, false);
+  Settle();
+  w->OnButton_ItemBuying();
+  h.Step(2);
+  Answer(true);
+  EXPECT_TRUE(Requested("QmRequest._Item_Buying"));
 }
 
 TEST_F(ItemInfoWindowTest, ASaleKeepsTheWindowWhileTheStackLastsAndThenHidesIt) {

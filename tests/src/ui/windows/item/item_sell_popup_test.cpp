@@ -83,6 +83,7 @@ TEST_F(ItemSellPopupTest, ACallbackRunsTheSaleElseTheItemInfoSellsItsStack) {
   auto stack = Stack(1, 4);
   info->ShowItemInfo(stack, nullptr, nullptr, false);
   Settle();
+  HoldRequestQueue();
   // The edit bar's type callback: the item info's stack stays as it was.
   QmUIWindowPopupItemSell::SELL_TYPE sold = QmUIWindowPopupItemSell::SELL_TYPE::SELL_INVEN;
   ASSERT_TRUE(p->ShowItemSellWindow([&](QmUIWindowPopupItemSell::SELL_TYPE t) { sold = t; },
