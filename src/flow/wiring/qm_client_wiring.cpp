@@ -15,4 +15,5 @@ void QmWireClient() {
   QmWireSocial();
   QmWireFlow();
   QmWireWindowsDressRoom();
+  QmWireWindowsItems();
 }

@@ -28,3 +28,5 @@ void QmWireSocial();
 void QmWireFlow();
 // The dress room and dye windows.
 void QmWireWindowsDressRoom();
+// The item and crafting windows.
+void QmWireWindowsItems();

@@ -17,6 +17,7 @@
 #include "src/ui/framework/balloons/qm_ui_balloons.h"
 #include "src/ui/framework/modes/qm_ui_window_stubs.h"
 #include "src/ui/shared/qm_ui_game_status.h"
+#include "src/ui/windows/item/qm_ui_window_item_info.h"
 
 namespace framework_test {
 namespace {

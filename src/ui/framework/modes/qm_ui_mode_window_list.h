@@ -10,9 +10,6 @@
 // X(getter, windowType, windowClass): the getters of the bare windows, defined by the framework.
 #define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
   X(WindowRoomTop, Room_Hud_Top, QmUIWindowRoomTop) \
-  X(WindowInventory, Inventory_main, QmUIWindowInventory) \
-  X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
-  X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
   X(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake) \
   X(WindowCraftingResult, Craft_Result, QmUIWindowCraftingResult) \
@@ -55,8 +52,6 @@
   X(WindowTolloShare, Popup_Tollo_Share, QmUIWindowTolloShare) \
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowColorInfo, popup_color_info, QmUIWindowPopupColorInfo) \
-  X(WindowItemInfo, invenroty_popup_info, QmUIWindowItemInfo) \
-  X(WindowItemSell, invenroty_popup_sell, QmUIWindowPopupItemSell) \
   X(WindowTimerHold, Room_Timer_Hold, QmUIWindowTimerHold) \
   X(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI) \
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
@@ -214,15 +209,17 @@
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
   X(WindowDressRoom, Dressroom_main, QmUIWindowDressRoom) \
+  X(WindowItemInfo, invenroty_popup_info, QmUIWindowItemInfo) \
+  X(WindowItemSell, invenroty_popup_sell, QmUIWindowPopupItemSell) \
+  X(WindowInventory, Inventory_main, QmUIWindowInventory) \
+  X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
+  X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
   X(QmUIWindowRoomTop) \
-  X(QmUIWindowInventory) \
-  X(QmUIWindowInvenExpandResult) \
-  X(QmUIWindowPopupExtend) \
   X(QmUIWindowCraftingDetail) \
   X(QmUIWindowCraftingMake) \
   X(QmUIWindowCraftingResult) \
@@ -265,8 +262,6 @@
   X(QmUIWindowTolloShare) \
   X(QmUIWindowFriendRoomTop) \
   X(QmUIWindowPopupColorInfo) \
-  X(QmUIWindowItemInfo) \
-  X(QmUIWindowPopupItemSell) \
   X(QmUIWindowTimerHold) \
   X(QmUIWindowObjectCircleUI) \
   X(QmUIWindowRoomBottomEdit) \

@@ -1,0 +1,348 @@
+// The item and crafting windows' installs: the rows' and displays' ports to the item info
+// window, and the requests' and contexts' questions about it. Where one interface also serves
+// another family's windows, the other methods go to whatever that family installed before
+// (nothing until it lands).
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "flow/wiring/qm_client_wiring.h"
+#include "src/context/home/cd_field_object.h"
+#include "src/context/home/cd_invite_npc.h"
+#include "src/context/inventory/cd_inventory_item.h"
+#include "src/context/itemslot/cd_item_info.h"
+#include "src/requests/qm_request_food_password.h"
+#include "src/requests/qm_request_plates.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
+#include "src/ui/windows/item/qm_ui_window_inventory.h"
+#include "src/ui/windows/item/qm_ui_window_popup_extend.h"
+#include "src/requests/qm_request_expansion.h"
+#include "src/requests/qm_request_harvest.h"
+#include "src/context/util/qm_util_screens.h"
+#include "src/gamedata/access/qm_string.h"
+#include "src/gamedata/tables/game_string.h"
+#include "src/ui/windows/item/qm_ui_window_item_info.h"
+#include "src/ui/windows/qm_ui_window_main_menu.h"
+#include "src/gamedata/items/item_data.h"
+
+namespace {
+
+QmUIWindowItemInfo* ItemInfo() { return QmUIMode::WindowItemInfo(); }
+// The window only when it was made already: questions about it must not make it.
+QmUIWindowInventory* MadeInventory() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsHaveWindow(eQmWindowType::Inventory_main) ? QmUIMode::WindowInventory() : nullptr;
+}
+QmUIWindowPopupExtend* Extend() { return QmUIMode::WindowPopupExtend(); }
+std::optional<std::string> NoticeOf(const std::string& notice) {
+  return notice.empty() ? std::nullopt : std::optional<std::string>(notice);
+}
+std::optional<std::string> GameText(int32_t gameStringId) {
+  return Quenmar::GameData::QmString::Get(static_cast<Quenmar::GameData::Ref_GameString>(gameStringId));
+}
+QmUIWindowItemInfo* MadeItemInfo() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsHaveWindow(eQmWindowType::invenroty_popup_info) ? ItemInfo() : nullptr;
+}
+
+void ShowRequest(const QmUIItemInfoRequest& r) {
+  if (QmUIWindowItemInfo* w = ItemInfo())
+    w->SetShowItemInfo(r.Item_ID, r.Item_State, r.IsFieldObject, r.IsMine, r.Item_Count, r.Item_BuffEndTime,
+                       r.GoodsId, r.remainFoodCount, r.haveEatingUser, r.showSellButton, r.showUseButton,
+                       r.showFoodButton);
+}
+
+class SlotItemWindows final : public QmSlotNoItemWindows {
+ public:
+  void InviteNpcFood(int32_t npcId) override {
+    if (QmUIWindowItemInfo* w = ItemInfo()) w->InviteNpcFood(npcId);
+  }
+  void SetShowItemInfo(const QmUIItemInfoRequest& request) override { ShowRequest(request); }
+  void CloseItemInfoWindow() override {
+    if (QmUIWindowItemInfo* w = MadeItemInfo()) w->CloseItemInfoWindow();
+  }
+  void ShowItemInfo(const std::shared_ptr<CDInventoryStackItem>& item, bool showFavourite) override {
+    if (QmUIWindowItemInfo* w = ItemInfo()) w->ShowItemInfo(item, nullptr, nullptr, showFavourite);
+  }
+  void ShowDressRoomExtendWindow(const std::string& notice) override {
+    if (QmUIWindowPopupExtend* w = Extend()) w->ShowDressRoomExtendWindow(NoticeOf(notice));
+  }
+  void ShowInventoryExtendWindow(const std::string& notice) override {
+    if (QmUIWindowPopupExtend* w = Extend()) w->ShowInventoryExtendWindow(NoticeOf(notice));
+  }
+  void ShowMarketExtendWindow(const std::string& notice) override {
+    if (QmUIWindowPopupExtend* w = Extend()) w->ShowMarketExtendWindow(NoticeOf(notice));
+  }
+};
+
+class ExpandWindows final : public IQmExpandWindows {
+ public:
+  void UpdateInventoryWindow() override {
+    if (QmUIWindowInventory* w = MadeInventory()) {
+      w->SetExtendButtonEnable();
+      w->UpdateSlotInfo(true);
+    }
+  }
+  void ShowExpandResult(bool inventory, int32_t step) override {
+    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+    if (mgr && mgr->IsShowWindow(eQmWindowType::invenroty_popup_expand)) mgr->ShowWindow(eQmWindowType::invenroty_popup_expand, false);
+    if (QmUIWindowInvenExpandResult* w = QmUIMode::WindowInventoryExpandResult()) w->Open(inventory, step);
+  }
+};
+
+class FarmingExtendWindows final : public IQmFarmingExtendWindows {
+ public:
+  void ShowInventoryExtendWindow(int32_t gameStringId) override {
+    if (QmUIWindowPopupExtend* w = Extend()) w->ShowInventoryExtendWindow(GameText(gameStringId));
+  }
+  void ShowDressRoomExtendWindow(int32_t gameStringId) override {
+    if (QmUIWindowPopupExtend* w = Extend()) w->ShowDressRoomExtendWindow(GameText(gameStringId));
+  }
+};
+
+// The extension windows and the bag's refresh; the cash shop and links are other families'.
+class UtilScreens final : public IQmUtilScreens {
+ public:
+  explicit UtilScreens(std::shared_ptr<IQmUtilScreens> prev)
+      : prev_(prev ? std::move(prev) : std::make_shared<QmNoUtilScreens>()) {}
+  bool IsCashShopShown() const override { return prev_->IsCashShopShown(); }
+  void SetCashShopTab(Quenmar::GameData::Type_ShopTapType tab, bool refresh) override { prev_->SetCashShopTab(tab, refresh); }
+  void ShowInventoryExtendWindow(const std::string& notice) override {
+    if (QmUIWindowPopupExtend* w = Extend()) w->ShowInventoryExtendWindow(NoticeOf(notice));
+  }
+  void ShowDressRoomExtendWindow() override {
+    if (QmUIWindowPopupExtend* w = Extend()) w->ShowDressRoomExtendWindow();
+  }
+  void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override { prev_->OpenLinkScreen(link); }
+  void RefreshItemWindow(eQmUIMode mode) override {
+    if (mode == eQmUIMode::Inventory) {
+      if (QmUIWindowInventory* w = MadeInventory()) w->UpdateSlotInfo(true);
+      return;
+    }
+    prev_->RefreshItemWindow(mode);
+  }
+
+ private:
+  std::shared_ptr<IQmUtilScreens> prev_;
+};
+
+class DisplayWindows final : public QmUIDisplayNoWindows {
+ public:
+  explicit DisplayWindows(std::shared_ptr<IQmUIDisplayWindows> others) : others_(std::move(others)) {}
+  void ShowItemInfo(const QmUIItemInfoRequest& request) override { ShowRequest(request); }
+  void ShowCommonItemInfo(int32_t itemId, int32_t itemState, int32_t newItemId) override {
+    if (QmUIWindowItemInfo* w = ItemInfo()) w->SetShowCommonItemInfo(itemId, itemState, newItemId);
+  }
+  // The other families' windows.
+  std::optional<QmUIBuffRowColors> DressRoomBuffColors() override {
+    return others_ ? others_->DressRoomBuffColors() : std::nullopt;
+  }
+  void DyeWindowItems(const Quenmar::GameData::DBC_ItemData*& dye, const Quenmar::GameData::DBC_ItemData*& target) override {
+    if (others_) others_->DyeWindowItems(dye, target);
+  }
+  void PopupColorInfo(rt::Vector3 pos, int32_t a, int32_t b) override {
+    if (others_) others_->PopupColorInfo(pos, a, b);
+  }
+  void MovePreview(eQmWindowType window, rt::Vector2 delta) override {
+    if (others_) others_->MovePreview(window, delta);
+  }
+  void ScalePreview(eQmWindowType window, float delta) override {
+    if (others_) others_->ScalePreview(window, delta);
+  }
+  void SetBuyAllButtonActive(bool active) override {
+    if (others_) others_->SetBuyAllButtonActive(active);
+  }
+  bool IsBuySetGoodsTotal() override { return others_ && others_->IsBuySetGoodsTotal(); }
+  void ShowAchievePopup(int32_t id) override {
+    if (others_) others_->ShowAchievePopup(id);
+  }
+  void CloseAchievePopup() override {
+    if (others_) others_->CloseAchievePopup();
+  }
+  float AchievePopupObtainDelay() override {
+    return others_ ? others_->AchievePopupObtainDelay() : QmUIDisplayNoWindows::AchievePopupObtainDelay();
+  }
+  void SpawnIndicator(rt::ui::UIWidget* target, int32_t option, const void* indicatorOption) override {
+    if (others_) others_->SpawnIndicator(target, option, indicatorOption);
+  }
+  void DespawnIndicator(rt::ui::UIWidget* target) override {
+    if (others_) others_->DespawnIndicator(target);
+  }
+
+ private:
+  std::shared_ptr<IQmUIDisplayWindows> others_;
+};
+
+class ItemInfoWindows final : public QmNoItemInfoWindows {
+ public:
+  const CDInventoryUniqItem* CurrentUniqItem() const override {
+    QmUIWindowItemInfo* w = MadeItemInfo();
+    return w ? w->CurrentUniqItem().get() : nullptr;
+  }
+};
+
+class InviteNpcWindows final : public IQmInviteNpcWindows {
+ public:
+  void ItemInfoSetSubState() override {
+    QmUIWindowItemInfo* w = MadeItemInfo();
+    if (w && w->IsShowWindow()) w->SetSubState();
+  }
+  void CloseResetConfirmBox() override {
+    if (QmUIWindowItemInfo* w = MadeItemInfo()) w->CloseResetCoolTimeBox();
+  }
+};
+
+class PlateWindows final : public IQmPlateWindows {
+ public:
+  explicit PlateWindows(std::shared_ptr<IQmPlateWindows> others) : others_(std::move(others)) {}
+  void ShowFoodEmptyList(int64_t focusKey) override {
+    if (others_) others_->ShowFoodEmptyList(focusKey);
+  }
+  void ShowFoodInfo(const std::shared_ptr<CDFieldObject>& food) override {
+    if (QmUIWindowItemInfo* w = ItemInfo()) w->ShowFoodInfo(food, true);
+  }
+  void EmptyPlatesCleared(const PutAwayEmptyPlateListRes& res, int64_t key) override {
+    if (others_) others_->EmptyPlatesCleared(res, key);
+  }
+
+ private:
+  std::shared_ptr<IQmPlateWindows> others_;
+};
+
+// The bag's tabs and the item info's shown item; the rest is the other families' windows.
+class TabWindows final : public IQmUITabWindows {
+ public:
+  explicit TabWindows(std::shared_ptr<IQmUITabWindows> prev)
+      : prev_(prev ? std::move(prev) : std::make_shared<QmUINoTabWindows>()) {}
+  void SearchMarketItemByKeyword(const std::string& a0) override {
+    prev_->SearchMarketItemByKeyword(a0);
+  }
+  void SearchRequestItemByKeyword(const std::string& a0) override {
+    prev_->SearchRequestItemByKeyword(a0);
+  }
+  void SearchBookItemByKeyword(const std::string& a0) override {
+    prev_->SearchBookItemByKeyword(a0);
+  }
+  void SetMinSearchCount(int32_t a0) override {
+    prev_->SetMinSearchCount(a0);
+  }
+  void UpdateMarketTabByType(eMarketTabType a0) override {
+    prev_->UpdateMarketTabByType(a0);
+  }
+  void SelectEquipSlot(eQmEquipSlot a0, bool a1) override {
+    prev_->SelectEquipSlot(a0, a1);
+  }
+  void SelectNewEquipSlot(eQmEquipSlot a0) override {
+    prev_->SelectNewEquipSlot(a0);
+  }
+  void CloseEditCharacterIndicators() override {
+    prev_->CloseEditCharacterIndicators();
+  }
+  bool IsDressRoomShown() override {
+    return prev_->IsDressRoomShown();
+  }
+  bool IsDyeShown() override {
+    return prev_->IsDyeShown();
+  }
+  void DressRoomSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType a0) override {
+    prev_->DressRoomSelectSkinType(a0);
+  }
+  void DyeSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType a0) override {
+    prev_->DyeSelectSkinType(a0);
+  }
+  void UpdateGenderTabByType(eQmGenderTab a0) override {
+    prev_->UpdateGenderTabByType(a0);
+  }
+  std::optional<int32_t> CurrentItemInfo() override {
+    QmUIWindowItemInfo* w = MadeItemInfo();
+    const auto* row = w && w->IsShowWindow() ? CDItemInfo::Get()->CurrentItemData() : nullptr;
+    return row ? std::optional<int32_t>(row->ItemId()) : std::nullopt;
+  }
+  void OnClickQuickMove(int32_t a0, std::vector<int32_t> a1) override {
+    prev_->OnClickQuickMove(a0, a1);
+  }
+  bool IsQuestShown() override {
+    return prev_->IsQuestShown();
+  }
+  void OutQuestNpc() override {
+    prev_->OutQuestNpc();
+  }
+  bool IsQuestShortcutShown() override {
+    return prev_->IsQuestShortcutShown();
+  }
+  int32_t QuestShortcutType() override {
+    return prev_->QuestShortcutType();
+  }
+  std::vector<int32_t> QuestShortcutItemIds() override {
+    return prev_->QuestShortcutItemIds();
+  }
+  void UpdateInventoryTabByType(Quenmar::GameData::Type_InvenTapType a0) override {
+    if (QmUIWindowInventory* w = MadeInventory()) w->UpdateInventoryTabByType(a0);
+  }
+  void UpdateRoomListTabByType(eRoomListTabType a0) override {
+    prev_->UpdateRoomListTabByType(a0);
+  }
+  bool HasObjectManager() override {
+    return prev_->HasObjectManager();
+  }
+  void SetViewMode(RoomViewModeButtonType a0) override {
+    prev_->SetViewMode(a0);
+  }
+  void ShopTabClick(Quenmar::GameData::Type_ShopTapType a0) override {
+    prev_->ShopTabClick(a0);
+  }
+  void CashShopTabClick(Quenmar::GameData::Type_ShopTapType a0) override {
+    prev_->CashShopTabClick(a0);
+  }
+  void ChangeShopNewTagTab(Quenmar::GameData::Type_ShopTapType a0, bool a1) override {
+    prev_->ChangeShopNewTagTab(a0, a1);
+  }
+  int TouchCount() override {
+    return prev_->TouchCount();
+  }
+
+ private:
+  std::shared_ptr<IQmUITabWindows> prev_;
+};
+
+class MainMenuWindows final : public IQmMainMenuWindows {
+ public:
+  explicit MainMenuWindows(std::shared_ptr<IQmMainMenuWindows> prev) : prev_(std::move(prev)) {}
+  void OpenInventory() override { QmUIWindowInventory::OpenInventory(); }
+  void OpenGuideBook() override {
+    if (prev_) prev_->OpenGuideBook();
+  }
+  void ShowTempPetCatch() override {
+    if (prev_) prev_->ShowTempPetCatch();
+  }
+  void OpenGuildJoin() override {
+    if (prev_) prev_->OpenGuildJoin();
+  }
+
+ private:
+  std::shared_ptr<IQmMainMenuWindows> prev_;
+};
+
+}  // namespace
+
+void QmWireWindowsItems() {
+  SlotItemWindowsSeam().Install(std::make_shared<SlotItemWindows>());
+  UIDisplayWindowsSeam().Install(std::make_shared<DisplayWindows>(UIDisplayWindowsSeam().Installed()));
+  ItemInfoWindowsSeam().Install(std::make_shared<ItemInfoWindows>());
+  InviteNpcWindowsSeam().Install(std::make_shared<InviteNpcWindows>());
+  PlateWindowsSeam().Install(std::make_shared<PlateWindows>(PlateWindowsSeam().Installed()));
+  UITabWindowsSeam().Install(std::make_shared<TabWindows>(UITabWindowsSeam().Installed()));
+  MainMenuWindowsSeam().Install(std::make_shared<MainMenuWindows>(MainMenuWindowsSeam().Installed()));
+  ExpandWindowsSeam().Install(std::make_shared<ExpandWindows>());
+  FarmingExtendWindowsSeam().Install(std::make_shared<FarmingExtendWindows>());
+  UtilScreensSeam().Install(std::make_shared<UtilScreens>(UtilScreensSeam().Installed()));
+  ItemInfoShownSeam().Install(QmItemInfoShown([] {
+    QmUIWindowItemInfo* w = MadeItemInfo();
+    return w && w->IsShowWindow();
+  }));
+}

@@ -1,0 +1,228 @@
+#include "src/ui/windows/item/qm_ui_window_popup_extend.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "runtime/base/members.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/engine/time.h"
+#include "src/context/client_data.h"
+#include "src/context/inventory/cd_inventory.h"
+#include "src/context/inventory/cd_popup_extend.h"
+#include "src/context/profile/cd_profile.h"
+#include "src/context/user/cd_user.h"
+#include "src/context/util/qm_util_player.h"
+#include "src/foundation/task/qm_task.h"
+#include "src/foundation/task/qm_task_group.h"
+#include "src/gamedata/access/qm_string.h"
+#include "src/gamedata/items/expand_tables.h"
+#include "src/gamedata/pets_shops/pet_house_expend.h"
+#include "src/gamedata/tables/price_reward_type.h"
+#include "src/gamedata/tables/ref_message_box.h"
+#include "src/gamedata/world/field_list.h"
+#include "src/requests/qm_request_expansion.h"
+#include "src/requests/qm_request_market.h"
+#include "src/requests/qm_request_pet_care.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+
+RT_RECORD(QmUIWindowPopupExtend, QmUIWindow)
+QM_UI_WINDOW_REGISTER(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend)
+RT_RECORD(QmUIWindowInvenExpandResult, QmUIWindow, RT_FIELD(ObtainDelay))
+QM_UI_WINDOW_REGISTER(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult)
+
+using Quenmar::GameData::DBC_DressroomExpandData;
+using Quenmar::GameData::DBC_FieldList;
+using Quenmar::GameData::DBC_InventoryExpandData;
+using Quenmar::GameData::DBC_PetHouseExpend;
+using Quenmar::GameData::DBC_PriceType;
+using Quenmar::GameData::QmString;
+using Quenmar::GameData::Ref_MessageBox;
+using Quenmar::GameData::Ref_PriceType;
+
+#define QM_UI_POPUP_EXTEND_METHODS(X) \
+  X(OnButton_Extend) X(OnButton_ExtendGold) X(OnButton_ExtendCash) X(OnButton_ExtendHeart)
+RT_MESSAGE_NAMES(QmUIPopupExtendMessages, QM_UI_POPUP_EXTEND_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_POPUP_EXTEND_METHODS)
+
+namespace {
+
+std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
+  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
+}
+CDInventory* Inventory() {
+  CDUser* user = ClientData::MyUser();
+  return user ? user->Inventory.get() : nullptr;
+}
+CDProfile* Profile() {
+  CDUser* user = ClientData::MyUser();
+  return user ? user->Profile.get() : nullptr;
+}
+void QueueRoutine(const char* name, rt::Routine routine) {
+  if (QmTask* task = QmTask::Get()) task->Request(QmNamedRoutine{name, std::move(routine)}, false, {}, 100, 0);
+}
+
+}  // namespace
+
+// ---- The extension popup
+
+QmUIWindowPopupExtend::QmUIWindowPopupExtend() { RT_MESSAGE_METHODS(QmUIPopupExtendMessages, QM_UI_POPUP_EXTEND_METHODS); }
+QmUIWindowPopupExtend::~QmUIWindowPopupExtend() = default;
+
+bool QmUIWindowPopupExtend::Present(bool isSet, _OnButtonExtend factory) {
+  CDPopupExtend* extend = CDPopupExtend::Get();
+  SetContext(Borrowed(extend));
+  onButtonExtendPacketProcess = std::move(factory);
+  if (isSet) {
+    ShowWindow(this);
+    EventExecuteUpdateInfo();
+  } else if (IsShowWindow()) {
+    CloseWindow(this);
+  }
+  return isSet;
+}
+
+bool QmUIWindowPopupExtend::ShowInventoryExtendWindow(const Notice& NoticeMessage) {
+  CDInventory* inventory = Inventory();
+  const bool set =
+      inventory && CDPopupExtend::Get()->SetInventoryExtendContext(inventory->InventorySlotExpandID(), NoticeMessage);
+  return Present(set, [] { return QmRequestExpansion::_Inven_Extend(); });
+}
+
+bool QmUIWindowPopupExtend::ShowDressRoomExtendWindow(const Notice& NoticeMessage) {
+  const bool set = CDPopupExtend::Get()->SetDressRoomExtendContext(NoticeMessage);
+  return Present(set, [] { return QmRequestExpansion::_DressRoom_Inven_Extend(); });
+}
+
+bool QmUIWindowPopupExtend::ShowPetHouseExtendWindow(const Notice& NoticeMessage) {
+  const bool set = CDPopupExtend::Get()->SetPetHouseExtendContext(NoticeMessage);
+  return Present(set, [] { return QmRequestPetCare::_ExpendPetHouse(); });
+}
+
+void QmUIWindowPopupExtend::ShowMarketExtendWindow(const Notice& NoticeMessage) {
+  const bool set = CDPopupExtend::Get()->SetMarketExtendContext(NoticeMessage);
+  Present(set, [] { return QmRequestMarket::_Market_Open_Slot(); });
+}
+
+bool QmUIWindowPopupExtend::ShowMineSlotExtendWindow(_OnButtonExtend onButtonExpand, const Notice& NoticeMessage) {
+  const bool set = CDPopupExtend::Get()->SetMineSlotExtendContext(NoticeMessage);
+  return Present(set, std::move(onButtonExpand));
+}
+
+void QmUIWindowPopupExtend::OnButton_Extend() {
+  CDPopupExtend* extend = CDPopupExtend::Get();
+  Pay(extend->CurrPriceType, extend->ExtendPrice());
+}
+void QmUIWindowPopupExtend::OnButton_ExtendGold() { Pay(Ref_PriceType::GOLD, CDPopupExtend::Get()->GoldPrice()); }
+void QmUIWindowPopupExtend::OnButton_ExtendCash() { Pay(Ref_PriceType::CASH, CDPopupExtend::Get()->CashPrice()); }
+void QmUIWindowPopupExtend::OnButton_ExtendHeart() { Pay(Ref_PriceType::HEART, CDPopupExtend::Get()->HeartPrice()); }
+
+void QmUIWindowPopupExtend::Pay(Ref_PriceType type, int64_t price) {
+  CDProfile* profile = Profile();
+  if (!profile || !profile->PaymentPrice(type, price, true)) {
+    QmUtil::ShowNotEnoughValueMsgBox(type);
+    return;
+  }
+  CDPopupExtend::Get()->CurrPriceType = type;
+  if (type != Ref_PriceType::CASH) {
+    Queue();
+    return;
+  }
+  const DBC_PriceType* cash = DBC_PriceType::GetData(Ref_PriceType::CASH, false);
+  if (!cash || m_cashBox) return;
+  m_cashBox = QmString::MsgBox(
+      Ref_MessageBox::Cash_Pay_Ask,
+      [self = rt::Ref<QmUIWindowPopupExtend>(this)](QmMsgBox&, QmMsgBoxAnswer answer) {
+        QmUIWindowPopupExtend* w = self.Get();
+        if (!w) return;
+        w->m_cashBox.reset();
+        if (answer == QmMsgBoxAnswer::OkYes) w->Queue();
+      },
+      {price, std::string(cash->Name())});
+}
+
+void QmUIWindowPopupExtend::Queue() {
+  if (onButtonExtendPacketProcess) QueueRoutine("QmUIWindowPopupExtend.Extend", onButtonExtendPacketProcess());
+}
+
+void QmUIWindowPopupExtend::OnHideBefore() {
+  onButtonExtendPacketProcess = nullptr;
+  if (m_cashBox) {
+    m_cashBox->Dismiss();
+    m_cashBox.reset();
+  }
+}
+
+// ---- The result popup
+
+QmUIWindowInvenExpandResult::QmUIWindowInvenExpandResult() = default;
+QmUIWindowInvenExpandResult::~QmUIWindowInvenExpandResult() = default;
+
+namespace {
+void SetKind(CDInvenExpandResult* r, bool isDefault, bool room, bool petHouse, bool avatarStorage) {
+  r->SetIsDefault(isDefault);
+  r->SetIsRoom(room);
+  r->SetIsPetHouse(petHouse);
+  r->SetIsAvatarStorage(avatarStorage);
+}
+}  // namespace
+
+void QmUIWindowInvenExpandResult::Open(bool bInven, int32_t ExpandID) {
+  CDInvenExpandResult* r = CDInvenExpandResult::Get();
+  SetKind(r, true, false, false, false);
+  r->SetIsInventory(bInven);
+  if (bInven) {
+    const DBC_InventoryExpandData* row = DBC_InventoryExpandData::GetData(ExpandID, false);
+    r->SetExpandValue(row ? row->AddCnt() : 0);
+  } else {
+    const DBC_DressroomExpandData* row = DBC_DressroomExpandData::GetData(ExpandID, false);
+    r->SetExpandValue(row ? row->AddCnt() : 0);
+  }
+  Present();
+}
+
+void QmUIWindowInvenExpandResult::OpenRoom(int32_t fieldid) {
+  CDInvenExpandResult* r = CDInvenExpandResult::Get();
+  SetKind(r, false, true, false, false);
+  if (const DBC_FieldList* field = DBC_FieldList::GetData(fieldid, false)) {
+    r->SetRoomName(std::string(field->Name()));
+    r->SetRoomIconAtlas(field->FieldAtlasType);
+    r->SetRoomIconName(std::string(field->FieldIcon()));
+  }
+  Present();
+}
+
+void QmUIWindowInvenExpandResult::OpenPetHouse(int32_t beforePetHouseId, int32_t afterPetHouseId) {
+  CDInvenExpandResult* r = CDInvenExpandResult::Get();
+  SetKind(r, false, false, true, false);
+  const DBC_PetHouseExpend* before = DBC_PetHouseExpend::GetData(beforePetHouseId, false);
+  const DBC_PetHouseExpend* after = DBC_PetHouseExpend::GetData(afterPetHouseId, false);
+  if (before && after) r->SetExpandValue(std::max(0, after->PetHouseSlotNum() - before->PetHouseSlotNum()));
+  Present();
+}
+
+void QmUIWindowInvenExpandResult::OpenAvatarStorage() {
+  SetKind(CDInvenExpandResult::Get(), false, false, false, true);
+  Present();
+}
+
+void QmUIWindowInvenExpandResult::Present() {
+  ShowWindow(this);
+  // One close per opening: a second opening restarts the wait instead of being cut short
+  // by the first opening's close.
+  m_closeIn = ObtainDelay;
+}
+
+void QmUIWindowInvenExpandResult::OnShowAfter() {
+  SetContext(Borrowed(CDInvenExpandResult::Get()));
+  EventExecuteUpdateInfo();
+}
+
+void QmUIWindowInvenExpandResult::OnUpdateUI() {
+  if (m_closeIn < 0) return;
+  m_closeIn -= rt::Time::DeltaTime();
+  if (m_closeIn > 0) return;
+  m_closeIn = -1;
+  CloseWindow(this);
+}

@@ -1,0 +1,106 @@
+// The capacity extension popup and its result: no popup past the last step, the wallet checked,
+// cash asked for first, and the result closing itself once per opening.
+
+#include "item_info_fixture.h"
+
+#include "src/context/inventory/cd_popup_extend.h"
+#include "src/gamedata/derived/qm_net_game_data.h"
+#include "src/ui/windows/item/qm_ui_window_popup_extend.h"
+
+namespace items_test {
+namespace {
+
+// Inventory steps 0..2: 20, 30 (+10 for 500 gold), 45 (+15 for 30 cash).
+constexpr const char* kSteps =
+    "INSERT INTO InventoryExpandData (InvenId, MaxCnt, AddCnt, BuyPriceType, BuyPriceValue) VALUES"
+    " (0, 20, 0, 0, 0), (1, 30, 10, 0, 500), (2, 45, 15, 1, 30);";
+
+class ExtendPopupTest : public ItemInfoWindowTest {
+ protected:
+  ExtendPopupTest() {
+    std::vector<std::string> sql;
+    for (const DBC_TableInfo* info : DBC_AllTables()) sql.push_back(DBC_CreateTableSql(*info));
+    sql.push_back(kItemRows);
+    sql.push_back(kSteps);
+    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
+    gamedata_test::UseTextImage(sql);
+    QmNetGameData::Get()->InventoryExpandData_MaxCount = 3;
+  }
+  QmUIWindowPopupExtend* Popup() {
+    QmUIWindowPopupExtend* p = QmUIMode::WindowPopupExtend();
+    EXPECT_NE(p, nullptr);
+    return p;
+  }
+  bool PopupShown() { return Mgr()->IsShowWindow(eQmWindowType::invenroty_popup_expand); }
+};
+
+TEST_F(ExtendPopupTest, EachStepIsPaidForOrRefusedAndTheLastStepOpensNothing) {
+  QmUIWindowPopupExtend* p = Popup();
+  ASSERT_NE(p, nullptr);
+  struct Case {
+    const char* what;
+    int32_t step;
+    int64_t gold;
+    int32_t cash;
+    bool opens;
+    int32_t added;
+    std::vector<std::string> boxes;
+    bool queued;
+  };
+  const Case cases[] = {
+      {"gold covered: sent at once", 0, 500, 0, true, 10, {}, true},
+      {"gold short", 0, 499, 0, true, 10, {"Not enough."}, false},
+      {"cash asks first", 1, 0, 30, true, 15, {"Pay 30 cash?"}, false},
+      {"the last step", 2, 9999, 99, false, 0, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    *release_ = true;
+    Settle();
+    *release_ = false;
+    HoldRequestQueue();
+    User().Inventory->SetInventorySlotExpandID(c.step);
+    SetWallet(c.gold, c.cash);
+    EXPECT_EQ(p->ShowInventoryExtendWindow(), c.opens);
+    Settle();
+    EXPECT_EQ(PopupShown(), c.opens);
+    if (!c.opens) continue;
+    EXPECT_EQ(CDPopupExtend::Get()->ExtendCount(), c.added);
+    p->OnButton_Extend();
+    h.Step(2);
+    EXPECT_EQ(Boxes(), c.boxes);
+    EXPECT_EQ(Requested("QmUIWindowPopupExtend.Extend"), c.queued);
+    // Cancelling the cash question sends nothing.
+    while (!Common()->GetMsgBox().empty()) Answer(false);
+    EXPECT_EQ(Requested("QmUIWindowPopupExtend.Extend"), c.queued);
+    EXPECT_FALSE(p->HasCashQuestion());
+    QmUIWindow::CloseWindow(p);
+    Settle();
+  }
+}
+
+TEST_F(ExtendPopupTest, TheResultClosesOnceAfterItsDelayFromTheLastOpening) {
+  QmUIWindowInvenExpandResult* r = QmUIMode::WindowInventoryExpandResult();
+  ASSERT_NE(r, nullptr);
+  auto shown = [&] { return Mgr()->IsShowWindow(eQmWindowType::Inventory_Expand_Result); };
+  r->Open(true, 2);
+  Settle();
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(CDInvenExpandResult::Get()->ExpandValue(), 15);
+  EXPECT_TRUE(CDInvenExpandResult::Get()->IsDefault());
+  EXPECT_TRUE(CDInvenExpandResult::Get()->IsInventory());
+  h.Step(60, 1.0 / 30);  // 2 s of the 2.8
+  EXPECT_TRUE(shown());
+  // A second opening within the delay: the first opening's close no longer applies.
+  r->OpenAvatarStorage();
+  EXPECT_FALSE(CDInvenExpandResult::Get()->IsDefault());
+  EXPECT_TRUE(CDInvenExpandResult::Get()->IsAvatarStorage());
+  h.Step(45, 1.0 / 30);  // 3.5 s after the first, 1.5 s after the second
+  EXPECT_TRUE(shown()) << "the second opening keeps its full time";
+  h.Step(60, 1.0 / 30);
+  RunBatches();
+  EXPECT_FALSE(shown());
+}
+
+}  // namespace
+}  // namespace items_test

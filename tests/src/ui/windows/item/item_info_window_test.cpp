@@ -1,0 +1,232 @@
+// The item info window: what each entry point shows and keeps, the refused ids, the buttons of
+// each kind reset between showings, and the buttons' actions (use, sell, buy, favourite).
+
+#include "item_info_fixture.h"
+
+#include "network/messages/shop_messages.h"
+#include "network/qm_command_function.h"
+#include "src/context/itemslot/cd_out_game_item_slot.h"
+#include "src/context/shop/cd_shop.h"
+#include "src/gamedata/tables/ref_ui_string.h"
+#include "src/network/qm_network_etc_data.h"
+#include "src/ui/windows/item/qm_item_info_neighbours.h"
+
+namespace items_test {
+namespace {
+
+TEST_F(ItemInfoWindowTest, AnUnknownIdIsRefusedAndEachShowStartsFromFreshButtons) {
+  QmUIWindowItemInfo* w = Window();
+  ASSERT_NE(w, nullptr);
+  w->SetShowItemInfo(999, 0, false, true, 1, 0, 0, 0, false, true, true, false);
+  Settle();
+  EXPECT_TRUE(w->LastShowRefused());
+  EXPECT_FALSE(Shown()) << "nothing is shown for an id without an item row";
+
+  // A use item of the player's own: use and small sell buttons.
+  w->ShowItemInfo(Stack(2, 4), nullptr, nullptr, false);
+  Settle();
+  EXPECT_TRUE(Shown());
+  EXPECT_TRUE(Info().IsShowButtonUsing());
+  EXPECT_TRUE(Info().IsShowButtonSmallSell());
+  EXPECT_EQ(Info().TopItemInfo->ItemName(), "apple");
+
+  // A money kind has no button rules: it must not keep the use item's buttons.
+  w->SetShowItemInfo(7, 0, false, true, 1, 0, 0, 0, false, true, true, false);
+  Settle();
+  EXPECT_FALSE(w->LastShowRefused());
+  EXPECT_FALSE(Info().IsShowButtonUsing());
+  EXPECT_FALSE(Info().IsShowButtonSmallSell());
+  EXPECT_FALSE(Info().IsShowButtonCenterSell());
+  EXPECT_EQ(Info().TopItemInfo->ItemName(), "coins");
+
+  // Refused again while shown: the shown item stays as it was.
+  w->SetShowItemInfo(0, 0, false, true, 1, 0, 0, 0, false, true, true, false);
+  EXPECT_EQ(Info().TopItemInfo->ItemName(), "coins");
+}
+
+TEST_F(ItemInfoWindowTest, EntryPointsKeepOneThingAndClearTheOthers) {
+  QmUIWindowItemInfo* w = Window();
+  ASSERT_NE(w, nullptr);
+  auto stack = Stack(1, 3);
+  w->ShowItemInfo(stack, nullptr, nullptr, true);
+  EXPECT_EQ(w->CurrentStackItem(), stack);
+  auto uniq = User().Inventory->AddCDInventoryUniqItem(77, 6);
+  ASSERT_NE(uniq, nullptr);
+  w->ShowItemInfo(uniq, false);
+  EXPECT_EQ(w->CurrentUniqItem(), uniq);
+  EXPECT_EQ(w->CurrentStackItem(), nullptr);
+  EXPECT_FALSE(Info().IsShowButtonWidget()) << "not the player's own";
+  // The post box: the centre sell button with its own caption, the window marked as post.
+  bool posted = false;
+  w->ShowItemInfo(2, static_cast<int32_t>(Ref_UIString::Btn_Item_Get), [&](int64_t key) { posted = key == 0; });
+  EXPECT_EQ(w->CurrentUniqItem(), nullptr);
+  EXPECT_EQ(w->ItemState, eItemState_IsPost);
+  EXPECT_FALSE(Info().IsShowButtonWidget()) << "a post item is not the player's own yet";
+  w->OnButton_ItemSell();
+  EXPECT_TRUE(posted) << "the post box's callback gets key 0";
+  Settle();
+  w->CloseItemInfoWindow();
+  Settle();
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(w->ItemState, eItemState_None) << "hiding forgets the post state";
+}
+
+TEST_F(ItemInfoWindowTest, GoodsArePricedWithTheShopDiscountRoundedUp) {
+  QmUIWindowItemInfo* w = Window();
+  ASSERT_NE(w, nullptr);
+  CDShop::Get()->SetDisCountInfos({{20, 15}});
+  w->SetShowItemInfo(20, 0, false, false, 3, 0, 501, 0, false, true, true, false);
+  EXPECT_TRUE(Info().IsShowBuyingWidget());
+  EXPECT_EQ(Info().PriceValue(), 255);
+}
+
+TEST_F(ItemInfoWindowTest, UseActsByKindOnlyAtHome) {
+  QmUIWindowItemInfo* w = Window();
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    const char* what;
+    FieldType field;
+    int32_t item;
+    std::vector<std::string> boxes;
+    bool stillShown;
+  };
+  const Case cases[] = {
+      {"eat at home asks first", FieldType::Dovrel, 2, {"Use it?"}, true},
+      {"a use item in a room is refused", FieldType::Room, 2, {"Not in a room."}, true},
+      {"pet food without the pet", FieldType::Dovrel, 3, {"No pet here."}, true},
+      {"a material asks first", FieldType::Dovrel, 1, {"Use it?"}, true},
+      {"nothing away from home", FieldType::FriendHome, 2, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    objects_->SetCurFieldType(c.field);
+    w->ShowItemInfo(Stack(c.item, 2), nullptr, nullptr, false);
+    Settle();
+    w->OnButton_ItemUse();
+    Settle();
+    EXPECT_EQ(Boxes(), c.boxes);
+    EXPECT_EQ(Shown(), c.stillShown);
+    while (!Common()->GetMsgBox().empty()) Answer(false);
+  }
+  // Confirming a plain use tells the player nothing was done (no live request for it).
+  objects_->SetCurFieldType(FieldType::Dovrel);
+  w->ShowItemInfo(Stack(2, 2), nullptr, nullptr, false);
+  w->OnButton_ItemUse();
+  Settle();
+  Answer(true);
+  Settle();
+  EXPECT_EQ(Boxes().size(), 1u) << "the outcome is shown, not swallowed";
+
+  // A caller's use callback gets the stack's key and the window closes.
+  while (!Common()->GetMsgBox().empty()) Answer(false);
+  auto stack = Stack(5, 1);
+  int64_t used = 0;
+  w->ShowItemInfo(stack, nullptr, [&](int64_t key) { used = key; }, false);
+  Settle();
+  w->OnButton_ItemUse();
+  Settle();
+  EXPECT_EQ(used, stack->Item_ClientKey);
+  EXPECT_FALSE(Shown());
+}
+
+TEST_F(ItemInfoWindowTest, BuyingChecksTheWalletAndAsksOnlyForCash) {
+  QmUIWindowItemInfo* w = Window();
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    const char* what;
+    int32_t item;
+    int64_t gold;
+    int32_t cash;
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      {"gold covered goes at once", 20, 100, 0, {}},
+      {"gold short", 20, 99, 0, {"Not enough."}},
+      {"cash covered asks", 21, 0, 100, {"Pay 100 cash?"}},
+      {"cash short", 21, 0, 99, {"Not enough."}},
+  };
+  HoldRequestQueue();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetWallet(c.gold, c.cash);
+    w->SetShowItemInfo(c.item, 0, false, false, 1, 0, 501, 0, false, true, true, false);
+    Settle();
+    w->OnButton_ItemBuying();
+    h.Step(2);
+    EXPECT_EQ(Boxes(), c.boxes);
+    EXPECT_EQ(Requested("QmRequest._Item_Buying"), c.boxes.empty()) << "only a covered gold price goes at once";
+    while (!Common()->GetMsgBox().empty()) Answer(false);
+    EXPECT_EQ(Requested("QmRequest._Item_Buying"), c.boxes.empty()) << "a declined question sends nothing";
+    *release_ = true;
+    Settle();
+    *release_ = false;
+    HoldRequestQueue();
+  }
+  // Confirming the cash question buys.
+  SetWallet(0, 100);
+  w->SetShowItemInfo(21, 0, false, false, 1, 0, 501, 0, false, true, true, false);
+  Settle();
+  w->OnButton_ItemBuying();
+  h.Step(2);
+  Answer(true);
+  EXPECT_TRUE(Requested("QmRequest._Item_Buying"));
+}
+
+TEST_F(ItemInfoWindowTest, ASaleKeepsTheWindowWhileTheStackLastsAndThenHidesIt) {
+  QmUIWindowItemInfo* w = Window();
+  ASSERT_NE(w, nullptr);
+  SetWallet(50, 0);
+  auto stack = Stack(1, 5);
+  w->ShowItemInfo(stack, nullptr, nullptr, false);
+  Settle();
+  auto sold = [](int32_t count, int64_t gold) {
+    SellItemRes res;
+    res.money = std::make_shared<UserMoney>();
+    res.money->gold = gold;
+    res.sellStackItems.emplace();
+    (*res.sellStackItems)[1] = count;
+    return res;
+  };
+  SellItemRes two = sold(2, 70);
+  EXPECT_EQ(QmUIWindowItemInfo::Res_ItemSell_Orvik(Ref_CmdResult::SUCCESS, two), eCommonResponse::PassThrough);
+  Settle();
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(Info().TopItemInfo->ItemCount(), 3);
+  EXPECT_EQ(User().Profile->Gold(), 70);
+  SellItemRes rest = sold(3, 100);
+  QmUIWindowItemInfo::Res_ItemSell_Orvik(Ref_CmdResult::SUCCESS, rest);
+  Settle();
+  EXPECT_FALSE(Shown()) << "the stack is gone";
+  EXPECT_EQ(User().Inventory->GetStackItemCount(1), 0);
+
+  // Lost connections are taken without effect; other failures go to the common handling.
+  SellItemRes ignored = sold(1, 0);
+  EXPECT_EQ(QmUIWindowItemInfo::Res_ItemSell_Orvik(Ref_CmdResult::SERVER_TIMEOUT, ignored),
+            eCommonResponse::PassThrough);
+  EXPECT_EQ(QmUIWindowItemInfo::Res_ItemSell_Orvik(Ref_CmdResult::ORVIK_INTERNALERROR, ignored),
+            eCommonResponse::NextExecute);
+  EXPECT_EQ(User().Profile->Gold(), 100);
+}
+
+TEST_F(ItemInfoWindowTest, TheFavouriteShowsWhatWasKept) {
+  QmUIWindowItemInfo* w = Window();
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(QmNetworkEtcData::Get(), nullptr);
+  w->ShowItemInfo(Stack(1, 1), nullptr, nullptr, true);
+  Settle();
+  EXPECT_FALSE(w->FavoriteShown());
+  w->OnButton_SetFavorite();
+  Settle();
+  EXPECT_TRUE(QmNetworkEtcData::Get()->HasLoadedValue(eEtcDataType::FavoriteItem, "1"));
+  EXPECT_TRUE(w->FavoriteShown());
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Favourite set."});
+  Answer(true);
+  w->OnButton_SetFavorite();
+  Settle();
+  EXPECT_FALSE(QmNetworkEtcData::Get()->HasLoadedValue(eEtcDataType::FavoriteItem, "1"));
+  EXPECT_FALSE(w->FavoriteShown());
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Favourite removed."});
+}
+
+}  // namespace
+}  // namespace items_test
