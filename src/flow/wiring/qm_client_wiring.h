@@ -26,3 +26,5 @@ void QmWireCharacterLinks();
 // The plaza and the guild square.
 void QmWireSocial();
 void QmWireFlow();
+// The home edit windows (the edit bar and its buttons).
+void QmWireWindowsHomeEdit();

@@ -59,7 +59,6 @@
   X(WindowItemSell, invenroty_popup_sell, QmUIWindowPopupItemSell) \
   X(WindowTimerHold, Room_Timer_Hold, QmUIWindowTimerHold) \
   X(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI) \
-  X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowDressRoom, Dressroom_main, QmUIWindowDressRoom) \
   X(WindowDyeMain, Dye_Main, QmUIWindowDyeMain) \
@@ -119,7 +118,6 @@
   X(WindowLoginBonusTenDays, LoginBonus_TenDays, QmUIWindowLoginBonusWeekly) \
   X(WindowLoginBonusMonthly, LoginBonus_Monthly, QmUIWindowLoginBonusMonthly) \
   X(WindowLoginBonusRetention, LoginBonus_Retention, QmUIWindowLoginBonusRetention) \
-  X(WindowRoomEditDecoPenalty, Room_Edit_Deco_Penalty, QmUIWindowRoomEditDecoPenalty) \
   X(WindowGiftShop, Shop_Gift, QmUIWindowGiftShop) \
   X(WindowGiftHistory, Setting_gift_list, QmUIWindowGiftHistory) \
   X(WindowPopupGiftWrite, Gift_Write, QmUIWindowPopupGiftWrite) \
@@ -208,6 +206,8 @@
   X(WindowOpenCondition, Tooltip_open_Condition, QmUIWindowOpenCondition) \
   X(WindowCheatConsole, popup_CheatConsole, QmUIWindowCheatConsole) \
   X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
+  X(WindowRoomEditDecoPenalty, Room_Edit_Deco_Penalty, QmUIWindowRoomEditDecoPenalty) \
+  X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
   X(WindowTooltipString, ToolTip_String, QmUIWindowTooltipString) \
   X(WindowAccountCreate, Account_Create, QmUIWindowAccountCreate) \
   X(WindowGameOption, Setting_main, QmUIWindowGameOption) \
@@ -269,7 +269,6 @@
   X(QmUIWindowPopupItemSell) \
   X(QmUIWindowTimerHold) \
   X(QmUIWindowObjectCircleUI) \
-  X(QmUIWindowRoomBottomEdit) \
   X(QmUIWindowZoneEdit) \
   X(QmUIWindowDressRoom) \
   X(QmUIWindowDyeMain) \
@@ -327,7 +326,6 @@
   X(QmUIWindowLoginBonusWeekly) \
   X(QmUIWindowLoginBonusMonthly) \
   X(QmUIWindowLoginBonusRetention) \
-  X(QmUIWindowRoomEditDecoPenalty) \
   X(QmUIWindowGiftShop) \
   X(QmUIWindowGiftHistory) \
   X(QmUIWindowPopupGiftWrite) \
