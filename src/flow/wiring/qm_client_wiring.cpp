@@ -16,4 +16,5 @@ void QmWireClient() {
   QmWireFlow();
   QmWireWindowsDressRoom();
   QmWireWindowsItems();
+  QmWireWindowsHomeEdit();
 }

@@ -30,3 +30,5 @@ void QmWireFlow();
 void QmWireWindowsDressRoom();
 // The item and crafting windows.
 void QmWireWindowsItems();
+// The home edit windows (the edit bar and its buttons).
+void QmWireWindowsHomeEdit();

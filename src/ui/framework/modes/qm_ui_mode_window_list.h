@@ -54,7 +54,6 @@
   X(WindowColorInfo, popup_color_info, QmUIWindowPopupColorInfo) \
   X(WindowTimerHold, Room_Timer_Hold, QmUIWindowTimerHold) \
   X(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI) \
-  X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowDyeMain, Dye_Main, QmUIWindowDyeMain) \
   X(WindowDyeReady, Dye_Ready, QmUIWindowDyeReady) \
@@ -112,7 +111,6 @@
   X(WindowLoginBonusTenDays, LoginBonus_TenDays, QmUIWindowLoginBonusWeekly) \
   X(WindowLoginBonusMonthly, LoginBonus_Monthly, QmUIWindowLoginBonusMonthly) \
   X(WindowLoginBonusRetention, LoginBonus_Retention, QmUIWindowLoginBonusRetention) \
-  X(WindowRoomEditDecoPenalty, Room_Edit_Deco_Penalty, QmUIWindowRoomEditDecoPenalty) \
   X(WindowGiftShop, Shop_Gift, QmUIWindowGiftShop) \
   X(WindowGiftHistory, Setting_gift_list, QmUIWindowGiftHistory) \
   X(WindowPopupGiftWrite, Gift_Write, QmUIWindowPopupGiftWrite) \
@@ -201,6 +199,8 @@
   X(WindowOpenCondition, Tooltip_open_Condition, QmUIWindowOpenCondition) \
   X(WindowCheatConsole, popup_CheatConsole, QmUIWindowCheatConsole) \
   X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
+  X(WindowRoomEditDecoPenalty, Room_Edit_Deco_Penalty, QmUIWindowRoomEditDecoPenalty) \
+  X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
   X(WindowTooltipString, ToolTip_String, QmUIWindowTooltipString) \
   X(WindowAccountCreate, Account_Create, QmUIWindowAccountCreate) \
   X(WindowGameOption, Setting_main, QmUIWindowGameOption) \
@@ -264,7 +264,6 @@
   X(QmUIWindowPopupColorInfo) \
   X(QmUIWindowTimerHold) \
   X(QmUIWindowObjectCircleUI) \
-  X(QmUIWindowRoomBottomEdit) \
   X(QmUIWindowZoneEdit) \
   X(QmUIWindowDyeMain) \
   X(QmUIWindowDyeReady) \
@@ -320,7 +319,6 @@
   X(QmUIWindowLoginBonusWeekly) \
   X(QmUIWindowLoginBonusMonthly) \
   X(QmUIWindowLoginBonusRetention) \
-  X(QmUIWindowRoomEditDecoPenalty) \
   X(QmUIWindowGiftShop) \
   X(QmUIWindowGiftHistory) \
   X(QmUIWindowPopupGiftWrite) \

@@ -1,0 +1,88 @@
+// The home edit windows' installs: the edit session of the field, the list rows and the
+// placement search reach the edit bar and its buttons through these.
+
+#include <memory>
+
+#include "flow/wiring/qm_client_wiring.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/render/camera.h"
+#include "runtime/engine/transform.h"
+#include "src/context/home/cd_field_object.h"
+#include "src/field/objects/qm_util_placement.h"
+#include "src/field/placement/object_manager.h"
+#include "src/field/placement/qm_room_edit_windows.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "src/ui/windows/home_edit/qm_home_edit_common.h"
+#include "src/ui/windows/home_edit/qm_ui_room_edit_handler.h"
+#include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
+
+namespace {
+
+QmUIWindowRoomBottomEdit* Bar() { return QmUIWindowRoomBottomEdit::Current(); }
+
+// The field's edit session asks the edit bar; the circle menu and the hold gauge are not built,
+// so those stay with the fallback.
+class RoomEditWindows final : public QmNoRoomEditWindows {
+ public:
+  bool SetEditModeValue(const std::shared_ptr<CDFieldObject>& record, bool callFocusEdit) override {
+    QmUIWindowRoomBottomEdit* bar = Bar();
+    return bar && bar->SetEditModeValue(nullptr, record, callFocusEdit);
+  }
+  int64_t FocusedClientKey() const override {
+    QmUIWindowRoomBottomEdit* bar = Bar();
+    return bar ? bar->FocusedFieldObjectClientKey() : 0;
+  }
+  bool FieldObjectToInven(int64_t clientKey, bool isTempObject) override {
+    QmUIWindowRoomBottomEdit* bar = Bar();
+    return bar && bar->OnEdit_FieldObjectToInven(clientKey, isTempObject);
+  }
+  void ShowPositionFailed(int32_t messageId) override { home_edit::ShowMessage(messageId); }
+};
+
+// The list rows ask the edit bar and the edit buttons; the room, zone and shop windows of the
+// port are not built, so those stay with the fallback.
+class SlotEditWindows final : public QmSlotNoEditWindows {
+ public:
+  void EditModeCancel(std::function<void()> afterCancel) override {
+    // A handler made in code, as the crafting rows use it.
+    rt::GameObject* go = rt::GameObject::Create("RoomEditCancel");
+    go->AddComponent<QmUIRoomEditHandler>()->EditModeCancel(std::move(afterCancel));
+    rt::Object::DestroyImmediate(go);
+  }
+  bool OnEdit_InvenToFieldObjectStart(int64_t itemClientKey, TileCoord tile) override {
+    QmUIWindowRoomBottomEdit* bar = Bar();
+    return bar && bar->OnEdit_InvenToFieldObjectStart(itemClientKey, tile);
+  }
+  void OnEdit_FieldObjectMove(int64_t clientKey, const std::shared_ptr<CDFieldObject>& record) override {
+    if (QmUIWindowRoomBottomEdit* bar = Bar()) bar->OnEdit_FieldObjectMove(clientKey, record);
+  }
+  void SetOnItemDrag(bool dragging) override {
+    if (QmUIWindowRoomBottomEdit* bar = Bar()) bar->OnItemDrag = dragging;
+  }
+  QmUILayoutScrollView* ItemLayoutScrollView() override {
+    QmUIWindowRoomBottomEdit* bar = Bar();
+    return bar ? bar->ItemLayoutScrollView.Get() : nullptr;
+  }
+};
+
+// The placement search finds the copies placed last in the object registry.
+class PlacementSearchField final : public IQmPlacementSearchField {
+ public:
+  QmFieldObject* GetFurnitureByClientKey(int64_t clientKey) override {
+    ObjectManager* registry = ObjectManager::instance();
+    return registry ? registry->GetFurnitureByClientKey(clientKey) : nullptr;
+  }
+  rt::Vector3 CameraPosition() override {
+    rt::Camera* camera = rt::Camera::Main();
+    return camera ? camera->GetTransform()->Position() : rt::Vector3{};
+  }
+};
+
+}  // namespace
+
+void QmWireWindowsHomeEdit() {
+  RoomEditWindowsSeam().Install(std::make_shared<RoomEditWindows>());
+  SlotEditWindowsSeam().Install(std::make_shared<SlotEditWindows>());
+  PlacementSearchFieldSeam().Install(std::make_shared<PlacementSearchField>());
+}

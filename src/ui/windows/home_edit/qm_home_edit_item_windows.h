@@ -1,0 +1,31 @@
+#pragma once
+// What the home edit asks of the item windows (the item info and the item sale window), which
+// another family builds. Until they land nothing opens, so no sale is asked and none is made.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "runtime/base/seam.h"
+
+class CDFieldObject;
+
+class IQmHomeEditItemWindows {
+ public:
+  virtual ~IQmHomeEditItemWindows() = default;
+  // The item sale window for the item, at most maxCount to sell; confirm runs with the sell type
+  // when the player confirms (the chosen count is CDPopupItemSell's ItemCount then).
+  virtual void ShowItemSellWindow(int32_t itemId, int32_t maxCount, int32_t sellType,
+                                  std::function<bool(int32_t sellType)> confirm) = 0;
+  // The item info of a placed object with its sell action (shown only when showSell).
+  virtual void ShowFieldObjectInfo(const std::shared_ptr<CDFieldObject>& object, bool showSell,
+                                   std::function<void()> sell) = 0;
+};
+
+class QmNoHomeEditItemWindows : public IQmHomeEditItemWindows {
+ public:
+  void ShowItemSellWindow(int32_t, int32_t, int32_t, std::function<bool(int32_t)>) override {}
+  void ShowFieldObjectInfo(const std::shared_ptr<CDFieldObject>&, bool, std::function<void()>) override {}
+};
+
+rt::Seam<IQmHomeEditItemWindows>& HomeEditItemWindowsSeam();

@@ -1,0 +1,290 @@
+#include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
+
+#include "runtime/base/global_reset.h"
+#include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "src/context/client_data.h"
+#include "src/context/edit/cd_edit_mode.h"
+#include "src/context/home/cd_field_object.h"
+#include "src/context/inventory/cd_inventory_item.h"
+#include "src/context/postbox/cd_post_box.h"
+#include "src/context/profile/cd_profile.h"
+#include "src/context/user/cd_user.h"
+#include "src/field/camera/qm_input_manager.h"
+#include "src/field/grid/constants.h"
+#include "src/field/placement/object_manager.h"
+#include "src/field/placement/qm_field_skin_manager.h"
+#include "src/assets/qm_reset_stage.h"
+#include "src/gamedata/items/item_data.h"
+#include "src/gamedata/tables/ref_message_box.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/kit/qm_ui_swipe_toggle.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
+#include "src/ui/shared/qm_ui_tween_anim.h"
+#include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "src/ui/windows/home_edit/qm_home_edit_common.h"
+#include "src/ui/windows/home_edit/qm_ui_window_room_edit_deco_penalty.h"
+
+RT_RECORD(QmUIWindowRoomBottomEdit, QmUIWindow, RT_FIELD(ItemLayoutScrollView), RT_FIELD(SkinEditScrollView),
+          RT_FIELD(Button_Toggle), RT_FIELD(BottomInven), RT_FIELD(BottomInven_Skin), RT_FIELD(NoticeBar_Edit),
+          RT_FIELD(NoticeBar_SkinEdit), RT_FIELD(NoticeBar_BG), RT_FIELD(Filter_Furniture), RT_FIELD(Filter_FarmCraft),
+          RT_FIELD(Filter_SortList), RT_FIELD(SubState))
+QM_UI_WINDOW_REGISTER(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit)
+
+using Quenmar::GameData::Ref_ItemType;
+using Quenmar::GameData::Type_ItemPlaceType;
+using namespace home_edit;
+
+namespace {
+
+// The one bar of the running client: the window manager makes one, tests make their own.
+rt::Ref<QmUIWindowRoomBottomEdit>& CurrentBar() {
+  static rt::Ref<QmUIWindowRoomBottomEdit> bar;
+  return bar;
+}
+
+void PlayShow(const rt::Ref<QmUITweenAnimPlayer>& player) {
+  if (player) player->Play_Window_Show(false);
+}
+
+bool InZoneEdit() { return QmUIMode::Current() == eQmUIMode::ZoneEdit; }
+
+}  // namespace
+
+RT_GLOBAL_RESET(kQmResetStageFeatures, "QmUIWindowRoomBottomEdit::ResetStatics", &QmUIWindowRoomBottomEdit::ResetStatics)
+
+QmUIWindowRoomBottomEdit::QmUIWindowRoomBottomEdit() { CurrentBar() = this; }
+
+QmUIWindowRoomBottomEdit::~QmUIWindowRoomBottomEdit() {
+  if (CurrentBar().Get() == this) CurrentBar() = nullptr;
+}
+
+QmUIWindowRoomBottomEdit* QmUIWindowRoomBottomEdit::Current() {
+  if (QmUIWindowRoomBottomEdit* bar = CurrentBar().Get()) return bar;
+  // Asked of the window manager only once it stands (it is never made for this).
+  return QmUIGlobalWindowMgr::IsQmUIGlobalWindowMgrExist() ? QmUIMode::WindowRoomBottomEdit() : nullptr;
+}
+
+void QmUIWindowRoomBottomEdit::ResetStatics() {
+  IsDoing_OnEditComplete = false;
+  RoomEditCommitHold().Release();
+  CurrentBar() = nullptr;
+}
+
+// ---- Beginning an edit
+
+bool QmUIWindowRoomBottomEdit::SetEditModeValue(const std::shared_ptr<CDInventoryItem>& item,
+                                                const std::shared_ptr<CDFieldObject>& object,
+                                                bool withFocusEditState) {
+  startWithFocusEdit = withFocusEditState;
+  const Quenmar::GameData::DBC_ItemData* row = nullptr;
+  CDUser* user = ClientData::MyUser();
+  if (item) {
+    ObjectManager* registry = ObjectManager::instance();
+    if (registry && registry->UseDecoPenalty() && user && user->IsCheckDecoPenalty(item->Item_ID(), nullptr, nullptr, nullptr)) {
+      ShowMessage(kItem_Put_Deco_Penalty_Failed);
+      return false;
+    }
+    if (item->IsEmpty || item->Item_Count() < 1) return false;
+    row = item->ItemData();
+    if (item->Item_ID() > 0 && row && row->DecoPoint() < 0 && user &&
+        user->GetCalculateDecoPoint(item->Item_ID(), nullptr, nullptr, nullptr) < 0) {
+      ShowMessage(kItem_Put_Deco_Failed);
+      return false;
+    }
+    focusedItemClientKey_ = item->Item_ClientKey;
+    focusedFieldObjectClientKey_ = 0;
+  } else if (object) {
+    focusedItemClientKey_ = 0;
+    focusedFieldObjectClientKey_ = object->FieldObject_ClientKey;
+    row = object->ItemData();
+  } else {
+    return false;
+  }
+  if (row) currentObjectType = row->PlaceType;
+
+  const eQmUIMode mode = QmUIMode::Current();
+  if (mode != eQmUIMode::RoomEdit && mode != eQmUIMode::ZoneEdit) {
+    // The rest of the start happens once the bar has shown.
+    QmUIMode::Begin(eQmUIMode::RoomEdit, QmUIMode::useWindowTask);
+    return true;
+  }
+  if (currentObjectType == Type_ItemPlaceType::SKINTYPE) {
+    SetCurrentSkinsInvenSlot();
+  } else {
+    QmInputManager* input = QmInputManager::instance();
+    if (input && input->OnTouch) {
+      StartRoutine(CheckTouchCount(this));
+    } else if (!InZoneEdit()) {
+      SetSubState(eQmUISubState::FocusEdit);
+    }
+  }
+  return true;
+}
+
+rt::Routine QmUIWindowRoomBottomEdit::CheckTouchCount(rt::Ref<QmUIWindowRoomBottomEdit> self) {
+  for (;;) {
+    QmInputManager* input = QmInputManager::instance();
+    if (!input || !input->OnTouch) break;
+    rt::WaitForEndOfFrame endOfFrame;
+    co_await endOfFrame;
+    if (!self) co_return;
+  }
+  if (self && !InZoneEdit()) self->SetSubState(eQmUISubState::FocusEdit);
+  rt::NextFrame next;
+  co_await next;
+}
+
+void QmUIWindowRoomBottomEdit::SetCurrentSkinsInvenSlot() {
+  CDUser* user = ClientData::MyUser();
+  if (!user || !user->Inventory || !user->Inventory->GetItem(focusedItemClientKey_)) return;
+  SlotSkinEditSeam().Get().OnEdit_InvenToSkinSlot(focusedItemClientKey_);
+  if (ObjectManager* registry = ObjectManager::instance()) registry->isSkinEditMode = true;
+}
+
+// ---- Show and hide
+
+void QmUIWindowRoomBottomEdit::OnAwakeUI() {
+  QmUIWindow::OnAwakeUI();
+  if (!SubState) SubState = GetGameObject()->GetComponent<QmUISubState>();
+  SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDEditMode::Get()));
+  OnItemDrag = false;
+  CDEditMode::Get()->SetIsCanEditComplete(true);
+}
+
+void QmUIWindowRoomBottomEdit::OnShowBefore() {
+  QmUIWindow::OnShowBefore();
+  SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDEditMode::Get()));
+  if (CDUser* user = ClientData::MyUser(); user && user->PostBox) {
+    user->PostBox->NewPostState(false);
+    user->PostBox->PostBoxObjectState(true);
+  }
+}
+
+void QmUIWindowRoomBottomEdit::OnShowActionFinish() {
+  QmUIWindow::OnShowActionFinish();
+  if (!inputListener_.Connected())
+    inputListener_ = QmInputManager::OnInputEvent().Connect([this](eQmInputEvent, std::any) { InitEditPanels(); });
+  if (OnFinishZoneEdit) {
+    OnFinishZoneEdit = false;
+    UpdateInventoryUI(true);
+  } else if (startWithFocusEdit) {
+    if (currentObjectType == Type_ItemPlaceType::SKINTYPE) {
+      PlayShow(NoticeBar_SkinEdit);
+      PlayShow(NoticeBar_BG);
+      if (ObjectManager* registry = ObjectManager::instance()) registry->EditModeStart();
+      if (CDUser* user = ClientData::MyUser()) CDEditMode::Get()->Init(*user, eEditKind::FieldEdit, {kPlaceItem});
+      UpdateInventoryUI(false);
+      if (ObjectManager* registry = ObjectManager::instance())
+        registry->SettingRoom(CDEditMode::Get()->EditField, true, false, false);
+    } else {
+      InitRoomEditMode(false);
+      if (currentSubstate != eQmUISubState::FocusEdit && !InZoneEdit()) SetSubState(eQmUISubState::FocusEdit);
+    }
+    startWithFocusEdit = false;
+  } else {
+    InitRoomEditMode(false);
+  }
+  if (Button_Toggle) Button_Toggle->SetEnabled(!Constants::IsStartTutorial);
+  if (QmUIWindowRoomEditDecoPenalty* penalty = QmUIWindowRoomEditDecoPenalty::Current()) penalty->ShowTalk(false);
+}
+
+bool QmUIWindowRoomBottomEdit::InitRoomEditMode(bool isRollback) {
+  UseCollectAll = false;
+  PlayShow(NoticeBar_Edit);
+  PlayShow(NoticeBar_BG);
+  ObjectManager* registry = ObjectManager::instance();
+  if (registry) registry->EditModeStart();
+  CDUser* user = ClientData::MyUser();
+  CDEditMode* edit = CDEditMode::Get();
+  if (user) {
+    if (isRollback)
+      edit->Rollback(*user, eEditKind::FieldEdit, {kPlaceItem});
+    else
+      edit->Init(*user, eEditKind::FieldEdit, {kPlaceItem});
+  }
+  if (registry) registry->SettingRoom(edit->EditField, true, false, true);
+  UpdateInventoryUI(false);
+  if (focusedItemClientKey_ != 0 && !OnEdit_InvenToFieldObjectStart(focusedItemClientKey_) && registry)
+    registry->EditModeComplete();
+  return true;
+}
+
+void QmUIWindowRoomBottomEdit::OnHideAfter() {
+  QmUIWindow::OnHideAfter();
+  OnItemDrag = false;
+  focusedItemClientKey_ = 0;
+  startWithFocusEdit = false;
+  InventorySlotDatas.clear();
+  if (!ChangeZoneEdit) CDEditMode::Get()->End(eEditKind::FieldEdit);
+  inputListener_ = rt::ScopedConnection{};
+  InitEditPanels();
+}
+
+// ---- Sub-states and panels
+
+void QmUIWindowRoomBottomEdit::SetSubState(eQmUISubState state) {
+  ObjectManager* registry = ObjectManager::instance();
+  if (currentSubstate == eQmUISubState::SkinEdit && state != eQmUISubState::SkinEdit) {
+    PlayShow(NoticeBar_Edit);
+    PlayShow(NoticeBar_BG);
+    if (registry) registry->isSkinEditMode = false;
+  }
+  if (state != currentSubstate) {
+    currentSubstate = state;
+    if (SubState) SubState->SetState(state, false);
+  }
+  if (state == eQmUISubState::Window_Show) {
+    if (!registry || !registry->attachObject()) CDEditMode::Get()->SetIsCanEditComplete(true);
+  } else if (state == eQmUISubState::SkinEdit) {
+    if (registry) registry->isSkinEditMode = true;
+  }
+  QmUIWindowRoomEditDecoPenalty* penalty = QmUIWindowRoomEditDecoPenalty::Current();
+  if (!penalty) return;
+  const bool ownHome = registry && registry->CurFieldType() == FieldType::Dovrel;
+  if (state != eQmUISubState::SkinEdit && ownHome) {
+    if (!penalty->IsShowWindow()) QmUIWindow::ShowWindow(penalty);
+  } else if (penalty->IsShowWindow()) {
+    QmUIWindow::CloseWindow(penalty);
+  }
+}
+
+void QmUIWindowRoomBottomEdit::hideEditUI() {
+  if (OnItemDrag || !isShowUI) return;
+  isShowUI = false;
+  if (BottomInven) BottomInven->Play_Window_Hide(false);
+}
+
+void QmUIWindowRoomBottomEdit::showEditUI(bool abs) {
+  if (OnItemDrag) return;
+  if (!abs && isShowUI) return;
+  isShowUI = true;
+  PlayShow(BottomInven);
+}
+
+void QmUIWindowRoomBottomEdit::ShowBottomInven() { PlayShow(BottomInven_Skin); }
+
+void QmUIWindowRoomBottomEdit::InitEditPanels() {
+  for (const auto* panel : {&Filter_Furniture, &Filter_FarmCraft, &Filter_SortList})
+    if (*panel) (*panel)->Play_Window_Hide(true);
+}
+
+void QmUIWindowRoomBottomEdit::OnClick_OpenZoneEdit() { ChangeZoneEdit = true; }
+
+void QmUIWindowRoomBottomEdit::UpdateInventoryUI(bool) {
+  InventorySlotDatas.clear();
+  CDEditMode* edit = CDEditMode::Get();
+  if (!edit->EditInventory) return;
+  InventorySlotDatas = edit->EditInventory->GetInventoryItemsBySearchType(eEditKind::FieldEdit, EditSearchType::TOTAL,
+                                                                          EditSelect_All, std::nullopt);
+}
+
+QmPacketWaitHold& RoomEditCommitHold() {
+  static QmPacketWaitHold hold;
+  return hold;
+}
