@@ -67,7 +67,6 @@
   X(WindowDyeResult, Dye_Result, QmUIWindowDyeResult) \
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
   X(WindowTimelineMain, TimeLine_main, QmUIWindowTimelineMain) \
-  X(WindowTimelineWrite, TimeLine_Write, QmUIWindowTimelineWrite) \
   X(WindowTimelinePopupHashTag, Timeline_Popup_HashTag, QmUIWindowTimelinePopupHashTag) \
   X(WindowTimelinePopupItem, Timeline_Popup_Item, QmUIWindowTimelinePopupItem) \
   X(WindowTimelineSetting, TimeLine_Setting, QmUIWindowTimelineSetting) \
@@ -175,8 +174,6 @@
   X(WindowGuildLevelPopup, Popup_guild_level, QmUIWindowGuildLevelPopup) \
   X(WindowGuildMsgPopup, Guild_Message, QmUIWindowPopupGuildmessage) \
   X(WindowGuildAttendResult, Guild_Attend_Result, QmUIWindowGuildAttendResult) \
-  X(WindowGuildJoin, Guild_Join, QmUIWindowGuildJoin) \
-  X(WindowGuildBuildPopup, Guild_Name_Edit, QmUIWindowGuildBuildPopup) \
   X(WindowGuildChat, Guild_Chat, QmUIWindowGuildChat) \
   X(WindowGuildChatEmoji, Guild_Chat_Emoji, QmUIWindowGuildChatEmoji) \
   X(WindowGuildhudGroupRT, Guild_Hud_Group_RT, QmUIWindowGuildhudGroupRT) \
@@ -214,6 +211,9 @@
   X(Windowredit, Credit_main, QmUIWindowCredits) \
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
+  X(WindowTimelineWrite, TimeLine_Write, QmUIWindowTimelineWrite) \
+  X(WindowGuildBuildPopup, Guild_Name_Edit, QmUIWindowGuildBuildPopup) \
+  X(WindowGuildJoin, Guild_Join, QmUIWindowGuildJoin) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -277,7 +277,6 @@
   X(QmUIWindowDyeResult) \
   X(QmUIWindowPostBox) \
   X(QmUIWindowTimelineMain) \
-  X(QmUIWindowTimelineWrite) \
   X(QmUIWindowTimelinePopupHashTag) \
   X(QmUIWindowTimelinePopupItem) \
   X(QmUIWindowTimelineSetting) \
@@ -382,8 +381,6 @@
   X(QmUIWindowGuildLevelPopup) \
   X(QmUIWindowPopupGuildmessage) \
   X(QmUIWindowGuildAttendResult) \
-  X(QmUIWindowGuildJoin) \
-  X(QmUIWindowGuildBuildPopup) \
   X(QmUIWindowGuildChat) \
   X(QmUIWindowGuildChatEmoji) \
   X(QmUIWindowGuildhudGroupRT) \
