@@ -21,4 +21,5 @@ void QmWireWindowsGuild() {
   GuildWindowsSeam().Install(std::make_shared<QmGuildWindowsPort>());
   GuildRowWindowsSeam().Install(std::make_shared<QmGuildRowWindowsPort>());
   MainMenuWindowsSeam().Install(std::make_shared<QmGuildMainMenuWindowsPort>());
+  SlotDonationPanelSeam().Install(std::make_shared<QmGuildDonationPanelPort>());
 }

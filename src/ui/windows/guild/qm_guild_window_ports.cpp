@@ -1,6 +1,7 @@
 #include "src/ui/windows/guild/qm_guild_window_ports.h"
 
 #include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/windows/guild/qm_ui_window_donation_item.h"
 #include "src/ui/windows/guild/qm_ui_window_guild_join.h"
 
 namespace {
@@ -41,4 +42,8 @@ void QmGuildRowWindowsPort::CancelJoinGuild(const std::string& guildId) {
 
 void QmGuildMainMenuWindowsPort::OpenGuildJoin() {
   if (QmUIWindowGuildJoin* join = QmUIMode::WindowGuildJoin()) join->OnShowWindow();
+}
+
+void QmGuildDonationPanelPort::UpdateExchangeItem() {
+  if (QmUIWindowDonationItem* panel = QmUIWindowDonationItem::OfficePanel()) panel->UpdateExchangeItem();
 }

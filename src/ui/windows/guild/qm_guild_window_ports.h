@@ -11,6 +11,7 @@
 
 #include "src/requests/qm_request_guild.h"
 #include "src/ui/slots/ports/qm_guild_rows_port.h"
+#include "src/ui/slots/ports/qm_slot_donation_panel_port.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
 
 class QmGuildWindowsPort final : public IQmGuildWindows {
@@ -39,4 +40,10 @@ class QmGuildMainMenuWindowsPort final : public IQmMainMenuWindows {
   void OpenGuideBook() override {}
   void ShowTempPetCatch() override {}
   void OpenGuildJoin() override;
+};
+
+// The item picker's choice redraws the office's donation panel.
+class QmGuildDonationPanelPort final : public IQmSlotDonationPanel {
+ public:
+  void UpdateExchangeItem() override;
 };
