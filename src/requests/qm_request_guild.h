@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/world/world_neighbour_enums.h"
 #include "network/qm_network.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
@@ -88,6 +89,8 @@ class QmRequestGuild {
   static constexpr int32_t kUser_Profile_Cannot_Open = 7141;
 
   static rt::Routine _CreateGuild(std::string guildName);
+  // Founding priced in that currency: a reply that the wallet fell short names it.
+  static rt::Routine _CreateGuild(std::string guildName, Quenmar::GameData::Ref_PriceType priceType);
   static rt::Routine _GetSearchGuilds(std::string searchString);
   static rt::Routine _RequestGuildJoin(std::string guildId);
   static rt::Routine _CancelGuildJoin(std::string guildId);
@@ -106,6 +109,8 @@ class QmRequestGuild {
   static bool Queue(const std::string& name, rt::Routine routine, int childAmount = 0);
 
   static eCommonResponse Res_CreateGuildOrvik(Ref_CmdResult code, CreateGuildRes& res);
+  static eCommonResponse Res_CreateGuildOrvik(Ref_CmdResult code, CreateGuildRes& res,
+                                              Quenmar::GameData::Ref_PriceType priceType);
   static eCommonResponse Res_GetSearchGuildsOrvik(Ref_CmdResult code, SearchGuildRes& res);
   static eCommonResponse Res_RecommendGuildOrvik(Ref_CmdResult code, RecommendGuildRes& res);
   static eCommonResponse Res_RequestGuildJoinOrvik(Ref_CmdResult code, TryJoinGuildRes& res, const std::string& guildId);

@@ -101,7 +101,23 @@ rt::Routine QmRequestGuild::_CreateGuild(std::string guildName) {
   return Send<CreateGuildRes>(eQmLock::_BuildGuild, true, req, &Res_CreateGuildOrvik);
 }
 
+rt::Routine QmRequestGuild::_CreateGuild(std::string guildName, Quenmar::GameData::Ref_PriceType priceType) {
+  auto req = std::make_shared<CreateGuildReq>();
+  req->name = guildName;
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_BuildGuild);
+  QmOrvikEvent<CreateGuildRes, Quenmar::GameData::Ref_PriceType> event =
+      [](Ref_CmdResult code, CreateGuildRes& res, const Quenmar::GameData::Ref_PriceType& type,
+         const Res_OrvikSubInfo*) { return Res_CreateGuildOrvik(code, res, type); };
+  rt::RoutineHandle wait = SendSocial<CreateGuildRes, Quenmar::GameData::Ref_PriceType>(req, std::move(event), priceType);
+  co_await wait;
+}
+
 eCommonResponse QmRequestGuild::Res_CreateGuildOrvik(Ref_CmdResult code, CreateGuildRes& res) {
+  return Res_CreateGuildOrvik(code, res, Quenmar::GameData::Ref_PriceType::CASH);
+}
+
+eCommonResponse QmRequestGuild::Res_CreateGuildOrvik(Ref_CmdResult code, CreateGuildRes& res,
+                                                     Quenmar::GameData::Ref_PriceType priceType) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   auto endMode = [](QmMsgBox&, QmMsgBoxAnswer) { EndGuildUnentered(); };
   switch (res.errorCode) {
@@ -122,7 +138,7 @@ eCommonResponse QmRequestGuild::Res_CreateGuildOrvik(Ref_CmdResult code, CreateG
     case 1001: SocialBox(kMake_Account_Failed_Nick_Letter); break;
     case 100011: SocialBox(kInput_GuildName_Failed_Included_BanWord); break;
     case 100012: SocialBox(kInput_GuildName_Failed_Equal_BanWord); break;
-    case 302004: QmUtil::ShowNotEnoughValueMsgBox(Quenmar::GameData::Ref_PriceType::CASH); break;
+    case 302004: QmUtil::ShowNotEnoughValueMsgBox(priceType); break;
     case 710000: SocialBox(kInput_GuildName_Failed_Occupied); break;
     case 710001: SocialBox(kAccepted_Another_Guild, {}, endMode); break;
     case 711004: SocialBox(kGrace_Period_Guild_Admission); break;

@@ -24,7 +24,14 @@ RT_RECORD(CDTimelineWrite, rt::binding::Context, QM_BIND_FIELD(GameFeed), QM_BIN
           QM_BIND_FIELD(IsField), QM_BIND_FIELD(IsFieldImage), QM_BIND_FIELD(IsLuckbox),
           QM_BIND_FIELD(IsNewItemTag), QM_BIND_FIELD(IsSquare), QM_BIND_FIELD(IsBoxRewardGF1),
           QM_BIND_FIELD(IsBoxRewardGF2), QM_BIND_FIELD(IsBoxRewardGF3), QM_BIND_FIELD(BoxRewardGFValue1),
-          QM_BIND_FIELD(BoxRewardGFValue2), QM_BIND_FIELD(BoxRewardGFValue3))
+          QM_BIND_FIELD(BoxRewardGFValue2), QM_BIND_FIELD(BoxRewardGFValue3),
+          QM_BIND_FIELD(UpGradeLv), QM_BIND_FIELD(LuckBoxIconName), QM_BIND_FIELD(LuckBoxIconAtlas),
+          QM_BIND_FIELD(Request_RewardValue), QM_BIND_FIELD(Request_Status), QM_BIND_FIELD(ZoneID),
+          QM_BIND_FIELD(DyeColorName), QM_BIND_FIELD(AchieveTitle), QM_BIND_FIELD(AchieveDesc),
+          QM_BIND_FIELD(AchieveFeedDesc), QM_BIND_FIELD(AchieveIcon), QM_BIND_FIELD(MarketItemCount),
+          QM_BIND_FIELD(MarketItemPrice), QM_BIND_FIELD(ShareText), QM_BIND_FIELD(ShareNickName),
+          QM_BIND_FIELD(ShareLevel), QM_BIND_FIELD(ShareTime), QM_BIND_FIELD(SquareChannelNum),
+          QM_BIND_FIELD(BoxRewardGFNPCIcon1), QM_BIND_FIELD(BoxRewardGFNPCIcon2), QM_BIND_FIELD(BoxRewardGFNPCIcon3))
 
 namespace {
 constexpr int kBtnTimelinePost = 1096, kBtnTimelineAd = 1097;

@@ -50,6 +50,29 @@ class CDTimelineWrite : public rt::binding::Context {
   QM_BINDABLE(PropertyInt, int32_t, BoxRewardGFValue1)
   QM_BINDABLE(PropertyInt, int32_t, BoxRewardGFValue2)
   QM_BINDABLE(PropertyInt, int32_t, BoxRewardGFValue3)
+  // The card values the write window fills per kind.
+  QM_BINDABLE(PropertyInt, int32_t, UpGradeLv)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, LuckBoxIconName)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, LuckBoxIconAtlas)
+  QM_BINDABLE(PropertyInt64, int64_t, Request_RewardValue)
+  QM_BINDABLE(PropertyInt, int32_t, Request_Status)
+  QM_BINDABLE(PropertyInt, int32_t, ZoneID)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, DyeColorName)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, AchieveTitle)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, AchieveDesc)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, AchieveFeedDesc)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, AchieveIcon)
+  QM_BINDABLE(PropertyInt, int32_t, MarketItemCount)
+  // A sale's total (count x unit price) can pass 32 bits.
+  QM_BINDABLE(PropertyInt64, int64_t, MarketItemPrice)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ShareText)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ShareNickName)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ShareLevel)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, ShareTime)
+  QM_BINDABLE(PropertyInt64, int64_t, SquareChannelNum)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, BoxRewardGFNPCIcon1)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, BoxRewardGFNPCIcon2)
+  QM_BINDABLE(PropertyString, std::optional<std::string>, BoxRewardGFNPCIcon3)
 
   // Resets for a new article, the share flag included.
   void Init();

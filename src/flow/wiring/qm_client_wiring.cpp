@@ -17,4 +17,5 @@ void QmWireClient() {
   QmWireWindowsDressRoom();
   QmWireWindowsItems();
   QmWireWindowsHomeEdit();
+  QmWireWindowsGuild();
 }

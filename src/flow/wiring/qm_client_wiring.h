@@ -32,3 +32,5 @@ void QmWireWindowsDressRoom();
 void QmWireWindowsItems();
 // The home edit windows (the edit bar and its buttons).
 void QmWireWindowsHomeEdit();
+// The guild, timeline, guest-book and photo windows.
+void QmWireWindowsGuild();

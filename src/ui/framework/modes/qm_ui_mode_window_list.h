@@ -60,7 +60,6 @@
   X(WindowDyeResult, Dye_Result, QmUIWindowDyeResult) \
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
   X(WindowTimelineMain, TimeLine_main, QmUIWindowTimelineMain) \
-  X(WindowTimelineWrite, TimeLine_Write, QmUIWindowTimelineWrite) \
   X(WindowTimelinePopupHashTag, Timeline_Popup_HashTag, QmUIWindowTimelinePopupHashTag) \
   X(WindowTimelinePopupItem, Timeline_Popup_Item, QmUIWindowTimelinePopupItem) \
   X(WindowTimelineSetting, TimeLine_Setting, QmUIWindowTimelineSetting) \
@@ -166,8 +165,6 @@
   X(WindowGuildLevelPopup, Popup_guild_level, QmUIWindowGuildLevelPopup) \
   X(WindowGuildMsgPopup, Guild_Message, QmUIWindowPopupGuildmessage) \
   X(WindowGuildAttendResult, Guild_Attend_Result, QmUIWindowGuildAttendResult) \
-  X(WindowGuildJoin, Guild_Join, QmUIWindowGuildJoin) \
-  X(WindowGuildBuildPopup, Guild_Name_Edit, QmUIWindowGuildBuildPopup) \
   X(WindowGuildChat, Guild_Chat, QmUIWindowGuildChat) \
   X(WindowGuildChatEmoji, Guild_Chat_Emoji, QmUIWindowGuildChatEmoji) \
   X(WindowGuildhudGroupRT, Guild_Hud_Group_RT, QmUIWindowGuildhudGroupRT) \
@@ -214,6 +211,9 @@
   X(WindowInventory, Inventory_main, QmUIWindowInventory) \
   X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
   X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
+  X(WindowTimelineWrite, TimeLine_Write, QmUIWindowTimelineWrite) \
+  X(WindowGuildBuildPopup, Guild_Name_Edit, QmUIWindowGuildBuildPopup) \
+  X(WindowGuildJoin, Guild_Join, QmUIWindowGuildJoin) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -270,7 +270,6 @@
   X(QmUIWindowDyeResult) \
   X(QmUIWindowPostBox) \
   X(QmUIWindowTimelineMain) \
-  X(QmUIWindowTimelineWrite) \
   X(QmUIWindowTimelinePopupHashTag) \
   X(QmUIWindowTimelinePopupItem) \
   X(QmUIWindowTimelineSetting) \
@@ -373,8 +372,6 @@
   X(QmUIWindowGuildLevelPopup) \
   X(QmUIWindowPopupGuildmessage) \
   X(QmUIWindowGuildAttendResult) \
-  X(QmUIWindowGuildJoin) \
-  X(QmUIWindowGuildBuildPopup) \
   X(QmUIWindowGuildChat) \
   X(QmUIWindowGuildChatEmoji) \
   X(QmUIWindowGuildhudGroupRT) \

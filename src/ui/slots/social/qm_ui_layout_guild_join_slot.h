@@ -44,6 +44,8 @@ class QmUILayoutGuildJoinSlot : public QmUILayoutDrawItem {
 
   // The member cap of a guild level (0 without a table row: such a guild counts as full).
   static int32_t MemberCap(int32_t level);
+  // The window's refresh of a row on screen (after a join, cancel or full reply).
+  void RefreshButtons() { UpdateButtonState(); }
 
  private:
   void UpdateButtonState();

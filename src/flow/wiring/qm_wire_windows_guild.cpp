@@ -1,0 +1,25 @@
+// The guild, timeline, guest-book and photo windows' installs.
+
+#include <memory>
+
+#include "flow/managers/qm_ng_word_mgr.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "requests/qm_request_guild.h"
+#include "requests/qm_timeline_windows.h"
+#include "ui/slots/ports/qm_guild_rows_port.h"
+#include "ui/slots/ports/qm_timeline_rows_port.h"
+#include "ui/windows/guild/qm_guild_window_ports.h"
+#include "ui/windows/qm_ui_window_main_menu.h"
+#include "ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_write.h"
+
+void QmWireWindowsGuild() {
+  UIForbiddenWordSeam().Install(
+      QmUIForbiddenWordCheck([](const std::string& text) { return QmNGWordMgr::Get().IsContainNGWord(text); }));
+  TimelineWindowsSeam().Install(std::make_shared<QmTimelineWindowsPort>());
+  TimelineRowWindowsSeam().Install(std::make_shared<QmTimelineRowWindowsPort>());
+  GuildWindowsSeam().Install(std::make_shared<QmGuildWindowsPort>());
+  GuildRowWindowsSeam().Install(std::make_shared<QmGuildRowWindowsPort>());
+  MainMenuWindowsSeam().Install(std::make_shared<QmGuildMainMenuWindowsPort>());
+  SlotDonationPanelSeam().Install(std::make_shared<QmGuildDonationPanelPort>());
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The timeline family's answers to the requests' and the rows' window ports, for the windows
+// this client has: the write window. Calls about the feed, article, setting, hashtag, reader and
+// activity windows answer as a client without them (nothing shown; chains let go).
+
+#include <memory>
+
+#include "src/requests/qm_timeline_windows.h"
+#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+
+class QmTimelineWindowsPort final : public IQmTimelineWindows {
+ public:
+  bool IsShown(QmTimelineWindow) const override { return false; }
+  void Close(QmTimelineWindow) override {}
+  void RsfreshMainList(bool) override {}
+  void AddMainArticle(const std::shared_ptr<Article>&, bool) override {}
+  void RemoveLayoutItem(const std::string&) override {}
+  void RsfreshPostList(bool) override {}
+  void Timeline_GetArticles(const std::vector<std::string>&, QmChainHold) override {}
+  void Timeline_TagGetArticles(const std::vector<std::string>&, QmChainHold) override {}
+  void GetShareArticles(const std::vector<std::shared_ptr<Article>>&, QmChainHold) override {}
+  void TagAddArticle(const std::vector<std::shared_ptr<Article>>&, QmChainHold) override {}
+  void AddShareArticle(const std::vector<std::shared_ptr<Article>>&) override {}
+  void OpenPost(const std::shared_ptr<Article>&) override {}
+  // The stored card closes its write window.
+  void CloseWriteWindow() override;
+  void AddShareTargetArticle(const std::string&) override {}
+  void RequestShared(int32_t, int32_t) override {}
+  void HideTutorialRewardShare() override {}
+  void UpdateRemoveShareArticle(const std::string&) override {}
+  std::string SettingArticleId() const override { return {}; }
+  std::string SympathyArticleId() const override { return {}; }
+  void UpdateLoveCount(QmTimelineWindow, const std::string&, int32_t) override {}
+  void SetLovePlayers(const std::vector<std::shared_ptr<BriefPlayer>>&, int32_t) override {}
+  void SetTagList(const std::vector<std::string>&) override {}
+  void AddPlayerNotice(const std::vector<std::shared_ptr<PlayerNotice>>&) override {}
+  void AddComment(const std::vector<std::shared_ptr<Comment>>&) override {}
+  void RefreshArticleCommentCount(int32_t) override {}
+  void InputClear() override {}
+  void SetWriteCommentNo(int32_t) override {}
+  void ReloadComments() override {}
+  void UpdateCommentLoveCount(int32_t, int32_t) override {}
+  void RemoveComment(int32_t) override {}
+  int32_t SettingCommentNo() const override { return 0; }
+  int32_t SympathyCommentNo() const override { return 0; }
+};
+
+class QmTimelineRowWindowsPort final : public QmNoTimelineRowWindows {
+ public:
+  bool IsShown(eQmWindowType window) const override;
+  // A row's share button: the write window prepared to share that article.
+  void SetGameFeedWriteShare(const std::shared_ptr<Article>& target,
+                             const std::shared_ptr<rt::Texture2D>& image) override;
+};
