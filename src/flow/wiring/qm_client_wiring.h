@@ -25,4 +25,6 @@ void QmWireFieldAI();
 void QmWireCharacterLinks();
 // The plaza and the guild square.
 void QmWireSocial();
+// The social and quest windows and the tutorial manager.
+void QmWireWindowsSocial();
 void QmWireFlow();
