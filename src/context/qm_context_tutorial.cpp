@@ -2,7 +2,7 @@
 
 rt::Seam<IQmContextTutorial>& ContextTutorialSeam() {
   static rt::Seam<IQmContextTutorial> seam(
-      "ContextTutorialSeam", "tutorial",
+      "ContextTutorialSeam", "",
       [] { return std::shared_ptr<IQmContextTutorial>(std::make_shared<QmNoContextTutorial>()); });
   return seam;
 }

@@ -53,7 +53,7 @@ rt::Seam<IQmPublisherFriends>& PublisherFriendsSeam() {
 RT_SEAM_AT_START(PublisherFriendsSeam);
 
 rt::Seam<QmTutorialResponseRecord>& TutorialResponseRecordSeam() {
-  static rt::Seam<QmTutorialResponseRecord> seam("QmTutorialResponseRecord", "tutorial");
+  static rt::Seam<QmTutorialResponseRecord> seam("QmTutorialResponseRecord", "");
   return seam;
 }
 RT_SEAM_AT_START(TutorialResponseRecordSeam);

@@ -71,6 +71,7 @@
 #include "runtime/engine/log.h"
 #include "runtime/engine/scene_manager.h"
 #include "runtime/engine/time.h"
+#include "tutorial/qm_tutorial_manager.h"
 #include "assets/qm_reset_stage.h"
 
 using Quenmar::GameData::QmFreeBundleDataManager;
@@ -675,6 +676,7 @@ void QmGlobalGameStatusMgr::ClearGameComponent() {
   preLoadingAsyncList_.clear();
   QmSpine::QmSkeletonDataMgr::ClearAll();
   QmPrologueMgr::SafeDestroy();
+  QmTutorialManager::Reset();  // made again on next use, for the next login
   if (IsInitComponent) {
     QmGlobalUserMgr::DestroyInstance();
     QmStringFormat::Clear();
@@ -903,6 +905,7 @@ rt::Routine QmGlobalGameStatusMgr::_MainTutorialStart() {
   QmNGWordMgr::Get().init();
   if (QmGlobalTimeMgr* time = QmGlobalTimeMgr::Get()) time->SetFrame();
   SetCurrentStatus(eQmGameStatus::PlayingTutorial);
+  if (QmTutorialManager* tutorial = QmTutorialManager::GET(); tutorial && tutorial->Init()) tutorial->InitTutorial();
   co_return;
 }
 

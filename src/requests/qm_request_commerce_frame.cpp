@@ -7,7 +7,7 @@ void CommerceBox(int32_t messageId, std::vector<std::string> inserts, QmMsgBoxCa
 }
 
 rt::Seam<QmTutorialItemBuy>& TutorialItemBuySeam() {
-  static rt::Seam<QmTutorialItemBuy> seam("TutorialItemBuy", "tutorial");
+  static rt::Seam<QmTutorialItemBuy> seam("TutorialItemBuy", "");
   return seam;
 }
 RT_SEAM_AT_START(TutorialItemBuySeam);

@@ -41,7 +41,7 @@ const DBC_AnimationLists* SkelAnimRowOf(const std::string& name) { return DBC_An
 
 rt::Seam<IQmCharSeatTutorial>& CharSeatTutorialSeam() {
   static rt::Seam<IQmCharSeatTutorial> seam(
-      "IQmCharSeatTutorial", "tutorial",
+      "IQmCharSeatTutorial", "",
       [] { return std::shared_ptr<IQmCharSeatTutorial>(std::make_shared<NoCharSeatTutorial>()); });
   return seam;
 }

@@ -555,7 +555,7 @@ rt::Routine QmTask_LoadingPrologue::_DoTask(std::shared_ptr<QmProgressPrint> pri
 }
 
 rt::Seam<QmTutorialReady>& TutorialReadySeam() {
-  static rt::Seam<QmTutorialReady> seam("QmTutorialReady", "tutorial");
+  static rt::Seam<QmTutorialReady> seam("QmTutorialReady", "");
   return seam;
 }
 RT_SEAM_AT_START(TutorialReadySeam);

@@ -25,6 +25,8 @@ void QmWireFieldAI();
 void QmWireCharacterLinks();
 // The plaza and the guild square.
 void QmWireSocial();
+// The social and quest windows and the tutorial manager.
+void QmWireWindowsSocial();
 void QmWireFlow();
 // The dress room and dye windows.
 void QmWireWindowsDressRoom();

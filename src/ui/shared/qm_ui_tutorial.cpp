@@ -3,7 +3,7 @@
 #include <memory>
 
 rt::Seam<IQmUITutorial>& UITutorialSeam() {
-  static rt::Seam<IQmUITutorial> seam("IQmUITutorial", "tutorial",
+  static rt::Seam<IQmUITutorial> seam("IQmUITutorial", "",
                                       []() -> std::shared_ptr<IQmUITutorial> { return std::make_shared<QmUINoTutorial>(); });
   return seam;
 }

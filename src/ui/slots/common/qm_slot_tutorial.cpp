@@ -5,7 +5,7 @@
 #include "src/field/grid/constants.h"
 
 rt::Seam<IQmSlotTutorial>& SlotTutorialSeam() {
-  static rt::Seam<IQmSlotTutorial> seam("IQmSlotTutorial", "tutorial",
+  static rt::Seam<IQmSlotTutorial> seam("IQmSlotTutorial", "",
                                         []() -> std::shared_ptr<IQmSlotTutorial> { return std::make_shared<QmSlotNoTutorial>(); });
   return seam;
 }

@@ -1,0 +1,46 @@
+#include "flow/wiring/qm_client_wiring.h"
+
+#include <memory>
+
+#include "characters/control/qm_skel_anim_control.h"
+#include "context/qm_context_tutorial.h"
+#include "flow/prologue/qm_prologue_mgr.h"
+#include "flow/qm_flow_play_start.h"
+#include "flow/qm_global_game_status_mgr.h"
+#include "requests/qm_request_shop.h"
+#include "tutorial/qm_tutorial_answers.h"
+#include "tutorial/qm_tutorial_manager.h"
+#include "tutorial/qm_tutorial_seams.h"
+#include "ui/shared/qm_ui_tutorial.h"
+#include "ui/slots/common/qm_slot_tutorial.h"
+
+namespace {
+
+QmTutorialManager* RunningTutorial() {
+  return QmTutorialManager::IsInstancing() ? QmTutorialManager::GET() : nullptr;
+}
+
+void WireTutorial() {
+  UITutorialSeam().Install(std::make_shared<QmTutorialUIAnswers>());
+  SlotTutorialSeam().Install(std::make_shared<QmTutorialSlotAnswers>());
+  ContextTutorialSeam().Install(std::make_shared<QmTutorialContextAnswers>());
+  CharSeatTutorialSeam().Install(std::make_shared<QmTutorialCharSeatAnswers>());
+  TutorialItemBuySeam().Install(QmTutorialItemBuy([](int32_t itemId) {
+    if (QmTutorialManager* m = RunningTutorial()) m->CheckTutorialItemBuy(itemId);
+  }));
+  TutorialResponseRecordSeam().Install(QmTutorialResponseRecord([](const rt::TypeInfo& resType) {
+    if (QmTutorialManager* m = RunningTutorial()) m->SetResStatus(resType);
+  }));
+  TutorialReadySeam().Install(QmTutorialReady([] {
+    QmTutorialManager* m = QmTutorialManager::GET();
+    return !m || m->IsTutorialReady;
+  }));
+  TutorialStartFromLoginSeam().Install(QmTutorialStartFromLogin([] {
+    QmGlobalGameStatusMgr* status = QmGlobalGameStatusMgr::Get();
+    return status && status->IsStartFromLogin;
+  }));
+}
+
+}  // namespace
+
+void QmWireWindowsSocial() { WireTutorial(); }

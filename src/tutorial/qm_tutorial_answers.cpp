@@ -1,0 +1,59 @@
+#include "tutorial/qm_tutorial_answers.h"
+
+#include "field/grid/constants.h"
+#include "tutorial/qm_tutorial_manager.h"
+
+namespace {
+
+// The running manager, if one was made (the answers never make one).
+QmTutorialManager* Running() { return QmTutorialManager::IsInstancing() ? QmTutorialManager::GET() : nullptr; }
+
+}  // namespace
+
+bool QmTutorialUIAnswers::IsStartTutorial() { return Constants::IsStartTutorial; }
+bool QmTutorialUIAnswers::HasManager() { return QmTutorialManager::IsInstancing(); }
+bool QmTutorialUIAnswers::OnCameraMoving() {
+  const QmTutorialManager* m = Running();
+  return m && m->OnCameraMoving;
+}
+bool QmTutorialUIAnswers::IsStopClick() {
+  const QmTutorialManager* m = Running();
+  return !m || m->IsStopClick;
+}
+int64_t QmTutorialUIAnswers::TargetItemId() {
+  const QmTutorialManager* m = Running();
+  return m && m->TargetItemId != 0 ? m->TargetItemId : Constants::TUTO_TargetItemId;
+}
+std::string QmTutorialUIAnswers::TargetButtonName() { return Constants::TUTO_Target_ButtonName; }
+std::string QmTutorialUIAnswers::ClickTargetButtonName() {
+  const QmTutorialManager* m = Running();
+  return m ? m->Click_Target_Button_Name : std::string();
+}
+void QmTutorialUIAnswers::ClearTargetNames() {
+  Constants::TUTO_Target_ButtonName.clear();
+  if (QmTutorialManager* m = Running()) m->Click_Target_Button_Name.clear();
+}
+void QmTutorialUIAnswers::CheckTutorial_ButtonClick(const std::string& objectName) {
+  if (QmTutorialManager* m = Running()) m->CheckTutorial_ButtonClick(objectName);
+}
+
+bool QmTutorialSlotAnswers::Lock_UI_Open() {
+  const QmTutorialManager* m = Running();
+  return m && m->Lock_UI_Open;
+}
+void QmTutorialSlotAnswers::SetDrop_TargetId(int32_t itemId) {
+  if (QmTutorialManager* m = Running()) m->Drop_TargetId = itemId;
+}
+
+bool QmTutorialContextAnswers::IsTutorialRunning() const { return Constants::IsStartTutorial; }
+void QmTutorialContextAnswers::CheckTutorialItemSell(int32_t itemId) {
+  if (QmTutorialManager* m = Running()) m->CheckTutorialItemSell(itemId);
+}
+
+bool QmTutorialCharSeatAnswers::CharSeatComplete() {
+  const QmTutorialManager* m = Running();
+  return m && m->CharSeat_Complete;
+}
+void QmTutorialCharSeatAnswers::SetCharSeatComplete() {
+  if (QmTutorialManager* m = Running()) m->CharSeat_Complete = true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The tutorial manager's answers to the seams the lower folders ask it through (the widget kit
+// and framework, the list rows, the player model, the requests, the characters and the flow).
+// Parts that belong to windows or step kinds not in the client yet keep their fallbacks.
+
+#include <cstdint>
+#include <string>
+
+#include "characters/control/qm_skel_anim_control.h"
+#include "context/qm_context_tutorial.h"
+#include "requests/qm_tutorial_farming.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
+#include "src/ui/slots/common/qm_slot_tutorial.h"
+
+class QmTutorialUIAnswers : public QmUINoTutorial {
+ public:
+  bool IsStartTutorial() override;
+  bool HasManager() override;
+  bool OnCameraMoving() override;
+  bool IsStopClick() override;
+  int64_t TargetItemId() override;
+  std::string TargetButtonName() override;
+  std::string ClickTargetButtonName() override;
+  void ClearTargetNames() override;
+  void CheckTutorial_ButtonClick(const std::string& objectName) override;
+};
+
+class QmTutorialSlotAnswers : public IQmSlotTutorial {
+ public:
+  bool Lock_UI_Open() override;
+  void SetDrop_TargetId(int32_t itemId) override;
+};
+
+class QmTutorialContextAnswers : public QmNoContextTutorial {
+ public:
+  bool IsTutorialRunning() const override;
+  void CheckTutorialItemSell(int32_t itemId) override;
+};
+
+class QmTutorialCharSeatAnswers : public IQmCharSeatTutorial {
+ public:
+  bool CharSeatComplete() override;
+  void SetCharSeatComplete() override;
+};

@@ -1,0 +1,197 @@
+#pragma once
+// QmTutorialManager: plays the scripted tutorial of a new player and the window tutorials that
+// start when a window first shows. It loads the step scripts and start conditions from its
+// template ("TutorialManager", bundle kind Singleton_TutorialManager), resumes the main tutorial
+// from the player's last saved save point, plays a tutorial as the task group "Tutorial" and
+// raises and lowers the input gate (the Constants flags and its own locks) the rest of the
+// client reads while a tutorial runs. It lives for one login.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "field/grid/tile_coord.h"
+#include "foundation/task/qm_task_group.h"
+#include "foundation/ui_services/qm_ui_enums.h"
+#include "foundation/util/qm_mono_singleton.h"
+#include "runtime/base/seam.h"
+#include "runtime/engine/object.h"
+#include "runtime/engine/routine.h"
+#include "src/ui/framework/qm_ui_window.h"
+#include "tutorial/qm_tutorial_data.h"
+
+class QmTask_TutorialStep;
+struct SaveTutorialRes;
+class QmTask_TutorialStep_SavePoint;
+namespace rt {
+class GameObject;
+class TypeInfo;
+}  // namespace rt
+namespace Quenmar::GameData {
+class DBC_TutorialData;
+class DBC_TutorialSavePoint;
+}  // namespace Quenmar::GameData
+
+// The completion test the current step waits for (the step kinds add theirs).
+enum class TCompleteType : int32_t { None = 19 };
+
+class QmTutorialManager : public QmMonoSingleton {
+ public:
+  RT_DESCRIBED(QmTutorialManager);
+  static constexpr int32_t MainTutorialBaseID = 1;
+  static constexpr const char* kGroupKey = "Tutorial";
+  static constexpr const char* kTemplateName = "TutorialManager";
+  using Maker = std::function<QmTutorialManager*()>;
+
+  QmTutorialManager() = default;
+
+  // The manager: the registered one, else the scene object "TutorialManager", else one made from
+  // the template once the game status is past the asset-bundle set-up; none otherwise.
+  static QmTutorialManager* GET();
+  static bool IsInstancing() { return m_instance.Get() != nullptr; }
+  // Replaces the template load (tests).
+  static void SetMaker(Maker maker);
+  // Destroys the manager (the game status manager's clear of a login) and forgets the maker.
+  static void Reset();
+  static inline bool m_IsAllowMake = true;
+
+  // ---- template data
+  std::string TutorialConditions_Data;
+  bool IsAutoStart = false;
+  bool SetComplete_MainRoom = false;
+  bool OnSavePointTest = false;
+  bool IsTutorialReady = true;
+  std::string Tab_Target;
+  bool ShowResultPopup = true;
+  // The names of the guide templates of the same bundle.
+  std::string ArrowIndicatorTemplate = "Indicator_Arrow";
+  std::string Indicator_Drag = "Indicator_Drag";
+  std::string Indicator_Touch = "Indicator_Touch";
+  std::string Indicator_Hold = "Indicator_Hold";
+  std::string ClickMaskTemplate = "Tutorial_ClickMask";
+
+  // ---- scripts and tables
+  // In load order.
+  std::vector<rt::Ref<QmTutorialData>> TutorialDict;
+  std::map<int32_t, std::string> TutorialStrings;
+  std::vector<int32_t> stringKeyList;
+  std::map<int32_t, std::string> RewardDics;
+  std::vector<const Quenmar::GameData::DBC_TutorialData*> TutorialDBCDatas;
+  std::map<std::string, const Quenmar::GameData::DBC_TutorialSavePoint*> SavePointIdDic;
+  std::vector<int32_t> UsingSavePointIds;
+
+  // ---- start conditions (in insertion order: the template's first)
+  std::vector<TutorialOpenCondition> TutorialConditions;
+  std::vector<TutorialOpenCondition> TutorialCondition_OpenScene;
+  std::unordered_map<std::string, TutorialOpenCondition> TutorialCondition_OpenUI;
+  int32_t BaseId_Friend_home_main = 0;
+  std::string lastWindowType;
+
+  // ---- playing
+  rt::Ref<QmTaskGroup> TutorialTaskGroup;
+  int32_t PlayTutorialID = 0;
+  int32_t PlayTutorialStepID = 0;
+  TCompleteType CurrentCompleteType = TCompleteType::None;
+  bool ignoreUntilNextSavePoint = false;
+  bool IsSaveComplete = false;
+  const rt::TypeInfo* CheckResType = nullptr;
+
+  // ---- what the player did while a tutorial runs
+  int32_t TouchedItemId = 0, LongTouchedItemId = 0, BuyItemId = 0, SellItemId = 0, Farm_ItemId = 0;
+  int32_t HarvestOne_ItemId = 0, Harvest_Now_ItemId = 0, BuyFarmCount = 0, Crops_Plants_Count = 0;
+  int32_t Harvest_Item_Count = 0;
+  std::string Click_Button_Name;
+  int32_t Drop_TargetId = 0;
+  std::string Market_SearchKeyword;
+  bool CharSeat_Complete = false;
+
+  // ---- targets and locks
+  std::string Click_Target_Button_Name;
+  TileCoord TargetTileCoord;
+  int32_t TargetItemId = 0;
+  bool LockItemDrag = false, Lock_UI_Open = false, IsStopClick = false, OnCameraMoving = false;
+  std::vector<rt::Ref<rt::GameObject>> disabledButtons;
+
+  // ---- farm check
+  bool CheckFarms = false;
+  std::vector<TileCoord> farmsCoords;
+  bool SetFarmsComplete = false;
+  std::vector<TileCoord> Field_FarmCoords;
+
+  rt::Ref<rt::GameObject> ClickMask;
+  bool InitTutorial_Completed = false;
+
+  // ---- start and resume
+  bool Init() override;
+  void InitTutorial();
+  bool CheckAutoStart() const;
+  bool CheckSavedTutorial();
+  void CheckTutorial_OpenScene(const std::string& sceneName);
+  void CheckTutorial_OpenUI(const std::string& type);
+  rt::Routine CheckStartTutorial(int32_t TutorialBaseID);
+  rt::Routine CheckStartTutorial_UI(int32_t TutorialBaseID);
+  void OnWindowStateChanged(QmUIWindow* window, eQmWindowType winType, QmUIWindow::UIState prevState,
+                            QmUIWindow::UIState newState);
+
+  // ---- playing and saving
+  void PlayTutorialTask();
+  bool CheckPlayNextStepPossible(int32_t mStepID);
+  int32_t GetNextStepId(int32_t currentStepID) const;
+  bool GetTutorialInfoBySavePointId(int32_t savePointId, int32_t& tutorialId, int32_t& stepId) const;
+  int32_t IsCorrectSavePoint(int32_t spid) const;
+  void SaveFinishSavePoint(int32_t savePointId);
+  QmTask_TutorialStep_SavePoint* GetNextSavePointStep(int32_t spid) const;
+  // The save point after spid in ascending id order; 0 when spid is the last or unknown order.
+  int32_t GetNextSavePoint(int32_t spid) const;
+  void StartTutorial();
+  void FinishTutorial();
+  void ShowClickMask();
+  void HideClickMask();
+  void RemoveClickMask();
+  void ResetButtons();
+  void SetDisableButtons(const std::vector<rt::GameObject*>& buttons);
+  // Every tile of the list is a placed farm tile (an empty list: false).
+  bool CheckPostion(const std::vector<TileCoord>& coords) const;
+
+  // ---- the recording hooks (each acts only while a tutorial runs)
+  void CheckTutorialItemSell(int32_t itemId);
+  void CheckTutorialItemBuy(int32_t itemId);
+  void CheckTutorialItemFarming(int32_t farmId);
+  void CheckTutorialItemHarvestOne(int32_t itemId);
+  void CheckTutorialItemHarvestNow(int32_t itemId);
+  void CheckTutorial_ButtonClick(const std::string& objectName);
+  void SetResStatus(const rt::TypeInfo& resType);
+
+  // ---- authoring
+  QmTutorialData* AddTutorialData();
+  int32_t GetTutorialDataId() const;
+  std::vector<QmTutorialData*> GetTutorialDataList() const;
+  int32_t GetTutorialStepID(int32_t tutorialID) const;
+
+  QmTutorialData* FindTutorial(int32_t tutorialId) const;
+  const TutorialOpenCondition* FindCondition(int32_t baseId) const;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
+  void Update() override;
+
+ private:
+  static inline rt::Ref<QmTutorialManager> m_instance;
+  void LoadScripts();
+  void BuildConditions();
+  void Unsubscribe();
+  // All save point ids, ascending.
+  std::vector<int32_t> SortedSavePoints() const;
+  rt::Routine StartBase(int32_t baseId, bool isWindow);
+  int windowListener_ = -1;
+};
+
+// The field's loaded scene name (the scene start of the main tutorial).
+std::string QmTutorialLoadedSceneName();
