@@ -7,7 +7,9 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
+#include "src/characters/qm_camera.h"
 #include "src/context/home/cd_field_object.h"
+#include "src/context/home/qm_home_neighbours.h"
 #include "src/field/objects/qm_util_placement.h"
 #include "src/field/placement/object_manager.h"
 #include "src/field/placement/qm_room_edit_windows.h"
@@ -15,14 +17,15 @@
 #include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "src/ui/windows/home_edit/qm_home_edit_common.h"
 #include "src/ui/windows/home_edit/qm_ui_room_edit_handler.h"
+#include "src/ui/windows/home_edit/qm_ui_window_object_circle_ui.h"
+#include "src/ui/windows/home_edit/qm_ui_window_timer_hold.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
 
 namespace {
 
 QmUIWindowRoomBottomEdit* Bar() { return QmUIWindowRoomBottomEdit::Current(); }
 
-// The field's edit session asks the edit bar; the circle menu and the hold gauge are not built,
-// so those stay with the fallback.
+// The field's edit session asks the edit bar, its ring of buttons and the hold gauge.
 class RoomEditWindows final : public QmNoRoomEditWindows {
  public:
   bool SetEditModeValue(const std::shared_ptr<CDFieldObject>& record, bool callFocusEdit) override {
@@ -38,6 +41,40 @@ class RoomEditWindows final : public QmNoRoomEditWindows {
     return bar && bar->OnEdit_FieldObjectToInven(clientKey, isTempObject);
   }
   void ShowPositionFailed(int32_t messageId) override { home_edit::ShowMessage(messageId); }
+  void ShowCircleUI(bool show) override {
+    QmUIWindowObjectCircleUI* ring = QmUIWindowObjectCircleUI::Current();
+    if (!ring) return;
+    if (show)
+      ring->ShowCircleUI();
+    else
+      ring->HideCircleUI();
+  }
+  void ShowHoldTimer(int, rt::Vector3 worldPoint, float showSeconds, float coolSeconds) override {
+    QmUIWindowTimerHold* timer = QmUIWindowTimerHold::Current();
+    if (!timer) return;
+    if (rt::Transform* t = timer->MyTransform()) {
+      const rt::Vector3 ui = QmCamera::FieldPos_To_UIPos(worldPoint, true);
+      t->SetPosition({ui.x, ui.y, t->Position().z});
+    }
+    // A press on a placed object starts from the gauge's own first step.
+    if (showSeconds <= 0)
+      timer->StartTimer();
+    else
+      timer->StartTimer(showSeconds, coolSeconds);
+  }
+  void CloseHoldTimer() override {
+    if (QmUIWindowTimerHold* timer = QmUIWindowTimerHold::Current()) timer->StopTimer();
+  }
+};
+
+// The food-password context asks the ring to redraw its lock; the buy-and-place price is not
+// built, so it stays with the fallback.
+class HomeWindows final : public QmNoHomeWindows {
+ public:
+  void RefreshCircleMenu() override {
+    QmUIWindowObjectCircleUI* ring = QmUIWindowObjectCircleUI::Current();
+    if (ring && ring->isShow) ring->UpdateFoodPasswordState();
+  }
 };
 
 // The list rows ask the edit bar and the edit buttons; the room, zone and shop windows of the
@@ -85,4 +122,5 @@ void QmWireWindowsHomeEdit() {
   RoomEditWindowsSeam().Install(std::make_shared<RoomEditWindows>());
   SlotEditWindowsSeam().Install(std::make_shared<SlotEditWindows>());
   PlacementSearchFieldSeam().Install(std::make_shared<PlacementSearchField>());
+  HomeWindowsSeam().Install(std::make_shared<HomeWindows>());
 }

@@ -57,8 +57,6 @@
   X(WindowColorInfo, popup_color_info, QmUIWindowPopupColorInfo) \
   X(WindowItemInfo, invenroty_popup_info, QmUIWindowItemInfo) \
   X(WindowItemSell, invenroty_popup_sell, QmUIWindowPopupItemSell) \
-  X(WindowTimerHold, Room_Timer_Hold, QmUIWindowTimerHold) \
-  X(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowDressRoom, Dressroom_main, QmUIWindowDressRoom) \
   X(WindowDyeMain, Dye_Main, QmUIWindowDyeMain) \
@@ -208,6 +206,8 @@
   X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
   X(WindowRoomEditDecoPenalty, Room_Edit_Deco_Penalty, QmUIWindowRoomEditDecoPenalty) \
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
+  X(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI) \
+  X(WindowTimerHold, Room_Timer_Hold, QmUIWindowTimerHold) \
   X(WindowTooltipString, ToolTip_String, QmUIWindowTooltipString) \
   X(WindowAccountCreate, Account_Create, QmUIWindowAccountCreate) \
   X(WindowGameOption, Setting_main, QmUIWindowGameOption) \
@@ -267,8 +267,6 @@
   X(QmUIWindowPopupColorInfo) \
   X(QmUIWindowItemInfo) \
   X(QmUIWindowPopupItemSell) \
-  X(QmUIWindowTimerHold) \
-  X(QmUIWindowObjectCircleUI) \
   X(QmUIWindowZoneEdit) \
   X(QmUIWindowDressRoom) \
   X(QmUIWindowDyeMain) \
