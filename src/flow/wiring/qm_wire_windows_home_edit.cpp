@@ -10,6 +10,7 @@
 #include "src/characters/qm_camera.h"
 #include "src/context/home/cd_field_object.h"
 #include "src/context/home/qm_home_neighbours.h"
+#include "src/context/inventory/cd_perfume.h"
 #include "src/field/objects/qm_util_placement.h"
 #include "src/field/placement/object_manager.h"
 #include "src/field/placement/qm_room_edit_windows.h"
@@ -18,6 +19,7 @@
 #include "src/ui/windows/home_edit/qm_home_edit_common.h"
 #include "src/ui/windows/home_edit/qm_ui_room_edit_handler.h"
 #include "src/ui/windows/home_edit/qm_ui_window_object_circle_ui.h"
+#include "src/ui/windows/home_edit/qm_ui_window_room_top.h"
 #include "src/ui/windows/home_edit/qm_ui_window_timer_hold.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
 
@@ -116,6 +118,18 @@ class PlacementSearchField final : public IQmPlacementSearchField {
   }
 };
 
+// The perfume context's notices go to the home's top bar.
+class PerfumeNotices final : public IQmPerfumeNotices {
+ public:
+  bool IsUpdatePerfumeNotice() const override {
+    QmUIWindowRoomTop* top = QmUIWindowRoomTop::Current();
+    return top && top->IsUpdatePerfumeNotice();
+  }
+  void AddPerfumeNotice(int32_t itemId, int32_t slotIndex) override {
+    if (QmUIWindowRoomTop* top = QmUIWindowRoomTop::Current()) top->AddPerfumeNotice(itemId, slotIndex);
+  }
+};
+
 }  // namespace
 
 void QmWireWindowsHomeEdit() {
@@ -123,4 +137,5 @@ void QmWireWindowsHomeEdit() {
   SlotEditWindowsSeam().Install(std::make_shared<SlotEditWindows>());
   PlacementSearchFieldSeam().Install(std::make_shared<PlacementSearchField>());
   HomeWindowsSeam().Install(std::make_shared<HomeWindows>());
+  PerfumeNoticesSeam().Install(std::make_shared<PerfumeNotices>());
 }

@@ -9,7 +9,6 @@
 
 // X(getter, windowType, windowClass): the getters of the bare windows, defined by the framework.
 #define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
-  X(WindowRoomTop, Room_Hud_Top, QmUIWindowRoomTop) \
   X(WindowInventory, Inventory_main, QmUIWindowInventory) \
   X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
   X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
@@ -206,6 +205,7 @@
   X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
   X(WindowRoomEditDecoPenalty, Room_Edit_Deco_Penalty, QmUIWindowRoomEditDecoPenalty) \
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
+  X(WindowRoomTop, Room_Hud_Top, QmUIWindowRoomTop) \
   X(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI) \
   X(WindowTimerHold, Room_Timer_Hold, QmUIWindowTimerHold) \
   X(WindowTooltipString, ToolTip_String, QmUIWindowTooltipString) \
@@ -219,7 +219,6 @@
 
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
-  X(QmUIWindowRoomTop) \
   X(QmUIWindowInventory) \
   X(QmUIWindowInvenExpandResult) \
   X(QmUIWindowPopupExtend) \
