@@ -14,11 +14,13 @@
 #include "src/field/objects/qm_util_placement.h"
 #include "src/field/placement/object_manager.h"
 #include "src/field/placement/qm_room_edit_windows.h"
+#include "src/requests/qm_request_room.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "src/ui/windows/home_edit/qm_home_edit_common.h"
 #include "src/ui/windows/home_edit/qm_ui_room_edit_handler.h"
 #include "src/ui/windows/home_edit/qm_ui_window_object_circle_ui.h"
+#include "src/ui/windows/home_edit/qm_ui_window_room_list.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_top.h"
 #include "src/ui/windows/home_edit/qm_ui_window_timer_hold.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
@@ -79,8 +81,8 @@ class HomeWindows final : public QmNoHomeWindows {
   }
 };
 
-// The list rows ask the edit bar and the edit buttons; the room, zone and shop windows of the
-// port are not built, so those stay with the fallback.
+// The list rows ask the edit bar, the edit buttons and the room list; the room name, swap,
+// upgrade, zone and shop windows of the port are not built, so those stay with the fallback.
 class SlotEditWindows final : public QmSlotNoEditWindows {
  public:
   void EditModeCancel(std::function<void()> afterCancel) override {
@@ -103,6 +105,33 @@ class SlotEditWindows final : public QmSlotNoEditWindows {
     QmUIWindowRoomBottomEdit* bar = Bar();
     return bar ? bar->ItemLayoutScrollView.Get() : nullptr;
   }
+  bool ON_LocationView() override { return QmUIWindowRoomList::ON_LocationView; }
+  bool HasNewTag(int32_t roomKey) override { return QmUIWindowRoomList::HasNewTag(roomKey); }
+};
+
+// The room requests ask the room list; the room menu, the result popup and the swap loading
+// are not built: those go to what was installed before, if anything.
+class RoomWindows final : public IQmRoomWindows {
+ public:
+  explicit RoomWindows(std::shared_ptr<IQmRoomWindows> prev) : prev_(std::move(prev)) {}
+  void RefreshOwnedRooms() override {
+    if (QmUIWindowRoomList* list = QmUIWindowRoomList::Current()) list->RefreshHavInfos();
+    if (prev_) prev_->RefreshOwnedRooms();
+  }
+  void RoomBought(int32_t fieldSeq, int32_t fieldId) override {
+    QmUIWindowRoomList::AddNewTag(fieldSeq);
+    if (QmUIWindowRoomList* list = QmUIWindowRoomList::Current()) list->RefreshBuyInfos();
+    if (prev_) prev_->RoomBought(fieldSeq, fieldId);
+  }
+  void BindRoomMenu() override {
+    if (prev_) prev_->BindRoomMenu();
+  }
+  bool ShowRoomSwapLoading(const SwapZoneRes& res, std::shared_ptr<QmPacketWaitHold> lock) override {
+    return prev_ && prev_->ShowRoomSwapLoading(res, std::move(lock));
+  }
+
+ private:
+  std::shared_ptr<IQmRoomWindows> prev_;
 };
 
 // The placement search finds the copies placed last in the object registry.
@@ -138,4 +167,5 @@ void QmWireWindowsHomeEdit() {
   PlacementSearchFieldSeam().Install(std::make_shared<PlacementSearchField>());
   HomeWindowsSeam().Install(std::make_shared<HomeWindows>());
   PerfumeNoticesSeam().Install(std::make_shared<PerfumeNotices>());
+  RoomWindowsSeam().Install(std::make_shared<RoomWindows>(RoomWindowsSeam().Installed()));
 }

@@ -137,7 +137,6 @@
   X(WindowFoodPasswordKeypad, Food_Password_Keypad, QmUIWindowFoodPasswordKeypad) \
   X(WindowFoodPasswordUnlock, Food_Password_Unlock, QmUIWindowFoodPasswordUnlock) \
   X(WindowRoomMenu, SubRoom_Edit_Menu, QmUIWindowRoomMenu) \
-  X(WindowRoomList, Buy_Room_Main, QmUIWindowRoomList) \
   X(WindowRoomUpgrade, SubRoom_Popup_Room_Upgrade, QmUIWindowRoomUpgrade) \
   X(WindowRoomSwap, SubRoom_Result, QmUIWindowRoomSwap) \
   X(WindowRoomSwapLoading, SubRoom_Edit_Exchange, QmUIWindowRoomSwapLoading) \
@@ -205,6 +204,7 @@
   X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
   X(WindowRoomEditDecoPenalty, Room_Edit_Deco_Penalty, QmUIWindowRoomEditDecoPenalty) \
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
+  X(WindowRoomList, Buy_Room_Main, QmUIWindowRoomList) \
   X(WindowRoomTop, Room_Hud_Top, QmUIWindowRoomTop) \
   X(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI) \
   X(WindowTimerHold, Room_Timer_Hold, QmUIWindowTimerHold) \
@@ -344,7 +344,6 @@
   X(QmUIWindowFoodPasswordKeypad) \
   X(QmUIWindowFoodPasswordUnlock) \
   X(QmUIWindowRoomMenu) \
-  X(QmUIWindowRoomList) \
   X(QmUIWindowRoomUpgrade) \
   X(QmUIWindowRoomSwap) \
   X(QmUIWindowRoomSwapLoading) \
