@@ -80,7 +80,8 @@ class WindowsFromManager final : public IQmNPCWindows {
   }
   rt::GameObject* MakeTalkButton(const std::string& templateName) override {
     if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
-    QmUIWindow* top = QmUIMode::WindowRoomTop();
+    // The top bar's class stands above the field: it is reached as a component by its type.
+    rt::Component* top = QmUiServices::Presenter().GetWindow(eQmWindowType::Room_Hud_Top);
     if (!top) return nullptr;
     rt::GameObject* go = MakeFromTemplate(templateName, eBundleNameType::UI);
     if (go) go->GetTransform()->SetParent(top->GetTransform()->Parent(), false);

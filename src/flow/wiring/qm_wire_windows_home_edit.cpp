@@ -7,22 +7,29 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
+#include "src/characters/qm_camera.h"
 #include "src/context/home/cd_field_object.h"
+#include "src/context/home/qm_home_neighbours.h"
+#include "src/context/inventory/cd_perfume.h"
 #include "src/field/objects/qm_util_placement.h"
 #include "src/field/placement/object_manager.h"
 #include "src/field/placement/qm_room_edit_windows.h"
+#include "src/requests/qm_request_room.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "src/ui/windows/home_edit/qm_home_edit_common.h"
 #include "src/ui/windows/home_edit/qm_ui_room_edit_handler.h"
+#include "src/ui/windows/home_edit/qm_ui_window_object_circle_ui.h"
+#include "src/ui/windows/home_edit/qm_ui_window_room_list.h"
+#include "src/ui/windows/home_edit/qm_ui_window_room_top.h"
+#include "src/ui/windows/home_edit/qm_ui_window_timer_hold.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
 
 namespace {
 
 QmUIWindowRoomBottomEdit* Bar() { return QmUIWindowRoomBottomEdit::Current(); }
 
-// The field's edit session asks the edit bar; the circle menu and the hold gauge are not built,
-// so those stay with the fallback.
+// The field's edit session asks the edit bar, its ring of buttons and the hold gauge.
 class RoomEditWindows final : public QmNoRoomEditWindows {
  public:
   bool SetEditModeValue(const std::shared_ptr<CDFieldObject>& record, bool callFocusEdit) override {
@@ -38,10 +45,44 @@ class RoomEditWindows final : public QmNoRoomEditWindows {
     return bar && bar->OnEdit_FieldObjectToInven(clientKey, isTempObject);
   }
   void ShowPositionFailed(int32_t messageId) override { home_edit::ShowMessage(messageId); }
+  void ShowCircleUI(bool show) override {
+    QmUIWindowObjectCircleUI* ring = QmUIWindowObjectCircleUI::Current();
+    if (!ring) return;
+    if (show)
+      ring->ShowCircleUI();
+    else
+      ring->HideCircleUI();
+  }
+  void ShowHoldTimer(int, rt::Vector3 worldPoint, float showSeconds, float coolSeconds) override {
+    QmUIWindowTimerHold* timer = QmUIWindowTimerHold::Current();
+    if (!timer) return;
+    if (rt::Transform* t = timer->MyTransform()) {
+      const rt::Vector3 ui = QmCamera::FieldPos_To_UIPos(worldPoint, true);
+      t->SetPosition({ui.x, ui.y, t->Position().z});
+    }
+    // A press on a placed object starts from the gauge's own first step.
+    if (showSeconds <= 0)
+      timer->StartTimer();
+    else
+      timer->StartTimer(showSeconds, coolSeconds);
+  }
+  void CloseHoldTimer() override {
+    if (QmUIWindowTimerHold* timer = QmUIWindowTimerHold::Current()) timer->StopTimer();
+  }
 };
 
-// The list rows ask the edit bar and the edit buttons; the room, zone and shop windows of the
-// port are not built, so those stay with the fallback.
+// The food-password context asks the ring to redraw its lock; the buy-and-place price is not
+// built, so it stays with the fallback.
+class HomeWindows final : public QmNoHomeWindows {
+ public:
+  void RefreshCircleMenu() override {
+    QmUIWindowObjectCircleUI* ring = QmUIWindowObjectCircleUI::Current();
+    if (ring && ring->isShow) ring->UpdateFoodPasswordState();
+  }
+};
+
+// The list rows ask the edit bar, the edit buttons and the room list; the room name, swap,
+// upgrade, zone and shop windows of the port are not built, so those stay with the fallback.
 class SlotEditWindows final : public QmSlotNoEditWindows {
  public:
   void EditModeCancel(std::function<void()> afterCancel) override {
@@ -64,6 +105,33 @@ class SlotEditWindows final : public QmSlotNoEditWindows {
     QmUIWindowRoomBottomEdit* bar = Bar();
     return bar ? bar->ItemLayoutScrollView.Get() : nullptr;
   }
+  bool ON_LocationView() override { return QmUIWindowRoomList::ON_LocationView; }
+  bool HasNewTag(int32_t roomKey) override { return QmUIWindowRoomList::HasNewTag(roomKey); }
+};
+
+// The room requests ask the room list; the room menu, the result popup and the swap loading
+// are not built: those go to what was installed before, if anything.
+class RoomWindows final : public IQmRoomWindows {
+ public:
+  explicit RoomWindows(std::shared_ptr<IQmRoomWindows> prev) : prev_(std::move(prev)) {}
+  void RefreshOwnedRooms() override {
+    if (QmUIWindowRoomList* list = QmUIWindowRoomList::Current()) list->RefreshHavInfos();
+    if (prev_) prev_->RefreshOwnedRooms();
+  }
+  void RoomBought(int32_t fieldSeq, int32_t fieldId) override {
+    QmUIWindowRoomList::AddNewTag(fieldSeq);
+    if (QmUIWindowRoomList* list = QmUIWindowRoomList::Current()) list->RefreshBuyInfos();
+    if (prev_) prev_->RoomBought(fieldSeq, fieldId);
+  }
+  void BindRoomMenu() override {
+    if (prev_) prev_->BindRoomMenu();
+  }
+  bool ShowRoomSwapLoading(const SwapZoneRes& res, std::shared_ptr<QmPacketWaitHold> lock) override {
+    return prev_ && prev_->ShowRoomSwapLoading(res, std::move(lock));
+  }
+
+ private:
+  std::shared_ptr<IQmRoomWindows> prev_;
 };
 
 // The placement search finds the copies placed last in the object registry.
@@ -79,10 +147,25 @@ class PlacementSearchField final : public IQmPlacementSearchField {
   }
 };
 
+// The perfume context's notices go to the home's top bar.
+class PerfumeNotices final : public IQmPerfumeNotices {
+ public:
+  bool IsUpdatePerfumeNotice() const override {
+    QmUIWindowRoomTop* top = QmUIWindowRoomTop::Current();
+    return top && top->IsUpdatePerfumeNotice();
+  }
+  void AddPerfumeNotice(int32_t itemId, int32_t slotIndex) override {
+    if (QmUIWindowRoomTop* top = QmUIWindowRoomTop::Current()) top->AddPerfumeNotice(itemId, slotIndex);
+  }
+};
+
 }  // namespace
 
 void QmWireWindowsHomeEdit() {
   RoomEditWindowsSeam().Install(std::make_shared<RoomEditWindows>());
   SlotEditWindowsSeam().Install(std::make_shared<SlotEditWindows>());
   PlacementSearchFieldSeam().Install(std::make_shared<PlacementSearchField>());
+  HomeWindowsSeam().Install(std::make_shared<HomeWindows>());
+  PerfumeNoticesSeam().Install(std::make_shared<PerfumeNotices>());
+  RoomWindowsSeam().Install(std::make_shared<RoomWindows>(RoomWindowsSeam().Installed()));
 }

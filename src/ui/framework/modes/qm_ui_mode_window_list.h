@@ -9,7 +9,6 @@
 
 // X(getter, windowType, windowClass): the getters of the bare windows, defined by the framework.
 #define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
-  X(WindowRoomTop, Room_Hud_Top, QmUIWindowRoomTop) \
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
   X(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake) \
   X(WindowCraftingResult, Craft_Result, QmUIWindowCraftingResult) \
@@ -52,8 +51,6 @@
   X(WindowTolloShare, Popup_Tollo_Share, QmUIWindowTolloShare) \
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowColorInfo, popup_color_info, QmUIWindowPopupColorInfo) \
-  X(WindowTimerHold, Room_Timer_Hold, QmUIWindowTimerHold) \
-  X(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowDyeMain, Dye_Main, QmUIWindowDyeMain) \
   X(WindowDyeReady, Dye_Ready, QmUIWindowDyeReady) \
@@ -132,7 +129,6 @@
   X(WindowFoodPasswordKeypad, Food_Password_Keypad, QmUIWindowFoodPasswordKeypad) \
   X(WindowFoodPasswordUnlock, Food_Password_Unlock, QmUIWindowFoodPasswordUnlock) \
   X(WindowRoomMenu, SubRoom_Edit_Menu, QmUIWindowRoomMenu) \
-  X(WindowRoomList, Buy_Room_Main, QmUIWindowRoomList) \
   X(WindowRoomUpgrade, SubRoom_Popup_Room_Upgrade, QmUIWindowRoomUpgrade) \
   X(WindowRoomSwap, SubRoom_Result, QmUIWindowRoomSwap) \
   X(WindowRoomSwapLoading, SubRoom_Edit_Exchange, QmUIWindowRoomSwapLoading) \
@@ -198,6 +194,10 @@
   X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
   X(WindowRoomEditDecoPenalty, Room_Edit_Deco_Penalty, QmUIWindowRoomEditDecoPenalty) \
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
+  X(WindowRoomList, Buy_Room_Main, QmUIWindowRoomList) \
+  X(WindowRoomTop, Room_Hud_Top, QmUIWindowRoomTop) \
+  X(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI) \
+  X(WindowTimerHold, Room_Timer_Hold, QmUIWindowTimerHold) \
   X(WindowTooltipString, ToolTip_String, QmUIWindowTooltipString) \
   X(WindowAccountCreate, Account_Create, QmUIWindowAccountCreate) \
   X(WindowGameOption, Setting_main, QmUIWindowGameOption) \
@@ -219,7 +219,6 @@
 
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
-  X(QmUIWindowRoomTop) \
   X(QmUIWindowCraftingDetail) \
   X(QmUIWindowCraftingMake) \
   X(QmUIWindowCraftingResult) \
@@ -262,8 +261,6 @@
   X(QmUIWindowTolloShare) \
   X(QmUIWindowFriendRoomTop) \
   X(QmUIWindowPopupColorInfo) \
-  X(QmUIWindowTimerHold) \
-  X(QmUIWindowObjectCircleUI) \
   X(QmUIWindowZoneEdit) \
   X(QmUIWindowDyeMain) \
   X(QmUIWindowDyeReady) \
@@ -339,7 +336,6 @@
   X(QmUIWindowFoodPasswordKeypad) \
   X(QmUIWindowFoodPasswordUnlock) \
   X(QmUIWindowRoomMenu) \
-  X(QmUIWindowRoomList) \
   X(QmUIWindowRoomUpgrade) \
   X(QmUIWindowRoomSwap) \
   X(QmUIWindowRoomSwapLoading) \

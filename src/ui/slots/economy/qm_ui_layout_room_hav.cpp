@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "runtime/ui/text/markup.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
@@ -73,7 +74,8 @@ void QmUILayoutRoomHav::UpdateSlotInfo(const std::shared_ptr<CDRoomInfo>& room) 
     Show(UpgradeRoot.Get(), room->m_Level < max);
     Show(UpgradeMaxRoot.Get(), room->m_Level >= max);
     Show(NewTagRoot.Get(), SlotEditWindowsSeam()->HasNewTag(room->Field_UniqueKey));
-    if (m_NameLabel) m_NameLabel->SetText(room->RoomName().value_or(std::string()));
+    // A room's name is the player's text: it prints as written.
+    if (m_NameLabel) m_NameLabel->SetText(rt::ui::UIText::EscapeSymbols(room->RoomName().value_or(std::string())));
     if (m_DecoLabel) m_DecoLabel->SetText("+" + QmUtil::GetComma(room->m_LimitedDeco));
     if (m_LevelLabel) m_LevelLabel->SetText(std::to_string(room->m_Level));
     const bool location = SlotEditWindowsSeam()->ON_LocationView();

@@ -142,7 +142,8 @@ std::shared_ptr<CDFieldObject> QmUIWindowRoomBottomEdit::OnEdit_InvenToFieldObje
         bool near = false;
         const TileCoord tile = QmUtil::FindObjectPlacementTileCoord(*edit->EditField, search, !IsContinue, near);
         held->SetMyCoord(tile);
-        held->SetPositionByMyCoord();
+        if (QmFieldTileMgr* tiles = QmFieldTileMgr::Get())
+          held->SetPosition(tiles->GetWorldPosByTileCoord(tile, eQmFieldZValue::Object));
         if (EditAreaCtrl* area = EditAreaCtrl::instance()) area->SetArrrowsPosition(held->GetPositionForArrow());
       }
       OnItemDrag = false;

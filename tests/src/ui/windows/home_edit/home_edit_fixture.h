@@ -49,7 +49,7 @@ namespace home_edit_test {
 
 // Items: 100 chair (deco 3), 101 sofa 2 x 2 (deco 5), 102 rug, 103 lamp, 104 a statue that may
 // not move, 105 wallpaper (a skin), 106 berries (a collect farm), 107 wheat (a farm plot), 108 a
-// gloomy crate of deco -500. Every item sells for 10 gold; only
+// gloomy crate of deco -500, 110 a cake of three portions. Every item sells for 10 gold; only
 // chairs and statues take inventory slots (the inventory has none free).
 inline constexpr const char* kItems = R"(
 INSERT INTO ItemData (ItemId, Name_Jpn, ItemType, PlaceType, PlaceLocate, FloorType, IsFloor, IsGround, IsMove, IsSell,
@@ -62,9 +62,11 @@ INSERT INTO ItemData (ItemId, Name_Jpn, ItemType, PlaceType, PlaceLocate, FloorT
   (105, 'Wallpaper', 2, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1, 'wallpaper', 1, 0, 10, 0, 99, 0),
   (106, 'Berries', 2, 2, 0, 0, 1, 0, 1, 1, 1, 1, 1, 'berry', 0, 0, 10, 4, 99, 0),
   (107, 'Wheat', 2, 2, 0, 0, 1, 0, 1, 1, 1, 1, 1, 'wheat', 0, 0, 10, 1, 99, 0),
-  (108, 'Crate', 2, 0, 0, 0, 1, 0, 1, 1, 1, 1, 1, 'crate', -500, 0, 10, 0, 99, 0);
+  (108, 'Crate', 2, 0, 0, 0, 1, 0, 1, 1, 1, 1, 1, 'crate', -500, 0, 10, 0, 99, 0),
+  (110, 'Cake', 2, 0, 0, 0, 1, 0, 1, 1, 1, 1, 1, 'cake', 1, 0, 10, 0, 99, 0);
+UPDATE ItemData SET Eatable = 1, EatableCnt = 3 WHERE ItemId = 110;
 INSERT INTO PriceType (Value, Name_Jpn) VALUES (0, 'Gold');
-INSERT INTO FieldList (FieldId, FieldType, BuyPriceType) VALUES (1, 0, 99);
+INSERT INTO FieldList (FieldId, FieldType, BuyPriceType) VALUES (1, 0, 99), (50, 2, 0), (51, 2, 0);
 INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0), (1, 1), (2, 2), (3, 3);
 )";
 
@@ -113,7 +115,7 @@ class HomeEditStage {
     scene_->AddComponent<ObjectPoolManager>();
     skins_ = scene_->AddComponent<QmFieldSkinManager>();
     const rt::Vector3 centre = tiles_->TileCenterDir();
-    for (const char* res : {"chair", "sofa", "rug", "lamp", "statue", "wallpaper", "berry", "wheat", "crate"}) {
+    for (const char* res : {"chair", "sofa", "rug", "lamp", "statue", "wallpaper", "berry", "wheat", "crate", "cake"}) {
       QmPlacementTemplates::Register(res, [res = std::string(res), centre] {
         auto* go = rt::GameObject::Create(res);
         go->SetActive(false);

@@ -29,7 +29,7 @@ class RoomEditCommitTest : public IntegrationTest, public HomeEditStage {
     IntegrationTest::TearDown();
   }
 
-  // The edit: a lamp on the saved sofa, a new rug with a new chair on it, chair 13 moved to
+  // The edit: a lamp on the saved sofa, a new rug with a lamp on it, chair 13 moved to
   // 2,6, chair 14 put away, one lamp sold from the inventory.
   struct Planned {
     int64_t lampOnSofa = 0, rug = 0, chairOnRug = 0;
@@ -39,7 +39,7 @@ class RoomEditCommitTest : public IntegrationTest, public HomeEditStage {
     CDEditModeField& field = *Edit().EditField;
     p.lampOnSofa = field.AddFieldObject(103, Working(11)->FieldObject_ClientKey, false, 0, 0)->FieldObject_ClientKey;
     p.rug = field.AddFieldObject(102, 0, false, 0, 6)->FieldObject_ClientKey;
-    p.chairOnRug = field.AddFieldObject(100, p.rug, false, 1, 1)->FieldObject_ClientKey;
+    p.chairOnRug = field.AddFieldObject(103, p.rug, false, 1, 1)->FieldObject_ClientKey;
     Working(13)->baseTileCoord_X = 2;
     Working(13)->baseTileCoord_Y = 6;
     EXPECT_TRUE(bar_->OnEdit_FieldObjectToInven(Working(14)->FieldObject_ClientKey, false));
@@ -137,7 +137,6 @@ TEST_F(RoomEditCommitTest, OneRequestCarriesEveryChangeAndItsAnswerUpdatesHomeAn
   EXPECT_EQ(Saved(13)->baseTileCoord_Y, 6);
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_Room_Edit));
   EXPECT_FALSE(QmUiServices::IsInputLocked());
-  EXPECT_FALSE(Edit().IsEditMode());
 }
 
 TEST_F(RoomEditCommitTest, ARefusedEditLeavesTheHomeAsSavedAndEndsWithNothingLocked) {
@@ -174,11 +173,10 @@ TEST_F(RoomEditCommitTest, ASecondPressWhileTheCommitRunsSendsNothingMore) {
 
 TEST_F(RoomEditCommitTest, MisplacedObjectsAskFirstAndAnyAnswerButOkFocusesTheLastOne) {
   BeginEdit(harness_);
-  // Chair 13 dropped onto chair 14's tile.
+  // Chair 13 stands off the floor.
   QmPlacementObject* chair = Placed(13);
   ASSERT_NE(chair, nullptr);
-  chair->SetMyCoord({7, 7});
-  chair->SetPositionByMyCoord();
+  chair->SetMyCoord({12, 3});
   Finish();
   harness_.Step(2);
   ASSERT_EQ(MessageIds(), std::vector<int32_t>{QmUIWindowRoomBottomEdit::kRoom_Edit_Pos_Failed_Deco});

@@ -69,6 +69,7 @@ TEST_F(RoomEditTest, TakingOutPlacesACopyAndEachConfirmTakesTheNextUntilNoneIsLe
   QmPlacementObject* second = registry_->attachObject();
   ASSERT_NE(second, nullptr) << "the next copy follows";
   EXPECT_NE(second, first);
+  EXPECT_NE(second->MyCoord(), first->MyCoord()) << "beside the first, not on it";
   EXPECT_EQ(WorkingCount(100), 0);
   EXPECT_EQ(registry_->tempObjectClientKey, second->FieldObject_ClientKey());
 

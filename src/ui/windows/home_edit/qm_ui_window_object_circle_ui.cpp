@@ -1,0 +1,144 @@
+#include "src/ui/windows/home_edit/qm_ui_window_object_circle_ui.h"
+
+#include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/characters/qm_camera.h"
+#include "src/context/home/cd_field_object.h"
+#include "src/context/home/cd_food_password.h"
+#include "src/field/grid/constants.h"
+#include "src/field/placement/object_manager.h"
+#include "src/foundation/debug/qm_debug.h"
+#include "src/gamedata/items/item_data.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
+
+RT_RECORD(QmUIWindowObjectCircleUI, QmUIWindow, RT_FIELD(FlipButton), RT_FIELD(SellButton), RT_FIELD(KeepButton),
+          RT_FIELD(CancelButton), RT_FIELD(InfoButton), RT_FIELD(ComfirmButton), RT_FIELD(FoodPasswordButton),
+          RT_FIELD(UnlockLabel), RT_FIELD(LockIconSprite))
+QM_UI_WINDOW_REGISTER(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI)
+
+namespace {
+
+rt::Ref<QmUIWindowObjectCircleUI>& CurrentRing() {
+  static rt::Ref<QmUIWindowObjectCircleUI> ring;
+  return ring;
+}
+
+void Enable(const rt::Ref<rt::ui::UIButton>& button, bool on) {
+  if (button) button->SetIsEnabled(on);
+}
+
+void Show(rt::Component* widget, bool on) {
+  if (widget) widget->GetGameObject()->SetActive(on);
+}
+
+bool UnderUpgrade(const QmPlacementObject& object) {
+  const Quenmar::GameData::DBC_ItemData* row = object.dbcItemData();
+  return row && row->Upgradeable() && object.CheckUpgradeStatus();
+}
+
+}  // namespace
+
+QmUIWindowObjectCircleUI::QmUIWindowObjectCircleUI() { CurrentRing() = this; }
+QmUIWindowObjectCircleUI::~QmUIWindowObjectCircleUI() {
+  if (CurrentRing().Get() == this) CurrentRing() = nullptr;
+}
+
+QmUIWindowObjectCircleUI* QmUIWindowObjectCircleUI::Current() {
+  if (QmUIWindowObjectCircleUI* ring = CurrentRing().Get()) return ring;
+  return QmUIGlobalWindowMgr::IsQmUIGlobalWindowMgrExist() ? QmUIMode::WindowCircleUI() : nullptr;
+}
+
+void QmUIWindowObjectCircleUI::ShowCircleUI() {
+  isShow = true;
+  isOnHideAfter = false;
+  UpdateFoodPasswordState();
+  MoveOverHeldObject();
+  if (!IsShowWindow()) QmUIWindow::ShowWindow(this);
+  if (Constants::IsStartTutorial) {
+    for (const auto* button : {&FlipButton, &SellButton, &KeepButton, &CancelButton, &InfoButton, &ComfirmButton})
+      Enable(*button, false);
+    Show(FoodPasswordButton.Get(), false);
+    return;
+  }
+  ObjectManager* registry = ObjectManager::instance();
+  QmPlacementObject* held = registry ? registry->attachObject() : nullptr;
+  if (!held) return;
+  Enable(FlipButton, held->ObjectKind != eQmFieldObjectKind::Furniture_Wall);
+  const bool upgrading = UnderUpgrade(*held);
+  Enable(SellButton, held->isSell() && !upgrading);
+  Enable(KeepButton, held->isKeep() && !upgrading);
+}
+
+void QmUIWindowObjectCircleUI::UpdateFoodPasswordState() {
+  ObjectManager* registry = ObjectManager::instance();
+  QmPlacementObject* held = registry ? registry->attachObject() : nullptr;
+  std::shared_ptr<CDFieldObject> food = held ? held->contextData() : nullptr;
+  const Quenmar::GameData::DBC_ItemData* row = food ? food->ItemData() : nullptr;
+  if (!food || !row || !row->Eatable() || food->RemainCount <= 0) {
+    Show(FoodPasswordButton.Get(), false);
+    return;
+  }
+  Show(FoodPasswordButton.Get(), true);
+  CDFoodPassword* password = CDFoodPassword::Get();
+  QmUIWindowRoomBottomEdit* bar = QmUIWindowRoomBottomEdit::Current();
+  bool locked = food->IsHavePassword;
+  if (bar && bar->IsSettingSameFieldObject) {
+    locked = password && password->isHaveLastPassword();
+    if (locked) {
+      food->FoodPasswordColor = password->lastPasswordColor();
+      food->FoodPassword = std::make_shared<const std::vector<int32_t>>(*password->lastPasswordNumbs());
+      food->IsHavePassword = true;
+    }
+  }
+  // Only whether the food is locked and its colour are drawn: a code never shows on screen.
+  const int32_t colour = locked ? food->FoodPasswordColor : CDFoodPassword::Max;
+  if (LockIconSprite) LockIconSprite->SetSpriteName(CDFoodPassword::FoodLockColorIconPath(colour));
+  Show(UnlockLabel.Get(), !locked);
+}
+
+void QmUIWindowObjectCircleUI::HideCircleUI() {
+  isShow = false;
+  if (IsShowWindow()) QmUIWindow::CloseWindow(this);
+}
+
+void QmUIWindowObjectCircleUI::MoveOverHeldObject() {
+  ObjectManager* registry = ObjectManager::instance();
+  QmPlacementObject* held = registry ? registry->attachObject() : nullptr;
+  rt::Transform* t = MyTransform();
+  if (!held || !t) return;
+  const rt::Vector3 ui = QmCamera::FieldPos_To_UIPos(held->GetPosition(), true);
+  t->SetPosition({ui.x, ui.y, t->Position().z});
+}
+
+void QmUIWindowObjectCircleUI::OnHideAfter() {
+  QmUIWindow::OnHideAfter();
+  isOnHideAfter = true;
+}
+
+void QmUIWindowObjectCircleUI::OnUpdateUI() {
+  QmUIWindow::OnUpdateUI();
+  ObjectManager* registry = ObjectManager::instance();
+  if (!isShow || !registry || !registry->isEditMode) return;
+  QmPlacementObject* held = registry->attachObject();
+  if (!held) {
+    HideCircleUI();
+    QmDebug::Fabric_Critical_Exception("QmUIWindowObjectCircle.OnUpdateUI [ attachObject is null. ]");
+    return;
+  }
+  MoveOverHeldObject();
+  // An upgrade that ended while the ring is open gives back what it withheld.
+  const Quenmar::GameData::DBC_ItemData* row = held->dbcItemData();
+  if (row && row->Upgradeable() && !held->CheckUpgradeStatus()) {
+    if (held->isSell() && SellButton && !SellButton->isEnabled()) SellButton->SetIsEnabled(true);
+    if (held->isKeep() && KeepButton && !KeepButton->isEnabled()) KeepButton->SetIsEnabled(true);
+  }
+}

@@ -1,0 +1,194 @@
+#include "src/ui/windows/home_edit/qm_ui_window_room_top.h"
+
+#include <algorithm>
+
+#include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/engine/time.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/text/markup.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/context/chat/qm_shared_spaces.h"
+#include "src/context/client_data.h"
+#include "src/context/edit/cd_edit_mode.h"
+#include "src/context/guild/cd_guild_office.h"
+#include "src/context/inventory/cd_perfume.h"
+#include "src/context/profile/cd_profile.h"
+#include "src/context/user/cd_user.h"
+#include "src/context/util/qm_util_screens.h"
+#include "src/field/placement/object_manager.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/framework/modes/qm_ui_window_stubs.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/kit/displays/qm_ui_perfume_notice.h"
+#include "src/ui/shared/qm_ui_game_status.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
+#include "src/ui/shared/qm_ui_url_image_loader.h"
+#include "src/ui/shared/qm_util_profile_image.h"
+
+RT_RECORD(QmUIWindowRoomTop, QmUIWindow, RT_FIELD(m_MainProfile), RT_FIELD(m_UrlLoader), RT_FIELD(m_EditGoldStart),
+          RT_FIELD(m_EditCashStart), RT_FIELD(m_EditHeartStart), RT_FIELD(m_PerfumeSlotBtns),
+          RT_FIELD(m_UIPerfumeNotice), RT_FIELD(m_PerfumeNoticeTime), RT_FIELD(m_DecoDisplay),
+          RT_FIELD(m_GuildNameDisplay))
+QM_UI_WINDOW_REGISTER(WindowRoomTop, Room_Hud_Top, QmUIWindowRoomTop)
+
+#define QM_UI_WINDOW_ROOM_TOP_MESSAGES(X)                                                          \
+  X(OnButton_MyProfile) X(OnButton_MoveCashShop_Gold) X(OnButton_MoveCashShop_Heart)                 \
+  X(OnButton_MoveCashShop_Cash) X(OnButton_DecoDetail) X(OnToggle_RandomCharMoveProcess) X(OnButton_PerfumeSlotPressed)
+RT_MESSAGE_NAMES(QmUIWindowRoomTopMessages, QM_UI_WINDOW_ROOM_TOP_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_WINDOW_ROOM_TOP_MESSAGES)
+
+rt::Seam<IQmRoomTopPerfumeWindows>& RoomTopPerfumeWindowsSeam() {
+  static rt::Seam<IQmRoomTopPerfumeWindows> seam("IQmRoomTopPerfumeWindows", "windows", [] {
+    return std::shared_ptr<IQmRoomTopPerfumeWindows>(std::make_shared<QmNoRoomTopPerfumeWindows>());
+  });
+  return seam;
+}
+RT_SEAM_AT_START(RoomTopPerfumeWindowsSeam);
+
+namespace {
+
+rt::Ref<QmUIWindowRoomTop>& CurrentBar() {
+  static rt::Ref<QmUIWindowRoomTop> bar;
+  return bar;
+}
+
+std::shared_ptr<rt::binding::Context> EditModeContext() {
+  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDEditMode::Get());
+}
+
+FieldType CurrentFieldType() {
+  ObjectManager* registry = ObjectManager::instance();
+  return registry ? registry->CurFieldType() : FieldType::None;
+}
+
+}  // namespace
+
+QmUIWindowRoomTop::QmUIWindowRoomTop() {
+  CurrentBar() = this;
+  RT_MESSAGE_METHODS(QmUIWindowRoomTopMessages, QM_UI_WINDOW_ROOM_TOP_MESSAGES);
+}
+
+QmUIWindowRoomTop::~QmUIWindowRoomTop() {
+  if (CurrentBar().Get() == this) CurrentBar() = nullptr;
+}
+
+QmUIWindowRoomTop* QmUIWindowRoomTop::Current() {
+  if (QmUIWindowRoomTop* bar = CurrentBar().Get()) return bar;
+  return QmUIGlobalWindowMgr::IsQmUIGlobalWindowMgrExist() ? QmUIMode::WindowRoomTop() : nullptr;
+}
+
+void QmUIWindowRoomTop::OnAwakeUI() {
+  QmUIWindow::OnAwakeUI();
+  if (!m_PerfumeNoticeCtrl) m_PerfumeNoticeCtrl = std::make_unique<PerfumeNoticeCtrl>();
+  if (m_UIPerfumeNotice) m_PerfumeNoticeCtrl->Init(m_UIPerfumeNotice.Get(), m_PerfumeNoticeTime);
+  m_PerfumeNoticeCtrl->OnIdle = [](bool running) {
+    if (CDUser* user = ClientData::MyUser(); user && user->Perfume) user->Perfume->UpdateShowPerfume(running);
+  };
+}
+
+void QmUIWindowRoomTop::OnShowAfter() {
+  QmUIWindow::OnShowAfter();
+  CDEditMode* edit = CDEditMode::Get();
+  if (CDUser* user = ClientData::MyUser(); user && user->Profile)
+    edit->SetMainProfileUrl(user->Profile->GetMainProfileUrl());
+  SetContext(EditModeContext());
+  if (ObjectManager::instance()) {
+    const FieldType field = CurrentFieldType();
+    auto show = [](rt::Component* c, bool on) {
+      if (c) c->GetGameObject()->SetActive(on);
+    };
+    if (field == FieldType::Association) {
+      std::string name;
+      CDGuildOffince* guild = CDGuildOffince::Get();
+      if (SharedSpacesSeam().Get().IsChatServerConnecting(FieldType::Association) && guild && guild->GuildName())
+        name = *guild->GuildName();
+      // A guild's name is its members' text: it prints as written.
+      if (m_GuildNameDisplay) m_GuildNameDisplay->SetText(rt::ui::UIText::EscapeSymbols(name));
+      show(m_GuildNameDisplay.Get(), true);
+      if (m_DecoDisplay) m_DecoDisplay->SetActive(false);
+    } else if (field == FieldType::Square) {
+      show(m_GuildNameDisplay.Get(), false);
+    } else {
+      show(m_GuildNameDisplay.Get(), false);
+      if (m_DecoDisplay) m_DecoDisplay->SetActive(true);
+    }
+  }
+  if (!SubState) SubState = GetGameObject()->GetComponent<QmUISubState>();
+}
+
+void QmUIWindowRoomTop::OnUpdateUI() {
+  QmUIWindow::OnUpdateUI();
+  if (m_PerfumeNoticeCtrl)
+    m_PerfumeNoticeCtrl->UpdateCtrl(rt::Time::Time(), UIGameStatusSeam().Get().CurrentStatusIsAssetBundleAfter());
+}
+
+rt::Vector3 QmUIWindowRoomTop::StartOf(const rt::Ref<rt::GameObject>& marker) {
+  if (marker) return marker->GetTransform()->Position();
+  rt::Transform* t = MyTransform();
+  return t ? t->Position() : rt::Vector3{};
+}
+rt::Vector3 QmUIWindowRoomTop::EditGoldWorldPos() { return StartOf(m_EditGoldStart); }
+rt::Vector3 QmUIWindowRoomTop::EditCashWorldPos() { return StartOf(m_EditCashStart); }
+rt::Vector3 QmUIWindowRoomTop::EditHeartWorldPos() { return StartOf(m_EditHeartStart); }
+
+void QmUIWindowRoomTop::SetProfileImageToUrl(const std::string& Url) {
+  CDEditMode::Get()->SetMainProfileUrl(Url);
+  if (m_MainProfile) m_MainProfile->GetGameObject()->SetActive(!Url.empty());
+}
+
+void QmUIWindowRoomTop::ReLoadUrlImageLoader() {
+  if (!m_UrlLoader) return;
+  QmUtil::SetProfileImageMyData(CDEditMode::Get()->MainProfileUrl().value_or(""), m_UrlLoader.Get(), nullptr, true,
+                                true, false);
+}
+
+void QmUIWindowRoomTop::SetSubState(eQmUISubState mState) {
+  if (SubState) SubState->SetState(mState, false);
+}
+
+void QmUIWindowRoomTop::AddPerfumeNotice(int32_t itemId, int32_t slotIndex) {
+  if (!m_PerfumeNoticeCtrl) m_PerfumeNoticeCtrl = std::make_unique<PerfumeNoticeCtrl>();
+  m_PerfumeNoticeCtrl->Add(itemId, slotIndex);
+  RoomTopPerfumeWindowsSeam().Get().ClosePerfumeRemove();
+}
+
+bool QmUIWindowRoomTop::IsUpdatePerfumeNotice() const { return m_PerfumeNoticeCtrl && m_PerfumeNoticeCtrl->IsUpdate(); }
+
+void QmUIWindowRoomTop::OnButton_MyProfile() {
+  if (CurrentFieldType() == FieldType::Square) return;
+  if (QmUIWindow* profile = QmUIMode::WindowProfile()) QmUIWindow::ShowWindow(profile);
+}
+
+void QmUIWindowRoomTop::MoveToCashShop(int32_t tab) {
+  UtilScreensSeam().Get().SetCashShopTab(static_cast<Quenmar::GameData::Type_ShopTapType>(tab), false);
+  QmUIMode::Begin(eQmUIMode::Shop_Cash, QmUIMode::useWindowTask);
+}
+void QmUIWindowRoomTop::OnButton_MoveCashShop_Gold() { MoveToCashShop(201); }
+void QmUIWindowRoomTop::OnButton_MoveCashShop_Heart() { MoveToCashShop(202); }
+void QmUIWindowRoomTop::OnButton_MoveCashShop_Cash() { MoveToCashShop(203); }
+
+void QmUIWindowRoomTop::OnButton_PerfumeSlot(rt::GameObject* go) {
+  if (!go) return;
+  auto it = std::find_if(m_PerfumeSlotBtns.begin(), m_PerfumeSlotBtns.end(),
+                         [go](const rt::Ref<rt::GameObject>& b) { return b.Get() == go; });
+  if (it == m_PerfumeSlotBtns.end()) return;
+  RoomTopPerfumeWindowsSeam().Get().ShowPerfumeRemove(static_cast<int32_t>(it - m_PerfumeSlotBtns.begin()));
+}
+
+void QmUIWindowRoomTop::OnButton_PerfumeSlotPressed() {
+  OnButton_PerfumeSlot(rt::ui::UIButton::current ? rt::ui::UIButton::current->GetGameObject() : nullptr);
+}
+
+void QmUIWindowRoomTop::OnButton_DecoDetail() {
+  ObjectManager* registry = ObjectManager::instance();
+  if (registry && registry->InRoom()) return;
+  if (QmUIGlobalWindowMgr* windows = QmUIGlobalWindowMgr::Get())
+    windows->ToggleWindow(static_cast<eQmWindowType>(kDecoTooltipWindow));
+}

@@ -1,0 +1,59 @@
+#include "src/ui/windows/home_edit/qm_ui_window_timer_hold.h"
+
+#include "runtime/base/members.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/engine/time.h"
+#include "runtime/ui/controls/ui_progress_bar.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+
+RT_RECORD(QmUIWindowTimerHold, QmUIWindow, RT_FIELD(slider))
+QM_UI_WINDOW_REGISTER(WindowTimerHold, Room_Timer_Hold, QmUIWindowTimerHold)
+
+namespace {
+rt::Ref<QmUIWindowTimerHold>& CurrentTimer() {
+  static rt::Ref<QmUIWindowTimerHold> timer;
+  return timer;
+}
+}  // namespace
+
+QmUIWindowTimerHold::QmUIWindowTimerHold() { CurrentTimer() = this; }
+QmUIWindowTimerHold::~QmUIWindowTimerHold() {
+  if (CurrentTimer().Get() == this) CurrentTimer() = nullptr;
+}
+
+QmUIWindowTimerHold* QmUIWindowTimerHold::Current() {
+  if (QmUIWindowTimerHold* timer = CurrentTimer().Get()) return timer;
+  return QmUIGlobalWindowMgr::IsQmUIGlobalWindowMgrExist() ? QmUIMode::WindowTimerHold() : nullptr;
+}
+
+void QmUIWindowTimerHold::StartTimer() { StartTimer(kDefaultShowTime, kDefaultCoolTime); }
+
+void QmUIWindowTimerHold::StartTimer(float ShowTime, float cool) {
+  value = ShowTime;
+  coolTime = cool;
+  isStart = true;
+  if (slider && coolTime > 0) slider->SetValue(value / coolTime);
+  if (!IsShowWindow()) QmUIWindow::ShowWindow(this);
+}
+
+void QmUIWindowTimerHold::StopTimer() {
+  if (!isStart) return;
+  value = kDefaultShowTime;
+  if (slider) slider->SetValue(kDefaultShowTime);
+  isStart = false;
+  QmUIWindow::CloseWindow(this);
+}
+
+void QmUIWindowTimerHold::Advance(float dt) {
+  if (!isStart || value > coolTime) return;
+  value += dt;
+  if (slider && coolTime > 0) slider->SetValue(value / coolTime);
+}
+
+void QmUIWindowTimerHold::OnUpdateUI() {
+  QmUIWindow::OnUpdateUI();
+  Advance(rt::Time::DeltaTime());
+}

@@ -1,0 +1,134 @@
+// The ring of buttons around the held object, made from its template: which buttons a held
+// object allows, the tutorial's lock, a food's lock shown without its code; and the hold gauge
+// started and stopped by the field's press.
+
+#include <gtest/gtest.h>
+
+#include "../windows_stage.h"
+#include "field/grid/constants.h"
+#include "home_edit_fixture.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/context/home/cd_food_password.h"
+#include "src/ui/windows/home_edit/qm_ui_window_object_circle_ui.h"
+#include "src/ui/windows/home_edit/qm_ui_window_timer_hold.h"
+
+namespace home_edit_test {
+namespace {
+
+class ObjectCircleTest : public ::testing::Test, public HomeEditStage {
+ protected:
+  void SetUp() override {
+    Build();
+    stage_ = std::make_unique<windows_test::WindowStage>();
+    ring_ = stage_->Make<QmUIWindowObjectCircleUI>("UI/Room_Menu_Focus_Edit");
+    timer_ = stage_->Make<QmUIWindowTimerHold>("UI/Room_Timer_Hold");
+    ASSERT_TRUE(ring_ && timer_);
+    BeginEdit(harness_);
+  }
+  void TearDown() override {
+    Constants::IsStartTutorial = false;
+    stage_.reset();
+    Destroy();
+    rt::ResetGlobalState();
+  }
+  static bool Enabled(const rt::Ref<rt::ui::UIButton>& b) { return b && b->isEnabled(); }
+  static bool Shown(rt::Component* c) { return c && c->GetGameObject()->ActiveSelf(); }
+  // Every text the ring shows.
+  std::string Texts() const {
+    std::string all;
+    for (auto* label : ring_->GetGameObject()->GetComponentsInChildren<rt::ui::UILabel>(true)) all += label->text() + "|";
+    return all;
+  }
+
+  testing_support::EngineHarness harness_;
+  std::unique_ptr<windows_test::WindowStage> stage_;
+  QmUIWindowObjectCircleUI* ring_ = nullptr;
+  QmUIWindowTimerHold* timer_ = nullptr;
+};
+
+TEST_F(ObjectCircleTest, TheHeldObjectDecidesWhichButtonsWorkAndTheRingClosesWithItsEdit) {
+  Placed(13)->EditModeOn();
+  ASSERT_TRUE(ring_->isShow) << "the field's edit opens the ring";
+  EXPECT_TRUE(ring_->IsShowWindow());
+  EXPECT_TRUE(Enabled(ring_->FlipButton));
+  EXPECT_TRUE(Enabled(ring_->SellButton));
+  EXPECT_TRUE(Enabled(ring_->KeepButton));
+  EXPECT_FALSE(Shown(ring_->FoodPasswordButton.Get())) << "a chair is no food";
+
+  Placed(13)->ObjectKind = eQmFieldObjectKind::Furniture_Wall;
+  ring_->ShowCircleUI();
+  EXPECT_FALSE(Enabled(ring_->FlipButton)) << "a wall piece does not flip";
+  Placed(13)->ObjectKind = eQmFieldObjectKind::Furniture_Floor;
+
+  Constants::IsStartTutorial = true;
+  ring_->ShowCircleUI();
+  for (const auto* b : {&ring_->FlipButton, &ring_->SellButton, &ring_->KeepButton, &ring_->CancelButton,
+                        &ring_->InfoButton, &ring_->ComfirmButton})
+    EXPECT_FALSE(Enabled(*b));
+  EXPECT_FALSE(Shown(ring_->FoodPasswordButton.Get()));
+  Constants::IsStartTutorial = false;
+
+  Click(RoomEditButtonType::Cancel);
+  EXPECT_FALSE(ring_->isShow);
+  // A ring left open without a held object closes itself on the next frame.
+  ring_->ShowCircleUI();
+  harness_.Step(2);
+  EXPECT_FALSE(ring_->isShow);
+}
+
+TEST_F(ObjectCircleTest, AFoodShowsWhetherItIsLockedAndItsColourButNeverItsCode) {
+  auto cake = Edit().EditField->AddFieldObject(110, 0, false, 8, 2);
+  ASSERT_EQ(cake->RemainCount, 3);
+  cake->IsHavePassword = true;
+  cake->FoodPasswordColor = CDFoodPassword::Red;
+  cake->FoodPassword = std::make_shared<const std::vector<int32_t>>(std::vector<int32_t>{7, 3, 9, 1});
+  registry_->AddFurniture(cake, false, true);
+  registry_->GetFurnitureByClientKey(cake->FieldObject_ClientKey)->EditModeOn();
+  ASSERT_TRUE(ring_->isShow);
+  EXPECT_TRUE(Shown(ring_->FoodPasswordButton.Get()));
+  EXPECT_EQ(ring_->LockIconSprite->spriteName(), CDFoodPassword::FoodLockColorIconPath(CDFoodPassword::Red));
+  EXPECT_FALSE(Shown(ring_->UnlockLabel.Get()));
+  const std::string texts = Texts();
+  EXPECT_EQ(texts.find("7391"), std::string::npos) << texts;
+  EXPECT_EQ(texts.find('7'), std::string::npos) << texts;
+
+  cake->IsHavePassword = false;
+  ring_->UpdateFoodPasswordState();
+  EXPECT_EQ(ring_->LockIconSprite->spriteName(), CDFoodPassword::FoodLockColorIconPath(CDFoodPassword::Max));
+  EXPECT_TRUE(Shown(ring_->UnlockLabel.Get()));
+
+  cake->RemainCount = 0;
+  ring_->UpdateFoodPasswordState();
+  EXPECT_FALSE(Shown(ring_->FoodPasswordButton.Get())) << "an eaten-up food has nothing to lock";
+}
+
+TEST_F(ObjectCircleTest, TheHoldGaugeFillsFromItsFirstStepAndStartsAgainAfterAStop) {
+  registry_->showTimer(Placed(14));
+  ASSERT_TRUE(timer_->isStart);
+  EXPECT_TRUE(timer_->IsShowWindow());
+  EXPECT_FLOAT_EQ(timer_->slider->value(), 0.4f);
+  timer_->Advance(0.3f);
+  EXPECT_NEAR(timer_->slider->value(), 0.7f, 1e-5f);
+  timer_->Advance(0.3f);
+  timer_->Advance(0.3f);
+  const float full = timer_->value;
+  timer_->Advance(0.3f);
+  EXPECT_FLOAT_EQ(timer_->value, full) << "past its time the gauge stands still";
+  EXPECT_FLOAT_EQ(timer_->slider->value(), 1.0f);
+
+  registry_->closeTimer();
+  EXPECT_FALSE(timer_->isStart);
+  EXPECT_FLOAT_EQ(timer_->value, 0.4f);
+  EXPECT_FLOAT_EQ(timer_->slider->value(), 0.4f);
+  timer_->StopTimer();  // a stopped gauge stops once
+  EXPECT_FLOAT_EQ(timer_->value, 0.4f);
+
+  timer_->StartTimer(0.2f, 0.5f);
+  EXPECT_FLOAT_EQ(timer_->slider->value(), 0.4f);
+}
+
+}  // namespace
+}  // namespace home_edit_test
