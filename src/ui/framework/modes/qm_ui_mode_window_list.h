@@ -105,8 +105,6 @@
   X(WindowTutorialReward, Tutorial_Result, QmUIWindowTutorialReward) \
   X(WindowAmpouleBottomList, Ampoule_Bottom_List, QmUIWindowAmpouleBottomList) \
   X(WindowAmpouleInfo, Ampoule_Info, QmUIWindowAmpouleInfo) \
-  X(WindowPerfumeChange, Perfume_Change, QmUIWindowPerfumeChange) \
-  X(WindowPerfumeRemove, Perfume_Remove, QmUIWindowPerfumeRemove) \
   X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
   X(WindowPetHouseTooltip, Pet_House_Tooltip, QmUIWindowPetHouseTooltip) \
   X(WindowPetCare, Pet_Care, QmUIWindowPetCare) \
@@ -214,6 +212,8 @@
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
   X(WindowDressRoom, Dressroom_main, QmUIWindowDressRoom) \
+  X(WindowPerfumeRemove, Perfume_Remove, QmUIWindowPerfumeRemove) \
+  X(WindowPerfumeChange, Perfume_Change, QmUIWindowPerfumeChange) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -314,8 +314,6 @@
   X(QmUIWindowTutorialReward) \
   X(QmUIWindowAmpouleBottomList) \
   X(QmUIWindowAmpouleInfo) \
-  X(QmUIWindowPerfumeChange) \
-  X(QmUIWindowPerfumeRemove) \
   X(QmUIWindowPetHouse) \
   X(QmUIWindowPetHouseTooltip) \
   X(QmUIWindowPetCare) \

@@ -60,6 +60,9 @@ INSERT INTO ItemData (ItemId, ItemType, IsUnique, UseSlot, SkinType, AccPartType
   (42, 3, 1, 1, 10, 2, '200', 0, 10, NULL, NULL, 'Pin', 'Pin', 'Pin'),
   (43, 3, 1, 1, 10, 3, '200', 0, 10, NULL, NULL, 'Bow', 'Bow', 'Bow'),
   (44, 3, 1, 1, 10, 4, '200', 0, 10, NULL, NULL, 'Bell', 'Bell', 'Bell'),
+  (60, 1, 0, 0, 0, 0, NULL, 0, 0, '5', '10', 'Rose water', 'Rose water', 'Rose water'),
+  (61, 1, 0, 0, 0, 0, NULL, 0, 0, '5', '25', 'Musk', 'Musk', 'Musk'),
+  (62, 1, 0, 0, 0, 0, NULL, 0, 0, '7', '300', 'Pine', 'Pine', 'Pine'),
   (300, 0, 0, 0, 0, 0, NULL, 0, 0, NULL, NULL, 'Seed', 'Seed', 'Seed');
 INSERT INTO BuffDesc (Value, BuffType, ValueFormat, IsAddRemoveType, ValueInDesc, Desc_Kor, Desc_Eng, Desc_Jpn)
   VALUES (5, 1, 2, 0, 0, 'Farm output', 'Farm output', 'Farm output'),
