@@ -41,7 +41,6 @@
   X(WindowMarketSearchDetail, popup_Market_Sale_Info, QmUIWindowMarketSearchDetail) \
   X(WindowMarketFriend, Market_Friend, QmUIWindowMarketFriend) \
   X(WindowLevelUpResult, CHR_LevelUP_Result, QmUIWindowLevelUpResult) \
-  X(WindowItemPreview, Inventory_Info_Preview, QmUIWindowItemPreview) \
   X(WindowFriend, Friends_main, QmUIWindowFriend) \
   X(WindowFriendAdd, Friends_Add, QmUIWindowFriendAdd) \
   X(WindowBlockFriend, Setting_block_list, QmUIWindowBlockFriend) \
@@ -212,6 +211,7 @@
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
   X(WindowDressRoom, Dressroom_main, QmUIWindowDressRoom) \
+  X(WindowItemPreview, Inventory_Info_Preview, QmUIWindowItemPreview) \
   X(WindowPerfumeRemove, Perfume_Remove, QmUIWindowPerfumeRemove) \
   X(WindowPerfumeChange, Perfume_Change, QmUIWindowPerfumeChange) \
 
@@ -251,7 +251,6 @@
   X(QmUIWindowMarketSearchDetail) \
   X(QmUIWindowMarketFriend) \
   X(QmUIWindowLevelUpResult) \
-  X(QmUIWindowItemPreview) \
   X(QmUIWindowFriend) \
   X(QmUIWindowFriendAdd) \
   X(QmUIWindowBlockFriend) \

@@ -24,6 +24,8 @@ class IQmDressRoomNeighbours {
   virtual void OpenDyeItemUI() = 0;
   // The nickname change window (offered after a character edit).
   virtual void OpenNickNameChange() = 0;
+  // The owned item the item info window shows, or none (a shop row, a reward).
+  virtual std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() = 0;
 };
 
 class QmDressRoomNoNeighbours : public IQmDressRoomNeighbours {
@@ -33,6 +35,7 @@ class QmDressRoomNoNeighbours : public IQmDressRoomNeighbours {
   void ShowItemSellWindow(int32_t, int32_t, std::function<bool()>) override {}
   void OpenDyeItemUI() override {}
   void OpenNickNameChange() override {}
+  std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() override { return nullptr; }
 };
 
 rt::Seam<IQmDressRoomNeighbours>& DressRoomNeighboursSeam();

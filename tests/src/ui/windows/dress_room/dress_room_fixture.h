@@ -64,6 +64,11 @@ INSERT INTO ItemData (ItemId, ItemType, IsUnique, UseSlot, SkinType, AccPartType
   (61, 1, 0, 0, 0, 0, NULL, 0, 0, '5', '25', 'Musk', 'Musk', 'Musk'),
   (62, 1, 0, 0, 0, 0, NULL, 0, 0, '7', '300', 'Pine', 'Pine', 'Pine'),
   (300, 0, 0, 0, 0, 0, NULL, 0, 0, NULL, NULL, 'Seed', 'Seed', 'Seed');
+INSERT INTO ItemData (ItemId, ItemType, IsUnique, UseSlot, SkinType, ReqBodyType, PlaceType, PlaceSkinType, ResId,
+  SkinColorAId, SkinColorBId, IsSkinColorA, IsSkinColorB, Name_Kor, Name_Eng, Name_Jpn) VALUES
+  (15, 3, 1, 1, 3, '200', 0, 0, NULL, 4, 5, 1, 1, 'Gown', 'Gown', 'Gown'),
+  (70, 2, 0, 0, 0, NULL, 1, 0, 'sky', 0, 0, 0, 0, 'Sky', 'Sky', 'Sky'),
+  (71, 2, 0, 0, 0, NULL, 1, 1, 'oak', 0, 0, 0, 0, 'Oak floor', 'Oak floor', 'Oak floor');
 INSERT INTO BuffDesc (Value, BuffType, ValueFormat, IsAddRemoveType, ValueInDesc, Desc_Kor, Desc_Eng, Desc_Jpn)
   VALUES (5, 1, 2, 0, 0, 'Farm output', 'Farm output', 'Farm output'),
          (7, 3, 4, 1, 1, 'Finds {0}', 'Finds {0}', 'Finds {0}');
@@ -100,6 +105,8 @@ struct RecordingPresenter : IQmUiPresenter {
 struct RecordingNeighbours : QmDressRoomNoNeighbours {
   int dyeOpened = 0;
   std::function<bool()> sell;
+  std::shared_ptr<CDInventoryUniqItem> infoItem;
+  std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() override { return infoItem; }
   void ShowItemSellWindow(int32_t, int32_t, std::function<bool()> onSell) override { sell = std::move(onSell); }
   void OpenDyeItemUI() override { ++dyeOpened; }
 };
