@@ -60,7 +60,6 @@
   X(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI) \
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
-  X(WindowDyeMain, Dye_Main, QmUIWindowDyeMain) \
   X(WindowDyeReady, Dye_Ready, QmUIWindowDyeReady) \
   X(WindowDyeResult, Dye_Result, QmUIWindowDyeResult) \
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
@@ -211,6 +210,7 @@
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
   X(WindowDressRoom, Dressroom_main, QmUIWindowDressRoom) \
+  X(WindowDyeMain, Dye_Main, QmUIWindowDyeMain) \
   X(WindowItemPreview, Inventory_Info_Preview, QmUIWindowItemPreview) \
   X(WindowPerfumeRemove, Perfume_Remove, QmUIWindowPerfumeRemove) \
   X(WindowPerfumeChange, Perfume_Change, QmUIWindowPerfumeChange) \
@@ -270,7 +270,6 @@
   X(QmUIWindowObjectCircleUI) \
   X(QmUIWindowRoomBottomEdit) \
   X(QmUIWindowZoneEdit) \
-  X(QmUIWindowDyeMain) \
   X(QmUIWindowDyeReady) \
   X(QmUIWindowDyeResult) \
   X(QmUIWindowPostBox) \

@@ -11,7 +11,9 @@
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/kit/qm_ui_drag_drop_item.h"
 #include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
+#include "src/context/inventory/cd_inventory_item.h"
 #include "src/ui/windows/dress_room/qm_ui_window_dress_room.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dye_main.h"
 
 namespace {
 
@@ -49,6 +51,24 @@ class DressRoomSlotWindows final : public QmSlotNoDressDyeWindows {
   void SelectPartItem(const Quenmar::GameData::DBC_CharPartData* part) override {
     if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SelectPartItem(part);
   }
+  int64_t SelectDyeItem_ClientKey() override {
+    QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current();
+    return w ? w->SelectDyeItem_ClientKey() : 0;
+  }
+  int64_t SelectItem_UniqueKey() override {
+    QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current();
+    return w ? w->SelectItem_UniqueKey() : 0;
+  }
+  void DyeSelectItem(const std::shared_ptr<CDInventoryUniqItem>& item) override {
+    if (QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current()) w->SelectItem(item);
+  }
+  void SetDyeItem(const std::shared_ptr<CDInventoryStackItem>& dye) override {
+    if (QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current()) w->SetDyeItem(dye);
+  }
+  void SetDyeSkinColorID(int32_t colorId) override {
+    QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current();
+    if (w && w->IsShowWindow()) w->SetDyeSkinColorID(colorId);
+  }
   void DressRoomSetScene(eQmDressRoomScene scene) override {
     QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();
     if (!w) return;
@@ -64,6 +84,11 @@ class DressRoomDisplayWindows final : public QmUIDisplayNoWindows {
     if (!w) return std::nullopt;
     return QmUIBuffRowColors{w->BuffPlusColor, w->BuffZeroColor, w->BuffBgPlusColor, w->BuffBgMinusColor,
                              w->BuffBgZeroColor};
+  }
+  void DyeWindowItems(const Quenmar::GameData::DBC_ItemData*& dye, const Quenmar::GameData::DBC_ItemData*& target) override {
+    QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current();
+    dye = w ? w->DyeStackItemData() : nullptr;
+    target = w ? w->TargetItemData() : nullptr;
   }
 };
 

@@ -11,6 +11,7 @@
 #include "runtime/base/signal.h"
 #include "src/context/util/qm_util_item.h"
 #include "src/ui/framework/qm_ui_window.h"
+#include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/kit/qm_ui_layout_nodes.h"
 
 namespace Quenmar::GameData {

@@ -262,7 +262,7 @@ TEST_F(DressRoomWindowTest, TheDyeButtonWithChangesSendsFirstAndOpensTheDyeWindo
   // The local path answers nothing; the step still finishes, finds no colour potion and says so.
   EXPECT_FALSE(w->IsMoveDyeWindow);
   EXPECT_EQ(presenter->Ids().back(), QmUIWindowDressRoom::kMsgNoColourPotion);
-  EXPECT_EQ(neighbours->dyeOpened, 0);
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::Dye) << "no potion: the dye window stays closed";
   EXPECT_FALSE(QmUiServices::IsPacketWaitShown()) << "the wait is lowered";
 }
 
