@@ -8,6 +8,7 @@
 #include "src/context/character/cd_dress_room.h"
 #include "src/context/edit/cd_edit_mode.h"
 #include "src/requests/qm_request_avatar.h"
+#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/kit/qm_ui_drag_drop_item.h"
 #include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
@@ -108,8 +109,34 @@ class DressRoomAvatarWindows final : public IQmAvatarWindows {
   }
 };
 
+// The skin tabs and worn-item slots of the dress room and the dye window; the other handlers'
+// windows keep the fallback's answers.
+class DressRoomTabWindows final : public QmUINoTabWindows {
+ public:
+  void SelectEquipSlot(eQmEquipSlot slot, bool emptySlot) override {
+    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SelectEquipSlot(Slot(slot), emptySlot);
+  }
+  void SelectNewEquipSlot(eQmEquipSlot slot) override {
+    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SelectNewEquipSlot(Slot(slot));
+  }
+  void CloseEditCharacterIndicators() override {
+    CDEditMode* mode = CDEditMode::Get();
+    if (mode && mode->EditCharactrEquip) mode->EditCharactrEquip->IndicatorClose();
+  }
+  void DressRoomSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType type) override {
+    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SelectSkinType(type);
+  }
+  void DyeSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType type) override {
+    if (QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current()) w->SelectSkinType(type);
+  }
+
+ private:
+  static QmDBChar::eEquip Slot(eQmEquipSlot slot) { return static_cast<QmDBChar::eEquip>(static_cast<int32_t>(slot)); }
+};
+
 }  // namespace
 
+std::shared_ptr<IQmUITabWindows> MakeDressRoomTabWindows() { return std::make_shared<DressRoomTabWindows>(); }
 std::shared_ptr<IQmUIDressRoom> MakeDressRoomEquipSlots() { return std::make_shared<DressRoomEquipSlots>(); }
 std::shared_ptr<IQmSlotDressDyeWindows> MakeDressRoomSlotWindows() { return std::make_shared<DressRoomSlotWindows>(); }
 std::shared_ptr<IQmUIDisplayWindows> MakeDressRoomDisplayWindows() { return std::make_shared<DressRoomDisplayWindows>(); }

@@ -46,7 +46,8 @@ RT_RECORD(QmUIWindowDyeMain, QmUIWindow, RT_FIELD(ObjectHandler), RT_FIELD(ItemS
 QM_UI_WINDOW_REGISTER(WindowDyeMain, Dye_Main, QmUIWindowDyeMain)
 
 #define QM_UI_DYE_MAIN_METHODS(X) \
-  X(OnTogglePartA) X(OnTogglePartB) X(OnClickDye) X(OnClickExit) X(Close) X(OnClickCharRotCW) X(OnClickCharRotCCW)
+  X(OnTogglePartA) X(OnTogglePartB) X(OnClickDye) X(OnClickExit) X(Close) X(OnClickCharRotCW) X(OnClickCharRotCCW) \
+  X(OnSkinTab)
 RT_MESSAGE_NAMES(QmUIDyeMainMessages, QM_UI_DYE_MAIN_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_DYE_MAIN_METHODS)
 
@@ -546,6 +547,14 @@ void QmUIWindowDyeMain::UpdateColorCycle(float now) {
 }
 
 // ---- Buttons
+
+void QmUIWindowDyeMain::OnSkinTab() {
+  static constexpr SkinType kTabs[] = {SkinType::ALL, SkinType::CLOTHES, SkinType::HAIR, SkinType::EYE};
+  rt::ui::UIToggle* on = rt::ui::UIToggle::current;
+  if (!on || !on->value()) return;
+  for (size_t i = 0; i < ToggleDressSkinType.size() && i < std::size(kTabs); ++i)
+    if (ToggleDressSkinType[i].Get() == on) SelectSkinType(kTabs[i]);
+}
 
 void QmUIWindowDyeMain::OnClickDye() { DressRoomNeighboursSeam()->OpenDyeReadyUI(m_DyeStackItem, m_TargetItem); }
 

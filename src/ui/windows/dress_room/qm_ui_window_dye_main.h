@@ -80,6 +80,8 @@ class QmUIWindowDyeMain : public QmUIWindow {
   void OnClickDye();
   void OnClickExit();
   void Close() { CloseWindow(); }
+  // A target tab switched on (the toolkit's current toggle).
+  void OnSkinTab();
   void OnClickCharRotCW() { Rotate(true); }
   void OnClickCharRotCCW() { Rotate(false); }
   void UpdateCharacterEquip();

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "runtime/ui/controls/ui_toggle.h"
+
 #include "dress_room_fixture.h"
 
 namespace framework_test {
@@ -31,7 +33,8 @@ TEST_F(DressRoomWindowTest, ListsHoldTheListableItemsBySkinTypePaddedToTheStorag
   EXPECT_EQ(w->CurEquipItem[0]->Item_UniqueKey, 6);
   EXPECT_EQ(Rows(*w, false), 5);
   EXPECT_EQ(Rows(*w, true), 3);
-  w->SelectSkinType(SkinType::CLOTHES);
+  w->ToggleDressSkinType[0]->Set(true, true);  // the clothes tab, as a tap switches it
+  EXPECT_EQ(w->CurListItemCharSkinType, SkinType::CLOTHES);
   EXPECT_EQ(Rows(*w, false), 3);
   EXPECT_EQ(Rows(*w, true), 5);
   EXPECT_FALSE(Edit().IsEnabledConfirm());
