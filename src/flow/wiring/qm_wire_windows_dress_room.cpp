@@ -2,6 +2,7 @@
 
 #include "src/flow/wiring/qm_client_wiring.h"
 #include "src/requests/qm_request_avatar.h"
+#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/kit/qm_ui_drag_drop_item.h"
 #include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
@@ -14,4 +15,6 @@ void QmWireWindowsDressRoom() {
   // their windows install theirs.
   UIDisplayWindowsSeam().Install(MakeDressRoomDisplayWindows());
   AvatarWindowsSeam().Install(MakeDressRoomAvatarWindows());
+  // The skin tabs and slot handlers; the market, quest, shop and room tabs keep the fallback's.
+  UITabWindowsSeam().Install(MakeDressRoomTabWindows());
 }

@@ -37,7 +37,6 @@
   X(WindowMarketSearchDetail, popup_Market_Sale_Info, QmUIWindowMarketSearchDetail) \
   X(WindowMarketFriend, Market_Friend, QmUIWindowMarketFriend) \
   X(WindowLevelUpResult, CHR_LevelUP_Result, QmUIWindowLevelUpResult) \
-  X(WindowItemPreview, Inventory_Info_Preview, QmUIWindowItemPreview) \
   X(WindowFriend, Friends_main, QmUIWindowFriend) \
   X(WindowFriendAdd, Friends_Add, QmUIWindowFriendAdd) \
   X(WindowBlockFriend, Setting_block_list, QmUIWindowBlockFriend) \
@@ -52,7 +51,6 @@
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowColorInfo, popup_color_info, QmUIWindowPopupColorInfo) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
-  X(WindowDyeMain, Dye_Main, QmUIWindowDyeMain) \
   X(WindowDyeReady, Dye_Ready, QmUIWindowDyeReady) \
   X(WindowDyeResult, Dye_Result, QmUIWindowDyeResult) \
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
@@ -95,8 +93,6 @@
   X(WindowTutorialReward, Tutorial_Result, QmUIWindowTutorialReward) \
   X(WindowAmpouleBottomList, Ampoule_Bottom_List, QmUIWindowAmpouleBottomList) \
   X(WindowAmpouleInfo, Ampoule_Info, QmUIWindowAmpouleInfo) \
-  X(WindowPerfumeChange, Perfume_Change, QmUIWindowPerfumeChange) \
-  X(WindowPerfumeRemove, Perfume_Remove, QmUIWindowPerfumeRemove) \
   X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
   X(WindowPetHouseTooltip, Pet_House_Tooltip, QmUIWindowPetHouseTooltip) \
   X(WindowPetCare, Pet_Care, QmUIWindowPetCare) \
@@ -214,6 +210,10 @@
   X(WindowTimelineWrite, TimeLine_Write, QmUIWindowTimelineWrite) \
   X(WindowGuildBuildPopup, Guild_Name_Edit, QmUIWindowGuildBuildPopup) \
   X(WindowGuildJoin, Guild_Join, QmUIWindowGuildJoin) \
+  X(WindowDyeMain, Dye_Main, QmUIWindowDyeMain) \
+  X(WindowItemPreview, Inventory_Info_Preview, QmUIWindowItemPreview) \
+  X(WindowPerfumeRemove, Perfume_Remove, QmUIWindowPerfumeRemove) \
+  X(WindowPerfumeChange, Perfume_Change, QmUIWindowPerfumeChange) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -247,7 +247,6 @@
   X(QmUIWindowMarketSearchDetail) \
   X(QmUIWindowMarketFriend) \
   X(QmUIWindowLevelUpResult) \
-  X(QmUIWindowItemPreview) \
   X(QmUIWindowFriend) \
   X(QmUIWindowFriendAdd) \
   X(QmUIWindowBlockFriend) \
@@ -262,7 +261,6 @@
   X(QmUIWindowFriendRoomTop) \
   X(QmUIWindowPopupColorInfo) \
   X(QmUIWindowZoneEdit) \
-  X(QmUIWindowDyeMain) \
   X(QmUIWindowDyeReady) \
   X(QmUIWindowDyeResult) \
   X(QmUIWindowPostBox) \
@@ -304,8 +302,6 @@
   X(QmUIWindowTutorialReward) \
   X(QmUIWindowAmpouleBottomList) \
   X(QmUIWindowAmpouleInfo) \
-  X(QmUIWindowPerfumeChange) \
-  X(QmUIWindowPerfumeRemove) \
   X(QmUIWindowPetHouse) \
   X(QmUIWindowPetHouseTooltip) \
   X(QmUIWindowPetCare) \

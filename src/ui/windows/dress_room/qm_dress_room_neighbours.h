@@ -9,7 +9,14 @@
 
 #include "runtime/base/seam.h"
 
+class CDInventoryStackItem;
 class CDInventoryUniqItem;
+namespace Quenmar::GameData {
+class DBC_ItemData;
+}
+namespace rt {
+class Transform;
+}
 
 class IQmDressRoomNeighbours {
  public:
@@ -20,10 +27,17 @@ class IQmDressRoomNeighbours {
                             std::function<void()> onUse) = 0;
   // The sell popup for `count` of the item; onSell runs on its confirm.
   virtual void ShowItemSellWindow(int32_t itemId, int32_t count, std::function<bool()> onSell) = 0;
-  // The dye main window, nothing preselected.
-  virtual void OpenDyeItemUI() = 0;
   // The nickname change window (offered after a character edit).
   virtual void OpenNickNameChange() = 0;
+  // The owned item the item info window shows, or none (a shop row, a reward).
+  virtual std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() = 0;
+  // The dye confirmation window with the chosen potion and target.
+  virtual void OpenDyeReadyUI(const std::shared_ptr<CDInventoryStackItem>& dye,
+                              const std::shared_ptr<CDInventoryUniqItem>& target) = 0;
+  virtual bool IsDyeReadyShown() = 0;
+  // The dye colour tooltip: a potion's colours under a widget, and closing it.
+  virtual void ShowTooltipDyeColor(const Quenmar::GameData::DBC_ItemData* potion, rt::Transform* target) = 0;
+  virtual void CloseTooltipDyeColor() = 0;
 };
 
 class QmDressRoomNoNeighbours : public IQmDressRoomNeighbours {
@@ -31,8 +45,12 @@ class QmDressRoomNoNeighbours : public IQmDressRoomNeighbours {
   void ShowItemInfo(const std::shared_ptr<CDInventoryUniqItem>&, std::function<bool(int64_t)>,
                     std::function<void()>) override {}
   void ShowItemSellWindow(int32_t, int32_t, std::function<bool()>) override {}
-  void OpenDyeItemUI() override {}
   void OpenNickNameChange() override {}
+  std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() override { return nullptr; }
+  void OpenDyeReadyUI(const std::shared_ptr<CDInventoryStackItem>&, const std::shared_ptr<CDInventoryUniqItem>&) override {}
+  bool IsDyeReadyShown() override { return false; }
+  void ShowTooltipDyeColor(const Quenmar::GameData::DBC_ItemData*, rt::Transform*) override {}
+  void CloseTooltipDyeColor() override {}
 };
 
 rt::Seam<IQmDressRoomNeighbours>& DressRoomNeighboursSeam();

@@ -8,10 +8,13 @@
 #include "src/context/character/cd_dress_room.h"
 #include "src/context/edit/cd_edit_mode.h"
 #include "src/requests/qm_request_avatar.h"
+#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/kit/qm_ui_drag_drop_item.h"
 #include "src/ui/slots/ports/qm_slot_dress_dye_port.h"
+#include "src/context/inventory/cd_inventory_item.h"
 #include "src/ui/windows/dress_room/qm_ui_window_dress_room.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dye_main.h"
 
 namespace {
 
@@ -49,6 +52,24 @@ class DressRoomSlotWindows final : public QmSlotNoDressDyeWindows {
   void SelectPartItem(const Quenmar::GameData::DBC_CharPartData* part) override {
     if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SelectPartItem(part);
   }
+  int64_t SelectDyeItem_ClientKey() override {
+    QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current();
+    return w ? w->SelectDyeItem_ClientKey() : 0;
+  }
+  int64_t SelectItem_UniqueKey() override {
+    QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current();
+    return w ? w->SelectItem_UniqueKey() : 0;
+  }
+  void DyeSelectItem(const std::shared_ptr<CDInventoryUniqItem>& item) override {
+    if (QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current()) w->SelectItem(item);
+  }
+  void SetDyeItem(const std::shared_ptr<CDInventoryStackItem>& dye) override {
+    if (QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current()) w->SetDyeItem(dye);
+  }
+  void SetDyeSkinColorID(int32_t colorId) override {
+    QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current();
+    if (w && w->IsShowWindow()) w->SetDyeSkinColorID(colorId);
+  }
   void DressRoomSetScene(eQmDressRoomScene scene) override {
     QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();
     if (!w) return;
@@ -64,6 +85,11 @@ class DressRoomDisplayWindows final : public QmUIDisplayNoWindows {
     if (!w) return std::nullopt;
     return QmUIBuffRowColors{w->BuffPlusColor, w->BuffZeroColor, w->BuffBgPlusColor, w->BuffBgMinusColor,
                              w->BuffBgZeroColor};
+  }
+  void DyeWindowItems(const Quenmar::GameData::DBC_ItemData*& dye, const Quenmar::GameData::DBC_ItemData*& target) override {
+    QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current();
+    dye = w ? w->DyeStackItemData() : nullptr;
+    target = w ? w->TargetItemData() : nullptr;
   }
 };
 
@@ -83,8 +109,34 @@ class DressRoomAvatarWindows final : public IQmAvatarWindows {
   }
 };
 
+// The skin tabs and worn-item slots of the dress room and the dye window; the other handlers'
+// windows keep the fallback's answers.
+class DressRoomTabWindows final : public QmUINoTabWindows {
+ public:
+  void SelectEquipSlot(eQmEquipSlot slot, bool emptySlot) override {
+    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SelectEquipSlot(Slot(slot), emptySlot);
+  }
+  void SelectNewEquipSlot(eQmEquipSlot slot) override {
+    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SelectNewEquipSlot(Slot(slot));
+  }
+  void CloseEditCharacterIndicators() override {
+    CDEditMode* mode = CDEditMode::Get();
+    if (mode && mode->EditCharactrEquip) mode->EditCharactrEquip->IndicatorClose();
+  }
+  void DressRoomSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType type) override {
+    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SelectSkinType(type);
+  }
+  void DyeSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType type) override {
+    if (QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current()) w->SelectSkinType(type);
+  }
+
+ private:
+  static QmDBChar::eEquip Slot(eQmEquipSlot slot) { return static_cast<QmDBChar::eEquip>(static_cast<int32_t>(slot)); }
+};
+
 }  // namespace
 
+std::shared_ptr<IQmUITabWindows> MakeDressRoomTabWindows() { return std::make_shared<DressRoomTabWindows>(); }
 std::shared_ptr<IQmUIDressRoom> MakeDressRoomEquipSlots() { return std::make_shared<DressRoomEquipSlots>(); }
 std::shared_ptr<IQmSlotDressDyeWindows> MakeDressRoomSlotWindows() { return std::make_shared<DressRoomSlotWindows>(); }
 std::shared_ptr<IQmUIDisplayWindows> MakeDressRoomDisplayWindows() { return std::make_shared<DressRoomDisplayWindows>(); }

@@ -8,8 +8,10 @@ class IQmUIDressRoom;
 class IQmSlotDressDyeWindows;
 class IQmUIDisplayWindows;
 class IQmAvatarWindows;
+class IQmUITabWindows;
 
 std::shared_ptr<IQmUIDressRoom> MakeDressRoomEquipSlots();
 std::shared_ptr<IQmSlotDressDyeWindows> MakeDressRoomSlotWindows();
 std::shared_ptr<IQmUIDisplayWindows> MakeDressRoomDisplayWindows();
 std::shared_ptr<IQmAvatarWindows> MakeDressRoomAvatarWindows();
+std::shared_ptr<IQmUITabWindows> MakeDressRoomTabWindows();

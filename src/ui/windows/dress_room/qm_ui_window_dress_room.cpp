@@ -54,7 +54,7 @@ QM_UI_WINDOW_REGISTER(WindowDressRoom, Dressroom_main, QmUIWindowDressRoom)
   X(OnClickSceneCharacter) X(OnClickSceneDressRoom) X(OnClickChangePopUp) X(OnClickClose) X(OnClickOpenDye) \
   X(OnClickRollBack) X(OnClickCharRotCW) X(OnClickCharRotCCW) X(OnClickAccTargetClose)                   \
   X(OnClickDressRoomSlotExtend) X(OnItemSlotClick) X(ShowCharEditUI) X(OnClickItemPartBodytype)        \
-  X(OnClickItemPartBodyColor) X(OnClickItemPartFaceSkin)
+  X(OnClickItemPartBodyColor) X(OnClickItemPartFaceSkin) X(OnSkinTab)
 // The confirm button sends without a sub-state to apply afterwards.
 #define QM_UI_DRESS_ROOM_MESSAGES(X) QM_UI_DRESS_ROOM_METHODS(X) X(OnCharPreviewItemEquip)
 RT_MESSAGE_NAMES(QmUIDressRoomMessages, QM_UI_DRESS_ROOM_MESSAGES)
@@ -702,6 +702,14 @@ void QmUIWindowDressRoom::RotatePreview(bool clockwise) {
   StepFacing(left, front, clockwise);
   control->SetIsDirLeft(left);
   control->SetIsDirFront(front);
+}
+
+void QmUIWindowDressRoom::OnSkinTab() {
+  static constexpr SkinType kTabs[] = {SkinType::CLOTHES, SkinType::HAIR, SkinType::EYE, SkinType::ZACC, SkinType::ALL};
+  rt::ui::UIToggle* on = rt::ui::UIToggle::current;
+  if (!on || !on->value()) return;
+  for (size_t i = 0; i < ToggleDressSkinType.size() && i < std::size(kTabs); ++i)
+    if (ToggleDressSkinType[i].Get() == on) SelectSkinType(kTabs[i]);
 }
 
 void QmUIWindowDressRoom::OnClickDressRoomSlotExtend() { SlotItemWindowsSeam()->ShowDressRoomExtendWindow(""); }

@@ -208,6 +208,8 @@ class QmUIWindowDressRoom : public QmUIWindow {
   void OnClickAccTargetClose() { SetAccTargetClose(false); }
   void OnClickDressRoomSlotExtend();
   void OnItemSlotClick() {}
+  // A skin tab switched on (the toolkit's current toggle).
+  void OnSkinTab();
 
   // The only instance while one exists (the mode stack's getter finds it through the manager).
   static QmUIWindowDressRoom* Current();

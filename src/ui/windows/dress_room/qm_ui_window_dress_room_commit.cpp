@@ -32,6 +32,8 @@
 #include "src/ui/shared/qm_ui_tween_anim.h"
 #include "src/ui/windows/dress_room/qm_dress_room_neighbours.h"
 #include "src/ui/windows/dress_room/qm_ui_window_dress_room.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dye_main.h"
+#include "src/characters/qm_characters.h"
 #include "runtime/engine/input/input.h"
 
 using namespace Quenmar::GameData;
@@ -218,6 +220,8 @@ eCommonResponse QmUIWindowDressRoom::Res_CharPreviewItemEquip_Orvik(Ref_CmdResul
   }
   if (window) window->AfterCommit();
   QmObjectHandler::InitObjectAll(QmObjectHandler::eDisplay::MyChar);
+  if (QmUIWindowDyeMain* dye = QmUIWindowDyeMain::Current(); dye && dye->IsShowWindow() && dye->ObjectHandler)
+    dye->ObjectHandler->InitCustomObject(std::make_shared<QmCharLookOfChar>(user->Char));
   user->LateUpdateInfo();
 
   const std::vector<BuffValueInfo> buffsAfter = QmUtil::GetPlayerBuffValueInfos(user->Char.get());
@@ -364,5 +368,5 @@ void QmUIWindowDressRoom::OpenDyeUI() {
     return;
   }
   CloseWindow();
-  DressRoomNeighboursSeam()->OpenDyeItemUI();
+  if (QmUIWindowDyeMain* dye = QmUIMode::WindowDyeMain()) dye->OpenDyeItemUI(nullptr, nullptr, false);
 }

@@ -25,6 +25,7 @@
 #include "src/gamedata/items/buff_tables.h"
 #include "src/gamedata/items/expand_tables.h"
 #include "src/gamedata/items/char_tables.h"
+#include "src/gamedata/items/colour_tables.h"
 #include "src/gamedata/items/item_data.h"
 #include "src/gamedata/tables/price_reward_type.h"
 #include "src/gamedata/tables/value_format_type.h"
@@ -60,7 +61,26 @@ INSERT INTO ItemData (ItemId, ItemType, IsUnique, UseSlot, SkinType, AccPartType
   (42, 3, 1, 1, 10, 2, '200', 0, 10, NULL, NULL, 'Pin', 'Pin', 'Pin'),
   (43, 3, 1, 1, 10, 3, '200', 0, 10, NULL, NULL, 'Bow', 'Bow', 'Bow'),
   (44, 3, 1, 1, 10, 4, '200', 0, 10, NULL, NULL, 'Bell', 'Bell', 'Bell'),
+  (60, 1, 0, 0, 0, 0, NULL, 0, 0, '5', '10', 'Rose water', 'Rose water', 'Rose water'),
+  (61, 1, 0, 0, 0, 0, NULL, 0, 0, '5', '25', 'Musk', 'Musk', 'Musk'),
+  (62, 1, 0, 0, 0, 0, NULL, 0, 0, '7', '300', 'Pine', 'Pine', 'Pine'),
   (300, 0, 0, 0, 0, 0, NULL, 0, 0, NULL, NULL, 'Seed', 'Seed', 'Seed');
+INSERT INTO ItemData (ItemId, ItemType, IsUnique, UseSlot, SkinType, ReqBodyType, PlaceType, PlaceSkinType, ResId,
+  SkinColorAId, SkinColorBId, IsSkinColorA, IsSkinColorB, Name_Kor, Name_Eng, Name_Jpn) VALUES
+  (15, 3, 1, 1, 3, '200', 0, 0, NULL, 4, 5, 1, 1, 'Gown', 'Gown', 'Gown'),
+  (70, 2, 0, 0, 0, NULL, 1, 0, 'sky', 0, 0, 0, 0, 'Sky', 'Sky', 'Sky'),
+  (71, 2, 0, 0, 0, NULL, 1, 1, 'oak', 0, 0, 0, 0, 'Oak floor', 'Oak floor', 'Oak floor');
+INSERT INTO ItemData (ItemId, ItemType, UseAloneType, IsDyeingCloth, IsDyeingHair, IsDyeingEye, DyeColorIdList,
+  SkinColorAId, SortIndex, Name_Kor, Name_Eng, Name_Jpn) VALUES
+  (80, 1, 1, 1, 0, 0, '1|2', 1, 2, 'Berry dye', 'Berry dye', 'Berry dye'),
+  (81, 1, 1, 0, 1, 0, '2', 2, 1, 'Hair dye', 'Hair dye', 'Hair dye'),
+  (82, 1, 1, 1, 0, 0, '1|3|2', 3, 3, 'Twin dye', 'Twin dye', 'Twin dye');
+INSERT INTO ColorListData (ColorId, CustomColorId, ColorR, ColorG, ColorB, ColorA, CustomColorsCnt, CustomColorsRList,
+  CustomColorsGList, CustomColorsBList, CustomColorsAList, LensCustomColorsCnt, LensCustomColorsRList,
+  LensCustomColorsGList, LensCustomColorsBList, LensCustomColorsAList) VALUES
+  (1, 0, 255, 0, 0, 255, 0, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL),
+  (2, 0, 0, 255, 0, 255, 0, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL),
+  (3, 7, 0, 0, 0, 255, 2, '0|255', '255|0', '0|0', '255|255', 0, NULL, NULL, NULL, NULL);
 INSERT INTO BuffDesc (Value, BuffType, ValueFormat, IsAddRemoveType, ValueInDesc, Desc_Kor, Desc_Eng, Desc_Jpn)
   VALUES (5, 1, 2, 0, 0, 'Farm output', 'Farm output', 'Farm output'),
          (7, 3, 4, 1, 1, 'Finds {0}', 'Finds {0}', 'Finds {0}');
@@ -95,10 +115,10 @@ struct RecordingPresenter : IQmUiPresenter {
 };
 
 struct RecordingNeighbours : QmDressRoomNoNeighbours {
-  int dyeOpened = 0;
   std::function<bool()> sell;
+  std::shared_ptr<CDInventoryUniqItem> infoItem;
+  std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() override { return infoItem; }
   void ShowItemSellWindow(int32_t, int32_t, std::function<bool()> onSell) override { sell = std::move(onSell); }
-  void OpenDyeItemUI() override { ++dyeOpened; }
 };
 
 class DressRoomWindowTest : public FrameworkTest {
@@ -115,7 +135,8 @@ class DressRoomWindowTest : public FrameworkTest {
                                     DBC_CreateTableSql(DBC_CharData::TableInfo()),
                                     DBC_CreateTableSql(DBC_CharPartData::TableInfo()),
                                     DBC_CreateTableSql(DBC_CharChangeData::TableInfo()),
-                                    DBC_CreateTableSql(DBC_GameString::TableInfo()), kDressItems};
+                                    DBC_CreateTableSql(DBC_GameString::TableInfo()),
+                                    DBC_CreateTableSql(DBC_ColorListData::TableInfo()), kDressItems};
     gamedata_test::UseTextImage(sql);
     QmWireWindowsDressRoom();  // the dress room's answers as the client wires them
     UiPresenterSeam().Install(presenter);

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "runtime/ui/controls/ui_toggle.h"
+
 #include "dress_room_fixture.h"
 
 namespace framework_test {
@@ -31,7 +33,8 @@ TEST_F(DressRoomWindowTest, ListsHoldTheListableItemsBySkinTypePaddedToTheStorag
   EXPECT_EQ(w->CurEquipItem[0]->Item_UniqueKey, 6);
   EXPECT_EQ(Rows(*w, false), 5);
   EXPECT_EQ(Rows(*w, true), 3);
-  w->SelectSkinType(SkinType::CLOTHES);
+  w->ToggleDressSkinType[0]->Set(true, true);  // the clothes tab, as a tap switches it
+  EXPECT_EQ(w->CurListItemCharSkinType, SkinType::CLOTHES);
   EXPECT_EQ(Rows(*w, false), 3);
   EXPECT_EQ(Rows(*w, true), 5);
   EXPECT_FALSE(Edit().IsEnabledConfirm());
@@ -262,7 +265,7 @@ TEST_F(DressRoomWindowTest, TheDyeButtonWithChangesSendsFirstAndOpensTheDyeWindo
   // The local path answers nothing; the step still finishes, finds no colour potion and says so.
   EXPECT_FALSE(w->IsMoveDyeWindow);
   EXPECT_EQ(presenter->Ids().back(), QmUIWindowDressRoom::kMsgNoColourPotion);
-  EXPECT_EQ(neighbours->dyeOpened, 0);
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::Dye) << "no potion: the dye window stays closed";
   EXPECT_FALSE(QmUiServices::IsPacketWaitShown()) << "the wait is lowered";
 }
 
