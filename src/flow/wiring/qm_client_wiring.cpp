@@ -14,4 +14,5 @@ void QmWireClient() {
   QmWireCharacterLinks();
   QmWireSocial();
   QmWireFlow();
+  QmWireWindowsFarming();
 }

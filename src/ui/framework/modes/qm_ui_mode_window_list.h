@@ -90,8 +90,6 @@
   X(WindowQuestCutScene, Cut_Scene_main, QmUIWindowQuestCutScene) \
   X(WindowQuestStepShortcut, Quest_Step_ShortCut, QmUIWindowQuestStepShortcut) \
   X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
-  X(WindowFarmingProgress, Farming_Progress, QmUIWindowFarmingProgress) \
-  X(WindowFarmingBottomList, Farming_Bottom_List, QmUIWindowFarmingBottomList) \
   X(WindowFarmingInfo, Farming_Info, QmUIWindowFarmingInfo) \
   X(WindowFarmingOpenCondition, Farming_OpenCondition, QmUIWindowFarmingOpenCondition) \
   X(WindowFarmingDragGuide, Farming_DragGuide, QmUIWindowFarmingDragGuide) \
@@ -164,7 +162,6 @@
   X(WindowTreaseurSelectConfirm, Popup_Treasurebox_Select, QmUIWindowTreasureBoxSelectConfirm) \
   X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
   X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
-  X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
   X(WindowWelcomePromotion, Quest_Event, QmUIWindowWelcomeEventPromotion) \
   X(WindowPanelhudGroupRT, Room_Hud_RightTop, QmUIWindowPanelhudGroupRT) \
   X(WindowPanelhudGroupLT, Room_Hud_LeftTop, QmUIWindowPanelhudGroupLT) \
@@ -214,6 +211,9 @@
   X(Windowredit, Credit_main, QmUIWindowCredits) \
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
+  X(WindowFarmingProgress, Farming_Progress, QmUIWindowFarmingProgress) \
+  X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
+  X(WindowFarmingBottomList, Farming_Bottom_List, QmUIWindowFarmingBottomList) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -299,8 +299,6 @@
   X(QmUIWindowQuestCutScene) \
   X(QmUIWindowQuestStepShortcut) \
   X(QmUIWindowPopupPurchase) \
-  X(QmUIWindowFarmingProgress) \
-  X(QmUIWindowFarmingBottomList) \
   X(QmUIWindowFarmingInfo) \
   X(QmUIWindowFarmingOpenCondition) \
   X(QmUIWindowFarmingDragGuide) \
@@ -371,7 +369,6 @@
   X(QmUIWindowTreasureBoxSelectConfirm) \
   X(QmUIWindowDyePreview) \
   X(QmUIWindowMineMultiSlot) \
-  X(QmUIWindowReserveFarmingProgress) \
   X(QmUIWindowWelcomeEventPromotion) \
   X(QmUIWindowPanelhudGroupRT) \
   X(QmUIWindowPanelhudGroupLT) \

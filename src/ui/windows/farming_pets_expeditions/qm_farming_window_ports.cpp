@@ -1,0 +1,70 @@
+#include "src/ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
+
+#include "requests/qm_request_reserved_farming.h"
+#include "src/field/placement/qm_placed_object_taps.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_reserve_farming_progress.h"
+
+namespace {
+
+// The window when it was made already: closing asks nothing to be made.
+template <class T>
+T* Existing(eQmWindowType type, T* (*getter)()) {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
+}
+
+QmUIWindowFarmingProgress* ShownFarmingProgress() {
+  QmUIWindowFarmingProgress* w = Existing(eQmWindowType::Farming_Progress, &QmUIMode::WindowFarmingProgress);
+  return w && w->IsShowWindow() ? w : nullptr;
+}
+
+class FarmingPlacedObjectTaps final : public QmNoPlacedObjectTaps {
+ public:
+  void ShowFarmSelectList(QmPlacementObject* object) override {
+    if (QmUIWindowFarmingBottomList* w = QmUIMode::WindowFarmingBottomList()) w->ShowFarmSelectList(object, false);
+  }
+  void ShowFarmingInfo(QmPlacementObject* object) override {
+    if (QmUIWindowFarmingProgress* w = QmUIMode::WindowFarmingProgress()) w->ShowFarmInfo(object);
+  }
+  void CloseFarmingProgress(QmPlacementObject* object) override {
+    if (QmUIWindowFarmingProgress* w = ShownFarmingProgress(); w && w->IsMyOwnerObject(object)) w->CloseFarmInfo();
+  }
+};
+
+class FarmingSlotWindows final : public QmSlotNoFarmingWindows {
+ public:
+  void CloseFarmingProgress() override {
+    if (QmUIWindowFarmingProgress* w = ShownFarmingProgress()) w->CloseFarmInfo();
+  }
+};
+
+class FarmingReservedWindows final : public IQmReservedFarmingWindows {
+ public:
+  // The mine slot window, the ampoule list and the expansion popup are not built yet.
+  void UpdateMineSlots() override {}
+  void SetFarmingListSlotCount(int32_t itemId, int32_t remaining) override {
+    QmUIWindowFarmingBottomList* w = Existing(eQmWindowType::Farming_Bottom_List, &QmUIMode::WindowFarmingBottomList);
+    if (w) w->SetSlotCount(itemId, remaining);
+  }
+  void SetAmpouleCount(int32_t) override {}
+  void ShowNewFarmSlot(int32_t) override {}
+  void CloseExtendPopup() override {}
+  void CloseReserveProgress() override {
+    QmUIWindowReserveFarmingProgress* w =
+        Existing(eQmWindowType::Mine_Progress, &QmUIMode::WindowReserveFarmingProgress);
+    if (w && w->IsShowWindow()) QmUIWindow::CloseWindow(w);
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps() { return std::make_shared<FarmingPlacedObjectTaps>(); }
+std::shared_ptr<IQmSlotFarmingWindows> MakeFarmingSlotWindows() { return std::make_shared<FarmingSlotWindows>(); }
+std::shared_ptr<IQmReservedFarmingWindows> MakeFarmingReservedWindows() {
+  return std::make_shared<FarmingReservedWindows>();
+}
