@@ -23,6 +23,7 @@
 #include "network/messages/home_records.h"
 #include "network/messages/shared_records.h"
 #include "runtime/engine/layers.h"
+#include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/transform.h"
 #include "src/characters/qm_camera.h"
@@ -57,12 +58,13 @@ struct RunningTutorial : QmUINoTutorial {
 };
 
 // Farm 1 grows on item 20 (a one-to-many farm plot) in 100 s, costs 10 gold to plant and skips
-// for up to 10 gold; farm 2 grows there too. Item 30 is a plot of another kind.
+// for up to 10 gold; farm 2 grows there too, farm 3 on item 40. Nothing grows on item 30.
 inline constexpr const char* kFarmTables =
     "INSERT INTO FarmData (FarmId, FarmType, ItemId, GrowthTime, BuyPriceType, BuyPriceValue, PassPriceType,"
-    " PassPriceValue, Name_Jpn) VALUES (1, 2, 20, 100, 0, 10, 0, 10, 'wheat'), (2, 2, 20, 100, 0, 10, 0, 10, 'corn');"
+    " PassPriceValue, Name_Jpn, IsShow) VALUES (1, 2, 20, 100, 0, 10, 0, 10, 'wheat', 1),"
+    " (2, 2, 20, 100, 0, 10, 0, 10, 'corn', 1), (3, 2, 40, 100, 0, 10, 0, 10, 'rice', 1);"
     "INSERT INTO ItemData (ItemId, ItemGroupId, Grade, ItemType, PlaceType, FarmType) VALUES (20, 5, 1, 2, 2, 2),"
-    " (30, 5, 1, 2, 2, 2);"
+    " (30, 5, 1, 2, 2, 2), (40, 5, 1, 2, 2, 2);"
     "INSERT INTO PriceType (Value, Name_Jpn) VALUES (0, 'Gold'), (1, 'Gems');";
 
 class FarmingWindowsTest : public framework_test::FrameworkTest {
@@ -115,6 +117,7 @@ class FarmingWindowsTest : public framework_test::FrameworkTest {
     rt::GameObject* go = rt::GameObject::Create("plot");
     go->SetLayer(rt::LayerMask::NameToLayer("Field"));
     go->GetTransform()->SetPosition(at);
+    go->AddComponent<rt::BoxCollider>()->SetSize({0.5f, 0.5f, 1});  // what the drag's trigger meets
     auto* placed = go->AddComponent<QmPlacementObject>();
     auto object = std::make_shared<CDFieldObject>(key + 1000);
     object->FieldObject_UniqueKey = key;
