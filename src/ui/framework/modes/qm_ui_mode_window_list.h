@@ -90,9 +90,6 @@
   X(WindowQuestCutScene, Cut_Scene_main, QmUIWindowQuestCutScene) \
   X(WindowQuestStepShortcut, Quest_Step_ShortCut, QmUIWindowQuestStepShortcut) \
   X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
-  X(WindowFarmingInfo, Farming_Info, QmUIWindowFarmingInfo) \
-  X(WindowFarmingOpenCondition, Farming_OpenCondition, QmUIWindowFarmingOpenCondition) \
-  X(WindowFarmingDragGuide, Farming_DragGuide, QmUIWindowFarmingDragGuide) \
   X(WindowTooltipDyeColor, ToolTip_DyeColor, QmUIWindowTooltipDyeColor) \
   X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
   X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
@@ -214,6 +211,9 @@
   X(WindowFarmingProgress, Farming_Progress, QmUIWindowFarmingProgress) \
   X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
   X(WindowFarmingBottomList, Farming_Bottom_List, QmUIWindowFarmingBottomList) \
+  X(WindowFarmingDragGuide, Farming_DragGuide, QmUIWindowFarmingDragGuide) \
+  X(WindowFarmingOpenCondition, Farming_OpenCondition, QmUIWindowFarmingOpenCondition) \
+  X(WindowFarmingInfo, Farming_Info, QmUIWindowFarmingInfo) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -299,9 +299,6 @@
   X(QmUIWindowQuestCutScene) \
   X(QmUIWindowQuestStepShortcut) \
   X(QmUIWindowPopupPurchase) \
-  X(QmUIWindowFarmingInfo) \
-  X(QmUIWindowFarmingOpenCondition) \
-  X(QmUIWindowFarmingDragGuide) \
   X(QmUIWindowTooltipDyeColor) \
   X(QmUIWindowZoneOpenReady) \
   X(QmUIWindowZoneOpenResult) \

@@ -6,6 +6,7 @@
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/slots/ports/qm_slot_farming_windows.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_reserve_farming_progress.h"
 
@@ -38,6 +39,31 @@ class FarmingPlacedObjectTaps final : public QmNoPlacedObjectTaps {
 
 class FarmingSlotWindows final : public QmSlotNoFarmingWindows {
  public:
+  void ShowFarmingOpenCondition(const Quenmar::GameData::DBC_FarmData* farm, rt::Vector3 position) override {
+    if (QmUIWindowFarmingOpenCondition* w = QmUIMode::WindowFarmingOpenCondition()) w->ShowFarmingOpenCondition(farm, position);
+  }
+  void ShowFarmingInfo(const Quenmar::GameData::DBC_FarmData* farm, rt::Transform* follow, int32_t options) override {
+    if (QmUIWindowFarmingInfo* w = QmUIMode::WindowFarmingInfo())
+      w->ShowFarmingInfo(farm, follow, static_cast<eQmUITooltipOption>(options), rt::ui::UIWidget::Pivot::Top);
+  }
+  void ShowPetFoodInfo(const Quenmar::GameData::DBC_ItemData* item, rt::Transform* follow, int32_t options) override {
+    if (QmUIWindowFarmingInfo* w = QmUIMode::WindowFarmingInfo())
+      w->ShowPetFoodInfo(item, follow, static_cast<eQmUITooltipOption>(options), rt::ui::UIWidget::Pivot::Top);
+  }
+  bool IsFarmingInfoShown() override {
+    QmUIWindowFarmingInfo* w = Existing(eQmWindowType::Farming_Info, &QmUIMode::WindowFarmingInfo);
+    return w && w->IsShowWindow();
+  }
+  void CloseFarmingInfo() override {
+    QmUIWindowFarmingInfo* w = Existing(eQmWindowType::Farming_Info, &QmUIMode::WindowFarmingInfo);
+    if (w && w->IsShowWindow()) QmUIWindow::CloseWindow(w);
+  }
+  void ShowFarmingDragGuide(const Quenmar::GameData::DBC_FarmData* farm, rt::Vector3 from, rt::Vector3 to) override {
+    if (QmUIWindowFarmingDragGuide* w = QmUIMode::WindowFarmingDragGuide()) w->ShowFarmingDragGuide(farm, from, to);
+  }
+  void ShowItemDragGuide(const Quenmar::GameData::DBC_ItemData* item, rt::Vector3 from, rt::Vector3 to) override {
+    if (QmUIWindowFarmingDragGuide* w = QmUIMode::WindowFarmingDragGuide()) w->ShowItemDragGuide(item, from, to);
+  }
   void CloseFarmingProgress() override {
     if (QmUIWindowFarmingProgress* w = ShownFarmingProgress()) w->CloseFarmInfo();
   }

@@ -19,6 +19,8 @@
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task.h"
 #include "gamedata/tables/dbc_table_list.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/pets_shops/pet_food_type.h"
 #include "gamedata/world/farm_data.h"
 #include "network/messages/home_records.h"
 #include "network/messages/shared_records.h"
@@ -65,7 +67,11 @@ inline constexpr const char* kFarmTables =
     " (2, 2, 20, 100, 0, 10, 0, 10, 'corn', 1), (3, 2, 40, 100, 0, 10, 0, 10, 'rice', 1);"
     "INSERT INTO ItemData (ItemId, ItemGroupId, Grade, ItemType, PlaceType, FarmType) VALUES (20, 5, 1, 2, 2, 2),"
     " (30, 5, 1, 2, 2, 2), (40, 5, 1, 2, 2, 2);"
-    "INSERT INTO PriceType (Value, Name_Jpn) VALUES (0, 'Gold'), (1, 'Gems');";
+    "INSERT INTO PriceType (Value, Name_Jpn) VALUES (0, 'Gold'), (1, 'Gems');"
+    // Item 50 a pet food of food row 3; item 51 names a food row that does not exist.
+    "INSERT INTO ItemData (ItemId, ItemType, UseAloneValue, Name_Jpn, Desc_Jpn) VALUES (50, 1, 3, 'kibble', 'crunchy'),"
+    " (51, 1, 9, 'stone', 'hard');"
+    "INSERT INTO PetFoodType (PetFoodPresetId, PetEatAddExp, PetEatCoolTime) VALUES (3, 12, 60);";
 
 class FarmingWindowsTest : public framework_test::FrameworkTest {
  protected:
