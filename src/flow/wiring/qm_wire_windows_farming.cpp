@@ -2,7 +2,9 @@
 // ask of these windows.
 
 #include "flow/wiring/qm_client_wiring.h"
+#include "requests/qm_request_food.h"
 #include "requests/qm_request_reserved_farming.h"
+#include "src/field/overlay/qm_field_balloon_features.h"
 #include "src/field/placement/qm_placed_object_taps.h"
 #include "src/ui/slots/ports/qm_slot_farming_windows.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
@@ -11,4 +13,6 @@ void QmWireWindowsFarming() {
   PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
   SlotFarmingWindowsSeam().Install(MakeFarmingSlotWindows());
   ReservedFarmingWindowsSeam().Install(MakeFarmingReservedWindows());
+  FoodKeypadSeam().Install(MakeFoodKeypadPort());
+  FieldBalloonFeaturesSeam().Install(MakeFoodBalloonFeatures());
 }

@@ -134,8 +134,6 @@
   X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
   X(WindowFoodEmptyList, Food_Empty_List, QmUIWindowFoodEmptyList) \
   X(WindowFoodEatFriendList, Food_Eat_FriendList, QmUIWindowFoodEatFriendList) \
-  X(WindowFoodPasswordKeypad, Food_Password_Keypad, QmUIWindowFoodPasswordKeypad) \
-  X(WindowFoodPasswordUnlock, Food_Password_Unlock, QmUIWindowFoodPasswordUnlock) \
   X(WindowRoomMenu, SubRoom_Edit_Menu, QmUIWindowRoomMenu) \
   X(WindowRoomList, Buy_Room_Main, QmUIWindowRoomList) \
   X(WindowRoomUpgrade, SubRoom_Popup_Room_Upgrade, QmUIWindowRoomUpgrade) \
@@ -211,6 +209,8 @@
   X(WindowFarmingProgress, Farming_Progress, QmUIWindowFarmingProgress) \
   X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
   X(WindowFarmingBottomList, Farming_Bottom_List, QmUIWindowFarmingBottomList) \
+  X(WindowFoodPasswordUnlock, Food_Password_Unlock, QmUIWindowFoodPasswordUnlock) \
+  X(WindowFoodPasswordKeypad, Food_Password_Keypad, QmUIWindowFoodPasswordKeypad) \
   X(WindowFarmingDragGuide, Farming_DragGuide, QmUIWindowFarmingDragGuide) \
   X(WindowFarmingOpenCondition, Farming_OpenCondition, QmUIWindowFarmingOpenCondition) \
   X(WindowFarmingInfo, Farming_Info, QmUIWindowFarmingInfo) \
@@ -341,8 +341,6 @@
   X(QmUIWindowGuideBookDetail) \
   X(QmUIWindowFoodEmptyList) \
   X(QmUIWindowFoodEatFriendList) \
-  X(QmUIWindowFoodPasswordKeypad) \
-  X(QmUIWindowFoodPasswordUnlock) \
   X(QmUIWindowRoomMenu) \
   X(QmUIWindowRoomList) \
   X(QmUIWindowRoomUpgrade) \

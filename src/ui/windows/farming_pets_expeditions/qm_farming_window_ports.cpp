@@ -1,6 +1,12 @@
 #include "src/ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
 
+#include "context/home/cd_field_object.h"
+#include "context/home/cd_food_password.h"
+#include "requests/qm_request_food.h"
 #include "requests/qm_request_reserved_farming.h"
+#include "src/field/overlay/qm_field_balloon_features.h"
+#include "src/field/placement/object_manager.h"
+#include "src/field/placement/qm_placement_object.h"
 #include "src/field/placement/qm_placed_object_taps.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
@@ -8,6 +14,7 @@
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_reserve_farming_progress.h"
 
 namespace {
@@ -87,7 +94,46 @@ class FarmingReservedWindows final : public IQmReservedFarmingWindows {
   }
 };
 
+QmUIWindowFoodPasswordKeypad* ExistingKeypad() {
+  return Existing(eQmWindowType::Food_Password_Keypad, &QmUIMode::WindowFoodPasswordKeypad);
+}
+
+class FoodKeypadPort final : public IQmFoodKeypad {
+ public:
+  bool IsShown() const override {
+    QmUIWindowFoodPasswordKeypad* w = ExistingKeypad();
+    return w && w->IsShowWindow();
+  }
+  void Close() override {
+    if (QmUIWindowFoodPasswordKeypad* w = ExistingKeypad()) QmUIWindow::CloseWindow(w);
+  }
+  void ClearPassword() override { CDFoodPassword::Get()->ClearPassword(); }
+};
+
+class FoodBalloonFeatures final : public QmNoFieldBalloonFeatures {
+ public:
+  bool HasFoodPassword(int64_t clientKey) const override {
+    QmPlacementObject* food = Food(clientKey);
+    return food && food->contextData() && food->contextData()->IsHavePassword;
+  }
+  void OpenFoodKeypad(int64_t clientKey, QmBalloonKind kind) override {
+    QmPlacementObject* food = Food(clientKey);
+    if (!food) return;
+    if (QmUIWindowFoodPasswordKeypad* w = QmUIMode::WindowFoodPasswordKeypad())
+      w->ShowPasswordkeypadFriendHome(food, static_cast<int32_t>(kind));
+  }
+
+ private:
+  static QmPlacementObject* Food(int64_t clientKey) {
+    ObjectManager* registry = ObjectManager::instance();
+    return registry ? registry->GetFurnitureByClientKey(clientKey) : nullptr;
+  }
+};
+
 }  // namespace
+
+std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort() { return std::make_shared<FoodKeypadPort>(); }
+std::shared_ptr<IQmFieldBalloonFeatures> MakeFoodBalloonFeatures() { return std::make_shared<FoodBalloonFeatures>(); }
 
 std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps() { return std::make_shared<FarmingPlacedObjectTaps>(); }
 std::shared_ptr<IQmSlotFarmingWindows> MakeFarmingSlotWindows() { return std::make_shared<FarmingSlotWindows>(); }
