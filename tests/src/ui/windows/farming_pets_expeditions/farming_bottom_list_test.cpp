@@ -15,6 +15,12 @@
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "../windows_pictures.h"
 
 namespace farming_windows_test {
 namespace {
@@ -200,6 +206,65 @@ TEST_F(FarmingBottomListTest, ADragThatRestsTooLongIsStopped) {
   for (int i = 0; i < 60 && Slot::msDragSlot; ++i) h.Step(1, 0.02);
   EXPECT_EQ(Slot::msDragSlot, nullptr) << "stopped after the idle limit";
   EXPECT_TRUE(Queued(kSelect));
+  Up();
+}
+
+}  // namespace
+}  // namespace farming_windows_test
+
+namespace farming_windows_test {
+namespace {
+
+// A seed drag over the home's plots: the list at the bottom, the dragged seed over a plot just
+// planted, the guide on its way to the middle and a growing crop's progress balloon. The plots
+// are drawn as squares where the field camera shows them.
+TEST_F(FarmingBottomListTest, APictureOfASeedDragOverThePlots) {
+  std::vector<QmPlacementObject*> plots;
+  for (float x : {-3.f, -1.5f, 0.f, 1.5f, 3.f}) plots.push_back(Plot(static_cast<int64_t>(x * 10 + 50), {x, 0, 0}, Status::Ready));
+  QmPlacementObject* growing = Plot(90, {-1.5f, 2.2f, 0}, Status::Produce1);
+  rt::GameObject* ground = rt::GameObject::Create("Ground");
+  ground->SetLayer(rt::LayerMask::NameToLayer("UI"));
+  rt::Camera* ui = QmCamera::UICamera();
+  ASSERT_NE(ui, nullptr);
+  ground->GetTransform()->SetParent(ui->GetTransform(), false);
+  auto* panel = ground->AddComponent<rt::ui::UIPanel>();
+  panel->SetDepth(-10);
+  std::vector<rt::ui::UISprite*> squares;
+  for (QmPlacementObject* p : plots) {
+    rt::GameObject* square = rt::GameObject::Create("Plot");
+    square->SetLayer(ground->Layer());
+    square->GetTransform()->SetParent(ground->GetTransform(), false);
+    square->GetTransform()->SetPosition(OnUi(p->GetTransform()->Position()));
+    auto* s = square->AddComponent<rt::ui::UISprite>();
+    s->SetAtlas(windows_test::SampleAtlas().get());
+    s->SetSpriteName("white");
+    s->SetDimensions(80, 60);
+    s->SetColor({0.55f, 0.38f, 0.22f, 1});
+    squares.push_back(s);
+  }
+  ui->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  ui->SetBackgroundColor({0.45f, 0.68f, 0.4f, 1});
+  QmUIWindowFarmingBottomList* w = OpenFor(plots[0]);
+  ASSERT_TRUE(w && w->IsShowWindow());
+  QmUIWindowFarmingProgress* balloon = QmUIMode::WindowFarmingProgress();
+  balloon->ShowFarmInfo(growing);
+  QmUIWindowFarmingDragGuide* guide = QmUIMode::WindowFarmingDragGuide();
+  guide->DraggingDuration = 100;  // held half way for the picture
+  guide->ShowFarmingDragGuide(DBC_FarmData::GetData(1, false), OnUi({2.5f, -3.5f, 0}), OnUi({2.5f, 1.5f, 0}));
+  guide->ElapsedSeconds = 50;
+  DragRow(w, 1, {{-3, 0}, {-1.5f, 0}}, false);
+  h.Step(10);
+  EXPECT_EQ(FarmOf(plots[0])->Farm_ID(), 1);
+  EXPECT_EQ(FarmOf(plots[1])->Farm_ID(), 1);
+  // Planted plots are drawn sown.
+  for (size_t i = 0; i < plots.size(); ++i)
+    if (FarmOf(plots[i])->Farm_ID() > 0) squares[i]->SetColor({0.35f, 0.5f, 0.2f, 1});
+  h.Step();
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 0, -340), 0.96f, 0.92f, 0.8f, 12)) << "the list's frame";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 216, 0), 0.55f, 0.38f, 0.22f)) << "an empty plot";
+  windows_test::KeepPicture("QM_FARMING_DRAG_PNG");
   Up();
 }
 

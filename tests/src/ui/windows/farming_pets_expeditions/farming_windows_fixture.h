@@ -63,8 +63,8 @@ struct RunningTutorial : QmUINoTutorial {
 // for up to 10 gold; farm 2 grows there too, farm 3 on item 40. Nothing grows on item 30.
 inline constexpr const char* kFarmTables =
     "INSERT INTO FarmData (FarmId, FarmType, ItemId, GrowthTime, BuyPriceType, BuyPriceValue, PassPriceType,"
-    " PassPriceValue, Name_Jpn, IsShow) VALUES (1, 2, 20, 100, 0, 10, 0, 10, 'wheat', 1),"
-    " (2, 2, 20, 100, 0, 10, 0, 10, 'corn', 1), (3, 2, 40, 100, 0, 10, 0, 10, 'rice', 1);"
+    " PassPriceValue, Name_Jpn, IsShow, IconId) VALUES (1, 2, 20, 100, 0, 10, 0, 10, 'wheat', 1, 'icon_leaf'),"
+    " (2, 2, 20, 100, 0, 10, 0, 10, 'corn', 1, 'icon_coin'), (3, 2, 40, 100, 0, 10, 0, 10, 'rice', 1, 'icon_leaf');"
     "INSERT INTO ItemData (ItemId, ItemGroupId, Grade, ItemType, PlaceType, FarmType) VALUES (20, 5, 1, 2, 2, 2),"
     " (30, 5, 1, 2, 2, 2), (40, 5, 1, 2, 2, 2);"
     "INSERT INTO PriceType (Value, Name_Jpn) VALUES (0, 'Gold'), (1, 'Gems');"
