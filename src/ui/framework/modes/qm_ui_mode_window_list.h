@@ -96,7 +96,6 @@
   X(WindowAchievementMain, Achievement_main, QmUIWindowAchievement) \
   X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
   X(WindowAchieveObtainPopup, Achievement_obtain, QmUIWindowAchieveObtainPopup) \
-  X(WindowMenuGatherTool, Farming_GatherTool, QmUIWindowMenuGatherTool) \
   X(WindowTutorialComment, Popup_NPC_Comment, QmUIWindowTutorialComment) \
   X(WindowTutorialReward, Tutorial_Result, QmUIWindowTutorialReward) \
   X(WindowAmpouleBottomList, Ampoule_Bottom_List, QmUIWindowAmpouleBottomList) \
@@ -209,6 +208,7 @@
   X(WindowFarmingProgress, Farming_Progress, QmUIWindowFarmingProgress) \
   X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
   X(WindowFarmingBottomList, Farming_Bottom_List, QmUIWindowFarmingBottomList) \
+  X(WindowMenuGatherTool, Farming_GatherTool, QmUIWindowMenuGatherTool) \
   X(WindowFoodPasswordUnlock, Food_Password_Unlock, QmUIWindowFoodPasswordUnlock) \
   X(WindowFoodPasswordKeypad, Food_Password_Keypad, QmUIWindowFoodPasswordKeypad) \
   X(WindowFarmingDragGuide, Farming_DragGuide, QmUIWindowFarmingDragGuide) \
@@ -305,7 +305,6 @@
   X(QmUIWindowAchievement) \
   X(QmUIWindowAchieveCompletePopup) \
   X(QmUIWindowAchieveObtainPopup) \
-  X(QmUIWindowMenuGatherTool) \
   X(QmUIWindowTutorialComment) \
   X(QmUIWindowTutorialReward) \
   X(QmUIWindowAmpouleBottomList) \

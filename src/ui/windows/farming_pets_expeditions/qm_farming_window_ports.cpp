@@ -15,6 +15,7 @@
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_menu_gather_tool.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_reserve_farming_progress.h"
 
 namespace {
@@ -38,6 +39,9 @@ class FarmingPlacedObjectTaps final : public QmNoPlacedObjectTaps {
   }
   void ShowFarmingInfo(QmPlacementObject* object) override {
     if (QmUIWindowFarmingProgress* w = QmUIMode::WindowFarmingProgress()) w->ShowFarmInfo(object);
+  }
+  void ShowFarmGatherTool(QmPlacementObject* object) override {
+    if (QmUIWindowMenuGatherTool* w = QmUIMode::WindowMenuGatherTool()) w->ShowFarmGatherTool(object);
   }
   void CloseFarmingProgress(QmPlacementObject* object) override {
     if (QmUIWindowFarmingProgress* w = ShownFarmingProgress(); w && w->IsMyOwnerObject(object)) w->CloseFarmInfo();

@@ -39,7 +39,12 @@ using namespace Quenmar::GameData;
 
 struct BoxKeepingPresenter : QmUIFrameworkPresenter {
   std::vector<std::shared_ptr<QmMsgBox>> boxes;
+  int waitShown = 0;  // times a request routine raised the packet-wait window
   void ShowMsgBox(const std::shared_ptr<QmMsgBox>& box) override { boxes.push_back(box); }
+  void SetPacketWaitShown(bool shown) override {
+    if (shown) ++waitShown;
+    QmUIFrameworkPresenter::SetPacketWaitShown(shown);
+  }
   std::vector<int32_t> Ids() const {
     std::vector<int32_t> ids;
     for (const auto& b : boxes) ids.push_back(b->Spec().textId);
@@ -63,8 +68,11 @@ struct RunningTutorial : QmUINoTutorial {
 // for up to 10 gold; farm 2 grows there too, farm 3 on item 40. Nothing grows on item 30.
 inline constexpr const char* kFarmTables =
     "INSERT INTO FarmData (FarmId, FarmType, ItemId, GrowthTime, BuyPriceType, BuyPriceValue, PassPriceType,"
-    " PassPriceValue, Name_Jpn, IsShow, IconId) VALUES (1, 2, 20, 100, 0, 10, 0, 10, 'wheat', 1, 'icon_leaf'),"
-    " (2, 2, 20, 100, 0, 10, 0, 10, 'corn', 1, 'icon_coin'), (3, 2, 40, 100, 0, 10, 0, 10, 'rice', 1, 'icon_leaf');"
+    " PassPriceValue, Name_Jpn, IsShow, IconId, GatherUIType, GatherUIGroup) VALUES"
+    " (1, 2, 20, 100, 0, 10, 0, 10, 'wheat', 1, 'icon_leaf', 1, 7), (2, 2, 20, 100, 0, 10, 0, 10, 'corn', 1, 'icon_coin', 1, 7),"
+    " (3, 2, 40, 100, 0, 10, 0, 10, 'rice', 1, 'icon_leaf', 2, 8), (4, 2, 30, 100, 0, 10, 0, 10, 'moss', 0, 'icon_leaf', 0, 0);"
+    // The scythe (farms 1 and 2, group 7) and the hoe (farm 3, group 8); farm 4 needs no tool.
+    "INSERT INTO GatherUIType (Value, IconSpriteName) VALUES (1, 'icon_leaf'), (2, 'icon_coin');"
     "INSERT INTO ItemData (ItemId, ItemGroupId, Grade, ItemType, PlaceType, FarmType) VALUES (20, 5, 1, 2, 2, 2),"
     " (30, 5, 1, 2, 2, 2), (40, 5, 1, 2, 2, 2);"
     "INSERT INTO PriceType (Value, Name_Jpn) VALUES (0, 'Gold'), (1, 'Gems');"
@@ -119,7 +127,8 @@ class FarmingWindowsTest : public framework_test::FrameworkTest {
     User().Profile->SetByDB(&money);
   }
   // A plot of farm 1 at a field point, its farm in `status` with `remain` of 100 seconds left.
-  QmPlacementObject* Plot(int64_t key, rt::Vector3 at, CDFarm::eStatus status, float remain = 50, int32_t item = 20) {
+  QmPlacementObject* Plot(int64_t key, rt::Vector3 at, CDFarm::eStatus status, float remain = 50, int32_t item = 20,
+                         int32_t farmId = 1) {
     rt::GameObject* go = rt::GameObject::Create("plot");
     go->SetLayer(rt::LayerMask::NameToLayer("Field"));
     go->GetTransform()->SetPosition(at);
@@ -131,7 +140,7 @@ class FarmingWindowsTest : public framework_test::FrameworkTest {
     std::shared_ptr<CDFarm> farm = object->CurrentFarm();
     EXPECT_TRUE(farm) << "a farm plot";
     if (farm) {
-      if (status != CDFarm::eStatus::Ready) farm->SetFarm_ID(1);
+      if (status != CDFarm::eStatus::Ready) farm->SetFarm_ID(farmId);
       farm->SetGrowthTotalSeconds(100);
       farm->SetRemainSeconds(remain);
       farm->SetCurrentStatus(status);
