@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/capsule_math.h"
 #include "runtime/engine/physics/physics.h"
 #include "runtime/engine/physics/physics_state.h"
 #include "runtime/engine/render/mesh.h"
@@ -169,6 +170,89 @@ bool SphereCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit&
   hit.distance = t;
   hit.point = ray.GetPoint(t);
   hit.normal = (hit.point - c).Normalized();
+  return true;
+}
+
+void CapsuleCollider::SetCenter(Vector3 c) {
+  center_ = c;
+  ShapeChanged();
+}
+
+void CapsuleCollider::SetRadius(float r) {
+  radius_ = r;
+  ShapeChanged();
+}
+
+void CapsuleCollider::SetHeight(float h) {
+  height_ = h;
+  ShapeChanged();
+}
+
+void CapsuleCollider::SetDirection(int axis) {
+  direction_ = std::clamp(axis, 0, 2);
+  ShapeChanged();
+}
+
+float CapsuleCollider::WorldRadius() const {
+  const Vector3 s = GetTransform()->LossyScale();
+  const float across[3][2] = {{s.y, s.z}, {s.x, s.z}, {s.x, s.y}};
+  return radius_ * std::max(std::fabs(across[direction_][0]), std::fabs(across[direction_][1]));
+}
+
+void CapsuleCollider::WorldSegment(Vector3& a, Vector3& b) const {
+  // The caps' centres stand half the height less the radius from the centre, in local units.
+  const float half = std::max(height_ * 0.5f - radius_, 0.0f);
+  Vector3 axis{direction_ == 0 ? half : 0, direction_ == 1 ? half : 0, direction_ == 2 ? half : 0};
+  const Transform* t = GetTransform();
+  a = t->TransformPoint(center_ - axis);
+  b = t->TransformPoint(center_ + axis);
+}
+
+rt::Bounds CapsuleCollider::GetBounds() const {
+  Vector3 a, b;
+  WorldSegment(a, b);
+  const float r = WorldRadius();
+  rt::Bounds box(a, Vector3::Zero());
+  box.Encapsulate(b);
+  box.Expand(2 * r);
+  return box;
+}
+
+bool CapsuleCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+  Vector3 a, b;
+  WorldSegment(a, b);
+  const float r = WorldRadius();
+  if (physics_detail::SqrDistancePointSegment(ray.origin, a, b) <= r * r) return false;  // from inside
+  float best = kInfinity;
+  // The two caps.
+  for (const Vector3& c : {a, b}) {
+    const Vector3 oc = ray.origin - c;
+    float t;
+    if (RayEntersSphere(Vector3::Dot(oc, ray.direction), oc.SqrMagnitude() - r * r, t)) best = std::min(best, t);
+  }
+  // The side: the ray against the infinite cylinder, kept where it meets the segment's span.
+  const Vector3 axis = b - a;
+  const float len2 = axis.SqrMagnitude();
+  if (len2 > 1e-12f) {
+    const Vector3 n = axis * (1 / std::sqrt(len2));
+    const Vector3 oc = ray.origin - a;
+    const Vector3 dPerp = ray.direction - n * Vector3::Dot(ray.direction, n);
+    const Vector3 oPerp = oc - n * Vector3::Dot(oc, n);
+    const float qa = dPerp.SqrMagnitude();
+    if (qa > 1e-12f) {
+      const float qb = Vector3::Dot(oPerp, dPerp), qc = oPerp.SqrMagnitude() - r * r;
+      const float disc = qb * qb - qa * qc;
+      if (disc >= 0) {
+        const float t = (-qb - std::sqrt(disc)) / qa;
+        const float along = Vector3::Dot(oc + ray.direction * t, n);
+        if (t >= 0 && along >= 0 && along * along <= len2) best = std::min(best, t);
+      }
+    }
+  }
+  if (best == kInfinity || best > maxDistance) return false;
+  hit.distance = best;
+  hit.point = ray.GetPoint(best);
+  hit.normal = (hit.point - physics_detail::ClosestOnSegment(a, b, hit.point)).Normalized();
   return true;
 }
 

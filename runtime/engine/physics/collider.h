@@ -6,7 +6,8 @@
 //
 // Triggers: once per fixed step, pairs of enabled colliders on active objects where one is a
 // trigger and one has a Rigidbody (on its object or a parent) are checked for overlap (spheres
-// by their radii, other shapes by their world bounds); only colliders that moved since the last
+// and capsules on their shapes against each other, a capsule against the world bounds of
+// another shape, other pairs by their world bounds); only colliders that moved since the last
 // step are checked again, the others keep their pairs. A pair that starts overlapping gets the message "OnTriggerEnter", one that stops
 // "OnTriggerExit", sent to both objects with the other collider (Collider*) as argument. A
 // collider that is disabled or destroyed leaves its pairs with an exit.
@@ -99,6 +100,35 @@ class SphereCollider final : public Cloneable<SphereCollider, Collider> {
  private:
   Vector3 center_;
   float radius_ = 0.5f;
+};
+
+// A segment along one local axis (0 x, 1 y, 2 z) swept by a radius; height is the full length
+// tip to tip (a height below twice the radius makes a sphere). Triggers test it on its shape.
+class CapsuleCollider final : public Cloneable<CapsuleCollider, Collider> {
+ public:
+  RT_DESCRIBED(CapsuleCollider);
+  Vector3 Center() const { return center_; }
+  void SetCenter(Vector3 c);
+  float Radius() const { return radius_; }
+  void SetRadius(float r);
+  float Height() const { return height_; }
+  void SetHeight(float h);
+  int Direction() const { return direction_; }
+  void SetDirection(int axis);
+  rt::Bounds GetBounds() const override;
+  // The world segment between the centres of the end caps, and the world radius (radius times
+  // the largest lossy scale of the two other axes).
+  void WorldSegment(Vector3& a, Vector3& b) const;
+  float WorldRadius() const;
+
+ protected:
+  bool RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+
+ private:
+  Vector3 center_;
+  float radius_ = 0.5f;
+  float height_ = 2;
+  int direction_ = 1;
 };
 
 // Triangles of a shared mesh in the object's local space (hit from either side).

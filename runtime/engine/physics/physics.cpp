@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "runtime/engine/engine_hook.h"
+#include "runtime/engine/physics/capsule_math.h"
 #include "runtime/engine/physics/collider_index.h"
 #include "runtime/engine/physics/physics_state.h"
 #include "runtime/engine/game_object.h"
@@ -231,8 +232,9 @@ void WalkRay(const Index& ix, const Ray& ray, float grow, float* limit, Visit vi
 
 struct Shape3D {
   Vector3 lo, hi;
-  Vector3 centre;
-  float radius = -1;  // >= 0 for a sphere
+  Vector3 centre, tip;  // a sphere's centre; a capsule's segment from centre to tip
+  float radius = -1;    // >= 0 for a sphere or a capsule
+  bool capsule = false;
 };
 
 struct Traits3D {
@@ -244,16 +246,28 @@ struct Traits3D {
     s.lo = lo = b.Min();
     s.hi = hi = b.Max();
     s.radius = -1;
+    s.capsule = false;
     if (auto* sphere = dynamic_cast<const SphereCollider*>(c)) {
-      s.centre = sphere->WorldCenter();
+      s.centre = s.tip = sphere->WorldCenter();
       s.radius = sphere->WorldRadius();
+    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(c)) {
+      capsule->WorldSegment(s.centre, s.tip);
+      s.radius = capsule->WorldRadius();
+      s.capsule = true;
     }
   }
-  // Spheres by their radii; other shapes by their world boxes.
+  // Spheres and capsules (a sphere is a capsule of no length) by their shapes against each
+  // other, a capsule against the world box of another shape; other pairs by their world boxes.
   static bool Overlap(const Shape3D& a, const Shape3D& b) {
     if (a.radius >= 0 && b.radius >= 0) {
       const float r = a.radius + b.radius;
-      return (a.centre - b.centre).SqrMagnitude() <= r * r;
+      return physics_detail::SqrDistanceSegments(a.centre, a.tip, b.centre, b.tip) <= r * r;
+    }
+    if (a.capsule || b.capsule) {
+      const Shape3D& round = a.capsule ? a : b;
+      const Shape3D& box = a.radius >= 0 ? b : a;
+      return physics_detail::SqrDistanceSegmentBox(round.centre, round.tip, box.lo, box.hi) <=
+             round.radius * round.radius;
     }
     return a.lo.x <= b.hi.x && a.hi.x >= b.lo.x && a.lo.y <= b.hi.y && a.hi.y >= b.lo.y && a.lo.z <= b.hi.z &&
            a.hi.z >= b.lo.z;

@@ -29,6 +29,9 @@ RT_COMPONENT(BoxCollider)
 RT_ROOT_RECORD(SphereCollider, RT_PROPERTY(IsTrigger, SetIsTrigger),
                RT_PROPERTY(Center, SetCenter), RT_PROPERTY(Radius, SetRadius))
 RT_COMPONENT(SphereCollider)
+RT_ROOT_RECORD(CapsuleCollider, RT_PROPERTY(IsTrigger, SetIsTrigger), RT_PROPERTY(Center, SetCenter),
+               RT_PROPERTY(Radius, SetRadius), RT_PROPERTY(Height, SetHeight), RT_PROPERTY(Direction, SetDirection))
+RT_COMPONENT(CapsuleCollider)
 RT_ROOT_RECORD(MeshCollider, RT_PROPERTY(IsTrigger, SetIsTrigger), RT_PROPERTY(Convex, SetConvex))
 RT_COMPONENT(MeshCollider)
 RT_ROOT_RECORD(Rigidbody, RT_PROPERTY(UseGravity, SetUseGravity),

@@ -91,6 +91,12 @@ void UIDragDropItem::OnDragDropEnd() {
   if (mDestroyOnEnd) rt::Object::Destroy(GetGameObject());
 }
 
+void UIDragDropItem::StopDragging() {
+  if (!mDragging) return;
+  OnDragDropRelease(nullptr);
+  OnDragDropEnd();
+}
+
 void UIDragDropItem::OnDisable() {
   if (mDragging) {
     mDragging = false;

@@ -31,6 +31,8 @@ class UIDragDropItem : public rt::Cloneable<UIDragDropItem> {
       : rt::Cloneable<UIDragDropItem>(o), restriction(o.restriction), cloneOnDrag(o.cloneOnDrag) {}
 
   bool isDragging() const { return mDragging; }
+  // Ends a drag in progress as a release over nothing; the touch's further moves are ignored.
+  void StopDragging();
   // The item the dragged copy was made from (null on an item that is not a copy).
   rt::GameObject* original() const { return mOriginal.Get(); }
 

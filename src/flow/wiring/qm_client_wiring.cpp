@@ -19,4 +19,5 @@ void QmWireClient() {
   QmWireWindowsItems();
   QmWireWindowsHomeEdit();
   QmWireWindowsGuild();
+  QmWireWindowsFarming();
 }

@@ -36,3 +36,5 @@ void QmWireWindowsItems();
 void QmWireWindowsHomeEdit();
 // The guild, timeline, guest-book and photo windows.
 void QmWireWindowsGuild();
+// The farming, pet and expedition windows.
+void QmWireWindowsFarming();

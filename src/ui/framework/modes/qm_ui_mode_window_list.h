@@ -77,18 +77,12 @@
   X(WindowQuestCutScene, Cut_Scene_main, QmUIWindowQuestCutScene) \
   X(WindowQuestStepShortcut, Quest_Step_ShortCut, QmUIWindowQuestStepShortcut) \
   X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
-  X(WindowFarmingProgress, Farming_Progress, QmUIWindowFarmingProgress) \
-  X(WindowFarmingBottomList, Farming_Bottom_List, QmUIWindowFarmingBottomList) \
-  X(WindowFarmingInfo, Farming_Info, QmUIWindowFarmingInfo) \
-  X(WindowFarmingOpenCondition, Farming_OpenCondition, QmUIWindowFarmingOpenCondition) \
-  X(WindowFarmingDragGuide, Farming_DragGuide, QmUIWindowFarmingDragGuide) \
   X(WindowTooltipDyeColor, ToolTip_DyeColor, QmUIWindowTooltipDyeColor) \
   X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
   X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
   X(WindowAchievementMain, Achievement_main, QmUIWindowAchievement) \
   X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
   X(WindowAchieveObtainPopup, Achievement_obtain, QmUIWindowAchieveObtainPopup) \
-  X(WindowMenuGatherTool, Farming_GatherTool, QmUIWindowMenuGatherTool) \
   X(WindowTutorialComment, Popup_NPC_Comment, QmUIWindowTutorialComment) \
   X(WindowTutorialReward, Tutorial_Result, QmUIWindowTutorialReward) \
   X(WindowAmpouleBottomList, Ampoule_Bottom_List, QmUIWindowAmpouleBottomList) \
@@ -122,8 +116,6 @@
   X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
   X(WindowFoodEmptyList, Food_Empty_List, QmUIWindowFoodEmptyList) \
   X(WindowFoodEatFriendList, Food_Eat_FriendList, QmUIWindowFoodEatFriendList) \
-  X(WindowFoodPasswordKeypad, Food_Password_Keypad, QmUIWindowFoodPasswordKeypad) \
-  X(WindowFoodPasswordUnlock, Food_Password_Unlock, QmUIWindowFoodPasswordUnlock) \
   X(WindowRoomMenu, SubRoom_Edit_Menu, QmUIWindowRoomMenu) \
   X(WindowRoomUpgrade, SubRoom_Popup_Room_Upgrade, QmUIWindowRoomUpgrade) \
   X(WindowRoomSwap, SubRoom_Result, QmUIWindowRoomSwap) \
@@ -146,7 +138,6 @@
   X(WindowTreaseurSelectConfirm, Popup_Treasurebox_Select, QmUIWindowTreasureBoxSelectConfirm) \
   X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
   X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
-  X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
   X(WindowWelcomePromotion, Quest_Event, QmUIWindowWelcomeEventPromotion) \
   X(WindowPanelhudGroupRT, Room_Hud_RightTop, QmUIWindowPanelhudGroupRT) \
   X(WindowPanelhudGroupLT, Room_Hud_LeftTop, QmUIWindowPanelhudGroupLT) \
@@ -214,6 +205,15 @@
   X(WindowItemPreview, Inventory_Info_Preview, QmUIWindowItemPreview) \
   X(WindowPerfumeRemove, Perfume_Remove, QmUIWindowPerfumeRemove) \
   X(WindowPerfumeChange, Perfume_Change, QmUIWindowPerfumeChange) \
+  X(WindowFarmingProgress, Farming_Progress, QmUIWindowFarmingProgress) \
+  X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
+  X(WindowFarmingBottomList, Farming_Bottom_List, QmUIWindowFarmingBottomList) \
+  X(WindowMenuGatherTool, Farming_GatherTool, QmUIWindowMenuGatherTool) \
+  X(WindowFoodPasswordUnlock, Food_Password_Unlock, QmUIWindowFoodPasswordUnlock) \
+  X(WindowFoodPasswordKeypad, Food_Password_Keypad, QmUIWindowFoodPasswordKeypad) \
+  X(WindowFarmingDragGuide, Farming_DragGuide, QmUIWindowFarmingDragGuide) \
+  X(WindowFarmingOpenCondition, Farming_OpenCondition, QmUIWindowFarmingOpenCondition) \
+  X(WindowFarmingInfo, Farming_Info, QmUIWindowFarmingInfo) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -286,18 +286,12 @@
   X(QmUIWindowQuestCutScene) \
   X(QmUIWindowQuestStepShortcut) \
   X(QmUIWindowPopupPurchase) \
-  X(QmUIWindowFarmingProgress) \
-  X(QmUIWindowFarmingBottomList) \
-  X(QmUIWindowFarmingInfo) \
-  X(QmUIWindowFarmingOpenCondition) \
-  X(QmUIWindowFarmingDragGuide) \
   X(QmUIWindowTooltipDyeColor) \
   X(QmUIWindowZoneOpenReady) \
   X(QmUIWindowZoneOpenResult) \
   X(QmUIWindowAchievement) \
   X(QmUIWindowAchieveCompletePopup) \
   X(QmUIWindowAchieveObtainPopup) \
-  X(QmUIWindowMenuGatherTool) \
   X(QmUIWindowTutorialComment) \
   X(QmUIWindowTutorialReward) \
   X(QmUIWindowAmpouleBottomList) \
@@ -329,8 +323,6 @@
   X(QmUIWindowGuideBookDetail) \
   X(QmUIWindowFoodEmptyList) \
   X(QmUIWindowFoodEatFriendList) \
-  X(QmUIWindowFoodPasswordKeypad) \
-  X(QmUIWindowFoodPasswordUnlock) \
   X(QmUIWindowRoomMenu) \
   X(QmUIWindowRoomUpgrade) \
   X(QmUIWindowRoomSwap) \
@@ -353,7 +345,6 @@
   X(QmUIWindowTreasureBoxSelectConfirm) \
   X(QmUIWindowDyePreview) \
   X(QmUIWindowMineMultiSlot) \
-  X(QmUIWindowReserveFarmingProgress) \
   X(QmUIWindowWelcomeEventPromotion) \
   X(QmUIWindowPanelhudGroupRT) \
   X(QmUIWindowPanelhudGroupLT) \

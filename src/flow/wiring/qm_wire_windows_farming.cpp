@@ -1,0 +1,18 @@
+// The farming, pet and expedition windows' installs: what the field, the rows and the requests
+// ask of these windows.
+
+#include "flow/wiring/qm_client_wiring.h"
+#include "requests/qm_request_food.h"
+#include "requests/qm_request_reserved_farming.h"
+#include "src/field/overlay/qm_field_balloon_features.h"
+#include "src/field/placement/qm_placed_object_taps.h"
+#include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
+
+void QmWireWindowsFarming() {
+  PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
+  SlotFarmingWindowsSeam().Install(MakeFarmingSlotWindows());
+  ReservedFarmingWindowsSeam().Install(MakeFarmingReservedWindows());
+  FoodKeypadSeam().Install(MakeFoodKeypadPort());
+  FieldBalloonFeaturesSeam().Install(MakeFoodBalloonFeatures());
+}

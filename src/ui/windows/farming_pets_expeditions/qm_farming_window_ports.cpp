@@ -1,0 +1,146 @@
+#include "src/ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
+
+#include "context/home/cd_field_object.h"
+#include "context/home/cd_food_password.h"
+#include "requests/qm_request_food.h"
+#include "requests/qm_request_reserved_farming.h"
+#include "src/field/overlay/qm_field_balloon_features.h"
+#include "src/field/placement/object_manager.h"
+#include "src/field/placement/qm_placement_object.h"
+#include "src/field/placement/qm_placed_object_taps.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_menu_gather_tool.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_reserve_farming_progress.h"
+
+namespace {
+
+// The window when it was made already: closing asks nothing to be made.
+template <class T>
+T* Existing(eQmWindowType type, T* (*getter)()) {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  return mgr && mgr->IsHaveWindow(type) ? getter() : nullptr;
+}
+
+QmUIWindowFarmingProgress* ShownFarmingProgress() {
+  QmUIWindowFarmingProgress* w = Existing(eQmWindowType::Farming_Progress, &QmUIMode::WindowFarmingProgress);
+  return w && w->IsShowWindow() ? w : nullptr;
+}
+
+class FarmingPlacedObjectTaps final : public QmNoPlacedObjectTaps {
+ public:
+  void ShowFarmSelectList(QmPlacementObject* object) override {
+    if (QmUIWindowFarmingBottomList* w = QmUIMode::WindowFarmingBottomList()) w->ShowFarmSelectList(object, false);
+  }
+  void ShowFarmingInfo(QmPlacementObject* object) override {
+    if (QmUIWindowFarmingProgress* w = QmUIMode::WindowFarmingProgress()) w->ShowFarmInfo(object);
+  }
+  void ShowFarmGatherTool(QmPlacementObject* object) override {
+    if (QmUIWindowMenuGatherTool* w = QmUIMode::WindowMenuGatherTool()) w->ShowFarmGatherTool(object);
+  }
+  void CloseFarmingProgress(QmPlacementObject* object) override {
+    if (QmUIWindowFarmingProgress* w = ShownFarmingProgress(); w && w->IsMyOwnerObject(object)) w->CloseFarmInfo();
+  }
+};
+
+class FarmingSlotWindows final : public QmSlotNoFarmingWindows {
+ public:
+  void ShowFarmingOpenCondition(const Quenmar::GameData::DBC_FarmData* farm, rt::Vector3 position) override {
+    if (QmUIWindowFarmingOpenCondition* w = QmUIMode::WindowFarmingOpenCondition()) w->ShowFarmingOpenCondition(farm, position);
+  }
+  void ShowFarmingInfo(const Quenmar::GameData::DBC_FarmData* farm, rt::Transform* follow, int32_t options) override {
+    if (QmUIWindowFarmingInfo* w = QmUIMode::WindowFarmingInfo())
+      w->ShowFarmingInfo(farm, follow, static_cast<eQmUITooltipOption>(options), rt::ui::UIWidget::Pivot::Top);
+  }
+  void ShowPetFoodInfo(const Quenmar::GameData::DBC_ItemData* item, rt::Transform* follow, int32_t options) override {
+    if (QmUIWindowFarmingInfo* w = QmUIMode::WindowFarmingInfo())
+      w->ShowPetFoodInfo(item, follow, static_cast<eQmUITooltipOption>(options), rt::ui::UIWidget::Pivot::Top);
+  }
+  bool IsFarmingInfoShown() override {
+    QmUIWindowFarmingInfo* w = Existing(eQmWindowType::Farming_Info, &QmUIMode::WindowFarmingInfo);
+    return w && w->IsShowWindow();
+  }
+  void CloseFarmingInfo() override {
+    QmUIWindowFarmingInfo* w = Existing(eQmWindowType::Farming_Info, &QmUIMode::WindowFarmingInfo);
+    if (w && w->IsShowWindow()) QmUIWindow::CloseWindow(w);
+  }
+  void ShowFarmingDragGuide(const Quenmar::GameData::DBC_FarmData* farm, rt::Vector3 from, rt::Vector3 to) override {
+    if (QmUIWindowFarmingDragGuide* w = QmUIMode::WindowFarmingDragGuide()) w->ShowFarmingDragGuide(farm, from, to);
+  }
+  void ShowItemDragGuide(const Quenmar::GameData::DBC_ItemData* item, rt::Vector3 from, rt::Vector3 to) override {
+    if (QmUIWindowFarmingDragGuide* w = QmUIMode::WindowFarmingDragGuide()) w->ShowItemDragGuide(item, from, to);
+  }
+  void CloseFarmingProgress() override {
+    if (QmUIWindowFarmingProgress* w = ShownFarmingProgress()) w->CloseFarmInfo();
+  }
+};
+
+class FarmingReservedWindows final : public IQmReservedFarmingWindows {
+ public:
+  // The mine slot window, the ampoule list and the expansion popup are not built yet.
+  void UpdateMineSlots() override {}
+  void SetFarmingListSlotCount(int32_t itemId, int32_t remaining) override {
+    QmUIWindowFarmingBottomList* w = Existing(eQmWindowType::Farming_Bottom_List, &QmUIMode::WindowFarmingBottomList);
+    if (w) w->SetSlotCount(itemId, remaining);
+  }
+  void SetAmpouleCount(int32_t) override {}
+  void ShowNewFarmSlot(int32_t) override {}
+  void CloseExtendPopup() override {}
+  void CloseReserveProgress() override {
+    QmUIWindowReserveFarmingProgress* w =
+        Existing(eQmWindowType::Mine_Progress, &QmUIMode::WindowReserveFarmingProgress);
+    if (w && w->IsShowWindow()) QmUIWindow::CloseWindow(w);
+  }
+};
+
+QmUIWindowFoodPasswordKeypad* ExistingKeypad() {
+  return Existing(eQmWindowType::Food_Password_Keypad, &QmUIMode::WindowFoodPasswordKeypad);
+}
+
+class FoodKeypadPort final : public IQmFoodKeypad {
+ public:
+  bool IsShown() const override {
+    QmUIWindowFoodPasswordKeypad* w = ExistingKeypad();
+    return w && w->IsShowWindow();
+  }
+  void Close() override {
+    if (QmUIWindowFoodPasswordKeypad* w = ExistingKeypad()) QmUIWindow::CloseWindow(w);
+  }
+  void ClearPassword() override { CDFoodPassword::Get()->ClearPassword(); }
+};
+
+class FoodBalloonFeatures final : public QmNoFieldBalloonFeatures {
+ public:
+  bool HasFoodPassword(int64_t clientKey) const override {
+    QmPlacementObject* food = Food(clientKey);
+    return food && food->contextData() && food->contextData()->IsHavePassword;
+  }
+  void OpenFoodKeypad(int64_t clientKey, QmBalloonKind kind) override {
+    QmPlacementObject* food = Food(clientKey);
+    if (!food) return;
+    if (QmUIWindowFoodPasswordKeypad* w = QmUIMode::WindowFoodPasswordKeypad())
+      w->ShowPasswordkeypadFriendHome(food, static_cast<int32_t>(kind));
+  }
+
+ private:
+  static QmPlacementObject* Food(int64_t clientKey) {
+    ObjectManager* registry = ObjectManager::instance();
+    return registry ? registry->GetFurnitureByClientKey(clientKey) : nullptr;
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort() { return std::make_shared<FoodKeypadPort>(); }
+std::shared_ptr<IQmFieldBalloonFeatures> MakeFoodBalloonFeatures() { return std::make_shared<FoodBalloonFeatures>(); }
+
+std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps() { return std::make_shared<FarmingPlacedObjectTaps>(); }
+std::shared_ptr<IQmSlotFarmingWindows> MakeFarmingSlotWindows() { return std::make_shared<FarmingSlotWindows>(); }
+std::shared_ptr<IQmReservedFarmingWindows> MakeFarmingReservedWindows() {
+  return std::make_shared<FarmingReservedWindows>();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What the field, the rows and the requests ask of the farming, pet and expedition windows,
+// answered by the windows of this folder. The client's wiring installs them; what a window not
+// built yet would answer stays the fallback's.
+
+#include <memory>
+
+class IQmPlacedObjectTaps;
+class IQmSlotFarmingWindows;
+class IQmReservedFarmingWindows;
+class IQmFoodKeypad;
+class IQmFieldBalloonFeatures;
+
+std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps();
+std::shared_ptr<IQmSlotFarmingWindows> MakeFarmingSlotWindows();
+std::shared_ptr<IQmReservedFarmingWindows> MakeFarmingReservedWindows();
+std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort();
+// The friend-home food balloons: whether a food is locked and the keypad a locked one opens;
+// the balloons' other features stay the fallback's.
+std::shared_ptr<IQmFieldBalloonFeatures> MakeFoodBalloonFeatures();

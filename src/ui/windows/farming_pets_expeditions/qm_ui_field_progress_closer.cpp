@@ -1,0 +1,45 @@
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_field_progress_closer.h"
+
+#include <any>
+
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/events/ui_camera.h"
+#include "src/field/camera/qm_input_manager.h"
+#include "src/ui/framework/qm_ui_window.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
+
+namespace {
+bool Within(rt::GameObject* clicked, rt::Transform* root) {
+  for (rt::Transform* t = clicked ? clicked->GetTransform() : nullptr; t; t = t->Parent())
+    if (t == root) return true;
+  return false;
+}
+}  // namespace
+
+void QmUIFieldProgressCloser::Start(QmUIWindow* window, StaysOpen staysOpen) {
+  Stop();
+  window_ = window;
+  staysOpen_ = std::move(staysOpen);
+  click_ = rt::ui::UICamera::onClick.Connect([this](rt::GameObject* clicked) {
+    if (window_ && !Within(clicked, window_->GetTransform())) CloseUnlessKept();
+  });
+  input_ = QmInputManager::OnInputEvent().Connect([this](eQmInputEvent e, std::any) {
+    if (e == eQmInputEvent::OnDown_Ground || e == eQmInputEvent::OnDown_FieldDepthChecker ||
+        e == eQmInputEvent::OnDragMove)
+      CloseUnlessKept();
+  });
+}
+
+void QmUIFieldProgressCloser::Stop() {
+  click_.Disconnect();
+  input_.Disconnect();
+  window_ = nullptr;
+}
+
+void QmUIFieldProgressCloser::CloseUnlessKept() {
+  if (!window_ || !window_->IsShowWindow()) return;
+  if (UITutorialSeam().Get().IsStartTutorial()) return;
+  if (staysOpen_ && staysOpen_()) return;
+  QmUIWindow::CloseWindow(window_);
+}

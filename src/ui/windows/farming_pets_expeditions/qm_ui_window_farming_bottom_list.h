@@ -1,0 +1,105 @@
+#pragma once
+// The seed list at the bottom of the own home (window type Farming_Bottom_List, UI mode
+// Farming): opened by a tap on an empty plot with the seeds that grow on it, on a mine with the
+// seeds its slots can queue or the ampoules one of its growing slots can take. Dragging a row
+// across the field plants every empty plot of the right kind that the drag passes; the picks of
+// one drag go out as one batch when it ends. The request layer predicts and sends; this window
+// decides when a selection starts, what is picked, when the drag stops and when the mode ends.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
+#include "runtime/engine/object.h"
+#include "runtime/ui/widgets/ui_widget.h"  // the row header's indicators hold widget handles
+#include "src/field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "src/ui/framework/qm_ui_window.h"
+#include "src/ui/kit/qm_ui_layout.h"
+#include "src/ui/slots/activity/qm_ui_layout_farming_slot.h"
+
+class CDFarm;
+class QmObjectHandler;
+class QmPlacementObject;
+class QmUIDragDropItem;
+class QmUILayoutItem;
+class QmUILayoutScrollView;
+
+#define QM_UI_FARMING_BOTTOM_LIST_STYLE_MEMBERS(X) X(DragPlantOne, 0) X(DragPlantMulti, 1)
+
+class QmUIWindowFarmingBottomList : public QmUIWindow {
+ public:
+  RT_DESCRIBED(QmUIWindowFarmingBottomList);
+  RT_NESTED_ENUM(eStyle, int32_t, QM_UI_FARMING_BOTTOM_LIST_STYLE_MEMBERS);
+  using SlotData = QmUILayoutFarmingSlot::SlotData;
+
+  QmUIWindowFarmingBottomList();
+  ~QmUIWindowFarmingBottomList() override;
+
+  eStyle FarmingStyle = eStyle::DragPlantOne;
+  rt::Ref<QmUILayoutScrollView> LayoutScroll;
+  float PacketSendWaitSeconds = 105.0f;
+  float PacketRecvWaitSeconds = 0.5f;
+  float SelectElapsedSeconds = 0;
+  int32_t mPrevTargetItemID = 0, mCurrentTargetItemID = 0;
+  std::vector<std::shared_ptr<SlotData>> mFarmingSlotDatas;
+  std::vector<std::shared_ptr<QmUILayoutItem>> LayoutItemList;
+  rt::Ref<QmUIDragDropItem> CurrentDragDropItem;
+  rt::Ref<QmObjectHandler> TempObjHandler;
+  bool IsShowFarmingData = false;
+  rt::Ref<QmPlacementObject> m_placementObject;
+  std::vector<int32_t> FocusFarmIDList;
+  eQmIndicatorOption FocusIndicatorOption = eQmIndicatorOption::None;
+
+  // The flags are accepted and have no effect.
+  void ShowFarmSelectList(QmPlacementObject* placementObject, bool foce = false);
+  void ShowFarmSelect(QmPlacementObject* placementObject, bool force = false);
+  void ShowReservedFarmSelect(QmPlacementObject* placementObject, bool force = false);
+  bool ShowAmpouleSelect(QmPlacementObject* placementObject, std::shared_ptr<CDFarm> cdFarm, bool force = false);
+  void SetSlotCount(int32_t itemId, int32_t count);
+  void FocusIndicatorByFarmID(int32_t farmId, eQmIndicatorOption option);
+  void FocusIndicatorByFarmID(std::vector<int32_t> farmIds, eQmIndicatorOption option);
+  void ClearIndicator(const TIndicatorOption* tutoOption);
+  void OnFarmingSlotDragging(QmUILayoutDrawItem* drawItem, SlotData* slotData);
+
+ protected:
+  void OnAwakeUI() override;
+  void OnUpdateUI() override;
+  void OnHideBefore() override;
+  void OnHideAfter() override;
+  void OnShowBefore() override;
+  void OnShowAfter() override;
+  void OnShowBatchProcessing(const std::string& keyName, const QmUIModeArgs* args) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // The common start of the three fills: the drag delay and the remembered target.
+  void BeginFill(QmPlacementObject* placementObject);
+  void TakeTarget(QmPlacementObject* placementObject);
+  void ReplaceRows(std::vector<std::shared_ptr<SlotData>> rows);
+  bool FillSeedRows(QmPlacementObject* placementObject);
+  // Shows the list in mode Farming: begins the mode, or shows and lays out again within it.
+  void ShowInFarmingMode();
+  void UpdateLayoutScrollView();
+  void OnFarming(QmPlacementObject* object, const SlotData& row);
+  void StopCurrentDrag();
+  void EndFarmingMode();
+  bool IsFarmingMode() const;
+  bool IsMine(const QmPlacementObject* object) const;
+  void OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem);
+  void OnDraggingStart(QmUILayoutDrawItem* drawItem);
+  void OnDraggingEnd(QmUILayoutDrawItem* drawItem);
+  void OnInput(int32_t inputEvent, const std::any& payload);
+
+  rt::Connection input_, zoom_;
+};
+
+// The home edit's step that brings the field back to the player's last view mode, queued next
+// when the list hides; the home edit windows install it (until then nothing is queued).
+rt::Seam<std::function<void()>>& QueueLastViewModeStepSeam();
+// Whether the running tutorial is in one of its harvest steps (a planting drag picks nothing
+// then); the tutorial installs it.
+rt::Seam<std::function<bool()>>& FarmingTutorialHarvestStepSeam();

@@ -1,0 +1,272 @@
+// The seed list and drag planting with real touches: a drag across empty plots plants each one
+// it passes and sends one batch when it ends, the mode ends when no empty plot of the kind is
+// left, one-pick style stops after the first plot, a refused pick ends the mode, a pending batch
+// refuses a new list, and ground presses and zooms close the list.
+
+#include <any>
+
+#include "farming_windows_fixture.h"
+#include "requests/qm_request.h"
+#include "requests/qm_request_farming_select.h"
+#include "runtime/engine/input/input.h"
+#include "src/field/camera/camera_ctrl.h"
+#include "src/field/camera/qm_input_manager.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "../windows_pictures.h"
+
+namespace farming_windows_test {
+namespace {
+
+using Status = CDFarm::eStatus;
+using Slot = QmUILayoutFarmingSlot;
+constexpr const char* kSelect = "QmRequest._Farming_Select";
+
+class FarmingBottomListTest : public FarmingWindowsTest {
+ protected:
+  FarmingBottomListTest() : FarmingWindowsTest(true) {
+    rt::GameObject* go = rt::GameObject::Create("ObjectManager");
+    input = go->AddComponent<QmInputManager>();
+    RunBatches();
+  }
+  ~FarmingBottomListTest() override { QmRequestFarmingSelect::Reset(); }
+
+  QmUIWindowFarmingBottomList* List() { return QmUIMode::WindowFarmingBottomList(); }
+  // Opens the list for the plot and lets the mode show it.
+  QmUIWindowFarmingBottomList* OpenFor(QmPlacementObject* plot) {
+    QmUIWindowFarmingBottomList* w = List();
+    EXPECT_NE(w, nullptr);
+    if (!w) return nullptr;
+    w->ShowFarmSelectList(plot, false);
+    RunBatches();
+    h.Step(20);
+    return w;
+  }
+  // A screen point (virtual, centre 0, 0) of a world point seen by the UI camera.
+  static rt::Vector2 Virtual(rt::Vector3 world) {
+    const rt::Vector3 s = QmCamera::UICamera()->WorldToScreenPoint(world);
+    return {s.x - 640, s.y - 360};
+  }
+  // The field camera shows 72 screen pixels per field unit around the centre.
+  static rt::Vector2 OverField(float x, float y) { return {x * 72, y * 72}; }
+  void Down(rt::Vector2 p) {
+    rt::InputDevice::TouchDown(0, {640 + p.x, 360 + p.y});
+    h.Step(1, 0.02);
+  }
+  void Move(rt::Vector2 p) {
+    rt::InputDevice::TouchMove(0, {640 + p.x, 360 + p.y});
+    h.Step(1, 0.02);
+  }
+  void Up() {
+    rt::InputDevice::TouchUp(0);
+    h.Step(1, 0.02);
+  }
+  // Takes the row of farm `farmId` out of the list and drags it through the field points.
+  void DragRow(QmUIWindowFarmingBottomList* w, int32_t farmId, const std::vector<rt::Vector2>& field, bool release = true) {
+    Slot* row = nullptr;
+    for (Slot* s : w->LayoutScroll->FindDrawItems<Slot>(true, false))
+      if (s->MySlotData() && s->MySlotData()->FarmData && s->MySlotData()->FarmData->FarmId() == farmId) row = s;
+    ASSERT_NE(row, nullptr) << "farm " << farmId << " has no row";
+    const rt::Vector2 at = Virtual(row->GetTransform()->Position());
+    Down(at);
+    Move({at.x, at.y + 30});
+    Move({at.x, at.y + 60});
+    ASSERT_NE(Slot::msDragSlot, nullptr) << "the copy came out";
+    for (rt::Vector2 p : field) {
+      Move(OverField(p.x, p.y));
+      Move(OverField(p.x, p.y + 0.01f));  // the contact of a move is seen by the next
+    }
+    if (release) Up();
+  }
+  int32_t Gold() const { return static_cast<int32_t>(ClientData::MyUser()->Profile->Gold()); }
+
+  QmInputManager* input = nullptr;
+};
+
+TEST_F(FarmingBottomListTest, ADragPlantsEveryEmptyPlotOnItsPathAndSendsOneBatch) {
+  QmPlacementObject* a = Plot(1, {-2, 0, 0}, Status::Ready);
+  QmPlacementObject* b = Plot(2, {0, 0, 0}, Status::Ready);
+  QmPlacementObject* c = Plot(3, {2, 0, 0}, Status::Ready);
+  QmPlacementObject* other = Plot(4, {1, 0, 0}, Status::Ready, 50, 30);  // another kind on the path
+  QmPlacementObject* away = Plot(5, {0, 3, 0}, Status::Ready);          // off the path
+  QmUIWindowFarmingBottomList* w = OpenFor(a);
+  ASSERT_TRUE(w && w->IsShowWindow());
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Farming);
+  ASSERT_EQ(w->mFarmingSlotDatas.size(), 2u) << "both farms of the plot's item";
+  EXPECT_EQ(w->FarmingStyle, QmUIWindowFarmingBottomList::eStyle::DragPlantMulti);
+
+  DragRow(w, 2, {{-2, 0}, {0, 0}, {1, 0}, {2, 0}});
+  for (QmPlacementObject* p : {a, b, c}) EXPECT_EQ(FarmOf(p)->Farm_ID(), 2) << "planted";
+  EXPECT_EQ(FarmOf(other)->Farm_ID(), 0) << "another kind is passed over";
+  EXPECT_EQ(QmRequest::FarmingSelectState, eFarmingSelectState::End);
+  EXPECT_TRUE(Queued(kSelect));
+  ASSERT_TRUE(QmRequestFarmingSelect::ReqFarmingSelectInfo);
+  EXPECT_EQ(QmRequestFarmingSelect::ReqFarmingSelectInfo->SelectEntityDic.size(), 3u) << "one batch, three picks";
+  RunBatches();
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Farming) << "one empty plot of the kind is left";
+  (void)away;
+}
+
+TEST_F(FarmingBottomListTest, OnePickStyleStopsAtTheFirstAPendingBatchRefusesANewListAndTheLastPlotEndsTheMode) {
+  QmPlacementObject* a = Plot(1, {-1, 0, 0}, Status::Ready);
+  QmPlacementObject* b = Plot(2, {1, 0, 0}, Status::Ready);
+  QmPlacementObject* rice = Plot(3, {0, 3, 0}, Status::Ready, 50, 40);
+  QmUIWindowFarmingBottomList* w = OpenFor(a);
+  ASSERT_TRUE(w && w->IsShowWindow());
+  w->FarmingStyle = QmUIWindowFarmingBottomList::eStyle::DragPlantOne;
+  DragRow(w, 1, {{-1, 0}, {1, 0}}, false);
+  EXPECT_EQ(FarmOf(a)->Farm_ID(), 1);
+  EXPECT_EQ(FarmOf(b)->Farm_ID(), 0) << "the drag stopped after its first pick";
+  EXPECT_EQ(Slot::msDragSlot, nullptr);
+  EXPECT_TRUE(Queued(kSelect)) << "the stopped drag ended its batch";
+  Up();
+  RunBatches();
+  ASSERT_EQ(QmUIMode::Current(), eQmUIMode::Farming) << "b is still empty";
+
+  // While the batch is pending another plot's tap refills nothing.
+  ASSERT_EQ(QmRequest::FarmingSelectState, eFarmingSelectState::End);
+  w->ShowFarmSelectList(rice, false);
+  EXPECT_EQ(w->mFarmingSlotDatas.front()->FarmData->ItemId(), 20);
+}
+
+TEST_F(FarmingBottomListTest, PlantingTheLastEmptyPlotOfTheKindEndsTheMode) {
+  QmPlacementObject* a = Plot(1, {-1, 0, 0}, Status::Ready);
+  Plot(3, {0, 3, 0}, Status::Ready, 50, 40);  // of another kind: it does not keep the list
+  QmUIWindowFarmingBottomList* w = OpenFor(a);
+  ASSERT_TRUE(w && w->IsShowWindow());
+  DragRow(w, 1, {{-1, 0}});
+  EXPECT_EQ(FarmOf(a)->Farm_ID(), 1);
+  EXPECT_TRUE(Queued(kSelect));
+  RunBatches();
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::Farming);
+  EXPECT_FALSE(w->IsShowWindow());
+}
+
+TEST_F(FarmingBottomListTest, ARefusedPickStopsTheDragAndEndsTheMode) {
+  SetGold(15);  // one seed of 10 gold
+  QmPlacementObject* a = Plot(1, {-1, 0, 0}, Status::Ready);
+  QmPlacementObject* b = Plot(2, {1, 0, 0}, Status::Ready);
+  Plot(3, {0, 3, 0}, Status::Ready);
+  QmUIWindowFarmingBottomList* w = OpenFor(a);
+  ASSERT_TRUE(w && w->IsShowWindow());
+  DragRow(w, 1, {{-1, 0}, {1, 0}}, false);
+  EXPECT_EQ(FarmOf(a)->Farm_ID(), 1);
+  EXPECT_EQ(FarmOf(b)->Farm_ID(), 0) << "not enough gold for the second";
+  EXPECT_EQ(Slot::msDragSlot, nullptr) << "stopped";
+  Up();
+  RunBatches();
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::Farming);
+}
+
+TEST_F(FarmingBottomListTest, WhatCanOpenTheListAndWhatClosesIt) {
+  QmPlacementObject* empty = Plot(1, {-1, 0, 0}, Status::Ready);
+  QmPlacementObject* growing = Plot(2, {1, 0, 0}, Status::Produce1);
+  QmPlacementObject* otherPlot = Plot(3, {2, 0, 0}, Status::Ready, 50, 30);
+  QmUIWindowFarmingBottomList* w = List();
+  ASSERT_NE(w, nullptr);
+  w->ShowFarmSelectList(growing, false);
+  RunBatches();
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::Farming) << "a growing plot takes no seed";
+  w->ShowFarmSelectList(otherPlot, false);
+  RunBatches();
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::Farming) << "no farm grows on item 30";
+
+  OpenFor(empty);
+  ASSERT_EQ(QmUIMode::Current(), eQmUIMode::Farming);
+  // A press on another one-to-many plot keeps the list; the ground and a zoom end the mode.
+  QmInputManager::OnInputEvent()(eQmInputEvent::OnDown_FieldDepthChecker, std::any(static_cast<QmFieldDepthChecker*>(otherPlot)));
+  RunBatches();
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Farming);
+  QmInputManager::OnInputEvent()(eQmInputEvent::OnDown_Ground, std::any{});
+  RunBatches();
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::Farming);
+  OpenFor(empty);
+  ASSERT_EQ(QmUIMode::Current(), eQmUIMode::Farming);
+  CameraCtrl::OnZoomEvent()();
+  RunBatches();
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::Farming);
+  EXPECT_EQ(QmRequest::FarmingSelectState, eFarmingSelectState::None) << "hiding forces the state back";
+}
+
+TEST_F(FarmingBottomListTest, ADragThatRestsTooLongIsStopped) {
+  QmPlacementObject* a = Plot(1, {-1, 0, 0}, Status::Ready);
+  Plot(2, {3, 3, 0}, Status::Ready);
+  QmUIWindowFarmingBottomList* w = OpenFor(a);
+  ASSERT_TRUE(w);
+  w->PacketSendWaitSeconds = 1.0f;
+  DragRow(w, 1, {{-1, 0}, {0, -2}}, false);
+  ASSERT_NE(Slot::msDragSlot, nullptr) << "still dragging on empty ground";
+  for (int i = 0; i < 60 && Slot::msDragSlot; ++i) h.Step(1, 0.02);
+  EXPECT_EQ(Slot::msDragSlot, nullptr) << "stopped after the idle limit";
+  EXPECT_TRUE(Queued(kSelect));
+  Up();
+}
+
+}  // namespace
+}  // namespace farming_windows_test
+
+namespace farming_windows_test {
+namespace {
+
+// A seed drag over the home's plots: the list at the bottom, the dragged seed over a plot just
+// planted, the guide on its way to the middle and a growing crop's progress balloon. The plots
+// are drawn as squares where the field camera shows them.
+TEST_F(FarmingBottomListTest, APictureOfASeedDragOverThePlots) {
+  std::vector<QmPlacementObject*> plots;
+  for (float x : {-3.f, -1.5f, 0.f, 1.5f, 3.f}) plots.push_back(Plot(static_cast<int64_t>(x * 10 + 50), {x, 0, 0}, Status::Ready));
+  QmPlacementObject* growing = Plot(90, {-1.5f, 2.2f, 0}, Status::Produce1);
+  rt::GameObject* ground = rt::GameObject::Create("Ground");
+  ground->SetLayer(rt::LayerMask::NameToLayer("UI"));
+  rt::Camera* ui = QmCamera::UICamera();
+  ASSERT_NE(ui, nullptr);
+  ground->GetTransform()->SetParent(ui->GetTransform(), false);
+  auto* panel = ground->AddComponent<rt::ui::UIPanel>();
+  panel->SetDepth(-10);
+  std::vector<rt::ui::UISprite*> squares;
+  for (QmPlacementObject* p : plots) {
+    rt::GameObject* square = rt::GameObject::Create("Plot");
+    square->SetLayer(ground->Layer());
+    square->GetTransform()->SetParent(ground->GetTransform(), false);
+    square->GetTransform()->SetPosition(OnUi(p->GetTransform()->Position()));
+    auto* s = square->AddComponent<rt::ui::UISprite>();
+    s->SetAtlas(windows_test::SampleAtlas().get());
+    s->SetSpriteName("white");
+    s->SetDimensions(80, 60);
+    s->SetColor({0.55f, 0.38f, 0.22f, 1});
+    squares.push_back(s);
+  }
+  ui->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  ui->SetBackgroundColor({0.45f, 0.68f, 0.4f, 1});
+  QmUIWindowFarmingBottomList* w = OpenFor(plots[0]);
+  ASSERT_TRUE(w && w->IsShowWindow());
+  QmUIWindowFarmingProgress* balloon = QmUIMode::WindowFarmingProgress();
+  balloon->ShowFarmInfo(growing);
+  QmUIWindowFarmingDragGuide* guide = QmUIMode::WindowFarmingDragGuide();
+  guide->DraggingDuration = 100;  // held half way for the picture
+  guide->ShowFarmingDragGuide(DBC_FarmData::GetData(1, false), OnUi({2.5f, -3.5f, 0}), OnUi({2.5f, 1.5f, 0}));
+  guide->ElapsedSeconds = 50;
+  DragRow(w, 1, {{-3, 0}, {-1.5f, 0}}, false);
+  h.Step(10);
+  EXPECT_EQ(FarmOf(plots[0])->Farm_ID(), 1);
+  EXPECT_EQ(FarmOf(plots[1])->Farm_ID(), 1);
+  // Planted plots are drawn sown.
+  for (size_t i = 0; i < plots.size(); ++i)
+    if (FarmOf(plots[i])->Farm_ID() > 0) squares[i]->SetColor({0.35f, 0.5f, 0.2f, 1});
+  h.Step();
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 0, -340), 0.96f, 0.92f, 0.8f, 12)) << "the list's frame";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 216, 0), 0.55f, 0.38f, 0.22f)) << "an empty plot";
+  windows_test::KeepPicture("QM_FARMING_DRAG_PNG");
+  Up();
+}
+
+}  // namespace
+}  // namespace farming_windows_test

@@ -1,0 +1,102 @@
+// The seed explainers: the drag guide's slide from the row to the middle on scaled time and its
+// restart, the farm info tooltip from a farm or a pet food, and the open condition of a locked
+// seed at the tapped place, all showing the shared farm context.
+
+#include "farming_windows_fixture.h"
+#include "context/home/cd_farm_data.h"
+#include "runtime/engine/time.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
+#include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
+
+namespace farming_windows_test {
+namespace {
+
+class FarmingGuidesTest : public FarmingWindowsTest {
+ protected:
+  FarmingGuidesTest() { SlotFarmingWindowsSeam().Install(MakeFarmingSlotWindows()); }
+  ~FarmingGuidesTest() override { rt::Time::SetTimeScale(1); }
+  static const DBC_FarmData* Farm(int32_t id) { return DBC_FarmData::GetData(id, false); }
+  static float X(QmUIWindow* w) { return w->GetTransform()->Position().x; }
+};
+
+TEST_F(FarmingGuidesTest, TheGuideSlidesToTheEndInItsDurationAndClosesAndANewGuideRestarts) {
+  QmUIWindowFarmingDragGuide* guide = QmUIMode::WindowFarmingDragGuide();
+  ASSERT_NE(guide, nullptr);
+  guide->DraggingMethod = rt::ui::UITweener::Method::Linear;
+  const float depth = guide->GetTransform()->Position().z;
+  SlotFarmingWindowsSeam().Get().ShowFarmingDragGuide(Farm(1), {-1, -0.5f, 9}, {0, 0, 9});
+  EXPECT_EQ(CDFarmData::Get()->FarmName(), std::optional<std::string>("wheat"));
+  EXPECT_FLOAT_EQ(X(guide), -1);
+  EXPECT_FLOAT_EQ(guide->GetTransform()->Position().z, depth) << "the guide keeps its depth";
+  h.Step(30, 1.0 / 60);  // half way
+  ASSERT_TRUE(guide->IsShowWindow());
+  EXPECT_NEAR(X(guide), -0.5f, 0.05f);
+  // A second guide starts over from its own row.
+  SlotFarmingWindowsSeam().Get().ShowFarmingDragGuide(Farm(2), {1, -0.5f, 0}, {0, 0, 0});
+  EXPECT_EQ(guide->ElapsedSeconds, 0);
+  EXPECT_FLOAT_EQ(X(guide), 1);
+  EXPECT_EQ(CDFarmData::Get()->FarmName(), std::optional<std::string>("corn"));
+  // A paused game freezes it.
+  rt::Time::SetTimeScale(0);
+  h.Step(30, 1.0 / 60);
+  EXPECT_FLOAT_EQ(X(guide), 1);
+  rt::Time::SetTimeScale(1);
+  h.Step(61, 1.0 / 60);
+  EXPECT_NEAR(X(guide), 0, 1e-4f);
+  h.Step(30);
+  EXPECT_FALSE(guide->IsShowWindow()) << "closed at the end of its slide";
+  // Without a row nothing starts.
+  guide->ShowFarmingDragGuide(nullptr, {}, {});
+  guide->ShowItemDragGuide(nullptr, {}, {});
+  h.Step(5);
+  EXPECT_FALSE(guide->IsShowWindow());
+}
+
+TEST_F(FarmingGuidesTest, TheInfoTooltipShowsAFarmOrAPetFoodAndAFoodWithoutItsRowShowsNothing) {
+  QmUIWindowFarmingInfo* info = QmUIMode::WindowFarmingInfo();
+  ASSERT_NE(info, nullptr);
+  IQmSlotFarmingWindows& windows = SlotFarmingWindowsSeam().Get();
+  EXPECT_FALSE(windows.IsFarmingInfoShown());
+  rt::GameObject* row = rt::GameObject::Create("row");
+  windows.ShowFarmingInfo(Farm(2), row->GetTransform(), QmSlotTooltipOption::TouchHider | QmSlotTooltipOption::Pivot);
+  h.Step(30);
+  ASSERT_TRUE(info->IsShowWindow());
+  EXPECT_TRUE(windows.IsFarmingInfoShown());
+  EXPECT_EQ(info->GetContext().get(), CDFarmData::Get()) << "bound to the farm context";
+  EXPECT_EQ(CDFarmData::Get()->FarmName(), std::optional<std::string>("corn"));
+  EXPECT_TRUE(info->IsTouchHider()) << "from a click: closed by the next touch";
+  EXPECT_FALSE(info->IsFollow());
+  // From a drag it follows the dragged row.
+  windows.ShowFarmingInfo(Farm(2), row->GetTransform(), QmSlotTooltipOption::Follow | QmSlotTooltipOption::Pivot);
+  EXPECT_EQ(info->TargetTrans.Get(), row->GetTransform());
+  windows.CloseFarmingInfo();
+  h.Step(30);
+  EXPECT_FALSE(windows.IsFarmingInfoShown());
+
+  // Item 50 is a pet food of food row 3; item 51 names a food row that does not exist.
+  windows.ShowPetFoodInfo(DBC_ItemData::GetData(51, false), row->GetTransform(), 0);
+  h.Step(30);
+  EXPECT_FALSE(info->IsShowWindow());
+  windows.ShowPetFoodInfo(DBC_ItemData::GetData(50, false), row->GetTransform(), 0);
+  h.Step(30);
+  ASSERT_TRUE(info->IsShowWindow());
+  EXPECT_EQ(CDFarmData::Get()->FarmName(), std::optional<std::string>("kibble"));
+  EXPECT_EQ(CDFarmData::Get()->UserExp(), 12) << "the food's pet experience";
+}
+
+TEST_F(FarmingGuidesTest, TheOpenConditionOpensAtThePlaceWithTheFarmsData) {
+  QmUIWindowFarmingOpenCondition* w = QmUIMode::WindowFarmingOpenCondition();
+  ASSERT_NE(w, nullptr);
+  const float depth = w->GetTransform()->Position().z;
+  SlotFarmingWindowsSeam().Get().ShowFarmingOpenCondition(Farm(1), {0.3f, -0.2f, 5});
+  h.Step(30);
+  ASSERT_TRUE(w->IsShowWindow());
+  EXPECT_FLOAT_EQ(X(w), 0.3f);
+  EXPECT_FLOAT_EQ(w->GetTransform()->Position().z, depth);
+  EXPECT_EQ(w->GetContext().get(), CDFarmData::Get());
+  EXPECT_EQ(CDFarmData::Get()->FarmName(), std::optional<std::string>("wheat"));
+}
+
+}  // namespace
+}  // namespace farming_windows_test

@@ -1,0 +1,137 @@
+// The food code keypad in its uses: four entries kept and confirm enabled only when complete,
+// setting a code through the request, the last code offered again only to the same use, and a
+// visitor's typed code sent with the eat request while the keypad waits for the server's verdict
+// (it never holds the owner's code); the unlock window removes a code.
+
+#include "farming_windows_fixture.h"
+#include "context/home/cd_food_password.h"
+#include "context/home/qm_home_neighbours.h"
+#include "network/messages/field_messages.h"
+#include "requests/qm_request_food.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
+
+namespace farming_windows_test {
+namespace {
+
+using Use = eQmUISubState;
+
+struct RecordingHomeRequests : QmNoHomeRequests {
+  std::vector<std::vector<int32_t>> setCodes, eatCodes, released;
+  void SetFoodPassword(std::vector<std::shared_ptr<SetPasswordFoodObject>> foods) override {
+    for (const auto& f : foods) setCodes.push_back(f->password.value_or(std::vector<int32_t>{}));
+  }
+  void EatFriendFood(rt::Ref<rt::Object>, int32_t, std::vector<int32_t> symbols) override { eatCodes.push_back(symbols); }
+};
+
+class FoodPasswordTest : public FarmingWindowsTest {
+ protected:
+  FoodPasswordTest() {
+    HomeRequestsSeam().Install(requests);
+    FoodKeypadSeam().Install(MakeFoodKeypadPort());
+    keypad = QmUIMode::WindowFoodPasswordKeypad();
+    EXPECT_NE(keypad, nullptr);
+    h.Step(2);
+  }
+  std::shared_ptr<CDFieldObject> Food(int64_t key, std::vector<int32_t> code = {}) {
+    auto food = std::make_shared<CDFieldObject>(key + 1000);
+    food->FieldObject_UniqueKey = key;
+    food->Item_ID = 20;
+    food->RemainCount = 3;
+    if (!code.empty()) {
+      food->IsHavePassword = true;
+      food->FoodPasswordColor = CDFoodPassword::Red;
+      food->FoodPassword = std::make_shared<std::vector<int32_t>>(code);
+    }
+    return food;
+  }
+  void Keys(std::initializer_list<int32_t> keys) {
+    for (int32_t k : keys) keypad->OnButton_NumberKeypad(k);
+  }
+  bool ConfirmEnabled() const { return keypad->m_confirmButton->state() != rt::ui::UIButton::State::Disabled; }
+  static const std::vector<int32_t>& Entered() { return CDFoodPassword::Get()->EnteredSymbols(); }
+
+  std::shared_ptr<RecordingHomeRequests> requests = std::make_shared<RecordingHomeRequests>();
+  QmUIWindowFoodPasswordKeypad* keypad = nullptr;
+};
+
+TEST_F(FoodPasswordTest, FourEntriesAreKeptConfirmNeedsAllFourAndSetsTheCodeThroughTheRequest) {
+  ASSERT_TRUE(keypad);
+  ASSERT_EQ(keypad->m_keypadButton.size(), 15u);
+  keypad->ShowPasswordKeyPadInvenInfo(Food(1));
+  h.Step(20);
+  ASSERT_TRUE(keypad->IsShowWindow());
+  EXPECT_EQ(keypad->CurrentUse(), Use::Password_Keypad_Inven_Info);
+  EXPECT_FALSE(ConfirmEnabled());
+  Keys({3, 12, 7});
+  EXPECT_FALSE(ConfirmEnabled());
+  keypad->OnButton_Confirm();
+  EXPECT_TRUE(requests->setCodes.empty()) << "three entries set nothing";
+  Keys({1, 9});
+  EXPECT_EQ(Entered(), (std::vector<int32_t>{3, 12, 7, 1})) << "a fifth key is dropped; faces and digits mix";
+  EXPECT_TRUE(ConfirmEnabled());
+  keypad->OnButton_DeleteKey();
+  EXPECT_FALSE(ConfirmEnabled()) << "deleting the fourth entry";
+  Keys({4});
+  keypad->OnButton_GreenBadge();
+  keypad->OnButton_Confirm();
+  ASSERT_EQ(requests->setCodes.size(), 1u);
+  EXPECT_EQ(requests->setCodes[0], (std::vector<int32_t>{3, 12, 7, 4}));
+  h.Step(20);
+  EXPECT_FALSE(keypad->IsShowWindow());
+
+  // The same use on an unlocked food offers the code just set; another use starts empty.
+  keypad->ShowPasswordKeyPadInvenInfo(Food(2));
+  EXPECT_EQ(Entered(), (std::vector<int32_t>{3, 12, 7, 4}));
+  EXPECT_EQ(CDFoodPassword::Get()->foodPasswordColor(), CDFoodPassword::Green);
+  keypad->ShowPasswordKeypadEditMode(Food(3));
+  EXPECT_TRUE(Entered().empty());
+  EXPECT_FALSE(CDFoodPassword::Get()->isHaveLastPassword());
+}
+
+TEST_F(FoodPasswordTest, AVisitorsTypedCodeGoesToTheServerAndTheKeypadWaitsForItsVerdict) {
+  ASSERT_TRUE(keypad);
+  QmPlacementObject* lockedFood = Plot(9, {0, 0, 0}, CDFarm::eStatus::Ready);
+  const std::shared_ptr<CDFieldObject> record = lockedFood->contextData();
+  record->IsHavePassword = true;
+  record->FoodPasswordColor = CDFoodPassword::Blue;
+  keypad->ShowPasswordkeypadFriendHome(lockedFood, 4);
+  h.Step(20);
+  ASSERT_TRUE(keypad->IsShowWindow());
+  EXPECT_TRUE(Entered().empty());
+  EXPECT_EQ(CDFoodPassword::Get()->foodPasswordColor(), CDFoodPassword::Blue) << "the lock's colour is shown";
+  Keys({5, 5, 11, 2});
+  keypad->OnButton_Confirm();
+  ASSERT_EQ(requests->eatCodes.size(), 1u);
+  EXPECT_EQ(requests->eatCodes[0], (std::vector<int32_t>{5, 5, 11, 2})) << "the typed code, unchecked here";
+  h.Step(20);
+  EXPECT_TRUE(keypad->IsShowWindow()) << "waiting for the server";
+  // A wrong-code verdict clears the entries for another try; a final answer closes the keypad.
+  IQmFoodKeypad& port = FoodKeypadSeam().Get();
+  ASSERT_TRUE(port.IsShown());
+  port.ClearPassword();
+  EXPECT_TRUE(Entered().empty());
+  port.Close();
+  h.Step(20);
+  EXPECT_FALSE(keypad->IsShowWindow());
+  EXPECT_FALSE(port.IsShown());
+}
+
+TEST_F(FoodPasswordTest, TheUnlockWindowShowsTheCodeAndReleasesIt) {
+  QmUIWindowFoodPasswordUnlock* unlock = QmUIMode::WindowFoodPasswordUnlock();
+  ASSERT_NE(unlock, nullptr);
+  std::shared_ptr<CDFieldObject> food = Food(4, {1, 2, 3, 4});
+  unlock->ShowFoodPasswordUnlock(food, true);
+  h.Step(20);
+  ASSERT_TRUE(unlock->IsShowWindow());
+  EXPECT_EQ(Entered(), (std::vector<int32_t>{1, 2, 3, 4})) << "the own food's code";
+  EXPECT_FALSE(CDFoodPassword::Get()->IsAbleConfirm());
+  unlock->OnButton_Confirm();
+  EXPECT_FALSE(food->IsHavePassword) << "removed from the edit copy";
+  h.Step(20);
+  EXPECT_FALSE(unlock->IsShowWindow());
+}
+
+}  // namespace
+}  // namespace farming_windows_test
