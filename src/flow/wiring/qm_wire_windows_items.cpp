@@ -19,6 +19,9 @@
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/slots/ports/qm_slot_item_windows_port.h"
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
+#include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
+#include "src/gamedata/world/field_list.h"
+#include "src/gamedata/world/zone_list.h"
 #include "src/ui/windows/item/qm_ui_window_inventory.h"
 #include "src/ui/windows/item/qm_ui_window_popup_extend.h"
 #include "src/requests/qm_request_expansion.h"
@@ -103,6 +106,38 @@ class FarmingExtendWindows final : public IQmFarmingExtendWindows {
   void ShowDressRoomExtendWindow(int32_t gameStringId) override {
     if (QmUIWindowPopupExtend* w = Extend()) w->ShowDressRoomExtendWindow(GameText(gameStringId));
   }
+};
+
+// The loading bar of a zone opening or a room upgrade; the zone's result is another family's.
+class ZoneOpenWindows final : public IQmZoneOpenWindows {
+ public:
+  explicit ZoneOpenWindows(std::shared_ptr<IQmZoneOpenWindows> prev) : prev_(std::move(prev)) {}
+  void ShowZoneOpenLoading(int32_t zoneId) override {
+    if (QmUIWindowCraftingLoading* w = Loading()) w->ShowZoneOpenLoadingWindow(Quenmar::GameData::DBC_ZoneList::GetData(zoneId, false));
+  }
+  void ShowRoomUpgradeLoading(int32_t fieldId) override {
+    if (QmUIWindowCraftingLoading* w = Loading())
+      w->ShowRoomUpgradeLoadingWindow(Quenmar::GameData::DBC_FieldList::GetData(fieldId, false));
+  }
+  void SetLoadingProcessEnd() override {
+    if (QmUIWindowCraftingLoading* w = Loading()) w->IsProcessEnd = true;
+  }
+  // Without the window there is no bar to wait for.
+  bool IsLoadingComplete() override {
+    QmUIWindowCraftingLoading* w = Loading();
+    return !w || w->IsComplete;
+  }
+  bool IsLoadingShown() override {
+    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+    return mgr && mgr->IsShowWindow(eQmWindowType::Craft_Loading);
+  }
+  void ShowZoneOpenResult() override {
+    if (prev_) prev_->ShowZoneOpenResult();
+  }
+
+ private:
+  static QmUIWindowCraftingLoading* Loading() { return QmUIMode::WindowCraftingLoading(); }
+  std::shared_ptr<IQmZoneOpenWindows> prev_;
 };
 
 // The extension windows and the bag's refresh; the cash shop and links are other families'.
@@ -341,6 +376,7 @@ void QmWireWindowsItems() {
   ExpandWindowsSeam().Install(std::make_shared<ExpandWindows>());
   FarmingExtendWindowsSeam().Install(std::make_shared<FarmingExtendWindows>());
   UtilScreensSeam().Install(std::make_shared<UtilScreens>(UtilScreensSeam().Installed()));
+  ZoneOpenWindowsSeam().Install(std::make_shared<ZoneOpenWindows>(ZoneOpenWindowsSeam().Installed()));
   ItemInfoShownSeam().Install(QmItemInfoShown([] {
     QmUIWindowItemInfo* w = MadeItemInfo();
     return w && w->IsShowWindow();

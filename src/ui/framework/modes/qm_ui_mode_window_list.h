@@ -13,7 +13,6 @@
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
   X(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake) \
   X(WindowCraftingResult, Craft_Result, QmUIWindowCraftingResult) \
-  X(WindowCraftingLoading, Craft_Loading, QmUIWindowCraftingLoading) \
   X(WindowRecipeInfo, invenroty_popup_recipe, QmUIWindowRecipeInfo) \
   X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
@@ -212,6 +211,7 @@
   X(WindowItemInfo, invenroty_popup_info, QmUIWindowItemInfo) \
   X(WindowItemSell, invenroty_popup_sell, QmUIWindowPopupItemSell) \
   X(WindowInventory, Inventory_main, QmUIWindowInventory) \
+  X(WindowCraftingLoading, Craft_Loading, QmUIWindowCraftingLoading) \
   X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
   X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
 
@@ -223,7 +223,6 @@
   X(QmUIWindowCraftingDetail) \
   X(QmUIWindowCraftingMake) \
   X(QmUIWindowCraftingResult) \
-  X(QmUIWindowCraftingLoading) \
   X(QmUIWindowRecipeInfo) \
   X(QmUIWindowItemUpgrade) \
   X(QmUIWindowItemUpgradeResult) \
