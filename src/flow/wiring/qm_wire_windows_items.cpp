@@ -20,6 +20,7 @@
 #include "src/ui/slots/ports/qm_slot_item_windows_port.h"
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
+#include "src/ui/windows/crafting/qm_ui_window_recipe_info.h"
 #include "src/gamedata/world/field_list.h"
 #include "src/gamedata/world/zone_list.h"
 #include "src/ui/windows/item/qm_ui_window_inventory.h"
@@ -71,6 +72,9 @@ class SlotItemWindows final : public QmSlotNoItemWindows {
   }
   void ShowItemInfo(const std::shared_ptr<CDInventoryStackItem>& item, bool showFavourite) override {
     if (QmUIWindowItemInfo* w = ItemInfo()) w->ShowItemInfo(item, nullptr, nullptr, showFavourite);
+  }
+  void ShowRecipeInfo(const std::shared_ptr<CDInventoryStackItem>& item) override {
+    if (QmUIWindowRecipeInfo* w = QmUIMode::WindowRecipeInfo()) w->ShowRecipeInfo(item);
   }
   void ShowDressRoomExtendWindow(const std::string& notice) override {
     if (QmUIWindowPopupExtend* w = Extend()) w->ShowDressRoomExtendWindow(NoticeOf(notice));
