@@ -24,6 +24,8 @@
 #include "src/gamedata/world/field_list.h"
 #include "src/gamedata/world/zone_list.h"
 #include "src/ui/windows/item/qm_ui_window_inventory.h"
+#include "src/ui/windows/item/qm_ui_window_treasure_box.h"
+#include "src/requests/qm_request_lucky_box.h"
 #include "src/ui/windows/item/qm_ui_window_popup_extend.h"
 #include "src/requests/qm_request_expansion.h"
 #include "src/requests/qm_request_harvest.h"
@@ -72,6 +74,20 @@ class SlotItemWindows final : public QmSlotNoItemWindows {
   }
   void ShowItemInfo(const std::shared_ptr<CDInventoryStackItem>& item, bool showFavourite) override {
     if (QmUIWindowItemInfo* w = ItemInfo()) w->ShowItemInfo(item, nullptr, nullptr, showFavourite);
+  }
+  void ShowTreasureBox(const std::shared_ptr<CDInventoryStackItem>& item,
+                       const Quenmar::GameData::DBC_BoxData* box) override {
+    if (QmUIWindowTreasureBox* w = QmUIMode::WindowTreaseurBox()) w->ShowTreasureBox(item, box);
+  }
+  bool IsSelectedItem(int32_t itemId) override {
+    QmUIWindowTreasureBoxSelect* w = QmUIMode::WindowTreaseurSelectBox();
+    return w && w->IsSelectedItem(itemId);
+  }
+  void SelectItem(const SelectTreasureItem& item) override {
+    if (QmUIWindowTreasureBoxSelect* w = QmUIMode::WindowTreaseurSelectBox()) w->SelectItem(item);
+  }
+  void DeselectItem(int32_t itemId) override {
+    if (QmUIWindowTreasureBoxSelect* w = QmUIMode::WindowTreaseurSelectBox()) w->DeselectItem(itemId);
   }
   void ShowRecipeInfo(const std::shared_ptr<CDInventoryStackItem>& item) override {
     if (QmUIWindowRecipeInfo* w = QmUIMode::WindowRecipeInfo()) w->ShowRecipeInfo(item);
@@ -142,6 +158,52 @@ class ZoneOpenWindows final : public IQmZoneOpenWindows {
  private:
   static QmUIWindowCraftingLoading* Loading() { return QmUIMode::WindowCraftingLoading(); }
   std::shared_ptr<IQmZoneOpenWindows> prev_;
+};
+
+// The treasure windows close before the reward window shows what a box gave; the lucky boxes
+// themselves are another family's.
+class LuckyBoxManager final : public IQmLuckyBoxManager {
+ public:
+  explicit LuckyBoxManager(std::shared_ptr<IQmLuckyBoxManager> prev) : prev_(std::move(prev)) {}
+  int32_t ShowLuckyBoxGroup() const override { return prev_ ? prev_->ShowLuckyBoxGroup() : 0; }
+  void SetBuyResult(const std::vector<int32_t>& ids) override {
+    if (prev_) prev_->SetBuyResult(ids);
+  }
+  void SetSelectedUserLuckyBoxInfo(const std::shared_ptr<UserLuckyBoxInfo>& info) override {
+    if (prev_) prev_->SetSelectedUserLuckyBoxInfo(info);
+  }
+  void SetByOrvik(const GetLuckyBoxRes& res) override {
+    if (prev_) prev_->SetByOrvik(res);
+  }
+  void SetLuckyBoxDailyReward(const GetDailyLuckyBoxRewardCountRes& res) override {
+    if (prev_) prev_->SetLuckyBoxDailyReward(res);
+  }
+  void SetDummyResult(const QmLuckyBoxDraw& draw, bool useTicket, bool buyTen) override {
+    if (prev_) prev_->SetDummyResult(draw, useTicket, buyTen);
+  }
+  rt::Routine _Request_EtcData() override {
+    return prev_ ? prev_->_Request_EtcData() : IQmLuckyBoxManager::_Request_EtcData();
+  }
+  void ShowTimeoverMsgBox() override {
+    if (prev_) prev_->ShowTimeoverMsgBox();
+    else IQmLuckyBoxManager::ShowTimeoverMsgBox();
+  }
+  void ShowTreasureBoxReward(const std::vector<std::shared_ptr<GivenReward>>& rewards,
+                             const std::shared_ptr<ModifiedInfo<int32_t, UserStackItem>>& stacks,
+                             const std::shared_ptr<ModifiedInfo<int64_t, UserDressroomItem>>& dressroom,
+                             bool isSelectBox) override {
+    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+    auto made = [&](eQmWindowType t) { return mgr && mgr->IsHaveWindow(t); };
+    if (isSelectBox) {
+      if (made(eQmWindowType::Popup_Treasurebox_Select)) QmUIMode::WindowTreaseurSelectConfirm()->Close();
+      if (made(eQmWindowType::Treasurebox_Select)) QmUIMode::WindowTreaseurSelectBox()->Close();
+    }
+    if (made(eQmWindowType::Treasurebox)) QmUIMode::WindowTreaseurBox()->Close();
+    if (prev_) prev_->ShowTreasureBoxReward(rewards, stacks, dressroom, isSelectBox);
+  }
+
+ private:
+  std::shared_ptr<IQmLuckyBoxManager> prev_;
 };
 
 // The extension windows and the bag's refresh; the cash shop and links are other families'.
@@ -381,6 +443,7 @@ void QmWireWindowsItems() {
   FarmingExtendWindowsSeam().Install(std::make_shared<FarmingExtendWindows>());
   UtilScreensSeam().Install(std::make_shared<UtilScreens>(UtilScreensSeam().Installed()));
   ZoneOpenWindowsSeam().Install(std::make_shared<ZoneOpenWindows>(ZoneOpenWindowsSeam().Installed()));
+  LuckyBoxManagerSeam().Install(std::make_shared<LuckyBoxManager>(LuckyBoxManagerSeam().Installed()));
   ItemInfoShownSeam().Install(QmItemInfoShown([] {
     QmUIWindowItemInfo* w = MadeItemInfo();
     return w && w->IsShowWindow();

@@ -152,9 +152,6 @@
   X(WindowItemFarmingBottomList, Farming_S_Bottom_List, QmUIWindowItemFarmingBottomList) \
   X(WindowLuckyBoxMPointInfo, LuckyBox_MPoint, QmUIWindowLuckyBoxMPointInfo) \
   X(WindowLuckyBoxMPointChange, LuckyBox_popup_Change, QmUIWindowLuckyBoxMPointChange) \
-  X(WindowTreaseurBox, Treasurebox, QmUIWindowTreasureBox) \
-  X(WindowTreaseurSelectBox, Treasurebox_Select, QmUIWindowTreasureBoxSelect) \
-  X(WindowTreaseurSelectConfirm, Popup_Treasurebox_Select, QmUIWindowTreasureBoxSelectConfirm) \
   X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
   X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
   X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
@@ -210,6 +207,9 @@
   X(WindowItemInfo, invenroty_popup_info, QmUIWindowItemInfo) \
   X(WindowItemSell, invenroty_popup_sell, QmUIWindowPopupItemSell) \
   X(WindowInventory, Inventory_main, QmUIWindowInventory) \
+  X(WindowTreaseurSelectConfirm, Popup_Treasurebox_Select, QmUIWindowTreasureBoxSelectConfirm) \
+  X(WindowTreaseurSelectBox, Treasurebox_Select, QmUIWindowTreasureBoxSelect) \
+  X(WindowTreaseurBox, Treasurebox, QmUIWindowTreasureBox) \
   X(WindowRecipeInfo, invenroty_popup_recipe, QmUIWindowRecipeInfo) \
   X(WindowCraftingLoading, Craft_Loading, QmUIWindowCraftingLoading) \
   X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
@@ -359,9 +359,6 @@
   X(QmUIWindowItemFarmingBottomList) \
   X(QmUIWindowLuckyBoxMPointInfo) \
   X(QmUIWindowLuckyBoxMPointChange) \
-  X(QmUIWindowTreasureBox) \
-  X(QmUIWindowTreasureBoxSelect) \
-  X(QmUIWindowTreasureBoxSelectConfirm) \
   X(QmUIWindowDyePreview) \
   X(QmUIWindowMineMultiSlot) \
   X(QmUIWindowReserveFarmingProgress) \
