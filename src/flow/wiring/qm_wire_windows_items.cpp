@@ -19,7 +19,14 @@
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/slots/ports/qm_slot_item_windows_port.h"
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
+#include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
+#include "src/ui/windows/crafting/qm_ui_window_recipe_info.h"
+#include "src/gamedata/world/field_list.h"
+#include "src/gamedata/world/zone_list.h"
 #include "src/ui/windows/item/qm_ui_window_inventory.h"
+#include "src/ui/windows/item/qm_ui_window_treasure_box.h"
+#include "src/requests/qm_request_lucky_box.h"
+#include "src/requests/qm_request_shop.h"
 #include "src/ui/windows/item/qm_ui_window_popup_extend.h"
 #include "src/requests/qm_request_expansion.h"
 #include "src/requests/qm_request_harvest.h"
@@ -69,6 +76,23 @@ class SlotItemWindows final : public QmSlotNoItemWindows {
   void ShowItemInfo(const std::shared_ptr<CDInventoryStackItem>& item, bool showFavourite) override {
     if (QmUIWindowItemInfo* w = ItemInfo()) w->ShowItemInfo(item, nullptr, nullptr, showFavourite);
   }
+  void ShowTreasureBox(const std::shared_ptr<CDInventoryStackItem>& item,
+                       const Quenmar::GameData::DBC_BoxData* box) override {
+    if (QmUIWindowTreasureBox* w = QmUIMode::WindowTreaseurBox()) w->ShowTreasureBox(item, box);
+  }
+  bool IsSelectedItem(int32_t itemId) override {
+    QmUIWindowTreasureBoxSelect* w = QmUIMode::WindowTreaseurSelectBox();
+    return w && w->IsSelectedItem(itemId);
+  }
+  void SelectItem(const SelectTreasureItem& item) override {
+    if (QmUIWindowTreasureBoxSelect* w = QmUIMode::WindowTreaseurSelectBox()) w->SelectItem(item);
+  }
+  void DeselectItem(int32_t itemId) override {
+    if (QmUIWindowTreasureBoxSelect* w = QmUIMode::WindowTreaseurSelectBox()) w->DeselectItem(itemId);
+  }
+  void ShowRecipeInfo(const std::shared_ptr<CDInventoryStackItem>& item) override {
+    if (QmUIWindowRecipeInfo* w = QmUIMode::WindowRecipeInfo()) w->ShowRecipeInfo(item);
+  }
   void ShowDressRoomExtendWindow(const std::string& notice) override {
     if (QmUIWindowPopupExtend* w = Extend()) w->ShowDressRoomExtendWindow(NoticeOf(notice));
   }
@@ -103,6 +127,164 @@ class FarmingExtendWindows final : public IQmFarmingExtendWindows {
   void ShowDressRoomExtendWindow(int32_t gameStringId) override {
     if (QmUIWindowPopupExtend* w = Extend()) w->ShowDressRoomExtendWindow(GameText(gameStringId));
   }
+};
+
+// The loading bar of a zone opening or a room upgrade; the zone's result is another family's.
+class ZoneOpenWindows final : public IQmZoneOpenWindows {
+ public:
+  explicit ZoneOpenWindows(std::shared_ptr<IQmZoneOpenWindows> prev) : prev_(std::move(prev)) {}
+  void ShowZoneOpenLoading(int32_t zoneId) override {
+    if (QmUIWindowCraftingLoading* w = Loading()) w->ShowZoneOpenLoadingWindow(Quenmar::GameData::DBC_ZoneList::GetData(zoneId, false));
+  }
+  void ShowRoomUpgradeLoading(int32_t fieldId) override {
+    if (QmUIWindowCraftingLoading* w = Loading())
+      w->ShowRoomUpgradeLoadingWindow(Quenmar::GameData::DBC_FieldList::GetData(fieldId, false));
+  }
+  void SetLoadingProcessEnd() override {
+    if (QmUIWindowCraftingLoading* w = Loading()) w->IsProcessEnd = true;
+  }
+  // Without the window there is no bar to wait for.
+  bool IsLoadingComplete() override {
+    QmUIWindowCraftingLoading* w = Loading();
+    return !w || w->IsComplete;
+  }
+  bool IsLoadingShown() override {
+    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+    return mgr && mgr->IsShowWindow(eQmWindowType::Craft_Loading);
+  }
+  void ShowZoneOpenResult() override {
+    if (prev_) prev_->ShowZoneOpenResult();
+  }
+
+ private:
+  static QmUIWindowCraftingLoading* Loading() { return QmUIMode::WindowCraftingLoading(); }
+  std::shared_ptr<IQmZoneOpenWindows> prev_;
+};
+
+// The treasure windows close before the reward window shows what a box gave; the lucky boxes
+// themselves are another family's.
+class LuckyBoxManager final : public IQmLuckyBoxManager {
+ public:
+  explicit LuckyBoxManager(std::shared_ptr<IQmLuckyBoxManager> prev) : prev_(std::move(prev)) {}
+  int32_t ShowLuckyBoxGroup() const override { return prev_ ? prev_->ShowLuckyBoxGroup() : 0; }
+  void SetBuyResult(const std::vector<int32_t>& ids) override {
+    if (prev_) prev_->SetBuyResult(ids);
+  }
+  void SetSelectedUserLuckyBoxInfo(const std::shared_ptr<UserLuckyBoxInfo>& info) override {
+    if (prev_) prev_->SetSelectedUserLuckyBoxInfo(info);
+  }
+  void SetByOrvik(const GetLuckyBoxRes& res) override {
+    if (prev_) prev_->SetByOrvik(res);
+  }
+  void SetLuckyBoxDailyReward(const GetDailyLuckyBoxRewardCountRes& res) override {
+    if (prev_) prev_->SetLuckyBoxDailyReward(res);
+  }
+  void SetDummyResult(const QmLuckyBoxDraw& draw, bool useTicket, bool buyTen) override {
+    if (prev_) prev_->SetDummyResult(draw, useTicket, buyTen);
+  }
+  rt::Routine _Request_EtcData() override {
+    return prev_ ? prev_->_Request_EtcData() : IQmLuckyBoxManager::_Request_EtcData();
+  }
+  void ShowTimeoverMsgBox() override {
+    if (prev_) prev_->ShowTimeoverMsgBox();
+    else IQmLuckyBoxManager::ShowTimeoverMsgBox();
+  }
+  void ShowTreasureBoxReward(const std::vector<std::shared_ptr<GivenReward>>& rewards,
+                             const std::shared_ptr<ModifiedInfo<int32_t, UserStackItem>>& stacks,
+                             const std::shared_ptr<ModifiedInfo<int64_t, UserDressroomItem>>& dressroom,
+                             bool isSelectBox) override {
+    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+    auto made = [&](eQmWindowType t) { return mgr && mgr->IsHaveWindow(t); };
+    if (isSelectBox) {
+      if (made(eQmWindowType::Popup_Treasurebox_Select)) QmUIMode::WindowTreaseurSelectConfirm()->Close();
+      if (made(eQmWindowType::Treasurebox_Select)) QmUIMode::WindowTreaseurSelectBox()->Close();
+    }
+    if (made(eQmWindowType::Treasurebox)) QmUIMode::WindowTreaseurBox()->Close();
+    if (prev_) prev_->ShowTreasureBoxReward(rewards, stacks, dressroom, isSelectBox);
+  }
+
+ private:
+  std::shared_ptr<IQmLuckyBoxManager> prev_;
+};
+
+// The purchase answers close the item info window; the shop windows are another family's.
+class ShopWindows final : public IQmShopWindows {
+ public:
+  explicit ShopWindows(std::shared_ptr<IQmShopWindows> prev) : prev_(std::move(prev)) {}
+  void HideCircleUI() override {
+    if (prev_) prev_->HideCircleUI();
+    else IQmShopWindows::HideCircleUI();
+  }
+  void CancelCircleUI() override {
+    if (prev_) prev_->CancelCircleUI();
+    else IQmShopWindows::CancelCircleUI();
+  }
+  void CloseItemInfo() override {
+    if (QmUIWindowItemInfo* w = MadeItemInfo()) w->CloseItemInfoWindow();
+    if (prev_) prev_->CloseItemInfo();
+  }
+  void CloseSetWindows() override {
+    if (prev_) prev_->CloseSetWindows();
+    else IQmShopWindows::CloseSetWindows();
+  }
+  void RefreshShopLayout() override {
+    if (prev_) prev_->RefreshShopLayout();
+    else IQmShopWindows::RefreshShopLayout();
+  }
+  void RebuildCashShopList() override {
+    if (prev_) prev_->RebuildCashShopList();
+    else IQmShopWindows::RebuildCashShopList();
+  }
+  void RefreshNpcShop() override {
+    if (prev_) prev_->RefreshNpcShop();
+    else IQmShopWindows::RefreshNpcShop();
+  }
+  void FocusNpcShopGoods(int32_t a0) override {
+    if (prev_) prev_->FocusNpcShopGoods(a0);
+    else IQmShopWindows::FocusNpcShopGoods(a0);
+  }
+  void RebuildNpcShopList() override {
+    if (prev_) prev_->RebuildNpcShopList();
+    else IQmShopWindows::RebuildNpcShopList();
+  }
+  void RefreshSetBuyLimits(int32_t a0) override {
+    if (prev_) prev_->RefreshSetBuyLimits(a0);
+    else IQmShopWindows::RefreshSetBuyLimits(a0);
+  }
+  void CheckContinueShopEditBuy(int32_t a0) override {
+    if (prev_) prev_->CheckContinueShopEditBuy(a0);
+    else IQmShopWindows::CheckContinueShopEditBuy(a0);
+  }
+  void ReopenShop() override {
+    if (prev_) prev_->ReopenShop();
+    else IQmShopWindows::ReopenShop();
+  }
+  bool IsNpcShopShown() const override {
+    return prev_ ? prev_->IsNpcShopShown() : IQmShopWindows::IsNpcShopShown();
+  }
+  void NpcShopUpdateStockProcess() override {
+    if (prev_) prev_->NpcShopUpdateStockProcess();
+    else IQmShopWindows::NpcShopUpdateStockProcess();
+  }
+  void NpcShopNewGoodsStocked() override {
+    if (prev_) prev_->NpcShopNewGoodsStocked();
+    else IQmShopWindows::NpcShopNewGoodsStocked();
+  }
+  void SeasonPurchased(const std::vector<int32_t>& a0) override {
+    if (prev_) prev_->SeasonPurchased(a0);
+    else IQmShopWindows::SeasonPurchased(a0);
+  }
+  void CloseSeasonShop() override {
+    if (prev_) prev_->CloseSeasonShop();
+    else IQmShopWindows::CloseSeasonShop();
+  }
+  void PromotionPurchased(int32_t a0, int32_t a1, std::function<void()> a2) override {
+    if (prev_) prev_->PromotionPurchased(a0, a1, std::move(a2));
+    else IQmShopWindows::PromotionPurchased(a0, a1, std::move(a2));
+  }
+
+ private:
+  std::shared_ptr<IQmShopWindows> prev_;
 };
 
 // The extension windows and the bag's refresh; the cash shop and links are other families'.
@@ -341,6 +523,9 @@ void QmWireWindowsItems() {
   ExpandWindowsSeam().Install(std::make_shared<ExpandWindows>());
   FarmingExtendWindowsSeam().Install(std::make_shared<FarmingExtendWindows>());
   UtilScreensSeam().Install(std::make_shared<UtilScreens>(UtilScreensSeam().Installed()));
+  ZoneOpenWindowsSeam().Install(std::make_shared<ZoneOpenWindows>(ZoneOpenWindowsSeam().Installed()));
+  LuckyBoxManagerSeam().Install(std::make_shared<LuckyBoxManager>(LuckyBoxManagerSeam().Installed()));
+  ShopWindowsSeam().Install(std::make_shared<ShopWindows>(ShopWindowsSeam().Installed()));
   ItemInfoShownSeam().Install(QmItemInfoShown([] {
     QmUIWindowItemInfo* w = MadeItemInfo();
     return w && w->IsShowWindow();

@@ -12,8 +12,6 @@
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
   X(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake) \
   X(WindowCraftingResult, Craft_Result, QmUIWindowCraftingResult) \
-  X(WindowCraftingLoading, Craft_Loading, QmUIWindowCraftingLoading) \
-  X(WindowRecipeInfo, invenroty_popup_recipe, QmUIWindowRecipeInfo) \
   X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
   X(WindowShop, Shop_Main, QmUIWindowShop) \
@@ -133,9 +131,6 @@
   X(WindowItemFarmingBottomList, Farming_S_Bottom_List, QmUIWindowItemFarmingBottomList) \
   X(WindowLuckyBoxMPointInfo, LuckyBox_MPoint, QmUIWindowLuckyBoxMPointInfo) \
   X(WindowLuckyBoxMPointChange, LuckyBox_popup_Change, QmUIWindowLuckyBoxMPointChange) \
-  X(WindowTreaseurBox, Treasurebox, QmUIWindowTreasureBox) \
-  X(WindowTreaseurSelectBox, Treasurebox_Select, QmUIWindowTreasureBoxSelect) \
-  X(WindowTreaseurSelectConfirm, Popup_Treasurebox_Select, QmUIWindowTreasureBoxSelectConfirm) \
   X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
   X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
   X(WindowWelcomePromotion, Quest_Event, QmUIWindowWelcomeEventPromotion) \
@@ -196,6 +191,11 @@
   X(WindowItemInfo, invenroty_popup_info, QmUIWindowItemInfo) \
   X(WindowItemSell, invenroty_popup_sell, QmUIWindowPopupItemSell) \
   X(WindowInventory, Inventory_main, QmUIWindowInventory) \
+  X(WindowTreaseurSelectConfirm, Popup_Treasurebox_Select, QmUIWindowTreasureBoxSelectConfirm) \
+  X(WindowTreaseurSelectBox, Treasurebox_Select, QmUIWindowTreasureBoxSelect) \
+  X(WindowTreaseurBox, Treasurebox, QmUIWindowTreasureBox) \
+  X(WindowRecipeInfo, invenroty_popup_recipe, QmUIWindowRecipeInfo) \
+  X(WindowCraftingLoading, Craft_Loading, QmUIWindowCraftingLoading) \
   X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
   X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
   X(WindowTimelineWrite, TimeLine_Write, QmUIWindowTimelineWrite) \
@@ -222,8 +222,6 @@
   X(QmUIWindowCraftingDetail) \
   X(QmUIWindowCraftingMake) \
   X(QmUIWindowCraftingResult) \
-  X(QmUIWindowCraftingLoading) \
-  X(QmUIWindowRecipeInfo) \
   X(QmUIWindowItemUpgrade) \
   X(QmUIWindowItemUpgradeResult) \
   X(QmUIWindowShop) \
@@ -340,9 +338,6 @@
   X(QmUIWindowItemFarmingBottomList) \
   X(QmUIWindowLuckyBoxMPointInfo) \
   X(QmUIWindowLuckyBoxMPointChange) \
-  X(QmUIWindowTreasureBox) \
-  X(QmUIWindowTreasureBoxSelect) \
-  X(QmUIWindowTreasureBoxSelectConfirm) \
   X(QmUIWindowDyePreview) \
   X(QmUIWindowMineMultiSlot) \
   X(QmUIWindowWelcomeEventPromotion) \

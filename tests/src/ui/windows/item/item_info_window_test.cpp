@@ -230,3 +230,50 @@ TEST_F(ItemInfoWindowTest, TheFavouriteShowsWhatWasKept) {
 
 }  // namespace
 }  // namespace items_test
+
+#include "src/context/home/cd_field_object.h"
+#include "src/requests/qm_request_food_password.h"
+#include "src/requests/qm_request_plates.h"
+#include "src/requests/qm_request_shop.h"
+#include "src/ui/slots/ports/qm_slot_item_windows_port.h"
+
+namespace items_test {
+namespace {
+
+// What the rows, displays and requests ask reaches the window through the client's wiring.
+TEST_F(ItemInfoWindowTest, TheWiredSeamsShowAndCloseTheWindow) {
+  EXPECT_FALSE(ItemInfoShownSeam().Get()()) << "asking does not make the window";
+  EXPECT_FALSE(Mgr()->IsHaveWindow(eQmWindowType::invenroty_popup_info));
+
+  SlotItemWindowsSeam().Get().ShowItemInfo(Stack(1, 2), true);
+  Settle();
+  EXPECT_TRUE(Shown());
+  EXPECT_TRUE(ItemInfoShownSeam().Get()());
+  ShopWindowsSeam().Get().CloseItemInfo();
+  Settle();
+  EXPECT_FALSE(Shown()) << "a purchase answer closes it";
+
+  QmUIItemInfoRequest request;
+  request.Item_ID = 5;
+  UIDisplayWindowsSeam().Get().ShowItemInfo(request);
+  Settle();
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(Info().TopItemInfo->ItemName(), "chair");
+  SlotItemWindowsSeam().Get().CloseItemInfoWindow();
+  Settle();
+  EXPECT_FALSE(Shown());
+
+  // A plate's food info shows it as the player's own, with its eaters.
+  auto plate = std::make_shared<CDFieldObject>();
+  plate->Item_ID = 2;
+  plate->RemainCount = 3;
+  plate->EatingUserSlotList.push_back(CDFoodEaterSlot{"p1", "", "Mia", false, false});
+  PlateWindowsSeam().Get().ShowFoodInfo(plate);
+  Settle();
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(Window()->CurrentFieldObject(), plate);
+  EXPECT_TRUE(Window()->IsFieldObject);
+}
+
+}  // namespace
+}  // namespace items_test

@@ -1,0 +1,128 @@
+// The item windows filled from their data templates: the item info window showing an item with
+// buffs and recipes, the bag built for 2 000 stacks, and one frame of the loading bar's fill.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bench_tables.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/engine.h"
+#include "runtime/engine/frame_clock.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/log.h"
+#include "runtime/engine/screen.h"
+#include "runtime/engine/templates/template_data.h"
+#include "src/context/client_data.h"
+#include "src/context/inventory/cd_inventory.h"
+#include "src/context/user/cd_user.h"
+#include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
+#include "src/ui/windows/item/qm_ui_window_inventory.h"
+#include "src/ui/windows/item/qm_ui_window_item_info.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string SourceDir() {
+  std::string file = __FILE__;
+  return file.substr(0, file.rfind("/bench/"));
+}
+
+// Nested templates (the bag's cell) by name among data/.
+std::shared_ptr<const rt::TemplateData> Load(const std::string& path, std::string* error) {
+  const std::string name = fs::path(path).stem().string();
+  for (const char* folder : {"/data/ui/windows/UI/", "/data/ui/slots/"}) {
+    auto text = rt::ReadAllText(SourceDir() + folder + name + ".template");
+    if (text) return rt::TemplateData::Compile(name, *text, [](std::string_view p, std::string* e) { return Load(std::string(p), e); }, error);
+  }
+  if (error) *error = "no template " + name;
+  return nullptr;
+}
+
+struct Stage {
+  rt::VirtualClock clock;
+  rt::Engine engine{&clock};
+  rt::GameObject* camera = nullptr;
+  Stage() {
+    rt::Screen::SetResolution(1280, 720);
+    rt::Debug::SetEcho(false);
+    std::string error;
+    auto stage = rt::TemplateData::Compile("Stage", R"({"name": "Stage", "components": [{"type": "UIRoot"}],
+      "children": [{"name": "Camera", "layer": "UI", "components": [
+        {"type": "Camera", "fields": {"Orthographic": true, "OrthographicSize": 1}}, {"type": "UICamera"}]}]})",
+                                           nullptr, &error);
+    camera = stage->Instantiate()->FindChild("Camera");
+  }
+  template <class T>
+  T* Make(const std::string& name, benchmark::State& state) {
+    std::string error;
+    auto t = Load(name, &error);
+    rt::GameObject* go = t ? t->Instantiate(camera) : nullptr;
+    T* w = go ? go->GetComponent<T>() : nullptr;
+    if (!w) state.SkipWithError(("template: " + error).c_str());
+    else w->HideForAccess();
+    keep = t;
+    return w;
+  }
+  std::shared_ptr<const rt::TemplateData> keep;
+};
+
+// Items 1..n: materials on the material tab; item 1 carries three buffs and is made by a recipe.
+std::string ItemRows(int n) {
+  std::string sql = "INSERT INTO ItemData (ItemId, ItemType, IsSell, InvenTapType, BuffID, BuffValue, Name_Jpn) VALUES ";
+  for (int i = 1; i <= n; ++i) {
+    sql += "(" + std::to_string(i) + ", 0, 1, 3, " + (i == 1 ? "'1|2|3', '5|10|15'" : "NULL, NULL") + ", 'item" +
+           std::to_string(i) + "')" + (i < n ? "," : ";");
+  }
+  sql += "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0);"
+         "INSERT INTO CraftingData (CraftId, ReqItemId, ReqItemValue, GetItemId, GetItemValue, IsShow,"
+         " ShowItemInfoShotcut, AnimTime) VALUES (300, '1', '1', '2', '1', 1, 1, 10), (301, '1', '2', '3', '1', 1, 1, 10);";
+  return sql;
+}
+
+void BM_ItemInfoShowWithBuffsAndRecipes(benchmark::State& state) {
+  Stage stage;
+  bench_support::OpenTables(ItemRows(3));
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  auto* w = stage.Make<QmUIWindowItemInfo>("invenroty_popup_info", state);
+  if (!w) return;
+  for (auto _ : state) {
+    w->SetShowItemInfo(1, 0, false, true, 1, 0, 0, 0, false, true, true, false);
+    benchmark::DoNotOptimize(w->LastShowRefused());
+  }
+  ClientData::SetCurrent(nullptr);
+}
+BENCHMARK(BM_ItemInfoShowWithBuffsAndRecipes)->Unit(benchmark::kMicrosecond);
+
+void BM_InventoryBuildOf2000Stacks(benchmark::State& state) {
+  Stage stage;
+  bench_support::OpenTables(ItemRows(2000));
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  CDInventory& inventory = *ClientData::MyUser()->Inventory;
+  for (int i = 1; i <= 2000; ++i) inventory.AddStackItem(i, 3);
+  auto* w = stage.Make<QmUIWindowInventory>("Inventory_main", state);
+  if (!w) return;
+  w->m_CurrentItemTab = static_cast<QmUIWindowInventory::Type_InvenTapType>(state.range(0));
+  for (auto _ : state) {
+    w->UpdateSlotInfo(false);
+    benchmark::DoNotOptimize(w->LayoutItemList.size());
+  }
+  state.SetLabel(state.range(0) == 5 ? "all tabs" : "material tab");
+  ClientData::SetCurrent(nullptr);
+}
+BENCHMARK(BM_InventoryBuildOf2000Stacks)->Arg(5)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_LoadingBarFrame(benchmark::State& state) {
+  Stage stage;
+  bench_support::OpenTables(ItemRows(3));
+  auto* w = stage.Make<QmUIWindowCraftingLoading>("Craft_Loading", state);
+  if (!w) return;
+  w->AnimTime = 1e9f;  // never full: every frame is a plain fill
+  for (auto _ : state) w->AddPercentValue(100.0f / w->AnimTime / 60.0f);
+}
+BENCHMARK(BM_LoadingBarFrame)->Unit(benchmark::kNanosecond);
+
+}  // namespace

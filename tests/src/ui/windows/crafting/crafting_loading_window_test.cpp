@@ -1,0 +1,146 @@
+// The loading bar of timed actions: it takes its animation time whatever the answer's speed,
+// holds at 100 % with the wait key raised until the answer, ends at once on a failed answer
+// (key lowered, mode ended), and counts taps only while crafting.
+
+#include "../item/item_info_fixture.h"
+
+#include "foundation/ui_services/qm_ui_services.h"
+#include "src/context/crafting/cd_crafting_result.h"
+#include "src/gamedata/items/crafting_tables.h"
+#include "src/gamedata/world/zone_list.h"
+#include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
+
+namespace items_test {
+namespace {
+
+constexpr const char* kLoadingRows =
+    "INSERT INTO CraftingData (CraftId, CraftObjItemId, GetItemId, GetItemValue, AnimTime, AnimName, IsShow)"
+    " VALUES (300, 0, '1', '1', 10, 'craft_saw', 1);"
+    "INSERT INTO ZoneList (ZoneId, FieldId, AnimTime, AnimName) VALUES (11, 1, 4, 'open_gate');";
+
+class CraftingLoadingTest : public ItemInfoWindowTest {
+ protected:
+  CraftingLoadingTest() {
+    std::vector<std::string> sql;
+    for (const DBC_TableInfo* info : DBC_AllTables()) sql.push_back(DBC_CreateTableSql(*info));
+    sql.push_back(kItemRows);
+    sql.push_back(kLoadingRows);
+    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
+    gamedata_test::UseTextImage(sql);
+  }
+  QmUIWindowCraftingLoading* Loading() {
+    QmUIWindowCraftingLoading* w = QmUIMode::WindowCraftingLoading();
+    EXPECT_NE(w, nullptr) << rt::TemplateData::LastError();
+    return w;
+  }
+  // Shows the crafting wait and runs the mode's batch (a few frames of the 10 s).
+  QmUIWindowCraftingLoading* StartCrafting() {
+    QmUIWindowCraftingLoading* w = Loading();
+    if (!w) return nullptr;
+    w->ShowCraftingLoadingWindow(Quenmar::GameData::DBC_CraftingData::GetData(300, false));
+    RunBatches();
+    EXPECT_TRUE(Mgr()->IsShowWindow(eQmWindowType::Craft_Loading));
+    return w;
+  }
+  void Seconds(double s) { h.Step(static_cast<int>(s * 20 + 0.5), 0.05); }
+  static bool KeyRaised() { return QmUiServices::IsPacketWaitHeld(eQmLock::_Wait_LoadingUI); }
+};
+
+TEST_F(CraftingLoadingTest, TheBarTakesItsTimeAndHoldsForTheAnswer) {
+  struct Case {
+    const char* what;
+    double answerAt;  // seconds after the start; the answer ends the wait
+    double completeBy;
+  };
+  const Case cases[] = {{"an early answer does not shorten the bar", 3, 10.2},
+                        {"a late answer is waited for at 100 %", 15, 15.2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QmUIWindowCraftingLoading* w = StartCrafting();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->LastAnimName(), "craft_saw");
+    double t = 0;
+    bool sawHeld = false;
+    while (t < c.answerAt && !w->IsComplete) {
+      Seconds(0.25);
+      t += 0.25;
+      if (t < 9.0) {
+        EXPECT_FALSE(KeyRaised()) << t;
+      }
+      if (t >= 10.5) {
+        EXPECT_FLOAT_EQ(w->PercentValue, 100.0f);
+        sawHeld = sawHeld || KeyRaised();
+      }
+    }
+    EXPECT_EQ(sawHeld, c.answerAt > 10.5);
+    EXPECT_FALSE(w->IsComplete) << "never before the answer";
+    w->IsProcessEnd = true;
+    while (!w->IsComplete && t < 30) {
+      Seconds(0.05);
+      t += 0.05;
+    }
+    EXPECT_TRUE(w->IsComplete);
+    EXPECT_GE(t, 9.0);
+    EXPECT_LE(t, c.completeBy);
+    EXPECT_FALSE(KeyRaised()) << "the wait key goes with the wait";
+    EXPECT_EQ(CDCraftingLoading::Get()->ItemProcessValue(), 100);
+    QmUIMode::End(eQmUIMode::Craft_Loading, QmUIMode::useWindowTask);
+    RunBatches();
+  }
+}
+
+TEST_F(CraftingLoadingTest, AFailedAnswerEndsTheWaitAndLowersTheKey) {
+  QmUIWindowCraftingLoading* w = StartCrafting();
+  ASSERT_NE(w, nullptr);
+  Seconds(11);
+  ASSERT_TRUE(KeyRaised()) << "held at 100 %";
+  w->SetProcessFailed();
+  EXPECT_TRUE(w->IsComplete);
+  EXPECT_TRUE(w->IsProcessFailed);
+  EXPECT_FALSE(KeyRaised());
+  RunBatches();
+  h.Step(20);
+  EXPECT_FALSE(Mgr()->IsShowWindow(eQmWindowType::Craft_Loading)) << "the loading mode ended";
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::Craft_Loading);
+}
+
+TEST_F(CraftingLoadingTest, TapsHurryOnlyACraftingBarUpToTheCeiling) {
+  QmUIWindowCraftingLoading* w = StartCrafting();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FLOAT_EQ(w->TouchBonus, 0.005f);
+  EXPECT_FLOAT_EQ(w->TouchMaxBonus, 5.0f);
+  EXPECT_FALSE(w->EnableTouchBuff) << "no buff raised them";
+  EXPECT_FLOAT_EQ(w->TouchBonusPercent, 0.05f);
+  // One injected tap: the frame's fill plus one bonus.
+  const float before = w->PercentValue;
+  rt::InputDevice::TouchDown(0, {640, 360});
+  h.Step(1, 0.05);
+  rt::InputDevice::TouchUp(0);
+  EXPECT_NEAR(w->PercentValue - before, 0.5f + 0.05f, 1e-3f);
+  EXPECT_NEAR(w->CurrentTouchBonus, 0.005f, 1e-6f);
+  // Taps count until the summed bonus reaches the ceiling (the last one may pass it).
+  int counted = 1;
+  while (w->CurrentTouchBonus < w->TouchMaxBonus && counted < 2000) {
+    w->TouchAnimEvent();
+    ++counted;
+  }
+  EXPECT_NEAR(counted, 1000, 2);
+  const float held = w->PercentValue;
+  w->TouchAnimEvent();
+  EXPECT_FLOAT_EQ(w->PercentValue, held) << "past the ceiling a tap adds nothing";
+  QmUIMode::End(eQmUIMode::Craft_Loading, QmUIMode::useWindowTask);
+  RunBatches();
+  EXPECT_FALSE(w->IsTouchAnim);
+  EXPECT_FLOAT_EQ(w->CurrentTouchBonus, 0);
+
+  // A zone opening: taps change nothing.
+  w->ShowZoneOpenLoadingWindow(Quenmar::GameData::DBC_ZoneList::GetData(11, false));
+  RunBatches();
+  EXPECT_EQ(w->LastAnimName(), "open_gate");
+  const float zone = w->PercentValue;
+  w->TouchAnimEvent();
+  EXPECT_FLOAT_EQ(w->PercentValue, zone);
+}
+
+}  // namespace
+}  // namespace items_test

@@ -1,0 +1,86 @@
+// The recipe item's popup: refused without its recipe or product, crafting from the recipe
+// refused in a room, and selling through the item info window's stack.
+
+#include "../item/item_info_fixture.h"
+
+#include "src/context/crafting/cd_recipe_info.h"
+#include "src/context/inventory/cd_popup_extend.h"
+#include "src/context/itemslot/cd_crafting_detail_slot.h"
+#include "src/gamedata/items/crafting_tables.h"
+#include "src/ui/windows/crafting/qm_ui_window_recipe_info.h"
+
+namespace items_test {
+namespace {
+
+// Recipe items: 40 names recipe 300 (makes wood), 41 names no recipe, 42 names recipe 301 whose
+// product has no item row.
+constexpr const char* kRecipeRows =
+    "INSERT INTO ItemData (ItemId, ItemType, UseAloneType, UseAloneValue, IsSell, SellPriceType, SellPriceValue,"
+    " Name_Jpn) VALUES (40, 1, 5, 300, 1, 0, 3, 'saw plan'), (41, 1, 5, 999, 1, 0, 3, 'torn plan'),"
+    " (42, 1, 5, 301, 1, 0, 3, 'odd plan');"
+    "INSERT INTO CraftingData (CraftId, GetItemId, GetItemValue, IsShow) VALUES (300, '1', '1', 1), (301, '777', '1', 1);";
+
+class RecipeInfoTest : public ItemInfoWindowTest {
+ protected:
+  RecipeInfoTest() {
+    std::vector<std::string> sql;
+    for (const DBC_TableInfo* info : DBC_AllTables()) sql.push_back(DBC_CreateTableSql(*info));
+    sql.push_back(kItemRows);
+    sql.push_back(kRecipeRows);
+    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
+    gamedata_test::UseTextImage(sql);
+    RecipeCraftingMakeSeam().Install(QmRecipeCraftingMake(
+        [this](const std::shared_ptr<CDCraftingDetailSlot>& recipe) { crafted.push_back(recipe); }));
+  }
+  QmUIWindowRecipeInfo* Recipe() {
+    QmUIWindowRecipeInfo* w = QmUIMode::WindowRecipeInfo();
+    EXPECT_NE(w, nullptr) << rt::TemplateData::LastError();
+    return w;
+  }
+  bool RecipeShown() { return Mgr()->IsShowWindow(eQmWindowType::invenroty_popup_recipe); }
+  std::vector<std::shared_ptr<CDCraftingDetailSlot>> crafted;
+};
+
+TEST_F(RecipeInfoTest, OnlyARecipeWithAProductOpens) {
+  QmUIWindowRecipeInfo* w = Recipe();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->ShowRecipeInfo(Stack(41, 1))) << "no crafting row";
+  EXPECT_FALSE(w->ShowRecipeInfo(Stack(42, 1))) << "no item row for the product";
+  Settle();
+  EXPECT_FALSE(RecipeShown());
+  ASSERT_TRUE(w->ShowRecipeInfo(Stack(40, 2)));
+  Settle();
+  EXPECT_TRUE(RecipeShown());
+  EXPECT_EQ(w->GetItemId, 1);
+  EXPECT_EQ(CDRecipeInfo::Get()->RecipeName(), "saw plan");
+  EXPECT_EQ(CDRecipeInfo::Get()->GetItemName(), "wood");
+  EXPECT_TRUE(CDRecipeInfo::Get()->IsShowUseButton()) << "no unlock condition";
+}
+
+TEST_F(RecipeInfoTest, CraftingIsRefusedInARoomAndTheSaleSellsTheRecipeStack) {
+  QmUIWindowRecipeInfo* w = Recipe();
+  ASSERT_NE(w, nullptr);
+  auto stack = Stack(40, 2);
+  ASSERT_TRUE(w->ShowRecipeInfo(stack));
+  Settle();
+  objects_->SetCurFieldType(FieldType::Room);
+  w->OnButton_UseRecipe();
+  h.Step(2);
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Not in a room."});
+  EXPECT_TRUE(crafted.empty());
+  Answer(true);
+  objects_->SetCurFieldType(FieldType::Dovrel);
+  w->OnButton_UseRecipe();
+  ASSERT_EQ(crafted.size(), 1u);
+  ASSERT_NE(crafted.front()->dbcCraftingData, nullptr);
+  EXPECT_EQ(crafted.front()->dbcCraftingData->CraftId(), 300);
+
+  w->OnButton_ItemSell();
+  Settle();
+  EXPECT_EQ(Window()->CurrentStackItem(), stack) << "the popup's default sale sells this stack";
+  EXPECT_TRUE(Mgr()->IsShowWindow(eQmWindowType::invenroty_popup_sell));
+  EXPECT_EQ(CDPopupItemSell::Get()->ItemMaxCount(), 2);
+}
+
+}  // namespace
+}  // namespace items_test
