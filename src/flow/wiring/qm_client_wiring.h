@@ -26,3 +26,5 @@ void QmWireCharacterLinks();
 // The plaza and the guild square.
 void QmWireSocial();
 void QmWireFlow();
+// The shop, market and lucky-box windows.
+void QmWireWindowsShop();

@@ -214,6 +214,10 @@
   X(Windowredit, Credit_main, QmUIWindowCredits) \
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
+  X(WindowLuckyBoxLoading, LuckyBox_Progress_Loading, QmUIWindowLuckyBoxLoading) \
+  X(WindowLuckyBoxOpen, LuckyBox_Progress_Open, QmUIWindowLuckyBoxOpen) \
+  X(WindowLuckyBoxShow, LuckyBox_Show, QmUIWindowLuckyBoxShow) \
+  X(WindowLuckyBoxResult, LuckyBox_Result, QmUIWindowLuckyBoxResult) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 

@@ -15,6 +15,10 @@
 #include "runtime/base/date_time.h"
 #include "runtime/base/seam.h"
 
+namespace Quenmar::GameData {
+class DBC_LuckyBoxInfo;
+}  // namespace Quenmar::GameData
+
 class QmLuckyBoxData {
  public:
   using Type_LBBuyPriceType = Quenmar::GameData::Type_LBBuyPriceType;
@@ -41,6 +45,13 @@ class QmLuckyBoxData {
   Type_AtlasType ticketIconAtlas{};
   std::string ticketIconName;
   std::vector<int32_t> mPointValues;  // the points of a prize, by grade
+  // The lucky-box manager's copy of the sale: the table row (none: no row), the list order, the
+  // server's show switch and sale period, and today's used free draws.
+  const Quenmar::GameData::DBC_LuckyBoxInfo* m_dbcData = nullptr;
+  int32_t m_sort = 0;
+  bool m_show = true;
+  rt::DateTime m_begin, m_end;
+  int32_t m_FreeBuyCountOnToday = 0;
 
   // A free draw is left and its cool-down has passed by the server clock.
   bool IsAvailableFree() const;
