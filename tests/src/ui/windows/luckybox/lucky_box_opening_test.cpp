@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../../framework_fixture.h"
+#include "../windows_pictures.h"
 #include "../../../gamedata/gamedata_support.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/pets_shops/lb_goods.h"
@@ -175,6 +176,34 @@ TEST_F(LuckyBoxOpeningTest, AnExchangeShowsTheResultAtOnceTitledWithTheItem) {
   const auto& one = QmUIMode::WindowLuckyBoxResult()->m_LBResultOne;
   ASSERT_TRUE(one && one->m_AmountLabel);
   EXPECT_EQ(one->m_AmountLabel->text(), "1,500");
+}
+
+TEST_F(LuckyBoxOpeningTest, APictureOfATenDrawResultMarksEachSlotByItsGrade) {
+  Draw({101, 102, 103, 101, 101, 103, 101, 102, 101, 101}, true);
+  TapSkip();
+  RunBatches();
+  QmUIWindowLuckyBoxResult* result = QmUIMode::WindowLuckyBoxResult();
+  ASSERT_TRUE(result && Shown(W::LuckyBox_Result));
+  EXPECT_EQ(ActiveResultRows(), 10);
+  windows_test::Paint(result->GetGameObject());
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
+  h.Step(40);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  const auto& results = mgr->GetResultList();
+  ASSERT_EQ(results.size(), 10u);
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    // Slot i sits at (-320 + 160 * (i % 5), 90 or -80); a corner of its effect square shows the grade.
+    const rt::Color32 c = windows_test::At(*pic, -320 + 160 * (i % 5) + 40, (i < 5 ? 90 : -80) + 40);
+    switch (results[static_cast<size_t>(i)]->LBItemGrade) {
+      case Quenmar::GameData::Ref_LBCapsuleType::SuperRareCapsule: EXPECT_LT(c.b, 150) << "gold glow"; break;
+      case Quenmar::GameData::Ref_LBCapsuleType::RareCapsule: EXPECT_LT(c.r, 200) << "blue glow"; break;
+      default: EXPECT_GT(c.b, 220) << "plain slot"; break;
+    }
+  }
+  windows_test::KeepPicture("QM_LUCKYBOX_RESULT_PNG");
 }
 
 }  // namespace
