@@ -56,9 +56,12 @@ void BM_ResultDisplay50GainsPlayed(benchmark::State& state) {
   UIResultObjectTargetsSeam().Install(std::make_shared<QmResultObjectTargets>());
   ResultDisplayPlayerSeam().Install(std::make_shared<QmResultDisplayPlayer>());
   rt::GameObject* panel = FromTemplate("UI_ResultObj.template", scene.root);
+  rt::GameObject* hudObject = rt::GameObject::Create("HUD");
+  hudObject->GetTransform()->SetParent(scene.root->GetTransform(), false);
+  hudObject->AddComponent<rt::ui::UIPanel>()->SetDepth(10);
   rt::GameObject* target = rt::GameObject::Create("Counters");
   target->SetActive(false);
-  target->GetTransform()->SetParent(scene.root->GetTransform(), false);
+  target->GetTransform()->SetParent(hudObject->GetTransform(), false);
   target->AddComponent<QmUIResultTargetHandler>()->TargetKind = 31;
   target->SetActive(true);
   world.Frame();
@@ -67,9 +70,14 @@ void BM_ResultDisplay50GainsPlayed(benchmark::State& state) {
   info.Heart = 3;
   info.Cash_Free = 2;
   for (int i = 0; i < 47; ++i) info.ItemDic[1000 + i] = 2;
+  QmUIPanelResultObjMgr* mgr = QmUIPanelResultObjMgr::Get();
   for (auto _ : state) {
     info.Play(false, {});
     state.PauseTiming();
+    if (!mgr || mgr->GetResultObjectCount(QmRewardType::ITEM) != 47) {
+      state.SkipWithError("the item fly-outs did not all start");
+      break;
+    }
     for (int f = 0; f < 400; ++f) world.Frame();  // every fly-out lands and goes back to the pool
     state.ResumeTiming();
   }

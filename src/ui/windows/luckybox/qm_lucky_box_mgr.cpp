@@ -181,6 +181,12 @@ void QmLuckyBoxMgr::OnDestroy() {
 }
 
 void QmLuckyBoxMgr::Init() {
+  ReadTables();
+  m_batchAfter = QmUIGlobalWindowMgr::OnEvent_ShowHideBatchProcessingAfter.Connect(
+      [this](const std::string&, const QmUIModeArgs& args) { OnShowHideBatchAfter(args.CurrentMode, args.EndMode); });
+}
+
+void QmLuckyBoxMgr::ReadTables() {
   m_goods.clear();
   if (const DBC_LBGoods::List* rows = DBC_LBGoods::GetAll())
     for (const DBC_LBGoods* row : *rows)
@@ -188,8 +194,6 @@ void QmLuckyBoxMgr::Init() {
   m_groups.clear();
   if (const DBC_LuckyBoxGroup::List* rows = DBC_LuckyBoxGroup::GetAll())
     for (const DBC_LuckyBoxGroup* row : *rows) m_groups[row->LBGroupId()].insert(row->LBId());
-  m_batchAfter = QmUIGlobalWindowMgr::OnEvent_ShowHideBatchProcessingAfter.Connect(
-      [this](const std::string&, const QmUIModeArgs& args) { OnShowHideBatchAfter(args.CurrentMode, args.EndMode); });
 }
 
 void QmLuckyBoxMgr::OnShowHideBatchAfter(eQmUIMode current, eQmUIMode ended) {
@@ -313,6 +317,9 @@ void QmLuckyBoxMgr::SetByOrvik(const std::vector<std::shared_ptr<LuckyBox>>* lis
   m_freelbList.clear();
   m_lbids.clear();
   if (!list) return;
+  // The goods rows are read again with every list: the game data is reloaded at each login while
+  // this object lives on.
+  ReadTables();
   m_LastRefreshTime = rt::Time::RealtimeSinceStartup();
   for (const std::shared_ptr<LuckyBox>& server : *list) {
     if (!server) continue;

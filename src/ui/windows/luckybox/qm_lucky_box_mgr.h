@@ -142,6 +142,8 @@ class QmLuckyBoxMgr : public rt::Component {
 
  private:
   void Init();
+  // Goods by box and boxes by group, from the tables.
+  void ReadTables();
   void OnMsgBox_Buy(QmMsgBoxAnswer result);
   void OnMsgBox_Expired();
   void OnShowHideBatchAfter(eQmUIMode current, eQmUIMode ended);

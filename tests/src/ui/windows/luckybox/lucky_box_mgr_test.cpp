@@ -65,7 +65,7 @@ INSERT INTO LBGoods (LBRewardId, LBId, ItemId, ItemValue, LBItemGrade, LBItemRat
   (101, 31, 21, 1, 0, 10, 0), (102, 31, 22, 1, 2, 30, 2), (103, 33, 22, 1, 1, 5, 0), (104, 33, 1, 1, 0, 5, 0),
   (105, 32, 21, 1, 1, 1, 0);
 INSERT INTO LuckyBoxGroup (LBGroupIndex, LBGroupId, LBId) VALUES (1, 1, 31), (2, 1, 32), (3, 2, 33), (4, 1, 34);
-)";
+)" + moreRows_;
   }
   void SetUp() override {
     CommerceRequestsTest::SetUp();
@@ -113,6 +113,7 @@ INSERT INTO LuckyBoxGroup (LBGroupIndex, LBGroupId, LBId) VALUES (1, 1, 31), (2,
 
   std::shared_ptr<RecordingLuckyBoxWindows> windows_ = std::make_shared<RecordingLuckyBoxWindows>();
   QmLuckyBoxMgr* mgr_ = nullptr;
+  std::string moreRows_;
 };
 
 TEST_F(LuckyBoxMgrTest, TheServersListIsSortedGroupedAndShownByItsSalePeriod) {
@@ -150,6 +151,19 @@ TEST_F(LuckyBoxMgrTest, TheServersListIsSortedGroupedAndShownByItsSalePeriod) {
   mgr_->SetByOrvik(nullptr, {});
   EXPECT_TRUE(mgr_->LuckyBoxList().empty());
   EXPECT_EQ(mgr_->LastRefreshTime(), refreshed);
+}
+
+TEST_F(LuckyBoxMgrTest, AListAfterTheGameDataReloadedReadsTheGoodsAgain) {
+  ServeUsual();
+  ASSERT_EQ(mgr_->GetLBGoodsList(31).size(), 2u);
+  // A new login reloads the tables under the same manager: no goods row of the old data is kept.
+  moreRows_ = "INSERT INTO LBGoods (LBRewardId, LBId, ItemId, ItemValue) VALUES (106, 31, 1, 4);";
+  OpenTables();
+  ServeUsual();
+  const auto goods = mgr_->GetLBGoodsList(31);
+  ASSERT_EQ(goods.size(), 3u);
+  EXPECT_EQ(goods.back()->LBRewardId(), 106);
+  EXPECT_EQ(mgr_->GetLuckyBoxId(1), 31) << "the item index follows the new goods";
 }
 
 TEST_F(LuckyBoxMgrTest, TheServersRateDiscountsBothTablePrices) {
