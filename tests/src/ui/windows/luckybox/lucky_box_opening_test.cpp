@@ -17,6 +17,8 @@
 #include "network/messages/shared_records.h"
 #include "network/qm_net_random.h"
 #include "network/qm_time_system.h"
+#include "foundation/sound/qm_bgm_play.h"
+#include "runtime/engine/audio/audio.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
@@ -176,6 +178,28 @@ TEST_F(LuckyBoxOpeningTest, AnExchangeShowsTheResultAtOnceTitledWithTheItem) {
   const auto& one = QmUIMode::WindowLuckyBoxResult()->m_LBResultOne;
   ASSERT_TRUE(one && one->m_AmountLabel);
   EXPECT_EQ(one->m_AmountLabel->text(), "1,500");
+}
+
+TEST_F(LuckyBoxOpeningTest, TheMusicPausesForTheResultModeAndComesBackAfterIt) {
+  rt::GameObject* track = rt::GameObject::Create("Track");
+  auto* tune = track->AddComponent<rt::AudioSource>();
+  rt::GameObject* music = rt::GameObject::Create("BGM");
+  music->SetActive(false);
+  auto* bgm = music->AddComponent<QmBGMPlay>();
+  bgm->IsPlayOnAwake = false;
+  bgm->AudioSourceList = {rt::Ref<rt::AudioSource>(tune)};
+  music->SetActive(true);
+  h.Step();
+  bgm->Play();
+  ASSERT_EQ(bgm->CurrentStatus(), QmBGMPlay::eStatus::Playing);
+  Draw({101}, false);
+  EXPECT_EQ(bgm->CurrentStatus(), QmBGMPlay::eStatus::Stopping) << "the draw's own music plays instead";
+  TapSkip();
+  RunBatches();
+  ASSERT_TRUE(Shown(W::LuckyBox_Result));
+  Tap(150, -230);  // confirm
+  RunBatches();
+  EXPECT_EQ(bgm->CurrentStatus(), QmBGMPlay::eStatus::Playing);
 }
 
 TEST_F(LuckyBoxOpeningTest, APictureOfATenDrawResultMarksEachSlotByItsGrade) {
