@@ -1,8 +1,9 @@
 #pragma once
 // One lucky box as its rows show it, and what the lucky-box rows ask of the lucky-box manager.
 // The window builds the box data from the box's table row and the server's box information;
-// the times of the free draw read the server clock when asked. Until the manager lands no box is
-// new, no prize is sold out and no info window opens.
+// the times of the free draw read the server clock when asked. The lucky-box manager answers
+// (src/ui/windows/luckybox); without it no box is new, no prize is sold out and no info window
+// opens.
 
 #include <cstdint>
 #include <memory>
