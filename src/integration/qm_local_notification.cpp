@@ -49,7 +49,7 @@ std::string Format(const std::string& text, Quenmar::GameData::QmStringArgs args
 }  // namespace
 
 rt::Seam<QmFreeLuckyBoxes>& FreeLuckyBoxesSeam() {
-  static rt::Seam<QmFreeLuckyBoxes> seam("QmFreeLuckyBoxes", "windows");
+  static rt::Seam<QmFreeLuckyBoxes> seam("QmFreeLuckyBoxes", "");
   return seam;
 }
 RT_SEAM_AT_START(FreeLuckyBoxesSeam);

@@ -23,6 +23,7 @@
 
 #include "foundation/task/qm_task.h"
 #include "network/qm_network.h"
+#include "requests/qm_display_result_info.h"
 #include "runtime/base/enum_names.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/routine.h"
@@ -57,15 +58,6 @@ rt::Seam<IQmLoginPromotions>& LoginPromotionsSeam();
 // The nickname-change window takes the answer (none: nothing shows it).
 using QmNicknameChanged = std::function<void(const ChangeNicknameRes&)>;
 rt::Seam<QmNicknameChanged>& NicknameChangedSeam();
-
-// The record of money and item changes a field result shows as fly-outs (the shop windows own
-// its display).
-struct QmDisplayResultInfo {
-  int64_t gold = 0;
-  int32_t heart = 0;
-  int32_t cash = 0;
-  std::vector<std::pair<int32_t, int32_t>> items;  // item id, count
-};
 
 // The farming sessions' stages: a harvest batch, a crop selection, an ampoule use on crops.
 #define QM_FARMING_SESSION_STATE_MEMBERS(X) X(None, 0) X(Start, 1) X(End, 2)

@@ -55,21 +55,9 @@ void CloseBalloonAndKeypad() {
   if (FoodKeypadSeam().Get().IsShown()) FoodKeypadSeam().Get().Close();
 }
 
-QmDisplayResultInfo RewardOf(const EatFoodRes& res, const CDProfile* profile) {
+QmDisplayResultInfo RewardOf(const EatFoodRes& res) {
   QmDisplayResultInfo info;
-  if (res.money && profile) {
-    if (std::shared_ptr<UserMoney> delta = profile->GetAdjustValue(*res.money)) {
-      info.gold = delta->gold;
-      info.heart = delta->heart;
-      info.cash = delta->cashFree + delta->cashPay;
-    }
-  }
-  if (res.modifiedInventoryStackItems) {
-    for (const auto* map : {&res.modifiedInventoryStackItems->added, &res.modifiedInventoryStackItems->updated})
-      if (*map)
-        for (const auto& [id, item] : **map)
-          if (item) info.items.emplace_back(id, 1);
-  }
+  info.SetReward(res);
   return info;
 }
 
@@ -199,7 +187,7 @@ eCommonResponse QmRequestFood::Res_EatFood_Orvik(Ref_CmdResult cmdResult, EatFoo
   }
   CDUser* user = ClientData::MyUser();
   CDProfile* profile = user ? user->Profile.get() : nullptr;
-  QmRequest::AddDisplayResultInfo(ResEatFood_FieldObject_UniqueKey, RewardOf(res, profile));
+  QmRequest::AddDisplayResultInfo(ResEatFood_FieldObject_UniqueKey, RewardOf(res));
   if (profile) {
     profile->SetTodayFoodCount(res.foodCountOnToday);
     if (res.money) profile->SetByDB(res.money.get());

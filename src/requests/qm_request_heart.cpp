@@ -37,12 +37,7 @@ std::shared_ptr<CDFieldObject> FieldObjectOf(rt::Object* placed) {
 
 QmDisplayResultInfo RewardOf(const HarvestHeartRes& res) {
   QmDisplayResultInfo info;
-  if (!res.harvestHeartInfo) return info;
-  info.heart = res.harvestHeartInfo->heartCnt;
-  const auto& ids = res.harvestHeartInfo->itemIdList;
-  const auto& counts = res.harvestHeartInfo->itemCountList;
-  if (ids && counts)
-    for (size_t i = 0; i < ids->size() && i < counts->size(); ++i) info.items.emplace_back((*ids)[i], (*counts)[i]);
+  info.SetReward(res);
   return info;
 }
 

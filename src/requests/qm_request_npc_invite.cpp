@@ -52,18 +52,7 @@ void RedrawFood(const std::shared_ptr<CDFieldObject>& food) {
 
 QmDisplayResultInfo RewardOf(const InviteNpcFoodRes& res) {
   QmDisplayResultInfo info;
-  CDUser* user = User();
-  if (res.money && user && user->Profile) {
-    if (std::shared_ptr<UserMoney> delta = user->Profile->GetAdjustValue(*res.money)) {
-      info.gold = delta->gold;
-      info.heart = delta->heart;
-      info.cash = delta->cashFree + delta->cashPay;
-    }
-  }
-  for (const auto* map : {&res.modifiedInventoryStackItems->added, &res.modifiedInventoryStackItems->updated})
-    if (*map)
-      for (const auto& [id, item] : **map)
-        if (item) info.items.emplace_back(id, 1);
+  info.SetReward(res);
   return info;
 }
 

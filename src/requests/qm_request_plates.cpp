@@ -55,23 +55,10 @@ CDHome* Home() {
   return user ? user->Home.get() : nullptr;
 }
 
-QmDisplayResultInfo RewardOf(const proto::Obj<UserMoney>& money,
-                             const proto::Obj<ModifiedInfo<int32_t, UserStackItem>>* stacks) {
+template <class TRes>
+QmDisplayResultInfo RewardOf(const TRes& res) {
   QmDisplayResultInfo info;
-  CDUser* user = User();
-  if (money && user && user->Profile) {
-    if (std::shared_ptr<UserMoney> delta = user->Profile->GetAdjustValue(*money)) {
-      info.gold = delta->gold;
-      info.heart = delta->heart;
-      info.cash = delta->cashFree + delta->cashPay;
-    }
-  }
-  if (stacks && *stacks) {
-    for (const auto* map : {&(*stacks)->added, &(*stacks)->updated})
-      if (*map)
-        for (const auto& [id, item] : **map)
-          if (item) info.items.emplace_back(id, 1);
-  }
+  info.SetReward(res);
   return info;
 }
 
@@ -214,7 +201,7 @@ rt::Routine QmRequestPlates::PutAwayEmptyPlateList(std::vector<int64_t> fieldObj
 eCommonResponse QmRequestPlates::Res_PutAway_EmptyPlate_Orvik(Ref_CmdResult code, PutAwayEmptyPlateRes& res) {
   if (IsConnectionLossCode(code)) return eCommonResponse::PassThrough;
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  QmRequest::AddDisplayResultInfo(ResPutAwayPlate_FieldObject_UniqueKey, RewardOf(res.money, &res.stackItemInventory));
+  QmRequest::AddDisplayResultInfo(ResPutAwayPlate_FieldObject_UniqueKey, RewardOf(res));
   ApplyWallet(res.money);
   Unpark<PutAwayEmptyPlateReq>();
   ApplyStacks(res.stackItemInventory);
@@ -226,7 +213,7 @@ eCommonResponse QmRequestPlates::Res_PutAway_RemainedFood_Orvik(Ref_CmdResult co
   gLastRemainedFoodResult = code;
   if (IsConnectionLossCode(code) || code == Ref_CmdResult::NO_REMAINED_FOOD_ON_PLATE) return eCommonResponse::PassThrough;
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  QmRequest::AddDisplayResultInfo(ResPutAwayPlate_FieldObject_UniqueKey, RewardOf(res.money, nullptr));
+  QmRequest::AddDisplayResultInfo(ResPutAwayPlate_FieldObject_UniqueKey, RewardOf(res));
   ApplyWallet(res.money);
   Unpark<PutAwayRemainedFoodReq>();
   RemoveFoods({ResPutAwayPlate_FieldObject_UniqueKey});

@@ -14,6 +14,7 @@ void QmWireClient() {
   QmWireCharacterLinks();
   QmWireSocial();
   QmWireWindowsSocial();
+  QmWireWindowsShop();
   QmWireFlow();
   QmWireWindowsDressRoom();
   QmWireWindowsItems();

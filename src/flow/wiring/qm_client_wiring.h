@@ -38,3 +38,5 @@ void QmWireWindowsHomeEdit();
 void QmWireWindowsGuild();
 // The farming, pet and expedition windows.
 void QmWireWindowsFarming();
+// The shop, market and lucky-box windows.
+void QmWireWindowsShop();

@@ -5,6 +5,9 @@
 
 #include "context/field/qm_field_world.h"
 #include "context/home/cd_field_object.h"
+#include "context/profile/cd_profile.h"
+#include "context/user/cd_user.h"
+#include "network/messages/shared_records.h"
 #include "network/qm_server_constants.h"
 #include "requests/qm_request_heart.h"
 #include "runtime/engine/game_object.h"
@@ -36,7 +39,7 @@ struct RecordingBalloons : IQmHeartBalloons {
     ++closedAll;
     open.clear();
   }
-  void PlayDisplayResult(rt::Object*, const QmDisplayResultInfo& info) override { played.push_back(info.heart); }
+  void PlayDisplayResult(rt::Object*, const QmDisplayResultInfo& info) override { played.push_back(info.Heart); }
 };
 
 }  // namespace
@@ -72,6 +75,12 @@ class HeartRequestsTest : public SocialRequestsTest {
 };
 
 TEST_F(HeartRequestsTest, ATappedHeartIsTakenOnceAndItsRewardShowsAfterTheReply) {
+  // The player holds 30 hearts: the reply's wallet of 31 is one heart gained.
+  UserMoney wallet;
+  wallet.gold = 1200;
+  wallet.heart = 30;
+  wallet.cashFree = 50;
+  ClientData::MyUser()->Profile->SetByDB(&wallet);
   rt::GameObject* first = Place(5001, 1);
   rt::GameObject* second = Place(5002, 2);
   ASSERT_TRUE(QmRequestHeart::Do_Visiting_Heart(first));

@@ -33,7 +33,7 @@ struct ScenePlates : IQmPlateField {
   }
   void RebuildFieldBalloons() override { calls.push_back("Balloons"); }
   void PlayResultAtGridCenter(rt::Object*, const QmDisplayResultInfo& info) override {
-    calls.push_back("Result gold " + std::to_string(info.gold));
+    calls.push_back("Result gold " + std::to_string(info.Gold));
   }
 };
 

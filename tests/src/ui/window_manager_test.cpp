@@ -8,6 +8,7 @@
 #include "foundation/task/qm_task_window_steps.h"
 #include "foundation/util/qm_util_state.h"
 #include "framework_fixture.h"
+#include "runtime/base/file_io.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/screen.h"
@@ -193,7 +194,14 @@ TEST_F(WindowManagerTest, TheTemplatesComeFromThePackedUIBundle) {
   QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo();
   ASSERT_NE(info, nullptr);
   EXPECT_NE(info->GetGameObject()->FindChild("Title"), nullptr);
-  EXPECT_EQ(Mgr()->WindowDatas.size(), 202u);  // every row of UI_Main
+  // Every row of UI_Main's window table (counted in its source, so a new window's row counts too).
+  const auto source = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/UI_Main.template");
+  ASSERT_TRUE(source);
+  size_t rows = 0;
+  for (size_t at = source->find("\"PrefabName\""); at != std::string::npos; at = source->find("\"PrefabName\"", at + 1))
+    ++rows;
+  EXPECT_GE(rows, 202u);
+  EXPECT_EQ(Mgr()->WindowDatas.size(), rows);
   // The balloon manager made with it, its balloons nested from their sibling templates.
   ASSERT_TRUE(QmUIGlobalDialogMgr::IsInstancing()) << rt::TemplateData::LastError();
   EXPECT_NE(QmUIGlobalDialogMgr::Get()->Spawn_Dialog(QmUIWindowBalloonDialog::ePrefabKind::Dialog02), nullptr);

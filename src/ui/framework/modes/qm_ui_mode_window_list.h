@@ -214,6 +214,10 @@
   X(WindowFarmingDragGuide, Farming_DragGuide, QmUIWindowFarmingDragGuide) \
   X(WindowFarmingOpenCondition, Farming_OpenCondition, QmUIWindowFarmingOpenCondition) \
   X(WindowFarmingInfo, Farming_Info, QmUIWindowFarmingInfo) \
+  X(WindowLuckyBoxLoading, LuckyBox_Progress_Loading, QmUIWindowLuckyBoxLoading) \
+  X(WindowLuckyBoxOpen, LuckyBox_Progress_Open, QmUIWindowLuckyBoxOpen) \
+  X(WindowLuckyBoxShow, LuckyBox_Show, QmUIWindowLuckyBoxShow) \
+  X(WindowLuckyBoxResult, LuckyBox_Result, QmUIWindowLuckyBoxResult) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 

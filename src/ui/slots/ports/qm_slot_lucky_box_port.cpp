@@ -15,7 +15,7 @@ int32_t QmLuckyBoxData::GetItemMPointValueByGrade(int32_t grade) const {
 }
 
 rt::Seam<IQmSlotLuckyBoxes>& SlotLuckyBoxesSeam() {
-  static rt::Seam<IQmSlotLuckyBoxes> seam("IQmSlotLuckyBoxes", "windows", []() -> std::shared_ptr<IQmSlotLuckyBoxes> {
+  static rt::Seam<IQmSlotLuckyBoxes> seam("IQmSlotLuckyBoxes", "", []() -> std::shared_ptr<IQmSlotLuckyBoxes> {
     return std::make_shared<QmSlotNoLuckyBoxes>();
   });
   return seam;

@@ -1,8 +1,9 @@
 #pragma once
 // One lucky box as its rows show it, and what the lucky-box rows ask of the lucky-box manager.
 // The window builds the box data from the box's table row and the server's box information;
-// the times of the free draw read the server clock when asked. Until the manager lands no box is
-// new, no prize is sold out and no info window opens.
+// the times of the free draw read the server clock when asked. The lucky-box manager answers
+// (src/ui/windows/luckybox); without it no box is new, no prize is sold out and no info window
+// opens.
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,10 @@
 #include "gamedata/world/world_neighbour_enums.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/seam.h"
+
+namespace Quenmar::GameData {
+class DBC_LuckyBoxInfo;
+}  // namespace Quenmar::GameData
 
 class QmLuckyBoxData {
  public:
@@ -41,6 +46,13 @@ class QmLuckyBoxData {
   Type_AtlasType ticketIconAtlas{};
   std::string ticketIconName;
   std::vector<int32_t> mPointValues;  // the points of a prize, by grade
+  // The lucky-box manager's copy of the sale: the table row (none: no row), the list order, the
+  // server's show switch and sale period, and today's used free draws.
+  const Quenmar::GameData::DBC_LuckyBoxInfo* m_dbcData = nullptr;
+  int32_t m_sort = 0;
+  bool m_show = true;
+  rt::DateTime m_begin, m_end;
+  int32_t m_FreeBuyCountOnToday = 0;
 
   // A free draw is left and its cool-down has passed by the server clock.
   bool IsAvailableFree() const;

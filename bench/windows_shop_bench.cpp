@@ -1,0 +1,137 @@
+// The shop family's hot paths: a result display of 50 gains spawned as HUD fly-outs, a ten-draw
+// result set by the lucky-box manager (shuffle, rows, grade), and the ten-draw result window made
+// from its template and its ten rows filled.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_tables.h"
+#include "bench_ui_scene.h"
+#include "bench_world.h"
+#include "context/client_data.h"
+#include "context/hud/cd_hud_display.h"
+#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "network/messages/shared_records.h"
+#include "requests/qm_display_result_info.h"
+#include "runtime/base/file_io.h"
+#include "runtime/base/global_reset.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/template_data.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "ui/slots/economy/qm_ui_layout_lb_result.h"
+#include "ui/windows/luckybox/qm_lucky_box_mgr.h"
+#include "ui/windows/luckybox/qm_ui_window_lucky_box_opening.h"
+#include "ui/windows/shop/qm_result_display_player.h"
+
+namespace {
+
+std::string Items(int count) {
+  std::string sql = "INSERT INTO ItemData (ItemId, Name_Kor, Name_Eng, Name_Jpn, IconId) VALUES ";
+  for (int i = 0; i < count; ++i)
+    sql += (i ? ", " : "") + ("(" + std::to_string(1000 + i) + ", 'i', 'i', 'i', 'icon')");
+  return sql + ";";
+}
+
+rt::GameObject* FromTemplate(const std::string& file, rt::GameObject* parent) {
+  const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/" + file);
+  std::string error;
+  auto data = rt::TemplateData::Compile(file, text ? *text : "", nullptr, &error);
+  return data ? data->Instantiate(parent) : nullptr;
+}
+
+void BM_ResultDisplay50GainsPlayed(benchmark::State& state) {
+  rt::ResetGlobalState();
+  bench_support::World world;
+  bench_support::OpenTables(Items(47));
+  const bench_support::UiScene scene = bench_support::MakeUiScene();
+  auto data = std::make_shared<ClientData>();
+  data->Init();
+  ClientData::SetCurrent(data);
+  auto hud = std::make_shared<CDHudDisplay>();
+  CDHudDisplay::SetGet(hud);
+  UIResultObjectTargetsSeam().Install(std::make_shared<QmResultObjectTargets>());
+  ResultDisplayPlayerSeam().Install(std::make_shared<QmResultDisplayPlayer>());
+  rt::GameObject* panel = FromTemplate("UI_ResultObj.template", scene.root);
+  rt::GameObject* hudObject = rt::GameObject::Create("HUD");
+  hudObject->GetTransform()->SetParent(scene.root->GetTransform(), false);
+  hudObject->AddComponent<rt::ui::UIPanel>()->SetDepth(10);
+  rt::GameObject* target = rt::GameObject::Create("Counters");
+  target->SetActive(false);
+  target->GetTransform()->SetParent(hudObject->GetTransform(), false);
+  target->AddComponent<QmUIResultTargetHandler>()->TargetKind = 31;
+  target->SetActive(true);
+  world.Frame();
+  QmDisplayResultInfo info;
+  info.Gold = 10;
+  info.Heart = 3;
+  info.Cash_Free = 2;
+  for (int i = 0; i < 47; ++i) info.ItemDic[1000 + i] = 2;
+  QmUIPanelResultObjMgr* mgr = QmUIPanelResultObjMgr::Get();
+  for (auto _ : state) {
+    info.Play(false, {});
+    state.PauseTiming();
+    if (!mgr || mgr->GetResultObjectCount(QmRewardType::ITEM) != 47) {
+      state.SkipWithError("the item fly-outs did not all start");
+      break;
+    }
+    for (int f = 0; f < 400; ++f) world.Frame();  // every fly-out lands and goes back to the pool
+    state.ResumeTiming();
+  }
+  if (!panel) state.SkipWithError("no fly-out panel");
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_ResultDisplay50GainsPlayed)->Unit(benchmark::kMicrosecond);
+
+constexpr const char* kBoxRows = R"(
+INSERT INTO LuckyBoxInfo (LBId, LBName_Kor, LBName_Eng, LBName_Jpn, LBBuyPriceType, IsShow) VALUES (35, 'b', 'b', 'b', 4, 1);
+INSERT INTO ItemData (ItemId, Name_Kor, Name_Eng, Name_Jpn, IconId) VALUES (21, 'a', 'a', 'a', 'icon'), (22, 'b', 'b', 'b', 'icon');
+INSERT INTO LBGoods (LBRewardId, LBId, ItemId, ItemValue, LBItemGrade) VALUES (101, 35, 21, 1, 0), (102, 35, 22, 1500, 2);
+)";
+
+void BM_LuckyBoxTenDrawResultSet(benchmark::State& state) {
+  rt::ResetGlobalState();
+  bench_support::World world;
+  bench_support::OpenTables(kBoxRows);
+  QmLuckyBoxMgr* mgr = QmLuckyBoxMgr::Get();
+  const std::vector<int32_t> ids = {101, 102, 101, 101, 102, 101, 101, 101, 102, 101};
+  for (auto _ : state) {
+    mgr->SetBuyResult(ids, false);
+    benchmark::DoNotOptimize(mgr->HighestCapsuleResult());
+  }
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_LuckyBoxTenDrawResultSet)->Unit(benchmark::kMicrosecond);
+
+void BM_LuckyBoxTenDrawResultWindowMadeAndFilled(benchmark::State& state) {
+  rt::ResetGlobalState();
+  bench_support::World world;
+  bench_support::OpenTables(kBoxRows);
+  const bench_support::UiScene scene = bench_support::MakeUiScene();
+  const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/LuckyBox_Result.template");
+  std::string error;
+  auto tpl = rt::TemplateData::Compile("LuckyBox_Result.template", text ? *text : "", nullptr, &error);
+  if (!tpl) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  QmLuckyBoxMgr* mgr = QmLuckyBoxMgr::Get();
+  mgr->SetBuyResult({101, 102, 101, 101, 102, 101, 101, 101, 102, 101}, false);
+  for (auto _ : state) {
+    rt::GameObject* go = tpl->Instantiate(scene.root);
+    auto* window = go->GetComponent<QmUIWindowLuckyBoxResult>();
+    const auto& results = mgr->GetResultList();
+    for (size_t i = 0; i < window->m_LBResultTen.size() && i < results.size(); ++i)
+      if (QmUILayoutLBResult* row = window->m_LBResultTen[i].Get()) row->SetLBResult(results[i], nullptr, false);
+    state.PauseTiming();
+    rt::GameObject::DestroyImmediate(go);
+    state.ResumeTiming();
+  }
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_LuckyBoxTenDrawResultWindowMadeAndFilled)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "ui/windows/luckybox/qm_lucky_box_answers.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "foundation/task/qm_task_group.h"
+#include "context/trade/qm_trade_ports.h"
+#include "integration/qm_local_notification.h"
+#include "network/messages/shared_records.h"
+#include "network/messages/shop_messages.h"
+#include "requests/qm_request_benefits.h"
+#include "requests/qm_request_lucky_box.h"
+#include "ui/framework/qm_ui_framework_neighbours.h"
+#include "ui/slots/ports/qm_slot_lucky_box_port.h"
+#include "ui/windows/luckybox/qm_lucky_box_mgr.h"
+#include "ui/windows/start_steps/qm_task_lucky_box_list.h"
+
+namespace {
+
+QmLuckyBoxMgr* Mgr() { return QmLuckyBoxMgr::Get(); }
+
+// The draw and list replies, and the start of play's tag step.
+class LuckyBoxManagerAnswers final : public IQmLuckyBoxManager {
+ public:
+  int32_t ShowLuckyBoxGroup() const override { return QmLuckyBoxMgr::ShowLuckyBoxGroup; }
+  void SetBuyResult(const std::vector<int32_t>& rewardIds) override {
+    if (QmLuckyBoxMgr* mgr = Mgr()) mgr->SetBuyResult(rewardIds, false);
+  }
+  void SetSelectedUserLuckyBoxInfo(const std::shared_ptr<UserLuckyBoxInfo>& info) override {
+    if (QmLuckyBoxMgr* mgr = Mgr()) mgr->SetSelectedUserLuckyBoxInfo(info);
+  }
+  void SetByOrvik(const GetLuckyBoxRes& res) override {
+    if (QmLuckyBoxMgr* mgr = Mgr()) mgr->SetByOrvik(res);
+  }
+  void SetLuckyBoxDailyReward(const GetDailyLuckyBoxRewardCountRes& res) override {
+    QmLuckyBoxMgr* mgr = Mgr();
+    if (!mgr) return;
+    std::map<int32_t, std::shared_ptr<GmDailyLuckyBoxRewardCount>> counts;
+    if (res.rewardCounts)
+      for (const auto& [key, count] : *res.rewardCounts) counts.emplace(key, count);
+    mgr->SetLuckyBoxDailyReward(counts);
+  }
+  rt::Routine _Request_EtcData() override {
+    QmLuckyBoxMgr* mgr = Mgr();
+    if (!mgr) return IQmLuckyBoxManager::_Request_EtcData();
+    return mgr->_Request_EtcData();
+  }
+  void ShowTimeoverMsgBox() override {
+    if (QmLuckyBoxMgr* mgr = Mgr()) mgr->ShowTimeoverMsgBox();
+  }
+};
+
+class LuckyBoxRowsAnswers final : public IQmSlotLuckyBoxes {
+ public:
+  bool HasNewLuckyBox(int32_t lbId) override { return Mgr() && Mgr()->HasNewLuckyBox(lbId); }
+  bool IsSlodOut(int32_t lbRewardId) override { return Mgr() && Mgr()->IsSlodOut(lbRewardId); }
+  void ShowLuckyBoxInfo(const std::shared_ptr<QmLuckyBoxData>& data) override {
+    if (QmLuckyBoxMgr* mgr = Mgr()) mgr->ShowLuckyBoxInfo(data);
+  }
+};
+
+class LuckyBoxListAnswers final : public IQmLuckyBoxList {
+ public:
+  std::optional<float> LastRefreshTime() override {
+    return QmLuckyBoxMgr::IsInstancing() ? Mgr()->LastRefreshTime() : std::nullopt;
+  }
+  std::optional<rt::Routine> RequestList() override { return QmRequestLuckyBox::_LuckyBox_GetLuckyBox(); }
+  void RefreshListWindow() override { LuckyBoxWindowsSeam().Get().RefreshListWindow(); }
+};
+
+// The ticket question only; the other windows of the trade contexts answer as before they land.
+class LuckyBoxTradeWindows final : public QmNoTradeWindows {
+ public:
+  bool LuckyBoxIsUseTicket() const override { return QmLuckyBoxMgr::IsInstancing() && QmLuckyBoxMgr::Get()->IsUseTicket(); }
+};
+
+// The M-point exchange's reply; the gift and post-box parts stay with their windows.
+class LuckyBoxBenefitWindows final : public IQmBenefitWindows {
+ public:
+  void CloseMPointWindows() override {
+    IQmUIWindowManager& windows = UIWindowManagerSeam().Get();
+    windows.ShowWindow(eQmWindowType::LuckyBox_popup_Change, false, "");
+    windows.ShowWindow(eQmWindowType::LuckyBox_MPoint, false, "");
+  }
+  void ShowMPointResult(int32_t luckyBoxRewardId) override {
+    if (QmLuckyBoxMgr* mgr = Mgr()) mgr->SetBuyResult({luckyBoxRewardId}, true);
+  }
+};
+
+}  // namespace
+
+void QmInstallLuckyBoxAnswers() {
+  LuckyBoxManagerSeam().Install(std::make_shared<LuckyBoxManagerAnswers>());
+  SlotLuckyBoxesSeam().Install(std::make_shared<LuckyBoxRowsAnswers>());
+  LuckyBoxListSeam().Install(std::make_shared<LuckyBoxListAnswers>());
+  TradeWindowsSeam().Install(std::make_shared<LuckyBoxTradeWindows>());
+  BenefitWindowsSeam().Install(std::make_shared<LuckyBoxBenefitWindows>());
+  FreeLuckyBoxesSeam().Install(QmFreeLuckyBoxes([]() -> std::optional<std::vector<QmFreeLuckyBox>> {
+    if (!QmLuckyBoxMgr::IsInstancing()) return std::nullopt;
+    std::vector<QmFreeLuckyBox> boxes;
+    for (const auto& box : QmLuckyBoxMgr::Get()->FreeLuckyBoxList())
+      boxes.push_back({box->LBId, box->nextFreeTime});
+    return boxes;
+  }));
+}
