@@ -68,7 +68,6 @@
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
   X(WindowTimelineMain, TimeLine_main, QmUIWindowTimelineMain) \
   X(WindowTimelinePopupHashTag, Timeline_Popup_HashTag, QmUIWindowTimelinePopupHashTag) \
-  X(WindowTimelinePopupItem, Timeline_Popup_Item, QmUIWindowTimelinePopupItem) \
   X(WindowTimelineSetting, TimeLine_Setting, QmUIWindowTimelineSetting) \
   X(WindowTimelinePost, TimeLine_post, QmUIWindowTimelinePost) \
   X(WindowTimelineHashTagList, TimeLine_HashTagList, QmUIWindowTimelineHashTagList) \
@@ -212,6 +211,7 @@
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowTimelineWrite, TimeLine_Write, QmUIWindowTimelineWrite) \
+  X(WindowTimelinePopupItem, Timeline_Popup_Item, QmUIWindowTimelinePopupItem) \
   X(WindowGuildBuildPopup, Guild_Name_Edit, QmUIWindowGuildBuildPopup) \
   X(WindowGuildJoin, Guild_Join, QmUIWindowGuildJoin) \
 
@@ -278,7 +278,6 @@
   X(QmUIWindowPostBox) \
   X(QmUIWindowTimelineMain) \
   X(QmUIWindowTimelinePopupHashTag) \
-  X(QmUIWindowTimelinePopupItem) \
   X(QmUIWindowTimelineSetting) \
   X(QmUIWindowTimelinePost) \
   X(QmUIWindowTimelineHashTagList) \

@@ -51,4 +51,8 @@ class QmTimelineRowWindowsPort final : public QmNoTimelineRowWindows {
   // A row's share button: the write window prepared to share that article.
   void SetGameFeedWriteShare(const std::shared_ptr<Article>& target,
                              const std::shared_ptr<rt::Texture2D>& image) override;
+  // A card's more-items button: the item popup with the card's whole list, shown.
+  void SetItemList(const std::vector<ContentInfo>& contents) override;
+  void SetItemListFromLuckyBox(const std::vector<int32_t>& goodsIds) override;
+  void SetItemListFromRewards(const std::vector<std::shared_ptr<Reward>>& rewards) override;
 };
