@@ -48,7 +48,6 @@
   X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
   X(WindowProfileEdit, Profile_Edit, QmUIWindowPopupEdit) \
   X(WindowProfileEditMessage, Profile_Message, QmUIWindowPopupEditMessage) \
-  X(WindowPhotoSelect, Profile_Select, QmUIWindowPopupPhotoSelect) \
   X(WindowImageCrop, Profile_ImageCrop, QmUIWindowPopupImageCrop) \
   X(WindowPhotoPreview, Profile_Photo_Preview, QmUIWindowPopupPhotoPreview) \
   X(WindowFriendProfile, Profile_Friend, QmUIWindowPopupFriendProfile) \
@@ -210,6 +209,7 @@
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowTimelineWrite, TimeLine_Write, QmUIWindowTimelineWrite) \
+  X(WindowPhotoSelect, Profile_Select, QmUIWindowPopupPhotoSelect) \
   X(WindowTolloShare, Popup_Tollo_Share, QmUIWindowTolloShare) \
   X(WindowTimelinePopupItem, Timeline_Popup_Item, QmUIWindowTimelinePopupItem) \
   X(WindowGuildBuildPopup, Guild_Name_Edit, QmUIWindowGuildBuildPopup) \
@@ -258,7 +258,6 @@
   X(QmUIWindowPopupProfile) \
   X(QmUIWindowPopupEdit) \
   X(QmUIWindowPopupEditMessage) \
-  X(QmUIWindowPopupPhotoSelect) \
   X(QmUIWindowPopupImageCrop) \
   X(QmUIWindowPopupPhotoPreview) \
   X(QmUIWindowPopupFriendProfile) \
