@@ -70,7 +70,6 @@
   X(WindowTimelinePost, TimeLine_post, QmUIWindowTimelinePost) \
   X(WindowTimelineHashTagList, TimeLine_HashTagList, QmUIWindowTimelineHashTagList) \
   X(WindowTimelineHashTagResult, TimeLine_HashTagResult, QmUIWindowTimelineHashTagResult) \
-  X(WindowTimelineSympathyList, TimeLine_SympathyList, QmUIWindowTimelineSympathyList) \
   X(WindowTimelineActivity, TimeLine_Activity, QmUIWindowTimelineActivity) \
   X(WindowTimelineCapturePreview, Timeline_Capture_preview, QmUIWindowShopSetPreview) \
   X(WindowGuestBookMain, Guestbook_main, QmUIWindowGuestBookMain) \
@@ -209,6 +208,7 @@
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowTimelineWrite, TimeLine_Write, QmUIWindowTimelineWrite) \
+  X(WindowTimelineSympathyList, TimeLine_SympathyList, QmUIWindowTimelineSympathyList) \
   X(WindowPhotoSelect, Profile_Select, QmUIWindowPopupPhotoSelect) \
   X(WindowTolloShare, Popup_Tollo_Share, QmUIWindowTolloShare) \
   X(WindowTimelinePopupItem, Timeline_Popup_Item, QmUIWindowTimelinePopupItem) \
@@ -280,7 +280,6 @@
   X(QmUIWindowTimelinePost) \
   X(QmUIWindowTimelineHashTagList) \
   X(QmUIWindowTimelineHashTagResult) \
-  X(QmUIWindowTimelineSympathyList) \
   X(QmUIWindowTimelineActivity) \
   X(QmUIWindowGuestBookMain) \
   X(QmUIWindowGuestBookWrite) \

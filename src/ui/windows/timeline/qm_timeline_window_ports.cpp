@@ -4,6 +4,7 @@
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_popup_item.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_sympathy_list.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 void QmTimelineWindowsPort::CloseWriteWindow() {
@@ -36,4 +37,30 @@ void QmTimelineRowWindowsPort::SetItemListFromLuckyBox(const std::vector<int32_t
 
 void QmTimelineRowWindowsPort::SetItemListFromRewards(const std::vector<std::shared_ptr<Reward>>& rewards) {
   ShowPopup(rewards);
+}
+
+std::string QmTimelineWindowsPort::SympathyArticleId() const {
+  QmUIWindowTimelineSympathyList* list = QmUIMode::WindowTimelineSympathyList();
+  return list ? list->mArticleId : std::string();
+}
+
+int32_t QmTimelineWindowsPort::SympathyCommentNo() const {
+  QmUIWindowTimelineSympathyList* list = QmUIMode::WindowTimelineSympathyList();
+  return list ? list->mCommentNo : 0;
+}
+
+void QmTimelineWindowsPort::SetLovePlayers(const std::vector<std::shared_ptr<BriefPlayer>>& players, int32_t count) {
+  if (QmUIWindowTimelineSympathyList* list = QmUIMode::WindowTimelineSympathyList()) list->SetLovePlayers(players, count);
+}
+
+void QmTimelineRowWindowsPort::OpenSympathyList(const std::string& articleId) {
+  if (QmUIWindowTimelineSympathyList* list = QmUIMode::WindowTimelineSympathyList()) list->Open(articleId);
+}
+
+void QmTimelineRowWindowsPort::OpenCommentSympathyList(const std::string& articleId, int32_t commentNo) {
+  if (QmUIWindowTimelineSympathyList* list = QmUIMode::WindowTimelineSympathyList()) list->Open(articleId, commentNo);
+}
+
+void QmTimelineRowWindowsPort::OpenShareList(const std::string& articleId) {
+  if (QmUIWindowTimelineSympathyList* list = QmUIMode::WindowTimelineSympathyList()) list->OpenShare(articleId);
 }

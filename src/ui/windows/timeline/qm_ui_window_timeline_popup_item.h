@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "src/context/util/qm_util_open.h"
-#include "src/ui/kit/qm_ui_layout_nodes.h"
+#include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/framework/qm_ui_window.h"
 
 struct Reward;
