@@ -2,6 +2,8 @@
 // only when its resize succeeded and destroyed when the popup hides, and a share button that
 // changes nothing.
 
+#include <thread>
+
 #include "../../framework_fixture.h"
 #include "runtime/engine/render/texture.h"
 #include "runtime/ui/sprites/ui_sprite.h"
@@ -20,7 +22,12 @@ class TolloShareWindowTest : public FrameworkTest {
     auto job = std::make_shared<QmResizeTextureThread>();
     job->Init(source, w > 0 ? 64.0f : 0.0f, 32.0f);
     rt::RoutineHandle run = host->StartRoutine(job->_ResizeTexture());
-    for (int i = 0; i < 600 && run.IsRunning(); ++i) h_.Step();
+    // The scaling runs on its worker: frames go on (yielding to it) until the job has ended.
+    for (int i = 0; i < 200000 && run.IsRunning(); ++i) {
+      h_.Step();
+      std::this_thread::yield();
+    }
+    EXPECT_FALSE(run.IsRunning());
     return job;
   }
   testing_support::EngineHarness& h_ = h;
