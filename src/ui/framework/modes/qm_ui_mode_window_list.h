@@ -41,11 +41,9 @@
   X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
   X(WindowProfileEdit, Profile_Edit, QmUIWindowPopupEdit) \
   X(WindowProfileEditMessage, Profile_Message, QmUIWindowPopupEditMessage) \
-  X(WindowPhotoSelect, Profile_Select, QmUIWindowPopupPhotoSelect) \
   X(WindowImageCrop, Profile_ImageCrop, QmUIWindowPopupImageCrop) \
   X(WindowPhotoPreview, Profile_Photo_Preview, QmUIWindowPopupPhotoPreview) \
   X(WindowFriendProfile, Profile_Friend, QmUIWindowPopupFriendProfile) \
-  X(WindowTolloShare, Popup_Tollo_Share, QmUIWindowTolloShare) \
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowColorInfo, popup_color_info, QmUIWindowPopupColorInfo) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
@@ -54,12 +52,10 @@
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
   X(WindowTimelineMain, TimeLine_main, QmUIWindowTimelineMain) \
   X(WindowTimelinePopupHashTag, Timeline_Popup_HashTag, QmUIWindowTimelinePopupHashTag) \
-  X(WindowTimelinePopupItem, Timeline_Popup_Item, QmUIWindowTimelinePopupItem) \
   X(WindowTimelineSetting, TimeLine_Setting, QmUIWindowTimelineSetting) \
   X(WindowTimelinePost, TimeLine_post, QmUIWindowTimelinePost) \
   X(WindowTimelineHashTagList, TimeLine_HashTagList, QmUIWindowTimelineHashTagList) \
   X(WindowTimelineHashTagResult, TimeLine_HashTagResult, QmUIWindowTimelineHashTagResult) \
-  X(WindowTimelineSympathyList, TimeLine_SympathyList, QmUIWindowTimelineSympathyList) \
   X(WindowTimelineActivity, TimeLine_Activity, QmUIWindowTimelineActivity) \
   X(WindowTimelineCapturePreview, Timeline_Capture_preview, QmUIWindowShopSetPreview) \
   X(WindowGuestBookMain, Guestbook_main, QmUIWindowGuestBookMain) \
@@ -199,6 +195,10 @@
   X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
   X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
   X(WindowTimelineWrite, TimeLine_Write, QmUIWindowTimelineWrite) \
+  X(WindowTimelineSympathyList, TimeLine_SympathyList, QmUIWindowTimelineSympathyList) \
+  X(WindowPhotoSelect, Profile_Select, QmUIWindowPopupPhotoSelect) \
+  X(WindowTolloShare, Popup_Tollo_Share, QmUIWindowTolloShare) \
+  X(WindowTimelinePopupItem, Timeline_Popup_Item, QmUIWindowTimelinePopupItem) \
   X(WindowGuildBuildPopup, Guild_Name_Edit, QmUIWindowGuildBuildPopup) \
   X(WindowGuildJoin, Guild_Join, QmUIWindowGuildJoin) \
   X(WindowDyeMain, Dye_Main, QmUIWindowDyeMain) \
@@ -255,11 +255,9 @@
   X(QmUIWindowPopupProfile) \
   X(QmUIWindowPopupEdit) \
   X(QmUIWindowPopupEditMessage) \
-  X(QmUIWindowPopupPhotoSelect) \
   X(QmUIWindowPopupImageCrop) \
   X(QmUIWindowPopupPhotoPreview) \
   X(QmUIWindowPopupFriendProfile) \
-  X(QmUIWindowTolloShare) \
   X(QmUIWindowFriendRoomTop) \
   X(QmUIWindowPopupColorInfo) \
   X(QmUIWindowZoneEdit) \
@@ -268,12 +266,10 @@
   X(QmUIWindowPostBox) \
   X(QmUIWindowTimelineMain) \
   X(QmUIWindowTimelinePopupHashTag) \
-  X(QmUIWindowTimelinePopupItem) \
   X(QmUIWindowTimelineSetting) \
   X(QmUIWindowTimelinePost) \
   X(QmUIWindowTimelineHashTagList) \
   X(QmUIWindowTimelineHashTagResult) \
-  X(QmUIWindowTimelineSympathyList) \
   X(QmUIWindowTimelineActivity) \
   X(QmUIWindowGuestBookMain) \
   X(QmUIWindowGuestBookWrite) \

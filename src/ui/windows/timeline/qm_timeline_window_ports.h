@@ -29,9 +29,10 @@ class QmTimelineWindowsPort final : public IQmTimelineWindows {
   void HideTutorialRewardShare() override {}
   void UpdateRemoveShareArticle(const std::string&) override {}
   std::string SettingArticleId() const override { return {}; }
-  std::string SympathyArticleId() const override { return {}; }
+  // The reader list's article and comment, and its filling.
+  std::string SympathyArticleId() const override;
   void UpdateLoveCount(QmTimelineWindow, const std::string&, int32_t) override {}
-  void SetLovePlayers(const std::vector<std::shared_ptr<BriefPlayer>>&, int32_t) override {}
+  void SetLovePlayers(const std::vector<std::shared_ptr<BriefPlayer>>& players, int32_t count) override;
   void SetTagList(const std::vector<std::string>&) override {}
   void AddPlayerNotice(const std::vector<std::shared_ptr<PlayerNotice>>&) override {}
   void AddComment(const std::vector<std::shared_ptr<Comment>>&) override {}
@@ -42,7 +43,7 @@ class QmTimelineWindowsPort final : public IQmTimelineWindows {
   void UpdateCommentLoveCount(int32_t, int32_t) override {}
   void RemoveComment(int32_t) override {}
   int32_t SettingCommentNo() const override { return 0; }
-  int32_t SympathyCommentNo() const override { return 0; }
+  int32_t SympathyCommentNo() const override;
 };
 
 class QmTimelineRowWindowsPort final : public QmNoTimelineRowWindows {
@@ -51,4 +52,12 @@ class QmTimelineRowWindowsPort final : public QmNoTimelineRowWindows {
   // A row's share button: the write window prepared to share that article.
   void SetGameFeedWriteShare(const std::shared_ptr<Article>& target,
                              const std::shared_ptr<rt::Texture2D>& image) override;
+  // A love or share count: the reader list opened for it.
+  void OpenSympathyList(const std::string& articleId) override;
+  void OpenCommentSympathyList(const std::string& articleId, int32_t commentNo) override;
+  void OpenShareList(const std::string& articleId) override;
+  // A card's more-items button: the item popup with the card's whole list, shown.
+  void SetItemList(const std::vector<ContentInfo>& contents) override;
+  void SetItemListFromLuckyBox(const std::vector<int32_t>& goodsIds) override;
+  void SetItemListFromRewards(const std::vector<std::shared_ptr<Reward>>& rewards) override;
 };

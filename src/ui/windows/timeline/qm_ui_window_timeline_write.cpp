@@ -238,6 +238,7 @@ void QmUIWindowTimelineWrite::Init() {
   if (ShareUserPhoto) ShareUserPhoto->ReleaseLoadedTexture();
   if (FieldThumbImageLoader) FieldThumbImageLoader->ReleaseLoadedTexture();
   SetActive(m_CustomColor, false);
+  SetActive(DyeColorIcon, false);
 }
 
 void QmUIWindowTimelineWrite::ClearCardWidgets() {
@@ -369,6 +370,7 @@ void QmUIWindowTimelineWrite::SetGameFeedWrite_Dye(int32_t itemId, const GameFee
     return;
   }
   SetActive(m_CustomColor, true);
+  SetActive(DyeColorIcon, true);
   Context().SetDyeColorName(std::string(row->Name()));
   Context().SetIsDyeColor(row->CustomColorsCnt() == 0);
   if (DyeColorIcon) DyeColorIcon->SetColor(QmUtil::GetColorById(color.ColorId, 0));

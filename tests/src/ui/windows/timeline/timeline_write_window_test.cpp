@@ -185,7 +185,10 @@ TEST_F(TimelineWriteWindowTest, TwoPressesSendOneCard) {
   w_->OnClickWriteGameFeedArticle();
   w_->OnClickWriteGameFeedArticle();
   ASSERT_TRUE(Sent(kWriteUri, 1));
-  ASSERT_TRUE(QueueIdle());
+  // The stored card closes its window.
+  ASSERT_TRUE(Pump([&] {
+    return std::find(timeline_->calls.begin(), timeline_->calls.end(), "CloseWrite") != timeline_->calls.end();
+  }));
   Frames(10);
   const auto bodies = Bodies(kWriteUri);
   ASSERT_EQ(bodies.size(), 1u);
@@ -194,7 +197,6 @@ TEST_F(TimelineWriteWindowTest, TwoPressesSendOneCard) {
   EXPECT_EQ(Text(bodies[0], "gameFeedValue1"), "7");
   EXPECT_EQ(Int64(bodies[0], "gameFeedType"), 1);
   EXPECT_EQ(Int64(bodies[0], "openLevel"), 0);
-  EXPECT_NE(std::find(timeline_->calls.begin(), timeline_->calls.end(), "CloseWrite"), timeline_->calls.end());
 }
 
 // A user article: nothing typed sends nothing and the button works again; a text is queued and

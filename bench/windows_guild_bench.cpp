@@ -1,0 +1,121 @@
+// The guild and timeline windows: the write window opened from its template and filled with a
+// card, fifty game-feed cards turned into their tags and payloads, and the guild search opened
+// with a list of one hundred guilds.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_tables.h"
+#include "bench_ui_scene.h"
+#include "bench_world.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/template_data.h"
+#include "src/context/client_data.h"
+#include "src/context/guild/cd_guild_office.h"
+#include "src/network/messages/guild_messages.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/windows/guild/qm_ui_window_guild_join.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+
+namespace {
+
+const char* kRows =
+    "INSERT INTO ItemData (ItemId, ItemType, PlaceType, IconId, Grade, Name_Kor, Name_Eng, Name_Jpn) VALUES "
+    "(1, 0, 0, 'a', 0, '[FF0000]Red Apple[-]', '[FF0000]Red Apple[-]', '[FF0000]Red Apple[-]'),"
+    "(2, 0, 0, 'b', 0, 'Pear', 'Pear', 'Pear'), (3, 0, 0, 'c', 0, 'Plum', 'Plum', 'Plum');"
+    "INSERT INTO ZoneList (ZoneId, FieldId, ZoneGroupId, Name_Kor, Name_Eng, Name_Jpn) VALUES (21, 1, 1, 'Lake', "
+    "'Lake', 'Lake');"
+    "INSERT INTO GameFeed (Value, Desc_Kor, Desc_Eng, Desc_Jpn, SharePriceType, SharePriceValue, Tag) VALUES "
+    "(4, 'Made {0}', 'Made {0}', 'Made {0}', 0, 0, '#Made {0}|#{0}');"
+    "INSERT INTO GuildLevelTable (GuildLevel, Member) VALUES (1, 10), (2, 20);";
+
+std::shared_ptr<const rt::TemplateData> Template(const std::string& name) {
+  auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/" + name + ".template");
+  std::string error;
+  return text ? rt::TemplateData::Compile(name, *text, nullptr, &error) : nullptr;
+}
+
+class Screen {
+ public:
+  Screen() {
+    bench_support::OpenTables(kRows);
+    ClientData::SetCurrent(std::make_shared<ClientData>());
+    scene_ = bench_support::MakeUiScene();
+  }
+  ~Screen() { ClientData::SetCurrent(nullptr); }
+  template <class T>
+  T* Make(const std::shared_ptr<const rt::TemplateData>& t) {
+    rt::GameObject* go = t ? t->Instantiate(scene_.cameraObject) : nullptr;
+    return go ? go->GetComponent<T>() : nullptr;
+  }
+  void Frame() { world_.Frame(); }
+
+ private:
+  bench_support::World world_;
+  bench_support::UiScene scene_;
+};
+
+const std::vector<ContentInfo> kContents = {{1, Ref_OpenContentType::ITEM}, {2, Ref_OpenContentType::CRAFTING},
+                                            {3, Ref_OpenContentType::ITEM}, {1, Ref_OpenContentType::ITEM},
+                                            {21, Ref_OpenContentType::ZONEOPEN}};
+
+// The write window made from its template, a card prepared and drawn for one frame.
+void BM_TimelineWriteOpenAndFill(benchmark::State& state) {
+  Screen screen;
+  auto t = Template("TimeLine_Write");
+  for (auto _ : state) {
+    QmUIWindowTimelineWrite* w = screen.Make<QmUIWindowTimelineWrite>(t);
+    w->SetGameFeedWrite_Craft(1, kContents);
+    screen.Frame();
+    state.PauseTiming();
+    rt::GameObject::DestroyImmediate(w->GetGameObject());
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TimelineWriteOpenAndFill)->Unit(benchmark::kMillisecond);
+
+// Fifty crafted-item cards turned into their tag text and content payload.
+void BM_TimelineWrite50CardsTagsAndPayloads(benchmark::State& state) {
+  Screen screen;
+  QmUIWindowTimelineWrite* w = screen.Make<QmUIWindowTimelineWrite>(Template("TimeLine_Write"));
+  screen.Frame();
+  for (auto _ : state) {
+    for (int i = 0; i < 50; ++i) {
+      w->SetGameFeedWrite_Craft(1 + i % 3, kContents);
+      benchmark::DoNotOptimize(w->GetTag());
+      benchmark::DoNotOptimize(w->GetGameFeedValue());
+    }
+  }
+}
+BENCHMARK(BM_TimelineWrite50CardsTagsAndPayloads)->Unit(benchmark::kMillisecond);
+
+// The guild search made from its template with one hundred guilds laid out, drawn for a frame.
+void BM_GuildJoinOpenWith100Guilds(benchmark::State& state) {
+  Screen screen;
+  auto t = Template("Guild_Join");
+  std::vector<std::shared_ptr<GuildProfile>> guilds;
+  for (int i = 0; i < 100; ++i) {
+    auto g = std::make_shared<GuildProfile>();
+    g->id = "g" + std::to_string(i);
+    g->name = "Guild " + std::to_string(i);
+    g->level = 1 + i % 2;
+    g->memberCount = i % 12;
+    guilds.push_back(g);
+  }
+  CDGuildJoin::Get()->m_guildList = guilds;
+  for (auto _ : state) {
+    QmUIWindowGuildJoin* w = screen.Make<QmUIWindowGuildJoin>(t);
+    w->UpdateLayoutScrollView();
+    screen.Frame();
+    state.PauseTiming();
+    rt::GameObject::DestroyImmediate(w->GetGameObject());
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_GuildJoinOpenWith100Guilds)->Unit(benchmark::kMillisecond);
+
+}  // namespace

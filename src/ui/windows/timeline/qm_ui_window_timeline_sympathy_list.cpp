@@ -1,0 +1,121 @@
+#include "src/ui/windows/timeline/qm_ui_window_timeline_sympathy_list.h"
+
+#include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "src/context/social/cd_friend.h"
+#include "src/context/timeline/cd_timeline.h"
+#include "src/foundation/task/qm_task.h"
+#include "src/foundation/task/qm_task_group.h"
+#include "src/gamedata/access/qm_string.h"
+#include "src/gamedata/tables/ref_ui_string.h"
+#include "src/network/messages/social_records.h"
+#include "src/network/qm_server_constants.h"
+#include "src/requests/qm_request_timeline.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/kit/qm_ui_layout.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/slots/social/qm_ui_layout_timeline_sympth_user_slot.h"
+
+RT_RECORD(QmUIWindowTimelineSympathyList, QmUIWindow, RT_FIELD(LayoutScrollView))
+QM_UI_WINDOW_REGISTER(WindowTimelineSympathyList, TimeLine_SympathyList, QmUIWindowTimelineSympathyList)
+
+using namespace Quenmar::GameData;
+
+#define QM_UI_SYMPATHY_LIST_METHODS(X) X(OnClickClose)
+RT_MESSAGE_NAMES(QmUISympathyListMessages, QM_UI_SYMPATHY_LIST_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_SYMPATHY_LIST_METHODS)
+
+QmUIWindowTimelineSympathyList::QmUIWindowTimelineSympathyList() {
+  RT_MESSAGE_METHODS(QmUISympathyListMessages, QM_UI_SYMPATHY_LIST_METHODS);
+}
+
+void QmUIWindowTimelineSympathyList::OnClickClose() { CloseWindow(); }
+
+void QmUIWindowTimelineSympathyList::OnAwakeUI() {
+  SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDTimeline::Get()));
+  offest = 0;
+  if (!LayoutScrollView) return;
+  // The row template sits inactive under the list.
+  rt::GameObject* row = LayoutScrollView->GetGameObject()->FindChild("Row");
+  auto* slot = row ? row->GetComponent<QmUILayoutTimelineSympthUserSlot>() : nullptr;
+  if (slot && LayoutScrollView->m_LayoutBasePrefab.empty())
+    LayoutScrollView->m_LayoutBasePrefab.push_back({rt::Ref<QmUILayoutDrawItem>(slot), 0, 0, 0});
+  LayoutScrollView->InitBasePrefab(true);
+}
+
+void QmUIWindowTimelineSympathyList::Open(const std::string& articleId) {
+  mArticleId = articleId;
+  eListType = ListType::Article_Love;
+  Request();
+}
+
+void QmUIWindowTimelineSympathyList::Open(const std::string& articleId, int32_t commentNo) {
+  mArticleId = articleId;
+  mCommentNo = commentNo;
+  eListType = ListType::Comment_Love;
+  Request();
+}
+
+void QmUIWindowTimelineSympathyList::OpenShare(const std::string& articleId) {
+  mArticleId = articleId;
+  eListType = ListType::Article_Share;
+  Request();
+}
+
+void QmUIWindowTimelineSympathyList::Request() {
+  // One page: the list shows the first players only (nothing asks for more).
+  switch (eListType) {
+    case ListType::Article_Love:
+      QmRequestTimeline::Queue("_Timeline_GetLoveReaders", QmRequestTimeline::_Timeline_GetLoveReaders(offest, mArticleId));
+      break;
+    case ListType::Comment_Love:
+      QmRequestTimeline::Queue("_Timeline_GetLoveCommentReaders",
+                               QmRequestTimeline::_Timeline_GetLoveCommentReaders(offest, mArticleId, mCommentNo));
+      break;
+    case ListType::Article_Share:
+      QmRequestTimeline::Queue("_Timeline_GetSharingReaders",
+                               QmRequestTimeline::_Timeline_GetSharingReaders(offest, mArticleId));
+      break;
+  }
+  offest += QmServerConstants::Get()->TIMELINE_BODY_LOADING_COUNT();
+}
+
+void QmUIWindowTimelineSympathyList::SetLovePlayers(const std::vector<std::shared_ptr<BriefPlayer>>& players,
+                                                    int32_t loveCount) {
+  CDTimeline& timeline = *CDTimeline::Get();
+  const bool share = eListType == ListType::Article_Share;
+  timeline.SetLoveUserCount(loveCount);
+  timeline.SetIsSympathyIcon(!share);
+  timeline.SetSympathy_title(QmString::Get(share ? Ref_UIString::Btn_post_share : Ref_UIString::Btn_sympathy));
+  timeline.SetSympathy_ea(QmString::Get(share ? Ref_UIString::Title_Count : Ref_UIString::Title_Quantity_unit_01));
+  ShowWindow();
+  const CDFriend* friends = CDFriend::Get();
+  for (const auto& player : players) {
+    if (!player) continue;
+    const std::string id = player->playerId.value_or("");
+    if (friends && (friends->IsBlockOrvikFriend(id) || friends->IsBlockerOrvikFriend(id))) continue;
+    rows_.push_back(std::make_shared<QmUILayoutTimelineSympthUserSlot::SlotData>(*player, 0));
+  }
+  if (LayoutScrollView) {
+    LayoutScrollView->ClearLayout(false);
+    LayoutScrollView->AutoSettingLayout(false, static_cast<int>(rows_.size()), &rows_);
+  }
+  EventExecuteUpdateInfo();
+}
+
+void QmUIWindowTimelineSympathyList::OnShowAfter() {
+  if (LayoutScrollView) {
+    LayoutScrollView->ClearStartPosition();
+    LayoutScrollView->ApplyStartPosition();
+  }
+}
+
+void QmUIWindowTimelineSympathyList::OnHideAfter() {
+  rows_.clear();
+  if (LayoutScrollView) LayoutScrollView->ClearLayout(false);
+  offest = 0;
+  CDTimeline::Get()->SetLoveUserCount(0);
+}

@@ -1,0 +1,67 @@
+// The card item popup reached through the rows' port: the card's whole list as rows, zones and
+// farms with their own icon kinds, lucky-box goods and box rewards, and an empty list.
+
+#include "../../framework_fixture.h"
+#include "network/messages/shared_records.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/slots/social/qm_ui_layout_timeline_popup_item_slot.h"
+#include "src/ui/windows/timeline/qm_timeline_window_ports.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_popup_item.h"
+
+namespace framework_test {
+namespace {
+
+using Row = QmUILayoutTimelinePopupItemSlot::ItemSlotData;
+
+class TimelinePopupItemWindowTest : public FrameworkTest {
+ protected:
+  ~TimelinePopupItemWindowTest() override { QmUIGlobalWindowMgr::Reset(); }
+  std::vector<std::shared_ptr<Row>> Rows(QmUIWindowTimelinePopupItem* w) {
+    std::vector<std::shared_ptr<Row>> out;
+    for (QmUILayoutItem* item : w->ItemScrollView->GetLayoutItems())
+      if (auto data = item ? item->GetDrawData<Row>() : nullptr) out.push_back(data);
+    return out;
+  }
+  QmTimelineRowWindowsPort port_;
+};
+
+TEST_F(TimelinePopupItemWindowTest, ACardsWholeListBecomesRowsOfTheirKinds) {
+  port_.SetItemList(std::vector<ContentInfo>{{21, Ref_OpenContentType::ZONEOPEN},
+                                             {5, Ref_OpenContentType::FARM},
+                                             {7, Ref_OpenContentType::CRAFTING},
+                                             {8, Ref_OpenContentType::UPGRADE},
+                                             {9, Ref_OpenContentType::ITEM}});
+  QmUIWindowTimelinePopupItem* w = QmUIMode::WindowTimelinePopupItem();
+  ASSERT_NE(w, nullptr);
+  h.Step(5);
+  EXPECT_TRUE(w->IsShowWindow());
+  auto rows = Rows(w);
+  ASSERT_EQ(rows.size(), 5u);
+  const Ref_IconDataType want[] = {Ref_IconDataType::ZONE, Ref_IconDataType::FARM, Ref_IconDataType::ITEM,
+                                   Ref_IconDataType::ITEM, Ref_IconDataType::ITEM};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i]->IconDataType, want[i]) << i;
+    EXPECT_EQ(rows[i]->datatype, Row::ITEM_DATA_TYPE::ITEM);
+  }
+  EXPECT_EQ(rows[0]->ItemID, 21);
+
+  port_.SetItemListFromLuckyBox({501, 502});
+  rows = Rows(w);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1]->datatype, Row::ITEM_DATA_TYPE::LUCKBOX);
+  EXPECT_EQ(rows[1]->ItemID, 502);
+
+  auto reward = std::make_shared<Reward>();
+  reward->rewardType = 6;
+  port_.SetItemListFromRewards({reward, nullptr});
+  rows = Rows(w);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->mReward, reward);
+
+  port_.SetItemList(std::vector<ContentInfo>{});
+  EXPECT_TRUE(Rows(w).empty());
+  EXPECT_EQ(w->RowCount(), 0u);
+}
+
+}  // namespace
+}  // namespace framework_test
