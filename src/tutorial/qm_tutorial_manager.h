@@ -165,6 +165,9 @@ class QmTutorialManager : public QmMonoSingleton {
   void CheckTutorialItemHarvestNow(int32_t itemId);
   void CheckTutorial_ButtonClick(const std::string& objectName);
   void SetResStatus(const rt::TypeInfo& resType);
+  // A save response's reward: shown in the reward window when it asks for a popup (the money
+  // that grew, the items added, their HUD counters frozen first), then applied to the player.
+  void Onres_RewaraItem_Orvik(const SaveTutorialRes& res);
 
   // ---- authoring
   QmTutorialData* AddTutorialData();

@@ -103,7 +103,6 @@
   X(WindowAchieveObtainPopup, Achievement_obtain, QmUIWindowAchieveObtainPopup) \
   X(WindowMenuGatherTool, Farming_GatherTool, QmUIWindowMenuGatherTool) \
   X(WindowTutorialComment, Popup_NPC_Comment, QmUIWindowTutorialComment) \
-  X(WindowTutorialReward, Tutorial_Result, QmUIWindowTutorialReward) \
   X(WindowAmpouleBottomList, Ampoule_Bottom_List, QmUIWindowAmpouleBottomList) \
   X(WindowAmpouleInfo, Ampoule_Info, QmUIWindowAmpouleInfo) \
   X(WindowPerfumeChange, Perfume_Change, QmUIWindowPerfumeChange) \
@@ -212,6 +211,7 @@
   X(WindowAccountCreate, Account_Create, QmUIWindowAccountCreate) \
   X(WindowGameOption, Setting_main, QmUIWindowGameOption) \
   X(Windowredit, Credit_main, QmUIWindowCredits) \
+  X(WindowTutorialReward, Tutorial_Result, QmUIWindowTutorialReward) \
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
 
@@ -312,7 +312,6 @@
   X(QmUIWindowAchieveObtainPopup) \
   X(QmUIWindowMenuGatherTool) \
   X(QmUIWindowTutorialComment) \
-  X(QmUIWindowTutorialReward) \
   X(QmUIWindowAmpouleBottomList) \
   X(QmUIWindowAmpouleInfo) \
   X(QmUIWindowPerfumeChange) \
