@@ -26,6 +26,7 @@
 
 class QmTask_TutorialStep;
 struct SaveTutorialRes;
+enum class TArrowType : int32_t;
 class QmTask_TutorialStep_SavePoint;
 namespace rt {
 class GameObject;
@@ -123,6 +124,8 @@ class QmTutorialManager : public QmMonoSingleton {
   std::vector<TileCoord> Field_FarmCoords;
 
   rt::Ref<rt::GameObject> ClickMask;
+  // Field arrows by name.
+  std::map<std::string, rt::Ref<rt::GameObject>> ArrowObjectList;
   bool InitTutorial_Completed = false;
 
   // ---- start and resume
@@ -150,6 +153,11 @@ class QmTutorialManager : public QmMonoSingleton {
   void StartTutorial();
   void FinishTutorial();
   void ShowClickMask();
+  // An arrow from the touch, hold or arrow template under the UI at the UI point of a field
+  // position, registered by name (a name in use is replaced); none without its template.
+  rt::GameObject* ShowArrow(rt::Vector3 pos, const std::string& name, TArrowType type);
+  void ClearArrow(const std::string& name);
+  void ClearAllArrows();
   void HideClickMask();
   void RemoveClickMask();
   void ResetButtons();

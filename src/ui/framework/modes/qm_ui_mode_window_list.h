@@ -102,7 +102,6 @@
   X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
   X(WindowAchieveObtainPopup, Achievement_obtain, QmUIWindowAchieveObtainPopup) \
   X(WindowMenuGatherTool, Farming_GatherTool, QmUIWindowMenuGatherTool) \
-  X(WindowTutorialComment, Popup_NPC_Comment, QmUIWindowTutorialComment) \
   X(WindowAmpouleBottomList, Ampoule_Bottom_List, QmUIWindowAmpouleBottomList) \
   X(WindowAmpouleInfo, Ampoule_Info, QmUIWindowAmpouleInfo) \
   X(WindowPerfumeChange, Perfume_Change, QmUIWindowPerfumeChange) \
@@ -212,6 +211,7 @@
   X(WindowGameOption, Setting_main, QmUIWindowGameOption) \
   X(Windowredit, Credit_main, QmUIWindowCredits) \
   X(WindowTutorialReward, Tutorial_Result, QmUIWindowTutorialReward) \
+  X(WindowTutorialComment, Popup_NPC_Comment, QmUIWindowTutorialComment) \
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
 
@@ -311,7 +311,6 @@
   X(QmUIWindowAchieveCompletePopup) \
   X(QmUIWindowAchieveObtainPopup) \
   X(QmUIWindowMenuGatherTool) \
-  X(QmUIWindowTutorialComment) \
   X(QmUIWindowAmpouleBottomList) \
   X(QmUIWindowAmpouleInfo) \
   X(QmUIWindowPerfumeChange) \
