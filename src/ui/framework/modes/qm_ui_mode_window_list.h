@@ -40,7 +40,6 @@
   X(WindowMarketSearch, Market_Sale_Info, QmUIWindowMarketSearch) \
   X(WindowMarketSearchDetail, popup_Market_Sale_Info, QmUIWindowMarketSearchDetail) \
   X(WindowMarketFriend, Market_Friend, QmUIWindowMarketFriend) \
-  X(WindowLevelUpResult, CHR_LevelUP_Result, QmUIWindowLevelUpResult) \
   X(WindowItemPreview, Inventory_Info_Preview, QmUIWindowItemPreview) \
   X(WindowFriend, Friends_main, QmUIWindowFriend) \
   X(WindowFriendAdd, Friends_Add, QmUIWindowFriendAdd) \
@@ -212,6 +211,7 @@
   X(Windowredit, Credit_main, QmUIWindowCredits) \
   X(WindowTutorialReward, Tutorial_Result, QmUIWindowTutorialReward) \
   X(WindowTutorialComment, Popup_NPC_Comment, QmUIWindowTutorialComment) \
+  X(WindowLevelUpResult, CHR_LevelUP_Result, QmUIWindowLevelUpResult) \
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
 
@@ -250,7 +250,6 @@
   X(QmUIWindowMarketSearch) \
   X(QmUIWindowMarketSearchDetail) \
   X(QmUIWindowMarketFriend) \
-  X(QmUIWindowLevelUpResult) \
   X(QmUIWindowItemPreview) \
   X(QmUIWindowFriend) \
   X(QmUIWindowFriendAdd) \
