@@ -22,6 +22,8 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/templates/template_data.h"
 #include "src/context/client_data.h"
+#include "src/context/quest/cd_tutorial.h"
+#include "src/context/user/cd_user.h"
 #include "src/ui/windows/quest/qm_ui_window_tutorial_reward.h"
 #include "tutorial/qm_task_tutorial_step.h"
 #include "tutorial/qm_tutorial_manager.h"
@@ -57,7 +59,8 @@ QmTutorialManager* MakeManager(int count) {
   }
   auto* m = root->AddComponent<QmTutorialManager>();
   m->TutorialConditions_Data =
-      R"({"2": {"BaseTutorialID": 2, "openCondition": "OPEN_UI", "UIWindowType": "Friends_main", "StartTutorialId": 1000, "EndTutorialId": 1000}})";
+      R"({"2": {"BaseTutorialID": 2, "openCondition": "OPEN_UI", "UIWindowType": "Friends_main", "isFriendTutorial": true,
+             "StartTutorialId": 1000, "EndTutorialId": 1000}})";
   return m;
 }
 
@@ -107,6 +110,8 @@ void BM_TutorialWindowShowCheck(benchmark::State& state) {
   rt::Debug::SetEcho(false);
   bench_support::OpenTables("");
   ClientData::SetCurrent(std::make_shared<ClientData>());
+  // Past the home tutorial, so every show is looked up (a friend-home tutorial never starts here).
+  ClientData::MyUser()->Tutorial->isTutorialComplete_MainRoom = true;
   QmTutorialManager* m = MakeManager(1);
   m->GetGameObject()->SetActive(true);
   bool flip = false;

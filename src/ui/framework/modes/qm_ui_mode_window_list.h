@@ -83,7 +83,6 @@
   X(WindowGuestBookSetting, Guestbook_Setting, QmUIWindowGuestBookSetting) \
   X(WindowRoomQuest, Room_Hud_Quest, QmUIWindowRoomQuest) \
   X(WindowQuestMain, Quest_main, QmUIWindowQuestMain) \
-  X(WindowQuestResult, Quest_Result, QmUIWindowQuestResult) \
   X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
   X(WindowQuestRetentionResult, Quest_Retention_Result, QmUIWindowQuestRetentionResult) \
   X(WindowQuestCutScene, Cut_Scene_main, QmUIWindowQuestCutScene) \
@@ -212,6 +211,7 @@
   X(WindowTutorialReward, Tutorial_Result, QmUIWindowTutorialReward) \
   X(WindowTutorialComment, Popup_NPC_Comment, QmUIWindowTutorialComment) \
   X(WindowLevelUpResult, CHR_LevelUP_Result, QmUIWindowLevelUpResult) \
+  X(WindowQuestResult, Quest_Result, QmUIWindowQuestResult) \
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
 
@@ -292,7 +292,6 @@
   X(QmUIWindowGuestBookSetting) \
   X(QmUIWindowRoomQuest) \
   X(QmUIWindowQuestMain) \
-  X(QmUIWindowQuestResult) \
   X(QmUIWindowQuestRetentionMain) \
   X(QmUIWindowQuestRetentionResult) \
   X(QmUIWindowQuestCutScene) \
