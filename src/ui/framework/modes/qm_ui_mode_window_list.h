@@ -84,7 +84,6 @@
   X(WindowRoomQuest, Room_Hud_Quest, QmUIWindowRoomQuest) \
   X(WindowQuestMain, Quest_main, QmUIWindowQuestMain) \
   X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
-  X(WindowQuestRetentionResult, Quest_Retention_Result, QmUIWindowQuestRetentionResult) \
   X(WindowQuestCutScene, Cut_Scene_main, QmUIWindowQuestCutScene) \
   X(WindowQuestStepShortcut, Quest_Step_ShortCut, QmUIWindowQuestStepShortcut) \
   X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
@@ -212,6 +211,7 @@
   X(WindowTutorialComment, Popup_NPC_Comment, QmUIWindowTutorialComment) \
   X(WindowLevelUpResult, CHR_LevelUP_Result, QmUIWindowLevelUpResult) \
   X(WindowQuestResult, Quest_Result, QmUIWindowQuestResult) \
+  X(WindowQuestRetentionResult, Quest_Retention_Result, QmUIWindowQuestRetentionResult) \
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
 
@@ -293,7 +293,6 @@
   X(QmUIWindowRoomQuest) \
   X(QmUIWindowQuestMain) \
   X(QmUIWindowQuestRetentionMain) \
-  X(QmUIWindowQuestRetentionResult) \
   X(QmUIWindowQuestCutScene) \
   X(QmUIWindowQuestStepShortcut) \
   X(QmUIWindowPopupPurchase) \

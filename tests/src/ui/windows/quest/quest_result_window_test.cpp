@@ -17,6 +17,9 @@
 #include "src/context/quest/cd_quest_windows.h"
 #include "src/context/user/cd_user.h"
 #include "src/ui/windows/quest/qm_ui_window_quest_result.h"
+#include "src/ui/windows/quest/qm_ui_window_quest_retention_result.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/world/quest_reward_extra_table.h"
 
 namespace framework_test {
 namespace {
@@ -51,8 +54,13 @@ class QuestResultWindowTest : public FrameworkTest {
     gamedata_test::UseTextImage(
         {DBC_CreateTableSql(DBC_QuestInfoTable::TableInfo()), DBC_CreateTableSql(DBC_NpcData::TableInfo()),
          "INSERT INTO QuestInfoTable (QuestId, QuestType, ReqNpcId, QuestTitle_Jpn, RewDesc_Jpn, RewType1, RewStatusValue1,"
-         " RewType2, RewItemId2, RewItemCnt2) VALUES (5, 0, 7, 'The chair', 'Thanks{0}!', 2, 40, 5, 41, 2);"
-         "INSERT INTO NpcData (NpcId, NpcName_Jpn) VALUES (7, 'Mina');"});
+         " RewType2, RewItemId2, RewItemCnt2) VALUES (5, 0, 7, 'The chair', 'Thanks{0}!', 2, 40, 5, 41, 2);",
+         DBC_CreateTableSql(Quenmar::GameData::DBC_QuestRewardExtraTable::TableInfo()),
+         DBC_CreateTableSql(Quenmar::GameData::DBC_ItemData::TableInfo()),
+         "INSERT INTO NpcData (NpcId, NpcName_Jpn) VALUES (7, 'Mina');"
+         "INSERT INTO QuestRewardExtraTable (RewExtraGroupId, RewType1, RewStatusValue1, RewType2, RewItemId2, RewItemCnt2)"
+         " VALUES (3, 4, 15, 5, 41, 2);"
+         "INSERT INTO ItemData (ItemId, ItemType, IsUnique, MaxStack) VALUES (41, 0, 0, 99);"});
     hud_ = CDHudDisplay::Make(User().Profile, User().LevelInfo, User().Inventory);
   }
   ~QuestResultWindowTest() override {
@@ -145,6 +153,38 @@ TEST_F(QuestResultWindowTest, WithoutAListTheQuestsTableSlotsAreShownAndAMissing
   EXPECT_EQ(CDQuestMain::Get()->QuestTitle().value_or(""), "") << "no row, no title";
   EXPECT_EQ(CDQuestMain::Get()->RewHeart(), 3);
   Finish(w, true);
+}
+
+TEST_F(QuestResultWindowTest, AnExtraRewardShowsCurrenciesAndItemsAndFreezesEachCounterItFlies) {
+  QmUIWindowQuestRetentionResult* w = QmUIWindowQuestRetentionResult::Get();
+  ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+  const std::vector<std::shared_ptr<GivenReward>> rewards = {Given(Ref_RewardType::GOLD, 80, 5),
+                                                             Given(Ref_RewardType::GOODFEELING, 4),
+                                                             Given(Ref_RewardType::ITEM, 0, 0, 41, 3)};
+  w->SetQuestRewardExtra(3, &rewards);
+  RunBatches();
+  h.Step(10);
+  EXPECT_TRUE(Shown(eQmWindowType::Quest_Retention_Result));
+  const CDQuestRetentionMain& main = *CDQuestRetentionMain::Get();
+  EXPECT_EQ(main.RewGold(), 80) << "no buff on an extra reward";
+  EXPECT_EQ(main.RewItemId1(), 41);
+  EXPECT_EQ(main.RewItemCnt1(), 3);
+  ASSERT_EQ(w->RewardActionInfos.size(), 2u) << "friendship is no extra reward";
+  EXPECT_EQ(w->RewardActionInfos[0].itemAmount, 80);
+  EXPECT_EQ(w->RewardActionInfos[1].Obj_position.Get(), w->obj_Reward_Item1->GetGameObject());
+  w->OnButton_Close();
+  RunBatches();
+  h.Step(30);
+  EXPECT_EQ(hud_->Gold->Status(), eQmHudStatus::ForceUpdate) << "frozen for the fly-out, then released";
+
+  // Without a list: the group's row.
+  w->SetQuestRewardExtra(3, nullptr);
+  EXPECT_EQ(CDQuestRetentionMain::Get()->RewCash(), 15);
+  EXPECT_EQ(CDQuestRetentionMain::Get()->RewItemId1(), 41);
+  EXPECT_EQ(CDQuestRetentionMain::Get()->RewItemCnt1(), 2);
+  QmUIWindow::CloseWindow(w);
+  RunBatches();
+  h.Step(30);
 }
 
 }  // namespace
