@@ -2,8 +2,10 @@
 // icon, the manager's named arrows from the packed tutorial bundle, and the comment window's
 // line through its binding.
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../ui/framework_fixture.h"
 #include "context/quest/cd_tutorial.h"
@@ -115,6 +117,55 @@ TEST_F(TutorialGuidesTest, NamedArrowsComeFromTheTutorialBundleAndGoByName) {
   EXPECT_FALSE(rt::IsAlive(arrow));
   EXPECT_EQ(m->ArrowObjectList.count("farm"), 1u);
   m->ClearAllArrows();
+  EXPECT_TRUE(m->ArrowObjectList.empty());
+  ForgetBuildInfo();
+}
+
+TEST_F(TutorialGuidesTest, TheDragGuideWalksItsPathLegByLegAndStartsAgainAfterAPause) {
+  ASSERT_TRUE(UseSampleBundleFiles());
+  rt::GameObject* root = rt::GameObject::Create(QmTutorialManager::kTemplateName);
+  auto* m = root->AddComponent<QmTutorialManager>();
+  const std::vector<rt::Vector3> path = {{0, 0, 0}, {0.6f, 0, 0}, {0.6f, 0.3f, 0}};
+  m->ShowDragGuide(path, 0, 40, 1.0f);
+  rt::GameObject* guide = m->DragIndicator.Get();
+  ASSERT_NE(guide, nullptr) << rt::TemplateData::LastError();
+  auto* drag = guide->GetComponent<QmDragIndicatorCtrl>();
+  ASSERT_NE(drag, nullptr);
+  EXPECT_TRUE(drag->Sprite_Drag_Object->GetGameObject()->ActiveSelf()) << "type 0 with an item carries its icon";
+  rt::GameObject* effect = guide->FindChild("Effect");
+  ASSERT_NE(effect, nullptr);
+  const auto near = [&](rt::Vector3 want) {
+    const rt::Vector3 at = guide->GetTransform()->Position();
+    return std::abs(at.x - want.x) < 0.02f && std::abs(at.y - want.y) < 0.02f;
+  };
+  EXPECT_TRUE(near(path[0]));
+  h.Step(30);  // half of the first leg
+  EXPECT_TRUE(near({0.3f, 0, 0}));
+  EXPECT_TRUE(effect->ActiveSelf()) << "the effect runs while it moves";
+  h.Step(30);
+  EXPECT_TRUE(near(path[1]));
+  h.Step(65);  // the second leg done: back to the start
+  EXPECT_TRUE(near(path[0]));
+  EXPECT_FALSE(effect->ActiveSelf()) << "it jumps back with the effect off";
+  h.Step(30);
+  EXPECT_TRUE(near(path[0])) << "a pause of one duration";
+  h.Step(60);
+  EXPECT_GT(guide->GetTransform()->Position().x, 0.05f) << "and again along the first leg";
+  EXPECT_NEAR(guide->GetTransform()->Position().y, 0, 0.02f);
+  EXPECT_TRUE(effect->ActiveSelf());
+
+  m->ShowDragGuide(path, 1, 40, 1.0f);
+  rt::GameObject* second = m->DragIndicator.Get();
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(second->GetComponent<QmDragIndicatorCtrl>()->Sprite_Drag_Object->GetGameObject()->ActiveSelf())
+      << "another guide type shows no icon";
+  h.Step(2);
+  EXPECT_FALSE(rt::IsAlive(guide)) << "one guide at a time";
+  m->ShowArrow({0, 0, 0}, "a", TArrowType::TAP);
+  m->ResetByReconnect();
+  h.Step(2);
+  EXPECT_FALSE(rt::IsAlive(second));
+  EXPECT_EQ(m->DragIndicator.Get(), nullptr);
   EXPECT_TRUE(m->ArrowObjectList.empty());
   ForgetBuildInfo();
 }
