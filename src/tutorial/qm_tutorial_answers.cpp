@@ -50,6 +50,10 @@ void QmTutorialContextAnswers::CheckTutorialItemSell(int32_t itemId) {
   if (QmTutorialManager* m = Running()) m->CheckTutorialItemSell(itemId);
 }
 
+void QmTutorialContextAnswers::TutorialRewardItem(const SaveTutorialRes& res) {
+  if (QmTutorialManager* m = QmTutorialManager::GET()) m->Onres_RewaraItem_Orvik(res);
+}
+
 bool QmTutorialCharSeatAnswers::CharSeatComplete() {
   const QmTutorialManager* m = Running();
   return m && m->CharSeat_Complete;

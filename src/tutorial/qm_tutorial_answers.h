@@ -35,6 +35,7 @@ class QmTutorialContextAnswers : public QmNoContextTutorial {
  public:
   bool IsTutorialRunning() const override;
   void CheckTutorialItemSell(int32_t itemId) override;
+  void TutorialRewardItem(const SaveTutorialRes& res) override;
 };
 
 class QmTutorialCharSeatAnswers : public IQmCharSeatTutorial {

@@ -12,6 +12,8 @@
 #include "field/camera/qm_input_manager.h"
 #include "field/camera/qm_panorama_manager.h"
 #include "field/grid/constants.h"
+#include "runtime/ui/widgets/ui_widget.h"
+#include "field/overlay/qm_ui_panel_indicator_mgr.h"
 #include "field/placement/object_manager.h"
 #include "foundation/debug/qm_debug.h"
 #include "foundation/task/qm_task_group.h"
@@ -34,6 +36,7 @@
 #include "runtime/engine/templates/described.h"
 #include "src/assets/qm_reset_stage.h"
 #include "runtime/engine/render/camera.h"
+#include "src/ui/framework/util/qm_util_tween_players.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/displays/qm_ui_achieve_alarm.h"
 #include "src/ui/shared/qm_ui_game_status.h"
@@ -516,13 +519,44 @@ void QmTutorialManager::FinishTutorial() {
 
 void QmTutorialManager::ShowClickMask() {
   if (!ClickMask) {
-    rt::GameObject* mask = QmUtil::PrefabToGameObject(ClickMaskTemplate, eBundleNameType::Singleton_TutorialManager);
+    rt::GameObject* mask = QmUtil::PrefabToGameObject(Constants::RESOURCE_ROOT_FOLDER + "/" + ClickMaskTemplate,
+                                                       eBundleNameType::Singleton_TutorialManager);
     if (!mask) return;
     if (QmUIGlobalWindowMgr* ui = QmUIGlobalWindowMgr::Get())
       if (rt::Camera* camera = ui->HudCamera.Get()) mask->SetParent(camera->GetGameObject(), false);
     ClickMask = mask;
   }
   ClickMask->SetActive(true);
+}
+
+rt::GameObject* QmTutorialManager::ShowArrow(rt::Vector3 pos, const std::string& name, TArrowType type) {
+  const std::string* tpl = type == TArrowType::TAP    ? &Indicator_Touch
+                           : type == TArrowType::HOLD ? &Indicator_Hold
+                           : type == TArrowType::ARROW ? &ArrowIndicatorTemplate
+                                                       : nullptr;
+  if (!tpl) return nullptr;
+  rt::GameObject* arrow =
+      QmUtil::PrefabToGameObject(Constants::RESOURCE_ROOT_FOLDER + "/" + *tpl, eBundleNameType::Singleton_TutorialManager);
+  if (!arrow) return nullptr;
+  if (QmUIGlobalWindowMgr* ui = QmUIGlobalWindowMgr::Get())
+    if (rt::Camera* camera = ui->HudCamera.Get()) arrow->SetParent(camera->GetGameObject(), false);
+  arrow->GetTransform()->SetPosition(QmUtil::CalcWorldToNgui(pos));
+  ClearArrow(name);
+  ArrowObjectList[name] = arrow;
+  return arrow;
+}
+
+void QmTutorialManager::ClearArrow(const std::string& name) {
+  auto it = ArrowObjectList.find(name);
+  if (it == ArrowObjectList.end()) return;
+  if (rt::GameObject* arrow = it->second.Get()) rt::Object::Destroy(arrow);
+  ArrowObjectList.erase(it);
+}
+
+void QmTutorialManager::ClearAllArrows() {
+  for (auto& [name, ref] : ArrowObjectList)
+    if (rt::GameObject* arrow = ref.Get()) rt::Object::Destroy(arrow);
+  ArrowObjectList.clear();
 }
 
 void QmTutorialManager::HideClickMask() {

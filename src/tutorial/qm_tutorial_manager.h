@@ -20,12 +20,14 @@
 #include "foundation/util/qm_mono_singleton.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/object.h"
+#include "runtime/engine/math/vector3.h"
 #include "runtime/engine/routine.h"
 #include "src/ui/framework/qm_ui_window.h"
 #include "tutorial/qm_tutorial_data.h"
 
 class QmTask_TutorialStep;
 struct SaveTutorialRes;
+enum class TArrowType : int32_t;
 class QmTask_TutorialStep_SavePoint;
 namespace rt {
 class GameObject;
@@ -123,6 +125,8 @@ class QmTutorialManager : public QmMonoSingleton {
   std::vector<TileCoord> Field_FarmCoords;
 
   rt::Ref<rt::GameObject> ClickMask;
+  // Field arrows by name.
+  std::map<std::string, rt::Ref<rt::GameObject>> ArrowObjectList;
   bool InitTutorial_Completed = false;
 
   // ---- start and resume
@@ -150,6 +154,24 @@ class QmTutorialManager : public QmMonoSingleton {
   void StartTutorial();
   void FinishTutorial();
   void ShowClickMask();
+  // An arrow from the touch, hold or arrow template under the UI at the UI point of a field
+  // position, registered by name (a name in use is replaced); none without its template.
+  rt::GameObject* ShowArrow(rt::Vector3 pos, const std::string& name, TArrowType type);
+  void ClearArrow(const std::string& name);
+  void ClearAllArrows();
+  // The drag guide: the indicator made at the first of the UI points, carrying the item's icon
+  // when the guide type is 0 and an item is given, moved leg by leg (one duration each, its
+  // effect on), then back to the first point at once (effect off), a pause of one duration, and
+  // again, until cleared.
+  void ShowDragGuide(const std::vector<rt::Vector3>& points, int32_t guideType, int32_t itemId, float duration);
+  void AddDragGuide(rt::Vector3 point) { mPosList.push_back(point); }
+  void StartMove(float duration);
+  void ClearDragGuide();
+  // After a reconnect: arrows, drag guide and click mask go (the running group is not restarted).
+  void ResetByReconnect();
+  rt::Ref<rt::GameObject> DragIndicator;
+  bool StartDrag = false;
+  std::vector<rt::Vector3> mPosList;
   void HideClickMask();
   void RemoveClickMask();
   void ResetButtons();
@@ -165,6 +187,9 @@ class QmTutorialManager : public QmMonoSingleton {
   void CheckTutorialItemHarvestNow(int32_t itemId);
   void CheckTutorial_ButtonClick(const std::string& objectName);
   void SetResStatus(const rt::TypeInfo& resType);
+  // A save response's reward: shown in the reward window when it asks for a popup (the money
+  // that grew, the items added, their HUD counters frozen first), then applied to the player.
+  void Onres_RewaraItem_Orvik(const SaveTutorialRes& res);
 
   // ---- authoring
   QmTutorialData* AddTutorialData();
@@ -191,6 +216,8 @@ class QmTutorialManager : public QmMonoSingleton {
   std::vector<int32_t> SortedSavePoints() const;
   rt::Routine StartBase(int32_t baseId, bool isWindow);
   int windowListener_ = -1;
+  rt::Routine MoveDragGuide(float duration);
+  rt::RoutineHandle dragRoutine_;
 };
 
 // The field's loaded scene name (the scene start of the main tutorial).

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "characters/control/qm_skel_anim_control.h"
+#include "context/context_neighbours.h"
 #include "context/qm_context_tutorial.h"
 #include "flow/prologue/qm_prologue_mgr.h"
 #include "flow/qm_flow_play_start.h"
@@ -12,9 +13,28 @@
 #include "tutorial/qm_tutorial_manager.h"
 #include "tutorial/qm_tutorial_seams.h"
 #include "ui/shared/qm_ui_tutorial.h"
+#include "ui/windows/quest/qm_ui_window_level_up_result.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
 
 namespace {
+
+// The level-up parts of the contexts' window hooks; the profile pop-up, the friend-home bar and
+// the menu's tooltip are windows not in the client yet and keep their do-nothing answers.
+class SocialContextWindows final : public IQmContextWindows {
+ public:
+  void RefreshProfilePopup() override {}
+  bool IsShowFriendRoomTop() override { return false; }
+  void MainMenuInventoryTooltip(bool) override {}
+  void LevelUpWindowSetLocal(const ResLevelUpInfo& record) override {
+    if (QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get()) w->SetLevelUpResultWindow(record);
+  }
+  void LevelUpWindowSetServer(const LevelUpInfo& record) override {
+    if (QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get()) w->SetLevelUpResultWindow(record);
+  }
+  void LevelUpWindowShow() override {
+    if (QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get()) w->ShowLevelUpResultWindow();
+  }
+};
 
 QmTutorialManager* RunningTutorial() {
   return QmTutorialManager::IsInstancing() ? QmTutorialManager::GET() : nullptr;
@@ -43,4 +63,7 @@ void WireTutorial() {
 
 }  // namespace
 
-void QmWireWindowsSocial() { WireTutorial(); }
+void QmWireWindowsSocial() {
+  WireTutorial();
+  ContextWindowsSeam().Install(std::make_shared<SocialContextWindows>());
+}

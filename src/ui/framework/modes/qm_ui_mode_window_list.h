@@ -34,7 +34,6 @@
   X(WindowMarketSearch, Market_Sale_Info, QmUIWindowMarketSearch) \
   X(WindowMarketSearchDetail, popup_Market_Sale_Info, QmUIWindowMarketSearchDetail) \
   X(WindowMarketFriend, Market_Friend, QmUIWindowMarketFriend) \
-  X(WindowLevelUpResult, CHR_LevelUP_Result, QmUIWindowLevelUpResult) \
   X(WindowFriend, Friends_main, QmUIWindowFriend) \
   X(WindowFriendAdd, Friends_Add, QmUIWindowFriendAdd) \
   X(WindowBlockFriend, Setting_block_list, QmUIWindowBlockFriend) \
@@ -65,9 +64,7 @@
   X(WindowGuestBookSetting, Guestbook_Setting, QmUIWindowGuestBookSetting) \
   X(WindowRoomQuest, Room_Hud_Quest, QmUIWindowRoomQuest) \
   X(WindowQuestMain, Quest_main, QmUIWindowQuestMain) \
-  X(WindowQuestResult, Quest_Result, QmUIWindowQuestResult) \
   X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
-  X(WindowQuestRetentionResult, Quest_Retention_Result, QmUIWindowQuestRetentionResult) \
   X(WindowQuestCutScene, Cut_Scene_main, QmUIWindowQuestCutScene) \
   X(WindowQuestStepShortcut, Quest_Step_ShortCut, QmUIWindowQuestStepShortcut) \
   X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
@@ -77,8 +74,6 @@
   X(WindowAchievementMain, Achievement_main, QmUIWindowAchievement) \
   X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
   X(WindowAchieveObtainPopup, Achievement_obtain, QmUIWindowAchieveObtainPopup) \
-  X(WindowTutorialComment, Popup_NPC_Comment, QmUIWindowTutorialComment) \
-  X(WindowTutorialReward, Tutorial_Result, QmUIWindowTutorialReward) \
   X(WindowAmpouleBottomList, Ampoule_Bottom_List, QmUIWindowAmpouleBottomList) \
   X(WindowAmpouleInfo, Ampoule_Info, QmUIWindowAmpouleInfo) \
   X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
@@ -180,6 +175,11 @@
   X(WindowAccountCreate, Account_Create, QmUIWindowAccountCreate) \
   X(WindowGameOption, Setting_main, QmUIWindowGameOption) \
   X(Windowredit, Credit_main, QmUIWindowCredits) \
+  X(WindowTutorialReward, Tutorial_Result, QmUIWindowTutorialReward) \
+  X(WindowTutorialComment, Popup_NPC_Comment, QmUIWindowTutorialComment) \
+  X(WindowLevelUpResult, CHR_LevelUP_Result, QmUIWindowLevelUpResult) \
+  X(WindowQuestResult, Quest_Result, QmUIWindowQuestResult) \
+  X(WindowQuestRetentionResult, Quest_Retention_Result, QmUIWindowQuestRetentionResult) \
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
@@ -248,7 +248,6 @@
   X(QmUIWindowMarketSearch) \
   X(QmUIWindowMarketSearchDetail) \
   X(QmUIWindowMarketFriend) \
-  X(QmUIWindowLevelUpResult) \
   X(QmUIWindowFriend) \
   X(QmUIWindowFriendAdd) \
   X(QmUIWindowBlockFriend) \
@@ -278,9 +277,7 @@
   X(QmUIWindowGuestBookSetting) \
   X(QmUIWindowRoomQuest) \
   X(QmUIWindowQuestMain) \
-  X(QmUIWindowQuestResult) \
   X(QmUIWindowQuestRetentionMain) \
-  X(QmUIWindowQuestRetentionResult) \
   X(QmUIWindowQuestCutScene) \
   X(QmUIWindowQuestStepShortcut) \
   X(QmUIWindowPopupPurchase) \
@@ -290,8 +287,6 @@
   X(QmUIWindowAchievement) \
   X(QmUIWindowAchieveCompletePopup) \
   X(QmUIWindowAchieveObtainPopup) \
-  X(QmUIWindowTutorialComment) \
-  X(QmUIWindowTutorialReward) \
   X(QmUIWindowAmpouleBottomList) \
   X(QmUIWindowAmpouleInfo) \
   X(QmUIWindowPetHouse) \

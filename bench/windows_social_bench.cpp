@@ -1,0 +1,187 @@
+// The tutorial manager's costs: 50 scripts of 40 steps loaded, its own work a frame while a
+// tutorial runs (the farm check over its tiles), and the start check a window's show makes;
+// and the reward window opened from its template and filled with six gains.
+
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_tables.h"
+#include "network/messages/account_messages.h"
+#include "network/messages/shared_records.h"
+#include "runtime/base/file_io.h"
+#include "runtime/base/global_reset.h"
+#include "runtime/engine/engine.h"
+#include "runtime/engine/frame_clock.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/log.h"
+#include "runtime/engine/screen.h"
+#include "runtime/engine/templates/template_data.h"
+#include "src/context/client_data.h"
+#include "src/context/quest/cd_tutorial.h"
+#include "src/context/user/cd_user.h"
+#include "src/ui/windows/quest/qm_ui_window_tutorial_reward.h"
+#include "tutorial/qm_task_tutorial_step.h"
+#include "tutorial/qm_tutorial_manager.h"
+
+namespace {
+
+std::string SourceDir() {
+  std::string file = __FILE__;
+  return file.substr(0, file.rfind("/bench/"));
+}
+
+// Tutorial id's script: 40 save-point steps, every tenth saving.
+std::string Script(int id) {
+  nlohmann::json script = nlohmann::json::array();
+  for (int i = 1; i <= 40; ++i) {
+    nlohmann::json f = {{"TutorialStepId", id + i}, {"TutorialId", id}, {"NeedSave", i % 10 == 0},
+                        {"SavePointId", i % 10 == 0 ? id / 100 * 10 + i / 10 : 0}, {"Next_StepId", id + i + 1}};
+    script.push_back({{"classtype", "QmTask_TutorialStep_SavePoint"}, {"JsonString", f.dump()}});
+  }
+  return script.dump();
+}
+
+// The manager on a scene object with `count` tutorials, woken (loading them) as it is added.
+QmTutorialManager* MakeManager(int count) {
+  rt::GameObject* root = rt::GameObject::Create(QmTutorialManager::kTemplateName);
+  root->SetActive(false);
+  for (int t = 0; t < count; ++t) {
+    rt::GameObject* child = rt::GameObject::Create("Tutorial");
+    child->SetParent(root, false);
+    auto* data = child->AddComponent<QmTutorialData>();
+    data->tutorialID = 1000 + t * 100;
+    data->tutorialJsonString = Script(data->tutorialID);
+  }
+  auto* m = root->AddComponent<QmTutorialManager>();
+  m->TutorialConditions_Data =
+      R"({"2": {"BaseTutorialID": 2, "openCondition": "OPEN_UI", "UIWindowType": "Friends_main", "isFriendTutorial": true,
+             "StartTutorialId": 1000, "EndTutorialId": 1000}})";
+  return m;
+}
+
+void BM_TutorialLoad50ScriptsOf40Steps(benchmark::State& state) {
+  rt::VirtualClock clock;
+  rt::Engine engine(&clock);
+  rt::Debug::SetEcho(false);
+  bench_support::OpenTables("");
+  for (auto _ : state) {
+    QmTutorialManager* m = MakeManager(50);
+    m->GetGameObject()->SetActive(true);  // Awake: Init loads every script
+    benchmark::DoNotOptimize(m->TutorialDict.size());
+    state.PauseTiming();
+    rt::GameObject::DestroyImmediate(m->GetGameObject());
+    state.ResumeTiming();
+  }
+  rt::ResetGlobalState();
+  rt::Debug::SetEcho(true);
+}
+
+void BM_TutorialFrameWhileRunning(benchmark::State& state) {
+  rt::VirtualClock clock;
+  rt::Engine engine(&clock);
+  rt::Debug::SetEcho(false);
+  bench_support::OpenTables("");
+  QmTutorialManager* m = MakeManager(1);
+  m->GetGameObject()->SetActive(true);
+  m->StartTutorial();
+  m->CheckFarms = true;
+  for (int i = 0; i < 6; ++i) {
+    m->farmsCoords.emplace_back(i, 2);
+    m->Field_FarmCoords.emplace_back(i, 2);
+  }
+  for (auto _ : state) {
+    // The manager's own work of a frame: the farm check.
+    m->SetFarmsComplete = m->CheckFarms && m->CheckPostion(m->farmsCoords);
+    benchmark::DoNotOptimize(m->SetFarmsComplete);
+  }
+  m->FinishTutorial();
+  rt::ResetGlobalState();
+  rt::Debug::SetEcho(true);
+}
+
+void BM_TutorialWindowShowCheck(benchmark::State& state) {
+  rt::VirtualClock clock;
+  rt::Engine engine(&clock);
+  rt::Debug::SetEcho(false);
+  bench_support::OpenTables("");
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  // Past the home tutorial, so every show is looked up (a friend-home tutorial never starts here).
+  ClientData::MyUser()->Tutorial->isTutorialComplete_MainRoom = true;
+  QmTutorialManager* m = MakeManager(1);
+  m->GetGameObject()->SetActive(true);
+  bool flip = false;
+  for (auto _ : state) {
+    // Alternating windows, so each show is tested (the same window twice is not).
+    flip = !flip;
+    m->OnWindowStateChanged(nullptr, flip ? eQmWindowType::Postbox_main : eQmWindowType::Friends_main,
+                            QmUIWindow::UIState::None, QmUIWindow::UIState::Show);
+    benchmark::DoNotOptimize(m->lastWindowType);
+  }
+  rt::ResetGlobalState();
+  rt::Debug::SetEcho(true);
+}
+
+void BM_RewardWindowOpenAndFill(benchmark::State& state) {
+  rt::VirtualClock clock;
+  rt::Engine engine(&clock);
+  rt::Screen::SetResolution(1280, 720);
+  rt::Debug::SetEcho(false);
+  bench_support::OpenTables("");
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  auto row = rt::ReadAllText(SourceDir() + "/data/ui/slots/RewardSlot.template");
+  auto text = rt::ReadAllText(SourceDir() + "/data/ui/windows/UI/Tutorial_Result.template");
+  std::string error;
+  auto stage = rt::TemplateData::Compile("Stage", R"({"name": "Stage", "components": [{"type": "UIRoot"}],
+    "children": [{"name": "Camera", "layer": "UI", "components": [
+      {"type": "Camera", "fields": {"Orthographic": true, "OrthographicSize": 1}}, {"type": "UICamera"}]}]})",
+                                         nullptr, &error);
+  auto slot = row ? rt::TemplateData::Compile("RewardSlot", *row, nullptr, &error) : nullptr;
+  rt::TemplateResolver siblings = [slot](std::string_view name, std::string*) -> std::shared_ptr<const rt::TemplateData> {
+    return name == "RewardSlot" ? slot : nullptr;
+  };
+  auto window = text && slot ? rt::TemplateData::Compile("Tutorial_Result", *text, siblings, &error) : nullptr;
+  if (!stage || !window) {
+    state.SkipWithError(("template: " + error).c_str());
+    return;
+  }
+  SaveTutorialRes res;
+  res.money = std::make_shared<UserMoney>();
+  res.money->gold = 500;
+  res.money->heart = 3;
+  res.money->cashFree = 10;
+  res.money->cashPay = 5;
+  res.stackItemInventory = std::make_shared<ModifiedInfo<int32_t, UserStackItem>>();
+  res.stackItemInventory->added.emplace();
+  for (int id : {40, 41}) {
+    auto item = std::make_shared<UserStackItem>();
+    item->itemId = id;
+    item->count = 2;
+    (*res.stackItemInventory->added)[id] = item;
+  }
+  rt::GameObject* root = stage->Instantiate();
+  rt::GameObject* camera = root->FindChild("Camera");
+  for (auto _ : state) {
+    rt::GameObject* go = window->Instantiate(camera);
+    auto* w = go->GetComponent<QmUIWindowTutorialReward>();
+    w->ShowTutorialRewardWindow(res);
+    clock.Advance(1.0 / 60);
+    engine.RunFrame();
+    benchmark::DoNotOptimize(w->LayoutItems.size());
+    rt::GameObject::DestroyImmediate(go);
+  }
+  rt::GameObject::DestroyImmediate(root);
+  rt::ResetGlobalState();
+  rt::Debug::SetEcho(true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_TutorialLoad50ScriptsOf40Steps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TutorialFrameWhileRunning)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_TutorialWindowShowCheck)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_RewardWindowOpenAndFill)->Unit(benchmark::kMicrosecond);
