@@ -13,5 +13,6 @@ void QmWireClient() {
   QmWireFieldAI();
   QmWireCharacterLinks();
   QmWireSocial();
+  QmWireWindowsProgress();
   QmWireFlow();
 }

@@ -26,3 +26,5 @@ void QmWireCharacterLinks();
 // The plaza and the guild square.
 void QmWireSocial();
 void QmWireFlow();
+// The progression windows: request board, missions, achievements, login bonuses, guide book.
+void QmWireWindowsProgress();

@@ -98,7 +98,6 @@
   X(WindowTooltipDyeColor, ToolTip_DyeColor, QmUIWindowTooltipDyeColor) \
   X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
   X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
-  X(WindowAchievementMain, Achievement_main, QmUIWindowAchievement) \
   X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
   X(WindowAchieveObtainPopup, Achievement_obtain, QmUIWindowAchieveObtainPopup) \
   X(WindowMenuGatherTool, Farming_GatherTool, QmUIWindowMenuGatherTool) \
@@ -131,8 +130,6 @@
   X(WindowSquarehudGroupRT, Square_Hud_Group_RT, QmUIWindowSquarehudGroupRT) \
   X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
   X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
-  X(WindowDailyMissionMain, Daily_Mission_Main, QmUIWindowDailyMission) \
-  X(WindowDailyMissionResult, Daily_Mission_Result, QmUIWindowDailyMissionResult) \
   X(WindowLuckyBoxMain, LuckyBox_MainList, QmUIWindowLuckyBox) \
   X(WindowGuideBookMain, Book_Main, QmUIWindowGuideBookMain) \
   X(WindowGuideBookLockInfo, Book_NPC_Lock_Info, QmUIWindowGuideBookLockInfo) \
@@ -214,6 +211,9 @@
   X(Windowredit, Credit_main, QmUIWindowCredits) \
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
+  X(WindowDailyMissionMain, Daily_Mission_Main, QmUIWindowDailyMission) \
+  X(WindowDailyMissionResult, Daily_Mission_Result, QmUIWindowDailyMissionResult) \
+  X(WindowAchievementMain, Achievement_main, QmUIWindowAchievement) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -307,7 +307,6 @@
   X(QmUIWindowTooltipDyeColor) \
   X(QmUIWindowZoneOpenReady) \
   X(QmUIWindowZoneOpenResult) \
-  X(QmUIWindowAchievement) \
   X(QmUIWindowAchieveCompletePopup) \
   X(QmUIWindowAchieveObtainPopup) \
   X(QmUIWindowMenuGatherTool) \
@@ -338,8 +337,6 @@
   X(QmUIWindowSquareChatEmoji) \
   X(QmUIWindowSquarehudGroupRT) \
   X(QmUIWindowSquareMenuFocusChar) \
-  X(QmUIWindowDailyMission) \
-  X(QmUIWindowDailyMissionResult) \
   X(QmUIWindowLuckyBox) \
   X(QmUIWindowGuideBookMain) \
   X(QmUIWindowGuideBookLockInfo) \

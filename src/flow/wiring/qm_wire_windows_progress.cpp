@@ -1,0 +1,14 @@
+// The progression windows' installs: the daily mission board, its result window and the
+// achievement book answer the mission and achievement requests and the board rows.
+
+#include "flow/wiring/qm_client_wiring.h"
+#include "requests/qm_request_mission.h"
+#include "requests/qm_request_quest.h"
+#include "src/ui/slots/ports/qm_slot_board_windows.h"
+#include "src/ui/windows/mission/qm_progress_window_links.h"
+
+void QmWireWindowsProgress() {
+  MissionWindowsSeam().Install(MakeQmMissionWindows());
+  SlotBoardWindowsSeam().Install(MakeQmMissionBoardRows());
+  QuestReplyWindowsSeam().Install(MakeQmAchievementReplies());
+}

@@ -1,0 +1,93 @@
+#include "src/ui/windows/mission/qm_progress_window_links.h"
+
+#include "context/mission/cd_daily_mission.h"
+#include "requests/qm_request_mission.h"
+#include "requests/qm_request_quest.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/slots/ports/qm_slot_board_windows.h"
+#include "src/ui/windows/achievement/qm_ui_window_achievement.h"
+#include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
+#include "src/ui/windows/mission/qm_ui_window_daily_mission_result.h"
+
+namespace {
+
+bool Has(eQmWindowType type) {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsHaveWindow(type);
+}
+// The board when it was made already: the answers below never make it just to update it.
+QmUIWindowDailyMission* MadeBoard() {
+  return Has(eQmWindowType::Daily_Mission_Main) ? QmUIMode::WindowDailyMissionMain() : nullptr;
+}
+
+bool Shown(eQmWindowType type) {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsShowWindow(type);
+}
+QmUIWindowAchievement* MadeBook() {
+  return Has(eQmWindowType::Achievement_main) ? QmUIMode::WindowAchievementMain() : nullptr;
+}
+
+class QmMissionWindows final : public IQmMissionWindows {
+ public:
+  bool IsDailyMissionShown() const override {
+    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+    return mgr && mgr->IsShowWindow(eQmWindowType::Daily_Mission_Main);
+  }
+  void LeaveDailyMission() override { QmUIMode::Begin(eQmUIMode::Room, QmUIMode::useWindowTask); }
+  // The HUD's mission icon belongs to the HUD corner groups.
+  void ShowDailyMissionIcon(bool show) override {
+    if (DailyMissionIconSeam().Has()) DailyMissionIconSeam().Get()(show);
+  }
+  void RefreshDailyMission() override {
+    if (QmUIWindowDailyMission* board = MadeBoard()) board->Refresh();
+  }
+  void ShowMissionResultWindow(const ReceiveCompleteMissionRewardRes& res) override {
+    if (QmUIWindowDailyMissionResult* result = QmUIMode::WindowDailyMissionResult()) result->ShowMissionResultWindow(&res);
+  }
+  void PlayRewardAction(const ReceiveEachMissionRewardRes&) override {
+    if (QmUIWindowDailyMission* board = MadeBoard()) board->PlayRewardAction();
+  }
+  void EventExecuteSlotStateChange(int32_t missionId) override {
+    if (QmUIWindowDailyMission* board = MadeBoard()) board->EventExecuteSlotStateChange(missionId);
+  }
+};
+
+class QmMissionBoardRows final : public QmSlotNoBoardWindows {
+ public:
+  void SetUseAchieveTitle(int32_t achievementId) override {
+    if (QmUIWindowAchievement* book = MadeBook()) book->SetUseAchieveTitle(achievementId);
+  }
+  void SetAchieveComplete(int32_t achievementId) override {
+    if (QmUIWindowAchievement* book = MadeBook()) book->SetAchieveComplete(achievementId);
+  }
+  void OnClickShortCut(int32_t missionId, float progress, float target) override {
+    if (QmUIWindowDailyMission* board = MadeBoard()) board->OnClickShortCut(missionId, progress, target);
+  }
+  void OnClickStepRewardComplete(const std::vector<RewardActionInfo>& rewards, int32_t missionId,
+                                 int64_t missionTime) override {
+    if (QmUIWindowDailyMission* board = MadeBoard()) board->OnClickStepRewardComplete(rewards, missionId, missionTime);
+  }
+};
+
+// The achievement book's part of the quest replies; the quest windows' parts keep the fallback.
+class QmAchievementReplies final : public IQmQuestReplyWindows {
+ public:
+  void UpdateAchieveList() override {
+    if (QmUIWindowAchievement* book = MadeBook(); book && Shown(eQmWindowType::Achievement_main))
+      book->UpdateAchieveList();
+  }
+  void AchieveCompleted(int32_t, const FinishAchievementRes&) override {
+    if (QmUIWindowAchievement* book = MadeBook()) book->OnRes_AchieveComplete_Orvik();
+  }
+  void TitleChanged(int32_t, const std::string&) override {
+    if (QmUIWindowAchievement* book = MadeBook()) book->EventExecuteTitleButtonChange();
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies() { return std::make_shared<QmAchievementReplies>(); }
+std::shared_ptr<IQmMissionWindows> MakeQmMissionWindows() { return std::make_shared<QmMissionWindows>(); }
+std::shared_ptr<IQmSlotBoardWindows> MakeQmMissionBoardRows() { return std::make_shared<QmMissionBoardRows>(); }

@@ -1,0 +1,18 @@
+#pragma once
+// What the mission and achievement requests and the board rows ask of the progression windows,
+// answered by the daily mission board, its result window and the achievement book. The wiring
+// installs these.
+
+#include <memory>
+
+class IQmMissionWindows;
+class IQmQuestReplyWindows;
+class IQmSlotBoardWindows;
+
+std::shared_ptr<IQmMissionWindows> MakeQmMissionWindows();
+// The mission and achievement rows' buttons; the request board's calls keep the rows' fallback
+// until its windows land.
+std::shared_ptr<IQmSlotBoardWindows> MakeQmMissionBoardRows();
+// The achievement book's replies (list, claim, worn title); the quest windows' replies keep the
+// fallback until they land.
+std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies();
