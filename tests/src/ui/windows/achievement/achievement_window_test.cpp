@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../framework_fixture.h"
+#include "../windows_pictures.h"
 #include "context/achievement/cd_achievement.h"
 #include "context/client_data.h"
 #include "context/user/cd_user.h"
@@ -22,6 +23,8 @@
 #include "runtime/base/clock.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_atlas.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/slots/activity/qm_ui_layout_achieve_main_slot.h"
@@ -206,6 +209,29 @@ TEST_F(AchievementWindowTest, AFewEntriesAskTheServerFirst) {
   ASSERT_NE(book, nullptr);
   EXPECT_TRUE(Queued("QmRequest.GetAchievementMap"));
   EXPECT_TRUE(book->ItemDatas.empty()) << "built from the answer only";
+}
+
+}  // namespace
+}  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(AchievementWindowTest, APictureOfTheBook) {
+  SetEntries(TheBook());
+  Book* book = ShowBook();
+  ASSERT_NE(book, nullptr);
+  rt::ui::UIAtlas* atlas = book->GetGameObject()->FindChild("Frame")->GetComponent<rt::ui::UISprite>()->atlas();
+  for (auto* s : book->GetGameObject()->GetComponentsInChildren<rt::ui::UISprite>(true))
+    if (!s->atlas()) s->SetAtlas(atlas);
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  h.Step(40);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  const rt::Color32 frame = pic->GetPixel32(640 + 300, 360 - 250);
+  EXPECT_GT(frame.r, 230) << "the frame beside the list";
+  windows_test::KeepPicture("QM_ACHIEVEMENT_BOOK_PNG");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../framework_fixture.h"
+#include "../windows_pictures.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/level/cd_level_info.h"
@@ -30,6 +31,9 @@
 #include "runtime/base/clock.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
 #include "src/ui/framework/common/qm_ui_message_box.h"
@@ -351,6 +355,41 @@ TEST_F(DailyMissionWindowTest, TheResultWindowShowsAndAppliesTheAnswerAtOnce) {
     EXPECT_EQ(User().Profile->Gold(), gold + 300);
     EXPECT_EQ(User().Inventory->GetStackItemCount(40), items + 2);
   }
+}
+
+}  // namespace
+}  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+// Row sprites name no atlas of their own: they draw from the window's.
+void ShareAtlas(rt::GameObject* root) {
+  rt::ui::UIAtlas* atlas = nullptr;
+  for (auto* s : root->GetComponentsInChildren<rt::ui::UISprite>(true))
+    if (!atlas && s->atlas()) atlas = s->atlas();
+  for (auto* s : root->GetComponentsInChildren<rt::ui::UISprite>(true))
+    if (!s->atlas()) s->SetAtlas(atlas);
+}
+
+TEST_F(DailyMissionWindowTest, APictureOfTheBoard) {
+  SetBoard({{1, 1, 1}, {2, 0, 2}, {3, 2, 3}, {4, 0, 4}}, rt::DateTime::UtcNow().AddHours(5).AddMinutes(12));
+  (*Main().CurrentDailyMissionInfo->userDailyMissionSteps)[2]->val = 1;
+  Main().TotalRewards = {MakeReward(Ref_RewardType::GOLD, 500), MakeReward(Ref_RewardType::HEART, 5),
+                         MakeReward(Ref_RewardType::EXP, 120), MakeReward(Ref_RewardType::ITEM, 2, 40)};
+  Board* board = ShowBoard();
+  ASSERT_NE(board, nullptr);
+  ShareAtlas(board->GetGameObject());
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  h.Step(40);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  // The frame's cream colour between the list and the rewards.
+  const rt::Color32 frame = pic->GetPixel32(640 + 120, 360 - 250);
+  EXPECT_GT(frame.r, 230);
+  EXPECT_GT(frame.g, 225);
+  windows_test::KeepPicture("QM_MISSION_BOARD_PNG");
 }
 
 }  // namespace
