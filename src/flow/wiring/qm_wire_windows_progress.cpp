@@ -4,11 +4,15 @@
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_mission.h"
 #include "requests/qm_request_quest.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/slots/ports/qm_slot_board_windows.h"
+#include "src/ui/windows/achievement/qm_ui_window_achievement.h"
 #include "src/ui/windows/mission/qm_progress_window_links.h"
 
 void QmWireWindowsProgress() {
   MissionWindowsSeam().Install(MakeQmMissionWindows());
   SlotBoardWindowsSeam().Install(MakeQmMissionBoardRows());
   QuestReplyWindowsSeam().Install(MakeQmAchievementReplies());
+  AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());
+  UIDisplayWindowsSeam().Install(MakeQmAchievementBanner());
 }

@@ -98,8 +98,6 @@
   X(WindowTooltipDyeColor, ToolTip_DyeColor, QmUIWindowTooltipDyeColor) \
   X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
   X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
-  X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
-  X(WindowAchieveObtainPopup, Achievement_obtain, QmUIWindowAchieveObtainPopup) \
   X(WindowMenuGatherTool, Farming_GatherTool, QmUIWindowMenuGatherTool) \
   X(WindowTutorialComment, Popup_NPC_Comment, QmUIWindowTutorialComment) \
   X(WindowTutorialReward, Tutorial_Result, QmUIWindowTutorialReward) \
@@ -214,6 +212,8 @@
   X(WindowDailyMissionMain, Daily_Mission_Main, QmUIWindowDailyMission) \
   X(WindowDailyMissionResult, Daily_Mission_Result, QmUIWindowDailyMissionResult) \
   X(WindowAchievementMain, Achievement_main, QmUIWindowAchievement) \
+  X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
+  X(WindowAchieveObtainPopup, Achievement_obtain, QmUIWindowAchieveObtainPopup) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -307,8 +307,6 @@
   X(QmUIWindowTooltipDyeColor) \
   X(QmUIWindowZoneOpenReady) \
   X(QmUIWindowZoneOpenResult) \
-  X(QmUIWindowAchieveCompletePopup) \
-  X(QmUIWindowAchieveObtainPopup) \
   X(QmUIWindowMenuGatherTool) \
   X(QmUIWindowTutorialComment) \
   X(QmUIWindowTutorialReward) \

@@ -6,7 +6,12 @@
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/slots/ports/qm_slot_board_windows.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/windows/achievement/qm_ui_window_achieve_popups.h"
 #include "src/ui/windows/achievement/qm_ui_window_achievement.h"
+#include "context/achievement/cd_achievement.h"
+#include "context/client_data.h"
+#include "context/user/cd_user.h"
 #include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
 #include "src/ui/windows/mission/qm_ui_window_daily_mission_result.h"
 
@@ -86,8 +91,39 @@ class QmAchievementReplies final : public IQmQuestReplyWindows {
   }
 };
 
+// The achievement banner the alarm shows; the displays' other windows keep their fallback.
+class QmAchievementBanner final : public QmUIDisplayNoWindows {
+ public:
+  void ShowAchievePopup(int32_t achievementId) override {
+    CDUser* user = ClientData::MyUser();
+    CDAchievement* book = user && user->Achievement ? user->Achievement.get() : CDAchievement::Get();
+    const auto& infos = book->AchievementInfoDict();
+    const auto it = infos.find(achievementId);
+    QmUIWindowAchieveObtainPopup* banner = QmUIMode::WindowAchieveObtainPopup();
+    if (!banner || it == infos.end() || !it->second) return;
+    QmUIWindow::ShowWindow(banner);
+    banner->SetData(*it->second);
+  }
+  void CloseAchievePopup() override {
+    if (Has(eQmWindowType::Achievement_obtain)) QmUIWindow::CloseWindow(QmUIMode::WindowAchieveObtainPopup());
+  }
+  float AchievePopupObtainDelay() override {
+    QmUIWindowAchieveObtainPopup* banner = QmUIMode::WindowAchieveObtainPopup();
+    return banner ? banner->ObtainDelay : QmUIDisplayNoWindows::AchievePopupObtainDelay();
+  }
+};
+
+void ShowCompletePopup(int32_t achieveId) {
+  QmUIWindowAchieveCompletePopup* popup = QmUIMode::WindowAchievementResult();
+  if (!popup) return;
+  popup->SetResultPopup(achieveId);
+  QmUIWindow::ShowWindow(popup);
+}
+
 }  // namespace
 
+std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner() { return std::make_shared<QmAchievementBanner>(); }
+std::function<void(int32_t)> MakeQmAchieveCompletePopup() { return &ShowCompletePopup; }
 std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies() { return std::make_shared<QmAchievementReplies>(); }
 std::shared_ptr<IQmMissionWindows> MakeQmMissionWindows() { return std::make_shared<QmMissionWindows>(); }
 std::shared_ptr<IQmSlotBoardWindows> MakeQmMissionBoardRows() { return std::make_shared<QmMissionBoardRows>(); }

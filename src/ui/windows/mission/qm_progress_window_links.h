@@ -3,10 +3,13 @@
 // answered by the daily mission board, its result window and the achievement book. The wiring
 // installs these.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 class IQmMissionWindows;
 class IQmQuestReplyWindows;
+class IQmUIDisplayWindows;
 class IQmSlotBoardWindows;
 
 std::shared_ptr<IQmMissionWindows> MakeQmMissionWindows();
@@ -16,3 +19,8 @@ std::shared_ptr<IQmSlotBoardWindows> MakeQmMissionBoardRows();
 // The achievement book's replies (list, claim, worn title); the quest windows' replies keep the
 // fallback until they land.
 std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies();
+// The achievement banner the alarm shows; the displays' other windows (item info, dress room,
+// dye, previews, indicators) keep the displays' fallback until their windows land.
+std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner();
+// The complete popup a claim opens.
+std::function<void(int32_t)> MakeQmAchieveCompletePopup();

@@ -29,7 +29,10 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/slots/activity/qm_ui_layout_achieve_main_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_title_name_slot.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/windows/achievement/qm_ui_window_achieve_popups.h"
 #include "src/ui/windows/achievement/qm_ui_window_achievement.h"
+#include "src/ui/windows/mission/qm_progress_window_links.h"
 
 namespace framework_test {
 namespace {
@@ -38,6 +41,10 @@ using Book = QmUIWindowAchievement;
 
 // Ids 1..12: sort index, secret, category, grade. 3 and 4 share sort index 30.
 const char* kTables =
+    "INSERT INTO AchieveInfoTable (AchieveId, SortIndex, IsSecret, AchieveFilterType, Grade, Value2, TitleName_Jpn,"
+    " AchieveName_Jpn, AchieveDescription_Jpn, IconId, RewType, RewStatusValue, RewItemId, RewItemCnt) VALUES"
+    " (20, 200, 0, 1, 2, 1, 'Rich', 'Gold digger', 'Earn gold', 'icon_coin', 2, 150, 0, 0),"
+    " (21, 210, 0, 1, 0, 1, 'Wise', 'Quick learner', 'Gain experience', 'icon_leaf', 1, 40, 0, 0);"
     "INSERT INTO AchieveInfoTable (AchieveId, SortIndex, IsSecret, AchieveFilterType, Grade, Value2, TitleName_Jpn,"
     " AchieveName_Jpn) VALUES"
     " (1, 10, 0, 1, 0, 10, 't1', 'a1'), (2, 20, 0, 2, 1, 10, 't2', 'a2'), (3, 30, 0, 1, 0, 10, 't3', 'a3'),"
@@ -232,6 +239,56 @@ TEST_F(AchievementWindowTest, APictureOfTheBook) {
   const rt::Color32 frame = pic->GetPixel32(640 + 300, 360 - 250);
   EXPECT_GT(frame.r, 230) << "the frame beside the list";
   windows_test::KeepPicture("QM_ACHIEVEMENT_BOOK_PNG");
+}
+
+}  // namespace
+}  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(AchievementWindowTest, TheCompletePopupShowsTheRewardAndTheBannerOpensTheBook) {
+  AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());  // the client's popup, not the recorder
+  std::vector<std::pair<int32_t, int32_t>> shared;
+  ShareAchievementPostSeam().Install(QmShareAchievementPost([&](int32_t kind, int32_t id) { shared.push_back({kind, id}); }));
+  struct Case {
+    int32_t id;
+    std::string title;
+    int32_t gold;
+  };
+  for (const Case& c : {Case{20, "Gold digger", 150}, Case{21, "Quick learner", 0}}) {
+    AchieveCompletePopupSeam().Get()(c.id);
+    h.Step(30);
+    QmUIWindowAchieveCompletePopup* popup = QmUIMode::WindowAchievementResult();
+    ASSERT_NE(popup, nullptr) << rt::TemplateData::LastError();
+    EXPECT_TRUE(popup->IsShowWindow());
+    CDAchieveResult& result = *CDAchieveResult::Get();
+    EXPECT_EQ(result.AchieveTitle().value_or(""), c.title);
+    EXPECT_EQ(result.RewGold(), c.gold);
+    EXPECT_EQ(result.RewCash() + result.RewHeart() + result.RewItemCnt(), 0) << "experience shows no amount";
+    EXPECT_TRUE(result.IsBtnShare());
+    EXPECT_EQ(popup->GetGameObject()->FindChild("Name")->GetComponent<rt::ui::UILabel>()->text(), c.title);
+    EXPECT_EQ(popup->mAchieveID, c.id);
+    popup->OnClickShare();
+    QmUIWindow::CloseWindow(popup);
+    h.Step(30);
+    EXPECT_FALSE(popup->IsShowWindow());
+  }
+  EXPECT_EQ(shared, (std::vector<std::pair<int32_t, int32_t>>{{8, 20}, {8, 21}}));
+
+  // The banner of a newly met achievement, as the alarm shows it.
+  SetEntries({Entry(20, 1, 1)});
+  UIDisplayWindowsSeam()->ShowAchievePopup(20);
+  h.Step(30);
+  QmUIWindowAchieveObtainPopup* banner = QmUIMode::WindowAchieveObtainPopup();
+  ASSERT_NE(banner, nullptr) << rt::TemplateData::LastError();
+  EXPECT_TRUE(banner->IsShowWindow());
+  EXPECT_EQ(banner->Label_name->text(), "Gold digger");
+  EXPECT_EQ(banner->Label_des->text(), "Earn gold");
+  EXPECT_FLOAT_EQ(UIDisplayWindowsSeam()->AchievePopupObtainDelay(), banner->ObtainDelay);
+  UIDisplayWindowsSeam()->CloseAchievePopup();
+  h.Step(30);
+  EXPECT_FALSE(banner->IsShowWindow());
 }
 
 }  // namespace
