@@ -1,6 +1,10 @@
 // The progression windows' installs: the daily mission board, its result window and the
-// achievement book answer the mission and achievement requests and the board rows.
+// achievement book answer the mission and achievement requests and the board rows; the
+// left-top HUD group shows their icons.
 
+#include "context/loginbonus/cd_login_bonus.h"
+#include "context/mission/cd_daily_mission.h"
+#include "context/quest/qm_quest_neighbours.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_mission.h"
 #include "requests/qm_request_quest.h"
@@ -15,4 +19,7 @@ void QmWireWindowsProgress() {
   QuestReplyWindowsSeam().Install(MakeQmAchievementReplies());
   AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());
   UIDisplayWindowsSeam().Install(MakeQmAchievementBanner());
+  DailyMissionIconSeam().Install(MakeQmHudDailyMissionIcon());
+  LoginBonusScreensSeam().Install(MakeQmHudRetentionBonusIcon());
+  QuestWindowsSeam().Install(MakeQmHudRetentionQuestIcon());
 }

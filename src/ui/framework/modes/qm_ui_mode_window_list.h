@@ -162,7 +162,6 @@
   X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
   X(WindowWelcomePromotion, Quest_Event, QmUIWindowWelcomeEventPromotion) \
   X(WindowPanelhudGroupRT, Room_Hud_RightTop, QmUIWindowPanelhudGroupRT) \
-  X(WindowPanelhudGroupLT, Room_Hud_LeftTop, QmUIWindowPanelhudGroupLT) \
   X(WindowGuildMain, Guild_Member_Main, QmUIWindowGuild) \
   X(WindowGuildReward, Guild_Popup_Reward, QmUIWindowPopupGuildRewardInfo) \
   X(WindowGuildOffice, Guild_Office_Main, QmUIWindowGuildOffice) \
@@ -214,6 +213,7 @@
   X(WindowAchievementMain, Achievement_main, QmUIWindowAchievement) \
   X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
   X(WindowAchieveObtainPopup, Achievement_obtain, QmUIWindowAchieveObtainPopup) \
+  X(WindowPanelhudGroupLT, Room_Hud_LeftTop, QmUIWindowPanelhudGroupLT) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -369,7 +369,6 @@
   X(QmUIWindowReserveFarmingProgress) \
   X(QmUIWindowWelcomeEventPromotion) \
   X(QmUIWindowPanelhudGroupRT) \
-  X(QmUIWindowPanelhudGroupLT) \
   X(QmUIWindowGuild) \
   X(QmUIWindowPopupGuildRewardInfo) \
   X(QmUIWindowGuildOffice) \

@@ -10,6 +10,9 @@
 #include "src/ui/windows/achievement/qm_ui_window_achieve_popups.h"
 #include "src/ui/windows/achievement/qm_ui_window_achievement.h"
 #include "context/achievement/cd_achievement.h"
+#include "context/loginbonus/cd_login_bonus.h"
+#include "context/quest/qm_quest_neighbours.h"
+#include "src/ui/windows/loginbonus/qm_ui_window_panel_hud_group_lt.h"
 #include "context/client_data.h"
 #include "context/user/cd_user.h"
 #include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
@@ -113,6 +116,31 @@ class QmAchievementBanner final : public QmUIDisplayNoWindows {
   }
 };
 
+// The left-top HUD group when it was made; otherwise the flag alone, which it reads when made.
+QmUIWindowPanelhudGroupLT* MadeHudLT() {
+  return Has(eQmWindowType::Room_Hud_LeftTop) ? QmUIMode::WindowPanelhudGroupLT() : nullptr;
+}
+void ShowDailyMissionIcon(bool show) {
+  if (QmUIWindowPanelhudGroupLT* hud = MadeHudLT()) hud->ShowDailyMissionIcon(show);
+  else if (CDUser* user = ClientData::MyUser()) user->SetDailyMissionIconShow(show);
+}
+
+class QmHudRetentionBonusIcon final : public QmNoLoginBonusScreens {
+ public:
+  void ShowLoginBonusRetentionIcon(bool show) override {
+    if (QmUIWindowPanelhudGroupLT* hud = MadeHudLT()) hud->ShowLoginBonusRetentionIcon(show);
+    else if (CDUser* user = ClientData::MyUser(); user && user->LoginBonusRetention)
+      user->LoginBonusRetention->SetLoginBonusRetentionIconShow(show);
+  }
+};
+
+class QmHudRetentionQuestIcon final : public QmNoQuestWindows {
+ public:
+  void ShowRetentionQuestIcon(bool show) override {
+    if (QmUIWindowPanelhudGroupLT* hud = MadeHudLT()) hud->ShowRetentionQuestIcon(show);
+  }
+};
+
 void ShowCompletePopup(int32_t achieveId) {
   QmUIWindowAchieveCompletePopup* popup = QmUIMode::WindowAchievementResult();
   if (!popup) return;
@@ -122,6 +150,9 @@ void ShowCompletePopup(int32_t achieveId) {
 
 }  // namespace
 
+std::function<void(bool)> MakeQmHudDailyMissionIcon() { return &ShowDailyMissionIcon; }
+std::shared_ptr<IQmLoginBonusScreens> MakeQmHudRetentionBonusIcon() { return std::make_shared<QmHudRetentionBonusIcon>(); }
+std::shared_ptr<IQmQuestWindows> MakeQmHudRetentionQuestIcon() { return std::make_shared<QmHudRetentionQuestIcon>(); }
 std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner() { return std::make_shared<QmAchievementBanner>(); }
 std::function<void(int32_t)> MakeQmAchieveCompletePopup() { return &ShowCompletePopup; }
 std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies() { return std::make_shared<QmAchievementReplies>(); }

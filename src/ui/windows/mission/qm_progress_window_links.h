@@ -10,6 +10,8 @@
 class IQmMissionWindows;
 class IQmQuestReplyWindows;
 class IQmUIDisplayWindows;
+class IQmLoginBonusScreens;
+class IQmQuestWindows;
 class IQmSlotBoardWindows;
 
 std::shared_ptr<IQmMissionWindows> MakeQmMissionWindows();
@@ -24,3 +26,9 @@ std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies();
 std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner();
 // The complete popup a claim opens.
 std::function<void(int32_t)> MakeQmAchieveCompletePopup();
+// The left-top HUD group's icons: the daily mission icon, the returning-player bonus icon (the
+// login bonus screens' other calls keep their fallback until those windows land) and the
+// retention quest icon (the quest windows' other calls keep their fallback).
+std::function<void(bool)> MakeQmHudDailyMissionIcon();
+std::shared_ptr<IQmLoginBonusScreens> MakeQmHudRetentionBonusIcon();
+std::shared_ptr<IQmQuestWindows> MakeQmHudRetentionQuestIcon();

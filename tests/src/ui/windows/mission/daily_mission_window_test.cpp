@@ -30,6 +30,7 @@
 #include "requests/qm_request_mission.h"
 #include "runtime/base/clock.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/sprites/ui_atlas.h"
@@ -40,6 +41,7 @@
 #include "src/ui/kit/displays/qm_ui_item_icon.h"
 #include "src/ui/slots/activity/qm_ui_layout_daily_mission_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_reward_slot.h"
+#include "src/ui/windows/loginbonus/qm_ui_window_panel_hud_group_lt.h"
 #include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
 #include "src/ui/windows/mission/qm_ui_window_daily_mission_result.h"
 
@@ -390,6 +392,47 @@ TEST_F(DailyMissionWindowTest, APictureOfTheBoard) {
   EXPECT_GT(frame.r, 230);
   EXPECT_GT(frame.g, 225);
   windows_test::KeepPicture("QM_MISSION_BOARD_PNG");
+}
+
+}  // namespace
+}  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(DailyMissionWindowTest, TheLeftTopGroupShowsTheMissionIconRealignsAndOpensTheBoard) {
+  SetBoard({{1, 0, 1}}, rt::DateTime::UtcNow().AddHours(1));
+  QmUIWindowPanelhudGroupLT* hud = QmUIMode::WindowPanelhudGroupLT();
+  ASSERT_NE(hud, nullptr) << rt::TemplateData::LastError();
+  QmUIWindow::ShowWindow(hud);
+  h.Step(10);
+  EXPECT_FALSE(hud->Icon_DailyMission->ActiveSelf());
+  // The requests' icon call reaches the group through the client's wiring.
+  MissionWindowsSeam()->ShowDailyMissionIcon(true);
+  hud->ShowLoginBonusRetentionIcon(true);
+  EXPECT_TRUE(User().DailyMissionIconShow());
+  EXPECT_TRUE(hud->Icon_DailyMission->ActiveSelf());
+  EXPECT_TRUE(hud->Icon_LoginBonusRetention->ActiveSelf());
+  const float second = hud->Icon_LoginBonusRetention->GetTransform()->LocalPosition().y;
+  // Hiding the first icon moves the second into its place at once.
+  hud->ShowDailyMissionIcon(false);
+  EXPECT_FALSE(hud->Icon_DailyMission->ActiveSelf());
+  EXPECT_NE(hud->Icon_LoginBonusRetention->GetTransform()->LocalPosition().y, second);
+  // The retention quest countdown is written only while its icon shows.
+  hud->Label_QuestRetentionTime->SetText("untouched");
+  h.Step(2);
+  EXPECT_EQ(hud->Label_QuestRetentionTime->text(), "untouched");
+  hud->ShowRetentionQuestIcon(true);
+  h.Step(2);
+  EXPECT_NE(hud->Label_QuestRetentionTime->text(), "untouched");
+
+  // The mission icon's tap opens the board through its mode.
+  hud->ShowDailyMissionIcon(true);
+  hud->OnClick_DailyMission();
+  RunBatches();
+  h.Step(30);
+  EXPECT_TRUE(Shown(eQmWindowType::Daily_Mission_Main));
+  EXPECT_EQ(QmUIMode::WindowDailyMissionMain()->MissionDataList.size(), 1u);
 }
 
 }  // namespace
