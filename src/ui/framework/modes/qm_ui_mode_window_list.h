@@ -160,8 +160,6 @@
   X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
   X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
   X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
-  X(WindowWelcomePromotion, Quest_Event, QmUIWindowWelcomeEventPromotion) \
-  X(WindowPanelhudGroupRT, Room_Hud_RightTop, QmUIWindowPanelhudGroupRT) \
   X(WindowGuildMain, Guild_Member_Main, QmUIWindowGuild) \
   X(WindowGuildReward, Guild_Popup_Reward, QmUIWindowPopupGuildRewardInfo) \
   X(WindowGuildOffice, Guild_Office_Main, QmUIWindowGuildOffice) \
@@ -214,6 +212,8 @@
   X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
   X(WindowAchieveObtainPopup, Achievement_obtain, QmUIWindowAchieveObtainPopup) \
   X(WindowPanelhudGroupLT, Room_Hud_LeftTop, QmUIWindowPanelhudGroupLT) \
+  X(WindowPanelhudGroupRT, Room_Hud_RightTop, QmUIWindowPanelhudGroupRT) \
+  X(WindowWelcomePromotion, Quest_Event, QmUIWindowWelcomeEventPromotion) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -367,8 +367,6 @@
   X(QmUIWindowDyePreview) \
   X(QmUIWindowMineMultiSlot) \
   X(QmUIWindowReserveFarmingProgress) \
-  X(QmUIWindowWelcomeEventPromotion) \
-  X(QmUIWindowPanelhudGroupRT) \
   X(QmUIWindowGuild) \
   X(QmUIWindowPopupGuildRewardInfo) \
   X(QmUIWindowGuildOffice) \

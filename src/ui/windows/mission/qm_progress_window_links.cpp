@@ -12,7 +12,11 @@
 #include "context/achievement/cd_achievement.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/quest/qm_quest_neighbours.h"
+#include "requests/qm_request_benefits.h"
+#include "src/ui/slots/ports/qm_slot_welcome_event_port.h"
 #include "src/ui/windows/loginbonus/qm_ui_window_panel_hud_group_lt.h"
+#include "src/ui/windows/loginbonus/qm_ui_window_panel_hud_group_rt.h"
+#include "src/ui/windows/loginbonus/qm_ui_window_welcome_event_promotion.h"
 #include "context/client_data.h"
 #include "context/user/cd_user.h"
 #include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
@@ -127,6 +131,10 @@ void ShowDailyMissionIcon(bool show) {
 
 class QmHudRetentionBonusIcon final : public QmNoLoginBonusScreens {
  public:
+  void SetEventQuestArrow(bool show) override {
+    if (Has(eQmWindowType::Room_Hud_RightTop))
+      if (QmUIWindowPanelhudGroupRT* hud = QmUIMode::WindowPanelhudGroupRT()) hud->SetEventQuestArrow(show);
+  }
   void ShowLoginBonusRetentionIcon(bool show) override {
     if (QmUIWindowPanelhudGroupLT* hud = MadeHudLT()) hud->ShowLoginBonusRetentionIcon(show);
     else if (CDUser* user = ClientData::MyUser(); user && user->LoginBonusRetention)
@@ -141,6 +149,26 @@ class QmHudRetentionQuestIcon final : public QmNoQuestWindows {
   }
 };
 
+QmUIWindowWelcomeEventPromotion* MadeWelcome() {
+  return Has(eQmWindowType::Quest_Event) ? QmUIMode::WindowWelcomePromotion() : nullptr;
+}
+
+class QmWelcomeEventRow final : public IQmSlotWelcomeEventWindow {
+ public:
+  void OnClickStepRewardComplete() override {
+    if (QmUIWindowWelcomeEventPromotion* window = MadeWelcome()) window->OnClickStepRewardComplete();
+  }
+};
+
+// The welcome event's part of the benefit replies; the post box, gift and M-point windows keep
+// the fallback.
+class QmWelcomeEventReplies final : public IQmBenefitWindows {
+ public:
+  void WelcomeStepDone(const std::string& condition) override {
+    if (QmUIWindowWelcomeEventPromotion* window = MadeWelcome()) window->EventExecuteSlotStateChange(condition);
+  }
+};
+
 void ShowCompletePopup(int32_t achieveId) {
   QmUIWindowAchieveCompletePopup* popup = QmUIMode::WindowAchievementResult();
   if (!popup) return;
@@ -150,6 +178,8 @@ void ShowCompletePopup(int32_t achieveId) {
 
 }  // namespace
 
+std::shared_ptr<IQmSlotWelcomeEventWindow> MakeQmWelcomeEventRow() { return std::make_shared<QmWelcomeEventRow>(); }
+std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies() { return std::make_shared<QmWelcomeEventReplies>(); }
 std::function<void(bool)> MakeQmHudDailyMissionIcon() { return &ShowDailyMissionIcon; }
 std::shared_ptr<IQmLoginBonusScreens> MakeQmHudRetentionBonusIcon() { return std::make_shared<QmHudRetentionBonusIcon>(); }
 std::shared_ptr<IQmQuestWindows> MakeQmHudRetentionQuestIcon() { return std::make_shared<QmHudRetentionQuestIcon>(); }

@@ -12,6 +12,8 @@ class IQmQuestReplyWindows;
 class IQmUIDisplayWindows;
 class IQmLoginBonusScreens;
 class IQmQuestWindows;
+class IQmSlotWelcomeEventWindow;
+class IQmBenefitWindows;
 class IQmSlotBoardWindows;
 
 std::shared_ptr<IQmMissionWindows> MakeQmMissionWindows();
@@ -26,9 +28,13 @@ std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies();
 std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner();
 // The complete popup a claim opens.
 std::function<void(int32_t)> MakeQmAchieveCompletePopup();
-// The left-top HUD group's icons: the daily mission icon, the returning-player bonus icon (the
-// login bonus screens' other calls keep their fallback until those windows land) and the
+// The HUD groups: the daily mission icon, the returning-player bonus icon and the event arrow
+// (the login bonus screens' other calls keep their fallback until those windows land) and the
 // retention quest icon (the quest windows' other calls keep their fallback).
 std::function<void(bool)> MakeQmHudDailyMissionIcon();
 std::shared_ptr<IQmLoginBonusScreens> MakeQmHudRetentionBonusIcon();
 std::shared_ptr<IQmQuestWindows> MakeQmHudRetentionQuestIcon();
+// The welcome event: its rows' claim, and the claim's reply (the post box, gift and M-point
+// windows' replies keep the fallback until they land).
+std::shared_ptr<IQmSlotWelcomeEventWindow> MakeQmWelcomeEventRow();
+std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies();

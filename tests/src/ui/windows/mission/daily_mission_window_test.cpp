@@ -41,7 +41,12 @@
 #include "src/ui/kit/displays/qm_ui_item_icon.h"
 #include "src/ui/slots/activity/qm_ui_layout_daily_mission_slot.h"
 #include "src/ui/slots/activity/qm_ui_layout_reward_slot.h"
+#include "context/loginbonus/cd_login_bonus.h"
+#include "requests/qm_request_benefits.h"
+#include "src/ui/slots/economy/qm_ui_layout_welcome_event_promotion_slot.h"
 #include "src/ui/windows/loginbonus/qm_ui_window_panel_hud_group_lt.h"
+#include "src/ui/windows/loginbonus/qm_ui_window_panel_hud_group_rt.h"
+#include "src/ui/windows/loginbonus/qm_ui_window_welcome_event_promotion.h"
 #include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
 #include "src/ui/windows/mission/qm_ui_window_daily_mission_result.h"
 
@@ -433,6 +438,57 @@ TEST_F(DailyMissionWindowTest, TheLeftTopGroupShowsTheMissionIconRealignsAndOpen
   h.Step(30);
   EXPECT_TRUE(Shown(eQmWindowType::Daily_Mission_Main));
   EXPECT_EQ(QmUIMode::WindowDailyMissionMain()->MissionDataList.size(), 1u);
+}
+
+}  // namespace
+}  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(DailyMissionWindowTest, TheWelcomeEventClaimsItsStepAndTheWidgetShowsOnlyForReturningPlayers) {
+  // The event ends a day from now.
+  QmServerConstants::Get()->SetNEW_RETURN_USER_EVAL_END_TIME(rt::DateTime::UtcNow().AddDays(1).ToUnixTimeMilliseconds());
+  CDWelcomeEventPromotion& event = *User().WelComeEventPromotion;
+  for (int day = 0; day < 3; ++day)
+    event.rewardInfoList.push_back(
+        std::make_shared<CDWelcomeEventPromotionRewardInfo>(day, 0, "40|41", "1|2", day == 0, day == 1));
+  QmUIWindowWelcomeEventPromotion* window = QmUIMode::WindowWelcomePromotion();
+  ASSERT_NE(window, nullptr) << rt::TemplateData::LastError();
+  QmUIWindow::ShowWindow(window);
+  h.Step(30);
+  ASSERT_EQ(window->ItemDatas.size(), 3u);
+  EXPECT_EQ(window->ExpireTime, QmUIWindowWelcomeEventPromotion::EventEnd());
+  // A row's claim goes to the server through the window.
+  for (auto* row : window->PromotionScrollView->FindDrawItems<QmUILayoutWelcomeEventPromotionSlot>(true, false))
+    if (row->condition == 1) row->OnClick_GetReward();
+  EXPECT_TRUE(Queued("QmRequest.GetWelcomeEventPromotion_EachReward"));
+  // The reply's condition: a text that is no number changes nothing; "1" marks day 1 claimed.
+  BenefitWindowsSeam()->WelcomeStepDone("one");
+  EXPECT_FALSE(event.rewardInfoList[1]->complete());
+  const auto before = window->ItemDatas[1];
+  BenefitWindowsSeam()->WelcomeStepDone("1");
+  EXPECT_TRUE(event.rewardInfoList[1]->complete());
+  EXPECT_FALSE(event.rewardInfoList[1]->ability());
+  EXPECT_NE(window->ItemDatas[1], before) << "the claimed day's row data is new";
+
+  // The right-top widget: hidden for a player who is not returning, shown for one who is.
+  QmUIWindowPanelhudGroupRT* hud = QmUIMode::WindowPanelhudGroupRT();
+  ASSERT_NE(hud, nullptr) << rt::TemplateData::LastError();
+  QmUIWindow::ShowWindow(hud);
+  h.Step(10);
+  ASSERT_NE(hud->eventQuest.Get(), nullptr);
+  EXPECT_FALSE(hud->eventQuest->m_EventQuest->ActiveSelf());
+  User().Profile->SetRetentionType(2);
+  LoginBonusScreensSeam()->SetEventQuestArrow(true);
+  hud->eventQuest->UpdatrEventQuest();
+  EXPECT_TRUE(hud->eventQuest->m_EventQuest->ActiveSelf());
+  EXPECT_TRUE(hud->eventQuest->m_arrow->ActiveSelf());
+  // Past the event's end it hides the next time it is evaluated.
+  manual->Set(QmUIWindowWelcomeEventPromotion::EventEnd() + rt::TimeSpan::FromSeconds(1));
+  EXPECT_TRUE(hud->eventQuest->m_EventQuest->ActiveSelf());
+  hud->eventQuest->UpdatrEventQuest();
+  EXPECT_FALSE(hud->eventQuest->m_EventQuest->ActiveSelf());
 }
 
 }  // namespace
