@@ -293,3 +293,29 @@ TEST_F(AchievementWindowTest, TheCompletePopupShowsTheRewardAndTheBannerOpensThe
 
 }  // namespace
 }  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(AchievementWindowTest, ALocalClaimEndsItsWaitOnTheFailureAndChangesNothing) {
+  SetEntries(TheBook());
+  Book* book = ShowBook();
+  ASSERT_NE(book, nullptr);
+  QmNetwork::Kind = eQmNetworkKind::Client;
+  book->SetAchieveComplete(4);
+  EXPECT_TRUE(Queued("QmUIWindowAchievement.Req_AchieveComplete"));
+  EXPECT_EQ(book->completeId_temp, 0) << "the live claim's id is not used";
+  h.Step(10);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce)) << "the hold ends with the local failure";
+  EXPECT_FALSE(Queued("QmUIWindowAchievement.Req_AchieveComplete"));
+  EXPECT_TRUE(popups.empty());
+  EXPECT_FALSE(Achievements().AchievementInfoDict().at(4)->RewardComplete);
+  // Another kind sends nothing at all.
+  QmNetwork::Kind = eQmNetworkKind::None;
+  book->SetAchieveComplete(4);
+  EXPECT_FALSE(Queued("QmUIWindowAchievement.Req_AchieveComplete"));
+  EXPECT_FALSE(Queued("QmRequest.Req_AchieveComplete"));
+}
+
+}  // namespace
+}  // namespace framework_test

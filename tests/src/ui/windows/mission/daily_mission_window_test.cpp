@@ -493,3 +493,27 @@ TEST_F(DailyMissionWindowTest, TheWelcomeEventClaimsItsStepAndTheWidgetShowsOnly
 
 }  // namespace
 }  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(DailyMissionWindowTest, TheLocalSampleBoardKeepsItsBadgeFromTheRowsOnEveryRefresh) {
+  QmNetwork::Kind = eQmNetworkKind::Client;
+  Board* board = ShowBoard();
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(board->MissionDataList.size(), 10u);
+  EXPECT_EQ(board->ItemDatas.size(), 10u);
+  // Nine running, one finished: the same badge however often the board refreshes.
+  for (int i = 0; i < 3; ++i) {
+    board->Refresh();
+    EXPECT_EQ(User().DailyMissionCount(), 9);
+    EXPECT_TRUE(User().DailyMissionCompleteIconShow());
+    EXPECT_FALSE(User().DailyMissionCountShow());
+  }
+  // Sample rewards follow the counter: the third mission carries the three items.
+  EXPECT_EQ(board->MissionDataList[2]->givenRewards.size(), 3u);
+  EXPECT_EQ(board->MissionDataList[2]->givenRewards[0]->itemId, 12102);
+}
+
+}  // namespace
+}  // namespace framework_test
