@@ -15,6 +15,7 @@ void QmWireClient() {
   QmWireSocial();
   QmWireWindowsSocial();
   QmWireWindowsShop();
+  QmWireWindowsProgress();
   QmWireFlow();
   QmWireWindowsDressRoom();
   QmWireWindowsItems();

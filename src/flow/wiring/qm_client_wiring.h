@@ -40,3 +40,5 @@ void QmWireWindowsGuild();
 void QmWireWindowsFarming();
 // The shop, market and lucky-box windows.
 void QmWireWindowsShop();
+// The progression windows: request board, missions, achievements, login bonuses, guide book.
+void QmWireWindowsProgress();

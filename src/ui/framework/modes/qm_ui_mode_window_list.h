@@ -71,9 +71,6 @@
   X(WindowTooltipDyeColor, ToolTip_DyeColor, QmUIWindowTooltipDyeColor) \
   X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
   X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
-  X(WindowAchievementMain, Achievement_main, QmUIWindowAchievement) \
-  X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
-  X(WindowAchieveObtainPopup, Achievement_obtain, QmUIWindowAchieveObtainPopup) \
   X(WindowAmpouleBottomList, Ampoule_Bottom_List, QmUIWindowAmpouleBottomList) \
   X(WindowAmpouleInfo, Ampoule_Info, QmUIWindowAmpouleInfo) \
   X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
@@ -97,8 +94,6 @@
   X(WindowSquarehudGroupRT, Square_Hud_Group_RT, QmUIWindowSquarehudGroupRT) \
   X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
   X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
-  X(WindowDailyMissionMain, Daily_Mission_Main, QmUIWindowDailyMission) \
-  X(WindowDailyMissionResult, Daily_Mission_Result, QmUIWindowDailyMissionResult) \
   X(WindowLuckyBoxMain, LuckyBox_MainList, QmUIWindowLuckyBox) \
   X(WindowGuideBookMain, Book_Main, QmUIWindowGuideBookMain) \
   X(WindowGuideBookLockInfo, Book_NPC_Lock_Info, QmUIWindowGuideBookLockInfo) \
@@ -124,9 +119,6 @@
   X(WindowLuckyBoxMPointChange, LuckyBox_popup_Change, QmUIWindowLuckyBoxMPointChange) \
   X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
   X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
-  X(WindowWelcomePromotion, Quest_Event, QmUIWindowWelcomeEventPromotion) \
-  X(WindowPanelhudGroupRT, Room_Hud_RightTop, QmUIWindowPanelhudGroupRT) \
-  X(WindowPanelhudGroupLT, Room_Hud_LeftTop, QmUIWindowPanelhudGroupLT) \
   X(WindowGuildMain, Guild_Member_Main, QmUIWindowGuild) \
   X(WindowGuildReward, Guild_Popup_Reward, QmUIWindowPopupGuildRewardInfo) \
   X(WindowGuildOffice, Guild_Office_Main, QmUIWindowGuildOffice) \
@@ -218,6 +210,14 @@
   X(WindowLuckyBoxOpen, LuckyBox_Progress_Open, QmUIWindowLuckyBoxOpen) \
   X(WindowLuckyBoxShow, LuckyBox_Show, QmUIWindowLuckyBoxShow) \
   X(WindowLuckyBoxResult, LuckyBox_Result, QmUIWindowLuckyBoxResult) \
+  X(WindowDailyMissionMain, Daily_Mission_Main, QmUIWindowDailyMission) \
+  X(WindowDailyMissionResult, Daily_Mission_Result, QmUIWindowDailyMissionResult) \
+  X(WindowAchievementMain, Achievement_main, QmUIWindowAchievement) \
+  X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
+  X(WindowAchieveObtainPopup, Achievement_obtain, QmUIWindowAchieveObtainPopup) \
+  X(WindowPanelhudGroupLT, Room_Hud_LeftTop, QmUIWindowPanelhudGroupLT) \
+  X(WindowPanelhudGroupRT, Room_Hud_RightTop, QmUIWindowPanelhudGroupRT) \
+  X(WindowWelcomePromotion, Quest_Event, QmUIWindowWelcomeEventPromotion) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -284,9 +284,6 @@
   X(QmUIWindowTooltipDyeColor) \
   X(QmUIWindowZoneOpenReady) \
   X(QmUIWindowZoneOpenResult) \
-  X(QmUIWindowAchievement) \
-  X(QmUIWindowAchieveCompletePopup) \
-  X(QmUIWindowAchieveObtainPopup) \
   X(QmUIWindowAmpouleBottomList) \
   X(QmUIWindowAmpouleInfo) \
   X(QmUIWindowPetHouse) \
@@ -308,8 +305,6 @@
   X(QmUIWindowSquareChatEmoji) \
   X(QmUIWindowSquarehudGroupRT) \
   X(QmUIWindowSquareMenuFocusChar) \
-  X(QmUIWindowDailyMission) \
-  X(QmUIWindowDailyMissionResult) \
   X(QmUIWindowLuckyBox) \
   X(QmUIWindowGuideBookMain) \
   X(QmUIWindowGuideBookLockInfo) \
@@ -335,9 +330,6 @@
   X(QmUIWindowLuckyBoxMPointChange) \
   X(QmUIWindowDyePreview) \
   X(QmUIWindowMineMultiSlot) \
-  X(QmUIWindowWelcomeEventPromotion) \
-  X(QmUIWindowPanelhudGroupRT) \
-  X(QmUIWindowPanelhudGroupLT) \
   X(QmUIWindowGuild) \
   X(QmUIWindowPopupGuildRewardInfo) \
   X(QmUIWindowGuildOffice) \

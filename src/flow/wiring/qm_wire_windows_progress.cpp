@@ -1,0 +1,29 @@
+// The progression windows' installs: the daily mission board, its result window and the
+// achievement book answer the mission and achievement requests and the board rows; the
+// left-top HUD group shows their icons.
+
+#include "context/loginbonus/cd_login_bonus.h"
+#include "context/mission/cd_daily_mission.h"
+#include "context/quest/qm_quest_neighbours.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "requests/qm_request_benefits.h"
+#include "requests/qm_request_mission.h"
+#include "requests/qm_request_quest.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/slots/ports/qm_slot_board_windows.h"
+#include "src/ui/slots/ports/qm_slot_welcome_event_port.h"
+#include "src/ui/windows/achievement/qm_ui_window_achievement.h"
+#include "src/ui/windows/mission/qm_progress_window_links.h"
+
+void QmWireWindowsProgress() {
+  MissionWindowsSeam().Install(MakeQmMissionWindows());
+  SlotBoardWindowsSeam().Install(MakeQmMissionBoardRows());
+  QuestReplyWindowsSeam().Install(MakeQmAchievementReplies());
+  AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());
+  UIDisplayWindowsSeam().Install(MakeQmAchievementBanner());
+  DailyMissionIconSeam().Install(MakeQmHudDailyMissionIcon());
+  LoginBonusScreensSeam().Install(MakeQmHudRetentionBonusIcon());
+  QuestWindowsSeam().Install(MakeQmHudRetentionQuestIcon());
+  SlotWelcomeEventWindowSeam().Install(MakeQmWelcomeEventRow());
+  BenefitWindowsSeam().Install(MakeQmWelcomeEventReplies());
+}

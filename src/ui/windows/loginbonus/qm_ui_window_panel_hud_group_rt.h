@@ -1,0 +1,18 @@
+#pragma once
+// The home's right-top corner group (window type Room_Hud_RightTop): the welcome event widget.
+
+#include "src/ui/framework/qm_ui_window.h"
+
+class QmUIWindowWidgetEventQuest;
+
+class QmUIWindowPanelhudGroupRT : public QmUIWindow {
+ public:
+  RT_DESCRIBED(QmUIWindowPanelhudGroupRT);
+  rt::Ref<QmUIWindowWidgetEventQuest> eventQuest;
+
+  // Without a widget the request is ignored.
+  void SetEventQuestArrow(bool show);
+
+ protected:
+  void OnShowAfter() override;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// What the mission and achievement requests and the board rows ask of the progression windows,
+// answered by the daily mission board, its result window and the achievement book. The wiring
+// installs these.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class IQmMissionWindows;
+class IQmQuestReplyWindows;
+class IQmUIDisplayWindows;
+class IQmLoginBonusScreens;
+class IQmQuestWindows;
+class IQmSlotWelcomeEventWindow;
+class IQmBenefitWindows;
+class IQmSlotBoardWindows;
+
+std::shared_ptr<IQmMissionWindows> MakeQmMissionWindows();
+// The mission and achievement rows' buttons; the request board's calls keep the rows' fallback
+// until its windows land.
+std::shared_ptr<IQmSlotBoardWindows> MakeQmMissionBoardRows();
+// The achievement book's replies (list, claim, worn title); the quest windows' replies keep the
+// fallback until they land.
+std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies();
+// The achievement banner the alarm shows; the displays' other windows (item info, dress room,
+// dye, previews, indicators) keep the displays' fallback until their windows land.
+std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner();
+// The complete popup a claim opens.
+std::function<void(int32_t)> MakeQmAchieveCompletePopup();
+// The HUD groups: the daily mission icon, the returning-player bonus icon and the event arrow
+// (the login bonus screens' other calls keep their fallback until those windows land) and the
+// retention quest icon (the quest windows' other calls keep their fallback).
+std::function<void(bool)> MakeQmHudDailyMissionIcon();
+std::shared_ptr<IQmLoginBonusScreens> MakeQmHudRetentionBonusIcon();
+std::shared_ptr<IQmQuestWindows> MakeQmHudRetentionQuestIcon();
+// The welcome event: its rows' claim, and the claim's reply (the post box, gift and M-point
+// windows' replies keep the fallback until they land).
+std::shared_ptr<IQmSlotWelcomeEventWindow> MakeQmWelcomeEventRow();
+std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies();

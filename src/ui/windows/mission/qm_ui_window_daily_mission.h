@@ -1,0 +1,100 @@
+#pragma once
+// The day's mission board (window type Daily_Mission_Main): the mission rows grouped by state,
+// each finished step's reward claimed with fly-outs to the HUD, the step shortcuts, the total
+// reward of the day (claimable once every step is rewarded) and the countdown to the board's
+// expiry on the server clock. Bound to CDDailyMissionMain.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "context/quest/qm_reward_action_info.h"
+#include "runtime/base/date_time.h"
+#include "runtime/base/seam.h"
+#include "src/ui/framework/qm_ui_window.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+
+namespace Quenmar::GameData {
+class DBC_DailyMissionInfoTable;
+enum class Type_ShortcutType : int32_t;
+}  // namespace Quenmar::GameData
+namespace rt::ui {
+class UILabel;
+class UIPanel;
+}  // namespace rt::ui
+class CDDailyMission;
+class QmUIChildWidgetAlign;
+class QmUIRewardInfoSetter;
+struct Reward;
+
+// The windows a mission's shortcut opens that other window families build: the quest step
+// shortcut popup and the zone opening window. Until they land a shortcut opens nothing.
+class IQmMissionShortcutWindows {
+ public:
+  virtual ~IQmMissionShortcutWindows() = default;
+  virtual void OpenStepShortCut_Mission(const Quenmar::GameData::DBC_DailyMissionInfoTable& mission,
+                                        Quenmar::GameData::Type_ShortcutType shortcutType, float progressValue,
+                                        float targetValue) = 0;
+  virtual void ShowZoneOpenReady(int32_t zoneId) = 0;
+};
+rt::Seam<IQmMissionShortcutWindows>& MissionShortcutWindowsSeam();
+
+class QmUIWindowDailyMission : public QmUIWindow {
+ public:
+  RT_DESCRIBED(QmUIWindowDailyMission);
+  // The total-reward widgets by index: 0 gold, 1 cash, 2 heart, 3 experience, 4 to 6 items.
+  static constexpr int kRewardWidgets = 7;
+
+  QmUIWindowDailyMission();
+
+  rt::Ref<QmUILayoutScrollView> MissionScrollView;
+  rt::Ref<rt::ui::UIPanel> scrollRect;
+  rt::Ref<QmUIChildWidgetAlign> Align_RewardItems;
+  std::vector<rt::Ref<QmUIRewardInfoSetter>> RewardItems;
+  rt::Ref<rt::ui::UILabel> Label_Title;
+  rt::Ref<QmUIChildWidgetAlign> Align_RemainEndTime;
+
+  rt::DateTime ExpireTime;
+  bool useShotCut = false;
+  QmUILayoutScrollView::Records ItemDatas;
+  std::vector<std::shared_ptr<CDDailyMission>> MissionDataList;
+  QmUILayoutScrollView::Items layoutItems;
+  int32_t j = 2;
+  int32_t tempMissionId = 0;
+  std::vector<RewardActionInfo> tempInfos;
+
+  void Refresh();
+  void OnClickShortCut(int32_t missionId, float progressValue, float targetValue);
+  void OnClickStepRewardComplete(const std::vector<RewardActionInfo>& infos, int32_t myMissionId, int64_t missionTime);
+  void PlayRewardAction();
+  void EventExecuteSlotStateChange(int32_t missionId);
+  void OnClickGetResult();
+  void Close();
+
+  // Whether total-reward widget i holds a reward, and which item.
+  bool HasReward(int i) const { return i >= 0 && i < kRewardWidgets && m_hasReward[i]; }
+  int32_t RewardItemId(int i) const { return i >= 0 && i < kRewardWidgets ? m_rewardItemId[i] : 0; }
+
+ protected:
+  void OnAwakeUI() override;
+  void OnShowAfter() override;
+  void OnHideAfter() override;
+  void OnUpdateUI() override;
+
+ private:
+  void init();
+  void initData_Orvik();
+  void initDemoData();
+  void UpdateMissionList();
+  void UpdateLayoutScroll(const std::vector<std::shared_ptr<CDDailyMission>>& items);
+  void SetTotalRewardData(const std::vector<std::shared_ptr<Reward>>& givenRewards);
+  void CheckTotalRewardEffect();
+  void SetShortCut(int32_t missionId, float progressValue, float targetValue);
+  void ClearList();
+  // The badges of the HUD's mission icon from the rows' states.
+  void SetHudBadges(int progressing, int completed);
+
+  std::array<bool, kRewardWidgets> m_hasReward{};
+  std::array<int32_t, kRewardWidgets> m_rewardItemId{};
+};

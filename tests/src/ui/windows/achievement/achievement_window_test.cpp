@@ -1,0 +1,321 @@
+// The achievement book made by the window manager from the packed UI bundle and wired as the
+// client wires it: the order of the list's groups, two achievements of one sort index both
+// shown, claimed ones only as titles (counted by grade before the title filter), the display
+// window with its inclusive bounds, the category toggles, the shortcut to one category, and a
+// claim answered by the request handler.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../framework_fixture.h"
+#include "../windows_pictures.h"
+#include "context/achievement/cd_achievement.h"
+#include "context/client_data.h"
+#include "context/user/cd_user.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
+#include "gamedata/world/achieve_info_table.h"
+#include "network/messages/quest_messages.h"
+#include "network/messages/shared_records.h"
+#include "network/qm_network.h"
+#include "requests/qm_request_quest.h"
+#include "runtime/base/clock.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/sprites/ui_atlas.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/slots/activity/qm_ui_layout_achieve_main_slot.h"
+#include "src/ui/slots/activity/qm_ui_layout_title_name_slot.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/windows/achievement/qm_ui_window_achieve_popups.h"
+#include "src/ui/windows/achievement/qm_ui_window_achievement.h"
+#include "src/ui/windows/mission/qm_progress_window_links.h"
+
+namespace framework_test {
+namespace {
+
+using Book = QmUIWindowAchievement;
+
+// Ids 1..12: sort index, secret, category, grade. 3 and 4 share sort index 30.
+const char* kTables =
+    "INSERT INTO AchieveInfoTable (AchieveId, SortIndex, IsSecret, AchieveFilterType, Grade, Value2, TitleName_Jpn,"
+    " AchieveName_Jpn, AchieveDescription_Jpn, IconId, RewType, RewStatusValue, RewItemId, RewItemCnt) VALUES"
+    " (20, 200, 0, 1, 2, 1, 'Rich', 'Gold digger', 'Earn gold', 'icon_coin', 2, 150, 0, 0),"
+    " (21, 210, 0, 1, 0, 1, 'Wise', 'Quick learner', 'Gain experience', 'icon_leaf', 1, 40, 0, 0);"
+    "INSERT INTO AchieveInfoTable (AchieveId, SortIndex, IsSecret, AchieveFilterType, Grade, Value2, TitleName_Jpn,"
+    " AchieveName_Jpn) VALUES"
+    " (1, 10, 0, 1, 0, 10, 't1', 'a1'), (2, 20, 0, 2, 1, 10, 't2', 'a2'), (3, 30, 0, 1, 0, 10, 't3', 'a3'),"
+    " (4, 30, 0, 3, 0, 10, 't4', 'a4'), (5, 5, 1, 4, 0, 10, 't5', 'a5'), (6, 60, 0, 2, 2, 10, 't6', 'a6'),"
+    " (7, 70, 0, 1, 2, 10, 't7', 'a7'), (8, 80, 0, 3, 1, 10, 't8', 'a8'), (9, 90, 0, 9, 0, 10, 't9', 'a9'),"
+    " (10, 100, 0, 1, 0, 10, 't10', 'a10'), (11, 110, 0, 4, 0, 10, 't11', 'a11'), (12, 120, 0, 1, 0, 10, 't12', 'a12');";
+
+// state: 0 in progress, 1 claimable, 2 claimed.
+std::shared_ptr<UserAchievement> Entry(int32_t id, int32_t state, int64_t progress) {
+  auto a = std::make_shared<UserAchievement>();
+  a->achieveId = id;
+  a->state = state;
+  a->progressValue = progress;
+  return a;
+}
+
+class AchievementWindowTest : public FrameworkTest {
+ protected:
+  AchievementWindowTest() {
+    ClientData::SetCurrent(std::make_shared<ClientData>());
+    QmNetwork::Kind = eQmNetworkKind::Orvik;
+    QmWireWindowsProgress();
+    AchieveCompletePopupSeam().Install(QmShowAchieveCompletePopup([this](int32_t id) { popups.push_back(id); }));
+    gamedata_test::UseTextImage({DBC_CreateTableSql(DBC_MessageBox::TableInfo()),
+                                 DBC_CreateTableSql(DBC_GameString::TableInfo()),
+                                 DBC_CreateTableSql(DBC_AchieveInfoTable::TableInfo()), kTables});
+    EXPECT_TRUE(UseSampleBundleFiles());
+  }
+  ~AchievementWindowTest() override {
+    QmUIGlobalWindowMgr::Reset();
+    QmUIGlobalCommon::Reset();
+    ForgetBuildInfo();
+    QmNetwork::Kind = eQmNetworkKind::None;
+    ClientData::SetCurrent(nullptr);
+  }
+  CDAchievement& Achievements() { return *ClientData::MyUser()->Achievement; }
+  // Ten or more entries: the book builds at once when shown.
+  void SetEntries(std::vector<std::shared_ptr<UserAchievement>> entries) {
+    proto::Map<int32_t, proto::Obj<UserAchievement>> map;
+    map.emplace();
+    for (auto& e : entries) (*map)[e->achieveId] = e;
+    Achievements().SetAchievementInfo(map, false);
+  }
+  Book* ShowBook() {
+    Book* book = QmUIMode::WindowAchievementMain();
+    EXPECT_NE(book, nullptr) << rt::TemplateData::LastError();
+    if (!book) return nullptr;
+    QmUIWindow::ShowWindow(book);
+    h.Step(30);
+    return book;
+  }
+  static std::vector<int32_t> Ids(const QmUILayoutScrollView::Records& rows) {
+    std::vector<int32_t> ids;
+    for (const auto& r : rows) {
+      if (auto a = std::dynamic_pointer_cast<QmUILayoutAchieveMainSlot::ItemSlotData>(r))
+        ids.push_back(a->AchieveSetInfo()->m_AchievementId);
+      else if (auto t = std::dynamic_pointer_cast<QmUILayoutTitleNameSlot::ItemSlotData>(r))
+        ids.push_back(t->AchieveSetInfo()->m_AchievementId);
+    }
+    return ids;
+  }
+  static bool Queued(const char* name) {
+    QmTaskGroup* group = QmTask::Get() ? QmTask::Get()->RequestTaskGroup() : nullptr;
+    return group && group->IsHaveSameRequestName(name);
+  }
+
+  std::vector<int32_t> popups;
+};
+
+std::vector<std::shared_ptr<UserAchievement>> TheBook() {
+  return {Entry(1, 0, 0),  Entry(2, 0, 5),  Entry(3, 0, 2),  Entry(4, 1, 10), Entry(5, 0, 3),  Entry(6, 2, 10),
+          Entry(7, 2, 10), Entry(8, 2, 10), Entry(9, 0, 1),  Entry(10, 0, 9), Entry(11, 0, 0), Entry(12, 0, 0)};
+}
+
+TEST_F(AchievementWindowTest, GroupsOrderTheListAndTwoOfOneSortIndexBothShow) {
+  SetEntries(TheBook());
+  Book* book = ShowBook();
+  ASSERT_NE(book, nullptr);
+  // Claimable first, then by progress (90%, 50%, 20%), then untouched by sort index, secret
+  // last; claimed ones and the unknown category 9 never in this list.
+  EXPECT_EQ(Ids(book->ItemDatas), (std::vector<int32_t>{4, 10, 2, 3, 1, 11, 12, 5}));
+  // Titles by grade, then sort index.
+  EXPECT_EQ(Ids(book->ItemDatasTitle), (std::vector<int32_t>{6, 7, 8}));
+  EXPECT_EQ(book->Label_Cnt_Gold->text(), "2");
+  EXPECT_EQ(book->Label_Cnt_Silver->text(), "1");
+  EXPECT_EQ(book->Label_Cnt_Bronze->text(), "0");
+  EXPECT_FALSE(book->Sprite_NoAchieve->GetGameObject()->ActiveSelf());
+
+  // On the title tab, the title filter hides some titles but the counters still count them all.
+  book->Toggle_TitleNames->Set(true, true);
+  h.Step(2);
+  EXPECT_FALSE(book->Toggle_Achievement->value());
+  EXPECT_TRUE(book->GetGameObject()->FindChild("TitlePage")->ActiveSelf());
+  book->Filter_Title.Btn_Toggle_NPC->Set(false, true);
+  EXPECT_FALSE(book->Filter_Title.Check_Toggle_NPC);
+  EXPECT_EQ(Ids(book->ItemDatasTitle), (std::vector<int32_t>{7, 8}));
+  EXPECT_EQ(book->Label_Cnt_Gold->text(), "2");
+  book->Filter_Title.Btn_Toggle_Quest->Set(false, true);
+  book->Filter_Title.Btn_Toggle_Collection->Set(false, true);
+  EXPECT_TRUE(book->ItemDatasTitle.empty());
+  EXPECT_TRUE(book->Sprite_NoAchieve->GetGameObject()->ActiveSelf()) << "while the achievement list has rows";
+  EXPECT_FALSE(book->ItemDatas.empty());
+  // Off and on again: rebuilt each time.
+  book->Toggle_Achievement->Set(true, true);
+  h.Step(2);
+  book->Filter_Achievement.Btn_Toggle_Quest->Set(false, true);
+  EXPECT_EQ(Ids(book->ItemDatas), (std::vector<int32_t>{4, 2, 11, 5}));
+  book->Filter_Achievement.Btn_Toggle_Quest->Set(true, true);
+  EXPECT_EQ(book->ItemDatas.size(), 8u);
+}
+
+TEST_F(AchievementWindowTest, TheDisplayWindowHidesOnlyWhatCannotBeClaimedAndItsBoundsAreInclusive) {
+  auto clock = std::make_shared<rt::ManualClock>(rt::DateTime::FromUnixTimeMilliseconds(2'000'000));
+  rt::ScopedClock scoped(clock);
+  QmNetwork::PacketRecvServerTime = rt::DateTime::FromUnixTimeMilliseconds(2'000'000);
+  QmNetwork::PacketRecvClientTime = rt::DateTime::FromUnixTimeMilliseconds(2'000'000);
+  QmNetwork::PacketRecvTimeGap = {};
+  SetEntries(TheBook());
+  auto limit = [&](int32_t id, int64_t start, int64_t end) {
+    auto& info = *Achievements().AchievementInfoDict().at(id);
+    info.mStartLimitTime = start;
+    info.mEndLimitTime = end;
+  };
+  limit(1, 2'000'000, 3'000'000);  // starts now
+  limit(3, 1'000'000, 2'000'000);  // ends now
+  limit(2, 1'000'000, 1'500'000);  // over
+  limit(4, 1'000'000, 1'500'000);  // over, but claimable
+  Book* book = ShowBook();
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(Ids(book->ItemDatas), (std::vector<int32_t>{4, 10, 3, 1, 11, 12, 5}));
+}
+
+TEST_F(AchievementWindowTest, AShortcutShowsOneCategoryAndAClaimIsAnsweredByTheRequestHandler) {
+  SetEntries(TheBook());
+  Book* book = ShowBook();
+  ASSERT_NE(book, nullptr);
+  book->SetAchieveShortCut(404, false);  // no table row: the collections
+  EXPECT_FALSE(book->Filter_Achievement.Check_Toggle_Quest);
+  EXPECT_TRUE(book->Filter_Achievement.Check_Toggle_Collection);
+  EXPECT_FALSE(book->Filter_Achievement.Btn_Toggle_Quest->value());
+  EXPECT_TRUE(book->Filter_Achievement.Btn_Toggle_Collection->value());
+  book->Refresh();
+  EXPECT_EQ(Ids(book->ItemDatas), (std::vector<int32_t>{4}));
+
+  // The row's claim goes to the server; its answer marks the title and shows the popup.
+  for (auto* row : book->AchieveScrollView->FindDrawItems<QmUILayoutAchieveMainSlot>(true, false)) row->OnClickGetReward();
+  EXPECT_TRUE(Queued("QmRequest.Req_AchieveComplete"));
+  EXPECT_EQ(book->completeId_temp, 4);
+  FinishAchievementRes res;
+  res.userLevel = 3;
+  QuestReplyWindowsSeam()->AchieveCompleted(4, res);
+  EXPECT_EQ(popups, std::vector<int32_t>{4});
+  EXPECT_EQ(book->completeId_temp, 0);
+  const auto& info = *Achievements().AchievementInfoDict().at(4);
+  EXPECT_TRUE(info.RewardComplete);
+  EXPECT_FALSE(info.IsEnableComplete);
+  EXPECT_TRUE(info.StepInfo.IsComplete);
+  EXPECT_TRUE(book->ItemDatas.empty());
+  EXPECT_EQ(Ids(book->ItemDatasTitle), (std::vector<int32_t>{6, 7, 8, 4}));
+  // An answer for an id the book does not hold shows nothing.
+  book->completeId_temp = 77;
+  QuestReplyWindowsSeam()->AchieveCompleted(77, res);
+  EXPECT_EQ(popups.size(), 1u);
+}
+
+TEST_F(AchievementWindowTest, AFewEntriesAskTheServerFirst) {
+  SetEntries({Entry(1, 0, 0), Entry(2, 1, 10)});
+  Book* book = ShowBook();
+  ASSERT_NE(book, nullptr);
+  EXPECT_TRUE(Queued("QmRequest.GetAchievementMap"));
+  EXPECT_TRUE(book->ItemDatas.empty()) << "built from the answer only";
+}
+
+}  // namespace
+}  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(AchievementWindowTest, APictureOfTheBook) {
+  SetEntries(TheBook());
+  Book* book = ShowBook();
+  ASSERT_NE(book, nullptr);
+  rt::ui::UIAtlas* atlas = book->GetGameObject()->FindChild("Frame")->GetComponent<rt::ui::UISprite>()->atlas();
+  for (auto* s : book->GetGameObject()->GetComponentsInChildren<rt::ui::UISprite>(true))
+    if (!s->atlas()) s->SetAtlas(atlas);
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  h.Step(40);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  const rt::Color32 frame = pic->GetPixel32(640 + 300, 360 - 250);
+  EXPECT_GT(frame.r, 230) << "the frame beside the list";
+  windows_test::KeepPicture("QM_ACHIEVEMENT_BOOK_PNG");
+}
+
+}  // namespace
+}  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(AchievementWindowTest, TheCompletePopupShowsTheRewardAndTheBannerOpensTheBook) {
+  AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());  // the client's popup, not the recorder
+  std::vector<std::pair<int32_t, int32_t>> shared;
+  ShareAchievementPostSeam().Install(QmShareAchievementPost([&](int32_t kind, int32_t id) { shared.push_back({kind, id}); }));
+  struct Case {
+    int32_t id;
+    std::string title;
+    int32_t gold;
+  };
+  for (const Case& c : {Case{20, "Gold digger", 150}, Case{21, "Quick learner", 0}}) {
+    AchieveCompletePopupSeam().Get()(c.id);
+    h.Step(30);
+    QmUIWindowAchieveCompletePopup* popup = QmUIMode::WindowAchievementResult();
+    ASSERT_NE(popup, nullptr) << rt::TemplateData::LastError();
+    EXPECT_TRUE(popup->IsShowWindow());
+    CDAchieveResult& result = *CDAchieveResult::Get();
+    EXPECT_EQ(result.AchieveTitle().value_or(""), c.title);
+    EXPECT_EQ(result.RewGold(), c.gold);
+    EXPECT_EQ(result.RewCash() + result.RewHeart() + result.RewItemCnt(), 0) << "experience shows no amount";
+    EXPECT_TRUE(result.IsBtnShare());
+    EXPECT_EQ(popup->GetGameObject()->FindChild("Name")->GetComponent<rt::ui::UILabel>()->text(), c.title);
+    EXPECT_EQ(popup->mAchieveID, c.id);
+    popup->OnClickShare();
+    QmUIWindow::CloseWindow(popup);
+    h.Step(30);
+    EXPECT_FALSE(popup->IsShowWindow());
+  }
+  EXPECT_EQ(shared, (std::vector<std::pair<int32_t, int32_t>>{{8, 20}, {8, 21}}));
+
+  // The banner of a newly met achievement, as the alarm shows it.
+  SetEntries({Entry(20, 1, 1)});
+  UIDisplayWindowsSeam()->ShowAchievePopup(20);
+  h.Step(30);
+  QmUIWindowAchieveObtainPopup* banner = QmUIMode::WindowAchieveObtainPopup();
+  ASSERT_NE(banner, nullptr) << rt::TemplateData::LastError();
+  EXPECT_TRUE(banner->IsShowWindow());
+  EXPECT_EQ(banner->Label_name->text(), "Gold digger");
+  EXPECT_EQ(banner->Label_des->text(), "Earn gold");
+  EXPECT_FLOAT_EQ(UIDisplayWindowsSeam()->AchievePopupObtainDelay(), banner->ObtainDelay);
+  UIDisplayWindowsSeam()->CloseAchievePopup();
+  h.Step(30);
+  EXPECT_FALSE(banner->IsShowWindow());
+}
+
+}  // namespace
+}  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(AchievementWindowTest, ALocalClaimEndsItsWaitOnTheFailureAndChangesNothing) {
+  SetEntries(TheBook());
+  Book* book = ShowBook();
+  ASSERT_NE(book, nullptr);
+  QmNetwork::Kind = eQmNetworkKind::Client;
+  book->SetAchieveComplete(4);
+  EXPECT_TRUE(Queued("QmUIWindowAchievement.Req_AchieveComplete"));
+  EXPECT_EQ(book->completeId_temp, 0) << "the live claim's id is not used";
+  h.Step(10);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce)) << "the hold ends with the local failure";
+  EXPECT_FALSE(Queued("QmUIWindowAchievement.Req_AchieveComplete"));
+  EXPECT_TRUE(popups.empty());
+  EXPECT_FALSE(Achievements().AchievementInfoDict().at(4)->RewardComplete);
+  // Another kind sends nothing at all.
+  QmNetwork::Kind = eQmNetworkKind::None;
+  book->SetAchieveComplete(4);
+  EXPECT_FALSE(Queued("QmUIWindowAchievement.Req_AchieveComplete"));
+  EXPECT_FALSE(Queued("QmRequest.Req_AchieveComplete"));
+}
+
+}  // namespace
+}  // namespace framework_test
