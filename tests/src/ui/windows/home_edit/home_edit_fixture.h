@@ -65,7 +65,7 @@ INSERT INTO ItemData (ItemId, Name_Jpn, ItemType, PlaceType, PlaceLocate, FloorT
   (108, 'Crate', 2, 0, 0, 0, 1, 0, 1, 1, 1, 1, 1, 'crate', -500, 0, 10, 0, 99, 0),
   (110, 'Cake', 2, 0, 0, 0, 1, 0, 1, 1, 1, 1, 1, 'cake', 1, 0, 10, 0, 99, 0);
 UPDATE ItemData SET Eatable = 1, EatableCnt = 3 WHERE ItemId = 110;
-INSERT INTO PriceType (Value, Name_Jpn) VALUES (0, 'Gold');
+INSERT INTO PriceType (Value, Name_Jpn) VALUES (0, 'Gold'), (1, 'Cash');
 INSERT INTO FieldList (FieldId, FieldType, BuyPriceType) VALUES (1, 0, 99), (50, 2, 0), (51, 2, 0);
 INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0), (1, 1), (2, 2), (3, 3);
 )";
