@@ -137,7 +137,6 @@
   X(WindowFoodPasswordKeypad, Food_Password_Keypad, QmUIWindowFoodPasswordKeypad) \
   X(WindowFoodPasswordUnlock, Food_Password_Unlock, QmUIWindowFoodPasswordUnlock) \
   X(WindowRoomMenu, SubRoom_Edit_Menu, QmUIWindowRoomMenu) \
-  X(WindowRoomUpgrade, SubRoom_Popup_Room_Upgrade, QmUIWindowRoomUpgrade) \
   X(WindowRoomSwap, SubRoom_Result, QmUIWindowRoomSwap) \
   X(WindowRoomSwapLoading, SubRoom_Edit_Exchange, QmUIWindowRoomSwapLoading) \
   X(WindowLuckyboxTicket, Popup_Luckybox_Purchase, QmUIWindowLuckyBoxTicket) \
@@ -203,6 +202,7 @@
   X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
   X(WindowRoomEditDecoPenalty, Room_Edit_Deco_Penalty, QmUIWindowRoomEditDecoPenalty) \
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
+  X(WindowRoomUpgrade, SubRoom_Popup_Room_Upgrade, QmUIWindowRoomUpgrade) \
   X(WindowRoomNameEdit, SubRoom_Popup_Room_Name_Edit, QmUIWindowRoomNameEdit) \
   X(WindowRoomList, Buy_Room_Main, QmUIWindowRoomList) \
   X(WindowRoomTop, Room_Hud_Top, QmUIWindowRoomTop) \
@@ -344,7 +344,6 @@
   X(QmUIWindowFoodPasswordKeypad) \
   X(QmUIWindowFoodPasswordUnlock) \
   X(QmUIWindowRoomMenu) \
-  X(QmUIWindowRoomUpgrade) \
   X(QmUIWindowRoomSwap) \
   X(QmUIWindowRoomSwapLoading) \
   X(QmUIWindowLuckyBoxTicket) \

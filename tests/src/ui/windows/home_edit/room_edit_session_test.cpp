@@ -230,6 +230,7 @@ struct RecordingItemWindows : IQmHomeEditItemWindows {
     confirm = std::move(c);
   }
   void ShowFieldObjectInfo(const std::shared_ptr<CDFieldObject>&, bool, std::function<void()>) override {}
+  void ShowItemInfoById(int32_t, int32_t) override {}
 };
 
 class RoomEditSaleTest : public RoomEditTest {
