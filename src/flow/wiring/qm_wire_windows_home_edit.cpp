@@ -21,6 +21,8 @@
 #include "src/ui/windows/home_edit/qm_ui_room_edit_handler.h"
 #include "src/ui/windows/home_edit/qm_ui_window_object_circle_ui.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_list.h"
+#include "src/ui/windows/home_edit/qm_ui_window_room_name_edit.h"
+#include "src/ui/windows/home_edit/qm_ui_window_room_upgrade.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_top.h"
 #include "src/ui/windows/home_edit/qm_ui_window_timer_hold.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
@@ -81,8 +83,8 @@ class HomeWindows final : public QmNoHomeWindows {
   }
 };
 
-// The list rows ask the edit bar, the edit buttons and the room list; the room name, swap,
-// upgrade, zone and shop windows of the port are not built, so those stay with the fallback.
+// The list rows ask the edit bar, the edit buttons, the room list, the name and upgrade windows;
+// the room swap, zone and shop windows of the port are not built, so those stay with the fallback.
 class SlotEditWindows final : public QmSlotNoEditWindows {
  public:
   void EditModeCancel(std::function<void()> afterCancel) override {
@@ -106,6 +108,16 @@ class SlotEditWindows final : public QmSlotNoEditWindows {
     return bar ? bar->ItemLayoutScrollView.Get() : nullptr;
   }
   bool ON_LocationView() override { return QmUIWindowRoomList::ON_LocationView; }
+  void ShowRoomUpgrade(const std::shared_ptr<CDRoomInfo>& room) override {
+    if (QmUIWindowRoomUpgrade* upgrade = QmUIWindowRoomUpgrade::Current()) upgrade->ShowWindow(room);
+  }
+  bool HasRoomNameEdit() override { return QmUIWindowRoomNameEdit::Current() != nullptr; }
+  void ShowSetAvatarName(int32_t avatarId, const std::string& currentName) override {
+    if (QmUIWindowRoomNameEdit* names = QmUIWindowRoomNameEdit::Current()) names->ShowSetAvatarName(avatarId, currentName);
+  }
+  void ShowSetRoomName(int32_t roomKey, const std::string& currentName) override {
+    if (QmUIWindowRoomNameEdit* names = QmUIWindowRoomNameEdit::Current()) names->ShowSetRoomName(roomKey, currentName);
+  }
   bool HasNewTag(int32_t roomKey) override { return QmUIWindowRoomList::HasNewTag(roomKey); }
 };
 

@@ -101,10 +101,8 @@
   X(WindowFoodEmptyList, Food_Empty_List, QmUIWindowFoodEmptyList) \
   X(WindowFoodEatFriendList, Food_Eat_FriendList, QmUIWindowFoodEatFriendList) \
   X(WindowRoomMenu, SubRoom_Edit_Menu, QmUIWindowRoomMenu) \
-  X(WindowRoomUpgrade, SubRoom_Popup_Room_Upgrade, QmUIWindowRoomUpgrade) \
   X(WindowRoomSwap, SubRoom_Result, QmUIWindowRoomSwap) \
   X(WindowRoomSwapLoading, SubRoom_Edit_Exchange, QmUIWindowRoomSwapLoading) \
-  X(WindowRoomNameEdit, SubRoom_Popup_Room_Name_Edit, QmUIWindowRoomNameEdit) \
   X(WindowLuckyboxTicket, Popup_Luckybox_Purchase, QmUIWindowLuckyBoxTicket) \
   X(WindowPetReady, Pet_Ready, QmUIWindowPetReady) \
   X(WindowPetTamBg, Pet_TamBG, QmUIWindowPetTamBg) \
@@ -159,6 +157,8 @@
   X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
   X(WindowRoomEditDecoPenalty, Room_Edit_Deco_Penalty, QmUIWindowRoomEditDecoPenalty) \
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
+  X(WindowRoomUpgrade, SubRoom_Popup_Room_Upgrade, QmUIWindowRoomUpgrade) \
+  X(WindowRoomNameEdit, SubRoom_Popup_Room_Name_Edit, QmUIWindowRoomNameEdit) \
   X(WindowRoomList, Buy_Room_Main, QmUIWindowRoomList) \
   X(WindowRoomTop, Room_Hud_Top, QmUIWindowRoomTop) \
   X(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI) \
@@ -312,10 +312,8 @@
   X(QmUIWindowFoodEmptyList) \
   X(QmUIWindowFoodEatFriendList) \
   X(QmUIWindowRoomMenu) \
-  X(QmUIWindowRoomUpgrade) \
   X(QmUIWindowRoomSwap) \
   X(QmUIWindowRoomSwapLoading) \
-  X(QmUIWindowRoomNameEdit) \
   X(QmUIWindowLuckyBoxTicket) \
   X(QmUIWindowPetReady) \
   X(QmUIWindowPetTamBg) \

@@ -20,12 +20,15 @@ class IQmHomeEditItemWindows {
   // The item info of a placed object with its sell action (shown only when showSell).
   virtual void ShowFieldObjectInfo(const std::shared_ptr<CDFieldObject>& object, bool showSell,
                                    std::function<void()> sell) = 0;
+  // The item info of an item id and count (no actions).
+  virtual void ShowItemInfoById(int32_t itemId, int32_t count) = 0;
 };
 
 class QmNoHomeEditItemWindows : public IQmHomeEditItemWindows {
  public:
   void ShowItemSellWindow(int32_t, int32_t, int32_t, std::function<bool(int32_t)>) override {}
   void ShowFieldObjectInfo(const std::shared_ptr<CDFieldObject>&, bool, std::function<void()>) override {}
+  void ShowItemInfoById(int32_t, int32_t) override {}
 };
 
 rt::Seam<IQmHomeEditItemWindows>& HomeEditItemWindowsSeam();

@@ -65,11 +65,16 @@ INSERT INTO ItemData (ItemId, Name_Jpn, ItemType, PlaceType, PlaceLocate, FloorT
   (108, 'Crate', 2, 0, 0, 0, 1, 0, 1, 1, 1, 1, 1, 'crate', -500, 0, 10, 0, 99, 0),
   (110, 'Cake', 2, 0, 0, 0, 1, 0, 1, 1, 1, 1, 1, 'cake', 1, 0, 10, 0, 99, 0);
 UPDATE ItemData SET Eatable = 1, EatableCnt = 3 WHERE ItemId = 110;
-INSERT INTO PriceType (Value, Name_Jpn) VALUES (0, 'Gold');
+INSERT INTO PriceType (Value, Name_Jpn) VALUES (0, 'Gold'), (1, 'Cash');
 INSERT INTO FieldList (FieldId, FieldType, BuyPriceType) VALUES (1, 0, 99), (50, 2, 0), (51, 2, 0);
+UPDATE FieldList SET MaxLv = 3, MaxDecoPointEachLevelList = '1500|3000|4500', UpgradeMat1ItemIdList = '100|100',
+  Upgrademat1ItemCntList = '1|2', UpgradeMat2ItemIdList = '999|103', Upgrademat2ItemCntList = '1|1',
+  UpgradePriceTypeList = '0|1', UpgradePriceValue = '500|20' WHERE FieldId = 50;
 INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0), (1, 1), (2, 2), (3, 3);
 )";
 
+// Room field 50 rises to level 3: level 1 needs one chair and an item without a row for 500
+// gold, level 2 two chairs and a lamp for 20 cash.
 // The saved home's objects: server keys 11 (sofa at 4,4), 12 (a vase-chair standing on the sofa,
 // one tile into it), 13 (chair at 1,1), 14 (chair at 7,7).
 inline std::vector<std::shared_ptr<UserFieldObject>> SavedObjects() {

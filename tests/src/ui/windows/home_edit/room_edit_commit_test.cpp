@@ -171,6 +171,29 @@ TEST_F(RoomEditCommitTest, ASecondPressWhileTheCommitRunsSendsNothingMore) {
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_Room_Edit));
 }
 
+TEST_F(RoomEditCommitTest, AUniquePieceSoldOffTheFieldGoesOutInASaleOfItsOwnOnceTheEditIsSaved) {
+  Replies(R"({"replies": {"dovrel_game://v1/field/edit": {"data": {"fieldSeq": 1,
+    "money": {"gold": 1000, "heart": 5, "cashFree": 0, "cashPay": 0, "mPoint": 0, "dBadge": 0}}},
+    "dovrel_game://v1/shop/sell/item": {"data": {"sellUniqItems": [555],
+    "money": {"gold": 1010, "heart": 5, "cashFree": 0, "cashPay": 0, "mPoint": 0, "dBadge": 0}}}}})");
+  user_->Inventory->AddCDInventoryUniqItem(555, 103);
+  BeginEdit(harness_);
+  // A unique lamp taken out and sold in the same edit: it has no field key for the edit to name.
+  auto lamp = Edit().EditField->AddFieldObject(103, 0, false, 8, 8);
+  lamp->Item_UniqueKey = 555;
+  ASSERT_TRUE(bar_->OnEdit_FieldObjectSell(lamp->FieldObject_ClientKey));
+  Finish();
+  ASSERT_TRUE(WaitForTheEnd());
+  ASSERT_TRUE(Pump([&] { return !Bodies("dovrel_game://v1/shop/sell/item").empty(); }));
+  ASSERT_TRUE(Pump([&] { return user_->Profile->Gold() == 1010; }));
+  const auto edit = Bodies(kFieldEdit);
+  ASSERT_EQ(edit.size(), 1u);
+  EXPECT_TRUE(Keys(edit[0], "sellFieldObjectIds").empty());
+  EXPECT_EQ(Keys(Bodies("dovrel_game://v1/shop/sell/item")[0], "sellUniqItems"), std::vector<int64_t>{555});
+  EXPECT_FALSE(user_->Inventory->GetUniqItemByUniqueKey(555)) << "the sold piece left the bag";
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_Room_Edit));
+}
+
 TEST_F(RoomEditCommitTest, MisplacedObjectsAskFirstAndAnyAnswerButOkFocusesTheLastOne) {
   BeginEdit(harness_);
   // Chair 13 stands off the floor.

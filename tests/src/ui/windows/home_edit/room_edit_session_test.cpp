@@ -218,6 +218,19 @@ TEST_F(RoomEditTest, FinishingAfterAZoneFilledTheInventoryPastItsRoomAsksFirst) 
   EXPECT_FALSE(QmUIWindowRoomBottomEdit::IsDoing_OnEditComplete);
 }
 
+TEST_F(RoomEditTest, TheLocalCommitEndsItsWaitAndTheEditThoughNoAnswerComes) {
+  BeginEdit(harness_);
+  Working(13)->baseTileCoord_X = 2;
+  QmNetwork::Kind = eQmNetworkKind::Client;
+  Click(RoomEditButtonType::EditComplete);
+  harness_.Step(1);
+  for (int i = 0; i < 20 && QmUIMode::Current() == eQmUIMode::RoomEdit; ++i) harness_.Step(1);
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::RoomEdit);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_Room_Edit));
+  EXPECT_FALSE(QmUiServices::IsInputLocked());
+  EXPECT_EQ(Saved(13)->baseTileCoord_X, 1) << "nothing was saved";
+}
+
 // ---- Selling inside the edit
 
 struct RecordingItemWindows : IQmHomeEditItemWindows {
@@ -230,6 +243,7 @@ struct RecordingItemWindows : IQmHomeEditItemWindows {
     confirm = std::move(c);
   }
   void ShowFieldObjectInfo(const std::shared_ptr<CDFieldObject>&, bool, std::function<void()>) override {}
+  void ShowItemInfoById(int32_t, int32_t) override {}
 };
 
 class RoomEditSaleTest : public RoomEditTest {

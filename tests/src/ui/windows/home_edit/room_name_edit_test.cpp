@@ -1,0 +1,158 @@
+// The name window made from its template: the live check of avatar names, closing with and
+// without edits, blank names refused, the pet rename's free and paid questions (the name as
+// written), and the new preset's price paths.
+
+#include <gtest/gtest.h>
+
+#include "../windows_stage.h"
+#include "context/edit/cd_room_swap.h"
+#include "home_edit_fixture.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/controls/ui_input.h"
+#include "runtime/ui/text/markup.h"
+#include "src/network/qm_server_constants.h"
+#include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
+#include "src/ui/windows/home_edit/qm_ui_window_room_name_edit.h"
+
+namespace home_edit_test {
+namespace {
+
+struct FixedPresetPrice : IQmNewPresetPrice {
+  Quenmar::GameData::Ref_PriceType kind = Quenmar::GameData::Ref_PriceType::GOLD;
+  int64_t value = 300;
+  bool Price(Quenmar::GameData::Ref_PriceType& k, int64_t& v) override {
+    k = kind;
+    v = value;
+    return true;
+  }
+};
+
+class RoomNameEditTest : public ::testing::Test, public HomeEditStage {
+ protected:
+  void SetUp() override {
+    Build();
+    stage_ = std::make_unique<windows_test::WindowStage>();
+    names_ = stage_->Make<QmUIWindowRoomNameEdit>("UI/SubRoom_Popup_Room_Name_Edit");
+    ASSERT_NE(names_, nullptr);
+  }
+  void TearDown() override {
+    stage_.reset();
+    Destroy();
+    rt::ResetGlobalState();
+  }
+  void Type(const std::string& text) {
+    names_->m_Input->SetValue(text);
+    names_->OnChange_Input();
+  }
+  void SetCash(int32_t cash) {
+    UserMoney money;
+    money.gold = 1000;
+    money.cashFree = cash;
+    user_->Profile->SetByDB(&money);
+  }
+
+  testing_support::EngineHarness harness_;
+  std::unique_ptr<windows_test::WindowStage> stage_;
+  QmUIWindowRoomNameEdit* names_ = nullptr;
+};
+
+TEST_F(RoomNameEditTest, AnAvatarNameOfSpacesDisablesConfirmQuietlyAndClosingAsksOnlyAfterAnEdit) {
+  // The presets' rows reach the window through their port.
+  ASSERT_TRUE(SlotEditWindowsSeam().Get().HasRoomNameEdit());
+  SlotEditWindowsSeam().Get().ShowSetAvatarName(3, "Sunday");
+  harness_.Step(2);
+  ASSERT_TRUE(names_->IsShowWindow());
+  EXPECT_EQ(names_->Value(), "Sunday");
+  EXPECT_TRUE(names_->m_ChangeButton->isEnabled());
+  Type("   ");
+  EXPECT_FALSE(names_->m_ChangeButton->isEnabled());
+  EXPECT_TRUE(MessageIds().empty()) << "no message while typing";
+  Type("Monday");
+  EXPECT_TRUE(names_->m_ChangeButton->isEnabled());
+
+  names_->OnClick_Close();
+  EXPECT_EQ(MessageIds(), std::vector<int32_t>{QmUIWindowRoomNameEdit::kBuyRoom_ChangeName_Modify_Ask});
+  EXPECT_TRUE(names_->IsShowWindow());
+  Answer(QmMsgBoxAnswer::OkYes);
+  harness_.Step(2);
+  EXPECT_FALSE(names_->IsShowWindow());
+
+  names_->ShowSetRoomName(61, "Loft");
+  harness_.Step(2);
+  names_->OnClick_Close();  // unchanged: closes at once
+  harness_.Step(2);
+  EXPECT_FALSE(names_->IsShowWindow());
+  EXPECT_EQ(MessageIds().size(), 1u);
+}
+
+TEST_F(RoomNameEditTest, ABlankRoomNameIsRefusedAndTheTitlesComeFromTheJob) {
+  names_->ShowSetRoomName(61, "Loft");
+  harness_.Step(2);
+  EXPECT_FALSE(CDRoomNameEdit::Get()->IsViewChangePrice()) << "renaming a room costs nothing";
+  Type(" ");
+  names_->OnClick_Change();
+  EXPECT_EQ(MessageIds(), std::vector<int32_t>{QmUIWindowRoomNameEdit::kBuyRoom_ChangeName_Failed_Blank});
+  harness_.Step(2);
+  EXPECT_FALSE(names_->IsShowWindow()) << "the window closes in every case";
+}
+
+TEST_F(RoomNameEditTest, APetRenameAsksFreeOrPaidWithTheNameAsWritten) {
+  QmServerConstants::Get()->SetPET_CHANGE_NAME_CASH_PRICE(30);
+  struct Case {
+    const char* name;
+    bool free;
+    int32_t cash;
+    std::vector<int32_t> messages;
+  };
+  const Case cases[] = {
+      {"a free rename asks 7323", true, 0, {QmUIWindowRoomNameEdit::kPet_FreeNameChangeConfirm}},
+      {"a paid rename with the cash asks 7324", false, 50, {QmUIWindowRoomNameEdit::kPet_NameChangeConfirm}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QmUiServices::Reset();
+    SetCash(c.cash);
+    names_->ShowSetPetName(9001, c.free, "Rex");
+    harness_.Step(2);
+    EXPECT_TRUE(CDRoomNameEdit::Get()->IsViewChangePrice());
+    Type("[FF0000]Max");
+    names_->OnClick_Change();
+    EXPECT_EQ(MessageIds(), c.messages);
+    ASSERT_FALSE(QmHeadlessUi()->Shown().empty());
+    const auto& inserts = QmHeadlessUi()->Shown().back()->Spec().inserts;
+    ASSERT_FALSE(inserts.empty());
+    EXPECT_EQ(inserts[0], rt::ui::UIText::EscapeSymbols("[FF0000]Max"));
+    if (!c.free) {
+      EXPECT_EQ(inserts[1], "30");
+    }
+    EXPECT_TRUE(names_->IsShowWindow()) << "the rename's answer closes it";
+  }
+  // Short of cash: the not-enough box and no question.
+  QmUiServices::Reset();
+  SetCash(10);
+  names_->ShowSetPetName(9001, false, "Rex");
+  Type("Max");
+  names_->OnClick_Change();
+  for (int32_t id : MessageIds()) EXPECT_NE(id, QmUIWindowRoomNameEdit::kPet_NameChangeConfirm);
+  EXPECT_FALSE(QmHeadlessUi()->Shown().empty());
+}
+
+TEST_F(RoomNameEditTest, ANewPresetForGoldIsBoughtWithoutAQuestionAndForCashAsks) {
+  auto price = std::make_shared<FixedPresetPrice>();
+  NewPresetPriceSeam().Install(price);
+  names_->ShowSetAddAvatar("Look 2");
+  harness_.Step(2);
+  EXPECT_EQ(CDRoomNameEdit::Get()->ChangePriceString().value_or(""), "300");
+  names_->OnClick_Change();
+  EXPECT_TRUE(MessageIds().empty()) << "gold: no question";
+
+  price->kind = Quenmar::GameData::Ref_PriceType::CASH;
+  price->value = 5;
+  SetCash(20);
+  names_->ShowSetAddAvatar("Look 3");
+  names_->OnClick_Change();
+  EXPECT_EQ(MessageIds(), std::vector<int32_t>{QmUIWindowRoomNameEdit::kCash_Pay_Ask});
+}
+
+}  // namespace
+}  // namespace home_edit_test
