@@ -66,7 +66,6 @@
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
   X(WindowTimelineMain, TimeLine_main, QmUIWindowTimelineMain) \
   X(WindowTimelinePopupHashTag, Timeline_Popup_HashTag, QmUIWindowTimelinePopupHashTag) \
-  X(WindowTimelineSetting, TimeLine_Setting, QmUIWindowTimelineSetting) \
   X(WindowTimelinePost, TimeLine_post, QmUIWindowTimelinePost) \
   X(WindowTimelineHashTagList, TimeLine_HashTagList, QmUIWindowTimelineHashTagList) \
   X(WindowTimelineHashTagResult, TimeLine_HashTagResult, QmUIWindowTimelineHashTagResult) \
@@ -208,6 +207,7 @@
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowTimelineWrite, TimeLine_Write, QmUIWindowTimelineWrite) \
+  X(WindowTimelineSetting, TimeLine_Setting, QmUIWindowTimelineSetting) \
   X(WindowTimelineSympathyList, TimeLine_SympathyList, QmUIWindowTimelineSympathyList) \
   X(WindowPhotoSelect, Profile_Select, QmUIWindowPopupPhotoSelect) \
   X(WindowTolloShare, Popup_Tollo_Share, QmUIWindowTolloShare) \
@@ -276,7 +276,6 @@
   X(QmUIWindowPostBox) \
   X(QmUIWindowTimelineMain) \
   X(QmUIWindowTimelinePopupHashTag) \
-  X(QmUIWindowTimelineSetting) \
   X(QmUIWindowTimelinePost) \
   X(QmUIWindowTimelineHashTagList) \
   X(QmUIWindowTimelineHashTagResult) \
