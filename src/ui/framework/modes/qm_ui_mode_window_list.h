@@ -51,7 +51,6 @@
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
   X(WindowTimelineMain, TimeLine_main, QmUIWindowTimelineMain) \
   X(WindowTimelinePopupHashTag, Timeline_Popup_HashTag, QmUIWindowTimelinePopupHashTag) \
-  X(WindowTimelineSetting, TimeLine_Setting, QmUIWindowTimelineSetting) \
   X(WindowTimelinePost, TimeLine_post, QmUIWindowTimelinePost) \
   X(WindowTimelineHashTagList, TimeLine_HashTagList, QmUIWindowTimelineHashTagList) \
   X(WindowTimelineHashTagResult, TimeLine_HashTagResult, QmUIWindowTimelineHashTagResult) \
@@ -187,6 +186,7 @@
   X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
   X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
   X(WindowTimelineWrite, TimeLine_Write, QmUIWindowTimelineWrite) \
+  X(WindowTimelineSetting, TimeLine_Setting, QmUIWindowTimelineSetting) \
   X(WindowTimelineSympathyList, TimeLine_SympathyList, QmUIWindowTimelineSympathyList) \
   X(WindowPhotoSelect, Profile_Select, QmUIWindowPopupPhotoSelect) \
   X(WindowTolloShare, Popup_Tollo_Share, QmUIWindowTolloShare) \
@@ -265,7 +265,6 @@
   X(QmUIWindowPostBox) \
   X(QmUIWindowTimelineMain) \
   X(QmUIWindowTimelinePopupHashTag) \
-  X(QmUIWindowTimelineSetting) \
   X(QmUIWindowTimelinePost) \
   X(QmUIWindowTimelineHashTagList) \
   X(QmUIWindowTimelineHashTagResult) \

@@ -4,6 +4,7 @@
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_popup_item.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_setting.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_sympathy_list.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 
@@ -63,4 +64,33 @@ void QmTimelineRowWindowsPort::OpenCommentSympathyList(const std::string& articl
 
 void QmTimelineRowWindowsPort::OpenShareList(const std::string& articleId) {
   if (QmUIWindowTimelineSympathyList* list = QmUIMode::WindowTimelineSympathyList()) list->OpenShare(articleId);
+}
+
+bool QmTimelineWindowsPort::IsShown(QmTimelineWindow window) const {
+  if (window != QmTimelineWindow::Setting) return false;
+  QmUIWindowTimelineSetting* menu = QmUIMode::WindowTimelineSetting();
+  return menu && menu->IsShowWindow();
+}
+
+void QmTimelineWindowsPort::Close(QmTimelineWindow window) {
+  if (window != QmTimelineWindow::Setting) return;
+  if (QmUIWindowTimelineSetting* menu = QmUIMode::WindowTimelineSetting()) QmUIWindow::CloseWindow(menu);
+}
+
+std::string QmTimelineWindowsPort::SettingArticleId() const {
+  QmUIWindowTimelineSetting* menu = QmUIMode::WindowTimelineSetting();
+  return menu ? menu->GetArticleId() : std::string();
+}
+
+int32_t QmTimelineWindowsPort::SettingCommentNo() const {
+  QmUIWindowTimelineSetting* menu = QmUIMode::WindowTimelineSetting();
+  return menu ? menu->GetCommentNo() : 0;
+}
+
+void QmTimelineRowWindowsPort::OpenSetting(const std::shared_ptr<Article>& article, eQmWindowType windowType) {
+  if (QmUIWindowTimelineSetting* menu = QmUIMode::WindowTimelineSetting()) menu->Open(article, windowType);
+}
+
+void QmTimelineRowWindowsPort::OpenCommentSetting(const std::shared_ptr<Comment>& comment) {
+  if (QmUIWindowTimelineSetting* menu = QmUIMode::WindowTimelineSetting()) menu->Open(comment);
 }

@@ -10,8 +10,9 @@
 
 class QmTimelineWindowsPort final : public IQmTimelineWindows {
  public:
-  bool IsShown(QmTimelineWindow) const override { return false; }
-  void Close(QmTimelineWindow) override {}
+  // The article menu is the only one of these windows here.
+  bool IsShown(QmTimelineWindow window) const override;
+  void Close(QmTimelineWindow window) override;
   void RsfreshMainList(bool) override {}
   void AddMainArticle(const std::shared_ptr<Article>&, bool) override {}
   void RemoveLayoutItem(const std::string&) override {}
@@ -28,7 +29,7 @@ class QmTimelineWindowsPort final : public IQmTimelineWindows {
   void RequestShared(int32_t, int32_t) override {}
   void HideTutorialRewardShare() override {}
   void UpdateRemoveShareArticle(const std::string&) override {}
-  std::string SettingArticleId() const override { return {}; }
+  std::string SettingArticleId() const override;
   // The reader list's article and comment, and its filling.
   std::string SympathyArticleId() const override;
   void UpdateLoveCount(QmTimelineWindow, const std::string&, int32_t) override {}
@@ -42,7 +43,7 @@ class QmTimelineWindowsPort final : public IQmTimelineWindows {
   void ReloadComments() override {}
   void UpdateCommentLoveCount(int32_t, int32_t) override {}
   void RemoveComment(int32_t) override {}
-  int32_t SettingCommentNo() const override { return 0; }
+  int32_t SettingCommentNo() const override;
   int32_t SympathyCommentNo() const override;
 };
 
@@ -52,6 +53,9 @@ class QmTimelineRowWindowsPort final : public QmNoTimelineRowWindows {
   // A row's share button: the write window prepared to share that article.
   void SetGameFeedWriteShare(const std::shared_ptr<Article>& target,
                              const std::shared_ptr<rt::Texture2D>& image) override;
+  // A row's menu button: the article or comment menu.
+  void OpenSetting(const std::shared_ptr<Article>& article, eQmWindowType windowType) override;
+  void OpenCommentSetting(const std::shared_ptr<Comment>& comment) override;
   // A love or share count: the reader list opened for it.
   void OpenSympathyList(const std::string& articleId) override;
   void OpenCommentSympathyList(const std::string& articleId, int32_t commentNo) override;

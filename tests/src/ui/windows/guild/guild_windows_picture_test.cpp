@@ -20,6 +20,7 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/social/qm_ui_layout_guild_join_slot.h"
+#include "src/ui/windows/guild/qm_guild_window_ports.h"
 #include "src/ui/windows/guild/qm_ui_window_guild_join.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 
@@ -93,6 +94,16 @@ TEST_F(GuildWindowsPictureTest, TheGuildSearchShowsThePlayerAndTheGuilds) {
   EXPECT_TRUE(Near(At(*pic, -420, -275), 0.36f, 0.72f, 0.34f)) << "the found button";
   EXPECT_TRUE(Near(At(*pic, 0, 330), 0.5f, 0.7f, 0.45f)) << "the backdrop above the window";
   windows_test::KeepPicture("QM_GUILD_JOIN_PNG");
+}
+
+// The home menu's guild button reaches the search through the guild port: its own mode shows it.
+TEST_F(GuildWindowsPictureTest, TheHomeMenusGuildButtonOpensTheSearchInItsMode) {
+  QmGuildMainMenuWindowsPort port;
+  port.OpenGuildJoin();
+  RunBatches();
+  h.Step(10);
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Guild_Unentered);
+  EXPECT_TRUE(Shown(eQmWindowType::Guild_Join));
 }
 
 TEST_F(GuildWindowsPictureTest, TheWriteWindowShowsAMarketCard) {

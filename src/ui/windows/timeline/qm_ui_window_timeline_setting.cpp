@@ -1,0 +1,121 @@
+#include "src/ui/windows/timeline/qm_ui_window_timeline_setting.h"
+
+#include "runtime/base/members.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "src/context/timeline/cd_timeline.h"
+#include "src/gamedata/access/qm_string.h"
+#include "src/gamedata/tables/ref_message_box.h"
+#include "src/network/messages/social_records.h"
+#include "src/network/qm_network.h"
+#include "src/requests/qm_request_timeline.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+
+RT_RECORD(QmUIWindowTimelineSetting, QmUIWindow)
+QM_UI_WINDOW_REGISTER(WindowTimelineSetting, TimeLine_Setting, QmUIWindowTimelineSetting)
+
+using namespace Quenmar::GameData;
+
+#define QM_UI_TIMELINE_SETTING_METHODS(X) X(OnClickDelete) X(OnClickHide) X(OnClickReport) X(OnClickShare) X(OnClickClose)
+RT_MESSAGE_NAMES(QmUITimelineSettingMessages, QM_UI_TIMELINE_SETTING_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_TIMELINE_SETTING_METHODS)
+
+namespace {
+
+constexpr const char* kReportType = "1";
+
+std::string OwnId() { return QmNetwork::Get() ? QmNetwork::Get()->UserID() : std::string(); }
+
+bool IsOperator(const Article& a) { return a.type == Article::Type::ADMIN_TEXT || a.type == Article::Type::ADMIN_IMAGE; }
+
+// The box's first button queues the request; any other answer sends nothing.
+void AskThenQueue(Ref_MessageBox box, std::string name, std::function<rt::Routine()> make) {
+  QmString::MsgBox(box, [name = std::move(name), make = std::move(make)](QmMsgBox&, QmMsgBoxAnswer answer) {
+    if (answer == QmMsgBoxAnswer::OkYes) QmRequestTimeline::Queue(name, make());
+  });
+}
+
+}  // namespace
+
+QmUIWindowTimelineSetting::QmUIWindowTimelineSetting() {
+  RT_MESSAGE_METHODS(QmUITimelineSettingMessages, QM_UI_TIMELINE_SETTING_METHODS);
+}
+
+void QmUIWindowTimelineSetting::OnAwakeUI() {
+  SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDTimelineSetting::Get()));
+}
+
+void QmUIWindowTimelineSetting::Open(const std::shared_ptr<Article>& article, eQmWindowType) {
+  // Each choice acts on the article it was opened for, whatever the menu shows later.
+  const std::string id = article && article->articleId ? *article->articleId : std::string();
+  const bool withComments = article && article->commentCount > 0;
+  onButtonDelete = [id, withComments] {
+    AskThenQueue(withComments ? Ref_MessageBox::Timeline_Delete_Include_Reply_Ask : Ref_MessageBox::Timeline_Delete_Ask,
+                 "_Timeline_RemoveArticle", [id] { return QmRequestTimeline::_Timeline_RemoveArticle(id); });
+  };
+  onButtonShare = [] {};
+  onButtonReport = [id] {
+    AskThenQueue(Ref_MessageBox::Timeline_Report_Ask, "_Timeline_ReportArticle",
+                 [id] { return QmRequestTimeline::_Timeline_ReportArticle(id, kReportType); });
+  };
+  onButtonHide = [id] {
+    AskThenQueue(Ref_MessageBox::Timeline_Hide_Ask, "_Timeline_DiscardArticle",
+                 [id] { return QmRequestTimeline::_Timeline_DiscardArticle(id); });
+  };
+  mArticle = article;
+  mComment.reset();
+  if (!article) return;
+  const bool own = article->authorId.value_or("") == OwnId();
+  CDTimelineSetting& s = *CDTimelineSetting::Get();
+  s.SetIsShare(false);
+  s.SetIsDelete(own && !IsOperator(*article));
+  s.SetIsHide(!own);
+  s.SetIsReport(!own && !IsOperator(*article));
+  ShowWindow();
+  EventExecuteUpdateInfo();
+}
+
+void QmUIWindowTimelineSetting::Open(const std::shared_ptr<Comment>& comment) {
+  onButtonDelete = [comment] {
+    AskThenQueue(Ref_MessageBox::Timeline_Delete_Ask, "_Timeline_DeleteComment",
+                 [comment] { return QmRequestTimeline::_Timeline_DeleteComment(comment); });
+  };
+  onButtonReport = [comment] {
+    AskThenQueue(Ref_MessageBox::Timeline_Report_Ask, "_Timeline_ReportComment",
+                 [comment] { return QmRequestTimeline::_Timeline_ReportComment(comment); });
+  };
+  onButtonHide = [comment] {
+    AskThenQueue(Ref_MessageBox::Timeline_Hide_Ask, "_Timeline_DiscardComment",
+                 [comment] { return QmRequestTimeline::_Timeline_DiscardComment(comment); });
+  };
+  mComment = comment;
+  mArticle.reset();
+  if (!comment) return;
+  const bool own = comment->commenterId.value_or("") == OwnId();
+  CDTimelineSetting& s = *CDTimelineSetting::Get();
+  s.SetIsShare(false);
+  s.SetIsDelete(own);
+  s.SetIsHide(!own);
+  s.SetIsReport(!own);
+  ShowWindow();
+  EventExecuteUpdateInfo();
+}
+
+void QmUIWindowTimelineSetting::OnClickDelete() {
+  if (onButtonDelete) onButtonDelete();
+}
+void QmUIWindowTimelineSetting::OnClickHide() {
+  if (onButtonHide) onButtonHide();
+}
+void QmUIWindowTimelineSetting::OnClickReport() {
+  if (onButtonReport) onButtonReport();
+}
+void QmUIWindowTimelineSetting::OnClickShare() { CloseWindow(); }
+void QmUIWindowTimelineSetting::OnClickClose() { CloseWindow(); }
+
+std::string QmUIWindowTimelineSetting::GetArticleId() const {
+  return mArticle && mArticle->articleId ? *mArticle->articleId : std::string();
+}
+
+int32_t QmUIWindowTimelineSetting::GetCommentNo() const { return mComment ? mComment->commentNo : 0; }
