@@ -83,6 +83,7 @@ void Hide(QmLoginBonusRewardWidgets& w) {
   Show(w.m_ObjectHandler.Get(), false);
   Show(w.m_RewardAmountLabel.Get(), false);
   Show(w.m_RewardPriceLabel.Get(), false);
+  Show(w.m_RewardPriceIcon.Get(), false);  // shown again only for a price
   Show(w.m_IconGroup, false);
   Show(w.m_NpcIconGroup, false);
 }

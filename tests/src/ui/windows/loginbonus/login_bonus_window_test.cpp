@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../framework_fixture.h"
+#include "../windows_pictures.h"
 #include "context/client_data.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/user/cd_user.h"
@@ -17,6 +18,7 @@
 #include "network/qm_network.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
+#include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/shared/qm_ui_sub_state.h"
 #include "src/ui/windows/loginbonus/qm_ui_window_login_bonus.h"
@@ -144,6 +146,26 @@ TEST_F(LoginBonusWindowTest, TheReturningPlayersWindowWithoutAResultFreesItsClos
   window->Close();
   h.Step(30);
   EXPECT_FALSE(bonus.isShowRetentionLoginBonusWindow);
+}
+
+}  // namespace
+}  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(LoginBonusWindowTest, APictureOfTheWeeklyWindow) {
+  DailyCheck(3);
+  QmUIWindowLoginBonusWeekly* weekly = QmUIMode::WindowLoginBonusWeekly();
+  ASSERT_NE(weekly, nullptr) << rt::TemplateData::LastError();
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  h.Step(60 * 2);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  const rt::Color32 frame = pic->GetPixel32(640, 360 - 200);
+  EXPECT_GT(frame.r, 230) << "the window's frame";
+  windows_test::KeepPicture("QM_LOGIN_BONUS_WEEKLY_PNG");
 }
 
 }  // namespace
