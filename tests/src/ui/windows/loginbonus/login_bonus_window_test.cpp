@@ -21,7 +21,9 @@
 #include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/shared/qm_ui_sub_state.h"
+#include "foundation/ui_services/qm_ui_services.h"
 #include "src/ui/windows/loginbonus/qm_ui_window_login_bonus.h"
+#include "src/ui/windows/start_steps/qm_start_of_play_steps.h"
 
 namespace framework_test {
 namespace {
@@ -166,6 +168,43 @@ TEST_F(LoginBonusWindowTest, APictureOfTheWeeklyWindow) {
   const rt::Color32 frame = pic->GetPixel32(640, 360 - 200);
   EXPECT_GT(frame.r, 230) << "the window's frame";
   windows_test::KeepPicture("QM_LOGIN_BONUS_WEEKLY_PNG");
+}
+
+}  // namespace
+}  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(LoginBonusWindowTest, AMonthWithoutTodaysRewardFocusesNothingButStillShowsTheResult) {
+  auto monthly = User().LoginBonusMonthly;
+  monthly->MonthNum = 5;
+  monthly->dayNum = 9;  // no reward of the list is day 9
+  for (int day = 0; day < 3; ++day)
+    monthly->rewardInfoList.push_back(std::make_shared<CDLoginBonusRewardInfo>(
+        Quenmar::GameData::Ref_RewardType::ITEM, day, 40, 2, 0, 0, "", false, false));
+  monthly->rewardResult = std::make_shared<CDLoginBonusRewardResult>(9, 40, 2, "Rose");
+  ShowMonthLoginBonusSeam().Get()();
+  QmUIWindowLoginBonusMonthly* window = QmUIMode::WindowLoginBonusMonthly();
+  ASSERT_NE(window, nullptr) << rt::TemplateData::LastError();
+  h.Step(20);  // past the show action: the effect runs
+  EXPECT_TRUE(window->IsShowWindow());
+  EXPECT_TRUE(monthly->isShowMonthLoginBonusWindow);
+  EXPECT_EQ(window->m_MonthNumLabel->text(), "5");
+  EXPECT_EQ(window->TodaySlot, nullptr);
+  EXPECT_FALSE(Touchable(window->m_CloseButton));
+  EXPECT_TRUE(QmUiServices::IsPacketWaitHeld(eQmLock::_LoginBonus)) << "the effect holds the wait key";
+  h.Step(60 * 4);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_LoginBonus));
+  EXPECT_TRUE(Touchable(window->m_CloseButton));
+  for (const auto& reward : monthly->rewardInfoList) EXPECT_FALSE(reward->isTodayEffect());
+  QmUIWindowLoginBonusResult* result = QmUIMode::WindowLoginBonusResult();
+  ASSERT_NE(result, nullptr);
+  EXPECT_TRUE(result->IsShowWindow());
+  EXPECT_EQ(result->m_RewardDayLabel->text(), "Day 10 reward");
+  window->Close();
+  h.Step(30);
+  EXPECT_FALSE(monthly->isShowMonthLoginBonusWindow);
 }
 
 }  // namespace
