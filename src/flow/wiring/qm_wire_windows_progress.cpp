@@ -6,6 +6,7 @@
 #include "context/mission/cd_daily_mission.h"
 #include "context/quest/qm_quest_neighbours.h"
 #include "flow/wiring/qm_client_wiring.h"
+#include "foundation/task/qm_task_group.h"
 #include "requests/qm_request_benefits.h"
 #include "requests/qm_request_mission.h"
 #include "requests/qm_request_quest.h"
@@ -13,6 +14,7 @@
 #include "src/ui/slots/ports/qm_slot_board_windows.h"
 #include "src/ui/slots/ports/qm_slot_welcome_event_port.h"
 #include "src/ui/windows/achievement/qm_ui_window_achievement.h"
+#include "src/ui/windows/start_steps/qm_start_of_play_steps.h"
 #include "src/ui/windows/mission/qm_progress_window_links.h"
 
 void QmWireWindowsProgress() {
@@ -26,4 +28,5 @@ void QmWireWindowsProgress() {
   QuestWindowsSeam().Install(MakeQmHudRetentionQuestIcon());
   SlotWelcomeEventWindowSeam().Install(MakeQmWelcomeEventRow());
   BenefitWindowsSeam().Install(MakeQmWelcomeEventReplies());
+  ShowMonthLoginBonusSeam().Install(MakeQmShowMonthLoginBonus());
 }

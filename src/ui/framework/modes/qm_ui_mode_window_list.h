@@ -78,10 +78,6 @@
   X(WindowPetPopupInfo, Pet_popup_info, QmUIWindowPetPopupInfo) \
   X(WindowPetEvolutionReady, Pet_Evolution_Ready, QmUIWindowPetEvolutionReady) \
   X(WindowPetEvolutionResult, Pet_Evolution_Result, QmUIWindowPetEvolutionResult) \
-  X(WindowLoginBonusWeekly, LoginBonus_Weekly, QmUIWindowLoginBonusWeekly) \
-  X(WindowLoginBonusTenDays, LoginBonus_TenDays, QmUIWindowLoginBonusWeekly) \
-  X(WindowLoginBonusMonthly, LoginBonus_Monthly, QmUIWindowLoginBonusMonthly) \
-  X(WindowLoginBonusRetention, LoginBonus_Retention, QmUIWindowLoginBonusRetention) \
   X(WindowGiftShop, Shop_Gift, QmUIWindowGiftShop) \
   X(WindowGiftHistory, Setting_gift_list, QmUIWindowGiftHistory) \
   X(WindowPopupGiftWrite, Gift_Write, QmUIWindowPopupGiftWrite) \
@@ -218,6 +214,11 @@
   X(WindowPanelhudGroupLT, Room_Hud_LeftTop, QmUIWindowPanelhudGroupLT) \
   X(WindowPanelhudGroupRT, Room_Hud_RightTop, QmUIWindowPanelhudGroupRT) \
   X(WindowWelcomePromotion, Quest_Event, QmUIWindowWelcomeEventPromotion) \
+  X(WindowLoginBonusWeekly, LoginBonus_Weekly, QmUIWindowLoginBonusWeekly) \
+  X(WindowLoginBonusTenDays, LoginBonus_TenDays, QmUIWindowLoginBonusWeekly) \
+  X(WindowLoginBonusMonthly, LoginBonus_Monthly, QmUIWindowLoginBonusMonthly) \
+  X(WindowLoginBonusRetention, LoginBonus_Retention, QmUIWindowLoginBonusRetention) \
+  X(WindowLoginBonusResult, LoginBonus_Result, QmUIWindowLoginBonusResult) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -291,9 +292,6 @@
   X(QmUIWindowPetPopupInfo) \
   X(QmUIWindowPetEvolutionReady) \
   X(QmUIWindowPetEvolutionResult) \
-  X(QmUIWindowLoginBonusWeekly) \
-  X(QmUIWindowLoginBonusMonthly) \
-  X(QmUIWindowLoginBonusRetention) \
   X(QmUIWindowGiftShop) \
   X(QmUIWindowGiftHistory) \
   X(QmUIWindowPopupGiftWrite) \

@@ -14,6 +14,7 @@
 #include "context/quest/qm_quest_neighbours.h"
 #include "requests/qm_request_benefits.h"
 #include "src/ui/slots/ports/qm_slot_welcome_event_port.h"
+#include "src/ui/windows/loginbonus/qm_ui_window_login_bonus.h"
 #include "src/ui/windows/loginbonus/qm_ui_window_panel_hud_group_lt.h"
 #include "src/ui/windows/loginbonus/qm_ui_window_panel_hud_group_rt.h"
 #include "src/ui/windows/loginbonus/qm_ui_window_welcome_event_promotion.h"
@@ -129,8 +130,23 @@ void ShowDailyMissionIcon(bool show) {
   else if (CDUser* user = ClientData::MyUser()) user->SetDailyMissionIconShow(show);
 }
 
+void ShowMonthLoginBonusWindow() {
+  CDUser* user = ClientData::MyUser();
+  if (!user || !user->LoginBonusMonthly || !user->LoginBonusMonthly->rewardResult) return;
+  if (QmUIWindowLoginBonusMonthly* window = QmUIMode::WindowLoginBonusMonthly())
+    window->ShowMonthLoginBonus(user->LoginBonusMonthly, true);
+}
+
+// The login bonus windows and the HUD's parts of the login bonus screens; the flow's calls
+// (playing state, the queued bonus step, the batch subscription) keep the fallback.
 class QmHudRetentionBonusIcon final : public QmNoLoginBonusScreens {
  public:
+  void ShowLoginBonus(eQmWindowType window) override {
+    QmUIWindowLoginBonusWeekly* bonus = window == eQmWindowType::LoginBonus_TenDays ? QmUIMode::WindowLoginBonusTenDays()
+                                                                                    : QmUIMode::WindowLoginBonusWeekly();
+    if (bonus) bonus->ShowLoginBonus(true);
+  }
+  void ShowMonthLoginBonus() override { ShowMonthLoginBonusWindow(); }
   void SetEventQuestArrow(bool show) override {
     if (Has(eQmWindowType::Room_Hud_RightTop))
       if (QmUIWindowPanelhudGroupRT* hud = QmUIMode::WindowPanelhudGroupRT()) hud->SetEventQuestArrow(show);
@@ -180,6 +196,7 @@ void ShowCompletePopup(int32_t achieveId) {
 
 std::shared_ptr<IQmSlotWelcomeEventWindow> MakeQmWelcomeEventRow() { return std::make_shared<QmWelcomeEventRow>(); }
 std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies() { return std::make_shared<QmWelcomeEventReplies>(); }
+std::function<void()> MakeQmShowMonthLoginBonus() { return &ShowMonthLoginBonusWindow; }
 std::function<void(bool)> MakeQmHudDailyMissionIcon() { return &ShowDailyMissionIcon; }
 std::shared_ptr<IQmLoginBonusScreens> MakeQmHudRetentionBonusIcon() { return std::make_shared<QmHudRetentionBonusIcon>(); }
 std::shared_ptr<IQmQuestWindows> MakeQmHudRetentionQuestIcon() { return std::make_shared<QmHudRetentionQuestIcon>(); }

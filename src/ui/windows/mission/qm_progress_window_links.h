@@ -38,3 +38,5 @@ std::shared_ptr<IQmQuestWindows> MakeQmHudRetentionQuestIcon();
 // windows' replies keep the fallback until they land).
 std::shared_ptr<IQmSlotWelcomeEventWindow> MakeQmWelcomeEventRow();
 std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies();
+// The monthly login bonus window for the monthly record's result, when there is one.
+std::function<void()> MakeQmShowMonthLoginBonus();

@@ -28,7 +28,9 @@
 #include "network/qm_network.h"
 #include "network/qm_server_constants.h"
 #include "requests/qm_request_mission.h"
+#include "foundation/util/qm_open_url_gate.h"
 #include "runtime/base/clock.h"
+#include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
@@ -68,8 +70,13 @@ const char* kTables =
     " (1, 1, 'Water three crops', 'w', 5, 40, 3, 2, 30, 0, 0), (2, 1, 'Sell two items', 's', 5, 41, 2, 5, 0, 40, 2),"
     " (3, 1, 'Visit a friend', 'v', 5, 42, 1, 3, 5, 0, 0), (4, 1, 'Upgrade a chair', 'u', 6, 42, 1, 4, 2, 0, 0),"
     " (5, 1, 'Old step', 'o', 5, 43, 1, 2, 10, 0, 0);"
+    "INSERT INTO DailyMissionInfoTable (MissionId, ReqLevel, StepDesc_Jpn, StepType, Value1, Value2, Value7) VALUES"
+    " (6, 1, 'Read the guide', 7, 40, 1, 'https://help.example.org/guide'),"
+    " (7, 1, 'Read the old guide', 7, 40, 1, 'http://help.example.org/guide'),"
+    " (8, 1, 'Read elsewhere', 7, 40, 1, 'httpx://help.example.org/guide'),"
+    " (9, 1, 'Another host', 7, 40, 1, 'https://elsewhere.example.com/');"
     "INSERT INTO StepType (StepType, StepTypeIcon, StepValue1Type, ShortcutType) VALUES (5, 'have', 0, 1),"
-    " (6, 'up', 0, 3);"
+    " (6, 'up', 0, 3), (7, 'link', 0, 8);"
     "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, Name_Jpn,"
     " TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES (7255, 3, 0, 0, 'k', 'e', 'The board expired. Refresh?', '', '',"
     " '');"
@@ -513,6 +520,25 @@ TEST_F(DailyMissionWindowTest, TheLocalSampleBoardKeepsItsBadgeFromTheRowsOnEver
   // Sample rewards follow the counter: the third mission carries the three items.
   EXPECT_EQ(board->MissionDataList[2]->givenRewards.size(), 3u);
   EXPECT_EQ(board->MissionDataList[2]->givenRewards[0]->itemId, 12102);
+}
+
+}  // namespace
+}  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(DailyMissionWindowTest, ALinkShortcutLeavesOnlyThroughTheGate) {
+  QmOpenUrlGate::SetAllowedHosts({"help.example.org"});
+  rt::Application::ClearOpenedURLs();
+  SetBoard({{6, 0, 1}, {7, 0, 2}, {8, 0, 3}, {9, 0, 4}}, rt::DateTime::UtcNow().AddHours(1));
+  Board* board = ShowBoard();
+  ASSERT_NE(board, nullptr);
+  for (int32_t id : {6, 7, 8, 9}) board->OnClickShortCut(id, 0, 1);
+  // Plain http, a look-alike scheme (not a deep link either) and another host stay in the game.
+  EXPECT_EQ(rt::Application::OpenedURLs(), std::vector<std::string>{"https://help.example.org/guide"});
+  QmOpenUrlGate::Reset();
+  rt::Application::ClearOpenedURLs();
 }
 
 }  // namespace

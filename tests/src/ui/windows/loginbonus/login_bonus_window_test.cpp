@@ -1,0 +1,211 @@
+// The login bonus windows made by the window manager from the packed UI bundle and reached as
+// the client wires them: the weekly window opened by the daily check's answer, its day slots
+// (done, today, to come; a random reward shows only its icon, an amount of 1 no number), the
+// close button held until the receive effect has played, then the result window with its day;
+// the returning player's window without a result frees its close button at once.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../framework_fixture.h"
+#include "../windows_pictures.h"
+#include "context/client_data.h"
+#include "context/loginbonus/cd_login_bonus.h"
+#include "context/user/cd_user.h"
+#include "gamedata/items/item_data.h"
+#include "network/messages/shop_messages.h"
+#include "network/qm_network.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/physics/collider.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/shared/qm_ui_sub_state.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "src/ui/windows/loginbonus/qm_ui_window_login_bonus.h"
+#include "src/ui/windows/start_steps/qm_start_of_play_steps.h"
+
+namespace framework_test {
+namespace {
+
+constexpr int32_t kDailySeq = 11;
+
+std::shared_ptr<PromotionReward> Reward(int32_t condition, int32_t itemId, int32_t amount) {
+  auto r = std::make_shared<PromotionReward>();
+  r->promotionSeq = kDailySeq;
+  r->rewardCondition = std::to_string(condition);
+  r->rewardItemId = itemId;
+  r->rewardAmount = amount;
+  r->imageUrl = "icon_gem";
+  r->title_jpn = "day " + std::to_string(condition);
+  return r;
+}
+
+class LoginBonusWindowTest : public FrameworkTest {
+ protected:
+  LoginBonusWindowTest() {
+    ClientData::SetCurrent(std::make_shared<ClientData>());
+    QmNetwork::Kind = eQmNetworkKind::Orvik;
+    QmWireWindowsProgress();
+    gamedata_test::UseTextImage(
+        {DBC_CreateTableSql(DBC_MessageBox::TableInfo()), DBC_CreateTableSql(DBC_GameString::TableInfo()),
+         DBC_CreateTableSql(DBC_ItemData::TableInfo()),
+         "INSERT INTO ItemData (ItemId, UseSlot, ItemType, IconId, AtlasType, Name_Jpn) VALUES"
+         " (40, 1, 0, 'icon_leaf', 1, 'Rose'), (41, 1, 0, 'icon_coin', 1, 'Lily');",
+         "INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUES"
+         " (1113, 'k', 'e', 'Day {0} reward', 0);"});
+    EXPECT_TRUE(UseSampleBundleFiles());
+  }
+  ~LoginBonusWindowTest() override {
+    QmUIGlobalWindowMgr::Reset();
+    QmUIGlobalCommon::Reset();
+    ForgetBuildInfo();
+    QmNetwork::Kind = eQmNetworkKind::None;
+    ClientData::SetCurrent(nullptr);
+  }
+  CDUser& User() { return *ClientData::MyUser(); }
+  // Today is day `today` of a seven-day run (day 0 random, day 1 one rose, the rest two lilies).
+  void DailyCheck(int today) {
+    CheckInGamePromotionRes res;
+    res.rewards.emplace();
+    auto given = std::make_shared<UserPromotionHistory>();
+    given->promotionSeq = kDailySeq;
+    given->promotionType = "daily";
+    given->resultText = "{\"dailyLoopCount\": " + std::to_string(today) + "}";
+    given->rewardCondition = std::to_string(today);
+    given->rewardItemId = 41;
+    given->rewardAmount = 2;
+    res.rewards->push_back(given);
+    res.dailyRewardMaster.emplace();
+    auto& list = (*res.dailyRewardMaster)[kDailySeq];
+    list.emplace();
+    for (int i = 0; i < 7; ++i) list->push_back(Reward(i, i == 0 ? 0 : (i == 1 ? 40 : 41), i == 1 ? 1 : 2));
+    User().LoginBonus->SetByOrvik(res);
+  }
+  static std::string State(const QmUIWindowLoginBonusWeekly::DailyReward& d) {
+    return d.m_SubState ? d.m_SubState->LastSubStateName() : "none";
+  }
+  static bool Touchable(const rt::Ref<rt::GameObject>& button) {
+    auto* collider = button ? button->GetComponent<rt::BoxCollider>() : nullptr;
+    return collider && collider->Enabled();
+  }
+};
+
+TEST_F(LoginBonusWindowTest, TheWeeklyWindowPlaysTodaysEffectThenShowsTheResult) {
+  DailyCheck(2);
+  QmUIWindowLoginBonusWeekly* weekly = QmUIMode::WindowLoginBonusWeekly();
+  ASSERT_NE(weekly, nullptr) << rt::TemplateData::LastError();
+  h.Step(5);
+  ASSERT_TRUE(weekly->IsShowWindow()) << "opened by the daily check's answer";
+  EXPECT_TRUE(User().LoginBonus->isShowLoginBonusWindow);
+  ASSERT_EQ(weekly->m_DailyRewardList.size(), 7u);
+  const auto& days = weekly->m_DailyRewardList;
+  EXPECT_EQ(State(days[0]), "LoginBonus_Complete");
+  EXPECT_EQ(State(days[1]), "LoginBonus_Complete");
+  EXPECT_EQ(State(days[2]), "LoginBonus_Normal");
+  // A random reward: its icon only, no number; one rose: no number; two lilies: "2".
+  EXPECT_TRUE(days[0].m_IconGroup->ActiveSelf());
+  EXPECT_FALSE(days[0].m_RewardAmountLabel->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(days[1].m_RewardAmountLabel->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(days[3].m_RewardAmountLabel->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(days[3].m_RewardAmountLabel->text(), "2");
+  EXPECT_FALSE(Touchable(weekly->m_CloseButton)) << "held until the effect has played";
+
+  h.Step(60 * 2);  // the show action, one second of settling and part of the effect
+  EXPECT_EQ(State(days[2]), "LoginBonus_Receive");
+  EXPECT_FALSE(Touchable(weekly->m_CloseButton));
+  h.Step(60 * 2);
+  EXPECT_TRUE(Touchable(weekly->m_CloseButton));
+  QmUIWindowLoginBonusResult* result = QmUIMode::WindowLoginBonusResult();
+  ASSERT_NE(result, nullptr) << rt::TemplateData::LastError();
+  h.Step(5);
+  EXPECT_TRUE(result->IsShowWindow());
+  EXPECT_EQ(result->m_RewardDayLabel->text(), "Day 3 reward") << "day index 2 reads day 3";
+  EXPECT_TRUE(static_cast<bool>(result->m_onHideBeforeCallback));
+  result->Close();
+  h.Step(30);
+  EXPECT_FALSE(static_cast<bool>(result->m_onHideBeforeCallback)) << "run once";
+  weekly->Close();
+  h.Step(30);
+  EXPECT_FALSE(User().LoginBonus->isShowLoginBonusWindow);
+}
+
+TEST_F(LoginBonusWindowTest, TheReturningPlayersWindowWithoutAResultFreesItsCloseButtonAtOnce) {
+  CDLoginBonusRetention& bonus = *User().LoginBonusRetention;
+  bonus.rewardInfoList.push_back(std::make_shared<CDLoginBonusRewardInfo>(
+      Quenmar::GameData::Ref_RewardType::ITEM, 0, 40, 3, 0, 0, "", false, false));
+  bonus.expireTime = rt::DateTime::UtcNow().AddDays(2);
+  QmUIWindowLoginBonusRetention* window = QmUIMode::WindowLoginBonusRetention();
+  ASSERT_NE(window, nullptr) << rt::TemplateData::LastError();
+  QmUIWindow::ShowWindow(window);
+  h.Step(40);
+  EXPECT_TRUE(window->IsShowWindow());
+  EXPECT_TRUE(bonus.isShowRetentionLoginBonusWindow);
+  EXPECT_EQ(window->ItemDatas.size(), 1u);
+  EXPECT_EQ(window->TodaySlot, nullptr);
+  EXPECT_TRUE(Touchable(window->m_CloseButton));
+  EXPECT_FALSE(window->m_RemainTime->text().empty());
+  window->Close();
+  h.Step(30);
+  EXPECT_FALSE(bonus.isShowRetentionLoginBonusWindow);
+}
+
+}  // namespace
+}  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(LoginBonusWindowTest, APictureOfTheWeeklyWindow) {
+  DailyCheck(3);
+  QmUIWindowLoginBonusWeekly* weekly = QmUIMode::WindowLoginBonusWeekly();
+  ASSERT_NE(weekly, nullptr) << rt::TemplateData::LastError();
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  h.Step(60 * 2);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  const rt::Color32 frame = pic->GetPixel32(640, 360 - 200);
+  EXPECT_GT(frame.r, 230) << "the window's frame";
+  windows_test::KeepPicture("QM_LOGIN_BONUS_WEEKLY_PNG");
+}
+
+}  // namespace
+}  // namespace framework_test
+
+namespace framework_test {
+namespace {
+
+TEST_F(LoginBonusWindowTest, AMonthWithoutTodaysRewardFocusesNothingButStillShowsTheResult) {
+  auto monthly = User().LoginBonusMonthly;
+  monthly->MonthNum = 5;
+  monthly->dayNum = 9;  // no reward of the list is day 9
+  for (int day = 0; day < 3; ++day)
+    monthly->rewardInfoList.push_back(std::make_shared<CDLoginBonusRewardInfo>(
+        Quenmar::GameData::Ref_RewardType::ITEM, day, 40, 2, 0, 0, "", false, false));
+  monthly->rewardResult = std::make_shared<CDLoginBonusRewardResult>(9, 40, 2, "Rose");
+  ShowMonthLoginBonusSeam().Get()();
+  QmUIWindowLoginBonusMonthly* window = QmUIMode::WindowLoginBonusMonthly();
+  ASSERT_NE(window, nullptr) << rt::TemplateData::LastError();
+  h.Step(20);  // past the show action: the effect runs
+  EXPECT_TRUE(window->IsShowWindow());
+  EXPECT_TRUE(monthly->isShowMonthLoginBonusWindow);
+  EXPECT_EQ(window->m_MonthNumLabel->text(), "5");
+  EXPECT_EQ(window->TodaySlot, nullptr);
+  EXPECT_FALSE(Touchable(window->m_CloseButton));
+  EXPECT_TRUE(QmUiServices::IsPacketWaitHeld(eQmLock::_LoginBonus)) << "the effect holds the wait key";
+  h.Step(60 * 4);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_LoginBonus));
+  EXPECT_TRUE(Touchable(window->m_CloseButton));
+  for (const auto& reward : monthly->rewardInfoList) EXPECT_FALSE(reward->isTodayEffect());
+  QmUIWindowLoginBonusResult* result = QmUIMode::WindowLoginBonusResult();
+  ASSERT_NE(result, nullptr);
+  EXPECT_TRUE(result->IsShowWindow());
+  EXPECT_EQ(result->m_RewardDayLabel->text(), "Day 10 reward");
+  window->Close();
+  h.Step(30);
+  EXPECT_FALSE(monthly->isShowMonthLoginBonusWindow);
+}
+
+}  // namespace
+}  // namespace framework_test
