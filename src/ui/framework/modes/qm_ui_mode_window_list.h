@@ -98,8 +98,6 @@
   X(WindowAchieveObtainPopup, Achievement_obtain, QmUIWindowAchieveObtainPopup) \
   X(WindowTutorialComment, Popup_NPC_Comment, QmUIWindowTutorialComment) \
   X(WindowTutorialReward, Tutorial_Result, QmUIWindowTutorialReward) \
-  X(WindowAmpouleBottomList, Ampoule_Bottom_List, QmUIWindowAmpouleBottomList) \
-  X(WindowAmpouleInfo, Ampoule_Info, QmUIWindowAmpouleInfo) \
   X(WindowPerfumeChange, Perfume_Change, QmUIWindowPerfumeChange) \
   X(WindowPerfumeRemove, Perfume_Remove, QmUIWindowPerfumeRemove) \
   X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
@@ -208,6 +206,8 @@
   X(WindowFarmingProgress, Farming_Progress, QmUIWindowFarmingProgress) \
   X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
   X(WindowFarmingBottomList, Farming_Bottom_List, QmUIWindowFarmingBottomList) \
+  X(WindowAmpouleInfo, Ampoule_Info, QmUIWindowAmpouleInfo) \
+  X(WindowAmpouleBottomList, Ampoule_Bottom_List, QmUIWindowAmpouleBottomList) \
   X(WindowMenuGatherTool, Farming_GatherTool, QmUIWindowMenuGatherTool) \
   X(WindowFoodPasswordUnlock, Food_Password_Unlock, QmUIWindowFoodPasswordUnlock) \
   X(WindowFoodPasswordKeypad, Food_Password_Keypad, QmUIWindowFoodPasswordKeypad) \
@@ -307,8 +307,6 @@
   X(QmUIWindowAchieveObtainPopup) \
   X(QmUIWindowTutorialComment) \
   X(QmUIWindowTutorialReward) \
-  X(QmUIWindowAmpouleBottomList) \
-  X(QmUIWindowAmpouleInfo) \
   X(QmUIWindowPerfumeChange) \
   X(QmUIWindowPerfumeRemove) \
   X(QmUIWindowPopupProfileBuffTooltip) \
