@@ -17,6 +17,7 @@
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_item_farming_bottom_list.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_menu_gather_tool.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_reserve_farming_progress.h"
 
@@ -44,6 +45,9 @@ class FarmingPlacedObjectTaps final : public QmNoPlacedObjectTaps {
     if (QmUIWindowAmpouleBottomList* list = QmUIMode::WindowAmpouleBottomList(); list && list->ShowAmpouleSelect(object))
       return;
     if (QmUIWindowFarmingProgress* w = QmUIMode::WindowFarmingProgress()) w->ShowFarmInfo(object);
+  }
+  void ShowItemFarmSelect(QmPlacementObject* object) override {
+    if (QmUIWindowItemFarmingBottomList* w = QmUIMode::WindowItemFarmingBottomList()) w->ShowFarmSelect(object);
   }
   void ShowFarmGatherTool(QmPlacementObject* object) override {
     if (QmUIWindowMenuGatherTool* w = QmUIMode::WindowMenuGatherTool()) w->ShowFarmGatherTool(object);
@@ -117,7 +121,11 @@ class FarmingReservedWindows final : public IQmReservedFarmingWindows {
 
 class FarmingListWindows final : public IQmFarmingListWindows {
  public:
-  void SetSeedSlotCount(int32_t, int32_t) override {}  // the item-seed list is not built yet
+  void SetSeedSlotCount(int32_t itemId, int32_t remaining) override {
+    QmUIWindowItemFarmingBottomList* w =
+        Existing(eQmWindowType::Farming_S_Bottom_List, &QmUIMode::WindowItemFarmingBottomList);
+    if (w) w->SetSlotCount(itemId, remaining);
+  }
   void SetAmpouleCount(int32_t ampouleItemId, int32_t remaining) override {
     if (QmUIWindowAmpouleBottomList* w = Existing(eQmWindowType::Ampoule_Bottom_List, &QmUIMode::WindowAmpouleBottomList))
       w->SetSlotCount(ampouleItemId, remaining);

@@ -77,6 +77,11 @@ inline constexpr const char* kFarmTables =
     "INSERT INTO GatherUIType (Value, IconSpriteName) VALUES (1, 'icon_leaf'), (2, 'icon_coin');"
     // Ampoules 60 and 61 suit farm 1; ampoule 62 suits no farm.
     "UPDATE FarmData SET AmpouleItemId = '60|61' WHERE FarmId = 1;"
+    // Item 70 a plot of use-item seeds: farm 5 uses up one item 80 per planting.
+    "INSERT INTO FarmData (FarmId, FarmType, ItemId, UseItemId, GrowthTime, Name_Jpn, IsShow, IconId) VALUES"
+    " (5, 5, 70, 80, 100, 'truffle', 1, 'icon_leaf');"
+    "INSERT INTO ItemData (ItemId, ItemGroupId, Grade, ItemType, PlaceType, FarmType, Name_Jpn) VALUES"
+    " (70, 5, 1, 2, 2, 5, 'truffle bed'), (80, 1, 1, 1, 0, 0, 'spore');"
     "INSERT INTO ItemData (ItemId, ItemType, UseType, UseAloneType, Name_Jpn) VALUES (60, 1, 0, 2, 'grow'),"
     " (61, 1, 0, 2, 'bloom'), (62, 1, 0, 2, 'zest');"
     "INSERT INTO ItemData (ItemId, ItemGroupId, Grade, ItemType, PlaceType, FarmType) VALUES (20, 5, 1, 2, 2, 2),"
