@@ -2,6 +2,7 @@
 // ask of these windows.
 
 #include "flow/wiring/qm_client_wiring.h"
+#include "requests/qm_request_farming_select.h"
 #include "requests/qm_request_food.h"
 #include "requests/qm_request_reserved_farming.h"
 #include "src/field/overlay/qm_field_balloon_features.h"
@@ -13,6 +14,7 @@ void QmWireWindowsFarming() {
   PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
   SlotFarmingWindowsSeam().Install(MakeFarmingSlotWindows());
   ReservedFarmingWindowsSeam().Install(MakeFarmingReservedWindows());
+  FarmingListWindowsSeam().Install(MakeFarmingListWindows());
   FoodKeypadSeam().Install(MakeFoodKeypadPort());
   FieldBalloonFeaturesSeam().Install(MakeFoodBalloonFeatures());
 }

@@ -70,8 +70,6 @@
   X(WindowTooltipDyeColor, ToolTip_DyeColor, QmUIWindowTooltipDyeColor) \
   X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
   X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
-  X(WindowAmpouleBottomList, Ampoule_Bottom_List, QmUIWindowAmpouleBottomList) \
-  X(WindowAmpouleInfo, Ampoule_Info, QmUIWindowAmpouleInfo) \
   X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
   X(WindowPetHouseTooltip, Pet_House_Tooltip, QmUIWindowPetHouseTooltip) \
   X(WindowPetCare, Pet_Care, QmUIWindowPetCare) \
@@ -107,7 +105,6 @@
   X(WindowPetSend, Pet_Send, QmUIWindowPetSend) \
   X(WindowPetProgress, Pet_Item_Progress, QmUIWindowPetProgress) \
   X(WindowAvatarPreset, Avatar_Preset, QmUIWindowAvatarPreset) \
-  X(WindowItemFarmingBottomList, Farming_S_Bottom_List, QmUIWindowItemFarmingBottomList) \
   X(WindowLuckyBoxMPointInfo, LuckyBox_MPoint, QmUIWindowLuckyBoxMPointInfo) \
   X(WindowLuckyBoxMPointChange, LuckyBox_popup_Change, QmUIWindowLuckyBoxMPointChange) \
   X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
@@ -196,6 +193,9 @@
   X(WindowFarmingProgress, Farming_Progress, QmUIWindowFarmingProgress) \
   X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
   X(WindowFarmingBottomList, Farming_Bottom_List, QmUIWindowFarmingBottomList) \
+  X(WindowItemFarmingBottomList, Farming_S_Bottom_List, QmUIWindowItemFarmingBottomList) \
+  X(WindowAmpouleInfo, Ampoule_Info, QmUIWindowAmpouleInfo) \
+  X(WindowAmpouleBottomList, Ampoule_Bottom_List, QmUIWindowAmpouleBottomList) \
   X(WindowMenuGatherTool, Farming_GatherTool, QmUIWindowMenuGatherTool) \
   X(WindowFoodPasswordUnlock, Food_Password_Unlock, QmUIWindowFoodPasswordUnlock) \
   X(WindowFoodPasswordKeypad, Food_Password_Keypad, QmUIWindowFoodPasswordKeypad) \
@@ -284,8 +284,6 @@
   X(QmUIWindowTooltipDyeColor) \
   X(QmUIWindowZoneOpenReady) \
   X(QmUIWindowZoneOpenResult) \
-  X(QmUIWindowAmpouleBottomList) \
-  X(QmUIWindowAmpouleInfo) \
   X(QmUIWindowPetHouse) \
   X(QmUIWindowPetHouseTooltip) \
   X(QmUIWindowPetCare) \
@@ -320,7 +318,6 @@
   X(QmUIWindowPetSend) \
   X(QmUIWindowPetProgress) \
   X(QmUIWindowAvatarPreset) \
-  X(QmUIWindowItemFarmingBottomList) \
   X(QmUIWindowLuckyBoxMPointInfo) \
   X(QmUIWindowLuckyBoxMPointChange) \
   X(QmUIWindowDyePreview) \

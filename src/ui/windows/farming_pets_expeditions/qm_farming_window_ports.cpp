@@ -2,6 +2,7 @@
 
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_food_password.h"
+#include "requests/qm_request_farming_select.h"
 #include "requests/qm_request_food.h"
 #include "requests/qm_request_reserved_farming.h"
 #include "src/field/overlay/qm_field_balloon_features.h"
@@ -11,10 +12,12 @@
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_ampoule_bottom_list.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_item_farming_bottom_list.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_menu_gather_tool.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_reserve_farming_progress.h"
 
@@ -37,8 +40,14 @@ class FarmingPlacedObjectTaps final : public QmNoPlacedObjectTaps {
   void ShowFarmSelectList(QmPlacementObject* object) override {
     if (QmUIWindowFarmingBottomList* w = QmUIMode::WindowFarmingBottomList()) w->ShowFarmSelectList(object, false);
   }
+  // A growing crop: the ampoules that suit it, else its progress balloon.
   void ShowFarmingInfo(QmPlacementObject* object) override {
+    if (QmUIWindowAmpouleBottomList* list = QmUIMode::WindowAmpouleBottomList(); list && list->ShowAmpouleSelect(object))
+      return;
     if (QmUIWindowFarmingProgress* w = QmUIMode::WindowFarmingProgress()) w->ShowFarmInfo(object);
+  }
+  void ShowItemFarmSelect(QmPlacementObject* object) override {
+    if (QmUIWindowItemFarmingBottomList* w = QmUIMode::WindowItemFarmingBottomList()) w->ShowFarmSelect(object);
   }
   void ShowFarmGatherTool(QmPlacementObject* object) override {
     if (QmUIWindowMenuGatherTool* w = QmUIMode::WindowMenuGatherTool()) w->ShowFarmGatherTool(object);
@@ -60,6 +69,18 @@ class FarmingSlotWindows final : public QmSlotNoFarmingWindows {
   void ShowPetFoodInfo(const Quenmar::GameData::DBC_ItemData* item, rt::Transform* follow, int32_t options) override {
     if (QmUIWindowFarmingInfo* w = QmUIMode::WindowFarmingInfo())
       w->ShowPetFoodInfo(item, follow, static_cast<eQmUITooltipOption>(options), rt::ui::UIWidget::Pivot::Top);
+  }
+  void ShowAmpouleInfo(const Quenmar::GameData::DBC_ItemData* item, rt::Transform* follow, int32_t options) override {
+    if (QmUIWindowAmpouleInfo* w = QmUIMode::WindowAmpouleInfo())
+      w->ShowAmpouleInfo(item, follow, static_cast<eQmUITooltipOption>(options), rt::ui::UIWidget::Pivot::Top);
+  }
+  bool IsAmpouleInfoShown() override {
+    QmUIWindowAmpouleInfo* w = Existing(eQmWindowType::Ampoule_Info, &QmUIMode::WindowAmpouleInfo);
+    return w && w->IsShowWindow();
+  }
+  void CloseAmpouleInfo() override {
+    QmUIWindowAmpouleInfo* w = Existing(eQmWindowType::Ampoule_Info, &QmUIMode::WindowAmpouleInfo);
+    if (w && w->IsShowWindow()) QmUIWindow::CloseWindow(w);
   }
   bool IsFarmingInfoShown() override {
     QmUIWindowFarmingInfo* w = Existing(eQmWindowType::Farming_Info, &QmUIMode::WindowFarmingInfo);
@@ -95,6 +116,26 @@ class FarmingReservedWindows final : public IQmReservedFarmingWindows {
     QmUIWindowReserveFarmingProgress* w =
         Existing(eQmWindowType::Mine_Progress, &QmUIMode::WindowReserveFarmingProgress);
     if (w && w->IsShowWindow()) QmUIWindow::CloseWindow(w);
+  }
+};
+
+class FarmingListWindows final : public IQmFarmingListWindows {
+ public:
+  void SetSeedSlotCount(int32_t itemId, int32_t remaining) override {
+    QmUIWindowItemFarmingBottomList* w =
+        Existing(eQmWindowType::Farming_S_Bottom_List, &QmUIMode::WindowItemFarmingBottomList);
+    if (w) w->SetSlotCount(itemId, remaining);
+  }
+  void SetAmpouleCount(int32_t ampouleItemId, int32_t remaining) override {
+    if (QmUIWindowAmpouleBottomList* w = Existing(eQmWindowType::Ampoule_Bottom_List, &QmUIMode::WindowAmpouleBottomList))
+      w->SetSlotCount(ampouleItemId, remaining);
+    if (QmUIWindowAmpouleInfo* info = Existing(eQmWindowType::Ampoule_Info, &QmUIMode::WindowAmpouleInfo))
+      if (info->AmpouleItemId == ampouleItemId) info->SetCount(remaining);
+  }
+  void UpdateAmpouleSlots() override {
+    if (QmUIWindowAmpouleBottomList* w = Existing(eQmWindowType::Ampoule_Bottom_List, &QmUIMode::WindowAmpouleBottomList))
+      w->UpdateAllSlot();
+    if (QmUIWindowAmpouleInfo* info = Existing(eQmWindowType::Ampoule_Info, &QmUIMode::WindowAmpouleInfo)) info->UpdateInfo();
   }
 };
 
@@ -136,6 +177,7 @@ class FoodBalloonFeatures final : public QmNoFieldBalloonFeatures {
 
 }  // namespace
 
+std::shared_ptr<IQmFarmingListWindows> MakeFarmingListWindows() { return std::make_shared<FarmingListWindows>(); }
 std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort() { return std::make_shared<FoodKeypadPort>(); }
 std::shared_ptr<IQmFieldBalloonFeatures> MakeFoodBalloonFeatures() { return std::make_shared<FoodBalloonFeatures>(); }
 

@@ -15,6 +15,8 @@
 #include "context/home/cd_field.h"
 #include "context/home/cd_field_object.h"
 #include "context/home/cd_home.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/inventory/cd_inventory_item.h"
 #include "context/profile/cd_profile.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task.h"
@@ -73,6 +75,15 @@ inline constexpr const char* kFarmTables =
     " (3, 2, 40, 100, 0, 10, 0, 10, 'rice', 1, 'icon_leaf', 2, 8), (4, 2, 30, 100, 0, 10, 0, 10, 'moss', 0, 'icon_leaf', 0, 0);"
     // The scythe (farms 1 and 2, group 7) and the hoe (farm 3, group 8); farm 4 needs no tool.
     "INSERT INTO GatherUIType (Value, IconSpriteName) VALUES (1, 'icon_leaf'), (2, 'icon_coin');"
+    // Ampoules 60 and 61 suit farm 1; ampoule 62 suits no farm.
+    "UPDATE FarmData SET AmpouleItemId = '60|61' WHERE FarmId = 1;"
+    // Item 70 a plot of use-item seeds: farm 5 uses up one item 80 per planting.
+    "INSERT INTO FarmData (FarmId, FarmType, ItemId, UseItemId, GrowthTime, Name_Jpn, IsShow, IconId) VALUES"
+    " (5, 5, 70, 80, 100, 'truffle', 1, 'icon_leaf');"
+    "INSERT INTO ItemData (ItemId, ItemGroupId, Grade, ItemType, PlaceType, FarmType, Name_Jpn) VALUES"
+    " (70, 5, 1, 2, 2, 5, 'truffle bed'), (80, 1, 1, 1, 0, 0, 'spore');"
+    "INSERT INTO ItemData (ItemId, ItemType, UseType, UseAloneType, Name_Jpn) VALUES (60, 1, 0, 2, 'grow'),"
+    " (61, 1, 0, 2, 'bloom'), (62, 1, 0, 2, 'zest');"
     "INSERT INTO ItemData (ItemId, ItemGroupId, Grade, ItemType, PlaceType, FarmType) VALUES (20, 5, 1, 2, 2, 2),"
     " (30, 5, 1, 2, 2, 2), (40, 5, 1, 2, 2, 2);"
     "INSERT INTO PriceType (Value, Name_Jpn) VALUES (0, 'Gold'), (1, 'Gems');"
@@ -154,6 +165,9 @@ class FarmingWindowsTest : public framework_test::FrameworkTest {
   static bool Queued(const std::string& name) {
     QmTaskGroup* g = QmTask::Get() ? QmTask::Get()->RequestTaskGroup() : nullptr;
     return g && g->IsHaveSameRequestName(name);
+  }
+  void Own(int32_t itemId, int32_t count) {
+    User().Inventory->StackItemList.push_back(std::make_shared<CDInventoryStackItem>(itemId, count));
   }
   // Where a field point shows on the UI camera.
   static rt::Vector3 OnUi(rt::Vector3 field) { return QmCamera::FieldPos_To_UIPos(field, true); }

@@ -1,0 +1,318 @@
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_ampoule_bottom_list.h"
+
+#include <algorithm>
+#include <any>
+
+#include "context/client_data.h"
+#include "context/edit/cd_edit_mode.h"
+#include "context/home/cd_farm.h"
+#include "context/home/cd_farm_data.h"
+#include "context/home/cd_field_object.h"
+#include "context/user/cd_user.h"
+#include "foundation/task/qm_task_group.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/items/item_enums.h"
+#include "gamedata/world/farm_data.h"
+#include "network/qm_network.h"
+#include "network/qm_server_constants.h"
+#include "requests/qm_request.h"
+#include "requests/qm_request_farming_select.h"
+#include "requests/qm_tutorial_farming.h"
+#include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/engine/time.h"
+#include "runtime/engine/transform.h"
+#include "src/characters/qm_camera.h"
+#include "src/field/camera/camera_ctrl.h"
+#include "src/field/camera/qm_input_manager.h"
+#include "src/field/placement/object_manager.h"
+#include "src/field/placement/qm_placement_object.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/kit/qm_ui_drag_drop_item.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_progress.h"
+
+using namespace Quenmar::GameData;
+using Status = CDFarm::eStatus;
+using Layer = QmFieldDepthChecker::eLayerKind;
+
+RT_RECORD(QmUIWindowAmpouleBottomList, QmUIWindow, RT_FIELD(LayoutScroll), RT_FIELD(PacketSendWaitSeconds),
+          RT_FIELD(PacketRecvWaitSeconds))
+QM_UI_WINDOW_REGISTER(WindowAmpouleBottomList, Ampoule_Bottom_List, QmUIWindowAmpouleBottomList)
+RT_RECORD(QmUIWindowAmpouleInfo, QmUIWindowToolTip)
+QM_UI_WINDOW_REGISTER(WindowAmpouleInfo, Ampoule_Info, QmUIWindowAmpouleInfo)
+
+namespace {
+
+CDUser* User() { return ClientData::MyUser(); }
+
+// A growing crop with a farm row and no ampoule yet.
+bool CanTakeAnAmpoule(const QmPlacementObject* object) {
+  const std::shared_ptr<CDFarm>& farm = object && object->contextData() ? object->contextData()->HeldFarm() : nullptr;
+  return farm && farm->FarmData() && farm->AmpouleItem_ID() == 0 &&
+         (farm->CurrentStatus() == Status::Produce1 || farm->CurrentStatus() == Status::Produce2);
+}
+
+}  // namespace
+
+QmUIWindowAmpouleBottomList::QmUIWindowAmpouleBottomList() = default;
+QmUIWindowAmpouleBottomList::~QmUIWindowAmpouleBottomList() = default;
+
+QmPlacementObject* QmUIWindowAmpouleBottomList::SelectedPlacementObject() const { return mSelectedPlacementObject.Get(); }
+
+void QmUIWindowAmpouleBottomList::OnAwakeUI() {
+  if (QmUILayoutScrollView* list = LayoutScroll.Get()) {
+    rt::Ref<QmUIWindowAmpouleBottomList> self(this);
+    list->SetOnLayoutEvent([self](eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem) {
+      if (QmUIWindowAmpouleBottomList* w = self.Get()) w->OnLayoutEvent(e, item, drawItem);
+    });
+  }
+}
+
+bool QmUIWindowAmpouleBottomList::IsAmpouleMode() const { return QmUIMode::Current() == eQmUIMode::Farming_Ampoule; }
+
+void QmUIWindowAmpouleBottomList::EndAmpouleMode() {
+  if (IsAmpouleMode()) QmUIMode::End(eQmUIMode::Farming_Ampoule, QmUIMode::useWindowTask);
+}
+
+bool QmUIWindowAmpouleBottomList::ShowAmpouleSelect(QmPlacementObject* object) {
+  mSelectedPlacementObject = nullptr;
+  if (QmNetwork::Kind == eQmNetworkKind::Orvik)
+    PacketSendWaitSeconds = static_cast<float>(QmServerConstants::Get()->FARMING_DRAG_DELAY()) / 1000.0f;
+  if (!object || !object->contextData() || !object->contextData()->HeldFarm()) return false;
+  CDUser* user = User();
+  const std::shared_ptr<CDFarm>& farm = object->contextData()->HeldFarm();
+  std::vector<std::shared_ptr<SlotData>> rows;
+  if (CanTakeAnAmpoule(object) && user) {
+    std::vector<const DBC_ItemData*> candidates;
+    if (const auto* all = DBC_ItemData::GetAll())
+      for (const DBC_ItemData* row : *all)
+        if (row->ItemType == Ref_ItemType::USEITEM && static_cast<int32_t>(row->UseType) == 0 &&
+            row->UseAloneType == Type_ItemUseAloneType::AMPLEPOTION)
+          candidates.push_back(row);
+    std::stable_sort(candidates.begin(), candidates.end(), [](const DBC_ItemData* a, const DBC_ItemData* b) {
+      const std::string an = a->Name(), bn = b->Name();
+      return an != bn ? an < bn : a->ItemId() < b->ItemId();
+    });
+    const std::vector<int32_t>& fits = farm->FarmData()->AmpouleItemIdArray;
+    rt::Ref<QmUIWindowAmpouleBottomList> self(this);
+    auto onDragging = [self](QmUILayoutDrawItem* drawItem, SlotData* slot) {
+      if (QmUIWindowAmpouleBottomList* w = self.Get()) w->OnAmpouleSlotDragging(drawItem, slot);
+    };
+    for (const DBC_ItemData* c : candidates)
+      if (user->GetItemCurrentCount(c->ItemId(), true, false, false) >= 1 &&
+          std::find(fits.begin(), fits.end(), c->ItemId()) != fits.end())
+        rows.push_back(std::make_shared<SlotData>(c, onDragging, eQmIndicatorOption::None));
+  }
+  if (rows.empty()) {
+    EndAmpouleMode();
+    return false;
+  }
+  for (const auto& old : mAmpouleSlotDatas) old->Clear();
+  mAmpouleSlotDatas = std::move(rows);
+  mPrevTargetItemID = mCurrentTargetItemID;
+  mCurrentTargetItemID = object->contextData()->Item_ID;
+  mSelectedPlacementObject = object;
+  if (IsAmpouleMode()) {
+    ShowWindow();
+    UpdateLayoutScrollView();
+    SelectElapsedSeconds = 0;
+  } else {
+    QmUIMode::Begin(eQmUIMode::Farming_Ampoule, QmUIMode::useWindowTask);
+  }
+  return true;
+}
+
+void QmUIWindowAmpouleBottomList::UpdateLayoutScrollView() {
+  QmUILayoutScrollView* list = LayoutScroll.Get();
+  if (!list) return;
+  QmUILayoutScrollView::Records records(mAmpouleSlotDatas.begin(), mAmpouleSlotDatas.end());
+  std::optional<QmUILayoutScrollView::Items> items =
+      list->AutoSettingLayout(mPrevTargetItemID == mCurrentTargetItemID, static_cast<int>(records.size()), &records);
+  LayoutItemList = items ? std::move(*items) : QmUILayoutScrollView::Items{};
+  list->RefreshScrollView(true, false);
+  // The crop's own balloon shows beside the list while it can still take one.
+  if (QmPlacementObject* crop = mSelectedPlacementObject.Get())
+    if (crop->contextData() && crop->contextData()->HeldFarm() && crop->contextData()->HeldFarm()->AmpouleItem_ID() == 0)
+      if (QmUIWindowFarmingProgress* balloon = QmUIMode::WindowFarmingProgress()) balloon->ShowFarmInfo(crop);
+  if (mFocusItemId == 0) return;
+  std::shared_ptr<QmUILayoutItem> focused;
+  for (const auto& item : LayoutItemList) {
+    auto data = item ? item->GetDrawData<SlotData>() : nullptr;
+    if (!data) continue;
+    data->IndicatorOption = eQmIndicatorOption::None;
+    if (data->AmpouleData && data->AmpouleData->ItemId() == mFocusItemId) {
+      data->IndicatorOption = eQmIndicatorOption::DespawnByTouch;
+      focused = item;
+    }
+  }
+  if (focused) {
+    list->FocusLayoutRect(focused, eQmLayoutAlign::Left, 0);
+    if (auto* row = focused->GetDrawItem<QmUILayoutAmpouleSlot>()) row->ShowAmpouleInfo();
+  }
+  for (const auto& item : LayoutItemList)
+    if (auto* row = item ? item->GetDrawItem<QmUILayoutAmpouleSlot>() : nullptr) row->UpdateIndicator();
+  mFocusItemId = 0;
+}
+
+void QmUIWindowAmpouleBottomList::SetSlotCount(int32_t ampouleId, int32_t count) {
+  for (const auto& item : LayoutItemList) {
+    auto* row = item ? item->GetDrawItem<QmUILayoutAmpouleSlot>() : nullptr;
+    if (row && row->GetAmpouleId() == ampouleId) {
+      row->SetCount(count);
+      return;
+    }
+  }
+}
+
+void QmUIWindowAmpouleBottomList::UpdateAllSlot() {
+  if (!IsAmpouleMode() || LayoutItemList.empty()) return;
+  CDUser* user = User();
+  bool removed = false;
+  for (const auto& item : LayoutItemList) {
+    auto data = item ? item->GetDrawData<SlotData>() : nullptr;
+    if (!data || !data->AmpouleData) continue;
+    if (auto* row = item->GetDrawItem<QmUILayoutAmpouleSlot>()) row->UpdateSlot();
+    if (user && user->GetItemCurrentCount(data->AmpouleData->ItemId(), true, false, false) > 0) continue;
+    mAmpouleSlotDatas.erase(std::remove(mAmpouleSlotDatas.begin(), mAmpouleSlotDatas.end(), data), mAmpouleSlotDatas.end());
+    removed = true;
+  }
+  if (!removed) return;
+  StopCurrentDrag();
+  if (mAmpouleSlotDatas.empty()) {
+    EndAmpouleMode();
+    return;
+  }
+  UpdateLayoutScrollView();
+  SelectElapsedSeconds = 0;
+}
+
+void QmUIWindowAmpouleBottomList::OnAmpouleSlotDragging(QmUILayoutDrawItem* drawItem, SlotData* slotData) {
+  if (!drawItem || !slotData || !slotData->AmpouleData) return;
+  rt::Transform* fieldRoot = QmInputManager::instance() ? QmInputManager::instance()->GetTransform() : nullptr;
+  QmFarmingCollisionChecker* checker = QmFarmingCollisionChecker::Ensure(fieldRoot);
+  if (!checker) return;
+  checker->SetActive(true);
+  checker->SetPosition(QmCamera::UIPos_To_FieldPos(drawItem->GetTransform()->Position(), true));
+  for (QmFieldObject* object : checker->GetSelectObjectList(QmFieldDepthChecker::eQmRayCastKind::FarmingAmplue,
+                                                            {Layer::Furniture_Flat, Layer::Furniture_Floor}))
+    if (auto* placed = dynamic_cast<QmPlacementObject*>(object)) OnUseAmpoule(placed, slotData->AmpouleData->ItemId());
+}
+
+bool QmUIWindowAmpouleBottomList::OnUseAmpoule(QmPlacementObject* object, int32_t ampouleId) {
+  QmPlacementObject* selected = mSelectedPlacementObject.Get();
+  if (!object || !selected || !object->IsPossibleUseAmpoule(ampouleId) || !object->IsEqualFarm(selected)) return false;
+  if (IsStartTutorialFarming()) return false;
+  if (QmRequestFarmingSelect::Start_Use_Ampoule(ampouleId)) SelectElapsedSeconds = 0;
+  if (!QmRequestFarmingSelect::Do_Use_Ampoule(object, selected, ampouleId)) return false;
+  SelectElapsedSeconds = 0;
+  return true;
+}
+
+void QmUIWindowAmpouleBottomList::StopCurrentDrag() {
+  if (QmUIDragDropItem* drag = CurrentDragDropItem.Get()) drag->StopDragging();
+}
+
+void QmUIWindowAmpouleBottomList::OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem*, QmUILayoutDrawItem* drawItem) {
+  if (e == eQmLayoutEvent::DraggingStart && drawItem) {
+    CurrentDragDropItem = drawItem->GetGameObject()->GetComponentInChildren<QmUIDragDropItem>(true);
+    return;
+  }
+  if (e != eQmLayoutEvent::DraggingEnd) return;
+  auto data = drawItem ? std::dynamic_pointer_cast<SlotData>(drawItem->OwnerDrawData()) : nullptr;
+  if (CurrentDragDropItem) {
+    CurrentDragDropItem = nullptr;
+    QmRequestFarmingSelect::End_Use_Ampoule(PacketRecvWaitSeconds);
+  }
+  if (!IsAmpouleMode()) return;
+  QmPlacementObject* selected = mSelectedPlacementObject.Get();
+  ObjectManager* registry = ObjectManager::instance();
+  bool anyLeft = false;
+  if (data && data->AmpouleData && selected && registry)
+    for (QmPlacementObject* p : registry->furnitures())
+      if (p && p->IsEqualFarm(selected) && p->IsPossibleUseAmpoule(data->AmpouleData->ItemId())) anyLeft = true;
+  if (!anyLeft) EndAmpouleMode();
+}
+
+void QmUIWindowAmpouleBottomList::OnUpdateUI() {
+  if (!IsShowWindow() || QmRequest::UseAmpouleState != eUseAmpouleState::Start) return;
+  SelectElapsedSeconds += rt::Time::UnscaledDeltaTime();
+  if (SelectElapsedSeconds > PacketSendWaitSeconds && CurrentDragDropItem) StopCurrentDrag();
+}
+
+void QmUIWindowAmpouleBottomList::OnShowAfter() {
+  UpdateLayoutScrollView();
+  if (CDUser* user = User(); user && CDEditMode::Get()) CDEditMode::Get()->Init(*user, CDEditMode::eKind::AmpouleSelect);
+  SelectElapsedSeconds = 0;
+}
+
+void QmUIWindowAmpouleBottomList::OnHideBefore() {
+  mSelectedPlacementObject = nullptr;
+  SelectElapsedSeconds = 0;
+  StopCurrentDrag();
+  CurrentDragDropItem = nullptr;
+  if (CDEditMode* edit = CDEditMode::Get()) edit->End(CDEditMode::eKind::AmpouleSelect);
+  QmRequest::UseAmpouleState = eUseAmpouleState::None;
+  if (const auto& queue = QueueLastViewModeStepSeam().Get(); queue) queue();
+}
+
+void QmUIWindowAmpouleBottomList::OnInput(int32_t inputEvent, const std::any& payload) {
+  const auto e = static_cast<eQmInputEvent>(inputEvent);
+  if (e == eQmInputEvent::OnDown_Ground) {
+    EndAmpouleMode();
+  } else if (e == eQmInputEvent::OnDown_FieldDepthChecker) {
+    const auto* pressed = std::any_cast<QmFieldDepthChecker*>(&payload);
+    // Another crop that can take an ampoule keeps the list (its own tap refills it).
+    if (!CanTakeAnAmpoule(pressed ? dynamic_cast<QmPlacementObject*>(*pressed) : nullptr)) EndAmpouleMode();
+  }
+}
+
+void QmUIWindowAmpouleBottomList::OnEnable() {
+  QmUIWindow::OnEnable();
+  rt::Ref<QmUIWindowAmpouleBottomList> self(this);
+  input_ = QmInputManager::OnInputEvent().Connect([self](eQmInputEvent e, std::any payload) {
+    if (QmUIWindowAmpouleBottomList* w = self.Get()) w->OnInput(static_cast<int32_t>(e), payload);
+  });
+  zoom_ = CameraCtrl::OnZoomEvent().Connect([self] {
+    if (QmUIWindowAmpouleBottomList* w = self.Get()) w->EndAmpouleMode();
+  });
+}
+
+void QmUIWindowAmpouleBottomList::OnDisable() {
+  input_.Disconnect();
+  zoom_.Disconnect();
+  if (QmUILayoutFarmingSlot* dragged = QmUILayoutFarmingSlot::msDragSlot)
+    if (QmUIDragDropItem* drag = dragged->GetGameObject()->GetComponentInChildren<QmUIDragDropItem>(true))
+      drag->StopDragging();
+  QmUIWindow::OnDisable();
+}
+
+// ---- Tooltip
+
+void QmUIWindowAmpouleInfo::ShowAmpouleInfo(const DBC_ItemData* item, rt::Transform* followTrans, eQmUITooltipOption option,
+                                            rt::ui::UIWidget::Pivot pivot) {
+  if (!item) return;
+  AmpouleItemId = item->ItemId();
+  SetFollowTrans(followTrans, option, pivot);
+  CDUser* user = User();
+  CDAmpouleData::Get()->InitAmpouleData(item, user ? user->GetItemCurrentCount(item->ItemId(), true, true, false) : 0);
+  ShowWindow();
+}
+
+void QmUIWindowAmpouleInfo::OnShowAfter() {
+  SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDAmpouleData::Get()));
+  SetRestrictInCamera(MyTransform(), false);
+}
+
+void QmUIWindowAmpouleInfo::SetCount(int32_t count) {
+  if (GetContext() && AmpouleItemId > 0) CDAmpouleData::Get()->SetItemCurrentCount(count);
+}
+
+void QmUIWindowAmpouleInfo::UpdateInfo() {
+  CDUser* user = User();
+  if (user) SetCount(user->GetItemCurrentCount(AmpouleItemId, true, true, false));
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The ampoule list (window type Ampoule_Bottom_List, UI mode Farming_Ampoule): the growth
+// boosters the player owns that suit a tapped growing crop. Dragging a row over crops of the
+// same farm boosts each one that can take it; the picks of one drag go out as one batch when it
+// ends. A refused pick never stops the drag. QmUIWindowAmpouleInfo is the ampoule's tooltip.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "runtime/base/signal.h"
+#include "runtime/engine/object.h"
+#include "runtime/ui/widgets/ui_widget.h"  // the row header's indicators hold widget handles
+#include "src/ui/framework/tooltips/qm_ui_tooltips.h"
+#include "src/ui/kit/qm_ui_layout.h"
+#include "src/ui/slots/activity/qm_ui_layout_ampoule_slot.h"
+
+class QmPlacementObject;
+class QmUIDragDropItem;
+class QmUILayoutItem;
+class QmUILayoutScrollView;
+namespace Quenmar::GameData {
+class DBC_ItemData;
+}
+
+class QmUIWindowAmpouleBottomList : public QmUIWindow {
+ public:
+  RT_DESCRIBED(QmUIWindowAmpouleBottomList);
+  using SlotData = QmUILayoutAmpouleSlot::SlotData;
+  QmUIWindowAmpouleBottomList();
+  ~QmUIWindowAmpouleBottomList() override;
+
+  rt::Ref<QmUILayoutScrollView> LayoutScroll;
+  float PacketSendWaitSeconds = 5.0f;
+  float PacketRecvWaitSeconds = 0.5f;
+  float SelectElapsedSeconds = 0;
+  int32_t mPrevTargetItemID = 0, mCurrentTargetItemID = 0;
+  std::vector<std::shared_ptr<SlotData>> mAmpouleSlotDatas;
+  std::vector<std::shared_ptr<QmUILayoutItem>> LayoutItemList;
+  rt::Ref<QmUIDragDropItem> CurrentDragDropItem;
+
+  int32_t FocusItemId() const { return mFocusItemId; }
+  void SetFocusItemId(int32_t id) { mFocusItemId = id; }
+  QmPlacementObject* SelectedPlacementObject() const;
+
+  bool ShowAmpouleSelect(QmPlacementObject* placementObject);
+  void SetSlotCount(int32_t ampouleId, int32_t count);
+  void UpdateAllSlot();
+
+ protected:
+  void OnAwakeUI() override;
+  void OnUpdateUI() override;
+  void OnShowAfter() override;
+  void OnHideBefore() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnAmpouleSlotDragging(QmUILayoutDrawItem* drawItem, SlotData* slotData);
+  bool OnUseAmpoule(QmPlacementObject* object, int32_t ampouleId);
+  void UpdateLayoutScrollView();
+  void EndAmpouleMode();
+  bool IsAmpouleMode() const;
+  void StopCurrentDrag();
+  void OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem);
+  void OnInput(int32_t inputEvent, const std::any& payload);
+
+  int32_t mFocusItemId = 0;
+  rt::Ref<QmPlacementObject> mSelectedPlacementObject;
+  rt::Connection input_, zoom_;
+};
+
+class QmUIWindowAmpouleInfo : public QmUIWindowToolTip {
+ public:
+  RT_DESCRIBED(QmUIWindowAmpouleInfo);
+  int32_t AmpouleItemId = 0;
+
+  void ShowAmpouleInfo(const Quenmar::GameData::DBC_ItemData* dbcAmpouleData, rt::Transform* followTrans,
+                       eQmUITooltipOption option, rt::ui::UIWidget::Pivot pivot);
+  void SetCount(int32_t count);
+  void UpdateInfo();
+
+ protected:
+  void OnShowAfter() override;
+};

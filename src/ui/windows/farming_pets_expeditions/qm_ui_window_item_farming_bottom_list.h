@@ -1,0 +1,66 @@
+#pragma once
+// The item-seed list (window type Farming_S_Bottom_List, UI mode Farming_Select_type): the seeds
+// of an empty plot that use up an inventory item per planting. A drag plants every empty plot of
+// the kind it passes until the items run out; a refused pick stops the drag and ends the mode.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "runtime/base/seam.h"
+#include "runtime/base/signal.h"
+#include "runtime/engine/object.h"
+#include "runtime/ui/widgets/ui_widget.h"  // the row header's indicators hold widget handles
+#include "src/ui/framework/qm_ui_window.h"
+#include "src/ui/kit/qm_ui_layout.h"
+#include "src/ui/slots/activity/qm_ui_layout_item_farming_slot.h"
+
+class QmPlacementObject;
+class QmUIDragDropItem;
+class QmUILayoutItem;
+class QmUILayoutScrollView;
+
+class QmUIWindowItemFarmingBottomList : public QmUIWindow {
+ public:
+  RT_DESCRIBED(QmUIWindowItemFarmingBottomList);
+  using SlotData = QmUILayoutItemFarmingSlot::SlotData;
+  QmUIWindowItemFarmingBottomList();
+  ~QmUIWindowItemFarmingBottomList() override;
+
+  rt::Ref<QmUILayoutScrollView> LayoutScroll;
+  float PacketSendWaitSeconds = 5.0f;
+  float PacketRecvWaitSeconds = 0.5f;
+  float SelectElapsedSeconds = 0;
+  int32_t mPrevTargetItemID = 0, mCurrentTargetItemID = 0;
+  std::vector<std::shared_ptr<SlotData>> mFarmingSelectSlotDatas;
+  std::vector<std::shared_ptr<QmUILayoutItem>> LayoutItemList;
+  rt::Ref<QmUIDragDropItem> CurrentDragDropItem;
+
+  void ShowFarmSelect(QmPlacementObject* placementObject);
+  void SetSlotCount(int32_t itemId, int32_t count);
+
+ protected:
+  void OnAwakeUI() override;
+  void OnUpdateUI() override;
+  void OnShowAfter() override;
+  void OnHideBefore() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnFarmingSlotDragging(QmUILayoutDrawItem* drawItem, SlotData* slotData);
+  bool OnFarming(QmPlacementObject* object, const SlotData& row);
+  void UpdateLayoutScrollView();
+  void EndMode();
+  bool IsMode() const;
+  void StopCurrentDrag();
+  void OnLayoutEvent(eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem);
+  void OnRowClick(QmUILayoutDrawItem* drawItem);
+  void OnInput(int32_t inputEvent, const std::any& payload);
+  rt::Connection input_, zoom_;
+};
+
+// Where to get a use item the player has none of: the item info window in its get-item state;
+// the item windows install it (until then only the stock-out message shows).
+rt::Seam<std::function<void(int32_t itemId)>>& ShowWhereToGetItemSeam();
