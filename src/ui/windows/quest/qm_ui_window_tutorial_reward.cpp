@@ -221,7 +221,8 @@ void QmUIWindowTutorialReward::ShowTreasureBoxReward(
     switch (static_cast<Ref_RewardType>(reward->rewardType)) {
       case Ref_RewardType::EXP:
         if (me && me->LevelInfo) me->LevelInfo->AddUserExp(reward->statusValue + reward->buffedValue);
-        rows.push_back(std::make_shared<RowData>(0, 0, nullptr, nullptr, reward->statusValue, nullptr, 0, 0.0f, 0, false));
+        rows.push_back(std::make_shared<RowData>(0, 0, nullptr, nullptr, reward->statusValue + reward->buffedValue,
+                                                 nullptr, 0, 0.0f, 0, false));
         break;
       case Ref_RewardType::GOLD:
         if (me && me->Profile) me->Profile->AddGold(reward->statusValue);
@@ -311,8 +312,9 @@ std::vector<std::vector<RewardActionInfo>> QmUIWindowTutorialReward::PlanFlyOuts
     std::vector<RewardActionInfo>& group = groups.emplace_back();
     if (const UserMoney* money = RewardResult->money.get()) {
       if (money->gold > 0) fly(group, Ref_RewardType::GOLD, 0, static_cast<int32_t>(money->gold));
-      // Paid cash has its own row but flies with the free cash's counter only.
-      if (money->cashFree > 0) fly(group, Ref_RewardType::CASH, 0, money->cashFree);
+      // Both cash rows fly, as one fly-out of all the cash credited (one cash counter).
+      if (money->cashFree + money->cashPay > 0)
+        fly(group, Ref_RewardType::CASH, 0, money->cashFree + money->cashPay);
       if (money->heart > 0) fly(group, Ref_RewardType::HEART, 0, money->heart);
     }
     if (RewardResult->stackItemInventory && RewardResult->stackItemInventory->added)
@@ -330,6 +332,10 @@ std::vector<std::vector<RewardActionInfo>> QmUIWindowTutorialReward::PlanFlyOuts
     const auto kind = static_cast<Ref_RewardType>(reward->rewardType);
     switch (kind) {
       case Ref_RewardType::EXP:
+        // The experience credited, its buff included.
+        if (reward->statusValue + reward->buffedValue >= 1)
+          fly(group, kind, 0, reward->statusValue + reward->buffedValue);
+        break;
       case Ref_RewardType::GOLD:
       case Ref_RewardType::HEART:
       case Ref_RewardType::CASH:

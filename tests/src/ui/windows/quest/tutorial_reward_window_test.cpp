@@ -157,8 +157,8 @@ TEST_F(TutorialRewardWindowTest, ATutorialRewardListsEachGainAndFliesOneCashCoun
   EXPECT_EQ(w->Label_Reward->text(), "You got");
   EXPECT_FALSE(w->Button_Share->GetGameObject()->ActiveSelf()) << "only a treasure box is shared";
   EXPECT_EQ(Rows(*w), (std::vector<std::string>{"cash 5", "cash 3", "item 40x2"})) << "free and paid cash, a row each";
-  EXPECT_EQ(Flies(*w), (std::vector<std::vector<Fly>>{{{Ref_RewardType::CASH, 0, 5}, {Ref_RewardType::ITEM, 40, 2}}}))
-      << "one cash fly-out, of the free cash";
+  EXPECT_EQ(Flies(*w), (std::vector<std::vector<Fly>>{{{Ref_RewardType::CASH, 0, 8}, {Ref_RewardType::ITEM, 40, 2}}}))
+      << "the paid cash flies too, with the free cash to their one counter";
 
   // Gold only.
   SaveTutorialRes gold;
@@ -192,11 +192,11 @@ TEST_F(TutorialRewardWindowTest, ATreasureBoxIsAppliedAndFliesOnlyItsOwnRewards)
   EXPECT_TRUE(Shown(eQmWindowType::Tutorial_Result));
   EXPECT_EQ(w->Label_Reward->text(), "The box held");
   EXPECT_TRUE(w->Button_Share->GetGameObject()->ActiveSelf());
-  EXPECT_EQ(User().LevelInfo->UserExp(), 15) << "the buffed part is added but not shown";
+  EXPECT_EQ(User().LevelInfo->UserExp(), 15) << "the buff is credited";
   EXPECT_EQ(User().Profile->Gold(), gold + 30);
-  EXPECT_EQ(Rows(*w), (std::vector<std::string>{"exp 10", "gold 30", "npc 7 +4", "item 40x3"}))
+  EXPECT_EQ(Rows(*w), (std::vector<std::string>{"exp 15", "gold 30", "npc 7 +4", "item 40x3"}))
       << "an item the table lacks gets no row";
-  EXPECT_EQ(Flies(*w), (std::vector<std::vector<Fly>>{{{Ref_RewardType::EXP, 0, 10}},
+  EXPECT_EQ(Flies(*w), (std::vector<std::vector<Fly>>{{{Ref_RewardType::EXP, 0, 15}},
                                                       {{Ref_RewardType::GOLD, 0, 30}},
                                                       {},
                                                       {{Ref_RewardType::ITEM, 40, 3}},
