@@ -89,6 +89,11 @@ void BM_ItemInfoShowWithBuffsAndRecipes(benchmark::State& state) {
   ClientData::SetCurrent(std::make_shared<ClientData>());
   auto* w = stage.Make<QmUIWindowItemInfo>("invenroty_popup_info", state);
   if (!w) return;
+  w->SetShowItemInfo(1, 0, false, true, 1, 0, 0, 0, false, true, true, false);
+  if (w->LastShowRefused()) {
+    state.SkipWithError("item 1 has no row");
+    return;
+  }
   for (auto _ : state) {
     w->SetShowItemInfo(1, 0, false, true, 1, 0, 0, 0, false, true, true, false);
     benchmark::DoNotOptimize(w->LastShowRefused());
@@ -106,6 +111,11 @@ void BM_InventoryBuildOf2000Stacks(benchmark::State& state) {
   auto* w = stage.Make<QmUIWindowInventory>("Inventory_main", state);
   if (!w) return;
   w->m_CurrentItemTab = static_cast<QmUIWindowInventory::Type_InvenTapType>(state.range(0));
+  w->UpdateSlotInfo(false);
+  if (w->LayoutItemList.size() < 2000) {
+    state.SkipWithError("the bag did not list its 2 000 stacks");
+    return;
+  }
   for (auto _ : state) {
     w->UpdateSlotInfo(false);
     benchmark::DoNotOptimize(w->LayoutItemList.size());
