@@ -53,7 +53,6 @@
   X(WindowFriendProfile, Profile_Friend, QmUIWindowPopupFriendProfile) \
   X(WindowTolloShare, Popup_Tollo_Share, QmUIWindowTolloShare) \
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
-  X(WindowColorInfo, popup_color_info, QmUIWindowPopupColorInfo) \
   X(WindowItemInfo, invenroty_popup_info, QmUIWindowItemInfo) \
   X(WindowItemSell, invenroty_popup_sell, QmUIWindowPopupItemSell) \
   X(WindowTimerHold, Room_Timer_Hold, QmUIWindowTimerHold) \
@@ -92,7 +91,6 @@
   X(WindowFarmingInfo, Farming_Info, QmUIWindowFarmingInfo) \
   X(WindowFarmingOpenCondition, Farming_OpenCondition, QmUIWindowFarmingOpenCondition) \
   X(WindowFarmingDragGuide, Farming_DragGuide, QmUIWindowFarmingDragGuide) \
-  X(WindowTooltipDyeColor, ToolTip_DyeColor, QmUIWindowTooltipDyeColor) \
   X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
   X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
   X(WindowAchievementMain, Achievement_main, QmUIWindowAchievement) \
@@ -210,6 +208,8 @@
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
   X(WindowDressRoom, Dressroom_main, QmUIWindowDressRoom) \
+  X(WindowTooltipDyeColor, ToolTip_DyeColor, QmUIWindowTooltipDyeColor) \
+  X(WindowColorInfo, popup_color_info, QmUIWindowPopupColorInfo) \
   X(WindowDyeMain, Dye_Main, QmUIWindowDyeMain) \
   X(WindowItemPreview, Inventory_Info_Preview, QmUIWindowItemPreview) \
   X(WindowPerfumeRemove, Perfume_Remove, QmUIWindowPerfumeRemove) \
@@ -263,7 +263,6 @@
   X(QmUIWindowPopupFriendProfile) \
   X(QmUIWindowTolloShare) \
   X(QmUIWindowFriendRoomTop) \
-  X(QmUIWindowPopupColorInfo) \
   X(QmUIWindowItemInfo) \
   X(QmUIWindowPopupItemSell) \
   X(QmUIWindowTimerHold) \
@@ -301,7 +300,6 @@
   X(QmUIWindowFarmingInfo) \
   X(QmUIWindowFarmingOpenCondition) \
   X(QmUIWindowFarmingDragGuide) \
-  X(QmUIWindowTooltipDyeColor) \
   X(QmUIWindowZoneOpenReady) \
   X(QmUIWindowZoneOpenResult) \
   X(QmUIWindowAchievement) \

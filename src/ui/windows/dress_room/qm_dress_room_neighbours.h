@@ -35,9 +35,6 @@ class IQmDressRoomNeighbours {
   virtual void OpenDyeReadyUI(const std::shared_ptr<CDInventoryStackItem>& dye,
                               const std::shared_ptr<CDInventoryUniqItem>& target) = 0;
   virtual bool IsDyeReadyShown() = 0;
-  // The dye colour tooltip: a potion's colours under a widget, and closing it.
-  virtual void ShowTooltipDyeColor(const Quenmar::GameData::DBC_ItemData* potion, rt::Transform* target) = 0;
-  virtual void CloseTooltipDyeColor() = 0;
 };
 
 class QmDressRoomNoNeighbours : public IQmDressRoomNeighbours {
@@ -49,8 +46,6 @@ class QmDressRoomNoNeighbours : public IQmDressRoomNeighbours {
   std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() override { return nullptr; }
   void OpenDyeReadyUI(const std::shared_ptr<CDInventoryStackItem>&, const std::shared_ptr<CDInventoryUniqItem>&) override {}
   bool IsDyeReadyShown() override { return false; }
-  void ShowTooltipDyeColor(const Quenmar::GameData::DBC_ItemData*, rt::Transform*) override {}
-  void CloseTooltipDyeColor() override {}
 };
 
 rt::Seam<IQmDressRoomNeighbours>& DressRoomNeighboursSeam();

@@ -15,6 +15,8 @@
 #include "src/context/inventory/cd_inventory_item.h"
 #include "src/ui/windows/dress_room/qm_ui_window_dress_room.h"
 #include "src/ui/windows/dress_room/qm_ui_window_dye_main.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dye_colour.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
 
 namespace {
 
@@ -70,6 +72,17 @@ class DressRoomSlotWindows final : public QmSlotNoDressDyeWindows {
     QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current();
     if (w && w->IsShowWindow()) w->SetDyeSkinColorID(colorId);
   }
+  void SetPopupColorInfo(rt::Vector3 worldPos, int32_t colorId, int32_t colorIdB) override {
+    if (QmUIWindowPopupColorInfo* w = QmUIMode::WindowColorInfo()) w->SetPopupColorInfo(worldPos, colorId, colorIdB);
+  }
+  void ShowTooltipDyeColor(const Quenmar::GameData::DBC_ColorListData* color, rt::Vector3 pos, rt::Transform* target,
+                           bool touchHider) override {
+    if (QmUIWindowTooltipDyeColor* w = QmUIMode::WindowTooltipDyeColor()) w->ShowTooltip(color, pos, target, touchHider);
+  }
+  void ShowTooltipItemColor(const Quenmar::GameData::DBC_ItemData* item, rt::Vector3 pos, rt::Transform* follow,
+                            bool touchHider) override {
+    if (QmUIWindowTooltipDyeColor* w = QmUIMode::WindowTooltipDyeColor()) w->ShowTooltipColor(item, pos, follow, touchHider);
+  }
   void DressRoomSetScene(eQmDressRoomScene scene) override {
     QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();
     if (!w) return;
@@ -85,6 +98,9 @@ class DressRoomDisplayWindows final : public QmUIDisplayNoWindows {
     if (!w) return std::nullopt;
     return QmUIBuffRowColors{w->BuffPlusColor, w->BuffZeroColor, w->BuffBgPlusColor, w->BuffBgMinusColor,
                              w->BuffBgZeroColor};
+  }
+  void PopupColorInfo(rt::Vector3 uiWorldPos, int32_t colorId, int32_t colorIdB) override {
+    if (QmUIWindowPopupColorInfo* w = QmUIMode::WindowColorInfo()) w->SetPopupColorInfo(uiWorldPos, colorId, colorIdB);
   }
   void DyeWindowItems(const Quenmar::GameData::DBC_ItemData*& dye, const Quenmar::GameData::DBC_ItemData*& target) override {
     QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current();

@@ -35,6 +35,7 @@
 #include "src/ui/slots/economy/qm_ui_layout_inventory_slot.h"
 #include "src/ui/windows/dress_room/qm_dress_room_neighbours.h"
 #include "src/ui/windows/dress_room/qm_ui_window_dress_room.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dye_colour.h"
 
 using namespace Quenmar::GameData;
 
@@ -560,7 +561,7 @@ void QmUIWindowDyeMain::OnClickDye() { DressRoomNeighboursSeam()->OpenDyeReadyUI
 
 void QmUIWindowDyeMain::OnClickExit() {
   m_TargetItem = nullptr;
-  DressRoomNeighboursSeam()->CloseTooltipDyeColor();
+  if (QmUIWindowTooltipDyeColor* tooltip = QmUIWindowTooltipDyeColor::Current()) QmUIWindow::CloseWindow(tooltip);
 }
 
 QmObjectChar* QmUIWindowDyeMain::Character() { return ObjectHandler ? ObjectHandler->CharObj() : nullptr; }
