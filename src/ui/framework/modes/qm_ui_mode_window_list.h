@@ -60,7 +60,6 @@
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowDyeReady, Dye_Ready, QmUIWindowDyeReady) \
-  X(WindowDyeResult, Dye_Result, QmUIWindowDyeResult) \
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
   X(WindowTimelineMain, TimeLine_main, QmUIWindowTimelineMain) \
   X(WindowTimelineWrite, TimeLine_Write, QmUIWindowTimelineWrite) \
@@ -208,6 +207,7 @@
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
   X(WindowDressRoom, Dressroom_main, QmUIWindowDressRoom) \
+  X(WindowDyeResult, Dye_Result, QmUIWindowDyeResult) \
   X(WindowTooltipDyeColor, ToolTip_DyeColor, QmUIWindowTooltipDyeColor) \
   X(WindowColorInfo, popup_color_info, QmUIWindowPopupColorInfo) \
   X(WindowDyeMain, Dye_Main, QmUIWindowDyeMain) \
@@ -270,7 +270,6 @@
   X(QmUIWindowRoomBottomEdit) \
   X(QmUIWindowZoneEdit) \
   X(QmUIWindowDyeReady) \
-  X(QmUIWindowDyeResult) \
   X(QmUIWindowPostBox) \
   X(QmUIWindowTimelineMain) \
   X(QmUIWindowTimelineWrite) \

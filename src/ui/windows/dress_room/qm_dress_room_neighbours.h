@@ -35,6 +35,10 @@ class IQmDressRoomNeighbours {
   virtual void OpenDyeReadyUI(const std::shared_ptr<CDInventoryStackItem>& dye,
                               const std::shared_ptr<CDInventoryUniqItem>& target) = 0;
   virtual bool IsDyeReadyShown() = 0;
+  // The item info window for an item shown as not the player's own (no sell or use).
+  virtual void ShowItemInfoOfOther(const std::shared_ptr<CDInventoryUniqItem>& item) = 0;
+  // The timeline writing window with a dye card (item id and the colours).
+  virtual void WriteDyeFeed(int32_t itemId, int32_t colorId, int32_t colorA, int32_t colorB) = 0;
 };
 
 class QmDressRoomNoNeighbours : public IQmDressRoomNeighbours {
@@ -46,6 +50,8 @@ class QmDressRoomNoNeighbours : public IQmDressRoomNeighbours {
   std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() override { return nullptr; }
   void OpenDyeReadyUI(const std::shared_ptr<CDInventoryStackItem>&, const std::shared_ptr<CDInventoryUniqItem>&) override {}
   bool IsDyeReadyShown() override { return false; }
+  void ShowItemInfoOfOther(const std::shared_ptr<CDInventoryUniqItem>&) override {}
+  void WriteDyeFeed(int32_t, int32_t, int32_t, int32_t) override {}
 };
 
 rt::Seam<IQmDressRoomNeighbours>& DressRoomNeighboursSeam();

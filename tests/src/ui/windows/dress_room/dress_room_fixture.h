@@ -169,6 +169,12 @@ class DressRoomWindowTest : public FrameworkTest {
     }
     return item;
   }
+  CDInventoryStackItemPtr Stack(int64_t clientKey, int32_t itemId, int32_t count) {
+    auto stack = std::make_shared<CDInventoryStackItem>(itemId, count);
+    stack->Item_ClientKey = clientKey;
+    User().Inventory->StackItemList.push_back(stack);
+    return stack;
+  }
   QmUIWindowDressRoom* Open() {
     UseModes({Mode(eQmUIMode::Room_Dress, {eQmWindowType::Dressroom_main})});
     QmUIWindowDressRoom* w = QmUIMode::WindowDressRoom();
