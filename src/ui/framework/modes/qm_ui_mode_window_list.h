@@ -206,6 +206,7 @@
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
   X(WindowDressRoom, Dressroom_main, QmUIWindowDressRoom) \
+  X(WindowDressRoomInventoryExtend, DressRoom_invenroty_popup_expand, QmUIWindowDressRoomInventoryExtend) \
   X(WindowDyeReady, Dye_Ready, QmUIWindowDyeReady) \
   X(WindowDyeResult, Dye_Result, QmUIWindowDyeResult) \
   X(WindowTooltipDyeColor, ToolTip_DyeColor, QmUIWindowTooltipDyeColor) \

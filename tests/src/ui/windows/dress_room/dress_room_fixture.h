@@ -98,7 +98,9 @@ INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VAL
   (1168, 'New', 'New', 'New', 0), (1169, 'Gone', 'Gone', 'Gone', 0), (1020, 'Same body', 'Same body', 'Same body', 0),
   (1021, 'New body', 'New body', 'New body', 0);
 INSERT INTO CharChangeData (ChangeSetType, BuyPriceType, BuyPriceValue, IsSale, SaleValue) VALUES (1, 0, 50, 1, 15);
-INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', 'Gold', 'Gold'),
+INSERT INTO DressroomExpandData (DressroomId, MaxCnt, AddCnt, BuyPriceType, BuyPriceValue) VALUES
+  (1, 30, 10, 0, 100), (2, 40, 10, 1, 5);
+INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', 'Gold', 'Gold'), (1, 'Cash', 'Cash', 'Cash'),
   (2, 'Hearts', 'Hearts', 'Hearts');
 )";
 
