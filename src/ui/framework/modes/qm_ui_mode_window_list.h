@@ -152,7 +152,6 @@
   X(WindowTreaseurBox, Treasurebox, QmUIWindowTreasureBox) \
   X(WindowTreaseurSelectBox, Treasurebox_Select, QmUIWindowTreasureBoxSelect) \
   X(WindowTreaseurSelectConfirm, Popup_Treasurebox_Select, QmUIWindowTreasureBoxSelectConfirm) \
-  X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
   X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
   X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
   X(WindowWelcomePromotion, Quest_Event, QmUIWindowWelcomeEventPromotion) \
@@ -206,6 +205,7 @@
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
   X(WindowDressRoom, Dressroom_main, QmUIWindowDressRoom) \
+  X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
   X(WindowDressRoomInventoryExtend, DressRoom_invenroty_popup_expand, QmUIWindowDressRoomInventoryExtend) \
   X(WindowDyeReady, Dye_Ready, QmUIWindowDyeReady) \
   X(WindowDyeResult, Dye_Result, QmUIWindowDyeResult) \
@@ -360,7 +360,6 @@
   X(QmUIWindowTreasureBox) \
   X(QmUIWindowTreasureBoxSelect) \
   X(QmUIWindowTreasureBoxSelectConfirm) \
-  X(QmUIWindowDyePreview) \
   X(QmUIWindowMineMultiSlot) \
   X(QmUIWindowReserveFarmingProgress) \
   X(QmUIWindowWelcomeEventPromotion) \

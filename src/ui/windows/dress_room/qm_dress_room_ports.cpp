@@ -16,6 +16,7 @@
 #include "src/ui/windows/dress_room/qm_ui_window_dress_room.h"
 #include "src/ui/windows/dress_room/qm_ui_window_dye_main.h"
 #include "src/ui/windows/dress_room/qm_ui_window_dye_colour.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dye_preview.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 
 namespace {
@@ -71,6 +72,10 @@ class DressRoomSlotWindows final : public QmSlotNoDressDyeWindows {
   void SetDyeSkinColorID(int32_t colorId) override {
     QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current();
     if (w && w->IsShowWindow()) w->SetDyeSkinColorID(colorId);
+  }
+  void SetPreviewDyeSkinColorId(int32_t colorId) override {
+    QmUIWindowDyePreview* w = QmUIWindowDyePreview::Current();
+    if (w && w->IsShowWindow()) w->SetdyeSkinColorId(colorId);
   }
   void SetPopupColorInfo(rt::Vector3 worldPos, int32_t colorId, int32_t colorIdB) override {
     if (QmUIWindowPopupColorInfo* w = QmUIMode::WindowColorInfo()) w->SetPopupColorInfo(worldPos, colorId, colorIdB);

@@ -68,12 +68,14 @@ INSERT INTO ItemData (ItemId, ItemType, IsUnique, UseSlot, SkinType, AccPartType
 INSERT INTO ItemData (ItemId, ItemType, IsUnique, UseSlot, SkinType, ReqBodyType, PlaceType, PlaceSkinType, ResId,
   SkinColorAId, SkinColorBId, IsSkinColorA, IsSkinColorB, Name_Kor, Name_Eng, Name_Jpn) VALUES
   (15, 3, 1, 1, 3, '200', 0, 0, NULL, 4, 5, 1, 1, 'Gown', 'Gown', 'Gown'),
+  (25, 3, 1, 1, 1, '200', 0, 0, NULL, 1, 2, 1, 1, 'Braid', 'Braid', 'Braid'),
   (70, 2, 0, 0, 0, NULL, 1, 0, 'sky', 0, 0, 0, 0, 'Sky', 'Sky', 'Sky'),
   (71, 2, 0, 0, 0, NULL, 1, 1, 'oak', 0, 0, 0, 0, 'Oak floor', 'Oak floor', 'Oak floor');
 INSERT INTO ItemData (ItemId, ItemType, UseAloneType, IsDyeingCloth, IsDyeingHair, IsDyeingEye, DyeColorIdList,
   DyeColorRate, SkinColorAId, SortIndex, Name_Kor, Name_Eng, Name_Jpn) VALUES
   (80, 1, 1, 1, 0, 0, '1|2', '1|1', 1, 2, 'Berry dye', 'Berry dye', 'Berry dye'),
   (81, 1, 1, 0, 1, 0, '2', '1', 2, 1, 'Hair dye', 'Hair dye', 'Hair dye'),
+  (83, 1, 1, 0, 1, 0, '3|2', '1|1', 3, 4, 'Two-tone', 'Two-tone', 'Two-tone'),
   (82, 1, 1, 1, 0, 0, '1|3|2', '1|1|1', 3, 3, 'Twin dye', 'Twin dye', 'Twin dye');
 INSERT INTO ColorListData (ColorId, CustomColorId, ColorR, ColorG, ColorB, ColorA, CustomColorsCnt, CustomColorsRList,
   CustomColorsGList, CustomColorsBList, CustomColorsAList, LensCustomColorsCnt, LensCustomColorsRList,
