@@ -145,7 +145,6 @@
   X(WindowPetCatchSuccess, Pet_Taming_Success, QmUIWindowPetCatchSuccess) \
   X(WindowPetSend, Pet_Send, QmUIWindowPetSend) \
   X(WindowPetProgress, Pet_Item_Progress, QmUIWindowPetProgress) \
-  X(WindowAvatarPreset, Avatar_Preset, QmUIWindowAvatarPreset) \
   X(WindowItemFarmingBottomList, Farming_S_Bottom_List, QmUIWindowItemFarmingBottomList) \
   X(WindowLuckyBoxMPointInfo, LuckyBox_MPoint, QmUIWindowLuckyBoxMPointInfo) \
   X(WindowLuckyBoxMPointChange, LuckyBox_popup_Change, QmUIWindowLuckyBoxMPointChange) \
@@ -205,6 +204,7 @@
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
   X(WindowDressRoom, Dressroom_main, QmUIWindowDressRoom) \
+  X(WindowAvatarPreset, Avatar_Preset, QmUIWindowAvatarPreset) \
   X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
   X(WindowDressRoomInventoryExtend, DressRoom_invenroty_popup_expand, QmUIWindowDressRoomInventoryExtend) \
   X(WindowDyeReady, Dye_Ready, QmUIWindowDyeReady) \
@@ -353,7 +353,6 @@
   X(QmUIWindowPetCatchSuccess) \
   X(QmUIWindowPetSend) \
   X(QmUIWindowPetProgress) \
-  X(QmUIWindowAvatarPreset) \
   X(QmUIWindowItemFarmingBottomList) \
   X(QmUIWindowLuckyBoxMPointInfo) \
   X(QmUIWindowLuckyBoxMPointChange) \

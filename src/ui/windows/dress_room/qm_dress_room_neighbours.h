@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "runtime/base/seam.h"
 
@@ -29,6 +30,8 @@ class IQmDressRoomNeighbours {
   virtual void ShowItemSellWindow(int32_t itemId, int32_t count, std::function<bool()> onSell) = 0;
   // The nickname change window (offered after a character edit).
   virtual void OpenNickNameChange() = 0;
+  // The name input window in its add-avatar mode, with the suggested name.
+  virtual void ShowSetAddAvatar(const std::string& defaultName) = 0;
   // The owned item the item info window shows, or none (a shop row, a reward).
   virtual std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() = 0;
   // The item info window for an item shown as not the player's own (no sell or use).
@@ -50,6 +53,7 @@ class QmDressRoomNoNeighbours : public IQmDressRoomNeighbours {
                     std::function<void()>) override {}
   void ShowItemSellWindow(int32_t, int32_t, std::function<bool()>) override {}
   void OpenNickNameChange() override {}
+  void ShowSetAddAvatar(const std::string&) override {}
   std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() override { return nullptr; }
   void ShowItemInfoOfOther(const std::shared_ptr<CDInventoryUniqItem>&) override {}
   void WriteDyeFeed(int32_t, int32_t, int32_t, int32_t) override {}

@@ -17,6 +17,8 @@
 #include "src/ui/windows/dress_room/qm_ui_window_dye_main.h"
 #include "src/ui/windows/dress_room/qm_ui_window_dye_colour.h"
 #include "src/ui/windows/dress_room/qm_ui_window_dye_preview.h"
+#include "src/ui/windows/dress_room/qm_ui_window_avatar_preset.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 
 namespace {
@@ -116,13 +118,19 @@ class DressRoomDisplayWindows final : public QmUIDisplayNoWindows {
 
 class DressRoomAvatarWindows final : public IQmAvatarWindows {
  public:
-  void ReflashPresetWindow() override {}
-  void UpdateShownAvatarLists() override {}
+  void ReflashPresetWindow() override {
+    if (QmUIWindowAvatarPreset* w = QmUIWindowAvatarPreset::Current()) w->ReflashInfo();
+  }
+  void UpdateShownAvatarLists() override {
+    QmUIWindowAvatarPreset* w = QmUIWindowAvatarPreset::Current();
+    if (w && w->IsShowWindow()) w->UpdateInfo();
+  }
   void AvatarAdded(bool atOwnHome) override {
-    QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();
-    if (!w) return;
-    if (atOwnHome) w->RollBackDressRoom();
-    else w->SetSceneType(Scene::DRESS_ROOM);
+    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) {
+      if (atOwnHome) w->RollBackDressRoom();
+      else w->SetSceneType(Scene::DRESS_ROOM);
+    }
+    if (QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get()) mgr->ShowWindow(eQmWindowType::Avatar_Preset, true);
   }
   void UpdatePreviewChar(bool rebuilt) override {
     QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();

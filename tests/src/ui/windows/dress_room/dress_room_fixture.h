@@ -89,7 +89,9 @@ INSERT INTO BuffDesc (Value, BuffType, ValueFormat, IsAddRemoveType, ValueInDesc
 INSERT INTO ValueFormatType (Value, ValueFormat_Jpn) VALUES (2, '+{0}%'), (4, '{0}');
 INSERT INTO CharData (CharId, DefaultEyeColorPartId, DefaultHairSkinPartId, DefaultHairColorPartId,
   DefaultClothSkinPartId, DefaultBodyColorPartId, DefaultFaceSkinPartId) VALUES
-  (200, 1, 2, 3, 4, 5, 6), (201, 11, 12, 13, 14, 15, 16);
+  (200, 1, 2, 3, 4, 5, 6), (201, 11, 12, 13, 14, 15, 16), (100, 31, 32, 33, 34, 35, 36);
+INSERT INTO AvatarInventoryExpandData (AvatarId, MaxCnt, BuyPriceType, BuyPriceValue, SlotDefaultName) VALUES
+  (1, 1, 0, 0, 'First'), (2, 2, 0, 300, 'Second');
 INSERT INTO CharPartData (CharPartId, CharPartType, Name_Kor, Name_Eng, Name_Jpn, ReqBodyType, DefaultCharId,
   IconTagType, IsDressroom, SortIndex) VALUES
   (200, 6, 'Tall', 'Tall', 'Tall', 0, 200, 0, 1, 2), (201, 6, 'Small', 'Small', 'Small', 0, 201, 0, 1, 1),
@@ -121,6 +123,8 @@ struct RecordingPresenter : IQmUiPresenter {
 struct RecordingNeighbours : QmDressRoomNoNeighbours {
   std::function<bool()> sell;
   std::shared_ptr<CDInventoryUniqItem> infoItem;
+  std::vector<std::string> addAvatarNames;
+  void ShowSetAddAvatar(const std::string& name) override { addAvatarNames.push_back(name); }
   std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() override { return infoItem; }
   void ShowItemSellWindow(int32_t, int32_t, std::function<bool()> onSell) override { sell = std::move(onSell); }
 };
@@ -140,7 +144,8 @@ class DressRoomWindowTest : public FrameworkTest {
                                     DBC_CreateTableSql(DBC_CharPartData::TableInfo()),
                                     DBC_CreateTableSql(DBC_CharChangeData::TableInfo()),
                                     DBC_CreateTableSql(DBC_GameString::TableInfo()),
-                                    DBC_CreateTableSql(DBC_ColorListData::TableInfo()), kDressItems};
+                                    DBC_CreateTableSql(DBC_ColorListData::TableInfo()),
+                                    DBC_CreateTableSql(DBC_AvatarInventoryExpandData::TableInfo()), kDressItems};
     gamedata_test::UseTextImage(sql);
     QmWireWindowsDressRoom();  // the dress room's answers as the client wires them
     UiPresenterSeam().Install(presenter);
