@@ -44,10 +44,7 @@
   X(WindowPhotoPreview, Profile_Photo_Preview, QmUIWindowPopupPhotoPreview) \
   X(WindowFriendProfile, Profile_Friend, QmUIWindowPopupFriendProfile) \
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
-  X(WindowColorInfo, popup_color_info, QmUIWindowPopupColorInfo) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
-  X(WindowDyeReady, Dye_Ready, QmUIWindowDyeReady) \
-  X(WindowDyeResult, Dye_Result, QmUIWindowDyeResult) \
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
   X(WindowTimelineMain, TimeLine_main, QmUIWindowTimelineMain) \
   X(WindowTimelinePopupHashTag, Timeline_Popup_HashTag, QmUIWindowTimelinePopupHashTag) \
@@ -67,7 +64,6 @@
   X(WindowQuestCutScene, Cut_Scene_main, QmUIWindowQuestCutScene) \
   X(WindowQuestStepShortcut, Quest_Step_ShortCut, QmUIWindowQuestStepShortcut) \
   X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
-  X(WindowTooltipDyeColor, ToolTip_DyeColor, QmUIWindowTooltipDyeColor) \
   X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
   X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
   X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
@@ -104,10 +100,8 @@
   X(WindowPetCatchSuccess, Pet_Taming_Success, QmUIWindowPetCatchSuccess) \
   X(WindowPetSend, Pet_Send, QmUIWindowPetSend) \
   X(WindowPetProgress, Pet_Item_Progress, QmUIWindowPetProgress) \
-  X(WindowAvatarPreset, Avatar_Preset, QmUIWindowAvatarPreset) \
   X(WindowLuckyBoxMPointInfo, LuckyBox_MPoint, QmUIWindowLuckyBoxMPointInfo) \
   X(WindowLuckyBoxMPointChange, LuckyBox_popup_Change, QmUIWindowLuckyBoxMPointChange) \
-  X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
   X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
   X(WindowGuildMain, Guild_Member_Main, QmUIWindowGuild) \
   X(WindowGuildReward, Guild_Popup_Reward, QmUIWindowPopupGuildRewardInfo) \
@@ -186,6 +180,13 @@
   X(WindowTimelinePopupItem, Timeline_Popup_Item, QmUIWindowTimelinePopupItem) \
   X(WindowGuildBuildPopup, Guild_Name_Edit, QmUIWindowGuildBuildPopup) \
   X(WindowGuildJoin, Guild_Join, QmUIWindowGuildJoin) \
+  X(WindowAvatarPreset, Avatar_Preset, QmUIWindowAvatarPreset) \
+  X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
+  X(WindowDressRoomInventoryExtend, DressRoom_invenroty_popup_expand, QmUIWindowDressRoomInventoryExtend) \
+  X(WindowDyeReady, Dye_Ready, QmUIWindowDyeReady) \
+  X(WindowDyeResult, Dye_Result, QmUIWindowDyeResult) \
+  X(WindowTooltipDyeColor, ToolTip_DyeColor, QmUIWindowTooltipDyeColor) \
+  X(WindowColorInfo, popup_color_info, QmUIWindowPopupColorInfo) \
   X(WindowDyeMain, Dye_Main, QmUIWindowDyeMain) \
   X(WindowItemPreview, Inventory_Info_Preview, QmUIWindowItemPreview) \
   X(WindowPerfumeRemove, Perfume_Remove, QmUIWindowPerfumeRemove) \
@@ -259,10 +260,7 @@
   X(QmUIWindowPopupPhotoPreview) \
   X(QmUIWindowPopupFriendProfile) \
   X(QmUIWindowFriendRoomTop) \
-  X(QmUIWindowPopupColorInfo) \
   X(QmUIWindowZoneEdit) \
-  X(QmUIWindowDyeReady) \
-  X(QmUIWindowDyeResult) \
   X(QmUIWindowPostBox) \
   X(QmUIWindowTimelineMain) \
   X(QmUIWindowTimelinePopupHashTag) \
@@ -281,7 +279,6 @@
   X(QmUIWindowQuestCutScene) \
   X(QmUIWindowQuestStepShortcut) \
   X(QmUIWindowPopupPurchase) \
-  X(QmUIWindowTooltipDyeColor) \
   X(QmUIWindowZoneOpenReady) \
   X(QmUIWindowZoneOpenResult) \
   X(QmUIWindowPetHouse) \
@@ -317,10 +314,8 @@
   X(QmUIWindowPetCatchSuccess) \
   X(QmUIWindowPetSend) \
   X(QmUIWindowPetProgress) \
-  X(QmUIWindowAvatarPreset) \
   X(QmUIWindowLuckyBoxMPointInfo) \
   X(QmUIWindowLuckyBoxMPointChange) \
-  X(QmUIWindowDyePreview) \
   X(QmUIWindowMineMultiSlot) \
   X(QmUIWindowGuild) \
   X(QmUIWindowPopupGuildRewardInfo) \

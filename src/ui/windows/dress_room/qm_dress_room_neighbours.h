@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "runtime/base/seam.h"
 
@@ -29,15 +30,21 @@ class IQmDressRoomNeighbours {
   virtual void ShowItemSellWindow(int32_t itemId, int32_t count, std::function<bool()> onSell) = 0;
   // The nickname change window (offered after a character edit).
   virtual void OpenNickNameChange() = 0;
+  // The name input window in its add-avatar mode, with the suggested name.
+  virtual void ShowSetAddAvatar(const std::string& defaultName) = 0;
   // The owned item the item info window shows, or none (a shop row, a reward).
   virtual std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() = 0;
-  // The dye confirmation window with the chosen potion and target.
-  virtual void OpenDyeReadyUI(const std::shared_ptr<CDInventoryStackItem>& dye,
-                              const std::shared_ptr<CDInventoryUniqItem>& target) = 0;
-  virtual bool IsDyeReadyShown() = 0;
-  // The dye colour tooltip: a potion's colours under a widget, and closing it.
-  virtual void ShowTooltipDyeColor(const Quenmar::GameData::DBC_ItemData* potion, rt::Transform* target) = 0;
-  virtual void CloseTooltipDyeColor() = 0;
+  // The item info window for an item shown as not the player's own (no sell or use).
+  virtual void ShowItemInfoOfOther(const std::shared_ptr<CDInventoryUniqItem>& item) = 0;
+  // The timeline writing window with a dye card (item id and the colours).
+  virtual void WriteDyeFeed(int32_t itemId, int32_t colorId, int32_t colorA, int32_t colorB) = 0;
+  // The crafting loading window playing the dye: shown for the potion, told when the request is
+  // over, complete once its bar has run out, and whether it still shows. Without it the dye
+  // goes on at once.
+  virtual void ShowDyeItemLoadingWindow(const Quenmar::GameData::DBC_ItemData* potion) = 0;
+  virtual void SetLoadingProcessEnd() = 0;
+  virtual bool IsLoadingComplete() = 0;
+  virtual bool IsLoadingShown() = 0;
 };
 
 class QmDressRoomNoNeighbours : public IQmDressRoomNeighbours {
@@ -46,11 +53,14 @@ class QmDressRoomNoNeighbours : public IQmDressRoomNeighbours {
                     std::function<void()>) override {}
   void ShowItemSellWindow(int32_t, int32_t, std::function<bool()>) override {}
   void OpenNickNameChange() override {}
+  void ShowSetAddAvatar(const std::string&) override {}
   std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() override { return nullptr; }
-  void OpenDyeReadyUI(const std::shared_ptr<CDInventoryStackItem>&, const std::shared_ptr<CDInventoryUniqItem>&) override {}
-  bool IsDyeReadyShown() override { return false; }
-  void ShowTooltipDyeColor(const Quenmar::GameData::DBC_ItemData*, rt::Transform*) override {}
-  void CloseTooltipDyeColor() override {}
+  void ShowItemInfoOfOther(const std::shared_ptr<CDInventoryUniqItem>&) override {}
+  void WriteDyeFeed(int32_t, int32_t, int32_t, int32_t) override {}
+  void ShowDyeItemLoadingWindow(const Quenmar::GameData::DBC_ItemData*) override {}
+  void SetLoadingProcessEnd() override {}
+  bool IsLoadingComplete() override { return true; }
+  bool IsLoadingShown() override { return false; }
 };
 
 rt::Seam<IQmDressRoomNeighbours>& DressRoomNeighboursSeam();

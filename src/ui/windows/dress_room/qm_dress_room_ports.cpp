@@ -15,6 +15,11 @@
 #include "src/context/inventory/cd_inventory_item.h"
 #include "src/ui/windows/dress_room/qm_ui_window_dress_room.h"
 #include "src/ui/windows/dress_room/qm_ui_window_dye_main.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dye_colour.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dye_preview.h"
+#include "src/ui/windows/dress_room/qm_ui_window_avatar_preset.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
 
 namespace {
 
@@ -70,6 +75,21 @@ class DressRoomSlotWindows final : public QmSlotNoDressDyeWindows {
     QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current();
     if (w && w->IsShowWindow()) w->SetDyeSkinColorID(colorId);
   }
+  void SetPreviewDyeSkinColorId(int32_t colorId) override {
+    QmUIWindowDyePreview* w = QmUIWindowDyePreview::Current();
+    if (w && w->IsShowWindow()) w->SetdyeSkinColorId(colorId);
+  }
+  void SetPopupColorInfo(rt::Vector3 worldPos, int32_t colorId, int32_t colorIdB) override {
+    if (QmUIWindowPopupColorInfo* w = QmUIMode::WindowColorInfo()) w->SetPopupColorInfo(worldPos, colorId, colorIdB);
+  }
+  void ShowTooltipDyeColor(const Quenmar::GameData::DBC_ColorListData* color, rt::Vector3 pos, rt::Transform* target,
+                           bool touchHider) override {
+    if (QmUIWindowTooltipDyeColor* w = QmUIMode::WindowTooltipDyeColor()) w->ShowTooltip(color, pos, target, touchHider);
+  }
+  void ShowTooltipItemColor(const Quenmar::GameData::DBC_ItemData* item, rt::Vector3 pos, rt::Transform* follow,
+                            bool touchHider) override {
+    if (QmUIWindowTooltipDyeColor* w = QmUIMode::WindowTooltipDyeColor()) w->ShowTooltipColor(item, pos, follow, touchHider);
+  }
   void DressRoomSetScene(eQmDressRoomScene scene) override {
     QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();
     if (!w) return;
@@ -86,6 +106,9 @@ class DressRoomDisplayWindows final : public QmUIDisplayNoWindows {
     return QmUIBuffRowColors{w->BuffPlusColor, w->BuffZeroColor, w->BuffBgPlusColor, w->BuffBgMinusColor,
                              w->BuffBgZeroColor};
   }
+  void PopupColorInfo(rt::Vector3 uiWorldPos, int32_t colorId, int32_t colorIdB) override {
+    if (QmUIWindowPopupColorInfo* w = QmUIMode::WindowColorInfo()) w->SetPopupColorInfo(uiWorldPos, colorId, colorIdB);
+  }
   void DyeWindowItems(const Quenmar::GameData::DBC_ItemData*& dye, const Quenmar::GameData::DBC_ItemData*& target) override {
     QmUIWindowDyeMain* w = QmUIWindowDyeMain::Current();
     dye = w ? w->DyeStackItemData() : nullptr;
@@ -95,13 +118,19 @@ class DressRoomDisplayWindows final : public QmUIDisplayNoWindows {
 
 class DressRoomAvatarWindows final : public IQmAvatarWindows {
  public:
-  void ReflashPresetWindow() override {}
-  void UpdateShownAvatarLists() override {}
+  void ReflashPresetWindow() override {
+    if (QmUIWindowAvatarPreset* w = QmUIWindowAvatarPreset::Current()) w->ReflashInfo();
+  }
+  void UpdateShownAvatarLists() override {
+    QmUIWindowAvatarPreset* w = QmUIWindowAvatarPreset::Current();
+    if (w && w->IsShowWindow()) w->UpdateInfo();
+  }
   void AvatarAdded(bool atOwnHome) override {
-    QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();
-    if (!w) return;
-    if (atOwnHome) w->RollBackDressRoom();
-    else w->SetSceneType(Scene::DRESS_ROOM);
+    if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) {
+      if (atOwnHome) w->RollBackDressRoom();
+      else w->SetSceneType(Scene::DRESS_ROOM);
+    }
+    if (QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get()) mgr->ShowWindow(eQmWindowType::Avatar_Preset, true);
   }
   void UpdatePreviewChar(bool rebuilt) override {
     QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();

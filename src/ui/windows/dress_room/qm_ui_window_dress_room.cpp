@@ -212,6 +212,11 @@ void QmUIWindowDressRoom::SetScene(DressRoomSceneType scene) {
     SelectPartType(PartType::BODYTYPE, true);
     RefreshGuideText();
     UpdatePrice();
+  } else {
+    DefaultAvatarPreset(PartType::BODYTYPE);
+    UpdatePrice();
+    UpdateButtonState(false);
+    SetCustomSubState("Avatar_Preset");
   }
 }
 

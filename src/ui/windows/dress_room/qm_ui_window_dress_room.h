@@ -196,6 +196,11 @@ class QmUIWindowDressRoom : public QmUIWindow {
   static rt::Routine _CharacterEditChangeBuy(Quenmar::GameData::Ref_PriceType priceType, int32_t priceValue);
   static eCommonResponse Res_CharacterEditChangeBuy_Orvik(Ref_CmdResult code, CharChangePartRes& res);
 
+  // ---- The preset scene
+  static constexpr int32_t kPresetBody = 100;
+  void DefaultAvatarPreset(PartType type);
+  void AvatarPresetSetPrice();
+
   // ---- Buffs
   void DefaultBuffValue();
   void EditEquipBuffValue();

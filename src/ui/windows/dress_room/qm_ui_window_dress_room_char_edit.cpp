@@ -20,6 +20,8 @@
 #include "src/gamedata/access/qm_string.h"
 #include "src/gamedata/items/avatar_rules.h"
 #include "src/gamedata/items/char_tables.h"
+#include "src/gamedata/items/expand_tables.h"
+#include "src/gamedata/derived/qm_net_game_data.h"
 #include "src/gamedata/tables/price_reward_type.h"
 #include "src/network/messages/pet_messages.h"
 #include "src/network/messages/shared_records.h"
@@ -246,6 +248,37 @@ void QmUIWindowDressRoom::RefreshGuideText() {
 
 void QmUIWindowDressRoom::UpdatePrice() {
   if (CurSceneType == DressRoomSceneType::CHARACTER_EDIT) CharacterEditSetPrice();
+  else if (CurSceneType == DressRoomSceneType::AVATAR_PRESET) AvatarPresetSetPrice();
+}
+
+// ---- The preset scene: a new avatar shaped from body 100
+
+void QmUIWindowDressRoom::DefaultAvatarPreset(PartType type) {
+  CDEditModeCharacterEquip* edit = Edit();
+  if (!edit) return;
+  if (edit->Char_ID() != kPresetBody) {
+    UpdateCharEditItemList();
+    edit->SetChar_ID(kPresetBody);
+  }
+  SetDefaultChar(edit->Char_ID());
+  RefreshGuideText();
+  UpdateCharEditItemList();
+  SelectPartType(type, true);
+}
+
+void QmUIWindowDressRoom::AvatarPresetSetPrice() {
+  CDEditModeCharacterEquip* edit = Edit();
+  CDAvatarPreset* presets = CDAvatarPreset::Get();
+  QmNetGameData* data = QmNetGameData::Get();
+  if (!edit || !presets || !data || !data->IsNextAvatarExpandData(presets->AvatarExpandId())) return;
+  if (const DBC_AvatarInventoryExpandData* row = DBC_AvatarInventoryExpandData::GetData(presets->AvatarExpandId() + 1, false)) {
+    edit->SetChangeBuyPriceType(static_cast<int32_t>(row->BuyPriceType));
+    edit->SetChangeBuyPriceValue(row->BuyPriceValue());
+    if (const DBC_PriceType* price = DBC_PriceType::GetData(row->BuyPriceType, false)) edit->SetChangePriceIcon(price->SmallIcon());
+  }
+  edit->SetIsSale(false);
+  edit->SetChangeSalePriceValue(0);
+  edit->SetChangeSaleValue(0);
 }
 
 void QmUIWindowDressRoom::CharacterEditSetPrice() {

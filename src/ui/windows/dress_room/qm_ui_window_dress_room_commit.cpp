@@ -17,6 +17,8 @@
 #include "src/context/util/qm_util_buff.h"
 #include "src/characters/handler/qm_object_handler.h"
 #include "src/gamedata/items/item_data.h"
+#include "src/gamedata/items/expand_tables.h"
+#include "src/gamedata/derived/qm_net_game_data.h"
 #include "src/gamedata/tables/price_reward_type.h"
 #include "src/integration/analytics/qm_home_life_reports.h"
 #include "src/integration/zozaz_play_manager.h"
@@ -130,8 +132,14 @@ void QmUIWindowDressRoom::OnCharPreviewItemEquip(QmUISubStateHandler* handler) {
     case DressRoomSceneType::CHARACTER_EDIT:
       OnCharacterEditConfirm();
       break;
-    case DressRoomSceneType::AVATAR_PRESET:
-      break;  // the preset scene's own confirm is not here yet
+    case DressRoomSceneType::AVATAR_PRESET: {
+      CDAvatarPreset* presets = CDAvatarPreset::Get();
+      QmNetGameData* data = QmNetGameData::Get();
+      if (!presets || !data || !data->IsNextAvatarExpandData(presets->AvatarExpandId())) break;
+      if (const DBC_AvatarInventoryExpandData* row = DBC_AvatarInventoryExpandData::GetData(presets->AvatarExpandId() + 1, false))
+        DressRoomNeighboursSeam()->ShowSetAddAvatar(row->SlotDefaultName());
+      break;
+    }
   }
 }
 
@@ -264,6 +272,7 @@ void QmUIWindowDressRoom::RollBack() {
       CharacterEditRollBack();
       break;
     case DressRoomSceneType::AVATAR_PRESET:
+      DefaultAvatarPreset(CurListCharPartType);
       break;
   }
   UpdateCharEditTagState();

@@ -35,6 +35,8 @@
 #include "src/ui/slots/economy/qm_ui_layout_inventory_slot.h"
 #include "src/ui/windows/dress_room/qm_dress_room_neighbours.h"
 #include "src/ui/windows/dress_room/qm_ui_window_dress_room.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dye_colour.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dye_ready.h"
 
 using namespace Quenmar::GameData;
 
@@ -531,7 +533,7 @@ void QmUIWindowDyeMain::UpdateUniqueItem() { SetByUniqueItem(SortDyeAbleItem());
 
 void QmUIWindowDyeMain::UpdateColorCycle(float now) {
   CDDye* dye = Dye();
-  if (DressRoomNeighboursSeam()->IsDyeReadyShown()) return;
+  if (QmUIWindowDyeReady* ready = QmUIWindowDyeReady::Current(); ready && ready->IsShowWindow()) return;
   if (!dye || dye->IsTargetItemNull() || !m_DyeStackItem || DyeColorList.empty()) return;
   if (ChangelastTime != 0 && now < ChangelastTime) return;
   const DBC_ItemData* potion = DyeStackItemData();
@@ -556,11 +558,13 @@ void QmUIWindowDyeMain::OnSkinTab() {
     if (ToggleDressSkinType[i].Get() == on) SelectSkinType(kTabs[i]);
 }
 
-void QmUIWindowDyeMain::OnClickDye() { DressRoomNeighboursSeam()->OpenDyeReadyUI(m_DyeStackItem, m_TargetItem); }
+void QmUIWindowDyeMain::OnClickDye() {
+  if (QmUIWindowDyeReady* ready = QmUIMode::WindowDyeReady()) ready->OpenDyeReadyUI(m_DyeStackItem, m_TargetItem);
+}
 
 void QmUIWindowDyeMain::OnClickExit() {
   m_TargetItem = nullptr;
-  DressRoomNeighboursSeam()->CloseTooltipDyeColor();
+  if (QmUIWindowTooltipDyeColor* tooltip = QmUIWindowTooltipDyeColor::Current()) QmUIWindow::CloseWindow(tooltip);
 }
 
 QmObjectChar* QmUIWindowDyeMain::Character() { return ObjectHandler ? ObjectHandler->CharObj() : nullptr; }

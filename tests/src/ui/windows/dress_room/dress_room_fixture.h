@@ -68,13 +68,15 @@ INSERT INTO ItemData (ItemId, ItemType, IsUnique, UseSlot, SkinType, AccPartType
 INSERT INTO ItemData (ItemId, ItemType, IsUnique, UseSlot, SkinType, ReqBodyType, PlaceType, PlaceSkinType, ResId,
   SkinColorAId, SkinColorBId, IsSkinColorA, IsSkinColorB, Name_Kor, Name_Eng, Name_Jpn) VALUES
   (15, 3, 1, 1, 3, '200', 0, 0, NULL, 4, 5, 1, 1, 'Gown', 'Gown', 'Gown'),
+  (25, 3, 1, 1, 1, '200', 0, 0, NULL, 1, 2, 1, 1, 'Braid', 'Braid', 'Braid'),
   (70, 2, 0, 0, 0, NULL, 1, 0, 'sky', 0, 0, 0, 0, 'Sky', 'Sky', 'Sky'),
   (71, 2, 0, 0, 0, NULL, 1, 1, 'oak', 0, 0, 0, 0, 'Oak floor', 'Oak floor', 'Oak floor');
 INSERT INTO ItemData (ItemId, ItemType, UseAloneType, IsDyeingCloth, IsDyeingHair, IsDyeingEye, DyeColorIdList,
-  SkinColorAId, SortIndex, Name_Kor, Name_Eng, Name_Jpn) VALUES
-  (80, 1, 1, 1, 0, 0, '1|2', 1, 2, 'Berry dye', 'Berry dye', 'Berry dye'),
-  (81, 1, 1, 0, 1, 0, '2', 2, 1, 'Hair dye', 'Hair dye', 'Hair dye'),
-  (82, 1, 1, 1, 0, 0, '1|3|2', 3, 3, 'Twin dye', 'Twin dye', 'Twin dye');
+  DyeColorRate, SkinColorAId, SortIndex, Name_Kor, Name_Eng, Name_Jpn) VALUES
+  (80, 1, 1, 1, 0, 0, '1|2', '1|1', 1, 2, 'Berry dye', 'Berry dye', 'Berry dye'),
+  (81, 1, 1, 0, 1, 0, '2', '1', 2, 1, 'Hair dye', 'Hair dye', 'Hair dye'),
+  (83, 1, 1, 0, 1, 0, '3|2', '1|1', 3, 4, 'Two-tone', 'Two-tone', 'Two-tone'),
+  (82, 1, 1, 1, 0, 0, '1|3|2', '1|1|1', 3, 3, 'Twin dye', 'Twin dye', 'Twin dye');
 INSERT INTO ColorListData (ColorId, CustomColorId, ColorR, ColorG, ColorB, ColorA, CustomColorsCnt, CustomColorsRList,
   CustomColorsGList, CustomColorsBList, CustomColorsAList, LensCustomColorsCnt, LensCustomColorsRList,
   LensCustomColorsGList, LensCustomColorsBList, LensCustomColorsAList) VALUES
@@ -87,7 +89,9 @@ INSERT INTO BuffDesc (Value, BuffType, ValueFormat, IsAddRemoveType, ValueInDesc
 INSERT INTO ValueFormatType (Value, ValueFormat_Jpn) VALUES (2, '+{0}%'), (4, '{0}');
 INSERT INTO CharData (CharId, DefaultEyeColorPartId, DefaultHairSkinPartId, DefaultHairColorPartId,
   DefaultClothSkinPartId, DefaultBodyColorPartId, DefaultFaceSkinPartId) VALUES
-  (200, 1, 2, 3, 4, 5, 6), (201, 11, 12, 13, 14, 15, 16);
+  (200, 1, 2, 3, 4, 5, 6), (201, 11, 12, 13, 14, 15, 16), (100, 31, 32, 33, 34, 35, 36);
+INSERT INTO AvatarInventoryExpandData (AvatarId, MaxCnt, BuyPriceType, BuyPriceValue, SlotDefaultName) VALUES
+  (1, 1, 0, 0, 'First'), (2, 2, 0, 300, 'Second');
 INSERT INTO CharPartData (CharPartId, CharPartType, Name_Kor, Name_Eng, Name_Jpn, ReqBodyType, DefaultCharId,
   IconTagType, IsDressroom, SortIndex) VALUES
   (200, 6, 'Tall', 'Tall', 'Tall', 0, 200, 0, 1, 2), (201, 6, 'Small', 'Small', 'Small', 0, 201, 0, 1, 1),
@@ -98,7 +102,9 @@ INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VAL
   (1168, 'New', 'New', 'New', 0), (1169, 'Gone', 'Gone', 'Gone', 0), (1020, 'Same body', 'Same body', 'Same body', 0),
   (1021, 'New body', 'New body', 'New body', 0);
 INSERT INTO CharChangeData (ChangeSetType, BuyPriceType, BuyPriceValue, IsSale, SaleValue) VALUES (1, 0, 50, 1, 15);
-INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', 'Gold', 'Gold'),
+INSERT INTO DressroomExpandData (DressroomId, MaxCnt, AddCnt, BuyPriceType, BuyPriceValue) VALUES
+  (1, 30, 10, 0, 100), (2, 40, 10, 1, 5);
+INSERT INTO PriceType (Value, Name_Kor, Name_Eng, Name_Jpn) VALUES (0, 'Gold', 'Gold', 'Gold'), (1, 'Cash', 'Cash', 'Cash'),
   (2, 'Hearts', 'Hearts', 'Hearts');
 )";
 
@@ -117,6 +123,8 @@ struct RecordingPresenter : IQmUiPresenter {
 struct RecordingNeighbours : QmDressRoomNoNeighbours {
   std::function<bool()> sell;
   std::shared_ptr<CDInventoryUniqItem> infoItem;
+  std::vector<std::string> addAvatarNames;
+  void ShowSetAddAvatar(const std::string& name) override { addAvatarNames.push_back(name); }
   std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() override { return infoItem; }
   void ShowItemSellWindow(int32_t, int32_t, std::function<bool()> onSell) override { sell = std::move(onSell); }
 };
@@ -136,7 +144,8 @@ class DressRoomWindowTest : public FrameworkTest {
                                     DBC_CreateTableSql(DBC_CharPartData::TableInfo()),
                                     DBC_CreateTableSql(DBC_CharChangeData::TableInfo()),
                                     DBC_CreateTableSql(DBC_GameString::TableInfo()),
-                                    DBC_CreateTableSql(DBC_ColorListData::TableInfo()), kDressItems};
+                                    DBC_CreateTableSql(DBC_ColorListData::TableInfo()),
+                                    DBC_CreateTableSql(DBC_AvatarInventoryExpandData::TableInfo()), kDressItems};
     gamedata_test::UseTextImage(sql);
     QmWireWindowsDressRoom();  // the dress room's answers as the client wires them
     UiPresenterSeam().Install(presenter);
@@ -168,6 +177,12 @@ class DressRoomWindowTest : public FrameworkTest {
       User().Char->AddEquip(wornIn, worn);
     }
     return item;
+  }
+  CDInventoryStackItemPtr Stack(int64_t clientKey, int32_t itemId, int32_t count) {
+    auto stack = std::make_shared<CDInventoryStackItem>(itemId, count);
+    stack->Item_ClientKey = clientKey;
+    User().Inventory->StackItemList.push_back(stack);
+    return stack;
   }
   QmUIWindowDressRoom* Open() {
     UseModes({Mode(eQmUIMode::Room_Dress, {eQmWindowType::Dressroom_main})});

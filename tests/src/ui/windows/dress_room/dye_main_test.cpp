@@ -16,12 +16,6 @@ namespace {
 class DyeMainTest : public DressRoomWindowTest {
  protected:
   DyeMainTest() { UseModes({Mode(eQmUIMode::Dye, {eQmWindowType::Dye_Main})}); }
-  CDInventoryStackItemPtr Stack(int64_t clientKey, int32_t itemId, int32_t count) {
-    auto stack = std::make_shared<CDInventoryStackItem>(itemId, count);
-    stack->Item_ClientKey = clientKey;
-    User().Inventory->StackItemList.push_back(stack);
-    return stack;
-  }
   QmUIWindowDyeMain* OpenDye(CDInventoryStackItemPtr potion, CDInventoryUniqItemPtr target) {
     QmUIWindowDyeMain* w = QmUIMode::WindowDyeMain();
     EXPECT_NE(w, nullptr) << rt::TemplateData::LastError();

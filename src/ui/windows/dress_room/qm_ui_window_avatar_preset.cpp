@@ -1,0 +1,68 @@
+#include "src/ui/windows/dress_room/qm_ui_window_avatar_preset.h"
+
+#include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/widgets/ui_widget.h"
+#include "src/characters/handler/qm_object_handler.h"
+#include "src/characters/movement/qm_character_movement.h"
+#include "src/context/character/cd_avatar.h"
+#include "src/foundation/task/qm_task_group.h"
+#include "src/gamedata/derived/qm_net_game_data.h"
+#include "src/requests/qm_request.h"
+#include "src/requests/qm_request_avatar.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/slots/economy/qm_ui_layout_avatar_preset_slot.h"
+
+using namespace Quenmar::GameData;
+
+RT_RECORD(QmUIWindowAvatarPreset, QmUIWindow, RT_FIELD(LayoutScroll))
+QM_UI_WINDOW_REGISTER(WindowAvatarPreset, Avatar_Preset, QmUIWindowAvatarPreset)
+
+QmUIWindowAvatarPreset* QmUIWindowAvatarPreset::Current() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  QmUIWindowData* row = mgr ? mgr->GetWindowData(eQmWindowType::Avatar_Preset) : nullptr;
+  return row ? dynamic_cast<QmUIWindowAvatarPreset*>(row->Inst()) : nullptr;
+}
+
+void QmUIWindowAvatarPreset::OnShowAfter() {
+  CDAvatarPreset* presets = CDAvatarPreset::Get();
+  if (presets) SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), presets));
+  if (presets && !presets->AvatarDic().empty()) {
+    presets->UpdateAvatarExpandId();
+    UpdateInfo();
+  } else {
+    // The list's answer fills the presets and lays the rows out while this window shows.
+    QmRequest::Request("QmRequest._GetAvatarList", QmRequestAvatar::_GetAvatarList());
+  }
+  if (QmObjectHandler* mine = QmObjectHandler::UniqueRoomCharHandler()) mine->Movement().StopMove();
+}
+
+void QmUIWindowAvatarPreset::OnHideAfter() {
+  mAvatarPresetSlotDatas.clear();
+  UpdateLayoutScrollView(false);
+}
+
+void QmUIWindowAvatarPreset::UpdateInfo() {
+  mAvatarPresetSlotDatas.clear();
+  CDAvatarPreset* presets = CDAvatarPreset::Get();
+  if (presets) {
+    for (const std::shared_ptr<CDAvatar>& avatar : presets->GetListSortById())
+      mAvatarPresetSlotDatas.push_back(QmUILayoutAvatarPresetSlot::SlotData::CreateAvatarSlot(avatar));
+    QmNetGameData* data = QmNetGameData::Get();
+    if (data && data->IsNextAvatarExpandData(presets->AvatarExpandId()))
+      mAvatarPresetSlotDatas.push_back(QmUILayoutAvatarPresetSlot::SlotData::CreateExpandSlot());
+  }
+  UpdateLayoutScrollView(false);
+}
+
+void QmUIWindowAvatarPreset::UpdateLayoutScrollView(bool keepPosition) {
+  if (!LayoutScroll) return;
+  std::optional<QmUILayoutScrollView::Items> laid =
+      LayoutScroll->AutoSettingLayout(keepPosition, static_cast<int>(mAvatarPresetSlotDatas.size()), &mAvatarPresetSlotDatas);
+  LayoutItemList = laid ? *laid : QmUILayoutScrollView::Items{};
+  LayoutScroll->RefreshScrollView(true, false);
+}

@@ -1,0 +1,92 @@
+// The colour windows: a potion's plain colours cycle in the tooltip's swatch every change time
+// from the first one again on each showing, a multi-colour potion shows its swatch and does not
+// cycle, and the colour popup shows colour B only when it has one.
+
+#include "dress_room_fixture.h"
+#include "runtime/engine/time.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "src/context/character/cd_dye.h"
+#include "src/context/util/qm_util_look.h"
+#include "src/ui/framework/tooltips/qm_ui_tooltips.h"
+#include "src/ui/kit/displays/qm_ui_small_item_displays.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dye_colour.h"
+
+namespace framework_test {
+namespace dress_room_test {
+namespace {
+
+class DyeColourWindowsTest : public DressRoomWindowTest {
+ protected:
+  rt::GameObject* Target() {
+    if (!target_) target_ = rt::GameObject::Create("Row");
+    return target_;
+  }
+  ~DyeColourWindowsTest() override {
+    if (target_) rt::GameObject::DestroyImmediate(target_);
+  }
+  rt::GameObject* target_ = nullptr;
+};
+
+TEST_F(DyeColourWindowsTest, APlainPotionCyclesItsColoursAndStartsOverWhenShownAgain) {
+  QmUIWindowTooltipDyeColor* w = QmUIMode::WindowTooltipDyeColor();
+  ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+  w->ShowTooltipColor(DBC_ItemData::GetData(80, false), {}, Target()->GetTransform(), true);
+  h.Step(2);
+  EXPECT_TRUE(w->IsShowWindow());
+  EXPECT_EQ(CDTooltipString::Get()->TooltipText(), std::optional<std::string>("Berry dye"));
+  EXPECT_FALSE(CDTooltipString::Get()->IsCustomColor());
+  ASSERT_TRUE(w->DyeColorIds);
+  const rt::Color red = QmUtil::GetColorById(1, 0), green = QmUtil::GetColorById(2, 0);
+  EXPECT_TRUE(w->DyeColor->color() == red) << "the first colour at once";
+  const float t = rt::Time::Time();
+  w->UpdateColorCycle(t + 0.6f);
+  EXPECT_TRUE(w->DyeColor->color() == green);
+  w->UpdateColorCycle(t + 0.8f);
+  EXPECT_TRUE(w->DyeColor->color() == green) << "not before the change time";
+  w->UpdateColorCycle(t + 1.2f);
+  EXPECT_TRUE(w->DyeColor->color() == red) << "round again";
+  w->UpdateColorCycle(t + 1.8f);
+  w->ShowTooltipColor(DBC_ItemData::GetData(80, false), {}, Target()->GetTransform(), true);
+  EXPECT_TRUE(w->DyeColor->color() == red) << "shown again: from the first colour";
+  QmUIWindow::CloseWindow(w);
+  h.Step(3);
+  EXPECT_FALSE(w->IsCycling());
+}
+
+TEST_F(DyeColourWindowsTest, AMultiColourPotionShowsItsSwatchWithoutACycle) {
+  QmUIWindowTooltipDyeColor* w = QmUIMode::WindowTooltipDyeColor();
+  ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+  w->ShowTooltipColor(DBC_ItemData::GetData(82, false), {}, Target()->GetTransform(), true);
+  EXPECT_TRUE(CDTooltipString::Get()->IsCustomColor());
+  EXPECT_FALSE(w->DyeColorIds);
+  EXPECT_TRUE(w->CustomColor->GetGameObject()->ActiveSelf());
+  // One colour: its name and swatch.
+  w->ShowTooltip(DBC_ColorListData::GetData(2, false), {}, Target()->GetTransform(), true);
+  EXPECT_FALSE(CDTooltipString::Get()->IsCustomColor());
+  EXPECT_TRUE(w->DyeColor->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(w->DyeColor->color() == QmUtil::GetColorById(2, 0));
+}
+
+TEST_F(DyeColourWindowsTest, TheColourPopupShowsColourBOnlyWhenItHasOne) {
+  QmUIWindowPopupColorInfo* w = QmUIMode::WindowColorInfo();
+  ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+  h.Step(2);  // the UI root takes its scale
+  w->SetPopupColorInfo({0.1f, 0.2f, 0}, 1, 0);
+  h.Step(2);
+  EXPECT_TRUE(w->IsShowWindow());
+  auto info = w->GetContextAs<CDPopupColorInfo>();
+  ASSERT_TRUE(info);
+  EXPECT_FALSE(info->IsShowColorB());
+  EXPECT_FALSE(info->IsShowNumberIcon());
+  EXPECT_FLOAT_EQ(w->m_TooltipWidget->GetGameObject()->GetTransform()->Position().x, 0.1f);
+  w->SetPopupColorInfo({0, 0, 0}, 1, 2);
+  auto two = w->GetContextAs<CDPopupColorInfo>();
+  ASSERT_TRUE(two);
+  EXPECT_NE(two, info) << "a new context for each opening";
+  EXPECT_TRUE(two->IsShowColorB());
+  EXPECT_TRUE(two->IsShowNumberIcon());
+}
+
+}  // namespace
+}  // namespace dress_room_test
+}  // namespace framework_test

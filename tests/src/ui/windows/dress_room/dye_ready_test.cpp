@@ -1,0 +1,96 @@
+// The dye confirmation: the new part starts near-white and cycles the potion's colours; the
+// confirm queues the dye, closes both dye windows and ends its wait without an answer; the
+// server's colour is written into the stored and the worn item and one potion is used.
+
+#include "dress_room_fixture.h"
+#include "network/messages/field_messages.h"
+#include "src/context/character/cd_dye.h"
+#include "src/context/util/qm_util_look.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dye_main.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dye_ready.h"
+
+namespace framework_test {
+namespace dress_room_test {
+namespace {
+
+class DyeReadyTest : public DressRoomWindowTest {
+ protected:
+  DyeReadyTest() { UseModes({Mode(eQmUIMode::Dye, {eQmWindowType::Dye_Main})}); }
+  QmUIWindowDyeReady* Ready(const CDInventoryStackItemPtr& potion, const CDInventoryUniqItemPtr& target) {
+    QmUIWindowDyeMain* main = QmUIMode::WindowDyeMain();
+    EXPECT_NE(main, nullptr) << rt::TemplateData::LastError();
+    if (!main) return nullptr;
+    CDEditMode::Get()->EditCharactrEquip->Init(*User().Char);
+    main->OpenDyeItemUI(potion, target, false);
+    RunBatches();
+    h.Step(2);
+    main->OnClickDye();
+    h.Step(1);
+    QmUIWindowDyeReady* w = QmUIWindowDyeReady::Current();
+    EXPECT_NE(w, nullptr) << rt::TemplateData::LastError();
+    return w;
+  }
+};
+
+TEST_F(DyeReadyTest, TheNewPartCyclesThePotionsColoursFromNearWhite) {
+  CDInventoryStackItemPtr potion = Stack(11, 80, 2);
+  CDInventoryUniqItemPtr gown = Own(1, 15);
+  QmUIWindowDyeReady* w = Ready(potion, gown);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->IsShowWindow());
+  CDDye& dye = *CDDye::Get();
+  EXPECT_FLOAT_EQ(dye.ReadyColorB.a, 0.999f) << "the other part stays near-white";
+  ASSERT_EQ(w->DyeColorList.size(), 2u);
+  const float t0 = w->lastTime;
+  w->UpdateColorCycle(t0 + 0.5f);
+  EXPECT_EQ(w->nColorIndex, 0) << "not before one change time";
+  w->UpdateColorCycle(t0 + 1.05f);
+  EXPECT_TRUE(dye.ReadyColorA == w->DyeColorList[0]);
+  w->UpdateColorCycle(t0 + 2.1f);
+  EXPECT_TRUE(dye.ReadyColorA == w->DyeColorList[1]);
+  w->UpdateColorCycle(t0 + 3.15f);
+  EXPECT_TRUE(dye.ReadyColorA == w->DyeColorList[0]) << "round again";
+}
+
+TEST_F(DyeReadyTest, TheConfirmClosesBothWindowsAndItsWaitEndsWithoutAnAnswer) {
+  CDInventoryStackItemPtr potion = Stack(11, 80, 2);
+  CDInventoryUniqItemPtr gown = Own(1, 15);
+  gown->SetSkinColorIdA(2);
+  QmUIWindowDyeReady* w = Ready(potion, gown);
+  ASSERT_NE(w, nullptr);
+  w->OnClickDye();
+  RunBatches();
+  h.Step(10);
+  EXPECT_FALSE(w->IsShowWindow());
+  EXPECT_FALSE(Shown(eQmWindowType::Dye_Main));
+  EXPECT_FALSE(QmUiServices::IsPacketWaitShown());
+  EXPECT_EQ(gown->SkinColorIdA(), 2) << "no answer: the colour stays";
+  EXPECT_EQ(w->mReqItemColorChange_Orvik, nullptr) << "the step ran to its end";
+}
+
+TEST_F(DyeReadyTest, TheServersColourGoesIntoTheStoredAndWornItemAndOnePotionIsUsed) {
+  CDInventoryStackItemPtr potion = Stack(11, 80, 2);
+  CDInventoryUniqItemPtr gown = Own(1, 15, 0, eEquip::Clothes);
+  QmUIWindowDyeReady* w = Ready(potion, gown);
+  ASSERT_NE(w, nullptr);
+  ItemChangeColorRes res;
+  res.dyeItemId = 80;
+  res.dressroomItemId = 1;
+  res.dyeColorA = false;
+  res.colorId = 2;
+  EXPECT_EQ(QmUIWindowDyeReady::Res_DyeItem_Orvik(Ref_CmdResult::ORVIK_CONFLICTDATA, res), eCommonResponse::NextExecute);
+  EXPECT_EQ(w->mResItemColorChange_Orvik, nullptr);
+  EXPECT_EQ(QmUIWindowDyeReady::Res_DyeItem_Orvik(Ref_CmdResult::SUCCESS, res), eCommonResponse::PassThrough);
+  ASSERT_NE(w->mResItemColorChange_Orvik, nullptr);
+  EXPECT_EQ(gown->SkinColorIdB(), 0) << "nothing changes before the loading is over";
+  w->ApplyDyeColor();
+  EXPECT_EQ(gown->SkinColorIdB(), 2);
+  EXPECT_EQ(User().Char->GetSkinEquipItem(eEquip::Clothes)->SkinColorIdB(), 2) << "the worn copy too";
+  EXPECT_EQ(User().Inventory->GetStackItemCount(80), 1);
+  EXPECT_EQ(w->GetResultDyeItem(), gown);
+  EXPECT_TRUE(CDDye::Get()->ResultColor == QmUtil::GetColorById(2, 0));
+}
+
+}  // namespace
+}  // namespace dress_room_test
+}  // namespace framework_test

@@ -1,0 +1,96 @@
+// The dye result: who may put the dyed item on, the re-equip request into its slot, the answer
+// moving the avatar ids (with the box only when the answer lists changes), and going back to
+// dyeing or leaving the dye mode when no potion is left.
+
+#include "dress_room_fixture.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "src/context/character/cd_dye.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dye_main.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dye_result.h"
+
+namespace framework_test {
+namespace dress_room_test {
+namespace {
+
+class DyeResultTest : public DressRoomWindowTest {
+ protected:
+  DyeResultTest() {
+    UseModes({Mode(eQmUIMode::Dye, {eQmWindowType::Dye_Main}, {}), Mode(eQmUIMode::Room_Dress, {eQmWindowType::Dressroom_main})});
+  }
+  QmUIWindowDyeResult* Result(const CDInventoryUniqItemPtr& item) {
+    QmUIWindowDyeResult* w = QmUIMode::WindowDyeResult();
+    EXPECT_NE(w, nullptr) << rt::TemplateData::LastError();
+    if (w) w->OpenDyeResultUI(item, 2);
+    h.Step(3);
+    return w;
+  }
+};
+
+TEST_F(DyeResultTest, OnlyAnUnwornItemOfThisAvatarOrNoneMayBePutOn) {
+  struct Case {
+    int32_t itemId, avatarId;
+    bool worn, can;
+  } cases[] = {{15, 0, false, true}, {15, 1, false, true}, {15, 2, false, false}, {15, 0, true, false}};
+  int64_t key = 1;
+  for (const Case& c : cases) {
+    CDInventoryUniqItemPtr item = Own(key, c.itemId, c.avatarId, c.worn ? eEquip::Clothes : eEquip::Max);
+    EXPECT_EQ(QmUIWindowDyeResult::CheckEquipItem(*item), c.can) << key;
+    User().Char->ClearEquip();
+    ++key;
+  }
+}
+
+TEST_F(DyeResultTest, ThePutOnRequestReplacesTheSlotsItemAndItsAnswerMovesTheIds) {
+  CDInventoryUniqItemPtr coat = Own(1, 10, 0, eEquip::Clothes);
+  CDInventoryUniqItemPtr gown = Own(2, 15);
+  auto req = QmUIWindowDyeResult::MakeCharItemEquipReq(*User().Char, *gown);
+  ASSERT_TRUE(req->chagedEquipments);
+  ASSERT_EQ(req->chagedEquipments->size(), 1u);
+  EXPECT_EQ((*req->chagedEquipments)[0]->oldItemId, 1);
+  EXPECT_EQ((*req->chagedEquipments)[0]->newItemId, 2);
+  EXPECT_EQ((*req->chagedEquipments)[0]->newSlot, 0);
+  EXPECT_FALSE(req->sellDressroomItemIds);
+  EXPECT_TRUE(QmUIWindowDyeResult::MakeCharItemEquipReq(*User().Char, *coat)->chagedEquipments->empty());
+
+  Stack(5, 80, 1);
+  QmUIWindowDyeResult* w = Result(gown);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(CDDye::Get()->IsEquipItem());
+  EXPECT_EQ(CDDye::Get()->ResultItemName(), std::optional<std::string>("Gown"));
+  CharChangeEquipRes res;
+  res.chagedEquipments = std::vector<std::shared_ptr<ChangingEquipmentInfo>>{(*req->chagedEquipments)[0]};
+  EXPECT_EQ(QmUIWindowDyeResult::Res_CharItemEquip_Orvik(Ref_CmdResult::ORVIK_CONFLICTDATA, res),
+            eCommonResponse::NextExecute);
+  EXPECT_EQ(KeyIn(*User().Char, eEquip::Clothes), 1) << "a failure changes nothing";
+  EXPECT_TRUE(presenter->boxes.empty());
+  EXPECT_EQ(QmUIWindowDyeResult::Res_CharItemEquip_Orvik(Ref_CmdResult::SUCCESS, res), eCommonResponse::PassThrough);
+  EXPECT_EQ(KeyIn(*User().Char, eEquip::Clothes), 2);
+  EXPECT_EQ(coat->AvatarId, 0);
+  EXPECT_EQ(gown->AvatarId, 1);
+  ASSERT_FALSE(presenter->boxes.empty());
+  EXPECT_EQ(presenter->boxes[0]->Spec().textId, QmUIWindowDyeResult::kMsgEquipped);
+  EXPECT_EQ(presenter->boxes[0]->Spec().inserts, std::vector<std::string>{"Gown"});
+  RunBatches();
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Dye) << "back to dyeing";
+
+  presenter->boxes.clear();
+  CharChangeEquipRes bare;
+  QmUIWindowDyeResult::Res_CharItemEquip_Orvik(Ref_CmdResult::SUCCESS, bare);
+  EXPECT_TRUE(presenter->boxes.empty()) << "an answer without the list shows no box";
+}
+
+TEST_F(DyeResultTest, OkWithoutAPotionLeftSaysSoAndLeavesTheDyeMode) {
+  CDInventoryUniqItemPtr gown = Own(1, 15);
+  QmUIMode::Begin(eQmUIMode::Dye, QmUIMode::useWindowTask);
+  RunBatches();
+  QmUIWindowDyeResult* w = Result(gown);
+  ASSERT_NE(w, nullptr);
+  w->OnClickOk();
+  RunBatches();
+  EXPECT_EQ(presenter->Ids(), std::vector<int32_t>{QmUIWindowDyeResult::kMsgNoColourPotion});
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::Dye);
+}
+
+}  // namespace
+}  // namespace dress_room_test
+}  // namespace framework_test
