@@ -4,6 +4,7 @@
 // could not give is told to the player. Main thread only.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,24 @@ class IQmBenefitWindows {
   virtual void BenefitReceived(const GetAttachedBenefitRes&) {}
   virtual void BenefitsReceived(const GetAttachedBenefitsRes&) {}
   virtual void WelcomeStepDone(const std::string& /*condition*/) {}
+};
+
+// One window family's answers laid over what was installed before it (see the display windows'
+// layer): the family overrides its own windows' calls, every other call goes on below.
+class QmBenefitWindowsLayer : public IQmBenefitWindows {
+ public:
+  explicit QmBenefitWindowsLayer(std::shared_ptr<IQmBenefitWindows> below = nullptr)
+      : below_(below ? std::move(below) : std::make_shared<IQmBenefitWindows>()) {}
+  void CloseMPointWindows() override { below_->CloseMPointWindows(); }
+  void ShowMPointResult(int32_t luckyBoxRewardId) override { below_->ShowMPointResult(luckyBoxRewardId); }
+  void AddGiftHistory(const GetPresentHistoryRes& res) override { below_->AddGiftHistory(res); }
+  void CloseGiftWrite() override { below_->CloseGiftWrite(); }
+  void BenefitReceived(const GetAttachedBenefitRes& res) override { below_->BenefitReceived(res); }
+  void BenefitsReceived(const GetAttachedBenefitsRes& res) override { below_->BenefitsReceived(res); }
+  void WelcomeStepDone(const std::string& condition) override { below_->WelcomeStepDone(condition); }
+
+ private:
+  std::shared_ptr<IQmBenefitWindows> below_;
 };
 
 rt::Seam<IQmBenefitWindows>& BenefitWindowsSeam();

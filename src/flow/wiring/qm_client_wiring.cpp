@@ -13,10 +13,10 @@ void QmWireClient() {
   QmWireFieldAI();
   QmWireCharacterLinks();
   QmWireSocial();
+  QmWireFlow();
   QmWireWindowsSocial();
   QmWireWindowsShop();
   QmWireWindowsProgress();
-  QmWireFlow();
   QmWireWindowsDressRoom();
   QmWireWindowsItems();
   QmWireWindowsHomeEdit();

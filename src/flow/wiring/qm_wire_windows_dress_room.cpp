@@ -11,9 +11,8 @@
 void QmWireWindowsDressRoom() {
   UIDressRoomSeam().Install(MakeDressRoomEquipSlots());
   SlotDressDyeWindowsSeam().Install(MakeDressRoomSlotWindows());
-  // The item info, set preview, achievement and indicator answers stay the fallback's until
-  // their windows install theirs.
-  UIDisplayWindowsSeam().Install(MakeDressRoomDisplayWindows());
+  // Over the display answers installed before: the other families answer their own windows.
+  UIDisplayWindowsSeam().Install(MakeDressRoomDisplayWindows(UIDisplayWindowsSeam().Installed()));
   AvatarWindowsSeam().Install(MakeDressRoomAvatarWindows());
   // The skin tabs and slot handlers; the market, quest, shop and room tabs keep the fallback's.
   UITabWindowsSeam().Install(MakeDressRoomTabWindows());

@@ -22,7 +22,7 @@ void QmWireWindowsGuild() {
   TimelineRowWindowsSeam().Install(std::make_shared<QmTimelineRowWindowsPort>());
   GuildWindowsSeam().Install(std::make_shared<QmGuildWindowsPort>());
   GuildRowWindowsSeam().Install(std::make_shared<QmGuildRowWindowsPort>());
-  MainMenuWindowsSeam().Install(std::make_shared<QmGuildMainMenuWindowsPort>());
+  MainMenuWindowsSeam().Install(std::make_shared<QmGuildMainMenuWindowsPort>(MainMenuWindowsSeam().Installed()));
   SlotDonationPanelSeam().Install(std::make_shared<QmGuildDonationPanelPort>());
   PhotoMemoryKindSeam().Install(QmPhotoMemoryKind([] {
     QmGlobalGameStatusMgr* status = QmGlobalGameStatusMgr::Get();

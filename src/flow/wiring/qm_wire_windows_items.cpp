@@ -313,51 +313,13 @@ class UtilScreens final : public IQmUtilScreens {
   std::shared_ptr<IQmUtilScreens> prev_;
 };
 
-class DisplayWindows final : public QmUIDisplayNoWindows {
+class DisplayWindows final : public QmUIDisplayWindowsLayer {
  public:
-  explicit DisplayWindows(std::shared_ptr<IQmUIDisplayWindows> others) : others_(std::move(others)) {}
+  using QmUIDisplayWindowsLayer::QmUIDisplayWindowsLayer;
   void ShowItemInfo(const QmUIItemInfoRequest& request) override { ShowRequest(request); }
   void ShowCommonItemInfo(int32_t itemId, int32_t itemState, int32_t newItemId) override {
     if (QmUIWindowItemInfo* w = ItemInfo()) w->SetShowCommonItemInfo(itemId, itemState, newItemId);
   }
-  // The other families' windows.
-  std::optional<QmUIBuffRowColors> DressRoomBuffColors() override {
-    return others_ ? others_->DressRoomBuffColors() : std::nullopt;
-  }
-  void DyeWindowItems(const Quenmar::GameData::DBC_ItemData*& dye, const Quenmar::GameData::DBC_ItemData*& target) override {
-    if (others_) others_->DyeWindowItems(dye, target);
-  }
-  void PopupColorInfo(rt::Vector3 pos, int32_t a, int32_t b) override {
-    if (others_) others_->PopupColorInfo(pos, a, b);
-  }
-  void MovePreview(eQmWindowType window, rt::Vector2 delta) override {
-    if (others_) others_->MovePreview(window, delta);
-  }
-  void ScalePreview(eQmWindowType window, float delta) override {
-    if (others_) others_->ScalePreview(window, delta);
-  }
-  void SetBuyAllButtonActive(bool active) override {
-    if (others_) others_->SetBuyAllButtonActive(active);
-  }
-  bool IsBuySetGoodsTotal() override { return others_ && others_->IsBuySetGoodsTotal(); }
-  void ShowAchievePopup(int32_t id) override {
-    if (others_) others_->ShowAchievePopup(id);
-  }
-  void CloseAchievePopup() override {
-    if (others_) others_->CloseAchievePopup();
-  }
-  float AchievePopupObtainDelay() override {
-    return others_ ? others_->AchievePopupObtainDelay() : QmUIDisplayNoWindows::AchievePopupObtainDelay();
-  }
-  void SpawnIndicator(rt::ui::UIWidget* target, int32_t option, const void* indicatorOption) override {
-    if (others_) others_->SpawnIndicator(target, option, indicatorOption);
-  }
-  void DespawnIndicator(rt::ui::UIWidget* target) override {
-    if (others_) others_->DespawnIndicator(target);
-  }
-
- private:
-  std::shared_ptr<IQmUIDisplayWindows> others_;
 };
 
 class ItemInfoWindows final : public QmNoItemInfoWindows {
@@ -492,22 +454,10 @@ class TabWindows final : public IQmUITabWindows {
   std::shared_ptr<IQmUITabWindows> prev_;
 };
 
-class MainMenuWindows final : public IQmMainMenuWindows {
+class MainMenuWindows final : public QmMainMenuWindowsLayer {
  public:
-  explicit MainMenuWindows(std::shared_ptr<IQmMainMenuWindows> prev) : prev_(std::move(prev)) {}
+  using QmMainMenuWindowsLayer::QmMainMenuWindowsLayer;
   void OpenInventory() override { QmUIWindowInventory::OpenInventory(); }
-  void OpenGuideBook() override {
-    if (prev_) prev_->OpenGuideBook();
-  }
-  void ShowTempPetCatch() override {
-    if (prev_) prev_->ShowTempPetCatch();
-  }
-  void OpenGuildJoin() override {
-    if (prev_) prev_->OpenGuildJoin();
-  }
-
- private:
-  std::shared_ptr<IQmMainMenuWindows> prev_;
 };
 
 }  // namespace

@@ -22,11 +22,11 @@ void QmWireWindowsProgress() {
   SlotBoardWindowsSeam().Install(MakeQmMissionBoardRows());
   QuestReplyWindowsSeam().Install(MakeQmAchievementReplies());
   AchieveCompletePopupSeam().Install(MakeQmAchieveCompletePopup());
-  UIDisplayWindowsSeam().Install(MakeQmAchievementBanner());
+  UIDisplayWindowsSeam().Install(MakeQmAchievementBanner(UIDisplayWindowsSeam().Installed()));
   DailyMissionIconSeam().Install(MakeQmHudDailyMissionIcon());
   LoginBonusScreensSeam().Install(MakeQmHudRetentionBonusIcon());
   QuestWindowsSeam().Install(MakeQmHudRetentionQuestIcon());
   SlotWelcomeEventWindowSeam().Install(MakeQmWelcomeEventRow());
-  BenefitWindowsSeam().Install(MakeQmWelcomeEventReplies());
+  BenefitWindowsSeam().Install(MakeQmWelcomeEventReplies(BenefitWindowsSeam().Installed()));
   ShowMonthLoginBonusSeam().Install(MakeQmShowMonthLoginBonus());
 }

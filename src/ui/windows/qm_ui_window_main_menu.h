@@ -28,6 +28,28 @@ class IQmMainMenuWindows {
 };
 rt::Seam<IQmMainMenuWindows>& MainMenuWindowsSeam();
 
+// One window family's answers laid over what was installed before it: the family overrides its
+// own buttons' windows and every other button goes on below (nothing happens without one).
+class QmMainMenuWindowsLayer : public IQmMainMenuWindows {
+ public:
+  explicit QmMainMenuWindowsLayer(std::shared_ptr<IQmMainMenuWindows> below = nullptr) : below_(std::move(below)) {}
+  void OpenInventory() override {
+    if (below_) below_->OpenInventory();
+  }
+  void OpenGuideBook() override {
+    if (below_) below_->OpenGuideBook();
+  }
+  void ShowTempPetCatch() override {
+    if (below_) below_->ShowTempPetCatch();
+  }
+  void OpenGuildJoin() override {
+    if (below_) below_->OpenGuildJoin();
+  }
+
+ private:
+  std::shared_ptr<IQmMainMenuWindows> below_;
+};
+
 // The guild's lounge and requests.
 class IQmMainMenuGuild {
  public:

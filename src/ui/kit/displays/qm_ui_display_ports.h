@@ -144,6 +144,40 @@ class QmUIDisplayNoWindows : public IQmUIDisplayWindows {
   void DespawnIndicator(rt::ui::UIWidget*) override {}
 };
 
+// One window family's answers laid over what was installed before it: the family overrides the
+// methods of its own windows and every other call goes on below, so several families fill the
+// one seam whatever order they are installed in.
+class QmUIDisplayWindowsLayer : public IQmUIDisplayWindows {
+ public:
+  explicit QmUIDisplayWindowsLayer(std::shared_ptr<IQmUIDisplayWindows> below = nullptr)
+      : below_(below ? std::move(below) : std::make_shared<QmUIDisplayNoWindows>()) {}
+  std::optional<QmUIBuffRowColors> DressRoomBuffColors() override { return below_->DressRoomBuffColors(); }
+  void DyeWindowItems(const Quenmar::GameData::DBC_ItemData*& dye, const Quenmar::GameData::DBC_ItemData*& target) override {
+    below_->DyeWindowItems(dye, target);
+  }
+  void ShowItemInfo(const QmUIItemInfoRequest& request) override { below_->ShowItemInfo(request); }
+  void ShowCommonItemInfo(int32_t itemId, int32_t itemState, int32_t newItemId) override {
+    below_->ShowCommonItemInfo(itemId, itemState, newItemId);
+  }
+  void PopupColorInfo(rt::Vector3 uiWorldPos, int32_t colorId, int32_t colorIdB) override {
+    below_->PopupColorInfo(uiWorldPos, colorId, colorIdB);
+  }
+  void MovePreview(eQmWindowType window, rt::Vector2 delta) override { below_->MovePreview(window, delta); }
+  void ScalePreview(eQmWindowType window, float delta) override { below_->ScalePreview(window, delta); }
+  void SetBuyAllButtonActive(bool active) override { below_->SetBuyAllButtonActive(active); }
+  bool IsBuySetGoodsTotal() override { return below_->IsBuySetGoodsTotal(); }
+  void ShowAchievePopup(int32_t achievementId) override { below_->ShowAchievePopup(achievementId); }
+  void CloseAchievePopup() override { below_->CloseAchievePopup(); }
+  float AchievePopupObtainDelay() override { return below_->AchievePopupObtainDelay(); }
+  void SpawnIndicator(rt::ui::UIWidget* target, int32_t option, const void* indicatorOption) override {
+    below_->SpawnIndicator(target, option, indicatorOption);
+  }
+  void DespawnIndicator(rt::ui::UIWidget* target) override { below_->DespawnIndicator(target); }
+
+ private:
+  std::shared_ptr<IQmUIDisplayWindows> below_;
+};
+
 rt::Seam<IQmUIDisplayWindows>& UIDisplayWindowsSeam();
 
 // The platform store's price record of a real-money item (none: not known yet): the commerce

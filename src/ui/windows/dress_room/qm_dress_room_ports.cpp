@@ -98,8 +98,9 @@ class DressRoomSlotWindows final : public QmSlotNoDressDyeWindows {
   }
 };
 
-class DressRoomDisplayWindows final : public QmUIDisplayNoWindows {
+class DressRoomDisplayWindows final : public QmUIDisplayWindowsLayer {
  public:
+  using QmUIDisplayWindowsLayer::QmUIDisplayWindowsLayer;
   std::optional<QmUIBuffRowColors> DressRoomBuffColors() override {
     QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current();
     if (!w) return std::nullopt;
@@ -168,5 +169,7 @@ class DressRoomTabWindows final : public QmUINoTabWindows {
 std::shared_ptr<IQmUITabWindows> MakeDressRoomTabWindows() { return std::make_shared<DressRoomTabWindows>(); }
 std::shared_ptr<IQmUIDressRoom> MakeDressRoomEquipSlots() { return std::make_shared<DressRoomEquipSlots>(); }
 std::shared_ptr<IQmSlotDressDyeWindows> MakeDressRoomSlotWindows() { return std::make_shared<DressRoomSlotWindows>(); }
-std::shared_ptr<IQmUIDisplayWindows> MakeDressRoomDisplayWindows() { return std::make_shared<DressRoomDisplayWindows>(); }
+std::shared_ptr<IQmUIDisplayWindows> MakeDressRoomDisplayWindows(std::shared_ptr<IQmUIDisplayWindows> below) {
+  return std::make_shared<DressRoomDisplayWindows>(std::move(below));
+}
 std::shared_ptr<IQmAvatarWindows> MakeDressRoomAvatarWindows() { return std::make_shared<DressRoomAvatarWindows>(); }

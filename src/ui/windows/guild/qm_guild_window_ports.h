@@ -34,11 +34,9 @@ class QmGuildRowWindowsPort final : public QmNoGuildRowWindows {
   void CancelJoinGuild(const std::string& guildId) override;
 };
 
-class QmGuildMainMenuWindowsPort final : public IQmMainMenuWindows {
+class QmGuildMainMenuWindowsPort final : public QmMainMenuWindowsLayer {
  public:
-  void OpenInventory() override {}
-  void OpenGuideBook() override {}
-  void ShowTempPetCatch() override {}
+  using QmMainMenuWindowsLayer::QmMainMenuWindowsLayer;
   void OpenGuildJoin() override;
 };
 

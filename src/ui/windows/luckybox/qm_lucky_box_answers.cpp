@@ -77,8 +77,9 @@ class LuckyBoxTradeWindows final : public QmNoTradeWindows {
 };
 
 // The M-point exchange's reply; the gift and post-box parts stay with their windows.
-class LuckyBoxBenefitWindows final : public IQmBenefitWindows {
+class LuckyBoxBenefitWindows final : public QmBenefitWindowsLayer {
  public:
+  using QmBenefitWindowsLayer::QmBenefitWindowsLayer;
   void CloseMPointWindows() override {
     IQmUIWindowManager& windows = UIWindowManagerSeam().Get();
     windows.ShowWindow(eQmWindowType::LuckyBox_popup_Change, false, "");
@@ -96,7 +97,7 @@ void QmInstallLuckyBoxAnswers() {
   SlotLuckyBoxesSeam().Install(std::make_shared<LuckyBoxRowsAnswers>());
   LuckyBoxListSeam().Install(std::make_shared<LuckyBoxListAnswers>());
   TradeWindowsSeam().Install(std::make_shared<LuckyBoxTradeWindows>());
-  BenefitWindowsSeam().Install(std::make_shared<LuckyBoxBenefitWindows>());
+  BenefitWindowsSeam().Install(std::make_shared<LuckyBoxBenefitWindows>(BenefitWindowsSeam().Installed()));
   FreeLuckyBoxesSeam().Install(QmFreeLuckyBoxes([]() -> std::optional<std::vector<QmFreeLuckyBox>> {
     if (!QmLuckyBoxMgr::IsInstancing()) return std::nullopt;
     std::vector<QmFreeLuckyBox> boxes;

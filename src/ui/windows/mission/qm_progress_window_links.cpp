@@ -100,8 +100,9 @@ class QmAchievementReplies final : public IQmQuestReplyWindows {
 };
 
 // The achievement banner the alarm shows; the displays' other windows keep their fallback.
-class QmAchievementBanner final : public QmUIDisplayNoWindows {
+class QmAchievementBanner final : public QmUIDisplayWindowsLayer {
  public:
+  using QmUIDisplayWindowsLayer::QmUIDisplayWindowsLayer;
   void ShowAchievePopup(int32_t achievementId) override {
     CDUser* user = ClientData::MyUser();
     CDAchievement* book = user && user->Achievement ? user->Achievement.get() : CDAchievement::Get();
@@ -117,7 +118,7 @@ class QmAchievementBanner final : public QmUIDisplayNoWindows {
   }
   float AchievePopupObtainDelay() override {
     QmUIWindowAchieveObtainPopup* banner = QmUIMode::WindowAchieveObtainPopup();
-    return banner ? banner->ObtainDelay : QmUIDisplayNoWindows::AchievePopupObtainDelay();
+    return banner ? banner->ObtainDelay : QmUIDisplayWindowsLayer::AchievePopupObtainDelay();
   }
 };
 
@@ -178,8 +179,9 @@ class QmWelcomeEventRow final : public IQmSlotWelcomeEventWindow {
 
 // The welcome event's part of the benefit replies; the post box, gift and M-point windows keep
 // the fallback.
-class QmWelcomeEventReplies final : public IQmBenefitWindows {
+class QmWelcomeEventReplies final : public QmBenefitWindowsLayer {
  public:
+  using QmBenefitWindowsLayer::QmBenefitWindowsLayer;
   void WelcomeStepDone(const std::string& condition) override {
     if (QmUIWindowWelcomeEventPromotion* window = MadeWelcome()) window->EventExecuteSlotStateChange(condition);
   }
@@ -195,12 +197,16 @@ void ShowCompletePopup(int32_t achieveId) {
 }  // namespace
 
 std::shared_ptr<IQmSlotWelcomeEventWindow> MakeQmWelcomeEventRow() { return std::make_shared<QmWelcomeEventRow>(); }
-std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies() { return std::make_shared<QmWelcomeEventReplies>(); }
+std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies(std::shared_ptr<IQmBenefitWindows> below) {
+  return std::make_shared<QmWelcomeEventReplies>(std::move(below));
+}
 std::function<void()> MakeQmShowMonthLoginBonus() { return &ShowMonthLoginBonusWindow; }
 std::function<void(bool)> MakeQmHudDailyMissionIcon() { return &ShowDailyMissionIcon; }
 std::shared_ptr<IQmLoginBonusScreens> MakeQmHudRetentionBonusIcon() { return std::make_shared<QmHudRetentionBonusIcon>(); }
 std::shared_ptr<IQmQuestWindows> MakeQmHudRetentionQuestIcon() { return std::make_shared<QmHudRetentionQuestIcon>(); }
-std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner() { return std::make_shared<QmAchievementBanner>(); }
+std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner(std::shared_ptr<IQmUIDisplayWindows> below) {
+  return std::make_shared<QmAchievementBanner>(std::move(below));
+}
 std::function<void(int32_t)> MakeQmAchieveCompletePopup() { return &ShowCompletePopup; }
 std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies() { return std::make_shared<QmAchievementReplies>(); }
 std::shared_ptr<IQmMissionWindows> MakeQmMissionWindows() { return std::make_shared<QmMissionWindows>(); }

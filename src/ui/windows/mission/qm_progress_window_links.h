@@ -23,9 +23,8 @@ std::shared_ptr<IQmSlotBoardWindows> MakeQmMissionBoardRows();
 // The achievement book's replies (list, claim, worn title); the quest windows' replies keep the
 // fallback until they land.
 std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies();
-// The achievement banner the alarm shows; the displays' other windows (item info, dress room,
-// dye, previews, indicators) keep the displays' fallback until their windows land.
-std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner();
+// The achievement banner the alarm shows, over the display answers installed before it.
+std::shared_ptr<IQmUIDisplayWindows> MakeQmAchievementBanner(std::shared_ptr<IQmUIDisplayWindows> below);
 // The complete popup a claim opens.
 std::function<void(int32_t)> MakeQmAchieveCompletePopup();
 // The HUD groups: the daily mission icon, the returning-player bonus icon and the event arrow
@@ -34,9 +33,9 @@ std::function<void(int32_t)> MakeQmAchieveCompletePopup();
 std::function<void(bool)> MakeQmHudDailyMissionIcon();
 std::shared_ptr<IQmLoginBonusScreens> MakeQmHudRetentionBonusIcon();
 std::shared_ptr<IQmQuestWindows> MakeQmHudRetentionQuestIcon();
-// The welcome event: its rows' claim, and the claim's reply (the post box, gift and M-point
-// windows' replies keep the fallback until they land).
+// The welcome event: its rows' claim, and the claim's reply (over the benefit answers installed
+// before it: the post box, gift and M-point windows').
 std::shared_ptr<IQmSlotWelcomeEventWindow> MakeQmWelcomeEventRow();
-std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies();
+std::shared_ptr<IQmBenefitWindows> MakeQmWelcomeEventReplies(std::shared_ptr<IQmBenefitWindows> below);
 // The monthly login bonus window for the monthly record's result, when there is one.
 std::function<void()> MakeQmShowMonthLoginBonus();

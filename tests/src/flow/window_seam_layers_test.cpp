@@ -1,0 +1,111 @@
+// Several window families fill one seam: each lays its answers over what was installed before,
+// so a family installed later never hides an earlier family's windows.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/base/global_reset.h"
+#include "src/requests/qm_request_benefits.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/windows/qm_ui_window_main_menu.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class WindowSeamLayersTest : public testing::Test {
+ protected:
+  void TearDown() override { rt::ResetGlobalState(); }
+  std::shared_ptr<Calls> calls_ = std::make_shared<Calls>();
+};
+
+TEST_F(WindowSeamLayersTest, TheHomeMenuReachesEveryFamilysWindowsWhateverTheInstallOrder) {
+  class Bag final : public QmMainMenuWindowsLayer {
+   public:
+    Bag(std::shared_ptr<IQmMainMenuWindows> below, std::shared_ptr<Calls> calls)
+        : QmMainMenuWindowsLayer(std::move(below)), calls_(std::move(calls)) {}
+    void OpenInventory() override { calls_->push_back("bag"); }
+    std::shared_ptr<Calls> calls_;
+  };
+  class Guild final : public QmMainMenuWindowsLayer {
+   public:
+    Guild(std::shared_ptr<IQmMainMenuWindows> below, std::shared_ptr<Calls> calls)
+        : QmMainMenuWindowsLayer(std::move(below)), calls_(std::move(calls)) {}
+    void OpenGuildJoin() override { calls_->push_back("guild"); }
+    std::shared_ptr<Calls> calls_;
+  };
+  for (bool bagFirst : {true, false}) {
+    calls_->clear();
+    rt::ResetGlobalState();
+    auto installBag = [&] { MainMenuWindowsSeam().Install(std::make_shared<Bag>(MainMenuWindowsSeam().Installed(), calls_)); };
+    auto installGuild = [&] {
+      MainMenuWindowsSeam().Install(std::make_shared<Guild>(MainMenuWindowsSeam().Installed(), calls_));
+    };
+    if (bagFirst) {
+      installBag();
+      installGuild();
+    } else {
+      installGuild();
+      installBag();
+    }
+    MainMenuWindowsSeam()->OpenInventory();
+    MainMenuWindowsSeam()->OpenGuildJoin();
+    MainMenuWindowsSeam()->OpenGuideBook();  // nobody's: nothing happens, nothing breaks
+    EXPECT_EQ(*calls_, (Calls{"bag", "guild"})) << (bagFirst ? "bag first" : "guild first");
+  }
+}
+
+TEST_F(WindowSeamLayersTest, DisplayAnswersOfOneFamilyLeaveTheOthersAndTheDefaultsInPlace) {
+  class Banner final : public QmUIDisplayWindowsLayer {
+   public:
+    Banner(std::shared_ptr<IQmUIDisplayWindows> below, std::shared_ptr<Calls> calls)
+        : QmUIDisplayWindowsLayer(std::move(below)), calls_(std::move(calls)) {}
+    void ShowAchievePopup(int32_t id) override { calls_->push_back("banner " + std::to_string(id)); }
+    std::shared_ptr<Calls> calls_;
+  };
+  class Colors final : public QmUIDisplayWindowsLayer {
+   public:
+    Colors(std::shared_ptr<IQmUIDisplayWindows> below, std::shared_ptr<Calls> calls)
+        : QmUIDisplayWindowsLayer(std::move(below)), calls_(std::move(calls)) {}
+    void PopupColorInfo(rt::Vector3, int32_t a, int32_t b) override {
+      calls_->push_back("colour " + std::to_string(a) + "/" + std::to_string(b));
+    }
+    std::shared_ptr<Calls> calls_;
+  };
+  UIDisplayWindowsSeam().Install(std::make_shared<Banner>(UIDisplayWindowsSeam().Installed(), calls_));
+  UIDisplayWindowsSeam().Install(std::make_shared<Colors>(UIDisplayWindowsSeam().Installed(), calls_));
+  UIDisplayWindowsSeam()->ShowAchievePopup(7);
+  UIDisplayWindowsSeam()->PopupColorInfo(rt::Vector3(), 3, 0);
+  EXPECT_EQ(*calls_, (Calls{"banner 7", "colour 3/0"}));
+  // A call no family answers gets the no-windows answer.
+  EXPECT_FLOAT_EQ(UIDisplayWindowsSeam()->AchievePopupObtainDelay(), QmUIDisplayNoWindows().AchievePopupObtainDelay());
+  EXPECT_FALSE(UIDisplayWindowsSeam()->DressRoomBuffColors().has_value());
+}
+
+TEST_F(WindowSeamLayersTest, BenefitRepliesReachTheWelcomeEventAndTheMPointWindowsBoth) {
+  class MPoint final : public QmBenefitWindowsLayer {
+   public:
+    MPoint(std::shared_ptr<IQmBenefitWindows> below, std::shared_ptr<Calls> calls)
+        : QmBenefitWindowsLayer(std::move(below)), calls_(std::move(calls)) {}
+    void CloseMPointWindows() override { calls_->push_back("m-point closed"); }
+    std::shared_ptr<Calls> calls_;
+  };
+  class Welcome final : public QmBenefitWindowsLayer {
+   public:
+    Welcome(std::shared_ptr<IQmBenefitWindows> below, std::shared_ptr<Calls> calls)
+        : QmBenefitWindowsLayer(std::move(below)), calls_(std::move(calls)) {}
+    void WelcomeStepDone(const std::string& condition) override { calls_->push_back("welcome " + condition); }
+    std::shared_ptr<Calls> calls_;
+  };
+  BenefitWindowsSeam().Install(std::make_shared<MPoint>(BenefitWindowsSeam().Installed(), calls_));
+  BenefitWindowsSeam().Install(std::make_shared<Welcome>(BenefitWindowsSeam().Installed(), calls_));
+  BenefitWindowsSeam()->CloseMPointWindows();
+  BenefitWindowsSeam()->WelcomeStepDone("day2");
+  BenefitWindowsSeam()->CloseGiftWrite();  // nobody's
+  EXPECT_EQ(*calls_, (Calls{"m-point closed", "welcome day2"}));
+}
+
+}  // namespace
