@@ -12,7 +12,6 @@
   X(WindowRoomTop, Room_Hud_Top, QmUIWindowRoomTop) \
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
   X(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake) \
-  X(WindowCraftingResult, Craft_Result, QmUIWindowCraftingResult) \
   X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
   X(WindowShop, Shop_Main, QmUIWindowShop) \
@@ -212,6 +211,7 @@
   X(WindowTreaseurBox, Treasurebox, QmUIWindowTreasureBox) \
   X(WindowRecipeInfo, invenroty_popup_recipe, QmUIWindowRecipeInfo) \
   X(WindowCraftingLoading, Craft_Loading, QmUIWindowCraftingLoading) \
+  X(WindowCraftingResult, Craft_Result, QmUIWindowCraftingResult) \
   X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
   X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
 
@@ -222,7 +222,6 @@
   X(QmUIWindowRoomTop) \
   X(QmUIWindowCraftingDetail) \
   X(QmUIWindowCraftingMake) \
-  X(QmUIWindowCraftingResult) \
   X(QmUIWindowItemUpgrade) \
   X(QmUIWindowItemUpgradeResult) \
   X(QmUIWindowShop) \
