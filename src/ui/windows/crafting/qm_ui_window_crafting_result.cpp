@@ -125,11 +125,9 @@ void QmUIWindowCraftingResult::SetCraftingResultWindow(const CraftItemRes* res,
     IsLevelUp = true;
     CDLevelUpResult::Get()->ShowWindowByCraftingResult_Orvik(levelUps);
   }
-  CDCraftingResult* result = CDCraftingResult::Get();
-  result->SetIsBtnShare(true);
   if (res)
-    result->SetCraftingResultContext(*res, MainWidget(), RareWidgets(),
-                                     CraftingResultNeighboursSeam().Get().CraftingMakeCount());
+    CDCraftingResult::Get()->SetCraftingResultContext(*res, MainWidget(), RareWidgets(),
+                                                      CraftingResultNeighboursSeam().Get().CraftingMakeCount());
   BindResult();
 }
 
