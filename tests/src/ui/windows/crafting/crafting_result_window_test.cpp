@@ -9,6 +9,8 @@
 
 #include "network/messages/field_messages.h"
 #include "network/messages/guild_messages.h"
+#include "offline/qm_local_craft_messages.h"
+#include "src/gamedata/derived/res_level_up_info.h"
 #include "runtime/base/file_io.h"
 #include "runtime/engine/templates/template_data.h"
 #include "src/context/crafting/cd_crafting_detail.h"
@@ -130,22 +132,45 @@ TEST_F(CraftingResultTest, TheYieldCountsTheMakeCountAndFillsTheRareDisplaysInOr
 TEST_F(CraftingResultTest, TheCloseLeadsToTheGuideOrToAQueuedLevelUpNeverBoth) {
   struct Case {
     const char* what;
+    bool local;  // the local mode's craft answer and level record
     bool levelUp;
     int guideChecks;
   };
-  const Case cases[] = {{"a plain craft moves the guide on", false, 1},
-                        {"a level-up waits for the close and the guide stays", true, 0}};
+  const Case cases[] = {{"a plain craft moves the guide on", false, false, 1},
+                        {"a level-up waits for the close and the guide stays", false, true, 0},
+                        {"a local craft without a level-up moves the guide on", true, false, 1},
+                        {"a local record saying level-up keeps the guide", true, true, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     neighbours_->guideChecks = 0;
-    std::vector<std::shared_ptr<LevelUpInfo>> levelUps;
-    if (c.levelUp) {
-      auto record = std::make_shared<LevelUpInfo>();
-      record->level = 2;
-      levelUps.push_back(record);
+    QmUIWindowCraftingResult* w = nullptr;
+    if (c.local) {
+      QmUIMode::Begin(eQmUIMode::Craft_Loading, QmUIMode::useWindowTask);
+      RunBatches();
+      w = Result();
+      ASSERT_NE(w, nullptr);
+      RES_CRAFTING_MAKEITEM res;
+      res.CraftingID = 400;
+      res.AddUserExp = 12;
+      Quenmar::GameData::ResLevelUpInfo record;
+      record.Level = 2;
+      record.IsLevelUp = c.levelUp;
+      w->SetCraftingResultWindow(res, record);
+      RunBatches();
+      h.Step(5);
+      EXPECT_EQ(CDCraftingResult::Get()->GetCurrentAddExp, 12);
+      EXPECT_EQ(CDCraftingResult::Get()->GetMainItemCount, 6);
+    } else {
+      std::vector<std::shared_ptr<LevelUpInfo>> levelUps;
+      if (c.levelUp) {
+        auto record = std::make_shared<LevelUpInfo>();
+        record->level = 2;
+        levelUps.push_back(record);
+      }
+      w = ShowCraft(Answer({}), c.levelUp ? &levelUps : nullptr);
+      ASSERT_NE(w, nullptr);
     }
-    QmUIWindowCraftingResult* w = ShowCraft(Answer({}), c.levelUp ? &levelUps : nullptr);
-    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Craft_Result);
     EXPECT_EQ(w->IsLevelUp, c.levelUp);
     w->OnButton_Close();
     RunBatches();
