@@ -11,7 +11,6 @@
 #define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
   X(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake) \
-  X(WindowCraftingResult, Craft_Result, QmUIWindowCraftingResult) \
   X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
   X(WindowShop, Shop_Main, QmUIWindowShop) \
@@ -170,6 +169,7 @@
   X(WindowTreaseurBox, Treasurebox, QmUIWindowTreasureBox) \
   X(WindowRecipeInfo, invenroty_popup_recipe, QmUIWindowRecipeInfo) \
   X(WindowCraftingLoading, Craft_Loading, QmUIWindowCraftingLoading) \
+  X(WindowCraftingResult, Craft_Result, QmUIWindowCraftingResult) \
   X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
   X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
   X(WindowTimelineWrite, TimeLine_Write, QmUIWindowTimelineWrite) \
@@ -227,7 +227,6 @@
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
   X(QmUIWindowCraftingDetail) \
   X(QmUIWindowCraftingMake) \
-  X(QmUIWindowCraftingResult) \
   X(QmUIWindowItemUpgrade) \
   X(QmUIWindowItemUpgradeResult) \
   X(QmUIWindowShop) \
