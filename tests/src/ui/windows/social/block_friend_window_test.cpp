@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../framework_fixture.h"
+#include "../windows_pictures.h"
 #include "context/social/cd_friend.h"
 #include "context/social/qm_social_windows.h"
 #include "flow/wiring/qm_client_wiring.h"
@@ -17,6 +18,7 @@
 #include "network/messages/social_records.h"
 #include "requests/qm_request_friends.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/social/qm_ui_layout_block_friend_slot.h"
@@ -167,6 +169,26 @@ TEST_F(BlockFriendWindowTest, OnceWiredTheBlockListReplyAndTheEditRepliesReachTh
   RunBatches();
   h.Step(30);
   EXPECT_FALSE(windows.IsShown(QmSocialWindow::BlockFriend));
+}
+
+TEST_F(BlockFriendWindowTest, APictureOfTheBlockList) {
+  QmUIWindowBlockFriend* w = Window();
+  ASSERT_NE(w, nullptr);
+  QmUIWindow::ShowWindow(w);
+  w->SetBlockFriendList({Blocked("ann", 12), Blocked("bo", 30), Blocked("cy", 7), Blocked("[dee]", 7)});
+  windows_test::Paint(w->GetGameObject());
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  RunBatches();
+  h.Step(20);
+  windows_test::Paint(w->GetGameObject());
+  h.Step(2);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -70, -240), 0.36f, 0.72f, 0.34f)) << "the close button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 200, -60), 0.99f, 0.98f, 0.96f)) << "the fourth row";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 200, -140), 0.96f, 0.93f, 0.88f)) << "no fifth row";
+  windows_test::KeepPicture("QM_BLOCK_LIST_PNG");
 }
 
 }  // namespace
