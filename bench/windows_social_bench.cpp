@@ -1,6 +1,7 @@
 // The tutorial manager's costs: 50 scripts of 40 steps loaded, its own work a frame while a
 // tutorial runs (the farm check over its tiles), and the start check a window's show makes;
-// and the reward window opened from its template and filled with six gains.
+// the reward window opened from its template and filled with six gains, and the block list
+// filled with a full list (100 players, the built-in block limit).
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,9 @@
 #include "src/context/client_data.h"
 #include "src/context/quest/cd_tutorial.h"
 #include "src/context/user/cd_user.h"
+#include "network/messages/social_records.h"
 #include "src/ui/windows/quest/qm_ui_window_tutorial_reward.h"
+#include "src/ui/windows/social/qm_ui_window_block_friend.h"
 #include "tutorial/qm_task_tutorial_step.h"
 #include "tutorial/qm_tutorial_manager.h"
 
@@ -179,9 +182,57 @@ void BM_RewardWindowOpenAndFill(benchmark::State& state) {
   rt::Debug::SetEcho(true);
 }
 
+void BM_BlockListWindowOpenAndFill(benchmark::State& state) {
+  rt::VirtualClock clock;
+  rt::Engine engine(&clock);
+  rt::Screen::SetResolution(1280, 720);
+  rt::Debug::SetEcho(false);
+  bench_support::OpenTables("");
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  auto row = rt::ReadAllText(SourceDir() + "/data/ui/slots/social/BlockFriendSlot.template");
+  auto text = rt::ReadAllText(SourceDir() + "/data/ui/windows/UI/Setting_block_list.template");
+  std::string error;
+  auto stage = rt::TemplateData::Compile("Stage", R"({"name": "Stage", "components": [{"type": "UIRoot"}],
+    "children": [{"name": "Camera", "layer": "UI", "components": [
+      {"type": "Camera", "fields": {"Orthographic": true, "OrthographicSize": 1}}, {"type": "UICamera"}]}]})",
+                                         nullptr, &error);
+  auto slot = row ? rt::TemplateData::Compile("BlockFriendSlot", *row, nullptr, &error) : nullptr;
+  rt::TemplateResolver siblings = [slot](std::string_view name, std::string*) -> std::shared_ptr<const rt::TemplateData> {
+    return name == "BlockFriendSlot" ? slot : nullptr;
+  };
+  auto window = text && slot ? rt::TemplateData::Compile("Setting_block_list", *text, siblings, &error) : nullptr;
+  if (!stage || !window) {
+    state.SkipWithError(("template: " + error).c_str());
+    return;
+  }
+  std::vector<std::shared_ptr<UserBriefProfile>> blocked;
+  for (int i = 0; i < 100; ++i) {
+    auto p = std::make_shared<UserBriefProfile>();
+    p->playerId = "player" + std::to_string(i);
+    p->nickname = "nick" + std::to_string(i);
+    p->level = i % 17;
+    blocked.push_back(p);
+  }
+  rt::GameObject* root = stage->Instantiate();
+  rt::GameObject* camera = root->FindChild("Camera");
+  for (auto _ : state) {
+    rt::GameObject* go = window->Instantiate(camera);
+    auto* w = go->GetComponent<QmUIWindowBlockFriend>();
+    w->SetBlockFriendList(blocked);
+    clock.Advance(1.0 / 60);
+    engine.RunFrame();
+    benchmark::DoNotOptimize(w->BlockFriendItemDatas.size());
+    rt::GameObject::DestroyImmediate(go);
+  }
+  rt::GameObject::DestroyImmediate(root);
+  rt::ResetGlobalState();
+  rt::Debug::SetEcho(true);
+}
+
 }  // namespace
 
 BENCHMARK(BM_TutorialLoad50ScriptsOf40Steps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TutorialFrameWhileRunning)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_TutorialWindowShowCheck)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_RewardWindowOpenAndFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlockListWindowOpenAndFill)->Unit(benchmark::kMicrosecond);

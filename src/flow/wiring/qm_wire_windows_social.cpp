@@ -1,10 +1,13 @@
 #include "flow/wiring/qm_client_wiring.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "characters/control/qm_skel_anim_control.h"
 #include "context/context_neighbours.h"
 #include "context/qm_context_tutorial.h"
+#include "context/social/qm_social_windows.h"
 #include "flow/prologue/qm_prologue_mgr.h"
 #include "flow/qm_flow_play_start.h"
 #include "flow/qm_global_game_status_mgr.h"
@@ -14,6 +17,7 @@
 #include "tutorial/qm_tutorial_seams.h"
 #include "ui/shared/qm_ui_tutorial.h"
 #include "ui/windows/quest/qm_ui_window_level_up_result.h"
+#include "ui/windows/social/qm_ui_window_block_friend.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
 
 namespace {
@@ -33,6 +37,27 @@ class SocialContextWindows final : public IQmContextWindows {
   }
   void LevelUpWindowShow() override {
     if (QmUIWindowLevelUpResult* w = QmUIWindowLevelUpResult::Get()) w->ShowLevelUpResultWindow();
+  }
+};
+
+// The social windows built so far answer the social requests; the others keep the fallback's
+// answers until they land.
+class SocialWindows final : public QmNoSocialWindows {
+ public:
+  bool IsShown(QmSocialWindow window) const override {
+    if (window != QmSocialWindow::BlockFriend) return false;
+    QmUIWindowBlockFriend* w = QmUIWindowBlockFriend::Get();
+    return w && w->IsShowWindow();
+  }
+  void Hide(QmSocialWindow window) override {
+    if (window != QmSocialWindow::BlockFriend) return;
+    if (QmUIWindowBlockFriend* w = QmUIWindowBlockFriend::Get()) QmUIWindow::CloseWindow(w);
+  }
+  void SetBlockFriendList(const std::vector<std::shared_ptr<UserBriefProfile>>& blocked) override {
+    if (QmUIWindowBlockFriend* w = QmUIWindowBlockFriend::Get()) w->SetBlockFriendList(blocked);
+  }
+  void UpdateBlockFriendList(const std::string& playerId) override {
+    if (QmUIWindowBlockFriend* w = QmUIWindowBlockFriend::Get()) w->UpdateBlockFriendList(playerId);
   }
 };
 
@@ -66,4 +91,5 @@ void WireTutorial() {
 void QmWireWindowsSocial() {
   WireTutorial();
   ContextWindowsSeam().Install(std::make_shared<SocialContextWindows>());
+  SocialWindowsSeam().Install(std::make_shared<SocialWindows>());
 }

@@ -35,7 +35,6 @@
   X(WindowMarketFriend, Market_Friend, QmUIWindowMarketFriend) \
   X(WindowFriend, Friends_main, QmUIWindowFriend) \
   X(WindowFriendAdd, Friends_Add, QmUIWindowFriendAdd) \
-  X(WindowBlockFriend, Setting_block_list, QmUIWindowBlockFriend) \
   X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
   X(WindowProfileEdit, Profile_Edit, QmUIWindowPopupEdit) \
   X(WindowProfileEditMessage, Profile_Message, QmUIWindowPopupEditMessage) \
@@ -157,6 +156,7 @@
   X(WindowLevelUpResult, CHR_LevelUP_Result, QmUIWindowLevelUpResult) \
   X(WindowQuestResult, Quest_Result, QmUIWindowQuestResult) \
   X(WindowQuestRetentionResult, Quest_Retention_Result, QmUIWindowQuestRetentionResult) \
+  X(WindowBlockFriend, Setting_block_list, QmUIWindowBlockFriend) \
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
@@ -251,7 +251,6 @@
   X(QmUIWindowMarketFriend) \
   X(QmUIWindowFriend) \
   X(QmUIWindowFriendAdd) \
-  X(QmUIWindowBlockFriend) \
   X(QmUIWindowPopupProfile) \
   X(QmUIWindowPopupEdit) \
   X(QmUIWindowPopupEditMessage) \
