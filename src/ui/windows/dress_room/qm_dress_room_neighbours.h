@@ -10,6 +10,7 @@
 
 #include "runtime/base/seam.h"
 
+class CDChar;
 class CDInventoryStackItem;
 class CDInventoryUniqItem;
 namespace Quenmar::GameData {
@@ -36,6 +37,8 @@ class IQmDressRoomNeighbours {
   virtual std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() = 0;
   // The item info window for an item shown as not the player's own (no sell or use).
   virtual void ShowItemInfoOfOther(const std::shared_ptr<CDInventoryUniqItem>& item) = 0;
+  // The timeline writing window with an avatar card of the look.
+  virtual void WriteAvatarFeed(const std::shared_ptr<CDChar>& look) = 0;
   // The timeline writing window with a dye card (item id and the colours).
   virtual void WriteDyeFeed(int32_t itemId, int32_t colorId, int32_t colorA, int32_t colorB) = 0;
   // The crafting loading window playing the dye: shown for the potion, told when the request is
@@ -56,6 +59,7 @@ class QmDressRoomNoNeighbours : public IQmDressRoomNeighbours {
   void ShowSetAddAvatar(const std::string&) override {}
   std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() override { return nullptr; }
   void ShowItemInfoOfOther(const std::shared_ptr<CDInventoryUniqItem>&) override {}
+  void WriteAvatarFeed(const std::shared_ptr<CDChar>&) override {}
   void WriteDyeFeed(int32_t, int32_t, int32_t, int32_t) override {}
   void ShowDyeItemLoadingWindow(const Quenmar::GameData::DBC_ItemData*) override {}
   void SetLoadingProcessEnd() override {}

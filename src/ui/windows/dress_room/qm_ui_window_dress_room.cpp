@@ -7,6 +7,7 @@
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
+#include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "src/characters/control/qm_skel_anim_control.h"
 #include "src/characters/handler/qm_object_handler.h"
@@ -54,7 +55,7 @@ QM_UI_WINDOW_REGISTER(WindowDressRoom, Dressroom_main, QmUIWindowDressRoom)
   X(OnClickSceneCharacter) X(OnClickSceneDressRoom) X(OnClickChangePopUp) X(OnClickClose) X(OnClickOpenDye) \
   X(OnClickRollBack) X(OnClickCharRotCW) X(OnClickCharRotCCW) X(OnClickAccTargetClose)                   \
   X(OnClickDressRoomSlotExtend) X(OnItemSlotClick) X(ShowCharEditUI) X(OnClickItemPartBodytype)        \
-  X(OnClickItemPartBodyColor) X(OnClickItemPartFaceSkin) X(OnSkinTab)
+  X(OnClickItemPartBodyColor) X(OnClickItemPartFaceSkin) X(OnSkinTab) X(OnEquipSlotClick) X(OnClickShare)
 // The confirm button sends without a sub-state to apply afterwards.
 #define QM_UI_DRESS_ROOM_MESSAGES(X) QM_UI_DRESS_ROOM_METHODS(X) X(OnCharPreviewItemEquip)
 RT_MESSAGE_NAMES(QmUIDressRoomMessages, QM_UI_DRESS_ROOM_MESSAGES)
@@ -715,6 +716,25 @@ void QmUIWindowDressRoom::OnSkinTab() {
   if (!on || !on->value()) return;
   for (size_t i = 0; i < ToggleDressSkinType.size() && i < std::size(kTabs); ++i)
     if (ToggleDressSkinType[i].Get() == on) SelectSkinType(kTabs[i]);
+}
+
+void QmUIWindowDressRoom::OnEquipSlotClick() {
+  rt::ui::UIButton* button = rt::ui::UIButton::current;
+  CDEditModeCharacterEquip* edit = Edit();
+  if (!button || !edit) return;
+  for (size_t i = 0; i < EquipSlotInfo.size() && i < std::size(kWornSlots); ++i) {
+    QmUIBaseItemSlotInfo* info = EquipSlotInfo[i].Get();
+    if (!info || info->GetGameObject() != button->GetGameObject()) continue;
+    const eEquip slot = static_cast<eEquip>(i);
+    SelectEquipSlot(slot, edit->GetSkinEquipItem(slot) == nullptr);
+    edit->IndicatorClose();
+    return;
+  }
+}
+
+void QmUIWindowDressRoom::OnClickShare() {
+  CDEditMode* mode = CDEditMode::Get();
+  if (mode && mode->EditCharactrEquip) DressRoomNeighboursSeam()->WriteAvatarFeed(mode->EditCharactrEquip);
 }
 
 void QmUIWindowDressRoom::OnClickDressRoomSlotExtend() { SlotItemWindowsSeam()->ShowDressRoomExtendWindow(""); }

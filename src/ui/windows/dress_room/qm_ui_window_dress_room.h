@@ -215,6 +215,10 @@ class QmUIWindowDressRoom : public QmUIWindow {
   void OnItemSlotClick() {}
   // A skin tab switched on (the toolkit's current toggle).
   void OnSkinTab();
+  // A worn-item slot tapped (the toolkit's current button): its item's info, or its list.
+  void OnEquipSlotClick();
+  // The timeline writing window with the edit copy's look as an avatar card.
+  void OnClickShare();
 
   // The only instance while one exists (the mode stack's getter finds it through the manager).
   static QmUIWindowDressRoom* Current();

@@ -124,6 +124,13 @@ struct RecordingNeighbours : QmDressRoomNoNeighbours {
   std::function<bool()> sell;
   std::shared_ptr<CDInventoryUniqItem> infoItem;
   std::vector<std::string> addAvatarNames;
+  std::vector<int64_t> infoKeys;
+  std::function<void()> use;
+  void ShowItemInfo(const std::shared_ptr<CDInventoryUniqItem>& item, std::function<bool(int64_t)>,
+                    std::function<void()> onUse) override {
+    infoKeys.push_back(item ? item->Item_UniqueKey : 0);
+    use = std::move(onUse);
+  }
   void ShowSetAddAvatar(const std::string& name) override { addAvatarNames.push_back(name); }
   std::shared_ptr<CDInventoryUniqItem> ItemInfoCurrentUniqItem() override { return infoItem; }
   void ShowItemSellWindow(int32_t, int32_t, std::function<bool()> onSell) override { sell = std::move(onSell); }

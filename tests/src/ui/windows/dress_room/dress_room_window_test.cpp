@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "runtime/ui/controls/ui_button.h"
+#include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "runtime/ui/controls/ui_toggle.h"
 
 #include "dress_room_fixture.h"
@@ -128,6 +130,24 @@ TEST_F(DressRoomWindowTest, TakingOffNeedsAStorageSlotOnlyForItemsThatUseOne) {
   EXPECT_TRUE(w->AddItemSell());
   EXPECT_EQ(KeyIn(Edit(), eEquip::Clothes), 0);
   EXPECT_EQ(presenter->Ids().size(), 1u);
+}
+
+TEST_F(DressRoomWindowTest, ATappedWornSlotOpensItsItemsInfoWhoseUseButtonTakesItOff) {
+  CDInventoryUniqItemPtr coat = Own(1, 10, 0, eEquip::Clothes);
+  QmUIWindowDressRoom* w = Open();
+  ASSERT_NE(w, nullptr);
+  rt::GameObject* slot = w->EquipSlotInfo[static_cast<size_t>(eEquip::Clothes)]->GetGameObject();
+  rt::ui::UIButton::current = slot->GetComponent<rt::ui::UIButton>();
+  ASSERT_NE(rt::ui::UIButton::current, nullptr);
+  w->OnEquipSlotClick();
+  rt::ui::UIButton::current = nullptr;
+  ASSERT_EQ(neighbours->infoKeys, std::vector<int64_t>{1});
+  EXPECT_TRUE(coat->ItemState & eItemState_IsEquip);
+  ASSERT_TRUE(neighbours->use);
+  neighbours->use();
+  EXPECT_EQ(KeyIn(Edit(), eEquip::Clothes), 0) << "the use button of a worn item takes it off";
+  neighbours->use();
+  EXPECT_EQ(KeyIn(Edit(), eEquip::Clothes), 0) << "not worn any more: it stays off until tapped from the list";
 }
 
 TEST_F(DressRoomWindowTest, SalesCreditTheEditWalletAndARollBackTakesThemBack) {
