@@ -133,7 +133,6 @@
   X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
   X(WindowDailyMissionMain, Daily_Mission_Main, QmUIWindowDailyMission) \
   X(WindowDailyMissionResult, Daily_Mission_Result, QmUIWindowDailyMissionResult) \
-  X(WindowLuckyBoxMain, LuckyBox_MainList, QmUIWindowLuckyBox) \
   X(WindowGuideBookMain, Book_Main, QmUIWindowGuideBookMain) \
   X(WindowGuideBookLockInfo, Book_NPC_Lock_Info, QmUIWindowGuideBookLockInfo) \
   X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
@@ -147,7 +146,6 @@
   X(WindowRoomSwap, SubRoom_Result, QmUIWindowRoomSwap) \
   X(WindowRoomSwapLoading, SubRoom_Edit_Exchange, QmUIWindowRoomSwapLoading) \
   X(WindowRoomNameEdit, SubRoom_Popup_Room_Name_Edit, QmUIWindowRoomNameEdit) \
-  X(WindowLuckyboxTicket, Popup_Luckybox_Purchase, QmUIWindowLuckyBoxTicket) \
   X(WindowPetReady, Pet_Ready, QmUIWindowPetReady) \
   X(WindowPetTamBg, Pet_TamBG, QmUIWindowPetTamBg) \
   X(WindowPetAction, Pet_Action, QmUIWindowPetAction) \
@@ -218,6 +216,10 @@
   X(WindowLuckyBoxOpen, LuckyBox_Progress_Open, QmUIWindowLuckyBoxOpen) \
   X(WindowLuckyBoxShow, LuckyBox_Show, QmUIWindowLuckyBoxShow) \
   X(WindowLuckyBoxResult, LuckyBox_Result, QmUIWindowLuckyBoxResult) \
+  X(WindowLuckyBoxMain, LuckyBox_MainList, QmUIWindowLuckyBox) \
+  X(WindowLuckyBoxInfo, LuckyBox_Popup_Info, QmUIWindowLuckyBoxInfo) \
+  X(WindowLuckyBoxRate, LuckyBox_Popup_Rate, QmUIWindowLuckyBoxRate) \
+  X(WindowLuckyboxTicket, Popup_Luckybox_Purchase, QmUIWindowLuckyBoxTicket) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -344,7 +346,6 @@
   X(QmUIWindowSquareMenuFocusChar) \
   X(QmUIWindowDailyMission) \
   X(QmUIWindowDailyMissionResult) \
-  X(QmUIWindowLuckyBox) \
   X(QmUIWindowGuideBookMain) \
   X(QmUIWindowGuideBookLockInfo) \
   X(QmUIWindowGuideBookDetail) \
@@ -358,7 +359,6 @@
   X(QmUIWindowRoomSwap) \
   X(QmUIWindowRoomSwapLoading) \
   X(QmUIWindowRoomNameEdit) \
-  X(QmUIWindowLuckyBoxTicket) \
   X(QmUIWindowPetReady) \
   X(QmUIWindowPetTamBg) \
   X(QmUIWindowPetAction) \
