@@ -20,13 +20,16 @@
 #include "gamedata/tables/dbc_table_list.h"
 #include "network/messages/shared_records.h"
 #include "network/messages/shop_messages.h"
+#include "network/qm_network_etc_data.h"
 #include "network/qm_time_system.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/qm_ui_window.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_lucky_box_prize_slots.h"
 #include "ui/slots/economy/qm_ui_layout_lucky_box_slot.h"
+#include "ui/windows/luckybox/qm_lucky_box_btn_ctrl.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box.h"
 
@@ -284,6 +287,58 @@ TEST_F(LuckyBoxWindowsTest, TheRateWindowShowsEachGoodsShareAndZeroWhenTheRatesS
   rate->ShowLuckyBoxRate(nullptr);
   RunBatches();
   EXPECT_FALSE(Shown(W::LuckyBox_Popup_Rate)) << "no box, no window";
+}
+
+TEST_F(LuckyBoxWindowsTest, TheHudButtonsNewBadgeWinsAndTheFreeBadgeFollowsOnceTheBoxIsSeen) {
+  Serve(-5);  // the free box's cool-time is over
+  // Seen: every box but the free one.
+  QmEtcDataResultGroup tags;
+  tags.m_datas = {{eEtcDataType::LuckyBoxTagInfo, "41", "False"}, {eEtcDataType::LuckyBoxTagInfo, "43", "False"},
+                  {eEtcDataType::LuckyBoxTagInfo, "44", "False"}};
+  mgr->SetNewTagInfo(&tags);
+  ASSERT_EQ(mgr->NewTagCount(), 1);
+  ASSERT_TRUE(mgr->IsAvailableFreeLuckyBox());
+
+  rt::GameObject* button = rt::GameObject::Create("Btn_LuckyBox");
+  rt::GameObject* newBadge = rt::GameObject::Create("New");
+  rt::GameObject* freeBadge = rt::GameObject::Create("Free");
+  newBadge->GetTransform()->SetParent(button->GetTransform());
+  freeBadge->GetTransform()->SetParent(button->GetTransform());
+  button->SetActive(false);
+  auto* ctrl = button->AddComponent<QmLuckyBoxBtnCtrl>();
+  ctrl->m_NewRootObj = newBadge;
+  ctrl->m_FreeRootObj = freeBadge;
+  button->SetActive(true);
+  h.Step();
+  EXPECT_TRUE(newBadge->ActiveSelf());
+  EXPECT_FALSE(freeBadge->ActiveSelf()) << "the new badge wins";
+
+  tags.m_datas.push_back({eEtcDataType::LuckyBoxTagInfo, "42", "False"});
+  mgr->SetNewTagInfo(&tags);
+  h.Step();
+  EXPECT_FALSE(newBadge->ActiveSelf());
+  EXPECT_TRUE(freeBadge->ActiveSelf()) << "the free draw shows once nothing is new";
+
+  Serve(600);  // a draw used: the next free one is 10 minutes away
+  h.Step();
+  EXPECT_FALSE(freeBadge->ActiveSelf());
+
+  // The home menu carries the button with both badges.
+  QmUIWindow* menu = Mgr()->GetWindow(W::Room_Hud_Menu);
+  ASSERT_NE(menu, nullptr) << rt::TemplateData::LastError();
+  rt::GameObject* hud = menu->GetGameObject()->FindChild("Btn_LuckyBox");
+  ASSERT_NE(hud, nullptr);
+  auto* hudCtrl = hud->GetComponent<QmLuckyBoxBtnCtrl>();
+  ASSERT_NE(hudCtrl, nullptr);
+  EXPECT_NE(hudCtrl->m_NewRootObj.Get(), nullptr);
+  EXPECT_NE(hudCtrl->m_FreeRootObj.Get(), nullptr);
+
+  QmLuckyBoxMgr::ShowLuckyBoxGroup = 0;
+  ctrl->OnShowLuckyBox();
+  RunBatches();
+  EXPECT_EQ(QmLuckyBoxMgr::ShowLuckyBoxGroup, QmLuckyBoxMgr::LuckyBoxGroup_Dovrel);
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::LuckyBox_Main);
+  EXPECT_TRUE(Shown(W::LuckyBox_MainList));
 }
 
 }  // namespace
