@@ -155,8 +155,6 @@
   X(WindowPetProgress, Pet_Item_Progress, QmUIWindowPetProgress) \
   X(WindowAvatarPreset, Avatar_Preset, QmUIWindowAvatarPreset) \
   X(WindowItemFarmingBottomList, Farming_S_Bottom_List, QmUIWindowItemFarmingBottomList) \
-  X(WindowLuckyBoxMPointInfo, LuckyBox_MPoint, QmUIWindowLuckyBoxMPointInfo) \
-  X(WindowLuckyBoxMPointChange, LuckyBox_popup_Change, QmUIWindowLuckyBoxMPointChange) \
   X(WindowTreaseurBox, Treasurebox, QmUIWindowTreasureBox) \
   X(WindowTreaseurSelectBox, Treasurebox_Select, QmUIWindowTreasureBoxSelect) \
   X(WindowTreaseurSelectConfirm, Popup_Treasurebox_Select, QmUIWindowTreasureBoxSelectConfirm) \
@@ -220,6 +218,8 @@
   X(WindowLuckyBoxInfo, LuckyBox_Popup_Info, QmUIWindowLuckyBoxInfo) \
   X(WindowLuckyBoxRate, LuckyBox_Popup_Rate, QmUIWindowLuckyBoxRate) \
   X(WindowLuckyboxTicket, Popup_Luckybox_Purchase, QmUIWindowLuckyBoxTicket) \
+  X(WindowLuckyBoxMPointInfo, LuckyBox_MPoint, QmUIWindowLuckyBoxMPointInfo) \
+  X(WindowLuckyBoxMPointChange, LuckyBox_popup_Change, QmUIWindowLuckyBoxMPointChange) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -368,8 +368,6 @@
   X(QmUIWindowPetProgress) \
   X(QmUIWindowAvatarPreset) \
   X(QmUIWindowItemFarmingBottomList) \
-  X(QmUIWindowLuckyBoxMPointInfo) \
-  X(QmUIWindowLuckyBoxMPointChange) \
   X(QmUIWindowTreasureBox) \
   X(QmUIWindowTreasureBoxSelect) \
   X(QmUIWindowTreasureBoxSelectConfirm) \

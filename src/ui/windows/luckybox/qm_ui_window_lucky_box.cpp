@@ -23,6 +23,7 @@
 #include "ui/slots/economy/qm_ui_layout_lucky_box_prize_slots.h"
 #include "ui/slots/economy/qm_ui_layout_lucky_box_slot.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
+#include "ui/windows/luckybox/qm_ui_window_lucky_box_mpoint.h"
 #include "ui/windows/start_steps/qm_task_lucky_box_list.h"
 
 using namespace Quenmar::GameData;
@@ -245,8 +246,7 @@ void QmUIWindowLuckyBoxInfo::OnButton_Buy_Free() {
 }
 
 void QmUIWindowLuckyBoxInfo::OnButton_UseMPoint() {
-  // The exchange list is not built yet: it opens by its type, without the box.
-  if (m_lbData) UIWindowManagerSeam().Get().ShowWindow(eQmWindowType::LuckyBox_MPoint, true, "");
+  if (QmUIWindowLuckyBoxMPointInfo* list = QmUIMode::WindowLuckyBoxMPointInfo()) list->ShowMPointInfo(m_lbData);
 }
 
 void QmUIWindowLuckyBoxInfo::OnButton_LBRateInfo() {

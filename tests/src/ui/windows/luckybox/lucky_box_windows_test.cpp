@@ -12,6 +12,7 @@
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_inventory_item.h"
+#include "context/profile/cd_profile.h"
 #include "context/shop/cd_lucky_box.h"
 #include "context/user/cd_user.h"
 #include "field/overlay/qm_ui_panel_indicator_mgr.h"
@@ -26,12 +27,14 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/qm_ui_window.h"
+#include "src/ui/kit/qm_ui_child_widget_align.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_lucky_box_prize_slots.h"
 #include "ui/slots/economy/qm_ui_layout_lucky_box_slot.h"
 #include "ui/windows/luckybox/qm_lucky_box_btn_ctrl.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box.h"
+#include "ui/windows/luckybox/qm_ui_window_lucky_box_mpoint.h"
 
 namespace framework_test {
 namespace {
@@ -62,7 +65,8 @@ INSERT INTO LuckyBoxInfo (LBId, LBName_Kor, LBName_Eng, LBName_Jpn, LBBuyPriceTy
   (44, 'Far box', 'Far box', 'Far box', 0, 10, 90, 0, 0, 0, 1);
 INSERT INTO LBGoods (LBRewardId, LBId, ItemId, ItemValue, LBItemGrade, LBItemRate, LBItemLimit, SortIndex) VALUES
   (201, 41, 21, 1, 0, 10, 0, 3), (202, 41, 22, 1, 2, 30, 1, 1), (203, 41, 23, 1, 1, 60, 0, 2),
-  (204, 42, 21, 1, 0, 5, 0, 1), (205, 43, 21, 1, 0, 0, 0, 2), (206, 43, 22, 1, 0, 0, 0, 1);
+  (204, 42, 21, 1, 0, 5, 0, 1), (205, 43, 21, 1, 0, 0, 0, 2), (206, 43, 22, 1, 0, 0, 0, 1),
+  (208, 44, 22, 3, 2, 1, 0, 1), (209, 44, 77, 1, 0, 1, 0, 2);
 INSERT INTO LuckyBoxGroup (LBGroupIndex, LBGroupId, LBId) VALUES (1, 1, 41), (2, 1, 42), (3, 1, 43), (4, 2, 44);
 )"});
     // The packed UI bundle: the windows nest their row templates from it.
@@ -339,6 +343,88 @@ TEST_F(LuckyBoxWindowsTest, TheHudButtonsNewBadgeWinsAndTheFreeBadgeFollowsOnceT
   EXPECT_EQ(QmLuckyBoxMgr::ShowLuckyBoxGroup, QmLuckyBoxMgr::LuckyBoxGroup_Dovrel);
   EXPECT_EQ(QmUIMode::Current(), eQmUIMode::LuckyBox_Main);
   EXPECT_TRUE(Shown(W::LuckyBox_MainList));
+}
+
+TEST_F(LuckyBoxWindowsTest, TheExchangeListPricesGoodsByGradeAndConfirmsOnlyWhatThePointsReach) {
+  const auto box = Box(41);
+  box->mPointValues = {5, 50, 500};
+  ClientData::MyUser()->Profile->SetMPoint(1060);
+  QmUIWindowLuckyBoxInfo* info = OpenInfo(41);
+  ASSERT_NE(info, nullptr);
+  info->OnButton_UseMPoint();
+  RunBatches();
+  QmUIWindowLuckyBoxMPointInfo* list = QmUIMode::WindowLuckyBoxMPointInfo();
+  ASSERT_NE(list, nullptr) << rt::TemplateData::LastError();
+  ASSERT_TRUE(Shown(W::LuckyBox_MPoint));
+  EXPECT_EQ(list->luckyBoxData(), box);
+  EXPECT_EQ(list->m_luckyBoxNameLabel->text(), "Gold box");
+  EXPECT_EQ(list->m_userMPointLabel->text(), "1,060");
+
+  std::vector<int32_t> order;
+  QmUILayoutDrawItem* superRare = nullptr;
+  QmUILayoutDrawItem* rare = nullptr;
+  for (const QmUILayoutItem* item : list->m_itemScrollView->GetLayoutItems()) {
+    auto data = item->GetDrawData<QmUILayoutLuckyBoxMPointItemSlot::ItemSlotData>();
+    if (!data) continue;
+    order.push_back(data->m_dbcLBGoods->LBRewardId());
+    if (order.back() == 202) superRare = item->GetDrawItem();
+    if (order.back() == 203) rare = item->GetDrawItem();
+  }
+  EXPECT_EQ(order, (std::vector<int32_t>{202, 203, 201}));
+  ASSERT_TRUE(superRare && rare);
+
+  ClientData::MyUser()->Profile->SetMPoint(60);
+  list->OnExchangeRow(superRare);  // 500 points
+  RunBatches();
+  EXPECT_FALSE(Shown(W::LuckyBox_popup_Change)) << "short of points: a notice only";
+  list->OnExchangeRow(rare);  // 50 points
+  RunBatches();
+  QmUIWindowLuckyBoxMPointChange* change = QmUIMode::WindowLuckyBoxMPointChange();
+  ASSERT_NE(change, nullptr) << rt::TemplateData::LastError();
+  ASSERT_TRUE(Shown(W::LuckyBox_popup_Change));
+  EXPECT_EQ(change->m_MPoint, 50);
+  EXPECT_EQ(change->m_itemNameLabel->text(), "Rug");
+  EXPECT_TRUE(change->m_eff_RareObject->ActiveSelf());
+  EXPECT_FALSE(change->m_eff_SRareObject->ActiveSelf());
+
+  ClientData::MyUser()->Profile->SetMPoint(49);
+  change->OnButton_Change();
+  EXPECT_FALSE(mgr->IsUseMPoint()) << "the points fell short: the button does nothing";
+  ClientData::MyUser()->Profile->SetMPoint(50);
+  change->OnButton_Change();
+  EXPECT_TRUE(mgr->IsUseMPoint());
+  EXPECT_EQ(mgr->selectedData(), box) << "the exchange names the list's box";
+}
+
+TEST_F(LuckyBoxWindowsTest, TheExchangeConfirmationShowsAnAmountBadgeOnlyForMoreThanOne) {
+  QmUIWindowLuckyBoxMPointChange* change = QmUIMode::WindowLuckyBoxMPointChange();
+  ASSERT_NE(change, nullptr) << rt::TemplateData::LastError();
+  struct Refused {
+    const char* name;
+    int32_t goods;
+    int32_t points;
+  };
+  for (const Refused& c : {Refused{"no price", 208, 0}, Refused{"no item row", 209, 10}, Refused{"no goods", 0, 10}}) {
+    SCOPED_TRACE(c.name);
+    change->ShowMPointChange(c.goods ? Quenmar::GameData::DBC_LBGoods::GetData(c.goods, false) : nullptr, c.points);
+    RunBatches();
+    EXPECT_FALSE(Shown(W::LuckyBox_popup_Change));
+  }
+  change->ShowMPointChange(Quenmar::GameData::DBC_LBGoods::GetData(208, false), 1200);
+  RunBatches();
+  ASSERT_TRUE(Shown(W::LuckyBox_popup_Change));
+  EXPECT_EQ(change->m_userMPointLabel->text(), "1,200");
+  EXPECT_TRUE(change->m_eff_SRareObject->ActiveSelf());
+  EXPECT_FALSE(change->m_eff_RareObject->ActiveSelf());
+  EXPECT_TRUE(change->m_badgeAmountAlign->GetGameObject()->ActiveSelf()) << "three lamps";
+  EXPECT_FALSE(change->m_badgePriceAlign->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(change->m_amountLabel->text(), "3");
+
+  change->ShowMPointChange(Quenmar::GameData::DBC_LBGoods::GetData(206, false), 5);
+  RunBatches();
+  EXPECT_FALSE(change->m_badgeAmountAlign->GetGameObject()->ActiveSelf()) << "a goods worth 1 shows no amount";
+  EXPECT_FALSE(change->m_eff_SRareObject->ActiveSelf());
+  EXPECT_FALSE(change->m_eff_RareObject->ActiveSelf());
 }
 
 }  // namespace
