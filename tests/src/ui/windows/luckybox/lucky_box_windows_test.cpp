@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../framework_fixture.h"
+#include "../windows_pictures.h"
 #include "../../../gamedata/gamedata_support.h"
 #include "context/client_data.h"
 #include "context/inventory/cd_inventory.h"
@@ -425,6 +426,25 @@ TEST_F(LuckyBoxWindowsTest, TheExchangeConfirmationShowsAnAmountBadgeOnlyForMore
   EXPECT_FALSE(change->m_badgeAmountAlign->GetGameObject()->ActiveSelf()) << "a goods worth 1 shows no amount";
   EXPECT_FALSE(change->m_eff_SRareObject->ActiveSelf());
   EXPECT_FALSE(change->m_eff_RareObject->ActiveSelf());
+}
+
+TEST_F(LuckyBoxWindowsTest, APictureOfTheDetailOverTheListShowsOnlyTheOffersThatApply) {
+  QmUIWindowLuckyBox* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  QmUIWindowLuckyBoxInfo* info = OpenInfo(41);  // gold, no ticket held
+  ASSERT_TRUE(info && Shown(W::LuckyBox_Popup_Info));
+  windows_test::Paint(list->GetGameObject());
+  windows_test::Paint(info->GetGameObject());
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
+  h.Step(40);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -200, -250), 0.36f, 0.72f, 0.34f)) << "the single draw";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 60, -250), 0.85f, 0.65f, 0.2f)) << "the ten-draw";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 260, -250), 0.16f, 0.14f, 0.22f, 10)) << "no ticket offer";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -250, 200), 0.16f, 0.14f, 0.22f, 10)) << "no exchange offer";
+  windows_test::KeepPicture("QM_LUCKYBOX_DETAIL_PNG");
 }
 
 }  // namespace
