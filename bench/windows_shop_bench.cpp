@@ -1,6 +1,6 @@
 // The shop family's hot paths: a result display of 50 gains spawned as HUD fly-outs, a ten-draw
-// result set by the lucky-box manager (shuffle, rows, grade), and the ten-draw result window made
-// from its template and its ten rows filled.
+// result set by the lucky-box manager (shuffle, rows, grade), the ten-draw result window made
+// from its template and its ten rows filled, and a box's detail window made with its goods laid out.
 
 #include <benchmark/benchmark.h>
 
@@ -22,8 +22,10 @@
 #include "runtime/engine/templates/template_data.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "ui/slots/economy/qm_ui_layout_lb_result.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
+#include "ui/windows/luckybox/qm_ui_window_lucky_box.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box_opening.h"
 #include "ui/windows/shop/qm_result_display_player.h"
 
@@ -133,5 +135,51 @@ void BM_LuckyBoxTenDrawResultWindowMadeAndFilled(benchmark::State& state) {
   rt::ResetGlobalState();
 }
 BENCHMARK(BM_LuckyBoxTenDrawResultWindowMadeAndFilled)->Unit(benchmark::kMicrosecond);
+
+// Window templates nest their row templates by file name from the slot folders.
+std::shared_ptr<const rt::TemplateData> SlotTemplate(std::string_view name, std::string* why) {
+  const std::string file = std::string(name) + ".template";
+  const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/slots/economy/" + file);
+  if (!text) return nullptr;
+  return rt::TemplateData::Compile(file, *text, nullptr, why);
+}
+
+void BM_LuckyBoxDetailWindowMadeWithItsGoods(benchmark::State& state) {
+  rt::ResetGlobalState();
+  bench_support::World world;
+  std::string goods = "INSERT INTO LBGoods (LBRewardId, LBId, ItemId, ItemValue, LBItemGrade, SortIndex) VALUES ";
+  for (int i = 0; i < 20; ++i)
+    goods += (i ? ", " : "") + ("(" + std::to_string(200 + i) + ", 35, " + std::to_string(21 + i % 2) + ", 1, " +
+                                std::to_string(i % 3) + ", " + std::to_string(20 - i) + ")");
+  bench_support::OpenTables(std::string(kBoxRows) + goods + ";");
+  const bench_support::UiScene scene = bench_support::MakeUiScene();
+  const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/LuckyBox_Popup_Info.template");
+  std::string error;
+  auto tpl = rt::TemplateData::Compile("LuckyBox_Popup_Info.template", text ? *text : "", &SlotTemplate, &error);
+  if (!tpl) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  QmLuckyBoxMgr* mgr = QmLuckyBoxMgr::Get();
+  auto sale = std::make_shared<LuckyBox>();
+  sale->id = 35;
+  sale->show = true;
+  sale->endTime = 4102444800;  // 2100
+  std::vector<std::shared_ptr<LuckyBox>> list = {sale};
+  mgr->SetByOrvik(&list, {});
+  for (auto _ : state) {
+    rt::GameObject* go = tpl->Instantiate(scene.root);
+    auto* window = go->GetComponent<QmUIWindowLuckyBoxInfo>();
+    window->m_lbData = mgr->LuckyBoxList().front();
+    window->UpdateLayoutScroll();
+    window->ShopItemLayout->RefreshScrollView(true, false);
+    benchmark::DoNotOptimize(window->m_items.size());
+    state.PauseTiming();
+    rt::GameObject::DestroyImmediate(go);
+    state.ResumeTiming();
+  }
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_LuckyBoxDetailWindowMadeWithItsGoods)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -81,7 +81,6 @@
   X(WindowSquarehudGroupRT, Square_Hud_Group_RT, QmUIWindowSquarehudGroupRT) \
   X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
   X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
-  X(WindowLuckyBoxMain, LuckyBox_MainList, QmUIWindowLuckyBox) \
   X(WindowGuideBookMain, Book_Main, QmUIWindowGuideBookMain) \
   X(WindowGuideBookLockInfo, Book_NPC_Lock_Info, QmUIWindowGuideBookLockInfo) \
   X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
@@ -90,7 +89,6 @@
   X(WindowRoomMenu, SubRoom_Edit_Menu, QmUIWindowRoomMenu) \
   X(WindowRoomSwap, SubRoom_Result, QmUIWindowRoomSwap) \
   X(WindowRoomSwapLoading, SubRoom_Edit_Exchange, QmUIWindowRoomSwapLoading) \
-  X(WindowLuckyboxTicket, Popup_Luckybox_Purchase, QmUIWindowLuckyBoxTicket) \
   X(WindowPetReady, Pet_Ready, QmUIWindowPetReady) \
   X(WindowPetTamBg, Pet_TamBG, QmUIWindowPetTamBg) \
   X(WindowPetAction, Pet_Action, QmUIWindowPetAction) \
@@ -98,8 +96,6 @@
   X(WindowPetCatchSuccess, Pet_Taming_Success, QmUIWindowPetCatchSuccess) \
   X(WindowPetSend, Pet_Send, QmUIWindowPetSend) \
   X(WindowPetProgress, Pet_Item_Progress, QmUIWindowPetProgress) \
-  X(WindowLuckyBoxMPointInfo, LuckyBox_MPoint, QmUIWindowLuckyBoxMPointInfo) \
-  X(WindowLuckyBoxMPointChange, LuckyBox_popup_Change, QmUIWindowLuckyBoxMPointChange) \
   X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
   X(WindowGuildMain, Guild_Member_Main, QmUIWindowGuild) \
   X(WindowGuildReward, Guild_Popup_Reward, QmUIWindowPopupGuildRewardInfo) \
@@ -220,6 +216,12 @@
   X(WindowLoginBonusMonthly, LoginBonus_Monthly, QmUIWindowLoginBonusMonthly) \
   X(WindowLoginBonusRetention, LoginBonus_Retention, QmUIWindowLoginBonusRetention) \
   X(WindowLoginBonusResult, LoginBonus_Result, QmUIWindowLoginBonusResult) \
+  X(WindowLuckyBoxMain, LuckyBox_MainList, QmUIWindowLuckyBox) \
+  X(WindowLuckyBoxInfo, LuckyBox_Popup_Info, QmUIWindowLuckyBoxInfo) \
+  X(WindowLuckyBoxRate, LuckyBox_Popup_Rate, QmUIWindowLuckyBoxRate) \
+  X(WindowLuckyboxTicket, Popup_Luckybox_Purchase, QmUIWindowLuckyBoxTicket) \
+  X(WindowLuckyBoxMPointInfo, LuckyBox_MPoint, QmUIWindowLuckyBoxMPointInfo) \
+  X(WindowLuckyBoxMPointChange, LuckyBox_popup_Change, QmUIWindowLuckyBoxMPointChange) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -295,7 +297,6 @@
   X(QmUIWindowSquareChatEmoji) \
   X(QmUIWindowSquarehudGroupRT) \
   X(QmUIWindowSquareMenuFocusChar) \
-  X(QmUIWindowLuckyBox) \
   X(QmUIWindowGuideBookMain) \
   X(QmUIWindowGuideBookLockInfo) \
   X(QmUIWindowGuideBookDetail) \
@@ -304,7 +305,6 @@
   X(QmUIWindowRoomMenu) \
   X(QmUIWindowRoomSwap) \
   X(QmUIWindowRoomSwapLoading) \
-  X(QmUIWindowLuckyBoxTicket) \
   X(QmUIWindowPetReady) \
   X(QmUIWindowPetTamBg) \
   X(QmUIWindowPetAction) \
@@ -312,8 +312,6 @@
   X(QmUIWindowPetCatchSuccess) \
   X(QmUIWindowPetSend) \
   X(QmUIWindowPetProgress) \
-  X(QmUIWindowLuckyBoxMPointInfo) \
-  X(QmUIWindowLuckyBoxMPointChange) \
   X(QmUIWindowMineMultiSlot) \
   X(QmUIWindowGuild) \
   X(QmUIWindowPopupGuildRewardInfo) \

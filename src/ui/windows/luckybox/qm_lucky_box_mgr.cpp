@@ -46,7 +46,7 @@ using Quenmar::Network::QmNetRandom;
 
 namespace {
 
-// Until the lucky-box windows land each is shown or hidden by its type.
+// Before the client's wiring installs the windows each is shown or hidden by its type.
 class QmLuckyBoxWindowsByType final : public IQmLuckyBoxWindows {
  public:
   void ShowLuckyBoxInfo(const std::shared_ptr<QmLuckyBoxData>&) override {
@@ -146,7 +146,7 @@ void Box(int32_t messageId, std::vector<std::string> inserts = {}, QmMsgBoxCallb
 RT_GLOBAL_RESET(kQmResetStageUi, "QmLuckyBoxMgr", &ResetLuckyBoxes)
 
 rt::Seam<IQmLuckyBoxWindows>& LuckyBoxWindowsSeam() {
-  static rt::Seam<IQmLuckyBoxWindows> seam("IQmLuckyBoxWindows", "windows", [] {
+  static rt::Seam<IQmLuckyBoxWindows> seam("IQmLuckyBoxWindows", "", [] {
     return std::shared_ptr<IQmLuckyBoxWindows>(std::make_shared<QmLuckyBoxWindowsByType>());
   });
   return seam;

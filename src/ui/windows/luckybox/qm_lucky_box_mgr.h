@@ -33,8 +33,8 @@ namespace Quenmar::GameData {
 class DBC_LBGoods;
 }  // namespace Quenmar::GameData
 
-// The lucky-box windows the manager opens and closes. Until they land each is shown or hidden
-// by its window type through the window manager, and the detail window gets no box.
+// The lucky-box windows the manager opens and closes (qm_ui_window_lucky_box.cpp). Without
+// them each is shown or hidden by its window type, and the detail window gets no box.
 class IQmLuckyBoxWindows {
  public:
   virtual ~IQmLuckyBoxWindows() = default;

@@ -1,0 +1,451 @@
+// The lucky-box list, detail, drop-rate and ticket windows made from their templates: the
+// group's rows in sort order, the where-to-get focus of one build, the goods by sort index with
+// their limit marks, the free draw's countdown on the server clock, which buy each button starts
+// and the rates of a box whose rates sum to nothing.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../framework_fixture.h"
+#include "../windows_pictures.h"
+#include "../../../gamedata/gamedata_support.h"
+#include "context/client_data.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/inventory/cd_inventory_item.h"
+#include "context/profile/cd_profile.h"
+#include "context/shop/cd_lucky_box.h"
+#include "context/user/cd_user.h"
+#include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "gamedata/pets_shops/lb_goods.h"
+#include "gamedata/tables/dbc_table_list.h"
+#include "network/messages/shared_records.h"
+#include "network/messages/shop_messages.h"
+#include "network/qm_network_etc_data.h"
+#include "network/qm_time_system.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/qm_ui_window.h"
+#include "src/ui/kit/qm_ui_child_widget_align.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/economy/qm_ui_layout_lucky_box_prize_slots.h"
+#include "ui/slots/economy/qm_ui_layout_lucky_box_slot.h"
+#include "ui/windows/luckybox/qm_lucky_box_btn_ctrl.h"
+#include "ui/windows/luckybox/qm_lucky_box_mgr.h"
+#include "ui/windows/luckybox/qm_ui_window_lucky_box.h"
+#include "ui/windows/luckybox/qm_ui_window_lucky_box_mpoint.h"
+
+namespace framework_test {
+namespace {
+
+using W = eQmWindowType;
+
+int64_t Seconds(rt::DateTime t) { return (t - rt::DateTime::UnixEpoch).Ticks() / 10'000'000; }
+
+// Boxes of the home group: 41 gold (one ticket of item 9 a draw), 42 free (3 a day), 43 gold
+// with goods rated 0; 44 is of another group. Goods 202 of box 41 is limited to 1 a day.
+class LuckyBoxWindowsTest : public FrameworkTest {
+ protected:
+  LuckyBoxWindowsTest() {
+    std::string script;
+    for (const Quenmar::GameData::DBC_TableInfo* info : Quenmar::GameData::DBC_AllTables()) {
+      script += Quenmar::GameData::DBC_CreateTableSql(*info);
+      info->clear();
+    }
+    gamedata_test::UseTextImage({script + R"(
+INSERT INTO ItemData (ItemId, Name_Kor, Name_Eng, Name_Jpn) VALUES
+  (9, 'Ticket', 'Ticket', 'Ticket'), (21, 'Chair', 'Chair', 'Chair'), (22, 'Lamp', 'Lamp', 'Lamp'),
+  (23, 'Rug', 'Rug', 'Rug');
+INSERT INTO LuckyBoxInfo (LBId, LBName_Kor, LBName_Eng, LBName_Jpn, LBBuyPriceType, LBBuyPriceValue_1,
+  LBBuyPriceValue_10, LBTicketItemId, LBTicketItemCnt, LBFreeCnt, IsShow) VALUES
+  (41, 'Gold box', 'Gold box', 'Gold box', 0, 300, 900, 9, 1, 0, 1),
+  (42, 'Free box', 'Free box', 'Free box', 3, 0, 0, 0, 0, 3, 1),
+  (43, 'Plain box', 'Plain box', 'Plain box', 0, 10, 90, 0, 0, 0, 1),
+  (44, 'Far box', 'Far box', 'Far box', 0, 10, 90, 0, 0, 0, 1);
+INSERT INTO LBGoods (LBRewardId, LBId, ItemId, ItemValue, LBItemGrade, LBItemRate, LBItemLimit, SortIndex) VALUES
+  (201, 41, 21, 1, 0, 10, 0, 3), (202, 41, 22, 1, 2, 30, 1, 1), (203, 41, 23, 1, 1, 60, 0, 2),
+  (204, 42, 21, 1, 0, 5, 0, 1), (205, 43, 21, 1, 0, 0, 0, 2), (206, 43, 22, 1, 0, 0, 0, 1),
+  (208, 44, 22, 3, 2, 1, 0, 1), (209, 44, 77, 1, 0, 1, 0, 2);
+INSERT INTO LuckyBoxGroup (LBGroupIndex, LBGroupId, LBId) VALUES (1, 1, 41), (2, 1, 42), (3, 1, 43), (4, 2, 44);
+)"});
+    // The packed UI bundle: the windows nest their row templates from it.
+    EXPECT_TRUE(UseSampleBundleFiles());
+    auto data = std::make_shared<ClientData>();
+    data->Init();
+    ClientData::SetCurrent(data);
+    QmWireWindowsShop();
+    QmTimeSystem::Instance().SetCustomTime(rt::DateTime(2026, 5, 1, 12, 0, 0), 0);
+    mgr = QmLuckyBoxMgr::Get();
+    QmLuckyBoxMgr::ShowLuckyBoxGroup = QmLuckyBoxMgr::LuckyBoxGroup_Dovrel;
+    Serve(600);
+  }
+  ~LuckyBoxWindowsTest() override { QmTimeSystem::Instance().SetRealTime(); }
+
+  // The sale: 43 first, 41, 44, 42; the free box's cool-time ends `coolFromNow` seconds ahead.
+  void Serve(int64_t coolFromNow) {
+    const int64_t now = Seconds(QmTimeSystem::UtcNow());
+    std::vector<std::shared_ptr<LuckyBox>> list;
+    int32_t sort = 0;
+    for (int32_t id : {43, 41, 44, 42}) {
+      auto box = std::make_shared<LuckyBox>();
+      box->id = id;
+      box->sortIndex = sort++;
+      box->show = true;
+      box->startTime = now - 3600;
+      box->endTime = now + 86400;
+      list.push_back(box);
+    }
+    auto free = std::make_shared<UserLuckyBoxInfo>();
+    free->freeBuyCountOnToday = 1;
+    free->releaseCoolTime = now + coolFromNow;
+    mgr->SetByOrvik(&list, {{42, free}});
+  }
+  QmLuckyBoxMgr::BoxPtr Box(int32_t id) {
+    for (const auto& box : mgr->LuckyBoxList())
+      if (box->LBId == id) return box;
+    return nullptr;
+  }
+  static void Own(int32_t itemId, int32_t count) {
+    ClientData::MyUser()->Inventory->StackItemList.push_back(std::make_shared<CDInventoryStackItem>(itemId, count));
+  }
+  QmUIWindowLuckyBox* OpenList() {
+    QmUIMode::Begin(eQmUIMode::LuckyBox_Main, QmUIMode::useWindowTask);
+    RunBatches();
+    return QmUIMode::WindowLuckyBoxMain();
+  }
+  QmUIWindowLuckyBoxInfo* OpenInfo(int32_t id) {
+    QmUIWindowLuckyBoxInfo* info = QmUIMode::WindowLuckyBoxInfo();
+    if (info) info->ShowLuckyBoxIfno(Box(id));
+    RunBatches();
+    return info;
+  }
+  static std::vector<int32_t> RowBoxes(QmUIWindowLuckyBox* list) {
+    std::vector<int32_t> ids;
+    for (const auto& item : list->m_items)
+      if (auto data = item->GetDrawData<QmUILayoutLuckyBoxSlot::ItemSlotData>()) ids.push_back(data->m_LBData->LBId);
+    return ids;
+  }
+  static std::vector<eQmIndicatorOption> RowMarks(QmUIWindowLuckyBox* list) {
+    std::vector<eQmIndicatorOption> marks;
+    for (const auto& item : list->m_items)
+      if (auto data = item->GetDrawData<QmUILayoutLuckyBoxSlot::ItemSlotData>()) marks.push_back(data->m_IndicatorOption);
+    return marks;
+  }
+  // Goods ids in row order, "!" after a goods drawn with its limit mark.
+  static std::vector<std::string> GoodsRows(QmUIWindowLuckyBoxInfo* info) {
+    std::vector<std::string> rows;
+    for (const auto& item : info->m_items) {
+      auto data = item->GetDrawData<QmUILayoutLuckyBoxItemSlot::ItemSlotData>();
+      if (!data || !data->m_dbcLBGoods) continue;
+      std::string row = std::to_string(data->m_dbcLBGoods->LBRewardId());
+      auto* drawn = item->GetDrawItem<QmUILayoutLuckyBoxItemSlot>();
+      if (drawn && drawn->m_LimitRootObj && drawn->m_LimitRootObj->ActiveSelf()) row += "!";
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  QmLuckyBoxMgr* mgr = nullptr;
+};
+
+TEST_F(LuckyBoxWindowsTest, TheListShowsTheGroupsBoxesInSortOrderAndMarksAFocusedBoxForOneBuild) {
+  QmUIWindowLuckyBox* list = OpenList();
+  ASSERT_NE(list, nullptr) << rt::TemplateData::LastError();
+  ASSERT_TRUE(Shown(W::LuckyBox_MainList));
+  ASSERT_NE(list->ShopItemLayout.Get(), nullptr);
+  EXPECT_EQ(RowBoxes(list), (std::vector<int32_t>{43, 41, 42})) << "the list step refreshed it; 44 is of group 2";
+  EXPECT_FALSE(list->ShopItemLayout->FindDrawItems<QmUILayoutLuckyBoxSlot>(true, false).empty());
+
+  // (A touch-despawned mark is handed to its row's indicator at once, so the record keeps a
+  // plain mark here.)
+  list->FocusIndicatorByLuckyBoxID(41, eQmIndicatorOption::Normal);
+  list->UpdateLayoutScroll();
+  EXPECT_EQ(RowMarks(list), (std::vector<eQmIndicatorOption>{eQmIndicatorOption::None, eQmIndicatorOption::Normal,
+                                                            eQmIndicatorOption::None}));
+  EXPECT_EQ(list->FocusIndicatorId, 0);
+  list->UpdateLayoutScroll();
+  EXPECT_EQ(RowMarks(list), (std::vector<eQmIndicatorOption>(3, eQmIndicatorOption::None)))
+      << "a later build without a new focus marks nothing";
+
+  QmUIMode::End(eQmUIMode::LuckyBox_Main, QmUIMode::useWindowTask);
+  RunBatches();
+  EXPECT_FALSE(Shown(W::LuckyBox_MainList));
+  EXPECT_TRUE(list->m_items.empty());
+  EXPECT_TRUE(list->ShopItemLayout->FindDrawItems<QmUILayoutLuckyBoxSlot>(true, false).empty()) << "rows back to the pool";
+}
+
+TEST_F(LuckyBoxWindowsTest, TheDetailShowsOnlyWithABoxAndDrawsItsGoodsBySortIndexWithTheirLimits) {
+  QmUIWindowLuckyBoxInfo* info = QmUIMode::WindowLuckyBoxInfo();
+  ASSERT_NE(info, nullptr) << rt::TemplateData::LastError();
+  info->ShowLuckyBoxIfno(nullptr);
+  RunBatches();
+  EXPECT_FALSE(Shown(W::LuckyBox_Popup_Info));
+
+  OpenInfo(41);
+  ASSERT_TRUE(Shown(W::LuckyBox_Popup_Info));
+  EXPECT_EQ(CDLuckyBoxInfo::Get()->TitleName(), std::optional<std::string>("Gold box"));
+  EXPECT_EQ(GoodsRows(info), (std::vector<std::string>{"202", "203", "201"})) << "no counts yet: no limit mark";
+
+  auto count = std::make_shared<GmDailyLuckyBoxRewardCount>();
+  count->id = 202;
+  count->count = 1;
+  mgr->SetLuckyBoxDailyReward({{202, count}});
+  info->UpdateLayoutScroll();
+  RunBatches();
+  EXPECT_EQ(GoodsRows(info), (std::vector<std::string>{"202!", "203", "201"}));
+
+  QmUIWindow::CloseWindow(info);
+  RunBatches();
+  EXPECT_TRUE(info->m_items.empty());
+}
+
+TEST_F(LuckyBoxWindowsTest, AFreeBoxsCountdownFollowsTheServerClockUntilItsCoolTimeEnds) {
+  QmUIWindowLuckyBoxInfo* info = OpenInfo(42);
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(Shown(W::LuckyBox_Popup_Info));
+  CDLuckyBoxInfo* ctx = CDLuckyBoxInfo::Get();
+  EXPECT_TRUE(ctx->FreeLuckybox());
+  EXPECT_TRUE(ctx->ShowFreeLBRemainTime());
+  EXPECT_FALSE(ctx->FreeLBAvailable());
+  EXPECT_TRUE(info->m_bNeedUpdate);
+  const std::optional<std::string> early = ctx->FreeLBRemainTime();
+  ASSERT_TRUE(early && !early->empty());
+
+  QmTimeSystem::Instance().SetCustomTime(QmTimeSystem::UtcNow() + rt::TimeSpan::FromSeconds(300), 0);
+  h.Step();
+  EXPECT_TRUE(ctx->ShowFreeLBRemainTime()) << "still counting down, 300 s later";
+  EXPECT_TRUE(info->m_bNeedUpdate);
+
+  QmTimeSystem::Instance().SetCustomTime(QmTimeSystem::UtcNow() + rt::TimeSpan::FromSeconds(301), 0);
+  h.Step();
+  EXPECT_FALSE(ctx->ShowFreeLBRemainTime()) << "the cool-time ended while the detail was open";
+  EXPECT_TRUE(ctx->FreeLBAvailable());
+  EXPECT_FALSE(info->m_bNeedUpdate) << "and the countdown stops";
+
+  // A paid box has no countdown at all.
+  QmUIWindow::CloseWindow(info);
+  RunBatches();
+  OpenInfo(41);
+  EXPECT_FALSE(ctx->ShowFreeLBRemainTime());
+  EXPECT_FALSE(ctx->FreeLBAvailable());
+}
+
+TEST_F(LuckyBoxWindowsTest, TheTicketButtonDrawsOnceWithOneDrawsTicketsAndOpensTheTicketWindowForMore) {
+  struct Case {
+    const char* name;
+    int32_t tickets;
+    bool ticketWindow;
+  };
+  for (const Case& c : {Case{"tickets for one draw", 1, false}, Case{"tickets for three draws", 3, true}}) {
+    SCOPED_TRACE(c.name);
+    ClientData::MyUser()->Inventory->StackItemList.clear();
+    Own(9, c.tickets);
+    QmUIWindowLuckyBoxInfo* info = OpenInfo(41);
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(CDLuckyBoxInfo::Get()->HasTicket());
+    EXPECT_EQ(CDLuckyBoxInfo::Get()->TicketLBMaxCount(), c.tickets);
+    info->OnButton_Buy_Ticket();
+    RunBatches();
+    EXPECT_EQ(Shown(W::Popup_Luckybox_Purchase), c.ticketWindow);
+    if (!c.ticketWindow) {
+      ASSERT_EQ(mgr->selectedData(), Box(41)) << "a single draw paid with the ticket";
+      EXPECT_TRUE(mgr->IsUseTicket());
+      EXPECT_FALSE(mgr->UseTenLuckyBox());
+    } else {
+      QmUIWindowLuckyBoxTicket* ticket = QmUIMode::WindowLuckyboxTicket();
+      ASSERT_NE(ticket, nullptr);
+      EXPECT_EQ(ticket->m_lbData, Box(41));
+      EXPECT_EQ(CDLuckyBoxInfo::Get()->TicketNum_10(), 3);
+      ticket->OnButton_Buy_10();
+      EXPECT_TRUE(mgr->IsUseTicket());
+      EXPECT_TRUE(mgr->UseTenLuckyBox()) << "the multi-draw of all held tickets";
+      QmUIWindow::CloseWindow(ticket);
+    }
+    QmUIWindow::CloseWindow(info);
+    RunBatches();
+  }
+}
+
+TEST_F(LuckyBoxWindowsTest, TheRateWindowShowsEachGoodsShareAndZeroWhenTheRatesSumToNothing) {
+  struct Case {
+    int32_t box;
+    std::vector<std::string> texts;
+  };
+  for (const Case& c : {Case{41, {"30%", "60%", "10%"}}, Case{43, {"0%", "0%"}}}) {
+    SCOPED_TRACE(c.box);
+    QmUIWindowLuckyBoxRate* rate = QmUIMode::WindowLuckyBoxRate();
+    ASSERT_NE(rate, nullptr) << rt::TemplateData::LastError();
+    rate->ShowLuckyBoxRate(Box(c.box));
+    RunBatches();
+    ASSERT_TRUE(Shown(W::LuckyBox_Popup_Rate));
+    std::vector<std::string> texts;
+    for (const QmUILayoutItem* item : rate->ShopItemLayout->GetLayoutItems())
+      if (auto* row = item->GetDrawItem<QmUILayoutLuckyBoxRateSlot>(); row && row->m_labelRate)
+        texts.push_back(row->m_labelRate->text());
+    EXPECT_EQ(texts, c.texts);
+    QmUIWindow::CloseWindow(rate);
+    RunBatches();
+  }
+  QmUIWindowLuckyBoxRate* rate = QmUIMode::WindowLuckyBoxRate();
+  rate->ShowLuckyBoxRate(nullptr);
+  RunBatches();
+  EXPECT_FALSE(Shown(W::LuckyBox_Popup_Rate)) << "no box, no window";
+}
+
+TEST_F(LuckyBoxWindowsTest, TheHudButtonsNewBadgeWinsAndTheFreeBadgeFollowsOnceTheBoxIsSeen) {
+  Serve(-5);  // the free box's cool-time is over
+  // Seen: every box but the free one.
+  QmEtcDataResultGroup tags;
+  tags.m_datas = {{eEtcDataType::LuckyBoxTagInfo, "41", "False"}, {eEtcDataType::LuckyBoxTagInfo, "43", "False"},
+                  {eEtcDataType::LuckyBoxTagInfo, "44", "False"}};
+  mgr->SetNewTagInfo(&tags);
+  ASSERT_EQ(mgr->NewTagCount(), 1);
+  ASSERT_TRUE(mgr->IsAvailableFreeLuckyBox());
+
+  rt::GameObject* button = rt::GameObject::Create("Btn_LuckyBox");
+  rt::GameObject* newBadge = rt::GameObject::Create("New");
+  rt::GameObject* freeBadge = rt::GameObject::Create("Free");
+  newBadge->GetTransform()->SetParent(button->GetTransform());
+  freeBadge->GetTransform()->SetParent(button->GetTransform());
+  button->SetActive(false);
+  auto* ctrl = button->AddComponent<QmLuckyBoxBtnCtrl>();
+  ctrl->m_NewRootObj = newBadge;
+  ctrl->m_FreeRootObj = freeBadge;
+  button->SetActive(true);
+  h.Step();
+  EXPECT_TRUE(newBadge->ActiveSelf());
+  EXPECT_FALSE(freeBadge->ActiveSelf()) << "the new badge wins";
+
+  tags.m_datas.push_back({eEtcDataType::LuckyBoxTagInfo, "42", "False"});
+  mgr->SetNewTagInfo(&tags);
+  h.Step();
+  EXPECT_FALSE(newBadge->ActiveSelf());
+  EXPECT_TRUE(freeBadge->ActiveSelf()) << "the free draw shows once nothing is new";
+
+  Serve(600);  // a draw used: the next free one is 10 minutes away
+  h.Step();
+  EXPECT_FALSE(freeBadge->ActiveSelf());
+
+  // The home menu carries the button with both badges.
+  QmUIWindow* menu = Mgr()->GetWindow(W::Room_Hud_Menu);
+  ASSERT_NE(menu, nullptr) << rt::TemplateData::LastError();
+  rt::GameObject* hud = menu->GetGameObject()->FindChild("Btn_LuckyBox");
+  ASSERT_NE(hud, nullptr);
+  auto* hudCtrl = hud->GetComponent<QmLuckyBoxBtnCtrl>();
+  ASSERT_NE(hudCtrl, nullptr);
+  EXPECT_NE(hudCtrl->m_NewRootObj.Get(), nullptr);
+  EXPECT_NE(hudCtrl->m_FreeRootObj.Get(), nullptr);
+
+  QmLuckyBoxMgr::ShowLuckyBoxGroup = 0;
+  ctrl->OnShowLuckyBox();
+  RunBatches();
+  EXPECT_EQ(QmLuckyBoxMgr::ShowLuckyBoxGroup, QmLuckyBoxMgr::LuckyBoxGroup_Dovrel);
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::LuckyBox_Main);
+  EXPECT_TRUE(Shown(W::LuckyBox_MainList));
+}
+
+TEST_F(LuckyBoxWindowsTest, TheExchangeListPricesGoodsByGradeAndConfirmsOnlyWhatThePointsReach) {
+  const auto box = Box(41);
+  box->mPointValues = {5, 50, 500};
+  ClientData::MyUser()->Profile->SetMPoint(1060);
+  QmUIWindowLuckyBoxInfo* info = OpenInfo(41);
+  ASSERT_NE(info, nullptr);
+  info->OnButton_UseMPoint();
+  RunBatches();
+  QmUIWindowLuckyBoxMPointInfo* list = QmUIMode::WindowLuckyBoxMPointInfo();
+  ASSERT_NE(list, nullptr) << rt::TemplateData::LastError();
+  ASSERT_TRUE(Shown(W::LuckyBox_MPoint));
+  EXPECT_EQ(list->luckyBoxData(), box);
+  EXPECT_EQ(list->m_luckyBoxNameLabel->text(), "Gold box");
+  EXPECT_EQ(list->m_userMPointLabel->text(), "1,060");
+
+  std::vector<int32_t> order;
+  QmUILayoutDrawItem* superRare = nullptr;
+  QmUILayoutDrawItem* rare = nullptr;
+  for (const QmUILayoutItem* item : list->m_itemScrollView->GetLayoutItems()) {
+    auto data = item->GetDrawData<QmUILayoutLuckyBoxMPointItemSlot::ItemSlotData>();
+    if (!data) continue;
+    order.push_back(data->m_dbcLBGoods->LBRewardId());
+    if (order.back() == 202) superRare = item->GetDrawItem();
+    if (order.back() == 203) rare = item->GetDrawItem();
+  }
+  EXPECT_EQ(order, (std::vector<int32_t>{202, 203, 201}));
+  ASSERT_TRUE(superRare && rare);
+
+  ClientData::MyUser()->Profile->SetMPoint(60);
+  list->OnExchangeRow(superRare);  // 500 points
+  RunBatches();
+  EXPECT_FALSE(Shown(W::LuckyBox_popup_Change)) << "short of points: a notice only";
+  list->OnExchangeRow(rare);  // 50 points
+  RunBatches();
+  QmUIWindowLuckyBoxMPointChange* change = QmUIMode::WindowLuckyBoxMPointChange();
+  ASSERT_NE(change, nullptr) << rt::TemplateData::LastError();
+  ASSERT_TRUE(Shown(W::LuckyBox_popup_Change));
+  EXPECT_EQ(change->m_MPoint, 50);
+  EXPECT_EQ(change->m_itemNameLabel->text(), "Rug");
+  EXPECT_TRUE(change->m_eff_RareObject->ActiveSelf());
+  EXPECT_FALSE(change->m_eff_SRareObject->ActiveSelf());
+
+  ClientData::MyUser()->Profile->SetMPoint(49);
+  change->OnButton_Change();
+  EXPECT_FALSE(mgr->IsUseMPoint()) << "the points fell short: the button does nothing";
+  ClientData::MyUser()->Profile->SetMPoint(50);
+  change->OnButton_Change();
+  EXPECT_TRUE(mgr->IsUseMPoint());
+  EXPECT_EQ(mgr->selectedData(), box) << "the exchange names the list's box";
+}
+
+TEST_F(LuckyBoxWindowsTest, TheExchangeConfirmationShowsAnAmountBadgeOnlyForMoreThanOne) {
+  QmUIWindowLuckyBoxMPointChange* change = QmUIMode::WindowLuckyBoxMPointChange();
+  ASSERT_NE(change, nullptr) << rt::TemplateData::LastError();
+  struct Refused {
+    const char* name;
+    int32_t goods;
+    int32_t points;
+  };
+  for (const Refused& c : {Refused{"no price", 208, 0}, Refused{"no item row", 209, 10}, Refused{"no goods", 0, 10}}) {
+    SCOPED_TRACE(c.name);
+    change->ShowMPointChange(c.goods ? Quenmar::GameData::DBC_LBGoods::GetData(c.goods, false) : nullptr, c.points);
+    RunBatches();
+    EXPECT_FALSE(Shown(W::LuckyBox_popup_Change));
+  }
+  change->ShowMPointChange(Quenmar::GameData::DBC_LBGoods::GetData(208, false), 1200);
+  RunBatches();
+  ASSERT_TRUE(Shown(W::LuckyBox_popup_Change));
+  EXPECT_EQ(change->m_userMPointLabel->text(), "1,200");
+  EXPECT_TRUE(change->m_eff_SRareObject->ActiveSelf());
+  EXPECT_FALSE(change->m_eff_RareObject->ActiveSelf());
+  EXPECT_TRUE(change->m_badgeAmountAlign->GetGameObject()->ActiveSelf()) << "three lamps";
+  EXPECT_FALSE(change->m_badgePriceAlign->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(change->m_amountLabel->text(), "3");
+
+  change->ShowMPointChange(Quenmar::GameData::DBC_LBGoods::GetData(206, false), 5);
+  RunBatches();
+  EXPECT_FALSE(change->m_badgeAmountAlign->GetGameObject()->ActiveSelf()) << "a goods worth 1 shows no amount";
+  EXPECT_FALSE(change->m_eff_SRareObject->ActiveSelf());
+  EXPECT_FALSE(change->m_eff_RareObject->ActiveSelf());
+}
+
+TEST_F(LuckyBoxWindowsTest, APictureOfTheDetailOverTheListShowsOnlyTheOffersThatApply) {
+  QmUIWindowLuckyBox* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  QmUIWindowLuckyBoxInfo* info = OpenInfo(41);  // gold, no ticket held
+  ASSERT_TRUE(info && Shown(W::LuckyBox_Popup_Info));
+  windows_test::Paint(list->GetGameObject());
+  windows_test::Paint(info->GetGameObject());
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
+  h.Step(40);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -200, -250), 0.36f, 0.72f, 0.34f)) << "the single draw";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 60, -250), 0.85f, 0.65f, 0.2f)) << "the ten-draw";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 260, -250), 0.16f, 0.14f, 0.22f, 10)) << "no ticket offer";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -250, 200), 0.16f, 0.14f, 0.22f, 10)) << "no exchange offer";
+  windows_test::KeepPicture("QM_LUCKYBOX_DETAIL_PNG");
+}
+
+}  // namespace
+}  // namespace framework_test
