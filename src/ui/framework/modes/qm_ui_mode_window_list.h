@@ -129,8 +129,6 @@
   X(WindowGuideBookMain, Book_Main, QmUIWindowGuideBookMain) \
   X(WindowGuideBookLockInfo, Book_NPC_Lock_Info, QmUIWindowGuideBookLockInfo) \
   X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
-  X(WindowFoodEmptyList, Food_Empty_List, QmUIWindowFoodEmptyList) \
-  X(WindowFoodEatFriendList, Food_Eat_FriendList, QmUIWindowFoodEatFriendList) \
   X(WindowRoomMenu, SubRoom_Edit_Menu, QmUIWindowRoomMenu) \
   X(WindowRoomList, Buy_Room_Main, QmUIWindowRoomList) \
   X(WindowRoomUpgrade, SubRoom_Popup_Room_Upgrade, QmUIWindowRoomUpgrade) \
@@ -192,6 +190,8 @@
 // The getters of the windows the features build: each defined in its window's own .cpp
 // with QM_UI_WINDOW_REGISTER (qm_ui_mode_window_getter.h), beside its registration.
 #define QM_UI_MODE_BUILT_WINDOW_GETTERS(X) \
+  X(WindowFoodEmptyList, Food_Empty_List, QmUIWindowFoodEmptyList) \
+  X(WindowFoodEatFriendList, Food_Eat_FriendList, QmUIWindowFoodEatFriendList) \
   X(WindowMainMenu, Room_Hud_Menu, QmUIWindowMainMenu) \
   X(WindowOpenCondition, Tooltip_open_Condition, QmUIWindowOpenCondition) \
   X(WindowCheatConsole, popup_CheatConsole, QmUIWindowCheatConsole) \
@@ -336,8 +336,6 @@
   X(QmUIWindowGuideBookMain) \
   X(QmUIWindowGuideBookLockInfo) \
   X(QmUIWindowGuideBookDetail) \
-  X(QmUIWindowFoodEmptyList) \
-  X(QmUIWindowFoodEatFriendList) \
   X(QmUIWindowRoomMenu) \
   X(QmUIWindowRoomList) \
   X(QmUIWindowRoomUpgrade) \
