@@ -4,6 +4,8 @@
 // flies from its button, the list closing with its last plate, and the eater list.
 
 #include "farming_windows_fixture.h"
+#include "../windows_pictures.h"
+#include "runtime/ui/render/ui_renderer.h"
 #include "network/messages/field_messages.h"
 #include "network/qm_server_constants.h"
 #include "requests/qm_request_plates.h"
@@ -197,6 +199,41 @@ TEST_F(FoodEmptyListTest, AClearAllAnswerFliesWhatItAddsAndTheListClosesWithItsL
   h.Step(3);
   EXPECT_FALSE(w->IsShowWindow());
   EXPECT_TRUE(w->m_foodEmptySlots.empty());
+}
+
+TEST_F(FoodEmptyListTest, RenewRebuildsFromTheHomeAndSwitchesItselfOff) {
+  Plate(1, 100);
+  QmUIWindowFoodEmptyList* w = Open(1);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->m_foodEmptySlots.size(), 1u);
+  EXPECT_EQ(w->m_layoutItems.size(), 1u);
+  // Food eaten up while the list is shown: the push enables renew.
+  Plate(2, 101);
+  CDFoodEmpty::Get()->SetIsAbleRefresh(true);
+  w->OnClickRenewList();
+  h.Step();
+  EXPECT_EQ(w->m_foodEmptySlots.size(), 2u);
+  EXPECT_EQ(w->m_layoutItems.size(), 2u);
+  EXPECT_EQ(CDFoodEmpty::Get()->PriceValue(), 4);
+  EXPECT_FALSE(CDFoodEmpty::Get()->IsAbleRefresh());
+  // Hidden, it lets go of its rows and plates.
+  QmUIWindow::CloseWindow(w);
+  h.Step(3);
+  EXPECT_TRUE(w->m_layoutItems.empty());
+  EXPECT_TRUE(w->m_foodEmptySlots.empty());
+}
+
+TEST_F(FoodEmptyListTest, APictureOfTheEmptyPlateList) {
+  Plate(1, 100);
+  Plate(2, 101);
+  Plate(3, 102);
+  QmUIWindowFoodEmptyList* w = Open();
+  ASSERT_TRUE(w && w->IsShowWindow());
+  h.Step(10);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -290, 200), 0.93f, 0.89f, 0.78f, 12)) << "the board, tinted over the frame sprite";
+  windows_test::KeepPicture("QM_FOOD_EMPTY_PNG");
 }
 
 TEST_F(FoodEmptyListTest, TheEaterListShowsTheEatersAndTheirCount) {
