@@ -236,6 +236,23 @@ TEST_F(FoodEmptyListTest, APictureOfTheEmptyPlateList) {
   windows_test::KeepPicture("QM_FOOD_EMPTY_PNG");
 }
 
+TEST_F(FoodEmptyListTest, OnePlateClearedLeavesTheListOpenWithTheOthers) {
+  Plate(1, 100);
+  Plate(2, 101);
+  QmUIWindowFoodEmptyList* w = Open(2);
+  ASSERT_TRUE(w && w->IsShowWindow());
+  EXPECT_TRUE(CDFoodEmpty::Get()->IsPlura());
+  User().Home->CurrentField()->FieldObjectDic.Remove(1);
+  PutAwayEmptyPlateListRes res;
+  PlateWindowsSeam().Get().EmptyPlatesCleared(res, 1);
+  h.Step(3);
+  EXPECT_TRUE(w->IsShowWindow());
+  ASSERT_EQ(w->m_foodEmptySlots.size(), 1u);
+  EXPECT_EQ(w->m_foodEmptySlots[0].fieldObjectUniqueKey, 2);
+  EXPECT_FALSE(CDFoodEmpty::Get()->IsPlura());
+  EXPECT_EQ(w->m_totalHeartCount, 5);
+}
+
 TEST_F(FoodEmptyListTest, TheEaterListShowsTheEatersAndTheirCount) {
   std::shared_ptr<CDFieldObject> plate = Plate(1, 101);
   SlotFoodRowsSeam().Get().ShowFoodEaters(plate->EatingUserSlotList);
