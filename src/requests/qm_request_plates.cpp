@@ -223,9 +223,10 @@ eCommonResponse QmRequestPlates::Res_PutAway_RemainedFood_Orvik(Ref_CmdResult co
 eCommonResponse QmRequestPlates::OnResPutAwayEmptyPlateList_Orvik(Ref_CmdResult code, PutAwayEmptyPlateListRes& res) {
   if (IsConnectionLossCode(code)) return eCommonResponse::PassThrough;
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  ApplyWallet(res.money);
   RemoveFoods(ResPutAwayEmptyPlateList_UniqueKey);
+  // The list's fly-outs count what the answer adds against the wallet as it stood.
   PlateWindowsSeam().Get().EmptyPlatesCleared(res, ResPutAwayEmptyPlate_UniqueKey);
+  ApplyWallet(res.money);
   ApplyStacks(res.stackItemInventory);
   return eCommonResponse::PassThrough;
 }

@@ -4,10 +4,13 @@
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_farming_select.h"
 #include "requests/qm_request_food.h"
+#include "requests/qm_request_plates.h"
 #include "requests/qm_request_reserved_farming.h"
 #include "src/field/overlay/qm_field_balloon_features.h"
 #include "src/field/placement/qm_placed_object_taps.h"
 #include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "src/ui/slots/ports/qm_slot_food_rows_port.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_food_plate_ports.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
 
 void QmWireWindowsFarming() {
@@ -17,4 +20,6 @@ void QmWireWindowsFarming() {
   FarmingListWindowsSeam().Install(MakeFarmingListWindows());
   FoodKeypadSeam().Install(MakeFoodKeypadPort());
   FieldBalloonFeaturesSeam().Install(MakeFoodBalloonFeatures());
+  PlateWindowsSeam().Install(MakeFoodPlateWindows(PlateWindowsSeam().Installed()));
+  SlotFoodRowsSeam().Install(MakeFoodEaterRows(SlotFoodRowsSeam().Installed()));
 }

@@ -51,12 +51,14 @@ struct Positions : IQmFoodField {
 
 struct PlateWindows : IQmPlateWindows {
   std::vector<std::string> calls;
+  std::vector<int64_t> goldWhenCleared;
   void ShowFoodEmptyList(int64_t key) override { calls.push_back("EmptyList " + std::to_string(key)); }
   void ShowFoodInfo(const std::shared_ptr<CDFieldObject>& food) override {
     calls.push_back("ItemInfo " + std::to_string(food->FieldObject_UniqueKey));
   }
   void EmptyPlatesCleared(const PutAwayEmptyPlateListRes&, int64_t key) override {
     calls.push_back("Cleared " + std::to_string(key));
+    goldWhenCleared.push_back(ClientData::MyUser()->Profile->Gold());
   }
 };
 
@@ -145,12 +147,15 @@ TEST_F(PlateRequestsTest, APlateInAWrongPositionOrNotInTheSceneSendsNothing) {
 TEST_F(PlateRequestsTest, ClearingTheListRemovesWhatIsStillInTheHomeWithOneFieldRefresh) {
   Food(7001, 0);
   Food(7002, 0);
+  ClientData::MyUser()->Profile->SetGold(3000);
   ASSERT_TRUE(QmRequestPlates::_PutAwayEmptyPlateList({7001, 7999, 7002}));
   ASSERT_TRUE(QueueIdle());
   EXPECT_FALSE(InHome(7001));
   EXPECT_FALSE(InHome(7002));
   EXPECT_EQ(steps_->removed, (std::vector<std::vector<int64_t>>{{7001, 7002}}));
   EXPECT_EQ(windows_->calls, std::vector<std::string>{"Cleared 0"});
+  EXPECT_EQ(windows_->goldWhenCleared, std::vector<int64_t>{3000}) << "the list sees the wallet before the answer";
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 4000);
   Food(7003, 0);
   ASSERT_TRUE(QmRequestPlates::_PutAwayEmptyPlate(7003));
   ASSERT_TRUE(QueueIdle());

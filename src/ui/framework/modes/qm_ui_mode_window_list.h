@@ -84,8 +84,6 @@
   X(WindowGuideBookMain, Book_Main, QmUIWindowGuideBookMain) \
   X(WindowGuideBookLockInfo, Book_NPC_Lock_Info, QmUIWindowGuideBookLockInfo) \
   X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
-  X(WindowFoodEmptyList, Food_Empty_List, QmUIWindowFoodEmptyList) \
-  X(WindowFoodEatFriendList, Food_Eat_FriendList, QmUIWindowFoodEatFriendList) \
   X(WindowRoomMenu, SubRoom_Edit_Menu, QmUIWindowRoomMenu) \
   X(WindowRoomSwap, SubRoom_Result, QmUIWindowRoomSwap) \
   X(WindowRoomSwapLoading, SubRoom_Edit_Exchange, QmUIWindowRoomSwapLoading) \
@@ -131,6 +129,8 @@
 // The getters of the windows the features build: each defined in its window's own .cpp
 // with QM_UI_WINDOW_REGISTER (qm_ui_mode_window_getter.h), beside its registration.
 #define QM_UI_MODE_BUILT_WINDOW_GETTERS(X) \
+  X(WindowFoodEmptyList, Food_Empty_List, QmUIWindowFoodEmptyList) \
+  X(WindowFoodEatFriendList, Food_Eat_FriendList, QmUIWindowFoodEatFriendList) \
   X(WindowMainMenu, Room_Hud_Menu, QmUIWindowMainMenu) \
   X(WindowOpenCondition, Tooltip_open_Condition, QmUIWindowOpenCondition) \
   X(WindowCheatConsole, popup_CheatConsole, QmUIWindowCheatConsole) \
@@ -300,8 +300,6 @@
   X(QmUIWindowGuideBookMain) \
   X(QmUIWindowGuideBookLockInfo) \
   X(QmUIWindowGuideBookDetail) \
-  X(QmUIWindowFoodEmptyList) \
-  X(QmUIWindowFoodEatFriendList) \
   X(QmUIWindowRoomMenu) \
   X(QmUIWindowRoomSwap) \
   X(QmUIWindowRoomSwapLoading) \

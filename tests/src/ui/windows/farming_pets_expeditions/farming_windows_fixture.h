@@ -96,7 +96,8 @@ class FarmingWindowsTest : public framework_test::FrameworkTest {
  protected:
   // bundles: the templates come from the packed UI bundle, where the windows find their row
   // templates beside them.
-  explicit FarmingWindowsTest(bool bundles = false) {
+  // moreTables: rows a test adds to the farming tables.
+  explicit FarmingWindowsTest(bool bundles = false, const char* moreTables = "") {
     if (bundles) {
       EXPECT_TRUE(framework_test::UseSampleBundleFiles());
       rt::Resources::SetRoot("");
@@ -106,7 +107,7 @@ class FarmingWindowsTest : public framework_test::FrameworkTest {
     std::string script;
     for (const DBC_TableInfo* info : DBC_AllTables()) script += DBC_CreateTableSql(*info);
     for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
-    EXPECT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script + kFarmTables)));
+    EXPECT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script + kFarmTables + moreTables)));
     ClientData::SetCurrent(std::make_shared<ClientData>());
     auto field = std::make_shared<CDField>();
     field->Field_ID = 1;
