@@ -101,6 +101,24 @@ TEST_F(ViewModeTest, TheLastViewModeStepPutsTheModeBackOnceTheFrameIsDrawn) {
   EXPECT_EQ(State(), "CarpetMode");
 }
 
+TEST_F(ViewModeTest, AHomeRebuildEndsWithTheLastViewModeAndAnEditRebuildDoesNot) {
+  Show();
+  ASSERT_EQ(State(), "NormalMode");
+  registry_->CurrentViewMode = ViewModeType::FLAT;  // chosen before the rebuild, not shown yet
+  registry_->SettingRoom(user_->Home->CurrentField(), true, false, true);
+  harness_.Step(15);
+  EXPECT_EQ(State(), "NormalMode") << "the edit field keeps its objects as they are";
+
+  registry_->SettingRoom(user_->Home->CurrentField(), false, false, false);
+  harness_.Step(15);
+  EXPECT_EQ(State(), "FlatMode");
+  EXPECT_EQ(registry_->CurrentViewMode, ViewModeType::FLAT);
+  for (int64_t key : {11, 13, 14}) {
+    ASSERT_TRUE(Home(key)) << key;
+    EXPECT_EQ(Home(key)->CurrentObjectViewMode, ViewModeType::FLAT) << key;
+  }
+}
+
 TEST_F(ViewModeTest, CancellingAnEditKeepsTheChosenMode) {
   registry_->SetViewMode_Flat();
   BeginEdit(harness_);
