@@ -192,7 +192,7 @@ TEST_F(WindowManagerTest, TheTemplatesComeFromThePackedUIBundle) {
   QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo();
   ASSERT_NE(info, nullptr);
   EXPECT_NE(info->GetGameObject()->FindChild("Title"), nullptr);
-  EXPECT_EQ(Mgr()->WindowDatas.size(), 202u);  // every row of UI_Main
+  EXPECT_EQ(Mgr()->WindowDatas.size(), 203u);  // every row of UI_Main
   // The balloon manager made with it, its balloons nested from their sibling templates.
   ASSERT_TRUE(QmUIGlobalDialogMgr::IsInstancing()) << rt::TemplateData::LastError();
   EXPECT_NE(QmUIGlobalDialogMgr::Get()->Spawn_Dialog(QmUIWindowBalloonDialog::ePrefabKind::Dialog02), nullptr);
