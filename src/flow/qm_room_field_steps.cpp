@@ -73,6 +73,7 @@ void QmRoomFieldSteps::RebuildField(std::shared_ptr<CDField> field, FieldType ty
   task->AddTaskAtNextList({
       std::make_shared<QmTask_SettingFieldEnviroment>(field, false, kRoomFieldOptions),
       std::make_shared<QmTask_SettingField>(field, kRoomFieldOptions, std::nullopt, false),
+      std::make_shared<QmTask_SetLastViewmode>(),
       Step("QmPetManager.initDovrel", InitPets()),
       Step("QmRequest._Room_End", end()),
   });

@@ -74,6 +74,7 @@ rt::Routine LoadingUserVisit(std::shared_ptr<const VisitToOtherHomeRes> res, std
     task->AddTaskAtNextList({
         std::make_shared<QmTask_SettingFieldEnviroment>(field, false, option),
         std::make_shared<QmTask_SettingField>(field, option, std::nullopt, false),
+        std::make_shared<QmTask_SetLastViewmode>(),
         std::make_shared<QmTask_SettingFriendSummonNPC>(field),
         Step("QmPetManager.initFriendHome", FriendPets()),
         Step("QmRequest._Loading_UserVisit_Balloons", VisitBalloons(field)),

@@ -17,6 +17,8 @@
 #include "field/placement/qm_placement_object.h"
 #include "field/placement/qm_room_edit_windows.h"
 #include "field/placement/qm_room_grid_maker.h"
+#include "field/placement/qm_view_mode_window.h"
+#include "field/tasks/qm_field_tasks.h"
 #include "gamedata/items/avatar_rules.h"
 #include "gamedata/items/colour_tables.h"
 #include "gamedata/items/item_data.h"
@@ -37,6 +39,25 @@ rt::Seam<IQmRoomEditWindows>& RoomEditWindowsSeam() {
   return seam;
 }
 RT_SEAM_AT_START(RoomEditWindowsSeam);
+
+rt::Seam<IQmViewModeWindow>& ViewModeWindowSeam() {
+  static rt::Seam<IQmViewModeWindow> seam("IQmViewModeWindow", "windows",
+                                          [] { return std::shared_ptr<IQmViewModeWindow>(std::make_shared<QmNoViewModeWindow>()); });
+  return seam;
+}
+RT_SEAM_AT_START(ViewModeWindowSeam);
+
+void QmNoViewModeWindow::SetViewMode() { ReapplyRegistryViewMode(); }
+
+void ReapplyRegistryViewMode() {
+  ObjectManager* registry = ObjectManager::instance();
+  if (!registry) return;
+  switch (registry->CurrentViewMode) {
+    case ViewModeType::NORMAL: registry->SetViewMode_Normal(); break;
+    case ViewModeType::CARPET: registry->SetViewMode_Carpet(); break;
+    case ViewModeType::FLAT: registry->SetViewMode_Flat(); break;
+  }
+}
 
 RT_GLOBAL_RESET(kQmResetStageField, "ObjectManager", [] { ObjectManager::ForgetInstance(); })
 
@@ -308,8 +329,11 @@ int32_t ObjectManager::SettingRoomOptions(const CDField* field, bool isEditMode,
 void ObjectManager::SettingRoom(const std::shared_ptr<CDField>& field, bool isEditMode, bool dynamicIsFirstSet,
                                 bool isEditField) {
   if (!field) return;
-  QmTask::Get()->AddTaskAtNext(std::make_shared<QmTask_SettingField>(
-      field, SettingRoomOptions(field.get(), isEditMode, dynamicIsFirstSet), std::nullopt, isEditField));
+  auto build = std::make_shared<QmTask_SettingField>(field, SettingRoomOptions(field.get(), isEditMode, dynamicIsFirstSet),
+                                                     std::nullopt, isEditField);
+  QmTask::Get()->AddTaskAtNext(build);
+  // A rebuilt home shows the mode chosen before; the edit field keeps every object normal.
+  if (!isEditMode && !isEditField) QmTask::Get()->InsertTaskAtNext(build, std::make_shared<QmTask_SetLastViewmode>());
 }
 
 // ---- Wandering locks
@@ -568,6 +592,7 @@ void ObjectManager::SetViewMode(ViewModeType button) {
     default: return;
   }
   CurrentViewMode = next;
+  ViewModeWindowSeam().Get().SetSubsState(next);
   SetWanderingLock(Lock(eQmWanderingLock::FlatMode), next == ViewModeType::FLAT);
   QmPlacementObject* attached = attachObject();
   for (QmPlacementObject* object : furnitures()) {

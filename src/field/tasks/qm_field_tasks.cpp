@@ -9,6 +9,7 @@
 #include "field/depth/qm_field_depth_checker.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
+#include "field/placement/qm_view_mode_window.h"
 #include "foundation/task/qm_progress_print.h"
 #include "gamedata/items/item_data.h"
 #include "runtime/engine/log.h"
@@ -125,6 +126,21 @@ rt::Routine QmTask_SettingZoneState::Run(std::shared_ptr<QmTask_SettingZoneState
   if (!mgr) co_return;
   mgr->SettingPathFinder_Walkables(false);
   QmFieldDepthChecker::SettingDepth(QmFieldDepthChecker::eSettingDepthOption::Field);
+}
+
+// ---- The last view mode
+
+rt::Routine QmTask_SetLastViewmode::_DoTask(std::shared_ptr<QmProgressPrint>) {
+  constexpr const char* kKey = "SetLastViewmode._DoTask";
+  Mark(kKey, "Begin");
+  {
+    rt::WaitForEndOfFrame end;
+    co_await end;
+  }
+  ViewModeWindowSeam().Get().SetViewMode();
+  rt::NextFrame next;
+  co_await next;
+  Mark(kKey, "End");
 }
 
 // ---- A friend's summoned NPCs

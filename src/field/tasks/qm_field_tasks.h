@@ -76,6 +76,14 @@ class QmTask_SettingFieldEnviroment : public QmTask_Base {
   static rt::Routine Run(std::shared_ptr<QmTask_SettingFieldEnviroment> self, std::shared_ptr<QmProgressPrint> print);
 };
 
+// Puts the registry's view mode back on a rebuilt field once it has been drawn (through the
+// view-mode window, which also shows the mode).
+class QmTask_SetLastViewmode : public QmTask_Base {
+ public:
+  rt::Routine _DoTask(std::shared_ptr<QmProgressPrint> print) override;
+  std::string DebugString() const override { return "QmTask_SetLastViewmode()"; }
+};
+
 class QmTask_SettingZoneState : public QmTask_Base {
  public:
   static constexpr int32_t kNpcShopZoneId = 11;

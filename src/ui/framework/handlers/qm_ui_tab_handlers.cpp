@@ -3,6 +3,7 @@
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/input/input.h"
+#include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/sprites/ui_sprite.h"
@@ -35,8 +36,13 @@ RT_ROOT_RECORD(QmUIInventoryTabHandler, RT_FIELD(m_TabType))
 RT_COMPONENT(QmUIInventoryTabHandler)
 RT_ROOT_RECORD(QmUIRoomListTabHandler)
 RT_COMPONENT(QmUIRoomListTabHandler)
-RT_ROOT_RECORD(QmUIRoomViewModeHandler)
+RT_ENUM_NAMES(RoomViewModeButtonType, QM_ROOM_VIEW_MODE_BUTTON_TYPE_MEMBERS)
+RT_ROOT_RECORD(QmUIRoomViewModeHandler, RT_FIELD(type))
 RT_COMPONENT(QmUIRoomViewModeHandler)
+
+#define QM_UI_ROOM_VIEW_MODE_HANDLER_MESSAGES(X) X(OnClick)
+RT_MESSAGE_NAMES(QmUIRoomViewModeHandlerMessages, QM_UI_ROOM_VIEW_MODE_HANDLER_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_ROOM_VIEW_MODE_HANDLER_MESSAGES)
 RT_ROOT_RECORD(QmUIShopTabHandler, RT_FIELD(TabType))
 RT_COMPONENT(QmUIShopTabHandler)
 RT_ROOT_RECORD(QmUISkinSlotHandler, RT_FIELD(mSprite), RT_FIELD(skinType), RT_FIELD(defaultIconName))
@@ -109,6 +115,10 @@ void QmUIGetItemHandler::OnButton_QuestQuickMove() {
   // The first item's row only; none when the list is empty.
   if (ids.size() > 1) ids.resize(1);
   w.OnClickQuickMove(QuickMove, std::move(ids));
+}
+
+QmUIRoomViewModeHandler::QmUIRoomViewModeHandler() {
+  RT_MESSAGE_METHODS(QmUIRoomViewModeHandlerMessages, QM_UI_ROOM_VIEW_MODE_HANDLER_MESSAGES);
 }
 
 void QmUIRoomViewModeHandler::OnClick() {

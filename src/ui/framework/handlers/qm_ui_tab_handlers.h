@@ -13,6 +13,7 @@
 #include "gamedata/items/ref_item_kinds.h"
 #include "gamedata/pets_shops/shop_enums.h"
 #include "gamedata/world/world_enums.h"
+#include "runtime/base/enum_names.h"
 #include "runtime/base/members_decl.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/component.h"
@@ -26,7 +27,8 @@ class UISprite;
 enum class eMarketTabType : int32_t { ProductSell = 0, ProductPurchase = 1 };
 enum class eFriendAddTabType : int32_t { None = 0, SocialFriend = 1, SeachFriend = 2 };
 enum class eRoomListTabType : int32_t { None = 0, Buy = 1, Manage = 2 };
-enum class RoomViewModeButtonType : int32_t { NORMAL = 0, CARPET = 1, FLAT = 2 };
+#define QM_ROOM_VIEW_MODE_BUTTON_TYPE_MEMBERS(X) X(NORMAL, 0) X(CARPET, 1) X(FLAT, 2)
+RT_ENUM(RoomViewModeButtonType, int32_t, QM_ROOM_VIEW_MODE_BUTTON_TYPE_MEMBERS);
 enum class eQmEquipSlot : int32_t { Hair = 0, Eye = 1, Clothes = 2, Accessory1 = 3, Accessory2 = 4, Accessory3 = 5, Accessory4 = 6, Max = 7 };
 enum class eQmGenderTab : int32_t { None = 0, Male = 1, FeMale = 2 };
 
@@ -201,6 +203,7 @@ class QmUIRoomListTabHandler : public rt::Component {
 class QmUIRoomViewModeHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmUIRoomViewModeHandler);
+  QmUIRoomViewModeHandler();
   RoomViewModeButtonType type = RoomViewModeButtonType::NORMAL;
   void OnClick();
 };

@@ -143,6 +143,7 @@
   X(WindowRoomTop, Room_Hud_Top, QmUIWindowRoomTop) \
   X(WindowCircleUI, Room_Menu_Focus_Edit, QmUIWindowObjectCircleUI) \
   X(WindowTimerHold, Room_Timer_Hold, QmUIWindowTimerHold) \
+  X(WindowViewmode, Room_Hud_ViewMode, QmUIWindowViewmode) \
   X(WindowTooltipString, ToolTip_String, QmUIWindowTooltipString) \
   X(WindowAccountCreate, Account_Create, QmUIWindowAccountCreate) \
   X(WindowGameOption, Setting_main, QmUIWindowGameOption) \

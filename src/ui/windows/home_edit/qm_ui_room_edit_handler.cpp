@@ -17,6 +17,7 @@
 #include "src/field/grid/constants.h"
 #include "src/field/placement/object_manager.h"
 #include "src/field/placement/qm_field_skin_manager.h"
+#include "src/field/placement/qm_view_mode_window.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/shared/qm_ui_tutorial.h"
 #include "src/ui/windows/home_edit/qm_home_edit_common.h"
@@ -36,10 +37,8 @@ namespace {
 
 QmUIWindowRoomBottomEdit* Bar() { return QmUIWindowRoomBottomEdit::Current(); }
 
-// The room's view mode again (the view-mode window applies it to every object).
-void ReapplyViewMode() {
-  if (ObjectManager* registry = ObjectManager::instance()) registry->SetViewMode(registry->CurrentViewMode);
-}
+// The room's view mode again, not the next one (the view-mode window applies it to every object).
+void ReapplyViewMode() { ViewModeWindowSeam().Get().SetViewMode(); }
 
 bool EditAreaAllowsPut() {
   ObjectManager* registry = ObjectManager::instance();
