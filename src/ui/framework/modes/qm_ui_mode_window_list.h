@@ -125,7 +125,6 @@
   X(WindowSquareMenuFocusChar, Square_Menu_Focus_Char, QmUIWindowSquareMenuFocusChar) \
   X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
   X(WindowLuckyBoxMain, LuckyBox_MainList, QmUIWindowLuckyBox) \
-  X(WindowGuideBookMain, Book_Main, QmUIWindowGuideBookMain) \
   X(WindowGuideBookLockInfo, Book_NPC_Lock_Info, QmUIWindowGuideBookLockInfo) \
   X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
   X(WindowFoodEmptyList, Food_Empty_List, QmUIWindowFoodEmptyList) \
@@ -203,6 +202,7 @@
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowDailyMissionMain, Daily_Mission_Main, QmUIWindowDailyMission) \
+  X(WindowGuideBookMain, Book_Main, QmUIWindowGuideBookMain) \
   X(WindowDailyMissionResult, Daily_Mission_Result, QmUIWindowDailyMissionResult) \
   X(WindowAchievementMain, Achievement_main, QmUIWindowAchievement) \
   X(WindowAchievementResult, Achievement_result, QmUIWindowAchieveCompletePopup) \
@@ -334,7 +334,6 @@
   X(QmUIWindowSquarehudGroupRT) \
   X(QmUIWindowSquareMenuFocusChar) \
   X(QmUIWindowLuckyBox) \
-  X(QmUIWindowGuideBookMain) \
   X(QmUIWindowGuideBookLockInfo) \
   X(QmUIWindowGuideBookDetail) \
   X(QmUIWindowFoodEmptyList) \
