@@ -3,7 +3,8 @@
 // left out), the collection pages (every collection row counted, an item listed once), the
 // collection filter (live only, the chosen toggle only, the paging order kept whole), the
 // collection answer rebuilding only when something new was collected, and the requests the
-// live opening queues.
+// live opening queues; closing clears the menu's badge and showing again without the button
+// rebuilds only when something new was collected.
 
 #include <algorithm>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "../../framework_fixture.h"
 #include "context/affinity/cd_gf_info.h"
 #include "context/client_data.h"
+#include "context/menu/cd_main_menu.h"
 #include "context/user/cd_user.h"
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
@@ -103,6 +105,26 @@ TEST_F(GuideBookMainWindowTest, TheMenuButtonOpensTheNpcListWithMetNpcsFirstAndO
   EXPECT_EQ(first->GuideBookData.NPC_Name, "Fisher");
   // Off the live path nothing is asked of the server.
   EXPECT_FALSE(Queued("QmRequest.GetNPCGFinfo"));
+
+  // Closing clears the menu's badge.
+  CDMainMenu::Get()->SetGuideBook_ShowNewBadge(true);
+  QmUIWindow::CloseWindow(book);
+  h.Step(30);
+  EXPECT_FALSE(CDMainMenu::Get()->GuideBook_ShowNewBadge());
+  // Shown again without the button: rebuilt only when something new was collected.
+  struct Case {
+    bool newItem;
+    size_t listed;
+  };
+  for (const Case c : {Case{false, 0u}, Case{true, 3u}}) {
+    book->NPCIdList.clear();
+    QmCollectionFlags::GetNewItem = c.newItem;
+    QmUIWindow::ShowWindow(book);
+    h.Step(30);
+    EXPECT_EQ(book->NPCIdList.size(), c.listed) << c.newItem;
+    QmUIWindow::CloseWindow(book);
+    h.Step(30);
+  }
 }
 
 TEST_F(GuideBookMainWindowTest, TheLiveOpeningQueuesTheAffinityTheAchievementsAndTheCollection) {
