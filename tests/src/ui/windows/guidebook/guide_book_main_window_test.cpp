@@ -4,7 +4,7 @@
 // collection filter (live only, the chosen toggle only, the paging order kept whole), the
 // collection answer rebuilding only when something new was collected, and the requests the
 // live opening queues; closing clears the menu's badge and showing again without the button
-// rebuilds only when something new was collected.
+// rebuilds only when something new was collected; a step shortcut opens only what its step allows.
 
 #include <algorithm>
 #include <memory>
@@ -19,11 +19,14 @@
 #include "foundation/task/qm_task.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/items/book_tables.h"
+#include "gamedata/world/daily_mission_info_table.h"
+#include "gamedata/world/step_type.h"
 #include "gamedata/world/npc_data.h"
 #include "network/messages/home_records.h"
 #include "network/qm_network.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "src/ui/windows/guidebook/qm_ui_window_guide_book_main.h"
+#include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
 
 namespace framework_test {
@@ -44,6 +47,24 @@ const char* kTables =
     "INSERT INTO BookCollection (BookCollectionId, BookId, ReqItemId, SortIndex, IsShow) VALUES"
     " (1, 10, 500, 1, 1), (2, 10, 500, 2, 1), (3, 10, 501, 3, 1), (4, 11, 600, 1, 1), (5, 13, 700, 1, 1);";
 
+// Step types: 20 item shortcut, 21 and 14 (an upgrade step) upgrade shortcuts, 15 (a zone
+// expansion) and 22 zone shortcuts, 23 a field move, 24 a farm-inn shortcut.
+const char* kShortcutTables =
+    "INSERT INTO StepType (StepType, StepTypeIcon, StepValue1Type, ShortcutType) VALUES (20, 'a', 0, 1),"
+    " (21, 'b', 0, 3), (14, 'c', 0, 3), (15, 'd', 0, 4), (22, 'e', 0, 4), (23, 'f', 0, 8), (24, 'g', 0, 6);"
+    "INSERT INTO DailyMissionInfoTable (MissionId, ReqLevel, StepDesc_Jpn, StepType, Value1, Value2, Value7) VALUES"
+    " (1, 1, 's', 20, 0, 1, ''), (2, 1, 's', 21, 0, 1, ''), (3, 1, 's', 14, 0, 1, ''), (4, 1, 's', 15, 77, 1, ''),"
+    " (5, 1, 's', 22, 78, 1, ''), (6, 1, 's', 23, 0, 1, 'https://help.example.org/guide'), (7, 1, 's', 24, 0, 1, '');";
+
+struct Shortcuts final : IQmMissionShortcutWindows {
+  std::vector<int32_t> opened, zones;
+  void OpenStepShortCut_Mission(const Quenmar::GameData::DBC_DailyMissionInfoTable& m,
+                                Quenmar::GameData::Type_ShortcutType, float, float) override {
+    opened.push_back(m.MissionId());
+  }
+  void ShowZoneOpenReady(int32_t zone) override { zones.push_back(zone); }
+};
+
 class GuideBookMainWindowTest : public FrameworkTest {
  protected:
   GuideBookMainWindowTest() {
@@ -53,7 +74,10 @@ class GuideBookMainWindowTest : public FrameworkTest {
                                  DBC_CreateTableSql(DBC_GameString::TableInfo()),
                                  DBC_CreateTableSql(Quenmar::GameData::DBC_NpcData::TableInfo()),
                                  DBC_CreateTableSql(Quenmar::GameData::DBC_BookData::TableInfo()),
-                                 DBC_CreateTableSql(Quenmar::GameData::DBC_BookCollection::TableInfo()), kTables});
+                                 DBC_CreateTableSql(Quenmar::GameData::DBC_BookCollection::TableInfo()),
+                                 DBC_CreateTableSql(Quenmar::GameData::DBC_DailyMissionInfoTable::TableInfo()),
+                                 DBC_CreateTableSql(Quenmar::GameData::DBC_StepType::TableInfo()), kTables,
+                                 kShortcutTables});
     EXPECT_TRUE(UseSampleBundleFiles());
     for (int32_t npc : {32, 33}) {
       auto met = std::make_shared<UserGFInfo>();
@@ -200,6 +224,18 @@ TEST_F(GuideBookMainWindowTest, TheCollectionAnswerRebuildsOnlyWhenMoreWasCollec
   EXPECT_FALSE(book->CheckHasNewItem());
   book->OnResGetUserCollectionBookItems();
   EXPECT_EQ(book->CollectionBookDataDic.at(10)->ProgressValue, 3);
+}
+
+TEST_F(GuideBookMainWindowTest, AStepShortcutOpensOnlyWhatItsStepAllows) {
+  auto shortcuts = std::make_shared<Shortcuts>();
+  MissionShortcutWindowsSeam().Install(std::shared_ptr<IQmMissionShortcutWindows>(shortcuts));
+  Book* book = OpenByMenuButton();
+  ASSERT_NE(book, nullptr);
+  // 2: an upgrade shortcut on a step that upgrades nothing; 5: a zone shortcut on a step that
+  // opens no zone; 6: a field move is not this window's; 99: no such mission.
+  for (int32_t mission : {1, 2, 3, 4, 5, 6, 7, 99}) book->OnClickShortCut(mission, 1.0f, 3.0f);
+  EXPECT_EQ(shortcuts->opened, (std::vector<int32_t>{1, 3, 7}));
+  EXPECT_EQ(shortcuts->zones, (std::vector<int32_t>{77}));
 }
 
 }  // namespace
