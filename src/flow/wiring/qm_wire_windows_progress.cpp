@@ -7,13 +7,17 @@
 #include "context/quest/qm_quest_neighbours.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "foundation/task/qm_task_group.h"
+#include "context/util/qm_util_screens.h"
 #include "requests/qm_request_benefits.h"
+#include "requests/qm_request_greeting.h"
 #include "requests/qm_request_mission.h"
 #include "requests/qm_request_quest.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/slots/ports/qm_slot_board_windows.h"
 #include "src/ui/slots/ports/qm_slot_welcome_event_port.h"
 #include "src/ui/windows/achievement/qm_ui_window_achievement.h"
+#include "src/ui/windows/guidebook/qm_guide_book_links.h"
+#include "src/ui/windows/qm_ui_window_main_menu.h"
 #include "src/ui/windows/start_steps/qm_start_of_play_steps.h"
 #include "src/ui/windows/mission/qm_progress_window_links.h"
 
@@ -29,4 +33,8 @@ void QmWireWindowsProgress() {
   SlotWelcomeEventWindowSeam().Install(MakeQmWelcomeEventRow());
   BenefitWindowsSeam().Install(MakeQmWelcomeEventReplies(BenefitWindowsSeam().Installed()));
   ShowMonthLoginBonusSeam().Install(MakeQmShowMonthLoginBonus());
+  // The guide book: its menu button and UI link wrap what other windows installed before.
+  GuideBookRefreshSeam().Install(MakeQmGuideBookRefresh());
+  MainMenuWindowsSeam().Install(MakeQmGuideBookMenuButton(MainMenuWindowsSeam().Installed()));
+  UtilScreensSeam().Install(MakeQmGuideBookLinkScreen(UtilScreensSeam().Installed()));
 }

@@ -9,6 +9,7 @@
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/windows/achievement/qm_ui_window_achieve_popups.h"
 #include "src/ui/windows/achievement/qm_ui_window_achievement.h"
+#include "src/ui/windows/guidebook/qm_guide_book_links.h"
 #include "context/achievement/cd_achievement.h"
 #include "context/loginbonus/cd_login_bonus.h"
 #include "context/quest/qm_quest_neighbours.h"
@@ -97,6 +98,7 @@ class QmAchievementReplies final : public IQmQuestReplyWindows {
   void TitleChanged(int32_t, const std::string&) override {
     if (QmUIWindowAchievement* book = MadeBook()) book->EventExecuteTitleButtonChange();
   }
+  void CollectionBookItems(const GetUserCollectionBookItemRes&) override { QmGuideBookCollectionItems(); }
 };
 
 // The achievement banner the alarm shows; the displays' other windows keep their fallback.

@@ -20,7 +20,7 @@ std::shared_ptr<IQmMissionWindows> MakeQmMissionWindows();
 // The mission and achievement rows' buttons; the request board's calls keep the rows' fallback
 // until its windows land.
 std::shared_ptr<IQmSlotBoardWindows> MakeQmMissionBoardRows();
-// The achievement book's replies (list, claim, worn title); the quest windows' replies keep the
+// The achievement book's replies (list, claim, worn title) and the guide book's collection items; the quest windows' replies keep the
 // fallback until they land.
 std::shared_ptr<IQmQuestReplyWindows> MakeQmAchievementReplies();
 // The achievement banner the alarm shows, over the display answers installed before it.

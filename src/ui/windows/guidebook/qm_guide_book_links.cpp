@@ -1,0 +1,84 @@
+#include "src/ui/windows/guidebook/qm_guide_book_links.h"
+
+#include "context/util/qm_util_screens.h"
+#include "gamedata/tables/ref_kinds.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/windows/guidebook/qm_ui_window_guide_book_main.h"
+#include "src/ui/windows/qm_ui_window_main_menu.h"
+
+namespace {
+
+QmUIWindowGuideBookMain* MadeGuideBook() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsHaveWindow(eQmWindowType::Book_Main) ? QmUIMode::WindowGuideBookMain() : nullptr;
+}
+void OpenedByButton() {
+  if (QmUIWindowGuideBookMain* book = QmUIMode::WindowGuideBookMain()) {
+    book->OpenByButton = true;
+    book->init();
+  }
+}
+
+class QmGuideBookMenuButton final : public IQmMainMenuWindows {
+ public:
+  explicit QmGuideBookMenuButton(std::shared_ptr<IQmMainMenuWindows> previous) : previous_(std::move(previous)) {}
+  void OpenInventory() override {
+    if (previous_) previous_->OpenInventory();
+  }
+  void OpenGuideBook() override { QmOpenGuideBookByButton(); }
+  void ShowTempPetCatch() override {
+    if (previous_) previous_->ShowTempPetCatch();
+  }
+  void OpenGuildJoin() override {
+    if (previous_) previous_->OpenGuildJoin();
+  }
+
+ private:
+  std::shared_ptr<IQmMainMenuWindows> previous_;
+};
+
+class QmGuideBookLinkScreen final : public IQmUtilScreens {
+ public:
+  explicit QmGuideBookLinkScreen(std::shared_ptr<IQmUtilScreens> previous)
+      : previous_(previous ? std::move(previous) : std::make_shared<QmNoUtilScreens>()) {}
+  bool IsCashShopShown() const override { return previous_->IsCashShopShown(); }
+  void SetCashShopTab(Quenmar::GameData::Type_ShopTapType tab, bool refresh) override {
+    previous_->SetCashShopTab(tab, refresh);
+  }
+  void ShowInventoryExtendWindow(const std::string& notice) override { previous_->ShowInventoryExtendWindow(notice); }
+  void ShowDressRoomExtendWindow() override { previous_->ShowDressRoomExtendWindow(); }
+  // The link begins the guide book's mode itself.
+  void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override {
+    if (link == Quenmar::GameData::Ref_UiLinkType::BOOK) OpenedByButton();
+    else previous_->OpenLinkScreen(link);
+  }
+  void RefreshItemWindow(eQmUIMode mode) override { previous_->RefreshItemWindow(mode); }
+
+ private:
+  std::shared_ptr<IQmUtilScreens> previous_;
+};
+
+}  // namespace
+
+void QmOpenGuideBookByButton() {
+  OpenedByButton();
+  QmUIMode::Begin(eQmUIMode::Book, QmUIMode::useWindowTask);
+}
+
+std::function<void()> MakeQmGuideBookRefresh() {
+  return [] {
+    if (QmUIWindowGuideBookMain* book = MadeGuideBook()) book->Refresh();
+  };
+}
+
+void QmGuideBookCollectionItems() {
+  if (QmUIWindowGuideBookMain* book = MadeGuideBook()) book->OnResGetUserCollectionBookItems();
+}
+
+std::shared_ptr<IQmMainMenuWindows> MakeQmGuideBookMenuButton(std::shared_ptr<IQmMainMenuWindows> previous) {
+  return std::make_shared<QmGuideBookMenuButton>(std::move(previous));
+}
+std::shared_ptr<IQmUtilScreens> MakeQmGuideBookLinkScreen(std::shared_ptr<IQmUtilScreens> previous) {
+  return std::make_shared<QmGuideBookLinkScreen>(std::move(previous));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// What the main menu, the UI links and the requests ask of the guide book. The installs wrap the
+// ones made before them: calls that are not the guide book's pass on unchanged.
+
+#include <functional>
+#include <memory>
+
+class IQmMainMenuWindows;
+class IQmUtilScreens;
+
+// Opens the guide book as its button does: marked as opened by a button and initialised
+// before its mode begins.
+void QmOpenGuideBookByButton();
+// The NPC affinity answer rebuilds the NPC list of a guide book already made.
+std::function<void()> MakeQmGuideBookRefresh();
+// The collection-items answer reaches a guide book already made.
+void QmGuideBookCollectionItems();
+std::shared_ptr<IQmMainMenuWindows> MakeQmGuideBookMenuButton(std::shared_ptr<IQmMainMenuWindows> previous);
+std::shared_ptr<IQmUtilScreens> MakeQmGuideBookLinkScreen(std::shared_ptr<IQmUtilScreens> previous);
