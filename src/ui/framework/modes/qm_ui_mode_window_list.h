@@ -49,7 +49,6 @@
   X(WindowProfileEdit, Profile_Edit, QmUIWindowPopupEdit) \
   X(WindowProfileEditMessage, Profile_Message, QmUIWindowPopupEditMessage) \
   X(WindowImageCrop, Profile_ImageCrop, QmUIWindowPopupImageCrop) \
-  X(WindowPhotoPreview, Profile_Photo_Preview, QmUIWindowPopupPhotoPreview) \
   X(WindowFriendProfile, Profile_Friend, QmUIWindowPopupFriendProfile) \
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowColorInfo, popup_color_info, QmUIWindowPopupColorInfo) \
@@ -210,6 +209,7 @@
   X(WindowTimelineSetting, TimeLine_Setting, QmUIWindowTimelineSetting) \
   X(WindowTimelineSympathyList, TimeLine_SympathyList, QmUIWindowTimelineSympathyList) \
   X(WindowPhotoSelect, Profile_Select, QmUIWindowPopupPhotoSelect) \
+  X(WindowPhotoPreview, Profile_Photo_Preview, QmUIWindowPopupPhotoPreview) \
   X(WindowTolloShare, Popup_Tollo_Share, QmUIWindowTolloShare) \
   X(WindowTimelinePopupItem, Timeline_Popup_Item, QmUIWindowTimelinePopupItem) \
   X(WindowGuildBuildPopup, Guild_Name_Edit, QmUIWindowGuildBuildPopup) \
@@ -259,7 +259,6 @@
   X(QmUIWindowPopupEdit) \
   X(QmUIWindowPopupEditMessage) \
   X(QmUIWindowPopupImageCrop) \
-  X(QmUIWindowPopupPhotoPreview) \
   X(QmUIWindowPopupFriendProfile) \
   X(QmUIWindowFriendRoomTop) \
   X(QmUIWindowPopupColorInfo) \
