@@ -48,7 +48,6 @@
   X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
   X(WindowProfileEdit, Profile_Edit, QmUIWindowPopupEdit) \
   X(WindowProfileEditMessage, Profile_Message, QmUIWindowPopupEditMessage) \
-  X(WindowImageCrop, Profile_ImageCrop, QmUIWindowPopupImageCrop) \
   X(WindowFriendProfile, Profile_Friend, QmUIWindowPopupFriendProfile) \
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowColorInfo, popup_color_info, QmUIWindowPopupColorInfo) \
@@ -209,6 +208,7 @@
   X(WindowTimelineSetting, TimeLine_Setting, QmUIWindowTimelineSetting) \
   X(WindowTimelineSympathyList, TimeLine_SympathyList, QmUIWindowTimelineSympathyList) \
   X(WindowPhotoSelect, Profile_Select, QmUIWindowPopupPhotoSelect) \
+  X(WindowImageCrop, Profile_ImageCrop, QmUIWindowPopupImageCrop) \
   X(WindowPhotoPreview, Profile_Photo_Preview, QmUIWindowPopupPhotoPreview) \
   X(WindowTolloShare, Popup_Tollo_Share, QmUIWindowTolloShare) \
   X(WindowTimelinePopupItem, Timeline_Popup_Item, QmUIWindowTimelinePopupItem) \
@@ -258,7 +258,6 @@
   X(QmUIWindowPopupProfile) \
   X(QmUIWindowPopupEdit) \
   X(QmUIWindowPopupEditMessage) \
-  X(QmUIWindowPopupImageCrop) \
   X(QmUIWindowPopupFriendProfile) \
   X(QmUIWindowFriendRoomTop) \
   X(QmUIWindowPopupColorInfo) \
