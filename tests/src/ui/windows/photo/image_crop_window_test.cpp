@@ -10,7 +10,9 @@
 #include "context/client_data.h"
 #include "network/qm_network.h"
 #include "requests/qm_aws_mgr.h"
+#include "runtime/engine/render/camera.h"
 #include "runtime/engine/render/texture.h"
+#include "src/ui/shared/sorting/qm_ui_sorting_settings.h"
 #include "runtime/ui/sprites/ui_sprite.h"
 #include "src/ui/windows/photo/qm_ui_window_popup_image_crop.h"
 #include "src/ui/windows/photo/qm_ui_window_popup_photo_preview.h"
@@ -186,6 +188,56 @@ TEST_F(ImageCropWindowTest, ATypeOneCutCopiesTheFramesPixelsToThePreview) {
   EXPECT_EQ(std::make_pair(handed->Width(), handed->Height()), std::make_pair(78, 78));
   EXPECT_EQ(handed->GetPixel32(0, 0).b, kBlue.b);
   EXPECT_EQ(handed->GetPixel32(77, 77).r, kBlue.r);
+  EXPECT_FALSE(crop->IsShowWindow());
+}
+
+TEST_F(ImageCropWindowTest, ATypeTwoCutIsWhatTheScreenShowsInsideTheFrame) {
+  struct LiveNetwork {
+    eQmNetworkKind previous = QmNetwork::Kind;
+    LiveNetwork() { QmNetwork::Kind = eQmNetworkKind::Orvik; }
+    ~LiveNetwork() { QmNetwork::Kind = previous; }
+  } live;
+  QmUIWindowPopupPhotoPreview* preview = QmUIMode::WindowPhotoPreview();
+  ASSERT_NE(preview, nullptr);
+  QmUIWindowPopupImageCrop* crop = Open(600, 600);
+  ASSERT_NE(crop, nullptr);
+  crop->Move({100, 0});  // the picture spans -200..400: red up to 100, blue after
+  // Without a render camera nothing is captured and the window stays open.
+  crop->OnButton_Confirm();
+  h.Step(40);
+  EXPECT_TRUE(crop->IsShowWindow());
+  EXPECT_TRUE(crop->BGPanel->ActiveSelf());
+  EXPECT_TRUE(crop->SelectArea->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(preview->CurrentTex, nullptr);
+
+  rt::Camera* ui = Common()->MyCamera();
+  rt::GameObject* go = rt::GameObject::Create("RenderCam");
+  go->GetTransform()->SetParent(ui->GetTransform(), false);
+  auto* cam = go->AddComponent<rt::Camera>();
+  cam->SetOrthographic(true);
+  cam->SetOrthographicSize(ui->OrthographicSize());
+  cam->SetCullingMask(ui->CullingMask());
+  cam->SetNearClipPlane(ui->NearClipPlane());
+  cam->SetFarClipPlane(ui->FarClipPlane());
+  cam->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  cam->SetBackgroundColor({0, 1, 0, 1});
+  go->AddComponent<QmUIRenderCamMgr>();
+  const rt::Rect rect = crop->GetCropRect();
+  EXPECT_EQ(std::make_pair(rect.width, rect.height), std::make_pair(400.f, 400.f));
+  crop->OnButton_Confirm();
+  std::shared_ptr<rt::Texture2D> handed;
+  for (int i = 0; i < 200 && !handed; ++i) {
+    h.Step();
+    handed = preview->CurrentTex;
+  }
+  ASSERT_NE(handed, nullptr);
+  EXPECT_EQ(std::make_pair(handed->Width(), handed->Height()), std::make_pair(400, 400));
+  // The moved picture's red half reaches 100 right of the frame's centre (250 of 400).
+  const rt::Color32 left = handed->GetPixel32(250, 200), right = handed->GetPixel32(350, 200);
+  EXPECT_GT(left.r, 150) << "red up to the moved boundary, the frame itself hidden";
+  EXPECT_LT(left.b, 100);
+  EXPECT_GT(right.b, 150);
+  EXPECT_LT(right.g, 100) << "no backdrop inside the frame";
   EXPECT_FALSE(crop->IsShowWindow());
 }
 
