@@ -182,6 +182,31 @@ TEST_F(PhotoPreviewWindowTest, DeletingKeepsTheOtherSlotsAndFollowsTheServersMai
   EXPECT_FALSE(w_->IsShowWindow());
 }
 
+TEST_F(PhotoPreviewWindowTest, TheButtonsAskTheServerForTheSelectedSlotAndApplyItsReplies) {
+  Photos({"p/a.jpg", "p/b.jpg", "", "", ""}, 1, 2);
+  QmUIWindow::ShowWindow(w_);
+  Frames(3);
+  Replies(R"({"replies": {"dovrel_game://v1/user/profile/changeMainProfileImage": {"data": {"mainProfileImageUri": "p/b.jpg"}}}})");
+  w_->OnButton_SetMainProfile();
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(Int64(Bodies("dovrel_game://v1/user/profile/changeMainProfileImage").back(), "profileIndex"), 2);
+  EXPECT_EQ(Profile().MainProfileUrlIdx(), 2);
+  EXPECT_TRUE(Has("top:p/b.jpg"));
+  EXPECT_TRUE(Has("balloon:p/b.jpg"));
+  EXPECT_EQ(Boxes().back(), Msg(QmUIWindowPopupPhotoPreview::kMainChangedBox));
+  // Own mode's arrows step over the slots holding a photo.
+  w_->OnButton_MoveLeft();
+  EXPECT_EQ(CDPopupProfile::Get()->CurrentSlotIdx(), 1);
+  Replies(R"({"replies": {"dovrel_game://v1/user/profile/deleteProfileImage": {"data": {"mainProfileIndex": 2}}}})");
+  w_->OnButton_DeletePicture();
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(Int64(Bodies("dovrel_game://v1/user/profile/deleteProfileImage").back(), "profileIndex"), 1);
+  EXPECT_EQ(Profile().GetProfileUrlByIdx(1), "");
+  EXPECT_EQ(Profile().GetProfileUrlByIdx(2), "p/b.jpg");
+  EXPECT_EQ(Profile().MainProfileUrlIdx(), 2);
+  EXPECT_TRUE(w_->IsShowWindow());
+}
+
 TEST_F(PhotoPreviewWindowTest, AStoredGuildMarkUpdatesTheOfficeNotTheProfile) {
   Photos({"p/a.jpg", "", "", "", ""}, 1, 6);
   EXPECT_FALSE(CDPopupProfile::Get()->IsEnableGuildButton());
