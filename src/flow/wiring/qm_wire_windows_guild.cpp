@@ -6,10 +6,14 @@
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_guild.h"
+#include "requests/qm_request_profile_images.h"
 #include "requests/qm_timeline_windows.h"
+#include "ui/framework/modes/qm_ui_mode.h"
 #include "ui/slots/ports/qm_guild_rows_port.h"
 #include "ui/slots/ports/qm_timeline_rows_port.h"
 #include "ui/windows/guild/qm_guild_window_ports.h"
+#include "ui/windows/photo/qm_photo_window_ports.h"
+#include "ui/windows/photo/qm_ui_window_popup_image_crop.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_select.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
 #include "ui/windows/timeline/qm_timeline_window_ports.h"
@@ -24,6 +28,11 @@ void QmWireWindowsGuild() {
   GuildRowWindowsSeam().Install(std::make_shared<QmGuildRowWindowsPort>());
   MainMenuWindowsSeam().Install(std::make_shared<QmGuildMainMenuWindowsPort>(MainMenuWindowsSeam().Installed()));
   SlotDonationPanelSeam().Install(std::make_shared<QmGuildDonationPanelPort>());
+  PhotoImageCropSeam().Install(
+      QmPhotoShowImageCrop([](const std::string& path, std::shared_ptr<rt::Texture2D> texture) {
+        if (QmUIWindowPopupImageCrop* crop = QmUIMode::WindowImageCrop()) crop->ShowImageCrop(path, std::move(texture));
+      }));
+  PhotoPreviewSeam().Install(std::make_shared<QmPhotoPreviewPort>());
   PhotoMemoryKindSeam().Install(QmPhotoMemoryKind([] {
     QmGlobalGameStatusMgr* status = QmGlobalGameStatusMgr::Get();
     return status ? status->MemoryKind : 0;

@@ -38,8 +38,6 @@
   X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
   X(WindowProfileEdit, Profile_Edit, QmUIWindowPopupEdit) \
   X(WindowProfileEditMessage, Profile_Message, QmUIWindowPopupEditMessage) \
-  X(WindowImageCrop, Profile_ImageCrop, QmUIWindowPopupImageCrop) \
-  X(WindowPhotoPreview, Profile_Photo_Preview, QmUIWindowPopupPhotoPreview) \
   X(WindowFriendProfile, Profile_Friend, QmUIWindowPopupFriendProfile) \
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
@@ -172,6 +170,8 @@
   X(WindowTimelineSetting, TimeLine_Setting, QmUIWindowTimelineSetting) \
   X(WindowTimelineSympathyList, TimeLine_SympathyList, QmUIWindowTimelineSympathyList) \
   X(WindowPhotoSelect, Profile_Select, QmUIWindowPopupPhotoSelect) \
+  X(WindowImageCrop, Profile_ImageCrop, QmUIWindowPopupImageCrop) \
+  X(WindowPhotoPreview, Profile_Photo_Preview, QmUIWindowPopupPhotoPreview) \
   X(WindowTolloShare, Popup_Tollo_Share, QmUIWindowTolloShare) \
   X(WindowTimelinePopupItem, Timeline_Popup_Item, QmUIWindowTimelinePopupItem) \
   X(WindowGuildBuildPopup, Guild_Name_Edit, QmUIWindowGuildBuildPopup) \
@@ -257,8 +257,6 @@
   X(QmUIWindowPopupProfile) \
   X(QmUIWindowPopupEdit) \
   X(QmUIWindowPopupEditMessage) \
-  X(QmUIWindowPopupImageCrop) \
-  X(QmUIWindowPopupPhotoPreview) \
   X(QmUIWindowPopupFriendProfile) \
   X(QmUIWindowFriendRoomTop) \
   X(QmUIWindowZoneEdit) \

@@ -43,7 +43,7 @@ class QmUIWindowPopupPhotoSelect : public QmUIWindow {
   void OnImageLoadByPicked(std::shared_ptr<rt::Texture2D> texture, const std::string& path);
   void OnImageLoadByCamera(std::shared_ptr<rt::Texture2D> texture, const std::string& path);
   // The preview's upload ended: a failure is reported.
-  void ProcessByAfterUpload(bool IsSuccess);
+  static void ProcessByAfterUpload(bool IsSuccess);
 
  protected:
   void OnHideBefore() override;
