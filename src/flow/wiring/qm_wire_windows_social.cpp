@@ -16,6 +16,8 @@
 #include "tutorial/qm_tutorial_manager.h"
 #include "tutorial/qm_tutorial_seams.h"
 #include "ui/shared/qm_ui_tutorial.h"
+#include "ui/framework/modes/qm_ui_mode.h"
+#include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 #include "ui/windows/quest/qm_ui_window_level_up_result.h"
 #include "ui/windows/social/qm_ui_window_block_friend.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
@@ -58,6 +60,10 @@ class SocialWindows final : public QmNoSocialWindows {
   }
   void UpdateBlockFriendList(const std::string& playerId) override {
     if (QmUIWindowBlockFriend* w = QmUIWindowBlockFriend::Get()) w->UpdateBlockFriendList(playerId);
+  }
+  // A profile slot's tap: the preview loads that slot's picture (the photo windows' family).
+  void ShowPhotoPreview(const std::string& url) override {
+    if (QmUIWindowPopupPhotoPreview* w = QmUIMode::WindowPhotoPreview()) w->SetPreviewUrl(url);
   }
 };
 
