@@ -1,6 +1,7 @@
-// Each test process keeps the client's files (documents, caches, saved settings) in a folder of
-// its own: CTest runs the cases in parallel processes, which would otherwise read and delete one
-// another's files in the user's data folder. The folder goes when the process ends.
+// Each test process keeps the client's saved data and caches in a folder of its own: CTest runs
+// the cases in parallel processes, which would otherwise read and delete one another's files in
+// the user's data folder. The folder goes when the process ends. (The desktop's documents stay
+// beside the program: a case writing one names it by its process.)
 
 #include <unistd.h>
 

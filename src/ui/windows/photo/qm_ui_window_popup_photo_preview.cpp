@@ -146,9 +146,11 @@ rt::Routine QmUIWindowPopupPhotoPreview::UploadRoutine(rt::Ref<QmUIWindowPopupPh
   if (picture && aws) {
     rt::Routine put = aws->PostProfileImageHttpPut(picture, slot, isMain);
     co_await put;
+    // Read at once: the manager's flag belongs to whichever upload ran last, and the slot's
+    // request this one queued may start another before the next frame.
+    stored = aws->IsCurrentProcessSuccess;
     rt::NextFrame settle;
     co_await settle;
-    stored = aws->IsCurrentProcessSuccess;
   }
   w = self.Get();
   if (!stored && w) {

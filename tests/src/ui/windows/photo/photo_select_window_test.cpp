@@ -3,6 +3,9 @@
 // to the crop with their file.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "../../../integration/integration_fixture.h"
 #include "../windows_stage.h"
@@ -30,7 +33,8 @@ class PhotoSelectWindowTest : public IntegrationTest {
     ASSERT_NE(w_, nullptr);
     QmUIWindow::ShowWindow(w_);
     Frames(3);
-    picture_ = QmUtil::pathForDocumentsFile("picked.png");
+    // The desktop keeps documents beside the program, shared by the cases running in parallel.
+    picture_ = QmUtil::pathForDocumentsFile("picked_" + std::to_string(::getpid()) + ".png");
     rt::Texture2D t(8, 8, rt::TextureFormat::RGB24, false);
     const std::vector<uint8_t> png = t.EncodeToPNG();
     ASSERT_FALSE(rt::WriteAllBytes(picture_, png.data(), png.size()));

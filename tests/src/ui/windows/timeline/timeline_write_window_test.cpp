@@ -3,6 +3,7 @@
 // the field picture with its upload.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "../../../requests/social_requests_fixture.h"
 #include "../../../requests/timeline_windows_fake.h"
@@ -255,7 +256,8 @@ TEST_F(TimelineWriteWindowTest, AFieldPictureIsUploadedBeforeItsArticle) {
   loopback::HttpAnswer refused;
   refused.status = 500;
   server_.SetHttpAnswer("PUT /up/image.jpg", refused);
-  const std::string shot = QmUtil::pathForDocumentsFile("shot.png");
+  // The desktop keeps documents beside the program, shared by the cases running in parallel.
+  const std::string shot = QmUtil::pathForDocumentsFile("shot_" + std::to_string(::getpid()) + ".png");
   rt::Texture2D picture(2048, 1536, rt::TextureFormat::RGB24, false);
   const std::vector<uint8_t> png = picture.EncodeToPNG();
   ASSERT_FALSE(rt::WriteAllBytes(shot, png.data(), png.size()));
