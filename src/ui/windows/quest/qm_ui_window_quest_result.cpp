@@ -29,6 +29,7 @@
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "src/ui/framework/modes/qm_ui_window_stubs.h"
 #include "src/ui/kit/displays/qm_ui_item_slot.h"
+#include "src/ui/windows/quest/qm_reward_fly_out.h"
 
 using Quenmar::GameData::DBC_NpcData;
 using Quenmar::GameData::DBC_QuestInfoTable;
@@ -185,32 +186,10 @@ void QmUIWindowQuestResult::OnHideActionStart() {
   QmUIWindow::OnHideActionStart();
   if (bRewardAction) {
     QmUIPanelResultObjMgr* flyer = QmUIPanelResultObjMgr::Get();
-    const CDUser* me = ClientData::MyUser();
-    const CDProfile* profile = me ? me->Profile.get() : nullptr;
     for (const RewardActionInfo& f : RewardActionInfos) {
       if (!flyer) break;
-      rt::GameObject* start = f.Obj_position.Get() ? f.Obj_position.Get() : GetGameObject();
-      const rt::Vector3 from = start->GetTransform()->Position();
       int32_t index = 0;
-      switch (f.rewardType) {
-        case Ref_RewardType::EXP:
-          flyer->AddExp(f.itemAmount, me && me->LevelInfo ? me->LevelInfo->UserExp() : 0, index, false, from);
-          break;
-        case Ref_RewardType::GOLD:
-          flyer->AddPrice(Ref_PriceType::GOLD, f.itemAmount, profile ? profile->Gold() : 0, index, false, from);
-          break;
-        case Ref_RewardType::HEART:
-          flyer->AddPrice(Ref_PriceType::HEART, f.itemAmount, profile ? profile->Heart() : 0, index, false, from);
-          break;
-        case Ref_RewardType::CASH:
-          flyer->AddPrice(Ref_PriceType::CASH, f.itemAmount, profile ? profile->Cash() : 0, index, false, from);
-          break;
-        case Ref_RewardType::ITEM:
-          flyer->AddItem(f.itemid, f.itemAmount, me && me->Inventory ? me->Inventory->GetStackItemCount(f.itemid) : 0,
-                         index, false, from);
-          break;
-        default: break;
-      }
+      QmFlyRewardAction(*flyer, f, GetGameObject(), index);
     }
   }
   // The completion froze the counters; they are released however the window closes.

@@ -1,4 +1,5 @@
 #include "src/ui/windows/quest/qm_ui_window_tutorial_reward.h"
+#include "src/ui/windows/quest/qm_reward_fly_out.h"
 
 #include <algorithm>
 
@@ -351,33 +352,9 @@ std::vector<std::vector<RewardActionInfo>> QmUIWindowTutorialReward::PlanFlyOuts
 void QmUIWindowTutorialReward::FlyOuts() {
   QmUIPanelResultObjMgr* flyer = QmUIPanelResultObjMgr::Get();
   if (!flyer) return;
-  CDUser* me = Me();
-  const CDProfile* profile = me ? me->Profile.get() : nullptr;
   for (const std::vector<RewardActionInfo>& group : PlanFlyOuts()) {
     int32_t index = 0;
-    for (const RewardActionInfo& f : group) {
-      rt::GameObject* start = f.Obj_position.Get() ? f.Obj_position.Get() : GetGameObject();
-      const rt::Vector3 from = start->GetTransform()->Position();
-      switch (f.rewardType) {
-        case Ref_RewardType::EXP:
-          flyer->AddExp(f.itemAmount, me && me->LevelInfo ? me->LevelInfo->UserExp() : 0, index, false, from);
-          break;
-        case Ref_RewardType::GOLD:
-          flyer->AddPrice(Ref_PriceType::GOLD, f.itemAmount, profile ? profile->Gold() : 0, index, false, from);
-          break;
-        case Ref_RewardType::CASH:
-          flyer->AddPrice(Ref_PriceType::CASH, f.itemAmount, profile ? profile->Cash() : 0, index, false, from);
-          break;
-        case Ref_RewardType::HEART:
-          flyer->AddPrice(Ref_PriceType::HEART, f.itemAmount, profile ? profile->Heart() : 0, index, false, from);
-          break;
-        case Ref_RewardType::ITEM:
-          flyer->AddItem(f.itemid, f.itemAmount, me && me->Inventory ? me->Inventory->GetStackItemCount(f.itemid) : 0,
-                         index, false, from);
-          break;
-        default: break;
-      }
-    }
+    for (const RewardActionInfo& f : group) QmFlyRewardAction(*flyer, f, GetGameObject(), index);
   }
   if (!PetExploreItemDic.empty()) RemovePetItemBalloons();
 }

@@ -1,0 +1,43 @@
+#include "src/ui/windows/quest/qm_reward_fly_out.h"
+
+#include "context/client_data.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/level/cd_level_info.h"
+#include "context/profile/cd_profile.h"
+#include "context/quest/qm_reward_action_info.h"
+#include "context/user/cd_user.h"
+#include "field/overlay/qm_ui_panel_result_obj_mgr.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/transform.h"
+
+using Quenmar::GameData::Ref_PriceType;
+using Quenmar::GameData::Ref_RewardType;
+
+void QmFlyRewardAction(QmUIPanelResultObjMgr& flyer, const RewardActionInfo& f, rt::GameObject* window,
+                       int32_t& index) {
+  const CDUser* me = ClientData::MyUser();
+  const CDProfile* profile = me ? me->Profile.get() : nullptr;
+  rt::GameObject* start = f.Obj_position.Get() ? f.Obj_position.Get() : window;
+  if (!start) return;
+  const rt::Vector3 from = start->GetTransform()->Position();
+  switch (f.rewardType) {
+    case Ref_RewardType::EXP:
+      flyer.AddExp(f.itemAmount, me && me->LevelInfo ? me->LevelInfo->UserExp() : 0, index, false, from);
+      break;
+    case Ref_RewardType::GOLD:
+      flyer.AddPrice(Ref_PriceType::GOLD, f.itemAmount, profile ? profile->Gold() : 0, index, false, from);
+      break;
+    case Ref_RewardType::HEART:
+      flyer.AddPrice(Ref_PriceType::HEART, f.itemAmount, profile ? profile->Heart() : 0, index, false, from);
+      break;
+    case Ref_RewardType::CASH:
+      flyer.AddPrice(Ref_PriceType::CASH, f.itemAmount, profile ? profile->Cash() : 0, index, false, from);
+      break;
+    case Ref_RewardType::ITEM:
+      flyer.AddItem(f.itemid, f.itemAmount, me && me->Inventory ? me->Inventory->GetStackItemCount(f.itemid) : 0,
+                    index, false, from);
+      break;
+    default:
+      break;
+  }
+}
