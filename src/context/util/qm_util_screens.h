@@ -4,6 +4,7 @@
 // link and the item windows' refresh (placed objects of a link are the field world's). The
 // window framework installs itself into UtilScreensSeam; until then nothing opens.
 
+#include <memory>
 #include <string>
 
 #include "foundation/ui_services/qm_ui_enums.h"
@@ -37,6 +38,25 @@ class QmNoUtilScreens : public IQmUtilScreens {
   void ShowDressRoomExtendWindow() override {}
   void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType) override {}
   void RefreshItemWindow(eQmUIMode) override {}
+};
+
+// One window family's answers laid over what was installed before it: the family overrides its
+// own windows' calls and every other call goes on below.
+class QmUtilScreensLayer : public IQmUtilScreens {
+ public:
+  explicit QmUtilScreensLayer(std::shared_ptr<IQmUtilScreens> below = nullptr)
+      : below_(below ? std::move(below) : std::make_shared<QmNoUtilScreens>()) {}
+  bool IsCashShopShown() const override { return below_->IsCashShopShown(); }
+  void SetCashShopTab(Quenmar::GameData::Type_ShopTapType tab, bool refresh) override {
+    below_->SetCashShopTab(tab, refresh);
+  }
+  void ShowInventoryExtendWindow(const std::string& notice) override { below_->ShowInventoryExtendWindow(notice); }
+  void ShowDressRoomExtendWindow() override { below_->ShowDressRoomExtendWindow(); }
+  void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override { below_->OpenLinkScreen(link); }
+  void RefreshItemWindow(eQmUIMode mode) override { below_->RefreshItemWindow(mode); }
+
+ private:
+  std::shared_ptr<IQmUtilScreens> below_;
 };
 
 rt::Seam<IQmUtilScreens>& UtilScreensSeam();

@@ -288,29 +288,22 @@ class ShopWindows final : public IQmShopWindows {
 };
 
 // The extension windows and the bag's refresh; the cash shop and links are other families'.
-class UtilScreens final : public IQmUtilScreens {
+class UtilScreens final : public QmUtilScreensLayer {
  public:
-  explicit UtilScreens(std::shared_ptr<IQmUtilScreens> prev)
-      : prev_(prev ? std::move(prev) : std::make_shared<QmNoUtilScreens>()) {}
-  bool IsCashShopShown() const override { return prev_->IsCashShopShown(); }
-  void SetCashShopTab(Quenmar::GameData::Type_ShopTapType tab, bool refresh) override { prev_->SetCashShopTab(tab, refresh); }
+  using QmUtilScreensLayer::QmUtilScreensLayer;
   void ShowInventoryExtendWindow(const std::string& notice) override {
     if (QmUIWindowPopupExtend* w = Extend()) w->ShowInventoryExtendWindow(NoticeOf(notice));
   }
   void ShowDressRoomExtendWindow() override {
     if (QmUIWindowPopupExtend* w = Extend()) w->ShowDressRoomExtendWindow();
   }
-  void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override { prev_->OpenLinkScreen(link); }
   void RefreshItemWindow(eQmUIMode mode) override {
     if (mode == eQmUIMode::Inventory) {
       if (QmUIWindowInventory* w = MadeInventory()) w->UpdateSlotInfo(true);
       return;
     }
-    prev_->RefreshItemWindow(mode);
+    QmUtilScreensLayer::RefreshItemWindow(mode);
   }
-
- private:
-  std::shared_ptr<IQmUtilScreens> prev_;
 };
 
 class DisplayWindows final : public QmUIDisplayWindowsLayer {

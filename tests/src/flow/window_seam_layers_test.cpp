@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "context/util/qm_util_screens.h"
 #include "runtime/base/global_reset.h"
 #include "src/requests/qm_request_benefits.h"
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
+#include "src/ui/windows/luckybox/qm_lucky_box_answers.h"
+#include "src/ui/windows/luckybox/qm_lucky_box_mgr.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
 
 namespace {
@@ -106,6 +109,24 @@ TEST_F(WindowSeamLayersTest, BenefitRepliesReachTheWelcomeEventAndTheMPointWindo
   BenefitWindowsSeam()->WelcomeStepDone("day2");
   BenefitWindowsSeam()->CloseGiftWrite();  // nobody's
   EXPECT_EQ(*calls_, (Calls{"m-point closed", "welcome day2"}));
+}
+
+TEST_F(WindowSeamLayersTest, TheLuckyBoxLinkChoosesTheMainGroupAndOtherLinksGoOnBelow) {
+  using Quenmar::GameData::Ref_UiLinkType;
+  class Links final : public QmUtilScreensLayer {
+   public:
+    explicit Links(std::shared_ptr<Calls> calls) : calls_(std::move(calls)) {}
+    void OpenLinkScreen(Ref_UiLinkType link) override { calls_->push_back("link " + std::to_string(static_cast<int>(link))); }
+    std::shared_ptr<Calls> calls_;
+  };
+  UtilScreensSeam().Install(std::make_shared<Links>(calls_));
+  QmInstallLuckyBoxAnswers();
+  QmLuckyBoxMgr::ShowLuckyBoxGroup = 0;
+  // Without the group the list would show no box at all.
+  UtilScreensSeam()->OpenLinkScreen(Ref_UiLinkType::LUCKYBOX);
+  EXPECT_EQ(QmLuckyBoxMgr::ShowLuckyBoxGroup, QmLuckyBoxMgr::LuckyBoxGroup_Dovrel);
+  UtilScreensSeam()->OpenLinkScreen(Ref_UiLinkType::BOOK);
+  EXPECT_EQ(*calls_, (Calls{"link " + std::to_string(static_cast<int>(Ref_UiLinkType::BOOK))}));
 }
 
 }  // namespace

@@ -38,25 +38,14 @@ class QmGuideBookMenuButton final : public IQmMainMenuWindows {
   std::shared_ptr<IQmMainMenuWindows> previous_;
 };
 
-class QmGuideBookLinkScreen final : public IQmUtilScreens {
+class QmGuideBookLinkScreen final : public QmUtilScreensLayer {
  public:
-  explicit QmGuideBookLinkScreen(std::shared_ptr<IQmUtilScreens> previous)
-      : previous_(previous ? std::move(previous) : std::make_shared<QmNoUtilScreens>()) {}
-  bool IsCashShopShown() const override { return previous_->IsCashShopShown(); }
-  void SetCashShopTab(Quenmar::GameData::Type_ShopTapType tab, bool refresh) override {
-    previous_->SetCashShopTab(tab, refresh);
-  }
-  void ShowInventoryExtendWindow(const std::string& notice) override { previous_->ShowInventoryExtendWindow(notice); }
-  void ShowDressRoomExtendWindow() override { previous_->ShowDressRoomExtendWindow(); }
+  using QmUtilScreensLayer::QmUtilScreensLayer;
   // The link begins the guide book's mode itself.
   void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override {
     if (link == Quenmar::GameData::Ref_UiLinkType::BOOK) OpenedByButton();
-    else previous_->OpenLinkScreen(link);
+    else QmUtilScreensLayer::OpenLinkScreen(link);
   }
-  void RefreshItemWindow(eQmUIMode mode) override { previous_->RefreshItemWindow(mode); }
-
- private:
-  std::shared_ptr<IQmUtilScreens> previous_;
 };
 
 }  // namespace

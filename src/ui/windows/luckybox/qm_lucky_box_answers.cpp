@@ -12,6 +12,7 @@
 #include "network/messages/shop_messages.h"
 #include "requests/qm_request_benefits.h"
 #include "requests/qm_request_lucky_box.h"
+#include "context/util/qm_util_screens.h"
 #include "ui/framework/qm_ui_framework_neighbours.h"
 #include "ui/slots/ports/qm_slot_lucky_box_port.h"
 #include "ui/windows/luckybox/qm_lucky_box_mgr.h"
@@ -90,6 +91,18 @@ class LuckyBoxBenefitWindows final : public QmBenefitWindowsLayer {
   }
 };
 
+// The lucky-box link chooses the main box group before its mode begins, as the HUD button does.
+class LuckyBoxLinkScreen final : public QmUtilScreensLayer {
+ public:
+  using QmUtilScreensLayer::QmUtilScreensLayer;
+  void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override {
+    if (link == Quenmar::GameData::Ref_UiLinkType::LUCKYBOX)
+      QmLuckyBoxMgr::ShowLuckyBoxGroup = QmLuckyBoxMgr::LuckyBoxGroup_Dovrel;
+    else
+      QmUtilScreensLayer::OpenLinkScreen(link);
+  }
+};
+
 }  // namespace
 
 void QmInstallLuckyBoxAnswers() {
@@ -98,6 +111,7 @@ void QmInstallLuckyBoxAnswers() {
   LuckyBoxListSeam().Install(std::make_shared<LuckyBoxListAnswers>());
   TradeWindowsSeam().Install(std::make_shared<LuckyBoxTradeWindows>());
   BenefitWindowsSeam().Install(std::make_shared<LuckyBoxBenefitWindows>(BenefitWindowsSeam().Installed()));
+  UtilScreensSeam().Install(std::make_shared<LuckyBoxLinkScreen>(UtilScreensSeam().Installed()));
   FreeLuckyBoxesSeam().Install(QmFreeLuckyBoxes([]() -> std::optional<std::vector<QmFreeLuckyBox>> {
     if (!QmLuckyBoxMgr::IsInstancing()) return std::nullopt;
     std::vector<QmFreeLuckyBox> boxes;
