@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "../tools/loopback_platform_server/embedded_default.h"
@@ -45,6 +46,15 @@ inline bool ConfigureAgainst(const loopback::EmbeddedDefault& embedded, const st
   QmWireClient();
   FlowReportSeam().Install(QmFlowReport{});
   return QmFlowStart::Configure(options, error);
+}
+
+// The embedded default started from the project's data and the client configured against it;
+// none with `error` when either fails.
+inline std::unique_ptr<loopback::EmbeddedDefault> StartAgainstEmbeddedDefault(const std::filesystem::path& base,
+                                                                               std::string* error) {
+  auto embedded = loopback::StartEmbeddedDefault(std::string(QM_SOURCE_DIR) + "/data", error);
+  if (!embedded || !ConfigureAgainst(*embedded, base, error)) return nullptr;
+  return embedded;
 }
 
 }  // namespace bench_client

@@ -93,12 +93,8 @@ void BM_StatusChainToPlaying(benchmark::State& state) {
     // Reset first: the server takes the back-end's token key as it is when it starts.
     ResetFlow();
     std::string error;
-    auto embedded = loopback::StartEmbeddedDefault(std::string(QM_SOURCE_DIR) + "/data", &error);
+    auto embedded = bench_client::StartAgainstEmbeddedDefault(base, &error);
     if (!embedded) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    if (!bench_client::ConfigureAgainst(*embedded, base, &error)) {
       state.SkipWithError(error.c_str());
       return;
     }

@@ -76,12 +76,8 @@ void BM_VisitToLoadedFriendHome(benchmark::State& state) {
   auto engine = std::make_unique<rt::Engine>(&clock);
   rt::ResetGlobalState();
   std::string error;
-  auto embedded = loopback::StartEmbeddedDefault(std::string(QM_SOURCE_DIR) + "/data", &error);
+  auto embedded = bench_client::StartAgainstEmbeddedDefault(base, &error);
   if (!embedded) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  if (!bench_client::ConfigureAgainst(*embedded, base, &error)) {
     state.SkipWithError(error.c_str());
     return;
   }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,30 @@ void BM_TutorialWindowShowCheck(benchmark::State& state) {
   rt::Debug::SetEcho(true);
 }
 
+// A window template whose rows are one sibling row template, compiled over a UI stage with its
+// camera; none with `error` when a template is missing or does not compile.
+struct CompiledWindow {
+  std::shared_ptr<const rt::TemplateData> stage, window;
+};
+std::optional<CompiledWindow> CompileWindowWithRow(const std::string& rowPath, const std::string& rowName,
+                                                   const std::string& windowPath, const std::string& windowName,
+                                                   std::string* error) {
+  auto row = rt::ReadAllText(SourceDir() + rowPath);
+  auto text = rt::ReadAllText(SourceDir() + windowPath);
+  auto stage = rt::TemplateData::Compile("Stage", R"({"name": "Stage", "components": [{"type": "UIRoot"}],
+    "children": [{"name": "Camera", "layer": "UI", "components": [
+      {"type": "Camera", "fields": {"Orthographic": true, "OrthographicSize": 1}}, {"type": "UICamera"}]}]})",
+                                         nullptr, error);
+  auto slot = row ? rt::TemplateData::Compile(rowName, *row, nullptr, error) : nullptr;
+  rt::TemplateResolver siblings = [slot, rowName](std::string_view name,
+                                                  std::string*) -> std::shared_ptr<const rt::TemplateData> {
+    return name == rowName ? slot : nullptr;
+  };
+  auto window = text && slot ? rt::TemplateData::Compile(windowName, *text, siblings, error) : nullptr;
+  if (!stage || !window) return std::nullopt;
+  return CompiledWindow{stage, window};
+}
+
 void BM_RewardWindowOpenAndFill(benchmark::State& state) {
   rt::VirtualClock clock;
   rt::Engine engine(&clock);
@@ -136,22 +161,15 @@ void BM_RewardWindowOpenAndFill(benchmark::State& state) {
   rt::Debug::SetEcho(false);
   bench_support::OpenTables("");
   ClientData::SetCurrent(std::make_shared<ClientData>());
-  auto row = rt::ReadAllText(SourceDir() + "/data/ui/slots/RewardSlot.template");
-  auto text = rt::ReadAllText(SourceDir() + "/data/ui/windows/UI/Tutorial_Result.template");
   std::string error;
-  auto stage = rt::TemplateData::Compile("Stage", R"({"name": "Stage", "components": [{"type": "UIRoot"}],
-    "children": [{"name": "Camera", "layer": "UI", "components": [
-      {"type": "Camera", "fields": {"Orthographic": true, "OrthographicSize": 1}}, {"type": "UICamera"}]}]})",
-                                         nullptr, &error);
-  auto slot = row ? rt::TemplateData::Compile("RewardSlot", *row, nullptr, &error) : nullptr;
-  rt::TemplateResolver siblings = [slot](std::string_view name, std::string*) -> std::shared_ptr<const rt::TemplateData> {
-    return name == "RewardSlot" ? slot : nullptr;
-  };
-  auto window = text && slot ? rt::TemplateData::Compile("Tutorial_Result", *text, siblings, &error) : nullptr;
-  if (!stage || !window) {
+  const auto compiled = CompileWindowWithRow("/data/ui/slots/RewardSlot.template", "RewardSlot",
+                                             "/data/ui/windows/UI/Tutorial_Result.template", "Tutorial_Result", &error);
+  if (!compiled) {
     state.SkipWithError(("template: " + error).c_str());
     return;
   }
+  const auto& stage = compiled->stage;
+  const auto& window = compiled->window;
   SaveTutorialRes res;
   res.money = std::make_shared<UserMoney>();
   res.money->gold = 500;
@@ -189,22 +207,16 @@ void BM_BlockListWindowOpenAndFill(benchmark::State& state) {
   rt::Debug::SetEcho(false);
   bench_support::OpenTables("");
   ClientData::SetCurrent(std::make_shared<ClientData>());
-  auto row = rt::ReadAllText(SourceDir() + "/data/ui/slots/social/BlockFriendSlot.template");
-  auto text = rt::ReadAllText(SourceDir() + "/data/ui/windows/UI/Setting_block_list.template");
   std::string error;
-  auto stage = rt::TemplateData::Compile("Stage", R"({"name": "Stage", "components": [{"type": "UIRoot"}],
-    "children": [{"name": "Camera", "layer": "UI", "components": [
-      {"type": "Camera", "fields": {"Orthographic": true, "OrthographicSize": 1}}, {"type": "UICamera"}]}]})",
-                                         nullptr, &error);
-  auto slot = row ? rt::TemplateData::Compile("BlockFriendSlot", *row, nullptr, &error) : nullptr;
-  rt::TemplateResolver siblings = [slot](std::string_view name, std::string*) -> std::shared_ptr<const rt::TemplateData> {
-    return name == "BlockFriendSlot" ? slot : nullptr;
-  };
-  auto window = text && slot ? rt::TemplateData::Compile("Setting_block_list", *text, siblings, &error) : nullptr;
-  if (!stage || !window) {
+  const auto compiled =
+      CompileWindowWithRow("/data/ui/slots/social/BlockFriendSlot.template", "BlockFriendSlot",
+                           "/data/ui/windows/UI/Setting_block_list.template", "Setting_block_list", &error);
+  if (!compiled) {
     state.SkipWithError(("template: " + error).c_str());
     return;
   }
+  const auto& stage = compiled->stage;
+  const auto& window = compiled->window;
   std::vector<std::shared_ptr<UserBriefProfile>> blocked;
   for (int i = 0; i < 100; ++i) {
     auto p = std::make_shared<UserBriefProfile>();
