@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "offline/qm_db_version.h"
 #include "runtime/base/date_time.h"
@@ -12,6 +13,7 @@
 namespace Quenmar::GameData {
 class DBC_FarmData;
 struct ResLevelUpInfo;
+struct QmFarmProduct;
 enum class Ref_PriceType : int32_t;
 }  // namespace Quenmar::GameData
 struct QmDBUser;
@@ -50,9 +52,11 @@ struct QmDBFarm : QmDBVersion {
   bool InitFarming(const Quenmar::GameData::DBC_FarmData* row, double elapsedSeconds, QmDBUser& dbUser);
   // The rare draws, output bonus, quest items and experience of this run.
   void CalculateProduceItem(const Quenmar::GameData::DBC_FarmData& row, QmDBUser& dbUser);
-  // Credits a complete farm's products, extra products and experience.
+  // Credits a complete farm's products, extra products and experience; what was credited is
+  // appended to granted when given (the quest and achievement checks count it).
   eFarmResult DoHarvestReward(const std::string& userId, QmDBUser& dbUser,
-                              Quenmar::GameData::ResLevelUpInfo* levelUpInfo);
+                              Quenmar::GameData::ResLevelUpInfo* levelUpInfo,
+                              std::vector<Quenmar::GameData::QmFarmProduct>* granted = nullptr);
   // Finishes a growing farm at once for the table's pass price (charged as the table prices it;
   // an offer below it is refused). A farm already complete is not finished again.
   eFarmResult DoFarmingComplete(Quenmar::GameData::Ref_PriceType passPriceType, int32_t passPriceValue,

@@ -120,16 +120,21 @@ void QmDBFarm::CalculateProduceItem(const DBC_FarmData& row, QmDBUser& dbUser) {
                                        std::max<int64_t>(0, 100 + Buff(dbUser, Ref_BuffDesc::BN_FARMEXP)) / 100);
 }
 
-Result QmDBFarm::DoHarvestReward(const std::string& userId, QmDBUser& dbUser, ResLevelUpInfo* levelUpInfo) {
+Result QmDBFarm::DoHarvestReward(const std::string& userId, QmDBUser& dbUser, ResLevelUpInfo* levelUpInfo,
+                                 std::vector<QmFarmProduct>* granted) {
   const DBC_FarmData* row = FarmData();
   if (!row) return Result::NotFarmingObject;
   if (!IsState(QmDBFarm::eState::Complete)) return Result::NotFarmingComplete;
   if (dbUser.Inventory) {
-    for (const QmFarmProduct& product : QmFarmProducts(*row))
+    for (const QmFarmProduct& product : QmFarmProducts(*row)) {
       dbUser.Inventory->AddItemToInventory(userId, "Harvest Normal", product.itemId, product.count, false, dbUser,
                                            levelUpInfo);
-    for (const auto& [itemId, count] : RareItemDic)
+      if (granted) granted->push_back(product);
+    }
+    for (const auto& [itemId, count] : RareItemDic) {
       dbUser.Inventory->AddItemToInventory(userId, "Harvest Rare", itemId, count, false, dbUser, levelUpInfo);
+      if (granted) granted->push_back({itemId, count});
+    }
   }
   if (dbUser.LevelInfo) dbUser.LevelInfo->AddUserExp(RewardUserExp, dbUser.Home.get(), levelUpInfo);
   AmpouleItem_ID = 0;
@@ -229,11 +234,12 @@ void QmDBFieldObject::InitFarming(QmDBUser& dbUser) {
   if (first && first->FarmType == item->FarmType) FarmInfo->InitFarming(first, 0, dbUser);
 }
 
-Result QmDBFieldObject::DoHarvest(const std::string& userId, QmDBUser& dbUser, ResLevelUpInfo* levelUpInfo) {
+Result QmDBFieldObject::DoHarvest(const std::string& userId, QmDBUser& dbUser, ResLevelUpInfo* levelUpInfo,
+                                  std::vector<QmFarmProduct>* granted) {
   if (FarmInfo && FarmInfo->IsState(QmDBFarm::eState::Producing) && FarmInfo->RemainSeconds() <= 0)
     FarmInfo->SetState(QmDBFarm::eState::Complete);
   if (!IsFarmingObject() || !FarmInfo) return Result::NotFarmingObject;
-  const Result reward = FarmInfo->DoHarvestReward(userId, dbUser, levelUpInfo);
+  const Result reward = FarmInfo->DoHarvestReward(userId, dbUser, levelUpInfo, granted);
   if (reward != Result::Success) return reward;
   const DBC_ItemData* item = DBC_ItemData::GetData(Item_ID, false);
   switch (item->FarmType) {
@@ -388,12 +394,13 @@ bool QmDBField::UpdateCollectFarms(const std::string& userId, QmDBUser& dbUser) 
 }
 
 int32_t QmDBField::DoHarvest(const std::string& userId, int64_t objectKey, int64_t collectFarmKey, bool flip,
-                             int32_t tileX, int32_t tileY, QmDBUser& dbUser, ResLevelUpInfo* levelUpInfo) {
+                             int32_t tileX, int32_t tileY, QmDBUser& dbUser, ResLevelUpInfo* levelUpInfo,
+                             std::vector<QmFarmProduct>* granted) {
   using R = RES_FARMING_HARVEST;
   if (objectKey >= 1) {
     auto object = FarmObject(objectKey);
     if (!object) return R::Unknown_FieldObject;
-    switch (object->DoHarvest(userId, dbUser, levelUpInfo)) {
+    switch (object->DoHarvest(userId, dbUser, levelUpInfo, granted)) {
       case Result::Success: break;
       case Result::NotFarmingObject: return R::NotFarmingObject;
       case Result::NotFarmingComplete: return R::NotFarmingComplete;
@@ -418,7 +425,7 @@ int32_t QmDBField::DoHarvest(const std::string& userId, int64_t objectKey, int64
   auto spot = GetCollectFarm(collectFarmKey);
   if (!spot) return R::Unknown_CollectFarm;
   if (spot->IsState(QmDBFarm::eState::Producing) && spot->RemainSeconds() <= 0) spot->SetState(QmDBFarm::eState::Complete);
-  switch (spot->DoHarvestReward(userId, dbUser, levelUpInfo)) {
+  switch (spot->DoHarvestReward(userId, dbUser, levelUpInfo, granted)) {
     case Result::Success: break;
     case Result::NotFarmingObject: return R::NotFarmingObject;
     default: return R::NotFarmingComplete;

@@ -50,7 +50,8 @@ struct QmDBFieldObject : QmDBVersion {
   // A new farm for a farming object; self-starting kinds start at once.
   void InitFarming(QmDBUser& dbUser);
   QmDBFarm::eFarmResult DoHarvest(const std::string& userId, QmDBUser& dbUser,
-                                  Quenmar::GameData::ResLevelUpInfo* levelUpInfo);
+                                  Quenmar::GameData::ResLevelUpInfo* levelUpInfo,
+                                  std::vector<Quenmar::GameData::QmFarmProduct>* granted = nullptr);
   int32_t DoFarmingSelect(int32_t farmId, double elapsedSeconds, QmDBUser& dbUser);
   QmDBFarm::eFarmResult DoFarmingComplete(Quenmar::GameData::Ref_PriceType passPriceType, int32_t passPriceValue,
                                           QmDBUser& dbUser);
@@ -149,7 +150,8 @@ struct QmDBField : QmDBVersion {
   bool UpdateCollectFarms(const std::string& userId, QmDBUser& dbUser);
   // The object's placement is taken from the client only once the harvest succeeded.
   int32_t DoHarvest(const std::string& userId, int64_t objectKey, int64_t collectFarmKey, bool flip, int32_t tileX,
-                    int32_t tileY, QmDBUser& dbUser, Quenmar::GameData::ResLevelUpInfo* levelUpInfo);
+                    int32_t tileY, QmDBUser& dbUser, Quenmar::GameData::ResLevelUpInfo* levelUpInfo,
+                    std::vector<Quenmar::GameData::QmFarmProduct>* granted = nullptr);
   int32_t DoFarmingSelect(const std::string& userId, const struct QmRequestFarmingSelectEntity& entity,
                           rt::DateTime clientStart, rt::DateTime clientEnd, QmDBUser& dbUser);
   int32_t DoFarmingComplete(const std::string& userId, int64_t objectKey,

@@ -3,7 +3,10 @@
 // listed with their code); the command fails only when every object failed. A harvest is one
 // whole: any failed object fails it.
 
+#include <vector>
+
 #include "gamedata/derived/res_level_up_info.h"
+#include "gamedata/world/farm_rules.h"
 #include "network/qm_network.h"
 #include "offline/qm_db_home.h"
 #include "offline/qm_db_profile.h"
@@ -66,13 +69,17 @@ QmCmdResult FarmingHarvest(const REQ_FARMING_HARVEST& packet) {
     auto field = FarmField(user, packet.Field_ID);
     if (!field) return RES_FARMING_HARVEST::Unknown_Field;
     const std::string userId = QmLocalActingUserId();
+    std::vector<Quenmar::GameData::QmFarmProduct> harvested;
     for (const auto& harvest : packet.HarvestList) {
       if (!harvest) return RES_FARMING_HARVEST::Unknown_FieldObject;
       const int32_t result =
           field->DoHarvest(userId, harvest->FieldObject_UniqueKey, harvest->CollectFarm_UniqueKey, harvest->isFlip,
-                           harvest->baseTileCoord_X, harvest->baseTileCoord_Y, user, &res.LevelUpInfo);
+                           harvest->baseTileCoord_X, harvest->baseTileCoord_Y, user, &res.LevelUpInfo, &harvested);
       if (result != RES_FARMING_HARVEST::Success) return result;
     }
+    // Counted once the whole harvest went through: a failed one is thrown away with its copy.
+    for (const auto& product : harvested)
+      QmLocalCheckProgress(user, res, {{Ref_StepType::GET_ITEM_FROM_FARMING, product.itemId, product.count}});
     res.FieldModifiedInfo = *field->ModifiedInfo;
     res.InventoryModifiedInfo = QmLocalInventoryLog(user);
     res.Profile = user.Profile;

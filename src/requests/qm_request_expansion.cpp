@@ -25,6 +25,7 @@
 #include "network/messages/field_messages.h"
 #include "network/messages/shared_records.h"
 #include "requests/qm_request.h"
+#include "requests/qm_request_farm_local_commands.h"
 #include "requests/qm_request_social_frame.h"
 
 namespace {
@@ -159,10 +160,10 @@ class NoZoneOpenWindows final : public IQmZoneOpenWindows {
 using Quenmar::GameData::DBC_PriceType;
 using Quenmar::GameData::Ref_PriceType;
 
-void QueueOpenZone(int32_t zoneID, Ref_PriceType priceType) {
+void QueueOpenZone(int32_t zoneID, Ref_PriceType priceType, int32_t priceValue) {
   CDUser* user = User();
   const int32_t fieldId = user && user->Home ? user->Home->CurrentFieldID() : 0;
-  QmRequest::Request("QmRequest._OpenZone", QmRequestExpansion::_OpenZone(fieldId, zoneID, priceType));
+  QmRequest::Request("QmRequest._OpenZone", QmRequestExpansion::_OpenZone(fieldId, zoneID, priceType, priceValue));
 }
 
 }  // namespace
@@ -192,17 +193,18 @@ void QmRequestExpansion::Do_OpenZone(int32_t zoneID, Ref_PriceType priceType, in
   const DBC_PriceType* kind = DBC_PriceType::GetData(priceType, false);
   if (!kind) return;
   if (priceType != Ref_PriceType::REALCASH && priceType != Ref_PriceType::CASH) {
-    QueueOpenZone(zoneID, priceType);
+    QueueOpenZone(zoneID, priceType, priceValue);
     return;
   }
   SocialBox(static_cast<int32_t>(Ref_MessageBox::Cash_Pay_Ask), {std::to_string(priceValue), std::string(kind->Name())},
-            [zoneID, priceType](QmMsgBox&, QmMsgBoxAnswer answer) {
+            [zoneID, priceType, priceValue](QmMsgBox&, QmMsgBoxAnswer answer) {
               // The field is read when the player agrees.
-              if (answer == QmMsgBoxAnswer::OkYes) QueueOpenZone(zoneID, priceType);
+              if (answer == QmMsgBoxAnswer::OkYes) QueueOpenZone(zoneID, priceType, priceValue);
             });
 }
 
-rt::Routine QmRequestExpansion::_OpenZone(int32_t fieldUniqueKey, int32_t zoneID, Ref_PriceType priceType) {
+rt::Routine QmRequestExpansion::_OpenZone(int32_t fieldUniqueKey, int32_t zoneID, Ref_PriceType priceType,
+                                          int32_t priceValue) {
   mResFieldOpenZone_Orvik.reset();
   IQmZoneOpenWindows& windows = ZoneOpenWindowsSeam().Get();
   windows.ShowZoneOpenLoading(zoneID);
@@ -214,7 +216,9 @@ rt::Routine QmRequestExpansion::_OpenZone(int32_t fieldUniqueKey, int32_t zoneID
     req->fieldSeq = field->Field_UniqueKey;
     req->zoneId = zoneID;
     req->priceType = static_cast<int32_t>(priceType);
-    rt::RoutineHandle sent = SendSocial<OpenZoneRes>(req, &OnRes_OpenZone_Orvik);
+    rt::RoutineHandle sent = SendSocial<OpenZoneRes>(
+        req, &OnRes_OpenZone_Orvik,
+        QmOnLocalPath() ? QmLocalOpenZone(field->Field_ID, zoneID, priceType, priceValue) : nullptr);
     co_await sent;
   }
   // The reply waits for the animation to finish.

@@ -70,7 +70,10 @@ class QmRequestExpansion {
   // _OpenZone queued for the current field.
   static void Do_OpenZone(int32_t zoneID, Quenmar::GameData::Ref_PriceType priceType, int32_t priceValue);
   // fieldUniqueKey carries the field's id (its row), not its unique key.
-  static rt::Routine _OpenZone(int32_t fieldUniqueKey, int32_t zoneID, Quenmar::GameData::Ref_PriceType priceType);
+  // priceValue: the price the player agreed to, which only the older command of the local path
+  // carries.
+  static rt::Routine _OpenZone(int32_t fieldUniqueKey, int32_t zoneID, Quenmar::GameData::Ref_PriceType priceType,
+                               int32_t priceValue = 0);
   static eCommonResponse OnRes_OpenZone_Orvik(Ref_CmdResult code, OpenZoneRes& res);
   // The reply kept from its handler until _OpenZone applies it.
   static inline std::shared_ptr<OpenZoneRes> mResFieldOpenZone_Orvik;

@@ -17,6 +17,7 @@
 #include "network/messages/field_messages.h"
 #include "network/messages/home_records.h"
 #include "requests/qm_request.h"
+#include "requests/qm_request_farm_local_commands.h"
 #include "requests/qm_request_social_frame.h"
 #include "requests/qm_tutorial_farming.h"
 
@@ -49,14 +50,19 @@ bool QmRequestFarming::Do_Farming_Complete(rt::Object* placementObject) {
 }
 
 rt::Routine QmRequestFarming::_Farming_Complete(int32_t fieldUniqueKey, int64_t fieldObjectUniqueKey,
-                                                Quenmar::GameData::Ref_PriceType, int32_t) {
+                                                Quenmar::GameData::Ref_PriceType passPriceType,
+                                                int32_t passPriceValue) {
   CDUser* user = User();
   std::shared_ptr<CDField> field = user && user->Home ? user->Home->GetFieldByFieldID(fieldUniqueKey) : nullptr;
   if (!field) co_return;  // no such field: nothing is asked of the server
   auto req = std::make_shared<CompleteFarmingObjectReq>();
   req->fieldSeq = field->Field_UniqueKey;
   req->farmingObjectId = fieldObjectUniqueKey;
-  rt::RoutineHandle sent = SendSocial<CompleteFarmingObjectRes>(req, &OnRes_FarmingComplete_Orvik);
+  // The price only the older command carries.
+  rt::RoutineHandle sent = SendSocial<CompleteFarmingObjectRes>(
+      req, &OnRes_FarmingComplete_Orvik,
+      QmOnLocalPath() ? QmLocalFarmingComplete(fieldUniqueKey, fieldObjectUniqueKey, passPriceType, passPriceValue)
+                      : nullptr);
   co_await sent;
 }
 

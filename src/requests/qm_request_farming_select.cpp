@@ -20,6 +20,7 @@
 #include "network/messages/home_records.h"
 #include "network/qm_time_system.h"
 #include "requests/qm_request.h"
+#include "requests/qm_request_farm_local_commands.h"
 #include "requests/qm_request_reserved_farming.h"
 #include "requests/qm_request_social_frame.h"
 #include "requests/qm_tutorial_farming.h"
@@ -281,7 +282,8 @@ rt::Routine QmRequestFarmingSelect::_Farming_Select(float waitSeconds) {
             return OnRes_FarmingSelect_Orvik(code, res);
           };
       rt::RoutineHandle sent =
-          SendSocial<SelectFarmObjectRes, std::shared_ptr<Answer>>(req, std::move(event), answer);
+          SendSocial<SelectFarmObjectRes, std::shared_ptr<Answer>>(
+              req, std::move(event), answer, QmOnLocalPath() ? QmLocalFarmingSelect(*batch, QmTimeSystem::UtcNow()) : nullptr);
       co_await sent;
       // Refused or lost: the server planted none of these.
       if (!answer->success) UndoPlantings(batch->SelectEntityDic);
@@ -412,7 +414,8 @@ rt::Routine QmRequestFarmingSelect::_Use_Ampoule(float waitSeconds) {
             return OnRes_UseAmpoule_Orvik(code, res);
           };
       rt::RoutineHandle sent =
-          SendSocial<UseAmpouleFarmObjectRes, std::shared_ptr<Answer>>(req, std::move(event), answer);
+          SendSocial<UseAmpouleFarmObjectRes, std::shared_ptr<Answer>>(
+              req, std::move(event), answer, QmOnLocalPath() ? QmLocalUseAmpoule(*batch, QmTimeSystem::UtcNow()) : nullptr);
       co_await sent;
       if (!answer->success) {
         // The server took none of these ampoules: the crops lose their marks, and a crop found

@@ -23,6 +23,7 @@
 #include "network/qm_time_system.h"
 #include "foundation/task/qm_task_group.h"
 #include "requests/qm_request.h"
+#include "requests/qm_request_farm_local_commands.h"
 #include "requests/qm_request_social_frame.h"
 #include "requests/qm_tutorial_farming.h"
 #include "runtime/base/global_reset.h"
@@ -328,7 +329,8 @@ rt::Routine QmRequestHarvest::_Harvest_Reqeust(float waitSeconds) {
           return OnRes_Harvest_Orvik(code, res, subInfo);
         };
     rt::RoutineHandle wait = SendSocial<HarvestFarmedObjectRes, std::shared_ptr<HarvestOutcome>>(
-        BuildRequest(entities, home ? home->CurrentFieldUniqueKey() : 0), std::move(event), outcome);
+        BuildRequest(entities, home ? home->CurrentFieldUniqueKey() : 0), std::move(event), outcome,
+        QmOnLocalPath() ? QmLocalFarmingHarvest(entities, home ? home->CurrentFieldID() : 0) : nullptr);
     FieldWorldSeam().Get().SetRandomSummonNPCAction(kSummonGathering, 0);
     co_await wait;
     if (outcome->answered && outcome->code == Ref_CmdResult::SUCCESS && outcome->response) {

@@ -1,8 +1,9 @@
 // One table from live request type to the older command the local path sends instead: each row
 // copies the fields the older command carries; what the live request leaves out is worked out by
-// the rule the windows use (a board request's commission). Requests whose older command needs
-// what neither carries nor rules give (a field's table id, a zone's price) are left out and send
-// nothing; a stall sale goes without its dyes, which the live sale does not carry.
+// the rule the windows use (a board request's commission). The farming and zone routines build
+// their older commands themselves from what they hold (qm_request_farm_local_commands.h), since
+// their live requests carry neither the field's table id nor the prices; a stall sale goes
+// without its dyes, which the live sale does not carry.
 
 #include "requests/qm_request_local_commands.h"
 

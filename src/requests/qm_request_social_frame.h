@@ -51,11 +51,15 @@ void SocialBox(int32_t messageId, std::vector<std::string> inserts = {}, QmMsgBo
 // with the standard options and the handler gets the pass-through value (the space a chat
 // request was made for, the slot a photo goes to); on the local path its older command goes to
 // the local sender (qm_request_local_commands.h) and the live handler does not run; otherwise
-// nothing is sent and the returned handle is already done.
+// nothing is sent and the returned handle is already done. A routine whose live request lacks
+// what its older command carries passes that command as localCommand.
 template <class TRes, class TArgs>
 rt::RoutineHandle SendSocial(std::shared_ptr<Req_Orvik> message, QmOrvikEvent<TRes, TArgs> handler,
-                             TArgs args) {
-  if (QmNetwork::Kind != eQmNetworkKind::Orvik) return message ? QmSendLocalCommand(*message) : rt::RoutineHandle{};
+                             TArgs args, std::shared_ptr<Req_Base> localCommand = nullptr) {
+  if (QmNetwork::Kind != eQmNetworkKind::Orvik) {
+    if (localCommand) return QmSendLocalCommand(std::move(localCommand));
+    return message ? QmSendLocalCommand(*message) : rt::RoutineHandle{};
+  }
   QmNetwork* network = QmNetwork::Get();
   if (!network) return {};
   return network->RequestOrvik<TRes, TArgs>(std::move(message), std::move(handler), std::move(args),
@@ -63,9 +67,9 @@ rt::RoutineHandle SendSocial(std::shared_ptr<Req_Orvik> message, QmOrvikEvent<TR
 }
 
 template <class TRes>
-rt::RoutineHandle SendSocial(std::shared_ptr<Req_Orvik> message,
-                             eCommonResponse (*handler)(Ref_CmdResult, TRes&)) {
+rt::RoutineHandle SendSocial(std::shared_ptr<Req_Orvik> message, eCommonResponse (*handler)(Ref_CmdResult, TRes&),
+                             std::shared_ptr<Req_Base> localCommand = nullptr) {
   QmOrvikEvent<TRes, EventArgs> event = [handler](Ref_CmdResult code, TRes& res, const EventArgs&,
                                                   const Res_OrvikSubInfo*) { return handler(code, res); };
-  return SendSocial<TRes, EventArgs>(std::move(message), std::move(event), EventArgs{});
+  return SendSocial<TRes, EventArgs>(std::move(message), std::move(event), EventArgs{}, std::move(localCommand));
 }

@@ -483,13 +483,14 @@ TEST_F(LocalHandlersTest, AnAchievementIsClaimedOnceAndItsOwnTitleIsWorn) {
 }
 
 // Steps the handlers' actions count: quests 11 (hold three of 40), 12 (use the perfume 10),
-// 13 (pick farm 2), 14 (switch presets); 20 waits for extra-reward group 3 (15 gold, two of 40).
-// Achievements 3 (hold three of 40) and 4 (use the perfume 10).
+// 13 (pick farm 2), 14 (switch presets), 15 (harvest five of 300); 20 waits for extra-reward
+// group 3 (15 gold, two of 40). Achievements 3 (hold three of 40) and 4 (use the perfume 10).
 constexpr const char* kProgressRows =
     "INSERT INTO QuestInfoTable (QuestId, ReqQuestId, IsRewExtra, RewExtraGroupId) VALUES"
-    " (11, 0, 0, 0), (12, 0, 0, 0), (13, 0, 0, 0), (14, 0, 0, 0), (20, 0, 1, 3);"
+    " (11, 0, 0, 0), (12, 0, 0, 0), (13, 0, 0, 0), (14, 0, 0, 0), (15, 0, 0, 0), (20, 0, 1, 3);"
     "INSERT INTO QuestStepTable (StepId, QuestId, StepType, Value1, Value2) VALUES"
-    " (1101, 11, 5, 40, 3), (1201, 12, 7, 10, 1), (1301, 13, 40, 2, 1), (1401, 14, 18, 0, 1);"
+    " (1101, 11, 5, 40, 3), (1201, 12, 7, 10, 1), (1301, 13, 40, 2, 1), (1401, 14, 18, 0, 1),"
+    " (1501, 15, 3, 300, 5);"
     "INSERT INTO QuestRewardExtraTable (RewExtraGroupId, RewType1, RewStatusValue1, RewItemId1, RewItemCnt1,"
     " RewType2, RewStatusValue2, RewItemId2, RewItemCnt2, RewType3) VALUES (3, 2, 15, 0, 0, 5, 0, 40, 2, 0);"
     "INSERT INTO AchieveInfoTable (AchieveId, StepType, Value1, Value2, RewType, RewStatusValue, RewItemId,"
@@ -519,6 +520,19 @@ TEST_F(LocalProgressChangesTest, RepliesListTheQuestsAndAchievementsTheirCommand
   const std::vector<Case> cases = {
       {"reading a quest changes no step", [&] { return Send(Make<REQ_QUEST_CHECK>([](auto& r) { r.QuestID = 11; })); },
        {}, {}},
+      // The crop gives two of 300, counted by the item it gave (before the perfume's farm buff,
+      // whose bonus product is drawn).
+      {"harvesting a crop",
+       [&] {
+         PlaceCrop(5, 200);
+         Wait(600);
+         REQ_FARMING_HARVEST harvest;
+         harvest.Field_ID = 1;
+         harvest.HarvestList.push_back(std::make_shared<QmPacketHarvestInfo>());
+         harvest.HarvestList.back()->FieldObject_UniqueKey = 5;
+         return Send(harvest);
+       },
+       {15}, {}},
       {"using a perfume",
        [&] {
          Edit([](QmDBUser& user) { Hold(user, 10, 1); });
@@ -564,6 +578,9 @@ TEST_F(LocalProgressChangesTest, RepliesListTheQuestsAndAchievementsTheirCommand
   EXPECT_EQ(held.ProgressValue, 3);
   EXPECT_TRUE(held.IsComplete);
   EXPECT_TRUE(user->Achievement->AchieveInfoProgressDict.at(4)->StepInfo->IsComplete);
+  const auto& harvested = *user->Quest->QuestInfoProgressDict.find(15)->second->StepInfoDict.find(1501)->second;
+  EXPECT_EQ(harvested.ProgressValue, 2);
+  EXPECT_FALSE(harvested.IsComplete);
 }
 
 // A command that fails lists nothing, whether it answers its reply's result or a bare code; the

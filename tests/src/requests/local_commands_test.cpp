@@ -8,10 +8,12 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../../engine_harness.h"
 #include "network/json/qm_net_function.h"
+#include "network/messages/field_messages.h"
 #include "network/messages/market_messages.h"
 #include "network/messages/pet_messages.h"
 #include "network/messages/quest_messages.h"
@@ -19,11 +21,13 @@
 #include "network/messages/social_messages.h"
 #include "network/messages/timeline_messages.h"
 #include "network/qm_network.h"
+#include "offline/qm_local_packet_records.h"
 #include "offline/qm_local_requests.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "network/qm_server_constants.h"
 #include "requests/qm_request.h"
+#include "requests/qm_request_farm_local_commands.h"
 #include "requests/qm_request_local_commands.h"
 #include "requests/qm_request_social_frame.h"
 #include "src/context/player_fixture.h"
@@ -77,6 +81,76 @@ TEST(LocalCommandsTest, ALiveRequestBecomesItsOlderCommandWithTheFieldsItCarries
   }
   // A live request without an older form has none.
   EXPECT_FALSE(QmMakeLocalCommand(GetFriendInfoReq{}));
+}
+
+// The farming and zone routines build their older commands from what they hold: the batch's
+// entries keyed by object with its times, each harvested plot with its placement, the prices.
+TEST(LocalCommandsTest, TheFarmingAndZoneRoutinesCommandsCarryWhatTheRoutineHolds) {
+  using Quenmar::GameData::Ref_PriceType;
+  const rt::DateTime start(2026, 12, 28, 1, 0, 0);
+  const rt::DateTime end = start.AddSeconds(4);
+  QmRequestFarmingSelect::REQ_FARMING_SELECT select;
+  select.Field_ID = 3;
+  select.ClientStartTime = start;
+  for (auto [key, farm, second] : {std::tuple{12, 7, 1}, std::tuple{9, 8, 2}}) {
+    auto& entry = select.SelectEntityDic.emplace_back();
+    entry.FieldObject_UniqueKey = key;
+    entry.Select_FarmID = farm;
+    entry.ClientSelectTime = start.AddSeconds(second);
+  }
+  QmRequestFarmingSelect::REQ_USE_AMPOULE ampoule;
+  ampoule.Field_ID = 3;
+  ampoule.AmpouleItemId = 55;
+  ampoule.ClientStartTime = start;
+  ampoule.AddEntityDic.emplace_back().FieldObject_UniqueKey = 12;
+  ampoule.AddEntityDic.back().ClientSelectTime = start.AddSeconds(3);
+  std::vector<QmRequestHarvest::QmHarvestEntity> plots(2);
+  plots[0].FieldObject_UniqueKey_Orvik = 900;  // the live key does not travel locally
+  plots[0].FieldObject_UniqueKey = 12;
+  plots[0].isFlip = true;
+  plots[0].baseTileCoord_X = 4;
+  plots[0].baseTileCoord_Y = 5;
+  plots[1].CollectFarm_UniqueKey = 31;
+
+  struct Case {
+    std::shared_ptr<Req_Base> command;
+    std::string type, json;
+  };
+  const Case cases[] = {
+      {QmLocalFarmingComplete(3, 12, Ref_PriceType::CASH, 40), "REQ_FARMING_COMPLETE",
+       R"({"Field_ID":3,"FieldObject_UniqueKey":12,"PassPriceType":1,"PassPriceValue":40,"userId":null})"},
+      {QmLocalOpenZone(3, 5, Ref_PriceType::GOLD, 900), "REQ_OPEN_ZONE",
+       R"({"Field_ID":3,"Zone_ID":5,"PayPriceType":0,"PayPriceValue":900,"userId":null})"},
+      {QmLocalFarmingHarvest(plots, 3), "REQ_FARMING_HARVEST",
+       R"({"Field_ID":3,"HarvestList":[{"FieldObject_UniqueKey":12,"CollectFarm_UniqueKey":0,"isFlip":true,)"
+       R"("baseTileCoord_X":4,"baseTileCoord_Y":5,"offsetSeconds":0},{"FieldObject_UniqueKey":0,)"
+       R"("CollectFarm_UniqueKey":31,"isFlip":false,"baseTileCoord_X":0,"baseTileCoord_Y":0,"offsetSeconds":0}],)"
+       R"("userId":null})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ASSERT_TRUE(c.command);
+    EXPECT_EQ(QmNetwork::LocalTypeName(*c.command->RtDynamicRef().type), "Quenmar.Network." + c.type);
+    EXPECT_EQ(Quenmar::Network::QmNetFunction::ToJson(rt::ConstRef(c.command->RtDynamicRef())).value_or(""), c.json);
+  }
+
+  auto picks = std::dynamic_pointer_cast<REQ_FARMING_SELECT>(QmLocalFarmingSelect(select, end));
+  ASSERT_TRUE(picks);
+  EXPECT_EQ(picks->Field_ID, 3);
+  EXPECT_EQ(picks->ClientStartTime, start);
+  EXPECT_EQ(picks->ClientEndTime, end);
+  ASSERT_EQ(picks->SelectEntityDic.size(), 2u);
+  ASSERT_TRUE(picks->SelectEntityDic.at(12) && picks->SelectEntityDic.at(9));
+  EXPECT_EQ(picks->SelectEntityDic.at(12)->Select_FarmID, 7);
+  EXPECT_EQ(picks->SelectEntityDic.at(9)->Select_FarmID, 8);
+  EXPECT_EQ(picks->SelectEntityDic.at(9)->ClientSelectTime, start.AddSeconds(2));
+
+  auto used = std::dynamic_pointer_cast<REQ_USE_AMPOULE>(QmLocalUseAmpoule(ampoule, end));
+  ASSERT_TRUE(used);
+  EXPECT_EQ(used->AmpouleItemId, 55);
+  EXPECT_EQ(used->ClientEndTime, end);
+  ASSERT_EQ(used->AddEntityDic.size(), 1u);
+  EXPECT_EQ(used->AddEntityDic.at(12)->ClientSelectTime, start.AddSeconds(3));
 }
 
 // A board request pays count x unit price and the windows' commission over the item's sell
@@ -185,6 +259,35 @@ TEST_F(LocalSendTest, ANicknameChangeGoesOutOnTheLocalKindOnly) {
                                                       : std::vector<Ref_CmdResult>{});
     EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::_ChangeNickName));
   }
+}
+
+// A live request the table has no row for (finishing a crop: its price is the routine's) goes
+// out only with the routine's own older command, and ends like every local send.
+TEST_F(LocalSendTest, ARoutinesOwnOlderCommandGoesOutWhereTheTableHasNone) {
+  QmNetwork::Kind = eQmNetworkKind::Client;
+  auto send = [](std::shared_ptr<Req_Base> local) {
+    return SendSocial<CompleteFarmingObjectRes>(
+        std::make_shared<CompleteFarmingObjectReq>(), +[](Ref_CmdResult, CompleteFarmingObjectRes&) {
+          ++liveHandled_;
+          return eCommonResponse::PassThrough;
+        },
+        std::move(local));
+  };
+  liveHandled_ = 0;
+  EXPECT_FALSE(send(nullptr).Valid()) << "no table row: nothing goes out";
+  rt::RoutineHandle wait = send(QmLocalFarmingComplete(3, 12, Quenmar::GameData::Ref_PriceType::CASH, 40));
+  ASSERT_TRUE(wait.Valid());
+  harness_.Step(3);
+  EXPECT_TRUE(wait.IsDone());
+  EXPECT_EQ(posted_, std::vector<Ref_CmdResult>{Ref_CmdResult::UNDEFINED_REQUEST});
+  EXPECT_EQ(liveHandled_, 0);
+
+  // The live path never sends the older command.
+  QmNetwork::Kind = eQmNetworkKind::None;
+  posted_.clear();
+  EXPECT_FALSE(send(QmLocalFarmingComplete(3, 12, Quenmar::GameData::Ref_PriceType::CASH, 40)).Valid());
+  harness_.Step(3);
+  EXPECT_TRUE(posted_.empty());
 }
 
 TEST_F(LocalSendTest, OtherKindsSendNoOlderCommand) {
