@@ -1,7 +1,7 @@
 #pragma once
 // An action spot as the characters reach it: the place a walk may end at (its action runs for
 // the character that arrives), the placed object it belongs to, and the character attached to
-// it. The room objects' action spots fill it; until they land, nothing in the client makes one.
+// it. Made for the field's action spots by qm_spot_link.h.
 
 #include <cstdint>
 #include <memory>

@@ -53,7 +53,7 @@ rt::Seam<IQmRoomOutSpots>& RoomOutSpotsSeam() {
 RT_SEAM_AT_START(RoomOutSpotsSeam);
 
 void QmCharacterFieldActions::SetDoAttachTargetCtrl(const SpotPtr& spot) {
-  const SpotPtr previous = attached_.lock();
+  const SpotPtr previous = attached_;
   // The spot's setter writes back here: the early return ends the exchange.
   if (spot == previous) return;
   if (spot) {

@@ -49,7 +49,7 @@ class QmCharacterFieldActions {
   explicit QmCharacterFieldActions(QmObjectHandler& handler) : handler_(handler) {}
 
   // The spot the character is attached to; the spot's own link is kept in step.
-  SpotPtr DoAttachTargetCtrl() const { return attached_.lock(); }
+  SpotPtr DoAttachTargetCtrl() const { return attached_; }
   void SetDoAttachTargetCtrl(const SpotPtr& spot);
   // The object the body farms at; writing another one moves the body between their farmers.
   std::shared_ptr<IQmCharacterActionObject> FarmingTargetPlacementObject() const { return farming_.lock(); }
@@ -77,6 +77,7 @@ class QmCharacterFieldActions {
                          const std::string& attachedSkin, int32_t playType, bool force);
 
   QmObjectHandler& handler_;
-  std::weak_ptr<IQmCharacterActionSpot> attached_;
+  // Held: the character owns its side of the link (the spot holds the handler weakly).
+  std::shared_ptr<IQmCharacterActionSpot> attached_;
   std::weak_ptr<IQmCharacterActionObject> farming_;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "characters/actions/qm_character_field_actions.h"
+#include "characters/actions/qm_spot_link.h"
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_my_pet_handler.h"
 #include "characters/movement/qm_character_movement.h"
@@ -68,6 +69,11 @@ QmCharacterTitles& QmObjectHandler::Titles() {
 QmCharacterFieldActions& QmObjectHandler::Actions() {
   if (!actions_) actions_ = std::make_unique<QmCharacterFieldActions>(*this);
   return *actions_;
+}
+
+const std::shared_ptr<IQmSpotCharacter>& QmObjectHandler::SpotCharacter() {
+  if (!spotCharacter_) spotCharacter_ = QmMakeSpotCharacter(*this);
+  return spotCharacter_;
 }
 
 bool QmObjectHandler::IsDrawTitle() const {

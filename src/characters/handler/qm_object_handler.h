@@ -18,6 +18,7 @@
 #include "runtime/engine/object.h"
 
 class ICharLook;
+class IQmSpotCharacter;
 class QmCharLookDefault;
 class QmCharacterFieldActions;
 class QmCharacterMovement;
@@ -125,6 +126,9 @@ class QmObjectHandler : public rt::Component {
   QmCharacterMovement& Movement();
   QmCharacterTitles& Titles();
   QmCharacterFieldActions& Actions();
+  // The character as action spots see it; made once, owned here, so their weak links end with
+  // the handler.
+  const std::shared_ptr<IQmSpotCharacter>& SpotCharacter();
   // The room's own avatar, the visited friend and visiting avatars show a title.
   bool IsDrawTitle() const;
   // Characters on the character layer that get an edge pointer while out of view.
@@ -181,6 +185,7 @@ class QmObjectHandler : public rt::Component {
   std::unique_ptr<QmCharacterMovement> movement_;
   std::unique_ptr<QmCharacterTitles> titles_;
   std::unique_ptr<QmCharacterFieldActions> actions_;
+  std::shared_ptr<IQmSpotCharacter> spotCharacter_;
 
   static inline std::map<eDisplay, std::vector<rt::Ref<QmObjectHandler>>> HandlerDic;
   static inline std::vector<rt::Ref<QmObjectHandler>> zList_;

@@ -1,8 +1,9 @@
 #pragma once
-// What a tap on a placed object asks of the windows, requests and characters above the field:
-// the farming windows by farm status, a visitor's heart, food information, the player's
-// character walking to the object and the summoned NPCs. Until they are built the fallback
-// opens nothing, sends nothing and has no character (a tap then falls through to the ground).
+// What a tap on a placed object asks above the field: of the windows and requests, the farming
+// windows by farm status, a visitor's heart, food information; of the characters and field AI,
+// the player's character walking to the object and the summoned NPCs. Until they are built the
+// fallbacks open nothing, send nothing and have no character (a tap then falls through to the
+// ground).
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +25,11 @@ class IQmPlacedObjectTaps {
   // ---- Requests
   virtual void VisitingHeart(int64_t fieldObjectUniqueKey) = 0;
   virtual void GetFoodInfoOne(int64_t fieldObjectUniqueKey) = 0;
-  // ---- Characters
+};
+
+class IQmPlacedObjectCharacters {
+ public:
+  virtual ~IQmPlacedObjectCharacters() = default;
   // Sends the player's character to the object (its spots or the nearest tile); false without
   // a character with a body.
   virtual bool WalkToObject(QmPlacementObject* object) = 0;
@@ -43,6 +48,10 @@ class QmNoPlacedObjectTaps : public IQmPlacedObjectTaps {
   void CloseFarmingProgress(QmPlacementObject*) override {}
   void VisitingHeart(int64_t) override {}
   void GetFoodInfoOne(int64_t) override {}
+};
+
+class QmNoPlacedObjectCharacters : public IQmPlacedObjectCharacters {
+ public:
   bool WalkToObject(QmPlacementObject*) override { return false; }
   int32_t SummonedNpcCount() const override { return 0; }
   bool IsNpcOut(int32_t) const override { return false; }
@@ -51,3 +60,4 @@ class QmNoPlacedObjectTaps : public IQmPlacedObjectTaps {
 };
 
 rt::Seam<IQmPlacedObjectTaps>& PlacedObjectTapsSeam();
+rt::Seam<IQmPlacedObjectCharacters>& PlacedObjectCharactersSeam();

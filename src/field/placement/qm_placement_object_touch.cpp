@@ -28,6 +28,14 @@ rt::Seam<IQmPlacedObjectTaps>& PlacedObjectTapsSeam() {
 }
 RT_SEAM_AT_START(PlacedObjectTapsSeam);
 
+rt::Seam<IQmPlacedObjectCharacters>& PlacedObjectCharactersSeam() {
+  static rt::Seam<IQmPlacedObjectCharacters> seam("IQmPlacedObjectCharacters", "field AI", [] {
+    return std::shared_ptr<IQmPlacedObjectCharacters>(std::make_shared<QmNoPlacedObjectCharacters>());
+  });
+  return seam;
+}
+RT_SEAM_AT_START(PlacedObjectCharactersSeam);
+
 namespace {
 constexpr float kHoldTimerDelay = 0.4f;
 constexpr int32_t kAlwaysFloorItem = 8008;  // never reacts to a tap in the carpet view
@@ -162,7 +170,7 @@ bool QmPlacementObject::ReleaseObject(bool isCancel) {
   if (edit || timerShown) return true;
   if (DispatchTap()) return true;
   if (ObjectKind == eQmFieldObjectKind::Carpet || !QmFieldTileMgr::Get()) return false;
-  if (!PlacedObjectTapsSeam().Get().WalkToObject(this)) return false;
+  if (!PlacedObjectCharactersSeam().Get().WalkToObject(this)) return false;
   Summon();
   return true;
 }
@@ -217,7 +225,7 @@ void QmPlacementObject::Summon() {
   ObjectManager* registry = ObjectManager::instance();
   const DBC_ItemData* item = dbcItemData();
   if (!registry || registry->isFriendHome() || !item || !item->IsSummonNpc() || LockSummonNPC) return;
-  IQmPlacedObjectTaps& taps = PlacedObjectTapsSeam().Get();
+  IQmPlacedObjectCharacters& taps = PlacedObjectCharactersSeam().Get();
   const std::vector<int32_t>& ids = item->SummonNpcIdArray;
   if (isSpawnedSummonNPC) {
     LockSummonNPC = true;

@@ -2,6 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "characters/actions/qm_action_spot.h"
+#include "characters/actions/qm_character_field_actions.h"
+#include "characters/actions/qm_spot_link.h"
 #include "characters/handler/qm_character_bodies.h"
 #include "characters/handler/qm_object_handler.h"
 #include "characters/qm_characters.h"
@@ -12,6 +15,8 @@
 #include "characters/sprites/qm_tk2d_material_services.h"
 #include "context/character/cd_char.h"
 #include "field/build/qm_task_setting_field.h"
+#include "field/objects/qm_field_taming.h"
+#include "field/spots/qm_field_action_ctrl.h"
 #include "flow/managers/qm_global_user_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "foundation/util/qm_template_assets.h"
@@ -102,6 +107,14 @@ class ObjectHandlers final : public IQmCharacterHandlers {
   static QmObjectHandler* HandlerOn(rt::GameObject* go) { return go ? go->GetComponent<QmObjectHandler>() : nullptr; }
 };
 
+// The room's exits are the field's registered room-out spots, as the characters see them.
+class FieldRoomOutSpots final : public IQmRoomOutSpots {
+ public:
+  std::shared_ptr<IQmCharacterActionSpot> RoomOut(eActionType kind) const override {
+    return QmCharacterSpotOf(QmFieldActionCtrl::RoomOutSpot(static_cast<QmFieldActionCtrl::eActionType>(kind)));
+  }
+};
+
 }  // namespace
 
 void QmWireCharacters() {
@@ -111,6 +124,11 @@ void QmWireCharacters() {
   CharacterBodiesSeam().Install(std::shared_ptr<IQmCharacterBodies>(std::make_shared<UserMgrCharacterBodies>()));
   RoomCharactersSeam().Install(std::shared_ptr<IQmRoomCharacters>(std::make_shared<HandlerRoomCharacters>()));
   CharacterHandlersSeam().Install(std::shared_ptr<IQmCharacterHandlers>(std::make_shared<ObjectHandlers>()));
+  RoomOutSpotsSeam().Install(std::shared_ptr<IQmRoomOutSpots>(std::make_shared<FieldRoomOutSpots>()));
+  MySpotCharacterSeam().Install(QmMySpotCharacter([]() -> std::shared_ptr<IQmSpotCharacter> {
+    QmObjectHandler* mine = QmObjectHandler::UniqueRoomCharHandler();
+    return mine ? mine->SpotCharacter() : nullptr;
+  }));
   // The cheat console rebuilds the player's avatars when it closes.
   UIInitMyCharObjectsSeam().Install(std::function<void()>([] {
     QmObjectHandler::InitObjectAll(QmObjectHandler::eDisplay::MyChar);

@@ -13,6 +13,8 @@
 #include "field/ai/qm_pet_ai_ctrl.h"
 #include "field/ai/qm_pet_manager.h"
 #include "field/ai/qm_pet_neighbours.h"
+#include "field/ai/qm_placed_object_characters.h"
+#include "field/placement/qm_placed_object_taps.h"
 #include "field/build/qm_task_setting_field.h"
 #include "field/grid/qm_field_path_finder.h"
 #include "field/objects/qm_field_object.h"
@@ -192,6 +194,8 @@ class PanelFieldBuildBalloons final : public IQmFieldBuildBalloons {
 void QmWireFieldAI() {
   // The field's one route finder: the tile manager builds its node map and refreshes its bits.
   FieldPathFinderSeam().Install(std::make_shared<QmPathfinder2D>());
+  // A tap on furniture sends the player's character to its free spots; summons go to the NPCs.
+  PlacedObjectCharactersSeam().Install(QmMakePlacedObjectCharacters());
   // Scripted talkers speak through the home's balloon panel (while there is one).
   UIFieldBalloonPanelSeam().Install(std::make_shared<QmFieldDialogBalloons>());
   // The HUD targets' selection tells the home's fly-out manager where rewards land.

@@ -13,7 +13,7 @@
 namespace field_placement_test {
 namespace {
 
-class Taps : public IQmPlacedObjectTaps {
+class Taps : public IQmPlacedObjectTaps, public IQmPlacedObjectCharacters {
  public:
   std::vector<std::string> opened;
   std::vector<int32_t> out;
@@ -49,7 +49,8 @@ class FieldTapsTest : public FieldPlacementTest {
     rt::InputDevice::Reset();
     input_ = scene_->AddComponent<QmInputManager>();
     taps_ = std::make_shared<Taps>();
-    PlacedObjectTapsSeam().Install(taps_);
+    PlacedObjectTapsSeam().Install(std::shared_ptr<IQmPlacedObjectTaps>(taps_));
+    PlacedObjectCharactersSeam().Install(std::shared_ptr<IQmPlacedObjectCharacters>(taps_));
     timer_ = std::make_shared<Timer>();
     RoomEditWindowsSeam().Install(timer_);
     rt::ui::UICamera::selectedObject = camera_;
