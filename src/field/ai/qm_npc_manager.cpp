@@ -20,6 +20,7 @@
 #include "field/placement/object_manager.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/qm_placement_object.h"
+#include "field/spots/qm_field_action_ctrl.h"
 #include "gamedata/world/npc_ai_data_group.h"
 #include "gamedata/world/npc_data.h"
 #include "integration/qm_platform_mgr.h"
@@ -630,6 +631,33 @@ void QmNPCManager::SetFollowSummonNPC(TileCoord selectFloorCoord) {
   ctrl->StopNPCWandering();
   ctrl->StopSummonNPCAI();
   ctrl->FollowToFloor(near);
+}
+
+void QmNPCManager::SetSummonNPCActionWithActionCtrl(SummonAction action, QmFieldObject* fieldObj,
+                                                    const std::vector<QmFieldActionCtrl*>& freeSpots) {
+  if (!UseSummonNpc() || SpawnedSummonNPCList.empty()) return;
+  const Ctrls all = CopyOf(SpawnedSummonNPCList);
+  const size_t seats = std::min(all.size(), freeSpots.size());
+  std::vector<bool> used(all.size(), false);
+  for (size_t seated = 0; seated < seats; ++seated) {
+    size_t pick = 0;
+    do {
+      pick = static_cast<size_t>(QmNetRandom::CreateRandomNumber(0, static_cast<int32_t>(all.size())));
+    } while (used[pick]);
+    used[pick] = true;
+    QmNPCAICtrl* ctrl = all[pick].Get();
+    QmFieldActionCtrl* spot = freeSpots[seated];
+    if (action != SummonAction::SIT2 || !ctrl || !rt::IsAlive(spot)) continue;
+    QmObjectHandler* handler = ctrl->objHandler.Get();
+    QmObjectChar* body = handler ? handler->CharObj() : nullptr;
+    ctrl->StopNPCWandering();
+    ctrl->StopSummonNPCAI();
+    TileCoord near = body ? body->MyCoord() : TileCoord{};
+    bool found = false;
+    if (body && fieldObj) fieldObj->FindNearSurroundCoord(body->MyWalkableKind(), body->MyCoord(), near, found);
+    if (handler) spot->DoActionStart(handler->SpotCharacter(), near, found, nullptr);
+    ctrl->StartSummonAction(SummonAction::SIT2, 0);
+  }
 }
 
 bool QmNPCManager::CheckSummonNPCSpawned(const std::vector<int32_t>& npcIds) const {

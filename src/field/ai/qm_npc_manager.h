@@ -21,6 +21,8 @@
 #include "runtime/engine/component.h"
 #include "runtime/engine/object.h"
 
+class QmFieldActionCtrl;
+class QmFieldObject;
 class QmNPCAICtrl;
 class QmNPCAIData;
 class QmNPCAIDataGroup;
@@ -130,6 +132,10 @@ class QmNPCManager : public rt::Component {
   bool SetSummonNPCActive(bool flag, bool needUpdateBallon);
   void SetRandomSummonNPCAction(Quenmar::GameData::Type_SummonNpcActionType action, float delay);
   void SetFollowSummonNPC(TileCoord selectFloorCoord);
+  // Up to one own summoned NPC per free spot, chosen at random; for SIT2 each walks to its spot
+  // of the object and sits.
+  void SetSummonNPCActionWithActionCtrl(Quenmar::GameData::Type_SummonNpcActionType action, QmFieldObject* fieldObj,
+                                        const std::vector<QmFieldActionCtrl*>& freeSpots);
   bool CheckSummonNPCSpawned(const std::vector<int32_t>& npcIds) const;
   void SendSummaryLog(int32_t type, int32_t npcId);
 

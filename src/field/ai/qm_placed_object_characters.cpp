@@ -69,7 +69,12 @@ class PlacedObjectCharacters final : public IQmPlacedObjectCharacters {
       return true;
     }
     TakeRandomSpot(spots)->DoActionStart(me->SpotCharacter(), target, found, nullptr);
-    if (!friendBody) return true;
+    if (!friendBody) {
+      // The own summoned NPCs take the seats left.
+      if (QmNPCManager* npcs = QmNPCManager::Get(); npcs && !spots.empty())
+        npcs->SetSummonNPCActionWithActionCtrl(Quenmar::GameData::Type_SummonNpcActionType::SIT2, object, spots);
+      return true;
+    }
     if (spots.empty()) {
       // No seat left for the friend: it comes close a moment later.
       if (TileCoord tile; FollowTile(*friendBody, target, tile))

@@ -11,6 +11,8 @@
 #include "gamedata/tables/string_format.h"
 #include "gamedata/world/npc_data.h"
 #include "gamedata/world/summon_npc_script.h"
+#include "characters/actions/qm_spot_link.h"
+#include "field/spots/qm_field_action_ctrl.h"
 #include "npc_fixture.h"
 #include "src/gamedata/gamedata_support.h"
 
@@ -21,13 +23,15 @@ using Quenmar::GameData::DBC_CreateTableSql;
 using Quenmar::GameData::DBC_SummonNpcScript;
 using Action = QmNPCAICtrl::SummonAction;
 
-// NPC 7's lines: greeting, goodbye, tap, furniture and sitting; no idle lines.
+// NPC 7's lines: greeting, goodbye, tap, furniture and sitting; no idle lines. NPC 8 greets and
+// sits.
 constexpr const char* kLines =
     "INSERT INTO SummonNpcScript (ScriptId, NpcId, ActionType, AnimName, Desc_Kor, Desc_Eng, Desc_Jpn, RemoveTime,"
     " IsTestData) VALUES"
     " (1, 7, 1, 'wave01', 'a', 'Hi there', 'a', 3, 0), (2, 7, 2, 'bow01', 'b', 'Bye now', 'b', 2, 0),"
     " (3, 7, 11, 'jump01', 'c', 'Hey!', 'c', 2, 0), (4, 7, 6, 'clap01', 'd', 'Nice room', 'd', 2, 0),"
-    " (5, 8, 1, 'wave01', 'e', 'Hello', 'e', 2, 0);";
+    " (5, 8, 1, 'wave01', 'e', 'Hello', 'e', 2, 0), (6, 7, 10, 'sitchairstart01', 'f', 'Comfy', 'f', 2, 0),"
+    " (7, 8, 10, 'sitchairstart01', 'g', 'Cosy', 'g', 2, 0);";
 
 class NpcSummonTest : public NpcTest {
  protected:
@@ -104,6 +108,34 @@ TEST_F(NpcSummonTest, AGameEventMakesOneSummonReactAndNothingWithoutOne) {
   EXPECT_EQ(walks->lines.back(), "Hi there");
   ASSERT_TRUE(Until([&] { return walks->lines.back() == "Nice room"; }, 10));
   EXPECT_EQ(walks->targets.size(), 1u) << "a furniture reaction goes to the player first";
+}
+
+// The seats left by the player: one summoned NPC per free seat, chosen at random, sits there.
+TEST_F(NpcSummonTest, SummonsTakeTheSeatsLeftOnePerSeat) {
+  manager->SpawnSummonNPC(7, {4, 4}, 1, false);
+  manager->SpawnSummonNPC(8, {4, 4}, 1, false);
+  Seconds(0.1);
+  auto* seat = rt::GameObject::Create("seat")->AddComponent<QmFieldActionCtrl>();
+  seat->animStateName = "sitchairstart01";
+  const std::vector<QmFieldActionCtrl*> seats{seat};
+  manager->SetSummonNPCActionWithActionCtrl(Action::SIT2, nullptr, seats);
+  Seconds(0.1);
+  ASSERT_TRUE(seats[0]->AttachedHandler());
+  QmObjectHandler* seated = QmHandlerOf(seats[0]->AttachedHandler().get());
+  ASSERT_TRUE(seated);
+  QmNPCAICtrl* ctrl = Ctrl(seated);
+  ASSERT_TRUE(ctrl);
+  EXPECT_EQ(ctrl->currentActionType, Action::SIT2);
+  int sitting = 0;
+  for (int32_t id : {7, 8})
+    if (Summoned(id) && Summoned(id)->currentActionType == Action::SIT2) ++sitting;
+  EXPECT_EQ(sitting, 1) << "one seat, one NPC";
+
+  // Any other action sends nobody to the seats.
+  auto* spare = rt::GameObject::Create("spare")->AddComponent<QmFieldActionCtrl>();
+  manager->SetSummonNPCActionWithActionCtrl(Action::FURNITURE, nullptr, {spare});
+  Seconds(0.1);
+  EXPECT_FALSE(spare->AttachedHandler());
 }
 
 TEST_F(NpcSummonTest, FriendHomeSummonsWanderUntilTheyAreAllReleased) {
