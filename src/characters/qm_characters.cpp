@@ -6,7 +6,9 @@
 #include "characters/skeleton/skeleton_renderer.h"
 #include "characters/titles/qm_character_titles.h"
 #include "context/character/cd_char.h"
+#include "field/grid/qm_field_area.h"
 #include "field/grid/qm_field_tile_mgr.h"
+#include "field/objects/qm_field_stair.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
@@ -125,11 +127,36 @@ QmObjectChar::eLayerKind QmObjectChar::GetRoomLayerKind() const {
   const QmFieldTileMgr* mgr = MyTileMgr();
   const QmFieldTileInfo* tile = mgr ? mgr->GetTileInfo(MyCoord()) : nullptr;
   const int32_t status = tile ? (tile->Status | tile->StatusByArea | tile->StatusByObject) : 0;
-  if (status & Bits(eQmTileStatus::Stair)) return LastLayerKind = eLayerKind::NoSettingChar;
+  if (status & Bits(eQmTileStatus::Stair)) {
+    if (!stepOnStair_) StepOntoStair();
+    return LastLayerKind = eLayerKind::NoSettingChar;
+  }
   if (status & Bits(eQmTileStatus::RoomWallLeft, eQmTileStatus::RoomWallRight)) return LastLayerKind;
+  LeaveStair();
   const eStatus now = CurrentStatus();
   const bool floor = now == eStatus::Stand || now == eStatus::Move || now == eStatus::FarmingAction;
   return LastLayerKind = floor ? eLayerKind::Furniture_Floor : eLayerKind::NoSettingChar;
+}
+
+QmFieldStair* QmObjectChar::StepOnStair() const { return stepOnStair_.Get(); }
+
+void QmObjectChar::StepOntoStair() const {
+  QmFieldTileMgr* mgr = MyTileMgr();
+  if (!mgr) return;
+  QmFieldStair* found = nullptr;
+  for (QmFieldArea* area : mgr->FieldAreas()) {
+    if (!rt::IsAlive(area) || area->Info.AreaKind != eQmFieldAreaKind::Stair) continue;
+    if (!area->Info.CheckInExpandEdge(MyCoord(), false)) continue;
+    if (auto* stair = area->GetComponentInParent<QmFieldStair>(true)) found = stair;
+  }
+  if (!found) return;
+  stepOnStair_ = found;
+  found->RegisterObjectChar(const_cast<QmObjectChar*>(this));
+}
+
+void QmObjectChar::LeaveStair() const {
+  if (QmFieldStair* stair = stepOnStair_.Get()) stair->UnRegisterObjectChar(const_cast<QmObjectChar*>(this));
+  stepOnStair_ = nullptr;
 }
 
 void QmObjectChar::OnEnable() {
@@ -151,6 +178,7 @@ void QmObjectChar::OnDisable() {
 }
 
 void QmObjectChar::OnDestroy() {
+  LeaveStair();
   QmFieldDepthTrigger::OnDestroy();
   if (control_) control_->OnOwnerDestroy();
   SetOwnerHandler(nullptr);
@@ -165,6 +193,7 @@ void QmObjectChar::OnDespawned() {
   ++despawnedCount_;
   if (control_) control_->StopAnimationCoroutine();
   StopAllRoutines();
+  LeaveStair();
   ClearStayTriggerByDespawn();
   if (control_) control_->OnDespawned();
   SetOwnerHandler(nullptr);

@@ -19,6 +19,8 @@
 #include "runtime/engine/component.h"
 
 // The look a body is made from.
+class QmFieldStair;
+
 class ICharLook {
  public:
   virtual ~ICharLook() = default;
@@ -111,6 +113,8 @@ class QmObjectChar : public QmFieldDepthTrigger, public ISkelAnimOwner {
   std::function<void()> OnClickPlayer;
   // The depth bucket the body last reported (kept while it stands at a wall's foot).
   mutable eLayerKind LastLayerKind = eLayerKind::Furniture_Floor;
+  // The stair the body stands on and is drawn inside of; none off the stairs.
+  QmFieldStair* StepOnStair() const;
 
   // The controller, made on first use when the body has a skeleton; none without one.
   QmSkelAnimControl* GetSkelAnimControl() override;
@@ -168,7 +172,11 @@ class QmObjectChar : public QmFieldDepthTrigger, public ISkelAnimOwner {
 
  private:
   void OnDespawned();
+  // Registers with the stair whose widened area holds the body's tile (the last one found).
+  void StepOntoStair() const;
+  void LeaveStair() const;
   std::shared_ptr<QmSkelAnimControl> control_;
+  mutable rt::Ref<QmFieldStair> stepOnStair_;
   std::string requested_;
   bool requestedLoop_ = false;
   int spawnedCount_ = 0;

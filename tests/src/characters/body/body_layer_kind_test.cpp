@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "field/grid/qm_field_area.h"
+#include "field/objects/qm_field_stair.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/transform.h"
 #include "src/characters/movement/character_field_fixture.h"
 
 namespace body_layer_kind_test {
@@ -46,6 +50,46 @@ TEST_F(BodyLayerKindTest, TheBodyReportsTheFloorBucketByItsPoseAndItsTile) {
   body->SetCurrentStatus(Status::Stand);
   Frames(1);
   EXPECT_EQ(body->CurrentRoomLayerKind(), Kind::Furniture_Floor);
+}
+
+// A body on stair tiles is drawn inside the stair: it registers with the stair whose area holds
+// its tile, and leaves it when it steps off or goes away.
+TEST_F(BodyLayerKindTest, ABodyOnTheStairsRegistersWithThatStairAndLeavesItOffThem) {
+  Field({"....", "....", "...."});
+  for (size_t i : {1u, 5u}) mgr_->TileInfos[i].Status |= Bits(eQmTileStatus::Stair);  // (1, 0) and (1, 1)
+  rt::GameObject* stairObject = rt::GameObject::Create("Stair");
+  stairObject->GetTransform()->SetParent(root_->GetTransform(), false);
+  auto* stair = stairObject->AddComponent<QmFieldStair>();
+  rt::GameObject* areaObject = rt::GameObject::Create("StairArea");
+  areaObject->GetTransform()->SetParent(stairObject->GetTransform(), false);
+  areaObject->AddComponent<QmFieldArea>()->Info.Init(eQmFieldAreaKind::Stair, {1, 0}, {1, 1});
+  mgr_->RecollectAreas();
+
+  QmObjectChar* body = Character({0, 2})->CharObj();
+  ASSERT_NE(body, nullptr);
+  auto onStair = [&] {
+    for (const auto& ref : stair->OnOverCharList())
+      if (ref.Get() == body) return true;
+    return false;
+  };
+  body->SetMyCoord({1, 0});
+  body->GetRoomLayerKind();
+  EXPECT_EQ(body->StepOnStair(), stair);
+  EXPECT_TRUE(onStair());
+  body->SetMyCoord({1, 1});
+  body->GetRoomLayerKind();
+  EXPECT_EQ(stair->OnOverCharList().size(), 1u) << "registered once";
+
+  body->SetMyCoord({0, 2});
+  body->GetRoomLayerKind();
+  EXPECT_EQ(body->StepOnStair(), nullptr);
+  EXPECT_FALSE(onStair());
+
+  body->SetMyCoord({1, 0});
+  body->GetRoomLayerKind();
+  ASSERT_TRUE(onStair());
+  rt::Object::DestroyImmediate(body->GetGameObject());
+  EXPECT_TRUE(stair->OnOverCharList().empty()) << "a body destroyed on the stairs leaves them";
 }
 
 }  // namespace
