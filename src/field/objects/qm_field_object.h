@@ -49,8 +49,8 @@ class QmFieldObject : public QmFieldDepthTrigger, public IFieldPlane {
   // The place option of the kind: what tiles the object may stand on.
   virtual int32_t PlaceOption() const;
   virtual bool IsStaticObject() const { return false; }
-  eQmFrontSide FrontSide() const { return mFrontSide; }
-  void SetFrontSide(eQmFrontSide side) { mFrontSide = side; }
+  virtual eQmFrontSide FrontSide() const { return mFrontSide; }
+  virtual void SetFrontSide(eQmFrontSide side) { mFrontSide = side; }
 
   // The own flag; the real flip also follows a put-on parent's own flag (one level).
   bool IsFlip() const { return mIsFlip; }

@@ -12,6 +12,8 @@
 #include "field/depth/qm_field_depth_trigger.h"
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/objects/qm_field_object.h"
+#include "field/objects/qm_field_shared_object.h"
+#include "field/objects/qm_field_taming.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
@@ -314,6 +316,46 @@ TEST_F(FieldActionSpotTest, RoomOutSpotsAndTheSortingOfAnAttachedBody) {
   rt::Object::DestroyImmediate(host->GetGameObject());
   EXPECT_EQ(QmFieldActionCtrl::RoomOutSpot(eAction::RoomOut_Host), nullptr);
   EXPECT_EQ(mira->AttachTargetCtrl(), nullptr);
+}
+
+// The plaza's shared scenery: a tap takes the own character to the first free spot, else next
+// to the object, else it stays; it faces its authored side whatever flips it, and a running game
+// hits only one with a spot.
+TEST_F(FieldActionSpotTest, ASharedObjectSendsTheOwnCharacterToItsFirstFreeSpot) {
+  auto* go = rt::GameObject::Create("Bench");
+  go->SetActive(false);
+  objects_.push_back(go);
+  auto* bench = go->AddComponent<QmFieldSharedObject>();
+  bench->DefaultFrontSide = eQmFrontSide::RIGHT;
+  std::vector<QmFieldActionCtrl*> spots;
+  for (int i = 0; i < 2; ++i) {
+    auto* node = rt::GameObject::Create("Spot");
+    node->GetTransform()->SetParent(go->GetTransform(), false);
+    spots.push_back(node->AddComponent<QmFieldActionCtrl>());
+    spots.back()->MoveType = eMove::None;  // acts where the character stands
+  }
+  go->SetActive(true);
+  harness_.Step(1);
+  EXPECT_TRUE(bench->IsHaveSharedActionCtrl);
+  bench->SetFrontSide(eQmFrontSide::LEFT);
+  EXPECT_EQ(bench->FrontSide(), eQmFrontSide::RIGHT) << "flips never turn it";
+
+  auto me = std::make_shared<FakeCharacter>(true);
+  EXPECT_FALSE(bench->OnReleaseObject(false)) << "no own character yet";
+  MySpotCharacterSeam().Install(QmMySpotCharacter([me]() -> std::shared_ptr<IQmSpotCharacter> { return me; }));
+  EXPECT_FALSE(bench->OnReleaseObject(true)) << "a cancelled tap";
+  ASSERT_TRUE(bench->OnReleaseObject(false));
+  EXPECT_EQ(spots[0]->AttachedHandler(), me) << "the first free spot";
+  auto other = std::make_shared<FakeCharacter>(true);
+  MySpotCharacterSeam().Install(QmMySpotCharacter([other]() -> std::shared_ptr<IQmSpotCharacter> { return other; }));
+  ASSERT_TRUE(bench->OnReleaseObject(false));
+  EXPECT_EQ(spots[1]->AttachedHandler(), other);
+  // Both taken and nowhere to walk: the third character stays and shows it.
+  auto third = std::make_shared<FakeCharacter>(true);
+  MySpotCharacterSeam().Install(QmMySpotCharacter([third]() -> std::shared_ptr<IQmSpotCharacter> { return third; }));
+  ASSERT_TRUE(bench->OnReleaseObject(false));
+  EXPECT_EQ(third->played, std::vector<std::string>{"no-move"});
+  EXPECT_FALSE(third->walkedTo.has_value());
 }
 
 }  // namespace
