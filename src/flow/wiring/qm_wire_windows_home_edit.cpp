@@ -17,10 +17,14 @@
 #include "src/field/placement/qm_room_edit_windows.h"
 #include "src/field/placement/qm_view_mode_window.h"
 #include "src/requests/qm_request_room.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
 #include "src/ui/windows/home_edit/qm_home_edit_common.h"
+#include "src/ui/windows/home_edit/qm_home_edit_item_windows.h"
+#include "src/ui/windows/item/qm_ui_window_item_info.h"
+#include "src/ui/windows/item/qm_ui_window_popup_item_sell.h"
 #include "src/ui/windows/home_edit/qm_ui_room_edit_handler.h"
 #include "src/ui/windows/home_edit/qm_ui_window_object_circle_ui.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_list.h"
@@ -163,6 +167,42 @@ class PlacementSearchField final : public IQmPlacementSearchField {
   }
 };
 
+// The edit bar's item info and sales go to the item family's windows; the sale itself stays in
+// the edit's working copies (the popup's confirm runs the bar's own sale).
+class HomeEditItemWindows final : public IQmHomeEditItemWindows {
+ public:
+  void ShowItemSellWindow(int32_t itemId, int32_t maxCount, int32_t sellType,
+                          std::function<bool(int32_t)> confirm) override {
+    QmUIWindowPopupItemSell* popup = QmUIMode::WindowItemSell();
+    if (!popup) return;
+    using Type = QmUIWindowPopupItemSell::SELL_TYPE;
+    popup->ShowItemSellWindow(
+        [confirm](Type type) {
+          if (confirm) confirm(static_cast<int32_t>(type));
+        },
+        static_cast<Type>(sellType), itemId, maxCount);
+  }
+  void ShowFieldObjectInfo(const std::shared_ptr<CDFieldObject>& object, bool showSell,
+                           std::function<void()> sell) override {
+    QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo();
+    if (!info || !object) return;
+    info->ShowItemInfo(
+        object,
+        [sell](int64_t) {
+          if (sell) sell();
+        },
+        nullptr, showSell, false, false);
+  }
+  void ShowItemInfoById(int32_t itemId, int32_t count) override {
+    if (QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo())
+      info->SetShowItemInfo(itemId, 0, false, false, count, 0, 0, 0, false, false, false, false);
+  }
+  void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>& stack, std::function<void(int64_t)> sell,
+                         std::function<void(int64_t)> use) override {
+    if (QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo()) info->ShowItemInfo(stack, std::move(sell), std::move(use), false);
+  }
+};
+
 // The perfume context's notices go to the home's top bar.
 class PerfumeNotices final : public IQmPerfumeNotices {
  public:
@@ -235,6 +275,7 @@ class ViewModeTabWindows final : public IQmUITabWindows {
 
 void QmWireWindowsHomeEdit() {
   RoomEditWindowsSeam().Install(std::make_shared<RoomEditWindows>());
+  HomeEditItemWindowsSeam().Install(std::make_shared<HomeEditItemWindows>());
   SlotEditWindowsSeam().Install(std::make_shared<SlotEditWindows>());
   PlacementSearchFieldSeam().Install(std::make_shared<PlacementSearchField>());
   HomeWindowsSeam().Install(std::make_shared<HomeWindows>());

@@ -12,6 +12,8 @@ namespace home_edit {
 
 // Ref_ItemType::PLACEITEM: the edit copies hold the placeable items.
 inline constexpr int32_t kPlaceItem = 2;
+// Type_ItemPlaceSkinType::Max: the skin list of every kind.
+inline constexpr int32_t kSkinKindMax = 3;
 
 // A box of the message table; the callback runs with the player's answer.
 inline std::shared_ptr<QmMsgBox> ShowMessage(int32_t messageId, QmMsgBoxCallback callback = {},

@@ -1,6 +1,7 @@
 #pragma once
-// What the home edit asks of the item windows (the item info and the item sale window), which
-// another family builds. Until they land nothing opens, so no sale is asked and none is made.
+// What the home edit asks of the item windows (the item info and the item sale window) of the
+// item family. The client installs the real windows; the fallback opens nothing, so no sale is
+// asked and none is made.
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "runtime/base/seam.h"
 
 class CDFieldObject;
+class CDInventoryStackItem;
 
 class IQmHomeEditItemWindows {
  public:
@@ -22,6 +24,10 @@ class IQmHomeEditItemWindows {
                                    std::function<void()> sell) = 0;
   // The item info of an item id and count (no actions).
   virtual void ShowItemInfoById(int32_t itemId, int32_t count) = 0;
+  // The item info of a working-inventory stack with its sell and use actions (each gets the
+  // stack's client key); no favourite button.
+  virtual void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>& stack, std::function<void(int64_t)> sell,
+                                 std::function<void(int64_t)> use) = 0;
 };
 
 class QmNoHomeEditItemWindows : public IQmHomeEditItemWindows {
@@ -29,6 +35,8 @@ class QmNoHomeEditItemWindows : public IQmHomeEditItemWindows {
   void ShowItemSellWindow(int32_t, int32_t, int32_t, std::function<bool(int32_t)>) override {}
   void ShowFieldObjectInfo(const std::shared_ptr<CDFieldObject>&, bool, std::function<void()>) override {}
   void ShowItemInfoById(int32_t, int32_t) override {}
+  void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>&, std::function<void(int64_t)>,
+                         std::function<void(int64_t)>) override {}
 };
 
 rt::Seam<IQmHomeEditItemWindows>& HomeEditItemWindowsSeam();

@@ -23,7 +23,7 @@ using Quenmar::GameData::Type_ItemPlaceType;
 using namespace home_edit;
 
 rt::Seam<IQmHomeEditItemWindows>& HomeEditItemWindowsSeam() {
-  static rt::Seam<IQmHomeEditItemWindows> seam("IQmHomeEditItemWindows", "windows", [] {
+  static rt::Seam<IQmHomeEditItemWindows> seam("IQmHomeEditItemWindows", "", [] {
     return std::shared_ptr<IQmHomeEditItemWindows>(std::make_shared<QmNoHomeEditItemWindows>());
   });
   return seam;

@@ -211,7 +211,7 @@ void QmUIRoomEditHandler::SetEditSkinMode() {
   QmUIWindowRoomBottomEdit* bar = Bar();
   if (!bar) return;
   bar->SetSubState(eQmUISubState::SkinEdit);
-  bar->UpdateInventoryUI(false);
+  bar->UpdateInventoryUIOnlySkinItem(false, home_edit::kSkinKindMax, true);
 }
 
 void QmUIRoomEditHandler::OnMsgBox_SelecetAll_Fail(QmMsgBox&, QmMsgBoxAnswer) {

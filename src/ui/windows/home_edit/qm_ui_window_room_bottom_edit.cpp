@@ -14,6 +14,7 @@
 #include "src/context/user/cd_user.h"
 #include "src/field/camera/qm_input_manager.h"
 #include "src/field/grid/constants.h"
+#include "src/field/overlay/qm_home_balloons.h"
 #include "src/field/placement/object_manager.h"
 #include "src/field/placement/qm_field_skin_manager.h"
 #include "src/assets/qm_reset_stage.h"
@@ -24,6 +25,10 @@
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/kit/qm_ui_swipe_toggle.h"
+#include "runtime/ui/controls/ui_input.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/kit/qm_ui_child_widget_align.h"
 #include "src/ui/shared/qm_ui_sub_state.h"
 #include "src/ui/shared/qm_ui_tween_anim.h"
 #include "src/ui/slots/ports/qm_slot_edit_windows_port.h"
@@ -33,7 +38,16 @@
 RT_RECORD(QmUIWindowRoomBottomEdit, QmUIWindow, RT_FIELD(ItemLayoutScrollView), RT_FIELD(SkinEditScrollView),
           RT_FIELD(Button_Toggle), RT_FIELD(BottomInven), RT_FIELD(BottomInven_Skin), RT_FIELD(NoticeBar_Edit),
           RT_FIELD(NoticeBar_SkinEdit), RT_FIELD(NoticeBar_BG), RT_FIELD(Filter_Furniture), RT_FIELD(Filter_FarmCraft),
-          RT_FIELD(Filter_SortList), RT_FIELD(SubState))
+          RT_FIELD(Filter_SortList), RT_FIELD(SubState), RT_FIELD(Sprite_Empty), RT_FIELD(Sprite_Empty_Skin),
+          RT_FIELD(Label_Empty), RT_FIELD(Label_Edit_SortList), RT_FIELD(Widget_Sort_List), RT_FIELD(Btn_Toggle_Total),
+          RT_FIELD(Btn_Toggle_Food), RT_FIELD(Btn_Toggle_Furniture), RT_FIELD(Btn_Toggle_FarmCraft),
+          RT_FIELD(Btn_Sort_Deco), RT_FIELD(Btn_Sort_Size), RT_FIELD(Btn_Sort_Amount), RT_FIELD(Arrow_SortList_Main),
+          RT_FIELD(Arrow_SortList_Amount_On), RT_FIELD(Arrow_SortList_Amount_Off), RT_FIELD(Arrow_SortList_Size_On),
+          RT_FIELD(Arrow_SortList_Size_Off), RT_FIELD(Arrow_SortList_Deco_On), RT_FIELD(Arrow_SortList_Deco_Off),
+          RT_FIELD(Toggle_Furniture_INDOOR), RT_FIELD(Toggle_Furniture_OUTDOOR), RT_FIELD(Toggle_Furniture_FLOOR),
+          RT_FIELD(Toggle_Furniture_WALL), RT_FIELD(Toggle_FarmCraft_INDOOR), RT_FIELD(Toggle_FarmCraft_OUTDOOR),
+          RT_FIELD(Toggle_Search), RT_FIELD(Input_Keyword), RT_FIELD(m_FreeWidgetToggle),
+          RT_FIELD(m_FreeSkinWidgetToggle))
 QM_UI_WINDOW_REGISTER(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit)
 
 using Quenmar::GameData::Ref_ItemType;
@@ -58,7 +72,10 @@ bool InZoneEdit() { return QmUIMode::Current() == eQmUIMode::ZoneEdit; }
 
 RT_GLOBAL_RESET(kQmResetStageFeatures, "QmUIWindowRoomBottomEdit::ResetStatics", &QmUIWindowRoomBottomEdit::ResetStatics)
 
-QmUIWindowRoomBottomEdit::QmUIWindowRoomBottomEdit() { CurrentBar() = this; }
+QmUIWindowRoomBottomEdit::QmUIWindowRoomBottomEdit() {
+  CurrentBar() = this;
+  RegisterListMessages();
+}
 
 QmUIWindowRoomBottomEdit::~QmUIWindowRoomBottomEdit() {
   if (CurrentBar().Get() == this) CurrentBar() = nullptr;
@@ -151,6 +168,21 @@ void QmUIWindowRoomBottomEdit::SetCurrentSkinsInvenSlot() {
 
 void QmUIWindowRoomBottomEdit::OnAwakeUI() {
   QmUIWindow::OnAwakeUI();
+  rt::Ref<QmUIWindowRoomBottomEdit> self(this);
+  for (QmUILayoutScrollView* list : {ItemLayoutScrollView.Get(), SkinEditScrollView.Get()}) {
+    if (!list) continue;
+    // The row template sits inactive below its list.
+    if (list->m_LayoutBasePrefab.empty()) {
+      auto rows = list->GetGameObject()->GetComponentsInChildren<QmUILayoutDrawItem>(true);
+      if (!rows.empty()) {
+        list->m_LayoutBasePrefab.push_back({rt::Ref<QmUILayoutDrawItem>(rows.front()), 0, 0, 0});
+        list->InitBasePrefab(true);
+      }
+    }
+    list->SetOnLayoutEvent([self](eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem) {
+      if (self) self->OnLayoutEvent(e, item, drawItem);
+    });
+  }
   if (!SubState) SubState = GetGameObject()->GetComponent<QmUISubState>();
   SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDEditMode::Get()));
   OnItemDrag = false;
@@ -179,7 +211,7 @@ void QmUIWindowRoomBottomEdit::OnShowActionFinish() {
       PlayShow(NoticeBar_BG);
       if (ObjectManager* registry = ObjectManager::instance()) registry->EditModeStart();
       if (CDUser* user = ClientData::MyUser()) CDEditMode::Get()->Init(*user, eEditKind::FieldEdit, {kPlaceItem});
-      UpdateInventoryUI(false);
+      UpdateInventoryUIOnlySkinItem(false, kSkinKindMax, true);
       if (ObjectManager* registry = ObjectManager::instance())
         registry->SettingRoom(CDEditMode::Get()->EditField, true, false, false);
     } else {
@@ -195,19 +227,27 @@ void QmUIWindowRoomBottomEdit::OnShowActionFinish() {
 }
 
 bool QmUIWindowRoomBottomEdit::InitRoomEditMode(bool isRollback) {
+  isSearchKeyword = false;
   UseCollectAll = false;
   PlayShow(NoticeBar_Edit);
   PlayShow(NoticeBar_BG);
   ObjectManager* registry = ObjectManager::instance();
   if (registry) registry->EditModeStart();
+  if (Toggle_Search) Toggle_Search->Set(false, false);
   CDUser* user = ClientData::MyUser();
   CDEditMode* edit = CDEditMode::Get();
-  if (user) {
-    if (isRollback)
-      edit->Rollback(*user, eEditKind::FieldEdit, {kPlaceItem});
-    else
-      edit->Init(*user, eEditKind::FieldEdit, {kPlaceItem});
+  if (isRollback) {
+    if (user) edit->Rollback(*user, eEditKind::FieldEdit, {kPlaceItem});
+    RestoreListState();
+  } else {
+    if (user) edit->Init(*user, eEditKind::FieldEdit, {kPlaceItem});
+    TempSearchType = CurrentSearchType;
+    Temp_EditStatus_Total.CopyData(EditStatus_Total);
+    Temp_EditStatus_Food.CopyData(EditStatus_Food);
+    Temp_EditStatus_Furniture.CopyData(EditStatus_Furniture);
+    Temp_EditStatus_FarmCraft.CopyData(EditStatus_FarmCraft);
   }
+  InitSortList();
   if (registry) registry->SettingRoom(edit->EditField, true, false, true);
   UpdateInventoryUI(false);
   if (focusedItemClientKey_ != 0 && !OnEdit_InvenToFieldObjectStart(focusedItemClientKey_) && registry)
@@ -222,6 +262,7 @@ void QmUIWindowRoomBottomEdit::OnHideAfter() {
   startWithFocusEdit = false;
   InventorySlotDatas.clear();
   if (!ChangeZoneEdit) CDEditMode::Get()->End(eEditKind::FieldEdit);
+  if (QmUIPanelFieldBalloon* balloons = QmUIPanelFieldBalloon::Get()) QmHomeBalloons(*balloons).SettingInvenFreeBalloon(true);
   inputListener_ = rt::ScopedConnection{};
   InitEditPanels();
 }
@@ -275,14 +316,6 @@ void QmUIWindowRoomBottomEdit::InitEditPanels() {
 }
 
 void QmUIWindowRoomBottomEdit::OnClick_OpenZoneEdit() { ChangeZoneEdit = true; }
-
-void QmUIWindowRoomBottomEdit::UpdateInventoryUI(bool) {
-  InventorySlotDatas.clear();
-  CDEditMode* edit = CDEditMode::Get();
-  if (!edit->EditInventory) return;
-  InventorySlotDatas = edit->EditInventory->GetInventoryItemsBySearchType(eEditKind::FieldEdit, EditSearchType::TOTAL,
-                                                                          EditSelect_All, std::nullopt);
-}
 
 QmPacketWaitHold& RoomEditCommitHold() {
   static QmPacketWaitHold hold;

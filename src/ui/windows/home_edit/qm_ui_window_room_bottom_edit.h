@@ -17,12 +17,24 @@
 #include "src/foundation/ui_services/qm_ui_services.h"
 #include "src/network/qm_command_function.h"
 #include "src/ui/framework/qm_ui_window.h"
+#include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/shared/qm_ui_sub_state_names.h"
+#include "src/ui/windows/home_edit/qm_edit_category_status.h"
 
+namespace rt {
+class Transform;
+}
+namespace rt::ui {
+class UIInput;
+class UILabel;
+class UIToggle;
+}  // namespace rt::ui
 class CDFieldObject;
 class CDInventoryItem;
 class CDInventoryStackItem;
+class QmUIChildWidgetAlign;
 class QmUILayoutScrollView;
+class QmUIToggledObjects;
 class QmUISwipeToggle;
 class QmUITweenAnimPlayer;
 struct FieldEditReq;
@@ -60,6 +72,19 @@ class QmUIWindowRoomBottomEdit : public QmUIWindow {
   rt::Ref<QmUITweenAnimPlayer> NoticeBar_Edit, NoticeBar_SkinEdit, NoticeBar_BG;
   rt::Ref<QmUITweenAnimPlayer> Filter_Furniture, Filter_FarmCraft, Filter_SortList;
   rt::Ref<QmUISubState> SubState;
+  // The list controls: empty markers, tabs, filters, sort buttons and arrows, search, free marks.
+  rt::Ref<rt::GameObject> Sprite_Empty, Sprite_Empty_Skin;
+  rt::Ref<rt::ui::UILabel> Label_Empty, Label_Edit_SortList;
+  rt::Ref<QmUIChildWidgetAlign> Widget_Sort_List;
+  rt::Ref<rt::ui::UIToggle> Btn_Toggle_Total, Btn_Toggle_Food, Btn_Toggle_Furniture, Btn_Toggle_FarmCraft;
+  rt::Ref<QmUIToggledObjects> Btn_Sort_Deco, Btn_Sort_Size, Btn_Sort_Amount;
+  rt::Ref<rt::Transform> Arrow_SortList_Main, Arrow_SortList_Amount_On, Arrow_SortList_Amount_Off,
+      Arrow_SortList_Size_On, Arrow_SortList_Size_Off, Arrow_SortList_Deco_On, Arrow_SortList_Deco_Off;
+  rt::Ref<rt::ui::UIToggle> Toggle_Furniture_INDOOR, Toggle_Furniture_OUTDOOR, Toggle_Furniture_FLOOR,
+      Toggle_Furniture_WALL, Toggle_FarmCraft_INDOOR, Toggle_FarmCraft_OUTDOOR;
+  rt::Ref<rt::ui::UIToggle> Toggle_Search;
+  rt::Ref<rt::ui::UIInput> Input_Keyword;
+  rt::Ref<rt::ui::UIToggle> m_FreeWidgetToggle, m_FreeSkinWidgetToggle;
 
   // ---- Edit state
   bool startWithFocusEdit = false;
@@ -74,8 +99,19 @@ class QmUIWindowRoomBottomEdit : public QmUIWindow {
   // The zone edit window has just finished: the next show continues the same edit.
   bool OnFinishZoneEdit = false;
   bool isShowUI = true;
-  // The rows of the list last built (the working inventory's stacks the bar shows).
-  std::vector<std::shared_ptr<CDInventoryStackItem>> InventorySlotDatas;
+  // The row records of the object list last built, and the laid-out rows of both lists.
+  std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> InventorySlotDatas;
+  std::vector<std::shared_ptr<QmUILayoutItem>> m_ItemDatas, m_ItemDatas_Skin;
+  // The list state: the tab shown, each tab's filters and sort, and their copies from the start
+  // of the edit (the rollback puts them back).
+  EditSearchType CurrentSearchType = EditSearchType::TOTAL;
+  EditSearchType TempSearchType = EditSearchType::TOTAL;
+  EditCategoryStatus EditStatus_Total{EditSearchType::TOTAL}, EditStatus_Food{EditSearchType::FOOD},
+      EditStatus_Furniture{EditSearchType::FURNITURE}, EditStatus_FarmCraft{EditSearchType::FARMCRAFT};
+  EditCategoryStatus Temp_EditStatus_Total{EditSearchType::TOTAL}, Temp_EditStatus_Food{EditSearchType::FOOD},
+      Temp_EditStatus_Furniture{EditSearchType::FURNITURE}, Temp_EditStatus_FarmCraft{EditSearchType::FARMCRAFT};
+  // The list shows a keyword search.
+  bool isSearchKeyword = false;
   std::shared_ptr<FieldEditReq> RequestFieldEdit_Orvik;
   // The object sale asked about (its client key), its kind and item.
   int64_t Room_Popup_Sell_FieldObject_UniqueKey = 0;
@@ -104,8 +140,51 @@ class QmUIWindowRoomBottomEdit : public QmUIWindow {
   void ShowBottomInven();
   void InitEditPanels();
   void OnClick_OpenZoneEdit();
-  // Rebuilds the rows from the working inventory (keepScroll keeps the list where it was).
-  void UpdateInventoryUI(bool keepScroll);
+  // The fold-out panels' buttons: each opens its panel, or closes it when open.
+  void OnClick_Filter_Furniture();
+  void OnClick_Filter_FarmCraft();
+  void OnClick_Filter_SortList();
+
+  // ---- The object and skin lists (qm_room_bottom_edit_list.cpp)
+  void OnClick_Toggle_Total();
+  void OnClick_Toggle_Food();
+  void OnClick_Toggle_Furniture(bool isFilter);
+  void OnClick_Toggle_FarmCraft(bool isFilter);
+  void OnToggle_Furniture_INDOOR(bool toggle);
+  void OnToggle_Furniture_OUTDOOR(bool toggle);
+  void OnToggle_Furniture_FLOOR(bool toggle);
+  void OnToggle_Furniture_WALL(bool toggle);
+  void OnToggle_FarmCraft_INDOOR(bool toggle);
+  void OnToggle_FarmCraft_OUTDOOR(bool toggle);
+  void OnToggle_SortList_AMOUNT();
+  void OnToggle_SortList_SIZE();
+  void OnToggle_SortList_DECO();
+  void OnClick_SortList() { InitSortList(); }
+  void InitSortList();
+  void SetSortListArrow(rt::Transform* arrow_on, rt::Transform* arrow_off, bool flag, bool changeMainArrow);
+  void SetTogglesActivate(EditSortType sortType);
+  static void SortByType(std::vector<std::shared_ptr<CDInventoryStackItem>>& inventoryStackItem, EditSortType sortType,
+                         bool IsReverseSort);
+  EditCategoryStatus* GetCurrentCategoryStatus();
+  static bool GetRevert(const EditCategoryStatus& status);
+  void OnClick_SearchByKeyword();
+  void OnClick_SearchToggle() { SetTotalList(); }
+  void SetInventorySearch(const std::string& keyword);
+  void SetTotalList();
+  std::string Search_Keyword() const;
+  void SetSearch_Keyword(const std::string& keyword);
+  // Rebuilds the object list from the working inventory (saveScrollPos keeps it where it was).
+  void UpdateInventoryUI(bool saveScrollPos);
+  void SetInventorySort(EditSearchType type, int32_t selectType, EditSortType sortType, bool saveScrollPos,
+                        bool revertSort);
+  void UpdateInventoryUIOnlySkinItem(bool saveScrollPos, int32_t type, bool loadAllSkins);
+  void SetScrollBySkinKind(int32_t skinType);
+  bool IsForceHideFree() const;
+  bool IsForceHideSkinFree() const;
+  void OnButton_Toggle_FreeIven() { UpdateInventoryUI(true); }
+  void OnButton_Toggle_FreeSkinIven();
+  void OnLayoutEvent(eQmLayoutEvent layoutEvent, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem);
+  void OnLayoutDrawItemUpdate(QmUILayoutItem*) {}
 
   // ---- Moves between the working inventory and the working field
   std::shared_ptr<CDFieldObject> OnEdit_InvenToFieldObject(int64_t itemClientKey, int64_t parentClientKey, bool isFlip,
@@ -157,6 +236,13 @@ class QmUIWindowRoomBottomEdit : public QmUIWindow {
   bool StoreFieldObject(int64_t fieldObjectClientKey, bool isTempItem);
   // Abandons a commit that failed while it was built.
   void AbandonCommit(const std::string& stage);
+  void RegisterListMessages();
+  // Lays rows out in a list (from the top unless saveScrollPos); the laid-out rows.
+  static std::vector<std::shared_ptr<QmUILayoutItem>> LayOut(QmUILayoutScrollView& list,
+                                                              std::vector<std::shared_ptr<QmUILayoutItem::DrawData>> records,
+                                                              bool saveScrollPos);
+  // The list state put back on a rollback, with its toggles.
+  void RestoreListState();
 
   int64_t focusedItemClientKey_ = 0;
   int64_t focusedFieldObjectClientKey_ = 0;

@@ -35,11 +35,13 @@
 #include "network/messages/home_records.h"
 #include "network/messages/shared_records.h"
 #include "network/qm_network.h"
+#include "runtime/base/file_io.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/camera.h"
 #include "runtime/engine/screen.h"
+#include "runtime/engine/templates/template_data.h"
 #include "runtime/engine/transform.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/windows/home_edit/qm_ui_room_edit_handler.h"
@@ -91,6 +93,25 @@ inline std::vector<std::shared_ptr<UserFieldObject>> SavedObjects() {
   return {object(11, 101, 4, 4), object(12, 100, 1, 0, 11), object(13, 100, 1, 1), object(14, 100, 7, 7)};
 }
 
+// The bar's template with its rows' template (data/ui/slots), made below parent and hidden.
+inline QmUIWindowRoomBottomEdit* MakeBar(rt::GameObject* parent) {
+  auto read = [](const std::string& file) {
+    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/" + file + ".template");
+    return text ? *text : std::string();
+  };
+  rt::TemplateResolver rows = [&](std::string_view path, std::string* error) {
+    const std::string name(path);
+    return rt::TemplateData::Compile(name, read("slots/" + name), nullptr, error);
+  };
+  std::string error;
+  auto t = rt::TemplateData::Compile("Room_Hud_BottomEdit", read("windows/UI/Room_Hud_BottomEdit"), rows, &error);
+  EXPECT_TRUE(t) << error;
+  if (!t) return nullptr;
+  auto* bar = t->Instantiate(parent)->GetComponent<QmUIWindowRoomBottomEdit>();
+  if (bar) bar->HideForAccess();
+  return bar;
+}
+
 // The floor, the registry and the templates; the tables and the player.
 class HomeEditStage {
  public:
@@ -138,7 +159,7 @@ class HomeEditStage {
       script += Quenmar::GameData::DBC_CreateTableSql(*info);
       info->clear();
     }
-    gamedata_test::UseTextImage({script + kItems});
+    gamedata_test::UseTextImage({script + kItems + extraSql});
 
     root_ = std::make_shared<ClientData>();
     ClientData::SetCurrent(root_);
@@ -211,6 +232,8 @@ class HomeEditStage {
     ui->Shown().back()->Close(answer);
   }
 
+  // More rows for the tables, set before Build.
+  std::string extraSql;
   rt::GameObject* camera_ = nullptr;
   rt::GameObject* field_ = nullptr;
   rt::GameObject* scene_ = nullptr;

@@ -87,7 +87,7 @@ TEST_F(HomeEditPictureTest, TheEditBarBelowAHomeWithAChairHeldInItsRing) {
   BeginEdit(harness_);
   ASSERT_EQ(registry_->Count(), 4);
   stage_ = std::make_unique<windows_test::WindowStage>();
-  auto* bar = stage_->Make<QmUIWindowRoomBottomEdit>("UI/Room_Hud_BottomEdit");
+  auto* bar = MakeBar(stage_->cameraObject);
   auto* ring = stage_->Make<QmUIWindowObjectCircleUI>("UI/Room_Menu_Focus_Edit");
   ASSERT_TRUE(bar && ring);
   windows_test::Paint(bar->GetGameObject());

@@ -244,6 +244,8 @@ struct RecordingItemWindows : IQmHomeEditItemWindows {
   }
   void ShowFieldObjectInfo(const std::shared_ptr<CDFieldObject>&, bool, std::function<void()>) override {}
   void ShowItemInfoById(int32_t, int32_t) override {}
+  void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>&, std::function<void(int64_t)>,
+                         std::function<void(int64_t)>) override {}
 };
 
 class RoomEditSaleTest : public RoomEditTest {

@@ -1,0 +1,419 @@
+// The edit bar's object and skin lists, made from the bar's template over a home being edited:
+// tabs, filters, the three sort keys and their directions, the keyword search, the rollback of
+// the list state, taps on rows and the skin list. QM_HOME_EDIT_LIST_PNG names a file to keep the
+// picture of the list in (docs/home-edit-list.png).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../windows_pictures.h"
+#include "../windows_stage.h"
+#include "field/grid/constants.h"
+#include "home_edit_fixture.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/controls/ui_input.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "runtime/ui/sprites/ui_sprite.h"
+#include "src/ui/kit/qm_ui_child_widget_align.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/kit/qm_ui_swipe_toggle.h"
+#include "src/gamedata/items/item_data.h"
+#include "src/ui/slots/common/qm_slot_tutorial.h"
+#include "src/ui/slots/economy/qm_ui_layout_inventory_slot.h"
+#include "src/ui/windows/home_edit/qm_home_edit_common.h"
+#include "src/ui/windows/home_edit/qm_home_edit_item_windows.h"
+
+namespace home_edit_test {
+namespace {
+
+using SlotData = QmUILayoutInventorySlot::ItemSlotData;
+
+// The texts the list shows: the empty markers and the sort label.
+constexpr const char* kStrings = R"(
+INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUES
+  (1200, 'no match', 'no match', 'no match', 0), (1201, 'empty', 'empty', 'empty', 0);
+INSERT INTO UIString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUES
+  (1132, 'Amount', 'Amount', 'Amount', 0), (1500, 'Deco', 'Deco', 'Deco', 0), (1501, 'Size', 'Size', 'Size', 0);
+)";
+
+struct RecordingItemWindows : QmNoHomeEditItemWindows {
+  std::shared_ptr<CDInventoryStackItem> shown;
+  std::function<void(int64_t)> sell, use;
+  std::vector<int32_t> sellAsked;
+  void ShowStackItemInfo(const std::shared_ptr<CDInventoryStackItem>& stack, std::function<void(int64_t)> s,
+                         std::function<void(int64_t)> u) override {
+    shown = stack;
+    sell = std::move(s);
+    use = std::move(u);
+  }
+  void ShowItemSellWindow(int32_t itemId, int32_t, int32_t, std::function<bool(int32_t)>) override {
+    sellAsked.push_back(itemId);
+  }
+};
+
+struct LockingTutorial : QmSlotNoTutorial {
+  bool Lock_UI_Open() override { return true; }
+};
+
+class EditListTest : public ::testing::Test, public HomeEditStage {
+ protected:
+  void SetUp() override {
+    extraSql = kStrings;
+    Build();
+    // The bag: 2 chairs, a rug, 3 lamps (the fixture's), a sofa, 4 cakes, 5 berries, 2 wallpapers
+    // and a crate.
+    user_->Inventory->AddStackItem(101, 1);
+    user_->Inventory->AddStackItem(110, 4);
+    user_->Inventory->AddStackItem(106, 5);
+    user_->Inventory->AddStackItem(105, 2);
+    user_->Inventory->AddStackItem(108, 1);
+    HomeEditItemWindowsSeam().Install(windows_);
+    stage_ = std::make_unique<windows_test::WindowStage>();
+    bar = MakeBar(stage_->cameraObject);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->ItemLayoutScrollView && bar->SkinEditScrollView && bar->Widget_Sort_List);
+    barObject_->SetActive(false);
+    QmUIMode::Begin(eQmUIMode::RoomEdit, 0);
+    bar->InitRoomEditMode(false);
+    harness_.Step(15);
+  }
+  void TearDown() override {
+    Constants::IsStartTutorial = false;
+    stage_.reset();
+    Destroy();
+    rt::ResetGlobalState();
+  }
+
+  static std::vector<std::shared_ptr<SlotData>> Rows(const std::vector<std::shared_ptr<QmUILayoutItem>>& items) {
+    std::vector<std::shared_ptr<SlotData>> rows;
+    for (const auto& item : items)
+      if (auto data = item ? std::dynamic_pointer_cast<SlotData>(item->mDrawData()) : nullptr) rows.push_back(data);
+    return rows;
+  }
+  std::vector<int32_t> Ids() const {
+    std::vector<int32_t> ids;
+    for (const auto& row : Rows(bar->m_ItemDatas)) ids.push_back(row->ItemData() ? row->ItemData()->ItemId() : 0);
+    return ids;
+  }
+  // One sort key of every row, in list order.
+  std::vector<int32_t> Keys(EditSortType key) const {
+    std::vector<int32_t> keys;
+    for (const auto& row : Rows(bar->m_ItemDatas)) {
+      const auto* item = row->ItemData();
+      if (key == EditSortType::DECO) keys.push_back(item->DecoPoint());
+      if (key == EditSortType::SIZE) keys.push_back(item->PlaceWidth() * item->PlaceHeight());
+      if (key == EditSortType::TOTALCOUNT) keys.push_back(row->ItemCount());
+    }
+    return keys;
+  }
+  bool EmptyShown() const { return bar->Sprite_Empty->ActiveSelf(); }
+  std::string EmptyText() const { return bar->Label_Empty->text(); }
+  float ArrowY(const rt::Ref<rt::Transform>& arrow) const { return arrow->LocalScale().y; }
+
+  testing_support::EngineHarness harness_;
+  std::unique_ptr<windows_test::WindowStage> stage_;
+  std::shared_ptr<RecordingItemWindows> windows_ = std::make_shared<RecordingItemWindows>();
+  QmUIWindowRoomBottomEdit* bar = nullptr;
+};
+
+TEST_F(EditListTest, EachTabListsItsItemsInItsOwnOrder) {
+  // The edit opens on the whole list in the bag's order, with the deco label and no sort chosen.
+  EXPECT_EQ(bar->CurrentSearchType, EditSearchType::TOTAL);
+  EXPECT_EQ(Ids(), (std::vector<int32_t>{100, 101, 102, 103, 106, 108, 110}));
+  EXPECT_EQ(bar->Label_Edit_SortList->text(), "Deco");
+  EXPECT_EQ(bar->InventorySlotDatas.size(), 7u);
+
+  struct Case {
+    const char* tab;
+    void (*click)(QmUIWindowRoomBottomEdit&);
+    std::vector<int32_t> ids;  // empty: checked by keys
+    EditSortType key;
+    std::vector<int32_t> keys;
+    bool showSize;
+  };
+  const Case cases[] = {
+      {"food: eatable floor items by amount", [](QmUIWindowRoomBottomEdit& b) { b.OnClick_Toggle_Food(); }, {110},
+       EditSortType::TOTALCOUNT, {4}, false},
+      {"farm and craft: production items by size", [](QmUIWindowRoomBottomEdit& b) { b.OnClick_Toggle_FarmCraft(false); },
+       {106}, EditSortType::SIZE, {1}, true},
+      {"furniture: the largest deco first", [](QmUIWindowRoomBottomEdit& b) { b.OnClick_Toggle_Furniture(false); }, {},
+       EditSortType::DECO, {5, 3, 1, 1, -500}, false},
+      {"all again: the bag's order", [](QmUIWindowRoomBottomEdit& b) { b.OnClick_Toggle_Total(); },
+       {100, 101, 102, 103, 106, 108, 110}, EditSortType::SORTINDEX, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    c.click(*bar);
+    if (!c.ids.empty()) {
+      EXPECT_EQ(Ids(), c.ids);
+    }
+    if (c.key != EditSortType::SORTINDEX) {
+      EXPECT_EQ(Keys(c.key), c.keys);
+    }
+    for (const auto& row : Rows(bar->m_ItemDatas)) {
+      EXPECT_EQ(row->ShowSize, c.showSize);
+      EXPECT_EQ(row->invenType, InvenType::Edit_Inven);
+      EXPECT_FALSE(row->IsDefaultClickProcess());
+    }
+    EXPECT_FALSE(EmptyShown());
+  }
+  // The food tab shows only its amount button, the furniture tab all three.
+  bar->OnClick_Toggle_Food();
+  EXPECT_FALSE(bar->Btn_Sort_Deco->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(bar->Btn_Sort_Amount->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(bar->Label_Edit_SortList->text(), "Amount");
+  bar->OnClick_Toggle_Furniture(false);
+  EXPECT_TRUE(bar->Btn_Sort_Deco->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(bar->Btn_Sort_Size->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(EditListTest, TheShownTabIsNotRebuiltButAFilterAlwaysRebuildsAndCanEmptyIt) {
+  bar->OnClick_Toggle_Furniture(false);
+  const auto before = bar->m_ItemDatas;
+  bar->OnClick_Toggle_Furniture(false);
+  EXPECT_EQ(bar->m_ItemDatas, before) << "the tab already shown is left as it is";
+
+  // The rug is the only furniture that also stands outdoors.
+  bar->OnToggle_Furniture_INDOOR(false);
+  bar->OnToggle_Furniture_FLOOR(false);
+  EXPECT_NE(bar->m_ItemDatas, before);
+  EXPECT_EQ(Ids(), (std::vector<int32_t>{102}));
+  bar->OnToggle_Furniture_OUTDOOR(false);
+  bar->OnToggle_Furniture_WALL(false);
+  EXPECT_EQ(bar->EditStatus_Furniture.SelectType(), EditSelect_NONE);
+  EXPECT_TRUE(Ids().empty());
+  EXPECT_TRUE(EmptyShown());
+  EXPECT_EQ(EmptyText(), "empty");
+  // The other tabs keep their own filters.
+  bar->OnClick_Toggle_Total();
+  EXPECT_EQ(Ids().size(), 7u);
+  EXPECT_FALSE(EmptyShown());
+}
+
+TEST_F(EditListTest, ShowingTheBarStartsItsTogglesWithoutLeavingTheTab) {
+  QmUIWindow::ShowWindow(bar);
+  harness_.Step(10);
+  EXPECT_EQ(bar->CurrentSearchType, EditSearchType::TOTAL);
+  EXPECT_EQ(Ids().size(), 7u);
+  EXPECT_EQ(bar->ItemLayoutScrollView->FindDrawItems<QmUILayoutInventorySlot>(true, false).size(), 7u);
+  // The template's filter toggles reach the furniture tab's filters.
+  bar->OnClick_Toggle_Furniture(false);
+  bar->Toggle_Furniture_INDOOR->Set(false, true);
+  bar->Toggle_Furniture_FLOOR->Set(false, true);
+  EXPECT_FALSE(bar->EditStatus_Furniture.Toggle_INDOOR);
+  EXPECT_EQ(Ids(), (std::vector<int32_t>{102}));
+}
+
+TEST_F(EditListTest, TheActiveSortButtonFlipsItsDirectionAndAnotherKeyKeepsItsLastDirection) {
+  bar->OnClick_Toggle_Furniture(false);
+  bar->OnToggle_SortList_DECO();
+  EXPECT_TRUE(bar->EditStatus_Furniture.Sort_DECO_Des);
+  EXPECT_EQ(Keys(EditSortType::DECO), (std::vector<int32_t>{-500, 1, 1, 3, 5}));
+  EXPECT_EQ(ArrowY(bar->Arrow_SortList_Deco_On), -1);
+  EXPECT_EQ(ArrowY(bar->Arrow_SortList_Main), -1);
+
+  bar->OnToggle_SortList_SIZE();
+  EXPECT_EQ(bar->EditStatus_Furniture.SortType, EditSortType::SIZE);
+  EXPECT_FALSE(bar->EditStatus_Furniture.Sort_SIZE_Des);
+  EXPECT_EQ(Keys(EditSortType::SIZE), (std::vector<int32_t>{4, 4, 1, 1, 1}));
+  EXPECT_EQ(ArrowY(bar->Arrow_SortList_Main), 1);
+  EXPECT_EQ(bar->Label_Edit_SortList->text(), "Size");
+  for (const auto& row : Rows(bar->m_ItemDatas)) EXPECT_TRUE(row->ShowSize);
+
+  bar->OnToggle_SortList_DECO();
+  EXPECT_TRUE(bar->EditStatus_Furniture.Sort_DECO_Des) << "deco comes back with its last direction";
+  EXPECT_EQ(Keys(EditSortType::DECO), (std::vector<int32_t>{-500, 1, 1, 3, 5}));
+
+  // The farm tab has no deco sort: a deco status falls back to size.
+  bar->EditStatus_FarmCraft.SortType = EditSortType::DECO;
+  bar->OnClick_Toggle_FarmCraft(false);
+  EXPECT_EQ(bar->EditStatus_FarmCraft.SortType, EditSortType::SIZE);
+}
+
+TEST(EditListSortTest, EmptyRowsStayLastInBothDirections) {
+  auto stack = [](int32_t count, bool empty) {
+    auto s = std::make_shared<CDInventoryStackItem>(0, count);
+    s->IsEmpty = empty;
+    return s;
+  };
+  for (bool reverse : {false, true}) {
+    std::vector<std::shared_ptr<CDInventoryStackItem>> list = {stack(0, true), stack(3, false), stack(0, true),
+                                                               stack(7, false), stack(5, false)};
+    QmUIWindowRoomBottomEdit::SortByType(list, EditSortType::TOTALCOUNT, reverse);
+    std::vector<int32_t> counts;
+    for (const auto& s : list) counts.push_back(s->IsEmpty ? -1 : s->Item_Count());
+    EXPECT_EQ(counts, reverse ? (std::vector<int32_t>{3, 5, 7, -1, -1}) : (std::vector<int32_t>{7, 5, 3, -1, -1}));
+  }
+}
+
+TEST_F(EditListTest, TheKeywordSearchMatchesNamesExactlyAndTheToggleGoesBackToTheWholeList) {
+  struct Case {
+    const char* keyword;
+    std::vector<int32_t> ids;
+  };
+  const Case cases[] = {
+      {"Chair", {100}},
+      {"  Lamp ", {103}},
+      {"chair", {}},  // letter case counts
+      {"   ", {100, 101, 102, 103, 106, 108, 110}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keyword);
+    bar->SetSearch_Keyword(c.keyword);
+    bar->OnClick_SearchByKeyword();
+    EXPECT_TRUE(bar->isSearchKeyword);
+    EXPECT_EQ(Ids(), c.ids);
+    EXPECT_EQ(EmptyShown(), c.ids.empty());
+    if (c.ids.empty()) {
+      EXPECT_EQ(EmptyText(), "no match");
+    }
+  }
+  // A rebuild during the search searches again.
+  bar->SetSearch_Keyword("Chair");
+  bar->OnClick_SearchByKeyword();
+  bar->UpdateInventoryUI(true);
+  EXPECT_EQ(Ids(), (std::vector<int32_t>{100}));
+
+  bar->OnClick_Toggle_Food();
+  bar->OnClick_SearchToggle();
+  EXPECT_EQ(bar->CurrentSearchType, EditSearchType::TOTAL);
+  EXPECT_EQ(bar->Search_Keyword(), "");
+  EXPECT_TRUE(bar->Btn_Toggle_Total->value());
+  EXPECT_EQ(Ids().size(), 7u);
+  // An empty search ends the search.
+  bar->OnClick_SearchByKeyword();
+  EXPECT_FALSE(bar->isSearchKeyword);
+}
+
+TEST_F(EditListTest, TheRollbackPutsBackTheTabAndFiltersTheEditBeganWith) {
+  bar->OnClick_Toggle_Furniture(false);
+  bar->OnToggle_SortList_DECO();
+  bar->OnToggle_Furniture_WALL(false);
+  bar->Toggle_Furniture_WALL->Set(false, false);
+  bar->SetSearch_Keyword("Chair");
+  bar->OnClick_SearchByKeyword();
+  ASSERT_TRUE(bar->isSearchKeyword);
+
+  bar->InitRoomEditMode(true);
+  harness_.Step(15);
+  EXPECT_EQ(bar->CurrentSearchType, EditSearchType::TOTAL);
+  EXPECT_FALSE(bar->isSearchKeyword);
+  EXPECT_TRUE(bar->EditStatus_Furniture.Toggle_WALL);
+  EXPECT_FALSE(bar->EditStatus_Furniture.Sort_DECO_Des);
+  EXPECT_TRUE(bar->Toggle_Furniture_WALL->value());
+  EXPECT_TRUE(bar->Btn_Toggle_Total->value());
+  EXPECT_EQ(Ids().size(), 7u);
+
+  // What the next edit starts with is the state at its start: the furniture tab stays.
+  bar->OnClick_Toggle_Furniture(false);
+  bar->InitRoomEditMode(false);
+  harness_.Step(15);
+  bar->OnClick_Toggle_Food();
+  bar->InitRoomEditMode(true);
+  EXPECT_EQ(bar->CurrentSearchType, EditSearchType::FURNITURE);
+  EXPECT_TRUE(bar->Btn_Toggle_Furniture->value());
+}
+
+TEST_F(EditListTest, ATappedRowOpensItsInfoWithSellAndUseAndEmptyOrLockedTapsDoNothing) {
+  bar->OnClick_Toggle_Furniture(false);
+  ASSERT_FALSE(bar->m_ItemDatas.empty());
+  QmUILayoutItem* sofa = bar->m_ItemDatas.front().get();
+  ASSERT_EQ(Ids().front(), 101);
+
+  // Other events than a click, and a locked tutorial, open nothing.
+  bar->OnLayoutEvent(eQmLayoutEvent::DraggingStart, sofa, nullptr);
+  Constants::IsStartTutorial = true;
+  SlotTutorialSeam().Install(std::make_shared<LockingTutorial>());
+  bar->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, sofa, nullptr);
+  EXPECT_EQ(windows_->shown, nullptr);
+  Constants::IsStartTutorial = false;
+
+  // An empty row opens nothing.
+  QmUILayoutItem empty(nullptr, eQmLayoutAlign::Center, nullptr, std::make_shared<SlotData>(true, InvenType::Edit_Inven, false, eQmIndicatorOption::None));
+  bar->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, &empty, nullptr);
+  EXPECT_EQ(windows_->shown, nullptr);
+
+  bar->OnLayoutEvent(eQmLayoutEvent::ClickDrawItem, sofa, nullptr);
+  ASSERT_NE(windows_->shown, nullptr);
+  EXPECT_EQ(windows_->shown->Item_ID(), 101);
+  EXPECT_EQ(bar->FocusedItemClientKey(), windows_->shown->Item_ClientKey);
+  EXPECT_EQ(bar->FocusedFieldObjectClientKey(), 0);
+
+  windows_->sell(windows_->shown->Item_ClientKey);
+  EXPECT_EQ(windows_->sellAsked, (std::vector<int32_t>{101}));
+  // Use takes the sofa out of the bag onto the field.
+  windows_->use(windows_->shown->Item_ClientKey);
+  ASSERT_NE(registry_->attachObject(), nullptr);
+  EXPECT_EQ(registry_->attachObject()->contextData()->Item_ID, 101);
+  EXPECT_EQ(WorkingCount(101), 0);
+}
+
+TEST_F(EditListTest, TheSkinListShowsEverySkinAndScrollsToAKind) {
+  bar->UpdateInventoryUIOnlySkinItem(false, home_edit::kSkinKindMax, true);
+  auto skins = Rows(bar->m_ItemDatas_Skin);
+  ASSERT_EQ(skins.size(), 1u);
+  EXPECT_EQ(skins.front()->ItemData()->ItemId(), 105);
+  EXPECT_FALSE(bar->Sprite_Empty_Skin->ActiveSelf());
+  // Wallpaper is of the background kind (0): no row of the wall kind to scroll to.
+  bar->SetScrollBySkinKind(2);
+  EXPECT_FALSE(bar->SkinEditScrollView->IsFocusMoving());
+  bar->SetScrollBySkinKind(0);
+  EXPECT_TRUE(bar->SkinEditScrollView->IsFocusMoving());
+
+  // The slot-free marks switch: off hides the rows' marks.
+  bar->m_FreeSkinWidgetToggle->Set(false, false);
+  bar->OnButton_Toggle_FreeSkinIven();
+  EXPECT_TRUE(Rows(bar->m_ItemDatas_Skin).front()->IsForceHideFree());
+  bar->m_FreeWidgetToggle->Set(false, false);
+  bar->OnButton_Toggle_FreeIven();
+  for (const auto& row : Rows(bar->m_ItemDatas)) EXPECT_TRUE(row->IsForceHideFree());
+
+  // Once the skins are sold the skin list shows its empty marker.
+  ASSERT_TRUE(bar->OnEdit_InvenSell(Edit().EditInventory->GetStackItem(105)->Item_ClientKey, 2));
+  bar->UpdateInventoryUIOnlySkinItem(true, home_edit::kSkinKindMax, true);
+  EXPECT_TRUE(bar->m_ItemDatas_Skin.empty());
+  EXPECT_TRUE(bar->Sprite_Empty_Skin->ActiveSelf());
+}
+
+TEST_F(EditListTest, ThePictureOfTheListWithRows) {
+  QmUIWindow::ShowWindow(bar);
+  harness_.Step(5);
+  bar->Btn_Toggle_Furniture->Set(true, false);
+  bar->OnClick_Toggle_Furniture(false);
+  bar->OnClick_Filter_SortList();
+  harness_.Step(10);
+  stage_->camera->SetBackgroundColor(rt::Color(0.16f, 0.18f, 0.22f, 1));
+  windows_test::Paint(bar->GetGameObject());
+  harness_.Step(1);
+  const auto drawn = bar->ItemLayoutScrollView->FindDrawItems<QmUILayoutInventorySlot>(true, false);
+  EXPECT_EQ(drawn.size(), 5u) << "every furniture row is drawn";
+  // The sample atlas has no item icons: each row's cell and icon are drawn as plain blocks, the
+  // icon in a colour of its item.
+  for (QmUILayoutInventorySlot* row : drawn) {
+    auto data = row->MySlotData();
+    const int32_t id = data && data->ItemData() ? data->ItemData()->ItemId() : 0;
+    for (rt::ui::UISprite* sprite : row->GetGameObject()->GetComponentsInChildren<rt::ui::UISprite>(false)) {
+      sprite->SetAtlas(windows_test::SampleAtlas().get());
+      const std::string name = sprite->GetGameObject()->Name();
+      if (name == "BG") {
+        sprite->SetSpriteName("white");
+        sprite->SetColor(rt::Color(0.96f, 0.92f, 0.84f, 1));
+      } else if (name == "Icon") {
+        sprite->SetSpriteName("white");
+        const float shade = static_cast<float>(id % 10) / 10.0f;
+        sprite->SetColor(rt::Color(0.3f + shade * 0.6f, 0.45f, 0.85f - shade * 0.5f, 1));
+        sprite->SetDimensions(40, 40);
+      }
+    }
+  }
+  harness_.Step(1);
+  windows_test::KeepPicture("QM_HOME_EDIT_LIST_PNG");
+}
+
+}  // namespace
+}  // namespace home_edit_test
