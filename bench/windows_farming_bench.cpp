@@ -1,16 +1,28 @@
 // The farming windows' per-move and per-frame costs: a seed drag's checker step (switched on,
 // moved, and asked for the plots it collected) over a home of 500 plots already touched, and
-// 200 field-anchored progress windows kept over their points in one frame.
+// 200 field-anchored progress windows kept over their points in one frame; and the mine slot and
+// pet send windows made from their templates and filled.
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench_tables.h"
+#include "bench_ui_scene.h"
 #include "bench_world.h"
 #include "context/home/cd_farm.h"
+#include "context/client_data.h"
 #include "context/home/cd_field_object.h"
+#include "context/home/cd_home.h"
+#include "context/pet/cd_pet.h"
+#include "context/user/cd_user.h"
+#include "network/messages/home_records.h"
+#include "runtime/base/file_io.h"
+#include "runtime/engine/templates/template_data.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/layers.h"
@@ -21,6 +33,8 @@
 #include "src/field/placement/qm_placement_object.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_field_pos.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_mine_multi_slot.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_send.h"
 
 namespace bench_windows_farming {
 
@@ -105,5 +119,114 @@ void BM_200FieldAnchoredWindowsAFrame(benchmark::State& state) {
   rt::ResetGlobalState();
 }
 BENCHMARK(BM_200FieldAnchoredWindowsAFrame)->Unit(benchmark::kMicrosecond);
+
+namespace fs = std::filesystem;
+
+// Every data template by its name, as nested templates name them.
+std::shared_ptr<const rt::TemplateData> Template(const std::string& name) {
+  static std::map<std::string, std::shared_ptr<const rt::TemplateData>> compiled;
+  static const std::map<std::string, fs::path> files = [] {
+    std::map<std::string, fs::path> all;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(QM_SOURCE_DIR) / "data" / "ui"))
+      if (e.is_regular_file() && e.path().extension() == ".template") all[e.path().stem().string()] = e.path();
+    return all;
+  }();
+  if (auto it = compiled.find(name); it != compiled.end()) return it->second;
+  auto file = files.find(name);
+  if (file == files.end()) return nullptr;
+  const auto text = rt::ReadAllText(file->second.string());
+  std::string error;
+  auto data = rt::TemplateData::Compile(name, text ? *text : "",
+                                        [](std::string_view path, std::string*) { return Template(std::string(path)); },
+                                        &error);
+  if (data) compiled[name] = data;
+  return data;
+}
+
+template <class W>
+W* Make(bench_support::UiScene& scene, const std::string& name) {
+  auto t = Template(name);
+  rt::GameObject* go = t ? t->Instantiate(scene.root) : nullptr;
+  return go ? go->GetComponent<W>() : nullptr;
+}
+
+// A mine at its second slot level with two farms queued: the window's levels, panels and farms.
+void BM_MineSlotWindowMadeFromItsTemplateAndFilled(benchmark::State& state) {
+  rt::ResetGlobalState();
+  bench_support::OpenTables(
+      "INSERT INTO ItemData (ItemId, ItemGroupId, Grade, ItemType, PlaceType, FarmType, FarmSlotId) VALUES (90, 5, 1, 2, 2, 6, 1);"
+      "INSERT INTO FarmData (FarmId, FarmType, ItemId, GrowthTime, IsShow, IconId) VALUES (10, 6, 90, 100, 1, 'icon_coin');"
+      "INSERT INTO OpenData (OpenDataId, OpenType) VALUES (1, 1);"
+      "INSERT INTO FarmSlotData (FarmSlotIndex, FarmSlotId, SlotOpenId, SlotOpenValue, SlotOpenPriceType, SlotOpenPriceValue,"
+      " SortIndex, FarmSlotCnt) VALUES (1, 1, 1, 0, '0', '50', 1, 1), (2, 1, 1, 0, '0', '100', 2, 2), (3, 1, 1, 0, '0', '200', 3, 3);");
+  bench_support::World world;
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  auto slots = std::make_shared<UserFarmSlotData>();
+  slots->userFieldObjectId = 9;
+  slots->farmSlotId = 1;
+  slots->farmSlotIndex = 2;
+  slots->slotSize = 2;
+  ClientData::MyUser()->Home->SetUserFarmSlotData(slots);
+  rt::GameObject* go = rt::GameObject::Create("mine");
+  auto* mine = go->AddComponent<QmPlacementObject>();
+  auto object = std::make_shared<CDFieldObject>(1009);
+  object->FieldObject_UniqueKey = 9;
+  object->Item_ID = 90;
+  for (int64_t reg = 1; reg <= 2; ++reg) {
+    auto record = std::make_shared<UserFarmData>();
+    record->farmingDataId = 10;
+    record->regTime = reg;
+    auto farm = std::make_shared<CDFarm>();
+    farm->SetByDB(record);
+    farm->SetCurrentStatus(CDFarm::eStatus::Produce1);
+    object->ReservedFarmDataList.push_back(farm);
+  }
+  mine->SetContextData(object);
+  bench_support::UiScene scene = bench_support::MakeUiScene();
+  Template("Mine_MultiSlot");  // compiled once, as the asset layer keeps it
+  for (auto _ : state) {
+    auto* w = Make<QmUIWindowMineMultiSlot>(scene, "Mine_MultiSlot");
+    if (!w) {
+      state.SkipWithError("no mine window");
+      return;
+    }
+    w->ShowMineMultSlot(mine, true);
+    state.PauseTiming();
+    rt::GameObject::DestroyImmediate(w->GetGameObject());
+    state.ResumeTiming();
+  }
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_MineSlotWindowMadeFromItsTemplateAndFilled)->Unit(benchmark::kMicrosecond);
+
+// A pet with three normal and two rare rewards.
+void BM_PetSendWindowMadeFromItsTemplateAndFilled(benchmark::State& state) {
+  rt::ResetGlobalState();
+  bench_support::OpenTables(
+      "INSERT INTO ItemData (ItemId, ItemType, Name_Jpn) VALUES (60, 1, 'a'), (61, 1, 'b'), (62, 1, 'c'), (63, 1, 'd'), (64, 1, 'e');"
+      "INSERT INTO PetData (PetId, PetName_Jpn, PetGrade, PetRewItemIdList, PetRewItemValueList, PetRewRareItemIdList)"
+      " VALUES (5, 'mochi', 1, '60|61|62', '1|3|2', '63|64');");
+  bench_support::World world;
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  auto pet = std::make_shared<CDPet>();
+  pet->PetId = 5;
+  pet->PetUid = 50;
+  pet->SetPetName(std::string("mochi"));
+  bench_support::UiScene scene = bench_support::MakeUiScene();
+  Template("Pet_Send");
+  for (auto _ : state) {
+    auto* w = Make<QmUIWindowPetSend>(scene, "Pet_Send");
+    if (!w) {
+      state.SkipWithError("no send window");
+      return;
+    }
+    w->ShowWindowPetSend(pet);
+    state.PauseTiming();
+    rt::GameObject::DestroyImmediate(w->GetGameObject());
+    state.ResumeTiming();
+  }
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_PetSendWindowMadeFromItsTemplateAndFilled)->Unit(benchmark::kMicrosecond);
 
 }  // namespace bench_windows_farming

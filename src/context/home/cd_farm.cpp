@@ -49,6 +49,7 @@ void CDFarm::SetCurrentStatus(eStatus value) {
   SetStatusIsProduce2(value == eStatus::Produce2);
   SetStatusIsComplete(value == eStatus::Complete);
   if (m_OnStatusChanged) m_OnStatusChanged(prev, value);
+  statusChanged_.Raise(prev, value);
 }
 
 void CDFarm::SetOnStatusChanged(_OnStatusChanged callback) { m_OnStatusChanged = std::move(callback); }

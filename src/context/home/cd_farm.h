@@ -12,6 +12,7 @@
 #include "context/timer/cd_timer.h"
 #include "runtime/base/date_time.h"
 #include "runtime/base/ordered_map.h"
+#include "runtime/base/signal.h"
 
 struct UserFarmData;
 struct QmDBFarm;
@@ -68,6 +69,9 @@ class CDFarm : public CDTimer {
   void SetCurrentStatus(eStatus value);
   void SetOnStatusChanged(_OnStatusChanged callback);
   bool HasOnStatusChanged() const { return static_cast<bool>(m_OnStatusChanged); }
+  // Raised after the single handler above, for listeners beside the placed object (the mine
+  // slot window); each keeps its own connection and drops it when it lets the farm go.
+  rt::Sink<void(eStatus prev, eStatus cur)> StatusChanged() { return statusChanged_.GetSink(); }
 
   eQmFarmState FarmState = eQmFarmState::None;
   rt::DateTime StartTime;
@@ -115,6 +119,7 @@ class CDFarm : public CDTimer {
   PropertyInt _privateCurrentPassValueProperty;
   eStatus m_CurrentStatus = eStatus::Ready;
   _OnStatusChanged m_OnStatusChanged;
+  rt::Signal<void(eStatus, eStatus)> statusChanged_;
   std::shared_ptr<UserFarmData> m_userFarmData;
   bool m_IsTimerRunning = false;
   int m_LastPassFrame = -1;

@@ -89,9 +89,7 @@
   X(WindowPetAction, Pet_Action, QmUIWindowPetAction) \
   X(WindowPetFail, Pet_Taming_Fail, QmUIWindowPetCatchFail) \
   X(WindowPetCatchSuccess, Pet_Taming_Success, QmUIWindowPetCatchSuccess) \
-  X(WindowPetSend, Pet_Send, QmUIWindowPetSend) \
   X(WindowPetProgress, Pet_Item_Progress, QmUIWindowPetProgress) \
-  X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
   X(WindowGuildMain, Guild_Member_Main, QmUIWindowGuild) \
   X(WindowGuildReward, Guild_Popup_Reward, QmUIWindowPopupGuildRewardInfo) \
   X(WindowGuildOffice, Guild_Office_Main, QmUIWindowGuildOffice) \
@@ -189,6 +187,8 @@
   X(WindowPerfumeChange, Perfume_Change, QmUIWindowPerfumeChange) \
   X(WindowFarmingProgress, Farming_Progress, QmUIWindowFarmingProgress) \
   X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
+  X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
+  X(WindowPetSend, Pet_Send, QmUIWindowPetSend) \
   X(WindowFarmingBottomList, Farming_Bottom_List, QmUIWindowFarmingBottomList) \
   X(WindowItemFarmingBottomList, Farming_S_Bottom_List, QmUIWindowItemFarmingBottomList) \
   X(WindowAmpouleInfo, Ampoule_Info, QmUIWindowAmpouleInfo) \
@@ -306,9 +306,7 @@
   X(QmUIWindowPetAction) \
   X(QmUIWindowPetCatchFail) \
   X(QmUIWindowPetCatchSuccess) \
-  X(QmUIWindowPetSend) \
   X(QmUIWindowPetProgress) \
-  X(QmUIWindowMineMultiSlot) \
   X(QmUIWindowGuild) \
   X(QmUIWindowPopupGuildRewardInfo) \
   X(QmUIWindowGuildOffice) \

@@ -12,6 +12,7 @@
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/slots/ports/qm_slot_farming_windows.h"
+#include "src/ui/windows/item/qm_ui_window_popup_extend.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_ampoule_bottom_list.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_guides.h"
@@ -19,6 +20,7 @@
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_item_farming_bottom_list.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_menu_gather_tool.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_mine_multi_slot.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_reserve_farming_progress.h"
 
 namespace {
@@ -101,17 +103,35 @@ class FarmingSlotWindows final : public QmSlotNoFarmingWindows {
   }
 };
 
+QmUIWindowMineMultiSlot* ShownMineWindow() {
+  QmUIWindowMineMultiSlot* w = Existing(eQmWindowType::Mine_MultiSlot, &QmUIMode::WindowMineMultiSlot);
+  return w && w->IsShowWindow() ? w : nullptr;
+}
+
 class FarmingReservedWindows final : public IQmReservedFarmingWindows {
  public:
-  // The mine slot window, the ampoule list and the expansion popup are not built yet.
-  void UpdateMineSlots() override {}
+  void UpdateMineSlots() override {
+    if (QmUIWindowMineMultiSlot* w = ShownMineWindow()) w->UpdateSlot(false);
+  }
   void SetFarmingListSlotCount(int32_t itemId, int32_t remaining) override {
     QmUIWindowFarmingBottomList* w = Existing(eQmWindowType::Farming_Bottom_List, &QmUIMode::WindowFarmingBottomList);
     if (w) w->SetSlotCount(itemId, remaining);
   }
+  // The mine's ampoule rows take their counts through SetFarmingListSlotCount.
   void SetAmpouleCount(int32_t) override {}
-  void ShowNewFarmSlot(int32_t) override {}
-  void CloseExtendPopup() override {}
+  // A bought slot: the levels again, the new slot's effect, and the seeds on offer.
+  void ShowNewFarmSlot(int32_t slotIndex) override {
+    QmUIWindowMineMultiSlot* w = ShownMineWindow();
+    if (!w) return;
+    w->UpdateMineSlot(false);
+    w->OnPlayNewSlotOpenEffect(slotIndex);
+    QmUIWindowFarmingBottomList* list = QmUIMode::WindowFarmingBottomList();
+    if (list && !(list->IsShowWindow() && list->IsShowFarmingData)) list->ShowReservedFarmSelect(w->placementObj(), false);
+  }
+  void CloseExtendPopup() override {
+    QmUIWindowPopupExtend* popup = Existing(eQmWindowType::invenroty_popup_expand, &QmUIMode::WindowPopupExtend);
+    if (popup && popup->IsShowWindow()) QmUIWindow::CloseWindow(popup);
+  }
   void CloseReserveProgress() override {
     QmUIWindowReserveFarmingProgress* w =
         Existing(eQmWindowType::Mine_Progress, &QmUIMode::WindowReserveFarmingProgress);

@@ -11,6 +11,7 @@ class IQmReservedFarmingWindows;
 class IQmFoodKeypad;
 class IQmFarmingListWindows;
 class IQmFieldBalloonFeatures;
+class IQmExtendWindows;
 
 std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps();
 std::shared_ptr<IQmSlotFarmingWindows> MakeFarmingSlotWindows();
@@ -20,3 +21,6 @@ std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort();
 // The friend-home food balloons: whether a food is locked and the keypad a locked one opens;
 // the balloons' other features stay the fallback's.
 std::shared_ptr<IQmFieldBalloonFeatures> MakeFoodBalloonFeatures();
+// The expansion popup's view of the mine window: the mine whose slots it sells; the pet house's
+// step goes on to `previous`.
+std::shared_ptr<IQmExtendWindows> MakeMineExtendWindows(std::shared_ptr<IQmExtendWindows> previous);

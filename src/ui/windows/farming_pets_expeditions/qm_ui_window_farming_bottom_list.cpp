@@ -19,9 +19,11 @@
 #include "network/qm_server_constants.h"
 #include "requests/qm_request.h"
 #include "requests/qm_request_farming_select.h"
+#include "requests/qm_request_reserved_farming.h"
 #include "requests/qm_tutorial_farming.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/input/input.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/engine/time.h"
 #include "runtime/engine/transform.h"
@@ -35,6 +37,8 @@
 #include "src/ui/kit/qm_ui_drag_drop_item.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_farming_collision_checker.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_mine_multi_slot.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 
 using namespace Quenmar::GameData;
 using Status = CDFarm::eStatus;
@@ -74,6 +78,20 @@ bool IsReserveType(Type_FarmType t) { return t == Type_FarmType::RESERVETYPE || 
 
 bool IsOneToMultiPlot(const DBC_ItemData* item) {
   return IsProduceItem(item) && item->FarmType == Type_FarmType::ONETOMULTITYPE;
+}
+
+// The mine window when it was made already (closing and drops make none).
+QmUIWindowMineMultiSlot* ExistingMineWindow() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  return mgr && mgr->IsHaveWindow(eQmWindowType::Mine_MultiSlot) ? QmUIMode::WindowMineMultiSlot() : nullptr;
+}
+
+rt::Vector3 PointerPosition() {
+  if (rt::Input::TouchCount() > 0) {
+    const rt::Vector2 p = rt::Input::GetTouch(0).position;
+    return {p.x, p.y, 0};
+  }
+  return rt::Input::MousePosition();
 }
 
 }  // namespace
@@ -148,7 +166,8 @@ void QmUIWindowFarmingBottomList::ShowFarmSelectList(QmPlacementObject* placemen
   if (!placementObject) return;
   if (!IsMine(placementObject)) {
     ShowFarmSelect(placementObject);
-    return;  // the mine slot window is not made yet: nothing to close
+    if (QmUIWindowMineMultiSlot* mine = ExistingMineWindow(); mine && mine->IsShowWindow()) QmUIWindow::CloseWindow(mine);
+    return;
   }
   const std::shared_ptr<CDFarm> current = placementObject->contextData() ? placementObject->contextData()->CurrentFarm() : nullptr;
   const DBC_ItemData* focus = FocusFarmIDList.empty() ? nullptr : DBC_ItemData::GetData(FocusFarmIDList.front(), false);
@@ -300,13 +319,47 @@ void QmUIWindowFarmingBottomList::OnFarmingSlotDragging(QmUILayoutDrawItem* draw
   checker->SetPosition(QmCamera::UIPos_To_FieldPos(drawItem->GetTransform()->Position(), true));
   const std::vector<QmFieldObject*> under =
       checker->GetSelectObjectList(RayKind::FarmingSelect, {Layer::Furniture_Flat, Layer::Furniture_Floor});
-  if (!slotData->IsFarmingItem) return;  // an ampoule picks nothing on the field
-  for (QmFieldObject* object : under) {
-    auto* placed = dynamic_cast<QmPlacementObject*>(object);
-    if (!placed) continue;
-    OnFarming(placed, *slotData);
-    if (!CurrentDragDropItem) break;  // the drag was stopped
+  if (slotData->IsFarmingItem)  // an ampoule picks nothing on the field
+    for (QmFieldObject* object : under) {
+      auto* placed = dynamic_cast<QmPlacementObject*>(object);
+      if (!placed) continue;
+      OnFarming(placed, *slotData);
+      if (!CurrentDragDropItem) break;  // the drag was stopped
+    }
+  QmUIWindowMineMultiSlot* mineWindow = ExistingMineWindow();
+  if (!mineWindow || !mineWindow->IsShowWindow() || !mineWindow->placementObj()) return;
+  rt::GameObject* circle = mineWindow->SlotCircleAt(PointerPosition());
+  if (!circle || !mineWindow->CheckCollider(circle, slotData)) return;
+  m_placementObject = mineWindow->placementObj();
+  OnReserveFarming(mineWindow, *slotData);
+}
+
+void QmUIWindowFarmingBottomList::OnReserveFarming(QmUIWindowMineMultiSlot* mineWindow, const SlotData& row) {
+  QmPlacementObject* mine = mineWindow->placementObj();
+  if (!mine || !mine->contextData()) return;
+  if (row.IsFarmingItem) {
+    if (!row.FarmData) return;
+    if (QmRequestFarmingSelect::Start_Farming_Select()) {
+      SelectElapsedSeconds = 0;
+      if (mine->contextData()->GetAllFarmingData().empty())
+        if (const std::shared_ptr<CDFarm> current = mine->contextData()->CurrentFarm())
+          current->SetCurrentStatus(Status::StartByClient);
+    }
+    if (QmRequestReservedFarming::Do_Reserve_Farming_Select_One(mine, row.FarmData->FarmId(), row.FarmData->ItemId())) {
+      SelectElapsedSeconds = 0;
+      if (FarmingStyle == eStyle::DragPlantMulti) return;
+    }
+    StopCurrentDrag();
+    return;
   }
+  if (!row.ItemData) return;
+  const int32_t ampouleId = row.ItemData->ItemId();
+  if (QmRequestReservedFarming::Start_Use_Ampoule_ReservedFarming(ampouleId)) SelectElapsedSeconds = 0;
+  const std::shared_ptr<CDFarm> farm = mineWindow->useAmpouleFarm();
+  if (!QmRequestReservedFarming::Do_Use_Ampoule_ReservedFarming(mine, ampouleId, farm)) return;
+  mineWindow->UpdateAmpouleState(farm);
+  SelectElapsedSeconds = 0;
+  if (FarmingStyle == eStyle::DragPlantOne) StopCurrentDrag();
 }
 
 void QmUIWindowFarmingBottomList::OnFarming(QmPlacementObject* object, const SlotData& row) {
@@ -361,7 +414,10 @@ void QmUIWindowFarmingBottomList::OnDraggingEnd(QmUILayoutDrawItem* drawItem) {
     CurrentDragDropItem = nullptr;
     QmPlacementObject* target = m_placementObject.Get();
     if (IsMine(target)) {
-      // The mine's batches belong to the mine slot window, which is not made yet.
+      if (data && data->IsFarmingItem)
+        QmRequestReservedFarming::End_ReservedFarming_Select(PacketRecvWaitSeconds);
+      else if (data)
+        QmRequestReservedFarming::End_Use_Ampoule_ReservedFarming(PacketRecvWaitSeconds);
     } else {
       QmRequestFarmingSelect::End_Farming_Select(PacketRecvWaitSeconds);
     }
@@ -423,7 +479,9 @@ void QmUIWindowFarmingBottomList::OnDisable() {
 }
 
 void QmUIWindowFarmingBottomList::OnShowBefore() {
-  // A mine would open its multi-slot window here; that window is not made yet.
+  QmPlacementObject* mine = m_placementObject.Get();
+  if (!IsMine(mine)) return;
+  if (QmUIWindowMineMultiSlot* w = QmUIMode::WindowMineMultiSlot()) w->ShowMineMultSlot(mine, true);
 }
 
 void QmUIWindowFarmingBottomList::OnShowBatchProcessing(const std::string& keyName, const QmUIModeArgs*) {

@@ -26,6 +26,7 @@ class QmPlacementObject;
 class QmUIDragDropItem;
 class QmUILayoutItem;
 class QmUILayoutScrollView;
+class QmUIWindowMineMultiSlot;
 
 #define QM_UI_FARMING_BOTTOM_LIST_STYLE_MEMBERS(X) X(DragPlantOne, 0) X(DragPlantMulti, 1)
 
@@ -85,6 +86,8 @@ class QmUIWindowFarmingBottomList : public QmUIWindow {
   void ShowInFarmingMode();
   void UpdateLayoutScrollView();
   void OnFarming(QmPlacementObject* object, const SlotData& row);
+  // A row the mine window took on one of its slots: queued with the reserved-farming batches.
+  void OnReserveFarming(QmUIWindowMineMultiSlot* mineWindow, const SlotData& row);
   void StopCurrentDrag();
   void EndFarmingMode();
   bool IsFarmingMode() const;
