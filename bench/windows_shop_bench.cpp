@@ -1,6 +1,7 @@
 // The shop family's hot paths: a result display of 50 gains spawned as HUD fly-outs, a ten-draw
 // result set by the lucky-box manager (shuffle, rows, grade), the ten-draw result window made
-// from its template and its ten rows filled, and a box's detail window made with its goods laid out.
+// from its template and its ten rows filled, a box's detail window made with its goods laid out,
+// and the item shop made with a tab of 200 goods laid out.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,9 @@
 #include "bench_ui_scene.h"
 #include "bench_world.h"
 #include "context/client_data.h"
+#include "context/level/cd_level_info.h"
+#include "context/shop/cd_shop.h"
+#include "context/user/cd_user.h"
 #include "context/hud/cd_hud_display.h"
 #include "field/overlay/qm_ui_panel_result_obj_mgr.h"
 #include "network/messages/shared_records.h"
@@ -28,6 +32,7 @@
 #include "ui/windows/luckybox/qm_ui_window_lucky_box.h"
 #include "ui/windows/luckybox/qm_ui_window_lucky_box_opening.h"
 #include "ui/windows/shop/qm_result_display_player.h"
+#include "ui/windows/shop/qm_ui_window_shop.h"
 
 namespace {
 
@@ -181,5 +186,56 @@ void BM_LuckyBoxDetailWindowMadeWithItsGoods(benchmark::State& state) {
   rt::ResetGlobalState();
 }
 BENCHMARK(BM_LuckyBoxDetailWindowMadeWithItsGoods)->Unit(benchmark::kMicrosecond);
+
+// The item shop's rows nest from the economy folder and the empty cell from the slots folder.
+std::shared_ptr<const rt::TemplateData> ShopRowTemplate(std::string_view name, std::string* why) {
+  for (const char* folder : {"/data/ui/slots/economy/", "/data/ui/slots/"}) {
+    const std::string file = std::string(name) + ".template";
+    if (const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + folder + file))
+      return rt::TemplateData::Compile(file, *text, &ShopRowTemplate, why);
+  }
+  return nullptr;
+}
+
+void BM_ItemShopMadeWithATabOf200Goods(benchmark::State& state) {
+  rt::ResetGlobalState();
+  bench_support::World world;
+  std::string rows = "INSERT INTO ItemData (ItemId, IsShow, OpenDataId, OpenValue, SortIndex, IconWidth, IconHeight,"
+                     " BuyPriceValue, MaxStack, UseSlot, Name_Kor, Name_Eng, Name_Jpn) VALUES ";
+  std::string goods = "INSERT INTO ShopGoods (ShopID, ShopType, TabID, ItemId, ItemValue, BuyMethodType, ShopSortIndex) VALUES ";
+  for (int i = 0; i < 200; ++i) {
+    const std::string id = std::to_string(1000 + i);
+    rows += (i ? ", " : "") + ("(" + id + ", 1, '1', '0', " + std::to_string(i) + ", 1, 1, 10, 99, 1, 'i', 'i', 'i')");
+    goods += (i ? ", " : "") + ("(" + std::to_string(1 + i) + ", 1, 103, " + id + ", 1, 1, " + std::to_string(i) + ")");
+  }
+  bench_support::OpenTables(rows + ";" + goods + ";INSERT INTO ShopInfo (TabID, ShopType) VALUES (103, 1);");
+  const bench_support::UiScene scene = bench_support::MakeUiScene();
+  auto data = std::make_shared<ClientData>();
+  data->Init();
+  ClientData::SetCurrent(data);
+  ClientData::MyUser()->LevelInfo->SetUserLevel(10);
+  CDShop::Get()->CheckShopItemInfo();
+  const auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/Shop_Main.template");
+  std::string error;
+  auto tpl = rt::TemplateData::Compile("Shop_Main.template", text ? *text : "", &ShopRowTemplate, &error);
+  if (!tpl) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    rt::GameObject* go = tpl->Instantiate(scene.root);
+    auto* window = go->GetComponent<QmUIWindowShop>();
+    window->m_CurrentTabId = 103;
+    window->UpdateLayout(nullptr, false);
+    window->ShopCraftingItemLayout->RefreshScrollView(true, false);
+    state.PauseTiming();
+    if (window->LayoutItemList.size() != 200) state.SkipWithError("the tab's goods were not all laid out");
+    rt::GameObject::DestroyImmediate(go);
+    state.ResumeTiming();
+  }
+  ClientData::SetCurrent(nullptr);
+  rt::ResetGlobalState();
+}
+BENCHMARK(BM_ItemShopMadeWithATabOf200Goods)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -57,6 +57,9 @@ RT_SEAM_AT_START(UITabWindowsSeam);
 
 int QmUINoTabWindows::TouchCount() { return rt::Input::TouchCount(); }
 
+QmUITabWindowsLayer::QmUITabWindowsLayer(std::shared_ptr<IQmUITabWindows> below)
+    : below_(below ? std::move(below) : std::make_shared<QmUINoTabWindows>()) {}
+
 namespace {
 // Asked without making the window manager or the window.
 bool Shown(eQmWindowType type) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +106,52 @@ class QmUINoTabWindows : public IQmUITabWindows {
 };
 
 rt::Seam<IQmUITabWindows>& UITabWindowsSeam();
+
+// A family's answers laid over what was installed before it: every operation it does not
+// answer goes below (the fallback's answers without anything below).
+class QmUITabWindowsLayer : public IQmUITabWindows {
+ public:
+  explicit QmUITabWindowsLayer(std::shared_ptr<IQmUITabWindows> below);
+  void SearchMarketItemByKeyword(const std::string& k) override { below_->SearchMarketItemByKeyword(k); }
+  void SearchRequestItemByKeyword(const std::string& k) override { below_->SearchRequestItemByKeyword(k); }
+  void SearchBookItemByKeyword(const std::string& k) override { below_->SearchBookItemByKeyword(k); }
+  void SetMinSearchCount(int32_t n) override { below_->SetMinSearchCount(n); }
+  void UpdateMarketTabByType(eMarketTabType t) override { below_->UpdateMarketTabByType(t); }
+  void SelectEquipSlot(eQmEquipSlot s, bool emptySlot) override { below_->SelectEquipSlot(s, emptySlot); }
+  void SelectNewEquipSlot(eQmEquipSlot s) override { below_->SelectNewEquipSlot(s); }
+  void CloseEditCharacterIndicators() override { below_->CloseEditCharacterIndicators(); }
+  bool IsDressRoomShown() override { return below_->IsDressRoomShown(); }
+  bool IsDyeShown() override { return below_->IsDyeShown(); }
+  void DressRoomSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType t) override { below_->DressRoomSelectSkinType(t); }
+  void DyeSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType t) override { below_->DyeSelectSkinType(t); }
+  void UpdateGenderTabByType(eQmGenderTab t) override { below_->UpdateGenderTabByType(t); }
+  std::optional<int32_t> CurrentItemInfo() override { return below_->CurrentItemInfo(); }
+  void OnClickQuickMove(int32_t quickMove, std::vector<int32_t> itemIds) override {
+    below_->OnClickQuickMove(quickMove, std::move(itemIds));
+  }
+  bool IsQuestShown() override { return below_->IsQuestShown(); }
+  void OutQuestNpc() override { below_->OutQuestNpc(); }
+  bool IsQuestShortcutShown() override { return below_->IsQuestShortcutShown(); }
+  int32_t QuestShortcutType() override { return below_->QuestShortcutType(); }
+  std::vector<int32_t> QuestShortcutItemIds() override { return below_->QuestShortcutItemIds(); }
+  void UpdateInventoryTabByType(Quenmar::GameData::Type_InvenTapType t) override { below_->UpdateInventoryTabByType(t); }
+  void UpdateRoomListTabByType(eRoomListTabType t) override { below_->UpdateRoomListTabByType(t); }
+  bool HasObjectManager() override { return below_->HasObjectManager(); }
+  void SetViewMode(RoomViewModeButtonType t) override { below_->SetViewMode(t); }
+  void ShopTabClick(Quenmar::GameData::Type_ShopTapType t) override { below_->ShopTabClick(t); }
+  void CashShopTabClick(Quenmar::GameData::Type_ShopTapType t) override { below_->CashShopTabClick(t); }
+  void ChangeShopNewTagTab(Quenmar::GameData::Type_ShopTapType t, bool isNew) override {
+    below_->ChangeShopNewTagTab(t, isNew);
+  }
+  int TouchCount() override { return below_->TouchCount(); }
+
+ protected:
+  IQmUITabWindows& Below() { return *below_; }
+
+ private:
+  std::shared_ptr<IQmUITabWindows> below_;
+};
+
 
 class QmUIMarketKeywordHandler : public rt::Component {
  public:

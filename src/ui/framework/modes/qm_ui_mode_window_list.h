@@ -13,8 +13,6 @@
   X(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake) \
   X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
-  X(WindowShop, Shop_Main, QmUIWindowShop) \
-  X(WindowShopNpc, Shop_Npc, QmUIWindowShopNpc) \
   X(WindowShopCash, Shop_Cash, QmUIWindowShopCash) \
   X(WindowShopSetBuyInfo, Shop_SetItem_Purchase, QmUIWindowShopSetBuyInfo) \
   X(WindowShopSetPreview, Shop_SetItem_Preview, QmUIWindowShopSetPreview) \
@@ -223,6 +221,8 @@
   X(WindowLuckyboxTicket, Popup_Luckybox_Purchase, QmUIWindowLuckyBoxTicket) \
   X(WindowLuckyBoxMPointInfo, LuckyBox_MPoint, QmUIWindowLuckyBoxMPointInfo) \
   X(WindowLuckyBoxMPointChange, LuckyBox_popup_Change, QmUIWindowLuckyBoxMPointChange) \
+  X(WindowShop, Shop_Main, QmUIWindowShop) \
+  X(WindowShopNpc, Shop_Npc, QmUIWindowShopNpc) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -232,8 +232,6 @@
   X(QmUIWindowCraftingMake) \
   X(QmUIWindowItemUpgrade) \
   X(QmUIWindowItemUpgradeResult) \
-  X(QmUIWindowShop) \
-  X(QmUIWindowShopNpc) \
   X(QmUIWindowShopCash) \
   X(QmUIWindowShopSetBuyInfo) \
   X(QmUIWindowShopSetPreview) \

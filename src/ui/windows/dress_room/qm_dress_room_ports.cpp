@@ -140,9 +140,10 @@ class DressRoomAvatarWindows final : public IQmAvatarWindows {
 };
 
 // The skin tabs and worn-item slots of the dress room and the dye window; the other handlers'
-// windows keep the fallback's answers.
-class DressRoomTabWindows final : public QmUINoTabWindows {
+// windows keep the answers installed before.
+class DressRoomTabWindows final : public QmUITabWindowsLayer {
  public:
+  using QmUITabWindowsLayer::QmUITabWindowsLayer;
   void SelectEquipSlot(eQmEquipSlot slot, bool emptySlot) override {
     if (QmUIWindowDressRoom* w = QmUIWindowDressRoom::Current()) w->SelectEquipSlot(Slot(slot), emptySlot);
   }
@@ -166,7 +167,9 @@ class DressRoomTabWindows final : public QmUINoTabWindows {
 
 }  // namespace
 
-std::shared_ptr<IQmUITabWindows> MakeDressRoomTabWindows() { return std::make_shared<DressRoomTabWindows>(); }
+std::shared_ptr<IQmUITabWindows> MakeDressRoomTabWindows(std::shared_ptr<IQmUITabWindows> below) {
+  return std::make_shared<DressRoomTabWindows>(std::move(below));
+}
 std::shared_ptr<IQmUIDressRoom> MakeDressRoomEquipSlots() { return std::make_shared<DressRoomEquipSlots>(); }
 std::shared_ptr<IQmSlotDressDyeWindows> MakeDressRoomSlotWindows() { return std::make_shared<DressRoomSlotWindows>(); }
 std::shared_ptr<IQmUIDisplayWindows> MakeDressRoomDisplayWindows(std::shared_ptr<IQmUIDisplayWindows> below) {

@@ -1,0 +1,164 @@
+#include "ui/windows/shop/qm_shop_answers.h"
+
+#include "foundation/task/qm_task_group.h"
+#include "runtime/ui/widgets/ui_widget.h"
+
+#include <memory>
+#include <utility>
+
+#include "context/shop/cd_shop.h"
+#include "context/trade/qm_trade_ports.h"
+#include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "gamedata/tables/open_tables.h"
+#include "requests/qm_deep_link_url.h"
+#include "requests/qm_request_shop.h"
+#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/windows/qm_ui_window_open_condition.h"
+#include "ui/slots/ports/qm_slot_buy_condition_port.h"
+#include "ui/windows/item/qm_item_info_neighbours.h"
+#include "ui/windows/shop/qm_ui_window_shop.h"
+#include "ui/windows/shop/qm_ui_window_shop_npc.h"
+
+using Quenmar::GameData::Type_ShopTapType;
+
+namespace {
+
+// The purchase and stock replies' calls into the item and NPC shops; the rest goes below.
+class ShopWindows final : public IQmShopWindows {
+ public:
+  explicit ShopWindows(std::shared_ptr<IQmShopWindows> below) : below_(std::move(below)) {}
+
+  void RefreshShopLayout() override {
+    if (QmUIWindowShop* shop = QmUIWindowShop::Existing()) shop->UpdateLayout(nullptr, true);
+    if (below_) below_->RefreshShopLayout();
+  }
+  void ReopenShop() override {
+    if (QmUIWindowShop* shop = QmUIWindowShop::Existing()) shop->WindowOpenProcess();
+    if (below_) below_->ReopenShop();
+  }
+  void RefreshNpcShop() override {
+    if (QmUIWindowShopNpc* npc = QmUIWindowShopNpc::Existing()) npc->UpdateShopNpcWindow(true);
+    if (below_) below_->RefreshNpcShop();
+  }
+  void FocusNpcShopGoods(int32_t goodsId) override {
+    if (QmUIWindowShopNpc* npc = QmUIWindowShopNpc::Existing())
+      npc->FocusSlotByShopGoodsId(goodsId, eQmIndicatorOption::DespawnByTouch);
+    if (below_) below_->FocusNpcShopGoods(goodsId);
+  }
+  void RebuildNpcShopList() override {
+    if (QmUIWindowShopNpc* npc = QmUIWindowShopNpc::Existing()) npc->UpdateLayoutScroll(false);
+    if (below_) below_->RebuildNpcShopList();
+  }
+  bool IsNpcShopShown() const override {
+    QmUIWindowShopNpc* npc = QmUIWindowShopNpc::Existing();
+    return npc && npc->IsShowWindow();
+  }
+  void NpcShopUpdateStockProcess() override {
+    if (QmUIWindowShopNpc* npc = QmUIWindowShopNpc::Existing()) npc->UpdateStockProcess();
+  }
+  void NpcShopNewGoodsStocked() override {
+    if (QmUIWindowShopNpc* npc = QmUIWindowShopNpc::Existing()) npc->SetNewGoodsStocked(true);
+    else if (below_) below_->NpcShopNewGoodsStocked();
+  }
+
+  void HideCircleUI() override { Below().HideCircleUI(); }
+  void CancelCircleUI() override { Below().CancelCircleUI(); }
+  void CloseItemInfo() override { Below().CloseItemInfo(); }
+  void CloseSetWindows() override { Below().CloseSetWindows(); }
+  void RebuildCashShopList() override { Below().RebuildCashShopList(); }
+  void RefreshSetBuyLimits(int32_t itemId) override { Below().RefreshSetBuyLimits(itemId); }
+  void CheckContinueShopEditBuy(int32_t goodsId) override { Below().CheckContinueShopEditBuy(goodsId); }
+  void SeasonPurchased(const std::vector<int32_t>& selection) override { Below().SeasonPurchased(selection); }
+  void CloseSeasonShop() override { Below().CloseSeasonShop(); }
+  void PromotionPurchased(int32_t promotionId, int32_t itemId, std::function<void()> onOk) override {
+    Below().PromotionPurchased(promotionId, itemId, std::move(onOk));
+  }
+
+ private:
+  IQmShopWindows& Below() { return below_ ? *below_ : fallback_; }
+  std::shared_ptr<IQmShopWindows> below_;
+  IQmShopWindows fallback_;
+};
+
+// The shop context asks whether a tab is on offer: the shop window (made when first asked)
+// knows its tab buttons.
+class ShopTradeWindows final : public IQmTradeWindows {
+ public:
+  explicit ShopTradeWindows(std::shared_ptr<IQmTradeWindows> below)
+      : below_(below ? std::move(below) : std::make_shared<QmNoTradeWindows>()) {}
+  void RequestWindowUpdateList() override { below_->RequestWindowUpdateList(); }
+  void RequestInfoShowWindowForce() override { below_->RequestInfoShowWindowForce(); }
+  void CloseHotTimeTooltip() override { below_->CloseHotTimeTooltip(); }
+  bool IsOpenRequestInFriendHome() const override { return below_->IsOpenRequestInFriendHome(); }
+  bool ShopIsActiveTab(int32_t tabId) const override {
+    QmUIWindowShop* shop = QmUIMode::WindowShop();
+    return shop && shop->IsActiveTab(tabId);
+  }
+  bool LuckyBoxIsUseTicket() const override { return below_->LuckyBoxIsUseTicket(); }
+
+ private:
+  std::shared_ptr<IQmTradeWindows> below_;
+};
+
+// The item shop's tab buttons; the other tab kinds go below.
+class ShopTabWindows final : public QmUITabWindowsLayer {
+ public:
+  using QmUITabWindowsLayer::QmUITabWindowsLayer;
+  void ShopTabClick(Type_ShopTapType tab) override {
+    if (QmUIWindowShop* shop = QmUIWindowShop::Existing()) shop->OnItemShopTabSlotClick(static_cast<int32_t>(tab));
+  }
+  void ChangeShopNewTagTab(Type_ShopTapType tab, bool isNew) override {
+    CDShop::Get()->ChangeShopNewTagTab(static_cast<int32_t>(tab), isNew);
+  }
+};
+
+// The condition tooltip in its buy-condition kind, its side chosen by itself.
+class BuyConditionTooltip final : public IQmSlotBuyConditionTooltip {
+ public:
+  void ShowBuyCondition(rt::Vector3 uiWorldPos, const std::shared_ptr<CDUIOpenConditionRoot>& conditions) override {
+    if (QmUIWindowOpenCondition* w = QmUIMode::WindowOpenCondition())
+      w->SetOpenCondition(uiWorldPos, conditions, static_cast<int32_t>(Quenmar::GameData::Ref_OpenTooltipType::BUYCONDITION),
+                          QmUIWindowOpenCondition::OpenConditionPosition::None);
+  }
+};
+
+// The item info window's return from the cash shop keeps the item shop's tab.
+class ShopItemInfoNeighbours final : public IQmItemInfoNeighbours {
+ public:
+  explicit ShopItemInfoNeighbours(std::shared_ptr<IQmItemInfoNeighbours> below)
+      : below_(below ? std::move(below) : std::make_shared<QmNoItemInfoNeighbours>()) {}
+  void KeepItemShopTab() override {
+    if (QmUIWindowShop* shop = QmUIWindowShop::Existing()) shop->IsKeepTab = true;
+  }
+  void OpenDyeItemUI(const std::shared_ptr<CDInventoryStackItem>& d) override { below_->OpenDyeItemUI(d); }
+  void DressRoomEquipItemClear(const std::shared_ptr<CDInventoryUniqItem>& i) override { below_->DressRoomEquipItemClear(i); }
+  void DressRoomItemEquip(const std::shared_ptr<CDInventoryUniqItem>& i) override { below_->DressRoomItemEquip(i); }
+  void DressRoomRefreshList() override { below_->DressRoomRefreshList(); }
+  void PerfumeChangeSetInfo(const Quenmar::GameData::DBC_ItemData* i) override { below_->PerfumeChangeSetInfo(i); }
+  void ShowItemPreview(const Quenmar::GameData::DBC_ItemData* i) override { below_->ShowItemPreview(i); }
+  void ShowDyePreview(const Quenmar::GameData::DBC_ItemData* i) override { below_->ShowDyePreview(i); }
+  void TimelineWriteFoodFeed(int32_t itemId, int32_t remain) override { below_->TimelineWriteFoodFeed(itemId, remain); }
+  void ShowFoodPasswordKeyPad(const std::shared_ptr<CDFieldObject>& f) override { below_->ShowFoodPasswordKeyPad(f); }
+  void ShowFoodPasswordUnlock(const std::shared_ptr<CDFieldObject>& f) override { below_->ShowFoodPasswordUnlock(f); }
+  bool IsMyPetInField() override { return below_->IsMyPetInField(); }
+  void BeginPetCare(int32_t focusItemId) override { below_->BeginPetCare(focusItemId); }
+  void ShowLuckyBoxGroupMain() override { below_->ShowLuckyBoxGroupMain(); }
+  void StartPlacingStack(const std::shared_ptr<CDInventoryStackItem>& s) override { below_->StartPlacingStack(s); }
+
+ private:
+  std::shared_ptr<IQmItemInfoNeighbours> below_;
+};
+
+}  // namespace
+
+void QmInstallShopWindows() {
+  ShopWindowsSeam().Install(std::make_shared<ShopWindows>(ShopWindowsSeam().Installed()));
+  TradeWindowsSeam().Install(std::make_shared<ShopTradeWindows>(TradeWindowsSeam().Installed()));
+  UITabWindowsSeam().Install(std::make_shared<ShopTabWindows>(UITabWindowsSeam().Installed()));
+  SlotBuyConditionTooltipSeam().Install(std::make_shared<BuyConditionTooltip>());
+  ItemInfoNeighboursSeam().Install(std::make_shared<ShopItemInfoNeighbours>(ItemInfoNeighboursSeam().Installed()));
+  DeepLinkShopTabSeam().Install(QmDeepLinkShopTab([](int32_t tab) {
+    if (QmUIWindowShop* shop = QmUIMode::WindowShop()) shop->OpenTabType = static_cast<Type_ShopTapType>(tab);
+  }));
+}

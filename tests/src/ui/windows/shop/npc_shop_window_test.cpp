@@ -1,0 +1,260 @@
+// The NPC shop made from its template: the stock request at opening and the grid filled by its
+// reply with the focus of the goods bought, the marks the opening clears, the paid restock's
+// refusals and question, and the delivery bar that holds its input lock and the back button for
+// its two seconds (and no longer when the shop closes mid-way).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../framework_fixture.h"
+#include "context/client_data.h"
+#include "context/menu/cd_main_menu.h"
+#include "context/profile/cd_profile.h"
+#include "context/shop/cd_shop_npc.h"
+#include "context/user/cd_user.h"
+#include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "foundation/ui_services/qm_ui_services.h"
+#include "gamedata/tables/dbc_table_list.h"
+#include "network/messages/shared_records.h"
+#include "network/messages/shop_messages.h"
+#include "network/qm_server_constants.h"
+#include "network/qm_time_system.h"
+#include "requests/qm_request_shop.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/ui/controls/ui_progress_bar.h"
+#include "src/ui/framework/common/qm_ui_message_box.h"
+#include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "ui/slots/economy/qm_ui_layout_shop_npc_slot.h"
+#include "ui/windows/shop/qm_ui_window_shop_npc.h"
+
+namespace framework_test {
+namespace {
+
+using namespace Quenmar::GameData;
+
+// The NPC shop (tab 160) sells goods 1 to 3 (items 1 to 3) with a wait of an hour; its restock
+// costs 10 hearts.
+constexpr const char* kRows =
+    "INSERT INTO ItemData (ItemId, IsShow, SortIndex, IconWidth, IconHeight, MaxStack, UseSlot, Name_Kor, Name_Eng,"
+    " Name_Jpn) VALUES (1, 1, 1, 1, 1, 99, 1, 'a', 'a', 'Apple'), (2, 1, 2, 1, 1, 99, 1, 'b', 'b', 'Bread'),"
+    " (3, 1, 3, 1, 1, 99, 1, 'c', 'c', 'Cake');"
+    "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0);"
+    "INSERT INTO PriceType (Value, SmallIcon, MediumIcon, Name_Jpn) VALUES (0, 'gold_s', 'gold_m', 'gold'),"
+    " (2, 'heart_s', 'heart_m', 'hearts');"
+    "INSERT INTO ShopInfo (TabID, ShopType, TabName_Kor, TabName_Eng, TabName_Jpn) VALUES (160, 3, 'n', 'n', 'n');"
+    "INSERT INTO ShopGoods (ShopID, ShopType, TabID, ItemId, ItemValue, BuyMethodType, StockTime, PassPriceType,"
+    " PassPriceValue, ShopSortIndex) VALUES (1, 3, 160, 1, 1, 1, 3600, 2, 10, 1), (2, 3, 160, 2, 1, 1, 3600, 2, 10, 2),"
+    " (3, 3, 160, 3, 1, 1, 3600, 2, 10, 3);"
+    "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, Name_Jpn,"
+    " TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES (7194, 3, 0, 0, 'k', 'e', 'Restock now?', '', '', ''),"
+    " (7197, 1, 0, 0, 'k', 'e', 'Nothing to restock.', '', '', ''),"
+    " (7009, 1, 0, 0, 'k', 'e', 'Not enough hearts.', '', '', '');";
+
+class NpcShopWindowTest : public FrameworkTest {
+ protected:
+  NpcShopWindowTest() {
+    std::vector<std::string> sql;
+    for (const DBC_TableInfo* info : DBC_AllTables()) sql.push_back(DBC_CreateTableSql(*info));
+    sql.push_back(kRows);
+    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
+    gamedata_test::UseTextImage(sql);
+    EXPECT_TRUE(UseSampleBundleFiles());
+    ClientData::SetCurrent(std::make_shared<ClientData>());
+    QmServerConstants::Get()->SetSHOPNPC_MAX_GOODS_COUNT(3);
+    SetHearts(50);
+    QmWireWindowsShop();
+  }
+  ~NpcShopWindowTest() override {
+    QmUIGlobalWindowMgr::Reset();
+    QmUIGlobalCommon::Reset();
+    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
+    ClientData::SetCurrent(nullptr);
+  }
+
+  static void SetHearts(int32_t hearts) {
+    UserMoney money;
+    money.heart = hearts;
+    ClientData::MyUser()->Profile->SetByDB(&money);
+  }
+  // The stock as a reply brings it: goods bought `agoSeconds` before now wait out their hour.
+  static void Stock(const std::vector<std::pair<int32_t, int64_t>>& goods) {
+    std::vector<std::shared_ptr<UserNpcShopItem>> items;
+    const rt::DateTime now = QmTimeSystem::UtcNow();
+    for (const auto& [id, ago] : goods) {
+      auto item = std::make_shared<UserNpcShopItem>();
+      item->shopId = id;
+      item->prevBuyTime = ago == 0 ? 0 : (now - rt::DateTime::UnixEpoch).Ticks() / 10'000 - ago * 1000;
+      items.push_back(item);
+    }
+    CDShopNpc::Get()->SetShopNpcGoods(items, now);
+  }
+  QmUIWindowShopNpc* Open() {
+    QmUIMode::Begin(eQmUIMode::Shop_NPC, QmUIMode::useWindowTask);
+    RunBatches();
+    h.Step(2);
+    QmUIWindowShopNpc* npc = QmUIMode::WindowShopNpc();
+    EXPECT_NE(npc, nullptr) << rt::TemplateData::LastError();
+    return npc;
+  }
+  static void Close() { QmUIMode::End(eQmUIMode::Shop_NPC, QmUIMode::useWindowTask); }
+  // Goods ids of the grid, "*" after one marked for the focus.
+  static std::vector<std::string> Rows(QmUIWindowShopNpc* npc) {
+    std::vector<std::string> rows;
+    for (const auto& item : npc->ItemDatas) {
+      auto data = item ? item->GetDrawData<QmUILayoutShopNpcSlot::ItemSlotData>() : nullptr;
+      if (!data || !data->m_ShopNpcItem) continue;
+      std::string row = std::to_string(data->m_ShopNpcItem->ShopGoodsID());
+      if (data->m_IndicatorOption != eQmIndicatorOption::None) row += "*";
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  std::vector<std::string> Boxes() {
+    std::vector<std::string> out;
+    for (QmUIMessageBox* box : Common()->GetMsgBox()) out.push_back(box->MessageText());
+    return out;
+  }
+  void CloseBoxes() {
+    for (QmUIMessageBox* box : Common()->GetMsgBox()) box->OnButtonCancel();
+    h.Step(30);
+  }
+  // The delivery overlay is shown.
+  static bool Delivering(QmUIWindowShopNpc* npc) {
+    rt::GameObject* overlay = npc->GetGameObject()->FindChild("Delivery");
+    return overlay && overlay->ActiveSelf();
+  }
+};
+
+TEST_F(NpcShopWindowTest, AnOpeningWithoutStockWaitsForTheReplyWhichFillsTheGridWithTheBoughtGoodsMarked) {
+  QmUIWindowShopNpc* npc = Open();
+  ASSERT_NE(npc, nullptr);
+  ASSERT_TRUE(Shown(eQmWindowType::Shop_Npc));
+  EXPECT_TRUE(Rows(npc).empty()) << "no stock held yet";
+  EXPECT_TRUE(ShopWindowsSeam()->IsNpcShopShown());
+
+  // What the purchase reply does: the goods just bought focused, then the window refreshed.
+  Stock({{1, 0}, {2, 600}, {3, 0}});
+  ShopWindowsSeam()->FocusNpcShopGoods(2);
+  ShopWindowsSeam()->RefreshNpcShop();
+  // The touch-despawned mark is handed to its row at once; the row shows it.
+  EXPECT_EQ(Rows(npc), (std::vector<std::string>{"1", "2", "3"}));
+  int marked = 0;
+  for (QmUILayoutShopNpcSlot* row : npc->ShopItemLayout->FindDrawItems<QmUILayoutShopNpcSlot>(true, false))
+    marked += row->isShowIndicator ? 1 : 0;
+  EXPECT_EQ(marked, 1);
+  EXPECT_EQ(npc->FocusShopID, 0);
+
+  // A focus on goods not in stock is cleared without a mark.
+  npc->FocusSlotByShopGoodsId(9, eQmIndicatorOption::Normal);
+  npc->UpdateLayoutScroll(true);
+  EXPECT_EQ(Rows(npc), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(npc->FocusShopID, 0);
+  // Without the indicator flag a matching row stays unmarked.
+  npc->FocusSlotByShopGoodsId(3, eQmIndicatorOption::Normal);
+  npc->UpdateLayoutScroll(false);
+  EXPECT_EQ(Rows(npc), (std::vector<std::string>{"1", "2", "3"}));
+
+  Close();
+  RunBatches();
+  EXPECT_FALSE(ShopWindowsSeam()->IsNpcShopShown());
+  EXPECT_TRUE(npc->ItemDatas.empty());
+}
+
+TEST_F(NpcShopWindowTest, OpeningWithStockBuildsAtOnceAndClearsTheNewGoodsMarks) {
+  Stock({{1, 0}, {2, 0}, {3, 0}});
+  CDShopNpc::Get()->SetNewGoodsStocked(true);
+  ASSERT_TRUE(CDMainMenu::Get()->IsNewShopNpc());
+  QmUIWindowShopNpc* npc = Open();
+  ASSERT_NE(npc, nullptr);
+  EXPECT_FALSE(CDShopNpc::Get()->IsUpdateList) << "a full stock needs no request";
+  EXPECT_EQ(Rows(npc), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_FALSE(CDShopNpc::Get()->IsNewGoodsStocked);
+  EXPECT_FALSE(CDMainMenu::Get()->IsNewShopNpc());
+  EXPECT_EQ(npc->GetContext().get(), CDShopNpc::Get()) << "the shopkeeper's name and line bind the shop";
+  EXPECT_FALSE(Delivering(npc));
+
+  // A level-up's stock while the shop is closed marks new goods again.
+  Close();
+  RunBatches();
+  ShopWindowsSeam()->NpcShopNewGoodsStocked();
+  EXPECT_TRUE(CDMainMenu::Get()->IsNewShopNpc());
+}
+
+TEST_F(NpcShopWindowTest, ThePaidRestockRefusesWithNothingToBuyOrTooFewHeartsAndAsksOnceOtherwise) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int32_t, int64_t>> stock;
+    int32_t hearts;
+    std::vector<std::string> boxes;
+  };
+  for (const Case& c : {Case{"every goods waits", {{1, 60}, {2, 60}, {3, 60}}, 50, {"Nothing to restock."}},
+                        Case{"nine hearts for ten", {{1, 0}, {2, 60}, {3, 60}}, 9, {"Not enough hearts."}},
+                        Case{"ten hearts", {{1, 0}, {2, 60}, {3, 60}}, 10, {"Restock now?"}}}) {
+    SCOPED_TRACE(c.name);
+    Stock(c.stock);
+    SetHearts(c.hearts);
+    QmUIWindowShopNpc* npc = Open();
+    ASSERT_NE(npc, nullptr);
+    npc->OnButton_ForceUpdateGoods();
+    h.Step(2);
+    npc->OnButton_ForceUpdateGoods();
+    h.Step(2);
+    std::vector<std::string> boxes = Boxes();
+    if (c.boxes.front() == "Restock now?") {
+      EXPECT_EQ(boxes, c.boxes) << "one question while it is open";
+      EXPECT_TRUE(npc->IsRestockAskOpen());
+    } else {
+      ASSERT_FALSE(boxes.empty());
+      EXPECT_EQ(boxes.back(), c.boxes.front());
+      EXPECT_FALSE(npc->IsRestockAskOpen());
+    }
+    EXPECT_EQ(ClientData::MyUser()->Profile->Heart(), c.hearts) << "nothing is charged by the client";
+    CloseBoxes();
+    EXPECT_FALSE(npc->IsRestockAskOpen()) << "a declined question is forgotten";
+    Close();
+    RunBatches();
+  }
+}
+
+TEST_F(NpcShopWindowTest, TheDeliveryHoldsItsLockAndTheBackButtonForTwoSecondsThenRebuildsTheGrid) {
+  Stock({{1, 0}, {2, 0}, {3, 0}});
+  QmUIWindowShopNpc* npc = Open();
+  ASSERT_NE(npc, nullptr);
+  ShopWindowsSeam()->NpcShopUpdateStockProcess();
+  h.Step(1);
+  EXPECT_TRUE(QmUiServices::IsInputLockHeld(eQmLock::ShopNpcUpdateStockProcess));
+  EXPECT_TRUE(QmUIBackButtonHandler::BlockExecuteBackButtonHandler);
+  EXPECT_TRUE(Delivering(npc));
+  // A second and a half in: still delivering, the bar part-way down.
+  for (int i = 0; i < 45; ++i) h.Step(1);
+  EXPECT_TRUE(Delivering(npc));
+  ASSERT_NE(npc->m_StockProgressbar.Get(), nullptr);
+  EXPECT_GT(npc->m_StockProgressbar->value(), 0.0f);
+  EXPECT_LT(npc->m_StockProgressbar->value(), 0.5f);
+  for (int i = 0; i < 30; ++i) h.Step(1);
+  EXPECT_FALSE(Delivering(npc));
+  EXPECT_TRUE(npc->IsEndStockProgress);
+  EXPECT_FALSE(QmUiServices::IsInputLockHeld(eQmLock::ShopNpcUpdateStockProcess));
+  EXPECT_FALSE(QmUIBackButtonHandler::BlockExecuteBackButtonHandler);
+  EXPECT_EQ(Rows(npc), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(NpcShopWindowTest, ClosingTheShopMidDeliveryReleasesTheLockAndTheBackButton) {
+  Stock({{1, 0}, {2, 0}, {3, 0}});
+  QmUIWindowShopNpc* npc = Open();
+  ASSERT_NE(npc, nullptr);
+  npc->UpdateStockProcess();
+  h.Step(10);
+  ASSERT_TRUE(QmUiServices::IsInputLockHeld(eQmLock::ShopNpcUpdateStockProcess));
+  Close();
+  RunBatches();
+  h.Step(5);
+  EXPECT_FALSE(QmUiServices::IsInputLockHeld(eQmLock::ShopNpcUpdateStockProcess));
+  EXPECT_FALSE(QmUIBackButtonHandler::BlockExecuteBackButtonHandler);
+}
+
+}  // namespace
+}  // namespace framework_test
