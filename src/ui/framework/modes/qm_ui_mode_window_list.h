@@ -107,10 +107,6 @@
   X(WindowExploreResultPopup, AirBalloon_SeasonEnd_Result, QmUIWindowExploreResultPopup) \
   X(WindowExploreRankingPopup, AirBalloon_Ranking, QmUIWindowExploreRankingPopup) \
   X(WindowGuildPositionBoard, Guild_Position_Main, QmUIWindowGuildPositionBoard) \
-  X(WindowGuildTimeLineMain, Guild_Timeline_Main, QmUIWindowGuildTimeLineMain) \
-  X(WindowGuildTimeLineWrite, Guild_Timeline_Write, QmUIWindowGuildTimeLineWrite) \
-  X(WindowGuildTimelinePost, Guild_Timeline_Post, QmUIWindowGuildTimeLinePost) \
-  X(WindowGuildTimelineSetting, Guild_Timeline_Setting, QmUIWindowGuildTimeLineSetting) \
   X(WindowReformMake, Guild_Craft_Ready, QmUIWindowReformMake) \
   X(WindowLoungeMainMenu, Guild_hud_main, QmUIWindowGuildMainMenu) \
   X(WindowGuildChannelInfo, Guild_Chat_Channel_Info, QmUIGuildChannelInfo) \
@@ -176,6 +172,10 @@
   X(WindowTimelinePopupItem, Timeline_Popup_Item, QmUIWindowTimelinePopupItem) \
   X(WindowGuildBuildPopup, Guild_Name_Edit, QmUIWindowGuildBuildPopup) \
   X(WindowGuildJoin, Guild_Join, QmUIWindowGuildJoin) \
+  X(WindowGuildTimeLineMain, Guild_Timeline_Main, QmUIWindowGuildTimeLineMain) \
+  X(WindowGuildTimeLineWrite, Guild_Timeline_Write, QmUIWindowGuildTimeLineWrite) \
+  X(WindowGuildTimelinePost, Guild_Timeline_Post, QmUIWindowGuildTimeLinePost) \
+  X(WindowGuildTimelineSetting, Guild_Timeline_Setting, QmUIWindowGuildTimeLineSetting) \
   X(WindowAvatarPreset, Avatar_Preset, QmUIWindowAvatarPreset) \
   X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
   X(WindowDressRoomInventoryExtend, DressRoom_invenroty_popup_expand, QmUIWindowDressRoomInventoryExtend) \
@@ -324,10 +324,6 @@
   X(QmUIWindowExploreResultPopup) \
   X(QmUIWindowExploreRankingPopup) \
   X(QmUIWindowGuildPositionBoard) \
-  X(QmUIWindowGuildTimeLineMain) \
-  X(QmUIWindowGuildTimeLineWrite) \
-  X(QmUIWindowGuildTimeLinePost) \
-  X(QmUIWindowGuildTimeLineSetting) \
   X(QmUIWindowReformMake) \
   X(QmUIWindowGuildMainMenu) \
   X(QmUIGuildChannelInfo) \
