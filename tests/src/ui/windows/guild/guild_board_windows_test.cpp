@@ -11,6 +11,7 @@
 
 #include "../../../gamedata/gamedata_support.h"
 #include "../../../requests/social_requests_fixture.h"
+#include "../windows_pictures.h"
 #include "../windows_stage.h"
 #include "context/social/cd_friend.h"
 #include "context/social/cd_timeline_write.h"
@@ -27,6 +28,8 @@
 #include "runtime/base/file_io.h"
 #include "runtime/ui/controls/ui_input.h"
 #include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/text/markup.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "runtime/ui/panels/ui_panel.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/ports/qm_guild_rows_port.h"
@@ -55,7 +58,7 @@ constexpr const char* kOwn = "loopback-player-1";
 
 std::string Board(const std::string& id, const std::string& author, int64_t regTime, int pref = 0, int comments = 0) {
   return R"({"guildBoardId": ")" + id + R"(", "guildId": "guild-1", "authorId": ")" + author + R"(", "playerId": ")" +
-         author + R"(", "nickname": "n", "content": "text )" + id + R"(", "regTime": )" + std::to_string(regTime) +
+         author + R"(", "nickname": "n", "level": 12, "content": "text )" + id + R"(", "regTime": )" + std::to_string(regTime) +
          R"(, "preferenceType": )" + std::to_string(pref) + R"(, "commentCount": )" + std::to_string(comments) + "}";
 }
 std::string Page(const std::vector<std::string>& boards) {
@@ -301,6 +304,28 @@ TEST_F(GuildBoardWindowsTest, AStoredPostHeadsTheShownTabWithoutMovingTheView) {
   EXPECT_FLOAT_EQ(sv->GetShowPosition().y, 300.0f) << "moved by the new row's height";
   EXPECT_FALSE(write_->IsShowWindow());
   EXPECT_EQ(LastBox(), QmRequestGuildBoard::kTimeline_Write_Success);
+}
+
+// The board with three posts, nicknames with markup shown as typed (QM_GUILD_MAIN_PNG).
+TEST_F(GuildBoardWindowsTest, PictureOfTheBoard) {
+  std::string b1 = Board("gb-1", "p2", 1766880000000, 0, 2), b2 = Board("gb-2", kOwn, 1766870000000),
+              b3 = Board("gb-3", "p3", 1766860000000, 1);
+  b1.replace(b1.find(R"("nickname": "n")"), 15, R"("nickname": "[FF0000]Juno")");
+  b2.replace(b2.find(R"("nickname": "n")"), 15, R"("nickname": "Mira")");
+  b3.replace(b3.find(R"("nickname": "n")"), 15, R"("nickname": "Tavi")");
+  Replies(R"({"replies": {")" + std::string(kPages) + R"(": )" + Page({b1, b2, b3}) + "}}");
+  QmUIWindow::ShowWindow(main_);
+  ASSERT_TRUE(Sent(kPages, 1));
+  windows_test::Paint(main_->GetGameObject());
+  Frames(10);
+  auto rows = main_->ArticleScrollView->FindDrawItems<QmUILayoutGuildTimeLineArticleSlot>(true, false);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.front()->UserName->text(), rt::ui::UIText::EscapeSymbols("[FF0000]Juno"));
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 195, 295), 0.36f, 0.72f, 0.34f)) << "the write button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -175, 262), 0.95f, 0.7f, 0.3f)) << "the all-posts tab is on";
+  windows_test::KeepPicture("QM_GUILD_MAIN_PNG");
 }
 
 // ---- The composer ----
