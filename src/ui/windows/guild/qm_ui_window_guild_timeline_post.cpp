@@ -62,14 +62,6 @@ bool IsShown(eQmWindowType type) {
   return window && window->IsShowWindow();
 }
 
-bool IsSkipped(const Comment& comment) {
-  const std::string author = comment.playerId.value_or("");
-  if (CDFriend* friends = CDFriend::Get())
-    if (friends->IsBlockOrvikFriend(author) || friends->IsBlockerOrvikFriend(author)) return true;
-  return comment.preferenceType == ReadingHistory::PreferenceType::REPORT ||
-         comment.preferenceType == ReadingHistory::PreferenceType::DISCARD;
-}
-
 std::shared_ptr<Comment> CommentOf(const QmUILayoutItem& item) {
   auto data = item.GetDrawData<CommentSlot::CommentSlotData>();
   return data ? data->mComment : nullptr;
@@ -77,7 +69,10 @@ std::shared_ptr<Comment> CommentOf(const QmUILayoutItem& item) {
 
 }  // namespace
 
-QmUIWindowGuildTimeLinePost::QmUIWindowGuildTimeLinePost() {
+QmUIWindowGuildTimeLinePost::QmUIWindowGuildTimeLinePost()
+    : List(&typeid(CommentSlot), [this](const std::shared_ptr<Comment>& comment) -> std::shared_ptr<QmUILayoutItem::DrawData> {
+        return std::make_shared<CommentSlot::CommentSlotData>(comment, ListRect.Get());
+      }, &CommentOf) {
   RT_MESSAGE_METHODS(QmUIGuildTimelinePostMessages, QM_UI_GUILD_TIMELINE_POST_METHODS);
 }
 
@@ -117,27 +112,17 @@ void QmUIWindowGuildTimeLinePost::OnShowBefore() { StartList(); }
 
 void QmUIWindowGuildTimeLinePost::StartList() {
   InputClear();
-  LayoutItems.clear();
-  askedOffset_.reset();
-  Nextoffset = 0;
-  WriteCommentNo = -1;
   CDTimeline::Get()->SetRemainText(ReplyMax());
-  InitLayoutScroll();
+  List.Start(LayoutScrollView.Get(), &typeid(ArticleSlot),
+             std::make_shared<ArticleSlot::ArticleSlotData>(mCurArticle, ListRect.Get(), eQmWindowType::Guild_Timeline_Post),
+             &typeid(MoreSlot), std::make_shared<MoreSlot::CommentMoretSlotData>());
   Timeline_GetTimeLineComments(0);
 }
 
 void QmUIWindowGuildTimeLinePost::OnHideAfter() {
   InputClear();
-  LayoutItems.clear();
-  LayoutItemArticle.reset();
-  CommentMoreLayoutItem.reset();
-  VerticalGroup.reset();
-  VerticalGroupArticle.reset();
-  VerticalGroupCommentMore.reset();
-  if (LayoutScrollView) {
-    LayoutScrollView->ClearLayout(false);
-    LayoutScrollView->SetOnLayoutEvent(nullptr);
-  }
+  List.Clear(LayoutScrollView.Get());
+  if (LayoutScrollView) LayoutScrollView->SetOnLayoutEvent(nullptr);
   RevertPanelDepth();
 }
 
@@ -148,46 +133,11 @@ void QmUIWindowGuildTimeLinePost::RevertPanelDepth() {
   bAddDepth = false;
 }
 
-void QmUIWindowGuildTimeLinePost::InitLayoutScroll() {
-  QmUILayoutScrollView* sv = LayoutScrollView.Get();
-  if (!sv) return;
-  sv->ClearLayout(false);
-  sv->ShowPositionToStartPosition();
-  sv->BeginLayoutScroll(eQmLayoutDir::Vertical, true);
-  if (sv->MainTopSpace() > 0) sv->AddSpace(0, sv->MainTopSpace());
-  auto line = [&](const char* group, const char* row, QmLayoutRowType type,
-                  std::shared_ptr<QmUILayoutItem::DrawData> data, std::shared_ptr<QmUILayoutItem>& item) {
-    auto g = sv->BeginVertical(group, eQmLayoutAlign::Center);
-    sv->BeginHorizontal(row, eQmLayoutAlign::TopLeft);
-    if (sv->MainLeftSpace() > 0) sv->AddSpace(sv->MainLeftSpace(), 0);
-    item = sv->AddItem(type, std::move(data));
-    if (sv->MainRightSpace() > 0) sv->AddSpace(sv->MainRightSpace(), 0);
-    sv->EndHorizontal();
-    sv->EndVertical();
-    return g;
-  };
-  VerticalGroupArticle = line("TimelinePost_BeginVertical Article", "TimelinePost_BeginHorizontal Article",
-                              &typeid(ArticleSlot),
-                              std::make_shared<ArticleSlot::ArticleSlotData>(mCurArticle, ListRect.Get(),
-                                                                             eQmWindowType::Guild_Timeline_Post),
-                              LayoutItemArticle);
-  VerticalGroupCommentMore = line("TimelinePost_BeginVertical COMMENT_MORE", "TimelinePost_BeginHorizontal COMMENT_MORE",
-                                  &typeid(MoreSlot), std::make_shared<MoreSlot::CommentMoretSlotData>(),
-                                  CommentMoreLayoutItem);
-  VerticalGroup = sv->BeginVertical("Timeline_Post_BeginVertical Comment", eQmLayoutAlign::Center);
-  sv->EndVertical();
-  if (sv->MainBottomSpace() > 0) sv->AddSpace(0, sv->MainBottomSpace());
-  sv->EndLayoutScroll();
-  sv->RefreshScrollView(true, false);
-  sv->ApplyStartPosition();
-}
-
 // ---- Pages ----
 
 void QmUIWindowGuildTimeLinePost::Timeline_GetTimeLineComments(int32_t offset) {
-  if (!mCurArticle || askedOffset_) return;
-  askedOffset_ = offset;
-  if (!QmTask::Get()->Request(QmNamedRoutine{kPageName, PageRoutine(this, ArticleId(), offset)})) askedOffset_.reset();
+  if (!mCurArticle || !List.BeginAsk(offset)) return;
+  if (!QmTask::Get()->Request(QmNamedRoutine{kPageName, PageRoutine(this, ArticleId(), offset)})) List.AskEnded();
 }
 
 rt::Routine QmUIWindowGuildTimeLinePost::PageRoutine(rt::Ref<QmUIWindowGuildTimeLinePost> self, std::string articleId,
@@ -195,92 +145,43 @@ rt::Routine QmUIWindowGuildTimeLinePost::PageRoutine(rt::Ref<QmUIWindowGuildTime
   rt::Routine request = QmRequestGuildBoard::_Guild_Timeline_GetTimeLineComments(std::move(articleId), offset);
   co_await request;
   // A failed page leaves the next offset: the more-comments row asks it again.
-  if (QmUIWindowGuildTimeLinePost* w = self.Get()) w->askedOffset_.reset();
+  if (QmUIWindowGuildTimeLinePost* w = self.Get()) w->List.AskEnded();
 }
 
-void QmUIWindowGuildTimeLinePost::GetNextComment() { Timeline_GetTimeLineComments(Nextoffset); }
+void QmUIWindowGuildTimeLinePost::GetNextComment() { Timeline_GetTimeLineComments(List.Nextoffset); }
 
 void QmUIWindowGuildTimeLinePost::AddComment(const std::vector<std::shared_ptr<Comment>>& comments) {
   // A page of another post (the window moved on) is not this list's.
   for (const auto& comment : comments)
     if (comment && comment->articleId && *comment->articleId != ArticleId()) return;
-  std::optional<int32_t> offset = askedOffset_;
-  askedOffset_.reset();
+  std::optional<int32_t> offset = List.TakeArrival();
   if (!IsShowWindow()) {
     // A page arriving after the window closed shows the post again, from that page.
     ShowWindow();
     offset = 0;
   }
-  // The page a comment write reloads comes without an ask of this window.
-  if (!offset && WriteCommentNo != -1) offset = 0;
   if (!offset) return;
-  Nextoffset = *offset + PageSize();
-  QmUILayoutScrollView* sv = LayoutScrollView.Get();
-  if (*offset == 0) {
-    LayoutItems.clear();
-    if (VerticalGroup) VerticalGroup->DetachChildAll();
-  }
-  if (static_cast<int32_t>(comments.size()) < PageSize() && VerticalGroupCommentMore)
-    VerticalGroupCommentMore->SetActive(false);
-  if (!sv || !VerticalGroup) return;
-  AddComments(comments);
-}
-
-void QmUIWindowGuildTimeLinePost::AddComments(const std::vector<std::shared_ptr<Comment>>& comments) {
-  QmUILayoutScrollView* sv = LayoutScrollView.Get();
-  for (const auto& comment : comments) {
-    if (!comment || IsSkipped(*comment)) continue;
-    auto line = sv->AttachHorizontal(VerticalGroup, "TimelinePost_BeginHorizontal Comment", eQmLayoutAlign::TopLeft, 0,
-                                     nullptr, nullptr);
-    if (sv->MainLeftSpace() > 0) sv->AttachSpace(line, sv->MainLeftSpace(), 0);
-    auto item = sv->AttachItem(line, &typeid(CommentSlot), std::make_shared<CommentSlot::CommentSlotData>(comment, ListRect.Get()));
-    if (sv->MainRightSpace() > 0) sv->AttachSpace(line, sv->MainRightSpace(), 0);
-    LayoutItems.push_back(item);
-  }
-  sv->RefreshScrollView(true, false);
-  if (WriteCommentNo != -1) FocusWrittenComment();
-}
-
-void QmUIWindowGuildTimeLinePost::FocusWrittenComment() {
-  for (const auto& item : LayoutItems) {
-    auto comment = CommentOf(*item);
-    if (!comment || comment->commentNo != WriteCommentNo) continue;
-    LayoutScrollView->FocusLayoutRect(item, eQmLayoutAlign::Bottom, 0);
-    break;
-  }
-  WriteCommentNo = -1;
+  List.AddPage(LayoutScrollView.Get(), comments, *offset, PageSize());
 }
 
 void QmUIWindowGuildTimeLinePost::RefreshArticleCommentCount(int32_t count) {
   if (!mCurArticle) return;
   mCurArticle->commentCount = count;
-  if (LayoutItemArticle)
-    if (auto* row = LayoutItemArticle->GetDrawItem<ArticleSlot>()) row->UpdateCommentCount(count);
+  if (List.LayoutItemArticle)
+    if (auto* row = List.LayoutItemArticle->GetDrawItem<ArticleSlot>()) row->UpdateCommentCount(count);
   if (QmUIWindowGuildTimeLineMain* main = BoardMain.Get()) main->UpdateArticle(mCurArticle);
 }
 
 void QmUIWindowGuildTimeLinePost::RemoveComment(int32_t commentNo) {
-  for (size_t i = 0; i < LayoutItems.size(); ++i) {
-    auto comment = CommentOf(*LayoutItems[i]);
-    if (!comment || comment->commentNo != commentNo) continue;
-    std::shared_ptr<QmUILayoutItem> item = LayoutItems[i];
-    LayoutItems.erase(LayoutItems.begin() + static_cast<std::ptrdiff_t>(i));
-    std::shared_ptr<QmUILayoutRect> line = item->mParent();
-    item->Detach();
-    if (line) line->Detach();
-    if (mCurArticle) {
-      mCurArticle->commentCount = std::max(0, mCurArticle->commentCount - 1);
-      if (LayoutItemArticle)
-        if (auto* row = LayoutItemArticle->GetDrawItem<ArticleSlot>()) row->UpdateCommentCount(mCurArticle->commentCount);
-    }
-    break;
-  }
-  if (LayoutScrollView) LayoutScrollView->RefreshScrollView(true, false);
+  if (!List.Remove(LayoutScrollView.Get(), commentNo) || !mCurArticle) return;
+  mCurArticle->commentCount = std::max(0, mCurArticle->commentCount - 1);
+  if (List.LayoutItemArticle)
+    if (auto* row = List.LayoutItemArticle->GetDrawItem<ArticleSlot>()) row->UpdateCommentCount(mCurArticle->commentCount);
 }
 
 void QmUIWindowGuildTimeLinePost::StopAnimLoading() {
-  if (!CommentMoreLayoutItem) return;
-  if (auto* row = CommentMoreLayoutItem->GetDrawItem<MoreSlot>())
+  if (!List.CommentMoreLayoutItem) return;
+  if (auto* row = List.CommentMoreLayoutItem->GetDrawItem<MoreSlot>())
     if (row->Loading) row->Loading->SetActive(false);
 }
 

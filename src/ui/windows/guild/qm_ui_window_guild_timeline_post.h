@@ -14,6 +14,7 @@
 
 #include "src/ui/framework/qm_ui_window.h"
 #include "src/ui/kit/qm_ui_layout.h"
+#include "src/ui/windows/timeline/qm_comment_page_list.h"
 
 struct Comment;
 struct GuildBoard;
@@ -30,17 +31,13 @@ class QmUIWindowGuildTimeLinePost : public QmUIWindow {
   QmUIWindowGuildTimeLinePost();
 
   rt::Ref<QmUILayoutScrollView> LayoutScrollView;
-  std::vector<std::shared_ptr<QmUILayoutItem>> LayoutItems;
-  std::shared_ptr<QmUILayoutItem> LayoutItemArticle, CommentMoreLayoutItem;
-  std::shared_ptr<QmUILayoutGroup> VerticalGroup, VerticalGroupArticle, VerticalGroupCommentMore;
-  int32_t Nextoffset = 0;
   rt::Ref<rt::ui::UIInput> CommentInput;
   std::shared_ptr<GuildBoard> mCurArticle;
   rt::Ref<rt::ui::UIPanel> ListRect;
   std::vector<rt::Ref<rt::ui::UIPanel>> Panels;
+  QmCommentPageList List;
   int32_t nAddDepth = 150;
   bool bAddDepth = false;
-  int32_t WriteCommentNo = -1;
   // The guild board's main window the post was opened from; none when it was not made.
   rt::Ref<QmUIWindowGuildTimeLineMain> BoardMain;
 
@@ -49,7 +46,7 @@ class QmUIWindowGuildTimeLinePost : public QmUIWindow {
   void GetNextComment();
   void AddComment(const std::vector<std::shared_ptr<Comment>>& comments);
   void RefreshArticleCommentCount(int32_t count);
-  void SetWriteCommentNo(int32_t commentNo) { WriteCommentNo = commentNo; }
+  void SetWriteCommentNo(int32_t commentNo) { List.WriteCommentNo = commentNo; }
   void RemoveComment(int32_t commentNo);
   void InputClear();
   void OnChangeInput();
@@ -57,7 +54,7 @@ class QmUIWindowGuildTimeLinePost : public QmUIWindow {
   void OnClickClose() { CloseWindow(); }
   void StopAnimLoading();
   void RevertPanelDepth();
-  int32_t GetLayoutItemCount() const { return static_cast<int32_t>(LayoutItems.size()); }
+  int32_t GetLayoutItemCount() const { return static_cast<int32_t>(List.LayoutItems.size()); }
   std::string ArticleId() const;
 
  protected:
@@ -67,11 +64,5 @@ class QmUIWindowGuildTimeLinePost : public QmUIWindow {
 
  private:
   void StartList();
-  void InitLayoutScroll();
-  void AddComments(const std::vector<std::shared_ptr<Comment>>& comments);
-  void FocusWrittenComment();
   static rt::Routine PageRoutine(rt::Ref<QmUIWindowGuildTimeLinePost> self, std::string articleId, int32_t offset);
-
-  // The offset of the page asked for and not arrived yet.
-  std::optional<int32_t> askedOffset_;
 };

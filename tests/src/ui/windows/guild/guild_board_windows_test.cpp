@@ -180,7 +180,7 @@ class GuildBoardWindowsTest : public SocialRequestsTest {
   }
   std::vector<int32_t> CommentNos() {
     std::vector<int32_t> nos;
-    for (const auto& item : post_->LayoutItems) {
+    for (const auto& item : post_->List.LayoutItems) {
       auto data = item->GetDrawData<QmUILayoutGuildTimelineCommentSlot::CommentSlotData>();
       nos.push_back(data && data->mComment ? data->mComment->commentNo : -1);
     }
@@ -412,13 +412,13 @@ TEST_F(GuildBoardPostTest, CommentPagesReadUpwardsAndTheMoreRowGoesWithAShortPag
   ASSERT_TRUE(Sent(kComments, 1));
   Frames(2);
   EXPECT_EQ(CommentNos(), (std::vector<int32_t>{1}));
-  EXPECT_TRUE(post_->VerticalGroupCommentMore->mActiveSelf()) << "a full page: more may follow";
+  EXPECT_TRUE(post_->List.VerticalGroupCommentMore->mActiveSelf()) << "a full page: more may follow";
   EXPECT_EQ(board_->commentCount, 9);
-  EXPECT_EQ(post_->Nextoffset, 4);
+  EXPECT_EQ(post_->List.Nextoffset, 4);
 
   post_->GetNextComment();
   ASSERT_TRUE(Sent(kComments, 2));
-  EXPECT_EQ(post_->Nextoffset, 4) << "a failed page moves nothing";
+  EXPECT_EQ(post_->List.Nextoffset, 4) << "a failed page moves nothing";
   post_->GetNextComment();
   ASSERT_TRUE(Sent(kComments, 3));
   Frames(2);
@@ -426,13 +426,13 @@ TEST_F(GuildBoardPostTest, CommentPagesReadUpwardsAndTheMoreRowGoesWithAShortPag
   EXPECT_EQ(CommentNos(), (std::vector<int32_t>{1, 5, 6}));
   // The group shows the later page above the earlier one, each page reversed.
   std::vector<int32_t> shown;
-  for (const auto& line : post_->VerticalGroup->mChildRect)
+  for (const auto& line : post_->List.VerticalGroup->mChildRect)
     for (const auto& cell : line->mChildRect)
       if (auto item = std::dynamic_pointer_cast<QmUILayoutItem>(cell))
         if (auto data = item->GetDrawData<QmUILayoutGuildTimelineCommentSlot::CommentSlotData>())
           shown.push_back(data->mComment->commentNo);
   EXPECT_EQ(shown, (std::vector<int32_t>{6, 5, 1}));
-  EXPECT_FALSE(post_->VerticalGroupCommentMore->mActiveSelf());
+  EXPECT_FALSE(post_->List.VerticalGroupCommentMore->mActiveSelf());
 }
 
 // A written comment reloads the first page, which replaces the rows and clears the input; a
@@ -453,7 +453,7 @@ TEST_F(GuildBoardPostTest, WritingReloadsTheFirstPageAndABlockingAuthorEndsThePo
   EXPECT_EQ(CommentNos(), (std::vector<int32_t>{1})) << "the reloaded first page replaces the rows";
   EXPECT_EQ(post_->CommentInput->value(), "");
   EXPECT_FALSE(CDTimeline::Get()->IsWriteComment());
-  EXPECT_EQ(post_->WriteCommentNo, -1);
+  EXPECT_EQ(post_->List.WriteCommentNo, -1);
 
   ASSERT_EQ(RowIds(Tab::All), (std::vector<std::string>{"gb-board-1", "gb-board-2"}));
   Open("gb-board-1", "loopback-friend-1");
@@ -569,7 +569,7 @@ TEST_F(GuildBoardPostTest, RemovalsDropTheirRowsAndCloseTheirWindows) {
   Frames(2);
   ASSERT_EQ(CommentNos(), (std::vector<int32_t>{1, 2}));
   board_->commentCount = 2;
-  auto com = post_->LayoutItems[1]->GetDrawData<QmUILayoutGuildTimelineCommentSlot::CommentSlotData>()->mComment;
+  auto com = post_->List.LayoutItems[1]->GetDrawData<QmUILayoutGuildTimelineCommentSlot::CommentSlotData>()->mComment;
   GuildRowWindowsSeam()->OpenCommentSetting(com);
   menu_->OnClickDelete();
   Answer(QmMsgBoxAnswer::OkYes);
