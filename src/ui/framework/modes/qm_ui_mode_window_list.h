@@ -44,7 +44,6 @@
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
   X(WindowTimelineMain, TimeLine_main, QmUIWindowTimelineMain) \
   X(WindowTimelinePopupHashTag, Timeline_Popup_HashTag, QmUIWindowTimelinePopupHashTag) \
-  X(WindowTimelinePost, TimeLine_post, QmUIWindowTimelinePost) \
   X(WindowTimelineHashTagList, TimeLine_HashTagList, QmUIWindowTimelineHashTagList) \
   X(WindowTimelineHashTagResult, TimeLine_HashTagResult, QmUIWindowTimelineHashTagResult) \
   X(WindowTimelineActivity, TimeLine_Activity, QmUIWindowTimelineActivity) \
@@ -176,6 +175,7 @@
   X(WindowGuildTimeLineWrite, Guild_Timeline_Write, QmUIWindowGuildTimeLineWrite) \
   X(WindowGuildTimelinePost, Guild_Timeline_Post, QmUIWindowGuildTimeLinePost) \
   X(WindowGuildTimelineSetting, Guild_Timeline_Setting, QmUIWindowGuildTimeLineSetting) \
+  X(WindowTimelinePost, TimeLine_post, QmUIWindowTimelinePost) \
   X(WindowAvatarPreset, Avatar_Preset, QmUIWindowAvatarPreset) \
   X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
   X(WindowDressRoomInventoryExtend, DressRoom_invenroty_popup_expand, QmUIWindowDressRoomInventoryExtend) \
@@ -263,7 +263,6 @@
   X(QmUIWindowPostBox) \
   X(QmUIWindowTimelineMain) \
   X(QmUIWindowTimelinePopupHashTag) \
-  X(QmUIWindowTimelinePost) \
   X(QmUIWindowTimelineHashTagList) \
   X(QmUIWindowTimelineHashTagResult) \
   X(QmUIWindowTimelineActivity) \
