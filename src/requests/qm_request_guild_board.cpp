@@ -17,6 +17,7 @@ namespace {
 class NoGuildBoardWindows final : public IQmGuildBoardWindows {
  public:
   void GetShareArticles(const std::vector<std::shared_ptr<GuildBoard>>&) override {}
+  void Timeline_GetArticles(const std::vector<std::string>&) override {}
   void AddArticleFirst(const std::shared_ptr<GuildBoard>&) override {}
   void RemoveLayoutItem(const std::string&) override {}
   bool IsPostShown() const override { return false; }
@@ -70,14 +71,20 @@ std::shared_ptr<GetGuildBoardsReq> PageMessage(std::string guildId, int32_t offs
 eCommonResponse OnRes_GetGuildArticleIds_Orvik(Ref_CmdResult code, GetGuildBoardsRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   std::vector<std::shared_ptr<GuildBoard>> page = Present(res);
-  if (!page.empty()) Windows().GetShareArticles(page);
+  if (page.empty())
+    Windows().Timeline_GetArticles({});
+  else
+    Windows().GetShareArticles(page);
   return eCommonResponse::PassThrough;
 }
 
 eCommonResponse OnRes_GetGuildArticleIdsOfAuthor_Orvik(Ref_CmdResult code, GetGuildBoardsRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   std::vector<std::shared_ptr<GuildBoard>> page = Present(res);
-  if (page.empty()) return eCommonResponse::PassThrough;
+  if (page.empty()) {
+    Windows().Timeline_GetArticles({});
+    return eCommonResponse::PassThrough;
+  }
   const CDProfile* profile = OwnProfile();
   const std::string own = profile ? profile->UserID().value_or(std::string()) : std::string();
   std::vector<std::shared_ptr<GuildBoard>> mine;

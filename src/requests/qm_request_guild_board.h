@@ -27,6 +27,8 @@ class IQmGuildBoardWindows {
   // Sorts the page, keeps the articles neither reported nor discarded, adds them to the board's
   // article list and appends their rows.
   virtual void GetShareArticles(const std::vector<std::shared_ptr<GuildBoard>>& page) = 0;
+  // A page that brought no article: the list it was asked for has no more pages.
+  virtual void Timeline_GetArticles(const std::vector<std::string>& articleIds) = 0;
   // A new article as the first row, the visible position kept.
   virtual void AddArticleFirst(const std::shared_ptr<GuildBoard>& article) = 0;
   virtual void RemoveLayoutItem(const std::string& guildBoardId) = 0;

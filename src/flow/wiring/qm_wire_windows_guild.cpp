@@ -6,6 +6,7 @@
 #include "flow/qm_global_game_status_mgr.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_guild.h"
+#include "requests/qm_request_guild_board.h"
 #include "requests/qm_request_profile_images.h"
 #include "requests/qm_timeline_windows.h"
 #include "ui/framework/modes/qm_ui_mode.h"
@@ -26,6 +27,7 @@ void QmWireWindowsGuild() {
   TimelineRowWindowsSeam().Install(std::make_shared<QmTimelineRowWindowsPort>());
   GuildWindowsSeam().Install(std::make_shared<QmGuildWindowsPort>());
   GuildRowWindowsSeam().Install(std::make_shared<QmGuildRowWindowsPort>());
+  GuildBoardWindowsSeam().Install(std::make_shared<QmGuildBoardWindowsPort>());
   MainMenuWindowsSeam().Install(std::make_shared<QmGuildMainMenuWindowsPort>(MainMenuWindowsSeam().Installed()));
   SlotDonationPanelSeam().Install(std::make_shared<QmGuildDonationPanelPort>());
   PhotoImageCropSeam().Install(

@@ -24,6 +24,9 @@ struct RecordingBoardWindows : IQmGuildBoardWindows {
     for (const auto& b : page) ids += b->guildBoardId.value_or("") + ",";
     calls.push_back("Kept:" + ids);
   }
+  void Timeline_GetArticles(const std::vector<std::string>& ids) override {
+    calls.push_back("End:" + std::to_string(ids.size()));
+  }
   void AddArticleFirst(const std::shared_ptr<GuildBoard>& a) override {
     calls.push_back("First:" + (a ? a->guildBoardId.value_or("") : ""));
   }
@@ -69,12 +72,12 @@ TEST_F(GuildBoardRequestsTest, PagesGoToTheBoardsOwnListAndTheOwnTabKeepsOnlyThe
     {"guildBoardId": "gb-board-1", "authorId": "loopback-friend-1"}, {"guildBoardId": "gb-board-2", "authorId": "loopback-player-1"}]}}}})");
   ASSERT_TRUE(RunBeside(Board::_Timeline_GetGuildArticleIdsOfAuthor(0)));
   EXPECT_EQ(CDGuestBook::Get()->GuildUnreadCount(), 2) << "the own tab leaves the unread count";
-  // A page with none of the player's articles hands an empty list on; an empty page changes nothing.
+  // A page with none of the player's articles hands an empty list on; an empty page ends the list.
   Replies(R"({"replies": {"dovrel_game://v1/guildboard/getGuildBoards": [
     {"data": {"guildBoards": [{"guildBoardId": "x", "authorId": "loopback-friend-1"}]}}, {"data": {"guildBoards": []}}]}})");
   ASSERT_TRUE(RunBeside(Board::_Timeline_GetGuildArticleIdsOfAuthor(50)));
   ASSERT_TRUE(RunBeside(Board::_Timeline_GetGuildArticleIdsOfAuthor(100)));
-  EXPECT_EQ(board_->calls, (std::vector<std::string>{"Kept:gb-board-1,gb-board-2,", "Kept:gb-board-2,", "Kept:"}));
+  EXPECT_EQ(board_->calls, (std::vector<std::string>{"Kept:gb-board-1,gb-board-2,", "Kept:gb-board-2,", "Kept:", "End:0"}));
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
 }
 

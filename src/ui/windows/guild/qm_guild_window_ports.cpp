@@ -1,8 +1,14 @@
 #include "src/ui/windows/guild/qm_guild_window_ports.h"
 
+#include "src/network/messages/guild_board_messages.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/windows/guild/qm_ui_window_donation_item.h"
 #include "src/ui/windows/guild/qm_ui_window_guild_join.h"
+#include "src/ui/windows/guild/qm_ui_window_guild_timeline_main.h"
+#include "src/ui/windows/guild/qm_ui_window_guild_timeline_post.h"
+#include "src/ui/windows/guild/qm_ui_window_guild_timeline_setting.h"
+#include "src/ui/windows/guild/qm_ui_window_guild_timeline_write.h"
 
 namespace {
 
@@ -10,6 +16,18 @@ namespace {
 QmUIWindowGuildJoin* ShownJoin() {
   QmUIWindowGuildJoin* join = QmUIMode::WindowGuildJoin();
   return join && join->IsShowWindow() ? join : nullptr;
+}
+
+// A window of the screen: made on demand, or none until it was made.
+template <class T>
+T* Screen(eQmWindowType type, T* (*getter)(), bool make) {
+  if (make) return getter();
+  QmUIGlobalWindowMgr* manager = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  return manager && manager->IsHaveWindow(type) ? getter() : nullptr;
+}
+template <class T>
+T* Shown(T* window) {
+  return window && window->IsShowWindow() ? window : nullptr;
 }
 
 }  // namespace
@@ -46,4 +64,115 @@ void QmGuildMainMenuWindowsPort::OpenGuildJoin() {
 
 void QmGuildDonationPanelPort::UpdateExchangeItem() {
   if (QmUIWindowDonationItem* panel = QmUIWindowDonationItem::OfficePanel()) panel->UpdateExchangeItem();
+}
+
+// ---- The guild board rows ----
+
+QmGuildBoardWindowFinder QmGuildBoardWindowFinder::Screen() {
+  return {[](bool make) { return ::Screen(eQmWindowType::Guild_Timeline_Main, &QmUIMode::WindowGuildTimeLineMain, make); },
+          [](bool make) { return ::Screen(eQmWindowType::Guild_Timeline_Post, &QmUIMode::WindowGuildTimelinePost, make); },
+          [](bool make) {
+            return ::Screen(eQmWindowType::Guild_Timeline_Setting, &QmUIMode::WindowGuildTimelineSetting, make);
+          },
+          [](bool make) { return ::Screen(eQmWindowType::Guild_Timeline_Write, &QmUIMode::WindowGuildTimeLineWrite, make); }};
+}
+
+QmUIWindowGuildTimeLineMain* QmGuildRowWindowsPort::ShownMain() const { return Shown(find_.main(false)); }
+QmUIWindowGuildTimeLinePost* QmGuildRowWindowsPort::ShownPost() const { return Shown(find_.post(false)); }
+
+bool QmGuildRowWindowsPort::IsBoardMainShown() const { return ShownMain() != nullptr; }
+
+void QmGuildRowWindowsPort::RefreshBlockUser(const std::string& authorId) {
+  if (QmUIWindowGuildTimeLineMain* main = find_.main(false)) main->RefreshBlockUser(authorId);
+}
+
+void QmGuildRowWindowsPort::UpdateMainLoveCount(const std::string& guildBoardId, int32_t loveCount,
+                                                ReadingHistory::PreferenceType preferenceType) {
+  if (QmUIWindowGuildTimeLineMain* main = find_.main(false)) main->UpdateLoveCount(guildBoardId, loveCount, preferenceType);
+}
+
+void QmGuildRowWindowsPort::OpenPost(const std::shared_ptr<GuildBoard>& board) {
+  QmUIWindowGuildTimeLinePost* post = find_.post(true);
+  if (!post) return;
+  post->BoardMain = find_.main(false);
+  post->Open(board);
+}
+
+void QmGuildRowWindowsPort::ClosePost() {
+  if (QmUIWindowGuildTimeLinePost* post = ShownPost()) QmUIWindow::CloseWindow(post);
+}
+
+void QmGuildRowWindowsPort::OpenSetting(const std::shared_ptr<GuildBoard>& board, eQmWindowType windowType) {
+  if (QmUIWindowGuildTimeLineSetting* menu = find_.setting(true)) menu->Open(board, windowType);
+}
+
+void QmGuildRowWindowsPort::OpenCommentSetting(const std::shared_ptr<Comment>& comment) {
+  if (QmUIWindowGuildTimeLineSetting* menu = find_.setting(true)) menu->Open(comment);
+}
+
+bool QmGuildRowWindowsPort::IsPostShown() const { return ShownPost() != nullptr; }
+
+void QmGuildRowWindowsPort::GetNextComment() {
+  if (QmUIWindowGuildTimeLinePost* post = ShownPost()) post->GetNextComment();
+}
+
+// ---- The guild board replies ----
+
+QmUIWindowGuildTimeLinePost* QmGuildBoardWindowsPort::ShownPost() const { return Shown(find_.post(false)); }
+
+void QmGuildBoardWindowsPort::GetShareArticles(const std::vector<std::shared_ptr<GuildBoard>>& page) {
+  if (QmUIWindowGuildTimeLineMain* main = find_.main(false)) main->GetShareArticles(page);
+}
+
+void QmGuildBoardWindowsPort::Timeline_GetArticles(const std::vector<std::string>& articleIds) {
+  if (QmUIWindowGuildTimeLineMain* main = find_.main(false)) main->Timeline_GetArticles(articleIds);
+}
+
+void QmGuildBoardWindowsPort::AddArticleFirst(const std::shared_ptr<GuildBoard>& article) {
+  if (QmUIWindowGuildTimeLineMain* main = find_.main(false)) main->AddArticle(article, false);
+  if (QmUIWindowGuildTimeLineWrite* write = find_.write(false)) write->OnWriteStored();
+}
+
+void QmGuildBoardWindowsPort::RemoveLayoutItem(const std::string& guildBoardId) {
+  if (QmUIWindowGuildTimeLineMain* main = find_.main(false)) main->RemoveLayoutItem(guildBoardId);
+}
+
+bool QmGuildBoardWindowsPort::IsPostShown() const { return ShownPost() != nullptr; }
+
+void QmGuildBoardWindowsPort::ClosePost() {
+  if (QmUIWindowGuildTimeLinePost* post = ShownPost()) QmUIWindow::CloseWindow(post);
+}
+
+void QmGuildBoardWindowsPort::CloseSetting() {
+  if (QmUIWindowGuildTimeLineSetting* menu = Shown(find_.setting(false))) QmUIWindow::CloseWindow(menu);
+}
+
+void QmGuildBoardWindowsPort::AddComment(const std::vector<std::shared_ptr<Comment>>& comments) {
+  if (QmUIWindowGuildTimeLinePost* post = find_.post(false)) post->AddComment(comments);
+}
+
+void QmGuildBoardWindowsPort::RefreshArticleCommentCount(int32_t commentCount) {
+  if (QmUIWindowGuildTimeLinePost* post = find_.post(false)) post->RefreshArticleCommentCount(commentCount);
+}
+
+void QmGuildBoardWindowsPort::InputClear() {
+  if (QmUIWindowGuildTimeLinePost* post = find_.post(false)) post->InputClear();
+}
+
+void QmGuildBoardWindowsPort::SetWriteCommentNo(int32_t commentNo) {
+  if (QmUIWindowGuildTimeLinePost* post = find_.post(false)) post->SetWriteCommentNo(commentNo);
+}
+
+std::string QmGuildBoardWindowsPort::OpenArticleId() const {
+  QmUIWindowGuildTimeLinePost* post = find_.post(false);
+  return post ? post->ArticleId() : std::string();
+}
+
+int32_t QmGuildBoardWindowsPort::SettingCommentNo() const {
+  QmUIWindowGuildTimeLineSetting* menu = find_.setting(false);
+  return menu ? menu->GetCommentNo() : 0;
+}
+
+void QmGuildBoardWindowsPort::RemoveComment(int32_t commentNo) {
+  if (QmUIWindowGuildTimeLinePost* post = find_.post(false)) post->RemoveComment(commentNo);
 }

@@ -1,15 +1,18 @@
 #pragma once
 // The guild family's answers to the guild requests', the guild rows' and the home menu's window
-// ports, for the windows this client has (the guild search and the founding popup). The member
+// ports, for the windows this client has (the guild search and the founding popup, the guild
+// board's main, article, write and menu windows). The member
 // list, attendance, office and donation calls answer as a client without those windows; the
 // home menu's inventory, guide book and pet buttons belong to other families and do nothing
 // here until they are joined.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "src/requests/qm_request_guild.h"
+#include "src/requests/qm_request_guild_board.h"
 #include "src/ui/slots/ports/qm_guild_rows_port.h"
 #include "src/ui/slots/ports/qm_slot_donation_panel_port.h"
 #include "src/ui/windows/qm_ui_window_main_menu.h"
@@ -27,11 +30,70 @@ class QmGuildWindowsPort final : public IQmGuildWindows {
   void ShowGuildDonationList(const std::vector<std::shared_ptr<GuildMember>>&) override {}
 };
 
-class QmGuildRowWindowsPort final : public QmNoGuildRowWindows {
+class QmUIWindowGuildTimeLineMain;
+class QmUIWindowGuildTimeLinePost;
+class QmUIWindowGuildTimeLineSetting;
+class QmUIWindowGuildTimeLineWrite;
+
+// Where the guild board ports find the board's windows: with make, the window is made when it
+// is not yet; without, none until it was made.
+struct QmGuildBoardWindowFinder {
+  std::function<QmUIWindowGuildTimeLineMain*(bool make)> main;
+  std::function<QmUIWindowGuildTimeLinePost*(bool make)> post;
+  std::function<QmUIWindowGuildTimeLineSetting*(bool make)> setting;
+  std::function<QmUIWindowGuildTimeLineWrite*(bool make)> write;
+  // The screen's windows (the window manager's).
+  static QmGuildBoardWindowFinder Screen();
+};
+
+class QmGuildRowWindowsPort final : public IQmGuildRowWindows {
  public:
+  explicit QmGuildRowWindowsPort(QmGuildBoardWindowFinder find = QmGuildBoardWindowFinder::Screen())
+      : find_(std::move(find)) {}
+  bool IsBoardMainShown() const override;
+  void RefreshBlockUser(const std::string& authorId) override;
+  void UpdateMainLoveCount(const std::string& guildBoardId, int32_t loveCount,
+                           ReadingHistory::PreferenceType preferenceType) override;
+  void OpenPost(const std::shared_ptr<GuildBoard>& board) override;
+  void ClosePost() override;
+  void OpenSetting(const std::shared_ptr<GuildBoard>& board, eQmWindowType windowType) override;
+  void OpenCommentSetting(const std::shared_ptr<Comment>& comment) override;
   bool IsJoinWindowShown() const override;
   void RequestJoinGuild(const std::string& guildId) override;
   void CancelJoinGuild(const std::string& guildId) override;
+  bool IsPostShown() const override;
+  void GetNextComment() override;
+
+ private:
+  QmUIWindowGuildTimeLineMain* ShownMain() const;
+  QmUIWindowGuildTimeLinePost* ShownPost() const;
+  QmGuildBoardWindowFinder find_;
+};
+
+// The guild board replies reach its windows; a window never made has nothing to update.
+class QmGuildBoardWindowsPort final : public IQmGuildBoardWindows {
+ public:
+  explicit QmGuildBoardWindowsPort(QmGuildBoardWindowFinder find = QmGuildBoardWindowFinder::Screen())
+      : find_(std::move(find)) {}
+  void GetShareArticles(const std::vector<std::shared_ptr<GuildBoard>>& page) override;
+  void Timeline_GetArticles(const std::vector<std::string>& articleIds) override;
+  // The stored post heads the board and closes its composer.
+  void AddArticleFirst(const std::shared_ptr<GuildBoard>& article) override;
+  void RemoveLayoutItem(const std::string& guildBoardId) override;
+  bool IsPostShown() const override;
+  void ClosePost() override;
+  void CloseSetting() override;
+  void AddComment(const std::vector<std::shared_ptr<Comment>>& comments) override;
+  void RefreshArticleCommentCount(int32_t commentCount) override;
+  void InputClear() override;
+  void SetWriteCommentNo(int32_t commentNo) override;
+  std::string OpenArticleId() const override;
+  int32_t SettingCommentNo() const override;
+  void RemoveComment(int32_t commentNo) override;
+
+ private:
+  QmUIWindowGuildTimeLinePost* ShownPost() const;
+  QmGuildBoardWindowFinder find_;
 };
 
 class QmGuildMainMenuWindowsPort final : public QmMainMenuWindowsLayer {

@@ -3,6 +3,8 @@
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/qm_ui_layout.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_post.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_popup_item.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_setting.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_sympathy_list.h"
@@ -12,9 +14,84 @@ void QmTimelineWindowsPort::CloseWriteWindow() {
   if (QmUIWindowTimelineWrite* write = QmUIMode::WindowTimelineWrite()) QmUIWindow::CloseWindow(write);
 }
 
+QmTimelinePostFinder QmScreenTimelinePost() {
+  return [](bool make) -> QmUIWindowTimelinePost* {
+    if (make) return QmUIMode::WindowTimelinePost();
+    QmUIGlobalWindowMgr* manager = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+    return manager && manager->IsHaveWindow(eQmWindowType::TimeLine_post) ? QmUIMode::WindowTimelinePost() : nullptr;
+  };
+}
+
 bool QmTimelineRowWindowsPort::IsShown(eQmWindowType window) const {
+  if (window == eQmWindowType::TimeLine_post) {
+    QmUIWindowTimelinePost* post = post_(false);
+    return post && post->IsShowWindow();
+  }
   if (window != eQmWindowType::TimeLine_Write || !QmUIGlobalWindowMgr::IsInstancing()) return false;
   return QmUIGlobalWindowMgr::Get()->IsShowWindow(window);
+}
+
+void QmTimelineRowWindowsPort::OpenPost(const std::shared_ptr<Article>& article) {
+  if (QmUIWindowTimelinePost* post = post_(true)) post->Open(article);
+}
+
+void QmTimelineRowWindowsPort::GetNextComment() {
+  QmUIWindowTimelinePost* post = post_(false);
+  if (post && post->IsShowWindow()) post->GetNextComment();
+}
+
+void QmTimelineRowWindowsPort::RefreshScrollView(eQmWindowType windowType) {
+  if (windowType != eQmWindowType::TimeLine_post) return;
+  QmUIWindowTimelinePost* post = post_(false);
+  if (post && post->LayoutScrollView) post->LayoutScrollView->RefreshScrollView(true, false);
+}
+
+// ---- The article window ----
+
+QmUIWindowTimelinePost* QmTimelineWindowsPort::ShownPost() const {
+  QmUIWindowTimelinePost* post = post_(false);
+  return post && post->IsShowWindow() ? post : nullptr;
+}
+
+void QmTimelineWindowsPort::RsfreshPostList(bool resetScroll) {
+  if (QmUIWindowTimelinePost* post = post_(true)) post->RsfreshList(resetScroll);
+}
+
+void QmTimelineWindowsPort::OpenPost(const std::shared_ptr<Article>& article) {
+  if (QmUIWindowTimelinePost* post = post_(true)) post->Open(article);
+}
+
+void QmTimelineWindowsPort::UpdateLoveCount(QmTimelineWindow window, const std::string& articleId, int32_t loveCount) {
+  if (window != QmTimelineWindow::Post) return;
+  if (QmUIWindowTimelinePost* post = ShownPost()) post->UpdateLoveCount(articleId, loveCount);
+}
+
+void QmTimelineWindowsPort::AddComment(const std::vector<std::shared_ptr<Comment>>& comments) {
+  if (QmUIWindowTimelinePost* post = post_(false)) post->AddComment(comments);
+}
+
+void QmTimelineWindowsPort::RefreshArticleCommentCount(int32_t commentCount) {
+  if (QmUIWindowTimelinePost* post = post_(false)) post->RefreshArticleCommentCount(commentCount);
+}
+
+void QmTimelineWindowsPort::InputClear() {
+  if (QmUIWindowTimelinePost* post = post_(false)) post->InputClear();
+}
+
+void QmTimelineWindowsPort::SetWriteCommentNo(int32_t commentNo) {
+  if (QmUIWindowTimelinePost* post = post_(false)) post->SetWriteCommentNo(commentNo);
+}
+
+void QmTimelineWindowsPort::ReloadComments() {
+  if (QmUIWindowTimelinePost* post = post_(false)) post->Timeline_GetTimeLineComments(0);
+}
+
+void QmTimelineWindowsPort::UpdateCommentLoveCount(int32_t commentNo, int32_t loveCount) {
+  if (QmUIWindowTimelinePost* post = ShownPost()) post->UpdateCommentLoveCount(commentNo, loveCount);
+}
+
+void QmTimelineWindowsPort::RemoveComment(int32_t commentNo) {
+  if (QmUIWindowTimelinePost* post = post_(false)) post->RemoveComment(commentNo);
 }
 
 void QmTimelineRowWindowsPort::SetGameFeedWriteShare(const std::shared_ptr<Article>& target,
@@ -67,12 +144,17 @@ void QmTimelineRowWindowsPort::OpenShareList(const std::string& articleId) {
 }
 
 bool QmTimelineWindowsPort::IsShown(QmTimelineWindow window) const {
+  if (window == QmTimelineWindow::Post) return ShownPost() != nullptr;
   if (window != QmTimelineWindow::Setting) return false;
   QmUIWindowTimelineSetting* menu = QmUIMode::WindowTimelineSetting();
   return menu && menu->IsShowWindow();
 }
 
 void QmTimelineWindowsPort::Close(QmTimelineWindow window) {
+  if (window == QmTimelineWindow::Post) {
+    if (QmUIWindowTimelinePost* post = ShownPost()) QmUIWindow::CloseWindow(post);
+    return;
+  }
   if (window != QmTimelineWindow::Setting) return;
   if (QmUIWindowTimelineSetting* menu = QmUIMode::WindowTimelineSetting()) QmUIWindow::CloseWindow(menu);
 }

@@ -1,28 +1,37 @@
 #pragma once
 // The timeline family's answers to the requests' and the rows' window ports, for the windows
-// this client has: the write window. Calls about the feed, article, setting, hashtag, reader and
-// activity windows answer as a client without them (nothing shown; chains let go).
+// this client has: the write, article, menu, reader and item windows. Calls about the feed,
+// hashtag and activity windows answer as a client without them (nothing shown; chains let go).
 
+#include <functional>
 #include <memory>
 
 #include "src/requests/qm_timeline_windows.h"
 #include "src/ui/slots/ports/qm_timeline_rows_port.h"
 
+class QmUIWindowTimelinePost;
+
+// Where the ports find the article window: with make, it is made when it is not yet; without,
+// none until it was made.
+using QmTimelinePostFinder = std::function<QmUIWindowTimelinePost*(bool make)>;
+QmTimelinePostFinder QmScreenTimelinePost();
+
 class QmTimelineWindowsPort final : public IQmTimelineWindows {
  public:
-  // The article menu is the only one of these windows here.
+  explicit QmTimelineWindowsPort(QmTimelinePostFinder post = QmScreenTimelinePost()) : post_(std::move(post)) {}
+  // The article window and the article menu are the ones of these windows here.
   bool IsShown(QmTimelineWindow window) const override;
   void Close(QmTimelineWindow window) override;
   void RsfreshMainList(bool) override {}
   void AddMainArticle(const std::shared_ptr<Article>&, bool) override {}
   void RemoveLayoutItem(const std::string&) override {}
-  void RsfreshPostList(bool) override {}
+  void RsfreshPostList(bool resetScroll) override;
   void Timeline_GetArticles(const std::vector<std::string>&, QmChainHold) override {}
   void Timeline_TagGetArticles(const std::vector<std::string>&, QmChainHold) override {}
   void GetShareArticles(const std::vector<std::shared_ptr<Article>>&, QmChainHold) override {}
   void TagAddArticle(const std::vector<std::shared_ptr<Article>>&, QmChainHold) override {}
   void AddShareArticle(const std::vector<std::shared_ptr<Article>>&) override {}
-  void OpenPost(const std::shared_ptr<Article>&) override {}
+  void OpenPost(const std::shared_ptr<Article>& article) override;
   // The stored card closes its write window.
   void CloseWriteWindow() override;
   void AddShareTargetArticle(const std::string&) override {}
@@ -32,24 +41,33 @@ class QmTimelineWindowsPort final : public IQmTimelineWindows {
   std::string SettingArticleId() const override;
   // The reader list's article and comment, and its filling.
   std::string SympathyArticleId() const override;
-  void UpdateLoveCount(QmTimelineWindow, const std::string&, int32_t) override {}
+  void UpdateLoveCount(QmTimelineWindow window, const std::string& articleId, int32_t loveCount) override;
   void SetLovePlayers(const std::vector<std::shared_ptr<BriefPlayer>>& players, int32_t count) override;
   void SetTagList(const std::vector<std::string>&) override {}
   void AddPlayerNotice(const std::vector<std::shared_ptr<PlayerNotice>>&) override {}
-  void AddComment(const std::vector<std::shared_ptr<Comment>>&) override {}
-  void RefreshArticleCommentCount(int32_t) override {}
-  void InputClear() override {}
-  void SetWriteCommentNo(int32_t) override {}
-  void ReloadComments() override {}
-  void UpdateCommentLoveCount(int32_t, int32_t) override {}
-  void RemoveComment(int32_t) override {}
+  void AddComment(const std::vector<std::shared_ptr<Comment>>& comments) override;
+  void RefreshArticleCommentCount(int32_t commentCount) override;
+  void InputClear() override;
+  void SetWriteCommentNo(int32_t commentNo) override;
+  void ReloadComments() override;
+  void UpdateCommentLoveCount(int32_t commentNo, int32_t loveCount) override;
+  void RemoveComment(int32_t commentNo) override;
   int32_t SettingCommentNo() const override;
   int32_t SympathyCommentNo() const override;
+
+ private:
+  QmUIWindowTimelinePost* ShownPost() const;
+  QmTimelinePostFinder post_;
 };
 
 class QmTimelineRowWindowsPort final : public QmNoTimelineRowWindows {
  public:
+  explicit QmTimelineRowWindowsPort(QmTimelinePostFinder post = QmScreenTimelinePost()) : post_(std::move(post)) {}
   bool IsShown(eQmWindowType window) const override;
+  // A row's article: the article window.
+  void OpenPost(const std::shared_ptr<Article>& article) override;
+  void GetNextComment() override;
+  void RefreshScrollView(eQmWindowType windowType) override;
   // A row's share button: the write window prepared to share that article.
   void SetGameFeedWriteShare(const std::shared_ptr<Article>& target,
                              const std::shared_ptr<rt::Texture2D>& image) override;
@@ -64,4 +82,7 @@ class QmTimelineRowWindowsPort final : public QmNoTimelineRowWindows {
   void SetItemList(const std::vector<ContentInfo>& contents) override;
   void SetItemListFromLuckyBox(const std::vector<int32_t>& goodsIds) override;
   void SetItemListFromRewards(const std::vector<std::shared_ptr<Reward>>& rewards) override;
+
+ private:
+  QmTimelinePostFinder post_;
 };

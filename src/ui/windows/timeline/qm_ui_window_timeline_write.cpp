@@ -105,15 +105,7 @@ constexpr int kGameText_InputHint = 1041;
 constexpr int kSummary_timeline_write = 15, kSummary_timeline_share = 18, kSummary_timeline_inviteToSquare = 19,
               kSummary_gameFeedBase = 22;
 
-// The room top bar's parts follow the write window (its sub-states by name).
-void RoomTopSubState(const char* state) {
-  QmUIGlobalWindowMgr* manager = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
-  if (!manager || !manager->IsHaveWindow(eQmWindowType::Room_Hud_Top)) return;
-  QmUIWindow* top = manager->GetWindow(eQmWindowType::Room_Hud_Top);
-  if (!top) return;
-  for (QmUISubState* sub : top->SubStates())
-    if (sub) sub->SetState(state, false);
-}
+void RoomTopSubState(const char* state) { QmTimelineRoomTopSubState(state); }
 
 bool Is(int32_t kind, Ref_GameFeed k) { return kind == static_cast<int32_t>(k); }
 int64_t ToInt64(const std::optional<std::string>& t) {
@@ -811,4 +803,13 @@ void QmUIWindowTimelineWrite::OnClickPreview() {
     return;
   }
   if (FieldCaptureTexture2d) TimelineWriteNeighboursSeam()->ShowCapturePreviewTexture(FieldCaptureTexture2d);
+}
+
+void QmTimelineRoomTopSubState(const char* state) {
+  QmUIGlobalWindowMgr* manager = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  if (!manager || !manager->IsHaveWindow(eQmWindowType::Room_Hud_Top)) return;
+  QmUIWindow* top = manager->GetWindow(eQmWindowType::Room_Hud_Top);
+  if (!top) return;
+  for (QmUISubState* sub : top->SubStates())
+    if (sub) sub->SetState(state, false);
 }

@@ -53,6 +53,10 @@ class DBC_ItemData;
 using QmUIForbiddenWordCheck = std::function<bool(const std::string& text)>;
 rt::Seam<QmUIForbiddenWordCheck>& UIForbiddenWordSeam();
 
+// The home top bar's parts follow the write windows (its sub-states by name); nothing without
+// the bar.
+void QmTimelineRoomTopSubState(const char* state);
+
 class QmUIWindowTimelineWrite : public QmUIWindow {
  public:
   RT_DESCRIBED(QmUIWindowTimelineWrite);
