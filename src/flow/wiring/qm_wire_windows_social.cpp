@@ -8,6 +8,7 @@
 #include "context/context_neighbours.h"
 #include "context/qm_context_tutorial.h"
 #include "context/social/qm_social_windows.h"
+#include "context/util/qm_util_screens.h"
 #include "flow/prologue/qm_prologue_mgr.h"
 #include "flow/qm_flow_play_start.h"
 #include "flow/qm_global_game_status_mgr.h"
@@ -20,6 +21,8 @@
 #include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 #include "ui/windows/quest/qm_ui_window_level_up_result.h"
 #include "ui/windows/social/qm_ui_window_block_friend.h"
+#include "ui/windows/social/qm_ui_window_friend.h"
+#include "ui/windows/social/qm_ui_window_friend_add.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
 
 namespace {
@@ -47,13 +50,30 @@ class SocialContextWindows final : public IQmContextWindows {
 class SocialWindows final : public QmNoSocialWindows {
  public:
   bool IsShown(QmSocialWindow window) const override {
-    if (window != QmSocialWindow::BlockFriend) return false;
-    QmUIWindowBlockFriend* w = QmUIWindowBlockFriend::Get();
+    QmUIWindow* w = Window(window);
     return w && w->IsShowWindow();
   }
   void Hide(QmSocialWindow window) override {
-    if (window != QmSocialWindow::BlockFriend) return;
-    if (QmUIWindowBlockFriend* w = QmUIWindowBlockFriend::Get()) QmUIWindow::CloseWindow(w);
+    if (QmUIWindow* w = Window(window)) QmUIWindow::CloseWindow(w);
+  }
+  void ShowFriendWindow(const std::vector<std::shared_ptr<FriendInfo>>& followInfos) override {
+    if (QmUIWindowFriend* w = QmUIWindowFriend::Get()) w->ShowFriendWindow(followInfos);
+  }
+  void UpdateEditOrvikFriend(const std::string& playerId, int32_t editState,
+                             const std::shared_ptr<FriendInfo>& added) override {
+    if (QmUIWindowFriend* w = QmUIWindowFriend::Get()) w->UpdateEditOrvikFriend(playerId, editState, added);
+  }
+  void SetSearchFriendList(const std::vector<std::shared_ptr<UserProfile>>& found) override {
+    if (QmUIWindowFriendAdd* w = QmUIWindowFriendAdd::Get()) w->SetSearchFriendList(found);
+  }
+  void UpdateSearchFriendList(const std::string& playerId, int32_t editState) override {
+    if (QmUIWindowFriendAdd* w = QmUIWindowFriendAdd::Get()) w->UpdateSearchFriendList(playerId, editState);
+  }
+  void RemoveSearchFriend(const std::string& playerId) override {
+    if (QmUIWindowFriendAdd* w = QmUIWindowFriendAdd::Get()) w->RemoveSearchFriend(playerId);
+  }
+  void ClearRewardDisplay() override {
+    if (QmUIWindowFriendAdd* w = QmUIWindowFriendAdd::Get()) w->ClearInviteReward();
   }
   void SetBlockFriendList(const std::vector<std::shared_ptr<UserBriefProfile>>& blocked) override {
     if (QmUIWindowBlockFriend* w = QmUIWindowBlockFriend::Get()) w->SetBlockFriendList(blocked);
@@ -64,6 +84,26 @@ class SocialWindows final : public QmNoSocialWindows {
   // A profile slot's tap: the preview loads that slot's picture (the photo windows' family).
   void ShowPhotoPreview(const std::string& url) override {
     if (QmUIWindowPopupPhotoPreview* w = QmUIMode::WindowPhotoPreview()) w->SetPreviewUrl(url);
+  }
+
+ private:
+  static QmUIWindow* Window(QmSocialWindow window) {
+    switch (window) {
+      case QmSocialWindow::Friend: return QmUIWindowFriend::Get();
+      case QmSocialWindow::FriendAdd: return QmUIWindowFriendAdd::Get();
+      case QmSocialWindow::BlockFriend: return QmUIWindowBlockFriend::Get();
+      default: return nullptr;
+    }
+  }
+};
+
+// The friend-add link shows the search on top of the friend list (whose mode the link begins).
+class FriendLinkScreen final : public QmUtilScreensLayer {
+ public:
+  using QmUtilScreensLayer::QmUtilScreensLayer;
+  void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override {
+    if (link != Quenmar::GameData::Ref_UiLinkType::FRIENDSADD) return QmUtilScreensLayer::OpenLinkScreen(link);
+    if (QmUIWindowFriendAdd* w = QmUIWindowFriendAdd::Get()) QmUIWindow::ShowWindow(w);
   }
 };
 
@@ -98,4 +138,5 @@ void QmWireWindowsSocial() {
   WireTutorial();
   ContextWindowsSeam().Install(std::make_shared<SocialContextWindows>());
   SocialWindowsSeam().Install(std::make_shared<SocialWindows>());
+  UtilScreensSeam().Install(std::make_shared<FriendLinkScreen>(UtilScreensSeam().Installed()));
 }

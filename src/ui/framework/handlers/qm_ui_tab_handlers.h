@@ -25,7 +25,8 @@ class UISprite;
 }  // namespace rt::ui
 
 enum class eMarketTabType : int32_t { ProductSell = 0, ProductPurchase = 1 };
-enum class eFriendAddTabType : int32_t { None = 0, SocialFriend = 1, SeachFriend = 2 };
+#define QM_FRIEND_ADD_TAB_TYPE_MEMBERS(X) X(None, 0) X(SocialFriend, 1) X(SeachFriend, 2)
+RT_ENUM(eFriendAddTabType, int32_t, QM_FRIEND_ADD_TAB_TYPE_MEMBERS);
 enum class eRoomListTabType : int32_t { None = 0, Buy = 1, Manage = 2 };
 #define QM_ROOM_VIEW_MODE_BUTTON_TYPE_MEMBERS(X) X(NORMAL, 0) X(CARPET, 1) X(FLAT, 2)
 RT_ENUM(RoomViewModeButtonType, int32_t, QM_ROOM_VIEW_MODE_BUTTON_TYPE_MEMBERS);

@@ -33,8 +33,6 @@
   X(WindowMarketSearch, Market_Sale_Info, QmUIWindowMarketSearch) \
   X(WindowMarketSearchDetail, popup_Market_Sale_Info, QmUIWindowMarketSearchDetail) \
   X(WindowMarketFriend, Market_Friend, QmUIWindowMarketFriend) \
-  X(WindowFriend, Friends_main, QmUIWindowFriend) \
-  X(WindowFriendAdd, Friends_Add, QmUIWindowFriendAdd) \
   X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
   X(WindowProfileEdit, Profile_Edit, QmUIWindowPopupEdit) \
   X(WindowProfileEditMessage, Profile_Message, QmUIWindowPopupEditMessage) \
@@ -151,6 +149,8 @@
   X(WindowQuestResult, Quest_Result, QmUIWindowQuestResult) \
   X(WindowQuestRetentionResult, Quest_Retention_Result, QmUIWindowQuestRetentionResult) \
   X(WindowBlockFriend, Setting_block_list, QmUIWindowBlockFriend) \
+  X(WindowFriend, Friends_main, QmUIWindowFriend) \
+  X(WindowFriendAdd, Friends_Add, QmUIWindowFriendAdd) \
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
@@ -252,8 +252,6 @@
   X(QmUIWindowMarketSearch) \
   X(QmUIWindowMarketSearchDetail) \
   X(QmUIWindowMarketFriend) \
-  X(QmUIWindowFriend) \
-  X(QmUIWindowFriendAdd) \
   X(QmUIWindowPopupProfile) \
   X(QmUIWindowPopupEdit) \
   X(QmUIWindowPopupEditMessage) \
