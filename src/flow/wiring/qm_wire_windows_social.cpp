@@ -12,6 +12,7 @@
 #include "flow/prologue/qm_prologue_mgr.h"
 #include "flow/qm_flow_play_start.h"
 #include "flow/qm_global_game_status_mgr.h"
+#include "requests/qm_request.h"
 #include "requests/qm_request_shop.h"
 #include "tutorial/qm_tutorial_answers.h"
 #include "tutorial/qm_tutorial_manager.h"
@@ -23,6 +24,8 @@
 #include "ui/windows/social/qm_ui_window_block_friend.h"
 #include "ui/windows/social/qm_ui_window_friend.h"
 #include "ui/windows/social/qm_ui_window_friend_add.h"
+#include "ui/windows/social/qm_ui_window_nick_name_change.h"
+#include "ui/windows/dress_room/qm_dress_room_neighbours.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
 
 namespace {
@@ -107,6 +110,15 @@ class FriendLinkScreen final : public QmUtilScreensLayer {
   }
 };
 
+// The dress room offers the nickname change after a character edit; its other neighbours
+// belong to other families and keep the fallback's answers here.
+class SocialDressRoomNeighbours final : public QmDressRoomNoNeighbours {
+ public:
+  void OpenNickNameChange() override {
+    if (QmUIWindowNickNameChange* w = QmUIWindowNickNameChange::Get()) QmUIWindow::ShowWindow(w);
+  }
+};
+
 QmTutorialManager* RunningTutorial() {
   return QmTutorialManager::IsInstancing() ? QmTutorialManager::GET() : nullptr;
 }
@@ -139,4 +151,8 @@ void QmWireWindowsSocial() {
   ContextWindowsSeam().Install(std::make_shared<SocialContextWindows>());
   SocialWindowsSeam().Install(std::make_shared<SocialWindows>());
   UtilScreensSeam().Install(std::make_shared<FriendLinkScreen>(UtilScreensSeam().Installed()));
+  NicknameChangedSeam().Install(QmNicknameChanged([](const ChangeNicknameRes& res) {
+    if (QmUIWindowNickNameChange* w = QmUIWindowNickNameChange::Get()) w->OnResChangeNickname_Orvik(res);
+  }));
+  DressRoomNeighboursSeam().Install(std::make_shared<SocialDressRoomNeighbours>());
 }

@@ -69,7 +69,6 @@
   X(WindowGiftShop, Shop_Gift, QmUIWindowGiftShop) \
   X(WindowGiftHistory, Setting_gift_list, QmUIWindowGiftHistory) \
   X(WindowPopupGiftWrite, Gift_Write, QmUIWindowPopupGiftWrite) \
-  X(WindowNickNameChange, Profile_name_edit, QmUIWindowNickNameChange) \
   X(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo) \
   X(WindowChannelChange, Channel_Popup_change, QmUIWindowChannelChange) \
   X(WindowSquareChatlist, Square_chat_List, QmUIWindowSquareChat) \
@@ -151,6 +150,7 @@
   X(WindowBlockFriend, Setting_block_list, QmUIWindowBlockFriend) \
   X(WindowFriend, Friends_main, QmUIWindowFriend) \
   X(WindowFriendAdd, Friends_Add, QmUIWindowFriendAdd) \
+  X(WindowNickNameChange, Profile_name_edit, QmUIWindowNickNameChange) \
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
@@ -287,7 +287,6 @@
   X(QmUIWindowGiftShop) \
   X(QmUIWindowGiftHistory) \
   X(QmUIWindowPopupGiftWrite) \
-  X(QmUIWindowNickNameChange) \
   X(QmUIWindowChannelInfo) \
   X(QmUIWindowChannelChange) \
   X(QmUIWindowSquareChat) \
