@@ -25,6 +25,8 @@
 #include "ui/windows/social/qm_ui_window_friend.h"
 #include "ui/windows/social/qm_ui_window_friend_add.h"
 #include "ui/windows/social/qm_ui_window_nick_name_change.h"
+#include "ui/windows/social/qm_ui_window_popup_edit.h"
+#include "ui/windows/social/qm_ui_window_popup_edit_message.h"
 #include "ui/windows/dress_room/qm_dress_room_neighbours.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
 
@@ -95,6 +97,8 @@ class SocialWindows final : public QmNoSocialWindows {
       case QmSocialWindow::Friend: return QmUIWindowFriend::Get();
       case QmSocialWindow::FriendAdd: return QmUIWindowFriendAdd::Get();
       case QmSocialWindow::BlockFriend: return QmUIWindowBlockFriend::Get();
+      case QmSocialWindow::ProfileEdit: return QmUIWindowPopupEdit::Get();
+      case QmSocialWindow::ProfileMessage: return QmUIWindowPopupEditMessage::Get();
       default: return nullptr;
     }
   }

@@ -34,8 +34,6 @@
   X(WindowMarketSearchDetail, popup_Market_Sale_Info, QmUIWindowMarketSearchDetail) \
   X(WindowMarketFriend, Market_Friend, QmUIWindowMarketFriend) \
   X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
-  X(WindowProfileEdit, Profile_Edit, QmUIWindowPopupEdit) \
-  X(WindowProfileEditMessage, Profile_Message, QmUIWindowPopupEditMessage) \
   X(WindowFriendProfile, Profile_Friend, QmUIWindowPopupFriendProfile) \
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
@@ -151,6 +149,9 @@
   X(WindowFriend, Friends_main, QmUIWindowFriend) \
   X(WindowFriendAdd, Friends_Add, QmUIWindowFriendAdd) \
   X(WindowNickNameChange, Profile_name_edit, QmUIWindowNickNameChange) \
+  X(WindowProfileEdit, Profile_Edit, QmUIWindowPopupEdit) \
+  X(WindowProfileEditMessage, Profile_Message, QmUIWindowPopupEditMessage) \
+  X(WindowProfileGreeting, Profile_Greeting, QmUIWindowProfileGreeting) \
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
@@ -253,8 +254,6 @@
   X(QmUIWindowMarketSearchDetail) \
   X(QmUIWindowMarketFriend) \
   X(QmUIWindowPopupProfile) \
-  X(QmUIWindowPopupEdit) \
-  X(QmUIWindowPopupEditMessage) \
   X(QmUIWindowPopupFriendProfile) \
   X(QmUIWindowFriendRoomTop) \
   X(QmUIWindowZoneEdit) \
