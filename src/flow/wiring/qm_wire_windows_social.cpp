@@ -8,9 +8,11 @@
 #include "context/context_neighbours.h"
 #include "context/qm_context_tutorial.h"
 #include "context/social/qm_social_windows.h"
+#include "context/util/qm_util_screens.h"
 #include "flow/prologue/qm_prologue_mgr.h"
 #include "flow/qm_flow_play_start.h"
 #include "flow/qm_global_game_status_mgr.h"
+#include "requests/qm_request.h"
 #include "requests/qm_request_shop.h"
 #include "tutorial/qm_tutorial_answers.h"
 #include "tutorial/qm_tutorial_manager.h"
@@ -20,6 +22,12 @@
 #include "ui/windows/photo/qm_ui_window_popup_photo_preview.h"
 #include "ui/windows/quest/qm_ui_window_level_up_result.h"
 #include "ui/windows/social/qm_ui_window_block_friend.h"
+#include "ui/windows/social/qm_ui_window_friend.h"
+#include "ui/windows/social/qm_ui_window_friend_add.h"
+#include "ui/windows/social/qm_ui_window_nick_name_change.h"
+#include "ui/windows/social/qm_ui_window_popup_edit.h"
+#include "ui/windows/social/qm_ui_window_popup_edit_message.h"
+#include "ui/windows/dress_room/qm_dress_room_neighbours.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
 
 namespace {
@@ -47,13 +55,30 @@ class SocialContextWindows final : public IQmContextWindows {
 class SocialWindows final : public QmNoSocialWindows {
  public:
   bool IsShown(QmSocialWindow window) const override {
-    if (window != QmSocialWindow::BlockFriend) return false;
-    QmUIWindowBlockFriend* w = QmUIWindowBlockFriend::Get();
+    QmUIWindow* w = Window(window);
     return w && w->IsShowWindow();
   }
   void Hide(QmSocialWindow window) override {
-    if (window != QmSocialWindow::BlockFriend) return;
-    if (QmUIWindowBlockFriend* w = QmUIWindowBlockFriend::Get()) QmUIWindow::CloseWindow(w);
+    if (QmUIWindow* w = Window(window)) QmUIWindow::CloseWindow(w);
+  }
+  void ShowFriendWindow(const std::vector<std::shared_ptr<FriendInfo>>& followInfos) override {
+    if (QmUIWindowFriend* w = QmUIWindowFriend::Get()) w->ShowFriendWindow(followInfos);
+  }
+  void UpdateEditOrvikFriend(const std::string& playerId, int32_t editState,
+                             const std::shared_ptr<FriendInfo>& added) override {
+    if (QmUIWindowFriend* w = QmUIWindowFriend::Get()) w->UpdateEditOrvikFriend(playerId, editState, added);
+  }
+  void SetSearchFriendList(const std::vector<std::shared_ptr<UserProfile>>& found) override {
+    if (QmUIWindowFriendAdd* w = QmUIWindowFriendAdd::Get()) w->SetSearchFriendList(found);
+  }
+  void UpdateSearchFriendList(const std::string& playerId, int32_t editState) override {
+    if (QmUIWindowFriendAdd* w = QmUIWindowFriendAdd::Get()) w->UpdateSearchFriendList(playerId, editState);
+  }
+  void RemoveSearchFriend(const std::string& playerId) override {
+    if (QmUIWindowFriendAdd* w = QmUIWindowFriendAdd::Get()) w->RemoveSearchFriend(playerId);
+  }
+  void ClearRewardDisplay() override {
+    if (QmUIWindowFriendAdd* w = QmUIWindowFriendAdd::Get()) w->ClearInviteReward();
   }
   void SetBlockFriendList(const std::vector<std::shared_ptr<UserBriefProfile>>& blocked) override {
     if (QmUIWindowBlockFriend* w = QmUIWindowBlockFriend::Get()) w->SetBlockFriendList(blocked);
@@ -64,6 +89,37 @@ class SocialWindows final : public QmNoSocialWindows {
   // A profile slot's tap: the preview loads that slot's picture (the photo windows' family).
   void ShowPhotoPreview(const std::string& url) override {
     if (QmUIWindowPopupPhotoPreview* w = QmUIMode::WindowPhotoPreview()) w->SetPreviewUrl(url);
+  }
+
+ private:
+  static QmUIWindow* Window(QmSocialWindow window) {
+    switch (window) {
+      case QmSocialWindow::Friend: return QmUIWindowFriend::Get();
+      case QmSocialWindow::FriendAdd: return QmUIWindowFriendAdd::Get();
+      case QmSocialWindow::BlockFriend: return QmUIWindowBlockFriend::Get();
+      case QmSocialWindow::ProfileEdit: return QmUIWindowPopupEdit::Get();
+      case QmSocialWindow::ProfileMessage: return QmUIWindowPopupEditMessage::Get();
+      default: return nullptr;
+    }
+  }
+};
+
+// The friend-add link shows the search on top of the friend list (whose mode the link begins).
+class FriendLinkScreen final : public QmUtilScreensLayer {
+ public:
+  using QmUtilScreensLayer::QmUtilScreensLayer;
+  void OpenLinkScreen(Quenmar::GameData::Ref_UiLinkType link) override {
+    if (link != Quenmar::GameData::Ref_UiLinkType::FRIENDSADD) return QmUtilScreensLayer::OpenLinkScreen(link);
+    if (QmUIWindowFriendAdd* w = QmUIWindowFriendAdd::Get()) QmUIWindow::ShowWindow(w);
+  }
+};
+
+// The dress room offers the nickname change after a character edit; its other neighbours
+// belong to other families and keep the fallback's answers here.
+class SocialDressRoomNeighbours final : public QmDressRoomNoNeighbours {
+ public:
+  void OpenNickNameChange() override {
+    if (QmUIWindowNickNameChange* w = QmUIWindowNickNameChange::Get()) QmUIWindow::ShowWindow(w);
   }
 };
 
@@ -98,4 +154,9 @@ void QmWireWindowsSocial() {
   WireTutorial();
   ContextWindowsSeam().Install(std::make_shared<SocialContextWindows>());
   SocialWindowsSeam().Install(std::make_shared<SocialWindows>());
+  UtilScreensSeam().Install(std::make_shared<FriendLinkScreen>(UtilScreensSeam().Installed()));
+  NicknameChangedSeam().Install(QmNicknameChanged([](const ChangeNicknameRes& res) {
+    if (QmUIWindowNickNameChange* w = QmUIWindowNickNameChange::Get()) w->OnResChangeNickname_Orvik(res);
+  }));
+  DressRoomNeighboursSeam().Install(std::make_shared<SocialDressRoomNeighbours>());
 }

@@ -26,12 +26,14 @@ class UISprite;
 }  // namespace rt::ui
 
 enum class eMarketTabType : int32_t { ProductSell = 0, ProductPurchase = 1 };
-enum class eFriendAddTabType : int32_t { None = 0, SocialFriend = 1, SeachFriend = 2 };
+#define QM_FRIEND_ADD_TAB_TYPE_MEMBERS(X) X(None, 0) X(SocialFriend, 1) X(SeachFriend, 2)
+RT_ENUM(eFriendAddTabType, int32_t, QM_FRIEND_ADD_TAB_TYPE_MEMBERS);
 enum class eRoomListTabType : int32_t { None = 0, Buy = 1, Manage = 2 };
 #define QM_ROOM_VIEW_MODE_BUTTON_TYPE_MEMBERS(X) X(NORMAL, 0) X(CARPET, 1) X(FLAT, 2)
 RT_ENUM(RoomViewModeButtonType, int32_t, QM_ROOM_VIEW_MODE_BUTTON_TYPE_MEMBERS);
 enum class eQmEquipSlot : int32_t { Hair = 0, Eye = 1, Clothes = 2, Accessory1 = 3, Accessory2 = 4, Accessory3 = 5, Accessory4 = 6, Max = 7 };
-enum class eQmGenderTab : int32_t { None = 0, Male = 1, FeMale = 2 };
+#define QM_GENDER_TAB_MEMBERS(X) X(None, 0) X(Male, 1) X(FeMale, 2)
+RT_ENUM(eQmGenderTab, int32_t, QM_GENDER_TAB_MEMBERS);
 
 // The window operations the handlers call, answered by the windows when they exist (through
 // the mode stack's getters). Whether a window is shown the window manager answers; the other

@@ -31,11 +31,7 @@
   X(WindowMarketSearch, Market_Sale_Info, QmUIWindowMarketSearch) \
   X(WindowMarketSearchDetail, popup_Market_Sale_Info, QmUIWindowMarketSearchDetail) \
   X(WindowMarketFriend, Market_Friend, QmUIWindowMarketFriend) \
-  X(WindowFriend, Friends_main, QmUIWindowFriend) \
-  X(WindowFriendAdd, Friends_Add, QmUIWindowFriendAdd) \
   X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
-  X(WindowProfileEdit, Profile_Edit, QmUIWindowPopupEdit) \
-  X(WindowProfileEditMessage, Profile_Message, QmUIWindowPopupEditMessage) \
   X(WindowFriendProfile, Profile_Friend, QmUIWindowPopupFriendProfile) \
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
@@ -68,7 +64,6 @@
   X(WindowGiftShop, Shop_Gift, QmUIWindowGiftShop) \
   X(WindowGiftHistory, Setting_gift_list, QmUIWindowGiftHistory) \
   X(WindowPopupGiftWrite, Gift_Write, QmUIWindowPopupGiftWrite) \
-  X(WindowNickNameChange, Profile_name_edit, QmUIWindowNickNameChange) \
   X(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo) \
   X(WindowChannelChange, Channel_Popup_change, QmUIWindowChannelChange) \
   X(WindowSquareChatlist, Square_chat_List, QmUIWindowSquareChat) \
@@ -142,6 +137,12 @@
   X(WindowQuestResult, Quest_Result, QmUIWindowQuestResult) \
   X(WindowQuestRetentionResult, Quest_Retention_Result, QmUIWindowQuestRetentionResult) \
   X(WindowBlockFriend, Setting_block_list, QmUIWindowBlockFriend) \
+  X(WindowFriend, Friends_main, QmUIWindowFriend) \
+  X(WindowFriendAdd, Friends_Add, QmUIWindowFriendAdd) \
+  X(WindowNickNameChange, Profile_name_edit, QmUIWindowNickNameChange) \
+  X(WindowProfileEdit, Profile_Edit, QmUIWindowPopupEdit) \
+  X(WindowProfileEditMessage, Profile_Message, QmUIWindowPopupEditMessage) \
+  X(WindowProfileGreeting, Profile_Greeting, QmUIWindowProfileGreeting) \
   X(WindowReview, Review_main, QmUIWindowReview) \
   X(WindowPopupNPCTalk, Popup_NPC_Talk, QmUIWindowNPCTalk) \
   X(WindowProfileBuffTooltip, Profile_Tooltip_Buff, QmUIWindowPopupProfileBuffTooltip) \
@@ -250,11 +251,7 @@
   X(QmUIWindowMarketSearch) \
   X(QmUIWindowMarketSearchDetail) \
   X(QmUIWindowMarketFriend) \
-  X(QmUIWindowFriend) \
-  X(QmUIWindowFriendAdd) \
   X(QmUIWindowPopupProfile) \
-  X(QmUIWindowPopupEdit) \
-  X(QmUIWindowPopupEditMessage) \
   X(QmUIWindowPopupFriendProfile) \
   X(QmUIWindowFriendRoomTop) \
   X(QmUIWindowZoneEdit) \
@@ -286,7 +283,6 @@
   X(QmUIWindowGiftShop) \
   X(QmUIWindowGiftHistory) \
   X(QmUIWindowPopupGiftWrite) \
-  X(QmUIWindowNickNameChange) \
   X(QmUIWindowChannelInfo) \
   X(QmUIWindowChannelChange) \
   X(QmUIWindowSquareChat) \

@@ -1,0 +1,213 @@
+// The friend search from its template: the short-text refusal, the search reply's filter and
+// order, the edit replies on the found rows, the invite promotion panel with its next reward
+// centred, and the tabs.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../windows_pictures.h"
+#include "context/social/cd_friend_add.h"
+#include "network/messages/shop_messages.h"
+#include "network/messages/social_messages.h"
+#include "requests/qm_request_friends.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/ui/controls/ui_button.h"
+#include "runtime/ui/controls/ui_input.h"
+#include "social_windows_fixture.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/slots/social/qm_ui_layout_friend_add_slot.h"
+#include "src/ui/slots/social/qm_ui_layout_invite_reward_slot.h"
+#include "src/ui/windows/social/qm_ui_window_friend_add.h"
+
+namespace social_windows_test {
+namespace {
+
+using Profiles = std::vector<std::shared_ptr<UserProfile>>;
+
+struct Found {
+  std::string id;
+  bool isFriend;
+  bool operator==(const Found&) const = default;
+};
+
+std::vector<Found> Rows(const QmUIWindowFriendAdd& w) {
+  std::vector<Found> rows;
+  for (const auto& d : w.FriendSearchItemDatas) {
+    auto* row = dynamic_cast<QmUILayoutFriendAddSlot::FriendSlotData*>(d.get());
+    rows.push_back(row ? Found{row->userProfile->playerId.value_or(""), row->IsFriend} : Found{"?", false});
+  }
+  return rows;
+}
+
+std::shared_ptr<PromotionReward> Reward(int32_t condition, int32_t amount) {
+  auto r = std::make_shared<PromotionReward>();
+  r->rewardCondition = std::to_string(condition);
+  r->rewardAmount = amount;
+  return r;
+}
+
+class FriendAddWindowTest : public SocialWindowsTest {
+ protected:
+  QmUIWindowFriendAdd* Open() {
+    QmUIWindowFriendAdd* w = QmUIWindowFriendAdd::Get();
+    EXPECT_NE(w, nullptr) << rt::TemplateData::LastError();
+    if (!w) return nullptr;
+    QmUIWindow::ShowWindow(w);
+    RunBatches();
+    h.Step(5);
+    return w;
+  }
+  bool FailShown(QmUIWindowFriendAdd& w) { return w.m_SearchResultFailWidget->ActiveSelf(); }
+  void Search(QmUIWindowFriendAdd& w, const std::string& text) {
+    w.m_SearchInput->SetValue(text);
+    w.OnButton_SearchFriend();
+  }
+};
+
+TEST_F(FriendAddWindowTest, ASearchShorterThanTwoCharactersNeverReachesTheServer) {
+  QmUIWindowFriendAdd* w = Open();
+  ASSERT_NE(w, nullptr);
+  for (const char* text : {"", "a"}) {
+    presenter->boxes.clear();
+    Search(*w, text);
+    EXPECT_EQ(presenter->Ids(), std::vector<int32_t>{7133}) << "'" << text << "'";
+    EXPECT_FALSE(Queued("QmRequest._Friend_Search")) << "'" << text << "'";
+  }
+  presenter->boxes.clear();
+  Search(*w, " b");
+  EXPECT_TRUE(presenter->boxes.empty());
+  EXPECT_TRUE(Queued("QmRequest._Friend_Search")) << "two characters are sent as typed";
+}
+
+TEST_F(FriendAddWindowTest, TheSearchReplyDropsFriendsAndBlockedPlayersAndOrdersByLevelThenIdAsText) {
+  QmUIWindowFriendAdd* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(FailShown(*w)) << "an opened search shows no result yet";
+  CDFriend* friends = CDFriend::Get();
+  friends->SetOrvikFriend(std::vector<std::shared_ptr<FriendInfo>>{Followed("followed", 3)});
+  friends->BlockOrvikPlayerIds = {"blocked"};
+  friends->BlockerOrvikPlayerIds = {"blocker"};
+
+  struct Case {
+    const char* what;
+    Profiles found;
+    std::vector<Found> rows;
+    bool noResultBox;
+  };
+  const std::vector<Case> cases = {
+      {"only friends and blocks", {Profile("followed", 3), Profile("blocked", 9), Profile("blocker", 2)}, {}, true},
+      {"level, then id as text",
+       {Profile("p9", 4), Profile("p10", 4), Profile("top", 8), Profile("followed", 30)},
+       {{"top", false}, {"p10", false}, {"p9", false}},
+       false},
+  };
+  for (const Case& c : cases) {
+    presenter->boxes.clear();
+    SearchFriendRes res;
+    res.userProfiles = c.found;
+    QmRequestFriend::OnRes_SearchFriend_Orvik(Ref_CmdResult::SUCCESS, res);
+    EXPECT_EQ(Rows(*w), c.rows) << c.what;
+    EXPECT_EQ(FailShown(*w), c.rows.empty()) << c.what;
+    EXPECT_EQ(presenter->Ids() == std::vector<int32_t>{7171}, c.noResultBox) << c.what;
+  }
+  h.Step(5);
+  std::vector<QmUILayoutFriendAddSlot*> shown =
+      w->FriendSearchLayoutScrollView->FindDrawItems<QmUILayoutFriendAddSlot>(true, false);
+  EXPECT_EQ(shown.size(), 3u);
+}
+
+TEST_F(FriendAddWindowTest, EditRepliesFlipOrRemoveTheFoundRowWithoutReSorting) {
+  QmUIWindowFriendAdd* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->SetSearchFriendList({Profile("a", 9), Profile("b", 5), Profile("c", 1)});
+  IQmSocialWindows& windows = SocialWindowsSeam().Get();
+  ASSERT_TRUE(windows.IsShown(QmSocialWindow::FriendAdd));
+
+  windows.UpdateSearchFriendList("c", eEditState::AddFriend);
+  EXPECT_EQ(Rows(*w), (std::vector<Found>{{"a", false}, {"b", false}, {"c", true}}));
+  windows.UpdateSearchFriendList("c", eEditState::RemoveFriend);
+  windows.UpdateSearchFriendList("a", eEditState::AddFavorite);
+  EXPECT_EQ(Rows(*w), (std::vector<Found>{{"a", false}, {"b", false}, {"c", false}})) << "other edits change nothing";
+  windows.UpdateSearchFriendList("b", eEditState::AddBlock);
+  EXPECT_EQ(Rows(*w), (std::vector<Found>{{"a", false}, {"c", false}}));
+  windows.RemoveSearchFriend("a");
+  EXPECT_EQ(Rows(*w), (std::vector<Found>{{"c", false}}));
+  windows.RemoveSearchFriend("nobody");
+  EXPECT_EQ(Rows(*w).size(), 1u);
+  EXPECT_FALSE(FailShown(*w));
+}
+
+TEST_F(FriendAddWindowTest, ThePromotionPanelFollowsTheInviteCountAndCentresTheNextReward) {
+  CDFriendAdd* add = CDFriendAdd::Get();
+  add->SetPromotionRewardInfo(std::vector<std::shared_ptr<PromotionReward>>{Reward(5, 1), Reward(1, 3), Reward(3, 1)}, 0);
+  QmUIWindowFriendAdd* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->m_RewardPanel->ActiveSelf());
+  ASSERT_EQ(w->InviteRewardItemDatas.size(), 3u);
+  EXPECT_EQ(add->NextInviteCount(), 1);
+  EXPECT_EQ(add->MaxInviteCount(), 40);
+
+  struct Case {
+    int32_t invited;
+    int32_t next;
+  };
+  for (const Case& c : {Case{2, 3}, Case{5, 5}, Case{9, 5}}) {
+    QmUIWindow::ForceCloseWindow(w);
+    RunBatches();
+    h.Step(5);
+    add->SetCurrentInviteCount(c.invited);
+    Open();
+    EXPECT_EQ(add->NextInviteCount(), c.next) << c.invited << " invited";
+    EXPECT_TRUE(w->m_RewardPanel->ActiveSelf()) << c.invited << " invited";
+  }
+
+  // Reaching the event's end lets the reward rows go at once and hides the panel from then on.
+  h.Step(5);
+  ASSERT_FALSE(w->InviteRewardLayoutScrollView->FindDrawItems<QmUILayoutInviteRewardSlot>(true, false).empty());
+  add->SetCurrentInviteCount(40);
+  EXPECT_FALSE(add->IsShowPromotionUI());
+  QmUIWindow::ForceCloseWindow(w);
+  RunBatches();
+  h.Step(5);
+  Open();
+  EXPECT_FALSE(w->m_RewardPanel->ActiveSelf());
+  EXPECT_TRUE(w->InviteRewardItemDatas.empty());
+}
+
+TEST_F(FriendAddWindowTest, WithoutARewardListThePanelStaysHidden) {
+  QmUIWindowFriendAdd* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->m_RewardPanel->ActiveSelf());
+  EXPECT_TRUE(w->InviteRewardItemDatas.empty());
+}
+
+TEST_F(FriendAddWindowTest, TheTabsShowTheirPagesAndTheMessengerTabStaysEmpty) {
+  QmUIWindowFriendAdd* w = Open();
+  ASSERT_NE(w, nullptr);
+  rt::GameObject* searchPage = w->m_SearchResultFailWidget->Parent();
+  rt::GameObject* socialPage = w->m_IsToLloFriendWidget->Parent();
+  EXPECT_EQ(w->m_CurrentTabType, eFriendAddTabType::SeachFriend) << "the template opens on the search";
+  EXPECT_TRUE(searchPage->ActiveSelf());
+  EXPECT_FALSE(socialPage->ActiveSelf());
+
+  auto Tap = [&](const char* path) {
+    rt::GameObject* tab = w->GetGameObject()->FindChild(path);
+    ASSERT_NE(tab, nullptr) << path;
+    rt::ui::UIButton* previous = rt::ui::UIButton::current;
+    rt::ui::UIButton::current = tab->GetComponent<rt::ui::UIButton>();
+    w->OnClick_Tab();
+    rt::ui::UIButton::current = previous;
+  };
+  Tap("Bg/Tab_Social");
+  EXPECT_EQ(w->m_CurrentTabType, eFriendAddTabType::SocialFriend);
+  EXPECT_FALSE(searchPage->ActiveSelf());
+  EXPECT_TRUE(socialPage->ActiveSelf());
+  EXPECT_TRUE(w->m_IsToLloFriendWidget->ActiveSelf()) << "no messenger friends in this client";
+  Tap("Bg/Tab_Search");
+  EXPECT_EQ(w->m_CurrentTabType, eFriendAddTabType::SeachFriend);
+  EXPECT_TRUE(searchPage->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace social_windows_test
