@@ -9,6 +9,7 @@
 #include "context/profile/cd_profile.h"
 #include "context/quest/cd_tutorial.h"
 #include "network/messages/shop_messages.h"
+#include "tutorial/qm_tutorial_answers.h"
 #include "tutorial/steps/qm_task_tutorial_step_complete_check.h"
 #include "tutorial_steps_fixture.h"
 
@@ -134,9 +135,14 @@ TEST_F(CompleteCheckTest, AButtonClickLeavesTheWindowLockOn) {
 TEST_F(CompleteCheckTest, ADroppedClothMatchesEitherGendersItem) {
   ClientData::MyUser()->Profile->SetGender(1);
   auto step = MakeCheck({{"completeType", 17}, {"Target_ClothId_Male", 300}, {"Target_ClothId_Female", 301}});
+  QmTutorialUIAnswers ui;
+  EXPECT_FALSE(ui.IsDropClothStep());
+  EXPECT_TRUE(ui.KeepsTargetNames()) << "nothing awaited keeps the armed names";
   for (int32_t dropped : {301, 300}) {
     rt::RoutineHandle h = Start(step);
     Frames(30);
+    EXPECT_TRUE(ui.IsDropClothStep()) << "the dress room lets its slots be dragged";
+    EXPECT_FALSE(ui.KeepsTargetNames());
     EXPECT_EQ(step->Target_ObjectId, 301) << "a female player's item";
     m_->Drop_TargetId = dropped;
     EXPECT_GE(Finish(h, 5), 0) << dropped;
