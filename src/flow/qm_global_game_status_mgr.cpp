@@ -555,6 +555,12 @@ rt::Routine QmGlobalGameStatusMgr::_PlatformReconnect() {
 
 void QmGlobalGameStatusMgr::AddGameServerReConnectTask() {
   std::vector<std::shared_ptr<QmTask_Base>> steps;
+  // The tutorial's guides go before the session is made again (the running steps stay).
+  steps.push_back(std::make_shared<QmTask_ExecuteFunc>(
+      0, "TutorialResetByReconnect", std::vector<QmTask_Base::Void_Func>{[] {
+        if (QmTutorialManager::IsInstancing())
+          if (QmTutorialManager* tutorial = QmTutorialManager::GET()) tutorial->ResetByReconnect();
+      }}));
   steps.push_back(std::make_shared<QmTask_Enumerator>(
       QmNamedRoutine{"_PlatformReconnect", _PlatformReconnect()}, 100));
   steps.push_back(std::make_shared<QmTask_GameStatus>(eQmGameStatus::GameServerConnect, 100, 10000));

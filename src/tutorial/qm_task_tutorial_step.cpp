@@ -14,8 +14,8 @@ namespace {
 
 // The base itself is no kind of its own: listed, never made from data.
 const QmTaskRegistrar kTutorialStepBase({"QmTask_TutorialStep", nullptr, false, std::nullopt, "QmTask_Base"});
-const QmTaskRegistrar kSavePointKind(
-    QmTutorialStepRegistration<QmTask_TutorialStep_SavePoint>("QmTask_TutorialStep_SavePoint", "SavePoint"));
+const QmTaskRegistrar kSavePointKind(QmTutorialStepRegistration<QmTask_TutorialStep_SavePoint>(
+    "QmTask_TutorialStep_SavePoint", QmTask_TutorialStep_SavePoint::kTitle));
 
 }  // namespace
 
@@ -25,15 +25,13 @@ std::shared_ptr<QmTask_Base> QmMakeTutorialStep(std::shared_ptr<QmTask_TutorialS
   return step;
 }
 
-rt::Routine QmTask_TutorialStep::_DoTask(std::shared_ptr<QmProgressPrint>) { co_return; }
+rt::Routine QmTask_TutorialStep::_DoTask(std::shared_ptr<QmProgressPrint>) { co_await rt::WaitForEndOfFrame{}; }
 
 std::string QmTask_TutorialStep::DebugString() const {
   return rt::Format("{0}[{1}]", {TutorialType.empty() ? std::string("QmTask_TutorialStep") : TutorialType,
                                  TutorialStepId});
 }
 
-std::string QmTask_TutorialStep::GuiDesc() const { return rt::Format("Step {0}", {TutorialStepId}); }
+std::string QmTask_TutorialStep::GuiDesc() const { return rt::Format("{0}", {std::string(" ")}); }
 
-std::string QmTask_TutorialStep_SavePoint::GuiDesc() const {
-  return rt::Format("SavePoint {0}{1}", {SavePointId, isTutorialFinish ? std::string(" (finish)") : std::string()});
-}
+std::string QmTask_TutorialStep_SavePoint::GuiDesc() const { return rt::Format("{0}", {std::string(" ")}); }

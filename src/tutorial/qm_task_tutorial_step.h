@@ -39,11 +39,16 @@ class QmTask_TutorialStep_SavePoint : public QmTask_TutorialStep {
   RT_DESCRIBED_VIRTUAL(QmTask_TutorialStep_SavePoint);
   QmTask_TutorialStep_SavePoint() { TutorialType = "QmTask_TutorialStep_SavePoint"; }
 
+  static constexpr const char* kTitle = "Save Point";
   bool isTutorialFinish = false;
   // The step a resume continues with.
   int32_t Next_StepId = 0;
 
+  // Saves (live: queued on the request queue and watched; local: queued, not waited for),
+  // may finish the base first, and jumps on to Next_StepId.
+  rt::Routine _DoTask(std::shared_ptr<QmProgressPrint> print) override;
   std::string GuiDesc() const override;
+  std::string GuiTitle() const { return kTitle; }
 };
 
 // One stored step: its kind's class name and the JSON object of its fields.

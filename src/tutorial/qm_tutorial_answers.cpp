@@ -37,6 +37,18 @@ void QmTutorialUIAnswers::CheckTutorial_ButtonClick(const std::string& objectNam
   if (QmTutorialManager* m = Running()) m->CheckTutorial_ButtonClick(objectName);
 }
 
+bool QmTutorialUIAnswers::KeepsTargetNames() {
+  const QmTutorialManager* m = Running();
+  if (!m) return false;
+  const TCompleteType awaited = m->CurrentCompleteType;
+  return awaited == TCompleteType::None || awaited == TCompleteType::CRAFTING_SLIDER_AMOUNT ||
+         awaited == TCompleteType::INVEN_SELL_SLIDER_AMOUNT;
+}
+bool QmTutorialUIAnswers::IsDropClothStep() {
+  const QmTutorialManager* m = Running();
+  return m && m->CurrentCompleteType == TCompleteType::DROP_CLOTH;
+}
+
 bool QmTutorialSlotAnswers::Lock_UI_Open() {
   const QmTutorialManager* m = Running();
   return m && m->Lock_UI_Open;

@@ -23,6 +23,9 @@ class QmTutorialUIAnswers : public QmUINoTutorial {
   std::string ClickTargetButtonName() override;
   void ClearTargetNames() override;
   void CheckTutorial_ButtonClick(const std::string& objectName) override;
+  // Nothing awaited, or a slider check: the target names stay after a click.
+  bool KeepsTargetNames() override;
+  bool IsDropClothStep() override;
 };
 
 class QmTutorialSlotAnswers : public IQmSlotTutorial {

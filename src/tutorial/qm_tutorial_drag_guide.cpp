@@ -42,13 +42,23 @@ void QmTutorialManager::ShowDragGuide(const std::vector<rt::Vector3>& points, in
   StartMove(duration);
 }
 
+void QmTutorialManager::MoveDragGuide(const std::vector<rt::Vector3>& posList, float duration, int32_t guideUItype,
+                                      int32_t drag_TargetItemId) {
+  if (posList.size() < 2) {
+    // A guide needs somewhere to go: none is shown, and an earlier one is not left looping.
+    ClearDragGuide();
+    return;
+  }
+  ShowDragGuide(posList, guideUItype, drag_TargetItemId, duration);
+}
+
 void QmTutorialManager::StartMove(float duration) {
   if (dragRoutine_.Valid()) StopRoutine(dragRoutine_);
   StartDrag = true;
-  dragRoutine_ = StartRoutine(MoveDragGuide(duration));
+  dragRoutine_ = StartRoutine(DragLoop(duration));
 }
 
-rt::Routine QmTutorialManager::MoveDragGuide(float duration) {
+rt::Routine QmTutorialManager::DragLoop(float duration) {
   while (StartDrag && DragIndicator && mPosList.size() >= 2) {
     rt::GameObject* go = DragIndicator.Get();
     SetEffect(go, true);
@@ -80,5 +90,6 @@ void QmTutorialManager::ClearDragGuide() {
 void QmTutorialManager::ResetByReconnect() {
   ClearAllArrows();
   ClearDragGuide();
+  HideFlatTile();
   RemoveClickMask();
 }

@@ -14,7 +14,9 @@
 #include "field/grid/constants.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "field/grid/qm_field_tile_mgr.h"
 #include "field/placement/object_manager.h"
+#include "field/placement/qm_flat_tile_ctrl.h"
 #include "foundation/debug/qm_debug.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/task/qm_task_steps.h"
@@ -25,23 +27,32 @@
 #include "gamedata/world/tutorial_save_point.h"
 #include "gamedata/world/tutorial_string.h"
 #include "network/json/json_mapper.h"
+#include "integration/qm_platform_mgr.h"
+#include "network/local/qm_local_command_function.h"
 #include "network/qm_network.h"
+#include "offline/qm_local_requests.h"
+#include "offline/qm_local_tutorial_messages.h"
 #include "runtime/base/global_reset.h"
 #include "runtime/base/members.h"
 #include "runtime/engine/application.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/scene_manager.h"
+#include "runtime/engine/scene_queries.h"
+#include "src/ui/kit/qm_ui_button.h"
 #include "runtime/engine/templates/component_types.h"
 #include "runtime/engine/templates/described.h"
 #include "src/assets/qm_reset_stage.h"
 #include "runtime/engine/render/camera.h"
+#include "runtime/engine/render/renderer.h"
 #include "src/ui/framework/util/qm_util_tween_players.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/displays/qm_ui_achieve_alarm.h"
 #include "src/ui/shared/qm_ui_game_status.h"
 #include "tutorial/qm_task_tutorial_step.h"
 #include "tutorial/qm_tutorial_seams.h"
+#include "tutorial/steps/qm_task_tutorial_step_arrow.h"
+#include "tutorial/steps/qm_tutorial_step_save.h"
 
 using Quenmar::GameData::DBC_TutorialData;
 using Quenmar::GameData::DBC_TutorialReward;
@@ -54,6 +65,7 @@ RT_ROOT_RECORD(QmTutorialManager, RT_FIELD(TutorialConditions_Data), RT_FIELD(Is
                RT_FIELD(Indicator_Drag), RT_FIELD(Indicator_Touch), RT_FIELD(Indicator_Hold),
                RT_FIELD(ClickMaskTemplate))
 RT_COMPONENT(QmTutorialManager)
+RT_ENUM_NAMES(TCompleteType, QM_ENUM_TCompleteType);
 
 namespace {
 
@@ -344,26 +356,50 @@ rt::Routine QmTutorialManager::CheckStartTutorial_UI(int32_t TutorialBaseID) { r
 
 rt::Routine QmTutorialManager::StartBase(int32_t baseId, bool isWindow) {
   const CDTutorial* progress = PlayerTutorial();
-  const TutorialOpenCondition* c = FindCondition(baseId);
-  if (c && !(progress && progress->CheckTutorialBaseComplete(baseId))) {
-    const int32_t first = c->StartTutorialId + 1;
-    const QmTutorialData* data = FindTutorial(c->StartTutorialId);
-    // A start naming no loaded step would raise the gate with nothing to lower it: refused.
-    if (!data || !data->Step(first)) {
-      rt::Debug::LogWarning("Tutorial base " + std::to_string(baseId) + " names no loaded tutorial " +
-                            std::to_string(c->StartTutorialId));
-    } else {
-      auto* save = dynamic_cast<const QmTask_TutorialStep_SavePoint*>(data->Step(first));
-      if (isWindow && save && progress && progress->CheckSavePointComplete(save->SavePointId)) {
-        SaveFinishSavePoint(save->SavePointId);
-      } else {
-        PlayTutorialID = c->StartTutorialId;
-        PlayTutorialStepID = first;
-        PlayTutorialTask();
-      }
+  const bool done = progress && progress->CheckTutorialBaseComplete(baseId);
+  if (QmTutorialIsLive()) {
+    if (const TutorialOpenCondition* c = FindCondition(baseId); c && !done) {
+      if (!isWindow && baseId == MainTutorialBaseID)
+        if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->Write_ActionLog(eActionLog::TutorialStart, "", "", "");
+      PlayBase(*c, isWindow);
     }
+  } else if (!done) {
+    // The local mode asks its own server side; only its answer starts the base.
+    auto request = std::make_shared<REQ_TutorialStartCheck>();
+    request->TutorialBaseID = baseId;
+    rt::RoutineHandle answer;
+    if (QmNetwork* network = QmNetwork::Get()) {
+      rt::Ref<QmTutorialManager> self(this);
+      answer = network->Request<RES_TutorialStartCheck>(
+          request, QmCommandEvent<RES_TutorialStartCheck, EventArgs>(
+                       [self](Ref_CmdResult code, RES_TutorialStartCheck& res, const EventArgs&) {
+                         if (QmTutorialManager* m = self.Get()) m->OnResCheckTutorial(static_cast<int32_t>(code), res);
+                         return eCommonResponse::NextExecute;
+                       }));
+    }
+    while (answer.IsRunning()) co_await rt::NextFrame{};
   }
   co_await rt::NextFrame{};
+}
+
+void QmTutorialManager::PlayBase(const TutorialOpenCondition& c, bool resumeTest) {
+  const CDTutorial* progress = PlayerTutorial();
+  const int32_t first = c.StartTutorialId + 1;
+  const QmTutorialData* data = FindTutorial(c.StartTutorialId);
+  // A start naming no loaded step would raise the gate with nothing to lower it: refused.
+  if (!data || !data->Step(first)) {
+    rt::Debug::LogWarning("Tutorial base " + std::to_string(c.BaseTutorialID) + " names no loaded tutorial " +
+                          std::to_string(c.StartTutorialId));
+    return;
+  }
+  auto* save = dynamic_cast<const QmTask_TutorialStep_SavePoint*>(data->Step(first));
+  if (resumeTest && save && progress && progress->CheckSavePointComplete(save->SavePointId)) {
+    SaveFinishSavePoint(save->SavePointId);
+    return;
+  }
+  PlayTutorialID = c.StartTutorialId;
+  PlayTutorialStepID = first;
+  PlayTutorialTask();
 }
 
 // ---- playing and saving
@@ -371,8 +407,7 @@ rt::Routine QmTutorialManager::StartBase(int32_t baseId, bool isWindow) {
 void QmTutorialManager::PlayTutorialTask() {
   StartTutorial();
   if (!MainRoomComplete()) ShowClickMask();
-  QmTaskGroup* group = QmTaskGroup::MakeTaskGroup(kGroupKey, nullptr, true);
-  TutorialTaskGroup = group;
+  QmTaskGroup* group = MakeTutorialGroup();
   if (TutorialDict.empty()) {
     // A client without scripts counts as finished.
     FinishTutorial();
@@ -471,9 +506,17 @@ QmTask_TutorialStep_SavePoint* QmTutorialManager::GetNextSavePointStep(int32_t s
   return nullptr;
 }
 
-void QmTutorialManager::SaveFinishSavePoint(int32_t savePointId) {
+QmTaskGroup* QmTutorialManager::MakeTutorialGroup() {
+  // One tutorial plays at a time: a jump from a step replaces the group the step runs in, which
+  // goes at the end of the frame (the step itself is then waiting for its next frame).
+  if (QmTaskGroup* old = TutorialTaskGroup.Get()) rt::Object::Destroy(old->GetGameObject());
   QmTaskGroup* group = QmTaskGroup::MakeTaskGroup(kGroupKey, nullptr, true);
   TutorialTaskGroup = group;
+  return group;
+}
+
+void QmTutorialManager::SaveFinishSavePoint(int32_t savePointId) {
+  QmTaskGroup* group = MakeTutorialGroup();
   if (!group || !group->Begin(kGroupKey)) return;
   if (QmTask_TutorialStep_SavePoint* step = GetNextSavePointStep(savePointId))
     group->AddTaskAtLast(step->shared_from_this());
@@ -553,6 +596,49 @@ void QmTutorialManager::ClearArrow(const std::string& name) {
   ArrowObjectList.erase(it);
 }
 
+void QmTutorialManager::ClearArrow(const std::string& name, int32_t arrowTargetType) {
+  if (arrowTargetType == static_cast<int32_t>(TArrowTargetType::FIELD_COORD) ||
+      arrowTargetType == static_cast<int32_t>(TArrowTargetType::FIELD_OBJECT))
+    ClearArrow(name);
+}
+
+std::vector<std::string> QmTutorialManager::GetArrowKeys(int32_t tutorialId) const {
+  std::vector<std::string> keys;
+  if (const QmTutorialData* data = FindTutorial(tutorialId))
+    for (const auto& [id, step] : data->TutorialStepDic)
+      if (step->TutorialType == "QmTask_TutorialStep_Arrow")
+        if (auto* arrow = dynamic_cast<const QmTask_TutorialStep_Arrow*>(step.get())) keys.push_back(arrow->ArrowName);
+  return keys;
+}
+
+void QmTutorialManager::SetFlatTile(TileCoord startCoord, int32_t sizeX, int32_t sizeY) {
+  FlatTileColor = rt::Color(1.0f, 0.84705883f, 0.1882353f, 0.54901963f);
+  if (!flatTile) {
+    // The marker's tree comes from the field's own footprint builder.
+    rt::GameObject* go = MakeFlatTileTemplate();
+    FlatTileCtrl* marker = go ? go->GetComponentInChildren<FlatTileCtrl>(true) : nullptr;
+    if (!marker) {
+      if (go) rt::Object::DestroyImmediate(go);
+      return;
+    }
+    flatTile = marker;
+  }
+  FlatTileCtrl* marker = flatTile.Get();
+  marker->IsForTutorialArrow = true;
+  marker->GetTransform()->SetParent(GetTransform(), false);
+  if (QmFieldTileMgr* tiles = QmFieldTileMgr::Get())
+    marker->GetTransform()->SetLocalPosition(tiles->GetWorldPosByTileCoord(startCoord, eQmFieldZValue::Zero));
+  marker->Setfurniture(nullptr);
+  if (rt::MeshRenderer* renderer = marker->GetComponent<rt::MeshRenderer>()) renderer->SetSortingLayerName("Field");
+  marker->SetFlatTile(eQmFieldObjectKind::Furniture_Floor, sizeY + 1, sizeX + 1);
+  marker->SetColor(FlatTileColor);
+  marker->GetGameObject()->SetActive(true);
+}
+
+void QmTutorialManager::HideFlatTile() {
+  if (FlatTileCtrl* marker = flatTile.Get()) marker->GetGameObject()->SetActive(false);
+}
+
 void QmTutorialManager::ClearAllArrows() {
   for (auto& [name, ref] : ArrowObjectList)
     if (rt::GameObject* arrow = ref.Get()) rt::Object::Destroy(arrow);
@@ -568,17 +654,22 @@ void QmTutorialManager::RemoveClickMask() {
   ClickMask = nullptr;
 }
 
-void QmTutorialManager::SetDisableButtons(const std::vector<rt::GameObject*>& buttons) {
-  for (rt::GameObject* button : buttons) {
-    if (!button) continue;
-    button->SetActive(false);
-    disabledButtons.emplace_back(button);
-  }
+void QmTutorialManager::AddDisabledButton(QmUIButton* button) {
+  if (!button) return;
+  button->SetIsEnabled(false);
+  for (const rt::Ref<QmUIButton>& ref : disabledButtons)
+    if (ref.Get() == button) return;
+  disabledButtons.emplace_back(button);
+}
+
+void QmTutorialManager::SetDisableButtons() {
+  for (QmUIButton* button : rt::FindObjectsOfType<QmUIButton>()) AddDisabledButton(button);
 }
 
 void QmTutorialManager::ResetButtons() {
-  for (const rt::Ref<rt::GameObject>& ref : disabledButtons)
-    if (rt::GameObject* button = ref.Get()) button->SetActive(true);
+  // A button destroyed meanwhile is skipped; the others come back.
+  for (const rt::Ref<QmUIButton>& ref : disabledButtons)
+    if (QmUIButton* button = ref.Get()) button->SetIsEnabled(true);
   disabledButtons.clear();
 }
 
@@ -610,10 +701,17 @@ void QmTutorialManager::CheckTutorialItemHarvestOne(int32_t itemId) {
 void QmTutorialManager::CheckTutorialItemHarvestNow(int32_t itemId) {
   if (Constants::IsStartTutorial) Harvest_Now_ItemId = itemId;
 }
+void QmTutorialManager::CheckTutorialFarmBuy(int32_t itemId, int32_t count, TileCoord placedTile) {
+  if (!Constants::IsStartTutorial || itemId != Constants::Farm_Id) return;
+  BuyFarmCount += count;
+  Field_FarmCoords.push_back(placedTile);
+}
 void QmTutorialManager::CheckTutorial_ButtonClick(const std::string& objectName) {
   if (Constants::IsStartTutorial) Click_Button_Name = objectName;
 }
-void QmTutorialManager::SetResStatus(const rt::TypeInfo& resType) { CheckResType = &resType; }
+void QmTutorialManager::SetResStatus(const rt::TypeInfo* resType, int32_t cmdResult) {
+  CheckResType = cmdResult == 200 ? resType : nullptr;
+}
 
 // ---- authoring
 

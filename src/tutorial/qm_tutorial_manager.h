@@ -15,11 +15,13 @@
 #include <vector>
 
 #include "field/grid/tile_coord.h"
+#include "field/placement/qm_flat_tile_ctrl.h"
 #include "foundation/task/qm_task_group.h"
 #include "foundation/ui_services/qm_ui_enums.h"
 #include "foundation/util/qm_mono_singleton.h"
 #include "runtime/base/seam.h"
 #include "runtime/engine/object.h"
+#include "runtime/engine/math/color.h"
 #include "runtime/engine/math/vector3.h"
 #include "runtime/engine/routine.h"
 #include "src/ui/framework/qm_ui_window.h"
@@ -38,8 +40,19 @@ class DBC_TutorialData;
 class DBC_TutorialSavePoint;
 }  // namespace Quenmar::GameData
 
-// The completion test the current step waits for (the step kinds add theirs).
-enum class TCompleteType : int32_t { None = 19 };
+class QmUIButton;
+class QmNPCAICtrl;
+struct RES_TutorialStartCheck;
+struct RES_TutorialInfo;
+struct RES_Tutorial_RequestItem;
+
+// What a completion check waits for (None: nothing).
+#define QM_ENUM_TCompleteType(X)                                                                       \
+  X(TOUCH_OBJECT, 0) X(LONG_TOUCH, 1) X(MOVE_CHAR, 2) X(MOVE_OBJECT, 3) X(BUY_ITEM, 4) X(SELL_ITEM, 5) \
+  X(PLANT_CROPS, 6) X(HARVEST, 7) X(HARVEST_NOW, 8) X(CRAFTING_SLIDER_AMOUNT, 9) X(UI_OPEN, 10)       \
+  X(UI_CLOSE, 11) X(BUY_FARM, 12) X(CHAR_SEAT, 13) X(BUTTON_CLICK, 14) X(TOUCH_FIELD_COORD, 15)       \
+  X(DROP_ITEM, 16) X(DROP_CLOTH, 17) X(INVEN_SELL_SLIDER_AMOUNT, 18) X(None, 19)
+RT_ENUM(TCompleteType, int32_t, QM_ENUM_TCompleteType);
 
 class QmTutorialManager : public QmMonoSingleton {
  public:
@@ -116,13 +129,20 @@ class QmTutorialManager : public QmMonoSingleton {
   TileCoord TargetTileCoord;
   int32_t TargetItemId = 0;
   bool LockItemDrag = false, Lock_UI_Open = false, IsStopClick = false, OnCameraMoving = false;
-  std::vector<rt::Ref<rt::GameObject>> disabledButtons;
+  // Buttons the steps disabled, each once (ResetButtons enables them again).
+  std::vector<rt::Ref<QmUIButton>> disabledButtons;
+  void AddDisabledButton(QmUIButton* button);
 
   // ---- farm check
   bool CheckFarms = false;
   std::vector<TileCoord> farmsCoords;
   bool SetFarmsComplete = false;
   std::vector<TileCoord> Field_FarmCoords;
+
+  // NPCs a tutorial spawned, by NPC id.
+  std::map<int32_t, rt::Ref<QmNPCAICtrl>> TutorialNPCList;
+  rt::Ref<FlatTileCtrl> flatTile;
+  rt::Color FlatTileColor;
 
   rt::Ref<rt::GameObject> ClickMask;
   // Field arrows by name.
@@ -158,7 +178,18 @@ class QmTutorialManager : public QmMonoSingleton {
   // position, registered by name (a name in use is replaced); none without its template.
   rt::GameObject* ShowArrow(rt::Vector3 pos, const std::string& name, TArrowType type);
   void ClearArrow(const std::string& name);
+  // An Arrow step's clearing: only field arrows (target types 1 and 2) are destroyed here; UI
+  // indicators go with the indicator manager's despawn.
+  void ClearArrow(const std::string& name, int32_t arrowTargetType);
   void ClearAllArrows();
+  // The ArrowName of every Arrow step of the tutorial, in step order.
+  std::vector<std::string> GetArrowKeys(int32_t tutorialId) const;
+  // The yellow footprint (from "Etc/FlatTile") on the tile, sizeX by sizeY; one marker reused.
+  void SetFlatTile(TileCoord startCoord, int32_t sizeX, int32_t sizeY);
+  void HideFlatTile();
+  // A Drag step's guide: a path of fewer than two points shows none.
+  void MoveDragGuide(const std::vector<rt::Vector3>& posList, float duration, int32_t guideUItype,
+                     int32_t drag_TargetItemId);
   // The drag guide: the indicator made at the first of the UI points, carrying the item's icon
   // when the guide type is 0 and an item is given, moved leg by leg (one duration each, its
   // effect on), then back to the first point at once (effect off), a pause of one duration, and
@@ -175,7 +206,8 @@ class QmTutorialManager : public QmMonoSingleton {
   void HideClickMask();
   void RemoveClickMask();
   void ResetButtons();
-  void SetDisableButtons(const std::vector<rt::GameObject*>& buttons);
+  // Every active button disabled (the editor's test).
+  void SetDisableButtons();
   // Every tile of the list is a placed farm tile (an empty list: false).
   bool CheckPostion(const std::vector<TileCoord>& coords) const;
 
@@ -186,12 +218,32 @@ class QmTutorialManager : public QmMonoSingleton {
   void CheckTutorialItemHarvestOne(int32_t itemId);
   void CheckTutorialItemHarvestNow(int32_t itemId);
   void CheckTutorial_ButtonClick(const std::string& objectName);
-  void SetResStatus(const rt::TypeInfo& resType);
+  // A purchase in the shop's edit circle: farm plots count, and the tile of the plot placed.
+  void CheckTutorialFarmBuy(int32_t itemId, int32_t count, TileCoord placedTile);
+  void SetResStatus(const rt::TypeInfo& resType) { SetResStatus(&resType, 200); }
+  // The last successful response's type; any other result clears it.
+  void SetResStatus(const rt::TypeInfo* resType, int32_t cmdResult);
   // A save response's reward: shown in the reward window when it asks for a popup (the money
   // that grew, the items added, their HUD counters frozen first), then applied to the player.
   void Onres_RewaraItem_Orvik(const SaveTutorialRes& res);
 
+  // ---- progress
+  void PlayNextStep(int32_t mStepId);
+  void CheckMainRoomComplete(int32_t baseId);
+  // The start, save and reward of the local mode (older commands through the local sender;
+  // any result but 200 is logged and changes nothing).
+  rt::Routine SaveTutorial(int32_t Tutorial_Base_Id, int32_t savePointId, bool isTutorialFinish);
+  rt::Routine RequestRewardItem(int32_t Reward_Id);
+  bool OnResCheckTutorial(int32_t cmdResult, const RES_TutorialStartCheck& data);
+  bool OnResSaveTutorial(int32_t cmdResult, const RES_TutorialInfo& data);
+  bool OnResRewardItem(int32_t cmdResult, const RES_Tutorial_RequestItem& data);
+
   // ---- authoring
+  void AddSavePoint(int32_t spID);
+  void RemoveSavePoint(int32_t spID);
+  bool IsContains(int32_t spID) const;
+  // The start conditions back into their JSON text, in their order.
+  void SaveTutorialCondition();
   QmTutorialData* AddTutorialData();
   int32_t GetTutorialDataId() const;
   std::vector<QmTutorialData*> GetTutorialDataList() const;
@@ -216,7 +268,10 @@ class QmTutorialManager : public QmMonoSingleton {
   std::vector<int32_t> SortedSavePoints() const;
   rt::Routine StartBase(int32_t baseId, bool isWindow);
   int windowListener_ = -1;
-  rt::Routine MoveDragGuide(float duration);
+  rt::Routine DragLoop(float duration);
+  QmTaskGroup* MakeTutorialGroup();
+  // The base's start once it is known to be due (the live check, or the local answer).
+  void PlayBase(const TutorialOpenCondition& c, bool resumeTest);
   rt::RoutineHandle dragRoutine_;
 };
 

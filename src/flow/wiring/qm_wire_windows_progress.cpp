@@ -20,6 +20,8 @@
 #include "src/ui/windows/qm_ui_window_main_menu.h"
 #include "src/ui/windows/start_steps/qm_start_of_play_steps.h"
 #include "src/ui/windows/mission/qm_progress_window_links.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_farming_bottom_list.h"
+#include "tutorial/qm_tutorial_manager.h"
 
 void QmWireWindowsProgress() {
   MissionWindowsSeam().Install(MakeQmMissionWindows());
@@ -37,4 +39,9 @@ void QmWireWindowsProgress() {
   GuideBookRefreshSeam().Install(MakeQmGuideBookRefresh());
   MainMenuWindowsSeam().Install(MakeQmGuideBookMenuButton(MainMenuWindowsSeam().Installed()));
   UtilScreensSeam().Install(MakeQmGuideBookLinkScreen(UtilScreensSeam().Installed()));
+  // The tutorial: a planting drag picks nothing while a harvest check waits.
+  FarmingTutorialHarvestStepSeam().Install(std::function<bool()>([] {
+    const QmTutorialManager* m = QmTutorialManager::IsInstancing() ? QmTutorialManager::GET() : nullptr;
+    return m && (m->CurrentCompleteType == TCompleteType::HARVEST || m->CurrentCompleteType == TCompleteType::HARVEST_NOW);
+  }));
 }

@@ -1,5 +1,5 @@
 // The tutorial manager: scripts loaded from its children, start conditions, the resume from the
-// saved save point, starts by scene and window, the gate, and the sample template of the client.
+// saved save point, starts by scene and window, the gate, the local mode's answers and the jump.
 
 #include <memory>
 #include <string>
@@ -15,6 +15,8 @@
 #include "foundation/task/qm_task_group.h"
 #include "foundation/task/qm_task_utils.h"
 #include "foundation/util/qm_util_resources.h"
+#include "network/qm_network.h"
+#include "offline/qm_local_tutorial_messages.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/assets/resources.h"
 #include "tutorial/qm_task_tutorial_step.h"
@@ -80,6 +82,8 @@ class TutorialManagerTest : public player_test::PlayerTest {
     QmTaskUtils::ResetTables();
     Played().clear();
     user_ = &NewLogin();
+    // The platform service: starts are decided here (the local mode asks its server side).
+    QmNetwork::Kind = eQmNetworkKind::Orvik;
     TutorialStartFromLoginSeam().Install(QmTutorialStartFromLogin([] { return true; }));
   }
   void TearDown() override {
@@ -351,47 +355,60 @@ TEST_F(TutorialManagerTest, TheFarmCheckNeedsEveryTile) {
   EXPECT_FALSE(m->CheckPostion({}));
 }
 
-TEST_F(TutorialManagerTest, TheClientsSampleMainTutorialStartsInTheHomeAndResumes) {
-  // The client's own tables: save points 1 and 2 of base 1.
-  OpenAllTables("INSERT INTO TutorialSavePoint (SavePointId, TutorialRewardId, TutorialId) VALUES (1, 1, 1), (2, 2, 1);");
-  rt::Resources::SetRoot(std::string(QM_SOURCE_DIR) + "/data/ui/windows");
-  struct Case {
-    int32_t saved;
-    int32_t firstStep;  // 0: nothing plays
-  };
-  for (const Case c : {Case{0, 101}, Case{1, 103}, Case{2, 0}}) {
-    rt::GameObject* go = QmUtil::PrefabToGameObject("Singleton_TutorialManager/TutorialManager", eBundleNameType::None);
-    ASSERT_NE(go, nullptr);
-    QmTutorialManager* m = go->GetComponent<QmTutorialManager>();
-    ASSERT_NE(m, nullptr);
-    ASSERT_EQ(QmTutorialManager::GET(), m);
-    ASSERT_NE(m->FindTutorial(100), nullptr);
-    EXPECT_EQ(m->FindTutorial(100)->TutorialStepDic.size(), 3u);
-    EXPECT_EQ(m->FindTutorial(100)->baseTutorialID, QmTutorialManager::MainTutorialBaseID);
-    Progress().Saved_SavePointId = c.saved;
-    if (c.saved == 0) {
-      m->CheckTutorial_OpenScene("MainRoom");
-      Frames(1);
-    } else {
-      EXPECT_TRUE(m->CheckSavedTutorial()) << "a held save point counts as handled";
-    }
-    if (c.firstStep != 0) {
-      EXPECT_EQ(m->PlayTutorialStepID, c.firstStep) << "saved " << c.saved;
-      ASSERT_NE(m->TutorialTaskGroup.Get(), nullptr) << "saved " << c.saved;
-    } else {
-      EXPECT_EQ(m->TutorialTaskGroup.Get(), nullptr) << "the finishing save point leaves nothing to play";
-    }
-    Frames(20);
-    EXPECT_FALSE(Constants::IsStartTutorial);
-    QmTutorialManager::Reset();
-  }
-  // The home tutorial done, the scene starts nothing.
-  Progress().isTutorialComplete_MainRoom = true;
-  rt::GameObject* go = QmUtil::PrefabToGameObject("Singleton_TutorialManager/TutorialManager", eBundleNameType::None);
-  ASSERT_NE(go, nullptr);
-  go->GetComponent<QmTutorialManager>()->CheckTutorial_OpenScene("MainRoom");
-  Frames(3);
-  EXPECT_EQ(go->GetComponent<QmTutorialManager>()->TutorialTaskGroup.Get(), nullptr);
+TEST_F(TutorialManagerTest, TheLocalModeStartsOnlyOnItsAnswerAndTakesItsSavedProgress) {
+  QmNetwork::Kind = eQmNetworkKind::Client;
+  QmTutorialManager* m = MakeUsual();
+  m->CheckTutorial_OpenScene(QmTutorialLoadedSceneName());
+  Frames(10);
+  EXPECT_TRUE(Played().empty()) << "the local sender answers every request with a failure";
+  EXPECT_FALSE(Constants::IsStartTutorial) << "nothing is left locked";
+
+  RES_TutorialStartCheck start;
+  start.TutorialBaseID = 99;
+  EXPECT_TRUE(m->OnResCheckTutorial(200, start)) << "a base without a condition starts nothing";
+  start.TutorialBaseID = 1;
+  EXPECT_FALSE(m->OnResCheckTutorial(110, start));
+  Frames(5);
+  EXPECT_TRUE(Played().empty());
+  EXPECT_TRUE(m->OnResCheckTutorial(200, start));
+  Frames(20);
+  EXPECT_EQ(Played(), (std::vector<int32_t>{101, 102, 103, 104, 105, 106}));
+
+  RES_TutorialInfo saved;
+  saved.Tutorial_Base_Id = 1;
+  saved.isTutorialFinish = true;
+  saved.Tutorial = std::make_shared<QmDBTutorial>();
+  saved.Tutorial->Saved_SavePointId = 3;
+  saved.Tutorial->Complete_SavePointList = {1, 2, 3};
+  m->StartTutorial();
+  EXPECT_FALSE(m->OnResSaveTutorial(600003, saved));
+  EXPECT_TRUE(Constants::IsStartTutorial) << "a refused save changes nothing";
+  EXPECT_TRUE(m->OnResSaveTutorial(200, saved));
+  EXPECT_FALSE(Constants::IsStartTutorial) << "a finishing save ends the tutorial";
+  EXPECT_EQ(Progress().Saved_SavePointId, 3);
+  EXPECT_TRUE(Progress().CheckSavePointComplete(2));
+  EXPECT_TRUE(Progress().CheckTutorialBaseComplete(1));
+}
+
+TEST_F(TutorialManagerTest, TheNextStepJumpAndTheHomeTutorialsCompletion) {
+  QmTutorialManager* m = MakeUsual();
+  m->PlayNextStep(104);
+  Frames(20);
+  EXPECT_EQ(Played(), (std::vector<int32_t>{104, 105, 106}));
+  Played().clear();
+  m->PlayNextStep(107);
+  Frames(5);
+  EXPECT_TRUE(Played().empty()) << "no such step";
+  EXPECT_EQ(m->PlayTutorialID, 100);
+
+  // Base 1 starts in this scene, not in "MainRoom": its end marks nothing.
+  m->CheckMainRoomComplete(1);
+  EXPECT_FALSE(Progress().isTutorialComplete_MainRoom);
+  m->TutorialConditions_Data =
+      R"({"1": {"BaseTutorialID": 1, "openCondition": 1, "SceneName": "MainRoom", "StartTutorialId": 100, "EndTutorialId": 100}})";
+  m->Init();
+  m->CheckMainRoomComplete(1);
+  EXPECT_TRUE(Progress().isTutorialComplete_MainRoom);
 }
 
 }  // namespace
