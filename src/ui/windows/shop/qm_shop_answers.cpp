@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "context/shop/cd_shop.h"
+#include "context/shop/cd_shop_npc.h"
 #include "context/trade/qm_trade_ports.h"
 #include "field/overlay/qm_ui_panel_indicator_mgr.h"
 #include "gamedata/tables/open_tables.h"
@@ -58,8 +59,10 @@ class ShopWindows final : public IQmShopWindows {
     if (QmUIWindowShopNpc* npc = QmUIWindowShopNpc::Existing()) npc->UpdateStockProcess();
   }
   void NpcShopNewGoodsStocked() override {
+    // The window only passes the marks on to the shop context; without it the context takes them.
     if (QmUIWindowShopNpc* npc = QmUIWindowShopNpc::Existing()) npc->SetNewGoodsStocked(true);
-    else if (below_) below_->NpcShopNewGoodsStocked();
+    else CDShopNpc::Get()->SetNewGoodsStocked(true);
+    if (below_) below_->NpcShopNewGoodsStocked();
   }
 
   void HideCircleUI() override { Below().HideCircleUI(); }

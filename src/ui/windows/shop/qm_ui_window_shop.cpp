@@ -71,7 +71,7 @@ void ClearList(QmUILayoutScrollView* layout) {
 
 // The goods rows of a list, wherever they are drawn (the dye and ampoule rows included).
 std::vector<QmUILayoutShopSlot*> DrawnGoodsRows(QmUILayoutScrollView& layout) {
-  return layout.FindDrawItems<QmUILayoutShopSlot>(true, false);
+  return layout.FindDrawItems<QmUILayoutShopSlot>(true, true);
 }
 
 }  // namespace
@@ -275,8 +275,15 @@ void QmUIWindowShop::FocusSlotByShopGoodsId(int32_t shopId, eQmIndicatorOption o
 }
 
 bool QmUIWindowShop::IsActiveTab(int32_t tabId) {
+  // Active below the window, whether the window itself shows or not (the where-to-buy lookup
+  // asks while the shop is closed).
+  auto activeBelowWindow = [this](rt::GameObject* go) {
+    for (rt::Transform* t = go->GetTransform(); t && t != GetTransform(); t = t->Parent())
+      if (!t->GetGameObject()->ActiveSelf()) return false;
+    return true;
+  };
   for (const rt::Ref<QmUIShopTabHandler>& handler : TabHandlers())
-    if (handler && Tab(handler->TabType) == tabId) return handler->GetGameObject()->ActiveInHierarchy();
+    if (handler && Tab(handler->TabType) == tabId && activeBelowWindow(handler->GetGameObject())) return true;
   return false;
 }
 

@@ -53,6 +53,7 @@ namespace {
 
 constexpr int kBlockMaxHeight = 10;
 constexpr float kDeliveryPercentPerSecond = 100.0f / QmUIWindowShopNpc::StockProgressTime;
+constexpr float kDeliveryTimeOutSeconds = QmUIWindowShopNpc::StockProgressTime + 3.0f;
 
 std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
   return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
@@ -191,15 +192,21 @@ rt::Routine QmUIWindowShopNpc::_StockProcess(rt::Ref<QmUIWindowShopNpc> self) {
     self->m_StockProgressbar->SetValue(1);
     self->IsEndStockProgress = false;
     self->SetStockSubState(true);
-    rt::WaitForSeconds settle{0.05f};
+    rt::WaitForSecondsRealtime settle{0.05f};
     co_await settle;
     if (!self) co_return;
     self->IsStockProgress = true;
-    while (self && !self->IsEndStockProgress) {
+    // The bar empties on scaled time; real time bounds the wait, so a stopped clock cannot keep
+    // the lock.
+    float waited = 0;
+    while (self && !self->IsEndStockProgress && waited < kDeliveryTimeOutSeconds) {
       rt::NextFrame frame;
       co_await frame;
+      waited += rt::Time::UnscaledDeltaTime();
     }
     if (!self) co_return;
+    self->IsStockProgress = false;
+    self->IsEndStockProgress = true;
     self->SetStockSubState(false);
   }
   if (!self) co_return;

@@ -17,6 +17,7 @@
 #include "context/shop/cd_lucky_box.h"
 #include "context/user/cd_user.h"
 #include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "field/spots/qm_field_action_ctrl.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "gamedata/pets_shops/lb_goods.h"
 #include "gamedata/tables/dbc_table_list.h"
@@ -174,6 +175,14 @@ TEST_F(LuckyBoxWindowsTest, TheListShowsTheGroupsBoxesInSortOrderAndMarksAFocuse
   EXPECT_FALSE(Shown(W::LuckyBox_MainList));
   EXPECT_TRUE(list->m_items.empty());
   EXPECT_TRUE(list->ShopItemLayout->FindDrawItems<QmUILayoutLuckyBoxSlot>(true, false).empty()) << "rows back to the pool";
+}
+
+TEST_F(LuckyBoxWindowsTest, AFieldSpotsLuckyBoxActionOpensTheListOnTheSpotsGroup) {
+  ActionSpotWorldSeam()->ShowLuckyBox(2);
+  RunBatches();
+  EXPECT_EQ(QmLuckyBoxMgr::ShowLuckyBoxGroup, 2);
+  ASSERT_TRUE(Shown(W::LuckyBox_MainList));
+  EXPECT_EQ(RowBoxes(QmUIMode::WindowLuckyBoxMain()), (std::vector<int32_t>{44}));
 }
 
 TEST_F(LuckyBoxWindowsTest, TheDetailShowsOnlyWithABoxAndDrawsItsGoodsBySortIndexWithTheirLimits) {

@@ -22,6 +22,7 @@
 #include "flow/wiring/qm_client_wiring.h"
 #include "gamedata/pets_shops/shop_goods.h"
 #include "gamedata/tables/dbc_table_list.h"
+#include "network/messages/shared_records.h"
 #include "network/messages/shop_messages.h"
 #include "requests/qm_deep_link_url.h"
 #include "requests/qm_request_shop.h"
@@ -31,10 +32,12 @@
 #include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/framework/common/qm_ui_message_box.h"
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
+#include "src/ui/kit/displays/qm_ui_shop_set.h"
 #include "src/ui/kit/displays/qm_ui_shop_slot.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "foundation/ui_services/qm_util_modes.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
+#include "ui/slots/economy/qm_ui_layout_shop_set_main_slot.h"
 #include "ui/slots/economy/qm_ui_layout_shop_slot.h"
 #include "ui/windows/shop/qm_ui_window_shop.h"
 
@@ -224,6 +227,15 @@ TEST_F(ItemShopWindowTest, AFocusMarksItsRowForOneBuildAndAFocusOnAnotherTabsGoo
   EXPECT_EQ(shop->FocusIndicatorOption, eQmIndicatorOption::None);
 }
 
+TEST_F(ItemShopWindowTest, AFocusOnTheDyeTabReachesItsDyeRows) {
+  QmUIWindowShop* shop = Open(Tab::DYE, 7, eQmIndicatorOption::Normal);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(Rows(shop), (std::vector<std::string>{"7*"}));
+  const auto rows = shop->ShopDyeItemLayout->FindDrawItems<QmUILayoutShopDyeSlot>(true, false);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_TRUE(rows.front()->isShowIndicator);
+}
+
 TEST_F(ItemShopWindowTest, InsideARoomEveryTabButSetsAndSeasonOffShowsTheNoticeAndStillSwitches) {
   QmUIWindowShop* shop = Open();
   ASSERT_NE(shop, nullptr);
@@ -247,7 +259,8 @@ TEST_F(ItemShopWindowTest, InsideARoomEveryTabButSetsAndSeasonOffShowsTheNoticeA
   EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(shop->m_CurrentTabId, 104);
   EXPECT_EQ(ShownLists(shop), (std::vector<std::string>{"ShopSetItemLayout"}));
-  EXPECT_EQ(shop->ShopSetItemLayout->GetLayoutItems().size(), 1u) << "the one set of the reply";
+  EXPECT_EQ(shop->ShopSetItemLayout->FindDrawItems<QmUILayoutShopSetMainSlot>(true, false).size(), 1u)
+      << "the one set of the reply";
 
   objects_->SetCurFieldType(FieldType::Dovrel);
   shop->OnItemShopTabSlotClick(0);
@@ -268,7 +281,8 @@ TEST_F(ItemShopWindowTest, ARefreshMeetingAGoodsWithoutItsItemRowKeepsWhatTheLis
   potions.push_back(stranger);
   ShopWindowsSeam()->RefreshShopLayout();
   EXPECT_EQ(Rows(shop), (std::vector<std::string>{"8", "8"})) << "the refresh ended: the list keeps its rows";
-  EXPECT_EQ(shop->ShopAmpleItemLayout->GetLayoutItems().size(), 2u);
+  h.Step(2);
+  EXPECT_EQ(shop->ShopAmpleItemLayout->FindDrawItems<QmUILayoutShopAmpouleSlot>(true, false).size(), 2u);
 }
 
 TEST_F(ItemShopWindowTest, APurchasesRefreshShowsTheNewDiscountThreeAt100With15PercentOffCost255) {
@@ -308,7 +322,7 @@ TEST_F(ItemShopWindowTest, ACoveredShopKeepsItsListsAndFilterAndTheEndOfItsModeC
   Close();
   RunBatches();
   EXPECT_TRUE(shop->LayoutItemList.empty());
-  EXPECT_TRUE(shop->ShopCraftingItemLayout->GetLayoutItems().empty());
+  EXPECT_TRUE(shop->ShopCraftingItemLayout->FindDrawItems<QmUILayoutShopSlot>(true, false).empty());
   EXPECT_EQ(shop->m_CurrentSetItemType, Type_SetItemType::NONE);
 }
 
@@ -339,6 +353,10 @@ TEST_F(ItemShopWindowTest, TheShopAnswersWhichTabsAreOnOfferAndTheLastGoodsSelli
     SCOPED_TRACE(c.name);
     EXPECT_EQ(TradeWindowsSeam()->ShopIsActiveTab(c.tab), c.active);
   }
+  const DBC_ShopGoods* seed = CDShop::Get()->IsContainItem(11);
+  ASSERT_NE(seed, nullptr);
+  EXPECT_EQ(seed->ShopID(), 1);
+  ASSERT_NE(CDShop::Get()->IsContainItem(14), nullptr);
   QmUIWindowShop* shop = QmUIMode::WindowShop();
   ASSERT_NE(shop, nullptr);
   TabToggle(shop, Tab::LIVESTOCK)->GetGameObject()->SetActive(false);

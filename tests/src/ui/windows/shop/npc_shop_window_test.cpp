@@ -1,7 +1,7 @@
 // The NPC shop made from its template: the stock request at opening and the grid filled by its
 // reply with the focus of the goods bought, the marks the opening clears, the paid restock's
 // refusals and question, and the delivery bar that holds its input lock and the back button for
-// its two seconds (and no longer when the shop closes mid-way).
+// its two seconds (and no longer when the shop closes mid-way or the game clock stops).
 
 #include <memory>
 #include <string>
@@ -23,6 +23,7 @@
 #include "network/qm_time_system.h"
 #include "requests/qm_request_shop.h"
 #include "runtime/engine/game_object.h"
+#include "runtime/engine/time.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
 #include "src/ui/framework/common/qm_ui_message_box.h"
 #include "src/ui/framework/handlers/qm_ui_widget_handlers.h"
@@ -86,7 +87,7 @@ class NpcShopWindowTest : public FrameworkTest {
     for (const auto& [id, ago] : goods) {
       auto item = std::make_shared<UserNpcShopItem>();
       item->shopId = id;
-      item->prevBuyTime = ago == 0 ? 0 : (now - rt::DateTime::UnixEpoch).Ticks() / 10'000 - ago * 1000;
+      item->prevBuyTime = ago == 0 ? 0 : now.AddSeconds(-static_cast<double>(ago)).ToUnixTimeMilliseconds();
       items.push_back(item);
     }
     CDShopNpc::Get()->SetShopNpcGoods(items, now);
@@ -165,8 +166,10 @@ TEST_F(NpcShopWindowTest, AnOpeningWithoutStockWaitsForTheReplyWhichFillsTheGrid
 
 TEST_F(NpcShopWindowTest, OpeningWithStockBuildsAtOnceAndClearsTheNewGoodsMarks) {
   Stock({{1, 0}, {2, 0}, {3, 0}});
-  CDShopNpc::Get()->SetNewGoodsStocked(true);
+  // A level-up's stock before the shop window was ever made.
+  ShopWindowsSeam()->NpcShopNewGoodsStocked();
   ASSERT_TRUE(CDMainMenu::Get()->IsNewShopNpc());
+  ASSERT_TRUE(CDShopNpc::Get()->IsNewGoodsStocked);
   QmUIWindowShopNpc* npc = Open();
   ASSERT_NE(npc, nullptr);
   EXPECT_FALSE(CDShopNpc::Get()->IsUpdateList) << "a full stock needs no request";
@@ -229,17 +232,33 @@ TEST_F(NpcShopWindowTest, TheDeliveryHoldsItsLockAndTheBackButtonForTwoSecondsTh
   EXPECT_TRUE(QmUIBackButtonHandler::BlockExecuteBackButtonHandler);
   EXPECT_TRUE(Delivering(npc));
   // A second and a half in: still delivering, the bar part-way down.
-  for (int i = 0; i < 45; ++i) h.Step(1);
+  h.Step(90);
   EXPECT_TRUE(Delivering(npc));
   ASSERT_NE(npc->m_StockProgressbar.Get(), nullptr);
   EXPECT_GT(npc->m_StockProgressbar->value(), 0.0f);
   EXPECT_LT(npc->m_StockProgressbar->value(), 0.5f);
-  for (int i = 0; i < 30; ++i) h.Step(1);
+  h.Step(45);
   EXPECT_FALSE(Delivering(npc));
   EXPECT_TRUE(npc->IsEndStockProgress);
   EXPECT_FALSE(QmUiServices::IsInputLockHeld(eQmLock::ShopNpcUpdateStockProcess));
   EXPECT_FALSE(QmUIBackButtonHandler::BlockExecuteBackButtonHandler);
   EXPECT_EQ(Rows(npc), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(NpcShopWindowTest, AStoppedGameClockCannotHoldTheDeliveryLockBeyondItsTimeOut) {
+  Stock({{1, 0}, {2, 0}, {3, 0}});
+  QmUIWindowShopNpc* npc = Open();
+  ASSERT_NE(npc, nullptr);
+  rt::Time::SetTimeScale(0);
+  npc->UpdateStockProcess();
+  h.Step(180);
+  EXPECT_TRUE(QmUiServices::IsInputLockHeld(eQmLock::ShopNpcUpdateStockProcess)) << "three seconds: still waiting";
+  EXPECT_TRUE(Delivering(npc));
+  h.Step(150);
+  EXPECT_FALSE(QmUiServices::IsInputLockHeld(eQmLock::ShopNpcUpdateStockProcess)) << "five and a half seconds";
+  EXPECT_FALSE(QmUIBackButtonHandler::BlockExecuteBackButtonHandler);
+  EXPECT_FALSE(Delivering(npc));
+  rt::Time::SetTimeScale(1);
 }
 
 TEST_F(NpcShopWindowTest, ClosingTheShopMidDeliveryReleasesTheLockAndTheBackButton) {
