@@ -1,7 +1,8 @@
 // The tutorial manager's costs: 50 scripts of 40 steps loaded, its own work a frame while a
 // tutorial runs (the farm check over its tiles), and the start check a window's show makes;
 // the reward window opened from its template and filled with six gains, and the block list
-// filled with a full list (100 players, the built-in block limit).
+// filled with a full list (100 players, the built-in block limit); the friend list filled with
+// 1 000 followed players sorted by hearts left.
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,8 @@
 #include "network/messages/social_records.h"
 #include "src/ui/windows/quest/qm_ui_window_tutorial_reward.h"
 #include "src/ui/windows/social/qm_ui_window_block_friend.h"
+#include "src/ui/windows/social/qm_ui_window_friend.h"
+#include "network/qm_network.h"
 #include "tutorial/qm_task_tutorial_step.h"
 #include "tutorial/qm_tutorial_manager.h"
 
@@ -241,6 +244,53 @@ void BM_BlockListWindowOpenAndFill(benchmark::State& state) {
   rt::Debug::SetEcho(true);
 }
 
+void BM_FriendListWindowOpenAndFill(benchmark::State& state) {
+  rt::VirtualClock clock;
+  rt::Engine engine(&clock);
+  rt::Screen::SetResolution(1280, 720);
+  rt::Debug::SetEcho(false);
+  bench_support::OpenTables("");
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  QmNetwork::Kind = eQmNetworkKind::Orvik;
+  std::string error;
+  const auto compiled = CompileWindowWithRow("/data/ui/slots/social/FriendSlot.template", "FriendSlot",
+                                             "/data/ui/windows/UI/Friends_main.template", "Friends_main", &error);
+  if (!compiled) {
+    state.SkipWithError(("template: " + error).c_str());
+    return;
+  }
+  std::vector<std::shared_ptr<FriendInfo>> follows;
+  for (int i = 0; i < 1000; ++i) {
+    auto f = std::make_shared<FriendInfo>();
+    f->briefProfile = std::make_shared<UserBriefProfile>();
+    f->briefProfile->playerId = "player" + std::to_string(i);
+    f->briefProfile->nickname = "nick" + std::to_string(i);
+    f->briefProfile->level = i % 23;
+    f->socialInfo = std::make_shared<OrvikSocialEntity>();
+    f->socialInfo->relationType = OrvikSocialEntity::RelationType::FOLLOW;
+    f->socialInfo->contents = std::make_shared<OrvikSocialContents>();
+    f->socialInfo->contents->todayHeartCount = i % 4;
+    f->socialInfo->contents->favorite = i % 9 == 0;
+    follows.push_back(f);
+  }
+  rt::GameObject* root = compiled->stage->Instantiate();
+  rt::GameObject* camera = root->FindChild("Camera");
+  for (auto _ : state) {
+    rt::GameObject* go = compiled->window->Instantiate(camera);
+    auto* w = go->GetComponent<QmUIWindowFriend>();
+    w->SetIsHeartSort(true);
+    w->ShowFriendWindow(follows);
+    clock.Advance(1.0 / 60);
+    engine.RunFrame();
+    benchmark::DoNotOptimize(w->FriendItemDatas.size());
+    rt::GameObject::DestroyImmediate(go);
+  }
+  rt::GameObject::DestroyImmediate(root);
+  QmNetwork::Kind = eQmNetworkKind::None;
+  rt::ResetGlobalState();
+  rt::Debug::SetEcho(true);
+}
+
 }  // namespace
 
 BENCHMARK(BM_TutorialLoad50ScriptsOf40Steps)->Unit(benchmark::kMillisecond);
@@ -248,3 +298,4 @@ BENCHMARK(BM_TutorialFrameWhileRunning)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_TutorialWindowShowCheck)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_RewardWindowOpenAndFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlockListWindowOpenAndFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FriendListWindowOpenAndFill)->Unit(benchmark::kMicrosecond);

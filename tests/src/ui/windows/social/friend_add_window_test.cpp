@@ -164,9 +164,13 @@ TEST_F(FriendAddWindowTest, ThePromotionPanelFollowsTheInviteCountAndCentresTheN
 
   // Reaching the event's end lets the reward rows go at once and hides the panel from then on.
   h.Step(5);
-  ASSERT_FALSE(w->InviteRewardLayoutScrollView->FindDrawItems<QmUILayoutInviteRewardSlot>(true, false).empty());
+  std::vector<QmUILayoutInviteRewardSlot*> rows =
+      w->InviteRewardLayoutScrollView->FindDrawItems<QmUILayoutInviteRewardSlot>(true, false);
+  ASSERT_FALSE(rows.empty());
+  for (QmUILayoutInviteRewardSlot* row : rows) ASSERT_NE(row->OwnerDrawData(), nullptr);
   add->SetCurrentInviteCount(40);
   EXPECT_FALSE(add->IsShowPromotionUI());
+  for (QmUILayoutInviteRewardSlot* row : rows) EXPECT_EQ(row->OwnerDrawData(), nullptr) << "let go at once";
   QmUIWindow::ForceCloseWindow(w);
   RunBatches();
   h.Step(5);

@@ -190,7 +190,7 @@ TEST_F(FriendWindowTest, EditRepliesChangeOneRowInPlaceAndKeepTheScrollPosition)
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "u16"), 0);
   ASSERT_NE(Info("u17"), nullptr) << "an unblock keeps the row";
   EXPECT_EQ(Info("u17")->socialInfo->relationType, OrvikSocialEntity::RelationType::NO_RELATION);
-  EXPECT_EQ(ids.size(), 12u);
+  EXPECT_EQ(ids.size(), 11u) << "thirteen rows, less the unfollowed and the blocked";
   EXPECT_EQ(list->GetShowPosition().y, before);
 }
 
@@ -230,12 +230,14 @@ TEST_F(FriendWindowTest, APictureOfTheFriendList) {
   h.Step(2);
   std::vector<QmUILayoutFriendSlot*> rows = w->FriendLayoutScrollView->FindDrawItems<QmUILayoutFriendSlot>(true, false);
   bool shownAsTyped = false;
-  for (QmUILayoutFriendSlot* row : rows)
+  for (QmUILayoutFriendSlot* row : rows) {
     if (row->m_FriendNickNameLabel && rt::ui::UIText::StripSymbols(row->m_FriendNickNameLabel->text()) == "nick-[ff0000]odd") shownAsTyped = true;
+  }
   EXPECT_TRUE(shownAsTyped) << "a nickname with markup is shown as typed";
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
-  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 200, -250), 0.36f, 0.72f, 0.34f)) << "the close button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 275, -265), 0.36f, 0.72f, 0.34f)) << "the close button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 0, -160), 0.99f, 0.98f, 0.96f)) << "the fifth row";
   windows_test::KeepPicture("QM_FRIEND_LIST_PNG");
 }
 

@@ -73,7 +73,7 @@ TEST(ProfileBirthday, TheGregorianCalendarDecidesWhichDatesExist) {
     EXPECT_EQ(QmUIWindowPopupEdit::IsValidDate(c.year, c.month, c.day), c.valid) << c.year << "-" << c.month << "-" << c.day;
 }
 
-TEST_F(ProfileEditWindowsTest, ThePickersShowTheBirthdayAndSavingSendsTheCentredDate) {
+TEST_F(ProfileEditWindowsTest, ThePickersShowTheBirthdayAndSavingSendsTheCentredDateWhenItExists) {
   Me().Birthday = rt::DateTime(1990, 5, 17, rt::DateTimeKind::Utc);
   Me().SetShowBirthday(true);
   QmUIWindowPopupEdit* w = OpenEdit();
@@ -89,10 +89,19 @@ TEST_F(ProfileEditWindowsTest, ThePickersShowTheBirthdayAndSavingSendsTheCentred
   w->OnButton_Edit();
   EXPECT_TRUE(Queued("QmRequest._Edit_Info"));
 
-  // A picker stopped on one of its blank rows gives no date.
-  w->DayLayout->SetDragAmount(0, 0, false);
+  // The day picker at its end: the 31st, which May has but April has not.
+  w->DayLayout->SetDragAmount(0, 1, false);
   h.Step(2);
-  EXPECT_FALSE(w->ChosenBirthday().has_value());
+  chosen = w->ChosenBirthday();
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->Day(), 31);
+  QmUIWindow::ForceCloseWindow(w);
+  Settle();
+  Me().Birthday = rt::DateTime(1990, 4, 17, rt::DateTimeKind::Utc);
+  OpenEdit();
+  w->DayLayout->SetDragAmount(0, 1, false);
+  h.Step(2);
+  EXPECT_FALSE(w->ChosenBirthday().has_value()) << "April 31";
   presenter->boxes.clear();
   w->OnButton_Edit();
   EXPECT_EQ(presenter->Ids(), std::vector<int32_t>{QmUIWindowPopupEdit::kMsgBirthdayError});
