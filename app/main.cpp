@@ -14,6 +14,7 @@
 #include <CLI/CLI.hpp>
 
 #include "embedded_default.h"
+#include "flow/qm_dev_taps.h"
 #include "flow/qm_flow_ports.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "foundation/util/qm_client_settings.h"
@@ -136,6 +137,9 @@ int main(int argc, char** argv) {
   std::string requestName;
   cli.add_option("--request", requestName,
                  "Development builds: once playing, queue this request routine by name and print its result");
+  int tapItem = 0;
+  cli.add_option("--tap-object", tapItem,
+                 "Development builds: once playing, tap the first placed object of this item id");
   std::string localUser;
   cli.add_option("--local-user", localUser,
                  "Development builds: play this local user of LocalUserData.json without a sign-in "
@@ -242,6 +246,7 @@ int main(int argc, char** argv) {
 #if QM_DEVELOPMENT_BUILD
   long openWindowAt = -1;
   long requestAt = -1;
+  long tapAt = -1;
 #endif
   rt::ScopedConnection statusLines = QmGlobalGameStatusMgr::Get()->StatusChanged().Connect(
       [&](eQmGameStatus, eQmGameStatus status) {
@@ -249,6 +254,8 @@ int main(int argc, char** argv) {
 #if QM_DEVELOPMENT_BUILD
         if (status == eQmGameStatus::Playing && !openWindow.empty()) openWindowAt = frameNow + 2;
         if (status == eQmGameStatus::Playing && !requestName.empty() && requestAt < 0) requestAt = frameNow + 2;
+        // Late enough for the field and the avatar to stand.
+        if (status == eQmGameStatus::Playing && tapItem != 0 && tapAt < 0) tapAt = frameNow + 60;
 #endif
         if (!statusShots.empty()) {
           char name[64];
@@ -336,6 +343,15 @@ int main(int argc, char** argv) {
         std::printf("window %s shown\n", openWindow.c_str());
       } else {
         std::fprintf(stderr, "qmclient: --open-window: %s\n", error.c_str());
+      }
+      std::fflush(stdout);
+    }
+    if (frame == tapAt) {
+      std::string error;
+      if (QmDevTapPlacedObject(tapItem, &error)) {
+        std::printf("tapped item %d\n", tapItem);
+      } else {
+        std::fprintf(stderr, "qmclient: --tap-object: %s\n", error.c_str());
       }
       std::fflush(stdout);
     }

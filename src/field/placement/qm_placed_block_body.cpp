@@ -9,6 +9,7 @@
 
 #include "field/placement/object_pool_manager.h"
 #include "field/placement/qm_placement_object.h"
+#include "field/spots/qm_field_action_ctrl.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/engine/physics/collider.h"
 #include "runtime/engine/render/material.h"
@@ -90,13 +91,14 @@ void RegisterSamplePlacementTemplates() {
     eQmFieldObjectKind kind;
     rt::Color32 colour;
     float height;
+    bool seat = false;  // a seat spot the avatar sits on when the piece is tapped
   };
   // The sample catalogue's furniture, produce and wall items, drawn as blocks.
   static const Sample samples[] = {
       {"obj_021", eQmFieldObjectKind::Furniture_Floor, {196, 120, 80, 255}, 0.9f},
-      {"obj_022", eQmFieldObjectKind::Furniture_Floor, {90, 130, 190, 255}, 0.7f},
+      {"obj_022", eQmFieldObjectKind::Furniture_Floor, {90, 130, 190, 255}, 0.7f, true},
       {"obj_023", eQmFieldObjectKind::Furniture_Floor, {120, 170, 90, 255}, 1.3f},
-      {"obj_024", eQmFieldObjectKind::Furniture_Floor, {220, 190, 90, 255}, 0.6f},
+      {"obj_024", eQmFieldObjectKind::Furniture_Floor, {220, 190, 90, 255}, 0.6f, true},
       {"obj_025", eQmFieldObjectKind::Furniture_Floor, {150, 100, 160, 255}, 1.1f},
       {"obj_026", eQmFieldObjectKind::Furniture_Floor, {170, 60, 70, 255}, 0.04f},
       {"obj_027", eQmFieldObjectKind::Furniture_Floor, {70, 120, 130, 255}, 0.04f},
@@ -125,6 +127,13 @@ void RegisterSamplePlacementTemplates() {
       auto* body = draw->AddComponent<QmPlacedBlockBody>();
       body->Colour = s.colour;
       body->Height = s.height;
+      if (s.seat) {
+        auto* seat = rt::GameObject::Create("Seat");
+        seat->GetTransform()->SetParent(go->GetTransform(), false);
+        auto* spot = seat->AddComponent<QmFieldActionCtrl>();
+        spot->ActionType = QmFieldActionCtrl::eActionType::TargetToAttach;
+        spot->animStateName = "sitchairstart01";
+      }
       return go;
     });
   }

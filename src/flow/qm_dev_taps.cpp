@@ -1,0 +1,20 @@
+#include "flow/qm_dev_taps.h"
+
+#include <vector>
+
+#include "field/placement/object_manager.h"
+#include "field/placement/qm_placement_object.h"
+
+bool QmDevTapPlacedObject(int32_t itemId, std::string* error) {
+  ObjectManager* registry = ObjectManager::instance();
+  const std::vector<QmPlacementObject*> placed = registry ? registry->GetFurnituresByItemId(itemId) : std::vector<QmPlacementObject*>{};
+  if (placed.empty()) {
+    if (error) *error = "no placed object of item " + std::to_string(itemId);
+    return false;
+  }
+  if (!placed.front()->OnReleaseObject(false)) {
+    if (error) *error = "the object of item " + std::to_string(itemId) + " did not take the tap";
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Developer runs: a tap on a placed object without a touch screen (the released touch the input
+// manager would hand it).
+
+#include <cstdint>
+#include <string>
+
+// Taps the first placed object of the item in the current field. False, with why, when there is
+// none or the object did not take the tap.
+bool QmDevTapPlacedObject(int32_t itemId, std::string* error);
