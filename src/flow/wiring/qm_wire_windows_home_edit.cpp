@@ -16,6 +16,7 @@
 #include "src/field/placement/qm_placement_object.h"
 #include "src/field/placement/qm_room_edit_windows.h"
 #include "src/field/placement/qm_view_mode_window.h"
+#include "src/requests/qm_request_expansion.h"
 #include "src/requests/qm_request_room.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
@@ -33,6 +34,7 @@
 #include "src/ui/windows/home_edit/qm_ui_window_room_top.h"
 #include "src/ui/windows/home_edit/qm_ui_window_timer_hold.h"
 #include "src/ui/windows/home_edit/qm_ui_window_viewmode.h"
+#include "src/ui/windows/home_edit/qm_ui_window_zone_open.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_bottom_edit.h"
 
 namespace {
@@ -203,6 +205,30 @@ class HomeEditItemWindows final : public IQmHomeEditItemWindows {
   }
 };
 
+// The zone opening's result goes to the zone-open result window; the loading animation stays
+// with what was installed before (the crafting loading window).
+class ZoneOpenResultWindows final : public IQmZoneOpenWindows {
+ public:
+  explicit ZoneOpenResultWindows(std::shared_ptr<IQmZoneOpenWindows> prev) : prev_(std::move(prev)) {}
+  void ShowZoneOpenLoading(int32_t zoneId) override {
+    if (prev_) prev_->ShowZoneOpenLoading(zoneId);
+  }
+  void ShowRoomUpgradeLoading(int32_t fieldId) override {
+    if (prev_) prev_->ShowRoomUpgradeLoading(fieldId);
+  }
+  void SetLoadingProcessEnd() override {
+    if (prev_) prev_->SetLoadingProcessEnd();
+  }
+  bool IsLoadingComplete() override { return !prev_ || prev_->IsLoadingComplete(); }
+  bool IsLoadingShown() override { return prev_ && prev_->IsLoadingShown(); }
+  void ShowZoneOpenResult() override {
+    if (QmUIWindowZoneOpenResult* result = QmUIMode::WindowZoneOpenResult()) result->ShowZoneOpenResult();
+  }
+
+ private:
+  std::shared_ptr<IQmZoneOpenWindows> prev_;
+};
+
 // The perfume context's notices go to the home's top bar.
 class PerfumeNotices final : public IQmPerfumeNotices {
  public:
@@ -282,5 +308,6 @@ void QmWireWindowsHomeEdit() {
   PerfumeNoticesSeam().Install(std::make_shared<PerfumeNotices>());
   RoomWindowsSeam().Install(std::make_shared<RoomWindows>(RoomWindowsSeam().Installed()));
   ViewModeWindowSeam().Install(std::make_shared<ViewModeWindow>());
+  ZoneOpenWindowsSeam().Install(std::make_shared<ZoneOpenResultWindows>(ZoneOpenWindowsSeam().Installed()));
   UITabWindowsSeam().Install(std::make_shared<ViewModeTabWindows>(UITabWindowsSeam().Installed()));
 }

@@ -53,8 +53,6 @@
   X(WindowQuestCutScene, Cut_Scene_main, QmUIWindowQuestCutScene) \
   X(WindowQuestStepShortcut, Quest_Step_ShortCut, QmUIWindowQuestStepShortcut) \
   X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
-  X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
-  X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
   X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
   X(WindowPetHouseTooltip, Pet_House_Tooltip, QmUIWindowPetHouseTooltip) \
   X(WindowPetCare, Pet_Care, QmUIWindowPetCare) \
@@ -120,6 +118,8 @@
   X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
   X(WindowRoomEditDecoPenalty, Room_Edit_Deco_Penalty, QmUIWindowRoomEditDecoPenalty) \
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
+  X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
+  X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
   X(WindowRoomUpgrade, SubRoom_Popup_Room_Upgrade, QmUIWindowRoomUpgrade) \
   X(WindowRoomNameEdit, SubRoom_Popup_Room_Name_Edit, QmUIWindowRoomNameEdit) \
   X(WindowRoomList, Buy_Room_Main, QmUIWindowRoomList) \
@@ -272,8 +272,6 @@
   X(QmUIWindowQuestCutScene) \
   X(QmUIWindowQuestStepShortcut) \
   X(QmUIWindowPopupPurchase) \
-  X(QmUIWindowZoneOpenReady) \
-  X(QmUIWindowZoneOpenResult) \
   X(QmUIWindowPetHouse) \
   X(QmUIWindowPetHouseTooltip) \
   X(QmUIWindowPetCare) \

@@ -29,6 +29,7 @@
 #include "field/placement/qm_field_skin_manager.h"
 #include "field/placement/qm_placement_object.h"
 #include "flow/wiring/qm_client_wiring.h"
+#include "home_edit_templates.h"
 #include "foundation/ui_services/qm_ui_services.h"
 #include "gamedata/framework/dbc_column.h"
 #include "gamedata/tables/dbc_table_list.h"
@@ -93,23 +94,9 @@ inline std::vector<std::shared_ptr<UserFieldObject>> SavedObjects() {
   return {object(11, 101, 4, 4), object(12, 100, 1, 0, 11), object(13, 100, 1, 1), object(14, 100, 7, 7)};
 }
 
-// The bar's template with its rows' template (data/ui/slots), made below parent and hidden.
+// The bar's template with its rows' template, made below parent and hidden.
 inline QmUIWindowRoomBottomEdit* MakeBar(rt::GameObject* parent) {
-  auto read = [](const std::string& file) {
-    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/" + file + ".template");
-    return text ? *text : std::string();
-  };
-  rt::TemplateResolver rows = [&](std::string_view path, std::string* error) {
-    const std::string name(path);
-    return rt::TemplateData::Compile(name, read("slots/" + name), nullptr, error);
-  };
-  std::string error;
-  auto t = rt::TemplateData::Compile("Room_Hud_BottomEdit", read("windows/UI/Room_Hud_BottomEdit"), rows, &error);
-  EXPECT_TRUE(t) << error;
-  if (!t) return nullptr;
-  auto* bar = t->Instantiate(parent)->GetComponent<QmUIWindowRoomBottomEdit>();
-  if (bar) bar->HideForAccess();
-  return bar;
+  return MakeWindowWithRows<QmUIWindowRoomBottomEdit>(parent, "Room_Hud_BottomEdit");
 }
 
 // The floor, the registry and the templates; the tables and the player.
