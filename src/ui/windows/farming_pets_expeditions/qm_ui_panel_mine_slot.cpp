@@ -33,8 +33,10 @@ void Report(const std::string& what) { QmCrashLog::SaveException("QmUIPanelMineS
 QmUIPanelMineSlot::QmUIPanelMineSlot() { RT_MESSAGE_METHODS(QmUIMineSlotMessages, QM_UI_MINE_SLOT_METHODS); }
 QmUIPanelMineSlot::~QmUIPanelMineSlot() = default;
 
-void QmUIPanelMineSlot::Awake() {
-  m_cdMineSlot = std::make_shared<CDMineSlot>();
+void QmUIPanelMineSlot::Awake() { EnsureContext(); }
+
+void QmUIPanelMineSlot::EnsureContext() {
+  if (!m_cdMineSlot) m_cdMineSlot = std::make_shared<CDMineSlot>();
   SetContext(m_cdMineSlot);
 }
 
@@ -46,8 +48,7 @@ void QmUIPanelMineSlot::SetSlotState(eQmUISubState state) {
 }
 
 void QmUIPanelMineSlot::SetMineSlot(bool isOpened, bool isEnable, const Quenmar::GameData::DBC_FarmSlotData* row) {
-  if (!m_cdMineSlot) Awake();
-  SetContext(m_cdMineSlot);
+  EnsureContext();
   m_dbcFarmSlotData = row;
   m_cdMineSlot->SetIsOpenedSlot(isOpened);
   m_cdMineSlot->SetIsEnableButton(isEnable);

@@ -57,6 +57,8 @@ class QmUIPanelMineSlot : public rt::binding::DataContext {
   void Awake() override;
 
  private:
+  // The panel's own slot context, bound (made when the panel wakes, or at the first setting).
+  void EnsureContext();
   void SetSlotState(eQmUISubState state);
   bool IsOpened() const;
 

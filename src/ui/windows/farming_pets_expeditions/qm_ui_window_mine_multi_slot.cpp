@@ -343,23 +343,23 @@ void QmUIWindowMineMultiSlot::OnOpenSlotTapped(QmUIPanelMineSlot& panel) {
     Notice(Ref_MessageBox::Farm_Slot_Open_Failed, {row->SlotOpenValue()});
 }
 
+int32_t QmUIWindowMineMultiSlot::FarmSlotIndexToBuy(const QmPlacementObject* mine) {
+  const int32_t family = FamilyOf(mine);
+  if (std::shared_ptr<UserFarmSlotData> slots = SlotDataOf(mine)) {
+    const DBC_FarmSlotData* next = DBC_FarmSlotData::GetData(slots->farmSlotIndex + 1, false);
+    return next && next->FarmSlotId() == family ? next->FarmSlotIndex() : 0;
+  }
+  for (const DBC_FarmSlotData* row : FamilyRows(family))
+    if (row->SortIndex() == 2) return row->FarmSlotIndex();
+  return 0;
+}
+
 rt::Routine QmUIWindowMineMultiSlot::_ExpandMineslot() {
   QmUIWindowMineMultiSlot* w = ExistingMineWindow();
   QmPlacementObject* mine = w ? w->m_placementObj.Get() : nullptr;
   if (!mine || !mine->contextData()) co_return;
   const int64_t key = mine->contextData()->FieldObject_UniqueKey;
-  const int32_t family = FamilyOf(mine);
-  int32_t index = 0;
-  if (std::shared_ptr<UserFarmSlotData> slots = SlotDataOf(mine)) {
-    const DBC_FarmSlotData* next = DBC_FarmSlotData::GetData(slots->farmSlotIndex + 1, false);
-    if (next && next->FarmSlotId() == family) index = next->FarmSlotIndex();
-  } else {
-    for (const DBC_FarmSlotData* row : FamilyRows(family))
-      if (row->SortIndex() == 2) {
-        index = row->FarmSlotIndex();
-        break;
-      }
-  }
+  const int32_t index = FarmSlotIndexToBuy(mine);
   rt::Routine expand = QmRequestReservedFarming::_ExpandFarmSlotSize(
       key, index, static_cast<int32_t>(CDPopupExtend::Get()->CurrPriceType));
   co_await expand;

@@ -73,6 +73,9 @@ class QmUIWindowMineMultiSlot : public QmUIWindow {
 
   // The step the expansion popup queues: buys the level after the mine's current one.
   static rt::Routine _ExpandMineslot();
+  // That level: the family's row after the current one (0 past the last), or the family's second
+  // row for a mine without slot data.
+  static int32_t FarmSlotIndexToBuy(const QmPlacementObject* mine);
 
  protected:
   void OnHideAfter() override;

@@ -262,6 +262,15 @@ TEST_F(MineSlotWindowTest, TheSlotToBuyOpensThePopupOnlyWhenItsConditionHolds) {
   EXPECT_EQ(CDPopupExtend::Get()->ExtendCount(), 1);
 }
 
+TEST_F(MineSlotWindowTest, ThePurchaseBuysTheFamilysNextLevel) {
+  // Level 3 is the family's last: the row after it (4) belongs to another family.
+  for (auto [level, expected] : std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {2, 3}, {3, 0}, {0, 2}}) {
+    Mine(level);
+    if (level == 0) User().Home->UserFarmSlotDataDic.Remove(9);  // no slot data: the second row
+    EXPECT_EQ(QmUIWindowMineMultiSlot::FarmSlotIndexToBuy(mine), expected) << "level " << level;
+  }
+}
+
 TEST_F(MineSlotWindowTest, TheExpansionAnswerRebuildsTheSlotsAndPlaysTheNewSlotsEffect) {
   Mine(1);
   QmUIWindowMineMultiSlot* w = Open();
@@ -328,7 +337,51 @@ class MineDragTest : public MineSlotWindowTest {
     if (phase == 2) rt::InputDevice::TouchUp(0);
     h.Step(1, 0.02);
   }
+  // Takes the list's row of `id` (a farm id for seeds, an item id for ampoules) and drags it onto
+  // the circle of slot `slot`, released or not.
+  void DragOntoSlot(QmUIWindowFarmingBottomList* list, QmUIWindowMineMultiSlot* w, int32_t id, int slot,
+                    bool release = true) {
+    QmUILayoutFarmingSlot* row = nullptr;
+    for (QmUILayoutFarmingSlot* s : list->LayoutScroll->FindDrawItems<QmUILayoutFarmingSlot>(true, false)) {
+      const std::shared_ptr<Row> data = s->MySlotData();
+      if (data && ((data->FarmData && data->FarmData->FarmId() == id) || (data->ItemData && data->ItemData->ItemId() == id)))
+        row = s;
+    }
+    ASSERT_NE(row, nullptr) << "no row " << id;
+    const rt::Vector2 at = Virtual(row->GetTransform()->Position());
+    Touch(0, at);
+    Touch(1, {at.x, at.y + 30});
+    Touch(1, {at.x, at.y + 60});
+    ASSERT_NE(QmUILayoutFarmingSlot::msDragSlot, nullptr);
+    const rt::Vector2 circle = Virtual(Circle(w, slot)->GetTransform()->Position());
+    Touch(1, circle);
+    Touch(1, {circle.x + 1, circle.y});
+    if (release) Touch(2);
+  }
 };
+
+TEST_F(MineDragTest, AnAmpouleDraggedOntoAProducingSlotMarksItAndSendsOneBatch) {
+  Mine(2);
+  Own(60, 2);
+  std::shared_ptr<CDFarm> farm = Queue(10, 1, Status::Produce1);
+  QmUIWindowFarmingBottomList* list = QmUIMode::WindowFarmingBottomList();
+  list->ShowFarmSelectList(mine, false);
+  RunBatches();
+  h.Step(20);
+  QmUIWindowMineMultiSlot* w = QmUIMode::WindowMineMultiSlot();
+  ASSERT_TRUE(w->IsShowWindow());
+  Panel(w, 0)->OnButton_Slot();  // the producing slot switches the list to its ampoules
+  RunBatches();
+  h.Step(20);
+  ASSERT_FALSE(list->IsShowFarmingData);
+  DragOntoSlot(list, w, 60, 0, false);
+  EXPECT_TRUE(farm->IsAmpouleReady);
+  EXPECT_TRUE(Panel(w, 0)->cdMineSlot()->IsUsingAmpoule());
+  EXPECT_EQ(QmRequestReservedFarming::m_ampouleReservedFarmingIds, std::vector<int64_t>{1}) << "the farm's registration time";
+  EXPECT_FALSE(Queued("QmRequest._UseAmpouleReserveFarm")) << "sent when the drag ends";
+  Touch(2);
+  EXPECT_TRUE(Queued("QmRequest._UseAmpouleReserveFarm"));
+}
 
 TEST_F(MineDragTest, ASeedDraggedOntoAFreeSlotIsQueuedAndSentInOneBatch) {
   Mine(3);
