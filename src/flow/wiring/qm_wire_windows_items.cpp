@@ -22,6 +22,7 @@
 #include "src/ui/windows/crafting/qm_crafting_result_neighbours.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_make.h"
+#include "src/ui/windows/crafting/qm_ui_window_reform_make.h"
 #include "src/ui/windows/crafting/qm_ui_window_recipe_info.h"
 #include "src/gamedata/world/field_list.h"
 #include "src/gamedata/world/zone_list.h"
@@ -86,6 +87,11 @@ class SlotItemWindows final : public QmSlotNoItemWindows {
   void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>& entry,
                              const std::shared_ptr<CDFieldObject>& craftingObject) override {
     if (QmUIWindowCraftingMake* w = QmUIMode::WindowCraftingMake())
+      w->SetCraftingMakeWindow(entry, craftingObject, false, false, false, false, false);
+  }
+  void SetReformMakeWindow(const std::shared_ptr<CDReformDetailSlot>& entry,
+                           const std::shared_ptr<CDFieldObject>& craftingObject) override {
+    if (QmUIWindowReformMake* w = QmUIMode::WindowReformMake())
       w->SetCraftingMakeWindow(entry, craftingObject, false, false, false, false, false);
   }
   void InviteNpcFood(int32_t npcId) override {
@@ -326,6 +332,12 @@ class UtilScreens final : public QmUtilScreensLayer {
     }
     if (mode == eQmUIMode::Craft_Ready) {
       if (QmUIWindowCraftingMake* w = MadeCraftingMake()) w->UpdateCraftingMakeWindow();
+      return;
+    }
+    if (mode == eQmUIMode::Guild_Craft_Ready) {
+      QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+      if (mgr && mgr->IsHaveWindow(eQmWindowType::Guild_Craft_Ready))
+        if (QmUIWindowReformMake* w = QmUIMode::WindowReformMake()) w->UpdateCraftingMakeWindow();
       return;
     }
     QmUtilScreensLayer::RefreshItemWindow(mode);

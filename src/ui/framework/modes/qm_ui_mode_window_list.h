@@ -110,7 +110,6 @@
   X(WindowGuildTimeLineWrite, Guild_Timeline_Write, QmUIWindowGuildTimeLineWrite) \
   X(WindowGuildTimelinePost, Guild_Timeline_Post, QmUIWindowGuildTimeLinePost) \
   X(WindowGuildTimelineSetting, Guild_Timeline_Setting, QmUIWindowGuildTimeLineSetting) \
-  X(WindowReformMake, Guild_Craft_Ready, QmUIWindowReformMake) \
   X(WindowLoungeMainMenu, Guild_hud_main, QmUIWindowGuildMainMenu) \
   X(WindowGuildChannelInfo, Guild_Chat_Channel_Info, QmUIGuildChannelInfo) \
   X(WindowVoyageMain, Voyage_main, QmUIWindowVoyageMain) \
@@ -163,6 +162,7 @@
   X(WindowRecipeInfo, invenroty_popup_recipe, QmUIWindowRecipeInfo) \
   X(WindowCraftingLoading, Craft_Loading, QmUIWindowCraftingLoading) \
   X(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake) \
+  X(WindowReformMake, Guild_Craft_Ready, QmUIWindowReformMake) \
   X(WindowCraftingResult, Craft_Result, QmUIWindowCraftingResult) \
   X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
   X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
@@ -327,7 +327,6 @@
   X(QmUIWindowGuildTimeLineWrite) \
   X(QmUIWindowGuildTimeLinePost) \
   X(QmUIWindowGuildTimeLineSetting) \
-  X(QmUIWindowReformMake) \
   X(QmUIWindowGuildMainMenu) \
   X(QmUIGuildChannelInfo) \
   X(QmUIWindowVoyageMain) \

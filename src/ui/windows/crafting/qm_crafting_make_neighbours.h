@@ -12,6 +12,7 @@ namespace Quenmar::GameData {
 class DBC_ItemData;
 }
 class CDCraftingDetailSlot;
+class CDReformDetailSlot;
 class CDFieldObject;
 
 class IQmCraftingMakeNeighbours {
@@ -26,6 +27,7 @@ class IQmCraftingMakeNeighbours {
   virtual void SetFocusCraftId(int32_t craftId) = 0;
   virtual void UpdateCraftingDetailList() = 0;
   virtual void UpdateByCrafting(const CDCraftingDetailSlot& recipe) = 0;
+  virtual void UpdateByReform(const CDReformDetailSlot& reform) = 0;
   // The list reopens after the make window ends (it hides the field characters again).
   virtual bool IsMoveAterEnd() = 0;
   virtual void SetMoveAterEnd(bool on) = 0;
@@ -47,6 +49,7 @@ class QmNoCraftingMakeNeighbours : public IQmCraftingMakeNeighbours {
   void SetFocusCraftId(int32_t) override {}
   void UpdateCraftingDetailList() override {}
   void UpdateByCrafting(const CDCraftingDetailSlot&) override {}
+  void UpdateByReform(const CDReformDetailSlot&) override {}
   bool IsMoveAterEnd() override { return false; }
   void SetMoveAterEnd(bool) override {}
   void RollBackCraftingCamera() override {}

@@ -63,6 +63,7 @@
 #include "src/ui/kit/displays/qm_ui_small_item_displays.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
 #include "src/ui/windows/crafting/qm_crafting_make_neighbours.h"
+#include "src/ui/windows/crafting/qm_crafting_make_shared.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_result.h"
 #include "src/ui/windows/item/qm_ui_window_item_info.h"
@@ -107,11 +108,6 @@ QmUIWindowCraftingMake* Made() {
 }
 
 QmUIWindowCraftingLoading* Loading() { return QmUIMode::WindowCraftingLoading(); }
-
-bool ModeOnStack(eQmUIMode mode) {
-  const std::vector<eQmUIMode> stack = QmUIMode::Array();
-  return std::find(stack.begin(), stack.end(), mode) != stack.end();
-}
 
 FieldType ShownFieldType() {
   const ObjectManager* objects = ObjectManager::instance();
@@ -169,12 +165,7 @@ void QmUIWindowCraftingMake::SetCraftingMakeWindow(std::shared_ptr<CDCraftingDet
   SetContext(Borrowed(make));
   if (!IsUpdateOnly || UseMoveBtn) make->SetIsRecipeCrafting(IsRecipeCrafting);
 
-  if (opening) {
-    if (make->IsRecipeCrafting() || ModeOnStack(eQmUIMode::Craft_Select))
-      QmUIMode::Begin(eQmUIMode::Craft_Ready, QmUIMode::useWindowTask);
-    else
-      QmUIMode::BeginList(QmUIMode::useModeTask, {eQmUIMode::Craft_Select, eQmUIMode::Craft_Ready});
-  }
+  if (opening) QmCraftingMakeShared::BeginMakeMode(eQmUIMode::Craft_Ready, make->IsRecipeCrafting());
   if (QmUIChildWidgetAlign* align = m_Align.Get()) align->ReAlign();
   if (rt::ui::UIToggle* toggle = m_BuffTooltipToggle.Get()) toggle->Set(false, false);
   EventExecuteUpdateInfo();
@@ -229,26 +220,11 @@ void QmUIWindowCraftingMake::SetMakeValueInfo(const CDCraftingDetailSlot& detail
 }
 
 int32_t QmUIWindowCraftingMake::GetCurrentMakeCount() const {
-  const rt::ui::UISlider* slider = m_CountSlider.Get();
-  if (!slider) return 1;
-  const float value = slider->value();
-  const int32_t steps = slider->numberOfSteps;
-  if (value <= 0) return 1;
-  if (value == 1.0f) return steps;
-  return static_cast<int32_t>(value * static_cast<float>(steps)) + 1;
+  return QmCraftingMakeShared::SliderCount(m_CountSlider.Get());
 }
 
-void QmUIWindowCraftingMake::OnButton_AddMakeCount() {
-  rt::ui::UISlider* slider = m_CountSlider.Get();
-  if (!slider || slider->numberOfSteps <= 1) return;
-  slider->SetValue(std::clamp(slider->value() + 1.0f / static_cast<float>(slider->numberOfSteps - 1), 0.0f, 1.0f));
-}
-
-void QmUIWindowCraftingMake::OnButton_MinusMakeCount() {
-  rt::ui::UISlider* slider = m_CountSlider.Get();
-  if (!slider || slider->numberOfSteps <= 1) return;
-  slider->SetValue(std::clamp(slider->value() - 1.0f / static_cast<float>(slider->numberOfSteps - 1), 0.0f, 1.0f));
-}
+void QmUIWindowCraftingMake::OnButton_AddMakeCount() { QmCraftingMakeShared::StepSlider(m_CountSlider.Get(), 1); }
+void QmUIWindowCraftingMake::OnButton_MinusMakeCount() { QmCraftingMakeShared::StepSlider(m_CountSlider.Get(), -1); }
 
 void QmUIWindowCraftingMake::OnChanged_SetMakeCountValue() {
   rt::ui::UISlider* slider = m_CountSlider.Get();
@@ -286,13 +262,7 @@ bool QmUIWindowCraftingMake::CheckLimitCount() {
 void QmUIWindowCraftingMake::OnButton_MakeItem() {
   const DBC_CraftingData* row = Recipe();
   if (!row) return;
-  if (ObjectManager* objects = ObjectManager::instance()) {
-    QmPlacementObject* at = objects->GetCraftObject(static_cast<int32_t>(row->CraftType));
-    if (at && !objects->CheckPositionCorrect(at, QmObjectType::CRAFTING)) {
-      Quenmar::Network::QmNetFunction::CrashReport("ObjectManager.CheckPositionCorrect", "CRAFTING");
-      return;
-    }
-  }
+  if (!QmCraftingMakeShared::CraftObjectStandsRight(static_cast<int32_t>(row->CraftType))) return;
   if (!InPeriod(*row)) {
     QmString::MsgBox(Ref_MessageBox::Craft_Timeover);
     return;
@@ -513,71 +483,16 @@ void QmUIWindowCraftingMake::Res_MakeItemProcess() {
 // ---- favourite
 
 void QmUIWindowCraftingMake::OnButton_SetFavorite() {
-  const DBC_CraftingData* row = Recipe();
-  QmNetworkEtcData* etc = QmNetworkEtcData::Get();
-  if (!row || !etc) return;
-  const bool remove = etc->HasLoadedValue(eEtcDataType::FavoriteCraft, std::to_string(row->CraftId()));
-  if (QmTask* task = QmTask::Get()) task->StartCoroutine(SetFavoriteRoutine(remove, row->CraftId()));
-}
-
-rt::Routine QmUIWindowCraftingMake::SetFavoriteRoutine(bool remove, int32_t craftId) {
-  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_SetFavorite);
-  QmNetworkEtcData* etc = QmNetworkEtcData::Get();
-  if (!etc) co_return;
-  const std::string key = std::to_string(craftId);
-  rt::RoutineHandle request = remove ? etc->RequestRemoveEtcData(eEtcDataType::FavoriteCraft, key, nullptr)
-                                     : etc->RequestSetEtcData(eEtcDataType::FavoriteCraft, key, "", nullptr);
-  co_await request;
-  hold.Release();
-  // What the server kept decides the star; a refused change was reported by the result handling.
-  etc = QmNetworkEtcData::Get();
-  const bool now = etc && etc->HasLoadedValue(eEtcDataType::FavoriteCraft, key);
-  CDCraftingMake::Get()->SetIsFavoriteCrafting(now);
-  if (now != remove) QmString::MsgBox(now ? Ref_MessageBox::Crafting_Favorite_On : Ref_MessageBox::Crafting_Favorite_Off);
-  Neighbours().SetFocusCraftId(craftId);
-  Neighbours().UpdateCraftingDetailList();
+  if (const DBC_CraftingData* row = Recipe()) QmCraftingMakeShared::ToggleFavorite(row->CraftId(), false);
 }
 
 // ---- leaving
 
 void QmUIWindowCraftingMake::OnButton_BackToCraftingSelect() {
-  const DBC_CraftingData* row = Recipe();
-  if (ModeOnStack(eQmUIMode::Craft_Select) || !row) {
-    QmUIMode::End(eQmUIMode::Craft_Ready, QmUIMode::useWindowTask);
-    return;
-  }
-  const CDUser* me = Me();
-  const std::shared_ptr<CDField> field = me && me->Home ? me->Home->CurrentField() : nullptr;
-  const auto objects = field ? field->GetFieldObjectsByItemGroupId(row->CraftObjGroupId())
-                             : std::vector<std::shared_ptr<CDFieldObject>>{};
-  const std::shared_ptr<CDFieldObject> object = objects.empty() ? nullptr : objects.front();
-  const DBC_ItemData* item = object ? object->ItemData() : nullptr;
-  if (!item || item->ItemGroupId() != row->CraftObjGroupId()) return;
-  CraftingObject = object;
-  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
-  const std::string batch = "BackToCraftingSelectProcess";
-  if (mgr) mgr->BeginShowHideBatchProcessing(batch);
-  QmUIMode::End(eQmUIMode::Craft_Ready, 0);
-  Neighbours().SetCraftingDetail(static_cast<int32_t>(row->CraftType), object->Item_ID, object, false, false);
-  Neighbours().SetFocusCraftId(row->CraftId());
-  if (mgr) mgr->EndShowHideBatchProcessing(batch, QmUIModeArgs(eQmUIMode::Craft_Select, eQmUIMode::None), true);
+  QmCraftingMakeShared::BackToCraftingSelect(eQmUIMode::Craft_Ready, Recipe(), CraftingObject);
 }
 
-void QmUIWindowCraftingMake::OnButton_Close() {
-  if (ModeOnStack(eQmUIMode::Craft_Select)) {
-    QmUIMode::EndList(QmUIMode::useWindowTask, {eQmUIMode::Craft_Ready, eQmUIMode::Craft_Select});
-    if (!Neighbours().IsMoveAterEnd()) Neighbours().RollBackCraftingCamera();
-  } else {
-    QmUIMode::End(eQmUIMode::Craft_Ready, QmUIMode::useWindowTask);
-  }
-  IQmFieldWorld& world = FieldWorldSeam().Get();
-  if (!world.HasNpcManager()) return;
-  world.SetSummonNPCActive(true, true);
-  if (QmNPCManager* npcs = QmNPCManager::Instance(); npcs && npcs->hasCraftComplete) {
-    world.SetRandomSummonNPCAction(static_cast<int32_t>(Type_SummonNpcActionType::CRAFT), 0);
-    npcs->hasCraftComplete = false;
-  }
-}
+void QmUIWindowCraftingMake::OnButton_Close() { QmCraftingMakeShared::Close(eQmUIMode::Craft_Ready); }
 
 void QmUIWindowCraftingMake::OnButton_MoveOrignCrafting() { Neighbours().MoveStep(0); }
 void QmUIWindowCraftingMake::OnButton_MoveCurrentCrafting() { Neighbours().MoveStep(1); }
@@ -592,12 +507,5 @@ void QmUIWindowCraftingMake::OnShowAfter() {
 void QmUIWindowCraftingMake::OnHideBefore() { Neighbours().OffCurrentSlot(); }
 
 void QmUIWindowCraftingMake::OnHideAfter() {
-  if (!ModeOnStack(eQmUIMode::Craft_Ready)) Neighbours().ClearStep();
-  const bool recipe = CDCraftingMake::Get()->IsRecipeCrafting();
-  if (!recipe && (ModeOnStack(eQmUIMode::Craft_Select) || ModeOnStack(eQmUIMode::Craft_Ready))) {
-    if (QmUIMode::Current() == eQmUIMode::Craft_Select) Neighbours().SetMoveAterEnd(true);
-    return;
-  }
-  if (QmObjectHandler* mine = QmObjectHandler::UniqueRoomCharHandler()) mine->SetIsObjectActive(true);
-  if (QmFriendAvatarManager::IsInstancing()) QmFriendAvatarManager::GET()->SetActiveAll(true);
+  QmCraftingMakeShared::OnHidden(eQmUIMode::Craft_Ready, CDCraftingMake::Get()->IsRecipeCrafting());
 }

@@ -95,6 +95,5 @@ class QmUIWindowCraftingMake : public QmUIWindow {
   int32_t Steps() const;
   void QueueMake();
   static rt::Routine _MakeItem();
-  static rt::Routine SetFavoriteRoutine(bool remove, int32_t craftId);
   static void KeepResponse(std::shared_ptr<CraftItemRes> res, const Res_OrvikSubInfo* subInfo);
 };
