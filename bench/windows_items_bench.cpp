@@ -24,6 +24,7 @@
 #include "src/context/home/cd_home.h"
 #include "src/context/inventory/cd_inventory_item.h"
 #include "src/field/placement/object_manager.h"
+#include "src/gamedata/derived/qm_net_game_data.h"
 #include "src/ui/windows/item/qm_get_item_mgr.h"
 #include "src/ui/windows/item/qm_ui_window_inventory.h"
 #include "src/ui/windows/item/qm_ui_window_item_info.h"
@@ -148,6 +149,8 @@ void BM_WhereToGetInAHomeOf5000Objects(benchmark::State& state) {
       "INSERT INTO ItemData (ItemId, ItemType, PlaceType, FarmType, FarmId, IsTrade, Name_Jpn) VALUES"
       " (1, 0, 0, 0, 0, 1, 'berry'), (2, 2, 2, 1, 10, 0, 'bush'), (3, 2, 0, 0, 0, 0, 'chair');"
       "INSERT INTO FarmData (FarmId, FarmType, ItemId, GetItemId, GetItemValue, IsShow) VALUES (10, 1, 2, '1', '1', 1);");
+  // The derived lookups keep rows of the tables they were built from: build them anew.
+  Quenmar::GameData::QmNetGameData::Clear();
   ClientData::SetCurrent(std::make_shared<ClientData>());
   auto* objects = rt::GameObject::Create("Objects")->AddComponent<ObjectManager>();
   objects->SetCurFieldType(FieldType::Dovrel);
