@@ -339,7 +339,10 @@ bool QmGetItemMgr::IsFriendVisit(int32_t) { return false; }
 bool QmGetItemMgr::IsFieldObject(int32_t ItemId) {
   if (!IsOwnHome()) return false;
   const std::shared_ptr<CDField> field = FieldOf(false);
-  return field && !field->GetFieldObjectsByItemId(ItemId).empty();
+  if (!field) return false;
+  for (const auto& [key, object] : field->FieldObjectDic)
+    if (object && object->Item_ID == ItemId) return true;
+  return false;
 }
 
 bool QmGetItemMgr::IsDressroomItem(int32_t ItemId) {
@@ -356,7 +359,7 @@ std::shared_ptr<CDFieldObject> QmGetItemMgr::IsContainFieldObject(int32_t ItemId
   const std::shared_ptr<CDField> field = FieldOf(false);
   if (!field) return nullptr;
   std::shared_ptr<CDFieldObject> remembered;
-  for (const std::shared_ptr<CDFieldObject>& object : field->FieldObjectList()) {
+  for (const auto& [key, object] : field->FieldObjectDic) {
     const DBC_ItemData* item = object ? object->ItemData() : nullptr;
     if (!IsProduceItem(item)) continue;
     const std::shared_ptr<CDFarm> farm = object->CurrentFarm();
@@ -374,7 +377,7 @@ QmGetItemMgr::FieldObjects QmGetItemMgr::FindFarmFieldObjecs(int32_t ItemId) {
   FieldObjects found;
   const std::shared_ptr<CDField> field = FieldOf(false);
   if (!field) return found;
-  for (const std::shared_ptr<CDFieldObject>& object : field->FieldObjectList()) {
+  for (const auto& [key, object] : field->FieldObjectDic) {
     const DBC_ItemData* item = object ? object->ItemData() : nullptr;
     if (!IsProduceItem(item)) continue;
     const std::shared_ptr<CDFarm> farm = object->CurrentFarm();
