@@ -10,7 +10,6 @@
 // X(getter, windowType, windowClass): the getters of the bare windows, defined by the framework.
 #define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
-  X(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake) \
   X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
   X(WindowShopCash, Shop_Cash, QmUIWindowShopCash) \
@@ -95,7 +94,6 @@
   X(WindowExploreResultPopup, AirBalloon_SeasonEnd_Result, QmUIWindowExploreResultPopup) \
   X(WindowExploreRankingPopup, AirBalloon_Ranking, QmUIWindowExploreRankingPopup) \
   X(WindowGuildPositionBoard, Guild_Position_Main, QmUIWindowGuildPositionBoard) \
-  X(WindowReformMake, Guild_Craft_Ready, QmUIWindowReformMake) \
   X(WindowLoungeMainMenu, Guild_hud_main, QmUIWindowGuildMainMenu) \
   X(WindowGuildChannelInfo, Guild_Chat_Channel_Info, QmUIGuildChannelInfo) \
   X(WindowVoyageMain, Voyage_main, QmUIWindowVoyageMain) \
@@ -155,6 +153,8 @@
   X(WindowTreaseurBox, Treasurebox, QmUIWindowTreasureBox) \
   X(WindowRecipeInfo, invenroty_popup_recipe, QmUIWindowRecipeInfo) \
   X(WindowCraftingLoading, Craft_Loading, QmUIWindowCraftingLoading) \
+  X(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake) \
+  X(WindowReformMake, Guild_Craft_Ready, QmUIWindowReformMake) \
   X(WindowCraftingResult, Craft_Result, QmUIWindowCraftingResult) \
   X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
   X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
@@ -230,7 +230,6 @@
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
   X(QmUIWindowCraftingDetail) \
-  X(QmUIWindowCraftingMake) \
   X(QmUIWindowItemUpgrade) \
   X(QmUIWindowItemUpgradeResult) \
   X(QmUIWindowShopCash) \
@@ -313,7 +312,6 @@
   X(QmUIWindowExploreResultPopup) \
   X(QmUIWindowExploreRankingPopup) \
   X(QmUIWindowGuildPositionBoard) \
-  X(QmUIWindowReformMake) \
   X(QmUIWindowGuildMainMenu) \
   X(QmUIGuildChannelInfo) \
   X(QmUIWindowVoyageMain) \
