@@ -62,7 +62,8 @@ class IQmShopWindows {
   // The NPC shop window shows the new goods (indicator DespawnByTouch).
   virtual void FocusNpcShopGoods(int32_t /*goodsId*/) {}
   virtual void RebuildNpcShopList() {}
-  // The set-buy window, when shown, rebuilds its list and warns about reached limits.
+  // The set-buy window, when shown, rebuilds its list and warns about reached limits (item id 0:
+  // the whole set was bought).
   virtual void RefreshSetBuyLimits(int32_t /*itemId*/) {}
   // The edit-mode shop bar checks whether the same goods can be bought again.
   virtual void CheckContinueShopEditBuy(int32_t /*goodsId*/) {}

@@ -72,6 +72,7 @@ eCommonResponse OnSetBuying(Ref_CmdResult code, BuySetGoodsRes& res, int32_t& se
     if (auto info = zozaz->GetZozazDictionary<ZozazPlayManager::TPShopBuyInfo>(true)) zozaz->TPStashShop_Buy(*info);
   if (CDUser* user = ClientData::MyUser()) user->UpdateBySetGoodsBuy(res);
   Windows().RefreshShopLayout();
+  Windows().RefreshSetBuyLimits(0);  // the whole set
   if (const auto* set = Quenmar::GameData::DBC_ShopSetInfo::GetData(setId, false))
     CommerceBox(QmRequestShop::kShop_Buy_Inven_Success, {set->Name()});
   return eCommonResponse::PassThrough;
@@ -164,6 +165,20 @@ eCommonResponse QmRequestShopStock::Res_TagUpdate_Get_SetGoods_Orvik(Ref_CmdResu
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
   CDShop::Get()->SettingSetGoods(&res);
   CDShop::Get()->SetShopItemInfo();
+  return eCommonResponse::PassThrough;
+}
+
+rt::Routine QmRequestShopStock::_Update_Get_SetGoods() {
+  return Send<GetSetGoodsRes>(eQmLock::CheckOnce, std::make_shared<GetSetGoodsReq>(), &Res_Update_Get_SetGoods_Orvik);
+}
+
+eCommonResponse QmRequestShopStock::Res_Update_Get_SetGoods_Orvik(Ref_CmdResult code, GetSetGoodsRes& res) {
+  if (IsCommerceConnectionLoss(code)) return eCommonResponse::PassThrough;
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  CDShop::Get()->SettingSetGoods(&res);
+  Windows().CloseItemInfo();
+  Windows().CloseSetWindows();
+  Windows().ReopenShop();
   return eCommonResponse::PassThrough;
 }
 

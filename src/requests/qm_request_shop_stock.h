@@ -24,6 +24,9 @@ class QmRequestShopStock {
 
   static rt::Routine _Get_SetGoods();
   static rt::Routine _TagUpdate_Get_SetGoods();
+  // The set goods again after a set's sale ended: the item info and set windows close and the
+  // shop reopens its lists (on the tab it saved).
+  static rt::Routine _Update_Get_SetGoods();
   static rt::Routine _Set_Item_Buying(int32_t setId);
   static rt::Routine _Get_SeasonOffInfoGoods();
   // After a rate change: the season sets again, the season window closed, box 7185.
@@ -36,6 +39,7 @@ class QmRequestShopStock {
 
   static eCommonResponse Res_Get_SetGoods_Orvik(Ref_CmdResult code, GetSetGoodsRes& res);
   static eCommonResponse Res_TagUpdate_Get_SetGoods_Orvik(Ref_CmdResult code, GetSetGoodsRes& res);
+  static eCommonResponse Res_Update_Get_SetGoods_Orvik(Ref_CmdResult code, GetSetGoodsRes& res);
   static eCommonResponse Res_Get_SeasonOffInfoGoods_Orvik(Ref_CmdResult code, GetSeasonShopSetRes& res);
   static eCommonResponse Res_ShopNpc_GoodsPassStockTime_Orvik(Ref_CmdResult code, SetStockTimeOfNpcShopRes& res,
                                                                int32_t& goodsId);

@@ -13,11 +13,8 @@
   X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
   X(WindowShopCash, Shop_Cash, QmUIWindowShopCash) \
-  X(WindowShopSetBuyInfo, Shop_SetItem_Purchase, QmUIWindowShopSetBuyInfo) \
-  X(WindowShopSetPreview, Shop_SetItem_Preview, QmUIWindowShopSetPreview) \
   X(WindowShopEditCircle, Menu_Focus_Edit_4B, QmUIWindowShopEditCircle) \
   X(WindowShopEditBottom, Shop_Edit_Bottom, QmUIWindowShopEditBottom) \
-  X(WindowShopSeasonOffInfo, Shop_SeasonItem_Purchase, QmUIWindowShopSeasonOffInfo) \
   X(WindowRequestMain, Request_main, QmUIWindowRequest) \
   X(WindowRequestInfo, Request_Info, QmUIWindowRequestInfo) \
   X(WindowRequestSelect, Request_Select, QmUIWindowRequestSelect) \
@@ -40,7 +37,6 @@
   X(WindowTimelineHashTagList, TimeLine_HashTagList, QmUIWindowTimelineHashTagList) \
   X(WindowTimelineHashTagResult, TimeLine_HashTagResult, QmUIWindowTimelineHashTagResult) \
   X(WindowTimelineActivity, TimeLine_Activity, QmUIWindowTimelineActivity) \
-  X(WindowTimelineCapturePreview, Timeline_Capture_preview, QmUIWindowShopSetPreview) \
   X(WindowGuestBookMain, Guestbook_main, QmUIWindowGuestBookMain) \
   X(WindowGuestBookWrite, Guestbook_user_write, QmUIWindowGuestBookWrite) \
   X(WindowGuestBookFriendWrite, Guestbook_friend_write, QmUIWindowGuestBookFriendWrite) \
@@ -224,6 +220,10 @@
   X(WindowLuckyBoxMPointChange, LuckyBox_popup_Change, QmUIWindowLuckyBoxMPointChange) \
   X(WindowShop, Shop_Main, QmUIWindowShop) \
   X(WindowShopNpc, Shop_Npc, QmUIWindowShopNpc) \
+  X(WindowShopSetBuyInfo, Shop_SetItem_Purchase, QmUIWindowShopSetBuyInfo) \
+  X(WindowShopSetPreview, Shop_SetItem_Preview, QmUIWindowShopSetPreview) \
+  X(WindowTimelineCapturePreview, Timeline_Capture_preview, QmUIWindowShopSetPreview) \
+  X(WindowShopSeasonOffInfo, Shop_SeasonItem_Purchase, QmUIWindowShopSeasonOffInfo) \
 
 #define QM_UI_MODE_WINDOW_GETTERS(X) QM_UI_MODE_BARE_WINDOW_GETTERS(X) QM_UI_MODE_BUILT_WINDOW_GETTERS(X)
 
@@ -233,11 +233,8 @@
   X(QmUIWindowItemUpgrade) \
   X(QmUIWindowItemUpgradeResult) \
   X(QmUIWindowShopCash) \
-  X(QmUIWindowShopSetBuyInfo) \
-  X(QmUIWindowShopSetPreview) \
   X(QmUIWindowShopEditCircle) \
   X(QmUIWindowShopEditBottom) \
-  X(QmUIWindowShopSeasonOffInfo) \
   X(QmUIWindowRequest) \
   X(QmUIWindowRequestInfo) \
   X(QmUIWindowRequestSelect) \

@@ -15,15 +15,25 @@
 #include "requests/qm_request_shop.h"
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/windows/qm_ui_window_open_condition.h"
 #include "ui/slots/ports/qm_slot_buy_condition_port.h"
+#include "ui/slots/ports/qm_slot_shop_windows_port.h"
+#include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "ui/windows/item/qm_item_info_neighbours.h"
 #include "ui/windows/shop/qm_ui_window_shop.h"
+#include "ui/windows/shop/qm_ui_window_shop_sets.h"
 #include "ui/windows/shop/qm_ui_window_shop_npc.h"
 
 using Quenmar::GameData::Type_ShopTapType;
 
 namespace {
+
+QmUIWindowShopSetPreview* ExistingPreview() {
+  if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsHaveWindow(eQmWindowType::Shop_SetItem_Preview) ? QmUIMode::WindowShopSetPreview() : nullptr;
+}
 
 // The purchase and stock replies' calls into the item and NPC shops; the rest goes below.
 class ShopWindows final : public IQmShopWindows {
@@ -68,12 +78,33 @@ class ShopWindows final : public IQmShopWindows {
   void HideCircleUI() override { Below().HideCircleUI(); }
   void CancelCircleUI() override { Below().CancelCircleUI(); }
   void CloseItemInfo() override { Below().CloseItemInfo(); }
-  void CloseSetWindows() override { Below().CloseSetWindows(); }
+  void CloseSetWindows() override {
+    if (QmUIWindowShopSetBuyInfo* set = QmUIWindowShopSetBuyInfo::Existing()) set->CloseShopSetBuyInfoWindow();
+    if (QmUIWindowShopSetPreview* preview = ExistingPreview()) preview->CloseShopSetPreviewWindow();
+    Below().CloseSetWindows();
+  }
   void RebuildCashShopList() override { Below().RebuildCashShopList(); }
-  void RefreshSetBuyLimits(int32_t itemId) override { Below().RefreshSetBuyLimits(itemId); }
+  // An item bought alone (its id), or the whole set (0): a limited one rebuilds the rows and
+  // warns when some item can no longer be taken.
+  void RefreshSetBuyLimits(int32_t itemId) override {
+    QmUIWindowShopSetBuyInfo* set = QmUIWindowShopSetBuyInfo::Existing();
+    const bool limited = set && (itemId == 0 ? set->IsSUpdateLayoutScroll() : QmUIWindowShopSetBuyInfo::IsUpdateLayoutScroll(itemId));
+    if (set && set->IsShowWindow() && limited) {
+      set->SetBuyItem_UpdateLayoutScroll();
+      set->ShowLimitedPopup(itemId);
+    }
+    Below().RefreshSetBuyLimits(itemId);
+  }
   void CheckContinueShopEditBuy(int32_t goodsId) override { Below().CheckContinueShopEditBuy(goodsId); }
-  void SeasonPurchased(const std::vector<int32_t>& selection) override { Below().SeasonPurchased(selection); }
-  void CloseSeasonShop() override { Below().CloseSeasonShop(); }
+  void SeasonPurchased(const std::vector<int32_t>& selection) override {
+    if (QmUIWindowShopSeasonOffInfo* season = QmUIWindowShopSeasonOffInfo::Existing()) season->MsgBuySelectItem(selection);
+    Below().SeasonPurchased(selection);
+  }
+  void CloseSeasonShop() override {
+    QmUIWindowShopSeasonOffInfo* season = QmUIWindowShopSeasonOffInfo::Existing();
+    if (season && season->IsShowWindow()) QmUIWindow::CloseWindow(season);
+    Below().CloseSeasonShop();
+  }
   void PromotionPurchased(int32_t promotionId, int32_t itemId, std::function<void()> onOk) override {
     Below().PromotionPurchased(promotionId, itemId, std::move(onOk));
   }
@@ -82,6 +113,69 @@ class ShopWindows final : public IQmShopWindows {
   IQmShopWindows& Below() { return below_ ? *below_ : fallback_; }
   std::shared_ptr<IQmShopWindows> below_;
   IQmShopWindows fallback_;
+};
+
+// The set and season-off rows' calls; the market, gift and cash rows' go below.
+class SetShopSlotWindows final : public IQmSlotShopWindows {
+ public:
+  explicit SetShopSlotWindows(std::shared_ptr<IQmSlotShopWindows> below)
+      : below_(below ? std::move(below) : std::make_shared<QmSlotNoShopWindows>()) {}
+  void ShowSeasonOffInfo(const std::shared_ptr<SeasonOffShopInfo>& set) override {
+    if (QmUIWindowShopSeasonOffInfo* season = QmUIMode::WindowShopSeasonOffInfo()) season->ShowSeasonOffInfo(set);
+  }
+  void OnToggleSeasonOffItem(bool selected, int32_t index, int32_t fullPrice, int32_t currentPrice) override {
+    if (QmUIWindowShopSeasonOffInfo* season = QmUIWindowShopSeasonOffInfo::Existing())
+      season->OnToggleSeasonOffItem(selected, index, fullPrice, currentPrice);
+  }
+  bool IsAvailableSetGoods() override {
+    QmUIWindowShopSetBuyInfo* set = QmUIWindowShopSetBuyInfo::Existing();
+    return !set || set->IsAvailableSetGoods();
+  }
+  void OpenSetBuyInfo(int32_t shopSetId) override {
+    if (QmUIWindowShopSetBuyInfo* set = QmUIMode::WindowShopSetBuyInfo()) set->OpenSetBuyInfo(shopSetId);
+  }
+  void OfferRealMoneyItem(int32_t itemId) override { below_->OfferRealMoneyItem(itemId); }
+  void SetMarketRewardGoldPosition(rt::Vector3 p) override { below_->SetMarketRewardGoldPosition(p); }
+  void SetMarketSearchCounts(int32_t min, int32_t current) override { below_->SetMarketSearchCounts(min, current); }
+  void ShowMarketProductDetailWindow(const std::shared_ptr<UserMarketSale>& sale) override {
+    below_->ShowMarketProductDetailWindow(sale);
+  }
+  void ShowMarketReadyWindow(const std::shared_ptr<CDInventoryItem>& item) override { below_->ShowMarketReadyWindow(item); }
+  void ShowMarketSearchDetailWindow(const std::string& nickName, const std::string& profileUrl,
+                                    const std::shared_ptr<UserMarketSale>& sale) override {
+    below_->ShowMarketSearchDetailWindow(nickName, profileUrl, sale);
+  }
+  void ShowMarketSelectWindow() override { below_->ShowMarketSelectWindow(); }
+  void SetGiftItem(const Quenmar::GameData::DBC_PresentShopInfo* product) override { below_->SetGiftItem(product); }
+
+ private:
+  std::shared_ptr<IQmSlotShopWindows> below_;
+};
+
+// The preview control's drags and pinches, and the set window's buy-all button.
+class SetShopDisplayWindows final : public QmUIDisplayWindowsLayer {
+ public:
+  using QmUIDisplayWindowsLayer::QmUIDisplayWindowsLayer;
+  void MovePreview(eQmWindowType window, rt::Vector2 delta) override {
+    if (QmUIWindowShopSetPreview* preview = Preview(window)) preview->OnMovePreview(delta.x, delta.y);
+    else QmUIDisplayWindowsLayer::MovePreview(window, delta);
+  }
+  void ScalePreview(eQmWindowType window, float delta) override {
+    if (QmUIWindowShopSetPreview* preview = Preview(window)) preview->OnScalePreview(delta);
+    else QmUIDisplayWindowsLayer::ScalePreview(window, delta);
+  }
+  void SetBuyAllButtonActive(bool active) override {
+    QmUIWindowShopSetBuyInfo* set = QmUIWindowShopSetBuyInfo::Existing();
+    if (set && set->m_BuyAllButton) set->m_BuyAllButton->SetActive(active);
+    QmUIDisplayWindowsLayer::SetBuyAllButtonActive(active);
+  }
+
+ private:
+  static QmUIWindowShopSetPreview* Preview(eQmWindowType window) {
+    if (window == eQmWindowType::Shop_SetItem_Preview) return QmUIMode::WindowShopSetPreview();
+    if (window == eQmWindowType::Timeline_Capture_preview) return QmUIMode::WindowTimelineCapturePreview();
+    return nullptr;
+  }
 };
 
 // The shop context asks whether a tab is on offer: the shop window (made when first asked)
@@ -160,6 +254,8 @@ void QmInstallShopWindows() {
   TradeWindowsSeam().Install(std::make_shared<ShopTradeWindows>(TradeWindowsSeam().Installed()));
   UITabWindowsSeam().Install(std::make_shared<ShopTabWindows>(UITabWindowsSeam().Installed()));
   SlotBuyConditionTooltipSeam().Install(std::make_shared<BuyConditionTooltip>());
+  SlotShopWindowsSeam().Install(std::make_shared<SetShopSlotWindows>(SlotShopWindowsSeam().Installed()));
+  UIDisplayWindowsSeam().Install(std::make_shared<SetShopDisplayWindows>(UIDisplayWindowsSeam().Installed()));
   ItemInfoNeighboursSeam().Install(std::make_shared<ShopItemInfoNeighbours>(ItemInfoNeighboursSeam().Installed()));
   DeepLinkShopTabSeam().Install(QmDeepLinkShopTab([](int32_t tab) {
     if (QmUIWindowShop* shop = QmUIMode::WindowShop()) shop->OpenTabType = static_cast<Type_ShopTapType>(tab);
