@@ -43,7 +43,6 @@
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
   X(WindowTimelineMain, TimeLine_main, QmUIWindowTimelineMain) \
-  X(WindowTimelineActivity, TimeLine_Activity, QmUIWindowTimelineActivity) \
   X(WindowTimelineCapturePreview, Timeline_Capture_preview, QmUIWindowShopSetPreview) \
   X(WindowGuestBookMain, Guestbook_main, QmUIWindowGuestBookMain) \
   X(WindowGuestBookWrite, Guestbook_user_write, QmUIWindowGuestBookWrite) \
@@ -176,6 +175,7 @@
   X(WindowTimelinePopupHashTag, Timeline_Popup_HashTag, QmUIWindowTimelinePopupHashTag) \
   X(WindowTimelineHashTagList, TimeLine_HashTagList, QmUIWindowTimelineHashTagList) \
   X(WindowTimelineHashTagResult, TimeLine_HashTagResult, QmUIWindowTimelineHashTagResult) \
+  X(WindowTimelineActivity, TimeLine_Activity, QmUIWindowTimelineActivity) \
   X(WindowAvatarPreset, Avatar_Preset, QmUIWindowAvatarPreset) \
   X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
   X(WindowDressRoomInventoryExtend, DressRoom_invenroty_popup_expand, QmUIWindowDressRoomInventoryExtend) \
@@ -262,7 +262,6 @@
   X(QmUIWindowZoneEdit) \
   X(QmUIWindowPostBox) \
   X(QmUIWindowTimelineMain) \
-  X(QmUIWindowTimelineActivity) \
   X(QmUIWindowGuestBookMain) \
   X(QmUIWindowGuestBookWrite) \
   X(QmUIWindowGuestBookFriendWrite) \

@@ -4,6 +4,7 @@
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_activity.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_hashtag.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_post.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_popup_item.h"
@@ -30,7 +31,8 @@ QmTimelineWindowFinder QmTimelineWindowFinder::Screen() {
   return {ScreenWindow(eQmWindowType::TimeLine_post, &QmUIMode::WindowTimelinePost),
           ScreenWindow(eQmWindowType::TimeLine_HashTagResult, &QmUIMode::WindowTimelineHashTagResult),
           ScreenWindow(eQmWindowType::TimeLine_HashTagList, &QmUIMode::WindowTimelineHashTagList),
-          ScreenWindow(eQmWindowType::Timeline_Popup_HashTag, &QmUIMode::WindowTimelinePopupHashTag)};
+          ScreenWindow(eQmWindowType::Timeline_Popup_HashTag, &QmUIMode::WindowTimelinePopupHashTag),
+          ScreenWindow(eQmWindowType::TimeLine_Activity, &QmUIMode::WindowTimelineActivity)};
 }
 
 bool QmTimelineRowWindowsPort::IsShown(eQmWindowType window) const {
@@ -221,4 +223,8 @@ void QmTimelineWindowsPort::TagAddArticle(const std::vector<std::shared_ptr<Arti
 
 void QmTimelineWindowsPort::SetTagList(const std::vector<std::string>& tags) {
   if (QmUIWindowTimelineHashTagList* list = find_.tagList(false)) list->SetTagList(tags);
+}
+
+void QmTimelineWindowsPort::AddPlayerNotice(const std::vector<std::shared_ptr<PlayerNotice>>& notices) {
+  if (QmUIWindowTimelineActivity* activity = find_.activity(false)) activity->AddPlayerNotice(notices);
 }

@@ -13,6 +13,7 @@ class QmUIWindowTimelinePost;
 class QmUIWindowTimelineHashTagList;
 class QmUIWindowTimelinePopupHashTag;
 class QmUIWindowTimelineHashTagResult;
+class QmUIWindowTimelineActivity;
 
 // Where the ports find the article and hashtag windows: with make, a window is made when it is
 // not yet; without, none until it was made. By default the screen's (the window manager's).
@@ -21,6 +22,7 @@ struct QmTimelineWindowFinder {
   std::function<QmUIWindowTimelineHashTagResult*(bool make)> tagResult;
   std::function<QmUIWindowTimelineHashTagList*(bool make)> tagList;
   std::function<QmUIWindowTimelinePopupHashTag*(bool make)> tagPopup;
+  std::function<QmUIWindowTimelineActivity*(bool make)> activity;
   static QmTimelineWindowFinder Screen();
 };
 
@@ -53,7 +55,7 @@ class QmTimelineWindowsPort final : public IQmTimelineWindows {
   void SetLovePlayers(const std::vector<std::shared_ptr<BriefPlayer>>& players, int32_t count) override;
   // The recommended tags.
   void SetTagList(const std::vector<std::string>& tags) override;
-  void AddPlayerNotice(const std::vector<std::shared_ptr<PlayerNotice>>&) override {}
+  void AddPlayerNotice(const std::vector<std::shared_ptr<PlayerNotice>>& notices) override;
   void AddComment(const std::vector<std::shared_ptr<Comment>>& comments) override;
   void RefreshArticleCommentCount(int32_t commentCount) override;
   void InputClear() override;
