@@ -42,7 +42,6 @@
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
-  X(WindowTimelineMain, TimeLine_main, QmUIWindowTimelineMain) \
   X(WindowTimelineCapturePreview, Timeline_Capture_preview, QmUIWindowShopSetPreview) \
   X(WindowGuestBookMain, Guestbook_main, QmUIWindowGuestBookMain) \
   X(WindowGuestBookWrite, Guestbook_user_write, QmUIWindowGuestBookWrite) \
@@ -176,6 +175,7 @@
   X(WindowTimelineHashTagList, TimeLine_HashTagList, QmUIWindowTimelineHashTagList) \
   X(WindowTimelineHashTagResult, TimeLine_HashTagResult, QmUIWindowTimelineHashTagResult) \
   X(WindowTimelineActivity, TimeLine_Activity, QmUIWindowTimelineActivity) \
+  X(WindowTimelineMain, TimeLine_main, QmUIWindowTimelineMain) \
   X(WindowAvatarPreset, Avatar_Preset, QmUIWindowAvatarPreset) \
   X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
   X(WindowDressRoomInventoryExtend, DressRoom_invenroty_popup_expand, QmUIWindowDressRoomInventoryExtend) \
@@ -261,7 +261,6 @@
   X(QmUIWindowFriendRoomTop) \
   X(QmUIWindowZoneEdit) \
   X(QmUIWindowPostBox) \
-  X(QmUIWindowTimelineMain) \
   X(QmUIWindowGuestBookMain) \
   X(QmUIWindowGuestBookWrite) \
   X(QmUIWindowGuestBookFriendWrite) \

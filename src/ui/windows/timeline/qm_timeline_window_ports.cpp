@@ -6,6 +6,7 @@
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_activity.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_hashtag.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_main.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_post.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_popup_item.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_setting.h"
@@ -32,10 +33,15 @@ QmTimelineWindowFinder QmTimelineWindowFinder::Screen() {
           ScreenWindow(eQmWindowType::TimeLine_HashTagResult, &QmUIMode::WindowTimelineHashTagResult),
           ScreenWindow(eQmWindowType::TimeLine_HashTagList, &QmUIMode::WindowTimelineHashTagList),
           ScreenWindow(eQmWindowType::Timeline_Popup_HashTag, &QmUIMode::WindowTimelinePopupHashTag),
-          ScreenWindow(eQmWindowType::TimeLine_Activity, &QmUIMode::WindowTimelineActivity)};
+          ScreenWindow(eQmWindowType::TimeLine_Activity, &QmUIMode::WindowTimelineActivity),
+          ScreenWindow(eQmWindowType::TimeLine_main, &QmUIMode::WindowTimelineMain)};
 }
 
 bool QmTimelineRowWindowsPort::IsShown(eQmWindowType window) const {
+  if (window == eQmWindowType::TimeLine_main) {
+    QmUIWindowTimelineMain* main = find_.main(false);
+    return main && main->IsShowWindow();
+  }
   if (window == eQmWindowType::TimeLine_HashTagResult) {
     QmUIWindowTimelineHashTagResult* result = find_.tagResult(false);
     return result && result->IsShowWindow();
@@ -58,6 +64,11 @@ void QmTimelineRowWindowsPort::GetNextComment() {
 }
 
 void QmTimelineRowWindowsPort::RefreshScrollView(eQmWindowType windowType) {
+  if (windowType == eQmWindowType::TimeLine_main) {
+    QmUIWindowTimelineMain* main = find_.main(false);
+    if (main && main->ArticleScrollView) main->ArticleScrollView->RefreshScrollView(true, false);
+    return;
+  }
   if (windowType != eQmWindowType::TimeLine_post) return;
   QmUIWindowTimelinePost* post = find_.post(false);
   if (post && post->LayoutScrollView) post->LayoutScrollView->RefreshScrollView(true, false);
@@ -79,6 +90,11 @@ void QmTimelineWindowsPort::OpenPost(const std::shared_ptr<Article>& article) {
 }
 
 void QmTimelineWindowsPort::UpdateLoveCount(QmTimelineWindow window, const std::string& articleId, int32_t loveCount) {
+  if (window == QmTimelineWindow::Main) {
+    QmUIWindowTimelineMain* main = find_.main(false);
+    if (main && main->IsShowWindow()) main->UpdateLoveCount(articleId, loveCount);
+    return;
+  }
   if (window != QmTimelineWindow::Post) return;
   if (QmUIWindowTimelinePost* post = ShownPost()) post->UpdateLoveCount(articleId, loveCount);
 }
@@ -162,6 +178,10 @@ void QmTimelineRowWindowsPort::OpenShareList(const std::string& articleId) {
 
 bool QmTimelineWindowsPort::IsShown(QmTimelineWindow window) const {
   if (window == QmTimelineWindow::Post) return ShownPost() != nullptr;
+  if (window == QmTimelineWindow::Main) {
+    QmUIWindowTimelineMain* main = find_.main(false);
+    return main && main->IsShowWindow();
+  }
   if (window == QmTimelineWindow::HashTagResult) {
     QmUIWindowTimelineHashTagResult* result = find_.tagResult(false);
     return result && result->IsShowWindow();
@@ -174,6 +194,11 @@ bool QmTimelineWindowsPort::IsShown(QmTimelineWindow window) const {
 void QmTimelineWindowsPort::Close(QmTimelineWindow window) {
   if (window == QmTimelineWindow::Post) {
     if (QmUIWindowTimelinePost* post = ShownPost()) QmUIWindow::CloseWindow(post);
+    return;
+  }
+  if (window == QmTimelineWindow::Main) {
+    QmUIWindowTimelineMain* main = find_.main(false);
+    if (main && main->IsShowWindow()) QmUIWindow::CloseWindow(main);
     return;
   }
   if (window != QmTimelineWindow::Setting) return;
@@ -209,6 +234,10 @@ void QmTimelineRowWindowsPort::SetTagList(const std::vector<std::string>& tags) 
 }
 
 void QmTimelineRowWindowsPort::RefreshBlockUser(eQmWindowType window, const std::string& authorId) {
+  if (window == eQmWindowType::TimeLine_main) {
+    if (QmUIWindowTimelineMain* main = find_.main(false)) main->RefreshBlockUser(authorId);
+    return;
+  }
   if (window != eQmWindowType::TimeLine_HashTagResult) return;
   if (QmUIWindowTimelineHashTagResult* result = find_.tagResult(false)) result->RefreshBlockUser(authorId);
 }
@@ -227,4 +256,48 @@ void QmTimelineWindowsPort::SetTagList(const std::vector<std::string>& tags) {
 
 void QmTimelineWindowsPort::AddPlayerNotice(const std::vector<std::shared_ptr<PlayerNotice>>& notices) {
   if (QmUIWindowTimelineActivity* activity = find_.activity(false)) activity->AddPlayerNotice(notices);
+}
+
+// ---- The feed ----
+
+std::shared_ptr<Article> QmTimelineRowWindowsPort::GetShareArticle(const std::string& articleId) const {
+  QmUIWindowTimelineMain* main = find_.main(false);
+  return main ? main->GetShareArticle(articleId) : nullptr;
+}
+
+void QmTimelineRowWindowsPort::UpdateMainLoveCount(const std::string& articleId, int32_t loveCount,
+                                                   ReadingHistory::PreferenceType preferenceType) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->UpdateLoveCount(articleId, loveCount, preferenceType);
+}
+
+void QmTimelineWindowsPort::RsfreshMainList(bool resetScroll) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->RsfreshList(resetScroll);
+}
+
+void QmTimelineWindowsPort::AddMainArticle(const std::shared_ptr<Article>& article, bool resetScroll) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->AddArticle(article, resetScroll);
+}
+
+void QmTimelineWindowsPort::RemoveLayoutItem(const std::string& articleId) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->RemoveLayoutItem(articleId);
+}
+
+void QmTimelineWindowsPort::Timeline_GetArticles(const std::vector<std::string>& ids, QmChainHold chain) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->Timeline_GetArticles(ids, std::move(chain));
+}
+
+void QmTimelineWindowsPort::GetShareArticles(const std::vector<std::shared_ptr<Article>>& articles, QmChainHold chain) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->GetShareArticles(articles, std::move(chain));
+}
+
+void QmTimelineWindowsPort::AddShareArticle(const std::vector<std::shared_ptr<Article>>& articles) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->AddShareArticle(articles);
+}
+
+void QmTimelineWindowsPort::AddShareTargetArticle(const std::string& articleId) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->AddShareTargetArticle(articleId);
+}
+
+void QmTimelineWindowsPort::UpdateRemoveShareArticle(const std::string& articleId) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->UpdateRemoveShareArticle(articleId);
 }

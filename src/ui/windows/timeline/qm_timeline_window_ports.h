@@ -14,6 +14,7 @@ class QmUIWindowTimelineHashTagList;
 class QmUIWindowTimelinePopupHashTag;
 class QmUIWindowTimelineHashTagResult;
 class QmUIWindowTimelineActivity;
+class QmUIWindowTimelineMain;
 
 // Where the ports find the article and hashtag windows: with make, a window is made when it is
 // not yet; without, none until it was made. By default the screen's (the window manager's).
@@ -23,6 +24,7 @@ struct QmTimelineWindowFinder {
   std::function<QmUIWindowTimelineHashTagList*(bool make)> tagList;
   std::function<QmUIWindowTimelinePopupHashTag*(bool make)> tagPopup;
   std::function<QmUIWindowTimelineActivity*(bool make)> activity;
+  std::function<QmUIWindowTimelineMain*(bool make)> main;
   static QmTimelineWindowFinder Screen();
 };
 
@@ -32,22 +34,22 @@ class QmTimelineWindowsPort final : public IQmTimelineWindows {
   // The article, hashtag result and article menu windows are the ones of these windows here.
   bool IsShown(QmTimelineWindow window) const override;
   void Close(QmTimelineWindow window) override;
-  void RsfreshMainList(bool) override {}
-  void AddMainArticle(const std::shared_ptr<Article>&, bool) override {}
-  void RemoveLayoutItem(const std::string&) override {}
+  void RsfreshMainList(bool resetScroll) override;
+  void AddMainArticle(const std::shared_ptr<Article>& article, bool resetScroll) override;
+  void RemoveLayoutItem(const std::string& articleId) override;
   void RsfreshPostList(bool resetScroll) override;
-  void Timeline_GetArticles(const std::vector<std::string>&, QmChainHold) override {}
+  void Timeline_GetArticles(const std::vector<std::string>& ids, QmChainHold chain) override;
   void Timeline_TagGetArticles(const std::vector<std::string>& ids, QmChainHold chain) override;
-  void GetShareArticles(const std::vector<std::shared_ptr<Article>>&, QmChainHold) override {}
+  void GetShareArticles(const std::vector<std::shared_ptr<Article>>& articles, QmChainHold chain) override;
   void TagAddArticle(const std::vector<std::shared_ptr<Article>>& articles, QmChainHold chain) override;
-  void AddShareArticle(const std::vector<std::shared_ptr<Article>>&) override {}
+  void AddShareArticle(const std::vector<std::shared_ptr<Article>>& articles) override;
   void OpenPost(const std::shared_ptr<Article>& article) override;
   // The stored card closes its write window.
   void CloseWriteWindow() override;
-  void AddShareTargetArticle(const std::string&) override {}
+  void AddShareTargetArticle(const std::string& articleId) override;
   void RequestShared(int32_t, int32_t) override {}
   void HideTutorialRewardShare() override {}
-  void UpdateRemoveShareArticle(const std::string&) override {}
+  void UpdateRemoveShareArticle(const std::string& articleId) override;
   std::string SettingArticleId() const override;
   // The reader list's article and comment, and its filling.
   std::string SympathyArticleId() const override;
@@ -84,6 +86,9 @@ class QmTimelineRowWindowsPort final : public QmNoTimelineRowWindows {
   void OpenHashTagResult(const std::string& tag) override;
   void SetTagList(const std::vector<std::string>& tags) override;
   void RefreshBlockUser(eQmWindowType window, const std::string& authorId) override;
+  std::shared_ptr<Article> GetShareArticle(const std::string& articleId) const override;
+  void UpdateMainLoveCount(const std::string& articleId, int32_t loveCount,
+                           ReadingHistory::PreferenceType preferenceType) override;
   // A row's share button: the write window prepared to share that article.
   void SetGameFeedWriteShare(const std::shared_ptr<Article>& target,
                              const std::shared_ptr<rt::Texture2D>& image) override;
