@@ -17,7 +17,9 @@
 #include "ui/windows/photo/qm_ui_window_popup_image_crop.h"
 #include "ui/windows/photo/qm_ui_window_popup_photo_select.h"
 #include "ui/windows/qm_ui_window_main_menu.h"
+#include "ui/kit/qm_ui_list_view.h"
 #include "ui/windows/timeline/qm_timeline_window_ports.h"
+#include "ui/windows/timeline/qm_ui_window_timeline_hashtag.h"
 #include "ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 void QmWireWindowsGuild() {
@@ -25,6 +27,9 @@ void QmWireWindowsGuild() {
       QmUIForbiddenWordCheck([](const std::string& text) { return QmNGWordMgr::Get().IsContainNGWord(text); }));
   TimelineWindowsSeam().Install(std::make_shared<QmTimelineWindowsPort>());
   TimelineRowWindowsSeam().Install(std::make_shared<QmTimelineRowWindowsPort>());
+  UIOpenHashTagResultSeam().Install(std::function<void(const std::string&)>([](const std::string& tag) {
+    if (QmUIWindowTimelineHashTagResult* result = QmUIMode::WindowTimelineHashTagResult()) result->Open(tag);
+  }));
   GuildWindowsSeam().Install(std::make_shared<QmGuildWindowsPort>());
   GuildRowWindowsSeam().Install(std::make_shared<QmGuildRowWindowsPort>());
   GuildBoardWindowsSeam().Install(std::make_shared<QmGuildBoardWindowsPort>());

@@ -32,11 +32,6 @@
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
-  X(WindowTimelineMain, TimeLine_main, QmUIWindowTimelineMain) \
-  X(WindowTimelinePopupHashTag, Timeline_Popup_HashTag, QmUIWindowTimelinePopupHashTag) \
-  X(WindowTimelineHashTagList, TimeLine_HashTagList, QmUIWindowTimelineHashTagList) \
-  X(WindowTimelineHashTagResult, TimeLine_HashTagResult, QmUIWindowTimelineHashTagResult) \
-  X(WindowTimelineActivity, TimeLine_Activity, QmUIWindowTimelineActivity) \
   X(WindowGuestBookMain, Guestbook_main, QmUIWindowGuestBookMain) \
   X(WindowGuestBookWrite, Guestbook_user_write, QmUIWindowGuestBookWrite) \
   X(WindowGuestBookFriendWrite, Guestbook_friend_write, QmUIWindowGuestBookFriendWrite) \
@@ -169,6 +164,11 @@
   X(WindowGuildTimelinePost, Guild_Timeline_Post, QmUIWindowGuildTimeLinePost) \
   X(WindowGuildTimelineSetting, Guild_Timeline_Setting, QmUIWindowGuildTimeLineSetting) \
   X(WindowTimelinePost, TimeLine_post, QmUIWindowTimelinePost) \
+  X(WindowTimelinePopupHashTag, Timeline_Popup_HashTag, QmUIWindowTimelinePopupHashTag) \
+  X(WindowTimelineHashTagList, TimeLine_HashTagList, QmUIWindowTimelineHashTagList) \
+  X(WindowTimelineHashTagResult, TimeLine_HashTagResult, QmUIWindowTimelineHashTagResult) \
+  X(WindowTimelineActivity, TimeLine_Activity, QmUIWindowTimelineActivity) \
+  X(WindowTimelineMain, TimeLine_main, QmUIWindowTimelineMain) \
   X(WindowAvatarPreset, Avatar_Preset, QmUIWindowAvatarPreset) \
   X(WindowDyePreview, Dye_Preview, QmUIWindowDyePreview) \
   X(WindowDressRoomInventoryExtend, DressRoom_invenroty_popup_expand, QmUIWindowDressRoomInventoryExtend) \
@@ -252,11 +252,6 @@
   X(QmUIWindowFriendRoomTop) \
   X(QmUIWindowZoneEdit) \
   X(QmUIWindowPostBox) \
-  X(QmUIWindowTimelineMain) \
-  X(QmUIWindowTimelinePopupHashTag) \
-  X(QmUIWindowTimelineHashTagList) \
-  X(QmUIWindowTimelineHashTagResult) \
-  X(QmUIWindowTimelineActivity) \
   X(QmUIWindowGuestBookMain) \
   X(QmUIWindowGuestBookWrite) \
   X(QmUIWindowGuestBookFriendWrite) \

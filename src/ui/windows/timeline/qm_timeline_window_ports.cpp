@@ -4,6 +4,9 @@
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/qm_ui_layout.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_activity.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_hashtag.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_main.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_post.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_popup_item.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_setting.h"
@@ -14,17 +17,37 @@ void QmTimelineWindowsPort::CloseWriteWindow() {
   if (QmUIWindowTimelineWrite* write = QmUIMode::WindowTimelineWrite()) QmUIWindow::CloseWindow(write);
 }
 
-QmTimelinePostFinder QmScreenTimelinePost() {
-  return [](bool make) -> QmUIWindowTimelinePost* {
-    if (make) return QmUIMode::WindowTimelinePost();
+namespace {
+template <class T>
+std::function<T*(bool)> ScreenWindow(eQmWindowType type, T* (*getter)()) {
+  return [type, getter](bool make) -> T* {
+    if (make) return getter();
     QmUIGlobalWindowMgr* manager = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
-    return manager && manager->IsHaveWindow(eQmWindowType::TimeLine_post) ? QmUIMode::WindowTimelinePost() : nullptr;
+    return manager && manager->IsHaveWindow(type) ? getter() : nullptr;
   };
+}
+}  // namespace
+
+QmTimelineWindowFinder QmTimelineWindowFinder::Screen() {
+  return {ScreenWindow(eQmWindowType::TimeLine_post, &QmUIMode::WindowTimelinePost),
+          ScreenWindow(eQmWindowType::TimeLine_HashTagResult, &QmUIMode::WindowTimelineHashTagResult),
+          ScreenWindow(eQmWindowType::TimeLine_HashTagList, &QmUIMode::WindowTimelineHashTagList),
+          ScreenWindow(eQmWindowType::Timeline_Popup_HashTag, &QmUIMode::WindowTimelinePopupHashTag),
+          ScreenWindow(eQmWindowType::TimeLine_Activity, &QmUIMode::WindowTimelineActivity),
+          ScreenWindow(eQmWindowType::TimeLine_main, &QmUIMode::WindowTimelineMain)};
 }
 
 bool QmTimelineRowWindowsPort::IsShown(eQmWindowType window) const {
+  if (window == eQmWindowType::TimeLine_main) {
+    QmUIWindowTimelineMain* main = find_.main(false);
+    return main && main->IsShowWindow();
+  }
+  if (window == eQmWindowType::TimeLine_HashTagResult) {
+    QmUIWindowTimelineHashTagResult* result = find_.tagResult(false);
+    return result && result->IsShowWindow();
+  }
   if (window == eQmWindowType::TimeLine_post) {
-    QmUIWindowTimelinePost* post = post_(false);
+    QmUIWindowTimelinePost* post = find_.post(false);
     return post && post->IsShowWindow();
   }
   if (window != eQmWindowType::TimeLine_Write || !QmUIGlobalWindowMgr::IsInstancing()) return false;
@@ -32,58 +55,68 @@ bool QmTimelineRowWindowsPort::IsShown(eQmWindowType window) const {
 }
 
 void QmTimelineRowWindowsPort::OpenPost(const std::shared_ptr<Article>& article) {
-  if (QmUIWindowTimelinePost* post = post_(true)) post->Open(article);
+  if (QmUIWindowTimelinePost* post = find_.post(true)) post->Open(article);
 }
 
 void QmTimelineRowWindowsPort::GetNextComment() {
-  QmUIWindowTimelinePost* post = post_(false);
+  QmUIWindowTimelinePost* post = find_.post(false);
   if (post && post->IsShowWindow()) post->GetNextComment();
 }
 
 void QmTimelineRowWindowsPort::RefreshScrollView(eQmWindowType windowType) {
+  if (windowType == eQmWindowType::TimeLine_main) {
+    QmUIWindowTimelineMain* main = find_.main(false);
+    if (main && main->ArticleScrollView) main->ArticleScrollView->RefreshScrollView(true, false);
+    return;
+  }
   if (windowType != eQmWindowType::TimeLine_post) return;
-  QmUIWindowTimelinePost* post = post_(false);
+  QmUIWindowTimelinePost* post = find_.post(false);
   if (post && post->LayoutScrollView) post->LayoutScrollView->RefreshScrollView(true, false);
 }
 
 // ---- The article window ----
 
 QmUIWindowTimelinePost* QmTimelineWindowsPort::ShownPost() const {
-  QmUIWindowTimelinePost* post = post_(false);
+  QmUIWindowTimelinePost* post = find_.post(false);
   return post && post->IsShowWindow() ? post : nullptr;
 }
 
 void QmTimelineWindowsPort::RsfreshPostList(bool resetScroll) {
-  if (QmUIWindowTimelinePost* post = post_(true)) post->RsfreshList(resetScroll);
+  if (QmUIWindowTimelinePost* post = find_.post(true)) post->RsfreshList(resetScroll);
 }
 
 void QmTimelineWindowsPort::OpenPost(const std::shared_ptr<Article>& article) {
-  if (QmUIWindowTimelinePost* post = post_(true)) post->Open(article);
+  if (QmUIWindowTimelinePost* post = find_.post(true)) post->Open(article);
 }
 
 void QmTimelineWindowsPort::UpdateLoveCount(QmTimelineWindow window, const std::string& articleId, int32_t loveCount) {
+  if (window == QmTimelineWindow::Main) {
+    QmUIWindowTimelineMain* main = find_.main(false);
+    if (main && main->IsShowWindow()) main->UpdateLoveCount(articleId, loveCount);
+    return;
+  }
   if (window != QmTimelineWindow::Post) return;
   if (QmUIWindowTimelinePost* post = ShownPost()) post->UpdateLoveCount(articleId, loveCount);
 }
 
 void QmTimelineWindowsPort::AddComment(const std::vector<std::shared_ptr<Comment>>& comments) {
-  if (QmUIWindowTimelinePost* post = post_(false)) post->AddComment(comments);
+  if (QmUIWindowTimelinePost* post = find_.post(false)) post->AddComment(comments);
 }
 
 void QmTimelineWindowsPort::RefreshArticleCommentCount(int32_t commentCount) {
-  if (QmUIWindowTimelinePost* post = post_(false)) post->RefreshArticleCommentCount(commentCount);
+  if (QmUIWindowTimelinePost* post = find_.post(false)) post->RefreshArticleCommentCount(commentCount);
 }
 
 void QmTimelineWindowsPort::InputClear() {
-  if (QmUIWindowTimelinePost* post = post_(false)) post->InputClear();
+  if (QmUIWindowTimelinePost* post = find_.post(false)) post->InputClear();
 }
 
 void QmTimelineWindowsPort::SetWriteCommentNo(int32_t commentNo) {
-  if (QmUIWindowTimelinePost* post = post_(false)) post->SetWriteCommentNo(commentNo);
+  if (QmUIWindowTimelinePost* post = find_.post(false)) post->SetWriteCommentNo(commentNo);
 }
 
 void QmTimelineWindowsPort::ReloadComments() {
-  if (QmUIWindowTimelinePost* post = post_(false)) post->Timeline_GetTimeLineComments(0);
+  if (QmUIWindowTimelinePost* post = find_.post(false)) post->Timeline_GetTimeLineComments(0);
 }
 
 void QmTimelineWindowsPort::UpdateCommentLoveCount(int32_t commentNo, int32_t loveCount) {
@@ -91,7 +124,7 @@ void QmTimelineWindowsPort::UpdateCommentLoveCount(int32_t commentNo, int32_t lo
 }
 
 void QmTimelineWindowsPort::RemoveComment(int32_t commentNo) {
-  if (QmUIWindowTimelinePost* post = post_(false)) post->RemoveComment(commentNo);
+  if (QmUIWindowTimelinePost* post = find_.post(false)) post->RemoveComment(commentNo);
 }
 
 void QmTimelineRowWindowsPort::SetGameFeedWriteShare(const std::shared_ptr<Article>& target,
@@ -145,6 +178,14 @@ void QmTimelineRowWindowsPort::OpenShareList(const std::string& articleId) {
 
 bool QmTimelineWindowsPort::IsShown(QmTimelineWindow window) const {
   if (window == QmTimelineWindow::Post) return ShownPost() != nullptr;
+  if (window == QmTimelineWindow::Main) {
+    QmUIWindowTimelineMain* main = find_.main(false);
+    return main && main->IsShowWindow();
+  }
+  if (window == QmTimelineWindow::HashTagResult) {
+    QmUIWindowTimelineHashTagResult* result = find_.tagResult(false);
+    return result && result->IsShowWindow();
+  }
   if (window != QmTimelineWindow::Setting) return false;
   QmUIWindowTimelineSetting* menu = QmUIMode::WindowTimelineSetting();
   return menu && menu->IsShowWindow();
@@ -153,6 +194,11 @@ bool QmTimelineWindowsPort::IsShown(QmTimelineWindow window) const {
 void QmTimelineWindowsPort::Close(QmTimelineWindow window) {
   if (window == QmTimelineWindow::Post) {
     if (QmUIWindowTimelinePost* post = ShownPost()) QmUIWindow::CloseWindow(post);
+    return;
+  }
+  if (window == QmTimelineWindow::Main) {
+    QmUIWindowTimelineMain* main = find_.main(false);
+    if (main && main->IsShowWindow()) QmUIWindow::CloseWindow(main);
     return;
   }
   if (window != QmTimelineWindow::Setting) return;
@@ -175,4 +221,83 @@ void QmTimelineRowWindowsPort::OpenSetting(const std::shared_ptr<Article>& artic
 
 void QmTimelineRowWindowsPort::OpenCommentSetting(const std::shared_ptr<Comment>& comment) {
   if (QmUIWindowTimelineSetting* menu = QmUIMode::WindowTimelineSetting()) menu->Open(comment);
+}
+
+// ---- The hashtag windows ----
+
+void QmTimelineRowWindowsPort::OpenHashTagResult(const std::string& tag) {
+  if (QmUIWindowTimelineHashTagResult* result = find_.tagResult(true)) result->Open(tag);
+}
+
+void QmTimelineRowWindowsPort::SetTagList(const std::vector<std::string>& tags) {
+  if (QmUIWindowTimelinePopupHashTag* popup = find_.tagPopup(true)) popup->SetTagList(tags);
+}
+
+void QmTimelineRowWindowsPort::RefreshBlockUser(eQmWindowType window, const std::string& authorId) {
+  if (window == eQmWindowType::TimeLine_main) {
+    if (QmUIWindowTimelineMain* main = find_.main(false)) main->RefreshBlockUser(authorId);
+    return;
+  }
+  if (window != eQmWindowType::TimeLine_HashTagResult) return;
+  if (QmUIWindowTimelineHashTagResult* result = find_.tagResult(false)) result->RefreshBlockUser(authorId);
+}
+
+void QmTimelineWindowsPort::Timeline_TagGetArticles(const std::vector<std::string>& ids, QmChainHold chain) {
+  if (QmUIWindowTimelineHashTagResult* result = find_.tagResult(false)) result->Timeline_TagGetArticles(ids, std::move(chain));
+}
+
+void QmTimelineWindowsPort::TagAddArticle(const std::vector<std::shared_ptr<Article>>& articles, QmChainHold chain) {
+  if (QmUIWindowTimelineHashTagResult* result = find_.tagResult(false)) result->AddArticle(articles, std::move(chain));
+}
+
+void QmTimelineWindowsPort::SetTagList(const std::vector<std::string>& tags) {
+  if (QmUIWindowTimelineHashTagList* list = find_.tagList(false)) list->SetTagList(tags);
+}
+
+void QmTimelineWindowsPort::AddPlayerNotice(const std::vector<std::shared_ptr<PlayerNotice>>& notices) {
+  if (QmUIWindowTimelineActivity* activity = find_.activity(false)) activity->AddPlayerNotice(notices);
+}
+
+// ---- The feed ----
+
+std::shared_ptr<Article> QmTimelineRowWindowsPort::GetShareArticle(const std::string& articleId) const {
+  QmUIWindowTimelineMain* main = find_.main(false);
+  return main ? main->GetShareArticle(articleId) : nullptr;
+}
+
+void QmTimelineRowWindowsPort::UpdateMainLoveCount(const std::string& articleId, int32_t loveCount,
+                                                   ReadingHistory::PreferenceType preferenceType) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->UpdateLoveCount(articleId, loveCount, preferenceType);
+}
+
+void QmTimelineWindowsPort::RsfreshMainList(bool resetScroll) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->RsfreshList(resetScroll);
+}
+
+void QmTimelineWindowsPort::AddMainArticle(const std::shared_ptr<Article>& article, bool resetScroll) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->AddArticle(article, resetScroll);
+}
+
+void QmTimelineWindowsPort::RemoveLayoutItem(const std::string& articleId) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->RemoveLayoutItem(articleId);
+}
+
+void QmTimelineWindowsPort::Timeline_GetArticles(const std::vector<std::string>& ids, QmChainHold chain) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->Timeline_GetArticles(ids, std::move(chain));
+}
+
+void QmTimelineWindowsPort::GetShareArticles(const std::vector<std::shared_ptr<Article>>& articles, QmChainHold chain) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->GetShareArticles(articles, std::move(chain));
+}
+
+void QmTimelineWindowsPort::AddShareArticle(const std::vector<std::shared_ptr<Article>>& articles) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->AddShareArticle(articles);
+}
+
+void QmTimelineWindowsPort::AddShareTargetArticle(const std::string& articleId) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->AddShareTargetArticle(articleId);
+}
+
+void QmTimelineWindowsPort::UpdateRemoveShareArticle(const std::string& articleId) {
+  if (QmUIWindowTimelineMain* main = find_.main(false)) main->UpdateRemoveShareArticle(articleId);
 }

@@ -10,41 +10,54 @@
 #include "src/ui/slots/ports/qm_timeline_rows_port.h"
 
 class QmUIWindowTimelinePost;
+class QmUIWindowTimelineHashTagList;
+class QmUIWindowTimelinePopupHashTag;
+class QmUIWindowTimelineHashTagResult;
+class QmUIWindowTimelineActivity;
+class QmUIWindowTimelineMain;
 
-// Where the ports find the article window: with make, it is made when it is not yet; without,
-// none until it was made.
-using QmTimelinePostFinder = std::function<QmUIWindowTimelinePost*(bool make)>;
-QmTimelinePostFinder QmScreenTimelinePost();
+// Where the ports find the article and hashtag windows: with make, a window is made when it is
+// not yet; without, none until it was made. By default the screen's (the window manager's).
+struct QmTimelineWindowFinder {
+  std::function<QmUIWindowTimelinePost*(bool make)> post;
+  std::function<QmUIWindowTimelineHashTagResult*(bool make)> tagResult;
+  std::function<QmUIWindowTimelineHashTagList*(bool make)> tagList;
+  std::function<QmUIWindowTimelinePopupHashTag*(bool make)> tagPopup;
+  std::function<QmUIWindowTimelineActivity*(bool make)> activity;
+  std::function<QmUIWindowTimelineMain*(bool make)> main;
+  static QmTimelineWindowFinder Screen();
+};
 
 class QmTimelineWindowsPort final : public IQmTimelineWindows {
  public:
-  explicit QmTimelineWindowsPort(QmTimelinePostFinder post = QmScreenTimelinePost()) : post_(std::move(post)) {}
-  // The article window and the article menu are the ones of these windows here.
+  explicit QmTimelineWindowsPort(QmTimelineWindowFinder find = QmTimelineWindowFinder::Screen()) : find_(std::move(find)) {}
+  // The article, hashtag result and article menu windows are the ones of these windows here.
   bool IsShown(QmTimelineWindow window) const override;
   void Close(QmTimelineWindow window) override;
-  void RsfreshMainList(bool) override {}
-  void AddMainArticle(const std::shared_ptr<Article>&, bool) override {}
-  void RemoveLayoutItem(const std::string&) override {}
+  void RsfreshMainList(bool resetScroll) override;
+  void AddMainArticle(const std::shared_ptr<Article>& article, bool resetScroll) override;
+  void RemoveLayoutItem(const std::string& articleId) override;
   void RsfreshPostList(bool resetScroll) override;
-  void Timeline_GetArticles(const std::vector<std::string>&, QmChainHold) override {}
-  void Timeline_TagGetArticles(const std::vector<std::string>&, QmChainHold) override {}
-  void GetShareArticles(const std::vector<std::shared_ptr<Article>>&, QmChainHold) override {}
-  void TagAddArticle(const std::vector<std::shared_ptr<Article>>&, QmChainHold) override {}
-  void AddShareArticle(const std::vector<std::shared_ptr<Article>>&) override {}
+  void Timeline_GetArticles(const std::vector<std::string>& ids, QmChainHold chain) override;
+  void Timeline_TagGetArticles(const std::vector<std::string>& ids, QmChainHold chain) override;
+  void GetShareArticles(const std::vector<std::shared_ptr<Article>>& articles, QmChainHold chain) override;
+  void TagAddArticle(const std::vector<std::shared_ptr<Article>>& articles, QmChainHold chain) override;
+  void AddShareArticle(const std::vector<std::shared_ptr<Article>>& articles) override;
   void OpenPost(const std::shared_ptr<Article>& article) override;
   // The stored card closes its write window.
   void CloseWriteWindow() override;
-  void AddShareTargetArticle(const std::string&) override {}
+  void AddShareTargetArticle(const std::string& articleId) override;
   void RequestShared(int32_t, int32_t) override {}
   void HideTutorialRewardShare() override {}
-  void UpdateRemoveShareArticle(const std::string&) override {}
+  void UpdateRemoveShareArticle(const std::string& articleId) override;
   std::string SettingArticleId() const override;
   // The reader list's article and comment, and its filling.
   std::string SympathyArticleId() const override;
   void UpdateLoveCount(QmTimelineWindow window, const std::string& articleId, int32_t loveCount) override;
   void SetLovePlayers(const std::vector<std::shared_ptr<BriefPlayer>>& players, int32_t count) override;
-  void SetTagList(const std::vector<std::string>&) override {}
-  void AddPlayerNotice(const std::vector<std::shared_ptr<PlayerNotice>>&) override {}
+  // The recommended tags.
+  void SetTagList(const std::vector<std::string>& tags) override;
+  void AddPlayerNotice(const std::vector<std::shared_ptr<PlayerNotice>>& notices) override;
   void AddComment(const std::vector<std::shared_ptr<Comment>>& comments) override;
   void RefreshArticleCommentCount(int32_t commentCount) override;
   void InputClear() override;
@@ -57,17 +70,25 @@ class QmTimelineWindowsPort final : public IQmTimelineWindows {
 
  private:
   QmUIWindowTimelinePost* ShownPost() const;
-  QmTimelinePostFinder post_;
+  QmTimelineWindowFinder find_;
 };
 
 class QmTimelineRowWindowsPort final : public QmNoTimelineRowWindows {
  public:
-  explicit QmTimelineRowWindowsPort(QmTimelinePostFinder post = QmScreenTimelinePost()) : post_(std::move(post)) {}
+  explicit QmTimelineRowWindowsPort(QmTimelineWindowFinder find = QmTimelineWindowFinder::Screen())
+      : find_(std::move(find)) {}
   bool IsShown(eQmWindowType window) const override;
   // A row's article: the article window.
   void OpenPost(const std::shared_ptr<Article>& article) override;
   void GetNextComment() override;
   void RefreshScrollView(eQmWindowType windowType) override;
+  // A tag label or item: the results for it; a card's tag button: its tags.
+  void OpenHashTagResult(const std::string& tag) override;
+  void SetTagList(const std::vector<std::string>& tags) override;
+  void RefreshBlockUser(eQmWindowType window, const std::string& authorId) override;
+  std::shared_ptr<Article> GetShareArticle(const std::string& articleId) const override;
+  void UpdateMainLoveCount(const std::string& articleId, int32_t loveCount,
+                           ReadingHistory::PreferenceType preferenceType) override;
   // A row's share button: the write window prepared to share that article.
   void SetGameFeedWriteShare(const std::shared_ptr<Article>& target,
                              const std::shared_ptr<rt::Texture2D>& image) override;
@@ -84,5 +105,5 @@ class QmTimelineRowWindowsPort final : public QmNoTimelineRowWindows {
   void SetItemListFromRewards(const std::vector<std::shared_ptr<Reward>>& rewards) override;
 
  private:
-  QmTimelinePostFinder post_;
+  QmTimelineWindowFinder find_;
 };

@@ -34,6 +34,7 @@
 #include "src/ui/slots/social/qm_ui_layout_timeline_article_slot.h"
 #include "src/ui/slots/social/qm_ui_layout_timeline_comment_more_slot.h"
 #include "src/ui/slots/social/qm_ui_layout_timeline_comment_slot.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_main.h"
 #include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
 
 RT_RECORD(QmUIWindowTimelinePost, QmUIWindow, RT_FIELD(LayoutScrollView), RT_FIELD(CommentInput), RT_FIELD(ListRect),
@@ -178,6 +179,9 @@ void QmUIWindowTimelinePost::RefreshArticleCommentCount(int32_t commentCount) {
   mCurArticle->commentCount = commentCount;
   if (List.LayoutItemArticle)
     if (auto* row = List.LayoutItemArticle->GetDrawItem<ArticleSlot>()) row->UpdateCommentCount(commentCount);
+  QmUIGlobalWindowMgr* manager = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  if (manager && manager->IsHaveWindow(eQmWindowType::TimeLine_main))
+    if (QmUIWindowTimelineMain* main = QmUIMode::WindowTimelineMain()) main->UpdateArticle(mCurArticle);
 }
 
 void QmUIWindowTimelinePost::RemoveComment(int32_t commentNo) {

@@ -74,7 +74,8 @@ class TimelinePostWindowTest : public SocialRequestsTest {
     post_ = t->Instantiate(stage_->cameraObject)->GetComponent<QmUIWindowTimelinePost>();
     ASSERT_NE(post_, nullptr);
     post_->HideForAccess();
-    QmTimelinePostFinder find = [this](bool) { return post_; };
+    QmTimelineWindowFinder find = QmTimelineWindowFinder::Screen();
+    find.post = [this](bool) { return post_; };
     TimelineWindowsSeam().Install(std::make_shared<QmTimelineWindowsPort>(find));
     TimelineRowWindowsSeam().Install(std::make_shared<QmTimelineRowWindowsPort>(find));
     QmServerConstants::Get()->SetTIMELINE_REPLY_LOADING_COUNT(3);

@@ -1,0 +1,195 @@
+#include "src/ui/windows/timeline/qm_ui_window_timeline_activity.h"
+
+#include "runtime/base/members.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/controls/ui_input.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/context/client_data.h"
+#include "src/context/level/cd_level_info.h"
+#include "src/context/profile/cd_profile.h"
+#include "src/context/social/cd_friend.h"
+#include "src/context/timeline/cd_timeline.h"
+#include "src/context/user/cd_user.h"
+#include "src/foundation/task/qm_task.h"
+#include "src/foundation/task/qm_task_group.h"
+#include "src/gamedata/access/qm_string.h"
+#include "src/gamedata/tables/ref_message_box.h"
+#include "src/network/messages/social_records.h"
+#include "src/network/messages/timeline_write_records.h"
+#include "src/network/qm_server_constants.h"
+#include "src/requests/qm_request_timeline.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+#include "src/ui/slots/social/qm_ui_layout_paging_slot.h"
+#include "src/ui/slots/social/qm_ui_layout_timeline_player_notice_slot.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+
+RT_RECORD(QmUIWindowTimelineActivity, QmUIWindow, RT_FIELD(LayoutScrollView))
+QM_UI_WINDOW_REGISTER(WindowTimelineActivity, TimeLine_Activity, QmUIWindowTimelineActivity)
+RT_RECORD(QmUIWindowTimelineCommentWrite, QmUIWindow, RT_FIELD(CommentInput))
+RT_COMPONENT(QmUIWindowTimelineCommentWrite)
+
+using namespace Quenmar::GameData;
+
+#define QM_UI_TIMELINE_ACTIVITY_METHODS(X) X(OnClickClose)
+RT_MESSAGE_NAMES(QmUITimelineActivityMessages, QM_UI_TIMELINE_ACTIVITY_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_TIMELINE_ACTIVITY_METHODS)
+#define QM_UI_TIMELINE_COMMENT_WRITE_METHODS(X) X(OnClickCommentWrite) X(OnClickClose)
+RT_MESSAGE_NAMES(QmUITimelineCommentWriteMessages, QM_UI_TIMELINE_COMMENT_WRITE_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_TIMELINE_COMMENT_WRITE_METHODS)
+
+namespace {
+constexpr const char* kPageName = "QmRequest._Timeline_GetPlayerNotices";
+int32_t PageSize() { return QmServerConstants::Get()->TIMELINE_BODY_LOADING_COUNT(); }
+}  // namespace
+
+// ---- The activity ----
+
+QmUIWindowTimelineActivity::QmUIWindowTimelineActivity() {
+  RT_MESSAGE_METHODS(QmUITimelineActivityMessages, QM_UI_TIMELINE_ACTIVITY_METHODS);
+}
+
+void QmUIWindowTimelineActivity::OnAwakeUI() {
+  SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), CDTimeline::Get()));
+  if (LayoutScrollView) {
+    LayoutScrollView->InitBasePrefab(true);
+    rt::Ref<QmUIWindowTimelineActivity> self = this;
+    LayoutScrollView->SetOnLayoutEvent([self](eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* draw) {
+      if (QmUIWindowTimelineActivity* w = self.Get()) w->OnLayoutEvent(e, item, draw);
+    });
+  }
+  CDTimeline::Get()->SetIsNoticeEmpyt(false);
+}
+
+void QmUIWindowTimelineActivity::OnShowAfter() {
+  asked_.reset();
+  Timeline_GetPlayerNotices(0);
+}
+
+void QmUIWindowTimelineActivity::OnHideAfter() {
+  LayoutItems.clear();
+  VerticalGroup.reset();
+  if (LayoutScrollView) LayoutScrollView->ClearLayout(false);
+}
+
+void QmUIWindowTimelineActivity::Timeline_GetPlayerNotices(int32_t offset) {
+  if (asked_) return;
+  asked_ = offset;
+  if (!QmRequestTimeline::Queue(kPageName, PageRoutine(this, offset))) asked_.reset();
+}
+
+rt::Routine QmUIWindowTimelineActivity::PageRoutine(rt::Ref<QmUIWindowTimelineActivity> self, int32_t offset) {
+  rt::Routine request = QmRequestTimeline::_Timeline_GetPlayerNotices(offset);
+  co_await request;
+  // A failed page leaves the next offset: the paging row asks it again.
+  if (QmUIWindowTimelineActivity* w = self.Get()) w->asked_.reset();
+}
+
+void QmUIWindowTimelineActivity::InitLayoutScroll() {
+  QmUILayoutScrollView* sv = LayoutScrollView.Get();
+  if (!sv) return;
+  sv->ShowPositionToStartPosition();
+  sv->BeginLayoutScroll(eQmLayoutDir::Vertical, true);
+  if (sv->MainTopSpace() > 0) sv->AddSpace(0, sv->MainTopSpace());
+  VerticalGroup = sv->BeginVertical("Timeline_BeginVertical Notice", eQmLayoutAlign::Center);
+  sv->EndVertical();
+  if (sv->MainBottomSpace() > 0) sv->AddSpace(0, sv->MainBottomSpace());
+  sv->BeginVertical("Timeline_BeginVertical PageMoreSlot", eQmLayoutAlign::Center);
+  sv->BeginHorizontal("Request_BeginHorizontal. PageMoreSlot", eQmLayoutAlign::TopLeft);
+  sv->AddItem(&typeid(QmUILayoutPagingSlot), std::make_shared<QmUILayoutPagingSlot::SlotData>());
+  sv->EndHorizontal();
+  sv->EndVertical();
+  sv->EndLayoutScroll();
+  sv->RefreshScrollView(true, false);
+  sv->ApplyStartPosition();
+}
+
+void QmUIWindowTimelineActivity::AddPlayerNotice(const std::vector<std::shared_ptr<PlayerNotice>>& notices) {
+  const std::optional<int32_t> offset = asked_;
+  asked_.reset();
+  if (!IsShowWindow()) ShowWindow();
+  if (offset) Nextoffset = *offset + PageSize();
+  // A page that is the first of a showing starts the list again.
+  if (offset == 0 || !VerticalGroup) {
+    LayoutItems.clear();
+    if (LayoutScrollView) LayoutScrollView->ClearLayout(false);
+    InitLayoutScroll();
+    bPaging = true;
+  }
+  if (notices.empty()) bPaging = false;
+  QmUILayoutScrollView* sv = LayoutScrollView.Get();
+  if (sv && VerticalGroup && !notices.empty()) {
+    adding_ = true;
+    for (const auto& notice : notices) {
+      if (!notice || notice->noticeGroup != PlayerNotice::NoticeGroup::TIMELINE) continue;
+      auto line = sv->AttachHorizontal(VerticalGroup, "Request_BeginHorizontal.", eQmLayoutAlign::TopLeft, -1, nullptr, nullptr);
+      if (sv->MainLeftSpace() > 0) sv->AttachSpace(line, sv->MainLeftSpace(), 0);
+      LayoutItems.push_back(sv->AttachItem(line, &typeid(QmUILayoutTimelinePlayerNoticeSlot),
+                                           std::make_shared<QmUILayoutTimelinePlayerNoticeSlot::SlotData>(notice)));
+      if (sv->MainRightSpace() > 0) sv->AttachSpace(line, sv->MainRightSpace(), 0);
+    }
+    sv->RefreshScrollView(true, false);
+    adding_ = false;
+  }
+  CDTimeline::Get()->SetNoticeRowCount(static_cast<int32_t>(LayoutItems.size()));
+}
+
+void QmUIWindowTimelineActivity::OnLayoutEvent(eQmLayoutEvent event, QmUILayoutItem* item, QmUILayoutDrawItem*) {
+  if (event != eQmLayoutEvent::SpawnDrawItem || !item || adding_ || !bPaging) return;
+  if (!item->GetDrawData<QmUILayoutPagingSlot::SlotData>()) return;
+  Timeline_GetPlayerNotices(Nextoffset);
+}
+
+// ---- The comment entry ----
+
+QmUIWindowTimelineCommentWrite::QmUIWindowTimelineCommentWrite() {
+  RT_MESSAGE_METHODS(QmUITimelineCommentWriteMessages, QM_UI_TIMELINE_COMMENT_WRITE_METHODS);
+}
+
+void QmUIWindowTimelineCommentWrite::OnAwakeUI() {
+  if (CommentInput) CommentInput->characterLimit = QmServerConstants::Get()->TIMELINE_BODY_TEXT_MAX();
+}
+
+void QmUIWindowTimelineCommentWrite::OnShowAfter() {
+  if (!CommentInput) return;
+  CommentInput->SetValue("");
+  if (CommentInput->label) CommentInput->label->SetText("");
+}
+
+void QmUIWindowTimelineCommentWrite::Open(const std::string& id, const std::string& author) {
+  articleId = id;
+  authorId = author;
+  ShowWindow();
+}
+
+void QmUIWindowTimelineCommentWrite::OnClickCommentWrite() {
+  if (!CommentInput) return;
+  const std::string content = CommentInput->value();
+  if (content.find_first_not_of(' ') == std::string::npos) return;
+  // The same checks as every other write path.
+  if (UIForbiddenWordSeam().Get()(content)) {
+    QmString::MsgBox(Ref_MessageBox::Cannot_Write_Ngword);
+    return;
+  }
+  CDFriend* friends = CDFriend::Get();
+  if (!authorId.empty() && friends && friends->IsBlockerOrvikFriend(authorId)) {
+    QmString::MsgBox(Ref_MessageBox::Blocked_User_Timeline_Reply_Failed);
+    CloseWindow();
+    TimelineRowWindowsSeam()->RefreshBlockUser(eQmWindowType::TimeLine_main, authorId);
+    return;
+  }
+  WriteComment com;
+  com.articleId = articleId;
+  com.content = content;
+  if (CDUser* me = ClientData::MyUser()) {
+    if (me->Profile) {
+      com.authorId = me->Profile->UserID().value_or("");
+      com.commenterNickname = me->Profile->NickName().value_or("");
+    }
+    if (me->LevelInfo) com.commenterLevel = me->LevelInfo->UserLevel();
+  }
+  QmRequestTimeline::Queue("QmRequest._Timeline_WriteComment", QmRequestTimeline::_Timeline_WriteComment(com));
+}

@@ -1,0 +1,469 @@
+#include "src/ui/windows/timeline/qm_ui_window_timeline_main.h"
+
+#include <algorithm>
+
+#include "runtime/base/members.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/templates/component_types.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "src/context/menu/cd_main_menu.h"
+#include "src/context/timeline/cd_timeline.h"
+#include "src/foundation/task/qm_task.h"
+#include "src/foundation/task/qm_task_group.h"
+#include "src/foundation/util/qm_util_time.h"
+#include "src/integration/qm_platform_mgr.h"
+#include "src/network/qm_network.h"
+#include "src/network/qm_server_constants.h"
+#include "src/requests/qm_request_timeline.h"
+#include "src/requests/qm_timeline_mgr.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/slots/social/qm_ui_layout_paging_slot.h"
+#include "src/ui/slots/social/qm_ui_layout_timeline_admin_banner_slot.h"
+#include "src/ui/slots/social/qm_ui_layout_timeline_article_slot.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+
+RT_RECORD(QmUIWindowTimelineMain, QmUIWindow, RT_FIELD(ArticleScrollView), RT_FIELD(ListRect), RT_FIELD(ToggleArticleAll))
+QM_UI_WINDOW_REGISTER(WindowTimelineMain, TimeLine_main, QmUIWindowTimelineMain)
+
+#define QM_UI_TIMELINE_MAIN_METHODS(X) X(OnClickArticleListType) X(OnButton_Write) X(RefrestList)
+RT_MESSAGE_NAMES(QmUITimelineMainMessages, QM_UI_TIMELINE_MAIN_METHODS)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_TIMELINE_MAIN_METHODS)
+
+namespace {
+
+using ArticleSlot = QmUILayoutTimelineArticleSlot;
+using BannerSlot = QmUILayoutTimelineAdminBannerSlot;
+constexpr const char* kAllIdsName = "QmRequest._Timeline_GetArticleIds";
+constexpr const char* kAuthorIdsName = "QmRequest._Timeline_GetArticleIdsOfAuthor";
+constexpr const char* kBodiesName = "QmRequest._Timeline_GetArticles";
+constexpr int32_t kShareCard = 12;  // Ref_GameFeed::SHARE
+
+int32_t PageSize() { return QmServerConstants::Get()->TIMELINE_BODY_LOADING_COUNT(); }
+std::string OwnId() { return QmNetwork::Get() ? QmNetwork::Get()->UserID() : std::string(); }
+
+bool IsHidden(const Article& a) {
+  return a.preferenceType == ReadingHistory::PreferenceType::REPORT ||
+         a.preferenceType == ReadingHistory::PreferenceType::DISCARD;
+}
+bool IsOperator(const Article& a) {
+  return a.type == Article::Type::ADMIN_TEXT || a.type == Article::Type::ADMIN_IMAGE || a.type == Article::Type::ADMIN_TARGET;
+}
+std::optional<std::string> SharedId(const Article& a) {
+  if (a.type != Article::Type::GAME_FEED || !a.gameFeed || a.gameFeed->type != kShareCard) return std::nullopt;
+  return a.gameFeed->value1;
+}
+
+std::shared_ptr<Article> ArticleOf(const QmUILayoutItem& item) {
+  if (auto data = item.GetDrawData<ArticleSlot::ArticleSlotData>()) return data->mArticle;
+  if (auto data = item.GetDrawData<BannerSlot::AdminBannerSlot>()) return data->mArticle;
+  return nullptr;
+}
+std::string IdOf(const QmUILayoutItem& item) {
+  auto a = ArticleOf(item);
+  return a ? a->articleId.value_or("") : std::string();
+}
+
+}  // namespace
+
+QmUIWindowTimelineMain::QmUIWindowTimelineMain() { RT_MESSAGE_METHODS(QmUITimelineMainMessages, QM_UI_TIMELINE_MAIN_METHODS); }
+
+bool QmUIWindowTimelineMain::IsArticleAllShow() const { return !ToggleArticleAll || ToggleArticleAll->value(); }
+
+// ---- Lifecycle ----
+
+void QmUIWindowTimelineMain::OnAwakeUI() {
+  CDTimeline* timeline = CDTimeline::Get();
+  SetContext(std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), timeline));
+  timeline->SetIsWrite(false);
+  timeline->SetIsArticleEmpty(false);
+  AdminArticleInfoXmlFilePath = QmAdminArticleInfoFile::Path();
+  if (ArticleScrollView) {
+    ArticleScrollView->InitBasePrefab(true);
+    rt::Ref<QmUIWindowTimelineMain> self = this;
+    ArticleScrollView->SetOnLayoutEvent([self](eQmLayoutEvent e, QmUILayoutItem* item, QmUILayoutDrawItem* draw) {
+      if (QmUIWindowTimelineMain* w = self.Get()) w->OnLayoutEvent(e, item, draw);
+    });
+  }
+}
+
+void QmUIWindowTimelineMain::OnShowAfter() {
+  if (QmPlatformMgr* platform = QmPlatformMgr::Get()) platform->Write_SummaryLog(kSummary_socialAction_clickTimeline, "");
+  LoadAdminArticleInfoList();
+  CDTimeline* timeline = CDTimeline::Get();
+  timeline->OnMainWindowShow();
+  if (CDMainMenu* menu = CDMainMenu::Get()) menu->SetTimelineAlarmCount(timeline->NoticeCount());
+  Reload();
+}
+
+void QmUIWindowTimelineMain::OnHideAfter() {
+  // The shared articles' fetch ran on this window and ends with it; its page ends here.
+  if (sharing_) {
+    sharing_ = false;
+    ask_.reset();
+  }
+  ++generation_;
+  listening_ = false;
+  all_ = {};
+  author_ = {};
+  if (ArticleScrollView) ArticleScrollView->ClearLayout(false);
+  if (QmTimelineMgr* store = QmTimelineMgr::Get()) store->ArticleClear();
+}
+
+void QmUIWindowTimelineMain::RefrestList() { Reload(); }
+
+void QmUIWindowTimelineMain::Reload() {
+  ++generation_;
+  listening_ = false;
+  mShareArticles.clear();
+  all_ = {};
+  author_ = {};
+  if (ArticleScrollView) ArticleScrollView->ClearLayout(false);
+  if (QmTimelineMgr* store = QmTimelineMgr::Get()) store->ArticleClear();
+  AskPage(ShownTab());
+  InitLayoutScroll();
+}
+
+void QmUIWindowTimelineMain::RsfreshList(bool) {
+  // The live feed comes through the pages; the store's refresh serves the local feed only.
+  if (QmNetwork::Kind == eQmNetworkKind::Orvik) return;
+  QmTimelineMgr* store = QmTimelineMgr::Get();
+  TabState& tab = State(ShownTab());
+  if (!store || !tab.group) return;
+  while (!tab.rows.empty()) DropRow(tab, tab.rows.size() - 1);
+  AddPage(ShownTab(), store->Articles());
+}
+
+// ---- Pages ----
+
+void QmUIWindowTimelineMain::AskPage(Tab tab) {
+  TabState& state = State(tab);
+  if (!state.paging || ask_) return;
+  ask_ = PageAsk{tab, state.nextOffset, generation_, false};
+  const char* name = tab == Tab::All ? kAllIdsName : kAuthorIdsName;
+  if (!QmTask::Get()->Request(QmNamedRoutine{name, IdsRoutine(this, tab, state.nextOffset, generation_)})) ask_.reset();
+}
+
+rt::Routine QmUIWindowTimelineMain::IdsRoutine(rt::Ref<QmUIWindowTimelineMain> self, Tab tab, int32_t offset,
+                                               uint32_t generation) {
+  rt::Routine request = tab == Tab::All ? QmRequestTimeline::_Timeline_GetArticleIds(offset)
+                                        : QmRequestTimeline::_Timeline_GetArticleIdsOfAuthor(offset);
+  co_await request;
+  if (QmUIWindowTimelineMain* w = self.Get()) w->PageEnded(true, generation);
+}
+
+QmUIWindowTimelineMain::PageAsk* QmUIWindowTimelineMain::CurrentAsk() {
+  if (!ask_ || ask_->arrived || ask_->generation != generation_) return nullptr;
+  return &*ask_;
+}
+
+void QmUIWindowTimelineMain::Timeline_GetArticles(const std::vector<std::string>& articleIds, QmChainHold chain) {
+  PageAsk* ask = CurrentAsk();
+  if (!ask) return;
+  if (articleIds.empty()) {
+    ask->arrived = true;
+    State(ask->tab).paging = false;
+    UpdateEmpty();
+    return;
+  }
+  CDTimeline::Get()->UIType = UIArticleType::Main;
+  bodiesOut_ =
+      QmTask::Get()->Request(QmNamedRoutine{kBodiesName, BodiesRoutine(this, articleIds, std::move(chain), ask->generation)});
+}
+
+rt::Routine QmUIWindowTimelineMain::BodiesRoutine(rt::Ref<QmUIWindowTimelineMain> self, std::vector<std::string> ids,
+                                                  QmChainHold chain, uint32_t generation) {
+  rt::Routine request =
+      QmRequestTimeline::_Timeline_GetArticles(std::move(ids), false, QmRequestTimeline::eUIType::Main, std::move(chain));
+  co_await request;
+  if (QmUIWindowTimelineMain* w = self.Get()) {
+    w->bodiesOut_ = false;
+    w->PageEnded(false, generation);
+  }
+}
+
+void QmUIWindowTimelineMain::GetShareArticles(const std::vector<std::shared_ptr<Article>>& articles, QmChainHold chain) {
+  PageAsk* ask = CurrentAsk();
+  if (!ask) return;
+  ask->arrived = true;
+  State(ask->tab).nextOffset = ask->offset + PageSize();
+  std::vector<std::shared_ptr<Article>> kept;
+  std::vector<std::string> shareIds;
+  for (const auto& a : articles) {
+    if (!a || IsHidden(*a)) continue;
+    kept.push_back(a);
+    if (auto shared = SharedId(*a)) shareIds.push_back(*shared);
+  }
+  sharing_ = true;
+  StartRoutine(ShareRoutine(this, ask->tab, std::move(kept), std::move(shareIds), std::move(chain), generation_));
+}
+
+rt::Routine QmUIWindowTimelineMain::ShareRoutine(rt::Ref<QmUIWindowTimelineMain> self, Tab tab,
+                                                 std::vector<std::shared_ptr<Article>> page,
+                                                 std::vector<std::string> shareIds, QmChainHold chain,
+                                                 uint32_t generation) {
+  if (!shareIds.empty()) {
+    rt::Routine shares = QmRequestTimeline::_Timeline_GetArticles(std::move(shareIds), true,
+                                                                  QmRequestTimeline::eUIType::Main, nullptr);
+    co_await shares;
+  }
+  QmUIWindowTimelineMain* w = self.Get();
+  if (w && generation == w->generation_) w->AddPage(tab, std::move(page));
+  chain.reset();
+  if (w) {
+    w->sharing_ = false;
+    w->PageEnded(false, generation);
+  }
+}
+
+void QmUIWindowTimelineMain::PageEnded(bool idsStep, uint32_t generation) {
+  if (!ask_ || ask_->generation != generation) return;
+  // The bodies' request, or the shared articles' fetch, is still out: the page ends with it.
+  if ((idsStep && bodiesOut_) || sharing_) return;
+  const PageAsk ended = *ask_;
+  ask_.reset();
+  // A failed page leaves its tab's offset: the next trigger asks the same page again.
+  if (ended.generation == generation_ && ended.tab == ShownTab()) return;
+  if (!IsShowWindow()) return;
+  TabState& shown = State(ShownTab());
+  if (shown.rows.empty() && shown.paging) AskPage(ShownTab());
+}
+
+void QmUIWindowTimelineMain::AddShareArticle(const std::vector<std::shared_ptr<Article>>& articles) {
+  for (const auto& a : articles)
+    if (a && a->articleId) mShareArticles[*a->articleId] = a;
+}
+
+std::shared_ptr<Article> QmUIWindowTimelineMain::GetShareArticle(const std::string& articleId) const {
+  auto it = mShareArticles.find(articleId);
+  return it == mShareArticles.end() ? nullptr : it->second;
+}
+
+void QmUIWindowTimelineMain::AddPage(Tab tabKind, std::vector<std::shared_ptr<Article>> articles) {
+  std::erase(articles, nullptr);
+  const int64_t now = QmUtil::DateTimeToUnixTimeStamp(QmNetwork::CalculateServerUtcNow());
+  bool appended = false;
+  for (const auto& a : articles) {
+    if (!IsOperator(*a)) continue;
+    const std::string id = a->articleId.value_or("");
+    auto it = std::find_if(AdminReadInfoList.begin(), AdminReadInfoList.end(),
+                           [&](const AdminArticleInfo& r) { return r.articleid.value_or("") == id; });
+    if (it != AdminReadInfoList.end()) {
+      a->regTime = it->regTime;
+      continue;
+    }
+    appended = QmAdminArticleInfoFile::Append(AdminReadInfoList, {id}, now) || appended;
+    a->regTime = now;
+  }
+  if (appended) SaveAdminArticleInfoList();
+  std::stable_sort(articles.begin(), articles.end(), [](const auto& x, const auto& y) { return x->regTime > y->regTime; });
+  TabState& tab = State(tabKind);
+  listening_ = false;
+  for (const auto& a : articles)
+    if (!IsHidden(*a)) AttachRow(tab, a, -1);
+  Refresh();
+  UpdateEmpty();
+  listening_ = true;
+}
+
+// ---- The list ----
+
+void QmUIWindowTimelineMain::InitLayoutScroll() {
+  QmUILayoutScrollView* sv = ArticleScrollView.Get();
+  if (!sv) return;
+  const bool paging = bPaging;
+  bPaging = false;
+  sv->ClearStartPosition();
+  sv->BeginLayoutScroll(eQmLayoutDir::Vertical, true);
+  if (sv->MainTopSpace() > 0) sv->AddSpace(0, sv->MainTopSpace());
+  all_.group = sv->BeginVertical("Timeline_BeginVertical All", eQmLayoutAlign::Center);
+  sv->EndVertical();
+  author_.group = sv->BeginVertical("Timeline_BeginVertical Author", eQmLayoutAlign::Center);
+  sv->EndVertical();
+  sv->BeginVertical("Timeline_BeginVertical PageMoreSlot", eQmLayoutAlign::Center);
+  sv->BeginHorizontal("Request_BeginHorizontal. PageMoreSlot", eQmLayoutAlign::TopLeft);
+  sv->AddItem(&typeid(QmUILayoutPagingSlot), std::make_shared<QmUILayoutPagingSlot::SlotData>());
+  sv->EndHorizontal();
+  sv->EndVertical();
+  if (sv->MainBottomSpace() > 0) sv->AddSpace(0, sv->MainBottomSpace());
+  all_.group->SetActive(IsArticleAllShow());
+  author_.group->SetActive(!IsArticleAllShow());
+  sv->EndLayoutScroll();
+  sv->RefreshScrollView(true, false);
+  sv->ApplyStartPosition();
+  bPaging = paging;
+}
+
+void QmUIWindowTimelineMain::AttachRow(TabState& tab, const std::shared_ptr<Article>& article, int insertPosition) {
+  QmUILayoutScrollView* sv = ArticleScrollView.Get();
+  if (!sv || !tab.group) return;
+  auto line = sv->AttachHorizontal(tab.group, "Request_BeginHorizontal.", eQmLayoutAlign::TopLeft, insertPosition, nullptr,
+                                   nullptr);
+  if (sv->MainLeftSpace() > 0) sv->AttachSpace(line, sv->MainLeftSpace(), 0);
+  std::shared_ptr<QmUILayoutItem> item =
+      article->type == Article::Type::ADMIN_IMAGE
+          ? sv->AttachItem(line, &typeid(BannerSlot), std::make_shared<BannerSlot::AdminBannerSlot>(article, eQmWindowType::TimeLine_main))
+          : sv->AttachItem(line, &typeid(ArticleSlot),
+                           std::make_shared<ArticleSlot::ArticleSlotData>(article, ListRect.Get(), eQmWindowType::TimeLine_main));
+  if (sv->MainRightSpace() > 0) sv->AttachSpace(line, sv->MainRightSpace(), 0);
+  if (insertPosition == 0)
+    tab.rows.insert(tab.rows.begin(), item);
+  else
+    tab.rows.push_back(item);
+}
+
+void QmUIWindowTimelineMain::Refresh() {
+  if (ArticleScrollView) ArticleScrollView->RefreshScrollView(true, false);
+}
+
+void QmUIWindowTimelineMain::ScrollToStart() {
+  if (ArticleScrollView) ArticleScrollView->SetShowPosition({0, 0}, {}, true, true);
+}
+
+void QmUIWindowTimelineMain::UpdateEmpty() {
+  CDTimeline::Get()->SetArticleRowCount(static_cast<int32_t>(LayoutItemDatas().size()));
+}
+
+void QmUIWindowTimelineMain::OnClickArticleListType() {
+  if (!all_.group) InitLayoutScroll();
+  if (!all_.group || IsArticleAllShow() == all_.group->mActiveSelf()) return;
+  const bool all = IsArticleAllShow();
+  all_.group->SetActive(all);
+  author_.group->SetActive(!all);
+  ScrollToStart();
+  // Each tab keeps its rows and its place in the pages: an empty tab starts at its first page.
+  TabState& shown = State(ShownTab());
+  if (shown.rows.empty() && shown.paging) AskPage(ShownTab());
+  Refresh();
+  UpdateEmpty();
+}
+
+void QmUIWindowTimelineMain::OnLayoutEvent(eQmLayoutEvent event, QmUILayoutItem* item, QmUILayoutDrawItem*) {
+  if (event != eQmLayoutEvent::SpawnDrawItem || !item || !listening_ || !bPaging) return;
+  if (!item->GetDrawData<QmUILayoutPagingSlot::SlotData>()) return;
+  AskPage(ShownTab());
+}
+
+void QmUIWindowTimelineMain::OnButton_Write() {
+  if (QmUIWindowTimelineWrite* write = QmUIMode::WindowTimelineWrite()) write->SetWriteUserArticle();
+}
+
+// ---- Local changes ----
+
+void QmUIWindowTimelineMain::AddArticle(const std::shared_ptr<Article>& article, bool bRefreshScrollView) {
+  QmUILayoutScrollView* sv = ArticleScrollView.Get();
+  TabState& tab = State(ShownTab());
+  if (!article || !sv || !tab.group) return;
+  if (bRefreshScrollView) {
+    sv->ClearStartPosition();
+    sv->ApplyStartPosition();
+  }
+  const rt::Vector2 oldMax = sv->mMaxPosition();
+  const rt::Vector2 shown = sv->GetShowPosition();
+  listening_ = false;
+  AttachRow(tab, article, 0);
+  Refresh();
+  UpdateEmpty();
+  listening_ = true;
+  const rt::Vector2 max = sv->mMaxPosition();
+  sv->SetShowPosition({std::clamp(shown.x + (max.x - oldMax.x), 0.0f, max.x), std::clamp(shown.y + (max.y - oldMax.y), 0.0f, max.y)},
+                      {}, true, true);
+}
+
+void QmUIWindowTimelineMain::AddShareTargetArticle(const std::string& articleId) {
+  if (auto item = FindRow(articleId))
+    if (auto a = ArticleOf(*item)) mShareArticles[articleId] = a;
+}
+
+void QmUIWindowTimelineMain::DropRow(TabState& tab, size_t index) {
+  std::shared_ptr<QmUILayoutItem> item = tab.rows[index];
+  tab.rows.erase(tab.rows.begin() + static_cast<std::ptrdiff_t>(index));
+  std::shared_ptr<QmUILayoutRect> line = item->mParent();
+  item->Detach();
+  if (line) line->Detach();
+}
+
+void QmUIWindowTimelineMain::RemoveLayoutItem(const std::string& articleId) {
+  TabState& tab = State(ShownTab());
+  for (size_t i = 0; i < tab.rows.size(); ++i) {
+    if (IdOf(*tab.rows[i]) != articleId) continue;
+    DropRow(tab, i);
+    break;
+  }
+  Refresh();
+  UpdateEmpty();
+}
+
+void QmUIWindowTimelineMain::UpdateRemoveShareArticle(const std::string& articleId) {
+  auto item = FindRow(articleId);
+  auto removed = item ? ArticleOf(*item) : nullptr;
+  auto sharedId = removed ? SharedId(*removed) : std::nullopt;
+  auto shared = sharedId ? GetShareArticle(*sharedId) : nullptr;
+  if (!shared) return;
+  shared->shareCount = std::max(0, shared->shareCount - 1);
+  for (const auto& row : LayoutItemDatas()) {
+    auto a = ArticleOf(*row);
+    if (!a) continue;
+    const bool sharesIt = SharedId(*a) == sharedId;
+    if (!sharesIt && a->articleId != sharedId) continue;
+    if (a->articleId == sharedId) a->shareCount = shared->shareCount;
+    if (auto* view = row->GetDrawItem<ArticleSlot>()) view->UpdateShareCount(shared->shareCount);
+  }
+}
+
+void QmUIWindowTimelineMain::RefreshBlockUser(const std::string& playerId) {
+  TabState& tab = State(ShownTab());
+  for (size_t i = tab.rows.size(); i-- > 0;) {
+    if (!tab.rows[i]->GetDrawData<ArticleSlot::ArticleSlotData>()) continue;  // banners stay
+    auto a = ArticleOf(*tab.rows[i]);
+    if (a && a->authorId.value_or("") == playerId) DropRow(tab, i);
+  }
+  ScrollToStart();
+  Refresh();
+  UpdateEmpty();
+}
+
+std::shared_ptr<QmUILayoutItem> QmUIWindowTimelineMain::FindRow(const std::string& articleId) const {
+  for (const auto& item : LayoutItemDatas())
+    if (IdOf(*item) == articleId) return item;
+  return nullptr;
+}
+
+void QmUIWindowTimelineMain::UpdateLoveCount(const std::string& articleId, int32_t loveCount) {
+  if (auto item = FindRow(articleId))
+    if (auto* row = item->GetDrawItem<ArticleSlot>()) row->UpdateLoveCount(loveCount);
+}
+
+void QmUIWindowTimelineMain::UpdateLoveCount(const std::string& articleId, int32_t loveCount,
+                                             ReadingHistory::PreferenceType preferenceType) {
+  if (auto item = FindRow(articleId))
+    if (auto* row = item->GetDrawItem<ArticleSlot>()) row->UpdateLoveCount(loveCount, preferenceType, true);
+}
+
+void QmUIWindowTimelineMain::UpdateArticle(const std::shared_ptr<Article>& article) {
+  if (!article) return;
+  if (auto item = FindRow(article->articleId.value_or("")))
+    if (auto* row = item->GetDrawItem<ArticleSlot>()) row->UpdateArtice(article);
+}
+
+void QmUIWindowTimelineMain::UpdateMyProfileUrl(const std::string& profileUrl) {
+  const std::string own = OwnId();
+  for (const auto& item : LayoutItemDatas()) {
+    auto a = ArticleOf(*item);
+    if (!a || a->authorId.value_or("") != own) continue;
+    if (auto* row = item->GetDrawItem<ArticleSlot>()) row->UpdateMyProfileUrl(profileUrl);
+  }
+}
+
+// ---- The article-info file ----
+
+void QmUIWindowTimelineMain::LoadAdminArticleInfoList() {
+  AdminReadInfoList = QmAdminArticleInfoFile::Load(AdminArticleInfoXmlFilePath);
+}
+
+void QmUIWindowTimelineMain::SaveAdminArticleInfoList() {
+  QmAdminArticleInfoFile::Save(AdminArticleInfoXmlFilePath, AdminReadInfoList);
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The timeline feed (window type TimeLine_main, UI mode TimeLine): the reader's feed and the
+// player's own articles in two tabs, each with its own rows, next offset and end of list. A
+// page is ids, then the bodies of those ids, then the articles that share cards point at; the
+// tab's offset moves when the page's bodies arrived (or its ids came back empty), so a failed
+// page is asked again and a tab switch neither skips nor doubles a page. Operator articles are
+// placed by the time this device first saw them (the article-info file). Every exit of a page
+// lets its wait go.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "network/messages/social_records.h"
+#include "requests/qm_timeline_windows.h"
+#include "src/ui/framework/qm_ui_window.h"
+#include "src/ui/kit/qm_ui_layout.h"
+#include "src/ui/windows/timeline/qm_admin_article_info.h"
+
+class QmUILayoutScrollView;
+namespace rt::ui {
+class UIPanel;
+class UIToggle;
+}  // namespace rt::ui
+
+class QmUIWindowTimelineMain : public QmUIWindow {
+ public:
+  RT_DESCRIBED(QmUIWindowTimelineMain);
+  QmUIWindowTimelineMain();
+
+  enum class Tab : int32_t { All = 0, Author = 1 };
+  static constexpr int32_t kSummary_socialAction_clickTimeline = 1;
+
+  rt::Ref<QmUILayoutScrollView> ArticleScrollView;
+  rt::Ref<rt::ui::UIPanel> ListRect;
+  rt::Ref<rt::ui::UIToggle> ToggleArticleAll;
+  bool bPaging = true;
+  std::map<std::string, std::shared_ptr<Article>> mShareArticles;
+  std::string AdminArticleInfoXmlFilePath;
+  std::vector<AdminArticleInfo> AdminReadInfoList;
+
+  bool IsArticleAllShow() const;
+  Tab ShownTab() const { return IsArticleAllShow() ? Tab::All : Tab::Author; }
+  const std::vector<std::shared_ptr<QmUILayoutItem>>& LayoutItemDatas(Tab tab) const { return State(tab).rows; }
+  const std::vector<std::shared_ptr<QmUILayoutItem>>& LayoutItemDatas() const { return LayoutItemDatas(ShownTab()); }
+  int32_t NextOffset(Tab tab) const { return State(tab).nextOffset; }
+  bool IsPaging(Tab tab) const { return State(tab).paging; }
+
+  void RefrestList();
+  void OnClickArticleListType();
+  void OnButton_Write();
+  void OnLayoutEvent(eQmLayoutEvent event, QmUILayoutItem* item, QmUILayoutDrawItem* drawItem);
+
+  // ---- Page replies ----
+  void Timeline_GetArticles(const std::vector<std::string>& articleIds, QmChainHold chain);
+  void GetShareArticles(const std::vector<std::shared_ptr<Article>>& articles, QmChainHold chain);
+  void AddShareArticle(const std::vector<std::shared_ptr<Article>>& articles);
+  std::shared_ptr<Article> GetShareArticle(const std::string& articleId) const;
+
+  // ---- Local changes ----
+  void AddArticle(const std::shared_ptr<Article>& article, bool bRefreshScrollView);
+  void AddShareTargetArticle(const std::string& articleId);
+  void RemoveLayoutItem(const std::string& articleId);
+  void UpdateRemoveShareArticle(const std::string& articleId);
+  void RefreshBlockUser(const std::string& playerId);
+  void UpdateLoveCount(const std::string& articleId, int32_t loveCount);
+  void UpdateLoveCount(const std::string& articleId, int32_t loveCount, ReadingHistory::PreferenceType preferenceType);
+  void UpdateArticle(const std::shared_ptr<Article>& article);
+  void UpdateMyProfileUrl(const std::string& profileUrl);
+  void RsfreshList(bool bShowPosSave);
+
+  void LoadAdminArticleInfoList();
+  void SaveAdminArticleInfoList();
+
+ protected:
+  void OnAwakeUI() override;
+  void OnShowAfter() override;
+  void OnHideAfter() override;
+
+ private:
+  struct TabState {
+    std::vector<std::shared_ptr<QmUILayoutItem>> rows;
+    std::shared_ptr<QmUILayoutGroup> group;
+    int32_t nextOffset = 0;
+    bool paging = true;
+  };
+  struct PageAsk {
+    Tab tab = Tab::All;
+    int32_t offset = 0;
+    uint32_t generation = 0;
+    bool arrived = false;
+  };
+
+  TabState& State(Tab tab) { return tab == Tab::All ? all_ : author_; }
+  const TabState& State(Tab tab) const { return tab == Tab::All ? all_ : author_; }
+  void Reload();
+  void AskPage(Tab tab);
+  static rt::Routine IdsRoutine(rt::Ref<QmUIWindowTimelineMain> self, Tab tab, int32_t offset, uint32_t generation);
+  static rt::Routine BodiesRoutine(rt::Ref<QmUIWindowTimelineMain> self, std::vector<std::string> ids, QmChainHold chain,
+                                   uint32_t generation);
+  static rt::Routine ShareRoutine(rt::Ref<QmUIWindowTimelineMain> self, Tab tab, std::vector<std::shared_ptr<Article>> page,
+                                  std::vector<std::string> shareIds, QmChainHold chain, uint32_t generation);
+  // A step of the page asked in that list generation ended.
+  void PageEnded(bool idsStep, uint32_t generation);
+  PageAsk* CurrentAsk();
+  void AddPage(Tab tab, std::vector<std::shared_ptr<Article>> articles);
+  void InitLayoutScroll();
+  void AttachRow(TabState& tab, const std::shared_ptr<Article>& article, int insertPosition);
+  void Refresh();
+  void ScrollToStart();
+  void UpdateEmpty();
+  std::shared_ptr<QmUILayoutItem> FindRow(const std::string& articleId) const;
+  void DropRow(TabState& tab, size_t index);
+
+  TabState all_, author_;
+  std::optional<PageAsk> ask_;
+  uint32_t generation_ = 0;
+  bool listening_ = false;
+  bool bodiesOut_ = false;
+  bool sharing_ = false;
+};

@@ -1,0 +1,179 @@
+// The timeline feed made from its template over the loopback server: ids, bodies and shared
+// articles in one page, hidden articles left out, operator articles placed by the time this
+// device first saw them, each tab keeping its rows and offset, a failed page asked again, and
+// the wait let go on every path.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../../../gamedata/gamedata_support.h"
+#include "../../../requests/social_requests_fixture.h"
+#include "../windows_stage.h"
+#include "context/timeline/cd_timeline.h"
+#include "gamedata/framework/qm_sqlite_db_mgr.h"
+#include "gamedata/framework/qm_sqlite_image_builder.h"
+#include "gamedata/tables/game_string.h"
+#include "gamedata/tables/message_box.h"
+#include "gamedata/tables/ui_string.h"
+#include "network/messages/social_records.h"
+#include "runtime/base/file_io.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/panels/ui_panel.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/slots/ports/qm_timeline_rows_port.h"
+#include "src/ui/slots/social/qm_ui_layout_timeline_admin_banner_slot.h"
+#include "src/ui/slots/social/qm_ui_layout_timeline_article_slot.h"
+#include "src/ui/windows/timeline/qm_admin_article_info.h"
+#include "src/ui/windows/timeline/qm_timeline_window_ports.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_main.h"
+
+namespace {
+
+using namespace Quenmar::GameData;
+using Tab = QmUIWindowTimelineMain::Tab;
+
+constexpr const char* kIds = "dovrel_social://v1/timeline/article/getArticleIds";
+constexpr const char* kAuthorIds = "dovrel_social://v1/timeline/article/getArticleIdsOfAuthor";
+constexpr const char* kBodies = "dovrel_social://v1/timeline/article/getArticles";
+
+std::string A(const std::string& id, int64_t regTime, int type = 0, int pref = 0, const std::string& shares = "") {
+  std::string feed = shares.empty() ? "" : R"(, "gameFeed": {"type": 12, "value1": ")" + shares + R"("})";
+  return R"({"articleId": ")" + id + R"(", "authorId": "p2", "nickname": "n", "regTime": )" + std::to_string(regTime) +
+         R"(, "type": )" + std::to_string(type) + R"(, "preferenceType": )" + std::to_string(pref) + feed + "}";
+}
+std::string Page(const std::vector<std::string>& articles) {
+  std::string list;
+  for (const auto& a : articles) list += (list.empty() ? "" : ",") + a;
+  return R"({"data": {"articles": [)" + list + "]}}";
+}
+std::string Ids(const std::vector<std::string>& ids, const std::vector<std::string>& notices = {}) {
+  auto join = [](const std::vector<std::string>& v) {
+    std::string out;
+    for (const auto& id : v) out += std::string(out.empty() ? "" : ",") + "\"" + id + "\"";
+    return out;
+  };
+  return R"({"data": {"articleIds": [)" + join(ids) + R"(], "noticeIds": [)" + join(notices) + "]}}";
+}
+
+class TimelineMainWindowTest : public SocialRequestsTest {
+ protected:
+  void SetUp() override {
+    SocialRequestsTest::SetUp();
+    std::string script;
+    for (const auto* info : {&DBC_MessageBox::TableInfo(), &DBC_UIString::TableInfo(), &DBC_GameString::TableInfo()})
+      script += DBC_CreateTableSql(*info);
+    ASSERT_TRUE(QmSqliteDBMgr::Instance()->MakeDefaultDBFile(false, gamedata_test::MakeImage(script)));
+    stage_ = std::make_unique<windows_test::WindowStage>();
+    rt::TemplateResolver rows = [&rows](std::string_view name, std::string* error) -> std::shared_ptr<const rt::TemplateData> {
+      auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/slots/social/" + std::string(name) + ".template");
+      if (!text) return nullptr;
+      return rt::TemplateData::Compile(std::string(name), *text, rows, error);
+    };
+    auto text = rt::ReadAllText(std::string(QM_SOURCE_DIR) + "/data/ui/windows/UI/TimeLine_main.template");
+    std::string error;
+    auto t = text ? rt::TemplateData::Compile("TimeLine_main", *text, rows, &error) : nullptr;
+    ASSERT_TRUE(t) << error;
+    main_ = t->Instantiate(stage_->cameraObject)->GetComponent<QmUIWindowTimelineMain>();
+    ASSERT_NE(main_, nullptr);
+    main_->HideForAccess();
+    QmTimelineWindowFinder find = QmTimelineWindowFinder::Screen();
+    find.main = [this](bool) { return main_; };
+    TimelineWindowsSeam().Install(std::make_shared<QmTimelineWindowsPort>(find));
+    TimelineRowWindowsSeam().Install(std::make_shared<QmTimelineRowWindowsPort>(find));
+    std::filesystem::remove(main_->AdminArticleInfoXmlFilePath);
+    Frames(2);
+  }
+  void TearDown() override {
+    if (main_) std::filesystem::remove(main_->AdminArticleInfoXmlFilePath);
+    stage_.reset();
+    SocialRequestsTest::TearDown();
+  }
+  bool Sent(const char* uri, size_t count) {
+    return Pump([&] { return Bodies(uri).size() >= count; }) && QueueIdle();
+  }
+  std::vector<std::string> RowIds(Tab tab) {
+    std::vector<std::string> ids;
+    for (const auto& item : main_->LayoutItemDatas(tab)) {
+      std::shared_ptr<Article> a;
+      if (auto d = item->GetDrawData<QmUILayoutTimelineArticleSlot::ArticleSlotData>()) a = d->mArticle;
+      if (auto d = item->GetDrawData<QmUILayoutTimelineAdminBannerSlot::AdminBannerSlot>()) a = d->mArticle;
+      ids.push_back(a ? a->articleId.value_or("") : "?");
+    }
+    return ids;
+  }
+  void ShowTab(bool all) {
+    main_->ToggleArticleAll->Set(all, true);
+    main_->OnClickArticleListType();
+    Frames(2);
+  }
+
+  std::unique_ptr<windows_test::WindowStage> stage_;
+  QmUIWindowTimelineMain* main_ = nullptr;
+};
+
+// Ids, bodies and the shared articles make one page: newest first, the operator article at the
+// moment it was first seen (now), a reported article left out, the share card's source kept.
+TEST_F(TimelineMainWindowTest, APageBringsItsBodiesAndSharedArticles) {
+  Replies(R"({"replies": {")" + std::string(kIds) + R"(": )" + Ids({"a1", "a2", "a3"}, {"n1"}) + R"(, ")" + kBodies +
+          R"(": [)" + Page({A("n1", 1, 2), A("a1", 300), A("a2", 400, 0, 2), A("a3", 200, 1, 0, "a9")}) + "," +
+          Page({A("a9", 50)}) + "]}}");
+  QmUIWindow::ShowWindow(main_);
+  ASSERT_TRUE(Sent(kBodies, 2));
+  Frames(3);
+  ASSERT_TRUE(Bodies(kBodies).front()->Find("articleIds"));
+  EXPECT_EQ(RowIds(Tab::All), (std::vector<std::string>{"n1", "a1", "a3"}));
+  ASSERT_NE(TimelineRowWindowsSeam()->GetShareArticle("a9"), nullptr) << "the share card's source is kept";
+  EXPECT_EQ(main_->NextOffset(Tab::All), 50);
+  EXPECT_FALSE(CDTimeline::Get()->IsArticleEmpty());
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+  auto records = QmAdminArticleInfoFile::Load(main_->AdminArticleInfoXmlFilePath);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records.front().articleid, std::optional<std::string>("n1"));
+}
+
+// An operator article keeps the time this device first saw it, across showings.
+TEST_F(TimelineMainWindowTest, AnOperatorArticleKeepsItsFirstSeenTime) {
+  AdminArticleInfo seen;
+  seen.articleid = std::string("n1");
+  seen.regTime = 100;
+  QmAdminArticleInfoFile::Save(main_->AdminArticleInfoXmlFilePath, {seen});
+  Replies(R"({"replies": {")" + std::string(kIds) + R"(": )" + Ids({"a1"}, {"n1"}) + R"(, ")" + kBodies + R"(": )" +
+          Page({A("n1", 999999, 3), A("a1", 300)}) + "}}");
+  QmUIWindow::ShowWindow(main_);
+  ASSERT_TRUE(Sent(kBodies, 1));
+  Frames(3);
+  EXPECT_EQ(RowIds(Tab::All), (std::vector<std::string>{"a1", "n1"})) << "seen at 100, before a1";
+  ASSERT_TRUE(main_->LayoutItemDatas(Tab::All).back()->GetDrawData<QmUILayoutTimelineAdminBannerSlot::AdminBannerSlot>())
+      << "an image notice is a banner";
+}
+
+// A failed page moves no offset; each tab keeps its rows and place across switches; the wait
+// goes on every path.
+TEST_F(TimelineMainWindowTest, TabsKeepTheirPlaceAndAFailedPageIsAskedAgain) {
+  Replies(R"({"replies": {")" + std::string(kIds) + R"(": [{"result": 600003}, )" + Ids({"a1"}) + R"(], ")" + kAuthorIds +
+          R"(": )" + Ids({"m1"}) + R"(, ")" + kBodies + R"(": [)" + Page({A("m1", 10)}) + "," + Page({A("a1", 20)}) +
+          "]}}");
+  QmUIWindow::ShowWindow(main_);
+  ASSERT_TRUE(Sent(kIds, 1));
+  EXPECT_EQ(main_->NextOffset(Tab::All), 0);
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+  ShowTab(false);
+  ASSERT_TRUE(Sent(kBodies, 1));
+  Frames(3);
+  EXPECT_EQ(RowIds(Tab::Author), (std::vector<std::string>{"m1"}));
+  ShowTab(true);
+  ASSERT_TRUE(Sent(kBodies, 2));
+  Frames(3);
+  std::vector<int64_t> offsets;
+  for (const auto& body : Bodies(kIds)) offsets.push_back(Int64(body, "offset"));
+  EXPECT_EQ(offsets, (std::vector<int64_t>{0, 0})) << "the failed first page is asked again";
+  EXPECT_EQ(RowIds(Tab::All), (std::vector<std::string>{"a1"}));
+  ShowTab(false);
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(Bodies(kAuthorIds).size(), 1u) << "a tab with rows asks nothing on its return";
+  EXPECT_EQ(RowIds(Tab::Author), (std::vector<std::string>{"m1"}));
+  EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+}  // namespace
