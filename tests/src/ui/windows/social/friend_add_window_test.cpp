@@ -8,6 +8,7 @@
 
 #include "../windows_pictures.h"
 #include "context/social/cd_friend_add.h"
+#include "context/util/qm_util_links.h"
 #include "network/messages/shop_messages.h"
 #include "network/messages/social_messages.h"
 #include "requests/qm_request_friends.h"
@@ -211,6 +212,16 @@ TEST_F(FriendAddWindowTest, TheTabsShowTheirPagesAndTheMessengerTabStaysEmpty) {
   Tap("Bg/Tab_Search");
   EXPECT_EQ(w->m_CurrentTabType, eFriendAddTabType::SeachFriend);
   EXPECT_TRUE(searchPage->ActiveSelf());
+}
+
+TEST_F(FriendAddWindowTest, TheFriendAddLinkOpensTheSearchOverTheFriendList) {
+  ASSERT_TRUE(QmUtil::ShortCutUILink(Quenmar::GameData::Ref_UiLinkType::FRIENDSADD));
+  RunBatches();
+  h.Step(10);
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Friend);
+  EXPECT_TRUE(Shown(eQmWindowType::Friends_main));
+  EXPECT_TRUE(Shown(eQmWindowType::Friends_Add));
+  EXPECT_TRUE(Queued("QmRequest._Get_Friend_List"));
 }
 
 }  // namespace
