@@ -15,6 +15,7 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
+#include "runtime/ui/render/ui_renderer.h"
 #include "social_windows_fixture.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/social/qm_ui_layout_friend_add_slot.h"
@@ -222,6 +223,27 @@ TEST_F(FriendAddWindowTest, TheFriendAddLinkOpensTheSearchOverTheFriendList) {
   EXPECT_TRUE(Shown(eQmWindowType::Friends_main));
   EXPECT_TRUE(Shown(eQmWindowType::Friends_Add));
   EXPECT_TRUE(Queued("QmRequest._Get_Friend_List"));
+}
+
+TEST_F(FriendAddWindowTest, APictureOfTheFriendSearch) {
+  CDFriendAdd::Get()->SetPromotionRewardInfo(
+      std::vector<std::shared_ptr<PromotionReward>>{Reward(1, 3), Reward(3, 1), Reward(5, 2)}, 2);
+  QmUIWindowFriendAdd* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->SetSearchFriendList({Profile("mo", 14), Profile("[00ff00]lime", 9), Profile("kai", 21)});
+  windows_test::Paint(w->GetGameObject());
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  RunBatches();
+  h.Step(20);
+  windows_test::Paint(w->GetGameObject());
+  h.Step(2);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 75, -300), 0.36f, 0.72f, 0.34f)) << "the close button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -280, 140), 0.99f, 0.95f, 0.85f)) << "the promotion panel";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 200, -175), 0.99f, 0.98f, 0.96f)) << "the first found player";
+  windows_test::KeepPicture("QM_FRIEND_SEARCH_PNG");
 }
 
 }  // namespace
