@@ -25,6 +25,7 @@
 #include "runtime/engine/screen.h"
 #include "runtime/engine/templates/template_data.h"
 #include "src/context/client_data.h"
+#include "src/context/social/cd_friend.h"
 #include "src/context/quest/cd_tutorial.h"
 #include "src/context/user/cd_user.h"
 #include "network/messages/social_records.h"
@@ -244,6 +245,36 @@ void BM_BlockListWindowOpenAndFill(benchmark::State& state) {
   rt::Debug::SetEcho(true);
 }
 
+std::vector<std::shared_ptr<FriendInfo>> ThousandFriends() {
+  std::vector<std::shared_ptr<FriendInfo>> follows;
+  for (int i = 0; i < 1000; ++i) {
+    auto f = std::make_shared<FriendInfo>();
+    f->briefProfile = std::make_shared<UserBriefProfile>();
+    f->briefProfile->playerId = "player" + std::to_string(i);
+    f->briefProfile->nickname = "nick" + std::to_string(i);
+    f->briefProfile->level = i % 23;
+    f->socialInfo = std::make_shared<OrvikSocialEntity>();
+    f->socialInfo->relationType = OrvikSocialEntity::RelationType::FOLLOW;
+    f->socialInfo->contents = std::make_shared<OrvikSocialContents>();
+    f->socialInfo->contents->todayHeartCount = i % 4;
+    f->socialInfo->contents->favorite = i % 9 == 0;
+    follows.push_back(f);
+  }
+  return follows;
+}
+
+// The shared list's sort by hearts left, as the friend list and the visited home's bar run it.
+void BM_FriendSort1000ByHearts(benchmark::State& state) {
+  std::vector<OrvikFriendInfoPtr> base;
+  for (const auto& f : ThousandFriends()) base.push_back(std::make_shared<OrvikFriendInfo>(*f, false));
+  for (auto _ : state) {
+    std::vector<OrvikFriendInfoPtr> list = base;
+    CDFriend::SortFriend(list, true);
+    benchmark::DoNotOptimize(list.front().get());
+  }
+  rt::ResetGlobalState();
+}
+
 void BM_FriendListWindowOpenAndFill(benchmark::State& state) {
   rt::VirtualClock clock;
   rt::Engine engine(&clock);
@@ -259,20 +290,7 @@ void BM_FriendListWindowOpenAndFill(benchmark::State& state) {
     state.SkipWithError(("template: " + error).c_str());
     return;
   }
-  std::vector<std::shared_ptr<FriendInfo>> follows;
-  for (int i = 0; i < 1000; ++i) {
-    auto f = std::make_shared<FriendInfo>();
-    f->briefProfile = std::make_shared<UserBriefProfile>();
-    f->briefProfile->playerId = "player" + std::to_string(i);
-    f->briefProfile->nickname = "nick" + std::to_string(i);
-    f->briefProfile->level = i % 23;
-    f->socialInfo = std::make_shared<OrvikSocialEntity>();
-    f->socialInfo->relationType = OrvikSocialEntity::RelationType::FOLLOW;
-    f->socialInfo->contents = std::make_shared<OrvikSocialContents>();
-    f->socialInfo->contents->todayHeartCount = i % 4;
-    f->socialInfo->contents->favorite = i % 9 == 0;
-    follows.push_back(f);
-  }
+  const std::vector<std::shared_ptr<FriendInfo>> follows = ThousandFriends();
   rt::GameObject* root = compiled->stage->Instantiate();
   rt::GameObject* camera = root->FindChild("Camera");
   for (auto _ : state) {
@@ -299,3 +317,4 @@ BENCHMARK(BM_TutorialWindowShowCheck)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_RewardWindowOpenAndFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlockListWindowOpenAndFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FriendListWindowOpenAndFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FriendSort1000ByHearts)->Unit(benchmark::kMicrosecond);

@@ -8,12 +8,14 @@
 
 #include "../windows_pictures.h"
 #include "context/social/cd_friend_add.h"
+#include "context/util/qm_util_links.h"
 #include "network/messages/shop_messages.h"
 #include "network/messages/social_messages.h"
 #include "requests/qm_request_friends.h"
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
+#include "runtime/ui/render/ui_renderer.h"
 #include "social_windows_fixture.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/social/qm_ui_layout_friend_add_slot.h"
@@ -211,6 +213,37 @@ TEST_F(FriendAddWindowTest, TheTabsShowTheirPagesAndTheMessengerTabStaysEmpty) {
   Tap("Bg/Tab_Search");
   EXPECT_EQ(w->m_CurrentTabType, eFriendAddTabType::SeachFriend);
   EXPECT_TRUE(searchPage->ActiveSelf());
+}
+
+TEST_F(FriendAddWindowTest, TheFriendAddLinkOpensTheSearchOverTheFriendList) {
+  ASSERT_TRUE(QmUtil::ShortCutUILink(Quenmar::GameData::Ref_UiLinkType::FRIENDSADD));
+  RunBatches();
+  h.Step(10);
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Friend);
+  EXPECT_TRUE(Shown(eQmWindowType::Friends_main));
+  EXPECT_TRUE(Shown(eQmWindowType::Friends_Add));
+  EXPECT_TRUE(Queued("QmRequest._Get_Friend_List"));
+}
+
+TEST_F(FriendAddWindowTest, APictureOfTheFriendSearch) {
+  CDFriendAdd::Get()->SetPromotionRewardInfo(
+      std::vector<std::shared_ptr<PromotionReward>>{Reward(1, 3), Reward(3, 1), Reward(5, 2)}, 2);
+  QmUIWindowFriendAdd* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->SetSearchFriendList({Profile("mo", 14), Profile("[00ff00]lime", 9), Profile("kai", 21)});
+  windows_test::Paint(w->GetGameObject());
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  RunBatches();
+  h.Step(20);
+  windows_test::Paint(w->GetGameObject());
+  h.Step(2);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 75, -300), 0.36f, 0.72f, 0.34f)) << "the close button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -280, 140), 0.99f, 0.95f, 0.85f)) << "the promotion panel";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 200, -175), 0.99f, 0.98f, 0.96f)) << "the first found player";
+  windows_test::KeepPicture("QM_FRIEND_SEARCH_PNG");
 }
 
 }  // namespace

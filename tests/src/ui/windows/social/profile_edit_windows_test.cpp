@@ -16,7 +16,9 @@
 #include "runtime/engine/game_object.h"
 #include "runtime/ui/controls/ui_button.h"
 #include "runtime/ui/controls/ui_input.h"
+#include "runtime/ui/render/ui_renderer.h"
 #include "runtime/ui/widgets/ui_label.h"
+#include "../windows_pictures.h"
 #include "social_windows_fixture.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/windows/social/qm_ui_window_popup_edit.h"
@@ -235,6 +237,31 @@ TEST_F(ProfileEditWindowsTest, TheGreetingListOpensThePopupOnTheLineTapped) {
   list->OnButton_Today();
   Settle();
   EXPECT_TRUE(popup->m_isToday);
+}
+
+}  // namespace
+}  // namespace social_windows_test
+
+namespace social_windows_test {
+namespace {
+
+TEST_F(ProfileEditWindowsTest, APictureOfTheProfileEditWindow) {
+  Me().Birthday = rt::DateTime(1996, 8, 21, rt::DateTimeKind::Utc);
+  Me().SetShowBirthday(true);
+  Me().SetGender(static_cast<int32_t>(eQmGenderTab::FeMale));
+  QmUIWindowPopupEdit* w = OpenEdit();
+  ASSERT_NE(w, nullptr);
+  windows_test::Paint(w->GetGameObject());
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.5f, 0.7f, 0.45f, 1});
+  Settle();
+  windows_test::Paint(w->GetGameObject());
+  h.Step(2);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -35, -225), 0.36f, 0.72f, 0.34f)) << "the save button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 135, 185), 0.35f, 0.6f, 0.85f)) << "the female tab lit";
+  windows_test::KeepPicture("QM_PROFILE_EDIT_PNG");
 }
 
 }  // namespace
