@@ -49,6 +49,10 @@ bool QmTutorialUIAnswers::IsDropClothStep() {
   return m && m->CurrentCompleteType == TCompleteType::DROP_CLOTH;
 }
 
+void QmTutorialUIAnswers::CheckTutorialFarmBuy(int32_t itemId, int32_t count, int32_t tileX, int32_t tileY) {
+  if (QmTutorialManager* m = Running()) m->CheckTutorialFarmBuy(itemId, count, TileCoord(tileX, tileY));
+}
+
 bool QmTutorialSlotAnswers::Lock_UI_Open() {
   const QmTutorialManager* m = Running();
   return m && m->Lock_UI_Open;

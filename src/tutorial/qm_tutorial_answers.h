@@ -26,6 +26,7 @@ class QmTutorialUIAnswers : public QmUINoTutorial {
   // Nothing awaited, or a slider check: the target names stay after a click.
   bool KeepsTargetNames() override;
   bool IsDropClothStep() override;
+  void CheckTutorialFarmBuy(int32_t itemId, int32_t count, int32_t tileX, int32_t tileY) override;
 };
 
 class QmTutorialSlotAnswers : public IQmSlotTutorial {
