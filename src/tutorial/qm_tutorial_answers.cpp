@@ -70,6 +70,18 @@ void QmTutorialContextAnswers::TutorialRewardItem(const SaveTutorialRes& res) {
   if (QmTutorialManager* m = QmTutorialManager::GET()) m->Onres_RewaraItem_Orvik(res);
 }
 
+void QmTutorialContextAnswers::RecordObjectTouch(int32_t itemId, bool longTouch) {
+  QmTutorialManager* m = Running();
+  if (!m || !Constants::IsStartTutorial) return;
+  if (longTouch) {
+    m->LongTouchedItemId = itemId;
+    return;
+  }
+  const bool awaited =
+      m->CurrentCompleteType == TCompleteType::TOUCH_OBJECT || m->CurrentCompleteType == TCompleteType::LONG_TOUCH;
+  if (awaited && !m->OnCameraMoving) m->TouchedItemId = itemId;
+}
+
 bool QmTutorialCharSeatAnswers::CharSeatComplete() {
   const QmTutorialManager* m = Running();
   return m && m->CharSeat_Complete;

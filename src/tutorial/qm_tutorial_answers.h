@@ -40,6 +40,8 @@ class QmTutorialContextAnswers : public QmNoContextTutorial {
   bool IsTutorialRunning() const override;
   void CheckTutorialItemSell(int32_t itemId) override;
   void TutorialRewardItem(const SaveTutorialRes& res) override;
+  // A tap counts while a tap or long-touch check waits and the camera is not moving for it.
+  void RecordObjectTouch(int32_t itemId, bool longTouch) override;
 };
 
 class QmTutorialCharSeatAnswers : public IQmCharSeatTutorial {
