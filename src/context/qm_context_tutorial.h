@@ -16,6 +16,8 @@ class IQmContextTutorial {
   virtual void CheckTutorialItemSell(int32_t itemId) = 0;
   // The tutorial-save response's rewards.
   virtual void TutorialRewardItem(const SaveTutorialRes& res) = 0;
+  // A placed object of the item was tapped (or held until its long touch) while a tutorial runs.
+  virtual void RecordObjectTouch(int32_t itemId, bool longTouch) = 0;
 };
 
 class QmNoContextTutorial : public IQmContextTutorial {
@@ -23,6 +25,7 @@ class QmNoContextTutorial : public IQmContextTutorial {
   bool IsTutorialRunning() const override { return false; }
   void CheckTutorialItemSell(int32_t) override {}
   void TutorialRewardItem(const SaveTutorialRes&) override {}
+  void RecordObjectTouch(int32_t, bool) override {}
 };
 
 rt::Seam<IQmContextTutorial>& ContextTutorialSeam();

@@ -49,6 +49,10 @@ bool QmTutorialUIAnswers::IsDropClothStep() {
   return m && m->CurrentCompleteType == TCompleteType::DROP_CLOTH;
 }
 
+void QmTutorialUIAnswers::CheckTutorialFarmBuy(int32_t itemId, int32_t count, int32_t tileX, int32_t tileY) {
+  if (QmTutorialManager* m = Running()) m->CheckTutorialFarmBuy(itemId, count, TileCoord(tileX, tileY));
+}
+
 bool QmTutorialSlotAnswers::Lock_UI_Open() {
   const QmTutorialManager* m = Running();
   return m && m->Lock_UI_Open;
@@ -64,6 +68,18 @@ void QmTutorialContextAnswers::CheckTutorialItemSell(int32_t itemId) {
 
 void QmTutorialContextAnswers::TutorialRewardItem(const SaveTutorialRes& res) {
   if (QmTutorialManager* m = QmTutorialManager::GET()) m->Onres_RewaraItem_Orvik(res);
+}
+
+void QmTutorialContextAnswers::RecordObjectTouch(int32_t itemId, bool longTouch) {
+  QmTutorialManager* m = Running();
+  if (!m || !Constants::IsStartTutorial) return;
+  if (longTouch) {
+    m->LongTouchedItemId = itemId;
+    return;
+  }
+  const bool awaited =
+      m->CurrentCompleteType == TCompleteType::TOUCH_OBJECT || m->CurrentCompleteType == TCompleteType::LONG_TOUCH;
+  if (awaited && !m->OnCameraMoving) m->TouchedItemId = itemId;
 }
 
 bool QmTutorialCharSeatAnswers::CharSeatComplete() {

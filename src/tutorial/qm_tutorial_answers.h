@@ -26,6 +26,7 @@ class QmTutorialUIAnswers : public QmUINoTutorial {
   // Nothing awaited, or a slider check: the target names stay after a click.
   bool KeepsTargetNames() override;
   bool IsDropClothStep() override;
+  void CheckTutorialFarmBuy(int32_t itemId, int32_t count, int32_t tileX, int32_t tileY) override;
 };
 
 class QmTutorialSlotAnswers : public IQmSlotTutorial {
@@ -39,6 +40,8 @@ class QmTutorialContextAnswers : public QmNoContextTutorial {
   bool IsTutorialRunning() const override;
   void CheckTutorialItemSell(int32_t itemId) override;
   void TutorialRewardItem(const SaveTutorialRes& res) override;
+  // A tap counts while a tap or long-touch check waits and the camera is not moving for it.
+  void RecordObjectTouch(int32_t itemId, bool longTouch) override;
 };
 
 class QmTutorialCharSeatAnswers : public IQmCharSeatTutorial {

@@ -18,36 +18,22 @@ RT_ROOT_RECORD(TutorialOpenCondition, RT_FIELD(BaseTutorialID), RT_FIELD(isFrien
 RT_ROOT_RECORD(QmTutorialData, RT_FIELD(tutorialID), RT_FIELD(tutorialJsonString))
 RT_COMPONENT(QmTutorialData)
 
-namespace {
-
-// The step record's JSON object, whether stored as text or nested.
-std::optional<std::string> StepJson(const nlohmann::json& record) {
-  auto it = record.find("JsonString");
-  if (it == record.end()) return std::nullopt;
-  if (it->is_string()) return it->get<std::string>();
-  if (it->is_object()) return it->dump();
-  return std::nullopt;
-}
-
-}  // namespace
 
 void QmTutorialData::Load() {
   if (tutorialJsonString.empty()) return;
-  const nlohmann::json script = nlohmann::json::parse(tutorialJsonString, nullptr, false);
-  if (script.is_discarded() || !script.is_array()) {
-    rt::Debug::LogError("Tutorial " + std::to_string(tutorialID) + ": the step script is not a JSON array");
+  // The script is read with the mapper in one pass: a list of {class name, step JSON text}.
+  std::string error;
+  const std::optional<std::vector<TutorialJsonData>> script =
+      LitJsonDovrel::JsonMapper::ToObject<std::vector<TutorialJsonData>>(tutorialJsonString, &error);
+  if (!script) {
+    rt::Debug::LogError("Tutorial " + std::to_string(tutorialID) + ": the step script is not a list of steps: " + error);
     return;
   }
   const QmTaskUtils::Table& kinds = QmTaskUtils::TutorialTaskClassNameDic();
-  for (const nlohmann::json& record : script) {
-    if (!record.is_object()) continue;
-    auto type = record.find("classtype");
-    if (type == record.end() || !type->is_string()) continue;
-    auto kind = kinds.find(type->get<std::string>());
+  for (const TutorialJsonData& record : *script) {
+    auto kind = kinds.find(record.classtype);
     if (kind == kinds.end()) continue;  // not a tutorial step kind
-    const std::optional<std::string> json = StepJson(record);
-    if (!json) continue;
-    auto step = std::dynamic_pointer_cast<QmTask_TutorialStep>(kind->second.Make(*json));
+    auto step = std::dynamic_pointer_cast<QmTask_TutorialStep>(kind->second.Make(record.JsonString));
     if (!step) continue;
     if (TutorialStepDic.count(step->TutorialStepId)) continue;  // the first of an id wins
     if (!step->NeedSave) step->SavePointId = 0;

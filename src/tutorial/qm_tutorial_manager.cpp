@@ -578,14 +578,22 @@ rt::GameObject* QmTutorialManager::ShowArrow(rt::Vector3 pos, const std::string&
                            : type == TArrowType::ARROW ? &ArrowIndicatorTemplate
                                                        : nullptr;
   if (!tpl) return nullptr;
-  rt::GameObject* arrow =
-      QmUtil::PrefabToGameObject(Constants::RESOURCE_ROOT_FOLDER + "/" + *tpl, eBundleNameType::Singleton_TutorialManager);
-  if (!arrow) return nullptr;
+  rt::GameObject* parent = nullptr;
   if (QmUIGlobalWindowMgr* ui = QmUIGlobalWindowMgr::Get())
-    if (rt::Camera* camera = ui->HudCamera.Get()) arrow->SetParent(camera->GetGameObject(), false);
-  arrow->GetTransform()->SetPosition(QmUtil::CalcWorldToNgui(pos));
+    if (rt::Camera* camera = ui->HudCamera.Get()) parent = camera->GetGameObject();
+  rt::GameObject* arrow = AddArrow(QmUtil::CalcWorldToNgui(pos), *tpl, parent);
+  if (!arrow) return nullptr;
   ClearArrow(name);
   ArrowObjectList[name] = arrow;
+  return arrow;
+}
+
+rt::GameObject* QmTutorialManager::AddArrow(rt::Vector3 position, const std::string& templateName, rt::GameObject* parent) {
+  rt::GameObject* arrow = QmUtil::PrefabToGameObject(Constants::RESOURCE_ROOT_FOLDER + "/" + templateName,
+                                                     eBundleNameType::Singleton_TutorialManager);
+  if (!arrow) return nullptr;
+  if (parent) arrow->SetParent(parent, false);
+  arrow->GetTransform()->SetPosition(position);
   return arrow;
 }
 

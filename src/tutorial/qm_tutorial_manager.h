@@ -177,6 +177,9 @@ class QmTutorialManager : public QmMonoSingleton {
   // An arrow from the touch, hold or arrow template under the UI at the UI point of a field
   // position, registered by name (a name in use is replaced); none without its template.
   rt::GameObject* ShowArrow(rt::Vector3 pos, const std::string& name, TArrowType type);
+  // An instance of the tutorial bundle's template under the parent at the position; none
+  // without the template.
+  rt::GameObject* AddArrow(rt::Vector3 position, const std::string& templateName, rt::GameObject* parent);
   void ClearArrow(const std::string& name);
   // An Arrow step's clearing: only field arrows (target types 1 and 2) are destroyed here; UI
   // indicators go with the indicator manager's despawn.

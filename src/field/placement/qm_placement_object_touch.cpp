@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "context/home/cd_field_object.h"
+#include "context/qm_context_tutorial.h"
 #include "field/camera/qm_input_manager.h"
 #include "field/grid/constants.h"
 #include "field/grid/qm_field_tile_mgr.h"
@@ -134,6 +135,7 @@ void QmPlacementObject::LongTouchProcess(float pressSeconds) {
     longPressDetected = true;
     newTouch = false;
     registry->closeTimer();
+    if (Constants::IsStartTutorial) ContextTutorialSeam()->RecordObjectTouch(contextData_->Item_ID, true);
     EditModeOn();
     Constants::TUTO_LongTouch_TargetItemId = 0;
   }
@@ -145,6 +147,9 @@ bool QmPlacementObject::OnReleaseObject(bool isCancel) {
   if (Constants::IsStartTutorial && contextData_ && contextData_->Item_ID != Constants::TUTO_TargetItemId &&
       contextData_->Item_ID != Constants::TUTO_LongTouch_TargetItemId)
     return false;
+  // The tutorial's tap check hears of the tap the gate let through.
+  if (Constants::IsStartTutorial && contextData_ && !isCancel)
+    ContextTutorialSeam()->RecordObjectTouch(contextData_->Item_ID, false);
   return ReleaseObject(isCancel);
 }
 

@@ -36,6 +36,9 @@ class IQmUITutorial {
   // The current step waits for a cloth dropped off the dress room's avatar (dress-room equip
   // slots may be dragged in it).
   virtual bool IsDropClothStep() = 0;
+  // A purchase in the shop's edit circle: the goods' item, how many, and the tile of the object
+  // being placed (farm plots count for the tutorial's farm step).
+  virtual void CheckTutorialFarmBuy(int32_t itemId, int32_t count, int32_t tileX, int32_t tileY) = 0;
 };
 
 // No tutorial runs. Tests derive from it and answer only what their case needs.
@@ -55,6 +58,7 @@ class QmUINoTutorial : public IQmUITutorial {
   int64_t ObjectIdOf(rt::GameObject*) override { return 0; }
   void CheckTutorial_ButtonClick(const std::string&) override {}
   bool IsDropClothStep() override { return false; }
+  void CheckTutorialFarmBuy(int32_t, int32_t, int32_t, int32_t) override {}
 };
 
 rt::Seam<IQmUITutorial>& UITutorialSeam();

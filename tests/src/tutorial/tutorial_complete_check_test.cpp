@@ -6,6 +6,7 @@
 #include <string>
 
 #include "context/edit/cd_edit_mode.h"
+#include "context/qm_context_tutorial.h"
 #include "context/profile/cd_profile.h"
 #include "context/quest/cd_tutorial.h"
 #include "network/messages/shop_messages.h"
@@ -75,6 +76,28 @@ TEST_F(CompleteCheckTest, EachKindCompletesOnlyOnItsOwnRecord) {
     EXPECT_EQ(m_->Click_Button_Name, "");
     EXPECT_TRUE(m_->LockItemDrag);
   }
+}
+
+TEST_F(CompleteCheckTest, APlacedObjectsTapReachesTheCheckThroughTheGate) {
+  ContextTutorialSeam().Install(std::make_shared<QmTutorialContextAnswers>());
+  QmPlacementObject* chair = Place(40, TileCoord(2, 2));
+  QmPlacementObject* lamp = Place(41, TileCoord(5, 5));
+  Constants::TUTO_TargetItemId = 40;  // armed by the arrow before
+  auto step = MakeCheck({{"completeType", 0}, {"Target_ObjectId", 40}});
+  rt::RoutineHandle h = Start(step);
+  Frames(30);
+  EXPECT_FALSE(lamp->OnReleaseObject(false)) << "the gate lets only the target through";
+  m_->OnCameraMoving = true;
+  chair->OnReleaseObject(false);
+  Frames(3);
+  EXPECT_TRUE(h.IsRunning()) << "a tap while the camera moves for the tutorial does not count";
+  m_->OnCameraMoving = false;
+  chair->OnReleaseObject(false);
+  EXPECT_GE(Finish(h, 3), 0);
+  Constants::TUTO_TargetItemId = 0;
+
+  ContextTutorialSeam().Get().RecordObjectTouch(41, true);
+  EXPECT_EQ(m_->LongTouchedItemId, 41) << "a long touch is always recorded";
 }
 
 TEST_F(CompleteCheckTest, ASaleBeforeTheCheckCountsAndTheClickMaskWaitsForTheDelay) {

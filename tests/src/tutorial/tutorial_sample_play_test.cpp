@@ -95,7 +95,7 @@ TEST_F(TutorialSamplePlayTest, TheHomeTutorialPlaysEveryKindToItsLastSavePoint) 
   ASSERT_TRUE(Pump([&] { return m->CheckFarms; }));
   Frames(10);
   EXPECT_TRUE(Constants::IsStartTutorial);
-  m->CheckTutorialFarmBuy(Constants::Farm_Id, 1, TileCoord(4, 5));
+  UITutorialSeam()->CheckTutorialFarmBuy(Constants::Farm_Id, 1, 4, 5);  // as the shop's edit circle reports it
   ASSERT_TRUE(Pump([&] { return !Constants::IsStartTutorial && SavedPoints().size() == 2; }));
   ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(SavedPoints(), (std::vector<int32_t>{1, 2}));

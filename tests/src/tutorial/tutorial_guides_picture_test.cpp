@@ -1,0 +1,80 @@
+// A tutorial talk line in the comment window with the touch indicator over the place to tap,
+// both from the steps, drawn by the software renderer with the sample atlas.
+// QM_TUTORIAL_COMMENT_PNG names a file to keep the picture in.
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+#include "../ui/framework_fixture.h"
+#include "../ui/windows/windows_pictures.h"
+#include "runtime/ui/widgets/ui_widget.h"
+#include "foundation/task/qm_task_utils.h"
+#include "field/overlay/qm_ui_panel_indicator_mgr.h"
+#include "runtime/engine/transform.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "src/context/client_data.h"
+#include "src/ui/windows/quest/qm_ui_window_tutorial_comment.h"
+#include "tutorial/qm_task_tutorial_step.h"
+#include "tutorial/qm_tutorial_manager.h"
+
+namespace framework_test {
+namespace {
+
+class TutorialGuidesPictureTest : public FrameworkTest {
+ protected:
+  TutorialGuidesPictureTest() {
+    EXPECT_TRUE(UseSampleBundleFiles());
+    ClientData::SetCurrent(std::make_shared<ClientData>());
+  }
+  ~TutorialGuidesPictureTest() override {
+    QmTutorialManager::Reset();
+    QmUIGlobalWindowMgr::Reset();
+    ClientData::SetCurrent(nullptr);
+    ForgetBuildInfo();
+  }
+};
+
+TEST_F(TutorialGuidesPictureTest, ACommentLineAndTheTouchIndicatorOverItsTarget) {
+  rt::GameObject* root = rt::GameObject::Create(QmTutorialManager::kTemplateName);
+  QmTutorialManager* m = root->AddComponent<QmTutorialManager>();
+  m->stringKeyList = {1};
+  m->TutorialStrings = {{1, "Tap the chair to move it."}};
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.45f, 0.62f, 0.4f, 1});
+
+  auto talk = std::dynamic_pointer_cast<QmTask_TutorialStep>(QmTaskUtils::TutorialTaskClassNameDic()
+                                                                  .find("QmTask_TutorialStep_Talk")
+                                                                  ->second.Make(R"({"TalkType": 1, "offset_Y": -200})"));
+  ASSERT_NE(talk, nullptr);
+  m->StartRoutine(talk->_DoTask(nullptr));
+  RunBatches();
+  h.Step(10);
+  ASSERT_TRUE(Shown(eQmWindowType::Popup_NPC_Comment));
+  windows_test::Paint(QmUIWindowTutorialComment::Get()->GetGameObject());
+
+  rt::GameObject* arrow = m->ShowArrow({0, 0, 0}, "chair", TArrowType::TAP);
+  ASSERT_NE(arrow, nullptr) << rt::TemplateData::LastError();
+  windows_test::Paint(arrow);
+  arrow->GetTransform()->SetLocalPosition({180, 120, 0});
+  h.Step(20);
+
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  windows_test::KeepPicture("QM_TUTORIAL_COMMENT_PNG");
+  const rt::Color32 background = windows_test::At(*pic, -600, 330);
+  EXPECT_TRUE(windows_test::Near(background, 0.45f, 0.62f, 0.4f)) << "the corner is the home's ground";
+  const auto differs = [&](int x, int y) {
+    const rt::Color32 p = windows_test::At(*pic, x, y);
+    return p.r != background.r || p.g != background.g || p.b != background.b;
+  };
+  EXPECT_TRUE(differs(180, 120)) << "the touch indicator over its target";
+  int comment = 0;
+  for (int x = -300; x <= 300; x += 20)
+    if (differs(x, -200)) ++comment;
+  EXPECT_GT(comment, 10) << "the comment window across the lower screen";
+}
+
+}  // namespace
+}  // namespace framework_test
