@@ -21,6 +21,7 @@
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "src/ui/kit/displays/qm_ui_item_icon.h"
+#include "src/ui/kit/qm_ui_child_widget_align.h"
 #include "src/ui/windows/quest/qm_quest_window_links.h"
 
 using Quenmar::GameData::DBC_DailyMissionInfoTable;
@@ -41,7 +42,8 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_QUEST_STEP_SHORTCUT_METHODS)
 namespace {
 
 constexpr int32_t kBoyCharId = 200;
-constexpr int32_t kLastSingleMove = 4096;  // CashShop: LuckyBox and FarmAmpoule alone still ask
+constexpr int32_t kLastSingleMove = 4096;
+constexpr float kReAlignDelay = 0.02f;  // CashShop: LuckyBox and FarmAmpoule alone still ask
 
 int32_t MyCharId() {
   const CDUser* me = ClientData::MyUser();
@@ -159,6 +161,11 @@ void QmUIWindowQuestStepShortcut::Open(Source source, int32_t stepType, const Sh
     icon->SetItem(shown.value, startFarming ? Ref_IconDataType::FARM : Ref_IconDataType::ITEM, nullptr);
   }
   EventExecuteUpdateInfo();
+  // The offered places close up once the bindings have shown and hidden them.
+  Invoke("ReAlignPlaces", kReAlignDelay, [this] {
+    for (QmUIChildWidgetAlign* align : GetGameObject()->GetComponentsInChildren<QmUIChildWidgetAlign>(true))
+      align->ReAlign();
+  });
 }
 
 void QmUIWindowQuestStepShortcut::OnShowAfter() {

@@ -318,8 +318,9 @@ TEST_F(QuestSideWindowsTest, APictureOfAStepWithTwoPlaces) {
   h.Step(10);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
-  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -280, -50), 0.36f, 0.62f, 0.85f)) << "the shop button";
-  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -75, -104), 0.96f, 0.93f, 0.88f)) << "no crafting button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -120, -70), 0.36f, 0.62f, 0.85f)) << "the shop button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 30, -70), 0.36f, 0.62f, 0.85f)) << "the market beside it";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 225, -70), 0.96f, 0.93f, 0.88f)) << "no third place";
   windows_test::KeepPicture("QM_QUEST_STEP_SHORTCUT_PNG");
 }
 
