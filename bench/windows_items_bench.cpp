@@ -1,5 +1,6 @@
 // The item windows filled from their data templates: the item info window showing an item with
-// buffs and recipes, the bag built for 2 000 stacks, and one frame of the loading bar's fill.
+// buffs and recipes, the bag built for 2 000 stacks, one frame of the loading bar's fill, and
+// where-to-get for one item in a home of 5 000 placed objects.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,11 @@
 #include "src/context/inventory/cd_inventory.h"
 #include "src/context/user/cd_user.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
+#include "src/context/home/cd_field.h"
+#include "src/context/home/cd_home.h"
+#include "src/context/inventory/cd_inventory_item.h"
+#include "src/field/placement/object_manager.h"
+#include "src/ui/windows/item/qm_get_item_mgr.h"
 #include "src/ui/windows/item/qm_ui_window_inventory.h"
 #include "src/ui/windows/item/qm_ui_window_item_info.h"
 
@@ -134,5 +140,28 @@ void BM_LoadingBarFrame(benchmark::State& state) {
   for (auto _ : state) w->AddPercentValue(100.0f / w->AnimTime / 60.0f);
 }
 BENCHMARK(BM_LoadingBarFrame)->Unit(benchmark::kNanosecond);
+
+// Item 1 grows on bush 2 (farm 10); the home holds 5 000 chairs (item 3) and, last, one bush.
+void BM_WhereToGetInAHomeOf5000Objects(benchmark::State& state) {
+  Stage stage;
+  bench_support::OpenTables(
+      "INSERT INTO ItemData (ItemId, ItemType, PlaceType, FarmType, FarmId, IsTrade, Name_Jpn) VALUES"
+      " (1, 0, 0, 0, 0, 1, 'berry'), (2, 2, 2, 1, 10, 0, 'bush'), (3, 2, 0, 0, 0, 0, 'chair');"
+      "INSERT INTO FarmData (FarmId, FarmType, ItemId, GetItemId, GetItemValue, IsShow) VALUES (10, 1, 2, '1', '1', 1);");
+  ClientData::SetCurrent(std::make_shared<ClientData>());
+  auto* objects = rt::GameObject::Create("Objects")->AddComponent<ObjectManager>();
+  objects->SetCurFieldType(FieldType::Dovrel);
+  auto field = std::make_shared<CDField>();
+  for (int i = 0; i < 5000; ++i) field->AddFieldObject(3, 0, false, i % 100, i / 100);
+  field->AddFieldObject(2, 0, false, 0, 0);
+  ClientData::MyUser()->Home->SetCurrentField(field);
+  if ((QmGetItemMgr::GetItemQuickMove(1, eItemState_IsGetItem) & eQuickMove::Farm) == 0) {
+    state.SkipWithError("the bush was not found");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(QmGetItemMgr::GetItemQuickMove(1, eItemState_IsGetItem));
+  ClientData::SetCurrent(nullptr);
+}
+BENCHMARK(BM_WhereToGetInAHomeOf5000Objects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -19,11 +19,25 @@
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/slots/ports/qm_slot_item_windows_port.h"
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
+#include "src/ui/windows/crafting/qm_crafting_result_neighbours.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
+#include "src/ui/windows/crafting/qm_ui_window_crafting_make.h"
+#include "src/ui/windows/crafting/qm_ui_window_reform_make.h"
 #include "src/ui/windows/crafting/qm_ui_window_recipe_info.h"
 #include "src/gamedata/world/field_list.h"
 #include "src/gamedata/world/zone_list.h"
 #include "src/ui/windows/item/qm_ui_window_inventory.h"
+#include "src/ui/windows/item/qm_get_item_mgr.h"
+#include "src/ui/windows/item/qm_item_info_neighbours.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dress_room.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dye_main.h"
+#include "src/ui/windows/dress_room/qm_ui_window_dye_preview.h"
+#include "src/ui/windows/dress_room/qm_ui_window_item_preview.h"
+#include "src/ui/windows/dress_room/qm_ui_window_perfume.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
+#include "src/ui/windows/luckybox/qm_lucky_box_mgr.h"
+#include "src/ui/windows/timeline/qm_ui_window_timeline_write.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_item_farming_bottom_list.h"
 #include "src/ui/windows/item/qm_ui_window_treasure_box.h"
 #include "src/requests/qm_request_lucky_box.h"
 #include "src/requests/qm_request_shop.h"
@@ -52,6 +66,10 @@ std::optional<std::string> NoticeOf(const std::string& notice) {
 std::optional<std::string> GameText(int32_t gameStringId) {
   return Quenmar::GameData::QmString::Get(static_cast<Quenmar::GameData::Ref_GameString>(gameStringId));
 }
+QmUIWindowCraftingMake* MadeCraftingMake() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsHaveWindow(eQmWindowType::Craft_Ready) ? QmUIMode::WindowCraftingMake() : nullptr;
+}
 QmUIWindowItemInfo* MadeItemInfo() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(eQmWindowType::invenroty_popup_info) ? ItemInfo() : nullptr;
@@ -66,6 +84,16 @@ void ShowRequest(const QmUIItemInfoRequest& r) {
 
 class SlotItemWindows final : public QmSlotNoItemWindows {
  public:
+  void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>& entry,
+                             const std::shared_ptr<CDFieldObject>& craftingObject) override {
+    if (QmUIWindowCraftingMake* w = QmUIMode::WindowCraftingMake())
+      w->SetCraftingMakeWindow(entry, craftingObject, false, false, false, false, false);
+  }
+  void SetReformMakeWindow(const std::shared_ptr<CDReformDetailSlot>& entry,
+                           const std::shared_ptr<CDFieldObject>& craftingObject) override {
+    if (QmUIWindowReformMake* w = QmUIMode::WindowReformMake())
+      w->SetCraftingMakeWindow(entry, craftingObject, false, false, false, false, false);
+  }
   void InviteNpcFood(int32_t npcId) override {
     if (QmUIWindowItemInfo* w = ItemInfo()) w->InviteNpcFood(npcId);
   }
@@ -302,6 +330,16 @@ class UtilScreens final : public QmUtilScreensLayer {
       if (QmUIWindowInventory* w = MadeInventory()) w->UpdateSlotInfo(true);
       return;
     }
+    if (mode == eQmUIMode::Craft_Ready) {
+      if (QmUIWindowCraftingMake* w = MadeCraftingMake()) w->UpdateCraftingMakeWindow();
+      return;
+    }
+    if (mode == eQmUIMode::Guild_Craft_Ready) {
+      QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+      if (mgr && mgr->IsHaveWindow(eQmWindowType::Guild_Craft_Ready))
+        if (QmUIWindowReformMake* w = QmUIMode::WindowReformMake()) w->UpdateCraftingMakeWindow();
+      return;
+    }
     QmUtilScreensLayer::RefreshItemWindow(mode);
   }
 };
@@ -320,6 +358,9 @@ class ItemInfoWindows final : public QmNoItemInfoWindows {
   const CDInventoryUniqItem* CurrentUniqItem() const override {
     QmUIWindowItemInfo* w = MadeItemInfo();
     return w ? w->CurrentUniqItem().get() : nullptr;
+  }
+  int32_t GetItemQuickMove(int32_t itemId, int32_t state) const override {
+    return QmGetItemMgr::GetItemQuickMove(itemId, state);
   }
 };
 
@@ -400,8 +441,8 @@ class TabWindows final : public IQmUITabWindows {
     const auto* row = w && w->IsShowWindow() ? CDItemInfo::Get()->CurrentItemData() : nullptr;
     return row ? std::optional<int32_t>(row->ItemId()) : std::nullopt;
   }
-  void OnClickQuickMove(int32_t a0, std::vector<int32_t> a1) override {
-    prev_->OnClickQuickMove(a0, a1);
+  void OnClickQuickMove(int32_t quickMove, std::vector<int32_t> itemIds) override {
+    QmGetItemMgr::OnClickQuickMove(quickMove, itemIds);
   }
   bool IsQuestShown() override {
     return prev_->IsQuestShown();
@@ -453,6 +494,101 @@ class MainMenuWindows final : public QmMainMenuWindowsLayer {
   void OpenInventory() override { QmUIWindowInventory::OpenInventory(); }
 };
 
+// The item info window's buttons into the dress-room, dye, perfume, preview, timeline, food
+// password and lucky-box windows; pet care, the edit bar's placing and the item shop's tab
+// are not built yet and fall back.
+class ItemInfoNeighbours final : public QmNoItemInfoNeighbours {
+ public:
+  void OpenDyeItemUI(const std::shared_ptr<CDInventoryStackItem>& dye) override {
+    if (QmUIWindowDyeMain* w = QmUIMode::WindowDyeMain()) w->OpenDyeItemUI(dye, nullptr, false);
+  }
+  void DressRoomEquipItemClear(const std::shared_ptr<CDInventoryUniqItem>& item) override {
+    if (QmUIWindowDressRoom* w = QmUIMode::WindowDressRoom()) w->EquipItemClear(item, true);
+  }
+  void DressRoomItemEquip(const std::shared_ptr<CDInventoryUniqItem>& item) override {
+    if (QmUIWindowDressRoom* w = QmUIMode::WindowDressRoom()) w->ItemEquip(item, QmUIWindowDressRoom::eEquip::Max, false);
+  }
+  void DressRoomRefreshList() override {
+    if (QmUIWindowDressRoom* w = QmUIMode::WindowDressRoom()) w->UpdateDressItemList();
+  }
+  void PerfumeChangeSetInfo(const Quenmar::GameData::DBC_ItemData* item) override {
+    if (QmUIWindowPerfumeChange* w = QmUIMode::WindowPerfumeChange()) w->SetInfo(item);
+  }
+  void ShowItemPreview(const Quenmar::GameData::DBC_ItemData* item) override {
+    if (QmUIWindowItemPreview* w = QmUIMode::WindowItemPreview()) w->ShowPreviewWindow(item);
+  }
+  void ShowDyePreview(const Quenmar::GameData::DBC_ItemData* item) override {
+    if (QmUIWindowDyePreview* w = QmUIMode::WindowDyePreview()) w->ShowDyePreview(item);
+  }
+  void TimelineWriteFoodFeed(int32_t itemId, int32_t remainFood) override {
+    if (QmUIWindowTimelineWrite* w = QmUIMode::WindowTimelineWrite()) w->SetGameFeedWrite_Food(itemId, remainFood, false);
+  }
+  void ShowFoodPasswordKeyPad(const std::shared_ptr<CDFieldObject>& food) override {
+    if (QmUIWindowFoodPasswordKeypad* w = QmUIMode::WindowFoodPasswordKeypad()) w->ShowPasswordKeyPadInvenInfo(food);
+  }
+  void ShowFoodPasswordUnlock(const std::shared_ptr<CDFieldObject>& food) override {
+    if (QmUIWindowFoodPasswordUnlock* w = QmUIMode::WindowFoodPasswordUnlock()) w->ShowFoodPasswordUnlock(food, false);
+  }
+  void ShowLuckyBoxGroupMain() override {
+    QmLuckyBoxMgr::ShowLuckyBoxGroup = QmLuckyBoxMgr::LuckyBoxGroup_Dovrel;
+    QmUIMode::Begin(eQmUIMode::LuckyBox_Main, QmUIMode::useWindowTask);
+  }
+};
+
+// Where-to-get's move to a crafting object ends in the make window; the shops, market and
+// request board are the other families' and go to what they installed before.
+class GetItemMoveWindows final : public IQmGetItemMoveWindows {
+ public:
+  explicit GetItemMoveWindows(std::shared_ptr<IQmGetItemMoveWindows> prev)
+      : prev_(prev ? std::move(prev) : std::make_shared<QmNoGetItemMoveWindows>()) {}
+  void FocusShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) override { prev_->FocusShopGoods(goods); }
+  void FocusNpcShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) override { prev_->FocusNpcShopGoods(goods); }
+  void FocusCashShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) override { prev_->FocusCashShopGoods(goods); }
+  void ShowMarketWindowByGetItem(const Quenmar::GameData::DBC_ItemData& item) override {
+    prev_->ShowMarketWindowByGetItem(item);
+  }
+  void SetRequestGetItem(const Quenmar::GameData::DBC_ItemData& item, bool friendHome, bool getItem) override {
+    prev_->SetRequestGetItem(item, friendHome, getItem);
+  }
+  void SetRequestFocusIndicator() override { prev_->SetRequestFocusIndicator(); }
+  void CheckRequestFocusIndicator() override { prev_->CheckRequestFocusIndicator(); }
+  void ShowRequestSelectWindow() override { prev_->ShowRequestSelectWindow(); }
+  void CloseRequestInfoForce() override { prev_->CloseRequestInfoForce(); }
+  void SetCraftingDetail(int32_t craftType, const std::shared_ptr<CDFieldObject>& object, bool onlyUpdate,
+                         bool onlyFocus) override {
+    prev_->SetCraftingDetail(craftType, object, onlyUpdate, onlyFocus);
+  }
+  void FocusCraftingSlotByItemId(int32_t craftId) override { prev_->FocusCraftingSlotByItemId(craftId); }
+  void SetCraftingNotOpenByGetItem(bool notOpen) override { prev_->SetCraftingNotOpenByGetItem(notOpen); }
+  void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>& entry,
+                             const std::shared_ptr<CDFieldObject>& object, bool setFirstTarget, bool setTarget) override {
+    if (QmUIWindowCraftingMake* w = QmUIMode::WindowCraftingMake())
+      w->SetCraftingMakeWindow(entry, object, setFirstTarget, false, false, setTarget, false);
+  }
+
+ private:
+  std::shared_ptr<IQmGetItemMoveWindows> prev_;
+};
+
+// The result window's count is the make window's last craft; the timeline card and the
+// crafting guide go to what was installed before.
+class CraftingResultNeighbours final : public IQmCraftingResultNeighbours {
+ public:
+  explicit CraftingResultNeighbours(std::shared_ptr<IQmCraftingResultNeighbours> prev)
+      : prev_(prev ? std::move(prev) : std::make_shared<QmNoCraftingResultNeighbours>()) {}
+  int32_t CraftingMakeCount() override {
+    QmUIWindowCraftingMake* w = MadeCraftingMake();
+    return w ? w->LastMakeCount : 1;
+  }
+  void WriteCraftFeed(int32_t mainItemId, const std::vector<ContentInfo>& rareContents) override {
+    prev_->WriteCraftFeed(mainItemId, rareContents);
+  }
+  void CheckStepAfterCrafting() override { prev_->CheckStepAfterCrafting(); }
+
+ private:
+  std::shared_ptr<IQmCraftingResultNeighbours> prev_;
+};
+
 }  // namespace
 
 void QmWireWindowsItems() {
@@ -469,6 +605,14 @@ void QmWireWindowsItems() {
   ZoneOpenWindowsSeam().Install(std::make_shared<ZoneOpenWindows>(ZoneOpenWindowsSeam().Installed()));
   LuckyBoxManagerSeam().Install(std::make_shared<LuckyBoxManager>(LuckyBoxManagerSeam().Installed()));
   ShopWindowsSeam().Install(std::make_shared<ShopWindows>(ShopWindowsSeam().Installed()));
+  ItemInfoNeighboursSeam().Install(std::make_shared<ItemInfoNeighbours>());
+  GetItemMoveWindowsSeam().Install(std::make_shared<GetItemMoveWindows>(GetItemMoveWindowsSeam().Installed()));
+  CraftingResultNeighboursSeam().Install(
+      std::make_shared<CraftingResultNeighbours>(CraftingResultNeighboursSeam().Installed()));
+  ShowWhereToGetItemSeam().Install([](int32_t itemId) {
+    if (QmUIWindowItemInfo* w = ItemInfo())
+      w->SetShowItemInfo(itemId, eItemState_IsGetItem, false, true, 0, 0, 0, 0, false, false, false, false);
+  });
   ItemInfoShownSeam().Install(QmItemInfoShown([] {
     QmUIWindowItemInfo* w = MadeItemInfo();
     return w && w->IsShowWindow();

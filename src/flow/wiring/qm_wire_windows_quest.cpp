@@ -15,6 +15,7 @@
 #include "src/ui/shared/qm_ui_tutorial.h"
 #include "src/ui/slots/ports/qm_slot_quest_windows.h"
 #include "src/ui/windows/guidebook/qm_collection_search_manager.h"
+#include "src/ui/windows/item/qm_get_item_mgr.h"
 #include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
 #include "src/ui/windows/quest/qm_quest_window_links.h"
 #include "src/ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
@@ -175,6 +176,8 @@ class CutSceneTutorialGate final : public IQmUITutorial {
 }  // namespace
 
 void QmWireWindowsQuest() {
+  // The navigator's sources for a step's items.
+  QuestItemQuickMoveSeam().Install(QmQuestItemQuickMove(&QmGetItemMgr::GetQuestItemQuickMove));
   SlotQuestWindowsSeam().Install(std::make_shared<QuestRows>());
   QuestWindowsSeam().Install(std::make_shared<QuestLogWindows>(QuestWindowsSeam().Installed()));
   MissionShortcutWindowsSeam().Install(std::make_shared<MissionShortcuts>(MissionShortcutWindowsSeam().Installed()));

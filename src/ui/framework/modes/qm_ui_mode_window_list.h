@@ -10,7 +10,6 @@
 // X(getter, windowType, windowClass): the getters of the bare windows, defined by the framework.
 #define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
-  X(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake) \
   X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
   X(WindowShop, Shop_Main, QmUIWindowShop) \
@@ -108,7 +107,6 @@
   X(WindowGuildTimeLineWrite, Guild_Timeline_Write, QmUIWindowGuildTimeLineWrite) \
   X(WindowGuildTimelinePost, Guild_Timeline_Post, QmUIWindowGuildTimeLinePost) \
   X(WindowGuildTimelineSetting, Guild_Timeline_Setting, QmUIWindowGuildTimeLineSetting) \
-  X(WindowReformMake, Guild_Craft_Ready, QmUIWindowReformMake) \
   X(WindowLoungeMainMenu, Guild_hud_main, QmUIWindowGuildMainMenu) \
   X(WindowGuildChannelInfo, Guild_Chat_Channel_Info, QmUIGuildChannelInfo) \
   X(WindowVoyageMain, Voyage_main, QmUIWindowVoyageMain) \
@@ -163,6 +161,8 @@
   X(WindowTreaseurBox, Treasurebox, QmUIWindowTreasureBox) \
   X(WindowRecipeInfo, invenroty_popup_recipe, QmUIWindowRecipeInfo) \
   X(WindowCraftingLoading, Craft_Loading, QmUIWindowCraftingLoading) \
+  X(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake) \
+  X(WindowReformMake, Guild_Craft_Ready, QmUIWindowReformMake) \
   X(WindowCraftingResult, Craft_Result, QmUIWindowCraftingResult) \
   X(WindowInventoryExpandResult, Inventory_Expand_Result, QmUIWindowInvenExpandResult) \
   X(WindowPopupExtend, invenroty_popup_expand, QmUIWindowPopupExtend) \
@@ -229,7 +229,6 @@
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
   X(QmUIWindowCraftingDetail) \
-  X(QmUIWindowCraftingMake) \
   X(QmUIWindowItemUpgrade) \
   X(QmUIWindowItemUpgradeResult) \
   X(QmUIWindowShop) \
@@ -325,7 +324,6 @@
   X(QmUIWindowGuildTimeLineWrite) \
   X(QmUIWindowGuildTimeLinePost) \
   X(QmUIWindowGuildTimeLineSetting) \
-  X(QmUIWindowReformMake) \
   X(QmUIWindowGuildMainMenu) \
   X(QmUIGuildChannelInfo) \
   X(QmUIWindowVoyageMain) \

@@ -15,6 +15,7 @@
 #include "src/gamedata/tables/ref_message_box.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "src/ui/kit/displays/qm_ui_item_icon.h"
+#include "src/ui/windows/crafting/qm_ui_window_crafting_make.h"
 #include "src/ui/windows/item/qm_item_windows.h"
 #include "src/ui/windows/item/qm_ui_window_item_info.h"
 #include "src/ui/windows/qm_ui_window_open_condition.h"
@@ -31,13 +32,6 @@ using Quenmar::GameData::Ref_MessageBox;
   X(OnButton_UseRecipe) X(OnButton_OpenContents) X(OnButton_ItemSell) X(OnButton_ShowItemInfo) X(OnButton_CloseWindow)
 RT_MESSAGE_NAMES(QmUIRecipeInfoMessages, QM_UI_RECIPE_INFO_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_RECIPE_INFO_METHODS)
-
-rt::Seam<QmRecipeCraftingMake>& RecipeCraftingMakeSeam() {
-  static rt::Seam<QmRecipeCraftingMake> seam("QmRecipeCraftingMake", "windows",
-                                             [] { return std::make_shared<QmRecipeCraftingMake>([](const auto&) {}); });
-  return seam;
-}
-RT_SEAM_AT_START(RecipeCraftingMakeSeam);
 
 namespace {
 std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
@@ -78,7 +72,8 @@ void QmUIWindowRecipeInfo::OnButton_UseRecipe() {
     return;
   }
   if (!dbcCraftingData) return;
-  RecipeCraftingMakeSeam().Get()(std::make_shared<CDCraftingDetailSlot>(dbcCraftingData));
+  if (QmUIWindowCraftingMake* make = QmUIMode::WindowCraftingMake())
+    make->SetRecipeCraftingMakeWindow(std::make_shared<CDCraftingDetailSlot>(dbcCraftingData));
 }
 
 void QmUIWindowRecipeInfo::OnButton_OpenContents() {

@@ -17,11 +17,6 @@ class CDCraftingDetailSlot;
 class CDInventoryStackItem;
 class QmUIItemIcon;
 
-// The crafting make window's recipe crafting (no crafting object): its own family window, not
-// built yet; nothing opens until it is.
-using QmRecipeCraftingMake = std::function<void(const std::shared_ptr<CDCraftingDetailSlot>& recipe)>;
-rt::Seam<QmRecipeCraftingMake>& RecipeCraftingMakeSeam();
-
 class QmUIWindowRecipeInfo : public QmUIWindow {
  public:
   RT_DESCRIBED(QmUIWindowRecipeInfo);

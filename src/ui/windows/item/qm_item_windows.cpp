@@ -3,6 +3,8 @@
 #include "src/foundation/ui_services/qm_ui_enums.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/gamedata/items/item_data.h"
+#include "src/ui/windows/item/qm_get_item_mgr.h"
 #include "src/ui/windows/item/qm_ui_window_inventory.h"
 #include "src/ui/windows/item/qm_ui_window_popup_extend.h"
 #include "src/ui/windows/item/qm_ui_window_popup_item_sell.h"
@@ -49,6 +51,8 @@ void HideItemWindows() {
   Hide(eQmWindowType::Treasurebox);
 }
 
-void QuickMove(int32_t, int32_t) {}
+void QuickMove(int32_t itemId, int32_t quickMove) {
+  QmGetItemMgr::OnClickQuickMove(quickMove, Quenmar::GameData::DBC_ItemData::GetData(itemId, false));
+}
 
 }  // namespace QmItemWindows

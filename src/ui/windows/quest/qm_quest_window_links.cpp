@@ -13,7 +13,7 @@ void ShowQuest(const std::shared_ptr<CDQuestInfo>&) {}
 }  // namespace QmQuestWindowLinks
 
 rt::Seam<QmQuestItemQuickMove>& QuestItemQuickMoveSeam() {
-  static rt::Seam<QmQuestItemQuickMove> seam("QmQuestItemQuickMove", "windows");
+  static rt::Seam<QmQuestItemQuickMove> seam("QmQuestItemQuickMove", "");
   return seam;
 }
 RT_SEAM_AT_START(QuestItemQuickMoveSeam);

@@ -24,6 +24,6 @@ void ShowQuest(const std::shared_ptr<CDQuestInfo>& quest);
 }  // namespace QmQuestWindowLinks
 
 // The where-to-get sources (eQuickMove bits) of a quest step's items, limited to those the step
-// kind allows; 0 (nowhere) until the navigator answers.
+// kind allows (the navigator's answer, installed by the client's wiring); 0 (nowhere) without it.
 using QmQuestItemQuickMove = std::function<int32_t(const std::vector<int32_t>& itemIds, int32_t stepType)>;
 rt::Seam<QmQuestItemQuickMove>& QuestItemQuickMoveSeam();

@@ -7,6 +7,8 @@
 #include "src/context/inventory/cd_popup_extend.h"
 #include "src/context/itemslot/cd_crafting_detail_slot.h"
 #include "src/gamedata/items/crafting_tables.h"
+#include "src/context/crafting/cd_crafting_make.h"
+#include "src/ui/windows/crafting/qm_ui_window_crafting_make.h"
 #include "src/ui/windows/crafting/qm_ui_window_recipe_info.h"
 
 namespace items_test {
@@ -29,8 +31,6 @@ class RecipeInfoTest : public ItemInfoWindowTest {
     sql.push_back(kRecipeRows);
     for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
     gamedata_test::UseTextImage(sql);
-    RecipeCraftingMakeSeam().Install(QmRecipeCraftingMake(
-        [this](const std::shared_ptr<CDCraftingDetailSlot>& recipe) { crafted.push_back(recipe); }));
   }
   QmUIWindowRecipeInfo* Recipe() {
     QmUIWindowRecipeInfo* w = QmUIMode::WindowRecipeInfo();
@@ -38,7 +38,12 @@ class RecipeInfoTest : public ItemInfoWindowTest {
     return w;
   }
   bool RecipeShown() { return Mgr()->IsShowWindow(eQmWindowType::invenroty_popup_recipe); }
-  std::vector<std::shared_ptr<CDCraftingDetailSlot>> crafted;
+  // The recipe the make window was set up with (0: none).
+  int32_t MakeRecipe() {
+    QmUIWindowCraftingMake* make = QmUIMode::WindowCraftingMake();
+    return make && make->m_detailInfo && make->m_detailInfo->dbcCraftingData ? make->m_detailInfo->dbcCraftingData->CraftId()
+                                                                              : 0;
+  }
 };
 
 TEST_F(RecipeInfoTest, OnlyARecipeWithAProductOpens) {
@@ -67,13 +72,14 @@ TEST_F(RecipeInfoTest, CraftingIsRefusedInARoomAndTheSaleSellsTheRecipeStack) {
   w->OnButton_UseRecipe();
   h.Step(2);
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Not in a room."});
-  EXPECT_TRUE(crafted.empty());
+  EXPECT_EQ(MakeRecipe(), 0);
   Answer(true);
   objects_->SetCurFieldType(FieldType::Dovrel);
   w->OnButton_UseRecipe();
-  ASSERT_EQ(crafted.size(), 1u);
-  ASSERT_NE(crafted.front()->dbcCraftingData, nullptr);
-  EXPECT_EQ(crafted.front()->dbcCraftingData->CraftId(), 300);
+  Settle();
+  EXPECT_EQ(MakeRecipe(), 300);
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Craft_Ready) << "recipe crafting: the make window's mode alone";
+  EXPECT_TRUE(CDCraftingMake::Get()->IsRecipeCrafting());
 
   w->OnButton_ItemSell();
   Settle();

@@ -62,11 +62,11 @@ INSERT INTO QuestInfoTable (QuestId, QuestType, ReqNpcId, QuestTitle_Jpn, IsRewE
 INSERT INTO ItemData (ItemId, ItemType, IsUnique, MaxStack, ItemGroupId, Grade) VALUES
   (41, 0, 0, 99, 4, 1), (42, 0, 0, 99, 4, 2), (43, 0, 0, 99, 4, 2), (44, 0, 0, 99, 4, 3), (50, 0, 0, 99, 5, 1);
 INSERT INTO FarmData (FarmId, ItemId, GetItemId) VALUES (9, 41, '41');
-INSERT INTO StepType (StepType, ShortcutType) VALUES (18, 1), (14, 3), (40, 1);
+INSERT INTO StepType (StepType, ShortcutType, ToCashShop) VALUES (18, 1, 0), (14, 3, 0), (40, 1, 0), (19, 1, 1);
 INSERT INTO QuestStepTable (StepId, QuestId, StepType, Value1, Value2, Value6, IsGenderCheck, StepDesc_Jpn,
   StepDescMale_Jpn) VALUES
   (601, 1, 18, 41, 3, 44, 1, 'Make it', 'Make it, sir'), (602, 1, 14, 44, 1, 0, 0, 'Upgrade', 'Upgrade'),
-  (603, 1, 40, 9, 1, 0, 0, 'Farm', 'Farm');
+  (603, 1, 40, 9, 1, 0, 0, 'Farm', 'Farm'), (604, 1, 19, 41, 1, 0, 0, 'Buy it', 'Buy it');
 INSERT INTO DailyMissionInfoTable (MissionId, StepType, Value1, StepDesc_Jpn, MissionDesc_Jpn) VALUES
   (70, 18, 50, 'Daily craft', ''), (71, 18, 50, 'Daily craft', 'Craft one today');
 )";
@@ -96,6 +96,10 @@ class QuestSideWindowsTest : public FrameworkTest {
     sql.push_back(kTables);
     gamedata_test::UseTextImage(sql);
     UITabWindowsSeam().Install(moves_);
+    AnswerBits();
+  }
+  // The navigator answers the bits the case names.
+  void AnswerBits() {
     QuestItemQuickMoveSeam().Install(QmQuestItemQuickMove([this](const std::vector<int32_t>& ids, int32_t stepType) {
       asked_.push_back({stepType, ids});
       return bits_;
@@ -245,6 +249,7 @@ TEST_F(QuestSideWindowsTest, AStepGoesNowhereStraightToItsOnePlaceOrShowsItsPlac
 
 TEST_F(QuestSideWindowsTest, TheWindowShowsItsPlacesAndItsButtonsMoveThroughTheWiring) {
   QmWireWindowsQuest();  // the where-to-get buttons' answers laid over the navigator
+  AnswerBits();
   QmUIWindowQuestStepShortcut* w = QmUIWindowQuestStepShortcut::Get();
   ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
   CDQuestMain::Get()->SetQuestTitle(std::string("The chair"));
@@ -322,6 +327,23 @@ TEST_F(QuestSideWindowsTest, APictureOfAStepWithTwoPlaces) {
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 30, -70), 0.36f, 0.62f, 0.85f)) << "the market beside it";
   EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 225, -70), 0.96f, 0.93f, 0.88f)) << "no third place";
   windows_test::KeepPicture("QM_QUEST_STEP_SHORTCUT_PNG");
+}
+
+TEST_F(QuestSideWindowsTest, TheWiredNavigatorGivesTheSourcesTheStepKindAllows) {
+  QmWireWindowsQuest();  // the where-to-get navigator answers the step's sources
+  QmUIWindowQuestStepShortcut* w = QmUIWindowQuestStepShortcut::Get();
+  ASSERT_NE(w, nullptr) << rt::TemplateData::LastError();
+  CDQuestStep& step = CDQuestMain::Get()->Step1;
+  // A kind that allows no source: nowhere to go.
+  w->OpenStepShortCut(Step(601), step);
+  RunBatches();
+  EXPECT_TRUE(moves_->moves.empty());
+  EXPECT_FALSE(Shown(eQmWindowType::Quest_Step_ShortCut));
+  // A kind that sends to the currency shop: straight there with the item.
+  w->OpenStepShortCut(Step(604), step);
+  RunBatches();
+  EXPECT_EQ(moves_->moves, (std::vector<Moves::Move>{{4096, {41}}}));
+  EXPECT_FALSE(Shown(eQmWindowType::Quest_Step_ShortCut));
 }
 
 class RoomQuestTest : public QuestSideWindowsTest {

@@ -1,0 +1,151 @@
+#include "src/ui/windows/crafting/qm_crafting_make_shared.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "runtime/ui/controls/ui_slider.h"
+#include "src/context/client_data.h"
+#include "src/context/crafting/cd_crafting_make.h"
+#include "src/context/crafting/cd_reform_make.h"
+#include "src/context/field/qm_field_world.h"
+#include "src/context/home/cd_field.h"
+#include "src/context/home/cd_field_object.h"
+#include "src/context/home/cd_home.h"
+#include "src/context/user/cd_user.h"
+#include "src/field/ai/qm_npc_manager.h"
+#include "src/field/placement/object_manager.h"
+#include "src/field/placement/qm_placement_object.h"
+#include "src/foundation/task/qm_task.h"
+#include "src/foundation/task/qm_task_group.h"
+#include "src/foundation/ui_services/qm_ui_services.h"
+#include "src/gamedata/access/qm_string.h"
+#include "src/gamedata/items/crafting_tables.h"
+#include "src/gamedata/items/item_data.h"
+#include "src/gamedata/tables/ref_message_box.h"
+#include "src/gamedata/world/world_enums.h"
+#include "src/network/json/qm_net_function.h"
+#include "src/network/qm_network_etc_data.h"
+#include "src/characters/handler/qm_object_handler.h"
+#include "src/field/objects/qm_friend_avatar_manager.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/windows/crafting/qm_crafting_make_neighbours.h"
+
+using namespace Quenmar::GameData;
+
+namespace QmCraftingMakeShared {
+
+namespace {
+IQmCraftingMakeNeighbours& Neighbours() { return CraftingMakeNeighboursSeam().Get(); }
+
+rt::Routine FavoriteRoutine(bool remove, int32_t craftId, bool reform) {
+  QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_SetFavorite);
+  QmNetworkEtcData* etc = QmNetworkEtcData::Get();
+  if (!etc) co_return;
+  const std::string key = std::to_string(craftId);
+  rt::RoutineHandle request = remove ? etc->RequestRemoveEtcData(eEtcDataType::FavoriteCraft, key, nullptr)
+                                     : etc->RequestSetEtcData(eEtcDataType::FavoriteCraft, key, "", nullptr);
+  co_await request;
+  hold.Release();
+  // What the server kept decides the star; a refused change was reported by the result handling.
+  etc = QmNetworkEtcData::Get();
+  const bool now = etc && etc->HasLoadedValue(eEtcDataType::FavoriteCraft, key);
+  CDCraftingMake* screen = reform ? CDReformMake::Get() : CDCraftingMake::Get();
+  screen->SetIsFavoriteCrafting(now);
+  if (now != remove) QmString::MsgBox(now ? Ref_MessageBox::Crafting_Favorite_On : Ref_MessageBox::Crafting_Favorite_Off);
+  Neighbours().SetFocusCraftId(craftId);
+  Neighbours().UpdateCraftingDetailList();
+}
+}  // namespace
+
+bool ModeOnStack(eQmUIMode mode) {
+  const std::vector<eQmUIMode> stack = QmUIMode::Array();
+  return std::find(stack.begin(), stack.end(), mode) != stack.end();
+}
+
+int32_t SliderCount(const rt::ui::UISlider* slider) {
+  if (!slider) return 1;
+  const float value = slider->value();
+  const int32_t steps = slider->numberOfSteps;
+  if (value <= 0) return 1;
+  if (value == 1.0f) return steps;
+  return static_cast<int32_t>(value * static_cast<float>(steps)) + 1;
+}
+
+void StepSlider(rt::ui::UISlider* slider, int direction) {
+  if (!slider || slider->numberOfSteps <= 1) return;
+  const float step = 1.0f / static_cast<float>(slider->numberOfSteps - 1);
+  slider->SetValue(std::clamp(slider->value() + static_cast<float>(direction) * step, 0.0f, 1.0f));
+}
+
+bool CraftObjectStandsRight(int32_t craftType) {
+  ObjectManager* objects = ObjectManager::instance();
+  QmPlacementObject* at = objects ? objects->GetCraftObject(craftType) : nullptr;
+  if (!at || objects->CheckPositionCorrect(at, QmObjectType::CRAFTING)) return true;
+  Quenmar::Network::QmNetFunction::CrashReport("ObjectManager.CheckPositionCorrect", "CRAFTING");
+  return false;
+}
+
+void BeginMakeMode(eQmUIMode makeMode, bool alone) {
+  if (alone || ModeOnStack(eQmUIMode::Craft_Select)) QmUIMode::Begin(makeMode, QmUIMode::useWindowTask);
+  else QmUIMode::BeginList(QmUIMode::useModeTask, {eQmUIMode::Craft_Select, makeMode});
+}
+
+void ToggleFavorite(int32_t craftId, bool reform) {
+  QmNetworkEtcData* etc = QmNetworkEtcData::Get();
+  if (!etc) return;
+  const bool remove = etc->HasLoadedValue(eEtcDataType::FavoriteCraft, std::to_string(craftId));
+  // Outside the window: its show and hide actions stop its own routines, and the hold must end.
+  if (QmTask* task = QmTask::Get()) task->StartCoroutine(FavoriteRoutine(remove, craftId, reform));
+}
+
+void BackToCraftingSelect(eQmUIMode makeMode, const DBC_CraftingData* row, std::shared_ptr<CDFieldObject>& object) {
+  if (ModeOnStack(eQmUIMode::Craft_Select) || !row) {
+    QmUIMode::End(makeMode, QmUIMode::useWindowTask);
+    return;
+  }
+  const CDUser* me = ClientData::MyUser();
+  const std::shared_ptr<CDField> field = me && me->Home ? me->Home->CurrentField() : nullptr;
+  const auto objects = field ? field->GetFieldObjectsByItemGroupId(row->CraftObjGroupId())
+                             : std::vector<std::shared_ptr<CDFieldObject>>{};
+  const std::shared_ptr<CDFieldObject> first = objects.empty() ? nullptr : objects.front();
+  const DBC_ItemData* item = first ? first->ItemData() : nullptr;
+  if (!item || item->ItemGroupId() != row->CraftObjGroupId()) return;
+  object = first;
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  const std::string batch = "BackToCraftingSelectProcess";
+  if (mgr) mgr->BeginShowHideBatchProcessing(batch);
+  QmUIMode::End(makeMode, 0);
+  Neighbours().SetCraftingDetail(static_cast<int32_t>(row->CraftType), first->Item_ID, first, false, false);
+  Neighbours().SetFocusCraftId(row->CraftId());
+  if (mgr) mgr->EndShowHideBatchProcessing(batch, QmUIModeArgs(eQmUIMode::Craft_Select, eQmUIMode::None), true);
+}
+
+void Close(eQmUIMode makeMode) {
+  if (ModeOnStack(eQmUIMode::Craft_Select)) {
+    QmUIMode::EndList(QmUIMode::useWindowTask, {makeMode, eQmUIMode::Craft_Select});
+    if (!Neighbours().IsMoveAterEnd()) Neighbours().RollBackCraftingCamera();
+  } else {
+    QmUIMode::End(makeMode, QmUIMode::useWindowTask);
+  }
+  IQmFieldWorld& world = FieldWorldSeam().Get();
+  if (!world.HasNpcManager()) return;
+  world.SetSummonNPCActive(true, true);
+  if (QmNPCManager* npcs = QmNPCManager::Instance(); npcs && npcs->hasCraftComplete) {
+    world.SetRandomSummonNPCAction(static_cast<int32_t>(Type_SummonNpcActionType::CRAFT), 0);
+    npcs->hasCraftComplete = false;
+  }
+}
+
+void OnHidden(eQmUIMode makeMode, bool recipeCrafting) {
+  if (!ModeOnStack(makeMode)) Neighbours().ClearStep();
+  if (!recipeCrafting && (ModeOnStack(eQmUIMode::Craft_Select) || ModeOnStack(makeMode))) {
+    if (QmUIMode::Current() == eQmUIMode::Craft_Select) Neighbours().SetMoveAterEnd(true);
+    return;
+  }
+  if (QmObjectHandler* mine = QmObjectHandler::UniqueRoomCharHandler()) mine->SetIsObjectActive(true);
+  if (QmFriendAvatarManager::IsInstancing()) QmFriendAvatarManager::GET()->SetActiveAll(true);
+}
+
+}  // namespace QmCraftingMakeShared

@@ -1,0 +1,333 @@
+#include "src/ui/windows/crafting/qm_ui_window_reform_make.h"
+
+#include <algorithm>
+#include <string>
+
+#include "assets/qm_reset_stage.h"
+#include "runtime/base/global_reset.h"
+#include "runtime/base/members.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/engine/message_names.h"
+#include "runtime/engine/physics/collider.h"
+#include "runtime/engine/routine.h"
+#include "runtime/engine/templates/described.h"
+#include "runtime/ui/controls/ui_slider.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "src/characters/handler/qm_object_handler.h"
+#include "src/context/client_data.h"
+#include "src/context/crafting/cd_crafting_detail.h"
+#include "src/context/crafting/cd_reform_make.h"
+#include "src/context/home/cd_field_object.h"
+#include "src/context/hud/cd_hud_display.h"
+#include "src/context/inventory/cd_inventory_item.h"
+#include "src/context/profile/cd_profile.h"
+#include "src/context/user/cd_user.h"
+#include "src/context/util/qm_util_links.h"
+#include "src/context/util/qm_util_player.h"
+#include "src/field/ai/qm_npc_manager.h"
+#include "src/field/grid/constants.h"
+#include "src/foundation/task/qm_task.h"
+#include "src/foundation/task/qm_task_group.h"
+#include "src/gamedata/access/qm_string.h"
+#include "src/gamedata/items/crafting_tables.h"
+#include "src/gamedata/items/item_data.h"
+#include "src/gamedata/items/reform_exchange_tables.h"
+#include "src/gamedata/tables/price_reward_type.h"
+#include "src/gamedata/tables/ref_cmd_result.h"
+#include "src/gamedata/tables/ref_message_box.h"
+#include "src/network/messages/guild_messages.h"
+#include "src/network/messages/orvik_envelope.h"
+#include "src/network/messages/shared_records.h"
+#include "src/network/qm_command_function.h"
+#include "src/network/qm_network.h"
+#include "src/offline/qm_local_requests.h"
+#include "src/requests/qm_request.h"
+#include "src/requests/qm_request_local_commands.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/kit/displays/qm_ui_small_item_displays.h"
+#include "src/ui/kit/qm_ui_child_widget_align.h"
+#include "src/ui/windows/crafting/qm_crafting_make_neighbours.h"
+#include "src/ui/windows/crafting/qm_crafting_make_shared.h"
+#include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
+#include "src/ui/windows/crafting/qm_ui_window_crafting_result.h"
+#include "src/ui/windows/item/qm_ui_window_item_info.h"
+
+RT_RECORD(QmUIWindowReformMake, QmUIWindow, RT_FIELD(m_TopDataInfo), RT_FIELD(m_CountSlider),
+          RT_FIELD(m_ItemMaterialSlots), RT_FIELD(m_CraftingRareSlots), RT_FIELD(m_Align),
+          RT_FIELD(m_BuffTooltipToggle))
+QM_UI_WINDOW_REGISTER(WindowReformMake, Guild_Craft_Ready, QmUIWindowReformMake)
+
+#define QM_UI_REFORM_MAKE_METHODS(X)                                                                            \
+  X(OnButton_MakeItem) X(OnButton_AddMakeCount) X(OnButton_MinusMakeCount) X(OnChanged_SetMakeCountValue)       \
+  X(OnButton_LackMatertal) X(OnButton_ExpLimitAlarm) X(OnButton_ShowItemInfo) X(OnButton_SetFavorite)           \
+  X(OnButton_BackToCraftingSelect) X(OnButton_Close) X(OnButton_MoveOrignCrafting) X(OnButton_MoveCurrentCrafting)
+RT_MESSAGE_NAMES(QmUIReformMakeMessages, QM_UI_REFORM_MAKE_METHODS)
+
+using namespace Quenmar::GameData;
+
+namespace {
+
+constexpr const char* kReformStep = "ReformMake._MakeItem";
+constexpr eQmUIMode kMode = eQmUIMode::Guild_Craft_Ready;
+
+std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
+  return std::shared_ptr<rt::binding::Context>(std::shared_ptr<void>(), context);
+}
+
+CDUser* Me() { return ClientData::MyUser(); }
+IQmCraftingMakeNeighbours& Neighbours() { return CraftingMakeNeighboursSeam().Get(); }
+
+QmUIWindowReformMake* Made() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  return mgr && mgr->IsHaveWindow(eQmWindowType::Guild_Craft_Ready) ? QmUIMode::WindowReformMake() : nullptr;
+}
+
+struct PendingReform {
+  std::shared_ptr<ReformItemRes> res;
+  std::vector<std::shared_ptr<LevelUpInfo>> levelUps;
+};
+PendingReform& Pending() {
+  static PendingReform pending;
+  return pending;
+}
+
+}  // namespace
+RT_GLOBAL_RESET(kQmResetStageUi, "QmUIWindowReformMake.Pending", [] { Pending() = PendingReform{}; })
+
+QmUIWindowReformMake::QmUIWindowReformMake() { RT_MESSAGE_METHODS(QmUIReformMakeMessages, QM_UI_REFORM_MAKE_METHODS); }
+QmUIWindowReformMake::~QmUIWindowReformMake() = default;
+
+// ---- set-up
+
+void QmUIWindowReformMake::SetCraftingMakeWindow(std::shared_ptr<CDReformDetailSlot> detailInfo,
+                                                 std::shared_ptr<CDFieldObject> object, bool, bool IsUpdateOnly,
+                                                 bool UseMoveBtn, bool, bool IsRecipeCrafting) {
+  if (!detailInfo || !detailInfo->dbcReformData) return;
+  m_detailInfo = detailInfo;
+  CraftingObject = std::move(object);
+  const bool opening = !IsUpdateOnly && !IsShowWindow();
+  if (QmObjectHandler* mine = QmObjectHandler::UniqueRoomCharHandler(); mine && mine->IsObjectActive())
+    mine->SetIsObjectActive(false);
+  CDReformMake* make = CDReformMake::Get();
+  make->SetCraftingMakeWindow(static_cast<int32_t>(m_ItemMaterialSlots.size()), detailInfo);
+  make->SetCraftingObjectInfo(CraftingObject ? CraftingObject->ItemData() : Neighbours().ItemDataByCraftingObjectItemId());
+  for (size_t i = 0; i < m_ItemMaterialSlots.size(); ++i)
+    if (QmUIItemMaterialSlot* slot = m_ItemMaterialSlots[i].Get())
+      slot->SetContext(i < make->ItemMaterialSlotList.size() ? make->ItemMaterialSlotList[i] : nullptr);
+  for (size_t i = 0; i < m_CraftingRareSlots.size(); ++i)
+    if (QmUIItemMaterialSlot* slot = m_CraftingRareSlots[i].Get())
+      slot->SetContext(i < make->CraftingRareSlotList.size() ? make->CraftingRareSlotList[i] : nullptr);
+  detailInfo->UpdateCraftingDetailSlotInfo();
+  SetMakeValueInfo(*detailInfo);
+  SetContext(Borrowed(make));
+  if (!IsUpdateOnly || UseMoveBtn) make->SetIsRecipeCrafting(IsRecipeCrafting);
+  if (opening) QmCraftingMakeShared::BeginMakeMode(kMode, make->IsRecipeCrafting());
+  if (QmUIChildWidgetAlign* align = m_Align.Get()) align->ReAlign();
+  if (rt::ui::UIToggle* toggle = m_BuffTooltipToggle.Get()) toggle->Set(false, false);
+  EventExecuteUpdateInfo();
+}
+
+void QmUIWindowReformMake::UpdateCraftingMakeWindow() {
+  if (m_detailInfo) SetCraftingMakeWindow(m_detailInfo, CraftingObject, false, true, false, false, false);
+}
+
+// ---- count: one reform a request
+
+void QmUIWindowReformMake::SetMakeValueInfo(const CDReformDetailSlot& detailInfo) {
+  rt::ui::UISlider* slider = m_CountSlider.Get();
+  if (!slider) return;
+  slider->numberOfSteps = 1;
+  CDReformMake::Get()->UpdateContextData(m_detailInfo, 1, detailInfo.IsCraftingMakePossible() ? 1 : 0);
+  slider->SetValue(1.0f);
+  slider->ForceUpdate();
+}
+
+int32_t QmUIWindowReformMake::GetCurrentMakeCount() const { return QmCraftingMakeShared::SliderCount(m_CountSlider.Get()); }
+void QmUIWindowReformMake::OnButton_AddMakeCount() { QmCraftingMakeShared::StepSlider(m_CountSlider.Get(), 1); }
+void QmUIWindowReformMake::OnButton_MinusMakeCount() { QmCraftingMakeShared::StepSlider(m_CountSlider.Get(), -1); }
+
+void QmUIWindowReformMake::OnChanged_SetMakeCountValue() {
+  rt::ui::UISlider* slider = m_CountSlider.Get();
+  if (!slider) return;
+  const float wanted = CDReformMake::Get()->IsMakePossibleUseMaterial() ? 1.0f : 0.0f;
+  if (slider->value() != wanted) slider->SetValue(wanted);
+  EventExecuteUpdateInfo();
+}
+
+// ---- checks
+
+bool QmUIWindowReformMake::CheckLimitCount() {
+  const CDUser* me = Me();
+  const CDInventoryStackItem* source = m_detailInfo ? m_detailInfo->ReformData.get() : nullptr;
+  if (!me || !source) return false;
+  if (me->IsEnoughLimitCount(source->Item_ID(), GetCurrentMakeCount())) return true;
+  if (const DBC_ItemData* item = DBC_ItemData::GetData(source->Item_ID(), false))
+    QmString::MsgBox(Ref_MessageBox::Item_Make_Failed_Possession_Limit, {},
+                     {me->GetItemLimitCount(item->LimitCntLevelArray, item->LimitCntArray)});
+  return false;
+}
+
+void QmUIWindowReformMake::OnButton_MakeItem() {
+  const DBC_ReformItemData* reform = m_detailInfo ? m_detailInfo->dbcReformData : nullptr;
+  if (!reform) return;
+  if (!QmCraftingMakeShared::CraftObjectStandsRight(reform->CraftType())) return;
+  if (m_detailInfo->CraftingMakePossibleCount() < 1) {
+    QmString::MsgBox(Ref_MessageBox::Craft_Failed);
+    return;
+  }
+  if (!CheckLimitCount()) return;
+  CDReformMake* make = CDReformMake::Get();
+  if (GetCurrentMakeCount() > make->GetItemValuePerOnce) {
+    QmUtil::UpdateUIByChange();
+    QmString::MsgBox(Ref_MessageBox::CraftFailed_MaxCntBuffEnd);
+    return;
+  }
+  if (!QmUtil::IsEnoghInventorySlot(reform->ItemId(), 1, &reform->ReqItemIdArray, &reform->ReqItemValueArray)) return;
+  CDUser* me = Me();
+  if (!me || !me->Profile->PaymentPrice(reform->PriceType, reform->PriceValue(), true)) {
+    QmUtil::ShowNotEnoughValueMsgBox(reform->PriceType);
+    return;
+  }
+  auto answer = [self = rt::Ref<QmUIWindowReformMake>(this)](QmMsgBox&, QmMsgBoxAnswer a) {
+    if (a == QmMsgBoxAnswer::OkYes)
+      if (QmUIWindowReformMake* w = self.Get()) w->QueueMake();
+  };
+  if (reform->PriceType != Ref_PriceType::CASH) {
+    QmString::MsgBox(Ref_MessageBox::Do_Reform_Confirm, answer);
+    return;
+  }
+  const DBC_PriceType* cash = DBC_PriceType::GetData(Ref_PriceType::CASH, false);
+  if (!cash) return;
+  QmString::MsgBox(Ref_MessageBox::Cash_Pay_Ask, answer, {int64_t{reform->PriceValue()}, std::string(cash->Name())});
+}
+
+void QmUIWindowReformMake::QueueMake() {
+  if (QmTask* task = QmTask::Get()) task->Request(QmNamedRoutine{kReformStep, _MakeItem()}, false, {}, 100, 0);
+}
+
+void QmUIWindowReformMake::OnButton_LackMatertal() {
+  if (CheckLimitCount()) QmString::MsgBox(Ref_MessageBox::Craft_Failed);
+}
+
+void QmUIWindowReformMake::OnButton_ExpLimitAlarm() { QmString::MsgBox(Ref_MessageBox::CraftingExp_Limit_Alarm); }
+
+void QmUIWindowReformMake::OnButton_ShowItemInfo() {
+  const int32_t id = CDReformMake::Get()->GetCurrentItemId();
+  if (id == 0 || !m_detailInfo) return;
+  if (QmUIWindowItemInfo* info = QmUIMode::WindowItemInfo()) info->SetShowReformItemInfo(id, 0, m_detailInfo->dbcReformData);
+}
+
+// ---- the reform
+
+eCommonResponse QmUIWindowReformMake::OnRes__Request_Reform(Ref_CmdResult code, ReformItemRes& res,
+                                                             const Res_OrvikSubInfo* subInfo) {
+  if (code == Ref_CmdResult::SERVER_TIMEOUT || code == Ref_CmdResult::CONNECT_ERROR ||
+      code == Ref_CmdResult::SERVER_CONNECT_FAILED)
+    return eCommonResponse::PassThrough;
+  if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  PendingReform& pending = Pending();
+  pending.res = std::make_shared<ReformItemRes>(res);
+  pending.levelUps.clear();
+  if (subInfo && subInfo->levelUpInfos) {
+    for (const auto& info : *subInfo->levelUpInfos) pending.levelUps.push_back(info);
+    const_cast<Res_OrvikSubInfo*>(subInfo)->levelUpInfos.reset();
+  }
+  if (QmUIWindowCraftingLoading* loading = QmUIMode::WindowCraftingLoading()) loading->IsProcessEnd = true;
+  if (QmNPCManager* npcs = QmNPCManager::Instance()) npcs->hasCraftComplete = true;
+  return eCommonResponse::PassThrough;
+}
+
+rt::Routine QmUIWindowReformMake::_MakeItem() {
+  QmUIWindowReformMake* w = Made();
+  const CDReformDetailSlot* slot = w ? w->m_detailInfo.get() : nullptr;
+  if (!slot || !slot->ReformData || !slot->dbcReformData) co_return;
+  const int32_t count = std::min(w->GetCurrentMakeCount(), slot->CraftingMakePossibleCount());
+  if (count < 1) {
+    QmString::MsgBox(Ref_MessageBox::Craft_Failed);
+    co_return;
+  }
+  Pending() = PendingReform{};
+  if (QmUIWindowCraftingLoading* loading = QmUIMode::WindowCraftingLoading())
+    loading->ShowCraftingLoadingWindow(slot->dbcCraftingData);
+  rt::RoutineHandle sent;
+  if (QmNetwork::Kind == eQmNetworkKind::Orvik) {
+    if (QmNetwork* network = QmNetwork::Get()) {
+      auto req = std::make_shared<ReformItemReq>();
+      req->itemId = slot->ReformData->Item_ID();
+      QmOrvikEvent<ReformItemRes, EventArgs> event = [](Ref_CmdResult code, ReformItemRes& res, const EventArgs&,
+                                                        const Res_OrvikSubInfo* subInfo) {
+        return OnRes__Request_Reform(code, res, subInfo);
+      };
+      sent = network->RequestOrvik<ReformItemRes, EventArgs>(req, std::move(event), EventArgs{},
+                                                            QmRequest::StandardOptions());
+    }
+  } else {
+    auto command = std::make_shared<REQ_CRAFTING_MAKEITEM>();
+    command->MakeCraftingID = slot->dbcCraftingData ? slot->dbcCraftingData->CraftId() : 0;
+    command->MakeItemCount = count;
+    sent = QmSendLocalCommand(command);
+  }
+  co_await sent;
+  // Every answer that brought nothing ends the bar at once: no wait key or mode stays behind.
+  if (!Pending().res) {
+    if (QmUIWindowCraftingLoading* loading = QmUIMode::WindowCraftingLoading()) loading->SetProcessFailed();
+    co_return;
+  }
+  while (true) {
+    QmUIWindowCraftingLoading* loading = QmUIMode::WindowCraftingLoading();
+    if (!loading || loading->IsComplete) break;
+    rt::NextFrame frame;
+    co_await frame;
+  }
+  if (QmUIWindowReformMake* again = Made()) again->Res_MakeItemProcess();
+}
+
+void QmUIWindowReformMake::Res_MakeItemProcess() {
+  PendingReform pending = std::move(Pending());
+  Pending() = PendingReform{};
+  CDUser* me = Me();
+  if (!pending.res || !me) return;
+  const ReformItemRes& res = *pending.res;
+  const std::shared_ptr<UserMoney> adjust = res.userMoney ? me->Profile->GetAdjustValue(*res.userMoney) : nullptr;
+  CDHudDisplay::SettingBegin(true, adjust ? *adjust : UserMoney{}, true);
+  if (QmUIWindowCraftingResult* result = QmUIMode::WindowCraftingResult())
+    result->SetReformResultWindow(pending.res.get(), &pending.levelUps, m_detailInfo.get(), true);
+  me->UpdateByReformMakeItem_Orvik(res);
+  // The slot moves on to the grade after the one made; without that row it keeps its own.
+  if (m_detailInfo)
+    if (std::optional<int32_t> next = NextReformItemId(res.newItemId))
+      if (const DBC_ReformItemData* row = DBC_ReformItemData::GetData(*next, false)) m_detailInfo->SetdbcReformData(row);
+  QmUtil::UpdateUIByChange();
+  Neighbours().UpdateCraftingDetailList();
+  if (m_detailInfo) Neighbours().UpdateByReform(*m_detailInfo);
+}
+
+// ---- favourite and leaving
+
+void QmUIWindowReformMake::OnButton_SetFavorite() {
+  if (m_detailInfo && m_detailInfo->dbcCraftingData)
+    QmCraftingMakeShared::ToggleFavorite(m_detailInfo->dbcCraftingData->CraftId(), true);
+}
+
+void QmUIWindowReformMake::OnButton_BackToCraftingSelect() {
+  QmCraftingMakeShared::BackToCraftingSelect(kMode, m_detailInfo ? m_detailInfo->dbcCraftingData : nullptr,
+                                             CraftingObject);
+}
+
+void QmUIWindowReformMake::OnButton_Close() { QmCraftingMakeShared::Close(kMode); }
+void QmUIWindowReformMake::OnButton_MoveOrignCrafting() { Neighbours().MoveStep(0); }
+void QmUIWindowReformMake::OnButton_MoveCurrentCrafting() { Neighbours().MoveStep(1); }
+
+void QmUIWindowReformMake::OnShowAfter() {
+  if (rt::ui::UISlider* slider = m_CountSlider.Get())
+    if (auto* collider = slider->GetGameObject()->GetComponent<rt::Collider>())
+      collider->SetEnabled(!Constants::IsStartTutorial);
+}
+
+void QmUIWindowReformMake::OnHideBefore() { Neighbours().OffCurrentSlot(); }
+
+void QmUIWindowReformMake::OnHideAfter() {
+  QmCraftingMakeShared::OnHidden(kMode, CDReformMake::Get()->IsRecipeCrafting());
+}

@@ -1,0 +1,143 @@
+#pragma once
+// Where the player can get an item and the move that takes the player there. The tests read the
+// shown home (the own one, or the visited friend's for the market, request and NPC-shop tests),
+// the player's bag, the shops and the lucky boxes; a move begins a UI mode, focuses a row, or
+// shows the home with balloons over the objects concerned and the camera on the first of them.
+// Windows of other families are reached through GetItemMoveWindowsSeam.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/base/seam.h"
+
+namespace Quenmar::GameData {
+class DBC_ItemData;
+class DBC_ShopGoods;
+class DBC_CraftingData;
+enum class Ref_UiLinkType : int32_t;
+}  // namespace Quenmar::GameData
+class CDFieldObject;
+class CDQuestStepInfo;
+class CDCraftingDetailSlot;
+
+// Bits of the where-to-get sources.
+namespace eQuickMove {
+constexpr int32_t None = 0;
+constexpr int32_t Shop = 1;
+constexpr int32_t Farm = 2;
+constexpr int32_t Market = 4;
+constexpr int32_t Request = 8;
+constexpr int32_t Crafting = 16;
+constexpr int32_t ShopNpc = 32;
+constexpr int32_t FriendVisit = 64;
+constexpr int32_t Inven = 128;
+constexpr int32_t FarmStart = 256;
+constexpr int32_t FieldObject = 512;
+constexpr int32_t Dressroom = 1024;
+constexpr int32_t InvenParent = 2048;
+constexpr int32_t CashShop = 4096;
+constexpr int32_t LuckyBox = 8192;
+constexpr int32_t FarmAmpoule = 16384;
+constexpr int32_t All = 2147483647;
+}  // namespace eQuickMove
+
+// The windows of other families a move opens or focuses. Until they land the modes are begun
+// without a focused row, the market opens on its main window, and the crafting list and make
+// windows are not told anything.
+class IQmGetItemMoveWindows {
+ public:
+  virtual ~IQmGetItemMoveWindows() = default;
+  // Item shop: its tab is the goods' tab and the goods row is focused before Shop_Main begins.
+  virtual void FocusShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) = 0;
+  virtual void FocusNpcShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) = 0;
+  // Cash-goods shop: focused on the item and opened on the goods' tab.
+  virtual void FocusCashShopGoods(const Quenmar::GameData::DBC_ShopGoods& goods) = 0;
+  // The market opened at the item (it begins its own mode).
+  virtual void ShowMarketWindowByGetItem(const Quenmar::GameData::DBC_ItemData& item) = 0;
+  // Request board: what the board opens with, and the parts of it the move drives.
+  virtual void SetRequestGetItem(const Quenmar::GameData::DBC_ItemData& item, bool openedInFriendHome,
+                                 bool isOpenGetItem) = 0;
+  virtual void SetRequestFocusIndicator() = 0;
+  virtual void CheckRequestFocusIndicator() = 0;
+  virtual void ShowRequestSelectWindow() = 0;
+  virtual void CloseRequestInfoForce() = 0;
+  // Crafting list and make window at a crafting object.
+  virtual void SetCraftingDetail(int32_t craftType, const std::shared_ptr<CDFieldObject>& object, bool onlyUpdate,
+                                 bool onlyFocus) = 0;
+  virtual void FocusCraftingSlotByItemId(int32_t craftId) = 0;
+  virtual void SetCraftingNotOpenByGetItem(bool notOpen) = 0;
+  virtual void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>& entry,
+                                     const std::shared_ptr<CDFieldObject>& object, bool setFirstTarget,
+                                     bool setTarget) = 0;
+};
+
+class QmNoGetItemMoveWindows : public IQmGetItemMoveWindows {
+ public:
+  void FocusShopGoods(const Quenmar::GameData::DBC_ShopGoods&) override {}
+  void FocusNpcShopGoods(const Quenmar::GameData::DBC_ShopGoods&) override {}
+  void FocusCashShopGoods(const Quenmar::GameData::DBC_ShopGoods&) override {}
+  void ShowMarketWindowByGetItem(const Quenmar::GameData::DBC_ItemData& item) override;
+  void SetRequestGetItem(const Quenmar::GameData::DBC_ItemData&, bool, bool) override {}
+  void SetRequestFocusIndicator() override {}
+  void CheckRequestFocusIndicator() override {}
+  void ShowRequestSelectWindow() override {}
+  void CloseRequestInfoForce() override {}
+  void SetCraftingDetail(int32_t, const std::shared_ptr<CDFieldObject>&, bool, bool) override {}
+  void FocusCraftingSlotByItemId(int32_t) override {}
+  void SetCraftingNotOpenByGetItem(bool) override {}
+  void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>&, const std::shared_ptr<CDFieldObject>&, bool,
+                             bool) override {}
+};
+
+rt::Seam<IQmGetItemMoveWindows>& GetItemMoveWindowsSeam();
+// While the tutorial runs, a move to the market hands the item's name to the tutorial's market
+// search step.
+rt::Seam<std::function<void(const std::string& keyword)>>& GetItemTutorialMarketKeywordSeam();
+
+class QmGetItemMgr {
+ public:
+  using DBC_ItemData = Quenmar::GameData::DBC_ItemData;
+  using DBC_ShopGoods = Quenmar::GameData::DBC_ShopGoods;
+  using FieldObjects = std::vector<std::shared_ptr<CDFieldObject>>;
+
+  // The bag's item to highlight on the move to the bag (set by the bag test).
+  static int32_t InvenFocusItemId;
+
+  // The item info window's bits; 0 unless the state asks for the where-to-get buttons.
+  static int32_t GetItemQuickMove(int32_t ItemId, int32_t Item_State);
+  // A quest step's items, limited to the sources the step kind allows.
+  static int32_t GetQuestItemQuickMove(const std::vector<int32_t>& ItemIds, int32_t StepType);
+  static std::vector<int32_t> GetQuickItemIds(int32_t StepType, int32_t Value);
+  static bool IsQuestQuickkMove(const CDQuestStepInfo& StepInfo);
+  static bool IsPlaceByUILinkTypeObject(Quenmar::GameData::Ref_UiLinkType UILinkType, bool IsFriendHome);
+
+  // FieldObject moves to the placed objects of every id; any other value moves for the first id.
+  static void OnClickQuickMove(int32_t eQuick, const std::vector<int32_t>& itemIdlist);
+  // One source only: values with more than one bit (or none) do nothing.
+  static void OnClickQuickMove(int32_t eQuick, const DBC_ItemData* dbcItemData);
+
+  static bool IsTradeItem(int32_t ItemId);
+  static bool IsMarket(int32_t ItemId, bool IsFriendHome);
+  static bool IsRequest(int32_t ItemId, bool IsFriendHome);
+  static bool IsShopNpc(int32_t ItemId, bool IsFriendHome);
+  static bool IsShop(int32_t ItemId);
+  static bool IsFarm(int32_t ItemId);
+  static bool IsCrafting(int32_t ItemId);
+  static bool IsFriendVisit(int32_t ItemId);
+  // Something held leads to the item (IsParent), or the item itself is held; the focus is what
+  // the bag should highlight.
+  static bool IsInven(int32_t ItemId, int32_t& FocusItemId, bool IsParent);
+  static bool IsFieldObject(int32_t ItemId);
+  static bool IsDressroomItem(int32_t ItemId);
+  static bool IsLuckyBoxItem(int32_t ItemId);
+  static bool IsPlaceCraftingObject(int32_t ItemId);
+  // The produce object of the shown field that grows the item: one growing it now, else the
+  // last one that could.
+  static std::shared_ptr<CDFieldObject> IsContainFieldObject(int32_t ItemId);
+  static FieldObjects FindFarmFieldObjecs(int32_t ItemId);
+  // The first goods row of any shop, in table order, selling the item.
+  static const DBC_ShopGoods* GetShopIdByItem(int32_t ItemId);
+};
