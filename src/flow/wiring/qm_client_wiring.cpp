@@ -22,4 +22,5 @@ void QmWireClient() {
   QmWireWindowsHomeEdit();
   QmWireWindowsGuild();
   QmWireWindowsFarming();
+  QmWireWindowsQuest();
 }

@@ -42,3 +42,5 @@ void QmWireWindowsFarming();
 void QmWireWindowsShop();
 // The progression windows: request board, missions, achievements, login bonuses, guide book.
 void QmWireWindowsProgress();
+// The quest side windows: cut scene, step shortcut, the home quest list.
+void QmWireWindowsQuest();

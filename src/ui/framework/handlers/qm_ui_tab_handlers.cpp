@@ -103,6 +103,22 @@ void QmUIDressTabHandler::SelectSkinType() {
   else if (w.IsDyeShown()) w.DyeSelectSkinType(SelectSkin);
 }
 
+// Templates bind the keyword and where-to-get buttons by name.
+#define QM_UI_MARKET_KEYWORD_HANDLER_MESSAGES(X) \
+  X(SearchMarketItemByKeyword) X(SearchRequestItemByKeyword) X(SearchBookItemByKeyword)
+RT_MESSAGE_NAMES(QmUIMarketKeywordHandlerMessages, QM_UI_MARKET_KEYWORD_HANDLER_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_MARKET_KEYWORD_HANDLER_MESSAGES)
+
+QmUIMarketKeywordHandler::QmUIMarketKeywordHandler() {
+  RT_MESSAGE_METHODS(QmUIMarketKeywordHandlerMessages, QM_UI_MARKET_KEYWORD_HANDLER_MESSAGES);
+}
+
+#define QM_UI_GET_ITEM_HANDLER_MESSAGES(X) X(OnButton_GetItemQuickMove) X(OnButton_QuestQuickMove)
+RT_MESSAGE_NAMES(QmUIGetItemHandlerMessages, QM_UI_GET_ITEM_HANDLER_MESSAGES)
+RT_REGISTER_MESSAGE_NAMES(QM_UI_GET_ITEM_HANDLER_MESSAGES)
+
+QmUIGetItemHandler::QmUIGetItemHandler() { RT_MESSAGE_METHODS(QmUIGetItemHandlerMessages, QM_UI_GET_ITEM_HANDLER_MESSAGES); }
+
 void QmUIGetItemHandler::OnButton_GetItemQuickMove() {
   if (std::optional<int32_t> item = UITabWindowsSeam()->CurrentItemInfo())
     UITabWindowsSeam()->OnClickQuickMove(QuickMove, {*item});

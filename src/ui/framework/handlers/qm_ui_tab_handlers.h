@@ -158,6 +158,7 @@ class QmUITabWindowsLayer : public IQmUITabWindows {
 class QmUIMarketKeywordHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmUIMarketKeywordHandler);
+  QmUIMarketKeywordHandler();
   rt::Ref<rt::ui::UILabel> KeywordLabel;
   void SearchMarketItemByKeyword();
   void SearchRequestItemByKeyword();
@@ -230,6 +231,7 @@ class QmUISelectTabHandler : public rt::Component {
 class QmUIGetItemHandler : public rt::Component {
  public:
   RT_DESCRIBED(QmUIGetItemHandler);
+  QmUIGetItemHandler();
   int32_t QuickMove = 0;  // eQuickMove flags
   void OnButton_GetItemQuickMove();
   void OnButton_QuestQuickMove();

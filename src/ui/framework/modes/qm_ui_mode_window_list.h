@@ -37,11 +37,8 @@
   X(WindowGuestBookFriendWrite, Guestbook_friend_write, QmUIWindowGuestBookFriendWrite) \
   X(WindowGuestBookActivity, Guestbook_Activity, QmUIWindowGuestBookActivity) \
   X(WindowGuestBookSetting, Guestbook_Setting, QmUIWindowGuestBookSetting) \
-  X(WindowRoomQuest, Room_Hud_Quest, QmUIWindowRoomQuest) \
   X(WindowQuestMain, Quest_main, QmUIWindowQuestMain) \
   X(WindowQuestRetentionMain, Quest_Retention, QmUIWindowQuestRetentionMain) \
-  X(WindowQuestCutScene, Cut_Scene_main, QmUIWindowQuestCutScene) \
-  X(WindowQuestStepShortcut, Quest_Step_ShortCut, QmUIWindowQuestStepShortcut) \
   X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
   X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
   X(WindowPetHouseTooltip, Pet_House_Tooltip, QmUIWindowPetHouseTooltip) \
@@ -124,6 +121,9 @@
   X(WindowTutorialComment, Popup_NPC_Comment, QmUIWindowTutorialComment) \
   X(WindowLevelUpResult, CHR_LevelUP_Result, QmUIWindowLevelUpResult) \
   X(WindowQuestResult, Quest_Result, QmUIWindowQuestResult) \
+  X(WindowRoomQuest, Room_Hud_Quest, QmUIWindowRoomQuest) \
+  X(WindowQuestCutScene, Cut_Scene_main, QmUIWindowQuestCutScene) \
+  X(WindowQuestStepShortcut, Quest_Step_ShortCut, QmUIWindowQuestStepShortcut) \
   X(WindowQuestRetentionResult, Quest_Retention_Result, QmUIWindowQuestRetentionResult) \
   X(WindowBlockFriend, Setting_block_list, QmUIWindowBlockFriend) \
   X(WindowFriend, Friends_main, QmUIWindowFriend) \
@@ -257,11 +257,8 @@
   X(QmUIWindowGuestBookFriendWrite) \
   X(QmUIWindowGuestBookActivity) \
   X(QmUIWindowGuestBookSetting) \
-  X(QmUIWindowRoomQuest) \
   X(QmUIWindowQuestMain) \
   X(QmUIWindowQuestRetentionMain) \
-  X(QmUIWindowQuestCutScene) \
-  X(QmUIWindowQuestStepShortcut) \
   X(QmUIWindowPopupPurchase) \
   X(QmUIWindowPetHouse) \
   X(QmUIWindowPetHouseTooltip) \

@@ -21,11 +21,13 @@
 #include "requests/qm_request.h"
 #include "requests/qm_request_greeting.h"
 #include "requests/qm_request_quest.h"
+#include "runtime/engine/game_object.h"
 #include "runtime/engine/message_names.h"
 #include "runtime/engine/templates/described.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/widgets/ui_widget.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/windows/guidebook/qm_collection_search_manager.h"
 #include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
 
 RT_RECORD(QmUIWindowGuideBookMain, QmUIWindow, RT_FIELD(NPCScrollView), RT_FIELD(m_Rect),
@@ -83,8 +85,11 @@ void QmUIWindowGuideBookMain::ClearLayoutScrollView(bool withDrawItem) {
 
 void QmUIWindowGuideBookMain::init() {
   SetContext(Borrowed(CDGuidebookMain::Get()));
-  // The search tab's box keeps its own state; nothing is requested for it.
-  if (CurrentTab == GuideBookCurrentTab::SEARCH) return;
+  // The search tab starts over; nothing is requested for it.
+  if (CurrentTab == GuideBookCurrentTab::SEARCH) {
+    if (QmCollectionSearchManager* search = QmCollectionSearchManager::Get()) search->init();
+    return;
+  }
   if (IsLive()) {
     QmRequest::Request("QmRequest.GetNPCGFinfo", QmRequestGreeting::_GetNPCGFinfo());
     CDUser* user = ClientData::MyUser();
@@ -230,6 +235,12 @@ void QmUIWindowGuideBookMain::UpdateLayoutScroll_Collection(std::vector<std::sha
 void QmUIWindowGuideBookMain::OnClickTab(int32_t tab) {
   if (tab < 0 || tab > 2) return;
   CurrentTab = static_cast<GuideBookCurrentTab>(tab);
+  // Each tab shows its own page; the search page starts over whenever it is chosen.
+  static constexpr const char* kPages[] = {"NPCPage", "CollectionPage", "SearchPage"};
+  for (int page = 0; page < 3; ++page)
+    if (rt::GameObject* go = GetGameObject()->FindChild(kPages[page])) go->SetActive(page == tab);
+  if (CurrentTab == GuideBookCurrentTab::SEARCH)
+    if (QmCollectionSearchManager* search = QmCollectionSearchManager::Get()) search->init();
 }
 
 void QmUIWindowGuideBookMain::OnClick_Toggle_Total() { ChooseFilter(GuideBookFilter::TOTAL, Btn_Toggle_Total.Get()); }

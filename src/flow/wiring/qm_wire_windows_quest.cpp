@@ -1,0 +1,186 @@
+// The quest side windows' installs: the home quest list answers its rows, the quest log's
+// refreshes and the where-to-get buttons' questions; the step shortcut opens for daily missions
+// and the guide book; the guide book's recent keywords search its search tab. Each install lays
+// its answers over what other families installed first.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "context/quest/qm_quest_neighbours.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/shared/qm_ui_tutorial.h"
+#include "src/ui/slots/ports/qm_slot_quest_windows.h"
+#include "src/ui/windows/guidebook/qm_collection_search_manager.h"
+#include "src/ui/windows/item/qm_get_item_mgr.h"
+#include "src/ui/windows/mission/qm_ui_window_daily_mission.h"
+#include "src/ui/windows/quest/qm_quest_window_links.h"
+#include "src/ui/windows/quest/qm_ui_window_quest_step_shortcut.h"
+#include "src/ui/windows/quest/qm_ui_window_room_quest.h"
+
+namespace {
+
+bool Has(eQmWindowType type) {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsHaveWindow(type);
+}
+// The home quest list when it was made already: a refresh never makes it.
+QmUIWindowRoomQuest* MadeRoomQuest() { return Has(eQmWindowType::Room_Hud_Quest) ? QmUIWindowRoomQuest::Get() : nullptr; }
+QmUIWindowQuestStepShortcut* ShownShortcut() {
+  if (!Has(eQmWindowType::Quest_Step_ShortCut)) return nullptr;
+  QmUIWindowQuestStepShortcut* w = QmUIWindowQuestStepShortcut::Get();
+  return w && w->IsShowWindow() ? w : nullptr;
+}
+
+// The rows of the home quest list: its colours and its rebuild. Opening the quest window waits
+// for that window.
+class QuestRows final : public QmSlotNoQuestWindows {
+ public:
+  rt::Color QuestTypeMain() override {
+    QmUIWindowRoomQuest* w = MadeRoomQuest();
+    return w ? w->QuestTypeMain : QmSlotNoQuestWindows::QuestTypeMain();
+  }
+  rt::Color QuestTypeSub() override {
+    QmUIWindowRoomQuest* w = MadeRoomQuest();
+    return w ? w->QuestTypeSub : QmSlotNoQuestWindows::QuestTypeSub();
+  }
+  rt::Color QuestTypeEvent() override {
+    QmUIWindowRoomQuest* w = MadeRoomQuest();
+    return w ? w->QuestTypeEvent : QmSlotNoQuestWindows::QuestTypeEvent();
+  }
+  void UpdateQuestList() override {
+    if (QmUIWindowRoomQuest* w = MadeRoomQuest()) w->UpdateQuestList();
+  }
+};
+
+// The quest log's refreshes: the home list here, the rest as installed before.
+class QuestLogWindows final : public IQmQuestWindows {
+ public:
+  explicit QuestLogWindows(std::shared_ptr<IQmQuestWindows> below)
+      : below_(below ? std::move(below) : std::make_shared<QmNoQuestWindows>()) {}
+  void RoomQuestUpdateQuestList() override {
+    if (QmUIWindowRoomQuest* w = MadeRoomQuest()) w->UpdateQuestList();
+    below_->RoomQuestUpdateQuestList();
+  }
+  void QuestMainUpdateQuestInfo() override { below_->QuestMainUpdateQuestInfo(); }
+  void QuestRetentionUpdateQuestList() override { below_->QuestRetentionUpdateQuestList(); }
+  void ShowRetentionQuestIcon(bool show) override { below_->ShowRetentionQuestIcon(show); }
+
+ private:
+  std::shared_ptr<IQmQuestWindows> below_;
+};
+
+// The daily mission board's and the guide book's shortcuts open the step shortcut; the zone
+// opening is another family's window.
+class MissionShortcuts final : public IQmMissionShortcutWindows {
+ public:
+  explicit MissionShortcuts(std::shared_ptr<IQmMissionShortcutWindows> below) : below_(std::move(below)) {}
+  void OpenStepShortCut_Mission(const Quenmar::GameData::DBC_DailyMissionInfoTable& mission,
+                                Quenmar::GameData::Type_ShortcutType shortcutType, float progressValue,
+                                float targetValue) override {
+    if (QmUIWindowQuestStepShortcut* w = QmUIWindowQuestStepShortcut::Get())
+      w->OpenStepShortCut_Mission(mission, shortcutType, static_cast<int32_t>(progressValue),
+                                  static_cast<int32_t>(targetValue));
+  }
+  void ShowZoneOpenReady(int32_t zoneId) override {
+    if (below_) below_->ShowZoneOpenReady(zoneId);
+  }
+
+ private:
+  std::shared_ptr<IQmMissionShortcutWindows> below_;
+};
+
+// The where-to-get buttons ask the shown step shortcut for its kind and items and send the
+// quest NPC out; the guide book's keyword buttons search its search tab; everything else is
+// the other families' windows.
+class QuestTabWindows final : public IQmUITabWindows {
+ public:
+  explicit QuestTabWindows(std::shared_ptr<IQmUITabWindows> below)
+      : below_(below ? std::move(below) : std::make_shared<QmUINoTabWindows>()) {}
+  void SearchMarketItemByKeyword(const std::string& a) override { below_->SearchMarketItemByKeyword(a); }
+  void SearchRequestItemByKeyword(const std::string& a) override { below_->SearchRequestItemByKeyword(a); }
+  void SearchBookItemByKeyword(const std::string& keyword) override {
+    if (QmCollectionSearchManager* search = QmCollectionSearchManager::Get()) search->SearchItemByKeyword(keyword);
+    else below_->SearchBookItemByKeyword(keyword);
+  }
+  void SetMinSearchCount(int32_t a) override { below_->SetMinSearchCount(a); }
+  void UpdateMarketTabByType(eMarketTabType a) override { below_->UpdateMarketTabByType(a); }
+  void SelectEquipSlot(eQmEquipSlot a, bool b) override { below_->SelectEquipSlot(a, b); }
+  void SelectNewEquipSlot(eQmEquipSlot a) override { below_->SelectNewEquipSlot(a); }
+  void CloseEditCharacterIndicators() override { below_->CloseEditCharacterIndicators(); }
+  bool IsDressRoomShown() override { return below_->IsDressRoomShown(); }
+  bool IsDyeShown() override { return below_->IsDyeShown(); }
+  void DressRoomSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType a) override { below_->DressRoomSelectSkinType(a); }
+  void DyeSelectSkinType(Quenmar::GameData::Type_ItemCharSkinType a) override { below_->DyeSelectSkinType(a); }
+  void UpdateGenderTabByType(eQmGenderTab a) override { below_->UpdateGenderTabByType(a); }
+  std::optional<int32_t> CurrentItemInfo() override { return below_->CurrentItemInfo(); }
+  void OnClickQuickMove(int32_t a, std::vector<int32_t> b) override { below_->OnClickQuickMove(a, std::move(b)); }
+  bool IsQuestShown() override { return below_->IsQuestShown(); }
+  void OutQuestNpc() override {
+    QmQuestWindowLinks::OutQuestNpc();
+    below_->OutQuestNpc();
+  }
+  bool IsQuestShortcutShown() override { return ShownShortcut() != nullptr || below_->IsQuestShortcutShown(); }
+  int32_t QuestShortcutType() override {
+    QmUIWindowQuestStepShortcut* w = ShownShortcut();
+    return w ? static_cast<int32_t>(w->GetShortCutType()) : below_->QuestShortcutType();
+  }
+  std::vector<int32_t> QuestShortcutItemIds() override {
+    QmUIWindowQuestStepShortcut* w = ShownShortcut();
+    return w ? w->itemIdlist : below_->QuestShortcutItemIds();
+  }
+  void UpdateInventoryTabByType(Quenmar::GameData::Type_InvenTapType a) override { below_->UpdateInventoryTabByType(a); }
+  void UpdateRoomListTabByType(eRoomListTabType a) override { below_->UpdateRoomListTabByType(a); }
+  bool HasObjectManager() override { return below_->HasObjectManager(); }
+  void SetViewMode(RoomViewModeButtonType a) override { below_->SetViewMode(a); }
+  void ShopTabClick(Quenmar::GameData::Type_ShopTapType a) override { below_->ShopTabClick(a); }
+  void CashShopTabClick(Quenmar::GameData::Type_ShopTapType a) override { below_->CashShopTabClick(a); }
+  void ChangeShopNewTagTab(Quenmar::GameData::Type_ShopTapType a, bool b) override { below_->ChangeShopNewTagTab(a, b); }
+  int TouchCount() override { return below_->TouchCount(); }
+
+ private:
+  std::shared_ptr<IQmUITabWindows> below_;
+};
+
+// While a tutorial runs, the cut scene's next buttons stay clickable: the tutorial asks here
+// whether the cut scene is shown; everything else is the tutorial's.
+class CutSceneTutorialGate final : public IQmUITutorial {
+ public:
+  explicit CutSceneTutorialGate(std::shared_ptr<IQmUITutorial> below)
+      : below_(below ? std::move(below) : std::make_shared<QmUINoTutorial>()) {}
+  bool IsStartTutorial() override { return below_->IsStartTutorial(); }
+  bool HasManager() override { return below_->HasManager(); }
+  bool OnCameraMoving() override { return below_->OnCameraMoving(); }
+  bool IsStopClick() override { return below_->IsStopClick(); }
+  int64_t TargetItemId() override { return below_->TargetItemId(); }
+  std::string TargetButtonName() override { return below_->TargetButtonName(); }
+  std::string ClickTargetButtonName() override { return below_->ClickTargetButtonName(); }
+  void ClearTargetNames() override { below_->ClearTargetNames(); }
+  bool KeepsTargetNames() override { return below_->KeepsTargetNames(); }
+  bool IsLoginBonusResultShown() override { return below_->IsLoginBonusResultShown(); }
+  bool IsCutSceneShown() override {
+    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+    return (mgr && mgr->IsShowWindow(eQmWindowType::Cut_Scene_main)) || below_->IsCutSceneShown();
+  }
+  int64_t ObjectIdOf(rt::GameObject* button) override { return below_->ObjectIdOf(button); }
+  void CheckTutorial_ButtonClick(const std::string& name) override { below_->CheckTutorial_ButtonClick(name); }
+  bool IsDropClothStep() override { return below_->IsDropClothStep(); }
+
+ private:
+  std::shared_ptr<IQmUITutorial> below_;
+};
+
+}  // namespace
+
+void QmWireWindowsQuest() {
+  // The navigator's sources for a step's items.
+  QuestItemQuickMoveSeam().Install(QmQuestItemQuickMove(&QmGetItemMgr::GetQuestItemQuickMove));
+  SlotQuestWindowsSeam().Install(std::make_shared<QuestRows>());
+  QuestWindowsSeam().Install(std::make_shared<QuestLogWindows>(QuestWindowsSeam().Installed()));
+  MissionShortcutWindowsSeam().Install(std::make_shared<MissionShortcuts>(MissionShortcutWindowsSeam().Installed()));
+  UITabWindowsSeam().Install(std::make_shared<QuestTabWindows>(UITabWindowsSeam().Installed()));
+  UITutorialSeam().Install(std::make_shared<CutSceneTutorialGate>(UITutorialSeam().Installed()));
+}
