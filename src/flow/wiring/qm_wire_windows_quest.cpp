@@ -168,6 +168,9 @@ class CutSceneTutorialGate final : public IQmUITutorial {
   int64_t ObjectIdOf(rt::GameObject* button) override { return below_->ObjectIdOf(button); }
   void CheckTutorial_ButtonClick(const std::string& name) override { below_->CheckTutorial_ButtonClick(name); }
   bool IsDropClothStep() override { return below_->IsDropClothStep(); }
+  void CheckTutorialFarmBuy(int32_t itemId, int32_t count, int32_t tileX, int32_t tileY) override {
+    below_->CheckTutorialFarmBuy(itemId, count, tileX, tileY);
+  }
 
  private:
   std::shared_ptr<IQmUITutorial> below_;
