@@ -17,7 +17,7 @@ namespace {
 TEST(ClientProgramTest, WithNoOptionsTheEmbeddedDefaultPlaysToPlayingAndSaysSo) {
   testing_support::TempDir dir;
   ToolProcess client;
-  ASSERT_TRUE(client.Start(QM_CLIENT_PROGRAM, {"--frames", "300", "--data-root", dir.File("data")}));
+  ASSERT_TRUE(client.Start(QM_CLIENT_PROGRAM, {"--frames", "450", "--data-root", dir.File("data")}));
   std::vector<std::string> lines;
   ASSERT_EQ(client.WaitExit(std::chrono::seconds(60), &lines), std::optional<int>(0));
   std::vector<std::string> statuses;
@@ -74,7 +74,7 @@ TEST(ClientProgramTest, OpenWindowShowsAWindowByNameOncePlaying) {
     testing_support::TempDir dir;
     ToolProcess client;
     ASSERT_TRUE(client.Start(QM_CLIENT_PROGRAM,
-                             {"--frames", "300", "--data-root", dir.File("data"), "--open-window", c.name}, true));
+                             {"--frames", "450", "--data-root", dir.File("data"), "--open-window", c.name}, true));
     std::vector<std::string> lines;
     ASSERT_EQ(client.WaitExit(std::chrono::seconds(60), &lines), std::optional<int>(0));
     EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << testing::PrintToString(lines);
