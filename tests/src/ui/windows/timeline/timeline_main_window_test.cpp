@@ -9,6 +9,7 @@
 
 #include "../../../gamedata/gamedata_support.h"
 #include "../../../requests/social_requests_fixture.h"
+#include "../windows_pictures.h"
 #include "../windows_stage.h"
 #include "context/timeline/cd_timeline.h"
 #include "gamedata/framework/qm_sqlite_db_mgr.h"
@@ -20,6 +21,8 @@
 #include "runtime/base/file_io.h"
 #include "runtime/ui/controls/ui_toggle.h"
 #include "runtime/ui/panels/ui_panel.h"
+#include "runtime/ui/text/markup.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
 #include "src/ui/slots/ports/qm_timeline_rows_port.h"
 #include "src/ui/slots/social/qm_ui_layout_timeline_admin_banner_slot.h"
@@ -174,6 +177,30 @@ TEST_F(TimelineMainWindowTest, TabsKeepTheirPlaceAndAFailedPageIsAskedAgain) {
   EXPECT_EQ(Bodies(kAuthorIds).size(), 1u) << "a tab with rows asks nothing on its return";
   EXPECT_EQ(RowIds(Tab::Author), (std::vector<std::string>{"m1"}));
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+}
+
+// The feed with three articles, a nickname with markup shown as typed (QM_TIMELINE_MAIN_PNG).
+TEST_F(TimelineMainWindowTest, PictureOfTheFeed) {
+  auto user = [](const std::string& id, const std::string& nick, int64_t time, const std::string& text) {
+    return R"({"articleId": ")" + id + R"(", "authorId": "p2", "nickname": ")" + nick + R"(", "level": 9, "regTime": )" +
+           std::to_string(time) + R"(, "type": 0, "content": ")" + text + R"(", "loveCount": 3, "commentCount": 1, "canComment": true, "canLove": true})";
+  };
+  Replies(R"({"replies": {")" + std::string(kIds) + R"(": )" + Ids({"a1", "a2", "a3"}) + R"(, ")" + kBodies + R"(": )" +
+          Page({user("a1", "[FF0000]Juno", 1766880000000, "New fence up!"), user("a2", "Tavi", 1766870000000, "Pies at noon"),
+                user("a3", "Mira", 1766860000000, "First harvest")}) +
+          "}}");
+  QmUIWindow::ShowWindow(main_);
+  ASSERT_TRUE(Sent(kBodies, 1));
+  windows_test::Paint(main_->GetGameObject());
+  Frames(10);
+  auto rows = main_->ArticleScrollView->FindDrawItems<QmUILayoutTimelineArticleSlot>(true, false);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(RowIds(Tab::All), (std::vector<std::string>{"a1", "a2", "a3"}));
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 195, 295), 0.36f, 0.72f, 0.34f)) << "the write button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -175, 262), 0.95f, 0.7f, 0.3f)) << "the feed tab is on";
+  windows_test::KeepPicture("QM_TIMELINE_MAIN_PNG");
 }
 
 }  // namespace
