@@ -14,7 +14,12 @@
 #include "field/overlay/qm_ui_panel_indicator_mgr.h"
 #include "runtime/engine/transform.h"
 #include "runtime/ui/render/ui_renderer.h"
+#include "gamedata/items/item_data.h"
+#include "gamedata/tables/ui_string.h"
+#include "offline/qm_local_tutorial_messages.h"
 #include "src/context/client_data.h"
+#include "src/context/profile/cd_profile.h"
+#include "src/context/user/cd_user.h"
 #include "src/ui/windows/quest/qm_ui_window_tutorial_comment.h"
 #include "tutorial/qm_task_tutorial_step.h"
 #include "tutorial/qm_tutorial_manager.h"
@@ -74,6 +79,36 @@ TEST_F(TutorialGuidesPictureTest, ACommentLineAndTheTouchIndicatorOverItsTarget)
   for (int x = -300; x <= 300; x += 20)
     if (differs(x, -200)) ++comment;
   EXPECT_GT(comment, 10) << "the comment window across the lower screen";
+}
+
+// The local reward's answer (the same bundle fixture): the wallet from its profile record, and
+// the reward window only when the step asked for it.
+TEST_F(TutorialGuidesPictureTest, ALocalRewardAnswerSetsTheWalletAndShowsTheRewardWhenAsked) {
+  gamedata_test::UseTextImage({DBC_CreateTableSql(DBC_ItemData::TableInfo()),
+                               DBC_CreateTableSql(DBC_UIString::TableInfo()),
+                               "INSERT INTO ItemData (ItemId, ItemType, IsUnique, MaxStack) VALUES (40, 0, 0, 99);"});
+  UseModes({Mode(eQmUIMode::Room, {})});
+  rt::GameObject* root = rt::GameObject::Create(QmTutorialManager::kTemplateName);
+  QmTutorialManager* m = root->AddComponent<QmTutorialManager>();
+  RES_Tutorial_RequestItem res;
+  res.Reward_Gold = 30;
+  res.Reward_Items = {{40, 2}};
+  res.Profile = std::make_shared<QmDBProfile>();
+  res.Profile->Gold = 530;
+  res.Inventory = std::make_shared<QmDBInventory>();
+
+  EXPECT_TRUE(m->OnResRewardItem(110, res)) << "a refusal is only logged";
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 0);
+  m->ShowResultPopup = false;
+  EXPECT_TRUE(m->OnResRewardItem(200, res));
+  RunBatches();
+  EXPECT_EQ(ClientData::MyUser()->Profile->Gold(), 530);
+  EXPECT_FALSE(Shown(eQmWindowType::Tutorial_Result)) << "no popup asked";
+  m->ShowResultPopup = true;
+  EXPECT_TRUE(m->OnResRewardItem(200, res));
+  RunBatches();
+  h.Step(5);
+  EXPECT_TRUE(Shown(eQmWindowType::Tutorial_Result));
 }
 
 }  // namespace

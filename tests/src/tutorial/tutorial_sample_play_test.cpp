@@ -64,7 +64,7 @@ class TutorialSamplePlayTest : public CommerceRequestsTest {
 };
 
 TEST_F(TutorialSamplePlayTest, TheHomeTutorialPlaysEveryKindToItsLastSavePoint) {
-  QmUIButton* edit = Button("Btn_Edit");
+  QmUIButton* bag = Button("Btn_Inventory");
   QmUIButton* back = Button("Btn_Back");
   QmTutorialManager* m = Load();
   ASSERT_NE(m, nullptr);
@@ -79,23 +79,19 @@ TEST_F(TutorialSamplePlayTest, TheHomeTutorialPlaysEveryKindToItsLastSavePoint) 
   ASSERT_TRUE(Pump([&] { return m->CurrentCompleteType == TCompleteType::BUTTON_CLICK; }));
   EXPECT_TRUE(Constants::IsStartTutorial);
   EXPECT_FALSE(back->isEnabled()) << "the arrow's step disabled every other button";
-  ASSERT_TRUE(Pump([&] { return Constants::TUTO_Target_ButtonName == "Btn_Edit"; }));
+  ASSERT_TRUE(Pump([&] { return Constants::TUTO_Target_ButtonName == "Btn_Inventory"; }));
 
-  int edits = 0;
-  edit->onClick.push_back(rt::ui::EventDelegate([&] { ++edits; }));
+  int bagOpened = 0;
+  bag->onClick.push_back(rt::ui::EventDelegate([&] { ++bagOpened; }));
   Click(back);
   Frames(30);
   EXPECT_EQ(m->CurrentCompleteType, TCompleteType::BUTTON_CLICK) << "a click elsewhere is held back";
   EXPECT_TRUE(SavedPoints().empty());
-  Click(edit);
-  EXPECT_EQ(edits, 1) << "the target's click passes the gate";
+  Click(bag);
+  EXPECT_EQ(bagOpened, 1) << "the target's click passes the gate";
   ASSERT_TRUE(Pump([&] { return SavedPoints().size() == 1; }));
 
-  // The farm step waits for the plot bought onto its tile.
-  ASSERT_TRUE(Pump([&] { return m->CheckFarms; }));
-  Frames(10);
-  EXPECT_TRUE(Constants::IsStartTutorial);
-  UITutorialSeam()->CheckTutorialFarmBuy(Constants::Farm_Id, 1, 4, 5);  // as the shop's edit circle reports it
+  // The rest plays on by itself (its farm step names no tiles: nothing to buy in the client yet).
   ASSERT_TRUE(Pump([&] { return !Constants::IsStartTutorial && SavedPoints().size() == 2; }));
   ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(SavedPoints(), (std::vector<int32_t>{1, 2}));
@@ -120,8 +116,6 @@ TEST_F(TutorialSamplePlayTest, ASavedPointResumesAfterItAndTheLastOneLeavesNothi
   ASSERT_NE(m, nullptr);
   EXPECT_TRUE(m->CheckSavedTutorial());
   EXPECT_EQ(m->PlayTutorialStepID, 112) << "the step after the click check that saved 1";
-  ASSERT_TRUE(Pump([&] { return m->CheckFarms; }));
-  m->CheckTutorialFarmBuy(Constants::Farm_Id, 1, TileCoord(4, 5));
   ASSERT_TRUE(Pump([&] { return !Constants::IsStartTutorial && !SavedPoints().empty(); }));
   ASSERT_TRUE(QueueIdle());
   EXPECT_EQ(SavedPoints(), (std::vector<int32_t>{2})) << "only the save point still to come";
