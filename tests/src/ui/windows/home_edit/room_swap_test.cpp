@@ -14,7 +14,9 @@
 #include "context/home/cd_room_info.h"
 #include "context/home/qm_home_neighbours.h"
 #include "network/messages/field_messages.h"
+#include "runtime/engine/transform.h"
 #include "runtime/ui/controls/ui_progress_bar.h"
+#include "runtime/ui/widgets/ui_label.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_menu.h"
 
 namespace home_edit_test {
@@ -95,6 +97,16 @@ TEST_F(RoomSwapWindowTest, TheSwapButtonClosesTheWindowAndAsksTheSwapOfTheChecke
   EXPECT_FALSE(swap->IsShowWindow());
   ASSERT_EQ(requests->swaps.size(), 1u);
   EXPECT_EQ(requests->swaps.front(), room);
+}
+
+TEST_F(RoomSwapWindowTest, ARoomsNamePrintsAsItsOwnerWroteIt) {
+  CDRoomSwap::Get()->SetRoomName(std::string("[ff0000]Den[-]"));
+  QmUIWindow::ShowWindow(swap);
+  harness_.Step(5);
+  auto* name = swap->GetGameObject()->GetTransform()->Find("Panel/RoomName")->GetGameObject()->GetComponent<rt::ui::UILabel>();
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text(), "[ff0000]Den[-]");
+  EXPECT_FALSE(name->supportEncoding()) << "markup in a name is not parsed";
 }
 
 }  // namespace
