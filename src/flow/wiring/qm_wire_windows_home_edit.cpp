@@ -29,6 +29,7 @@
 #include "src/ui/windows/home_edit/qm_ui_room_edit_handler.h"
 #include "src/ui/windows/home_edit/qm_ui_window_object_circle_ui.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_list.h"
+#include "src/ui/windows/home_edit/qm_ui_window_room_menu.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_name_edit.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_upgrade.h"
 #include "src/ui/windows/home_edit/qm_ui_window_room_top.h"
@@ -93,8 +94,8 @@ class HomeWindows final : public QmNoHomeWindows {
   }
 };
 
-// The list rows ask the edit bar, the edit buttons, the room list, the name and upgrade windows;
-// the room swap, zone and shop windows of the port are not built, so those stay with the fallback.
+// The list rows ask the edit bar, the edit buttons, the room list, the name, swap and upgrade
+// windows; the zone and shop windows of the port are not built, so those stay with the fallback.
 class SlotEditWindows final : public QmSlotNoEditWindows {
  public:
   void EditModeCancel(std::function<void()> afterCancel) override {
@@ -118,6 +119,9 @@ class SlotEditWindows final : public QmSlotNoEditWindows {
     return bar ? bar->ItemLayoutScrollView.Get() : nullptr;
   }
   bool ON_LocationView() override { return QmUIWindowRoomList::ON_LocationView; }
+  void ShowRoomSwap(const std::shared_ptr<CDRoomInfo>& room) override {
+    if (QmUIWindowRoomSwap* swap = QmUIMode::WindowRoomSwap()) swap->ShowRoomSwap(room);
+  }
   void ShowRoomUpgrade(const std::shared_ptr<CDRoomInfo>& room) override {
     if (QmUIWindowRoomUpgrade* upgrade = QmUIWindowRoomUpgrade::Current()) upgrade->ShowWindow(room);
   }
@@ -131,8 +135,8 @@ class SlotEditWindows final : public QmSlotNoEditWindows {
   bool HasNewTag(int32_t roomKey) override { return QmUIWindowRoomList::HasNewTag(roomKey); }
 };
 
-// The room requests ask the room list; the room menu, the result popup and the swap loading
-// are not built: those go to what was installed before, if anything.
+// The room requests ask the room list, the room menu and the swap loading window; the result
+// popup is not built: it goes to what was installed before, if anything.
 class RoomWindows final : public IQmRoomWindows {
  public:
   explicit RoomWindows(std::shared_ptr<IQmRoomWindows> prev) : prev_(std::move(prev)) {}
@@ -146,9 +150,11 @@ class RoomWindows final : public IQmRoomWindows {
     if (prev_) prev_->RoomBought(fieldSeq, fieldId);
   }
   void BindRoomMenu() override {
-    if (prev_) prev_->BindRoomMenu();
+    if (QmUIWindowRoomMenu* menu = QmUIMode::WindowRoomMenu()) menu->SetRoominfo();
   }
   bool ShowRoomSwapLoading(const SwapZoneRes& res, std::shared_ptr<QmPacketWaitHold> lock) override {
+    if (QmUIWindowRoomSwapLoading* loading = QmUIMode::WindowRoomSwapLoading())
+      return loading->ShowRoomSwapLoading(res, std::move(lock));
     return prev_ && prev_->ShowRoomSwapLoading(res, std::move(lock));
   }
 

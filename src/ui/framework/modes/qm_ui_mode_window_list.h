@@ -58,9 +58,6 @@
   X(WindowSquareMenuFocusCharObject, Square_Menu_Focus_Char_4B, QmUIWindowSquareMenuFocusChar) \
   X(WindowGuideBookLockInfo, Book_NPC_Lock_Info, QmUIWindowGuideBookLockInfo) \
   X(WindowGuideBookDetail, Book_Info, QmUIWindowGuideBookDetail) \
-  X(WindowRoomMenu, SubRoom_Edit_Menu, QmUIWindowRoomMenu) \
-  X(WindowRoomSwap, SubRoom_Result, QmUIWindowRoomSwap) \
-  X(WindowRoomSwapLoading, SubRoom_Edit_Exchange, QmUIWindowRoomSwapLoading) \
   X(WindowPetReady, Pet_Ready, QmUIWindowPetReady) \
   X(WindowPetTamBg, Pet_TamBG, QmUIWindowPetTamBg) \
   X(WindowPetAction, Pet_Action, QmUIWindowPetAction) \
@@ -106,6 +103,9 @@
   X(WindowRoomBottomEdit, Room_Hud_BottomEdit, QmUIWindowRoomBottomEdit) \
   X(WindowZoneOpenReady, ZoneOpen_ready, QmUIWindowZoneOpenReady) \
   X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
+  X(WindowRoomMenu, SubRoom_Edit_Menu, QmUIWindowRoomMenu) \
+  X(WindowRoomSwap, SubRoom_Result, QmUIWindowRoomSwap) \
+  X(WindowRoomSwapLoading, SubRoom_Edit_Exchange, QmUIWindowRoomSwapLoading) \
   X(WindowRoomUpgrade, SubRoom_Popup_Room_Upgrade, QmUIWindowRoomUpgrade) \
   X(WindowRoomNameEdit, SubRoom_Popup_Room_Name_Edit, QmUIWindowRoomNameEdit) \
   X(WindowRoomList, Buy_Room_Main, QmUIWindowRoomList) \
@@ -277,9 +277,6 @@
   X(QmUIWindowSquareMenuFocusChar) \
   X(QmUIWindowGuideBookLockInfo) \
   X(QmUIWindowGuideBookDetail) \
-  X(QmUIWindowRoomMenu) \
-  X(QmUIWindowRoomSwap) \
-  X(QmUIWindowRoomSwapLoading) \
   X(QmUIWindowPetReady) \
   X(QmUIWindowPetTamBg) \
   X(QmUIWindowPetAction) \

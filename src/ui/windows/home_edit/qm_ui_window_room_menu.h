@@ -1,0 +1,69 @@
+#pragma once
+// The room windows of a room visit: the room menu (SubRoom_Edit_Menu) leaves the room or swaps
+// it; the swap window (SubRoom_Result) shows what a swap changes (CDRoomSwap) and sends it; the
+// swap loading window (SubRoom_Edit_Exchange) plays while the home is rebuilt from the answer.
+
+#include <memory>
+
+#include "runtime/engine/routine.h"
+#include "src/ui/framework/qm_ui_window.h"
+
+namespace rt::ui {
+class UIProgressBar;
+class UISprite;
+}  // namespace rt::ui
+class CDRoomInfo;
+class QmPacketWaitHold;
+class QmUITweenAnimPlayer;
+struct SwapZoneRes;
+
+class QmUIWindowRoomMenu : public QmUIWindow {
+ public:
+  RT_DESCRIBED(QmUIWindowRoomMenu);
+  QmUIWindowRoomMenu();
+
+  // Binds the menu to the home's current room.
+  void SetRoominfo();
+  void OnButton_RoomLeave();
+  void OnButton_RoomSwap();
+};
+
+class QmUIWindowRoomSwap : public QmUIWindow {
+ public:
+  RT_DESCRIBED(QmUIWindowRoomSwap);
+  QmUIWindowRoomSwap();
+
+  // Shows the window when the swap check passes, else the check's reason.
+  void ShowRoomSwap(const std::shared_ptr<CDRoomInfo>& roominfo);
+  void OnClick_RoomSwap();
+
+ protected:
+  void OnShowBefore() override;
+};
+
+class QmUIWindowRoomSwapLoading : public QmUIWindow {
+ public:
+  RT_DESCRIBED(QmUIWindowRoomSwapLoading);
+
+  // Template.
+  rt::Ref<rt::ui::UISprite> m_RoomIcon;
+  rt::Ref<rt::ui::UIProgressBar> m_Progress;
+  rt::Ref<QmUITweenAnimPlayer> m_tween;
+
+  float m_duration = 2;
+  float m_time = 0;
+  std::shared_ptr<SwapZoneRes> m_SwapZoneRes_Orvik;
+  bool isRemainTime() const { return m_time < m_duration; }
+
+  // Takes the answer and the swap's touch lock (let go by the end step); false without an answer.
+  bool ShowRoomSwapLoading(const SwapZoneRes& res, std::shared_ptr<QmPacketWaitHold> lock);
+
+ protected:
+  void OnShowBefore() override;
+  void OnShowActionFinish() override;
+
+ private:
+  static rt::Routine _RoomSwapLoading(rt::Ref<QmUIWindowRoomSwapLoading> self);
+  static rt::Routine _Room_SwapEnd(rt::Ref<QmUIWindowRoomSwapLoading> self, std::shared_ptr<QmPacketWaitHold> lock);
+  std::shared_ptr<QmPacketWaitHold> lock_;
+};
