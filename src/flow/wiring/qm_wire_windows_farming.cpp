@@ -20,7 +20,7 @@ void QmWireWindowsFarming() {
   ReservedFarmingWindowsSeam().Install(MakeFarmingReservedWindows());
   FarmingListWindowsSeam().Install(MakeFarmingListWindows());
   FoodKeypadSeam().Install(MakeFoodKeypadPort());
-  FieldBalloonFeaturesSeam().Install(MakeFoodBalloonFeatures());
+  FieldBalloonFeaturesSeam().Install(MakeFoodBalloonFeatures(FieldBalloonFeaturesSeam().Installed()));
   PlateWindowsSeam().Install(MakeFoodPlateWindows(PlateWindowsSeam().Installed()));
   SlotFoodRowsSeam().Install(MakeFoodEaterRows(SlotFoodRowsSeam().Installed()));
   ExtendWindowsSeam().Install(MakeMineExtendWindows(ExtendWindowsSeam().Installed()));

@@ -12,6 +12,7 @@
 #include "src/context/home/qm_home_neighbours.h"
 #include "src/context/inventory/cd_perfume.h"
 #include "src/field/objects/qm_util_placement.h"
+#include "src/field/overlay/qm_field_balloon_features.h"
 #include "src/field/placement/object_manager.h"
 #include "src/field/placement/qm_placement_object.h"
 #include "src/field/placement/qm_room_edit_windows.h"
@@ -303,10 +304,20 @@ class ViewModeTabWindows final : public IQmUITabWindows {
   std::shared_ptr<IQmUITabWindows> next_;
 };
 
+// A zone's balloon opens the zone opening window.
+class ZoneBalloonFeatures final : public QmFieldBalloonFeaturesLayer {
+ public:
+  using QmFieldBalloonFeaturesLayer::QmFieldBalloonFeaturesLayer;
+  void OpenZoneOpenReady(int32_t zoneId) override {
+    if (QmUIWindowZoneOpenReady* w = QmUIMode::WindowZoneOpenReady()) w->ShowZoneOpenReady(zoneId);
+  }
+};
+
 }  // namespace
 
 void QmWireWindowsHomeEdit() {
   RoomEditWindowsSeam().Install(std::make_shared<RoomEditWindows>());
+  FieldBalloonFeaturesSeam().Install(std::make_shared<ZoneBalloonFeatures>(FieldBalloonFeaturesSeam().Installed()));
   HomeEditItemWindowsSeam().Install(std::make_shared<HomeEditItemWindows>());
   SlotEditWindowsSeam().Install(std::make_shared<SlotEditWindows>());
   PlacementSearchFieldSeam().Install(std::make_shared<PlacementSearchField>());

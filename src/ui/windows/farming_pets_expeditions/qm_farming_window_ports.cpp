@@ -175,8 +175,9 @@ class FoodKeypadPort final : public IQmFoodKeypad {
   void ClearPassword() override { CDFoodPassword::Get()->ClearPassword(); }
 };
 
-class FoodBalloonFeatures final : public QmNoFieldBalloonFeatures {
+class FoodBalloonFeatures final : public QmFieldBalloonFeaturesLayer {
  public:
+  using QmFieldBalloonFeaturesLayer::QmFieldBalloonFeaturesLayer;
   bool HasFoodPassword(int64_t clientKey) const override {
     QmPlacementObject* food = Food(clientKey);
     return food && food->contextData() && food->contextData()->IsHavePassword;
@@ -199,7 +200,9 @@ class FoodBalloonFeatures final : public QmNoFieldBalloonFeatures {
 
 std::shared_ptr<IQmFarmingListWindows> MakeFarmingListWindows() { return std::make_shared<FarmingListWindows>(); }
 std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort() { return std::make_shared<FoodKeypadPort>(); }
-std::shared_ptr<IQmFieldBalloonFeatures> MakeFoodBalloonFeatures() { return std::make_shared<FoodBalloonFeatures>(); }
+std::shared_ptr<IQmFieldBalloonFeatures> MakeFoodBalloonFeatures(std::shared_ptr<IQmFieldBalloonFeatures> below) {
+  return std::make_shared<FoodBalloonFeatures>(std::move(below));
+}
 
 std::shared_ptr<IQmPlacedObjectTaps> MakeFarmingPlacedObjectTaps() { return std::make_shared<FarmingPlacedObjectTaps>(); }
 std::shared_ptr<IQmSlotFarmingWindows> MakeFarmingSlotWindows() { return std::make_shared<FarmingSlotWindows>(); }

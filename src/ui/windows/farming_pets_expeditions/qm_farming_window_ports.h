@@ -20,7 +20,8 @@ std::shared_ptr<IQmFarmingListWindows> MakeFarmingListWindows();
 std::shared_ptr<IQmFoodKeypad> MakeFoodKeypadPort();
 // The friend-home food balloons: whether a food is locked and the keypad a locked one opens;
 // the balloons' other features stay the fallback's.
-std::shared_ptr<IQmFieldBalloonFeatures> MakeFoodBalloonFeatures();
+// The food balloons' answers over the layer below.
+std::shared_ptr<IQmFieldBalloonFeatures> MakeFoodBalloonFeatures(std::shared_ptr<IQmFieldBalloonFeatures> below);
 // The expansion popup's view of the mine window: the mine whose slots it sells; the pet house's
 // step goes on to `previous`.
 std::shared_ptr<IQmExtendWindows> MakeMineExtendWindows(std::shared_ptr<IQmExtendWindows> previous);
