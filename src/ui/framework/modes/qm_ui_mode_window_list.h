@@ -64,7 +64,6 @@
   X(WindowZoneOpenResult, ZoneOpen_result, QmUIWindowZoneOpenResult) \
   X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
   X(WindowPetHouseTooltip, Pet_House_Tooltip, QmUIWindowPetHouseTooltip) \
-  X(WindowPetCare, Pet_Care, QmUIWindowPetCare) \
   X(WindowPetPopupInfo, Pet_popup_info, QmUIWindowPetPopupInfo) \
   X(WindowPetEvolutionReady, Pet_Evolution_Ready, QmUIWindowPetEvolutionReady) \
   X(WindowPetEvolutionResult, Pet_Evolution_Result, QmUIWindowPetEvolutionResult) \
@@ -189,6 +188,7 @@
   X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
   X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
   X(WindowPetSend, Pet_Send, QmUIWindowPetSend) \
+  X(WindowPetCare, Pet_Care, QmUIWindowPetCare) \
   X(WindowFarmingBottomList, Farming_Bottom_List, QmUIWindowFarmingBottomList) \
   X(WindowItemFarmingBottomList, Farming_S_Bottom_List, QmUIWindowItemFarmingBottomList) \
   X(WindowAmpouleInfo, Ampoule_Info, QmUIWindowAmpouleInfo) \
@@ -282,7 +282,6 @@
   X(QmUIWindowZoneOpenResult) \
   X(QmUIWindowPetHouse) \
   X(QmUIWindowPetHouseTooltip) \
-  X(QmUIWindowPetCare) \
   X(QmUIWindowPetPopupInfo) \
   X(QmUIWindowPetEvolutionReady) \
   X(QmUIWindowPetEvolutionResult) \
