@@ -21,6 +21,8 @@
 #include "src/ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_care.h"
 #include "src/ui/windows/item/qm_item_info_neighbours.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "../windows_pictures.h"
 
 namespace farming_windows_test {
 namespace {
@@ -251,6 +253,17 @@ TEST_F(PetCareWindowTest, PayingTheCoolTimeAsksForTheCashPriceOrSaysTheWalletIsS
   EXPECT_EQ(presenter->boxes.back()->Spec().inserts.front(), "2");
   Answer(QmMsgBoxAnswer::OkYes);
   EXPECT_TRUE(Queued("QmRequest._PassPetFoodCoolTime"));
+}
+
+TEST_F(PetCareWindowTest, PictureOfTheFeedingPopupForOnePet) {
+  QmUIWindowPetCare* w = Window();
+  w->ShowPopupFromAirBalloon(Pet(79));
+  h.Step(20);
+  ASSERT_TRUE(w->IsShowWindow());
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 576, -182), 0.8f, 0.3f, 0.3f, 12)) << "the close button";
+  windows_test::KeepPicture("QM_PET_CARE_PNG");
 }
 
 }  // namespace
