@@ -2,17 +2,21 @@
 // ask of these windows.
 
 #include "context/inventory/cd_popup_extend.h"
+#include "context/pet/qm_pet_neighbours.h"
 #include "flow/wiring/qm_client_wiring.h"
 #include "requests/qm_request_farming_select.h"
 #include "requests/qm_request_food.h"
+#include "requests/qm_request_pet_feeding.h"
 #include "requests/qm_request_plates.h"
 #include "requests/qm_request_reserved_farming.h"
 #include "src/field/overlay/qm_field_balloon_features.h"
 #include "src/field/placement/qm_placed_object_taps.h"
 #include "src/ui/slots/ports/qm_slot_farming_windows.h"
 #include "src/ui/slots/ports/qm_slot_food_rows_port.h"
+#include "src/ui/windows/item/qm_item_info_neighbours.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_food_plate_ports.h"
 #include "src/ui/windows/farming_pets_expeditions/qm_farming_window_ports.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
 
 void QmWireWindowsFarming() {
   PlacedObjectTapsSeam().Install(MakeFarmingPlacedObjectTaps());
@@ -24,4 +28,7 @@ void QmWireWindowsFarming() {
   PlateWindowsSeam().Install(MakeFoodPlateWindows(PlateWindowsSeam().Installed()));
   SlotFoodRowsSeam().Install(MakeFoodEaterRows(SlotFoodRowsSeam().Installed()));
   ExtendWindowsSeam().Install(MakeMineExtendWindows(ExtendWindowsSeam().Installed()));
+  PetCareWindowsSeam().Install(MakePetCareWindows());
+  PetWindowsSeam().Install(MakePetWindows());
+  ItemInfoNeighboursSeam().Install(MakeFarmingItemInfoNeighbours(ItemInfoNeighboursSeam().Installed()));
 }

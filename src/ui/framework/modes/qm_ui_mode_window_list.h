@@ -42,7 +42,6 @@
   X(WindowPopupPurchase, popup_Purchase, QmUIWindowPopupPurchase) \
   X(WindowPetHouse, Pet_House, QmUIWindowPetHouse) \
   X(WindowPetHouseTooltip, Pet_House_Tooltip, QmUIWindowPetHouseTooltip) \
-  X(WindowPetCare, Pet_Care, QmUIWindowPetCare) \
   X(WindowPetPopupInfo, Pet_popup_info, QmUIWindowPetPopupInfo) \
   X(WindowPetEvolutionReady, Pet_Evolution_Ready, QmUIWindowPetEvolutionReady) \
   X(WindowPetEvolutionResult, Pet_Evolution_Result, QmUIWindowPetEvolutionResult) \
@@ -184,6 +183,7 @@
   X(WindowReserveFarmingProgress, Mine_Progress, QmUIWindowReserveFarmingProgress) \
   X(WindowMineMultiSlot, Mine_MultiSlot, QmUIWindowMineMultiSlot) \
   X(WindowPetSend, Pet_Send, QmUIWindowPetSend) \
+  X(WindowPetCare, Pet_Care, QmUIWindowPetCare) \
   X(WindowFarmingBottomList, Farming_Bottom_List, QmUIWindowFarmingBottomList) \
   X(WindowItemFarmingBottomList, Farming_S_Bottom_List, QmUIWindowItemFarmingBottomList) \
   X(WindowAmpouleInfo, Ampoule_Info, QmUIWindowAmpouleInfo) \
@@ -262,7 +262,6 @@
   X(QmUIWindowPopupPurchase) \
   X(QmUIWindowPetHouse) \
   X(QmUIWindowPetHouseTooltip) \
-  X(QmUIWindowPetCare) \
   X(QmUIWindowPetPopupInfo) \
   X(QmUIWindowPetEvolutionReady) \
   X(QmUIWindowPetEvolutionResult) \

@@ -1,0 +1,101 @@
+#include "src/ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
+
+#include "context/pet/qm_pet_neighbours.h"
+#include "requests/qm_request_pet_feeding.h"
+#include "src/ui/windows/item/qm_item_info_neighbours.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/field/ai/qm_pet_ai_ctrl.h"
+#include "src/field/ai/qm_pet_manager.h"
+#include "src/field/camera/camera_ctrl.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_food_password.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_care.h"
+#include "runtime/engine/transform.h"
+
+namespace {
+
+// The care window when it was made and shows (a reply opens nothing).
+QmUIWindowPetCare* ShownPetCare() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
+  QmUIWindowPetCare* w = mgr && mgr->IsHaveWindow(eQmWindowType::Pet_Care) ? QmUIMode::WindowPetCare() : nullptr;
+  return w && w->IsShowWindow() ? w : nullptr;
+}
+
+class PetCareWindows final : public IQmPetCareWindows {
+ public:
+  // The pet house and the air-balloon window are not built yet.
+  bool IsAirBalloonShown() const override { return false; }
+  bool IsPetHouseShown() const override { return false; }
+  void UpdateAirBalloonPetRow(const std::shared_ptr<CDPet>&) override {}
+  void UpdatePetHousePetRow(const std::shared_ptr<CDPet>&) override {}
+  void CancelPetHouseSelection() override {}
+  void ShowPetCareList(const std::shared_ptr<CDPet>& pet) override {
+    if (QmUIWindowPetCare* w = ShownPetCare()) w->ShowPetCareList(pet);
+  }
+  void OnEndDefaultAction() override {
+    if (QmUIWindowPetCare* w = ShownPetCare()) w->OnEndDefaultAction();
+  }
+};
+
+class PetWindows final : public IQmPetWindows {
+ public:
+  void PetCareOnEndDefaultAction() override {
+    if (QmUIWindowPetCare* w = ShownPetCare()) w->OnEndDefaultAction();
+  }
+  void PetCareOnEndGiveFood() override {
+    if (QmUIWindowPetCare* w = ShownPetCare()) w->OnEndGiveFood();
+  }
+};
+
+// The item info window's pet food and food plate actions; its other actions go on to `previous`.
+class FarmingItemInfoNeighbours final : public IQmItemInfoNeighbours {
+ public:
+  explicit FarmingItemInfoNeighbours(std::shared_ptr<IQmItemInfoNeighbours> previous)
+      : previous_(previous ? std::move(previous) : std::make_shared<QmNoItemInfoNeighbours>()) {}
+
+  bool IsMyPetInField() override { return QmPetManager::MyPetAICtrl() != nullptr; }
+  void BeginPetCare(int32_t focusItemId) override {
+    QmUIWindowPetCare* w = QmUIMode::WindowPetCare();
+    if (!w) return;
+    if (QmPetAICtrl* pet = QmPetManager::MyPetAICtrl())
+      if (CameraCtrl* camera = CameraCtrl::instance()) camera->FocusTarget(pet->GetTransform());
+    w->FocusItemId = focusItemId;
+    w->BeginMode();
+  }
+  void ShowFoodPasswordKeyPad(const std::shared_ptr<CDFieldObject>& food) override {
+    if (QmUIWindowFoodPasswordKeypad* w = QmUIMode::WindowFoodPasswordKeypad()) w->ShowPasswordKeyPadInvenInfo(food);
+  }
+  void ShowFoodPasswordUnlock(const std::shared_ptr<CDFieldObject>& food) override {
+    if (QmUIWindowFoodPasswordUnlock* w = QmUIMode::WindowFoodPasswordUnlock()) w->ShowFoodPasswordUnlock(food, false);
+  }
+
+  void OpenDyeItemUI(const std::shared_ptr<CDInventoryStackItem>& item) override { previous_->OpenDyeItemUI(item); }
+  void DressRoomEquipItemClear(const std::shared_ptr<CDInventoryUniqItem>& item) override {
+    previous_->DressRoomEquipItemClear(item);
+  }
+  void DressRoomItemEquip(const std::shared_ptr<CDInventoryUniqItem>& item) override { previous_->DressRoomItemEquip(item); }
+  void DressRoomRefreshList() override { previous_->DressRoomRefreshList(); }
+  void PerfumeChangeSetInfo(const Quenmar::GameData::DBC_ItemData* item) override { previous_->PerfumeChangeSetInfo(item); }
+  void ShowItemPreview(const Quenmar::GameData::DBC_ItemData* item) override { previous_->ShowItemPreview(item); }
+  void ShowDyePreview(const Quenmar::GameData::DBC_ItemData* item) override { previous_->ShowDyePreview(item); }
+  void TimelineWriteFoodFeed(int32_t itemId, int32_t remainFood) override {
+    previous_->TimelineWriteFoodFeed(itemId, remainFood);
+  }
+  void ShowLuckyBoxGroupMain() override { previous_->ShowLuckyBoxGroupMain(); }
+  void StartPlacingStack(const std::shared_ptr<CDInventoryStackItem>& stack) override {
+    previous_->StartPlacingStack(stack);
+  }
+  void KeepItemShopTab() override { previous_->KeepItemShopTab(); }
+
+ private:
+  std::shared_ptr<IQmItemInfoNeighbours> previous_;
+};
+
+}  // namespace
+
+std::shared_ptr<IQmItemInfoNeighbours> MakeFarmingItemInfoNeighbours(std::shared_ptr<IQmItemInfoNeighbours> previous) {
+  return std::make_shared<FarmingItemInfoNeighbours>(std::move(previous));
+}
+
+std::shared_ptr<IQmPetCareWindows> MakePetCareWindows() { return std::make_shared<PetCareWindows>(); }
+std::shared_ptr<IQmPetWindows> MakePetWindows() { return std::make_shared<PetWindows>(); }

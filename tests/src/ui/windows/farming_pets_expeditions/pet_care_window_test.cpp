@@ -1,0 +1,270 @@
+// The pet care window: the food list (catch-only foods and foods the bag lacks left out, ordered
+// by sort index), feeding the equipped pet by dragging a food onto it on the field (found by the
+// sphere cast; one request at the drop, or when the drag is held 5 s), feeding by a tap in the
+// popup way (one pet, or a group that needs a food for each pet), paying the food cool time, and
+// the ground press that leaves the mode.
+
+#include <any>
+
+#include "farming_windows_fixture.h"
+#include "context/pet/cd_pet.h"
+#include "context/pet/cd_pet_care.h"
+#include "context/pet/cd_pet_house.h"
+#include "runtime/engine/input/input.h"
+#include "runtime/engine/physics/collider.h"
+#include "src/field/ai/qm_pet_ai_ctrl.h"
+#include "src/field/camera/qm_input_manager.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/kit/qm_ui_drag_drop_item.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/slots/activity/qm_ui_layout_pet_food_list_slot.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_pet_window_ports.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_pet_care.h"
+#include "src/ui/windows/item/qm_item_info_neighbours.h"
+#include "runtime/ui/render/ui_renderer.h"
+#include "../windows_pictures.h"
+
+namespace farming_windows_test {
+namespace {
+
+using Row = QmUILayoutPetFoodListSlot;
+
+// Pet foods: 50 (feeds, sort 5), 53 (feeding only, sort 1), 52 (catch only) and 54 (feeds, none
+// in the bag). Cash is price type 1.
+constexpr const char* kPetCareTables =
+    "UPDATE ItemData SET UseAloneType = 7, SortIndex = 5 WHERE ItemId = 50;"
+    "INSERT INTO ItemData (ItemId, ItemType, UseAloneType, UseAloneValue, SortIndex, Name_Jpn) VALUES"
+    " (52, 1, 7, 4, 2, 'lure'), (53, 1, 7, 5, 1, 'treat'), (54, 1, 7, 3, 3, 'bone');"
+    "INSERT INTO PetFoodType (PetFoodPresetId, PetFoodUseType, PetEatCoolTime) VALUES (4, 1, 60), (5, 2, 60);"
+    "INSERT INTO PetData (PetId, PetName_Jpn, PetGrade) VALUES (5, 'mochi', 1);";
+
+class PetCareWindowTest : public FarmingWindowsTest {
+ protected:
+  PetCareWindowTest() : FarmingWindowsTest(true, kPetCareTables) {
+    rt::GameObject* go = rt::GameObject::Create("ObjectManager");
+    go->AddComponent<QmInputManager>();
+    Own(50, 2);
+    Own(52, 1);
+    Own(53, 1);
+    RunBatches();
+  }
+
+  std::shared_ptr<CDPet> Pet(int64_t uid) {
+    auto pet = std::make_shared<CDPet>();
+    pet->PetId = 5;
+    pet->PetUid = uid;
+    pet->SetPetName(std::string("mochi"));
+    User().PetHouse->PetList.push_back(pet);
+    return pet;
+  }
+  QmUIWindowPetCare* Window() { return QmUIMode::WindowPetCare(); }
+  static std::vector<int32_t> Foods(const QmUIWindowPetCare* w) {
+    std::vector<int32_t> ids;
+    for (const auto& d : w->mPetCareSlotDatas) ids.push_back(d->itemData()->ItemId());
+    return ids;
+  }
+  Row* RowOf(QmUIWindowPetCare* w, int32_t food) {
+    for (Row* r : w->LayoutScroll->FindDrawItems<Row>(true, false))
+      if (r->FoodItemId() == food) return r;
+    return nullptr;
+  }
+  void Answer(QmMsgBoxAnswer answer) {
+    ASSERT_FALSE(presenter->boxes.empty());
+    presenter->boxes.back()->Close(answer);
+  }
+  static rt::Vector2 Virtual(rt::Vector3 world) {
+    const rt::Vector3 s = QmCamera::UICamera()->WorldToScreenPoint(world);
+    return {s.x - 640, s.y - 360};
+  }
+  void Touch(int phase, rt::Vector2 p = {}, double seconds = 0.02) {
+    if (phase == 0) rt::InputDevice::TouchDown(0, {640 + p.x, 360 + p.y});
+    if (phase == 1) rt::InputDevice::TouchMove(0, {640 + p.x, 360 + p.y});
+    if (phase == 2) rt::InputDevice::TouchUp(0);
+    h.Step(1, seconds);
+  }
+  // The own pet on the field at (x, y), a body the sphere cast meets.
+  QmPetAICtrl* OwnPetOnField(float x, float y) {
+    rt::GameObject* go = rt::GameObject::Create("pet");
+    go->SetLayer(rt::LayerMask::NameToLayer("Field"));
+    go->GetTransform()->SetPosition({x, y, 0});
+    go->AddComponent<rt::BoxCollider>()->SetSize({0.5f, 0.5f, 1});
+    auto* ctrl = go->AddComponent<QmPetAICtrl>();
+    ctrl->isMyPet = true;
+    return ctrl;
+  }
+  // Opens the mode way for an equipped pet.
+  QmUIWindowPetCare* BeginCare(int64_t uid) {
+    std::shared_ptr<CDPet> pet = Pet(uid);
+    User().PetHouse->SetEquipPetUid(uid);
+    QmUIWindowPetCare* w = Window();
+    w->BeginMode();
+    RunBatches();
+    h.Step(20);
+    return w;
+  }
+  // Drags food `food` from its row to the field point (x, y), released or not.
+  void DragFood(QmUIWindowPetCare* w, int32_t food, float x, float y, bool release = true) {
+    Row* row = RowOf(w, food);
+    ASSERT_NE(row, nullptr);
+    const rt::Vector2 at = Virtual(row->GetTransform()->Position());
+    Touch(0, at);
+    Touch(1, {at.x, at.y + 30});
+    Touch(1, {at.x, at.y + 60});
+    Touch(1, {x * 72, y * 72});  // the field camera shows 72 pixels per unit
+    Touch(1, {x * 72 + 1, y * 72});
+    if (release) Touch(2);
+  }
+};
+
+TEST_F(PetCareWindowTest, TheListHoldsTheFeedingFoodsInSortOrderAndAnEmptyBagShowsNone) {
+  QmUIWindowPetCare* w = Window();
+  ASSERT_NE(w, nullptr);
+  std::shared_ptr<CDPet> pet = Pet(70);
+  w->ShowPopupFromAirBalloon(pet);
+  h.Step(20);
+  ASSERT_TRUE(w->IsShowWindow());
+  EXPECT_EQ(Foods(w), (std::vector<int32_t>{53, 50})) << "catch-only 52 and the missing 54 are left out";
+  EXPECT_FALSE(CDPetCare::Get()->IsEmptyFood());
+  for (const auto& d : w->mPetCareSlotDatas) EXPECT_FALSE(d->isCanDragDrop()) << "a popup's rows do not drag";
+  EXPECT_EQ(CDPetCare::Get()->Pet(), pet);
+  EXPECT_TRUE(w->m_backWindow->ActiveSelf());
+  EXPECT_FALSE(w->m_backMode->ActiveSelf());
+
+  User().Inventory->StackItemList.clear();
+  w->ShowPetCareList(pet);
+  EXPECT_TRUE(w->mPetCareSlotDatas.empty());
+  EXPECT_TRUE(CDPetCare::Get()->IsEmptyFood());
+}
+
+TEST_F(PetCareWindowTest, AFoodDroppedOnTheOwnPetFeedsItOnceAndTheGroundLeavesTheMode) {
+  OwnPetOnField(1, 0);
+  QmUIWindowPetCare* w = BeginCare(71);
+  ASSERT_TRUE(w->IsShowWindow());
+  ASSERT_EQ(QmUIMode::Current(), eQmUIMode::Pet_Care);
+  ASSERT_EQ(Foods(w), (std::vector<int32_t>{53, 50}));
+  EXPECT_TRUE(w->mPetCareSlotDatas.front()->isCanDragDrop());
+
+  // Off the pet: nothing is given.
+  DragFood(w, 50, -3, 2);
+  EXPECT_EQ(w->GiveFoodItemId, 0);
+  EXPECT_FALSE(Queued("QmRequest._GiveFood"));
+
+  DragFood(w, 50, 1, 0, false);
+  EXPECT_EQ(w->GiveFoodItemId, 50) << "the sphere cast met the own pet";
+  Touch(2);
+  EXPECT_TRUE(Queued("QmRequest._GiveFood"));
+  EXPECT_EQ(w->GiveFoodItemId, 0);
+
+  QmInputManager::OnInputEvent().Raise(eQmInputEvent::OnDown_Ground, std::any());
+  RunBatches();
+  h.Step(5);
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::Pet_Care);
+}
+
+TEST_F(PetCareWindowTest, UsingAFoodFromTheBagOpensTheModeFocusedOnThatFoodOnce) {
+  ItemInfoNeighboursSeam().Install(MakeFarmingItemInfoNeighbours(nullptr));
+  std::shared_ptr<CDPet> pet = Pet(78);
+  User().PetHouse->SetEquipPetUid(78);
+  ItemInfoNeighboursSeam().Get().BeginPetCare(50);
+  RunBatches();
+  h.Step(20);
+  QmUIWindowPetCare* w = Window();
+  ASSERT_TRUE(w->IsShowWindow());
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Pet_Care);
+  ASSERT_EQ(w->mPetCareSlotDatas.size(), 2u);
+  EXPECT_EQ(w->FocusItemId, 0) << "the mark is offered once (the row's one-shot indicator)";
+  EXPECT_NE(RowOf(w, 50), nullptr);
+
+  // Without an equipped pet the mode ends at once.
+  QmUIMode::End(eQmUIMode::Pet_Care, 0);
+  h.Step(20);
+  User().PetHouse->SetEquipPetUid(0);
+  ItemInfoNeighboursSeam().Get().BeginPetCare(50);
+  RunBatches();
+  h.Step(20);
+  EXPECT_NE(QmUIMode::Current(), eQmUIMode::Pet_Care);
+}
+
+TEST_F(PetCareWindowTest, HoldingTheFoodOverThePetFiveSecondsGivesItAndEndsTheDrag) {
+  OwnPetOnField(1, 0);
+  QmUIWindowPetCare* w = BeginCare(72);
+  DragFood(w, 53, 1, 0, false);
+  ASSERT_EQ(w->GiveFoodItemId, 53);
+  EXPECT_FALSE(Queued("QmRequest._GiveFood"));
+  for (int i = 0; i < 6; ++i) h.Step(1, 1.0);
+  EXPECT_TRUE(Queued("QmRequest._GiveFood")) << "the held drag was stopped and dropped";
+  EXPECT_EQ(w->GiveFoodItemId, 0);
+  EXPECT_FALSE(w->CurrentDragDropItem);
+  Touch(2);
+}
+
+TEST_F(PetCareWindowTest, ATapFeedsOnePetAfterItsConfirmationAndAGroupNeedsAFoodForEachPet) {
+  QmUIWindowPetCare* w = Window();
+  std::shared_ptr<CDPet> pet = Pet(73);
+  w->ShowPopupFromAirBalloon(pet);
+  h.Step(20);
+  Row* treat = RowOf(w, 53);
+  ASSERT_NE(treat, nullptr);
+  treat->OnClick();
+  ASSERT_EQ(presenter->Ids().back(), static_cast<int32_t>(Ref_MessageBox::Eat_Petfood_Confirm));
+  EXPECT_EQ(presenter->boxes.back()->Spec().inserts, (std::vector<std::string>{"mochi", "treat"}));
+  Answer(QmMsgBoxAnswer::Cancel);
+  EXPECT_FALSE(Queued("QmRequest._GiveFood"));
+  treat->OnClick();
+  Answer(QmMsgBoxAnswer::OkYes);
+  EXPECT_TRUE(Queued("QmRequest._GiveFood"));
+
+  // Three pets, two of food 50: refused with the not-enough notice; a third makes it go.
+  QmUIWindow::ForceCloseWindow(w);
+  h.Step(20);
+  w->ShowWindowFromPetHouse({Pet(74), Pet(75), Pet(76)});
+  h.Step(20);
+  EXPECT_TRUE(CDPetCare::Get()->IsMultiPetCare());
+  Row* kibble = RowOf(w, 50);
+  ASSERT_NE(kibble, nullptr);
+  kibble->OnClick();
+  ASSERT_EQ(presenter->Ids().back(), static_cast<int32_t>(Ref_MessageBox::Pet_Multi_Feeding_Ask));
+  Answer(QmMsgBoxAnswer::OkYes);
+  EXPECT_FALSE(Queued("QmRequest._GiveFoods"));
+  EXPECT_TRUE(w->IsShowWindow());
+  Own(50, 1);
+  kibble->OnClick();
+  Answer(QmMsgBoxAnswer::OkYes);
+  h.Step(20);
+  EXPECT_TRUE(Queued("QmRequest._GiveFoods"));
+  EXPECT_FALSE(w->IsShowWindow()) << "the group popup closes once the food goes";
+}
+
+TEST_F(PetCareWindowTest, PayingTheCoolTimeAsksForTheCashPriceOrSaysTheWalletIsShort) {
+  QmUIWindowPetCare* w = Window();
+  w->ShowPopupFromAirBalloon(Pet(77));
+  h.Step(20);
+  CDPetCare::Get()->SetResetFoodCoolTimePrice(2);
+  w->OnButton_PassPetFoodCoolTime();
+  EXPECT_FALSE(Queued("QmRequest._PassPetFoodCoolTime")) << "no cash";
+  const size_t shortBoxes = presenter->boxes.size();
+  EXPECT_GE(shortBoxes, 1u);
+  UserMoney money;
+  money.gold = 1000;
+  money.cashFree = 5;
+  User().Profile->SetByDB(&money);
+  w->OnButton_PassPetFoodCoolTime();
+  ASSERT_EQ(presenter->Ids().back(), static_cast<int32_t>(Ref_MessageBox::Cash_Pay_Ask));
+  EXPECT_EQ(presenter->boxes.back()->Spec().inserts.front(), "2");
+  Answer(QmMsgBoxAnswer::OkYes);
+  EXPECT_TRUE(Queued("QmRequest._PassPetFoodCoolTime"));
+}
+
+TEST_F(PetCareWindowTest, PictureOfTheFeedingPopupForOnePet) {
+  QmUIWindowPetCare* w = Window();
+  w->ShowPopupFromAirBalloon(Pet(79));
+  h.Step(20);
+  ASSERT_TRUE(w->IsShowWindow());
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 576, -182), 0.8f, 0.3f, 0.3f, 12)) << "the close button";
+  windows_test::KeepPicture("QM_PET_CARE_PNG");
+}
+
+}  // namespace
+}  // namespace farming_windows_test
