@@ -62,6 +62,8 @@
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/displays/qm_ui_small_item_displays.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
+#include "src/context/itemslot/cd_common_item_info.h"
+#include "src/ui/windows/crafting/qm_crafting_item_slot_widget.h"
 #include "src/ui/windows/crafting/qm_crafting_make_neighbours.h"
 #include "src/ui/windows/crafting/qm_crafting_make_shared.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
@@ -151,6 +153,10 @@ void QmUIWindowCraftingMake::SetCraftingMakeWindow(std::shared_ptr<CDCraftingDet
 
   CDCraftingMake* make = CDCraftingMake::Get();
   make->SetCraftingMakeWindow(static_cast<int32_t>(m_ItemMaterialSlots.size()), &row);
+  if (!TopInfo) TopInfo = std::make_shared<CDCommonItemInfo>();
+  if (!m_topWidget) m_topWidget = std::make_unique<QmCraftingItemSlotWidget>(m_TopDataInfo.Get());
+  TopInfo->SetCraftingDataInfo(m_topWidget.get(), &row, make->GetItemValuePerOnce);
+  m_topWidget->Bind(TopInfo);
   const DBC_ItemData* objectRow = CraftingObject ? CraftingObject->ItemData() : Neighbours().ItemDataByCraftingObjectItemId();
   make->SetCraftingObjectInfo(objectRow);
   for (size_t i = 0; i < m_ItemMaterialSlots.size(); ++i)

@@ -22,6 +22,8 @@ class CDFieldObject;
 class QmUICommonItemInfo;
 class QmUIItemMaterialSlot;
 class QmUIChildWidgetAlign;
+class CDCommonItemInfo;
+class QmCraftingItemSlotWidget;
 struct CraftItemRes;
 struct CraftItemVisitedRes;
 struct LevelUpInfo;
@@ -50,6 +52,8 @@ class QmUIWindowCraftingMake : public QmUIWindow {
   // State.
   std::shared_ptr<CDCraftingDetailSlot> m_detailInfo;
   std::shared_ptr<CDFieldObject> CraftingObject;
+  // The product shown at the top.
+  std::shared_ptr<CDCommonItemInfo> TopInfo;
   std::shared_ptr<CraftItemRes> _resOrvik;
   std::vector<std::shared_ptr<LevelUpInfo>> _resOrvikLevelUpInfo;
   // The count of the last craft sent (the result window shows it).
@@ -91,6 +95,7 @@ class QmUIWindowCraftingMake : public QmUIWindow {
   void OnHideAfter() override;
 
  private:
+  std::unique_ptr<QmCraftingItemSlotWidget> m_topWidget;
   const Quenmar::GameData::DBC_CraftingData* Recipe() const;
   int32_t Steps() const;
   void QueueMake();

@@ -21,6 +21,7 @@
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/displays/qm_ui_small_item_displays.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
+#include "src/ui/windows/crafting/qm_crafting_item_slot_widget.h"
 #include "src/ui/windows/crafting/qm_crafting_result_neighbours.h"
 
 RT_RECORD(QmUIWindowCraftingResult, QmUIWindow, RT_FIELD(m_MainGetItemSlot), RT_FIELD(m_RareGetItemWidget),
@@ -48,35 +49,9 @@ constexpr const char* kBatchKey = "CraftingResultProcess";
 constexpr int32_t kReformMakeCount = 1;
 }  // namespace
 
-// One item display of the window as the result context's header widget: its icon sprite and
-// its visibility (the result shows icons, no field figures).
-class QmUIWindowCraftingResult::SlotWidget final : public IQmCommonItemInfoWidget {
+class QmUIWindowCraftingResult::SlotWidget final : public QmCraftingItemSlotWidget {
  public:
-  explicit SlotWidget(QmUICommonItemInfo* slot) : slot_(slot) {}
-  bool HasFigureHolder() const override { return false; }
-  void ShowFigure(const Quenmar::GameData::DBC_ItemData&) override {}
-  void RemoveFigure() override {}
-  void ClearFigureIds() override {}
-  bool HasIconSprite() const override { return Sprite() != nullptr; }
-  void SetIconVisible(bool visible) override {
-    if (rt::ui::UISprite* sprite = Sprite()) sprite->GetGameObject()->SetActive(visible);
-  }
-  void SetIcon(Quenmar::GameData::Type_AtlasType, const std::string& spriteName) override {
-    if (rt::ui::UISprite* sprite = Sprite()) sprite->SetSpriteName(spriteName);
-  }
-  void SetVisible(bool visible) override {
-    if (QmUICommonItemInfo* slot = slot_.Get()) slot->GetGameObject()->SetActive(visible);
-  }
-  void Bind(const std::shared_ptr<CDCommonItemInfo>& info) override {
-    if (QmUICommonItemInfo* slot = slot_.Get()) slot->SetContext(info);
-  }
-
- private:
-  rt::ui::UISprite* Sprite() const {
-    QmUICommonItemInfo* slot = slot_.Get();
-    return slot ? slot->m_ItemIconSprite.Get() : nullptr;
-  }
-  rt::Ref<QmUICommonItemInfo> slot_;
+  using QmCraftingItemSlotWidget::QmCraftingItemSlotWidget;
 };
 
 QmUIWindowCraftingResult::QmUIWindowCraftingResult() {

@@ -48,6 +48,8 @@
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
 #include "src/ui/kit/displays/qm_ui_small_item_displays.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
+#include "src/context/itemslot/cd_common_item_info.h"
+#include "src/ui/windows/crafting/qm_crafting_item_slot_widget.h"
 #include "src/ui/windows/crafting/qm_crafting_make_neighbours.h"
 #include "src/ui/windows/crafting/qm_crafting_make_shared.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
@@ -112,6 +114,12 @@ void QmUIWindowReformMake::SetCraftingMakeWindow(std::shared_ptr<CDReformDetailS
     mine->SetIsObjectActive(false);
   CDReformMake* make = CDReformMake::Get();
   make->SetCraftingMakeWindow(static_cast<int32_t>(m_ItemMaterialSlots.size()), detailInfo);
+  // The source item shown as what it becomes.
+  if (!TopInfo) TopInfo = std::make_shared<CDCommonItemInfo>();
+  if (!m_topWidget) m_topWidget = std::make_unique<QmCraftingItemSlotWidget>(m_TopDataInfo.Get());
+  TopInfo->SetItemDataInfo(m_topWidget.get(), detailInfo->ReformData ? detailInfo->ReformData->ItemData() : nullptr, 1,
+                           detailInfo->dbcReformData->ItemId(), detailInfo->dbcReformData);
+  m_topWidget->Bind(TopInfo);
   make->SetCraftingObjectInfo(CraftingObject ? CraftingObject->ItemData() : Neighbours().ItemDataByCraftingObjectItemId());
   for (size_t i = 0; i < m_ItemMaterialSlots.size(); ++i)
     if (QmUIItemMaterialSlot* slot = m_ItemMaterialSlots[i].Get())

@@ -19,6 +19,8 @@ class CDFieldObject;
 class QmUICommonItemInfo;
 class QmUIItemMaterialSlot;
 class QmUIChildWidgetAlign;
+class CDCommonItemInfo;
+class QmCraftingItemSlotWidget;
 struct ReformItemRes;
 struct LevelUpInfo;
 struct Res_OrvikSubInfo;
@@ -47,6 +49,8 @@ class QmUIWindowReformMake : public QmUIWindow {
   // State.
   std::shared_ptr<CDReformDetailSlot> m_detailInfo;
   std::shared_ptr<CDFieldObject> CraftingObject;
+  // The product shown at the top.
+  std::shared_ptr<CDCommonItemInfo> TopInfo;
 
   void SetCraftingMakeWindow(std::shared_ptr<CDReformDetailSlot> detailInfo, std::shared_ptr<CDFieldObject> object,
                              bool SetFirstTarget, bool IsUpdateOnly, bool UseMoveBtn, bool IsSetTarget,
@@ -79,6 +83,7 @@ class QmUIWindowReformMake : public QmUIWindow {
   void OnHideAfter() override;
 
  private:
+  std::unique_ptr<QmCraftingItemSlotWidget> m_topWidget;
   void QueueMake();
   static rt::Routine _MakeItem();
 };

@@ -9,6 +9,7 @@
 #include "network/qm_network.h"
 #include "runtime/ui/controls/ui_slider.h"
 #include "src/context/crafting/cd_crafting_make.h"
+#include "src/context/itemslot/cd_common_item_info.h"
 #include "src/context/itemslot/cd_crafting_detail_slot.h"
 #include "src/gamedata/items/crafting_tables.h"
 #include "src/network/messages/field_messages.h"
@@ -67,6 +68,9 @@ TEST_F(CraftingMakeTest, TheSliderStepsGiveTheCounts) {
   ASSERT_NE(w->m_CountSlider.Get(), nullptr);
   rt::ui::UISlider& slider = *w->m_CountSlider;
   EXPECT_EQ(slider.numberOfSteps, 5);
+  ASSERT_NE(w->TopInfo, nullptr);
+  EXPECT_EQ(w->TopInfo->ItemId, 5) << "the product at the top";
+  EXPECT_EQ(w->TopInfo->ItemCount(), 1);
   struct Case {
     float value;
     int32_t count;

@@ -9,6 +9,7 @@
 #include "runtime/ui/controls/ui_slider.h"
 #include "src/context/crafting/cd_crafting_detail.h"
 #include "src/context/crafting/cd_reform_make.h"
+#include "src/context/itemslot/cd_common_item_info.h"
 #include "src/gamedata/items/crafting_tables.h"
 #include "src/gamedata/items/reform_exchange_tables.h"
 #include "src/network/messages/guild_messages.h"
@@ -60,6 +61,8 @@ TEST_F(ReformMakeTest, OneReformARequestAndEveryPriceAsks) {
   QmUIWindowReformMake* w = Open(100000030);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->m_CountSlider->numberOfSteps, 1);
+  ASSERT_NE(w->TopInfo, nullptr);
+  EXPECT_EQ(w->TopInfo->NewItemID, 100000030) << "the source shown as what it becomes";
   w->OnButton_AddMakeCount();
   EXPECT_EQ(w->GetCurrentMakeCount(), 1) << "the count is always one";
   EXPECT_EQ(CDReformMake::Get()->TotalPriceValue(), 50);

@@ -14,6 +14,8 @@
 #include "src/gamedata/world/world_enums.h"
 #include "src/ui/windows/item/qm_get_item_mgr.h"
 #include "src/gamedata/derived/qm_net_game_data.h"
+#include "src/ui/windows/farming_pets_expeditions/qm_ui_window_ampoule_bottom_list.h"
+#include "src/ui/windows/item/qm_item_windows.h"
 #include "src/ui/windows/item/qm_ui_window_inventory.h"
 
 namespace items_test {
@@ -39,7 +41,9 @@ constexpr const char* kWhereRows =
     "INSERT INTO ShopGoods (ShopID, TabID, ItemId, ItemValue) VALUES (700, 203, 56, 1);"
     "INSERT INTO StepType (StepType, ShortcutType, ToInven, ToInvenParent, ToFarming, ToCashShop, ToMarket, ToField)"
     " VALUES (1, 1, 1, 0, 0, 0, 0, 0), (2, 1, 0, 0, 0, 1, 1, 0), (40, 1, 0, 0, 1, 0, 0, 1),"
-    " (3, 1, 0, 0, 1, 0, 0, 1);";
+    " (3, 1, 0, 0, 1, 0, 0, 1);"
+    "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, Name_Jpn,"
+    " TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES (7227, 1, 0, 0, 'k', 'e', 'Nothing takes it.', '', '', '');";
 
 class RecordingMoveWindows : public QmNoGetItemMoveWindows {
  public:
@@ -196,6 +200,15 @@ TEST_F(GetItemMgrTest, MovesTakeOneSourceAndReachTheirWindows) {
   QmGetItemMgr::OnClickQuickMove(eQuickMove::Request, berry);
   EXPECT_EQ(moves_->calls, (std::vector<std::string>{"cash 700", "market 50", "request 50 get"}))
       << "no goods sells the berry; a player who may post opens the board on the item";
+}
+
+TEST_F(GetItemMgrTest, AnAmpouleWithNothingToTakeItSaysSoAndStillFocusesItsList) {
+  // The item popup's ampoule button takes this move.
+  QmItemWindows::QuickMove(50, QmItemWindows::kQuickMoveFarmAmpoule);
+  h.Step(2);
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Nothing takes it."});
+  ASSERT_NE(QmUIMode::WindowAmpouleBottomList(), nullptr);
+  EXPECT_EQ(QmUIMode::WindowAmpouleBottomList()->FocusItemId(), 50);
 }
 
 }  // namespace
