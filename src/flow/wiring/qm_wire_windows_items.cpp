@@ -495,10 +495,14 @@ class MainMenuWindows final : public QmMainMenuWindowsLayer {
 };
 
 // The item info window's buttons into the dress-room, dye, perfume, preview, timeline, food
-// password and lucky-box windows; pet care, the edit bar's placing and the item shop's tab
-// are not built yet and fall back.
+// password and lucky-box windows; the item shop's kept tab is the shop's answer installed
+// before (the pet care and the edit bar's placing are answered by the families installed after).
 class ItemInfoNeighbours final : public QmNoItemInfoNeighbours {
  public:
+  explicit ItemInfoNeighbours(std::shared_ptr<IQmItemInfoNeighbours> below) : below_(std::move(below)) {}
+  void KeepItemShopTab() override {
+    if (below_) below_->KeepItemShopTab();
+  }
   void OpenDyeItemUI(const std::shared_ptr<CDInventoryStackItem>& dye) override {
     if (QmUIWindowDyeMain* w = QmUIMode::WindowDyeMain()) w->OpenDyeItemUI(dye, nullptr, false);
   }
@@ -533,6 +537,9 @@ class ItemInfoNeighbours final : public QmNoItemInfoNeighbours {
     QmLuckyBoxMgr::ShowLuckyBoxGroup = QmLuckyBoxMgr::LuckyBoxGroup_Dovrel;
     QmUIMode::Begin(eQmUIMode::LuckyBox_Main, QmUIMode::useWindowTask);
   }
+
+ private:
+  std::shared_ptr<IQmItemInfoNeighbours> below_;
 };
 
 // Where-to-get's move to a crafting object ends in the make window; the shops, market and
@@ -605,7 +612,7 @@ void QmWireWindowsItems() {
   ZoneOpenWindowsSeam().Install(std::make_shared<ZoneOpenWindows>(ZoneOpenWindowsSeam().Installed()));
   LuckyBoxManagerSeam().Install(std::make_shared<LuckyBoxManager>(LuckyBoxManagerSeam().Installed()));
   ShopWindowsSeam().Install(std::make_shared<ShopWindows>(ShopWindowsSeam().Installed()));
-  ItemInfoNeighboursSeam().Install(std::make_shared<ItemInfoNeighbours>());
+  ItemInfoNeighboursSeam().Install(std::make_shared<ItemInfoNeighbours>(ItemInfoNeighboursSeam().Installed()));
   GetItemMoveWindowsSeam().Install(std::make_shared<GetItemMoveWindows>(GetItemMoveWindowsSeam().Installed()));
   CraftingResultNeighboursSeam().Install(
       std::make_shared<CraftingResultNeighbours>(CraftingResultNeighboursSeam().Installed()));
