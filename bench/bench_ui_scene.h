@@ -5,12 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "runtime/engine/game_object.h"
 #include "runtime/engine/math/color.h"
 #include "runtime/ui/sprites/ui_atlas.h"
 
 namespace rt {
 class Camera;
-class GameObject;
+class TemplateData;
 }  // namespace rt
 
 namespace bench_support {
@@ -24,5 +25,16 @@ UiScene MakeUiScene();
 
 std::shared_ptr<rt::ui::UIAtlas> MakeSolidAtlas(const std::string& name, int textureSide, rt::Color32 color,
                                                 const rt::ui::UISpriteData& sprite);
+
+// A data template of the source tree's data/ui by its name, compiled once with the templates it
+// names; none for an unknown name or one that does not compile.
+std::shared_ptr<const rt::TemplateData> SourceTemplate(const std::string& name);
+// The template made under the scene's root, and its component W (none when either is missing).
+rt::GameObject* InstantiateSourceTemplate(UiScene& scene, const std::string& name);
+template <class W>
+W* MakeFromSourceTemplate(UiScene& scene, const std::string& name) {
+  rt::GameObject* go = InstantiateSourceTemplate(scene, name);
+  return go ? go->GetComponent<W>() : nullptr;
+}
 
 }  // namespace bench_support

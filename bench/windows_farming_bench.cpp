@@ -120,34 +120,9 @@ void BM_200FieldAnchoredWindowsAFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_200FieldAnchoredWindowsAFrame)->Unit(benchmark::kMicrosecond);
 
-namespace fs = std::filesystem;
-
-// Every data template by its name, as nested templates name them.
-std::shared_ptr<const rt::TemplateData> Template(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<const rt::TemplateData>> compiled;
-  static const std::map<std::string, fs::path> files = [] {
-    std::map<std::string, fs::path> all;
-    for (const auto& e : fs::recursive_directory_iterator(fs::path(QM_SOURCE_DIR) / "data" / "ui"))
-      if (e.is_regular_file() && e.path().extension() == ".template") all[e.path().stem().string()] = e.path();
-    return all;
-  }();
-  if (auto it = compiled.find(name); it != compiled.end()) return it->second;
-  auto file = files.find(name);
-  if (file == files.end()) return nullptr;
-  const auto text = rt::ReadAllText(file->second.string());
-  std::string error;
-  auto data = rt::TemplateData::Compile(name, text ? *text : "",
-                                        [](std::string_view path, std::string*) { return Template(std::string(path)); },
-                                        &error);
-  if (data) compiled[name] = data;
-  return data;
-}
-
 template <class W>
 W* Make(bench_support::UiScene& scene, const std::string& name) {
-  auto t = Template(name);
-  rt::GameObject* go = t ? t->Instantiate(scene.root) : nullptr;
-  return go ? go->GetComponent<W>() : nullptr;
+  return bench_support::MakeFromSourceTemplate<W>(scene, name);
 }
 
 // A mine at its second slot level with two farms queued: the window's levels, panels and farms.
@@ -183,7 +158,7 @@ void BM_MineSlotWindowMadeFromItsTemplateAndFilled(benchmark::State& state) {
   }
   mine->SetContextData(object);
   bench_support::UiScene scene = bench_support::MakeUiScene();
-  Template("Mine_MultiSlot");  // compiled once, as the asset layer keeps it
+  bench_support::SourceTemplate("Mine_MultiSlot");  // compiled once, as the asset layer keeps it
   for (auto _ : state) {
     auto* w = Make<QmUIWindowMineMultiSlot>(scene, "Mine_MultiSlot");
     if (!w) {
@@ -213,7 +188,7 @@ void BM_PetSendWindowMadeFromItsTemplateAndFilled(benchmark::State& state) {
   pet->PetUid = 50;
   pet->SetPetName(std::string("mochi"));
   bench_support::UiScene scene = bench_support::MakeUiScene();
-  Template("Pet_Send");
+  bench_support::SourceTemplate("Pet_Send");
   for (auto _ : state) {
     auto* w = Make<QmUIWindowPetSend>(scene, "Pet_Send");
     if (!w) {

@@ -27,34 +27,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Every data template by its name, as nested templates name them.
-std::shared_ptr<const rt::TemplateData> Template(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<const rt::TemplateData>> compiled;
-  static const std::map<std::string, fs::path> files = [] {
-    std::map<std::string, fs::path> all;
-    for (const auto& e : fs::recursive_directory_iterator(fs::path(QM_SOURCE_DIR) / "data" / "ui"))
-      if (e.is_regular_file() && e.path().extension() == ".template") all[e.path().stem().string()] = e.path();
-    return all;
-  }();
-  if (auto it = compiled.find(name); it != compiled.end()) return it->second;
-  auto file = files.find(name);
-  if (file == files.end()) return nullptr;
-  const auto text = rt::ReadAllText(file->second.string());
-  std::string error;
-  auto data = rt::TemplateData::Compile(name, text ? *text : "",
-                                        [](std::string_view path, std::string*) { return Template(std::string(path)); },
-                                        &error);
-  if (data) compiled[name] = data;
-  return data;
-}
-
 template <class W>
 W* Make(bench_support::UiScene& scene, const std::string& name) {
-  auto t = Template(name);
-  rt::GameObject* go = t ? t->Instantiate(scene.root) : nullptr;
-  return go ? go->GetComponent<W>() : nullptr;
+  return bench_support::MakeFromSourceTemplate<W>(scene, name);
 }
 
 void BM_AchievementBookOf1000FilteredAndOrdered(benchmark::State& state) {
@@ -112,7 +87,7 @@ void BM_DailyMissionBoardMadeFromItsTemplateAndFilled(benchmark::State& state) {
   main->CurrentDailyMissionInfo = info;
   for (int type = 1; type <= 5; ++type) main->TotalRewards.push_back(CDDailyMissionMain::GetReward(type, 100, 40, 2));
   bench_support::UiScene scene = bench_support::MakeUiScene();
-  Template("Daily_Mission_Main");  // compiled once, as the asset layer keeps it
+  bench_support::SourceTemplate("Daily_Mission_Main");  // compiled once, as the asset layer keeps it
   for (auto _ : state) {
     auto* board = Make<QmUIWindowDailyMission>(scene, "Daily_Mission_Main");
     if (!board) {
