@@ -34,7 +34,6 @@
   X(WindowMarketSearchDetail, popup_Market_Sale_Info, QmUIWindowMarketSearchDetail) \
   X(WindowMarketFriend, Market_Friend, QmUIWindowMarketFriend) \
   X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
-  X(WindowFriendProfile, Profile_Friend, QmUIWindowPopupFriendProfile) \
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
   X(WindowPostBox, Postbox_main, QmUIWindowPostBox) \
@@ -146,6 +145,7 @@
   X(WindowQuestResult, Quest_Result, QmUIWindowQuestResult) \
   X(WindowQuestRetentionResult, Quest_Retention_Result, QmUIWindowQuestRetentionResult) \
   X(WindowBlockFriend, Setting_block_list, QmUIWindowBlockFriend) \
+  X(WindowFriendProfile, Profile_Friend, QmUIWindowPopupFriendProfile) \
   X(WindowFriend, Friends_main, QmUIWindowFriend) \
   X(WindowFriendAdd, Friends_Add, QmUIWindowFriendAdd) \
   X(WindowNickNameChange, Profile_name_edit, QmUIWindowNickNameChange) \
@@ -254,7 +254,6 @@
   X(QmUIWindowMarketSearchDetail) \
   X(QmUIWindowMarketFriend) \
   X(QmUIWindowPopupProfile) \
-  X(QmUIWindowPopupFriendProfile) \
   X(QmUIWindowFriendRoomTop) \
   X(QmUIWindowZoneEdit) \
   X(QmUIWindowPostBox) \
