@@ -13,7 +13,9 @@
 #include "requests/qm_request_friends.h"
 #include "runtime/ui/render/ui_renderer.h"
 #include "social_windows_fixture.h"
+#include "src/ui/framework/qm_ui_sub_state_handler.h"
 #include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "runtime/engine/game_object.h"
 #include "src/ui/slots/social/qm_ui_layout_paging_slot.h"
 #include "src/ui/slots/social/qm_ui_layout_profile_visit_slot.h"
 #include "src/ui/windows/photo/qm_ui_window_popup_photo_preview.h"
@@ -114,6 +116,15 @@ TEST_F(FriendProfileWindowTest, TheReplyFillsThePopupAndShowsIt) {
     EXPECT_EQ(gotPlain[i], plain[i]) << "slot " << i + 1;
   }
   EXPECT_EQ(w->m_PetObjectHandler->DisplayPetID, 0);
+  // A pet id above 0 is shown as given, with its evolution step.
+  auto withPet = Player("p-9", {});
+  withPet->profile->equippedPetId = 4242;
+  withPet->profile->equippedPetEvolutionStep = 2;
+  Open(withPet);
+  EXPECT_EQ(w->m_PetObjectHandler->DisplayType, QmObjectHandler::eDisplay::Pet);
+  EXPECT_EQ(w->m_PetObjectHandler->DisplayPetID, 4242);
+  EXPECT_EQ(w->m_PetObjectHandler->DisplayPetEvolutionLv, 2);
+  EXPECT_TRUE(bound->IsEquipPet());
   // A second player replaces the first, and a null record shows nothing new.
   Open(Player("p-8", {}), 0);
   EXPECT_EQ(bound->CurrentPlayerId, "p-8");
@@ -276,6 +287,26 @@ TEST_F(FriendProfileWindowTest, VisitorPagesAppendWithAMoreRowAfterAFullPage) {
   h.Step(5);
   EXPECT_TRUE(w->Visitors.LayoutItems.empty());
   EXPECT_EQ(w->Visitors.Offset, 0);
+}
+
+// The visitor button opens the strip; a full page of blocked visitors leaves the more row in view,
+// which asks for the next page at once.
+TEST_F(FriendProfileWindowTest, TheMoreRowInViewAsksForTheNextPage) {
+  QmUIWindowPopupFriendProfile* w = Open(Player("p-7", {}), 60);
+  ASSERT_NE(w, nullptr);
+  rt::GameObject* button = w->GetGameObject()->FindChild("Bg/Visitors/Btn_ShowVisitors");
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(button->GetComponent<QmUISubStateHandler>(), nullptr);
+  button->GetComponent<QmUISubStateHandler>()->OnClick();
+  w->OnButton_ShowVisitorList();
+  ClearQueue();
+  h.Step(5);
+  ASSERT_TRUE(w->VisitFriendLayout->GetGameObject()->ActiveInHierarchy()) << "the strip shows";
+  for (int i = 0; i < 50; ++i) CDFriend::Get()->BlockOrvikPlayerIds.push_back("b" + std::to_string(i));
+  SocialWindowsSeam().Get().SetVisitHistory(QmSocialWindow::ProfileFriend, Page(50, "b"));
+  h.Step(5);
+  EXPECT_EQ(PagingRows(*w), 1u);
+  EXPECT_TRUE(Queued(kVisitors)) << "the more row asks for the page after the 50 received";
 }
 
 TEST_F(FriendProfileWindowTest, APictureOfTheFriendProfile) {
