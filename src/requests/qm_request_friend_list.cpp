@@ -92,8 +92,8 @@ rt::Routine QmRequestFriend::_Get_BlockFriend_List() {
 
 eCommonResponse QmRequestFriend::OnRes_GetBlockInfos_Orvik(Ref_CmdResult code, GetBlockInfosRes& data) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
-  SocialWindowsSeam().Get().SetBlockFriendList(
-      data.briefProfiles.value_or(std::vector<std::shared_ptr<UserBriefProfile>>{}));
+  // A reply without the list is not an empty list: the window and the blocked ids keep theirs.
+  if (data.briefProfiles) SocialWindowsSeam().Get().SetBlockFriendList(*data.briefProfiles);
   return eCommonResponse::PassThrough;
 }
 

@@ -27,6 +27,9 @@
 #include "ui/windows/social/qm_ui_window_nick_name_change.h"
 #include "ui/windows/social/qm_ui_window_popup_edit.h"
 #include "ui/windows/social/qm_ui_window_popup_edit_message.h"
+#include "ui/windows/social/qm_ui_window_popup_friend_profile.h"
+#include "ui/slots/ports/qm_friend_rows_port.h"
+#include "context/social/cd_friend.h"
 #include "ui/windows/dress_room/qm_dress_room_neighbours.h"
 #include "ui/slots/common/qm_slot_tutorial.h"
 
@@ -86,6 +89,18 @@ class SocialWindows final : public QmNoSocialWindows {
   void UpdateBlockFriendList(const std::string& playerId) override {
     if (QmUIWindowBlockFriend* w = QmUIWindowBlockFriend::Get()) w->UpdateBlockFriendList(playerId);
   }
+  void ShowOrvikFriendProfileWindow(const std::shared_ptr<FriendInfo>& info, int32_t todayVisitCount,
+                                    const std::vector<std::shared_ptr<UserDressroomItem>>& equipped) override {
+    QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get();
+    if (w && info) w->ShowOrvikFriendProfileWindow(std::make_shared<OrvikFriendInfo>(*info, false), todayVisitCount, equipped);
+  }
+  void UpdateProfileByEditFriend(const std::string& playerId, int32_t editState) override {
+    if (QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get()) w->UpdateByEditFriend(playerId, editState);
+  }
+  void SetVisitHistory(QmSocialWindow window, const std::vector<std::shared_ptr<UserVisitHistoryEx>>& page) override {
+    if (window != QmSocialWindow::ProfileFriend) return;
+    if (QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get()) w->SetVisitFriendLayoutView(page);
+  }
   // A profile slot's tap: the preview loads that slot's picture (the photo windows' family).
   void ShowPhotoPreview(const std::string& url) override {
     if (QmUIWindowPopupPhotoPreview* w = QmUIMode::WindowPhotoPreview()) w->SetPreviewUrl(url);
@@ -97,6 +112,7 @@ class SocialWindows final : public QmNoSocialWindows {
       case QmSocialWindow::Friend: return QmUIWindowFriend::Get();
       case QmSocialWindow::FriendAdd: return QmUIWindowFriendAdd::Get();
       case QmSocialWindow::BlockFriend: return QmUIWindowBlockFriend::Get();
+      case QmSocialWindow::ProfileFriend: return QmUIWindowPopupFriendProfile::Get();
       case QmSocialWindow::ProfileEdit: return QmUIWindowPopupEdit::Get();
       case QmSocialWindow::ProfileMessage: return QmUIWindowPopupEditMessage::Get();
       default: return nullptr;
@@ -121,6 +137,42 @@ class SocialDressRoomNeighbours final : public QmDressRoomNoNeighbours {
   void OpenNickNameChange() override {
     if (QmUIWindowNickNameChange* w = QmUIWindowNickNameChange::Get()) QmUIWindow::ShowWindow(w);
   }
+};
+
+// The photo preview's arrows page the friend profile popup; the other neighbours go on to what
+// was installed before (other families' windows), if anything.
+class FriendProfilePreviewNeighbours final : public IQmPhotoPreviewNeighbours {
+ public:
+  explicit FriendProfilePreviewNeighbours(std::shared_ptr<IQmPhotoPreviewNeighbours> before) : before_(std::move(before)) {}
+  void SetRoomTopProfileUrl(const std::string& url) override { if (before_) before_->SetRoomTopProfileUrl(url); }
+  void SetOwnBalloonProfileUrl(const std::string& url) override { if (before_) before_->SetOwnBalloonProfileUrl(url); }
+  void UpdateTimelineProfileUrl(const std::string& url) override { if (before_) before_->UpdateTimelineProfileUrl(url); }
+  void UpdateGuildOfficeUI() override { if (before_) before_->UpdateGuildOfficeUI(); }
+  void UpdateProfilePopup() override { if (before_) before_->UpdateProfilePopup(); }
+  void MoveProfileFriendButton(bool next) override {
+    if (QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get()) w->MoveProfileFriendButton(next);
+  }
+
+ private:
+  std::shared_ptr<IQmPhotoPreviewNeighbours> before_;
+};
+
+// A visitor row tells the friend profile popup where it was opened from; the other row asks go
+// on to what was installed before, if anything.
+class FriendProfileRowWindows final : public QmNoFriendRowWindows {
+ public:
+  explicit FriendProfileRowWindows(std::shared_ptr<IQmFriendRowWindows> before) : before_(std::move(before)) {}
+  void OpenOwnProfile() override { if (before_) before_->OpenOwnProfile(); }
+  void OrvikDeleteMessage(const std::string& id) override { if (before_) before_->OrvikDeleteMessage(id); }
+  void ShowItemInfo(int32_t itemId) override { if (before_) before_->ShowItemInfo(itemId); }
+  void OpenDressRoomExtend() override { if (before_) before_->OpenDressRoomExtend(); }
+  void OpenInventoryExtend(int32_t id) override { if (before_) before_->OpenInventoryExtend(id); }
+  void SetFriendProfileIsMyVisitor(bool isMyVisitor) override {
+    if (QmUIWindowPopupFriendProfile* w = QmUIWindowPopupFriendProfile::Get()) w->IsMyVisitor = isMyVisitor;
+  }
+
+ private:
+  std::shared_ptr<IQmFriendRowWindows> before_;
 };
 
 QmTutorialManager* RunningTutorial() {
@@ -159,4 +211,7 @@ void QmWireWindowsSocial() {
     if (QmUIWindowNickNameChange* w = QmUIWindowNickNameChange::Get()) w->OnResChangeNickname_Orvik(res);
   }));
   DressRoomNeighboursSeam().Install(std::make_shared<SocialDressRoomNeighbours>());
+  PhotoPreviewNeighboursSeam().Install(
+      std::make_shared<FriendProfilePreviewNeighbours>(PhotoPreviewNeighboursSeam().Installed()));
+  FriendRowWindowsSeam().Install(std::make_shared<FriendProfileRowWindows>(FriendRowWindowsSeam().Installed()));
 }

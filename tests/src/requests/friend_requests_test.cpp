@@ -87,6 +87,27 @@ TEST_F(FriendRequestsTest, TheBlockListGoesToItsWindow) {
   EXPECT_EQ(windows_->calls, std::vector<std::string>{"SetBlockFriendList:1"});
 }
 
+// An empty list empties the window; a reply without one leaves the window alone.
+TEST_F(FriendRequestsTest, TheBlockListWindowIsFilledOnlyWhenTheReplyCarriesAList) {
+  struct Case {
+    const char* data;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {R"({"briefProfiles": []})", {"SetBlockFriendList:0"}},
+      {R"({"briefProfiles": null})", {}},
+      {R"({})", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data);
+    windows_->calls.clear();
+    Replies(std::string(R"({"replies": {"dovrel_game://v1/social/getBlockInfos": {"data": )") + c.data + "}}}");
+    ASSERT_TRUE(RunBeside(QmRequestFriend::_Get_BlockFriend_List()));
+    EXPECT_EQ(windows_->calls, c.calls);
+    EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+  }
+}
+
 // Every edit sends its own message for its own player, shows its own box, and stamps the social
 // read time; an edit of no known kind sends nothing and still stamps it.
 TEST_F(FriendRequestsTest, EachEditSendsItsMessageShowsItsBoxAndStampsTheReadTime) {
