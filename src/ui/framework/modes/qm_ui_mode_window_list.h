@@ -13,7 +13,6 @@
   X(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake) \
   X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
-  X(WindowShopCash, Shop_Cash, QmUIWindowShopCash) \
   X(WindowShopEditCircle, Menu_Focus_Edit_4B, QmUIWindowShopEditCircle) \
   X(WindowShopEditBottom, Shop_Edit_Bottom, QmUIWindowShopEditBottom) \
   X(WindowRequestMain, Request_main, QmUIWindowRequest) \
@@ -62,9 +61,6 @@
   X(WindowPetPopupInfo, Pet_popup_info, QmUIWindowPetPopupInfo) \
   X(WindowPetEvolutionReady, Pet_Evolution_Ready, QmUIWindowPetEvolutionReady) \
   X(WindowPetEvolutionResult, Pet_Evolution_Result, QmUIWindowPetEvolutionResult) \
-  X(WindowGiftShop, Shop_Gift, QmUIWindowGiftShop) \
-  X(WindowGiftHistory, Setting_gift_list, QmUIWindowGiftHistory) \
-  X(WindowPopupGiftWrite, Gift_Write, QmUIWindowPopupGiftWrite) \
   X(WindowNickNameChange, Profile_name_edit, QmUIWindowNickNameChange) \
   X(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo) \
   X(WindowChannelChange, Channel_Popup_change, QmUIWindowChannelChange) \
@@ -219,6 +215,10 @@
   X(WindowLuckyBoxMPointChange, LuckyBox_popup_Change, QmUIWindowLuckyBoxMPointChange) \
   X(WindowShop, Shop_Main, QmUIWindowShop) \
   X(WindowShopNpc, Shop_Npc, QmUIWindowShopNpc) \
+  X(WindowShopCash, Shop_Cash, QmUIWindowShopCash) \
+  X(WindowGiftShop, Shop_Gift, QmUIWindowGiftShop) \
+  X(WindowGiftHistory, Setting_gift_list, QmUIWindowGiftHistory) \
+  X(WindowPopupGiftWrite, Gift_Write, QmUIWindowPopupGiftWrite) \
   X(WindowShopSetBuyInfo, Shop_SetItem_Purchase, QmUIWindowShopSetBuyInfo) \
   X(WindowShopSetPreview, Shop_SetItem_Preview, QmUIWindowShopSetPreview) \
   X(WindowTimelineCapturePreview, Timeline_Capture_preview, QmUIWindowShopSetPreview) \
@@ -232,7 +232,6 @@
   X(QmUIWindowCraftingMake) \
   X(QmUIWindowItemUpgrade) \
   X(QmUIWindowItemUpgradeResult) \
-  X(QmUIWindowShopCash) \
   X(QmUIWindowShopEditCircle) \
   X(QmUIWindowShopEditBottom) \
   X(QmUIWindowRequest) \
@@ -281,9 +280,6 @@
   X(QmUIWindowPetPopupInfo) \
   X(QmUIWindowPetEvolutionReady) \
   X(QmUIWindowPetEvolutionResult) \
-  X(QmUIWindowGiftShop) \
-  X(QmUIWindowGiftHistory) \
-  X(QmUIWindowPopupGiftWrite) \
   X(QmUIWindowNickNameChange) \
   X(QmUIWindowChannelInfo) \
   X(QmUIWindowChannelChange) \
