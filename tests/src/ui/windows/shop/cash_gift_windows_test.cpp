@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../framework_fixture.h"
+#include "../windows_pictures.h"
 #include "context/client_data.h"
 #include "context/level/cd_level_info.h"
 #include "context/profile/cd_profile.h"
@@ -400,6 +401,21 @@ TEST_F(CashGiftWindowsTest, AnEmptyHistoryShowsTheEmptyMessage) {
   EXPECT_TRUE(CDGiftHistory::Get()->IsGiftHistoryEmpty());
   EXPECT_EQ(CDGiftHistory::Get()->EmptyMessage(), std::optional<std::string>("No gifts sent yet."));
   EXPECT_TRUE(HistoryRows(history).empty());
+}
+
+TEST_F(CashGiftWindowsTest, APictureOfTheHeartTabShowsItsTabOnAndTheOthersOff) {
+  QmUIWindowShopCash* cash = OpenCash(Tab::HEART);
+  ASSERT_NE(cash, nullptr);
+  windows_test::Paint(cash->GetGameObject());
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
+  h.Step(40);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -160, 220), 0.95f, 0.7f, 0.3f)) << "the heart tab is on";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -340, 220), 0.35f, 0.38f, 0.5f)) << "the gold tab is off";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, 20, 220), 0.35f, 0.38f, 0.5f)) << "the cash tab is off";
+  windows_test::KeepPicture("QM_CASH_SHOP_PNG");
 }
 
 }  // namespace
