@@ -12,7 +12,6 @@
   X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
   X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
   X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
-  X(WindowShopCash, Shop_Cash, QmUIWindowShopCash) \
   X(WindowShopEditCircle, Menu_Focus_Edit_4B, QmUIWindowShopEditCircle) \
   X(WindowShopEditBottom, Shop_Edit_Bottom, QmUIWindowShopEditBottom) \
   X(WindowRequestMain, Request_main, QmUIWindowRequest) \
@@ -44,9 +43,6 @@
   X(WindowPetPopupInfo, Pet_popup_info, QmUIWindowPetPopupInfo) \
   X(WindowPetEvolutionReady, Pet_Evolution_Ready, QmUIWindowPetEvolutionReady) \
   X(WindowPetEvolutionResult, Pet_Evolution_Result, QmUIWindowPetEvolutionResult) \
-  X(WindowGiftShop, Shop_Gift, QmUIWindowGiftShop) \
-  X(WindowGiftHistory, Setting_gift_list, QmUIWindowGiftHistory) \
-  X(WindowPopupGiftWrite, Gift_Write, QmUIWindowPopupGiftWrite) \
   X(WindowChannelInfo, Channel_Popup_info, QmUIWindowChannelInfo) \
   X(WindowChannelChange, Channel_Popup_change, QmUIWindowChannelChange) \
   X(WindowSquareChatlist, Square_chat_List, QmUIWindowSquareChat) \
@@ -220,6 +216,10 @@
   X(WindowLuckyBoxMPointChange, LuckyBox_popup_Change, QmUIWindowLuckyBoxMPointChange) \
   X(WindowShop, Shop_Main, QmUIWindowShop) \
   X(WindowShopNpc, Shop_Npc, QmUIWindowShopNpc) \
+  X(WindowShopCash, Shop_Cash, QmUIWindowShopCash) \
+  X(WindowGiftShop, Shop_Gift, QmUIWindowGiftShop) \
+  X(WindowGiftHistory, Setting_gift_list, QmUIWindowGiftHistory) \
+  X(WindowPopupGiftWrite, Gift_Write, QmUIWindowPopupGiftWrite) \
   X(WindowShopSetBuyInfo, Shop_SetItem_Purchase, QmUIWindowShopSetBuyInfo) \
   X(WindowShopSetPreview, Shop_SetItem_Preview, QmUIWindowShopSetPreview) \
   X(WindowTimelineCapturePreview, Timeline_Capture_preview, QmUIWindowShopSetPreview) \
@@ -232,7 +232,6 @@
   X(QmUIWindowCraftingDetail) \
   X(QmUIWindowItemUpgrade) \
   X(QmUIWindowItemUpgradeResult) \
-  X(QmUIWindowShopCash) \
   X(QmUIWindowShopEditCircle) \
   X(QmUIWindowShopEditBottom) \
   X(QmUIWindowRequest) \
@@ -264,9 +263,6 @@
   X(QmUIWindowPetPopupInfo) \
   X(QmUIWindowPetEvolutionReady) \
   X(QmUIWindowPetEvolutionResult) \
-  X(QmUIWindowGiftShop) \
-  X(QmUIWindowGiftHistory) \
-  X(QmUIWindowPopupGiftWrite) \
   X(QmUIWindowChannelInfo) \
   X(QmUIWindowChannelChange) \
   X(QmUIWindowSquareChat) \

@@ -24,6 +24,10 @@
 #include "ui/windows/shop/qm_ui_window_shop.h"
 #include "ui/windows/shop/qm_ui_window_shop_sets.h"
 #include "ui/windows/shop/qm_ui_window_shop_npc.h"
+#include "ui/windows/shop/qm_ui_window_gift.h"
+#include "ui/windows/shop/qm_ui_window_shop_cash.h"
+#include "context/util/qm_util_screens.h"
+#include "requests/qm_request_benefits.h"
 
 using Quenmar::GameData::Type_ShopTapType;
 
@@ -83,7 +87,11 @@ class ShopWindows final : public IQmShopWindows {
     if (QmUIWindowShopSetPreview* preview = ExistingPreview()) preview->CloseShopSetPreviewWindow();
     Below().CloseSetWindows();
   }
-  void RebuildCashShopList() override { Below().RebuildCashShopList(); }
+  void RebuildCashShopList() override {
+    QmUIWindowShopCash* cash = QmUIWindowShopCash::Existing();
+    if (cash && cash->IsShowWindow()) cash->UpdateLayoutScroll();
+    Below().RebuildCashShopList();
+  }
   // An item bought alone (its id), or the whole set (0): a limited one rebuilds the rows and
   // warns when some item can no longer be taken.
   void RefreshSetBuyLimits(int32_t itemId) override {
@@ -115,7 +123,7 @@ class ShopWindows final : public IQmShopWindows {
   IQmShopWindows fallback_;
 };
 
-// The set and season-off rows' calls; the market, gift and cash rows' go below.
+// The set, season-off and gift rows' calls; the market and cash rows' go below.
 class SetShopSlotWindows final : public IQmSlotShopWindows {
  public:
   explicit SetShopSlotWindows(std::shared_ptr<IQmSlotShopWindows> below)
@@ -146,7 +154,9 @@ class SetShopSlotWindows final : public IQmSlotShopWindows {
     below_->ShowMarketSearchDetailWindow(nickName, profileUrl, sale);
   }
   void ShowMarketSelectWindow() override { below_->ShowMarketSelectWindow(); }
-  void SetGiftItem(const Quenmar::GameData::DBC_PresentShopInfo* product) override { below_->SetGiftItem(product); }
+  void SetGiftItem(const Quenmar::GameData::DBC_PresentShopInfo* product) override {
+    if (QmUIWindowPopupGiftWrite* popup = QmUIMode::WindowPopupGiftWrite()) popup->SetGiftItem(product);
+  }
 
  private:
   std::shared_ptr<IQmSlotShopWindows> below_;
@@ -205,8 +215,40 @@ class ShopTabWindows final : public QmUITabWindowsLayer {
   void ShopTabClick(Type_ShopTapType tab) override {
     if (QmUIWindowShop* shop = QmUIWindowShop::Existing()) shop->OnItemShopTabSlotClick(static_cast<int32_t>(tab));
   }
+  void CashShopTabClick(Type_ShopTapType tab) override {
+    if (QmUIWindowShopCash* cash = QmUIWindowShopCash::Existing()) cash->OnItemShopTabSlotClick(tab);
+  }
   void ChangeShopNewTagTab(Type_ShopTapType tab, bool isNew) override {
     CDShop::Get()->ChangeShopNewTagTab(static_cast<int32_t>(tab), isNew);
+  }
+};
+
+// The cash shop's tab, set before the mode begins or while it shows.
+class CashShopScreens final : public QmUtilScreensLayer {
+ public:
+  using QmUtilScreensLayer::QmUtilScreensLayer;
+  bool IsCashShopShown() const override {
+    QmUIWindowShopCash* cash = QmUIWindowShopCash::Existing();
+    return cash && cash->IsShowWindow();
+  }
+  void SetCashShopTab(Type_ShopTapType tab, bool refresh) override {
+    QmUIWindowShopCash* cash = QmUIMode::WindowShopCash();
+    if (!cash) return;
+    cash->SetCashShopTab(tab);
+    if (refresh && cash->IsShowWindow()) cash->UpdateLayoutScroll();
+  }
+};
+
+// The gift replies: a page of the sent-gift history and the gift popup's close.
+class GiftBenefitWindows final : public QmBenefitWindowsLayer {
+ public:
+  using QmBenefitWindowsLayer::QmBenefitWindowsLayer;
+  void AddGiftHistory(const GetPresentHistoryRes& res) override {
+    if (QmUIWindowGiftHistory* history = QmUIMode::WindowGiftHistory()) history->AddHistoryData(res);
+  }
+  void CloseGiftWrite() override {
+    QmUIWindowPopupGiftWrite* popup = QmUIWindowPopupGiftWrite::Existing();
+    if (popup && popup->IsShowWindow()) QmUIWindow::CloseWindow(popup);
   }
 };
 
@@ -257,6 +299,8 @@ void QmInstallShopWindows() {
   SlotShopWindowsSeam().Install(std::make_shared<SetShopSlotWindows>(SlotShopWindowsSeam().Installed()));
   UIDisplayWindowsSeam().Install(std::make_shared<SetShopDisplayWindows>(UIDisplayWindowsSeam().Installed()));
   ItemInfoNeighboursSeam().Install(std::make_shared<ShopItemInfoNeighbours>(ItemInfoNeighboursSeam().Installed()));
+  UtilScreensSeam().Install(std::make_shared<CashShopScreens>(UtilScreensSeam().Installed()));
+  BenefitWindowsSeam().Install(std::make_shared<GiftBenefitWindows>(BenefitWindowsSeam().Installed()));
   DeepLinkShopTabSeam().Install(QmDeepLinkShopTab([](int32_t tab) {
     if (QmUIWindowShop* shop = QmUIMode::WindowShop()) shop->OpenTabType = static_cast<Type_ShopTapType>(tab);
   }));
