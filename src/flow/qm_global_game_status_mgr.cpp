@@ -65,6 +65,7 @@
 #include "offline/qm_db_user.h"
 #include "offline/qm_local_user_store.h"
 #include "offline/qm_net_function_local.h"
+#include "offline/qm_net_packet_process.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/format.h"
 #include "runtime/engine/application.h"
@@ -766,6 +767,8 @@ bool QmGlobalGameStatusMgr::SettingLocalPlayerInfo(QmGlobalUserMgr& users) {
   if (!files.IsLoadedConfig()) files.LoadConfig();
   QmLocalUserStore& store = files.LocalUsers();
   QmNetFunction::SetLocalUserStore(&store);
+  // The older commands' handlers stand ready behind the dispatcher (a second call adds none).
+  if (network) QmNetPacketProcess::Register(*network);
   std::shared_ptr<QmDBUser> user;
   if (const QmDBUser* stored = store.Find(userId)) {
     user = stored->Clone();

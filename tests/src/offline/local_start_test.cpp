@@ -10,6 +10,7 @@
 #include "offline/qm_db_level.h"
 #include "offline/qm_db_profile.h"
 #include "offline/qm_db_user.h"
+#include "offline/qm_local_requests.h"
 #include "offline/qm_local_user_store.h"
 #include "offline/qm_net_function_local.h"
 #include "src/flow/flow_fixture.h"
@@ -42,6 +43,9 @@ TEST_F(LocalStartTest, ANewLocalUserIsMadePlayedToPlayingAndWrittenAtTheQuit) {
   EXPECT_EQ(Statuses(), (std::vector<S>{S::InitGame, S::PlayingStart, S::PlayingTutorial, S::Playing}));
   EXPECT_EQ(QmNetwork::Kind, eQmNetworkKind::Client);
   EXPECT_TRUE(QmGlobalGameStatusMgr::Get()->StoppedAt().empty());
+  // The older commands' handlers are registered behind the dispatcher.
+  const QmCmdResult saved = QmNetwork::Get()->Dispatch(QmNetwork::LocalTypeName<REQ_ROOM_DATASAVE>(), "{}");
+  EXPECT_NE(saved.m_cmdResult, Ref_CmdResult::UNDEFINED_REQUEST) << saved.m_datajsonString;
 
   const QmDBUser* stored = QmGlobalLocalDBMgr::Get().LocalUsers().Find("dev1");
   ASSERT_NE(stored, nullptr);
