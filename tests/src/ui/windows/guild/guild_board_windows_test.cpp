@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -121,6 +123,10 @@ class GuildBoardWindowsTest : public SocialRequestsTest {
                                   [this](bool) { return menu_; }, [this](bool) { return write_; }};
     GuildBoardWindowsSeam().Install(std::make_shared<QmGuildBoardWindowsPort>(find));
     GuildRowWindowsSeam().Install(std::make_shared<QmGuildRowWindowsPort>(find));
+    // The record file lies in the desktop's documents folder, which parallel test processes
+    // share: each process keeps its own.
+    main_->AdminArticleInfoXmlFilePath =
+        (std::filesystem::temp_directory_path() / ("LocalArticleInfo_" + std::to_string(::getpid()) + ".json")).string();
     std::filesystem::remove(main_->AdminArticleInfoXmlFilePath);
     Frames(2);
   }
@@ -213,6 +219,7 @@ TEST_F(GuildBoardWindowsTest, APageSortsFiltersAndRecordsEveryPostOnce) {
   EXPECT_EQ(RowIds(Tab::All), (std::vector<std::string>{"gb-3", "gb-1"}));
   EXPECT_EQ(main_->NextOffset(Tab::All), 50);
   EXPECT_FALSE(CDTimeline::Get()->IsArticleEmpty());
+  ASSERT_NE(main_->AdminArticleInfoXmlFilePath.find("LocalArticleInfo_"), std::string::npos) << "the process's own file";
   std::vector<AdminArticleInfo> records = QmAdminArticleInfoFile::Load(main_->AdminArticleInfoXmlFilePath);
   std::vector<std::string> recorded;
   for (const auto& r : records) recorded.push_back(r.articleid.value_or(""));

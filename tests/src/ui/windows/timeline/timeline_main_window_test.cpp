@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "../../../gamedata/gamedata_support.h"
@@ -84,6 +86,10 @@ class TimelineMainWindowTest : public SocialRequestsTest {
     find.main = [this](bool) { return main_; };
     TimelineWindowsSeam().Install(std::make_shared<QmTimelineWindowsPort>(find));
     TimelineRowWindowsSeam().Install(std::make_shared<QmTimelineRowWindowsPort>(find));
+    // The record file lies in the desktop's documents folder, which parallel test processes
+    // share: each process keeps its own.
+    main_->AdminArticleInfoXmlFilePath =
+        (std::filesystem::temp_directory_path() / ("LocalArticleInfo_" + std::to_string(::getpid()) + ".json")).string();
     std::filesystem::remove(main_->AdminArticleInfoXmlFilePath);
     Frames(2);
   }
@@ -130,6 +136,7 @@ TEST_F(TimelineMainWindowTest, APageBringsItsBodiesAndSharedArticles) {
   EXPECT_EQ(main_->NextOffset(Tab::All), 50);
   EXPECT_FALSE(CDTimeline::Get()->IsArticleEmpty());
   EXPECT_FALSE(QmUiServices::IsPacketWaitHeld(eQmLock::CheckOnce));
+  ASSERT_NE(main_->AdminArticleInfoXmlFilePath.find("LocalArticleInfo_"), std::string::npos) << "the process's own file";
   auto records = QmAdminArticleInfoFile::Load(main_->AdminArticleInfoXmlFilePath);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records.front().articleid, std::optional<std::string>("n1"));
