@@ -15,6 +15,8 @@ struct BuildInfo {
   std::string model;
   std::string release;
   std::string serial = "unknown";
+  // The Android system level; 0 where the system is not Android (the desktop).
+  int sdkInt = 0;
   friend bool operator==(const BuildInfo&, const BuildInfo&) = default;
 };
 

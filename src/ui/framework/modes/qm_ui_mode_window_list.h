@@ -90,6 +90,7 @@
   X(WindowFoodEmptyList, Food_Empty_List, QmUIWindowFoodEmptyList) \
   X(WindowFoodEatFriendList, Food_Eat_FriendList, QmUIWindowFoodEatFriendList) \
   X(WindowMainMenu, Room_Hud_Menu, QmUIWindowMainMenu) \
+  X(WindowCaptureManager, Screenshot_main, QmCaptureManager) \
   X(WindowOpenCondition, Tooltip_open_Condition, QmUIWindowOpenCondition) \
   X(WindowCheatConsole, popup_CheatConsole, QmUIWindowCheatConsole) \
   X(WindowConsoleLog, Console_Log, QmUIWindowConsoleLog) \
