@@ -302,6 +302,7 @@ rt::Routine QmCaptureManager::AfterCapture(rt::Ref<QmCaptureManager> self,
   }
   if (!self) co_return;
   self->saveLock_ = std::make_unique<QmPacketWaitHold>(QmUiServices::RaiseInputLock(eQmLock::_QmCaptureManager));
+  ++self->saveGeneration_;
   SetActive(self->SceenshotGroup, true);
   SetActive(self->WaterMark, false);
   self->SetDialogBalloonsActive(true);
@@ -317,8 +318,12 @@ rt::Routine QmCaptureManager::AfterCapture(rt::Ref<QmCaptureManager> self,
     } else {
       if (rt::FileExists(path)) rt::DeleteFile(path);
       self->lastSavePath.clear();
-      // On the phone the gallery's own answer decides.
-      if (!OnPhone()) self->OnSaveFail();
+      // On the phone the gallery's own answer decides; without one in time, the save failed
+      // (the lock must not outlive a gallery that never answers).
+      if (OnPhone())
+        self->StartRoutine(GalleryAnswerTimeout(self, self->saveGeneration_));
+      else
+        self->OnSaveFail();
     }
   } else {
     self->OnSaveFail();
@@ -330,6 +335,12 @@ rt::Routine QmCaptureManager::AfterCapture(rt::Ref<QmCaptureManager> self,
     package->RemoveAllResolutions();
   }
   if (self) self->captureCheckFlag = true;
+}
+
+rt::Routine QmCaptureManager::GalleryAnswerTimeout(rt::Ref<QmCaptureManager> self, int generation) {
+  rt::WaitForSeconds wait{kGalleryAnswerSeconds};
+  co_await wait;
+  if (self && self->saveGeneration_ == generation && self->saveLock_) self->OnSaveFail();
 }
 
 void QmCaptureManager::OnSaveComplete() {

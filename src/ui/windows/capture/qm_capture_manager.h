@@ -104,6 +104,8 @@ class QmCaptureManager : public QmUIWindow {
   rt::Routine OnCapture();
 
   bool IsCapturing() const { return capture_.IsRunning(); }
+  // How long a save on the phone waits for the gallery's answer before it counts as failed.
+  static constexpr float kGalleryAnswerSeconds = 10.0f;
 
  protected:
   void OnAwakeUI() override;
@@ -116,6 +118,7 @@ class QmCaptureManager : public QmUIWindow {
  private:
   static rt::Routine Capture(rt::Ref<QmCaptureManager> self, bool rollBack);
   static rt::Routine AfterCapture(rt::Ref<QmCaptureManager> self, rt::Ref<rt::screenshot::ScreenshotManager> package);
+  static rt::Routine GalleryAnswerTimeout(rt::Ref<QmCaptureManager> self, int generation);
   static rt::Routine ShareTolloFeed(rt::Ref<QmCaptureManager> self, int width, int height);
   void OnCaptureEnded();
   void StartCapture(bool rollBack);
@@ -130,6 +133,7 @@ class QmCaptureManager : public QmUIWindow {
   // The input locks of a save and of a messenger share, lowered by their ends.
   std::unique_ptr<QmPacketWaitHold> saveLock_;
   std::unique_ptr<QmPacketWaitHold> shareLock_;
+  int saveGeneration_ = 0;  // one a save lock, so a late timeout leaves a newer save alone
   bool resultPanelHidden_ = false;  // the result-panel toggle's last value
 };
 

@@ -289,6 +289,43 @@ TEST_F(CaptureWindowTest, OnThePhoneTheSavedFileGoesWithTheHintAndOnClose) {
   rt::Application::SetPlatform(rt::RuntimePlatform::LinuxPlayer);
 }
 
+TEST_F(CaptureWindowTest, OnThePhoneAnEmptySaveWaitsForTheGalleryButNotForever) {
+  rt::Application::SetPlatform(rt::RuntimePlatform::IPhonePlayer);
+  QmCaptureManager* w = Open();
+  ASSERT_NE(w, nullptr);
+  for (bool answered : {true, false}) {
+    SCOPED_TRACE(answered);
+    CloseBoxes();
+    w->OnScreenShot();
+    // The export is written at the end of the capture frame; the flash follows. Emptied
+    // before the check, the file counts as not saved.
+    const std::string path = (folder_ / "screenshot_1280x720.png").string();
+    for (int i = 0; i < 30 && !std::filesystem::exists(path); ++i) h.Step();
+    ASSERT_TRUE(std::filesystem::exists(path));
+    ASSERT_FALSE(rt::WriteAllText(path, ""));
+    FinishCapture(w);
+    EXPECT_TRUE(w->lastSavePath.empty());
+    EXPECT_FALSE(std::filesystem::exists(path)) << "the empty file is removed";
+    EXPECT_TRUE(QmUiServices::IsInputLockHeld(eQmLock::_QmCaptureManager)) << "waiting for the gallery";
+    EXPECT_FALSE(Box(Ref_MessageBox::Capture_Failure));
+    if (answered) {
+      w->iOSReceiver->GetComponent<QmCaptureReceiver>()->OnSaveComplete("");
+      EXPECT_FALSE(QmUiServices::IsInputLockHeld(eQmLock::_QmCaptureManager));
+      EXPECT_TRUE(Box(Ref_MessageBox::Capture_Success));
+      // A timeout of an answered save changes nothing later.
+      h.Step(60 * 11);
+      EXPECT_FALSE(Box(Ref_MessageBox::Capture_Failure));
+    } else {
+      h.Step(60 * 9);
+      EXPECT_TRUE(QmUiServices::IsInputLockHeld(eQmLock::_QmCaptureManager));
+      h.Step(60 * 2);
+      EXPECT_FALSE(QmUiServices::IsInputLockHeld(eQmLock::_QmCaptureManager));
+      EXPECT_TRUE(Box(Ref_MessageBox::Capture_Failure));
+    }
+  }
+  rt::Application::SetPlatform(rt::RuntimePlatform::LinuxPlayer);
+}
+
 TEST_F(CaptureWindowTest, TheMessengerShareHandsTheResizedBandToTheShareWindow) {
   QmCaptureManager* w = Open();
   ASSERT_NE(w, nullptr);
