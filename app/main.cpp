@@ -137,6 +137,8 @@ int main(int argc, char** argv) {
   std::string requestName;
   cli.add_option("--request", requestName,
                  "Development builds: once playing, queue this request routine by name and print its result");
+  bool joinPlaza = false;
+  cli.add_flag("--join-plaza", joinPlaza, "Development builds: once playing, press the home menu's plaza button");
   int tapItem = 0;
   cli.add_option("--tap-object", tapItem,
                  "Development builds: once playing, tap the first placed object of this item id");
@@ -247,6 +249,7 @@ int main(int argc, char** argv) {
   long openWindowAt = -1;
   long requestAt = -1;
   long tapAt = -1;
+  long joinPlazaAt = -1;
 #endif
   rt::ScopedConnection statusLines = QmGlobalGameStatusMgr::Get()->StatusChanged().Connect(
       [&](eQmGameStatus, eQmGameStatus status) {
@@ -256,6 +259,7 @@ int main(int argc, char** argv) {
         if (status == eQmGameStatus::Playing && !requestName.empty() && requestAt < 0) requestAt = frameNow + 2;
         // Late enough for the field and the avatar to stand.
         if (status == eQmGameStatus::Playing && tapItem != 0 && tapAt < 0) tapAt = frameNow + 60;
+        if (status == eQmGameStatus::Playing && joinPlaza && joinPlazaAt < 0) joinPlazaAt = frameNow + 60;
 #endif
         if (!statusShots.empty()) {
           char name[64];
@@ -352,6 +356,15 @@ int main(int argc, char** argv) {
         std::printf("tapped item %d\n", tapItem);
       } else {
         std::fprintf(stderr, "qmclient: --tap-object: %s\n", error.c_str());
+      }
+      std::fflush(stdout);
+    }
+    if (frame == joinPlazaAt) {
+      std::string error;
+      if (QmDevJoinPlaza(&error)) {
+        std::printf("plaza button pressed\n");
+      } else {
+        std::fprintf(stderr, "qmclient: --join-plaza: %s\n", error.c_str());
       }
       std::fflush(stdout);
     }

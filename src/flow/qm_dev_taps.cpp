@@ -4,6 +4,7 @@
 
 #include "field/placement/object_manager.h"
 #include "field/placement/qm_placement_object.h"
+#include "ui/windows/qm_ui_window_main_menu.h"
 
 bool QmDevTapPlacedObject(int32_t itemId, std::string* error) {
   ObjectManager* registry = ObjectManager::instance();
@@ -16,5 +17,15 @@ bool QmDevTapPlacedObject(int32_t itemId, std::string* error) {
     if (error) *error = "the object of item " + std::to_string(itemId) + " did not take the tap";
     return false;
   }
+  return true;
+}
+
+bool QmDevJoinPlaza(std::string* error) {
+  const QmMainMenuJoinSquare& join = MainMenuJoinSquareSeam().Get();
+  if (!join) {
+    if (error) *error = "nothing answers the plaza button";
+    return false;
+  }
+  join();
   return true;
 }

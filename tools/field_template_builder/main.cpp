@@ -1,8 +1,8 @@
-// Builds the sample home's field bundle: draws the floor and wall pictures (made here by code),
-// packs them into the "HomeFieldSprites" collection, authors the home's field through the tile
-// manager's authoring operations (grid, walkable paint, base status, areas with their overlap
-// rules, zones, a locked zone's tint group, a stair, scroll markers, zoom) and writes it as the
-// field template the game instantiates.
+// Builds the sample fields' bundle: draws the floor, wall and scenery pictures (made here by
+// code), packs them into the "HomeFieldSprites" collection, authors the home's field through the
+// tile manager's authoring operations (grid, walkable paint, base status, areas with their
+// overlap rules, zones, a locked zone's tint group, a stair, scroll markers, zoom), then the
+// plaza's and the guild square's, and writes each as a field template the game instantiates.
 //
 //   field_template_builder --out build/gamedata/field [--template-out FILE]
 
@@ -18,6 +18,7 @@
 #include "field/grid/qm_field_template_writer.h"
 #include "field/grid/qm_field_zone.h"
 #include "field/sample/qm_sample_home_field.h"
+#include "field/sample/qm_sample_space_fields.h"
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "foundation/util/qm_game_layers.h"
 #include "runtime/base/file_io.h"
@@ -48,7 +49,9 @@ int main(int argc, char** argv) {
   rt::Engine engine(&clock);
   RegisterGameLayers();
 
-  auto packed = rt::sprites::PackSpriteCollection(QmSampleHome::kCollectionName, QmSampleHome::DrawPictures(), 100);
+  std::vector<rt::sprites::CollectionImage> pictures = QmSampleHome::DrawPictures();
+  for (rt::sprites::CollectionImage& picture : QmSampleSpaces::DrawPictures()) pictures.push_back(std::move(picture));
+  auto packed = rt::sprites::PackSpriteCollection(QmSampleHome::kCollectionName, pictures, 100);
   if (!packed) return Stop("the pictures do not fit one texture");
   std::vector<rt::BundleEntry> entries = rt::sprites::SpriteCollectionBundleEntries(*packed);
   std::vector<std::shared_ptr<rt::Texture2D>> textures;
@@ -72,10 +75,28 @@ int main(int argc, char** argv) {
                      std::vector<uint8_t>(text.begin(), text.end())});
   if (!templateOut.empty())
     if (rt::FileError e = rt::WriteAllBytes(templateOut, text.data(), text.size())) return Stop(e.message);
+  auto report = [](rt::GameObject* field, const char* name) {
+    QmFieldTileMgr* mgr = field->GetComponent<QmFieldTileMgr>();
+    std::printf("field_template_builder: %s: %dx%d tiles, %zu areas, %zu zones\n", name, mgr->FieldWidth(),
+                mgr->FieldHeight(), mgr->FieldAreas().size(), mgr->FieldZones().size());
+  };
+  report(root, QmSampleHome::kTemplateName);
+  rt::Object::DestroyImmediate(root);
 
-  QmFieldTileMgr* mgr = root->GetComponent<QmFieldTileMgr>();
-  std::printf("field_template_builder: %s: %dx%d tiles, %zu areas, %zu zones\n", QmSampleHome::kTemplateName,
-              mgr->FieldWidth(), mgr->FieldHeight(), mgr->FieldAreas().size(), mgr->FieldZones().size());
+  struct Space {
+    const char* name;
+    rt::GameObject* (*author)(const std::shared_ptr<rt::sprites::SpriteCollectionData>&, std::string*);
+  };
+  for (const Space& space : {Space{QmSampleSpaces::kPlazaTemplateName, &QmSampleSpaces::AuthorPlaza},
+                             Space{QmSampleSpaces::kGuildSquareTemplateName, &QmSampleSpaces::AuthorGuildSquare}}) {
+    rt::GameObject* field = space.author(collection, &error);
+    if (!field) return Stop(std::string(space.name) + ": " + error);
+    const std::string spaceText = WriteFieldTemplate(field, {QmSampleHome::kBundleName}, &error);
+    if (spaceText.empty()) return Stop(std::string(space.name) + ": " + error);
+    entries.push_back({space.name, rt::AssetKind::Template, std::vector<uint8_t>(spaceText.begin(), spaceText.end())});
+    report(field, space.name);
+    rt::Object::DestroyImmediate(field);
+  }
   const std::vector<uint8_t> bundle = rt::WriteBundle(entries);
   if (rt::FileError e = rt::WriteAllBytes(out, bundle.data(), bundle.size())) return Stop(e.message);
   return 0;

@@ -6,6 +6,7 @@
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/grid/qm_field_zone.h"
 #include "field/objects/qm_field_object.h"
+#include "field/objects/qm_field_shared_object.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "runtime/base/enum_names.h"
@@ -149,13 +150,18 @@ class Writer {
   }
 
   json StaticObject(const QmFieldStaticObject& o) const {
-    return {{"type", "QmFieldStaticObject"},
-            {"fields",
-             {{"PresetItemID", o.PresetItemID},
+    json f = {{"PresetItemID", o.PresetItemID},
               {"PresetCreateIndex", o.PresetCreateIndex},
               {"ObjectKind", Name(o.ObjectKind)},
               {"PlaceWidth", o.PlaceWidth},
-              {"PlaceHeight", o.PlaceHeight}}}};
+              {"PlaceHeight", o.PlaceHeight}};
+    // Shared scenery (the plaza's seats) keeps its kind, its place option and the way it faces.
+    if (const auto* shared = dynamic_cast<const QmFieldSharedObject*>(&o)) {
+      f["EditorPlaceOption"] = shared->EditorPlaceOption;
+      f["DefaultFrontSide"] = shared->DefaultFrontSide == eQmFrontSide::RIGHT ? "RIGHT" : "LEFT";
+      return {{"type", "QmFieldSharedObject"}, {"fields", std::move(f)}};
+    }
+    return {{"type", "QmFieldStaticObject"}, {"fields", std::move(f)}};
   }
 
   json Spot(const QmFieldActionCtrl& s) const {

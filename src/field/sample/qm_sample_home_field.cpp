@@ -8,6 +8,7 @@
 #include "field/grid/qm_field_tile_mgr.h"
 #include "field/grid/qm_field_zone.h"
 #include "field/objects/qm_field_object.h"
+#include "field/sample/qm_sample_field_parts.h"
 #include "field/spots/qm_field_action_ctrl.h"
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "runtime/engine/game_object.h"
@@ -19,26 +20,13 @@ namespace {
 
 using rt::Color32;
 
-// One tile edge (0.73) in texels.
-constexpr int kTileTexels = 73;
-
-// An image painted by a function of the pixel centre (x, y from the top left, in pixels).
-rt::PixelImage Paint(int w, int h, const std::function<Color32(float, float)>& f) {
-  rt::PixelImage img;
-  img.width = w;
-  img.height = h;
-  img.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      img.pixels[static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
-          f(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-  return img;
-}
-
-Color32 Shade(Color32 c, float k) {
-  auto s = [k](uint8_t v) { return static_cast<uint8_t>(std::clamp(static_cast<float>(v) * k, 0.0f, 255.0f)); };
-  return {s(c.r), s(c.g), s(c.b), c.a};
-}
+using QmSampleField::AddArea;
+using QmSampleField::AreaSpec;
+using QmSampleField::Child;
+using QmSampleField::Fail;
+using QmSampleField::kTileTexels;
+using QmSampleField::Paint;
+using QmSampleField::Shade;
 
 // Four planks per tile with a dark seam between them and a little grain.
 rt::PixelImage WoodFloor() {
@@ -110,70 +98,12 @@ rt::PixelImage MarkerPlate(Color32 colour) {
   });
 }
 
-struct AreaSpec {
-  eQmFieldAreaKind kind;
-  TileCoord start;
-  TileCoord end;
-  const char* sprite;  // none for areas without a picture
-  rt::Color tint = rt::Color::White();
-};
-
-bool Fail(std::string* error, const std::string& why) {
-  if (error) *error = why;
-  return false;
-}
-
-// Makes the area (refused when it overlaps a rival), gives it its picture fitted to its outline,
-// and files it under `parent`.
-bool AddArea(QmFieldTileMgr& mgr, const AreaSpec& spec, rt::Transform* parent,
-             const std::shared_ptr<rt::sprites::SpriteCollectionData>& collection, std::string* error) {
-  QmFieldArea* area = mgr.MakeArea(spec.kind, spec.start, spec.end);
-  if (!area) return Fail(error, "the area " + std::string(QmFieldArea::AreaKindName(spec.kind)) + " " +
-                                    spec.start.ToString() + " overlaps another");
-  area->TintColor = spec.tint;
-  rt::GameObject* go = area->GetGameObject();
-  go->GetTransform()->SetParent(parent, false);
-  if (spec.sprite) {
-    auto* sprite = go->AddComponent<QmTk2dFieldSprite>();
-    sprite->DrawKind = QmTk2dFieldSprite::eKind::UVTiled;
-    sprite->IsWall = QmFieldAreaInfo::AreaKindIsWall(spec.kind);
-    if (!sprite->SetSprite(collection, spec.sprite)) return Fail(error, std::string("no picture ") + spec.sprite);
-    area->FieldSprite = sprite;
-  }
-  area->SetInfo(area->Info.StartCoord, area->Info.EndCoord);
-  return true;
-}
-
-rt::GameObject* Child(rt::Transform* parent, const char* name, int layer) {
-  auto* go = rt::GameObject::Create(name);
-  go->SetLayer(layer);
-  go->GetTransform()->SetParent(parent, false);
-  return go;
-}
-
 bool AddCushion(QmFieldTileMgr& mgr, rt::Transform* parent, const std::shared_ptr<rt::sprites::SpriteCollectionData>& collection,
                 int layer, std::string* error) {
-  rt::GameObject* go = Child(parent, "Cushion", layer);
-  go->SetActive(false);
-  // On the plane itself: its tile then reads back with or without a camera.
-  go->GetTransform()->SetPosition(mgr.GetWorldPosByTileCoord(kCushionTile, eQmFieldZValue::Original));
-  auto* object = go->AddComponent<QmFieldStaticObject>();
-  object->ObjectKind = eQmFieldObjectKind::Furniture_Floor;
-  object->PlaceWidth = 2;
-  object->PlaceHeight = 2;
-  rt::GameObject* picture = Child(go->GetTransform(), "Picture", layer);
-  auto* sprite = picture->AddComponent<QmTk2dFieldSprite>();
-  sprite->DrawKind = QmTk2dFieldSprite::eKind::Default;
-  if (!sprite->SetSprite(collection, "home_cushion")) return Fail(error, "no picture home_cushion");
-  const TileCoord end{kCushionTile.x + 1, kCushionTile.y + 1};
-  sprite->SetSpriteInfoByAreaWorldCorners(mgr.GetAreaWorldCorners(false, kCushionTile, end, 1, true));
-  rt::GameObject* seat = Child(go->GetTransform(), "Seat", layer);
-  seat->GetTransform()->SetPosition(sprite->GetTransform()->Position());
-  auto* spot = seat->AddComponent<QmFieldActionCtrl>();
-  spot->ActionType = QmFieldActionCtrl::eActionType::TargetToAttach;
-  spot->animStateName = "sitchairstart01";
-  go->SetActive(true);
-  return true;
+  return QmSampleField::AddScenery(
+             mgr, parent, collection, layer, "Cushion", "home_cushion", kCushionTile, 2, 2,
+             {{"Seat", QmFieldActionCtrl::eActionType::TargetToAttach, "sitchairstart01", std::nullopt, 0}},
+             [](rt::GameObject* go) { return go->AddComponent<QmFieldStaticObject>(); }, error) != nullptr;
 }
 
 }  // namespace
@@ -247,19 +177,7 @@ rt::GameObject* Author(const std::shared_ptr<rt::sprites::SpriteCollectionData>&
   // A floor cushion of the template with one seat (an action spot at its centre).
   if (!AddCushion(*mgr, zone1->GetTransform(), collection, fieldLayer, error)) return nullptr;
 
-  // The camera may scroll over the grid's outline on screen.
-  const auto& corners = mgr->RealWorldCorners();
-  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const rt::Vector3& c : corners) {
-    minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-    minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-  }
-  rt::GameObject* leftTop = Child(top, "ScrollArea_LeftTop", fieldLayer);
-  leftTop->GetTransform()->SetLocalPosition({minX, maxY, 0});
-  rt::GameObject* rightBottom = Child(top, "ScrollArea_RightBottom", fieldLayer);
-  rightBottom->GetTransform()->SetLocalPosition({maxX, minY, 0});
-  mgr->mScrollAreaLeftTop = leftTop->GetTransform();
-  mgr->mScrollAreaRightBottom = rightBottom->GetTransform();
+  QmSampleField::AddScrollMarkers(*mgr, top, fieldLayer);
 
   mgr->RecollectAreas();
   mgr->CollectChildZones();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,7 +16,9 @@
 #include "field/grid/qm_field_zone.h"
 #include "field/objects/qm_field_object.h"
 #include "field/spots/qm_field_action_ctrl.h"
+#include "field/objects/qm_field_shared_object.h"
 #include "field/sample/qm_sample_home_field.h"
+#include "field/sample/qm_sample_space_fields.h"
 #include "field/sprites/qm_tk2d_field_sprite.h"
 #include "foundation/util/qm_game_layers.h"
 #include "foundation/util/qm_template_assets.h"
@@ -245,6 +248,101 @@ TEST_F(FieldTemplateTest, TheBuiltFieldBundleHoldsTheSampleHome) {
   EXPECT_EQ(mgr->FieldAreas().size(), 7u);
   EXPECT_EQ(mgr->FieldZones().size(), 2u);
   EXPECT_EQ(mgr->FieldAreas().front()->FieldSprite->Collection(), built);
+}
+
+// The plaza and the guild square as the build wrote them: the field list's sizes walkable, the
+// spawn tiles the data names on their floors, benches that seat two as shared scenery, and the
+// exits' actions.
+TEST_F(FieldTemplateTest, TheBuiltFieldBundleHoldsThePlazaAndTheGuildSquare) {
+  std::string error;
+  auto bundle = rt::AssetBundle::LoadFromFile(std::string(QM_GAMEDATA_DIR) + "/field", &error);
+  ASSERT_NE(bundle, nullptr) << error;
+  collection_ = rt::sprites::LoadSpriteCollection(*bundle, QmSampleHome::kCollectionName, &error);
+  ASSERT_NE(collection_, nullptr) << error;
+  using Action = QmFieldActionCtrl::eActionType;
+  struct Case {
+    const char* name;
+    int32_t fieldId;
+    int side;  // the field list's EndX and EndY
+    std::vector<TileCoord> spawns;  // FieldSpawnTileCoord's first tiles into this field
+    size_t benches;
+    std::vector<Action> exits;
+  } cases[] = {
+      {QmSampleSpaces::kPlazaTemplateName, 3, 24, {{10, 10}, {13, 12}, {2, 12}, {3, 13}}, 4,
+       {Action::GoHome, Action::GoAssociation}},
+      {QmSampleSpaces::kGuildSquareTemplateName, 5, 16, {{7, 7}, {9, 9}}, 2, {Action::GoHome}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto asset = std::dynamic_pointer_cast<rt::TemplateAsset>(bundle->LoadAsset(c.name));
+    ASSERT_NE(asset, nullptr) << rt::TemplateData::LastError();
+    if (loaded_) rt::Object::DestroyImmediate(loaded_);
+    loaded_ = asset->Instantiate();
+    QmFieldTileMgr* mgr = loaded_ ? loaded_->GetComponent<QmFieldTileMgr>() : nullptr;
+    ASSERT_NE(mgr, nullptr);
+    EXPECT_EQ(mgr->FieldID, c.fieldId);
+    mgr->CalculateStatusByArea(false);
+    auto walkable = [mgr](TileCoord t) { return mgr->GetTileWalkableWithArea(t, false); };
+    for (TileCoord t : {TileCoord{0, 0}, TileCoord{c.side - 1, c.side - 1}, TileCoord{c.side / 2, 0}})
+      EXPECT_TRUE(walkable(t)) << t.ToString();
+    EXPECT_FALSE(walkable({c.side, c.side / 2})) << "outside the floor";
+    for (TileCoord t : c.spawns) EXPECT_TRUE(walkable(t)) << t.ToString();
+    size_t benches = 0;
+    std::vector<Action> exits;
+    std::set<int32_t> seatIndexes;
+    for (QmFieldObject* object : mgr->FieldStaticObjectList) {
+      if (dynamic_cast<QmFieldSharedObject*>(object)) {
+        ++benches;
+        ASSERT_EQ(object->ActionCtrls().size(), 2u);
+        EXPECT_EQ(object->AreaInfo.TileCount(), 2);
+        for (const auto& seat : object->ActionCtrls()) {
+          EXPECT_EQ(seat->ActionType, Action::TargetToAttach);
+          const auto* shared = dynamic_cast<const QmFieldSharedActionCtrl*>(seat.Get());
+          ASSERT_NE(shared, nullptr) << "a seat the channel can name";
+          EXPECT_TRUE(seatIndexes.insert(shared->Index).second) << "indexes are the space's own";
+        }
+      } else {
+        ASSERT_EQ(object->ActionCtrls().size(), 1u);
+        exits.push_back(object->ActionCtrls()[0]->ActionType);
+      }
+    }
+    EXPECT_EQ(benches, c.benches);
+    EXPECT_EQ(exits, c.exits);
+    // Drawn: the floor's picture inside, nothing outside. QM_SPACE_FIELD_PNG_DIR names a folder
+    // to keep the pictures in (docs/plaza-field.png, docs/guild-square-field.png).
+    rt::Screen::SetResolution(960, 720);
+    auto* cameraObject = rt::GameObject::Create("Camera");
+    auto* cam = cameraObject->AddComponent<rt::Camera>();
+    cam->SetOrthographic(true);
+    cam->SetBackgroundColor(rt::Color(0.16f, 0.18f, 0.22f, 1));
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (QmFieldArea* area : mgr->FieldAreas())
+      for (const rt::Vector3& corner : mgr->GetAreaWorldCorners(area->Info, 1, true)) {
+        minX = std::min(minX, corner.x), maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y), maxY = std::max(maxY, corner.y);
+      }
+    cameraObject->GetTransform()->SetPosition({(minX + maxX) / 2, (minY + maxY) / 2, -50});
+    cam->SetOrthographicSize(std::max((maxY - minY) / 2, (maxX - minX) / 2 * 720 / 960) * 1.05f);
+    auto shot = rt::ScreenCapture::CaptureCamera(*cam, rt::TextureFormat::RGB24);
+    ASSERT_NE(shot, nullptr);
+    auto pixelAt = [&](TileCoord tile) {
+      const rt::Vector3 p =
+          cam->WorldToScreenPoint(mgr->GetWorldPosByTileCoord(tile, eQmFieldZValue::Zero) + mgr->TileCenterDir());
+      return shot->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const rt::Color32 floor = pixelAt({c.side / 2, c.side / 2 - 3}), outside = pixelAt({-2, c.side / 2});
+    rt::Object::DestroyImmediate(cameraObject);
+    EXPECT_GT(floor.r + floor.g + floor.b, 200) << "the floor is drawn";
+    EXPECT_TRUE(std::abs(outside.r - 41) <= 1 && std::abs(outside.b - 56) <= 1) << "nothing beyond the floor";
+    if (const char* dir = std::getenv("QM_SPACE_FIELD_PNG_DIR")) {
+      const auto png = shot->EncodeToPNG();
+      const std::string file = std::string(dir) + "/" + (c.fieldId == 3 ? "plaza-field.png" : "guild-square-field.png");
+      FILE* f = std::fopen(file.c_str(), "wb");
+      ASSERT_NE(f, nullptr) << file;
+      std::fwrite(png.data(), 1, png.size(), f);
+      std::fclose(f);
+    }
+  }
 }
 
 // The picture of the empty sample home as the build wrote it: zone 1 open as the sample login
