@@ -158,7 +158,16 @@ std::optional<CompiledWindow> CompileWindowWithRow(const std::string& rowPath, c
   return CompiledWindow{stage, window};
 }
 
-void BM_RewardWindowOpenAndFill(benchmark::State& state) {
+// Times a window made from its template over the stage, filled, drawn one frame and destroyed;
+// `fill` fills the window and answers the count the benchmark keeps.
+struct WindowTemplates {
+  const char* rowPath;
+  const char* rowName;
+  const char* windowPath;
+  const char* windowName;
+};
+template <class W, class Fill>
+void TimeWindowFill(benchmark::State& state, const WindowTemplates& templates, Fill fill) {
   rt::VirtualClock clock;
   rt::Engine engine(&clock);
   rt::Screen::SetResolution(1280, 720);
@@ -166,14 +175,29 @@ void BM_RewardWindowOpenAndFill(benchmark::State& state) {
   bench_support::OpenTables("");
   ClientData::SetCurrent(std::make_shared<ClientData>());
   std::string error;
-  const auto compiled = CompileWindowWithRow("/data/ui/slots/RewardSlot.template", "RewardSlot",
-                                             "/data/ui/windows/UI/Tutorial_Result.template", "Tutorial_Result", &error);
+  const auto compiled =
+      CompileWindowWithRow(templates.rowPath, templates.rowName, templates.windowPath, templates.windowName, &error);
   if (!compiled) {
     state.SkipWithError(("template: " + error).c_str());
     return;
   }
-  const auto& stage = compiled->stage;
-  const auto& window = compiled->window;
+  rt::GameObject* root = compiled->stage->Instantiate();
+  rt::GameObject* camera = root->FindChild("Camera");
+  for (auto _ : state) {
+    rt::GameObject* go = compiled->window->Instantiate(camera);
+    auto* w = go->GetComponent<W>();
+    const size_t kept = fill(*w);
+    clock.Advance(1.0 / 60);
+    engine.RunFrame();
+    benchmark::DoNotOptimize(kept);
+    rt::GameObject::DestroyImmediate(go);
+  }
+  rt::GameObject::DestroyImmediate(root);
+  rt::ResetGlobalState();
+  rt::Debug::SetEcho(true);
+}
+
+void BM_RewardWindowOpenAndFill(benchmark::State& state) {
   SaveTutorialRes res;
   res.money = std::make_shared<UserMoney>();
   res.money->gold = 500;
@@ -188,39 +212,16 @@ void BM_RewardWindowOpenAndFill(benchmark::State& state) {
     item->count = 2;
     (*res.stackItemInventory->added)[id] = item;
   }
-  rt::GameObject* root = stage->Instantiate();
-  rt::GameObject* camera = root->FindChild("Camera");
-  for (auto _ : state) {
-    rt::GameObject* go = window->Instantiate(camera);
-    auto* w = go->GetComponent<QmUIWindowTutorialReward>();
-    w->ShowTutorialRewardWindow(res);
-    clock.Advance(1.0 / 60);
-    engine.RunFrame();
-    benchmark::DoNotOptimize(w->LayoutItems.size());
-    rt::GameObject::DestroyImmediate(go);
-  }
-  rt::GameObject::DestroyImmediate(root);
-  rt::ResetGlobalState();
-  rt::Debug::SetEcho(true);
+  TimeWindowFill<QmUIWindowTutorialReward>(
+      state, {"/data/ui/slots/RewardSlot.template", "RewardSlot", "/data/ui/windows/UI/Tutorial_Result.template",
+              "Tutorial_Result"},
+      [&res](QmUIWindowTutorialReward& w) {
+        w.ShowTutorialRewardWindow(res);
+        return w.LayoutItems.size();
+      });
 }
 
 void BM_BlockListWindowOpenAndFill(benchmark::State& state) {
-  rt::VirtualClock clock;
-  rt::Engine engine(&clock);
-  rt::Screen::SetResolution(1280, 720);
-  rt::Debug::SetEcho(false);
-  bench_support::OpenTables("");
-  ClientData::SetCurrent(std::make_shared<ClientData>());
-  std::string error;
-  const auto compiled =
-      CompileWindowWithRow("/data/ui/slots/social/BlockFriendSlot.template", "BlockFriendSlot",
-                           "/data/ui/windows/UI/Setting_block_list.template", "Setting_block_list", &error);
-  if (!compiled) {
-    state.SkipWithError(("template: " + error).c_str());
-    return;
-  }
-  const auto& stage = compiled->stage;
-  const auto& window = compiled->window;
   std::vector<std::shared_ptr<UserBriefProfile>> blocked;
   for (int i = 0; i < 100; ++i) {
     auto p = std::make_shared<UserBriefProfile>();
@@ -229,20 +230,13 @@ void BM_BlockListWindowOpenAndFill(benchmark::State& state) {
     p->level = i % 17;
     blocked.push_back(p);
   }
-  rt::GameObject* root = stage->Instantiate();
-  rt::GameObject* camera = root->FindChild("Camera");
-  for (auto _ : state) {
-    rt::GameObject* go = window->Instantiate(camera);
-    auto* w = go->GetComponent<QmUIWindowBlockFriend>();
-    w->SetBlockFriendList(blocked);
-    clock.Advance(1.0 / 60);
-    engine.RunFrame();
-    benchmark::DoNotOptimize(w->BlockFriendItemDatas.size());
-    rt::GameObject::DestroyImmediate(go);
-  }
-  rt::GameObject::DestroyImmediate(root);
-  rt::ResetGlobalState();
-  rt::Debug::SetEcho(true);
+  TimeWindowFill<QmUIWindowBlockFriend>(
+      state, {"/data/ui/slots/social/BlockFriendSlot.template", "BlockFriendSlot",
+              "/data/ui/windows/UI/Setting_block_list.template", "Setting_block_list"},
+      [&blocked](QmUIWindowBlockFriend& w) {
+        w.SetBlockFriendList(blocked);
+        return w.BlockFriendItemDatas.size();
+      });
 }
 
 std::vector<std::shared_ptr<FriendInfo>> ThousandFriends() {
@@ -276,37 +270,16 @@ void BM_FriendSort1000ByHearts(benchmark::State& state) {
 }
 
 void BM_FriendListWindowOpenAndFill(benchmark::State& state) {
-  rt::VirtualClock clock;
-  rt::Engine engine(&clock);
-  rt::Screen::SetResolution(1280, 720);
-  rt::Debug::SetEcho(false);
-  bench_support::OpenTables("");
-  ClientData::SetCurrent(std::make_shared<ClientData>());
-  QmNetwork::Kind = eQmNetworkKind::Orvik;
-  std::string error;
-  const auto compiled = CompileWindowWithRow("/data/ui/slots/social/FriendSlot.template", "FriendSlot",
-                                             "/data/ui/windows/UI/Friends_main.template", "Friends_main", &error);
-  if (!compiled) {
-    state.SkipWithError(("template: " + error).c_str());
-    return;
-  }
   const std::vector<std::shared_ptr<FriendInfo>> follows = ThousandFriends();
-  rt::GameObject* root = compiled->stage->Instantiate();
-  rt::GameObject* camera = root->FindChild("Camera");
-  for (auto _ : state) {
-    rt::GameObject* go = compiled->window->Instantiate(camera);
-    auto* w = go->GetComponent<QmUIWindowFriend>();
-    w->SetIsHeartSort(true);
-    w->ShowFriendWindow(follows);
-    clock.Advance(1.0 / 60);
-    engine.RunFrame();
-    benchmark::DoNotOptimize(w->FriendItemDatas.size());
-    rt::GameObject::DestroyImmediate(go);
-  }
-  rt::GameObject::DestroyImmediate(root);
+  QmNetwork::Kind = eQmNetworkKind::Orvik;
+  TimeWindowFill<QmUIWindowFriend>(state, {"/data/ui/slots/social/FriendSlot.template", "FriendSlot",
+                                           "/data/ui/windows/UI/Friends_main.template", "Friends_main"},
+                                   [&follows](QmUIWindowFriend& w) {
+                                     w.SetIsHeartSort(true);
+                                     w.ShowFriendWindow(follows);
+                                     return w.FriendItemDatas.size();
+                                   });
   QmNetwork::Kind = eQmNetworkKind::None;
-  rt::ResetGlobalState();
-  rt::Debug::SetEcho(true);
 }
 
 }  // namespace
