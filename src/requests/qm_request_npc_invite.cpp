@@ -15,6 +15,8 @@
 #include "foundation/util/qm_util_time.h"
 #include "gamedata/access/qm_string.h"
 #include "gamedata/world/npc_invite_script_table.h"
+#include "integration/analytics/qm_home_life_reports.h"
+#include "integration/zozaz_play_manager.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/home_records.h"
 #include "network/messages/shared_records.h"
@@ -95,6 +97,7 @@ eCommonResponse QmRequestNpcInvite::OnResInviteNPCFood_Orvik(Ref_CmdResult code,
     return eCommonResponse::PassThrough;
   }
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) QmHomeLifeReports::TPStashWarehouse_InviteNPCFood(*analytics, res);
   int32_t shownNpc = 0;
   if (res.userInviteNpcFood) {
     if (CDInviteNPC* invite = CDInviteNPC::Get()) invite->InitTimer(res.userInviteNpcFood->releaseCoolTime);
@@ -134,7 +137,10 @@ eCommonResponse QmRequestNpcInvite::OnResInviteNPCFood_Orvik(Ref_CmdResult code,
 eCommonResponse QmRequestNpcInvite::OnResBuyInviteNpcFoodCoolTime_Orvik(Ref_CmdResult code,
                                                                       BuyInviteNpcFoodCoolTimeRes& res) {
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  const std::shared_ptr<UserMoney> adjust = QmHomeLifeReports::AdjustOf(res.money.get());
   if (CDUser* user = User(); user && user->Profile && res.money) user->Profile->SetByDB(res.money.get());
+  if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
+    QmHomeLifeReports::TPStashWarehouse_ClearFoodCooltime(*analytics, res, adjust.get());
   if (res.userInviteNpcFood) {
     if (CDInviteNPC* invite = CDInviteNPC::Get()) invite->InitTimer(res.userInviteNpcFood->releaseCoolTime);
   }

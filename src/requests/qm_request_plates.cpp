@@ -16,6 +16,7 @@
 #include "foundation/task/qm_task_group.h"
 #include "foundation/util/qm_util_crash.h"
 #include "integration/qm_game_flow_port.h"
+#include "integration/analytics/qm_home_life_reports.h"
 #include "integration/zozaz_play_manager.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/home_records.h"
@@ -96,9 +97,12 @@ void Park(const TReq& req) {
   if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) analytics->AddZozazDictionary(req);
 }
 
-template <class TReq>
-void Unpark() {
-  if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) analytics->RemoveZozazDictionary<TReq>();
+// The parked request taken out of the analytics store and reported with the reply.
+template <class TReq, class TRes, class Report>
+void ReportParked(const TRes& res, const UserMoney* adjustMoney, Report report) {
+  ZozazPlayManager* analytics = ZozazPlayManager::Find();
+  if (!analytics) return;
+  if (std::optional<TReq> req = analytics->GetZozazDictionary<TReq>(true)) report(*analytics, *req, res, adjustMoney);
 }
 
 bool InFriendHome() { return FieldWorldSeam().Get().IsFriendHome(); }
@@ -201,9 +205,10 @@ rt::Routine QmRequestPlates::PutAwayEmptyPlateList(std::vector<int64_t> fieldObj
 eCommonResponse QmRequestPlates::Res_PutAway_EmptyPlate_Orvik(Ref_CmdResult code, PutAwayEmptyPlateRes& res) {
   if (IsConnectionLossCode(code)) return eCommonResponse::PassThrough;
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  const std::shared_ptr<UserMoney> adjust = QmHomeLifeReports::AdjustOf(res.money.get());
   QmRequest::AddDisplayResultInfo(ResPutAwayPlate_FieldObject_UniqueKey, RewardOf(res));
   ApplyWallet(res.money);
-  Unpark<PutAwayEmptyPlateReq>();
+  ReportParked<PutAwayEmptyPlateReq>(res, adjust.get(), &QmHomeLifeReports::TPStashWarehouse_RemoveEmptyPlate);
   ApplyStacks(res.stackItemInventory);
   RemoveFoods({ResPutAwayPlate_FieldObject_UniqueKey});
   return eCommonResponse::PassThrough;
@@ -213,9 +218,10 @@ eCommonResponse QmRequestPlates::Res_PutAway_RemainedFood_Orvik(Ref_CmdResult co
   gLastRemainedFoodResult = code;
   if (IsConnectionLossCode(code) || code == Ref_CmdResult::NO_REMAINED_FOOD_ON_PLATE) return eCommonResponse::PassThrough;
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  const std::shared_ptr<UserMoney> adjust = QmHomeLifeReports::AdjustOf(res.money.get());
   QmRequest::AddDisplayResultInfo(ResPutAwayPlate_FieldObject_UniqueKey, RewardOf(res));
   ApplyWallet(res.money);
-  Unpark<PutAwayRemainedFoodReq>();
+  ReportParked<PutAwayRemainedFoodReq>(res, adjust.get(), &QmHomeLifeReports::TPStashWarehouse_PutAwayPlate);
   RemoveFoods({ResPutAwayPlate_FieldObject_UniqueKey});
   return eCommonResponse::PassThrough;
 }
@@ -223,6 +229,9 @@ eCommonResponse QmRequestPlates::Res_PutAway_RemainedFood_Orvik(Ref_CmdResult co
 eCommonResponse QmRequestPlates::OnResPutAwayEmptyPlateList_Orvik(Ref_CmdResult code, PutAwayEmptyPlateListRes& res) {
   if (IsConnectionLossCode(code)) return eCommonResponse::PassThrough;
   if (code != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  // Reported while the plates still stand in the home.
+  if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
+    QmHomeLifeReports::TPStashWarehouse_RemoveEmptyPlateList(*analytics, ResPutAwayEmptyPlateList_UniqueKey);
   RemoveFoods(ResPutAwayEmptyPlateList_UniqueKey);
   // The list's fly-outs count what the answer adds against the wallet as it stood.
   PlateWindowsSeam().Get().EmptyPlatesCleared(res, ResPutAwayEmptyPlate_UniqueKey);

@@ -16,6 +16,8 @@
 #include "context/util/qm_util_player.h"
 #include "foundation/task/qm_task_group.h"
 #include "gamedata/world/farm_data.h"
+#include "integration/analytics/qm_home_life_reports.h"
+#include "integration/zozaz_play_manager.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/home_records.h"
 #include "requests/qm_request.h"
@@ -488,6 +490,7 @@ rt::Routine QmRequestReservedFarming::_UseAmpouleReserveFarm() {
 eCommonResponse QmRequestReservedFarming::OnRes_UseAmpouleReserveFarm(Ref_CmdResult cmdResult,
                                                                       UseAmpouleFarmObjectWithReservationRes& res) {
   if (cmdResult != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) QmHomeLifeReports::TPStashWarehouse_UseAmple(*analytics, res);
   TakeStacks(res.stackItemInfo.get());
   if (res.reservedFarmData)
     if (std::shared_ptr<CDFieldObject> object = HomeObject(res.userFieldObjectId); object && object->CurrentFarm())

@@ -1,10 +1,14 @@
 #include "integration/analytics/qm_home_life_reports.h"
 
+#include <map>
 #include <string>
 #include <utility>
 
 #include "context/character/cd_char.h"
 #include "context/client_data.h"
+#include "context/home/cd_field_object.h"
+#include "context/home/cd_food_password.h"
+#include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "context/inventory/cd_perfume.h"
@@ -46,6 +50,10 @@ constexpr const char* kZoneOpenSlug = "구역오픈";
 constexpr const char* kAvatarOfficeSlug = "캐릭터 관리소";
 constexpr const char* kWarehouseSlug = "창고";
 constexpr const char* kWarehouseExpandSlug = "창고 확장";
+constexpr const char* kInviteNpcSlug = "주민초대";
+constexpr const char* kClearPlateSlug = "빈그릇치우기";
+constexpr const char* kPutAwayFoodSlug = "음식 수거";
+constexpr const char* kBuffSlug = "버프";
 
 using Params = std::vector<std::pair<std::string, std::string>>;
 
@@ -79,6 +87,21 @@ void GetItems(ZozazPlayManager& m, const proto::Map<int32_t, int32_t>& items, co
               const std::string& category, const std::string& slug) {
   if (!items) return;
   for (const auto& [itemId, count] : *items) m.TPStash_GetItem(itemId, count, entity, category, slug);
+}
+
+// A placed object of the player's home and its item's name; none when either is missing.
+struct HomeObject {
+  std::shared_ptr<CDFieldObject> object;
+  const DBC_ItemData* item = nullptr;
+  explicit operator bool() const { return object && item; }
+  std::string Name() const { return std::string(item->Name()); }
+};
+HomeObject HomeObjectOf(int64_t uniqueKey) {
+  CDUser* user = ClientData::MyUser();
+  HomeObject found;
+  found.object = user && user->Home ? user->Home->GetFieldObjectByFieldObjectUniqueKey(uniqueKey) : nullptr;
+  found.item = found.object ? DBC_ItemData::GetData(found.object->Item_ID, false) : nullptr;
+  return found;
 }
 
 }  // namespace
@@ -192,6 +215,70 @@ void QmHomeLifeReports::TPStashWarehouse_ExpandStackItemInventory(ZozazPlayManag
   const int32_t now = inventory ? inventory->InventorySlotCount() : 0;
   m.TPStash_ChangeCustomAbility(kWarehouseExpandSlug, kWarehouseSlug, std::to_string(now),
                                 std::to_string(prevSlotCount));
+  m.UploadData();
+}
+
+// ---- Foods and plates in the home
+
+void QmHomeLifeReports::TPStashWarehouse_InviteNPCFood(ZozazPlayManager& m, const InviteNpcFoodRes& res) {
+  const HomeObject food = HomeObjectOf(res.newAtePiece ? res.newAtePiece->userFieldObjectId : 0);
+  if (!food) return;
+  m.TPStash_GetItemModified(res.modifiedInventoryStackItems.get(), "UseConsumable", kInviteNpcSlug, food.Name());
+  m.UploadData();
+}
+
+void QmHomeLifeReports::TPStashWarehouse_ClearFoodCooltime(ZozazPlayManager& m, const BuyInviteNpcFoodCoolTimeRes&,
+                                                           const UserMoney* adjustMoney) {
+  m.TPStash_UseCurrency(adjustMoney, "UseConsumable", kInviteNpcSlug, kInviteNpcSlug);
+  m.UploadData();
+}
+
+void QmHomeLifeReports::TPStashWarehouse_RemoveEmptyPlate(ZozazPlayManager& m, const PutAwayEmptyPlateReq& req,
+                                                          const PutAwayEmptyPlateRes& res, const UserMoney* adjustMoney) {
+  const HomeObject plate = HomeObjectOf(req.fieldObjectId);
+  if (!plate) return;
+  m.TPStash_DismissItem(plate.item->ItemId(), 1);
+  m.TPStash_GetCurrency(adjustMoney, "DismissConsumable", kClearPlateSlug, plate.Name());
+  m.TPStash_GetItemModified(res.stackItemInventory.get(), "DismissConsumable", kClearPlateSlug, plate.Name());
+  m.UploadData();
+}
+
+void QmHomeLifeReports::TPStashWarehouse_RemoveEmptyPlateList(ZozazPlayManager& m,
+                                                              const std::vector<int64_t>& emptyFoodUniqueKeyList) {
+  CDFoodEmpty* empty = CDFoodEmpty::Get();
+  if (!empty) return;
+  std::map<int64_t, std::vector<std::shared_ptr<CDFoodEmptyBonusSlot>>> bonusByKey;
+  for (const CDFoodEmptySlot& slot : empty->GetFoodEmptySlotList()) bonusByKey[slot.fieldObjectUniqueKey] = slot.bonusSlotList;
+  for (int64_t key : emptyFoodUniqueKeyList) {
+    const HomeObject plate = HomeObjectOf(key);
+    const auto bonus = bonusByKey.find(key);
+    if (!plate || bonus == bonusByKey.end()) continue;
+    m.TPStash_DismissItem(plate.item->ItemId(), 1);
+    for (const auto& slot : bonus->second) {
+      if (!slot) continue;
+      if (slot->ItemID() < 1)
+        m.TPStash_GetCurrencyByPriceType(static_cast<Ref_PriceType>(slot->PriceType()), slot->PriceValue(),
+                                         "DismissConsumable", kClearPlateSlug, plate.Name());
+      else
+        m.TPStash_GetItem(slot->ItemID(), slot->ItemCount(), "DismissConsumable", kClearPlateSlug, plate.Name());
+    }
+  }
+  m.UploadData();
+}
+
+void QmHomeLifeReports::TPStashWarehouse_PutAwayPlate(ZozazPlayManager& m, const PutAwayRemainedFoodReq& req,
+                                                      const PutAwayRemainedFoodRes&, const UserMoney* adjustMoney) {
+  const HomeObject plate = HomeObjectOf(req.fieldObjectId);
+  if (!plate) return;
+  m.TPStash_DismissItem(plate.item->ItemId(), 1);
+  m.TPStash_GetCurrency(adjustMoney, "DismissConsumable", kPutAwayFoodSlug, plate.Name());
+  m.UploadData();
+}
+
+void QmHomeLifeReports::TPStashWarehouse_UseAmple(ZozazPlayManager& m, const UseAmpouleFarmObjectWithReservationRes& res) {
+  const HomeObject farm = HomeObjectOf(res.userFieldObjectId);
+  if (!farm) return;
+  m.TPStash_UseItemModified(res.stackItemInfo.get(), "ChangeCustomAbility", kBuffSlug, farm.Name());
   m.UploadData();
 }
 

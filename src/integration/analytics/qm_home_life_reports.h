@@ -1,7 +1,8 @@
 #pragma once
 // The home-life analytics reporters: pets (cool time, evolution, equipping, the pet house,
 // fetching, releasing, taming food and caught pets), zones and rooms (a zone opened, a room
-// bought, the warehouse expanded) and avatars (a new avatar slot, everything taken off). Each
+// bought, the warehouse expanded), the home's foods and plates (a resident invited to a food,
+// its cool time bought off, plates cleared or put away, an ampoule on a reserved farm) and avatars (a new avatar slot, everything taken off). Each
 // turns one successful reply into its events and reports nothing when a table row it needs is
 // missing. The inventory-change reports read the counts still held, so a handler calls them
 // before it applies the reply.
@@ -12,16 +13,23 @@
 
 #include "integration/zozaz_play_manager.h"
 
+struct BuyInviteNpcFoodCoolTimeRes;
 struct ConfirmExplorePetRes;
 struct EquipPetRes;
 struct EvolvePetRes;
 struct ExpandStackItemInventoryRes;
 struct ExpendPetHouseRes;
+struct InviteNpcFoodRes;
 struct KeepPetRes;
 struct OpenZoneRes;
 struct PassPetFoodCoolTimeRes;
+struct PutAwayEmptyPlateReq;
+struct PutAwayEmptyPlateRes;
+struct PutAwayRemainedFoodReq;
+struct PutAwayRemainedFoodRes;
 struct PutFoodReq;
 struct ReleasePetRes;
+struct UseAmpouleFarmObjectWithReservationRes;
 struct UserAvatar;
 
 class QmHomeLifeReports {
@@ -52,6 +60,18 @@ class QmHomeLifeReports {
   static void TPStashWarehouse_ExpandStackItemInventory(ZozazPlayManager& m, int32_t prevSlotCount,
                                                         const ExpandStackItemInventoryRes& res,
                                                         const UserMoney* adjustMoney);
+
+  // ---- Foods and plates in the home (each needs its placed object still in the home)
+  static void TPStashWarehouse_InviteNPCFood(ZozazPlayManager& m, const InviteNpcFoodRes& res);
+  static void TPStashWarehouse_ClearFoodCooltime(ZozazPlayManager& m, const BuyInviteNpcFoodCoolTimeRes& res,
+                                                 const UserMoney* adjustMoney);
+  static void TPStashWarehouse_RemoveEmptyPlate(ZozazPlayManager& m, const PutAwayEmptyPlateReq& req,
+                                                const PutAwayEmptyPlateRes& res, const UserMoney* adjustMoney);
+  // The bonus of each plate as the empty-plate list shows it.
+  static void TPStashWarehouse_RemoveEmptyPlateList(ZozazPlayManager& m, const std::vector<int64_t>& emptyFoodUniqueKeyList);
+  static void TPStashWarehouse_PutAwayPlate(ZozazPlayManager& m, const PutAwayRemainedFoodReq& req,
+                                            const PutAwayRemainedFoodRes& res, const UserMoney* adjustMoney);
+  static void TPStashWarehouse_UseAmple(ZozazPlayManager& m, const UseAmpouleFarmObjectWithReservationRes& res);
 
   // ---- Avatars
   static void TPStashZone_ExpandAvatarSlot(ZozazPlayManager& m, const UserAvatar& userAvatar,

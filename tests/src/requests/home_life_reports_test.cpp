@@ -3,11 +3,14 @@
 // without an item level, a stripped avatar reports only the buffs that changed, and a reporter
 // whose table row is missing reports nothing.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../context/home_world_fake.h"
 #include "commerce_requests_fixture.h"
+#include "context/home/cd_home.h"
 #include "context/inventory/cd_inventory.h"
 #include "context/inventory/cd_inventory_item.h"
 #include "context/pet/cd_pet.h"
@@ -166,4 +169,110 @@ TEST_F(HomeLifeReportsTest, AStrippedAvatarReportsEveryPieceTakenOffAndOnlyTheBu
   EXPECT_EQ(*stat->Find("stat_slug"), "Speed");
   EXPECT_EQ(*stat->Find("stat_to"), "2");
   EXPECT_EQ(*stat->Find("stat_from"), "5");
+}
+
+// The home's foods and plates: each report names the placed object's item and its own category,
+// and reports nothing when the object is not in the home (a plate already cleared, a stale key).
+class FoodReportsTest : public HomeLifeReportsTest {
+ protected:
+  std::string ExtraRows() override {
+    return HomeLifeReportsTest::ExtraRows() +
+           "INSERT INTO ItemData (ItemId, Name_Kor, Name_Eng, Name_Jpn, ItemType) VALUES (24, 'Ampoule', 'Ampoule', "
+           "'Ampoule', 1);";
+  }
+  void SetUp() override {
+    HomeLifeReportsTest::SetUp();
+    auto food = std::make_shared<UserFieldObject>();
+    food->id = 31;
+    food->itemId = 21;  // "Chair" in the fixture's table
+    food->zoneSeq = 16;
+    UserFieldData home = home_test::OneZoneHome({food});
+    ClientData::MyUser()->Home->SetByDB(&home, nullptr, false);
+    Own(22, 5);
+    Own(24, 5);
+  }
+  static std::shared_ptr<ModifiedInfo<int32_t, UserStackItem>> Stacks(bool added, int32_t itemId, int32_t count) {
+    auto changes = std::make_shared<ModifiedInfo<int32_t, UserStackItem>>();
+    auto stack = std::make_shared<UserStackItem>();
+    stack->itemId = itemId;
+    stack->count = count;
+    (added ? changes->added : changes->updated).emplace()[itemId] = stack;
+    return changes;
+  }
+  // Some event of the report is filed under the category with the food's name.
+  static bool Filed(const std::string& category) {
+    for (const auto& event : Events()) {
+      bool inCategory = false, named = false;
+      for (const auto& [name, value] : event.Parameters) {
+        inCategory = inCategory || value == category;
+        named = named || value == "Chair";
+      }
+      if (inCategory && named) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(FoodReportsTest, EachReportNamesTheFoodUnderItsCategoryAndNothingWithoutTheFood) {
+  UserMoney earned;
+  earned.gold = 40;
+  struct Case {
+    const char* name;
+    const char* category;
+    std::function<void(int64_t key)> report;
+  };
+  const std::vector<Case> cases = {
+      {"empty plate", "빈그릇치우기",
+       [&](int64_t key) {
+         PutAwayEmptyPlateReq req;
+         req.fieldObjectId = key;
+         PutAwayEmptyPlateRes res;
+         res.stackItemInventory = Stacks(true, 22, 1);
+         QmHomeLifeReports::TPStashWarehouse_RemoveEmptyPlate(*mgr_, req, res, &earned);
+       }},
+      {"food put away", "음식 수거",
+       [&](int64_t key) {
+         PutAwayRemainedFoodReq req;
+         req.fieldObjectId = key;
+         QmHomeLifeReports::TPStashWarehouse_PutAwayPlate(*mgr_, req, PutAwayRemainedFoodRes{}, &earned);
+       }},
+      {"resident invited", "주민초대",
+       [&](int64_t key) {
+         InviteNpcFoodRes res;
+         res.newAtePiece = std::make_shared<UserFoodTable>();
+         res.newAtePiece->userFieldObjectId = key;
+         res.modifiedInventoryStackItems = Stacks(true, 22, 2);
+         QmHomeLifeReports::TPStashWarehouse_InviteNPCFood(*mgr_, res);
+       }},
+      {"ampoule on a reserved farm", "버프",
+       [&](int64_t key) {
+         UseAmpouleFarmObjectWithReservationRes res;
+         res.userFieldObjectId = key;
+         res.stackItemInfo = Stacks(false, 24, 4);  // one of the five ampoules used
+         QmHomeLifeReports::TPStashWarehouse_UseAmple(*mgr_, res);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt::sdk::PlayerAnalytics::Reset();
+    c.report(31);
+    EXPECT_TRUE(Filed(c.category));
+    rt::sdk::PlayerAnalytics::Reset();
+    c.report(99);
+    EXPECT_TRUE(Events().empty()) << "no food, no report";
+  }
+}
+
+TEST_F(FoodReportsTest, TheCoolTimeBoughtOffIsSpentOnTheInvitationAndAClearedListNeedsItsPlates) {
+  UserMoney spent;
+  spent.cashFree = -3;
+  QmHomeLifeReports::TPStashWarehouse_ClearFoodCooltime(*mgr_, BuyInviteNpcFoodCoolTimeRes{}, &spent);
+  bool found = false;
+  for (const auto& event : Events())
+    for (const auto& [name, value] : event.Parameters) found = found || (name == "where_to_category_slug" && value == "주민초대");
+  EXPECT_TRUE(found);
+  // The food is not an empty plate (it has no eater slots used up): the list reports no plate.
+  rt::sdk::PlayerAnalytics::Reset();
+  QmHomeLifeReports::TPStashWarehouse_RemoveEmptyPlateList(*mgr_, {31, 99});
+  EXPECT_FALSE(AnyEventMentions("빈그릇치우기"));
 }
