@@ -30,6 +30,7 @@
 #include "network/messages/home_records.h"
 #include "network/messages/pet_messages.h"
 #include "network/messages/shared_records.h"
+#include "network/messages/shop_messages.h"
 #include "runtime/base/format.h"
 #include "runtime/sdk/player_analytics.h"
 
@@ -215,6 +216,33 @@ void QmHomeLifeReports::TPStashWarehouse_ExpandStackItemInventory(ZozazPlayManag
   const int32_t now = inventory ? inventory->InventorySlotCount() : 0;
   m.TPStash_ChangeCustomAbility(kWarehouseExpandSlug, kWarehouseSlug, std::to_string(now),
                                 std::to_string(prevSlotCount));
+  m.UploadData();
+}
+
+void QmHomeLifeReports::TPStashWarehouse_ItemSell(ZozazPlayManager& m, const SellItemReq& req, const SellItemRes& res,
+                                                  const UserMoney*) {
+  const std::string category = ZozazPlayManager::inventory_category_slug();
+  auto earned = [&](const DBC_ItemData* row, int64_t count) {
+    m.TPStash_GetCurrencyByPriceType(row->SellPriceType, count * row->SellPriceValue(),
+                                     ZozazPlayManager::GetTPDismissItemEntity(ZozazPlayManager::GetTPItemType(row)),
+                                     category, std::string(row->Name()));
+  };
+  if (req.sellStackItems)
+    for (const auto& [itemId, count] : *req.sellStackItems) {
+      const DBC_ItemData* row = DBC_ItemData::GetData(itemId, false);
+      if (!row) return;
+      earned(row, count);
+    }
+  if (req.sellUniqItems)
+    if (CDInventory* inventory = Inventory())
+      for (int64_t key : *req.sellUniqItems) {
+        const auto item = inventory->GetUniqItemByUniqueKey(key);
+        const DBC_ItemData* row = item ? DBC_ItemData::GetData(item->Item_ID(), false) : nullptr;
+        if (row) earned(row, 1);
+      }
+  if (res.sellStackItems) m.TPStash_DismissItem(std::map<int32_t, int32_t>(res.sellStackItems->begin(), res.sellStackItems->end()));
+  if (res.sellUniqItems)
+    for (int64_t key : *res.sellUniqItems) m.TPStash_DismissUniqItem(key);
   m.UploadData();
 }
 

@@ -29,6 +29,8 @@ struct PutAwayRemainedFoodReq;
 struct PutAwayRemainedFoodRes;
 struct PutFoodReq;
 struct ReleasePetRes;
+struct SellItemReq;
+struct SellItemRes;
 struct UseAmpouleFarmObjectWithReservationRes;
 struct UserAvatar;
 
@@ -60,6 +62,10 @@ class QmHomeLifeReports {
   static void TPStashWarehouse_ExpandStackItemInventory(ZozazPlayManager& m, int32_t prevSlotCount,
                                                         const ExpandStackItemInventoryRes& res,
                                                         const UserMoney* adjustMoney);
+  // A sale from the bag: the money each sold item brings, then the items dismissed. A sold stack
+  // without its table row ends the report with nothing sent. Read before the sale is applied.
+  static void TPStashWarehouse_ItemSell(ZozazPlayManager& m, const SellItemReq& req, const SellItemRes& res,
+                                        const UserMoney* adjustMoney);
 
   // ---- Foods and plates in the home (each needs its placed object still in the home)
   static void TPStashWarehouse_InviteNPCFood(ZozazPlayManager& m, const InviteNpcFoodRes& res);

@@ -15,12 +15,14 @@
 #include "context/inventory/cd_inventory_item.h"
 #include "context/pet/cd_pet.h"
 #include "context/pet/cd_pet_house.h"
+#include "gamedata/items/item_data.h"
 #include "integration/analytics/qm_home_life_reports.h"
 #include "network/messages/field_messages.h"
 #include "network/messages/home_records.h"
 #include "network/messages/orvik_envelope.h"
 #include "network/messages/pet_messages.h"
 #include "network/messages/shared_records.h"
+#include "network/messages/shop_messages.h"
 
 class HomeLifeReportsTest : public CommerceRequestsTest {
  protected:
@@ -275,4 +277,24 @@ TEST_F(FoodReportsTest, TheCoolTimeBoughtOffIsSpentOnTheInvitationAndAClearedLis
   rt::sdk::PlayerAnalytics::Reset();
   QmHomeLifeReports::TPStashWarehouse_RemoveEmptyPlateList(*mgr_, {31, 99});
   EXPECT_FALSE(AnyEventMentions("빈그릇치우기"));
+}
+
+TEST_F(FoodReportsTest, ASaleReportsTheMoneyOfEachSoldItemAndNothingWhenASoldStackHasNoRow) {
+  SellItemReq req;
+  req.sellStackItems.emplace();
+  (*req.sellStackItems)[22] = 3;  // Lamp, sold for its table price
+  SellItemRes res;
+  res.sellStackItems = req.sellStackItems;
+  // An item without a row, first in the sale: the report ends before any event.
+  int32_t missing = 2;
+  while (Quenmar::GameData::DBC_ItemData::GetData(missing, false)) ++missing;
+  SellItemReq withUnknown;
+  withUnknown.sellStackItems.emplace();
+  (*withUnknown.sellStackItems)[missing] = 1;
+  (*withUnknown.sellStackItems)[22] = 3;
+  QmHomeLifeReports::TPStashWarehouse_ItemSell(*mgr_, withUnknown, res, nullptr);
+  EXPECT_TRUE(Events().empty());
+  QmHomeLifeReports::TPStashWarehouse_ItemSell(*mgr_, req, res, nullptr);
+  EXPECT_TRUE(AnyEventMentions("Lamp"));
+  EXPECT_TRUE(AnyEventMentions(ZozazPlayManager::inventory_category_slug()));
 }

@@ -2,6 +2,7 @@
 // plate's actions and the NPC invitation. Every lasting change goes to the server as one queued
 // routine or one extra-data request; the window applies nothing itself but the sale's answer.
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -30,6 +31,8 @@
 #include "src/gamedata/items/item_data.h"
 #include "src/gamedata/tables/price_reward_type.h"
 #include "src/gamedata/tables/ref_message_box.h"
+#include "src/integration/analytics/qm_home_life_reports.h"
+#include "src/integration/zozaz_play_manager.h"
 #include "src/network/messages/shop_messages.h"
 #include "src/network/qm_network_etc_data.h"
 #include "src/network/qm_server_constants.h"
@@ -292,6 +295,8 @@ rt::Routine QmUIWindowItemInfo::_Item_Sell(int32_t ItemSellCount) {
     req->sellStackItems.emplace();
     (*req->sellStackItems)[stack->Item_ID()] = ItemSellCount;
   }
+  // The reply's analytics report reads the request back.
+  if (ZozazPlayManager* analytics = ZozazPlayManager::Find()) analytics->AddZozazDictionary(*req);
   rt::RoutineHandle sent = SendSocial<SellItemRes>(req, &Res_ItemSell_Orvik);
   co_await sent;
 }
@@ -299,6 +304,12 @@ rt::Routine QmUIWindowItemInfo::_Item_Sell(int32_t ItemSellCount) {
 eCommonResponse QmUIWindowItemInfo::Res_ItemSell_Orvik(Ref_CmdResult cmdResult, SellItemRes& res) {
   if (IsConnectionLossCode(cmdResult)) return eCommonResponse::PassThrough;
   if (cmdResult != Ref_CmdResult::SUCCESS) return eCommonResponse::NextExecute;
+  if (ZozazPlayManager* analytics = ZozazPlayManager::Find())
+    if (std::optional<SellItemReq> req = analytics->GetZozazDictionary<SellItemReq>(true)) {
+      CDProfile* profile = Profile();
+      const std::shared_ptr<UserMoney> adjust = profile && res.money ? profile->GetAdjustValue(*res.money) : nullptr;
+      QmHomeLifeReports::TPStashWarehouse_ItemSell(*analytics, *req, res, adjust.get());
+    }
   ApplySale(res);
   return eCommonResponse::PassThrough;
 }
