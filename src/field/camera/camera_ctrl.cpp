@@ -471,11 +471,15 @@ bool CameraCtrl::FocusMoveByCorners(rt::Transform* target, const std::array<rt::
   rt::sprites::SpriteCamera* cam = tk2dCamera();
   const float screenWidth = cam ? cam->ScreenExtents().width : static_cast<float>(rt::Screen::Width());
   if (w > 0) FocusZoomfactor = screenWidth / w;
+  // A close-up already in effect (the list shown again over its object) keeps the view from
+  // before the first one, so the roll-back returns there.
+  if (!hasTargetCorners) {
+    originZoomFactor = ZoomFactor();
+    originScale = m_ZoomScale;
+    originPosition = GetTransform()->Position();
+  }
   TargetCorners = corners;
   hasTargetCorners = true;
-  originZoomFactor = ZoomFactor();
-  originScale = m_ZoomScale;
-  originPosition = GetTransform()->Position();
   isStartFocusConer = true;
   startRollBackZoom_Craft = false;
   const rt::Vector3 mid = (corners[1] + corners[3]) * 0.5f;

@@ -271,6 +271,9 @@ TEST_F(FieldCameraTest, TheCraftingCloseUpFillsTheScreenWithTheCornersAndRollsBa
   EXPECT_NEAR(Pos().x, 8, 1e-4f);
   EXPECT_NEAR(Pos().y, -2, 1e-4f);
 
+  // Framed again while the close-up holds: the roll-back still returns to the first view.
+  ASSERT_TRUE(ctrl_->FocusMoveByCorners(Marker({8, -2, 0}), corners));
+  harness_.Step(5, 0.02);
   ctrl_->RollBackCamera_Carft();
   harness_.Step(10, 0.02);
   EXPECT_GT(ctrl_->ZoomFactor(), 1.0f) << "zooming out at two a second";

@@ -147,11 +147,9 @@ void QmUIWindowCraftingDetail::SetCraftingDetail(Ref_CraftType CraftingType, int
   if (m_eff_Rise_twinkle) m_eff_Rise_twinkle->SetActive(!IsReform());
   if (CraftingSelectLayout) CraftingSelectLayout->GetGameObject()->SetActive(!IsReform());
   if (ReformSelectLayout) ReformSelectLayout->GetGameObject()->SetActive(IsReform());
-  if (!OnlyUpdate) {
-    QmUIMode::Begin(eQmUIMode::Craft_Select, QmUIMode::useWindowTask);
-    IsMoveAterEnd = true;
-  }
-  if (OnlyFocus) IsMoveAterEnd = true;
+  // Set before the mode begins: the show may run at once and reads it.
+  if (!OnlyUpdate || OnlyFocus) IsMoveAterEnd = true;
+  if (!OnlyUpdate) QmUIMode::Begin(eQmUIMode::Craft_Select, QmUIMode::useWindowTask);
 }
 
 void QmUIWindowCraftingDetail::ClearCraftDetail() {

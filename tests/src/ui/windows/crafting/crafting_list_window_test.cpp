@@ -234,8 +234,8 @@ TEST_F(CraftingListTest, AGuideIndicatorMarksItsRowOrClearsItsRequest) {
   ASSERT_NE(w, nullptr);
   auto options = [&] {
     std::vector<eQmIndicatorOption> out;
-    for (QmUILayoutItem* item : w->ItemDatas)
-      out.push_back(item->GetDrawData<QmUILayoutCraftingDetailSlot::ItemSlotData>()->IndicatorOption());
+    for (QmUILayoutItem* item : w->ItemDatas)  // the rows, not the lines holding them
+      if (auto row = item->GetDrawData<QmUILayoutCraftingDetailSlot::ItemSlotData>()) out.push_back(row->IndicatorOption());
     return out;
   };
   w->FocusIndicatorSlotByCraftId(4242, eQmIndicatorOption::Normal);
@@ -243,11 +243,16 @@ TEST_F(CraftingListTest, AGuideIndicatorMarksItsRowOrClearsItsRequest) {
   EXPECT_EQ(w->FocusIndicatorCraftID, 0) << "the request is cleared";
   for (eQmIndicatorOption o : options()) EXPECT_EQ(o, eQmIndicatorOption::None);
 
-  w->FocusIndicatorSlotByCraftId(800, eQmIndicatorOption::DespawnByTouch);
+  w->FocusIndicatorSlotByCraftId(800, eQmIndicatorOption::Normal);
   w->CheckFocusIndicator(nullptr);
-  EXPECT_EQ(options(), (std::vector<eQmIndicatorOption>{eQmIndicatorOption::None, eQmIndicatorOption::DespawnByTouch,
+  EXPECT_EQ(options(), (std::vector<eQmIndicatorOption>{eQmIndicatorOption::None, eQmIndicatorOption::Normal,
                                                         eQmIndicatorOption::None}));
   EXPECT_EQ(w->FocusIndicatorCraftID, 0);
+  for (QmUILayoutCraftingDetailSlot* row : w->CraftingSelectLayout->FindDrawItems<QmUILayoutCraftingDetailSlot>(true, false)) {
+    auto data = row->GetDrawData<QmUILayoutCraftingDetailSlot::ItemSlotData>();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(row->isShowIndicator, data->CraftingData()->CraftId() == 800) << "only the row asked for shows it";
+  }
   EXPECT_NE(w->GetFocusWiget(800), nullptr);
   EXPECT_EQ(w->GetFocusWiget(4242), nullptr);
 }
@@ -363,6 +368,10 @@ TEST_F(CraftingListTest, APictureOfTheCraftingList) {
   h.Step(40);
   auto pic = rt::ui::UIRenderer::CaptureScreen();
   ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -15, 275), 0.6f, 0.25f, 0.25f, 10)) << "the close button";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -450, 154), 1.0f, 0.97f, 0.92f, 10)) << "the first row";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -300, -250), 0.19f, 0.155f, 0.136f, 10))
+      << "the frame below the three rows";
   windows_test::KeepPicture("QM_CRAFTING_LIST_PNG");
 }
 

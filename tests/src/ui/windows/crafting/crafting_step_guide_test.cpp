@@ -123,7 +123,7 @@ TEST_F(CraftingStepGuideTest, OnlyTheTopModeSetsATarget) {
       {{eQmUIMode::Request}, true, 5},
       {{eQmUIMode::Upgrade_Ready}, true, 0},  // no upgrade offer open: nothing asked
       {{eQmUIMode::Request, eQmUIMode::Request_Select}, false, 0},
-      {{eQmUIMode::Request, eQmUIMode::Craft_Loading}, false, 0},
+      {{eQmUIMode::Request, eQmUIMode::Craft_Result}, false, 0},
   };
   for (const Case& c : cases) {
     for (eQmUIMode m : c.modes) QmUIMode::Begin(m, 0);

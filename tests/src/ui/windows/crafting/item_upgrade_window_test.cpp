@@ -6,6 +6,7 @@
 
 #include "src/context/crafting/cd_item_upgrade.h"
 #include "src/context/home/cd_field_object.h"
+#include "src/context/itemslot/cd_common_item_info.h"
 #include "src/gamedata/derived/qm_net_game_data.h"
 #include "src/gamedata/items/ref_item_kinds.h"
 #include "src/gamedata/tables/ref_cmd_result.h"
@@ -23,9 +24,9 @@ namespace {
 constexpr const char* kUpgradeRows =
     "INSERT INTO ItemData (ItemId, ItemType, ItemGroupId, Grade, Upgradeable, IsShow, BuyPriceType, BuyPriceValue,"
     " ReqItemId, ReqItemValue, GrowthTime, DecoPoint, Name_Jpn, InvenTapType) VALUES"
-    " (50, 2, 900, 1, 1, 1, 0, 0, '', '', 0, 5, 'workbench', 2),"
+    " (50, 2, 900, 1, 1, 1, 0, 0, NULL, NULL, 0, 5, 'workbench', 2),"
     " (60, 2, 900, 2, 1, 1, 0, 100, '1|30|1', '4|2|9', 60, 8, 'good workbench', 2),"
-    " (61, 2, 901, 1, 1, 1, 0, 0, '', '', 0, 5, 'anvil', 2), (62, 2, 901, 2, 1, 1, 1, 3, '1', '1', 60, 8, 'anvil+', 2),"
+    " (61, 2, 901, 1, 1, 1, 0, 0, NULL, NULL, 0, 5, 'anvil', 2), (62, 2, 901, 2, 1, 1, 1, 3, '1', '1', 60, 8, 'anvil+', 2),"
     " (63, 2, 903, 1, 1, 1, 0, 0, '1', '2', 0, 5, 'stool', 2);"
     "INSERT INTO GroupItemData (ItemGroupId, Grade, ItemId) VALUES (900, 1, 50), (900, 2, 60), (901, 1, 61),"
     " (901, 2, 62), (903, 1, 63);"
@@ -147,11 +148,11 @@ TEST_F(ItemUpgradeTest, ComingBackRefreshesTheMaterialCounts) {
   ASSERT_NE(w, nullptr);
   ASSERT_FALSE(Offer().ItemMaterialSlotList.empty());
   EXPECT_EQ(Offer().ItemMaterialSlotList[0]->ItemHaveCount, 0);
-  QmUIMode::Begin(eQmUIMode::Craft_Loading, QmUIMode::useWindowTask);
+  QmUIMode::Begin(eQmUIMode::Inventory, QmUIMode::useWindowTask);
   Settle();
   EXPECT_TRUE(w->IsHideWindow);
   Stack(1, 3);  // crafted meanwhile
-  QmUIMode::End(eQmUIMode::Craft_Loading, QmUIMode::useWindowTask);
+  QmUIMode::End(eQmUIMode::Inventory, QmUIMode::useWindowTask);
   Settle();
   EXPECT_TRUE(Mgr()->IsShowWindow(eQmWindowType::Item_Upgrade_popup));
   EXPECT_FALSE(w->IsHideWindow);
@@ -181,7 +182,6 @@ TEST_F(ItemUpgradeTest, TheAnswersOfStartAndCompletion) {
             eCommonResponse::PassThrough);
   h.Step(2);
   EXPECT_EQ(Boxes().size(), 1u) << "the cash not-enough message";
-  Answer(false);
   done.updatedFieldObject = std::make_shared<UserFieldObject>();
   done.updatedFieldObject->id = 9050;
   done.updatedFieldObject->itemId = 60;
