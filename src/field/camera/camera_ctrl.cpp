@@ -116,6 +116,7 @@ void CameraCtrl::Update() {
   }
   CheckPinchZoom();
   CheckFollowTarget(dt);
+  StepCraftFocus(dt);
   if (springRunning) {
     // The soft bounds spring: eases toward its target in real time.
     rt::Vector3 p = GetTransform()->Position();
@@ -448,4 +449,75 @@ void CameraCtrl::RollBackCaputure() {
   m_ZoomVector = prop->ZoomVector;
   GetTransform()->SetLocalPosition(prop->CamPosition);
   UpdatePixelSize();
+}
+
+// ---- Crafting close-up
+
+namespace {
+float MoveTowards(float from, float to, float step) {
+  if (std::fabs(to - from) <= step) return to;
+  return from + (to > from ? step : -step);
+}
+}  // namespace
+
+bool CameraCtrl::FocusMoveByCorners(rt::Transform* target, const std::array<rt::Vector3, 4>& corners) {
+  if (!target) {
+    isStartFocusConer = false;
+    return false;
+  }
+  startFollowTarget = true;
+  followTarget = nullptr;
+  const float w = std::max(0.00001f, std::fabs(corners[2].x - corners[0].x)) / std::max(0.00001f, ZoomFactor());
+  rt::sprites::SpriteCamera* cam = tk2dCamera();
+  const float screenWidth = cam ? cam->ScreenExtents().width : static_cast<float>(rt::Screen::Width());
+  if (w > 0) FocusZoomfactor = screenWidth / w;
+  // A close-up already in effect (the list shown again over its object) keeps the view from
+  // before the first one, so the roll-back returns there.
+  if (!hasTargetCorners) {
+    originZoomFactor = ZoomFactor();
+    originScale = m_ZoomScale;
+    originPosition = GetTransform()->Position();
+  }
+  TargetCorners = corners;
+  hasTargetCorners = true;
+  isStartFocusConer = true;
+  startRollBackZoom_Craft = false;
+  const rt::Vector3 mid = (corners[1] + corners[3]) * 0.5f;
+  onTweenToTarget = true;
+  StartRoutine(TweenTo(rt::Ref<CameraCtrl>(this), {mid.x, mid.y, GetTransform()->Position().z}, FocusSpeed * 0.01f,
+                       ++tweenToken_));
+  return true;
+}
+
+void CameraCtrl::RollBackCamera_Carft() {
+  isStartFocusConer = false;
+  onTweenToTarget = true;
+  StartRoutine(TweenTo(rt::Ref<CameraCtrl>(this), originPosition, FocusSpeed * 0.01f, ++tweenToken_));
+  startRollBackZoom_Craft = true;
+}
+
+void CameraCtrl::StepCraftFocus(float dt) {
+  if (isStartFocusConer && hasTargetCorners) {
+    // A fixed step a frame toward the close-up zoom.
+    const float zoom = MoveTowards(ZoomFactor(), FocusZoomfactor, FocusSpeed * 0.01f);
+    SetZoomFactor(zoom);
+    UpdatePixelSize();
+    if (zoom == FocusZoomfactor) isStartFocusConer = false;
+  }
+  if (!startRollBackZoom_Craft) return;
+  if (originZoomFactor <= 0) {
+    startRollBackZoom_Craft = false;
+    return;
+  }
+  const float zoom = MoveTowards(ZoomFactor(), originZoomFactor, dt * ZoomSpeed_EditSkin);
+  SetZoomFactor(zoom);
+  UpdatePixelSize();
+  if (zoom <= originZoomFactor) {
+    // Zoomed out from the close-up: the view before it is back.
+    originZoomFactor = 0;
+    originScale = 0;
+    originPosition = {};
+    startRollBackZoom_Craft = false;
+    hasTargetCorners = false;
+  }
 }

@@ -4,6 +4,7 @@
 // field's scroll rectangle, and the view remembered across an application pause. It drives the
 // zoom factor of the sprite camera on the same object.
 
+#include <array>
 #include <optional>
 
 #include "field/camera/qm_camera_companions.h"
@@ -93,6 +94,18 @@ class CameraCtrl : public rt::Component {
   void MoveTweenToTarget(rt::Transform* target, float moveTime);
   void SetCameraZoomMax(ZoomMaxType type);
   void RollBackCaputure();
+  // ---- Crafting close-up: four world corners (bottom-left, top-left, top-right, bottom-right)
+  // fill the screen's width; the view before it is kept for the roll-back.
+  bool isStartFocusConer = false;
+  std::array<rt::Vector3, 4> TargetCorners{};
+  bool hasTargetCorners = false;
+  float FocusSpeed = 3.5f;
+  float FocusZoomfactor = 0;
+  bool startRollBackZoom_Craft = false;
+  float ZoomSpeed_EditSkin = 2;
+  // False (and nothing moves) without a target.
+  bool FocusMoveByCorners(rt::Transform* target, const std::array<rt::Vector3, 4>& corners);
+  void RollBackCamera_Carft();
   std::optional<QmCameraProperty> OriginCamProperty;
   std::optional<QmCameraProperty> LastCamProperty;
   rt::Ref<rt::Transform> m_ScrollAreaLeftTop;
@@ -131,6 +144,7 @@ class CameraCtrl : public rt::Component {
  private:
   void initZoomScale();
   void CheckFollowTarget(float dt);
+  void StepCraftFocus(float dt);
   static rt::Routine TweenTo(rt::Ref<CameraCtrl> self, rt::Vector3 to, float seconds, int token);
   static rt::Routine CancelFocusLater(rt::Ref<CameraCtrl> self, int token);
   int tweenToken_ = 0;

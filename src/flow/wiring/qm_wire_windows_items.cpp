@@ -19,8 +19,21 @@
 #include "src/ui/kit/displays/qm_ui_display_ports.h"
 #include "src/ui/slots/ports/qm_slot_item_windows_port.h"
 #include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
+#include "src/ui/windows/crafting/qm_crafting_step_mgr.h"
 #include "src/ui/windows/crafting/qm_crafting_result_neighbours.h"
+#include "src/ui/windows/crafting/qm_crafting_spot_action.h"
+#include "src/ui/windows/crafting/qm_ui_window_crafting_detail.h"
+#include "src/ui/windows/crafting/qm_ui_window_item_upgrade.h"
+#include "src/context/crafting/cd_crafting_detail.h"
+#include "src/context/itemslot/cd_crafting_detail_slot.h"
+#include "src/field/spots/qm_field_action_ctrl.h"
+#include "src/field/overlay/qm_field_balloon_features.h"
+#include "src/field/placement/object_manager.h"
+#include "src/field/placement/qm_placement_object.h"
+#include "src/gamedata/items/ref_item_kinds.h"
+#include "src/ui/windows/qm_ui_window_open_condition.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
+#include "src/field/camera/camera_ctrl.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_make.h"
 #include "src/ui/windows/crafting/qm_ui_window_reform_make.h"
 #include "src/ui/windows/crafting/qm_ui_window_recipe_info.h"
@@ -70,6 +83,12 @@ QmUIWindowCraftingMake* MadeCraftingMake() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(eQmWindowType::Craft_Ready) ? QmUIMode::WindowCraftingMake() : nullptr;
 }
+QmUIWindowCraftingDetail* CraftingList() { return QmUIMode::WindowCraftingDetail(); }
+// The list only when it was made already: questions about it must not make it.
+QmUIWindowCraftingDetail* MadeCraftingList() {
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsHaveWindow(eQmWindowType::Craft_Select) ? CraftingList() : nullptr;
+}
 QmUIWindowItemInfo* MadeItemInfo() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
   return mgr && mgr->IsHaveWindow(eQmWindowType::invenroty_popup_info) ? ItemInfo() : nullptr;
@@ -84,6 +103,37 @@ void ShowRequest(const QmUIItemInfoRequest& r) {
 
 class SlotItemWindows final : public QmSlotNoItemWindows {
  public:
+  bool IsShowCraftingDetail() override {
+    QmUIWindowCraftingDetail* w = MadeCraftingList();
+    return w && w->IsShowWindow();
+  }
+  void SetSelectSlot(int32_t id) override {
+    if (QmUIWindowCraftingDetail* w = MadeCraftingList()) w->SetSelectSlot(id);
+  }
+  std::shared_ptr<CDFieldObject> CurrentCraftingObject() override {
+    QmUIWindowCraftingDetail* w = MadeCraftingList();
+    return w ? w->CurrentCraftingObject() : nullptr;
+  }
+  void SetCraftingDetail(int32_t craftType, int32_t itemId, const std::shared_ptr<CDFieldObject>& object) override {
+    if (QmUIWindowCraftingDetail* w = CraftingList())
+      w->SetCraftingDetail(static_cast<Quenmar::GameData::Ref_CraftType>(craftType), itemId, object, false, false);
+  }
+  void FocusSlotByItemId(int32_t craftId) override {
+    if (QmUIWindowCraftingDetail* w = CraftingList()) w->FocusSlotByItemId(craftId);
+  }
+  bool IsShowItemUpgrade() override {
+    QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+    return mgr && mgr->IsShowWindow(eQmWindowType::Item_Upgrade_popup);
+  }
+  void CloseItemUpgrade() override {
+    if (IsShowItemUpgrade()) QmUIMode::End(eQmUIMode::Upgrade_Ready, QmUIMode::useWindowTask);
+  }
+  void ShowOpenCondition(rt::Vector3 uiWorldPos, const std::shared_ptr<CDUIOpenConditionRoot>& conditions) override {
+    if (QmUIWindowOpenCondition* w = QmUIMode::WindowOpenCondition())
+      w->SetOpenCondition(uiWorldPos, conditions,
+                          static_cast<int32_t>(Quenmar::GameData::Ref_OpenTooltipType::OPENCONDITION),
+                          QmUIWindowOpenCondition::OpenConditionPosition::None);
+  }
   void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>& entry,
                              const std::shared_ptr<CDFieldObject>& craftingObject) override {
     if (QmUIWindowCraftingMake* w = QmUIMode::WindowCraftingMake())
@@ -334,6 +384,12 @@ class UtilScreens final : public QmUtilScreensLayer {
       if (QmUIWindowCraftingMake* w = MadeCraftingMake()) w->UpdateCraftingMakeWindow();
       return;
     }
+    if (mode == eQmUIMode::Upgrade_Ready) {
+      QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+      if (mgr && mgr->IsHaveWindow(eQmWindowType::Item_Upgrade_popup))
+        if (QmUIWindowItemUpgrade* w = QmUIMode::WindowItemUpgrade()) w->UpdateUIByItemChange();
+      return;
+    }
     if (mode == eQmUIMode::Guild_Craft_Ready) {
       QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
       if (mgr && mgr->IsHaveWindow(eQmWindowType::Guild_Craft_Ready))
@@ -563,10 +619,17 @@ class GetItemMoveWindows final : public IQmGetItemMoveWindows {
   void CloseRequestInfoForce() override { prev_->CloseRequestInfoForce(); }
   void SetCraftingDetail(int32_t craftType, const std::shared_ptr<CDFieldObject>& object, bool onlyUpdate,
                          bool onlyFocus) override {
-    prev_->SetCraftingDetail(craftType, object, onlyUpdate, onlyFocus);
+    QmUIWindowCraftingDetail* w = CraftingList();
+    if (!w || !object) return;
+    w->SetCraftingDetail(static_cast<Quenmar::GameData::Ref_CraftType>(craftType), object->Item_ID, object, onlyUpdate,
+                         onlyFocus);
   }
-  void FocusCraftingSlotByItemId(int32_t craftId) override { prev_->FocusCraftingSlotByItemId(craftId); }
-  void SetCraftingNotOpenByGetItem(bool notOpen) override { prev_->SetCraftingNotOpenByGetItem(notOpen); }
+  void FocusCraftingSlotByItemId(int32_t craftId) override {
+    if (QmUIWindowCraftingDetail* w = CraftingList()) w->FocusSlotByItemId(craftId);
+  }
+  void SetCraftingNotOpenByGetItem(bool notOpen) override {
+    if (QmUIWindowCraftingDetail* w = CraftingList()) w->IsNotOpenByGetItem = notOpen;
+  }
   void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>& entry,
                              const std::shared_ptr<CDFieldObject>& object, bool setFirstTarget, bool setTarget) override {
     if (QmUIWindowCraftingMake* w = QmUIMode::WindowCraftingMake())
@@ -577,23 +640,79 @@ class GetItemMoveWindows final : public IQmGetItemMoveWindows {
   std::shared_ptr<IQmGetItemMoveWindows> prev_;
 };
 
-// The result window's count is the make window's last craft; the timeline card and the
-// crafting guide go to what was installed before.
+// The result window's count is the make window's last craft, its share the timeline writer's
+// crafting card, and its close the crafting guide's next step.
 class CraftingResultNeighbours final : public IQmCraftingResultNeighbours {
  public:
-  explicit CraftingResultNeighbours(std::shared_ptr<IQmCraftingResultNeighbours> prev)
-      : prev_(prev ? std::move(prev) : std::make_shared<QmNoCraftingResultNeighbours>()) {}
   int32_t CraftingMakeCount() override {
     QmUIWindowCraftingMake* w = MadeCraftingMake();
     return w ? w->LastMakeCount : 1;
   }
   void WriteCraftFeed(int32_t mainItemId, const std::vector<ContentInfo>& rareContents) override {
-    prev_->WriteCraftFeed(mainItemId, rareContents);
+    if (QmUIWindowTimelineWrite* w = QmUIMode::WindowTimelineWrite())
+      w->SetGameFeedWrite_Craft(mainItemId, rareContents, false);
   }
-  void CheckStepAfterCrafting() override { prev_->CheckStepAfterCrafting(); }
+  void CheckStepAfterCrafting() override { QmCraftingStepMgr::Get()->CheckStepAfterCrafting(); }
+};
+
+// The field's crafting action opens the crafting list; every other spot action goes to what was
+// installed before.
+class CraftingSpotWorld final : public IQmActionSpotWorld {
+ public:
+  explicit CraftingSpotWorld(std::shared_ptr<IQmActionSpotWorld> below)
+      : below_(below ? std::move(below) : std::make_shared<QmNoActionSpotWorld>()) {}
+  FieldType CurrentFieldType() const override { return below_->CurrentFieldType(); }
+  bool IsFriendOfVisitedOwner() const override { return below_->IsFriendOfVisitedOwner(); }
+  bool IsFriendDataLoaded() const override { return below_->IsFriendDataLoaded(); }
+  bool IsPublicCraftObject(int32_t itemId) const override { return below_->IsPublicCraftObject(itemId); }
+  void OnModeTouched(const std::string& mode) override { below_->OnModeTouched(mode); }
+  void BeginUIMode(const std::string& mode) override { below_->BeginUIMode(mode); }
+  void EndUIMode(const std::string& mode) override { below_->EndUIMode(mode); }
+  void ShowWindow(const std::string& window) override { below_->ShowWindow(window); }
+  void HideWindow(const std::string& window) override { below_->HideWindow(window); }
+  void ChannelLeave(int32_t actionType) override { below_->ChannelLeave(actionType); }
+  void ShowLuckyBox(int32_t groupId) override { below_->ShowLuckyBox(groupId); }
+  void ShowPetTamingWindow() override { below_->ShowPetTamingWindow(); }
+  void OpenGuildJoin() override { below_->OpenGuildJoin(); }
+  int32_t PlayerLevel() const override { return below_->PlayerLevel(); }
+  bool HasGuild() const override { return below_->HasGuild(); }
+  void ShowMessage(eQmSpotMessage message, std::function<void()> onOk) override {
+    below_->ShowMessage(message, std::move(onOk));
+  }
+  void StartCrafting(QmFieldActionCtrl& spot, IQmSpotCharacter* character, int32_t craftType,
+                     std::shared_ptr<CDFieldObject>) override {
+    QmCraftingSpotAction::StartCrafting(spot, character, craftType);
+  }
+  void GiveSummonedNpcAction(int32_t summonAction) override { below_->GiveSummonedNpcAction(summonAction); }
+  void SendCheckIn(int32_t spotIndex) override { below_->SendCheckIn(spotIndex); }
 
  private:
-  std::shared_ptr<IQmCraftingResultNeighbours> prev_;
+  std::shared_ptr<IQmActionSpotWorld> below_;
+};
+
+// The finish balloon's tap and the paid finish complete the upgrade of the tapped object; the
+// walk to the ready balloon's object and the rest go to what was installed before.
+class UpgradeBalloonFeatures final : public QmFieldBalloonFeaturesLayer {
+ public:
+  using QmFieldBalloonFeaturesLayer::QmFieldBalloonFeaturesLayer;
+  void RequestUpgradeResult(int64_t clientKey) override { Complete(clientKey, false); }
+  void PaidUpgradeFinish(int64_t clientKey, int32_t) override { Complete(clientKey, true); }
+
+ private:
+  static void Complete(int64_t clientKey, bool pass) {
+    ObjectManager* objects = ObjectManager::instance();
+    QmPlacementObject* placed = objects ? objects->GetFurnitureByClientKey(clientKey) : nullptr;
+    if (!placed || !placed->contextData()) return;
+    // The crafting kind of the object's crafting spot.
+    int32_t craftType = QmFieldActionCtrl::kNoCrafting;
+    for (const auto& spot : placed->ActionCtrls())
+      if (spot && spot->ActionType == QmFieldActionCtrl::eActionType::Play_Crafting) {
+        craftType = spot->CraftingType;
+        break;
+      }
+    if (QmUIWindowItemUpgradeResult* w = QmUIMode::WindowItemUpgradeResult())
+      w->Request_ItemUpgradeResult(placed->contextData(), static_cast<Quenmar::GameData::Ref_CraftType>(craftType), pass);
+  }
 };
 
 }  // namespace
@@ -614,8 +733,12 @@ void QmWireWindowsItems() {
   ShopWindowsSeam().Install(std::make_shared<ShopWindows>(ShopWindowsSeam().Installed()));
   ItemInfoNeighboursSeam().Install(std::make_shared<ItemInfoNeighbours>(ItemInfoNeighboursSeam().Installed()));
   GetItemMoveWindowsSeam().Install(std::make_shared<GetItemMoveWindows>(GetItemMoveWindowsSeam().Installed()));
-  CraftingResultNeighboursSeam().Install(
-      std::make_shared<CraftingResultNeighbours>(CraftingResultNeighboursSeam().Installed()));
+  CraftingResultNeighboursSeam().Install(std::make_shared<CraftingResultNeighbours>());
+  ActionSpotWorldSeam().Install(std::make_shared<CraftingSpotWorld>(ActionSpotWorldSeam().Installed()));
+  FieldBalloonFeaturesSeam().Install(std::make_shared<UpgradeBalloonFeatures>(FieldBalloonFeaturesSeam().Installed()));
+  EndCraftSelectModeSeam().Install(QmEndCraftSelectMode([] {
+    QmUIMode::End(eQmUIMode::Craft_Select, QmUIMode::useWindowTask);
+  }));
   ShowWhereToGetItemSeam().Install([](int32_t itemId) {
     if (QmUIWindowItemInfo* w = ItemInfo())
       w->SetShowItemInfo(itemId, eItemState_IsGetItem, false, true, 0, 0, 0, 0, false, false, false, false);

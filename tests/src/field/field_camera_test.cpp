@@ -1,9 +1,10 @@
 // The field camera: drags against the finger with momentum that dies away, pinch zoom with its
 // clamp and spring-back, the bounds rule for scroll rectangles narrower and wider than the view,
-// pause and resume, and placing a UI object without moving the camera.
+// pause and resume, placing a UI object without moving the camera, and the crafting close-up.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine_harness.h"
@@ -242,6 +243,47 @@ TEST_F(FieldCameraTest, TheFullHomeCaptureViewIsRolledBack) {
   EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), 1.2f);
   EXPECT_NEAR(Pos().x, 3, 1e-5f);
   EXPECT_NEAR(Pos().y, 2, 1e-5f);
+}
+
+TEST_F(FieldCameraTest, TheCraftingCloseUpFillsTheScreenWithTheCornersAndRollsBack) {
+  ctrl_->GetTransform()->SetPosition({1, 1, -100});
+  ctrl_->SetZoomFactor(1.0f);
+  auto* sprite = object_->GetComponent<rt::sprites::SpriteCamera>();
+  const float screenWidth = sprite->ScreenExtents().width;
+  ASSERT_GT(screenWidth, 0);
+  // A box half the screen wide around (8, -2): bottom-left, top-left, top-right, bottom-right.
+  const float half = screenWidth / 4;
+  const std::array<rt::Vector3, 4> corners{rt::Vector3{8 - half, -3, 0}, rt::Vector3{8 - half, -1, 0},
+                                           rt::Vector3{8 + half, -1, 0}, rt::Vector3{8 + half, -3, 0}};
+  EXPECT_FALSE(ctrl_->FocusMoveByCorners(nullptr, corners)) << "no target, no close-up";
+  EXPECT_FALSE(ctrl_->isStartFocusConer);
+  EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), 1.0f);
+
+  ASSERT_TRUE(ctrl_->FocusMoveByCorners(Marker({8, -2, 0}), corners));
+  EXPECT_TRUE(ctrl_->isStartFocusConer);
+  EXPECT_NEAR(ctrl_->FocusZoomfactor, 2.0f, 1e-4f);
+  harness_.Step(1, 0.02);
+  EXPECT_NEAR(ctrl_->ZoomFactor(), 1.035f, 1e-4f) << "a fixed step a frame";
+  harness_.Step(40, 0.02);
+  EXPECT_FALSE(ctrl_->isStartFocusConer);
+  EXPECT_NEAR(ctrl_->ZoomFactor(), 2.0f, 1e-4f);
+  EXPECT_NEAR(sprite->ScreenExtents().width, 2 * half, 1e-3f) << "the corners fill the screen's width";
+  EXPECT_NEAR(Pos().x, 8, 1e-4f);
+  EXPECT_NEAR(Pos().y, -2, 1e-4f);
+
+  // Framed again while the close-up holds: the roll-back still returns to the first view.
+  ASSERT_TRUE(ctrl_->FocusMoveByCorners(Marker({8, -2, 0}), corners));
+  harness_.Step(5, 0.02);
+  ctrl_->RollBackCamera_Carft();
+  harness_.Step(10, 0.02);
+  EXPECT_GT(ctrl_->ZoomFactor(), 1.0f) << "zooming out at two a second";
+  EXPECT_LT(ctrl_->ZoomFactor(), 2.0f);
+  harness_.Step(60, 0.02);
+  EXPECT_FALSE(ctrl_->startRollBackZoom_Craft);
+  EXPECT_FLOAT_EQ(ctrl_->ZoomFactor(), 1.0f);
+  EXPECT_NEAR(Pos().x, 1, 1e-4f);
+  EXPECT_NEAR(Pos().y, 1, 1e-4f);
+  EXPECT_FLOAT_EQ(ctrl_->originZoomFactor, 0.0f) << "nothing kept for a second roll-back";
 }
 
 }  // namespace

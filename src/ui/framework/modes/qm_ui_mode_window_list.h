@@ -9,9 +9,6 @@
 
 // X(getter, windowType, windowClass): the getters of the bare windows, defined by the framework.
 #define QM_UI_MODE_BARE_WINDOW_GETTERS(X) \
-  X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
-  X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
-  X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
   X(WindowShopEditCircle, Menu_Focus_Edit_4B, QmUIWindowShopEditCircle) \
   X(WindowShopEditBottom, Shop_Edit_Bottom, QmUIWindowShopEditBottom) \
   X(WindowRequestMain, Request_main, QmUIWindowRequest) \
@@ -87,6 +84,9 @@
 // The getters of the windows the features build: each defined in its window's own .cpp
 // with QM_UI_WINDOW_REGISTER (qm_ui_mode_window_getter.h), beside its registration.
 #define QM_UI_MODE_BUILT_WINDOW_GETTERS(X) \
+  X(WindowItemUpgradeResult, Item_Upgrade_Result_popup, QmUIWindowItemUpgradeResult) \
+  X(WindowItemUpgrade, Item_Upgrade_popup, QmUIWindowItemUpgrade) \
+  X(WindowCraftingDetail, Craft_Select, QmUIWindowCraftingDetail) \
   X(WindowFoodEmptyList, Food_Empty_List, QmUIWindowFoodEmptyList) \
   X(WindowFoodEatFriendList, Food_Eat_FriendList, QmUIWindowFoodEatFriendList) \
   X(WindowMainMenu, Room_Hud_Menu, QmUIWindowMainMenu) \
@@ -230,9 +230,6 @@
 
 // X(windowClass): the classes not built yet, each a bare window.
 #define QM_UI_WINDOW_CLASS_STUBS(X) \
-  X(QmUIWindowCraftingDetail) \
-  X(QmUIWindowItemUpgrade) \
-  X(QmUIWindowItemUpgradeResult) \
   X(QmUIWindowShopEditCircle) \
   X(QmUIWindowShopEditBottom) \
   X(QmUIWindowRequest) \

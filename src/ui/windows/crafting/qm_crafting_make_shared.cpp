@@ -30,14 +30,13 @@
 #include "src/field/objects/qm_friend_avatar_manager.h"
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
-#include "src/ui/windows/crafting/qm_crafting_make_neighbours.h"
+#include "src/ui/windows/crafting/qm_crafting_links.h"
 
 using namespace Quenmar::GameData;
 
 namespace QmCraftingMakeShared {
 
 namespace {
-IQmCraftingMakeNeighbours& Neighbours() { return CraftingMakeNeighboursSeam().Get(); }
 
 rt::Routine FavoriteRoutine(bool remove, int32_t craftId, bool reform) {
   QmPacketWaitHold hold = QmUiServices::RaisePacketWait(eQmLock::_SetFavorite);
@@ -54,8 +53,8 @@ rt::Routine FavoriteRoutine(bool remove, int32_t craftId, bool reform) {
   CDCraftingMake* screen = reform ? CDReformMake::Get() : CDCraftingMake::Get();
   screen->SetIsFavoriteCrafting(now);
   if (now != remove) QmString::MsgBox(now ? Ref_MessageBox::Crafting_Favorite_On : Ref_MessageBox::Crafting_Favorite_Off);
-  Neighbours().SetFocusCraftId(craftId);
-  Neighbours().UpdateCraftingDetailList();
+  QmCraftingLinks::SetFocusCraftId(craftId);
+  QmCraftingLinks::UpdateCraftingDetailList();
 }
 }  // namespace
 
@@ -117,15 +116,15 @@ void BackToCraftingSelect(eQmUIMode makeMode, const DBC_CraftingData* row, std::
   const std::string batch = "BackToCraftingSelectProcess";
   if (mgr) mgr->BeginShowHideBatchProcessing(batch);
   QmUIMode::End(makeMode, 0);
-  Neighbours().SetCraftingDetail(static_cast<int32_t>(row->CraftType), first->Item_ID, first, false, false);
-  Neighbours().SetFocusCraftId(row->CraftId());
+  QmCraftingLinks::SetCraftingDetail(static_cast<int32_t>(row->CraftType), first->Item_ID, first, false, false);
+  QmCraftingLinks::SetFocusCraftId(row->CraftId());
   if (mgr) mgr->EndShowHideBatchProcessing(batch, QmUIModeArgs(eQmUIMode::Craft_Select, eQmUIMode::None), true);
 }
 
 void Close(eQmUIMode makeMode) {
   if (ModeOnStack(eQmUIMode::Craft_Select)) {
     QmUIMode::EndList(QmUIMode::useWindowTask, {makeMode, eQmUIMode::Craft_Select});
-    if (!Neighbours().IsMoveAterEnd()) Neighbours().RollBackCraftingCamera();
+    if (!QmCraftingLinks::IsMoveAterEnd()) QmCraftingLinks::RollBackCraftingCamera();
   } else {
     QmUIMode::End(makeMode, QmUIMode::useWindowTask);
   }
@@ -139,9 +138,9 @@ void Close(eQmUIMode makeMode) {
 }
 
 void OnHidden(eQmUIMode makeMode, bool recipeCrafting) {
-  if (!ModeOnStack(makeMode)) Neighbours().ClearStep();
+  if (!ModeOnStack(makeMode)) QmCraftingLinks::ClearStep();
   if (!recipeCrafting && (ModeOnStack(eQmUIMode::Craft_Select) || ModeOnStack(makeMode))) {
-    if (QmUIMode::Current() == eQmUIMode::Craft_Select) Neighbours().SetMoveAterEnd(true);
+    if (QmUIMode::Current() == eQmUIMode::Craft_Select) QmCraftingLinks::SetMoveAterEnd(true);
     return;
   }
   if (QmObjectHandler* mine = QmObjectHandler::UniqueRoomCharHandler()) mine->SetIsObjectActive(true);

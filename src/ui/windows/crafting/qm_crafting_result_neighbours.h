@@ -1,7 +1,7 @@
 #pragma once
-// What the crafting result window asks of pieces not built yet: the make window's count, the
-// timeline writer's crafting card and the multi-step crafting guide. Until they land the count
-// is one, no card opens and the guide stays where it is.
+// What the crafting result window asks of the make window (its count), the timeline writer (its
+// crafting card) and the multi-step crafting guide; the client's wiring answers, and without it
+// the count is one, no card opens and the guide stays where it is.
 
 #include <cstdint>
 #include <vector>

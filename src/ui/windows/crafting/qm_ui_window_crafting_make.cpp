@@ -60,11 +60,12 @@
 #include "src/ui/framework/modes/qm_ui_mode.h"
 #include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
 #include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "src/ui/kit/displays/qm_ui_item_slot.h"
 #include "src/ui/kit/displays/qm_ui_small_item_displays.h"
 #include "src/ui/kit/qm_ui_child_widget_align.h"
 #include "src/context/itemslot/cd_common_item_info.h"
 #include "src/ui/windows/crafting/qm_crafting_item_slot_widget.h"
-#include "src/ui/windows/crafting/qm_crafting_make_neighbours.h"
+#include "src/ui/windows/crafting/qm_crafting_links.h"
 #include "src/ui/windows/crafting/qm_crafting_make_shared.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_result.h"
@@ -72,7 +73,7 @@
 
 RT_RECORD(QmUIWindowCraftingMake, QmUIWindow, RT_FIELD(m_TopDataInfo), RT_FIELD(m_CountSlider),
           RT_FIELD(m_ItemMaterialSlots), RT_FIELD(m_CraftingRareSlots), RT_FIELD(m_Align),
-          RT_FIELD(m_BuffTooltipToggle))
+          RT_FIELD(m_BuffTooltipToggle), RT_FIELD(m_OrignItemSlotInfo), RT_FIELD(m_CurrentTargetItemSlotInfo))
 QM_UI_WINDOW_REGISTER(WindowCraftingMake, Craft_Ready, QmUIWindowCraftingMake)
 
 #define QM_UI_CRAFTING_MAKE_METHODS(X)                                                                          \
@@ -84,13 +85,6 @@ RT_REGISTER_MESSAGE_NAMES(QM_UI_CRAFTING_MAKE_METHODS)
 
 using namespace Quenmar::GameData;
 
-rt::Seam<IQmCraftingMakeNeighbours>& CraftingMakeNeighboursSeam() {
-  static rt::Seam<IQmCraftingMakeNeighbours> seam("IQmCraftingMakeNeighbours", "windows", [] {
-    return std::shared_ptr<IQmCraftingMakeNeighbours>(std::make_shared<QmNoCraftingMakeNeighbours>());
-  });
-  return seam;
-}
-RT_SEAM_AT_START(CraftingMakeNeighboursSeam);
 
 namespace {
 
@@ -102,7 +96,6 @@ std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
 }
 
 CDUser* Me() { return ClientData::MyUser(); }
-IQmCraftingMakeNeighbours& Neighbours() { return CraftingMakeNeighboursSeam().Get(); }
 
 QmUIWindowCraftingMake* Made() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
@@ -149,7 +142,7 @@ void QmUIWindowCraftingMake::SetCraftingMakeWindow(std::shared_ptr<CDCraftingDet
   }
   if (QmObjectHandler* mine = QmObjectHandler::UniqueRoomCharHandler(); mine && mine->IsObjectActive())
     mine->SetIsObjectActive(false);
-  if (IsSetTarget && !UseMoveBtn) Neighbours().SettingStep(detailInfo, CraftingObject, SetFirstTarget, IsRecipeCrafting);
+  if (IsSetTarget && !UseMoveBtn) QmCraftingLinks::SettingStep(detailInfo, CraftingObject, SetFirstTarget, IsRecipeCrafting);
 
   CDCraftingMake* make = CDCraftingMake::Get();
   make->SetCraftingMakeWindow(static_cast<int32_t>(m_ItemMaterialSlots.size()), &row);
@@ -157,7 +150,7 @@ void QmUIWindowCraftingMake::SetCraftingMakeWindow(std::shared_ptr<CDCraftingDet
   if (!m_topWidget) m_topWidget = std::make_unique<QmCraftingItemSlotWidget>(m_TopDataInfo.Get());
   TopInfo->SetCraftingDataInfo(m_topWidget.get(), &row, make->GetItemValuePerOnce);
   m_topWidget->Bind(TopInfo);
-  const DBC_ItemData* objectRow = CraftingObject ? CraftingObject->ItemData() : Neighbours().ItemDataByCraftingObjectItemId();
+  const DBC_ItemData* objectRow = CraftingObject ? CraftingObject->ItemData() : QmCraftingLinks::ItemDataByCraftingObjectItemId();
   make->SetCraftingObjectInfo(objectRow);
   for (size_t i = 0; i < m_ItemMaterialSlots.size(); ++i)
     if (QmUIItemMaterialSlot* slot = m_ItemMaterialSlots[i].Get())
@@ -482,8 +475,8 @@ void QmUIWindowCraftingMake::Res_MakeItemProcess() {
     if (const DBC_CraftingData* row = DBC_CraftingData::GetData(res.craftingId, false))
       m_detailInfo->SetCraftingDetailSlot(row);
   QmUtil::UpdateUIByChange();
-  Neighbours().UpdateCraftingDetailList();
-  if (m_detailInfo) Neighbours().UpdateByCrafting(*m_detailInfo);
+  QmCraftingLinks::UpdateCraftingDetailList();
+  if (m_detailInfo) QmCraftingLinks::UpdateByCrafting(*m_detailInfo);
 }
 
 // ---- favourite
@@ -500,8 +493,18 @@ void QmUIWindowCraftingMake::OnButton_BackToCraftingSelect() {
 
 void QmUIWindowCraftingMake::OnButton_Close() { QmCraftingMakeShared::Close(eQmUIMode::Craft_Ready); }
 
-void QmUIWindowCraftingMake::OnButton_MoveOrignCrafting() { Neighbours().MoveStep(0); }
-void QmUIWindowCraftingMake::OnButton_MoveCurrentCrafting() { Neighbours().MoveStep(1); }
+void QmUIWindowCraftingMake::SetStepPreviews(const DBC_ItemData* previous, const DBC_ItemData* next) {
+  auto fill = [](QmUIBaseItemSlotInfo* slot, const DBC_ItemData* row) {
+    if (!slot) return;
+    slot->GetGameObject()->SetActive(row != nullptr);
+    if (row) QmUIDisplayUtil::SetItemInfo(nullptr, slot, row);
+  };
+  fill(m_OrignItemSlotInfo.Get(), previous);
+  fill(m_CurrentTargetItemSlotInfo.Get(), next);
+}
+
+void QmUIWindowCraftingMake::OnButton_MoveOrignCrafting() { QmCraftingLinks::MoveStep(false); }
+void QmUIWindowCraftingMake::OnButton_MoveCurrentCrafting() { QmCraftingLinks::MoveStep(true); }
 
 void QmUIWindowCraftingMake::OnShowAfter() {
   // The tutorial's craft is of one fixed count.
@@ -510,7 +513,7 @@ void QmUIWindowCraftingMake::OnShowAfter() {
       collider->SetEnabled(!Constants::IsStartTutorial);
 }
 
-void QmUIWindowCraftingMake::OnHideBefore() { Neighbours().OffCurrentSlot(); }
+void QmUIWindowCraftingMake::OnHideBefore() { QmCraftingLinks::OffCurrentSlot(); }
 
 void QmUIWindowCraftingMake::OnHideAfter() {
   QmCraftingMakeShared::OnHidden(eQmUIMode::Craft_Ready, CDCraftingMake::Get()->IsRecipeCrafting());

@@ -16,8 +16,10 @@ class UIToggle;
 }  // namespace rt::ui
 namespace Quenmar::GameData {
 class DBC_CraftingData;
-}
+class DBC_ItemData;
+}  // namespace Quenmar::GameData
 class CDCraftingDetailSlot;
+class QmUIBaseItemSlotInfo;
 class CDFieldObject;
 class QmUICommonItemInfo;
 class QmUIItemMaterialSlot;
@@ -48,6 +50,9 @@ class QmUIWindowCraftingMake : public QmUIWindow {
   std::vector<rt::Ref<QmUIItemMaterialSlot>> m_CraftingRareSlots;
   rt::Ref<QmUIChildWidgetAlign> m_Align;
   rt::Ref<rt::ui::UIToggle> m_BuffTooltipToggle;
+  // The step guide's previews: the product of the step before and of the step after.
+  rt::Ref<QmUIBaseItemSlotInfo> m_OrignItemSlotInfo;
+  rt::Ref<QmUIBaseItemSlotInfo> m_CurrentTargetItemSlotInfo;
 
   // State.
   std::shared_ptr<CDCraftingDetailSlot> m_detailInfo;
@@ -64,6 +69,8 @@ class QmUIWindowCraftingMake : public QmUIWindow {
                              bool IsRecipeCrafting);
   void SetRecipeCraftingMakeWindow(std::shared_ptr<CDCraftingDetailSlot> detailInfo);
   void UpdateCraftingMakeWindow();
+  // Fills (or clears, for none) the two step previews.
+  void SetStepPreviews(const Quenmar::GameData::DBC_ItemData* previous, const Quenmar::GameData::DBC_ItemData* next);
 
   int32_t GetCurrentMakeCount() const;
   static int32_t GetAddCraftCount();

@@ -33,7 +33,7 @@ RT_MESSAGE_NAMES(QmUICraftingResultMessages, QM_UI_CRAFTING_RESULT_METHODS)
 RT_REGISTER_MESSAGE_NAMES(QM_UI_CRAFTING_RESULT_METHODS)
 
 rt::Seam<IQmCraftingResultNeighbours>& CraftingResultNeighboursSeam() {
-  static rt::Seam<IQmCraftingResultNeighbours> seam("IQmCraftingResultNeighbours", "windows", [] {
+  static rt::Seam<IQmCraftingResultNeighbours> seam("IQmCraftingResultNeighbours", "", [] {
     return std::shared_ptr<IQmCraftingResultNeighbours>(std::make_shared<QmNoCraftingResultNeighbours>());
   });
   return seam;

@@ -50,7 +50,7 @@
 #include "src/ui/kit/qm_ui_child_widget_align.h"
 #include "src/context/itemslot/cd_common_item_info.h"
 #include "src/ui/windows/crafting/qm_crafting_item_slot_widget.h"
-#include "src/ui/windows/crafting/qm_crafting_make_neighbours.h"
+#include "src/ui/windows/crafting/qm_crafting_links.h"
 #include "src/ui/windows/crafting/qm_crafting_make_shared.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_loading.h"
 #include "src/ui/windows/crafting/qm_ui_window_crafting_result.h"
@@ -79,7 +79,6 @@ std::shared_ptr<rt::binding::Context> Borrowed(rt::binding::Context* context) {
 }
 
 CDUser* Me() { return ClientData::MyUser(); }
-IQmCraftingMakeNeighbours& Neighbours() { return CraftingMakeNeighboursSeam().Get(); }
 
 QmUIWindowReformMake* Made() {
   QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::IsInstancing() ? QmUIGlobalWindowMgr::Get() : nullptr;
@@ -120,7 +119,7 @@ void QmUIWindowReformMake::SetCraftingMakeWindow(std::shared_ptr<CDReformDetailS
   TopInfo->SetItemDataInfo(m_topWidget.get(), detailInfo->ReformData ? detailInfo->ReformData->ItemData() : nullptr, 1,
                            detailInfo->dbcReformData->ItemId(), detailInfo->dbcReformData);
   m_topWidget->Bind(TopInfo);
-  make->SetCraftingObjectInfo(CraftingObject ? CraftingObject->ItemData() : Neighbours().ItemDataByCraftingObjectItemId());
+  make->SetCraftingObjectInfo(CraftingObject ? CraftingObject->ItemData() : QmCraftingLinks::ItemDataByCraftingObjectItemId());
   for (size_t i = 0; i < m_ItemMaterialSlots.size(); ++i)
     if (QmUIItemMaterialSlot* slot = m_ItemMaterialSlots[i].Get())
       slot->SetContext(i < make->ItemMaterialSlotList.size() ? make->ItemMaterialSlotList[i] : nullptr);
@@ -308,8 +307,8 @@ void QmUIWindowReformMake::Res_MakeItemProcess() {
     if (std::optional<int32_t> next = NextReformItemId(res.newItemId))
       if (const DBC_ReformItemData* row = DBC_ReformItemData::GetData(*next, false)) m_detailInfo->SetdbcReformData(row);
   QmUtil::UpdateUIByChange();
-  Neighbours().UpdateCraftingDetailList();
-  if (m_detailInfo) Neighbours().UpdateByReform(*m_detailInfo);
+  QmCraftingLinks::UpdateCraftingDetailList();
+  if (m_detailInfo) QmCraftingLinks::UpdateByReform(*m_detailInfo);
 }
 
 // ---- favourite and leaving
@@ -325,8 +324,8 @@ void QmUIWindowReformMake::OnButton_BackToCraftingSelect() {
 }
 
 void QmUIWindowReformMake::OnButton_Close() { QmCraftingMakeShared::Close(kMode); }
-void QmUIWindowReformMake::OnButton_MoveOrignCrafting() { Neighbours().MoveStep(0); }
-void QmUIWindowReformMake::OnButton_MoveCurrentCrafting() { Neighbours().MoveStep(1); }
+void QmUIWindowReformMake::OnButton_MoveOrignCrafting() { QmCraftingLinks::MoveStep(false); }
+void QmUIWindowReformMake::OnButton_MoveCurrentCrafting() { QmCraftingLinks::MoveStep(true); }
 
 void QmUIWindowReformMake::OnShowAfter() {
   if (rt::ui::UISlider* slider = m_CountSlider.Get())
@@ -334,7 +333,7 @@ void QmUIWindowReformMake::OnShowAfter() {
       collider->SetEnabled(!Constants::IsStartTutorial);
 }
 
-void QmUIWindowReformMake::OnHideBefore() { Neighbours().OffCurrentSlot(); }
+void QmUIWindowReformMake::OnHideBefore() { QmCraftingLinks::OffCurrentSlot(); }
 
 void QmUIWindowReformMake::OnHideAfter() {
   QmCraftingMakeShared::OnHidden(kMode, CDReformMake::Get()->IsRecipeCrafting());
