@@ -196,6 +196,7 @@ eCommonResponse OnBuySale(Ref_CmdResult code, BuySaleRes& res, MarketFlow& flow)
       if (friendHome && friendData) {
         friendData->UpdateBuySaleById(saleId);
         if (CDMarket* market = CDMarket::Get()) market->CheckChangeAnimObject(nullptr);
+        Windows().SetMarketFriendList();
       } else {
         Windows().UpdateByOrvikPurchase(saleId);
       }
@@ -234,6 +235,7 @@ eCommonResponse OnBuySale(Ref_CmdResult code, BuySaleRes& res, MarketFlow& flow)
   if (friendHome && friendData) {
     friendData->UpdateBuySale(res.sale);
     if (CDMarket* market = CDMarket::Get()) market->CheckChangeAnimObject(nullptr);
+    Windows().SetMarketFriendList();
   }
   LateUpdate();
   QmUtil::UpdateUIByChange();

@@ -46,6 +46,8 @@ class IQmMarketWindows {
   virtual void UpdateByOrvikPurchase(const std::string& /*saleId*/) {}
   virtual void SetMarketSearchList(const std::vector<std::shared_ptr<SaleSummaryInfo>>& /*summaries*/) {}
   virtual void ShowGetItemProcess(int32_t /*itemId*/, int32_t /*count*/) {}
+  // The visited friend's stall rebuilt after one of its sales was bought or found sold.
+  virtual void SetMarketFriendList() {}
   // The gold fly-out of a collected sale (64-bit: the difference is never cut).
   virtual void AddGoldFlyOut(int64_t /*value*/, int64_t /*total*/) {}
   // The dress-room expansion pop-up; false when it did not open.

@@ -25,7 +25,8 @@ class UILabel;
 class UISprite;
 }  // namespace rt::ui
 
-enum class eMarketTabType : int32_t { ProductSell = 0, ProductPurchase = 1 };
+#define QM_MARKET_TAB_TYPE_MEMBERS(X) X(ProductSell, 0) X(ProductPurchase, 1)
+RT_ENUM(eMarketTabType, int32_t, QM_MARKET_TAB_TYPE_MEMBERS);
 #define QM_FRIEND_ADD_TAB_TYPE_MEMBERS(X) X(None, 0) X(SocialFriend, 1) X(SeachFriend, 2)
 RT_ENUM(eFriendAddTabType, int32_t, QM_FRIEND_ADD_TAB_TYPE_MEMBERS);
 enum class eRoomListTabType : int32_t { None = 0, Buy = 1, Manage = 2 };

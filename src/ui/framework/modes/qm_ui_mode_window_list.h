@@ -16,13 +16,6 @@
   X(WindowRequestSelect, Request_Select, QmUIWindowRequestSelect) \
   X(WindowRequestReady, Request_Ready, QmUIWindowRequestReady) \
   X(WindowRequestEventTooltip, Request_HotTime_Tooltip, QmUIWindowRequestEventTooltip) \
-  X(WindowMarketMain, Market_Main, QmUIWindowMarket) \
-  X(WindowMarketSelect, Market_Select, QmUIWindowMarketSelect) \
-  X(WindowMarketReady, Market_Ready, QmUIWindowMarketReady) \
-  X(WindowMarketProductDetail, Market_Info, QmUIWindowMarketProductDetail) \
-  X(WindowMarketSearch, Market_Sale_Info, QmUIWindowMarketSearch) \
-  X(WindowMarketSearchDetail, popup_Market_Sale_Info, QmUIWindowMarketSearchDetail) \
-  X(WindowMarketFriend, Market_Friend, QmUIWindowMarketFriend) \
   X(WindowProfile, Profile_Main, QmUIWindowPopupProfile) \
   X(WindowFriendRoomTop, Friend_home_main, QmUIWindowFriendRoomTop) \
   X(WindowZoneEdit, ZoneEdit_Bottom_List, QmUIWindowZoneEdit) \
@@ -220,6 +213,13 @@
   X(WindowShopCash, Shop_Cash, QmUIWindowShopCash) \
   X(WindowGiftShop, Shop_Gift, QmUIWindowGiftShop) \
   X(WindowGiftHistory, Setting_gift_list, QmUIWindowGiftHistory) \
+  X(WindowMarketMain, Market_Main, QmUIWindowMarket) \
+  X(WindowMarketSelect, Market_Select, QmUIWindowMarketSelect) \
+  X(WindowMarketReady, Market_Ready, QmUIWindowMarketReady) \
+  X(WindowMarketProductDetail, Market_Info, QmUIWindowMarketProductDetail) \
+  X(WindowMarketSearch, Market_Sale_Info, QmUIWindowMarketSearch) \
+  X(WindowMarketSearchDetail, popup_Market_Sale_Info, QmUIWindowMarketSearchDetail) \
+  X(WindowMarketFriend, Market_Friend, QmUIWindowMarketFriend) \
   X(WindowPopupGiftWrite, Gift_Write, QmUIWindowPopupGiftWrite) \
   X(WindowShopSetBuyInfo, Shop_SetItem_Purchase, QmUIWindowShopSetBuyInfo) \
   X(WindowShopSetPreview, Shop_SetItem_Preview, QmUIWindowShopSetPreview) \
@@ -237,13 +237,6 @@
   X(QmUIWindowRequestSelect) \
   X(QmUIWindowRequestReady) \
   X(QmUIWindowRequestEventTooltip) \
-  X(QmUIWindowMarket) \
-  X(QmUIWindowMarketSelect) \
-  X(QmUIWindowMarketReady) \
-  X(QmUIWindowMarketProductDetail) \
-  X(QmUIWindowMarketSearch) \
-  X(QmUIWindowMarketSearchDetail) \
-  X(QmUIWindowMarketFriend) \
   X(QmUIWindowPopupProfile) \
   X(QmUIWindowFriendRoomTop) \
   X(QmUIWindowZoneEdit) \

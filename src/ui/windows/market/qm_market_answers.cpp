@@ -1,0 +1,214 @@
+#include "ui/windows/market/qm_market_answers.h"
+
+#include "foundation/task/qm_task_group.h"
+#include "runtime/ui/widgets/ui_widget.h"
+#include "src/ui/framework/modes/qm_ui_mode_window_getter.h"
+
+#include <memory>
+#include <utility>
+
+#include "context/trade/cd_market.h"
+#include "context/util/qm_util_screens.h"
+#include "network/messages/shared_records.h"
+#include "requests/qm_request_market.h"
+#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
+#include "src/ui/framework/modes/qm_ui_mode.h"
+#include "src/ui/framework/window_manager/qm_ui_global_window_mgr.h"
+#include "ui/slots/ports/qm_slot_shop_windows_port.h"
+#include "ui/windows/item/qm_get_item_mgr.h"
+#include "ui/windows/item/qm_ui_window_popup_extend.h"
+#include "ui/windows/market/qm_ui_window_market.h"
+#include "ui/windows/market/qm_ui_window_market_search.h"
+#include "ui/windows/market/qm_ui_window_market_sell.h"
+#include "ui/windows/market/qm_ui_window_market_stalls.h"
+
+namespace {
+
+QmUIWindowPopupExtend* ExistingExtend() {
+  if (!QmUIGlobalWindowMgr::IsInstancing()) return nullptr;
+  QmUIGlobalWindowMgr* mgr = QmUIGlobalWindowMgr::Get();
+  return mgr && mgr->IsHaveWindow(eQmWindowType::invenroty_popup_expand) ? QmUIMode::WindowPopupExtend() : nullptr;
+}
+
+void CloseShown(QmUIWindow* window) {
+  if (window && window->IsShowWindow()) QmUIWindow::CloseWindow(window);
+}
+
+// The market replies' calls.
+class MarketWindows final : public IQmMarketWindows {
+ public:
+  void ShowMarketWindow() override {
+    if (QmUIWindowMarket* market = QmUIMode::WindowMarketMain()) market->ShowMarketWindow();
+  }
+  void HideMarketInfo() override { CloseShown(QmUIWindowMarketProductDetail::Existing()); }
+  void HideSaleInfoPopup() override { CloseShown(QmUIWindowMarketSearchDetail::Existing()); }
+  void HideExpandPopup() override { CloseShown(ExistingExtend()); }
+  void SetOpenMarket(bool open) override {
+    if (QmUIWindowMarket* market = QmUIMode::WindowMarketMain()) market->IsOpenMarket = open;
+  }
+  void SetMarketMyList() override {
+    QmUIWindowMarket* market = QmUIWindowMarket::Existing();
+    if (!market) return;
+    market->SetMarketMyList();
+    market->UpdateLayoutScrollView(false);
+  }
+  void ShowSearchProductWindow(int32_t itemId, const std::vector<std::shared_ptr<UserMarketSale>>& sales,
+                               bool refresh) override {
+    QmUIWindowMarketSearch* search = QmUIMode::WindowMarketSearch();
+    if (!search) return;
+    const CDMarket* market = CDMarket::Get();
+    search->ShowSearchProductWindow(itemId, sales, market->salesProfileInfo ? &*market->salesProfileInfo : nullptr,
+                                    refresh);
+  }
+  void ShowSearchDetailWindow(const std::string& nickname, const std::string& profileUrl,
+                              const std::shared_ptr<UserMarketSale>& sale) override {
+    if (QmUIWindowMarketSearchDetail* detail = QmUIMode::WindowMarketSearchDetail())
+      detail->ShowMarketSearchDetailWindow(nickname, profileUrl, sale);
+  }
+  void UpdateByOrvikPurchase(const std::string& saleId) override {
+    if (QmUIWindowMarketSearch* search = QmUIWindowMarketSearch::Existing()) search->UpdateByOrvikPurchase(saleId);
+  }
+  void SetMarketSearchList(const std::vector<std::shared_ptr<SaleSummaryInfo>>& summaries) override {
+    QmUIWindowMarket* market = QmUIWindowMarket::Existing();
+    if (!market) return;
+    market->SetMarketSearchList(summaries);
+    market->SettingPurchaseScrollView();
+  }
+  void ShowGetItemProcess(int32_t itemId, int32_t count) override {
+    if (QmUIWindowMarketSearch* search = QmUIWindowMarketSearch::Existing()) search->ShowGetItemProcess(itemId, count);
+  }
+  void SetMarketFriendList() override {
+    QmUIWindowMarketFriend* stall = QmUIWindowMarketFriend::Existing();
+    if (stall && stall->IsShowWindow()) stall->SetMarketFriendList();
+  }
+  void AddGoldFlyOut(int64_t value, int64_t total) override {
+    if (QmUIWindowMarket* market = QmUIWindowMarket::Existing()) market->PlayRewardGold(value, total);
+  }
+  bool DressRoomSlotExtend() override {
+    QmUIWindowPopupExtend* extend = QmUIMode::WindowPopupExtend();
+    return extend && extend->ShowDressRoomExtendWindow();
+  }
+  int32_t CurrentMinSearchCount() const override {
+    const QmUIWindowMarketSearch* search = QmUIWindowMarketSearch::Existing();
+    return search ? search->CurrentMinSearchCount : 1;
+  }
+};
+
+// The stall rows' openings; the shop rows' calls go below.
+class MarketSlotWindows final : public IQmSlotShopWindows {
+ public:
+  explicit MarketSlotWindows(std::shared_ptr<IQmSlotShopWindows> below)
+      : below_(below ? std::move(below) : std::make_shared<QmSlotNoShopWindows>()) {}
+  void OfferRealMoneyItem(int32_t itemId) override { below_->OfferRealMoneyItem(itemId); }
+  void SetMarketRewardGoldPosition(rt::Vector3 worldPos) override {
+    if (QmUIWindowMarket* market = QmUIMode::WindowMarketMain()) market->RewardGoldPosition = worldPos;
+  }
+  void SetMarketSearchCounts(int32_t minSearchCount, int32_t currentSearchCount) override {
+    if (QmUIWindowMarketSearch* search = QmUIMode::WindowMarketSearch()) {
+      search->CurrentMinSearchCount = minSearchCount;
+      search->CurrentSearchCount = currentSearchCount;
+    }
+  }
+  void ShowMarketProductDetailWindow(const std::shared_ptr<UserMarketSale>& sale) override {
+    if (QmUIWindowMarketProductDetail* detail = QmUIMode::WindowMarketProductDetail())
+      detail->ShowMarketProductDetailWindow(sale);
+  }
+  void ShowMarketReadyWindow(const std::shared_ptr<CDInventoryItem>& item) override {
+    if (QmUIWindowMarketReady* ready = QmUIMode::WindowMarketReady()) ready->ShowMarketReadyWindow(item);
+  }
+  void ShowMarketSearchDetailWindow(const std::string& nickName, const std::string& profileUrl,
+                                    const std::shared_ptr<UserMarketSale>& sale) override {
+    if (QmUIWindowMarketSearchDetail* detail = QmUIMode::WindowMarketSearchDetail())
+      detail->ShowMarketSearchDetailWindow(nickName, profileUrl, sale);
+  }
+  void ShowMarketSelectWindow() override {
+    if (QmUIWindowMarketSelect* select = QmUIMode::WindowMarketSelect()) select->ShowMarketSelectWindow();
+  }
+  void SetGiftItem(const Quenmar::GameData::DBC_PresentShopInfo* product) override { below_->SetGiftItem(product); }
+  void ShowSeasonOffInfo(const std::shared_ptr<SeasonOffShopInfo>& set) override { below_->ShowSeasonOffInfo(set); }
+  void OnToggleSeasonOffItem(bool selected, int32_t index, int32_t fullPrice, int32_t currentPrice) override {
+    below_->OnToggleSeasonOffItem(selected, index, fullPrice, currentPrice);
+  }
+  bool IsAvailableSetGoods() override { return below_->IsAvailableSetGoods(); }
+  void OpenSetBuyInfo(int32_t shopSetId) override { below_->OpenSetBuyInfo(shopSetId); }
+
+ private:
+  std::shared_ptr<IQmSlotShopWindows> below_;
+};
+
+// The market's tab, keyword and minimum-count buttons.
+class MarketTabWindows final : public QmUITabWindowsLayer {
+ public:
+  using QmUITabWindowsLayer::QmUITabWindowsLayer;
+  void SearchMarketItemByKeyword(const std::string& keyword) override {
+    if (QmUIWindowMarket* market = QmUIWindowMarket::Existing()) market->SearchMarketItemByKeyword(keyword);
+  }
+  void SetMinSearchCount(int32_t count) override {
+    if (QmUIWindowMarketSearch* search = QmUIWindowMarketSearch::Existing()) search->SetMinSearchCount(count);
+    Below().SetMinSearchCount(count);
+  }
+  void UpdateMarketTabByType(eMarketTabType tab) override {
+    if (QmUIWindowMarket* market = QmUIWindowMarket::Existing()) market->UpdateRequestSelectTabByType(tab);
+  }
+};
+
+// Where-to-get opens the purchase tab searching the item; the other moves go below.
+class MarketGetItemMoves final : public IQmGetItemMoveWindows {
+ public:
+  explicit MarketGetItemMoves(std::shared_ptr<IQmGetItemMoveWindows> below)
+      : below_(below ? std::move(below) : std::make_shared<QmNoGetItemMoveWindows>()) {}
+  void FocusShopGoods(const Quenmar::GameData::DBC_ShopGoods& g) override { below_->FocusShopGoods(g); }
+  void FocusNpcShopGoods(const Quenmar::GameData::DBC_ShopGoods& g) override { below_->FocusNpcShopGoods(g); }
+  void FocusCashShopGoods(const Quenmar::GameData::DBC_ShopGoods& g) override { below_->FocusCashShopGoods(g); }
+  void ShowMarketWindowByGetItem(const Quenmar::GameData::DBC_ItemData& item) override {
+    if (QmUIWindowMarket* market = QmUIMode::WindowMarketMain()) market->ShowMarketWindowByGetItem(item);
+  }
+  void SetRequestGetItem(const Quenmar::GameData::DBC_ItemData& item, bool friendHome, bool getItem) override {
+    below_->SetRequestGetItem(item, friendHome, getItem);
+  }
+  void SetRequestFocusIndicator() override { below_->SetRequestFocusIndicator(); }
+  void CheckRequestFocusIndicator() override { below_->CheckRequestFocusIndicator(); }
+  void ShowRequestSelectWindow() override { below_->ShowRequestSelectWindow(); }
+  void CloseRequestInfoForce() override { below_->CloseRequestInfoForce(); }
+  void SetCraftingDetail(int32_t craftType, const std::shared_ptr<CDFieldObject>& object, bool onlyUpdate,
+                         bool onlyFocus) override {
+    below_->SetCraftingDetail(craftType, object, onlyUpdate, onlyFocus);
+  }
+  void FocusCraftingSlotByItemId(int32_t craftId) override { below_->FocusCraftingSlotByItemId(craftId); }
+  void SetCraftingNotOpenByGetItem(bool notOpen) override { below_->SetCraftingNotOpenByGetItem(notOpen); }
+  void SetCraftingMakeWindow(const std::shared_ptr<CDCraftingDetailSlot>& entry,
+                             const std::shared_ptr<CDFieldObject>& object, bool setFirstTarget, bool setTarget) override {
+    below_->SetCraftingMakeWindow(entry, object, setFirstTarget, setTarget);
+  }
+
+ private:
+  std::shared_ptr<IQmGetItemMoveWindows> below_;
+};
+
+// The sell and search windows show the player's counts again after the inventory changed.
+class MarketItemRefresh final : public QmUtilScreensLayer {
+ public:
+  using QmUtilScreensLayer::QmUtilScreensLayer;
+  void RefreshItemWindow(eQmUIMode mode) override {
+    if (mode == eQmUIMode::Market_Select)
+      if (QmUIWindowMarketReady* ready = QmUIWindowMarketReady::Existing()) ready->UpdateUIByItemChange();
+    if (mode == eQmUIMode::Market)
+      if (QmUIWindowMarketSearch* search = QmUIWindowMarketSearch::Existing()) search->UpdateUIByItemChange();
+    QmUtilScreensLayer::RefreshItemWindow(mode);
+  }
+};
+
+}  // namespace
+
+void QmMarketSalePush(const std::string& saleId, const std::string& buyerId, const std::string& nickName,
+                      const std::string& profileUrl) {
+  QmMarketApplySalePush(saleId, buyerId, nickName, profileUrl);
+}
+
+void QmInstallMarketWindows() {
+  MarketWindowsSeam().Install(std::make_shared<MarketWindows>());
+  SlotShopWindowsSeam().Install(std::make_shared<MarketSlotWindows>(SlotShopWindowsSeam().Installed()));
+  UITabWindowsSeam().Install(std::make_shared<MarketTabWindows>(UITabWindowsSeam().Installed()));
+  GetItemMoveWindowsSeam().Install(std::make_shared<MarketGetItemMoves>(GetItemMoveWindowsSeam().Installed()));
+  UtilScreensSeam().Install(std::make_shared<MarketItemRefresh>(UtilScreensSeam().Installed()));
+}

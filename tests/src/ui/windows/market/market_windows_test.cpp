@@ -1,0 +1,667 @@
+// The market windows made from their templates over small tables: the own stall's slots and the
+// first list request, the name search with its one-letter rule, limit and failures, the recent
+// keywords, the sale push, the cancel fee, the sell window's count and price bounds, the
+// select window's exits, the sales list's filtering and filter, and the purchase gates.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../framework_fixture.h"
+#include "../windows_pictures.h"
+#include "context/client_data.h"
+#include "context/field/qm_field_world.h"
+#include "context/inventory/cd_inventory.h"
+#include "context/inventory/cd_inventory_item.h"
+#include "context/profile/cd_profile.h"
+#include "context/social/cd_friend.h"
+#include "context/trade/cd_captcha.h"
+#include "context/trade/cd_market.h"
+#include "context/user/cd_user.h"
+#include "flow/wiring/qm_client_wiring.h"
+#include "foundation/task/qm_task.h"
+#include "foundation/task/qm_task_group.h"
+#include "gamedata/derived/qm_net_game_data.h"
+#include "gamedata/tables/dbc_table_list.h"
+#include "network/messages/market_messages.h"
+#include "network/messages/shared_records.h"
+#include "network/messages/social_records.h"
+#include "network/qm_network.h"
+#include "network/qm_network_etc_data.h"
+#include "network/qm_server_constants.h"
+#include "requests/qm_request_market.h"
+#include "runtime/base/utf16.h"
+#include "runtime/engine/game_object.h"
+#include "runtime/ui/controls/ui_input.h"
+#include "runtime/ui/controls/ui_slider.h"
+#include "runtime/ui/controls/ui_toggle.h"
+#include "runtime/ui/text/markup.h"
+#include "runtime/ui/widgets/ui_label.h"
+#include "src/ui/framework/common/qm_ui_message_box.h"
+#include "src/ui/framework/handlers/qm_ui_tab_handlers.h"
+#include "src/ui/kit/qm_ui_child_widget_align.h"
+#include "src/ui/kit/qm_ui_layout_scroll_view.h"
+#include "src/ui/kit/qm_ui_small_widgets.h"
+#include "ui/slots/economy/qm_ui_layout_market_product_slot.h"
+#include "ui/slots/economy/qm_ui_layout_market_search_slot.h"
+#include "ui/slots/economy/qm_ui_layout_market_slot.h"
+#include "ui/slots/ports/qm_slot_shop_windows_port.h"
+#include "ui/windows/market/qm_market_answers.h"
+#include "ui/windows/market/qm_ui_window_market.h"
+#include "ui/windows/market/qm_ui_window_market_search.h"
+#include "ui/windows/market/qm_ui_window_market_sell.h"
+#include "ui/windows/market/qm_ui_window_market_stalls.h"
+
+namespace framework_test {
+namespace {
+
+using namespace Quenmar::GameData;
+
+// 31 Red Apple (stack of 99, sells at 100), 32 Shirt (a dress-room item), 33 Rope (stack of 3),
+// 34 Green Apple; 101..130 thirty beans whose sort index falls as the id rises. Stall step 1
+// holds 5 slots, step 2 exists.
+std::string Rows() {
+  std::string sql =
+      "INSERT INTO ItemData (ItemId, ItemType, InvenTapType, IsShow, IsTrade, IsUnique, UseSlot, MaxStack, "
+      "SellPriceValue, SortIndex, Name_Kor, Name_Eng, Name_Jpn) VALUES"
+      " (31, 0, 3, 1, 1, 0, 1, 99, 100, 5, 'a', 'a', 'Red Apple'), (32, 3, 0, 1, 1, 1, 1, 1, 50, 1, 's', 's', 'Shirt'),"
+      " (33, 0, 3, 1, 1, 0, 1, 3, 10, 2, 'r', 'r', 'Rope'), (34, 0, 3, 1, 1, 0, 1, 99, 10, 3, 'g', 'g', 'Green Apple')";
+  for (int i = 1; i <= 30; ++i)
+    sql += ", (" + std::to_string(100 + i) + ", 0, 3, 1, 1, 0, 1, 99, 10, " + std::to_string(1000 - i) +
+           ", 'b', 'b', 'Bean " + std::to_string(i) + "')";
+  sql += ";";
+  sql +=
+      "INSERT INTO ItemType (Value, SortIndex) VALUES (0, 0);"
+      "INSERT INTO PriceType (Value, SmallIcon, MediumIcon, Name_Jpn) VALUES (0, 'gold_s', 'gold_m', 'gold');"
+      "INSERT INTO MarketExpandData (MarketId, MaxCnt, AddCnt, BuyPriceType, BuyPriceValue) VALUES"
+      " (1, 5, 1, 0, 100), (2, 6, 1, 0, 300);"
+      "INSERT INTO GameString (String_ID, Name_Kor, Name_Eng, Name_Jpn, IsTestData) VALUES"
+      " (1070, 'c', 'c', 'Fee {0}%', 0), (1072, 'c', 'c', 'Sale fee {0}%', 0), (1073, 'c', 'c', 'Cancel fee {0}%', 0),"
+      " (1074, 'k', 'k', 'Type a name', 0), (1075, 'n', 'n', 'No such item', 0), (1076, 'n', 'n', 'None on sale', 0);"
+      "INSERT INTO MessageBox (String_ID, MessageBoxKind, IgnoreBackButton, IsTestData, Name_Kor, Name_Eng, Name_Jpn,"
+      " TextOkYes_Jpn, TextNo_Jpn, TextCancel_Jpn) VALUES (7008, 1, 0, 0, 'k', 'e', 'Not enough gold.', '', '', ''),"
+      " (7195, 1, 0, 0, 'k', 'e', 'Dress room full.', '', '', ''), (7300, 1, 0, 0, 'k', 'e', 'No purchases left.', '', '', ''),"
+      " (7301, 1, 0, 0, 'k', 'e', 'Nothing left.', '', '', ''), (7376, 1, 0, 0, 'k', 'e', 'Not owned.', '', '', ''),"
+      " (7377, 1, 0, 0, 'k', 'e', 'Stall full.', '', '', ''), (7442, 1, 0, 0, 'k', 'e', 'Captcha wrong.', '', '', '');";
+  return sql;
+}
+
+std::shared_ptr<UserMarketSale> Sale(const std::string& id, const std::string& seller, int32_t state, int32_t item,
+                                     int64_t price, int32_t count) {
+  auto sale = std::make_shared<UserMarketSale>();
+  sale->saleId = id;
+  sale->sellerId = seller;
+  sale->state = state;
+  sale->itemId = item;
+  sale->itemPrice = price;
+  sale->itemCount = count;
+  return sale;
+}
+
+// A shown field that is the visited friend's home or the player's own.
+class VisitWorld : public QmNoFieldWorld {
+ public:
+  explicit VisitWorld(bool friendHome) : friendHome_(friendHome) {}
+  bool HasObjectManager() const override { return true; }
+  bool IsFriendHome() const override { return friendHome_; }
+
+ private:
+  bool friendHome_;
+};
+
+class MarketWindowsTest : public FrameworkTest {
+ protected:
+  MarketWindowsTest() {
+    std::vector<std::string> sql;
+    for (const DBC_TableInfo* info : DBC_AllTables()) sql.push_back(DBC_CreateTableSql(*info));
+    sql.push_back(Rows());
+    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
+    gamedata_test::UseTextImage(sql);
+    EXPECT_TRUE(UseSampleBundleFiles());
+    QmNetGameData::Get()->InitGameData();
+    QmNetwork::Kind = eQmNetworkKind::Orvik;
+    ClientData::SetCurrent(std::make_shared<ClientData>());
+    SetGold(5000);
+    CDMarket::Get()->SetMyMarketSlotInfo(1);
+    CDMarket::Get()->SetTodayMarketPurchaseCount(10, false);
+    QmWireWindowsShop();
+  }
+  ~MarketWindowsTest() override {
+    *release_ = true;
+    if (QmNetworkEtcData::IsInstancing()) rt::Object::DestroyImmediate(QmNetworkEtcData::Get()->GetGameObject());
+    QmNetwork::Kind = eQmNetworkKind::None;
+    QmUIGlobalWindowMgr::Reset();
+    QmUIGlobalCommon::Reset();
+    for (const DBC_TableInfo* info : DBC_AllTables()) info->clear();
+    QmNetGameData::Clear();
+    QmServerConstants::ResetForTests();
+    ResetTradeSingletons();
+    ClientData::SetCurrent(nullptr);
+  }
+
+  static CDUser& User() { return *ClientData::MyUser(); }
+  static void SetGold(int64_t gold) {
+    UserMoney money;
+    money.gold = gold;
+    User().Profile->SetByDB(&money);
+  }
+  void HoldRequestQueue() {
+    ASSERT_TRUE(QmTask::Get());
+    QmTask::Get()->Request(QmNamedRoutine{"Test.Hold", HoldUntil(release_)}, false, {}, 100, 0);
+    h.Step();
+  }
+  static rt::Routine HoldUntil(std::shared_ptr<bool> release) {
+    while (!*release) {
+      rt::NextFrame frame;
+      co_await frame;
+    }
+  }
+  int Requested(const std::string& name) {
+    QmTaskGroup* group = QmTask::Get() ? QmTask::Get()->RequestTaskGroup() : nullptr;
+    if (!group) return 0;
+    auto named = [&](const std::shared_ptr<QmTask_Base>& t) { return t && t->RequestString() == name; };
+    int count = named(group->CurrentTask()) ? 1 : 0;
+    for (const auto& info : group->AddTaskList())
+      if (info && named(info->mTask)) ++count;
+    return count;
+  }
+  std::vector<std::string> Boxes() {
+    std::vector<std::string> out;
+    for (QmUIMessageBox* box : Common()->GetMsgBox()) out.push_back(box->MessageText());
+    return out;
+  }
+  void CloseBoxes() {
+    for (QmUIMessageBox* box : Common()->GetMsgBox()) box->OnButtonOk();
+    h.Step(30);
+  }
+  QmUIWindowMarket* OpenMarket() {
+    QmUIMode::Begin(eQmUIMode::Market, QmUIMode::useWindowTask);
+    RunBatches();
+    h.Step(3);
+    QmUIWindowMarket* market = QmUIWindowMarket::Existing();
+    EXPECT_NE(market, nullptr) << rt::TemplateData::LastError();
+    return market;
+  }
+  static std::vector<eMarketSlotState> SellStates(QmUIWindowMarket* market) {
+    std::vector<eMarketSlotState> states;
+    for (const auto& record : market->ProductItemDatas)
+      states.push_back(static_cast<QmUILayoutMarketSlot::MarketSlotData*>(record.get())->MarketSlotState);
+    return states;
+  }
+  static std::vector<std::pair<int32_t, int32_t>> ProductRows(QmUIWindowMarket* market) {
+    std::vector<std::pair<int32_t, int32_t>> rows;
+    for (const auto& record : market->SearchItemDatas) {
+      auto* row = static_cast<QmUILayoutMarketProductSlot::ProductSlotData*>(record.get());
+      rows.emplace_back(row->ItemId, row->SearchCount);
+    }
+    return rows;
+  }
+  static void SwitchTab(QmUIWindowMarket* market, eMarketTabType tab) {
+    for (QmUIMarketTabHandler* handler : market->GetGameObject()->GetComponentsInChildren<QmUIMarketTabHandler>(true))
+      if (handler->m_TabType == tab) handler->GetGameObject()->GetComponent<rt::ui::UIToggle>()->Set(true, true);
+  }
+  void AddStack(int32_t itemId, int32_t count) {
+    User().Inventory->StackItemList.push_back(std::make_shared<CDInventoryStackItem>(itemId, count));
+  }
+  QmUIWindowMarketReady* OpenReady(std::shared_ptr<CDInventoryItem> item) {
+    if (!QmUIMode::Begin(eQmUIMode::Market, QmUIMode::useWindowTask)) return nullptr;
+    RunBatches();
+    SlotShopWindowsSeam()->ShowMarketSelectWindow();
+    RunBatches();
+    SlotShopWindowsSeam()->ShowMarketReadyWindow(std::move(item));
+    RunBatches();
+    h.Step(3);
+    return QmUIWindowMarketReady::Existing();
+  }
+  static QmUIWindowMarketSearch::Profiles Profiles(const std::vector<std::string>& ids) {
+    QmUIWindowMarketSearch::Profiles profiles;
+    for (const std::string& id : ids) {
+      auto profile = std::make_shared<UserBriefProfile>();
+      profile->playerId = id;
+      profile->nickname = "nick-" + id;
+      profiles[id] = profile;
+    }
+    return profiles;
+  }
+
+  std::shared_ptr<bool> release_ = std::make_shared<bool>(false);
+};
+
+TEST_F(MarketWindowsTest, TheStallListsFreeSlotsThenSalesThenTheAddSlotAndAsksTheServerOnlyWhenItMust) {
+  HoldRequestQueue();
+  // No sale known: shown from the stall context without a request.
+  QmUIWindowMarket* market = OpenMarket();
+  ASSERT_NE(market, nullptr);
+  ASSERT_TRUE(Shown(eQmWindowType::Market_Main));
+  EXPECT_EQ(Requested("QmRequest._Get_Market_MyList"), 0);
+  std::vector<eMarketSlotState> empty(5, eMarketSlotState::SignUp);
+  empty.push_back(eMarketSlotState::AddSlot);
+  EXPECT_EQ(SellStates(market), empty);
+  EXPECT_EQ(market->m_CommisionRateMessageLabel->text(), "Fee 10%");
+  QmUIMode::End(eQmUIMode::Market, QmUIMode::useWindowTask);
+  RunBatches();
+  EXPECT_TRUE(market->ProductItemDatas.empty()) << "the lists go with the mode";
+
+  // Known sales: the own list is asked first and its answer shows the stall.
+  CDMarket::Get()->AddOrvikMarketSale(Sale("s1", "me", 1, 31, 100, 2));
+  CDMarket::Get()->AddOrvikMarketSale(Sale("s2", "me", 2, 33, 10, 1));
+  OpenMarket();
+  EXPECT_EQ(Requested("QmRequest._Get_Market_MyList"), 1);
+  MarketWindowsSeam()->ShowMarketWindow();
+  const std::vector<eMarketSlotState> want = {eMarketSlotState::SignUp, eMarketSlotState::SignUp,
+                                              eMarketSlotState::SignUp, eMarketSlotState::Normal,
+                                              eMarketSlotState::IsAlreadySell, eMarketSlotState::AddSlot};
+  EXPECT_EQ(SellStates(market), want);
+  EXPECT_EQ(market->ProductItems.size(), want.size());
+  EXPECT_FALSE(market->IsOpenMarket);
+}
+
+TEST_F(MarketWindowsTest, ANameMatchesByItsFirstLetterOccurrenceOrByAnyLongerPartWithOrWithoutSpaces) {
+  struct Case {
+    const char* name;
+    const char* search;
+    bool match;
+  };
+  for (const Case& c : {Case{"Red Apple", "R", true}, Case{"Red Apple", "A", true},  // begins the second word
+                        Case{"Red Apple", "p", false},                                // first one inside a word
+                        Case{"Bread", "d", false},                                    // the name's last letter
+                        Case{"Tea Tin", "T", true}, Case{"bread rope", "r", false},  // a later word does not count
+                        Case{"Red Apple", "dA", true},                                // only without the space
+                        Case{"Red Apple", "edA", true}, Case{"Red Apple", "apple", false},  // letter case counts
+                        Case{"Red Apple", "Rd", false}, Case{"A", "A", true}, Case{"", "A", false}}) {
+    SCOPED_TRACE(std::string(c.name) + " / " + c.search);
+    EXPECT_EQ(QmUIWindowMarket::IsMatchName(rt::ToUtf16(c.name), rt::ToUtf16(c.search)), c.match);
+  }
+  // Thirty beans match: the first twenty of the list are asked, then ordered by sort index.
+  std::vector<int32_t> want;
+  for (int i = 20; i >= 1; --i) want.push_back(100 + i);
+  EXPECT_EQ(QmUIWindowMarket::FindProductItems("Bean", 20), want);
+  EXPECT_EQ(QmUIWindowMarket::FindProductItems("Apple", 20), (std::vector<int32_t>{34, 31}));
+}
+
+TEST_F(MarketWindowsTest, ASearchSendsOnlyAMatchingSpaceFreeTextAndItsAnswerListsEveryAskedItem) {
+  HoldRequestQueue();
+  QmUIWindowMarket* market = OpenMarket();
+  ASSERT_NE(market, nullptr);
+  SwitchTab(market, eMarketTabType::ProductPurchase);
+  h.Step();
+  ASSERT_EQ(market->m_CurrentTabType, eMarketTabType::ProductPurchase);
+  ASSERT_TRUE(market->m_PurchaseTabRoot && market->m_SellTabRoot);
+  EXPECT_TRUE(market->m_PurchaseTabRoot->ActiveSelf());
+  EXPECT_FALSE(market->m_SellTabRoot->ActiveSelf());
+  EXPECT_EQ(market->m_SearchLabel->text(), "Type a name");
+
+  struct Case {
+    const char* name;
+    std::string text;
+    int sent;
+    bool failed;
+  };
+  for (const Case& c : {Case{"empty", "", 0, false}, Case{"no item", "Zebra", 0, true},
+                        Case{"two words typed apart", "Red Ap ple", 1, false}}) {
+    SCOPED_TRACE(c.name);
+    CDMarket::Get()->SetSearchInfo(eSearchInfoState::SearchReady);
+    market->m_SearchInput->SetValue(c.text);
+    market->OnButton_SearchProduct();
+    h.Step();
+    EXPECT_EQ(Requested("QmRequest._Market_Product_List"), c.sent);
+    EXPECT_EQ(CDMarket::Get()->IsShowSearchInfo() && !CDMarket::Get()->IsSearchResult(), c.failed);
+    if (c.failed) {
+      EXPECT_EQ(CDMarket::Get()->SeachInfoMessage(), std::optional<std::string>("No such item"));
+    }
+  }
+  EXPECT_EQ(market->CurrentSearchValue, "RedApple");
+
+  auto summary = std::make_shared<SaleSummaryInfo>();
+  summary->itemId = 31;
+  summary->saleCount = 4;
+  auto empty = std::make_shared<SaleSummaryInfo>();
+  empty->itemId = 34;
+  empty->saleCount = 0;
+  MarketWindowsSeam()->SetMarketSearchList({summary, empty});
+  EXPECT_EQ(ProductRows(market), (std::vector<std::pair<int32_t, int32_t>>{{31, 4}, {34, 0}}));
+  EXPECT_EQ(market->SearchItems.size(), 2u);
+  market->SetCountSearchSlotByItemId(31, 0);
+  EXPECT_EQ(ProductRows(market), (std::vector<std::pair<int32_t, int32_t>>{{31, 0}, {34, 0}}));
+}
+
+TEST_F(MarketWindowsTest, TheRecentKeywordsFillTheirButtonsAndATapSearchesTheWord) {
+  HoldRequestQueue();
+  CDMarket::Get()->MarketKeywordList = std::vector<std::string>{"Rope", "Apple"};
+  QmUIWindowMarket* market = OpenMarket();
+  ASSERT_NE(market, nullptr);
+  SwitchTab(market, eMarketTabType::ProductPurchase);
+  h.Step();
+  EXPECT_TRUE(CDMarket::Get()->IsShowKeywordWidget());
+  std::vector<QmUIMarketKeywordHandler*> buttons =
+      market->m_KeywordAlign->GetGameObject()->GetComponentsInChildren<QmUIMarketKeywordHandler>(true);
+  ASSERT_EQ(buttons.size(), 6u);
+  std::vector<std::string> shown;
+  for (QmUIMarketKeywordHandler* b : buttons)
+    if (b->GetGameObject()->ActiveSelf()) shown.push_back(b->KeywordLabel->text());
+  EXPECT_EQ(shown, (std::vector<std::string>{"Rope", "Apple"}));
+
+  buttons[1]->SearchMarketItemByKeyword();
+  h.Step();
+  EXPECT_EQ(market->m_SearchInput->value(), "Apple");
+  EXPECT_EQ(Requested("QmRequest._Market_Product_List"), 1);
+  EXPECT_FALSE(CDMarket::Get()->IsShowKeywordWidget()) << "a search hides the words";
+
+  CDMarket::Get()->MarketKeywordList = std::vector<std::string>{};
+  market->OnButton_ShowKeywordWidget();
+  EXPECT_FALSE(CDMarket::Get()->IsShowKeywordWidget()) << "no words, no widget";
+}
+
+TEST_F(MarketWindowsTest, ASalePushMarksTheOwnSaleSoldAndRebuildsTheStallOnlyAtHome) {
+  struct Case {
+    const char* name;
+    std::string saleId;
+    bool friendHome;
+    int32_t state;
+    bool rowSold;
+  };
+  for (const Case& c : {Case{"at home", "s1", false, 2, true}, Case{"an unknown sale", "s9", false, 1, false},
+                        Case{"while visiting", "s1", true, 2, false}}) {
+    SCOPED_TRACE(c.name);
+    ResetTradeSingletons();
+    CDMarket::Get()->SetMyMarketSlotInfo(1);
+    CDMarket::Get()->AddOrvikMarketSale(Sale("s1", "me", 1, 31, 100, 2));
+    QmUIWindowMarket* market = QmUIMode::WindowMarketMain();
+    ASSERT_NE(market, nullptr);
+    market->SetMarketMyList();
+    FieldWorldSeam().Install(std::make_shared<VisitWorld>(c.friendHome));
+    QmMarketSalePush(c.saleId, "buyer-7", "Mina", "https://img.example/p.png");
+    EXPECT_EQ(CDMarket::Get()->GetOrvikMySales().front()->state, c.state);
+    EXPECT_EQ(CDMarket::Get()->GetSellerNickName("buyer-7"), c.state == 2 ? "Mina" : "");
+    EXPECT_EQ(SellStates(market).at(4), c.rowSold ? eMarketSlotState::IsAlreadySell : eMarketSlotState::Normal);
+  }
+}
+
+TEST_F(MarketWindowsTest, ACancelNeedsGoldForTheFeeAndRoomInTheDressRoom) {
+  HoldRequestQueue();
+  ASSERT_NE(OpenMarket(), nullptr);
+  QmUIWindowMarketProductDetail* detail = QmUIMode::WindowMarketProductDetail();
+  ASSERT_NE(detail, nullptr) << rt::TemplateData::LastError();
+  EXPECT_EQ(detail->m_CommisionRateMessageLabel->text(), "Cancel fee 5%");
+  struct Case {
+    const char* name;
+    int32_t item;
+    int64_t gold;
+    bool dressRoomFull;
+    int sent;
+    std::vector<std::string> boxes;
+  };
+  for (const Case& c : {Case{"49 gold for a fee of 50", 31, 49, false, 0, {"Not enough gold."}},
+                        Case{"a shirt with the dress room full", 32, 5000, true, 0, {}},
+                        Case{"50 gold", 31, 50, false, 1, {}}}) {
+    SCOPED_TRACE(c.name);
+    SetGold(c.gold);
+    User().Inventory->SetIsDressRoomInvenFull(c.dressRoomFull);
+    SlotShopWindowsSeam()->ShowMarketProductDetailWindow(Sale("c-" + std::string(c.name), "me", 1, c.item, 100, 10));
+    RunBatches();
+    ASSERT_TRUE(Shown(eQmWindowType::Market_Info));
+    EXPECT_EQ(detail->m_PriceLabel->text(), "1,000");
+    detail->OnButton_MarketProdectCancel();
+    h.Step();
+    EXPECT_EQ(Requested("QmRequest._Orvik_Market_Cancel"), c.sent);
+    if (c.dressRoomFull)
+      EXPECT_TRUE(Shown(eQmWindowType::invenroty_popup_expand) || Boxes() == std::vector<std::string>{"Dress room full."});
+    else
+      EXPECT_EQ(Boxes(), c.boxes);
+    CloseBoxes();
+  }
+}
+
+TEST_F(MarketWindowsTest, TheSellWindowHoldsCountAndPriceWithinTheItemsBounds) {
+  HoldRequestQueue();
+  AddStack(31, 5);
+  QmUIWindowMarketReady* ready = OpenReady(std::make_shared<CDInventoryItem>(31, 5));
+  ASSERT_NE(ready, nullptr) << rt::TemplateData::LastError();
+  ASSERT_TRUE(Shown(eQmWindowType::Market_Ready));
+  CDMarketReady* context = CDMarketReady::Get();
+  EXPECT_EQ(context->PriceMinValue, 112);
+  EXPECT_EQ(context->PriceMaxValue, 1000);
+  EXPECT_EQ(ready->m_PriceSlider->numberOfSteps, 889);
+  EXPECT_EQ(context->PriceValue(), 112) << "no earlier sale: the minimum";
+  EXPECT_FALSE(ready->m_CurrentSalePriceWidget->ActiveSelf());
+  EXPECT_EQ(context->CountMaxValue(), 5) << "five owned of a stack of 99";
+  EXPECT_EQ(context->RecentSalePriceText(), std::optional<std::string>("-"));
+  EXPECT_EQ(Requested("QmRequest._Get_RecentMarketSaleSummary"), 1);
+  EXPECT_EQ(ready->m_CommisionRateMessageLabel->text(), "Sale fee 10%");
+
+  // The recent price 0 does nothing; the 1000 step stops at the maximum.
+  ready->OnButton_SetRecentPrice();
+  EXPECT_EQ(context->PriceValue(), 112);
+  ready->OnButton_PriceChangeUnit_Thousand();
+  EXPECT_TRUE(ready->m_1000UnitToggledObject->ActiveSelf());
+  EXPECT_FALSE(ready->m_1UnitToggledObject->ActiveSelf());
+  context->SetPriceInfo(900, 112, 1000);
+  ready->OnButton_AddPriceValue();
+  EXPECT_EQ(context->PriceValue(), 1000);
+  EXPECT_FALSE(context->IsEnableAddPriceButton());
+  ready->OnButton_AddCountValue();
+  ready->OnButton_AddCountValue();
+  EXPECT_EQ(context->CountValue(), 3);
+  EXPECT_EQ(context->RewardValue(), 3000);
+  // The slider reads back what the buttons set.
+  ready->OnChange_CountValue();
+  ready->OnChange_PriceValue();
+  EXPECT_EQ(context->CountValue(), 3);
+  EXPECT_EQ(context->PriceValue(), 1000);
+
+  ready->OnButton_Market_Signup();
+  h.Step();
+  EXPECT_EQ(Requested("QmRequest._Market_SignUp"), 1);
+
+  // Count bounds and the owned text of other entries.
+  struct Case {
+    const char* name;
+    int32_t item, owned, max;
+    std::string have;
+  };
+  for (const Case& c : {Case{"a stack of 3 with 40 owned", 33, 40, 10, "40"},
+                        Case{"1200 owned", 31, 1200, 99, "999+"}}) {
+    SCOPED_TRACE(c.name);
+    User().Inventory->StackItemList.clear();
+    AddStack(c.item, c.owned);
+    ready->ShowMarketReadyWindow(std::make_shared<CDInventoryItem>(c.item, c.owned));
+    EXPECT_EQ(context->CountMaxValue(), c.max);
+    EXPECT_EQ(context->HaveItemCount(), std::optional<std::string>(c.have));
+  }
+}
+
+TEST_F(MarketWindowsTest, AStoredSalePriceStartsThePriceAndADressRoomItemSellsOneAtATime) {
+  HoldRequestQueue();
+  ASSERT_TRUE(QmNetworkEtcData::Get()->SetValue("MarketKeyword", "csp31", std::string("500"), "test"));
+  AddStack(31, 5);
+  QmUIWindowMarketReady* ready = OpenReady(std::make_shared<CDInventoryItem>(31, 5));
+  ASSERT_NE(ready, nullptr);
+  EXPECT_EQ(CDMarketReady::Get()->PriceValue(), 500);
+  EXPECT_TRUE(ready->m_CurrentSalePriceWidget->ActiveSelf());
+
+  auto shirt = std::make_shared<CDInventoryUniqItem>();
+  shirt->SetItem_ID(32);
+  shirt->Item_UniqueKey = 9001;
+  ready->ShowMarketReadyWindow(shirt);
+  EXPECT_EQ(CDMarketReady::Get()->CountMaxValue(), 1);
+  EXPECT_EQ(ready->m_CountSlider->value(), 1.0f) << "pinned to its end";
+  EXPECT_EQ(ready->GetCurrentMarketCount(), 1);
+}
+
+TEST_F(MarketWindowsTest, TheSelectWindowsBackReturnsToTheStallAndCloseEndsTheMarket) {
+  HoldRequestQueue();
+  AddStack(31, 5);
+  for (int32_t avatar : {0, 3}) {
+    auto shirt = std::make_shared<CDInventoryUniqItem>();
+    shirt->SetItem_ID(32);
+    shirt->Item_UniqueKey = 100 + avatar;
+    shirt->AvatarId = avatar;
+    User().Inventory->UniqueItemList.push_back(shirt);
+  }
+  ASSERT_NE(OpenMarket(), nullptr);
+  SlotShopWindowsSeam()->ShowMarketSelectWindow();
+  RunBatches();
+  QmUIWindowMarketSelect* select = QmUIWindowMarketSelect::Existing();
+  ASSERT_NE(select, nullptr) << rt::TemplateData::LastError();
+  ASSERT_TRUE(Shown(eQmWindowType::Market_Select));
+  EXPECT_EQ(select->LayoutItems.size(), 1u) << "the material tab lists the apples only";
+  select->UpdateMarketSelectTabByType(Ref_ItemType::CLOTHITEM);
+  EXPECT_EQ(select->LayoutItems.size(), 1u) << "the worn shirt is left out";
+
+  select->OnButton_Back();
+  RunBatches();
+  EXPECT_TRUE(Shown(eQmWindowType::Market_Main));
+  EXPECT_EQ(Requested("QmRequest._Get_Market_MyList"), 0);
+  EXPECT_EQ(QmUIMode::Current(), eQmUIMode::Market);
+
+  SlotShopWindowsSeam()->ShowMarketSelectWindow();
+  RunBatches();
+  select->OnButton_Close();
+  RunBatches();
+  EXPECT_FALSE(Shown(eQmWindowType::Market_Select));
+  EXPECT_FALSE(Shown(eQmWindowType::Market_Main));
+}
+
+TEST_F(MarketWindowsTest, TheSalesListLeavesOutOwnBlockedAndNamelessSellersAndAppliesTheFilterOnRefresh) {
+  HoldRequestQueue();
+  ASSERT_TRUE(QmNetwork::Get());
+  QmNetwork::Get()->SetUserID("me");
+  CDFriend::Get()->BlockOrvikPlayerIds = {"blocked"};
+  CDFriend::Get()->BlockerOrvikPlayerIds = {"blocker"};
+  ASSERT_NE(OpenMarket(), nullptr);
+  QmUIWindowMarketSearch::Sales sales;
+  std::vector<std::string> sellers;
+  for (int i = 0; i < 20; ++i) {
+    std::string seller = i < 3 ? "me" : i == 3 ? "blocked" : i == 4 ? "blocker" : "p" + std::to_string(i);
+    sales.push_back(Sale("x" + std::to_string(i), seller, 1, 31, 10, i + 1));
+    sellers.push_back(seller);
+  }
+  sellers.pop_back();  // the last seller has no profile
+  QmUIWindowMarketSearch::Profiles profiles = Profiles(sellers);
+  QmUIWindowMarketSearch* search = QmUIMode::WindowMarketSearch();
+  ASSERT_NE(search, nullptr) << rt::TemplateData::LastError();
+  search->ShowSearchProductWindow(31, sales, &profiles, false);
+  RunBatches();
+  ASSERT_TRUE(Shown(eQmWindowType::Market_Sale_Info));
+  EXPECT_EQ(search->SearchItemDatas.size(), 14u);
+  EXPECT_EQ(search->LayoutItems.size(), 14u);
+  EXPECT_EQ(search->Offset, 20);
+
+  // The filter waits for the refresh, which sends it.
+  search->SetMinSearchCount(10);
+  EXPECT_EQ(MarketWindowsSeam()->CurrentMinSearchCount(), 1);
+  search->OnButton_RefreshSearch();
+  h.Step();
+  EXPECT_EQ(MarketWindowsSeam()->CurrentMinSearchCount(), 10);
+  EXPECT_EQ(Requested("QmRequest._Market_Product_Detail"), 1);
+  // A refresh with none left keeps the window with its message.
+  search->ShowSearchProductWindow(31, {}, &profiles, true);
+  EXPECT_TRUE(Shown(eQmWindowType::Market_Sale_Info));
+  EXPECT_TRUE(CDMarketSearch::Get()->IsShowSearchMessageWidget());
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{"Nothing left."}));
+  CloseBoxes();
+
+  // A bought sale leaves the list.
+  search->ShowSearchProductWindow(31, sales, &profiles, true);
+  MarketWindowsSeam()->UpdateByOrvikPurchase("x5");
+  EXPECT_EQ(search->SearchItemDatas.size(), 13u);
+}
+
+TEST_F(MarketWindowsTest, AFirstSearchWithoutOtherSellersOpensNothingAndZeroesTheProductRow) {
+  HoldRequestQueue();
+  QmNetwork::Get()->SetUserID("me");
+  QmUIWindowMarket* market = OpenMarket();
+  ASSERT_NE(market, nullptr);
+  auto summary = std::make_shared<SaleSummaryInfo>();
+  summary->itemId = 31;
+  summary->saleCount = 2;
+  market->SetMarketSearchList({summary});
+  QmUIWindowMarketSearch::Profiles profiles = Profiles({"me"});
+  QmUIMode::WindowMarketSearch()->ShowSearchProductWindow(31, {Sale("o1", "me", 1, 31, 10, 1)}, &profiles, false);
+  RunBatches();
+  EXPECT_FALSE(Shown(eQmWindowType::Market_Sale_Info));
+  EXPECT_EQ(ProductRows(market), (std::vector<std::pair<int32_t, int32_t>>{{31, 0}}));
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{"None on sale"}));
+}
+
+TEST_F(MarketWindowsTest, APurchaseIsSentOnlyWithinTheLimitWithTheCaptchaSolvedTheGoldAndTheRoom) {
+  HoldRequestQueue();
+  ASSERT_NE(OpenMarket(), nullptr);
+  enum class Typed { Nothing, LeadingSpace, OneMissing, Digits };
+  struct Case {
+    const char* name;
+    int32_t left;
+    bool captcha;
+    Typed typed;
+    int64_t gold;
+    int32_t item;
+    bool dressRoomFull;
+    int sent;
+    std::vector<std::string> boxes;
+  };
+  // A second purchase of the same name would wait behind the first: the one sent comes last.
+  for (const Case& c :
+       {Case{"no purchases left", 0, false, Typed::Nothing, 5000, 31, false, 0, {"No purchases left."}},
+        Case{"captcha not typed", 10, true, Typed::Nothing, 5000, 31, false, 0, {"Captcha wrong."}},
+        Case{"captcha with a leading space", 10, true, Typed::LeadingSpace, 5000, 31, false, 0, {"Captcha wrong."}},
+        Case{"captcha with a digit missing", 10, true, Typed::OneMissing, 5000, 31, false, 0, {"Captcha wrong."}},
+        Case{"2 999 gold for 1 000 x 3", 10, false, Typed::Nothing, 2999, 31, false, 0, {"Not enough gold."}},
+        Case{"a shirt with the dress room full", 10, false, Typed::Nothing, 5000, 32, true, 0, {}},
+        Case{"3 000 gold and the captcha typed", 10, true, Typed::Digits, 3000, 31, false, 1, {}}}) {
+    SCOPED_TRACE(c.name);
+    CDMarket::Get()->SetTodayMarketPurchaseCount(c.left, false);
+    SetGold(c.gold);
+    User().Inventory->SetIsDressRoomInvenFull(c.dressRoomFull);
+    CDCaptcha::Get()->SetIsCheckCaptcha(c.captcha);
+    SlotShopWindowsSeam()->ShowMarketSearchDetailWindow("[ff0000]Mina[-]", "", Sale("b1", "p1", 1, c.item, 1000, 3));
+    RunBatches();
+    QmUIWindowMarketSearchDetail* detail = QmUIWindowMarketSearchDetail::Existing();
+    ASSERT_NE(detail, nullptr) << rt::TemplateData::LastError();
+    ASSERT_TRUE(Shown(eQmWindowType::popup_Market_Sale_Info));
+    EXPECT_EQ(detail->m_PriceLabel->text(), "3,000");
+    EXPECT_EQ(detail->m_NickNameLabel->text(), rt::ui::UIText::EscapeSymbols("[ff0000]Mina[-]"));
+    EXPECT_NE(detail->m_NickNameLabel->text(), "[ff0000]Mina[-]") << "a name cannot open markup";
+    if (c.captcha) {
+      ASSERT_TRUE(detail->m_uiCaptcha->GetGameObject()->ActiveSelf());
+      const std::string digits = CDCaptcha::Get()->CaptchaValue().value_or("");
+      ASSERT_EQ(digits.size(), 4u);
+      const std::string typed = c.typed == Typed::Digits         ? digits
+                                : c.typed == Typed::LeadingSpace ? " " + digits
+                                : c.typed == Typed::OneMissing   ? digits.substr(1)
+                                                                 : std::string();
+      detail->m_uiCaptcha->m_inputCaptcha->SetValue(typed);
+      detail->OnChange_Captcha();
+    }
+    detail->OnButton_MarketProdectPurchase();
+    h.Step();
+    EXPECT_EQ(Requested("QmRequest._Orvik_Market_Purchase"), c.sent);
+    if (c.dressRoomFull)
+      EXPECT_TRUE(Shown(eQmWindowType::invenroty_popup_expand) || Boxes() == std::vector<std::string>{"Dress room full."});
+    else
+      EXPECT_EQ(Boxes(), c.boxes);
+    CloseBoxes();
+    QmUIWindow::CloseWindow(detail);
+    RunBatches();
+  }
+}
+
+TEST_F(MarketWindowsTest, APictureOfTheStallShowsItsSlotsAndTheSellTabOn) {
+  CDMarket::Get()->AddOrvikMarketSale(Sale("s1", "me", 1, 31, 100, 2));
+  QmUIWindowMarket* market = QmUIMode::WindowMarketMain();
+  ASSERT_NE(market, nullptr);
+  market->IsOpenMarket = true;
+  OpenMarket();
+  ASSERT_TRUE(Shown(eQmWindowType::Market_Main));
+  windows_test::Paint(market->GetGameObject());
+  Common()->MyCamera()->SetClearFlags(rt::CameraClearFlags::SolidColor);
+  Common()->MyCamera()->SetBackgroundColor({0.3f, 0.5f, 0.45f, 1});
+  h.Step(40);
+  auto pic = rt::ui::UIRenderer::CaptureScreen();
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -390, 250), 0.95f, 0.7f, 0.3f)) << "the sell tab is on";
+  EXPECT_TRUE(windows_test::Near(windows_test::At(*pic, -180, 250), 0.35f, 0.38f, 0.5f)) << "the buy tab is off";
+  windows_test::KeepPicture("QM_MARKET_MAIN_PNG");
+}
+
+}  // namespace
+}  // namespace framework_test
